@@ -1,0 +1,57 @@
+# suite_module(NAME DIR [QT] DEPS ...): one library per source folder.
+# A folder without sources yet becomes an interface target so dependents link.
+function(suite_module name dir)
+  cmake_parse_arguments(M "QT" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${M_DEPS})
+    if(M_QT)
+      set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+      target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::PrintSupport Qt6::Svg Qt6::Network)
+    endif()
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${M_DEPS})
+    if(M_QT)
+      target_link_libraries(${name} INTERFACE Qt6::Widgets Qt6::PrintSupport Qt6::Svg Qt6::Network)
+    endif()
+  endif()
+endfunction()
+
+# suite_program(EXE LIB DIR): the program built from DIR/main.cpp, when it exists.
+function(suite_program exe lib dir)
+  if(EXISTS ${CMAKE_SOURCE_DIR}/${dir}/main.cpp)
+    add_executable(${exe} ${CMAKE_SOURCE_DIR}/${dir}/main.cpp)
+    set_target_properties(${exe} PROPERTIES AUTOMOC ON AUTORCC ON)
+    target_link_libraries(${exe} PRIVATE ${lib})
+  endif()
+endfunction()
+
+# suite_tests(DIR LABEL [GUI] DEPS ...): every .cpp of tests/DIR in one GoogleTest
+# executable. GUI tests get a main that creates the QApplication (offscreen in CI).
+function(suite_tests dir label)
+  cmake_parse_arguments(T "GUI" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  string(REPLACE "/" "_" name "test_${dir}")
+  add_executable(${name} ${srcs})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
+  target_compile_definitions(${name} PRIVATE
+    SUITE_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
+    SUITE_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+  if(T_GUI)
+    target_link_libraries(${name} PRIVATE ${T_DEPS} suite_gui_test_main GTest::gmock Qt6::Test)
+  else()
+    target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest_main GTest::gmock)
+  endif()
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES LABELS ${label}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+endfunction()

@@ -1,0 +1,53 @@
+#pragma once
+// The run-time errors the Windows toolkit raised and that the documents' readers
+// and the editors rely on: conversion, range and overflow errors, each carrying
+// a French message that names the offending text or value.
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+// Base of every run-time error of the suite's own code.
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    std::string Message() const { return what(); }
+};
+
+// A text that is not a valid number ("'12a' n'est pas une valeur entière correcte").
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A value or index out of its range.
+class ERangeError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// An integer operation whose result does not fit.
+class EIntOverflow : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A file that cannot be read or written.
+class EFileError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// An operation of an abstract base called on an object that does not override it.
+class EAbstractError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// An object given to Assign that is not of the receiver's class.
+class EInvalidCast : public Exception {
+public:
+    using Exception::Exception;
+};
+
+} // namespace platform

@@ -1,0 +1,76 @@
+#pragma once
+// INI files with the toolkit's semantics: sections and keys case-insensitive,
+// first key of a name wins, booleans written 1/0 and read as any non-zero integer,
+// a missing key gives the default, section names may hold dots.
+// TMemIniFile keeps everything in memory until UpdateFile; TIniFile writes the
+// whole file after each change. Both write through a temporary file and a rename.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/StringList.h"
+
+namespace platform {
+
+class TMemIniFile {
+public:
+    // Reads the file when it exists (UTF-8, or Windows-1252 when not valid UTF-8).
+    explicit TMemIniFile(std::string chemin,
+                         EncodageFichier enc = EncodageFichier::Utf8);
+    virtual ~TMemIniFile() = default;
+
+    const std::string& FileName() const { return m_chemin; }
+
+    std::string ReadString(const std::string& section, const std::string& cle,
+                           const std::string& defaut) const;
+    // A value that is not an integer gives the default, as the toolkit did.
+    int32_t ReadInteger(const std::string& section, const std::string& cle, int32_t defaut) const;
+    bool ReadBool(const std::string& section, const std::string& cle, bool defaut) const;
+    double ReadFloat(const std::string& section, const std::string& cle, double defaut) const;
+
+    virtual void WriteString(const std::string& section, const std::string& cle, const std::string& valeur);
+    void WriteInteger(const std::string& section, const std::string& cle, int32_t valeur);
+    void WriteBool(const std::string& section, const std::string& cle, bool valeur);
+    void WriteFloat(const std::string& section, const std::string& cle, double valeur);
+
+    bool SectionExists(const std::string& section) const;
+    bool ValueExists(const std::string& section, const std::string& cle) const;
+    // Key names of a section, in file order.
+    void ReadSection(const std::string& section, TStringList& cles) const;
+    // Section names, in file order.
+    void ReadSections(TStringList& sections) const;
+    // "key=value" lines of a section, in file order.
+    void ReadSectionValues(const std::string& section, TStringList& valeurs) const;
+    virtual void EraseSection(const std::string& section);
+    virtual void DeleteKey(const std::string& section, const std::string& cle);
+    // Empties everything (the file is untouched until UpdateFile).
+    void Clear();
+
+    // Writes the whole file (temporary file and rename). Raises EFileError on failure.
+    virtual void UpdateFile() const;
+    // The file's text as UpdateFile writes it (UTF-8).
+    std::string Texte() const;
+
+protected:
+    struct Entree { std::string cle, valeur; };
+    struct Section { std::string nom; std::vector<Entree> entrees; };
+    const Section* Trouver(const std::string& section) const;
+    Section* Trouver(const std::string& section);
+    const Entree* TrouverCle(const std::string& section, const std::string& cle) const;
+
+    std::string m_chemin;
+    EncodageFichier m_enc;
+    std::vector<Section> m_sections;
+};
+
+// Writes the file after every change, like the toolkit's TIniFile over the
+// system's profile functions. A failed write raises EFileError.
+class TIniFile : public TMemIniFile {
+public:
+    using TMemIniFile::TMemIniFile;
+    void WriteString(const std::string& section, const std::string& cle, const std::string& valeur) override;
+    void EraseSection(const std::string& section) override;
+    void DeleteKey(const std::string& section, const std::string& cle) override;
+};
+
+} // namespace platform

@@ -1,0 +1,74 @@
+#pragma once
+// The toolkit's string list: an ordered list of text lines (UTF-8 in memory)
+// that loads from and saves to a file.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class EncodageFichier {
+    Windows1252, // documents and exports: Windows-1252, CRLF
+    Utf8,        // the programs' own INI files: UTF-8, CRLF; reading also accepts Windows-1252
+};
+
+class TStringList {
+public:
+    TStringList() = default;
+    virtual ~TStringList() = default;
+
+    int Count() const { return static_cast<int>(m_lignes.size()); }
+    bool Vide() const { return m_lignes.empty(); }
+
+    // Range-checked access (ERangeError "Indice de liste hors limites (N)").
+    const std::string& Get(int i) const;
+    std::string& Get(int i);
+    const std::string& operator[](int i) const { return Get(i); }
+    std::string& operator[](int i) { return Get(i); }
+    void Set(int i, std::string valeur) { Get(i) = std::move(valeur); }
+
+    int Add(std::string ligne);
+    void Insert(int i, std::string ligne);
+    void Delete(int i);
+    void Clear() { m_lignes.clear(); }
+    void Reserve(size_t n) { m_lignes.reserve(n); }
+    void AddStrings(const TStringList& autre);
+    void Assign(const TStringList& autre) { m_lignes = autre.m_lignes; }
+    // Exact-case search; -1 when absent.
+    int IndexOf(std::string_view ligne) const;
+    void Exchange(int i, int j);
+    void Sort(); // byte order, stable
+
+    // All lines joined, each followed by "\r\n" (the toolkit's Text).
+    std::string Text() const;
+    // Replaces the lines by the lines of a text (CRLF, LF or a lone CR end a line).
+    void SetText(std::string_view texte);
+
+    // Reads the whole file; the lines replace the current ones only on success.
+    // Raises EFileError naming the file when it cannot be read.
+    void LoadFromFile(const std::string& chemin, EncodageFichier enc = EncodageFichier::Windows1252);
+    // Writes the whole list to a temporary file in the same folder, then renames
+    // it over the target, so a failed save never destroys the previous file.
+    // Raises EFileError naming the file when it cannot be written.
+    void SaveToFile(const std::string& chemin, EncodageFichier enc = EncodageFichier::Windows1252) const;
+
+    // The encoded bytes that SaveToFile writes.
+    std::string Octets(EncodageFichier enc = EncodageFichier::Windows1252) const;
+    // Replaces the lines by those of the encoded bytes.
+    void DepuisOctets(std::string_view octets, EncodageFichier enc = EncodageFichier::Windows1252);
+
+    const std::vector<std::string>& Lignes() const { return m_lignes; }
+    std::vector<std::string>& Lignes() { return m_lignes; }
+
+private:
+    std::vector<std::string> m_lignes;
+};
+
+// Writes bytes to a file through a temporary file in the same folder and a rename.
+// Raises EFileError naming the file on failure; the previous file is then untouched.
+void EcrireFichierAtomique(const std::string& chemin, std::string_view octets);
+// Reads a whole file; raises EFileError naming the file on failure.
+std::string LireFichierEntier(const std::string& chemin);
+
+} // namespace platform
