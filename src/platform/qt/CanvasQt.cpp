@@ -193,7 +193,9 @@ void TCanvasQt::Tracer(const QRect& bornes, Remplir remplir, const std::function
     // the picture pixel by pixel: pen and brush that overlap are inverted once,
     // and drawing the same shape again gives back exactly what was there.
     const int marge = std::max(1, Pen.Width) + 2;
-    const QRect zone = bornes.normalized().adjusted(-marge, -marge, marge, marge).intersected(m_image->rect());
+    const QTransform transfo = m_painter->worldTransform();
+    const QRect zone = transfo.mapRect(bornes.normalized().adjusted(-marge, -marge, marge, marge))
+                           .intersected(m_image->rect());
     if (zone.isEmpty())
         return;
     QImage masque(zone.size(), QImage::Format_ARGB32);
@@ -202,16 +204,13 @@ void TCanvasQt::Tracer(const QRect& bornes, Remplir remplir, const std::function
         QPainter p(&masque);
         p.setRenderHint(QPainter::Antialiasing, false);
         p.translate(-zone.topLeft());
+        p.setWorldTransform(transfo, true);
         Preparer(p, remplir);
         dessin(p);
     }
-    m_painter->end();
-    Combiner(*m_image, masque, zone.topLeft(), Pen.Mode, m_clip ? m_rectClip : QRect());
-    m_painter->begin(m_image);
-    m_painter->setRenderHint(QPainter::Antialiasing, false);
-    m_painter->setRenderHint(QPainter::TextAntialiasing, false);
-    if (m_clip)
-        m_painter->setClipRect(m_rectClip);
+    // The raster painter draws straight into the picture's memory, so the
+    // picture may be changed under it between two of its calls.
+    Combiner(*m_image, masque, zone.topLeft(), Pen.Mode, m_clip ? transfo.mapRect(m_rectClip) : QRect());
 }
 
 void TCanvasQt::DoLine(TPointCanvas a, TPointCanvas b)
