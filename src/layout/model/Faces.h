@@ -25,3 +25,17 @@ constexpr bool FaceDans(int32_t f, TSetFace s)
 std::string TexteFace(int32_t f);
 // "Cu", "Co", "Imp." for the masks 1, 2, 4, joined by "+".
 std::string TexteSetFace(TSetFace s);
+
+// What the drawing shows (the visible layers).
+struct TCV {
+    TSetFace Face = 0;      // track faces shown
+    bool ContourCu = false; // outlines of normal and copper-side components
+    bool ContourCo = false; // outlines of normal and component-side components
+    bool Champ = false;     // text fields
+    bool Past = false;      // pads
+    bool Past_Trou = false; // pad holes
+    bool Past_Num = false;  // pad numbers
+    bool PmVideCo = false;  // empty ground planes of the component side
+
+    friend bool operator==(const TCV&, const TCV&) = default;
+};
