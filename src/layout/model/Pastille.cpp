@@ -7,6 +7,7 @@
 #include "foundation/SectionTexte.h"
 #include "layout/model/LigneChamps.h"
 #include "primitives/Champs.h"
+#include "platform/Canvas.h"
 #include "platform/Conversions.h"
 
 using platform::AjouterVerifie;
@@ -342,6 +343,16 @@ std::array<TPoint, 8> SommetsOctogone(TPoint c, int32_t R)
     const int32_t k = platform::Round(0.37 * R);
     return {Plus(c, -R, k), Plus(c, -k, R), Plus(c, k, R),   Plus(c, R, k),
             Plus(c, R, -k), Plus(c, k, -R), Plus(c, -k, -R), Plus(c, -R, -k)};
+}
+
+void DessinerHexagone(platform::TCanvas& Canvas, TPoint Centre, int32_t R)
+{
+    Canvas.Polygon(SommetsHexagone(Centre, R));
+}
+
+void DessinerOctogone(platform::TCanvas& Canvas, TPoint Centre, int32_t R)
+{
+    Canvas.Polygon(SommetsOctogone(Centre, R));
 }
 
 std::vector<std::string> NomsFormes(bool Tout)

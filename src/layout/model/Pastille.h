@@ -12,6 +12,10 @@
 #include "layout/model/Faces.h"
 #include "primitives/AvecPosition.h"
 
+namespace platform {
+class TCanvas;
+}
+
 // Shapes of a pad face or of a drill. Shapes 7 to 14 are rectangles (7-10) or
 // rounded rectangles (11-14) whose drill hole lies off the centre of the
 // copper, on the side their name says.
@@ -135,6 +139,9 @@ void TournerForme(TDimPastille& D);
 // The vertices of the filled hexagon and octagon of a pad, in drawing order.
 std::array<TPoint, 6> SommetsHexagone(TPoint Centre, int32_t R);
 std::array<TPoint, 8> SommetsOctogone(TPoint Centre, int32_t R);
+// Filled with the canvas's current pen and brush.
+void DessinerHexagone(platform::TCanvas& Canvas, TPoint Centre, int32_t R);
+void DessinerOctogone(platform::TCanvas& Canvas, TPoint Centre, int32_t R);
 
 // The names a shape combo box lists: shapes 0 to 6, or 0 to 14 when Tout.
 std::vector<std::string> NomsFormes(bool Tout);

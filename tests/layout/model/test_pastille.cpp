@@ -3,6 +3,7 @@
 #include "AidesTest.h"
 #include "foundation/Texte.h"
 #include "layout/model/Pastille.h"
+#include "platform/CanvasEnregistreur.h"
 #include "platform/Erreurs.h"
 
 namespace {
@@ -267,6 +268,14 @@ TEST(Pastille, FonctionsDeForme)
     const std::array<TPoint, 8> octo = {TPoint{-100, 37}, {-37, 100}, {37, 100},  {100, 37},
                                         {100, -37},       {37, -100}, {-37, -100}, {-100, -37}};
     EXPECT_EQ(o, octo);
+
+    platform::TCanvasEnregistreur canvas;
+    DessinerHexagone(canvas, {100, 100}, 51);
+    DessinerOctogone(canvas, {0, 0}, 100);
+    ASSERT_EQ(canvas.Appels().size(), 2u);
+    EXPECT_EQ(canvas.Appels()[0].Decrire(), "Polygon(49,100,75,144,125,144,151,100,125,56,75,56)");
+    EXPECT_EQ(canvas.Appels()[1].Nom, "Polygon");
+    EXPECT_EQ(canvas.Appels()[1].Args.size(), 16u);
 
     EXPECT_EQ(LibellesDimSN({0, 0, fHexa}).Premier, "Diamètre");
     EXPECT_FALSE(LibellesDimSN({0, 0, fCarre}).SecondVisible);
