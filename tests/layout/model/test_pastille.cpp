@@ -177,6 +177,16 @@ TEST(Pastille, FacesEtProximite)
     cv.Past = false;
     EXPECT_FALSE(p.IsVisible(cv));
 
+    TDimPastille d{1, 2, fOcto};
+    p.DimCu = {10, 10, fRonde};
+    p.DimCo = {20, 30, fEli};
+    p.DimFace(2, d);
+    EXPECT_EQ(d, (TDimPastille{1, 2, fOcto}));
+    p.DimFace(1, d);
+    EXPECT_EQ(d, p.DimCo);
+    p.DimFace(0, d);
+    EXPECT_EQ(d, p.DimCu);
+
     // Round 100 with a margin of 20: closer than 60.
     p.Pos = {0, 0};
     p.DimCu = {100, 100, fRonde};

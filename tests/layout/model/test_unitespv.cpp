@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "foundation/MessageSink.h"
+#include "foundation/NomsFichiers.h"
 #include "layout/model/UnitesPV.h"
 #include "platform/Erreurs.h"
 
@@ -168,4 +172,34 @@ TEST(UnitesPV, SinkDuProgramme)
     Info("perdu");
     ASSERT_EQ(sink.appels.size(), 2u);
     EXPECT_EQ(sink.panneaux[3], "bonjour");
+}
+
+TEST(UnitesPV, TypeParametre)
+{
+    namespace fs = std::filesystem;
+    const fs::path d = fs::temp_directory_path() / ("layout_param_" + std::to_string(::getpid()));
+    fs::create_directories(d);
+    const std::string net = (d / "liste.net").string(), tra = (d / "sch ema.tra").string(),
+                      pv5 = (d / "carte.pv5").string();
+    for (const auto& f : {net, tra, pv5}) std::ofstream(f) << "x";
+
+    std::string nom = "inchangé";
+    DefinirParametres(std::vector<std::string>{});
+    EXPECT_EQ(TypeParametre(nom), 0);
+    EXPECT_EQ(nom, "inchangé");
+    DefinirParametres({net});
+    EXPECT_EQ(TypeParametre(nom), 1);
+    EXPECT_EQ(nom, net);
+    DefinirParametres({net, tra});
+    EXPECT_EQ(TypeParametre(nom), 2);
+    EXPECT_EQ(nom, tra);
+    DefinirParametres({pv5, net});
+    EXPECT_EQ(TypeParametre(nom), 3);
+    EXPECT_EQ(nom, pv5);
+    // A named layout that does not exist: the netlist is opened instead.
+    DefinirParametres({(d / "absente.pv5").string(), net});
+    EXPECT_EQ(TypeParametre(nom), 1);
+    EXPECT_EQ(nom, net);
+    DefinirParametres(std::vector<std::string>{});
+    fs::remove_all(d);
 }
