@@ -35,21 +35,23 @@ size_t LongueurDernierCaractere(std::string_view s)
 
 void Separer(std::string_view ligne, std::string_view sep)
 {
-    // The fields are written straight into the shared list's storage, which
-    // keeps its capacity from one line to the next.
-    auto& champs = ListeData.Lignes();
+    // The line may be one of ListeData's own fields (a field split again at
+    // another character): the fields are built apart, then swapped in. The two
+    // lists keep their capacity from one line to the next.
+    static std::vector<std::string> champs;
     champs.clear();
     size_t debut = 0;
     for (;;) {
         const size_t i = ligne.find(sep, debut);
         if (i == std::string_view::npos) {
             champs.emplace_back(ligne.substr(debut));
-            return;
+            break;
         }
         champs.emplace_back(ligne.substr(debut, i - debut));
         debut = i + sep.size();
-        if (debut >= ligne.size()) return;
+        if (debut >= ligne.size()) break;
     }
+    ListeData.Lignes().swap(champs);
 }
 
 bool EstFin(std::string_view ligne)
