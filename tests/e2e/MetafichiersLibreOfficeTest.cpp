@@ -57,10 +57,12 @@ TEST(MetafichiersLibreOffice, EmfAndWmfConvertToPng)
     p.start(soffice, {"--headless", "--convert-to", "png", "--outdir", dossier.path(), dossier.path() + "/dessin_emf.emf",
                       dossier.path() + "/dessin_wmf.wmf"});
     ASSERT_TRUE(p.waitForFinished(180000));
+    const QString sortie = QString(SUITE_BIN_DIR) + "/../sorties_tests/canvas";
+    QDir().mkpath(sortie);
     for (const char* nom : {"dessin_emf.png", "dessin_wmf.png"}) {
         const QImage im(dossier.path() + "/" + nom);
         ASSERT_FALSE(im.isNull()) << nom << "\n" << p.readAllStandardError().toStdString();
         EXPECT_GT(PartDessinee(im), 0.01) << nom;
-        im.save(QString(SUITE_BIN_DIR) + "/../sorties_tests/canvas/lo_" + nom);
+        im.save(sortie + "/lo_" + nom);
     }
 }
