@@ -80,10 +80,9 @@ std::string TrouverProgramme(const std::string& nom)
         size_t fin = liste.find(':', debut);
         if (fin == std::string::npos)
             fin = liste.size();
-        std::string dossier = liste.substr(debut, fin - debut);
-        if (dossier.empty())
-            dossier = ".";
-        std::string candidat = dossier + "/" + nom;
+        std::string candidat = fin > debut ? liste.substr(debut, fin - debut) : std::string(".");
+        candidat.push_back('/');
+        candidat.append(nom);
         if (executable(candidat))
             return candidat;
         debut = fin + 1;
