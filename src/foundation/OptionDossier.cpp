@@ -1,5 +1,6 @@
 #include "foundation/OptionDossier.h"
 
+#include "foundation/Version.h"
 #include "platform/DossiersUtilisateur.h"
 #include "platform/IniFile.h"
 #include "platform/ProgrammeCourant.h"
@@ -61,12 +62,6 @@ void CreerDossiersParDefaut()
         if (!d.empty() && d == OptionDossierDefaut.*c.membre && !platform::DossierExiste(d))
             platform::CreerDossiers(d);
     }
-}
-
-// The version line of the program (such as "5·2·").
-std::string LigneVersionOptions()
-{
-    return "";
 }
 
 } // namespace
@@ -136,13 +131,8 @@ void EcrireOptionDossier()
     platform::TMemIniFile ini(GetFichierIni(FichierIniSuite));
     for (const auto& c : Champs)
         ini.WriteString(SectionDossiers, c.cle, OptionDossier.*c.membre);
-    ini.WriteString("Version", "version", LigneVersionOptions());
+    ini.WriteString("Version", "version", TexteVersionFichier(VersionProgramme));
     ini.UpdateFile();
-}
-
-std::string Auteur()
-{
-    return "Atelier Zoduv";
 }
 
 void RemplirUn(platform::TStringList& liste, const std::string& dossier)

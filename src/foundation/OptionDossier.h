@@ -56,9 +56,6 @@ void LireOptionDossier(bool electroniqueFirst);
 // Raises platform::EFileError when the file cannot be written.
 void EcrireOptionDossier();
 
-// The author text of the document header: the same 13 characters everywhere.
-std::string Auteur();
-
 // Appends folder + name for every sub-folder of folder whose name does not
 // begin with "." (one level, in name order). An empty folder adds nothing.
 void RemplirUn(platform::TStringList& liste, const std::string& dossier);
