@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// Strict decimal integer: optional blanks around, optional sign, digits; also "$" hex.
+// Strict decimal integer: optional leading blanks, optional sign, digits; also "$" hex.
 // Raises EConvertError "'TEXT' n'est pas une valeur entière correcte" otherwise,
 // and ERangeError naming the text when it does not fit in 32 bits.
 int32_t StrToInt(std::string_view texte);

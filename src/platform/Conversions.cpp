@@ -1,0 +1,340 @@
+#include "platform/Conversions.h"
+
+#include <cfenv>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "platform/Codec1252.h"
+#include "platform/Erreurs.h"
+
+namespace platform {
+
+namespace {
+
+[[noreturn]] void PasEntier(std::string_view texte)
+{
+    throw EConvertError("'" + std::string(texte) + "' n'est pas une valeur entière correcte");
+}
+
+[[noreturn]] void PasReel(std::string_view texte)
+{
+    throw EConvertError("'" + std::string(texte) + "' n'est pas une valeur en virgule flottante correcte");
+}
+
+[[noreturn]] void Depassement()
+{
+    throw EIntOverflow("Dépassement de capacité d'entier");
+}
+
+bool EstBlanc(char c) { return c == ' ' || c == '\t'; }
+
+// Parses like the toolkit's Val: leading blanks, sign, decimal digits or "$"/"0x" hex.
+// Returns false on a malformed text; sets hors when the digits do not fit in 64 bits.
+bool LireEntier(std::string_view t, int64_t& valeur, bool& hors)
+{
+    hors = false;
+    size_t i = 0;
+    while (i < t.size() && EstBlanc(t[i])) ++i;
+    bool negatif = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+        negatif = t[i] == '-';
+        ++i;
+    }
+    int base = 10;
+    if (i < t.size() && t[i] == '$') {
+        base = 16;
+        ++i;
+    } else if (i + 1 < t.size() && t[i] == '0' && (t[i + 1] == 'x' || t[i + 1] == 'X')) {
+        base = 16;
+        i += 2;
+    }
+    if (i >= t.size()) return false;
+    uint64_t v = 0;
+    const uint64_t limite = negatif ? uint64_t(std::numeric_limits<int64_t>::max()) + 1
+                                    : uint64_t(std::numeric_limits<int64_t>::max());
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        int d;
+        if (c >= '0' && c <= '9') d = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        else return false;
+        if (!hors) {
+            if (v > (limite - uint64_t(d)) / uint64_t(base)) hors = true;
+            else v = v * uint64_t(base) + uint64_t(d);
+        }
+    }
+    if (hors) return true;
+    valeur = negatif ? static_cast<int64_t>(0 - v) : static_cast<int64_t>(v);
+    return true;
+}
+
+} // namespace
+
+int64_t StrToInt64(std::string_view texte)
+{
+    int64_t v = 0;
+    bool hors = false;
+    if (!LireEntier(texte, v, hors)) PasEntier(texte);
+    if (hors) throw ERangeError("'" + std::string(texte) + "' est hors de l'intervalle des entiers autorisés");
+    return v;
+}
+
+int32_t StrToInt(std::string_view texte)
+{
+    const int64_t v = StrToInt64(texte);
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+        throw ERangeError("'" + std::string(texte) + "' est hors de l'intervalle des entiers autorisés");
+    return static_cast<int32_t>(v);
+}
+
+bool TryStrToInt(std::string_view texte, int32_t& valeur)
+{
+    int64_t v = 0;
+    bool hors = false;
+    if (!LireEntier(texte, v, hors) || hors) return false;
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return false;
+    valeur = static_cast<int32_t>(v);
+    return true;
+}
+
+int32_t StrToIntDef(std::string_view texte, int32_t defaut)
+{
+    int32_t v;
+    return TryStrToInt(texte, v) ? v : defaut;
+}
+
+bool TryStrToFloat(std::string_view texte, double& valeur)
+{
+    size_t a = 0, b = texte.size();
+    while (a < b && EstBlanc(texte[a])) ++a;
+    while (b > a && EstBlanc(texte[b - 1])) --b;
+    std::string_view t = texte.substr(a, b - a);
+    if (t.empty()) return false;
+    // Only digits, one ".", sign and exponent: no "inf", "nan" or hex floats.
+    size_t i = 0;
+    if (t[i] == '+' || t[i] == '-') ++i;
+    size_t chiffres = 0;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') { ++i; ++chiffres; }
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') { ++i; ++chiffres; }
+    }
+    if (chiffres == 0) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        size_t exp = 0;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') { ++i; ++exp; }
+        if (exp == 0) return false;
+    }
+    if (i != t.size()) return false;
+    std::string_view corps = t;
+    if (!corps.empty() && corps[0] == '+') corps.remove_prefix(1);
+    double v = 0;
+    const auto r = std::from_chars(corps.data(), corps.data() + corps.size(), v);
+    if (r.ec != std::errc() || r.ptr != corps.data() + corps.size() || !std::isfinite(v)) return false;
+    valeur = v;
+    return true;
+}
+
+double StrToFloat(std::string_view texte)
+{
+    double v = 0;
+    if (!TryStrToFloat(texte, v)) PasReel(texte);
+    return v;
+}
+
+std::string IntToStr(int64_t valeur)
+{
+    return std::to_string(valeur);
+}
+
+std::string FloatToStr(double valeur)
+{
+    if (std::isnan(valeur)) return "NAN";
+    if (std::isinf(valeur)) return valeur > 0 ? "INF" : "-INF";
+    char tampon[64];
+    std::snprintf(tampon, sizeof tampon, "%.15g", valeur);
+    std::string s(tampon);
+    // The toolkit writes exponents as "1E20" and "1E-5".
+    const auto e = s.find('e');
+    if (e != std::string::npos) {
+        std::string mant = s.substr(0, e);
+        std::string exp = s.substr(e + 1);
+        bool neg = false;
+        if (!exp.empty() && (exp[0] == '+' || exp[0] == '-')) {
+            neg = exp[0] == '-';
+            exp.erase(0, 1);
+        }
+        while (exp.size() > 1 && exp[0] == '0') exp.erase(0, 1);
+        s = mant + "E" + (neg ? "-" : "") + exp;
+    }
+    if (s == "-0") s = "0";
+    return s;
+}
+
+std::string FormatFloatFixe(double valeur, int decimales)
+{
+    if (decimales < 0) decimales = 0;
+    if (decimales > 17) decimales = 17;
+    char tampon[512];
+    // printf rounds the exact binary value, ties to even in the current mode.
+    std::snprintf(tampon, sizeof tampon, "%.*f", decimales, valeur);
+    std::string s(tampon);
+    if (s.size() > 1 && s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
+    return s;
+}
+
+int64_t Round64(double valeur)
+{
+    if (!std::isfinite(valeur)) Depassement();
+    const double r = std::nearbyint(valeur);
+    if (r < -9223372036854775808.0 || r >= 9223372036854775808.0) Depassement();
+    return static_cast<int64_t>(r);
+}
+
+int32_t Round(double valeur)
+{
+    if (!std::isfinite(valeur)) Depassement();
+    const double r = std::nearbyint(valeur);
+    if (r < -2147483648.0 || r > 2147483647.0) Depassement();
+    return static_cast<int32_t>(r);
+}
+
+int32_t Trunc(double valeur)
+{
+    if (!std::isfinite(valeur)) Depassement();
+    const double r = std::trunc(valeur);
+    if (r < -2147483648.0 || r > 2147483647.0) Depassement();
+    return static_cast<int32_t>(r);
+}
+
+int32_t AjouterVerifie(int32_t a, int32_t b)
+{
+    int32_t r;
+    if (__builtin_add_overflow(a, b, &r)) Depassement();
+    return r;
+}
+
+int32_t SoustraireVerifie(int32_t a, int32_t b)
+{
+    int32_t r;
+    if (__builtin_sub_overflow(a, b, &r)) Depassement();
+    return r;
+}
+
+int32_t MultiplierVerifie(int32_t a, int32_t b)
+{
+    int32_t r;
+    if (__builtin_mul_overflow(a, b, &r)) Depassement();
+    return r;
+}
+
+int32_t NegationVerifiee(int32_t a)
+{
+    if (a == std::numeric_limits<int32_t>::min()) Depassement();
+    return -a;
+}
+
+int32_t VersInt32(int64_t valeur)
+{
+    if (valeur < std::numeric_limits<int32_t>::min() || valeur > std::numeric_limits<int32_t>::max())
+        Depassement();
+    return static_cast<int32_t>(valeur);
+}
+
+namespace {
+
+char32_t Majuscule(char32_t c)
+{
+    if (c >= 'a' && c <= 'z') return c - 32;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+    switch (c) {
+    case 0xFF: return 0x178;
+    case 0x153: return 0x152;
+    case 0x161: return 0x160;
+    case 0x17E: return 0x17D;
+    default: return c;
+    }
+}
+
+char32_t Minuscule(char32_t c)
+{
+    if (c >= 'A' && c <= 'Z') return c + 32;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+    switch (c) {
+    case 0x178: return 0xFF;
+    case 0x152: return 0x153;
+    case 0x160: return 0x161;
+    case 0x17D: return 0x17E;
+    default: return c;
+    }
+}
+
+bool EstAscii(std::string_view t)
+{
+    for (char c : t)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+} // namespace
+
+std::string MajusculesTexte(std::string_view texte)
+{
+    if (EstAscii(texte)) {
+        std::string s(texte);
+        for (char& c : s)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+        return s;
+    }
+    std::u32string u = Utf8VersUtf32(texte);
+    for (auto& c : u) c = Majuscule(c);
+    return Utf32VersUtf8(u);
+}
+
+std::string MinusculesTexte(std::string_view texte)
+{
+    if (EstAscii(texte)) {
+        std::string s(texte);
+        for (char& c : s)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+        return s;
+    }
+    std::u32string u = Utf8VersUtf32(texte);
+    for (auto& c : u) c = Minuscule(c);
+    return Utf32VersUtf8(u);
+}
+
+int ComparerSansCasse(std::string_view a, std::string_view b)
+{
+    const std::string ma = MajusculesTexte(a), mb = MajusculesTexte(b);
+    return ma < mb ? -1 : (ma > mb ? 1 : 0);
+}
+
+bool EgalSansCasse(std::string_view a, std::string_view b)
+{
+    if (a.size() == b.size() && EstAscii(a) && EstAscii(b)) {
+        for (size_t i = 0; i < a.size(); ++i) {
+            char x = a[i], y = b[i];
+            if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
+            if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
+            if (x != y) return false;
+        }
+        return true;
+    }
+    return MajusculesTexte(a) == MajusculesTexte(b);
+}
+
+std::string Trim(std::string_view texte)
+{
+    size_t a = 0, b = texte.size();
+    while (a < b && static_cast<unsigned char>(texte[a]) <= ' ') ++a;
+    while (b > a && static_cast<unsigned char>(texte[b - 1]) <= ' ') --b;
+    return std::string(texte.substr(a, b - a));
+}
+
+} // namespace platform

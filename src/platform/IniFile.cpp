@@ -1,0 +1,215 @@
+#include "platform/IniFile.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/Codec1252.h"
+#include "platform/Conversions.h"
+#include "platform/Erreurs.h"
+
+namespace platform {
+
+TMemIniFile::TMemIniFile(std::string chemin, EncodageFichier enc)
+    : m_chemin(std::move(chemin)), m_enc(enc)
+{
+    std::error_code ec;
+    if (m_chemin.empty() || !std::filesystem::is_regular_file(m_chemin, ec)) return;
+    TStringList lignes;
+    try {
+        lignes.LoadFromFile(m_chemin, m_enc);
+    } catch (const EFileError&) {
+        return; // an unreadable file reads as an empty one, like the toolkit's
+    }
+    Section* courante = nullptr;
+    for (const std::string& brute : lignes.Lignes()) {
+        const std::string ligne = Trim(brute);
+        if (ligne.empty() || ligne[0] == ';' || ligne[0] == '#') continue;
+        if (ligne.front() == '[' && ligne.back() == ']') {
+            const std::string nom = Trim(std::string_view(ligne).substr(1, ligne.size() - 2));
+            courante = Trouver(nom);
+            if (!courante) {
+                m_sections.push_back({nom, {}});
+                courante = &m_sections.back();
+            }
+            continue;
+        }
+        const auto egal = ligne.find('=');
+        if (egal == std::string::npos || !courante) continue;
+        courante->entrees.push_back({Trim(std::string_view(ligne).substr(0, egal)),
+                                     Trim(std::string_view(ligne).substr(egal + 1))});
+    }
+}
+
+const TMemIniFile::Section* TMemIniFile::Trouver(const std::string& section) const
+{
+    for (const auto& s : m_sections)
+        if (EgalSansCasse(s.nom, section)) return &s;
+    return nullptr;
+}
+
+TMemIniFile::Section* TMemIniFile::Trouver(const std::string& section)
+{
+    for (auto& s : m_sections)
+        if (EgalSansCasse(s.nom, section)) return &s;
+    return nullptr;
+}
+
+const TMemIniFile::Entree* TMemIniFile::TrouverCle(const std::string& section, const std::string& cle) const
+{
+    const Section* s = Trouver(section);
+    if (!s) return nullptr;
+    for (const auto& e : s->entrees)
+        if (EgalSansCasse(e.cle, cle)) return &e;
+    return nullptr;
+}
+
+std::string TMemIniFile::ReadString(const std::string& section, const std::string& cle,
+                                    const std::string& defaut) const
+{
+    const Entree* e = TrouverCle(section, cle);
+    return e ? e->valeur : defaut;
+}
+
+int32_t TMemIniFile::ReadInteger(const std::string& section, const std::string& cle, int32_t defaut) const
+{
+    const Entree* e = TrouverCle(section, cle);
+    return e ? StrToIntDef(e->valeur, defaut) : defaut;
+}
+
+bool TMemIniFile::ReadBool(const std::string& section, const std::string& cle, bool defaut) const
+{
+    return ReadInteger(section, cle, defaut ? 1 : 0) != 0;
+}
+
+double TMemIniFile::ReadFloat(const std::string& section, const std::string& cle, double defaut) const
+{
+    const Entree* e = TrouverCle(section, cle);
+    double v;
+    return e && TryStrToFloat(e->valeur, v) ? v : defaut;
+}
+
+void TMemIniFile::WriteString(const std::string& section, const std::string& cle, const std::string& valeur)
+{
+    // A line break would split the entry into two lines of the file.
+    std::string v = valeur;
+    for (char& c : v)
+        if (c == '\r' || c == '\n') c = ' ';
+    Section* s = Trouver(section);
+    if (!s) {
+        m_sections.push_back({section, {}});
+        s = &m_sections.back();
+    }
+    for (auto& e : s->entrees)
+        if (EgalSansCasse(e.cle, cle)) {
+            e.valeur = v;
+            return;
+        }
+    s->entrees.push_back({cle, v});
+}
+
+void TMemIniFile::WriteInteger(const std::string& section, const std::string& cle, int32_t valeur)
+{
+    WriteString(section, cle, IntToStr(valeur));
+}
+
+void TMemIniFile::WriteBool(const std::string& section, const std::string& cle, bool valeur)
+{
+    WriteString(section, cle, valeur ? "1" : "0");
+}
+
+void TMemIniFile::WriteFloat(const std::string& section, const std::string& cle, double valeur)
+{
+    WriteString(section, cle, FloatToStr(valeur));
+}
+
+bool TMemIniFile::SectionExists(const std::string& section) const
+{
+    return Trouver(section) != nullptr;
+}
+
+bool TMemIniFile::ValueExists(const std::string& section, const std::string& cle) const
+{
+    return TrouverCle(section, cle) != nullptr;
+}
+
+void TMemIniFile::ReadSection(const std::string& section, TStringList& cles) const
+{
+    cles.Clear();
+    if (const Section* s = Trouver(section))
+        for (const auto& e : s->entrees) cles.Add(e.cle);
+}
+
+void TMemIniFile::ReadSections(TStringList& sections) const
+{
+    sections.Clear();
+    for (const auto& s : m_sections) sections.Add(s.nom);
+}
+
+void TMemIniFile::ReadSectionValues(const std::string& section, TStringList& valeurs) const
+{
+    valeurs.Clear();
+    if (const Section* s = Trouver(section))
+        for (const auto& e : s->entrees) valeurs.Add(e.cle + "=" + e.valeur);
+}
+
+void TMemIniFile::EraseSection(const std::string& section)
+{
+    for (auto it = m_sections.begin(); it != m_sections.end(); ++it)
+        if (EgalSansCasse(it->nom, section)) {
+            m_sections.erase(it);
+            return;
+        }
+}
+
+void TMemIniFile::DeleteKey(const std::string& section, const std::string& cle)
+{
+    Section* s = Trouver(section);
+    if (!s) return;
+    for (auto it = s->entrees.begin(); it != s->entrees.end(); ++it)
+        if (EgalSansCasse(it->cle, cle)) {
+            s->entrees.erase(it);
+            return;
+        }
+}
+
+void TMemIniFile::Clear()
+{
+    m_sections.clear();
+}
+
+std::string TMemIniFile::Texte() const
+{
+    TStringList l;
+    for (size_t i = 0; i < m_sections.size(); ++i) {
+        l.Add("[" + m_sections[i].nom + "]");
+        for (const auto& e : m_sections[i].entrees) l.Add(e.cle + "=" + e.valeur);
+        l.Add("");
+    }
+    return l.Text();
+}
+
+void TMemIniFile::UpdateFile() const
+{
+    const std::string texte = Texte();
+    EcrireFichierAtomique(m_chemin, m_enc == EncodageFichier::Windows1252 ? Utf8VersCp1252(texte) : texte);
+}
+
+void TIniFile::WriteString(const std::string& section, const std::string& cle, const std::string& valeur)
+{
+    TMemIniFile::WriteString(section, cle, valeur);
+    UpdateFile();
+}
+
+void TIniFile::EraseSection(const std::string& section)
+{
+    TMemIniFile::EraseSection(section);
+    UpdateFile();
+}
+
+void TIniFile::DeleteKey(const std::string& section, const std::string& cle)
+{
+    TMemIniFile::DeleteKey(section, cle);
+    UpdateFile();
+}
+
+} // namespace platform

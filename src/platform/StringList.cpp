@@ -1,0 +1,201 @@
+#include "platform/StringList.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <unistd.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include "platform/Codec1252.h"
+#include "platform/Erreurs.h"
+
+namespace platform {
+
+namespace {
+
+[[noreturn]] void HorsLimites(int i)
+{
+    throw ERangeError("Indice de liste hors limites (" + std::to_string(i) + ")");
+}
+
+} // namespace
+
+const std::string& TStringList::Get(int i) const
+{
+    if (i < 0 || i >= Count()) HorsLimites(i);
+    return m_lignes[static_cast<size_t>(i)];
+}
+
+std::string& TStringList::Get(int i)
+{
+    if (i < 0 || i >= Count()) HorsLimites(i);
+    return m_lignes[static_cast<size_t>(i)];
+}
+
+int TStringList::Add(std::string ligne)
+{
+    m_lignes.push_back(std::move(ligne));
+    return Count() - 1;
+}
+
+void TStringList::Insert(int i, std::string ligne)
+{
+    if (i < 0 || i > Count()) HorsLimites(i);
+    m_lignes.insert(m_lignes.begin() + i, std::move(ligne));
+}
+
+void TStringList::Delete(int i)
+{
+    if (i < 0 || i >= Count()) HorsLimites(i);
+    m_lignes.erase(m_lignes.begin() + i);
+}
+
+void TStringList::AddStrings(const TStringList& autre)
+{
+    m_lignes.insert(m_lignes.end(), autre.m_lignes.begin(), autre.m_lignes.end());
+}
+
+int TStringList::IndexOf(std::string_view ligne) const
+{
+    for (size_t i = 0; i < m_lignes.size(); ++i)
+        if (m_lignes[i] == ligne) return static_cast<int>(i);
+    return -1;
+}
+
+void TStringList::Exchange(int i, int j)
+{
+    std::swap(Get(i), Get(j));
+}
+
+void TStringList::Sort()
+{
+    std::stable_sort(m_lignes.begin(), m_lignes.end());
+}
+
+std::string TStringList::Text() const
+{
+    size_t n = 0;
+    for (const auto& l : m_lignes) n += l.size() + 2;
+    std::string s;
+    s.reserve(n);
+    for (const auto& l : m_lignes) {
+        s += l;
+        s += "\r\n";
+    }
+    return s;
+}
+
+void TStringList::SetText(std::string_view texte)
+{
+    std::vector<std::string> lignes;
+    size_t debut = 0;
+    const size_t n = texte.size();
+    size_t i = 0;
+    while (i < n) {
+        const char c = texte[i];
+        if (c == '\r' || c == '\n') {
+            lignes.emplace_back(texte.substr(debut, i - debut));
+            if (c == '\r' && i + 1 < n && texte[i + 1] == '\n') ++i;
+            debut = ++i;
+        } else {
+            ++i;
+        }
+    }
+    if (debut < n) lignes.emplace_back(texte.substr(debut));
+    m_lignes = std::move(lignes);
+}
+
+std::string TStringList::Octets(EncodageFichier enc) const
+{
+    const std::string texte = Text();
+    return enc == EncodageFichier::Windows1252 ? Utf8VersCp1252(texte) : texte;
+}
+
+void TStringList::DepuisOctets(std::string_view octets, EncodageFichier enc)
+{
+    if (enc == EncodageFichier::Windows1252) {
+        SetText(Cp1252VersUtf8(octets));
+        return;
+    }
+    std::string_view corps = octets;
+    if (corps.size() >= 3 && corps.substr(0, 3) == "\xEF\xBB\xBF") corps.remove_prefix(3);
+    if (EstUtf8Valide(corps)) SetText(corps);
+    else SetText(Cp1252VersUtf8(corps));
+}
+
+void TStringList::LoadFromFile(const std::string& chemin, EncodageFichier enc)
+{
+    const std::string octets = LireFichierEntier(chemin);
+    DepuisOctets(octets, enc);
+}
+
+void TStringList::SaveToFile(const std::string& chemin, EncodageFichier enc) const
+{
+    EcrireFichierAtomique(chemin, Octets(enc));
+}
+
+std::string LireFichierEntier(const std::string& chemin)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    if (!f) throw EFileError("Impossible d'ouvrir le fichier " + chemin);
+    std::string octets;
+    f.seekg(0, std::ios::end);
+    const auto taille = f.tellg();
+    if (taille > 0) {
+        octets.resize(static_cast<size_t>(taille));
+        f.seekg(0, std::ios::beg);
+        f.read(octets.data(), taille);
+    }
+    if (f.bad() || (taille > 0 && f.gcount() != taille))
+        throw EFileError("Erreur de lecture du fichier " + chemin);
+    return octets;
+}
+
+void EcrireFichierAtomique(const std::string& chemin, std::string_view octets)
+{
+    namespace fs = std::filesystem;
+    const fs::path cible(chemin);
+    fs::path dossier = cible.parent_path();
+    if (dossier.empty()) dossier = ".";
+    std::string modele = (dossier / ("." + cible.filename().string() + ".tmpXXXXXX")).string();
+    std::vector<char> nom(modele.begin(), modele.end());
+    nom.push_back('\0');
+    const int fd = mkstemp(nom.data());
+    if (fd < 0)
+        throw EFileError("Impossible d'écrire le fichier " + chemin + " : " + std::strerror(errno));
+    const std::string temp(nom.data());
+    size_t ecrit = 0;
+    bool ok = true;
+    while (ecrit < octets.size()) {
+        const ssize_t r = ::write(fd, octets.data() + ecrit, octets.size() - ecrit);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        ecrit += static_cast<size_t>(r);
+    }
+    const int err = errno;
+    if (ok && ::fsync(fd) != 0) ok = false;
+    // Keep the permissions of the file we replace; a new file gets the usual ones.
+    struct stat st {};
+    if (::stat(chemin.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
+    else {
+        const mode_t masque = ::umask(0);
+        ::umask(masque);
+        ::fchmod(fd, 0666 & ~masque);
+    }
+    if (::close(fd) != 0) ok = false;
+    if (!ok || std::rename(temp.c_str(), chemin.c_str()) != 0) {
+        const int e = ok ? errno : err;
+        std::remove(temp.c_str());
+        throw EFileError("Impossible d'écrire le fichier " + chemin + " : " + std::strerror(e));
+    }
+}
+
+} // namespace platform

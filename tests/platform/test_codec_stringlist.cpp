@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Codec1252.h"
+#include "platform/Erreurs.h"
+#include "platform/StringList.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path DossierTemp()
+{
+    fs::path d = fs::temp_directory_path() / ("suite_platform_" + std::to_string(::getpid()));
+    fs::create_directories(d);
+    return d;
+}
+
+std::string Octets(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+} // namespace
+
+TEST(Codec1252, EveryByteRoundTrips)
+{
+    std::string tous;
+    for (int b = 0; b < 256; ++b) tous += static_cast<char>(b);
+    const std::string utf8 = Cp1252VersUtf8(tous);
+    EXPECT_TRUE(EstUtf8Valide(utf8));
+    EXPECT_EQ(Utf8VersCp1252(utf8), tous);
+    EXPECT_EQ(LongueurCaracteres(utf8), 256u);
+}
+
+TEST(Codec1252, KnownCharacters)
+{
+    struct Cas { std::string utf8; std::string cp; };
+    const Cas cas[] = {
+        {"·", "\xB7"}, {"¤", "\xA4"}, {"é", "\xE9"}, {"€", "\x80"}, {"œ", "\x9C"},
+        {"’", "\x92"}, {"Ω", "?"}, {"中", "?"}, {"a\xFF" "b", "a?b"}, // invalid UTF-8 byte
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(Utf8VersCp1252(c.utf8), c.cp) << c.utf8;
+    }
+    EXPECT_EQ(Cp1252VersUtf8("\xE9t\xE9"), "été");
+    EXPECT_EQ(CodePointVers1252(U'€'), 0x80);
+    EXPECT_EQ(CodePointVers1252(U'Ω'), -1);
+}
+
+TEST(StringList, SetTextAcceptsEveryLineEnd)
+{
+    TStringList l;
+    l.SetText("a\r\nb\nc\rd\r\n\r\ne");
+    ASSERT_EQ(l.Count(), 6);
+    EXPECT_EQ(l[0], "a");
+    EXPECT_EQ(l[3], "d");
+    EXPECT_EQ(l[4], "");
+    EXPECT_EQ(l[5], "e");
+    EXPECT_EQ(l.Text(), "a\r\nb\r\nc\r\nd\r\n\r\ne\r\n");
+}
+
+TEST(StringList, IndexOutOfRangeRaisesRangeError)
+{
+    TStringList l;
+    l.Add("x");
+    EXPECT_THROW(l[1], ERangeError);
+    EXPECT_THROW(l.Delete(-1), ERangeError);
+    EXPECT_THROW(l.Insert(3, "y"), ERangeError);
+    l.Insert(1, "y");
+    EXPECT_EQ(l.Count(), 2);
+}
+
+TEST(StringList, SavesWindows1252WithCrlfAndReadsBack)
+{
+    const fs::path p = DossierTemp() / "doc.txt";
+    TStringList l;
+    l.Add("¤#Version¤");
+    l.Add("5·2·é");
+    l.SaveToFile(p.string());
+    EXPECT_EQ(Octets(p), "\xA4#Version\xA4\r\n5\xB7" "2\xB7\xE9\r\n");
+    TStringList r;
+    r.LoadFromFile(p.string());
+    EXPECT_EQ(r.Lignes(), l.Lignes());
+}
+
+TEST(StringList, Utf8FilesAlsoAcceptWindows1252)
+{
+    const fs::path p = DossierTemp() / "opt.ini";
+    { std::ofstream f(p, std::ios::binary); f << "caf\xE9\r\n"; }
+    TStringList r;
+    r.LoadFromFile(p.string(), EncodageFichier::Utf8);
+    EXPECT_EQ(r[0], "café");
+    { std::ofstream f(p, std::ios::binary); f << "\xEF\xBB\xBF" "café\n"; }
+    r.LoadFromFile(p.string(), EncodageFichier::Utf8);
+    EXPECT_EQ(r[0], "café");
+}
+
+TEST(StringList, FailedLoadKeepsLinesAndFailedSaveKeepsOldFile)
+{
+    TStringList l;
+    l.Add("garde");
+    EXPECT_THROW(l.LoadFromFile("/nonexistent/dir/x.txt"), EFileError);
+    EXPECT_EQ(l.Count(), 1);
+
+    const fs::path d = DossierTemp() / "ro";
+    fs::create_directories(d);
+    const fs::path p = d / "doc.txt";
+    l.SaveToFile(p.string());
+    fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec);
+    TStringList autre;
+    autre.Add("nouveau");
+    if (::geteuid() != 0) { // root ignores permissions
+        EXPECT_THROW(autre.SaveToFile(p.string()), EFileError);
+        EXPECT_EQ(Octets(p), "garde\r\n");
+    }
+    fs::permissions(d, fs::perms::owner_all);
+    EXPECT_THROW(autre.SaveToFile((d / "absent" / "x.txt").string()), EFileError);
+    // No temporary file is left behind.
+    size_t n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(d)) ++n;
+    EXPECT_EQ(n, 1u);
+}

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "platform/Conversions.h"
+#include "platform/Erreurs.h"
+
+using namespace platform;
+
+TEST(Conversions, StrToIntAcceptsToolkitForms)
+{
+    struct Cas { const char* texte; int32_t attendu; };
+    const Cas cas[] = {{"12", 12}, {"-5", -5}, {"+7", 7}, {"  42", 42}, {"$1F", 31}, {"0x10", 16},
+                       {"2147483647", 2147483647}, {"-2147483648", std::numeric_limits<int32_t>::min()},
+                       {"007", 7}};
+    for (const auto& c : cas) EXPECT_EQ(StrToInt(c.texte), c.attendu) << c.texte;
+}
+
+TEST(Conversions, StrToIntRejectsMalformedAndOutOfRange)
+{
+    for (const char* t : {"", " ", "12a", "1.5", "-", "abc", "12 ", "1 2", "$", "--1"}) {
+        try {
+            StrToInt(t);
+            ADD_FAILURE() << "accepted '" << t << "'";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Message(), std::string("'") + t + "' n'est pas une valeur entière correcte");
+        }
+    }
+    EXPECT_THROW(StrToInt("2147483648"), ERangeError);
+    EXPECT_THROW(StrToInt("-2147483649"), ERangeError);
+    EXPECT_THROW(StrToInt("99999999999999999999999"), ERangeError);
+    EXPECT_EQ(StrToIntDef("x", -3), -3);
+}
+
+TEST(Conversions, StrToFloatUsesDotWhateverTheLocale)
+{
+    EXPECT_DOUBLE_EQ(StrToFloat("2.5"), 2.5);
+    EXPECT_DOUBLE_EQ(StrToFloat("-.5"), -0.5);
+    EXPECT_DOUBLE_EQ(StrToFloat("5."), 5.0);
+    EXPECT_DOUBLE_EQ(StrToFloat(" 1e3 "), 1000.0);
+    for (const char* t : {"2,5", "", "inf", "nan", "1e", "e5", ".", "0x10", "1.2.3"}) {
+        EXPECT_THROW(StrToFloat(t), EConvertError) << t;
+    }
+}
+
+TEST(Conversions, FloatToStrIsShortAndLocaleFree)
+{
+    struct Cas { double v; const char* texte; };
+    const Cas cas[] = {{2.5, "2.5"}, {0.1, "0.1"}, {-3, "-3"}, {1e20, "1E20"}, {1e-5, "1E-5"},
+                       {0.0001, "0.0001"}, {1.0 / 3, "0.333333333333333"}, {-0.0, "0"}};
+    for (const auto& c : cas) EXPECT_EQ(FloatToStr(c.v), c.texte);
+    EXPECT_EQ(FormatFloatFixe(2.345, 2), "2.35"); // 2.345 is stored a little above
+    EXPECT_EQ(FormatFloatFixe(0.125, 2), "0.12");
+    EXPECT_EQ(FormatFloatFixe(-0.001, 2), "0.00");
+}
+
+TEST(Conversions, RoundTiesToEven)
+{
+    struct Cas { double v; int32_t r; };
+    const Cas cas[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
+                       {2.4999, 2}, {2.5001, 3}, {127.0, 127}};
+    for (const auto& c : cas) EXPECT_EQ(Round(c.v), c.r) << c.v;
+    EXPECT_THROW(Round(3e9), EIntOverflow);
+    EXPECT_THROW(Round(std::numeric_limits<double>::quiet_NaN()), EIntOverflow);
+    EXPECT_EQ(Trunc(-2.7), -2);
+}
+
+TEST(Conversions, CheckedArithmetic)
+{
+    const int32_t max = std::numeric_limits<int32_t>::max();
+    EXPECT_EQ(AjouterVerifie(max - 1, 1), max);
+    EXPECT_THROW(AjouterVerifie(max, 1), EIntOverflow);
+    EXPECT_THROW(SoustraireVerifie(std::numeric_limits<int32_t>::min(), 1), EIntOverflow);
+    EXPECT_THROW(MultiplierVerifie(65536, 32768), EIntOverflow);
+    EXPECT_THROW(NegationVerifiee(std::numeric_limits<int32_t>::min()), EIntOverflow);
+    EXPECT_THROW(VersInt32(int64_t(max) + 1), EIntOverflow);
+    EXPECT_EQ(MultiplierVerifie(-46340, 46340), -2147395600);
+}
+
+TEST(Conversions, CaseFoldingCoversFrenchLetters)
+{
+    EXPECT_EQ(MajusculesTexte("#fin"), "#FIN");
+    EXPECT_EQ(MajusculesTexte("éléphant œuf"), "ÉLÉPHANT ŒUF");
+    EXPECT_EQ(MinusculesTexte("ÇA"), "ça");
+    EXPECT_TRUE(EgalSansCasse("Dossier_CAO", "dossier_cao"));
+    EXPECT_TRUE(EgalSansCasse("Préférence", "PRÉFÉRENCE"));
+    EXPECT_FALSE(EgalSansCasse("a", "ab"));
+    EXPECT_EQ(Trim("  x y \t"), "x y");
+}
