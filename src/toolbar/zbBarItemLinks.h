@@ -98,6 +98,16 @@ public:
 
     void Assign(const TzbBarItemLink& source);
 
+    // What a reader stores before the collection finishes loading (TzbBarItemLinks::Loaded).
+    void SetUserDefineField(TzbBarUserDefines value) { m_userDefine = value; }
+    void SetLoadedVisible(bool value) { m_loadedVisible = value; }
+    bool LoadedVisible() const { return m_loadedVisible; }
+    void SetLoadedUsage(int useCount, int recentIndex)
+    {
+        m_loadedUseCount = useCount;
+        m_loadedRecentIndex = recentIndex;
+    }
+
 private:
     friend class TzbBarItemLinks;
     friend class TzbBarManager;

@@ -228,7 +228,6 @@ private:
     void CalcMostRecentlyUsedUseCount();
     void ImagesChanged(int which);
     void RepaintAllBars();
-    void LoadBarsFromIni(class IniLecteur& ini, const std::string& prefix);
 
     TCustomForm* m_mainForm = nullptr;
     bool m_registered = false;
