@@ -59,6 +59,8 @@ public:
     virtual void BarManagerStyleChanged() { RepaintBar(); }
     // The bar's caption changed.
     virtual void CaptionChanged() {}
+    // Closes the window's open menus and leaves keyboard mode (the active window of a chain).
+    virtual void HideAll() {}
 };
 
 // A dock site: one of the four edges of a form or a separate dock control.

@@ -619,7 +619,10 @@ void TzbBarManager::SetSelectedItem(TzbBarItemControl* control)
 TCustomzbBarControl* TzbBarManager::HideAll()
 {
     // Closing menus and leaving keyboard mode belong to the window that holds them.
-    return ActiveBarControl();
+    TCustomzbBarControl* active = ActiveBarControl();
+    if (active)
+        active->HideAll();
+    return active;
 }
 
 void TzbBarManager::SetLockUpdate(bool value)
