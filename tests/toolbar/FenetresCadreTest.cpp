@@ -1,0 +1,55 @@
+// The footprint editor's frame built through the builder and shown on real widgets.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "CadreEmpreintes.h"
+#include "toolbar/zbBarDock.h"
+#include "toolbar/zbBarItemLinks.h"
+#include "toolbar/zbBarItemView.h"
+#include "toolbar/zbBarManager.h"
+
+namespace essai_fenetres {
+namespace {
+
+std::string DossierCaptures()
+{
+    const char* d = std::getenv("SUITE_CAPTURES");
+    std::filesystem::path p = d ? std::filesystem::path(d) : std::filesystem::temp_directory_path() / "suite_captures";
+    std::filesystem::create_directories(p);
+    return p.string();
+}
+
+TEST(FenetresCadre, LesHuitBarresSontRangeesSurLeursDocks)
+{
+    CadreEmpreintes cadre;
+    for (int i = 0; i < 8; ++i)
+        ASSERT_NE(cadre.FenetreBarre(i), nullptr) << "barre " << i;
+    TzbBarControl* menu = cadre.FenetreBarre(7);
+    auto* haut = dynamic_cast<TzbDockControl*>(menu->DockControl());
+    ASSERT_NE(haut, nullptr);
+    // The menu bar has the first row to itself; the four top toolbars share the second.
+    ASSERT_EQ(haut->RowCount(), 2);
+    EXPECT_EQ(haut->Rows(0)->ColCount(), 1);
+    EXPECT_EQ(haut->Rows(0)->Cols(0)->BarControl(), menu);
+    ASSERT_EQ(haut->Rows(1)->ColCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(haut->Rows(1)->Cols(i)->BarControl(), cadre.FenetreBarre(i));
+    EXPECT_EQ(menu->width(), cadre.fenetre->width());
+    // Bars of a row follow one another without overlapping.
+    for (int i = 1; i < 4; ++i)
+        EXPECT_GE(cadre.FenetreBarre(i)->x(), cadre.FenetreBarre(i - 1)->x() + cadre.FenetreBarre(i - 1)->width());
+    auto* gauche = dynamic_cast<TzbDockControl*>(cadre.FenetreBarre(4)->DockControl());
+    ASSERT_NE(gauche, nullptr);
+    EXPECT_EQ(gauche->DockingStyle(), dsLeft);
+    EXPECT_EQ(gauche->y(), haut->height());
+    // The MDI area takes what the docks leave.
+    EXPECT_EQ(cadre.mdi->geometry().top(), haut->height());
+    EXPECT_EQ(cadre.mdi->geometry().left(), gauche->width());
+    QImage image = cadre.Capture();
+    image.save(QString::fromStdString(DossierCaptures() + "/cadre.png"));
+    image.copy(0, 0, 320, 60).scaled(1280, 240).save(QString::fromStdString(DossierCaptures() + "/cadre_zoom.png"));
+}
+
+} // namespace
+} // namespace essai_fenetres
