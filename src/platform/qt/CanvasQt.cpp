@@ -370,9 +370,14 @@ void TCanvasQt::StretchDraw(const TRectCanvas& r, const TImage& image)
     const QImage src(reinterpret_cast<const uchar*>(image.Pixels.data()), image.Largeur, image.Hauteur,
                      image.Largeur * 4, QImage::Format_RGB32);
     m_painter->save();
-    m_painter->setCompositionMode(QPainter::CompositionMode_Source);
+    // Printers and PDF know no composition modes; an opaque picture needs none there.
+    if (m_image)
+        m_painter->setCompositionMode(QPainter::CompositionMode_Source);
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    m_painter->drawImage(QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)).normalized(), src);
+    const QRect dest = QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)).normalized();
+    // Without it Qt's PDF writer stores pictures as JPEG, which smears small logos.
+    m_painter->setRenderHint(QPainter::LosslessImageRendering, true);
+    m_painter->drawImage(dest, src);
     m_painter->restore();
 }
 
@@ -387,7 +392,8 @@ TColor TCanvasQt::GetPixel(int32_t x, int32_t y)
 void TCanvasQt::SetPixel(int32_t x, int32_t y, TColor c)
 {
     m_painter->save();
-    m_painter->setCompositionMode(QPainter::CompositionMode_Source);
+    if (m_image)
+        m_painter->setCompositionMode(QPainter::CompositionMode_Source);
     m_painter->fillRect(QRect(x, y, 1, 1), VersQColor(c));
     m_painter->restore();
 }
