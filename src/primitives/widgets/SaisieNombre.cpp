@@ -295,8 +295,7 @@ void TSaisieNombre::SetDim()
     }
     B1->move(E->x(), 23);
     B2->move(E->x() + B1->width() - 2, 23);
-    resize(largeur, m_afficherBt ? 35 : 23);
-    setMinimumSize(largeur, height());
+    setFixedSize(largeur, m_afficherBt ? 35 : 23);
 }
 
 void TSaisieNombre::Ajouter(double x)
