@@ -54,7 +54,8 @@ std::vector<TzbBarSubMenuControl*> TzbBarSubMenuControl::LiveMenus()
 
 TzbBarSubMenuControl::TzbBarSubMenuControl(TzbBarManager* manager, TzbBarItemLinks* links)
     : TCustomzbBarWindow(manager, links, ParentFenetre(manager),
-                         Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
+                         // A tool-tip window never takes the activation, on any platform.
+                         Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
                              | Qt::BypassWindowManagerHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint)
 {
     setAttribute(Qt::WA_X11NetWmWindowTypePopupMenu);
@@ -706,7 +707,7 @@ void TzbBarSubMenuControl::WMMouseMove(const QPoint& client)
         SetMarkState(MarkRect().contains(client) ? msSelected : msNone);
     const bool surHaut = UpArrowExists() && UpArrowRect().contains(client);
     const bool surBas = DownArrowExists() && DownArrowRect().contains(client);
-    m_lastMousePos = global;
+    m_curseur = global;
     if (surHaut || surBas) {
         if (!m_scrollTimer.Active() && global != m_lastScrollPos) {
             SetSelectedItem(nullptr);
@@ -725,7 +726,7 @@ void TzbBarSubMenuControl::WMMouseMove(const QPoint& client)
 
 void TzbBarSubMenuControl::ScrollTick(bool up)
 {
-    const QPoint c = GlobalToClient(m_lastMousePos);
+    const QPoint c = GlobalToClient(m_curseur);
     if (up && UpArrowExists() && UpArrowRect().contains(c)) {
         SetTopIndex(m_topIndex - 1);
         return;
@@ -741,7 +742,7 @@ void TzbBarSubMenuControl::EndScrolling()
 {
     m_scrollTimer.Stop();
     m_lastScrollPos = QPoint(-1, -1);
-    const QPoint c = GlobalToClient(m_lastMousePos);
+    const QPoint c = GlobalToClient(m_curseur);
     m_lastMousePos = QPoint(-1, -1);
     WMMouseMove(c);
 }

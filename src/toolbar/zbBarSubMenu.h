@@ -125,6 +125,8 @@ private:
     TzbBarTimer m_scrollTimer;
     bool m_scrollUp = false;
     QPoint m_lastScrollPos{-1, -1};
+    // Where the mouse last moved over the menu (scrolling goes on while it rests on an arrow).
+    QPoint m_curseur{-1, -1};
     TzbBarTimer m_expandTimer;
     int m_expandTimerId = 0;
 };

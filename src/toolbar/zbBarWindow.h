@@ -38,6 +38,14 @@ public:
     QRect ClientRect() const override;
     TzbBarItemControl* SelectedControl() const override { return m_selectedItem; }
     void SetSelectedControl(TzbBarItemControl* c) override { m_selectedItem = c; }
+    // An item control goes: the window keeps no reference to it.
+    void ForgetControl(const TzbBarItemControl* c)
+    {
+        if (m_selectedItem == c)
+            m_selectedItem = nullptr;
+        if (m_clickedControl == c)
+            m_clickedControl = nullptr;
+    }
     void RepaintItem(TzbBarItemControl* c) override;
     void HideAll() override;
 
