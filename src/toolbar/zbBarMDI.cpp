@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
 
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarButton.h"
@@ -99,6 +100,9 @@ void zbBarSetMDIClient(TzbBarManager* manager, QMdiArea* area)
     if (!st || !area)
         return;
     st->mdiArea = area;
+    // The main menu shows a maximised child's icon and buttons: the child draws no title bar then.
+    if (QWidget* fenetre = area->window())
+        fenetre->setAttribute(Qt::WA_CanHostQMdiSubWindowTitleBar);
     new Surveillant(manager, area);
     zbBarMainFormClientWndProc(manager);
 }
@@ -161,6 +165,8 @@ QImage TSystemMenuSubItem::Icon() const
     QIcon icone = c->windowIcon();
     if (icone.isNull() && c->widget())
         icone = c->widget()->windowIcon();
+    if (icone.isNull())
+        icone = c->style()->standardIcon(QStyle::SP_TitleBarMenuButton, nullptr, c);
     return icone.pixmap(16, 16).toImage();
 }
 
