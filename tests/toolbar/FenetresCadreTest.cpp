@@ -10,7 +10,10 @@
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarTimer.h"
 
+#include <QGuiApplication>
 #include <QMdiSubWindow>
+#include <QScreen>
+#include <QTest>
 
 namespace essai_fenetres {
 namespace {
@@ -59,6 +62,21 @@ void Sauver(const QImage& image, const std::string& nom)
     image.save(QString::fromStdString(DossierCaptures() + "/" + nom));
 }
 
+// On a real display the screen itself is saved too: there the window system composes the menus.
+void SauverEcran(const CadreEmpreintes& cadre, const std::string& nom)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    (void)QTest::qWaitForWindowExposed(cadre.fenetre.get(), 2000);
+    for (TzbBarSubMenuControl* m : CadreEmpreintes::Menus())
+        (void)QTest::qWaitForWindowExposed(m, 2000);
+    Traiter();
+    const QRect zone = cadre.fenetre->frameGeometry().adjusted(0, 0, 200, 200);
+    QGuiApplication::primaryScreen()->grabWindow(0, zone.x(), zone.y(), zone.width(), zone.height())
+        .toImage()
+        .save(QString::fromStdString(DossierCaptures() + "/ecran_" + nom));
+}
+
 // Pictures of the frame with its menus open, for the eye (they are checked by looking at them).
 TEST(FenetresCadre, Captures)
 {
@@ -70,6 +88,7 @@ TEST(FenetresCadre, Captures)
     ASSERT_NE(menu, nullptr);
     DeplacerSur(menu, CadreEmpreintes::EntreeMenu(menu, "Sauver"));
     Sauver(cadre.Capture(), "menu_fichier.png");
+    SauverEcran(cadre, "menu_fichier.png");
     Sauver(cadre.Capture().copy(0, 0, 300, 260).scaled(900, 780), "menu_fichier_zoom.png");
     // Edit menu with its cascading sub-menu.
     DeplacerSur(barre, cadre.Controle(barre->ItemLinks(), "SubEdition"));
@@ -78,6 +97,7 @@ TEST(FenetresCadre, Captures)
     DeplacerSur(menu, CadreEmpreintes::EntreeMenu(menu, "Tourner l'riroreraz"));
     zbBarAdvanceTime(400);
     Sauver(cadre.Capture(), "sous_menu.png");
+    SauverEcran(cadre, "sous_menu.png");
     // The zoom list dropped down from its toolbar.
     Deplacer(cadre.mdi->viewport(), QPoint(50, 50));
     Appuyer(cadre.mdi->viewport(), QPoint(50, 50));
@@ -86,6 +106,7 @@ TEST(FenetresCadre, Captures)
     TzbBarControl* ecran = cadre.FenetreBarre(2);
     Clic(ecran, cadre.Controle(ecran->ItemLinks(), "zbBarListItemZoom"));
     Sauver(cadre.Capture(), "zoom.png");
+    SauverEcran(cadre, "zoom.png");
     Appuyer(cadre.mdi->viewport(), QPoint(50, 50));
     Relacher(cadre.mdi->viewport(), QPoint(50, 50));
     Traiter();
@@ -99,6 +120,7 @@ TEST(FenetresCadre, Captures)
     DeplacerSur(fichier, cadre.Controle(fichier->ItemLinks(), "BtnImprimer"));
     zbBarAdvanceTime(1000);
     Sauver(cadre.Capture(), "mdi_indication.png");
+    SauverEcran(cadre, "mdi_indication.png");
     Sauver(cadre.Capture().copy(0, 0, 780, 50).scaled(1560, 100), "mdi_zoom.png");
 }
 
