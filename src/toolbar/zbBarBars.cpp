@@ -623,7 +623,8 @@ TzbBarDockControl::TzbBarDockControl(TComponent* owner, TzbBarManager* manager, 
 
 TzbBarDockControl::~TzbBarDockControl()
 {
-    if (m_manager && !m_manager->IsDestroying())
+    // Also while the manager goes: it walks its list of dock sites after freeing the bars.
+    if (m_manager)
         m_manager->RemoveDockControl(this);
 }
 

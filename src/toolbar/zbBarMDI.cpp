@@ -27,11 +27,16 @@ class Surveillant : public QObject {
 public:
     Surveillant(TzbBarManager* m, QMdiArea* zone) : QObject(zone), m_manager(m)
     {
-        QObject::connect(zone, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
-            if (w)
-                w->installEventFilter(this);
-            zbBarMainFormClientWndProc(m_manager);
-        });
+        // The look at the active child waits until the current event is done: a command of
+        // the child's menu (Close) must not free its own temporary items while it runs.
+        QObject::connect(
+            zone, &QMdiArea::subWindowActivated, this,
+            [this](QMdiSubWindow* w) {
+                if (w)
+                    w->installEventFilter(this);
+                zbBarMainFormClientWndProc(m_manager);
+            },
+            Qt::QueuedConnection);
         for (QMdiSubWindow* w : zone->subWindowList())
             w->installEventFilter(this);
     }
