@@ -462,7 +462,7 @@ void TzbBarSubMenuControl::Show()
     CalcControlsPositions(false);
     m_shown = true;
     show();
-    raise();
+    zbBarRaise(this);
     zbBarPlaySound(0);
 }
 
