@@ -623,7 +623,7 @@ TzbBarDockControl::TzbBarDockControl(TComponent* owner, TzbBarManager* manager, 
 
 TzbBarDockControl::~TzbBarDockControl()
 {
-    if (m_manager && !m_manager->IsDestroying())
+    if (m_manager)
         m_manager->RemoveDockControl(this);
 }
 

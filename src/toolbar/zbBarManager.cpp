@@ -562,7 +562,7 @@ void TzbBarManager::AddDockControl(TzbBarDockControl* control)
 
 void TzbBarManager::RemoveDockControl(TzbBarDockControl* control)
 {
-    if (m_bars)
+    if (m_bars && !IsDestroying())
         for (int i = 0; i < m_bars->Count(); ++i) {
             TzbBar* b = m_bars->GetItem(i);
             if (b->RealDockControl() == control)
@@ -618,8 +618,10 @@ void TzbBarManager::SetSelectedItem(TzbBarItemControl* control)
 
 TCustomzbBarControl* TzbBarManager::HideAll()
 {
-    // Closing menus and leaving keyboard mode belong to the window that holds them.
-    return ActiveBarControl();
+    TCustomzbBarControl* actif = ActiveBarControl();
+    if (actif)
+        actif->HideAll();
+    return actif;
 }
 
 void TzbBarManager::SetLockUpdate(bool value)
