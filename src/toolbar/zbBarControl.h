@@ -62,6 +62,8 @@ public:
     virtual void BarManagerStyleChanged() { RepaintBar(); }
     // The bar's caption changed.
     virtual void CaptionChanged() {}
+    // The bar's font changed: measure again.
+    virtual void FontChanged() { RepaintBar(); }
 };
 
 // A dock site: one of the four edges of a form or a separate dock control.

@@ -2,6 +2,7 @@
 // copying a bar, the item-kind registry and the window climb.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QWidget>
 
 #include "Cadre.h"
@@ -211,6 +212,38 @@ TEST(Services, Fenetres)
     f.setPixelSize(5);
     EXPECT_GE(CreateEditFont(f, true).pixelSize(), 11);
     EXPECT_EQ(CreateEditFont(f, false).pixelSize(), 5);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Polices, LaPoliceDuManagerEtCelleDesBarres)
+{
+    Cadre cadre;
+    TzbBarManager* m = cadre.manager;
+    EXPECT_TRUE(m->UseSystemFont());
+    QFont tahoma("Tahoma");
+    tahoma.setPointSize(30);
+    m->SetScaled(false);
+    m->SetFont(tahoma); // a font set by hand ends the system font
+    EXPECT_FALSE(m->UseSystemFont());
+    EXPECT_EQ(m->Font().family(), "Tahoma");
+    EXPECT_EQ(cadre.Barre(0)->Font().family(), "Tahoma");
+    // With Scaled the height follows the system's menu font.
+    m->SetScaled(true);
+    EXPECT_EQ(m->Font().family(), "Tahoma");
+    EXPECT_EQ(m->Font().pointSizeF(), QApplication::font("QMenu").pointSizeF());
+    // A bar with its own font keeps it.
+    QFont propre("DejaVu Sans");
+    cadre.Barre(1)->SetFont(propre);
+    EXPECT_TRUE(cadre.Barre(1)->UseOwnFont());
+    m->SetFont(tahoma);
+    EXPECT_EQ(cadre.Barre(1)->Font().family(), "DejaVu Sans");
+    cadre.Barre(1)->SetUseOwnFont(false);
+    EXPECT_EQ(cadre.Barre(1)->Font().family(), "Tahoma");
+    m->SetUseSystemFont(true);
+    EXPECT_EQ(m->Font(), QApplication::font("QMenu"));
 }
 
 } // namespace

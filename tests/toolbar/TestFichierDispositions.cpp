@@ -295,3 +295,40 @@ TEST(FichierDispositions, SansConceptionPasDeReinitialisation)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FichierDispositions, SiteDAmarrageSepareParSonChemin)
+{
+    std::string fichier = DossierTemporaire("site") + "/f.ini";
+    auto conception = [](TzbBarConstructeur& b) {
+        ConceptionCadre(b);
+        new TzbBarDockControl(&b.Form(), &b.Manager(), dsBottom, false);
+        b.Form().Components(b.Form().ComponentCount() - 1)->SetName("DockBas");
+    };
+    {
+        Cadre cadre(conception);
+        auto* site = dynamic_cast<TzbBarDockControl*>(cadre.forme->FindComponent("DockBas"));
+        ASSERT_NE(site, nullptr);
+        EXPECT_EQ(cadre.manager->FindDockControl("DockBas"), site);
+        EXPECT_EQ(cadre.manager->FindDockControl("MDI.DockBas"), site);
+        EXPECT_EQ(cadre.manager->FindDockControl("MDI.Inconnu"), nullptr);
+        EXPECT_EQ(cadre.manager->FindDockControl("BtnNouveau"), nullptr); // not a dock site
+        cadre.Barre(1)->SetDockControl(site);
+        EXPECT_EQ(cadre.Barre(1)->DockingStyle(), dsBottom);
+        EXPECT_EQ(cadre.Barre(1)->RealDockControl(), site);
+        cadre.manager->SaveToIniFile(fichier);
+        EXPECT_NE(LireFichier(fichier).find("DockControl=MDI.DockBas"), std::string::npos);
+    }
+    {
+        Cadre cadre(conception);
+        cadre.manager->LoadFromIniFile(fichier);
+        EXPECT_EQ(cadre.Barre(1)->DockControl(), cadre.forme->FindComponent("DockBas"));
+        // The dock site freed: the bar forgets it.
+        delete cadre.forme->FindComponent("DockBas");
+        EXPECT_EQ(cadre.Barre(1)->DockControl(), nullptr);
+        EXPECT_FALSE(cadre.Barre(1)->Visible());
+    }
+}
+
+} // namespace
