@@ -1,0 +1,55 @@
+#include "foundation/Journal.h"
+
+#include "foundation/Texte.h"
+
+namespace {
+
+class TJournalMuet : public IJournal {
+public:
+    void Texte(const std::string&, int32_t, uint8_t) override {}
+    void Afficher() override {}
+};
+
+TJournalMuet g_muet;
+IJournal* g_journal = nullptr;
+
+constexpr const char* Barre = "     |  ";
+
+} // namespace
+
+void IJournal::Titre(const std::string& t1, const std::string& t2)
+{
+    Texte(Barre, CouleurJournalBleu, fsBold);
+    Texte(Barre + t1, CouleurJournalBleu, fsBold);
+    if (!t2.empty()) Texte(Barre + t2, CouleurJournalBleu, fsBold);
+    Texte(Barre, CouleurJournalBleu, fsBold);
+    LigneVide();
+}
+
+void IJournal::SousTitre(const std::string& t1, const std::string& t2)
+{
+    LigneVide();
+    Texte(">> " + t1, CouleurJournalBleu, fsBold);
+    if (!t2.empty()) Texte(">> " + t2, CouleurJournalBleu, fsBold);
+    LigneVide();
+}
+
+IJournal& Journal()
+{
+    return g_journal ? *g_journal : g_muet;
+}
+
+void DefinirJournal(IJournal* journal)
+{
+    g_journal = journal;
+}
+
+TJournalTemporaire::TJournalTemporaire(IJournal& journal) : m_precedent(g_journal)
+{
+    g_journal = &journal;
+}
+
+TJournalTemporaire::~TJournalTemporaire()
+{
+    g_journal = m_precedent;
+}

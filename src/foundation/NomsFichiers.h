@@ -1,0 +1,51 @@
+#pragma once
+// Small functions on file names shared by the four programs, and the document
+// named on the command line.
+//
+// Stored paths may come from Windows: every helper here takes both "/" and "\"
+// as folder separators. Paths typed or chosen here keep their case;
+// TrouverFichierSansCasse finds a stored path whose case no longer matches.
+#include <functional>
+#include <string>
+#include <vector>
+
+// The toolkit's path parts.
+// Extension with its dot (".pv5"), or empty; only the last name is looked at.
+std::string ExtractFileExt(const std::string& chemin);
+// The name after the last separator.
+std::string ExtractFileName(const std::string& chemin);
+// The folder part, up to and including the last separator (empty without one).
+std::string ExtractFilePath(const std::string& chemin);
+
+// The path without its extension (only the final one: a folder a.pv5 stays).
+std::string EffacerExtension(const std::string& chemin);
+// The file name alone, without folder or extension.
+std::string EffacerPathExtension(const std::string& chemin);
+// A name (not a path): not empty and none of  " * / : < > ? \ |
+bool NomFichierValide(const std::string& nom);
+// Paths of more than 50 characters become "first folder...\file name", for captions.
+std::string FileNameCourt(const std::string& chemin);
+
+// True when the file exists; otherwise warns "Le fichier: PATH / est introuvable."
+// through the warning hook and gives false.
+bool FichierExiste(const std::string& chemin);
+// The programs install their warning box here; tests install a recorder.
+// Without a hook, the warning goes to the standard error stream.
+void DefinirAvertisseurFichiers(std::function<void(const std::string& message)> avertir);
+
+// An existing file for a stored path: the path itself when it exists, else the
+// same path looked up component by component without regard to case (either
+// separator accepted). Empty when no such file exists.
+std::string TrouverFichierSansCasse(const std::string& chemin);
+
+// The program's command-line parameters (without the program itself), given
+// by main before anything asks for the command-line document.
+void DefinirParametres(int argc, const char* const argv[]);
+void DefinirParametres(std::vector<std::string> parametres);
+// The first parameter holding `recherche` (exact case) is the path; true when
+// that file exists. The shell passes the document as one parameter, so the
+// whole parameter is the path, blanks included.
+bool ExtraireParametre(std::string& chemin, const std::string& recherche);
+// ExtraireParametre succeeds and the path's extension, in lower case, is `ext`
+// (given in lower case with its dot: ".pv5").
+bool Parametre(std::string& chemin, const std::string& ext);

@@ -1,0 +1,234 @@
+#include "foundation/SectionTexte.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "platform/Codec1252.h"
+#include "platform/Conversions.h"
+#include "platform/Erreurs.h"
+
+platform::TStringList ListeData;
+
+namespace {
+
+// Length in bytes of the UTF-8 character that starts at the first byte of s
+// (1 for a stray byte, never beyond s).
+size_t LongueurPremierCaractere(std::string_view s)
+{
+    const auto c = static_cast<unsigned char>(s[0]);
+    size_t n = 1;
+    if (c >= 0xF0 && c < 0xF8) n = 4;
+    else if (c >= 0xE0) n = c < 0xF0 ? 3 : 1;
+    else if (c >= 0xC0) n = 2;
+    return n < s.size() ? n : s.size();
+}
+
+// Length in bytes of the UTF-8 character that ends s.
+size_t LongueurDernierCaractere(std::string_view s)
+{
+    size_t n = 1;
+    while (n < s.size() && n < 4 && (static_cast<unsigned char>(s[s.size() - n]) & 0xC0) == 0x80) ++n;
+    // Continuation bytes that no lead byte starts are characters of their own.
+    if ((static_cast<unsigned char>(s[s.size() - n]) & 0xC0) != 0xC0) return 1;
+    return n;
+}
+
+void Separer(std::string_view ligne, std::string_view sep)
+{
+    // The line may be one of ListeData's own fields (a field split again at
+    // another character): the fields are built apart, then swapped in. The two
+    // lists keep their capacity from one line to the next.
+    static std::vector<std::string> champs;
+    champs.clear();
+    size_t debut = 0;
+    for (;;) {
+        const size_t i = ligne.find(sep, debut);
+        if (i == std::string_view::npos) {
+            champs.emplace_back(ligne.substr(debut));
+            break;
+        }
+        champs.emplace_back(ligne.substr(debut, i - debut));
+        debut = i + sep.size();
+        if (debut >= ligne.size()) break;
+    }
+    ListeData.Lignes().swap(champs);
+}
+
+bool EstFin(std::string_view ligne)
+{
+    // "#FIN" in upper case: only ASCII letters can give F, I and N.
+    if (!EstEnteteSection(ligne)) return false;
+    const std::string nom = LireSection(ligne);
+    if (nom.size() != SectionFin.size()) return false;
+    for (size_t i = 0; i < nom.size(); ++i) {
+        char c = nom[i];
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c != SectionFin[i]) return false;
+    }
+    return true;
+}
+
+// Replaces the lines of dest by lines [debut, fin) of the source. Readers use
+// one destination list for every section: its strings keep their storage from
+// one section to the next, so reading a document allocates little.
+void Copier(const std::vector<std::string>& source, size_t debut, size_t fin, std::vector<std::string>& dest)
+{
+    if (&source == &dest) {
+        // A list read into itself: the section alone stays.
+        std::vector<std::string> copie(source.begin() + static_cast<std::ptrdiff_t>(debut),
+                                       source.begin() + static_cast<std::ptrdiff_t>(fin));
+        dest = std::move(copie);
+        return;
+    }
+    const size_t n = fin - debut;
+    const size_t communs = std::min(n, dest.size());
+    for (size_t k = 0; k < communs; ++k) dest[k] = source[debut + k];
+    dest.resize(communs);
+    dest.insert(dest.end(), source.begin() + static_cast<std::ptrdiff_t>(debut + communs),
+                source.begin() + static_cast<std::ptrdiff_t>(fin));
+}
+
+void AjouterChiffres(std::string& s, int32_t v)
+{
+    char tampon[16];
+    const auto r = std::to_chars(tampon, tampon + sizeof tampon, v);
+    s.append(tampon, r.ptr);
+}
+
+} // namespace
+
+std::string EcrireSection(std::string_view nom)
+{
+    std::string s;
+    s.reserve(nom.size() + 2 * MarqueSection.size());
+    s += MarqueSection;
+    s += nom;
+    s += MarqueSection;
+    return s;
+}
+
+std::string LireSection(std::string_view ligne)
+{
+    if (ligne.empty()) return {};
+    ligne.remove_prefix(LongueurPremierCaractere(ligne));
+    if (ligne.empty()) return {};
+    ligne.remove_suffix(LongueurDernierCaractere(ligne));
+    return std::string(ligne);
+}
+
+std::string EcrirePoint(TPoint P)
+{
+    std::string s;
+    s.reserve(28);
+    AjouterChiffres(s, P.X);
+    s += SeparateurChamp;
+    AjouterChiffres(s, P.Y);
+    s += SeparateurChamp;
+    return s;
+}
+
+std::string NettoyerChamp(std::string_view texte)
+{
+    std::string s;
+    s.reserve(texte.size());
+    if (texte.starts_with(MarqueSection)) {
+        s += '?';
+        texte.remove_prefix(MarqueSection.size());
+    }
+    for (size_t i = 0; i < texte.size(); ++i) {
+        const char c = texte[i];
+        if (c == '\r') {
+            s += ' ';
+            if (i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
+        } else if (c == '\n') {
+            s += ' ';
+        } else if (texte.substr(i).starts_with(SeparateurChamp)) {
+            s += "\u2022";
+            i += SeparateurChamp.size() - 1;
+        } else {
+            s += c;
+        }
+    }
+    return s;
+}
+
+void SeparerData(std::string_view ligne)
+{
+    Separer(ligne, SeparateurChamp);
+}
+
+void SeparerData(std::string_view ligne, char32_t separateur)
+{
+    const std::string sep = platform::Utf32VersUtf8(std::u32string_view(&separateur, 1));
+    Separer(ligne, sep);
+}
+
+bool GetSection(std::string_view cle, const TStringListFile& source, platform::TStringList& dest)
+{
+    if (auto* f = dynamic_cast<TStringListFile*>(&dest)) f->Invalider();
+    const int entete = source.ChercherEntete(cle);
+    if (entete < 0) {
+        dest.Clear();
+        return false;
+    }
+    const auto& lignes = source.Lignes();
+    size_t fin = static_cast<size_t>(entete) + 1;
+    while (fin < lignes.size() && !EstEnteteSection(lignes[fin])) ++fin;
+    Copier(lignes, static_cast<size_t>(entete) + 1, fin, dest.Lignes());
+    return true;
+}
+
+bool GetSectionMultiple(std::string_view cle, const TStringListFile& source, platform::TStringList& dest)
+{
+    if (auto* f = dynamic_cast<TStringListFile*>(&dest)) f->Invalider();
+    const int entete = source.ChercherEntete(cle);
+    if (entete < 0) {
+        dest.Clear();
+        return false;
+    }
+    const auto& lignes = source.Lignes();
+    size_t fin = static_cast<size_t>(entete) + 1;
+    while (fin < lignes.size() && !EstFin(lignes[fin])) ++fin;
+    auto& copie = dest.Lignes();
+    Copier(lignes, static_cast<size_t>(entete) + 1, fin, copie);
+    copie.push_back(EcrireSection(SectionFin));
+    return true;
+}
+
+void EcrireEnTeteDocument(platform::TStringList& fichier, std::string_view titre, const TVersion& version)
+{
+    fichier.Add(std::string(titre));
+    fichier.Add(EcrireSection(SectionVersion));
+    fichier.Add(TexteVersionFichier(version));
+    fichier.Add(Auteur() + std::string(SeparateurChamp) + "Varnosti" + std::string(SeparateurChamp));
+    fichier.Add(TexteVersionInfo(version) + std::string(SeparateurChamp));
+}
+
+void EcrireFinDocument(platform::TStringList& fichier)
+{
+    fichier.Add(EcrireSection(SectionFin));
+}
+
+namespace {
+
+uint8_t OctetVersion(const std::string& champ)
+{
+    const int32_t v = platform::StrToInt(champ);
+    if (v < 0 || v > 255)
+        throw platform::ERangeError("Numéro de version hors limites (0 à 255) : '" + champ + "'");
+    return static_cast<uint8_t>(v);
+}
+
+} // namespace
+
+bool LireVersionDocument(const TStringListFile& source, TVersion& version)
+{
+    platform::TStringList lignes;
+    if (!GetSection(SectionVersion, source, lignes) || lignes.Count() == 0) return false;
+    SeparerData(lignes[0]);
+    const uint8_t haute = OctetVersion(ListeData[0]);
+    const uint8_t basse = OctetVersion(ListeData[1]);
+    version.Haute = haute;
+    version.Basse = basse;
+    return true;
+}

@@ -1,0 +1,82 @@
+#pragma once
+// Section text: the one grammar every document of the suite is written in.
+//
+// A file is a list of lines. A header line is "¤" + name + "¤"; every other line
+// belongs to the section of the nearest header above it. A record line is a
+// sequence of fields, each followed by "·". A block is a section whose content
+// runs across inner headers up to a header named "#FIN" (in any case); it holds
+// a whole object with sections of its own. Every document ends with "¤#FIN¤".
+//
+// In memory the lines are UTF-8: "¤" is U+00A4 and "·" U+00B7, the bytes A4 and
+// B7 of the Windows-1252 file.
+#include <string>
+#include <string_view>
+
+#include "foundation/Types.h"
+#include "foundation/Version.h"
+#include "foundation/u_objet.h"
+#include "platform/StringList.h"
+
+inline constexpr std::string_view MarqueSection = "\u00A4";   // "¤"
+inline constexpr std::string_view SeparateurChamp = "\u00B7"; // "·"
+inline constexpr std::string_view SectionVersion = "#Version";
+inline constexpr std::string_view SectionFin = "#FIN";
+
+// The shared field list that SeparerData fills. Every reader takes its fields
+// from it by index at once after splitting; the next split overwrites it.
+extern platform::TStringList ListeData;
+
+// "¤" + nom + "¤".
+std::string EcrireSection(std::string_view nom);
+// The line without its first and last character: the name of a header line;
+// the empty text for a line of fewer than two characters.
+std::string LireSection(std::string_view ligne);
+// Whether the line is a header: its first character is "¤".
+inline bool EstEnteteSection(std::string_view ligne)
+{
+    return ligne.starts_with(MarqueSection);
+}
+
+// X + "·" + Y + "·".
+std::string EcrirePoint(TPoint P);
+
+// A text made safe for a field of a record line, so that every saved document
+// reads back the text it was given, as near as the file allows:
+// - "·" would split the field: it becomes "•" (U+2022, byte 95 in
+//   Windows-1252), the nearest look-alike the file can hold;
+// - a line break (CR LF, CR or LF) would split the line: it becomes one blank;
+// - a leading "¤" would turn a line that starts with this field into a header:
+//   it becomes "?", as any character the file cannot hold there.
+// Every writer passes the texts of its records (names, values, free texts)
+// through it; numbers need not.
+std::string NettoyerChamp(std::string_view texte);
+
+// Empties ListeData, then splits the line at every "·" into it: "a·b·" and
+// "a·b" give a and b, "a··b" gives a, an empty field and b, an empty line one
+// empty field.
+void SeparerData(std::string_view ligne);
+// The same at any given character.
+void SeparerData(std::string_view ligne, char32_t separateur);
+
+// Empties dest, then copies into it the lines of the first section named cle
+// (exact case) up to the next header or the end. False when there is none.
+bool GetSection(std::string_view cle, const TStringListFile& source, platform::TStringList& dest);
+// Empties dest, then copies into it the content of the first block named cle
+// (exact case), inner headers included, up to the first header named "#FIN" in
+// any case or the end, and closes it with "¤#FIN¤" so that GetSection applied
+// to dest ends every inner section at a header. False when there is none.
+bool GetSectionMultiple(std::string_view cle, const TStringListFile& source,
+                        platform::TStringList& dest);
+
+// Appends the five lines that open every document: the format's title line,
+// the "#Version" header, the version line, the author line and the
+// version-info line of the given version (the running program's by default).
+void EcrireEnTeteDocument(platform::TStringList& fichier, std::string_view titre,
+                          const TVersion& version = VersionProgramme);
+// Appends the header line of "#FIN" that closes every document.
+void EcrireFinDocument(platform::TStringList& fichier);
+// Reads the major and minor numbers of the version that wrote a document from
+// the first two fields of the "#Version" section's first line. False, with the
+// version unchanged, when the section is missing or empty. A field that is no
+// integer raises EConvertError, one outside 0 to 255 ERangeError.
+bool LireVersionDocument(const TStringListFile& source, TVersion& version);

@@ -1,0 +1,45 @@
+#pragma once
+// A picture in memory: 32-bit pixels 0xFFRRGGBB, rows from the top. The BMP and
+// JPEG readers fill it; canvases stretch it. The layout matches Qt's RGB32 image
+// so the screen canvas wraps it without copying.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+struct TImage {
+    int32_t Largeur = 0;
+    int32_t Hauteur = 0;
+    std::vector<uint32_t> Pixels; // Largeur x Hauteur, row after row
+
+    // Whether every pixel is black or white (a one-bit picture).
+    bool Monochrome = false;
+    // Whether every pixel is grey (a greyscale picture).
+    bool NiveauxDeGris = false;
+
+    TImage() = default;
+    TImage(int32_t largeur, int32_t hauteur, uint32_t fond = 0xFFFFFFFFu);
+
+    bool Vide() const { return Largeur <= 0 || Hauteur <= 0; }
+    uint32_t Pixel(int32_t x, int32_t y) const { return Pixels[static_cast<size_t>(y) * Largeur + x]; }
+    void SetPixel(int32_t x, int32_t y, uint32_t argb) { Pixels[static_cast<size_t>(y) * Largeur + x] = argb; }
+
+    // A copy turned to grey (luminance 0.299 R + 0.587 G + 0.114 B).
+    TImage EnNiveauxDeGris() const;
+    // A copy turned to black and white (grey level below 128 is black).
+    TImage EnMonochrome() const;
+};
+
+// 0xFFRRGGBB <-> Windows colour 0x00BBGGRR.
+constexpr uint32_t CouleurVersArgb(int32_t c)
+{
+    const uint32_t u = static_cast<uint32_t>(c);
+    return 0xFF000000u | ((u & 0xFFu) << 16) | (u & 0xFF00u) | ((u >> 16) & 0xFFu);
+}
+constexpr int32_t ArgbVersCouleur(uint32_t argb)
+{
+    return static_cast<int32_t>(((argb & 0xFFu) << 16) | (argb & 0xFF00u) | ((argb >> 16) & 0xFFu));
+}
+
+} // namespace platform

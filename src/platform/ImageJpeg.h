@@ -1,0 +1,18 @@
+#pragma once
+// JPEG pictures decoded by libjpeg. A corrupt or truncated file raises
+// EFileError: libjpeg's own error handler would end the process, so ours
+// hands control back to the decoder, which frees what libjpeg holds.
+#include <string>
+#include <string_view>
+
+#include "platform/Image.h"
+
+namespace platform {
+
+// The picture held by the bytes of a ".jpg" file, in colour or, with
+// niveauxDeGris, as libjpeg's grey rendering.
+TImage DecoderJpeg(std::string_view octets, bool niveauxDeGris = false);
+// The picture of a ".jpg" file; EFileError when it cannot be read or decoded.
+TImage LireJpeg(const std::string& chemin, bool niveauxDeGris = false);
+
+} // namespace platform

@@ -1,0 +1,416 @@
+#include "platform/qt/CanvasQt.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainterPath>
+#include <QVector>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "platform/GeometrieArc.h"
+#include "platform/Polices.h"
+
+namespace platform {
+namespace {
+
+QColor VersQColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+QRect RectFerme(int32_t l, int32_t t, int32_t r, int32_t b)
+{
+    if (r < l)
+        std::swap(l, r);
+    if (b < t)
+        std::swap(t, b);
+    // Right and bottom excluded: the outline runs through the pixels l..r-1.
+    return QRect(QPoint(l, t), QPoint(std::max(l, r - 1), std::max(t, b - 1)));
+}
+
+// The screen dash patterns of the toolkit's one-unit pens.
+QVector<qreal> MotifTirets(TPenStyle s)
+{
+    switch (s) {
+    case psDash: return {18, 6};
+    case psDot: return {3, 3};
+    case psDashDot: return {9, 6, 3, 6};
+    case psDashDotDot: return {9, 3, 3, 3, 3, 3};
+    default: return {};
+    }
+}
+
+Qt::BrushStyle MotifPinceau(TBrushStyle s)
+{
+    switch (s) {
+    case bsSolid: return Qt::SolidPattern;
+    case bsHorizontal: return Qt::HorPattern;
+    case bsVertical: return Qt::VerPattern;
+    case bsFDiagonal: return Qt::FDiagPattern;
+    case bsBDiagonal: return Qt::BDiagPattern;
+    case bsCross: return Qt::CrossPattern;
+    case bsDiagCross: return Qt::DiagCrossPattern;
+    default: return Qt::NoBrush;
+    }
+}
+
+// Cell height (ascent + descent) per unit of em of a family and style: the
+// toolkit's positive font heights are cell heights, Qt's sizes are em sizes.
+double RapportCellule(const QFont& f)
+{
+    static std::map<std::tuple<QString, bool, bool>, double> cache;
+    auto cle = std::make_tuple(f.family(), f.bold(), f.italic());
+    auto it = cache.find(cle);
+    if (it != cache.end())
+        return it->second;
+    QFont g(f);
+    g.setPixelSize(1000);
+    QFontMetricsF fm(g);
+    double r = (fm.ascent() + fm.descent()) / 1000.0;
+    if (!(r > 0.5 && r < 3))
+        r = 1.0;
+    cache.emplace(cle, r);
+    return r;
+}
+
+// Where the inverting modes combine a mask with the picture.
+void Combiner(QImage& dest, const QImage& masque, QPoint origine, TPenMode mode, const QRect& clip)
+{
+    QRect zone = QRect(origine, masque.size()).intersected(dest.rect());
+    if (!clip.isNull())
+        zone = zone.intersected(clip);
+    for (int y = zone.top(); y <= zone.bottom(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(dest.scanLine(y));
+        const auto* m = reinterpret_cast<const QRgb*>(masque.constScanLine(y - origine.y()));
+        for (int x = zone.left(); x <= zone.right(); ++x) {
+            const QRgb s = m[x - origine.x()];
+            if (qAlpha(s) == 0)
+                continue;
+            QRgb& d = ligne[x];
+            switch (mode) {
+            case pmNot: d = ~d; break;
+            case pmXor: d = d ^ s; break;
+            case pmNotXor: d = ~(d ^ s); break;
+            default: d = s; break;
+            }
+            d |= 0xFF000000u;
+        }
+    }
+}
+
+} // namespace
+
+TCanvasQt::TCanvasQt(QPaintDevice* device)
+{
+    m_painterPropre = std::make_unique<QPainter>(device);
+    m_painter = m_painterPropre.get();
+    if (device->devType() == QInternal::Image)
+        m_image = static_cast<QImage*>(device);
+    m_painter->setRenderHint(QPainter::Antialiasing, false);
+    m_painter->setRenderHint(QPainter::TextAntialiasing, false);
+    m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+TCanvasQt::TCanvasQt(QPainter* painter)
+    : m_painter(painter)
+{
+    if (painter->device() && painter->device()->devType() == QInternal::Image)
+        m_image = static_cast<QImage*>(painter->device());
+    m_painter->setRenderHint(QPainter::Antialiasing, false);
+    m_painter->setRenderHint(QPainter::TextAntialiasing, false);
+}
+
+TCanvasQt::~TCanvasQt()
+{
+    if (m_painterPropre)
+        m_painterPropre->end();
+}
+
+std::unique_ptr<TCanvasQt> TCanvasQt::SurNouvelleImage(int32_t largeur, int32_t hauteur, TColor fond)
+{
+    auto image = std::make_unique<QImage>(std::max(1, largeur), std::max(1, hauteur), QImage::Format_RGB32);
+    image->fill(VersQColor(fond));
+    auto c = std::make_unique<TCanvasQt>(image.get());
+    c->m_imagePropre = std::move(image);
+    return c;
+}
+
+int32_t TCanvasQt::Largeur() const { return m_painter->device() ? m_painter->device()->width() : 0; }
+int32_t TCanvasQt::Hauteur() const { return m_painter->device() ? m_painter->device()->height() : 0; }
+
+TImage TCanvasQt::Image() const
+{
+    if (!m_image)
+        return {};
+    TImage r(m_image->width(), m_image->height());
+    const QImage im = m_image->format() == QImage::Format_RGB32 ? *m_image
+                                                                 : m_image->convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < im.height(); ++y) {
+        const auto* l = reinterpret_cast<const QRgb*>(im.constScanLine(y));
+        std::copy(l, l + im.width(), r.Pixels.begin() + static_cast<size_t>(y) * r.Largeur);
+    }
+    return r;
+}
+
+void TCanvasQt::Preparer(QPainter& p, Remplir remplir) const
+{
+    if (Pen.Style == psClear) {
+        p.setPen(Qt::NoPen);
+    } else {
+        const int w = std::max(1, Pen.Width);
+        QPen pen(VersQColor(Pen.Color));
+        pen.setWidth(w);
+        if (w <= 1) {
+            // One-unit lines leave out their last point, as LineTo does.
+            pen.setCapStyle(Qt::FlatCap);
+            pen.setJoinStyle(Qt::MiterJoin);
+            const auto motif = MotifTirets(Pen.Style);
+            if (!motif.isEmpty())
+                pen.setDashPattern(motif);
+        } else {
+            pen.setCapStyle(Qt::RoundCap);
+            pen.setJoinStyle(Qt::RoundJoin);
+        }
+        p.setPen(pen);
+    }
+    if (remplir == Remplir::Oui && Brush.Style != bsClear)
+        p.setBrush(QBrush(VersQColor(Brush.Color), MotifPinceau(Brush.Style)));
+    else
+        p.setBrush(Qt::NoBrush);
+    p.setBackgroundMode(FondOpaque() ? Qt::OpaqueMode : Qt::TransparentMode);
+    p.setBackground(VersQColor(Brush.Color));
+}
+
+void TCanvasQt::Tracer(const QRect& bornes, Remplir remplir, const std::function<void(QPainter&)>& dessin)
+{
+    if (Pen.Mode == pmCopy || !m_image) {
+        Preparer(*m_painter, remplir);
+        m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        dessin(*m_painter);
+        return;
+    }
+    // The shape is first drawn alone on a transparent mask, then combined with
+    // the picture pixel by pixel: pen and brush that overlap are inverted once,
+    // and drawing the same shape again gives back exactly what was there.
+    const int marge = std::max(1, Pen.Width) + 2;
+    const QTransform transfo = m_painter->worldTransform();
+    const QRect zone = transfo.mapRect(bornes.normalized().adjusted(-marge, -marge, marge, marge))
+                           .intersected(m_image->rect());
+    if (zone.isEmpty())
+        return;
+    QImage masque(zone.size(), QImage::Format_ARGB32);
+    masque.fill(Qt::transparent);
+    {
+        QPainter p(&masque);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.translate(-zone.topLeft());
+        p.setWorldTransform(transfo, true);
+        Preparer(p, remplir);
+        dessin(p);
+    }
+    // The raster painter draws straight into the picture's memory, so the
+    // picture may be changed under it between two of its calls.
+    Combiner(*m_image, masque, zone.topLeft(), Pen.Mode, m_clip ? transfo.mapRect(m_rectClip) : QRect());
+}
+
+void TCanvasQt::DoLine(TPointCanvas a, TPointCanvas b)
+{
+    Tracer(QRect(QPoint(a.X, a.Y), QPoint(b.X, b.Y)), Remplir::Non,
+           [&](QPainter& p) { p.drawLine(a.X, a.Y, b.X, b.Y); });
+}
+
+void TCanvasQt::DoPolyline(const TPointCanvas* pts, size_t n)
+{
+    if (n < 2)
+        return;
+    QPolygon poly(static_cast<int>(n));
+    for (size_t i = 0; i < n; ++i)
+        poly[static_cast<int>(i)] = QPoint(pts[i].X, pts[i].Y);
+    Tracer(poly.boundingRect(), Remplir::Non, [&](QPainter& p) { p.drawPolyline(poly); });
+}
+
+void TCanvasQt::DoPolygon(const TPointCanvas* pts, size_t n)
+{
+    if (n < 2)
+        return;
+    QPolygon poly(static_cast<int>(n));
+    for (size_t i = 0; i < n; ++i)
+        poly[static_cast<int>(i)] = QPoint(pts[i].X, pts[i].Y);
+    Tracer(poly.boundingRect(), Remplir::Oui, [&](QPainter& p) { p.drawPolygon(poly, Qt::OddEvenFill); });
+}
+
+void TCanvasQt::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b)
+{
+    const QRect q = RectFerme(l, t, r, b);
+    Tracer(q, Remplir::Oui, [&](QPainter& p) { p.drawRect(q); });
+}
+
+void TCanvasQt::FillRect(const TRectCanvas& r)
+{
+    if (Brush.Style == bsClear)
+        return;
+    const QRect q = QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)).normalized();
+    Preparer(*m_painter, Remplir::Oui);
+    m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    m_painter->fillRect(q, m_painter->brush());
+}
+
+void TCanvasQt::Ellipse(int32_t l, int32_t t, int32_t r, int32_t b)
+{
+    const QRect q = RectFerme(l, t, r, b);
+    Tracer(q, Remplir::Oui, [&](QPainter& p) { p.drawEllipse(q); });
+}
+
+void TCanvasQt::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t cx, int32_t cy)
+{
+    const QRect q = RectFerme(l, t, r, b);
+    Tracer(q, Remplir::Oui, [&](QPainter& p) {
+        p.drawRoundedRect(q, std::abs(cx) / 2.0, std::abs(cy) / 2.0, Qt::AbsoluteSize);
+    });
+}
+
+void TCanvasQt::ArcQt(int kind, int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    const QRect q = RectFerme(l, t, r, b);
+    const TArcEllipse a = CalculerArc(l, t, r, b, x1, y1, x2, y2);
+    const int debut = static_cast<int>(std::lround(a.Debut * 16));
+    const int etendue = static_cast<int>(std::lround(a.Etendue * 16));
+    Tracer(q, kind == 0 ? Remplir::Non : Remplir::Oui, [&](QPainter& p) {
+        if (kind == 0)
+            p.drawArc(q, debut, etendue);
+        else if (kind == 1)
+            p.drawPie(q, debut, etendue);
+        else
+            p.drawChord(q, debut, etendue);
+    });
+}
+
+void TCanvasQt::Arc(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    ArcQt(0, l, t, r, b, x1, y1, x2, y2);
+}
+void TCanvasQt::Pie(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    ArcQt(1, l, t, r, b, x1, y1, x2, y2);
+}
+void TCanvasQt::Chord(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    ArcQt(2, l, t, r, b, x1, y1, x2, y2);
+}
+
+QFont TCanvasQt::PoliceQt() const
+{
+    QFont f(QString::fromStdString(FamillePolice(Font.Name)));
+    // Text is drawn without smoothing so that erasing it in the background
+    // colour leaves nothing, and its pixels have exactly the font colour.
+    f.setStyleStrategy(static_cast<QFont::StyleStrategy>(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+    f.setHintingPreference(QFont::PreferFullHinting);
+    f.setBold(Font.Style & fsBold);
+    f.setItalic(Font.Style & fsItalic);
+    f.setUnderline(Font.Style & fsUnderline);
+    f.setStrikeOut(Font.Style & fsStrikeOut);
+    double em = Font.Height < 0 ? -static_cast<double>(Font.Height) : Font.Height / RapportCellule(f);
+    if (em < 1)
+        em = 1;
+    const QPaintDevice* d = m_painter->device();
+    const double dpi = d && d->logicalDpiY() > 0 ? d->logicalDpiY() : 96.0;
+    f.setPointSizeF(em * 72.0 / dpi);
+    return f;
+}
+
+void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
+{
+    const QString s = QString::fromStdString(TexteAffiche(Font.Name, texte));
+    const QFont f = PoliceQt();
+    const QFontMetrics fm(f, m_painter->device());
+    const int w = fm.horizontalAdvance(s);
+    const int asc = fm.ascent(), desc = fm.descent();
+    int dx = 0, dy = asc;
+    switch (TextAlign & 6) {
+    case AlignCentre: dx = -(w / 2); break;
+    case AlignDroite: dx = -w; break;
+    default: break;
+    }
+    switch (TextAlign & 24) {
+    case AlignLigneBase: dy = 0; break;
+    case AlignBas: dy = -desc; break;
+    default: break;
+    }
+    QPainter& p = *m_painter;
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.translate(x, y);
+    if (Font.Escapement != 0)
+        p.rotate(-Font.Escapement / 10.0);
+    if (FondOpaque())
+        p.fillRect(QRect(dx, dy - asc, w, asc + desc), VersQColor(Brush.Color));
+    p.setFont(f);
+    p.setPen(VersQColor(Font.Color));
+    p.setBackgroundMode(Qt::TransparentMode);
+    p.drawText(QPoint(dx, dy), s);
+    p.restore();
+}
+
+int32_t TCanvasQt::TextWidth(const std::string& texte)
+{
+    const QFontMetrics fm(PoliceQt(), m_painter->device());
+    return fm.horizontalAdvance(QString::fromStdString(TexteAffiche(Font.Name, texte)));
+}
+
+int32_t TCanvasQt::TextHeight(const std::string&)
+{
+    const QFontMetrics fm(PoliceQt(), m_painter->device());
+    return fm.ascent() + fm.descent();
+}
+
+void TCanvasQt::StretchDraw(const TRectCanvas& r, const TImage& image)
+{
+    if (image.Vide())
+        return;
+    const QImage src(reinterpret_cast<const uchar*>(image.Pixels.data()), image.Largeur, image.Hauteur,
+                     image.Largeur * 4, QImage::Format_RGB32);
+    m_painter->save();
+    m_painter->setCompositionMode(QPainter::CompositionMode_Source);
+    m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    m_painter->drawImage(QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)).normalized(), src);
+    m_painter->restore();
+}
+
+TColor TCanvasQt::GetPixel(int32_t x, int32_t y)
+{
+    if (!m_image || !m_image->valid(x, y))
+        return CouleurInvalide;
+    const QImage& im = *m_image;
+    return ArgbVersCouleur(im.pixel(x, y));
+}
+
+void TCanvasQt::SetPixel(int32_t x, int32_t y, TColor c)
+{
+    m_painter->save();
+    m_painter->setCompositionMode(QPainter::CompositionMode_Source);
+    m_painter->fillRect(QRect(x, y, 1, 1), VersQColor(c));
+    m_painter->restore();
+}
+
+void TCanvasQt::SetClipRect(const TRectCanvas& r)
+{
+    m_clip = true;
+    m_rectClip = QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)).normalized();
+    m_painter->setClipRect(m_rectClip);
+}
+
+void TCanvasQt::ResetClip()
+{
+    m_clip = false;
+    m_rectClip = QRect();
+    m_painter->setClipping(false);
+}
+
+void InstallerFabriqueBitmapQt()
+{
+    DefinirFabriqueBitmapCanvas([](int32_t l, int32_t h) -> std::unique_ptr<TBitmapCanvas> {
+        return TCanvasQt::SurNouvelleImage(l, h);
+    });
+}
+
+} // namespace platform

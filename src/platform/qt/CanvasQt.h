@@ -1,0 +1,82 @@
+#pragma once
+// The canvas on a Qt paint device: the back buffer of a document window (a
+// QImage), a picture for a preview or the clipboard, a printer or a PDF file.
+// Antialiasing stays off, as on the toolkit's screens: the inverting pen modes
+// and the pixel-exact turned text rely on every pixel being either drawn or not.
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <functional>
+#include <memory>
+
+#include "platform/Canvas.h"
+
+class QPaintDevice;
+
+namespace platform {
+
+class TCanvasQt : public TBitmapCanvas {
+public:
+    // Paints on the device with its own painter, from now until destruction.
+    explicit TCanvasQt(QPaintDevice* device);
+    // Paints with a painter the caller keeps (a printer's, across its pages).
+    explicit TCanvasQt(QPainter* painter);
+    ~TCanvasQt() override;
+    TCanvasQt(const TCanvasQt&) = delete;
+    TCanvasQt& operator=(const TCanvasQt&) = delete;
+
+    // A canvas on a white picture of its own (Format_RGB32).
+    static std::unique_ptr<TCanvasQt> SurNouvelleImage(int32_t largeur, int32_t hauteur, TColor fond = clWhite);
+
+    QPainter& Painter() { return *m_painter; }
+    // The picture painted on, or null on printers and other devices.
+    QImage* ImageQt() { return m_image; }
+
+    void Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) override;
+    void FillRect(const TRectCanvas& r) override;
+    void Ellipse(int32_t l, int32_t t, int32_t r, int32_t b) override;
+    void RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t cx, int32_t cy) override;
+    void Arc(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+    void Pie(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+    void Chord(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+    void TextOut(int32_t x, int32_t y, const std::string& texte) override;
+    int32_t TextWidth(const std::string& texte) override;
+    int32_t TextHeight(const std::string& texte) override;
+    void StretchDraw(const TRectCanvas& r, const TImage& image) override;
+    TColor GetPixel(int32_t x, int32_t y) override;
+    void SetPixel(int32_t x, int32_t y, TColor c) override;
+    void SetClipRect(const TRectCanvas& r) override;
+    void ResetClip() override;
+
+    int32_t Largeur() const override;
+    int32_t Hauteur() const override;
+    TImage Image() const override;
+
+    // The Qt font the canvas font is drawn with on this device.
+    QFont PoliceQt() const;
+
+protected:
+    void DoLine(TPointCanvas a, TPointCanvas b) override;
+    void DoPolyline(const TPointCanvas* p, size_t n) override;
+    void DoPolygon(const TPointCanvas* p, size_t n) override;
+
+private:
+    enum class Remplir { Non, Oui };
+    // Draws a shape of the given bounds with the pen (and the brush when asked),
+    // through a mask when the pen mode combines with what is already there.
+    void Tracer(const QRect& bornes, Remplir remplir, const std::function<void(QPainter&)>& dessin);
+    void Preparer(QPainter& p, Remplir remplir) const;
+    void ArcQt(int kind, int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
+    std::unique_ptr<QImage> m_imagePropre;
+    std::unique_ptr<QPainter> m_painterPropre;
+    QPainter* m_painter = nullptr;
+    QImage* m_image = nullptr;
+    bool m_clip = false;
+    QRect m_rectClip;
+};
+
+// Makes CreerBitmapCanvas give Qt pictures (called once by every Qt program).
+void InstallerFabriqueBitmapQt();
+
+} // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+// Reading the fields of a record line that SeparerData has just split into
+// ListeData. A missing field raises the list index error, a malformed number
+// EConvertError, a number out of its field's range ERangeError.
+#include <cstdint>
+#include <string>
+
+// Field i as a 32-bit integer.
+int32_t ChampEntier(int i);
+// Field i as a one-byte code (style kinds): 0 to 255.
+uint8_t ChampOctet(int i);
+// Field i as a flag: 0 is false, any other integer true.
+bool ChampBooleen(int i);
+// Field i as it stands.
+const std::string& ChampTexte(int i);
+// The field count.
+int NombreChamps();

@@ -1,0 +1,192 @@
+#include "primitives/CustomA1A2.h"
+
+#include <algorithm>
+
+#include "foundation/SectionTexte.h"
+#include "foundation/Texte.h"
+
+void TCustomA1A2::Assign(const TAncetre& Source)
+{
+    const auto& s = SourceDeClasse<TCustomA1A2>(Source);
+    A1 = s.A1;
+    A2 = s.A2;
+}
+
+void TCustomA1A2::Agrandir(bool doubler)
+{
+    TPoint a = A1, b = A2;
+    DivPoint(a, doubler);
+    DivPoint(b, doubler);
+    A1 = a;
+    A2 = b;
+}
+
+bool TCustomA1A2::DansRectangle(TPoint P1, TPoint P2) const
+{
+    return PointDansRectangleHV(A1, P1, P2) || PointDansRectangleHV(A2, P1, P2);
+}
+
+void TCustomA1A2::Deplacer(TPoint Delta)
+{
+    TPoint a = A1, b = A2;
+    DeplacerPoint(a, Delta);
+    DeplacerPoint(b, Delta);
+    A1 = a;
+    A2 = b;
+}
+
+void TCustomA1A2::Miroir(TPoint Centre, bool surX)
+{
+    TPoint a = A1, b = A2;
+    MiroirPoint(a, Centre, surX);
+    MiroirPoint(b, Centre, surX);
+    A1 = a;
+    A2 = b;
+}
+
+void TCustomA1A2::Tourner(TPoint Centre, int32_t Angle)
+{
+    TPoint a = A1, b = A2;
+    TournerPoint(a, Centre, Angle);
+    TournerPoint(b, Centre, Angle);
+    A1 = a;
+    A2 = b;
+}
+
+void TCustomA1A2::Permutter()
+{
+    std::swap(A1, A2);
+}
+
+std::string TCustomA1A2::TexteInfo() const
+{
+    return TextePoint(A1) + ", " + TextePoint(A2);
+}
+
+std::string TCustomA1A2::EcrireFichier() const
+{
+    return EcrirePoint(A1) + EcrirePoint(A2);
+}
+
+double TCustomA1A2::Longueur() const
+{
+    return DistanceEntrePoint(A1, A2);
+}
+
+bool TCustomA1A2::SurLesPoints(TPoint P, TPoint Q) const
+{
+    return (A1 == P && A2 == Q) || (A1 == Q && A2 == P);
+}
+
+bool TCustomA1A2::IdentiqueA(const TCustomA1A2& autre) const
+{
+    return SurLesPoints(autre.A1, autre.A2);
+}
+
+bool TCustomA1A2::DuPoint(TPoint P, double& best, TPositionSD& code) const
+{
+    return DistanceSegPoint(A1, A2, P, best, code);
+}
+
+double TCustomA1A2::CoefDir() const
+{
+    if (IsVertical()) return DistanceInfinie;
+    return (static_cast<double>(A2.Y) - A1.Y) / (static_cast<double>(A2.X) - A1.X);
+}
+
+// ---------------------------------------------------------------- TListCustomA1A2
+
+TCustomA1A2* TListCustomA1A2::Chercher(TPoint P, double tolerance, TPositionSD& code) const
+{
+    TCustomA1A2* trouve = nullptr;
+    code = pNul;
+    double best = tolerance;
+    for (int i = 0; i < Count(); ++i) {
+        TCustomA1A2* o = Element(i);
+        if (!o) continue;
+        TPositionSD c = pNul;
+        if (o->DuPoint(P, best, c)) {
+            trouve = o;
+            code = c;
+        }
+    }
+    return trouve;
+}
+
+TCustomA1A2* TListCustomA1A2::ChercherIdentiqueA(const TCustomA1A2& obj) const
+{
+    for (int i = 0; i < Count(); ++i) {
+        TCustomA1A2* o = Element(i);
+        if (o && o != &obj && o->IdentiqueA(obj)) return o;
+    }
+    return nullptr;
+}
+
+bool TListCustomA1A2::DansList(const TCustomA1A2& obj, int& i) const
+{
+    const double coef = obj.CoefDir();
+    for (int k = 0; k < Count(); ++k) {
+        const TCustomA1A2* o = Element(k);
+        if (!o || o == &obj) continue;
+        const bool extremiteCommune = o->A1 == obj.A1 || o->A1 == obj.A2 || o->A2 == obj.A1 || o->A2 == obj.A2;
+        if (extremiteCommune && o->CoefDir() == coef) {
+            i = k;
+            return true;
+        }
+    }
+    return false;
+}
+
+void TListCustomA1A2::OptimiserNul()
+{
+    for (int i = Count() - 1; i >= 0; --i) {
+        TCustomA1A2* o = Element(i);
+        if (o && o->IsPoint()) {
+            Delete(i);
+            delete o;
+        }
+    }
+}
+
+void TListCustomA1A2::OptimiserSuperpose()
+{
+    std::vector<TCustomA1A2*> gardes;
+    std::vector<TCustomA1A2*> doublons;
+    for (int i = 0; i < Count(); ++i) {
+        TCustomA1A2* o = Element(i);
+        const bool double_ = o && std::any_of(gardes.begin(), gardes.end(), [o](const TCustomA1A2* g) {
+                                 return g && g->IdentiqueA(*o);
+                             });
+        (double_ ? doublons : gardes).push_back(o);
+    }
+    Clear();
+    for (TCustomA1A2* o : gardes) Add(o);
+    for (TCustomA1A2* o : doublons) delete o;
+}
+
+void TListCustomA1A2::OptimiserAngle()
+{
+    OptimiserNul();
+    OptimiserSuperpose();
+    // When the merged partner stood before p, p moves down one index and is
+    // examined again at the next step, so a chain collapses into one object.
+    for (int i = Count() - 1; i >= 0; --i) {
+        TCustomA1A2* p = Element(i);
+        int j = -1;
+        if (!p || !DansList(*p, j)) continue;
+        TCustomA1A2* q = Element(j);
+        const int32_t minX = std::min({p->A1.X, p->A2.X, q->A1.X, q->A2.X});
+        const int32_t maxX = std::max({p->A1.X, p->A2.X, q->A1.X, q->A2.X});
+        const int32_t minY = std::min({p->A1.Y, p->A2.Y, q->A1.Y, q->A2.Y});
+        const int32_t maxY = std::max({p->A1.Y, p->A2.Y, q->A1.Y, q->A2.Y});
+        if (p->CoefDir() >= 0) {
+            p->A1 = {minX, minY};
+            p->A2 = {maxX, maxY};
+        } else {
+            p->A1 = {maxX, minY};
+            p->A2 = {minX, maxY};
+        }
+        Delete(j);
+        delete q;
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The base of every object defined by two end points (tracks, wires, guides,
+// border lines, outline strokes), and the list of such objects with its hit
+// search and the clean-up that merges collinear pieces.
+#include <string>
+
+#include "foundation/Geometrie.h"
+#include "foundation/Types.h"
+#include "foundation/u_objet.h"
+
+class TCustomA1A2 : public TVisible {
+public:
+    TCustomA1A2() = default;
+    TCustomA1A2(TPoint a1, TPoint a2) : A1(a1), A2(a2) {}
+
+    TPoint A1;
+    TPoint A2;
+
+    // Copies the two ends. Dupliquer stays abstract: each concrete class makes its own.
+    void Assign(const TAncetre& Source) override;
+    void Agrandir(bool doubler) override;
+    // Either end in the rectangle.
+    bool DansRectangle(TPoint P1, TPoint P2) const override;
+    void Deplacer(TPoint Delta) override;
+    void Miroir(TPoint Centre, bool surX) override;
+    void Tourner(TPoint Centre, int32_t Angle) override;
+    // Exchanges the two ends.
+    virtual void Permutter();
+    // "[x1,y1], [x2,y2]"
+    virtual std::string TexteInfo() const;
+    // x1·y1·x2·y2·
+    virtual std::string EcrireFichier() const;
+
+    double Longueur() const;
+    // The ends are P and Q, in either order.
+    bool SurLesPoints(TPoint P, TPoint Q) const;
+    bool IdentiqueA(const TCustomA1A2& autre) const;
+    // Hit test: true when P is within `best` of an end or of the interior;
+    // best and code then tell how near and where.
+    bool DuPoint(TPoint P, double& best, TPositionSD& code) const;
+    bool IsVertical() const { return A1.X == A2.X; }
+    bool IsHorizontal() const { return A1.Y == A2.Y; }
+    bool IsPoint() const { return A1 == A2; }
+    // The slope; 1.7e308 for a vertical object (or a point).
+    double CoefDir() const;
+};
+
+// Items are TCustomA1A2 objects; the list frees nothing except where its
+// clean-up says so.
+class TListCustomA1A2 : public TListObjetV {
+public:
+    TCustomA1A2* Element(int i) const { return Objet<TCustomA1A2>(i); }
+
+    // The object hit by P within the tolerance: the nearest one, the later one
+    // of equally near ones; nullptr (code pNul) when none.
+    TCustomA1A2* Chercher(TPoint P, double tolerance, TPositionSD& code) const;
+    // The first other item with the same ends as obj.
+    TCustomA1A2* ChercherIdentiqueA(const TCustomA1A2& obj) const;
+    // The first other item sharing an end with obj with exactly obj's slope.
+    bool DansList(const TCustomA1A2& obj, int& i) const;
+
+    // Frees and removes the items whose two ends coincide.
+    void OptimiserNul();
+    // Frees and removes every item with the same ends as an earlier one.
+    void OptimiserSuperpose();
+    // Both clean-ups above, then merges collinear pieces that share an end;
+    // the merged object keeps the class and attributes of the later piece.
+    void OptimiserAngle();
+};

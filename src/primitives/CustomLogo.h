@@ -1,0 +1,80 @@
+#pragma once
+// A picture file (Windows bitmap or JPEG) placed in a document at a position
+// with a size in 1/100 mm. The document stores only the file's path; the
+// picture is loaded from it whenever the document is read, and a check after
+// reading re-links pictures that moved together with the document.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/Image.h"
+#include "primitives/AvecPosition.h"
+
+// The loaded picture of a logo: its kind, chosen by the file's extension, and
+// its pixels (empty until a load succeeds).
+struct TGraphique {
+    enum class TGenre : uint8_t { Bitmap, Jpeg };
+
+    explicit TGraphique(TGenre genre) : Genre(genre) {}
+
+    TGenre Genre;
+    platform::TImage Image;
+
+    bool Vide() const { return Image.Vide(); }
+    int32_t Width() const { return Image.Largeur; }
+    int32_t Height() const { return Image.Hauteur; }
+};
+
+class TCustomLogo : public TAvecPosition {
+public:
+    TCustomLogo() = default;
+    // Reads x·y·L·H·Fichier·Prop_Garder·Prop_Ori×1000· then loads the picture.
+    explicit TCustomLogo(std::string_view ligne);
+    ~TCustomLogo() override = default;
+    TCustomLogo(const TCustomLogo&) = delete;
+    TCustomLogo& operator=(const TCustomLogo&) = delete;
+
+    int32_t L = 0;            // width, 1/100 mm
+    int32_t H = 0;            // height, 1/100 mm
+    std::string Fichier;      // full path of the picture file
+    bool Prop_Garder = false; // keep the proportions when resized
+    double Prop_Ori = 0;      // the picture's width / height
+    std::unique_ptr<TGraphique> Gra; // none until loaded
+    bool FichierValide = false;
+
+    // Loads the picture of Fichier. A missing file makes the logo invalid
+    // silently; a file that cannot be decoded also writes
+    // Fichier + ": Fichier image non valide" in red bold to the journal and
+    // shows it. Success keeps the proportions and the document's L and H.
+    void ChargerFichier();
+    // Sizes a newly placed logo after its picture: one pixel counts 0.1 mm.
+    void InitTaille();
+
+    // Copies every field and a picture of the source's kind holding a copy of its pixels.
+    void Assign(const TAncetre& Source) override;
+    TAncetre* Dupliquer() const override;
+
+    virtual std::string TexteInfo() const;
+    // x·y·L·H·Fichier·Prop_Garder·round(Prop_Ori×1000)· (seven fields, no closing field)
+    virtual std::string EcrireFichier() const;
+
+protected:
+    // Reads the seven fields of a split line, then loads the picture.
+    void LireChamps();
+};
+
+// Items are logos.
+class TListCustomLogo : public TListObjetV {
+public:
+    TCustomLogo* Logo(int i) const { return Objet<TCustomLogo>(i); }
+    // After a document is read: every logo whose file is missing is looked for
+    // under its file name in the document's folder and re-linked when found;
+    // the others are marked invalid. Reports both to the journal (without
+    // showing it) and returns the count of pictures still missing.
+    int32_t VerifierFichierImage(const std::string& documentPath);
+};
+
+// The existing file a stored picture path stands for (a path written on
+// Windows, with "\" and another letter case, included); empty when there is none.
+std::string FichierImageExistant(const std::string& chemin);

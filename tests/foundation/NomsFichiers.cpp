@@ -1,0 +1,149 @@
+#include "foundation/NomsFichiers.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(NomsFichiers, ExtensionsAndNames)
+{
+    struct Cas { const char* chemin; const char* ext; const char* sans; const char* nom; };
+    const Cas cas[] = {
+        {"/home/u/alim.pv5", ".pv5", "/home/u/alim", "alim"},
+        {"/home/u/a.pv5/b.pv5", ".pv5", "/home/u/a.pv5/b", "b"},
+        {"C:\\dossier\\plan.dr5", ".dr5", "C:\\dossier\\plan", "plan"},
+        {"C:\\a.pv5\\b", "", "C:\\a.pv5\\b", "b"},
+        {"/x/archive.tar.gz", ".gz", "/x/archive.tar", "archive.tar"},
+        {"sans", "", "sans", "sans"},
+        {"fin.", ".", "fin", "fin"},
+        {"", "", "", ""},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(ExtractFileExt(c.chemin), c.ext) << c.chemin;
+        EXPECT_EQ(EffacerExtension(c.chemin), c.sans) << c.chemin;
+        EXPECT_EQ(EffacerPathExtension(c.chemin), c.nom) << c.chemin;
+    }
+    EXPECT_EQ(ExtractFileName("a/b\\c.txt"), "c.txt");
+    EXPECT_EQ(ExtractFilePath("a/b\\c.txt"), "a/b\\");
+    EXPECT_EQ(ExtractFilePath("c.txt"), "");
+}
+
+TEST(NomsFichiers, ValidNames)
+{
+    EXPECT_TRUE(NomFichierValide("Carte mère 2"));
+    EXPECT_FALSE(NomFichierValide(""));
+    for (const char* nom : {"a?b", "a*b", "a/b", "a\\b", "a:b", "a<b", "a>b", "a|b", "a\"b"})
+        EXPECT_FALSE(NomFichierValide(nom)) << nom;
+}
+
+TEST(NomsFichiers, ShortNamesForCaptions)
+{
+    const std::string cinquante = "C:\\dossier\\sous-dossier\\" + std::string(22, 'p') + ".pv5";
+    ASSERT_EQ(cinquante.size(), 50u);
+    EXPECT_EQ(FileNameCourt(cinquante), cinquante);
+    const std::string cinquanteEtUn = "C:\\dossier\\sous-dossier\\" + std::string(23, 'p') + ".pv5";
+    EXPECT_EQ(FileNameCourt(cinquanteEtUn), "C:\\...\\" + std::string(23, 'p') + ".pv5");
+    EXPECT_EQ(FileNameCourt("/home/utilisateur/documents/cartes/alimentation/plan.pv5"),
+              "/.../plan.pv5");
+    // Fifty characters, but accented letters take two bytes: not shortened.
+    std::string accents = "/d/";
+    for (int i = 0; i < 43; ++i) accents += "é";
+    accents += ".pv5";
+    ASSERT_EQ(accents.size(), 50u + 43u);
+    EXPECT_EQ(FileNameCourt(accents), accents);
+    const std::string seul(60, 'a');
+    EXPECT_EQ(FileNameCourt(seul), seul);
+}
+
+class FichiersTemporaires : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::random_device alea;
+        m_dossier = fs::temp_directory_path() / ("noms_fichiers_" + std::to_string(alea()));
+        fs::create_directories(m_dossier / "Projets" / "Alim");
+        Creer(m_dossier / "Projets" / "Alim" / "Carte.PV5");
+        Creer(m_dossier / "Projets" / "mon plan.pv5");
+        Creer(m_dossier / "Projets" / "MAJ.PV5");
+        DefinirAvertisseurFichiers([this](const std::string& m) { m_avertissements.push_back(m); });
+    }
+    void TearDown() override
+    {
+        DefinirAvertisseurFichiers(nullptr);
+        DefinirParametres(std::vector<std::string>{});
+        fs::remove_all(m_dossier);
+    }
+    static void Creer(const fs::path& p) { std::ofstream(p) << "x"; }
+    std::string Chemin(const std::string& relatif) const { return (m_dossier / relatif).string(); }
+
+    fs::path m_dossier;
+    std::vector<std::string> m_avertissements;
+};
+
+TEST_F(FichiersTemporaires, FichierExisteWarnsOnlyWhenMissing)
+{
+    EXPECT_TRUE(FichierExiste(Chemin("Projets/mon plan.pv5")));
+    EXPECT_TRUE(m_avertissements.empty());
+    const std::string absent = Chemin("Projets/absent.pv5");
+    EXPECT_FALSE(FichierExiste(absent));
+    // A folder is not a file.
+    EXPECT_FALSE(FichierExiste(Chemin("Projets")));
+    ASSERT_EQ(m_avertissements.size(), 2u);
+    EXPECT_EQ(m_avertissements[0], "Le fichier: " + absent + "\nest introuvable.");
+}
+
+TEST_F(FichiersTemporaires, StoredPathsAreFoundWhateverTheCaseAndSeparator)
+{
+    const std::string exact = Chemin("Projets/Alim/Carte.PV5");
+    EXPECT_EQ(TrouverFichierSansCasse(exact), exact);
+    const std::string windows = m_dossier.string() + "\\projets\\ALIM\\carte.pv5";
+    EXPECT_EQ(TrouverFichierSansCasse(windows), exact);
+    EXPECT_EQ(TrouverFichierSansCasse(m_dossier.string() + "/PROJETS\\Mon Plan.PV5"),
+              Chemin("Projets/mon plan.pv5"));
+    EXPECT_EQ(TrouverFichierSansCasse(m_dossier.string() + "/projets/alim/absent.pv5"), "");
+    EXPECT_EQ(TrouverFichierSansCasse(m_dossier.string() + "/projets"), "");  // a folder
+    EXPECT_EQ(TrouverFichierSansCasse(m_dossier.string() + "/projets/maj.pv5/x"), "");
+    EXPECT_EQ(TrouverFichierSansCasse(""), "");
+}
+
+TEST_F(FichiersTemporaires, CommandLineDocument)
+{
+    const std::string doc = Chemin("Projets/mon plan.pv5");
+    const std::string maj = Chemin("Projets/MAJ.PV5");
+    std::string chemin;
+
+    DefinirParametres(std::vector<std::string>{});
+    EXPECT_FALSE(Parametre(chemin, ".pv5"));
+
+    // The path is one parameter, blanks included.
+    DefinirParametres(std::vector<std::string>{"-x", doc});
+    EXPECT_TRUE(Parametre(chemin, ".pv5"));
+    EXPECT_EQ(chemin, doc);
+    EXPECT_FALSE(Parametre(chemin, ".dr5"));
+
+    // The search is case-sensitive: an upper-case extension is not found.
+    DefinirParametres(std::vector<std::string>{maj});
+    EXPECT_FALSE(Parametre(chemin, ".pv5"));
+    EXPECT_TRUE(ExtraireParametre(chemin, ".PV5"));
+    EXPECT_EQ(chemin, maj);
+    // Found with an upper-case search, but the extension in lower case must match.
+    EXPECT_TRUE(Parametre(chemin, ".PV5") == false);
+
+    // A path that does not exist.
+    DefinirParametres(std::vector<std::string>{Chemin("Projets/absent.pv5")});
+    EXPECT_FALSE(Parametre(chemin, ".pv5"));
+
+    // The program's own path is not a parameter.
+    const char* argv[] = {"/opt/plan.pv5/plavirex", doc.c_str()};
+    DefinirParametres(2, argv);
+    EXPECT_TRUE(ExtraireParametre(chemin, ".pv5"));
+    EXPECT_EQ(chemin, doc);
+    EXPECT_TRUE(m_avertissements.empty());
+}
+
+} // namespace

@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "foundation/SectionTexte.h"
+#include "platform/Codec1252.h"
+#include "platform/Conversions.h"
+#include "platform/Erreurs.h"
+
+namespace {
+
+using Lignes = std::vector<std::string>;
+
+std::vector<std::string> Champs() { return ListeData.Lignes(); }
+
+TStringListFile Source(const Lignes& lignes)
+{
+    TStringListFile f;
+    for (const auto& l : lignes) f.Add(l);
+    return f;
+}
+
+std::string Hex(std::string_view octets)
+{
+    static const char* chiffres = "0123456789abcdef";
+    std::string s;
+    for (unsigned char c : octets) {
+        if (!s.empty()) s += ' ';
+        s += chiffres[c >> 4];
+        s += chiffres[c & 15];
+    }
+    return s;
+}
+
+std::filesystem::path DossierTemporaire()
+{
+    auto d = std::filesystem::temp_directory_path()
+             / ("sectiontexte_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed())
+                + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(d);
+    std::filesystem::create_directories(d);
+    return d;
+}
+
+} // namespace
+
+TEST(SectionTexte, SeparerDataSplitsAtEverySeparator)
+{
+    struct Cas { std::string ligne; Lignes champs; };
+    const std::vector<Cas> cas = {
+        {"12·-5·abc·", {"12", "-5", "abc"}},
+        {"", {""}},
+        {"·", {""}},
+        {"a··b·", {"a", "", "b"}},
+        {"a·b", {"a", "b"}},
+        {"··", {"", ""}},
+        {"Schéma·Ω·", {"Schéma", "Ω"}},
+        // "÷" shares its last UTF-8 byte with "·" and is not a separator.
+        {"1÷2·3", {"1÷2", "3"}},
+    };
+    for (const auto& k : cas) {
+        SeparerData(k.ligne);
+        EXPECT_EQ(Champs(), k.champs) << k.ligne;
+    }
+
+    SeparerData("a,b,,c,", U',');
+    EXPECT_EQ(Champs(), (Lignes{"a", "b", "", "c"}));
+    SeparerData("xéyéé", U'é');
+    EXPECT_EQ(Champs(), (Lignes{"x", "y", ""}));
+    // A nested split overwrites the shared list, even when it splits one of
+    // the list's own fields.
+    SeparerData("1·2·");
+    SeparerData("3·");
+    EXPECT_EQ(Champs(), Lignes{"3"});
+    SeparerData("Nom·a longer field, with commas, that lives on the heap·");
+    SeparerData(ListeData[1], U',');
+    EXPECT_EQ(Champs(), (Lignes{"a longer field", " with commas", " that lives on the heap"}));
+}
+
+TEST(SectionTexte, HeaderLinesAndPoints)
+{
+    EXPECT_EQ(EcrireSection("#Version"), "\xC2\xA4#Version\xC2\xA4");
+    struct Cas { std::string ligne, nom; };
+    const std::vector<Cas> cas = {
+        {"¤#Version¤", "#Version"}, {"¤", ""}, {"", ""}, {"ab", ""},
+        {"abc", "b"}, {"¤#Folio·3¤", "#Folio·3"}, {"¤#Schéma¤", "#Schéma"}, {"¤é", ""},
+    };
+    for (const auto& k : cas) EXPECT_EQ(LireSection(k.ligne), k.nom) << k.ligne;
+    EXPECT_TRUE(EstEnteteSection("¤x¤"));
+    EXPECT_FALSE(EstEnteteSection(" ¤x¤"));
+    EXPECT_FALSE(EstEnteteSection(""));
+
+    EXPECT_EQ(EcrirePoint({-5, 12}), "-5·12·");
+    EXPECT_EQ(EcrirePoint({INT32_MIN, INT32_MAX}), "-2147483648·2147483647·");
+}
+
+TEST(SectionTexte, GetSectionFindsTheFirstSectionOfThatExactName)
+{
+    const auto f = Source({"x", "¤#Contour¤", "1·2·", "¤#Arc¤", "3·", "¤#Contour¤", "9·", "¤#Fin¤", "¤#Vide¤",
+                           "¤#Dernier¤", "4·", "", "5·"});
+    struct Cas { std::string cle; bool trouve; Lignes lignes; };
+    const std::vector<Cas> cas = {
+        {"#Contour", true, {"1·2·"}},
+        {"#Arc", true, {"3·"}},
+        {"#contour", false, {}},
+        {"#Absent", false, {}},
+        {"#Vide", true, {}},
+        // The last section runs to the end, an empty line inside it included.
+        {"#Dernier", true, {"4·", "", "5·"}},
+        {"x", false, {}},
+    };
+    platform::TStringList d;
+    for (const auto& k : cas) {
+        d.Add("reste d'avant");
+        EXPECT_EQ(GetSection(k.cle, f, d), k.trouve) << k.cle;
+        EXPECT_EQ(d.Lignes(), k.lignes) << k.cle;
+    }
+}
+
+TEST(SectionTexte, GetSectionMultipleCopiesABlockUpToFin)
+{
+    const auto f = Source({"¤#Composant·0¤", "¤#Autre¤", "a·", "¤#Contour¤", "b·", "¤#fin¤", "¤#Composant·1¤",
+                           "¤#Contour¤", "c·", "¤#FIN¤", "¤#Composant·2¤", "¤#Contour¤", "d·"});
+    TStringListFile bloc;
+    ASSERT_TRUE(GetSectionMultiple("#Composant·0", f, bloc));
+    EXPECT_EQ(bloc.Lignes(), (Lignes{"¤#Autre¤", "a·", "¤#Contour¤", "b·", "¤#FIN¤"}));
+
+    // The block's own sections are then read with GetSection.
+    platform::TStringList d;
+    ASSERT_TRUE(GetSection("#Contour", bloc, d));
+    EXPECT_EQ(d.Lignes(), Lignes{"b·"});
+    ASSERT_TRUE(GetSectionMultiple("#Composant·1", f, bloc));
+    ASSERT_TRUE(GetSection("#Contour", bloc, d));
+    EXPECT_EQ(d.Lignes(), Lignes{"c·"});
+    EXPECT_FALSE(GetSection("#Autre", bloc, d));
+
+    // A block without its "#FIN" runs to the end and is closed all the same.
+    ASSERT_TRUE(GetSectionMultiple("#Composant·2", f, bloc));
+    EXPECT_EQ(bloc.Lignes(), (Lignes{"¤#Contour¤", "d·", "¤#FIN¤"}));
+
+    EXPECT_FALSE(GetSectionMultiple("#Composant·3", f, bloc));
+    EXPECT_EQ(bloc.Count(), 0);
+    EXPECT_FALSE(GetSectionMultiple("#composant·0", f, bloc));
+}
+
+TEST(SectionTexte, EmptyLinesNeverBreakTheScan)
+{
+    // Readers drop empty lines first; a source that still holds some reads the
+    // same, the empty lines staying where they stand inside a section.
+    const auto f = Source({"", "¤#A¤", "", "1·", "¤#B¤", "", "¤#x¤", "", "¤#fIn¤", ""});
+    platform::TStringList d;
+    ASSERT_TRUE(GetSection("#A", f, d));
+    EXPECT_EQ(d.Lignes(), (Lignes{"", "1·"}));
+    ASSERT_TRUE(GetSectionMultiple("#B", f, d));
+    EXPECT_EQ(d.Lignes(), (Lignes{"", "¤#x¤", "", "¤#FIN¤"}));
+}
+
+TEST(SectionTexte, NettoyerChampMakesEveryTextStorable)
+{
+    struct Cas { std::string texte, ecrit; };
+    const std::vector<Cas> cas = {
+        {"R1", "R1"},
+        {"", ""},
+        {"a·b·", "a•b•"},
+        {"¤x", "?x"},
+        {"x¤", "x¤"},
+        {"¤¤", "?¤"},
+        {"a\r\nb", "a b"},
+        {"a\rb\nc\n\r", "a b c  "},
+        {"Résistance ·Ω", "Résistance •Ω"},
+    };
+    for (const auto& k : cas) EXPECT_EQ(NettoyerChamp(k.texte), k.ecrit) << k.texte;
+
+    // Whatever the text, the record written with it reads back as one field and
+    // the document keeps its sections.
+    const std::string pire = "¤#FIN¤·\r\n¤#A¤\n·";
+    TStringListFile f;
+    f.Add(EcrireSection("#A"));
+    f.Add(NettoyerChamp(pire) + "·" + "12·");
+    f.Add(EcrireSection("#B"));
+    f.Add("b·");
+    TStringListFile relu;
+    relu.DepuisOctets(f.Octets());
+    platform::TStringList d;
+    ASSERT_TRUE(GetSection("#A", relu, d));
+    ASSERT_EQ(d.Count(), 1);
+    SeparerData(d[0]);
+    EXPECT_EQ(Champs(), (Lignes{NettoyerChamp(pire), "12"}));
+    ASSERT_TRUE(GetSection("#B", relu, d));
+    EXPECT_EQ(d.Lignes(), Lignes{"b·"});
+}
+
+TEST(SectionTexte, DocumentRoundTripKeepsEveryByte)
+{
+    InitVersion(TSoft::DR);
+    TStringListFile doc;
+    EcrireEnTeteDocument(doc, "<< Schéma Dravenel >>");
+    doc.Add(EcrireSection("#Options"));
+    doc.Add(NettoyerChamp("Étude d'un oscillateur à quartz · 2 MHz") + "·" + "0·");
+    doc.Add(EcrirePoint({-1270, 2540}) + "0·");
+    doc.Add("··0·"); // empty fields
+    doc.Add(EcrireSection("#Vide"));
+    for (int i = 0; i < 2; ++i) {
+        doc.Add(EcrireSection("#Folio·" + platform::IntToStr(i)));
+        doc.Add(platform::IntToStr(i) + "·Feuille " + platform::IntToStr(i + 1) + "·");
+    }
+    doc.Add(EcrireSection("#Composant·0"));
+    doc.Add(EcrireSection("#Contour"));
+    doc.Add(EcrirePoint({0, 0}) + EcrirePoint({100, 0}));
+    doc.Add(EcrireSection("#Champ"));
+    doc.Add("µF·é·0·");
+    doc.Add(EcrireSection("#FIN"));
+    doc.Add(EcrireSection("#Texte"));
+    doc.Add("Œuvre — “citée” ·€·");
+    EcrireFinDocument(doc);
+
+    const auto dossier = DossierTemporaire();
+    const std::string chemin = (dossier / "doc.dr5").string();
+    doc.SaveToFile(chemin);
+    const std::string octets = platform::LireFichierEntier(chemin);
+
+    // The header as the original programs wrote it, in Windows-1252 and CRLF.
+    const std::string attendu = "<< Sch\xE9ma Dravenel >>\r\n"
+                                "\xA4#Version\xA4\r\n"
+                                "5\xB7" "2\xB7\r\n"
+                                "Varnosti Labs\xB7Varnosti\xB7\r\n"
+                                "V5.2 Win. 95,98,Me,XP,NT4,2000\xB7\r\n";
+    ASSERT_EQ(Hex(octets.substr(0, attendu.size())), Hex(attendu));
+    EXPECT_NE(Hex(octets).find("a4 23 56 65 72 73 69 6f 6e a4 0d 0a"), std::string::npos);
+    EXPECT_NE(octets.find("\xC9tude d'un oscillateur \xE0 quartz \x95 2 MHz\xB7" "0\xB7\r\n"), std::string::npos);
+    EXPECT_NE(octets.find("\x8Cuvre \x97 \x93" "cit\xE9" "e\x94 \xB7\x80\xB7\r\n"), std::string::npos);
+    EXPECT_NE(octets.find("\xB5" "F\xB7\xE9\xB7"), std::string::npos);
+    EXPECT_TRUE(octets.ends_with("\xA4#FIN\xA4\r\n"));
+
+    // Read back the way every document reader does.
+    TStringListFile lu;
+    lu.LoadFromFile(chemin);
+    lu.SupprimerLigneVide();
+    TVersion v;
+    ASSERT_TRUE(LireVersionDocument(lu, v));
+    EXPECT_EQ(v.Haute, 5);
+    EXPECT_EQ(v.Basse, 2);
+    EXPECT_EQ(lu[0], "<< Schéma Dravenel >>");
+
+    platform::TStringList d;
+    ASSERT_TRUE(GetSection("#Options", lu, d));
+    ASSERT_EQ(d.Count(), 3);
+    SeparerData(d[0]);
+    EXPECT_EQ(Champs(), (Lignes{"Étude d'un oscillateur à quartz • 2 MHz", "0"}));
+    SeparerData(d[1]);
+    EXPECT_EQ(platform::StrToInt(ListeData[0]), -1270);
+    EXPECT_EQ(platform::StrToInt(ListeData[1]), 2540);
+    SeparerData(d[2]);
+    EXPECT_EQ(Champs(), (Lignes{"", "", "0"}));
+    ASSERT_TRUE(GetSection("#Vide", lu, d));
+    EXPECT_EQ(d.Count(), 0);
+    ASSERT_TRUE(GetSection("#Folio·1", lu, d));
+    EXPECT_EQ(d.Lignes(), Lignes{"1·Feuille 2·"});
+
+    TStringListFile bloc;
+    ASSERT_TRUE(GetSectionMultiple("#Composant·0", lu, bloc));
+    ASSERT_TRUE(GetSection("#Champ", bloc, d));
+    EXPECT_EQ(d.Lignes(), Lignes{"µF·é·0·"});
+    ASSERT_TRUE(GetSection("#Texte", lu, d));
+    EXPECT_EQ(d.Lignes(), Lignes{"Œuvre — “citée” ·€·"});
+
+    // Written again, the same bytes.
+    const std::string chemin2 = (dossier / "doc2.dr5").string();
+    lu.SaveToFile(chemin2);
+    EXPECT_EQ(platform::LireFichierEntier(chemin2), octets);
+    std::filesystem::remove_all(dossier);
+}
+
+TEST(SectionTexte, DocumentVersionReading)
+{
+    struct Cas { std::string texte; bool trouve; int haute, basse; };
+    const std::vector<Cas> cas = {
+        {"titre\r\n¤#Version¤\r\n1·4·\r\n", true, 1, 4},
+        {"titre\n¤#Version¤\n255·0\n¤#FIN¤\n", true, 255, 0},
+        {"titre\r\n¤#version¤\r\n1·4·\r\n", false, 9, 9},
+        {"titre\r\n¤#Version¤\r\n¤#FIN¤\r\n", false, 9, 9},
+        {"¤#Autre¤\r\n1·4·\r\n", false, 9, 9},
+    };
+    for (const auto& k : cas) {
+        TStringListFile f;
+        f.DepuisOctets(platform::Utf8VersCp1252(k.texte));
+        TVersion v{9, 9, ""};
+        EXPECT_EQ(LireVersionDocument(f, v), k.trouve) << k.texte;
+        EXPECT_EQ(v.Haute, k.haute) << k.texte;
+        EXPECT_EQ(v.Basse, k.basse) << k.texte;
+    }
+
+    struct Erreur { std::string ligne; bool conversion; };
+    for (const Erreur& e : {Erreur{"x·2·", true}, Erreur{"5··", true}, Erreur{"256·2·", false},
+                            Erreur{"5·-1·", false}}) {
+        TStringListFile f;
+        f.Add("¤#Version¤");
+        f.Add(e.ligne);
+        TVersion v{9, 9, ""};
+        if (e.conversion) EXPECT_THROW(LireVersionDocument(f, v), platform::EConvertError) << e.ligne;
+        else EXPECT_THROW(LireVersionDocument(f, v), platform::ERangeError) << e.ligne;
+        EXPECT_EQ(v.Haute, 9);
+    }
+    // A version line of a single field lacks its minor number.
+    TStringListFile f;
+    f.Add("¤#Version¤");
+    f.Add("5·");
+    TVersion v;
+    EXPECT_THROW(LireVersionDocument(f, v), platform::ERangeError);
+}

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "OutilsPrimitives.h"
+#include "foundation/Journal.h"
+#include "foundation/Texte.h"
+#include "platform/Erreurs.h"
+#include "primitives/CustomLogo.h"
+#include "primitives/PointObjet.h"
+#include "support/ImagesTest.h"
+
+namespace fs = std::filesystem;
+using images_test::CouleurJpegTest;
+using images_test::FaireBmp;
+using images_test::FaireJpeg;
+using Ligne_ = TJournalEnregistreur::TLigne;
+
+namespace {
+
+// A fresh folder per test, removed at the end, and the journal recorded.
+class Logo : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        dossier = fs::temp_directory_path()
+                  / ("suite_logo_" + std::to_string(::getpid()) + "_"
+                     + testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dossier);
+        fs::create_directories(dossier);
+    }
+    void TearDown() override { fs::remove_all(dossier); }
+
+    std::string Ecrire(const std::string& nom, const std::string& octets)
+    {
+        const fs::path p = dossier / nom;
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << octets;
+        return p.string();
+    }
+    std::string Chemin(const std::string& nom) const { return (dossier / nom).string(); }
+
+    static std::string LigneLogo(const std::string& fichier, const std::string& prop = "0", const std::string& ratio = "1333")
+    {
+        return Ligne("100|-200|2000|1000|") + fichier + Ligne("|" + prop + "|" + ratio + "|");
+    }
+
+    fs::path dossier;
+    TJournalEnregistreur journal;
+    TJournalTemporaire installe{journal};
+};
+
+} // namespace
+
+TEST_F(Logo, RecordLineRoundTripsWithoutItsPicture)
+{
+    const TCustomLogo l(LigneLogo(Chemin("absent.bmp"), "1", "1333"));
+    EXPECT_EQ(l.Pos, TPoint(100, -200));
+    EXPECT_EQ(l.L, 2000);
+    EXPECT_EQ(l.H, 1000);
+    EXPECT_TRUE(l.Prop_Garder);
+    EXPECT_DOUBLE_EQ(l.Prop_Ori, 1.333);
+    EXPECT_FALSE(l.FichierValide);
+    EXPECT_EQ(l.EcrireFichier(), LigneLogo(Chemin("absent.bmp"), "1", "1333"));
+    EXPECT_TRUE(journal.Lignes.empty()); // a missing file is silent
+    EXPECT_EQ(journal.Affichages, 0);
+
+    // Seven fields and no closing field; fewer raise the list index error.
+    EXPECT_THROW(TCustomLogo(Ligne("1|2|3|4|x.bmp|1|")), platform::ERangeError);
+    EXPECT_THROW(TCustomLogo(Ligne("1|2|3|4|x.bmp|1|1.5|")), platform::EConvertError);
+
+    // A path holding the field separator still reads back as one field.
+    TCustomLogo s;
+    s.Fichier = "a\u00B7b.bmp";
+    const TCustomLogo relu(s.EcrireFichier());
+    EXPECT_EQ(relu.Pos, s.Pos);
+    EXPECT_EQ(relu.Fichier, NettoyerChamp(s.Fichier));
+}
+
+TEST_F(Logo, LoadsBitmapsAndJpegsAndKeepsTheDocumentSize)
+{
+    Ecrire("logo.bmp", FaireBmp(40, 20, 24, false));
+    Ecrire("photo.JPG", FaireJpeg(200, 100, CouleurJpegTest));
+
+    const TCustomLogo bmp(LigneLogo(Chemin("logo.bmp")));
+    ASSERT_TRUE(bmp.FichierValide);
+    ASSERT_TRUE(bmp.Gra);
+    EXPECT_EQ(bmp.Gra->Genre, TGraphique::TGenre::Bitmap);
+    EXPECT_EQ(bmp.Gra->Width(), 40);
+    EXPECT_TRUE(bmp.Prop_Garder); // whatever the line said
+    EXPECT_DOUBLE_EQ(bmp.Prop_Ori, 2.0);
+    EXPECT_EQ(bmp.L, 2000); // the document's size is kept
+    EXPECT_EQ(bmp.H, 1000);
+
+    // An upper-case extension is a JPEG all the same.
+    TCustomLogo jpg(LigneLogo(Chemin("photo.JPG")));
+    ASSERT_TRUE(jpg.FichierValide);
+    EXPECT_EQ(jpg.Gra->Genre, TGraphique::TGenre::Jpeg);
+    EXPECT_EQ(jpg.Gra->Height(), 100);
+    jpg.InitTaille();
+    EXPECT_EQ(jpg.L, 2000); // one pixel counts 0.1 mm
+    EXPECT_EQ(jpg.H, 1000);
+    EXPECT_DOUBLE_EQ(jpg.Prop_Ori, 2.0);
+    EXPECT_EQ(jpg.EcrireFichier(), Ligne("100|-200|2000|1000|") + Chemin("photo.JPG") + Ligne("|1|2000|"));
+    EXPECT_TRUE(journal.Lignes.empty());
+}
+
+TEST_F(Logo, DamagedOrUnknownPicturesAreReportedAndTheLogoStays)
+{
+    const std::string jpeg = FaireJpeg(200, 100, CouleurJpegTest);
+    const std::string bmp = FaireBmp(40, 20, 24, false);
+    const std::string fichiers[] = {
+        Ecrire("tronque.jpg", jpeg.substr(0, jpeg.size() / 2)),
+        Ecrire("tronque.bmp", bmp.substr(0, bmp.size() - 10)),
+        Ecrire("faux.jpg", bmp),
+        Ecrire("vide.bmp", ""),
+        Ecrire("photo.jpeg", jpeg), // only ".bmp" and ".jpg" are pictures
+        Ecrire("image.png", bmp),
+    };
+    for (const std::string& f : fichiers) {
+        journal.Lignes.clear();
+        journal.Affichages = 0;
+        const TCustomLogo l(LigneLogo(f));
+        EXPECT_FALSE(l.FichierValide) << f;
+        EXPECT_FALSE(l.Prop_Garder) << f;
+        EXPECT_DOUBLE_EQ(l.Prop_Ori, 1.333);
+        EXPECT_EQ(journal.Lignes, (std::vector<Ligne_>{{f + ": Fichier image non valide", CouleurJournalRouge, fsBold}}));
+        EXPECT_EQ(journal.Affichages, 1);
+        EXPECT_EQ(l.EcrireFichier(), LigneLogo(f)); // written back as it was read
+    }
+}
+
+TEST_F(Logo, StoredWindowsPathsAreFound)
+{
+    Ecrire("Images/Logo.bmp", FaireBmp(4, 2, 8, true));
+    std::string windows = Chemin("IMAGES\\LOGO.BMP");
+    const TCustomLogo l(LigneLogo(windows));
+    EXPECT_TRUE(l.FichierValide);
+    EXPECT_EQ(l.Gra->Width(), 4);
+    EXPECT_EQ(l.Fichier, windows); // the stored path is left as the document has it
+}
+
+TEST_F(Logo, VerifierFichierImageRelinksPicturesMovedWithTheDocument)
+{
+    Ecrire("doc/logo.bmp", FaireBmp(40, 20, 24, false));
+    const std::string document = Chemin("doc/carte.pv5");
+    ListeProprietaire<TListCustomLogo> liste;
+    auto* deplace = new TCustomLogo(LigneLogo("C:\\Mes documents\\Logo.BMP"));
+    auto* perdu = new TCustomLogo(LigneLogo("C:\\ailleurs\\perdu.jpg"));
+    auto* present = new TCustomLogo(LigneLogo(Chemin("doc/logo.bmp")));
+    liste.Add(deplace);
+    liste.Add(perdu);
+    liste.Add(present);
+    EXPECT_FALSE(deplace->FichierValide);
+    EXPECT_TRUE(present->FichierValide);
+    journal.Lignes.clear();
+
+    EXPECT_EQ(liste.VerifierFichierImage(document), 1);
+    EXPECT_EQ(deplace->Fichier, Chemin("doc/logo.bmp"));
+    EXPECT_TRUE(deplace->FichierValide);
+    EXPECT_FALSE(perdu->FichierValide);
+    EXPECT_EQ(journal.Lignes, (std::vector<Ligne_>{
+                                  {"Fichier renommé: ", CouleurJournalNoir, 0},
+                                  {"C:\\Mes documents\\Logo.BMP-->" + Chemin("doc/logo.bmp"), CouleurJournalNoir, 0},
+                                  {"Fichier absent: ", CouleurJournalRouge, 0},
+                                  {"C:\\ailleurs\\perdu.jpg", CouleurJournalNoir, 0},
+                              }));
+    EXPECT_EQ(journal.Affichages, 0); // the caller decides to show the journal
+}
+
+TEST_F(Logo, CopiesOwnTheirPictureAndMoveOnlyTheirPlacement)
+{
+    Ecrire("logo.bmp", FaireBmp(40, 20, 24, false));
+    TCustomLogo source(LigneLogo(Chemin("logo.bmp")));
+    std::unique_ptr<TAncetre> d(source.Dupliquer());
+    auto& copie = dynamic_cast<TCustomLogo&>(*d);
+    EXPECT_EQ(copie.EcrireFichier(), source.EcrireFichier());
+    EXPECT_TRUE(copie.FichierValide);
+    ASSERT_TRUE(copie.Gra);
+    EXPECT_NE(copie.Gra.get(), source.Gra.get());
+    source.Gra->Image.SetPixel(0, 0, 0xFF123456);
+    EXPECT_NE(copie.Gra->Image.Pixel(0, 0), 0xFF123456u);
+
+    TCustomLogo sansImage;
+    copie.Assign(sansImage);
+    EXPECT_FALSE(copie.Gra);
+    EXPECT_FALSE(copie.FichierValide);
+    EXPECT_THROW(copie.Assign(TPointObjet()), platform::EInvalidCast);
+
+    source.Tourner({0, 0}, 90);
+    source.Miroir({0, 0}, true);
+    source.Agrandir(true);
+    EXPECT_EQ(source.Pos, TPoint(-400, 200));
+    EXPECT_EQ(source.L, 2000);
+    EXPECT_EQ(source.H, 1000);
+    EXPECT_TRUE(source.DansRectangle({-400, 0}, {0, 200}));
+
+    source.L = 2000;
+    source.H = 1000;
+    EXPECT_EQ(source.TexteInfo(), Chemin("logo.bmp") + ", valide=vrai, l=20mm, h=10mm, prop=O(2)");
+    sansImage.Fichier = "x.bmp";
+    sansImage.Prop_Ori = 1.3333;
+    EXPECT_EQ(sansImage.TexteInfo(), "x.bmp, valide=faux, l=0mm, h=0mm, prop=N(1.333)");
+}
