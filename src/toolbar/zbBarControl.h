@@ -46,7 +46,7 @@ public:
     // Repaints one item's rectangle.
     virtual void RepaintItem(TzbBarItemControl*) {}
     // Asks a toolbar window to rebuild itself once the current message is done
-    // (the original posted WM_USER + 1).
+    // (the Windows version posted WM_USER + 1).
     virtual void PostRebuild() {}
 
     // A toolbar window: saves its position into its bar before it is freed.

@@ -16,7 +16,7 @@
 namespace toolbar {
 
 // The designed layout of a frame: the code that builds its categories, items,
-// bars and links (what the original kept in the form's description).
+// bars and links (what the Windows version kept in the form's description).
 using TzbBarConception = std::function<void(TzbBarConstructeur&)>;
 
 class TzbBarManager : public TComponent {

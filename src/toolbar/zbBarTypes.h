@@ -1,7 +1,7 @@
 #pragma once
 // Enumerations, small sets and key codes shared by the whole toolbar framework.
 // Key codes are the Windows virtual-key numbers: shortcuts are stored in the
-// layout of the original (16 bits: key code plus Shift/Ctrl/Alt flags), so the
+// layout of the Windows version (16 bits: key code plus Shift/Ctrl/Alt flags), so the
 // windows translate Qt keys into these once, at the edge.
 #include <cstdint>
 #include <initializer_list>
@@ -53,7 +53,7 @@ using TzbBarDockingStyles = TSet<TzbBarDockingStyle>;
 // As a byte: bit 0 caption (1), bit 1 glyph (2), bit 2 paint style (4), bit 3 width (8).
 using TzbBarUserDefines = TSet<TzbBarUserDefine>;
 
-// Keyboard state of a key or mouse event, as the original's TShiftState.
+// Keyboard state of a key or mouse event, as the Windows toolkit's TShiftState.
 enum TShiftFlag : uint8_t { ssShift, ssAlt, ssCtrl };
 using TShiftState = TSet<TShiftFlag>;
 
