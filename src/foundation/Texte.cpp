@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "foundation/SectionTexte.h"
 #include "platform/Codec1252.h"
 #include "platform/Conversions.h"
 
@@ -10,26 +11,7 @@ using platform::IntToStr;
 
 namespace {
 
-const std::string Sep = "\xC2\xB7"; // "·", the field separator
-
-// A face name holding the separator or a line break would split the record
-// line; such characters are replaced so that the document always reads back.
-std::string ChampSur(const std::string& s)
-{
-    std::string r;
-    r.reserve(s.size());
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s.compare(i, Sep.size(), Sep) == 0) {
-            r += '.';
-            i += Sep.size() - 1;
-        } else if (s[i] == '\r' || s[i] == '\n') {
-            r += ' ';
-        } else {
-            r += s[i];
-        }
-    }
-    return r;
-}
+const std::string Sep(SeparateurChamp);
 
 template <size_t N>
 std::string Nom(const char* const (&table)[N], unsigned i)
@@ -43,7 +25,7 @@ std::string Nom(const char* const (&table)[N], unsigned i)
 
 std::string EcrirePolice(const TPolice& p)
 {
-    return ChampSur(p.Nom) + Sep + IntToStr(p.Haut) + Sep + IntToStr(p.Angle) + Sep +
+    return NettoyerChamp(p.Nom) + Sep + IntToStr(p.Haut) + Sep + IntToStr(p.Angle) + Sep +
            IntToStr(p.Color) + Sep + IntToStr(p.Style) + Sep;
 }
 

@@ -121,6 +121,13 @@ void TzbBarSubMenuControl::BeforeFree()
     }
 }
 
+TCustomzbBarControl* TzbBarSubMenuControl::OwnerItemWindow() const
+{
+    TzbBarItemView* ouvrant = m_subItem ? static_cast<TzbBarItemView*>(m_subItem)
+                                        : static_cast<TzbBarItemView*>(m_dropDownButton);
+    return ouvrant ? ouvrant->Window() : nullptr;
+}
+
 void TzbBarSubMenuControl::SetPosition(const QPoint& screen)
 {
     m_onShow = screen;

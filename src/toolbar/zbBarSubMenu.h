@@ -27,6 +27,7 @@ public:
     ~TzbBarSubMenuControl() override;
 
     bool IsToolbar() const override { return false; }
+    TCustomzbBarControl* OwnerItemWindow() const override;
     void RepaintBar() override;
     void HideAll() override;
 

@@ -51,6 +51,8 @@ public:
 
     TzbBarManager* BarManager() const { return m_manager; }
     bool Flat() const;
+    // A toolbar docked at the left or right that paints its items rotated.
+    virtual bool IsVertical() const { return false; }
     TCustomzbBarWindow* ParentWindow() const { return m_parentBar.data(); }
     void SetParentWindow(TCustomzbBarWindow* w) { m_parentBar = w; }
     TCustomzbBarWindow* ChildBar() const { return m_childBar.data(); }

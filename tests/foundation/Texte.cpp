@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/SectionTexte.h"
+
 #include <cstdlib>
 #include <ctime>
 
@@ -41,10 +43,11 @@ TEST(RecordLines, FontAndLineStyle)
     EXPECT_EQ(EcrirePolice(p), "Courier New·250·90·255·3·");
     // A separator in the face name would add a field: the line keeps five.
     p.Nom = "a·b\r\nc";
-    const std::string ligne = EcrirePolice(p);
-    EXPECT_EQ(ligne.find("a·b"), std::string::npos);
-    EXPECT_EQ(ligne.find('\n'), std::string::npos);
-    EXPECT_TRUE(ligne.ends_with("·250·90·255·3·"));
+    SeparerData(EcrirePolice(p));
+    ASSERT_EQ(ListeData.Count(), 5);
+    EXPECT_EQ(ListeData[0].find('\n'), std::string::npos);
+    EXPECT_EQ(ListeData[1], "250");
+    EXPECT_EQ(ListeData[4], "3");
 
     TTraitStyle t{0x808080, 25, pDashDot, 3, 1, 0xFFFFFF};
     EXPECT_EQ(EcrireTraitStyle(t), "8421504·25·5·3·1·16777215·");
