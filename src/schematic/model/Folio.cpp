@@ -4,6 +4,7 @@
 #include "foundation/SectionTexte.h"
 #include "platform/Conversions.h"
 #include "primitives/Champs.h"
+#include "primitives/impression0.h"
 #include "schematic/model/EcritureLigne.h"
 #include "schematic/model/FilBus.h"
 
@@ -36,21 +37,6 @@ std::string TexteSensCadre(uint8_t s)
     case sDecroissant: return "Decroissant";
     default: return {};
     }
-}
-
-namespace {
-
-FournisseurMarges& Marges()
-{
-    static FournisseurMarges f;
-    return f;
-}
-
-} // namespace
-
-void DefinirMargesImprimante(FournisseurMarges fournisseur)
-{
-    Marges() = std::move(fournisseur);
 }
 
 // ---------------------------------------------------------------- TCadreRepere
@@ -148,13 +134,7 @@ TFolio::TFolio(const std::string& nom, int32_t indice, int32_t modele) : Modele(
     DimType = ftA4;
     Orient = poPortrait;
     AffecterDimPage();
-    int32_t h = 0, b = 0, d = 0, g = 0;
-    if (Marges() && Marges()(h, b, d, g)) {
-        MargeH = h;
-        MargeB = b;
-        MargeD = d;
-        MargeG = g;
-    }
+    AffecterMargeImprimante(MargeH, MargeB, MargeD, MargeG, false);
     Perso = false;
     InitCadreRepere();
     ReinitialiserVues();

@@ -4,7 +4,6 @@
 // block, and the sheet's view history.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "foundation/Texte.h"
@@ -30,11 +29,6 @@ std::string GetLettreRepere(int32_t n);
 std::string TexteRepereCadre(uint8_t r);
 // "Croissant", "Decroissant".
 std::string TexteSensCadre(uint8_t s);
-
-// The printer's unprintable margins, asked by every new sheet: the program
-// installs its printer's; without one all margins are 0.
-using FournisseurMarges = std::function<bool(int32_t& haut, int32_t& bas, int32_t& droite, int32_t& gauche)>;
-void DefinirMargesImprimante(FournisseurMarges fournisseur);
 
 // One reference ruler and its two sides (top and bottom for the horizontal
 // ruler, left and right for the vertical one).
@@ -84,8 +78,9 @@ class TFolio : public TAncetre {
 public:
     // An empty sheet for reading: lists and rulers only.
     TFolio();
-    // A new sheet: A4 portrait, the printer's margins, the frame settings of
-    // the model (the frame itself is built by CalculerCadreRepere).
+    // A new sheet: A4 portrait, the current printer's unprintable margins (0
+    // without a printer), the frame settings of the model (the frame itself is
+    // built by CalculerCadreRepere).
     TFolio(const std::string& nom, int32_t indice, int32_t modele);
     ~TFolio() override;
     TFolio(const TFolio&) = delete;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+
+#include "platform/CanvasEnregistreur.h"
+#include "platform/Imprimante.h"
 
 #include "schematic/model/Folio.h"
 #include "schematic/model/OutilsSchema.h"
@@ -45,20 +49,49 @@ TEST(Folio, PageFormatsAndOrientations)
     EXPECT_EQ(f.DimPage, (TPoint{1000, 2000}));
 }
 
+namespace {
+
+// A printer of 600 dots per inch whose printable area starts 71 dots right and 94 dots down.
+class ImprimanteTest : public platform::TImprimante {
+public:
+    std::vector<std::string> Imprimantes() const override { return {"Test"}; }
+    int IndiceImprimante() const override { return 0; }
+    std::string Port(const std::string&) const override { return {}; }
+    int32_t PixelsParPouceX() override { return 600; }
+    platform::TPointCanvas DecalagePhysique() override { return {71, 94}; }
+    platform::TPointCanvas TaillePhysique() override { return {4960, 7016}; }
+    platform::TPrinterOrientation Orientation() override { return platform::poPortrait; }
+    void BeginDoc() override {}
+    void NewPage() override {}
+    void EndDoc() override {}
+    bool Imprime() const override { return false; }
+    platform::TCanvas& Canvas() override { return m_canvas; }
+    void DialogueConfiguration(void*) override {}
+    void Avertir(void*, const std::string&) override {}
+
+private:
+    platform::TCanvasEnregistreur m_canvas;
+};
+
+} // namespace
+
 TEST(Folio, NewSheetsTakeThePrinterMargins)
 {
-    DefinirMargesImprimante([](int32_t& h, int32_t& b, int32_t& d, int32_t& g) {
-        h = b = 400;
-        d = g = 300;
-        return true;
-    });
-    TFolio f("F", 0, 0);
-    DefinirMargesImprimante(nullptr);
-    EXPECT_EQ(f.DimTravail, (TPoint{21000 - 600, 29700 - 800}));
-    EXPECT_EQ(f.PosMargeHG(), (TPoint{700, 800}));
-    EXPECT_EQ(f.PosMargeBD(), (TPoint{400 + 21000 - 300, 400 + 29700 - 400}));
     TFolio sans("F", 0, 0);
     EXPECT_EQ(sans.MargeH + sans.MargeB + sans.MargeD + sans.MargeG, 0);
+    EXPECT_EQ(sans.DimTravail, sans.DimPage);
+
+    platform::DefinirImprimante(std::make_unique<ImprimanteTest>());
+    TFolio f("F", 0, 0);
+    platform::DefinirImprimante(nullptr);
+    // 71 dots at 600 per inch are 300.57 hundredths of a millimetre, 94 dots 397.93.
+    EXPECT_EQ(f.MargeD, 301);
+    EXPECT_EQ(f.MargeG, 301);
+    EXPECT_EQ(f.MargeH, 398);
+    EXPECT_EQ(f.MargeB, 398);
+    EXPECT_EQ(f.DimTravail, (TPoint{21000 - 602, 29700 - 796}));
+    EXPECT_EQ(f.PosMargeHG(), (TPoint{701, 798}));
+    EXPECT_EQ(f.PosMargeBD(), (TPoint{400 + 21000 - 301, 400 + 29700 - 398}));
 }
 
 // The default A4 frame with rulers on all four sides.
