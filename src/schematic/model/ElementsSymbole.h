@@ -114,7 +114,8 @@ struct TTabSymbole {
     TPolice Police{"arial", 200, 0, 0, 0};
     TTraitStyle Trait{0, 10, 0, 0, 0, 0};
     int32_t nbX = 5; // row heights on each side of the axis
-    int32_t nbY = 0; // rows, set when the table is drawn; not stored
+    // Rows, set each time the table is drawn (a drawing result, not stored).
+    mutable int32_t nbY = 0;
 };
 
 struct TParamRefCroise {
