@@ -4,8 +4,9 @@
 // drawing tests draw (on the recording canvas and offscreen on Qt).
 //
 // Its body is the square (2000, 2000)-(6000, 6000). Each side holds five pins
-// of 600, one of each kind from simple to power, 800 apart; the pins on the
-// right are outputs. Names on the left and right are horizontal, on the top
+// of 600, one of each kind from simple to power, 800 apart on the left and
+// right sides, 600 apart on the top and bottom; the pins on the right are
+// outputs. Names on the left and right are horizontal, on the top
 // and bottom vertical.
 #include <memory>
 #include <string>
@@ -54,17 +55,17 @@ inline std::unique_ptr<TSymbole> SymboleToutesBroches()
         s->LCo.Add(new TContour(a, b, 0xFF0000));
     int numero = 1;
     for (uint8_t g = 0; g < 5; ++g) {
-        const int32_t d = 2400 + 800 * g;
-        AjouterBroche(*s, numero++, {1400, d}, gauche, g);
-        AjouterBroche(*s, numero++, {6600, d}, droite, g);
-        AjouterBroche(*s, numero++, {d, 1400}, haut, g);
-        AjouterBroche(*s, numero++, {d, 6600}, bas, g);
+        const int32_t y = 2400 + 800 * g, x = 2800 + 600 * g;
+        AjouterBroche(*s, numero++, {1400, y}, gauche, g);
+        AjouterBroche(*s, numero++, {6600, y}, droite, g);
+        AjouterBroche(*s, numero++, {x, 1400}, haut, g);
+        AjouterBroche(*s, numero++, {x, 6600}, bas, g);
     }
     for (uint8_t k = 0; k < 10; ++k) {
         auto* m = new TMiniDessin;
         m->Dessin = k;
-        m->Pos = {2900 + 600 * (k % 5), k < 5 ? 3300 : 4300};
-        m->Taille = {400, 400};
+        m->Pos = {2600 + 550 * (k % 5), k < 5 ? 3300 : 4300};
+        m->Taille = {300, 300};
         m->Text = "R£";
         s->LMd.Add(m);
     }

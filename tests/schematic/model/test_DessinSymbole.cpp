@@ -56,11 +56,11 @@ TEST(DessinSymbole, InvertedPinsWithNamesNumbersAndOverbars)
               (std::vector<std::string>{"LineTo(660,320,600,320)", "LineTo(600,300,620,320)", "TextOut(590,308,\"RST\")",
                                         "LineTo(590,308,554,308)", "TextOut(610,300,\"6\")"}));
     EXPECT_EQ(Dessiner(*s, BrocheNumero(*s, "7")),
-              (std::vector<std::string>{"LineTo(320,140,320,200)", "LineTo(320,180,340,180)", "LineTo(340,180,320,200)",
-                                        "TextOut(308,210,\"RST\")", "LineTo(308,246,308,210)", "TextOut(325,150,\"7\")"}));
+              (std::vector<std::string>{"LineTo(340,140,340,200)", "LineTo(340,180,360,180)", "LineTo(360,180,340,200)",
+                                        "TextOut(328,210,\"RST\")", "LineTo(328,246,328,210)", "TextOut(345,150,\"7\")"}));
     EXPECT_EQ(Dessiner(*s, BrocheNumero(*s, "8")),
-              (std::vector<std::string>{"LineTo(320,660,320,600)", "LineTo(320,620,300,620)", "LineTo(300,620,320,600)",
-                                        "TextOut(308,590,\"RST\")", "LineTo(308,554,308,590)", "TextOut(325,630,\"8\")"}));
+              (std::vector<std::string>{"LineTo(340,660,340,600)", "LineTo(340,620,320,620)", "LineTo(320,620,340,600)",
+                                        "TextOut(328,590,\"RST\")", "LineTo(328,554,328,590)", "TextOut(345,630,\"8\")"}));
 }
 
 TEST(DessinSymbole, TextAlignmentsFontsAndPens)
@@ -102,9 +102,9 @@ TEST(DessinSymbole, ClockAndInvertedClockOutput)
                                         "LineTo(585,480,600,465)", "TextOut(590,468,\"CLR\")", "LineTo(590,468,554,468)",
                                         "TextOut(610,460,\"14\")"}));
     EXPECT_EQ(Dessiner(*s, BrocheNumero(*s, "16")),
-              (std::vector<std::string>{"LineTo(480,660,480,600)", "LineTo(480,620,460,620)", "LineTo(460,620,480,600)",
-                                        "LineTo(465,600,480,585)", "LineTo(480,585,495,600)", "TextOut(468,590,\"CLR\")",
-                                        "LineTo(468,554,468,590)", "TextOut(485,630,\"16\")"}));
+              (std::vector<std::string>{"LineTo(460,660,460,600)", "LineTo(460,620,440,620)", "LineTo(440,620,460,600)",
+                                        "LineTo(445,600,460,585)", "LineTo(460,585,475,600)", "TextOut(448,590,\"CLR\")",
+                                        "LineTo(448,554,448,590)", "TextOut(465,630,\"16\")"}));
 }
 
 TEST(DessinSymbole, HiddenPowerPinsNamesAndNumbers)
