@@ -1,5 +1,6 @@
 #include "foundation/SectionTexte.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/Codec1252.h"
@@ -34,21 +35,23 @@ size_t LongueurDernierCaractere(std::string_view s)
 
 void Separer(std::string_view ligne, std::string_view sep)
 {
-    // The fields are written straight into the shared list's storage, which
-    // keeps its capacity from one line to the next.
-    auto& champs = ListeData.Lignes();
+    // The line may be one of ListeData's own fields (a field split again at
+    // another character): the fields are built apart, then swapped in. The two
+    // lists keep their capacity from one line to the next.
+    static std::vector<std::string> champs;
     champs.clear();
     size_t debut = 0;
     for (;;) {
         const size_t i = ligne.find(sep, debut);
         if (i == std::string_view::npos) {
             champs.emplace_back(ligne.substr(debut));
-            return;
+            break;
         }
         champs.emplace_back(ligne.substr(debut, i - debut));
         debut = i + sep.size();
-        if (debut >= ligne.size()) return;
+        if (debut >= ligne.size()) break;
     }
+    ListeData.Lignes().swap(champs);
 }
 
 bool EstFin(std::string_view ligne)
@@ -63,6 +66,26 @@ bool EstFin(std::string_view ligne)
         if (c != SectionFin[i]) return false;
     }
     return true;
+}
+
+// Replaces the lines of dest by lines [debut, fin) of the source. Readers use
+// one destination list for every section: its strings keep their storage from
+// one section to the next, so reading a document allocates little.
+void Copier(const std::vector<std::string>& source, size_t debut, size_t fin, std::vector<std::string>& dest)
+{
+    if (&source == &dest) {
+        // A list read into itself: the section alone stays.
+        std::vector<std::string> copie(source.begin() + static_cast<std::ptrdiff_t>(debut),
+                                       source.begin() + static_cast<std::ptrdiff_t>(fin));
+        dest = std::move(copie);
+        return;
+    }
+    const size_t n = fin - debut;
+    const size_t communs = std::min(n, dest.size());
+    for (size_t k = 0; k < communs; ++k) dest[k] = source[debut + k];
+    dest.resize(communs);
+    dest.insert(dest.end(), source.begin() + static_cast<std::ptrdiff_t>(debut + communs),
+                source.begin() + static_cast<std::ptrdiff_t>(fin));
 }
 
 void AjouterChiffres(std::string& s, int32_t v)
@@ -142,27 +165,32 @@ void SeparerData(std::string_view ligne, char32_t separateur)
 
 bool GetSection(std::string_view cle, const TStringListFile& source, platform::TStringList& dest)
 {
-    dest.Clear();
     if (auto* f = dynamic_cast<TStringListFile*>(&dest)) f->Invalider();
     const int entete = source.ChercherEntete(cle);
-    if (entete < 0) return false;
+    if (entete < 0) {
+        dest.Clear();
+        return false;
+    }
     const auto& lignes = source.Lignes();
-    auto& copie = dest.Lignes();
-    for (size_t i = static_cast<size_t>(entete) + 1; i < lignes.size() && !EstEnteteSection(lignes[i]); ++i)
-        copie.push_back(lignes[i]);
+    size_t fin = static_cast<size_t>(entete) + 1;
+    while (fin < lignes.size() && !EstEnteteSection(lignes[fin])) ++fin;
+    Copier(lignes, static_cast<size_t>(entete) + 1, fin, dest.Lignes());
     return true;
 }
 
 bool GetSectionMultiple(std::string_view cle, const TStringListFile& source, platform::TStringList& dest)
 {
-    dest.Clear();
     if (auto* f = dynamic_cast<TStringListFile*>(&dest)) f->Invalider();
     const int entete = source.ChercherEntete(cle);
-    if (entete < 0) return false;
+    if (entete < 0) {
+        dest.Clear();
+        return false;
+    }
     const auto& lignes = source.Lignes();
+    size_t fin = static_cast<size_t>(entete) + 1;
+    while (fin < lignes.size() && !EstFin(lignes[fin])) ++fin;
     auto& copie = dest.Lignes();
-    for (size_t i = static_cast<size_t>(entete) + 1; i < lignes.size() && !EstFin(lignes[i]); ++i)
-        copie.push_back(lignes[i]);
+    Copier(lignes, static_cast<size_t>(entete) + 1, fin, copie);
     copie.push_back(EcrireSection(SectionFin));
     return true;
 }

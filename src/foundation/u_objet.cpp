@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "foundation/SectionTexte.h"
+#include "foundation/LignesFichier.h"
 #include "platform/Conversions.h"
 
 void ErreurAbstraite(const char* operation)
@@ -222,6 +223,30 @@ void TListObjetV::Miroir(TPoint Centre, bool surX)
 }
 
 // ---------------------------------------------------------------- TStringListFile
+
+void TStringListFile::LoadFromFile(const std::string& chemin, platform::EncodageFichier enc)
+{
+    Invalider();
+    if (enc != platform::EncodageFichier::Windows1252) {
+        platform::TStringList::LoadFromFile(chemin, enc);
+        return;
+    }
+    std::vector<std::string> lignes;
+    LireLignes1252(chemin, lignes);
+    platform::TStringList::Lignes() = std::move(lignes);
+}
+
+void TStringListFile::DepuisOctets(std::string_view octets, platform::EncodageFichier enc)
+{
+    Invalider();
+    if (enc != platform::EncodageFichier::Windows1252) {
+        platform::TStringList::DepuisOctets(octets, enc);
+        return;
+    }
+    std::vector<std::string> lignes;
+    DecouperLignes1252(octets, lignes);
+    platform::TStringList::Lignes() = std::move(lignes);
+}
 
 void TStringListFile::SupprimerLigneVide()
 {

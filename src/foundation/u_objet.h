@@ -199,18 +199,12 @@ public:
     void Exchange(int i, int j) { Invalider(); platform::TStringList::Exchange(i, j); }
     void Sort() { Invalider(); platform::TStringList::Sort(); }
     void SetText(std::string_view texte) { Invalider(); platform::TStringList::SetText(texte); }
+    // As the base list's, Windows-1252 files being decoded line by line
+    // straight into the list: documents are read far more often than written.
     void LoadFromFile(const std::string& chemin,
-                      platform::EncodageFichier enc = platform::EncodageFichier::Windows1252)
-    {
-        Invalider();
-        platform::TStringList::LoadFromFile(chemin, enc);
-    }
+                      platform::EncodageFichier enc = platform::EncodageFichier::Windows1252);
     void DepuisOctets(std::string_view octets,
-                      platform::EncodageFichier enc = platform::EncodageFichier::Windows1252)
-    {
-        Invalider();
-        platform::TStringList::DepuisOctets(octets, enc);
-    }
+                      platform::EncodageFichier enc = platform::EncodageFichier::Windows1252);
     const std::vector<std::string>& Lignes() const { return platform::TStringList::Lignes(); }
     std::vector<std::string>& Lignes() { Invalider(); return platform::TStringList::Lignes(); }
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 
+#include "platform/Codec1252.h"
 #include "platform/Erreurs.h"
+#include "platform/StringList.h"
 #include "platform/GeometrieArc.h"
 
 // libEMF's Windows headers come last: they define macros (RGB, TextOut, min, max)
@@ -30,18 +30,7 @@ std::vector<POINT> VersPoints(const TPointCanvas* p, size_t n)
 std::vector<WCHAR> VersUtf16(const std::string& s)
 {
     std::vector<WCHAR> r;
-    for (size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (n < 0 || (n > 0 && i + n >= s.size())) {
-            r.push_back(u'?');
-            ++i;
-            continue;
-        }
-        uint32_t v = n == 0 ? c : c & (0x3Fu >> n);
-        for (int k = 1; k <= n; ++k)
-            v = (v << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3Fu);
-        i += n + 1;
+    for (char32_t v : Utf8VersUtf32(s)) {
         if (v >= 0x10000) {
             v -= 0x10000;
             r.push_back(static_cast<WCHAR>(0xD800 + (v >> 10)));
@@ -168,27 +157,7 @@ std::string TCanvasEmf::Octets()
     return m_octets;
 }
 
-void TCanvasEmf::Enregistrer(const std::string& chemin)
-{
-    const std::string octets = Octets();
-    const std::string temp = chemin + ".tmp~";
-    {
-        std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-        f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-        f.close();
-        if (!f) {
-            std::error_code ec;
-            std::filesystem::remove(temp, ec);
-            throw EFileError("Impossible d'écrire le fichier " + chemin);
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, chemin, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        throw EFileError("Impossible d'écrire le fichier " + chemin);
-    }
-}
+void TCanvasEmf::Enregistrer(const std::string& chemin) { EcrireFichierAtomique(chemin, Octets()); }
 
 int TCanvasEmf::Garder(uintptr_t objet)
 {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 
+#include "platform/Codec1252.h"
 #include "platform/Erreurs.h"
+#include "platform/StringList.h"
 
 namespace platform {
 namespace {
@@ -35,52 +35,12 @@ void Empaqueter(std::vector<uint16_t>& m, const std::string& s)
     }
 }
 
-// Code points of a UTF-8 text; a malformed byte counts as "?".
-std::u32string Decoder(const std::string& s)
-{
-    std::u32string r;
-    for (size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (n < 0 || (n > 0 && i + n >= s.size())) {
-            r += U'?';
-            ++i;
-            continue;
-        }
-        char32_t v = n == 0 ? c : c & (0x3F >> n);
-        bool ok = true;
-        for (int k = 1; k <= n; ++k) {
-            const unsigned char d = static_cast<unsigned char>(s[i + k]);
-            ok = ok && (d & 0xC0) == 0x80;
-            v = (v << 6) | (d & 0x3F);
-        }
-        r += ok ? v : U'?';
-        i += ok ? n + 1 : 1;
-    }
-    return r;
-}
-
-// Windows-1252 byte of a code point, or -1.
-int Vers1252(char32_t c)
-{
-    static const char32_t haut[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
-                                      0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<int>(c);
-    for (int i = 0; i < 32; ++i)
-        if (haut[i] == c)
-            return 0x80 + i;
-    return -1;
-}
-
 // The text in the font's 8-bit character set: Windows-1252, or for the ohm
 // sign of the symbol font Windows-1253 where it is 0xD9.
 std::string Encoder(const std::string& texte, bool grec)
 {
     std::string r;
-    for (char32_t c : Decoder(texte)) {
+    for (char32_t c : Utf8VersUtf32(texte)) {
         if (grec) {
             if (c < 0x80)
                 r += static_cast<char>(c);
@@ -89,7 +49,7 @@ std::string Encoder(const std::string& texte, bool grec)
             else
                 r += '?';
         } else {
-            const int b = Vers1252(c);
+            const int b = CodePointVers1252(c);
             r += b < 0 ? '?' : static_cast<char>(b);
         }
     }
@@ -171,27 +131,7 @@ std::string TCanvasWmf::Octets()
     return s;
 }
 
-void TCanvasWmf::Enregistrer(const std::string& chemin)
-{
-    const std::string octets = Octets();
-    const std::string temp = chemin + ".tmp~";
-    {
-        std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-        f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-        f.close();
-        if (!f) {
-            std::error_code ec;
-            std::filesystem::remove(temp, ec);
-            throw EFileError("Impossible d'écrire le fichier " + chemin);
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, chemin, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        throw EFileError("Impossible d'écrire le fichier " + chemin);
-    }
-}
+void TCanvasWmf::Enregistrer(const std::string& chemin) { EcrireFichierAtomique(chemin, Octets()); }
 
 void TCanvasWmf::GdiMoveTo(int32_t x, int32_t y) { Enregistrement(0x0214, {Mot(y), Mot(x)}); }
 void TCanvasWmf::GdiLineTo(int32_t x, int32_t y) { Enregistrement(0x0213, {Mot(y), Mot(x)}); }

@@ -69,10 +69,14 @@ TEST(SectionTexte, SeparerDataSplitsAtEverySeparator)
     EXPECT_EQ(Champs(), (Lignes{"a", "b", "", "c"}));
     SeparerData("xéyéé", U'é');
     EXPECT_EQ(Champs(), (Lignes{"x", "y", ""}));
-    // A nested split overwrites the shared list.
+    // A nested split overwrites the shared list, even when it splits one of
+    // the list's own fields.
     SeparerData("1·2·");
     SeparerData("3·");
     EXPECT_EQ(Champs(), Lignes{"3"});
+    SeparerData("Nom·a longer field, with commas, that lives on the heap·");
+    SeparerData(ListeData[1], U',');
+    EXPECT_EQ(Champs(), (Lignes{"a longer field", " with commas", " that lives on the heap"}));
 }
 
 TEST(SectionTexte, HeaderLinesAndPoints)

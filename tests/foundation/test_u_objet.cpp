@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -320,4 +321,59 @@ TEST(StringListFile, HeaderIndexFollowsEveryChange)
     EXPECT_FALSE(GetSection("#A", g, d));
     g.Clear();
     EXPECT_FALSE(GetSection("#B", g, d));
+}
+
+TEST(StringListFile, ReadsWindows1252ExactlyAsTheBaseList)
+{
+    // Every byte, every kind of line end, a last line with and without its end.
+    std::vector<std::string> textes = {"", "\r\n", "a", "a\r\n", "a\rb\nc\r\n\r\nd", "\n\n\r\r\n", "\xA4#x\xA4\r\n\xB7"};
+    std::string tous;
+    for (int b = 0; b < 256; ++b) tous += static_cast<char>(b);
+    textes.push_back(tous);
+    uint32_t graine = 12345;
+    for (int k = 0; k < 200; ++k) {
+        std::string t;
+        for (int i = 0; i < 60; ++i) {
+            graine = graine * 1103515245u + 12345u;
+            const unsigned v = (graine >> 16) % 40;
+            t += v < 4 ? "\r\n\r\n"[v] : static_cast<char>((graine >> 8) & 0xFF);
+        }
+        textes.push_back(t);
+    }
+    for (const auto& t : textes) {
+        platform::TStringList attendu;
+        attendu.DepuisOctets(t);
+        TStringListFile f;
+        f.Add("ancien");
+        f.DepuisOctets(t);
+        EXPECT_EQ(f.Lignes(), attendu.Lignes());
+    }
+}
+
+TEST(StringListFile, LargeFilesReadAcrossEveryPieceBoundary)
+{
+    // The file is read in pieces of 1 MiB: put a CR LF pair, a lone CR, an
+    // accented letter and a line across each boundary.
+    const size_t morceau = 1 << 20;
+    std::string octets;
+    octets.append(morceau - 1, 'a');
+    octets += "\r\n\xE9\xB7";
+    octets.append(morceau - 4, 'b');
+    octets += "\r\xE9";
+    octets.append(morceau + 10, 'c');
+    octets += "\xA4" "fin";
+    const auto chemin = std::filesystem::temp_directory_path() / "u_objet_test_morceaux.txt";
+    platform::EcrireFichierAtomique(chemin.string(), octets);
+
+    platform::TStringList attendu;
+    attendu.LoadFromFile(chemin.string());
+    TStringListFile f;
+    f.LoadFromFile(chemin.string());
+    ASSERT_EQ(f.Count(), 3);
+    EXPECT_EQ(f[1].substr(0, 4), "é·");
+    EXPECT_TRUE(f.Lignes() == attendu.Lignes());
+
+    std::filesystem::remove(chemin);
+    EXPECT_THROW(f.LoadFromFile(chemin.string()), platform::EFileError);
+    EXPECT_EQ(f.Count(), 3);
 }

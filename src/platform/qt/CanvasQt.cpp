@@ -184,8 +184,15 @@ void TCanvasQt::Preparer(QPainter& p, Remplir remplir) const
 void TCanvasQt::Tracer(const QRect& bornes, Remplir remplir, const std::function<void(QPainter&)>& dessin)
 {
     if (Pen.Mode == pmCopy || !m_image) {
-        Preparer(*m_painter, remplir);
-        m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        // A painter lent by the caller may have been changed between two calls.
+        const bool pareil = m_painterPropre && m_etat && m_etat->pen == Pen && m_etat->brush == Brush
+                         && m_etat->remplir == (remplir == Remplir::Oui);
+        if (!pareil) {
+            Preparer(*m_painter, remplir);
+            m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+            if (m_painterPropre)
+                m_etat = Etat{Pen, Brush, remplir == Remplir::Oui};
+        }
         dessin(*m_painter);
         return;
     }
@@ -252,6 +259,7 @@ void TCanvasQt::FillRect(const TRectCanvas& r)
     const QRect q = QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)).normalized();
     Preparer(*m_painter, Remplir::Oui);
     m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    m_etat.reset();
     m_painter->fillRect(q, m_painter->brush());
 }
 

@@ -75,6 +75,38 @@ TEST(Metafichier, EmfFrameIsInHundredthsOfAMillimetre)
     EXPECT_EQ(Lire32(b, 48), b.size());    // nBytes
 }
 
+TEST(Metafichier, EmfHoldsItsPicturesInPlace)
+{
+    TCanvasEmf c(2540, 2540, Pas);
+    c.Pen = {clBlack, 1, psSolid, pmCopy};
+    c.MoveTo(0, 0);
+    c.LineTo(10, 10);
+    c.StretchDraw({10, 10, 110, 60}, fixture::Damier());
+    c.MoveTo(0, 0);
+    c.LineTo(20, 10);
+    const std::string o = c.Octets();
+    const QByteArray b(o.data(), static_cast<qsizetype>(o.size()));
+    ASSERT_EQ(Lire32(b, 48), b.size());
+    std::vector<int32_t> types;
+    int records = 0;
+    for (int pos = 0; pos + 8 <= b.size();) {
+        const int32_t type = Lire32(b, pos), taille = Lire32(b, pos + 4);
+        ASSERT_GE(taille, 8);
+        ++records;
+        if (type == 27 || type == 54 || type == 81) // MOVETOEX, LINETO, STRETCHDIBITS
+            types.push_back(type);
+        if (type == 81) {
+            EXPECT_EQ(Lire32(b, pos + 24), 10);  // xDest
+            EXPECT_EQ(Lire32(b, pos + 40), 4);   // cxSrc
+            EXPECT_EQ(Lire32(b, pos + 72), 100); // cxDest
+            EXPECT_EQ(taille, 80 + 40 + 4 * 12); // 4 x 4 pixels of 3 bytes, rows already 4-aligned
+        }
+        pos += taille;
+    }
+    EXPECT_EQ(types, (std::vector<int32_t>{27, 54, 81, 27, 54}));
+    EXPECT_EQ(Lire32(b, 52), records); // nRecords
+}
+
 TEST(Metafichier, FixtureAcceptedByEmf2svg)
 {
     const QString emf = EcrireFixture("emf");

@@ -1,0 +1,136 @@
+// Reading and writing a large section-text document the way every document
+// reader and writer does. Scale 1 is 200,000 lines in 5,000 sections; scale 2
+// doubles both, to check that reading stays linear in the size of the file.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <malloc.h>
+#include <string>
+
+#include "foundation/SectionTexte.h"
+#include "platform/Conversions.h"
+
+namespace {
+
+constexpr int kSections = 5000;
+constexpr int kLignesParSection = 40; // header included: 5,000 x 40 = 200,000 lines
+
+std::string NomSection(int s)
+{
+    // Plain sections and blocks, as layouts and schematics hold them.
+    return (s % 10 == 0 ? "#Composant·" : "#Piste·") + platform::IntToStr(s);
+}
+
+// A document of scale x 200,000 lines: every tenth section is a block with
+// inner sections closed by "#FIN".
+void Generer(TStringListFile& doc, int echelle)
+{
+    doc.Clear();
+    const int sections = kSections * echelle;
+    for (int s = 0; s < sections; ++s) {
+        const bool bloc = s % 10 == 0;
+        doc.Add(EcrireSection(NomSection(s)));
+        int lignes = kLignesParSection - 1;
+        if (bloc) {
+            doc.Add(EcrireSection("#Contour"));
+            lignes -= 3;
+        }
+        for (int i = 0; i < lignes; ++i) {
+            const int32_t x = s * 1000 + i * 127, y = -(i * 254) + s;
+            doc.Add(EcrirePoint({x, y}) + EcrirePoint({x + 2540, y - 635}) + platform::IntToStr(i % 7) + "·"
+                    + NettoyerChamp(i % 4 == 0 ? "Résistance 4,7 kΩ" : "R" + platform::IntToStr(i)) + "·0·");
+        }
+        if (bloc) {
+            doc.Add(EcrireSection("#Champ"));
+            doc.Add(EcrireSection("#FIN"));
+        }
+    }
+}
+
+std::string CheminTemporaire(int echelle)
+{
+    return (std::filesystem::temp_directory_path()
+            / ("bench_sectiontexte_" + std::to_string(echelle) + ".pv5"))
+        .string();
+}
+
+// Load, drop empty lines, fetch every section by name and convert every field.
+int64_t Lire(const std::string& chemin, int echelle)
+{
+    TStringListFile source;
+    source.LoadFromFile(chemin);
+    source.SupprimerLigneVide();
+    platform::TStringList section;
+    TStringListFile bloc;
+    int64_t somme = 0;
+    const int sections = kSections * echelle;
+    for (int s = 0; s < sections; ++s) {
+        const std::string nom = NomSection(s);
+        if (s % 10 == 0) {
+            if (!GetSectionMultiple(nom, source, bloc) || !GetSection("#Contour", bloc, section)) continue;
+        } else if (!GetSection(nom, source, section)) {
+            continue;
+        }
+        for (int i = 0; i < section.Count(); ++i) {
+            SeparerData(section[i]);
+            somme += platform::StrToInt(ListeData[0]) + platform::StrToInt(ListeData[3])
+                     + static_cast<int64_t>(ListeData[5].size());
+        }
+    }
+    return somme;
+}
+
+// state.range(0): the scale; state.range(1): 1 to return the freed memory to
+// the system before each read, so that every read pays for touching fresh
+// pages as the first read of a running program does (page faults are costly
+// on virtual machines), 0 for reads after the first.
+void BM_LireDocument(benchmark::State& state)
+{
+    const int echelle = static_cast<int>(state.range(0));
+    const bool froid = state.range(1) != 0;
+    TStringListFile doc;
+    Generer(doc, echelle);
+    const std::string chemin = CheminTemporaire(echelle);
+    doc.SaveToFile(chemin);
+    doc.Clear();
+    const auto taille = static_cast<int64_t>(std::filesystem::file_size(chemin));
+    if (!froid) benchmark::DoNotOptimize(Lire(chemin, echelle));
+    for (auto _ : state) {
+        if (froid) {
+            state.PauseTiming();
+            malloc_trim(0);
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(Lire(chemin, echelle));
+    }
+    state.SetBytesProcessed(state.iterations() * taille);
+    state.counters["octets"] = static_cast<double>(taille);
+    std::filesystem::remove(chemin);
+}
+
+void BM_EcrireDocument(benchmark::State& state)
+{
+    const int echelle = static_cast<int>(state.range(0));
+    const std::string chemin = CheminTemporaire(echelle);
+    TStringListFile doc;
+    int64_t taille = 0;
+    for (auto _ : state) {
+        Generer(doc, echelle);
+        doc.SaveToFile(chemin);
+        taille = static_cast<int64_t>(std::filesystem::file_size(chemin));
+    }
+    state.SetBytesProcessed(state.iterations() * taille);
+    state.counters["lignes"] = doc.Count();
+    std::filesystem::remove(chemin);
+}
+
+} // namespace
+
+BENCHMARK(BM_LireDocument)
+    ->ArgNames({"echelle", "froid"})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({1, 1})
+    ->Args({2, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EcrireDocument)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,31 @@
+#include "layout/model/Bordure.h"
+
+#include "foundation/SectionTexte.h"
+#include "layout/model/LigneChamps.h"
+#include "primitives/Champs.h"
+
+TBordure::TBordure(const std::string& Ligne)
+{
+    SeparerData(Ligne);
+    A1 = {ChampEntier(0), ChampEntier(1)};
+    A2 = {ChampEntier(2), ChampEntier(3)};
+}
+
+TBordure* TBordure::Dupliquer() const
+{
+    auto* b = new TBordure;
+    b->Assign(*this);
+    return b;
+}
+
+std::string TBordure::EcrireFichier() const { return TCustomA1A2::EcrireFichier() + ChampI(0); }
+
+void CreerRectangleBordure(TPoint P1, TPoint P2, TListObjet& Liste)
+{
+    const TPoint c2{P2.X, P1.Y};
+    const TPoint c4{P1.X, P2.Y};
+    Liste.Add(new TBordure(P1, c2));
+    Liste.Add(new TBordure(c2, P2));
+    Liste.Add(new TBordure(P2, c4));
+    Liste.Add(new TBordure(c4, P1));
+}

@@ -1,0 +1,367 @@
+#include "layout/model/Composant.h"
+
+#include <vector>
+
+#include "foundation/SectionTexte.h"
+#include "layout/model/LigneChamps.h"
+#include "platform/Conversions.h"
+#include "platform/Erreurs.h"
+#include "primitives/Arc.h"
+#include "primitives/Champs.h"
+#include "primitives/Contour.h"
+#include "primitives/ZoneDessin.h"
+
+using platform::IntToStr;
+
+namespace {
+const char* const SectionAutre = "#Autre";
+const char* const SectionContour = "#Contour";
+const char* const SectionArc = "#Arc";
+const char* const SectionZoneDessin = "#ZoneDessin";
+const char* const SectionPastille = "#Pastille";
+
+void VerifierIndiceChamp(int I)
+{
+    if (I < 1 || I > 4) throw platform::ERangeError("Erreur d'étendue : champ " + IntToStr(I) + " (1 à 4)");
+}
+} // namespace
+
+TComposant::TComposant() { InitChamp(); }
+
+TComposant::~TComposant() { LibererListes(); }
+
+void TComposant::LibererListes()
+{
+    LCo.FreeObjetPointe();
+    LPa.FreeObjetPointe();
+    LAr.FreeObjetPointe();
+    LZo.FreeObjetPointe();
+}
+
+TChamp& TComposant::Champ(int I)
+{
+    VerifierIndiceChamp(I);
+    return m_champs[I - 1];
+}
+
+const TChamp& TComposant::Champ(int I) const
+{
+    VerifierIndiceChamp(I);
+    return m_champs[I - 1];
+}
+
+void TComposant::InitChamp()
+{
+    for (int i = 1; i <= 4; ++i) {
+        TChamp& c = Champ(i);
+        c.Text.clear();
+        c.Pos = {762, 512 + 300 * i};
+        c.Police.Nom = "arial";
+        c.Police.Haut = 300;
+        c.Police.Angle = 0;
+        c.Police.Color = 0;
+        c.Police.Style = 0;
+        c.Visible = i <= 2;
+    }
+    Champ(1).Text = "Nom";
+    Champ(2).Text = "Valeur";
+    Origine = {762, 762};
+    Divers.Designator = "Abr.";
+    Divers.Special = sNone;
+    Divers.ReserveI = 0;
+    Divers.Fabriquant.clear();
+    Divers.Image.clear();
+    Divers.Commentaire.clear();
+    Divers.Prix = 100;
+}
+
+void TComposant::VerifChamp()
+{
+    for (auto& c : m_champs)
+        if (c.Text.empty()) c.Visible = false;
+}
+
+void TComposant::ClearFreeObjet(bool Reinit)
+{
+    LCo.FreeObjetPointe();
+    LAr.FreeObjetPointe();
+    LPa.FreeObjetPointe();
+    LZo.FreeObjetPointe();
+    if (Reinit) InitChamp();
+}
+
+void TComposant::Assign(const TAncetre& Source)
+{
+    const TComposant& s = SourceDeClasse<TComposant>(Source);
+    LCo.Assign(s.LCo);
+    LPa.Assign(s.LPa);
+    LAr.Assign(s.LAr);
+    LZo.Assign(s.LZo);
+    AssignAutre(s);
+}
+
+void TComposant::AssignAutre(const TComposant& Source)
+{
+    Origine = Source.Origine;
+    Divers = Source.Divers;
+    m_champs = Source.m_champs;
+}
+
+TComposant* TComposant::Dupliquer() const
+{
+    auto* c = new TComposant;
+    DupliquerDans(*c);
+    return c;
+}
+
+void TComposant::DupliquerDans(TComposant& Dest) const
+{
+    LCo.Dupliquer(Dest.LCo);
+    LPa.Dupliquer(Dest.LPa);
+    LAr.Dupliquer(Dest.LAr);
+    LZo.Dupliquer(Dest.LZo);
+    Dest.AssignAutre(*this);
+}
+
+// ---- Block and file
+
+std::string TComposant::EcrireDivers() const
+{
+    const TDivers& d = Divers;
+    return ChampI(d.ID) + ChampI(d.Face) + ChampI(d.ReserveI) + ChampI(d.Prix) + ChampT(d.NomFichier)
+           + ChampT(d.NomType) + ChampT(d.Designator) + ChampI(d.Special) + ChampT(d.Fabriquant) + ChampT(d.Image)
+           + ChampT(d.Commentaire) + ChampI(0);
+}
+
+void TComposant::LireDivers(const std::string& Line)
+{
+    SeparerData(Line);
+    TDivers d = Divers;
+    d.ID = ChampEntier(0);
+    d.Face = ChampOctet(1);
+    d.ReserveI = ChampEntier(2);
+    d.Prix = ChampEntier(3);
+    d.NomFichier = ChampTexte(4);
+    d.NomType = ChampTexte(5);
+    d.Designator = ChampTexte(6);
+    d.Special = ChampOctet(7);
+    d.Fabriquant = ChampTexte(8);
+    d.Image = ChampTexte(9);
+    d.Commentaire = ChampTexte(10);
+    Divers = d;
+}
+
+std::string TComposant::EcrireChamp(int I) const
+{
+    const TChamp& c = Champ(I);
+    return ChampT(c.Text) + ChampI(c.Pos.X) + ChampI(c.Pos.Y) + ChampI(c.Visible) + ChampI(c.Align)
+           + EcrirePolice(c.Police) + ChampI(0);
+}
+
+void TComposant::LireChamp(int I, const std::string& Line)
+{
+    TChamp& dest = Champ(I);
+    SeparerData(Line);
+    TChamp c = dest;
+    c.Text = ChampTexte(0);
+    c.Pos = {ChampEntier(1), ChampEntier(2)};
+    c.Visible = ChampBooleen(3);
+    c.Align = ChampEntier(4);
+    c.Police.Nom = ChampTexte(5);
+    c.Police.Haut = ChampEntier(6);
+    c.Police.Angle = ChampEntier(7);
+    c.Police.Color = ChampEntier(8);
+    c.Police.Style = ChampOctet(9);
+    dest = c;
+}
+
+void TComposant::Ecrire(platform::TStringList& List) const
+{
+    List.Add(EcrireSection(SectionAutre));
+    List.Add(EcrirePoint(Origine));
+    List.Add(EcrireDivers());
+    for (int i = 1; i <= 4; ++i) List.Add(EcrireChamp(i));
+    auto section = [&List](const char* nom, const TListObjet& liste, auto ecrire) {
+        if (liste.Count() == 0) return;
+        List.Add(EcrireSection(nom));
+        for (int i = 0; i < liste.Count(); ++i) List.Add(ecrire(i));
+    };
+    section(SectionContour, LCo, [this](int i) { return LCo.Objet<TContour>(i)->EcrireFichier(); });
+    section(SectionArc, LAr, [this](int i) { return LAr.Objet<TArc>(i)->EcrireFichier(); });
+    section(SectionZoneDessin, LZo, [this](int i) { return LZo.Objet<TZoneDessin>(i)->EcrireFichier(); });
+    section(SectionPastille, LPa, [this](int i) { return LPa.GetPastille(i)->EcrireFichier(); });
+    List.Add(EcrireSection(SectionFin));
+}
+
+void TComposant::Lire(const TStringListFile& List, const TLieuLigne& Lieu)
+{
+    platform::TStringList lignes;
+    int indice = 0; // index in List of the line being read
+    auto lieu = [&]() -> std::string {
+        if (Lieu) return Lieu(indice);
+        return "Ligne " + IntToStr(indice + 1) + " : ";
+    };
+    // Reads the section's lines one by one, knowing where each stands in List.
+    auto lireSection = [&](const char* nom, auto lireLigne) {
+        if (!GetSection(nom, List, lignes)) return;
+        const int entete = List.ChercherEntete(nom);
+        for (int k = 0; k < lignes.Count(); ++k) {
+            indice = entete + 1 + k;
+            try {
+                lireLigne(k, lignes[k]);
+            } catch (const platform::Exception&) {
+                RelancerAvecLieu(lieu());
+            }
+        }
+    };
+
+    lireSection(SectionAutre, [&](int k, const std::string& l) {
+        if (k == 0) {
+            SeparerData(l);
+            Origine = {ChampEntier(0), ChampEntier(1)};
+        } else if (k == 1) {
+            LireDivers(l);
+        } else if (k <= 5) {
+            LireChamp(k - 1, l);
+        }
+    });
+    // A short "#Autre" section lacks lines the block always has.
+    if (GetSection(SectionAutre, List, lignes) && lignes.Count() < 6) {
+        indice = List.ChercherEntete(SectionAutre) + lignes.Count();
+        try {
+            throw platform::ERangeError("Section " + std::string(SectionAutre) + " incomplète : "
+                                        + IntToStr(lignes.Count()) + " lignes au lieu de 6");
+        } catch (const platform::Exception&) {
+            RelancerAvecLieu(lieu());
+        }
+    }
+    lireSection(SectionContour, [&](int, const std::string& l) { LCo.Add(new TContour(l)); });
+    lireSection(SectionArc, [&](int, const std::string& l) { LAr.Add(new TArc(l)); });
+    lireSection(SectionZoneDessin, [&](int, const std::string& l) { LZo.Add(new TZoneDessin(l)); });
+    lireSection(SectionPastille, [&](int, const std::string& l) { LPa.Add(new TPastille(l)); });
+}
+
+void TComposant::EcrireFichier(const std::string& NomFichier, const TVersion& Version) const
+{
+    platform::TStringList f;
+    EcrireEnTeteDocument(f, TitreFichierComposant, Version);
+    Ecrire(f);
+    f.SaveToFile(NomFichier);
+}
+
+void TComposant::LireFichier(const std::string& NomFichier)
+{
+    TStringListFile f;
+    f.LoadFromFile(NomFichier);
+    // Where each remaining line stood in the file, once the empty ones are gone.
+    std::vector<int> numeros;
+    numeros.reserve(f.Count());
+    for (int i = 0; i < f.Count(); ++i)
+        if (!f[i].empty()) numeros.push_back(i + 1);
+    f.SupprimerLigneVide();
+
+    // Read apart, so that a bad line leaves this component as it was.
+    TComposant lu;
+    lu.AssignAutre(*this);
+    lu.Lire(f, [&](int indice) {
+        const int ligne = indice >= 0 && indice < int(numeros.size()) ? numeros[indice] : indice + 1;
+        return "Fichier " + NomFichier + ", ligne " + IntToStr(ligne) + " : ";
+    });
+    LCo.Ajouter(lu.LCo);
+    LPa.Ajouter(lu.LPa);
+    LAr.Ajouter(lu.LAr);
+    LZo.Ajouter(lu.LZo);
+    lu.LCo.Clear();
+    lu.LPa.Clear();
+    lu.LAr.Clear();
+    lu.LZo.Clear();
+    AssignAutre(lu);
+}
+
+// ---- Texts
+
+std::string TComposant::TexteInfo() const { return Champ(1).Text + " / " + Champ(2).Text; }
+
+std::string TComposant::TexteDiversInfo() const
+{
+    const TDivers& d = Divers;
+    return "ID=" + IntToStr(d.ID) + ", " + "Plac.=" + TexteFace(d.Face) + ", " + "ResI=" + IntToStr(d.ReserveI) + ", "
+           + "Prix=" + IntToStr(d.Prix) + ", " + d.NomFichier + ", " + d.NomType + ", " + d.Designator + ", "
+           + TexteSpecialPV(d.Special) + ", " + d.Fabriquant + ", " + d.Image + ", " + d.Commentaire + ", ";
+}
+
+std::string TComposant::TexteChampInfo(int I) const
+{
+    const TChamp& c = Champ(I);
+    return c.Text + ", " + "vis=" + TexteBoolean(c.Visible, 2) + ", " + "Pos=" + TextePoint(c.Pos) + ", "
+           + TextePolice(c.Police);
+}
+
+bool TComposant::IsVisibleP(const TCV& CV) const
+{
+    if (!CV.Past) return false;
+    if (Divers.Face == fCuCo || Divers.Face == fMixte) return CV.Face != 0;
+    return FaceDans(Divers.Face, CV.Face);
+}
+
+bool TComposant::IsVisibleC(const TCV& CV) const
+{
+    switch (Divers.Face) {
+    case fCuCo:
+    case fMixte: return CV.ContourCu || CV.ContourCo;
+    case fCu: return CV.ContourCu;
+    case fCo: return CV.ContourCo;
+    default: return false;
+    }
+}
+
+bool TComposant::IsVisibleT(const TCV& CV) const { return IsVisibleC(CV) && CV.Champ; }
+
+bool TComposant::PastilleDimValide(std::string& Numero) const
+{
+    for (int i = 0; i < LPa.Count(); ++i) {
+        const TPastille* p = LPa.GetPastille(i);
+        if (!p->DimValide()) {
+            Numero = IntToStr(p->Numero);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TComposant::PastilleDouble(int32_t& Numero) const
+{
+    for (int i = 0; i < LPa.Count(); ++i)
+        for (int j = 0; j < LPa.Count(); ++j)
+            if (i != j && LPa.GetPastille(i)->Numero == LPa.GetPastille(j)->Numero) {
+                Numero = LPa.GetPastille(i)->Numero;
+                return true;
+            }
+    return false;
+}
+
+std::string TexteSpecialPV(int32_t s)
+{
+    switch (s) {
+    case 0: return "Néant";
+    case 1: return "Strap";
+    case 2: return "Traversée";
+    case 3: return "Pastille";
+    case 4: return "Trou de perçage";
+    default: return {};
+    }
+}
+
+std::string TexteSetPastille(const TSetPastille& S)
+{
+    if (!S.Pa || !S.Co) return "[ Pas de pastille définie ]";
+    switch (S.AQui) {
+    case 0: return "A la pastille " + IntToStr(S.Pa->Numero) + " uniquement.";
+    case 1: return "A toutes les pastilles de " + S.Co->Champ(1).Text + ".";
+    case 2: return "De la pastille " + IntToStr(S.Min) + " à la pastille " + IntToStr(S.Max) + ".";
+    case 3: return "Aux composants de même type ( " + S.Co->Divers.NomType + " )";
+    case 4: return "Aux composants identiques ( " + S.Co->Divers.NomFichier + " )";
+    case 5: return "A tous les composants du typon.";
+    default: return {};
+    }
+}

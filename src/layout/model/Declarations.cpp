@@ -1,0 +1,162 @@
+#include "layout/model/Declarations.h"
+
+#include "foundation/NomsFichiers.h"
+#include "foundation/SectionTexte.h"
+#include "layout/model/LigneChamps.h"
+#include "primitives/Champs.h"
+#include "platform/Conversions.h"
+#include "platform/Erreurs.h"
+#include "platform/ImageBmp.h"
+
+using platform::IntToStr;
+
+// ---- T1Feuille
+
+T1Feuille::T1Feuille(const std::string& titre, const TMargesImprimante& marges)
+{
+    Titre.Text = titre;
+    Titre.Police.Nom = "arial";
+    Titre.Police.Haut = 500;
+    Titre.Police.Angle = 0;
+    Titre.Police.Color = 0;
+    Titre.Police.Style = fsUnderline;
+    MargeH = marges.Haut;
+    MargeB = marges.Bas;
+    MargeD = marges.Droite;
+    MargeG = marges.Gauche;
+}
+
+void T1Feuille::Lire(const std::string& Ligne)
+{
+    SeparerData(Ligne);
+    DimPage = {ChampEntier(0), ChampEntier(1)};
+    DimTravail = {ChampEntier(2), ChampEntier(3)};
+    MargeH = ChampEntier(4);
+    MargeB = ChampEntier(5);
+    MargeD = ChampEntier(6);
+    MargeG = ChampEntier(7);
+    Titre.Text = ChampTexte(8);
+    Titre.Police.Nom = ChampTexte(9);
+    Titre.Police.Haut = ChampEntier(10);
+    Titre.Police.Angle = ChampEntier(11);
+    Titre.Police.Color = ChampEntier(12);
+    Titre.Police.Style = ChampOctet(13);
+    Tipe = ChampOctet(14);
+    Orient = ChampOctet(15);
+}
+
+std::string T1Feuille::EcrireFichierPartie1() const
+{
+    return ChampI(DimPage.X) + ChampI(DimPage.Y) + ChampI(DimTravail.X) + ChampI(DimTravail.Y) + ChampI(MargeH)
+           + ChampI(MargeB) + ChampI(MargeD) + ChampI(MargeG);
+}
+
+std::string T1Feuille::EcrireFichierPartie2() const
+{
+    return ChampT(Titre.Text) + EcrirePolice(Titre.Police) + ChampI(Tipe) + ChampI(Orient);
+}
+
+std::string T1Feuille::EcrireFichier() const { return EcrireFichierPartie1() + EcrireFichierPartie2(); }
+
+std::string T1Feuille::TexteInfo() const
+{
+    std::string format;
+    switch (Tipe) {
+    case ftA4: format = "A4"; break;
+    case ftA3: format = "A3"; break;
+    case ftPerso: format = "perso."; break;
+    default: break;
+    }
+    std::string orient;
+    if (Orient == 0) orient = "portrait";
+    else if (Orient == 1) orient = "paysage ";
+    return format + " " + orient + ", " + "Taille=" + TextePoint(DimPage) + ", " + "Marge=" + IntToStr(MargeH) + ", "
+           + IntToStr(MargeB) + ", " + IntToStr(MargeD) + ", " + IntToStr(MargeG) + ", " + Titre.Text + ", "
+           + TextePolice(Titre.Police);
+}
+
+// ---- TBmpFond
+
+void TBmpFond::Assign(const TBmpFond& Source)
+{
+    Visible = Source.Visible;
+    Bitmap = Source.Bitmap;
+    NomFichier = Source.NomFichier;
+    PosY = Source.PosY;
+    PosX = Source.PosX;
+    L = Source.L;
+    H = Source.H;
+}
+
+std::string TBmpFond::EcrireFichier() const
+{
+    return ChampT(NomFichier) + ChampI(PosX) + ChampI(PosY) + ChampI(L) + ChampI(H) + ChampI(Visible);
+}
+
+void TBmpFond::Lire(const std::string& Ligne)
+{
+    SeparerData(Ligne);
+    NomFichier = ChampTexte(0);
+    PosX = ChampEntier(1);
+    PosY = ChampEntier(2);
+    L = ChampEntier(3);
+    H = ChampEntier(4);
+    Visible = ChampBooleen(5);
+}
+
+bool TBmpFond::NameOK() const { return !NomFichier.empty() && !TrouverFichierSansCasse(NomFichier).empty(); }
+
+void TBmpFond::ChargerFichier(bool Recalculer, int32_t PixelsParPouce)
+{
+    if (NomFichier.empty()) return;
+    const std::string chemin = TrouverFichierSansCasse(NomFichier);
+    if (chemin.empty()) return;
+    try {
+        Bitmap = platform::LireBmp(chemin);
+    } catch (const platform::EFileError&) {
+        // A damaged picture must not stop the layout from opening: the
+        // background simply stays as it was.
+        return;
+    }
+    if (Recalculer && Bitmap.Hauteur != 0 && PixelsParPouce > 0) {
+        H = platform::Round(Bitmap.Hauteur * 2540.0 / PixelsParPouce);
+        L = platform::Round(double(H) * Bitmap.Largeur / Bitmap.Hauteur);
+    }
+}
+
+std::string TBmpFond::TexteInfo() const
+{
+    return "NameOK: " + TexteBoolean(NameOK(), 1) + ", " + "Vis." + ": " + TexteBoolean(Visible, 1) + ", "
+           + NomFichier + ", " + "Pos." + TextePoint({PosX, PosY}) + ", " + "Taille" + TextePoint({L, H});
+}
+
+// ---- TTypDiv
+
+TTypDiv::TTypDiv(const TMargesImprimante& Marges)
+    : Version(VersionProgramme), Feuille(new T1Feuille("PLAVIREX", Marges)), BmpFond(new TBmpFond)
+{
+}
+
+TTypDiv::~TTypDiv()
+{
+    delete Feuille;
+    delete BmpFond;
+}
+
+std::string TTypDiv::EcrireFichier() const { return EcrirePoint(Origine); }
+
+// ---- TListInteger
+
+void TListInteger::Ajouter(int32_t V) { Add(new TInteger(V)); }
+
+bool TListInteger::Existe(int32_t V) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (Valeur(i) == V) return true;
+    return false;
+}
+
+void TListInteger::AjouterSiAbsent(int32_t V)
+{
+    if (!Existe(V)) Ajouter(V);
+}

@@ -1,0 +1,148 @@
+#pragma once
+// The small records the layout document and the editor share: the document
+// header with its sheet and background picture, the records of objects
+// attached to something that moves or is deleted, a list of distinct integers,
+// and the plain records of the track tools and the netlist import.
+#include <cstdint>
+#include <string>
+
+#include "foundation/Texte.h"
+#include "foundation/Types.h"
+#include "foundation/Version.h"
+#include "foundation/u_objet.h"
+#include "platform/Image.h"
+
+class TGuide;
+class TSegment;
+class TPastille;
+
+// The printer's unprintable margins in 1/100 mm, as the printer helpers give
+// them (all zero without a printer).
+struct TMargesImprimante {
+    int32_t Haut = 0;
+    int32_t Bas = 0;
+    int32_t Droite = 0;
+    int32_t Gauche = 0;
+};
+
+enum TDimFeuilleTipe : uint8_t { ftA4 = 0, ftA3 = 1, ftPerso = 2 };
+
+struct TTitreFeuille {
+    std::string Text;
+    TPolice Police;
+};
+
+// The sheet a layout is printed on.
+class T1Feuille : public TObject {
+public:
+    TPoint DimPage{21000, 29700}; // 1/100 mm, A4 portrait
+    TPoint DimTravail{0, 0};
+    int32_t MargeH = 0;
+    int32_t MargeB = 0;
+    int32_t MargeD = 0;
+    int32_t MargeG = 0;
+    TTitreFeuille Titre;
+    uint8_t Tipe = ftA4;
+    uint8_t Orient = 0; // 0 portrait, 1 landscape
+
+    // The title in "arial" 500 underlined, margins from the printer.
+    explicit T1Feuille(const std::string& Titre, const TMargesImprimante& Marges = {});
+
+    virtual void Lire(const std::string& Ligne);
+    virtual std::string TexteInfo() const;
+    virtual std::string EcrireFichier() const;
+    std::string EcrireFichierPartie1() const;
+    std::string EcrireFichierPartie2() const;
+};
+
+// The picture shown behind a layout.
+class TBmpFond : public TObject {
+public:
+    bool Visible = false;
+    platform::TImage Bitmap;
+    std::string NomFichier;
+    int32_t PosY = 0;
+    int32_t PosX = 0;
+    int32_t L = 0; // 1/100 mm
+    int32_t H = 0;
+
+    void Assign(const TBmpFond& Source);
+    std::string EcrireFichier() const;
+    void Lire(const std::string& Ligne);
+    // The picture file exists.
+    bool NameOK() const;
+    // Loads the picture when its file exists; with Recalculer, the size follows
+    // the picture's size on a screen of that many pixels per inch. A file that
+    // cannot be decoded leaves the picture as it was.
+    void ChargerFichier(bool Recalculer, int32_t PixelsParPouce = 96);
+    std::string TexteInfo() const;
+};
+
+// The header record of a layout document.
+class TTypDiv : public TObject {
+public:
+    TPoint Origine{2032, 2032};  // origin of the coordinates shown; saved
+    TPoint Origine2{2032, 2032}; // reference of relative coordinates; not saved
+    TVersion Version;
+    T1Feuille* Feuille;
+    TBmpFond* BmpFond;
+
+    explicit TTypDiv(const TMargesImprimante& Marges = {});
+    ~TTypDiv() override;
+    TTypDiv(const TTypDiv&) = delete;
+    TTypDiv& operator=(const TTypDiv&) = delete;
+
+    // The origin line of the section "#Zoduv".
+    std::string EcrireFichier() const;
+};
+
+// A connection attached by both ends (Entier) or by its end A2 only.
+class TDeleteG : public TObject {
+public:
+    bool Entier;
+    TGuide* Guide; // not owned
+    TDeleteG(bool entier, TGuide* guide) : Entier(entier), Guide(guide) {}
+};
+
+// A track segment attached by both ends (Entier) or by its end A2 only.
+class TDeleteS : public TObject {
+public:
+    bool Entier;
+    TSegment* Segment; // not owned
+    TDeleteS(bool entier, TSegment* segment) : Entier(entier), Segment(segment) {}
+};
+
+class TInteger : public TObject {
+public:
+    int32_t Valeur;
+    explicit TInteger(int32_t v) : Valeur(v) {}
+};
+
+// A list of integers. It makes its items itself, so it frees them.
+class TListInteger : public TListObjet {
+public:
+    TListInteger() = default;
+    ~TListInteger() override { FreeObjetPointe(); }
+    int32_t Valeur(int i) const { return Objet<TInteger>(i)->Valeur; }
+    void Ajouter(int32_t V);
+    bool Existe(int32_t V) const;
+    void AjouterSiAbsent(int32_t V);
+};
+
+// A pad met at an end of a removed track.
+class TNoeud : public TObject {
+public:
+    TPastille* Pastille = nullptr; // not owned
+    int32_t ID = 0;
+    TPoint Pos;
+};
+
+// One pin of a net as a netlist transfer file gives it.
+class TReseau : public TObject {
+public:
+    std::string Symbole;
+    int32_t Reseau = 0;
+    int32_t Numero = 0;
+    int32_t Genre = 0;
+    std::string Nom;
+};

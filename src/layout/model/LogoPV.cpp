@@ -1,0 +1,36 @@
+#include "layout/model/LogoPV.h"
+
+#include "foundation/SectionTexte.h"
+#include "layout/model/LigneChamps.h"
+#include "primitives/Champs.h"
+
+TLogoPV::TLogoPV(const std::string& Ligne) : TCustomLogo(Ligne)
+{
+    // Loading the picture may have split other lines meanwhile.
+    SeparerData(Ligne);
+    Face = ChampOctet(7);
+}
+
+void TLogoPV::Assign(const TAncetre& Source)
+{
+    const TLogoPV& s = SourceDeClasse<TLogoPV>(Source);
+    TCustomLogo::Assign(s);
+    Face = s.Face;
+}
+
+TLogoPV* TLogoPV::Dupliquer() const
+{
+    auto* l = new TLogoPV;
+    l->Assign(*this);
+    return l;
+}
+
+std::string TLogoPV::TexteInfo() const { return TCustomLogo::TexteInfo() + ", " + "face=" + TexteSetFace(Face); }
+
+std::string TLogoPV::EcrireFichier() const { return TCustomLogo::EcrireFichier() + ChampI(Face) + ChampI(0); }
+
+bool TLogoPV::EstVisible(const TCV& CV) const
+{
+    if ((Face & CV.Face) != 0) return true;
+    return (Face & sfIm) != 0 && (CV.ContourCu || CV.ContourCo);
+}

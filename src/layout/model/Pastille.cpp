@@ -1,0 +1,376 @@
+#include "layout/model/Pastille.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/Geometrie.h"
+#include "foundation/SectionTexte.h"
+#include "layout/model/LigneChamps.h"
+#include "primitives/Champs.h"
+#include "platform/Canvas.h"
+#include "platform/Conversions.h"
+
+using platform::AjouterVerifie;
+
+TPastille::TPastille(TPoint pos, int32_t numero, int32_t reseau, uint8_t stateR, const std::string& nom,
+                     TGenreBroche genre, TSetFace face, bool faceIdem, const TDimPastille& dimCu,
+                     const TDimPastille& dimCo, const TDimPastille& dimTP, uint8_t gerber, int32_t dGerber)
+    : Numero(numero), Reseau(reseau), StateR(stateR), Nom(nom), Genre(genre), Face(face), FaceIdem(faceIdem),
+      DimCu(dimCu), DimCo(dimCo), DimTP(dimTP), Gerber(gerber), DGerber(dGerber)
+{
+    Pos = pos;
+}
+
+TPastille::TPastille(const std::string& Ligne)
+{
+    SeparerData(Ligne);
+    Pos = {ChampEntier(0), ChampEntier(1)};
+    Numero = ChampEntier(2);
+    Reseau = ChampEntier(3);
+    StateR = ChampOctet(4);
+    Nom = ChampTexte(5);
+    Genre = static_cast<TGenreBroche>(ChampOctet(6));
+    Face = ChampOctet(7);
+    FaceIdem = ChampBooleen(8);
+    DimCu = {ChampEntier(9), ChampEntier(10), ChampOctet(11)};
+    DimCo = {ChampEntier(12), ChampEntier(13), ChampOctet(14)};
+    DimTP = {ChampEntier(15), ChampEntier(16), ChampOctet(17)};
+    Gerber = ChampOctet(18);
+    // Lines written before the isolation pair existed hold 20 fields.
+    DGerber = ChampEntier(ListeData.Count() == 20 ? 19 : 21);
+    Isol = {};
+}
+
+std::string TPastille::EcrireFichier() const
+{
+    std::string s;
+    s.reserve(96);
+    s += ChampI(Pos.X) + ChampI(Pos.Y) + ChampI(Numero) + ChampI(Reseau) + ChampI(StateR) + ChampT(Nom)
+         + ChampI(static_cast<uint8_t>(Genre)) + ChampI(Face) + ChampI(FaceIdem);
+    for (const TDimPastille* d : {&DimCu, &DimCo, &DimTP}) s += ChampI(d->L) + ChampI(d->H) + ChampI(d->Forme);
+    s += ChampI(Gerber) + ChampI(Isol.Present) + ChampI(Isol.Largeur) + ChampI(DGerber);
+    return s;
+}
+
+void TPastille::Assign(const TAncetre& Source)
+{
+    const TPastille& s = SourceDeClasse<TPastille>(Source);
+    Pos = s.Pos;
+    Numero = s.Numero;
+    Reseau = s.Reseau;
+    StateR = s.StateR;
+    Nom = s.Nom;
+    Genre = s.Genre;
+    Face = s.Face;
+    FaceIdem = s.FaceIdem;
+    DimCu = s.DimCu;
+    DimCo = s.DimCo;
+    DimTP = s.DimTP;
+    Gerber = s.Gerber;
+    DGerber = s.DGerber;
+    Isol = s.Isol;
+}
+
+TPastille* TPastille::Dupliquer() const
+{
+    auto* p = new TPastille;
+    p->Assign(*this);
+    return p;
+}
+
+void TPastille::AssignForme(const TPastille& Source)
+{
+    FaceIdem = Source.FaceIdem;
+    DimCu = Source.DimCu;
+    DimCo = Source.DimCo;
+    DimTP = Source.DimTP;
+}
+
+void TPastille::DefinirCommeStrap(int32_t Diametre, int32_t Trou)
+{
+    Numero = 1;
+    Reseau = 0;
+    StateR = srNone;
+    Nom.clear();
+    Genre = TGenreBroche::simpl;
+    Face = sfCuCo;
+    FaceIdem = true;
+    DimCu = {Diametre, Diametre, fRonde};
+    DimCo = DimCu;
+    DimTP = {Trou, Trou, fRonde};
+}
+
+void TPastille::InverserFace()
+{
+    if (Face == sfCu) Face = sfCo;
+    else if (Face == sfCo) Face = sfCu;
+}
+
+void TPastille::Synchronise()
+{
+    if (FormeUneTaille(DimCu.Forme)) DimCu.H = DimCu.L;
+    if (FaceDessin() == fCuCo && FaceIdem) DimCo = DimCu;
+    if (FormeUneTaille(DimCo.Forme)) DimCo.H = DimCo.L;
+    if (FormeUneTaille(DimTP.Forme)) DimTP.H = DimTP.L;
+}
+
+void TPastille::Tourner(TPoint Centre, int32_t Angle)
+{
+    TournerPoint(Pos, Centre, Angle);
+    Synchronise();
+    const int32_t quarts = ((platform::Round(Angle / 90.0) % 4) + 4) % 4;
+    for (int32_t i = 0; i < quarts; ++i) {
+        for (TDimPastille* d : {&DimCu, &DimCo, &DimTP}) std::swap(d->L, d->H);
+        TournerForme(DimCu);
+        TournerForme(DimCo);
+    }
+}
+
+bool TPastille::IsVisible(const TCV& CV) const { return CV.Past && (CV.Face & Face) != 0; }
+
+bool TPastille::DimValide() const
+{
+    auto trouPlusPetit = [this](const TDimPastille& d) {
+        if (FormeUneTaille(d.Forme)) return DimTP.L < d.L;
+        return DimTP.L < d.L && DimTP.H < d.H;
+    };
+    if (FaceIdem) return trouPlusPetit(DimCu);
+    return trouPlusPetit(DimCu) && trouPlusPetit(DimCo);
+}
+
+void TPastille::DimFace(int32_t F, TDimPastille& D) const
+{
+    if (F == 0) D = DimCu;
+    else if (F == 1) D = DimCo;
+}
+
+TFace TPastille::FaceDessin() const
+{
+    switch (Face) {
+    case sfCuCo: return fCuCo;
+    case sfCu: return fCu;
+    case sfCo: return fCo;
+    default: return fNone;
+    }
+}
+
+bool TPastille::PointProche(TPoint P, int32_t Marge, int32_t F) const
+{
+    // A pad has a shape on the two copper faces only.
+    if (F != 0 && F != 1) return false;
+    TDimPastille d;
+    DimFace(F, d);
+    double limite;
+    if (d.Forme == fRect || d.Forme == fRA || d.Forme == fEli)
+        limite = static_cast<double>((int64_t(Marge) + std::min(d.L, d.H)) / 2);
+    else
+        limite = (double(Marge) + d.L) / 2;
+    return DistanceEntrePoint(P, Pos) < limite;
+}
+
+namespace {
+
+std::string Mm(int32_t v) { return RealToStr(1, v / 100.0) + "mm"; }
+
+std::string TexteDim(const char* prefixe, const TDimPastille& d)
+{
+    const std::string p(prefixe);
+    return p + ".Forme=" + TexteForme(d.Forme) + ", " + p + ".L=" + Mm(d.L) + ", " + p + ".H=" + Mm(d.H);
+}
+
+} // namespace
+
+std::string TPastille::TexteInfo(bool AvecPosition) const
+{
+    std::string s = "Num=" + platform::IntToStr(Numero) + ", " + "Res=" + platform::IntToStr(Reseau) + ", "
+                    + TexteStateR(StateR) + ", " + Nom + ", " + "Gen="
+                    + TexteGenreBroche(static_cast<uint8_t>(Genre)) + ", " + "Face=" + TexteSetFace(Face) + ", "
+                    + "FIdem=" + TexteBoolean(FaceIdem, 2) + ", " + TexteDim("Cu", DimCu) + ", "
+                    + TexteDim("Co", DimCo) + ", " + TexteDim("TP", DimTP) + ", " + "Gerb=" + TexteGerber(Gerber)
+                    + ", " + "DGerb=" + Mm(DGerber);
+    if (AvecPosition) s += ", Pos=" + TextePoint(Pos);
+    return s;
+}
+
+std::string TPastille::TexteInfoBref() const
+{
+    return platform::IntToStr(Numero) + " " + "( " + "Nom=" + Nom + ", " + "Face=" + TexteSetFace(Face) + " )";
+}
+
+// ---- TListPas
+
+int32_t TListPas::NumeroMax() const
+{
+    int32_t m = 0;
+    for (int i = 0; i < Count(); ++i) m = std::max(m, GetPastille(i)->Numero);
+    return m;
+}
+
+int32_t TListPas::NumeroMin() const
+{
+    int32_t m = 2147483647;
+    for (int i = 0; i < Count(); ++i) m = std::min(m, GetPastille(i)->Numero);
+    return m;
+}
+
+TPastille* TListPas::LaPlusProche(TPoint P, double& Distance) const
+{
+    TPastille* meilleure = nullptr;
+    Distance = DistanceInfinie;
+    for (int i = 0; i < Count(); ++i) {
+        TPastille* p = GetPastille(i);
+        const double d = DistanceEntrePoint(P, p->Pos);
+        if (d < Distance) {
+            Distance = d;
+            meilleure = p;
+        }
+    }
+    return meilleure;
+}
+
+TPastille* TListPas::LaPlusProcheSauf(TPoint P, const TPastille* Sauf) const
+{
+    TPastille* meilleure = nullptr;
+    double distance = DistanceInfinie;
+    for (int i = 0; i < Count(); ++i) {
+        TPastille* p = GetPastille(i);
+        if (p == Sauf) continue;
+        const double d = DistanceEntrePoint(P, p->Pos);
+        if (d < distance) {
+            distance = d;
+            meilleure = p;
+        }
+    }
+    return meilleure;
+}
+
+// ---- Shape functions
+
+std::string TexteStateR(int32_t s)
+{
+    if (s == 0) return "nul";
+    if (s == 1) return "Fait";
+    return {};
+}
+
+namespace {
+const char* const NomsForme[15] = {
+    "Ronde",
+    "Rectangulaire",
+    "Rectangulaire arrondie",
+    "Carrée",
+    "Elliptique",
+    "Hexagonale",
+    "Octogonale",
+    "Rect. Excentré gauche",
+    "Rect. Excentré droite",
+    "Rect. Excentré bas",
+    "Rect. Excentré haut",
+    "Rect. arr. Excentré gauche",
+    "Rect. arr. Excentré droite",
+    "Rect. arr. Excentré bas",
+    "Rect. arr. Excentré haut",
+};
+} // namespace
+
+std::string TexteForme(int32_t f)
+{
+    if (f < 0 || f > 14) return {};
+    return NomsForme[f];
+}
+
+std::string TexteGerber(int32_t g)
+{
+    switch (g) {
+    case 0: return "néant";
+    case 1: return "Frein Th.1";
+    case 2: return "Frein Th.2";
+    default: return {};
+    }
+}
+
+bool MemeForme(const TDimPastille& A, const TDimPastille& B)
+{
+    if (A.Forme != B.Forme || A.L != B.L) return false;
+    return FormeUneTaille(A.Forme) || A.H == B.H;
+}
+
+TPoint GetDecalageForme(const TDimPastille& D)
+{
+    auto dx = [&] { return platform::Round(D.L / 2.0 - D.L / 10.0); };
+    auto dy = [&] { return platform::Round(D.H / 2.0 - D.H / 10.0); };
+    switch (D.Forme) {
+    case fExcReG:
+    case fExcRaG: return {dx(), 0};
+    case fExcReD:
+    case fExcRaD: return {-dx(), 0};
+    case fExcReB:
+    case fExcRaB: return {0, -dy()};
+    case fExcReH:
+    case fExcRaH: return {0, dy()};
+    default: return {0, 0};
+    }
+}
+
+void TournerForme(TDimPastille& D)
+{
+    switch (D.Forme) {
+    case fExcReG: D.Forme = fExcReH; break;
+    case fExcReD: D.Forme = fExcReB; break;
+    case fExcReB: D.Forme = fExcReG; break;
+    case fExcReH: D.Forme = fExcReD; break;
+    case fExcRaG: D.Forme = fExcRaH; break;
+    case fExcRaD: D.Forme = fExcRaB; break;
+    case fExcRaB: D.Forme = fExcRaG; break;
+    case fExcRaH: D.Forme = fExcRaD; break;
+    default: break;
+    }
+}
+
+namespace {
+TPoint Plus(TPoint c, int32_t dx, int32_t dy) { return {AjouterVerifie(c.X, dx), AjouterVerifie(c.Y, dy)}; }
+} // namespace
+
+std::array<TPoint, 6> SommetsHexagone(TPoint c, int32_t R)
+{
+    const int32_t k = platform::Round(0.86 * R);
+    const int32_t r2 = R / 2;
+    return {Plus(c, -R, 0), Plus(c, -r2, k), Plus(c, r2, k), Plus(c, R, 0), Plus(c, r2, -k), Plus(c, -r2, -k)};
+}
+
+std::array<TPoint, 8> SommetsOctogone(TPoint c, int32_t R)
+{
+    const int32_t k = platform::Round(0.37 * R);
+    return {Plus(c, -R, k), Plus(c, -k, R), Plus(c, k, R),   Plus(c, R, k),
+            Plus(c, R, -k), Plus(c, k, -R), Plus(c, -k, -R), Plus(c, -R, -k)};
+}
+
+void DessinerHexagone(platform::TCanvas& Canvas, TPoint Centre, int32_t R)
+{
+    Canvas.Polygon(SommetsHexagone(Centre, R));
+}
+
+void DessinerOctogone(platform::TCanvas& Canvas, TPoint Centre, int32_t R)
+{
+    Canvas.Polygon(SommetsOctogone(Centre, R));
+}
+
+std::vector<std::string> NomsFormes(bool Tout)
+{
+    return std::vector<std::string>(NomsForme, NomsForme + (Tout ? 15 : 7));
+}
+
+TLibellesDimSN LibellesDimSN(const TDimPastille& D)
+{
+    TLibellesDimSN l;
+    switch (D.Forme) {
+    case fRonde:
+    case fHexa:
+    case fOcto: l = {true, "Diamètre", "", false}; break;
+    case fCarre: l = {true, "Dimension", "", false}; break;
+    default:
+        if (D.Forme <= 14) l = {true, "Largeur", "Hauteur", true};
+        break;
+    }
+    return l;
+}

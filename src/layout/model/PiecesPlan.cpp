@@ -1,0 +1,114 @@
+#include "layout/model/PiecesPlan.h"
+
+#include "foundation/SectionTexte.h"
+#include "foundation/Texte.h"
+#include "layout/model/LigneChamps.h"
+#include "platform/Conversions.h"
+#include "primitives/Champs.h"
+
+namespace {
+std::string Mm(int32_t v) { return RealToStr(1, v / 100.0) + "mm"; }
+} // namespace
+
+TPM_Segment::TPM_Segment(const std::string& Ligne)
+{
+    SeparerData(Ligne);
+    A1 = {ChampEntier(0), ChampEntier(1)};
+    A2 = {ChampEntier(2), ChampEntier(3)};
+    Face = ChampOctet(4);
+    Largeur = ChampEntier(5);
+}
+
+void TPM_Segment::Assign(const TAncetre& Source)
+{
+    const TPM_Segment& s = SourceDeClasse<TPM_Segment>(Source);
+    TCustomA1A2::Assign(s);
+    Face = s.Face;
+    Largeur = s.Largeur;
+}
+
+TPM_Segment* TPM_Segment::Dupliquer() const
+{
+    auto* s = new TPM_Segment;
+    s->Assign(*this);
+    return s;
+}
+
+std::string TPM_Segment::TexteInfo() const
+{
+    return "Largeur=" + Mm(Largeur) + ", " + "Face=" + TexteFace(Face) + ", " + TCustomA1A2::TexteInfo();
+}
+
+std::string TPM_Segment::EcrireFichier() const
+{
+    return TCustomA1A2::EcrireFichier() + ChampI(Face) + ChampI(Largeur) + ChampI(0);
+}
+
+TPM_Pastille::TPM_Pastille(const TPastille& Pad, uint8_t F, int32_t Marge)
+{
+    Pos = Pad.Pos;
+    PT = Pad.DimTP;
+    if (Pad.DGerber != 0) PT.L = Pad.DGerber;
+    TDimPastille d;
+    Pad.DimFace(F, d);
+    Pm.L = platform::AjouterVerifie(d.L, Marge);
+    Pm.H = platform::AjouterVerifie(d.H, Marge);
+    Face = F;
+    Gerber = Pad.Gerber;
+    if (FormeExcentree(d.Forme)) {
+        Pm.Forme = d.Forme <= fExcReH ? fRect : fRA;
+        DeplacerPoint(Pos, GetDecalageForme(d));
+    } else {
+        Pm.Forme = d.Forme;
+    }
+}
+
+TPM_Pastille::TPM_Pastille(const std::string& Ligne)
+{
+    SeparerData(Ligne);
+    Pos = {ChampEntier(0), ChampEntier(1)};
+    PT = {ChampEntier(2), ChampEntier(3), ChampOctet(4)};
+    Pm = {ChampEntier(5), ChampEntier(6), ChampOctet(7)};
+    Face = ChampOctet(8);
+    Gerber = ChampOctet(9);
+}
+
+void TPM_Pastille::Assign(const TAncetre& Source)
+{
+    const TPM_Pastille& s = SourceDeClasse<TPM_Pastille>(Source);
+    Pos = s.Pos;
+    PT = s.PT;
+    Pm = s.Pm;
+    Face = s.Face;
+    Gerber = s.Gerber;
+}
+
+TPM_Pastille* TPM_Pastille::Dupliquer() const
+{
+    auto* p = new TPM_Pastille;
+    p->Assign(*this);
+    return p;
+}
+
+std::string TPM_Pastille::EcrireFichier() const
+{
+    return ChampI(Pos.X) + ChampI(Pos.Y) + ChampI(PT.L) + ChampI(PT.H) + ChampI(PT.Forme) + ChampI(Pm.L)
+           + ChampI(Pm.H) + ChampI(Pm.Forme) + ChampI(Face) + ChampI(Gerber) + ChampI(0);
+}
+
+std::string TPM_Pastille::TexteInfo() const
+{
+    return "Pos=" + TextePoint(Pos) + ", " + "PT.Forme=" + TexteForme(PT.Forme) + ", " + "PT.L=" + Mm(PT.L) + ", "
+           + "PT.H=" + Mm(PT.H) + ", " + "Pm.Forme=" + TexteForme(Pm.Forme) + ", " + "Pm.L=" + Mm(Pm.L) + ", "
+           + "Pm.H=" + Mm(Pm.H) + ", " + "Face=" + TexteFace(Face) + ", " + "Gerber=" + TexteGerber(Gerber);
+}
+
+std::string TexteTypePlan(int32_t t)
+{
+    switch (t) {
+    case 0: return "isolant";
+    case 1: return "plein";
+    case 2: return "vide";
+    default: return {};
+    }
+}

@@ -1,0 +1,109 @@
+#include "layout/model/Segment.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "foundation/SectionTexte.h"
+#include "layout/model/Declarations.h"
+#include "layout/model/LigneChamps.h"
+#include "platform/Conversions.h"
+#include "primitives/Champs.h"
+
+using platform::IntToStr;
+
+TSegment::TSegment(TPoint a1, TPoint a2, int32_t reseau, int32_t piste, uint8_t face, int32_t largeur)
+    : TCustomA1A2(a1, a2), Reseau(reseau), Piste(piste), Largeur(largeur), Face(face)
+{
+}
+
+TSegment::TSegment(const std::string& Ligne)
+{
+    SeparerData(Ligne);
+    A1 = {ChampEntier(0), ChampEntier(1)};
+    A2 = {ChampEntier(2), ChampEntier(3)};
+    Reseau = ChampEntier(4);
+    Piste = ChampEntier(5);
+    Face = ChampOctet(6);
+    Largeur = ChampEntier(7);
+}
+
+void TSegment::Assign(const TAncetre& Source)
+{
+    const TSegment& s = SourceDeClasse<TSegment>(Source);
+    TCustomA1A2::Assign(s);
+    Reseau = s.Reseau;
+    Piste = s.Piste;
+    Largeur = s.Largeur;
+    Face = s.Face;
+    Isol = s.Isol;
+}
+
+TSegment* TSegment::Dupliquer() const
+{
+    auto* s = new TSegment;
+    s->Assign(*this);
+    return s;
+}
+
+namespace {
+std::string Mm(int32_t v) { return RealToStr(1, v / 100.0) + "mm"; }
+} // namespace
+
+std::string TSegment::TexteInfo() const
+{
+    return "piste=" + IntToStr(Piste) + ", " + "face=" + TexteFace(Face) + ", " + "largeur=" + Mm(Largeur)
+           + TCustomA1A2::TexteInfo();
+}
+
+std::string TSegment::EcrireFichier() const
+{
+    return ChampI(A1.X) + ChampI(A1.Y) + ChampI(A2.X) + ChampI(A2.Y) + ChampI(Reseau) + ChampI(Piste) + ChampI(Face)
+           + ChampI(Largeur) + ChampI(Isol.Present) + ChampI(Isol.Largeur) + ChampI(0);
+}
+
+std::string TSegment::TexteSens() const
+{
+    std::string s;
+    if (A1.Y == A2.Y) s = "horizontal";
+    if (A1.X == A2.X) s = "vertical";
+    return s + " " + TCustomA1A2::TexteInfo() + ", " + "face=" + TexteFace(Face) + ", " + "larg.=" + Mm(Largeur);
+}
+
+void TSegment::Ordonner()
+{
+    if (A2.X < A1.X || (A2.X == A1.X && A2.Y < A1.Y)) Permutter();
+}
+
+void TSegment::Extremites(TPoint& P1, TPoint& P2)
+{
+    Ordonner();
+    const double longueur = Longueur();
+    double a = 0;
+    if (longueur > 0) {
+        a = std::acos((double(A2.X) - A1.X) / longueur);
+        if (A2.Y < A1.Y) a = -a;
+    }
+    const int32_t e = platform::Round(std::cos(a) * Largeur / 2);
+    const int32_t g = platform::Round(std::sin(a) * Largeur / 2);
+    P1 = {platform::SoustraireVerifie(A1.X, e), platform::SoustraireVerifie(A1.Y, g)};
+    P2 = {platform::AjouterVerifie(A2.X, e), platform::AjouterVerifie(A2.Y, g)};
+}
+
+double TSegment::Angle() const
+{
+    const double longueur = Longueur();
+    if (longueur == 0) return 0;
+    return std::acos((double(A2.X) - A1.X) / longueur) * 180.0 / std::numbers::pi;
+}
+
+bool TSegment::MemeSegment(const TSegment& Other) const { return IdentiqueA(Other) && Face == Other.Face; }
+
+int32_t NombrePiste(const TListObjet& Liste, bool DeSegments)
+{
+    TListInteger pistes;
+    for (int i = 0; i < Liste.Count(); ++i) {
+        const TSegment* s = DeSegments ? Liste.Objet<TSegment>(i) : Liste.Objet<TDeleteS>(i)->Segment;
+        if (s) pistes.AjouterSiAbsent(s->Piste);
+    }
+    return pistes.Count();
+}

@@ -1,0 +1,139 @@
+#include "layout/model/TexteT.h"
+
+#include "foundation/Geometrie.h"
+#include "foundation/SectionTexte.h"
+#include "layout/model/LigneChamps.h"
+#include "platform/Canvas.h"
+#include "platform/Conversions.h"
+#include "primitives/Champs.h"
+
+namespace {
+
+TMesureTexte MesurerSurBitmap(const std::string& texte, const std::string& nom, uint8_t style, int32_t hauteur)
+{
+    auto canvas = platform::CreerBitmapCanvas(1, 1);
+    canvas->Font.Name = nom;
+    canvas->Font.Height = hauteur;
+    canvas->Font.Style = style;
+    return {canvas->TextWidth(texte), canvas->TextHeight(texte)};
+}
+
+TMesureurTexte& Mesureur()
+{
+    static TMesureurTexte m;
+    return m;
+}
+
+} // namespace
+
+void DefinirMesureurTexte(TMesureurTexte mesureur) { Mesureur() = std::move(mesureur); }
+
+TTexteT::TTexteT(const std::string& Ligne)
+{
+    SeparerData(Ligne);
+    Pos = {ChampEntier(0), ChampEntier(1)};
+    Text = ChampTexte(2);
+    Police.Nom = ChampTexte(3);
+    Police.Haut = ChampEntier(4);
+    Police.Angle = ChampEntier(5);
+    Police.Color = ChampEntier(6);
+    Police.Style = ChampOctet(7);
+    Align = ChampEntier(8);
+    EnMiroir = ChampBooleen(9);
+    Face = ChampOctet(10);
+    Transp = ChampBooleen(11);
+}
+
+void TTexteT::Assign(const TAncetre& Source)
+{
+    const TTexteT& s = SourceDeClasse<TTexteT>(Source);
+    Pos = s.Pos;
+    Text = s.Text;
+    Police = s.Police;
+    Align = s.Align;
+    EnMiroir = s.EnMiroir;
+    Transp = s.Transp;
+    Face = s.Face;
+}
+
+TTexteT* TTexteT::Dupliquer() const
+{
+    auto* t = new TTexteT;
+    t->Assign(*this);
+    return t;
+}
+
+std::string TTexteT::EcrireFichier() const
+{
+    return ChampI(Pos.X) + ChampI(Pos.Y) + ChampT(Text) + EcrirePolice(Police) + ChampI(Align) + ChampI(EnMiroir)
+           + ChampI(Face) + ChampI(Transp) + ChampI(0);
+}
+
+std::string TTexteT::TexteInfo() const
+{
+    return Text + ", " + "face=" + TexteSetFace(Face) + ", " + TextePolice(Police) + TexteAlign(Align) + ", "
+           + "mirroir=" + TexteBoolean(EnMiroir, 2) + ", " + "Transp=" + TexteBoolean(Transp, 2);
+}
+
+int32_t TTexteT::TailleX() const
+{
+    const int32_t haut = Police.Haut;
+    const TMesureTexte m = Mesureur() ? Mesureur()(Text, Police.Nom, Police.Style, haut)
+                                      : MesurerSurBitmap(Text, Police.Nom, Police.Style, haut);
+    if (m.Hauteur == 0) return 0;
+    return platform::Round(double(m.Largeur) * haut / m.Hauteur);
+}
+
+void TTexteT::CalculerTaille(TTaille& R) const
+{
+    const int32_t l = TailleX();
+    const int32_t h = Police.Haut;
+    if (Police.Angle == 90)
+        R = {Pos.X, Pos.Y, platform::AjouterVerifie(Pos.X, h), platform::AjouterVerifie(Pos.Y, l)};
+    else
+        R = {Pos.X, Pos.Y, platform::AjouterVerifie(Pos.X, l), platform::AjouterVerifie(Pos.Y, h)};
+}
+
+bool TTexteT::EstVisible(const TCV& CV) const
+{
+    if ((Face & CV.Face) != 0) return true;
+    return (Face & sfIm) != 0 && (CV.ContourCu || CV.ContourCo);
+}
+
+void TTexteT::Tourner(TPoint Centre, int32_t Angle)
+{
+    TAvecPosition::Tourner(Centre, Angle);
+    using platform::AjouterVerifie;
+    using platform::SoustraireVerifie;
+    if (Police.Angle == 0) {
+        Police.Angle = 90;
+        const int32_t h = Police.Haut;
+        switch (Align) {
+        case 0: Pos = {SoustraireVerifie(Pos.X, h), AjouterVerifie(Pos.Y, TailleX())}; break;
+        case 2: Pos = {SoustraireVerifie(Pos.X, h), SoustraireVerifie(Pos.Y, TailleX())}; break;
+        case 6: Pos = {SoustraireVerifie(Pos.X, h), Pos.Y}; break;
+        default: break;
+        }
+    } else if (Police.Angle == 90) {
+        Police.Angle = 0;
+    }
+}
+
+void TTexteT::Miroir(TPoint Centre, bool SurX)
+{
+    MiroirPoint(Pos, Centre, SurX);
+    EnMiroir = !EnMiroir;
+    if (SurX) {
+        if (Police.Angle == 0) InverserAlign();
+        else if (Police.Angle == 90) Pos.X = platform::SoustraireVerifie(Pos.X, Police.Haut);
+    } else {
+        if (Police.Angle == 90) InverserAlign();
+        else if (Police.Angle == 0) Pos.Y = platform::SoustraireVerifie(Pos.Y, Police.Haut);
+    }
+}
+
+void TTexteT::InverserAlign()
+{
+    if (Align == 0) Align = 2;
+    else if (Align == 2) Align = 0;
+}

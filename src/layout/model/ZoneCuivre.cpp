@@ -1,0 +1,38 @@
+#include "layout/model/ZoneCuivre.h"
+
+#include "foundation/SectionTexte.h"
+#include "foundation/Texte.h"
+#include "layout/model/LigneChamps.h"
+#include "platform/Conversions.h"
+#include "primitives/Champs.h"
+
+void TZoneCuivre::Lire(const std::string& Ligne)
+{
+    SeparerData(Ligne);
+    const int32_t n = ChampEntier(0);
+    // Every field is checked before the first point is kept.
+    std::vector<TPoint> points;
+    for (int32_t i = 0; i < n; ++i) points.push_back({ChampEntier(2 + 2 * i), ChampEntier(3 + 2 * i)});
+    for (TPoint p : points) LPt.AddPoint(p);
+}
+
+std::string TZoneCuivre::EcrireFichier() const
+{
+    std::string s = ChampI(Count()) + ChampI(0);
+    for (int i = 0; i < Count(); ++i) s += GetPoint(i)->EcrireFichier();
+    return s;
+}
+
+std::string TZoneCuivre::TexteInfo() const
+{
+    std::string s = platform::IntToStr(Count()) + " Pts" + ", ";
+    for (int i = 0; i < Count(); ++i) s += TextePoint(GetPoint(i)->GetPoint());
+    return s;
+}
+
+TZoneCuivre* TZoneCuivre::Dupliquer() const
+{
+    auto* z = new TZoneCuivre;
+    DupliquerDans(*z);
+    return z;
+}

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "AidesTest.h"
+#include "foundation/Texte.h"
+#include "layout/model/Declarations.h"
+#include "platform/Erreurs.h"
+#include "support/ImagesTest.h"
+
+namespace fs = std::filesystem;
+
+TEST(Declarations, EnTeteNeuf)
+{
+    InitVersion(TSoft::PV);
+    TTypDiv d({120, 130, 140, 150});
+    EXPECT_EQ(d.Origine, TPoint(2032, 2032));
+    EXPECT_EQ(d.Origine2, d.Origine);
+    EXPECT_EQ(d.Version.Haute, 5);
+    EXPECT_EQ(d.Version.Basse, 2);
+    EXPECT_EQ(d.EcrireFichier(), "2032·2032·");
+    const T1Feuille& f = *d.Feuille;
+    EXPECT_EQ(f.DimPage, TPoint(21000, 29700));
+    EXPECT_EQ(f.DimTravail, TPoint(0, 0));
+    EXPECT_EQ(f.Titre.Text, "PLAVIREX");
+    EXPECT_EQ(f.Titre.Police.Nom, "arial");
+    EXPECT_EQ(f.Titre.Police.Haut, 500);
+    EXPECT_EQ(f.Titre.Police.Style, fsUnderline);
+    EXPECT_EQ(f.MargeH, 120);
+    EXPECT_EQ(f.MargeB, 130);
+    EXPECT_EQ(f.MargeD, 140);
+    EXPECT_EQ(f.MargeG, 150);
+    EXPECT_FALSE(d.BmpFond->Visible);
+}
+
+TEST(Declarations, FeuilleAllerRetour)
+{
+    T1Feuille f("Carte mère", {1, 2, 3, 4});
+    f.DimPage = {42000, 29700};
+    f.DimTravail = {10000, 8000};
+    f.Titre.Police.Angle = 90;
+    f.Titre.Police.Color = 255;
+    f.Tipe = ftPerso;
+    f.Orient = 1;
+    const std::string l = f.EcrireFichier();
+    EXPECT_EQ(l, f.EcrireFichierPartie1() + f.EcrireFichierPartie2());
+    EXPECT_EQ(f.EcrireFichierPartie1(), "42000·29700·10000·8000·1·2·3·4·");
+    T1Feuille r("x");
+    r.Lire(l);
+    EXPECT_EQ(r.EcrireFichier(), l);
+    EXPECT_EQ(r.Titre.Text, "Carte mère");
+    EXPECT_EQ(r.Orient, 1);
+    EXPECT_EQ(r.TexteInfo(), "perso. paysage , Taille=" + TextePoint({42000, 29700})
+                                 + ", Marge=1, 2, 3, 4, Carte mère, " + TextePolice(r.Titre.Police));
+
+    EXPECT_THROW(r.Lire("1·2·3·4·5·6·7·8·t·arial·500·0·0·4·256·0·"), platform::ERangeError);
+    EXPECT_THROW(r.Lire("1·2·3·4·5·6·7·8·t·arial·500·0·0·4·0·"), platform::ERangeError);
+    EXPECT_THROW(r.Lire("1·2·3·4·5·6·7·8·t·arial·5o0·0·0·4·0·0·"), platform::EConvertError);
+}
+
+TEST(Declarations, ImageDeFond)
+{
+    const fs::path dossier = fs::temp_directory_path() / ("layout_fond_" + std::to_string(::getpid()));
+    fs::create_directories(dossier);
+    const std::string chemin = (dossier / "fond.bmp").string();
+    {
+        std::ofstream o(chemin, std::ios::binary);
+        o << images_test::FaireBmp(100, 50, 24, false);
+    }
+    TBmpFond b;
+    b.NomFichier = chemin;
+    b.PosX = 10;
+    b.PosY = -20;
+    b.Visible = true;
+    EXPECT_TRUE(b.NameOK());
+    b.ChargerFichier(true, 96);
+    EXPECT_EQ(b.Bitmap.Largeur, 100);
+    EXPECT_EQ(b.H, 1323);
+    EXPECT_EQ(b.L, 2646);
+
+    const std::string l = b.EcrireFichier();
+    EXPECT_EQ(l, chemin + "·10·-20·2646·1323·1·");
+    TBmpFond r;
+    r.Lire(l);
+    EXPECT_EQ(r.EcrireFichier(), l);
+    EXPECT_EQ(r.TexteInfo(), "NameOK: vrai, Vis.: vrai, " + chemin + ", Pos." + TextePoint({10, -20}) + ", Taille"
+                                 + TextePoint({2646, 1323}));
+    // Loaded without recomputing, the document's size stays.
+    r.ChargerFichier(false);
+    EXPECT_EQ(r.L, 2646);
+    EXPECT_EQ(r.Bitmap.Hauteur, 50);
+
+    TBmpFond copie;
+    copie.Assign(r);
+    EXPECT_EQ(copie.Bitmap.Pixels, r.Bitmap.Pixels);
+
+    // A damaged or missing picture leaves the bitmap as it was.
+    {
+        std::ofstream o(chemin, std::ios::binary | std::ios::trunc);
+        o << "BM pas une image";
+    }
+    r.ChargerFichier(true);
+    EXPECT_EQ(r.Bitmap.Largeur, 100);
+    EXPECT_EQ(r.L, 2646);
+    fs::remove_all(dossier);
+    r.ChargerFichier(true);
+    EXPECT_FALSE(r.NameOK());
+    EXPECT_EQ(r.Bitmap.Largeur, 100);
+}
+
+TEST(Declarations, ListeEntiers)
+{
+    TListInteger l;
+    l.Ajouter(3);
+    l.AjouterSiAbsent(3);
+    EXPECT_EQ(l.Count(), 1);
+    l.AjouterSiAbsent(-4);
+    EXPECT_EQ(l.Count(), 2);
+    EXPECT_TRUE(l.Existe(-4));
+    EXPECT_FALSE(l.Existe(4));
+    EXPECT_EQ(l.Valeur(1), -4);
+}
