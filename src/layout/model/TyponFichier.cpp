@@ -1,5 +1,6 @@
 // The ".pv5" layout file: writing and reading.
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -49,17 +50,14 @@ std::vector<std::pair<int32_t, int>> BlocsNumerotes(const TStringListFile& f, co
     if (n <= 0) return blocs;
     const std::string debut = std::string(MarqueSection) + prefixe;
     const std::string fin(MarqueSection);
-    std::vector<bool> vu;
+    std::unordered_set<int32_t> vus;
     for (int i = 0; i < f.Count(); ++i) {
         const std::string& l = f[i];
         if (!l.starts_with(debut) || !l.ends_with(fin) || l.size() < debut.size() + fin.size()) continue;
         const std::string num = l.substr(debut.size(), l.size() - debut.size() - fin.size());
         int32_t k = 0;
         if (!platform::TryStrToInt(num, k) || k < 0 || k >= n || IntToStr(k) != num) continue;
-        if (size_t(k) >= vu.size()) vu.resize(size_t(k) + 1, false);
-        if (vu[size_t(k)]) continue;
-        vu[size_t(k)] = true;
-        blocs.emplace_back(k, i);
+        if (vus.insert(k).second) blocs.emplace_back(k, i);
     }
     std::sort(blocs.begin(), blocs.end());
     return blocs;
