@@ -67,6 +67,18 @@ std::vector<std::pair<int32_t, int>> BlocsNumerotes(const TStringListFile& f, co
 
 void TTypon::Ecrire(platform::TStringList& L, const TVersion& Version) const
 {
+    // A large board has hundreds of thousands of lines: growing the list
+    // step by step would copy it over and over.
+    size_t lignes = 32 + size_t(LSeg.Count() + LGui.Count() + LBor.Count() + LTexte.Count() + LLogo.Count());
+    for (int i = 0; i < LCom.Count(); ++i) {
+        const TComposant* c = LCom.GetComposant(i);
+        lignes += 12 + size_t(c->LCo.Count() + c->LPa.Count() + c->LAr.Count() + c->LZo.Count());
+    }
+    for (int i = 0; i < LPlanM.Count(); ++i) {
+        const TPlanMasse* p = LPlanM.GetPlan(i);
+        lignes += 6 + size_t(p->ListeSegment->Count() + p->ListePastille->Count());
+    }
+    L.Reserve(size_t(L.Count()) + lignes);
     EcrireEnTeteDocument(L, TitreFichierTypon, Version);
     L.Add(EcrireSection(SectionZoduv));
     L.Add(Div->EcrireFichier());
