@@ -280,3 +280,47 @@ TEST_F(FichierTypon, EcritureRateeGardeLAncienFichier)
     t->NomFichier = Chemin("absent/dossier/x.pv5");
     EXPECT_THROW(t->EcrireFichier(Version52), platform::EFileError);
 }
+
+TEST_F(FichierTypon, FichiersAbimesDonnentUneErreurOuUnDocument)
+{
+    // Damaged copies of the fixture: cut short, a character replaced, a line
+    // doubled or dropped. Each reads or raises a run-time error of the suite,
+    // never anything else.
+    const std::string source = Octets(Donnee("complet.pv5"));
+    const std::string remplacants[] = {"\xB7", "\xA4", "x", "-", "9", "\r\n", "", "99999999999", "\xA4#FIN\xA4"};
+    uint32_t graine = 2024;
+    auto tirer = [&graine](size_t n) {
+        graine = graine * 1664525u + 1013904223u;
+        return size_t((uint64_t(graine) * n) >> 32);
+    };
+    const std::string chemin = Chemin("abime.pv5");
+    int lus = 0, refuses = 0;
+    for (int essai = 0; essai < 90; ++essai) {
+        std::string octets = source;
+        switch (essai % 3) {
+        case 0: octets.resize(tirer(octets.size())); break;
+        case 1: {
+            const size_t i = tirer(octets.size());
+            octets.replace(i, 1, remplacants[tirer(std::size(remplacants))]);
+            break;
+        }
+        default: {
+            const size_t debut = octets.rfind('\n', tirer(octets.size()));
+            const size_t fin = octets.find('\n', debut == std::string::npos ? 0 : debut + 1);
+            const std::string ligne = octets.substr(debut + 1, fin - debut);
+            if (essai % 2) octets.insert(debut + 1, ligne);
+            else octets.erase(debut + 1, ligne.size());
+        }
+        }
+        Ecrire(chemin, octets);
+        try {
+            Lire(chemin);
+            ++lus;
+        } catch (const platform::Exception& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("Fichier " + chemin + ", ligne ", 0), 0u) << e.what();
+            ++refuses;
+        }
+    }
+    EXPECT_GT(lus, 0);
+    EXPECT_GT(refuses, 0);
+}
