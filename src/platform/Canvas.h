@@ -90,6 +90,13 @@ struct TPen {
 struct TBrush {
     TColor Color = clWhite;
     TBrushStyle Style = bsSolid;
+    // The toolkit's colour setter: giving a colour to a clear brush makes it solid.
+    void SetColor(TColor c)
+    {
+        Color = c;
+        if (Style == bsClear)
+            Style = bsSolid;
+    }
     friend bool operator==(const TBrush&, const TBrush&) = default;
 };
 

@@ -184,8 +184,15 @@ void TCanvasQt::Preparer(QPainter& p, Remplir remplir) const
 void TCanvasQt::Tracer(const QRect& bornes, Remplir remplir, const std::function<void(QPainter&)>& dessin)
 {
     if (Pen.Mode == pmCopy || !m_image) {
-        Preparer(*m_painter, remplir);
-        m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        // A painter lent by the caller may have been changed between two calls.
+        const bool pareil = m_painterPropre && m_etat && m_etat->pen == Pen && m_etat->brush == Brush
+                         && m_etat->remplir == (remplir == Remplir::Oui);
+        if (!pareil) {
+            Preparer(*m_painter, remplir);
+            m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+            if (m_painterPropre)
+                m_etat = Etat{Pen, Brush, remplir == Remplir::Oui};
+        }
         dessin(*m_painter);
         return;
     }
@@ -252,6 +259,7 @@ void TCanvasQt::FillRect(const TRectCanvas& r)
     const QRect q = QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)).normalized();
     Preparer(*m_painter, Remplir::Oui);
     m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    m_etat.reset();
     m_painter->fillRect(q, m_painter->brush());
 }
 
@@ -370,9 +378,14 @@ void TCanvasQt::StretchDraw(const TRectCanvas& r, const TImage& image)
     const QImage src(reinterpret_cast<const uchar*>(image.Pixels.data()), image.Largeur, image.Hauteur,
                      image.Largeur * 4, QImage::Format_RGB32);
     m_painter->save();
-    m_painter->setCompositionMode(QPainter::CompositionMode_Source);
+    // Printers and PDF know no composition modes; an opaque picture needs none there.
+    if (m_image)
+        m_painter->setCompositionMode(QPainter::CompositionMode_Source);
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    m_painter->drawImage(QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)).normalized(), src);
+    const QRect dest = QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)).normalized();
+    // Without it Qt's PDF writer stores pictures as JPEG, which smears small logos.
+    m_painter->setRenderHint(QPainter::LosslessImageRendering, true);
+    m_painter->drawImage(dest, src);
     m_painter->restore();
 }
 
@@ -387,7 +400,8 @@ TColor TCanvasQt::GetPixel(int32_t x, int32_t y)
 void TCanvasQt::SetPixel(int32_t x, int32_t y, TColor c)
 {
     m_painter->save();
-    m_painter->setCompositionMode(QPainter::CompositionMode_Source);
+    if (m_image)
+        m_painter->setCompositionMode(QPainter::CompositionMode_Source);
     m_painter->fillRect(QRect(x, y, 1, 1), VersQColor(c));
     m_painter->restore();
 }

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/Canvas.h"
 
@@ -74,6 +75,13 @@ private:
     QImage* m_image = nullptr;
     bool m_clip = false;
     QRect m_rectClip;
+    // What was last set on our own painter, to skip setting it again.
+    struct Etat {
+        TPen pen;
+        TBrush brush;
+        bool remplir;
+    };
+    std::optional<Etat> m_etat;
 };
 
 // Makes CreerBitmapCanvas give Qt pictures (called once by every Qt program).

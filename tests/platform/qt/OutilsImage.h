@@ -49,6 +49,32 @@ inline double PartDifferente(const QImage& a, const QImage& b, int ecart = 48)
     return static_cast<double>(n) / (x.width() * x.height());
 }
 
+// The same, where a pixel also matches any pixel of the other picture within
+// `rayon` pixels: for renders by other engines that place edges half a pixel apart.
+inline double PartDifferenteVoisinage(const QImage& a, const QImage& b, int rayon = 1, int ecart = 48)
+{
+    if (a.size() != b.size())
+        return 1.0;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    auto proche = [&](QRgb p, QRgb q) {
+        return std::abs(qRed(p) - qRed(q)) <= ecart && std::abs(qGreen(p) - qGreen(q)) <= ecart
+            && std::abs(qBlue(p) - qBlue(q)) <= ecart;
+    };
+    auto trouve = [&](const QImage& dans, int i, int j, QRgb p) {
+        for (int dj = -rayon; dj <= rayon; ++dj)
+            for (int di = -rayon; di <= rayon; ++di)
+                if (dans.valid(i + di, j + dj) && proche(dans.pixel(i + di, j + dj), p))
+                    return true;
+        return false;
+    };
+    long n = 0;
+    for (int j = 0; j < x.height(); ++j)
+        for (int i = 0; i < x.width(); ++i)
+            if (!trouve(y, i, j, x.pixel(i, j)) || !trouve(x, i, j, y.pixel(i, j)))
+                ++n;
+    return static_cast<double>(n) / (x.width() * x.height());
+}
+
 inline bool Approuver() { return std::getenv("SUITE_APPROUVER_REFERENCES") != nullptr; }
 
 } // namespace outils

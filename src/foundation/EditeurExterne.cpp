@@ -1,0 +1,15 @@
+#include "foundation/EditeurExterne.h"
+
+#include "foundation/NomsFichiers.h"
+#include "platform/BoiteMessage.h"
+#include "platform/Processus.h"
+
+void EditerFichier(const std::string& programme, const std::string& fichier)
+{
+    if (!FichierExiste(fichier))
+        return; // it has said so
+    // No command line is built: a file name with blanks or quotes stays one
+    // argument, and no length limit applies.
+    if (!platform::DemarrerProgramme(platform::ProgrammeDeLaSuite(programme), {fichier}))
+        platform::MessageAvertissement("Erreur d'éxécution : " + programme + " " + fichier);
+}

@@ -1,0 +1,70 @@
+#pragma once
+// An enhanced metafile (".emf", and the clipboard's drawing format) written
+// through libEMF, which offers the Windows drawing calls on this system. The
+// frame is the given size in hundredths of a millimetre; the drawing units are
+// 1/unitesParMm millimetre. libEMF has no pie, chord, rounded rectangle,
+// clipping or pen mode: pies, chords and rounded corners are written as the
+// polygons that trace them; clipping and pen modes are left out (the exports
+// draw everything in copy mode and inside the frame). Its StretchDIBits writes
+// nothing, so pictures are written as our own EMR_STRETCHDIBITS records, put in
+// place of a marker move when the file is closed.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/CanvasMetafichier.h"
+
+namespace platform {
+
+class TCanvasEmf : public TCanvasMetafichier {
+public:
+    TCanvasEmf(int32_t largeur100mm, int32_t hauteur100mm, double unitesParMm);
+    ~TCanvasEmf() override;
+    TCanvasEmf(const TCanvasEmf&) = delete;
+    TCanvasEmf& operator=(const TCanvasEmf&) = delete;
+
+    // Closes the metafile and gives its bytes; no more drawing afterwards.
+    std::string Octets();
+    // Writes the file through a temporary file and a rename. Raises EFileError.
+    void Enregistrer(const std::string& chemin);
+
+protected:
+    void GdiMoveTo(int32_t x, int32_t y) override;
+    void GdiLineTo(int32_t x, int32_t y) override;
+    void GdiPolyline(const TPointCanvas* p, size_t n) override;
+    void GdiPolygon(const TPointCanvas* p, size_t n) override;
+    void GdiRectangle(int32_t l, int32_t t, int32_t r, int32_t b) override;
+    void GdiEllipse(int32_t l, int32_t t, int32_t r, int32_t b) override;
+    void GdiRoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t cx, int32_t cy) override;
+    void GdiArc(Forme f, int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2,
+                int32_t y2) override;
+    void GdiTextOut(int32_t x, int32_t y, const std::string& texteUtf8, bool grec) override;
+    void GdiSetPixel(int32_t x, int32_t y, TColor c) override;
+    void GdiStretchDib(const TRectCanvas& r, const TImage& image) override;
+    void GdiIntersectClipRect(const TRectCanvas& r) override;
+    void GdiSaveDC() override;
+    void GdiRestoreDC() override;
+    int GdiCreatePen(int style, int32_t largeur, TColor c) override;
+    int GdiCreateBrush(int style, TColor c, int hachure) override;
+    int GdiCreateFont(const TFont& f, const std::string& face, bool grec) override;
+    void GdiSelect(int objet) override;
+    void GdiDelete(int objet) override;
+    void GdiSetBkMode(bool opaque) override;
+    void GdiSetBkColor(TColor c) override;
+    void GdiSetTextColor(TColor c) override;
+    void GdiSetTextAlign(int32_t a) override;
+    void GdiSetRop2(int rop) override;
+
+private:
+    int Garder(uintptr_t objet);
+    void Fermer();
+
+    uintptr_t m_dc = 0;        // HDC of the metafile being written
+    void* m_fichier = nullptr; // FILE* of the anonymous temporary file
+    std::vector<uintptr_t> m_objets;
+    std::vector<std::string> m_images; // EMR_STRETCHDIBITS records waiting for their place // GDI handles, 0 for a free slot
+    std::string m_octets;
+    bool m_ferme = false;
+};
+
+} // namespace platform

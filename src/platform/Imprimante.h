@@ -1,0 +1,62 @@
+#pragma once
+// The process's current printer, as the toolkit's Printer object offered it:
+// its list and index, the device capabilities the printing code reads, the
+// print job with its canvas, and the set-up dialog. The windowing layer
+// installs the real one (Qt's printers); tests install a PDF printer of a
+// chosen page size and margins. Until then there is no printer.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/Erreurs.h"
+
+namespace platform {
+
+enum TPrinterOrientation : uint8_t { poPortrait = 0, poLandscape = 1 };
+
+// A printer that cannot be read or that fails during a job.
+class EPrinterError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class TImprimante {
+public:
+    virtual ~TImprimante() = default;
+
+    virtual std::vector<std::string> Imprimantes() const = 0;
+    // Index of the current printer in Imprimantes(), -1 when there is none.
+    virtual int IndiceImprimante() const = 0;
+    // The "Port" value the system keeps for a printer; empty when it has none.
+    virtual std::string Port(const std::string& nom) const = 0;
+
+    // Device capabilities of the current printer, in dots; EPrinterError when
+    // it cannot be read.
+    virtual int32_t PixelsParPouceX() = 0;
+    // Offset of the printable area from the paper's corner.
+    virtual TPointCanvas DecalagePhysique() = 0;
+    // The whole paper.
+    virtual TPointCanvas TaillePhysique() = 0;
+    virtual TPrinterOrientation Orientation() = 0;
+
+    // The print job. The canvas is valid between BeginDoc and EndDoc; its origin
+    // is the printable area's top-left corner and its unit the printer dot.
+    virtual void BeginDoc() = 0;
+    virtual void NewPage() = 0;
+    virtual void EndDoc() = 0;
+    virtual bool Imprime() const = 0;
+    virtual TCanvas& Canvas() = 0;
+
+    // The printer set-up dialog, modal, over the given window (may be null).
+    virtual void DialogueConfiguration(void* proprietaire) = 0;
+    // A warning box with one OK button.
+    virtual void Avertir(void* proprietaire, const std::string& texte) = 0;
+};
+
+// The current printer; a printer-less stand-in until one is installed.
+TImprimante& Printer();
+void DefinirImprimante(std::unique_ptr<TImprimante> imprimante);
+
+} // namespace platform

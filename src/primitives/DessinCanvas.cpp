@@ -1,0 +1,73 @@
+#include "primitives/DessinCanvas.h"
+
+#include <cmath>
+
+#include "foundation/Geometrie.h"
+#include "platform/Conversions.h"
+#include "primitives/FontVerticale.h"
+
+using namespace platform;
+
+void DessinerTexteVertical(TCanvas& Canvas, TPoint P, const std::string& Texte, const std::string& NomPolice,
+                           uint8_t Style, int32_t Hauteur, int32_t Couleur, int32_t Align, int32_t Methode)
+{
+    if (Methode == 1) {
+        const TFont garde = Canvas.Font;
+        TFontVerticale f(NomPolice, garde.Color, Hauteur, Style);
+        Canvas.Font = f;
+        Canvas.Brush.Style = bsClear;
+        Canvas.TextAlign = Align;
+        Canvas.TextOut(P.X, P.Y, Texte);
+        Canvas.Font = garde;
+        return;
+    }
+    if (Methode != 2 && Methode != 3)
+        return;
+    const TFontVerticale f(NomPolice, Couleur, Hauteur, Style);
+    // Measured unturned: the picture is as wide as the text is high.
+    auto mesure = CreerBitmapCanvas(1, 1);
+    mesure->Font = f;
+    mesure->Font.Escapement = 0;
+    const int32_t largeur = mesure->TextHeight(Texte);
+    const int32_t hauteur = mesure->TextWidth(Texte);
+    if (largeur <= 0 || hauteur <= 0)
+        return;
+    auto bitmap = CreerBitmapCanvas(largeur, hauteur);
+    bitmap->Brush = {clWhite, bsSolid};
+    bitmap->FillRect({0, 0, largeur, hauteur});
+    bitmap->Font = f;
+    bitmap->Brush.Style = bsClear;
+    bitmap->TextAlign = AlignDroite | AlignHaut;
+    bitmap->TextOut(0, 0, Texte);
+    if (Methode == 2) {
+        Canvas.StretchDraw({P.X, P.Y, P.X + largeur, P.Y + hauteur}, bitmap->Image());
+        return;
+    }
+    const TImage image = bitmap->Image();
+    const uint32_t cible = CouleurVersArgb(Couleur) & 0xFFFFFFu;
+    for (int32_t y = 0; y < image.Hauteur; ++y)
+        for (int32_t x = 0; x < image.Largeur; ++x)
+            if ((image.Pixel(x, y) & 0xFFFFFFu) == cible)
+                Canvas.SetPixel(P.X + x, P.Y + y, Couleur);
+}
+
+void DessinerPointille(TCanvas& Canvas, TPoint A, TPoint B, int32_t Facteur)
+{
+    int32_t tiret = MultiplierVerifie(Facteur, Canvas.Pen.Width);
+    if (tiret == 0)
+        tiret = 1;
+    Canvas.Pen.Style = psSolid;
+    const double dx = static_cast<double>(B.X) - A.X, dy = static_cast<double>(B.Y) - A.Y;
+    const double longueur = std::sqrt(dx * dx + dy * dy);
+    const int32_t n = Round(longueur / (2.0 * tiret));
+    if (n <= 0)
+        return;
+    const double alpha = GetAlpha(A, B);
+    const double c = std::cos(alpha), s = std::sin(alpha);
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t sx = Round(A.X + 2.0 * i * tiret * c);
+        const int32_t sy = Round(A.Y + 2.0 * i * tiret * s);
+        Canvas.MoveTo(sx, sy);
+        Canvas.LineTo(Round(sx + tiret * c), Round(sy + tiret * s));
+    }
+}

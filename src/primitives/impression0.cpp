@@ -1,0 +1,219 @@
+#include "primitives/impression0.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "platform/Conversions.h"
+#include "primitives/Arc.h"
+#include "primitives/DessinCanvas.h"
+#include "primitives/ZoneDessin.h"
+
+using namespace platform;
+
+int32_t ResolutionImprimante = 0;
+TParamImpCAO ParamImpCAO;
+
+bool LireImprimante()
+{
+    if (Printer().Imprimantes().empty())
+        return false;
+    try {
+        ResolutionImprimante = Printer().PixelsParPouceX();
+    } catch (const EPrinterError&) {
+        ResolutionImprimante = 300;
+        return false;
+    }
+    return true;
+}
+
+int32_t Conversion_Imp_100mm(int32_t V)
+{
+    return Round(static_cast<double>(MultiplierVerifie(V, 2540)) / ResolutionImprimante);
+}
+
+int32_t Conversion_100mm_Imp(bool AvecZoom, double V)
+{
+    if (AvecZoom)
+        return Round(V * ResolutionImprimante * ParamImpCAO.Zoom / 2540.0);
+    return Round(V * ResolutionImprimante / 2540.0);
+}
+
+TPoint GrilleImp(TPoint P)
+{
+    return TPoint(AjouterVerifie(Conversion_100mm_Imp(true, P.X), ParamImpCAO.Decal.X),
+                  AjouterVerifie(Conversion_100mm_Imp(true, P.Y), ParamImpCAO.Decal.Y));
+}
+
+bool AffecterMargeImprimante(int32_t& Haut, int32_t& Bas, int32_t& Droite, int32_t& Gauche, bool Arrondi)
+{
+    if (!LireImprimante()) {
+        Haut = Bas = Droite = Gauche = 0;
+        return false;
+    }
+    const TPointCanvas d = Printer().DecalagePhysique();
+    Droite = Gauche = Conversion_Imp_100mm(d.X);
+    Haut = Bas = Conversion_Imp_100mm(d.Y);
+    if (Arrondi)
+        for (int32_t* v : {&Haut, &Bas, &Droite, &Gauche})
+            *v = (*v / 100) * 100;
+    return true;
+}
+
+bool AffecterDimPageImprimante(int32_t& Largeur, int32_t& Hauteur, bool Paysage)
+{
+    if (!LireImprimante()) {
+        Largeur = Hauteur = 1;
+        return false;
+    }
+    const TPointCanvas t = Printer().TaillePhysique();
+    const int32_t w = Conversion_Imp_100mm(t.X), h = Conversion_Imp_100mm(t.Y);
+    Largeur = Paysage ? std::max(w, h) : std::min(w, h);
+    Hauteur = Paysage ? std::min(w, h) : std::max(w, h);
+    return true;
+}
+
+void ValeurImprimante(bool Paysage, bool Arrondi, TPage& Page)
+{
+    AffecterDimPageImprimante(Page.X, Page.Y, Paysage);
+    AffecterMargeImprimante(Page.mH, Page.mB, Page.mD, Page.mG, Arrondi);
+    Page.Orient = Printer().Orientation();
+}
+
+std::string NomImprimanteSelon(TVersionWindows version)
+{
+    const auto liste = Printer().Imprimantes();
+    const int i = Printer().IndiceImprimante();
+    if (i < 0 || static_cast<size_t>(i) >= liste.size())
+        return {};
+    std::string nom = liste[static_cast<size_t>(i)];
+    switch (version) {
+    case TVersionWindows::WIN95:
+    case TVersionWindows::WIN98:
+    case TVersionWindows::WINNT351:
+    case TVersionWindows::WINNT4:
+    case TVersionWindows::WIN2000: {
+        const std::string port = Printer().Port(nom);
+        if (!port.empty())
+            nom += " sur " + port;
+        break;
+    }
+    default:
+        break;
+    }
+    return nom;
+}
+
+void GetNomImprimante(std::string& Nom) { Nom = NomImprimanteSelon(GetVersionWindows()); }
+
+void ConfigurerImprimante(void* Owner)
+{
+    if (LireImprimante())
+        Printer().DialogueConfiguration(Owner);
+    else
+        Printer().Avertir(Owner, "Aucune imprimante connectée");
+}
+
+int32_t CouleurImp(int32_t C) { return ParamImpCAO.NB ? 0 : C; }
+
+void AffecterColorPrinter(int32_t C)
+{
+    TCanvas& c = Printer().Canvas();
+    c.Pen.Color = C;
+    c.Brush.SetColor(C);
+    c.Font.Color = C;
+}
+
+void AffecterCouleurImp(int32_t C) { AffecterColorPrinter(CouleurImp(C)); }
+
+void AffecterPoliceHoriImp(const TPolice& Police)
+{
+    TCanvas& c = Printer().Canvas();
+    c.Font.Name = Police.Nom;
+    c.Font.Height = Conversion_100mm_Imp(true, Police.Haut);
+    c.Font.Style = Police.Style;
+    c.Font.Color = CouleurImp(Police.Color);
+    c.Font.Escapement = 0;
+}
+
+void ImprimerTrait(TPoint A, TPoint B)
+{
+    TCanvas& c = Printer().Canvas();
+    const TPoint a = GrilleImp(A), b = GrilleImp(B);
+    c.MoveTo(a.X, a.Y);
+    c.LineTo(b.X, b.Y);
+}
+
+void ImprimerArc(const TArc& Arc)
+{
+    TCanvas& c = Printer().Canvas();
+    c.Pen.Width = Conversion_100mm_Imp(true, Arc.Width);
+    const TPoint p = Arc.Pos;
+    const TPoint p1 = GrilleImp(TPoint(SoustraireVerifie(p.X, Arc.Rayon), SoustraireVerifie(p.Y, Arc.Rayon)));
+    const TPoint p2 = GrilleImp(TPoint(AjouterVerifie(p.X, Arc.Rayon), AjouterVerifie(p.Y, Arc.Rayon)));
+    auto point = [&](int32_t degres) {
+        const double a = degres * std::numbers::pi / 180.0;
+        return GrilleImp(TPoint(AjouterVerifie(p.X, Round(std::cos(a) * Arc.Rayon)),
+                                SoustraireVerifie(p.Y, Round(std::sin(a) * Arc.Rayon))));
+    };
+    const TPoint d = point(Arc.Debut), f = point(Arc.Fin);
+    switch (Arc.Style) {
+    case asExt:
+        c.Arc(p1.X, p1.Y, p2.X, p2.Y, d.X, d.Y, f.X, f.Y);
+        break;
+    case asCam:
+        c.Brush.Style = bsClear;
+        c.Pie(p1.X, p1.Y, p2.X, p2.Y, d.X, d.Y, f.X, f.Y);
+        break;
+    case asPle:
+        c.Brush.Style = bsSolid;
+        c.Pie(p1.X, p1.Y, p2.X, p2.Y, d.X, d.Y, f.X, f.Y);
+        break;
+    default:
+        break;
+    }
+}
+
+void ImprimerZoneDessin(const TZoneDessin& Zone)
+{
+    TCanvas& c = Printer().Canvas();
+    AffecterCouleurImp(Zone.ColorDef ? ParamImpCAO.Cont_Color : Zone.Color);
+    c.Brush.Style = static_cast<TBrushStyle>(Zone.Style);
+    c.Pen.Width = Conversion_100mm_Imp(true, ParamImpCAO.Cont_Largeur);
+    if (Zone.Count() == 0)
+        return;
+    std::vector<TPointCanvas> points;
+    points.reserve(static_cast<size_t>(Zone.Count()));
+    for (int i = 0; i < Zone.Count(); ++i) {
+        const TPointObjet* q = Zone.GetPoint(i);
+        const TPoint d = GrilleImp(TPoint(q->X, q->Y));
+        points.push_back({d.X, d.Y});
+    }
+    c.Polygon(points);
+}
+
+void ImprimerTexteVertical(TCanvas& Canvas, TPoint P, const std::string& Texte, const std::string& NomPolice,
+                           uint8_t Style, int32_t Haut, int32_t Couleur, int32_t Align)
+{
+    if (ParamImpCAO.MethodeV < 0 || ParamImpCAO.MethodeV > 255)
+        throw ERangeError("Méthode de texte vertical hors limites (" + std::to_string(ParamImpCAO.MethodeV) + ")");
+    DessinerTexteVertical(Canvas, P, Texte, NomPolice, Style, Conversion_100mm_Imp(true, Haut), Couleur, Align,
+                          ParamImpCAO.MethodeV);
+}
+
+void ImprimerChamp(const TChamp& Champ)
+{
+    TCanvas& c = Printer().Canvas();
+    const TPoint p = GrilleImp(Champ.Pos);
+    c.Brush.Style = bsClear;
+    if (Champ.Police.Angle == 90) {
+        ImprimerTexteVertical(c, p, Champ.Text, Champ.Police.Nom, Champ.Police.Style, Champ.Police.Haut,
+                              CouleurImp(Champ.Police.Color), Champ.Align);
+    } else if (Champ.Police.Angle == 0) {
+        AffecterPoliceHoriImp(Champ.Police);
+        c.TextAlign = Champ.Align;
+        c.Brush.Style = bsClear;
+        c.TextOut(p.X, p.Y, Champ.Text);
+    }
+}

@@ -1,0 +1,57 @@
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+#include "platform/FixtureCanvas.h"
+#include "platform/qt/CanvasQt.h"
+#include "platform/qt/OutilsImage.h"
+
+using namespace platform;
+
+TEST(ImpressionPdf, FixturePrintsOnAnA4PageLikeTheScreen)
+{
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty() || QStandardPaths::findExecutable("pdftoppm").isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    const QString pdf = outils::DossierSortie() + "/fixture.pdf";
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setFullPage(true);
+        // At the screen's resolution one printer dot is one screen pixel.
+        printer.setResolution(96);
+        printer.setColorMode(QPrinter::Color);
+        TCanvasQt c(&printer);
+        fixture::DessinerFixture(c, false);
+    }
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    info.waitForFinished(30000);
+    const QString sortie = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(sortie.contains(QRegularExpression("Pages:\\s+1\\n"))) << sortie.toStdString();
+    EXPECT_TRUE(sortie.contains("(A4)")) << sortie.toStdString();
+
+    const QString base = outils::DossierSortie() + "/fixture_pdf";
+    QProcess ppm;
+    ppm.start("pdftoppm", {"-r", "96", "-png", "-singlefile", "-aa", "no", "-aaVector", "no", pdf, base});
+    ppm.waitForFinished(60000);
+    const QImage page(base + ".png");
+    ASSERT_FALSE(page.isNull());
+
+    QImage ecran(800, 600, QImage::Format_RGB32);
+    ecran.fill(Qt::white);
+    {
+        TCanvasQt c(&ecran);
+        fixture::DessinerFixture(c, false);
+    }
+    // The PDF is drawn by another engine: edges may move by a pixel and text
+    // is laid out anew, hatch patterns are smoothed by the PDF renderer: hence
+    // the neighbourhood and the tolerance.
+    EXPECT_LT(outils::PartDifferenteVoisinage(page.copy(0, 0, 800, 600), ecran), 0.05);
+    // A page shifted or scaled by a few dots is far off.
+    EXPECT_GT(outils::PartDifferenteVoisinage(page.copy(4, 4, 800, 600), ecran), 0.10);
+}
