@@ -21,6 +21,8 @@ TzbBar::TzbBar(TzbBars* bars) : m_bars(bars)
     m_itemLinks = std::make_unique<TzbBarItemLinks>(bars->BarManager(), this);
     TzbBarManager* m = bars->BarManager();
     m_itemLinks->OnChange = [this] { Modified(); };
+    if (m)
+        m_font = m->Font();
     if (m && !m->IsLoading()) {
         if (m->OnBarAdd)
             m->OnBarAdd(m, this);
@@ -363,6 +365,33 @@ void TzbBar::SetWholeRow(bool value)
         HideAndShowAgain();
 }
 
+void TzbBar::SetUseOwnFont(bool value)
+{
+    if (m_useOwnFont == value)
+        return;
+    m_useOwnFont = value;
+    if (!value)
+        ManagerFontChanged();
+}
+
+void TzbBar::SetFont(const QFont& font)
+{
+    m_font = font;
+    m_useOwnFont = true;
+    if (Control())
+        Control()->FontChanged();
+}
+
+void TzbBar::ManagerFontChanged()
+{
+    TzbBarManager* m = BarManager();
+    if (m_useOwnFont || !m)
+        return;
+    m_font = m->Font();
+    if (Control())
+        Control()->FontChanged();
+}
+
 void TzbBar::SetLockUpdate(bool value)
 {
     if (m_lockUpdate == value)
@@ -520,6 +549,8 @@ void TzbBar::Assign(const TzbBar& s)
     ChangeDockingStyle(s.m_dockingStyle, s.m_dockControl);
     SetUseRecentItems(s.m_useRecentItems);
     SetUseRestSpace(s.m_useRestSpace);
+    if (s.m_useOwnFont)
+        SetFont(s.m_font);
     SetUseOwnFont(s.m_useOwnFont);
     SetVisible(s.m_visible);
 }
@@ -623,7 +654,7 @@ TzbBarDockControl::TzbBarDockControl(TComponent* owner, TzbBarManager* manager, 
 
 TzbBarDockControl::~TzbBarDockControl()
 {
-    if (m_manager && !m_manager->IsDestroying())
+    if (m_manager)
         m_manager->RemoveDockControl(this);
 }
 

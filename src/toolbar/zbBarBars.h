@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <QFont>
+
 #include "toolbar/zbBarFwd.h"
 #include "toolbar/zbBarTypes.h"
 
@@ -82,7 +84,12 @@ public:
     bool SizeGrip() const { return m_sizeGrip; }
     void SetSizeGrip(bool value) { m_sizeGrip = value; }
     bool UseOwnFont() const { return m_useOwnFont; }
-    void SetUseOwnFont(bool value) { m_useOwnFont = value; }
+    void SetUseOwnFont(bool value);
+    // The bar's font: the manager's, unless set for this bar (which sets UseOwnFont).
+    const QFont& Font() const { return m_font; }
+    void SetFont(const QFont& font);
+    // The manager's font changed: a bar without its own font takes it.
+    void ManagerFontChanged();
     bool UseRecentItems() const { return m_useRecentItems; }
     void SetUseRecentItems(bool value);
     bool UseRestSpace() const { return m_useRestSpace; }
@@ -166,6 +173,7 @@ private:
     bool m_showMark = true;
     bool m_sizeGrip = true;
     bool m_useOwnFont = false;
+    QFont m_font;
     bool m_useRecentItems = true;
     bool m_useRestSpace = false;
     bool m_visible = false;

@@ -16,7 +16,8 @@ class TCustomzbBarControl {
 public:
     virtual ~TCustomzbBarControl() = default;
 
-    // Frees the window (a widget may defer its deletion).
+    // Frees the window (a widget may defer its deletion). A window that goes on
+    // its own calls ItemLinks()->SetBarControl(nullptr) first.
     virtual void Free() { delete this; }
 
     virtual TzbBarItemLinks* ItemLinks() const = 0;
@@ -24,12 +25,14 @@ public:
     virtual bool IsToolbar() const = 0;
     // Where a toolbar window is docked; dsNone when floating and for menu windows.
     virtual TzbBarDockingStyle DockingStyle() const { return dsNone; }
-    // Docked at the left or right and painting its items rotated.
-    virtual bool IsVertical() const { return false; }
     // The window is in customizing mode (the temporary customizing popups never are).
     virtual bool IsCustomizing() const = 0;
     // The window that opened this menu window, or nullptr.
     virtual TCustomzbBarControl* ParentBar() const { return nullptr; }
+    // For a menu window opened from an item control, that control's window; otherwise nullptr.
+    virtual TCustomzbBarControl* OwnerItemWindow() const { return nullptr; }
+    // Closes every menu opened from this window and leaves keyboard mode.
+    virtual void HideAll() {}
     virtual bool HandleAllocated() const { return true; }
     virtual bool IsDestroying() const { return false; }
     virtual QRect ClientRect() const { return QRect(); }
@@ -43,7 +46,7 @@ public:
     // Repaints one item's rectangle.
     virtual void RepaintItem(TzbBarItemControl*) {}
     // Asks a toolbar window to rebuild itself once the current message is done
-    // (the original posted WM_USER + 1).
+    // (the Windows version posted WM_USER + 1).
     virtual void PostRebuild() {}
 
     // A toolbar window: saves its position into its bar before it is freed.
@@ -59,8 +62,8 @@ public:
     virtual void BarManagerStyleChanged() { RepaintBar(); }
     // The bar's caption changed.
     virtual void CaptionChanged() {}
-    // Closes the window's open menus and leaves keyboard mode (the active window of a chain).
-    virtual void HideAll() {}
+    // The bar's font changed: measure again.
+    virtual void FontChanged() { RepaintBar(); }
 };
 
 // A dock site: one of the four edges of a form or a separate dock control.

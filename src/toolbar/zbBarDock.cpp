@@ -104,6 +104,11 @@ TzbDockControl::TzbDockControl(TzbBarManager* manager, TzbBarDockingStyle style,
 
 TzbDockControl::~TzbDockControl()
 {
+    // The bars docked here go while this dock site is still whole.
+    if (TzbBarManager* m = BarManager()) {
+        m->RemoveDockControl(this);
+        DetachManager();
+    }
     for (TzbDockRow* r : m_rowList)
         delete r;
     m_rowList.clear();

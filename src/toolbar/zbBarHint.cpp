@@ -88,7 +88,7 @@ void TzbBarHintWindow::ActivateHint(const QPoint& pos, const std::string& text, 
     setGeometry(r);
     update();
     show();
-    raise();
+    zbBarRaise(this);
 }
 
 void TzbBarHintWindow::paintEvent(QPaintEvent*)

@@ -72,7 +72,7 @@ public:
     bool ImageIndexLinked() const;
     bool ImageExists() const { return !m_glyph.Empty() || ImageIndexLinked(); }
 
-    // Overridable behaviour, in the original's slot order.
+    // Overridable behaviour, in the order of the Windows version.
     virtual void BarManagerChanged() {}
     virtual bool CanClicked() const { return true; }
     virtual void CaptionChanged();

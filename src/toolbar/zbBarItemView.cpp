@@ -39,7 +39,11 @@ const QImage& ImageVide()
 // TzbBarItemView
 // ============================================================================
 
-TzbBarItemView::TzbBarItemView(TzbBarItemControl* self) : m_self(self), m_alive(std::make_shared<bool>(true)) {}
+TzbBarItemView::TzbBarItemView(TzbBarItemControl* self)
+    : m_self(self), m_alive(std::make_shared<bool>(true)),
+      m_window(dynamic_cast<TCustomzbBarWindow*>(self->Parent()))
+{
+}
 
 TzbBarItemView::~TzbBarItemView()
 {
@@ -47,8 +51,8 @@ TzbBarItemView::~TzbBarItemView()
     TzbBarManager* m = Manager();
     if (m && m->SelectedItem() == m_self)
         m->ClearSelectedItem();
-    if (TCustomzbBarControl* w = m_self->Parent(); w && w->SelectedControl() == m_self)
-        w->SetSelectedControl(nullptr);
+    if (m_window)
+        m_window->ForgetControl(m_self);
 }
 
 TCustomzbBarWindow* TzbBarItemView::Window() const

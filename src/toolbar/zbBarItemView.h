@@ -7,6 +7,7 @@
 #include <string>
 
 #include <QImage>
+#include <QPointer>
 #include <QRect>
 
 #include "toolbar/zbBarItemControl.h"
@@ -113,6 +114,8 @@ public:
 protected:
     TzbBarItemControl* m_self;
     std::shared_ptr<bool> m_alive;
+    // The window the control was made for: a link forgets its window before its control goes.
+    QPointer<TCustomzbBarWindow> m_window;
 };
 
 // ---- Buttons ----

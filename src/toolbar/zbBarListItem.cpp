@@ -1,5 +1,7 @@
 #include "toolbar/zbBarListItem.h"
 
+#include <algorithm>
+
 #include "toolbar/zbBarItemControl.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
@@ -114,6 +116,7 @@ void TzbBarListItem::AddListedItemLinks(TzbBarItemLinks* links, int index, TzbBa
             b->SetTag(i);
             b->OnClick = [this](TzbBarItem* sender) { ClickItem(sender); };
             b->SetEnabled(GetEnabled());
+            FreeNotification(b);
             m_buttons.push_back(b);
         }
     }
@@ -146,6 +149,13 @@ void TzbBarListItem::DeleteListedItemLinks(TzbBarItemLinks* links, int index)
             ++n;
     for (int k = 0; k < n && index < links->Count(); ++k)
         delete links->Items(index);
+}
+
+void TzbBarListItem::Notification(TComponent* component, TOperation operation)
+{
+    TCustomzbBarContainerItem::Notification(component, operation);
+    if (operation == opRemove)
+        m_buttons.erase(std::remove(m_buttons.begin(), m_buttons.end(), component), m_buttons.end());
 }
 
 void TzbBarListItem::ClearItemList()

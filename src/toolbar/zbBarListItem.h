@@ -58,6 +58,8 @@ public:
     void AddListedItemLinks(TzbBarItemLinks* links, int index, TzbBarItemLink* link, bool firstLink) override;
     void DeleteListedItemLinks(TzbBarItemLinks* links, int index) override;
     void ClearItemList() override;
+    // A generated button freed by its form leaves the list.
+    void Notification(TComponent* component, TOperation operation) override;
     // The generated buttons (one per entry), empty while no menu shows them.
     const std::vector<TzbBarButton*>& Buttons() const { return m_buttons; }
 

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
 
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarButton.h"
@@ -26,11 +27,16 @@ class Surveillant : public QObject {
 public:
     Surveillant(TzbBarManager* m, QMdiArea* zone) : QObject(zone), m_manager(m)
     {
-        QObject::connect(zone, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
-            if (w)
-                w->installEventFilter(this);
-            zbBarMainFormClientWndProc(m_manager);
-        });
+        // The look at the active child waits until the current event is done: a command of
+        // the child's menu (Close) must not free its own temporary items while it runs.
+        QObject::connect(
+            zone, &QMdiArea::subWindowActivated, this,
+            [this](QMdiSubWindow* w) {
+                if (w)
+                    w->installEventFilter(this);
+                zbBarMainFormClientWndProc(m_manager);
+            },
+            Qt::QueuedConnection);
         for (QMdiSubWindow* w : zone->subWindowList())
             w->installEventFilter(this);
     }
@@ -99,6 +105,9 @@ void zbBarSetMDIClient(TzbBarManager* manager, QMdiArea* area)
     if (!st || !area)
         return;
     st->mdiArea = area;
+    // The main menu shows a maximised child's icon and buttons: the child draws no title bar then.
+    if (QWidget* fenetre = area->window())
+        fenetre->setAttribute(Qt::WA_CanHostQMdiSubWindowTitleBar);
     new Surveillant(manager, area);
     zbBarMainFormClientWndProc(manager);
 }
@@ -161,6 +170,8 @@ QImage TSystemMenuSubItem::Icon() const
     QIcon icone = c->windowIcon();
     if (icone.isNull() && c->widget())
         icone = c->widget()->windowIcon();
+    if (icone.isNull())
+        icone = c->style()->standardIcon(QStyle::SP_TitleBarMenuButton, nullptr, c);
     return icone.pixmap(16, 16).toImage();
 }
 

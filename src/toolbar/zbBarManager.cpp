@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <QApplication>
+
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarControl.h"
 #include "toolbar/zbBarGroup.h"
@@ -97,7 +99,8 @@ TzbBarManager::TzbBarManager(TComponent* owner) : TComponent(owner ? owner : TCu
     CalcButtonsConsts();
     m_style = bmsStandard;
     SetStyle(bmsEnhanced);
-    m_useSystemFont = true;
+    m_useSystemFont = false;
+    SetUseSystemFont(true);
     CreateFlatToolbarsBrushes();
 }
 
@@ -413,6 +416,70 @@ void TzbBarManager::CreateFlatToolbarsBrushes()
                     zbBarSysColor(TzbSysColor::Highlight), zbBarSysColor(TzbSysColor::Window), m_flatColors);
 }
 
+// ---- Font ----
+
+namespace {
+QFont PoliceDesMenus()
+{
+    return QApplication::font("QMenu");
+}
+void CopierHauteur(QFont& f, const QFont& source)
+{
+    if (source.pixelSize() > 0)
+        f.setPixelSize(source.pixelSize());
+    else
+        f.setPointSizeF(source.pointSizeF());
+}
+} // namespace
+
+void TzbBarManager::AssignFont()
+{
+    m_internalFontChange = true;
+    if (m_useSystemFont)
+        m_font = PoliceDesMenus();
+    else if (m_scaled)
+        CopierHauteur(m_font, PoliceDesMenus());
+    FontChanged();
+    m_internalFontChange = false;
+}
+
+void TzbBarManager::SetFont(const QFont& font)
+{
+    m_font = font;
+    if (!m_internalFontChange) {
+        m_useSystemFont = false;
+        if (m_scaled)
+            CopierHauteur(m_font, PoliceDesMenus());
+    }
+    FontChanged();
+}
+
+void TzbBarManager::FontChanged()
+{
+    if (!m_bars)
+        return;
+    for (int i = 0; i < m_bars->Count(); ++i)
+        m_bars->GetItem(i)->ManagerFontChanged();
+}
+
+void TzbBarManager::SetScaled(bool value)
+{
+    if (m_scaled == value)
+        return;
+    m_scaled = value;
+    if (m_scaled && !m_useSystemFont)
+        AssignFont();
+}
+
+void TzbBarManager::SetUseSystemFont(bool value)
+{
+    if (m_useSystemFont == value)
+        return;
+    m_useSystemFont = value;
+    if (value)
+        AssignFont();
+}
+
 // ---- Items ----
 
 TzbBarItem* TzbBarManager::Items(int index) const
@@ -562,7 +629,7 @@ void TzbBarManager::AddDockControl(TzbBarDockControl* control)
 
 void TzbBarManager::RemoveDockControl(TzbBarDockControl* control)
 {
-    if (m_bars)
+    if (m_bars && !IsDestroying())
         for (int i = 0; i < m_bars->Count(); ++i) {
             TzbBar* b = m_bars->GetItem(i);
             if (b->RealDockControl() == control)
@@ -618,11 +685,10 @@ void TzbBarManager::SetSelectedItem(TzbBarItemControl* control)
 
 TCustomzbBarControl* TzbBarManager::HideAll()
 {
-    // Closing menus and leaving keyboard mode belong to the window that holds them.
-    TCustomzbBarControl* active = ActiveBarControl();
-    if (active)
-        active->HideAll();
-    return active;
+    TCustomzbBarControl* actif = ActiveBarControl();
+    if (actif)
+        actif->HideAll();
+    return actif;
 }
 
 void TzbBarManager::SetLockUpdate(bool value)

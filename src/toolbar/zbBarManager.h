@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <QFont>
+
 #include "toolbar/zbBarCategories.h"
 #include "toolbar/zbBarComponent.h"
 #include "toolbar/zbBarFwd.h"
@@ -14,7 +16,7 @@
 namespace toolbar {
 
 // The designed layout of a frame: the code that builds its categories, items,
-// bars and links (what the original kept in the form's description).
+// bars and links (what the Windows version kept in the form's description).
 using TzbBarConception = std::function<void(TzbBarConstructeur&)>;
 
 class TzbBarManager : public TComponent {
@@ -84,7 +86,7 @@ public:
     bool MenusShowRecentItemsFirst() const { return m_menusShowRecentItemsFirst; }
     void SetMenusShowRecentItemsFirst(bool value);
     bool Scaled() const { return m_scaled; }
-    void SetScaled(bool v) { m_scaled = v; }
+    void SetScaled(bool value);
     bool ShowCloseButton() const { return m_showCloseButton; }
     void SetShowCloseButton(bool value);
     bool ShowFullMenusAfterDelay() const { return m_showFullMenusAfterDelay; }
@@ -110,7 +112,13 @@ public:
     bool UseFullReset() const { return m_useFullReset; }
     void SetUseFullReset(bool v) { m_useFullReset = v; }
     bool UseSystemFont() const { return m_useSystemFont; }
-    void SetUseSystemFont(bool v) { m_useSystemFont = v; }
+    void SetUseSystemFont(bool value);
+    // The font of bars and menus. Setting it by hand ends UseSystemFont; with
+    // Scaled its height follows the system's menu font.
+    const QFont& Font() const { return m_font; }
+    void SetFont(const QFont& font);
+    // Takes the system's menu font again (the system settings changed).
+    void AssignFont();
 
     // ---- Events ----
     std::function<void(TzbBarManager*, TzbBar*)> OnBarAdd, OnBarDelete, OnBarAfterReset, OnBarBeforeReset,
@@ -225,6 +233,7 @@ public:
 
 private:
     void CalcButtonsConsts();
+    void FontChanged();
     void CalcMostRecentlyUsedUseCount();
     void ImagesChanged(int which);
     void RepaintAllBars();
@@ -284,6 +293,8 @@ private:
     bool m_useF10ForMenu = true;
     bool m_useFullReset = false;
     bool m_useSystemFont = true;
+    QFont m_font;
+    bool m_internalFontChange = false;
 
     bool m_isCustomizing = false;
     bool m_lockUpdate = false;

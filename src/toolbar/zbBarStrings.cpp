@@ -18,7 +18,7 @@ const std::map<int, std::string>& Table()
         {39006, "Etes vous sur de vouloir effacer la barre '%s' ?"},
         {39009, "Vous ne pouvez créer des sous menus récursifs"},
         {39010, "Un nom de commande ne peut être vide. Entrer un nom."},
-        // The original table left these two empty; an empty error box tells the user nothing.
+        // The Windows string table left these two empty; an empty error box tells the user nothing.
         {39011, "Une barre nommée '%s' existe déjà. Entrer un autre nom."},
         {39012, "Un groupe ne peut pas se contenir lui-même."},
         {39101, "Defaut"},

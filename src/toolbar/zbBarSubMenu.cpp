@@ -54,7 +54,8 @@ std::vector<TzbBarSubMenuControl*> TzbBarSubMenuControl::LiveMenus()
 
 TzbBarSubMenuControl::TzbBarSubMenuControl(TzbBarManager* manager, TzbBarItemLinks* links)
     : TCustomzbBarWindow(manager, links, ParentFenetre(manager),
-                         Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
+                         // A tool-tip window never takes the activation, on any platform.
+                         Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
                              | Qt::BypassWindowManagerHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint)
 {
     setAttribute(Qt::WA_X11NetWmWindowTypePopupMenu);
@@ -118,6 +119,13 @@ void TzbBarSubMenuControl::BeforeFree()
         OnCloseUp = nullptr;
         f();
     }
+}
+
+TCustomzbBarControl* TzbBarSubMenuControl::OwnerItemWindow() const
+{
+    TzbBarItemView* ouvrant = m_subItem ? static_cast<TzbBarItemView*>(m_subItem)
+                                        : static_cast<TzbBarItemView*>(m_dropDownButton);
+    return ouvrant ? ouvrant->Window() : nullptr;
 }
 
 void TzbBarSubMenuControl::SetPosition(const QPoint& screen)
@@ -461,7 +469,7 @@ void TzbBarSubMenuControl::Show()
     CalcControlsPositions(false);
     m_shown = true;
     show();
-    raise();
+    zbBarRaise(this);
     zbBarPlaySound(0);
 }
 
@@ -706,7 +714,7 @@ void TzbBarSubMenuControl::WMMouseMove(const QPoint& client)
         SetMarkState(MarkRect().contains(client) ? msSelected : msNone);
     const bool surHaut = UpArrowExists() && UpArrowRect().contains(client);
     const bool surBas = DownArrowExists() && DownArrowRect().contains(client);
-    m_lastMousePos = global;
+    m_curseur = global;
     if (surHaut || surBas) {
         if (!m_scrollTimer.Active() && global != m_lastScrollPos) {
             SetSelectedItem(nullptr);
@@ -725,7 +733,7 @@ void TzbBarSubMenuControl::WMMouseMove(const QPoint& client)
 
 void TzbBarSubMenuControl::ScrollTick(bool up)
 {
-    const QPoint c = GlobalToClient(m_lastMousePos);
+    const QPoint c = GlobalToClient(m_curseur);
     if (up && UpArrowExists() && UpArrowRect().contains(c)) {
         SetTopIndex(m_topIndex - 1);
         return;
@@ -741,7 +749,7 @@ void TzbBarSubMenuControl::EndScrolling()
 {
     m_scrollTimer.Stop();
     m_lastScrollPos = QPoint(-1, -1);
-    const QPoint c = GlobalToClient(m_lastMousePos);
+    const QPoint c = GlobalToClient(m_curseur);
     m_lastMousePos = QPoint(-1, -1);
     WMMouseMove(c);
 }

@@ -27,6 +27,7 @@ public:
     ~TzbBarSubMenuControl() override;
 
     bool IsToolbar() const override { return false; }
+    TCustomzbBarControl* OwnerItemWindow() const override;
     void RepaintBar() override;
     void HideAll() override;
 
@@ -125,6 +126,8 @@ private:
     TzbBarTimer m_scrollTimer;
     bool m_scrollUp = false;
     QPoint m_lastScrollPos{-1, -1};
+    // Where the mouse last moved over the menu (scrolling goes on while it rests on an arrow).
+    QPoint m_curseur{-1, -1};
     TzbBarTimer m_expandTimer;
     int m_expandTimerId = 0;
 };

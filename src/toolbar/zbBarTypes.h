@@ -1,7 +1,7 @@
 #pragma once
 // Enumerations, small sets and key codes shared by the whole toolbar framework.
 // Key codes are the Windows virtual-key numbers: shortcuts are stored in the
-// layout of the original (16 bits: key code plus Shift/Ctrl/Alt flags), so the
+// layout of the Windows version (16 bits: key code plus Shift/Ctrl/Alt flags), so the
 // windows translate Qt keys into these once, at the edge.
 #include <cstdint>
 #include <initializer_list>
@@ -53,7 +53,7 @@ using TzbBarDockingStyles = TSet<TzbBarDockingStyle>;
 // As a byte: bit 0 caption (1), bit 1 glyph (2), bit 2 paint style (4), bit 3 width (8).
 using TzbBarUserDefines = TSet<TzbBarUserDefine>;
 
-// Keyboard state of a key or mouse event, as the original's TShiftState.
+// Keyboard state of a key or mouse event, as the Windows toolkit's TShiftState.
 enum TShiftFlag : uint8_t { ssShift, ssAlt, ssCtrl };
 using TShiftState = TSet<TShiftFlag>;
 
@@ -71,7 +71,8 @@ namespace vk {
 constexpr uint16_t Back = 0x08, Tab = 0x09, Return = 0x0D, Shift = 0x10, Control = 0x11, Menu = 0x12,
                    Escape = 0x1B, Space = 0x20, Prior = 0x21, Next = 0x22, End = 0x23, Home = 0x24,
                    Left = 0x25, Up = 0x26, Right = 0x27, Down = 0x28, Insert = 0x2D, Delete = 0x2E,
-                   Apps = 0x5D, F1 = 0x70, F10 = 0x79, F12 = 0x7B;
+                   Apps = 0x5D, F1 = 0x70, F2 = 0x71, F3 = 0x72, F4 = 0x73, F5 = 0x74, F6 = 0x75,
+                   F7 = 0x76, F8 = 0x77, F9 = 0x78, F10 = 0x79, F11 = 0x7A, F12 = 0x7B;
 } // namespace vk
 
 // The key code and Shift/Ctrl state that type a character on the keyboard

@@ -6,7 +6,10 @@
 #include <QMessageBox>
 #include <QPalette>
 
+#include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarButton.h"
+#include "toolbar/zbBarControl.h"
+#include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarItemControl.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarSubItem.h"
@@ -222,6 +225,57 @@ void zbBarSetWindowFactory(TzbBarWindowFactory* factory)
 TzbBarWindowFactory* zbBarWindowFactory()
 {
     return U().factory;
+}
+
+TCustomzbBarControl* GetParentBarOrSubMenuForBar(TCustomzbBarControl* control)
+{
+    TCustomzbBarControl* c = control;
+    // A guard against a window chain that loops (it never should).
+    for (int garde = 0; c && !c->IsDestroying() && garde < 64; ++garde) {
+        TCustomzbBarControl* suivant = c->ParentBar();
+        if (!suivant)
+            suivant = c->OwnerItemWindow();
+        if (!suivant)
+            break;
+        c = suivant;
+    }
+    return c;
+}
+
+TCustomzbBarControl* GetParentBarForBar(TCustomzbBarControl* control)
+{
+    TCustomzbBarControl* c = GetParentBarOrSubMenuForBar(control);
+    return c && c->IsToolbar() ? c : nullptr;
+}
+
+TCustomzbBarControl* GetParentBarOrSubMenuForControl(TzbBarItemControl* control)
+{
+    return control ? GetParentBarOrSubMenuForBar(control->Parent()) : nullptr;
+}
+
+TCustomzbBarControl* GetParentBarForControl(TzbBarItemControl* control)
+{
+    return control ? GetParentBarForBar(control->Parent()) : nullptr;
+}
+
+bool IsRealVertical(const TCustomzbBarControl* control)
+{
+    return control && control->IsToolbar()
+        && (control->DockingStyle() == dsLeft || control->DockingStyle() == dsRight);
+}
+
+bool IsVertical(const TCustomzbBarControl* control)
+{
+    if (!IsRealVertical(control))
+        return false;
+    TzbBarItemLinks* liens = control->ItemLinks();
+    TzbBar* bar = liens ? liens->OwnerBar() : nullptr;
+    return bar && bar->RotateWhenVertical();
+}
+
+int SMCaptionY()
+{
+    return U().metrics.cySmCaption;
 }
 
 // ---- Temporary items ----

@@ -16,6 +16,9 @@
 namespace toolbar {
 
 // ---- Item-kind registry -----------------------------------------------------
+// A link's control is made by the factory registered for exactly its item's
+// class. The factory of an in-place window item (edit, combo) answers with a
+// button control when the link's window is vertical (IsVertical below).
 
 using TzbBarItemFactory = std::function<TzbBarItem*(TComponent* owner)>;
 using TzbBarItemControlFactory = std::function<TzbBarItemControl*(TzbBarItemLink* link)>;
@@ -98,6 +101,20 @@ public:
 };
 void zbBarSetWindowFactory(TzbBarWindowFactory* factory);
 TzbBarWindowFactory* zbBarWindowFactory();
+
+// Climbs from a bar or menu window to the window that opened it, then further,
+// up to a toolbar or a menu window opened by nothing; nullptr for nullptr.
+TCustomzbBarControl* GetParentBarOrSubMenuForBar(TCustomzbBarControl* control);
+// The same, but nullptr when the window reached is a menu window.
+TCustomzbBarControl* GetParentBarForBar(TCustomzbBarControl* control);
+TCustomzbBarControl* GetParentBarOrSubMenuForControl(TzbBarItemControl* control);
+TCustomzbBarControl* GetParentBarForControl(TzbBarItemControl* control);
+// A toolbar docked at the left or right.
+bool IsRealVertical(const TCustomzbBarControl* control);
+// IsRealVertical, and its bar turns its captions (RotateWhenVertical).
+bool IsVertical(const TCustomzbBarControl* control);
+// The caption height of floating bars and detached menus.
+int SMCaptionY();
 
 // ---- Temporary items --------------------------------------------------------
 

@@ -38,11 +38,21 @@ public:
     QRect ClientRect() const override;
     TzbBarItemControl* SelectedControl() const override { return m_selectedItem; }
     void SetSelectedControl(TzbBarItemControl* c) override { m_selectedItem = c; }
+    // An item control goes: the window keeps no reference to it.
+    void ForgetControl(const TzbBarItemControl* c)
+    {
+        if (m_selectedItem == c)
+            m_selectedItem = nullptr;
+        if (m_clickedControl == c)
+            m_clickedControl = nullptr;
+    }
     void RepaintItem(TzbBarItemControl* c) override;
     void HideAll() override;
 
     TzbBarManager* BarManager() const { return m_manager; }
     bool Flat() const;
+    // A toolbar docked at the left or right that paints its items rotated.
+    virtual bool IsVertical() const { return false; }
     TCustomzbBarWindow* ParentWindow() const { return m_parentBar.data(); }
     void SetParentWindow(TCustomzbBarWindow* w) { m_parentBar = w; }
     TCustomzbBarWindow* ChildBar() const { return m_childBar.data(); }

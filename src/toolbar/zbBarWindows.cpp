@@ -3,6 +3,9 @@
 #include <map>
 #include <memory>
 
+#include <QGuiApplication>
+#include <QWidget>
+
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarButton.h"
 #include "toolbar/zbBarDock.h"
@@ -63,6 +66,13 @@ TzbBarManagerState* zbBarState(const TzbBarManager* manager)
     auto& e = Etats();
     auto it = e.find(manager);
     return it == e.end() ? nullptr : it->second.get();
+}
+
+void zbBarRaise(QWidget* w)
+{
+    // The offscreen platform has no stacking order and says so on every call.
+    if (w && QGuiApplication::platformName() != QLatin1String("offscreen"))
+        w->raise();
 }
 
 QFont zbBarFont()

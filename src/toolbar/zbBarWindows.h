@@ -12,6 +12,7 @@
 #include "toolbar/zbBarUnit.h"
 
 class QMdiArea;
+class QWidget;
 class QMdiSubWindow;
 
 namespace toolbar {
@@ -46,6 +47,9 @@ public:
     void ManagerAdded(TzbBarManager& manager) override;
     void ManagerRemoved(TzbBarManager& manager) override;
 };
+
+// Brings a top-level window of the framework to the front (where the platform can).
+void zbBarRaise(QWidget* w);
 
 // The font of bars and menus (the system menu font of the original).
 QFont zbBarFont();

@@ -8,6 +8,12 @@
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarItemView.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarTimer.h"
+
+#include <QGuiApplication>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QTest>
 
 namespace essai_fenetres {
 namespace {
@@ -49,6 +55,73 @@ TEST(FenetresCadre, LesHuitBarresSontRangeesSurLeursDocks)
     QImage image = cadre.Capture();
     image.save(QString::fromStdString(DossierCaptures() + "/cadre.png"));
     image.copy(0, 0, 320, 60).scaled(1280, 240).save(QString::fromStdString(DossierCaptures() + "/cadre_zoom.png"));
+}
+
+void Sauver(const QImage& image, const std::string& nom)
+{
+    image.save(QString::fromStdString(DossierCaptures() + "/" + nom));
+}
+
+// On a real display the screen itself is saved too: there the window system composes the menus.
+void SauverEcran(const CadreEmpreintes& cadre, const std::string& nom)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    (void)QTest::qWaitForWindowExposed(cadre.fenetre.get(), 2000);
+    for (TzbBarSubMenuControl* m : CadreEmpreintes::Menus())
+        (void)QTest::qWaitForWindowExposed(m, 2000);
+    Traiter();
+    const QRect zone = cadre.fenetre->frameGeometry().adjusted(0, 0, 200, 200);
+    QGuiApplication::primaryScreen()->grabWindow(0, zone.x(), zone.y(), zone.width(), zone.height())
+        .toImage()
+        .save(QString::fromStdString(DossierCaptures() + "/ecran_" + nom));
+}
+
+// Pictures of the frame with its menus open, for the eye (they are checked by looking at them).
+TEST(FenetresCadre, Captures)
+{
+    CadreEmpreintes cadre(780, 560);
+    TzbBarControl* barre = cadre.FenetreBarre(7);
+    // File menu opened with the mouse, an entry under the mouse.
+    Clic(barre, cadre.Controle(barre->ItemLinks(), "SubFichier"));
+    TzbBarSubMenuControl* menu = CadreEmpreintes::DernierMenu();
+    ASSERT_NE(menu, nullptr);
+    DeplacerSur(menu, CadreEmpreintes::EntreeMenu(menu, "Sauver"));
+    Sauver(cadre.Capture(), "menu_fichier.png");
+    SauverEcran(cadre, "menu_fichier.png");
+    Sauver(cadre.Capture().copy(0, 0, 300, 260).scaled(900, 780), "menu_fichier_zoom.png");
+    // Edit menu with its cascading sub-menu.
+    DeplacerSur(barre, cadre.Controle(barre->ItemLinks(), "SubEdition"));
+    menu = CadreEmpreintes::DernierMenu();
+    ASSERT_NE(menu, nullptr);
+    DeplacerSur(menu, CadreEmpreintes::EntreeMenu(menu, "Tourner l'riroreraz"));
+    zbBarAdvanceTime(400);
+    Sauver(cadre.Capture(), "sous_menu.png");
+    SauverEcran(cadre, "sous_menu.png");
+    // The zoom list dropped down from its toolbar.
+    Deplacer(cadre.mdi->viewport(), QPoint(50, 50));
+    Appuyer(cadre.mdi->viewport(), QPoint(50, 50));
+    Relacher(cadre.mdi->viewport(), QPoint(50, 50));
+    Traiter();
+    TzbBarControl* ecran = cadre.FenetreBarre(2);
+    Clic(ecran, cadre.Controle(ecran->ItemLinks(), "zbBarListItemZoom"));
+    Sauver(cadre.Capture(), "zoom.png");
+    SauverEcran(cadre, "zoom.png");
+    Appuyer(cadre.mdi->viewport(), QPoint(50, 50));
+    Relacher(cadre.mdi->viewport(), QPoint(50, 50));
+    Traiter();
+    // A maximised document window, and a hint.
+    auto* enfant = cadre.mdi->addSubWindow(new QWidget);
+    enfant->setWindowTitle("Riroreraz 0");
+    enfant->show();
+    enfant->showMaximized();
+    Traiter();
+    TzbBarControl* fichier = cadre.FenetreBarre(0);
+    DeplacerSur(fichier, cadre.Controle(fichier->ItemLinks(), "BtnImprimer"));
+    zbBarAdvanceTime(1000);
+    Sauver(cadre.Capture(), "mdi_indication.png");
+    SauverEcran(cadre, "mdi_indication.png");
+    Sauver(cadre.Capture().copy(0, 0, 780, 50).scaled(1560, 100), "mdi_zoom.png");
 }
 
 } // namespace
