@@ -102,6 +102,8 @@ TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
 
     auto* principal = new QVBoxLayout(this);
     Pages = new TJppPageControl(this);
+    // The ten tabs on one row, all of them in sight.
+    Pages->Onglets()->setUsesScrollButtons(false);
     principal->addWidget(Pages);
 
     // ---- "Préférences"
@@ -324,11 +326,15 @@ TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
         auto* ggv = new QVBoxLayout(gg);
         SNG1 = Nombre(gg, "SNG1", "Valeur 1", "mm", 0.1, 10, true, ggv);
         SNG2 = Nombre(gg, "SNG2", "Valeur 2", "mm", 0.1, 10, true, ggv);
+        // The default half pitch is 0.635 mm: two decimals would turn it into
+        // 0.64 at the first OK.
         v->addWidget(gg);
         auto* ga = new QGroupBox(QStringLiteral("Accrochage personnalisé"), page);
         auto* gav = new QVBoxLayout(ga);
         SNA1 = Nombre(ga, "SNA1", "Valeur 1", "mm", 0.1, 10, true, gav);
         SNA2 = Nombre(ga, "SNA2", "Valeur 2", "mm", 0.1, 10, true, gav);
+        for (TSaisieNombre* n : {SNG1, SNG2, SNA1, SNA2})
+            n->SetNbDecimale(3);
         v->addWidget(ga);
         v->addStretch();
         Pages->addTab(page, QStringLiteral("Avancé"));
@@ -346,6 +352,7 @@ TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
         CB610 = Coche(page, "CB610", "Confirmer l'enregistrement du fichier", v);
         CB620 = Coche(page, "CB620", "Créer plusieurs fichiers de sauvegarde BAK", v);
         SN620 = Nombre(page, "SN620", "Nb de fichiers BAK", "", 1, 10, false, v);
+        SN620->SetSizeText(150);
         CB630 = Coche(page, "CB630", "Sauvegarder dans un autre dossier", v);
         auto* hb = new QHBoxLayout;
         LBak = EtiquetteDossier(page, "LBak");
