@@ -1,5 +1,6 @@
 // Plavirex, the printed-circuit layout program of the suite.
 #include <QApplication>
+#include <QScreen>
 
 #include "editing/ArretPropre.h"
 #include "editing/Demarrage.h"
@@ -21,6 +22,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     InitVersion(TSoft::PV);
     PreparerApplication(app, "PLAVIREX", argc, argv);
+    // From here on an end request waits for the frame instead of killing the
+    // process half-way through its start.
+    InstallerArretPropre(nullptr);
     RAZOptionDossier(OptionDossierDefaut, true);
     OptionDossier = OptionDossierDefaut;
 
@@ -46,6 +50,8 @@ int main(int argc, char** argv)
     QObject::connect(&canal, &platform::TCanalLocal::fichierRecu, &mdi,
                      [&mdi](const QString& chemin) { mdi.RecevoirFichier(chemin.toStdString()); });
     InstallerArretPropre(&mdi);
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        mdi.setGeometry(ecran->availableGeometry());
     mdi.showMaximized();
 
     std::string chemin;
