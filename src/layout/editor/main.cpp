@@ -12,6 +12,7 @@
 #include "foundation/Version.h"
 #include "layout/editor/CadreMDI.h"
 #include "layout/editor/Child.h"
+#include "layout/editor/Option.h"
 #include "layout/model/UnitesPV.h"
 #include "platform/qt/CanalLocal.h"
 #include "primitives/widgets/Unit_Wait.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
 
     TMDI mdi;
     TJournal journal;
+    journal.Editeur = [] { return Option.editeur; };
     DefinirJournal(&journal);
     TWait wait;
     DefinirProgression(&wait);
