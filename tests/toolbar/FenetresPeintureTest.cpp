@@ -82,7 +82,8 @@ TEST(FenetresPeinture, EtatsDuStylePlat)
     EXPECT_EQ(leve.pixel(2, 2), qRgb(0, 0, 0));
     EXPECT_EQ(leve.pixel(3, 2), qRgb(255, 0, 0));
     EXPECT_EQ(leve.pixel(4, 4), kOmbre);
-    EXPECT_EQ(leve.pixel(3, 3), kOmbre);
+    EXPECT_EQ(leve.pixel(5, 4), kOmbre);
+    EXPECT_EQ(leve.pixel(3, 3), kFond);
     // Selected and pressed: in place, no shadow.
     QImage enfonce = Composer(true, false, true, true, false, true);
     EXPECT_EQ(enfonce.pixel(3, 3), qRgb(0, 0, 0));
