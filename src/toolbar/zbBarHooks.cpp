@@ -222,6 +222,49 @@ TShortCut TextToShortCut(const std::string& text)
     return 0;
 }
 
+namespace {
+TzbBarHelpHandler& Aide()
+{
+    static TzbBarHelpHandler h;
+    return h;
+}
+int ContexteDe(TzbBarItemControl* c)
+{
+    return c && c->Item() ? c->Item()->HelpContext() : 0;
+}
+} // namespace
+
+void zbBarSetHelpHandler(TzbBarHelpHandler handler)
+{
+    Aide() = std::move(handler);
+}
+
+bool zbBarHelp()
+{
+    TzbBarManager* m = nullptr;
+    int contexte = 0;
+    if (TCustomzbBarWindow* actif = ActiveBarWindow()) {
+        m = actif->BarManager();
+        // Up the chain of open menus, through the controls that opened them.
+        for (TCustomzbBarWindow* w = actif; w && !contexte; w = w->ParentWindow()) {
+            contexte = ContexteDe(w->SelectedControl());
+            if (!contexte)
+                if (auto* menu = dynamic_cast<TzbBarSubMenuControl*>(w); menu && menu->OwnerItemWindow())
+                    if (auto* o = dynamic_cast<TCustomzbBarWindow*>(menu->OwnerItemWindow()))
+                        contexte = ContexteDe(o->SelectedControl());
+        }
+        actif->HideAll();
+    } else if (TCustomzbBarWindow* sous = FenetreSous(QCursor::pos()); sous && BarWindowExists(sous)) {
+        m = sous->BarManager();
+        contexte = ContexteDe(sous->ItemAtPos(sous->GlobalToClient(QCursor::pos())));
+    }
+    if (!contexte)
+        return false;
+    if (Aide())
+        Aide()(m, contexte);
+    return true;
+}
+
 bool zbBarLeftButtonPressed()
 {
     return E().gauche;
@@ -309,6 +352,8 @@ bool TzbBarEventFilter::KeyboardHook(QWidget* target, uint16_t key, bool release
         e.toucheFermante = false;
         return true;
     }
+    if (!release && key == vk::F1 && shift.Empty() && zbBarHelp())
+        return true;
     TCustomzbBarWindow* actif = ActiveBarWindow();
     if (actif && BarWindowExists(actif)) {
         if (!actif->IsCustomizing()) {
@@ -465,6 +510,16 @@ bool TzbBarEventFilter::eventFilter(QObject* watched, QEvent* event)
         QApplication::sendEvent(sous, &copie);
         return true;
     }
+    case QEvent::ApplicationPaletteChange:
+        // New system colours: the flat style's colours follow, and every bar repaints.
+        for (int i = 0; i < zbBarManagerList().Count(); ++i) {
+            TzbBarManager* m = zbBarManagerList().BarManagers(i);
+            m->CreateFlatToolbarsBrushes();
+            for (int k = 0; k < m->Bars()->Count(); ++k)
+                if (TCustomzbBarControl* w = m->Bars()->GetItem(k)->Control())
+                    w->RepaintBar();
+        }
+        return false;
     case QEvent::ApplicationDeactivate:
         if (TCustomzbBarWindow* a = ActiveBarWindow())
             a->HideAll();
