@@ -31,6 +31,8 @@ struct Etat {
     bool reentree = false;
     std::set<uint16_t> enfoncees;
     bool gauche = false;
+    // A right or middle press closed the menus: its release opens nothing elsewhere.
+    Qt::MouseButton relacheAAvaler = Qt::NoButton;
     // The event last seen: an event propagated to parent widgets passes the filter again.
     const QEvent* dernier = nullptr;
     QEvent::Type dernierType = QEvent::None;
@@ -409,6 +411,10 @@ bool TzbBarEventFilter::KeyboardHook(QWidget* target, uint16_t key, bool release
 bool TzbBarEventFilter::MouseHook(QWidget* target, QEvent::Type type, Qt::MouseButton button, const QPoint& global)
 {
     Etat& e = E();
+    if (type == QEvent::MouseButtonRelease && button != Qt::LeftButton && button == e.relacheAAvaler) {
+        e.relacheAAvaler = Qt::NoButton;
+        return true;
+    }
     if (e.reentree || !ActiveBarControl())
         return false;
     e.reentree = true;
@@ -431,6 +437,8 @@ bool TzbBarEventFilter::MouseHook(QWidget* target, QEvent::Type type, Qt::MouseB
                 && (actif->IsToolbar() || actif->ParentWindow());
         if (!compte || DansLaChaine(actif, target))
             break;
+        if (type == QEvent::MouseButtonPress && button != Qt::LeftButton)
+            e.relacheAAvaler = button;
         actif->HideAll();
         if (ActiveBarWindow() == actif)
             break;
