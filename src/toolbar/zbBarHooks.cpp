@@ -334,12 +334,8 @@ bool zbBarHandleKey(TzbBarManager* m, uint16_t key, TShiftState shift)
         return true;
     if (!v->IsDestroyOnClick() || plusieurs)
         barre->BarGetFocus(lien->Control());
-    if (!plusieurs && BarWindowExists(barre) && barre->ItemExists(v->Self())) {
-        barre->m_byKeyboard = true;
+    if (!plusieurs && BarWindowExists(barre) && barre->ItemExists(v->Self()))
         v->Click(false);
-        if (BarWindowExists(barre))
-            barre->m_byKeyboard = false;
-    }
     return true;
 }
 
@@ -364,13 +360,9 @@ bool TzbBarEventFilter::KeyboardHook(QWidget* target, uint16_t key, bool release
                 e.toucheFermante = true;
                 QPointer<TCustomzbBarWindow> garde(actif);
                 uint16_t k = key;
-                actif->m_byKeyboard = true;
                 actif->WMKeyDown(k, shift);
-                if (garde && BarWindowExists(garde)) {
-                    garde->m_byKeyboard = false;
-                    if (garde->IsActive())
-                        e.toucheFermante = false;
-                }
+                if (garde && BarWindowExists(garde) && garde->IsActive())
+                    e.toucheFermante = false;
             }
             return true;
         }
