@@ -1,0 +1,144 @@
+#include "platform/qt/PressePapiers.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/CanvasEmf.h"
+#include "platform/CanvasWmf.h"
+#include "platform/Erreurs.h"
+#include "platform/qt/CanvasQt.h"
+
+namespace platform {
+namespace {
+
+void Verifier(const TDessinExporte& d)
+{
+    if (d.Largeur100mm <= 0 || d.Hauteur100mm <= 0 || !(d.UnitesParMm > 0) || !std::isfinite(d.UnitesParMm))
+        throw ERangeError("Dimensions du dessin à exporter incorrectes (" + std::to_string(d.Largeur100mm) + " x "
+                          + std::to_string(d.Hauteur100mm) + ")");
+}
+
+void Dessiner(const TDessinExporte& d, TCanvas& c)
+{
+    if (d.Dessiner)
+        d.Dessiner(c);
+}
+
+// The metafiles measure their texts on a picture surface: without one they
+// would only estimate them.
+void PreparerMesures()
+{
+    if (!FabriqueBitmapCanvasDefinie())
+        InstallerFabriqueBitmapQt();
+}
+
+} // namespace
+
+QByteArray DessinEnEmf(const TDessinExporte& d)
+{
+    Verifier(d);
+    PreparerMesures();
+    TCanvasEmf c(d.Largeur100mm, d.Hauteur100mm, d.UnitesParMm);
+    Dessiner(d, c);
+    const std::string octets = c.Octets();
+    return QByteArray(octets.data(), static_cast<qsizetype>(octets.size()));
+}
+
+QByteArray DessinEnSvg(const TDessinExporte& d)
+{
+    Verifier(d);
+    QByteArray svg;
+    QBuffer tampon(&svg);
+    tampon.open(QIODevice::WriteOnly);
+    // One device pixel per hundredth of a millimetre at 2540 dots per inch:
+    // the generator then writes the frame's exact size in millimetres.
+    QSvgGenerator g;
+    g.setOutputDevice(&tampon);
+    g.setResolution(2540);
+    g.setSize(QSize(d.Largeur100mm, d.Hauteur100mm));
+    g.setViewBox(QRect(0, 0, d.Largeur100mm, d.Hauteur100mm));
+    g.setTitle(QStringLiteral("Dessin"));
+    {
+        QPainter p(&g);
+        p.scale(100.0 / d.UnitesParMm, 100.0 / d.UnitesParMm);
+        TCanvasQt c(&p);
+        Dessiner(d, c);
+        p.end();
+    }
+    return svg;
+}
+
+QImage DessinEnImage(const TDessinExporte& d, double pixelsParMm, int maxPixels)
+{
+    Verifier(d);
+    if (!(pixelsParMm > 0))
+        pixelsParMm = 150.0 / 25.4;
+    const double plusLong = std::max(d.Largeur100mm, d.Hauteur100mm) / 100.0 * pixelsParMm;
+    if (maxPixels > 0 && plusLong > maxPixels)
+        pixelsParMm *= maxPixels / plusLong;
+    const int l = std::max(1, static_cast<int>(std::lround(d.Largeur100mm / 100.0 * pixelsParMm)));
+    const int h = std::max(1, static_cast<int>(std::lround(d.Hauteur100mm / 100.0 * pixelsParMm)));
+    QImage image(l, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setDotsPerMeterX(static_cast<int>(std::lround(pixelsParMm * 1000.0)));
+    image.setDotsPerMeterY(static_cast<int>(std::lround(pixelsParMm * 1000.0)));
+    {
+        QPainter p(&image);
+        p.scale(pixelsParMm / d.UnitesParMm, pixelsParMm / d.UnitesParMm);
+        TCanvasQt c(&p);
+        Dessiner(d, c);
+        p.end();
+    }
+    return image;
+}
+
+std::unique_ptr<QMimeData> MimeDessin(const TDessinExporte& d)
+{
+    auto mime = std::make_unique<QMimeData>();
+    const QByteArray emf = DessinEnEmf(d);
+    mime->setData(QStringLiteral("image/emf"), emf);
+    mime->setData(QStringLiteral("image/x-emf"), emf);
+    mime->setData(QStringLiteral("image/svg+xml"), DessinEnSvg(d));
+    const QImage image = DessinEnImage(d);
+    QByteArray png;
+    QBuffer tampon(&png);
+    tampon.open(QIODevice::WriteOnly);
+    image.save(&tampon, "PNG");
+    mime->setData(QStringLiteral("image/png"), png);
+    mime->setImageData(image);
+    return mime;
+}
+
+void CopierDessinPressePapiers(const TDessinExporte& d)
+{
+    // Everything is drawn before the clipboard is touched: a drawing that
+    // fails leaves the clipboard as it was.
+    std::unique_ptr<QMimeData> mime = MimeDessin(d);
+    QGuiApplication::clipboard()->setMimeData(mime.release());
+}
+
+void EnregistrerDessinEmf(const std::string& chemin, const TDessinExporte& d)
+{
+    Verifier(d);
+    PreparerMesures();
+    TCanvasEmf c(d.Largeur100mm, d.Hauteur100mm, d.UnitesParMm);
+    Dessiner(d, c);
+    c.Enregistrer(chemin);
+}
+
+void EnregistrerDessinWmf(const std::string& chemin, const TDessinExporte& d)
+{
+    Verifier(d);
+    PreparerMesures();
+    TCanvasWmf c(d.Largeur100mm, d.Hauteur100mm, d.UnitesParMm);
+    Dessiner(d, c);
+    c.Enregistrer(chemin);
+}
+
+} // namespace platform

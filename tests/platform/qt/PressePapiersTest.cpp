@@ -1,0 +1,163 @@
+#include <QBuffer>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QMimeData>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "platform/Erreurs.h"
+#include "platform/FixtureCanvas.h"
+#include "platform/qt/CanvasQt.h"
+#include "platform/qt/OutilsImage.h"
+#include "platform/qt/PressePapiers.h"
+
+using namespace platform;
+
+namespace {
+
+// The fixture: 800 x 600 units at 10 units per millimetre, 80 x 60 mm.
+TDessinExporte Fixture()
+{
+    TDessinExporte d;
+    d.Largeur100mm = 8000;
+    d.Hauteur100mm = 6000;
+    d.UnitesParMm = 10.0;
+    d.Dessiner = [](TCanvas& c) { fixture::DessinerFixture(c, false); };
+    return d;
+}
+
+int32_t Lire32(const QByteArray& b, int pos)
+{
+    int32_t v;
+    std::memcpy(&v, b.constData() + pos, 4);
+    return v;
+}
+
+// The fill of the first brush sample (solid dark red, 20..100 x 100..160 units).
+bool RougeAu(const QImage& im, double pixelsParUnite)
+{
+    const QColor c = im.pixelColor(static_cast<int>(60 * pixelsParUnite), static_cast<int>(130 * pixelsParUnite));
+    return c.red() > 150 && c.green() < 60 && c.blue() < 60;
+}
+
+} // namespace
+
+TEST(PressePapiers, LeDessinEstOffertEnEmfSvgEtPng)
+{
+    QGuiApplication::clipboard()->clear();
+    CopierDessinPressePapiers(Fixture());
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(mime, nullptr);
+    for (const char* f : {"image/emf", "image/x-emf", "image/svg+xml", "image/png"})
+        EXPECT_TRUE(mime->hasFormat(QString::fromLatin1(f))) << f;
+
+    // The enhanced metafile, framed in hundredths of a millimetre.
+    const QByteArray emf = mime->data(QStringLiteral("image/emf"));
+    ASSERT_GT(emf.size(), 88);
+    EXPECT_EQ(emf, mime->data(QStringLiteral("image/x-emf")));
+    EXPECT_EQ(Lire32(emf, 0), 1);
+    EXPECT_EQ(emf.mid(40, 4), QByteArray(" EMF"));
+    EXPECT_EQ(Lire32(emf, 32), 8000);
+    EXPECT_EQ(Lire32(emf, 36), 6000);
+    EXPECT_EQ(Lire32(emf, 48), emf.size());
+
+    // The SVG keeps the size in millimetres and draws the same picture.
+    const QByteArray svg = mime->data(QStringLiteral("image/svg+xml"));
+    EXPECT_TRUE(svg.contains("width=\"80mm\"")) << svg.left(400).toStdString();
+    EXPECT_TRUE(svg.contains("height=\"60mm\""));
+    EXPECT_TRUE(svg.contains("Gauche"));
+    {
+        QFile f(outils::DossierSortie() + "/presse_papiers.svg");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(svg);
+    }
+    // Qt's reader knows no fill patterns and says so for every hatch.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+    QSvgRenderer rendu(svg);
+    ASSERT_TRUE(rendu.isValid());
+    QImage imageSvg(800, 600, QImage::Format_RGB32);
+    imageSvg.fill(Qt::white);
+    {
+        // The reader smooths its lines: half a pixel across puts the thin ones
+        // on whole pixels, where the screen draws them.
+        QPainter p(&imageSvg);
+        p.translate(0.5, 0.5);
+        rendu.render(&p, QRectF(0, 0, 800, 600));
+    }
+    imageSvg.save(outils::DossierSortie() + "/presse_papiers_svg.png");
+    EXPECT_TRUE(RougeAu(imageSvg, 1.0));
+    auto ecran = TCanvasQt::SurNouvelleImage(800, 600);
+    fixture::DessinerFixture(*ecran, false);
+    // Lines, shapes, arcs and texts match the screen but for the reader's
+    // smoothing; hatches (which the reader cannot show) and the clipped shape
+    // (the export has no clipping) are left out of the comparison.
+    for (const QRect zone : {QRect(0, 0, 800, 95), QRect(0, 170, 360, 290)})
+        EXPECT_LT(outils::PartDifferenteVoisinage(ecran->ImageQt()->copy(zone), imageSvg.copy(zone), 2), 0.04)
+            << zone.y();
+
+    // The picture: 150 dots per inch, which it says, so it is pasted at 80 x 60 mm.
+    QImage png;
+    ASSERT_TRUE(png.loadFromData(mime->data(QStringLiteral("image/png")), "PNG"));
+    EXPECT_EQ(png.size(), QSize(472, 354));
+    EXPECT_NEAR(png.dotsPerMeterX(), 5906, 1);
+    EXPECT_TRUE(RougeAu(png, 472.0 / 800.0));
+    EXPECT_TRUE(mime->hasImage());
+}
+
+TEST(PressePapiers, UnGrandDessinDonneUneImageBornee)
+{
+    TDessinExporte d = Fixture();
+    d.Largeur100mm = 200000; // two metres
+    const QImage im = DessinEnImage(d, 10.0, 1000);
+    EXPECT_EQ(im.width(), 1000);
+    EXPECT_EQ(im.height(), 30);
+}
+
+TEST(PressePapiers, UnDessinQuiEchoueLaisseLePressePapiers)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
+    TDessinExporte d = Fixture();
+    d.Dessiner = [](TCanvas&) { throw ERangeError("échec"); };
+    EXPECT_THROW(CopierDessinPressePapiers(d), ERangeError);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("avant"));
+
+    d = Fixture();
+    d.Largeur100mm = 0;
+    EXPECT_THROW(CopierDessinPressePapiers(d), ERangeError);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("avant"));
+}
+
+TEST(PressePapiers, FichiersEmfEtWmf)
+{
+    const std::filesystem::path dossier = outils::DossierSortie().toStdString();
+    const std::string emf = (dossier / "presse_papiers.emf").string();
+    const std::string wmf = (dossier / "presse_papiers.wmf").string();
+    std::filesystem::remove(emf);
+    std::filesystem::remove(wmf);
+    EnregistrerDessinEmf(emf, Fixture());
+    EnregistrerDessinWmf(wmf, Fixture());
+    QFile fe(QString::fromStdString(emf)), fw(QString::fromStdString(wmf));
+    ASSERT_TRUE(fe.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(fw.open(QIODevice::ReadOnly));
+    EXPECT_EQ(fe.readAll(), DessinEnEmf(Fixture()));
+    const QByteArray w = fw.readAll();
+    EXPECT_EQ(static_cast<uint32_t>(Lire32(w, 0)), 0x9AC6CDD7u); // placeable header
+
+    // Too large for the old format's 16-bit coordinates: an error, and no file.
+    const std::string grand = (dossier / "trop_grand.wmf").string();
+    std::filesystem::remove(grand);
+    TDessinExporte d = Fixture();
+    d.Largeur100mm = 500000;
+    d.Dessiner = [](TCanvas& c) {
+        c.MoveTo(0, 0);
+        c.LineTo(50000, 10);
+    };
+    EXPECT_THROW(EnregistrerDessinWmf(grand, d), ERangeError);
+    EXPECT_FALSE(std::filesystem::exists(grand));
+}
