@@ -130,7 +130,10 @@ TJournal::TJournal(QWidget* parent) : QWidget(parent, Qt::Window)
     RE->setObjectName(QStringLiteral("RE"));
     RE->setReadOnly(true);
     RE->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    RE->setLineWrapMode(QTextEdit::NoWrap);
+    // Long lines wrap: the list scrolls only vertically, so a line cut at the
+    // window's edge could not be read.
+    RE->setLineWrapMode(QTextEdit::WidgetWidth);
+    RE->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RE->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     RE->installEventFilter(this);
     RE->move(8, 8);

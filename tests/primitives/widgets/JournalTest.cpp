@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 
@@ -215,6 +216,28 @@ TEST(Journal, DispositionAuRedimensionnement)
     EXPECT_EQ(j.RE->height(), 400 - j.Panel1->height() - 24);
     EXPECT_EQ(j.Panel1->x(), (500 - j.Panel1->width()) / 2);
     EXPECT_EQ(j.Panel1->y(), j.RE->y() + j.RE->height() + 8);
+}
+
+TEST(Journal, UneLigneLongueSeLitEntiere)
+{
+    TJournal j;
+    j.show();
+    j.Texte("Avertissement n°1: piste trop proche de la pastille U3.14 sur la face cuivre", CouleurJournalRouge);
+    j.Texte("ligne suivante");
+    QApplication::processEvents();
+    // The list scrolls only vertically: the whole line lies inside it.
+    const QTextBlock longue = j.RE->document()->firstBlock();
+    QTextCursor fin(longue);
+    fin.movePosition(QTextCursor::EndOfBlock);
+    EXPECT_LE(j.RE->cursorRect(fin).right(), j.RE->viewport()->width());
+    EXPECT_EQ(j.RE->horizontalScrollBar()->maximum(), 0);
+    // Still one journal line, and a click on its second row hands the whole of it.
+    EXPECT_EQ(j.NombreLignes(), 2u);
+    TFenetreDoc doc;
+    j.Child = &doc;
+    QTest::mouseClick(j.RE->viewport(), Qt::LeftButton, {}, j.RE->cursorRect(fin).center() - QPoint(5, 0));
+    ASSERT_EQ(doc.Clics.size(), 1u);
+    EXPECT_EQ(doc.Clics[0], j.Ligne(0));
 }
 
 TEST(Journal, SauverEcritEnWindows1252PuisOuvreLEditeur)
