@@ -33,8 +33,10 @@ TCustomRegle::TCustomRegle(bool horizontale, QWidget* parent) : QWidget(parent),
 
 void TCustomRegle::SetNbDivSec(int32_t n)
 {
-    if (n >= 0)
+    if (n >= 0) {
         m_nbDivSec = n;
+        m_aJour = false;
+    }
 }
 
 void TCustomRegle::SetStyle(uint8_t s)
@@ -256,6 +258,9 @@ void TCustomRegle::SetPosition(int32_t p)
 
 void TCustomRegle::paintEvent(QPaintEvent*)
 {
+    // The editor sets the fields (the labels included) and repaints; a paint
+    // the system asks for must show them too, so every paint draws anew.
+    m_aJour = false;
     QPainter p(this);
     p.drawImage(0, 0, Tampon());
 }
@@ -271,6 +276,14 @@ void TCustomRegle::resizeEvent(QResizeEvent* e)
 TRegleHori::TRegleHori(QWidget* parent) : TCustomRegle(true, parent)
 {
     setObjectName(QStringLiteral("RegleHori"));
+}
+
+void TRegleHori::SetTexteZoneLibre(const std::string& s)
+{
+    if (s == m_texteZoneLibre)
+        return;
+    m_texteZoneLibre = s;
+    Invalider();
 }
 
 void TRegleHori::SetPosition(int32_t p)

@@ -19,23 +19,23 @@ class TCustomRegle : public QWidget {
     Q_OBJECT
 public:
     int32_t Decalage() const { return m_decalage; }
-    void SetDecalage(int32_t v) { m_decalage = v; }
+    void SetDecalage(int32_t v) { m_decalage = v; m_aJour = false; }
     float Ecart() const { return m_ecart; }
-    void SetEcart(float v) { m_ecart = v; }
+    void SetEcart(float v) { m_ecart = v; m_aJour = false; }
     int32_t Position() const { return m_position; }
     int32_t NbDivSec() const { return m_nbDivSec; }
     // Negative values are refused.
     void SetNbDivSec(int32_t n);
     platform::TColor ColorCurseur() const { return m_colorCurseur; }
-    void SetColorCurseur(platform::TColor c) { m_colorCurseur = c; }
+    void SetColorCurseur(platform::TColor c) { m_colorCurseur = c; m_aJour = false; }
     uint8_t Style() const { return m_style; }
     void SetStyle(uint8_t s);
     int32_t PositionZ() const { return m_positionZ; }
-    void SetPositionZ(int32_t p) { m_positionZ = p; }
+    void SetPositionZ(int32_t p) { m_positionZ = p; m_aJour = false; }
     TModeGrad ModeGrad() const { return m_modeGrad; }
-    void SetModeGrad(TModeGrad m) { m_modeGrad = m; }
+    void SetModeGrad(TModeGrad m) { m_modeGrad = m; m_aJour = false; }
     TTipeRegleSens Sens() const { return m_sens; }
-    void SetSens(TTipeRegleSens s) { m_sens = s; }
+    void SetSens(TTipeRegleSens s) { m_sens = s; m_aJour = false; }
 
     // Label of each major division from the origin on; empty: no label.
     std::vector<std::string> Texte;
@@ -50,11 +50,15 @@ public:
     // The cursor triangle at along-position x.
     void DessinerCurseur(platform::TCanvas& c, int32_t x, platform::TColor fond, platform::TColor trait);
 
-    // What the widget shows.
+    // The ruler as last drawn (the cursor moved since included). The setters
+    // only store their value; the next paint draws them all.
     const QImage& Tampon();
 
 protected:
     explicit TCustomRegle(bool horizontale, QWidget* parent);
+
+    // The next Tampon draws the whole ruler again.
+    void Invalider() { m_aJour = false; }
 
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
@@ -96,7 +100,7 @@ public:
     explicit TRegleHori(QWidget* parent = nullptr);
 
     const std::string& TexteZoneLibre() const { return m_texteZoneLibre; }
-    void SetTexteZoneLibre(const std::string& s) { m_texteZoneLibre = s; }
+    void SetTexteZoneLibre(const std::string& s);
     // Positions over the corner square are ignored.
     void SetPosition(int32_t p) override;
 

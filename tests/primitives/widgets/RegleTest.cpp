@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 using platform::TAppelCanvas;
@@ -206,4 +207,34 @@ TEST(Regle, CurseurZeroEtReglages)
     TCanvasEnregistreur c(23, 200);
     v.Dessiner(c);
     EXPECT_TRUE(Graduations(c, platform::clBlack, 8, true).empty());
+}
+
+TEST(Regle, UnePeintureMontreLesReglagesDuMoment)
+{
+    // The editor changes the fields after a zoom or a scroll, then the window
+    // is painted (asked by the editor or by the system).
+    auto regle = [](int32_t decalage, const std::string& unite, std::vector<std::string> labels) {
+        auto r = std::make_unique<TRegleHori>();
+        r->resize(300, 23);
+        r->SetEcart(50);
+        r->SetNbDivSec(5);
+        r->SetDecalage(decalage);
+        r->SetPositionZ(decalage);
+        r->SetTexteZoneLibre(unite);
+        r->Texte = std::move(labels);
+        return r;
+    };
+    auto r = regle(30, "mm", {"0", "1", "2"});
+    r->show();
+    r->grab();
+    r->SetDecalage(80);
+    r->SetPositionZ(80);
+    r->SetTexteZoneLibre("cm");
+    r->Texte = {"0", "10"};
+    const QImage vue = r->grab().toImage();
+    auto autre = regle(80, "cm", {"0", "10"});
+    autre->show();
+    const QImage attendue = autre->grab().toImage();
+    EXPECT_EQ(vue, attendue);
+    EXPECT_EQ(r->Tampon(), attendue.convertToFormat(r->Tampon().format()));
 }
