@@ -1,5 +1,7 @@
 #include "platform/Imprimante.h"
 
+#include "platform/BoiteMessage.h"
+
 namespace platform {
 namespace {
 
@@ -19,7 +21,7 @@ public:
     bool Imprime() const override { return false; }
     TCanvas& Canvas() override { throw Erreur(); }
     void DialogueConfiguration(void*) override {}
-    void Avertir(void*, const std::string&) override {}
+    void Avertir(void*, const std::string& texte) override { MessageAvertissement(texte); }
 
 private:
     static EPrinterError Erreur() { return EPrinterError("Aucune imprimante n'est installée"); }

@@ -7,6 +7,7 @@
 #include "primitives/Arc.h"
 #include "primitives/ZoneDessin.h"
 #include "primitives/impression0.h"
+#include "support/BoiteEnregistree.h"
 
 using namespace platform;
 
@@ -119,6 +120,17 @@ TEST_F(Impression, WithoutAPrinterOrWhenItFails)
     f->enPanne = true;
     ConfigurerImprimante(nullptr);
     EXPECT_EQ(f->avertissements, std::vector<std::string>{"Aucune imprimante connectée"});
+}
+
+TEST_F(Impression, SetUpWithoutAnyPrinterInstalledWarns)
+{
+    DefinirImprimante(nullptr);
+    essai::BoiteEnregistree boite;
+    ConfigurerImprimante(nullptr);
+    ASSERT_EQ(boite.messages.size(), 1u);
+    EXPECT_EQ(boite.messages[0].texte, "Aucune imprimante connectée");
+    EXPECT_EQ(boite.messages[0].icone, IconeMessage::Avertissement);
+    EXPECT_EQ(boite.messages[0].boutons, BoutonsMessage::Ok);
 }
 
 TEST_F(Impression, PrinterNameWithItsPortOnTheFamiliesThatKeptOne)

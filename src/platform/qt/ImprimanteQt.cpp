@@ -1,9 +1,10 @@
 #include "platform/qt/ImprimanteQt.h"
 
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QWidget>
+
+#include "platform/BoiteMessage.h"
 
 namespace platform {
 
@@ -123,10 +124,11 @@ void TImprimanteQt::DialogueConfiguration(void* proprietaire)
     d.exec();
 }
 
-void TImprimanteQt::Avertir(void* proprietaire, const std::string& texte)
+void TImprimanteQt::Avertir(void*, const std::string& texte)
 {
-    QMessageBox::warning(static_cast<QWidget*>(proprietaire), QString(), QString::fromStdString(texte),
-                         QMessageBox::Ok);
+    // Through the program's message box, which is modal over the active
+    // window and which tests replace.
+    BoiteMessage().Afficher({}, texte, IconeMessage::Avertissement, BoutonsMessage::Ok);
 }
 
 } // namespace platform

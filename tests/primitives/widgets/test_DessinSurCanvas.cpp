@@ -13,6 +13,7 @@
 #include "primitives/ZoneDessin.h"
 #include "primitives/canvasExt_CAO.h"
 #include "primitives/impression0.h"
+#include "support/BoiteEnregistree.h"
 
 using namespace platform;
 
@@ -172,4 +173,14 @@ TEST(ImprimantePdf, PageAndMarginsOfTheReplacedPrinter)
     QProcess ppm;
     ppm.start("pdftoppm", {"-r", "50", "-png", "-singlefile", pdf, Sortie() + "/impression"});
     ppm.waitForFinished(60000);
+}
+
+TEST(ImprimantePdf, ItsWarningsGoThroughTheProgramsMessageBox)
+{
+    essai::BoiteEnregistree boite;
+    TImprimanteQt imprimante(Sortie() + "/rien.pdf", QPageSize(QPageSize::A4), QMarginsF());
+    imprimante.Avertir(nullptr, "Aucune imprimante connectée");
+    ASSERT_EQ(boite.messages.size(), 1u);
+    EXPECT_EQ(boite.messages[0].texte, "Aucune imprimante connectée");
+    EXPECT_EQ(boite.messages[0].icone, IconeMessage::Avertissement);
 }
