@@ -113,20 +113,40 @@ void TSecretPanel::SetActive(bool actif)
                 w->hide();
             }
         }
-        if (OnStartPlay)
-            OnStartPlay(this);
+        if (OnStartPlay) {
+            try {
+                OnStartPlay(this);
+            } catch (...) {
+                // A start that fails leaves the panel as it was, not half playing.
+                m_active = false;
+                Arreter();
+                MontrerEnfants();
+                update();
+                throw;
+            }
+        }
     } else {
-        FTimer->SetEnabled(false);
-        FScrollCnt = 0;
-        FMemoryImage = QImage();
+        Arreter();
         if (OnStopPlay)
             OnStopPlay(this);
-        for (const auto& w : FHiddenList)
-            if (w)
-                w->show();
-        FHiddenList.clear();
+        MontrerEnfants();
     }
     update();
+}
+
+void TSecretPanel::Arreter()
+{
+    FTimer->SetEnabled(false);
+    FScrollCnt = 0;
+    FMemoryImage = QImage();
+}
+
+void TSecretPanel::MontrerEnfants()
+{
+    for (const auto& w : FHiddenList)
+        if (w)
+            w->show();
+    FHiddenList.clear();
 }
 
 void TSecretPanel::RecalcDrawRect()

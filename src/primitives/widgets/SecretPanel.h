@@ -72,6 +72,8 @@ private:
     void RecalcDrawRect();
     void PaintText();
     void MajSiActif();
+    void Arreter();
+    void MontrerEnfants();
 
     bool m_active = false;
     std::vector<std::string> m_lines;

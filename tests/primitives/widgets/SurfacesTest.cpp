@@ -1,6 +1,7 @@
 #include "platform/qt/CanvasQt.h"
 #include "primitives/widgets/MaColorDialog.h"
 #include "primitives/widgets/PanelControl.h"
+#include "primitives/widgets/RxTimer.h"
 #include "primitives/widgets/ScrollBoxPaint.h"
 #include "primitives/widgets/SecretPanel.h"
 #include "primitives/widgets/dialinfo.h"
@@ -12,6 +13,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -149,6 +152,29 @@ TEST(SecretPanel, LeTexteDefileEtSArrete)
     sp.TimerExpired();
     EXPECT_EQ(sp.ScrollCnt(), 0);
     EXPECT_TRUE(sp.Active());
+}
+
+TEST(SecretPanel, UnDepartQuiEchoueLaisseLePanneauArrete)
+{
+    TSecretPanel sp;
+    sp.resize(200, 100);
+    auto* enfant = new QPushButton("x", &sp);
+    sp.show();
+    int arrets = 0;
+    sp.OnStartPlay = [](QObject*) { throw std::runtime_error("départ impossible"); };
+    sp.OnStopPlay = [&](QObject*) { ++arrets; };
+    sp.SetLines({"Ligne"});
+    EXPECT_THROW(sp.Play(), std::runtime_error);
+    EXPECT_FALSE(sp.Active());
+    EXPECT_FALSE(sp.Timer()->Arme());
+    EXPECT_FALSE(enfant->isHidden());
+    EXPECT_TRUE(sp.MemoryImage().isNull());
+    EXPECT_EQ(arrets, 0);
+    // A later start that works plays normally.
+    sp.OnStartPlay = nullptr;
+    sp.Play();
+    EXPECT_TRUE(sp.Active());
+    EXPECT_TRUE(enfant->isHidden());
 }
 
 TEST(DlgInfo, LignesEtVitesse)
