@@ -79,6 +79,10 @@ constexpr int32_t AlignHaut = 0;
 constexpr int32_t AlignBas = 8;
 constexpr int32_t AlignLigneBase = 24;
 
+// What is drawn along an arc of an ellipse: the arc alone, the arc closed by
+// both radii (a pie) or by its chord.
+enum class TFormeArc : uint8_t { Arc, Pie, Chord };
+
 struct TPen {
     TColor Color = clBlack;
     int32_t Width = 1; // 0 draws one unit wide, like 1
@@ -138,11 +142,11 @@ public:
 
     // Polygons are filled even-odd and closed by the canvas; the pen position is not moved.
     template <class R>
-    void Polyline(const R& points) { Avec(points, [this](const TPointCanvas* p, size_t n) { DoPolyline(p, n); }); }
-    void Polyline(std::initializer_list<TPointCanvas> points) { DoPolyline(points.begin(), points.size()); }
+    void Polyline(const R& points) { Avec(points, [this](const TPointCanvas* p, size_t n) { DoPoly(p, n, false); }); }
+    void Polyline(std::initializer_list<TPointCanvas> points) { DoPoly(points.begin(), points.size(), false); }
     template <class R>
-    void Polygon(const R& points) { Avec(points, [this](const TPointCanvas* p, size_t n) { DoPolygon(p, n); }); }
-    void Polygon(std::initializer_list<TPointCanvas> points) { DoPolygon(points.begin(), points.size()); }
+    void Polygon(const R& points) { Avec(points, [this](const TPointCanvas* p, size_t n) { DoPoly(p, n, true); }); }
+    void Polygon(std::initializer_list<TPointCanvas> points) { DoPoly(points.begin(), points.size(), true); }
 
     // Outline with the pen, inside with the brush; right and bottom excluded.
     virtual void Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) = 0;
@@ -154,9 +158,18 @@ public:
     // The ellipse inscribed in (l, t, r, b), counter-clockwise as seen from the
     // ray through (x1, y1) to the ray through (x2, y2); equal rays give the whole
     // ellipse. Pie closes it with both radii, Chord with the straight line.
-    virtual void Arc(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2) = 0;
-    virtual void Pie(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2) = 0;
-    virtual void Chord(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2) = 0;
+    void Arc(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+    {
+        DoArc(TFormeArc::Arc, l, t, r, b, x1, y1, x2, y2);
+    }
+    void Pie(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+    {
+        DoArc(TFormeArc::Pie, l, t, r, b, x1, y1, x2, y2);
+    }
+    void Chord(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+    {
+        DoArc(TFormeArc::Chord, l, t, r, b, x1, y1, x2, y2);
+    }
 
     // Text in UTF-8 at the reference point given by TextAlign, in the font colour,
     // over an opaque background when FondOpaque().
@@ -178,8 +191,12 @@ public:
 
 protected:
     virtual void DoLine(TPointCanvas a, TPointCanvas b) = 0;
-    virtual void DoPolyline(const TPointCanvas* p, size_t n) = 0;
-    virtual void DoPolygon(const TPointCanvas* p, size_t n) = 0;
+    // An open line through the points, or with ferme the polygon they close,
+    // filled with the brush.
+    virtual void DoPoly(const TPointCanvas* p, size_t n, bool ferme) = 0;
+    // Pies and chords are filled with the brush; the arc alone is not.
+    virtual void DoArc(TFormeArc forme, int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1,
+                       int32_t x2, int32_t y2) = 0;
 
 private:
     // Accepts any range of points with X and Y members (document points included).

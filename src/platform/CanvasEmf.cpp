@@ -173,16 +173,13 @@ int TCanvasEmf::Garder(uintptr_t objet)
 void TCanvasEmf::GdiMoveTo(int32_t x, int32_t y) { ::MoveToEx(Dc(m_dc), x, y, nullptr); }
 void TCanvasEmf::GdiLineTo(int32_t x, int32_t y) { ::LineTo(Dc(m_dc), x, y); }
 
-void TCanvasEmf::GdiPolyline(const TPointCanvas* p, size_t n)
+void TCanvasEmf::GdiPoly(const TPointCanvas* p, size_t n, bool ferme)
 {
     const auto v = VersPoints(p, n);
-    ::Polyline(Dc(m_dc), v.data(), static_cast<INT>(v.size()));
-}
-
-void TCanvasEmf::GdiPolygon(const TPointCanvas* p, size_t n)
-{
-    const auto v = VersPoints(p, n);
-    ::Polygon(Dc(m_dc), v.data(), static_cast<INT>(v.size()));
+    if (ferme)
+        ::Polygon(Dc(m_dc), v.data(), static_cast<INT>(v.size()));
+    else
+        ::Polyline(Dc(m_dc), v.data(), static_cast<INT>(v.size()));
 }
 
 void TCanvasEmf::GdiRectangle(int32_t l, int32_t t, int32_t r, int32_t b) { ::Rectangle(Dc(m_dc), l, t, r, b); }
@@ -213,21 +210,21 @@ void TCanvasEmf::GdiRoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_
         for (const auto& p : PointsArc(a))
             pts.push_back(p);
     }
-    GdiPolygon(pts.data(), pts.size());
+    GdiPoly(pts.data(), pts.size(), true);
 }
 
-void TCanvasEmf::GdiArc(Forme f, int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2,
+void TCanvasEmf::GdiArc(TFormeArc f, int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2,
                         int32_t y2)
 {
-    if (f == Forme::Arc) {
+    if (f == TFormeArc::Arc) {
         ::Arc(Dc(m_dc), l, t, r, b, x1, y1, x2, y2);
         return;
     }
     const TArcEllipse a = CalculerArc(l, t, r, b, x1, y1, x2, y2);
     std::vector<TPointCanvas> pts = PointsArc(a);
-    if (f == Forme::Pie && a.Etendue < 360)
+    if (f == TFormeArc::Pie && a.Etendue < 360)
         pts.push_back({static_cast<int32_t>(std::lround(a.Cx)), static_cast<int32_t>(std::lround(a.Cy))});
-    GdiPolygon(pts.data(), pts.size());
+    GdiPoly(pts.data(), pts.size(), true);
 }
 
 void TCanvasEmf::GdiTextOut(int32_t x, int32_t y, const std::string& texteUtf8, bool)

@@ -49,24 +49,14 @@ void TCanvasEnregistreur::Noter(std::string nom, std::vector<int32_t> args, std:
 
 void TCanvasEnregistreur::DoLine(TPointCanvas a, TPointCanvas b) { Noter("LineTo", {a.X, a.Y, b.X, b.Y}); }
 
-void TCanvasEnregistreur::DoPolyline(const TPointCanvas* p, size_t n)
+void TCanvasEnregistreur::DoPoly(const TPointCanvas* p, size_t n, bool ferme)
 {
     std::vector<int32_t> v;
     for (size_t i = 0; i < n; ++i) {
         v.push_back(p[i].X);
         v.push_back(p[i].Y);
     }
-    Noter("Polyline", std::move(v));
-}
-
-void TCanvasEnregistreur::DoPolygon(const TPointCanvas* p, size_t n)
-{
-    std::vector<int32_t> v;
-    for (size_t i = 0; i < n; ++i) {
-        v.push_back(p[i].X);
-        v.push_back(p[i].Y);
-    }
-    Noter("Polygon", std::move(v));
+    Noter(ferme ? "Polygon" : "Polyline", std::move(v));
 }
 
 void TCanvasEnregistreur::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) { Noter("Rectangle", {l, t, r, b}); }
@@ -76,17 +66,11 @@ void TCanvasEnregistreur::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, 
 {
     Noter("RoundRect", {l, t, r, b, cx, cy});
 }
-void TCanvasEnregistreur::Arc(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+void TCanvasEnregistreur::DoArc(TFormeArc forme, int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1,
+                                int32_t x2, int32_t y2)
 {
-    Noter("Arc", {l, t, r, b, x1, y1, x2, y2});
-}
-void TCanvasEnregistreur::Pie(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-{
-    Noter("Pie", {l, t, r, b, x1, y1, x2, y2});
-}
-void TCanvasEnregistreur::Chord(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-{
-    Noter("Chord", {l, t, r, b, x1, y1, x2, y2});
+    const char* nom = forme == TFormeArc::Arc ? "Arc" : forme == TFormeArc::Pie ? "Pie" : "Chord";
+    Noter(nom, {l, t, r, b, x1, y1, x2, y2});
 }
 void TCanvasEnregistreur::TextOut(int32_t x, int32_t y, const std::string& texte) { Noter("TextOut", {x, y}, texte); }
 

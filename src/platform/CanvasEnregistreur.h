@@ -40,9 +40,6 @@ public:
     void FillRect(const TRectCanvas& r) override;
     void Ellipse(int32_t l, int32_t t, int32_t r, int32_t b) override;
     void RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t cx, int32_t cy) override;
-    void Arc(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
-    void Pie(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
-    void Chord(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
     void TextOut(int32_t x, int32_t y, const std::string& texte) override;
     // Fixed metrics so that tests know the numbers: every character is half the
     // font height wide, the cell is the font height.
@@ -62,8 +59,9 @@ public:
 
 protected:
     void DoLine(TPointCanvas a, TPointCanvas b) override;
-    void DoPolyline(const TPointCanvas* p, size_t n) override;
-    void DoPolygon(const TPointCanvas* p, size_t n) override;
+    void DoPoly(const TPointCanvas* p, size_t n, bool ferme) override;
+    void DoArc(TFormeArc forme, int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2,
+               int32_t y2) override;
 
 private:
     void Noter(std::string nom, std::vector<int32_t> args, std::string texte = {});

@@ -69,14 +69,7 @@ void TCanvasMetafichier::PreparerForme(bool avecPinceau)
         m_objBrush = nouveau;
         m_brush = voulu;
     }
-    if (m_bkOpaque != FondOpaque()) {
-        GdiSetBkMode(FondOpaque());
-        m_bkOpaque = FondOpaque();
-    }
-    if (m_bkColor != Brush.Color) {
-        GdiSetBkColor(Brush.Color);
-        m_bkColor = Brush.Color;
-    }
+    PreparerFond();
     // R2_COPYPEN 13, R2_NOT 6, R2_XORPEN 7, R2_NOTXORPEN 10.
     const int rop = Pen.Mode == pmNot ? 6 : Pen.Mode == pmXor ? 7 : Pen.Mode == pmNotXor ? 10 : 13;
     if (m_rop != rop) {
@@ -103,6 +96,11 @@ void TCanvasMetafichier::PreparerTexte()
         GdiSetTextAlign(TextAlign);
         m_align = TextAlign;
     }
+    PreparerFond();
+}
+
+void TCanvasMetafichier::PreparerFond()
+{
     if (m_bkOpaque != FondOpaque()) {
         GdiSetBkMode(FondOpaque());
         m_bkOpaque = FondOpaque();
@@ -120,20 +118,12 @@ void TCanvasMetafichier::DoLine(TPointCanvas a, TPointCanvas b)
     GdiLineTo(b.X, b.Y);
 }
 
-void TCanvasMetafichier::DoPolyline(const TPointCanvas* p, size_t n)
+void TCanvasMetafichier::DoPoly(const TPointCanvas* p, size_t n, bool ferme)
 {
     if (n < 2)
         return;
-    PreparerForme(false);
-    GdiPolyline(p, n);
-}
-
-void TCanvasMetafichier::DoPolygon(const TPointCanvas* p, size_t n)
-{
-    if (n < 2)
-        return;
-    PreparerForme(true);
-    GdiPolygon(p, n);
+    PreparerForme(ferme);
+    GdiPoly(p, n, ferme);
 }
 
 void TCanvasMetafichier::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b)
@@ -166,22 +156,11 @@ void TCanvasMetafichier::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, i
     GdiRoundRect(l, t, r, b, cx, cy);
 }
 
-void TCanvasMetafichier::Arc(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+void TCanvasMetafichier::DoArc(TFormeArc forme, int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1,
+                               int32_t x2, int32_t y2)
 {
-    PreparerForme(false);
-    GdiArc(Forme::Arc, l, t, r, b, x1, y1, x2, y2);
-}
-
-void TCanvasMetafichier::Pie(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-{
-    PreparerForme(true);
-    GdiArc(Forme::Pie, l, t, r, b, x1, y1, x2, y2);
-}
-
-void TCanvasMetafichier::Chord(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-{
-    PreparerForme(true);
-    GdiArc(Forme::Chord, l, t, r, b, x1, y1, x2, y2);
+    PreparerForme(forme != TFormeArc::Arc);
+    GdiArc(forme, l, t, r, b, x1, y1, x2, y2);
 }
 
 void TCanvasMetafichier::TextOut(int32_t x, int32_t y, const std::string& texte)

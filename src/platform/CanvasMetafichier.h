@@ -29,9 +29,6 @@ public:
     void FillRect(const TRectCanvas& r) override;
     void Ellipse(int32_t l, int32_t t, int32_t r, int32_t b) override;
     void RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t cx, int32_t cy) override;
-    void Arc(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
-    void Pie(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
-    void Chord(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
     void TextOut(int32_t x, int32_t y, const std::string& texte) override;
     // Measured on the reference picture surface (the screen's fonts), scaled to the font height.
     int32_t TextWidth(const std::string& texte) override;
@@ -45,20 +42,19 @@ public:
 
 protected:
     void DoLine(TPointCanvas a, TPointCanvas b) override;
-    void DoPolyline(const TPointCanvas* p, size_t n) override;
-    void DoPolygon(const TPointCanvas* p, size_t n) override;
+    void DoPoly(const TPointCanvas* p, size_t n, bool ferme) override;
+    void DoArc(TFormeArc forme, int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2,
+               int32_t y2) override;
 
     // The Windows drawing calls of a back end. Object handles are small integers
     // the back end gives out and takes back.
-    enum class Forme { Arc, Pie, Chord };
     virtual void GdiMoveTo(int32_t x, int32_t y) = 0;
     virtual void GdiLineTo(int32_t x, int32_t y) = 0;
-    virtual void GdiPolyline(const TPointCanvas* p, size_t n) = 0;
-    virtual void GdiPolygon(const TPointCanvas* p, size_t n) = 0;
+    virtual void GdiPoly(const TPointCanvas* p, size_t n, bool ferme) = 0;
     virtual void GdiRectangle(int32_t l, int32_t t, int32_t r, int32_t b) = 0;
     virtual void GdiEllipse(int32_t l, int32_t t, int32_t r, int32_t b) = 0;
     virtual void GdiRoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t cx, int32_t cy) = 0;
-    virtual void GdiArc(Forme f, int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2,
+    virtual void GdiArc(TFormeArc f, int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2,
                         int32_t y2) = 0;
     virtual void GdiTextOut(int32_t x, int32_t y, const std::string& texteUtf8, bool grec) = 0;
     virtual void GdiSetPixel(int32_t x, int32_t y, TColor c) = 0;
@@ -82,6 +78,8 @@ protected:
     void PreparerForme(bool avecPinceau);
     // Brings font, text colour and alignment up to date before a text.
     void PreparerTexte();
+    // Brings the background mode and colour up to date.
+    void PreparerFond();
 
 private:
     int32_t m_largeur, m_hauteur;

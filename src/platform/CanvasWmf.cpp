@@ -11,6 +11,9 @@
 namespace platform {
 namespace {
 
+// Counts of points and characters are signed 16-bit words in this format.
+constexpr size_t MaxElements = 32767;
+
 uint16_t Mot(int32_t v)
 {
     if (v < -32768 || v > 32767)
@@ -136,24 +139,24 @@ void TCanvasWmf::Enregistrer(const std::string& chemin) { EcrireFichierAtomique(
 void TCanvasWmf::GdiMoveTo(int32_t x, int32_t y) { Enregistrement(0x0214, {Mot(y), Mot(x)}); }
 void TCanvasWmf::GdiLineTo(int32_t x, int32_t y) { Enregistrement(0x0213, {Mot(y), Mot(x)}); }
 
-void TCanvasWmf::GdiPolyline(const TPointCanvas* p, size_t n)
+void TCanvasWmf::GdiPoly(const TPointCanvas* p, size_t n, bool ferme)
 {
+    // The point count is a signed 16-bit word. A longer line is written in
+    // pieces that share their ends; a polygon cannot be cut without changing
+    // its fill, so it is refused rather than written wrong.
+    if (n > MaxElements) {
+        if (ferme)
+            throw ERangeError("Polygone de " + std::to_string(n) + " points trop grand pour un métafichier Windows");
+        for (size_t debut = 0; debut + 1 < n; debut += MaxElements - 1)
+            GdiPoly(p + debut, std::min(MaxElements, n - debut), false);
+        return;
+    }
     std::vector<uint16_t> m{static_cast<uint16_t>(n)};
     for (size_t i = 0; i < n; ++i) {
         m.push_back(Mot(p[i].X));
         m.push_back(Mot(p[i].Y));
     }
-    Enregistrement(0x0325, m);
-}
-
-void TCanvasWmf::GdiPolygon(const TPointCanvas* p, size_t n)
-{
-    std::vector<uint16_t> m{static_cast<uint16_t>(n)};
-    for (size_t i = 0; i < n; ++i) {
-        m.push_back(Mot(p[i].X));
-        m.push_back(Mot(p[i].Y));
-    }
-    Enregistrement(0x0324, m);
+    Enregistrement(ferme ? 0x0324 : 0x0325, m);
 }
 
 void TCanvasWmf::GdiRectangle(int32_t l, int32_t t, int32_t r, int32_t b)
@@ -171,16 +174,18 @@ void TCanvasWmf::GdiRoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_
     Enregistrement(0x061C, {Mot(cy), Mot(cx), Mot(b), Mot(r), Mot(t), Mot(l)});
 }
 
-void TCanvasWmf::GdiArc(Forme f, int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2,
+void TCanvasWmf::GdiArc(TFormeArc f, int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2,
                         int32_t y2)
 {
-    const uint16_t fonction = f == Forme::Arc ? 0x0817 : f == Forme::Pie ? 0x081A : 0x0830;
+    const uint16_t fonction = f == TFormeArc::Arc ? 0x0817 : f == TFormeArc::Pie ? 0x081A : 0x0830;
     Enregistrement(fonction, {Mot(y2), Mot(x2), Mot(y1), Mot(x1), Mot(b), Mot(r), Mot(t), Mot(l)});
 }
 
 void TCanvasWmf::GdiTextOut(int32_t x, int32_t y, const std::string& texteUtf8, bool grec)
 {
     const std::string s = Encoder(texteUtf8, grec);
+    if (s.size() > MaxElements)
+        throw ERangeError("Texte de " + std::to_string(s.size()) + " caractères trop long pour un métafichier Windows");
     std::vector<uint16_t> m{static_cast<uint16_t>(s.size())};
     Empaqueter(m, s);
     m.push_back(Mot(y));

@@ -22,12 +22,11 @@ public:
 protected:
     void GdiMoveTo(int32_t x, int32_t y) override;
     void GdiLineTo(int32_t x, int32_t y) override;
-    void GdiPolyline(const TPointCanvas* p, size_t n) override;
-    void GdiPolygon(const TPointCanvas* p, size_t n) override;
+    void GdiPoly(const TPointCanvas* p, size_t n, bool ferme) override;
     void GdiRectangle(int32_t l, int32_t t, int32_t r, int32_t b) override;
     void GdiEllipse(int32_t l, int32_t t, int32_t r, int32_t b) override;
     void GdiRoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t cx, int32_t cy) override;
-    void GdiArc(Forme f, int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2,
+    void GdiArc(TFormeArc f, int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2,
                 int32_t y2) override;
     void GdiTextOut(int32_t x, int32_t y, const std::string& texteUtf8, bool grec) override;
     void GdiSetPixel(int32_t x, int32_t y, TColor c) override;

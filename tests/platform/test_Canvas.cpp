@@ -173,3 +173,31 @@ TEST(CanvasWmf, RecordsOfShapesTextAndObjects)
     EXPECT_EQ(texte.fonction, 0x0521);
     EXPECT_EQ(texte.mots, (std::vector<uint16_t>{2, 0xD931, 6, 5}));
 }
+
+TEST(CanvasWmf, CountsBeyondSixteenBitsAreNeverWrittenTruncated)
+{
+    // A line of 40000 points: written in pieces that share their ends.
+    std::vector<TPointCanvas> points;
+    for (int i = 0; i < 40000; ++i)
+        points.push_back({i % 1000, i / 1000});
+    TCanvasWmf c(10000, 10000, 10.0);
+    c.Polyline(points);
+    std::vector<std::vector<uint16_t>> morceaux;
+    for (const auto& e : Lire(c.Octets()))
+        if (e.fonction == 0x0325)
+            morceaux.push_back(e.mots);
+    ASSERT_EQ(morceaux.size(), 2u);
+    EXPECT_EQ(morceaux[0][0], 32767);
+    EXPECT_EQ(morceaux[0].size(), 1u + 2 * 32767);
+    EXPECT_EQ(morceaux[1][0], 40000 - 32766);
+    // The second piece starts where the first ended.
+    EXPECT_EQ(morceaux[1][1], morceaux[0][morceaux[0].size() - 2]);
+    EXPECT_EQ(morceaux[1][2], morceaux[0].back());
+
+    // A polygon cannot be cut: refused, never written with a wrapped count.
+    TCanvasWmf p(10000, 10000, 10.0);
+    EXPECT_THROW(p.Polygon(points), ERangeError);
+    for (const auto& e : Lire(p.Octets()))
+        EXPECT_NE(e.fonction, 0x0324);
+    EXPECT_THROW(p.TextOut(0, 0, std::string(40000, 'x')), ERangeError);
+}

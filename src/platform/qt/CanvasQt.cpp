@@ -226,24 +226,19 @@ void TCanvasQt::DoLine(TPointCanvas a, TPointCanvas b)
            [&](QPainter& p) { p.drawLine(a.X, a.Y, b.X, b.Y); });
 }
 
-void TCanvasQt::DoPolyline(const TPointCanvas* pts, size_t n)
+void TCanvasQt::DoPoly(const TPointCanvas* pts, size_t n, bool ferme)
 {
     if (n < 2)
         return;
     QPolygon poly(static_cast<int>(n));
     for (size_t i = 0; i < n; ++i)
         poly[static_cast<int>(i)] = QPoint(pts[i].X, pts[i].Y);
-    Tracer(poly.boundingRect(), Remplir::Non, [&](QPainter& p) { p.drawPolyline(poly); });
-}
-
-void TCanvasQt::DoPolygon(const TPointCanvas* pts, size_t n)
-{
-    if (n < 2)
-        return;
-    QPolygon poly(static_cast<int>(n));
-    for (size_t i = 0; i < n; ++i)
-        poly[static_cast<int>(i)] = QPoint(pts[i].X, pts[i].Y);
-    Tracer(poly.boundingRect(), Remplir::Oui, [&](QPainter& p) { p.drawPolygon(poly, Qt::OddEvenFill); });
+    Tracer(poly.boundingRect(), ferme ? Remplir::Oui : Remplir::Non, [&](QPainter& p) {
+        if (ferme)
+            p.drawPolygon(poly, Qt::OddEvenFill);
+        else
+            p.drawPolyline(poly);
+    });
 }
 
 void TCanvasQt::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b)
@@ -277,33 +272,20 @@ void TCanvasQt::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t cx
     });
 }
 
-void TCanvasQt::ArcQt(int kind, int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+void TCanvasQt::DoArc(TFormeArc forme, int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2,
+                      int32_t y2)
 {
     const QRect q = RectFerme(l, t, r, b);
     const TArcEllipse a = CalculerArc(l, t, r, b, x1, y1, x2, y2);
     const int debut = static_cast<int>(std::lround(a.Debut * 16));
     const int etendue = static_cast<int>(std::lround(a.Etendue * 16));
-    Tracer(q, kind == 0 ? Remplir::Non : Remplir::Oui, [&](QPainter& p) {
-        if (kind == 0)
-            p.drawArc(q, debut, etendue);
-        else if (kind == 1)
-            p.drawPie(q, debut, etendue);
-        else
-            p.drawChord(q, debut, etendue);
+    Tracer(q, forme == TFormeArc::Arc ? Remplir::Non : Remplir::Oui, [&](QPainter& p) {
+        switch (forme) {
+        case TFormeArc::Arc: p.drawArc(q, debut, etendue); break;
+        case TFormeArc::Pie: p.drawPie(q, debut, etendue); break;
+        case TFormeArc::Chord: p.drawChord(q, debut, etendue); break;
+        }
     });
-}
-
-void TCanvasQt::Arc(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-{
-    ArcQt(0, l, t, r, b, x1, y1, x2, y2);
-}
-void TCanvasQt::Pie(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-{
-    ArcQt(1, l, t, r, b, x1, y1, x2, y2);
-}
-void TCanvasQt::Chord(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-{
-    ArcQt(2, l, t, r, b, x1, y1, x2, y2);
 }
 
 QFont TCanvasQt::PoliceQt() const

@@ -37,9 +37,6 @@ public:
     void FillRect(const TRectCanvas& r) override;
     void Ellipse(int32_t l, int32_t t, int32_t r, int32_t b) override;
     void RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t cx, int32_t cy) override;
-    void Arc(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
-    void Pie(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
-    void Chord(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
     void TextOut(int32_t x, int32_t y, const std::string& texte) override;
     int32_t TextWidth(const std::string& texte) override;
     int32_t TextHeight(const std::string& texte) override;
@@ -58,8 +55,9 @@ public:
 
 protected:
     void DoLine(TPointCanvas a, TPointCanvas b) override;
-    void DoPolyline(const TPointCanvas* p, size_t n) override;
-    void DoPolygon(const TPointCanvas* p, size_t n) override;
+    void DoPoly(const TPointCanvas* p, size_t n, bool ferme) override;
+    void DoArc(TFormeArc forme, int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2,
+               int32_t y2) override;
 
 private:
     enum class Remplir { Non, Oui };
@@ -67,7 +65,6 @@ private:
     // through a mask when the pen mode combines with what is already there.
     void Tracer(const QRect& bornes, Remplir remplir, const std::function<void(QPainter&)>& dessin);
     void Preparer(QPainter& p, Remplir remplir) const;
-    void ArcQt(int kind, int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
     std::unique_ptr<QImage> m_imagePropre;
     std::unique_ptr<QPainter> m_painterPropre;
