@@ -1,5 +1,6 @@
 #include "primitives/canvasExt_CAO.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -95,6 +96,31 @@ void DessinerContourExt(TCanvas& Canvas, const TContour& Contour)
     TracerStyle(Canvas, Contour.Style, GrilleExt(Contour.A1), GrilleExt(Contour.A2), ParamExtCAO.Fond_Color);
 }
 
+TPointsArc PointsArcDevice(const TArc& Arc, TPoint (*Grille)(TPoint))
+{
+    const TPoint c = Arc.Pos;
+    auto point = [&](int32_t degres) {
+        const double a = degres * std::numbers::pi / 180.0;
+        return Grille(TPoint(AjouterVerifie(c.X, Round(std::cos(a) * Arc.Rayon)),
+                             SoustraireVerifie(c.Y, Round(std::sin(a) * Arc.Rayon))));
+    };
+    return {Grille(TPoint(SoustraireVerifie(c.X, Arc.Rayon), SoustraireVerifie(c.Y, Arc.Rayon))),
+            Grille(TPoint(AjouterVerifie(c.X, Arc.Rayon), AjouterVerifie(c.Y, Arc.Rayon))), point(Arc.Debut),
+            point(Arc.Fin)};
+}
+
+std::vector<TPointCanvas> PointsZoneDevice(const TZoneDessin& Zone, TPoint (*Grille)(TPoint))
+{
+    std::vector<TPointCanvas> points;
+    points.reserve(static_cast<size_t>(std::max(Zone.Count(), 0)));
+    for (int i = 0; i < Zone.Count(); ++i) {
+        const TPointObjet* p = Zone.GetPoint(i);
+        const TPoint d = Grille(TPoint(p->X, p->Y));
+        points.push_back({d.X, d.Y});
+    }
+    return points;
+}
+
 void DessinerArcExt(TCanvas& Canvas, const TArc& Arc)
 {
     const int32_t couleur = CouleurObjet(Arc.Color);
@@ -102,15 +128,7 @@ void DessinerArcExt(TCanvas& Canvas, const TArc& Arc)
     Canvas.Pen.Width = Conversion_100mm_Ext(Arc.Width * ParamExtCAO.Trait);
     Canvas.Pen.Style = psSolid;
     Canvas.Brush.SetColor(couleur);
-    const TPoint c = Arc.Pos;
-    const TPoint p1 = GrilleExt(TPoint(SoustraireVerifie(c.X, Arc.Rayon), SoustraireVerifie(c.Y, Arc.Rayon)));
-    const TPoint p2 = GrilleExt(TPoint(AjouterVerifie(c.X, Arc.Rayon), AjouterVerifie(c.Y, Arc.Rayon)));
-    auto point = [&](int32_t degres) {
-        const double a = degres * std::numbers::pi / 180.0;
-        return GrilleExt(TPoint(AjouterVerifie(c.X, Round(std::cos(a) * Arc.Rayon)),
-                                SoustraireVerifie(c.Y, Round(std::sin(a) * Arc.Rayon))));
-    };
-    const TPoint d = point(Arc.Debut), f = point(Arc.Fin);
+    const auto [p1, p2, d, f] = PointsArcDevice(Arc, GrilleExt);
     switch (Arc.Style) {
     case asExt:
         Canvas.Brush.Style = bsClear;
@@ -119,7 +137,7 @@ void DessinerArcExt(TCanvas& Canvas, const TArc& Arc)
     case asCam: {
         Canvas.Brush.Style = bsClear;
         Canvas.Arc(p1.X, p1.Y, p2.X, p2.Y, d.X, d.Y, f.X, f.Y);
-        const TPoint centre = GrilleExt(c);
+        const TPoint centre = GrilleExt(Arc.Pos);
         Canvas.MoveTo(d.X, d.Y);
         Canvas.LineTo(centre.X, centre.Y);
         Canvas.LineTo(f.X, f.Y);
@@ -146,14 +164,7 @@ void DessinerZoneDessinExt(TCanvas& Canvas, const TZoneDessin& Zone)
     Canvas.Pen.Width = Conversion_100mm_Ext(ParamExtCAO.Contour.Largeur);
     if (Zone.Count() == 0)
         return;
-    std::vector<TPointCanvas> points;
-    points.reserve(static_cast<size_t>(Zone.Count()));
-    for (int i = 0; i < Zone.Count(); ++i) {
-        const TPointObjet* p = Zone.GetPoint(i);
-        const TPoint d = GrilleExt(TPoint(p->X, p->Y));
-        points.push_back({d.X, d.Y});
-    }
-    Canvas.Polygon(points);
+    Canvas.Polygon(PointsZoneDevice(Zone, GrilleExt));
 }
 
 void DessinerTexteVerticalExt(TCanvas& Canvas, TPoint P, const std::string& Texte, const std::string& NomPolice,

@@ -9,6 +9,7 @@
 // different settings.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/Texte.h"
 #include "foundation/Types.h"
@@ -67,6 +68,17 @@ void DessinerTexteVerticalExt(platform::TCanvas& Canvas, TPoint P, const std::st
                               int32_t Align);
 // Nothing when the picture failed to load.
 void DessinerLogoExt(platform::TCanvas& Canvas, const TCustomLogo& Logo);
+// The device points of an arc through a conversion of document points
+// (GrilleExt, GrilleImp): the corners of its bounding square, and its start and
+// end points on the circle (Y grows downwards, so the angles run
+// counter-clockwise as seen).
+struct TPointsArc {
+    TPoint Coin1, Coin2, Debut, Fin;
+};
+TPointsArc PointsArcDevice(const TArc& Arc, TPoint (*Grille)(TPoint));
+// The vertices of a zone through such a conversion, in order.
+std::vector<platform::TPointCanvas> PointsZoneDevice(const TZoneDessin& Zone, TPoint (*Grille)(TPoint));
+
 // A copy of the picture stretched into R; with Mono a bitmap is drawn in black
 // and white and a JPEG picture in grey. The picture itself is left unchanged.
 void CAO_DessinerLogo(platform::TCanvas& Canvas, const platform::TRectCanvas& R, const TGraphique& Gra, bool Mono);

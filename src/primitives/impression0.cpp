@@ -1,14 +1,12 @@
 #include "primitives/impression0.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
-#include <vector>
 
 #include "platform/Conversions.h"
 #include "primitives/Arc.h"
 #include "primitives/DessinCanvas.h"
 #include "primitives/ZoneDessin.h"
+#include "primitives/canvasExt_CAO.h"
 
 using namespace platform;
 
@@ -149,15 +147,7 @@ void ImprimerArc(const TArc& Arc)
 {
     TCanvas& c = Printer().Canvas();
     c.Pen.Width = Conversion_100mm_Imp(true, Arc.Width);
-    const TPoint p = Arc.Pos;
-    const TPoint p1 = GrilleImp(TPoint(SoustraireVerifie(p.X, Arc.Rayon), SoustraireVerifie(p.Y, Arc.Rayon)));
-    const TPoint p2 = GrilleImp(TPoint(AjouterVerifie(p.X, Arc.Rayon), AjouterVerifie(p.Y, Arc.Rayon)));
-    auto point = [&](int32_t degres) {
-        const double a = degres * std::numbers::pi / 180.0;
-        return GrilleImp(TPoint(AjouterVerifie(p.X, Round(std::cos(a) * Arc.Rayon)),
-                                SoustraireVerifie(p.Y, Round(std::sin(a) * Arc.Rayon))));
-    };
-    const TPoint d = point(Arc.Debut), f = point(Arc.Fin);
+    const auto [p1, p2, d, f] = PointsArcDevice(Arc, GrilleImp);
     switch (Arc.Style) {
     case asExt:
         c.Arc(p1.X, p1.Y, p2.X, p2.Y, d.X, d.Y, f.X, f.Y);
@@ -183,14 +173,7 @@ void ImprimerZoneDessin(const TZoneDessin& Zone)
     c.Pen.Width = Conversion_100mm_Imp(true, ParamImpCAO.Cont_Largeur);
     if (Zone.Count() == 0)
         return;
-    std::vector<TPointCanvas> points;
-    points.reserve(static_cast<size_t>(Zone.Count()));
-    for (int i = 0; i < Zone.Count(); ++i) {
-        const TPointObjet* q = Zone.GetPoint(i);
-        const TPoint d = GrilleImp(TPoint(q->X, q->Y));
-        points.push_back({d.X, d.Y});
-    }
-    c.Polygon(points);
+    c.Polygon(PointsZoneDevice(Zone, GrilleImp));
 }
 
 void ImprimerTexteVertical(TCanvas& Canvas, TPoint P, const std::string& Texte, const std::string& NomPolice,
