@@ -38,6 +38,16 @@ void PreparerMesures()
         InstallerFabriqueBitmapQt();
 }
 
+template <class Metafichier>
+void Enregistrer(const std::string& chemin, const TDessinExporte& d)
+{
+    Verifier(d);
+    PreparerMesures();
+    Metafichier c(d.Largeur100mm, d.Hauteur100mm, d.UnitesParMm);
+    Dessiner(d, c);
+    c.Enregistrer(chemin);
+}
+
 } // namespace
 
 QByteArray DessinEnEmf(const TDessinExporte& d)
@@ -125,20 +135,12 @@ void CopierDessinPressePapiers(const TDessinExporte& d)
 
 void EnregistrerDessinEmf(const std::string& chemin, const TDessinExporte& d)
 {
-    Verifier(d);
-    PreparerMesures();
-    TCanvasEmf c(d.Largeur100mm, d.Hauteur100mm, d.UnitesParMm);
-    Dessiner(d, c);
-    c.Enregistrer(chemin);
+    Enregistrer<TCanvasEmf>(chemin, d);
 }
 
 void EnregistrerDessinWmf(const std::string& chemin, const TDessinExporte& d)
 {
-    Verifier(d);
-    PreparerMesures();
-    TCanvasWmf c(d.Largeur100mm, d.Hauteur100mm, d.UnitesParMm);
-    Dessiner(d, c);
-    c.Enregistrer(chemin);
+    Enregistrer<TCanvasWmf>(chemin, d);
 }
 
 } // namespace platform
