@@ -76,6 +76,8 @@ void TScrollBoxPaint::Peindre()
     } catch (const std::exception& e) {
         // An error must not escape into the event loop; what was drawn stays.
         qWarning("Erreur pendant le dessin: %s", e.what());
+    } catch (...) {
+        qWarning("Erreur pendant le dessin");
     }
     m_enPeinture = false;
 }

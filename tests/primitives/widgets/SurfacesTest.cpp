@@ -99,6 +99,31 @@ TEST(ScrollBoxPaint, DessinParLeCanvasDansLeTampon)
     EXPECT_EQ(EtatShift(Qt::AltModifier, Qt::LeftButton | Qt::MiddleButton), 2 | 8 | 32);
 }
 
+TEST(ScrollBoxPaint, UneErreurDuDessinNEmpechePasLesSuivants)
+{
+    TScrollBoxPaint sb;
+    sb.resize(100, 80);
+    sb.show();
+    int peintures = 0;
+    bool echouer = true;
+    sb.OnPaint = [&](QObject*) {
+        ++peintures;
+        if (echouer)
+            throw 42; // not even a standard exception
+        platform::TCanvas* c = sb.GetCanvas();
+        c->Brush = {platform::clRed, platform::bsSolid};
+        c->FillRect({0, 0, 50, 50});
+    };
+    sb.Invalider();
+    sb.viewport()->grab();
+    EXPECT_EQ(peintures, 1);
+    echouer = false;
+    sb.Invalider();
+    const QImage vue = sb.viewport()->grab().toImage();
+    EXPECT_EQ(peintures, 2);
+    EXPECT_EQ(vue.pixelColor(10, 10), QColor(255, 0, 0));
+}
+
 TEST(SecretPanel, LeTexteDefileEtSArrete)
 {
     TSecretPanel sp;
