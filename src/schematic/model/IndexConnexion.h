@@ -8,9 +8,14 @@
 // in increasing item order, the order the callers' lists would be scanned in.
 // They keep no reference to the objects: an index describes the lists as they
 // were when it was built.
+//
+// Entries are kept in flat arrays sorted once, on the first search after
+// additions: a schematic of a hundred thousand objects then costs a few large
+// allocations instead of one small allocation per point.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+#include <span>
 #include <vector>
 
 #include "foundation/Types.h"
@@ -23,17 +28,79 @@ struct TPointFolio {
     int32_t Folio = 0;
     TPoint P;
     friend bool operator==(const TPointFolio&, const TPointFolio&) = default;
+    friend bool operator<(const TPointFolio& a, const TPointFolio& b)
+    {
+        if (a.Folio != b.Folio) return a.Folio < b.Folio;
+        if (a.P.X != b.P.X) return a.P.X < b.P.X;
+        return a.P.Y < b.P.Y;
+    }
 };
 
-struct THachagePointFolio {
-    size_t operator()(const TPointFolio& p) const noexcept;
+// Items filed under keys; the items of one key come back in the order they
+// were added.
+template <class Cle>
+class TTableCles {
+public:
+    struct TEntree {
+        Cle C;
+        int32_t Item;
+    };
+
+    void Ajouter(const Cle& c, int32_t item)
+    {
+        m_entrees.push_back({c, item});
+        m_triee = false;
+    }
+    void Reserver(size_t n) { m_entrees.reserve(n); }
+    void Vider()
+    {
+        m_entrees.clear();
+        m_triee = true;
+    }
+    size_t Taille() const { return m_entrees.size(); }
+    // The first entry in key order: an entry's distance from it numbers it.
+    const TEntree* Debut() const
+    {
+        Trier();
+        return m_entrees.data();
+    }
+
+    std::span<const TEntree> Chercher(const Cle& c) const
+    {
+        Trier();
+        auto [debut, fin] = std::equal_range(m_entrees.begin(), m_entrees.end(), TEntree{c, 0}, Avant);
+        return {debut, fin};
+    }
+    // The entries of keys from a (included) to b (excluded).
+    std::span<const TEntree> Entre(const Cle& a, const Cle& b) const
+    {
+        Trier();
+        auto debut = std::lower_bound(m_entrees.begin(), m_entrees.end(), TEntree{a, 0}, Avant);
+        auto fin = std::lower_bound(debut, m_entrees.end(), TEntree{b, 0}, Avant);
+        return {debut, fin};
+    }
+
+private:
+    static bool Avant(const TEntree& a, const TEntree& b) { return a.C < b.C; }
+    void Trier() const
+    {
+        if (m_triee) return;
+        std::stable_sort(m_entrees.begin(), m_entrees.end(), Avant);
+        m_triee = true;
+    }
+
+    mutable std::vector<TEntree> m_entrees;
+    mutable bool m_triee = true;
 };
 
 // Items registered over rectangles, found back by the square cells they touch.
+// Each sheet's cells are laid out in one dense table once the additions are
+// done, so that a search reads its cells directly.
 class TGrilleFolio {
 public:
     // Registers item i over the rectangle of the two corners, given in any order.
     void Ajouter(int32_t Folio, TPoint A, TPoint B, int32_t i);
+    void Reserver(size_t n) { m_ajouts.reserve(n); }
     // Appends every item registered in a cell the rectangle touches; an item may
     // come several times and items of nearby cells come too: the caller checks.
     void Chercher(int32_t Folio, TPoint A, TPoint B, std::vector<int32_t>& Sortie) const;
@@ -45,32 +112,47 @@ private:
     // items, which every search of that sheet looks through.
     static constexpr int64_t CasesMax = 256;
 
-    static uint64_t Cle(int32_t Folio, int32_t cx, int32_t cy);
+    struct TAjout {
+        int32_t Folio, cx, cy, Item;
+    };
+    struct TFeuille {
+        int32_t x0 = 0, y0 = 0, l = 0, h = 0; // the cells covered
+        std::vector<int32_t> Debut;            // by cell: where its items start
+        std::vector<int32_t> Items;
+        std::vector<int32_t> Grands;
+    };
 
-    std::unordered_map<uint64_t, std::vector<int32_t>> m_cases;
-    std::unordered_map<int32_t, std::vector<int32_t>> m_grands;
+    const TFeuille* Feuille(int32_t Folio) const;
+    void Ranger() const;
+
+    std::vector<TAjout> m_ajouts;
+    std::vector<std::pair<int32_t, int32_t>> m_grands; // sheet, item
+    mutable bool m_range = true;
+    mutable std::vector<int32_t> m_folios; // the sheets in m_feuilles' order, increasing
+    mutable std::vector<TFeuille> m_feuilles;
 };
 
 // Items standing at points of sheets.
 class TIndexPoints {
 public:
+    using TEntree = TTableCles<TPointFolio>::TEntree;
+
     void Ajouter(int32_t Folio, TPoint P, int32_t i);
-    // The items at exactly that point, in the order they were added; null when none.
-    const std::vector<int32_t>* Au(int32_t Folio, TPoint P) const;
-    int32_t NombreAu(int32_t Folio, TPoint P) const;
-    bool Present(int32_t Folio, TPoint P) const { return Au(Folio, P) != nullptr; }
+    // Room for n points, when their number is known beforehand.
+    void Reserver(size_t n);
+    // The items at exactly that point (their Item), in the order they were added.
+    std::span<const TEntree> Au(int32_t Folio, TPoint P) const { return m_points.Chercher({Folio, P}); }
+    int32_t NombreAu(int32_t Folio, TPoint P) const { return static_cast<int32_t>(Au(Folio, P).size()); }
+    bool Present(int32_t Folio, TPoint P) const { return !Au(Folio, P).empty(); }
     // The items whose point lies on the wire (at an end or inside, as
-    // TFilBus::PointSurHV says), in increasing item order, each once.
+    // TFilBus::PointSurHV says), in increasing item order, each once, appended.
     void SurFil(const TFilBus& Fil, std::vector<int32_t>& Sortie) const;
 
 private:
-    struct TEntree {
-        TPointFolio Point;
-        int32_t Item;
-    };
-    std::unordered_map<TPointFolio, std::vector<int32_t>, THachagePointFolio> m_points;
-    std::vector<TEntree> m_entrees; // an item may stand at several points
-    TGrilleFolio m_grille;          // holds entry numbers
+    TTableCles<TPointFolio> m_points; // entry number = position of addition
+    std::vector<TEntree> m_ajouts;    // by entry number: an item may stand at several points
+    TGrilleFolio m_grille;            // holds entry numbers
+    mutable std::vector<int32_t> m_candidats;
 };
 
 // The junctions of a list, by point.
@@ -78,12 +160,13 @@ class TIndexJonctions {
 public:
     explicit TIndexJonctions(const TListJon& Jonctions);
     bool Present(int32_t Folio, TPoint P) const { return m_points.Present(Folio, P); }
-    // The positions of the junctions lying on the wire, each once.
+    // The positions of the junctions lying on the wire, each once, appended.
     void SurFil(const TFilBus& Fil, std::vector<TPoint>& Sortie) const;
 
 private:
     TIndexPoints m_points;
     std::vector<TPoint> m_position;
+    mutable std::vector<int32_t> m_items;
 };
 
 // Wires and buses of a list, by their ends and by the ground they cover.
@@ -96,11 +179,10 @@ public:
     TFilBus* Fil(int i) const { return m_fils[static_cast<size_t>(i)]; }
 
     // Elements of the sheet with an end at P, in list order.
-    void AuBout(int32_t Folio, TPoint P, std::vector<int32_t>& Sortie) const;
-    int32_t NombreAuBout(int32_t Folio, TPoint P) const { return m_bouts.NombreAu(Folio, P); }
-    // Elements of the sheet on which P lies (PointSurHV), in list order.
+    std::span<const TIndexPoints::TEntree> AuBout(int32_t Folio, TPoint P) const { return m_bouts.Au(Folio, P); }
+    // Elements of the sheet on which P lies (PointSurHV), in list order, appended.
     void Sur(int32_t Folio, TPoint P, std::vector<int32_t>& Sortie) const;
-    // Elements with an end lying on element i (i itself included), in list order.
+    // Elements with an end lying on element i (i itself included), appended.
     void BoutsSur(int i, std::vector<int32_t>& Sortie) const;
     // Every element that may share an end with element i or meet it in a T or
     // in line: those on which one of its ends lies and those with an end on it.
@@ -111,6 +193,7 @@ private:
     std::vector<TFilBus*> m_fils;
     TIndexPoints m_bouts;
     TGrilleFolio m_corps;
+    mutable std::vector<int32_t> m_candidats;
 };
 
 // Sorts the numbers and drops repeats.

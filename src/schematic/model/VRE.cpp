@@ -1,5 +1,6 @@
 #include "schematic/model/VRE.h"
 
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -101,7 +102,7 @@ private:
     TListObjet& m_alertes;
     int32_t& m_nbAver;
     int32_t& m_nbErreur;
-    std::unordered_map<TPointFolio, TVRE*, THachagePointFolio> m_parPoint;
+    std::map<TPointFolio, TVRE*> m_parPoint;
 };
 
 std::string Empreinte(const TSymbole& s, bool cms)

@@ -121,27 +121,28 @@ void TListRech::Init(TListSym& Symboles, TListFBu& Fils, TListEntB& EntreBus, TL
 void TListRech::Indexer()
 {
     const int n = Count();
+    for (int i = 0; i < n; ++i) Rech(i)->m_rang = i;
+
+    // Records sharing a wire (a wire and the current probes on it) are grouped
+    // by sorting, then filed wire after wire.
+    std::vector<std::pair<const TFilBus*, int32_t>> parFil;
+    parFil.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) parFil.emplace_back(Rech(i)->Fil, i);
+    std::sort(parFil.begin(), parFil.end());
     std::vector<TFilBus*> fils;
-    std::unordered_map<const TFilBus*, int32_t> numeroFil;
     m_filDeRech.assign(static_cast<size_t>(n), -1);
+    m_debutRech.clear();
     m_rechDuFil.clear();
-    m_position.clear();
-    m_noms.clear();
-    for (int i = 0; i < n; ++i) {
-        const TRech* r = Rech(i);
-        m_position[r] = i;
-        auto [it, nouveau] = numeroFil.try_emplace(r->Fil, static_cast<int32_t>(fils.size()));
-        if (nouveau) {
-            fils.push_back(r->Fil);
-            m_rechDuFil.emplace_back();
+    for (size_t k = 0; k < parFil.size(); ++k) {
+        if (k == 0 || parFil[k].first != parFil[k - 1].first) {
+            fils.push_back(const_cast<TFilBus*>(parFil[k].first));
+            m_debutRech.push_back(static_cast<int32_t>(m_rechDuFil.size()));
         }
-        m_filDeRech[static_cast<size_t>(i)] = it->second;
-        m_rechDuFil[static_cast<size_t>(it->second)].push_back(i);
-        if (r->Nomme()) {
-            m_noms[r->Label1].push_back(i);
-            if (r->Label2 != r->Label1) m_noms[r->Label2].push_back(i);
-        }
+        m_filDeRech[static_cast<size_t>(parFil[k].second)] = static_cast<int32_t>(fils.size()) - 1;
+        m_rechDuFil.push_back(parFil[k].second);
     }
+    m_debutRech.push_back(static_cast<int32_t>(m_rechDuFil.size()));
+
     m_fils = std::make_unique<TIndexFils>(std::move(fils));
     m_jonctions = std::make_unique<TIndexJonctions>(*LJonction);
     m_vivant.assign(static_cast<size_t>(n), 1);
@@ -149,12 +150,26 @@ void TListRech::Indexer()
     m_premier = 0;
     m_restants = n;
     m_brochesSymboles = -1;
+    IndexerNoms();
+}
+
+void TListRech::IndexerNoms()
+{
+    m_noms.Vider();
+    for (int i = 0; i < Count(); ++i) {
+        const TRech* r = Rech(i);
+        if (!r || !r->Nomme()) continue;
+        m_noms.Ajouter(r->Label1, i);
+        if (r->Label2 != r->Label1) m_noms.Ajouter(r->Label2, i);
+    }
+    m_nomVu.assign(m_noms.Taille(), 0);
+    m_reseau = 0;
 }
 
 int32_t TListRech::Position(const TRech* r) const
 {
-    auto it = m_position.find(r);
-    return it == m_position.end() ? -1 : it->second;
+    if (!r || r->m_rang < 0 || r->m_rang >= Count() || Items(r->m_rang) != r) return -1;
+    return r->m_rang;
 }
 
 TRech* TListRech::PremierRestant() const
@@ -168,45 +183,49 @@ void TListRech::ChercherReseau(TRech* Germe, TListObjet& Reseau)
     Reseau.Clear();
     const int32_t g = Position(Germe);
     if (g < 0 || !m_vivant[static_cast<size_t>(g)]) return;
+    ++m_reseau;
 
     // Walking the members in the order they joined, each one adding its
     // unmet neighbours in list order, gives the same net in the same order
     // as repeating passes over the whole list until nothing is added.
-    std::vector<int32_t> membres{g};
+    m_membres.assign(1, g);
     m_marque[static_cast<size_t>(g)] = 1;
-    std::unordered_set<std::string> nomsVus;
-    std::vector<int32_t> voisinsFil, candidats;
-    std::vector<TPoint> jonctions;
-    for (size_t k = 0; k < membres.size(); ++k) {
-        const int32_t m = membres[k];
+    for (size_t k = 0; k < m_membres.size(); ++k) {
+        const int32_t m = m_membres[k];
         const TRech& rm = *Rech(m);
         const int32_t fm = m_filDeRech[static_cast<size_t>(m)];
-        candidats.clear();
-        voisinsFil.clear();
-        m_fils->Voisins(fm, voisinsFil);
+        const TFilBus& filM = *m_fils->Fil(fm);
+        m_candidats.clear();
+        m_voisins.clear();
+        m_fils->Voisins(fm, m_voisins);
         // Wires crossing this one at a junction share neither an end nor a T.
-        jonctions.clear();
-        m_jonctions->SurFil(*m_fils->Fil(fm), jonctions);
-        for (TPoint j : jonctions) m_fils->Sur(m_fils->Fil(fm)->Folio, j, voisinsFil);
-        TrierUnique(voisinsFil);
-        for (int32_t c : voisinsFil)
-            if (FilsBienRelies(*m_fils->Fil(c), *m_fils->Fil(fm), *m_jonctions))
-                for (int32_t r : m_rechDuFil[static_cast<size_t>(c)]) candidats.push_back(r);
+        m_jonctionsSurFil.clear();
+        m_jonctions->SurFil(filM, m_jonctionsSurFil);
+        for (TPoint j : m_jonctionsSurFil) m_fils->Sur(filM.Folio, j, m_voisins);
+        TrierUnique(m_voisins);
+        for (int32_t c : m_voisins)
+            if (FilsBienRelies(*m_fils->Fil(c), filM, *m_jonctions))
+                for (int32_t k2 = m_debutRech[static_cast<size_t>(c)]; k2 < m_debutRech[static_cast<size_t>(c) + 1]; ++k2)
+                    m_candidats.push_back(m_rechDuFil[static_cast<size_t>(k2)]);
         // Every record of a name joins the first time the name is met, so a
-        // name already met adds nothing new.
+        // name already met in this net adds nothing new.
         if (rm.Nomme())
-            for (const std::string* nom : {&rm.Label1, &rm.Label2})
-                if (nomsVus.insert(*nom).second)
-                    if (auto it = m_noms.find(*nom); it != m_noms.end())
-                        candidats.insert(candidats.end(), it->second.begin(), it->second.end());
-        TrierUnique(candidats);
-        for (int32_t r : candidats)
+            for (const std::string* nom : {&rm.Label1, &rm.Label2}) {
+                const auto entrees = m_noms.Chercher(*nom);
+                if (entrees.empty()) continue;
+                int32_t& vu = m_nomVu[static_cast<size_t>(entrees.data() - m_noms.Debut())];
+                if (vu == m_reseau) continue;
+                vu = m_reseau;
+                for (const auto& e : entrees) m_candidats.push_back(e.Item);
+            }
+        TrierUnique(m_candidats);
+        for (int32_t r : m_candidats)
             if (m_vivant[static_cast<size_t>(r)] && !m_marque[static_cast<size_t>(r)]) {
                 m_marque[static_cast<size_t>(r)] = 1;
-                membres.push_back(r);
+                m_membres.push_back(r);
             }
     }
-    for (int32_t m : membres) {
+    for (int32_t m : m_membres) {
         m_marque[static_cast<size_t>(m)] = 0;
         Reseau.Add(Rech(m));
     }
@@ -221,24 +240,19 @@ void TListRech::LibererReseau(const TListObjet& Reseau)
         --m_restants;
         TObject* r = Items(p);
         SetItems(p, nullptr);
-        m_position.erase(r);
         delete r;
     }
 }
 
 void TListRech::RemplacerNoms(const std::function<std::string(const std::string&)>& Nouveau)
 {
-    m_noms.clear();
     for (int i = 0; i < Count(); ++i) {
         TRech* r = Rech(i);
         if (!r) continue;
         r->Label1 = Nouveau(r->Label1);
         r->Label2 = Nouveau(r->Label2);
-        if (r->Nomme()) {
-            m_noms[r->Label1].push_back(i);
-            if (r->Label2 != r->Label1) m_noms[r->Label2].push_back(i);
-        }
     }
+    IndexerNoms();
 }
 
 void TListRech::BrocheUnReseau(TRech* Germe, TListObjet& Broches, TListObjet* Symboles)
@@ -255,12 +269,16 @@ void TListRech::IndexerBroches()
     const TObject* premier = n ? LSymbole->First() : nullptr;
     const TObject* dernier = n ? LSymbole->Last() : nullptr;
     if (n == m_brochesSymboles && premier == m_brochesPremier && dernier == m_brochesDernier) return;
-    m_broches.clear();
+    m_broches.Vider();
+    m_brochesIndexees.clear();
     for (int i = 0; i < n; ++i) {
         const TSymbole& s = *LSymbole->Symbole(i);
         if (s.IsAlim()) continue;
         for (int j = 0; j < s.LBr.Count(); ++j)
-            if (s.BrocheVisible(*s.Broche(j))) m_broches[{s.Folio, s.Broche(j)->Pos}].push_back({i, j});
+            if (s.BrocheVisible(*s.Broche(j))) {
+                m_broches.Ajouter({s.Folio, s.Broche(j)->Pos}, static_cast<int32_t>(m_brochesIndexees.size()));
+                m_brochesIndexees.push_back({i, j});
+            }
     }
     m_brochesSymboles = n;
     m_brochesPremier = premier;
@@ -270,12 +288,15 @@ void TListRech::IndexerBroches()
 void TListRech::BrocheDuReseau(const TListObjet& Reseau, TListObjet& Broches, TListObjet* Symboles)
 {
     IndexerBroches();
-    std::vector<std::pair<int32_t, int32_t>> trouvees;
+    std::vector<std::pair<int32_t, int32_t>>& trouvees = m_trouvees;
+    trouvees.clear();
     for (int i = 0; i < Reseau.Count(); ++i) {
         const TFilBus& f = *Reseau.Objet<TRech>(i)->Fil;
         for (TPoint P : {f.A1, f.A2})
-            if (auto it = m_broches.find({f.Folio, P}); it != m_broches.end())
-                for (const TBrocheIndexee& b : it->second) trouvees.emplace_back(b.Symbole, b.Broche);
+            for (const auto& e : m_broches.Chercher({f.Folio, P})) {
+                const TBrocheIndexee& b = m_brochesIndexees[static_cast<size_t>(e.Item)];
+                trouvees.emplace_back(b.Symbole, b.Broche);
+            }
     }
     std::sort(trouvees.begin(), trouvees.end());
     trouvees.erase(std::unique(trouvees.begin(), trouvees.end()), trouvees.end());

@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "foundation/u_objet.h"
@@ -42,6 +41,10 @@ public:
     bool Nomme() const { return !Label1.empty() && !Label2.empty(); }
     // Joined: both wires well connected, or a name of one equal to a name of the other.
     bool RelieA(const TRech& autre, const TListJon& Jonctions) const;
+
+private:
+    friend class TListRech;
+    int32_t m_rang = -1; // its position in the search list that holds it
 };
 
 // The search list of one run. It owns its records: a net taken out of it
@@ -103,18 +106,21 @@ public:
 
 private:
     void Indexer();
+    void IndexerNoms();
     void IndexerBroches();
     int32_t Position(const TRech* r) const;
 
     // Built once Init is done.
-    std::unique_ptr<TIndexFils> m_fils;            // the distinct wires of the records
+    std::unique_ptr<TIndexFils> m_fils; // the distinct wires of the records
     std::unique_ptr<TIndexJonctions> m_jonctions;
-    std::vector<std::vector<int32_t>> m_rechDuFil; // by wire of m_fils: its records
-    std::vector<int32_t> m_filDeRech;              // by record: its wire in m_fils
-    std::unordered_map<const TObject*, int32_t> m_position;
-    std::unordered_map<std::string, std::vector<int32_t>> m_noms;
+    std::vector<int32_t> m_filDeRech;   // by record: its wire in m_fils
+    std::vector<int32_t> m_debutRech;   // by wire: where its records start in m_rechDuFil
+    std::vector<int32_t> m_rechDuFil;   // the records of each wire, wire after wire
+    TTableCles<std::string> m_noms;     // named records by name
     std::vector<char> m_vivant;
-    std::vector<char> m_marque; // records in the net being built
+    std::vector<char> m_marque;         // records in the net being built
+    std::vector<int32_t> m_nomVu;       // by entry of m_noms: the net that last met the name
+    int32_t m_reseau = 0;               // nets built so far
     mutable int32_t m_premier = 0;
     int32_t m_restants = 0;
 
@@ -123,8 +129,14 @@ private:
         int32_t Symbole;
         int32_t Broche;
     };
-    std::unordered_map<TPointFolio, std::vector<TBrocheIndexee>, THachagePointFolio> m_broches;
-    int m_brochesSymboles = -1; // LSymbole's count when the pins were indexed
+    std::vector<TBrocheIndexee> m_brochesIndexees;
+    TTableCles<TPointFolio> m_broches; // items: positions in m_brochesIndexees
+    int m_brochesSymboles = -1;        // LSymbole's count when the pins were indexed
     const TObject* m_brochesPremier = nullptr;
     const TObject* m_brochesDernier = nullptr;
+
+    // Scratch lists of the walk, kept to spare allocations per net.
+    std::vector<int32_t> m_membres, m_voisins, m_candidats;
+    std::vector<TPoint> m_jonctionsSurFil;
+    std::vector<std::pair<int32_t, int32_t>> m_trouvees;
 };

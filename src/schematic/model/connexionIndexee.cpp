@@ -42,26 +42,23 @@ TConnexionIndexee::TConnexionIndexee(const TListFBu& Fils, const TListJon& Jonct
 
 int32_t TConnexionIndexee::NombreDeFil_Bout(TPoint P, int32_t Folio) const
 {
-    std::vector<int32_t> v;
-    m_fils.AuBout(Folio, P, v);
     int32_t n = 0;
-    for (int32_t i : v)
-        if (m_fils.Fil(i)->Tipe == fil) ++n;
+    for (const auto& e : m_fils.AuBout(Folio, P))
+        if (m_fils.Fil(e.Item)->Tipe == fil) ++n;
     return n;
 }
 
 TFilBus* TConnexionIndexee::BrocheToFil(const TBroche& B, int32_t Folio) const
 {
-    std::vector<int32_t> v;
-    m_fils.AuBout(Folio, B.Pos, v);
-    for (int32_t i : v)
-        if (m_fils.Fil(i)->Tipe == fil) return m_fils.Fil(i);
+    for (const auto& e : m_fils.AuBout(Folio, B.Pos))
+        if (m_fils.Fil(e.Item)->Tipe == fil) return m_fils.Fil(e.Item);
     return nullptr;
 }
 
 bool TConnexionIndexee::PointSurFilHV(TPoint P, int32_t Folio, TPositionSD& Code) const
 {
-    std::vector<int32_t> v;
+    std::vector<int32_t>& v = m_tampon;
+    v.clear();
     m_fils.Sur(Folio, P, v);
     for (int32_t i : v) {
         const TFilBus& f = *m_fils.Fil(i);
@@ -72,7 +69,8 @@ bool TConnexionIndexee::PointSurFilHV(TPoint P, int32_t Folio, TPositionSD& Code
 
 bool TConnexionIndexee::PointSurBusHV(TPoint P, int32_t Folio) const
 {
-    std::vector<int32_t> v;
+    std::vector<int32_t>& v = m_tampon;
+    v.clear();
     m_fils.Sur(Folio, P, v);
     for (int32_t i : v)
         if (m_fils.Fil(i)->Tipe == bus && m_fils.Fil(i)->HoriVerti()) return true;
@@ -82,7 +80,8 @@ bool TConnexionIndexee::PointSurBusHV(TPoint P, int32_t Folio) const
 bool TConnexionIndexee::Rencontre(int Fil, bool enLigne, TPoint& P) const
 {
     const TFilBus& f = *m_fils.Fil(Fil);
-    std::vector<int32_t> v;
+    std::vector<int32_t>& v = m_voisins;
+    v.clear();
     m_fils.Voisins(Fil, v);
     for (int32_t i : v) {
         if (i == Fil) continue;
@@ -109,7 +108,8 @@ bool TConnexionIndexee::FilEnTSansJonction(int Fil, TPoint& P) const
 
 bool TConnexionIndexee::JonctionSurFil(const TJonction& J) const
 {
-    std::vector<int32_t> v;
+    std::vector<int32_t>& v = m_tampon;
+    v.clear();
     m_fils.Sur(J.Folio, J.GetPosition(), v);
     for (int32_t i : v)
         if (m_fils.Fil(i)->Tipe == fil) return true;
@@ -118,7 +118,8 @@ bool TConnexionIndexee::JonctionSurFil(const TJonction& J) const
 
 bool TConnexionIndexee::LabelSurFil(const TLabele& L) const
 {
-    std::vector<int32_t> v;
+    std::vector<int32_t>& v = m_tampon;
+    v.clear();
     m_fils.Sur(L.Folio, L.GetPosition(), v);
     for (int32_t i : v)
         if (m_fils.Fil(i)->Tipe == fil) return true;
@@ -127,7 +128,8 @@ bool TConnexionIndexee::LabelSurFil(const TLabele& L) const
 
 bool TConnexionIndexee::CroisementFilAuPoint(TPoint P, int32_t Folio) const
 {
-    std::vector<int32_t> v;
+    std::vector<int32_t>& v = m_tampon;
+    v.clear();
     m_fils.Sur(Folio, P, v);
     int32_t n = 0;
     TPositionSD code;
@@ -140,7 +142,8 @@ bool TConnexionIndexee::CroisementFilAuPoint(TPoint P, int32_t Folio) const
 
 int32_t TConnexionIndexee::NombreLabelSurFil(const TFilBus& F) const
 {
-    std::vector<int32_t> v;
+    std::vector<int32_t>& v = m_tampon;
+    v.clear();
     m_labels.SurFil(F, v);
     return static_cast<int32_t>(v.size());
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "foundation/Geometrie.h"
 #include "schematic/model/IndexConnexion.h"
@@ -58,4 +59,7 @@ private:
     TIndexPoints m_entrees;
     std::unordered_map<std::string, int32_t> m_nomsLabels;
     std::unordered_map<std::string, int32_t> m_nomsEntrees;
+    // Scratch lists of the queries, kept to spare an allocation per query.
+    mutable std::vector<int32_t> m_tampon;
+    mutable std::vector<int32_t> m_voisins;
 };

@@ -246,3 +246,31 @@ TEST(Connexion, IndexedQueriesAgreeWithTheLists)
             EXPECT_EQ(q.BrocheToFil(*r.Broche(j), r.Folio), s.ListF.BrocheToFil(*r.Broche(j), r.Folio));
         }
 }
+
+// Objects kilometres apart (a damaged or odd document) are still found, and
+// a wire longer than the whole sheet too.
+TEST(Connexion, FarApartObjectsAreStillFound)
+{
+    TSchema s;
+    const int32_t loin = 2000000000;
+    Fil(s, {-loin, 0}, {-loin + 1000, 0});
+    Fil(s, {loin - 1000, 0}, {loin, 0});
+    Fil(s, {0, -loin}, {0, loin});
+    Fil(s, {-1000, 500}, {1000, 500});
+    Jonction(s, {0, 500});
+    Label(s, {loin, 0}, "X");
+    const TConnexionIndexee q(s.ListF, s.ListJ, s.ListS, s.ListE, s.ListLa);
+    for (TPoint P : {TPoint{-loin, 0}, TPoint{loin, 0}, TPoint{0, 0}, TPoint{0, 500}, TPoint{0, loin}, TPoint{5, 5}}) {
+        TPositionSD c1 = pBoutQ, c2 = pBoutQ;
+        const bool sur = q.PointSurFilHV(P, 0, c1);
+        EXPECT_EQ(sur, s.ListF.PointSurFilHV(P, 0, c2)) << P.X << "," << P.Y;
+        if (sur) {
+            EXPECT_EQ(c1, c2);
+        }
+        EXPECT_EQ(q.NombreDeFil_Bout(P, 0), s.ListF.NombreDeFil_Bout(P, 0));
+        EXPECT_EQ(q.CroisementFilAuPoint(P, 0), s.ListF.CroisementFilAuPoint(P, s.ListJ, 0));
+    }
+    EXPECT_TRUE(q.LabelSurFil(*s.ListLa.Label(0)));
+    EXPECT_TRUE(q.JonctionSurFil(*s.ListJ.Jonction(0)));
+    EXPECT_EQ(q.NombreLabelSurFil(*s.ListF.Fil(1)), 1);
+}
