@@ -3,10 +3,11 @@
 // sources and initial conditions, and nets that join analogue and digital pins
 // get the bridges between the two worlds.
 //
-// Numbers are written with "." whatever the locale, through the platform's
-// own formatting; nothing program-wide is changed for it.
+// Numbers are written with "." whatever the locale; nothing program-wide is
+// changed for it.
 #include "schematic/model/NetlistCIR.h"
 
+#include <charconv>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
@@ -38,9 +39,15 @@ TNiveaux NiveauxCMOS(double vcmos)
 
 const TNiveaux NiveauxTTL{0, 5, 1.4};
 
+// Two decimals and a point: std::to_chars reads no locale, where printf
+// would write a comma under a French LC_NUMERIC.
 std::string Tension(double v)
 {
-    return platform::FormatFloatFixe(v, 2);
+    char tampon[64];
+    const auto r = std::to_chars(tampon, tampon + sizeof tampon, v, std::chars_format::fixed, 2);
+    std::string s(tampon, r.ptr);
+    if (s == "-0.00") s = "0.00";
+    return s;
 }
 
 // The lines of the netlist: each line is written once, whatever its case.
