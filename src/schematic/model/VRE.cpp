@@ -332,4 +332,5 @@ void TSchema::LancerVRE(TListObjet& Alertes, int32_t& NbAvertissement, int32_t& 
     J.Texte("-->" + IntToStr(NbAvertissement) + " avertissement(s)", CouleurJournalVert, fsBold);
     J.Texte("-->" + IntToStr(NbErreur) + " Erreur(s)", CouleurJournalRouge, fsBold);
     J.LigneVide();
+    J.AfficherFin();
 }
