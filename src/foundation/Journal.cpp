@@ -1,5 +1,6 @@
 #include "foundation/Journal.h"
 
+#include "foundation/Progression.h"
 #include "foundation/Texte.h"
 
 namespace {
@@ -32,6 +33,23 @@ void IJournal::SousTitre(const std::string& t1, const std::string& t2)
     Texte(">> " + t1, CouleurJournalBleu, fsBold);
     if (!t2.empty()) Texte(">> " + t2, CouleurJournalBleu, fsBold);
     LigneVide();
+}
+
+void IJournal::SetEnTete(const std::string& nom, const std::string& msg)
+{
+    Progression().DemarrerChrono();
+    Texte(nom);
+    Texte(msg);
+    Texte(FichierJournal());
+    Texte(DateDeCreation());
+}
+
+void IJournal::StopTime()
+{
+    // The header is four lines; a journal written without one (or cleared
+    // since) gets the duration at its end rather than in the middle of a report.
+    constexpr size_t LignesEnTete = 4;
+    Inserer(std::min(LignesEnTete, NombreLignes()), Progression().DureeDuCalcul());
 }
 
 IJournal& Journal()

@@ -2,6 +2,8 @@
 // The journal sink: where the model writes its report lines (titles, coloured
 // lines) without knowing the journal window. The programs install their
 // window as the process-wide journal at start-up; tests install a recorder.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +22,20 @@ public:
     virtual void Texte(const std::string& texte, int32_t couleur = CouleurJournalNoir, uint8_t style = 0) = 0;
     // Brings the journal to the user's eyes.
     virtual void Afficher() = 0;
+    // Empties the journal.
+    virtual void EffacerTout() {}
+    // Scrolls to the last line.
+    virtual void AfficherFin() {}
+    // Puts a line before line `index` (counted from 0); past the end it is appended.
+    virtual void Inserer(size_t index, const std::string& texte, int32_t couleur = CouleurJournalNoir,
+                         uint8_t style = 0)
+    {
+        (void)index;
+        Texte(texte, couleur, style);
+    }
+    virtual size_t NombreLignes() const { return 0; }
+    // The file the journal is saved to, shown in the header.
+    virtual std::string FichierJournal() const { return "journal.txt"; }
 
     void LigneVide() { Texte(""); }
     // A framed title block in blue bold: the bar, the bar + t1, the bar + t2
@@ -27,6 +43,14 @@ public:
     void Titre(const std::string& t1, const std::string& t2 = {});
     // An empty line, ">> " + t1 (and ">> " + t2 when given) in blue bold, an empty line.
     void SousTitre(const std::string& t1, const std::string& t2 = {});
+    // The header of a report: starts the clock of the progress sink, then four
+    // black lines: nom (the program's name in capitals), msg (the operation),
+    // the journal file and the creation date.
+    void SetEnTete(const std::string& nom, const std::string& msg);
+    // The elapsed time since the header ("Durée du calcul: ...") as the fifth
+    // line, right after the header; a journal without a full header gets it
+    // at the end.
+    void StopTime();
 };
 
 // The process-wide journal; lines go nowhere until a program or a test installs one.
@@ -51,9 +75,19 @@ public:
         Lignes.push_back({texte, couleur, style});
     }
     void Afficher() override { ++Affichages; }
+    void EffacerTout() override { Lignes.clear(); }
+    void AfficherFin() override { ++AffichagesFin; }
+    void Inserer(size_t index, const std::string& texte, int32_t couleur = CouleurJournalNoir,
+                 uint8_t style = 0) override
+    {
+        Lignes.insert(Lignes.begin() + static_cast<std::ptrdiff_t>(std::min(index, Lignes.size())),
+                      {texte, couleur, style});
+    }
+    size_t NombreLignes() const override { return Lignes.size(); }
 
     std::vector<TLigne> Lignes;
     int Affichages = 0;
+    int AffichagesFin = 0;
 };
 
 // Installs a journal for the lifetime of this object, then puts back the previous one.

@@ -1,0 +1,111 @@
+#include "platform/ProgrammesEnCours.h"
+
+#include "platform/Conversions.h"
+#include "platform/DossiersUtilisateur.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// The title becomes a file name: lower case, and nothing that could leave the folder.
+std::string NomFichier(const std::string& titre)
+{
+    std::string nom = MinusculesTexte(titre);
+    for (char& c : nom) {
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20)
+            c = '_';
+    }
+    if (nom.empty() || nom == "." || nom == "..")
+        nom = "_" + nom;
+    return nom;
+}
+
+} // namespace
+
+std::string CheminVerrouProgramme(const std::string& titre)
+{
+    return DossierExecutionSuite() + NomFichier(titre) + ".verrou";
+}
+
+std::string CheminCanalProgramme(const std::string& titre)
+{
+    return DossierExecutionSuite() + NomFichier(titre) + ".canal";
+}
+
+TVerrouProgramme::TVerrouProgramme(std::string titre) : m_titre(std::move(titre)) {}
+
+TVerrouProgramme::~TVerrouProgramme()
+{
+    Relacher();
+}
+
+bool TVerrouProgramme::Prendre()
+{
+    if (m_fd >= 0)
+        return true;
+    int fd = ::open(CheminVerrouProgramme(m_titre).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    m_fd = fd;
+    return true;
+}
+
+void TVerrouProgramme::Relacher()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+bool ProgrammeEnCours(const std::string& titre)
+{
+    // An flock taken through a second descriptor conflicts with our own lock too,
+    // so this process's own lock answers "running" as well; callers look for
+    // siblings, whose titles differ from theirs.
+    int fd = ::open(CheminVerrouProgramme(titre).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool pris = ::flock(fd, LOCK_SH | LOCK_NB) != 0;
+    ::close(fd);
+    return pris;
+}
+
+std::string EncoderMessagesProgramme(const std::vector<TMessageProgramme>& messages)
+{
+    std::string texte;
+    for (const auto& m : messages) {
+        if (m.genre == TMessageProgramme::Genre::Activer) {
+            texte += "activer\n";
+        } else if (m.chemin.find_first_of("\r\n") == std::string::npos) {
+            texte += "fichier\t" + m.chemin + "\n";
+        }
+    }
+    return texte;
+}
+
+std::vector<TMessageProgramme> DecoderMessagesProgramme(std::string& tampon)
+{
+    std::vector<TMessageProgramme> messages;
+    size_t debut = 0;
+    for (size_t fin; (fin = tampon.find('\n', debut)) != std::string::npos; debut = fin + 1) {
+        std::string ligne = tampon.substr(debut, fin - debut);
+        if (ligne == "activer") {
+            messages.push_back({TMessageProgramme::Genre::Activer, {}});
+        } else if (ligne.rfind("fichier\t", 0) == 0 && ligne.size() > 8) {
+            messages.push_back({TMessageProgramme::Genre::Fichier, ligne.substr(8)});
+        }
+    }
+    tampon.erase(0, debut);
+    return messages;
+}
+
+} // namespace platform

@@ -1,0 +1,67 @@
+#pragma once
+// How the running programs of the suite know of one another: each program holds
+// a lock named after its title for as long as it runs, and listens on a local
+// socket of the same name, both in the user's runtime folder. The lock says that
+// the program runs; the socket carries what a second start or a sibling hands it.
+// A lock held by a process is released by the system when the process ends, even
+// on a crash, so a stale lock never keeps a program from starting.
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The lock and socket paths of the program of that title (title in any case:
+// "PLAVIREX" and "Plavirex" are one program).
+std::string CheminVerrouProgramme(const std::string& titre);
+std::string CheminCanalProgramme(const std::string& titre);
+
+// The lock of one program, held from Prendre until destruction.
+class TVerrouProgramme {
+public:
+    explicit TVerrouProgramme(std::string titre);
+    ~TVerrouProgramme();
+    TVerrouProgramme(const TVerrouProgramme&) = delete;
+    TVerrouProgramme& operator=(const TVerrouProgramme&) = delete;
+
+    // Takes the lock without waiting; false when another process holds it.
+    bool Prendre();
+    bool Pris() const { return m_fd >= 0; }
+    void Relacher();
+
+private:
+    std::string m_titre;
+    int m_fd = -1;
+};
+
+// Whether a process other than this one holds the lock of that title.
+bool ProgrammeEnCours(const std::string& titre);
+
+// What one program hands another over its socket.
+struct TMessageProgramme {
+    enum class Genre { Activer, Fichier };
+    Genre genre = Genre::Activer;
+    std::string chemin; // the document path, for Fichier
+
+    friend bool operator==(const TMessageProgramme&, const TMessageProgramme&) = default;
+};
+
+// One line per message, UTF-8: "activer" or "fichier" TAB path. A path holding a
+// line break cannot be a document name here and is refused by the encoder.
+std::string EncoderMessagesProgramme(const std::vector<TMessageProgramme>& messages);
+// Complete lines are taken off the front of tampon; an unknown line is skipped.
+std::vector<TMessageProgramme> DecoderMessagesProgramme(std::string& tampon);
+
+// The socket side, implemented over local sockets in platform/qt.
+class ICanalProgrammes {
+public:
+    virtual ~ICanalProgrammes() = default;
+    // Starts receiving the messages sent to the program of that title. Call it
+    // only while holding that program's lock: a socket left by a crashed run is
+    // then removed safely.
+    virtual bool Ecouter(const std::string& titre) = 0;
+    // Sends the messages to the running program of that title and returns once
+    // it has them; false when it cannot be reached.
+    virtual bool Envoyer(const std::string& titre, const std::vector<TMessageProgramme>& messages) = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+// The running programs' sockets over Qt's local sockets: one server per program,
+// named by its title in the user's runtime folder. A second start or a sibling
+// connects, writes its messages, waits for the receiver's "ok" and goes away.
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+#include "platform/ProgrammesEnCours.h"
+
+class QLocalServer;
+class QLocalSocket;
+
+namespace platform {
+
+class TCanalLocal : public QObject, public ICanalProgrammes {
+    Q_OBJECT
+public:
+    explicit TCanalLocal(QObject* parent = nullptr);
+    ~TCanalLocal() override;
+
+    bool Ecouter(const std::string& titre) override;
+    bool Envoyer(const std::string& titre, const std::vector<TMessageProgramme>& messages) override;
+
+    // How long a sender waits for the receiver (connection, then its answer).
+    void DefinirDelai(int millisecondes) { m_delai = millisecondes; }
+
+signals:
+    // A second start asks this program to come to the front.
+    void activationDemandee();
+    // A second start or a sibling hands this program a document.
+    void fichierRecu(const QString& chemin);
+
+private:
+    void NouvelleConnexion();
+    void Lire(QLocalSocket* socket);
+
+    std::unique_ptr<QLocalServer> m_serveur;
+    int m_delai = 5000;
+};
+
+} // namespace platform

@@ -1,0 +1,9 @@
+#pragma once
+// The help button of every dialog opens the program's help at a fixed topic
+// keyword. The program installs the opener of its help file at start-up;
+// until then a clear message says that help is not available.
+#include <functional>
+#include <string>
+
+void DefinirOuvreurAide(std::function<void(const std::string& sujet)> ouvreur);
+void OuvrirAide(const std::string& sujet);

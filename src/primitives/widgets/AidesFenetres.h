@@ -1,0 +1,41 @@
+#pragma once
+// Helpers shared by the programs' windows: a tool window's place kept in an INI
+// file, the cursor and colours of grids and status panels, the guard before an
+// ohm sign is typed, the alignment choices of a combo box, and the folder chooser.
+#include <QCursor>
+#include <string>
+
+#include "platform/IniFile.h"
+
+class QComboBox;
+class QLineEdit;
+class QTableView;
+class QWidget;
+
+// Writes the window's "Left", "Top", "Width" and "Height" into the section.
+void SavePositionForm(const QWidget* fenetre, platform::TMemIniFile& ini, const std::string& section);
+// When the section exists, reads them back (defaults 555, 170, 178, 100); when
+// not, the window keeps its bounds.
+void ReadPositionForm(QWidget* fenetre, const platform::TMemIniFile& ini, const std::string& section);
+
+// The cursor over a grid cell: the hand over the first column of a data row,
+// the arrow elsewhere (the title row is row 0, data rows count from 1).
+Qt::CursorShape CurseurCelluleGrille(int colonne, int ligne);
+// Sets that cursor for the mouse at (x, y) in the grid's coordinates.
+void SetCursorStringGrid(QTableView* grille, int x, int y);
+
+// Colours a status panel: 1 plain black on the button face, 2 bold red on the
+// button face, 3 bold black on RGB(233, 89, 73); other levels change nothing.
+void SetPanelAlerte(QWidget* panneau, int niveau);
+
+// The check before an ohm sign goes into an edit box: only boxes tagged 1 to 4
+// (their "Tag" property) may hold it, in the suite's font "Varnosti CAO"; the
+// user may agree to that font (changing it is left to the caller).
+bool IsPoliceCAOVarnosti(const QLineEdit* edit);
+
+// Appends "droit", "centré", "gauche".
+void RemplirCBoxAlign(QComboBox* combo);
+
+// The folder chooser, starting at the folder part of chemin: the chosen folder
+// followed by "/", or chemin unchanged when cancelled.
+std::string SelectionnerDir(const std::string& chemin);

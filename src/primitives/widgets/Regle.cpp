@@ -1,0 +1,315 @@
+#include "primitives/widgets/Regle.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+#include "platform/Conversions.h"
+#include "platform/qt/CanvasQt.h"
+#include "primitives/FontVerticale.h"
+#include "primitives/widgets/MaColorDialog.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int32_t ZoneLibre = 24; // the corner square of the horizontal ruler
+constexpr TColor Gris = 0x808080;
+
+int32_t Arrondi(double v)
+{
+    return platform::Round(v);
+}
+
+} // namespace
+
+TCustomRegle::TCustomRegle(bool horizontale, QWidget* parent) : QWidget(parent), m_horizontale(horizontale)
+{
+    if (horizontale)
+        setFixedHeight(23);
+    else
+        setFixedWidth(23);
+}
+
+void TCustomRegle::SetNbDivSec(int32_t n)
+{
+    if (n >= 0)
+        m_nbDivSec = n;
+}
+
+void TCustomRegle::SetStyle(uint8_t s)
+{
+    if (s == m_style)
+        return;
+    m_style = s;
+    Refresh();
+}
+
+TColor TCustomRegle::CouleurPanneau() const
+{
+    return DeQColor(palette().color(QPalette::Window));
+}
+
+int32_t TCustomRegle::Longueur() const
+{
+    return m_horizontale ? width() : height();
+}
+
+int32_t TCustomRegle::Sens(int32_t t) const
+{
+    return m_sens == srDecroissant ? Longueur() - t : t;
+}
+
+// A line given along the ruler (a) and across it (t); the vertical ruler swaps them.
+void TCustomRegle::Ligne(TCanvas& c, int32_t a1, int32_t t1, int32_t a2, int32_t t2)
+{
+    if (m_horizontale) {
+        c.MoveTo(a1, t1);
+        c.LineTo(a2, t2);
+    } else {
+        c.MoveTo(t1, a1);
+        c.LineTo(t2, a2);
+    }
+}
+
+void TCustomRegle::DessinerGrad(TCanvas& c, int32_t x, int genre)
+{
+    if (m_horizontale && x < ZoneLibre)
+        return;
+    c.Pen.Width = 1;
+    c.Pen.Style = psSolid;
+    c.Pen.Mode = pmCopy;
+    if (genre == 2) {
+        c.Pen.Color = clBlack;
+        Ligne(c, x, 1, x, 8);
+        return;
+    }
+    const int32_t fin = genre == 0 ? 12 : 4;
+    c.Pen.Color = Gris;
+    Ligne(c, x, 1, x, fin);
+    c.Pen.Color = clWhite;
+    Ligne(c, x + 1, 1, x + 1, fin);
+}
+
+void TCustomRegle::EcrireGrad(TCanvas& c, int32_t x, const std::string& label)
+{
+    if (m_modeGrad == mGCen) {
+        const int32_t demi = Arrondi(m_ecart / 2.0);
+        x = m_sens == srCroissant ? x + demi : x - demi;
+    }
+    if (m_horizontale) {
+        if (x <= ZoneLibre - 1)
+            return;
+        c.TextOut(x, 2, label);
+    } else {
+        c.TextOut(2, x, label);
+    }
+}
+
+void TCustomRegle::DessinerCurseur(TCanvas& c, int32_t x, TColor fond, TColor trait)
+{
+    c.Pen.Color = trait;
+    c.Pen.Width = 1;
+    c.Pen.Style = psSolid;
+    c.Pen.Mode = pmCopy;
+    c.Brush.Color = fond;
+    c.Brush.Style = bsSolid;
+    if (m_horizontale)
+        c.Polygon({{x - 7, 20}, {x, 13}, {x + 7, 20}});
+    else
+        c.Polygon({{20, x - 7}, {13, x}, {20, x + 7}});
+}
+
+void TCustomRegle::DessinerZero(TCanvas& c)
+{
+    if (m_horizontale && m_positionZ < ZoneLibre)
+        return;
+    c.Pen.Color = clBlack;
+    c.Pen.Width = 1;
+    c.Pen.Style = psSolid;
+    c.Pen.Mode = pmCopy;
+    c.Brush.Color = clYellow;
+    c.Brush.Style = bsSolid;
+    const int32_t z = m_positionZ;
+    if (m_horizontale)
+        c.Polygon({{z - 4, 1}, {z, 5}, {z + 4, 1}});
+    else
+        c.Polygon({{1, z - 4}, {5, z}, {1, z + 4}});
+}
+
+// The panel: its face, an outer raised bevel and an inner lowered one.
+void TCustomRegle::DessinerBiseaux(TCanvas& c)
+{
+    const int32_t w = width(), h = height();
+    c.Brush.Color = CouleurPanneau();
+    c.Brush.Style = bsSolid;
+    c.FillRect({0, 0, w, h});
+    c.Pen.Width = 1;
+    c.Pen.Style = psSolid;
+    c.Pen.Mode = pmCopy;
+    auto cadre = [&](int32_t i, TColor hautGauche, TColor basDroite) {
+        c.Pen.Color = hautGauche;
+        c.MoveTo(i, h - 1 - i);
+        c.LineTo(i, i);
+        c.LineTo(w - 1 - i, i);
+        c.Pen.Color = basDroite;
+        c.MoveTo(w - 1 - i, i);
+        c.LineTo(w - 1 - i, h - 1 - i);
+        c.LineTo(i - 1, h - 1 - i);
+    };
+    cadre(0, clWhite, Gris);
+    cadre(1, Gris, clWhite);
+}
+
+void TCustomRegle::Dessiner(TCanvas& c)
+{
+    DessinerBiseaux(c);
+    PreparerPolice(c);
+    DessinerZoneLibre(c);
+    c.TextAlign = AlignCentre | AlignHaut;
+    c.Brush.Style = bsClear;
+
+    // Without a sensible spacing there is nothing to graduate: the counts below
+    // would overflow or the loops run for ever.
+    constexpr double MaxDivisions = 100000;
+    const bool graduable = m_ecart > 0 && std::isfinite(m_ecart)
+                           && std::abs(m_decalage / static_cast<double>(m_ecart)) < MaxDivisions
+                           && Longueur() / static_cast<double>(m_ecart) < MaxDivisions;
+    if (graduable) {
+        const double ecart = m_ecart;
+        const double s = m_nbDivSec == 0 ? 0.0 : ecart / m_nbDivSec;
+        const int32_t n = m_nbDivSec == 0 ? 0 : Arrondi(m_decalage / ecart);
+
+        auto secondaires = [&](int32_t t) {
+            if (s > 2)
+                for (int32_t j = 1; j <= m_nbDivSec - 1; ++j)
+                    DessinerGrad(c, Sens(t + Arrondi(j * s)), 2);
+        };
+
+        for (int32_t i = n; i >= 1; --i) {
+            const int32_t t = Arrondi(m_decalage - i * ecart);
+            DessinerGrad(c, Sens(t), 2);
+            secondaires(t);
+        }
+
+        const int32_t m = m_horizontale ? Arrondi(width() / ecart) : Arrondi(height() / ecart) + 2;
+        const int32_t nbLabels = static_cast<int32_t>(Texte.size());
+        for (int32_t i = 0; i <= m; ++i) {
+            const int32_t t = Arrondi(i * ecart + m_decalage);
+            if (i < nbLabels) {
+                const bool avecLabel = !Texte[static_cast<size_t>(i)].empty();
+                DessinerGrad(c, Sens(t), m_modeGrad == mGSur && avecLabel ? 1 : 0);
+            }
+            if (s > 2) {
+                secondaires(t);
+            } else if (m_modeGrad != mGCen) {
+                const int32_t milieu = Sens(Arrondi(t + ecart / 2.0));
+                if (!m_horizontale || milieu - 2 >= ZoneLibre) {
+                    c.Pen.Color = Gris;
+                    Ligne(c, milieu - 2, 6, milieu + 3, 6);
+                }
+            }
+        }
+        c.Font.Color = clBlack;
+        for (int32_t i = 0; i <= m && i < nbLabels; ++i) {
+            const std::string& label = Texte[static_cast<size_t>(i)];
+            if (!label.empty())
+                EcrireGrad(c, Sens(Arrondi(i * ecart + m_decalage)), label);
+        }
+    }
+
+    DessinerCurseur(c, m_position, m_colorCurseur, clBlack);
+    OldPosition = m_position;
+    DessinerZero(c);
+}
+
+const QImage& TCustomRegle::Tampon()
+{
+    if (!m_aJour || m_tampon.size() != size()) {
+        m_tampon = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_RGB32);
+        TCanvasQt c(&m_tampon);
+        Dessiner(c);
+        m_aJour = true;
+    }
+    return m_tampon;
+}
+
+void TCustomRegle::Refresh()
+{
+    m_aJour = false;
+    update();
+}
+
+void TCustomRegle::SetPosition(int32_t p)
+{
+    m_position = p;
+    Tampon();
+    {
+        TCanvasQt c(&m_tampon);
+        const TColor fond = CouleurPanneau();
+        DessinerCurseur(c, OldPosition, fond, fond);
+        DessinerCurseur(c, p, m_colorCurseur, clBlack);
+    }
+    OldPosition = p;
+    update();
+}
+
+void TCustomRegle::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, Tampon());
+}
+
+void TCustomRegle::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    m_aJour = false;
+}
+
+// ---- TRegleHori
+
+TRegleHori::TRegleHori(QWidget* parent) : TCustomRegle(true, parent)
+{
+    setObjectName(QStringLiteral("RegleHori"));
+}
+
+void TRegleHori::SetPosition(int32_t p)
+{
+    if (p < ZoneLibre)
+        return;
+    TCustomRegle::SetPosition(p);
+}
+
+void TRegleHori::PreparerPolice(TCanvas& c)
+{
+    c.Font = TFont{};
+    c.Font.Name = "Arial";
+    c.Font.Height = 14;
+    c.Font.Style = Style();
+    c.Font.Color = clBlack;
+}
+
+void TRegleHori::DessinerZoneLibre(TCanvas& c)
+{
+    c.Pen.Color = Gris;
+    c.MoveTo(23, 1);
+    c.LineTo(23, height() - 1);
+    c.Pen.Color = clWhite;
+    c.MoveTo(22, 0);
+    c.LineTo(22, height() - 2);
+    c.TextAlign = AlignGauche | AlignHaut;
+    c.Brush.Style = bsClear;
+    c.TextOut(4, 2, m_texteZoneLibre);
+}
+
+// ---- TRegleVerti
+
+TRegleVerti::TRegleVerti(QWidget* parent) : TCustomRegle(false, parent)
+{
+    setObjectName(QStringLiteral("RegleVerti"));
+}
+
+void TRegleVerti::PreparerPolice(TCanvas& c)
+{
+    c.Font = TFontVerticale("Arial", clBlack, 14, Style());
+}

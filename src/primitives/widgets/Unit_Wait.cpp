@@ -1,0 +1,117 @@
+#include "primitives/widgets/Unit_Wait.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+
+#include "primitives/widgets/PompeMessages.h"
+
+TWait::TWait(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("Wait"));
+    setWindowTitle(QStringLiteral("Wait"));
+    setFixedSize(336, 110);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont f = Label1->font();
+    f.setPixelSize(13);
+    Label1->setFont(f);
+    Label1->setGeometry(16, 20, 304, 20);
+
+    PB = new QProgressBar(this);
+    PB->setObjectName(QStringLiteral("PB"));
+    PB->setRange(0, 100);
+    PB->setValue(0);
+    PB->setTextVisible(false);
+    PB->setGeometry(16, 20, 304, 20);
+
+    Label2 = new QLabel(QStringLiteral("Durée"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(16, 60, 304, 20);
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TWait::Timer1Timer);
+    Timer1->start();
+}
+
+int TWait::Left_defaut()
+{
+    const QScreen* e = QGuiApplication::primaryScreen();
+    return Left_defaut(e ? e->geometry().width() : 1024);
+}
+
+int TWait::Top_defaut()
+{
+    const QScreen* e = QGuiApplication::primaryScreen();
+    return Top_defaut(e ? e->geometry().height() : 768);
+}
+
+void TWait::ShowWithBar(const std::string& caption, bool avecDuree)
+{
+    show();
+    setWindowTitle(QString::fromStdString(caption));
+    Label2->clear();
+    Label2->setVisible(avecDuree);
+    PB->setVisible(true);
+    Label1->setVisible(false);
+    TraiterMessages();
+}
+
+void TWait::ShowWithText(const std::string& caption, bool avecDuree)
+{
+    show();
+    setWindowTitle(QString::fromStdString(caption));
+    PB->setVisible(false);
+    Label1->setVisible(true);
+    Label1->setText(QString::fromStdString(caption));
+    Label2->clear();
+    Label2->setVisible(avecDuree);
+    TraiterMessages();
+}
+
+void TWait::SetText(const std::string& s)
+{
+    Label1->setText(QString::fromStdString(s));
+    TraiterMessages();
+}
+
+void TWait::SetMax(int32_t n)
+{
+    PB->setMaximum(n);
+    if (m_position > n || m_position < PB->minimum())
+        m_position = PB->minimum();
+    PB->setValue(m_position);
+}
+
+void TWait::Inc()
+{
+    ++m_position;
+    if (m_position > PB->maximum())
+        m_position = 0;
+    PB->setValue(m_position);
+    TraiterMessages();
+}
+
+void TWait::TraiterMessages()
+{
+    TraiterMessagesCalcul();
+}
+
+void TWait::Timer1Timer()
+{
+    Label2->setText(QString::fromStdString(TexteDuree(Horloge() - TimeDebut)));
+}
+
+void TWait::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        ArretCalcul = true;
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}

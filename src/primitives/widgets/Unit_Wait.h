@@ -1,0 +1,49 @@
+#pragma once
+// The small window long operations show while they run: a progress bar or a
+// line of text, and optionally the elapsed time. Each change of what it shows
+// lets pending painting and Esc through (see PompeMessages.h). One window per
+// program, created at start-up; operations show it, update it and hide it.
+#include <QTimer>
+#include <QWidget>
+
+#include "foundation/Progression.h"
+
+class QLabel;
+class QProgressBar;
+
+class TWait : public QWidget, public IProgression {
+    Q_OBJECT
+public:
+    explicit TWait(QWidget* parent = nullptr);
+
+    // IProgression
+    void ShowWithBar(const std::string& caption, bool avecDuree) override;
+    void ShowWithText(const std::string& caption, bool avecDuree) override;
+    void SetText(const std::string& s) override;
+    void SetMax(int32_t n) override;
+    void Inc() override;
+    void Hide() override { hide(); }
+    void TraiterMessages() override;
+
+    int32_t Position() const { return m_position; }
+
+    // The centred place the options use when the settings file has none.
+    static int Left_defaut(int largeurEcran) { return (largeurEcran - 344) / 2; }
+    static int Top_defaut(int hauteurEcran) { return (hauteurEcran - 84) / 2; }
+    static int Left_defaut();
+    static int Top_defaut();
+
+    // Refreshes the elapsed time (every second while the window exists).
+    void Timer1Timer();
+
+    QLabel* Label1;
+    QProgressBar* PB;
+    QLabel* Label2;
+    QTimer* Timer1;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    int32_t m_position = 0;
+};

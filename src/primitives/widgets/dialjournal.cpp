@@ -1,0 +1,314 @@
+#include "primitives/widgets/dialjournal.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <algorithm>
+#include <vector>
+
+#include "foundation/EditeurExterne.h"
+#include "foundation/OptionDossier.h"
+#include "foundation/Progression.h"
+#include "foundation/Texte.h"
+#include "platform/BoiteMessage.h"
+#include "platform/Erreurs.h"
+#include "platform/ProgrammeCourant.h"
+#include "platform/StringList.h"
+#include "primitives/widgets/MaColorDialog.h"
+
+std::string TexteCommun;
+
+namespace {
+
+// Every journal alive, so that a vanishing document window can be unlinked.
+std::vector<TJournal*>& Journaux()
+{
+    static std::vector<TJournal*> journaux;
+    return journaux;
+}
+
+QTextCharFormat FormatLigne(int32_t couleur, uint8_t style)
+{
+    QTextCharFormat f;
+    f.setForeground(VersQColor(couleur));
+    f.setFontWeight(style & fsBold ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(style & fsItalic);
+    f.setFontUnderline(style & fsUnderline);
+    f.setFontStrikeOut(style & fsStrikeOut);
+    return f;
+}
+
+QTextCharFormat FormatDe(const QTextBlock& b)
+{
+    return b.begin() != b.end() ? b.begin().fragment().charFormat() : b.charFormat();
+}
+
+// The journal's list: after its own handling of a press (which moves the
+// caret), tells the journal.
+class TListeJournal : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+    std::function<void(const QPoint&)> ApresClic;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        QTextEdit::mousePressEvent(e);
+        if (ApresClic)
+            ApresClic(e->position().toPoint());
+    }
+};
+
+} // namespace
+
+IClicJournal::~IClicJournal()
+{
+    for (TJournal* j : Journaux())
+        if (j->Child == this)
+            j->Child = nullptr;
+}
+
+// ---- Rich edit lines
+
+int RE_NombreLignes(const QTextEdit* re)
+{
+    return re->document()->blockCount() - 1;
+}
+
+void RE_Inserer(QTextEdit* re, int index, const std::string& s, int32_t couleur, uint8_t style)
+{
+    QTextDocument* doc = re->document();
+    index = std::clamp(index, 0, RE_NombreLignes(re));
+    QTextCursor c(doc->findBlockByNumber(index));
+    c.movePosition(QTextCursor::StartOfBlock);
+    const QTextCharFormat f = FormatLigne(couleur, style);
+    c.setCharFormat(f);
+    c.insertText(QString::fromStdString(s), f);
+    c.insertBlock(QTextBlockFormat(), f);
+}
+
+void RE_Texte(QTextEdit* re, const std::string& s, int32_t couleur, uint8_t style)
+{
+    RE_Inserer(re, RE_NombreLignes(re), s, couleur, style);
+}
+
+void RE_SetEnTete(QTextEdit* re, const std::string& s1, const std::string& s2)
+{
+    RE_Texte(re, s1, 0, 0);
+    RE_Texte(re, s2, 0, 0);
+    RE_Texte(re, DateDeCreation(), 0, 0);
+}
+
+void RE_LigneVide(QTextEdit* re)
+{
+    RE_Texte(re, "", 0, 0);
+}
+
+// ---- TJournal
+
+TJournal::TJournal(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("Journal"));
+    setWindowTitle(QStringLiteral("Journal"));
+    Journaux().push_back(this);
+
+    auto* liste = new TListeJournal(this);
+    liste->ApresClic = [this](const QPoint& pos) { ClicLigne(pos); };
+    RE = liste;
+    RE->setObjectName(QStringLiteral("RE"));
+    RE->setReadOnly(true);
+    RE->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RE->setLineWrapMode(QTextEdit::NoWrap);
+    RE->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    RE->installEventFilter(this);
+    RE->move(8, 8);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto bouton = [this](const char* nom, const QString& texte, int x, int y, int l) {
+        auto* b = new QPushButton(texte, Panel1);
+        b->setObjectName(QString::fromLatin1(nom));
+        b->setGeometry(x, y, l, 25);
+        return b;
+    };
+    BtnF = bouton("BtnF", QStringLiteral("&Fermer"), 0, 0, 80);
+    BitBtn1 = bouton("BitBtn1", QStringLiteral("&Sauver"), 86, 0, 80);
+    Button1 = bouton("Button1", QStringLiteral("RAZ"), 172, 0, 50);
+    BitBtn2 = bouton("BitBtn2", QStringLiteral("&Copier tout"), 0, 30, 125);
+    BitBtn3 = bouton("BitBtn3", QStringLiteral("&Copier sélection"), 131, 30, 140);
+    BitBtn2->setToolTip(QStringLiteral("Copier dans le presse papier"));
+    BitBtn3->setToolTip(QStringLiteral("Copier dans le presse papier"));
+    CB1 = new QCheckBox(QStringLiteral("Tjs visible"), Panel1);
+    CB1->setObjectName(QStringLiteral("CB1"));
+    CB1->setToolTip(QStringLiteral("Fenêtre toujours visible"));
+    CB1->setGeometry(230, 3, 100, 20);
+    Panel1->resize(330, 55);
+
+    connect(BtnF, &QPushButton::clicked, this, &QWidget::hide);
+    connect(BitBtn1, &QPushButton::clicked, this, &TJournal::Sauver);
+    connect(BitBtn2, &QPushButton::clicked, this, &TJournal::CopierTout);
+    connect(BitBtn3, &QPushButton::clicked, this, &TJournal::CopierSelection);
+    connect(Button1, &QPushButton::clicked, this, &TJournal::EffacerTout);
+    connect(CB1, &QCheckBox::toggled, this, &TJournal::BasculerToujoursVisible);
+
+    const std::string dossier = OptionDossier.RepExe.empty() ? platform::DossierProgramme() : OptionDossier.RepExe;
+    m_fichierJournal = dossier + "journal.txt";
+    Editeur = [] { return std::string("xdg-open"); };
+    ChoisirFichier = [this](const std::string& propose) {
+        const QString choisi = QFileDialog::getSaveFileName(this, QString(), QString::fromStdString(propose),
+                                                            QStringLiteral("Fichiers texte (*.txt)"));
+        return choisi.toStdString();
+    };
+
+    resize(367, 324);
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        move(ecran->geometry().width() - width() - 10, 10);
+}
+
+TJournal::~TJournal()
+{
+    auto& j = Journaux();
+    j.erase(std::remove(j.begin(), j.end(), this), j.end());
+}
+
+void TJournal::Texte(const std::string& s, int32_t couleur, uint8_t style)
+{
+    RE_Texte(RE, s, couleur, style);
+}
+
+void TJournal::Inserer(size_t index, const std::string& s, int32_t couleur, uint8_t style)
+{
+    RE_Inserer(RE, static_cast<int>(std::min<size_t>(index, NombreLignes())), s, couleur, style);
+}
+
+size_t TJournal::NombreLignes() const
+{
+    return static_cast<size_t>(RE_NombreLignes(RE));
+}
+
+std::string TJournal::Ligne(int index) const
+{
+    return RE->document()->findBlockByNumber(index).text().toStdString();
+}
+
+int32_t TJournal::CouleurLigne(int index) const
+{
+    return DeQColor(FormatDe(RE->document()->findBlockByNumber(index)).foreground().color());
+}
+
+uint8_t TJournal::StyleLigne(int index) const
+{
+    const QTextCharFormat f = FormatDe(RE->document()->findBlockByNumber(index));
+    uint8_t s = 0;
+    if (f.fontWeight() >= QFont::Bold) s |= fsBold;
+    if (f.fontItalic()) s |= fsItalic;
+    if (f.fontUnderline()) s |= fsUnderline;
+    if (f.fontStrikeOut()) s |= fsStrikeOut;
+    return s;
+}
+
+void TJournal::Afficher()
+{
+    show();
+    raise();
+}
+
+void TJournal::EffacerTout()
+{
+    RE->clear();
+}
+
+void TJournal::AfficherFin()
+{
+    RE->moveCursor(QTextCursor::End);
+    RE->ensureCursorVisible();
+}
+
+void TJournal::Sauver()
+{
+    platform::TStringList lignes;
+    for (size_t i = 0; i < NombreLignes(); ++i)
+        lignes.Add(Ligne(static_cast<int>(i)));
+    try {
+        lignes.SaveToFile(m_fichierJournal, platform::EncodageFichier::Windows1252);
+    } catch (const platform::EFileError&) {
+        const std::string choisi = ChoisirFichier ? ChoisirFichier("journal.txt") : std::string();
+        if (!choisi.empty()) {
+            m_fichierJournal = choisi;
+            try {
+                lignes.SaveToFile(m_fichierJournal, platform::EncodageFichier::Windows1252);
+            } catch (const platform::EFileError& e) {
+                platform::MessageAvertissement(e.Message());
+            }
+        }
+    }
+    EditerFichier(Editeur ? Editeur() : std::string("xdg-open"), m_fichierJournal);
+}
+
+void TJournal::CopierTout()
+{
+    std::string texte;
+    for (size_t i = 0; i < NombreLignes(); ++i)
+        texte += Ligne(static_cast<int>(i)) + "\r";
+    QGuiApplication::clipboard()->setText(QString::fromStdString(texte));
+}
+
+void TJournal::CopierSelection()
+{
+    RE->copy();
+}
+
+void TJournal::BasculerToujoursVisible(bool dessus)
+{
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, dessus);
+    if (visible)
+        show(); // changing the flags hides the window
+}
+
+void TJournal::ClicLigne(const QPoint& pos)
+{
+    const QTextBlock bloc = RE->cursorForPosition(pos).block();
+    const int index = bloc.blockNumber();
+    if (index < 0 || index >= RE_NombreLignes(RE))
+        return;
+    TexteCommun = bloc.text().toStdString();
+    if (Child)
+        Child->ClickDansJournal(TexteCommun);
+}
+
+bool TJournal::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        ArretCalcul = true;
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void TJournal::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        ArretCalcul = true;
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TJournal::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    const int l = width() - 2 * RE->x();
+    const int h = height() - Panel1->height() - 24;
+    RE->resize(std::max(l, 0), std::max(h, 0));
+    Panel1->move((width() - Panel1->width()) / 2, RE->y() + RE->height() + 8);
+}

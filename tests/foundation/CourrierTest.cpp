@@ -1,0 +1,79 @@
+#include "foundation/Courrier.h"
+#include "platform/ZipDll.h"
+#include "support/BoiteEnregistree.h"
+#include "support/EnvironnementTemporaire.h"
+#include "support/Unzip.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A mail client stand-in: xdg-email records its arguments, one a line.
+struct Courrier : essai::EnvironnementTemporaire {
+    Courrier()
+    {
+        trace = racine / "xdg-email.txt";
+        Programme("xdg-email", "printf '%s\\n' \"$@\" > '" + trace.string() + "'\nexit ${CODE_XDG:-0}");
+        doc = racine / "cartes/alim.pv5";
+        essai::EcrireTout(doc, "carte alim\r\n");
+    }
+    fs::path trace, doc;
+    essai::BoiteEnregistree boite;
+};
+
+} // namespace
+
+TEST(Courrier, DocumentZippeEtJointAuMessage)
+{
+    Courrier c;
+    // An archive left by an earlier mailing: its entries must not be mailed again.
+    const fs::path archive = c.racine / "tmp/alim.zip";
+    essai::EcrireTout(c.racine / "vieux.txt", "vieux");
+    platform::TZipParams p;
+    p.ZipFilename = archive.string();
+    p.JunkDir = true;
+    p.FileData.push_back({(c.racine / "vieux.txt").string()});
+    ASSERT_EQ(platform::ZipDllExec(p), 1);
+
+    MailZipFile(c.doc.string());
+    EXPECT_TRUE(c.boite.messages.empty()) << (c.boite.messages.empty() ? "" : c.boite.messages[0].texte);
+    EXPECT_EQ(essai::LireTout(c.trace), "--utf8\n--subject\nFichier:alim.pv5\n--attach\n" + archive.string() + "\n");
+    ASSERT_TRUE(essai::ZipValide(archive.string()));
+    EXPECT_EQ(essai::EntreesZip(archive.string()), std::vector<std::string>{"alim.pv5"});
+    EXPECT_EQ(essai::ContenuEntree(archive.string(), "alim.pv5"), "carte alim\r\n");
+    EXPECT_EQ(DernierMessageCourrier(), "Cas 13 - Tout est OK");
+}
+
+TEST(Courrier, EchecDuClientMontreLeDernierMessage)
+{
+    Courrier c;
+    c.Definir("CODE_XDG", "2");
+    MailZipFile(c.doc.string());
+    ASSERT_EQ(c.boite.messages.size(), 1u);
+    EXPECT_EQ(c.boite.messages[0].texte, "Erreur 2 - Fichier joint non trouvé. Message non envoyé.");
+    EXPECT_EQ(c.boite.messages[0].icone, platform::IconeMessage::Avertissement);
+}
+
+TEST(Courrier, DocumentIntrouvableNiZipNiMessage)
+{
+    Courrier c;
+    MailZipFile((c.racine / "absent.pv5").string());
+    EXPECT_FALSE(fs::exists(c.trace));
+    EXPECT_FALSE(fs::exists(c.racine / "tmp/absent.zip"));
+    ASSERT_EQ(c.boite.messages.size(), 1u);
+    EXPECT_EQ(c.boite.messages[0].texte.rfind("Le fichier " + (c.racine / "absent.pv5").string(), 0), 0u);
+}
+
+TEST(Courrier, TextesDesResultats)
+{
+    Courrier c;
+    NoterResultatMapi(11);
+    EXPECT_EQ(DernierMessageCourrier(), "Erreur 2 - Fichier joint non trouvé. Message non envoyé.");
+    NoterResultatMapi(4);
+    EXPECT_EQ(DernierMessageCourrier(), "Erreur 2 - Fichier joint non trouvé. Message non envoyé.")
+        << "a result without text keeps the previous one";
+    NoterResultatMapi(21);
+    EXPECT_EQ(DernierMessageCourrier(), "Erreur 1 - Problème fichier joint. Message non envoyé.");
+}

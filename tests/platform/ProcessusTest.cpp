@@ -1,0 +1,74 @@
+#include "platform/Processus.h"
+#include "platform/ProgrammeCourant.h"
+#include "support/EnvironnementTemporaire.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace platform;
+
+TEST(DecouperCommande, GuillemetsEtBlancs)
+{
+    struct Cas {
+        std::string commande;
+        std::vector<std::string> mots;
+    };
+    const Cas cas[] = {
+        {"", {}},
+        {"   ", {}},
+        {"xdg-open", {"xdg-open"}},
+        {"\"/opt/mon navigateur/nav\" -url ", {"/opt/mon navigateur/nav", "-url"}},
+        {"nav  -a\t-b", {"nav", "-a", "-b"}},
+        {"nav \"\"", {"nav", ""}},
+        {"a\"b c\"d", {"ab cd"}},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(DecouperCommande(c.commande), c.mots) << c.commande;
+}
+
+TEST(ExecuterProgramme, StatutEtArgumentsSansShell)
+{
+    essai::EnvironnementTemporaire env;
+    const auto sortie = env.racine / "args.txt";
+    env.Programme("echo-args", "for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done > '" + sortie.string() +
+                                   "'\nexit 7");
+    // Blanks, quotes, ";" and "$" reach the program untouched, each argument whole.
+    EXPECT_EQ(ExecuterProgramme("echo-args", {"a b", "\"q\"", "x;rm -rf y", "$HOME"}), 7);
+    EXPECT_EQ(essai::LireTout(sortie), "[a b]\n[\"q\"]\n[x;rm -rf y]\n[$HOME]\n");
+    EXPECT_EQ(ExecuterProgramme("programme-qui-n-existe-pas", {}), -1);
+    EXPECT_FALSE(DemarrerProgramme("programme-qui-n-existe-pas", {}));
+}
+
+TEST(DemarrerProgramme, LeProgrammeTourneSeul)
+{
+    essai::EnvironnementTemporaire env;
+    // The child writes into a named pipe: opening it for reading waits for the
+    // child, no sleep needed.
+    const auto tube = env.racine / "tube";
+    ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
+    env.Programme("ecrit", "printf '%s|' \"$@\" > '" + tube.string() + "'");
+    ASSERT_TRUE(DemarrerProgramme("ecrit", {"un fichier.txt", "deux"}));
+    EXPECT_EQ(essai::LireTout(tube), "un fichier.txt|deux|");
+}
+
+TEST(ProgrammeDeLaSuite, NomWindowsEnMinusculesDansLeDossierDuProgramme)
+{
+    essai::EnvironnementTemporaire env;
+    const auto dossier = env.racine / "suite";
+    std::filesystem::create_directories(dossier);
+    const std::string ancien = CheminExecutable();
+    DefinirCheminExecutable((dossier / "dravenel").string());
+    essai::EcrireTout(dossier / "hestrun", "#!/bin/sh\n");
+    std::filesystem::permissions(dossier / "hestrun", std::filesystem::perms::owner_all);
+    env.Programme("gedit", "true");
+
+    EXPECT_EQ(ProgrammeDeLaSuite("HESTRUN.EXE"), (dossier / "hestrun").string());
+    EXPECT_EQ(ProgrammeDeLaSuite("C:\\Suite\\HesTrun.exe"), (dossier / "hestrun").string());
+    EXPECT_EQ(ProgrammeDeLaSuite("gedit"), (env.racine / "bin" / "gedit").string());
+    EXPECT_EQ(ProgrammeDeLaSuite("/usr/bin/Truc"), "/usr/bin/Truc");
+    // Missing everywhere: the program folder's name, so that the failure names it.
+    EXPECT_EQ(ProgrammeDeLaSuite("PLAVIREX.EXE"), (dossier / "plavirex").string());
+    DefinirCheminExecutable(ancien);
+}

@@ -1,0 +1,62 @@
+#include "platform/ProgrammesEnCours.h"
+#include "support/EnvironnementTemporaire.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(VerrouProgramme, UnSeulDetenteurParTitre)
+{
+    essai::EnvironnementTemporaire env;
+    EXPECT_FALSE(ProgrammeEnCours("PLAVIREX"));
+    {
+        TVerrouProgramme premier("PLAVIREX");
+        ASSERT_TRUE(premier.Prendre());
+        EXPECT_TRUE(ProgrammeEnCours("PLAVIREX"));
+        EXPECT_TRUE(ProgrammeEnCours("plavirex")) << "a title in another case is the same program";
+
+        TVerrouProgramme second("Plavirex");
+        EXPECT_FALSE(second.Prendre());
+
+        // Each program has its own lock: a running sibling does not stop another.
+        TVerrouProgramme autre("DRAVENEL");
+        EXPECT_TRUE(autre.Prendre());
+    }
+    // Released with its holder: the next start runs.
+    EXPECT_FALSE(ProgrammeEnCours("PLAVIREX"));
+    TVerrouProgramme troisieme("PLAVIREX");
+    EXPECT_TRUE(troisieme.Prendre());
+}
+
+TEST(VerrouProgramme, DansLeDossierExecutionDeLUtilisateur)
+{
+    essai::EnvironnementTemporaire env;
+    EXPECT_EQ(CheminVerrouProgramme("KOLMERIG"), (env.racine / "run/caopvdr/kolmerig.verrou").string());
+    EXPECT_EQ(CheminCanalProgramme("../X/Y"), (env.racine / "run/caopvdr/.._x_y.canal").string());
+}
+
+TEST(MessagesProgramme, AllerRetourEtLignesIncompletes)
+{
+    const std::vector<TMessageProgramme> messages{
+        {TMessageProgramme::Genre::Activer, {}},
+        {TMessageProgramme::Genre::Fichier, "/home/a b/carte é.pv5"},
+    };
+    std::string texte = EncoderMessagesProgramme(messages);
+    EXPECT_EQ(texte, "activer\nfichier\t/home/a b/carte é.pv5\n");
+
+    // Bytes arrive in pieces: only complete lines are taken.
+    std::string tampon = texte.substr(0, 12);
+    auto premiers = DecoderMessagesProgramme(tampon);
+    ASSERT_EQ(premiers.size(), 1u);
+    EXPECT_EQ(premiers[0], messages[0]);
+    tampon += texte.substr(12);
+    auto suivants = DecoderMessagesProgramme(tampon);
+    ASSERT_EQ(suivants.size(), 1u);
+    EXPECT_EQ(suivants[0], messages[1]);
+    EXPECT_TRUE(tampon.empty());
+
+    // A path with a line break would become two messages: it is not sent.
+    EXPECT_EQ(EncoderMessagesProgramme({{TMessageProgramme::Genre::Fichier, "a\nactiver"}}), "");
+    std::string inconnu = "bonjour\nfichier\t\n";
+    EXPECT_TRUE(DecoderMessagesProgramme(inconnu).empty());
+}
