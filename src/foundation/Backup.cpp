@@ -1,5 +1,6 @@
 #include "foundation/Backup.h"
 
+#include "foundation/NomsFichiers.h"
 #include "platform/DossiersUtilisateur.h"
 
 #include <filesystem>
@@ -10,33 +11,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Position of the last separator of a path, both "/" and "\" counting.
-size_t DernierSeparateur(const std::string& chemin)
-{
-    return chemin.find_last_of("/\\");
-}
-
-// The path without its extension: the extension starts at the last "." of the
-// file-name part.
-std::string SansExtension(const std::string& chemin)
-{
-    size_t sep = DernierSeparateur(chemin);
-    size_t point = chemin.rfind('.');
-    if (point == std::string::npos || (sep != std::string::npos && point < sep))
-        return chemin;
-    return chemin.substr(0, point);
-}
-
-std::string NomSeul(const std::string& chemin)
-{
-    size_t sep = DernierSeparateur(chemin);
-    return sep == std::string::npos ? chemin : chemin.substr(sep + 1);
-}
-
 std::string CheminDeLaSerie(const std::string& chemin, const std::string& dossier, bool inFolder)
 {
     if (inFolder && platform::DossierExiste(dossier))
-        return platform::AvecSeparateurFinal(dossier) + NomSeul(chemin);
+        return platform::AvecSeparateurFinal(dossier) + ExtractFileName(chemin);
     return chemin;
 }
 
@@ -61,7 +39,7 @@ void CopierSur(const fs::path& source, const fs::path& cible)
 std::string CheminFichierBackup(const std::string& chemin, const std::string& suffixe, int32_t n,
                                 const std::string& dossier, bool inFolder)
 {
-    return SansExtension(CheminDeLaSerie(chemin, dossier, inFolder)) + "-" + std::to_string(n) + "-" +
+    return EffacerExtension(CheminDeLaSerie(chemin, dossier, inFolder)) + "-" + std::to_string(n) + "-" +
            suffixe + ".bak";
 }
 

@@ -1,5 +1,7 @@
 #include "foundation/NomsFichiers.h"
 
+#include "platform/BoiteMessage.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -95,7 +97,7 @@ bool FichierExiste(const std::string& chemin)
     if (Avertisseur())
         Avertisseur()(message);
     else
-        std::cerr << message << std::endl;
+        platform::MessageAvertissement(message);
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "foundation/EditeurExterne.h"
+#include "foundation/NomsFichiers.h"
 #include "support/BoiteEnregistree.h"
 #include "support/EnvironnementTemporaire.h"
 
@@ -23,8 +24,10 @@ TEST(EditeurExterne, Avertissements)
 {
     essai::EnvironnementTemporaire env;
     essai::BoiteEnregistree boite;
+    DefinirAvertisseurFichiers([&](const std::string& m) { platform::MessageAvertissement(m); });
     const auto absent = (env.racine / "absent.txt").string();
     EditerFichier("editeur", absent);
+    DefinirAvertisseurFichiers(nullptr);
     ASSERT_EQ(boite.messages.size(), 1u);
     EXPECT_EQ(boite.messages[0].texte, "Le fichier: " + absent + "\nest introuvable.");
 

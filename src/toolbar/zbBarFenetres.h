@@ -1,0 +1,30 @@
+#pragma once
+// Unit services that ask the window system: screens, the mouse, the widget tree,
+// the font of in-bar edits and the menu sounds.
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+namespace toolbar {
+
+// The work area (screen without panels) of the screen nearest the point.
+QRect GetWorkArea(const QPoint& screenPoint);
+// The logical left / right mouse button is down.
+bool LeftButtonPressed();
+bool RightButtonPressed();
+// True when parent is an ancestor of widget (a widget is not its own ancestor).
+bool HasAsParent(const QWidget* widget, const QWidget* parent);
+// The deepest visible widget under a screen point, or nullptr.
+QWidget* WindowFromPointEx(const QPoint& screenPoint);
+// The font of in-bar edits: a copy of the font, or, with useSystemHeight, the
+// font at the height of the system's small texts but never below 11 pixels.
+QFont CreateEditFont(const QFont& font, bool useSystemHeight);
+
+// The menu sounds: 0 a menu opens ("MenuPopup"), 1 a menu command runs ("MenuCommand").
+// The desktop has no such system sounds here; a program may install its own player.
+void PlaySound(int index);
+void zbBarSetSoundPlayer(void (*player)(int index));
+
+} // namespace toolbar

@@ -1,0 +1,23 @@
+#pragma once
+// Forward declarations of the framework's classes.
+namespace toolbar {
+class TComponent;
+class TCustomForm;
+class TCustomImageList;
+class TzbBarManager;
+class TzbBarManagerCategories;
+class TzbBar;
+class TzbBars;
+class TzbBarItem;
+class TzbBarButton;
+class TCustomzbBarSubItem;
+class TzbBarSubItem;
+class TzbBarItemLink;
+class TzbBarItemLinks;
+class TzbBarItemControl;
+class TCustomzbBarControl;
+class TzbBarDockControl;
+class TzbBarGroup;
+class TzbBarPopupMenu;
+class TzbBarConstructeur;
+} // namespace toolbar

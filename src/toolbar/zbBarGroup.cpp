@@ -1,0 +1,153 @@
+#include "toolbar/zbBarGroup.h"
+
+#include <algorithm>
+
+#include "toolbar/zbBarItem.h"
+#include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarStrings.h"
+
+namespace toolbar {
+
+TzbBarGroup::TzbBarGroup(TComponent* owner) : TComponent(owner) {}
+
+TzbBarGroup::~TzbBarGroup()
+{
+    Destroying();
+    if (m_manager)
+        m_manager->RemoveGroup(this);
+    for (TComponent* c : m_items)
+        RemoveFreeNotification(c);
+    m_items.clear();
+}
+
+void TzbBarGroup::SetBarManager(TzbBarManager* manager)
+{
+    if (m_manager == manager)
+        return;
+    if (m_manager)
+        m_manager->RemoveGroup(this);
+    m_manager = manager;
+    if (m_manager)
+        m_manager->AddGroup(this);
+}
+
+bool TzbBarGroup::Contains(const TzbBarGroup* group) const
+{
+    for (TComponent* c : m_items)
+        if (auto* g = dynamic_cast<const TzbBarGroup*>(c))
+            if (g == group || g->Contains(group))
+                return true;
+    return false;
+}
+
+void TzbBarGroup::Add(TComponent* component)
+{
+    if (!component || IndexOf(component) >= 0)
+        return;
+    auto* groupe = dynamic_cast<TzbBarGroup*>(component);
+    if (!groupe && !dynamic_cast<TzbBarItem*>(component))
+        return;
+    if (groupe && (groupe == this || groupe->Contains(this)))
+        throw EzbBarError(res::GroupeRecursif);
+    m_items.push_back(component);
+    FreeNotification(component);
+}
+
+void TzbBarGroup::Remove(TComponent* component)
+{
+    auto it = std::find(m_items.begin(), m_items.end(), component);
+    if (it == m_items.end())
+        return;
+    m_items.erase(it);
+    RemoveFreeNotification(component);
+}
+
+int TzbBarGroup::IndexOf(const TComponent* component) const
+{
+    auto it = std::find(m_items.begin(), m_items.end(), component);
+    return it == m_items.end() ? -1 : static_cast<int>(it - m_items.begin());
+}
+
+void TzbBarGroup::Move(int curIndex, int newIndex)
+{
+    if (curIndex < 0 || curIndex >= Count() || newIndex < 0 || newIndex >= Count() || curIndex == newIndex)
+        return;
+    TComponent* c = m_items[static_cast<size_t>(curIndex)];
+    m_items.erase(m_items.begin() + curIndex);
+    m_items.insert(m_items.begin() + newIndex, c);
+}
+
+TComponent* TzbBarGroup::Items(int index) const
+{
+    if (index < 0 || index >= Count())
+        return nullptr;
+    return m_items[static_cast<size_t>(index)];
+}
+
+namespace {
+// Holds the manager's redraw lock for the scope and puts the old value back, also on an exception.
+struct Verrou {
+    TzbBarManager* m;
+    bool avant;
+    Verrou(TzbBarManager* manager, bool prendre) : m(manager), avant(manager ? manager->LockUpdate() : false)
+    {
+        if (m && prendre)
+            m->SetLockUpdate(true);
+    }
+    ~Verrou()
+    {
+        if (m)
+            m->SetLockUpdate(avant);
+    }
+};
+} // namespace
+
+void TzbBarGroup::SetEnabled(bool value)
+{
+    if (m_enabled == value)
+        return;
+    m_enabled = value;
+    Verrou verrou(m_manager, !IsLoading() && !IsDestroying());
+    auto membres = m_items;
+    for (TComponent* c : membres) {
+        if (auto* item = dynamic_cast<TzbBarItem*>(c))
+            item->SetEnabled(value);
+        else if (auto* g = dynamic_cast<TzbBarGroup*>(c))
+            g->SetEnabled(value);
+    }
+}
+
+void TzbBarGroup::SetVisible(TzbBarItemVisible value)
+{
+    if (m_visible == value)
+        return;
+    m_visible = value;
+    Verrou verrou(m_manager, !IsLoading() && !IsDestroying());
+    auto membres = m_items;
+    for (TComponent* c : membres) {
+        if (auto* item = dynamic_cast<TzbBarItem*>(c))
+            item->SetVisible(value);
+        else if (auto* g = dynamic_cast<TzbBarGroup*>(c))
+            g->SetVisible(value);
+    }
+}
+
+void TzbBarGroup::Loaded()
+{
+    TComponent::Loaded();
+    TComponent* form = m_manager ? static_cast<TComponent*>(m_manager->MainForm()) : Owner();
+    auto noms = std::move(m_pendingNames);
+    m_pendingNames.clear();
+    for (const auto& nom : noms)
+        if (TComponent* c = form ? form->FindComponent(nom) : nullptr)
+            Add(c);
+}
+
+void TzbBarGroup::Notification(TComponent* component, TOperation operation)
+{
+    TComponent::Notification(component, operation);
+    if (operation == opRemove)
+        m_items.erase(std::remove(m_items.begin(), m_items.end(), component), m_items.end());
+}
+
+} // namespace toolbar

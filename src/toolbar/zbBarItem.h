@@ -1,0 +1,133 @@
+#pragma once
+// The command item: a component of the form, registered with the form's bar
+// manager, shown through any number of item links. It never paints: every change
+// is passed to the controls of its links. The programs switch on its Tag.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "toolbar/zbBarComponent.h"
+#include "toolbar/zbBarFwd.h"
+#include "toolbar/zbBarImages.h"
+
+namespace toolbar {
+
+class TzbBarItem;
+using TzbBarItemEvent = std::function<void(TzbBarItem* sender)>;
+
+class TzbBarItem : public TComponent {
+public:
+    explicit TzbBarItem(TComponent* owner);
+    ~TzbBarItem() override;
+
+    TzbBarManager* BarManager() const { return m_manager; }
+    // Attaches the item to a manager (the toolkit's SetParentComponent).
+    void SetBarManager(TzbBarManager* manager);
+
+    TzbBarItemAlign Align() const { return m_align; }
+    void SetAlign(TzbBarItemAlign value);
+    const std::string& Caption() const { return m_caption; }
+    void SetCaption(const std::string& value);
+    int Category() const { return m_category; }
+    void SetCategory(int value);
+    // Renumbering by the category list: no check, no notification.
+    void SetCategoryField(int value) { m_category = value; }
+    const std::string& Description() const { return m_description; }
+    void SetDescription(const std::string& value);
+    // The stored value; GetEnabled is what the item reads as.
+    bool Enabled() const { return m_enabled; }
+    bool GetEnabled() const;
+    void SetEnabled(bool value);
+    int HelpContext() const { return m_helpContext; }
+    void SetHelpContext(int value) { m_helpContext = value; }
+    const std::string& Hint() const { return m_hint; }
+    void SetHint(const std::string& value) { m_hint = value; }
+    TzbBarItemVisible Visible() const { return m_visible; }
+    void SetVisible(TzbBarItemVisible value);
+    TzbBarItemVisible LoadedVisible() const { return m_loadedVisible; }
+
+    const TzbBitmap& Glyph() const { return m_glyph; }
+    void SetGlyph(const QImage& image) { m_glyph.Assign(image); }
+    int ImageIndex() const { return m_imageIndex; }
+    void SetImageIndex(int value);
+    TShortCut ShortCut() const { return m_shortCut; }
+    void SetShortCut(TShortCut value);
+    bool UnclickAfterDoing() const { return m_unclickAfterDoing; }
+    void SetUnclickAfterDoing(bool value) { m_unclickAfterDoing = value; }
+
+    TzbBarItemEvent OnClick;
+    TzbBarItemEvent OnDestroy;
+
+    // Links showing the item (not in display order).
+    int LinkCount() const { return static_cast<int>(m_links.size()); }
+    TzbBarItemLink* Links(int index) const;
+    // Visible now: ivAlways, or ivInCustomizing while the manager customizes.
+    bool ActuallyVisible() const;
+    // The first link whose control is active (an open sub-menu, an edit in edit mode).
+    TzbBarItemLink* CurItemLink() const;
+    TzbBarItemLink* ClickItemLink() const { return m_clickItemLink; }
+    void SetClickItemLink(TzbBarItemLink* link) { m_clickItemLink = link; }
+    int Index() const;
+    bool HasControls() const;
+    bool ImageIndexLinked() const;
+    bool ImageExists() const { return !m_glyph.Empty() || ImageIndexLinked(); }
+
+    // Overridable behaviour, in the order of the Windows version.
+    virtual void BarManagerChanged() {}
+    virtual bool CanClicked() const { return true; }
+    virtual void CaptionChanged();
+    virtual void EnabledChanged();
+    virtual bool GetHidden() const { return false; }
+    virtual void GlyphChanged();
+    virtual bool HasAccel(const TzbBarItemLink* link) const;
+    virtual void HideControl(TzbBarItemControl*) {}
+    virtual void HotGlyphChanged() {}
+    virtual void LargeGlyphChanged() {}
+    virtual bool NeedToBeHidden() const { return false; }
+    virtual void ObjectNotification(TComponent*, TOperation) {}
+    virtual void ShortCutChanged();
+    virtual void Update();
+    virtual void UpdateEx();
+    virtual bool UseHotImages() const { return false; }
+    virtual bool UseLargeImages() const { return false; }
+    virtual void VisibleChanged();
+    virtual void AlignChanged();
+
+    // The click path: Click asks CanClicked, DirectClick reports to the manager
+    // and runs DoClick; an exception goes to the application's handler.
+    virtual void Click();
+    virtual void DirectClick();
+    virtual void DoClick();
+
+    void Loaded() override;
+
+    // Kept in step by the links (their constructors and destructors).
+    void AddLink(TzbBarItemLink* link);
+    void RemoveLink(TzbBarItemLink* link);
+
+private:
+    TzbBarManager* m_manager = nullptr;
+    TzbBarItemAlign m_align = iaLeft;
+    std::string m_caption;
+    int m_category = -1;
+    std::string m_description;
+    bool m_enabled = true;
+    int m_helpContext = 0;
+    std::string m_hint;
+    TzbBarItemVisible m_visible = ivAlways;
+    TzbBarItemVisible m_loadedVisible = ivAlways;
+    TzbBitmap m_glyph;
+    int m_imageIndex = -1;
+    TShortCut m_shortCut = 0;
+    bool m_unclickAfterDoing = true;
+    std::vector<TzbBarItemLink*> m_links;
+    TzbBarItemLink* m_clickItemLink = nullptr;
+};
+
+// true gives ivAlways, false ivNever.
+inline TzbBarItemVisible VisibleTozbBarVisible(bool visible) { return visible ? ivAlways : ivNever; }
+
+// The hint a caption gives: without its first "&" and then without its first "...".
+std::string zbBarHintFromCaption(const std::string& caption);
+
+} // namespace toolbar

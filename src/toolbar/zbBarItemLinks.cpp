@@ -1,0 +1,911 @@
+#include "toolbar/zbBarItemLinks.h"
+
+#include <algorithm>
+
+#include <QString>
+
+#include "toolbar/zbBarBars.h"
+#include "toolbar/zbBarButton.h"
+#include "toolbar/zbBarControl.h"
+#include "toolbar/zbBarItemControl.h"
+#include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarPopupMenu.h"
+#include "toolbar/zbBarStrings.h"
+#include "toolbar/zbBarSubItem.h"
+#include "toolbar/zbBarUnit.h"
+
+namespace toolbar {
+
+namespace {
+
+bool ManagerLoading(const TzbBarManager* m)
+{
+    return m && m->IsLoading();
+}
+
+bool ManagerDestroying(const TzbBarManager* m)
+{
+    return m && m->IsDestroying();
+}
+
+char32_t Minuscule(char32_t c)
+{
+    QString s = QString::fromUcs4(&c, 1).toLower();
+    auto u = s.toUcs4();
+    return u.isEmpty() ? c : u.front();
+}
+
+// Drop-down menus may hold the button that opens them: the shortcut walk stops at this depth.
+thread_local int g_profondeurRaccourci = 0;
+
+} // namespace
+
+// ============================================================================
+// TzbBarItemLink
+// ============================================================================
+
+TzbBarItemLink::TzbBarItemLink(TzbBarItemLinks* collection) : m_collection(collection)
+{
+    TzbBarManager* m = collection->BarManager();
+    m_useCount = m ? m->MostRecentlyUsedUseCount() : 0;
+    collection->m_links.push_back(this);
+    collection->m_recentItems.push_back(this);
+    if (m && !m->IsLoading() && m->OnItemLinkAdd)
+        m->OnItemLinkAdd(m, this);
+}
+
+TzbBarItemLink::~TzbBarItemLink()
+{
+    TzbBarItemLinks* c = m_collection;
+    TzbBarManager* m = c->BarManager();
+    const bool managerGoes = ManagerDestroying(m);
+    if (!managerGoes && m && m->OnItemLinkDelete)
+        m->OnItemLinkDelete(m, this);
+
+    // A group start of a dragged link moves to the next link, and a new first
+    // link loses its separator.
+    TzbBarItemLink* suivant = nullptr;
+    if (!managerGoes && m && m->DraggingItemLink() == this) {
+        int i = CanVisibleIndex();
+        int n = c->CanVisibleItemCount();
+        if (i >= 0 && i < n - 1) {
+            TzbBarItemLink* N = c->CanVisibleItems(i + 1);
+            if ((i == 0 && N->BeginGroup()) || (BeginGroup() && !N->BeginGroup()))
+                suivant = N;
+        }
+    }
+    if (m && m->DraggingItemLink() == this)
+        m->SetDraggingItemLink(nullptr);
+
+    if (m_control) {
+        TCustomzbBarControl* w = c->BarControl();
+        if (w && w->SelectedControl() == m_control) {
+            if (m)
+                m->ClearSelectedItem();
+            w->SetSelectedControl(nullptr);
+        } else if (m && m->SelectedItem() == m_control) {
+            m->ClearSelectedItem();
+        }
+        DestroyControl();
+    }
+
+    if (m_item)
+        m_item->RemoveLink(this);
+    m_userGlyph.OnChange = nullptr;
+    auto oter = [this](std::vector<TzbBarItemLink*>& v) { v.erase(std::remove(v.begin(), v.end(), this), v.end()); };
+    oter(c->m_recentItems);
+    oter(c->m_links);
+    oter(c->m_available);
+    oter(c->m_canVisible);
+    oter(c->m_visibleItems);
+    for (TzbBarItemLink* l : c->m_links)
+        if (l->m_originalItemLink == this)
+            l->m_originalItemLink = nullptr;
+
+    if (suivant)
+        suivant->SetBeginGroup(!suivant->m_beginGroup);
+
+    if (!c->m_destroying) {
+        c->Update();
+        TCustomzbBarControl* w = c->BarControl();
+        if (w && w->HandleAllocated() && !w->IsDestroying())
+            w->RepaintBar();
+    }
+}
+
+bool TzbBarItemLink::BeginGroup() const
+{
+    int vi = VisibleIndex();
+    if (vi < 0)
+        return m_beginGroup;
+    if (vi == 0)
+        return false;
+    if (m_beginGroup)
+        return true;
+    // A group start carried by a link hidden by the recent-items restriction moves here.
+    const TzbBarItemLink* precedent = m_collection->VisibleItems(vi - 1);
+    int debut = precedent->Index();
+    int fin = Index();
+    for (TzbBarItemLink* l : m_collection->m_available) {
+        int k = l->Index();
+        if (k > debut && k < fin && l->BeginGroup())
+            return true;
+    }
+    return false;
+}
+
+void TzbBarItemLink::SetBeginGroup(bool value)
+{
+    if (m_beginGroup == value)
+        return;
+    m_beginGroup = value;
+    if (m_control)
+        m_control->BeginGroupChanged();
+    ItemLinkChanged();
+}
+
+void TzbBarItemLink::SetItem(TzbBarItem* value)
+{
+    if (value == m_item)
+        return;
+    if (m_item)
+        m_item->RemoveLink(this);
+    m_item = nullptr;
+    if (!value) {
+        delete this;
+        return;
+    }
+    if (auto* sub = dynamic_cast<TCustomzbBarSubItem*>(m_collection->Owner()))
+        if (!sub->CanContainItem(value)) {
+            m_collection->RefreshVisibilityLists();
+            throw EzbBarError(res::SousMenuRecursif);
+        }
+    m_item = value;
+    value->AddLink(this);
+    m_collection->RefreshVisibilityLists();
+    if (TComponent* owner = m_collection->Owner())
+        if (!owner->IsLoading())
+            CheckMostRecentlyUsed();
+    ItemLinkChanged();
+}
+
+void TzbBarItemLink::SetMostRecentlyUsed(bool value)
+{
+    if (m_mostRecentlyUsed == value)
+        return;
+    m_mostRecentlyUsed = value;
+    CheckMostRecentlyUsed();
+    if (TCustomzbBarControl* w = BarControl())
+        w->RepaintBar();
+    ItemLinkChanged();
+}
+
+void TzbBarItemLink::SetUserCaption(const std::string& value)
+{
+    if (m_userCaption == value && m_userDefine.Contains(udCaption))
+        return;
+    m_userCaption = value;
+    m_userDefine.Include(udCaption);
+    if (m_control)
+        m_control->CaptionChanged();
+    ItemLinkChanged();
+}
+
+void TzbBarItemLink::SetUserGlyph(const QImage& value)
+{
+    m_userGlyph.Assign(value);
+    m_userDefine.Include(udGlyph);
+    if (m_control)
+        m_control->GlyphChanged();
+    ItemLinkChanged();
+}
+
+void TzbBarItemLink::SetUserPaintStyle(TzbBarPaintStyle value)
+{
+    if (value == PaintStyle())
+        return;
+    m_userPaintStyle = value;
+    m_userDefine.Include(udPaintStyle);
+    if (auto* b = dynamic_cast<TzbBarButtonControl*>(m_control))
+        b->PaintStyleChanged();
+    ItemLinkChanged();
+}
+
+void TzbBarItemLink::SetUserWidth(int value)
+{
+    CheckEditWidth(value);
+    if (value == Width())
+        return;
+    m_userWidth = value;
+    m_userDefine.Include(udWidth);
+    if (m_control)
+        m_control->WidthChanged();
+    ItemLinkChanged();
+}
+
+void TzbBarItemLink::SetUserDefine(TzbBarUserDefines value)
+{
+    if (m_userDefine == value)
+        return;
+    m_userDefine = value;
+    if (!value.Contains(udCaption))
+        m_userCaption.clear();
+    if (!value.Contains(udGlyph) && !m_userGlyph.Empty())
+        m_userGlyph.Clear();
+    if (!value.Contains(udPaintStyle))
+        m_userPaintStyle = psStandard;
+    if (!value.Contains(udWidth))
+        m_userWidth = 0;
+    if (m_control) {
+        m_control->CaptionChanged();
+        m_control->GlyphChanged();
+    }
+    ItemLinkChanged();
+}
+
+void TzbBarItemLink::SetVisible(bool value)
+{
+    TzbBarManager* m = BarManager();
+    if (ManagerLoading(m) || m_collection->m_assigning) {
+        m_loadedVisible = value;
+        return;
+    }
+    if (m_visible == value)
+        return;
+    m_visible = value;
+    m_loadedVisible = value;
+    m_collection->RefreshVisibilityLists();
+    if (value) {
+        BringToTopInRecentList(false);
+        if (m_collection->BarControl()) {
+            CreateControl();
+            if (m_control)
+                m_control->VisibleChanged();
+        }
+    } else {
+        SendToBottomInRecentList();
+        if (m_control) {
+            m_control->VisibleChanged();
+            DestroyControl();
+        }
+    }
+    ItemLinkChanged();
+}
+
+std::string TzbBarItemLink::Caption() const
+{
+    if (m_userDefine.Contains(udCaption) || !m_item)
+        return m_userCaption;
+    return m_item->Caption();
+}
+
+const TzbBitmap& TzbBarItemLink::Glyph() const
+{
+    if (m_userDefine.Contains(udGlyph) || !m_item)
+        return m_userGlyph;
+    return m_item->Glyph();
+}
+
+TzbBarPaintStyle TzbBarItemLink::PaintStyle() const
+{
+    if (m_userDefine.Contains(udPaintStyle) || !m_item)
+        return m_userPaintStyle;
+    if (auto* b = dynamic_cast<const TzbBarButton*>(m_item))
+        return b->PaintStyle();
+    return psStandard;
+}
+
+int TzbBarItemLink::Width() const
+{
+    if (m_userDefine.Contains(udWidth))
+        return m_userWidth;
+    // Edit items (the windows' side) give their own width through a user width of 0 here.
+    return 0;
+}
+
+int TzbBarItemLink::Index() const
+{
+    return m_collection->IndexOf(this);
+}
+
+int TzbBarItemLink::AvailableIndex() const
+{
+    return m_collection->AvailableIndexOf(this);
+}
+
+int TzbBarItemLink::CanVisibleIndex() const
+{
+    return m_collection->CanVisibleIndexOf(this);
+}
+
+int TzbBarItemLink::VisibleIndex() const
+{
+    return m_collection->VisibleIndexOf(this);
+}
+
+int TzbBarItemLink::RecentIndex() const
+{
+    return m_collection->RecentIndexOf(this);
+}
+
+TCustomzbBarControl* TzbBarItemLink::BarControl() const
+{
+    return m_collection->BarControl();
+}
+
+TzbBarManager* TzbBarItemLink::BarManager() const
+{
+    return m_collection->BarManager();
+}
+
+bool TzbBarItemLink::CanVisible() const
+{
+    return m_item && m_item->ActuallyVisible() && m_visible;
+}
+
+bool TzbBarItemLink::HasItem(const TzbBarItem* item) const
+{
+    if (!m_item || !item)
+        return false;
+    if (m_item == item)
+        return true;
+    if (auto* sub = dynamic_cast<const TCustomzbBarSubItem*>(m_item))
+        return sub->ItemLinks()->HasItem(item);
+    return false;
+}
+
+bool TzbBarItemLink::IsAccel(uint16_t key, TShiftState shift) const
+{
+    char32_t accel = GetAccelOf(Caption());
+    if (!accel)
+        return false;
+    char32_t bas = Minuscule(accel);
+    if (bas != accel)
+        shift.Exclude(ssShift);
+    if (bas >= U'0' && bas <= U'9')
+        return key == static_cast<uint16_t>(bas) && shift.Empty();
+    uint16_t code = 0;
+    TShiftState etat;
+    if (!VkKeyScan(bas, code, etat))
+        return false;
+    return key == code && shift == etat;
+}
+
+void TzbBarItemLink::CreateControl()
+{
+    if (m_control || !m_item || !m_collection->BarControl())
+        return;
+    const TzbBarItemKind* kind = zbBarFindItemKind(typeid(*m_item));
+    if (kind && kind->createControl)
+        m_control = kind->createControl(this);
+}
+
+void TzbBarItemLink::DestroyControl()
+{
+    TzbBarItemControl* c = m_control;
+    m_control = nullptr;
+    delete c;
+}
+
+void TzbBarItemLink::ItemLinkChanged()
+{
+    TzbBarManager* m = BarManager();
+    if (!m)
+        return;
+    TCustomzbBarControl* w = BarControl();
+    if (w && w->IsCustomizing())
+        m->DesignerModified();
+    if (!m->IsLoading() && m->OnItemLinkChange)
+        m->OnItemLinkChange(m, this);
+}
+
+void TzbBarItemLink::Synchronize(TzbBarItemLink* link)
+{
+    if (!link)
+        return;
+    m_useCount = link->m_useCount;
+    SetRecentIndex(link->RecentIndex());
+}
+
+void TzbBarItemLink::SetRecentIndex(int newIndex)
+{
+    auto& r = m_collection->m_recentItems;
+    if (r.empty())
+        return;
+    int last = static_cast<int>(r.size()) - 1;
+    if (newIndex > last)
+        newIndex = last;
+    if (newIndex < 0)
+        newIndex = 0;
+    m_collection->MoveInRecent(this, newIndex);
+    m_collection->RefreshVisibilityLists();
+}
+
+void TzbBarItemLink::InternalBringToTopInRecentList(bool incUseCount)
+{
+    SetRecentIndex(0);
+    if (incUseCount)
+        ++m_useCount;
+}
+
+void TzbBarItemLink::BringToTopInRecentList(bool incUseCount)
+{
+    if (!CanVisible())
+        return;
+    bool etaitVisible = VisibleIndex() >= 0;
+    InternalBringToTopInRecentList(incUseCount);
+    TzbBarManager* m = BarManager();
+    TCustomzbBarControl* w = BarControl();
+    if (w && w->IsToolbar() && w->DockingStyle() != dsNone && !etaitVisible && m && m->Style() != bmsStandard)
+        w->PostRebuild();
+    // A command used in a sub-menu also bumps the sub-menu's entry in its parent menu.
+    TzbBarItem* parent = dynamic_cast<TCustomzbBarSubItem*>(m_collection->Owner());
+    if (!parent)
+        if (auto* popup = dynamic_cast<TzbBarPopupMenu*>(m_collection->Owner()))
+            parent = popup->DropDownButton();
+    if (parent)
+        if (TzbBarItemLink* cur = parent->CurItemLink())
+            cur->RealItemLink()->BringToTopInRecentList(incUseCount);
+}
+
+void TzbBarItemLink::SendToBottomInRecentList()
+{
+    bool etaitVisible = VisibleIndex() >= 0;
+    SetRecentIndex(static_cast<int>(m_collection->m_recentItems.size()) - 1);
+    TzbBarManager* m = BarManager();
+    TCustomzbBarControl* w = BarControl();
+    if (w && w->IsToolbar() && etaitVisible && m && m->Style() != bmsStandard)
+        w->PostRebuild();
+}
+
+void TzbBarItemLink::CheckMostRecentlyUsed()
+{
+    TzbBarManager* m = BarManager();
+    if (m_mostRecentlyUsed) {
+        m_useCount = m ? m->MostRecentlyUsedUseCount() : 0;
+        InternalBringToTopInRecentList(false);
+    } else {
+        m_useCount = 0;
+        SetRecentIndex(static_cast<int>(m_collection->m_recentItems.size()) - 1);
+    }
+}
+
+void TzbBarItemLink::Assign(const TzbBarItemLink& source)
+{
+    m_data = source.m_data;
+    m_userCaption = source.m_userCaption;
+    m_userGlyph.Assign(source.m_userGlyph);
+    m_userPaintStyle = source.m_userPaintStyle;
+    m_userWidth = source.m_userWidth;
+    TzbBarItem* item = source.m_item;
+    if (TCustomForm* form = zbBarResettingForm(); form && item)
+        item = dynamic_cast<TzbBarItem*>(form->FindComponent(item->Name()));
+    m_userDefine = source.m_userDefine;
+    if (item) {
+        SetItem(item);
+    } else if (m_item) {
+        m_item->RemoveLink(this);
+        m_item = nullptr;
+    }
+    m_userDefine = source.m_userDefine;
+    SetBeginGroup(source.BeginGroup());
+    SetVisible(source.m_visible);
+}
+
+// ============================================================================
+// TzbBarItemLinks
+// ============================================================================
+
+TzbBarItemLinks::TzbBarItemLinks(TzbBarManager* manager, TzbBar* bar) : m_manager(manager), m_bar(bar) {}
+
+TzbBarItemLinks::TzbBarItemLinks(TzbBarManager* manager, TComponent* owner, bool designTime)
+    : m_manager(manager), m_owner(owner), m_designTime(designTime)
+{
+}
+
+TzbBarItemLinks::~TzbBarItemLinks()
+{
+    m_destroying = true;
+    FreeBarControl();
+    while (!m_links.empty())
+        delete m_links.back();
+}
+
+int TzbBarItemLinks::Pos(const std::vector<TzbBarItemLink*>& v, const TzbBarItemLink* l)
+{
+    auto it = std::find(v.begin(), v.end(), l);
+    return it == v.end() ? -1 : static_cast<int>(it - v.begin());
+}
+
+TzbBarItemLink* TzbBarItemLinks::Add()
+{
+    auto* l = new TzbBarItemLink(this);
+    Update();
+    return l;
+}
+
+TzbBarItemLink* TzbBarItemLinks::Items(int index) const
+{
+    return At(m_links, index);
+}
+
+int TzbBarItemLinks::IndexOf(const TzbBarItemLink* link) const
+{
+    return Pos(m_links, link);
+}
+
+void TzbBarItemLinks::Move(int curIndex, int newIndex)
+{
+    if (curIndex < 0 || curIndex >= Count() || newIndex < 0 || newIndex >= Count() || curIndex == newIndex)
+        return;
+    TzbBarItemLink* l = m_links[static_cast<size_t>(curIndex)];
+    m_links.erase(m_links.begin() + curIndex);
+    m_links.insert(m_links.begin() + newIndex, l);
+    Update();
+}
+
+void TzbBarItemLinks::Clear()
+{
+    bool avant = m_updating;
+    m_updating = true;
+    while (!m_links.empty())
+        delete m_links.back();
+    m_updating = avant;
+    Update();
+}
+
+void TzbBarItemLinks::MoveInRecent(TzbBarItemLink* link, int newIndex)
+{
+    auto it = std::find(m_recentItems.begin(), m_recentItems.end(), link);
+    if (it == m_recentItems.end())
+        return;
+    m_recentItems.erase(it);
+    newIndex = std::clamp(newIndex, 0, static_cast<int>(m_recentItems.size()));
+    m_recentItems.insert(m_recentItems.begin() + newIndex, link);
+}
+
+void TzbBarItemLinks::Assign(const TzbBarItemLinks& source)
+{
+    if (&source == this)
+        return;
+    struct Fin {
+        TzbBarItemLinks& c;
+        bool avant;
+        ~Fin()
+        {
+            c.m_assigning = false;
+            c.m_updating = avant;
+            c.Update();
+            for (int i = c.Count() - 1; i >= 0; --i)
+                if (TzbBarItemLink* l = c.Items(i))
+                    l->SetVisible(l->m_loadedVisible);
+        }
+    } fin{*this, m_updating};
+    m_assigning = true;
+    m_updating = true;
+    while (!m_links.empty())
+        delete m_links.back();
+    for (TzbBarItemLink* src : source.m_links)
+        Add()->Assign(*src);
+}
+
+void TzbBarItemLinks::FreeBarControl()
+{
+    TCustomzbBarControl* w = m_barControl;
+    if (!w)
+        return;
+    m_barControl = nullptr;
+    for (TzbBarItemLink* l : m_links)
+        l->DestroyControl();
+    if (!w->IsDestroying()) {
+        w->Free();
+    }
+}
+
+int TzbBarItemLinks::RealVisibleItemCount() const
+{
+    if (!m_bar || !m_barControl)
+        return VisibleItemCount();
+    QRect client = m_barControl->ClientRect();
+    int n = 0;
+    for (TzbBarItemLink* l : m_visibleItems) {
+        const QRect& r = l->ItemRect();
+        if (r.isEmpty() || !client.contains(r))
+            break;
+        ++n;
+    }
+    return n;
+}
+
+void TzbBarItemLinks::SetRecentItemCount(int count)
+{
+    m_prevRecentItemCount = m_recentItemCount;
+    m_recentItemCount = CanUseRecentItems() ? count : -1;
+    RefreshVisibilityLists();
+}
+
+void TzbBarItemLinks::RestoreRecentItemCount()
+{
+    m_recentItemCount = m_prevRecentItemCount;
+    RefreshVisibilityLists();
+}
+
+int TzbBarItemLinks::MostRecentItemCount() const
+{
+    if (!CanUseRecentItems())
+        return -1;
+    int n = CanVisibleItemCount();
+    int mini = 0, maxi = 0;
+    for (int i = 0; i < n; ++i) {
+        int u = m_canVisible[static_cast<size_t>(i)]->m_useCount;
+        if (i == 0 || u < mini)
+            mini = u;
+        if (i == 0 || u > maxi)
+            maxi = u;
+    }
+    int pourcents = m_manager ? m_manager->MostRecentItemsPercents() : 95;
+    int seuil = mini + zbBarMulDiv(maxi - mini, 100 - pourcents, 100);
+    int resultat = 0;
+    for (int p = std::min(n, static_cast<int>(m_recentItems.size())) - 1; p >= 0; --p)
+        if (m_recentItems[static_cast<size_t>(p)]->m_useCount >= seuil) {
+            resultat = p + 1;
+            break;
+        }
+    return resultat == n ? -1 : resultat;
+}
+
+bool TzbBarItemLinks::CanUseRecentItems() const
+{
+    if (!m_manager || m_manager->Style() == bmsStandard)
+        return false;
+    if (m_bar || dynamic_cast<TzbBarPopupMenu*>(m_owner) || !dynamic_cast<TCustomzbBarSubItem*>(m_owner))
+        return m_useRecentItems;
+    // A sub-menu asks the bar or popup menu its menus were opened from.
+    TCustomzbBarControl* w = m_barControl;
+    if (!w)
+        return m_useRecentItems;
+    while (w->ParentBar())
+        w = w->ParentBar();
+    TzbBarItemLinks* haut = w->ItemLinks();
+    return haut ? haut->m_useRecentItems : m_useRecentItems;
+}
+
+void TzbBarItemLinks::RefreshVisibilityLists()
+{
+    m_available.clear();
+    m_canVisible.clear();
+    m_visibleItems.clear();
+    for (TzbBarItemLink* l : m_links) {
+        if (!l->m_item || !l->m_item->ActuallyVisible())
+            continue;
+        m_available.push_back(l);
+        if (!l->m_visible)
+            continue;
+        m_canVisible.push_back(l);
+        if (m_recentItemCount == -1)
+            m_visibleItems.push_back(l);
+    }
+    if (m_recentItemCount < 1)
+        return;
+    for (TzbBarItemLink* l : m_recentItems) {
+        if (static_cast<int>(m_visibleItems.size()) >= m_recentItemCount)
+            break;
+        if (Pos(m_canVisible, l) >= 0)
+            m_visibleItems.push_back(l);
+    }
+    std::sort(m_visibleItems.begin(), m_visibleItems.end(),
+              [this](TzbBarItemLink* a, TzbBarItemLink* b) { return Pos(m_canVisible, a) < Pos(m_canVisible, b); });
+}
+
+void TzbBarItemLinks::EmptyItemRects()
+{
+    for (TzbBarItemLink* l : m_links)
+        l->m_itemRect = QRect();
+}
+
+void TzbBarItemLinks::Loaded(bool applyVisible)
+{
+    for (int i = Count() - 1; i >= 0; --i)
+        if (m_links[static_cast<size_t>(i)]->m_item)
+            m_links[static_cast<size_t>(i)]->CheckMostRecentlyUsed();
+    if (applyVisible)
+        for (int i = Count() - 1; i >= 0; --i) {
+            TzbBarItemLink* l = m_links[static_cast<size_t>(i)];
+            l->SetVisible(l->m_loadedVisible);
+        }
+    for (int i = 0; i < Count(); ++i)
+        for (TzbBarItemLink* l : std::vector<TzbBarItemLink*>(m_links))
+            if (l->m_loadedRecentIndex == i) {
+                l->m_useCount = l->m_loadedUseCount;
+                l->SetRecentIndex(i);
+                l->m_loadedRecentIndex = -1;
+            }
+    RefreshVisibilityLists();
+}
+
+void TzbBarItemLinks::CheckVisibleIntegrity()
+{
+    int p = -1;
+    for (int i = 0; i < static_cast<int>(m_recentItems.size()); ++i)
+        if (!m_recentItems[static_cast<size_t>(i)]->CanVisible()) {
+            p = i;
+            break;
+        }
+    if (p < 0)
+        return;
+    for (int i = p + 1; i < static_cast<int>(m_recentItems.size()); ++i) {
+        TzbBarItemLink* l = m_recentItems[static_cast<size_t>(i)];
+        if (l->CanVisible())
+            MoveInRecent(l, p++);
+    }
+    RefreshVisibilityLists();
+}
+
+void TzbBarItemLinks::AssignUsageData(const TzbBarItemLinks& source)
+{
+    int n = std::min(Count(), source.Count());
+    for (int i = 0; i < n; ++i)
+        m_links[static_cast<size_t>(i)]->m_mostRecentlyUsed = source.m_links[static_cast<size_t>(i)]->m_mostRecentlyUsed;
+    Loaded(false);
+    CheckVisibleIntegrity();
+}
+
+void TzbBarItemLinks::InitiateActions()
+{
+    for (TzbBarItemLink* l : m_links)
+        l->InitiateAction();
+}
+
+bool TzbBarItemLinks::IsShortCut(TShortCut shortCut)
+{
+    if (shortCut == 0 || g_profondeurRaccourci > 16)
+        return false;
+    struct Profondeur {
+        Profondeur() { ++g_profondeurRaccourci; }
+        ~Profondeur() { --g_profondeurRaccourci; }
+    } profondeur;
+    InitiateActions();
+    // A click may change the collection: walk a copy and skip links that went away.
+    auto liens = m_available;
+    for (TzbBarItemLink* l : liens) {
+        if (Pos(m_links, l) < 0)
+            continue;
+        TzbBarItem* item = l->Item();
+        if (!item || !item->GetEnabled())
+            continue;
+        if (auto* sub = dynamic_cast<TCustomzbBarSubItem*>(item)) {
+            if (sub->IsShortCut(shortCut))
+                return true;
+            continue;
+        }
+        if (item->CanClicked() && item->ShortCut() == shortCut) {
+            item->Click();
+            return true;
+        }
+        if (auto* b = dynamic_cast<TzbBarButton*>(item))
+            if (b->ButtonStyle() == bsDropDown && b->DropDownMenu() && b->DropDownMenu()->IsShortCut(shortCut))
+                return true;
+    }
+    return false;
+}
+
+TzbBarItemLink* TzbBarItemLinks::FindItemWithAccel(uint16_t key, TShiftState shift, TzbBarItemLink* current) const
+{
+    shift.Exclude(ssAlt);
+    auto convient = [&](TzbBarItemLink* l) { return l->Item() && l->Item()->HasAccel(l) && l->IsAccel(key, shift); };
+    if (m_barControl && m_barControl->IsToolbar()) {
+        TzbBarItemLink* debut = current ? Next(current) : First();
+        TzbBarItemLink* l = debut;
+        while (l) {
+            if (convient(l))
+                return l;
+            l = Next(l);
+            if (l == debut)
+                break;
+        }
+        return nullptr;
+    }
+    int n = CanVisibleItemCount();
+    if (n == 0)
+        return nullptr;
+    int debut = current ? CanVisibleIndexOf(current) : 0;
+    if (debut < 0)
+        debut = 0;
+    int i = debut;
+    do {
+        i = (i + 1) % n;
+        TzbBarItemLink* l = m_canVisible[static_cast<size_t>(i)];
+        if (convient(l))
+            return l;
+    } while (i != debut);
+    return nullptr;
+}
+
+std::vector<TzbBarItemLink*> TzbBarItemLinks::Selectable() const
+{
+    std::vector<TzbBarItemLink*> r;
+    int n = std::min(RealVisibleItemCount(), VisibleItemCount());
+    for (int i = 0; i < n; ++i) {
+        TzbBarItemLink* l = m_visibleItems[static_cast<size_t>(i)];
+        if (l->Control() && l->Control()->CanSelect())
+            r.push_back(l);
+    }
+    return r;
+}
+
+TzbBarItemLink* TzbBarItemLinks::First() const
+{
+    auto s = Selectable();
+    return s.empty() ? nullptr : s.front();
+}
+
+TzbBarItemLink* TzbBarItemLinks::Last() const
+{
+    auto s = Selectable();
+    return s.empty() ? nullptr : s.back();
+}
+
+TzbBarItemLink* TzbBarItemLinks::Next(TzbBarItemLink* link) const
+{
+    auto s = Selectable();
+    if (!link)
+        return s.empty() ? nullptr : s.front();
+    // Following in visible order, wrapping; nil when no other link qualifies.
+    int vi = VisibleIndexOf(link);
+    if (vi < 0)
+        return s.empty() ? nullptr : s.front();
+    for (TzbBarItemLink* l : s)
+        if (VisibleIndexOf(l) > vi)
+            return l;
+    for (TzbBarItemLink* l : s)
+        if (l != link)
+            return l;
+    return nullptr;
+}
+
+TzbBarItemLink* TzbBarItemLinks::Prev(TzbBarItemLink* link) const
+{
+    auto s = Selectable();
+    if (!link)
+        return s.empty() ? nullptr : s.back();
+    int vi = VisibleIndexOf(link);
+    if (vi < 0)
+        return s.empty() ? nullptr : s.back();
+    for (auto it = s.rbegin(); it != s.rend(); ++it)
+        if (VisibleIndexOf(*it) < vi)
+            return *it;
+    for (auto it = s.rbegin(); it != s.rend(); ++it)
+        if (*it != link)
+            return *it;
+    return nullptr;
+}
+
+bool TzbBarItemLinks::HasItem(const TzbBarItem* item) const
+{
+    return std::any_of(m_links.begin(), m_links.end(), [item](const TzbBarItemLink* l) { return l->HasItem(item); });
+}
+
+TCustomzbBarControl* TzbBarItemLinks::CreateBarControl()
+{
+    if (m_barControl)
+        return m_barControl;
+    TzbBarWindowFactory* f = zbBarWindowFactory();
+    if (!f || !m_manager)
+        return nullptr;
+    TCustomzbBarControl* w = m_bar ? f->CreateBarControl(*m_manager, *m_bar) : f->CreateSubMenuControl(*m_manager, *this);
+    m_barControl = w;
+    return w;
+}
+
+void TzbBarItemLinks::Update()
+{
+    if (m_updating || m_destroying)
+        return;
+    if (m_designTime && m_manager)
+        m_manager->DesignerModified();
+    RefreshVisibilityLists();
+    if (OnChange)
+        OnChange();
+}
+
+} // namespace toolbar

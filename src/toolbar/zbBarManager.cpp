@@ -1,0 +1,936 @@
+#include "toolbar/zbBarManager.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <QApplication>
+
+#include "toolbar/zbBarBars.h"
+#include "toolbar/zbBarControl.h"
+#include "toolbar/zbBarGroup.h"
+#include "toolbar/zbBarImages.h"
+#include "toolbar/zbBarItem.h"
+#include "toolbar/zbBarItemControl.h"
+#include "toolbar/zbBarItemLinks.h"
+#include "toolbar/zbBarPopupMenu.h"
+#include "toolbar/zbBarStrings.h"
+#include "toolbar/zbBarSubItem.h"
+#include "toolbar/zbBarUnit.h"
+
+namespace toolbar {
+
+// ---- Pure computations ----
+
+int zbBarMulDiv(int a, int b, int c)
+{
+    if (c == 0)
+        return -1;
+    long long num = static_cast<long long>(a) * b;
+    long long den = c;
+    bool negatif = (num < 0) != (den < 0);
+    long long an = std::llabs(num), ad = std::llabs(den);
+    long long q = (an + ad / 2) / ad;
+    return static_cast<int>(negatif ? -q : q);
+}
+
+int zbBarMostRecentlyUsedUseCount(int percents)
+{
+    if (percents >= 100)
+        return 0;
+    for (int n = 1;; ++n)
+        if (n * (100 - percents) / 100 > 0)
+            return n;
+}
+
+int zbBarRealButtonArrowWidth(int buttonArrowWidth, bool largeIcons, bool flat)
+{
+    int w = buttonArrowWidth * (largeIcons ? 2 : 1);
+    if (w % 2 == 0)
+        ++w;
+    if (flat)
+        --w;
+    return w;
+}
+
+namespace {
+int R(TColor c) { return static_cast<int>(c & 0xFF); }
+int G(TColor c) { return static_cast<int>((c >> 8) & 0xFF); }
+int B(TColor c) { return static_cast<int>((c >> 16) & 0xFF); }
+TColor Rgb(int r, int g, int b)
+{
+    auto o = [](int v) { return static_cast<TColor>(std::clamp(v, 0, 255)); };
+    return o(r) | (o(g) << 8) | (o(b) << 16);
+}
+TColor Clair(TColor face, TColor hl, TColor win, int p1, int p2, int p3)
+{
+    if ((face & 0xFFFFFF) == 0 || (face & 0xFFFFFF) == 0xFFFFFF)
+        return hl;
+    auto mix = [&](int f, int h, int w) {
+        return zbBarMulDiv(f, p1, 100) + zbBarMulDiv(h, p2, 100) + zbBarMulDiv(w, p3, 100);
+    };
+    return Rgb(mix(R(face), R(hl), R(win)), mix(G(face), G(hl), G(win)), mix(B(face), B(hl), B(win)));
+}
+} // namespace
+
+void zbBarFlatColors(TColor face, TColor shadow, TColor highlight, TColor window, TColor out[5])
+{
+    out[0] = Rgb(zbBarMulDiv(R(shadow), 8, 10), zbBarMulDiv(G(shadow), 8, 10), zbBarMulDiv(B(shadow), 8, 10));
+    auto leve = [](int c) { return c + (255 - c) * 16 / 100; };
+    out[1] = Rgb(leve(R(face)), leve(G(face)), leve(B(face)));
+    out[2] = Clair(face, highlight, window, 11, 9, 73);
+    out[3] = Clair(face, highlight, window, 14, 44, 40);
+    out[4] = Clair(face, highlight, window, -2, 30, 72);
+}
+
+// ---- Construction ----
+
+TzbBarManager::TzbBarManager(TComponent* owner) : TComponent(owner ? owner : TCustomForm::MainForm())
+{
+    m_mainForm = dynamic_cast<TCustomForm*>(Owner());
+    if (!m_mainForm)
+        throw EzbBarError(res::ManagerSansFiche);
+    if (GetBarManagerByForm(m_mainForm))
+        throw EzbBarError(res::DeuxManagers);
+    RegisterzbBarManager(this);
+    m_registered = true;
+    m_categories = std::make_unique<TzbBarManagerCategories>(this);
+    m_bars = std::make_unique<TzbBars>(this);
+    CalcMostRecentlyUsedUseCount();
+    CalcButtonsConsts();
+    m_style = bmsStandard;
+    SetStyle(bmsEnhanced);
+    m_useSystemFont = false;
+    SetUseSystemFont(true);
+    CreateFlatToolbarsBrushes();
+}
+
+TzbBarManager::~TzbBarManager()
+{
+    if (!m_registered)
+        return;
+    Destroying();
+    m_isCustomizing = false;
+    while (!m_popupMenus.empty()) {
+        TzbBarPopupMenu* p = m_popupMenus.back();
+        m_popupMenus.pop_back();
+        delete p;
+    }
+    SetImages(nullptr);
+    SetLargeImages(nullptr);
+    SetHotImages(nullptr);
+    while (!m_groups.empty()) {
+        TzbBarGroup* g = m_groups.back();
+        m_groups.pop_back();
+        delete g;
+    }
+    m_selectedItem = nullptr;
+    m_bars.reset();
+    for (TzbBarDockControl* d : m_dockControls)
+        d->DetachManager();
+    m_dockControls.clear();
+    while (!m_items.empty()) {
+        TzbBarItem* item = m_items.back();
+        m_items.pop_back();
+        delete item;
+    }
+    UnregisterzbBarManager(this);
+    m_categories.reset();
+}
+
+// ---- Options ----
+
+void TzbBarManager::SetStyle(TzbBarManagerStyle value)
+{
+    if (m_style == value)
+        return;
+    m_changingStyle = true;
+    m_style = value;
+    switch (value) {
+    case bmsStandard: m_beforeFingersSize = 2; m_fingersSize = 9; m_subMenuBeginGroupIndent = 2; break;
+    case bmsEnhanced: m_beforeFingersSize = 1; m_fingersSize = 6; m_subMenuBeginGroupIndent = 12; break;
+    case bmsFlat: m_beforeFingersSize = 1; m_fingersSize = 6; m_subMenuBeginGroupIndent = 8; break;
+    }
+    CalcButtonsConsts();
+    if (m_bars)
+        for (int i = 0; i < m_bars->Count(); ++i)
+            if (TCustomzbBarControl* w = m_bars->GetItem(i)->Control())
+                w->BarManagerStyleChanged();
+    m_changingStyle = false;
+}
+
+void TzbBarManager::CalcButtonsConsts()
+{
+    m_glyphSize = m_largeIcons ? 32 : 16;
+    m_buttonWidth = m_glyphSize + 7;
+    m_buttonHeight = m_glyphSize + 6;
+    m_realButtonArrowWidth = zbBarRealButtonArrowWidth(m_buttonArrowWidth, m_largeIcons, Flat());
+}
+
+void TzbBarManager::CalcMostRecentlyUsedUseCount()
+{
+    m_mostRecentlyUsedUseCount = zbBarMostRecentlyUsedUseCount(m_mostRecentItemsPercents);
+}
+
+void TzbBarManager::RepaintAllBars()
+{
+    if (!m_bars)
+        return;
+    for (int i = 0; i < m_bars->Count(); ++i)
+        if (TCustomzbBarControl* w = m_bars->GetItem(i)->Control())
+            w->RepaintBar();
+}
+
+void TzbBarManager::SetButtonArrowWidth(int value)
+{
+    if (value < 2 || value == m_buttonArrowWidth)
+        return;
+    m_buttonArrowWidth = value;
+    CalcButtonsConsts();
+    RepaintAllBars();
+}
+
+void TzbBarManager::SetLargeButtonArrowWidth(int value)
+{
+    if (value < 2 || value == m_largeButtonArrowWidth)
+        return;
+    m_largeButtonArrowWidth = value;
+    RepaintAllBars();
+}
+
+TColor TzbBarManager::DockColor() const
+{
+    return m_autoDockColor && m_mainForm ? m_mainForm->Color() : m_dockColor;
+}
+
+void TzbBarManager::SetDockColor(TColor value)
+{
+    m_dockColor = value;
+    m_autoDockColor = false;
+    for (TzbBarDockControl* d : m_dockControls)
+        d->ColorChanged();
+}
+
+void TzbBarManager::SetAutoDockColor(bool value)
+{
+    if (m_autoDockColor == value)
+        return;
+    m_autoDockColor = value;
+    for (TzbBarDockControl* d : m_dockControls)
+        d->ColorChanged();
+}
+
+void TzbBarManager::SetAutoHideEmptyBars(bool value)
+{
+    if (m_autoHideEmptyBars == value)
+        return;
+    m_autoHideEmptyBars = value;
+    if (!value)
+        for (int i = 0; i < m_bars->Count(); ++i)
+            m_bars->GetItem(i)->SetInternallyHidden(false);
+}
+
+void TzbBarManager::SetFlatCloseButton(bool value)
+{
+    if (m_flatCloseButton == value)
+        return;
+    m_flatCloseButton = value;
+    if (m_mainMenuBar && m_mainMenuBar->Control())
+        m_mainMenuBar->Control()->RepaintBar();
+}
+
+void TzbBarManager::SetShowCloseButton(bool value)
+{
+    if (m_showCloseButton == value)
+        return;
+    m_showCloseButton = value;
+    if (m_mainMenuBar && m_mainMenuBar->Control())
+        m_mainMenuBar->Control()->RepaintBar();
+}
+
+void TzbBarManager::SetHideFloatingBarsWhenInactive(bool value)
+{
+    m_hideFloatingBarsWhenInactive = value;
+}
+
+void TzbBarManager::SetLargeIcons(bool value)
+{
+    if (m_largeIcons == value)
+        return;
+    m_largeIcons = value;
+    CalcButtonsConsts();
+    DesignerModified();
+    RepaintAllBars();
+}
+
+void TzbBarManager::SetMenuAnimations(TzbBarMenuAnimations value)
+{
+    if (m_menuAnimations == value)
+        return;
+    m_menuAnimations = value;
+    DesignerModified();
+}
+
+void TzbBarManager::SetMenusShowRecentItemsFirst(bool value)
+{
+    if (m_menusShowRecentItemsFirst == value)
+        return;
+    m_menusShowRecentItemsFirst = value;
+    DesignerModified();
+}
+
+void TzbBarManager::SetShowFullMenusAfterDelay(bool value)
+{
+    if (m_showFullMenusAfterDelay == value)
+        return;
+    m_showFullMenusAfterDelay = value;
+    DesignerModified();
+}
+
+void TzbBarManager::SetShowHint(bool value)
+{
+    if (m_showHint == value)
+        return;
+    m_showHint = value;
+    DesignerModified();
+}
+
+void TzbBarManager::SetShowShortCutInHint(bool value)
+{
+    if (m_showShortCutInHint == value)
+        return;
+    m_showShortCutInHint = value;
+    DesignerModified();
+}
+
+void TzbBarManager::SetSunkenBorder(bool value)
+{
+    if (m_sunkenBorder == value)
+        return;
+    m_sunkenBorder = value;
+    for (TzbBarDockControl* d : m_dockControls)
+        d->UpdateDock();
+}
+
+void TzbBarManager::SetImageListBkColor(TColor value)
+{
+    if (m_imageListBkColor == value)
+        return;
+    m_imageListBkColor = value;
+    RepaintAllBars();
+}
+
+void TzbBarManager::SetMostRecentItemsPercents(int value)
+{
+    value = std::clamp(value, 0, 100);
+    if (m_mostRecentItemsPercents == value)
+        return;
+    m_mostRecentItemsPercents = value;
+    CalcMostRecentlyUsedUseCount();
+}
+
+void TzbBarManager::SetWaitForDockingTime(int value)
+{
+    if (value >= 0)
+        m_waitForDockingTime = value;
+}
+
+void TzbBarManager::SetImages(TCustomImageList* value)
+{
+    if (m_images == value)
+        return;
+    if (m_images) {
+        m_images->UnRegisterChanges(m_imagesLink);
+        RemoveFreeNotification(m_images);
+    }
+    m_images = value;
+    if (m_images) {
+        m_imagesLink = m_images->RegisterChanges([this] { ImagesChanged(0); });
+        FreeNotification(m_images);
+    }
+    ImagesChanged(0);
+}
+
+void TzbBarManager::SetLargeImages(TCustomImageList* value)
+{
+    if (m_largeImages == value)
+        return;
+    if (m_largeImages) {
+        m_largeImages->UnRegisterChanges(m_largeImagesLink);
+        RemoveFreeNotification(m_largeImages);
+    }
+    m_largeImages = value;
+    if (m_largeImages) {
+        m_largeImagesLink = m_largeImages->RegisterChanges([this] { ImagesChanged(1); });
+        FreeNotification(m_largeImages);
+    }
+    ImagesChanged(1);
+}
+
+void TzbBarManager::SetHotImages(TCustomImageList* value)
+{
+    if (m_hotImages == value)
+        return;
+    if (m_hotImages) {
+        m_hotImages->UnRegisterChanges(m_hotImagesLink);
+        RemoveFreeNotification(m_hotImages);
+    }
+    m_hotImages = value;
+    if (m_hotImages) {
+        m_hotImagesLink = m_hotImages->RegisterChanges([this] { ImagesChanged(2); });
+        FreeNotification(m_hotImages);
+    }
+    ImagesChanged(2);
+}
+
+void TzbBarManager::ImagesChanged(int which)
+{
+    if (IsLoading() || IsDestroying())
+        return;
+    bool avant = m_lockUpdate;
+    SetLockUpdate(true);
+    auto items = m_items;
+    for (TzbBarItem* item : items) {
+        if (which == 0 && item->ImageIndex() >= 0)
+            item->GlyphChanged();
+        else if (which == 1 && item->UseLargeImages())
+            item->LargeGlyphChanged();
+        else if (which == 2 && item->UseHotImages())
+            item->HotGlyphChanged();
+    }
+    SetLockUpdate(avant);
+}
+
+int TzbBarManager::BorderSizeX() const
+{
+    return zbBarMetrics().cxFrame;
+}
+
+int TzbBarManager::BorderSizeY() const
+{
+    return zbBarMetrics().cyFrame;
+}
+
+void TzbBarManager::CreateFlatToolbarsBrushes()
+{
+    zbBarFlatColors(zbBarSysColor(TzbSysColor::BtnFace), zbBarSysColor(TzbSysColor::BtnShadow),
+                    zbBarSysColor(TzbSysColor::Highlight), zbBarSysColor(TzbSysColor::Window), m_flatColors);
+}
+
+// ---- Font ----
+
+namespace {
+QFont PoliceDesMenus()
+{
+    return QApplication::font("QMenu");
+}
+void CopierHauteur(QFont& f, const QFont& source)
+{
+    if (source.pixelSize() > 0)
+        f.setPixelSize(source.pixelSize());
+    else
+        f.setPointSizeF(source.pointSizeF());
+}
+} // namespace
+
+void TzbBarManager::AssignFont()
+{
+    m_internalFontChange = true;
+    if (m_useSystemFont)
+        m_font = PoliceDesMenus();
+    else if (m_scaled)
+        CopierHauteur(m_font, PoliceDesMenus());
+    FontChanged();
+    m_internalFontChange = false;
+}
+
+void TzbBarManager::SetFont(const QFont& font)
+{
+    m_font = font;
+    if (!m_internalFontChange) {
+        m_useSystemFont = false;
+        if (m_scaled)
+            CopierHauteur(m_font, PoliceDesMenus());
+    }
+    FontChanged();
+}
+
+void TzbBarManager::FontChanged()
+{
+    if (!m_bars)
+        return;
+    for (int i = 0; i < m_bars->Count(); ++i)
+        m_bars->GetItem(i)->ManagerFontChanged();
+}
+
+void TzbBarManager::SetScaled(bool value)
+{
+    if (m_scaled == value)
+        return;
+    m_scaled = value;
+    if (m_scaled && !m_useSystemFont)
+        AssignFont();
+}
+
+void TzbBarManager::SetUseSystemFont(bool value)
+{
+    if (m_useSystemFont == value)
+        return;
+    m_useSystemFont = value;
+    if (value)
+        AssignFont();
+}
+
+// ---- Items ----
+
+TzbBarItem* TzbBarManager::Items(int index) const
+{
+    if (index < 0 || index >= ItemCount())
+        return nullptr;
+    return m_items[static_cast<size_t>(index)];
+}
+
+int TzbBarManager::IndexOfItem(const TzbBarItem* item) const
+{
+    auto it = std::find(m_items.begin(), m_items.end(), item);
+    return it == m_items.end() ? -1 : static_cast<int>(it - m_items.begin());
+}
+
+void TzbBarManager::AddItem(TzbBarItem* item)
+{
+    if (IndexOfItem(item) < 0)
+        m_items.push_back(item);
+}
+
+void TzbBarManager::RemoveItem(TzbBarItem* item)
+{
+    m_items.erase(std::remove(m_items.begin(), m_items.end(), item), m_items.end());
+}
+
+TzbBarItem* TzbBarManager::GetItemByName(const std::string& name) const
+{
+    for (TzbBarItem* item : m_items)
+        if (zbBarSameText(item->Name(), name))
+            return item;
+    return nullptr;
+}
+
+int TzbBarManager::GetAllItemsByCategory(int category, std::vector<TzbBarItem*>& list) const
+{
+    list.clear();
+    if (category >= 0 && category < m_categories->Count())
+        for (TzbBarItem* item : m_items)
+            if (item->Category() == category)
+                list.push_back(item);
+    return static_cast<int>(list.size());
+}
+
+int TzbBarManager::GetItemsByCategory(int category, std::vector<TzbBarItem*>& list) const
+{
+    GetAllItemsByCategory(category, list);
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](TzbBarItem* i) { return !i->ActuallyVisible() || i->GetHidden(); }),
+               list.end());
+    return static_cast<int>(list.size());
+}
+
+void TzbBarManager::MoveItem(int curIndex, int newIndex)
+{
+    if (curIndex < 0 || curIndex >= ItemCount() || newIndex < 0 || newIndex >= ItemCount())
+        return;
+    TzbBarItem* item = m_items[static_cast<size_t>(curIndex)];
+    m_items.erase(m_items.begin() + curIndex);
+    m_items.insert(m_items.begin() + newIndex, item);
+    DesignerModified();
+}
+
+void TzbBarManager::ExchangeItems(int index1, int index2)
+{
+    if (index1 < 0 || index1 >= ItemCount() || index2 < 0 || index2 >= ItemCount())
+        return;
+    std::swap(m_items[static_cast<size_t>(index1)], m_items[static_cast<size_t>(index2)]);
+    DesignerModified();
+}
+
+TzbBar* TzbBarManager::BarByCaption(const std::string& caption) const
+{
+    for (int i = 0; i < m_bars->Count(); ++i)
+        if (m_bars->GetItem(i)->Caption() == caption)
+            return m_bars->GetItem(i);
+    return nullptr;
+}
+
+TzbBar* TzbBarManager::BarByName(const std::string& name) const
+{
+    for (int i = 0; i < m_bars->Count(); ++i)
+        if (m_bars->GetItem(i)->Name() == name)
+            return m_bars->GetItem(i);
+    return nullptr;
+}
+
+// ---- Groups, popup menus, dock sites ----
+
+TzbBarGroup* TzbBarManager::CreateGroup()
+{
+    auto* g = new TzbBarGroup(m_mainForm);
+    AddGroup(g);
+    return g;
+}
+
+void TzbBarManager::AddGroup(TzbBarGroup* group)
+{
+    if (!group || std::find(m_groups.begin(), m_groups.end(), group) != m_groups.end())
+        return;
+    m_groups.push_back(group);
+    group->SetBarManager(this);
+}
+
+void TzbBarManager::RemoveGroup(TzbBarGroup* group)
+{
+    m_groups.erase(std::remove(m_groups.begin(), m_groups.end(), group), m_groups.end());
+}
+
+TzbBarGroup* TzbBarManager::Groups(int index) const
+{
+    if (index < 0 || index >= GroupCount())
+        return nullptr;
+    return m_groups[static_cast<size_t>(index)];
+}
+
+void TzbBarManager::AddPopupMenu(TzbBarPopupMenu* menu)
+{
+    if (menu && std::find(m_popupMenus.begin(), m_popupMenus.end(), menu) == m_popupMenus.end())
+        m_popupMenus.push_back(menu);
+}
+
+void TzbBarManager::RemovePopupMenu(TzbBarPopupMenu* menu)
+{
+    m_popupMenus.erase(std::remove(m_popupMenus.begin(), m_popupMenus.end(), menu), m_popupMenus.end());
+}
+
+TzbBarPopupMenu* TzbBarManager::PopupMenus(int index) const
+{
+    if (index < 0 || index >= PopupMenuCount())
+        return nullptr;
+    return m_popupMenus[static_cast<size_t>(index)];
+}
+
+TzbBarDockControl* TzbBarManager::DockControls(int index) const
+{
+    if (index < 0 || index >= DockControlCount())
+        return nullptr;
+    return m_dockControls[static_cast<size_t>(index)];
+}
+
+void TzbBarManager::AddDockControl(TzbBarDockControl* control)
+{
+    if (control && std::find(m_dockControls.begin(), m_dockControls.end(), control) == m_dockControls.end())
+        m_dockControls.push_back(control);
+}
+
+void TzbBarManager::RemoveDockControl(TzbBarDockControl* control)
+{
+    if (m_bars && !IsDestroying())
+        for (int i = 0; i < m_bars->Count(); ++i) {
+            TzbBar* b = m_bars->GetItem(i);
+            if (b->RealDockControl() == control)
+                b->SetVisible(false);
+            if (b->DockControl() == control)
+                b->SetDockControl(nullptr);
+            if (b->DockedDockControl() == control)
+                b->SetDockedDockControl(nullptr);
+        }
+    m_dockControls.erase(std::remove(m_dockControls.begin(), m_dockControls.end(), control), m_dockControls.end());
+    if (control->IsMain() && m_bars)
+        m_bars->ClearDockControl(control);
+}
+
+TzbBarDockControl* TzbBarManager::FindDockControl(const std::string& path) const
+{
+    if (path.empty())
+        return nullptr;
+    const TComponent* base = m_mainForm;
+    std::string reste = path;
+    auto point = path.find('.');
+    if (point != std::string::npos) {
+        base = TCustomForm::FindGlobalForm(path.substr(0, point));
+        reste = path.substr(point + 1);
+    }
+    while (base && !reste.empty()) {
+        auto p = reste.find('.');
+        std::string nom = reste.substr(0, p);
+        base = base->FindComponent(nom);
+        reste = p == std::string::npos ? std::string() : reste.substr(p + 1);
+    }
+    auto* d = dynamic_cast<TzbBarDockControl*>(const_cast<TComponent*>(base));
+    return d && d->BarManager() == this ? d : nullptr;
+}
+
+// ---- State ----
+
+void TzbBarManager::DesignerModified()
+{
+    if (!IsLoading() && !IsDestroying())
+        m_modified = true;
+}
+
+void TzbBarManager::SetSelectedItem(TzbBarItemControl* control)
+{
+    if (m_selectedItem == control)
+        return;
+    TzbBarItemControl* ancien = m_selectedItem;
+    m_selectedItem = control;
+    if (ancien && !m_draggingItemLink)
+        ancien->Repaint();
+}
+
+TCustomzbBarControl* TzbBarManager::HideAll()
+{
+    TCustomzbBarControl* actif = ActiveBarControl();
+    if (actif)
+        actif->HideAll();
+    return actif;
+}
+
+void TzbBarManager::SetLockUpdate(bool value)
+{
+    if (m_lockUpdate == value)
+        return;
+    m_lockUpdate = value;
+    for (TzbBarDockControl* d : m_dockControls)
+        if (d->Visible())
+            d->SetLockUpdate(value);
+    for (int i = 0; i < m_bars->Count(); ++i) {
+        TzbBar* b = m_bars->GetItem(i);
+        if (b->DockingStyle() != dsNone)
+            b->SetLockUpdateField(value);
+        else
+            b->SetLockUpdate(value);
+    }
+    if (value)
+        return;
+    for (TzbBarDockControl* d : m_dockControls)
+        if (d->Visible())
+            d->UpdateDock();
+    for (int i = 0; i < m_bars->Count(); ++i) {
+        TzbBar* b = m_bars->GetItem(i);
+        if (b->DockingStyle() != dsNone && b->Control())
+            b->Control()->RepaintBar();
+    }
+}
+
+void TzbBarManager::Customizing(bool value)
+{
+    if (m_isCustomizing == value)
+        return;
+    TzbBarWindowFactory* f = zbBarWindowFactory();
+    if (value && f && f->CustomizingFormExists())
+        return;
+    HideAll();
+    auto controlesDesBarres = [this](bool creer) {
+        for (int i = 0; i < m_bars->Count(); ++i) {
+            TzbBarItemLinks* liens = m_bars->GetItem(i)->ItemLinks();
+            if (!liens->BarControl())
+                continue;
+            for (int k = 0; k < liens->Count(); ++k) {
+                TzbBarItemLink* l = liens->Items(k);
+                if (!creer)
+                    l->DestroyControl();
+                else if (liens->VisibleIndexOf(l) >= 0)
+                    l->CreateControl();
+            }
+        }
+    };
+    controlesDesBarres(false);
+    m_isCustomizing = value;
+    for (int i = 0; i < m_bars->Count(); ++i)
+        m_bars->GetItem(i)->ItemLinks()->RefreshVisibilityLists();
+    controlesDesBarres(true);
+    for (TzbBarItem* item : m_items)
+        if (auto* sub = dynamic_cast<TCustomzbBarSubItem*>(item))
+            sub->ItemLinks()->RefreshVisibilityLists();
+    for (TzbBarPopupMenu* p : m_popupMenus)
+        p->ItemLinks()->RefreshVisibilityLists();
+    if (f)
+        f->ShowCustomizingForm(*this, value);
+    RepaintAllBars();
+}
+
+// ---- Categories ----
+
+bool TzbBarManager::CategoryVisible(int index) const
+{
+    if (index < 0 || index >= m_categories->Count())
+        return false;
+    const auto* r = m_categories->FindRecord(index);
+    return r ? r->visible : true;
+}
+
+void TzbBarManager::SetCategoryVisible(int index, bool value)
+{
+    if (index < 0 || index >= m_categories->Count())
+        return;
+    auto& r = m_categories->RecordOf(index);
+    if (r.visible == value)
+        return;
+    r.visible = value;
+    DesignerModified();
+}
+
+TzbBarItemVisible TzbBarManager::CategoryItemsVisible(int index) const
+{
+    if (index < 0 || index >= m_categories->Count())
+        return ivNever;
+    const auto* r = m_categories->FindRecord(index);
+    return r ? r->itemsVisible : ivAlways;
+}
+
+void TzbBarManager::SetCategoryItemsVisible(int index, TzbBarItemVisible value)
+{
+    if (index < 0 || index >= m_categories->Count())
+        return;
+    TzbBarItemVisible ancien = CategoryItemsVisible(index);
+    auto& r = m_categories->RecordOf(index);
+    if (IsLoading()) {
+        r.loadedItemsVisible = value;
+        return;
+    }
+    r.itemsVisible = value;
+    r.loadedItemsVisible = value;
+    bool verrou = m_lockUpdate;
+    std::vector<bool> avaientDesLiens;
+    if (m_autoHideEmptyBars)
+        for (int i = 0; i < m_bars->Count(); ++i)
+            avaientDesLiens.push_back(m_bars->GetItem(i)->ItemLinks()->AvailableItemCount() > 0);
+    SetLockUpdate(true);
+    std::vector<TzbBarItem*> items;
+    GetAllItemsByCategory(index, items);
+    if (value == ivAlways)
+        std::reverse(items.begin(), items.end());
+    for (TzbBarItem* item : items)
+        if (item->Visible() == ancien)
+            item->SetVisible(value);
+    if (m_autoHideEmptyBars)
+        for (int i = 0; i < m_bars->Count() && i < static_cast<int>(avaientDesLiens.size()); ++i) {
+            TzbBar* b = m_bars->GetItem(i);
+            bool ont = b->ItemLinks()->AvailableItemCount() > 0;
+            if (value == ivNever && !ont && avaientDesLiens[static_cast<size_t>(i)] && b->Visible()) {
+                b->SetVisible(false);
+                b->SetInternallyHidden(true);
+            } else if (value == ivAlways && ont && b->InternallyHidden()) {
+                b->SetVisible(true);
+                b->SetInternallyHidden(false);
+            }
+        }
+    SetLockUpdate(verrou);
+    if (value != ancien)
+        DesignerModified();
+}
+
+int TzbBarManager::GetCategoryRealIndex(int index) const
+{
+    int n = -1;
+    for (int i = 0; i < m_categories->Count(); ++i)
+        if (CategoryVisible(i) && ++n == index)
+            return i;
+    return -1;
+}
+
+// ---- Dispatch ----
+
+void TzbBarManager::DoClickItem(TzbBarItem* item)
+{
+    if (OnClickItem)
+        OnClickItem(this, item);
+}
+
+bool TzbBarManager::DoDocking(TzbBar* bar, TzbBarDockingStyle style, TzbBarDockControl* dockControl)
+{
+    bool peut;
+    if (bar->NotDocking().Contains(style))
+        peut = false;
+    else if (!dockControl || dockControl->IsMain())
+        peut = !m_notDocking.Contains(style);
+    else
+        peut = dockControl->CanDocking(bar);
+    if (OnDocking)
+        OnDocking(bar, style, dockControl, peut);
+    return peut;
+}
+
+void TzbBarManager::DoBarAfterReset(TzbBar* bar)
+{
+    if (OnBarAfterReset)
+        OnBarAfterReset(this, bar);
+}
+
+void TzbBarManager::DoBarBeforeReset(TzbBar* bar)
+{
+    if (OnBarBeforeReset)
+        OnBarBeforeReset(this, bar);
+}
+
+void TzbBarManager::DoBarDockingStyleChanged(TzbBar* bar)
+{
+    if (m_bars->Loading())
+        return;
+    if (OnBarDockingStyleChange)
+        OnBarDockingStyleChange(this, bar);
+    DesignerModified();
+}
+
+// ---- Loading ----
+
+void TzbBarManager::Loaded()
+{
+    TComponent::Loaded();
+    if (m_lockUpdate)
+        return;
+    m_bars->SetLoading(true);
+    auto items = m_items;
+    for (TzbBarItem* item : items) {
+        if (auto* sub = dynamic_cast<TCustomzbBarSubItem*>(item))
+            sub->ItemLinks()->Loaded(true);
+        item->SetVisible(item->LoadedVisible());
+    }
+    for (TzbBarPopupMenu* p : m_popupMenus)
+        p->ItemLinks()->Loaded(true);
+    for (int i = 0; i < m_bars->Count(); ++i) {
+        TzbBar* b = m_bars->GetItem(i);
+        b->SetPredefined(true);
+        b->ItemLinks()->Loaded(true);
+        if (b->LoadedDockControl())
+            b->SetDockControl(b->LoadedDockControl());
+        else
+            b->SetDockingStyle(b->LoadedDockingStyle());
+        b->SetVisible(b->LoadedVisible());
+    }
+    if (!zbBarReadingResource() && m_storeInIniFile)
+        LoadFromIniFile(m_iniFileName);
+    m_bars->SetLoading(false);
+    for (int i = 0; i < m_categories->Count(); ++i)
+        if (const auto* r = m_categories->FindRecord(i))
+            SetCategoryItemsVisible(i, r->loadedItemsVisible);
+    for (TzbBarDockControl* d : m_dockControls)
+        d->UpdateDock();
+}
+
+void TzbBarManager::Notification(TComponent* component, TOperation operation)
+{
+    TComponent::Notification(component, operation);
+    if (operation != opRemove)
+        return;
+    if (component == m_images) {
+        m_images = nullptr;
+        ImagesChanged(0);
+    }
+    if (component == m_largeImages) {
+        m_largeImages = nullptr;
+        ImagesChanged(1);
+    }
+    if (component == m_hotImages) {
+        m_hotImages = nullptr;
+        ImagesChanged(2);
+    }
+}
+
+} // namespace toolbar

@@ -1,0 +1,59 @@
+#include "toolbar/zbBarSubItem.h"
+
+#include "toolbar/zbBarButton.h"
+#include "toolbar/zbBarPopupMenu.h"
+
+namespace toolbar {
+
+TCustomzbBarSubItem::TCustomzbBarSubItem(TComponent* owner)
+    : TzbBarItem(owner), m_itemLinks(std::make_unique<TzbBarItemLinks>(BarManager(), this))
+{
+}
+
+TCustomzbBarSubItem::~TCustomzbBarSubItem()
+{
+    Destroying();
+    // The links of the menu go before the item's own links (the base destructor).
+    m_itemLinks.reset();
+}
+
+void TCustomzbBarSubItem::SetItemLinks(const TzbBarItemLinks& links)
+{
+    m_itemLinks->Assign(links);
+}
+
+void TCustomzbBarSubItem::SetShowCaption(bool value)
+{
+    if (m_showCaption == value)
+        return;
+    m_showCaption = value;
+    if (!IsLoading())
+        UpdateEx();
+}
+
+bool TCustomzbBarSubItem::CanContainItem(const TzbBarItem* item) const
+{
+    if (!item)
+        return true;
+    if (item == this)
+        return false;
+    if (auto* sub = dynamic_cast<const TCustomzbBarSubItem*>(item))
+        if (sub->ItemLinks()->HasItem(this))
+            return false;
+    if (auto* b = dynamic_cast<const TzbBarButton*>(item))
+        if (b->DropDownMenu() && b->DropDownMenu()->ItemLinks()->HasItem(this))
+            return false;
+    return true;
+}
+
+bool TCustomzbBarSubItem::IsShortCut(TShortCut shortCut)
+{
+    return m_itemLinks->IsShortCut(shortCut);
+}
+
+void TCustomzbBarSubItem::BarManagerChanged()
+{
+    m_itemLinks->SetBarManager(BarManager());
+}
+
+} // namespace toolbar

@@ -1,0 +1,51 @@
+#pragma once
+// A sub-item: an item that opens a menu of its own item links (the main menu's
+// entries and every cascading sub-menu). Here is what the model needs of it; its
+// control and its menu window belong to the windows.
+#include <memory>
+
+#include "toolbar/zbBarItem.h"
+#include "toolbar/zbBarItemLinks.h"
+
+namespace toolbar {
+
+class TCustomzbBarSubItem : public TzbBarItem {
+public:
+    explicit TCustomzbBarSubItem(TComponent* owner);
+    ~TCustomzbBarSubItem() override;
+
+    TzbBarItemLinks* ItemLinks() const { return m_itemLinks.get(); }
+    void SetItemLinks(const TzbBarItemLinks& links);
+
+    int BarSize() const { return m_barSize; }
+    void SetBarSize(int value) { m_barSize = value < 0 ? 0 : value; }
+    bool ShowCaption() const { return m_showCaption; }
+    void SetShowCaption(bool value);
+
+    // False when the item would make a menu contain itself.
+    bool CanContainItem(const TzbBarItem* item) const;
+    bool IsShortCut(TShortCut shortCut);
+    virtual bool HasDesignTimeLinks() const { return true; }
+
+    bool CanClicked() const override { return false; }
+    void BarManagerChanged() override;
+
+private:
+    std::unique_ptr<TzbBarItemLinks> m_itemLinks;
+    int m_barSize = 0;
+    bool m_showCaption = true;
+};
+
+class TzbBarSubItem : public TCustomzbBarSubItem {
+public:
+    using TCustomzbBarSubItem::TCustomzbBarSubItem;
+    bool AllowCustomizing() const { return m_allowCustomizing; }
+    void SetAllowCustomizing(bool value) { m_allowCustomizing = value; }
+    TzbBarItemEvent OnPopup;
+    TzbBarItemEvent OnCloseUp;
+
+private:
+    bool m_allowCustomizing = true;
+};
+
+} // namespace toolbar
