@@ -1,0 +1,292 @@
+#include "layout/model/Geometrique.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "foundation/Geometrie.h"
+#include "foundation/Texte.h"
+
+void VecteurR(TVecteurR& V, double X, double Y)
+{
+    V.X = X;
+    V.Y = Y;
+}
+
+void PointVersVecteurR(TPoint P, TVecteurR& V)
+{
+    V.X = P.X;
+    V.Y = P.Y;
+}
+
+void MilieuVecteurR(const TVecteurR& U, const TVecteurR& V, TVecteurR& M)
+{
+    M.X = (U.X + V.X) / 2;
+    M.Y = (U.Y + V.Y) / 2;
+}
+
+double ProduitScalaire(const TVecteurR& U, const TVecteurR& V) { return U.X * V.X + U.Y * V.Y; }
+
+bool StrictementEntre(double Max, double Min, double V) { return Min < V && V < Max; }
+
+std::string TGeometrique::TexteInfo() const { ErreurAbstraite("TGeometrique.TexteInfo"); }
+
+// ---- TRectangle
+
+bool TRectangle::Contient(const TVecteurR& P) const
+{
+    TVecteurR p1, p2, p4;
+    PointVersVecteurR(P1, p1);
+    PointVersVecteurR(P2, p2);
+    PointVersVecteurR(P4, p4);
+    const TVecteurR U{p2.X - p1.X, p2.Y - p1.Y};
+    const TVecteurR W{p4.X - p1.X, p4.Y - p1.Y};
+    const TVecteurR V{P.X - p1.X, P.Y - p1.Y};
+    return StrictementEntre(ProduitScalaire(U, U), 0, ProduitScalaire(U, V))
+           && StrictementEntre(ProduitScalaire(W, W), 0, ProduitScalaire(W, V));
+}
+
+// ---- TSegDroite
+
+void TSegDroite::Permutter() { std::swap(A1, A2); }
+
+double TSegDroite::CoefDir() const
+{
+    if (A2.X == A1.X) return DistanceInfinie;
+    return (double(A2.Y) - A1.Y) / (double(A2.X) - A1.X);
+}
+
+void TSegDroite::CalculerEquation(double& a, double& b) const
+{
+    if (IsVertical()) {
+        a = 2147483647.0;
+        b = -2147483647.0;
+        return;
+    }
+    a = CoefDir();
+    b = A2.Y - A2.X * a;
+}
+
+int TSegDroite::Cote(TPoint P) const
+{
+    // Differences of 32-bit values need 33 bits and their products 66: only
+    // 128-bit integers hold the cross product exactly on any board.
+    using I = __int128;
+    const I v = I(int64_t(A2.X) - A1.X) * I(int64_t(P.Y) - A1.Y) - I(int64_t(A2.Y) - A1.Y) * I(int64_t(P.X) - A1.X);
+    return v > 0 ? 1 : (v < 0 ? -1 : 0);
+}
+
+int TSegDroite::CoteSegment(const TSegDroite& S) const
+{
+    const int a = Cote(S.A1);
+    const int b = Cote(S.A2);
+    if (a == b) return a == 0 ? 0 : -1;
+    return 1;
+}
+
+namespace {
+
+// Not every value of one interval strictly below every value of the other.
+bool Recouvrent(int32_t a1, int32_t a2, int32_t b1, int32_t b2)
+{
+    const bool aAvant = std::max(a1, a2) < std::min(b1, b2);
+    const bool bAvant = std::max(b1, b2) < std::min(a1, a2);
+    return !aAvant && !bAvant;
+}
+
+} // namespace
+
+bool TSegDroite::Contact(const TSegDroite& S, double& D) const
+{
+    const int a = CoteSegment(S);
+    const int b = S.CoteSegment(*this);
+    bool contact = false;
+    if (a == -1 || b == -1) contact = false;
+    else if (a == 1 || b == 1) contact = true;
+    else contact = Recouvrent(A1.X, A2.X, S.A1.X, S.A2.X) && Recouvrent(A1.Y, A2.Y, S.A1.Y, S.A2.Y);
+    if (contact) {
+        D = 0;
+        return true;
+    }
+    D = std::min({DistanceSegPointR(S.A1, S.A2, A1), DistanceSegPointR(S.A1, S.A2, A2),
+                  DistanceSegPointR(A1, A2, S.A1), DistanceSegPointR(A1, A2, S.A2)});
+    return false;
+}
+
+bool TSegDroite::ContactCercle(const TCercle& C, double& D) const { return C.ContactSegDroite(*this, D); }
+
+bool TSegDroite::DansRectangle(const TRectangle& R) const
+{
+    TVecteurR a, b, m;
+    PointVersVecteurR(A1, a);
+    PointVersVecteurR(A2, b);
+    if (R.Contient(a)) return true;
+    if (R.Contient(b)) return true;
+    MilieuVecteurR(a, b, m);
+    return R.Contient(m);
+}
+
+bool TSegDroite::DansListeRectangle(const TListObjet& L) const
+{
+    for (int i = 0; i < L.Count(); ++i) {
+        const TRectangle* r = L.Objet<TRectangle>(i);
+        if (r && DansRectangle(*r)) return true;
+    }
+    return false;
+}
+
+std::string TSegDroite::TexteInfo() const { return "Droite, " + TextePoint(A1) + ", " + TextePoint(A2); }
+
+// ---- TCercle
+
+bool TCercle::ContactSegDroite(const TSegDroite& S, double& D) const
+{
+    const double d = DistanceSegPointR(S.A1, S.A2, Centre);
+    if (Rayon >= d) {
+        D = 0;
+        return true;
+    }
+    D = d - Rayon;
+    return false;
+}
+
+bool TCercle::Contact(const TCercle& C, double& D) const
+{
+    if (Centre == C.Centre) {
+        D = 0;
+        return true;
+    }
+    const double d = DistanceEntrePointR(Centre.X, Centre.Y, C.Centre.X, C.Centre.Y);
+    D = d - (double(Rayon) + C.Rayon);
+    return D <= 0;
+}
+
+std::string TCercle::TexteInfo() const
+{
+    return "Cercle, " + TextePoint(Centre) + ", " + "rayon" + ": " + RealToStr(2, Rayon);
+}
+
+// ---- TListSegDroite
+
+bool TListSegDroite::SegmentExiste(const TSegDroite& S) const
+{
+    for (int i = 0; i < Count(); ++i) {
+        const TSegDroite* t = Segment(i);
+        if (!t) continue;
+        if ((t->A1 == S.A1 && t->A2 == S.A2) || (t->A1 == S.A2 && t->A2 == S.A1)) return true;
+    }
+    return false;
+}
+
+int TListSegDroite::ChercherColineaire(const TSegDroite& S) const
+{
+    const double coef = S.CoefDir();
+    for (int i = 0; i < Count(); ++i) {
+        const TSegDroite* t = Segment(i);
+        if (!t || t == &S) continue;
+        const bool commune = t->A1 == S.A1 || t->A1 == S.A2 || t->A2 == S.A1 || t->A2 == S.A2;
+        if (commune && t->CoefDir() == coef) return i;
+    }
+    return -1;
+}
+
+void TListSegDroite::OptimiserAngle()
+{
+    for (int i = Count() - 1; i >= 0; --i) {
+        TSegDroite* s = Segment(i);
+        if (!s) continue;
+        const int j = ChercherColineaire(*s);
+        if (j < 0) continue;
+        TSegDroite* t = Segment(j);
+        const int32_t xmin = std::min({s->A1.X, s->A2.X, t->A1.X, t->A2.X});
+        const int32_t xmax = std::max({s->A1.X, s->A2.X, t->A1.X, t->A2.X});
+        const int32_t ymin = std::min({s->A1.Y, s->A2.Y, t->A1.Y, t->A2.Y});
+        const int32_t ymax = std::max({s->A1.Y, s->A2.Y, t->A1.Y, t->A2.Y});
+        if (s->CoefDir() >= 0) {
+            s->A1 = {xmin, ymin};
+            s->A2 = {xmax, ymax};
+        } else {
+            s->A1 = {xmax, ymin};
+            s->A2 = {xmin, ymax};
+        }
+        Delete(j);
+        delete t;
+    }
+}
+
+TSegDroite* TListSegDroite::SegmentSuivant(const TSegDroite& S)
+{
+    for (int i = 0; i < Count(); ++i) {
+        TSegDroite* t = Segment(i);
+        if (!t || t == &S) continue;
+        if (t->A1 == S.A2) return t;
+        if (t->A2 == S.A2) {
+            t->Permutter();
+            return t;
+        }
+    }
+    return nullptr;
+}
+
+void TListSegDroite::Chainer()
+{
+    // The list order is the order of the segments not yet chained, so each
+    // search takes the smallest original position among the segments met at
+    // a point: the same segment the scan of SegmentSuivant would find, found
+    // without scanning the whole list.
+    const int n = Count();
+    std::vector<TSegDroite*> segs(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) segs[size_t(i)] = Segment(i);
+    auto cle = [](TPoint p) { return (uint64_t(uint32_t(p.X)) << 32) | uint32_t(p.Y); };
+    std::map<uint64_t, std::set<int>> auPoint;
+    for (int i = 0; i < n; ++i) {
+        if (!segs[size_t(i)]) continue;
+        auPoint[cle(segs[size_t(i)]->A1)].insert(i);
+        auPoint[cle(segs[size_t(i)]->A2)].insert(i);
+    }
+    std::vector<bool> pris(static_cast<size_t>(n), false);
+    auto retirer = [&](int i) {
+        pris[size_t(i)] = true;
+        if (!segs[size_t(i)]) return;
+        auPoint[cle(segs[size_t(i)]->A1)].erase(i);
+        auPoint[cle(segs[size_t(i)]->A2)].erase(i);
+    };
+
+    std::vector<TObject*> resultat;
+    resultat.reserve(size_t(n));
+    int32_t numero = 1;
+    for (int premier = 0; premier < n; ++premier) {
+        if (pris[size_t(premier)]) continue;
+        int courant = premier;
+        if (!segs[size_t(courant)]) {
+            // A null entry stays where the chains reach it.
+            retirer(courant);
+            resultat.push_back(nullptr);
+            continue;
+        }
+        segs[size_t(courant)]->Numero = numero;
+        for (;;) {
+            TSegDroite* s = segs[size_t(courant)];
+            int suivant = -1;
+            const auto it = auPoint.find(cle(s->A2));
+            if (it != auPoint.end())
+                for (int k : it->second)
+                    if (k != courant) {
+                        suivant = k;
+                        break;
+                    }
+            retirer(courant);
+            resultat.push_back(s);
+            if (suivant < 0) break;
+            TSegDroite* t = segs[size_t(suivant)];
+            if (t->A1 != s->A2) t->Permutter();
+            t->Numero = numero;
+            courant = suivant;
+        }
+        ++numero;
+    }
+    Clear();
+    for (TObject* o : resultat) Add(o);
+}

@@ -1,0 +1,294 @@
+#include "layout/model/ListeComposant.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "foundation/Geometrie.h"
+#include "platform/Conversions.h"
+
+using platform::AjouterVerifie;
+
+namespace {
+
+void Remplacer(TListObjet& L, const std::vector<TObject*>& items)
+{
+    L.Clear();
+    for (TObject* o : items) L.Add(o);
+}
+
+} // namespace
+
+TComposant* TListCom::ComposantDeID(int32_t ID) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TComposant* c = GetComposant(i); c && c->Divers.ID == ID) return c;
+    return nullptr;
+}
+
+std::string TListCom::GetNom(int32_t ID) const
+{
+    const TComposant* c = ComposantDeID(ID);
+    return c ? c->Champ(1).Text : " ?";
+}
+
+int32_t TListCom::GetNewID() const
+{
+    std::unordered_set<int32_t> pris;
+    for (int i = 0; i < Count(); ++i)
+        if (const TComposant* c = GetComposant(i)) pris.insert(c->Divers.ID);
+    int32_t id = 1;
+    while (pris.count(id)) ++id;
+    return id;
+}
+
+void TListCom::AddNew(TComposant* C)
+{
+    C->Divers.ID = GetNewID();
+    Add(C);
+}
+
+TComposant* TListCom::ChercherNom(const std::string& Nom) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TComposant* c = GetComposant(i); c && c->Champ(1).Text == Nom) return c;
+    return nullptr;
+}
+
+int32_t TListCom::NombreNom(const std::string& Nom) const
+{
+    int32_t n = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (const TComposant* c = GetComposant(i); c && c->Champ(1).Text == Nom) ++n;
+    return n;
+}
+
+int32_t TListCom::NombreID(int32_t ID) const
+{
+    int32_t n = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (const TComposant* c = GetComposant(i); c && c->Divers.ID == ID) ++n;
+    return n;
+}
+
+TComposant* TListCom::ChercherMemeNom(const TComposant& C) const { return ChercherNom(C.Champ(1).Text); }
+
+void TListCom::CalculerTaille(TTaille& R) const
+{
+    R = {2147483647, 2147483647, 0, 0};
+    for (int i = 0; i < Count(); ++i) {
+        const TComposant* c = GetComposant(i);
+        if (!c) continue;
+        TTaille t;
+        c->CalculerTaille(t);
+        R.Xmin = std::min(R.Xmin, t.Xmin);
+        R.Ymin = std::min(R.Ymin, t.Ymin);
+        R.Xmax = std::max(R.Xmax, t.Xmax);
+        R.Ymax = std::max(R.Ymax, t.Ymax);
+    }
+}
+
+void TListCom::SetReseau(int32_t N)
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TComposant* c = GetComposant(i)) c->AffecterNumeroReseau(N);
+}
+
+TPastille* TListCom::PastilleAuPoint(TPoint P, int32_t& Index, int32_t& ID) const
+{
+    for (int i = 0; i < Count(); ++i) {
+        const TComposant* c = GetComposant(i);
+        if (!c) continue;
+        if (TPastille* p = c->PastilleAuPoint(P)) {
+            Index = i;
+            ID = c->Divers.ID;
+            return p;
+        }
+    }
+    return nullptr;
+}
+
+void TListCom::PastillesDuReseau(int32_t Net, TListObjet& L) const
+{
+    for (int i = 0; i < Count(); ++i) {
+        const TComposant* c = GetComposant(i);
+        if (!c) continue;
+        for (int p = 0; p < c->LPa.Count(); ++p)
+            if (TPastille* pad = c->GetPastille(p); pad && pad->Reseau == Net) L.Add(pad);
+    }
+}
+
+int32_t TListCom::ComposantsHorsPas(TListObjet& L, double Pas) const
+{
+    platform::TStringList lignes;
+    for (int i = 0; i < Count(); ++i) {
+        TComposant* c = GetComposant(i);
+        if (c && !c->VerifAupasR(lignes, Pas)) L.Add(c);
+    }
+    return L.Count();
+}
+
+TComposant* TListCom::ChercherChevauchement(const TComposant& C) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TComposant* c = GetComposant(i); c && c != &C && C.Chevauche(*c)) return c;
+    return nullptr;
+}
+
+TComposant* TListCom::ComposantVoisin(const TComposant& C, int32_t Marge) const
+{
+    TTaille r;
+    C.EspaceLibreAutour(Marge, r);
+    for (int i = 0; i < Count(); ++i) {
+        TComposant* c = GetComposant(i);
+        if (!c || c == &C) continue;
+        for (int p = 0; p < c->LPa.Count(); ++p)
+            if (PointDansRectangleHV(c->GetPastille(p)->Pos, r.Min(), r.Max())) return c;
+    }
+    return nullptr;
+}
+
+bool TListCom::JuxtaComposant(const TComposant& C) const
+{
+    for (int i = 0; i < Count(); ++i) {
+        const TComposant* c = GetComposant(i);
+        if (!c || c == &C) continue;
+        for (int a = 0; a < C.LPa.Count(); ++a) {
+            const TPastille* pa = C.GetPastille(a);
+            for (int b = 0; b < c->LPa.Count(); ++b) {
+                const TPastille* pb = c->GetPastille(b);
+                if (pa->Pos == pb->Pos && (pa->Face & pb->Face) != 0) return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool TListCom::JuxtaBloc(const TListObjet& L) const
+{
+    for (int i = 0; i < L.Count(); ++i)
+        if (const TComposant* c = L.Objet<TComposant>(i); c && JuxtaComposant(*c)) return true;
+    return false;
+}
+
+TPastille* TListCom::PastilleDeID(int32_t ID, int32_t Numero) const
+{
+    for (int i = 0; i < Count(); ++i) {
+        const TComposant* c = GetComposant(i);
+        if (!c || c->Divers.ID != ID) continue;
+        if (TPastille* p = c->PastilleExiste(Numero)) return p;
+    }
+    return nullptr;
+}
+
+TPastille* TListCom::PastilleDeNom(const std::string& Nom, int32_t Numero, int32_t& ID) const
+{
+    for (int i = 0; i < Count(); ++i) {
+        const TComposant* c = GetComposant(i);
+        if (!c || c->Champ(1).Text != Nom) continue;
+        if (TPastille* p = c->PastilleExiste(Numero)) {
+            ID = c->Divers.ID;
+            return p;
+        }
+    }
+    return nullptr;
+}
+
+void TListCom::TrierSelonOrdre(int32_t Ordre)
+{
+    if (Ordre == 1) {
+        Sort([](TObject* a, TObject* b) {
+            return platform::ComparerSansCasse(static_cast<TComposant*>(a)->Champ(1).Text,
+                                               static_cast<TComposant*>(b)->Champ(1).Text);
+        });
+    } else if (Ordre == 2) {
+        Sort([](TObject* a, TObject* b) {
+            const int na = static_cast<TComposant*>(a)->LPa.Count();
+            const int nb = static_cast<TComposant*>(b)->LPa.Count();
+            return na < nb ? -1 : (na > nb ? 1 : 0);
+        });
+    }
+}
+
+void TListCom::Renumeroter(bool Renommer)
+{
+    std::unordered_map<std::string, std::vector<TComposant*>> groupes;
+    std::vector<std::string> ordre;
+    for (int i = Count() - 1; i >= 0; --i)
+        if (TComposant* c = GetComposant(i)) groupes[c->Divers.Designator].push_back(c);
+    std::unordered_set<std::string> vus;
+    for (int i = 0; i < Count(); ++i)
+        if (const TComposant* c = GetComposant(i); c && vus.insert(c->Divers.Designator).second)
+            ordre.push_back(c->Divers.Designator);
+    std::vector<TObject*> resultat;
+    for (const std::string& prefixe : ordre) {
+        int32_t k = 0;
+        for (TComposant* c : groupes[prefixe]) {
+            ++k;
+            if (Renommer) c->Champ(1).Text = prefixe + platform::IntToStr(k);
+            resultat.push_back(c);
+        }
+    }
+    Remplacer(*this, resultat);
+}
+
+void TListCom::Ranger(TPoint Origine, TPoint Limite, int32_t Mode)
+{
+    if (Mode < 0 || Mode > 2 || Count() == 0) return;
+    constexpr int32_t Ecart = 508;
+    int32_t x = Origine.X, y = Origine.Y, H = 0;
+    auto dimensions = [](const TComposant& c, int32_t& w, int32_t& h) {
+        TTaille r;
+        c.CalculerTaille(r);
+        // A component without anything to measure takes no room.
+        if (r.Xmin > r.Xmax || r.Ymin > r.Ymax) {
+            w = h = 0;
+            return;
+        }
+        w = platform::SoustraireVerifie(r.Xmax, r.Xmin);
+        h = platform::SoustraireVerifie(r.Ymax, r.Ymin);
+    };
+    auto placer = [&](TComposant& c, int32_t w, int32_t h) {
+        const int32_t x2 = AjouterVerifie(AjouterVerifie(x, w), Ecart);
+        const int32_t y2 = AjouterVerifie(AjouterVerifie(y, h), Ecart);
+        c.Centrer(x, y, x2, y2, false);
+        x = x2;
+        H = std::max(H, h);
+    };
+    auto enLignes = [&](int debut, int32_t debutLigne, int32_t limite) {
+        for (int i = debut; i < Count(); ++i) {
+            TComposant* c = GetComposant(i);
+            if (!c) continue;
+            int32_t w, h;
+            dimensions(*c, w, h);
+            if (AjouterVerifie(x, w) > limite) {
+                y = AjouterVerifie(AjouterVerifie(y, H), Ecart);
+                H = 0;
+                x = debutLigne;
+            }
+            placer(*c, w, h);
+        }
+    };
+
+    if (Mode == 0 || Mode == 1) {
+        enLignes(0, Origine.X, Limite.X);
+        return;
+    }
+    int32_t k = platform::Round(std::sqrt(double(Count())));
+    if (k > 2) k -= 2;
+    const int premiere = std::min(k + 1, Count());
+    for (int i = 0; i < premiere; ++i) {
+        TComposant* c = GetComposant(i);
+        if (!c) continue;
+        int32_t w, h;
+        dimensions(*c, w, h);
+        placer(*c, w, h);
+    }
+    const int32_t limite = AjouterVerifie(x, Origine.X);
+    x = AjouterVerifie(Origine.X, Ecart);
+    y = AjouterVerifie(AjouterVerifie(Origine.Y, H), Ecart);
+    H = 0;
+    enLignes(premiere, x, limite);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The components of a layout, with the searches by ID, name and pad and the
+// bulk operations of the netlist import.
+#include <cstdint>
+#include <string>
+
+#include "foundation/Types.h"
+#include "foundation/u_objet.h"
+#include "layout/model/Composant.h"
+
+class TListCom : public TListObjetV {
+public:
+    TComposant* GetComposant(int i) const { return Objet<TComposant>(i); }
+    TComposant* ComposantDeID(int32_t ID) const;
+    // The name (field 1) of the component with that ID; " ?" when none.
+    std::string GetNom(int32_t ID) const;
+    // The smallest ID from 1 that no component uses.
+    int32_t GetNewID() const;
+    // Gives C a new ID, then appends it.
+    void AddNew(TComposant* C);
+    // Case-sensitive.
+    TComposant* ChercherNom(const std::string& Nom) const;
+    int32_t NombreNom(const std::string& Nom) const;
+    int32_t NombreID(int32_t ID) const;
+    // The first component bearing C's name (C itself counts).
+    TComposant* ChercherMemeNom(const TComposant& C) const;
+    // The union of the components' boxes from (2147483647, 2147483647, 0, 0).
+    void CalculerTaille(TTaille& R) const;
+    void SetReseau(int32_t N);
+    // The first pad centred exactly on P, with its component's index and ID.
+    TPastille* PastilleAuPoint(TPoint P, int32_t& Index, int32_t& ID) const;
+    void PastillesDuReseau(int32_t Net, TListObjet& L) const;
+    // Appends the components with a pad off the grid of step Pas; L's count.
+    int32_t ComposantsHorsPas(TListObjet& L, double Pas) const;
+    TComposant* ChercherChevauchement(const TComposant& C) const;
+    // The first other component with a pad centre in C's pad box grown by Marge.
+    TComposant* ComposantVoisin(const TComposant& C, int32_t Marge) const;
+    // A pad of C shares its centre and a face with a pad of another component.
+    bool JuxtaComposant(const TComposant& C) const;
+    bool JuxtaBloc(const TListObjet& L) const;
+    TPastille* PastilleDeID(int32_t ID, int32_t Numero) const;
+    TPastille* PastilleDeNom(const std::string& Nom, int32_t Numero, int32_t& ID) const;
+    // 1 by name regardless of case, 2 by pad count; stable. Other codes do nothing.
+    void TrierSelonOrdre(int32_t Ordre) override;
+    // Groups the components by reference prefix (each group in reverse of its
+    // former order) and, with Renommer, numbers them prefix1, prefix2 ...
+    void Renumeroter(bool Renommer);
+    // Lays the components out in rows from Origine (modes 0 to 2).
+    void Ranger(TPoint Origine, TPoint Limite, int32_t Mode);
+};

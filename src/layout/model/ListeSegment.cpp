@@ -1,0 +1,274 @@
+#include "layout/model/ListeSegment.h"
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "layout/model/Composant.h"
+#include "layout/model/Declarations.h"
+#include "layout/model/ListeComposant.h"
+#include "platform/Conversions.h"
+
+namespace {
+
+// The ends in a fixed order and the face: equal for the duplicates of a segment.
+struct TCleSegment {
+    int64_t a, b;
+    uint8_t face;
+    bool operator==(const TCleSegment&) const = default;
+};
+struct HachageCle {
+    size_t operator()(const TCleSegment& c) const
+    {
+        return std::hash<int64_t>{}(c.a * 1000003 + c.b) ^ (size_t(c.face) << 1);
+    }
+};
+int64_t Code(TPoint p) { return int64_t(uint64_t(uint32_t(p.X)) << 32 | uint32_t(p.Y)); }
+TCleSegment Cle(const TSegment& s)
+{
+    const int64_t a = Code(s.A1), b = Code(s.A2);
+    return {std::min(a, b), std::max(a, b), s.Face};
+}
+
+void Remplacer(TListObjet& L, const std::vector<TObject*>& items)
+{
+    L.Clear();
+    for (TObject* o : items) L.Add(o);
+}
+
+} // namespace
+
+TSegment* TListSeg::ChercherDouble(const TSegment& S) const
+{
+    for (int i = 0; i < Count(); ++i) {
+        TSegment* s = GetSegment(i);
+        if (s && s != &S && s->MemeSegment(S)) return s;
+    }
+    return nullptr;
+}
+
+void TListSeg::SupprimerDouble()
+{
+    std::unordered_map<TCleSegment, TSegment*, HachageCle> premiers;
+    std::vector<TObject*> gardes;
+    std::vector<TSegment*> doublons;
+    for (int i = 0; i < Count(); ++i) {
+        TSegment* s = GetSegment(i);
+        if (!s) {
+            gardes.push_back(nullptr);
+            continue;
+        }
+        const auto [it, nouveau] = premiers.emplace(Cle(*s), s);
+        if (nouveau) {
+            gardes.push_back(s);
+        } else {
+            it->second->Largeur = std::max(it->second->Largeur, s->Largeur);
+            doublons.push_back(s);
+        }
+    }
+    Remplacer(*this, gardes);
+    for (TSegment* s : doublons) delete s;
+}
+
+void TListSeg::SupprimerAngleInutile()
+{
+    // Taking track n of face f out of the list, scanning from the end, and
+    // appending it merged, for n = 0 .. NumeroPisteMax and f = 0, 1, leaves in
+    // place only the segments of other numbers and faces; the groups follow in
+    // that order, each in reverse of its former order.
+    const int32_t max = NumeroPisteMax();
+    std::vector<TObject*> restent;
+    std::map<std::pair<int32_t, int>, std::vector<TSegment*>> groupes;
+    for (int i = Count() - 1; i >= 0; --i) {
+        TSegment* s = GetSegment(i);
+        if (s && s->Piste >= 0 && s->Piste <= max && (s->Face == 0 || s->Face == 1))
+            groupes[{s->Piste, s->Face}].push_back(s);
+    }
+    for (int i = 0; i < Count(); ++i) {
+        TSegment* s = GetSegment(i);
+        if (!(s && s->Piste >= 0 && s->Piste <= max && (s->Face == 0 || s->Face == 1))) restent.push_back(s);
+    }
+    Remplacer(*this, restent);
+    for (auto& [cle, segments] : groupes) {
+        TListCustomA1A2 piste;
+        for (TSegment* s : segments) piste.Add(s);
+        piste.OptimiserAngle();
+        Ajouter(piste);
+        piste.Clear();
+    }
+}
+
+int32_t TListSeg::NbSegmentOblique(int32_t Face) const
+{
+    int32_t n = 0;
+    for (int i = 0; i < Count(); ++i) {
+        const TSegment* s = GetSegment(i);
+        if (s && s->Face == Face && !s->IsHorizontal() && !s->IsVertical()) ++n;
+    }
+    return n;
+}
+
+int32_t TListSeg::NumeroPisteMax() const
+{
+    int32_t n = 1;
+    for (int i = 0; i < Count(); ++i)
+        if (const TSegment* s = GetSegment(i)) n = std::max(n, s->Piste);
+    return n;
+}
+
+TSegment* TListSeg::ChercherSegment(TPoint P, TPositionSD& Code, int32_t Face, TSetFace FacesVisibles,
+                                    double Tolerance) const
+{
+    TSegment* trouve = nullptr;
+    Code = pNul;
+    double meilleure = Tolerance;
+    for (int i = 0; i < Count(); ++i) {
+        TSegment* s = GetSegment(i);
+        if (!s || s->Face != Face || !FaceDans(s->Face, FacesVisibles)) continue;
+        TPositionSD c = pNul;
+        if (s->DuPoint(P, meilleure, c)) {
+            trouve = s;
+            Code = c;
+        }
+    }
+    return trouve;
+}
+
+void TListSeg::SegmentsDeLaPiste(int32_t N, TListObjet& L) const
+{
+    for (int i = 0; i < Count(); ++i) {
+        TSegment* s = GetSegment(i);
+        if (s && s->Piste == N) L.Add(s);
+    }
+}
+
+void TListSeg::SetNumeroPiste(int32_t N)
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TSegment* s = GetSegment(i)) s->Piste = N;
+}
+
+TSegment* TListSeg::SegmentSuivant(const TSegment& S) const
+{
+    for (int i = 0; i < Count(); ++i) {
+        TSegment* r = GetSegment(i);
+        if (!r || r == &S || r->Piste != S.Piste || !r->SegmentDifferent(S)) continue;
+        if (S.A2 == r->A1 || S.A2 == r->A2) return r;
+    }
+    return nullptr;
+}
+
+void TListSeg::CouperPiste(TSegment& S)
+{
+    TListSeg piste;
+    SegmentsDeLaPiste(S.Piste, piste);
+    std::vector<TSegment*> aval;
+    const TSegment* precedent = &S;
+    while (int(aval.size()) < piste.Count()) {
+        TSegment* r = piste.SegmentSuivant(*precedent);
+        if (!r) break;
+        if (r->A2 == precedent->A2) r->Permutter();
+        aval.push_back(r);
+        precedent = r;
+    }
+    const int32_t nouveau = GetNewNumeroPiste();
+    for (TSegment* s : aval) s->Piste = nouveau;
+    piste.Clear();
+    Remove(&S);
+}
+
+void TListSeg::ChercherSegmentSurComposant(const TComposant& C, TListObjet& L) const
+{
+    for (int i = 0; i < Count(); ++i) {
+        TSegment* s = GetSegment(i);
+        if (!s) continue;
+        const bool sur1 = C.PointSur(s->A1, s->Largeur, s->Face) != nullptr;
+        const bool sur2 = C.PointSur(s->A2, s->Largeur, s->Face) != nullptr;
+        if (!sur1 && !sur2) continue;
+        if (sur1 && !sur2) s->Permutter();
+        L.Add(new TDeleteS(sur1 && sur2, s));
+    }
+}
+
+void TListSeg::ClasserPiste()
+{
+    std::vector<TObject*> cuivre, composant, autres;
+    for (int i = 0; i < Count(); ++i) {
+        TSegment* s = GetSegment(i);
+        if (s && s->Face == fCu) cuivre.push_back(s);
+        else if (s && s->Face == fCo) composant.push_back(s);
+        else autres.push_back(s);
+    }
+    cuivre.insert(cuivre.end(), composant.begin(), composant.end());
+    cuivre.insert(cuivre.end(), autres.begin(), autres.end());
+    Remplacer(*this, cuivre);
+}
+
+void TListSeg::RenumeroterPiste(TListCom& Coms, int32_t Premier)
+{
+    // Taking each time every segment of the first segment's track, scanning
+    // from the end, amounts to taking the tracks in the order of their first
+    // segment, each in reverse of its former order.
+    std::unordered_map<int32_t, std::vector<TSegment*>> pistes;
+    std::vector<int32_t> ordre;
+    std::vector<TObject*> nuls;
+    for (int i = Count() - 1; i >= 0; --i) {
+        TSegment* s = GetSegment(i);
+        if (!s) {
+            nuls.push_back(nullptr);
+            continue;
+        }
+        pistes[s->Piste].push_back(s);
+    }
+    std::unordered_set<int32_t> vus;
+    for (int i = 0; i < Count(); ++i) {
+        const TSegment* s = GetSegment(i);
+        if (s && vus.insert(s->Piste).second) ordre.push_back(s->Piste);
+    }
+    std::unordered_map<int32_t, std::vector<TComposant*>> vias;
+    for (int i = Coms.Count() - 1; i >= 0; --i) {
+        TComposant* c = Coms.GetComposant(i);
+        if (c && c->Divers.Special == sTraver) vias[c->Divers.ReserveI].push_back(c);
+    }
+
+    std::vector<TObject*> resultat;
+    resultat.reserve(size_t(Count()));
+    std::vector<TComposant*> viasDeplaces;
+    for (int32_t t : ordre) {
+        for (TSegment* s : pistes[t]) {
+            s->Piste = Premier;
+            resultat.push_back(s);
+        }
+        const auto it = vias.find(t);
+        if (it != vias.end()) {
+            for (TComposant* c : it->second) {
+                c->Divers.ReserveI = Premier;
+                viasDeplaces.push_back(c);
+            }
+            vias.erase(it);
+        }
+        Premier = platform::AjouterVerifie(Premier, 1);
+    }
+    resultat.insert(resultat.end(), nuls.begin(), nuls.end());
+    Remplacer(*this, resultat);
+
+    if (!viasDeplaces.empty()) {
+        std::unordered_map<const TComposant*, bool> deplace;
+        for (const TComposant* c : viasDeplaces) deplace[c] = true;
+        std::vector<TObject*> coms;
+        for (int i = 0; i < Coms.Count(); ++i) {
+            TComposant* c = Coms.GetComposant(i);
+            if (!deplace.count(c)) coms.push_back(c);
+        }
+        coms.insert(coms.end(), viasDeplaces.begin(), viasDeplaces.end());
+        Remplacer(Coms, coms);
+    }
+}
+
+void TListSeg::InitNumeroPiste()
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TSegment* s = GetSegment(i)) s->Piste = i;
+}

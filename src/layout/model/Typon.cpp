@@ -1,0 +1,311 @@
+#include "layout/model/Typon.h"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include "foundation/Geometrie.h"
+#include "layout/model/LogoPV.h"
+#include "layout/model/TexteT.h"
+#include "layout/model/UnitesPV.h"
+#include "platform/Conversions.h"
+
+namespace {
+
+void Remplacer(TListObjet& L, const std::vector<TObject*>& items)
+{
+    L.Clear();
+    for (TObject* o : items) L.Add(o);
+}
+
+constexpr TTaille TailleDepart{INT32_MAX, INT32_MAX, 0, 0};
+
+void Elargir(TTaille& R, TPoint P)
+{
+    R.Xmin = std::min(R.Xmin, P.X);
+    R.Ymin = std::min(R.Ymin, P.Y);
+    R.Xmax = std::max(R.Xmax, P.X);
+    R.Ymax = std::max(R.Ymax, P.Y);
+}
+
+void Unir(TTaille& R, const TTaille& T)
+{
+    R.Xmin = std::min(R.Xmin, T.Xmin);
+    R.Ymin = std::min(R.Ymin, T.Ymin);
+    R.Xmax = std::max(R.Xmax, T.Xmax);
+    R.Ymax = std::max(R.Ymax, T.Ymax);
+}
+
+TSetFace FaceSeule(int32_t F) { return F >= 0 && F <= 7 ? TSetFace(1u << F) : TSetFace(0); }
+
+} // namespace
+
+TTypon::TTypon(const TMargesImprimante& Marges) : PlanMasse(new TPlanMasse), Div(new TTypDiv(Marges)) {}
+
+TTypon::~TTypon()
+{
+    for (TListObjet* l : std::initializer_list<TListObjet*>{&LSeg, &LCom, &LPlanM, &LTexte, &LLogo, &LBor, &LGui})
+        l->FreeObjetPointe();
+    delete PlanMasse;
+    delete Div;
+}
+
+// ---- The whole board
+
+void TTypon::Agrandir(bool) {}
+
+void TTypon::Deplacer(TPoint Delta)
+{
+    PlanMasse->Deplacer(Delta);
+    LCom.Deplacer(Delta);
+    LSeg.Deplacer(Delta);
+    LGui.Deplacer(Delta);
+    LBor.Deplacer(Delta);
+    LPlanM.Deplacer(Delta);
+    LTexte.Deplacer(Delta);
+    LLogo.Deplacer(Delta);
+    DeplacerPoint(Div->Origine, Delta);
+}
+
+void TTypon::Miroir(TPoint Centre, bool SurX)
+{
+    PlanMasse->Miroir(Centre, SurX);
+    LCom.Miroir(Centre, SurX);
+    LSeg.Miroir(Centre, SurX);
+    LGui.Miroir(Centre, SurX);
+    LBor.Miroir(Centre, SurX);
+    LPlanM.Miroir(Centre, SurX);
+    LTexte.Miroir(Centre, SurX);
+    LLogo.Miroir(Centre, SurX);
+    MiroirPoint(Div->Origine, Centre, SurX);
+}
+
+void TTypon::Tourner(TPoint Centre, int32_t Angle)
+{
+    PlanMasse->Tourner(Centre, Angle);
+    LCom.Tourner(Centre, Angle);
+    LSeg.Tourner(Centre, Angle);
+    LGui.Tourner(Centre, Angle);
+    LBor.Tourner(Centre, Angle);
+    LPlanM.Tourner(Centre, Angle);
+    LTexte.Tourner(Centre, Angle);
+    LLogo.Tourner(Centre, Angle);
+    TournerPoint(Div->Origine, Centre, Angle);
+}
+
+void TTypon::Centrer(TPoint& D)
+{
+    TTaille r;
+    CalculerTaille(r);
+    // Nothing drawn: nothing to bring to the middle.
+    if (r.Xmin > r.Xmax || r.Ymin > r.Ymax) {
+        D = {0, 0};
+        return;
+    }
+    const TPoint page = Div->Feuille->DimPage;
+    const int64_t dx = (int64_t(page.X) + r.Xmin - r.Xmax) / 2 - r.Xmin + 762;
+    const int64_t dy = (int64_t(page.Y) + r.Ymin - r.Ymax) / 2 - r.Ymin + 762;
+    D = {platform::VersInt32(dx), platform::VersInt32(dy)};
+    ForcerPointAuPas(D, 254);
+    Deplacer(D);
+}
+
+void TTypon::DeplacerComposant(TComposant& C, TPoint Delta, bool AvecPistes)
+{
+    TListObjet guides;
+    TListObjet segments;
+    try {
+        LGui.ChercherGuideSurComposant(C, guides);
+        if (AvecPistes) LSeg.ChercherSegmentSurComposant(C, segments);
+        for (int i = 0; i < guides.Count(); ++i) {
+            const TDeleteG* d = guides.Objet<TDeleteG>(i);
+            if (d->Entier) d->Guide->Deplacer(Delta);
+            else DeplacerPoint(d->Guide->A2, Delta);
+        }
+        for (int i = 0; i < segments.Count(); ++i) {
+            const TDeleteS* d = segments.Objet<TDeleteS>(i);
+            if (d->Entier) d->Segment->Deplacer(Delta);
+            else DeplacerPoint(d->Segment->A2, Delta);
+        }
+        C.Deplacer(Delta);
+    } catch (...) {
+        guides.FreeObjetPointe();
+        segments.FreeObjetPointe();
+        throw;
+    }
+    guides.FreeObjetPointe();
+    segments.FreeObjetPointe();
+}
+
+int32_t TTypon::NbTexteOpaque() const
+{
+    int32_t n = 0;
+    for (int i = 0; i < LTexte.Count(); ++i)
+        if (const TTexteT* t = LTexte.Objet<TTexteT>(i); t && !t->Transp) ++n;
+    return n;
+}
+
+bool TTypon::PastilleExiste(const TPastille* Pad) const
+{
+    for (int i = 0; i < LCom.Count(); ++i)
+        if (const TComposant* c = LCom.GetComposant(i); c && c->ContientPastille(Pad)) return true;
+    return false;
+}
+
+TPastille* TTypon::PastilleSousPoint(TPoint P, int32_t Marge, int32_t F, int32_t& ID) const
+{
+    for (int i = 0; i < LCom.Count(); ++i) {
+        const TComposant* c = LCom.GetComposant(i);
+        if (!c) continue;
+        if (TPastille* p = c->PointSur(P, Marge, F)) {
+            ID = c->Divers.ID;
+            return p;
+        }
+    }
+    return nullptr;
+}
+
+std::string TTypon::TexteInfoGuide(const TGuide& G) const
+{
+    return G.TexteInfoNom(LCom.GetNom(G.ID1), LCom.GetNom(G.ID2));
+}
+
+std::string TTypon::TexteGuide(const TGuide& G) const
+{
+    return G.TexteCourt(LCom.GetNom(G.ID1), LCom.GetNom(G.ID2));
+}
+
+bool TTypon::CreerContourPlanPrincipal()
+{
+    LBor.OptimiserNul();
+    LBor.OptimiserSuperpose();
+    if (LBor.Count() < 3) return false;
+    TListPoint points;
+    if (!LBor.GetContour(points)) {
+        points.FreeObjetPointe();
+        return false;
+    }
+    PlanMasse->Zone->FreeObjetPointe();
+    PlanMasse->Zone->LPt.Ajouter(points);
+    points.Clear();
+    return true;
+}
+
+// ---- Faces
+
+void TTypon::CopierFace(int32_t De, int32_t Vers)
+{
+    const int nSeg = LSeg.Count();
+    for (int i = 0; i < nSeg; ++i) {
+        const TSegment* s = LSeg.GetSegment(i);
+        if (!s || s->Face != De) continue;
+        TSegment* copie = s->Dupliquer();
+        copie->Face = uint8_t(Vers);
+        LSeg.Add(copie);
+    }
+    const TSetFace de = FaceSeule(De);
+    const int nPlan = LPlanM.Count();
+    for (int i = 0; i < nPlan; ++i) {
+        const TPlanMasse* p = LPlanM.GetPlan(i);
+        if (!p || de == 0 || p->Face != de) continue;
+        auto* copie = new TPlanMasse;
+        p->DupliquerDans(*copie);
+        copie->Face = FaceSeule(Vers);
+        LPlanM.Add(copie);
+    }
+}
+
+void TTypon::InverserFace()
+{
+    for (int i = 0; i < LCom.Count(); ++i) {
+        const TComposant* c = LCom.GetComposant(i);
+        if (!c) continue;
+        for (int p = 0; p < c->LPa.Count(); ++p) c->GetPastille(p)->InverserFace();
+    }
+    for (int i = 0; i < LSeg.Count(); ++i)
+        if (TSegment* s = LSeg.GetSegment(i)) s->Face = FaceOpposee(s->Face);
+    for (int i = 0; i < LPlanM.Count(); ++i)
+        if (TPlanMasse* p = LPlanM.GetPlan(i)) p->PermuterFace();
+}
+
+void TTypon::SupprimerFace(int32_t F)
+{
+    std::vector<TObject*> restent;
+    for (int i = 0; i < LSeg.Count(); ++i) {
+        TSegment* s = LSeg.GetSegment(i);
+        if (s && s->Face == F) delete s;
+        else restent.push_back(s);
+    }
+    Remplacer(LSeg, restent);
+
+    const TSetFace f = FaceSeule(F);
+    restent.clear();
+    for (int i = 0; i < LPlanM.Count(); ++i) {
+        TPlanMasse* p = LPlanM.GetPlan(i);
+        if (p && f != 0 && p->Face == f) {
+            delete p;
+            continue;
+        }
+        if (p) p->Face &= TSetFace(~f);
+        restent.push_back(p);
+    }
+    Remplacer(LPlanM, restent);
+}
+
+// ---- Bounding boxes
+
+void TTypon::CalculerRectBordure(TTaille& R) const
+{
+    R = TailleDepart;
+    for (int i = 0; i < LBor.Count(); ++i)
+        if (const TBordure* b = LBor.Bordure(i)) {
+            Elargir(R, b->A1);
+            Elargir(R, b->A2);
+        }
+}
+
+void TTypon::CalculerRectSegment(TTaille& R) const
+{
+    R = TailleDepart;
+    for (int i = 0; i < LSeg.Count(); ++i)
+        if (const TSegment* s = LSeg.GetSegment(i)) {
+            Elargir(R, s->A1);
+            Elargir(R, s->A2);
+        }
+}
+
+void TTypon::CalculerRectPastille(TTaille& R) const
+{
+    R = TailleDepart;
+    for (int i = 0; i < LCom.Count(); ++i) {
+        const TComposant* c = LCom.GetComposant(i);
+        if (!c) continue;
+        for (int p = 0; p < c->LPa.Count(); ++p) Elargir(R, c->GetPastille(p)->Pos);
+    }
+}
+
+void TTypon::CalculerRectComposant(TTaille& R) const { LCom.CalculerTaille(R); }
+
+void TTypon::CalculerRectTexte(TTaille& R) const
+{
+    for (int i = 0; i < LTexte.Count(); ++i) {
+        const TTexteT* t = LTexte.Objet<TTexteT>(i);
+        if (!t) continue;
+        TTaille boite;
+        t->CalculerTaille(boite);
+        Unir(R, boite);
+    }
+}
+
+void TTypon::CalculerTaille(TTaille& R) const
+{
+    CalculerRectBordure(R);
+    TTaille t;
+    CalculerRectPastille(t);
+    Unir(R, t);
+    CalculerRectSegment(t);
+    Unir(R, t);
+    CalculerRectComposant(t);
+    Unir(R, t);
+    CalculerRectTexte(R);
+}

@@ -1,0 +1,118 @@
+#pragma once
+// The printed-circuit layout: every object of one board, the header record
+// and the ".pv5" file. The document owns its lists and every object in them.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "foundation/Types.h"
+#include "foundation/Version.h"
+#include "foundation/u_objet.h"
+#include "layout/model/Declarations.h"
+#include "layout/model/ListeBordure.h"
+#include "layout/model/ListeComposant.h"
+#include "layout/model/ListeGuide.h"
+#include "layout/model/ListeSegment.h"
+#include "layout/model/PlanMasse.h"
+#include "primitives/CustomLogo.h"
+
+class TMessageSink;
+
+// The first line of a layout file.
+inline constexpr const char* TitreFichierTypon = "<< Zoduv Plavirex >>";
+
+class TTypon : public TVisible {
+public:
+    TListSeg LSeg;        // TSegment
+    TListCom LCom;        // TComposant
+    TListPlanM LPlanM;    // TPlanMasse
+    TListObjetV LTexte;   // TTexteT
+    TListCustomLogo LLogo; // TLogoPV
+    TListBor LBor;        // TBordure
+    TListGui LGui;        // TGuide
+    TPlanMasse* PlanMasse; // the main ground plane, owned
+    TTypDiv* Div;         // the header record, owned
+    std::string NomFichier;
+
+    explicit TTypon(const TMargesImprimante& Marges = {});
+    ~TTypon() override;
+    TTypon(const TTypon&) = delete;
+    TTypon& operator=(const TTypon&) = delete;
+
+    // ---- The layout file
+    // Writes NomFichier through a temporary file and a rename.
+    void EcrireFichier(const TVersion& Version = VersionProgramme) const;
+    // The whole file as lines, as EcrireFichier writes them.
+    void Ecrire(platform::TStringList& Lignes, const TVersion& Version = VersionProgramme) const;
+    // Reads NomFichier: the header and the main plane are replaced, the
+    // objects appended. The file is read apart first, so a read error (raised
+    // with the file and the line) leaves this document as it was.
+    void LireFichier();
+    // A new document read from a file; nullptr, after a warning, for the old
+    // ".pvy" and ".pv3" files this program cannot open. A read error is raised
+    // with the file and the line, and no document is made.
+    static std::unique_ptr<TTypon> Ouvrir(const std::string& NomFichier);
+    static std::unique_ptr<TTypon> Ouvrir(TMessageSink& Sink, const std::string& NomFichier);
+
+    // ---- The whole board
+    void Agrandir(bool doubler) override;
+    void Deplacer(TPoint Delta) override;
+    void Miroir(TPoint Centre, bool SurX) override;
+    void Tourner(TPoint Centre, int32_t Angle) override;
+    // Moves the drawing toward the middle of the page by a multiple of 2.54 mm.
+    void Centrer(TPoint& D);
+    // Moves C by Delta, its guides (and with AvecPistes the segments ending
+    // on its pads) following: attached by both ends they move whole, by one
+    // end only that end.
+    void DeplacerComposant(TComposant& C, TPoint Delta, bool AvecPistes);
+    int32_t NbTexteOpaque() const;
+    // One of the components holds this very pad.
+    bool PastilleExiste(const TPastille* Pad) const;
+    // The first pad near P on face F, with its component's ID.
+    TPastille* PastilleSousPoint(TPoint P, int32_t Marge, int32_t F, int32_t& ID) const;
+    std::string TexteInfoGuide(const TGuide& G) const;
+    std::string TexteGuide(const TGuide& G) const;
+    // The main plane's outline from the board borders (after freeing the
+    // borders of zero length and the duplicates); the outline changes only
+    // when the borders close into a polygon of at least 3 sides.
+    bool CreerContourPlanPrincipal();
+
+    // ---- Faces
+    // Copies the segments of face De, and the planes on De alone, to Vers.
+    void CopierFace(int32_t De, int32_t Vers);
+    // Turns the board over: pads, segments and planes change side.
+    void InverserFace();
+    // Frees the segments of face F and the planes on F alone; the other
+    // planes lose F.
+    void SupprimerFace(int32_t F);
+
+    // ---- Bounding boxes, from (2147483647, 2147483647, 0, 0)
+    void CalculerRectBordure(TTaille& R) const;
+    void CalculerRectSegment(TTaille& R) const;
+    void CalculerRectPastille(TTaille& R) const;
+    void CalculerRectComposant(TTaille& R) const;
+    // Widens R by every text's box.
+    void CalculerRectTexte(TTaille& R) const;
+    void CalculerTaille(TTaille& R) const;
+
+    // ---- Connections
+    // Numbers the nets from the guides alone and gives each pad its net (0
+    // for a pad no guide reaches).
+    void CalculerReseau();
+    // Puts every guide's ends back on its pads, by ID and number or else by
+    // position, and sets what it shows of the faces Faces; frees the guides
+    // whose ends cannot be settled and gives their number.
+    int32_t ActualiserGuide(TSetFace Faces);
+    // Each guide end takes the pad exactly under it; a guide with an end on
+    // no pad is freed.
+    void RattacherGuide();
+    // Rebuilds each net's guides as a short tree over its pads, keeping the
+    // routed marks of the guides that stay.
+    void ReduireConnexion();
+
+private:
+    // Reads the sections of a loaded file into this (fresh) document; Lieu
+    // tells where a line of the list stands in the file. PlanLu tells whether
+    // the file had a main plane.
+    void LireSections(const TStringListFile& F, const TLieuLigne& Lieu, bool& PlanLu);
+};

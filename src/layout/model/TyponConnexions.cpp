@@ -1,0 +1,232 @@
+// The upkeep of a layout's connections: nets, guide ends and the short trees
+// that replace a net's guides.
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "layout/model/Typon.h"
+#include "primitives/PointObjet.h"
+
+namespace {
+
+uint64_t Cle(int32_t a, int32_t b) { return uint64_t(uint32_t(a)) << 32 | uint32_t(b); }
+
+void Remplacer(TListObjet& L, const std::vector<TObject*>& items)
+{
+    L.Clear();
+    for (TObject* o : items) L.Add(o);
+}
+
+// What TListCom.PastilleDeID and TListCom.PastilleAuPoint find, looked up in
+// constant time: the first pad of each (ID, number) and of each position, in
+// the order of the components, then of their pads. Valid while no pad moves,
+// changes its number or changes component.
+class TIndexPastilles {
+public:
+    struct TAuPoint {
+        TPastille* Pastille;
+        int32_t ID;
+    };
+
+    explicit TIndexPastilles(const TListCom& L)
+    {
+        for (int i = 0; i < L.Count(); ++i) {
+            const TComposant* c = L.GetComposant(i);
+            if (!c) continue;
+            for (int p = 0; p < c->LPa.Count(); ++p) {
+                TPastille* pad = c->GetPastille(p);
+                m_parID.emplace(Cle(c->Divers.ID, pad->Numero), pad);
+                m_auPoint.emplace(Cle(pad->Pos.X, pad->Pos.Y), TAuPoint{pad, c->Divers.ID});
+            }
+        }
+    }
+    TPastille* DeID(int32_t ID, int32_t Numero) const
+    {
+        const auto it = m_parID.find(Cle(ID, Numero));
+        return it == m_parID.end() ? nullptr : it->second;
+    }
+    const TAuPoint* AuPoint(TPoint P) const
+    {
+        const auto it = m_auPoint.find(Cle(P.X, P.Y));
+        return it == m_auPoint.end() ? nullptr : &it->second;
+    }
+
+private:
+    std::unordered_map<uint64_t, TPastille*> m_parID;
+    std::unordered_map<uint64_t, TAuPoint> m_auPoint;
+};
+
+// Equal for two guides joining the same two pad ends, in either direction.
+std::pair<uint64_t, uint64_t> ClePaire(const TGuide& g)
+{
+    const uint64_t a = Cle(g.ID1, g.Num1), b = Cle(g.ID2, g.Num2);
+    return a < b ? std::pair{a, b} : std::pair{b, a};
+}
+struct HachagePaire {
+    size_t operator()(const std::pair<uint64_t, uint64_t>& p) const
+    {
+        return std::hash<uint64_t>{}(p.first * 0x9E3779B97F4A7C15ull ^ p.second);
+    }
+};
+
+// The index of the point of L nearest to P among those not equal to P; when
+// every point equals P (the last point of a net lying on the tree's centre),
+// that point.
+int32_t PlusProcheOuSeul(const TListPoint& L, TPoint P)
+{
+    const int32_t i = L.PointLePlusProche(P);
+    return i < 0 && L.Count() > 0 ? 0 : i;
+}
+
+} // namespace
+
+void TTypon::CalculerReseau()
+{
+    int32_t net = 0;
+    for (const std::vector<TGuide*>& groupe : GroupesDeGuides(LGui)) {
+        ++net;
+        for (TGuide* g : groupe) g->Reseau = net;
+    }
+    LCom.SetReseau(0);
+    const TIndexPastilles index(LCom);
+    for (int i = 0; i < LGui.Count(); ++i) {
+        const TGuide* g = LGui.GetGuide(i);
+        if (!g) continue;
+        if (TPastille* p = index.DeID(g->ID1, g->Num1)) p->Reseau = g->Reseau;
+        if (TPastille* p = index.DeID(g->ID2, g->Num2)) p->Reseau = g->Reseau;
+    }
+}
+
+int32_t TTypon::ActualiserGuide(TSetFace Faces)
+{
+    const TIndexPastilles index(LCom);
+    std::vector<TObject*> gardes;
+    std::vector<TGuide*> retires;
+    for (int i = LGui.Count() - 1; i >= 0; --i) {
+        TGuide* g = LGui.GetGuide(i);
+        if (!g) continue;
+        TPastille* p1 = index.DeID(g->ID1, g->Num1);
+        TPastille* p2 = index.DeID(g->ID2, g->Num2);
+        if (p1 && p2 && p1 != p2) {
+            g->A1 = p1->Pos;
+            g->Face1 = p1->Face;
+            g->A2 = p2->Pos;
+            g->Face2 = p2->Face;
+        } else {
+            const TIndexPastilles::TAuPoint* q1 = index.AuPoint(g->A1);
+            const TIndexPastilles::TAuPoint* q2 = index.AuPoint(g->A2);
+            if (!q1 || !q2 || q1->Pastille == q2->Pastille) {
+                retires.push_back(g);
+                continue;
+            }
+            g->ID1 = q1->ID;
+            g->Num1 = q1->Pastille->Numero;
+            g->Face1 = q1->Pastille->Face;
+            g->ID2 = q2->ID;
+            g->Num2 = q2->Pastille->Numero;
+            g->Face2 = q2->Pastille->Face;
+        }
+        g->SetFaceVisible(Faces);
+        gardes.push_back(g);
+    }
+    std::vector<TObject*> ordre(gardes.rbegin(), gardes.rend());
+    Remplacer(LGui, ordre);
+    for (TGuide* g : retires) delete g;
+    return int32_t(retires.size());
+}
+
+void TTypon::RattacherGuide()
+{
+    const TIndexPastilles index(LCom);
+    std::vector<TObject*> gardes;
+    std::vector<TGuide*> retires;
+    for (int i = LGui.Count() - 1; i >= 0; --i) {
+        TGuide* g = LGui.GetGuide(i);
+        if (!g) continue;
+        const TIndexPastilles::TAuPoint* q1 = index.AuPoint(g->A1);
+        const TIndexPastilles::TAuPoint* q2 = index.AuPoint(g->A2);
+        if (q1) {
+            g->ID1 = q1->ID;
+            g->Num1 = q1->Pastille->Numero;
+            g->Face1 = q1->Pastille->Face;
+        }
+        if (q2) {
+            g->ID2 = q2->ID;
+            g->Num2 = q2->Pastille->Numero;
+            g->Face2 = q2->Pastille->Face;
+        }
+        if (q1 && q2) gardes.push_back(g);
+        else retires.push_back(g);
+    }
+    std::vector<TObject*> ordre(gardes.rbegin(), gardes.rend());
+    Remplacer(LGui, ordre);
+    for (TGuide* g : retires) delete g;
+}
+
+void TTypon::ReduireConnexion()
+{
+    CalculerReseau();
+    TListObjetV anciens;
+    LGui.Dupliquer(anciens);
+
+    std::unordered_map<int32_t, std::vector<TPastille*>> pastillesDuReseau;
+    for (int i = 0; i < LCom.Count(); ++i) {
+        const TComposant* c = LCom.GetComposant(i);
+        if (!c) continue;
+        for (int p = 0; p < c->LPa.Count(); ++p) pastillesDuReseau[c->GetPastille(p)->Reseau].push_back(c->GetPastille(p));
+    }
+    std::unordered_map<int32_t, std::vector<TGuide*>> guidesDuReseau;
+    std::vector<int32_t> reseaux; // in the order of their first guide
+    for (int i = 0; i < LGui.Count(); ++i) {
+        TGuide* g = LGui.GetGuide(i);
+        if (!g) continue;
+        auto& v = guidesDuReseau[g->Reseau];
+        if (v.empty()) reseaux.push_back(g->Reseau);
+        v.push_back(g);
+    }
+
+    std::vector<TObject*> resultat;
+    std::vector<TGuide*> remplaces;
+    for (int32_t n : reseaux) {
+        const std::vector<TPastille*>& pads = pastillesDuReseau[n];
+        std::vector<TGuide*>& guides = guidesDuReseau[n];
+        if (pads.size() < 2) {
+            resultat.insert(resultat.end(), guides.begin(), guides.end());
+            continue;
+        }
+        remplaces.insert(remplaces.end(), guides.begin(), guides.end());
+        TListPoint restent;
+        TListPoint arbre;
+        for (const TPastille* p : pads) restent.AddIfNew(p->Pos);
+        int32_t i = PlusProcheOuSeul(restent, restent.PointGravite());
+        arbre.AddPoint(restent.GetPoint(i));
+        restent.FreeDelete(i);
+        while (restent.Count() > 0) {
+            i = PlusProcheOuSeul(restent, arbre.PointGravite());
+            const TPoint p = restent.GetPoint(i);
+            const TPoint q = arbre.GetPoint(PlusProcheOuSeul(arbre, p));
+            auto* g = new TGuide(p, q);
+            g->Reseau = n;
+            g->Visible = true;
+            g->StateR = 0;
+            g->Affiche = true;
+            resultat.push_back(g);
+            arbre.AddPoint(p);
+            restent.FreeDelete(i);
+        }
+        arbre.FreeObjetPointe();
+    }
+    Remplacer(LGui, resultat);
+    for (TGuide* g : remplaces) delete g;
+
+    RattacherGuide();
+    std::unordered_map<std::pair<uint64_t, uint64_t>, const TGuide*, HachagePaire> premiers;
+    for (int i = 0; i < anciens.Count(); ++i)
+        if (const TGuide* a = anciens.Objet<TGuide>(i)) premiers.emplace(ClePaire(*a), a);
+    for (int i = 0; i < LGui.Count(); ++i) {
+        TGuide* g = LGui.GetGuide(i);
+        const auto it = premiers.find(ClePaire(*g));
+        if (it != premiers.end()) g->StateR = it->second->StateR;
+    }
+    anciens.FreeObjetPointe();
+}

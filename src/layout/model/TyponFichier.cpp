@@ -1,0 +1,251 @@
+// The ".pv5" layout file: writing and reading.
+#include <algorithm>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "foundation/MessageSink.h"
+#include "foundation/SectionTexte.h"
+#include "layout/model/LigneChamps.h"
+#include "layout/model/LogoPV.h"
+#include "layout/model/TexteT.h"
+#include "layout/model/Typon.h"
+#include "layout/model/UnitesPV.h"
+#include "platform/Conversions.h"
+#include "platform/Erreurs.h"
+#include "primitives/Champs.h"
+
+using platform::IntToStr;
+
+namespace {
+
+const char* const SectionZoduv = "#Zoduv";
+const char* const SectionFeuille = "#Feuille";
+const char* const SectionBMPFond = "#BMPFond";
+const char* const SectionNombreComposant = "#NombreComposant";
+const char* const PrefixeComposant = "#Composant\u00B7";
+const char* const SectionPlanPrincipal = "#PlanMassePrincipal";
+const char* const SectionSegment = "#Segment";
+const char* const SectionGuide = "#Guide";
+const char* const SectionBordure = "#Bordure";
+const char* const SectionTexte = "#Texte";
+const char* const SectionLogo = "#Logo";
+const char* const SectionNombrePMasse = "#NombrePMasse";
+const char* const PrefixePlan = "#PlanMasse\u00B7";
+
+template <class T>
+void EcrireSectionListe(platform::TStringList& L, const char* nom, const TListObjet& liste)
+{
+    if (liste.Count() == 0) return;
+    L.Add(EcrireSection(nom));
+    for (int i = 0; i < liste.Count(); ++i) L.Add(liste.Objet<T>(i)->EcrireFichier());
+}
+
+// The blocks named prefix + k (k in decimal, 0 <= k < n) present in the
+// file, in increasing k, each with its header line: what looking every
+// name up for k = 0 .. n - 1 finds, without n look-ups when n is huge.
+std::vector<std::pair<int32_t, int>> BlocsNumerotes(const TStringListFile& f, const std::string& prefixe, int32_t n)
+{
+    std::vector<std::pair<int32_t, int>> blocs;
+    if (n <= 0) return blocs;
+    const std::string debut = std::string(MarqueSection) + prefixe;
+    const std::string fin(MarqueSection);
+    std::unordered_set<int32_t> vus;
+    for (int i = 0; i < f.Count(); ++i) {
+        const std::string& l = f[i];
+        if (!l.starts_with(debut) || !l.ends_with(fin) || l.size() < debut.size() + fin.size()) continue;
+        const std::string num = l.substr(debut.size(), l.size() - debut.size() - fin.size());
+        int32_t k = 0;
+        if (!platform::TryStrToInt(num, k) || k < 0 || k >= n || IntToStr(k) != num) continue;
+        if (vus.insert(k).second) blocs.emplace_back(k, i);
+    }
+    std::sort(blocs.begin(), blocs.end());
+    return blocs;
+}
+
+} // namespace
+
+void TTypon::Ecrire(platform::TStringList& L, const TVersion& Version) const
+{
+    // A large board has hundreds of thousands of lines: growing the list
+    // step by step would copy it over and over.
+    size_t lignes = 32 + size_t(LSeg.Count() + LGui.Count() + LBor.Count() + LTexte.Count() + LLogo.Count());
+    for (int i = 0; i < LCom.Count(); ++i) {
+        const TComposant* c = LCom.GetComposant(i);
+        lignes += 12 + size_t(c->LCo.Count() + c->LPa.Count() + c->LAr.Count() + c->LZo.Count());
+    }
+    for (int i = 0; i < LPlanM.Count(); ++i) {
+        const TPlanMasse* p = LPlanM.GetPlan(i);
+        lignes += 6 + size_t(p->ListeSegment->Count() + p->ListePastille->Count());
+    }
+    L.Reserve(size_t(L.Count()) + lignes);
+    EcrireEnTeteDocument(L, TitreFichierTypon, Version);
+    L.Add(EcrireSection(SectionZoduv));
+    L.Add(Div->EcrireFichier());
+    L.Add(EcrireSection(SectionFeuille));
+    L.Add(Div->Feuille->EcrireFichier());
+    L.Add(EcrireSection(SectionBMPFond));
+    L.Add(Div->BmpFond->EcrireFichier());
+    if (LCom.Count() > 0) {
+        L.Add(EcrireSection(SectionNombreComposant));
+        L.Add(ChampI(LCom.Count()));
+        for (int i = 0; i < LCom.Count(); ++i) {
+            L.Add(EcrireSection(PrefixeComposant + IntToStr(i)));
+            LCom.GetComposant(i)->Ecrire(L);
+        }
+    }
+    if (!PlanMasse->EstVide()) {
+        L.Add(EcrireSection(SectionPlanPrincipal));
+        PlanMasse->Ecrire(L);
+    }
+    EcrireSectionListe<TSegment>(L, SectionSegment, LSeg);
+    EcrireSectionListe<TGuide>(L, SectionGuide, LGui);
+    EcrireSectionListe<TBordure>(L, SectionBordure, LBor);
+    EcrireSectionListe<TTexteT>(L, SectionTexte, LTexte);
+    EcrireSectionListe<TLogoPV>(L, SectionLogo, LLogo);
+    if (LPlanM.Count() > 0) {
+        L.Add(EcrireSection(SectionNombrePMasse));
+        L.Add(ChampI(LPlanM.Count()));
+        for (int i = 0; i < LPlanM.Count(); ++i) {
+            L.Add(EcrireSection(PrefixePlan + IntToStr(i)));
+            LPlanM.GetPlan(i)->Ecrire(L);
+        }
+    }
+    EcrireFinDocument(L);
+}
+
+void TTypon::EcrireFichier(const TVersion& Version) const
+{
+    platform::TStringList f;
+    Ecrire(f, Version);
+    f.SaveToFile(NomFichier);
+}
+
+void TTypon::LireSections(const TStringListFile& F, const TLieuLigne& Lieu, bool& PlanLu)
+{
+    platform::TStringList lignes;
+    // Runs lire on a line of the file, prefixing an error by where it stands.
+    auto aLaLigne = [&](int indice, auto lire) {
+        try {
+            lire();
+        } catch (const platform::Exception&) {
+            RelancerAvecLieu(Lieu(indice));
+        }
+    };
+    // The first line of a section; a section without lines raises the
+    // list index error at its header.
+    auto premiereLigne = [&](const char* nom, auto lire) {
+        if (!GetSection(nom, F, lignes)) return;
+        const int entete = F.ChercherEntete(nom);
+        aLaLigne(entete + 1, [&] { lire(lignes[0]); });
+    };
+
+    if (F.ChercherEntete(SectionVersion) >= 0) {
+        aLaLigne(F.ChercherEntete(SectionVersion) + 1, [&] { LireVersionDocument(F, Div->Version); });
+    }
+    premiereLigne(SectionZoduv, [&](const std::string& l) {
+        SeparerData(l);
+        const TPoint o{ChampEntier(0), ChampEntier(1)};
+        Div->Origine = o;
+    });
+    premiereLigne(SectionFeuille, [&](const std::string& l) { Div->Feuille->Lire(l); });
+    premiereLigne(SectionBMPFond, [&](const std::string& l) { Div->BmpFond->Lire(l); });
+    Div->BmpFond->ChargerFichier(false);
+
+    TStringListFile bloc;
+    // Reads the block whose header stands at entete with lire(bloc, lieu).
+    auto lireBloc = [&](const std::string& nom, int entete, auto lire) {
+        GetSectionMultiple(nom, F, bloc);
+        bloc.Invalider();
+        lire(bloc, [&, entete](int indice) { return Lieu(entete + 1 + indice); });
+    };
+    // The count of the numbered blocks.
+    auto nombre = [&](const char* nom) {
+        int32_t n = 0;
+        premiereLigne(nom, [&](const std::string& l) {
+            SeparerData(l);
+            n = ChampEntier(0);
+        });
+        return n;
+    };
+
+    for (const auto& [k, entete] : BlocsNumerotes(F, PrefixeComposant, nombre(SectionNombreComposant))) {
+        auto* c = new TComposant;
+        LCom.Add(c);
+        lireBloc(PrefixeComposant + IntToStr(k), entete,
+                 [c](const TStringListFile& b, const TLieuLigne& lieu) { c->Lire(b, lieu); });
+    }
+    if (const int entete = F.ChercherEntete(SectionPlanPrincipal); entete >= 0) {
+        lireBloc(SectionPlanPrincipal, entete,
+                 [this](const TStringListFile& b, const TLieuLigne& lieu) { PlanMasse->Lire(b, lieu); });
+        PlanLu = true;
+    }
+    for (const auto& [k, entete] : BlocsNumerotes(F, PrefixePlan, nombre(SectionNombrePMasse))) {
+        auto* p = new TPlanMasse;
+        LPlanM.Add(p);
+        lireBloc(PrefixePlan + IntToStr(k), entete,
+                 [p](const TStringListFile& b, const TLieuLigne& lieu) { p->Lire(b, lieu); });
+    }
+
+    auto lireObjets = [&](const char* nom, TListObjet& liste, auto creer) {
+        if (!GetSection(nom, F, lignes)) return;
+        const int entete = F.ChercherEntete(nom);
+        for (int k = 0; k < lignes.Count(); ++k) aLaLigne(entete + 1 + k, [&] { liste.Add(creer(lignes[k])); });
+    };
+    lireObjets(SectionSegment, LSeg, [](const std::string& l) { return new TSegment(l); });
+    lireObjets(SectionGuide, LGui, [](const std::string& l) { return new TGuide(l); });
+    lireObjets(SectionBordure, LBor, [](const std::string& l) { return new TBordure(l); });
+    lireObjets(SectionTexte, LTexte, [](const std::string& l) { return new TTexteT(l); });
+    lireObjets(SectionLogo, LLogo, [](const std::string& l) { return new TLogoPV(l); });
+}
+
+void TTypon::LireFichier()
+{
+    TStringListFile f;
+    f.LoadFromFile(NomFichier);
+    // Where each remaining line stood in the file, once the empty ones are gone.
+    std::vector<int> numeros;
+    numeros.reserve(size_t(f.Count()));
+    for (int i = 0; i < f.Count(); ++i)
+        if (!f[i].empty()) numeros.push_back(i + 1);
+    f.SupprimerLigneVide();
+    const std::string nom = NomFichier;
+    auto lieu = [&numeros, &nom](int indice) {
+        const int ligne = indice >= 0 && indice < int(numeros.size()) ? numeros[size_t(indice)] : indice + 1;
+        return "Fichier " + nom + ", ligne " + IntToStr(ligne) + " : ";
+    };
+
+    // Read apart, starting from this document's header, so that nothing of a
+    // file that fails half-way reaches this document.
+    TTypon lu;
+    lu.NomFichier = NomFichier;
+    lu.Div->Origine = Div->Origine;
+    lu.Div->Origine2 = Div->Origine2;
+    lu.Div->Version = Div->Version;
+    *lu.Div->Feuille = *Div->Feuille;
+    lu.Div->BmpFond->Assign(*Div->BmpFond);
+    bool planLu = false;
+    lu.LireSections(f, lieu, planLu);
+
+    std::swap(Div, lu.Div);
+    if (planLu) std::swap(PlanMasse, lu.PlanMasse);
+    const std::pair<TListObjet*, TListObjet*> listes[] = {{&LSeg, &lu.LSeg},     {&LCom, &lu.LCom},
+                                                          {&LPlanM, &lu.LPlanM}, {&LTexte, &lu.LTexte},
+                                                          {&LLogo, &lu.LLogo},   {&LBor, &lu.LBor},
+                                                          {&LGui, &lu.LGui}};
+    for (const auto& [dest, source] : listes) {
+        dest->Ajouter(*source);
+        source->Clear();
+    }
+}
+
+std::unique_ptr<TTypon> TTypon::Ouvrir(const std::string& NomFichier) { return Ouvrir(MessageSink(), NomFichier); }
+
+std::unique_ptr<TTypon> TTypon::Ouvrir(TMessageSink& Sink, const std::string& NomFichier)
+{
+    if (AncienFormat(Sink, NomFichier)) return nullptr;
+    auto typon = std::make_unique<TTypon>();
+    typon->NomFichier = NomFichier;
+    typon->LireFichier();
+    return typon;
+}

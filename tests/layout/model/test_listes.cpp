@@ -1,0 +1,581 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "AidesTest.h"
+#include "AidesTypon.h"
+#include "layout/model/Declarations.h"
+#include "layout/model/ListeBordure.h"
+#include "layout/model/ListeComposant.h"
+#include "layout/model/ListeGuide.h"
+#include "layout/model/ListeSegment.h"
+#include "layout/model/PlanMasse.h"
+#include "platform/Erreurs.h"
+
+namespace {
+
+std::vector<std::string> Noms(const TListCom& l)
+{
+    std::vector<std::string> n;
+    for (int i = 0; i < l.Count(); ++i) n.push_back(l.GetComposant(i)->Champ(1).Text);
+    return n;
+}
+
+template <class T>
+std::vector<T*> Items(const TListObjet& l)
+{
+    std::vector<T*> v;
+    for (int i = 0; i < l.Count(); ++i) v.push_back(l.Objet<T>(i));
+    return v;
+}
+
+// A component drawn as a box of w x h from (0, 0), with one pad in a corner.
+TComposant* Boite(const std::string& nom, int32_t w, int32_t h)
+{
+    TComposant* c = NouveauComposant(0, nom, {{0, 0}, {w, h}});
+    return c;
+}
+
+} // namespace
+
+// ---- Components
+
+TEST(ListeComposant, NouvelIDLePlusPetitLibre)
+{
+    Possede<TListCom> l;
+    EXPECT_EQ(l.GetNewID(), 1);
+    l.Add(NouveauComposant(1, "A", {}));
+    l.Add(NouveauComposant(4, "B", {}));
+    l.Add(NouveauComposant(2, "C", {}));
+    EXPECT_EQ(l.GetNewID(), 3);
+    auto* d = NouveauComposant(0, "D", {});
+    l.AddNew(d);
+    EXPECT_EQ(d->Divers.ID, 3);
+    EXPECT_EQ(l.GetNewID(), 5);
+    EXPECT_EQ(l.ComposantDeID(4)->Champ(1).Text, "B");
+    EXPECT_EQ(l.GetNom(2), "C");
+    EXPECT_EQ(l.GetNom(99), " ?");
+    EXPECT_EQ(l.ComposantDeID(99), nullptr);
+}
+
+TEST(ListeComposant, RecherchesParNomEtPastille)
+{
+    Possede<TListCom> l;
+    l.Add(NouveauComposant(1, "R1", {{0, 0}, {100, 0}}));
+    l.Add(NouveauComposant(2, "R2", {{100, 0}, {200, 0}}));
+    l.Add(NouveauComposant(3, "r1", {{500, 0}}));
+    EXPECT_EQ(l.ChercherNom("R1"), l.GetComposant(0));
+    EXPECT_EQ(l.ChercherNom("X"), nullptr);
+    EXPECT_EQ(l.NombreNom("R1"), 1);
+    EXPECT_EQ(l.NombreID(2), 1);
+    EXPECT_EQ(l.ChercherMemeNom(*l.GetComposant(1)), l.GetComposant(1));
+
+    int32_t index = -1, id = -1;
+    EXPECT_EQ(l.PastilleAuPoint({100, 0}, index, id), l.GetComposant(0)->GetPastille(1));
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(id, 1);
+    EXPECT_EQ(l.PastilleAuPoint({101, 0}, index, id), nullptr);
+    EXPECT_EQ(l.PastilleDeID(2, 2), l.GetComposant(1)->GetPastille(1));
+    EXPECT_EQ(l.PastilleDeID(2, 3), nullptr);
+    EXPECT_EQ(l.PastilleDeNom("r1", 1, id), l.GetComposant(2)->GetPastille(0));
+    EXPECT_EQ(id, 3);
+
+    l.SetReseau(4);
+    l.GetComposant(1)->GetPastille(0)->Reseau = 7;
+    Possede<TListObjet> pads; // the pads stay the components': emptied below
+    l.PastillesDuReseau(7, pads);
+    EXPECT_EQ(pads.Count(), 1);
+    pads.Clear();
+    l.PastillesDuReseau(4, pads);
+    EXPECT_EQ(pads.Count(), 4);
+    pads.Clear();
+
+    // Pads of R1 and R2 share (100, 0) on common faces.
+    EXPECT_TRUE(l.JuxtaComposant(*l.GetComposant(0)));
+    EXPECT_FALSE(l.JuxtaComposant(*l.GetComposant(2)));
+    l.GetComposant(1)->GetPastille(0)->Face = sfCo;
+    l.GetComposant(0)->GetPastille(1)->Face = sfCu;
+    EXPECT_FALSE(l.JuxtaComposant(*l.GetComposant(0)));
+
+    // R1's pads span (0, 0)-(100, 0): with a margin of 100, R2's pad at (200, 0) counts.
+    EXPECT_EQ(l.ComposantVoisin(*l.GetComposant(2), 10), nullptr);
+    EXPECT_EQ(l.ComposantVoisin(*l.GetComposant(0), 0), l.GetComposant(1));
+    EXPECT_EQ(l.ComposantVoisin(*l.GetComposant(2), 300), l.GetComposant(1));
+}
+
+TEST(ListeComposant, TaillesEtHorsPas)
+{
+    Possede<TListCom> l;
+    TTaille r;
+    l.CalculerTaille(r);
+    EXPECT_EQ(r, TTaille(2147483647, 2147483647, 0, 0));
+    l.Add(NouveauComposant(1, "A", {{254, 508}, {1000, 762}}));
+    l.Add(NouveauComposant(2, "B", {{-100, 2000}}));
+    l.CalculerTaille(r);
+    EXPECT_EQ(r, TTaille(-100, 508, 1000, 2000));
+    TListObjet hors;
+    EXPECT_EQ(l.ComposantsHorsPas(hors, 254), 2);
+    l.GetComposant(0)->GetPastille(1)->Pos = {1016, 762};
+    hors.Clear();
+    EXPECT_EQ(l.ComposantsHorsPas(hors, 254), 1);
+    EXPECT_EQ(hors.Items(0), l.GetComposant(1));
+}
+
+TEST(ListeComposant, TriParNomStableEtParNombreDePastilles)
+{
+    Possede<TListCom> l;
+    l.Add(NouveauComposant(1, "b", {{0, 0}, {1, 0}}));
+    l.Add(NouveauComposant(2, "A", {{0, 0}}));
+    l.Add(NouveauComposant(3, "B", {{0, 0}, {1, 0}, {2, 0}}));
+    l.Add(NouveauComposant(4, "a", {{0, 0}, {1, 0}}));
+    l.TrierSelonOrdre(1);
+    EXPECT_EQ(Noms(l), (std::vector<std::string>{"A", "a", "b", "B"}));
+    l.TrierSelonOrdre(2);
+    EXPECT_EQ(Noms(l), (std::vector<std::string>{"A", "a", "b", "B"}));
+    l.TrierSelonOrdre(7);
+    EXPECT_EQ(Noms(l), (std::vector<std::string>{"A", "a", "b", "B"}));
+}
+
+TEST(ListeComposant, RenumeroterParPrefixe)
+{
+    Possede<TListCom> l;
+    l.Add(NouveauComposant(1, "A", {}, "R"));
+    l.Add(NouveauComposant(2, "X", {}, "C"));
+    l.Add(NouveauComposant(3, "B", {}, "R"));
+    l.Add(NouveauComposant(4, "C", {}, "R"));
+    l.Renumeroter(false);
+    EXPECT_EQ(Noms(l), (std::vector<std::string>{"C", "B", "A", "X"}));
+    l.Renumeroter(true);
+    // Each pass reverses a group again.
+    EXPECT_EQ(Noms(l), (std::vector<std::string>{"R1", "R2", "R3", "C1"}));
+    EXPECT_EQ(l.GetComposant(0)->Divers.ID, 1);
+    EXPECT_EQ(l.GetComposant(2)->Divers.ID, 4);
+}
+
+TEST(ListeComposant, RangerEnLignes)
+{
+    // Boxes of 400 x 300 laid out from (1000, 2000) with the limit at + 1500.
+    Possede<TListCom> l;
+    for (const char* n : {"A", "B", "C"}) l.Add(Boite(n, 400, 300));
+    l.Ranger({1000, 2000}, {2500, 0}, 0);
+    TTaille t;
+    // Centred in cells of 908 x 808: the box starts 254 into its cell.
+    l.GetComposant(0)->CalculerTaille(t);
+    EXPECT_EQ(t.Min(), TPoint(1000 + 254, 2000 + 254));
+    l.GetComposant(1)->CalculerTaille(t);
+    EXPECT_EQ(t.Min(), TPoint(1000 + 908 + 254, 2000 + 254));
+    l.GetComposant(2)->CalculerTaille(t);
+    EXPECT_EQ(t.Min(), TPoint(1000 + 254, 2000 + 808 + 254));
+
+    // Modes outside 0 to 2 do nothing; an empty list places nothing.
+    l.Ranger({0, 0}, {100000, 0}, 3);
+    l.GetComposant(2)->CalculerTaille(t);
+    EXPECT_EQ(t.Min(), TPoint(1000 + 254, 2000 + 808 + 254));
+    Possede<TListCom> vide;
+    vide.Ranger({0, 0}, {0, 0}, 0);
+}
+
+TEST(ListeComposant, RangerMode2PremiereLigne)
+{
+    struct Cas {
+        int n;
+        int premiereLigne;
+    };
+    for (const Cas c : {Cas{9, 2}, Cas{4, 3}, Cas{1, 1}, Cas{16, 3}}) {
+        Possede<TListCom> l;
+        for (int i = 0; i < c.n; ++i) l.Add(Boite("X", 100, 100));
+        l.Ranger({0, 0}, {0, 0}, 2);
+        int dansPremiere = 0;
+        for (int i = 0; i < c.n; ++i) {
+            TTaille t;
+            l.GetComposant(i)->CalculerTaille(t);
+            if (t.Ymin == 254) ++dansPremiere;
+        }
+        EXPECT_EQ(dansPremiere, c.premiereLigne) << c.n;
+        if (c.n == 9) {
+            // The next rows start 508 in and stop at the first row's end
+            // (2 cells of 608, x = 1216).
+            TTaille t;
+            l.GetComposant(2)->CalculerTaille(t);
+            EXPECT_EQ(t.Min(), TPoint(508 + 254, 608 + 254));
+            l.GetComposant(3)->CalculerTaille(t);
+            EXPECT_EQ(t.Min(), TPoint(508 + 608 + 254, 608 + 254));
+            l.GetComposant(4)->CalculerTaille(t);
+            EXPECT_EQ(t.Min(), TPoint(508 + 254, 2 * 608 + 254));
+        }
+    }
+}
+
+TEST(ListeComposant, RangerDepasseLaCapaciteSansToutDeplacer)
+{
+    Possede<TListCom> l;
+    l.Add(Boite("A", 2000000000, 10));
+    EXPECT_THROW(l.Ranger({1000000000, 0}, {2147483647, 0}, 0), platform::EIntOverflow);
+}
+
+// ---- Segments
+
+TEST(ListeSegment, NumerosDePiste)
+{
+    Possede<TListSeg> l;
+    EXPECT_EQ(l.NumeroPisteMax(), 1);
+    EXPECT_EQ(l.GetNewNumeroPiste(), 2);
+    l.Add(NouveauSegment({0, 0}, {1, 0}, 0));
+    EXPECT_EQ(l.GetNewNumeroPiste(), 2);
+    l.Add(NouveauSegment({0, 0}, {1, 1}, 6, fCo));
+    EXPECT_EQ(l.NumeroPisteMax(), 6);
+    EXPECT_EQ(l.NbSegmentOblique(fCo), 1);
+    EXPECT_EQ(l.NbSegmentOblique(fCu), 0);
+    l.InitNumeroPiste();
+    EXPECT_EQ(l.GetSegment(1)->Piste, 1);
+    l.SetNumeroPiste(9);
+    EXPECT_EQ(l.GetSegment(0)->Piste, 9);
+}
+
+TEST(ListeSegment, DoublesGardentLaPlusGrandeLargeur)
+{
+    Possede<TListSeg> l;
+    l.Add(NouveauSegment({0, 0}, {100, 0}, 1, fCu, 30));
+    l.Add(NouveauSegment({5, 5}, {6, 6}, 1, fCu, 30));
+    l.Add(NouveauSegment({100, 0}, {0, 0}, 2, fCu, 50));
+    l.Add(NouveauSegment({0, 0}, {100, 0}, 1, fCo, 20));
+    TSegment* premier = l.GetSegment(0);
+    EXPECT_EQ(l.ChercherDouble(*premier), l.GetSegment(2));
+    l.SupprimerDouble();
+    ASSERT_EQ(l.Count(), 3);
+    EXPECT_EQ(l.GetSegment(0), premier);
+    EXPECT_EQ(premier->Largeur, 50);
+    EXPECT_EQ(l.GetSegment(2)->Face, fCo);
+    EXPECT_EQ(l.ChercherDouble(*premier), nullptr);
+}
+
+TEST(ListeSegment, AnglesInutilesParPisteEtParFace)
+{
+    Possede<TListSeg> l;
+    l.Add(NouveauSegment({0, 0}, {100, 0}, 1));
+    l.Add(NouveauSegment({500, 500}, {600, 600}, -1)); // a negative number stays in place
+    l.Add(NouveauSegment({100, 0}, {200, 0}, 1));
+    l.Add(NouveauSegment({200, 0}, {300, 0}, 1, fCo)); // the other face stays apart
+    l.Add(NouveauSegment({0, 0}, {0, 100}, 0));
+    l.SupprimerAngleInutile();
+    ASSERT_EQ(l.Count(), 4);
+    EXPECT_EQ(l.GetSegment(0)->Piste, -1);
+    EXPECT_EQ(l.GetSegment(1)->Piste, 0);
+    EXPECT_EQ(l.GetSegment(2)->A1, TPoint(0, 0));
+    EXPECT_EQ(l.GetSegment(2)->A2, TPoint(200, 0));
+    EXPECT_EQ(l.GetSegment(3)->Face, fCo);
+}
+
+TEST(ListeSegment, ChercherSegmentSurLaFaceVisible)
+{
+    Possede<TListSeg> l;
+    l.Add(NouveauSegment({0, 0}, {1000, 0}, 1, fCu));
+    l.Add(NouveauSegment({0, 50}, {1000, 50}, 2, fCo));
+    TPositionSD code = pNul;
+    EXPECT_EQ(l.ChercherSegment({500, 40}, code, fCu, sfCuCo, 127), l.GetSegment(0));
+    EXPECT_EQ(code, pEntre);
+    EXPECT_EQ(l.ChercherSegment({1000, 40}, code, fCo, sfCuCo, 127), l.GetSegment(1));
+    EXPECT_EQ(code, pBout2);
+    EXPECT_EQ(l.ChercherSegment({500, 40}, code, fCo, sfCu, 127), nullptr);
+    EXPECT_EQ(l.ChercherSegment({500, 300}, code, fCu, sfCuCo, 127), nullptr);
+}
+
+TEST(ListeSegment, CouperPisteRenumeroteLAval)
+{
+    // One track: (0,0)-(100,0)-(200,0)-(300,0)-(400,0), its third segment
+    // stored backwards, and another track beside it.
+    Possede<TListSeg> l;
+    l.Add(NouveauSegment({0, 0}, {100, 0}, 3));
+    l.Add(NouveauSegment({100, 0}, {200, 0}, 3));
+    l.Add(NouveauSegment({300, 0}, {200, 0}, 3));
+    l.Add(NouveauSegment({300, 0}, {400, 0}, 3));
+    l.Add(NouveauSegment({0, 900}, {100, 900}, 5));
+    TSegment* s = l.GetSegment(1);
+    l.CouperPiste(*s);
+    EXPECT_EQ(l.IndexOf(s), -1);
+    EXPECT_EQ(l.GetSegment(0)->Piste, 3);
+    EXPECT_EQ(l.GetSegment(1)->Piste, 6);
+    EXPECT_EQ(l.GetSegment(1)->A1, TPoint(200, 0)); // turned to follow the walk
+    EXPECT_EQ(l.GetSegment(2)->Piste, 6);
+    EXPECT_EQ(l.GetSegment(3)->Piste, 5);
+    delete s;
+}
+
+TEST(ListeSegment, SegmentSuivantIgnoreLesDoubles)
+{
+    Possede<TListSeg> l;
+    l.Add(NouveauSegment({0, 0}, {100, 0}, 1));
+    l.Add(NouveauSegment({100, 0}, {0, 0}, 1));  // a duplicate
+    l.Add(NouveauSegment({100, 0}, {100, 50}, 2)); // another track
+    l.Add(NouveauSegment({100, 50}, {100, 0}, 1));
+    EXPECT_EQ(l.SegmentSuivant(*l.GetSegment(0)), l.GetSegment(3));
+}
+
+TEST(ListeSegment, ClasserEtRenumeroter)
+{
+    Possede<TListSeg> l;
+    l.Add(NouveauSegment({0, 0}, {1, 0}, 7, fCo));
+    l.Add(NouveauSegment({1, 0}, {2, 0}, 3, fCu));
+    l.Add(NouveauSegment({2, 0}, {3, 0}, 7, fCu));
+    l.Add(NouveauSegment({3, 0}, {4, 0}, 3, fCo));
+    const std::vector<TSegment*> avant = Items<TSegment>(l);
+    l.ClasserPiste();
+    EXPECT_EQ(Items<TSegment>(l), (std::vector<TSegment*>{avant[1], avant[2], avant[0], avant[3]}));
+
+    Possede<TListCom> coms;
+    auto via = [](int32_t id, int32_t piste) {
+        TComposant* c = NouveauComposant(id, "V", {});
+        c->Divers.Special = sTraver;
+        c->Divers.ReserveI = piste;
+        return c;
+    };
+    coms.Add(via(1, 7));
+    coms.Add(NouveauComposant(2, "R", {}));
+    coms.Add(via(3, 42)); // no such track: keeps its number and place
+    coms.Add(via(4, 3));
+    l.RenumeroterPiste(coms, 10);
+    // Track 3 (first segment avant[1]) becomes 10, track 7 becomes 11; each
+    // track's segments in reverse order.
+    EXPECT_EQ(Items<TSegment>(l), (std::vector<TSegment*>{avant[3], avant[1], avant[0], avant[2]}));
+    EXPECT_EQ(avant[1]->Piste, 10);
+    EXPECT_EQ(avant[2]->Piste, 11);
+    ASSERT_EQ(coms.Count(), 4);
+    EXPECT_EQ(coms.GetComposant(0)->Divers.ID, 2);
+    EXPECT_EQ(coms.GetComposant(1)->Divers.ID, 3);
+    EXPECT_EQ(coms.GetComposant(1)->Divers.ReserveI, 42);
+    EXPECT_EQ(coms.GetComposant(2)->Divers.ID, 4);
+    EXPECT_EQ(coms.GetComposant(2)->Divers.ReserveI, 10);
+    EXPECT_EQ(coms.GetComposant(3)->Divers.ReserveI, 11);
+}
+
+TEST(ListeSegment, SegmentsSurUnComposant)
+{
+    std::unique_ptr<TComposant> c(NouveauComposant(1, "R", {{0, 0}, {1000, 0}}));
+    Possede<TListSeg> l;
+    l.Add(NouveauSegment({0, 0}, {500, 500}));     // A1 on a pad: turned
+    l.Add(NouveauSegment({500, 500}, {1000, 0}));  // A2 on a pad
+    l.Add(NouveauSegment({0, 0}, {1000, 0}));      // both
+    l.Add(NouveauSegment({500, 500}, {600, 600})); // none
+    Possede<TListObjet> trouves;
+    l.ChercherSegmentSurComposant(*c, trouves);
+    ASSERT_EQ(trouves.Count(), 3);
+    const auto* d0 = trouves.Objet<TDeleteS>(0);
+    EXPECT_FALSE(d0->Entier);
+    EXPECT_EQ(d0->Segment->A2, TPoint(0, 0));
+    EXPECT_FALSE(trouves.Objet<TDeleteS>(1)->Entier);
+    EXPECT_TRUE(trouves.Objet<TDeleteS>(2)->Entier);
+}
+
+// ---- Guides
+
+TEST(ListeGuide, TriParLongueurDansLesDeuxSens)
+{
+    Possede<TListGui> l;
+    l.Add(NouveauGuide(1, 1, 2, 1, {0, 0}, {500, 0}));
+    l.TrierSelonLongueur(true);
+    l.Add(NouveauGuide(1, 2, 2, 2, {0, 0}, {100, 0}));
+    l.TrierSelonLongueur(true);
+    EXPECT_EQ(l.GetGuide(0)->Longueur(), 100);
+    for (int i = 0; i < 40; ++i) l.Add(NouveauGuide(3, i, 4, i, {0, 0}, {(i * 37) % 101, 0}));
+    l.TrierSelonLongueur(true);
+    for (int i = 1; i < l.Count(); ++i) EXPECT_LE(l.GetGuide(i - 1)->Longueur(), l.GetGuide(i)->Longueur());
+    l.TrierSelonLongueur(false);
+    for (int i = 1; i < l.Count(); ++i) EXPECT_GE(l.GetGuide(i - 1)->Longueur(), l.GetGuide(i)->Longueur());
+}
+
+TEST(ListeGuide, MelangerAvecLeGenerateurDesEssais)
+{
+    Possede<TListGui> l;
+    std::vector<TGuide*> g;
+    for (int i = 0; i < 5; ++i) {
+        g.push_back(NouveauGuide(1, i, 2, i));
+        l.Add(g.back());
+    }
+    l.Melanger(12345);
+    EXPECT_EQ(Items<TGuide>(l), (std::vector<TGuide*>{g[1], g[2], g[0], g[4], g[3]}));
+    TAleatoire a(0);
+    EXPECT_EQ(a.Tirer(3), 0);
+    EXPECT_EQ(a.Graine(), 1u);
+    EXPECT_LT(GraineHorloge(), 86400000u);
+}
+
+TEST(ListeGuide, GuideAuPointA127)
+{
+    Possede<TListGui> l;
+    l.Add(NouveauGuide(1, 1, 2, 1, {0, 0}, {1000, 0}));
+    EXPECT_EQ(l.GuideAuPoint({500, 127}), l.GetGuide(0));
+    EXPECT_EQ(l.GuideAuPoint({500, 128}), nullptr);
+    l.GetGuide(0)->Affiche = false;
+    EXPECT_EQ(l.GuideAuPoint({500, 0}), nullptr);
+}
+
+TEST(ListeGuide, DoublesEtPastilles)
+{
+    Possede<TListGui> l;
+    TGuide* a = NouveauGuide(1, 1, 2, 1);
+    TGuide* b = NouveauGuide(3, 1, 4, 1);
+    TGuide* c = NouveauGuide(2, 1, 1, 1); // a reversed
+    TGuide* d = NouveauGuide(5, 5, 6, 6);
+    for (TGuide* g : {a, b, c, d}) l.Add(g);
+    EXPECT_EQ(l.ChercherDouble(*c), a);
+    EXPECT_EQ(l.ChercherDouble(*b), b);
+    l.SupprimerDouble();
+    EXPECT_EQ(Items<TGuide>(l), (std::vector<TGuide*>{d, c, b}));
+
+    std::unique_ptr<TComposant> r(NouveauComposant(1, "R1", {{0, 0}, {100, 0}}));
+    EXPECT_EQ(l.GuideDeLaPastille(*r, *r->GetPastille(0)), c);
+    EXPECT_EQ(l.GuideDeLaPastille(*r, *r->GetPastille(1)), nullptr);
+    TListObjet trouves;
+    l.ChercherGuideDuComposant(*r, trouves);
+    EXPECT_EQ(trouves.Count(), 1);
+    l.Add(NouveauGuide(1, 1, 1, 2));
+    trouves.Clear();
+    l.ChercherGuideDuComposant(*r, trouves);
+    EXPECT_EQ(trouves.Count(), 3); // the guide between two of its pads, twice
+
+    l.ChangerIDComposant(1, 9);
+    EXPECT_EQ(c->ID2, 9);
+    EXPECT_EQ(l.GetGuide(3)->ID1, 9);
+    EXPECT_EQ(l.GetGuide(3)->ID2, 9);
+}
+
+TEST(ListeGuide, GuidesSurUnComposantTournesVersLui)
+{
+    std::unique_ptr<TComposant> r(NouveauComposant(1, "R1", {{0, 0}, {100, 0}}));
+    Possede<TListGui> l;
+    l.Add(NouveauGuide(1, 1, 2, 1, {0, 0}, {500, 500}));
+    l.Add(NouveauGuide(1, 1, 1, 2, {0, 0}, {100, 0}));
+    l.Add(NouveauGuide(3, 1, 4, 1));
+    Possede<TListObjet> trouves;
+    l.ChercherGuideSurComposant(*r, trouves);
+    ASSERT_EQ(trouves.Count(), 2);
+    const auto* d = trouves.Objet<TDeleteG>(0);
+    EXPECT_FALSE(d->Entier);
+    EXPECT_EQ(d->Guide->ID2, 1);
+    EXPECT_EQ(d->Guide->A2, TPoint(0, 0));
+    EXPECT_TRUE(trouves.Objet<TDeleteG>(1)->Entier);
+}
+
+TEST(ListeGuide, ReseauxDeGuides)
+{
+    // Two nets: 1.1-2.1-3.1 (with a branch) and 7.1-8.1.
+    Possede<TListGui> l;
+    TGuide* g0 = NouveauGuide(7, 1, 8, 1);
+    TGuide* g1 = NouveauGuide(2, 1, 3, 1);
+    TGuide* g2 = NouveauGuide(1, 1, 2, 1);
+    TGuide* g3 = NouveauGuide(3, 1, 4, 1);
+    TGuide* g4 = NouveauGuide(5, 1, 4, 1);
+    for (TGuide* g : {g0, g1, g2, g3, g4}) {
+        g->Reseau = 2;
+        l.Add(g);
+    }
+    g0->Reseau = 1;
+    TListObjet r;
+    r.Add(g0); // emptied first
+    l.ChercherReseau(*g2, r);
+    EXPECT_EQ(Items<TGuide>(r), (std::vector<TGuide*>{g2, g1, g3, g4}));
+    l.ChercherReseau(*g0, r);
+    EXPECT_EQ(Items<TGuide>(r), (std::vector<TGuide*>{g0}));
+
+    const auto groupes = GroupesDeGuides(l);
+    ASSERT_EQ(groupes.size(), 2u);
+    EXPECT_EQ(groupes[1], (std::vector<TGuide*>{g1, g2, g3, g4}));
+
+    EXPECT_EQ(l.NbGuideNonRoute(), 5);
+    g1->StateR = 1;
+    EXPECT_EQ(l.NbGuideNonRoute(), 4);
+    TListObjet net;
+    l.GuidesDuReseau(2, net);
+    EXPECT_EQ(net.Count(), 4);
+    l.EnleverReseau(2);
+    EXPECT_EQ(Items<TGuide>(l), (std::vector<TGuide*>{g0}));
+    for (TGuide* g : {g1, g2, g3, g4}) delete g;
+}
+
+// ---- Borders
+
+TEST(ListeBordure, ContourDUnRectangle)
+{
+    Possede<TListBor> l;
+    CreerRectangleBordure({0, 0}, {1000, 500}, l);
+    // Stored in any direction.
+    l.Bordure(2)->Permutter();
+    Possede<TListPoint> points;
+    points.AddPoint({9, 9}); // freed and replaced
+    EXPECT_TRUE(l.GetContour(points));
+    ASSERT_EQ(points.Count(), 4);
+    EXPECT_EQ(points.GetPoint(0), TPoint(0, 0));
+    EXPECT_EQ(points.GetPoint(1), TPoint(1000, 0));
+    EXPECT_EQ(points.GetPoint(3), TPoint(0, 500));
+    EXPECT_EQ(l.BordureAuPoint({1000, 0}, l.Bordure(0)), l.Bordure(1));
+
+    l.FreeDelete(3);
+    EXPECT_FALSE(l.GetContour(points));
+    Possede<TListBor> vide;
+    EXPECT_FALSE(vide.GetContour(points));
+    EXPECT_EQ(points.Count(), 0);
+}
+
+TEST(ListeBordure, ContourQuiBoucleAilleursSArrete)
+{
+    // A tail from (0, 0) into a triangle; at the triangle's corner the walk
+    // takes the triangle's first border again and again.
+    Possede<TListBor> l;
+    l.Add(new TBordure({0, 0}, {100, 0}));
+    l.Add(new TBordure({200, 0}, {300, 100}));
+    l.Add(new TBordure({300, 100}, {300, -100}));
+    l.Add(new TBordure({300, -100}, {200, 0}));
+    l.Add(new TBordure({100, 0}, {200, 0}));
+    Possede<TListPoint> points;
+    EXPECT_FALSE(l.GetContour(points));
+}
+
+TEST(ListeBordure, SetContour)
+{
+    Possede<TListPoint> points;
+    for (TPoint p : {TPoint{0, 0}, TPoint{100, 0}, TPoint{100, 100}}) points.AddPoint(p);
+    Possede<TListBor> une;
+    une.Add(new TBordure({5, 5}, {6, 6}));
+    une.SetContour(points, true);
+    ASSERT_EQ(une.Count(), 1);
+    EXPECT_EQ(une.Bordure(0)->A1, TPoint(5, 5));
+
+    Possede<TListBor> l;
+    CreerRectangleBordure({0, 0}, {1, 1}, l);
+    l.SetContour(points, false);
+    EXPECT_EQ(l.Count(), 2);
+    l.SetContour(points, true);
+    ASSERT_EQ(l.Count(), 3);
+    EXPECT_EQ(l.Bordure(2)->A1, TPoint(100, 100));
+    EXPECT_EQ(l.Bordure(2)->A2, TPoint(0, 0));
+}
+
+// ---- Ground planes
+
+TEST(ListePlanM, TriSelonTypeEtFaces)
+{
+    auto plan = [](int32_t type, TSetFace face) {
+        auto* p = new TPlanMasse;
+        p->Type = type;
+        p->Face = face;
+        return p;
+    };
+    Possede<TListPlanM> l;
+    TPlanMasse* isolantCu = plan(0, sfCu);
+    TPlanMasse* pleinCu = plan(1, sfCu);
+    TPlanMasse* isolantDeux = plan(0, sfCuCo);
+    TPlanMasse* isolantCo = plan(0, sfCo);
+    TPlanMasse* sansFace = plan(1, 0);
+    TPlanMasse* vide = plan(2, sfCu);
+    TPlanMasse* pleinCu2 = plan(1, sfCu);
+    for (TPlanMasse* p : {isolantCu, pleinCu, isolantDeux, isolantCo, sansFace, vide, pleinCu2}) l.Add(p);
+    l.TrierSelonType();
+    EXPECT_EQ(Items<TPlanMasse>(l), (std::vector<TPlanMasse*>{pleinCu, pleinCu2, isolantCu, isolantCo, isolantDeux,
+                                                              vide, sansFace}));
+
+    for (TPoint p : {TPoint{0, 0}, TPoint{100, 0}, TPoint{100, 100}, TPoint{0, 100}}) isolantCo->Zone->LPt.AddPoint(p);
+    EXPECT_TRUE(l.PointDansPlan({50, 50}, fCo));
+    EXPECT_FALSE(l.PointDansPlan({50, 50}, fCu));
+    EXPECT_FALSE(l.PointDansPlan({150, 50}, fCo));
+}

@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "AidesTest.h"
+#include "AidesTypon.h"
+#include "foundation/Journal.h"
+#include "foundation/MessageSink.h"
+#include "foundation/SectionTexte.h"
+#include "layout/model/ListeComposant.h"
+#include "layout/model/ListeSegment.h"
+#include "layout/model/PiecesPlan.h"
+#include "layout/model/PlanMasse.h"
+#include "platform/Erreurs.h"
+
+namespace {
+
+// A plane over the square (0, 0)-(1000, 1000).
+std::unique_ptr<TPlanMasse> Carre(TSetFace face = sfCu)
+{
+    auto p = std::make_unique<TPlanMasse>();
+    for (TPoint q : {TPoint{0, 0}, TPoint{1000, 0}, TPoint{1000, 1000}, TPoint{0, 1000}}) p->Zone->LPt.AddPoint(q);
+    p->Face = face;
+    return p;
+}
+
+TPM_Segment* PieceSegment(const TPlanMasse& p, int i) { return p.ListeSegment->Objet<TPM_Segment>(i); }
+TPM_Pastille* PiecePastille(const TPlanMasse& p, int i) { return p.ListePastille->Objet<TPM_Pastille>(i); }
+
+class SinkInstalle {
+public:
+    explicit SinkInstalle(TMessageSink& s) { DefinirMessageSink(&s); }
+    ~SinkInstalle() { DefinirMessageSink(nullptr); }
+};
+
+// Gives the pads and segments it was told to as the net.
+class RechercheFixe : public IRechercheReseau {
+public:
+    std::vector<TPastille*> pads;
+    std::vector<TSegment*> segments;
+    TPastille* depart = nullptr;
+    void ChercherReseau(TListSeg&, TListCom&, TComposant&, TPastille& Pad, TListObjet& Pastilles,
+                        TListObjet& SegmentsTrouves) override
+    {
+        depart = &Pad;
+        for (TPastille* p : pads) Pastilles.Add(p);
+        for (TSegment* s : segments) SegmentsTrouves.Add(s);
+    }
+};
+
+class RechercheInstallee {
+public:
+    explicit RechercheInstallee(IRechercheReseau& r) { DefinirRechercheReseau(&r); }
+    ~RechercheInstallee() { DefinirRechercheReseau(nullptr); }
+};
+
+} // namespace
+
+TEST(PlanMasse, Defauts)
+{
+    TPlanMasse p;
+    EXPECT_EQ(p.Type, 0);
+    EXPECT_EQ(p.Face, 0);
+    EXPECT_EQ(p.IsolPi, 100);
+    EXPECT_EQ(p.Mode, 1);
+    EXPECT_TRUE(p.EstVide());
+    EXPECT_EQ(p.TexteInfo(), "Type=isolant, Face=, IsolPi=1mm, IsolPa=1mm, libre");
+    p.Mode = 2;
+    p.NumPastille = 3;
+    p.NomComposant = "U1";
+    p.IsolPa = 125;
+    p.Face = sfCuCo;
+    EXPECT_EQ(p.TexteInfo(), "Type=isolant, Face=Cu+Co, IsolPi=1mm, IsolPa=1.25mm, Pastille 3 de U1");
+}
+
+TEST(PlanMasse, PermuterFaceEtVisibilite)
+{
+    TPlanMasse p;
+    p.Face = sfCu;
+    p.PermuterFace();
+    EXPECT_EQ(p.Face, sfCo);
+    p.Face = sfCuCo;
+    p.PermuterFace();
+    EXPECT_EQ(p.Face, sfCuCo);
+
+    TCV cv;
+    cv.Face = sfCo;
+    p.Type = 2;
+    EXPECT_FALSE(p.EstVisible(cv));
+    cv.PmVideCo = true;
+    EXPECT_TRUE(p.EstVisible(cv));
+    p.Type = 0;
+    cv.PmVideCo = false;
+    EXPECT_TRUE(p.EstVisible(cv));
+    p.Face = sfCu;
+    EXPECT_FALSE(p.EstVisible(cv));
+}
+
+TEST(PlanMasse, PositionEtCoupureDesSegments)
+{
+    auto p = Carre();
+    struct Cas {
+        TPoint a, b;
+        int32_t position;
+        bool coupe;
+    };
+    for (const Cas c : {Cas{{100, 100}, {200, 200}, 4, false}, Cas{{500, 500}, {1500, 500}, 1, true},
+                        Cas{{-500, 500}, {500, 500}, 2, true}, Cas{{-500, 500}, {1500, 500}, 14, true},
+                        Cas{{-500, -500}, {-100, 2000}, 14, false}}) {
+        const TSegment s(c.a, c.b);
+        EXPECT_EQ(p->PositionSegment(s), c.position) << c.a.X;
+        EXPECT_EQ(p->SegmentCoupeZone(s), c.coupe) << c.a.X;
+    }
+}
+
+TEST(PlanMasse, PlanNonIsolantOuSansFaceNeCalculeRien)
+{
+    Possede<TListSeg> segs;
+    segs.Add(NouveauSegment({100, 100}, {200, 100}));
+    Possede<TListCom> coms;
+    for (int32_t type : {1, 2}) {
+        auto p = Carre();
+        p->Type = type;
+        p->ListeSegment->Add(new TPM_Segment({0, 0}, {1, 1}, 0, 10)); // an old result
+        EXPECT_EQ(p->Calculer(segs, coms), 0);
+        EXPECT_EQ(p->ListeSegment->Count(), 0);
+    }
+    auto p = Carre(0);
+    EXPECT_EQ(p->Calculer(segs, coms), 0);
+    EXPECT_EQ(p->ListeSegment->Count(), 0);
+}
+
+TEST(PlanMasse, PiecesDesPistesEtDesPastilles)
+{
+    Possede<TListSeg> segs;
+    segs.Add(NouveauSegment({500, 500}, {1500, 500}, 1, fCu, 40));   // one end inside
+    segs.Add(NouveauSegment({-500, 300}, {1500, 300}, 2, fCu, 30));  // crosses, ends outside
+    segs.Add(NouveauSegment({-500, -500}, {-100, -100}, 3, fCu, 30)); // outside
+    segs.Add(NouveauSegment({100, 100}, {200, 100}, 4, fCo, 30));    // other face
+    Possede<TListCom> coms;
+    // The pad at (1050, 500) overlaps the square but its centre is outside.
+    coms.Add(NouveauComposant(1, "R1", {{200, 800}, {1050, 500}}));
+    auto p = Carre();
+    p->IsolPi = 50;
+    p->IsolPa = 70;
+    EXPECT_EQ(p->Calculer(segs, coms), 0);
+    ASSERT_EQ(p->ListeSegment->Count(), 2);
+    EXPECT_EQ(PieceSegment(*p, 0)->Largeur, 140);
+    EXPECT_EQ(PieceSegment(*p, 0)->A2, TPoint(1500, 500));
+    EXPECT_EQ(PieceSegment(*p, 1)->Largeur, 130);
+    EXPECT_EQ(PieceSegment(*p, 1)->Face, fCu);
+    ASSERT_EQ(p->ListePastille->Count(), 1);
+    EXPECT_EQ(PiecePastille(*p, 0)->Pos, TPoint(200, 800));
+    EXPECT_EQ(PiecePastille(*p, 0)->Pm.L, 160 + 140);
+}
+
+TEST(PlanMasse, DeuxFacesCuivreDAbordEtRecalculDUneFace)
+{
+    Possede<TListSeg> segs;
+    segs.Add(NouveauSegment({100, 100}, {200, 100}, 1, fCo));
+    segs.Add(NouveauSegment({100, 200}, {200, 200}, 2, fCu));
+    Possede<TListCom> coms;
+    coms.Add(NouveauComposant(1, "R1", {{500, 500}}));
+    auto p = Carre(sfCuCo);
+    p->Calculer(segs, coms);
+    ASSERT_EQ(p->ListeSegment->Count(), 2);
+    EXPECT_EQ(PieceSegment(*p, 0)->Face, fCu);
+    EXPECT_EQ(PieceSegment(*p, 1)->Face, fCo);
+    ASSERT_EQ(p->ListePastille->Count(), 2);
+    EXPECT_EQ(PiecePastille(*p, 0)->Face, fCu);
+
+    // Filling the component face again leaves the copper face's pieces.
+    TListObjet aucun;
+    TListObjet segCo;
+    segCo.Add(segs.GetSegment(0));
+    segCo.Add(segs.GetSegment(0));
+    p->RemplirFace(segCo, aucun, fCo, aucun, aucun);
+    ASSERT_EQ(p->ListeSegment->Count(), 3);
+    EXPECT_EQ(PieceSegment(*p, 0)->Face, fCu);
+    EXPECT_EQ(PieceSegment(*p, 2)->Face, fCo);
+    EXPECT_EQ(p->ListePastille->Count(), 1);
+    EXPECT_EQ(PiecePastille(*p, 0)->Face, fCu);
+}
+
+TEST(PlanMasse, ModeLieAUnePastille)
+{
+    TMessageSinkEnregistreur sink;
+    SinkInstalle installe(sink);
+    TJournalEnregistreur journal;
+    TJournalTemporaire journalInstalle(journal);
+
+    Possede<TListSeg> segs;
+    segs.Add(NouveauSegment({200, 200}, {400, 200}, 1));
+    segs.Add(NouveauSegment({200, 600}, {400, 600}, 2));
+    Possede<TListCom> coms;
+    coms.Add(NouveauComposant(1, "U1", {{200, 200}, {400, 200}, {700, 700}}));
+    TPastille* frein = coms.GetComposant(0)->GetPastille(1);
+    frein->Gerber = gFreinT1;
+
+    auto p = Carre();
+    p->Mode = 2;
+    p->NomComposant = "U9";
+    p->NumPastille = 1;
+    EXPECT_EQ(p->Calculer(segs, coms), 2);
+    EXPECT_EQ(sink.appels.back().texte, "Le composant U9 n'existe pas.");
+    EXPECT_EQ(p->ListeSegment->Count(), 0);
+    p->NomComposant = "U1";
+    p->NumPastille = 8;
+    EXPECT_EQ(p->Calculer(segs, coms), 1);
+    EXPECT_EQ(sink.appels.back().texte, "La pastille 8 de U1 n'existe pas.");
+
+    // The net of pad 1: pads 1 and 2 (2 with a thermal relief) and the first track.
+    RechercheFixe recherche;
+    recherche.pads = {coms.GetComposant(0)->GetPastille(0), frein};
+    recherche.segments = {segs.GetSegment(0)};
+    RechercheInstallee r(recherche);
+    p->NumPastille = 1;
+    EXPECT_EQ(p->Calculer(segs, coms), 0);
+    EXPECT_EQ(recherche.depart, coms.GetComposant(0)->GetPastille(0));
+    ASSERT_EQ(p->ListeSegment->Count(), 1);
+    EXPECT_EQ(PieceSegment(*p, 0)->A1, TPoint(200, 600));
+    ASSERT_EQ(p->ListePastille->Count(), 2);
+    EXPECT_EQ(PiecePastille(*p, 0)->Pos, TPoint(400, 200));
+    EXPECT_EQ(PiecePastille(*p, 1)->Pos, TPoint(700, 700));
+    ASSERT_FALSE(journal.Lignes.empty());
+    EXPECT_EQ(journal.Lignes.back().Texte, "A partir de la pastille 1 de U1: ");
+}
+
+TEST(PlanMasse, SansRechercheInstalleeLeReseauEstLaPastille)
+{
+    TJournalEnregistreur journal;
+    TJournalTemporaire journalInstalle(journal);
+    Possede<TListSeg> segs;
+    segs.Add(NouveauSegment({200, 200}, {400, 200}, 1));
+    Possede<TListCom> coms;
+    coms.Add(NouveauComposant(1, "U1", {{200, 200}, {400, 200}}));
+    auto p = Carre();
+    p->Mode = 2;
+    p->NomComposant = "U1";
+    p->NumPastille = 1;
+    EXPECT_EQ(p->Calculer(segs, coms), 0);
+    EXPECT_EQ(p->ListeSegment->Count(), 1);
+    ASSERT_EQ(p->ListePastille->Count(), 1);
+    EXPECT_EQ(PiecePastille(*p, 0)->Pos, TPoint(400, 200));
+}
+
+TEST(PlanMasse, PolygoneDePlusDeCentSommets)
+{
+    // A disc of 360 vertices: the point-inside test takes them all.
+    auto p = std::make_unique<TPlanMasse>();
+    p->Face = sfCu;
+    for (int i = 0; i < 360; ++i) {
+        const double a = i * 3.14159265358979 / 180;
+        p->Zone->LPt.AddPoint({int32_t(std::lround(10000 * std::cos(a))), int32_t(std::lround(10000 * std::sin(a)))});
+    }
+    Possede<TListSeg> segs;
+    segs.Add(NouveauSegment({-9000, -1000}, {-8000, -1000}));
+    Possede<TListCom> coms;
+    p->Calculer(segs, coms);
+    EXPECT_EQ(p->ListeSegment->Count(), 1);
+}
+
+TEST(PlanMasse, BlocEcritEtRelu)
+{
+    auto p = Carre(sfCuCo);
+    p->Type = 0;
+    p->IsolPi = 45;
+    p->IsolPa = 55;
+    p->Mode = 2;
+    p->NumPastille = 3;
+    p->NomComposant = "U1";
+    p->ListeSegment->Add(new TPM_Segment({1, 2}, {3, 4}, fCo, 90));
+    auto* pp = new TPM_Pastille;
+    pp->Pos = {7, 8};
+    pp->Pm = {300, 200, fRect};
+    pp->Gerber = gFreinT2;
+    p->ListePastille->Add(pp);
+    platform::TStringList lignes;
+    p->Ecrire(lignes);
+    EXPECT_EQ(lignes[0], "\u00A4#PMAutre\u00A4");
+    EXPECT_EQ(lignes[1], "0\u00B73\u00B745\u00B755\u00B72\u00B73\u00B7U1\u00B7");
+    EXPECT_EQ(lignes[3], "\u00A4#PMSegment\u00A4");
+    EXPECT_EQ(lignes[lignes.Count() - 1], "\u00A4#FIN\u00A4");
+
+    TStringListFile bloc;
+    bloc.Assign(lignes);
+    TPlanMasse q;
+    q.Lire(bloc);
+    platform::TStringList relu;
+    q.Ecrire(relu);
+    EXPECT_EQ(relu.Lignes(), lignes.Lignes());
+
+    // Missing sections leave their part as it was.
+    TStringListFile seul;
+    seul.Add("\u00A4#PMPastille\u00A4");
+    seul.Add(pp->EcrireFichier());
+    q.Lire(seul);
+    EXPECT_EQ(q.IsolPi, 45);
+    EXPECT_EQ(q.Zone->Count(), 4);
+    EXPECT_EQ(q.ListePastille->Count(), 2);
+
+    // A bad number names its line; nothing of the bad block is kept.
+    TStringListFile mauvais;
+    mauvais.Add("\u00A4#PMSegment\u00A4");
+    mauvais.Add("1\u00B72\u00B73\u00B74\u00B70\u00B710\u00B70\u00B7");
+    mauvais.Add("1\u00B7x\u00B73\u00B74\u00B70\u00B710\u00B70\u00B7");
+    try {
+        q.Lire(mauvais);
+        FAIL();
+    } catch (const platform::EConvertError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Ligne 3 : ", 0), 0u) << e.what();
+    }
+    EXPECT_EQ(q.ListeSegment->Count(), 1);
+
+    TStringListFile court;
+    court.Add("\u00A4#PMAutre\u00A4");
+    court.Add(p->EcrireEnTete());
+    EXPECT_THROW(q.Lire(court), platform::ERangeError);
+}
+
+TEST(PlanMasse, DupliquerDeplacerEtEffacer)
+{
+    auto p = Carre(sfCo);
+    p->ListeSegment->Add(new TPM_Segment({1, 2}, {3, 4}, fCo, 90));
+    TPlanMasse q;
+    q.Zone->LPt.AddPoint({5, 5});
+    p->DupliquerDans(q);
+    EXPECT_EQ(q.Zone->Count(), 4);
+    EXPECT_EQ(q.Face, sfCo);
+    EXPECT_EQ(q.ListeSegment->Count(), 1);
+    EXPECT_NE(q.ListeSegment->Items(0), p->ListeSegment->Items(0));
+    std::unique_ptr<TPlanMasse> r(p->Dupliquer());
+    r->Deplacer({10, 20});
+    EXPECT_EQ(r->Zone->GetPoint(0)->GetPoint(), TPoint(10, 20));
+    EXPECT_EQ(PieceSegment(*r, 0)->A1, TPoint(11, 22));
+    EXPECT_EQ(p->Zone->GetPoint(0)->GetPoint(), TPoint(0, 0));
+    EXPECT_TRUE(r->DansRectangle({0, 0}, {2000, 2000}));
+    r->Effacer();
+    EXPECT_EQ(r->Zone->Count(), 0);
+    EXPECT_TRUE(r->EstVide());
+}

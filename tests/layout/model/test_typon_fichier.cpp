@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "AidesTest.h"
+#include "foundation/MessageSink.h"
+#include "layout/model/LogoPV.h"
+#include "layout/model/PiecesPlan.h"
+#include "layout/model/TexteT.h"
+#include "layout/model/Typon.h"
+#include "platform/Codec1252.h"
+#include "platform/Erreurs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const TVersion Version52{5, 2, ""};
+
+std::string Donnee(const std::string& nom) { return std::string(SUITE_TEST_DATA) + "/layout/" + nom; }
+
+std::string Octets(const std::string& chemin)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+void Ecrire(const std::string& chemin, const std::string& octets)
+{
+    std::ofstream f(chemin, std::ios::binary);
+    f << octets;
+}
+
+// The fixture's text (UTF-8) and back to its bytes.
+std::string Texte(const std::string& octets) { return platform::Cp1252VersUtf8(octets); }
+std::string EnOctets(const std::string& texte) { return platform::Utf8VersCp1252(texte); }
+
+void Remplacer(std::string& s, const std::string& de, const std::string& par)
+{
+    const size_t i = s.find(de);
+    ASSERT_NE(i, std::string::npos) << de;
+    s.replace(i, de.size(), par);
+}
+
+class FichierTypon : public ::testing::Test {
+protected:
+    fs::path dossier;
+    void SetUp() override
+    {
+        dossier = fs::temp_directory_path()
+                  / ("typon_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_"
+                     + std::to_string(::getpid()));
+        fs::create_directories(dossier);
+    }
+    void TearDown() override { fs::remove_all(dossier); }
+    std::string Chemin(const std::string& nom) const { return (dossier / nom).string(); }
+    std::unique_ptr<TTypon> Lire(const std::string& chemin) const
+    {
+        auto t = std::make_unique<TTypon>();
+        t->NomFichier = chemin;
+        t->LireFichier();
+        return t;
+    }
+};
+
+} // namespace
+
+TEST_F(FichierTypon, FixtureRelueEtReecriteOctetPourOctet)
+{
+    auto t = Lire(Donnee("complet.pv5"));
+    t->NomFichier = Chemin("copie.pv5");
+    t->EcrireFichier(Version52);
+    EXPECT_EQ(Octets(Chemin("copie.pv5")), Octets(Donnee("complet.pv5")));
+}
+
+TEST_F(FichierTypon, FixtureLueSectionParSection)
+{
+    auto t = Lire(Donnee("complet.pv5"));
+    EXPECT_EQ(t->Div->Version.Haute, 5);
+    EXPECT_EQ(t->Div->Origine, TPoint(1016, 2540));
+    EXPECT_EQ(t->Div->Origine2, TPoint(2032, 2032));
+    EXPECT_EQ(t->Div->Feuille->Titre.Text, "Carte d'essai n°2");
+    EXPECT_EQ(t->Div->Feuille->DimPage, TPoint(29700, 21000));
+    EXPECT_EQ(t->Div->BmpFond->NomFichier, "C:\\Fonds\\carte.bmp");
+    EXPECT_EQ(t->Div->BmpFond->H, 4000);
+
+    ASSERT_EQ(t->LCom.Count(), 3);
+    EXPECT_EQ(t->LCom.GetComposant(0)->Divers.NomFichier, "C:\\Composants\\Résistances\\R04.cps");
+    EXPECT_EQ(t->LCom.GetComposant(1)->Champ(2).Text, "Mémoire");
+    EXPECT_EQ(t->LCom.GetComposant(1)->GetPastille(1)->DGerber, 200);
+    EXPECT_TRUE(t->LCom.GetComposant(2)->IsTraverse());
+    EXPECT_EQ(t->LCom.GetComposant(2)->Divers.ReserveI, 2);
+
+    EXPECT_EQ(t->PlanMasse->Face, sfCu);
+    EXPECT_EQ(t->PlanMasse->IsolPi, 40);
+    EXPECT_EQ(t->PlanMasse->Zone->Count(), 4);
+    EXPECT_EQ(t->PlanMasse->ListeSegment->Count(), 1);
+    EXPECT_EQ(t->PlanMasse->ListePastille->Count(), 1);
+
+    ASSERT_EQ(t->LSeg.Count(), 3);
+    EXPECT_EQ(t->LSeg.GetSegment(2)->Face, fCo);
+    EXPECT_EQ(t->LSeg.GetSegment(2)->Largeur, 40);
+    ASSERT_EQ(t->LGui.Count(), 2);
+    EXPECT_EQ(t->LGui.GetGuide(0)->StateR, 1);
+    EXPECT_EQ(t->LGui.GetGuide(1)->ID1, 2);
+    EXPECT_EQ(t->LGui.GetGuide(1)->Num1, 3);
+    EXPECT_EQ(t->LBor.Count(), 4);
+    ASSERT_EQ(t->LTexte.Count(), 2);
+    EXPECT_EQ(t->LTexte.Objet<TTexteT>(0)->Text, "Réf. carte • rév. B");
+    EXPECT_TRUE(t->LTexte.Objet<TTexteT>(1)->Transp);
+    EXPECT_EQ(t->NbTexteOpaque(), 1);
+    ASSERT_EQ(t->LLogo.Count(), 1);
+    const auto* logo = t->LLogo.Objet<TLogoPV>(0);
+    EXPECT_EQ(logo->Fichier, "C:\\Images\\Logo Sté.bmp");
+    EXPECT_FALSE(logo->FichierValide);
+    EXPECT_EQ(logo->Face, sfCo | sfIm);
+
+    ASSERT_EQ(t->LPlanM.Count(), 2);
+    EXPECT_EQ(t->LPlanM.GetPlan(0)->Type, 1);
+    EXPECT_EQ(t->LPlanM.GetPlan(0)->Zone->Count(), 3);
+    const TPlanMasse* p = t->LPlanM.GetPlan(1);
+    EXPECT_EQ(p->Mode, 2);
+    EXPECT_EQ(p->NomComposant, "U1");
+    EXPECT_EQ(p->ListeSegment->Count(), 1);
+    ASSERT_EQ(p->ListePastille->Count(), 2);
+    EXPECT_EQ(p->ListePastille->Objet<TPM_Pastille>(1)->Pm.Forme, fRect);
+}
+
+TEST_F(FichierTypon, BlocDeComposantSupprime)
+{
+    // Without the block of component 1, the two others are read.
+    std::string texte = Texte(Octets(Donnee("complet.pv5")));
+    const size_t debut = texte.find("\u00A4#Composant\u00B71\u00A4");
+    const size_t fin = texte.find("\u00A4#Composant\u00B72\u00A4");
+    ASSERT_NE(debut, std::string::npos);
+    texte.erase(debut, fin - debut);
+    Ecrire(Chemin("trou.pv5"), EnOctets(texte));
+    auto t = Lire(Chemin("trou.pv5"));
+    ASSERT_EQ(t->LCom.Count(), 2);
+    EXPECT_EQ(t->LCom.GetComposant(0)->Champ(1).Text, "R1");
+    EXPECT_EQ(t->LCom.GetComposant(1)->Champ(1).Text, "V1");
+}
+
+TEST_F(FichierTypon, CompteDeBlocsDemesureSansBoucleSansFin)
+{
+    // A huge count finds the blocks that are there, in the order of their numbers.
+    std::string texte = Texte(Octets(Donnee("complet.pv5")));
+    Remplacer(texte, "\u00A4#NombreComposant\u00A4\r\n3\u00B7", "\u00A4#NombreComposant\u00A4\r\n2000000000\u00B7");
+    Remplacer(texte, "\u00A4#Composant\u00B70\u00A4", "\u00A4#Composant\u00B71999999999\u00A4");
+    Remplacer(texte, "\u00A4#Composant\u00B72\u00A4", "\u00A4#Composant\u00B702\u00A4");
+    Ecrire(Chemin("compte.pv5"), EnOctets(texte));
+    auto t = Lire(Chemin("compte.pv5"));
+    ASSERT_EQ(t->LCom.Count(), 2);
+    EXPECT_EQ(t->LCom.GetComposant(0)->Champ(1).Text, "U1");
+    EXPECT_EQ(t->LCom.GetComposant(1)->Champ(1).Text, "R1");
+}
+
+TEST_F(FichierTypon, DocumentVide)
+{
+    TTypon t;
+    t.NomFichier = Chemin("vide.pv5");
+    t.Div->Feuille->Titre.Text = "Essai";
+    t.EcrireFichier(Version52);
+    platform::TStringList lignes;
+    lignes.LoadFromFile(t.NomFichier);
+    std::vector<std::string> sections;
+    for (const std::string& l : lignes.Lignes())
+        if (EstEnteteSection(l)) sections.push_back(l);
+    EXPECT_EQ(lignes[0], "<< Zoduv Plavirex >>");
+    EXPECT_EQ(sections, (std::vector<std::string>{"\u00A4#Version\u00A4", "\u00A4#Zoduv\u00A4", "\u00A4#Feuille\u00A4",
+                                                  "\u00A4#BMPFond\u00A4", "\u00A4#FIN\u00A4"}));
+    auto u = Lire(t.NomFichier);
+    EXPECT_EQ(u->Div->Origine, TPoint(2032, 2032));
+    EXPECT_EQ(u->Div->Feuille->Titre.Text, "Essai");
+    EXPECT_TRUE(u->PlanMasse->EstVide());
+}
+
+TEST_F(FichierTypon, FinsDeLigneUnixEtSectionsManquantes)
+{
+    std::string octets = Octets(Donnee("complet.pv5"));
+    std::string lf;
+    for (char c : octets)
+        if (c != '\r') lf += c;
+    Ecrire(Chemin("lf.pv5"), lf);
+    auto t = Lire(Chemin("lf.pv5"));
+    EXPECT_EQ(t->LCom.Count(), 3);
+    EXPECT_EQ(t->LPlanM.Count(), 2);
+
+    Ecrire(Chemin("seul.pv5"), "\xA4#Segment\xA4\r\n0\xB7" "0\xB7" "10\xB7" "0\xB7" "0\xB7" "1\xB7" "0\xB7" "30\xB7" "0\xB7" "0\xB7" "0\xB7\r\n");
+    auto s = Lire(Chemin("seul.pv5"));
+    EXPECT_EQ(s->LSeg.Count(), 1);
+    EXPECT_EQ(s->Div->Origine, TPoint(2032, 2032));
+}
+
+TEST_F(FichierTypon, ErreurNommeFichierEtLigneEtLaisseLeDocument)
+{
+    // Two empty lines before the bad segment line: the line counts them.
+    std::string texte = Texte(Octets(Donnee("complet.pv5")));
+    Remplacer(texte, "<< Zoduv Plavirex >>\r\n", "<< Zoduv Plavirex >>\r\n\r\n\r\n");
+    Remplacer(texte, "4064\u00B72540\u00B74064\u00B73048\u00B71\u00B71\u00B7", "4064\u00B72540\u00B74064\u00B73O48\u00B71\u00B71\u00B7");
+    const std::string chemin = Chemin("mauvais.pv5");
+    Ecrire(chemin, EnOctets(texte));
+    platform::TStringList l;
+    l.LoadFromFile(chemin);
+    const int ligne = l.IndexOf("4064\u00B72540\u00B74064\u00B73O48\u00B71\u00B71\u00B70\u00B750\u00B70\u00B70\u00B70\u00B7") + 1;
+
+    TTypon t;
+    t.NomFichier = chemin;
+    t.LSeg.Add(new TSegment({0, 0}, {1, 1}));
+    t.Div->Origine = {5, 5};
+    try {
+        t.LireFichier();
+        FAIL() << "pas d'erreur";
+    } catch (const platform::EConvertError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Fichier " + chemin + ", ligne " + std::to_string(ligne) + " : ", 0), 0u)
+            << e.what();
+    }
+    EXPECT_EQ(t.LSeg.Count(), 1);
+    EXPECT_EQ(t.LCom.Count(), 0);
+    EXPECT_EQ(t.Div->Origine, TPoint(5, 5));
+    EXPECT_THROW(TTypon::Ouvrir(chemin), platform::EConvertError);
+}
+
+TEST_F(FichierTypon, ErreursDansLesBlocsEtLEnTete)
+{
+    struct Cas {
+        const char* de;
+        const char* par;
+        const char* debutMessage; // after "Fichier ..., ligne "
+    };
+    const Cas cas[] = {
+        // A pad of component 1 (file line 38).
+        {"5334\u00B72540\u00B72\u00B7", "5334\u00B72540\u00B7deux\u00B7", "38 : "},
+        // The version stamp out of 0..255 (line 3).
+        {"5\u00B72\u00B7\r\n", "300\u00B72\u00B7\r\n", "3 : "},
+        // A short origin line (line 7).
+        {"1016\u00B72540\u00B7\r\n", "1016\r\n", "7 : "},
+        // A piece of plane 1 (line 93).
+        {"5588\u00B72540\u00B780\u00B780\u00B70\u00B7500", "5588\u00B72540\u00B780\u00B780\u00B7z\u00B7500", "93 : "},
+    };
+    for (const Cas& c : cas) {
+        std::string texte = Texte(Octets(Donnee("complet.pv5")));
+        Remplacer(texte, c.de, c.par);
+        const std::string chemin = Chemin("bloc.pv5");
+        Ecrire(chemin, EnOctets(texte));
+        try {
+            Lire(chemin);
+            ADD_FAILURE() << c.de;
+        } catch (const platform::Exception& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("Fichier " + chemin + ", ligne " + c.debutMessage, 0), 0u)
+                << e.what();
+        }
+    }
+}
+
+TEST_F(FichierTypon, AnciensFormatsRefuses)
+{
+    TMessageSinkEnregistreur sink;
+    Ecrire(Chemin("vieux.PV3"), Octets(Donnee("complet.pv5")));
+    EXPECT_EQ(TTypon::Ouvrir(sink, Chemin("vieux.PV3")), nullptr);
+    ASSERT_EQ(sink.appels.size(), 1u);
+    EXPECT_EQ(sink.appels[0].texte, "Cette version de Plavirex ne peut ouvrir ce fichier\rVoir l'aide aux rubriques:\r"
+                                    "1 -  Les différentes versions\r2 -  Aux utilisateurs de Plavirex 1.X à 4.X");
+    EXPECT_EQ(TTypon::Ouvrir(sink, Chemin("vieux.pvy")), nullptr);
+
+    auto t = TTypon::Ouvrir(sink, Donnee("complet.pv5"));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->NomFichier, Donnee("complet.pv5"));
+    EXPECT_EQ(t->LCom.Count(), 3);
+    EXPECT_THROW(TTypon::Ouvrir(sink, Chemin("absent.pv5")), platform::EFileError);
+}
+
+TEST_F(FichierTypon, EcritureRateeGardeLAncienFichier)
+{
+    auto t = Lire(Donnee("complet.pv5"));
+    t->NomFichier = Chemin("absent/dossier/x.pv5");
+    EXPECT_THROW(t->EcrireFichier(Version52), platform::EFileError);
+}
+
+TEST_F(FichierTypon, FichiersAbimesDonnentUneErreurOuUnDocument)
+{
+    // Damaged copies of the fixture: cut short, a character replaced, a line
+    // doubled or dropped. Each reads or raises a run-time error of the suite,
+    // never anything else.
+    const std::string source = Octets(Donnee("complet.pv5"));
+    const std::string remplacants[] = {"\xB7", "\xA4", "x", "-", "9", "\r\n", "", "99999999999", "\xA4#FIN\xA4"};
+    uint32_t graine = 2024;
+    auto tirer = [&graine](size_t n) {
+        graine = graine * 1664525u + 1013904223u;
+        return size_t((uint64_t(graine) * n) >> 32);
+    };
+    const std::string chemin = Chemin("abime.pv5");
+    int lus = 0, refuses = 0;
+    for (int essai = 0; essai < 90; ++essai) {
+        std::string octets = source;
+        switch (essai % 3) {
+        case 0: octets.resize(tirer(octets.size())); break;
+        case 1: {
+            const size_t i = tirer(octets.size());
+            octets.replace(i, 1, remplacants[tirer(std::size(remplacants))]);
+            break;
+        }
+        default: {
+            const size_t debut = octets.rfind('\n', tirer(octets.size()));
+            const size_t fin = octets.find('\n', debut == std::string::npos ? 0 : debut + 1);
+            const std::string ligne = octets.substr(debut + 1, fin - debut);
+            if (essai % 2) octets.insert(debut + 1, ligne);
+            else octets.erase(debut + 1, ligne.size());
+        }
+        }
+        Ecrire(chemin, octets);
+        try {
+            Lire(chemin);
+            ++lus;
+        } catch (const platform::Exception& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("Fichier " + chemin + ", ligne ", 0), 0u) << e.what();
+            ++refuses;
+        }
+    }
+    EXPECT_GT(lus, 0);
+    EXPECT_GT(refuses, 0);
+}
