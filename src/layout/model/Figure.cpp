@@ -136,7 +136,8 @@ std::unordered_set<const TObject*> Contenu(const TListObjet& L)
 
 TFigure::TFigure(TGeometrique* geometrie, uint8_t genre, TComposant* composant, TObject* source, int32_t numero,
                  TSetFace face)
-    : Geometrie(geometrie), Face(face), Numero(numero), Source(source), Composant(composant), Genre(genre)
+    : Geometrie(geometrie), Face(face), Numero(numero), Source(source), Composant(composant), Genre(genre),
+      m_seg(dynamic_cast<const TSegDroite*>(geometrie)), m_cercle(dynamic_cast<const TCercle*>(geometrie))
 {
 }
 
@@ -151,11 +152,11 @@ bool TFigure::Contact(const TFigure& F1, const TFigure& F2, double& D)
     if (F1.Genre == GenreFigureSimple && F2.Genre == GenreFigureSimple && F1.Numero == F2.Numero
         && F1.Numero != NumeroFigureAucun)
         return true;
-    const auto* s1 = dynamic_cast<const TSegDroite*>(F1.Geometrie);
-    const auto* s2 = dynamic_cast<const TSegDroite*>(F2.Geometrie);
+    const TSegDroite* s1 = F1.m_seg;
+    const TSegDroite* s2 = F2.m_seg;
     if (s1 && s2) return s1->Contact(*s2, D);
-    const auto* c1 = dynamic_cast<const TCercle*>(F1.Geometrie);
-    const auto* c2 = dynamic_cast<const TCercle*>(F2.Geometrie);
+    const TCercle* c1 = F1.m_cercle;
+    const TCercle* c2 = F2.m_cercle;
     if (s1 && c2) return s1->ContactCercle(*c2, D);
     if (c1 && s2) return c1->ContactSegDroite(*s2, D);
     if (c1 && c2) return c1->Contact(*c2, D);
@@ -176,10 +177,10 @@ std::string TFigure::TexteInfo() const
 
 TBoite64 TFigure::Boite() const
 {
-    if (const auto* s = dynamic_cast<const TSegDroite*>(Geometrie))
+    if (const TSegDroite* s = m_seg)
         return {std::min<int64_t>(s->A1.X, s->A2.X), std::min<int64_t>(s->A1.Y, s->A2.Y),
                 std::max<int64_t>(s->A1.X, s->A2.X), std::max<int64_t>(s->A1.Y, s->A2.Y)};
-    if (const auto* c = dynamic_cast<const TCercle*>(Geometrie)) {
+    if (const TCercle* c = m_cercle) {
         const int64_t r = std::abs(static_cast<int64_t>(c->Rayon));
         return {c->Centre.X - r, c->Centre.Y - r, c->Centre.X + r, c->Centre.Y + r};
     }
@@ -295,7 +296,8 @@ void TListFigure::NouvelleRecherche()
 bool TListFigure::AjouterContactsMarques(const TFigure& F, TListObjet& Trouves, bool Inonder)
 {
     m_candidats.clear();
-    m_grille.Chercher(F.Boite(), 0, m_candidats);
+    const bool indexee = F.m_indice >= 0 && F.m_indice < m_indexes && Items(F.m_indice) == &F;
+    m_grille.Chercher(indexee ? m_grille.Boite(F.m_indice) : F.Boite(), 0, m_candidats);
     const size_t geometriques = m_candidats.size();
     // The figures numbered with F touch it whatever their shape.
     if (Numerotee(F)) {

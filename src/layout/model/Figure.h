@@ -21,7 +21,9 @@
 #include "layout/model/PlanMasse.h"
 
 class TComposant;
+class TCercle;
 class TGeometrique;
+class TSegDroite;
 class TListCom;
 class TListPlanM;
 class TListSeg;
@@ -73,6 +75,9 @@ public:
 private:
     friend class TListFigure;
     TBoite64 Boite() const;
+    // The shape seen as what it is, found once: the searches ask millions of times.
+    const TSegDroite* m_seg = nullptr;
+    const TCercle* m_cercle = nullptr;
     int m_indice = -1;    // position in the list that indexed it
     uint32_t m_marque = 0; // the search that met it last
 };

@@ -19,6 +19,8 @@ public:
 
     // Side of the square board, 1/100 mm.
     int32_t Cote = 10000;
+    // Segments are 50 to 50 + LongueurMax long.
+    int32_t LongueurMax = 500;
 
     // NbSegments segments in tracks of 1 to 4, NbPastilles pads on components
     // of 1 to 4 pads, and with AvecPlan one solid copper plane.
@@ -35,7 +37,7 @@ public:
             for (int k = 0; k < n; ++k) {
                 TPoint q = p;
                 // Mostly horizontal and vertical, some at 45 degrees.
-                const int32_t l = 50 + Tirer(Cote / 20);
+                const int32_t l = 50 + Tirer(LongueurMax);
                 switch (Tirer(5)) {
                 case 0: q.X += l; break;
                 case 1: q.X -= l; break;
