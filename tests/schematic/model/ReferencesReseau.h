@@ -4,7 +4,7 @@
 // The written file is read back (Windows-1252, CRLF), its varying parts (the
 // temporary path, the date) replaced by fixed marks, and compared line by line
 // with the reference, kept in UTF-8. After a deliberate change of a format,
-// run the tests once with SUITE_APPROUVER=1 to rewrite the references, then
+// run the tests once with SUITE_APPROUVER_REFERENCES=1 to rewrite the references, then
 // review their diff before committing.
 #include <gtest/gtest.h>
 
@@ -27,12 +27,12 @@ inline void VerifierReference(const std::string& fichier, const std::string& ref
         texte += ligne + "\n";
     }
     const std::string chemin = Fixture(reference);
-    if (std::getenv("SUITE_APPROUVER")) {
+    if (std::getenv("SUITE_APPROUVER_REFERENCES")) {
         std::ofstream(chemin, std::ios::binary) << texte;
         return;
     }
     std::ifstream in(chemin, std::ios::binary);
-    ASSERT_TRUE(in) << "référence absente: " << chemin << " (SUITE_APPROUVER=1 la crée)";
+    ASSERT_TRUE(in) << "référence absente: " << chemin << " (SUITE_APPROUVER_REFERENCES=1 la crée)";
     std::stringstream attendu;
     attendu << in.rdbuf();
     EXPECT_EQ(texte, attendu.str()) << reference;
