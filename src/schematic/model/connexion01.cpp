@@ -74,7 +74,9 @@ void TListRech::Init(TListSym& Symboles, TListFBu& Fils, TListEntB& EntreBus, TL
         Add(r);
     }
 
-    if (ParamVRE.Action != Gen_CIR) {
+    bool sondes = false;
+    for (int i = 0; i < Symboles.Count() && !sondes; ++i) sondes = Symboles.Symbole(i)->Divers.Special == sSondeI;
+    if (sondes && ParamVRE.Action != Gen_CIR) {
         // The elements on both sides of a current probe share the probe's own name.
         std::vector<TFilBus*> elements;
         for (int i = 0; i < Fils.Count(); ++i) elements.push_back(Fils.Fil(i));
@@ -234,7 +236,7 @@ void TListRech::ChercherReseau(TRech* Germe, TListObjet& Reseau)
 void TListRech::LibererReseau(const TListObjet& Reseau)
 {
     for (int i = 0; i < Reseau.Count(); ++i) {
-        const int32_t p = Position(Reseau.Objet<TRech>(i));
+        const int32_t p = Position(static_cast<TRech*>(Reseau[i]));
         if (p < 0 || !m_vivant[static_cast<size_t>(p)]) continue;
         m_vivant[static_cast<size_t>(p)] = 0;
         --m_restants;
@@ -291,7 +293,7 @@ void TListRech::BrocheDuReseau(const TListObjet& Reseau, TListObjet& Broches, TL
     std::vector<std::pair<int32_t, int32_t>>& trouvees = m_trouvees;
     trouvees.clear();
     for (int i = 0; i < Reseau.Count(); ++i) {
-        const TFilBus& f = *Reseau.Objet<TRech>(i)->Fil;
+        const TFilBus& f = *static_cast<TRech*>(Reseau[i])->Fil;
         for (TPoint P : {f.A1, f.A2})
             for (const auto& e : m_broches.Chercher({f.Folio, P})) {
                 const TBrocheIndexee& b = m_brochesIndexees[static_cast<size_t>(e.Item)];
@@ -311,7 +313,7 @@ TRech* TListRech::BrocheRelieAuReseau(const TListObjet& Reseau, const TSymbole& 
 {
     if (!S.BrocheVisible(B)) return nullptr;
     for (int i = 0; i < Reseau.Count(); ++i) {
-        TRech* r = Reseau.Objet<TRech>(i);
+        TRech* r = static_cast<TRech*>(Reseau[i]);
         if (r->Fil->Folio == S.Folio && (MemePoint(r->Fil->A1, B.Pos) || MemePoint(r->Fil->A2, B.Pos))) return r;
     }
     return nullptr;
@@ -320,7 +322,7 @@ TRech* TListRech::BrocheRelieAuReseau(const TListObjet& Reseau, const TSymbole& 
 std::string TListRech::LabelDuReseau(const TListObjet& Reseau)
 {
     for (int i = 0; i < Reseau.Count(); ++i) {
-        const TRech* r = Reseau.Objet<TRech>(i);
+        const TRech* r = static_cast<TRech*>(Reseau[i]);
         if (!r->Label1.empty()) return r->Label1;
         if (!r->Label2.empty()) return r->Label2;
     }
@@ -331,7 +333,7 @@ int32_t TListRech::NbFilSupLongueur(const TListObjet& Reseau, double L)
 {
     int32_t n = 0;
     for (int i = 0; i < Reseau.Count(); ++i) {
-        const TRech* r = Reseau.Objet<TRech>(i);
+        const TRech* r = static_cast<TRech*>(Reseau[i]);
         if (!r->FilCree && r->Fil->Longueur() > L) ++n;
     }
     return n;
@@ -354,7 +356,7 @@ void TListRech::ChercherReseauFil(const TFilBus* Fil, TListObjet& Fils)
     ChercherReseau(r, reseau);
     std::unordered_set<const TObject*> deja(Fils.Elements().begin(), Fils.Elements().end());
     for (int i = 0; i < reseau.Count(); ++i) {
-        TFilBus* f = reseau.Objet<TRech>(i)->Fil;
+        TFilBus* f = static_cast<TRech*>(reseau[i])->Fil;
         if (deja.insert(f).second) Fils.Add(f);
     }
 }

@@ -61,7 +61,9 @@ public:
     TListSym* LSymbole = nullptr;
     TListJon* LJonction = nullptr;
 
-    TRech* Rech(int i) const { return Objet<TRech>(i); }
+    // The record at i, or null once taken out. The list only ever holds
+    // records, so no checked cast is paid on the search's hot paths.
+    TRech* Rech(int i) const { return static_cast<TRech*>(Items(i)); }
 
     // Builds the records of the run (wires and buses, current probes except
     // while a simulation netlist is written, power symbols, bus entries) and
