@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "foundation/Types.h"
@@ -36,8 +38,28 @@ struct TPointFolio {
     }
 };
 
+// A hash of the keys of TTableCles.
+inline uint64_t Melanger(uint64_t h)
+{
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    return h ^ (h >> 33);
+}
+inline uint64_t HacherCle(const TPointFolio& p)
+{
+    return Melanger((uint64_t(uint32_t(p.Folio)) << 40) ^ (uint64_t(uint32_t(p.P.X)) << 20) ^ uint32_t(p.P.Y)
+                    ^ (uint64_t(uint32_t(p.P.Y)) << 43));
+}
+inline uint64_t HacherCle(const std::string& s)
+{
+    return Melanger(std::hash<std::string>{}(s));
+}
+
 // Items filed under keys; the items of one key come back in the order they
-// were added.
+// were added. The entries are sorted once, after the additions, and a hash
+// of the distinct keys then finds a key's entries in one step.
 template <class Cle>
 class TTableCles {
 public:
@@ -55,6 +77,8 @@ public:
     void Vider()
     {
         m_entrees.clear();
+        m_cases.clear();
+        m_fin.clear();
         m_triee = true;
     }
     size_t Taille() const { return m_entrees.size(); }
@@ -68,16 +92,14 @@ public:
     std::span<const TEntree> Chercher(const Cle& c) const
     {
         Trier();
-        auto [debut, fin] = std::equal_range(m_entrees.begin(), m_entrees.end(), TEntree{c, 0}, Avant);
-        return {debut, fin};
-    }
-    // The entries of keys from a (included) to b (excluded).
-    std::span<const TEntree> Entre(const Cle& a, const Cle& b) const
-    {
-        Trier();
-        auto debut = std::lower_bound(m_entrees.begin(), m_entrees.end(), TEntree{a, 0}, Avant);
-        auto fin = std::lower_bound(debut, m_entrees.end(), TEntree{b, 0}, Avant);
-        return {debut, fin};
+        if (m_cases.empty()) return {};
+        const size_t masque = m_cases.size() - 1;
+        for (size_t k = HacherCle(c) & masque;; k = (k + 1) & masque) {
+            const int32_t d = m_cases[k];
+            if (d < 0) return {};
+            if (m_entrees[static_cast<size_t>(d)].C == c)
+                return {m_entrees.data() + d, m_entrees.data() + m_fin[static_cast<size_t>(d)]};
+        }
     }
 
 private:
@@ -86,10 +108,27 @@ private:
     {
         if (m_triee) return;
         std::stable_sort(m_entrees.begin(), m_entrees.end(), Avant);
+        size_t distinctes = 0;
+        for (size_t i = 0; i < m_entrees.size(); ++i) distinctes += i == 0 || !(m_entrees[i].C == m_entrees[i - 1].C);
+        size_t n = 16;
+        while (n < 2 * distinctes) n *= 2;
+        m_cases.assign(n, -1);
+        m_fin.assign(m_entrees.size(), 0);
+        for (size_t i = 0; i < m_entrees.size();) {
+            size_t f = i + 1;
+            while (f < m_entrees.size() && m_entrees[f].C == m_entrees[i].C) ++f;
+            m_fin[i] = static_cast<int32_t>(f);
+            size_t k = HacherCle(m_entrees[i].C) & (n - 1);
+            while (m_cases[k] >= 0) k = (k + 1) & (n - 1);
+            m_cases[k] = static_cast<int32_t>(i);
+            i = f;
+        }
         m_triee = true;
     }
 
     mutable std::vector<TEntree> m_entrees;
+    mutable std::vector<int32_t> m_cases; // open addressing: the first entry of each key, -1 when free
+    mutable std::vector<int32_t> m_fin;   // at the first entry of each key: the end of its entries
     mutable bool m_triee = true;
 };
 
