@@ -132,9 +132,22 @@ void BM_ReduireConnexion(benchmark::State& state)
     state.counters["apres"] = double(modele->LGui.Count());
 }
 
+// The router sorts its 2,000 guides by length before each run.
+void BM_TrierSelonLongueur(benchmark::State& state)
+{
+    auto t = Carte(1001, 2);
+    for (auto _ : state) {
+        state.PauseTiming();
+        t->LGui.Melanger(7);
+        state.ResumeTiming();
+        t->LGui.TrierSelonLongueur(true);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_EcrirePv5)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_LirePv5)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_ActualiserGuide)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReduireConnexion)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrierSelonLongueur)->Unit(benchmark::kMillisecond);

@@ -52,6 +52,7 @@ void TSecretPanel::MajSiActif()
 {
     if (m_active) {
         UpdateMemoryImage();
+        PaintText();
         update();
     }
 }
@@ -103,6 +104,7 @@ void TSecretPanel::SetActive(bool actif)
     if (actif) {
         FScrollCnt = 0;
         UpdateMemoryImage();
+        PaintText();
         FTimer->SetEnabled(true);
         for (QObject* o : children()) {
             auto* w = qobject_cast<QWidget*>(o);

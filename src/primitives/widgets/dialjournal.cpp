@@ -88,12 +88,15 @@ void RE_Inserer(QTextEdit* re, int index, const std::string& s, int32_t couleur,
 {
     QTextDocument* doc = re->document();
     index = std::clamp(index, 0, RE_NombreLignes(re));
-    QTextCursor c(doc->findBlockByNumber(index));
-    c.movePosition(QTextCursor::StartOfBlock);
+    // Split before the line: it moves down whole with its own format, and the
+    // emptied block takes the new line.
+    const QTextBlock bloc = doc->findBlockByNumber(index);
+    QTextCursor c(bloc);
+    c.insertBlock(bloc.blockFormat(), bloc.charFormat());
+    c.movePosition(QTextCursor::PreviousBlock);
     const QTextCharFormat f = FormatLigne(couleur, style);
-    c.setCharFormat(f);
+    c.setBlockCharFormat(f);
     c.insertText(QString::fromStdString(s), f);
-    c.insertBlock(QTextBlockFormat(), f);
 }
 
 void RE_Texte(QTextEdit* re, const std::string& s, int32_t couleur, uint8_t style)
@@ -170,6 +173,7 @@ TJournal::TJournal(QWidget* parent) : QWidget(parent, Qt::Window)
     };
 
     resize(367, 324);
+    Disposer();
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         move(ecran->geometry().width() - width() - 10, 10);
 }
@@ -307,6 +311,11 @@ void TJournal::keyPressEvent(QKeyEvent* e)
 void TJournal::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
+    Disposer();
+}
+
+void TJournal::Disposer()
+{
     const int l = width() - 2 * RE->x();
     const int h = height() - Panel1->height() - 24;
     RE->resize(std::max(l, 0), std::max(h, 0));

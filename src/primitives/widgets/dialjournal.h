@@ -92,5 +92,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void Disposer();
+
     std::string m_fichierJournal;
 };

@@ -117,9 +117,20 @@ void LireDlgControle(QWidget* form, const std::string& fichierIni)
         const std::string cle = Nom(w);
         const bool existe = !cle.empty() && ini.ValueExists(section, cle);
         if (auto* cb = qobject_cast<QCheckBox*>(w)) {
-            if (existe) cb->setChecked(ini.ReadBool(section, cle, false));
+            // A change of state runs the box's click handler, as a click would,
+            // so that the dialog's dependent controls follow.
+            const bool v = existe && ini.ReadBool(section, cle, false);
+            if (existe && v != cb->isChecked()) {
+                cb->setChecked(v);
+                Q_EMIT cb->clicked(v);
+            }
         } else if (auto* rb = qobject_cast<QRadioButton*>(w)) {
-            if (existe) rb->setChecked(ini.ReadBool(section, cle, false));
+            const bool v = existe && ini.ReadBool(section, cle, false);
+            if (existe && v != rb->isChecked()) {
+                rb->setChecked(v);
+                if (v)
+                    Q_EMIT rb->clicked(true);
+            }
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
             if (existe) combo->setCurrentIndex(ini.ReadInteger(section, cle, 0));
         } else if (auto* liste = qobject_cast<QListView*>(w)) {

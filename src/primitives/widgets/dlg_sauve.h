@@ -15,8 +15,9 @@ class QWidget;
 // closes all the same: losing remembered entries is no reason to fail).
 bool EcrireDlgControle(QWidget* form, const std::string& fichierIni);
 // Restores the controls that have a key in the form's section, through their
-// own setters (a number entry ignores a value outside its bounds); nothing
-// happens without the file or the section.
+// own setters (a number entry ignores a value outside its bounds); a check box
+// whose state changes, or a radio button that becomes checked, reports a
+// click as the user's would. Nothing happens without the file or the section.
 void LireDlgControle(QWidget* form, const std::string& fichierIni);
 // The file exists and holds a section named after the form.
 bool ExisteDlgControle(QWidget* form, const std::string& fichierIni);

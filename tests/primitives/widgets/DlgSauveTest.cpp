@@ -133,6 +133,35 @@ TEST(DlgSauve, LesValeursSurviventALaFermetureEtALaReouverture)
     EXPECT_EQ(ini.ReadString("DlgEssai", "SNR", ""), "2.75");
 }
 
+TEST(DlgSauve, LaRestaurationLanceLesClicsDesCases)
+{
+    Environnement e;
+    essai::EcrireTout(e.fichier, "[Dlg101]\r\nCB1=1\r\nCB2=1\r\nRB2=1\r\n");
+    QDialog d;
+    d.setObjectName("Dlg101");
+    auto* cb1 = new QCheckBox(&d);
+    cb1->setObjectName("CB1");
+    auto* cb2 = new QCheckBox(&d);
+    cb2->setObjectName("CB2");
+    cb2->setChecked(true);
+    cb1->setEnabled(false);
+    auto* rb1 = new QRadioButton(&d);
+    rb1->setObjectName("RB1");
+    rb1->setChecked(true);
+    auto* rb2 = new QRadioButton(&d);
+    rb2->setObjectName("RB2");
+    std::vector<std::string> clics;
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{cb1, cb2, rb1, rb2})
+        QObject::connect(b, &QAbstractButton::clicked, [&clics, b] { clics.push_back(b->objectName().toStdString()); });
+    LireDlgControle(&d, e.fichier);
+    // Only the changes click, a disabled box too; the radio button unchecked
+    // by its neighbour does not.
+    EXPECT_EQ(clics, (std::vector<std::string>{"CB1", "RB2"}));
+    EXPECT_TRUE(cb1->isChecked());
+    EXPECT_TRUE(rb2->isChecked());
+    EXPECT_FALSE(rb1->isChecked());
+}
+
 TEST(DlgSauve, SansFichierNiSectionLeDialogueResteCommeCree)
 {
     Environnement e;

@@ -1,0 +1,370 @@
+#include "schematic/model/Broche.h"
+
+#include <limits>
+
+#include "foundation/Geometrie.h"
+#include "foundation/SectionTexte.h"
+#include "platform/Conversions.h"
+#include "primitives/Champs.h"
+#include "schematic/model/EcritureLigne.h"
+
+using platform::AjouterVerifie;
+using platform::IntToStr;
+using platform::SoustraireVerifie;
+
+std::string TexteTypeF(uint8_t t)
+{
+    switch (t) {
+    case entree: return "entrée";
+    case sortie: return "sortie";
+    case neutre: return "neutre";
+    default: return {};
+    }
+}
+
+std::string TexteTypeE(uint8_t t)
+{
+    switch (t) {
+    case eNone: return "aucun";
+    case analogique: return "ana.";
+    case digital: return "dig.";
+    case digitalCO: return "dig.CO";
+    case sondeD: return "sonde.D";
+    default: return {};
+    }
+}
+
+std::string TexteTypeT(uint8_t t)
+{
+    switch (t) {
+    case cmos: return "CMOS";
+    case ttl: return "TTL";
+    default: return "aucun";
+    }
+}
+
+TBroche::TBroche(std::string_view ligne)
+{
+    SeparerData(ligne);
+    Num = ChampTexte(0);
+    Pos = ChampPoint(1);
+    PosNom = ChampPoint(3);
+    PosNum = ChampPoint(5);
+    PoliceNom = ChampPolice(7);
+    PoliceNum = ChampPolice(12);
+    Genre = ChampOctet(17);
+    Sens = ChampOctet(18);
+    Nom = ChampTexte(19);
+    Long = ChampEntier(20);
+    TypeF = ChampOctet(21);
+    TypeE = ChampOctet(22);
+    TypeT = ChampOctet(23);
+}
+
+std::string TBroche::EcrireFichier() const
+{
+    std::string s;
+    s.reserve(160);
+    s += EcrireTexte(Num);
+    s += EcrirePoint(Pos);
+    s += EcrirePoint(PosNom);
+    s += EcrirePoint(PosNum);
+    s += EcrirePolice(PoliceNom);
+    s += EcrirePolice(PoliceNum);
+    s += EcrireEntier(Genre);
+    s += EcrireEntier(Sens);
+    s += EcrireTexte(Nom);
+    s += EcrireEntier(Long);
+    s += EcrireEntier(TypeF);
+    s += EcrireEntier(TypeE);
+    s += EcrireEntier(TypeT);
+    s += EcrireEntier(Fo);
+    s += EcrireEntier(0);
+    return s;
+}
+
+void TBroche::Assign(const TAncetre& Source)
+{
+    const auto& s = SourceDeClasse<TBroche>(Source);
+    Num = s.Num;
+    Pos = s.Pos;
+    PosNom = s.PosNom;
+    PosNum = s.PosNum;
+    PoliceNom = s.PoliceNom;
+    PoliceNum = s.PoliceNum;
+    Genre = s.Genre;
+    Sens = s.Sens;
+    Nom = s.Nom;
+    Long = s.Long;
+    TypeF = s.TypeF;
+    TypeE = s.TypeE;
+    TypeT = s.TypeT;
+}
+
+TAncetre* TBroche::Dupliquer() const
+{
+    auto* b = new TBroche;
+    b->Assign(*this);
+    return b;
+}
+
+void TBroche::Agrandir(bool doubler)
+{
+    // Computed apart so that an overflow leaves the pin as it was.
+    TPoint p = Pos, n = PosNom, m = PosNum;
+    int32_t l = Long, hn = PoliceNom.Haut, hm = PoliceNum.Haut;
+    DivPoint(p, doubler);
+    DivPoint(n, doubler);
+    DivPoint(m, doubler);
+    DivInteger(l, doubler);
+    DivInteger(hn, doubler);
+    DivInteger(hm, doubler);
+    Pos = p;
+    PosNom = n;
+    PosNum = m;
+    Long = l;
+    PoliceNom.Haut = hn;
+    PoliceNum.Haut = hm;
+}
+
+void TBroche::Deplacer(TPoint Delta)
+{
+    TPoint p = Pos, n = PosNom, m = PosNum;
+    DeplacerPoint(p, Delta);
+    DeplacerPoint(n, Delta);
+    DeplacerPoint(m, Delta);
+    Pos = p;
+    PosNom = n;
+    PosNum = m;
+}
+
+void TBroche::Miroir(TPoint Centre, bool surX)
+{
+    TPoint p = Pos, n = PosNom, m = PosNum;
+    MiroirPoint(p, Centre, surX);
+    MiroirPoint(n, Centre, surX);
+    MiroirPoint(m, Centre, surX);
+    Pos = p;
+    PosNom = n;
+    PosNum = m;
+    if (surX) {
+        if (Sens == droite) Sens = gauche;
+        else if (Sens == gauche) Sens = droite;
+    } else {
+        if (Sens == haut) Sens = bas;
+        else if (Sens == bas) Sens = haut;
+    }
+}
+
+void TBroche::Tourner(TPoint Centre, int32_t Angle)
+{
+    TPoint p = Pos, n = PosNom, m = PosNum;
+    TournerPoint(n, Centre, Angle);
+    TournerPoint(m, Centre, Angle);
+    TournerPoint(p, Centre, Angle);
+    Pos = p;
+    PosNom = n;
+    PosNum = m;
+    TournerSurPlace();
+}
+
+TPoint TBroche::BoutCorps() const
+{
+    switch (Sens) {
+    case haut: return {Pos.X, AjouterVerifie(Pos.Y, Long)};
+    case bas: return {Pos.X, SoustraireVerifie(Pos.Y, Long)};
+    case droite: return {SoustraireVerifie(Pos.X, Long), Pos.Y};
+    case gauche: return {AjouterVerifie(Pos.X, Long), Pos.Y};
+    default: return Pos;
+    }
+}
+
+void TBroche::Decaler(int32_t d)
+{
+    switch (Sens) {
+    case haut: Pos.Y = AjouterVerifie(Pos.Y, d); break;
+    case bas: Pos.Y = SoustraireVerifie(Pos.Y, d); break;
+    case droite: Pos.X = SoustraireVerifie(Pos.X, d); break;
+    case gauche: Pos.X = AjouterVerifie(Pos.X, d); break;
+    default: break;
+    }
+}
+
+void TBroche::ChangerLongueur(int32_t L)
+{
+    Decaler(SoustraireVerifie(Long, L));
+    Long = L;
+}
+
+void TBroche::ReplacerNom()
+{
+    const int32_t h = PoliceNom.Haut;
+    const int32_t X = Pos.X, Y = Pos.Y, L = Long;
+    const bool vertical = PoliceNom.Angle == 90;
+    auto a = [](int64_t v) { return platform::VersInt32(v); };
+    switch (Sens) {
+    case haut:
+        PosNom = vertical ? TPoint{a(int64_t(X) - h / 2), a(int64_t(Y) + L + 100)} : TPoint{X, a(int64_t(Y) + L)};
+        break;
+    case bas:
+        PosNom = vertical ? TPoint{a(int64_t(X) - h / 2), a(int64_t(Y) - L - 100)}
+                          : TPoint{X, a(int64_t(Y) - L - h)};
+        break;
+    case droite:
+        PosNom = vertical ? TPoint{a(int64_t(X) - L - h), Y} : TPoint{a(int64_t(X) - L - 100), a(int64_t(Y) - h / 2)};
+        break;
+    case gauche:
+        PosNom = vertical ? TPoint{a(int64_t(X) + L), Y} : TPoint{a(int64_t(X) + L + 100), a(int64_t(Y) - h / 2)};
+        break;
+    default: break;
+    }
+}
+
+int32_t TBroche::NumI() const
+{
+    int32_t n;
+    return platform::TryStrToInt(Num, n) ? n : -1;
+}
+
+bool TBroche::NumValide() const
+{
+    int32_t n;
+    return platform::TryStrToInt(Num, n);
+}
+
+bool TBroche::PointSur(TPoint P, int32_t largeur, bool avecTrait) const
+{
+    const int32_t demi = largeur / 2;
+    if (DistanceEntrePoint(P, Pos) < demi) return true;
+    if (!avecTrait) return false;
+    double tol = demi;
+    TPositionSD code;
+    return DistanceSegPoint(Pos, BoutCorps(), P, tol, code);
+}
+
+bool TBroche::EstDuType(uint8_t classe) const
+{
+    switch (classe) {
+    case tb_SDCO: return IsSortieDCO();
+    case tb_SD: return IsSortieD();
+    case tb_ED: return IsEntreeD();
+    case tb_A: return IsAnalogique();
+    case tb_SDCO_cmos: return IsSortieDCO_cmos();
+    case tb_SD_cmos: return IsSortieD_cmos();
+    case tb_ED_cmos: return IsEntreeD_cmos();
+    case tb_SDCO_ttl: return IsSortieDCO_ttl();
+    case tb_SD_ttl: return IsSortieD_ttl();
+    case tb_ED_ttl: return IsEntreeD_ttl();
+    case tb_sondeD: return IsSondeD();
+    default: return false;
+    }
+}
+
+std::string TBroche::TexteInfo(bool avecPositions) const
+{
+    std::string s = "Num=" + Num + ", " + "Nom=" + Nom + ", " + "Long=" + IntToStr(Long) + ", " + "Genre="
+                    + TexteGenreBroche(Genre) + ", " + "Orient=" + TexteSens(Sens) + ", " + "TypeF=" + TexteTypeF(TypeF)
+                    + ", " + "TypeE=" + TexteTypeE(TypeE) + ", " + "TypeT=" + TexteTypeT(TypeT);
+    if (avecPositions)
+        s += ", " + std::string("Pos=") + TextePoint(Pos) + ", " + "PosNom=" + TextePoint(PosNom) + ", " + "PosNum="
+             + TextePoint(PosNum);
+    return s;
+}
+
+bool FaceAFace(const TBroche& a, const TBroche& b)
+{
+    if (((a.Sens == haut && b.Sens == bas) || (a.Sens == bas && b.Sens == haut)) && a.Pos.X == b.Pos.X) return true;
+    if (((a.Sens == gauche && b.Sens == droite) || (a.Sens == droite && b.Sens == gauche)) && a.Pos.Y == b.Pos.Y)
+        return true;
+    return false;
+}
+
+// ---------------------------------------------------------------- TListBro
+
+void TListBro::ClasserDeGaucheADroite()
+{
+    Sort([](TObject* a, TObject* b) {
+        const int32_t xa = static_cast<TBroche*>(a)->Pos.X, xb = static_cast<TBroche*>(b)->Pos.X;
+        return xa < xb ? -1 : xa > xb ? 1 : 0;
+    });
+}
+
+void TListBro::ClasserDeBasEnHaut()
+{
+    Sort([](TObject* a, TObject* b) {
+        const int32_t ya = static_cast<TBroche*>(a)->Pos.Y, yb = static_cast<TBroche*>(b)->Pos.Y;
+        return ya < yb ? -1 : ya > yb ? 1 : 0;
+    });
+}
+
+TBroche* TListBro::LaPlusAGauche() const
+{
+    TBroche* r = nullptr;
+    int32_t m = std::numeric_limits<int32_t>::max();
+    for (int i = 0; i < Count(); ++i)
+        if (TBroche* b = Broche(i); b && b->Pos.X < m) {
+            m = b->Pos.X;
+            r = b;
+        }
+    return r;
+}
+
+TBroche* TListBro::LaPlusBasse() const
+{
+    TBroche* r = nullptr;
+    int32_t m = std::numeric_limits<int32_t>::max();
+    for (int i = 0; i < Count(); ++i)
+        if (TBroche* b = Broche(i); b && b->Pos.Y < m) {
+            m = b->Pos.Y;
+            r = b;
+        }
+    return r;
+}
+
+void TListBro::AffecterNoeud(const std::string& nom)
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TBroche* b = Broche(i)) b->Noeud = nom;
+}
+
+void TListBro::ModifierNoeud(uint8_t classe, const std::string& nom)
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TBroche* b = Broche(i); b && b->EstDuType(classe)) b->Noeud = nom;
+}
+
+std::array<int32_t, NombreTypeBrocheN> TListBro::CompterSortie() const
+{
+    std::array<int32_t, NombreTypeBrocheN> n{};
+    for (int i = 0; i < Count(); ++i)
+        if (TBroche* b = Broche(i))
+            for (int c = 0; c < NombreTypeBrocheN; ++c)
+                if (b->EstDuType(static_cast<uint8_t>(c))) ++n[static_cast<size_t>(c)];
+    return n;
+}
+
+namespace {
+
+template <class F>
+int32_t Compter(const TListBro& l, F f)
+{
+    int32_t n = 0;
+    for (int i = 0; i < l.Count(); ++i)
+        if (TBroche* b = l.Broche(i); b && f(*b)) ++n;
+    return n;
+}
+
+} // namespace
+
+bool TListBro::HasBrocheLongueurNulle() const
+{
+    return Compter(*this, [](const TBroche& b) { return b.Long == 0; }) > 0;
+}
+int32_t TListBro::NbSortie() const { return Compter(*this, [](const TBroche& b) { return b.IsSortie(); }); }
+int32_t TListBro::NbSortieD() const { return Compter(*this, [](const TBroche& b) { return b.IsSortieD(); }); }
+int32_t TListBro::NbESSansTechnologie() const
+{
+    return Compter(*this, [](const TBroche& b) { return b.IsESSansTechnologie(); });
+}
+int32_t TListBro::NbSansTypeE() const { return Compter(*this, [](const TBroche& b) { return b.IsSansTypeE(); }); }
+int32_t TListBro::NbAnalogique() const { return Compter(*this, [](const TBroche& b) { return b.IsAnalogique(); }); }

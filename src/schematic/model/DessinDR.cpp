@@ -1,0 +1,257 @@
+#include "schematic/model/DessinDR.h"
+
+#include <vector>
+
+#include "foundation/Geometrie.h"
+#include "foundation/SectionTexte.h"
+#include "platform/Conversions.h"
+#include "primitives/Champs.h"
+#include "schematic/model/EcritureLigne.h"
+
+// ---------------------------------------------------------------- TCustomDessin
+
+void TCustomDessin::Assign(const TAncetre& Source)
+{
+    const auto& s = SourceDeClasse<TCustomDessin>(Source);
+    TAvecFolio::Assign(s);
+    A1 = s.A1;
+    A2 = s.A2;
+    Style = s.Style;
+}
+
+void TCustomDessin::Agrandir(bool doubler)
+{
+    TPoint a = A1, b = A2;
+    DivPoint(a, doubler);
+    DivPoint(b, doubler);
+    A1 = a;
+    A2 = b;
+}
+
+bool TCustomDessin::DansRectangle(TPoint P1, TPoint P2) const
+{
+    return PointDansRectangleHV(A1, P1, P2) && PointDansRectangleHV(A2, P1, P2);
+}
+
+void TCustomDessin::Deplacer(TPoint Delta)
+{
+    TPoint a = A1, b = A2;
+    DeplacerPoint(a, Delta);
+    DeplacerPoint(b, Delta);
+    A1 = a;
+    A2 = b;
+}
+
+void TCustomDessin::Tourner(TPoint Centre, int32_t Angle)
+{
+    TPoint a = A1, b = A2;
+    TournerPoint(a, Centre, Angle);
+    TournerPoint(b, Centre, Angle);
+    A1 = a;
+    A2 = b;
+}
+
+void TCustomDessin::Normaliser()
+{
+    const TPoint a{std::min(A1.X, A2.X), std::min(A1.Y, A2.Y)};
+    const TPoint b{std::max(A1.X, A2.X), std::max(A1.Y, A2.Y)};
+    A1 = a;
+    A2 = b;
+}
+
+// ---------------------------------------------------------------- TDessinDsT
+
+TDessinDsT::TDessinDsT(std::string_view ligne)
+{
+    SeparerData(ligne);
+    A1 = ChampPoint(0);
+    A2 = ChampPoint(2);
+    Tipe = ChampOctet(4);
+    Folio = ChampEntier(5);
+    Style = ChampTraitStyle(6);
+}
+
+void TDessinDsT::Assign(const TAncetre& Source)
+{
+    const auto& s = SourceDeClasse<TDessinDsT>(Source);
+    TCustomDessin::Assign(s);
+    Tipe = s.Tipe;
+}
+
+TAncetre* TDessinDsT::Dupliquer() const
+{
+    auto* d = new TDessinDsT(0);
+    d->Assign(*this);
+    return d;
+}
+
+void TDessinDsT::Ordonner()
+{
+    if (Tipe == rect || Tipe == rectA) Normaliser();
+}
+
+std::string TDessinDsT::EcrireFichier() const
+{
+    return EcrirePoint(A1) + EcrirePoint(A2) + EcrireEntier(Tipe) + EcrireEntier(Folio) + EcrireTraitStyle(Style)
+           + EcrireEntier(0);
+}
+
+std::string TDessinDsT::TexteInfo() const
+{
+    const char* nature = Tipe == rect ? "rectangle" : Tipe == rectA ? "rectangle arrondi" : Tipe == lign ? "ligne" : "";
+    return TexteFolio(Folio, 1) + ", " + nature + ", " + TextePoint(A1) + TextePoint(A2) + ", " + TexteTraitStyle(Style);
+}
+
+// ---------------------------------------------------------------- TDessinDaT
+
+TDessinDaT::TDessinDaT(std::string_view ligne)
+{
+    SeparerData(ligne);
+    A1 = ChampPoint(0);
+    A2 = ChampPoint(2);
+    Tipe = ChampOctet(4);
+    PosT = ChampPoint(5);
+    Folio = ChampEntier(7);
+    Style = ChampTraitStyle(8);
+    Text = ChampTexte(14);
+    Police = ChampPolice(15);
+}
+
+void TDessinDaT::Assign(const TAncetre& Source)
+{
+    const auto& s = SourceDeClasse<TDessinDaT>(Source);
+    TCustomDessin::Assign(s);
+    Tipe = s.Tipe;
+    PosT = s.PosT;
+    Text = s.Text;
+    Police = s.Police;
+}
+
+TAncetre* TDessinDaT::Dupliquer() const
+{
+    auto* d = new TDessinDaT(0);
+    d->Assign(*this);
+    return d;
+}
+
+void TDessinDaT::Agrandir(bool doubler)
+{
+    TPoint t = PosT;
+    int32_t h = Police.Haut;
+    DivPoint(t, doubler);
+    DivInteger(h, doubler);
+    TCustomDessin::Agrandir(doubler);
+    PosT = t;
+    Police.Haut = h;
+}
+
+void TDessinDaT::Deplacer(TPoint Delta)
+{
+    TPoint t = PosT;
+    DeplacerPoint(t, Delta);
+    TCustomDessin::Deplacer(Delta);
+    PosT = t;
+}
+
+void TDessinDaT::Tourner(TPoint Centre, int32_t Angle)
+{
+    TPoint t = PosT;
+    TournerPoint(t, Centre, Angle);
+    TCustomDessin::Tourner(Centre, Angle);
+    PosT = t;
+}
+
+void TDessinDaT::Ordonner()
+{
+    if (Tipe == fct) Normaliser();
+}
+
+std::string TDessinDaT::TexteNature() const
+{
+    switch (Tipe) {
+    case fct: return "fonction";
+    case flV: return "tension";
+    case flI: return "intensité";
+    default: return {};
+    }
+}
+
+std::string TDessinDaT::EcrireFichier() const
+{
+    return EcrirePoint(A1) + EcrirePoint(A2) + EcrireEntier(Tipe) + EcrirePoint(PosT) + EcrireEntier(Folio)
+           + EcrireTraitStyle(Style) + EcrireTexte(Text) + EcrirePolice(Police) + EcrireEntier(0);
+}
+
+std::string TDessinDaT::TexteInfo() const
+{
+    return TexteFolio(Folio, 1) + ", " + TexteNature() + ", " + Text + ", " + "Pos=" + TextePoint(A1) + TextePoint(A2)
+           + ", " + "PosT=" + TextePoint(PosT) + ", " + TexteTraitStyle(Style) + ", " + TextePolice(Police);
+}
+
+// ---------------------------------------------------------------- TLogoDR
+
+TLogoDR::TLogoDR(std::string_view ligne)
+{
+    SeparerData(ligne);
+    // The picture's loader may split lines of its own: the sheet is taken first.
+    Folio = ChampEntier(7);
+    LireChamps();
+}
+
+void TLogoDR::Assign(const TAncetre& Source)
+{
+    const auto& s = SourceDeClasse<TLogoDR>(Source);
+    TCustomLogo::Assign(s);
+    Folio = s.Folio;
+}
+
+TAncetre* TLogoDR::Dupliquer() const
+{
+    auto* l = new TLogoDR(0);
+    l->Assign(*this);
+    return l;
+}
+
+std::string TLogoDR::EcrireFichier() const
+{
+    return TCustomLogo::EcrireFichier() + EcrireEntier(Folio) + EcrireEntier(0);
+}
+
+std::string TLogoDR::TexteInfo() const
+{
+    return TCustomLogo::TexteInfo() + ", " + TexteFolio(Folio, 1);
+}
+
+// ---------------------------------------------------------------- TListLogoDR
+
+void TListLogoDR::GarderSelonFolio(TListObjet& Liste, const TSetFolio& Set) const
+{
+    Liste.Clear();
+    for (int i = 0; i < Count(); ++i)
+        if (Set.Contient(LogoDR(i)->Folio)) Liste.Add(LogoDR(i));
+}
+
+void TListLogoDR::EffacerFolio(int32_t folio)
+{
+    for (int i = Count() - 1; i >= 0; --i)
+        if (LogoDR(i)->Folio == folio) FreeDelete(i);
+}
+
+void TListLogoDR::ChangerDeFolio(int32_t ancien, int32_t nouveau)
+{
+    for (int i = 0; i < Count(); ++i)
+        if (LogoDR(i)->Folio == ancien) LogoDR(i)->Folio = nouveau;
+}
+
+void TListLogoDR::ChangerTousDeFolio(int32_t folio)
+{
+    for (int i = 0; i < Count(); ++i) LogoDR(i)->Folio = folio;
+}
+
+int32_t TListLogoDR::NombreObjet(int32_t folio) const
+{
+    int32_t n = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (LogoDR(i)->Folio == folio) ++n;
+    return n;
+}

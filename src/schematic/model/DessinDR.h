@@ -1,0 +1,108 @@
+#pragma once
+// Graphic objects of a sheet that carry no connectivity: plain drawings
+// (rectangles, rounded rectangles, lines), drawings with a label (function
+// blocks, voltage and current arrows) and pictures.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "foundation/Texte.h"
+#include "primitives/CustomLogo.h"
+#include "schematic/model/AvecFolio.h"
+
+class TCustomDessin : public TAvecFolio {
+public:
+    explicit TCustomDessin(int32_t folio = 0) : TAvecFolio(folio) {}
+    TCustomDessin(int32_t folio, TPoint a1, TPoint a2, const TTraitStyle& style)
+        : TAvecFolio(folio), A1(a1), A2(a2), Style(style) {}
+
+    TPoint A1;
+    TPoint A2;
+    TTraitStyle Style;
+
+    void Assign(const TAncetre& Source) override;
+    void Agrandir(bool doubler) override;
+    // Both corners in the rectangle.
+    bool DansRectangle(TPoint P1, TPoint P2) const override;
+    void Deplacer(TPoint Delta) override;
+    void Miroir(TPoint, bool) override {}
+    void Tourner(TPoint Centre, int32_t Angle) override;
+
+    void Permutter() { std::swap(A1, A2); }
+
+protected:
+    // A1 top-left, A2 bottom-right.
+    void Normaliser();
+};
+
+enum TDessinSansTexte : uint8_t { rect = 0, rectA = 1, lign = 2 };
+
+class TDessinDsT : public TCustomDessin {
+public:
+    explicit TDessinDsT(int32_t folio = 0) : TCustomDessin(folio) {}
+    TDessinDsT(int32_t folio, uint8_t tipe, TPoint a1, TPoint a2, const TTraitStyle& style)
+        : TCustomDessin(folio, a1, a2, style), Tipe(tipe) {}
+    // x1·y1·x2·y2·kind·sheet·pen·
+    explicit TDessinDsT(std::string_view ligne);
+
+    uint8_t Tipe = rect;
+
+    void Assign(const TAncetre& Source) override;
+    TAncetre* Dupliquer() const override;
+    // Rectangles get A1 top-left and A2 bottom-right; a line keeps its ends.
+    void Ordonner();
+    std::string EcrireFichier() const;
+    std::string TexteInfo() const;
+};
+
+enum TDessinAvecTexte : uint8_t { fct = 0, flV = 1, flI = 2 };
+
+class TDessinDaT : public TCustomDessin {
+public:
+    explicit TDessinDaT(int32_t folio = 0) : TCustomDessin(folio) {}
+    explicit TDessinDaT(std::string_view ligne);
+
+    uint8_t Tipe = fct;
+    TPoint PosT;
+    std::string Text;
+    TPolice Police;
+
+    void Assign(const TAncetre& Source) override;
+    TAncetre* Dupliquer() const override;
+    void Agrandir(bool doubler) override;
+    void Deplacer(TPoint Delta) override;
+    void Tourner(TPoint Centre, int32_t Angle) override;
+    // Function blocks only; arrows keep their direction.
+    void Ordonner();
+    // "fonction", "tension", "intensité".
+    std::string TexteNature() const;
+    std::string EcrireFichier() const;
+    std::string TexteInfo() const;
+};
+
+// A picture on a sheet.
+class TLogoDR : public TCustomLogo {
+public:
+    explicit TLogoDR(int32_t folio = 0) : Folio(folio) {}
+    // The picture's seven fields (the file is loaded), then the sheet.
+    explicit TLogoDR(std::string_view ligne);
+
+    int32_t Folio = 0;
+
+    void Assign(const TAncetre& Source) override;
+    TAncetre* Dupliquer() const override;
+    std::string EcrireFichier() const override;
+    std::string TexteInfo() const override;
+};
+
+// Pictures of a document or of a title block, with the per-sheet operations
+// on their own sheet field.
+class TListLogoDR : public TListCustomLogo {
+public:
+    TLogoDR* LogoDR(int i) const { return Objet<TLogoDR>(i); }
+    void GarderSelonFolio(TListObjet& Liste, const TSetFolio& Set) const;
+    void EffacerFolio(int32_t folio);
+    void ChangerDeFolio(int32_t ancien, int32_t nouveau);
+    void ChangerTousDeFolio(int32_t folio);
+    int32_t NombreObjet(int32_t folio) const;
+};

@@ -1,0 +1,173 @@
+#include "schematic/model/ElementsSymbole.h"
+
+#include "foundation/SectionTexte.h"
+#include "primitives/Champs.h"
+#include "schematic/model/EcritureLigne.h"
+
+// ---------------------------------------------------------------- TPorte
+
+TPorte::TPorte(std::string_view ligne)
+{
+    SeparerData(ligne);
+    for (int i = 0; i < NombreSlotPorte; ++i) Table[static_cast<size_t>(i)] = ChampEntier(i);
+}
+
+void TPorte::Assign(const TAncetre& Source)
+{
+    Table = SourceDeClasse<TPorte>(Source).Table;
+}
+
+TAncetre* TPorte::Dupliquer() const
+{
+    auto* p = new TPorte;
+    p->Assign(*this);
+    return p;
+}
+
+std::string TPorte::EcrireFichier() const
+{
+    std::string s;
+    for (int32_t n : Table) s += EcrireEntier(n);
+    return s + EcrireEntier(0);
+}
+
+// ---------------------------------------------------------------- THestrun
+
+THestrun::THestrun(std::string_view ligne)
+{
+    SeparerData(ligne);
+    Chaine = ChampTexte(0);
+    Nom = ChampTexte(1);
+    Valeur = ChampTexte(2);
+}
+
+void THestrun::Assign(const TAncetre& Source)
+{
+    const auto& s = SourceDeClasse<THestrun>(Source);
+    Chaine = s.Chaine;
+    Nom = s.Nom;
+    Valeur = s.Valeur;
+}
+
+TAncetre* THestrun::Dupliquer() const
+{
+    auto* h = new THestrun;
+    h->Assign(*this);
+    return h;
+}
+
+std::string THestrun::EcrireFichier() const
+{
+    return EcrireTexte(Chaine) + EcrireTexte(Nom) + EcrireTexte(Valeur) + EcrireEntier(0);
+}
+
+std::string THestrun::TexteInfo() const
+{
+    return Chaine + ", " + Nom + ", " + Valeur;
+}
+
+// ---------------------------------------------------------------- TContact
+
+TContact* TContact::DepuisChamps(int premier)
+{
+    auto* c = new TContact;
+    try {
+        c->TypNoNc = ChampOctet(premier);
+        c->Borne = ChampTexte(premier + 1);
+        c->TypCta = ChampEntier(premier + 2);
+        c->Position = ChampTexte(premier + 3);
+    } catch (...) {
+        delete c;
+        throw;
+    }
+    return c;
+}
+
+TContact::TContact(std::string_view ligne)
+{
+    SeparerData(ligne);
+    TypNoNc = ChampOctet(0);
+    Borne = ChampTexte(1);
+    TypCta = ChampEntier(2);
+    Position = ChampTexte(3);
+}
+
+void TContact::Assign(const TAncetre& Source)
+{
+    const auto& s = SourceDeClasse<TContact>(Source);
+    TypNoNc = s.TypNoNc;
+    Borne = s.Borne;
+    TypCta = s.TypCta;
+    Position = s.Position;
+}
+
+TAncetre* TContact::Dupliquer() const
+{
+    auto* c = new TContact;
+    c->Assign(*this);
+    return c;
+}
+
+std::string TContact::EcrireFichier() const
+{
+    return EcrireEntier(TypNoNc) + EcrireTexte(Borne) + EcrireEntier(TypCta) + EcrireTexte(Position) + EcrireEntier(0);
+}
+
+// ---------------------------------------------------------------- TRefCroise
+
+TRefCroise::TRefCroise(std::string_view ligne)
+{
+    SeparerData(ligne);
+    Fichier.Path = ChampTexte(0);
+    Fichier.Name = ChampTexte(1);
+    Libre = ChampBooleen(2);
+    Esclave.ID = ChampEntier(3);
+    Esclave.Folio = ChampEntier(4);
+    Esclave.Position = ChampTexte(5);
+    Esclave.TypNoNc = ChampOctet(6);
+    Esclave.TypCta = ChampEntier(7);
+    Contacts.Plusieur = ChampBooleen(8);
+    const int n = NombreChamps() > 10 ? (NombreChamps() - 10) / 5 : 0;
+    try {
+        for (int k = 0; k < n; ++k) Contacts.LCt.Add(TContact::DepuisChamps(10 + 5 * k));
+    } catch (...) {
+        Contacts.LCt.FreeObjetPointe();
+        throw;
+    }
+}
+
+TRefCroise::~TRefCroise()
+{
+    Contacts.LCt.FreeObjetPointe();
+}
+
+void TRefCroise::Assign(const TAncetre& Source)
+{
+    const auto& s = SourceDeClasse<TRefCroise>(Source);
+    Fichier = s.Fichier;
+    Libre = s.Libre;
+    Esclave = s.Esclave;
+    // A copied entry keeps its contacts: the master's table shows their
+    // terminals, and a placed copy of the symbol must not lose them.
+    if (&s == this) return;
+    Contacts.LCt.FreeObjetPointe();
+    Contacts.Plusieur = s.Contacts.Plusieur;
+    s.Contacts.LCt.Dupliquer(Contacts.LCt);
+}
+
+TAncetre* TRefCroise::Dupliquer() const
+{
+    auto* r = new TRefCroise;
+    r->Assign(*this);
+    return r;
+}
+
+std::string TRefCroise::EcrireFichier() const
+{
+    std::string s = EcrireTexte(Fichier.Path) + EcrireTexte(Fichier.Name) + EcrireBooleen(Libre)
+                    + EcrireEntier(Esclave.ID) + EcrireEntier(Esclave.Folio) + EcrireTexte(Esclave.Position)
+                    + EcrireEntier(Esclave.TypNoNc) + EcrireEntier(Esclave.TypCta) + EcrireBooleen(Contacts.Plusieur)
+                    + EcrireEntier(0);
+    for (int i = 0; i < Contacts.LCt.Count(); ++i) s += Contact(i)->EcrireFichier();
+    return s;
+}

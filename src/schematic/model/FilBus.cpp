@@ -1,0 +1,574 @@
+#include "schematic/model/FilBus.h"
+
+#include "foundation/SectionTexte.h"
+#include "platform/Conversions.h"
+#include "primitives/Champs.h"
+#include "schematic/model/Broche.h"
+#include "schematic/model/EcritureLigne.h"
+#include "schematic/model/Symbole.h"
+
+using platform::IntToStr;
+
+// ---------------------------------------------------------------- TFilBus
+
+TFilBus::TFilBus(TPoint a1, TPoint a2, uint8_t tipe, int32_t folio) : TAvecFolio(folio), A1(a1), A2(a2), Tipe(tipe) {}
+
+TFilBus::TFilBus(std::string_view ligne)
+{
+    SeparerData(ligne);
+    A1 = ChampPoint(0);
+    A2 = ChampPoint(2);
+    Folio = ChampEntier(4);
+    Tipe = ChampOctet(5);
+}
+
+void TFilBus::Assign(const TAncetre& Source)
+{
+    const auto& s = SourceDeClasse<TFilBus>(Source);
+    TAvecFolio::Assign(s);
+    A1 = s.A1;
+    A2 = s.A2;
+    Tipe = s.Tipe;
+}
+
+TAncetre* TFilBus::Dupliquer() const
+{
+    auto* f = new TFilBus;
+    f->Assign(*this);
+    return f;
+}
+
+void TFilBus::Agrandir(bool doubler)
+{
+    TPoint a = A1, b = A2;
+    DivPoint(a, doubler);
+    DivPoint(b, doubler);
+    A1 = a;
+    A2 = b;
+}
+
+void TFilBus::Deplacer(TPoint Delta)
+{
+    TPoint a = A1, b = A2;
+    DeplacerPoint(a, Delta);
+    DeplacerPoint(b, Delta);
+    A1 = a;
+    A2 = b;
+}
+
+void TFilBus::Miroir(TPoint Centre, bool surX)
+{
+    TPoint a = A1, b = A2;
+    MiroirPoint(a, Centre, surX);
+    MiroirPoint(b, Centre, surX);
+    A1 = a;
+    A2 = b;
+}
+
+void TFilBus::Tourner(TPoint Centre, int32_t Angle)
+{
+    TPoint a = A1, b = A2;
+    TournerPoint(a, Centre, Angle);
+    TournerPoint(b, Centre, Angle);
+    A1 = a;
+    A2 = b;
+}
+
+std::string TFilBus::EcrireFichier() const
+{
+    return EcrirePoint(A1) + EcrirePoint(A2) + EcrireEntier(Folio) + EcrireEntier(Tipe) + EcrireEntier(0);
+}
+
+std::string TFilBus::TexteInfo() const
+{
+    return TexteFolio(Folio, 1) + ", " + "Type=" + (Tipe == bus ? "Bus" : "Fil") + ", " + TextePoint(A1) + ", "
+           + TextePoint(A2);
+}
+
+void TFilBus::Permutter()
+{
+    std::swap(A1, A2);
+}
+
+void TFilBus::Ordonner()
+{
+    if (A2.X < A1.X || (A1.X == A2.X && A1.Y < A2.Y)) Permutter();
+}
+
+TPoint TFilBus::PointMilieu() const
+{
+    TPoint m;
+    MilieuDe2Point(A1, A2, m);
+    return m;
+}
+
+double TFilBus::Longueur() const
+{
+    return DistanceEntrePoint(A1, A2);
+}
+
+bool TFilBus::HoriVerti45() const
+{
+    const int64_t dx = int64_t(A2.X) - A1.X, dy = int64_t(A2.Y) - A1.Y;
+    return HoriVerti() || (dx < 0 ? -dx : dx) == (dy < 0 ? -dy : dy);
+}
+
+TOrientationHV TFilBus::Orientation() const
+{
+    if (IsVertical()) return Verti;
+    if (IsHorizontal()) return Hori;
+    return niHniV;
+}
+
+bool TFilBus::PointSurHV(TPoint P, TPositionSD& Position) const
+{
+    if (MemePoint(P, A1) || MemePoint(P, A2)) {
+        Position = pBout1;
+        return true;
+    }
+    Position = pEntre;
+    if (!PointDansRectangleHV(P, A1, A2)) return false;
+    // Inside the box an oblique wire still holds only the points of its segment.
+    const int64_t cross = (int64_t(A2.X) - A1.X) * (int64_t(P.Y) - A1.Y) - (int64_t(A2.Y) - A1.Y) * (int64_t(P.X) - A1.X);
+    return cross == 0;
+}
+
+bool TFilBus::LiaisonFilParBout(const TFilBus& autre, TPoint& P) const
+{
+    TPositionSD pos;
+    for (TPoint q : {A1, A2})
+        if (autre.PointSurHV(q, pos)) {
+            P = q;
+            return true;
+        }
+    for (TPoint q : {autre.A1, autre.A2})
+        if (PointSurHV(q, pos)) {
+            P = q;
+            return true;
+        }
+    return false;
+}
+
+bool TFilBus::ExtremiteCommune(const TFilBus& autre) const
+{
+    return MemePoint(A1, autre.A1) || MemePoint(A1, autre.A2) || MemePoint(A2, autre.A1) || MemePoint(A2, autre.A2);
+}
+
+bool TFilBus::CoupantEnTAvec(const TFilBus& autre, TPoint& P) const
+{
+    if (Folio != autre.Folio || ExtremiteCommune(autre)) return false;
+    if (!((IsHorizontal() && autre.IsVertical()) || (IsVertical() && autre.IsHorizontal()))) return false;
+    return LiaisonFilParBout(autre, P);
+}
+
+bool TFilBus::CoupantEnIAvec(const TFilBus& autre, TPoint& P) const
+{
+    if (ExtremiteCommune(autre)) return false;
+    if (!((IsHorizontal() && autre.IsHorizontal()) || (IsVertical() && autre.IsVertical()))) return false;
+    return LiaisonFilParBout(autre, P);
+}
+
+bool TFilBus::CoupantEnXAvec(TFilBus& autre, const TListJon& Jonctions, TPoint& P)
+{
+    TFilBus* h;
+    TFilBus* v;
+    if (IsHorizontal() && autre.IsVertical()) {
+        h = this;
+        v = &autre;
+    } else if (IsVertical() && autre.IsHorizontal()) {
+        h = &autre;
+        v = this;
+    } else {
+        return false;
+    }
+    Ordonner();
+    autre.Ordonner();
+    P = {v->A1.X, h->A1.Y};
+    int32_t index;
+    TPositionSD pos;
+    return Jonctions.PointSurJonction(P, index, Folio) && PointSurHV(P, pos) && autre.PointSurHV(P, pos);
+}
+
+bool TFilBus::BienRelieA(TFilBus& autre, const TListJon& Jonctions)
+{
+    if (Folio != autre.Folio) return false;
+    if (ExtremiteCommune(autre)) return true;
+    TPoint P;
+    int32_t index;
+    if (CoupantEnTAvec(autre, P) && Jonctions.PointSurJonction(P, index, Folio)) return true;
+    return CoupantEnXAvec(autre, Jonctions, P);
+}
+
+bool TFilBus::AvecLabel(TLabele*& Label1, TLabele*& Label2, const TListLab& Labels, int32_t& N) const
+{
+    Label1 = nullptr;
+    Label2 = nullptr;
+    N = 0;
+    TPositionSD pos;
+    for (int i = 0; i < Labels.Count(); ++i) {
+        TLabele* l = Labels.Label(i);
+        if (l->Folio != Folio || !PointSurHV(l->GetPosition(), pos)) continue;
+        if (N == 0) Label1 = l;
+        else if (N == 1) Label2 = l;
+        ++N;
+    }
+    return N > 0;
+}
+
+int32_t TFilBus::LabelSurLeFil(const TListLab& Labels, TListObjet& Liste) const
+{
+    TPositionSD pos;
+    for (int i = 0; i < Labels.Count(); ++i) {
+        TLabele* l = Labels.Label(i);
+        if (l->Folio == Folio && PointSurHV(l->GetPosition(), pos)) Liste.Add(l);
+    }
+    return Liste.Count();
+}
+
+bool TFilBus::CoupleBrSurFil(const T2Broche& Paire) const
+{
+    if (Tipe != fil) return false;
+    TPositionSD p1, p2;
+    return PointSurHV(Paire.B1->Pos, p1) && p1 == pEntre && PointSurHV(Paire.B2->Pos, p2) && p2 == pEntre;
+}
+
+TFilBus* TFilBus::CouperFilAvec2Br(const T2Broche& Paire)
+{
+    Ordonner();
+    const TBroche& b1 = *Paire.B1;
+    const TBroche& b2 = *Paire.B2;
+    if ((b1.Sens == gauche && b2.Sens == droite) || (b1.Sens == bas && b2.Sens == haut)) {
+        auto* n = new TFilBus(b2.Pos, A2, Tipe, Folio);
+        A2 = b1.Pos;
+        return n;
+    }
+    if ((b1.Sens == droite && b2.Sens == gauche) || (b1.Sens == haut && b2.Sens == bas)) {
+        auto* n = new TFilBus(b1.Pos, A2, Tipe, Folio);
+        A2 = b2.Pos;
+        return n;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- TJonction
+
+TJonction::TJonction(std::string_view ligne)
+{
+    SeparerData(ligne);
+    SetPosition(ChampPoint(0));
+    Folio = ChampEntier(2);
+}
+
+TAncetre* TJonction::Dupliquer() const
+{
+    auto* j = new TJonction;
+    j->Assign(*this);
+    return j;
+}
+
+std::string TJonction::EcrireFichier() const
+{
+    return EcrirePoint(GetPosition()) + EcrireEntier(Folio) + EcrireEntier(0);
+}
+
+std::string TJonction::TexteInfo() const
+{
+    return TexteFolio(Folio, 1) + ", " + TextePoint(GetPosition());
+}
+
+// ---------------------------------------------------------------- TLabele
+
+std::string TexteTypeLabel(uint8_t t)
+{
+    static const char* const noms[] = {"simple",   "droite",   "gauche", "entrée D", "sortie G",
+                                       "E/S G",    "entrée G", "sortie D", "E/S D"};
+    return t < 9 ? noms[t] : std::string();
+}
+
+TLabele::TLabele(TPoint P, const std::string& text, uint8_t tipe, int32_t haut)
+    : Text(text), Tipe(tipe), Police(PoliceDefautDR)
+{
+    SetPosition(P);
+    Police.Haut = haut;
+}
+
+TLabele::TLabele(std::string_view ligne) : Police(PoliceDefautDR)
+{
+    SeparerData(ligne);
+    SetPosition(ChampPoint(0));
+    Text = ChampTexte(2);
+    Tipe = ChampOctet(3);
+    Folio = ChampEntier(4);
+    Police = ChampPolice(5);
+}
+
+void TLabele::Assign(const TAncetre& Source)
+{
+    const auto& s = SourceDeClasse<TLabele>(Source);
+    TCustomPFPosition::Assign(s);
+    Text = s.Text;
+    Tipe = s.Tipe;
+    Police = s.Police;
+}
+
+TAncetre* TLabele::Dupliquer() const
+{
+    auto* l = new TLabele;
+    l->Assign(*this);
+    return l;
+}
+
+void TLabele::Agrandir(bool doubler)
+{
+    int32_t h = Police.Haut;
+    DivInteger(h, doubler);
+    TCustomPFPosition::Agrandir(doubler);
+    Police.Haut = h;
+}
+
+std::string TLabele::EcrireFichier() const
+{
+    return EcrirePoint(GetPosition()) + EcrireTexte(Text) + EcrireEntier(Tipe) + EcrireEntier(Folio)
+           + EcrirePolice(Police) + EcrireEntier(0);
+}
+
+std::string TLabele::TexteInfo() const
+{
+    return TexteFolio(Folio, 1) + ", " + "Pos=" + TextePoint(GetPosition()) + ", " + "Type=" + TexteTypeLabel(Tipe)
+           + ", " + "Text=" + Text + ", " + TextePolice(Police);
+}
+
+// ---------------------------------------------------------------- TEntreBus
+
+TEntreBus::TEntreBus(TPoint a1, TPoint a2, const std::string& text, int32_t taille)
+    : A1(a1), A2(a2), Text(text), Taille(taille), Police(PoliceDefautDR)
+{
+    if (A1.Y != A2.Y) Sens = A1.Y < A2.Y ? bas : haut;
+    else Sens = A1.X < A2.X ? droite : gauche;
+}
+
+TEntreBus::TEntreBus(std::string_view ligne) : Police(PoliceDefautDR)
+{
+    SeparerData(ligne);
+    A1 = ChampPoint(0);
+    A2 = ChampPoint(2);
+    Text = ChampTexte(4);
+    Sens = ChampOctet(5);
+    Folio = ChampEntier(6);
+    Taille = ChampEntier(7);
+    Police = ChampPolice(8);
+}
+
+void TEntreBus::Assign(const TAncetre& Source)
+{
+    const auto& s = SourceDeClasse<TEntreBus>(Source);
+    TAvecFolio::Assign(s);
+    A1 = s.A1;
+    A2 = s.A2;
+    Text = s.Text;
+    Sens = s.Sens;
+    Taille = s.Taille;
+    Police = s.Police;
+}
+
+TAncetre* TEntreBus::Dupliquer() const
+{
+    auto* e = new TEntreBus;
+    e->Assign(*this);
+    return e;
+}
+
+void TEntreBus::Agrandir(bool doubler)
+{
+    TPoint a = A1, b = A2;
+    int32_t h = Police.Haut;
+    DivPoint(a, doubler);
+    DivPoint(b, doubler);
+    DivInteger(h, doubler);
+    A1 = a;
+    A2 = b;
+    Police.Haut = h;
+}
+
+void TEntreBus::Deplacer(TPoint Delta)
+{
+    TPoint a = A1, b = A2;
+    DeplacerPoint(a, Delta);
+    DeplacerPoint(b, Delta);
+    A1 = a;
+    A2 = b;
+}
+
+void TEntreBus::Tourner(TPoint Centre, int32_t Angle)
+{
+    TPoint a = A1, b = A2;
+    TournerPoint(a, Centre, Angle);
+    TournerPoint(b, Centre, Angle);
+    A1 = a;
+    A2 = b;
+    Sens = SensTourne(Sens);
+}
+
+std::string TEntreBus::EcrireFichier() const
+{
+    return EcrirePoint(A1) + EcrirePoint(A2) + EcrireTexte(Text) + EcrireEntier(Sens) + EcrireEntier(Folio)
+           + EcrireEntier(Taille) + EcrirePolice(Police) + EcrireEntier(0);
+}
+
+std::string TEntreBus::TexteInfo() const
+{
+    return TexteFolio(Folio, 1) + ", " + "Pos=" + TextePoint(A1) + TextePoint(A2) + ", " + "Text=" + Text + ", "
+           + "Taille=" + IntToStr(Taille) + ", " + "Sens=" + IntToStr(Sens) + ", " + TextePolice(Police);
+}
+
+namespace {
+
+int32_t Pas50(int32_t taille)
+{
+    return platform::MultiplierVerifie(50, taille);
+}
+
+} // namespace
+
+void TEntreBus::Ajuster()
+{
+    const int32_t s = Pas50(Taille);
+    switch (Sens) {
+    case haut: A2.X = platform::AjouterVerifie(A2.X, s); break;
+    case bas: A2.X = platform::SoustraireVerifie(A2.X, s); break;
+    case droite: A2.Y = platform::AjouterVerifie(A2.Y, s); break;
+    case gauche: A2.Y = platform::SoustraireVerifie(A2.Y, s); break;
+    default: break;
+    }
+}
+
+TPoint TEntreBus::PointCoude() const
+{
+    const int32_t s = Pas50(Taille);
+    switch (Sens) {
+    case haut: return {A1.X, platform::AjouterVerifie(A2.Y, s)};
+    case bas: return {A1.X, platform::SoustraireVerifie(A2.Y, s)};
+    case droite: return {platform::SoustraireVerifie(A2.X, s), A1.Y};
+    case gauche: return {platform::AjouterVerifie(A2.X, s), A1.Y};
+    default: return A2;
+    }
+}
+
+void TEntreBus::DeplacerA1(TPoint Delta)
+{
+    if (Sens == haut || Sens == bas) {
+        Deplacer({Delta.X, 0});
+        A1.Y = platform::AjouterVerifie(A1.Y, Delta.Y);
+    } else {
+        Deplacer({0, Delta.Y});
+        A1.X = platform::AjouterVerifie(A1.X, Delta.X);
+    }
+}
+
+void TEntreBus::DeplacerA2(TPoint Delta)
+{
+    if (Sens == haut || Sens == bas) A2.Y = platform::AjouterVerifie(A2.Y, Delta.Y);
+    else A2.X = platform::AjouterVerifie(A2.X, Delta.X);
+}
+
+bool TEntreBus::Repeter(const TEntreBus& autre, TRepeatEn& Rep) const
+{
+    if (Sens != autre.Sens || Taille != autre.Taille) return false;
+    const bool lateral = Sens == droite || Sens == gauche;
+    if (lateral ? A1.X != autre.A1.X : A1.Y != autre.A1.Y) return false;
+    std::string prefixe1, prefixe2;
+    int32_t n1 = 0, n2 = 0;
+    if (!DecomposeString(Text, prefixe1, n1) || !DecomposeString(autre.Text, prefixe2, n2) || prefixe1 != prefixe2)
+        return false;
+    Rep.Sens = Sens;
+    Rep.Taille = autre.Taille;
+    Rep.Fixe = prefixe1;
+    Rep.IncV = platform::SoustraireVerifie(n2, n1);
+    Rep.Ini = n2;
+    Rep.Ctr = 0;
+    if (lateral) {
+        Rep.IncX = 0;
+        Rep.IncY = platform::SoustraireVerifie(autre.A1.Y, A1.Y);
+    } else {
+        Rep.IncX = platform::SoustraireVerifie(autre.A1.X, A1.X);
+        Rep.IncY = 0;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- THestrunCommand
+
+THestrunCommand::THestrunCommand(std::string_view ligne)
+{
+    SeparerData(ligne);
+    Folio = ChampEntier(0);
+    Text = ChampTexte(1);
+}
+
+void THestrunCommand::Assign(const TAncetre& Source)
+{
+    const auto& s = SourceDeClasse<THestrunCommand>(Source);
+    TAvecFolio::Assign(s);
+    Text = s.Text;
+}
+
+TAncetre* THestrunCommand::Dupliquer() const
+{
+    auto* c = new THestrunCommand;
+    c->Assign(*this);
+    return c;
+}
+
+std::string THestrunCommand::EcrireFichier() const
+{
+    return EcrireEntier(Folio) + EcrireTexte(Text) + EcrireEntier(0);
+}
+
+// ---------------------------------------------------------------- TListJon, TListLab
+
+bool TListJon::PointSurJonction(TPoint P, int32_t& Index, int32_t Folio) const
+{
+    for (int i = 0; i < Count(); ++i) {
+        const TJonction* j = Jonction(i);
+        if (j->Folio == Folio && MemePoint(j->GetPosition(), P)) {
+            Index = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TListJon::AddNew(TJonction* J)
+{
+    int32_t index;
+    if (PointSurJonction(J->GetPosition(), index, J->Folio)) return false;
+    Add(J);
+    return true;
+}
+
+bool TListLab::LabelPresent(const std::string& Nom) const
+{
+    return LabelExiste(Nom) != nullptr;
+}
+
+TLabele* TListLab::LabelExiste(const std::string& Nom) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (Label(i)->Text == Nom) return Label(i);
+    return nullptr;
+}
+
+bool TListLab::LabelExiste(const std::string& Nom, TListObjet& Liste) const
+{
+    Liste.Clear();
+    for (int i = 0; i < Count(); ++i)
+        if (Label(i)->Text == Nom) Liste.Add(Label(i));
+    return Liste.Count() > 0;
+}
+
+bool TListLab::PointSurLabel(TPoint P, int32_t Folio) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (Label(i)->Folio == Folio && MemePoint(Label(i)->GetPosition(), P)) return true;
+    return false;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Walking the lines of one section of a loaded document, with read errors
+// naming the line they came from.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "foundation/SectionTexte.h"
+#include "foundation/u_objet.h"
+#include "platform/Erreurs.h"
+#include "schematic/model/EcritureLigne.h"
+
+// Where a line of a list stood in the file, for read errors: "Fichier X,
+// ligne N : " from the line's index in the list being read; empty when unknown.
+using TLieuLigne = std::function<std::string(int indice)>;
+
+// Calls lire(line, k) for the k-th line of the first section named cle, up to
+// the next header or the end of the list. An error raised by lire is raised
+// again with the line's place in front. False when there is no such section.
+template <class F>
+bool PourLignesSection(const TStringListFile& source, std::string_view cle, const TLieuLigne& lieu, F&& lire)
+{
+    const int entete = source.ChercherEntete(cle);
+    if (entete < 0) return false;
+    const auto& lignes = source.Lignes();
+    int k = 0;
+    for (int i = entete + 1; i < static_cast<int>(lignes.size()) && !EstEnteteSection(lignes[static_cast<size_t>(i)]);
+         ++i, ++k) {
+        try {
+            lire(lignes[static_cast<size_t>(i)], k);
+        } catch (const platform::Exception&) {
+            if (lieu) RelancerEnLigne(lieu(i));
+            throw;
+        }
+    }
+    return true;
+}
+
+// The line of the section named cle at position k (0 the first after its
+// header), or null when the section is missing or shorter.
+const std::string* LigneSection(const TStringListFile& source, std::string_view cle, int k, int* indice = nullptr);

@@ -1,0 +1,70 @@
+#include "schematic/model/MiniDessin.h"
+
+#include "foundation/Geometrie.h"
+#include "foundation/SectionTexte.h"
+#include "foundation/Texte.h"
+#include "platform/Conversions.h"
+#include "primitives/Champs.h"
+#include "schematic/model/EcritureLigne.h"
+
+std::string TexteMicroDessin(uint8_t d)
+{
+    static const char* const noms[] = {"Texte", "Trigger", "Triangle >", "Triangle <", "OU logique",
+                                       "Collecteur ouvert", "3 états", "Analogique", "Numérique", "Ampli. infinie"};
+    return d < 10 ? noms[d] : std::string();
+}
+
+TMiniDessin::TMiniDessin(std::string_view ligne)
+{
+    SeparerData(ligne);
+    Dessin = ChampOctet(0);
+    Pos = ChampPoint(1);
+    Taille = ChampPoint(3);
+    Text = ChampTexte(5);
+}
+
+void TMiniDessin::Assign(const TAncetre& Source)
+{
+    const auto& s = SourceDeClasse<TMiniDessin>(Source);
+    Dessin = s.Dessin;
+    Pos = s.Pos;
+    Taille = s.Taille;
+    Text = s.Text;
+}
+
+TAncetre* TMiniDessin::Dupliquer() const
+{
+    auto* m = new TMiniDessin;
+    m->Assign(*this);
+    return m;
+}
+
+void TMiniDessin::Agrandir(bool doubler)
+{
+    TPoint p = Pos, t = Taille;
+    DivPoint(p, doubler);
+    DivPoint(t, doubler);
+    Pos = p;
+    Taille = t;
+}
+
+void TMiniDessin::Tourner(TPoint Centre, int32_t Angle)
+{
+    TPoint p = Pos;
+    TournerPoint(p, Centre, Angle);
+    p.X = platform::SoustraireVerifie(p.X, Taille.X);
+    Pos = p;
+}
+
+std::string TMiniDessin::EcrireFichier() const
+{
+    return EcrireEntier(Dessin) + EcrirePoint(Pos) + EcrirePoint(Taille) + EcrireTexte(Text) + EcrireEntier(Gr)
+           + EcrireEntier(Fo) + EcrireEntier(0);
+}
+
+std::string TMiniDessin::TexteInfo() const
+{
+    std::string s = TexteMicroDessin(Dessin) + ", " + "Pos=" + TextePoint(Pos) + ", " + "Taille=" + TextePoint(Taille);
+    if (Dessin == mdTexte) s += ", " + Text;
+    return s;
+}

@@ -1,0 +1,156 @@
+#pragma once
+// One schematic document: its sheets, one list per kind of object (each
+// object tagged with its sheet), its settings and transfer parameters, and
+// the ".dr5"/".dm5" file.
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "foundation/Version.h"
+#include "foundation/u_objet.h"
+#include "schematic/model/AvecFolio.h"
+#include "schematic/model/DessinDR.h"
+#include "schematic/model/FilBus.h"
+#include "schematic/model/Folio.h"
+#include "schematic/model/ListSym.h"
+#include "schematic/model/TexteSchema.h"
+
+// Document settings.
+class TSchDiv : public TObject {
+public:
+    TPoint Origine{400, 400};
+    int32_t FActif = 0; // active sheet
+    TVersion Version = VersionProgramme;
+
+    // origin x·y·active sheet·
+    void Lire(std::string_view ligne);
+    std::string EcrireFichier() const;
+};
+
+// Parameters of the transfer, the netlists and the rules check.
+class TPTransfert : public TObject {
+public:
+    bool FUnique = true;
+    bool EmpCMS = false;
+    bool VerifOK = false;
+    int32_t FActif = 0;
+    TSetFolio SetF{0};
+
+    std::string EcrireFichier() const;
+    void LireFichier(std::string_view ligne);
+    std::string EcrirefichierSet() const;
+    void LireFichierSet(std::string_view ligne);
+    std::string TexteInfo() const;
+    std::string TexteInfoSup() const;
+};
+
+// Designator counters of renumbering.
+struct TDesignRef : TObject {
+    TDesignRef(const std::string& designator, const std::string& valeurS, int32_t valeur, int32_t porte)
+        : Designator(designator), ValeurS(valeurS), Valeur(valeur), Porte(porte) {}
+    std::string Designator;
+    std::string ValeurS;
+    int32_t Valeur;
+    int32_t Porte;
+};
+
+// A wire attached to objects that move or disappear: AutoConnect when both
+// its ends are attached.
+struct TDeleteF : TObject {
+    TDeleteF(bool autoConnect, TFilBus* f) : AutoConnect(autoConnect), F(f) {}
+    bool AutoConnect;
+    TFilBus* F;
+};
+struct TDeleteE : TObject {
+    TDeleteE(bool autoConnect, TEntreBus* e) : AutoConnect(autoConnect), E(e) {}
+    bool AutoConnect;
+    TEntreBus* E;
+};
+
+// The window answers the questions and warnings the document raises.
+using AvertisseurSchema = std::function<void(const std::string& message)>;
+// Installs the warning box of the document's sheet commands (nothing: the
+// warning goes to the journal).
+void DefinirAvertisseurSchema(AvertisseurSchema avertir);
+
+class TSchema : public TVisible {
+public:
+    TSchema();
+    ~TSchema() override;
+    TSchema(const TSchema&) = delete;
+    TSchema& operator=(const TSchema&) = delete;
+
+    TListFolio ListFo;
+    TListSym ListS;
+    TListFBu ListF;
+    TListJon ListJ;
+    TListLab ListLa;
+    TListEntB ListE;
+    TListTexte ListT;
+    TListObjetAF ListDst; // TDessinDsT
+    TListObjetAF ListDat; // TDessinDaT
+    TListLogoDR ListLo;
+    TListZoneTexte ListZt;
+    TListObjetAF ListWc;  // THestrunCommand
+    TSchDiv Dive;
+    TPTransfert ParamT;
+    std::string FileName;
+
+    TFolio* Folio(int i) const { return GetFolio(i); }
+    TFolio* FolioActif() const { return GetFolio(Dive.FActif); }
+    bool FolioValide(int32_t i) const { return i >= 0 && i < ListFo.Count(); }
+    TFolio* GetFolio(int32_t i) const { return FolioValide(i) ? ListFo.Folio(i) : nullptr; }
+    // False, with the warning, at the most sheets a document may hold.
+    bool AjouterFolioValide() const;
+    std::string TexteFolioVisible() const;
+    bool FolioVide(int32_t i) const;
+
+    void InsererUnFolio(int32_t i, const std::string& Nom);
+    void DupliquerTout(int32_t Source, const TSetFolio& Set);
+    void DupliquerUnFolio(int32_t Source, int32_t Cible);
+    void EffacerUnFolio(int32_t i);
+    void SupprimerUnFolio(int32_t i);
+    void ChangerDeFolio(int32_t ancien, int32_t nouveau);
+    // Fills the caller's lists with the objects of one sheet; ERangeError above 255.
+    void GarderSelonFolio(TListObjet& Symboles, TListObjet& Fils, TListObjet& Jonctions, TListObjet& Labels,
+                          TListObjet& EntreBus, TListObjet& Textes, TListObjet& DessinsDsT, TListObjet& DessinsDaT,
+                          TListObjet& Logos, TListObjet& ZonesTexte, TListObjet& Commandes, int32_t Folio) const;
+    void GarderNetSelonFeuille(TListObjet& Symboles, TListObjet& Fils, TListObjet& Jonctions, TListObjet& Labels,
+                               TListObjet& EntreBus, TListObjet& Commandes, const TSetFolio& Set) const;
+    void CalculerDimFolio();
+    void CalculerCadreRepere();
+
+    // The value of a field code for a sheet.
+    std::string TexteChampDyn(const TTexte& Texte, int32_t Code, int32_t Folio) const;
+    // The frozen value of a creation-date code, taken now.
+    static std::string TexteChampStat(int32_t Code);
+    void ActualiserTexteChamp();
+
+    // The bounding box of the active sheet.
+    bool CalculerTaille(TTaille& R, bool SymbolesEtFilsSeuls) const;
+    // Doubles or halves the active sheet.
+    void Agrandir(bool doubler) override;
+    // Turns the whole document.
+    void Tourner(TPoint Centre, int32_t Angle) override;
+    void ModifierColorSymbole(int32_t couleur);
+    // Re-links or marks the missing picture files; the count still missing.
+    int32_t VerifierFichierImage();
+    void VerifierParamTransfert();
+
+    // Writes FileName, replacing it only once the whole file is written.
+    void EcrireFichier() const;
+    // Reads FileName into this document, which must be empty. A read error
+    // names the file and the line and leaves the document empty.
+    void LireFichier();
+
+private:
+    void Vider();
+    // The eleven object lists with their per-sheet operations.
+    template <class F>
+    void PourListesObjets(F f);
+};
+
+// The clock the date and time fields read (the system clock unless a test sets one).
+void DefinirHorlogeSchema(std::function<std::time_t()> horloge);

@@ -1,0 +1,196 @@
+// The schematic document file (".dr5") and template (".dm5"): one section-text
+// file holding the settings, every sheet's block, every symbol's block and one
+// section per kind of object.
+#include <algorithm>
+#include <vector>
+
+#include "foundation/SectionTexte.h"
+#include "platform/Conversions.h"
+#include "platform/Erreurs.h"
+#include "primitives/Champs.h"
+#include "schematic/model/EcritureLigne.h"
+#include "schematic/model/LectureSection.h"
+#include "schematic/model/Schema.h"
+
+using platform::IntToStr;
+
+namespace {
+
+constexpr std::string_view TitreFichierSchema = "<< Schéma Dravenel >>";
+
+std::string CleFolio(int i) { return "#Folio\u00B7" + IntToStr(i); }
+std::string CleSymbole(int i) { return "#Symbole\u00B7" + IntToStr(i); }
+
+template <class T, class L>
+void EcrireListe(platform::TStringList& lignes, std::string_view cle, const L& liste)
+{
+    if (liste.Count() == 0) return;
+    lignes.Add(EcrireSection(cle));
+    for (int i = 0; i < liste.Count(); ++i) lignes.Add(liste.template Objet<T>(i)->EcrireFichier());
+}
+
+template <class T>
+void LireListe(const TStringListFile& f, std::string_view cle, TListObjet& liste, const TLieuLigne& lieu)
+{
+    PourLignesSection(f, cle, lieu, [&liste](const std::string& l, int) { liste.Add(new T(std::string_view(l))); });
+}
+
+// The count on the first line of a "#Nombre..." section; 0 without one.
+int32_t LireNombre(const TStringListFile& f, std::string_view cle, const TLieuLigne& lieu)
+{
+    int32_t n = 0;
+    PourLignesSection(f, cle, lieu, [&n](const std::string& l, int k) {
+        if (k != 0) return;
+        SeparerData(l);
+        n = ChampEntier(0);
+        if (n < 0) throw platform::ERangeError("Nombre négatif (" + IntToStr(n) + ")");
+    });
+    return n;
+}
+
+} // namespace
+
+void TSchema::EcrireFichier() const
+{
+    platform::TStringList lignes;
+    lignes.Reserve(static_cast<size_t>(64 + 40 * ListS.Count() + ListF.Count() + ListJ.Count() + ListLa.Count()
+                                       + ListT.Count()));
+    EcrireEnTeteDocument(lignes, TitreFichierSchema);
+    lignes.Add(EcrireSection("#Schema"));
+    lignes.Add(Dive.EcrireFichier());
+    if (ListFo.Count() > 0) {
+        lignes.Add(EcrireSection("#NombreFolio"));
+        lignes.Add(EcrireEntier(ListFo.Count()));
+        for (int i = 0; i < ListFo.Count(); ++i) {
+            lignes.Add(EcrireSection(CleFolio(i)));
+            ListFo.Folio(i)->Ecrire(lignes);
+        }
+    }
+    if (ListS.Count() > 0) {
+        lignes.Add(EcrireSection("#NombreSymbole"));
+        lignes.Add(EcrireEntier(ListS.Count()));
+        for (int i = 0; i < ListS.Count(); ++i) {
+            lignes.Add(EcrireSection(CleSymbole(i)));
+            ListS.Symbole(i)->Ecrire(lignes);
+        }
+    }
+    EcrireListe<TFilBus>(lignes, "#FilBus", ListF);
+    EcrireListe<TJonction>(lignes, "#Jonction", ListJ);
+    EcrireListe<TLabele>(lignes, "#Label", ListLa);
+    EcrireListe<TEntreBus>(lignes, "#EntreBus", ListE);
+    EcrireListe<TTexte>(lignes, "#Texte", ListT);
+    EcrireListe<TZoneTexte>(lignes, "#ZoneTexte", ListZt);
+    EcrireListe<TDessinDsT>(lignes, "#DSansTexte", ListDst);
+    EcrireListe<TDessinDaT>(lignes, "#DAvecTexte", ListDat);
+    EcrireListe<TLogoDR>(lignes, "#Logo", ListLo);
+    EcrireListe<THestrunCommand>(lignes, "#HestrunCommand", ListWc);
+    lignes.Add(EcrireSection("#Parametre"));
+    lignes.Add(ParamT.EcrireFichier());
+    if (ParamT.SetF.Vide()) {
+        // An empty line would vanish on reading; the set falls back to the
+        // transfer's single sheet, which is what the reader gives.
+        TPTransfert p = ParamT;
+        p.SetF = TSetFolio{};
+        if (p.FActif >= 0 && p.FActif <= 255) p.SetF.Inclure(p.FActif);
+        lignes.Add(p.EcrirefichierSet());
+    } else {
+        lignes.Add(ParamT.EcrirefichierSet());
+    }
+    EcrireFinDocument(lignes);
+    lignes.SaveToFile(FileName);
+}
+
+void TSchema::LireFichier()
+{
+    TStringListFile f;
+    f.LoadFromFile(FileName);
+    // Where each remaining line stood in the file, once the empty ones are gone.
+    std::vector<int> numeros;
+    numeros.reserve(static_cast<size_t>(f.Count()));
+    for (int i = 0; i < f.Count(); ++i)
+        if (!f[i].empty()) numeros.push_back(i + 1);
+    f.SupprimerLigneVide();
+    const std::string nom = FileName;
+    const TLieuLigne lieu = [&numeros, &nom](int indice) {
+        const int ligne = indice >= 0 && indice < int(numeros.size()) ? numeros[static_cast<size_t>(indice)] : indice + 1;
+        return "Fichier " + nom + ", ligne " + IntToStr(ligne) + " : ";
+    };
+    // The lines of a block taken out of the file: line j stood at entete + 1 + j.
+    auto lieuBloc = [&lieu](int entete) { return TLieuLigne([&lieu, entete](int j) { return lieu(entete + 1 + j); }); };
+
+    try {
+        int ligneSchema = -1;
+        PourLignesSection(f, "#Schema", lieu, [&](const std::string& l, int k) {
+            if (k != 0) return;
+            ligneSchema = f.ChercherEntete("#Schema") + 1;
+            Dive.Lire(l);
+        });
+        try {
+            LireVersionDocument(f, Dive.Version);
+        } catch (const platform::Exception&) {
+            RelancerEnLigne(lieu(f.ChercherEntete(SectionVersion) + 1));
+        }
+
+        const int32_t nFolio = LireNombre(f, "#NombreFolio", lieu);
+        if (nFolio > NombreFolioMax) {
+            const int ligne = f.ChercherEntete("#NombreFolio") + 1;
+            throw platform::ERangeError(lieu(ligne) + "Le nombre de feuille ne peut dépasser "
+                                        + IntToStr(NombreFolioMax) + ".");
+        }
+        TStringListFile bloc;
+        for (int32_t i = 0; i < nFolio; ++i) {
+            const std::string cle = CleFolio(i);
+            if (!GetSectionMultiple(cle, f, bloc)) continue;
+            auto* folio = new TFolio;
+            ListFo.Add(folio);
+            folio->Lire(bloc, lieuBloc(f.ChercherEntete(cle)));
+        }
+
+        // A block needs at least its header line: no file holds more symbols than lines.
+        const int32_t nSymbole = std::min(LireNombre(f, "#NombreSymbole", lieu), f.Count());
+        for (int32_t i = 0; i < nSymbole; ++i) {
+            const std::string cle = CleSymbole(i);
+            if (!GetSectionMultiple(cle, f, bloc)) continue;
+            auto* s = new TSymbole;
+            ListS.Add(s);
+            s->Lire(bloc, lieuBloc(f.ChercherEntete(cle)));
+        }
+
+        LireListe<TFilBus>(f, "#FilBus", ListF, lieu);
+        LireListe<TJonction>(f, "#Jonction", ListJ, lieu);
+        LireListe<TLabele>(f, "#Label", ListLa, lieu);
+        LireListe<TEntreBus>(f, "#EntreBus", ListE, lieu);
+        LireListe<TTexte>(f, "#Texte", ListT, lieu);
+        LireListe<TZoneTexte>(f, "#ZoneTexte", ListZt, lieu);
+        LireListe<TDessinDsT>(f, "#DSansTexte", ListDst, lieu);
+        LireListe<TDessinDaT>(f, "#DAvecTexte", ListDat, lieu);
+        LireListe<TLogoDR>(f, "#Logo", ListLo, lieu);
+        LireListe<THestrunCommand>(f, "#HestrunCommand", ListWc, lieu);
+
+        bool avecSet = false;
+        PourLignesSection(f, "#Parametre", lieu, [&](const std::string& l, int k) {
+            if (k == 0) ParamT.LireFichier(l);
+            else if (k == 1) {
+                ParamT.LireFichierSet(l);
+                avecSet = true;
+            }
+        });
+        // A file written with an empty sheet set lost that line with the empty
+        // lines: the set is then the transfer's single sheet.
+        if (!avecSet && f.ChercherEntete("#Parametre") >= 0) {
+            ParamT.SetF = TSetFolio{};
+            if (ParamT.FActif >= 0 && ParamT.FActif <= 255) ParamT.SetF.Inclure(ParamT.FActif);
+        }
+
+        // The active sheet names the sheet every window shows first.
+        if (Dive.FActif < 0 || (ListFo.Count() > 0 && Dive.FActif >= ListFo.Count()))
+            throw platform::ERangeError((ligneSchema >= 0 ? lieu(ligneSchema) : std::string()) + "Feuille active "
+                                        + IntToStr(int64_t(Dive.FActif) + 1) + " hors limites (le schéma a "
+                                        + IntToStr(ListFo.Count()) + " feuilles)");
+    } catch (const platform::Exception&) {
+        Vider();
+        Dive = TSchDiv{};
+        ParamT = TPTransfert{};
+        throw;
+    }
+}

@@ -1,0 +1,188 @@
+#pragma once
+// A schematic symbol: its drawing (outline, arcs, zones, small drawings), its
+// pins, eight text fields, its gates, its simulator model and its
+// cross-reference data. The same class is the document of the symbol editor
+// and every symbol placed in a schematic.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/Texte.h"
+#include "foundation/Version.h"
+#include "foundation/u_objet.h"
+#include "platform/StringList.h"
+#include "primitives/CustomA1A2.h"
+#include "schematic/model/AvecFolio.h"
+#include "schematic/model/Broche.h"
+#include "schematic/model/ElementsSymbole.h"
+#include "schematic/model/LectureSection.h"
+#include "schematic/model/MiniDessin.h"
+
+// Special roles of a symbol.
+enum TSpecialDR : uint8_t {
+    sNone = 0, sBorne = 1, sSondeU = 2, sSondeI = 3, sInitC = 4, sAlimCMOS = 5, sALimTTL = 6, sSondeD = 7
+};
+// "Néant", "Borne (=court circuit)", ...; ignores the top bit; empty outside the table.
+std::string TexteSpecialDR(uint8_t s);
+
+// The symbol's other data.
+struct TDivers {
+    std::string Name;         // file name without extension, lower case
+    std::string Path;         // library: the symbol file's folder name, lower case
+    int32_t Prix = 100;       // hundredths
+    std::string Commentaire;
+    std::string Designator = "Abr."; // "CI" marks an integrated circuit
+    bool AfficherNumeroBroche = true;
+    bool AfficherNomBroche = true;
+    bool AfficherAlim = true;
+    uint8_t PorteActive = 0;  // 0 is gate A
+    uint8_t Taille = 4;       // size step
+    uint8_t Special = sNone;  // TSpecialDR
+};
+
+// Two pins of one symbol facing each other on a line.
+struct T2Broche : TObject {
+    T2Broche(TBroche* b1, TBroche* b2) : B1(b1), B2(b2) {}
+    TBroche* B1;
+    TBroche* B2;
+};
+
+class TSymbole : public TAvecFolio {
+public:
+    TSymbole();
+    ~TSymbole() override;
+    TSymbole(const TSymbole&) = delete;
+    TSymbole& operator=(const TSymbole&) = delete;
+
+    TPoint Origine{800, 400};
+    TListCustomA1A2 LCo; // TContour
+    TListObjetV LAr;     // TArc
+    TListObjetV LZo;     // TZoneDessin
+    TListBro LBr;        // TBroche
+    TListObjetV LMd;     // TMiniDessin
+    TListObjetV LPo;     // TPorte
+    TListObjetV LHe;     // THestrun: the simulator parameters
+    TListObjetV LRe;     // TRefCroise
+    TListObjetV LCt;     // TContact
+    // Champ[1] to Champ[8]; Champ[0] is not used. 1 designator, 2 value,
+    // 3 footprint, 4 surface-mount footprint, 5 to 8 free texts.
+    std::array<TChamp, 9> Champ;
+    TDivers Divers;
+    std::string ChaineHestrun;
+    TParamRefCroise RefCroise;
+    TParamRefConstr RefConstr;
+
+    TBroche* Broche(int i) const { return LBr.Broche(i); }
+    TPorte* Porte(int i) const { return LPo.Objet<TPorte>(i); }
+    THestrun* Hestrun(int i) const { return LHe.Objet<THestrun>(i); }
+    TRefCroise* Ref(int i) const { return LRe.Objet<TRefCroise>(i); }
+
+    // ---- Life cycle
+    void InitChamp();
+    // full: also the table's look and the contact settings.
+    void InitRefCroise(bool complet);
+    // Frees every item of the nine lists and resets the fields.
+    void ClearFreeObjet();
+    // Hides every field whose text is empty.
+    void VerifChamp();
+
+    // ---- Copying: Assign (inherited) copies the sheet only.
+    // The fields, Origine, Divers, the model text and both references.
+    void AssignAutre(const TSymbole& Source);
+    // Appends to the target's lists duplicates of every item, then AssignAutre and the sheet.
+    void DupliquerDans(TSymbole& Cible) const;
+    TAncetre* Dupliquer() const override;
+
+    // ---- Transformations
+    // Raises ERangeError, with the symbol unchanged, when the size step is 128 or more.
+    void Agrandir(bool doubler) override;
+    bool DansRectangle(TPoint P1, TPoint P2) const override;
+    void Deplacer(TPoint Delta) override;
+    void Miroir(TPoint Centre, bool surX) override;
+    void Tourner(TPoint Centre, int32_t Angle) override;
+    void Positionner(TPoint P);
+    void Centrer(int32_t gauche, int32_t haut, int32_t droite, int32_t bas);
+    // Left = top = 2147483647 and right = bottom = 0 widened by the pin tips
+    // (avecBroches), outline ends, arc boxes and zone boxes.
+    void CalculerTaille(TTaille& T, bool avecBroches) const;
+
+    // ---- Fields and pins
+    void PlacerChampSousChamp1(bool tous);
+    void ChangerBrocheLongueur(int32_t L);
+    void ChangerBrocheNumero(const std::string& ancien, const std::string& nouveau);
+    void ReplacerNomBroche();
+    TBroche* BrocheExiste(const std::string& numero) const;
+    int32_t NombreBroche() const;
+    int32_t NombreBrocheAlim() const;
+    bool BrocheVisible(const TBroche& b) const;
+    // P is exactly a pin tip.
+    bool PointSur(TPoint P) const;
+    // Appends to the list new pairs (the caller frees them).
+    void Chercher2BrFaceAFace(TListObjet& Liste) const;
+    uint8_t Technologie() const;
+    bool IsAnalogique() const;
+    bool IsCI() const { return Divers.Designator == "CI"; }
+    bool IsAlim() const;
+    bool IsAlimGND() const;
+    bool IsAlimContinue() const;
+    bool IsAlimCMOS() const { return Divers.Special == sAlimCMOS; }
+    bool IsAlimTTL() const { return Divers.Special == sALimTTL; }
+
+    // ---- Gates
+    bool HasPorte() const { return LPo.Count() > 0; }
+    int32_t NombrePorte() const { return LPo.Count() > 0 ? LPo.Count() : 1; }
+    // Renumbers the pins from the active gate's numbers to gate g's.
+    void ChangerPorte(int32_t g);
+    // "[A]" for gate 0.
+    std::string TextePorteActive() const;
+    std::string TextPorteActive() const { return TextePorteActive(); }
+    std::string TextePorte(int32_t g) const;
+
+    // ---- Simulator model
+    std::string ParamHestrun() const;
+
+    // ---- Cross-references
+    bool IsMaitre() const { return RefCroise.Nature == nMaitre; }
+    int32_t NbRefCroisePlace() const;
+    bool HasRefCroisePlace() const { return NbRefCroisePlace() != 0; }
+
+    // ---- Texts
+    std::string TexteInfo(int mode) const;
+    std::string TextDivers() const;
+    std::string PathName() const { return Divers.Path + "\\" + Divers.Name; }
+    std::string TextChamp(int i) const;
+    std::string TexteSpecial() const { return "Spécial: " + TexteSpecialDR(Divers.Special); }
+
+    // ---- Colours
+    void ModifierColor(int32_t couleur, bool contour, bool arcs, bool zones);
+    void ModifierColor(int32_t couleur) { ModifierColor(couleur, true, true, true); }
+
+    // ---- Transfer texts
+    std::string TextBrocheTransfertPV(const TBroche& b) const;
+    std::string TextTransfertPV() const;
+    std::string TextTransfertCalay(bool cms) const;
+
+    // Checks the pins against a footprint's pad numbers: a warning per pin
+    // without a pad, an information line per pad without a pin. True when
+    // there is nothing to say.
+    bool RirorerazValide(const std::vector<int32_t>& numerosPastilles, std::vector<std::string>& messages) const;
+
+    // ---- Files
+    // Appends the symbol block.
+    void Ecrire(platform::TStringList& lignes) const;
+    // Reads a symbol block, appending to the lists. A bad line raises its
+    // error prefixed by lieu(index of the line in `lignes`).
+    void Lire(const TStringListFile& lignes, const TLieuLigne& lieu = {});
+    // Writes a ".kmg" file with the given version in its header.
+    void EcrireFichier(const std::string& chemin, const TVersion& version) const;
+    // Reads a ".kmg" file. On a read error the symbol is left as it was and
+    // the error names the file and the line.
+    void LireFichier(const std::string& chemin);
+    // Library (last folder, lower case) and name (file name without extension, lower case).
+    void AffecterPathName(const std::string& chemin);
+
+private:
+    void LireAutre(const platform::TStringList& lignes, int premier, const TLieuLigne& lieu);
+};

@@ -1,0 +1,225 @@
+// The symbol block (the body of a ".kmg" file and of every symbol placed in a
+// schematic) and the symbol file.
+#include <vector>
+
+#include "foundation/NomsFichiers.h"
+#include "foundation/SectionTexte.h"
+#include "platform/Conversions.h"
+#include "platform/Erreurs.h"
+#include "primitives/Arc.h"
+#include "primitives/Champs.h"
+#include "primitives/Contour.h"
+#include "primitives/ZoneDessin.h"
+#include "schematic/model/EcritureLigne.h"
+#include "schematic/model/Symbole.h"
+
+using platform::IntToStr;
+
+namespace {
+
+constexpr std::string_view TitreFichierSymbole = "<< Symbole Dravenel & Quobart>>";
+
+std::string LigneChamp(const TChamp& c)
+{
+    return EcrireTexte(c.Text) + EcrirePoint(c.Pos) + EcrireBooleen(c.Visible) + EcrireEntier(c.Align)
+           + EcrirePolice(c.Police) + EcrireEntier(0);
+}
+
+template <class T, class L>
+void EcrireListe(platform::TStringList& lignes, std::string_view cle, const L& liste)
+{
+    if (liste.Count() == 0) return;
+    lignes.Add(EcrireSection(cle));
+    for (int i = 0; i < liste.Count(); ++i) lignes.Add(liste.template Objet<T>(i)->EcrireFichier());
+}
+
+// Each line of the section becomes one object of class T added to the list.
+template <class T>
+void LireListe(const TStringListFile& lignes, std::string_view cle, TListObjet& liste, const TLieuLigne& lieu)
+{
+    PourLignesSection(lignes, cle, lieu, [&liste](const std::string& l, int) { liste.Add(new T(l)); });
+}
+
+} // namespace
+
+void TSymbole::Ecrire(platform::TStringList& lignes) const
+{
+    lignes.Add(EcrireSection("#Autre"));
+    lignes.Add(EcrirePoint(Origine));
+    const TDivers& d = Divers;
+    lignes.Add(EcrireEntier(d.Prix) + EcrireTexte(d.Path) + EcrireTexte(d.Name) + EcrireTexte(d.Commentaire)
+               + EcrireTexte(d.Designator) + EcrireBooleen(d.AfficherNumeroBroche) + EcrireBooleen(d.AfficherNomBroche)
+               + EcrireBooleen(d.AfficherAlim) + EcrireEntier(Folio) + EcrireEntier(d.PorteActive)
+               + EcrireEntier(d.Taille) + EcrireEntier(d.Special));
+    for (int i = 1; i <= 8; ++i) lignes.Add(LigneChamp(Champ[static_cast<size_t>(i)]));
+
+    EcrireListe<TContour>(lignes, "#Contour", LCo);
+    EcrireListe<TArc>(lignes, "#Arc", LAr);
+    EcrireListe<TZoneDessin>(lignes, "#ZoneDessin", LZo);
+    EcrireListe<TBroche>(lignes, "#Broche", LBr);
+    EcrireListe<TMiniDessin>(lignes, "#MDessin", LMd);
+    EcrireListe<TPorte>(lignes, "#Porte", LPo);
+    if (LHe.Count() > 0 || !ChaineHestrun.empty()) {
+        lignes.Add(EcrireSection("#Hestrun"));
+        lignes.Add(EcrireTexte(ChaineHestrun));
+        for (int i = 0; i < LHe.Count(); ++i) lignes.Add(Hestrun(i)->EcrireFichier());
+    }
+
+    lignes.Add(EcrireSection("#RefCroise"));
+    const TParamRefCroise& r = RefCroise;
+    const TTabSymbole& t = r.Tableau;
+    lignes.Add(EcrireEntier(r.ID) + EcrireEntier(r.Nature) + EcrireEntier(r.Maitre.ID) + EcrireEntier(r.Maitre.Index)
+               + EcrireEntier(r.Maitre.Folio) + EcrirePoint(t.Pos) + EcrireTexte(t.NC) + EcrireTexte(t.NO)
+               + EcrireEntier(t.AffP) + EcrireEntier(t.nbX) + EcrirePolice(t.Police) + EcrireTraitStyle(t.Trait)
+               + EcrireEntier(r.Affichage) + EcrireEntier(r.TypNoNc) + EcrireEntier(r.TypCta)
+               + EcrireBooleen(r.Contact.Afficher) + EcrireBooleen(r.Contact.Plusieur) + EcrireEntier(0));
+    for (int i = 0; i < LRe.Count(); ++i) lignes.Add(Ref(i)->EcrireFichier());
+
+    lignes.Add(EcrireSection("#Contacts"));
+    for (int i = 0; i < LCt.Count(); ++i) lignes.Add(LCt.Objet<TContact>(i)->EcrireFichier());
+
+    lignes.Add(EcrireSection("#RefConstructeur"));
+    lignes.Add(EcrireTexte(RefConstr.Nom) + EcrireTexte(RefConstr.Ref1) + EcrireTexte(RefConstr.Ref2)
+               + EcrireTexte(RefConstr.Futur) + EcrireEntier(0));
+    lignes.Add(EcrireSection(SectionFin));
+}
+
+void TSymbole::Lire(const TStringListFile& lignes, const TLieuLigne& lieu)
+{
+    int ligneDivers = -1;
+    PourLignesSection(lignes, "#Autre", lieu, [&](const std::string& l, int k) {
+        SeparerData(l);
+        if (k == 0) {
+            Origine = ChampPoint(0);
+        } else if (k == 1) {
+            ligneDivers = lignes.ChercherEntete("#Autre") + 2;
+            TDivers& d = Divers;
+            d.Prix = ChampEntier(0);
+            d.Path = ChampTexte(1);
+            d.Name = ChampTexte(2);
+            d.Commentaire = ChampTexte(3);
+            d.Designator = ChampTexte(4);
+            d.AfficherNumeroBroche = ChampBooleen(5);
+            d.AfficherNomBroche = ChampBooleen(6);
+            d.AfficherAlim = ChampBooleen(7);
+            Folio = ChampEntier(8);
+            d.PorteActive = ChampOctet(9);
+            d.Taille = ChampOctet(10);
+            d.Special = ChampOctet(11);
+        } else if (k <= 9) {
+            TChamp& c = Champ[static_cast<size_t>(k - 1)];
+            c.Text = ChampTexte(0);
+            c.Pos = ChampPoint(1);
+            c.Visible = ChampBooleen(3);
+            c.Align = ChampEntier(4);
+            c.Police = ChampPolice(5);
+        }
+    });
+    LireListe<TContour>(lignes, "#Contour", LCo, lieu);
+    LireListe<TArc>(lignes, "#Arc", LAr, lieu);
+    LireListe<TZoneDessin>(lignes, "#ZoneDessin", LZo, lieu);
+    LireListe<TBroche>(lignes, "#Broche", LBr, lieu);
+    LireListe<TMiniDessin>(lignes, "#MDessin", LMd, lieu);
+    LireListe<TPorte>(lignes, "#Porte", LPo, lieu);
+    PourLignesSection(lignes, "#Hestrun", lieu, [&](const std::string& l, int k) {
+        if (k == 0) {
+            SeparerData(l);
+            ChaineHestrun = ChampTexte(0);
+        } else {
+            LHe.Add(new THestrun(l));
+        }
+    });
+    PourLignesSection(lignes, "#RefCroise", lieu, [&](const std::string& l, int k) {
+        if (k > 0) {
+            LRe.Add(new TRefCroise(l));
+            return;
+        }
+        SeparerData(l);
+        TParamRefCroise& r = RefCroise;
+        TTabSymbole& t = r.Tableau;
+        r.ID = ChampEntier(0);
+        r.Nature = ChampOctet(1);
+        r.Maitre.ID = ChampEntier(2);
+        r.Maitre.Index = ChampEntier(3);
+        r.Maitre.Folio = ChampEntier(4);
+        t.Pos = ChampPoint(5);
+        t.NC = ChampTexte(7);
+        t.NO = ChampTexte(8);
+        t.AffP = ChampOctet(9);
+        t.nbX = ChampEntier(10);
+        t.Police = ChampPolice(11);
+        t.Trait = ChampTraitStyle(16);
+        r.Affichage = ChampOctet(22);
+        r.TypNoNc = ChampOctet(23);
+        r.TypCta = ChampEntier(24);
+        // Older writers stopped after the contact type.
+        if (NombreChamps() > 26) {
+            r.Contact.Afficher = ChampBooleen(25);
+            r.Contact.Plusieur = ChampBooleen(26);
+        }
+    });
+    LireListe<TContact>(lignes, "#Contacts", LCt, lieu);
+    PourLignesSection(lignes, "#RefConstructeur", lieu, [&](const std::string& l, int k) {
+        if (k != 0) return;
+        SeparerData(l);
+        RefConstr.Nom = ChampTexte(0);
+        RefConstr.Ref1 = ChampTexte(1);
+        RefConstr.Ref2 = ChampTexte(2);
+        RefConstr.Futur.clear();
+    });
+
+    // The pins carry the numbers of the active gate: an active gate beyond the
+    // gate table would make every later gate change renumber from nothing.
+    if (HasPorte() && Divers.PorteActive >= LPo.Count()) {
+        const std::string message = "Porte active " + IntToStr(Divers.PorteActive) + " hors limites (le symbole a "
+                                    + IntToStr(LPo.Count()) + " portes)";
+        if (lieu && ligneDivers >= 0) throw platform::ERangeError(lieu(ligneDivers) + message);
+        throw platform::ERangeError(message);
+    }
+}
+
+void TSymbole::EcrireFichier(const std::string& chemin, const TVersion& version) const
+{
+    platform::TStringList lignes;
+    EcrireEnTeteDocument(lignes, TitreFichierSymbole, version);
+    Ecrire(lignes);
+    lignes.SaveToFile(chemin);
+}
+
+void TSymbole::LireFichier(const std::string& chemin)
+{
+    TStringListFile f;
+    f.LoadFromFile(chemin);
+    // Where each remaining line stood in the file, once the empty ones are gone.
+    std::vector<int> numeros;
+    numeros.reserve(static_cast<size_t>(f.Count()));
+    for (int i = 0; i < f.Count(); ++i)
+        if (!f[i].empty()) numeros.push_back(i + 1);
+    f.SupprimerLigneVide();
+
+    // Read apart, so that a bad line leaves this symbol as it was.
+    TSymbole lu;
+    lu.AssignAutre(*this);
+    lu.Folio = Folio;
+    lu.Lire(f, [&](int indice) {
+        const int ligne = indice >= 0 && indice < int(numeros.size()) ? numeros[static_cast<size_t>(indice)] : indice + 1;
+        return "Fichier " + chemin + ", ligne " + IntToStr(ligne) + " : ";
+    });
+    lu.AffecterPathName(chemin);
+    for (auto [de, vers] : {std::pair<TListObjet*, TListObjet*>{&lu.LCo, &LCo}, {&lu.LAr, &LAr}, {&lu.LZo, &LZo},
+                            {&lu.LBr, &LBr}, {&lu.LMd, &LMd}, {&lu.LPo, &LPo}, {&lu.LHe, &LHe}, {&lu.LRe, &LRe},
+                            {&lu.LCt, &LCt}}) {
+        vers->Ajouter(*de);
+        de->Clear();
+    }
+    AssignAutre(lu);
+    Folio = lu.Folio;
+}
+
+void TSymbole::AffecterPathName(const std::string& chemin)
+{
+    std::string dossier = ExtractFilePath(chemin);
+    if (!dossier.empty()) dossier.pop_back();
+    Divers.Path = platform::MinusculesTexte(ExtractFileName(dossier));
+    Divers.Name = platform::MinusculesTexte(EffacerExtension(ExtractFileName(chemin)));
+}

@@ -1,0 +1,211 @@
+#include "schematic/model/TexteSchema.h"
+
+#include "foundation/Geometrie.h"
+#include "foundation/SectionTexte.h"
+#include "platform/Canvas.h"
+#include "platform/Conversions.h"
+#include "primitives/Champs.h"
+#include "schematic/model/EcritureLigne.h"
+
+using platform::IntToStr;
+
+namespace {
+
+const TPolice PoliceTexteDefaut{"arial", 400, 0, 0, 0};
+
+} // namespace
+
+std::string DescriptionChamp(int32_t code)
+{
+    static const char* const descriptions[NombreCodeChamp] = {
+        "Feuille: Numéro de feuille",
+        "Feuille: Numéro de feuille (sur 2 chiffres)",
+        "Feuille: Numéro de feuille (sur 3 chiffres)",
+        "Feuille: Nombre de feuille",
+        "Feuille: Nombre de feuille (sur 2 chiffres)",
+        "Feuille: Nombre de feuille (sur 3 chiffres)",
+        "Feuille: Nom de la feuille",
+        "Date: Date du jour ( jj/mm/aaaa )",
+        "Date: Date du jour ( mm/aaaa )",
+        "Date: Date du jour ( aaaa )",
+        "Heure: Heure ( hhmm )",
+        "Fichier: Nom complet + Chemin",
+        "Fichier: Nom avec extension",
+        "Fichier: Nom sans extension",
+        "Date: Date de création ( jj/mm/aaaa )",
+        "Date: Date de création ( mm/aaaa )",
+        "Date: Date de création ( aaaa )",
+    };
+    return code >= 0 && code < NombreCodeChamp ? descriptions[code] : std::string();
+}
+
+// ---------------------------------------------------------------- TTexte
+
+TTexte::TTexte(int32_t folio) : TCustomPFTexte(folio), Text{"Varnosti", ""}, Police(PoliceTexteDefaut) {}
+
+TTexte::TTexte(int32_t folio, TPoint pos, const std::string& texte, const std::string& texteCartouche, int32_t align,
+               const TPolice& police)
+    : TCustomPFTexte(folio), Text{texte, texteCartouche}, Police(police), Align(align)
+{
+    Pos = pos;
+}
+
+TTexte::TTexte(std::string_view ligne) : Police(PoliceTexteDefaut)
+{
+    SeparerData(ligne);
+    Pos = ChampPoint(0);
+    Text[0] = ChampTexte(2);
+    Text[1] = ChampTexte(3);
+    Folio = ChampEntier(4);
+    Align = ChampEntier(5);
+    Police = ChampPolice(6);
+    IsChamp = ChampEntier(11);
+}
+
+void TTexte::Assign(const TAncetre& Source)
+{
+    const auto& s = SourceDeClasse<TTexte>(Source);
+    TCustomPFTexte::Assign(s);
+    Text = s.Text;
+    Align = s.Align;
+    Police = s.Police;
+    IsChamp = s.IsChamp;
+}
+
+TAncetre* TTexte::Dupliquer() const
+{
+    auto* t = new TTexte(0);
+    t->Assign(*this);
+    return t;
+}
+
+void TTexte::Agrandir(bool doubler)
+{
+    int32_t h = Police.Haut;
+    DivInteger(h, doubler);
+    TCustomPFTexte::Agrandir(doubler);
+    Police.Haut = h;
+}
+
+void TTexte::Tourner(TPoint Centre, int32_t Angle)
+{
+    TPoint p = Pos;
+    TournerPoint(p, Centre, Angle);
+    if (Police.Angle == 0) {
+        const int64_t h = Police.Haut;
+        switch (Align) {
+        case 0: p = {platform::VersInt32(p.X - h), platform::VersInt32(int64_t(p.Y) + TailleX())}; break;
+        case 2: p = {platform::VersInt32(p.X - h), platform::VersInt32(int64_t(p.Y) - TailleX())}; break;
+        case 6: p = {platform::VersInt32(p.X - h), p.Y}; break;
+        default: break;
+        }
+        Police.Angle = 90;
+    } else if (Police.Angle == 90) {
+        Police.Angle = 0;
+    }
+    Pos = p;
+}
+
+int32_t TTexte::TailleX() const
+{
+    // Measured at the document height taken as pixels, then scaled back, so
+    // that the length does not depend on the screen.
+    auto bitmap = platform::CreerBitmapCanvas(1, 1);
+    bitmap->Font.Name = Police.Nom;
+    bitmap->Font.Height = Police.Haut;
+    bitmap->Font.Style = Police.Style;
+    const int32_t w = bitmap->TextWidth(Text[0]);
+    const int32_t h = bitmap->TextHeight(Text[0]);
+    if (h == 0) return 0;
+    return platform::Round(double(w) * Police.Haut / h);
+}
+
+void TTexte::CalculerTaille(TTaille& T) const
+{
+    const int64_t l = TailleX();
+    T.Xmin = Pos.X;
+    T.Ymin = Pos.Y;
+    if (Police.Angle == 90) {
+        T.Xmax = platform::VersInt32(int64_t(Pos.X) + Police.Haut);
+        T.Ymax = platform::VersInt32(Pos.Y + l);
+    } else {
+        T.Xmax = platform::VersInt32(Pos.X + l);
+        T.Ymax = platform::VersInt32(int64_t(Pos.Y) + Police.Haut);
+    }
+}
+
+std::string TTexte::TexteChamp() const
+{
+    return "{" + DescriptionChamp(IsChamp) + "}";
+}
+
+std::string TTexte::EcrireFichier() const
+{
+    return EcrirePoint(Pos) + EcrireTexte(Text[0]) + EcrireTexte(Text[1]) + EcrireEntier(Folio) + EcrireEntier(Align)
+           + EcrirePolice(Police) + EcrireEntier(IsChamp) + EcrireEntier(0);
+}
+
+std::string TTexte::TexteInfo() const
+{
+    std::string s = TexteFolio(Folio, 1) + ", " + TextePolice(Police) + ", " + TexteAlign(Align) + ", " + "isC="
+                    + IntToStr(IsChamp) + ", " + "\"" + Text[0] + "\"";
+    if (!Text[1].empty()) s += " \"" + Text[1] + "\"";
+    return s;
+}
+
+void TListTexte::ConvertirTexteEnCartouche()
+{
+    for (int i = 0; i < Count(); ++i) Texte(i)->ConvertirEnCartouche();
+}
+
+// ---------------------------------------------------------------- TZoneTexte
+
+TZoneTexte::TZoneTexte(int32_t folio) : TCustomPFTexte(folio), Police(PoliceTexteDefaut) {}
+
+TZoneTexte::TZoneTexte(std::string_view ligne) : Police(PoliceTexteDefaut)
+{
+    SeparerData(ligne);
+    Pos = ChampPoint(0);
+    Folio = ChampEntier(2);
+    Align = ChampEntier(3);
+    Police = ChampPolice(4);
+    for (int i = 10; i < NombreChamps(); ++i) Line.push_back(ChampTexte(i));
+}
+
+void TZoneTexte::Assign(const TAncetre& Source)
+{
+    const auto& s = SourceDeClasse<TZoneTexte>(Source);
+    TCustomPFTexte::Assign(s);
+    Align = s.Align;
+    Police = s.Police;
+    Line = s.Line;
+}
+
+TAncetre* TZoneTexte::Dupliquer() const
+{
+    auto* z = new TZoneTexte(0);
+    z->Assign(*this);
+    return z;
+}
+
+void TZoneTexte::Agrandir(bool doubler)
+{
+    int32_t h = Police.Haut;
+    DivInteger(h, doubler);
+    TCustomPFTexte::Agrandir(doubler);
+    Police.Haut = h;
+}
+
+std::string TZoneTexte::EcrireFichier() const
+{
+    std::string s = EcrirePoint(Pos) + EcrireEntier(Folio) + EcrireEntier(Align) + EcrirePolice(Police) + EcrireEntier(0);
+    for (const std::string& l : Line) s += EcrireTexte(l);
+    return s;
+}
+
+std::string TZoneTexte::TexteInfo() const
+{
+    std::string lignes;
+    for (const std::string& l : Line) lignes += l + ", ";
+    return TexteFolio(Folio, 1) + ", " + TextePolice(Police) + ", " + TexteAlign(Align) + ", " + "\"" + lignes + "\"";
+}

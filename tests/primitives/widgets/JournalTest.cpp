@@ -1,0 +1,320 @@
+#include "foundation/Progression.h"
+#include "foundation/Texte.h"
+#include "primitives/widgets/Unit_Wait.h"
+#include "primitives/widgets/dialjournal.h"
+#include "support/BoiteEnregistree.h"
+#include "support/EnvironnementTemporaire.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A document window: records the journal lines handed to it and what input
+// reached it.
+class TFenetreDoc : public QWidget, public IClicJournal {
+public:
+    void ClickDansJournal(const std::string& ligne) override { Clics.push_back(ligne); }
+    std::vector<std::string> Clics;
+    int Souris = 0;
+    int Touches = 0;
+    int Peintures = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++Souris; }
+    void keyPressEvent(QKeyEvent*) override { ++Touches; }
+    void paintEvent(QPaintEvent*) override { ++Peintures; }
+};
+
+// A clock the tests move by hand (days).
+struct Horloge {
+    double t = 45000.5;
+    void Avancer(double secondes) { t += secondes / 86400.0; }
+};
+
+std::vector<std::string> Lignes(const TJournal& j)
+{
+    std::vector<std::string> v;
+    for (size_t i = 0; i < j.NombreLignes(); ++i)
+        v.push_back(j.Ligne(static_cast<int>(i)));
+    return v;
+}
+
+QPoint PointLigne(const TJournal& j, int index)
+{
+    const QTextBlock b = j.RE->document()->findBlockByNumber(index);
+    return j.RE->cursorRect(QTextCursor(b)).center() + QPoint(10, 0);
+}
+
+// A long operation as the model writes one: it knows only the journal and
+// progress sinks and the stop flag. pas is called after each step.
+int OperationLongue(int n, const std::function<void(int)>& pas)
+{
+    ArretCalcul = false;
+    Journal().EffacerTout();
+    Journal().SetEnTete("PLAVIREX", "Analyse DRC");
+    Journal().Titre("Contrôle des isolements");
+    Progression().ShowWithBar("Contrôle en cours", true);
+    Progression().SetMax(n);
+    int i = 0;
+    for (; i < n && !ArretCalcul; ++i) {
+        Journal().Texte("Avertissement n°" + std::to_string(i + 1) + ": piste trop proche", CouleurJournalRouge);
+        pas(i);
+        Progression().Inc();
+    }
+    Journal().Texte(ArretCalcul ? "Calcul interrompu" : "Calcul terminé", CouleurJournalVert, fsBold);
+    Journal().StopTime();
+    Progression().Hide();
+    Journal().AfficherFin();
+    Journal().Afficher();
+    return i;
+}
+
+} // namespace
+
+TEST(Journal, TitresEtCouleurs)
+{
+    TJournal j;
+    j.Titre("A");
+    EXPECT_EQ(Lignes(j), (std::vector<std::string>{"     |  ", "     |  A", "     |  ", ""}));
+    EXPECT_EQ(j.CouleurLigne(1), CouleurJournalBleu);
+    EXPECT_EQ(j.StyleLigne(1), fsBold);
+    EXPECT_EQ(j.CouleurLigne(3), CouleurJournalNoir);
+    EXPECT_EQ(j.StyleLigne(3), 0);
+    j.EffacerTout();
+    EXPECT_EQ(j.NombreLignes(), 0u);
+    j.Titre("A", "B");
+    EXPECT_EQ(Lignes(j), (std::vector<std::string>{"     |  ", "     |  A", "     |  B", "     |  ", ""}));
+    j.EffacerTout();
+    j.SousTitre("S1", "S2");
+    EXPECT_EQ(Lignes(j), (std::vector<std::string>{"", ">> S1", ">> S2", ""}));
+    j.Texte("erreur", CouleurJournalRouge, fsBold);
+    j.Texte("succès", CouleurJournalVert);
+    EXPECT_EQ(j.CouleurLigne(4), CouleurJournalRouge);
+    EXPECT_EQ(j.StyleLigne(4), fsBold);
+    EXPECT_EQ(j.CouleurLigne(5), CouleurJournalVert);
+    EXPECT_EQ(j.StyleLigne(5), 0);
+    EXPECT_EQ(j.windowTitle(), "Journal");
+}
+
+TEST(Journal, EnTeteEtDureeDuCalcul)
+{
+    TWait wait;
+    Horloge h;
+    wait.Horloge = [&] { return h.t; };
+    TProgressionTemporaire p(wait);
+    TJournal j;
+    j.SetFichierJournal("/tmp/essai/journal.txt");
+    j.SetEnTete("PLAVIREX", "Analyse DRC");
+    EXPECT_DOUBLE_EQ(wait.TimeDebut, h.t);
+    j.Titre("Contrôle");
+    j.Texte("ligne");
+    h.Avancer(65);
+    j.StopTime();
+    const auto l = Lignes(j);
+    ASSERT_EQ(l.size(), 10u);
+    EXPECT_EQ(l[0], "PLAVIREX");
+    EXPECT_EQ(l[1], "Analyse DRC");
+    EXPECT_EQ(l[2], "/tmp/essai/journal.txt");
+    EXPECT_EQ(l[3].rfind("Date de création: ", 0), 0u) << l[3];
+    EXPECT_EQ(l[4], "Durée du calcul: 00h01mn05s");
+    EXPECT_EQ(l[5], "     |  ");
+    EXPECT_EQ(l[9], "ligne");
+
+    // A journal shorter than a header gets the duration at its end.
+    j.EffacerTout();
+    j.Texte("a");
+    j.Texte("b");
+    j.StopTime();
+    EXPECT_EQ(Lignes(j), (std::vector<std::string>{"a", "b", "Durée du calcul: 00h01mn05s"}));
+    j.EffacerTout();
+    j.StopTime();
+    EXPECT_EQ(j.NombreLignes(), 1u);
+}
+
+TEST(Journal, CopierTout)
+{
+    TJournal j;
+    QGuiApplication::clipboard()->setText("avant");
+    j.CopierTout();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
+    j.Texte("a");
+    j.Texte("b", CouleurJournalRouge);
+    QTest::mouseClick(j.BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "a\rb\r");
+}
+
+TEST(Journal, UnClicVaALaFenetreQuiAEcritTantQuElleExiste)
+{
+    TJournal j;
+    j.show();
+    j.Texte("Avertissement n°1: piste trop proche", CouleurJournalRouge);
+    j.Texte("Erreur fatale n°2: broche non reliée", CouleurJournalRouge);
+    auto* doc = new TFenetreDoc;
+    j.Child = doc;
+    TexteCommun.clear();
+
+    QTest::mouseClick(j.RE->viewport(), Qt::LeftButton, {}, PointLigne(j, 1));
+    ASSERT_EQ(doc->Clics.size(), 1u);
+    EXPECT_EQ(doc->Clics[0], "Erreur fatale n°2: broche non reliée");
+    EXPECT_EQ(TexteCommun, doc->Clics[0]);
+
+    // Below the last line the caret sits on the empty last line: nothing.
+    QTest::mouseClick(j.RE->viewport(), Qt::LeftButton, {}, QPoint(10, j.RE->viewport()->height() - 5));
+    EXPECT_EQ(doc->Clics.size(), 1u);
+
+    delete doc;
+    EXPECT_EQ(j.Child, nullptr);
+    QTest::mouseClick(j.RE->viewport(), Qt::LeftButton, {}, PointLigne(j, 0));
+    EXPECT_EQ(TexteCommun, "Avertissement n°1: piste trop proche");
+}
+
+TEST(Journal, EchapArreteLeCalcul)
+{
+    TJournal j;
+    j.show();
+    for (QWidget* cible : {static_cast<QWidget*>(&j), static_cast<QWidget*>(j.RE)}) {
+        ArretCalcul = false;
+        QTest::keyClick(cible, Qt::Key_Escape);
+        EXPECT_TRUE(ArretCalcul);
+    }
+    ArretCalcul = false;
+}
+
+TEST(Journal, FermerCacheEtToujoursVisible)
+{
+    TJournal j;
+    j.show();
+    QTest::mouseClick(j.CB1, Qt::LeftButton, {}, QPoint(5, j.CB1->height() / 2));
+    EXPECT_TRUE(j.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(j.isVisible());
+    QTest::mouseClick(j.CB1, Qt::LeftButton, {}, QPoint(5, j.CB1->height() / 2));
+    EXPECT_FALSE(j.windowFlags() & Qt::WindowStaysOnTopHint);
+    QTest::mouseClick(j.BtnF, Qt::LeftButton);
+    EXPECT_FALSE(j.isVisible());
+    j.Texte("x");
+    QTest::mouseClick(j.Button1, Qt::LeftButton);
+    EXPECT_EQ(j.NombreLignes(), 0u);
+}
+
+TEST(Journal, DispositionAuRedimensionnement)
+{
+    TJournal j;
+    j.show();
+    j.resize(500, 400);
+    EXPECT_EQ(j.RE->width(), 500 - 2 * j.RE->x());
+    EXPECT_EQ(j.RE->height(), 400 - j.Panel1->height() - 24);
+    EXPECT_EQ(j.Panel1->x(), (500 - j.Panel1->width()) / 2);
+    EXPECT_EQ(j.Panel1->y(), j.RE->y() + j.RE->height() + 8);
+}
+
+TEST(Journal, SauverEcritEnWindows1252PuisOuvreLEditeur)
+{
+    essai::EnvironnementTemporaire env;
+    essai::BoiteEnregistree boite;
+    TJournal j;
+    const auto chemin = env.racine / "journal.txt";
+    j.SetFichierJournal(chemin.string());
+    env.Programme("editeur", "exit 0");
+    j.Editeur = [] { return std::string("editeur"); };
+    int dialogues = 0;
+    j.ChoisirFichier = [&](const std::string&) { ++dialogues; return std::string(); };
+    j.Texte("Résistance R1");
+    j.Texte("");
+    QTest::mouseClick(j.BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(essai::LireTout(chemin), "R\xE9sistance R1\r\n\r\n");
+    EXPECT_EQ(dialogues, 0);
+    EXPECT_TRUE(boite.messages.empty()) << boite.Textes()[0];
+}
+
+TEST(Journal, SauverDansUnDossierAbsentPasseParLeDialogue)
+{
+    essai::EnvironnementTemporaire env;
+    essai::BoiteEnregistree boite;
+    TJournal j;
+    const std::string absent = (env.racine / "absent" / "journal.txt").string();
+    j.SetFichierJournal(absent);
+    env.Programme("editeur", "exit 0");
+    j.Editeur = [] { return std::string("editeur"); };
+    j.Texte("a");
+
+    // Cancelled: nothing written, and the editor is asked for the old path,
+    // which it reports missing.
+    std::string propose;
+    j.ChoisirFichier = [&](const std::string& p) { propose = p; return std::string(); };
+    j.Sauver();
+    EXPECT_EQ(propose, "journal.txt");
+    EXPECT_EQ(j.FichierJournal(), absent);
+    ASSERT_EQ(boite.messages.size(), 1u);
+    EXPECT_EQ(boite.messages[0].texte, "Le fichier: " + absent + "\nest introuvable.");
+
+    // Confirmed: the chosen path is kept for the rest of the run.
+    const std::string choisi = (env.racine / "ailleurs.txt").string();
+    j.ChoisirFichier = [&](const std::string&) { return choisi; };
+    j.Sauver();
+    EXPECT_EQ(j.FichierJournal(), choisi);
+    EXPECT_EQ(essai::LireTout(choisi), "a\r\n");
+    EXPECT_EQ(boite.messages.size(), 1u);
+}
+
+TEST(Journal, OperationLongueArreteeParEchap)
+{
+    TJournal journal;
+    TWait wait;
+    Horloge h;
+    wait.Horloge = [&] { return h.t; };
+    TJournalTemporaire j(journal);
+    TProgressionTemporaire p(wait);
+    TFenetreDoc doc;
+    doc.resize(200, 100);
+    doc.show();
+    journal.Child = &doc;
+    const int peinturesAvant = doc.Peintures;
+
+    const int faits = OperationLongue(1000, [&](int i) {
+        h.Avancer(1);
+        if (i == 2) {
+            // What the user does while it runs: clicks in the document, types,
+            // tries to close it; the document also needs repainting.
+            QCoreApplication::postEvent(&doc, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
+                                                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            QCoreApplication::postEvent(&doc, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+            QCoreApplication::postEvent(&doc, new QCloseEvent);
+            doc.update();
+        }
+        if (i == 5)
+            QCoreApplication::postEvent(&wait, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    });
+
+    EXPECT_EQ(faits, 6);
+    EXPECT_TRUE(ArretCalcul);
+    EXPECT_EQ(wait.PB->value(), 6);
+    EXPECT_EQ(wait.windowTitle(), "Contrôle en cours");
+    EXPECT_FALSE(wait.isVisible());
+    EXPECT_TRUE(journal.isVisible());
+    // Only painting got through.
+    EXPECT_EQ(doc.Souris, 0);
+    EXPECT_EQ(doc.Touches, 0);
+    EXPECT_TRUE(doc.isVisible());
+    EXPECT_GT(doc.Peintures, peinturesAvant);
+
+    const auto l = Lignes(journal);
+    ASSERT_EQ(l.size(), 4u + 1 + 4 + 6 + 1);
+    EXPECT_EQ(l[4], "Durée du calcul: 00h00mn06s");
+    EXPECT_EQ(l.back(), "Calcul interrompu");
+
+    // The line of a finding reaches the document window.
+    QTest::mouseClick(journal.RE->viewport(), Qt::LeftButton, {}, PointLigne(journal, 9));
+    ASSERT_EQ(doc.Clics.size(), 1u);
+    EXPECT_EQ(doc.Clics[0], "Avertissement n°1: piste trop proche");
+    ArretCalcul = false;
+}

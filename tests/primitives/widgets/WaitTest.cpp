@@ -1,0 +1,66 @@
+#include "primitives/widgets/Unit_Wait.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+TEST(Wait, LaBarreRevientAZeroApresLeMaximum)
+{
+    TWait w;
+    w.ShowWithBar("Calcul", false);
+    w.SetMax(10);
+    for (int i = 0; i < 10; ++i)
+        w.Inc();
+    EXPECT_EQ(w.PB->value(), 10);
+    w.Inc();
+    EXPECT_EQ(w.PB->value(), 0);
+    EXPECT_TRUE(w.PB->isVisible());
+    EXPECT_FALSE(w.Label1->isVisible());
+    EXPECT_FALSE(w.Label2->isVisible());
+}
+
+TEST(Wait, TexteSansDuree)
+{
+    TWait w;
+    EXPECT_EQ(w.windowTitle(), "Wait");
+    w.ShowWithText("Chargement", false);
+    EXPECT_EQ(w.windowTitle(), "Chargement");
+    EXPECT_EQ(w.Label1->text(), "Chargement");
+    EXPECT_TRUE(w.Label1->isVisible());
+    EXPECT_FALSE(w.PB->isVisible());
+    EXPECT_FALSE(w.Label2->isVisible());
+    w.SetText("Étape 2");
+    EXPECT_EQ(w.Label1->text(), "Étape 2");
+}
+
+TEST(Wait, HorlogeDuCalcul)
+{
+    TWait w;
+    double t = 45000.25;
+    w.Horloge = [&] { return t; };
+    w.DemarrerChrono();
+    w.ShowWithText("Routage", true);
+    EXPECT_TRUE(w.Label2->isVisible());
+    EXPECT_EQ(w.Label2->text(), ""); // no stale time before the first tick
+    t += 65.0 / 86400.0;
+    w.Timer1Timer();
+    EXPECT_EQ(w.Label2->text(), "00h01mn05s");
+    EXPECT_EQ(w.DureeDuCalcul(), "Durée du calcul: 00h01mn05s");
+    EXPECT_EQ(w.Timer1->interval(), 1000);
+    EXPECT_TRUE(w.Timer1->isActive());
+}
+
+TEST(Wait, PositionParDefautEtEchap)
+{
+    EXPECT_EQ(TWait::Left_defaut(1024), 340);
+    EXPECT_EQ(TWait::Top_defaut(768), 342);
+    TWait w;
+    w.show();
+    ArretCalcul = false;
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_TRUE(ArretCalcul);
+    EXPECT_TRUE(w.isVisible()); // Esc stops the computation, not the window
+    ArretCalcul = false;
+}
