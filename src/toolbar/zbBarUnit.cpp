@@ -161,11 +161,15 @@ void RegisterzbBarManager(TzbBarManager* manager)
 {
     zbBarUnitStartUp();
     U().managers.Add(manager);
+    if (U().factory)
+        U().factory->ManagerAdded(*manager);
 }
 
 void UnregisterzbBarManager(TzbBarManager* manager)
 {
     U().managers.Remove(manager);
+    if (U().factory)
+        U().factory->ManagerRemoved(*manager);
 }
 
 TzbBarManager* GetBarManagerByForm(const TCustomForm* form)

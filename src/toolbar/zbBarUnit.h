@@ -95,6 +95,9 @@ public:
     // The customizing form opens (true) or closes (false); false when it could not open.
     virtual bool ShowCustomizingForm(TzbBarManager& manager, bool show) { (void)manager; (void)show; return false; }
     virtual bool CustomizingFormExists() const { return false; }
+    // A manager joins or leaves the manager list (the windows' side keeps its per-manager state).
+    virtual void ManagerAdded(TzbBarManager& manager) { (void)manager; }
+    virtual void ManagerRemoved(TzbBarManager& manager) { (void)manager; }
 };
 void zbBarSetWindowFactory(TzbBarWindowFactory* factory);
 TzbBarWindowFactory* zbBarWindowFactory();

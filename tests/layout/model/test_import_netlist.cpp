@@ -517,3 +517,14 @@ TEST_F(Import, ActualisationSansPistes)
     // The origin of an update: right of the former pads, on the grid.
     EXPECT_EQ(imp.Origine, TPoint(1270, 0));
 }
+
+// An update of a layout without any pad starts from its sheet, as a new one would.
+TEST_F(Import, ActualisationDUnTyponVide)
+{
+    imp.Fichier1 = Donnees + "essai.tra";
+    imp.Actualiser = 1;
+    ASSERT_TRUE(imp.Importer()) << ::testing::PrintToString(Lignes());
+    EXPECT_EQ(imp.Origine, TPoint(1270, 1270));
+    EXPECT_EQ(t.LCom.Count(), 3);
+    EXPECT_TRUE(Contient("C3-->Rajouté sur le typon"));
+}

@@ -1,0 +1,135 @@
+// Costs on the hot paths of the toolbar windows: the application-wide event filter
+// sees every mouse move of the program, and every key press of a frame walks the
+// items' shortcuts.
+#include <cstdlib>
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "toolbar/zbBarBuilder.h"
+#include "toolbar/zbBarHooks.h"
+#include "toolbar/zbBarItemLinks.h"
+#include "toolbar/zbBarSubMenu.h"
+#include "toolbar/zbBarWindows.h"
+
+using namespace toolbar;
+
+namespace {
+
+QApplication& Application()
+{
+    static int argc = 1;
+    static char nom[] = "bench_toolbar";
+    static char* argv[] = {nom, nullptr};
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// A frame with a menu bar, a toolbar and 120 commands with shortcuts in one menu.
+struct Cadre {
+    std::unique_ptr<TzbBarWindows> fenetres;
+    std::unique_ptr<QWidget> fenetre;
+    std::unique_ptr<TCustomForm> forme;
+    TzbBarManager* manager = nullptr;
+    TzbBarSubItem* menu = nullptr;
+
+    Cadre()
+    {
+        Application();
+        fenetres = std::make_unique<TzbBarWindows>();
+        fenetre = std::make_unique<QWidget>();
+        fenetre->resize(800, 600);
+        forme = std::make_unique<TCustomForm>();
+        forme->SetWindow(fenetre.get());
+        manager = TzbBarConstructeur::Construire(*forme, [this](TzbBarConstructeur& b) {
+            menu = &b.SousMenu("SubCommandes", "&Commandes");
+            TzbBar& barre = b.Barre("Outils", "Outils", dsTop, 1);
+            for (int i = 0; i < 120; ++i) {
+                auto& bouton = b.Bouton("Cmd" + std::to_string(i), "Commande " + std::to_string(i), i);
+                // Ctrl, Alt and Ctrl+Alt with letters: 120 distinct shortcuts.
+                TShiftState s = i % 3 == 0 ? TShiftState{ssCtrl} : i % 3 == 1 ? TShiftState{ssAlt} : TShiftState{ssCtrl, ssAlt};
+                bouton.SetShortCut(ShortCut(static_cast<uint16_t>('A' + (i / 3) % 26), s));
+                b.Lien(*menu->ItemLinks(), bouton);
+                if (i < 10)
+                    b.Lien(barre, bouton);
+            }
+            TzbBar& principal = b.Barre("Menu", "Menu", dsTop, 0);
+            principal.SetIsMainMenu(true);
+            b.Lien(principal, *menu);
+        });
+        fenetre->show();
+        QApplication::processEvents();
+    }
+    ~Cadre()
+    {
+        forme.reset();
+        QApplication::processEvents();
+        fenetre.reset();
+        fenetres.reset();
+    }
+};
+
+// The filter's common path: the mouse moves over the frame while no menu is open.
+void BM_FiltreMouvementSouris(benchmark::State& state)
+{
+    Cadre cadre;
+    TzbBarEventFilter* filtre = zbBarEventFilter();
+    QWidget* cible = cadre.fenetre.get();
+    int x = 0;
+    for (auto _ : state) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(x % 700, 300), QPointF(x % 700, 300), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        benchmark::DoNotOptimize(filtre->eventFilter(cible, &e));
+        ++x;
+    }
+}
+BENCHMARK(BM_FiltreMouvementSouris)->Unit(benchmark::kMicrosecond);
+
+// The same while a menu is open and the button is held: the filter finds the bar window under the mouse.
+void BM_FiltreMouvementSourisMenuOuvert(benchmark::State& state)
+{
+    Cadre cadre;
+    cadre.menu->ItemLinks()->CreateBarControl();
+    auto* menu = dynamic_cast<TzbBarSubMenuControl*>(cadre.menu->ItemLinks()->BarControl());
+    menu->SetPosition(QPoint(10, 40));
+    menu->Show();
+    TzbBarEventFilter* filtre = zbBarEventFilter();
+    int y = 0;
+    for (auto _ : state) {
+        const QPoint p(50, 45 + y % 400);
+        QMouseEvent e(QEvent::MouseMove, QPointF(p - menu->pos()), QPointF(p), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        benchmark::DoNotOptimize(filtre->eventFilter(menu, &e));
+        ++y;
+    }
+    cadre.menu->ItemLinks()->FreeBarControl();
+}
+BENCHMARK(BM_FiltreMouvementSourisMenuOuvert)->Unit(benchmark::kMicrosecond);
+
+// IsShortCut over the 120 items of a menu for a shortcut that none of them carries (the whole walk).
+void BM_IsShortCut120(benchmark::State& state)
+{
+    Cadre cadre;
+    TzbBarItemLinks* liens = cadre.menu->ItemLinks();
+    const TShortCut absent = ShortCut(vk::F12, {ssShift});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(liens->IsShortCut(absent));
+}
+BENCHMARK(BM_IsShortCut120)->Unit(benchmark::kMicrosecond);
+
+// The same through the main menu bar, the way a key press is dispatched.
+void BM_IsShortCut120ParLeMenuPrincipal(benchmark::State& state)
+{
+    Cadre cadre;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(zbBarHandleKey(cadre.manager, vk::F12, {ssShift}));
+}
+BENCHMARK(BM_IsShortCut120ParLeMenuPrincipal)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,443 @@
+#include "toolbar/zbBarDock.h"
+
+#include <algorithm>
+#include <map>
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "toolbar/zbBarBars.h"
+#include "toolbar/zbBarItemLinks.h"
+#include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarPaint.h"
+#include "toolbar/zbBarPopupMenuWindows.h"
+#include "toolbar/zbBarToolbar.h"
+
+namespace toolbar {
+
+// ---- The form's alignment ----
+
+namespace {
+class Aligneur : public QObject {
+public:
+    explicit Aligneur(QWidget* forme) : QObject(forme) { forme->installEventFilter(this); }
+    QPointer<QWidget> client;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Show)
+            TzbDockControl::AlignDocks(static_cast<QWidget*>(o));
+        return false;
+    }
+};
+Aligneur* AligneurDe(QWidget* forme, bool creer)
+{
+    if (!forme)
+        return nullptr;
+    for (QObject* o : forme->children())
+        if (auto* a = dynamic_cast<Aligneur*>(o))
+            return a;
+    return creer ? new Aligneur(forme) : nullptr;
+}
+bool g_alignement = false;
+} // namespace
+
+void TzbDockControl::SetClientWidget(QWidget* formWindow, QWidget* client)
+{
+    if (Aligneur* a = AligneurDe(formWindow, true)) {
+        a->client = client;
+        AlignDocks(formWindow);
+    }
+}
+
+void TzbDockControl::AlignDocks(QWidget* formWindow)
+{
+    if (!formWindow || g_alignement)
+        return;
+    g_alignement = true;
+    TzbDockControl* docks[5] = {};
+    for (QObject* o : formWindow->children())
+        if (auto* d = dynamic_cast<TzbDockControl*>(o); d && d->IsMain())
+            docks[d->DockingStyle()] = d;
+    const int W = formWindow->width(), H = formWindow->height();
+    auto taille = [&](TzbBarDockingStyle s) { return docks[s] ? docks[s]->m_size : 0; };
+    const int t = taille(dsTop), b = taille(dsBottom), l = taille(dsLeft), r = taille(dsRight);
+    const int milieu = std::max(0, H - t - b);
+    if (docks[dsTop])
+        docks[dsTop]->setGeometry(0, 0, W, t);
+    if (docks[dsBottom])
+        docks[dsBottom]->setGeometry(0, H - b, W, b);
+    if (docks[dsLeft])
+        docks[dsLeft]->setGeometry(0, t, l, milieu);
+    if (docks[dsRight])
+        docks[dsRight]->setGeometry(W - r, t, r, milieu);
+    if (Aligneur* a = AligneurDe(formWindow, false); a && a->client)
+        a->client->setGeometry(l, t, std::max(0, W - l - r), milieu);
+    g_alignement = false;
+}
+
+// ---- Rows and columns ----
+
+void TzbDockCol::AssignPosition()
+{
+    if (m_barControl)
+        m_pos = m_barControl->pos();
+}
+
+TzbDockRow::~TzbDockRow()
+{
+    for (TzbDockCol* c : m_colList)
+        delete c;
+}
+
+// ---- Dock site ----
+
+TzbDockControl::TzbDockControl(TzbBarManager* manager, TzbBarDockingStyle style, QWidget* formWindow)
+    : QWidget(formWindow), TzbBarDockControl(nullptr, manager, style, true)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    AligneurDe(formWindow, true);
+    show();
+    AlignDocks(formWindow);
+}
+
+TzbDockControl::~TzbDockControl()
+{
+    // The bars docked here go while this dock site is still whole.
+    if (TzbBarManager* m = BarManager()) {
+        m->RemoveDockControl(this);
+        DetachManager();
+    }
+    for (TzbDockRow* r : m_rowList)
+        delete r;
+    m_rowList.clear();
+}
+
+TzbDockRow* TzbDockControl::Rows(int i) const
+{
+    return i >= 0 && i < RowCount() ? m_rowList[static_cast<size_t>(i)] : nullptr;
+}
+
+int TzbDockControl::GetColAtPos(int row, QPoint screen, bool internal) const
+{
+    TzbDockRow* r = Rows(row);
+    if (!r || r->ColCount() == 0)
+        return 0;
+    const QPoint p = mapFromGlobal(screen);
+    for (int i = 0; i < r->ColCount(); ++i) {
+        TzbBarControl* b = r->Cols(i)->BarControl();
+        const int le = GetVertical() ? b->y() : b->x();
+        const int pos = GetVertical() ? p.y() : p.x();
+        // Bars placed by the program keep their order when their stored positions tie.
+        if (internal ? le > pos : le >= pos)
+            return i;
+    }
+    return r->ColCount();
+}
+
+void TzbDockControl::AddBarControl(TzbBarControl* barControl, QPoint screen, bool update)
+{
+    TzbBarManager* m = BarManager();
+    if (!m || !barControl)
+        return;
+    TzbBar* bar = barControl->Bar();
+    int row = bar->Row();
+    bool newRow = bar->OneOnRow() || bar->WholeRow();
+    const bool chargement = m->Bars()->Loading();
+    bool etape3 = true;
+    if (chargement && row >= RowCount()) {
+        while (RowCount() <= row)
+            m_rowList.push_back(new TzbDockRow(this));
+        etape3 = false;
+    }
+    if (etape3) {
+        row = newRow ? std::min(row, RowCount()) : std::min(row, RowCount() - 1);
+        row = std::max(row, 0);
+        if (row >= RowCount())
+            newRow = true;
+        if (!newRow && row < RowCount()) {
+            for (TzbDockCol* c : Rows(row)->m_colList)
+                if (c->BarControl()->Bar()->WholeRow())
+                    newRow = true;
+        }
+    }
+    TzbDockCol* col;
+    if (newRow || row >= RowCount() || Rows(row)->ColCount() == 0) {
+        TzbDockRow* r;
+        if (chargement && row < RowCount() && Rows(row)->ColCount() == 0) {
+            r = Rows(row);
+        } else if (!newRow && row < RowCount()) {
+            r = Rows(row);
+        } else {
+            r = new TzbDockRow(this);
+            m_rowList.insert(m_rowList.begin() + std::min(row, RowCount()), r);
+        }
+        col = new TzbDockCol(r, barControl);
+        r->m_colList.push_back(col);
+    } else {
+        TzbDockRow* r = Rows(row);
+        int i = GetColAtPos(row, screen, true);
+        col = new TzbDockCol(r, barControl);
+        r->m_colList.insert(r->m_colList.begin() + i, col);
+    }
+    QPoint c = mapFromGlobal(screen);
+    if (GetHorizontal())
+        c.setX(std::max(0, c.x()));
+    else
+        c.setY(std::max(0, c.y()));
+    col->m_pos = c;
+    if (update) {
+        barControl->move(c);
+        UpdateDock();
+        if (!chargement)
+            col->m_pos = barControl->pos();
+    }
+}
+
+void TzbDockControl::DeleteBarControl(TzbBarControl* bar, TzbDockCol* col, bool update)
+{
+    for (size_t r = 0; r < m_rowList.size(); ++r) {
+        TzbDockRow* rang = m_rowList[r];
+        for (size_t i = 0; i < rang->m_colList.size(); ++i) {
+            TzbDockCol* c = rang->m_colList[i];
+            if ((col && c == col) || (!col && c->BarControl() == bar)) {
+                rang->m_colList.erase(rang->m_colList.begin() + static_cast<long>(i));
+                delete c;
+                if (rang->m_colList.empty()) {
+                    m_rowList.erase(m_rowList.begin() + static_cast<long>(r));
+                    delete rang;
+                }
+                if (update)
+                    UpdateDock();
+                return;
+            }
+        }
+    }
+}
+
+void TzbDockControl::AssignPositions()
+{
+    for (TzbDockRow* r : m_rowList)
+        for (TzbDockCol* c : r->m_colList)
+            c->AssignPosition();
+}
+
+int TzbDockControl::GetRowHeight(int row) const
+{
+    TzbDockRow* r = Rows(row);
+    int h = 0;
+    if (!r)
+        return 0;
+    for (TzbDockCol* c : r->m_colList)
+        h = std::max(h, GetHorizontal() ? c->BarControl()->height() : c->BarControl()->width());
+    return h;
+}
+
+QRect TzbDockControl::GetRectForRow(int row) const
+{
+    if (row < 0 || row >= RowCount())
+        return QRect();
+    int pos = 0;
+    for (int i = 0; i < row; ++i)
+        pos += GetRowHeight(i);
+    const int h = GetRowHeight(row);
+    if (GetHorizontal())
+        return QRect(0, pos, width(), h);
+    return QRect(pos, 0, h, height());
+}
+
+int TzbDockControl::GetClientSize() const
+{
+    TzbBarManager* m = BarManager();
+    if (m && m->Bars() && m->Bars()->Loading())
+        return GetHorizontal() ? height() : width();
+    int total = 0;
+    for (int i = 0; i < RowCount(); ++i)
+        total += GetRowHeight(i);
+    return total;
+}
+
+void TzbDockControl::SetSize()
+{
+    const int valeur = GetSize();
+    if (valeur == m_size)
+        return;
+    m_size = valeur;
+    AlignDocks(parentWidget());
+}
+
+void TzbDockControl::UpdateDock()
+{
+    if (m_inLayout || m_locked)
+        return;
+    m_inLayout = true;
+    PaintBarControls();
+    SetSize();
+    m_inLayout = false;
+    update();
+}
+
+namespace {
+// The layout along the dock given to a bar for an outer size along: (along, across).
+QSize TailleComplete(TzbBarControl* b, TzbDockControl* d, int taille)
+{
+    TzbBar* bar = b->Bar();
+    const TzbBarDockingStyle s = d->DockingStyle();
+    const bool horiz = d->GetHorizontal();
+    int n = taille - (horiz ? bar->BarNCSizeX(s) : bar->BarNCSizeY(s));
+    TzbBarManager* m = b->BarManager();
+    if (b->m_truncated && m && m->Style() == bmsStandard)
+        n -= 11;
+    if (horiz) {
+        QSize r = b->GetSizeForWidth(s, n, QSize());
+        return r;
+    }
+    QSize r = b->GetSizeForHeight(s, n, QSize());
+    return QSize(r.height(), r.width());
+}
+} // namespace
+
+void TzbDockControl::PaintBarControls()
+{
+    TzbBarManager* m = BarManager();
+    if (RowCount() == 0 || !m || m->IsDestroying() || m->Bars()->Loading())
+        return;
+    raise();
+    const bool horiz = GetHorizontal();
+    const TzbBarDockingStyle style = DockingStyle();
+    const int Len = horiz ? width() : height();
+    int rowPos = 0;
+    for (int ir = 0; ir < RowCount(); ++ir) {
+        TzbDockRow* rang = Rows(ir);
+        const int n = rang->ColCount();
+        if (n == 0)
+            continue;
+        int somme = 0;
+        for (TzbDockCol* c : rang->m_colList) {
+            TzbBarControl* b = c->BarControl();
+            TzbBar* bar = b->Bar();
+            b->m_truncated = false;
+            bar->ItemLinks()->SetRecentItemCount(-1);
+            const int ncAlong = horiz ? bar->BarNCSizeX(style) : bar->BarNCSizeY(style);
+            b->m_minSize = (horiz ? b->GetMinWidth(style) : b->GetMinHeight(style)) + ncAlong;
+            b->m_maxSize = (horiz ? b->GetMaxWidth(style) : b->GetMaxHeight(style)) + ncAlong;
+            if (!b->MarkExists() && b->m_minSize != b->m_maxSize)
+                b->m_minSize += 11;
+            somme += b->m_maxSize;
+        }
+        auto ncTravers = [&](TzbBarControl* b) {
+            return horiz ? b->Bar()->BarNCSizeY(style) : b->Bar()->BarNCSizeX(style);
+        };
+        auto travers = [&](TzbBarControl* b, int largeur) { return TailleComplete(b, this, largeur).height(); };
+        int rowMax = 0;
+        TzbBarControl* premier = rang->Cols(0)->BarControl();
+        if (premier->Bar()->WholeRow()) {
+            premier->NewLeft = 0;
+            premier->NewTop = rowPos;
+            premier->NewWidth = std::max(Len, premier->m_minSize);
+            premier->m_truncated = !premier->GetMultiLine() && premier->NewWidth < premier->m_maxSize;
+            premier->NewHeight = travers(premier, premier->NewWidth) + ncTravers(premier);
+            rowMax = std::max(rowMax, premier->NewHeight);
+        } else if (Len < somme) {
+            int reste = Len;
+            for (int i = n - 1; i >= 0; --i) {
+                TzbDockCol* c = rang->Cols(i);
+                TzbBarControl* b = c->BarControl();
+                int minAvant = 0, maxAvant = 0;
+                for (int k = 0; k < i; ++k) {
+                    minAvant += rang->Cols(k)->BarControl()->m_minSize;
+                    maxAvant += rang->Cols(k)->BarControl()->m_maxSize;
+                }
+                int pos = horiz ? c->m_pos.x() : c->m_pos.y();
+                pos = std::clamp(pos, minAvant, std::max(minAvant, maxAvant));
+                const int avail = reste - pos;
+                if (avail < b->m_maxSize) {
+                    b->m_truncated = !b->GetMultiLine() && b->m_minSize != b->m_maxSize;
+                    b->NewWidth = std::max(avail, b->m_minSize);
+                    b->NewHeight = travers(b, b->NewWidth);
+                } else {
+                    b->NewWidth = b->m_maxSize;
+                    b->NewHeight = b->GetMultiLine() ? travers(b, b->NewWidth)
+                                                     : (horiz ? b->GetMaxHeight(style) : b->GetMaxWidth(style));
+                }
+                if (i == 0)
+                    b->NewWidth = std::max(b->NewWidth, reste);
+                b->NewLeft = std::clamp(reste - b->NewWidth, minAvant, std::max(minAvant, maxAvant));
+                b->NewTop = rowPos;
+                b->NewHeight += ncTravers(b);
+                rowMax = std::max(rowMax, b->NewHeight);
+                reste -= b->NewWidth;
+            }
+        } else {
+            int droite = Len;
+            for (int i = n - 1; i >= 0; --i) {
+                TzbDockCol* c = rang->Cols(i);
+                TzbBarControl* b = c->BarControl();
+                int maxAvant = 0;
+                for (int k = 0; k < i; ++k)
+                    maxAvant += rang->Cols(k)->BarControl()->m_maxSize;
+                b->NewTop = rowPos;
+                b->NewWidth = b->m_maxSize;
+                b->NewHeight = (b->GetMultiLine() ? travers(b, b->NewWidth)
+                                                  : (horiz ? b->GetMaxHeight(style) : b->GetMaxWidth(style)))
+                    + ncTravers(b);
+                rowMax = std::max(rowMax, b->NewHeight);
+                const int pos = horiz ? c->m_pos.x() : c->m_pos.y();
+                b->NewLeft = pos + b->NewWidth > droite ? droite - b->NewWidth : pos;
+                b->NewLeft = std::max(b->NewLeft, maxAvant);
+                droite = b->NewLeft;
+            }
+        }
+        for (int i = 0; i < n; ++i) {
+            TzbBarControl* b = rang->Cols(i)->BarControl();
+            if (!b->Bar()->UseRestSpace())
+                continue;
+            b->NewLeft = i == 0 ? 0 : rang->Cols(i - 1)->BarControl()->NewLeft + rang->Cols(i - 1)->BarControl()->NewWidth;
+            const int fin = i == n - 1 ? Len : rang->Cols(i + 1)->BarControl()->NewLeft;
+            b->NewWidth = std::max(fin - b->NewLeft, b->m_minSize);
+        }
+        for (int i = 0; i < n; ++i) {
+            TzbBarControl* b = rang->Cols(i)->BarControl();
+            if (i == n - 1 && b->m_truncated)
+                b->NewWidth = std::max(Len - b->NewLeft, b->m_minSize);
+            b->NewHeight = rowMax;
+            TailleComplete(b, this, b->NewWidth);
+            QRect g = horiz ? QRect(b->NewLeft, b->NewTop, b->NewWidth, b->NewHeight)
+                            : QRect(b->NewTop, b->NewLeft, b->NewHeight, b->NewWidth);
+            if (b->geometry() != g)
+                b->setGeometry(g);
+            b->CalcControlsPositions();
+            b->update();
+        }
+        rowPos += rowMax;
+    }
+}
+
+// ---- Qt events ----
+
+void TzbDockControl::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    TzbBarManager* m = BarManager();
+    p.fillRect(rect(), zbBarColor(m ? m->DockColor() : 0x00C8D0D4));
+}
+
+void TzbDockControl::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    const bool longueurChangee =
+        GetHorizontal() ? e->size().width() != e->oldSize().width() : e->size().height() != e->oldSize().height();
+    if (longueurChangee)
+        UpdateDock();
+}
+
+void TzbDockControl::mousePressEvent(QMouseEvent* e)
+{
+    TzbBarManager* m = BarManager();
+    if (e->button() == Qt::RightButton && m && !m->IsCustomizing())
+        zbBarShowToolbarsPopup(m, e->globalPosition().toPoint());
+    e->accept();
+}
+
+} // namespace toolbar

@@ -1,0 +1,90 @@
+#pragma once
+// Dock sites: the widgets along the edges of a form on which toolbar windows dock.
+// A dock site holds its bars in rows, each row a list of columns (one bar each),
+// lays them out (positions, widths, truncation) and sizes itself to its rows.
+#include <vector>
+
+#include <QPointer>
+#include <QWidget>
+
+#include "toolbar/zbBarControl.h"
+
+namespace toolbar {
+
+class TzbBarControl;
+class TzbDockControl;
+class TzbDockRow;
+
+class TzbDockCol {
+public:
+    TzbDockCol(TzbDockRow* row, TzbBarControl* bar) : m_dockRow(row), m_barControl(bar) {}
+    TzbBarControl* BarControl() const { return m_barControl; }
+    TzbDockRow* DockRow() const { return m_dockRow; }
+    QPoint m_pos;
+    void AssignPosition();
+
+private:
+    TzbDockRow* m_dockRow;
+    TzbBarControl* m_barControl;
+};
+
+class TzbDockRow {
+public:
+    explicit TzbDockRow(TzbDockControl* dock) : m_dockControl(dock) {}
+    ~TzbDockRow();
+    int ColCount() const { return static_cast<int>(m_colList.size()); }
+    TzbDockCol* Cols(int i) const { return m_colList[static_cast<size_t>(i)]; }
+    std::vector<TzbDockCol*> m_colList;
+
+private:
+    TzbDockControl* m_dockControl;
+};
+
+class TzbDockControl : public QWidget, public TzbBarDockControl {
+    Q_OBJECT
+public:
+    // One of the form's four main dock sites; its parent is the form's window.
+    TzbDockControl(TzbBarManager* manager, TzbBarDockingStyle style, QWidget* formWindow);
+    ~TzbDockControl() override;
+
+    bool GetHorizontal() const { return DockingStyle() == dsTop || DockingStyle() == dsBottom; }
+    bool GetVertical() const { return DockingStyle() == dsLeft || DockingStyle() == dsRight; }
+    bool GetTopLeft() const { return DockingStyle() == dsLeft || DockingStyle() == dsTop; }
+    int RowCount() const { return static_cast<int>(m_rowList.size()); }
+    TzbDockRow* Rows(int i) const;
+
+    void AddBarControl(TzbBarControl* bar, QPoint screen, bool update);
+    void DeleteBarControl(TzbBarControl* bar, TzbDockCol* col, bool update);
+    void AssignPositions();
+    int GetRowHeight(int row) const;
+    QRect GetRectForRow(int row) const;
+    int GetColAtPos(int row, QPoint screen, bool internal) const;
+    int GetClientSize() const;
+    int GetSize() const { return GetClientSize(); }
+    void SetSize();
+    void UpdateDock() override;
+    void PaintBarControls();
+    void SetLockUpdate(bool lock) override { m_locked = lock; }
+    bool Visible() const override { return isVisible() || !isHidden(); }
+    void ColorChanged() override { update(); }
+    // The size the form's alignment gives the dock across its edge.
+    int WantedSize() const { return m_size; }
+
+    // The central widget of a form laid out around its dock sites.
+    static void SetClientWidget(QWidget* formWindow, QWidget* client);
+    // Places the four dock sites along the form's edges and the central widget in the rest.
+    static void AlignDocks(QWidget* formWindow);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    std::vector<TzbDockRow*> m_rowList;
+    int m_size = 0;
+    bool m_locked = false;
+    bool m_inLayout = false;
+};
+
+} // namespace toolbar

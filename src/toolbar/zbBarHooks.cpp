@@ -1,0 +1,566 @@
+#include "toolbar/zbBarHooks.h"
+
+#include <set>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include "toolbar/zbBarBars.h"
+#include "toolbar/zbBarComponent.h"
+#include "toolbar/zbBarItem.h"
+#include "toolbar/zbBarItemLinks.h"
+#include "toolbar/zbBarItemView.h"
+#include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarSubMenu.h"
+#include "toolbar/zbBarToolbar.h"
+#include "toolbar/zbBarUnit.h"
+#include "toolbar/zbBarWindow.h"
+#include "toolbar/zbBarWindows.h"
+
+namespace toolbar {
+
+namespace {
+struct Etat {
+    TzbBarEventFilter* filtre = nullptr;
+    bool toucheFermante = false;
+    uint16_t cleFermante = 0;
+    bool altSeul = false;
+    bool reentree = false;
+    std::set<uint16_t> enfoncees;
+    bool gauche = false;
+    // A right or middle press closed the menus: its release opens nothing elsewhere.
+    Qt::MouseButton relacheAAvaler = Qt::NoButton;
+    // The event last seen: an event propagated to parent widgets passes the filter again.
+    const QEvent* dernier = nullptr;
+    QEvent::Type dernierType = QEvent::None;
+    quint64 dernierHorodatage = 0;
+    QPointer<QWidget> dernierDestinataire;
+};
+Etat& E()
+{
+    static Etat e;
+    return e;
+}
+// True when the event is the one just seen, now passed on to a parent of its first receiver.
+bool DejaVu(const QInputEvent* ev, QWidget* destinataire)
+{
+    Etat& e = E();
+    if (e.dernier == ev && e.dernierType == ev->type() && e.dernierHorodatage == ev->timestamp()
+        && e.dernierDestinataire && e.dernierDestinataire != destinataire
+        && destinataire->isAncestorOf(e.dernierDestinataire))
+        return true;
+    e.dernier = ev;
+    e.dernierType = ev->type();
+    e.dernierHorodatage = ev->timestamp();
+    e.dernierDestinataire = destinataire;
+    return false;
+}
+TCustomzbBarWindow* FenetreDe(QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (auto* b = dynamic_cast<TCustomzbBarWindow*>(w))
+            return b;
+    return nullptr;
+}
+// The bar or menu window under a screen point: open menus first (the most recent on top).
+TCustomzbBarWindow* FenetreSous(const QPoint& global)
+{
+    auto menus = TzbBarSubMenuControl::LiveMenus();
+    for (auto it = menus.rbegin(); it != menus.rend(); ++it)
+        if (BarWindowExists(*it) && (*it)->isVisible() && (*it)->geometry().contains(global))
+            return *it;
+    return FenetreDe(QApplication::widgetAt(global));
+}
+// The target is the active window, one of its parent bars, or inside one of them.
+bool DansLaChaine(TCustomzbBarWindow* actif, QWidget* cible)
+{
+    for (QWidget* w = cible; w; w = w->parentWidget())
+        for (TCustomzbBarWindow* b = actif; b; b = b->ParentWindow())
+            if (w == b)
+                return true;
+    return false;
+}
+bool SurControleSelectionne(QWidget* cible, const QPoint& global)
+{
+    TCustomzbBarWindow* w = FenetreDe(cible);
+    if (!w || !BarWindowExists(w) || !w->SelectedControl())
+        return false;
+    return w->ItemAtPos(w->GlobalToClient(global)) == w->SelectedControl();
+}
+} // namespace
+
+// ---- Keys ----
+
+uint16_t zbBarVirtualKey(int k)
+{
+    if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        return static_cast<uint16_t>('A' + (k - Qt::Key_A));
+    if (k >= Qt::Key_0 && k <= Qt::Key_9)
+        return static_cast<uint16_t>('0' + (k - Qt::Key_0));
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
+        return static_cast<uint16_t>(vk::F1 + (k - Qt::Key_F1));
+    switch (k) {
+    case Qt::Key_Escape: return vk::Escape;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return vk::Return;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return vk::Tab;
+    case Qt::Key_Backspace: return vk::Back;
+    case Qt::Key_Space: return vk::Space;
+    case Qt::Key_Left: return vk::Left;
+    case Qt::Key_Up: return vk::Up;
+    case Qt::Key_Right: return vk::Right;
+    case Qt::Key_Down: return vk::Down;
+    case Qt::Key_Home: return vk::Home;
+    case Qt::Key_End: return vk::End;
+    case Qt::Key_PageUp: return vk::Prior;
+    case Qt::Key_PageDown: return vk::Next;
+    case Qt::Key_Insert: return vk::Insert;
+    case Qt::Key_Delete: return vk::Delete;
+    case Qt::Key_Shift: return vk::Shift;
+    case Qt::Key_Control: return vk::Control;
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr: return vk::Menu;
+    case Qt::Key_Menu: return vk::Apps;
+    default: break;
+    }
+    if (k > 0x20 && k < 0x7F) {
+        uint16_t code = 0;
+        TShiftState s;
+        if (VkKeyScan(static_cast<char32_t>(k), code, s))
+            return code;
+    }
+    return 0;
+}
+
+TShiftState zbBarShiftState(Qt::KeyboardModifiers mods)
+{
+    TShiftState s;
+    if (mods & Qt::ShiftModifier)
+        s.Include(ssShift);
+    if (mods & Qt::ControlModifier)
+        s.Include(ssCtrl);
+    if (mods & Qt::AltModifier)
+        s.Include(ssAlt);
+    return s;
+}
+
+namespace {
+struct NomTouche {
+    uint16_t code;
+    const char* nom;
+};
+const NomTouche kNoms[] = {
+    {vk::Back, "RetArr"}, {vk::Tab, "Tab"},      {vk::Escape, "Echap"},  {vk::Return, "Entrée"},
+    {vk::Space, "Espace"}, {vk::Prior, "PgPréc"}, {vk::Next, "PgSuiv"},   {vk::End, "Fin"},
+    {vk::Home, "Début"},   {vk::Left, "Gauche"},  {vk::Up, "Haut"},       {vk::Right, "Droite"},
+    {vk::Down, "Bas"},     {vk::Insert, "Inser"}, {vk::Delete, "Suppr"},
+};
+} // namespace
+
+std::string ShortCutToText(TShortCut sc)
+{
+    const uint16_t key = sc & 0xFF;
+    std::string nom;
+    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))
+        nom = std::string(1, static_cast<char>(key));
+    else if (key >= vk::F1 && key <= vk::F1 + 23)
+        nom = "F" + std::to_string(key - vk::F1 + 1);
+    else
+        for (const auto& n : kNoms)
+            if (n.code == key)
+                nom = n.nom;
+    if (nom.empty())
+        return std::string();
+    std::string r;
+    if (sc & scShift)
+        r += "Maj+";
+    if (sc & scCtrl)
+        r += "Ctrl+";
+    if (sc & scAlt)
+        r += "Alt+";
+    return r + nom;
+}
+
+TShortCut TextToShortCut(const std::string& text)
+{
+    std::string t = text;
+    TShortCut mods = 0;
+    auto prefixe = [&](const char* p, TShortCut m) {
+        std::string s(p);
+        if (t.size() > s.size() && zbBarSameText(t.substr(0, s.size()), s)) {
+            t = t.substr(s.size());
+            mods |= m;
+            return true;
+        }
+        return false;
+    };
+    for (bool encore = true; encore;)
+        encore = prefixe("Maj+", scShift) || prefixe("Shift+", scShift) || prefixe("Ctrl+", scCtrl)
+            || prefixe("Alt+", scAlt);
+    if (t.size() == 1) {
+        char c = t[0];
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+            return static_cast<TShortCut>(mods | static_cast<uint8_t>(c));
+    }
+    if (t.size() >= 2 && (t[0] == 'F' || t[0] == 'f')) {
+        bool chiffres = true;
+        for (size_t i = 1; i < t.size(); ++i)
+            chiffres = chiffres && t[i] >= '0' && t[i] <= '9';
+        if (chiffres) {
+            int n = std::stoi(t.substr(1));
+            if (n >= 1 && n <= 24)
+                return static_cast<TShortCut>(mods | (vk::F1 + n - 1));
+        }
+    }
+    for (const auto& n : kNoms)
+        if (zbBarSameText(t, n.nom))
+            return static_cast<TShortCut>(mods | n.code);
+    return 0;
+}
+
+namespace {
+TzbBarHelpHandler& Aide()
+{
+    static TzbBarHelpHandler h;
+    return h;
+}
+int ContexteDe(TzbBarItemControl* c)
+{
+    return c && c->Item() ? c->Item()->HelpContext() : 0;
+}
+} // namespace
+
+void zbBarSetHelpHandler(TzbBarHelpHandler handler)
+{
+    Aide() = std::move(handler);
+}
+
+bool zbBarHelp()
+{
+    TzbBarManager* m = nullptr;
+    int contexte = 0;
+    if (TCustomzbBarWindow* actif = ActiveBarWindow()) {
+        m = actif->BarManager();
+        // Up the chain of open menus, through the controls that opened them.
+        for (TCustomzbBarWindow* w = actif; w && !contexte; w = w->ParentWindow()) {
+            contexte = ContexteDe(w->SelectedControl());
+            if (!contexte)
+                if (auto* menu = dynamic_cast<TzbBarSubMenuControl*>(w); menu && menu->OwnerItemWindow())
+                    if (auto* o = dynamic_cast<TCustomzbBarWindow*>(menu->OwnerItemWindow()))
+                        contexte = ContexteDe(o->SelectedControl());
+        }
+        actif->HideAll();
+    } else if (TCustomzbBarWindow* sous = FenetreSous(QCursor::pos()); sous && BarWindowExists(sous)) {
+        m = sous->BarManager();
+        contexte = ContexteDe(sous->ItemAtPos(sous->GlobalToClient(QCursor::pos())));
+    }
+    if (!contexte)
+        return false;
+    if (Aide())
+        Aide()(m, contexte);
+    return true;
+}
+
+bool zbBarLeftButtonPressed()
+{
+    return E().gauche;
+}
+
+TzbBarManager* zbBarManagerForWidget(QWidget* w)
+{
+    QWidget* fenetre = w ? w->window() : QApplication::activeWindow();
+    // A menu window belongs to its manager's form.
+    if (auto* b = FenetreDe(w))
+        return b->BarManager();
+    TzbBarManager* principal = nullptr;
+    const auto& formes = TCustomForm::Forms();
+    for (TCustomForm* f : formes) {
+        TzbBarManager* m = GetBarManagerByForm(f);
+        if (!m)
+            continue;
+        if (f->Window() && fenetre && (f->Window() == fenetre || f->Window()->window() == fenetre))
+            return m;
+        if (f == TCustomForm::MainForm())
+            principal = m;
+    }
+    if (principal && principal->AllowCallFromAnotherForm())
+        return principal;
+    return nullptr;
+}
+
+bool zbBarHandleKey(TzbBarManager* m, uint16_t key, TShiftState shift)
+{
+    if (!m || key == 0)
+        return false;
+    const TShortCut sc = ShortCut(key, shift);
+    TzbBar* menu = m->MainMenuBar();
+    if (menu && menu->IsShortCut(sc))
+        return true;
+    for (int i = 0; i < m->Bars()->Count(); ++i) {
+        TzbBar* b = m->Bars()->GetItem(i);
+        if (b != menu && b->Visible() && b->IsShortCut(sc))
+            return true;
+    }
+    if (!shift.Contains(ssAlt))
+        return false;
+    TShiftState sansAlt = shift;
+    sansAlt.Exclude(ssAlt);
+    TzbBarItemLinks* liens = nullptr;
+    TzbBarItemLink* lien = nullptr;
+    if (menu && menu->Control()) {
+        liens = menu->ItemLinks();
+        lien = liens->FindItemWithAccel(key, sansAlt, nullptr);
+    }
+    for (int i = 0; !lien && i < m->Bars()->Count(); ++i) {
+        TzbBar* b = m->Bars()->GetItem(i);
+        if (b == menu || !b->Visible() || !b->Control())
+            continue;
+        liens = b->ItemLinks();
+        lien = liens->FindItemWithAccel(key, sansAlt, nullptr);
+    }
+    if (!lien || !lien->Item() || !lien->Item()->GetEnabled())
+        return false;
+    TzbBarItemLink* autre = liens->FindItemWithAccel(key, sansAlt, lien);
+    const bool plusieurs = autre && autre != lien;
+    auto* barre = dynamic_cast<TzbBarControl*>(lien->BarControl());
+    TzbBarItemView* v = TCustomzbBarWindow::View(lien->Control());
+    if (!barre || !v)
+        return true;
+    if (!v->IsDestroyOnClick() || plusieurs)
+        barre->BarGetFocus(lien->Control());
+    if (!plusieurs && BarWindowExists(barre) && barre->ItemExists(v->Self()))
+        v->Click(false);
+    return true;
+}
+
+// ---- The filter ----
+
+bool TzbBarEventFilter::KeyboardHook(QWidget* target, uint16_t key, bool release, TShiftState shift)
+{
+    Etat& e = E();
+    if (key == 0)
+        return false;
+    if (e.toucheFermante && key == e.cleFermante && release) {
+        e.toucheFermante = false;
+        return true;
+    }
+    if (!release && key == vk::F1 && shift.Empty() && zbBarHelp())
+        return true;
+    TCustomzbBarWindow* actif = ActiveBarWindow();
+    if (actif && BarWindowExists(actif)) {
+        if (!actif->IsCustomizing()) {
+            if (!release) {
+                e.cleFermante = key;
+                e.toucheFermante = true;
+                QPointer<TCustomzbBarWindow> garde(actif);
+                uint16_t k = key;
+                actif->WMKeyDown(k, shift);
+                if (garde && BarWindowExists(garde) && garde->IsActive())
+                    e.toucheFermante = false;
+            }
+            return true;
+        }
+        return false;
+    }
+    if (QWidget::mouseGrabber())
+        return false;
+    TzbBarManager* m = zbBarManagerForWidget(target);
+    TzbBarManagerState* st = zbBarState(m);
+    if (!m || m->IsCustomizing() || (st && st->focusedBarControl))
+        return false;
+    if (!release) {
+        if (key == vk::Menu) {
+            e.altSeul = true;
+            return false;
+        }
+        e.altSeul = false;
+        return zbBarHandleKey(m, key, shift);
+    }
+    TzbBar* menu = m->MainMenuBar();
+    auto* fenetreMenu = menu ? dynamic_cast<TzbBarControl*>(menu->Control()) : nullptr;
+    if (fenetreMenu) {
+        bool autreTouche = false;
+        for (uint16_t k : e.enfoncees)
+            if (k != key)
+                autreTouche = true;
+        if ((key == vk::Menu && e.altSeul && !autreTouche)
+            || (m->UseF10ForMenu() && key == vk::F10 && shift.Empty())) {
+            e.altSeul = false;
+            fenetreMenu->BarGetFocus(nullptr);
+            return true;
+        }
+    }
+    e.altSeul = false;
+    return false;
+}
+
+bool TzbBarEventFilter::MouseHook(QWidget* target, QEvent::Type type, Qt::MouseButton button, const QPoint& global)
+{
+    Etat& e = E();
+    if (type == QEvent::MouseButtonRelease && button != Qt::LeftButton && button == e.relacheAAvaler) {
+        e.relacheAAvaler = Qt::NoButton;
+        return true;
+    }
+    if (e.reentree || !ActiveBarControl())
+        return false;
+    e.reentree = true;
+    bool avale = false;
+    const bool relache = type == QEvent::MouseButtonRelease;
+    TCustomzbBarWindow* actif = ActiveBarWindow();
+    if (actif && relache && (button == Qt::RightButton || button == Qt::MiddleButton)) {
+        if (!SurControleSelectionne(target, global) && !DansLaChaine(actif, target)) {
+            e.reentree = false;
+            return true;
+        }
+    }
+    for (int garde = 0; garde < 32; ++garde) {
+        actif = ActiveBarWindow();
+        if (!actif || !BarWindowExists(actif))
+            break;
+        bool compte = !relache;
+        if (relache && button == Qt::LeftButton)
+            compte = !SurControleSelectionne(target, global) && !actif->IsCustomizing()
+                && (actif->IsToolbar() || actif->ParentWindow());
+        if (!compte || DansLaChaine(actif, target))
+            break;
+        if (type == QEvent::MouseButtonPress && button != Qt::LeftButton)
+            e.relacheAAvaler = button;
+        actif->HideAll();
+        if (ActiveBarWindow() == actif)
+            break;
+    }
+    if (target && !target->isVisible())
+        avale = true;
+    e.reentree = false;
+    return avale;
+}
+
+bool TzbBarEventFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    Etat& e = E();
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        if (!watched->isWidgetType())
+            return false;
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (DejaVu(k, static_cast<QWidget*>(watched)))
+            return false;
+        const bool relache = event->type() == QEvent::KeyRelease;
+        const uint16_t cle = zbBarVirtualKey(k->key());
+        if (relache && k->isAutoRepeat())
+            return false;
+        if (relache)
+            e.enfoncees.erase(cle);
+        else
+            e.enfoncees.insert(cle);
+        return KeyboardHook(static_cast<QWidget*>(watched), cle, relache, zbBarShiftState(k->modifiers()));
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease: {
+        if (!watched->isWidgetType())
+            return false;
+        auto* m = static_cast<QMouseEvent*>(event);
+        if (DejaVu(m, static_cast<QWidget*>(watched)))
+            return false;
+        if (m->button() == Qt::LeftButton)
+            e.gauche = event->type() != QEvent::MouseButtonRelease;
+        auto* cible = static_cast<QWidget*>(watched);
+        const QPoint global = m->globalPosition().toPoint();
+        // Without a capture the release belongs to the bar window under the mouse
+        // (the button was pressed on a menu bar entry and released in its menu).
+        if (event->type() == QEvent::MouseButtonRelease && ActiveBarControl()) {
+            TCustomzbBarWindow* b = FenetreDe(cible);
+            if (b && !b->HoldsCapture()) {
+                TCustomzbBarWindow* sous = FenetreSous(global);
+                if (sous && sous != b) {
+                    if (MouseHook(sous, event->type(), m->button(), global))
+                        return true;
+                    QMouseEvent copie(event->type(), sous->mapFromGlobal(global), global, m->button(), m->buttons(),
+                                      m->modifiers());
+                    QApplication::sendEvent(sous, &copie);
+                    return true;
+                }
+            }
+        }
+        return MouseHook(cible, event->type(), m->button(), global);
+    }
+    case QEvent::MouseMove: {
+        if (!ActiveBarControl() || !watched->isWidgetType())
+            return false;
+        auto* m = static_cast<QMouseEvent*>(event);
+        if (m->buttons() == Qt::NoButton)
+            return false;
+        TCustomzbBarWindow* b = FenetreDe(static_cast<QWidget*>(watched));
+        if (!b || b->HoldsCapture())
+            return false;
+        const QPoint global = m->globalPosition().toPoint();
+        TCustomzbBarWindow* sous = FenetreSous(global);
+        if (!sous || sous == b)
+            return false;
+        QMouseEvent copie(QEvent::MouseMove, sous->mapFromGlobal(global), global, Qt::NoButton, m->buttons(),
+                          m->modifiers());
+        QApplication::sendEvent(sous, &copie);
+        return true;
+    }
+    case QEvent::ApplicationPaletteChange:
+        // New system colours: the flat style's colours follow, and every bar repaints.
+        for (int i = 0; i < zbBarManagerList().Count(); ++i) {
+            TzbBarManager* m = zbBarManagerList().BarManagers(i);
+            m->CreateFlatToolbarsBrushes();
+            for (int k = 0; k < m->Bars()->Count(); ++k)
+                if (TCustomzbBarControl* w = m->Bars()->GetItem(k)->Control())
+                    w->RepaintBar();
+        }
+        return false;
+    case QEvent::ApplicationDeactivate:
+        if (TCustomzbBarWindow* a = ActiveBarWindow())
+            a->HideAll();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void zbBarInstallHooks()
+{
+    Etat& e = E();
+    if (e.filtre || !QCoreApplication::instance())
+        return;
+    e.filtre = new TzbBarEventFilter;
+    QCoreApplication::instance()->installEventFilter(e.filtre);
+}
+
+void zbBarRemoveHooks()
+{
+    Etat& e = E();
+    if (!e.filtre)
+        return;
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(e.filtre);
+    delete e.filtre;
+    e.filtre = nullptr;
+    e.toucheFermante = false;
+    e.altSeul = false;
+    e.enfoncees.clear();
+    e.gauche = false;
+}
+
+bool zbBarHooksInstalled()
+{
+    return E().filtre != nullptr;
+}
+
+TzbBarEventFilter* zbBarEventFilter()
+{
+    return E().filtre;
+}
+
+} // namespace toolbar

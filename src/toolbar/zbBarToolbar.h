@@ -1,0 +1,131 @@
+#pragma once
+// The window of one toolbar (TzbBar): docked on a dock site (floating bars come
+// later), the main menu bar when the bar is the manager's main menu. It places its
+// item controls in rows, gives the dock site the sizes it asks for, paints its
+// grip, border, separators and more-buttons mark, shows the MDI child buttons on
+// the main menu, and runs the keyboard-menu mode.
+#include "toolbar/zbBarTimer.h"
+#include "toolbar/zbBarWindow.h"
+
+namespace toolbar {
+
+class TzbDockCol;
+class TzbBarSubMenuControl;
+
+enum TzbBarMDIButton : uint8_t { mdibMinimize, mdibRestore, mdibClose };
+
+class TzbBarControl : public TCustomzbBarWindow {
+    Q_OBJECT
+public:
+    TzbBarControl(TzbBarManager* manager, TzbBar* bar);
+    ~TzbBarControl() override;
+
+    TzbBar* Bar() const { return m_bar; }
+
+    // ---- The model's view ----
+    bool IsToolbar() const override { return true; }
+    TzbBarDockingStyle DockingStyle() const override { return m_dockingStyle; }
+    bool IsVertical() const override;
+    void RepaintBar() override;
+    void PostRebuild() override;
+    void SavePos() override;
+    void ShowDocked() override;
+    void ShowFloating(bool showNow) override;
+    void SetLockUpdate(bool lock) override;
+    void BarManagerStyleChanged() override;
+    void CaptionChanged() override { update(); }
+    void HideAll() override;
+
+    bool IsRealVertical() const { return GetVertical(); }
+    bool GetHorizontal() const { return m_dockingStyle == dsTop || m_dockingStyle == dsBottom; }
+    bool GetVertical() const { return m_dockingStyle == dsLeft || m_dockingStyle == dsRight; }
+    bool GetMultiLine() const;
+    bool IsMainMenu() const;
+    TzbDockControl* DockControl() const { return m_dockControl; }
+    void SetDockControl(TzbDockControl* d) { m_dockControl = d; }
+    void SetDockingStyle(TzbBarDockingStyle style);
+
+    // ---- Layout ----
+    void CalcControlsPositions();
+    int GetMinWidth(TzbBarDockingStyle style);
+    int GetMinHeight(TzbBarDockingStyle style);
+    int GetMaxWidth(TzbBarDockingStyle style);
+    int GetMaxHeight(TzbBarDockingStyle style);
+    QSize GetSizeForWidth(TzbBarDockingStyle style, int width, QSize size);
+    QSize GetSizeForHeight(TzbBarDockingStyle style, int height, QSize size);
+    QSize GetMultiLineBarSize(TzbBarDockingStyle style, int width, QSize size);
+    int GetRow() const;
+    int GetCol() const;
+    TzbDockCol* GetDockCol() const;
+    int GetBeginGroupSize() const override;
+    QRect GetFullItemRect(const TzbBarItemControl* c) const override;
+    bool CanAlignControl(const TzbBarItemControl* c) const override;
+    QRect ClientArea() const override;
+    // The frame around the client area in a docking style: (left, top, right, bottom).
+    QMargins NCMargins() const;
+
+    // ---- More-buttons mark ----
+    bool MarkExists() const override;
+    QRect MarkRect() const;
+    void SetMarkState(TzbBarMarkState value) override;
+    bool Truncated() const { return m_truncated; }
+
+    // ---- MDI child buttons ----
+    bool MDIButtonsOnBar() const;
+    bool RealMDIButtonsOnBar() const;
+    int GetMDIWidth() const;
+    int GetMDIHeight() const;
+    QRect RectMDI(TzbBarMDIButton button) const;
+    bool MDIButtonEnabled(TzbBarMDIButton button) const;
+
+    // ---- Keyboard-menu mode ----
+    void BarGetFocus(TzbBarItemControl* c);
+    void BarLostFocus();
+    void SetIsActive(bool value) override;
+    void SetKeySelectedItem(TzbBarItemControl* value) override;
+    bool IsDowned() const { return m_isDowned; }
+
+    // ---- Input ----
+    void WMLButtonDown(const QPoint& client, Qt::KeyboardModifiers mods) override;
+    void WMLButtonUp(const QPoint& client) override;
+    void WMLButtonDblClk(const QPoint& client, Qt::KeyboardModifiers mods) override;
+    void WMMouseMove(const QPoint& client) override;
+    void WMRButtonDown(const QPoint& client) override;
+    void WMMouseLeave() override;
+    void WMKeyDown(uint16_t& key, TShiftState shift) override;
+    bool NotHandleMouseMove(const QPoint& client) const override;
+
+    // Working values of the dock site's layout.
+    int m_minSize = 0, m_maxSize = 0;
+    int NewLeft = 0, NewTop = 0, NewWidth = 0, NewHeight = 0;
+    bool m_truncated = false;
+
+protected:
+    void PaintWindow(QPainter& p) override;
+    void BeforeFree() override;
+    QBrush GetToolbarBrush() const override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void BeforeFreeToolbar();
+    void PaintNC(QPainter& p);
+    void PaintMark(QPainter& p);
+    void PaintBeginGroup(QPainter& p, TzbBarItemControl* c);
+    void DrawMDIButton(QPainter& p, TzbBarMDIButton button, bool pressed);
+    void CheckMarkState(const QPoint& client);
+    void SendMDICommand(TzbBarMDIButton button);
+    // Sum of sizes of the visible links in a row-less measurement.
+    bool MeasureLinks(bool vertical, int limit, int& along, int& across);
+
+    TzbBar* m_bar;
+    TzbDockControl* m_dockControl = nullptr;
+    bool m_isDowned = false;
+    bool m_layoutDirty = true;
+    TzbBarTimer m_rebuildTimer;
+    // The pressed MDI button (one at a time for the whole application).
+    bool m_mdiPressed = false;
+    bool m_mdiMouseOver = false;
+    TzbBarMDIButton m_mdiButton = mdibClose;
+};
+
+} // namespace toolbar

@@ -1,0 +1,790 @@
+#include "toolbar/zbBarWindow.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "toolbar/zbBarBars.h"
+#include "toolbar/zbBarHint.h"
+#include "toolbar/zbBarItem.h"
+#include "toolbar/zbBarItemLinks.h"
+#include "toolbar/zbBarItemView.h"
+#include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarSubMenu.h"
+#include "toolbar/zbBarUnit.h"
+#include "toolbar/zbBarWindows.h"
+
+namespace toolbar {
+
+bool& zbBarMenusExpanded()
+{
+    static bool expanded = false;
+    return expanded;
+}
+
+TCustomzbBarWindow* ActiveBarWindow()
+{
+    return dynamic_cast<TCustomzbBarWindow*>(ActiveBarControl());
+}
+
+bool BarWindowExists(const TCustomzbBarWindow* w)
+{
+    return w && BarControlExists(w);
+}
+
+TzbBarItemView* TCustomzbBarWindow::View(TzbBarItemControl* c)
+{
+    return dynamic_cast<TzbBarItemView*>(c);
+}
+
+TCustomzbBarWindow::TCustomzbBarWindow(TzbBarManager* manager, TzbBarItemLinks* links, QWidget* parent,
+                                       Qt::WindowFlags flags)
+    : QWidget(parent, flags), m_manager(manager), m_itemLinks(links)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    setFont(zbBarFont());
+    AddBarControl(this);
+    if (m_itemLinks)
+        m_itemLinks->SetBarControl(this);
+    m_bkBrush = QBrush(SysColor(sc::BtnFace));
+    CalcDrawingConsts();
+}
+
+TCustomzbBarWindow::~TCustomzbBarWindow()
+{
+    if (!m_freed) {
+        m_freed = true;
+        TCustomzbBarWindow::BeforeFree();
+    }
+}
+
+void TCustomzbBarWindow::Free()
+{
+    if (m_freed)
+        return;
+    m_freed = true;
+    BeforeFree();
+    hide();
+    deleteLater();
+}
+
+void TCustomzbBarWindow::BeforeFree()
+{
+    m_destroying = true;
+    if (IsToolbar())
+        HideAll();
+    else
+        SetIsActive(false);
+    if (m_manager && m_manager->SelectedItem() && m_itemLinks) {
+        for (int i = 0; i < m_itemLinks->Count(); ++i)
+            if (m_itemLinks->Items(i)->Control() == m_manager->SelectedItem())
+                m_manager->ClearSelectedItem();
+    }
+    if (m_itemLinks && m_itemLinks->BarControl() == this) {
+        DestroyControls();
+        m_itemLinks->SetBarControl(nullptr);
+    }
+    m_selectedItem = nullptr;
+    m_clickedControl = nullptr;
+    if (ActiveBarControl() == this)
+        SetActiveBarControl(nullptr);
+    RemoveBarControl(this);
+}
+
+bool TCustomzbBarWindow::IsCustomizing() const
+{
+    return m_manager && m_manager->IsCustomizing();
+}
+
+bool TCustomzbBarWindow::Flat() const
+{
+    return m_manager && m_manager->Flat();
+}
+
+QRect TCustomzbBarWindow::ClientRect() const
+{
+    return QRect(QPoint(0, 0), ClientArea().size());
+}
+
+bool TCustomzbBarWindow::InClient(const QPoint& client) const
+{
+    return ClientRect().contains(client);
+}
+
+void TCustomzbBarWindow::RepaintItem(TzbBarItemControl* c)
+{
+    if (m_destroying || !c)
+        return;
+    QRect r = GetItemRect(c);
+    if (r.isEmpty())
+        return;
+    update(r.translated(ClientArea().topLeft()));
+}
+
+// ---- Geometry ----
+
+QRect TCustomzbBarWindow::GetItemRect(const TzbBarItemControl* c) const
+{
+    if (!c || !c->ItemLink())
+        return QRect();
+    return c->ItemLink()->ItemRect();
+}
+
+QRect TCustomzbBarWindow::GetItemRectEx(const TzbBarItemControl* c, bool) const
+{
+    return GetItemRect(c);
+}
+
+QRect TCustomzbBarWindow::GetItemScreenRect(const TzbBarItemControl* c) const
+{
+    QRect r = GetItemRect(c);
+    if (r.isEmpty())
+        return r;
+    return QRect(ClientToGlobal(r.topLeft()), r.size());
+}
+
+TzbBarItemControl* TCustomzbBarWindow::ItemAtPos(const QPoint& client) const
+{
+    if (!m_itemLinks || (IsCustomizing() && !CanCustomizing()))
+        return nullptr;
+    for (int i = 0; i < m_itemLinks->VisibleItemCount(); ++i) {
+        TzbBarItemLink* l = m_itemLinks->VisibleItems(i);
+        if (l->Control() && l->ItemRect().contains(client))
+            return l->Control();
+    }
+    return nullptr;
+}
+
+bool TCustomzbBarWindow::ItemExists(const TzbBarItemControl* c) const
+{
+    if (!c || !m_itemLinks)
+        return false;
+    for (int i = 0; i < m_itemLinks->Count(); ++i)
+        if (m_itemLinks->Items(i)->Control() == c)
+            return true;
+    return false;
+}
+
+bool TCustomzbBarWindow::IsChildBar(const TCustomzbBarWindow* w) const
+{
+    for (const TCustomzbBarWindow* p = w ? w->ParentWindow() : nullptr; p; p = p->ParentWindow())
+        if (p == this)
+            return true;
+    return false;
+}
+
+TCustomzbBarWindow* TCustomzbBarWindow::RootWindow()
+{
+    TCustomzbBarWindow* w = this;
+    while (BarWindowExists(w) && !w->m_destroying) {
+        if (w->ParentWindow()) {
+            w = w->ParentWindow();
+            continue;
+        }
+        auto* menu = dynamic_cast<TzbBarSubMenuControl*>(w);
+        TzbBarItemView* ouvrant = nullptr;
+        if (menu)
+            ouvrant = menu->m_subItem ? static_cast<TzbBarItemView*>(menu->m_subItem)
+                                      : static_cast<TzbBarItemView*>(menu->m_dropDownButton);
+        if (ouvrant && ouvrant->Window() && ouvrant->Window() != w) {
+            w = ouvrant->Window();
+            continue;
+        }
+        break;
+    }
+    return w;
+}
+
+// ---- Controls ----
+
+void TCustomzbBarWindow::CreateControls()
+{
+    if (!m_itemLinks)
+        return;
+    for (int i = 0; i < m_itemLinks->Count(); ++i) {
+        TzbBarItemLink* l = m_itemLinks->Items(i);
+        if (l->CanVisible())
+            l->CreateControl();
+    }
+}
+
+void TCustomzbBarWindow::DestroyControls()
+{
+    if (!m_itemLinks)
+        return;
+    bool avant = m_destroyFlag;
+    m_destroyFlag = true;
+    for (int i = 0; i < m_itemLinks->Count(); ++i)
+        m_itemLinks->Items(i)->DestroyControl();
+    m_selectedItem = nullptr;
+    m_clickedControl = nullptr;
+    m_destroyFlag = avant;
+}
+
+void TCustomzbBarWindow::CalcDrawingConsts()
+{
+    QFontMetrics fm(font());
+    m_textSize = fm.height() + 6;
+    m_menuArrowHeight = std::max(m_textSize / 5, 4);
+    m_editTextSize = (Flat() ? 1 : 0) + fm.height() + 6;
+    m_comboBoxArrowWidth = 2 * fm.horizontalAdvance(QLatin1Char('0')) - 1;
+}
+
+bool TCustomzbBarWindow::CanCustomizing() const
+{
+    return false;
+}
+
+// ---- Brushes ----
+
+QBrush TCustomzbBarWindow::GetToolbarBrush() const
+{
+    if (Flat())
+        return QBrush(zbBarColor(m_manager->FlatToolbarsColor()));
+    return QBrush(SysColor(sc::BtnFace));
+}
+
+QBrush TCustomzbBarWindow::GetToolbarDownedBrush() const
+{
+    if (Flat())
+        return QBrush(zbBarColor(m_manager->FlatToolbarsDownedColor()));
+    return CheckPatternBrush();
+}
+
+QBrush TCustomzbBarWindow::GetToolbarDownedSelBrush() const
+{
+    if (Flat())
+        return QBrush(zbBarColor(m_manager->FlatToolbarsDownedSelColor()));
+    return QBrush(SysColor(sc::BtnFace));
+}
+
+QBrush TCustomzbBarWindow::GetToolbarSelBrush() const
+{
+    if (Flat())
+        return QBrush(zbBarColor(m_manager->FlatToolbarsSelColor()));
+    return QBrush(SysColor(sc::Highlight));
+}
+
+QBrush TCustomzbBarWindow::GetBarControlOwnerBrush() const
+{
+    return QBrush(zbBarColor(m_manager ? m_manager->FlatToolbarsColor() : 0xC0C0C0));
+}
+
+// ---- Active chain and selection ----
+
+void TCustomzbBarWindow::SetIsActive(bool value)
+{
+    zbBarHintActivate(m_manager, false, std::string());
+    if (m_isActive == value)
+        return;
+    m_isActive = value;
+    if (value) {
+        if (!ActiveBarControl())
+            zbBarMenusExpanded() = IsCustomizing();
+        m_prevActiveBarControl = ActiveBarWindow();
+        SetActiveBarControl(this);
+        if (!IsCustomizing() && m_itemLinks)
+            m_itemLinks->InitiateActions();
+    } else {
+        if (IsCustomizing())
+            m_selectedItem = nullptr;
+        else
+            SetKeySelectedItem(nullptr);
+        if (ActiveBarControl() == this) {
+            TCustomzbBarWindow* prev = m_prevActiveBarControl.data();
+            if (BarWindowExists(prev) && prev->IsActive())
+                SetActiveBarControl(prev);
+            else
+                SetActiveBarControl(nullptr);
+        }
+    }
+}
+
+void TCustomzbBarWindow::HideAll()
+{
+    SetIsActive(false);
+    TCustomzbBarWindow* parent = m_parentBar.data();
+    if (BarWindowExists(this) && BarWindowExists(parent))
+        parent->HideAll();
+}
+
+void TCustomzbBarWindow::SetSelectedItem(TzbBarItemControl* value)
+{
+    if (m_selectedItem == value)
+        return;
+    TzbBarItemControl* avant = m_selectedItem;
+    m_selectedItem = value;
+    if (m_manager) {
+        if (IsCustomizing()) {
+            m_manager->SetSelectedItem(value);
+            if (!BarWindowExists(this))
+                return;
+        } else {
+            m_manager->SetSelectedItem(value);
+        }
+    }
+    PaintSelectedItem(avant);
+    m_lastMousePos = QCursor::pos();
+    if (value || !IsToolbar() || m_markState == msNone)
+        zbBarHintActivate(m_manager, true, std::string());
+}
+
+void TCustomzbBarWindow::PaintSelectedItem(TzbBarItemControl* prev)
+{
+    if (m_destroyFlag)
+        return;
+    if (prev && ItemExists(prev))
+        RepaintItem(prev);
+    if (m_selectedItem)
+        RepaintItem(m_selectedItem);
+}
+
+void TCustomzbBarWindow::SetMouseSelectedItem(TzbBarItemControl* value)
+{
+    if (value == m_selectedItem)
+        return;
+    if (TzbBarItemView* s = View(m_selectedItem); s && s->Self()->Active())
+        s->ControlInactivate(false);
+    if (!BarWindowExists(this))
+        return;
+    if (TzbBarItemView* v = View(value))
+        v->m_selectedByMouse = true;
+    SetSelectedItem(value);
+    if (!BarWindowExists(this))
+        return;
+    if (TzbBarItemView* s = View(m_selectedItem)) {
+        if (s->IsSubItemControl())
+            s->m_showAnimation = true;
+        s->ControlActivate(false);
+    }
+}
+
+void TCustomzbBarWindow::SetKeySelectedItem(TzbBarItemControl* value)
+{
+    if (value == m_selectedItem)
+        return;
+    if (TzbBarItemView* s = View(m_selectedItem); s && s->Self()->Active())
+        s->ControlInactivate(true);
+    if (!BarWindowExists(this))
+        return;
+    if (TzbBarItemView* v = View(value)) {
+        if (v->IsSubItemControl())
+            v->m_showAnimation = false;
+        v->m_selectedByMouse = false;
+    }
+    SetSelectedItem(value);
+}
+
+bool TCustomzbBarWindow::SelectedItemWantsKey(uint16_t key)
+{
+    TzbBarItemView* s = View(m_selectedItem);
+    if (s && s->GetEnabled() && s->WantsKey(key)) {
+        s->KeyDown(key);
+        return true;
+    }
+    return false;
+}
+
+void TCustomzbBarWindow::DblClickOnItem(TzbBarItemControl* c)
+{
+    TzbBarItemView* v = View(c);
+    if (!v)
+        return;
+    if (!v->IsExpandable()) {
+        v->DblClick();
+        return;
+    }
+    if (auto* menu = dynamic_cast<TzbBarSubMenuControl*>(v->GetOwnedBarControl()))
+        if (menu->MarkExists())
+            menu->SetMarkState(msPressed);
+}
+
+bool TCustomzbBarWindow::NotHandleMouseMove(const QPoint& client) const
+{
+    return IsCustomizing() || ClientToGlobal(client) == m_lastMousePos;
+}
+
+// ---- Mouse ----
+
+void TCustomzbBarWindow::WMLButtonDown(const QPoint& client, Qt::KeyboardModifiers)
+{
+    if (m_ignoreMouseClick || !m_itemLinks || m_itemLinks->VisibleItemCount() == 0)
+        return;
+    TzbBarItemControl* c = InClient(client) ? ItemAtPos(client) : nullptr;
+    TzbBarItemView* v = View(c);
+    if (IsCustomizing()) {
+        // Dragging items belongs to customizing (a later part of the framework).
+        if (v && v == View(m_selectedItem))
+            return;
+        SetMouseSelectedItem(c);
+        return;
+    }
+    if (v && (!v->GetEnabled() || !v->WantMouse()))
+        v = nullptr;
+    if (!v)
+        return;
+    SetKeySelectedItem(c);
+    if (!BarWindowExists(this) || !ItemExists(c))
+        return;
+    auto vivant = v->Alive();
+    if (v->IsButtonControl() || v->IsSubItemControl())
+        v->m_showAnimation = true;
+    v->ControlClick(true);
+    if (!*vivant || !BarWindowExists(this) || !ItemExists(c))
+        return;
+    if (v->IsButtonControl())
+        v->m_showAnimation = false;
+    if (IsToolbar() && m_selectedItem) {
+        TzbBarItemView* s = View(m_selectedItem);
+        if (s && s->NeedCaptureMouse()) {
+            m_clickedControl = m_selectedItem;
+            m_mouseOverClickedControl = true;
+            m_capture = true;
+            RepaintItem(m_selectedItem);
+        }
+    }
+}
+
+void TCustomzbBarWindow::WMLButtonUp(const QPoint& client)
+{
+    if (m_ignoreMouseClick) {
+        m_ignoreMouseClick = false;
+        return;
+    }
+    const bool avaitCapture = m_clickedControl != nullptr;
+    m_capture = false;
+    m_clickedControl = nullptr;
+    if (InClient(client) && m_isActive && !IsCustomizing()) {
+        TzbBarItemControl* c = ItemAtPos(client);
+        TzbBarItemView* v = View(c);
+        if (v && v->WantMouse()) {
+            if (v->GetEnabled() && c == m_selectedItem) {
+                v->ControlUnclick(true);
+            } else if (IsToolbar() && !v->GetEnabled() && c != m_selectedItem) {
+                TzbBarItemView* s = View(m_selectedItem);
+                if (!(s && s->IsButtonControl() && s->DroppedDown()))
+                    HideAll();
+            }
+        }
+    }
+    if (avaitCapture && BarWindowExists(this))
+        HideAll();
+}
+
+void TCustomzbBarWindow::WMLButtonDblClk(const QPoint& client, Qt::KeyboardModifiers mods)
+{
+    if (!m_selectedItem || !InClient(client) || ItemAtPos(client) != m_selectedItem)
+        return;
+    TzbBarItemView* v = View(m_selectedItem);
+    if (v && v->WantsDblClick())
+        DblClickOnItem(m_selectedItem);
+    else
+        WMLButtonDown(client, mods);
+}
+
+void TCustomzbBarWindow::WMMouseMove(const QPoint& client)
+{
+    if (m_destroyFlag)
+        return;
+    if (m_clickedControl) {
+        bool dessus = ItemAtPos(client) == m_clickedControl;
+        if (dessus != m_mouseOverClickedControl) {
+            m_mouseOverClickedControl = dessus;
+            RepaintItem(m_clickedControl);
+        }
+    }
+    if (!InClient(client))
+        return;
+    if (NotHandleMouseMove(client))
+        return;
+    m_lastMousePos = ClientToGlobal(client);
+    if (!m_tracking)
+        m_tracking = true;
+    TzbBarItemControl* c = ItemAtPos(client);
+    if (TzbBarItemView* v = View(c); v && !v->CanMouseSelect())
+        c = nullptr;
+    if (IsToolbar() && m_isActive && !c)
+        return;
+    if (m_clickedControl)
+        return;
+    if (!c) {
+        auto* s = dynamic_cast<TzbBarSubItemView*>(View(m_selectedItem));
+        if (s && s->GetSubMenuControl())
+            return;
+    }
+    SetMouseSelectedItem(c);
+}
+
+void TCustomzbBarWindow::WMRButtonDown(const QPoint&)
+{
+    // Only the customizing popups use the right button on bar windows.
+}
+
+void TCustomzbBarWindow::WMMouseLeave()
+{
+    m_tracking = false;
+    if (m_markState == msSelected)
+        SetMarkState(msNone);
+    if (m_childBar || IsCustomizing())
+        return;
+    TzbBarItemView* s = View(m_selectedItem);
+    if (s && s->IsButtonControl() && s->DroppedDown())
+        return;
+    SetMouseSelectedItem(nullptr);
+}
+
+// ---- Keys ----
+
+void TCustomzbBarWindow::WMKeyDown(uint16_t& key, TShiftState shift)
+{
+    if (!ActiveBarControl() || !m_itemLinks)
+        return;
+    const bool menu = !IsToolbar();
+    if (IsToolbar() && DockingStyle() != dsNone && (DockingStyle() == dsLeft || DockingStyle() == dsRight)) {
+        switch (key) {
+        case vk::Left: key = vk::Up; break;
+        case vk::Up: key = vk::Left; break;
+        case vk::Right: key = vk::Down; break;
+        case vk::Down: key = vk::Right; break;
+        default: break;
+        }
+    }
+    uint16_t k = key;
+    if (menu) {
+        if (k == vk::Left || k == vk::Right)
+            k = 0;
+        else if (k == vk::Up)
+            k = vk::Left;
+        else if (k == vk::Down)
+            k = vk::Right;
+    }
+    const bool tab = k == vk::Tab;
+    if (tab)
+        k = shift.Contains(ssShift) ? vk::Left : vk::Right;
+    TzbBarItemLink* courant = m_selectedItem ? m_selectedItem->ItemLink() : nullptr;
+    switch (k) {
+    case 0:
+        return;
+    case vk::Left:
+    case vk::Right: {
+        if (SelectedItemWantsKey(key))
+            return;
+        TzbBarItemLink* l = k == vk::Left ? (courant ? m_itemLinks->Prev(courant) : m_itemLinks->First())
+                                           : (courant ? m_itemLinks->Next(courant) : m_itemLinks->First());
+        if (l && l->Control())
+            SetKeySelectedItem(l->Control());
+        return;
+    }
+    case vk::Home:
+    case vk::End: {
+        TzbBarItemLink* l = k == vk::Home ? m_itemLinks->First() : m_itemLinks->Last();
+        if (l && l->Control())
+            SetKeySelectedItem(l->Control());
+        return;
+    }
+    case vk::Menu:
+        key = 0;
+        HideAll();
+        return;
+    case vk::F10:
+        if (m_manager && m_manager->UseF10ForMenu()) {
+            key = 0;
+            HideAll();
+        }
+        return;
+    default:
+        break;
+    }
+    // Accelerators: letters and digits only.
+    const bool lettre = (k >= 'A' && k <= 'Z') || (k >= '0' && k <= '9');
+    if (!lettre)
+        return;
+    TzbBarItemLink* trouve = m_itemLinks->FindItemWithAccel(k, shift, courant);
+    if (!trouve || !trouve->Item() || !trouve->Item()->GetEnabled())
+        return;
+    bool plusieurs = false, cache = false;
+    TzbBarItemLink* l = trouve;
+    for (int garde = 0; garde < m_itemLinks->Count() + 1; ++garde) {
+        TzbBarItemLink* suivant = m_itemLinks->FindItemWithAccel(k, shift, l);
+        if (!suivant || suivant == trouve)
+            break;
+        l = suivant;
+        plusieurs = true;
+        if (l->VisibleIndex() < 0) {
+            cache = true;
+            break;
+        }
+    }
+    if (trouve->VisibleIndex() < 0)
+        cache = true;
+    if (menu && m_manager && m_manager->Style() != bmsStandard) {
+        TzbBarItemView* tv = View(trouve->Control());
+        if ((plusieurs && cache) || (!plusieurs && cache && !(tv && tv->IsDestroyOnClick())))
+            SetMarkState(msPressed);
+    }
+    if (!BarWindowExists(this) || !trouve->Control())
+        return;
+    SetKeySelectedItem(trouve->Control());
+    if (!plusieurs && BarWindowExists(this)) {
+        uint16_t entree = vk::Return;
+        WMKeyDown(entree, TShiftState{});
+    }
+}
+
+// ---- Owner link (flat style) ----
+
+bool TCustomzbBarWindow::IsLinkedToOwner() const
+{
+    if (m_ownerBounds.isEmpty())
+        return false;
+    const QRect w = geometry();
+    const QRect& o = m_ownerBounds;
+    bool horiz = (RBas(o) == w.top() || o.top() == RBas(w)) && o.left() < RDroite(w) && w.left() < RDroite(o);
+    bool vert = (RDroite(o) == w.left() || o.left() == RDroite(w)) && o.top() < RBas(w) && w.top() < RBas(o);
+    return horiz || vert;
+}
+
+QRect TCustomzbBarWindow::GetOwnerLinkBounds(bool outsideOnScreen) const
+{
+    if (!IsLinkedToOwner())
+        return QRect();
+    const QRect w = geometry();
+    QRect r(0, 0, w.width(), w.height());
+    QRect o = m_ownerBounds.translated(-w.topLeft());
+    const bool horizontal = RBas(m_ownerBounds) == w.top() || m_ownerBounds.top() == RBas(w);
+    auto echanger = [](QRect& x) { x = QRect(x.y(), x.x(), x.height(), x.width()); };
+    if (!horizontal) {
+        echanger(r);
+        echanger(o);
+    }
+    int l, t, ri, b;
+    if (r.top() == RBas(o)) {
+        t = r.top();
+        b = t + 1;
+        if (outsideOnScreen) {
+            --t;
+            --b;
+        }
+    } else {
+        b = RBas(r);
+        t = b - 1;
+        if (outsideOnScreen) {
+            ++t;
+            ++b;
+        }
+    }
+    l = std::max(r.left(), o.left()) + 1;
+    ri = std::min(RDroite(r), RDroite(o)) - 1;
+    QRect res = RectLTRB(l, t, ri, b);
+    if (!horizontal)
+        echanger(res);
+    if (outsideOnScreen)
+        res.translate(w.topLeft());
+    return res;
+}
+
+void TCustomzbBarWindow::DrawBarControlOwnerBorder(QPainter& p, const QRect& r)
+{
+    FrameRect(p, r, QBrush(zbBarColor(m_manager->FlatToolbarsBorderColor())));
+    // The open menu's edge that touches this item takes the item's colour.
+    TCustomzbBarWindow* ouvert = nullptr;
+    if (TzbBarItemView* s = View(m_selectedItem))
+        ouvert = s->GetOwnedBarControl();
+    if (!ouvert)
+        return;
+    QRect bande = ouvert->GetOwnerLinkBounds(true);
+    if (bande.isEmpty())
+        return;
+    QPoint origine = ClientToGlobal(QPoint(0, 0));
+    bande.translate(-origine);
+    FillRect(p, bande.intersected(r), GetBarControlOwnerBrush());
+}
+
+void TCustomzbBarWindow::DrawBarControlOwner(QPainter& p, const QRect& r)
+{
+    DrawBarControlOwnerBorder(p, r);
+    FillRect(p, r.adjusted(1, 1, -1, -1), GetBarControlOwnerBrush());
+}
+
+// ---- Painting ----
+
+void TCustomzbBarWindow::PaintItem(QPainter& p, TzbBarItemControl* c)
+{
+    m_bkBrush = GetToolbarBrush();
+    TzbBarItemView* v = View(c);
+    if (!v)
+        return;
+    QRect r = GetItemRect(c);
+    if (r.isEmpty())
+        return;
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
+    v->Paint(p, r, IsToolbar() ? (IsVertical() ? ptVert : ptHorz) : ptMenu);
+    p.restore();
+}
+
+void TCustomzbBarWindow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    PaintWindow(p);
+}
+
+// ---- Qt events ----
+
+void TCustomzbBarWindow::mousePressEvent(QMouseEvent* e)
+{
+    const QPoint c = e->position().toPoint() - ClientArea().topLeft();
+    if (e->button() == Qt::LeftButton)
+        WMLButtonDown(c, e->modifiers());
+    else if (e->button() == Qt::RightButton)
+        WMRButtonDown(c);
+    e->accept();
+}
+
+void TCustomzbBarWindow::mouseReleaseEvent(QMouseEvent* e)
+{
+    const QPoint c = e->position().toPoint() - ClientArea().topLeft();
+    if (e->button() == Qt::LeftButton)
+        WMLButtonUp(c);
+    else if (e->button() == Qt::RightButton)
+        WMRButtonUp(c);
+    e->accept();
+}
+
+void TCustomzbBarWindow::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    const QPoint c = e->position().toPoint() - ClientArea().topLeft();
+    if (e->button() == Qt::LeftButton)
+        WMLButtonDblClk(c, e->modifiers());
+    e->accept();
+}
+
+void TCustomzbBarWindow::mouseMoveEvent(QMouseEvent* e)
+{
+    WMMouseMove(e->position().toPoint() - ClientArea().topLeft());
+    e->accept();
+}
+
+void TCustomzbBarWindow::leaveEvent(QEvent*)
+{
+    WMMouseLeave();
+}
+
+bool TCustomzbBarWindow::event(QEvent* e)
+{
+    // Bar windows never take the focus or the activation.
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::WindowActivate)
+        return true;
+    return QWidget::event(e);
+}
+
+void TCustomzbBarWindow::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::FontChange)
+        CalcDrawingConsts();
+    QWidget::changeEvent(e);
+}
+
+} // namespace toolbar

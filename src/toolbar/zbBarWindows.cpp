@@ -1,0 +1,156 @@
+#include "toolbar/zbBarWindows.h"
+
+#include <map>
+#include <memory>
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#include "toolbar/zbBarBars.h"
+#include "toolbar/zbBarButton.h"
+#include "toolbar/zbBarDock.h"
+#include "toolbar/zbBarHint.h"
+#include "toolbar/zbBarHooks.h"
+#include "toolbar/zbBarItemView.h"
+#include "toolbar/zbBarListItem.h"
+#include "toolbar/zbBarMDI.h"
+#include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarPopupMenuWindows.h"
+#include "toolbar/zbBarSubItem.h"
+#include "toolbar/zbBarSubMenu.h"
+#include "toolbar/zbBarToolbar.h"
+
+namespace toolbar {
+
+namespace {
+std::map<const TzbBarManager*, std::unique_ptr<TzbBarManagerState>>& Etats()
+{
+    static std::map<const TzbBarManager*, std::unique_ptr<TzbBarManagerState>> e;
+    return e;
+}
+QFont& Police()
+{
+    static QFont f = [] {
+        QFont p(QStringLiteral("DejaVu Sans"));
+        p.setPixelSize(11);
+        return p;
+    }();
+    return f;
+}
+int g_sons[2] = {0, 0};
+
+void EnregistrerGenres(bool fenetres)
+{
+    zbBarUnregisterItem(typeid(TzbBarButton));
+    zbBarUnregisterItem(typeid(TzbBarSubItem));
+    zbBarUnregisterItem(typeid(TzbBarListItem));
+    zbBarUnregisterItem(typeid(TzbBarContainerItem));
+    zbBarUnregisterItem(typeid(TSystemMenuSubItem));
+    if (!fenetres) {
+        zbBarRegisterItem<TzbBarButton, TzbBarButtonControl>("TzbBarButton", true);
+        zbBarRegisterItem<TzbBarSubItem, TzbBarSubItemControl>("TzbBarSubItem", true);
+        return;
+    }
+    zbBarRegisterItem<TzbBarButton, TzbBarButtonView>("TzbBarButton", true);
+    zbBarRegisterItem<TzbBarSubItem, TzbBarSubItemView>("TzbBarSubItem", true);
+    zbBarRegisterItem<TzbBarListItem, TzbBarContainerItemControl>("TzbBarListItem", true);
+    zbBarRegisterItem<TzbBarContainerItem, TzbBarContainerItemControl>("TzbBarContainerItem", true);
+    zbBarRegisterItem(
+        typeid(TSystemMenuSubItem), "TSystemMenuSubItem", [](TComponent*) -> TzbBarItem* { return nullptr; },
+        [](TzbBarItemLink* l) -> TzbBarItemControl* { return new TSystemMenuSubItemControl(l); }, false);
+}
+} // namespace
+
+TzbBarManagerState* zbBarState(const TzbBarManager* manager)
+{
+    auto& e = Etats();
+    auto it = e.find(manager);
+    return it == e.end() ? nullptr : it->second.get();
+}
+
+void zbBarRaise(QWidget* w)
+{
+    // The offscreen platform has no stacking order and says so on every call.
+    if (w && QGuiApplication::platformName() != QLatin1String("offscreen"))
+        w->raise();
+}
+
+QFont zbBarFont()
+{
+    return Police();
+}
+
+void zbBarSetFont(const QFont& font)
+{
+    Police() = font;
+}
+
+void zbBarPlaySound(int index)
+{
+    if (index == 0 || index == 1)
+        ++g_sons[index];
+}
+
+int zbBarSoundCount(int index)
+{
+    return index == 0 || index == 1 ? g_sons[index] : 0;
+}
+
+TzbBarWindows::TzbBarWindows()
+{
+    zbBarUnitStartUp();
+    EnregistrerGenres(true);
+    zbBarSetWindowFactory(this);
+    for (int i = 0; i < zbBarManagerList().Count(); ++i)
+        ManagerAdded(*zbBarManagerList().BarManagers(i));
+}
+
+TzbBarWindows::~TzbBarWindows()
+{
+    zbBarRemoveHooks();
+    zbBarFreeHintWindow();
+    Etats().clear();
+    if (zbBarWindowFactory() == this)
+        zbBarSetWindowFactory(nullptr);
+    EnregistrerGenres(false);
+}
+
+TCustomzbBarControl* TzbBarWindows::CreateBarControl(TzbBarManager& manager, TzbBar& bar)
+{
+    if (!manager.MainForm() || !manager.MainForm()->Window())
+        return nullptr;
+    return new TzbBarControl(&manager, &bar);
+}
+
+TCustomzbBarControl* TzbBarWindows::CreateSubMenuControl(TzbBarManager& manager, TzbBarItemLinks& links)
+{
+    return new TzbBarSubMenuControl(&manager, &links);
+}
+
+TzbBarDockControl* TzbBarWindows::CreateDockControl(TzbBarManager& manager, TzbBarDockingStyle style)
+{
+    QWidget* forme = manager.MainForm() ? manager.MainForm()->Window() : nullptr;
+    if (!forme)
+        return nullptr;
+    return new TzbDockControl(&manager, style, forme);
+}
+
+void TzbBarWindows::ManagerAdded(TzbBarManager& manager)
+{
+    Etats()[&manager] = std::make_unique<TzbBarManagerState>();
+    zbBarInstallHooks();
+    zbBarCreateHintWindow();
+}
+
+void TzbBarWindows::ManagerRemoved(TzbBarManager& manager)
+{
+    zbBarHintManagerRemoved(&manager);
+    zbBarToolbarsPopupManagerRemoved(&manager);
+    Etats().erase(&manager);
+    if (zbBarManagerList().Count() == 0) {
+        zbBarRemoveHooks();
+        zbBarFreeHintWindow();
+    }
+}
+
+} // namespace toolbar

@@ -1,0 +1,128 @@
+// The footprint editor's frame built through the builder and shown on real widgets.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "CadreEmpreintes.h"
+#include "toolbar/zbBarDock.h"
+#include "toolbar/zbBarItemLinks.h"
+#include "toolbar/zbBarItemView.h"
+#include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarTimer.h"
+
+#include <QGuiApplication>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QTest>
+
+namespace essai_fenetres {
+namespace {
+
+std::string DossierCaptures()
+{
+    const char* d = std::getenv("SUITE_CAPTURES");
+    std::filesystem::path p = d ? std::filesystem::path(d) : std::filesystem::temp_directory_path() / "suite_captures";
+    std::filesystem::create_directories(p);
+    return p.string();
+}
+
+TEST(FenetresCadre, LesHuitBarresSontRangeesSurLeursDocks)
+{
+    CadreEmpreintes cadre;
+    for (int i = 0; i < 8; ++i)
+        ASSERT_NE(cadre.FenetreBarre(i), nullptr) << "barre " << i;
+    TzbBarControl* menu = cadre.FenetreBarre(7);
+    auto* haut = dynamic_cast<TzbDockControl*>(menu->DockControl());
+    ASSERT_NE(haut, nullptr);
+    // The menu bar has the first row to itself; the four top toolbars share the second.
+    ASSERT_EQ(haut->RowCount(), 2);
+    EXPECT_EQ(haut->Rows(0)->ColCount(), 1);
+    EXPECT_EQ(haut->Rows(0)->Cols(0)->BarControl(), menu);
+    ASSERT_EQ(haut->Rows(1)->ColCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(haut->Rows(1)->Cols(i)->BarControl(), cadre.FenetreBarre(i));
+    EXPECT_EQ(menu->width(), cadre.fenetre->width());
+    // Bars of a row follow one another without overlapping.
+    for (int i = 1; i < 4; ++i)
+        EXPECT_GE(cadre.FenetreBarre(i)->x(), cadre.FenetreBarre(i - 1)->x() + cadre.FenetreBarre(i - 1)->width());
+    auto* gauche = dynamic_cast<TzbDockControl*>(cadre.FenetreBarre(4)->DockControl());
+    ASSERT_NE(gauche, nullptr);
+    EXPECT_EQ(gauche->DockingStyle(), dsLeft);
+    EXPECT_EQ(gauche->y(), haut->height());
+    // The MDI area takes what the docks leave.
+    EXPECT_EQ(cadre.mdi->geometry().top(), haut->height());
+    EXPECT_EQ(cadre.mdi->geometry().left(), gauche->width());
+    QImage image = cadre.Capture();
+    image.save(QString::fromStdString(DossierCaptures() + "/cadre.png"));
+    image.copy(0, 0, 320, 60).scaled(1280, 240).save(QString::fromStdString(DossierCaptures() + "/cadre_zoom.png"));
+}
+
+void Sauver(const QImage& image, const std::string& nom)
+{
+    image.save(QString::fromStdString(DossierCaptures() + "/" + nom));
+}
+
+// On a real display the screen itself is saved too: there the window system composes the menus.
+void SauverEcran(const CadreEmpreintes& cadre, const std::string& nom)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    (void)QTest::qWaitForWindowExposed(cadre.fenetre.get(), 2000);
+    for (TzbBarSubMenuControl* m : CadreEmpreintes::Menus())
+        (void)QTest::qWaitForWindowExposed(m, 2000);
+    Traiter();
+    const QRect zone = cadre.fenetre->frameGeometry().adjusted(0, 0, 200, 200);
+    QGuiApplication::primaryScreen()->grabWindow(0, zone.x(), zone.y(), zone.width(), zone.height())
+        .toImage()
+        .save(QString::fromStdString(DossierCaptures() + "/ecran_" + nom));
+}
+
+// Pictures of the frame with its menus open, for the eye (they are checked by looking at them).
+TEST(FenetresCadre, Captures)
+{
+    CadreEmpreintes cadre(780, 560);
+    TzbBarControl* barre = cadre.FenetreBarre(7);
+    // File menu opened with the mouse, an entry under the mouse.
+    Clic(barre, cadre.Controle(barre->ItemLinks(), "SubFichier"));
+    TzbBarSubMenuControl* menu = CadreEmpreintes::DernierMenu();
+    ASSERT_NE(menu, nullptr);
+    DeplacerSur(menu, CadreEmpreintes::EntreeMenu(menu, "Sauver"));
+    Sauver(cadre.Capture(), "menu_fichier.png");
+    SauverEcran(cadre, "menu_fichier.png");
+    Sauver(cadre.Capture().copy(0, 0, 300, 260).scaled(900, 780), "menu_fichier_zoom.png");
+    // Edit menu with its cascading sub-menu.
+    DeplacerSur(barre, cadre.Controle(barre->ItemLinks(), "SubEdition"));
+    menu = CadreEmpreintes::DernierMenu();
+    ASSERT_NE(menu, nullptr);
+    DeplacerSur(menu, CadreEmpreintes::EntreeMenu(menu, "Tourner l'riroreraz"));
+    zbBarAdvanceTime(400);
+    Sauver(cadre.Capture(), "sous_menu.png");
+    SauverEcran(cadre, "sous_menu.png");
+    // The zoom list dropped down from its toolbar.
+    Deplacer(cadre.mdi->viewport(), QPoint(50, 50));
+    Appuyer(cadre.mdi->viewport(), QPoint(50, 50));
+    Relacher(cadre.mdi->viewport(), QPoint(50, 50));
+    Traiter();
+    TzbBarControl* ecran = cadre.FenetreBarre(2);
+    Clic(ecran, cadre.Controle(ecran->ItemLinks(), "zbBarListItemZoom"));
+    Sauver(cadre.Capture(), "zoom.png");
+    SauverEcran(cadre, "zoom.png");
+    Appuyer(cadre.mdi->viewport(), QPoint(50, 50));
+    Relacher(cadre.mdi->viewport(), QPoint(50, 50));
+    Traiter();
+    // A maximised document window, and a hint.
+    auto* enfant = cadre.mdi->addSubWindow(new QWidget);
+    enfant->setWindowTitle("Riroreraz 0");
+    enfant->show();
+    enfant->showMaximized();
+    Traiter();
+    TzbBarControl* fichier = cadre.FenetreBarre(0);
+    DeplacerSur(fichier, cadre.Controle(fichier->ItemLinks(), "BtnImprimer"));
+    zbBarAdvanceTime(1000);
+    Sauver(cadre.Capture(), "mdi_indication.png");
+    SauverEcran(cadre, "mdi_indication.png");
+    Sauver(cadre.Capture().copy(0, 0, 780, 50).scaled(1560, 100), "mdi_zoom.png");
+}
+
+} // namespace
+} // namespace essai_fenetres
