@@ -159,6 +159,15 @@ std::string TCanvasEmf::Octets()
 
 void TCanvasEmf::Enregistrer(const std::string& chemin) { EcrireFichierAtomique(chemin, Octets()); }
 
+uintptr_t TCanvasEmf::Ouvert() const
+{
+    // The device context is gone once the file is closed: drawing then would
+    // write through a freed handle.
+    if (m_ferme)
+        throw EFileError("Le métafichier est déjà fermé : plus rien ne peut y être dessiné");
+    return m_dc;
+}
+
 int TCanvasEmf::Garder(uintptr_t objet)
 {
     for (size_t i = 0; i < m_objets.size(); ++i)
@@ -170,20 +179,20 @@ int TCanvasEmf::Garder(uintptr_t objet)
     return static_cast<int>(m_objets.size() - 1);
 }
 
-void TCanvasEmf::GdiMoveTo(int32_t x, int32_t y) { ::MoveToEx(Dc(m_dc), x, y, nullptr); }
-void TCanvasEmf::GdiLineTo(int32_t x, int32_t y) { ::LineTo(Dc(m_dc), x, y); }
+void TCanvasEmf::GdiMoveTo(int32_t x, int32_t y) { ::MoveToEx(Dc(Ouvert()), x, y, nullptr); }
+void TCanvasEmf::GdiLineTo(int32_t x, int32_t y) { ::LineTo(Dc(Ouvert()), x, y); }
 
 void TCanvasEmf::GdiPoly(const TPointCanvas* p, size_t n, bool ferme)
 {
     const auto v = VersPoints(p, n);
     if (ferme)
-        ::Polygon(Dc(m_dc), v.data(), static_cast<INT>(v.size()));
+        ::Polygon(Dc(Ouvert()), v.data(), static_cast<INT>(v.size()));
     else
-        ::Polyline(Dc(m_dc), v.data(), static_cast<INT>(v.size()));
+        ::Polyline(Dc(Ouvert()), v.data(), static_cast<INT>(v.size()));
 }
 
-void TCanvasEmf::GdiRectangle(int32_t l, int32_t t, int32_t r, int32_t b) { ::Rectangle(Dc(m_dc), l, t, r, b); }
-void TCanvasEmf::GdiEllipse(int32_t l, int32_t t, int32_t r, int32_t b) { ::Ellipse(Dc(m_dc), l, t, r, b); }
+void TCanvasEmf::GdiRectangle(int32_t l, int32_t t, int32_t r, int32_t b) { ::Rectangle(Dc(Ouvert()), l, t, r, b); }
+void TCanvasEmf::GdiEllipse(int32_t l, int32_t t, int32_t r, int32_t b) { ::Ellipse(Dc(Ouvert()), l, t, r, b); }
 
 void TCanvasEmf::GdiRoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t cx, int32_t cy)
 {
@@ -193,7 +202,7 @@ void TCanvasEmf::GdiRoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_
         std::swap(t, b);
     const int32_t ex = std::min(std::abs(cx), r - l), ey = std::min(std::abs(cy), b - t);
     if (ex < 2 || ey < 2) {
-        ::Rectangle(Dc(m_dc), l, t, r, b);
+        ::Rectangle(Dc(Ouvert()), l, t, r, b);
         return;
     }
     // Four quarter ellipses, counter-clockwise from the top right corner.
@@ -217,7 +226,7 @@ void TCanvasEmf::GdiArc(TFormeArc f, int32_t l, int32_t t, int32_t r, int32_t b,
                         int32_t y2)
 {
     if (f == TFormeArc::Arc) {
-        ::Arc(Dc(m_dc), l, t, r, b, x1, y1, x2, y2);
+        ::Arc(Dc(Ouvert()), l, t, r, b, x1, y1, x2, y2);
         return;
     }
     const TArcEllipse a = CalculerArc(l, t, r, b, x1, y1, x2, y2);
@@ -230,10 +239,10 @@ void TCanvasEmf::GdiArc(TFormeArc f, int32_t l, int32_t t, int32_t r, int32_t b,
 void TCanvasEmf::GdiTextOut(int32_t x, int32_t y, const std::string& texteUtf8, bool)
 {
     const auto w = VersUtf16(texteUtf8);
-    ::ExtTextOutW(Dc(m_dc), x, y, 0, nullptr, w.data(), static_cast<UINT>(w.size()), nullptr);
+    ::ExtTextOutW(Dc(Ouvert()), x, y, 0, nullptr, w.data(), static_cast<UINT>(w.size()), nullptr);
 }
 
-void TCanvasEmf::GdiSetPixel(int32_t x, int32_t y, TColor c) { ::SetPixel(Dc(m_dc), x, y, Ref(c)); }
+void TCanvasEmf::GdiSetPixel(int32_t x, int32_t y, TColor c) { ::SetPixel(Dc(Ouvert()), x, y, Ref(c)); }
 
 void TCanvasEmf::GdiStretchDib(const TRectCanvas& r, const TImage& image)
 {
@@ -266,13 +275,13 @@ void TCanvasEmf::GdiStretchDib(const TRectCanvas& r, const TImage& image)
         }
         e.append(ligne - static_cast<uint32_t>(w) * 3, '\0');
     }
-    ::MoveToEx(Dc(m_dc), MarqueX, MarqueY + static_cast<int32_t>(m_images.size()), nullptr);
+    ::MoveToEx(Dc(Ouvert()), MarqueX, MarqueY + static_cast<int32_t>(m_images.size()), nullptr);
     m_images.push_back(std::move(e));
 }
 
 void TCanvasEmf::GdiIntersectClipRect(const TRectCanvas&) {}
-void TCanvasEmf::GdiSaveDC() { ::SaveDC(Dc(m_dc)); }
-void TCanvasEmf::GdiRestoreDC() { ::RestoreDC(Dc(m_dc), -1); }
+void TCanvasEmf::GdiSaveDC() { ::SaveDC(Dc(Ouvert())); }
+void TCanvasEmf::GdiRestoreDC() { ::RestoreDC(Dc(Ouvert()), -1); }
 
 int TCanvasEmf::GdiCreatePen(int style, int32_t largeur, TColor c)
 {
@@ -298,7 +307,7 @@ int TCanvasEmf::GdiCreateFont(const TFont& f, const std::string& face, bool)
 void TCanvasEmf::GdiSelect(int objet)
 {
     if (objet >= 0 && static_cast<size_t>(objet) < m_objets.size())
-        ::SelectObject(Dc(m_dc), static_cast<HGDIOBJ>(m_objets[static_cast<size_t>(objet)]));
+        ::SelectObject(Dc(Ouvert()), static_cast<HGDIOBJ>(m_objets[static_cast<size_t>(objet)]));
 }
 
 void TCanvasEmf::GdiDelete(int objet)
@@ -309,10 +318,10 @@ void TCanvasEmf::GdiDelete(int objet)
     }
 }
 
-void TCanvasEmf::GdiSetBkMode(bool opaque) { ::SetBkMode(Dc(m_dc), opaque ? OPAQUE : TRANSPARENT); }
-void TCanvasEmf::GdiSetBkColor(TColor c) { ::SetBkColor(Dc(m_dc), Ref(c)); }
-void TCanvasEmf::GdiSetTextColor(TColor c) { ::SetTextColor(Dc(m_dc), Ref(c)); }
-void TCanvasEmf::GdiSetTextAlign(int32_t a) { ::SetTextAlign(Dc(m_dc), static_cast<UINT>(a)); }
+void TCanvasEmf::GdiSetBkMode(bool opaque) { ::SetBkMode(Dc(Ouvert()), opaque ? OPAQUE : TRANSPARENT); }
+void TCanvasEmf::GdiSetBkColor(TColor c) { ::SetBkColor(Dc(Ouvert()), Ref(c)); }
+void TCanvasEmf::GdiSetTextColor(TColor c) { ::SetTextColor(Dc(Ouvert()), Ref(c)); }
+void TCanvasEmf::GdiSetTextAlign(int32_t a) { ::SetTextAlign(Dc(Ouvert()), static_cast<UINT>(a)); }
 void TCanvasEmf::GdiSetRop2(int) {}
 
 } // namespace platform

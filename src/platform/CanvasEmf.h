@@ -56,6 +56,8 @@ protected:
 
 private:
     int Garder(uintptr_t objet);
+    // The device context; EFileError once the metafile is closed.
+    uintptr_t Ouvert() const;
     void Fermer();
 
     uintptr_t m_dc = 0;        // HDC of the metafile being written

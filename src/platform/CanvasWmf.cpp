@@ -84,6 +84,9 @@ TCanvasWmf::TCanvasWmf(int32_t largeur100mm, int32_t hauteur100mm, double unites
 
 void TCanvasWmf::Enregistrement(uint16_t fonction, const std::vector<uint16_t>& mots)
 {
+    // Records after the end-of-file record would be lost to every reader.
+    if (m_termine)
+        throw EFileError("Le métafichier est déjà terminé : plus rien ne peut y être dessiné");
     const uint32_t taille = static_cast<uint32_t>(3 + mots.size());
     m_enregistrements.push_back(static_cast<uint16_t>(taille & 0xFFFF));
     m_enregistrements.push_back(static_cast<uint16_t>(taille >> 16));

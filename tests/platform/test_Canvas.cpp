@@ -197,7 +197,17 @@ TEST(CanvasWmf, CountsBeyondSixteenBitsAreNeverWrittenTruncated)
     // A polygon cannot be cut: refused, never written with a wrapped count.
     TCanvasWmf p(10000, 10000, 10.0);
     EXPECT_THROW(p.Polygon(points), ERangeError);
-    for (const auto& e : Lire(p.Octets()))
-        EXPECT_NE(e.fonction, 0x0324);
     EXPECT_THROW(p.TextOut(0, 0, std::string(40000, 'x')), ERangeError);
+    for (const auto& e : Lire(p.Octets()))
+        EXPECT_TRUE(e.fonction != 0x0324 && e.fonction != 0x0521);
+}
+
+TEST(CanvasWmf, NothingIsWrittenAfterTheEnd)
+{
+    TCanvasWmf c(10000, 10000, 10.0);
+    c.MoveTo(0, 0);
+    c.LineTo(10, 10);
+    const std::string fichier = c.Octets();
+    EXPECT_THROW(c.LineTo(20, 20), EFileError);
+    EXPECT_EQ(c.Octets(), fichier);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/CanvasEmf.h"
 #include "platform/CanvasWmf.h"
+#include "platform/Erreurs.h"
 #include "platform/FixtureCanvas.h"
 #include "platform/qt/CanvasQt.h"
 #include "platform/qt/OutilsImage.h"
@@ -105,6 +106,17 @@ TEST(Metafichier, EmfHoldsItsPicturesInPlace)
     }
     EXPECT_EQ(types, (std::vector<int32_t>{27, 54, 81, 27, 54}));
     EXPECT_EQ(Lire32(b, 52), records); // nRecords
+}
+
+TEST(Metafichier, EmfRefusesDrawingOnceClosed)
+{
+    TCanvasEmf c(2540, 2540, Pas);
+    c.MoveTo(0, 0);
+    c.LineTo(10, 10);
+    const std::string fichier = c.Octets();
+    EXPECT_THROW(c.LineTo(20, 20), EFileError);
+    EXPECT_THROW(c.TextOut(0, 0, "x"), EFileError);
+    EXPECT_EQ(c.Octets(), fichier);
 }
 
 TEST(Metafichier, FixtureAcceptedByEmf2svg)
