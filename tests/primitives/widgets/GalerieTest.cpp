@@ -118,6 +118,7 @@ TEST(Galerie, Controles)
     const char* titres[] = {"Composant", "Valeur", "Vi.", "Va."};
     for (int i = 0; i < 4; ++i)
         grille->SetCells(i, 0, titres[i]);
+    grille->setColumnWidth(0, 90); // room for the title "Composant"
     const char* lignes[][2] = {{"R1", "10k"}, {"C3", "100n"}, {"U2", "LM358"}};
     for (int r = 0; r < 3; ++r) {
         grille->SetCells(0, r + 1, lignes[r][0]);
