@@ -38,3 +38,19 @@ TEST(EditeurExterne, Avertissements)
     EXPECT_EQ(boite.messages[1].texte, "Erreur d'éxécution : NOTEPAD.EXE " + fichier);
     EXPECT_EQ(boite.messages[1].icone, platform::IconeMessage::Avertissement);
 }
+
+TEST(EditeurExterne, UnNomQuiCommenceParUnTiretResteUnNomDeFichier)
+{
+    essai::EnvironnementTemporaire env;
+    essai::BoiteEnregistree boite;
+    const auto tube = env.racine / "tube";
+    ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
+    env.Programme("editeur", "printf '[%s]' \"$@\" > '" + tube.string() + "'");
+    essai::EcrireTout(env.racine / "-n", "texte");
+    const auto ancien = std::filesystem::current_path();
+    std::filesystem::current_path(env.racine);
+    EditerFichier("editeur", "-n");
+    std::filesystem::current_path(ancien);
+    EXPECT_EQ(essai::LireTout(tube), "[./-n]");
+    EXPECT_TRUE(boite.messages.empty());
+}
