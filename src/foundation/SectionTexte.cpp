@@ -195,6 +195,28 @@ bool GetSectionMultiple(std::string_view cle, const TStringListFile& source, pla
     return true;
 }
 
+void RelancerAvecLieu(const std::string& lieu)
+{
+    using namespace platform;
+    try {
+        throw;
+    } catch (const EConvertError& e) {
+        throw EConvertError(lieu + e.Message());
+    } catch (const ERangeError& e) {
+        throw ERangeError(lieu + e.Message());
+    } catch (const EIntOverflow& e) {
+        throw EIntOverflow(lieu + e.Message());
+    } catch (const EInvalidCast& e) {
+        throw EInvalidCast(lieu + e.Message());
+    } catch (const EAbstractError& e) {
+        throw EAbstractError(lieu + e.Message());
+    } catch (const EFileError& e) {
+        throw EFileError(lieu + e.Message());
+    } catch (const Exception& e) {
+        throw Exception(lieu + e.Message());
+    }
+}
+
 void EcrireEnTeteDocument(platform::TStringList& fichier, std::string_view titre, const TVersion& version)
 {
     fichier.Add(std::string(titre));
