@@ -1,0 +1,47 @@
+#include "editing/ArretPropre.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QWidget>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int g_paire[2] = {-1, -1};
+QPointer<QWidget> g_cadre;
+
+// A signal handler may only write to a descriptor; the Qt side reads it in the
+// event loop.
+void Signal(int)
+{
+    const char c = 1;
+    [[maybe_unused]] auto n = ::write(g_paire[0], &c, 1);
+}
+
+} // namespace
+
+void InstallerArretPropre(QWidget* cadre)
+{
+    g_cadre = cadre;
+    if (g_paire[0] >= 0)
+        return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_paire) != 0)
+        return;
+    auto* lecteur = new QSocketNotifier(g_paire[1], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(lecteur, &QSocketNotifier::activated, [] {
+        char c;
+        [[maybe_unused]] auto n = ::read(g_paire[1], &c, 1);
+        if (g_cadre)
+            g_cadre->close();
+    });
+    struct sigaction sa {};
+    sa.sa_handler = Signal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &sa, nullptr);
+    ::sigaction(SIGINT, &sa, nullptr);
+}

@@ -1,0 +1,9 @@
+#pragma once
+// A request to end the program from outside (the session ending, SIGTERM or
+// SIGINT) closes the main frame as the "Quitter" command does: the documents
+// are asked about their changes and the options and the bar layout are
+// written, instead of the process vanishing with them.
+class QWidget;
+
+// Installs the handlers for the frame; the last call wins.
+void InstallerArretPropre(QWidget* cadre);

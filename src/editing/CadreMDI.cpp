@@ -1,0 +1,413 @@
+#include "editing/CadreMDI.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <filesystem>
+
+#include "editing/FenetreDocument.h"
+#include "editing/LigneStatut.h"
+#include "editing/ZoneMDI.h"
+#include "platform/BoiteMessage.h"
+#include "toolbar/zbBarBars.h"
+#include "toolbar/zbBarBuilder.h"
+#include "toolbar/zbBarButton.h"
+#include "toolbar/zbBarDock.h"
+#include "toolbar/zbBarListItem.h"
+#include "toolbar/zbBarMDI.h"
+#include "toolbar/zbBarWindows.h"
+
+using namespace toolbar;
+
+TCadreMDI::TCadreMDI(std::string titre, QWidget* parent) : QWidget(parent), m_titre(std::move(titre))
+{
+    m_fenetres = std::make_unique<TzbBarWindows>();
+    setWindowTitle(QString::fromStdString(m_titre));
+    resize(1024, 700);
+
+    auto* client = new QWidget(this);
+    auto* disposition = new QVBoxLayout(client);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->setSpacing(0);
+    m_zone = new TZoneMDI(client);
+    m_zone->setObjectName(QStringLiteral("ZoneMDI"));
+    m_statut = new TLigneStatut(client);
+    m_statut->setObjectName(QStringLiteral("PStatus"));
+    disposition->addWidget(m_zone, 1);
+    disposition->addWidget(m_statut);
+    TzbDockControl::SetClientWidget(this, client);
+    m_sink = std::make_unique<TMessageSinkCadre>(m_statut);
+
+    m_forme = std::make_unique<TCustomForm>();
+    m_forme->SetName("MDI");
+    m_forme->SetWindow(this);
+    m_forme->SetVisible(true);
+    m_forme->SetActive(true);
+    m_forme->SetMaximized(true);
+
+    Timer2 = new QTimer(this);
+    Question = [](const std::string& texte) { return platform::QuestionOuiNon(texte); };
+    m_recents = &m_recentsPropres;
+    connect(m_zone, &TZoneMDI::fondAppuye, this, [this](Qt::MouseButton b) { FormMouseDown(b); });
+}
+
+TCadreMDI::~TCadreMDI()
+{
+    // The document windows go first: they may still call the frame while
+    // they are destroyed.
+    for (QMdiSubWindow* s : m_zone->subWindowList())
+        delete s;
+    m_forme.reset();
+    m_fenetres.reset();
+}
+
+void TCadreMDI::ConstruireBarres(const TzbBarConception& conception, const std::string& fichierBarres)
+{
+    m_fichierBarres = fichierBarres;
+    m_manager = TzbBarConstructeur::Construire(*m_forme, conception);
+    m_manager->SetIniFileName(fichierBarres);
+    m_manager->LoadFromIniFile(fichierBarres);
+    zbBarSetMDIClient(m_manager, m_zone);
+}
+
+TzbBarItem* TCadreMDI::Item(const std::string& nom) const
+{
+    return dynamic_cast<TzbBarItem*>(m_forme->FindComponent(nom));
+}
+
+TzbBarButton* TCadreMDI::Bouton(const std::string& nom) const
+{
+    return dynamic_cast<TzbBarButton*>(Item(nom));
+}
+
+TzbBarListItem* TCadreMDI::Liste(const std::string& nom) const
+{
+    return dynamic_cast<TzbBarListItem*>(Item(nom));
+}
+
+// ---- Document windows
+
+std::vector<TFenetreDocument*> TCadreMDI::Documents() const
+{
+    std::vector<TFenetreDocument*> r;
+    for (QMdiSubWindow* s : m_zone->subWindowList(QMdiArea::CreationOrder))
+        if (auto* d = qobject_cast<TFenetreDocument*>(s->widget()))
+            r.push_back(d);
+    return r;
+}
+
+TFenetreDocument* TCadreMDI::DocumentActif() const
+{
+    QMdiSubWindow* s = m_zone->currentSubWindow();
+    return s ? qobject_cast<TFenetreDocument*>(s->widget()) : nullptr;
+}
+
+QMdiSubWindow* TCadreMDI::SousFenetre(const TFenetreDocument* doc) const
+{
+    for (QMdiSubWindow* s : m_zone->subWindowList())
+        if (s->widget() == doc)
+            return s;
+    return nullptr;
+}
+
+QMdiSubWindow* TCadreMDI::AjouterDocument(TFenetreDocument* doc)
+{
+    QMdiSubWindow* s = m_zone->addSubWindow(doc);
+    s->setAttribute(Qt::WA_DeleteOnClose);
+    ++m_nbDocuments;
+    connect(doc, &QObject::destroyed, this, [this] {
+        if (--m_nbDocuments == 0) {
+            DernierDocumentFerme();
+            emit documentsChanges();
+        }
+    });
+    s->showMaximized();
+    m_zone->setActiveSubWindow(s);
+    if (m_nbDocuments == 1)
+        emit documentsChanges();
+    return s;
+}
+
+void TCadreMDI::Activer(TFenetreDocument* doc)
+{
+    if (QMdiSubWindow* s = SousFenetre(doc)) {
+        if (s->isMinimized())
+            s->showNormal();
+        m_zone->setActiveSubWindow(s);
+    }
+}
+
+// ---- Caption
+
+void TCadreMDI::RetablirTitre()
+{
+    setWindowTitle(QString::fromStdString(m_titre));
+    m_premierClic = false;
+}
+
+void TCadreMDI::ProposerDernierFichier()
+{
+    std::error_code ec;
+    const std::string& dernier = (*m_recents)[0];
+    if (m_premierClic && !dernier.empty() && std::filesystem::is_regular_file(dernier, ec))
+        setWindowTitle(QString::fromStdString("Cliquer dans la fenêtre pour ouvrir le dernier fichier: " + dernier));
+}
+
+// ---- Recent files
+
+void TCadreMDI::DefinirFichiersRecents(TListeRecents* liste, const std::array<std::string, 3>& nomsItems)
+{
+    m_recents = liste ? liste : &m_recentsPropres;
+    m_nomsRecents = nomsItems;
+}
+
+void TCadreMDI::AjouterFichier(const std::string& chemin)
+{
+    AjouterFichierRecent(*m_recents, chemin);
+    ListerFichier();
+}
+
+void TCadreMDI::ListerFichier()
+{
+    ListerFichiersRecents(m_manager, {Item(m_nomsRecents[0]), Item(m_nomsRecents[1]), Item(m_nomsRecents[2])},
+                          *m_recents);
+}
+
+// ---- Window menu
+
+void TCadreMDI::Cascade()
+{
+    for (QMdiSubWindow* s : m_zone->subWindowList())
+        if (s->isMaximized())
+            s->showNormal();
+    m_zone->cascadeSubWindows();
+}
+
+void TCadreMDI::Tuiler(bool cote)
+{
+    std::vector<QMdiSubWindow*> fenetres;
+    for (QMdiSubWindow* s : m_zone->subWindowList(QMdiArea::CreationOrder))
+        if (s->isVisible() && !s->isMinimized())
+            fenetres.push_back(s);
+    if (fenetres.empty())
+        return;
+    // The minimised windows keep a row along the bottom.
+    bool icones = false;
+    for (QMdiSubWindow* s : m_zone->subWindowList())
+        icones |= s->isMinimized();
+    QRect zone = m_zone->viewport()->rect();
+    if (icones)
+        zone.setBottom(zone.bottom() - 30);
+    const int n = static_cast<int>(fenetres.size());
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* s = fenetres[static_cast<size_t>(i)];
+        if (s->isMaximized())
+            s->showNormal();
+        QRect r;
+        if (cote) {
+            const int x0 = zone.left() + zone.width() * i / n, x1 = zone.left() + zone.width() * (i + 1) / n;
+            r = QRect(x0, zone.top(), x1 - x0, zone.height());
+        } else {
+            const int y0 = zone.top() + zone.height() * i / n, y1 = zone.top() + zone.height() * (i + 1) / n;
+            r = QRect(zone.left(), y0, zone.width(), y1 - y0);
+        }
+        s->setGeometry(r);
+    }
+}
+
+void TCadreMDI::MosaiqueVerticale()
+{
+    Tuiler(true);
+}
+
+void TCadreMDI::MosaiqueHorizontale()
+{
+    Tuiler(false);
+}
+
+void TCadreMDI::ReorganiserIcones()
+{
+    const QRect zone = m_zone->viewport()->rect();
+    int x = zone.left();
+    for (QMdiSubWindow* s : m_zone->subWindowList(QMdiArea::CreationOrder)) {
+        if (!s->isMinimized())
+            continue;
+        const QSize t = s->size();
+        s->move(x, zone.bottom() - t.height() + 1);
+        x += t.width();
+    }
+}
+
+void TCadreMDI::ToutReduire()
+{
+    auto fenetres = m_zone->subWindowList(QMdiArea::CreationOrder);
+    for (auto it = fenetres.rbegin(); it != fenetres.rend(); ++it)
+        (*it)->showMinimized();
+}
+
+void TCadreMDI::RemplirListeFenetres(TzbBarListItem* liste)
+{
+    if (!liste)
+        return;
+    std::vector<std::string> lignes;
+    int actif = -1;
+    const auto docs = Documents();
+    for (size_t i = 0; i < docs.size(); ++i) {
+        lignes.push_back(docs[i]->Caption());
+        if (docs[i] == DocumentActif())
+            actif = static_cast<int>(i);
+    }
+    liste->SetItems(lignes);
+    liste->SetItemIndex(actif);
+}
+
+void TCadreMDI::ChoisirFenetre(TzbBarListItem* liste)
+{
+    if (!liste)
+        return;
+    const auto docs = Documents();
+    const int i = liste->ItemIndex();
+    if (i >= 0 && i < static_cast<int>(docs.size()))
+        Activer(docs[static_cast<size_t>(i)]);
+}
+
+// ---- Palettes
+
+void TCadreMDI::SetPaletteVisible(bool visible, int nbBarres)
+{
+    if (!m_manager)
+        return;
+    m_manager->SetLockUpdate(true);
+    for (int i = 0; i < nbBarres && i < m_manager->Bars()->Count(); ++i)
+        m_manager->Bars()->GetItem(i)->SetVisible(visible);
+    m_manager->SetLockUpdate(false);
+}
+
+void TCadreMDI::ResetPalette()
+{
+    std::error_code ec;
+    if (std::filesystem::exists(m_fichierBarres, ec)) {
+        std::filesystem::remove(m_fichierBarres, ec);
+        m_barreASauver = false;
+    }
+    if (Question("Les palettes seront initialisées lors du prochain\nlancement du logiciel.\n\n"
+                 "Voulez vous quitter maintenant ?"))
+        close();
+}
+
+void TCadreMDI::Personnaliser()
+{
+    if (m_manager)
+        m_manager->Customizing(true);
+}
+
+void TCadreMDI::ChangerHint(bool afficher)
+{
+    if (m_manager)
+        m_manager->SetShowHint(afficher);
+}
+
+void TCadreMDI::SauverBarres()
+{
+    if (m_manager && m_barreASauver && !m_fichierBarres.empty()) {
+        try {
+            m_manager->SaveToIniFile(m_fichierBarres);
+        } catch (const std::exception& e) {
+            platform::MessageAvertissement(e.what());
+        }
+    }
+}
+
+// ---- Items
+
+void TCadreMDI::ShowItemsBase(bool enabled, const std::set<std::string>& toujours, const std::string& listeFenetres,
+                              const std::function<int(TzbBarItem*)>& regle)
+{
+    if (!m_manager)
+        return;
+    m_manager->SetLockUpdate(true);
+    for (int i = 0; i < m_manager->ItemCount(); ++i) {
+        TzbBarItem* item = m_manager->Items(i);
+        const bool bouton = dynamic_cast<TzbBarButton*>(item) != nullptr;
+        const bool liste = dynamic_cast<TzbBarListItem*>(item) != nullptr;
+        if (!bouton && !liste)
+            continue;
+        bool e = enabled;
+        if (toujours.count(item->Name()) || item->Name() == listeFenetres)
+            e = true;
+        else if (regle) {
+            const int r = regle(item);
+            if (r >= 0)
+                e = r != 0;
+        }
+        item->SetEnabled(e);
+    }
+    ListerFichier();
+    m_manager->SetLockUpdate(false);
+}
+
+void TCadreMDI::ReleverTousLesBouton()
+{
+    if (!m_manager)
+        return;
+    for (int i = 0; i < m_manager->ItemCount(); ++i)
+        if (auto* b = dynamic_cast<TzbBarButton*>(m_manager->Items(i)); b && b->GroupIndex() == 1)
+            b->SetDown(false);
+}
+
+// ---- Autosave
+
+void TCadreMDI::ReglerAutosauvegarde(bool actif, int minutes)
+{
+    Timer2->setInterval(std::max(1, minutes) * 60000);
+    if (actif)
+        Timer2->start();
+    else
+        Timer2->stop();
+}
+
+void TCadreMDI::Timer2Timer(bool confirmer)
+{
+    TFenetreDocument* doc = DocumentActif();
+    if (!doc || m_fenetreTimer2Active || m_autosauvegardeEnCours)
+        return;
+    // A save-as dialog of an untitled document, or any other dialog, is still
+    // open: asking again would stack dialogs on top of the user's work.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return;
+    if (doc->OperationOuverte())
+        return;
+    QPointer<TFenetreDocument> garde(doc);
+    if (!confirmer) {
+        m_autosauvegardeEnCours = true;
+        doc->Sauver();
+        m_autosauvegardeEnCours = false;
+        return;
+    }
+    if (!doc->Modifie())
+        return;
+    m_fenetreTimer2Active = true;
+    const bool oui = Question("Enregistrer automatiquement le fichier:\n" + doc->Chemin() + " ?");
+    m_fenetreTimer2Active = false;
+    if (oui && garde) {
+        m_autosauvegardeEnCours = true;
+        garde->Sauver();
+        m_autosauvegardeEnCours = false;
+    }
+}
+
+// ---- Closing
+
+void TCadreMDI::closeEvent(QCloseEvent* e)
+{
+    const auto docs = Documents();
+    for (auto it = docs.rbegin(); it != docs.rend(); ++it)
+        if (!(*it)->FermetureAcceptee()) {
+            e->ignore();
+            return;
+        }
+    FormClose();
+    e->accept();
+}

@@ -1,0 +1,162 @@
+#pragma once
+// The base of the four programs' main frames: a window holding the bar
+// manager's dock sites, the MDI area with its banner and the status line; the
+// frame's bars and menus are built through the toolbar framework's builder. It
+// keeps what the four frames do alike: the caption and the offer to reopen the
+// last file, the recent files, the window menu and the window list, the
+// palettes commands, enabling the items, the autosave timer and closing.
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "editing/FichiersRecents.h"
+#include "toolbar/zbBarManager.h"
+
+class QMdiSubWindow;
+class TFenetreDocument;
+class TLigneStatut;
+class TMessageSinkCadre;
+class TZoneMDI;
+
+namespace toolbar {
+class TzbBarButton;
+class TzbBarListItem;
+class TzbBarWindows;
+}
+
+class TCadreMDI : public QWidget {
+    Q_OBJECT
+public:
+    // titre: the program's name in capitals, the frame's ordinary caption.
+    explicit TCadreMDI(std::string titre, QWidget* parent = nullptr);
+    ~TCadreMDI() override;
+
+    const std::string& Titre() const { return m_titre; }
+    toolbar::TCustomForm& Forme() const { return *m_forme; }
+    toolbar::TzbBarManager* Manager() const { return m_manager; }
+    TZoneMDI* ZoneMDI() const { return m_zone; }
+    TLigneStatut* LigneStatut() const { return m_statut; }
+    TMessageSinkCadre& SinkMessages() const { return *m_sink; }
+
+    // Builds the bars and menus from the frame's designed layout, then loads
+    // the stored layout (a missing file leaves the designed one).
+    void ConstruireBarres(const toolbar::TzbBarConception& conception, const std::string& fichierBarres);
+    toolbar::TzbBarItem* Item(const std::string& nom) const;
+    toolbar::TzbBarButton* Bouton(const std::string& nom) const;
+    toolbar::TzbBarListItem* Liste(const std::string& nom) const;
+
+    // ---- Document windows
+    // In creation order.
+    std::vector<TFenetreDocument*> Documents() const;
+    TFenetreDocument* DocumentActif() const;
+    QMdiSubWindow* SousFenetre(const TFenetreDocument* doc) const;
+    // Puts a new document window into the MDI area, maximised, and activates it.
+    QMdiSubWindow* AjouterDocument(TFenetreDocument* doc);
+    void Activer(TFenetreDocument* doc);
+
+    // ---- Caption
+    // The ordinary caption; clears the offer to reopen the last file.
+    void RetablirTitre();
+    // While set, the caption offers the last file and a left click on the empty
+    // frame opens it.
+    bool PremierClic() const { return m_premierClic; }
+    // The start-up offer, when the most recent file exists.
+    void ProposerDernierFichier();
+
+    // ---- Recent files (the program's option entries)
+    void DefinirFichiersRecents(TListeRecents* liste, const std::array<std::string, 3>& nomsItems);
+    TListeRecents& FichiersRecents() const { return *m_recents; }
+    void AjouterFichier(const std::string& chemin);
+    void ListerFichier();
+
+    // ---- Window menu
+    void Cascade();
+    // Windows side by side, each the full height.
+    void MosaiqueVerticale();
+    // Windows one above the other, each the full width.
+    void MosaiqueHorizontale();
+    // The minimised windows in a row along the bottom.
+    void ReorganiserIcones();
+    // Every document window minimised, from the last to the first.
+    void ToutReduire();
+    // The window list: captions with their windows; the active one selected.
+    void RemplirListeFenetres(toolbar::TzbBarListItem* liste);
+    // Shows the window of the chosen line.
+    void ChoisirFenetre(toolbar::TzbBarListItem* liste);
+
+    // ---- Palettes
+    // Shows or hides the first n bars.
+    void SetPaletteVisible(bool visible, int nbBarres);
+    // Deletes the layout file (not written again at exit) and offers to quit.
+    void ResetPalette();
+    void Personnaliser();
+    void ChangerHint(bool afficher);
+    bool BarreASauver() const { return m_barreASauver; }
+    // Writes the bar layout when it is to be saved.
+    void SauverBarres();
+    const std::string& FichierBarres() const { return m_fichierBarres; }
+
+    // ---- Items
+    // Every button item enabled or disabled, but the names always enabled;
+    // the list items follow too, but the window list. `regle` may decide an
+    // item otherwise (the paste item); it returns -1 to leave the default.
+    void ShowItemsBase(bool enabled, const std::set<std::string>& toujours, const std::string& listeFenetres,
+                       const std::function<int(toolbar::TzbBarItem*)>& regle = {});
+    // Releases every toggle button of group 1 (the tool buttons).
+    void ReleverTousLesBouton();
+
+    // ---- Autosave
+    // Enables the autosave timer with its period in minutes.
+    void ReglerAutosauvegarde(bool actif, int minutes);
+    QTimer* Timer2;
+    // A tick of the autosave timer. Without confirmation the active window is
+    // saved; with it, a modified document is saved after a question. Nothing
+    // happens while a dialog is open, a tool operation is open or an earlier
+    // autosave is still running, so autosave never stacks dialogs.
+    void Timer2Timer(bool confirmer);
+    bool FenetreTimer2Active() const { return m_fenetreTimer2Active; }
+
+    // The frame's own question boxes (the autosave question); tests replace it.
+    std::function<bool(const std::string&)> Question;
+
+signals:
+    // The number of document windows went from 0 to 1 or from 1 to 0.
+    void documentsChanges();
+
+protected:
+    // A press on the empty MDI background (the button alone).
+    virtual void FormMouseDown(Qt::MouseButton bouton) { (void)bouton; }
+    // The last document window went away.
+    virtual void DernierDocumentFerme() {}
+    // Closing: every document window is asked, from the last to the first; the
+    // first refusal keeps the frame open.
+    void closeEvent(QCloseEvent* e) override;
+    virtual void FormClose() {}
+
+    bool m_premierClic = true;
+    bool m_barreASauver = true;
+
+private:
+    void Tuiler(bool cote);
+
+    std::string m_titre;
+    std::unique_ptr<toolbar::TzbBarWindows> m_fenetres;
+    std::unique_ptr<toolbar::TCustomForm> m_forme;
+    toolbar::TzbBarManager* m_manager = nullptr;
+    TZoneMDI* m_zone = nullptr;
+    TLigneStatut* m_statut = nullptr;
+    std::unique_ptr<TMessageSinkCadre> m_sink;
+    std::string m_fichierBarres;
+    TListeRecents* m_recents = nullptr;
+    TListeRecents m_recentsPropres;
+    std::array<std::string, 3> m_nomsRecents;
+    bool m_fenetreTimer2Active = false;
+    bool m_autosauvegardeEnCours = false;
+    int m_nbDocuments = 0;
+};

@@ -1,0 +1,71 @@
+#include "editing/OutilsCadre.h"
+
+#include <filesystem>
+
+#include "foundation/Explorateur.h"
+#include "foundation/InstanceUnique.h"
+#include "foundation/Version.h"
+#include "platform/BoiteMessage.h"
+#include "platform/Conversions.h"
+#include "platform/Erreurs.h"
+#include "platform/Processus.h"
+#include "platform/ProgrammeCourant.h"
+#include "primitives/widgets/Aide.h"
+#include "primitives/widgets/dialinfo.h"
+
+std::string FichierAide(const std::string& titre)
+{
+    return platform::DossierProgramme() + platform::MinusculesTexte(titre) + ".html";
+}
+
+void OuvrirFichierAide(const std::string& fichier, const std::string& sujet)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(fichier, ec)) {
+        platform::MessageAvertissement("Le fichier d'aide:\n" + fichier + "\nest introuvable.");
+        return;
+    }
+    std::string url = "file://" + fichier;
+    if (!sujet.empty())
+        url += "#" + sujet;
+    OuvrirPageWeb(url);
+}
+
+void InstallerAideProgramme(const std::string& titre)
+{
+    DefinirOuvreurAide([titre](const std::string& sujet) { OuvrirFichierAide(FichierAide(titre), sujet); });
+}
+
+void MenuAPropos(QWidget* owner, const std::string& titre)
+{
+    TDlgInfo dlg(owner, VersionProgramme, titre);
+    dlg.exec();
+}
+
+void OuvrirPageWeb(const std::string& url)
+{
+    try {
+        LancerExplorateur(url);
+    } catch (const platform::Exception& e) {
+        platform::MessageAvertissement(e.what());
+    }
+}
+
+void OuvrirLienMail(const std::string& adresse)
+{
+    const std::string lien = "mailto:" + adresse;
+    if (!platform::DemarrerProgramme("xdg-open", {lien}))
+        platform::MessageAvertissement("Impossible d'ouvrir le lien: " + lien);
+}
+
+bool LancerProgrammeFrere(const std::string& titre)
+{
+    if (PrgEnExecution(titre, true))
+        return true;
+    const std::string chemin = platform::DossierProgramme() + platform::MinusculesTexte(titre);
+    if (!platform::DemarrerProgramme(chemin, {})) {
+        platform::MessageAvertissement(chemin + ": Exécution impossible");
+        return false;
+    }
+    return true;
+}

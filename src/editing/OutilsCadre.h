@@ -1,0 +1,31 @@
+#pragma once
+// The Tools menu that the four frames share: help, the about box, the web and
+// mail links, and starting a sibling program of the suite from the program
+// folder.
+#include <string>
+
+class QWidget;
+
+// The program's help file: the program folder + the program's name in lower
+// case + ".html" (the help is read in the browser).
+std::string FichierAide(const std::string& titre);
+// Opens the help file at a topic (the contents when the topic is empty); a
+// missing help file or browser is said in a warning.
+void OuvrirFichierAide(const std::string& fichier, const std::string& sujet);
+// Makes the dialogs' help buttons open this program's help file.
+void InstallerAideProgramme(const std::string& titre);
+
+// The shared about box, modal, for the program titled titre.
+void MenuAPropos(QWidget* owner, const std::string& titre);
+
+// A web page in the browser; a failure is said in a warning.
+void OuvrirPageWeb(const std::string& url);
+// A mail link handed to the desktop's mail program.
+void OuvrirLienMail(const std::string& adresse);
+
+// Starts the sibling program of that title (its name in capitals, "RIRORERAZ"):
+// when it already runs, the user is told and nothing starts; otherwise its
+// executable (the name in lower case, in the program folder) is started
+// without arguments. False, after the warning path + ": Exécution impossible",
+// when it cannot be started.
+bool LancerProgrammeFrere(const std::string& titre);

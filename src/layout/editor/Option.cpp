@@ -1,0 +1,326 @@
+#include "layout/editor/Option.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "foundation/OptionDossier.h"
+#include "primitives/widgets/Unit_Wait.h"
+
+TOption Option;
+TOption OptionDefaut;
+
+namespace {
+
+constexpr int32_t RGB(int r, int g, int b)
+{
+    return r | (g << 8) | (b << 16);
+}
+
+const std::array<int32_t, 16> CouleursDefaut = {
+    RGB(192, 192, 192), RGB(0, 128, 0),   RGB(255, 0, 0),     RGB(128, 128, 128),
+    RGB(0, 128, 128),   RGB(255, 0, 255), RGB(0, 0, 255),     RGB(128, 128, 0),
+    RGB(255, 255, 0),   RGB(128, 0, 0),   RGB(255, 255, 0),   RGB(0, 128, 0),
+    RGB(255, 0, 0),     RGB(255, 255, 255), RGB(0, 0, 0),     RGB(255, 255, 255),
+};
+
+const char* const Couleur = "Couleur";
+const char* const OldFichier = "Old_Fichier";
+const char* const Preference = "Preference";
+const char* const Demarrage = "Demarrage";
+const char* const DlgWait = "Dlg_wait";
+const char* const Usinage = "Usinage";
+
+std::string N(const char* cle, int n)
+{
+    return cle + std::to_string(n);
+}
+
+// Reads and writes one field under its key, in both directions with one list,
+// so that the reader and the writer can never disagree on a key.
+struct Acces {
+    platform::TMemIniFile& ini;
+    const TOption& defaut;
+    bool lire;
+
+    void B(const char* section, const std::string& cle, bool& v, bool d)
+    {
+        if (lire)
+            v = ini.ReadBool(section, cle, d);
+        else
+            ini.WriteBool(section, cle, v);
+    }
+    void I(const char* section, const std::string& cle, int32_t& v, int32_t d)
+    {
+        if (lire)
+            v = ini.ReadInteger(section, cle, d);
+        else
+            ini.WriteInteger(section, cle, v);
+    }
+    void O(const char* section, const std::string& cle, uint8_t& v, uint8_t d)
+    {
+        if (lire) {
+            const int32_t x = ini.ReadInteger(section, cle, d);
+            v = x >= 0 && x <= 255 ? static_cast<uint8_t>(x) : d;
+        } else {
+            ini.WriteInteger(section, cle, v);
+        }
+    }
+    void R(const char* section, const std::string& cle, double& v, double d)
+    {
+        if (lire) {
+            v = ini.ReadFloat(section, cle, d);
+            if (!std::isfinite(v))
+                v = d;
+        } else {
+            ini.WriteFloat(section, cle, v);
+        }
+    }
+    void S(const char* section, const std::string& cle, std::string& v, const std::string& d)
+    {
+        if (lire)
+            v = ini.ReadString(section, cle, d);
+        else
+            ini.WriteString(section, cle, v);
+    }
+};
+
+// Every key of the record. A new file gets its sections in the order of their
+// first key here: "Couleur", "Old_Fichier", "Preference", "Demarrage",
+// "Dlg_wait", "Usinage".
+void Parcourir(Acces& a, TOption& o)
+{
+    const TOption& d = a.defaut;
+    for (int i = 0; i < 16; ++i)
+        a.I(Couleur, N("ncolor", i), o.ncolor[i], d.ncolor[i]);
+    for (int i = 0; i < 3; ++i)
+        a.S(OldFichier, N("ancien", i + 1), o.ancien[i], d.ancien[i]);
+
+    a.B(Preference, "piste45", o.piste45, d.piste45);
+    a.B(Preference, "bordure45", o.bordure45, d.bordure45);
+    a.B(Preference, "aff_status", o.aff_status, d.aff_status);
+    a.B(Preference, "popup", o.popup, d.popup);
+    a.B(Preference, "conf_delete", o.conf_delete, d.conf_delete);
+    a.B(Preference, "texte_rapide", o.texte_rapide, d.texte_rapide);
+    a.B(Preference, "angle", o.angle, d.angle);
+    a.B(Preference, "segment_filaire", o.segment_filaire, d.segment_filaire);
+    a.B(Preference, "btn_connexion", o.btn_connexion, d.btn_connexion);
+    a.B(Preference, "hint", o.hint, d.hint);
+    a.B(Preference, "regle", o.regle, d.regle);
+    a.B(Preference, "marge", o.marge, d.marge);
+    a.B(Preference, "juxtaposition", o.juxtaposition, d.juxtaposition);
+    a.B(Preference, "contour", o.contour, d.contour);
+    a.B(Preference, "guide_fait", o.guide_fait, d.guide_fait);
+    a.B(Preference, "modifier", o.modifier, d.modifier);
+    a.B(Preference, "chevelu", o.chevelu, d.chevelu);
+    a.B(Preference, "exp_wmf", o.exp_wmf, d.exp_wmf);
+    a.B(Preference, "exp_emf", o.exp_emf, d.exp_emf);
+    a.B(Preference, "exp_nb", o.exp_nb, d.exp_nb);
+    a.B(Preference, "exp_con", o.exp_con, d.exp_con);
+    a.B(Preference, "exp_bla", o.exp_bla, d.exp_bla);
+    a.B(Preference, "exp_confi", o.exp_confi, d.exp_confi);
+    a.I(Preference, "bak_min", o.bak_min, d.bak_min);
+    a.I(Preference, "bak_nom", o.bak_nom, d.bak_nom);
+    a.B(Preference, "bak_auto", o.bak_auto, d.bak_auto);
+    a.B(Preference, "bak_sauto", o.bak_sauto, d.bak_sauto);
+    a.B(Preference, "bak_creer", o.bak_creer, d.bak_creer);
+    a.B(Preference, "bak_userep", o.bak_userep, d.bak_userep);
+
+    a.B(Demarrage, "dem4_1", o.dem4_1, d.dem4_1);
+    a.B(Demarrage, "dem4_2", o.dem4_2, d.dem4_2);
+    a.B(Demarrage, "dem4_3", o.dem4_3, d.dem4_3);
+    a.B(Demarrage, "dem3", o.dem3, d.dem3);
+    a.B(Demarrage, "dem5", o.dem5, d.dem5);
+    a.B(Demarrage, "dem6", o.dem6, d.dem6);
+    a.B(Demarrage, "dem12", o.dem12, d.dem12);
+    a.O(Demarrage, "dem1", o.dem1, d.dem1);
+    a.I(Demarrage, "dem7", o.dem7, d.dem7);
+    a.I(Demarrage, "dem8", o.dem8, d.dem8);
+    a.I(Demarrage, "dem9", o.dem9, d.dem9);
+    a.I(Demarrage, "dem10", o.dem10, d.dem10);
+    a.B(Demarrage, "dem11", o.dem11, d.dem11);
+
+    a.I(Preference, "largeur1", o.largeur1, d.largeur1);
+    a.I(Preference, "largeur2", o.largeur2, d.largeur2);
+    a.I(Preference, "methv", o.methv, d.methv);
+    a.I(Preference, "strap_dtp", o.strap_dtp, d.strap_dtp);
+    a.I(Preference, "strap_dia", o.strap_dia, d.strap_dia);
+    a.I(Preference, "tra_dtp", o.tra_dtp, d.tra_dtp);
+    a.I(Preference, "tra_dia", o.tra_dia, d.tra_dia);
+    a.B(Preference, "tra_contour", o.tra_contour, d.tra_contour);
+    a.B(Preference, "Sou_Zo", o.Sou_Zo, d.Sou_Zo);
+    a.B(Preference, "Sou_Re", o.Sou_Re, d.Sou_Re);
+    a.I(Preference, "Sou_Aw", o.Sou_Aw, d.Sou_Aw);
+    a.R(Preference, "Sou_Kz", o.Sou_Kz, d.Sou_Kz);
+
+    a.I(DlgWait, "left", o.left, d.left);
+    a.I(DlgWait, "top", o.top, d.top);
+
+    a.S(Preference, "editeur", o.editeur, d.editeur);
+    a.R(Preference, "accro1", o.accro1, d.accro1);
+    a.R(Preference, "accro2", o.accro2, d.accro2);
+    a.R(Preference, "grille1", o.grille1, d.grille1);
+    a.R(Preference, "grille2", o.grille2, d.grille2);
+    a.B(Preference, "arrondir_angle", o.arrondir_angle, d.arrondir_angle);
+
+    a.S(Usinage, "vector", o.vector, d.vector);
+    a.S(Usinage, "p_charly", o.magasin.p_charly, d.magasin.p_charly);
+    a.S(Usinage, "p_zulmar", o.magasin.p_zulmar, d.magasin.p_zulmar);
+    a.B(Usinage, "p_comment", o.magasin.p_comment, d.magasin.p_comment);
+    a.R(Usinage, "p_zp", o.magasin.p_zp, d.magasin.p_zp);
+    a.R(Usinage, "p_zs", o.magasin.p_zs, d.magasin.p_zs);
+    if (a.lire)
+        LireMagasin(a.ini, o.magasin);
+    else
+        EcrireMagasin(a.ini, o.magasin);
+    a.R(Usinage, "g_largeur", o.g_largeur, d.g_largeur);
+    a.O(Usinage, "g_unite", o.g_unite, d.g_unite);
+    a.O(Usinage, "g_format", o.g_format, d.g_format);
+    a.I(Usinage, "g_formatD", o.g_formatD, d.g_formatD);
+    a.I(Usinage, "g_formatG", o.g_formatG, d.g_formatG);
+    for (int i = 0; i < 6; ++i)
+        a.B(Usinage, N("gX_Creer", i + 1), o.gX_Creer[i], d.gX_Creer[i]);
+    for (int i = 0; i < 4; ++i)
+        a.B(Usinage, N("gX_Im", i + 1), o.gX_Im[i], d.gX_Im[i]);
+    a.B(Usinage, "gX_bordure", o.gX_bordure, d.gX_bordure);
+    a.B(Usinage, "gX_sans_trou", o.gX_sans_trou, d.gX_sans_trou);
+    a.B(Usinage, "gX_trou_inver", o.gX_trou_inver, d.gX_trou_inver);
+    a.B(Usinage, "gX_inclurex", o.gX_inclurex, d.gX_inclurex);
+    a.I(Usinage, "fao_d_Pas", o.fao_d_Pas, d.fao_d_Pas);
+    a.I(Usinage, "fao_d_Noutil", o.fao_d_Noutil, d.fao_d_Noutil);
+    a.R(Usinage, "fao_d_Doutil", o.fao_d_Doutil, d.fao_d_Doutil);
+    a.R(Usinage, "fao_d_EppaisC", o.fao_d_EppaisC, d.fao_d_EppaisC);
+    a.R(Usinage, "fao_d_Hs", o.fao_d_Hs, d.fao_d_Hs);
+    a.R(Usinage, "fao_d_Zusi", o.fao_d_Zusi, d.fao_d_Zusi);
+    a.R(Usinage, "fao_d_Zdet", o.fao_d_Zdet, d.fao_d_Zdet);
+    a.B(Usinage, "fao_d_Arr", o.fao_d_Arr, d.fao_d_Arr);
+}
+
+template <class T>
+void Borner(T& v, T min, T max)
+{
+    v = std::clamp(v, min, max);
+}
+
+} // namespace
+
+void RAZOptionCouleur(TOption& R)
+{
+    R.ncolor = CouleursDefaut;
+}
+
+void RAZOptionPerso(TOption& R)
+{
+    const TMagasin outils = R.magasin;
+    R = TOption{};
+    // Tools 21 to 30 are not part of the reset.
+    for (int i = 20; i < NbOutilsMagasin; ++i) {
+        R.magasin.p_O_diam[i] = outils.p_O_diam[i];
+        R.magasin.p_O_vite[i] = outils.p_O_vite[i];
+    }
+    static const double diametres[20] = {50,  60,  70,  80,  90,  100, 110, 120, 130, 140,
+                                         150, 180, 200, 250, 300, 350, 400, 450, 500, 600};
+    for (int i = 0; i < 20; ++i) {
+        R.magasin.p_O_diam[i] = diametres[i];
+        R.magasin.p_O_vite[i] = i < 10 ? 100 : i < 12 ? 80 : i < 16 ? 60 : 40;
+    }
+    R.magasin.p_charly = "c:\\WCharly\\Graal\\Pilote\\GPilote.exe";
+    R.magasin.p_zulmar = "c:\\zulmar\\Zulmar.exe";
+    R.magasin.p_zp = 1.0;
+    R.magasin.p_zs = 3.0;
+    R.magasin.p_comment = false;
+    // Windows' Notepad has no counterpart here: the desktop's own opener shows
+    // the text files in the user's editor.
+    R.editeur = "xdg-open";
+    R.left = TWait::Left_defaut();
+    R.top = TWait::Top_defaut();
+    R.vector = OptionDossier.PV_RepFAO + "vectorisation" + ".txt";
+    RAZOptionCouleur(R);
+}
+
+void InitOptionDefaut()
+{
+    OptionDefaut = TOption{};
+    RAZOptionPerso(OptionDefaut);
+}
+
+void EcrireMagasin(platform::TMemIniFile& ini, const TMagasin& magasin)
+{
+    for (int i = 0; i < NbOutilsMagasin; ++i) {
+        ini.WriteFloat(Usinage, N("p_O_diam", i + 1), magasin.p_O_diam[i]);
+        ini.WriteInteger(Usinage, N("p_O_vite", i + 1), magasin.p_O_vite[i]);
+    }
+}
+
+void LireMagasin(const platform::TMemIniFile& ini, TMagasin& magasin)
+{
+    for (int i = 0; i < NbOutilsMagasin; ++i) {
+        double d = ini.ReadFloat(Usinage, N("p_O_diam", i + 1), OptionDefaut.magasin.p_O_diam[i]);
+        magasin.p_O_diam[i] = std::isfinite(d) ? d : OptionDefaut.magasin.p_O_diam[i];
+        magasin.p_O_vite[i] = ini.ReadInteger(Usinage, N("p_O_vite", i + 1), OptionDefaut.magasin.p_O_vite[i]);
+    }
+}
+
+void EcrireOptionPerso()
+{
+    platform::TMemIniFile ini(GetFichierIni(FichierIniOptions));
+    Acces a{ini, OptionDefaut, false};
+    Parcourir(a, Option);
+    ini.UpdateFile();
+}
+
+void LireOptionPerso()
+{
+    const std::string fichier = GetFichierIni(FichierIniOptions);
+    std::error_code ec;
+    if (!std::filesystem::exists(fichier, ec)) {
+        RAZOptionPerso(Option);
+        EcrireOptionPerso();
+        return;
+    }
+    platform::TMemIniFile ini(fichier);
+    Acces a{ini, OptionDefaut, true};
+    Parcourir(a, Option);
+    BornerOption(Option);
+}
+
+int32_t CouleurFace(int32_t face)
+{
+    if (face == 0)
+        return Option.ncolor[CouleurPisteCuivre];
+    if (face == 1)
+        return Option.ncolor[CouleurPisteComposant];
+    return 0;
+}
+
+void BornerOption(TOption& R)
+{
+    for (int i = 0; i < 16; ++i)
+        if (R.ncolor[i] < 0 || R.ncolor[i] > 0xFFFFFF)
+            R.ncolor[i] = CouleursDefaut[i];
+    Borner(R.bak_min, 1, 60);
+    Borner(R.bak_nom, 1, 10);
+    Borner(R.Sou_Aw, 0, 2);
+    Borner(R.Sou_Kz, 0.1, 10.0);
+    Borner(R.accro1, 10.0, 1000.0);
+    Borner(R.accro2, 10.0, 1000.0);
+    Borner(R.grille1, 10.0, 1000.0);
+    Borner(R.grille2, 10.0, 1000.0);
+    Borner(R.methv, 1, 3);
+    Borner(R.dem1, uint8_t{0}, uint8_t{3});
+    Borner(R.dem7, 0, 7);
+    Borner(R.dem8, 0, 13);
+    Borner(R.dem9, 0, 23);
+    Borner(R.dem10, 0, 12);
+    Borner(R.largeur1, 0, 500);
+    Borner(R.largeur2, 0, 500);
+    Borner(R.strap_dtp, 0, 1000);
+    Borner(R.strap_dia, 0, 1000);
+    Borner(R.tra_dtp, 0, 1000);
+    Borner(R.tra_dia, 0, 1000);
+    Borner(R.g_unite, uint8_t{0}, uint8_t{1});
+    Borner(R.g_format, uint8_t{0}, uint8_t{1});
+    Borner(R.g_formatD, 0, 6);
+    Borner(R.g_formatG, 0, 6);
+    Borner(R.fao_d_Pas, 1, 1000);
+}
