@@ -37,6 +37,8 @@ void InstallerArretPropre(QWidget* cadre)
         [[maybe_unused]] auto n = ::read(g_paire[1], &c, 1);
         if (g_cadre)
             g_cadre->close();
+        else
+            QCoreApplication::quit();
     });
     struct sigaction sa {};
     sa.sa_handler = Signal;

@@ -5,5 +5,7 @@
 // written, instead of the process vanishing with them.
 class QWidget;
 
-// Installs the handlers for the frame; the last call wins.
+// Installs the handlers for the frame; the last call wins. Called first
+// without a frame, a request that comes before the frame exists is kept until
+// the event loop runs and then closes the frame given by then.
 void InstallerArretPropre(QWidget* cadre);

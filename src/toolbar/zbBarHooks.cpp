@@ -31,6 +31,8 @@ struct Etat {
     bool reentree = false;
     std::set<uint16_t> enfoncees;
     bool gauche = false;
+    // A right or middle press closed the menus: its release opens nothing elsewhere.
+    Qt::MouseButton relacheAAvaler = Qt::NoButton;
     // The event last seen: an event propagated to parent widgets passes the filter again.
     const QEvent* dernier = nullptr;
     QEvent::Type dernierType = QEvent::None;
@@ -222,6 +224,49 @@ TShortCut TextToShortCut(const std::string& text)
     return 0;
 }
 
+namespace {
+TzbBarHelpHandler& Aide()
+{
+    static TzbBarHelpHandler h;
+    return h;
+}
+int ContexteDe(TzbBarItemControl* c)
+{
+    return c && c->Item() ? c->Item()->HelpContext() : 0;
+}
+} // namespace
+
+void zbBarSetHelpHandler(TzbBarHelpHandler handler)
+{
+    Aide() = std::move(handler);
+}
+
+bool zbBarHelp()
+{
+    TzbBarManager* m = nullptr;
+    int contexte = 0;
+    if (TCustomzbBarWindow* actif = ActiveBarWindow()) {
+        m = actif->BarManager();
+        // Up the chain of open menus, through the controls that opened them.
+        for (TCustomzbBarWindow* w = actif; w && !contexte; w = w->ParentWindow()) {
+            contexte = ContexteDe(w->SelectedControl());
+            if (!contexte)
+                if (auto* menu = dynamic_cast<TzbBarSubMenuControl*>(w); menu && menu->OwnerItemWindow())
+                    if (auto* o = dynamic_cast<TCustomzbBarWindow*>(menu->OwnerItemWindow()))
+                        contexte = ContexteDe(o->SelectedControl());
+        }
+        actif->HideAll();
+    } else if (TCustomzbBarWindow* sous = FenetreSous(QCursor::pos()); sous && BarWindowExists(sous)) {
+        m = sous->BarManager();
+        contexte = ContexteDe(sous->ItemAtPos(sous->GlobalToClient(QCursor::pos())));
+    }
+    if (!contexte)
+        return false;
+    if (Aide())
+        Aide()(m, contexte);
+    return true;
+}
+
 bool zbBarLeftButtonPressed()
 {
     return E().gauche;
@@ -289,12 +334,8 @@ bool zbBarHandleKey(TzbBarManager* m, uint16_t key, TShiftState shift)
         return true;
     if (!v->IsDestroyOnClick() || plusieurs)
         barre->BarGetFocus(lien->Control());
-    if (!plusieurs && BarWindowExists(barre) && barre->ItemExists(v->Self())) {
-        barre->m_byKeyboard = true;
+    if (!plusieurs && BarWindowExists(barre) && barre->ItemExists(v->Self()))
         v->Click(false);
-        if (BarWindowExists(barre))
-            barre->m_byKeyboard = false;
-    }
     return true;
 }
 
@@ -309,6 +350,8 @@ bool TzbBarEventFilter::KeyboardHook(QWidget* target, uint16_t key, bool release
         e.toucheFermante = false;
         return true;
     }
+    if (!release && key == vk::F1 && shift.Empty() && zbBarHelp())
+        return true;
     TCustomzbBarWindow* actif = ActiveBarWindow();
     if (actif && BarWindowExists(actif)) {
         if (!actif->IsCustomizing()) {
@@ -317,13 +360,9 @@ bool TzbBarEventFilter::KeyboardHook(QWidget* target, uint16_t key, bool release
                 e.toucheFermante = true;
                 QPointer<TCustomzbBarWindow> garde(actif);
                 uint16_t k = key;
-                actif->m_byKeyboard = true;
                 actif->WMKeyDown(k, shift);
-                if (garde && BarWindowExists(garde)) {
-                    garde->m_byKeyboard = false;
-                    if (garde->IsActive())
-                        e.toucheFermante = false;
-                }
+                if (garde && BarWindowExists(garde) && garde->IsActive())
+                    e.toucheFermante = false;
             }
             return true;
         }
@@ -364,6 +403,10 @@ bool TzbBarEventFilter::KeyboardHook(QWidget* target, uint16_t key, bool release
 bool TzbBarEventFilter::MouseHook(QWidget* target, QEvent::Type type, Qt::MouseButton button, const QPoint& global)
 {
     Etat& e = E();
+    if (type == QEvent::MouseButtonRelease && button != Qt::LeftButton && button == e.relacheAAvaler) {
+        e.relacheAAvaler = Qt::NoButton;
+        return true;
+    }
     if (e.reentree || !ActiveBarControl())
         return false;
     e.reentree = true;
@@ -386,6 +429,8 @@ bool TzbBarEventFilter::MouseHook(QWidget* target, QEvent::Type type, Qt::MouseB
                 && (actif->IsToolbar() || actif->ParentWindow());
         if (!compte || DansLaChaine(actif, target))
             break;
+        if (type == QEvent::MouseButtonPress && button != Qt::LeftButton)
+            e.relacheAAvaler = button;
         actif->HideAll();
         if (ActiveBarWindow() == actif)
             break;
@@ -465,6 +510,16 @@ bool TzbBarEventFilter::eventFilter(QObject* watched, QEvent* event)
         QApplication::sendEvent(sous, &copie);
         return true;
     }
+    case QEvent::ApplicationPaletteChange:
+        // New system colours: the flat style's colours follow, and every bar repaints.
+        for (int i = 0; i < zbBarManagerList().Count(); ++i) {
+            TzbBarManager* m = zbBarManagerList().BarManagers(i);
+            m->CreateFlatToolbarsBrushes();
+            for (int k = 0; k < m->Bars()->Count(); ++k)
+                if (TCustomzbBarControl* w = m->Bars()->GetItem(k)->Control())
+                    w->RepaintBar();
+        }
+        return false;
     case QEvent::ApplicationDeactivate:
         if (TCustomzbBarWindow* a = ActiveBarWindow())
             a->HideAll();

@@ -6,6 +6,7 @@
 // accelerators and item shortcuts run from any widget of the form; and a click
 // outside the open menus closes them.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include <QEvent>
@@ -47,6 +48,12 @@ std::string ShortCutToText(TShortCut shortCut);
 TShortCut TextToShortCut(const std::string& text);
 // The left mouse button is held (as the framework saw it go down).
 bool zbBarLeftButtonPressed();
+// The program's help, asked for a help context by F1 over a bar item.
+using TzbBarHelpHandler = std::function<void(TzbBarManager* manager, int helpContext)>;
+void zbBarSetHelpHandler(TzbBarHelpHandler handler);
+// F1: the help context of the selected item of the open menus or keyboard mode, else of
+// the item under the mouse. True when an item with a help context was found (its help is asked).
+bool zbBarHelp();
 // Runs a key press for a manager: shortcuts, then Alt + accelerator. True when used.
 bool zbBarHandleKey(TzbBarManager* manager, uint16_t key, TShiftState shift);
 

@@ -414,7 +414,6 @@ void TzbBarSubMenuControl::CreateControls()
         if (auto* c = dynamic_cast<TCustomzbBarContainerItem*>(l->Item()))
             conteneurs.emplace_back(l, c);
     }
-    std::vector<TCustomzbBarContainerItem*> vus;
     for (auto it = conteneurs.rbegin(); it != conteneurs.rend(); ++it) {
         TzbBarItemLink* l = it->first;
         TCustomzbBarContainerItem* c = it->second;
@@ -425,7 +424,6 @@ void TzbBarSubMenuControl::CreateControls()
         const int index = m_itemLinks->IndexOf(l);
         c->AddListedItemLinks(m_itemLinks, index + 1, l, premier);
         m_savedItemLinks.push_back({l, index, c->HideWhenRun()});
-        (void)vus;
     }
     TCustomzbBarWindow::CreateControls();
 }
@@ -661,10 +659,7 @@ void TzbBarSubMenuControl::WMKeyDown(uint16_t& key, TShiftState shift)
         if (k == vk::Escape) {
             WMKeyDown(k, TShiftState{});
         } else {
-            racine->m_byKeyboard = true;
             racine->WMKeyDown(k, TShiftState{});
-            if (BarWindowExists(racine))
-                racine->m_byKeyboard = false;
         }
         return;
     }

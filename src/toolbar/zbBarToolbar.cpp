@@ -16,6 +16,7 @@
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarItemView.h"
 #include "toolbar/zbBarMDI.h"
+#include "toolbar/zbBarPopupMenuWindows.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarStrings.h"
 #include "toolbar/zbBarSubMenu.h"
@@ -1100,6 +1101,8 @@ void TzbBarControl::WMRButtonDown(const QPoint& client)
     if (IsCustomizing())
         SetIsActive(false);
     TCustomzbBarWindow::WMRButtonDown(client);
+    if (!IsCustomizing() && BarWindowExists(this))
+        zbBarShowToolbarsPopup(m_manager, ClientToGlobal(client));
 }
 
 void TzbBarControl::WMMouseLeave()

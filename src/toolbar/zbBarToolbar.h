@@ -126,7 +126,6 @@ private:
     bool m_mdiPressed = false;
     bool m_mdiMouseOver = false;
     TzbBarMDIButton m_mdiButton = mdibClose;
-    int m_hitCaption = 0;
 };
 
 } // namespace toolbar

@@ -68,8 +68,6 @@ public:
     bool HoldsCapture() const { return m_capture; }
     TzbBarItemControl* ClickedControl() const { return m_clickedControl; }
     bool MouseOverClickedControl() const { return m_mouseOverClickedControl; }
-    // A key press is being handled: menus opened now select their first entry.
-    bool m_byKeyboard = false;
     void ReleaseCapture() { m_capture = false; }
 
     // ---- Drawing constants ----
@@ -134,7 +132,7 @@ public:
     void PaintSelectedItem(TzbBarItemControl* prev);
 
     // ---- Painting ----
-    // Paints one item control in its rectangle (PaintItem of the original).
+    // Paints one item control in its rectangle.
     virtual void PaintItem(QPainter& p, TzbBarItemControl* c);
     // The flat style's owner link between an open menu and its item.
     QRect GetOwnerLinkBounds(bool outsideOnScreen) const;

@@ -51,7 +51,7 @@ public:
 // Brings a top-level window of the framework to the front (where the platform can).
 void zbBarRaise(QWidget* w);
 
-// The font of bars and menus (the system menu font of the original).
+// The font of bars and menus (the system menu font on Windows).
 QFont zbBarFont();
 void zbBarSetFont(const QFont& font);
 

@@ -111,6 +111,36 @@ TEST(FenetresClavier, AltSeulEntreEnModeClavierSurLeMenuPrincipal)
     delete saisie;
 }
 
+TEST(FenetresClavier, F1DonneLAideDeLEntreeSousLaSourisOuSelectionnee)
+{
+    CadreEmpreintes cadre(780, 560);
+    std::vector<int> aides;
+    zbBarSetHelpHandler([&](TzbBarManager*, int contexte) { aides.push_back(contexte); });
+    cadre.Bouton("BtnImprimer")->SetHelpContext(55);
+    cadre.Bouton("BtnNouveau")->SetHelpContext(11);
+    auto* saisie = new Saisie(cadre.mdi);
+    TzbBarControl* fichier = cadre.FenetreBarre(0);
+    DeplacerSur(fichier, cadre.Controle(fichier->ItemLinks(), "BtnImprimer"));
+    Touche(saisie, Qt::Key_F1);
+    EXPECT_EQ(aides, std::vector<int>{55});
+    // An item without help context: F1 goes on to the focused widget.
+    DeplacerSur(fichier, cadre.Controle(fichier->ItemLinks(), "BtnSauver"));
+    Touche(saisie, Qt::Key_F1);
+    EXPECT_EQ(saisie->recues, std::vector<int>{Qt::Key_F1});
+    // In an open menu: the selected entry's help, and the menus close.
+    ToucheEnfoncee(saisie, Qt::Key_Alt, Qt::AltModifier);
+    ToucheEnfoncee(saisie, Qt::Key_F, Qt::AltModifier);
+    ToucheRelachee(saisie, Qt::Key_F, Qt::AltModifier);
+    ToucheRelachee(saisie, Qt::Key_Alt);
+    Touche(saisie, Qt::Key_F1);
+    Traiter();
+    EXPECT_EQ(aides, (std::vector<int>{55, 11}));
+    EXPECT_TRUE(CadreEmpreintes::Menus().empty());
+    EXPECT_EQ(ActiveBarControl(), nullptr);
+    zbBarSetHelpHandler(nullptr);
+    delete saisie;
+}
+
 TEST(FenetresClavier, TexteDesRaccourcis)
 {
     struct Cas {

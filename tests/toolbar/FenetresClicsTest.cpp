@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QMouseEvent>
 
 #include "CadreEmpreintes.h"
 #include "toolbar/zbBarItemLinks.h"
@@ -113,6 +114,40 @@ TEST(FenetresClics, UnClicAilleursFermeLeMenuSansEnOuvrirUnAutre)
     EXPECT_TRUE(CadreEmpreintes::Menus().empty());
     EXPECT_EQ(ActiveBarControl(), nullptr);
     EXPECT_TRUE(cadre.commandes.empty());
+}
+
+// A widget that counts the right-button releases it receives (the place of a context menu).
+class Zone : public QWidget {
+public:
+    using QWidget::QWidget;
+    int relachesDroits = 0;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::RightButton)
+            ++relachesDroits;
+    }
+};
+
+TEST(FenetresClics, UnClicDroitAilleursFermeLeMenuEtSonRelachementNOuvreRien)
+{
+    CadreEmpreintes cadre(780, 560);
+    auto* zone = new Zone(cadre.mdi->viewport());
+    zone->setGeometry(0, 0, 200, 200);
+    zone->show();
+    TzbBarControl* menu = cadre.FenetreBarre(7);
+    Clic(menu, cadre.Controle(menu->ItemLinks(), "SubFichier"));
+    ASSERT_EQ(CadreEmpreintes::Menus().size(), 1u);
+    Appuyer(zone, QPoint(100, 100), Qt::RightButton);
+    Relacher(zone, QPoint(100, 100), Qt::RightButton);
+    Traiter();
+    EXPECT_TRUE(CadreEmpreintes::Menus().empty());
+    EXPECT_EQ(zone->relachesDroits, 0);
+    // Without an open menu the release gets through.
+    Appuyer(zone, QPoint(100, 100), Qt::RightButton);
+    Relacher(zone, QPoint(100, 100), Qt::RightButton);
+    EXPECT_EQ(zone->relachesDroits, 1);
 }
 
 TEST(FenetresClics, UnClicSurUnAutreBoutonFermeLeMenuEtLanceLeBouton)

@@ -147,5 +147,36 @@ TEST(FenetresListes, UnMenuDeQuaranteEntreesDefile)
     Traiter();
 }
 
+TEST(FenetresListes, UnMenuSeRetourneQuandLaPlaceManque)
+{
+    CadreEmpreintes cadre(780, 560);
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    TzbBarPopupMenu* popup = dynamic_cast<TzbBarPopupMenu*>(cadre.forme->FindComponent("zbBarPopupMenuAction"));
+    popup->DontUseMessageLoop = true;
+    // Opened at a point near the bottom right corner: kept inside, above the point.
+    const QPoint coin(ecran.right() - 10, ecran.bottom() - 10);
+    popup->Popup(coin.x(), coin.y());
+    auto* menu = dynamic_cast<TzbBarSubMenuControl*>(popup->SubMenuControl());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->geometry().right(), ecran.right());
+    EXPECT_EQ(menu->geometry().bottom(), coin.y() - 1);
+    popup->ItemLinks()->FreeBarControl();
+    Traiter();
+    // A sub-menu with no room at the right of its entry opens at its left.
+    cadre.fenetre->move(ecran.right() - 420, 0);
+    Traiter();
+    TzbBarControl* barre = cadre.FenetreBarre(7);
+    Clic(barre, cadre.Controle(barre->ItemLinks(), "SubOutils"));
+    TzbBarSubMenuControl* outils = CadreEmpreintes::DernierMenu();
+    ASSERT_NE(outils, nullptr);
+    TzbBarItemControl* internet = CadreEmpreintes::EntreeMenu(outils, "Internet");
+    DeplacerSur(outils, internet);
+    zbBarAdvanceTime(400);
+    TzbBarSubMenuControl* sous = CadreEmpreintes::DernierMenu();
+    ASSERT_NE(sous, outils);
+    EXPECT_EQ(sous->geometry().right() + 1, outils->GetItemScreenRect(internet).left());
+    EXPECT_GE(sous->x(), ecran.left());
+}
+
 } // namespace
 } // namespace essai_fenetres

@@ -17,6 +17,7 @@
 #include "layout/editor/DlgCouches.h"
 #include "layout/editor/Option.h"
 #include "layout/model/Composant.h"
+#include "layout/model/Segment.h"
 #include "layout/model/TexteT.h"
 #include "layout/model/UnitesPV.h"
 #include "primitives/widgets/Regle.h"
@@ -393,4 +394,65 @@ void TChild::FormKeyDown(int key, Qt::KeyboardModifiers modificateurs)
         return;
     }
     Rafraichir();
+}
+
+// ---------------------------------------------------------------- frame commands
+
+void TChild::BasculerCouche(int couche)
+{
+    std::array<bool, 5> etat = EtatCouches();
+    if (couche < 0 || couche >= 5)
+        return;
+    etat[static_cast<size_t>(couche)] = !etat[static_cast<size_t>(couche)];
+    ChangerCouches(etat);
+    if (m_cadre)
+        m_cadre->SetBtnCouches(EtatCouches());
+}
+
+void TChild::AfficherMenuRegle(const QPoint& global)
+{
+    PpMenuRegle->popup(global);
+}
+
+void TChild::MenuEffacerSurbrillance()
+{
+    BrilleSegmentOn = BrillePastilleOn = BrillePlanOn = false;
+    SB->Dessiner([this](platform::TCanvas&) {
+        DessinerBrilleSegment(false);
+        DessinerBrillePastille(false);
+        DessinerBrillePlan(false);
+    });
+    BrilleSegment.Clear();
+    BrillePastille.Clear();
+    BrillePlan.Clear();
+}
+
+void TChild::Btn_Undo()
+{
+    TTypon& d = *m_zoduv;
+    const auto r = Undo.Annuler(
+        [this, &d](TUndo& u) {
+            if (!u.Restaurer(d))
+                return false;
+            SB->Dessiner([this, &u](platform::TCanvas&) {
+                if (u.Quoi == 1) {
+                    if (const auto* s = u.ListS.Count() > 2 ? u.ListS.Objet<TSegment>(2) : nullptr)
+                        DessinerSegment(*s, mdEffacer);
+                    for (int i = 0; i < u.ListS.Count() && i < 2; ++i)
+                        DessinerSegment(*u.ListS.Objet<TSegment>(i), mdNormal);
+                } else if (u.Quoi == 2) {
+                    DessinerListe(nullptr, nullptr, false, mdNormal, nullptr, nullptr, nullptr, &u.ListC, &u.ListS);
+                    DessinerListe(nullptr, nullptr, false, mdEffacer, nullptr, nullptr, &u.ListG, nullptr, nullptr);
+                } else {
+                    DessinerListe(&u.ListLo, &u.ListPM, false, mdNormal, &u.ListT, &u.ListBo, &u.ListG, &u.ListC,
+                                  &u.ListS);
+                }
+            });
+            return true;
+        },
+        [&d] { d.LSeg.RenumeroterPiste(d.LCom, 0); });
+    if (r == TAnneauAnnulation<TUndo>::TResultat::Echec)
+        ::Buzzer("Opération impossible suite à une optimisation");
+    if (r != TAnneauAnnulation<TUndo>::TResultat::Rien && m_cadre)
+        m_cadre->RafraichirPalette(m_zoduv.get());
 }

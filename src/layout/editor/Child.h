@@ -155,7 +155,7 @@ public:
     void Btn_VuePr();
     void Btn_VueEntier();
     void CentrerSurPoint(TPoint p);
-    void ChangerAccro(int index, bool redessiner);
+    void ChangerAccro(int index, bool redessiner = true);
     void ChangerGrille(int index);
     void ChangerLargeur(int index);
     void ChangerSelectionL(int scope) { SelectionL = scope; }
@@ -206,6 +206,33 @@ public:
         int32_t L, T, R, B;
     };
     TRectEcran RectangleEcranTexte(TPoint pos, const std::string& texte, const TPolice& police, int32_t align);
+
+    // ---- Commands of the frame
+    void MenuCouches() { Btn_Couches(); }
+    // A layer button of the status line (0 copper, 1 component, 2 and 3 the
+    // outlines, 4 the fields) turned over.
+    void BasculerCouche(int couche);
+    void SetGrilleL(bool lignes) { GrilleL = lignes; }
+    void AfficherMenuRegle(const QPoint& global);
+    void Btn_Undo();
+    void MenuEffacerSurbrillance();
+    // Commands whose tools and dialogs come with later stages of the window.
+    void MenuDetection() {}
+    void Btn_Composant() {}
+    void Btn_RC() {}
+    void Btn_Pastille() {}
+    void Btn_Texte() {}
+    void MenuContourCarte() {}
+    void Btn_Image() {}
+    void AfficherConnexions(int tag) { (void)tag; }
+    void Btn_Info() {}
+    void MenuCopierA() {}
+    void MenuPage() {}
+    void MenuImprimer() {}
+    void MenuImporterNetlist() {}
+    void MenuEnvoyerMail() {}
+    void MenuImageFond() {}
+    void MenuTypon(int tag) { (void)tag; }
 
     // ---- Highlights
     TListObjetV BrilleSegment;

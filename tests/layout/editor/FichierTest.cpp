@@ -11,38 +11,11 @@
 #include "foundation/Backup.h"
 #include "layout/model/Segment.h"
 
+using essai::Lire;
+using essai::SansVersion;
 using platform::ReponseMessage;
 
 namespace {
-
-std::string Lire(const std::string& chemin)
-{
-    std::ifstream f(chemin, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-// The file without the lines of its "#Version" section (the program that wrote it).
-std::string SansVersion(const std::string& texte)
-{
-    std::string r;
-    std::istringstream in(texte);
-    std::string ligne;
-    int version = 0;
-    while (std::getline(in, ligne)) {
-        if (ligne.rfind("\xA4#Version", 0) == 0) {
-            version = 4;
-            continue;
-        }
-        if (version > 0) {
-            --version;
-            continue;
-        }
-        r += ligne + "\n";
-    }
-    return r;
-}
 
 class Fichier : public essai::TestFenetre {};
 

@@ -46,14 +46,6 @@ double PartDifferente(const QImage& a, const QImage& b)
     return static_cast<double>(n) / (a.width() * a.height());
 }
 
-std::string Lire(const std::string& chemin)
-{
-    std::ifstream f(chemin, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 class Peinture : public essai::TestFenetre {
 protected:
     void Comparer(const QImage& rendu, const std::string& nom)
@@ -85,7 +77,7 @@ TEST_F(Peinture, LaCarteDEssaiEstCelleDuCode)
     if (Approuver())
         std::filesystem::copy_file(brut, essai::Donnees("carte_essai.pv5"),
                                    std::filesystem::copy_options::overwrite_existing);
-    EXPECT_EQ(Lire(brut), Lire(essai::Donnees("carte_essai.pv5")));
+    EXPECT_EQ(essai::SansVersion(essai::Lire(brut)), essai::SansVersion(essai::Lire(essai::Donnees("carte_essai.pv5"))));
 }
 
 TEST_F(Peinture, CarteAuxTroisZoomsCommeLesReferences)

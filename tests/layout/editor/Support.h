@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -60,6 +62,35 @@ public:
     std::vector<std::string> recents;
     std::string posX, posY;
 };
+
+inline std::string Lire(const std::string& chemin)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// The file without the lines of its "#Version" section (the program that wrote it).
+inline std::string SansVersion(const std::string& texte)
+{
+    std::string r;
+    std::istringstream in(texte);
+    std::string ligne;
+    int version = 0;
+    while (std::getline(in, ligne)) {
+        if (ligne.rfind("\xA4#Version", 0) == 0) {
+            version = 4;
+            continue;
+        }
+        if (version > 0) {
+            --version;
+            continue;
+        }
+        r += ligne + "\n";
+    }
+    return r;
+}
 
 inline std::string Donnees(const std::string& nom)
 {

@@ -1,4 +1,4 @@
-#include "editing/CadreMDI.h"
+#include "editing/CadreBase.h"
 
 #include <QApplication>
 #include <QCloseEvent>

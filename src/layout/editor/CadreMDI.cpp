@@ -1,0 +1,860 @@
+#include "layout/editor/CadreMDI.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QToolButton>
+
+#include "editing/Curseurs.h"
+#include "editing/LigneStatut.h"
+#include "editing/OutilsCadre.h"
+#include "editing/PasZoom.h"
+#include "editing/ZoneMDI.h"
+#include "foundation/Journal.h"
+#include "foundation/MessageSink.h"
+#include "foundation/NomsFichiers.h"
+#include "foundation/OptionDossier.h"
+#include "foundation/Version.h"
+#include "layout/editor/Child.h"
+#include "layout/editor/DlgOption.h"
+#include "layout/editor/Glyphes.h"
+#include "layout/editor/Option.h"
+#include "layout/editor/TableCommandes.h"
+#include "layout/model/UnitesPV.h"
+#include "platform/BoiteMessage.h"
+#include "platform/Conversions.h"
+#include "platform/Erreurs.h"
+#include "platform/ProgrammeCourant.h"
+#include "primitives/impression0.h"
+#include "toolbar/zbBarBars.h"
+#include "toolbar/zbBarButton.h"
+#include "toolbar/zbBarListItem.h"
+#include "toolbar/zbBarPopupMenu.h"
+
+using namespace toolbar;
+
+namespace {
+
+TMDI* g_mdi = nullptr;
+
+const char* const TitrePV = "PLAVIREX";
+
+// The tool mode of each palette button that enters one.
+int ModeOutil(int tag)
+{
+    switch (tag) {
+    case 201: return 3;
+    case 204: return 22;
+    case 330: return 8;
+    case 340: return 7;
+    case 400: return 1;
+    case 402: return 2;
+    case 403: return 4;
+    case 405: return 9;
+    case 406: return 10;
+    case 600: return 21;
+    case 601: return 28;
+    case 603: return 27;
+    case 700: return 14;
+    case 701: return 15;
+    case 702: return 16;
+    case 830: return 23;
+    case 840: return 24;
+    case 850: return 25;
+    case 860: return 26;
+    case 1100: return 20;
+    case 1102: return 5;
+    default: return -1;
+    }
+}
+
+// The named cursors of the layout tools, under the numbers the tools use.
+void ChargerCurseurs()
+{
+    DefinirCurseur(5, QCursor(Qt::PointingHandCursor));
+    const std::pair<int, const char*> dessins[] = {
+        {6, "P"},   {7, "A"},   {8, "G"},   {9, "B"},   {10, "B+"}, {11, "B-"}, {12, "C"},
+        {13, "PM"}, {14, "P+"}, {15, "P-"}, {16, "T"},  {17, ""},   {18, "O"},  {20, "I"},
+    };
+    for (const auto& [numero, marque] : dessins)
+        DefinirCurseur(numero, CurseurDessin(marque));
+    DefinirCurseur(19, QCursor(Qt::OpenHandCursor));
+    DefinirCurseur(21, CurseurDessin("Z"));
+}
+
+std::array<std::string, 8> LignesBanniere()
+{
+    return {"Plavirex : dessin de circuits imprimés",
+            "Suite de CAO électronique Varnosti",
+            "Avec Dravenel (schémas), Kolmerig (symboles) et Riroreraz (empreintes)",
+            "Programme: " + platform::DossierProgramme(),
+            "Options: " + GetFichierIni(FichierIniOptions),
+            "Typons: " + OptionDossier.PV_RepTyp,
+            "Mail: contact@varnosti.example",
+            "Web: https://www.varnosti.example/plavirex"};
+}
+
+QIcon IconeCouche(const QColor& c, bool contour)
+{
+    QPixmap pm(12, 12);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    if (contour) {
+        p.setPen(QPen(c, 2));
+        p.drawRect(2, 2, 8, 8);
+    } else {
+        p.fillRect(1, 1, 10, 10, c);
+    }
+    return QIcon(pm);
+}
+
+template <class F>
+void Proteger(F f)
+{
+    try {
+        f();
+    } catch (const std::exception& e) {
+        platform::MessageAvertissement(e.what());
+    }
+}
+
+} // namespace
+
+TMDI* TMDI::Instance()
+{
+    return g_mdi;
+}
+
+TMDI::TMDI(QWidget* parent) : TCadreMDI(TitrePV, parent)
+{
+    g_mdi = this;
+    setObjectName(QStringLiteral("MDI"));
+    ChoisirFichiers = [this](const std::string& dossier) {
+        std::vector<std::string> r;
+        const QStringList choisis = QFileDialog::getOpenFileNames(
+            this, QStringLiteral("Ouvrir"), QString::fromStdString(dossier),
+            QStringLiteral("Fichier Plavirex version 5 (*.pv5);;Fichier sauvegarde (*.bak)"));
+        for (const QString& c : choisis)
+            r.push_back(c.toStdString());
+        return r;
+    };
+    ExecuterDialogue = [](QDialog& d) { return d.exec(); };
+    DefinirMessageSink(&SinkMessages());
+
+    ChargerCurseurs();
+    CtrNouveau = 0;
+    LireOptionDossier(true);
+    InitOptionDefaut();
+    Proteger([] { LireOptionPerso(); });
+    DefinirFichiersRecents(&Option.ancien, {"F1", "F2", "F3"});
+
+    CreerLigneStatut();
+    ConstruireBarres(ConceptionPV, GetFichierIni(FichierIniBarres));
+    RelierCommandes();
+    SetListeAccro();
+    SetListeGrille();
+
+    DernierDossier = OptionDossier.PV_RepTyp;
+    LigneStatut()->setVisible(Option.aff_status);
+    ReglerAutosauvegarde(Option.bak_auto, Option.bak_min);
+    connect(Timer2, &QTimer::timeout, this, &TMDI::Timer2Timer);
+    ChangerHint(Option.hint);
+    ProposerDernierFichier();
+    SetBtnFace(0);
+    ZoneMDI()->DefinirBanniere(TitrePV, TexteVersionInfo(VersionProgramme), LignesBanniere());
+    ViderStatus(TexteVersionInfo(VersionProgramme));
+    if (TzbBar* menu = Manager()->Bars()->GetItem(NbBarresPV - 1))
+        menu->SetVisible(true);
+    ShowItems(false);
+
+    connect(ZoneMDI(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
+        if (auto* c = s ? qobject_cast<TChild*>(s->widget()) : nullptr)
+            c->InitMDIState();
+    });
+}
+
+TMDI::~TMDI()
+{
+    // The document windows go before the options are written: closing them may
+    // still add to the recent files.
+    for (QMdiSubWindow* s : ZoneMDI()->subWindowList())
+        delete s;
+    SauverBarres();
+    try {
+        EcrireOptionPerso();
+    } catch (const std::exception& e) {
+        platform::MessageAvertissement(e.what());
+    }
+    if (&MessageSink() == &SinkMessages())
+        DefinirMessageSink(nullptr);
+    if (g_mdi == this)
+        g_mdi = nullptr;
+}
+
+// ---- Construction
+
+void TMDI::CreerLigneStatut()
+{
+    TLigneStatut* ligne = LigneStatut();
+    auto* panel2 = new QWidget(ligne);
+    panel2->setObjectName(QStringLiteral("Panel2"));
+    panel2->setFixedWidth(112);
+    auto* h = new QHBoxLayout(panel2);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(1);
+    auto bouton = [&](const char* nom, const QIcon& icone, bool bascule) {
+        auto* b = new QToolButton(panel2);
+        b->setObjectName(QString::fromLatin1(nom));
+        b->setIcon(icone);
+        b->setIconSize(QSize(12, 12));
+        b->setFixedSize(18, 19);
+        b->setCheckable(bascule);
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        h->addWidget(b);
+        return b;
+    };
+    SBfaceCu = bouton("SBfaceCu", IconeCouche(QColor(0, 128, 0), false), true);
+    SBfaceCo = bouton("SBfaceCo", IconeCouche(QColor(255, 0, 0), false), true);
+    SBContourCu = bouton("SBContourCu", IconeCouche(QColor(128, 128, 0), true), true);
+    SBContourCo = bouton("SBContourCo", IconeCouche(QColor(255, 0, 255), true), true);
+    SBChamp = bouton("SBChamp", QIcon(), true);
+    SBChamp->setText(QStringLiteral("T"));
+    SB250 = bouton("SB250", QIcon(), false);
+    SB250->setText(QStringLiteral("U"));
+    SB250->setToolTip(QStringLiteral("Unité: Pas, mm ou cm"));
+    ligne->AjouterWidget(panel2);
+
+    const QToolButton* couches[5] = {SBfaceCu, SBfaceCo, SBContourCu, SBContourCo, SBChamp};
+    for (int i = 0; i < 5; ++i)
+        connect(couches[i], &QToolButton::clicked, this, [this, i] { SBfaceCuClick(i); });
+    connect(SB250, &QToolButton::clicked, this, &TMDI::BtnUniteClick);
+
+    Pan0 = ligne->AjouterPanneau(0, 88);
+    Pan1 = ligne->AjouterPanneau(1, 88);
+    Pan2 = ligne->AjouterPanneau(2, 56, "Changer de face (Cuivre / Composant)");
+    Pan2->setAlignment(Qt::AlignCenter);
+    Pan4 = ligne->AjouterPanneau(4, 16, "Détection des objets");
+    Pan4->setAlignment(Qt::AlignCenter);
+    Pan3 = ligne->AjouterPanneau(3, 0);
+    ligne->SetPanneauMessage(PanneauMessage);
+    connect(ligne, &TLigneStatut::panneauAppuye, this, [this](int n, Qt::MouseButton b, const QPoint& g) {
+        if (n == 0 || n == 1)
+            Pan0MouseDown(b, g);
+        else if (n == 2 && b == Qt::LeftButton)
+            Pan2Click();
+        else if (n == 4 && b == Qt::LeftButton)
+            Pan4Click();
+    });
+}
+
+void TMDI::RelierCommandes()
+{
+    TzbBarManager* m = Manager();
+    for (int i = 0; i < m->ItemCount(); ++i) {
+        TzbBarItem* item = m->Items(i);
+        const std::string nom = item->Name();
+        if (const TCommandePV* c = CommandePV(nom)) {
+            const int tag = c->tag;
+            item->OnClick = [this, nom, tag](TzbBarItem*) { AppliquerCommande(nom, tag); };
+        }
+    }
+    auto liste = [this](const char* nom, void (TMDI::*gestion)()) {
+        if (TzbBarListItem* l = Liste(nom))
+            l->OnClick = [this, gestion](TzbBarItem*) { (this->*gestion)(); };
+    };
+    liste(NomListeZoom, &TMDI::OnZoomChange);
+    liste(NomListeGrille, &TMDI::OnGrilleChange);
+    liste(NomListeAccro, &TMDI::OnAccroChange);
+    liste(NomComboLargeur, &TMDI::zbBarComboLargeurChange);
+    liste(NomListeSelectionL, &TMDI::MenuSelectionLClick);
+    if (TzbBarListItem* f = Liste(NomListeFenetre)) {
+        f->OnGetData = [this](TzbBarItem*) { RemplirListeFenetres(Liste(NomListeFenetre)); };
+        f->OnClick = [this](TzbBarItem*) { ChoisirFenetre(Liste(NomListeFenetre)); };
+    }
+}
+
+void TMDI::AppliquerCommande(const std::string& nom, int tag)
+{
+    const TCommandePV* c = CommandePV(nom);
+    if (!c)
+        return;
+    switch (c->route) {
+    case TRoute::Palette: SBClick(tag); break;
+    case TRoute::Document: ChildMenu(tag); break;
+    case TRoute::Outils: MenuOutilsClick(tag); break;
+    case TRoute::Fenetre: MenuFenetreClick(tag); break;
+    case TRoute::Affichage: MenuAffichageClick(tag); break;
+    case TRoute::Recent: MenuOldFichierClick(tag); break;
+    }
+}
+
+// ---- Document windows
+
+TChild* TMDI::ChildActif() const
+{
+    return qobject_cast<TChild*>(DocumentActif());
+}
+
+std::vector<TChild*> TMDI::Childs() const
+{
+    std::vector<TChild*> r;
+    for (TFenetreDocument* d : Documents())
+        if (auto* c = qobject_cast<TChild*>(d))
+            r.push_back(c);
+    return r;
+}
+
+TChild* TMDI::OuvrirDocument(const std::string& chemin, int genre, bool ajouterRecent, bool ajuster)
+{
+    auto* c = new TChild(this, ajouterRecent, chemin, genre);
+    AjouterDocument(c);
+    if (Childs().size() == 1)
+        ShowItems(true);
+    c->InitMDIState();
+    if (ajuster)
+        c->Btn_VueEntier();
+    return c;
+}
+
+void TMDI::Nouveau()
+{
+    const std::string nom = "Zoduv " + std::to_string(CtrNouveau);
+    ++CtrNouveau;
+    OuvrirDocument(nom, gcNouveau, false, false);
+    RetablirTitre();
+}
+
+void TMDI::OuvrirRecent(const std::string& chemin)
+{
+    OuvrirDocument(chemin, gcOuvrir, true, true);
+    RetablirTitre();
+}
+
+void TMDI::RecevoirFichier(const std::string& chemin)
+{
+    const std::string ext = platform::MinusculesTexte(ExtractFileExt(chemin));
+    if (ext == ".net")
+        OuvrirDocument(chemin, gcNetlist, true, false);
+    else if (ext == ".tra")
+        OuvrirDocument(chemin, gcTransfert, true, false);
+    else if (ext == ".pv5")
+        OuvrirDocument(chemin, gcOuvrir, true, false);
+}
+
+void TMDI::VenirDevant()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+// ---- Command handlers
+
+void TMDI::SBClick(int tag)
+{
+    TChild* c = ChildActif();
+    if (!c)
+        return;
+    if (const int mode = ModeOutil(tag); mode >= 0) {
+        c->BtnSB(tag, mode);
+        return;
+    }
+    switch (tag) {
+    case 92: c->AfficherCacherRegle(); break;
+    case 200: c->Rafraichir(true); break;
+    case 202: c->Btn_VuePr(); break;
+    case 203: c->Btn_VueEntier(); break;
+    case 205: c->MenuCouches(); break;
+    case 206: c->ChangerFace(); break;
+    case 300: c->Btn_Composant(); break;
+    case 303: c->Btn_RC(); break;
+    case 305: c->Btn_Pastille(); break;
+    case 325: c->Btn_Texte(); break;
+    case 335: c->MenuContourCarte(); break;
+    case 341: c->Btn_Image(); break;
+    case 503:
+        if (TzbBarButton* b = Bouton("SB503"))
+            c->SetGrilleL(b->Down());
+        c->Rafraichir(false);
+        break;
+    case 602: c->Btn_Undo(); break;
+    case 604: c->MenuDetection(); break;
+    case 810:
+    case 820:
+    case 825: c->AfficherConnexions(tag); break;
+    case 1101: c->Btn_Info(); break;
+    default: c->BtnSB(tag, 0); break;
+    }
+}
+
+void TMDI::ChildMenu(int tag)
+{
+    switch (tag) {
+    case 1: Nouveau(); return;
+    case 2: MenuFichierOuvrir(); return;
+    case 13: close(); return;
+    default: break;
+    }
+    TChild* c = ChildActif();
+    if (!c)
+        return;
+    switch (tag) {
+    case 3: c->Sauver(); break;
+    case 4: c->MenuFichierSauverSous(); break;
+    case 5:
+        for (TChild* d : Childs())
+            d->Sauver();
+        break;
+    case 6:
+        if (QMdiSubWindow* s = SousFenetre(c))
+            s->close();
+        break;
+    case 7:
+        for (TChild* d : Childs())
+            if (QMdiSubWindow* s = SousFenetre(d))
+                s->close();
+        break;
+    case 8: c->MenuCopierA(); break;
+    case 9: c->MenuSupprimerFichier(); break;
+    case 10: c->MenuPage(); break;
+    case 11: ConfigurerImprimante(this); break;
+    case 12: c->MenuImprimer(); break;
+    case 14:
+        RetablirTitre();
+        c->MenuImporterNetlist();
+        break;
+    case 15: c->MenuEnvoyerMail(); break;
+    case 46: Journal().Afficher(); break;
+    case 47:
+    case 49:
+        // The coordinates and component palettes come with the tool windows.
+        break;
+    case 48: c->MenuEffacerSurbrillance(); break;
+    case 61: c->BtnSB(tag, 17); break;
+    case 62: c->BtnSB(tag, 18); break;
+    case 63: c->BtnSB(tag, 19); break;
+    case 65: c->MenuImageFond(); break;
+    default: c->MenuTypon(tag); break;
+    }
+}
+
+void TMDI::MenuOutilsClick(int tag)
+{
+    switch (tag) {
+    case 5000: MenuOption(1); break;
+    case 5100: OuvrirFichierAide(FichierAide(TitrePV), ""); break;
+    case 5200: MenuAPropos(this, TitrePV); break;
+    case 5300: OuvrirPageWeb("https://www.varnosti.example/"); break;
+    case 5400: OuvrirPageWeb("https://www.varnosti.example/plavirex"); break;
+    case 5500: OuvrirLienMail("contact@varnosti.example"); break;
+    case 5600: OuvrirLienMail("auteur@varnosti.example"); break;
+    case 5700: LancerProgrammeFrere("RIRORERAZ"); break;
+    default: break;
+    }
+}
+
+void TMDI::MenuFenetreClick(int tag)
+{
+    switch (tag) {
+    case 4100: Cascade(); break;
+    case 4200: MosaiqueVerticale(); break;
+    case 4300: MosaiqueHorizontale(); break;
+    case 4400: ReorganiserIcones(); break;
+    case 4500: ToutReduire(); break;
+    default: break;
+    }
+}
+
+void TMDI::MenuAffichageClick(int tag)
+{
+    switch (tag) {
+    case 1000: SetPaletteVisible(true, NbBarresPV); break;
+    case 1100: ResetPalette(); break;
+    case 1200: Personnaliser(); break;
+    default: break;
+    }
+}
+
+void TMDI::MenuOldFichierClick(int numero)
+{
+    if (numero < 1 || numero > 3)
+        return;
+    const std::string chemin = Option.ancien[static_cast<size_t>(numero - 1)];
+    if (FichierExiste(chemin))
+        OuvrirRecent(chemin);
+}
+
+void TMDI::OnZoomChange()
+{
+    TzbBarListItem* l = Liste(NomListeZoom);
+    const int i = l ? l->ItemIndex() : -1;
+    if (i < 0 || i >= static_cast<int>(PasZoom.size()))
+        return;
+    const double zoom = PasZoom[static_cast<size_t>(i)];
+    SetBtnZoomCaption(zoom);
+    if (TChild* c = ChildActif())
+        c->ChoisirZoom(zoom);
+}
+
+void TMDI::OnGrilleChange()
+{
+    TzbBarListItem* l = Liste(NomListeGrille);
+    TChild* c = ChildActif();
+    if (!l || !c || l->ItemIndex() < 0)
+        return;
+    const int index = IndexGrilleDeLigne(l->ItemIndex());
+    c->ChangerGrille(index);
+    SetBtnGrilleCaption(index);
+}
+
+void TMDI::OnAccroChange()
+{
+    TzbBarListItem* l = Liste(NomListeAccro);
+    TChild* c = ChildActif();
+    if (!l || !c || l->ItemIndex() < 0)
+        return;
+    const int index = IndexAccroDeLigne(l->ItemIndex());
+    c->ChangerAccro(index);
+    SetBtnAccroCaption(index);
+}
+
+void TMDI::zbBarComboLargeurChange()
+{
+    TzbBarListItem* l = Liste(NomComboLargeur);
+    TChild* c = ChildActif();
+    if (!l || !c || l->ItemIndex() < 0 || l->ItemIndex() >= 24)
+        return;
+    c->ChangerLargeur(l->ItemIndex());
+    SetBtnLargeur(l->ItemIndex());
+}
+
+void TMDI::MenuSelectionLClick()
+{
+    TzbBarListItem* l = Liste(NomListeSelectionL);
+    if (!l)
+        return;
+    const int scope = l->ItemIndex();
+    SetBtnSelectionL(scope);
+    if (TChild* c = ChildActif())
+        c->ChangerSelectionL(scope);
+}
+
+void TMDI::SBfaceCuClick(int couche)
+{
+    if (TChild* c = ChildActif())
+        c->BasculerCouche(couche);
+}
+
+void TMDI::BtnUniteClick()
+{
+    TChild* c = ChildActif();
+    if (!c)
+        return;
+    switch (c->Unite) {
+    case 0: c->ChangerUnite(1); break;
+    case 1: c->ChangerUnite(3); break;
+    case 3: c->ChangerUnite(0); break;
+    default: break;
+    }
+}
+
+void TMDI::Pan2Click()
+{
+    if (TChild* c = ChildActif())
+        c->ChangerFace();
+}
+
+void TMDI::Pan4Click()
+{
+    if (TChild* c = ChildActif())
+        c->MenuDetection();
+}
+
+void TMDI::Pan0MouseDown(Qt::MouseButton bouton, const QPoint& global)
+{
+    TChild* c = ChildActif();
+    if (!c)
+        return;
+    if (bouton == Qt::LeftButton)
+        c->AfficherCacherRegle();
+    else if (bouton == Qt::RightButton)
+        c->AfficherMenuRegle(global + QPoint(-50, -110));
+}
+
+void TMDI::FormMouseDown(Qt::MouseButton bouton)
+{
+    if (bouton == Qt::LeftButton && PremierClic()) {
+        const std::string chemin = Option.ancien[0];
+        if (FichierExiste(chemin))
+            OuvrirRecent(chemin);
+    } else if (bouton == Qt::RightButton) {
+        ChildMenu(1);
+    }
+}
+
+void TMDI::MenuFichierOuvrir()
+{
+    const std::vector<std::string> fichiers = ChoisirFichiers(DernierDossier);
+    if (fichiers.empty()) {
+        RetablirTitre();
+        return;
+    }
+    DernierDossier = ExtractFilePath(fichiers.front());
+    if (AncienFormat(fichiers.front()))
+        return;
+    for (const std::string& f : fichiers) {
+        const std::string ext = platform::MinusculesTexte(ExtractFileExt(f));
+        if (ext == ".pv5")
+            OuvrirDocument(f, gcOuvrir, true, true);
+        else if (ext == ".bak")
+            OuvrirDocument(f, gcOuvrir, true, false);
+        else
+            platform::MessageAvertissement("Format de fichier inconnu");
+    }
+    RetablirTitre();
+}
+
+void TMDI::MenuOption(int page)
+{
+    const bool hint = Option.hint;
+    const double accro1 = Option.accro1, accro2 = Option.accro2;
+    const double grille1 = Option.grille1, grille2 = Option.grille2;
+    TDlgOption dlg(this);
+    dlg.SetPage(page);
+    if (ExecuterDialogue(dlg) != QDialog::Accepted)
+        return;
+    LigneStatut()->setVisible(Option.aff_status);
+    ReglerAutosauvegarde(Option.bak_auto, Option.bak_min);
+    for (TChild* c : Childs())
+        c->AppliquerCouleurFond();
+    Proteger([] {
+        EcrireOptionPerso();
+        EcrireOptionDossier();
+    });
+    if (hint != Option.hint)
+        ChangerHint(Option.hint);
+    if (accro1 != Option.accro1 || accro2 != Option.accro2 || grille1 != Option.grille1 ||
+        grille2 != Option.grille2) {
+        SetListeAccro();
+        SetListeGrille();
+        Liste(NomListeAccro)->SetItemIndex(0);
+        Liste(NomListeGrille)->SetItemIndex(0);
+        OnAccroChange();
+        OnGrilleChange();
+    }
+}
+
+void TMDI::Timer2Timer()
+{
+    TCadreMDI::Timer2Timer(Option.bak_sauto);
+}
+
+// ---- Operations the windows call
+
+void TMDI::ShowItems(bool enabled)
+{
+    ShowItemsBase(enabled, {"CM1", "CM2", "CM13", "MO5100", "MO5000", "MO5200"}, NomListeFenetre,
+                  [this, enabled](TzbBarItem* item) {
+                      if (item->Name() == "CM62")
+                          return enabled && PressePapierPlein() ? 1 : 0;
+                      return -1;
+                  });
+}
+
+void TMDI::SetBtnZoomCaption(double zoom)
+{
+    if (TzbBarListItem* l = Liste(NomListeZoom)) {
+        Manager()->SetLockUpdate(true);
+        l->SetCaption(TexteZoom(zoom));
+        l->SetItemIndex(IndexPasZoom(zoom));
+        Manager()->SetLockUpdate(false);
+    }
+}
+
+void TMDI::SetBtnGrilleCaption(int index)
+{
+    TzbBarListItem* l = Liste(NomListeGrille);
+    if (!l)
+        return;
+    std::string caption;
+    GetCaptionGrilleFixe(index, caption);
+    GetCaptionGrillePerso(index, Option.grille1, Option.grille2, caption);
+    l->SetCaption("Gr:" + caption);
+    l->SetHint("Ecartement de la grille");
+    l->SetItemIndex(index < 7 ? index : index < 13 ? index + 1 : index + 2);
+}
+
+void TMDI::SetBtnAccroCaption(int index)
+{
+    TzbBarListItem* l = Liste(NomListeAccro);
+    if (!l)
+        return;
+    std::string caption;
+    GetCaptionAccroFixe(index, caption);
+    GetCaptionAccroPerso(index, Option.accro1, Option.accro2, caption);
+    l->SetCaption("Ac:" + caption);
+    l->SetHint("Accrochage des objets sur la grille");
+    l->SetItemIndex(index < 7 ? index : index < 14 ? index + 1 : index + 2);
+}
+
+void TMDI::SetListeAccro()
+{
+    if (TzbBarListItem* l = Liste(NomListeAccro))
+        l->SetItems(LignesAccro(Option.accro1, Option.accro2));
+}
+
+void TMDI::SetListeGrille()
+{
+    if (TzbBarListItem* l = Liste(NomListeGrille))
+        l->SetItems(LignesGrille(Option.grille1, Option.grille2));
+}
+
+void TMDI::SetBtnLargeur(int index)
+{
+    TzbBarListItem* l = Liste(NomComboLargeur);
+    if (!l || index < 0 || index >= 24)
+        return;
+    l->SetItemIndex(index);
+    l->SetCaption(TexteLargeur(TabLargeur[index]));
+}
+
+void TMDI::SetBtnSelectionL(int scope)
+{
+    TzbBarListItem* l = Liste(NomListeSelectionL);
+    if (!l)
+        return;
+    l->SetItemIndex(scope);
+    const char* caption = nullptr;
+    const char* hint = nullptr;
+    switch (scope) {
+    case 0: caption = "r", hint = "Changer la largeur du réseau"; break;
+    case 1: caption = "p", hint = "Changer la largeur de la piste"; break;
+    case 2: caption = "s", hint = "Changer la largeur du segment"; break;
+    case 4: caption = "c", hint = "Changer la largeur selon le menu"; break;
+    default: return;
+    }
+    l->SetCaption(caption);
+    l->SetHint(hint);
+    if (TzbBarItem* b = Item("SB403"))
+        b->SetHint(hint);
+}
+
+void TMDI::SetBtnFace(int face)
+{
+    const int32_t couleur = face == 0 ? Option.ncolor[CouleurPisteCuivre] : Option.ncolor[CouleurPisteComposant];
+    GlypheFaceCourante = GlypheFace(couleur);
+    if (TzbBarItem* b = Item("SB206"))
+        b->SetGlyph(GlypheFaceCourante);
+    Pan2->setText(face == 0 ? QStringLiteral("Cuivre") : QStringLiteral("Compo."));
+    QPalette pal = Pan2->palette();
+    pal.setColor(QPalette::Window, QColor(couleur & 0xFF, (couleur >> 8) & 0xFF, (couleur >> 16) & 0xFF));
+    Pan2->setPalette(pal);
+}
+
+void TMDI::SetPanDetection(bool tout)
+{
+    QFont f = Pan4->font();
+    f.setBold(!tout);
+    Pan4->setFont(f);
+    QPalette pal = Pan4->palette();
+    pal.setColor(QPalette::WindowText, tout ? Qt::black : QColor(255, 0, 0));
+    Pan4->setPalette(pal);
+    Pan4->setText(tout ? QStringLiteral("-") : QStringLiteral("d"));
+}
+
+void TMDI::SetBtnCouches(const std::array<bool, 5>& visibles)
+{
+    QToolButton* b[5] = {SBfaceCu, SBfaceCo, SBContourCu, SBContourCo, SBChamp};
+    for (int i = 0; i < 5; ++i)
+        b[i]->setChecked(!visibles[static_cast<size_t>(i)]);
+}
+
+void TMDI::SetHintCouches(const std::array<bool, 5>& visibles, int face)
+{
+    static const char* const cacher[5] = {"Cacher le côté cuivre", "Cacher le côté composant",
+                                          "Cacher les contours (normal+CMS côté cuivre)",
+                                          "Cacher les contours (normal+CMS côté composant)",
+                                          "Cacher les champs des composants"};
+    static const char* const afficher[5] = {"Afficher le côté cuivre", "Afficher le côté composant",
+                                            "Afficher les contours (normal+CMS côté cuivre)",
+                                            "Afficher les contours (normal+CMS côté composant)",
+                                            "Afficher les champs des composants"};
+    QToolButton* b[5] = {SBfaceCu, SBfaceCo, SBContourCu, SBContourCo, SBChamp};
+    for (int i = 0; i < 5; ++i)
+        b[i]->setToolTip(QString::fromUtf8(visibles[static_cast<size_t>(i)] ? cacher[i] : afficher[i]));
+    const char* h = face == 0 ? "Changer de face --> composant" : "Changer de face --> cuivre";
+    if (TzbBarItem* s = Item("SB206"))
+        s->SetHint(h);
+    Pan2->setToolTip(QString::fromUtf8(h));
+}
+
+void TMDI::SetBtnGrilleL(bool lignes)
+{
+    if (TzbBarButton* b = Bouton("SB503"))
+        b->SetDown(lignes);
+}
+
+void TMDI::SetBoutonsOutil(int tag)
+{
+    Manager()->SetLockUpdate(true);
+    for (int i = 0; i < Manager()->ItemCount(); ++i)
+        if (auto* b = dynamic_cast<TzbBarButton*>(Manager()->Items(i)); b && b->GroupIndex() == 1)
+            b->SetDown(b->Tag() == tag);
+    Manager()->SetLockUpdate(false);
+}
+
+void TMDI::SetSauverActif(bool actif)
+{
+    if (TzbBarItem* i = Item("CM3"))
+        i->SetEnabled(actif);
+}
+
+void TMDI::SetAnnulerActif(bool actif)
+{
+    if (TzbBarItem* i = Item("SB602"))
+        i->SetEnabled(actif);
+}
+
+void TMDI::AfficherPositionSouris(const std::string& x, const std::string& y, bool horsMarge)
+{
+    for (QLabel* p : {Pan0, Pan1}) {
+        QFont f = p->font();
+        f.setBold(horsMarge);
+        p->setFont(f);
+        QPalette pal = p->palette();
+        pal.setColor(QPalette::WindowText, horsMarge ? QColor(255, 0, 0) : QColor(0, 0, 0));
+        p->setPalette(pal);
+    }
+    Pan0->setText(QString::fromStdString(x));
+    Pan1->setText(QString::fromStdString(y));
+}
+
+void TMDI::MenuAction(const QPoint& global)
+{
+    for (int i = 0; i < Manager()->PopupMenuCount(); ++i)
+        if (TzbBarPopupMenu* m = Manager()->PopupMenus(i); m && m->Name() == NomPopupAction) {
+            m->Popup(global.x(), global.y());
+            return;
+        }
+}
+
+// ---- Frame events
+
+void TMDI::DernierDocumentFerme()
+{
+    ShowItems(false);
+    ReleverTousLesBouton();
+    ViderStatus(TexteVersionInfo(VersionProgramme));
+}
+
+void TMDI::FormClose()
+{
+    Pan0->clear();
+    Pan1->clear();
+}

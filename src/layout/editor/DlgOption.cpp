@@ -1,0 +1,717 @@
+#include "layout/editor/DlgOption.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "editing/PasZoom.h"
+#include "foundation/NomsFichiers.h"
+#include "foundation/OptionDossier.h"
+#include "layout/editor/Option.h"
+#include "layout/editor/TableCommandes.h"
+#include "layout/model/UnitesPV.h"
+#include "platform/BoiteMessage.h"
+#include "platform/Conversions.h"
+#include "primitives/widgets/Aide.h"
+#include "primitives/widgets/AidesFenetres.h"
+#include "primitives/widgets/MaColorDialog.h"
+#include "primitives/widgets/PanelControl.h"
+#include "primitives/widgets/SaisieNombre.h"
+
+namespace {
+
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+QCheckBox* Coche(QWidget* parent, const char* nom, const char* texte, QLayout* disposition)
+{
+    auto* c = new QCheckBox(QString::fromUtf8(texte), parent);
+    c->setObjectName(QString::fromLatin1(nom));
+    disposition->addWidget(c);
+    return c;
+}
+
+QRadioButton* Radio(QWidget* parent, const char* nom, const char* texte, QLayout* disposition)
+{
+    auto* r = new QRadioButton(QString::fromUtf8(texte), parent);
+    r->setObjectName(QString::fromLatin1(nom));
+    disposition->addWidget(r);
+    return r;
+}
+
+// A number entry in millimetres or in plain units.
+TSaisieNombre* Nombre(QWidget* parent, const char* nom, const char* texte, const char* unite, double min, double max,
+                      bool reel, QLayout* disposition)
+{
+    auto* n = new TSaisieNombre(parent);
+    n->setObjectName(QString::fromLatin1(nom));
+    n->SetMode(reel ? mReal : mLongint);
+    n->SetMin(min);
+    n->SetMax(max);
+    n->SetNbDecimale(2);
+    n->SetInc(reel ? 0.1 : 1);
+    n->SetTexte1(texte);
+    n->SetTexte2(unite);
+    disposition->addWidget(n);
+    return n;
+}
+
+QLabel* EtiquetteDossier(QWidget* parent, const char* nom)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(nom));
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setMinimumWidth(330);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+QPushButton* BoutonParcourir(QWidget* parent, const char* nom)
+{
+    auto* b = new QPushButton(QStringLiteral("Parcourir..."), parent);
+    b->setObjectName(QString::fromLatin1(nom));
+    return b;
+}
+
+std::string Dossier(const QLabel* l)
+{
+    return l->text().toStdString();
+}
+
+} // namespace
+
+TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("DlgOption"));
+    setWindowTitle(QStringLiteral("Options"));
+    Question = [](const std::string& texte) { return platform::QuestionOuiNon(texte); };
+    ChoisirDossier = [](const std::string& chemin) { return SelectionnerDir(chemin); };
+
+    auto* principal = new QVBoxLayout(this);
+    Pages = new TJppPageControl(this);
+    // The ten tabs on one row, all of them in sight.
+    Pages->Onglets()->setUsesScrollButtons(false);
+    principal->addWidget(Pages);
+
+    // ---- "Préférences"
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        CB200 = Coche(page, "CB200", "Piste à 45 °", v);
+        CB205 = Coche(page, "CB205", "Bordures de carte à 45 °", v);
+        CB210 = Coche(page, "CB210", "Confirmer avant suppression d'un objet", v);
+        CB235 = Coche(page, "CB235", "Afficher le menu flottant Action avec le bouton droit", v);
+        CB225 = Coche(page, "CB225", "Interdire la juxtaposition", v);
+        CB230 = Coche(page, "CB230", "Editer dès le placement", v);
+        CB240 = Coche(page, "CB240", "Réduire le chevelu après chaque déplacement", v);
+        auto* g = new QGroupBox(QStringLiteral("Editeur de texte"), page);
+        auto* h = new QHBoxLayout(g);
+        Edit1 = new QLineEdit(g);
+        Edit1->setObjectName(QStringLiteral("Edit1"));
+        Button8 = BoutonParcourir(g, "Button8");
+        h->addWidget(Edit1);
+        h->addWidget(Button8);
+        v->addWidget(g);
+        v->addStretch();
+        Pages->addTab(page, QStringLiteral("Préférences"));
+    }
+    // ---- "Dossiers"
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        auto groupe = [&](const char* titre) {
+            auto* g = new QGroupBox(QString::fromUtf8(titre), page);
+            auto* grille = new QGridLayout(g);
+            v->addWidget(g);
+            return grille;
+        };
+        auto* g1 = groupe("Zoduv ( *.pv5 )");
+        Ltyp = EtiquetteDossier(page, "Ltyp");
+        Button100 = BoutonParcourir(page, "Button100");
+        g1->addWidget(Ltyp, 0, 0);
+        g1->addWidget(Button100, 0, 1);
+        auto* g2 = groupe("Riroreraz Dossiers 1 et 2 ( *.cps )");
+        LEmp1 = EtiquetteDossier(page, "LEmp1");
+        LEmp2 = EtiquetteDossier(page, "LEmp2");
+        Button110 = BoutonParcourir(page, "Button110");
+        Button120 = BoutonParcourir(page, "Button120");
+        g2->addWidget(LEmp1, 0, 0);
+        g2->addWidget(Button110, 0, 1);
+        g2->addWidget(LEmp2, 1, 0);
+        g2->addWidget(Button120, 1, 1);
+        auto* g3 = groupe("Netlist ( *.tra, *.net, *.cmp )");
+        LNet = EtiquetteDossier(page, "LNet");
+        Button130 = BoutonParcourir(page, "Button130");
+        g3->addWidget(LNet, 0, 0);
+        g3->addWidget(Button130, 0, 1);
+        auto* g4 = groupe("Usinage ( *.fao )");
+        LFao = EtiquetteDossier(page, "LFao");
+        Button140 = BoutonParcourir(page, "Button140");
+        g4->addWidget(LFao, 0, 0);
+        g4->addWidget(Button140, 0, 1);
+        v->addStretch();
+        Pages->addTab(page, QStringLiteral("Dossiers"));
+    }
+    // ---- "Couleurs"
+    {
+        auto* page = new QWidget;
+        auto* grille = new QGridLayout(page);
+        auto panneau = [&](int n, const char* libelle, int ligne, int colonne) {
+            auto* p = new TColorPanel(page);
+            p->setObjectName(QStringLiteral("ColorPanel%1").arg(n));
+            p->setFixedSize(40, 18);
+            ColorPanel[static_cast<size_t>(n)] = p;
+            grille->addWidget(p, ligne, colonne);
+            grille->addWidget(new QLabel(QString::fromUtf8(libelle), page), ligne, colonne + 1);
+        };
+        panneau(0, "Fond", 0, 0);
+        panneau(1, "Piste côté cuivre", 1, 0);
+        panneau(2, "Piste côté composant", 2, 0);
+        panneau(3, "Grille", 3, 0);
+        panneau(4, "Origine", 4, 0);
+        panneau(8, "Connexion", 5, 0);
+        panneau(9, "Bordure", 6, 0);
+        panneau(13, "Surbrillance", 7, 0);
+        panneau(14, "Titre imprimé", 8, 0);
+        panneau(15, "Routage manuel", 9, 0);
+        grille->addWidget(new QLabel(QStringLiteral("<b>Contour composant</b>"), page), 0, 2, 1, 2);
+        panneau(5, "Normal + CMS côté composant", 1, 2);
+        panneau(7, "CMS côté cuivre", 2, 2);
+        grille->addWidget(new QLabel(QStringLiteral("<b>Pastille</b>"), page), 3, 2, 1, 2);
+        panneau(6, "Normale", 4, 2);
+        panneau(11, "CMS côté cuivre", 5, 2);
+        panneau(12, "CMS côté composant", 6, 2);
+        panneau(10, "Numéro", 7, 2);
+        Button1 = new QPushButton(QStringLiteral("Défaut"), page);
+        Button1->setObjectName(QStringLiteral("Button1"));
+        Button1->setToolTip(QStringLiteral("Rétablir les couleurs d'origine"));
+        grille->addWidget(Button1, 10, 0, 1, 2, Qt::AlignLeft);
+        grille->setRowStretch(11, 1);
+        grille->setColumnStretch(4, 1);
+        Pages->addTab(page, QStringLiteral("Couleurs"));
+    }
+    // ---- "Affichage"
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        CB300 = Coche(page, "CB300", "Dessiner les pistes en mode filaire", v);
+        CB305 = Coche(page, "CB305", "Marquer les angles de pistes par un carré jaune", v);
+        CB310 = Coche(page, "CB310", "Afficher la barre d'information en bas de la fenètre", v);
+        CB320 = Coche(page, "CB320", "Afficher les marges de l'imprimante en pointillé", v);
+        CB325 = Coche(page, "CB325", "Encadrer && écrire normalement les textes avec effet miroir", v);
+        CB335 = Coche(page, "CB335", "Afficher les bulles d'aide", v);
+        auto* g = new QGroupBox(QStringLiteral("Epaisseur des traits"), page);
+        auto* gv = new QVBoxLayout(g);
+        SN1 = Nombre(g, "SN1", "Bordure", "mm", 0, 5, true, gv);
+        SN2 = Nombre(g, "SN2", "Contour fermé", "mm", 0, 5, true, gv);
+        v->addWidget(g);
+        v->addStretch();
+        Pages->addTab(page, QStringLiteral("Affichage"));
+    }
+    // ---- "Ouverture"
+    {
+        auto* page = new QWidget;
+        auto* grille = new QGridLayout(page);
+        auto* gCouches = new QGroupBox(QStringLiteral("Couches visibles"), page);
+        auto* vc = new QVBoxLayout(gCouches);
+        CV1 = Coche(gCouches, "CV1", "Côté cuivre", vc);
+        CV2 = Coche(gCouches, "CV2", "Côté composants", vc);
+        CV3 = Coche(gCouches, "CV3", "Pastille", vc);
+        CV5 = Coche(gCouches, "CV5", "Trou", vc);
+        CV6 = Coche(gCouches, "CV6", "Numéro", vc);
+        CV11 = Coche(gCouches, "CV11", "Contour: Normal+CMS côté cuivre", vc);
+        CV12 = Coche(gCouches, "CV12", "Contour: Normal+CMS côté composants", vc);
+        CV13 = Coche(gCouches, "CV13", "Champ ( Texte )", vc);
+        CV14 = Coche(gCouches, "CV14", "Vide côté composants", vc);
+        grille->addWidget(gCouches, 0, 0, 2, 1);
+        auto* gVue = new QGroupBox(QStringLiteral("Affichage"), page);
+        auto* f = new QFormLayout(gVue);
+        auto combo = [&](const char* nom, const char* libelle) {
+            auto* c = new QComboBox(gVue);
+            c->setObjectName(QString::fromLatin1(nom));
+            f->addRow(QString::fromUtf8(libelle), c);
+            return c;
+        };
+        CBZ = combo("CBZ", "Zoom:");
+        CBA = combo("CBA", "Accrochage:");
+        CBL = combo("CBL", "Largeur de piste:");
+        CBG = combo("CBG", "Grille:");
+        grille->addWidget(gVue, 0, 1);
+        auto* autres = new QWidget(page);
+        auto* va = new QVBoxLayout(autres);
+        CB400 = Coche(autres, "CB400", "Afficher les règles", va);
+        CB410 = Coche(autres, "CB410", "Dessiner la grille avec des lignes", va);
+        grille->addWidget(autres, 1, 1, Qt::AlignTop);
+        Pages->addTab(page, QStringLiteral("Ouverture"));
+    }
+    // ---- "Piste"
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        CB510 = Coche(page, "CB510", "Considérer la connexion routée si la piste n'est pas terminée", v);
+        CB500 = Coche(page, "CB500", "Rétablir la connexion lors de la suppression d'une piste", v);
+        auto* gs = new QGroupBox(QStringLiteral("Strap"), page);
+        auto* vs = new QVBoxLayout(gs);
+        SN40 = Nombre(gs, "SN40", "Diamètre", "mm", 0, 10, true, vs);
+        SN41 = Nombre(gs, "SN41", "DTP", "mm", 0, 10, true, vs);
+        v->addWidget(gs);
+        auto* gt = new QGroupBox(QStringLiteral("Traversée"), page);
+        auto* vt = new QVBoxLayout(gt);
+        SN42 = Nombre(gt, "SN42", "Diamètre", "mm", 0, 10, true, vt);
+        SN43 = Nombre(gt, "SN43", "DTP", "mm", 0, 10, true, vt);
+        CB511 = Coche(gt, "CB511", "Définir un contour en forme de X", vt);
+        v->addWidget(gt);
+        v->addStretch();
+        Pages->addTab(page, QStringLiteral("Piste"));
+    }
+    // ---- "Edition"
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        CB100 = Coche(page, "CB100", "Confirmer les opérations de copie", v);
+        auto* g = new QGroupBox(QStringLiteral("Copier dans le presse-papier"), page);
+        auto* gv = new QVBoxLayout(g);
+        CB101 = Coche(g, "CB101", "Créer un fichier au format WMF", gv);
+        CB102 = Coche(g, "CB102", "Créer un fichier au format EMF", gv);
+        CB103 = Coche(g, "CB103", "Exporter en noir et blanc", gv);
+        CB104 = Coche(g, "CB104", "Ignorer les connexions", gv);
+        CB105 = Coche(g, "CB105", "Forcer le trou des pastilles en blanc", gv);
+        v->addWidget(g);
+        v->addStretch();
+        Pages->addTab(page, QStringLiteral("Edition"));
+    }
+    // ---- "Souris"
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        auto* g = new QGroupBox(QStringLiteral("Action de la molette"), page);
+        auto* gv = new QVBoxLayout(g);
+        RBWheel0 = Radio(g, "RBWheel0", "Aucune", gv);
+        RBWheel1 = Radio(g, "RBWheel1", "Réglage du zoom écran", gv);
+        RBWheel2 = Radio(g, "RBWheel2", "Défilement horizontal et vertical", gv);
+        SNZoom = Nombre(g, "SNZoom", "Facteur de zoom", "", 0.1, 10, true, gv);
+        v->addWidget(g);
+        CB520 = Coche(page, "CB520", "Centrer sur le curseur de la souris", v);
+        auto* gm = new QGroupBox(QStringLiteral("Menu du bouton droit"), page);
+        auto* gmv = new QVBoxLayout(gm);
+        CB530 = Coche(gm, "CB530", "Rester afficher au relachement", gmv);
+        v->addWidget(gm);
+        v->addStretch();
+        Pages->addTab(page, QStringLiteral("Souris"));
+    }
+    // ---- "Avancé"
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        auto* g = new QGroupBox(QStringLiteral("Impression des textes verticaux"), page);
+        auto* gv = new QVBoxLayout(g);
+        RB1 = Radio(g, "RB1", "1 - Verticale directe", gv);
+        RB2 = Radio(g, "RB2", "2 - Surface virtuelle, transfert direct", gv);
+        RB3 = Radio(g, "RB3", "3 - Surface virtuelle, transfert pixel", gv);
+        v->addWidget(g);
+        auto* gg = new QGroupBox(QStringLiteral("Grille personnalisée"), page);
+        auto* ggv = new QVBoxLayout(gg);
+        SNG1 = Nombre(gg, "SNG1", "Valeur 1", "mm", 0.1, 10, true, ggv);
+        SNG2 = Nombre(gg, "SNG2", "Valeur 2", "mm", 0.1, 10, true, ggv);
+        // The default half pitch is 0.635 mm: two decimals would turn it into
+        // 0.64 at the first OK.
+        v->addWidget(gg);
+        auto* ga = new QGroupBox(QStringLiteral("Accrochage personnalisé"), page);
+        auto* gav = new QVBoxLayout(ga);
+        SNA1 = Nombre(ga, "SNA1", "Valeur 1", "mm", 0.1, 10, true, gav);
+        SNA2 = Nombre(ga, "SNA2", "Valeur 2", "mm", 0.1, 10, true, gav);
+        for (TSaisieNombre* n : {SNG1, SNG2, SNA1, SNA2})
+            n->SetNbDecimale(3);
+        v->addWidget(ga);
+        v->addStretch();
+        Pages->addTab(page, QStringLiteral("Avancé"));
+    }
+    // ---- "Sauvegarde"
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        auto* h = new QHBoxLayout;
+        CB600 = Coche(page, "CB600", "Sauvegarder automatiquement toutes les", h);
+        SN600 = Nombre(page, "SN600", "", "minutes.", 1, 60, false, h);
+        SN600->SetAfficherT1(false);
+        h->addStretch();
+        v->addLayout(h);
+        CB610 = Coche(page, "CB610", "Confirmer l'enregistrement du fichier", v);
+        CB620 = Coche(page, "CB620", "Créer plusieurs fichiers de sauvegarde BAK", v);
+        SN620 = Nombre(page, "SN620", "Nb de fichiers BAK", "", 1, 10, false, v);
+        SN620->SetSizeText(150);
+        CB630 = Coche(page, "CB630", "Sauvegarder dans un autre dossier", v);
+        auto* hb = new QHBoxLayout;
+        LBak = EtiquetteDossier(page, "LBak");
+        Button600 = BoutonParcourir(page, "Button600");
+        hb->addWidget(LBak);
+        hb->addWidget(Button600);
+        v->addLayout(hb);
+        v->addStretch();
+        Pages->addTab(page, QStringLiteral("Sauvegarde"));
+    }
+
+    auto* bas = new QHBoxLayout;
+    Button7 = new QPushButton(QStringLiteral("Initialiser"), this);
+    Button7->setObjectName(QStringLiteral("Button7"));
+    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setDefault(true);
+    BitBtn2 = new QPushButton(QStringLiteral("Annuler"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn3 = new QPushButton(QStringLiteral("Aide"), this);
+    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    bas->addWidget(Button7);
+    bas->addStretch();
+    bas->addWidget(BitBtn1);
+    bas->addWidget(BitBtn2);
+    bas->addWidget(BitBtn3);
+    principal->addLayout(bas);
+
+    for (QCheckBox* c : {CB600, CB225, CB230, CB235})
+        connect(c, &QCheckBox::clicked, this, &TDlgOption::CB600Click);
+    connect(CB620, &QCheckBox::clicked, this, &TDlgOption::CB620Click);
+    connect(CB630, &QCheckBox::clicked, this, &TDlgOption::CB630Click);
+    connect(CB300, &QCheckBox::clicked, this, &TDlgOption::CB300Click);
+    connect(CV3, &QCheckBox::clicked, this, &TDlgOption::CV3Click);
+    connect(CV11, &QCheckBox::clicked, this, &TDlgOption::CV11Click);
+    connect(CV12, &QCheckBox::clicked, this, &TDlgOption::CV11Click);
+    for (QRadioButton* r : {RBWheel0, RBWheel1, RBWheel2})
+        connect(r, &QRadioButton::clicked, this, &TDlgOption::RBWheelClick);
+    const std::pair<QPushButton*, QLabel*> dossiers[] = {{Button100, Ltyp}, {Button110, LEmp1}, {Button120, LEmp2},
+                                                         {Button130, LNet}, {Button140, LFao},  {Button600, LBak}};
+    for (const auto& [b, l] : dossiers)
+        connect(b, &QPushButton::clicked, this, [this, l = l] { ParcourirDossier(l); });
+    connect(Button1, &QPushButton::clicked, this, &TDlgOption::Button1Click);
+    connect(Button7, &QPushButton::clicked, this, &TDlgOption::Button7Click);
+    connect(Button8, &QPushButton::clicked, this, &TDlgOption::Button8Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TDlgOption::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BitBtn3, &QPushButton::clicked, this, &TDlgOption::BitBtn3Click);
+
+    FormShow();
+}
+
+void TDlgOption::SetPage(int page)
+{
+    Pages->setCurrentIndex(page == 2 ? 1 : page == 3 ? 2 : 0);
+}
+
+void TDlgOption::FormShow()
+{
+    const TOption& o = Option;
+    CB200->setChecked(o.piste45);
+    CB205->setChecked(o.bordure45);
+    CB210->setChecked(o.conf_delete);
+    CB235->setChecked(o.popup);
+    CB225->setChecked(o.juxtaposition);
+    CB230->setChecked(o.modifier);
+    CB240->setChecked(o.chevelu);
+    Edit1->setText(Q(o.editeur));
+
+    // The folders keep their case: on this system two names that differ in
+    // case are two folders.
+    Ltyp->setText(Q(OptionDossier.PV_RepTyp));
+    LEmp1->setText(Q(OptionDossier.PV_RepEmp1));
+    LEmp2->setText(Q(OptionDossier.PV_RepEmp2));
+    LNet->setText(Q(OptionDossier.PV_RepNet));
+    LFao->setText(Q(OptionDossier.PV_RepFAO));
+    LBak->setText(Q(OptionDossier.PV_RepBak));
+
+    for (int i = 0; i < 16; ++i)
+        ColorPanel[static_cast<size_t>(i)]->SetColor(o.ncolor[static_cast<size_t>(i)]);
+
+    CB300->setChecked(o.segment_filaire);
+    CB305->setChecked(o.angle);
+    CB310->setChecked(o.aff_status);
+    CB320->setChecked(o.marge);
+    CB325->setChecked(o.texte_rapide);
+    CB335->setChecked(o.hint);
+    SN1->SetValeurR(o.largeur2 / 100.0);
+    SN2->SetValeurR(o.largeur1 / 100.0);
+
+    CV1->setChecked(o.dem1 & 1);
+    CV2->setChecked(o.dem1 & 2);
+    CV3->setChecked(o.dem3);
+    CV5->setChecked(o.dem5);
+    CV6->setChecked(o.dem6);
+    CV11->setChecked(o.dem4_1);
+    CV12->setChecked(o.dem4_2);
+    CV13->setChecked(o.dem4_3);
+    CV14->setChecked(o.dem12);
+    CBZ->clear();
+    for (double z : PasZoom)
+        CBZ->addItem(Q("x " + platform::FloatToStr(z)));
+    CBL->clear();
+    for (int32_t l : TabLargeur)
+        CBL->addItem(Q(platform::FloatToStr(l / 100.0) + " " + "mm"));
+    CBA->clear();
+    for (int i = 0; i < 14; ++i) {
+        std::string c;
+        GetCaptionAccroFixe(i, c);
+        CBA->addItem(Q(c));
+    }
+    CBG->clear();
+    for (int i = 0; i < 13; ++i) {
+        std::string c;
+        GetCaptionGrilleFixe(i, c);
+        CBG->addItem(Q(c));
+    }
+    CBZ->setCurrentIndex(o.dem7);
+    CBA->setCurrentIndex(o.dem8);
+    CBL->setCurrentIndex(o.dem9);
+    CBG->setCurrentIndex(o.dem10);
+    CB400->setChecked(o.regle);
+    CB410->setChecked(o.dem11);
+
+    CB510->setChecked(o.guide_fait);
+    CB500->setChecked(o.btn_connexion);
+    SN40->SetValeurR(o.strap_dia / 100.0);
+    SN41->SetValeurR(o.strap_dtp / 100.0);
+    SN42->SetValeurR(o.tra_dia / 100.0);
+    SN43->SetValeurR(o.tra_dtp / 100.0);
+    CB511->setChecked(o.tra_contour);
+
+    CB100->setChecked(o.exp_confi);
+    CB101->setChecked(o.exp_wmf);
+    CB102->setChecked(o.exp_emf);
+    CB103->setChecked(o.exp_nb);
+    CB104->setChecked(o.exp_con);
+    CB105->setChecked(o.exp_bla);
+
+    RBWheel0->setChecked(o.Sou_Aw == 0);
+    RBWheel1->setChecked(o.Sou_Aw == 1);
+    RBWheel2->setChecked(o.Sou_Aw == 2);
+    SNZoom->SetValeurR(o.Sou_Kz);
+    CB520->setChecked(o.Sou_Zo);
+    CB530->setChecked(o.Sou_Re);
+
+    RB1->setChecked(o.methv == 1);
+    RB2->setChecked(o.methv == 2);
+    RB3->setChecked(o.methv == 3);
+    SNG1->SetValeurR(o.grille1 / 100.0);
+    SNG2->SetValeurR(o.grille2 / 100.0);
+    SNA1->SetValeurR(o.accro1 / 100.0);
+    SNA2->SetValeurR(o.accro2 / 100.0);
+
+    CB600->setChecked(o.bak_auto);
+    SN600->SetValeurI(o.bak_min);
+    CB610->setChecked(o.bak_sauto);
+    CB620->setChecked(o.bak_creer);
+    SN620->SetValeurI(o.bak_nom);
+    CB630->setChecked(o.bak_userep);
+
+    CB600Click();
+    CB620Click();
+    CB630Click();
+    CB305->setEnabled(!CB300->isChecked());
+    CV3Click();
+    CV11Click();
+    RBWheelClick();
+}
+
+// ---- Handlers
+
+void TDlgOption::CB600Click()
+{
+    SN600->SetEnabled(CB600->isChecked());
+    CB610->setEnabled(CB600->isChecked());
+}
+
+void TDlgOption::CB620Click()
+{
+    SN620->SetEnabled(CB620->isChecked());
+}
+
+void TDlgOption::CB630Click()
+{
+    LBak->setEnabled(CB630->isChecked());
+    Button600->setEnabled(CB630->isChecked());
+}
+
+void TDlgOption::CB300Click()
+{
+    if (CB300->isChecked())
+        CB305->setChecked(false);
+    CB305->setEnabled(!CB300->isChecked());
+}
+
+void TDlgOption::CV3Click()
+{
+    CV5->setEnabled(CV3->isChecked());
+    CV6->setEnabled(CV3->isChecked());
+}
+
+void TDlgOption::CV11Click()
+{
+    CV13->setEnabled(CV11->isChecked() || CV12->isChecked());
+}
+
+void TDlgOption::RBWheelClick()
+{
+    SNZoom->SetEnabled(RBWheel1->isChecked());
+}
+
+void TDlgOption::ParcourirDossier(QLabel* label)
+{
+    const std::string choisi = ChoisirDossier(Dossier(label));
+    if (!choisi.empty())
+        label->setText(Q(choisi));
+}
+
+void TDlgOption::Button1Click()
+{
+    // The record's colours are reset at once: Cancel does not bring them back.
+    RAZOptionCouleur(Option);
+    for (int i = 0; i < 16; ++i)
+        ColorPanel[static_cast<size_t>(i)]->SetColor(Option.ncolor[static_cast<size_t>(i)]);
+}
+
+void TDlgOption::Button7Click()
+{
+    if (!Question("Initialiser TOUTES les options ?"))
+        return;
+    std::error_code ec;
+    std::filesystem::remove(GetFichierIni(FichierIniOptions), ec);
+    std::filesystem::remove(GetFichierIni(FichierIniSuite), ec);
+    RAZOptionPerso(Option);
+    RAZOptionDossier(OptionDossier, true);
+    try {
+        EcrireOptionPerso();
+        EcrireOptionDossier();
+    } catch (const std::exception& e) {
+        platform::MessageAvertissement(e.what());
+    }
+    FormShow();
+}
+
+void TDlgOption::Button8Click()
+{
+    const QString choisi = QFileDialog::getOpenFileName(this, QStringLiteral("Editeur de texte"),
+                                                        Q(ExtractFilePath(Edit1->text().toStdString())),
+                                                        QStringLiteral("Programme (*)"));
+    if (!choisi.isEmpty())
+        Edit1->setText(choisi);
+}
+
+void TDlgOption::BitBtn3Click()
+{
+    OuvrirAide("LesOptions");
+}
+
+void TDlgOption::BitBtn1Click()
+{
+    // The entries that reach the zoom, the grid and the snapping are checked
+    // too: a value typed out of range there would otherwise be stored as the
+    // range's minimum without a word.
+    TSaisieNombre* aVerifier[] = {SN1,  SN2,  CB600->isChecked() ? SN600 : nullptr, CB620->isChecked() ? SN620 : nullptr,
+                                  SN40, SN41, SN42, SN43, SNZoom, SNG1, SNG2, SNA1, SNA2};
+    for (TSaisieNombre* n : aVerifier)
+        if (n && !n->ValeurValide(true))
+            return;
+
+    TOption& o = Option;
+    o.piste45 = CB200->isChecked();
+    o.bordure45 = CB205->isChecked();
+    o.conf_delete = CB210->isChecked();
+    o.popup = CB235->isChecked();
+    o.juxtaposition = CB225->isChecked();
+    o.modifier = CB230->isChecked();
+    o.chevelu = CB240->isChecked();
+    o.editeur = Edit1->text().toStdString();
+
+    o.segment_filaire = CB300->isChecked();
+    o.angle = CB305->isChecked();
+    o.aff_status = CB310->isChecked();
+    o.marge = CB320->isChecked();
+    o.texte_rapide = CB325->isChecked();
+    o.hint = CB335->isChecked();
+    o.largeur2 = platform::Round(SN1->GetValeurR() * 100);
+    o.largeur1 = platform::Round(SN2->GetValeurR() * 100);
+
+    o.dem1 = static_cast<uint8_t>((CV1->isChecked() ? 1 : 0) | (CV2->isChecked() ? 2 : 0));
+    o.dem3 = CV3->isChecked();
+    o.dem5 = CV5->isChecked();
+    o.dem6 = CV6->isChecked();
+    o.dem4_1 = CV11->isChecked();
+    o.dem4_2 = CV12->isChecked();
+    o.dem4_3 = CV13->isChecked();
+    o.dem12 = CV14->isChecked();
+    o.dem7 = CBZ->currentIndex();
+    o.dem8 = CBA->currentIndex();
+    o.dem9 = CBL->currentIndex();
+    o.dem10 = CBG->currentIndex();
+    o.regle = CB400->isChecked();
+    o.dem11 = CB410->isChecked();
+
+    o.guide_fait = CB510->isChecked();
+    o.btn_connexion = CB500->isChecked();
+    o.strap_dia = platform::Round(SN40->GetValeurR() * 100);
+    o.strap_dtp = platform::Round(SN41->GetValeurR() * 100);
+    o.tra_dia = platform::Round(SN42->GetValeurR() * 100);
+    o.tra_dtp = platform::Round(SN43->GetValeurR() * 100);
+    o.tra_contour = CB511->isChecked();
+
+    o.exp_confi = CB100->isChecked();
+    o.exp_wmf = CB101->isChecked();
+    o.exp_emf = CB102->isChecked();
+    o.exp_nb = CB103->isChecked();
+    o.exp_con = CB104->isChecked();
+    o.exp_bla = CB105->isChecked();
+
+    o.Sou_Aw = RBWheel0->isChecked() ? 0 : RBWheel1->isChecked() ? 1 : 2;
+    o.Sou_Kz = SNZoom->GetValeurR();
+    o.Sou_Zo = CB520->isChecked();
+    o.Sou_Re = CB530->isChecked();
+
+    o.methv = RB1->isChecked() ? 1 : RB2->isChecked() ? 2 : 3;
+    o.grille1 = SNG1->GetValeurR() * 100;
+    o.grille2 = SNG2->GetValeurR() * 100;
+    o.accro1 = SNA1->GetValeurR() * 100;
+    o.accro2 = SNA2->GetValeurR() * 100;
+
+    o.bak_auto = CB600->isChecked();
+    o.bak_sauto = CB610->isChecked();
+    o.bak_creer = CB620->isChecked();
+    o.bak_userep = CB630->isChecked();
+    // A greyed entry may hold anything: its field keeps its value unless the
+    // entry reads as a number of its range.
+    auto entier = [](const TSaisieNombre* n, int32_t& champ) {
+        int32_t v = 0;
+        if (platform::TryStrToInt(n->E->text().toStdString(), v) && v >= n->Min() && v <= n->Max())
+            champ = v;
+    };
+    entier(SN600, o.bak_min);
+    entier(SN620, o.bak_nom);
+
+    OptionDossier.PV_RepTyp = Dossier(Ltyp);
+    OptionDossier.PV_RepEmp1 = Dossier(LEmp1);
+    OptionDossier.PV_RepEmp2 = Dossier(LEmp2);
+    OptionDossier.PV_RepNet = Dossier(LNet);
+    OptionDossier.PV_RepFAO = Dossier(LFao);
+    OptionDossier.PV_RepBak = Dossier(LBak);
+
+    for (int i = 0; i < 16; ++i)
+        o.ncolor[static_cast<size_t>(i)] = ColorPanel[static_cast<size_t>(i)]->Color();
+
+    try {
+        EcrireOptionPerso();
+        EcrireOptionDossier();
+    } catch (const std::exception& e) {
+        platform::MessageAvertissement(e.what());
+    }
+    accept();
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The pictures of the layout frame's commands, drawn here (16 x 16, the
+// bottom-left pixel's colour standing for transparent).
+#include <QImage>
+#include <cstdint>
+
+// palette: the tool palettes' command of that Tag; otherwise the menus'.
+QImage GlypheCommande(bool palette, int tag);
+// The 17 x 17 glyph of the face button: the face's colour, a silver line
+// along the bottom and right edges.
+QImage GlypheFace(int32_t couleur);

@@ -1,0 +1,405 @@
+#include "layout/editor/TableCommandes.h"
+
+#include <map>
+
+#include "editing/PasZoom.h"
+#include "foundation/Texte.h"
+#include "platform/Conversions.h"
+#include "layout/editor/Glyphes.h"
+#include "layout/model/UnitesPV.h"
+#include "toolbar/zbBarBars.h"
+#include "toolbar/zbBarBuilder.h"
+#include "toolbar/zbBarListItem.h"
+
+using namespace toolbar;
+
+namespace {
+
+constexpr TShortCut Ctrl(char c)
+{
+    return static_cast<TShortCut>(scCtrl | static_cast<uint8_t>(c));
+}
+constexpr TShortCut F(int n)
+{
+    return static_cast<TShortCut>(vk::F1 + n - 1);
+}
+
+using R = TRoute;
+using G = TGenreCommande;
+
+// clang-format off
+const std::vector<TCommandePV> Commandes = {
+    // ---- "&Fichier"
+    {"CM1",  "&Nouveau",                     1,  catFichier, R::Document, G::Bouton, Ctrl('N')},
+    {"CM2",  "&Ouvrir...",                   2,  catFichier, R::Document, G::Bouton, Ctrl('O')},
+    {"CM3",  "&Sauver",                      3,  catFichier, R::Document, G::Bouton, Ctrl('S')},
+    {"CM4",  "S&auver sous...",              4,  catFichier, R::Document, G::Bouton, 0, nullptr, false},
+    {"CM5",  "Sa&uver tous",                 5,  catFichier, R::Document, G::Bouton, 0, nullptr, false},
+    {"CM6",  "&Fermer",                      6,  catFichier, R::Document, G::Bouton, 0, nullptr, false},
+    {"CM7",  "F&ermer tous",                 7,  catFichier, R::Document, G::Bouton, 0, nullptr, false},
+    {"CM14", "Importer une netlist...",      14, catFichier, R::Document},
+    {"CM8",  "C&opier sur A:",               8,  catFichier, R::Document, G::Bouton, 0, nullptr, false},
+    {"CM9",  "Supprimer",                    9,  catFichier, R::Document, G::Bouton, 0, nullptr, false},
+    {"CM15", "Envoyer par mail",             15, catFichier, R::Document},
+    {"CM10", "&Mise en page...",             10, catFichier, R::Document, G::Bouton, 0, nullptr, false},
+    {"CM11", "&Configurer l'imprimante...",  11, catFichier, R::Document, G::Bouton, 0, nullptr, false},
+    {"CM12", "&Imprimer...",                 12, catFichier, R::Document, G::Bouton, Ctrl('P')},
+    {"F1",   "F1",                           1,  catFichier, R::Recent,   G::Bouton, 0, nullptr, false},
+    {"F2",   "F2",                           2,  catFichier, R::Recent,   G::Bouton, 0, nullptr, false},
+    {"F3",   "F3",                           3,  catFichier, R::Recent,   G::Bouton, 0, nullptr, false},
+    {"CM13", "&Quitter",                     13, catFichier, R::Document, G::Bouton, Ctrl('Q')},
+    // ---- "&Edition"
+    {"CM63", "&Couper une partie",           63, catEdition, R::Document, G::Bouton, Ctrl('X')},
+    {"CM61", "Co&pier une partie",           61, catEdition, R::Document, G::Bouton, Ctrl('C')},
+    {"CM62", "C&oller la partie",            62, catEdition, R::Document, G::Bouton, Ctrl('V')},
+    {"CM540", "&Plan de masse principal...", 540, catEdition, R::Document, G::Bouton, 0, nullptr, false},
+    {"CM560", "Générer une self...",         560, catEdition, R::Document, G::Bouton, 0, nullptr, false},
+    {"CM65", "&Image d'arrière plan...",     65, catEdition, R::Document, G::Bouton, 0, nullptr, false},
+    // ---- "O&ptimisation"
+    {"CM311", "Afficher tous",               311, catOptimisation, R::Document, G::Bouton, F(1), nullptr, false},
+    {"CM312", "Cacher tous",                 312, catOptimisation, R::Document, G::Bouton, F(2), nullptr, false},
+    {"CM314", "Changer tous les styles...",  314, catOptimisation, R::Document, G::Bouton, 0, nullptr, false},
+    {"CM313", "Renuméroter",                 313, catOptimisation, R::Document, G::Bouton, 0, nullptr, false},
+    {"CM321", "Afficher toutes",             321, catOptimisation, R::Document, G::Bouton, F(3), nullptr, false},
+    {"CM322", "Cacher toutes",               322, catOptimisation, R::Document, G::Bouton, F(4), nullptr, false},
+    {"CM323", "Changer tous les styles...",  323, catOptimisation, R::Document, G::Bouton, 0, nullptr, false},
+    {"CM331", "Afficher tous",               331, catOptimisation, R::Document, G::Bouton, 0, nullptr, false},
+    {"CM332", "Cacher tous",                 332, catOptimisation, R::Document, G::Bouton, 0, nullptr, false},
+    {"CM333", "Changer tous les styles...",  333, catOptimisation, R::Document, G::Bouton, 0, nullptr, false},
+    {"CM340", "&Classer les pistes",         340, catOptimisation, R::Document, G::Bouton, F(5), nullptr, false},
+    {"CM341", "&Supprimer les angles inutiles", 341, catOptimisation, R::Document, G::Bouton, F(6), nullptr, false},
+    {"CM342", "C&hanger la largeur de toutes les pistes", 342, catOptimisation, R::Document, G::Bouton, F(7), nullptr, false},
+    {"CM343", "&Montrer les segments non à 0°, 45° ou 90 °", 343, catOptimisation, R::Document, G::Bouton, F(8), nullptr, false},
+    {"CM344", "&Réduire les connexions",     344, catOptimisation, R::Document, G::Bouton, 0, nullptr, false},
+    {"CM550", "&Trou de perçage...",         550, catOptimisation, R::Document, G::Bouton, 0, nullptr, false},
+    {"CM350", "Modifier le typon...",        350, catOptimisation, R::Document, G::Bouton, 0, nullptr, false},
+    {"CM360", "&Titre du typon...",          360, catOptimisation, R::Document, G::Bouton, F(9), nullptr, false},
+    {"CM361", "&Liste des objets...",        361, catOptimisation, R::Document, G::Bouton, F(10), nullptr, false},
+    {"CM362", "E&diter tous les composants...", 362, catOptimisation, R::Document, G::Bouton, 0, nullptr, false},
+    {"CM364", "Analyser le typon...",        364, catOptimisation, R::Document, G::Bouton, 0, nullptr, false},
+    // ---- "&Auto routeur"
+    {"CM71", "&Paramètres...",               71, catAutoRouteur, R::Document, G::Bouton, 0, nullptr, false},
+    {"CM72", "&Exécuter ( un essai )",       72, catAutoRouteur, R::Document},
+    {"CM74", "E&ssais multiples...",         74, catAutoRouteur, R::Document, G::Bouton, 0, nullptr, false},
+    {"CM73", "&Annuler le routage",          73, catAutoRouteur, R::Document, G::Bouton, 0, nullptr, false},
+    {"CM75", "E&ffacer les fichiers inutiles", 75, catAutoRouteur, R::Document, G::Bouton, 0, nullptr, false},
+    // ---- "FAO"
+    {"CM510", "&Fichier de percage...",      510, catFAO, R::Document},
+    {"CM520", "&Exporter au format Gerber...", 520, catFAO, R::Document},
+    {"CM530", "&Détourage des pistes du circuit...", 530, catFAO, R::Document},
+    // ---- "&Affichage"
+    {"CM48", "&Effacer les surbrillances",   48, catAffichage, R::Document, G::Bouton, 0, nullptr, false},
+    {"CM46", "Afficher le &journal",         46, catAffichage, R::Document, G::Bouton, 0, nullptr, false},
+    {"CM47", "Afficher les &coordonnées",    47, catAffichage, R::Document, G::Bouton, F(11), nullptr, false},
+    {"CM49", "Afficher les composants",      49, catAffichage, R::Document, G::Bouton, F(12), nullptr, false},
+    {"MA1000", "A&fficher toutes les palettes", 1000, catAffichage, R::Affichage, G::Bouton, 0, nullptr, false},
+    {"MA1100", "&Initialiser toutes les palettes", 1100, catAffichage, R::Affichage, G::Bouton, 0, nullptr, false},
+    {"MA1200", "&Personnaliser...",          1200, catAffichage, R::Affichage, G::Bouton, 0, nullptr, false},
+    // ---- "Fe&nêtre"
+    {"MF4100", "&Cascade",                   4100, catFenetre, R::Fenetre},
+    {"MF4200", "Mosaïque &verticale",        4200, catFenetre, R::Fenetre},
+    {"MF4300", "Mosaïque &horizontale",      4300, catFenetre, R::Fenetre},
+    {"MF4400", "&Réorganiser les icônes",    4400, catFenetre, R::Fenetre, G::Bouton, 0, nullptr, false},
+    {"MF4500", "&Tout réduire",              4500, catFenetre, R::Fenetre, G::Bouton, 0, nullptr, false},
+    // ---- "&Outils"
+    {"MO5000", "&Options...",                5000, catOutils, R::Outils},
+    {"MO5100", "&Aide...",                   5100, catOutils, R::Outils},
+    {"MO5200", "A &propos de...",            5200, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
+    {"MO5300", "Site &Web de Varnosti",      5300, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
+    {"MO5400", "Page Web de &Plavirex",      5400, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
+    {"MO5500", "Ecrire à &Varnosti",         5500, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
+    {"MO5600", "Ecrire à l'&auteur",         5600, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
+    {"MO5700", "&Riroreraz.exe",             5700, catOutils, R::Outils, G::Bouton, 0, "Riroreraz"},
+    // ---- "Palette Accrochage"
+    {"SB503", "Dessiner la grille avec des lignes", 503, catPAccrochage, R::Palette, G::Coche},
+    // ---- "Palette Ecran"
+    {"SB200", "Rafraichir l'écran",          200, catPEcran, R::Palette},
+    {"SB201", "Zoomer sur une zone",         201, catPEcran, R::Palette, G::Outil},
+    {"SB202", "Revenir à la vue précédente", 202, catPEcran, R::Palette},
+    {"SB204", "Se déplacer dans le typon",   204, catPEcran, R::Palette, G::Outil},
+    {"SB203", "Vue du circuit entier",       203, catPEcran, R::Palette},
+    {"SB205", "Couches visibles à l'écran",  205, catPEcran, R::Palette},
+    {"SB206", "Changer de face (Cuivre / Composant)", 206, catPEcran, R::Palette},
+    {"SB92",  "&Afficher/Cacher les règles", 92,  catPEcran, R::Palette},
+    // ---- "Palette Action"
+    {"SB600", "Déplacer un objet",           600, catPAction, R::Palette, G::Outil},
+    {"SB603", "Modifier un objet",           603, catPAction, R::Palette, G::Outil},
+    {"SB601", "Effacer un objet",            601, catPAction, R::Palette, G::Outil},
+    {"SB602", "Annuler la suppression",      602, catPAction, R::Palette},
+    {"SB604", "Objets détectés",             604, catPAction, R::Palette},
+    // ---- "Palette Piste"
+    {"SB400", "Placer une nouvelle piste",   400, catPPiste, R::Palette, G::Outil},
+    {"SB402", "Insérer un angle à une piste", 402, catPPiste, R::Palette, G::Outil},
+    {"SB403", "Changer la largeur d'une piste", 403, catPPiste, R::Palette, G::Outil, 0, "Changer la largeur du réseau"},
+    // ---- "Palette Bloc"
+    {"SB700", "Copier un bloc",              700, catPBloc, R::Palette, G::Outil},
+    {"SB701", "Déplacer un bloc",            701, catPBloc, R::Palette, G::Outil},
+    {"SB702", "Supprimer un bloc",           702, catPBloc, R::Palette, G::Outil},
+    // ---- "Palette Divers"
+    {"SB1100", "Se renseigner sur un objet", 1100, catPDivers, R::Palette, G::Outil},
+    {"SB1101", "Informations sur le typon",  1101, catPDivers, R::Palette},
+    {"SB1102", "Changer l'origine du repère", 1102, catPDivers, R::Palette, G::Outil},
+    // ---- "Palette Nouveau"
+    {"SB300", "Placer un composant",         300, catPNouveau, R::Palette, G::Outil},
+    {"SB303", "Définir et placer R ou C",    303, catPNouveau, R::Palette, G::Outil},
+    {"SB305", "Définir et placer une pastille", 305, catPNouveau, R::Palette, G::Outil},
+    {"SB325", "Placer un texte",             325, catPNouveau, R::Palette, G::Outil},
+    {"SB341", "Placer une image",            341, catPNouveau, R::Palette, G::Outil},
+    {"SB330", "Placer une bordure",          330, catPNouveau, R::Palette, G::Outil},
+    {"SB335", "Créer un contour de carte",   335, catPNouveau, R::Palette},
+    {"SB340", "Placer un plan de masse ",    340, catPNouveau, R::Palette, G::Outil},
+    // ---- "Palette Connexion"
+    {"SB405", "Placer une nouvelle connexion", 405, catPConnexion, R::Palette, G::Outil},
+    {"SB406", "Router une connexion",        406, catPConnexion, R::Palette, G::Outil},
+    {"SB810", "Afficher toutes les connexions", 810, catPConnexion, R::Palette},
+    {"SB820", "Afficher aucune connexion",   820, catPConnexion, R::Palette},
+    {"SB825", "Afficher les connexions non routées", 825, catPConnexion, R::Palette},
+    {"SB830", "Marquer les connexions d'un composant", 830, catPConnexion, R::Palette, G::Outil},
+    {"SB840", "Marquer les connexions d'un réseau", 840, catPConnexion, R::Palette, G::Outil},
+    {"SB850", "Marquer une connexion comme routée", 850, catPConnexion, R::Palette, G::Outil},
+    {"SB860", "Marquer une connexion comme non routée", 860, catPConnexion, R::Palette, G::Outil},
+};
+
+// Where the items sit: "|" before a name starts a group.
+struct TPlacement {
+    const char* conteneur;
+    std::vector<const char*> items;
+};
+
+const std::vector<TPlacement> Menus = {
+    {"SubFichier", {"CM1", "CM2", "CM3", "CM4", "CM5", "|CM6", "CM7", "|CM14", "|CM8", "CM9", "CM15",
+                    "|CM10", "CM11", "CM12", "|F1", "F2", "F3", "|CM13"}},
+    {"SubEdition", {"CM63", "CM61", "CM62", "|CM540", "CM560", "|CM65"}},
+    {"SubNoms", {"CM311", "CM312", "|CM314", "|CM313"}},
+    {"SubValeurs", {"CM321", "CM322", "|CM323"}},
+    {"SubChamp3", {"CM331", "CM332", "|CM333"}},
+    {"SubOptimisation", {"SubNoms", "SubValeurs", "SubChamp3", "|CM340", "CM341", "CM342", "CM343", "CM344",
+                         "CM550", "|CM350", "CM360", "CM361", "CM362", "|CM364"}},
+    {"SubAutoRouteur", {"CM71", "|CM72", "CM74", "|CM73", "CM75"}},
+    {"SubFAO", {"CM510", "CM520", "CM530"}},
+    {"SubPalettes", {"MA1000", "MA1100", "|MA1200"}},
+    {"SubAffichage", {"SB200", "SB203", "SB202", "|SB92", "CM48", "|CM46", "CM47", "CM49", "|SubPalettes"}},
+    {"SubFenetre", {"MF4100", "MF4200", "MF4300", "MF4400", "MF4500", "|zbBarListItemFenetre"}},
+    {"SubInternet", {"MO5300", "MO5400", "|MO5500", "MO5600"}},
+    {"SubOutils", {"MO5000", "MO5100", "MO5200", "|SubInternet", "|MO5700"}},
+    {"zbBarPopupMenuAction", {"SB600", "SB603", "SB601", "SB602", "|SB204"}},
+};
+
+struct TBarre {
+    const char* nom;
+    const char* caption;
+    TzbBarDockingStyle docking;
+    int row;
+    std::vector<const char*> items;
+};
+
+const std::vector<TBarre> Barres = {
+    {"Fichier", "Fichier", dsTop, 1, {"CM1", "CM2", "CM3", "|CM12", "|MO5100", "|CM13"}},
+    {"Accrochage", "Accrochage", dsTop, 1, {"zbBarListItemGrille", "zbBarListItemAccro", "|SB503"}},
+    {"Ecran", "Ecran", dsTop, 1, {"SB200", "|SB201", "SB202", "SB204", "SB203", "|zbBarListItemZoom", "|SB205",
+                                  "SB206", "SB92"}},
+    {"Action", "Action", dsTop, 2, {"SB600", "SB603", "SB601", "SB602", "|SB604"}},
+    {"Piste", "Piste", dsTop, 2, {"SB400", "SB402", "SB403", "zbBarListItemSelectionL", "|zbBarComboLargeur"}},
+    {"Bloc", "Bloc", dsTop, 2, {"SB700", "SB701", "SB702"}},
+    {"Divers", "Divers", dsTop, 2, {"SB1100", "SB1101", "SB1102"}},
+    {"Nouveau", "Nouveau", dsLeft, 0, {"SB300", "SB303", "SB305", "|SB325", "SB341", "|SB330", "SB335", "SB340"}},
+    {"Connexion", "Connexion", dsLeft, 0, {"SB405", "SB406", "|SB810", "SB820", "SB825", "|SB830", "SB840",
+                                           "SB850", "SB860"}},
+    {"Menu_Principal", "Menu Principal", dsTop, 0, {"SubFichier", "SubEdition", "SubOptimisation",
+                                                    "SubAutoRouteur", "SubFAO", "SubAffichage", "SubFenetre",
+                                                    "SubOutils"}},
+};
+
+struct TSousMenu {
+    const char* nom;
+    const char* caption;
+    int categorie;
+};
+const std::vector<TSousMenu> SousMenus = {
+    {"SubFichier", "&Fichier", catMenus},
+    {"SubEdition", "&Edition", catMenus},
+    {"SubOptimisation", "O&ptimisation", catMenus},
+    {"SubAutoRouteur", "&Auto routeur", catMenus},
+    {"SubFAO", "FAO", catMenus},
+    {"SubAffichage", "&Affichage", catMenus},
+    {"SubFenetre", "Fe&nêtre", catMenus},
+    {"SubOutils", "&Outils", catMenus},
+    {"SubNoms", "&Noms des composants", catOptimisation},
+    {"SubValeurs", "&Valeurs des composants", catOptimisation},
+    {"SubChamp3", "C&hamp 3 des composants", catOptimisation},
+    {"SubPalettes", "&Palettes", catAffichage},
+    {"SubInternet", "&Internet", catOutils},
+};
+// clang-format on
+
+const char* const CaptionsFixes[14] = {
+    "1 pas", "1/2 pas", "1/4 pas", "1/8 pas", "1/16 pas", "1/32 pas", "1/64 pas",
+    "5 mm",  "2 mm",    "1 mm",    "0.5 mm",  "0.25 mm",  "0.1 mm",   "0.01 mm",
+};
+
+} // namespace
+
+const int32_t TabLargeur[24] = {20,  30,  40,  50,  60,  70,  80,  90,  100, 110, 120, 130,
+                                140, 150, 160, 180, 200, 220, 250, 300, 350, 400, 450, 500};
+const double TabAccroFixe[14] = {254, 127, 63.5, 31.75, 15.875, 7.9375, 3.96875, 500, 200, 100, 50, 25, 10, 1};
+const double TabGrilleFixe[13] = {254, 127, 63.5, 31.75, 15.875, 7.9375, 3.96875, 500, 200, 100, 50, 25, 10};
+
+const std::vector<std::string>& CategoriesPV()
+{
+    static const std::vector<std::string> c = {
+        "Menus",           "Menu Fichier",   "Menu Edition",       "Menu Optimisation", "Menu Auto routeur",
+        "Menu FAO",        "Menu Affichage", "Menu Fenêtre",       "Menu Outils",       "Palette Accrochage",
+        "Palette Ecran",   "Palette Action", "Palette Piste",      "Palette Bloc",      "Palette Divers",
+        "Palette Nouveau", "Palette Connexion"};
+    return c;
+}
+
+const std::vector<TCommandePV>& CommandesPV()
+{
+    return Commandes;
+}
+
+const TCommandePV* CommandePV(const std::string& nom)
+{
+    static const std::map<std::string, const TCommandePV*> index = [] {
+        std::map<std::string, const TCommandePV*> m;
+        for (const TCommandePV& c : Commandes)
+            m[c.nom] = &c;
+        return m;
+    }();
+    auto it = index.find(nom);
+    return it == index.end() ? nullptr : it->second;
+}
+
+std::string TexteLargeur(int32_t largeur)
+{
+    return platform::FormatFloatFixe(largeur / 100.0, 1) + " " + "mm";
+}
+
+std::vector<std::string> LignesAccro(double accro1, double accro2)
+{
+    std::vector<std::string> r;
+    for (int i = 0; i < 14; ++i) {
+        if (i == 7)
+            r.push_back("-");
+        r.push_back(CaptionsFixes[i]);
+    }
+    r.push_back("-");
+    for (int i : {14, 15}) {
+        std::string c;
+        GetCaptionAccroPerso(i, accro1, accro2, c);
+        r.push_back(c);
+    }
+    return r;
+}
+
+std::vector<std::string> LignesGrille(double grille1, double grille2)
+{
+    std::vector<std::string> r;
+    for (int i = 0; i < 13; ++i) {
+        if (i == 7)
+            r.push_back("-");
+        r.push_back(CaptionsFixes[i]);
+    }
+    r.push_back("-");
+    for (int i : {13, 14}) {
+        std::string c;
+        GetCaptionGrillePerso(i, grille1, grille2, c);
+        r.push_back(c);
+    }
+    return r;
+}
+
+int IndexGrilleDeLigne(int p)
+{
+    if (p < 8)
+        return p;
+    if (p <= 13)
+        return p - 1;
+    return p - 2;
+}
+
+int IndexAccroDeLigne(int p)
+{
+    if (p < 8)
+        return p;
+    if (p <= 14)
+        return p - 1;
+    return p - 2;
+}
+
+void ConceptionPV(TzbBarConstructeur& b)
+{
+    b.Categories(CategoriesPV());
+    for (const TCommandePV& c : Commandes) {
+        TzbBarButton& bouton = b.Bouton(c.nom, c.caption, c.tag, c.categorie);
+        if (c.raccourci)
+            bouton.SetShortCut(c.raccourci);
+        if (c.hint)
+            bouton.SetHint(c.hint);
+        if (c.glyphe)
+            bouton.SetGlyph(GlypheCommande(c.route == TRoute::Palette, c.tag));
+        if (c.genre == TGenreCommande::Outil) {
+            bouton.SetButtonStyle(bsChecked);
+            bouton.SetGroupIndex(1);
+            bouton.SetAllowAllUp(true);
+        } else if (c.genre == TGenreCommande::Coche) {
+            bouton.SetButtonStyle(bsChecked);
+        }
+        if (c.route == TRoute::Recent)
+            bouton.SetVisible(ivNever);
+    }
+    auto liste = [&](const char* nom, const std::string& caption, int categorie, const std::vector<std::string>& lignes,
+                     const char* hint, int index) -> TzbBarListItem& {
+        auto& l = b.Item<TzbBarListItem>(nom, caption, 0, categorie);
+        l.SetItems(lignes);
+        if (hint)
+            l.SetHint(hint);
+        l.SetShowNumbers(false);
+        l.SetShowCheck(index >= 0);
+        l.SetItemIndex(index);
+        return l;
+    };
+    liste(NomListeGrille, "Gr:1 pas", catPAccrochage, LignesGrille(127, 63.5), "Taille de la grille", 0);
+    liste(NomListeAccro, "Ac:1 pas", catPAccrochage, LignesAccro(127, 63.5), "Accrochage des objets sur la grille", 0);
+    liste(NomListeZoom, "x 1", catPEcran, LignesZoom(), "Zoom écran", 3);
+    std::vector<std::string> largeurs;
+    for (int32_t l : TabLargeur)
+        largeurs.push_back(TexteLargeur(l));
+    liste(NomComboLargeur, TexteLargeur(TabLargeur[8]), catPPiste, largeurs, "Largeur de piste", 8);
+    liste(NomListeSelectionL, "r", catPPiste,
+          {"Changer la largeur du réseau", "Changer la largeur de la piste", "Changer la largeur du segment", "-",
+           "Changer la largeur selon le menu"},
+          "Changer la largeur du réseau", 0);
+    liste(NomListeFenetre, "Liste des fenêtres", catFenetre, {}, nullptr, -1).SetShowCheck(true);
+
+    for (const TSousMenu& s : SousMenus)
+        b.SousMenu(s.nom, s.caption, s.categorie);
+    auto item = [&](const char* nom) -> TzbBarItem& {
+        auto* i = dynamic_cast<TzbBarItem*>(b.Form().FindComponent(nom));
+        return *i;
+    };
+    auto lier = [&](TzbBarItemLinks& liens, const std::vector<const char*>& noms) {
+        for (const char* n : noms) {
+            const bool groupe = n[0] == '|';
+            b.Lien(liens, item(groupe ? n + 1 : n), groupe);
+        }
+    };
+    for (const TPlacement& m : Menus) {
+        if (std::string(m.conteneur) == NomPopupAction) {
+            auto& popup = b.PopupMenu(NomPopupAction);
+            lier(*popup.ItemLinks(), m.items);
+        } else {
+            lier(*dynamic_cast<TzbBarSubItem&>(item(m.conteneur)).ItemLinks(), m.items);
+        }
+    }
+    for (const TBarre& r : Barres) {
+        TzbBar& barre = b.Barre(r.nom, r.caption, r.docking, r.row);
+        lier(*barre.ItemLinks(), r.items);
+        if (std::string(r.nom) == "Menu_Principal") {
+            barre.SetIsMainMenu(true);
+            barre.SetWholeRow(true);
+            barre.SetMultiLine(true);
+        }
+    }
+}

@@ -1,0 +1,97 @@
+#pragma once
+// Every command of the layout program's frame in one table: its item (name,
+// caption, category, kind, shortcut, hint), the handler its Tag goes to, and
+// where it sits on the bars, the menus and the action popup.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "toolbar/zbBarTypes.h"
+
+namespace toolbar {
+class TzbBarConstructeur;
+}
+
+// The frame's handler that reads the Tag of the clicked item.
+enum class TRoute : uint8_t {
+    Palette,   // SBClick: the tool palettes
+    Document,  // ChildMenu: the document's menu commands
+    Outils,    // MenuOutilsClick
+    Fenetre,   // MenuFenetreClick
+    Affichage, // MenuAffichageClick: the palettes menu
+    Recent,    // MenuOldFichierClick
+};
+
+enum class TGenreCommande : uint8_t {
+    Bouton, // a push button
+    Outil,  // a tool button of group 1, down while its tool runs
+    Coche,  // a check button on its own
+};
+
+// Categories of the bar manager, in its order.
+enum CategoriePV : int {
+    catMenus,
+    catFichier,
+    catEdition,
+    catOptimisation,
+    catAutoRouteur,
+    catFAO,
+    catAffichage,
+    catFenetre,
+    catOutils,
+    catPAccrochage,
+    catPEcran,
+    catPAction,
+    catPPiste,
+    catPBloc,
+    catPDivers,
+    catPNouveau,
+    catPConnexion,
+};
+const std::vector<std::string>& CategoriesPV();
+
+struct TCommandePV {
+    const char* nom;
+    const char* caption;
+    int tag;
+    int categorie;
+    TRoute route;
+    TGenreCommande genre = TGenreCommande::Bouton;
+    toolbar::TShortCut raccourci = 0;
+    const char* hint = nullptr; // nullptr: the caption gives it
+    bool glyphe = true;         // shown with its picture on the bars
+};
+const std::vector<TCommandePV>& CommandesPV();
+// The row of an item name, nullptr for the lists, sub-menus and unknown names.
+const TCommandePV* CommandePV(const std::string& nom);
+
+// Names of the frame's list items.
+inline constexpr const char* NomListeGrille = "zbBarListItemGrille";
+inline constexpr const char* NomListeAccro = "zbBarListItemAccro";
+inline constexpr const char* NomListeZoom = "zbBarListItemZoom";
+inline constexpr const char* NomComboLargeur = "zbBarComboLargeur";
+inline constexpr const char* NomListeSelectionL = "zbBarListItemSelectionL";
+inline constexpr const char* NomListeFenetre = "zbBarListItemFenetre";
+inline constexpr const char* NomPopupAction = "zbBarPopupMenuAction";
+
+// The ten bars in the manager's order.
+inline constexpr int NbBarresPV = 10;
+inline constexpr int NbPalettesPV = 9; // every bar but the main menu
+
+// The frame's designed bars, menus and popup menu.
+void ConceptionPV(toolbar::TzbBarConstructeur& b);
+
+// The 24 track widths (1/100 mm), the snap steps and the grid steps of the
+// layout windows (the last two of each are the user's steps).
+extern const int32_t TabLargeur[24];
+extern const double TabAccroFixe[14];
+extern const double TabGrilleFixe[13];
+// "0.8 mm": the width in millimetres with one decimal.
+std::string TexteLargeur(int32_t largeur);
+// Lines of the snap and grid lists, separators "-" included.
+std::vector<std::string> LignesAccro(double accro1, double accro2);
+std::vector<std::string> LignesGrille(double grille1, double grille2);
+// A line of the grid or snap list to its step index (a separator gives a
+// neighbouring step).
+int IndexGrilleDeLigne(int ligne);
+int IndexAccroDeLigne(int ligne);

@@ -1,0 +1,68 @@
+// Plavirex, the printed-circuit layout program of the suite.
+#include <QApplication>
+#include <QScreen>
+
+#include "editing/ArretPropre.h"
+#include "editing/Demarrage.h"
+#include "foundation/Associations.h"
+#include "foundation/InstanceUnique.h"
+#include "foundation/Journal.h"
+#include "foundation/OptionDossier.h"
+#include "foundation/Progression.h"
+#include "foundation/Version.h"
+#include "layout/editor/CadreMDI.h"
+#include "layout/editor/Child.h"
+#include "layout/editor/Option.h"
+#include "layout/model/UnitesPV.h"
+#include "platform/qt/CanalLocal.h"
+#include "primitives/widgets/Unit_Wait.h"
+#include "primitives/widgets/dialjournal.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    InitVersion(TSoft::PV);
+    PreparerApplication(app, "PLAVIREX", argc, argv);
+    // From here on an end request waits for the frame instead of killing the
+    // process half-way through its start.
+    InstallerArretPropre(nullptr);
+    RAZOptionDossier(OptionDossierDefaut, true);
+    OptionDossier = OptionDossierDefaut;
+
+    // A second start hands its document to the running copy and ends there:
+    // no window, no settings read or written.
+    platform::TCanalLocal canal;
+    if (const auto autre = InstanceEnCours(canal)) {
+        ActiverProgramme(canal, *autre);
+        std::string chemin;
+        if (TypeParametre(chemin) != 0)
+            TransmettreFichier(canal, *autre, chemin);
+        return 0;
+    }
+
+    VerifierExtensionAssocie(".pv5");
+
+    TMDI mdi;
+    TJournal journal;
+    journal.Editeur = [] { return Option.editeur; };
+    DefinirJournal(&journal);
+    TWait wait;
+    DefinirProgression(&wait);
+    QObject::connect(&canal, &platform::TCanalLocal::activationDemandee, &mdi, [&mdi] { mdi.VenirDevant(); });
+    QObject::connect(&canal, &platform::TCanalLocal::fichierRecu, &mdi,
+                     [&mdi](const QString& chemin) { mdi.RecevoirFichier(chemin.toStdString()); });
+    InstallerArretPropre(&mdi);
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        mdi.setGeometry(ecran->availableGeometry());
+    mdi.showMaximized();
+
+    std::string chemin;
+    if (const int genre = TypeParametre(chemin); genre != 0)
+        mdi.OuvrirDocument(chemin, genre, true, true);
+
+    const int resultat = app.exec();
+    DefinirProgression(nullptr);
+    DefinirJournal(nullptr);
+    TerminerInstance();
+    return resultat;
+}

@@ -1,0 +1,511 @@
+// The layout program's frame: its items with and without a document, the
+// command routing, the recent files, the lists, the open dialog, the hand-off
+// receiver and the Tools menu.
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "EssaiPV.h"
+#include "editing/LigneStatut.h"
+#include "editing/ZoneMDI.h"
+#include "foundation/NomsFichiers.h"
+#include "primitives/widgets/PanelControl.h"
+#include "layout/editor/Child.h"
+#include "layout/editor/DlgOption.h"
+#include "layout/editor/TableCommandes.h"
+#include "layout/model/UnitesPV.h"
+#include "primitives/widgets/SaisieNombre.h"
+#include "toolbar/zbBarButton.h"
+#include "toolbar/zbBarListItem.h"
+#include "toolbar/zbBarManager.h"
+
+using namespace essai_pv;
+using namespace toolbar;
+
+namespace {
+
+std::set<std::string> ItemsActifs(TMDI& mdi)
+{
+    std::set<std::string> r;
+    for (int i = 0; i < mdi.Manager()->ItemCount(); ++i) {
+        TzbBarItem* item = mdi.Manager()->Items(i);
+        const bool commande = dynamic_cast<TzbBarButton*>(item) || dynamic_cast<TzbBarListItem*>(item);
+        if (commande && item->Enabled() && item->Visible() == ivAlways)
+            r.insert(item->Name());
+    }
+    return r;
+}
+
+std::string Fichier(Monde& monde, const std::string& nom)
+{
+    const auto p = monde.env.racine / "cartes" / nom;
+    essai::EcrireTout(p, "x");
+    return p.string();
+}
+
+} // namespace
+
+TEST(TableCommandes, ChaqueTagEstRouteVersSonGestionnaire)
+{
+    std::set<std::string> noms;
+    std::map<TRoute, std::set<int>> tags;
+    for (const TCommandePV& c : CommandesPV()) {
+        EXPECT_TRUE(noms.insert(c.nom).second) << c.nom;
+        EXPECT_TRUE(tags[c.route].insert(c.tag).second) << c.nom << " " << c.tag;
+        EXPECT_GE(c.categorie, 0);
+        EXPECT_LT(c.categorie, 17);
+    }
+    const std::set<int> palette = {92,  200, 201, 202, 203, 204, 205, 206, 300, 303, 305, 325, 330, 335, 340, 341, 400,
+                                   402, 403, 405, 406, 503, 600, 601, 602, 603, 604, 700, 701, 702, 810, 820, 825, 830,
+                                   840, 850, 860, 1100, 1101, 1102};
+    const std::set<int> document = {1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,  15,  46,
+                                    47,  48,  49,  61,  62,  63,  65,  71,  72,  73,  74,  75,  311, 312, 313, 314,
+                                    321, 322, 323, 331, 332, 333, 340, 341, 342, 343, 344, 350, 360, 361, 362, 364,
+                                    510, 520, 530, 540, 550, 560};
+    EXPECT_EQ(tags[TRoute::Palette], palette);
+    EXPECT_EQ(tags[TRoute::Document], document);
+    EXPECT_EQ(tags[TRoute::Outils], (std::set<int>{5000, 5100, 5200, 5300, 5400, 5500, 5600, 5700}));
+    EXPECT_EQ(tags[TRoute::Fenetre], (std::set<int>{4100, 4200, 4300, 4400, 4500}));
+    EXPECT_EQ(tags[TRoute::Affichage], (std::set<int>{1000, 1100, 1200}));
+    EXPECT_EQ(tags[TRoute::Recent], (std::set<int>{1, 2, 3}));
+}
+
+TEST(TableCommandes, LignesDesListesEtSeparateurs)
+{
+    const auto grille = LignesGrille(127, 63.5);
+    const auto accro = LignesAccro(127, 63.5);
+    ASSERT_EQ(grille.size(), 17u);
+    ASSERT_EQ(accro.size(), 18u);
+    EXPECT_EQ(grille[7], "-");
+    EXPECT_EQ(grille[14], "-");
+    EXPECT_EQ(grille[15], "[1.27 mm]");
+    EXPECT_EQ(accro[15], "-");
+    EXPECT_EQ(accro[14], "0.01 mm");
+    EXPECT_EQ(accro[17], "[0.64 mm]");
+    // A separator selects a neighbouring step.
+    EXPECT_EQ(IndexGrilleDeLigne(7), 7);
+    EXPECT_EQ(IndexGrilleDeLigne(14), 12);
+    EXPECT_EQ(IndexGrilleDeLigne(16), 14);
+    EXPECT_EQ(IndexAccroDeLigne(7), 7);
+    EXPECT_EQ(IndexAccroDeLigne(14), 13);
+    EXPECT_EQ(IndexAccroDeLigne(15), 13);
+    EXPECT_EQ(IndexAccroDeLigne(17), 15);
+    EXPECT_EQ(TexteLargeur(100), "1.0 mm");
+    EXPECT_EQ(TexteLargeur(250), "2.5 mm");
+}
+
+TEST(Cadre, SansDocumentSeulesLesCommandesPermisesSontActives)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    EXPECT_EQ(mdi.windowTitle(), "PLAVIREX");
+    EXPECT_EQ(ItemsActifs(mdi),
+              (std::set<std::string>{"CM1", "CM2", "CM13", "MO5000", "MO5100", "MO5200", "zbBarListItemFenetre"}));
+    EXPECT_EQ(mdi.Manager()->Bars()->Count(), NbBarresPV);
+    for (int i = 0; i < NbBarresPV; ++i)
+        EXPECT_NE(cadre.Barre(i), nullptr) << i;
+    EXPECT_TRUE(mdi.Manager()->Bars()->GetItem(9)->IsMainMenu());
+    // Commands that need a document do nothing without one.
+    mdi.SBClick(400);
+    mdi.ChildMenu(3);
+    mdi.ChildMenu(61);
+    EXPECT_TRUE(mdi.Childs().empty());
+    EXPECT_TRUE(monde.boite.messages.empty());
+    EXPECT_EQ(mdi.Pan3->text().toStdString(), TexteVersionInfo(VersionProgramme));
+}
+
+TEST(Cadre, NouveauDeuxFoisEtTousLesItemsActifs)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    // With the mouse on the "Fichier" bar, then with its shortcut.
+    ASSERT_TRUE(cadre.Cliquer(0, "CM1"));
+    ASSERT_EQ(mdi.Childs().size(), 1u);
+    QKeyEvent appui(QEvent::KeyPress, Qt::Key_N, Qt::ControlModifier);
+    QApplication::sendEvent(mdi.ZoneMDI()->currentSubWindow()->widget(), &appui);
+    QKeyEvent relache(QEvent::KeyRelease, Qt::Key_N, Qt::ControlModifier);
+    QApplication::sendEvent(mdi.ZoneMDI()->currentSubWindow()->widget(), &relache);
+    Traiter();
+    ASSERT_EQ(mdi.Childs().size(), 2u);
+    EXPECT_EQ(mdi.Childs()[0]->Caption(), "Zoduv 0");
+    EXPECT_EQ(mdi.Childs()[1]->Caption(), "Zoduv 1");
+    EXPECT_EQ(mdi.ChildActif(), mdi.Childs()[1]);
+    EXPECT_TRUE(mdi.ZoneMDI()->currentSubWindow()->isMaximized());
+    // Every command is enabled, but the paste while the clipboard block is
+    // empty, and the save and undo items that follow the window (a new
+    // document is not modified and has nothing to undo).
+    const auto actifs = ItemsActifs(mdi);
+    for (const TCommandePV& c : CommandesPV()) {
+        if (c.route != TRoute::Recent) {
+            const std::string nom = c.nom;
+            EXPECT_EQ(actifs.count(c.nom), nom == "CM62" || nom == "CM3" || nom == "SB602" ? 0u : 1u) << c.nom;
+        }
+    }
+    for (const char* l : {NomListeGrille, NomListeAccro, NomListeZoom, NomComboLargeur, NomListeSelectionL})
+        EXPECT_TRUE(actifs.count(l)) << l;
+    // New documents are not recent files.
+    EXPECT_EQ(Option.ancien[0], "");
+
+    // The last window closed: back to the first state.
+    mdi.ChildMenu(7);
+    Traiter();
+    EXPECT_TRUE(mdi.Childs().empty());
+    EXPECT_EQ(ItemsActifs(mdi).size(), 7u);
+    // The counter goes on.
+    mdi.ChildMenu(1);
+    EXPECT_EQ(mdi.Childs()[0]->Caption(), "Zoduv 2");
+}
+
+TEST(Cadre, LesPalettesMettentLaFenetreDansSonMode)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    mdi.ChildMenu(1);
+    TChild* c = mdi.ChildActif();
+    ASSERT_NE(c, nullptr);
+    const std::pair<int, int> modes[] = {{400, 1}, {402, 2}, {201, 3}, {403, 4}, {1102, 5}, {340, 7}, {330, 8},
+                                         {405, 9}, {406, 10}, {700, 14}, {701, 15}, {702, 16}, {1100, 20},
+                                         {600, 21}, {204, 22}, {830, 23}, {840, 24}, {850, 25}, {860, 26},
+                                         {603, 27}, {601, 28}};
+    for (const auto& [tag, mode] : modes) {
+        mdi.SBClick(tag);
+        EXPECT_EQ(c->Mode(), mode) << tag;
+        EXPECT_EQ(c->MDIStateTag(), tag);
+    }
+    // A tag in no row of the table ends the tool.
+    mdi.SBClick(9999);
+    EXPECT_EQ(c->Mode(), 0);
+    // Clipboard block commands.
+    mdi.ChildMenu(61);
+    EXPECT_EQ(c->Mode(), 17);
+    mdi.ChildMenu(63);
+    EXPECT_EQ(c->Mode(), 19);
+    // The grid-as-lines check button gives its state to the window.
+    ASSERT_TRUE(cadre.Cliquer(1, "SB503"));
+    EXPECT_TRUE(c->GrilleL);
+    ASSERT_TRUE(cadre.Cliquer(1, "SB503"));
+    EXPECT_FALSE(c->GrilleL);
+    // A tool button clicked on its bar.
+    ASSERT_TRUE(cadre.Cliquer(4, "SB400"));
+    EXPECT_EQ(c->Mode(), 1);
+    EXPECT_TRUE(mdi.Bouton("SB400")->Down());
+    mdi.ReleverTousLesBouton();
+    EXPECT_FALSE(mdi.Bouton("SB400")->Down());
+}
+
+TEST(Cadre, ListesDeGrilleAccrochageZoomLargeurEtPortee)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    mdi.ChildMenu(1);
+    TChild* c = mdi.ChildActif();
+    TzbBarListItem* grille = mdi.Liste(NomListeGrille);
+    EXPECT_EQ(grille->Caption(), "Gr:1 pas");
+    grille->SetItemIndex(7);
+    mdi.OnGrilleChange();
+    EXPECT_EQ(c->IndexGrille, 7);
+    EXPECT_EQ(grille->Caption(), "Gr:5 mm");
+    EXPECT_EQ(grille->Hint(), "Ecartement de la grille");
+    grille->SetItemIndex(14);
+    mdi.OnGrilleChange();
+    EXPECT_EQ(c->IndexGrille, 12);
+    grille->SetItemIndex(16);
+    mdi.OnGrilleChange();
+    EXPECT_EQ(c->IndexGrille, 14);
+    EXPECT_EQ(grille->Caption(), "Gr:[0.64 mm]");
+
+    TzbBarListItem* accro = mdi.Liste(NomListeAccro);
+    accro->SetItemIndex(15);
+    mdi.OnAccroChange();
+    EXPECT_EQ(c->IndexAccro, 13);
+    EXPECT_EQ(accro->Caption(), "Ac:0.01 mm");
+
+    TzbBarListItem* zoom = mdi.Liste(NomListeZoom);
+    zoom->SetItemIndex(1);
+    mdi.OnZoomChange();
+    EXPECT_EQ(c->Zoom(), 0.5);
+    EXPECT_EQ(zoom->Caption(), "x 0.5");
+    mdi.SetBtnZoomCaption(12.3);
+    EXPECT_EQ(zoom->Caption(), "x 12");
+    EXPECT_EQ(zoom->ItemIndex(), -1);
+
+    TzbBarListItem* largeur = mdi.Liste(NomComboLargeur);
+    EXPECT_EQ(largeur->Items().size(), 24u);
+    largeur->SetItemIndex(18);
+    mdi.zbBarComboLargeurChange();
+    EXPECT_EQ(c->IndexLargeur, 18);
+    EXPECT_EQ(largeur->Caption(), "2.5 mm");
+
+    TzbBarListItem* portee = mdi.Liste(NomListeSelectionL);
+    portee->SetItemIndex(2);
+    mdi.MenuSelectionLClick();
+    EXPECT_EQ(c->SelectionL, 2);
+    EXPECT_EQ(portee->Caption(), "s");
+    EXPECT_EQ(mdi.Item("SB403")->Hint(), "Changer la largeur du segment");
+    mdi.SetBtnSelectionL(3);
+    EXPECT_EQ(portee->Caption(), "s") << "scope 3 leaves the caption";
+    mdi.SetBtnSelectionL(4);
+    EXPECT_EQ(portee->Caption(), "c");
+}
+
+TEST(Cadre, LesFichiersRecentsTournentEtSurviventAuRedemarrage)
+{
+    Monde monde;
+    const std::string a = Fichier(monde, "Alim.pv5"), b = Fichier(monde, "Ampli.pv5"), c = Fichier(monde, "Cde.pv5"),
+                      d = Fichier(monde, "Diode.pv5");
+    {
+        Cadre cadre;
+        TMDI& mdi = *cadre.mdi;
+        for (const std::string& f : {a, b, c})
+            mdi.OuvrirDocument(f, gcOuvrir, true, true);
+        EXPECT_EQ(Option.ancien, (TListeRecents{c, b, a}));
+        mdi.OuvrirDocument(b, gcOuvrir, true, true); // second: swaps with the first
+        EXPECT_EQ(Option.ancien, (TListeRecents{b, c, a}));
+        mdi.OuvrirDocument(d, gcOuvrir, true, true); // new: the third goes
+        EXPECT_EQ(Option.ancien, (TListeRecents{d, b, c}));
+        EXPECT_EQ(mdi.Item("F1")->Caption(), FileNameCourt(d));
+        EXPECT_EQ(mdi.Item("F3")->Visible(), ivAlways);
+        cadre.Fermer();
+    }
+    Option = TOption{};
+    Cadre cadre;
+    EXPECT_EQ(Option.ancien, (TListeRecents{d, b, c}));
+    EXPECT_EQ(cadre.mdi->Item("F2")->Caption(), FileNameCourt(b));
+    EXPECT_TRUE(cadre.mdi->Item("F2")->Enabled()) << "recent files are enabled without a document";
+    EXPECT_EQ(cadre.mdi->windowTitle().toStdString(), "Cliquer dans la fenêtre pour ouvrir le dernier fichier: " + d);
+    // A recent file opened from its item.
+    cadre.mdi->MenuOldFichierClick(3);
+    ASSERT_EQ(cadre.mdi->Childs().size(), 1u);
+    EXPECT_EQ(cadre.mdi->Childs()[0]->Chemin(), c);
+    EXPECT_EQ(Option.ancien, (TListeRecents{c, b, d}));
+    EXPECT_EQ(cadre.mdi->windowTitle(), "PLAVIREX");
+}
+
+TEST(Cadre, UnClicSurLeCadreVideOuvreLeDernierFichierOuUnNouveau)
+{
+    Monde monde;
+    const std::string a = Fichier(monde, "a.pv5");
+    Option.ancien = {(monde.env.racine / "disparu.pv5").string(), a, ""};
+    EcrireOptionPerso();
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    EXPECT_EQ(mdi.windowTitle(), "PLAVIREX") << "the offer needs an existing file";
+    EXPECT_TRUE(mdi.PremierClic());
+    QWidget* fond = mdi.ZoneMDI()->viewport();
+    Cadre::Souris(fond, QEvent::MouseButtonPress, QPoint(300, 300), Qt::LeftButton);
+    ASSERT_EQ(monde.boite.Textes().size(), 1u);
+    EXPECT_EQ(monde.boite.Textes()[0], "Le fichier: " + Option.ancien[0] + "\nest introuvable.");
+    EXPECT_TRUE(mdi.Childs().empty());
+    Cadre::Souris(fond, QEvent::MouseButtonPress, QPoint(300, 300), Qt::RightButton);
+    ASSERT_EQ(mdi.Childs().size(), 1u);
+    EXPECT_EQ(mdi.Childs()[0]->Caption(), "Zoduv 0");
+    EXPECT_FALSE(mdi.PremierClic());
+}
+
+TEST(Cadre, LeDialogueOuvrirOuvreCeQuIlConnait)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    EXPECT_EQ(mdi.DernierDossier, OptionDossier.PV_RepTyp);
+    const std::string pv5 = Fichier(monde, "carte.pv5"), bak = Fichier(monde, "carte-0-pv5.bak"),
+                      txt = Fichier(monde, "notes.txt");
+    std::string dossierPropose;
+    mdi.ChoisirFichiers = [&](const std::string& dossier) {
+        dossierPropose = dossier;
+        return std::vector<std::string>{pv5, txt, bak};
+    };
+    mdi.ChildMenu(2);
+    EXPECT_EQ(dossierPropose, OptionDossier.PV_RepTyp);
+    ASSERT_EQ(mdi.Childs().size(), 2u);
+    EXPECT_EQ(mdi.Childs()[0]->Chemin(), pv5);
+    EXPECT_EQ(mdi.Childs()[1]->Chemin(), bak);
+    EXPECT_EQ(monde.boite.Textes(), std::vector<std::string>{"Format de fichier inconnu"});
+    EXPECT_EQ(mdi.DernierDossier, (monde.env.racine / "cartes").string() + "/");
+
+    // An old layout first: refused, nothing opened.
+    monde.boite.messages.clear();
+    const std::string ancien = Fichier(monde, "vieux.pv3");
+    mdi.ChoisirFichiers = [&](const std::string&) { return std::vector<std::string>{ancien, pv5}; };
+    mdi.ChildMenu(2);
+    EXPECT_EQ(mdi.Childs().size(), 2u);
+    EXPECT_EQ(monde.boite.messages.size(), 1u);
+    // Cancelled.
+    mdi.ChoisirFichiers = [&](const std::string&) { return std::vector<std::string>{}; };
+    mdi.ChildMenu(2);
+    EXPECT_EQ(mdi.Childs().size(), 2u);
+}
+
+TEST(Cadre, LeRecepteurOuvreSelonLExtension)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    mdi.RecevoirFichier("/netlists/alim.tra");
+    mdi.RecevoirFichier("/netlists/alim.NET");
+    mdi.RecevoirFichier("/cartes/alim.pv5");
+    mdi.RecevoirFichier("/cartes/alim.doc");
+    ASSERT_EQ(mdi.Childs().size(), 3u);
+    EXPECT_EQ(mdi.Childs()[0]->Genre(), gcTransfert);
+    EXPECT_EQ(mdi.Childs()[1]->Genre(), gcNetlist);
+    EXPECT_EQ(mdi.Childs()[2]->Genre(), gcOuvrir);
+    // A file that could not be read is no recent file.
+    EXPECT_EQ(Option.ancien[0], "");
+}
+
+TEST(Cadre, UnProgrammeFrereAbsentEtLesFenetres)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    mdi.MenuOutilsClick(5700);
+    ASSERT_EQ(monde.boite.Textes().size(), 1u);
+    EXPECT_EQ(monde.boite.Textes()[0], (monde.dossierProgramme / "riroreraz").string() + ": Exécution impossible");
+
+    mdi.ChildMenu(1);
+    mdi.ChildMenu(1);
+    mdi.MenuFenetreClick(4500);
+    Traiter();
+    for (TChild* c : mdi.Childs())
+        EXPECT_TRUE(mdi.SousFenetre(c)->isMinimized());
+    mdi.MenuFenetreClick(4100);
+    Traiter();
+    for (TChild* c : mdi.Childs())
+        EXPECT_FALSE(mdi.SousFenetre(c)->isMaximized());
+    TzbBarListItem* fenetres = mdi.Liste(NomListeFenetre);
+    fenetres->OnGetData(fenetres);
+    EXPECT_EQ(fenetres->Items(), (std::vector<std::string>{"Zoduv 0", "Zoduv 1"}));
+}
+
+TEST(Cadre, LesOptionsModifieesSAppliquentAuCadre)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    mdi.ChildMenu(1);
+    TChild* c = mdi.ChildActif();
+    c->ChangerGrille(3);
+    int page = -1;
+    mdi.ExecuterDialogue = [&](QDialog& d) {
+        auto& dlg = dynamic_cast<TDlgOption&>(d);
+        page = dlg.Pages->currentIndex();
+        dlg.CB310->setChecked(false);
+        dlg.CB335->setChecked(false);
+        dlg.CB600->setChecked(true);
+        dlg.CB600Click();
+        dlg.SN600->SetValeurI(12);
+        dlg.SNG1->SetValeurR(2);
+        dlg.BitBtn1Click();
+        return d.result();
+    };
+    mdi.MenuOutilsClick(5000);
+    EXPECT_EQ(page, 0);
+    EXPECT_FALSE(mdi.LigneStatut()->isVisible());
+    EXPECT_FALSE(mdi.Manager()->ShowHint());
+    EXPECT_TRUE(mdi.Timer2->isActive());
+    EXPECT_EQ(mdi.Timer2->interval(), 12 * 60000);
+    EXPECT_EQ(Option.grille1, 200);
+    EXPECT_EQ(mdi.Liste(NomListeGrille)->Items()[15], "[2 mm]");
+    // A user step changed: the window falls back to the first grid step.
+    EXPECT_EQ(c->IndexGrille, 0);
+    EXPECT_EQ(mdi.Liste(NomListeGrille)->Caption(), "Gr:1 pas");
+
+    // Cancelled: nothing applied.
+    mdi.ExecuterDialogue = [](QDialog&) { return int(QDialog::Rejected); };
+    Option.aff_status = true;
+    mdi.MenuOption(1);
+    EXPECT_FALSE(mdi.LigneStatut()->isVisible());
+}
+
+TEST(Cadre, ReinitialiserLesPalettesSansQuitter)
+{
+    Monde monde;
+    const std::string fichierBarres = GetFichierIni(FichierIniBarres);
+    {
+        Cadre cadre;
+        cadre.Fermer();
+    }
+    ASSERT_TRUE(std::filesystem::exists(fichierBarres)) << "the layout is written at exit";
+    {
+        Cadre cadre;
+        cadre.mdi->ChildMenu(1);
+        monde.boite.reponseParDefaut = platform::ReponseMessage::Non;
+        cadre.mdi->MenuAffichageClick(1100);
+        ASSERT_EQ(monde.boite.Textes().size(), 1u);
+        EXPECT_TRUE(cadre.mdi->isVisible());
+        EXPECT_FALSE(std::filesystem::exists(fichierBarres));
+        cadre.Fermer();
+    }
+    EXPECT_FALSE(std::filesystem::exists(fichierBarres)) << "not written back at exit";
+    EXPECT_TRUE(std::filesystem::exists(GetFichierIni(FichierIniOptions)));
+}
+
+TEST(Cadre, LesOperationsDeLaFenetreSurLaLigneDEtat)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    mdi.SetBtnFace(1);
+    EXPECT_EQ(mdi.Pan2->text(), "Compo.");
+    EXPECT_EQ(mdi.GlypheFaceCourante.pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(mdi.GlypheFaceCourante.pixel(16, 5), qRgb(192, 192, 192));
+    mdi.SetBtnFace(0);
+    EXPECT_EQ(mdi.Pan2->text(), "Cuivre");
+    EXPECT_EQ(mdi.GlypheFaceCourante.pixel(5, 5), qRgb(0, 128, 0));
+    mdi.SetPanDetection(false);
+    EXPECT_EQ(mdi.Pan4->text(), "d");
+    EXPECT_TRUE(mdi.Pan4->font().bold());
+    mdi.SetPanDetection(true);
+    EXPECT_EQ(mdi.Pan4->text(), "-");
+    mdi.SetBtnCouches({true, false, true, true, false});
+    EXPECT_FALSE(mdi.SBfaceCu->isChecked());
+    EXPECT_TRUE(mdi.SBfaceCo->isChecked());
+    EXPECT_TRUE(mdi.SBChamp->isChecked());
+    mdi.SetHintCouches({true, false, true, true, false}, 0);
+    EXPECT_EQ(mdi.SBfaceCu->toolTip(), "Cacher le côté cuivre");
+    EXPECT_EQ(mdi.SBfaceCo->toolTip(), "Afficher le côté composant");
+    EXPECT_EQ(mdi.Item("SB206")->Hint(), "Changer de face --> composant");
+
+    // A refusal of a tool: beep, message, cleared by the timer.
+    Buzzer("Bouton non actif actuellement");
+    EXPECT_EQ(mdi.Pan3->text(), "Bouton non actif actuellement");
+    EXPECT_TRUE(mdi.LigneStatut()->Timer1->isActive());
+    mdi.LigneStatut()->Timer1Timer();
+    EXPECT_EQ(mdi.Pan3->text(), "");
+
+    // The unit button cycles mm, cm, pas; a window starts in pas.
+    mdi.ChildMenu(1);
+    TChild* c = mdi.ChildActif();
+    EXPECT_EQ(c->Unite, 3);
+    mdi.SB250->click();
+    EXPECT_EQ(c->Unite, 0);
+    mdi.SB250->click();
+    EXPECT_EQ(c->Unite, 1);
+    mdi.SB250->click();
+    EXPECT_EQ(c->Unite, 3);
+}
+
+TEST(Cadre, LaFermetureEcritLesOptions)
+{
+    Monde monde;
+    {
+        Cadre cadre;
+        ASSERT_TRUE(std::filesystem::exists(monde.FichierOptions()));
+        std::filesystem::remove(monde.FichierOptions());
+        cadre.mdi->ChildMenu(13);
+        Traiter();
+        EXPECT_FALSE(cadre.mdi->isVisible());
+        cadre.mdi.reset();
+    }
+    EXPECT_TRUE(std::filesystem::exists(monde.FichierOptions()));
+}
