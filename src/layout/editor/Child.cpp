@@ -20,6 +20,7 @@
 #include "layout/model/Segment.h"
 #include "layout/model/TexteT.h"
 #include "layout/model/UnitesPV.h"
+#include "platform/qt/CanvasQt.h"
 #include "primitives/widgets/Regle.h"
 
 bool TChild::AxeRouletteHorizontal = false;
@@ -46,6 +47,9 @@ TChild::TChild(ICadreChild* cadre, bool ajouterRecent, const std::string& chemin
       Modes(*this), Vue(EchelleLayout, *SB), m_cadre(cadre), m_genre(genre), m_zoduv(std::make_unique<TTypon>())
 {
     setObjectName(QStringLiteral("Child"));
+    // Texts are measured and mirrored on off-screen pictures.
+    if (!platform::FabriqueBitmapCanvasDefinie())
+        platform::InstallerFabriqueBitmapQt();
     m_zoduv->NomFichier = chemin;
     ComposantMem = std::make_unique<TComposant>();
     TraverseeMem = CreerTraversee();
