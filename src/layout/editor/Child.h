@@ -280,6 +280,9 @@ private:
     void AppliquerVue(double zoom, int32_t h, int32_t v);
     void CouchesApresDialogue();
     platform::TCanvas& Cv();
+    // The box (pixels, widened by marge) lies wholly outside the drawing area:
+    // drawing it would change nothing on the buffer.
+    bool HorsEcran(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t marge) const;
     void DessinerFaceListes(int32_t face, TListObjet* images, TListObjet* plans, TListObjet* textes,
                             TListObjet* composants, TListObjet* segments, uint8_t mode);
     void DessinerPMPieces(const TPlanMasse& p, int32_t face);

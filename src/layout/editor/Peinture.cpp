@@ -56,6 +56,12 @@ TCanvas& TChild::Cv()
     return m_canvasPeinture ? *m_canvasPeinture : *SB->GetCanvas();
 }
 
+bool TChild::HorsEcran(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t marge) const
+{
+    const int64_t l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), b = std::max(y1, y2);
+    return r + marge < 0 || b + marge < 0 || l - marge > SB->ClientLargeur() || t - marge > SB->ClientHauteur();
+}
+
 // ---------------------------------------------------------------- pen and brush
 
 void TChild::AffecterBrush(uint8_t mode, int32_t couleur)
@@ -198,11 +204,13 @@ void TChild::DessinerSegment(const TSegment& s, uint8_t mode)
 {
     if (!FaceDans(s.Face, CV.Face))
         return;
+    const int32_t w = Round(static_cast<double>(s.Largeur) * Vue.Pas / 254);
+    const TPoint a = GrilleToScreen(s.A1), b = GrilleToScreen(s.A2);
+    if (HorsEcran(a.X, a.Y, b.X, b.Y, w + 2))
+        return;
     TCanvas& c = Cv();
     AffecterPenFace(mode, s.Face);
     c.Pen.Style = psSolid;
-    const int32_t w = Round(static_cast<double>(s.Largeur) * Vue.Pas / 254);
-    const TPoint a = GrilleToScreen(s.A1), b = GrilleToScreen(s.A2);
     if (Option.segment_filaire) {
         c.Pen.Width = 1;
         c.Brush.Style = bsClear;
@@ -350,6 +358,9 @@ void TChild::DessinerGuide(const TGuide& g, uint8_t mode)
 {
     if (!g.Visible || !g.Affiche)
         return;
+    const TPoint a = GrilleToScreen(g.A1), b = GrilleToScreen(g.A2);
+    if (HorsEcran(a.X, a.Y, b.X, b.Y, 2))
+        return;
     TCanvas& c = Cv();
     AffecterPen(mode, Couleur(8));
     if (mode == mdRoutage) {
@@ -358,7 +369,6 @@ void TChild::DessinerGuide(const TGuide& g, uint8_t mode)
     }
     c.Pen.Width = 1;
     c.Pen.Style = g.Trait <= psClear ? static_cast<TPenStyle>(g.Trait) : psSolid;
-    const TPoint a = GrilleToScreen(g.A1), b = GrilleToScreen(g.A2);
     c.MoveTo(a.X, a.Y);
     c.LineTo(b.X, b.Y);
     c.Pen.Style = psSolid;
@@ -366,11 +376,13 @@ void TChild::DessinerGuide(const TGuide& g, uint8_t mode)
 
 void TChild::DessinerBordure(const TBordure& b, uint8_t mode)
 {
+    const TPoint p = GrilleToScreen(b.A1), q = GrilleToScreen(b.A2);
+    if (HorsEcran(p.X, p.Y, q.X, q.Y, LargeurBordure + 2))
+        return;
     TCanvas& c = Cv();
     AffecterPen(mode, Couleur(9));
     c.Pen.Width = LargeurBordure;
     c.Pen.Style = psSolid;
-    const TPoint p = GrilleToScreen(b.A1), q = GrilleToScreen(b.A2);
     c.MoveTo(p.X, p.Y);
     c.LineTo(q.X, q.Y);
 }
@@ -497,6 +509,12 @@ void TChild::DessinerTexteMiroir(const TTexteT& t, int32_t couleur, const TRectE
 
 void TChild::DessinerChamp(const TChamp& f, uint8_t mode)
 {
+    // A text reaches at most its height per character from its anchor, in
+    // any direction its alignment and angle may take it.
+    const TPoint e = GrilleToScreen(f.Pos);
+    const int64_t etendue = static_cast<int64_t>(Conversion_100mm_ecran(f.Police.Haut)) * (f.Text.size() + 2) + 2;
+    if (etendue < (1 << 30) && HorsEcran(e.X, e.Y, e.X, e.Y, static_cast<int32_t>(etendue)))
+        return;
     TCanvas& c = Cv();
     AffecterPolice(mode, f.Police);
     c.TextAlign = std::max<int32_t>(f.Align, 0);

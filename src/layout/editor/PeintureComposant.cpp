@@ -70,11 +70,14 @@ void TChild::DessinerComposant(const TComposant& c, uint8_t mode, int32_t face, 
 
 void TChild::DessinerContour(const TContour& s, uint8_t mode, int32_t couleur)
 {
+    const int32_t largeur = Conversion_100mm_ecran(s.Width);
+    const TPoint a = GrilleToScreen(s.A1), b = GrilleToScreen(s.A2);
+    if (HorsEcran(a.X, a.Y, b.X, b.Y, largeur + 2))
+        return;
     TCanvas& c = Cv();
     AffecterPen(mode, couleur);
-    c.Pen.Width = Conversion_100mm_ecran(s.Width);
+    c.Pen.Width = largeur;
     c.Pen.Style = psSolid;
-    const TPoint a = GrilleToScreen(s.A1), b = GrilleToScreen(s.A2);
     switch (s.Style) {
     case pSolid:
         c.MoveTo(a.X, a.Y);
@@ -108,6 +111,8 @@ void TChild::DessinerArc(const TArc& a, uint8_t mode, int32_t couleur)
     const int32_t x = a.Pos.X, y = a.Pos.Y, r = a.Rayon;
     const double pi = std::acos(-1.0);
     const TPoint hg = GrilleToScreen({x - r, y - r}), bd = GrilleToScreen({x + r, y + r});
+    if (HorsEcran(hg.X, hg.Y, bd.X, bd.Y, c.Pen.Width + 2))
+        return;
     const TPoint debut = GrilleToScreen({x + Round(r * std::cos(a.Debut * pi / 180)),
                                          y - Round(r * std::sin(a.Debut * pi / 180))});
     const TPoint fin = GrilleToScreen({x + Round(r * std::cos(a.Fin * pi / 180)),
@@ -155,8 +160,16 @@ void TChild::DessinerZoneDessin(const TZoneDessin& z, uint8_t mode, int32_t coul
 
 void TChild::DessinerPastille(const TPastille& p, uint8_t mode)
 {
-    TCanvas& c = Cv();
     const TPoint centre = GrilleToScreen(p.Pos);
+    {
+        // Every shape, eccentric ones included, and the number stay within the
+        // largest dimension of the pad from its centre.
+        const int64_t d = std::max({p.DimCu.L, p.DimCu.H, p.DimCo.L, p.DimCo.H, p.DimTP.L, p.DimTP.H});
+        const int64_t m = d * Vue.Pas / 254 + Conversion_100mm_ecran(static_cast<double>(d)) * 6 + 4;
+        if (m < (1 << 30) && HorsEcran(centre.X, centre.Y, centre.X, centre.Y, static_cast<int32_t>(m)))
+            return;
+    }
+    TCanvas& c = Cv();
     const TFace couche = p.FaceDessin();
     const int32_t cCu = Couleur(11), cCo = Couleur(12), cNo = Couleur(6);
     const bool brille = mode == mdRoutage || mode == mdBrille;
