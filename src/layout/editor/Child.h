@@ -176,6 +176,9 @@ public:
 
     // ---- Painting
     void SBPaint(platform::TCanvas& canvas);
+    // Runs the drawing routines of `dessin` on another canvas than the buffer
+    // (of the same size as the drawing area).
+    void DessinerSur(platform::TCanvas& canvas, const std::function<void()>& dessin);
     // Pen widths of borders and component zones, in pixels for this paint.
     int32_t LargeurBordure = 1;
     int32_t LargeurZone = 1;

@@ -106,6 +106,18 @@ void TChild::AffecterPenFace(uint8_t mode, int32_t face)
 
 // ---------------------------------------------------------------- the full paint
 
+void TChild::DessinerSur(TCanvas& canvas, const std::function<void()>& dessin)
+{
+    TCanvas* avant = m_canvasPeinture;
+    m_canvasPeinture = &canvas;
+    struct Fin {
+        TChild* w;
+        TCanvas* avant;
+        ~Fin() { w->m_canvasPeinture = avant; }
+    } fin{this, avant};
+    dessin();
+}
+
 void TChild::SBPaint(TCanvas& canvas)
 {
     if (Vue.Zoom <= 0)
