@@ -272,6 +272,8 @@ CadreEmpreintes::CadreEmpreintes(int largeur, int hauteur)
     TzbDockControl::SetClientWidget(fenetre.get(), mdi);
     forme = std::make_unique<TCustomForm>();
     forme->SetName("MDI");
+    // The form's colour is the system's button face, as the frames' forms have it.
+    forme->SetColor(zbBarTColor(SysColor(sc::BtnFace)));
     forme->SetWindow(fenetre.get());
     forme->SetVisible(true);
     forme->SetActive(true);

@@ -27,6 +27,32 @@ TEST(FenetresClics, UnClicSurUnBoutonLanceSaCommandeUneFois)
     EXPECT_EQ(ActiveBarControl(), nullptr);
 }
 
+TEST(FenetresClics, UneCommandeQuiDetruitOuRefaitSaBarrePendantSonClic)
+{
+    CadreEmpreintes cadre(780, 560);
+    // Rebuilding the bar: the clicked control goes, another takes its place.
+    cadre.Bouton("BtnSauver")->OnClick = [&](TzbBarItem* b) { b->SetCaption("&Enregistrer"); };
+    TzbBarControl* fichier = cadre.FenetreBarre(0);
+    Clic(fichier, cadre.Controle(fichier->ItemLinks(), "BtnSauver"));
+    Traiter();
+    EXPECT_EQ(cadre.commandes, std::vector<int>{5300});
+    TzbBarItemControl* nouveau = cadre.Controle(fichier->ItemLinks(), "BtnSauver");
+    ASSERT_NE(nouveau, nullptr);
+    EXPECT_FALSE(nouveau->Pressed());
+    // Hiding the bar: its window goes while the click is still under way.
+    cadre.Bouton("BtnImprimer")->OnClick = [&](TzbBarItem*) { cadre.Barre(0)->SetVisible(false); };
+    Clic(fichier, cadre.Controle(fichier->ItemLinks(), "BtnImprimer"));
+    Traiter();
+    EXPECT_EQ(cadre.commandes, (std::vector<int>{5300, 5500}));
+    EXPECT_EQ(cadre.FenetreBarre(0), nullptr);
+    EXPECT_EQ(ActiveBarControl(), nullptr);
+    // And back.
+    cadre.Barre(0)->SetVisible(true);
+    Traiter();
+    ASSERT_NE(cadre.FenetreBarre(0), nullptr);
+    EXPECT_EQ(cadre.FenetreBarre(0)->parentWidget(), cadre.FenetreBarre(1)->parentWidget());
+}
+
 TEST(FenetresClics, UnBoutonDesactiveNeLanceRien)
 {
     CadreEmpreintes cadre(780, 560);

@@ -63,6 +63,21 @@ TEST(FenetresIndications, LeBoutonSuivantMontreSonIndicationAussitotPendantLaGra
     EXPECT_EQ(zbBarHintWindow()->Text(), "Imprimer (Ctrl+P)");
 }
 
+TEST(FenetresIndications, LaMarqueDuMenuPrincipalDitPlusDeBoutons)
+{
+    CadreEmpreintes cadre(780, 560);
+    TzbBarControl* menu = cadre.FenetreBarre(7);
+    // The main menu allows quick customizing: in the flat style its mark always shows.
+    ASSERT_TRUE(menu->MarkExists());
+    Deplacer(menu, menu->MarkRect().center() + menu->ClientArea().topLeft());
+    EXPECT_EQ(menu->MarkState(), msSelected);
+    zbBarAdvanceTime(1000);
+    ASSERT_TRUE(IndicationVisible());
+    EXPECT_EQ(zbBarHintWindow()->Text(), "Plus de boutons");
+    DeplacerSur(menu, cadre.Controle(menu->ItemLinks(), "SubFichier"));
+    EXPECT_EQ(menu->MarkState(), msNone);
+}
+
 TEST(FenetresIndications, PasDIndicationDansUnMenu)
 {
     CadreEmpreintes cadre(780, 560);

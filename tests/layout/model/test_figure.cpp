@@ -147,6 +147,17 @@ TEST(Figure, FiguresDesSegmentsEtDesPastilles)
     EXPECT_EQ(c.Figures.Figure(0)->TexteInfo(), "Segment: " + c.Segments.GetSegment(0)->TexteInfo());
     EXPECT_EQ(cu->TexteInfo(), "Pastille: 2 de U1");
 
+    // A pad on the copper face alone, with a shape per face: no copper on
+    // the component face.
+    Carte e;
+    TComposant* v = e.Composant(1, "V1");
+    TPastille* cms = e.Pad(v, 1, {0, 0}, {100, 100, fRonde}, sfCu);
+    cms->FaceIdem = false;
+    cms->DimCo = {400, 400, fCarre};
+    e.Init();
+    ASSERT_EQ(e.Figures.Count(), 1);
+    EXPECT_EQ(e.Figures.Figure(0)->Face, sfCu);
+
     // Mode 1: the centre line lengthened by half the width, its ends put in order.
     Carte d;
     d.Segment({1000, 0}, {0, 0}, 0, fCu, 40);

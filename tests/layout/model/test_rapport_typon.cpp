@@ -9,6 +9,7 @@
 #include "foundation/MessageSink.h"
 #include "foundation/Progression.h"
 #include "layout/model/Bordure.h"
+#include "layout/model/LogoPV.h"
 #include "layout/model/RapportTypon.h"
 #include "layout/model/TexteT.h"
 #include "layout/model/Typon.h"
@@ -200,6 +201,21 @@ TEST(RapportTypon, FichiersImages)
     t.NomFichier = "/tmp/carte.pv5";
     EXPECT_EQ(VerifierFichierImage(t), 0);
     EXPECT_EQ(Textes(j).back(), "Tous les fichiers images sont présents");
+    EXPECT_EQ(j.Lignes.back().Couleur, CouleurJournalVert);
     EXPECT_TRUE(sink.appels.empty());
+
+    // A picture whose file is nowhere: counted, the journal shown, a warning.
+    auto* logo = new TLogoPV;
+    logo->Fichier = "/nulle/part/logo.bmp";
+    t.LLogo.Add(logo);
+    j.Lignes.clear();
+    EXPECT_EQ(VerifierFichierImage(t), 1);
+    const auto l = Textes(j);
+    EXPECT_EQ(l[1], "     |  Vérification de la présence des fichiers images");
+    EXPECT_EQ(l[2], "     |  /tmp/carte.pv5");
+    EXPECT_NE(std::find(l.begin(), l.end(), "Fichier absent: "), l.end());
+    EXPECT_EQ(j.Affichages, 1);
+    ASSERT_EQ(sink.appels.size(), 1u);
+    EXPECT_EQ(sink.appels[0].texte, "Nombre de fichiers image introuvables: 1\nConsulter le Journal pour plus de détails.");
     DefinirMessageSink(nullptr);
 }
