@@ -6,7 +6,9 @@
 #include <QWheelEvent>
 
 #include "Support.h"
+#include "editing/Accrochage.h"
 #include "layout/editor/DlgCouches.h"
+#include "primitives/widgets/Regle.h"
 #include "layout/model/Segment.h"
 #include "platform/Conversions.h"
 
@@ -297,6 +299,65 @@ TEST_F(Fenetre, DialogueDesCouches)
     EXPECT_TRUE(dlg.Couches.Champ);
     EXPECT_FALSE(dlg.Couches.Past);
     EXPECT_EQ(dlg.Couches.Face, sfCo);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::string> Debut(const std::vector<std::string>& v, size_t n)
+{
+    return std::vector<std::string>(v.begin(), v.begin() + static_cast<long>(std::min(n, v.size())));
+}
+
+TEST_F(Fenetre, EtiquettesDesRegles)
+{
+    TChild& w = Ouvrir("Zoduv 1", 800, 600, gcNouveau);
+    w.Zoduv().Div->Origine = {2000, 2000};
+    w.ChangerUnite(uCm);
+    w.ChangerGrille(9); // 1 mm: major ticks every centimetre
+    w.ChangerZoom(false, false, 1);
+    w.SB->SetPositionH(0);
+    w.SB->SetPositionV(0);
+    w.DessinerGrille(false, true);
+    EXPECT_EQ(w.RH->TexteZoneLibre(), "cm");
+    EXPECT_EQ(Debut(w.RH->Texte, 5), (std::vector<std::string>{"-2", "-1", "0", "1", "2"}));
+    EXPECT_EQ(Debut(w.RV->Texte, 3), (std::vector<std::string>{"-2", "-1", "0"}));
+    // Ticks of 20 pixels or less: the origin on the step labels every 16 units of distance.
+    w.ChangerZoom(false, false, 0.5);
+    w.DessinerGrille(false, true);
+    EXPECT_EQ(Debut(w.RH->Texte, 5), (std::vector<std::string>{"-2", "", "0", "", "2"}));
+    // Off the step: every 8th tick.
+    w.Zoduv().Div->Origine = {2032, 2032};
+    w.DessinerGrille(false, true);
+    ASSERT_GE(w.RH->Texte.size(), 9u);
+    EXPECT_EQ(w.RH->Texte[0], "-2.03");
+    for (int k = 1; k < 8; ++k)
+        EXPECT_EQ(w.RH->Texte[static_cast<size_t>(k)], "") << k;
+    EXPECT_EQ(w.RH->Texte[8], "5.97");
+    // Hiding and showing the rulers through their popup.
+    w.MPopupRegleClick(4);
+    EXPECT_TRUE(w.RH->isHidden());
+    EXPECT_TRUE(w.RV->isHidden());
+    w.MPopupRegleClick(4);
+    EXPECT_FALSE(w.RH->isHidden());
+}
+
+TEST_F(Fenetre, IndicationsDesModes)
+{
+    TChild& w = Ouvrir("Zoduv 1", 400, 300, gcNouveau);
+    w.BtnSB(400, 1);
+    EXPECT_EQ(Statuts().back(), "BG: Nouvel angle, Ctrl:Accrochage \\ BD: Nouvelle piste \\ ESC: Fin");
+    w.ChangerSelectionL(0);
+    w.BtnSB(403, 4);
+    EXPECT_EQ(Statuts().back(), "BG: Réseau \\ BD: Sélection \\ ESC: Fin");
+    w.ChangerSelectionL(4);
+    w.BtnSB(403, 4);
+    EXPECT_EQ(Statuts().back(), "BG: Sélection \\ BD: Sélection \\ ESC: Fin");
+    // A mode without hints leaves the line as the end of the last mode left it.
+    w.BtnSB(600, 21);
+    EXPECT_EQ(Statuts().back(), "");
+    EXPECT_EQ(w.MDIStateTag(), 600);
 }
 
 } // namespace
