@@ -260,3 +260,46 @@ TEST_F(Fichier, UnFichierAbimeNAtteintPasLaFenetreEtNeSeraPasEcraseSansNom)
 }
 
 } // namespace
+
+namespace {
+
+class Annulation : public essai::TestFenetre {};
+
+TEST_F(Annulation, LaSuppressionRevientEtLeBoutonSuit)
+{
+    TChild& w = Ouvrir(Copie("carte_essai.pv5"));
+    TTypon& d = w.Zoduv();
+    const int n = d.LSeg.Count();
+    auto* s = d.LSeg.Objet<TSegment>(n - 1);
+    TUndo& r = w.Undo.ValiderUndo(3);
+    r.ListS.Add(s);
+    d.LSeg.Remove(s);
+    EXPECT_TRUE(cadre.annuler);
+    w.Btn_Undo();
+    EXPECT_EQ(d.LSeg.Count(), n);
+    EXPECT_GE(d.LSeg.IndexOf(s), 0);
+    EXPECT_FALSE(cadre.annuler);
+    // The tracks are numbered again from 0 after the last undo.
+    EXPECT_EQ(d.LSeg.Objet<TSegment>(0)->Piste, 0);
+
+    // A corner merge whose merged segment left the document cannot come back.
+    auto* a = new TSegment({0, 0}, {254, 0}, 0, 9, fCu, 50);
+    auto* b = new TSegment({254, 0}, {508, 0}, 0, 9, fCu, 50);
+    TUndo& fusion = w.Undo.ValiderUndo(1);
+    fusion.ListS.Add(a);
+    fusion.ListS.Add(b);
+    auto* m = new TSegment({0, 0}, {508, 0}, 0, 9, fCu, 50); // not in the document
+    fusion.ListS.Add(m);
+    sink.appels.clear();
+    w.Btn_Undo();
+    EXPECT_EQ(d.LSeg.Count(), n);
+    EXPECT_EQ(Statuts().back(), "Opération impossible suite à une optimisation");
+    EXPECT_FALSE(cadre.annuler);
+    // The record was dropped without freeing what it held.
+    EXPECT_EQ(fusion.ListS.Count(), 0);
+    delete a;
+    delete b;
+    delete m;
+}
+
+} // namespace
