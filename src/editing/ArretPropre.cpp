@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include <csignal>
@@ -22,6 +24,21 @@ void Signal(int)
     [[maybe_unused]] auto n = ::write(g_paire[0], &c, 1);
 }
 
+// A request that arrives while the program is still starting (a document
+// being read lets the wait window paint) is answered once the main loop runs:
+// a quit asked before the loop would be lost, and the program would stay.
+void Fermer()
+{
+    if (QThread::currentThread()->loopLevel() == 0) {
+        QTimer::singleShot(0, [] { Fermer(); });
+        return;
+    }
+    if (g_cadre)
+        g_cadre->close();
+    else
+        QCoreApplication::quit();
+}
+
 } // namespace
 
 void InstallerArretPropre(QWidget* cadre)
@@ -35,10 +52,7 @@ void InstallerArretPropre(QWidget* cadre)
     QObject::connect(lecteur, &QSocketNotifier::activated, [] {
         char c;
         [[maybe_unused]] auto n = ::read(g_paire[1], &c, 1);
-        if (g_cadre)
-            g_cadre->close();
-        else
-            QCoreApplication::quit();
+        Fermer();
     });
     struct sigaction sa {};
     sa.sa_handler = Signal;

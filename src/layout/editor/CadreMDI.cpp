@@ -33,6 +33,7 @@
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarButton.h"
 #include "toolbar/zbBarListItem.h"
+#include "toolbar/zbBarPopupMenu.h"
 
 using namespace toolbar;
 
@@ -312,6 +313,8 @@ TChild* TMDI::OuvrirDocument(const std::string& chemin, int genre, bool ajouterR
 {
     auto* c = new TChild(this, ajouterRecent, chemin, genre);
     AjouterDocument(c);
+    if (Childs().size() == 1)
+        ShowItems(true);
     c->InitMDIState();
     if (ajuster)
         c->Btn_VueEntier();
@@ -358,7 +361,6 @@ void TMDI::SBClick(int tag)
     TChild* c = ChildActif();
     if (!c)
         return;
-    c->MDIStateTag = tag;
     if (const int mode = ModeOutil(tag); mode >= 0) {
         c->BtnSB(tag, mode);
         return;
@@ -497,7 +499,7 @@ void TMDI::OnZoomChange()
     const double zoom = PasZoom[static_cast<size_t>(i)];
     SetBtnZoomCaption(zoom);
     if (TChild* c = ChildActif())
-        c->ChangerZoom(zoom);
+        c->ChoisirZoom(zoom);
 }
 
 void TMDI::OnGrilleChange()
@@ -790,6 +792,56 @@ void TMDI::SetHintCouches(const std::array<bool, 5>& visibles, int face)
     if (TzbBarItem* s = Item("SB206"))
         s->SetHint(h);
     Pan2->setToolTip(QString::fromUtf8(h));
+}
+
+void TMDI::SetBtnGrilleL(bool lignes)
+{
+    if (TzbBarButton* b = Bouton("SB503"))
+        b->SetDown(lignes);
+}
+
+void TMDI::SetBoutonsOutil(int tag)
+{
+    Manager()->SetLockUpdate(true);
+    for (int i = 0; i < Manager()->ItemCount(); ++i)
+        if (auto* b = dynamic_cast<TzbBarButton*>(Manager()->Items(i)); b && b->GroupIndex() == 1)
+            b->SetDown(b->Tag() == tag);
+    Manager()->SetLockUpdate(false);
+}
+
+void TMDI::SetSauverActif(bool actif)
+{
+    if (TzbBarItem* i = Item("CM3"))
+        i->SetEnabled(actif);
+}
+
+void TMDI::SetAnnulerActif(bool actif)
+{
+    if (TzbBarItem* i = Item("SB602"))
+        i->SetEnabled(actif);
+}
+
+void TMDI::AfficherPositionSouris(const std::string& x, const std::string& y, bool horsMarge)
+{
+    for (QLabel* p : {Pan0, Pan1}) {
+        QFont f = p->font();
+        f.setBold(horsMarge);
+        p->setFont(f);
+        QPalette pal = p->palette();
+        pal.setColor(QPalette::WindowText, horsMarge ? QColor(255, 0, 0) : QColor(0, 0, 0));
+        p->setPalette(pal);
+    }
+    Pan0->setText(QString::fromStdString(x));
+    Pan1->setText(QString::fromStdString(y));
+}
+
+void TMDI::MenuAction(const QPoint& global)
+{
+    for (int i = 0; i < Manager()->PopupMenuCount(); ++i)
+        if (TzbBarPopupMenu* m = Manager()->PopupMenus(i); m && m->Name() == NomPopupAction) {
+            m->Popup(global.x(), global.y());
+            return;
+        }
 }
 
 // ---- Frame events

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editing/CadreBase.h"
+#include "layout/editor/CadreChild.h"
 
 class QDialog;
 class QLabel;
@@ -17,7 +18,7 @@ class QToolButton;
 class TChild;
 class TDlgOption;
 
-class TMDI : public TCadreMDI {
+class TMDI : public TCadreMDI, public ICadreChild {
     Q_OBJECT
 public:
     // The frame's creation: options, bars, status line, timers.
@@ -61,21 +62,31 @@ public:
     void VenirDevant();
 
     // ---- Operations the document windows call
-    void ShowItems(bool enabled);
-    void SetBtnZoomCaption(double zoom);
-    void SetBtnGrilleCaption(int index);
-    void SetBtnAccroCaption(int index);
+    void ShowItems(bool enabled) override;
+    void SetBtnZoomCaption(double zoom) override;
+    void SetBtnGrilleCaption(int index) override;
+    void SetBtnAccroCaption(int index) override;
     void SetListeAccro();
     void SetListeGrille();
-    void SetBtnLargeur(int index);
-    void SetBtnSelectionL(int scope);
-    void SetBtnFace(int face);
+    void SetBtnLargeur(int index) override;
+    void SetBtnSelectionL(int scope) override;
+    void SetBtnFace(int face) override;
     // tout: the detection filter lets every kind of object through.
-    void SetPanDetection(bool tout);
+    void SetPanDetection(bool tout) override;
     // Layer flags: copper face, component face, copper-side outlines,
     // component-side outlines, fields (true: shown).
-    void SetBtnCouches(const std::array<bool, 5>& visibles);
-    void SetHintCouches(const std::array<bool, 5>& visibles, int face);
+    void SetBtnCouches(const std::array<bool, 5>& visibles) override;
+    void SetHintCouches(const std::array<bool, 5>& visibles, int face) override;
+    void SetBtnGrilleL(bool lignes) override;
+    void SetBoutonsOutil(int tag) override;
+    void SetSauverActif(bool actif) override;
+    void SetAnnulerActif(bool actif) override;
+    void ReleverTousLesBouton() override { TCadreMDI::ReleverTousLesBouton(); }
+    void AjouterFichier(const std::string& chemin) override { TCadreMDI::AjouterFichier(chemin); }
+    void AfficherPositionSouris(const std::string& x, const std::string& y, bool horsMarge) override;
+    void MenuAction(const QPoint& global) override;
+    // The component palette comes with the tool windows.
+    void RafraichirPalette(TTypon*) override {}
 
     // The counter of new layouts ("Zoduv " + counter).
     int CtrNouveau = 0;

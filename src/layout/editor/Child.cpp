@@ -1,51 +1,462 @@
 #include "layout/editor/Child.h"
 
-#include "layout/editor/CadreMDI.h"
-#include "layout/editor/Option.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScrollBar>
 
-TChild::TChild(TMDI* mdi, bool ajouterRecent, const std::string& chemin, int genre)
-    : m_mdi(mdi), m_chemin(chemin), m_genre(genre)
+#include "editing/Accrochage.h"
+#include "editing/Curseurs.h"
+#include "editing/PasZoom.h"
+#include "editing/TamponDessin.h"
+#include "foundation/Progression.h"
+#include "foundation/Version.h"
+#include "layout/editor/CadreChild.h"
+#include "layout/editor/DlgCouches.h"
+#include "layout/editor/Option.h"
+#include "layout/model/Composant.h"
+#include "layout/model/Segment.h"
+#include "layout/model/TexteT.h"
+#include "layout/model/UnitesPV.h"
+#include "platform/qt/CanvasQt.h"
+#include "primitives/widgets/Regle.h"
+
+bool TChild::AxeRouletteHorizontal = false;
+
+namespace {
+
+// The via template: a round pad of 150 on both copper faces, drill 80.
+std::unique_ptr<TPastille> CreerTraversee()
+{
+    auto p = std::make_unique<TPastille>();
+    p->Face = sfCuCo;
+    p->FaceIdem = true;
+    p->Numero = 1;
+    p->DimCu = {150, 150, fRonde};
+    p->DimCo = {150, 150, fRonde};
+    p->DimTP = {80, 80, fRonde};
+    return p;
+}
+
+} // namespace
+
+TChild::TChild(ICadreChild* cadre, bool ajouterRecent, const std::string& chemin, int genre)
+    : SB(new TTamponDessin(this)), RH(new TRegleHori(this)), RV(new TRegleVerti(this)), PpMenuRegle(nullptr),
+      Modes(*this), Vue(EchelleLayout, *SB), m_cadre(cadre), m_genre(genre), m_zoduv(std::make_unique<TTypon>())
 {
     setObjectName(QStringLiteral("Child"));
-    SetCaption(chemin);
-    setAutoFillBackground(true);
-    AppliquerCouleurFond();
-    Zoom = 1;
-    IndexAccro = Option.dem8;
-    IndexGrille = Option.dem10;
-    IndexLargeur = Option.dem9;
+    // Texts are measured and mirrored on off-screen pictures.
+    if (!platform::FabriqueBitmapCanvasDefinie())
+        platform::InstallerFabriqueBitmapQt();
+    m_zoduv->NomFichier = chemin;
+    ComposantMem = std::make_unique<TComposant>();
+    TraverseeMem = CreerTraversee();
+    StrapMem = CreerTraversee();
+    TexteMem = std::make_unique<TTexteT>();
+    TexteMem->Text = "PLAVIREX";
+    TexteMem->Police.Nom = "arial";
+    TexteMem->Police.Haut = 500;
+    Undo.OnDisponible = [this](bool d) {
+        if (m_cadre)
+            m_cadre->SetAnnulerActif(d);
+    };
+    CreerWidgets();
+    DefinirOutils();
+
+    // Defaults, then the start-up options.
+    Unite = uPas;
+    Vue.Pas = 10;
+    SetFace(0);
+    const int iz = std::clamp<int>(Option.dem7, 0, static_cast<int>(PasZoom.size()) - 1);
+    Vue.Zoom = PasZoom[static_cast<size_t>(iz)];
+    ChangerLargeur(std::clamp<int>(Option.dem9, 0, 23));
+    ChangerGrille(std::clamp<int>(Option.dem10, 0, NbGrillePV - 1));
+    ChangerAccro(std::clamp<int>(Option.dem8, 0, NbAccroPV - 1), false);
+    CV.Face = Option.dem1 & sfCuCo;
+    CV.ContourCu = Option.dem4_1;
+    CV.ContourCo = Option.dem4_2;
+    CV.Champ = Option.dem4_3;
+    CV.Past = Option.dem3;
+    CV.Past_Trou = Option.dem5;
+    CV.Past_Num = Option.dem6;
+    CV.PmVideCo = Option.dem12;
     GrilleL = Option.dem11;
-    if (ajouterRecent && genre == gcOuvrir && m_mdi)
-        m_mdi->AjouterFichier(chemin);
+    SelectionL = 2;
+    if (m_cadre) {
+        m_cadre->SetBtnGrilleL(GrilleL);
+        m_cadre->SetBtnZoomCaption(Vue.Zoom);
+        m_cadre->SetBtnSelectionL(SelectionL);
+        m_cadre->SetBtnCouches(EtatCouches());
+        m_cadre->SetHintCouches(EtatCouches(), Face);
+    }
+    Vue.CalculerPas();
+
+    SetSansTitre(genre != gcOuvrir);
+    InitialiserVue();
+
+    if (genre == gcOuvrir && LireFichier() && ajouterRecent && m_cadre)
+        m_cadre->AjouterFichier(chemin);
+
+    SetChemin(m_zoduv->NomFichier);
+    FichierPropre();
+    AppliquerCouleurFond();
+    Vue.InitialiserVues();
+    if (!Option.regle) {
+        RH->hide();
+        RV->hide();
+    }
+    // The frame enables its commands and takes this window's state when it
+    // adds the window (it knows whether this is its only one).
 }
 
-TChild::~TChild() = default;
-
-void TChild::BtnSB(int tag, int mode)
+TChild::~TChild()
 {
-    MDIStateTag = tag;
-    Mode = mode;
+    QApplication::restoreOverrideCursor();
+    SB->OnPaintDocument = nullptr;
+    SB->OnMouseDown = nullptr;
+    SB->OnMouseMove = nullptr;
+    SB->OnMouseUp = nullptr;
+    if (m_cadre)
+        m_cadre->ReleverTousLesBouton();
 }
 
-void TChild::InitMDIState()
+void TChild::CreerWidgets()
 {
-    if (!m_mdi)
-        return;
-    m_mdi->ShowItems(true);
-    m_mdi->SetBtnZoomCaption(Zoom);
-    m_mdi->SetBtnGrilleCaption(IndexGrille);
-    m_mdi->SetBtnAccroCaption(IndexAccro);
-    m_mdi->SetBtnLargeur(IndexLargeur);
-    m_mdi->SetBtnSelectionL(SelectionL);
-    m_mdi->SetBtnFace(0);
-    m_mdi->SetPanDetection(true);
+    auto* grille = new QGridLayout(this);
+    grille->setContentsMargins(0, 0, 0, 0);
+    grille->setSpacing(0);
+    // The horizontal ruler runs over the corner: its left end holds the unit.
+    grille->addWidget(RH, 0, 0, 1, 2);
+    grille->addWidget(RV, 1, 0);
+    grille->addWidget(SB, 1, 1);
+    RH->SetColorCurseur(platform::clLime);
+    RV->SetColorCurseur(platform::clLime);
+
+    PpMenuRegle = new QMenu(this);
+    const char* noms[] = {"Pas", "Mm", "Cm", nullptr, "Gras", nullptr, "Cacher"};
+    int tag = 0;
+    for (const char* n : noms) {
+        if (!n) {
+            PpMenuRegle->addSeparator();
+            continue;
+        }
+        QAction* a = PpMenuRegle->addAction(QString::fromUtf8(n));
+        a->setData(tag);
+        a->setCheckable(tag <= 3);
+        const int t = tag++;
+        connect(a, &QAction::triggered, this, [this, t] { MPopupRegleClick(t); });
+    }
+    for (QWidget* r : {static_cast<QWidget*>(RH), static_cast<QWidget*>(RV)}) {
+        r->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(r, &QWidget::customContextMenuRequested, this,
+                [this, r](const QPoint& p) { PpMenuRegle->popup(r->mapToGlobal(p)); });
+    }
+
+    SB->OnPaintDocument = [this](platform::TCanvas& c) { SBPaint(c); };
+    SB->OnMouseDown = [this](uint8_t s, int x, int y) { SBMouseDown(s, x, y); };
+    SB->OnMouseMove = [this](uint8_t s, int x, int y) { SBMouseMove(s, x, y); };
+    SB->OnMouseUp = [this](uint8_t s, int x, int y) { SBMouseUp(s, x, y); };
+    SB->OnMouseWheel = [this](int d, int x, int y) { FormMouseWheel(d, x, y); };
+    SB->setFocusPolicy(Qt::StrongFocus);
+    SB->installEventFilter(this);
+    SB->viewport()->installEventFilter(this);
+    setFocusProxy(SB);
+    // The rulers follow every scroll.
+    connect(SB->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { MajRegles(); });
+    connect(SB->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { MajRegles(); });
+}
+
+void TChild::MajRegles()
+{
+    if (Vue.Zoom > 0)
+        DessinerGrille(false, true);
+}
+
+void TChild::showEvent(QShowEvent* e)
+{
+    TFenetreEdition::showEvent(e);
+    SetScroller();
+    MajRegles();
 }
 
 void TChild::AppliquerCouleurFond()
 {
-    const int32_t c = Option.ncolor[CouleurFond];
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
-    setPalette(pal);
-    update();
+    SB->SetCouleurFond(Option.ncolor[CouleurFond]);
+}
+
+// ---------------------------------------------------------------- frame state
+
+void TChild::EtatModifieChange(bool modifie)
+{
+    if (m_cadre)
+        m_cadre->SetSauverActif(modifie);
+}
+
+std::array<bool, 5> TChild::EtatCouches() const
+{
+    return {FaceDans(fCu, CV.Face), FaceDans(fCo, CV.Face), CV.ContourCu, CV.ContourCo, CV.Champ};
+}
+
+void TChild::InitMDIState()
+{
+    if (!m_cadre)
+        return;
+    m_cadre->SetBoutonsOutil(Modes.Tag);
+    m_cadre->SetBtnAccroCaption(IndexAccro);
+    m_cadre->SetBtnGrilleCaption(IndexGrille);
+    m_cadre->SetBtnLargeur(IndexLargeur);
+    m_cadre->SetBtnSelectionL(SelectionL);
+    m_cadre->SetBtnZoomCaption(Vue.Zoom);
+    m_cadre->SetPanDetection(true);
+    m_cadre->SetAnnulerActif(Undo.Disponible);
+    m_cadre->SetBtnGrilleL(GrilleL);
+    m_cadre->SetBtnCouches(EtatCouches());
+    m_cadre->SetBtnFace(Face);
+    m_cadre->SetSauverActif(Modifie());
+    m_cadre->RafraichirPalette(m_zoduv.get());
+    m_cadre->SetHintCouches(EtatCouches(), Face);
+}
+
+// ---------------------------------------------------------------- faces and layers
+
+void TChild::ChangerFace()
+{
+    if ((Modes.Mode == 1 && Modes.OperationOuverte) || (Modes.Mode == 10 && !Modes.Premier)) {
+        ::Buzzer("Impossible");
+        return;
+    }
+    if (Face == 0) {
+        if (FaceDans(fCo, CV.Face))
+            SetFace(1);
+        else
+            ::Buzzer("le côté composant n'est pas visible");
+    } else {
+        if (FaceDans(fCu, CV.Face))
+            SetFace(0);
+        else
+            ::Buzzer("le côté cuivre n'est pas visible");
+    }
+}
+
+void TChild::SetFace(int32_t face)
+{
+    Face = face;
+    CouleurFaceCourante = face == 0 ? Option.ncolor[1] : face == 1 ? Option.ncolor[2] : Option.ncolor[0];
+    if (m_cadre) {
+        m_cadre->SetBtnFace(face);
+        m_cadre->SetHintCouches(EtatCouches(), Face);
+    }
+}
+
+void TChild::ChangerCouches(const std::array<bool, 5>& boutons)
+{
+    CV.Face = static_cast<TSetFace>((boutons[0] ? sfCu : 0) | (boutons[1] ? sfCo : 0));
+    CV.ContourCu = boutons[2];
+    CV.ContourCo = boutons[3];
+    CV.Champ = boutons[4];
+    if (m_cadre)
+        m_cadre->SetHintCouches(EtatCouches(), Face);
+    m_zoduv->ActualiserGuide(CV.Face);
+    Rafraichir();
+}
+
+void TChild::Btn_Couches()
+{
+    TDlg102 dlg(this);
+    dlg.Couches = CV;
+    dlg.Montrer();
+    const int r = ExecuterDialogue ? ExecuterDialogue(dlg) : dlg.exec();
+    if (r == QDialog::Accepted) {
+        CV = dlg.Couches;
+        m_zoduv->ActualiserGuide(CV.Face);
+        Rafraichir();
+    }
+    CouchesApresDialogue();
+}
+
+void TChild::CouchesApresDialogue()
+{
+    if (!FaceDans(fCu, CV.Face))
+        SetFace(1);
+    if (!FaceDans(fCo, CV.Face))
+        SetFace(0);
+    if (m_cadre) {
+        m_cadre->SetBtnCouches(EtatCouches());
+        m_cadre->SetHintCouches(EtatCouches(), Face);
+    }
+}
+
+std::string TChild::GetNewDesignator(const std::string& prefixe) const
+{
+    for (int32_t n = 1;; ++n) {
+        const std::string nom = prefixe + std::to_string(n);
+        bool pris = false;
+        for (int i = 0; i < m_zoduv->LCom.Count() && !pris; ++i)
+            if (const auto* c = m_zoduv->LCom.Objet<TComposant>(i))
+                pris = c->Champ(1).Text == nom;
+        if (!pris)
+            return nom;
+    }
+}
+
+// ---------------------------------------------------------------- status line
+
+void TChild::InfoMode(const std::string& bg, const std::string& bd, const std::string& esc)
+{
+    ::InfoMode(bg, bd, esc);
+}
+
+void TChild::ViderMessage()
+{
+    ::Info("");
+}
+
+void TChild::Buzzer(const std::string& texte)
+{
+    ::Buzzer(texte);
+}
+
+void TChild::Curseur(int numero)
+{
+    SB->viewport()->setCursor(::Curseur(numero));
+}
+
+void TChild::ReleverBoutons()
+{
+    if (m_cadre)
+        m_cadre->ReleverTousLesBouton();
+}
+
+// ---------------------------------------------------------------- closing
+
+std::string TChild::TexteQuestionFermeture() const
+{
+    return "Le fichier " + Chemin() + " a été modifié, mais pas sauvé.\n\nSauver ce fichier ?";
+}
+
+void TChild::closeEvent(QCloseEvent* e)
+{
+    TFenetreEdition::closeEvent(e);
+    if (e->isAccepted())
+        ViderStatus(TexteVersionInfo(VersionProgramme));
+}
+
+// ---------------------------------------------------------------- keyboard
+
+bool TChild::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        FormKeyDown(k->key(), k->modifiers());
+        if (m_toucheTraitee)
+            return true;
+    }
+    return TFenetreEdition::eventFilter(o, e);
+}
+
+void TChild::FormKeyDown(int key, Qt::KeyboardModifiers modificateurs)
+{
+    m_toucheTraitee = true;
+    const bool fleche = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    const bool modif = modificateurs & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (modif || QApplication::mouseButtons() != Qt::NoButton) {
+        if (!fleche) {
+            m_toucheTraitee = false;
+            return;
+        }
+        // The whole board moves by one pitch; the modified flag is left as it is.
+        const TPoint d = key == Qt::Key_Left ? TPoint{-254, 0}
+                       : key == Qt::Key_Up   ? TPoint{0, -254}
+                       : key == Qt::Key_Right ? TPoint{254, 0}
+                                              : TPoint{0, 254};
+        m_zoduv->Deplacer(d);
+        Rafraichir();
+        return;
+    }
+    switch (key) {
+    case Qt::Key_Escape:
+        if (!TerminerMode(true))
+            ::Buzzer("Terminer l'opération en cours");
+        ArretCalcul = true;
+        return;
+    case Qt::Key_Left:
+        SB->SetPositionH(SB->PositionH() - SB->Increment());
+        break;
+    case Qt::Key_Right:
+        SB->SetPositionH(SB->PositionH() + SB->Increment());
+        break;
+    case Qt::Key_Up:
+        SB->SetPositionV(SB->PositionV() - SB->Increment());
+        break;
+    case Qt::Key_Down:
+        SB->SetPositionV(SB->PositionV() + SB->Increment());
+        break;
+    default:
+        m_toucheTraitee = false;
+        return;
+    }
+    Rafraichir();
+}
+
+// ---------------------------------------------------------------- frame commands
+
+void TChild::BasculerCouche(int couche)
+{
+    std::array<bool, 5> etat = EtatCouches();
+    if (couche < 0 || couche >= 5)
+        return;
+    etat[static_cast<size_t>(couche)] = !etat[static_cast<size_t>(couche)];
+    ChangerCouches(etat);
+    if (m_cadre)
+        m_cadre->SetBtnCouches(EtatCouches());
+}
+
+void TChild::AfficherMenuRegle(const QPoint& global)
+{
+    PpMenuRegle->popup(global);
+}
+
+void TChild::MenuEffacerSurbrillance()
+{
+    BrilleSegmentOn = BrillePastilleOn = BrillePlanOn = false;
+    SB->Dessiner([this](platform::TCanvas&) {
+        DessinerBrilleSegment(false);
+        DessinerBrillePastille(false);
+        DessinerBrillePlan(false);
+    });
+    BrilleSegment.Clear();
+    BrillePastille.Clear();
+    BrillePlan.Clear();
+}
+
+void TChild::Btn_Undo()
+{
+    TTypon& d = *m_zoduv;
+    const auto r = Undo.Annuler(
+        [this, &d](TUndo& u) {
+            if (!u.Restaurer(d))
+                return false;
+            SB->Dessiner([this, &u](platform::TCanvas&) {
+                if (u.Quoi == 1) {
+                    if (const auto* s = u.ListS.Count() > 2 ? u.ListS.Objet<TSegment>(2) : nullptr)
+                        DessinerSegment(*s, mdEffacer);
+                    for (int i = 0; i < u.ListS.Count() && i < 2; ++i)
+                        DessinerSegment(*u.ListS.Objet<TSegment>(i), mdNormal);
+                } else if (u.Quoi == 2) {
+                    DessinerListe(nullptr, nullptr, false, mdNormal, nullptr, nullptr, nullptr, &u.ListC, &u.ListS);
+                    DessinerListe(nullptr, nullptr, false, mdEffacer, nullptr, nullptr, &u.ListG, nullptr, nullptr);
+                } else {
+                    DessinerListe(&u.ListLo, &u.ListPM, false, mdNormal, &u.ListT, &u.ListBo, &u.ListG, &u.ListC,
+                                  &u.ListS);
+                }
+            });
+            return true;
+        },
+        [&d] { d.LSeg.RenumeroterPiste(d.LCom, 0); });
+    if (r == TAnneauAnnulation<TUndo>::TResultat::Echec)
+        ::Buzzer("Opération impossible suite à une optimisation");
+    if (r != TAnneauAnnulation<TUndo>::TResultat::Rien && m_cadre)
+        m_cadre->RafraichirPalette(m_zoduv.get());
 }

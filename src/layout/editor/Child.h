@@ -1,49 +1,225 @@
 #pragma once
-// The layout document window. This is its first stage: a window named after
-// its document, taking the frame's commands through the operations below. The
-// document itself, its painting and its tools are not here yet; until they
-// are, the commands that need them do nothing.
+// The layout document window: one printed-circuit layout (TTypon) shown in a
+// scrolling drawing area between two rulers, with its view, its tool modes,
+// its painting and its file commands. The window owns the document and every
+// piece of editing state; the main frame reaches it through the operations
+// below and shows its state through ICadreChild.
+#include <QPoint>
+#include <array>
+#include <functional>
+#include <memory>
 #include <string>
 
-#include "editing/FenetreDocument.h"
+#include "editing/Annulation.h"
+#include "editing/FenetreEdition.h"
+#include "editing/ModeOutil.h"
+#include "editing/Vue.h"
+#include "layout/editor/UndoPV.h"
+#include "layout/model/Faces.h"
+#include "layout/model/Typon.h"
 
-class TMDI;
+class ICadreChild;
+class QDialog;
+class QMenu;
+class QWidget;
+class TBordure;
+class TComposant;
+class TContour;
+class TGuide;
+class TLogoPV;
+class TPastille;
+class TPlanMasse;
+class TRegleHori;
+class TRegleVerti;
+class TSegment;
+class TTamponDessin;
+class TTexteT;
+struct TChamp;
+struct TDimPastille;
+class TArc;
+class TZoneDessin;
+
+namespace platform {
+class TCanvas;
+}
 
 // What the window was created for.
 enum GenreChild : int {
-    gcNouveau = 0,   // a new layout
+    gcNouveau = 0,   // a new layout ("Zoduv " + number)
     gcNetlist = 1,   // a new layout from a Calay netlist
     gcTransfert = 2, // a new layout from a transfer file
-    gcOuvrir = 3,    // an existing layout
+    gcOuvrir = 3,    // an existing layout (".pv5" or ".bak")
 };
 
-class TChild : public TFenetreDocument {
+// Drawing modes of every drawing routine of the window.
+enum TModeDessin : uint8_t {
+    mdFantome = 0,  // inverting pen, colour unchanged: drawn twice it disappears
+    mdEffacer = 1,  // copy mode in the background colour
+    mdNormal = 2,   // copy mode in the object's colour
+    mdRoutage = 3,  // the pads of a route in progress
+    mdBrille = 4,   // copy mode in the highlight colour
+    mdEffacer2 = 5, // as 1
+};
+
+class TChild : public TFenetreEdition, private ISiteOutils {
     Q_OBJECT
 public:
-    // ajouterRecent: an opened file goes to the frame's recent files.
-    TChild(TMDI* mdi, bool ajouterRecent, const std::string& chemin, int genre);
+    // cadre may be null (no frame). ajouterRecent: an opened file goes to the
+    // frame's recent files.
+    TChild(ICadreChild* cadre, bool ajouterRecent, const std::string& chemin, int genre);
     ~TChild() override;
 
-    std::string Chemin() const override { return m_chemin; }
     int Genre() const { return m_genre; }
+    TTypon& Zoduv() const { return *m_zoduv; }
+    ICadreChild* Cadre() const { return m_cadre; }
 
-    // The tool state the frame's palettes set.
-    int MDIStateTag = -1;
-    int Mode = 0;
-    void BtnSB(int tag, int mode);
+    // ---- Widgets
+    TTamponDessin* SB;
+    TRegleHori* RH;
+    TRegleVerti* RV;
+    QMenu* PpMenuRegle;
 
-    // Puts the frame's bars in step with this window.
+    // ---- Files
+    bool LireFichier();
+    // Cleans the document and writes it to its path; false when the write failed.
+    bool SauverFichier(bool ajouterRecent, bool afficherWait);
+    bool MenuFichierSauver();
+    bool MenuFichierSauverSous();
+    bool CommandeSauver() override { return MenuFichierSauver(); }
+    // The save dialog: the chosen path, empty when cancelled. Tests replace it.
+    std::function<std::string(const std::string& dossier, const std::string& nom)> ChoisirFichierSauvegarde;
+    void MenuSupprimerFichier();
+    void ClickDansJournal() {}
+
+    // ---- Frame
+    void FichierSale() override { TFenetreEdition::FichierSale(); }
     void InitMDIState();
-    // The background colour of the options.
     void AppliquerCouleurFond();
 
-    // ---- Commands whose work comes with the document window's later stages.
-    void AfficherCacherRegle() {}
-    void Rafraichir(bool avecAscenseurs) { (void)avecAscenseurs; }
-    void Btn_VuePr() {}
-    void Btn_VueEntier() {}
-    void MenuCouches() {}
-    void ChangerFace() {}
+    // ---- Faces and layers
+    TCV CV;
+    int32_t Face = 0;
+    int32_t CouleurFaceCourante = 0;
+    void ChangerFace();
+    void SetFace(int32_t face);
+    // The layers from the frame's five layer buttons.
+    void ChangerCouches(const std::array<bool, 5>& boutons);
+    // The visible layers dialog; executer runs it (tests replace it).
+    void Btn_Couches();
+    std::function<int(QDialog&)> ExecuterDialogue;
+    std::array<bool, 5> EtatCouches() const;
+    std::string GetNewDesignator(const std::string& prefixe) const;
+
+    // ---- Tool modes
+    TModesOutil Modes;
+    int Mode() const { return Modes.Mode; }
+    int MDIStateTag() const { return Modes.Tag; }
+    bool OperationOuverte() const override { return Modes.OperationOuverte; }
+    void BtnSB(int tag, int mode) { Modes.BtnSB(tag, mode); }
+    bool TerminerMode(bool relever) { return Modes.TerminerMode(relever); }
+    void SBMouseDown(uint8_t shift, int32_t x, int32_t y);
+    void SBMouseMove(uint8_t shift, int32_t x, int32_t y);
+    void SBMouseUp(uint8_t shift, int32_t x, int32_t y);
+    void AfficherMenuPopup();
+    bool StrapEnCours = false;
+    int GenreDeplace = 0;
+    // The wheel's scroll axis, program-wide (false: vertical).
+    static bool AxeRouletteHorizontal;
+
+    // ---- View
+    TVue Vue;
+    double Zoom() const { return Vue.Zoom; }
+    int32_t Pas() const { return Vue.Pas; }
+    double Accro = 254;
+    int IndexAccro = 0;
+    double PasGrille = 254;
+    int IndexGrille = 0;
+    int32_t Largeur = 100;
+    int IndexLargeur = 8;
+    int SelectionL = 2;
+    uint8_t Unite = 3;
+    bool GrilleL = false;
+    // Page frame on screen: page corners, margin corners, page size in pixels.
+    TPoint PageTL, PageBR, MargeTL, MargeBR, DimPageEcran;
+
+    // Kind 0 (any other) the snap step, 2 a step of 1000, 3 no snapping, 5 the pitch.
+    TPoint Grille(int32_t x, int32_t y, int kind = 0) const;
+    TPoint GrilleToScreen(TPoint p) const { return Vue.GrilleToScreen(p); }
+    int32_t Conversion_100mm_ecran(double l) const { return Vue.Conversion_100mm_ecran(l); }
+    bool ChangerZoom(bool afficherCaption, bool garderCentre, double zoom);
+    void CalculerPas() { Vue.CalculerPas(); }
+    void SetScroller();
+    void Rafraichir(bool avecAscenseurs = false);
+    void CalculerDimPageEcran();
+    void MemoriserVue() { Vue.MemoriserVue(); }
+    void Btn_VuePr();
+    void Btn_VueEntier();
+    void CentrerSurPoint(TPoint p);
+    void ChangerAccro(int index, bool redessiner = true);
+    void ChangerGrille(int index);
+    void ChangerLargeur(int index);
+    void ChangerSelectionL(int scope) { SelectionL = scope; }
+    void ChangerUnite(uint8_t unite);
+    void AfficherPosition(TPoint p, TPoint reference, bool verifierMarge, int32_t ecranX, int32_t ecranY,
+                          std::string& x, std::string& y, bool& horsMarge) const;
+    void AfficherPositionSouris();
+    // The zoom list of the frame: the step applied keeping the centre, then remembered.
+    void ChoisirZoom(double zoom);
+
+    // ---- Keyboard, wheel, rulers
+    void FormKeyDown(int key, Qt::KeyboardModifiers modificateurs);
+    void FormMouseWheel(int delta, int32_t x, int32_t y);
+    void MPopupRegleClick(int tag);
+    void AfficherCacherRegle();
+    bool ReglesVisibles() const;
+    void DessinerGrille(bool dessinerGrille, bool majRegles);
+
+    // ---- Painting
+    void SBPaint(platform::TCanvas& canvas);
+    // Runs the drawing routines of `dessin` on another canvas than the buffer
+    // (of the same size as the drawing area).
+    void DessinerSur(platform::TCanvas& canvas, const std::function<void()>& dessin);
+    // Pen widths of borders and component zones, in pixels for this paint.
+    int32_t LargeurBordure = 1;
+    int32_t LargeurZone = 1;
+    void DessinerListe(TListObjet* images, TListObjet* plans, bool avecPlanPrincipal, uint8_t mode,
+                       TListObjet* textes, TListObjet* bordures, TListObjet* guides, TListObjet* composants,
+                       TListObjet* segments);
+    void DessinerSegment(const TSegment& s, uint8_t mode);
+    void DessinerPiste(int32_t piste, uint8_t mode);
+    void DessinerPlanMasse(const TPlanMasse& p, uint8_t mode, int32_t face, bool surSaFace);
+    void DessinerOrigine();
+    void DessinerGuide(const TGuide& g, uint8_t mode);
+    void DessinerBordure(const TBordure& b, uint8_t mode);
+    void DessinerTexte(const TTexteT& t, uint8_t mode, int32_t face, bool tout);
+    void DessinerChamp(const TChamp& c, uint8_t mode);
+    void DessinerLogo(const TLogoPV& l, uint8_t mode, int32_t face, bool tout);
+    void DessinerComposant(const TComposant& c, uint8_t mode, int32_t face, bool tout);
+    void DessinerPastille(const TPastille& p, uint8_t mode);
+    void DessinerContour(const TContour& c, uint8_t mode, int32_t couleur);
+    void DessinerArc(const TArc& a, uint8_t mode, int32_t couleur);
+    void DessinerZoneDessin(const TZoneDessin& z, uint8_t mode, int32_t couleur);
+    void DessinerFormePastille(int32_t couleur, const TDimPastille& d, TPoint centre, uint8_t mode);
+    int32_t CouleurContour(const TComposant& c) const;
+    void AffecterBrush(uint8_t mode, int32_t couleur);
+    void AffecterPen(uint8_t mode, int32_t couleur);
+    void AffecterPenFace(uint8_t mode, int32_t face);
+    // The screen rectangle of a text or field of that position, text, font and alignment.
+    struct TRectEcran {
+        int32_t L, T, R, B;
+    };
+    TRectEcran RectangleEcranTexte(TPoint pos, const std::string& texte, const TPolice& police, int32_t align);
+
+    // ---- Commands of the frame
+    void MenuCouches() { Btn_Couches(); }
+    // A layer button of the status line (0 copper, 1 component, 2 and 3 the
+    // outlines, 4 the fields) turned over.
+    void BasculerCouche(int couche);
+    void SetGrilleL(bool lignes) { GrilleL = lignes; }
+    void AfficherMenuRegle(const QPoint& global);
+    void Btn_Undo();
+    void MenuEffacerSurbrillance();
+    // Commands whose tools and dialogs come with later stages of the window.
     void MenuDetection() {}
     void Btn_Composant() {}
     void Btn_RC() {}
@@ -51,41 +227,91 @@ public:
     void Btn_Texte() {}
     void MenuContourCarte() {}
     void Btn_Image() {}
-    void SetGrilleL(bool lignes) { GrilleL = lignes; }
-    void Btn_Undo() {}
     void AfficherConnexions(int tag) { (void)tag; }
     void Btn_Info() {}
-    void MenuFichierSauverSous() {}
     void MenuCopierA() {}
-    void MenuSupprimerFichier() {}
     void MenuPage() {}
     void MenuImprimer() {}
     void MenuImporterNetlist() {}
     void MenuEnvoyerMail() {}
-    void MenuEffacerSurbrillance() {}
     void MenuImageFond() {}
-    // The layout and output commands of the menus (names, values, tracks,
-    // lists, routing runs, manufacturing files).
     void MenuTypon(int tag) { (void)tag; }
-    void ChangerZoom(double zoom) { Zoom = zoom; }
-    void ChangerGrille(int index) { IndexGrille = index; }
-    void ChangerAccro(int index) { IndexAccro = index; }
-    void ChangerLargeur(int index) { IndexLargeur = index; }
-    void ChangerSelectionL(int scope) { SelectionL = scope; }
-    void ChangerUnite(int unite) { Unite = unite; }
-    void BasculerCouche(int couche) { (void)couche; }
-    void AfficherMenuRegle(const QPoint& global) { (void)global; }
 
-    double Zoom = 1;
-    int IndexGrille = 0;
-    int IndexAccro = 0;
-    int IndexLargeur = 8;
-    int SelectionL = 0;
-    int Unite = 0;
-    bool GrilleL = false;
+    // ---- Highlights
+    TListObjetV BrilleSegment;
+    TListObjetV BrillePastille;
+    TListObjetV BrillePlan;
+    bool BrilleSegmentOn = false;
+    bool BrillePastilleOn = false;
+    bool BrillePlanOn = false;
+    void DessinerBrilleSegment(bool on);
+    void DessinerBrillePastille(bool on);
+    void DessinerBrillePlan(bool on);
+
+    // ---- Deletion undo
+    TAnneauAnnulation<TUndo> Undo;
+
+    // Templates the tools place or drag.
+    std::unique_ptr<TComposant> ComposantMem;
+    std::unique_ptr<TPastille> TraverseeMem;
+    std::unique_ptr<TPastille> StrapMem;
+    std::unique_ptr<TTexteT> TexteMem;
+
+    // The last snapped mouse point.
+    TPoint PointSouris;
+
+protected:
+    std::string TexteQuestionFermeture() const override;
+    void EtatModifieChange(bool modifie) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
-    TMDI* m_mdi;
-    std::string m_chemin;
+    // ISiteOutils
+    void InfoMode(const std::string& bg, const std::string& bd, const std::string& esc) override;
+    void ViderMessage() override;
+    void Buzzer(const std::string& texte) override;
+    void Curseur(int numero) override;
+    void ReleverBoutons() override;
+    void MenuAction() override { AfficherMenuPopup(); }
+    void BasculerAxeRoulette() override { AxeRouletteHorizontal = !AxeRouletteHorizontal; }
+
+    void CreerWidgets();
+    void DefinirOutils();
+    void InitialiserVue();
+    void AppliquerVue(double zoom, int32_t h, int32_t v);
+    void CouchesApresDialogue();
+    platform::TCanvas& Cv();
+    // The box (pixels, widened by marge) lies wholly outside the drawing area:
+    // drawing it would change nothing on the buffer.
+    bool HorsEcran(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t marge) const;
+    void DessinerFaceListes(int32_t face, TListObjet* images, TListObjet* plans, TListObjet* textes,
+                            TListObjet* composants, TListObjet* segments, uint8_t mode);
+    void DessinerPMPieces(const TPlanMasse& p, int32_t face);
+    void AffecterPolice(uint8_t mode, const TPolice& police);
+    void DessinerTexteMiroir(const TTexteT& t, int32_t couleur, const TRectEcran& r);
+    void MajRegles();
+
+    // Zoom rectangle and pan (modes 3 and 22).
+    void MouseDownZoomZ(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveZoomZ(uint8_t shift, int32_t x, int32_t y);
+    void MouseUpZoomZ(uint8_t shift, int32_t x, int32_t y);
+    void TracerRectangleZoom(platform::TCanvas& c) const;
+    void MouseDownMain(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveMain(uint8_t shift, int32_t x, int32_t y);
+    void MouseUpMain(uint8_t shift, int32_t x, int32_t y);
+
+    ICadreChild* m_cadre;
     int m_genre;
+    std::unique_ptr<TTypon> m_zoduv;
+    platform::TCanvas* m_canvasPeinture = nullptr;
+    bool m_toucheTraitee = false;
+    bool m_regleGras = false;
+    bool m_positionConnue = false;
+    // Zoom rectangle corners in pixels and the drawing area's proportions.
+    TPoint m_zoomP1, m_zoomP2;
+    double m_rapport = 1;
+    TPoint m_mainDernier;
+    bool m_mainActive = false;
 };

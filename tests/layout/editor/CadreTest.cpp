@@ -139,11 +139,14 @@ TEST(Cadre, NouveauDeuxFoisEtTousLesItemsActifs)
     EXPECT_EQ(mdi.Childs()[1]->Caption(), "Zoduv 1");
     EXPECT_EQ(mdi.ChildActif(), mdi.Childs()[1]);
     EXPECT_TRUE(mdi.ZoneMDI()->currentSubWindow()->isMaximized());
-    // Every command is enabled, but the paste while the clipboard block is empty.
+    // Every command is enabled, but the paste while the clipboard block is
+    // empty, and the save and undo items that follow the window (a new
+    // document is not modified and has nothing to undo).
     const auto actifs = ItemsActifs(mdi);
     for (const TCommandePV& c : CommandesPV()) {
         if (c.route != TRoute::Recent) {
-            EXPECT_EQ(actifs.count(c.nom), std::string(c.nom) == "CM62" ? 0u : 1u) << c.nom;
+            const std::string nom = c.nom;
+            EXPECT_EQ(actifs.count(c.nom), nom == "CM62" || nom == "CM3" || nom == "SB602" ? 0u : 1u) << c.nom;
         }
     }
     for (const char* l : {NomListeGrille, NomListeAccro, NomListeZoom, NomComboLargeur, NomListeSelectionL})
@@ -175,17 +178,17 @@ TEST(Cadre, LesPalettesMettentLaFenetreDansSonMode)
                                          {603, 27}, {601, 28}};
     for (const auto& [tag, mode] : modes) {
         mdi.SBClick(tag);
-        EXPECT_EQ(c->Mode, mode) << tag;
-        EXPECT_EQ(c->MDIStateTag, tag);
+        EXPECT_EQ(c->Mode(), mode) << tag;
+        EXPECT_EQ(c->MDIStateTag(), tag);
     }
     // A tag in no row of the table ends the tool.
     mdi.SBClick(9999);
-    EXPECT_EQ(c->Mode, 0);
+    EXPECT_EQ(c->Mode(), 0);
     // Clipboard block commands.
     mdi.ChildMenu(61);
-    EXPECT_EQ(c->Mode, 17);
+    EXPECT_EQ(c->Mode(), 17);
     mdi.ChildMenu(63);
-    EXPECT_EQ(c->Mode, 19);
+    EXPECT_EQ(c->Mode(), 19);
     // The grid-as-lines check button gives its state to the window.
     ASSERT_TRUE(cadre.Cliquer(1, "SB503"));
     EXPECT_TRUE(c->GrilleL);
@@ -193,7 +196,7 @@ TEST(Cadre, LesPalettesMettentLaFenetreDansSonMode)
     EXPECT_FALSE(c->GrilleL);
     // A tool button clicked on its bar.
     ASSERT_TRUE(cadre.Cliquer(4, "SB400"));
-    EXPECT_EQ(c->Mode, 1);
+    EXPECT_EQ(c->Mode(), 1);
     EXPECT_TRUE(mdi.Bouton("SB400")->Down());
     mdi.ReleverTousLesBouton();
     EXPECT_FALSE(mdi.Bouton("SB400")->Down());
@@ -230,7 +233,7 @@ TEST(Cadre, ListesDeGrilleAccrochageZoomLargeurEtPortee)
     TzbBarListItem* zoom = mdi.Liste(NomListeZoom);
     zoom->SetItemIndex(1);
     mdi.OnZoomChange();
-    EXPECT_EQ(c->Zoom, 0.5);
+    EXPECT_EQ(c->Zoom(), 0.5);
     EXPECT_EQ(zoom->Caption(), "x 0.5");
     mdi.SetBtnZoomCaption(12.3);
     EXPECT_EQ(zoom->Caption(), "x 12");
@@ -356,7 +359,8 @@ TEST(Cadre, LeRecepteurOuvreSelonLExtension)
     EXPECT_EQ(mdi.Childs()[0]->Genre(), gcTransfert);
     EXPECT_EQ(mdi.Childs()[1]->Genre(), gcNetlist);
     EXPECT_EQ(mdi.Childs()[2]->Genre(), gcOuvrir);
-    EXPECT_EQ(Option.ancien[0], "/cartes/alim.pv5");
+    // A file that could not be read is no recent file.
+    EXPECT_EQ(Option.ancien[0], "");
 }
 
 TEST(Cadre, UnProgrammeFrereAbsentEtLesFenetres)
@@ -479,15 +483,16 @@ TEST(Cadre, LesOperationsDeLaFenetreSurLaLigneDEtat)
     mdi.LigneStatut()->Timer1Timer();
     EXPECT_EQ(mdi.Pan3->text(), "");
 
-    // The unit button cycles mm, cm, pas.
+    // The unit button cycles mm, cm, pas; a window starts in pas.
     mdi.ChildMenu(1);
     TChild* c = mdi.ChildActif();
+    EXPECT_EQ(c->Unite, 3);
+    mdi.SB250->click();
+    EXPECT_EQ(c->Unite, 0);
     mdi.SB250->click();
     EXPECT_EQ(c->Unite, 1);
     mdi.SB250->click();
     EXPECT_EQ(c->Unite, 3);
-    mdi.SB250->click();
-    EXPECT_EQ(c->Unite, 0);
 }
 
 TEST(Cadre, LaFermetureEcritLesOptions)

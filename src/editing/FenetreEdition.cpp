@@ -1,0 +1,65 @@
+#include "editing/FenetreEdition.h"
+
+#include <exception>
+
+#include "platform/BoiteMessage.h"
+
+using namespace platform;
+
+TFenetreEdition::TFenetreEdition(QWidget* parent) : TFenetreDocument(parent) {}
+
+void TFenetreEdition::SetChemin(const std::string& chemin)
+{
+    m_chemin = chemin;
+    SetCaption(chemin);
+}
+
+void TFenetreEdition::FichierSale()
+{
+    m_modifie = true;
+    EtatModifieChange(true);
+}
+
+void TFenetreEdition::FichierPropre()
+{
+    m_modifie = false;
+    EtatModifieChange(false);
+}
+
+bool TFenetreEdition::FermetureAcceptee()
+{
+    if (!m_modifie)
+        return true;
+    switch (BoiteMessage().Afficher("", TexteQuestionFermeture(), IconeMessage::Confirmation,
+                                    BoutonsMessage::OuiNonAnnuler)) {
+    case ReponseMessage::Oui:
+        // A save that failed or was cancelled keeps the window, so the changes
+        // are not lost with it.
+        return CommandeSauver() && !m_modifie;
+    case ReponseMessage::Non:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TFenetreEdition::QuestionsAvantSauvegarde(const std::vector<std::string>& questions)
+{
+    for (const std::string& q : questions)
+        if (BoiteMessage().Afficher("", q, IconeMessage::Avertissement, BoutonsMessage::OuiNon) != ReponseMessage::Oui)
+            return false;
+    return true;
+}
+
+bool TFenetreEdition::EcrireDocument(const std::string& fichier, const std::function<void()>& ecriture)
+{
+    try {
+        ecriture();
+    } catch (const std::exception& e) {
+        BoiteMessage().Afficher("", "Le fichier " + fichier + " n'a pas pu être écrit:\n" + e.what(),
+                                IconeMessage::Erreur, BoutonsMessage::Ok);
+        return false;
+    }
+    FichierPropre();
+    return true;
+}

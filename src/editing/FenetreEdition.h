@@ -1,0 +1,56 @@
+#pragma once
+// The base of the editors' document windows: the document's path (the window
+// caption), the untitled and modified flags, the close question, the ordered
+// questions a save may ask first and the guarded write. Each editor's TChild
+// derives from it and supplies its save command and its texts.
+//
+// A write that fails warns and returns false: the document stays modified and
+// the previous file is kept, since the models write through a temporary file
+// renamed over the target.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "editing/FenetreDocument.h"
+
+class TFenetreEdition : public TFenetreDocument {
+    Q_OBJECT
+public:
+    explicit TFenetreEdition(QWidget* parent = nullptr);
+
+    std::string Chemin() const override { return m_chemin; }
+    // The path becomes the caption too.
+    void SetChemin(const std::string& chemin);
+    bool Modifie() const override { return m_modifie; }
+    bool SansTitre() const override { return m_sansTitre; }
+    void SetSansTitre(bool v) { m_sansTitre = v; }
+
+    // Set / clear the modified flag; the frame's save item follows.
+    void FichierSale();
+    void FichierPropre();
+
+    // The close answer: true closes. Not modified: close. Modified: the
+    // question of TexteQuestionFermeture with Yes, No and Cancel; Yes runs the
+    // save command and closes only when the document was saved, No closes,
+    // Cancel stays.
+    bool FermetureAcceptee() override;
+    // The save command (save-as for an untitled document); true when written.
+    virtual bool CommandeSauver() = 0;
+    void Sauver() override { CommandeSauver(); }
+
+    // Asks each question in order (Yes and No); the first No gives false.
+    static bool QuestionsAvantSauvegarde(const std::vector<std::string>& questions);
+    // Runs the write of `fichier`. An error is reported with the file's name
+    // and gives false, leaving the modified flag; success clears it.
+    bool EcrireDocument(const std::string& fichier, const std::function<void()>& ecriture);
+
+protected:
+    virtual std::string TexteQuestionFermeture() const = 0;
+    // The modified flag changed: the frame's save item follows it.
+    virtual void EtatModifieChange(bool modifie) { (void)modifie; }
+
+private:
+    std::string m_chemin;
+    bool m_modifie = false;
+    bool m_sansTitre = false;
+};

@@ -1,0 +1,173 @@
+// Reading and writing the layout of a window, with the backup copies, the save
+// and save-as commands and deleting the document's file.
+#include <QApplication>
+#include <QFileDialog>
+#include <algorithm>
+#include <cctype>
+#include <exception>
+
+#include "foundation/Backup.h"
+#include "foundation/NomsFichiers.h"
+#include "foundation/OptionDossier.h"
+#include "foundation/Progression.h"
+#include "foundation/Version.h"
+#include "layout/editor/CadreChild.h"
+#include "layout/editor/Child.h"
+#include "layout/editor/Option.h"
+#include "layout/model/RapportTypon.h"
+#include "layout/model/UnitesPV.h"
+#include "platform/BoiteMessage.h"
+#include "primitives/ShFileOp.h"
+
+using namespace platform;
+
+namespace {
+
+// Hourglass cursor for the life of the object.
+struct TSablier {
+    TSablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TSablier() { QApplication::restoreOverrideCursor(); }
+};
+
+std::string Minuscules(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// Drops the objects a clean-up freed from a list that only points at them.
+void GarderPresents(TListObjet& liste, const TListObjet& document)
+{
+    for (int i = liste.Count() - 1; i >= 0; --i)
+        if (document.IndexOf(liste.Items(i)) < 0)
+            liste.Delete(i);
+}
+
+} // namespace
+
+bool TChild::LireFichier()
+{
+    const std::string chemin = m_zoduv->NomFichier;
+    if (!FichierExiste(chemin))
+        return false;
+    if (AncienFormat(chemin))
+        return false;
+    std::unique_ptr<TTypon> lu;
+    {
+        TSablier sablier;
+        Progression().ShowWithText("Lecture du fichier, un instant...", false);
+        try {
+            lu = TTypon::Ouvrir(chemin);
+        } catch (const std::exception& e) {
+            Progression().Hide();
+            // Nothing of the file reached the window; its empty document must
+            // not be saved over the file as if it were its content.
+            SetSansTitre(true);
+            BoiteMessage().Afficher("", e.what(), IconeMessage::Erreur, BoutonsMessage::Ok);
+            return false;
+        }
+        Progression().Hide();
+    }
+    if (!lu)
+        return false;
+    BrilleSegment.Clear();
+    BrillePastille.Clear();
+    BrillePlan.Clear();
+    m_zoduv = std::move(lu);
+    VerifierFichierImage(*m_zoduv);
+    CalculerDimPageEcran();
+    SetScroller();
+    return true;
+}
+
+bool TChild::SauverFichier(bool ajouterRecent, bool afficherWait)
+{
+    TSablier sablier;
+    if (afficherWait)
+        Progression().ShowWithText("Ecriture du fichier, un instant...", false);
+    TTypon& d = *m_zoduv;
+    d.LSeg.OptimiserNul();
+    d.LSeg.SupprimerDouble();
+    d.LSeg.RenumeroterPiste(d.LCom, 0);
+    d.LBor.OptimiserNul();
+    d.LBor.OptimiserSuperpose();
+    d.LGui.SupprimerDouble();
+    GarderPresents(BrilleSegment, d.LSeg);
+    d.Div->Version = VersionProgramme;
+    const bool ok = EcrireDocument(d.NomFichier, [&d] { d.EcrireFichier(VersionProgramme); });
+    if (ok && ajouterRecent && m_cadre)
+        m_cadre->AjouterFichier(d.NomFichier);
+    if (afficherWait)
+        Progression().Hide();
+    return ok;
+}
+
+bool TChild::MenuFichierSauver()
+{
+    const std::string chemin = m_zoduv->NomFichier;
+    if (Minuscules(ExtractFileExt(chemin)) == ".bak"
+        && BoiteMessage().Afficher("",
+                                   "Vous sauvegarder un fichier de sauvegarde BAK.\n\n"
+                                   "Il est conseillé de ne pas modifier ce fichier BAK initial\n"
+                                   "et de sauvegarder vos modifications dans un autre fichier.\n"
+                                   "( Menu Fichier - Sauvegarder sous )\n\nPoursuivre  ?",
+                                   IconeMessage::Confirmation, BoutonsMessage::OuiNon)
+               != ReponseMessage::Oui)
+        return false;
+    bool ok;
+    if (SansTitre()) {
+        ok = MenuFichierSauverSous();
+    } else {
+        ok = SauverFichier(true, true);
+        if (ok && Option.bak_creer)
+            CreerFichierBackup(chemin, "pv5", OptionDossier.PV_RepBak, Option.bak_userep, Option.bak_nom);
+    }
+    // The copy numbered 0 beside the document (or in the backup folder). A
+    // document that is still untitled, or that could not be written, gets none.
+    if (!ok || SansTitre())
+        return ok;
+    const std::string reel = m_zoduv->NomFichier;
+    const bool dansDossier = Option.bak_userep && !OptionDossier.PV_RepBak.empty();
+    m_zoduv->NomFichier = CheminFichierBackup(reel, "pv5", 0, OptionDossier.PV_RepBak, dansDossier);
+    SauverFichier(false, true);
+    m_zoduv->NomFichier = reel;
+    return ok;
+}
+
+bool TChild::MenuFichierSauverSous()
+{
+    std::string choisi;
+    if (ChoisirFichierSauvegarde) {
+        choisi = ChoisirFichierSauvegarde(OptionDossier.PV_RepTyp, m_zoduv->NomFichier);
+    } else {
+        QFileDialog dlg(this, QString(), QString::fromStdString(OptionDossier.PV_RepTyp),
+                        "Fichier Plavirex Version 5 (*.pv5)");
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.setDefaultSuffix("pv5");
+        dlg.selectFile(QString::fromStdString(ExtractFileName(m_zoduv->NomFichier)));
+        if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
+            choisi = dlg.selectedFiles().first().toStdString();
+    }
+    if (choisi.empty())
+        return false;
+    m_zoduv->NomFichier = choisi;
+    SetChemin(choisi);
+    const bool ok = SauverFichier(true, true);
+    if (ok)
+        SetSansTitre(false);
+    return ok;
+}
+
+void TChild::MenuSupprimerFichier()
+{
+    const std::string chemin = m_zoduv->NomFichier;
+    if (BoiteMessage().Afficher("", "Supprimer " + chemin + " " + " ?", IconeMessage::Confirmation,
+                                BoutonsMessage::OuiNon)
+        != ReponseMessage::Oui)
+        return;
+    TShFileOP op(this);
+    op.Operation = shDelete;
+    op.FilesList().Add(chemin);
+    if (op.Execute())
+        FermerSansQuestion();
+}

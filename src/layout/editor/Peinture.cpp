@@ -1,0 +1,580 @@
+// Painting a layout window: the full paint in its fixed order of layers and
+// faces, and the drawing of single objects in one of the drawing modes that
+// the tools also use (normal, erase, ghost, highlight).
+#include <cmath>
+#include <vector>
+
+#include "editing/TamponDessin.h"
+#include "layout/editor/Child.h"
+#include "layout/editor/Option.h"
+#include "layout/model/Bordure.h"
+#include "layout/model/Composant.h"
+#include "layout/model/Guide.h"
+#include "layout/model/LogoPV.h"
+#include "layout/model/PiecesPlan.h"
+#include "layout/model/Segment.h"
+#include "layout/model/TexteT.h"
+#include "platform/Conversions.h"
+#include "primitives/FontVerticale.h"
+
+using namespace platform;
+
+namespace {
+
+int32_t Couleur(int i)
+{
+    return Option.ncolor[static_cast<size_t>(i)];
+}
+
+// Colour 1 for face 0, colour 2 for face 1, the background otherwise.
+int32_t CouleurDeFace(int32_t face)
+{
+    return face == 0 ? Couleur(1) : face == 1 ? Couleur(2) : Couleur(0);
+}
+
+// A track body of width w pixels with round ends, as an outline: a circle at
+// each end and the two edges of the body.
+void DessinerPisteArrondie(TCanvas& c, TPoint p1, TPoint p2, int32_t w)
+{
+    const int32_t r = w / 2;
+    c.Ellipse(p1.X - r, p1.Y - r, p1.X + r, p1.Y + r);
+    if (p1 == p2)
+        return;
+    c.Ellipse(p2.X - r, p2.Y - r, p2.X + r, p2.Y + r);
+    const double dx = p2.X - p1.X, dy = p2.Y - p1.Y, l = std::hypot(dx, dy);
+    const int32_t ox = Round(-dy / l * r), oy = Round(dx / l * r);
+    c.MoveTo(p1.X + ox, p1.Y + oy);
+    c.LineTo(p2.X + ox, p2.Y + oy);
+    c.MoveTo(p1.X - ox, p1.Y - oy);
+    c.LineTo(p2.X - ox, p2.Y - oy);
+}
+
+} // namespace
+
+TCanvas& TChild::Cv()
+{
+    return m_canvasPeinture ? *m_canvasPeinture : *SB->GetCanvas();
+}
+
+bool TChild::HorsEcran(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t marge) const
+{
+    const int64_t l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), b = std::max(y1, y2);
+    return r + marge < 0 || b + marge < 0 || l - marge > SB->ClientLargeur() || t - marge > SB->ClientHauteur();
+}
+
+// ---------------------------------------------------------------- pen and brush
+
+void TChild::AffecterBrush(uint8_t mode, int32_t couleur)
+{
+    TCanvas& c = Cv();
+    c.Brush.Style = bsSolid;
+    if (mode == mdEffacer)
+        c.Brush.Color = Couleur(0);
+    else if (mode == mdNormal)
+        c.Brush.Color = couleur;
+}
+
+void TChild::AffecterPen(uint8_t mode, int32_t couleur)
+{
+    TCanvas& c = Cv();
+    switch (mode) {
+    case mdFantome:
+        c.Pen.Mode = pmNot;
+        break;
+    case mdEffacer:
+    case mdEffacer2:
+        c.Pen.Mode = pmCopy;
+        c.Pen.Color = Couleur(0);
+        break;
+    case mdNormal:
+        c.Pen.Mode = pmCopy;
+        c.Pen.Color = couleur;
+        break;
+    case mdBrille:
+        c.Pen.Mode = pmCopy;
+        c.Pen.Color = Couleur(13);
+        break;
+    default:
+        break;
+    }
+}
+
+void TChild::AffecterPenFace(uint8_t mode, int32_t face)
+{
+    AffecterPen(mode, face == 0 ? Couleur(1) : face == 1 ? Couleur(2) : Couleur(0));
+}
+
+// ---------------------------------------------------------------- the full paint
+
+void TChild::DessinerSur(TCanvas& canvas, const std::function<void()>& dessin)
+{
+    TCanvas* avant = m_canvasPeinture;
+    m_canvasPeinture = &canvas;
+    struct Fin {
+        TChild* w;
+        TCanvas* avant;
+        ~Fin() { w->m_canvasPeinture = avant; }
+    } fin{this, avant};
+    dessin();
+}
+
+void TChild::SBPaint(TCanvas& canvas)
+{
+    if (Vue.Zoom <= 0)
+        return;
+    m_canvasPeinture = &canvas;
+    struct Fin {
+        TCanvas*& c;
+        ~Fin() { c = nullptr; }
+    } fin{m_canvasPeinture};
+    TCanvas& c = canvas;
+    CalculerDimPageEcran();
+    LargeurBordure = Conversion_100mm_ecran(Option.largeur2);
+    LargeurZone = Conversion_100mm_ecran(Option.largeur1);
+
+    const TBmpFond& fond = *m_zoduv->Div->BmpFond;
+    if (fond.Visible && !fond.Bitmap.Vide()) {
+        const TPoint a = GrilleToScreen({fond.PosX, fond.PosY});
+        const TPoint b = GrilleToScreen({fond.PosX + fond.L, fond.PosY + fond.H});
+        c.StretchDraw({a.X, a.Y, b.X, b.Y}, fond.Bitmap);
+    }
+    if (m_zoduv->PlanMasse)
+        DessinerPlanMasse(*m_zoduv->PlanMasse, mdNormal, 0, true);
+    DessinerGrille(true, true);
+    c.Pen.Mode = pmCopy;
+    TTypon& d = *m_zoduv;
+    DessinerListe(&d.LLogo, &d.LPlanM, true, mdNormal, &d.LTexte, &d.LBor, &d.LGui, &d.LCom, &d.LSeg);
+    if (BrilleSegmentOn)
+        DessinerBrilleSegment(true);
+    if (BrillePastilleOn)
+        DessinerBrillePastille(true);
+    if (BrillePlanOn)
+        DessinerBrillePlan(true);
+    c.Pen.Color = Couleur(4);
+    DessinerOrigine();
+    c.Brush.Style = bsClear;
+    c.Pen = TPen{clBlack, 2, psSolid, pmCopy};
+    c.Rectangle(PageTL.X, PageTL.Y, PageBR.X, PageBR.Y);
+    if (Option.marge) {
+        c.Pen.Width = 1;
+        c.Pen.Style = psDot;
+        c.Rectangle(MargeTL.X, MargeTL.Y, MargeBR.X, MargeBR.Y);
+        c.Pen.Style = psSolid;
+    }
+}
+
+void TChild::DessinerListe(TListObjet* images, TListObjet* plans, bool avecPlanPrincipal, uint8_t mode,
+                           TListObjet* textes, TListObjet* bordures, TListObjet* guides, TListObjet* composants,
+                           TListObjet* segments)
+{
+    TPlanMasse* principal = avecPlanPrincipal ? m_zoduv->PlanMasse : nullptr;
+    if (principal)
+        DessinerPlanMasse(*principal, mode, 0, false);
+    DessinerFaceListes(0, images, plans, textes, composants, segments, mode);
+    if (principal)
+        DessinerPlanMasse(*principal, mode, 1, false);
+    DessinerFaceListes(1, images, plans, textes, composants, segments, mode);
+    DessinerFaceListes(2, images, plans, textes, composants, segments, mode);
+    if (guides)
+        for (int i = 0; i < guides->Count(); ++i)
+            if (const auto* g = guides->Objet<TGuide>(i))
+                DessinerGuide(*g, mode);
+    if (bordures)
+        for (int i = 0; i < bordures->Count(); ++i)
+            if (const auto* b = bordures->Objet<TBordure>(i))
+                DessinerBordure(*b, mode);
+}
+
+void TChild::DessinerFaceListes(int32_t face, TListObjet* images, TListObjet* plans, TListObjet* textes,
+                                TListObjet* composants, TListObjet* segments, uint8_t mode)
+{
+    if (images)
+        for (int i = 0; i < images->Count(); ++i)
+            if (const auto* l = images->Objet<TLogoPV>(i))
+                DessinerLogo(*l, mode, face, false);
+    if (plans)
+        for (int i = 0; i < plans->Count(); ++i)
+            if (const auto* p = plans->Objet<TPlanMasse>(i))
+                DessinerPlanMasse(*p, mode, face, false);
+    if (segments)
+        for (int i = 0; i < segments->Count(); ++i)
+            if (const auto* s = segments->Objet<TSegment>(i); s && s->Face == face)
+                DessinerSegment(*s, mode);
+    if (composants)
+        for (int i = 0; i < composants->Count(); ++i)
+            if (const auto* co = composants->Objet<TComposant>(i))
+                DessinerComposant(*co, mode, face, false);
+    if (textes)
+        for (int i = 0; i < textes->Count(); ++i)
+            if (const auto* t = textes->Objet<TTexteT>(i))
+                DessinerTexte(*t, mode, face, false);
+}
+
+// ---------------------------------------------------------------- tracks
+
+void TChild::DessinerSegment(const TSegment& s, uint8_t mode)
+{
+    if (!FaceDans(s.Face, CV.Face))
+        return;
+    const int32_t w = Round(static_cast<double>(s.Largeur) * Vue.Pas / 254);
+    const TPoint a = GrilleToScreen(s.A1), b = GrilleToScreen(s.A2);
+    if (HorsEcran(a.X, a.Y, b.X, b.Y, w + 2))
+        return;
+    TCanvas& c = Cv();
+    AffecterPenFace(mode, s.Face);
+    c.Pen.Style = psSolid;
+    if (Option.segment_filaire) {
+        c.Pen.Width = 1;
+        c.Brush.Style = bsClear;
+        DessinerPisteArrondie(c, a, b, w);
+    } else {
+        c.Pen.Width = w;
+        c.MoveTo(a.X, a.Y);
+        c.LineTo(b.X, b.Y);
+    }
+    if (Option.angle && mode == mdNormal) {
+        c.Pen.Width = 1;
+        c.Pen.Color = Couleur(8);
+        c.Brush = TBrush{Couleur(8), bsSolid};
+        const int32_t q = w / 4;
+        for (const TPoint& p : {a, b})
+            c.Rectangle(p.X - q, p.Y - q, p.X + q, p.Y + q);
+    }
+}
+
+void TChild::DessinerPiste(int32_t piste, uint8_t mode)
+{
+    for (int i = 0; i < m_zoduv->LSeg.Count(); ++i)
+        if (const auto* s = m_zoduv->LSeg.Objet<TSegment>(i); s && s->Piste == piste)
+            DessinerSegment(*s, mode);
+}
+
+// ---------------------------------------------------------------- ground planes
+
+void TChild::DessinerPlanMasse(const TPlanMasse& p, uint8_t mode, int32_t face, bool surSaFace)
+{
+    if (!p.EstVisible(CV) || !p.Zone)
+        return;
+    if (surSaFace) {
+        if (FaceDans(fCu, p.Face))
+            face = 0;
+        else if (FaceDans(fCo, p.Face))
+            face = 1;
+        else
+            return;
+    } else if (!FaceDans(face, p.Face) || !FaceDans(face, CV.Face)) {
+        return;
+    }
+    TCanvas& c = Cv();
+    const int32_t cf = CouleurDeFace(face);
+    c.Pen.Style = psSolid;
+    if (mode == mdBrille) {
+        c.Pen.Mode = pmCopy;
+        c.Pen.Color = Couleur(13);
+        c.Brush = TBrush{Couleur(13), bsSolid};
+    } else {
+        c.Brush.Style = bsSolid;
+        if (p.Type < 2 || mode != mdNormal) {
+            AffecterBrush(mode, cf);
+            AffecterPen(mode, cf);
+            c.Pen.Width = 2;
+        } else {
+            c.Brush.Color = Couleur(0);
+            c.Pen = TPen{cf, 1, psDot, pmCopy};
+        }
+    }
+    std::vector<TPointCanvas> points;
+    points.reserve(static_cast<size_t>(p.Zone->Count()));
+    for (int i = 0; i < p.Zone->Count(); ++i)
+        if (const TPointObjet* q = p.Zone->GetPoint(i)) {
+            const TPoint e = GrilleToScreen(q->GetPoint());
+            points.push_back({e.X, e.Y});
+        }
+    if (points.size() >= 2)
+        c.Polygon(points);
+    c.Pen.Style = psSolid;
+    DessinerPMPieces(p, face);
+}
+
+void TChild::DessinerPMPieces(const TPlanMasse& p, int32_t face)
+{
+    TCanvas& c = Cv();
+    const int32_t fond = Couleur(0);
+    if (p.ListeSegment)
+        for (int i = 0; i < p.ListeSegment->Count(); ++i) {
+            const auto* s = p.ListeSegment->Objet<TPM_Segment>(i);
+            if (!s || s->Face != face)
+                continue;
+            c.Pen = TPen{fond, Round(static_cast<double>(Vue.Pas) * s->Largeur / 254), psSolid, pmCopy};
+            const TPoint a = GrilleToScreen(s->A1), b = GrilleToScreen(s->A2);
+            c.MoveTo(a.X, a.Y);
+            c.LineTo(b.X, b.Y);
+        }
+    if (!p.ListePastille)
+        return;
+    for (int i = 0; i < p.ListePastille->Count(); ++i) {
+        const auto* q = p.ListePastille->Objet<TPM_Pastille>(i);
+        if (!q || q->Face != face)
+            continue;
+        const TPoint e = GrilleToScreen(q->Pos);
+        const int32_t x = e.X, y = e.Y;
+        const uint8_t f = q->Pm.Forme;
+        const int32_t a = Conversion_100mm_ecran(q->Pm.L / 2.0);
+        const int32_t b = (f == fRonde || f == fCarre || f == fHexa || f == fOcto) ? a
+                                                                                  : Conversion_100mm_ecran(q->Pm.H / 2.0);
+        c.Pen = TPen{fond, 1, psSolid, pmCopy};
+        c.Brush = TBrush{fond, bsSolid};
+        switch (f) {
+        case fRonde: c.Ellipse(x - a, y - a, x + a, y + a); break;
+        case fRect: c.Rectangle(x - a, y - b, x + a, y + b); break;
+        case fRA: c.RoundRect(x - a, y - b, x + a, y + b, a, b); break;
+        case fCarre: c.Rectangle(x - a, y - a, x + a, y + a); break;
+        case fEli: c.Ellipse(x - a, y - b, x + a, y + b); break;
+        case fHexa: DessinerHexagone(c, e, a); break;
+        case fOcto: DessinerOctogone(c, e, a); break;
+        default: continue;
+        }
+        const int32_t cf = CouleurDeFace(face);
+        c.Pen.Color = cf;
+        c.Brush.Color = cf;
+        if (q->Gerber == gFreinT1) {
+            const int32_t r = Conversion_100mm_ecran(q->PT.L / 2.0);
+            c.Rectangle(x - a, y - r, x + a, y + r);
+            c.Rectangle(x - r, y - b, x + r, y + b);
+        } else if (q->Gerber == gFreinT2) {
+            const int32_t r = Conversion_100mm_ecran(q->PT.L * 0.707 / 2);
+            const int32_t dx = Round(a * 0.71), dy = Round(b * 0.71);
+            c.Polygon({{x + dx - r, y + dy + r}, {x + dx + r, y + dy - r}, {x - dx + r, y - dy - r}, {x - dx - r, y - dy + r}});
+            c.Polygon({{x - dx - r, y + dy - r}, {x - dx + r, y + dy + r}, {x + dx + r, y - dy + r}, {x + dx - r, y - dy - r}});
+        }
+    }
+}
+
+// ---------------------------------------------------------------- origin, connections, borders
+
+void TChild::DessinerOrigine()
+{
+    TCanvas& c = Cv();
+    c.Pen.Width = 2;
+    c.Pen.Mode = pmCopy;
+    c.Pen.Style = psSolid;
+    const int32_t a = Vue.Pas / 2;
+    const TPoint o = GrilleToScreen(m_zoduv->Div->Origine);
+    c.MoveTo(o.X - a, o.Y + a);
+    c.LineTo(o.X + a, o.Y - a);
+    c.MoveTo(o.X - a, o.Y - a);
+    c.LineTo(o.X + a, o.Y + a);
+}
+
+void TChild::DessinerGuide(const TGuide& g, uint8_t mode)
+{
+    if (!g.Visible || !g.Affiche)
+        return;
+    const TPoint a = GrilleToScreen(g.A1), b = GrilleToScreen(g.A2);
+    if (HorsEcran(a.X, a.Y, b.X, b.Y, 2))
+        return;
+    TCanvas& c = Cv();
+    AffecterPen(mode, Couleur(8));
+    if (mode == mdRoutage) {
+        c.Pen.Mode = pmCopy;
+        c.Pen.Color = Couleur(15);
+    }
+    c.Pen.Width = 1;
+    c.Pen.Style = g.Trait <= psClear ? static_cast<TPenStyle>(g.Trait) : psSolid;
+    c.MoveTo(a.X, a.Y);
+    c.LineTo(b.X, b.Y);
+    c.Pen.Style = psSolid;
+}
+
+void TChild::DessinerBordure(const TBordure& b, uint8_t mode)
+{
+    const TPoint p = GrilleToScreen(b.A1), q = GrilleToScreen(b.A2);
+    if (HorsEcran(p.X, p.Y, q.X, q.Y, LargeurBordure + 2))
+        return;
+    TCanvas& c = Cv();
+    AffecterPen(mode, Couleur(9));
+    c.Pen.Width = LargeurBordure;
+    c.Pen.Style = psSolid;
+    c.MoveTo(p.X, p.Y);
+    c.LineTo(q.X, q.Y);
+}
+
+// ---------------------------------------------------------------- texts, fields and images
+
+void TChild::AffecterPolice(uint8_t mode, const TPolice& police)
+{
+    TCanvas& c = Cv();
+    const int32_t h = Conversion_100mm_ecran(police.Haut);
+    if (police.Angle != 0) {
+        c.Font = TFontVerticale(police.Nom, police.Color, h, police.Style);
+    } else {
+        c.Font.Name = police.Nom;
+        c.Font.Height = h;
+        c.Font.Style = police.Style;
+        c.Font.Escapement = 0;
+    }
+    if (mode == mdEffacer)
+        c.Font.Color = Couleur(0);
+    else if (mode == mdNormal)
+        c.Font.Color = police.Color;
+    c.Brush.Style = bsClear;
+}
+
+TChild::TRectEcran TChild::RectangleEcranTexte(TPoint pos, const std::string& texte, const TPolice& police,
+                                                int32_t align)
+{
+    TCanvas& c = Cv();
+    const TPoint p = GrilleToScreen(pos);
+    AffecterPolice(mdNormal, police);
+    const int32_t w = c.TextWidth(texte), h = c.TextHeight(texte);
+    if (police.Angle == 0) {
+        const int32_t x = align == 2 ? p.X - w : align == 6 ? p.X - w / 2 : p.X;
+        return {x, p.Y, x + w, p.Y + h};
+    }
+    const int32_t y = align == 2 ? p.Y : align == 6 ? p.Y - w / 2 : p.Y - w;
+    return {p.X, y, p.X + h, y + w};
+}
+
+void TChild::DessinerTexte(const TTexteT& t, uint8_t mode, int32_t face, bool tout)
+{
+    if (!tout && !FaceDans(face, t.Face))
+        return;
+    if (!t.EstVisible(CV))
+        return;
+    TCanvas& c = Cv();
+    TPolice police = t.Police;
+    const TRectEcran r = RectangleEcranTexte(t.Pos, t.Text, police, t.Align);
+    if (mode == mdFantome || mode == mdEffacer2) {
+        AffecterPen(mode, Couleur(0));
+        c.Pen.Style = psSolid;
+        c.Pen.Width = 2;
+        c.Brush.Style = bsClear;
+        c.Rectangle(r.L, r.T, r.R, r.B);
+        return;
+    }
+    if (mode == mdNormal) {
+        c.Pen.Mode = pmCopy;
+        // The text takes the colour of the layer it is shown on.
+        if (FaceDans(fCu, t.Face) && FaceDans(fCu, CV.Face))
+            police.Color = Couleur(1);
+        if (FaceDans(fCo, t.Face) && FaceDans(fCo, CV.Face))
+            police.Color = Couleur(2);
+        if (FaceDans(fIm, t.Face) && (CV.ContourCu || CV.ContourCo))
+            police.Color = Couleur(9);
+        if (!t.Transp) {
+            c.Pen = TPen{Couleur(0), 1, psSolid, pmCopy};
+            c.Brush = TBrush{Couleur(0), bsSolid};
+            c.Rectangle(r.L, r.T, r.R, r.B);
+        }
+    }
+    c.Brush.Style = bsClear;
+    if (!t.EnMiroir) {
+        AffecterPolice(mode, police);
+        c.TextAlign = t.Align;
+        const TPoint p = GrilleToScreen(t.Pos);
+        c.TextOut(p.X, p.Y, t.Text);
+        return;
+    }
+    const int32_t v = mode == mdEffacer ? Couleur(0) : mode == mdNormal ? police.Color : clBlack;
+    if (Option.texte_rapide) {
+        AffecterPolice(mode, police);
+        c.Font.Color = v;
+        c.TextAlign = t.Align;
+        const TPoint p = GrilleToScreen(t.Pos);
+        c.TextOut(p.X, p.Y, t.Text);
+        c.Pen = TPen{v, 2, psSolid, pmCopy};
+        c.Brush.Style = bsClear;
+        c.Rectangle(r.L, r.T, r.R, r.B);
+        return;
+    }
+    DessinerTexteMiroir(t, v, r);
+}
+
+void TChild::DessinerTexteMiroir(const TTexteT& t, int32_t couleur, const TRectEcran& r)
+{
+    const int32_t bw = std::max(1, r.R - r.L), bh = std::max(1, r.B - r.T);
+    auto bmp = CreerBitmapCanvas(bw, bh);
+    const int32_t h = Conversion_100mm_ecran(t.Police.Haut);
+    if (t.Police.Angle != 0) {
+        bmp->Font = TFontVerticale(t.Police.Nom, clBlack, h, t.Police.Style);
+        bmp->TextAlign = AlignGauche;
+        bmp->Brush.Style = bsClear;
+        bmp->TextOut(0, bh, t.Text);
+    } else {
+        bmp->Font.Name = t.Police.Nom;
+        bmp->Font.Height = h;
+        bmp->Font.Style = t.Police.Style;
+        bmp->Font.Escapement = 0;
+        bmp->Font.Color = clBlack;
+        bmp->Brush.Style = bsClear;
+        bmp->TextAlign = AlignGauche;
+        bmp->TextOut(0, 0, t.Text);
+    }
+    const TImage im = bmp->Image();
+    TCanvas& c = Cv();
+    const int32_t x0 = r.L + bw, y0 = r.T;
+    for (int32_t j = 0; j < im.Hauteur; ++j)
+        for (int32_t i = 0; i < im.Largeur; ++i)
+            if ((im.Pixel(i, j) & 0xFFFFFFu) == 0)
+                c.SetPixel(x0 - i, y0 + j, couleur);
+}
+
+void TChild::DessinerChamp(const TChamp& f, uint8_t mode)
+{
+    // A text reaches at most its height per character from its anchor, in
+    // any direction its alignment and angle may take it.
+    const TPoint e = GrilleToScreen(f.Pos);
+    const int64_t etendue = static_cast<int64_t>(Conversion_100mm_ecran(f.Police.Haut)) * (f.Text.size() + 2) + 2;
+    if (etendue < (1 << 30) && HorsEcran(e.X, e.Y, e.X, e.Y, static_cast<int32_t>(etendue)))
+        return;
+    TCanvas& c = Cv();
+    AffecterPolice(mode, f.Police);
+    c.TextAlign = std::max<int32_t>(f.Align, 0);
+    const TPoint p = GrilleToScreen(f.Pos);
+    c.TextOut(p.X, p.Y, f.Text);
+}
+
+void TChild::DessinerLogo(const TLogoPV& l, uint8_t mode, int32_t face, bool tout)
+{
+    if (mode != mdFantome) {
+        if (!tout && !FaceDans(face, l.Face))
+            return;
+        if (!l.EstVisible(CV))
+            return;
+    }
+    TCanvas& c = Cv();
+    const TPoint a = GrilleToScreen(l.Pos), b = GrilleToScreen({l.Pos.X + l.L, l.Pos.Y + l.H});
+    auto cadre = [&](bool avecNom) {
+        c.Pen = TPen{c.Pen.Color, 2, psSolid, pmNot};
+        c.Brush.Style = bsClear;
+        c.Rectangle(a.X, a.Y, b.X, b.Y);
+        c.Pen.Mode = pmCopy;
+        if (avecNom) {
+            TPolice police;
+            AffecterPolice(mode, police);
+            c.TextAlign = AlignCentre | AlignHaut;
+            const std::string nom = l.Fichier.substr(l.Fichier.find_last_of("/\\") + 1);
+            c.TextOut((a.X + b.X) / 2, a.Y, nom + " ?");
+        }
+    };
+    const bool valide = l.FichierValide && l.Gra && !l.Gra->Vide();
+    if (!valide) {
+        cadre(true);
+        return;
+    }
+    switch (mode) {
+    case mdEffacer:
+        c.Pen = TPen{Couleur(0), 1, psSolid, pmCopy};
+        c.Brush = TBrush{Couleur(0), bsSolid};
+        c.Rectangle(a.X, a.Y, b.X, b.Y);
+        break;
+    case mdNormal:
+        c.StretchDraw({a.X, a.Y, b.X, b.Y}, l.Gra->Image);
+        break;
+    case mdFantome:
+        cadre(false);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,261 @@
+// Components and pads in a layout window: the pads by face with their holes
+// and numbers, the outline (segments, arcs, drawing zones) and the fields, in
+// the drawing modes of the window. Pad shapes are sized through the integer
+// pixels per pitch, as the window has always sized them.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "layout/editor/Child.h"
+#include "layout/editor/Option.h"
+#include "layout/model/Composant.h"
+#include "layout/model/Pastille.h"
+#include "platform/Conversions.h"
+#include "primitives/Arc.h"
+#include "primitives/Contour.h"
+#include "primitives/DessinCanvas.h"
+#include "primitives/ZoneDessin.h"
+
+using namespace platform;
+
+namespace {
+
+int32_t Couleur(int i)
+{
+    return Option.ncolor[static_cast<size_t>(i)];
+}
+
+} // namespace
+
+int32_t TChild::CouleurContour(const TComposant& c) const
+{
+    return c.Divers.Face == fCu ? Couleur(7) : Couleur(5);
+}
+
+void TChild::DessinerComposant(const TComposant& c, uint8_t mode, int32_t face, bool tout)
+{
+    if (tout || face != 2) {
+        const uint8_t placement = c.Divers.Face;
+        if (placement == fMixte) {
+            for (int i = 0; i < c.LPa.Count(); ++i)
+                if (const TPastille* p = c.LPa.GetPastille(i); p && (tout || p->IsSurFace(face)) && p->IsVisible(CV))
+                    DessinerPastille(*p, mode);
+        } else if ((tout || face == placement || placement == fCuCo) && c.IsVisibleP(CV)) {
+            for (int i = 0; i < c.LPa.Count(); ++i)
+                if (const TPastille* p = c.LPa.GetPastille(i))
+                    DessinerPastille(*p, mode);
+        }
+    }
+    if (!tout && face != 2)
+        return;
+    if (c.IsVisibleC(CV)) {
+        Cv().Pen.Style = psSolid;
+        const int32_t couleur = CouleurContour(c);
+        for (int i = 0; i < c.LCo.Count(); ++i)
+            if (const auto* s = c.LCo.Objet<TContour>(i))
+                DessinerContour(*s, mode, couleur);
+        for (int i = 0; i < c.LAr.Count(); ++i)
+            if (const auto* a = c.LAr.Objet<TArc>(i))
+                DessinerArc(*a, mode, couleur);
+        for (int i = 0; i < c.LZo.Count(); ++i)
+            if (const auto* z = c.LZo.Objet<TZoneDessin>(i))
+                DessinerZoneDessin(*z, mode, couleur);
+    }
+    if (c.IsVisibleT(CV) && mode != mdFantome)
+        for (int i = 1; i <= 4; ++i)
+            if (c.Champ(i).Visible)
+                DessinerChamp(c.Champ(i), mode);
+}
+
+void TChild::DessinerContour(const TContour& s, uint8_t mode, int32_t couleur)
+{
+    const int32_t largeur = Conversion_100mm_ecran(s.Width);
+    const TPoint a = GrilleToScreen(s.A1), b = GrilleToScreen(s.A2);
+    if (HorsEcran(a.X, a.Y, b.X, b.Y, largeur + 2))
+        return;
+    TCanvas& c = Cv();
+    AffecterPen(mode, couleur);
+    c.Pen.Width = largeur;
+    c.Pen.Style = psSolid;
+    switch (s.Style) {
+    case pSolid:
+        c.MoveTo(a.X, a.Y);
+        c.LineTo(b.X, b.Y);
+        break;
+    case pPoint1:
+    case pPoint2:
+    case pPoint3:
+        DessinerPointille(c, a, b, 4 * s.Style);
+        break;
+    case pDot:
+    case pDashDot:
+        c.Pen.Width = 1;
+        c.Pen.Style = s.Style == pDot ? psDot : psDashDot;
+        c.Brush.Color = Couleur(0);
+        c.MoveTo(a.X, a.Y);
+        c.LineTo(b.X, b.Y);
+        c.Pen.Style = psSolid;
+        break;
+    default:
+        break;
+    }
+}
+
+void TChild::DessinerArc(const TArc& a, uint8_t mode, int32_t couleur)
+{
+    TCanvas& c = Cv();
+    AffecterPen(mode, couleur);
+    c.Pen.Width = Conversion_100mm_ecran(a.Width);
+    c.Pen.Style = psSolid;
+    const int32_t x = a.Pos.X, y = a.Pos.Y, r = a.Rayon;
+    const double pi = std::acos(-1.0);
+    const TPoint hg = GrilleToScreen({x - r, y - r}), bd = GrilleToScreen({x + r, y + r});
+    if (HorsEcran(hg.X, hg.Y, bd.X, bd.Y, c.Pen.Width + 2))
+        return;
+    const TPoint debut = GrilleToScreen({x + Round(r * std::cos(a.Debut * pi / 180)),
+                                         y - Round(r * std::sin(a.Debut * pi / 180))});
+    const TPoint fin = GrilleToScreen({x + Round(r * std::cos(a.Fin * pi / 180)),
+                                       y - Round(r * std::sin(a.Fin * pi / 180))});
+    switch (a.Style) {
+    case asExt:
+        c.Arc(hg.X, hg.Y, bd.X, bd.Y, debut.X, debut.Y, fin.X, fin.Y);
+        break;
+    case asCam: {
+        c.Arc(hg.X, hg.Y, bd.X, bd.Y, debut.X, debut.Y, fin.X, fin.Y);
+        const TPoint centre = GrilleToScreen(a.Pos);
+        c.MoveTo(debut.X, debut.Y);
+        c.LineTo(centre.X, centre.Y);
+        c.LineTo(fin.X, fin.Y);
+        break;
+    }
+    case asPle:
+        AffecterBrush(mode, couleur);
+        c.Pie(hg.X, hg.Y, bd.X, bd.Y, debut.X, debut.Y, fin.X, fin.Y);
+        break;
+    default:
+        break;
+    }
+}
+
+void TChild::DessinerZoneDessin(const TZoneDessin& z, uint8_t mode, int32_t couleur)
+{
+    TCanvas& c = Cv();
+    const int32_t col = z.ColorDef ? couleur : z.Color;
+    AffecterPen(mode, col);
+    AffecterBrush(mode, col);
+    c.Brush.Style = z.Style <= bsDiagCross ? static_cast<TBrushStyle>(z.Style) : bsSolid;
+    c.Pen.Width = LargeurZone;
+    c.Pen.Style = psSolid;
+    std::vector<TPointCanvas> points;
+    points.reserve(static_cast<size_t>(z.Count()));
+    for (int i = 0; i < z.Count(); ++i)
+        if (const TPointObjet* p = z.GetPoint(i)) {
+            const TPoint e = GrilleToScreen(p->GetPoint());
+            points.push_back({e.X, e.Y});
+        }
+    if (points.size() >= 2)
+        c.Polygon(points);
+}
+
+void TChild::DessinerPastille(const TPastille& p, uint8_t mode)
+{
+    const TPoint centre = GrilleToScreen(p.Pos);
+    {
+        // Every shape, eccentric ones included, and the number stay within the
+        // largest dimension of the pad from its centre.
+        const int64_t d = std::max({p.DimCu.L, p.DimCu.H, p.DimCo.L, p.DimCo.H, p.DimTP.L, p.DimTP.H});
+        const int64_t m = d * Vue.Pas / 254 + Conversion_100mm_ecran(static_cast<double>(d)) * 6 + 4;
+        if (m < (1 << 30) && HorsEcran(centre.X, centre.Y, centre.X, centre.Y, static_cast<int32_t>(m)))
+            return;
+    }
+    TCanvas& c = Cv();
+    const TFace couche = p.FaceDessin();
+    const int32_t cCu = Couleur(11), cCo = Couleur(12), cNo = Couleur(6);
+    const bool brille = mode == mdRoutage || mode == mdBrille;
+    const int32_t cBrille = mode == mdRoutage ? Couleur(15) : Couleur(13);
+    auto forme = [&](int32_t couleur, const TDimPastille& d) {
+        DessinerFormePastille(brille ? cBrille : couleur, d, centre, mode);
+    };
+    switch (couche) {
+    case fCu:
+        forme(cCu, p.DimCu);
+        break;
+    case fCo:
+        forme(cCo, p.DimCo);
+        break;
+    case fCuCo:
+        if (p.FaceIdem) {
+            forme(cNo, p.DimCu);
+        } else {
+            if (FaceDans(fCu, CV.Face))
+                forme(cCu, p.DimCu);
+            if (FaceDans(fCo, CV.Face))
+                forme(cCo, p.DimCo);
+        }
+        break;
+    default:
+        break;
+    }
+    if (mode != mdNormal && mode != mdRoutage)
+        return;
+    if (CV.Past_Trou) {
+        TDimPastille trou = p.DimTP;
+        if (FormeExcentree(p.DimCu.Forme) || FormeExcentree(p.DimCo.Forme)) {
+            trou.L /= 2;
+            trou.H /= 2;
+        }
+        // The hole shows the background, also under a routing highlight.
+        DessinerFormePastille(Couleur(0), trou, centre, mdNormal);
+    }
+    if (CV.Past_Num) {
+        const TDimPastille& d = p.IsSurFace(fCu) ? p.DimCu : p.DimCo;
+        const int32_t h = Conversion_100mm_ecran(std::min(d.L, d.H) / 1.2);
+        c.Font.Name = "arial";
+        c.Font.Style = platform::fsBold;
+        c.Font.Escapement = 0;
+        c.Font.Height = h;
+        c.Font.Color = Couleur(10);
+        c.Brush.Style = bsClear;
+        c.TextAlign = AlignCentre | AlignHaut;
+        c.TextOut(centre.X, centre.Y - h / 2, std::to_string(p.Numero));
+    }
+}
+
+void TChild::DessinerFormePastille(int32_t couleur, const TDimPastille& d, TPoint centre, uint8_t mode)
+{
+    TCanvas& c = Cv();
+    if (mode == mdRoutage || mode == mdBrille) {
+        c.Pen.Mode = pmCopy;
+        c.Pen.Color = couleur;
+        c.Brush.Color = couleur;
+    } else {
+        AffecterPen(mode, couleur);
+        AffecterBrush(mode, couleur);
+    }
+    c.Pen.Width = 1;
+    c.Pen.Style = psSolid;
+    c.Brush.Style = bsSolid;
+    const double k = Vue.Pas / 254.0;
+    const int32_t x = centre.X, y = centre.Y;
+    const int32_t hw = Round(d.L * k / 2), hh = Round(d.H * k / 2);
+    const int32_t tw = Round(d.L * k / 10), th = Round(d.H * k / 10);
+    switch (d.Forme) {
+    case fRonde: c.RoundRect(x - hw, y - hw, x + hw, y + hw, 2 * hw, 2 * hw); break;
+    case fRect: c.Rectangle(x - hw, y - hh, x + hw, y + hh); break;
+    case fRA: c.RoundRect(x - hw, y - hh, x + hw, y + hh, hw, hh); break;
+    case fCarre: c.Rectangle(x - hw, y - hw, x + hw, y + hw); break;
+    case fEli: c.Ellipse(x - hw, y - hh, x + hw, y + hh); break;
+    case fHexa: DessinerHexagone(c, centre, hw); break;
+    case fOcto: DessinerOctogone(c, centre, hw); break;
+    case fExcReG: c.Rectangle(x - tw, y - hh, x + 9 * tw, y + hh); break;
+    case fExcReD: c.Rectangle(x - 9 * tw, y - hh, x + tw, y + hh); break;
+    case fExcReB: c.Rectangle(x - hw, y - 9 * th, x + hw, y + th); break;
+    case fExcReH: c.Rectangle(x - hw, y - th, x + hw, y + 9 * th); break;
+    case fExcRaG: c.RoundRect(x - tw, y - hh, x + 9 * tw, y + hh, 2 * tw, 2 * hh); break;
+    case fExcRaD: c.RoundRect(x - 9 * tw, y - hh, x + tw, y + hh, 2 * tw, 2 * hh); break;
+    case fExcRaB: c.RoundRect(x - hw, y - 9 * th, x + hw, y + th, 2 * hw, 2 * th); break;
+    case fExcRaH: c.RoundRect(x - hw, y - th, x + hw, y + 9 * th, 2 * hw, 2 * th); break;
+    default: break;
+    }
+}

@@ -1,0 +1,114 @@
+// The tool-mode machine: entry with its hints, the end of a mode and its
+// refusal, and the dispatch of the mouse buttons.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editing/ModeOutil.h"
+
+namespace {
+
+struct Site : ISiteOutils {
+    std::vector<std::string> journal;
+    void InfoMode(const std::string& bg, const std::string& bd, const std::string& esc) override
+    {
+        journal.push_back("info " + bg + "|" + bd + "|" + esc);
+    }
+    void ViderMessage() override { journal.push_back("vider"); }
+    void Buzzer(const std::string& t) override { journal.push_back("buzzer " + t); }
+    void Curseur(int n) override { journal.push_back("curseur " + std::to_string(n)); }
+    void ReleverBoutons() override { journal.push_back("relever"); }
+    void FichierSale() override { journal.push_back("sale"); }
+    void MenuAction() override { journal.push_back("menu"); }
+    void BasculerAxeRoulette() override { journal.push_back("axe"); }
+};
+
+class Modes : public ::testing::Test {
+protected:
+    Modes()
+    {
+        TOutil repos;
+        repos.Bas = [this](uint8_t s, int32_t, int32_t) { modes.BasRepos(s); };
+        modes.Definir(0, repos);
+        TOutil zoom;
+        zoom.BG = "Zoomer";
+        zoom.ESC = "Fin";
+        zoom.Curseur = 21;
+        zoom.Bas = [this](uint8_t, int32_t x, int32_t) {
+            modes.OperationOuverte = true;
+            site.journal.push_back("bas " + std::to_string(x));
+        };
+        zoom.Haut = [this](uint8_t, int32_t, int32_t) {
+            modes.OperationOuverte = false;
+            site.journal.push_back("haut");
+        };
+        zoom.Terminer = [] { return false; };
+        modes.Definir(3, zoom);
+        TOutil piste;
+        piste.BG = "Nouvel angle";
+        piste.BD = "Nouvelle piste";
+        piste.ESC = "Fin";
+        piste.Terminer = [this] {
+            site.journal.push_back("fin piste");
+            return true;
+        };
+        modes.Definir(1, piste);
+        modes.ApresTerminer = [this] { site.journal.push_back("apres"); };
+    }
+
+    Site site;
+    TModesOutil modes{site};
+};
+
+TEST_F(Modes, EntrerDansUnModeAfficheSesIndications)
+{
+    modes.BtnSB(401, 3);
+    EXPECT_EQ(modes.Mode, 3);
+    EXPECT_EQ(modes.Tag, 401);
+    EXPECT_FALSE(modes.OperationOuverte);
+    EXPECT_EQ(site.journal, (std::vector<std::string>{"vider", "curseur 0", "apres", "info Zoomer||Fin", "curseur 21"}));
+}
+
+TEST_F(Modes, UneOperationOuverteRefuseLaFinJusquAuRelachement)
+{
+    modes.BtnSB(201, 3);
+    modes.SourisBas(ssGauche, 10, 10);
+    site.journal.clear();
+    EXPECT_FALSE(modes.TerminerMode(true));
+    EXPECT_EQ(modes.Mode, 3);
+    EXPECT_TRUE(site.journal.empty());
+    modes.SourisHaut(ssGauche, 10, 10);
+    EXPECT_TRUE(modes.TerminerMode(true));
+    EXPECT_EQ(modes.Mode, 0);
+    EXPECT_EQ(site.journal, (std::vector<std::string>{"haut", "relever", "vider", "curseur 0", "apres"}));
+}
+
+TEST_F(Modes, ChangerDOutilTermineLOperationEnCours)
+{
+    modes.BtnSB(400, 1);
+    modes.OperationOuverte = true;
+    site.journal.clear();
+    modes.BtnSB(201, 3);
+    EXPECT_EQ(site.journal.front(), "fin piste");
+    // The palette buttons stay as they are when a command enters another mode.
+    EXPECT_EQ(std::count(site.journal.begin(), site.journal.end(), "relever"), 0);
+    EXPECT_EQ(modes.Mode, 3);
+}
+
+TEST_F(Modes, BoutonsDeLaSouris)
+{
+    modes.SourisBas(ssGauche, 0, 0);
+    modes.SourisBas(ssDroit, 0, 0);
+    modes.SourisBas(ssMilieu, 0, 0);
+    EXPECT_EQ(site.journal, (std::vector<std::string>{"sale", "buzzer Bouton non actif actuellement", "sale", "menu", "axe"}));
+    // A mode without a tool does nothing, but a press still marks the document.
+    site.journal.clear();
+    modes.Mode = 13;
+    modes.SourisBas(ssGauche, 0, 0);
+    modes.SourisDeplacer(ssGauche, 0, 0);
+    modes.SourisHaut(ssGauche, 0, 0);
+    EXPECT_EQ(site.journal, std::vector<std::string>{"sale"});
+}
+
+} // namespace

@@ -1,0 +1,305 @@
+// The layout window's files: opening, saving through the window with the
+// backup copies, the questions of the ".bak" files and of closing, and the
+// guarded write.
+#include <QCloseEvent>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Support.h"
+#include "foundation/Backup.h"
+#include "layout/model/Segment.h"
+
+using essai::Lire;
+using essai::SansVersion;
+using platform::ReponseMessage;
+
+namespace {
+
+class Fichier : public essai::TestFenetre {};
+
+// The lines of the file in order, each section's lines sorted.
+std::string LignesTriees(const std::string& texte)
+{
+    std::vector<std::string> lignes;
+    std::istringstream in(texte);
+    std::string l;
+    while (std::getline(in, l))
+        lignes.push_back(l);
+    size_t debut = 0;
+    for (size_t i = 0; i <= lignes.size(); ++i)
+        if (i == lignes.size() || lignes[i].rfind("\xA4", 0) == 0) {
+            std::sort(lignes.begin() + static_cast<long>(debut), lignes.begin() + static_cast<long>(i));
+            debut = i + 1;
+        }
+    std::string r;
+    for (const auto& x : lignes)
+        r += x + "\n";
+    return r;
+}
+
+TEST_F(Fichier, OuvrirPuisSauverRedonneLeMemeFichier)
+{
+    const std::string chemin = Copie("carte_essai.pv5");
+    const std::string origine = SansVersion(Lire(essai::Donnees("carte_essai.pv5")));
+    TChild& w = Ouvrir(chemin);
+    EXPECT_EQ(w.Chemin(), chemin);
+    EXPECT_FALSE(w.Modifie());
+    EXPECT_FALSE(w.SansTitre());
+    EXPECT_EQ(cadre.recents, std::vector<std::string>{chemin});
+    w.FichierSale();
+    EXPECT_TRUE(cadre.sauver);
+    ASSERT_TRUE(w.MenuFichierSauver());
+    EXPECT_FALSE(w.Modifie());
+    EXPECT_FALSE(cadre.sauver);
+    // The clean-up before each write takes each track's segments and the
+    // connections in reverse order, as the program always did: a save holds the
+    // same lines, and a second round of opening and saving gives back the very
+    // bytes.
+    EXPECT_EQ(LignesTriees(SansVersion(Lire(chemin))), LignesTriees(origine));
+    fenetre.reset();
+    TChild& w2 = Ouvrir(chemin);
+    w2.FichierSale();
+    ASSERT_TRUE(w2.MenuFichierSauver());
+    EXPECT_EQ(SansVersion(Lire(chemin)), origine);
+}
+
+TEST_F(Fichier, TroisSauvegardesLaissentLesCopiesNumerotees)
+{
+    Option.bak_creer = true;
+    Option.bak_nom = 5;
+    Option.bak_userep = false;
+    const std::string chemin = Copie("carte_essai.pv5");
+    TChild& w = Ouvrir(chemin);
+    std::vector<size_t> segments;
+    for (int i = 0; i < 3; ++i) {
+        // Each save holds one more segment, so the copies can be told apart.
+        w.Zoduv().LSeg.Add(new TSegment({100, 100 + 10 * i}, {500, 100 + 10 * i}, 0, 20 + i, fCu, 50));
+        ASSERT_TRUE(w.MenuFichierSauver());
+    }
+    auto nbSegments = [](const std::string& f) {
+        TTypon t;
+        t.NomFichier = f;
+        t.LireFichier();
+        return t.LSeg.Count();
+    };
+    const int n = nbSegments(chemin);
+    // Copy 0 is the document as just saved, copies 1 and 2 the two saves before.
+    EXPECT_EQ(nbSegments(CheminFichierBackup(chemin, "pv5", 0)), n);
+    EXPECT_EQ(nbSegments(CheminFichierBackup(chemin, "pv5", 1)), n - 1);
+    EXPECT_EQ(nbSegments(CheminFichierBackup(chemin, "pv5", 2)), n - 2);
+    EXPECT_FALSE(std::filesystem::exists(CheminFichierBackup(chemin, "pv5", 3)));
+
+    // In the backup folder when asked.
+    Option.bak_userep = true;
+    std::filesystem::create_directories(OptionDossier.PV_RepBak);
+    ASSERT_TRUE(w.MenuFichierSauver());
+    EXPECT_TRUE(std::filesystem::exists(CheminFichierBackup(chemin, "pv5", 0, OptionDossier.PV_RepBak, true)));
+}
+
+TEST_F(Fichier, SansCopiesTournantesLaCopieZeroEstEcriteQuandMeme)
+{
+    Option.bak_creer = false;
+    const std::string chemin = Copie("carte_essai.pv5");
+    TChild& w = Ouvrir(chemin);
+    ASSERT_TRUE(w.MenuFichierSauver());
+    EXPECT_TRUE(std::filesystem::exists(CheminFichierBackup(chemin, "pv5", 0)));
+    EXPECT_FALSE(std::filesystem::exists(CheminFichierBackup(chemin, "pv5", 1)));
+}
+
+TEST_F(Fichier, SauverUnFichierBakDemandeDAbord)
+{
+    const std::string chemin = Copie("carte_essai.pv5", "carte-0-pv5.BAK");
+    const std::string avant = Lire(chemin);
+    TChild& w = Ouvrir(chemin);
+    w.Zoduv().LSeg.Add(new TSegment({100, 100}, {500, 100}, 0, 30, fCu, 50));
+    w.FichierSale();
+    boite.reponses = {ReponseMessage::Non};
+    EXPECT_FALSE(w.MenuFichierSauver());
+    ASSERT_EQ(boite.messages.size(), 1u);
+    EXPECT_NE(boite.messages[0].texte.find("Vous sauvegarder un fichier de sauvegarde BAK."), std::string::npos);
+    EXPECT_NE(boite.messages[0].texte.find("Poursuivre  ?"), std::string::npos);
+    EXPECT_EQ(Lire(chemin), avant);
+    EXPECT_TRUE(w.Modifie());
+
+    boite.reponses = {ReponseMessage::Oui};
+    EXPECT_TRUE(w.MenuFichierSauver());
+    EXPECT_NE(Lire(chemin), avant);
+}
+
+TEST_F(Fichier, UnNouveauDocumentDemandeUnNomEtSansNomNEcritRien)
+{
+    const std::string nom = "Zoduv 1";
+    TChild& w = Ouvrir(nom, 400, 300, gcNouveau);
+    EXPECT_TRUE(w.SansTitre());
+    EXPECT_EQ(w.Chemin(), nom);
+    w.FichierSale();
+    int questions = 0;
+    w.ChoisirFichierSauvegarde = [&](const std::string&, const std::string&) {
+        ++questions;
+        return std::string();
+    };
+    EXPECT_FALSE(w.MenuFichierSauver());
+    EXPECT_EQ(questions, 1);
+    EXPECT_TRUE(w.Modifie());
+    // No copy is written under the untitled name.
+    EXPECT_TRUE(std::filesystem::is_empty(env.home) || !std::filesystem::exists(CheminFichierBackup(nom, "pv5", 0)));
+
+    const std::string choisi = (env.home / "Nouvelle Carte.pv5").string();
+    w.ChoisirFichierSauvegarde = [&](const std::string&, const std::string&) { return choisi; };
+    EXPECT_TRUE(w.MenuFichierSauver());
+    EXPECT_FALSE(w.SansTitre());
+    // The chosen name keeps its case.
+    EXPECT_EQ(w.Chemin(), choisi);
+    EXPECT_TRUE(std::filesystem::exists(choisi));
+    EXPECT_TRUE(std::filesystem::exists(CheminFichierBackup(choisi, "pv5", 0)));
+}
+
+TEST_F(Fichier, FermerUnDocumentModifie)
+{
+    const std::string chemin = Copie("carte_essai.pv5");
+    TChild& w = Ouvrir(chemin);
+
+    // Not modified: closes without a question.
+    {
+        QCloseEvent e;
+        QApplication::sendEvent(&w, &e);
+        EXPECT_TRUE(e.isAccepted());
+        EXPECT_TRUE(boite.messages.empty());
+    }
+
+    w.FichierSale();
+    boite.reponses = {ReponseMessage::Annuler};
+    {
+        QCloseEvent e;
+        QApplication::sendEvent(&w, &e);
+        EXPECT_FALSE(e.isAccepted());
+    }
+    ASSERT_EQ(boite.messages.size(), 1u);
+    EXPECT_EQ(boite.messages[0].texte,
+              "Le fichier " + chemin + " a été modifié, mais pas sauvé.\n\nSauver ce fichier ?");
+    EXPECT_TRUE(w.Modifie());
+
+    boite.reponses = {ReponseMessage::Non};
+    {
+        QCloseEvent e;
+        QApplication::sendEvent(&w, &e);
+        EXPECT_TRUE(e.isAccepted());
+    }
+
+    w.Zoduv().LSeg.Add(new TSegment({100, 100}, {500, 100}, 0, 30, fCu, 50));
+    boite.reponses = {ReponseMessage::Oui};
+    {
+        QCloseEvent e;
+        QApplication::sendEvent(&w, &e);
+        EXPECT_TRUE(e.isAccepted());
+    }
+    EXPECT_FALSE(w.Modifie());
+    EXPECT_NE(Lire(chemin), Lire(essai::Donnees("carte_essai.pv5")));
+}
+
+TEST_F(Fichier, UneEcritureEchoueeGardeCeQuiEtaitLaEtLeDrapeau)
+{
+    const std::string chemin = Copie("carte_essai.pv5");
+    TChild& w = Ouvrir(chemin);
+    w.Zoduv().LSeg.Add(new TSegment({100, 100}, {500, 100}, 0, 30, fCu, 50));
+    w.FichierSale();
+    // The path now names a folder: the file written beside it cannot replace it.
+    std::filesystem::remove(chemin);
+    std::filesystem::create_directory(chemin);
+    std::ofstream(chemin + "/garde.txt") << "garde";
+    EXPECT_FALSE(w.MenuFichierSauver());
+    EXPECT_TRUE(w.Modifie());
+    EXPECT_TRUE(cadre.sauver);
+    EXPECT_EQ(Lire(chemin + "/garde.txt"), "garde");
+    ASSERT_FALSE(boite.messages.empty());
+    EXPECT_NE(boite.messages.back().texte.find("n'a pas pu être écrit"), std::string::npos);
+    // No backup copy claims a save that did not happen.
+    EXPECT_FALSE(std::filesystem::exists(CheminFichierBackup(chemin, "pv5", 0)));
+    for (const auto& e : std::filesystem::directory_iterator(env.home))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+
+    // Closing then asks, and a failed save keeps the window.
+    boite.reponses = {ReponseMessage::Oui};
+    QCloseEvent e;
+    QApplication::sendEvent(&w, &e);
+    EXPECT_FALSE(e.isAccepted());
+}
+
+TEST_F(Fichier, FichierAbsentOuAncienFormat)
+{
+    TChild& w = Ouvrir((env.home / "absent.pv5").string());
+    ASSERT_EQ(avertissements.size(), 1u);
+    EXPECT_NE(avertissements[0].find("est introuvable."), std::string::npos);
+    EXPECT_EQ(w.Zoduv().LCom.Count(), 0);
+    EXPECT_TRUE(cadre.recents.empty());
+
+    std::ofstream((env.home / "vieux.pv3").string()) << "x";
+    TChild& v = Ouvrir((env.home / "vieux.pv3").string());
+    EXPECT_EQ(v.Zoduv().LCom.Count(), 0);
+    EXPECT_TRUE(cadre.recents.empty());
+}
+
+TEST_F(Fichier, UnFichierAbimeNAtteintPasLaFenetreEtNeSeraPasEcraseSansNom)
+{
+    const std::string chemin = (env.home / "abime.pv5").string();
+    std::string texte = Lire(essai::Donnees("carte_essai.pv5"));
+    const size_t p = texte.find("\xA4#Segment");
+    ASSERT_NE(p, std::string::npos);
+    texte.insert(texte.find('\n', p) + 1, "12x\xB7" "3\xB7\r\n");
+    std::ofstream(chemin, std::ios::binary) << texte;
+    TChild& w = Ouvrir(chemin);
+    EXPECT_EQ(w.Zoduv().LCom.Count(), 0);
+    ASSERT_FALSE(boite.messages.empty());
+    EXPECT_TRUE(w.SansTitre());
+    w.ChoisirFichierSauvegarde = [](const std::string&, const std::string&) { return std::string(); };
+    w.FichierSale();
+    EXPECT_FALSE(w.MenuFichierSauver());
+    EXPECT_EQ(Lire(chemin), texte);
+}
+
+} // namespace
+
+namespace {
+
+class Annulation : public essai::TestFenetre {};
+
+TEST_F(Annulation, LaSuppressionRevientEtLeBoutonSuit)
+{
+    TChild& w = Ouvrir(Copie("carte_essai.pv5"));
+    TTypon& d = w.Zoduv();
+    const int n = d.LSeg.Count();
+    auto* s = d.LSeg.Objet<TSegment>(n - 1);
+    TUndo& r = w.Undo.ValiderUndo(3);
+    r.ListS.Add(s);
+    d.LSeg.Remove(s);
+    EXPECT_TRUE(cadre.annuler);
+    w.Btn_Undo();
+    EXPECT_EQ(d.LSeg.Count(), n);
+    EXPECT_GE(d.LSeg.IndexOf(s), 0);
+    EXPECT_FALSE(cadre.annuler);
+    // The tracks are numbered again from 0 after the last undo.
+    EXPECT_EQ(d.LSeg.Objet<TSegment>(0)->Piste, 0);
+
+    // A corner merge whose merged segment left the document cannot come back.
+    auto* a = new TSegment({0, 0}, {254, 0}, 0, 9, fCu, 50);
+    auto* b = new TSegment({254, 0}, {508, 0}, 0, 9, fCu, 50);
+    TUndo& fusion = w.Undo.ValiderUndo(1);
+    fusion.ListS.Add(a);
+    fusion.ListS.Add(b);
+    auto* m = new TSegment({0, 0}, {508, 0}, 0, 9, fCu, 50); // not in the document
+    fusion.ListS.Add(m);
+    sink.appels.clear();
+    w.Btn_Undo();
+    EXPECT_EQ(d.LSeg.Count(), n);
+    EXPECT_EQ(Statuts().back(), "Opération impossible suite à une optimisation");
+    EXPECT_FALSE(cadre.annuler);
+    // The record was dropped without freeing what it held.
+    EXPECT_EQ(fusion.ListS.Count(), 0);
+    delete a;
+    delete b;
+    delete m;
+}
+
+} // namespace
