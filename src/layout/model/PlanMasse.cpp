@@ -185,8 +185,7 @@ int32_t TPlanMasse::Calculer(TListSeg& Segments, TListCom& Composants)
         return 1;
     }
     IJournal& journal = Journal();
-    journal.Texte("PLAVIREX");
-    journal.Texte("Calcul du plan de masse");
+    journal.SetEnTete("PLAVIREX", "Calcul du plan de masse");
     journal.Texte("A partir de la pastille " + IntToStr(pad->Numero) + " de " + c->Champ(1).Text + ": ",
                   CouleurJournalNoir, fsBold);
     if (IRechercheReseau* recherche = RechercheReseau())
@@ -194,6 +193,7 @@ int32_t TPlanMasse::Calculer(TListSeg& Segments, TListCom& Composants)
     else
         netPads.Add(pad);
     CalculerFaces(Segments, tousPads, netPads, netSegs);
+    journal.StopTime();
     return 0;
 }
 
@@ -361,7 +361,8 @@ void TPlanMasse::Lire(const TStringListFile& File, const TLieuLigne& Lieu)
         else if (k == 1) zone.Lire(l);
         autreLu = true;
     });
-    if (autreLu && lignes.Count() < 2) {
+    // A header without its two lines is a damaged block, not a missing one.
+    if (File.ChercherEntete(SectionPMAutre) >= 0 && lignes.Count() < 2) {
         indice = File.ChercherEntete(SectionPMAutre) + lignes.Count();
         try {
             throw platform::ERangeError("Section " + std::string(SectionPMAutre) + " incomplète : "

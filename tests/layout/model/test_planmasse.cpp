@@ -223,8 +223,16 @@ TEST(PlanMasse, ModeLieAUnePastille)
     ASSERT_EQ(p->ListePastille->Count(), 2);
     EXPECT_EQ(PiecePastille(*p, 0)->Pos, TPoint(400, 200));
     EXPECT_EQ(PiecePastille(*p, 1)->Pos, TPoint(700, 700));
-    ASSERT_FALSE(journal.Lignes.empty());
-    EXPECT_EQ(journal.Lignes.back().Texte, "A partir de la pastille 1 de U1: ");
+    // The journal's header (name, operation, file, date), the elapsed time
+    // fifth, then the start pad in bold.
+    ASSERT_EQ(journal.Lignes.size(), 6u);
+    EXPECT_EQ(journal.Lignes[0].Texte, "PLAVIREX");
+    EXPECT_EQ(journal.Lignes[1].Texte, "Calcul du plan de masse");
+    EXPECT_EQ(journal.Lignes[2].Texte, journal.FichierJournal());
+    EXPECT_TRUE(journal.Lignes[3].Texte.starts_with("Date de création: "));
+    EXPECT_TRUE(journal.Lignes[4].Texte.starts_with("Durée du calcul: "));
+    EXPECT_EQ(journal.Lignes[5].Texte, "A partir de la pastille 1 de U1: ");
+    EXPECT_EQ(journal.Lignes[5].Style, fsBold);
 }
 
 TEST(PlanMasse, SansRechercheInstalleeLeReseauEstLaPastille)
@@ -317,6 +325,11 @@ TEST(PlanMasse, BlocEcritEtRelu)
     court.Add("\u00A4#PMAutre\u00A4");
     court.Add(p->EcrireEnTete());
     EXPECT_THROW(q.Lire(court), platform::ERangeError);
+    // A header with no line at all is as damaged as one with a line missing.
+    TStringListFile vide;
+    vide.Add("\u00A4#PMAutre\u00A4");
+    vide.Add("\u00A4#PMSegment\u00A4");
+    EXPECT_THROW(q.Lire(vide), platform::ERangeError);
 }
 
 TEST(PlanMasse, DupliquerDeplacerEtEffacer)
