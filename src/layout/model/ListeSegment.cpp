@@ -9,6 +9,7 @@
 #include "layout/model/Composant.h"
 #include "layout/model/Declarations.h"
 #include "layout/model/ListeComposant.h"
+#include "layout/model/RemplacerElements.h"
 #include "platform/Conversions.h"
 
 namespace {
@@ -30,12 +31,6 @@ TCleSegment Cle(const TSegment& s)
 {
     const int64_t a = Code(s.A1), b = Code(s.A2);
     return {std::min(a, b), std::max(a, b), s.Face};
-}
-
-void Remplacer(TListObjet& L, const std::vector<TObject*>& items)
-{
-    L.Clear();
-    for (TObject* o : items) L.Add(o);
 }
 
 } // namespace
@@ -68,7 +63,7 @@ void TListSeg::SupprimerDouble()
             doublons.push_back(s);
         }
     }
-    Remplacer(*this, gardes);
+    RemplacerElements(*this, gardes);
     for (TSegment* s : doublons) delete s;
 }
 
@@ -90,7 +85,7 @@ void TListSeg::SupprimerAngleInutile()
         TSegment* s = GetSegment(i);
         if (!(s && s->Piste >= 0 && s->Piste <= max && (s->Face == 0 || s->Face == 1))) restent.push_back(s);
     }
-    Remplacer(*this, restent);
+    RemplacerElements(*this, restent);
     for (auto& [cle, segments] : groupes) {
         TListCustomA1A2 piste;
         for (TSegment* s : segments) piste.Add(s);
@@ -203,7 +198,7 @@ void TListSeg::ClasserPiste()
     }
     cuivre.insert(cuivre.end(), composant.begin(), composant.end());
     cuivre.insert(cuivre.end(), autres.begin(), autres.end());
-    Remplacer(*this, cuivre);
+    RemplacerElements(*this, cuivre);
 }
 
 void TListSeg::RenumeroterPiste(TListCom& Coms, int32_t Premier)
@@ -252,7 +247,7 @@ void TListSeg::RenumeroterPiste(TListCom& Coms, int32_t Premier)
         Premier = platform::AjouterVerifie(Premier, 1);
     }
     resultat.insert(resultat.end(), nuls.begin(), nuls.end());
-    Remplacer(*this, resultat);
+    RemplacerElements(*this, resultat);
 
     if (!viasDeplaces.empty()) {
         std::unordered_map<const TComposant*, bool> deplace;
@@ -263,7 +258,7 @@ void TListSeg::RenumeroterPiste(TListCom& Coms, int32_t Premier)
             if (!deplace.count(c)) coms.push_back(c);
         }
         coms.insert(coms.end(), viasDeplaces.begin(), viasDeplaces.end());
-        Remplacer(Coms, coms);
+        RemplacerElements(Coms, coms);
     }
 }
 
