@@ -33,6 +33,15 @@ void ElargirParBouts(TTaille& R, const TListObjet& L)
         }
 }
 
+// Applies f to the object lists in the order the whole-board moves take them.
+template <class F>
+void PourChaqueListe(TTypon& t, F f)
+{
+    for (TListObjetV* l :
+         std::initializer_list<TListObjetV*>{&t.LCom, &t.LSeg, &t.LGui, &t.LBor, &t.LPlanM, &t.LTexte, &t.LLogo})
+        f(*l);
+}
+
 TSetFace FaceSeule(int32_t F) { return F >= 0 && F <= 7 ? TSetFace(1u << F) : TSetFace(0); }
 
 } // namespace
@@ -54,39 +63,21 @@ void TTypon::Agrandir(bool) {}
 void TTypon::Deplacer(TPoint Delta)
 {
     PlanMasse->Deplacer(Delta);
-    LCom.Deplacer(Delta);
-    LSeg.Deplacer(Delta);
-    LGui.Deplacer(Delta);
-    LBor.Deplacer(Delta);
-    LPlanM.Deplacer(Delta);
-    LTexte.Deplacer(Delta);
-    LLogo.Deplacer(Delta);
+    PourChaqueListe(*this, [&](TListObjetV& l) { l.Deplacer(Delta); });
     DeplacerPoint(Div->Origine, Delta);
 }
 
 void TTypon::Miroir(TPoint Centre, bool SurX)
 {
     PlanMasse->Miroir(Centre, SurX);
-    LCom.Miroir(Centre, SurX);
-    LSeg.Miroir(Centre, SurX);
-    LGui.Miroir(Centre, SurX);
-    LBor.Miroir(Centre, SurX);
-    LPlanM.Miroir(Centre, SurX);
-    LTexte.Miroir(Centre, SurX);
-    LLogo.Miroir(Centre, SurX);
+    PourChaqueListe(*this, [&](TListObjetV& l) { l.Miroir(Centre, SurX); });
     MiroirPoint(Div->Origine, Centre, SurX);
 }
 
 void TTypon::Tourner(TPoint Centre, int32_t Angle)
 {
     PlanMasse->Tourner(Centre, Angle);
-    LCom.Tourner(Centre, Angle);
-    LSeg.Tourner(Centre, Angle);
-    LGui.Tourner(Centre, Angle);
-    LBor.Tourner(Centre, Angle);
-    LPlanM.Tourner(Centre, Angle);
-    LTexte.Tourner(Centre, Angle);
-    LLogo.Tourner(Centre, Angle);
+    PourChaqueListe(*this, [&](TListObjetV& l) { l.Tourner(Centre, Angle); });
     TournerPoint(Div->Origine, Centre, Angle);
 }
 
