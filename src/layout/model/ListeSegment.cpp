@@ -113,6 +113,8 @@ int32_t TListSeg::NumeroPisteMax() const
     return n;
 }
 
+int32_t TListSeg::GetNewNumeroPiste() const { return platform::AjouterVerifie(NumeroPisteMax(), 1); }
+
 TSegment* TListSeg::ChercherSegment(TPoint P, TPositionSD& Code, int32_t Face, TSetFace FacesVisibles,
                                     double Tolerance) const
 {

@@ -231,6 +231,14 @@ TEST(ListeSegment, NumerosDePiste)
     EXPECT_EQ(l.GetSegment(1)->Piste, 1);
     l.SetNumeroPiste(9);
     EXPECT_EQ(l.GetSegment(0)->Piste, 9);
+    // A file may hold the largest track number: a new one cannot follow it,
+    // and cutting that track leaves it whole.
+    l.SetNumeroPiste(2147483647);
+    EXPECT_THROW(l.GetNewNumeroPiste(), platform::EIntOverflow);
+    TSegment* premier = l.GetSegment(0);
+    EXPECT_THROW(l.CouperPiste(*premier), platform::EIntOverflow);
+    EXPECT_EQ(l.Count(), 2);
+    EXPECT_EQ(l.GetSegment(1)->Piste, 2147483647);
 }
 
 TEST(ListeSegment, DoublesGardentLaPlusGrandeLargeur)
