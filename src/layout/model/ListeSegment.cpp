@@ -23,7 +23,9 @@ struct TCleSegment {
 struct HachageCle {
     size_t operator()(const TCleSegment& c) const
     {
-        return std::hash<int64_t>{}(c.a * 1000003 + c.b) ^ (size_t(c.face) << 1);
+        // Mixed in unsigned arithmetic: the codes of ordinary boards overflow
+        // a signed product.
+        return std::hash<uint64_t>{}(uint64_t(c.a) * 1000003u + uint64_t(c.b)) ^ (size_t(c.face) << 1);
     }
 };
 int64_t Code(TPoint p) { return int64_t(uint64_t(uint32_t(p.X)) << 32 | uint32_t(p.Y)); }

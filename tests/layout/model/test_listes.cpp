@@ -243,11 +243,12 @@ TEST(ListeSegment, NumerosDePiste)
 
 TEST(ListeSegment, DoublesGardentLaPlusGrandeLargeur)
 {
+    // Coordinates of an ordinary board (the search keys pack them in 64 bits).
     Possede<TListSeg> l;
-    l.Add(NouveauSegment({0, 0}, {100, 0}, 1, fCu, 30));
+    l.Add(NouveauSegment({20000, 15000}, {25000, 15000}, 1, fCu, 30));
     l.Add(NouveauSegment({5, 5}, {6, 6}, 1, fCu, 30));
-    l.Add(NouveauSegment({100, 0}, {0, 0}, 2, fCu, 50));
-    l.Add(NouveauSegment({0, 0}, {100, 0}, 1, fCo, 20));
+    l.Add(NouveauSegment({25000, 15000}, {20000, 15000}, 2, fCu, 50));
+    l.Add(NouveauSegment({20000, 15000}, {25000, 15000}, 1, fCo, 20));
     TSegment* premier = l.GetSegment(0);
     EXPECT_EQ(l.ChercherDouble(*premier), l.GetSegment(2));
     l.SupprimerDouble();
