@@ -6,6 +6,7 @@
 #include "foundation/Journal.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Texte.h"
+#include "layout/model/Figure.h"
 #include "layout/model/Geometrique.h"
 #include "layout/model/ListeComposant.h"
 #include "layout/model/LigneChamps.h"
@@ -49,7 +50,7 @@ void FiltrerPieces(TListObjetV& L, F garder)
 } // namespace
 
 void DefinirRechercheReseau(IRechercheReseau* recherche) { g_recherche = recherche; }
-IRechercheReseau* RechercheReseau() { return g_recherche; }
+IRechercheReseau& RechercheReseau() { return g_recherche ? *g_recherche : RechercheReseauCuivre(); }
 
 TPlanMasse::TPlanMasse() : Zone(new TZoneCuivre), ListeSegment(new TListObjetV), ListePastille(new TListObjetV)
 {
@@ -188,10 +189,7 @@ int32_t TPlanMasse::Calculer(TListSeg& Segments, TListCom& Composants)
     journal.SetEnTete("PLAVIREX", "Calcul du plan de masse");
     journal.Texte("A partir de la pastille " + IntToStr(pad->Numero) + " de " + c->Champ(1).Text + ": ",
                   CouleurJournalNoir, fsBold);
-    if (IRechercheReseau* recherche = RechercheReseau())
-        recherche->ChercherReseau(Segments, Composants, *c, *pad, netPads, netSegs);
-    else
-        netPads.Add(pad);
+    RechercheReseau().ChercherReseau(Segments, Composants, *c, *pad, netPads, netSegs);
     CalculerFaces(Segments, tousPads, netPads, netSegs);
     journal.StopTime();
     return 0;

@@ -235,22 +235,27 @@ TEST(PlanMasse, ModeLieAUnePastille)
     EXPECT_EQ(journal.Lignes[5].Style, fsBold);
 }
 
-TEST(PlanMasse, SansRechercheInstalleeLeReseauEstLaPastille)
+TEST(PlanMasse, SansRechercheInstalleeLeCuivreDonneLeReseau)
 {
+    // With no search installed, the copper connectivity finds the net: the
+    // track from pad 1 and the pad at its other end join the plane, the
+    // foreign track and pad get their pieces.
     TJournalEnregistreur journal;
     TJournalTemporaire journalInstalle(journal);
     Possede<TListSeg> segs;
     segs.Add(NouveauSegment({200, 200}, {400, 200}, 1));
+    segs.Add(NouveauSegment({200, 600}, {400, 600}, 2));
     Possede<TListCom> coms;
-    coms.Add(NouveauComposant(1, "U1", {{200, 200}, {400, 200}}));
+    coms.Add(NouveauComposant(1, "U1", {{200, 200}, {400, 200}, {700, 700}}));
     auto p = Carre();
     p->Mode = 2;
     p->NomComposant = "U1";
     p->NumPastille = 1;
     EXPECT_EQ(p->Calculer(segs, coms), 0);
-    EXPECT_EQ(p->ListeSegment->Count(), 1);
+    ASSERT_EQ(p->ListeSegment->Count(), 1);
+    EXPECT_EQ(PieceSegment(*p, 0)->A1, TPoint(200, 600));
     ASSERT_EQ(p->ListePastille->Count(), 1);
-    EXPECT_EQ(PiecePastille(*p, 0)->Pos, TPoint(400, 200));
+    EXPECT_EQ(PiecePastille(*p, 0)->Pos, TPoint(700, 700));
 }
 
 TEST(PlanMasse, PolygoneDePlusDeCentSommets)
