@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+// RelancerAvecLieu, which the readers call on a bad line, comes with the
+// section-text helpers.
 #include "foundation/SectionTexte.h"
 #include "foundation/u_objet.h"
 #include "platform/Erreurs.h"
@@ -15,10 +17,6 @@
 std::string ChampI(int64_t v);
 // The text made safe for a record line + "·".
 std::string ChampT(const std::string& texte);
-
-// Called in a catch block: raises the error being handled again, of the same
-// class, its message prefixed by `lieu` (where the bad line stands).
-[[noreturn]] void RelancerAvecLieu(const std::string& lieu);
 
 // Where a line of a list stands in the file, for the message of a read error
 // ("Fichier X, ligne N : "), given the index of the line in the list read.
