@@ -195,27 +195,7 @@ void TComposant::Ecrire(platform::TStringList& List) const
 
 void TComposant::Lire(const TStringListFile& List, const TLieuLigne& Lieu)
 {
-    platform::TStringList lignes;
-    int indice = 0; // index in List of the line being read
-    auto lieu = [&]() -> std::string {
-        if (Lieu) return Lieu(indice);
-        return "Ligne " + IntToStr(indice + 1) + " : ";
-    };
-    // Reads the section's lines one by one, knowing where each stands in List.
-    auto lireSection = [&](const char* nom, auto lireLigne) {
-        if (!GetSection(nom, List, lignes)) return;
-        const int entete = List.ChercherEntete(nom);
-        for (int k = 0; k < lignes.Count(); ++k) {
-            indice = entete + 1 + k;
-            try {
-                lireLigne(k, lignes[k]);
-            } catch (const platform::Exception&) {
-                RelancerAvecLieu(lieu());
-            }
-        }
-    };
-
-    lireSection(SectionAutre, [&](int k, const std::string& l) {
+    const int autre = LireLignesSection(List, SectionAutre, Lieu, [&](int k, const std::string& l) {
         if (k == 0) {
             SeparerData(l);
             Origine = {ChampEntier(0), ChampEntier(1)};
@@ -226,19 +206,11 @@ void TComposant::Lire(const TStringListFile& List, const TLieuLigne& Lieu)
         }
     });
     // A short "#Autre" section lacks lines the block always has.
-    if (GetSection(SectionAutre, List, lignes) && lignes.Count() < 6) {
-        indice = List.ChercherEntete(SectionAutre) + lignes.Count();
-        try {
-            throw platform::ERangeError("Section " + std::string(SectionAutre) + " incomplète : "
-                                        + IntToStr(lignes.Count()) + " lignes au lieu de 6");
-        } catch (const platform::Exception&) {
-            RelancerAvecLieu(lieu());
-        }
-    }
-    lireSection(SectionContour, [&](int, const std::string& l) { LCo.Add(new TContour(l)); });
-    lireSection(SectionArc, [&](int, const std::string& l) { LAr.Add(new TArc(l)); });
-    lireSection(SectionZoneDessin, [&](int, const std::string& l) { LZo.Add(new TZoneDessin(l)); });
-    lireSection(SectionPastille, [&](int, const std::string& l) { LPa.Add(new TPastille(l)); });
+    if (autre >= 0 && autre < 6) SectionIncomplete(List, SectionAutre, autre, 6, Lieu);
+    LireLignesSection(List, SectionContour, Lieu, [&](int, const std::string& l) { LCo.Add(new TContour(l)); });
+    LireLignesSection(List, SectionArc, Lieu, [&](int, const std::string& l) { LAr.Add(new TArc(l)); });
+    LireLignesSection(List, SectionZoneDessin, Lieu, [&](int, const std::string& l) { LZo.Add(new TZoneDessin(l)); });
+    LireLignesSection(List, SectionPastille, Lieu, [&](int, const std::string& l) { LPa.Add(new TPastille(l)); });
 }
 
 void TComposant::EcrireFichier(const std::string& NomFichier, const TVersion& Version) const

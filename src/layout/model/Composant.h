@@ -6,7 +6,6 @@
 // text of each component inside a layout file.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "foundation/Texte.h"
@@ -14,6 +13,7 @@
 #include "foundation/Version.h"
 #include "foundation/u_objet.h"
 #include "layout/model/Faces.h"
+#include "layout/model/LigneChamps.h"
 #include "layout/model/Pastille.h"
 #include "platform/StringList.h"
 #include "primitives/CustomA1A2.h"
@@ -46,10 +46,6 @@ struct TSetPastille {
     int32_t Min = 0;
     int32_t Max = 0;
 };
-
-// Where a line of a block or file stands, for the message of a read error
-// (given the index of the line in the list that was read).
-using TLieuLigne = std::function<std::string(int indice)>;
 
 class TComposant : public TVisible {
 public:

@@ -23,3 +23,9 @@ std::string TexteSetFace(TSetFace s)
     }
     return r;
 }
+
+bool VisibleSurCouches(TSetFace Face, const TCV& CV)
+{
+    if ((Face & CV.Face) != 0) return true;
+    return (Face & sfIm) != 0 && (CV.ContourCu || CV.ContourCo);
+}

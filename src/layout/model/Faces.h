@@ -39,3 +39,7 @@ struct TCV {
 
     friend bool operator==(const TCV&, const TCV&) = default;
 };
+
+// A free text or a picture on the faces Face is shown when it shares a face
+// with the shown faces, or lies on the silkscreen while an outline is shown.
+bool VisibleSurCouches(TSetFace Face, const TCV& CV);

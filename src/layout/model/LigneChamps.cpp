@@ -1,8 +1,27 @@
 #include "layout/model/LigneChamps.h"
 
-#include "foundation/SectionTexte.h"
 #include "platform/Conversions.h"
 
-std::string ChampI(int64_t v) { return platform::IntToStr(v) + "\u00B7"; }
+using platform::IntToStr;
+
+std::string ChampI(int64_t v) { return IntToStr(v) + "\u00B7"; }
 
 std::string ChampT(const std::string& texte) { return NettoyerChamp(texte) + "\u00B7"; }
+
+std::string TexteLieu(const TLieuLigne& Lieu, int indice)
+{
+    if (Lieu) return Lieu(indice);
+    return "Ligne " + IntToStr(indice + 1) + " : ";
+}
+
+void SectionIncomplete(const TStringListFile& source, std::string_view nom, int lues, int attendues,
+                       const TLieuLigne& Lieu)
+{
+    const std::string message = "Section " + std::string(nom) + " incomplète : " + IntToStr(lues)
+                                + (lues > 1 ? " lignes" : " ligne") + " au lieu de " + IntToStr(attendues);
+    try {
+        throw platform::ERangeError(message);
+    } catch (const platform::Exception&) {
+        RelancerAvecLieu(TexteLieu(Lieu, source.ChercherEntete(nom) + lues));
+    }
+}

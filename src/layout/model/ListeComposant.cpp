@@ -7,19 +7,10 @@
 #include <vector>
 
 #include "foundation/Geometrie.h"
+#include "layout/model/RemplacerElements.h"
 #include "platform/Conversions.h"
 
 using platform::AjouterVerifie;
-
-namespace {
-
-void Remplacer(TListObjet& L, const std::vector<TObject*>& items)
-{
-    L.Clear();
-    for (TObject* o : items) L.Add(o);
-}
-
-} // namespace
 
 TComposant* TListCom::ComposantDeID(int32_t ID) const
 {
@@ -83,10 +74,7 @@ void TListCom::CalculerTaille(TTaille& R) const
         if (!c) continue;
         TTaille t;
         c->CalculerTaille(t);
-        R.Xmin = std::min(R.Xmin, t.Xmin);
-        R.Ymin = std::min(R.Ymin, t.Ymin);
-        R.Xmax = std::max(R.Xmax, t.Xmax);
-        R.Ymax = std::max(R.Ymax, t.Ymax);
+        TailleMinMax(R, t, R);
     }
 }
 
@@ -231,7 +219,7 @@ void TListCom::Renumeroter(bool Renommer)
             resultat.push_back(c);
         }
     }
-    Remplacer(*this, resultat);
+    RemplacerElements(*this, resultat);
 }
 
 void TListCom::Ranger(TPoint Origine, TPoint Limite, int32_t Mode)

@@ -10,6 +10,7 @@
 #include "layout/model/Composant.h"
 #include "layout/model/Declarations.h"
 #include "layout/model/Pastille.h"
+#include "layout/model/RemplacerElements.h"
 
 namespace {
 
@@ -28,12 +29,6 @@ TClePaire ClePaire(const TGuide& g)
 {
     const uint64_t a = CleBout(g.ID1, g.Num1), b = CleBout(g.ID2, g.Num2);
     return {std::min(a, b), std::max(a, b)};
-}
-
-void Remplacer(TListObjet& L, const std::vector<TObject*>& items)
-{
-    L.Clear();
-    for (TObject* o : items) L.Add(o);
 }
 
 // The guides of the list by pad end, each in list order.
@@ -147,7 +142,7 @@ void TListGui::TrierSelonLongueur(bool Croissant)
         }
         ecart /= 2;
     }
-    Remplacer(*this, items);
+    RemplacerElements(*this, items);
 }
 
 int32_t TListGui::NbGuideNonRoute() const
@@ -171,7 +166,7 @@ void TListGui::Melanger(uint32_t Graine)
         nouvelle.push_back(restent[size_t(i)]);
         restent.erase(restent.begin() + i);
     }
-    Remplacer(*this, nouvelle);
+    RemplacerElements(*this, nouvelle);
 }
 
 TGuide* TListGui::GuideAuPoint(TPoint P) const
@@ -206,7 +201,7 @@ void TListGui::SupprimerDouble()
         if (gardes.insert(ClePaire(*g)).second) resultat.push_back(g);
         else doublons.push_back(g);
     }
-    Remplacer(*this, resultat);
+    RemplacerElements(*this, resultat);
     for (TGuide* g : doublons) delete g;
 }
 
@@ -248,7 +243,7 @@ void TListGui::EnleverReseau(int32_t Net)
         TGuide* g = GetGuide(i);
         if (!g || g->Reseau != Net) restent.push_back(g);
     }
-    Remplacer(*this, restent);
+    RemplacerElements(*this, restent);
 }
 
 void TListGui::ChercherReseau(TGuide& G, TListObjet& L) const

@@ -9,6 +9,7 @@
 #include "layout/model/Composant.h"
 #include "layout/model/Declarations.h"
 #include "layout/model/ListeComposant.h"
+#include "layout/model/RemplacerElements.h"
 #include "platform/Conversions.h"
 
 namespace {
@@ -22,7 +23,9 @@ struct TCleSegment {
 struct HachageCle {
     size_t operator()(const TCleSegment& c) const
     {
-        return std::hash<int64_t>{}(c.a * 1000003 + c.b) ^ (size_t(c.face) << 1);
+        // Mixed in unsigned arithmetic: the codes of ordinary boards overflow
+        // a signed product.
+        return std::hash<uint64_t>{}(uint64_t(c.a) * 1000003u + uint64_t(c.b)) ^ (size_t(c.face) << 1);
     }
 };
 int64_t Code(TPoint p) { return int64_t(uint64_t(uint32_t(p.X)) << 32 | uint32_t(p.Y)); }
@@ -30,12 +33,6 @@ TCleSegment Cle(const TSegment& s)
 {
     const int64_t a = Code(s.A1), b = Code(s.A2);
     return {std::min(a, b), std::max(a, b), s.Face};
-}
-
-void Remplacer(TListObjet& L, const std::vector<TObject*>& items)
-{
-    L.Clear();
-    for (TObject* o : items) L.Add(o);
 }
 
 } // namespace
@@ -68,7 +65,7 @@ void TListSeg::SupprimerDouble()
             doublons.push_back(s);
         }
     }
-    Remplacer(*this, gardes);
+    RemplacerElements(*this, gardes);
     for (TSegment* s : doublons) delete s;
 }
 
@@ -90,7 +87,7 @@ void TListSeg::SupprimerAngleInutile()
         TSegment* s = GetSegment(i);
         if (!(s && s->Piste >= 0 && s->Piste <= max && (s->Face == 0 || s->Face == 1))) restent.push_back(s);
     }
-    Remplacer(*this, restent);
+    RemplacerElements(*this, restent);
     for (auto& [cle, segments] : groupes) {
         TListCustomA1A2 piste;
         for (TSegment* s : segments) piste.Add(s);
@@ -117,6 +114,8 @@ int32_t TListSeg::NumeroPisteMax() const
         if (const TSegment* s = GetSegment(i)) n = std::max(n, s->Piste);
     return n;
 }
+
+int32_t TListSeg::GetNewNumeroPiste() const { return platform::AjouterVerifie(NumeroPisteMax(), 1); }
 
 TSegment* TListSeg::ChercherSegment(TPoint P, TPositionSD& Code, int32_t Face, TSetFace FacesVisibles,
                                     double Tolerance) const
@@ -203,7 +202,7 @@ void TListSeg::ClasserPiste()
     }
     cuivre.insert(cuivre.end(), composant.begin(), composant.end());
     cuivre.insert(cuivre.end(), autres.begin(), autres.end());
-    Remplacer(*this, cuivre);
+    RemplacerElements(*this, cuivre);
 }
 
 void TListSeg::RenumeroterPiste(TListCom& Coms, int32_t Premier)
@@ -252,7 +251,7 @@ void TListSeg::RenumeroterPiste(TListCom& Coms, int32_t Premier)
         Premier = platform::AjouterVerifie(Premier, 1);
     }
     resultat.insert(resultat.end(), nuls.begin(), nuls.end());
-    Remplacer(*this, resultat);
+    RemplacerElements(*this, resultat);
 
     if (!viasDeplaces.empty()) {
         std::unordered_map<const TComposant*, bool> deplace;
@@ -263,7 +262,7 @@ void TListSeg::RenumeroterPiste(TListCom& Coms, int32_t Premier)
             if (!deplace.count(c)) coms.push_back(c);
         }
         coms.insert(coms.end(), viasDeplaces.begin(), viasDeplaces.end());
-        Remplacer(Coms, coms);
+        RemplacerElements(Coms, coms);
     }
 }
 

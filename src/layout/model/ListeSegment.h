@@ -27,7 +27,8 @@ public:
     int32_t NbSegmentOblique(int32_t Face) const;
     // The highest track number, at least 1.
     int32_t NumeroPisteMax() const;
-    int32_t GetNewNumeroPiste() const { return NumeroPisteMax() + 1; }
+    // EIntOverflow when a track already bears the largest number.
+    int32_t GetNewNumeroPiste() const;
     // The segment of Face, when that face is shown, nearest to P within
     // Tolerance; Code tells which part was nearest.
     TSegment* ChercherSegment(TPoint P, TPositionSD& Code, int32_t Face, TSetFace FacesVisibles,

@@ -29,8 +29,4 @@ std::string TLogoPV::TexteInfo() const { return TCustomLogo::TexteInfo() + ", " 
 
 std::string TLogoPV::EcrireFichier() const { return TCustomLogo::EcrireFichier() + ChampI(Face) + ChampI(0); }
 
-bool TLogoPV::EstVisible(const TCV& CV) const
-{
-    if ((Face & CV.Face) != 0) return true;
-    return (Face & sfIm) != 0 && (CV.ContourCu || CV.ContourCo);
-}
+bool TLogoPV::EstVisible(const TCV& CV) const { return VisibleSurCouches(Face, CV); }

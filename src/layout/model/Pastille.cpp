@@ -6,6 +6,7 @@
 #include "foundation/Geometrie.h"
 #include "foundation/SectionTexte.h"
 #include "layout/model/LigneChamps.h"
+#include "layout/model/UnitesPV.h"
 #include "primitives/Champs.h"
 #include "platform/Canvas.h"
 #include "platform/Conversions.h"
@@ -170,12 +171,10 @@ bool TPastille::PointProche(TPoint P, int32_t Marge, int32_t F) const
 
 namespace {
 
-std::string Mm(int32_t v) { return RealToStr(1, v / 100.0) + "mm"; }
-
 std::string TexteDim(const char* prefixe, const TDimPastille& d)
 {
     const std::string p(prefixe);
-    return p + ".Forme=" + TexteForme(d.Forme) + ", " + p + ".L=" + Mm(d.L) + ", " + p + ".H=" + Mm(d.H);
+    return p + ".Forme=" + TexteForme(d.Forme) + ", " + p + ".L=" + TexteMm(d.L) + ", " + p + ".H=" + TexteMm(d.H);
 }
 
 } // namespace
@@ -187,7 +186,7 @@ std::string TPastille::TexteInfo(bool AvecPosition) const
                     + TexteGenreBroche(static_cast<uint8_t>(Genre)) + ", " + "Face=" + TexteSetFace(Face) + ", "
                     + "FIdem=" + TexteBoolean(FaceIdem, 2) + ", " + TexteDim("Cu", DimCu) + ", "
                     + TexteDim("Co", DimCo) + ", " + TexteDim("TP", DimTP) + ", " + "Gerb=" + TexteGerber(Gerber)
-                    + ", " + "DGerb=" + Mm(DGerber);
+                    + ", " + "DGerb=" + TexteMm(DGerber);
     if (AvecPosition) s += ", Pos=" + TextePoint(Pos);
     return s;
 }

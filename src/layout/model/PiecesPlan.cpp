@@ -3,12 +3,9 @@
 #include "foundation/SectionTexte.h"
 #include "foundation/Texte.h"
 #include "layout/model/LigneChamps.h"
+#include "layout/model/UnitesPV.h"
 #include "platform/Conversions.h"
 #include "primitives/Champs.h"
-
-namespace {
-std::string Mm(int32_t v) { return RealToStr(1, v / 100.0) + "mm"; }
-} // namespace
 
 TPM_Segment::TPM_Segment(const std::string& Ligne)
 {
@@ -36,7 +33,7 @@ TPM_Segment* TPM_Segment::Dupliquer() const
 
 std::string TPM_Segment::TexteInfo() const
 {
-    return "Largeur=" + Mm(Largeur) + ", " + "Face=" + TexteFace(Face) + ", " + TCustomA1A2::TexteInfo();
+    return "Largeur=" + TexteMm(Largeur) + ", " + "Face=" + TexteFace(Face) + ", " + TCustomA1A2::TexteInfo();
 }
 
 std::string TPM_Segment::EcrireFichier() const
@@ -98,9 +95,9 @@ std::string TPM_Pastille::EcrireFichier() const
 
 std::string TPM_Pastille::TexteInfo() const
 {
-    return "Pos=" + TextePoint(Pos) + ", " + "PT.Forme=" + TexteForme(PT.Forme) + ", " + "PT.L=" + Mm(PT.L) + ", "
-           + "PT.H=" + Mm(PT.H) + ", " + "Pm.Forme=" + TexteForme(Pm.Forme) + ", " + "Pm.L=" + Mm(Pm.L) + ", "
-           + "Pm.H=" + Mm(Pm.H) + ", " + "Face=" + TexteFace(Face) + ", " + "Gerber=" + TexteGerber(Gerber);
+    return "Pos=" + TextePoint(Pos) + ", " + "PT.Forme=" + TexteForme(PT.Forme) + ", " + "PT.L=" + TexteMm(PT.L) + ", "
+           + "PT.H=" + TexteMm(PT.H) + ", " + "Pm.Forme=" + TexteForme(Pm.Forme) + ", " + "Pm.L=" + TexteMm(Pm.L) + ", "
+           + "Pm.H=" + TexteMm(Pm.H) + ", " + "Face=" + TexteFace(Face) + ", " + "Gerber=" + TexteGerber(Gerber);
 }
 
 std::string TexteTypePlan(int32_t t)

@@ -6,6 +6,7 @@
 #include "foundation/Journal.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Texte.h"
+#include "layout/model/Figure.h"
 #include "layout/model/Geometrique.h"
 #include "layout/model/ListeComposant.h"
 #include "layout/model/LigneChamps.h"
@@ -49,7 +50,7 @@ void FiltrerPieces(TListObjetV& L, F garder)
 } // namespace
 
 void DefinirRechercheReseau(IRechercheReseau* recherche) { g_recherche = recherche; }
-IRechercheReseau* RechercheReseau() { return g_recherche; }
+IRechercheReseau& RechercheReseau() { return g_recherche ? *g_recherche : RechercheReseauCuivre(); }
 
 TPlanMasse::TPlanMasse() : Zone(new TZoneCuivre), ListeSegment(new TListObjetV), ListePastille(new TListObjetV)
 {
@@ -185,15 +186,12 @@ int32_t TPlanMasse::Calculer(TListSeg& Segments, TListCom& Composants)
         return 1;
     }
     IJournal& journal = Journal();
-    journal.Texte("PLAVIREX");
-    journal.Texte("Calcul du plan de masse");
+    journal.SetEnTete("PLAVIREX", "Calcul du plan de masse");
     journal.Texte("A partir de la pastille " + IntToStr(pad->Numero) + " de " + c->Champ(1).Text + ": ",
                   CouleurJournalNoir, fsBold);
-    if (IRechercheReseau* recherche = RechercheReseau())
-        recherche->ChercherReseau(Segments, Composants, *c, *pad, netPads, netSegs);
-    else
-        netPads.Add(pad);
+    RechercheReseau().ChercherReseau(Segments, Composants, *c, *pad, netPads, netSegs);
     CalculerFaces(Segments, tousPads, netPads, netSegs);
+    journal.StopTime();
     return 0;
 }
 
@@ -338,50 +336,26 @@ void TPlanMasse::Ecrire(platform::TStringList& Lines) const
 
 void TPlanMasse::Lire(const TStringListFile& File, const TLieuLigne& Lieu)
 {
-    platform::TStringList lignes;
-    int indice = 0;
-    auto lieu = [&]() -> std::string { return Lieu ? Lieu(indice) : "Ligne " + IntToStr(indice + 1) + " : "; };
-    auto lireSection = [&](const char* nom, auto lireLigne) {
-        if (!GetSection(nom, File, lignes)) return;
-        const int entete = File.ChercherEntete(nom);
-        for (int k = 0; k < lignes.Count(); ++k) {
-            indice = entete + 1 + k;
-            try {
-                lireLigne(k, lignes[k]);
-            } catch (const platform::Exception&) {
-                RelancerAvecLieu(lieu());
-            }
-        }
-    };
     // The pieces are read apart and kept only when their whole block reads.
     TZoneCuivre zone;
-    bool autreLu = false;
-    lireSection(SectionPMAutre, [&](int k, const std::string& l) {
+    const int autre = LireLignesSection(File, SectionPMAutre, Lieu, [&](int k, const std::string& l) {
         if (k == 0) LireEnTete(l);
         else if (k == 1) zone.Lire(l);
-        autreLu = true;
     });
-    if (autreLu && lignes.Count() < 2) {
-        indice = File.ChercherEntete(SectionPMAutre) + lignes.Count();
-        try {
-            throw platform::ERangeError("Section " + std::string(SectionPMAutre) + " incomplète : "
-                                        + IntToStr(lignes.Count()) + " ligne au lieu de 2");
-        } catch (const platform::Exception&) {
-            RelancerAvecLieu(lieu());
-        }
-    }
+    // A header without its two lines is a damaged block, not a missing one.
+    if (autre >= 0 && autre < 2) SectionIncomplete(File, SectionPMAutre, autre, 2, Lieu);
     TListObjetV segments, pastilles;
     try {
-        lireSection(SectionPMSegment, [&](int, const std::string& l) { segments.Add(new TPM_Segment(l)); });
-        lireSection(SectionPMPastille, [&](int, const std::string& l) { pastilles.Add(new TPM_Pastille(l)); });
+        LireLignesSection(File, SectionPMSegment, Lieu,
+                          [&](int, const std::string& l) { segments.Add(new TPM_Segment(l)); });
+        LireLignesSection(File, SectionPMPastille, Lieu,
+                          [&](int, const std::string& l) { pastilles.Add(new TPM_Pastille(l)); });
     } catch (...) {
         segments.FreeObjetPointe();
         pastilles.FreeObjetPointe();
         throw;
     }
-    if (autreLu) {
-        for (int i = 0; i < zone.Count(); ++i) Zone->LPt.AddPoint(zone.GetPoint(i)->GetPoint());
-    }
+    for (int i = 0; i < zone.Count(); ++i) Zone->LPt.AddPoint(zone.GetPoint(i)->GetPoint());
     ListeSegment->Ajouter(segments);
     ListePastille->Ajouter(pastilles);
 }

@@ -18,8 +18,8 @@ class TPastille;
 class TSegment;
 
 // The copper net search a plane tied to a pad needs: the pads and segments
-// connected by copper to Pad of C. The connectivity check provides it; until
-// one is installed the net is the pad alone.
+// connected by copper to Pad of C. The copper connectivity check of this
+// model serves unless another one is installed (the tests install their own).
 class IRechercheReseau {
 public:
     virtual ~IRechercheReseau() = default;
@@ -28,7 +28,8 @@ public:
 };
 // Not owned; whoever installs one removes it (nullptr) before freeing it.
 void DefinirRechercheReseau(IRechercheReseau* recherche);
-IRechercheReseau* RechercheReseau();
+// The one installed, else the copper search of the connectivity check.
+IRechercheReseau& RechercheReseau();
 
 class TPlanMasse : public TVisible {
 public:

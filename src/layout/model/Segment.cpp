@@ -6,6 +6,7 @@
 #include "foundation/SectionTexte.h"
 #include "layout/model/Declarations.h"
 #include "layout/model/LigneChamps.h"
+#include "layout/model/UnitesPV.h"
 #include "platform/Conversions.h"
 #include "primitives/Champs.h"
 
@@ -45,13 +46,9 @@ TSegment* TSegment::Dupliquer() const
     return s;
 }
 
-namespace {
-std::string Mm(int32_t v) { return RealToStr(1, v / 100.0) + "mm"; }
-} // namespace
-
 std::string TSegment::TexteInfo() const
 {
-    return "piste=" + IntToStr(Piste) + ", " + "face=" + TexteFace(Face) + ", " + "largeur=" + Mm(Largeur)
+    return "piste=" + IntToStr(Piste) + ", " + "face=" + TexteFace(Face) + ", " + "largeur=" + TexteMm(Largeur)
            + TCustomA1A2::TexteInfo();
 }
 
@@ -66,7 +63,7 @@ std::string TSegment::TexteSens() const
     std::string s;
     if (A1.Y == A2.Y) s = "horizontal";
     if (A1.X == A2.X) s = "vertical";
-    return s + " " + TCustomA1A2::TexteInfo() + ", " + "face=" + TexteFace(Face) + ", " + "larg.=" + Mm(Largeur);
+    return s + " " + TCustomA1A2::TexteInfo() + ", " + "face=" + TexteFace(Face) + ", " + "larg.=" + TexteMm(Largeur);
 }
 
 void TSegment::Ordonner()

@@ -94,11 +94,7 @@ void TTexteT::CalculerTaille(TTaille& R) const
         R = {Pos.X, Pos.Y, platform::AjouterVerifie(Pos.X, l), platform::AjouterVerifie(Pos.Y, h)};
 }
 
-bool TTexteT::EstVisible(const TCV& CV) const
-{
-    if ((Face & CV.Face) != 0) return true;
-    return (Face & sfIm) != 0 && (CV.ContourCu || CV.ContourCo);
-}
+bool TTexteT::EstVisible(const TCV& CV) const { return VisibleSurCouches(Face, CV); }
 
 void TTexteT::Tourner(TPoint Centre, int32_t Angle)
 {

@@ -6,17 +6,12 @@
 
 #include "foundation/Geometrie.h"
 #include "layout/model/LogoPV.h"
+#include "layout/model/RemplacerElements.h"
 #include "layout/model/TexteT.h"
 #include "layout/model/UnitesPV.h"
 #include "platform/Conversions.h"
 
 namespace {
-
-void Remplacer(TListObjet& L, const std::vector<TObject*>& items)
-{
-    L.Clear();
-    for (TObject* o : items) L.Add(o);
-}
 
 constexpr TTaille TailleDepart{INT32_MAX, INT32_MAX, 0, 0};
 
@@ -28,12 +23,23 @@ void Elargir(TTaille& R, TPoint P)
     R.Ymax = std::max(R.Ymax, P.Y);
 }
 
-void Unir(TTaille& R, const TTaille& T)
+// Widens R by both ends of every two-point object of L.
+void ElargirParBouts(TTaille& R, const TListObjet& L)
 {
-    R.Xmin = std::min(R.Xmin, T.Xmin);
-    R.Ymin = std::min(R.Ymin, T.Ymin);
-    R.Xmax = std::max(R.Xmax, T.Xmax);
-    R.Ymax = std::max(R.Ymax, T.Ymax);
+    for (int i = 0; i < L.Count(); ++i)
+        if (const TCustomA1A2* o = L.Objet<TCustomA1A2>(i)) {
+            Elargir(R, o->A1);
+            Elargir(R, o->A2);
+        }
+}
+
+// Applies f to the object lists in the order the whole-board moves take them.
+template <class F>
+void PourChaqueListe(TTypon& t, F f)
+{
+    for (TListObjetV* l :
+         std::initializer_list<TListObjetV*>{&t.LCom, &t.LSeg, &t.LGui, &t.LBor, &t.LPlanM, &t.LTexte, &t.LLogo})
+        f(*l);
 }
 
 TSetFace FaceSeule(int32_t F) { return F >= 0 && F <= 7 ? TSetFace(1u << F) : TSetFace(0); }
@@ -57,39 +63,21 @@ void TTypon::Agrandir(bool) {}
 void TTypon::Deplacer(TPoint Delta)
 {
     PlanMasse->Deplacer(Delta);
-    LCom.Deplacer(Delta);
-    LSeg.Deplacer(Delta);
-    LGui.Deplacer(Delta);
-    LBor.Deplacer(Delta);
-    LPlanM.Deplacer(Delta);
-    LTexte.Deplacer(Delta);
-    LLogo.Deplacer(Delta);
+    PourChaqueListe(*this, [&](TListObjetV& l) { l.Deplacer(Delta); });
     DeplacerPoint(Div->Origine, Delta);
 }
 
 void TTypon::Miroir(TPoint Centre, bool SurX)
 {
     PlanMasse->Miroir(Centre, SurX);
-    LCom.Miroir(Centre, SurX);
-    LSeg.Miroir(Centre, SurX);
-    LGui.Miroir(Centre, SurX);
-    LBor.Miroir(Centre, SurX);
-    LPlanM.Miroir(Centre, SurX);
-    LTexte.Miroir(Centre, SurX);
-    LLogo.Miroir(Centre, SurX);
+    PourChaqueListe(*this, [&](TListObjetV& l) { l.Miroir(Centre, SurX); });
     MiroirPoint(Div->Origine, Centre, SurX);
 }
 
 void TTypon::Tourner(TPoint Centre, int32_t Angle)
 {
     PlanMasse->Tourner(Centre, Angle);
-    LCom.Tourner(Centre, Angle);
-    LSeg.Tourner(Centre, Angle);
-    LGui.Tourner(Centre, Angle);
-    LBor.Tourner(Centre, Angle);
-    LPlanM.Tourner(Centre, Angle);
-    LTexte.Tourner(Centre, Angle);
-    LLogo.Tourner(Centre, Angle);
+    PourChaqueListe(*this, [&](TListObjetV& l) { l.Tourner(Centre, Angle); });
     TournerPoint(Div->Origine, Centre, Angle);
 }
 
@@ -236,7 +224,7 @@ void TTypon::SupprimerFace(int32_t F)
         if (s && s->Face == F) delete s;
         else restent.push_back(s);
     }
-    Remplacer(LSeg, restent);
+    RemplacerElements(LSeg, restent);
 
     const TSetFace f = FaceSeule(F);
     restent.clear();
@@ -249,7 +237,7 @@ void TTypon::SupprimerFace(int32_t F)
         if (p) p->Face &= TSetFace(~f);
         restent.push_back(p);
     }
-    Remplacer(LPlanM, restent);
+    RemplacerElements(LPlanM, restent);
 }
 
 // ---- Bounding boxes
@@ -257,21 +245,13 @@ void TTypon::SupprimerFace(int32_t F)
 void TTypon::CalculerRectBordure(TTaille& R) const
 {
     R = TailleDepart;
-    for (int i = 0; i < LBor.Count(); ++i)
-        if (const TBordure* b = LBor.Bordure(i)) {
-            Elargir(R, b->A1);
-            Elargir(R, b->A2);
-        }
+    ElargirParBouts(R, LBor);
 }
 
 void TTypon::CalculerRectSegment(TTaille& R) const
 {
     R = TailleDepart;
-    for (int i = 0; i < LSeg.Count(); ++i)
-        if (const TSegment* s = LSeg.GetSegment(i)) {
-            Elargir(R, s->A1);
-            Elargir(R, s->A2);
-        }
+    ElargirParBouts(R, LSeg);
 }
 
 void TTypon::CalculerRectPastille(TTaille& R) const
@@ -293,7 +273,7 @@ void TTypon::CalculerRectTexte(TTaille& R) const
         if (!t) continue;
         TTaille boite;
         t->CalculerTaille(boite);
-        Unir(R, boite);
+        TailleMinMax(R, boite, R);
     }
 }
 
@@ -302,10 +282,10 @@ void TTypon::CalculerTaille(TTaille& R) const
     CalculerRectBordure(R);
     TTaille t;
     CalculerRectPastille(t);
-    Unir(R, t);
+    TailleMinMax(R, t, R);
     CalculerRectSegment(t);
-    Unir(R, t);
+    TailleMinMax(R, t, R);
     CalculerRectComposant(t);
-    Unir(R, t);
+    TailleMinMax(R, t, R);
     CalculerRectTexte(R);
 }

@@ -4,18 +4,13 @@
 #include <unordered_set>
 #include <vector>
 
+#include "layout/model/RemplacerElements.h"
 #include "layout/model/Typon.h"
 #include "primitives/PointObjet.h"
 
 namespace {
 
 uint64_t Cle(int32_t a, int32_t b) { return uint64_t(uint32_t(a)) << 32 | uint32_t(b); }
-
-void Remplacer(TListObjet& L, const std::vector<TObject*>& items)
-{
-    L.Clear();
-    for (TObject* o : items) L.Add(o);
-}
 
 // What TListCom.PastilleDeID and TListCom.PastilleAuPoint find, looked up in
 // constant time: the first pad of each (ID, number) and of each position, in
@@ -55,6 +50,22 @@ private:
     std::unordered_map<uint64_t, TPastille*> m_parID;
     std::unordered_map<uint64_t, TAuPoint> m_auPoint;
 };
+
+// A guide end (its ID, number and faces) taken by the pad found under it.
+void Rattacher(int32_t& ID, int32_t& Num, TSetFace& Face, const TIndexPastilles::TAuPoint& q)
+{
+    ID = q.ID;
+    Num = q.Pastille->Numero;
+    Face = q.Pastille->Face;
+}
+
+// The guides kept by a scan from the last to the first (gardes, in scan
+// order) stay in their former order; the others are freed.
+void GarderGuides(TListGui& L, const std::vector<TObject*>& gardes, const std::vector<TGuide*>& retires)
+{
+    RemplacerElements(L, std::vector<TObject*>(gardes.rbegin(), gardes.rend()));
+    for (TGuide* g : retires) delete g;
+}
 
 // Equal for two guides joining the same two pad ends, in either direction.
 std::pair<uint64_t, uint64_t> ClePaire(const TGuide& g)
@@ -119,19 +130,13 @@ int32_t TTypon::ActualiserGuide(TSetFace Faces)
                 retires.push_back(g);
                 continue;
             }
-            g->ID1 = q1->ID;
-            g->Num1 = q1->Pastille->Numero;
-            g->Face1 = q1->Pastille->Face;
-            g->ID2 = q2->ID;
-            g->Num2 = q2->Pastille->Numero;
-            g->Face2 = q2->Pastille->Face;
+            Rattacher(g->ID1, g->Num1, g->Face1, *q1);
+            Rattacher(g->ID2, g->Num2, g->Face2, *q2);
         }
         g->SetFaceVisible(Faces);
         gardes.push_back(g);
     }
-    std::vector<TObject*> ordre(gardes.rbegin(), gardes.rend());
-    Remplacer(LGui, ordre);
-    for (TGuide* g : retires) delete g;
+    GarderGuides(LGui, gardes, retires);
     return int32_t(retires.size());
 }
 
@@ -145,22 +150,12 @@ void TTypon::RattacherGuide()
         if (!g) continue;
         const TIndexPastilles::TAuPoint* q1 = index.AuPoint(g->A1);
         const TIndexPastilles::TAuPoint* q2 = index.AuPoint(g->A2);
-        if (q1) {
-            g->ID1 = q1->ID;
-            g->Num1 = q1->Pastille->Numero;
-            g->Face1 = q1->Pastille->Face;
-        }
-        if (q2) {
-            g->ID2 = q2->ID;
-            g->Num2 = q2->Pastille->Numero;
-            g->Face2 = q2->Pastille->Face;
-        }
+        if (q1) Rattacher(g->ID1, g->Num1, g->Face1, *q1);
+        if (q2) Rattacher(g->ID2, g->Num2, g->Face2, *q2);
         if (q1 && q2) gardes.push_back(g);
         else retires.push_back(g);
     }
-    std::vector<TObject*> ordre(gardes.rbegin(), gardes.rend());
-    Remplacer(LGui, ordre);
-    for (TGuide* g : retires) delete g;
+    GarderGuides(LGui, gardes, retires);
 }
 
 void TTypon::ReduireConnexion()
@@ -216,7 +211,7 @@ void TTypon::ReduireConnexion()
         }
         arbre.FreeObjetPointe();
     }
-    Remplacer(LGui, resultat);
+    RemplacerElements(LGui, resultat);
     for (TGuide* g : remplaces) delete g;
 
     RattacherGuide();

@@ -188,9 +188,7 @@ void TTypon::LireSections(const TStringListFile& F, const TLieuLigne& Lieu, bool
     }
 
     auto lireObjets = [&](const char* nom, TListObjet& liste, auto creer) {
-        if (!GetSection(nom, F, lignes)) return;
-        const int entete = F.ChercherEntete(nom);
-        for (int k = 0; k < lignes.Count(); ++k) aLaLigne(entete + 1 + k, [&] { liste.Add(creer(lignes[k])); });
+        LireLignesSection(F, nom, Lieu, [&](int, const std::string& l) { liste.Add(creer(l)); });
     };
     lireObjets(SectionSegment, LSeg, [](const std::string& l) { return new TSegment(l); });
     lireObjets(SectionGuide, LGui, [](const std::string& l) { return new TGuide(l); });

@@ -20,6 +20,8 @@ int32_t Conversion_Pas_100mm(double X)
     return platform::Round(X * 254.0);
 }
 
+std::string TexteMm(int32_t X) { return RealToStr(1, X / 100.0) + "mm"; }
+
 TFace FaceOpposee(int32_t F)
 {
     if (F == fCu) return fCo;

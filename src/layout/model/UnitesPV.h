@@ -18,6 +18,8 @@ double Conversion_100mm_Pouce(int32_t X);
 int32_t Conversion_Pas_100mm(double X);
 // 0 gives 1, 1 gives 0, anything else fNone.
 TFace FaceOpposee(int32_t F);
+// A length of the descriptive texts: millimetres with one decimal, then "mm".
+std::string TexteMm(int32_t X);
 
 // ---- Captions of the snap and grid steps. An index outside a function's
 // table leaves the caption as it is.

@@ -231,15 +231,24 @@ TEST(ListeSegment, NumerosDePiste)
     EXPECT_EQ(l.GetSegment(1)->Piste, 1);
     l.SetNumeroPiste(9);
     EXPECT_EQ(l.GetSegment(0)->Piste, 9);
+    // A file may hold the largest track number: a new one cannot follow it,
+    // and cutting that track leaves it whole.
+    l.SetNumeroPiste(2147483647);
+    EXPECT_THROW(l.GetNewNumeroPiste(), platform::EIntOverflow);
+    TSegment* premier = l.GetSegment(0);
+    EXPECT_THROW(l.CouperPiste(*premier), platform::EIntOverflow);
+    EXPECT_EQ(l.Count(), 2);
+    EXPECT_EQ(l.GetSegment(1)->Piste, 2147483647);
 }
 
 TEST(ListeSegment, DoublesGardentLaPlusGrandeLargeur)
 {
+    // Coordinates of an ordinary board (the search keys pack them in 64 bits).
     Possede<TListSeg> l;
-    l.Add(NouveauSegment({0, 0}, {100, 0}, 1, fCu, 30));
+    l.Add(NouveauSegment({20000, 15000}, {25000, 15000}, 1, fCu, 30));
     l.Add(NouveauSegment({5, 5}, {6, 6}, 1, fCu, 30));
-    l.Add(NouveauSegment({100, 0}, {0, 0}, 2, fCu, 50));
-    l.Add(NouveauSegment({0, 0}, {100, 0}, 1, fCo, 20));
+    l.Add(NouveauSegment({25000, 15000}, {20000, 15000}, 2, fCu, 50));
+    l.Add(NouveauSegment({20000, 15000}, {25000, 15000}, 1, fCo, 20));
     TSegment* premier = l.GetSegment(0);
     EXPECT_EQ(l.ChercherDouble(*premier), l.GetSegment(2));
     l.SupprimerDouble();

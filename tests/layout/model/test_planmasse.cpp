@@ -223,26 +223,39 @@ TEST(PlanMasse, ModeLieAUnePastille)
     ASSERT_EQ(p->ListePastille->Count(), 2);
     EXPECT_EQ(PiecePastille(*p, 0)->Pos, TPoint(400, 200));
     EXPECT_EQ(PiecePastille(*p, 1)->Pos, TPoint(700, 700));
-    ASSERT_FALSE(journal.Lignes.empty());
-    EXPECT_EQ(journal.Lignes.back().Texte, "A partir de la pastille 1 de U1: ");
+    // The journal's header (name, operation, file, date), the elapsed time
+    // fifth, then the start pad in bold.
+    ASSERT_EQ(journal.Lignes.size(), 6u);
+    EXPECT_EQ(journal.Lignes[0].Texte, "PLAVIREX");
+    EXPECT_EQ(journal.Lignes[1].Texte, "Calcul du plan de masse");
+    EXPECT_EQ(journal.Lignes[2].Texte, journal.FichierJournal());
+    EXPECT_TRUE(journal.Lignes[3].Texte.starts_with("Date de création: "));
+    EXPECT_TRUE(journal.Lignes[4].Texte.starts_with("Durée du calcul: "));
+    EXPECT_EQ(journal.Lignes[5].Texte, "A partir de la pastille 1 de U1: ");
+    EXPECT_EQ(journal.Lignes[5].Style, fsBold);
 }
 
-TEST(PlanMasse, SansRechercheInstalleeLeReseauEstLaPastille)
+TEST(PlanMasse, SansRechercheInstalleeLeCuivreDonneLeReseau)
 {
+    // With no search installed, the copper connectivity finds the net: the
+    // track from pad 1 and the pad at its other end join the plane, the
+    // foreign track and pad get their pieces.
     TJournalEnregistreur journal;
     TJournalTemporaire journalInstalle(journal);
     Possede<TListSeg> segs;
     segs.Add(NouveauSegment({200, 200}, {400, 200}, 1));
+    segs.Add(NouveauSegment({200, 600}, {400, 600}, 2));
     Possede<TListCom> coms;
-    coms.Add(NouveauComposant(1, "U1", {{200, 200}, {400, 200}}));
+    coms.Add(NouveauComposant(1, "U1", {{200, 200}, {400, 200}, {700, 700}}));
     auto p = Carre();
     p->Mode = 2;
     p->NomComposant = "U1";
     p->NumPastille = 1;
     EXPECT_EQ(p->Calculer(segs, coms), 0);
-    EXPECT_EQ(p->ListeSegment->Count(), 1);
+    ASSERT_EQ(p->ListeSegment->Count(), 1);
+    EXPECT_EQ(PieceSegment(*p, 0)->A1, TPoint(200, 600));
     ASSERT_EQ(p->ListePastille->Count(), 1);
-    EXPECT_EQ(PiecePastille(*p, 0)->Pos, TPoint(400, 200));
+    EXPECT_EQ(PiecePastille(*p, 0)->Pos, TPoint(700, 700));
 }
 
 TEST(PlanMasse, PolygoneDePlusDeCentSommets)
@@ -317,6 +330,11 @@ TEST(PlanMasse, BlocEcritEtRelu)
     court.Add("\u00A4#PMAutre\u00A4");
     court.Add(p->EcrireEnTete());
     EXPECT_THROW(q.Lire(court), platform::ERangeError);
+    // A header with no line at all is as damaged as one with a line missing.
+    TStringListFile vide;
+    vide.Add("\u00A4#PMAutre\u00A4");
+    vide.Add("\u00A4#PMSegment\u00A4");
+    EXPECT_THROW(q.Lire(vide), platform::ERangeError);
 }
 
 TEST(PlanMasse, DupliquerDeplacerEtEffacer)

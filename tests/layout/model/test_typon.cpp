@@ -279,8 +279,17 @@ TEST(Typon, TournerEtMiroirToutLeDocument)
     t.LSeg.Add(NouveauSegment({0, 0}, {100, 0}));
     t.LPlanM.Add(Plan(sfCu));
     t.Div->Origine = {100, 0};
+    t.LBor.Add(new TBordure({0, 0}, {100, 0}));
+    t.LGui.Add(NouveauGuide(1, 1, 2, 1, {0, 0}, {100, 0}));
+    auto* texte = new TTexteT;
+    texte->Pos = {100, 0};
+    texte->Align = 1; // no anchor correction
+    t.LTexte.Add(texte);
     t.Tourner({0, 0}, 90);
     EXPECT_EQ(t.LSeg.GetSegment(0)->A2, TPoint(0, 100));
+    EXPECT_EQ(t.LBor.Bordure(0)->A2, TPoint(0, 100));
+    EXPECT_EQ(t.LGui.GetGuide(0)->A2, TPoint(0, 100));
+    EXPECT_EQ(texte->Pos, TPoint(0, 100));
     EXPECT_EQ(t.Div->Origine, TPoint(0, 100));
     EXPECT_EQ(t.LPlanM.GetPlan(0)->Zone->GetPoint(1)->GetPoint(), TPoint(0, 1000));
     t.Miroir({0, 0}, false);

@@ -159,6 +159,59 @@ TEST_F(FichierTypon, CompteDeBlocsDemesureSansBoucleSansFin)
     EXPECT_EQ(t->LCom.GetComposant(1)->Champ(1).Text, "R1");
 }
 
+TEST_F(FichierTypon, TextesQuiCasseraientLeurLigneRelus)
+{
+    // Every text of every record holds what could split a field or a line,
+    // or pass for a header, and a character the file cannot hold.
+    const std::string h = "\u00A4#FIN\u00A4 a\u00B7b\r\nc\rd\ne \u6F22 \u20AC";
+    TTypon t;
+    t.Div->Feuille->Titre.Text = h;
+    t.Div->Feuille->Titre.Police.Nom = h;
+    t.Div->BmpFond->NomFichier = h;
+    auto* c = new TComposant;
+    for (int i = 1; i <= 4; ++i) {
+        c->Champ(i).Text = h;
+        c->Champ(i).Police.Nom = h;
+    }
+    for (std::string* d : {&c->Divers.NomFichier, &c->Divers.NomType, &c->Divers.Designator, &c->Divers.Fabriquant,
+                           &c->Divers.Image, &c->Divers.Commentaire})
+        *d = h;
+    auto* pad = new TPastille;
+    pad->Nom = h;
+    pad->Numero = 1;
+    c->LPa.Add(pad);
+    t.LCom.AddNew(c);
+    auto* texte = new TTexteT;
+    texte->Text = h;
+    texte->Police.Nom = h;
+    t.LTexte.Add(texte);
+    auto* plan = new TPlanMasse;
+    plan->Face = sfCu;
+    plan->Mode = 2;
+    plan->NomComposant = h;
+    plan->Zone->LPt.AddPoint({0, 0});
+    t.LPlanM.Add(plan);
+    t.PlanMasse->Face = sfCo;
+    t.PlanMasse->NomComposant = h;
+    t.PlanMasse->Zone->LPt.AddPoint({5, 5});
+    t.LSeg.Add(new TSegment({0, 0}, {10, 0}, 1, 1, fCu, 30));
+
+    t.NomFichier = Chemin("a.pv5");
+    t.EcrireFichier(Version52);
+    auto u = Lire(t.NomFichier);
+    ASSERT_EQ(u->LCom.Count(), 1);
+    ASSERT_EQ(u->LCom.GetComposant(0)->LPa.Count(), 1);
+    EXPECT_EQ(u->LTexte.Count(), 1);
+    EXPECT_EQ(u->LPlanM.Count(), 1);
+    EXPECT_EQ(u->LSeg.Count(), 1);
+    EXPECT_EQ(u->LCom.GetComposant(0)->Champ(1).Text, "?#FIN\u00A4 a\u2022b c d e ? \u20AC");
+    EXPECT_EQ(u->PlanMasse->NomComposant, u->LPlanM.GetPlan(0)->NomComposant);
+    // What was read writes the same file again.
+    u->NomFichier = Chemin("b.pv5");
+    u->EcrireFichier(Version52);
+    EXPECT_EQ(Octets(Chemin("b.pv5")), Octets(Chemin("a.pv5")));
+}
+
 TEST_F(FichierTypon, DocumentVide)
 {
     TTypon t;
