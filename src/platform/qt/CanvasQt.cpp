@@ -152,33 +152,67 @@ TImage TCanvasQt::Image() const
     return r;
 }
 
-void TCanvasQt::Preparer(QPainter& p, Remplir remplir) const
+const QPen& TCanvasQt::PenQt()
 {
-    if (Pen.Style == psClear) {
-        p.setPen(Qt::NoPen);
+    const int w = std::max(1, Pen.Width);
+    for (const auto& c : m_pens)
+        if (c.couleur == Pen.Color && c.largeur == w && c.style == Pen.Style)
+            return c.pen;
+    QPen pen(VersQColor(Pen.Color));
+    pen.setWidth(w);
+    if (w <= 1) {
+        // One-unit lines leave out their last point, as LineTo does.
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        const auto motif = MotifTirets(Pen.Style);
+        if (!motif.isEmpty())
+            pen.setDashPattern(motif);
     } else {
-        const int w = std::max(1, Pen.Width);
-        QPen pen(VersQColor(Pen.Color));
-        pen.setWidth(w);
-        if (w <= 1) {
-            // One-unit lines leave out their last point, as LineTo does.
-            pen.setCapStyle(Qt::FlatCap);
-            pen.setJoinStyle(Qt::MiterJoin);
-            const auto motif = MotifTirets(Pen.Style);
-            if (!motif.isEmpty())
-                pen.setDashPattern(motif);
-        } else {
-            pen.setCapStyle(Qt::RoundCap);
-            pen.setJoinStyle(Qt::RoundJoin);
-        }
-        p.setPen(pen);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
     }
+    if (m_pens.size() >= 32)
+        m_pens.clear();
+    m_pens.push_back({Pen.Color, w, Pen.Style, pen});
+    return m_pens.back().pen;
+}
+
+const QPen& TCanvasQt::PenTexte(TColor c)
+{
+    for (const auto& [couleur, pen] : m_pensTexte)
+        if (couleur == c)
+            return pen;
+    if (m_pensTexte.size() >= 32)
+        m_pensTexte.clear();
+    m_pensTexte.emplace_back(c, QPen(VersQColor(c)));
+    return m_pensTexte.back().second;
+}
+
+const QBrush& TCanvasQt::BrushQt()
+{
+    for (const auto& c : m_brushs)
+        if (c.couleur == Brush.Color && c.style == Brush.Style)
+            return c.brush;
+    if (m_brushs.size() >= 32)
+        m_brushs.clear();
+    m_brushs.push_back({Brush.Color, Brush.Style, QBrush(VersQColor(Brush.Color), MotifPinceau(Brush.Style))});
+    return m_brushs.back().brush;
+}
+
+void TCanvasQt::Preparer(QPainter& p, Remplir remplir)
+{
+    if (Pen.Style == psClear)
+        p.setPen(Qt::NoPen);
+    else
+        p.setPen(PenQt());
     if (remplir == Remplir::Oui && Brush.Style != bsClear)
-        p.setBrush(QBrush(VersQColor(Brush.Color), MotifPinceau(Brush.Style)));
+        p.setBrush(BrushQt());
     else
         p.setBrush(Qt::NoBrush);
     p.setBackgroundMode(FondOpaque() ? Qt::OpaqueMode : Qt::TransparentMode);
-    p.setBackground(VersQColor(Brush.Color));
+    if (!m_fond || m_fond->first != Brush.Color)
+        m_fond.emplace(Brush.Color, QBrush(VersQColor(Brush.Color)));
+    p.setBackground(m_fond->second);
 }
 
 void TCanvasQt::Tracer(const QRect& bornes, Remplir remplir, const std::function<void(QPainter&)>& dessin)
@@ -308,13 +342,44 @@ QFont TCanvasQt::PoliceQt() const
     return f;
 }
 
+TCanvasQt::PoliceMesuree& TCanvasQt::PoliceCourante()
+{
+    const QPaintDevice* d = m_painter->device();
+    const int dpi = d ? d->logicalDpiY() : 0;
+    if (m_police && std::get<1>(m_clePolice) == Font.Height && std::get<2>(m_clePolice) == Font.Style
+        && std::get<3>(m_clePolice) == dpi && std::get<0>(m_clePolice) == Font.Name)
+        return *m_police;
+    m_clePolice = ClePolice{Font.Name, Font.Height, Font.Style, dpi};
+    auto it = m_polices.find(m_clePolice);
+    if (it == m_polices.end()) {
+        QFont f = PoliceQt();
+        QFontMetrics fm(f, m_painter->device());
+        const int asc = fm.ascent(), desc = fm.descent();
+        it = m_polices.emplace(m_clePolice, PoliceMesuree{f, fm, asc, desc, {}}).first;
+    }
+    m_police = &it->second;
+    return *m_police;
+}
+
+const TCanvasQt::TexteMesure& TCanvasQt::Mesurer(PoliceMesuree& p, const std::string& texte)
+{
+    auto it = p.textes.find(texte);
+    if (it != p.textes.end())
+        return it->second;
+    // Texts seen once (a long list of different ones) must not grow it forever.
+    if (p.textes.size() >= 4096)
+        p.textes.clear();
+    QString s = QString::fromStdString(TexteAffiche(Font.Name, texte));
+    const int w = p.metriques.horizontalAdvance(s);
+    return p.textes.emplace(texte, TexteMesure{std::move(s), w}).first->second;
+}
+
 void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
 {
-    const QString s = QString::fromStdString(TexteAffiche(Font.Name, texte));
-    const QFont f = PoliceQt();
-    const QFontMetrics fm(f, m_painter->device());
-    const int w = fm.horizontalAdvance(s);
-    const int asc = fm.ascent(), desc = fm.descent();
+    PoliceMesuree& police = PoliceCourante();
+    const TexteMesure& m = Mesurer(police, texte);
+    const int w = m.largeur;
+    const int asc = police.ascent, desc = police.descent;
     int dx = 0, dy = asc;
     switch (TextAlign & 6) {
     case AlignCentre: dx = -(w / 2); break;
@@ -327,6 +392,19 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
     default: break;
     }
     QPainter& p = *m_painter;
+    if (Font.Escapement == 0 && m_painterPropre) {
+        // Our own painter: no need to save and restore its whole state, only
+        // to forget the pen the shapes left on it.
+        m_etat.reset();
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (FondOpaque())
+            p.fillRect(QRect(x + dx, y + dy - asc, w, asc + desc), VersQColor(Brush.Color));
+        p.setFont(police.police);
+        p.setPen(PenTexte(Font.Color));
+        p.setBackgroundMode(Qt::TransparentMode);
+        p.drawText(QPoint(x + dx, y + dy), m.texte);
+        return;
+    }
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.translate(x, y);
@@ -334,23 +412,23 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
         p.rotate(-Font.Escapement / 10.0);
     if (FondOpaque())
         p.fillRect(QRect(dx, dy - asc, w, asc + desc), VersQColor(Brush.Color));
-    p.setFont(f);
-    p.setPen(VersQColor(Font.Color));
+    p.setFont(police.police);
+    p.setPen(PenTexte(Font.Color));
     p.setBackgroundMode(Qt::TransparentMode);
-    p.drawText(QPoint(dx, dy), s);
+    p.drawText(QPoint(dx, dy), m.texte);
     p.restore();
 }
 
 int32_t TCanvasQt::TextWidth(const std::string& texte)
 {
-    const QFontMetrics fm(PoliceQt(), m_painter->device());
-    return fm.horizontalAdvance(QString::fromStdString(TexteAffiche(Font.Name, texte)));
+    PoliceMesuree& police = PoliceCourante();
+    return Mesurer(police, texte).largeur;
 }
 
 int32_t TCanvasQt::TextHeight(const std::string&)
 {
-    const QFontMetrics fm(PoliceQt(), m_painter->device());
-    return fm.ascent() + fm.descent();
+    const PoliceMesuree& police = PoliceCourante();
+    return police.ascent + police.descent;
 }
 
 void TCanvasQt::StretchDraw(const TRectCanvas& r, const TImage& image)

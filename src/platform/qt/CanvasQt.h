@@ -4,11 +4,17 @@
 // Antialiasing stays off, as on the toolkit's screens: the inverting pen modes
 // and the pixel-exact turned text rely on every pixel being either drawn or not.
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/Canvas.h"
 
@@ -64,7 +70,46 @@ private:
     // Draws a shape of the given bounds with the pen (and the brush when asked),
     // through a mask when the pen mode combines with what is already there.
     void Tracer(const QRect& bornes, Remplir remplir, const std::function<void(QPainter&)>& dessin);
-    void Preparer(QPainter& p, Remplir remplir) const;
+    void Preparer(QPainter& p, Remplir remplir);
+
+    // A board repaints the same few fonts, colours and short texts (pad
+    // numbers, names) thousands of times: building a QFont, its metrics, a
+    // QPen or a shaped width for each call costs more than the drawing itself.
+    struct TexteMesure {
+        QString texte;
+        int largeur;
+    };
+    struct PoliceMesuree {
+        QFont police;
+        QFontMetrics metriques;
+        int ascent;
+        int descent;
+        std::unordered_map<std::string, TexteMesure> textes;
+    };
+    using ClePolice = std::tuple<std::string, int32_t, uint8_t, int>;
+    PoliceMesuree& PoliceCourante();
+    const TexteMesure& Mesurer(PoliceMesuree& p, const std::string& texte);
+    const QPen& PenQt();
+    const QPen& PenTexte(TColor c);
+    const QBrush& BrushQt();
+    std::map<ClePolice, PoliceMesuree> m_polices;
+    ClePolice m_clePolice;
+    PoliceMesuree* m_police = nullptr;
+    struct PenConnu {
+        TColor couleur;
+        int32_t largeur;
+        TPenStyle style;
+        QPen pen;
+    };
+    std::vector<PenConnu> m_pens;
+    std::vector<std::pair<TColor, QPen>> m_pensTexte;
+    struct BrushConnu {
+        TColor couleur;
+        TBrushStyle style;
+        QBrush brush;
+    };
+    std::vector<BrushConnu> m_brushs;
+    std::optional<std::pair<TColor, QBrush>> m_fond;
 
     std::unique_ptr<QImage> m_imagePropre;
     std::unique_ptr<QPainter> m_painterPropre;
