@@ -355,7 +355,7 @@ TCanvasQt::PoliceMesuree& TCanvasQt::PoliceCourante()
         QFont f = PoliceQt();
         QFontMetrics fm(f, m_painter->device());
         const int asc = fm.ascent(), desc = fm.descent();
-        it = m_polices.emplace(m_clePolice, PoliceMesuree{f, fm, asc, desc, {}}).first;
+        it = m_polices.emplace(m_clePolice, PoliceMesuree{f, fm, asc, desc, QFontMetricsF(f, m_painter->device()).ascent(), {}}).first;
     }
     m_police = &it->second;
     return *m_police;
@@ -371,7 +371,10 @@ const TCanvasQt::TexteMesure& TCanvasQt::Mesurer(PoliceMesuree& p, const std::st
         p.textes.clear();
     QString s = QString::fromStdString(TexteAffiche(Font.Name, texte));
     const int w = p.metriques.horizontalAdvance(s);
-    return p.textes.emplace(texte, TexteMesure{std::move(s), w}).first->second;
+    QStaticText st(s);
+    st.setTextFormat(Qt::PlainText);
+    st.prepare(QTransform(), p.police);
+    return p.textes.emplace(texte, TexteMesure{std::move(s), w, std::move(st)}).first->second;
 }
 
 void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
@@ -402,7 +405,7 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
         p.setFont(police.police);
         p.setPen(PenTexte(Font.Color));
         p.setBackgroundMode(Qt::TransparentMode);
-        p.drawText(QPoint(x + dx, y + dy), m.texte);
+        p.drawStaticText(QPointF(x + dx, y + dy - police.ligneDeBase), m.statique);
         return;
     }
     p.save();

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QStaticText>
 #include <functional>
 #include <map>
 #include <memory>
@@ -78,12 +79,16 @@ private:
     struct TexteMesure {
         QString texte;
         int largeur;
+        // Shaped once, drawn many times.
+        QStaticText statique;
     };
     struct PoliceMesuree {
         QFont police;
         QFontMetrics metriques;
         int ascent;
         int descent;
+        // Where a static text puts its baseline below its top.
+        qreal ligneDeBase;
         std::unordered_map<std::string, TexteMesure> textes;
     };
     using ClePolice = std::tuple<std::string, int32_t, uint8_t, int>;
