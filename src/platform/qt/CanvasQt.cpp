@@ -202,13 +202,13 @@ const QBrush& TCanvasQt::BrushQt()
 void TCanvasQt::Preparer(QPainter& p, Remplir remplir)
 {
     if (Pen.Style == psClear)
-        p.setPen(Qt::NoPen);
+        p.setPen(m_sansPen);
     else
         p.setPen(PenQt());
     if (remplir == Remplir::Oui && Brush.Style != bsClear)
         p.setBrush(BrushQt());
     else
-        p.setBrush(Qt::NoBrush);
+        p.setBrush(m_sansBrush);
     p.setBackgroundMode(FondOpaque() ? Qt::OpaqueMode : Qt::TransparentMode);
     if (!m_fond || m_fond->first != Brush.Color)
         m_fond.emplace(Brush.Color, QBrush(VersQColor(Brush.Color)));
@@ -295,12 +295,50 @@ void TCanvasQt::FillRect(const TRectCanvas& r)
 void TCanvasQt::Ellipse(int32_t l, int32_t t, int32_t r, int32_t b)
 {
     const QRect q = RectFerme(l, t, r, b);
+    if (Tamponner(q, -1, -1))
+        return;
     Tracer(q, Remplir::Oui, [&](QPainter& p) { p.drawEllipse(q); });
+}
+
+bool TCanvasQt::Tamponner(const QRect& q, int rx, int ry)
+{
+    // Only where copying a stamp cannot differ: our own picture, plain copy,
+    // no transformation, and no hatch or dash that follows the device origin.
+    if (!m_painterPropre || !m_image || Pen.Mode != pmCopy || (Pen.Style != psSolid && Pen.Style != psClear)
+        || (Brush.Style != bsSolid && Brush.Style != bsClear) || q.width() > 64 || q.height() > 64
+        || !m_painter->worldTransform().isIdentity())
+        return false;
+    const int w = std::max(1, Pen.Width);
+    const int marge = w + 2;
+    const CleTampon cle{q.width(), q.height(), rx, ry, Pen.Color, w, Pen.Style, Brush.Color, Brush.Style};
+    auto it = m_tampons.find(cle);
+    if (it == m_tampons.end()) {
+        if (m_tampons.size() >= 512)
+            m_tampons.clear();
+        QImage tampon(q.width() + 2 * marge, q.height() + 2 * marge, QImage::Format_ARGB32_Premultiplied);
+        tampon.fill(Qt::transparent);
+        {
+            QPainter p(&tampon);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            Preparer(p, Remplir::Oui);
+            const QRect ici(marge, marge, q.width(), q.height());
+            if (rx < 0)
+                p.drawEllipse(ici);
+            else
+                p.drawRoundedRect(ici, rx / 2.0, ry / 2.0, Qt::AbsoluteSize);
+        }
+        it = m_tampons.emplace(cle, std::move(tampon)).first;
+    }
+    m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    m_painter->drawImage(QPoint(q.left() - marge, q.top() - marge), it->second);
+    return true;
 }
 
 void TCanvasQt::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t cx, int32_t cy)
 {
     const QRect q = RectFerme(l, t, r, b);
+    if (Tamponner(q, std::abs(cx), std::abs(cy)))
+        return;
     Tracer(q, Remplir::Oui, [&](QPainter& p) {
         p.drawRoundedRect(q, std::abs(cx) / 2.0, std::abs(cy) / 2.0, Qt::AbsoluteSize);
     });

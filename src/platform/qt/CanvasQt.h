@@ -115,6 +115,15 @@ private:
     };
     std::vector<BrushConnu> m_brushs;
     std::optional<std::pair<TColor, QBrush>> m_fond;
+    const QPen m_sansPen{Qt::NoPen};
+    const QBrush m_sansBrush{Qt::NoBrush};
+
+    // Small rounded shapes (pads and their holes, thousands per board) are
+    // drawn once on a stamp and copied: a curve is flattened for each drawing
+    // otherwise. Integer offsets give the same pixels as drawing in place.
+    using CleTampon = std::tuple<int, int, int, int, TColor, int32_t, uint8_t, TColor, uint8_t>;
+    bool Tamponner(const QRect& q, int rx, int ry);
+    std::map<CleTampon, QImage> m_tampons;
 
     std::unique_ptr<QImage> m_imagePropre;
     std::unique_ptr<QPainter> m_painterPropre;
