@@ -1,4 +1,6 @@
 #include <QImage>
+#include <QPainter>
+#include <string>
 #include <gtest/gtest.h>
 
 #include "platform/FixtureCanvas.h"
@@ -98,4 +100,56 @@ TEST(CanvasQt, InvertingIsTheComplementWhateverThePenColour)
     EXPECT_EQ(im.pixel(5, 5) & 0xFFFFFFu, qRgb(1, 2, 3) & 0xFFFFFFu);
     EXPECT_EQ(im.pixel(95, 95) & 0xFFFFFFu, qRgb(4, 5, 6) & 0xFFFFFFu);
     EXPECT_EQ(im.pixel(10, 50) & 0xFFFFFFu, qRgb(10, 200, 30) & 0xFFFFFFu);
+}
+
+namespace {
+
+// Pads and pad numbers, many times over at alternating colours: the canvas
+// keeps fonts, pens, shaped texts and stamps of small shapes between calls.
+void DessinerPastilles(TCanvas& c)
+{
+    for (int i = 0; i < 60; ++i) {
+        const int x = 20 + (i % 10) * 37, y = 20 + (i / 10) * 41;
+        const int d = 6 + i % 23;
+        c.Pen.Mode = pmCopy;
+        c.Pen.Width = 1 + i % 3;
+        c.Pen.Style = i % 7 == 0 ? psClear : psSolid;
+        c.Pen.Color = i % 2 ? 0x0000FF : 0x00A000;
+        c.Brush.Color = i % 3 ? 0xFF0000 : 0x808080;
+        c.Brush.Style = i % 5 == 0 ? bsClear : bsSolid;
+        if (i % 4 == 0)
+            c.Ellipse(x - d, y - d / 2, x + d, y + d / 2);
+        else
+            c.RoundRect(x - d, y - d, x + d, y + d, d, d);
+        static const char* const noms[] = {"arial", "varnosti cao", "MS Sans Serif"};
+        static const uint8_t styles[] = {0, fsBold, fsBold | fsItalic | fsUnderline, fsStrikeOut};
+        c.Font.Name = noms[i % 3];
+        c.Font.Style = styles[i % 4];
+        c.Font.Height = i % 3 ? 7 + i % 23 : -(6 + i % 17);
+        c.Font.Color = i % 2 ? 0x00FFFF : 0x000000;
+        c.Brush.Style = i % 6 == 0 ? bsSolid : bsClear;
+        c.TextAlign = (i % 3 == 0 ? AlignCentre : AlignGauche) | (i % 2 ? AlignHaut : AlignLigneBase);
+        c.TextOut(x, y, std::to_string(i % 8 + 1));
+    }
+}
+
+} // namespace
+
+TEST(CanvasQt, RepeatedShapesAndTextsGiveTheSamePixelsAsAPainterLentByTheCaller)
+{
+    // A lent painter is drawn on call by call; our own uses the kept stamps
+    // and shaped texts. Both must give the very same pixels.
+    const auto propre = TCanvasQt::SurNouvelleImage(400, 280);
+    DessinerPastilles(*propre);
+    DessinerPastilles(*propre); // the second pass comes from what was kept
+
+    QImage image(400, 280, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        TCanvasQt prete(&p);
+        DessinerPastilles(prete);
+        DessinerPastilles(prete);
+    }
+    EXPECT_EQ(outils::PartDifferente(*propre->ImageQt(), image, 0), 0.0);
 }
