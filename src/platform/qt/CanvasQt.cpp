@@ -256,6 +256,9 @@ void TCanvasQt::Tracer(const QRect& bornes, Remplir remplir, const std::function
 
 void TCanvasQt::DoLine(TPointCanvas a, TPointCanvas b)
 {
+    if (Tamponner(Tampon::Ligne, QRect(std::min(a.X, b.X), std::min(a.Y, b.Y), std::abs(b.X - a.X) + 1, std::abs(b.Y - a.Y) + 1),
+                  b.X - a.X, b.Y - a.Y))
+        return;
     Tracer(QRect(QPoint(a.X, a.Y), QPoint(b.X, b.Y)), Remplir::Non,
            [&](QPainter& p) { p.drawLine(a.X, a.Y, b.X, b.Y); });
 }
@@ -278,6 +281,8 @@ void TCanvasQt::DoPoly(const TPointCanvas* pts, size_t n, bool ferme)
 void TCanvasQt::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b)
 {
     const QRect q = RectFerme(l, t, r, b);
+    if (Tamponner(Tampon::Rectangle, q, 0, 0))
+        return;
     Tracer(q, Remplir::Oui, [&](QPainter& p) { p.drawRect(q); });
 }
 
@@ -295,12 +300,12 @@ void TCanvasQt::FillRect(const TRectCanvas& r)
 void TCanvasQt::Ellipse(int32_t l, int32_t t, int32_t r, int32_t b)
 {
     const QRect q = RectFerme(l, t, r, b);
-    if (Tamponner(q, -1, -1))
+    if (Tamponner(Tampon::Ellipse, q, 0, 0))
         return;
     Tracer(q, Remplir::Oui, [&](QPainter& p) { p.drawEllipse(q); });
 }
 
-bool TCanvasQt::Tamponner(const QRect& q, int rx, int ry)
+bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
 {
     // Only where copying a stamp cannot differ: our own picture, plain copy,
     // no transformation, and no hatch or dash that follows the device origin.
@@ -310,7 +315,12 @@ bool TCanvasQt::Tamponner(const QRect& q, int rx, int ry)
         return false;
     const int w = std::max(1, Pen.Width);
     const int marge = w + 2;
-    const CleTampon cle{q.width(), q.height(), rx, ry, Pen.Color, w, Pen.Style, Brush.Color, Brush.Style};
+    const bool ligne = forme == Tampon::Ligne;
+    if (ligne && Pen.Style == psClear)
+        return false;
+    // A line leaves the brush alone: it is no part of its stamp.
+    const CleTampon cle{forme,          q.width(),  q.height(), rx, ry, Pen.Color, w, Pen.Style,
+                        ligne ? 0 : Brush.Color, ligne ? uint8_t(0) : uint8_t(Brush.Style)};
     auto it = m_tampons.find(cle);
     if (it == m_tampons.end()) {
         if (m_tampons.size() >= 512)
@@ -320,12 +330,18 @@ bool TCanvasQt::Tamponner(const QRect& q, int rx, int ry)
         {
             QPainter p(&tampon);
             p.setRenderHint(QPainter::Antialiasing, false);
-            Preparer(p, Remplir::Oui);
+            Preparer(p, ligne ? Remplir::Non : Remplir::Oui);
             const QRect ici(marge, marge, q.width(), q.height());
-            if (rx < 0)
-                p.drawEllipse(ici);
-            else
-                p.drawRoundedRect(ici, rx / 2.0, ry / 2.0, Qt::AbsoluteSize);
+            switch (forme) {
+            case Tampon::Rectangle: p.drawRect(ici); break;
+            case Tampon::Ellipse: p.drawEllipse(ici); break;
+            case Tampon::Arrondi: p.drawRoundedRect(ici, rx / 2.0, ry / 2.0, Qt::AbsoluteSize); break;
+            case Tampon::Ligne: {
+                const QPoint a(marge + (rx < 0 ? -rx : 0), marge + (ry < 0 ? -ry : 0));
+                p.drawLine(a.x(), a.y(), a.x() + rx, a.y() + ry);
+                break;
+            }
+            }
         }
         it = m_tampons.emplace(cle, std::move(tampon)).first;
     }
@@ -337,7 +353,7 @@ bool TCanvasQt::Tamponner(const QRect& q, int rx, int ry)
 void TCanvasQt::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t cx, int32_t cy)
 {
     const QRect q = RectFerme(l, t, r, b);
-    if (Tamponner(q, std::abs(cx), std::abs(cy)))
+    if (Tamponner(Tampon::Arrondi, q, std::abs(cx), std::abs(cy)))
         return;
     Tracer(q, Remplir::Oui, [&](QPainter& p) {
         p.drawRoundedRect(q, std::abs(cx) / 2.0, std::abs(cy) / 2.0, Qt::AbsoluteSize);

@@ -121,8 +121,10 @@ private:
     // Small rounded shapes (pads and their holes, thousands per board) are
     // drawn once on a stamp and copied: a curve is flattened for each drawing
     // otherwise. Integer offsets give the same pixels as drawing in place.
-    using CleTampon = std::tuple<int, int, int, int, TColor, int32_t, uint8_t, TColor, uint8_t>;
-    bool Tamponner(const QRect& q, int rx, int ry);
+    enum class Tampon { Rectangle, Ellipse, Arrondi, Ligne };
+    using CleTampon = std::tuple<Tampon, int, int, int, int, TColor, int32_t, uint8_t, TColor, uint8_t>;
+    // A line's stamp is keyed by its run (rx, ry) from its first point.
+    bool Tamponner(Tampon forme, const QRect& q, int rx, int ry);
     std::map<CleTampon, QImage> m_tampons;
 
     std::unique_ptr<QImage> m_imagePropre;

@@ -123,6 +123,14 @@ void DessinerPastilles(TCanvas& c)
             c.RoundRect(x - d, y - d, x + d, y + d, d, d);
         static const char* const noms[] = {"arial", "varnosti cao", "MS Sans Serif"};
         static const uint8_t styles[] = {0, fsBold, fsBold | fsItalic | fsUnderline, fsStrikeOut};
+        // A track of round-ended segments and a square pad.
+        c.Pen.Style = psSolid;
+        c.Pen.Width = 1 + i % 5;
+        c.MoveTo(x - 15, y + 17);
+        c.LineTo(x - 15 + (i % 9) * 3 - 12, y + 17 - (i % 5) * 4);
+        c.LineTo(x + 10, y + 19);
+        c.Brush.Style = bsSolid;
+        c.Rectangle(x + 8, y - 18, x + 8 + i % 7, y - 18 + i % 11);
         c.Font.Name = noms[i % 3];
         c.Font.Style = styles[i % 4];
         c.Font.Height = i % 3 ? 7 + i % 23 : -(6 + i % 17);
