@@ -125,6 +125,9 @@ void zbBarFreeHintWindow()
     e.manager = nullptr;
     delete e.fenetre;
     e.fenetre = nullptr;
+    // The timers go with the window: none may outlive the application object.
+    e.minuterie.reset();
+    e.grace.reset();
 }
 
 void zbBarHintManagerRemoved(TzbBarManager* manager)

@@ -868,6 +868,13 @@ TzbBarSubItemView* TzbBarSubItemView::PendingControl()
     return EnAttente().controle;
 }
 
+void TzbBarSubItemView::FreePendingTimer()
+{
+    Attente& a = EnAttente();
+    a.controle = nullptr;
+    a.minuterie.reset();
+}
+
 TzbBarSubItemView::TzbBarSubItemView(TzbBarItemLink* link) : TzbBarSubItemControl(link), TzbBarItemView(this) {}
 
 TzbBarSubItemView::~TzbBarSubItemView()

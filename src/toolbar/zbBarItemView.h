@@ -205,6 +205,8 @@ public:
     // The pending 400 ms opening or closing of a menu entry (one for the whole framework).
     static void CancelPending(TzbBarSubItemView* c);
     static TzbBarSubItemView* PendingControl();
+    // The delay timer goes with the last manager.
+    static void FreePendingTimer();
 
 protected:
     void OpenImmediately();

@@ -109,6 +109,7 @@ TzbBarWindows::~TzbBarWindows()
 {
     zbBarRemoveHooks();
     zbBarFreeHintWindow();
+    TzbBarSubItemView::FreePendingTimer();
     Etats().clear();
     if (zbBarWindowFactory() == this)
         zbBarSetWindowFactory(nullptr);
@@ -150,6 +151,7 @@ void TzbBarWindows::ManagerRemoved(TzbBarManager& manager)
     if (zbBarManagerList().Count() == 0) {
         zbBarRemoveHooks();
         zbBarFreeHintWindow();
+        TzbBarSubItemView::FreePendingTimer();
     }
 }
 
