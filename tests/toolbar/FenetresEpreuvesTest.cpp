@@ -4,6 +4,8 @@
 // sanitizer, these show any access to a freed window or control.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTimer>
 
 #include "CadreEmpreintes.h"
@@ -158,6 +160,41 @@ TEST(FenetresEpreuves, LeDelaiDuSousMenuApresLaFermetureDeSonMenu)
     Traiter();
     EXPECT_TRUE(CadreEmpreintes::Menus().empty());
     EXPECT_EQ(ActiveBarControl(), nullptr);
+}
+
+TEST(FenetresEpreuves, LesBarresEtLesMenusNePrennentJamaisLeFocus)
+{
+    CadreEmpreintes cadre(780, 560);
+    auto* saisie = new QLineEdit(cadre.mdi);
+    saisie->show();
+    saisie->setFocus();
+    Traiter();
+    ASSERT_EQ(QApplication::focusWidget(), saisie);
+    // A toolbar button, a menu opened by a click and one of its commands.
+    TzbBarControl* fichier = cadre.FenetreBarre(0);
+    Clic(fichier, cadre.Controle(fichier->ItemLinks(), "BtnSauver"));
+    EXPECT_EQ(QApplication::focusWidget(), saisie);
+    TzbBarControl* principal = cadre.FenetreBarre(7);
+    Clic(principal, cadre.Controle(principal->ItemLinks(), "SubFichier"));
+    TzbBarSubMenuControl* menu = CadreEmpreintes::DernierMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), saisie);
+    Clic(menu, CadreEmpreintes::EntreeMenu(menu, "Fermer"));
+    Traiter();
+    EXPECT_EQ(QApplication::focusWidget(), saisie);
+    // Keyboard mode and its way out.
+    ToucheEnfoncee(saisie, Qt::Key_Alt, Qt::AltModifier);
+    ToucheRelachee(saisie, Qt::Key_Alt);
+    EXPECT_NE(ActiveBarControl(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), saisie);
+    Touche(saisie, Qt::Key_Escape);
+    EXPECT_EQ(ActiveBarControl(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), saisie);
+    // Typing goes to the field again.
+    Touche(saisie, Qt::Key_A);
+    EXPECT_EQ(saisie->text(), "a");
+    EXPECT_EQ(cadre.commandes, (std::vector<int>{5300, 5200}));
+    delete saisie;
 }
 
 } // namespace
