@@ -740,18 +740,23 @@ void TzbBarManager::Customizing(bool value)
             }
         }
     };
-    controlesDesBarres(false);
-    m_isCustomizing = value;
-    for (int i = 0; i < m_bars->Count(); ++i)
-        m_bars->GetItem(i)->ItemLinks()->RefreshVisibilityLists();
-    controlesDesBarres(true);
-    for (TzbBarItem* item : m_items)
-        if (auto* sub = dynamic_cast<TCustomzbBarSubItem*>(item))
-            sub->ItemLinks()->RefreshVisibilityLists();
-    for (TzbBarPopupMenu* p : m_popupMenus)
-        p->ItemLinks()->RefreshVisibilityLists();
-    if (f)
-        f->ShowCustomizingForm(*this, value);
+    auto changerMode = [&](bool mode) {
+        controlesDesBarres(false);
+        m_isCustomizing = mode;
+        for (int i = 0; i < m_bars->Count(); ++i)
+            m_bars->GetItem(i)->ItemLinks()->RefreshVisibilityLists();
+        controlesDesBarres(true);
+        for (TzbBarItem* item : m_items)
+            if (auto* sub = dynamic_cast<TCustomzbBarSubItem*>(item))
+                sub->ItemLinks()->RefreshVisibilityLists();
+        for (TzbBarPopupMenu* p : m_popupMenus)
+            p->ItemLinks()->RefreshVisibilityLists();
+    };
+    changerMode(value);
+    // The customizing form is the only way out of the mode: without it, every click
+    // would select its item instead of running the command, for good.
+    if (f && !f->ShowCustomizingForm(*this, value) && value)
+        changerMode(false);
     RepaintAllBars();
 }
 
