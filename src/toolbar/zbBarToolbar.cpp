@@ -380,27 +380,39 @@ bool StyleVertical(TzbBarDockingStyle s)
 {
     return s == dsLeft || s == dsRight;
 }
+
+// The mark takes room along a docked bar: along x on top and bottom, along y at the sides.
+bool MarqueLeLong(TzbBarDockingStyle s, bool width)
+{
+    return width ? (s == dsTop || s == dsBottom) : StyleVertical(s);
+}
 } // namespace
 
-int TzbBarControl::GetMinWidth(TzbBarDockingStyle style)
+// The extents of the bar along x (width) or y (height) in a docking style. Across
+// the bar, or wrapped, the largest item decides; along a single line, the smallest
+// extent is the first item alone and the largest the whole line.
+int TzbBarControl::MinExtent(TzbBarDockingStyle style, bool width)
 {
     TzbBarManager* m = m_manager;
+    auto taille = [width](TzbBarItemView* v) { return width ? v->GetRealWidth() : v->GetRealHeight(); };
+    const int bouton = width ? (m ? m->ButtonWidth() : 23) : (m ? m->ButtonHeight() : 22);
+    const int mdi = width ? GetMDIWidth() : GetMDIHeight();
     int r = 0;
-    if (StyleVertical(style) || GetMultiLine()) {
+    if (StyleVertical(style) == width || GetMultiLine()) {
         bool un = false;
         for (int i = 0; i < m_itemLinks->CanVisibleItemCount(); ++i) {
             TzbBarItemLink* l = m_itemLinks->CanVisibleItems(i);
             if (!l->Control())
                 l->CreateControl();
             if (TzbBarItemView* v = View(l->Control())) {
-                r = std::max(r, v->GetRealWidth());
+                r = std::max(r, taille(v));
                 un = true;
             }
         }
         if (!un)
-            r = m ? m->ButtonWidth() : 23;
+            r = bouton;
         if (MDIButtonsOnBar())
-            r = std::max(r, GetMDIWidth());
+            r = std::max(r, mdi);
     } else {
         m_itemLinks->SetRecentItemCount(1);
         if (m_itemLinks->VisibleItemCount() > 0) {
@@ -408,106 +420,62 @@ int TzbBarControl::GetMinWidth(TzbBarDockingStyle style)
             if (!l->Control())
                 l->CreateControl();
             if (TzbBarItemView* v = View(l->Control()))
-                r = v->GetRealWidth();
+                r = taille(v);
         } else {
-            r = m ? m->ButtonWidth() : 23;
+            r = bouton;
         }
         m_itemLinks->RestoreRecentItemCount();
         if (MDIButtonsOnBar())
-            r += GetMDIWidth();
+            r += mdi;
     }
-    if ((style == dsTop || style == dsBottom) && MarkExists())
+    if (MarqueLeLong(style, width) && MarkExists())
         r += kMarque;
     return r;
+}
+
+int TzbBarControl::MaxExtent(TzbBarDockingStyle style, bool width)
+{
+    int r = 0;
+    if (StyleVertical(style) != width || GetMultiLine()) {
+        m_itemLinks->SetRecentItemCount(-1);
+        int along, across;
+        MeasureLinks(!width, 1 << 30, along, across);
+        r = along;
+        m_itemLinks->RestoreRecentItemCount();
+        if (MDIButtonsOnBar())
+            r += width ? GetMDIWidth() : GetMDIHeight();
+        if (MarqueLeLong(style, width) && MarkExists())
+            r += kMarque;
+    } else {
+        for (int i = 0; i < m_itemLinks->CanVisibleItemCount(); ++i) {
+            TzbBarItemLink* l = m_itemLinks->CanVisibleItems(i);
+            if (TzbBarItemView* v = View(l->Control()))
+                r = std::max(r, width ? v->GetRealWidth() : v->GetRealHeight());
+        }
+        if (MDIButtonsOnBar())
+            r = std::max(r, width ? GetMDIWidth() : GetMDIHeight());
+    }
+    return std::max(r, MinExtent(style, width));
+}
+
+int TzbBarControl::GetMinWidth(TzbBarDockingStyle style)
+{
+    return MinExtent(style, true);
 }
 
 int TzbBarControl::GetMinHeight(TzbBarDockingStyle style)
 {
-    TzbBarManager* m = m_manager;
-    int r = 0;
-    if (!StyleVertical(style) || GetMultiLine()) {
-        bool un = false;
-        for (int i = 0; i < m_itemLinks->CanVisibleItemCount(); ++i) {
-            TzbBarItemLink* l = m_itemLinks->CanVisibleItems(i);
-            if (!l->Control())
-                l->CreateControl();
-            if (TzbBarItemView* v = View(l->Control())) {
-                r = std::max(r, v->GetRealHeight());
-                un = true;
-            }
-        }
-        if (!un)
-            r = m ? m->ButtonHeight() : 22;
-        if (MDIButtonsOnBar())
-            r = std::max(r, GetMDIHeight());
-    } else {
-        m_itemLinks->SetRecentItemCount(1);
-        if (m_itemLinks->VisibleItemCount() > 0) {
-            TzbBarItemLink* l = m_itemLinks->VisibleItems(0);
-            if (!l->Control())
-                l->CreateControl();
-            if (TzbBarItemView* v = View(l->Control()))
-                r = v->GetRealHeight();
-        } else {
-            r = m ? m->ButtonHeight() : 22;
-        }
-        m_itemLinks->RestoreRecentItemCount();
-        if (MDIButtonsOnBar())
-            r += GetMDIHeight();
-    }
-    if (StyleVertical(style) && MarkExists())
-        r += kMarque;
-    return r;
+    return MinExtent(style, false);
 }
 
 int TzbBarControl::GetMaxWidth(TzbBarDockingStyle style)
 {
-    int r = 0;
-    if (!StyleVertical(style) || GetMultiLine()) {
-        m_itemLinks->SetRecentItemCount(-1);
-        int along, across;
-        MeasureLinks(false, 1 << 30, along, across);
-        r = along;
-        m_itemLinks->RestoreRecentItemCount();
-        if (MDIButtonsOnBar())
-            r += GetMDIWidth();
-        if ((style == dsTop || style == dsBottom) && MarkExists())
-            r += kMarque;
-    } else {
-        for (int i = 0; i < m_itemLinks->CanVisibleItemCount(); ++i) {
-            TzbBarItemLink* l = m_itemLinks->CanVisibleItems(i);
-            if (TzbBarItemView* v = View(l->Control()))
-                r = std::max(r, v->GetRealWidth());
-        }
-        if (MDIButtonsOnBar())
-            r = std::max(r, GetMDIWidth());
-    }
-    return std::max(r, GetMinWidth(style));
+    return MaxExtent(style, true);
 }
 
 int TzbBarControl::GetMaxHeight(TzbBarDockingStyle style)
 {
-    int r = 0;
-    if (StyleVertical(style) || GetMultiLine()) {
-        m_itemLinks->SetRecentItemCount(-1);
-        int along, across;
-        MeasureLinks(true, 1 << 30, along, across);
-        r = along;
-        m_itemLinks->RestoreRecentItemCount();
-        if (MDIButtonsOnBar())
-            r += GetMDIHeight();
-        if (StyleVertical(style) && MarkExists())
-            r += kMarque;
-    } else {
-        for (int i = 0; i < m_itemLinks->CanVisibleItemCount(); ++i) {
-            TzbBarItemLink* l = m_itemLinks->CanVisibleItems(i);
-            if (TzbBarItemView* v = View(l->Control()))
-                r = std::max(r, v->GetRealHeight());
-        }
-        if (MDIButtonsOnBar())
-            r = std::max(r, GetMDIHeight());
-    }
-    return std::max(r, GetMinHeight(style));
+    return MaxExtent(style, false);
 }
 
 QSize TzbBarControl::GetMultiLineBarSize(TzbBarDockingStyle style, int width, QSize size)

@@ -116,6 +116,8 @@ private:
     void SendMDICommand(TzbBarMDIButton button);
     // Sum of sizes of the visible links in a row-less measurement.
     bool MeasureLinks(bool vertical, int limit, int& along, int& across);
+    int MinExtent(TzbBarDockingStyle style, bool width);
+    int MaxExtent(TzbBarDockingStyle style, bool width);
 
     TzbBar* m_bar;
     TzbDockControl* m_dockControl = nullptr;
