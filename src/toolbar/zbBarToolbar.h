@@ -119,6 +119,11 @@ private:
     int MinExtent(TzbBarDockingStyle style, bool width);
     int MaxExtent(TzbBarDockingStyle style, bool width);
 
+    // Room of the more-buttons mark along the bar; one MDI child button (SM_CXMENUSIZE - 2 by SM_CYMENUSIZE - 4).
+    static constexpr int kMarque = 11;
+    static constexpr int kBoutonMDIL = 17;
+    static constexpr int kBoutonMDIH = 15;
+
     TzbBar* m_bar;
     TzbDockControl* m_dockControl = nullptr;
     bool m_isDowned = false;
