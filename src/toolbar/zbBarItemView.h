@@ -38,6 +38,8 @@ public:
     bool OnToolbar() const { return !InMenu(); }
     // True while the control exists: copy it before anything that may free the control.
     std::shared_ptr<bool> Alive() const { return m_alive; }
+    // The pixel width of a caption without its accelerator marks, in the window's font.
+    static int TextWidth(const QWidget* w, const std::string& s);
 
     // ---- State written by the windows ----
     bool m_selectedByMouse = false;
