@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "toolbar/zbBarFenetres.h"
 #include "toolbar/zbBarHooks.h"
 #include "toolbar/zbBarItemView.h"
 #include "toolbar/zbBarManager.h"
@@ -28,13 +29,6 @@ EtatIndication& I()
 {
     static EtatIndication e;
     return e;
-}
-QRect ZoneDeTravail(const QPoint& p)
-{
-    QScreen* s = QGuiApplication::screenAt(p);
-    if (!s)
-        s = QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 void Minuterie()
 {
@@ -73,7 +67,7 @@ void TzbBarHintWindow::ActivateHint(const QPoint& pos, const std::string& text, 
 {
     m_text = text;
     setFont(zbBarFont());
-    const QRect zone = ZoneDeTravail(pos);
+    const QRect zone = GetWorkArea(pos);
     QFontMetrics fm(font());
     QRect mesure = fm.boundingRect(QRect(0, 0, zone.width(), 10000), Qt::TextWordWrap, QString::fromStdString(text));
     QRect r(pos, QSize(mesure.width() + 6, mesure.height() + 6));

@@ -8,6 +8,7 @@
 
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarHint.h"
+#include "toolbar/zbBarFenetres.h"
 #include "toolbar/zbBarHooks.h"
 #include "toolbar/zbBarItem.h"
 #include "toolbar/zbBarItemLinks.h"
@@ -32,13 +33,6 @@ std::vector<TzbBarSubMenuControl*>& Menus()
 QWidget* ParentFenetre(TzbBarManager* m)
 {
     return m && m->MainForm() ? m->MainForm()->Window() : nullptr;
-}
-QRect ZoneDeTravail(const QPoint& p)
-{
-    QScreen* s = QGuiApplication::screenAt(p);
-    if (!s)
-        s = QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 bool EstConteneurCache(TzbBarItemLink* l, bool customizing)
 {
@@ -337,7 +331,7 @@ bool TzbBarSubMenuControl::SetSizeAndCheckBounds()
     m_topIndex = 0;
     CalcControlsPositions(true, &s);
     m_topIndex = haut;
-    const QRect wa = ZoneDeTravail(m_onShow);
+    const QRect wa = GetWorkArea(m_onShow);
     int L = m_onShow.x(), T = m_onShow.y(), W = s.width(), H = s.height();
     bool retourneH = false, retourneV = false;
     const int waD = RDroite(wa), waB = RBas(wa);
