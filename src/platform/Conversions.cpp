@@ -156,9 +156,11 @@ std::string FloatToStr(double valeur)
 {
     if (std::isnan(valeur)) return "NAN";
     if (std::isinf(valeur)) return valeur > 0 ? "INF" : "-INF";
+    // to_chars ignores the C locale, which Qt sets from the environment: under
+    // a French locale printf would write "2,5" into documents.
     char tampon[64];
-    std::snprintf(tampon, sizeof tampon, "%.15g", valeur);
-    std::string s(tampon);
+    const auto r = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::general, 15);
+    std::string s(tampon, r.ptr);
     // The toolkit writes exponents as "1E20" and "1E-5".
     const auto e = s.find('e');
     if (e != std::string::npos) {
@@ -180,10 +182,12 @@ std::string FormatFloatFixe(double valeur, int decimales)
 {
     if (decimales < 0) decimales = 0;
     if (decimales > 17) decimales = 17;
+    if (!std::isfinite(valeur)) return FloatToStr(valeur);
+    // Rounds the exact binary value like printf, but always with "." whatever the locale.
     char tampon[512];
-    // printf rounds the exact binary value, ties to even in the current mode.
-    std::snprintf(tampon, sizeof tampon, "%.*f", decimales, valeur);
-    std::string s(tampon);
+    const auto r = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::fixed, decimales);
+    if (r.ec != std::errc()) return FloatToStr(valeur);
+    std::string s(tampon, r.ptr);
     if (s.size() > 1 && s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
     return s;
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <limits>
+#include <string>
 
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
@@ -86,4 +88,21 @@ TEST(Conversions, CaseFoldingCoversFrenchLetters)
     EXPECT_TRUE(EgalSansCasse("Préférence", "PRÉFÉRENCE"));
     EXPECT_FALSE(EgalSansCasse("a", "ab"));
     EXPECT_EQ(Trim("  x y \t"), "x y");
+}
+
+TEST(Conversions, NumbersKeepTheDotUnderAFrenchLocale)
+{
+    // Qt sets the C locale from the environment: nothing written may follow it.
+    const char* avant = std::setlocale(LC_ALL, nullptr);
+    const std::string garde = avant ? avant : "C";
+    if (!std::setlocale(LC_ALL, "fr_FR.UTF-8")) GTEST_SKIP() << "pas de locale française ici";
+    const std::string court = FloatToStr(2.5), fixe = FormatFloatFixe(0.125, 3), exp = FloatToStr(1e-5);
+    double lu = 0;
+    const bool ok = TryStrToFloat("2.5", lu);
+    std::setlocale(LC_ALL, garde.c_str());
+    EXPECT_EQ(court, "2.5");
+    EXPECT_EQ(fixe, "0.125");
+    EXPECT_EQ(exp, "1E-5");
+    EXPECT_TRUE(ok);
+    EXPECT_DOUBLE_EQ(lu, 2.5);
 }

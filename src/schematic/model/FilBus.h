@@ -192,14 +192,64 @@ public:
     bool PointSurLabel(TPoint P, int32_t Folio) const;
 };
 
-// The document's wires and buses; its queries belong to the connectivity code.
+class TBroche;
+class TSymbole;
+
+// The document's wires and buses; its queries belong to the connectivity code
+// (connexion.cpp). "Wire" there means an element of kind fil: buses are
+// skipped unless a query says otherwise.
 class TListFBu : public TListObjetAF {
 public:
     TFilBus* Fil(int i) const { return Objet<TFilBus>(i); }
+
+    // Removes, from the last to the first, every element whose ends are one
+    // point; frees nothing.
+    void VerifierValidite();
+    int32_t NombreDeFil_Bout(TPoint P, int32_t Folio) const;
+    // Horizontal or vertical wires with P strictly inside.
+    int32_t NombreDeFil_Entre(TPoint P, int32_t Folio) const;
+    bool JonctionUtile(TPoint P, int32_t Folio) const;
+    // Two wires or more with P strictly inside and no junction there.
+    bool CroisementFilAuPoint(TPoint P, const TListJon& Jonctions, int32_t Folio) const;
+    // P on a horizontal or vertical wire; Code that of the first one (pBout1 or pEntre).
+    bool PointSurFilHV(TPoint P, int32_t Folio, TPositionSD& Code) const;
+    bool PointSurBusHV(TPoint P, int32_t Folio) const;
+    bool FilEnI(const TFilBus& Fil, TPoint& P) const;
+    bool FilEnTSansJonction(const TFilBus& Fil, const TListJon& Jonctions, TPoint& P) const;
+    // Appends to Nouvelles the new junctions that T meetings of the sheet need
+    // (the caller adds them to the document). ERangeError outside 0 to 255.
+    void PlacerJonctionSiFilEnT(int32_t Folio, const TListJon& Jonctions, TListObjet& Nouvelles) const;
+    bool JonctionSurFil(const TJonction& J) const;
+    bool LabelSurFil(const TLabele& L) const;
+    void ChercherJonctionSurLesFil(const TListJon& Jonctions, TListObjet& Liste) const;
+    TFilBus* BrocheToFil(const TBroche& B, int32_t Folio) const;
+    // Wires and buses on which the pin's tip lies.
+    void ChercherFilSurUneBroche(const TSymbole& S, const TBroche& B, TListObjet& Liste) const;
+    // Appends a TDeleteF (the caller frees it) per wire with an end on a pin
+    // of the symbol; a wire attached by A1 alone is turned end for end.
+    void ChercherFilSurSymbole(const TSymbole& S, TListObjet& Liste) const;
+    // Elements of that kind with an end at P, other than Sauf, each turned so
+    // that its end at P is A2.
+    void ChercherSur1Point(int32_t Folio, const TFilBus* Sauf, uint8_t Tipe, TListObjet& Liste, TPoint P) const;
+    void ChercherFilSur1Point(int32_t Folio, const TFilBus* Sauf, TListObjet& Liste, TPoint P) const;
+    void ChercherBusSur1Point(int32_t Folio, const TFilBus* Sauf, TListObjet& Liste, TPoint P) const;
+    void ChercherFilSur2Bout(const TFilBus& Fil, TListObjet& Liste) const;
+    void ChercherBusSur2Bout(const TFilBus& Bus, TListObjet& Liste) const;
+    bool FilSurMemeFeuille() const;
+    // Wires running under the symbol between two facing pins.
+    bool ChercherFilSousSymbole(const TSymbole& S, TListObjet& Liste) const;
+    // Cuts those wires at the pins; the new pieces are appended to this list.
+    void CouperFilSousSymbole(const TSymbole& S);
 };
 
 // The document's bus entries.
 class TListEntB : public TListObjetAF {
 public:
     TEntreBus* Entree(int i) const { return Objet<TEntreBus>(i); }
+
+    // ---- Connectivity queries (connexion.cpp)
+    void ChercherEntreBusSurSymbole(const TSymbole& S, TListObjet& Liste) const;
+    TEntreBus* BrocheToEntreBus(const TBroche& B, int32_t Folio) const;
+    // Entries of any sheet bearing the entry's text (case kept), itself included.
+    int32_t NombreEntreBusDeMemeNom(const TEntreBus& E) const;
 };

@@ -69,6 +69,9 @@ struct TDeleteE : TObject {
     TEntreBus* E;
 };
 
+struct TOptionCIR;
+struct TOptionNum;
+
 // The window answers the questions and warnings the document raises.
 using AvertisseurSchema = std::function<void(const std::string& message)>;
 // Installs the warning box of the document's sheet commands (nothing: the
@@ -138,6 +141,21 @@ public:
     // Re-links or marks the missing picture files; the count still missing.
     int32_t VerifierFichierImage();
     void VerifierParamTransfert();
+
+    // ---- Nets: rules check and netlists (VRE.cpp, TransfertTRA.cpp,
+    // NetlistCIR.cpp, NetlistCalay.cpp)
+    // Checks the chosen sheets with the rule set of ParamVRE, appends the
+    // findings (TVRE, the caller frees them) and returns their counts.
+    void LancerVRE(TListObjet& Alertes, int32_t& NbAvertissement, int32_t& NbErreur);
+    // Writes the transfer file for the layout program; false, with nothing
+    // written, when the chosen sheets hold no wire and no bus entry.
+    bool CreerTRA(const std::string& Chemin);
+    // Writes the simulation netlist; the number of problems met.
+    int32_t CreerCIR(const std::string& Chemin, bool PourHestrun, const TOptionCIR& Options);
+    // Writes the Calay ".net" and ".cmp" files into the suite's netlist folder.
+    bool CreerCallay();
+    // Names the unnamed nets of the chosen sheets with new labels.
+    void PlacerLabel(const TOptionNum& Options);
 
     // Writes FileName, replacing it only once the whole file is written.
     void EcrireFichier() const;

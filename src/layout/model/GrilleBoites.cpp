@@ -1,0 +1,99 @@
+#include "layout/model/GrilleBoites.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Enough cells for a few boxes each, few enough that an empty board costs nothing.
+constexpr int64_t CellulesMax = 1 << 20;
+
+} // namespace
+
+void TGrilleBoites::Construire(const std::vector<TBoite64>& Boites)
+{
+    m_boites = Boites;
+    m_vu.assign(m_boites.size(), 0);
+    m_tour = 0;
+    m_debut.clear();
+    m_contenu.clear();
+    if (m_boites.empty()) {
+        m_colonnes = m_rangees = 0;
+        return;
+    }
+    int64_t xmin = m_boites[0].Xmin, ymin = m_boites[0].Ymin, xmax = m_boites[0].Xmax, ymax = m_boites[0].Ymax;
+    double somme = 0;
+    for (const TBoite64& b : m_boites) {
+        xmin = std::min(xmin, b.Xmin);
+        ymin = std::min(ymin, b.Ymin);
+        xmax = std::max(xmax, b.Xmax);
+        ymax = std::max(ymax, b.Ymax);
+        somme += static_cast<double>(std::max(b.Xmax - b.Xmin, b.Ymax - b.Ymin));
+    }
+    const double largeur = static_cast<double>(xmax - xmin) + 1, hauteur = static_cast<double>(ymax - ymin) + 1;
+    const double n = static_cast<double>(m_boites.size());
+    // A cell about the size of an average box, and no more cells than boxes
+    // (times a few) so that sparse boards stay small.
+    double pas = std::max(somme / n, std::sqrt(largeur * hauteur / (4 * n)));
+    pas = std::max(pas, std::sqrt(largeur * hauteur / static_cast<double>(CellulesMax)));
+    m_pas = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(pas)));
+    m_x0 = xmin;
+    m_y0 = ymin;
+    m_colonnes = (xmax - xmin) / m_pas + 1;
+    m_rangees = (ymax - ymin) / m_pas + 1;
+    const size_t cellules = static_cast<size_t>(m_colonnes * m_rangees);
+
+    std::vector<int> compte(cellules + 1, 0);
+    auto parcourir = [&](const TBoite64& b, auto&& f) {
+        const int64_t c0 = Colonne(b.Xmin), c1 = Colonne(b.Xmax);
+        const int64_t r0 = Rangee(b.Ymin), r1 = Rangee(b.Ymax);
+        for (int64_t r = r0; r <= r1; ++r)
+            for (int64_t c = c0; c <= c1; ++c) f(static_cast<size_t>(r * m_colonnes + c));
+    };
+    for (const TBoite64& b : m_boites) parcourir(b, [&](size_t c) { ++compte[c + 1]; });
+    for (size_t c = 0; c < cellules; ++c) compte[c + 1] += compte[c];
+    m_debut = compte;
+    m_contenu.resize(static_cast<size_t>(m_debut.back()));
+    for (int i = 0; i < static_cast<int>(m_boites.size()); ++i)
+        parcourir(m_boites[static_cast<size_t>(i)], [&](size_t c) { m_contenu[static_cast<size_t>(compte[c]++)] = i; });
+}
+
+int64_t TGrilleBoites::Colonne(int64_t x) const
+{
+    return std::clamp<int64_t>((x - m_x0) / m_pas - ((x - m_x0) < 0 && (x - m_x0) % m_pas != 0 ? 1 : 0), 0,
+                               m_colonnes - 1);
+}
+
+int64_t TGrilleBoites::Rangee(int64_t y) const
+{
+    return std::clamp<int64_t>((y - m_y0) / m_pas - ((y - m_y0) < 0 && (y - m_y0) % m_pas != 0 ? 1 : 0), 0,
+                               m_rangees - 1);
+}
+
+void TGrilleBoites::Chercher(const TBoite64& Zone, int64_t Marge, std::vector<int>& Resultat) const
+{
+    if (m_boites.empty()) return;
+    const TBoite64 z{Zone.Xmin - Marge, Zone.Ymin - Marge, Zone.Xmax + Marge, Zone.Ymax + Marge};
+    const int64_t fx = m_x0 + m_colonnes * m_pas, fy = m_y0 + m_rangees * m_pas;
+    if (z.Xmax < m_x0 || z.Ymax < m_y0 || z.Xmin >= fx || z.Ymin >= fy) return;
+    if (++m_tour == 0) {
+        std::fill(m_vu.begin(), m_vu.end(), 0);
+        m_tour = 1;
+    }
+    const size_t debut = Resultat.size();
+    const int64_t c0 = Colonne(z.Xmin), c1 = Colonne(z.Xmax);
+    const int64_t r0 = Rangee(z.Ymin), r1 = Rangee(z.Ymax);
+    for (int64_t r = r0; r <= r1; ++r)
+        for (int64_t c = c0; c <= c1; ++c) {
+            const size_t cel = static_cast<size_t>(r * m_colonnes + c);
+            for (int k = m_debut[cel]; k < m_debut[cel + 1]; ++k) {
+                const int i = m_contenu[static_cast<size_t>(k)];
+                if (m_vu[static_cast<size_t>(i)] == m_tour) continue;
+                m_vu[static_cast<size_t>(i)] = m_tour;
+                const TBoite64& b = m_boites[static_cast<size_t>(i)];
+                if (b.Xmax < z.Xmin || b.Xmin > z.Xmax || b.Ymax < z.Ymin || b.Ymin > z.Ymax) continue;
+                Resultat.push_back(i);
+            }
+        }
+    std::sort(Resultat.begin() + static_cast<std::ptrdiff_t>(debut), Resultat.end());
+}

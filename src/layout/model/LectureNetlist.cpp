@@ -1,0 +1,167 @@
+#include "layout/model/LectureNetlist.h"
+
+#include "foundation/SectionTexte.h"
+#include "foundation/u_objet.h"
+#include "layout/model/LigneChamps.h"
+#include "platform/Conversions.h"
+#include "platform/Erreurs.h"
+#include "primitives/Champs.h"
+
+using platform::IntToStr;
+
+namespace {
+
+// Reads every non-empty line of a section, telling where a bad line stands.
+template <class F>
+void LireSection(const TStringListFile& Fichier, const std::string& Chemin, const char* Nom, F lire)
+{
+    platform::TStringList lignes;
+    if (!GetSection(Nom, Fichier, lignes)) return;
+    const int entete = Fichier.ChercherEntete(Nom);
+    for (int k = 0; k < lignes.Count(); ++k) {
+        if (lignes[k].empty()) continue;
+        try {
+            SeparerData(lignes[k]);
+            lire(k);
+        } catch (const platform::Exception&) {
+            RelancerAvecLieu("Fichier " + Chemin + ", ligne " + IntToStr(entete + 2 + k) + " : ");
+        }
+    }
+}
+
+bool EstSeparateur(char c) { return c == '\t' || c == ' ' || c == ','; }
+
+// Byte position of the end of the first n characters of a UTF-8 text.
+size_t FinDesCaracteres(const std::string& s, size_t n)
+{
+    size_t i = 0;
+    for (size_t k = 0; k < n && i < s.size(); ++k) {
+        ++i;
+        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+    }
+    return i;
+}
+
+} // namespace
+
+TFichierTransfert LireFichierTransfert(const std::string& Chemin)
+{
+    TStringListFile f;
+    f.LoadFromFile(Chemin);
+    TFichierTransfert t;
+    LireSection(f, Chemin, "#Reseaux", [&](int) {
+        TReseau r;
+        r.Reseau = ChampEntier(0);
+        r.Symbole = ChampTexte(1);
+        r.Numero = ChampEntier(2);
+        r.Genre = ChampEntier(3);
+        if (r.Genre < 0 || r.Genre > 4)
+            throw platform::ERangeError("Genre de broche " + IntToStr(r.Genre) + " hors limites");
+        r.Nom = ChampTexte(4);
+        t.Reseaux.push_back(r);
+    });
+    bool premiere = true;
+    LireSection(f, Chemin, "#Parametre", [&](int) {
+        if (!premiere) return;
+        premiere = false;
+        t.UneFeuille = ChampEntier(0);
+        t.UtiliserCMS = ChampEntier(1);
+    });
+    platform::TStringList lignes;
+    t.AvecSymbole = GetSection("#Symbole", f, lignes);
+    LireSection(f, Chemin, "#Symbole", [&](int) {
+        TSymboleTransfert s;
+        s.Nom = ChampTexte(0);
+        s.Valeur = ChampTexte(1);
+        s.Riroreraz = ChampTexte(2);
+        s.RirorerazCMS = ChampTexte(3);
+        s.Position = {ChampEntier(4), ChampEntier(5)};
+        for (int i = 0; i < 4; ++i) s.Visible[static_cast<size_t>(i)] = ChampOctet(6 + i);
+        t.Symboles.push_back(s);
+    });
+    return t;
+}
+
+std::string SupprimerSeparateurFin(const std::string& Texte)
+{
+    size_t n = Texte.size();
+    while (n > 0 && EstSeparateur(Texte[n - 1])) --n;
+    return Texte.substr(0, n);
+}
+
+void SeparerLigneCMP(const std::string& Ligne, std::string& Champ1, std::string& Champ2, bool Limiter,
+                     std::string& Champ3)
+{
+    const std::string s = SupprimerSeparateurFin(Ligne);
+    size_t i = 0;
+    auto champ = [&] {
+        const size_t d = i;
+        while (i < s.size() && !EstSeparateur(s[i])) ++i;
+        return s.substr(d, i - d);
+    };
+    auto sauter = [&] {
+        while (i < s.size() && EstSeparateur(s[i])) ++i;
+    };
+    Champ1 = champ();
+    sauter();
+    Champ2 = champ();
+    sauter();
+    Champ3 = s.substr(i);
+    if (Limiter) Champ3 = SupprimerSeparateurFin(Champ3.substr(0, FinDesCaracteres(Champ3, 20)));
+}
+
+void SeparerPremierChamp(const std::string& Ligne, std::string& Premier, std::string& Reste)
+{
+    const std::string s = SupprimerSeparateurFin(Ligne);
+    size_t i = 0;
+    while (i < s.size() && !EstSeparateur(s[i])) ++i;
+    Premier = s.substr(0, i);
+    while (i < s.size() && EstSeparateur(s[i])) ++i;
+    Reste = s.substr(i);
+}
+
+void SeparerChamps(const std::string& Ligne, std::vector<std::string>& Liste)
+{
+    std::string s = SupprimerSeparateurFin(Ligne);
+    if (s.empty()) return;
+    // Drops the last character, whatever its length in UTF-8.
+    size_t fin = s.size() - 1;
+    while (fin > 0 && (static_cast<unsigned char>(s[fin]) & 0xC0) == 0x80) --fin;
+    s.resize(fin);
+    size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && EstSeparateur(s[i])) ++i;
+        const size_t d = i;
+        while (i < s.size() && !EstSeparateur(s[i])) ++i;
+        if (i > d) Liste.push_back(s.substr(d, i - d));
+    }
+}
+
+void SeparerNomNumero(const std::string& Texte, std::string& Nom, int32_t& Numero)
+{
+    const size_t o = Texte.find('(');
+    Nom = Texte.substr(0, o);
+    std::string n;
+    if (o != std::string::npos) {
+        const size_t f = Texte.find(')', o + 1);
+        n = Texte.substr(o + 1, f == std::string::npos ? std::string::npos : f - o - 1);
+    }
+    Numero = platform::StrToInt(n);
+}
+
+void SupprimerLignesCommencantPar(platform::TStringList& Lignes, const std::string& Marque)
+{
+    for (int i = Lignes.Count() - 1; i >= 0; --i)
+        if (Lignes[i].empty() || Lignes[i].rfind(Marque, 0) == 0) Lignes.Delete(i);
+}
+
+void JoindreLignesNET(platform::TStringList& Lignes)
+{
+    for (int i = Lignes.Count() - 1; i >= 1; --i) {
+        const std::string& avant = Lignes[i - 1];
+        if (avant.empty() || avant.back() != ';') {
+            Lignes[i - 1] += Lignes[i];
+            Lignes.Delete(i);
+        }
+    }
+}

@@ -1,0 +1,216 @@
+#include "layout/model/widgets/Dlg121.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "foundation/EditeurExterne.h"
+#include "foundation/NomsFichiers.h"
+#include "foundation/OptionDossier.h"
+#include "foundation/Progression.h"
+#include "layout/model/AnalyseTypon.h"
+#include "layout/model/RapportTypon.h"
+#include "layout/model/Typon.h"
+#include "primitives/widgets/Aide.h"
+#include "primitives/widgets/SaisieNombre.h"
+
+namespace {
+
+template <class W>
+W* Nomme(W* w, const char* nom)
+{
+    w->setObjectName(nom);
+    return w;
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+QString FiltreQt(const std::string& filtre)
+{
+    const size_t barre = filtre.find('|');
+    const std::string texte = filtre.substr(0, barre);
+    const QString m = Q(barre == std::string::npos ? "*" : filtre.substr(barre + 1));
+    return Q(texte) + " (" + m + " " + m.toLower() + ")";
+}
+
+// The hourglass and the wait window while a report is written.
+class TAttente {
+public:
+    TAttente()
+    {
+        Progression().ShowWithText("Calculs en cours...", true);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~TAttente()
+    {
+        QApplication::restoreOverrideCursor();
+        Progression().Hide();
+    }
+};
+
+} // namespace
+
+TDlg121::TDlg121(TTypon& typon, TListObjet& pastilles, TListObjet& segments, QWidget* parent)
+    : QDialog(parent), Typon(typon), PastillesDRC(pastilles), SegmentsDRC(segments)
+{
+    setObjectName("Dlg121");
+    setWindowTitle("Analyser le typon");
+    auto* principal = new QVBoxLayout(this);
+    Onglets = Nomme(new QTabWidget(this), "Onglets");
+    principal->addWidget(Onglets);
+
+    auto* rapport = new QWidget;
+    auto* r = new QGridLayout(rapport);
+    r->addWidget(new QLabel("Analyse simple"), 0, 0, 1, 2);
+    L_RAP = Nomme(new QLabel, "L_RAP");
+    SB1 = Nomme(new QPushButton("Créer un rapport d'analyse"), "SB1");
+    r->addWidget(L_RAP, 1, 0, 1, 2);
+    r->addWidget(SB1, 2, 0);
+    r->addWidget(new QLabel("Analyse pour comparaison ultérieure"), 3, 0, 1, 2);
+    L_TRC = Nomme(new QLabel, "L_TRC");
+    SB2 = Nomme(new QPushButton("Créer un fichier TRC"), "SB2");
+    SB03 = Nomme(new QPushButton("Editer le fichier TRC"), "SB03");
+    r->addWidget(L_TRC, 4, 0, 1, 2);
+    r->addWidget(SB2, 5, 0);
+    r->addWidget(SB03, 5, 1);
+    r->setRowStretch(6, 1);
+    Onglets->addTab(rapport, "Rapport d'analyse");
+
+    auto* comparaison = new QWidget;
+    auto* c = new QGridLayout(comparaison);
+    Edit_TRA = Nomme(new QLineEdit, "Edit_TRA");
+    Edit_TRC = Nomme(new QLineEdit, "Edit_TRC");
+    Button3 = Nomme(new QPushButton("Parcourir..."), "Button3");
+    Button4 = Nomme(new QPushButton("Parcourir..."), "Button4");
+    SB10 = Nomme(new QPushButton("Editer"), "SB10");
+    SB11 = Nomme(new QPushButton("Editer"), "SB11");
+    SB15 = Nomme(new QPushButton("Comparer les 2 fichiers"), "SB15");
+    c->addWidget(new QLabel("TRA:"), 0, 0);
+    c->addWidget(Edit_TRA, 0, 1);
+    c->addWidget(Button3, 0, 2);
+    c->addWidget(SB10, 0, 3);
+    c->addWidget(new QLabel("TRC:"), 1, 0);
+    c->addWidget(Edit_TRC, 1, 1);
+    c->addWidget(Button4, 1, 2);
+    c->addWidget(SB11, 1, 3);
+    c->addWidget(SB15, 2, 1);
+    c->setRowStretch(3, 1);
+    c->setColumnMinimumWidth(1, 320);
+    Onglets->addTab(comparaison, "Comparaison");
+
+    auto* drc = new QWidget;
+    auto* d = new QVBoxLayout(drc);
+    d->addWidget(new QLabel("Analyse des écarts piste/piste et piste/pastille"));
+    SN1 = Nomme(new TSaisieNombre, "SN1");
+    SN1->SetMode(mReal);
+    SN1->SetNbDecimale(2);
+    SN1->SetMin(0.01);
+    SN1->SetMax(10);
+    SN1->SetInc(0.1);
+    SN1->SetTexte1("Ecart minimum");
+    SN1->SetTexte2("mm");
+    SN1->SetValeurR(0.5);
+    d->addWidget(SN1);
+    SpeedButton3 = Nomme(new QPushButton("Analyser"), "SpeedButton3");
+    d->addWidget(SpeedButton3);
+    d->addStretch(1);
+    Onglets->addTab(drc, "DRC");
+
+    auto* boutons = new QHBoxLayout;
+    BOK = Nomme(new QPushButton("OK"), "BOK");
+    BAnnuler = Nomme(new QPushButton("Annuler"), "BAnnuler");
+    BitBtn3 = Nomme(new QPushButton("Aide"), "BitBtn3");
+    boutons->addStretch(1);
+    boutons->addWidget(BOK);
+    boutons->addWidget(BAnnuler);
+    boutons->addWidget(BitBtn3);
+    principal->addLayout(boutons);
+
+    ChoisirFichier = [this](const std::string& dossier, const std::string& filtre) {
+        return S(QFileDialog::getOpenFileName(this, QString(), Q(dossier), FiltreQt(filtre)));
+    };
+    Editer = [](const std::string& chemin) { EditerFichier("xdg-open", chemin); };
+
+    connect(SB1, &QPushButton::clicked, this, [this] { SB1Click(); });
+    connect(SB2, &QPushButton::clicked, this, [this] { SB2Click(); });
+    connect(SB03, &QPushButton::clicked, this, [this] { Editer(S(L_TRC->text())); });
+    connect(SB10, &QPushButton::clicked, this, [this] { Editer(S(Edit_TRA->text())); });
+    connect(SB11, &QPushButton::clicked, this, [this] { Editer(S(Edit_TRC->text())); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(SB15, &QPushButton::clicked, this, [this] { SB15Click(); });
+    connect(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
+    connect(BOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BAnnuler, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BitBtn3, &QPushButton::clicked, this, [] { OuvrirAide("dlg_AnalyserTypon"); });
+    FormShow();
+}
+
+void TDlg121::showEvent(QShowEvent* e)
+{
+    ResultatDRC = false;
+    QDialog::showEvent(e);
+}
+
+void TDlg121::FormShow()
+{
+    ResultatDRC = false;
+    const std::string base = EffacerExtension(Typon.NomFichier);
+    CheminRapport = base + ".rap";
+    CheminSnapshot = OptionDossier.PV_RepNet + ExtractFileName(base) + ".trc";
+    CheminCompare = base + ".cop";
+    L_RAP->setText(Q(CheminRapport));
+    L_TRC->setText(Q(CheminSnapshot));
+    Edit_TRA->setText(Q(OptionDossier.PV_RepNet + ExtractFileName(base) + ".tra"));
+    Edit_TRC->setText(Q(CheminSnapshot));
+}
+
+void TDlg121::SB1Click()
+{
+    bool ecrit = false;
+    {
+        TAttente attente;
+        ecrit = Analyser(Typon, CheminRapport);
+    }
+    if (ecrit) Editer(CheminRapport);
+}
+
+void TDlg121::SB2Click()
+{
+    TAttente attente;
+    EcrireSnapshot(Typon, CheminSnapshot);
+}
+
+void TDlg121::Button3Click()
+{
+    const std::string choisi = ChoisirFichier(OptionDossier.PV_RepNet, "Fichier transfert|*.TRA");
+    if (!choisi.empty()) Edit_TRA->setText(Q(choisi));
+}
+
+void TDlg121::Button4Click()
+{
+    const std::string choisi = ChoisirFichier(OptionDossier.PV_RepTyp, "Fichier pour comparaison future |*.TRC");
+    if (!choisi.empty()) Edit_TRC->setText(Q(choisi));
+}
+
+void TDlg121::SB15Click()
+{
+    if (EcrireComparaison(S(Edit_TRA->text()), S(Edit_TRC->text()), CheminCompare)) Editer(CheminCompare);
+}
+
+void TDlg121::SpeedButton3Click()
+{
+    PastillesDRC.Clear();
+    SegmentsDRC.Clear();
+    if (!SN1->ValeurValide(true)) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ResultatDRC = VerifierDRC(Typon, SN1->GetValeurR(), PastillesDRC, SegmentsDRC);
+    QApplication::restoreOverrideCursor();
+}

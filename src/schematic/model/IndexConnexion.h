@@ -1,0 +1,244 @@
+#pragma once
+// Indexes of points and segments by sheet, so that net building and the rules
+// check look only at the objects near a point instead of scanning every list:
+// a schematic of long wire chains would otherwise cost time growing with the
+// square of its size.
+//
+// The indexes hold item numbers (positions in the caller's list) and answer
+// in increasing item order, the order the callers' lists would be scanned in.
+// They keep no reference to the objects: an index describes the lists as they
+// were when it was built.
+//
+// Entries are kept in flat arrays sorted once, on the first search after
+// additions: a schematic of a hundred thousand objects then costs a few large
+// allocations instead of one small allocation per point.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "foundation/Types.h"
+
+class TFilBus;
+class TListJon;
+
+// A point of one sheet.
+struct TPointFolio {
+    int32_t Folio = 0;
+    TPoint P;
+    friend bool operator==(const TPointFolio&, const TPointFolio&) = default;
+    friend bool operator<(const TPointFolio& a, const TPointFolio& b)
+    {
+        if (a.Folio != b.Folio) return a.Folio < b.Folio;
+        if (a.P.X != b.P.X) return a.P.X < b.P.X;
+        return a.P.Y < b.P.Y;
+    }
+};
+
+// A hash of the keys of TTableCles.
+inline uint64_t Melanger(uint64_t h)
+{
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    return h ^ (h >> 33);
+}
+inline uint64_t HacherCle(const TPointFolio& p)
+{
+    return Melanger((uint64_t(uint32_t(p.Folio)) << 40) ^ (uint64_t(uint32_t(p.P.X)) << 20) ^ uint32_t(p.P.Y)
+                    ^ (uint64_t(uint32_t(p.P.Y)) << 43));
+}
+inline uint64_t HacherCle(const std::string& s)
+{
+    return Melanger(std::hash<std::string>{}(s));
+}
+
+// Items filed under keys; the items of one key come back in the order they
+// were added. The entries are sorted once, after the additions, and a hash
+// of the distinct keys then finds a key's entries in one step.
+template <class Cle>
+class TTableCles {
+public:
+    struct TEntree {
+        Cle C;
+        int32_t Item;
+    };
+
+    void Ajouter(const Cle& c, int32_t item)
+    {
+        m_entrees.push_back({c, item});
+        m_triee = false;
+    }
+    void Reserver(size_t n) { m_entrees.reserve(n); }
+    void Vider()
+    {
+        m_entrees.clear();
+        m_cases.clear();
+        m_fin.clear();
+        m_triee = true;
+    }
+    size_t Taille() const { return m_entrees.size(); }
+    // The first entry in key order: an entry's distance from it numbers it.
+    const TEntree* Debut() const
+    {
+        Trier();
+        return m_entrees.data();
+    }
+
+    std::span<const TEntree> Chercher(const Cle& c) const
+    {
+        Trier();
+        if (m_cases.empty()) return {};
+        const size_t masque = m_cases.size() - 1;
+        for (size_t k = HacherCle(c) & masque;; k = (k + 1) & masque) {
+            const int32_t d = m_cases[k];
+            if (d < 0) return {};
+            if (m_entrees[static_cast<size_t>(d)].C == c)
+                return {m_entrees.data() + d, m_entrees.data() + m_fin[static_cast<size_t>(d)]};
+        }
+    }
+
+private:
+    static bool Avant(const TEntree& a, const TEntree& b) { return a.C < b.C; }
+    void Trier() const
+    {
+        if (m_triee) return;
+        std::stable_sort(m_entrees.begin(), m_entrees.end(), Avant);
+        size_t distinctes = 0;
+        for (size_t i = 0; i < m_entrees.size(); ++i) distinctes += i == 0 || !(m_entrees[i].C == m_entrees[i - 1].C);
+        size_t n = 16;
+        while (n < 2 * distinctes) n *= 2;
+        m_cases.assign(n, -1);
+        m_fin.assign(m_entrees.size(), 0);
+        for (size_t i = 0; i < m_entrees.size();) {
+            size_t f = i + 1;
+            while (f < m_entrees.size() && m_entrees[f].C == m_entrees[i].C) ++f;
+            m_fin[i] = static_cast<int32_t>(f);
+            size_t k = HacherCle(m_entrees[i].C) & (n - 1);
+            while (m_cases[k] >= 0) k = (k + 1) & (n - 1);
+            m_cases[k] = static_cast<int32_t>(i);
+            i = f;
+        }
+        m_triee = true;
+    }
+
+    mutable std::vector<TEntree> m_entrees;
+    mutable std::vector<int32_t> m_cases; // open addressing: the first entry of each key, -1 when free
+    mutable std::vector<int32_t> m_fin;   // at the first entry of each key: the end of its entries
+    mutable bool m_triee = true;
+};
+
+// Items registered over rectangles, found back by the square cells they touch.
+// Each sheet's cells are laid out in one dense table once the additions are
+// done, so that a search reads its cells directly.
+class TGrilleFolio {
+public:
+    // Registers item i over the rectangle of the two corners, given in any order.
+    void Ajouter(int32_t Folio, TPoint A, TPoint B, int32_t i);
+    void Reserver(size_t n) { m_ajouts.reserve(n); }
+    // Appends every item registered in a cell the rectangle touches; an item may
+    // come several times and items of nearby cells come too: the caller checks.
+    void Chercher(int32_t Folio, TPoint A, TPoint B, std::vector<int32_t>& Sortie) const;
+
+private:
+    // Cells of 1024 x 1024 (about a centimetre).
+    static constexpr int Decalage = 10;
+    // A rectangle over more cells than this goes to its sheet's list of large
+    // items, which every search of that sheet looks through.
+    static constexpr int64_t CasesMax = 256;
+
+    struct TAjout {
+        int32_t Folio, cx, cy, Item;
+    };
+    struct TFeuille {
+        int32_t x0 = 0, y0 = 0, l = 0, h = 0; // the cells covered
+        std::vector<int32_t> Debut;            // by cell: where its items start
+        std::vector<int32_t> Items;
+        std::vector<int32_t> Grands;
+    };
+
+    const TFeuille* Feuille(int32_t Folio) const;
+    void Ranger() const;
+
+    std::vector<TAjout> m_ajouts;
+    std::vector<std::pair<int32_t, int32_t>> m_grands; // sheet, item
+    mutable bool m_range = true;
+    mutable std::vector<int32_t> m_folios; // the sheets in m_feuilles' order, increasing
+    mutable std::vector<TFeuille> m_feuilles;
+};
+
+// Items standing at points of sheets.
+class TIndexPoints {
+public:
+    using TEntree = TTableCles<TPointFolio>::TEntree;
+
+    void Ajouter(int32_t Folio, TPoint P, int32_t i);
+    // Room for n points, when their number is known beforehand.
+    void Reserver(size_t n);
+    // The items at exactly that point (their Item), in the order they were added.
+    std::span<const TEntree> Au(int32_t Folio, TPoint P) const { return m_points.Chercher({Folio, P}); }
+    int32_t NombreAu(int32_t Folio, TPoint P) const { return static_cast<int32_t>(Au(Folio, P).size()); }
+    bool Present(int32_t Folio, TPoint P) const { return !Au(Folio, P).empty(); }
+    // The items whose point lies on the wire (at an end or inside, as
+    // TFilBus::PointSurHV says), in increasing item order, each once, appended.
+    void SurFil(const TFilBus& Fil, std::vector<int32_t>& Sortie) const;
+
+private:
+    TTableCles<TPointFolio> m_points; // entry number = position of addition
+    std::vector<TEntree> m_ajouts;    // by entry number: an item may stand at several points
+    TGrilleFolio m_grille;            // holds entry numbers
+    mutable std::vector<int32_t> m_candidats;
+};
+
+// The junctions of a list, by point.
+class TIndexJonctions {
+public:
+    explicit TIndexJonctions(const TListJon& Jonctions);
+    bool Present(int32_t Folio, TPoint P) const { return m_points.Present(Folio, P); }
+    // The positions of the junctions lying on the wire, each once, appended.
+    void SurFil(const TFilBus& Fil, std::vector<TPoint>& Sortie) const;
+
+private:
+    TIndexPoints m_points;
+    std::vector<TPoint> m_position;
+    mutable std::vector<int32_t> m_items;
+};
+
+// Wires and buses of a list, by their ends and by the ground they cover.
+class TIndexFils {
+public:
+    // The elements, in list order; the index keeps the pointers.
+    explicit TIndexFils(std::vector<TFilBus*> Fils);
+
+    int Count() const { return static_cast<int>(m_fils.size()); }
+    TFilBus* Fil(int i) const { return m_fils[static_cast<size_t>(i)]; }
+
+    // Elements of the sheet with an end at P, in list order.
+    std::span<const TIndexPoints::TEntree> AuBout(int32_t Folio, TPoint P) const { return m_bouts.Au(Folio, P); }
+    // Elements of the sheet on which P lies (PointSurHV), in list order, appended.
+    void Sur(int32_t Folio, TPoint P, std::vector<int32_t>& Sortie) const;
+    // Elements with an end lying on element i (i itself included), appended.
+    void BoutsSur(int i, std::vector<int32_t>& Sortie) const;
+    // Every element that may share an end with element i or meet it in a T or
+    // in line: those on which one of its ends lies and those with an end on it.
+    // Sortie is then sorted, each element once, i included.
+    void Voisins(int i, std::vector<int32_t>& Sortie) const;
+
+private:
+    std::vector<TFilBus*> m_fils;
+    TIndexPoints m_bouts;
+    TGrilleFolio m_corps;
+    mutable std::vector<int32_t> m_candidats;
+};
+
+// Sorts the numbers and drops repeats.
+void TrierUnique(std::vector<int32_t>& v);
+
+// Whether two elements are well connected (TFilBus::BienRelieA) without
+// turning their ends around: on one sheet, and sharing an end, or meeting in a
+// T at a junction, or crossing at right angles at a junction lying on both.
+bool FilsBienRelies(const TFilBus& a, const TFilBus& b, const TIndexJonctions& Jonctions);

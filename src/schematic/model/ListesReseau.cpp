@@ -1,0 +1,45 @@
+#include "schematic/model/ListesReseau.h"
+
+#include "schematic/model/Schema.h"
+#include "schematic/model/Symbole.h"
+
+void TListesReseau::Garder(const TSchema& Schema, const TSetFolio& Set)
+{
+    Schema.GarderNetSelonFeuille(Symboles, Fils, Jonctions, Labels, EntreBus, Commandes, Set);
+}
+
+void TListesReseau::RetirerSymboles(const std::function<bool(const TSymbole&)>& Retirer)
+{
+    const std::vector<TObject*> avant = Symboles.Elements();
+    Symboles.Clear();
+    for (TObject* o : avant)
+        if (!Retirer(*static_cast<TSymbole*>(o))) Symboles.Add(o);
+}
+
+void TListesReseau::RetirerBus()
+{
+    const std::vector<TObject*> avant = Fils.Elements();
+    Fils.Clear();
+    for (TObject* o : avant)
+        if (static_cast<TFilBus*>(o)->Tipe != bus) Fils.Add(o);
+}
+
+TSetFolio SetFolioReseau(const TSchema& Schema)
+{
+    if (Schema.ParamT.FUnique) {
+        TSetFolio set;
+        set.Inclure(Schema.ParamT.FActif);
+        return set;
+    }
+    return Schema.ParamT.SetF;
+}
+
+std::unordered_set<std::string> NomsDeReseau(const TListesReseau& Listes)
+{
+    std::unordered_set<std::string> noms;
+    for (int i = 0; i < Listes.Labels.Count(); ++i) noms.insert(Listes.Labels.Label(i)->Text);
+    for (int i = 0; i < Listes.Symboles.Count(); ++i)
+        if (Listes.Symboles.Symbole(i)->IsAlim()) noms.insert(Listes.Symboles.Symbole(i)->Champ[1].Text);
+    for (int i = 0; i < Listes.EntreBus.Count(); ++i) noms.insert(Listes.EntreBus.Entree(i)->Text);
+    return noms;
+}

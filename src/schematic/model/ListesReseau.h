@@ -1,0 +1,35 @@
+#pragma once
+// What the rules check and the netlist writers share: the objects of the
+// chosen sheets gathered into run lists (which own nothing), and the sheets a
+// run works on.
+#include <functional>
+#include <string>
+#include <unordered_set>
+
+#include "schematic/model/FilBus.h"
+#include "schematic/model/ListSym.h"
+
+class TSchema;
+class TSymbole;
+
+struct TListesReseau {
+    TListSym Symboles;
+    TListFBu Fils;
+    TListJon Jonctions;
+    TListLab Labels;
+    TListEntB EntreBus;
+    TListObjetAF Commandes;
+
+    // The objects of the sheets of the set.
+    void Garder(const TSchema& Schema, const TSetFolio& Set);
+    // Takes out of the symbol list every symbol for which the test holds.
+    void RetirerSymboles(const std::function<bool(const TSymbole&)>& Retirer);
+    void RetirerBus();
+};
+
+// The active sheet of the transfer parameters when they say one sheet, else their set.
+TSetFolio SetFolioReseau(const TSchema& Schema);
+
+// Every name that may name a net in the lists: label, power-symbol and
+// bus-entry texts.
+std::unordered_set<std::string> NomsDeReseau(const TListesReseau& Listes);

@@ -1,0 +1,350 @@
+// The simulation netlist: components become element lines built from each
+// symbol's model text, nets become node names, special symbols become probes,
+// sources and initial conditions, and nets that join analogue and digital pins
+// get the bridges between the two worlds.
+//
+// Numbers are written with "." whatever the locale; nothing program-wide is
+// changed for it.
+#include "schematic/model/NetlistCIR.h"
+
+#include <charconv>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "foundation/Journal.h"
+#include "foundation/NomsFichiers.h"
+#include "foundation/Texte.h"
+#include "platform/Conversions.h"
+#include "platform/StringList.h"
+#include "schematic/model/ListesReseau.h"
+#include "schematic/model/Schema.h"
+#include "schematic/model/VRE.h"
+#include "schematic/model/connexion01.h"
+
+using platform::IntToStr;
+using platform::MajusculesTexte;
+
+namespace {
+
+struct TNiveaux {
+    double BasDA, HautDA, Seuil;
+};
+
+TNiveaux NiveauxCMOS(double vcmos)
+{
+    return {0.05, vcmos - 0.05, vcmos / 2};
+}
+
+const TNiveaux NiveauxTTL{0, 5, 1.4};
+
+// Two decimals and a point: std::to_chars reads no locale, where printf
+// would write a comma under a French LC_NUMERIC.
+std::string Tension(double v)
+{
+    char tampon[64];
+    const auto r = std::to_chars(tampon, tampon + sizeof tampon, v, std::chars_format::fixed, 2);
+    std::string s(tampon, r.ptr);
+    if (s == "-0.00") s = "0.00";
+    return s;
+}
+
+// The lines of the netlist: each line is written once, whatever its case.
+class TLignesCir {
+public:
+    void Directe(const std::string& l) { m_lignes.Add(l); }
+    void Ajouter(const std::string& l)
+    {
+        if (m_deja.insert(MajusculesTexte(l)).second) m_lignes.Add(l);
+    }
+    const platform::TStringList& Lignes() const { return m_lignes; }
+
+private:
+    platform::TStringList m_lignes;
+    std::unordered_set<std::string> m_deja;
+};
+
+// Node names made by the writer, never equal (case ignored, as simulators
+// read names) to a name the schematic uses.
+class TNoeuds {
+public:
+    TNoeuds(const std::unordered_set<std::string>& utilises, bool sansN) : m_sansN(sansN)
+    {
+        for (const std::string& n : utilises) m_utilises.insert(MajusculesTexte(n));
+    }
+    std::string Numero()
+    {
+        for (;;) {
+            const std::string n = (m_sansN ? "" : "N") + IntToStr(m_compteur++);
+            if (!m_utilises.contains(MajusculesTexte(n))) return n;
+        }
+    }
+    std::string Digital(const std::string& analogique)
+    {
+        for (;;) {
+            const std::string n = "NF" + IntToStr(m_digital++) + "_" + analogique;
+            if (!m_utilises.contains(MajusculesTexte(n))) return n;
+        }
+    }
+
+private:
+    std::unordered_set<std::string> m_utilises;
+    bool m_sansN;
+    int64_t m_compteur = 1;
+    int64_t m_digital = 0;
+};
+
+std::string NomMasse(const std::string& nom)
+{
+    return MajusculesTexte(nom) == "GND" ? "0" : nom;
+}
+
+// The bridges of one net that joins analogue pins to digital ones.
+class TPonts {
+public:
+    TPonts(std::vector<std::string>& lignes, TNoeuds& noeuds) : m_lignes(lignes), m_noeuds(noeuds) {}
+
+    void Relier(TListBro& broches, const std::string& a, double vcmos)
+    {
+        m_sondeReliee = false;
+        const auto n = broches.CompterSortie();
+        Technologie(broches, a, n[tb_SDCO_cmos] + n[tb_SD_cmos], tb_SD_cmos, n[tb_ED_cmos], tb_ED_cmos, NiveauxCMOS(vcmos));
+        Technologie(broches, a, n[tb_SDCO_ttl] + n[tb_SD_ttl], tb_SD_ttl, n[tb_ED_ttl], tb_ED_ttl, NiveauxTTL);
+    }
+
+private:
+    void Technologie(TListBro& broches, const std::string& a, int32_t sorties, uint8_t classeSortie, int32_t entrees,
+                     uint8_t classeEntree, const TNiveaux& v)
+    {
+        std::string d;
+        if (sorties > 0) {
+            // Open-collector outputs count here but stay on the analogue node.
+            d = m_noeuds.Digital(a);
+            broches.ModifierNoeud(classeSortie, d);
+            RelierSonde(broches, d);
+            const std::string t = "_" + d + "_" + a;
+            m_lignes.push_back("a" + t + " " + "[" + d + "]" + " " + "[" + a + "]" + " " + "dac" + t);
+            m_lignes.push_back(".model dac" + t + " dac_bridge (out_low=" + Tension(v.BasDA) + " " + "out_high="
+                               + Tension(v.HautDA) + ")");
+        }
+        if (entrees > 0) {
+            if (!d.empty()) {
+                broches.ModifierNoeud(classeEntree, d);
+                return;
+            }
+            d = m_noeuds.Digital(a);
+            broches.ModifierNoeud(classeEntree, d);
+            RelierSonde(broches, d);
+            const std::string t = "_" + a + "_" + d;
+            m_lignes.push_back("a" + t + " " + "[" + a + "]" + " " + "[" + d + "]" + " " + "adc" + t);
+            m_lignes.push_back(".model adc" + t + " adc_bridge  (in_low=" + Tension(v.Seuil) + " " + "in_high="
+                               + Tension(v.Seuil) + " " + "rise_delay=1n fall_delay=1n)");
+        }
+    }
+
+    // Digital probes of the net watch its first digital node.
+    void RelierSonde(TListBro& broches, const std::string& d)
+    {
+        if (m_sondeReliee) return;
+        broches.ModifierNoeud(tb_sondeD, d);
+        m_sondeReliee = true;
+    }
+
+    std::vector<std::string>& m_lignes;
+    TNoeuds& m_noeuds;
+    bool m_sondeReliee = false;
+};
+
+// Restores the rules-check action when the writer ends, however it ends.
+class TActionTemporaire {
+public:
+    explicit TActionTemporaire(uint8_t action) : m_avant(ParamVRE.Action) { ParamVRE.Action = action; }
+    ~TActionTemporaire() { ParamVRE.Action = m_avant; }
+
+private:
+    uint8_t m_avant;
+};
+
+} // namespace
+
+int32_t TSchema::CreerCIR(const std::string& Chemin, bool PourHestrun, const TOptionCIR& Options)
+{
+    IJournal& J = Journal();
+    J.Afficher();
+    J.Titre("Création: Fichier simulation CIR", Chemin);
+    J.Texte(PourHestrun ? "Destination: Hestrun" : "Destination: Simulateur compatible Spice");
+    J.SousTitre(ParamT.TexteInfo());
+
+    const TSetFolio set = SetFolioReseau(*this);
+    TListesReseau run;
+    run.Garder(*this, set);
+    TListTexte textes;
+    TListZoneTexte zones;
+    ListT.GarderSelonFolio(textes, set);
+    ListZt.GarderSelonFolio(zones, set);
+    run.Fils.VerifierValidite();
+
+    TLignesCir cir;
+    if (PourHestrun) {
+        cir.Directe("* DRAVENEL - " + EffacerPathExtension(Chemin));
+        cir.Directe("* Fichier simulation CIR");
+        cir.Directe("* Destination: Hestrun");
+    } else {
+        cir.Directe("* DRAVENEL");
+        cir.Directe("* Fichier simulation CIR");
+        cir.Directe("* Destination: Simulateur compatible Spice");
+    }
+    cir.Directe("* " + DateDeCreation());
+    cir.Directe("* " + Chemin);
+    cir.Directe("*");
+
+    // Buses carry no node of their own: wires reach them through bus entries.
+    run.RetirerBus();
+    if (run.Fils.Count() == 0 && run.EntreBus.Count() == 0) {
+        J.Texte("Aucune liaison dans ce schéma", CouleurJournalRouge, fsBold);
+        return 0;
+    }
+
+    for (int i = 0; i < textes.Count(); ++i) {
+        const std::string& t = textes.Texte(i)->Text[0];
+        if (t.starts_with("|")) cir.Ajouter(t.substr(1));
+    }
+    for (int i = 0; i < zones.Count(); ++i)
+        for (const std::string& l : zones.Zone(i)->Line)
+            if (l.starts_with("|")) cir.Ajouter(l.substr(1));
+
+    double vcmos = 12;
+    if (run.Symboles.HasSymboleCMOS()) run.Symboles.TensionAlimCMOS(vcmos);
+    run.Symboles.InitNoeudBroche();
+
+    const TActionTemporaire action(Gen_CIR);
+    TListRech rech;
+    rech.Init(run.Symboles, run.Fils, run.EntreBus, run.Labels, run.Jonctions);
+    rech.RemplacerNoms(NomMasse);
+
+    std::unordered_set<std::string> utilises = NomsDeReseau(run);
+    utilises.insert("0");
+    TNoeuds noeuds(utilises, Options.CIR_notN && !Options.CIR_ForHestrun);
+    std::vector<std::string> ponts;
+    TPonts relier(ponts, noeuds);
+
+    // The node of each power symbol's net, for its source line.
+    std::map<std::pair<int32_t, std::pair<int32_t, int32_t>>, std::string> noeudAlim;
+    while (TRech* germe = rech.PremierRestant()) {
+        TListObjet reseau;
+        rech.ChercherReseau(germe, reseau);
+        std::string nom = TListRech::LabelDuReseau(reseau);
+        // A net that holds a ground is node 0, whichever of its names comes first.
+        for (int i = 0; i < reseau.Count(); ++i)
+            if (reseau.Objet<TRech>(i)->Label1 == "0" || reseau.Objet<TRech>(i)->Label2 == "0") nom = "0";
+        if (nom.empty()) nom = noeuds.Numero();
+        TListBro broches;
+        rech.BrocheDuReseau(reseau, broches);
+        broches.AffecterNoeud(nom);
+        if (broches.NbAnalogique() > 0) relier.Relier(broches, nom, vcmos);
+        for (int i = 0; i < reseau.Count(); ++i) {
+            const TRech& r = *reseau.Objet<TRech>(i);
+            if (r.FilCree) noeudAlim[{r.Fil->Folio, {r.Fil->A1.X, r.Fil->A1.Y}}] = nom;
+        }
+        rech.LibererReseau(reseau);
+    }
+
+    int32_t problemes = 0;
+    auto probleme = [&](const std::string& texte) {
+        J.Texte(texte, CouleurJournalRouge, fsBold);
+        ++problemes;
+    };
+    auto noeudDe = [&](TBroche& b) -> std::string {
+        if (b.Noeud.empty()) b.Noeud = noeuds.Numero();
+        return b.Noeud;
+    };
+    std::string ic;
+    std::vector<std::pair<std::string, std::string>> sondesD; // name, node
+    for (int i = 0; i < run.Symboles.Count(); ++i) {
+        TSymbole& s = *run.Symboles.Symbole(i);
+        const std::string& nom = s.Champ[1].Text;
+        if (s.IsAlim()) {
+            if (s.IsAlimGND()) continue;
+            if (!s.IsAlimContinue()) {
+                // "+5V +5V " would read as the continuation of the line before.
+                probleme("Alimentation " + nom + ": ignorée, seules la masse (GND) et les alimentations V... sont simulées");
+                continue;
+            }
+            const TPoint p = s.Broche(0)->Pos;
+            auto it = noeudAlim.find({s.Folio, {p.X, p.Y}});
+            const std::string noeud = it != noeudAlim.end() ? it->second : nom;
+            cir.Ajouter(nom + " " + noeud + " " + "0" + " " + s.Champ[2].Text);
+            continue;
+        }
+        switch (s.Divers.Special) {
+        case sNone: {
+            std::string l = nom;
+            for (int j = 0; j < s.LBr.Count(); ++j) l += " " + noeudDe(*s.Broche(j));
+            l += " " + (!PourHestrun && Options.CIR_UseValeur ? s.Champ[2].Text : s.ParamHestrun());
+            cir.Ajouter(l);
+            break;
+        }
+        case sSondeU:
+            if (s.LBr.Count() == 0) probleme("Sonde U" + nom + ": " + "Symbole non valide");
+            else if (s.Broche(0)->Noeud.empty()) probleme("Sonde U" + nom + ": " + "Problème de connexion");
+            else cir.Ajouter(".probe v(" + s.Broche(0)->Noeud + ")");
+            break;
+        case sSondeI:
+            if (s.LBr.Count() < 2) probleme("Sonde I" + nom + ": " + "Symbole non valide");
+            else if (s.Broche(0)->Noeud.empty() || s.Broche(1)->Noeud.empty())
+                probleme("Sonde I: " + nom + ": " + "Problème de connexion");
+            else {
+                cir.Ajouter("V" + nom + " " + s.Broche(0)->Noeud + " " + s.Broche(1)->Noeud + " " + "0");
+                cir.Ajouter(".probe i(" + std::string("V") + nom + ")");
+            }
+            break;
+        case sInitC:
+            if (s.LBr.Count() != 1) probleme("Condition initiale: " + s.Champ[2].Text + ": " + "Nb de broche non égale à 1");
+            else if (s.Broche(0)->Noeud.empty())
+                probleme("Condition initiale: " + s.Champ[2].Text + ": " + "Problème de connexion");
+            else ic += " " + std::string("V") + "(" + s.Broche(0)->Noeud + ")" + "=" + s.Champ[2].Text;
+            break;
+        case sSondeD:
+            if (s.LBr.Count() == 0) probleme("Sonde D" + nom + ": " + "Symbole non valide");
+            else if (s.Broche(0)->Noeud.empty()) probleme("Sonde D" + nom + ": " + "Problème de connexion");
+            else sondesD.emplace_back(nom, s.Broche(0)->Noeud);
+            break;
+        default: break; // terminals and the CMOS and TTL supplies have no line
+        }
+    }
+
+    if (!ic.empty()) {
+        cir.Ajouter("* Condition initiale");
+        cir.Ajouter(".ic" + ic);
+    }
+    if (!sondesD.empty()) {
+        std::string noeudsD, noms, traces;
+        for (size_t k = 0; k < sondesD.size(); ++k) {
+            const std::string sep = k ? " " : "";
+            noms += sep + sondesD[k].first;
+            noeudsD += sep + sondesD[k].second;
+            traces += sep + "d(" + sondesD[k].first + ")";
+        }
+        cir.Ajouter("* Sonde D");
+        cir.Ajouter(".model dac dac_bridge(out_low=0.0 out_high=1.0)");
+        cir.Ajouter("adac [" + noeudsD + "]" + " " + "[" + noms + "]" + " " + "dac");
+        cir.Ajouter(".plot tran " + traces);
+    }
+    if (!ponts.empty()) {
+        cir.Ajouter("* Convertisseurs AD et DA");
+        for (const std::string& l : ponts) cir.Ajouter(l);
+    }
+    if (ListWc.Count() > 0) {
+        cir.Ajouter("* Commande Hestrun");
+        for (int i = 0; i < ListWc.Count(); ++i) cir.Ajouter(ListWc.Objet<THestrunCommand>(i)->Text);
+    }
+    cir.Directe(".end");
+
+    cir.Lignes().SaveToFile(Chemin);
+    J.LigneVide();
+    J.Texte("Processus terminé avec succès", CouleurJournalVert, fsBold);
+    J.Texte("Création du fichier:", CouleurJournalVert, fsBold);
+    J.Texte(Chemin, CouleurJournalVert, fsBold);
+    return problemes;
+}

@@ -1,0 +1,161 @@
+#include "schematic/model/connexionIndexee.h"
+
+#include <vector>
+
+#include "schematic/model/FilBus.h"
+#include "schematic/model/ListSym.h"
+#include "schematic/model/Symbole.h"
+
+namespace {
+
+std::vector<TFilBus*> ElementsDe(const TListFBu& Fils)
+{
+    std::vector<TFilBus*> v;
+    v.reserve(static_cast<size_t>(Fils.Count()));
+    for (int i = 0; i < Fils.Count(); ++i) v.push_back(Fils.Fil(i));
+    return v;
+}
+
+} // namespace
+
+TConnexionIndexee::TConnexionIndexee(const TListFBu& Fils, const TListJon& Jonctions, const TListSym& Symboles,
+                                     const TListEntB& EntreBus, const TListLab& Labels)
+    : m_fils(ElementsDe(Fils)), m_jonctions(Jonctions)
+{
+    for (int i = 0; i < Labels.Count(); ++i) {
+        const TLabele& l = *Labels.Label(i);
+        m_labels.Ajouter(l.Folio, l.GetPosition(), i);
+        ++m_nomsLabels[l.Text];
+    }
+    int32_t n = 0;
+    for (int i = 0; i < Symboles.Count(); ++i) {
+        const TSymbole& s = *Symboles.Symbole(i);
+        for (int j = 0; j < s.LBr.Count(); ++j)
+            if (s.BrocheVisible(*s.Broche(j))) m_broches.Ajouter(s.Folio, s.Broche(j)->Pos, n++);
+    }
+    for (int i = 0; i < EntreBus.Count(); ++i) {
+        const TEntreBus& e = *EntreBus.Entree(i);
+        m_entrees.Ajouter(e.Folio, e.A1, i);
+        ++m_nomsEntrees[e.Text];
+    }
+}
+
+int32_t TConnexionIndexee::NombreDeFil_Bout(TPoint P, int32_t Folio) const
+{
+    int32_t n = 0;
+    for (const auto& e : m_fils.AuBout(Folio, P))
+        if (m_fils.Fil(e.Item)->Tipe == fil) ++n;
+    return n;
+}
+
+TFilBus* TConnexionIndexee::BrocheToFil(const TBroche& B, int32_t Folio) const
+{
+    for (const auto& e : m_fils.AuBout(Folio, B.Pos))
+        if (m_fils.Fil(e.Item)->Tipe == fil) return m_fils.Fil(e.Item);
+    return nullptr;
+}
+
+bool TConnexionIndexee::PointSurFilHV(TPoint P, int32_t Folio, TPositionSD& Code) const
+{
+    std::vector<int32_t>& v = m_tampon;
+    v.clear();
+    m_fils.Sur(Folio, P, v);
+    for (int32_t i : v) {
+        const TFilBus& f = *m_fils.Fil(i);
+        if (f.Tipe == fil && f.HoriVerti() && f.PointSurHV(P, Code)) return true;
+    }
+    return false;
+}
+
+bool TConnexionIndexee::PointSurBusHV(TPoint P, int32_t Folio) const
+{
+    std::vector<int32_t>& v = m_tampon;
+    v.clear();
+    m_fils.Sur(Folio, P, v);
+    for (int32_t i : v)
+        if (m_fils.Fil(i)->Tipe == bus && m_fils.Fil(i)->HoriVerti()) return true;
+    return false;
+}
+
+bool TConnexionIndexee::Rencontre(int Fil, bool enLigne, TPoint& P) const
+{
+    const TFilBus& f = *m_fils.Fil(Fil);
+    std::vector<int32_t>& v = m_voisins;
+    v.clear();
+    m_fils.Voisins(Fil, v);
+    for (int32_t i : v) {
+        if (i == Fil) continue;
+        const TFilBus& autre = *m_fils.Fil(i);
+        if (autre.Tipe != fil || autre.Folio != f.Folio) continue;
+        if (enLigne) {
+            if (f.CoupantEnIAvec(autre, P)) return true;
+        } else if (f.CoupantEnTAvec(autre, P) && !m_jonctions.Present(f.Folio, P)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TConnexionIndexee::FilEnI(int Fil, TPoint& P) const
+{
+    return Rencontre(Fil, true, P);
+}
+
+bool TConnexionIndexee::FilEnTSansJonction(int Fil, TPoint& P) const
+{
+    return Rencontre(Fil, false, P);
+}
+
+bool TConnexionIndexee::JonctionSurFil(const TJonction& J) const
+{
+    std::vector<int32_t>& v = m_tampon;
+    v.clear();
+    m_fils.Sur(J.Folio, J.GetPosition(), v);
+    for (int32_t i : v)
+        if (m_fils.Fil(i)->Tipe == fil) return true;
+    return false;
+}
+
+bool TConnexionIndexee::LabelSurFil(const TLabele& L) const
+{
+    std::vector<int32_t>& v = m_tampon;
+    v.clear();
+    m_fils.Sur(L.Folio, L.GetPosition(), v);
+    for (int32_t i : v)
+        if (m_fils.Fil(i)->Tipe == fil) return true;
+    return false;
+}
+
+bool TConnexionIndexee::CroisementFilAuPoint(TPoint P, int32_t Folio) const
+{
+    std::vector<int32_t>& v = m_tampon;
+    v.clear();
+    m_fils.Sur(Folio, P, v);
+    int32_t n = 0;
+    TPositionSD code;
+    for (int32_t i : v) {
+        const TFilBus& f = *m_fils.Fil(i);
+        if (f.Tipe == fil && f.PointSurHV(P, code) && code == pEntre) ++n;
+    }
+    return n >= 2 && !m_jonctions.Present(Folio, P);
+}
+
+int32_t TConnexionIndexee::NombreLabelSurFil(const TFilBus& F) const
+{
+    std::vector<int32_t>& v = m_tampon;
+    v.clear();
+    m_labels.SurFil(F, v);
+    return static_cast<int32_t>(v.size());
+}
+
+int32_t TConnexionIndexee::NombreLabelDeMemeNom(const std::string& Texte) const
+{
+    auto it = m_nomsLabels.find(Texte);
+    return it == m_nomsLabels.end() ? 0 : it->second;
+}
+
+int32_t TConnexionIndexee::NombreEntreBusDeMemeNom(const std::string& Texte) const
+{
+    auto it = m_nomsEntrees.find(Texte);
+    return it == m_nomsEntrees.end() ? 0 : it->second;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The connectivity queries that the rules check asks of every pin, wire,
+// label and bus entry of a run, answered through indexes built once. Each
+// answer is the one the list's own query gives (connexion.cpp); the lists must
+// not change while this object lives.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "foundation/Geometrie.h"
+#include "schematic/model/IndexConnexion.h"
+
+class TBroche;
+class TFilBus;
+class TJonction;
+class TLabele;
+class TListEntB;
+class TListFBu;
+class TListJon;
+class TListLab;
+class TListSym;
+
+class TConnexionIndexee {
+public:
+    TConnexionIndexee(const TListFBu& Fils, const TListJon& Jonctions, const TListSym& Symboles,
+                      const TListEntB& EntreBus, const TListLab& Labels);
+
+    // ---- TListFBu's queries; a wire is given by its position in the wire list.
+    int32_t NombreDeFil_Bout(TPoint P, int32_t Folio) const;
+    TFilBus* BrocheToFil(const TBroche& B, int32_t Folio) const;
+    bool PointSurFilHV(TPoint P, int32_t Folio, TPositionSD& Code) const;
+    bool PointSurBusHV(TPoint P, int32_t Folio) const;
+    bool FilEnI(int Fil, TPoint& P) const;
+    bool FilEnTSansJonction(int Fil, TPoint& P) const;
+    bool JonctionSurFil(const TJonction& J) const;
+    bool LabelSurFil(const TLabele& L) const;
+    bool CroisementFilAuPoint(TPoint P, int32_t Folio) const;
+
+    // ---- The others'
+    bool JonctionAuPoint(TPoint P, int32_t Folio) const { return m_jonctions.Present(Folio, P); }
+    // Labels lying on the element (TFilBus::AvecLabel's count).
+    int32_t NombreLabelSurFil(const TFilBus& F) const;
+    // Visible pins of the symbols with their tip at P (TListSym::NombreDeBrocheAuPoint).
+    int32_t NombreDeBrocheAuPoint(TPoint P, int32_t Folio) const { return m_broches.NombreAu(Folio, P); }
+    // The sheet has a bus entry starting at P (TListEntB::BrocheToEntreBus).
+    bool EntreBusAuPoint(TPoint P, int32_t Folio) const { return m_entrees.Present(Folio, P); }
+    int32_t NombreLabelDeMemeNom(const std::string& Texte) const;
+    int32_t NombreEntreBusDeMemeNom(const std::string& Texte) const;
+
+private:
+    // The first wire of the list in T (or in line, enLigne) with wire i.
+    bool Rencontre(int Fil, bool enLigne, TPoint& P) const;
+
+    TIndexFils m_fils;
+    TIndexJonctions m_jonctions;
+    TIndexPoints m_labels;
+    TIndexPoints m_broches;
+    TIndexPoints m_entrees;
+    std::unordered_map<std::string, int32_t> m_nomsLabels;
+    std::unordered_map<std::string, int32_t> m_nomsEntrees;
+    // Scratch lists of the queries, kept to spare an allocation per query.
+    mutable std::vector<int32_t> m_tampon;
+    mutable std::vector<int32_t> m_voisins;
+};

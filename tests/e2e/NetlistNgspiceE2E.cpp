@@ -1,0 +1,100 @@
+// Simulation netlists written from schematics built in code, run through
+// ngspice in batch mode: the divider gives half its supply at its middle node,
+// and the mixed analogue-digital schematic runs through its bridges.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "schematic/model/NetlistCIR.h"
+#include "schematic/model/SchemaExemple.h"
+
+namespace {
+
+struct Simulation {
+    int code = -1;
+    std::string sortie;
+    std::map<std::string, double> tensions; // node (lower case, as ngspice prints it) -> volts
+};
+
+Simulation LancerNgspice(const std::string& cir)
+{
+    Simulation r;
+    // The path is ours (a temporary folder): no user text reaches the shell.
+    const std::string commande = "ngspice -b '" + cir + "' 2>&1";
+    FILE* p = popen(commande.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> tampon{};
+    while (fgets(tampon.data(), static_cast<int>(tampon.size()), p)) r.sortie += tampon.data();
+    const int statut = pclose(p);
+    r.code = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
+    // The operating point table: "\tname   2.500000e+00".
+    std::istringstream lignes(r.sortie);
+    for (std::string l; std::getline(lignes, l);) {
+        std::istringstream champs(l);
+        std::string nom, valeur, reste;
+        if (!(champs >> nom >> valeur) || (champs >> reste)) continue;
+        try {
+            size_t lu = 0;
+            const double v = std::stod(valeur, &lu);
+            if (lu == valeur.size() && valeur.find('e') != std::string::npos) r.tensions[nom] = v;
+        } catch (const std::exception&) {
+        }
+    }
+    return r;
+}
+
+class NetlistNgspice : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (std::system("command -v ngspice > /dev/null 2>&1") != 0) FAIL() << "ngspice manque (scripts/packages.txt l'installe)";
+        m_dossier = std::filesystem::temp_directory_path() / ("ngspice_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(m_dossier);
+        std::filesystem::create_directories(m_dossier);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dossier); }
+
+    Simulation Ecrire(TSchema& s)
+    {
+        const std::string chemin = (m_dossier / "schema.cir").string();
+        TJournalEnregistreur journal;
+        const TJournalTemporaire j(journal);
+        TOptionCIR options;
+        options.CIR_ForHestrun = false;
+        EXPECT_EQ(s.CreerCIR(chemin, false, options), 0);
+        return LancerNgspice(chemin);
+    }
+
+    std::filesystem::path m_dossier;
+};
+
+} // namespace
+
+TEST_F(NetlistNgspice, DividerGivesHalfItsSupply)
+{
+    TSchema s;
+    reseau::SchemaDiviseur(s);
+    const Simulation r = Ecrire(s);
+    ASSERT_EQ(r.code, 0) << r.sortie;
+    ASSERT_TRUE(r.tensions.contains("mid")) << r.sortie;
+    EXPECT_NEAR(r.tensions.at("mid"), 2.5, 1e-6);
+    EXPECT_NEAR(r.tensions.at("vcc"), 5.0, 1e-6);
+}
+
+TEST_F(NetlistNgspice, MixedSchematicRunsThroughItsBridges)
+{
+    TSchema s;
+    reseau::SchemaMixte(s);
+    const Simulation r = Ecrire(s);
+    ASSERT_EQ(r.code, 0) << r.sortie;
+    ASSERT_TRUE(r.tensions.contains("out")) << r.sortie;
+    // A high input gives a low CMOS output: the bridge's low level, 0.05 V.
+    EXPECT_NEAR(r.tensions.at("in"), 5.0, 1e-6);
+    EXPECT_NEAR(r.tensions.at("out"), 0.05, 1e-6);
+    EXPECT_EQ(r.sortie.find("rror"), std::string::npos) << r.sortie;
+}

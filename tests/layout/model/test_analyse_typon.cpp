@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "AidesTypon.h"
+#include "foundation/Journal.h"
+#include "foundation/MessageSink.h"
+#include "foundation/NomsFichiers.h"
+#include "foundation/OptionDossier.h"
+#include "layout/model/AnalyseTypon.h"
+#include "layout/model/ImportNetlist.h"
+#include "layout/model/Typon.h"
+#include "platform/StringList.h"
+#include "support/EnvironnementTemporaire.h"
+
+namespace {
+
+const std::string Donnees = std::string(SUITE_TEST_DATA) + "/layout/";
+
+std::vector<std::string> Textes(const TJournalEnregistreur& j)
+{
+    std::vector<std::string> l;
+    for (const auto& x : j.Lignes) l.push_back(x.Texte);
+    return l;
+}
+
+// The lines of a group of the comparison, up to the next empty line.
+std::vector<std::string> Groupe(const std::vector<std::string>& l, const std::string& titre)
+{
+    auto it = std::find(l.begin(), l.end(), titre);
+    if (it == l.end()) return {"<" + titre + " absent>"};
+    std::vector<std::string> r;
+    for (++it; it != l.end() && !it->empty(); ++it) r.push_back(*it);
+    return r;
+}
+
+} // namespace
+
+TEST(AnalyseTypon, TexteInfoDesBroches)
+{
+    EXPECT_EQ(TCompareE(7, 3, "U1").TexteInfo(), "Réseau 007 --> 3 de U1");
+    EXPECT_EQ(TCompareE(1234, 3, "U1").TexteInfo(), "Réseau 1234 --> 3 de U1");
+    const std::vector<TCompareE> l = {{1, 1, "U1"}, {2, 1, "R1"}, {3, 2, "U1"}};
+    EXPECT_EQ(TCompareE(0, 2, "U1").ReseauDans(l), 3);
+    EXPECT_EQ(TCompareE(0, 2, "u1").ReseauDans(l), -1);
+    EXPECT_EQ(TCompareC("R1", "", "").IndexDans({{"R2", "", ""}, {"R1", "", ""}}), 1);
+}
+
+TEST(AnalyseTypon, Comparaison)
+{
+    platform::TStringList l;
+    ComparerFichiers(Donnees + "comparaison/schema.tra", Donnees + "comparaison/typon.trc", "/tmp/x.cop", l);
+    const std::vector<std::string> r = l.Lignes();
+    ASSERT_GE(r.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(r.begin(), r.begin() + 5),
+              (std::vector<std::string>{"PLAVIREX", "/tmp/x.cop", "Comparaison des 2 fichiers: ",
+                                        "1: " + Donnees + "comparaison/schema.tra",
+                                        "2: " + Donnees + "comparaison/typon.trc"}));
+    EXPECT_EQ(r[5].rfind("Date de création: ", 0), 0u);
+    // A renamed component is in the layout under its old name and missing
+    // under its new one; 10k and 10K differ, DIL14 and dil14 do not.
+    EXPECT_EQ(Groupe(r, ">->- Composants en plus -<-<"), std::vector<std::string>{"R10 (R400)"});
+    EXPECT_EQ(Groupe(r, ">->- Composants en moins -<-<"), std::vector<std::string>{"R11 (R400)"});
+    EXPECT_EQ(Groupe(r, ">->- Composants dont la valeur à changée -<-<"), std::vector<std::string>{"R1: 10k --> 10K"});
+    EXPECT_EQ(Groupe(r, ">->- Composants dont l'riroreraz à changée -<-<"),
+              std::vector<std::string>{"C1: C200 --> C300"});
+    // Two schematic nets joined: the second one's pins "en plus", and at the
+    // end "en moins". One net split: the second part "non relié", then "en
+    // plus" when its own layout net is met.
+    EXPECT_EQ(Groupe(r, ">->- Comparaison des réseaux -<-<"),
+              (std::vector<std::string>{"Réseau 002 --> 2 de C1 en plus", "Réseau 002 --> 2 de R1 en plus",
+                                        "Réseau 004 --> 10 de U1 en plus", "Réseau 004 --> 9 de U1 en plus",
+                                        "Réseau 004 --> 9 de U1 non relié"}));
+    EXPECT_EQ(Groupe(r, ">->- Réseaux ayant disparus, ou non réalisés -<-<"),
+              (std::vector<std::string>{"Réseau 003 --> 2 de R1 en moins -<-<", "Réseau 003 --> 2 de C1 en moins -<-<"}));
+    EXPECT_TRUE(r.back() == "Réseau 003 --> 2 de C1 en moins -<-<");
+}
+
+TEST(AnalyseTypon, FichiersManquantsOuMalFormes)
+{
+    essai::EnvironnementTemporaire env;
+    std::vector<std::string> avertis;
+    DefinirAvertisseurFichiers([&](const std::string& m) { avertis.push_back(m); });
+    TMessageSinkEnregistreur sink;
+    DefinirMessageSink(&sink);
+    const std::string cop = (env.racine / "x.cop").string();
+    EXPECT_FALSE(EcrireComparaison(Donnees + "comparaison/absent.tra", Donnees + "comparaison/typon.trc", cop));
+    ASSERT_EQ(avertis.size(), 1u);
+    EXPECT_NE(avertis[0].find("absent.tra"), std::string::npos);
+
+    // A pin number that is no number: the conversion error, nothing written.
+    platform::TStringList trc;
+    trc.LoadFromFile(Donnees + "comparaison/typon.trc");
+    for (std::string& l : trc.Lignes())
+        if (l == "3·U1·8·") l = "3·U1·huit·";
+    const std::string mauvais = (env.racine / "mauvais.trc").string();
+    trc.SaveToFile(mauvais);
+    EXPECT_FALSE(EcrireComparaison(Donnees + "comparaison/schema.tra", mauvais, cop));
+    ASSERT_EQ(sink.appels.size(), 1u);
+    EXPECT_EQ(sink.appels[0].texte, "Fichier " + mauvais + ", ligne 18 : 'huit' n'est pas une valeur entière correcte");
+    EXPECT_FALSE(std::filesystem::exists(cop));
+
+    EXPECT_TRUE(EcrireComparaison(Donnees + "comparaison/schema.tra", Donnees + "comparaison/typon.trc", cop));
+    EXPECT_TRUE(std::filesystem::exists(cop));
+    DefinirMessageSink(nullptr);
+    DefinirAvertisseurFichiers({});
+}
+
+// A layout made from the fixture transfer file, then changed: its snapshot
+// compared with the transfer file shows the changes.
+TEST(AnalyseTypon, InstantaneEtComparaison)
+{
+    essai::EnvironnementTemporaire env;
+    const TOptionDossier dossiers = OptionDossier;
+    OptionDossier.PV_RepEmp1 = Donnees + "import/riroreraz1";
+    OptionDossier.PV_RepEmp2 = Donnees + "import/riroreraz2";
+    TJournalEnregistreur jou;
+    TJournalTemporaire jouT(jou);
+    TTypon t;
+    {
+        TImportNetlist imp;
+        imp.Zoduv = &t;
+        imp.Fichier1 = Donnees + "import/essai.tra";
+        ASSERT_TRUE(imp.Importer());
+    }
+    OptionDossier = dossiers;
+
+    // Without tracks the snapshot has no nets.
+    platform::TStringList sans;
+    CreerSnapshot(t, sans);
+    EXPECT_EQ(sans.Lignes(), (std::vector<std::string>{"¤#Symbole¤", "U1·74HC00·dip14·", "R1·10k·r400·",
+                                                       "C3·100n·c200·", "¤#FIN¤", "¤#NombreSymbole¤", "3·", "¤#FIN¤",
+                                                       "¤#FIN¤"}));
+
+    TComposant* u1 = t.LCom.GetComposant(0);
+    TComposant* r1 = t.LCom.GetComposant(1);
+    TComposant* c3 = t.LCom.GetComposant(2);
+    c3->Champ(2).Text = "220n";
+    TTaille r;
+    t.LCom.CalculerTaille(r);
+    // Routes around the components: U1.1 to R1.2 above them; U1.14 to R1.1
+    // and R1.1 to C3.2 below.
+    int32_t piste = 0;
+    auto route = [&](TPoint a, TPoint b, int32_t y) {
+        t.LSeg.Add(NouveauSegment(a, {a.X, y}, piste));
+        t.LSeg.Add(NouveauSegment({a.X, y}, {b.X, y}, piste));
+        t.LSeg.Add(NouveauSegment({b.X, y}, b, piste));
+        ++piste;
+    };
+    route(u1->Pastille(0)->Pos, r1->Pastille(1)->Pos, r.Ymin - 3000);
+    route(u1->Pastille(13)->Pos, r1->Pastille(0)->Pos, r.Ymax + 3000);
+    route(r1->Pastille(0)->Pos, c3->Pastille(1)->Pos, r.Ymax + 5000);
+
+    const std::string trc = (env.racine / "essai.trc").string();
+    const std::string cop = (env.racine / "essai.cop").string();
+    ASSERT_TRUE(EcrireSnapshot(t, trc));
+    platform::TStringList s;
+    s.LoadFromFile(trc);
+    EXPECT_EQ(std::count(s.Lignes().begin(), s.Lignes().end(), "¤#Reseaux¤"), 1);
+    ASSERT_TRUE(EcrireComparaison(Donnees + "import/essai.tra", trc, cop));
+    platform::TStringList c;
+    c.LoadFromFile(cop);
+    const auto l = c.Lignes();
+    EXPECT_EQ(Groupe(l, ">->- Composants en plus -<-<"), std::vector<std::string>{});
+    EXPECT_EQ(Groupe(l, ">->- Composants dont la valeur à changée -<-<"), std::vector<std::string>{"C3: 100n --> 220n"});
+    // Footprint names compared without case: dip14 and dip14.cps's name agree.
+    EXPECT_EQ(Groupe(l, ">->- Composants dont l'riroreraz à changée -<-<"), std::vector<std::string>{});
+    EXPECT_EQ(Groupe(l, ">->- Comparaison des réseaux -<-<"),
+              (std::vector<std::string>{"Réseau 001 --> 1 de C3 non relié", "Réseau 002 --> 2 de C3 en plus"}));
+    EXPECT_EQ(Groupe(l, ">->- Réseaux ayant disparus, ou non réalisés -<-<"), std::vector<std::string>{});
+}
+
+TEST(AnalyseTypon, DRC)
+{
+    TJournalEnregistreur jou;
+    TJournalTemporaire jouT(jou);
+    TTypon t;
+    t.NomFichier = "/cartes/essai.pv5";
+    t.LCom.Add(NouveauComposant(1, "U1", {{500, 10 + 80 + 49}, {3000, 3000}}));
+    t.LSeg.Add(NouveauSegment({0, 0}, {1000, 0}, 0, fCu, 20));
+    TListObjet pads, segs;
+    pads.Add(&t); // emptied first
+    EXPECT_TRUE(VerifierDRC(t, 0.5, pads, segs));
+    const auto l = Textes(jou);
+    ASSERT_GT(l.size(), 6u);
+    EXPECT_EQ(l[0], "PLAVIREX");
+    EXPECT_EQ(l[1], "Analyse DRC");
+    EXPECT_EQ(l[4].rfind("Durée du calcul: ", 0), 0u);
+    for (const std::string& x : {std::string("     |  Fichier analysé: "), std::string("     |  /cartes/essai.pv5"),
+                                 std::string(">> Ecart minimum: 0.50 mm"),
+                                 "1: Segment: " + t.LSeg.GetSegment(0)->TexteInfo() + " <--> Pastille: 1 de U1",
+                                 std::string("Il y a 1 erreur(s) DRC"), std::string("1 Pastille(s), 1 Segment(s) concerné(s)"),
+                                 std::string("Les pastilles et les segments concernées sont mis en surbrillance.")})
+        EXPECT_NE(std::find(l.begin(), l.end(), x), l.end()) << x;
+    EXPECT_EQ(pads.Elements(), std::vector<TObject*>{t.LCom.GetComposant(0)->Pastille(0)});
+    EXPECT_EQ(segs.Elements(), std::vector<TObject*>{t.LSeg.Items(0)});
+    EXPECT_EQ(jou.Affichages, 1);
+
+    // At 50 units exactly, no violation.
+    jou.Lignes.clear();
+    t.LCom.GetComposant(0)->Pastille(0)->Pos.Y += 1;
+    EXPECT_FALSE(VerifierDRC(t, 0.5, pads, segs));
+    EXPECT_EQ(Textes(jou).back(), "Aucune erreur DRC");
+    EXPECT_EQ(jou.Lignes.back().Couleur, CouleurJournalVert);
+    EXPECT_EQ(pads.Count() + segs.Count(), 0);
+}

@@ -1,0 +1,425 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AidesTest.h"
+#include "AidesTypon.h"
+#include "GenerateurCarte.h"
+#include "ReferenceCuivre.h"
+#include "foundation/Journal.h"
+#include "foundation/Progression.h"
+#include "layout/model/Figure.h"
+#include "layout/model/Geometrique.h"
+#include "layout/model/ListeComposant.h"
+#include "layout/model/ListeSegment.h"
+#include "layout/model/PlanMasse.h"
+
+namespace {
+
+// A small board and its figures, with the journal and progress recorded.
+struct Carte {
+    Possede<TListSeg> Segments;
+    Possede<TListCom> Composants;
+    Possede<TListPlanM> Plans;
+    TListFigure Figures;
+    TJournalEnregistreur Jou;
+    TJournalTemporaire JouT{Jou};
+    TProgressionEnregistreur Pro;
+    TProgressionTemporaire ProT{Pro};
+
+    TSegment* Segment(TPoint a, TPoint b, int32_t piste, uint8_t face = fCu, int32_t largeur = 20)
+    {
+        auto* s = new TSegment(a, b, 0, piste, face, largeur);
+        Segments.Add(s);
+        return s;
+    }
+    TComposant* Composant(int32_t id, const std::string& nom)
+    {
+        auto* c = new TComposant;
+        c->Divers.ID = id;
+        c->Champ(1).Text = nom;
+        Composants.Add(c);
+        return c;
+    }
+    TPastille* Pad(TComposant* c, int32_t numero, TPoint pos, TDimPastille d, TSetFace face = sfCuCo)
+    {
+        auto* p = new TPastille;
+        p->Numero = numero;
+        p->Pos = pos;
+        p->Face = face;
+        p->FaceIdem = true;
+        p->DimCu = d;
+        p->DimCo = d;
+        p->DimTP = {40, 40, fRonde};
+        c->LPa.Add(p);
+        return p;
+    }
+    TPlanMasse* Plan(std::initializer_list<TPoint> points, TSetFace face, int32_t type = 1)
+    {
+        auto* p = new TPlanMasse;
+        p->Type = type;
+        p->Face = face;
+        for (TPoint q : points) p->Zone->LPt.AddPoint(q);
+        Plans.Add(p);
+        return p;
+    }
+    void Init(int32_t mode = 2, bool avecPlans = true)
+    {
+        Figures.Init(Segments, Composants, nullptr, mode, false, true, false, avecPlans ? &Plans : nullptr);
+    }
+    // The segments of the net of S, in the order found.
+    std::vector<TObject*> ReseauDe(TSegment* S, int32_t* nbStrap = nullptr, TListObjet* plans = nullptr)
+    {
+        TListObjet segs;
+        int32_t n = 0;
+        Figures.ChercherReseau(S, nullptr, n, plans, nullptr, nullptr, segs, nullptr);
+        if (nbStrap) *nbStrap = n;
+        return segs.Elements();
+    }
+    bool Relies(TSegment* a, TSegment* b)
+    {
+        const auto r = ReseauDe(a);
+        return std::find(r.begin(), r.end(), b) != r.end();
+    }
+    std::vector<std::string> Lignes() const
+    {
+        std::vector<std::string> l;
+        for (const auto& x : Jou.Lignes) l.push_back(x.Texte);
+        return l;
+    }
+};
+
+} // namespace
+
+TEST(Figure, PistesQuiSeCroisent)
+{
+    for (int32_t mode : {1, 2}) {
+        Carte c;
+        TSegment* a = c.Segment({0, 0}, {1000, 0}, 0);
+        TSegment* b = c.Segment({500, -500}, {500, 500}, 1);
+        c.Init(mode);
+        EXPECT_TRUE(c.Relies(a, b)) << mode;
+    }
+    // On different faces they cross without touching, and the clearance
+    // check does not see them.
+    Carte c;
+    TSegment* a = c.Segment({0, 0}, {1000, 0}, 0);
+    TSegment* b = c.Segment({500, -500}, {500, 500}, 1, fCo);
+    c.Init();
+    EXPECT_FALSE(c.Relies(a, b));
+    TListObjet pads, segs;
+    int32_t n = -1;
+    EXPECT_FALSE(c.Figures.VerifierIsolement(pads, segs, n, 50));
+    EXPECT_EQ(n, 0);
+}
+
+TEST(Figure, FiguresDesSegmentsEtDesPastilles)
+{
+    Carte c;
+    c.Segment({1000, 0}, {0, 0}, 4, fCo, 40);
+    TComposant* u = c.Composant(3, "U1");
+    c.Pad(u, 1, {0, 0}, {200, 100, fRect});
+    TPastille* p2 = c.Pad(u, 2, {500, 0}, {100, 100, fRonde});
+    p2->FaceIdem = false;
+    p2->DimCo = {300, 300, fOcto};
+    c.Init(2);
+    // Five figures for the track, four sides for the
+    // rectangle, one circle per face for the second pad.
+    ASSERT_EQ(c.Figures.Count(), 5 + 4 + 2);
+    const TFigure* f = c.Figures.Figure(0);
+    EXPECT_EQ(f->Geometrie->TexteInfo(), "Droite, [1000,0], [0,0]");
+    EXPECT_EQ(f->Face, sfCo);
+    EXPECT_EQ(f->Numero, 0); // tracks renumbered from 0
+    EXPECT_EQ(c.Figures.Figure(3)->Geometrie->TexteInfo(), "Cercle, [1000,0], rayon: 20");
+    EXPECT_EQ(c.Figures.Figure(4)->Geometrie->TexteInfo(), "Cercle, [0,0], rayon: 20");
+    EXPECT_EQ(c.Figures.Figure(5)->Geometrie->TexteInfo(), "Droite, [-100,50], [100,50]");
+    EXPECT_EQ(c.Figures.Figure(5)->Numero, NumeroFigureAucun);
+    EXPECT_EQ(c.Figures.Figure(5)->Composant, u);
+    const TFigure* cu = c.Figures.Figure(9);
+    const TFigure* co = c.Figures.Figure(10);
+    EXPECT_EQ(cu->Genre, GenreFigureFace);
+    EXPECT_EQ(cu->Numero, 1); // the running index of the pad
+    EXPECT_EQ(cu->Face, sfCu);
+    EXPECT_EQ(co->Face, sfCo);
+    EXPECT_EQ(co->Geometrie->TexteInfo(), "Cercle, [500,0], rayon: 150");
+    EXPECT_EQ(c.Figures.Figure(0)->TexteInfo(), "Segment: " + c.Segments.GetSegment(0)->TexteInfo());
+    EXPECT_EQ(cu->TexteInfo(), "Pastille: 2 de U1");
+
+    // A pad on the copper face alone, with a shape per face: no copper on
+    // the component face.
+    Carte e;
+    TComposant* v = e.Composant(1, "V1");
+    TPastille* cms = e.Pad(v, 1, {0, 0}, {100, 100, fRonde}, sfCu);
+    cms->FaceIdem = false;
+    cms->DimCo = {400, 400, fCarre};
+    e.Init();
+    ASSERT_EQ(e.Figures.Count(), 1);
+    EXPECT_EQ(e.Figures.Figure(0)->Face, sfCu);
+
+    // Mode 1: the centre line lengthened by half the width, its ends put in order.
+    Carte d;
+    d.Segment({1000, 0}, {0, 0}, 0, fCu, 40);
+    d.Init(1);
+    EXPECT_EQ(d.Segments.GetSegment(0)->A1, TPoint(0, 0));
+    ASSERT_EQ(d.Figures.Count(), 1);
+    EXPECT_EQ(d.Figures.Figure(0)->Geometrie->TexteInfo(), "Droite, [-20,0], [1020,0]");
+}
+
+TEST(Figure, InitRangeLesSegments)
+{
+    Carte c;
+    c.Segment({0, 0}, {0, 0}, 7);
+    c.Segment({0, 0}, {100, 0}, 7, fCu, 20);
+    c.Segment({100, 0}, {0, 0}, 7, fCu, 50);
+    c.Segment({500, 0}, {600, 0}, 3);
+    c.Init();
+    ASSERT_EQ(c.Segments.Count(), 2);
+    EXPECT_EQ(c.Segments.GetSegment(0)->Largeur, 50);
+    EXPECT_EQ(c.Segments.GetSegment(0)->Piste, 0);
+    EXPECT_EQ(c.Segments.GetSegment(1)->Piste, 1);
+}
+
+TEST(Figure, PisteSurLaPastille)
+{
+    Carte c;
+    TComposant* u = c.Composant(1, "U1");
+    // Round pad: a track ending on its centre touches it.
+    TPastille* ronde = c.Pad(u, 1, {2000, 0}, {160, 160, fRonde});
+    TSegment* a = c.Segment({1000, 0}, {2000, 0}, 0);
+    // Rectangular pad: a track inside its outline, touching no side, does not.
+    TPastille* rect = c.Pad(u, 2, {0, 2000}, {400, 200, fRect});
+    TSegment* dedans = c.Segment({-50, 2000}, {50, 2000}, 1);
+    // Eccentric pad: its copper lies to the right of its centre.
+    TPastille* exc = c.Pad(u, 3, {4000, 0}, {300, 100, fExcReG});
+    TSegment* e = c.Segment({4400, 0}, {4275, 0}, 2);
+    TSegment* ailleurs = c.Segment({3600, 0}, {3825, 0}, 3);
+    c.Init();
+    auto pads = [&](TSegment* s) {
+        TListObjet segs, pastilles, comps;
+        int32_t n = 0;
+        c.Figures.ChercherReseau(s, nullptr, n, nullptr, &comps, &pastilles, segs, nullptr);
+        for (int i = 0; i < pastilles.Count(); ++i) EXPECT_EQ(comps.Items(i), u);
+        return pastilles.Elements();
+    };
+    EXPECT_EQ(pads(a), std::vector<TObject*>{ronde});
+    EXPECT_TRUE(pads(dedans).empty());
+    EXPECT_EQ(pads(e), std::vector<TObject*>{exc});
+    EXPECT_TRUE(pads(ailleurs).empty());
+    (void)rect;
+}
+
+TEST(Figure, StrapEtPastilleAFormeParFace)
+{
+    Carte c;
+    TComposant* jp = c.Composant(7, "JP1");
+    jp->Divers.Special = sStrap;
+    c.Pad(jp, 1, {0, 0}, {160, 160, fRonde});
+    c.Pad(jp, 1, {5000, 0}, {160, 160, fRonde});
+    TSegment* t1 = c.Segment({-1000, 0}, {0, 0}, 0);
+    TSegment* t2 = c.Segment({5000, 0}, {6000, 0}, 1);
+    // A pad with a round copper shape and a larger square component shape
+    // joins a copper track and a component track.
+    TComposant* u = c.Composant(2, "U2");
+    TPastille* p = c.Pad(u, 1, {0, 3000}, {200, 200, fRonde});
+    p->FaceIdem = false;
+    p->DimCo = {300, 300, fCarre};
+    TSegment* cu = c.Segment({-1000, 3000}, {0, 3000}, 2, fCu);
+    TSegment* co = c.Segment({150, 3000}, {1000, 3000}, 3, fCo);
+    c.Init();
+    int32_t straps = 0;
+    const auto r = c.ReseauDe(t1, &straps);
+    EXPECT_EQ(r, (std::vector<TObject*>{t1, t2}));
+    EXPECT_EQ(straps, 1);
+    EXPECT_EQ(c.ReseauDe(cu), (std::vector<TObject*>{cu, co}));
+
+    // A strap whose ends share no face with the track is not reached.
+    Carte d;
+    TComposant* s = d.Composant(4, "JP2");
+    s->Divers.Special = sStrap;
+    d.Pad(s, 1, {0, 0}, {160, 160, fRonde}, sfCo);
+    d.Pad(s, 1, {5000, 0}, {160, 160, fRonde}, sfCo);
+    TSegment* u1 = d.Segment({-1000, 0}, {0, 0}, 0, fCu);
+    d.Init();
+    EXPECT_EQ(d.ReseauDe(u1, &straps), std::vector<TObject*>{u1});
+    EXPECT_EQ(straps, 0);
+}
+
+TEST(Figure, PlanPlein)
+{
+    Carte c;
+    TPlanMasse* plan = c.Plan({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, sfCu);
+    c.Plan({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, sfCu, 0); // an isolating plane is no copper
+    TSegment* t1 = c.Segment({-200, 500}, {200, 500}, 0);
+    TSegment* dedans = c.Segment({400, 400}, {600, 600}, 1);
+    TSegment* t3 = c.Segment({500, 900}, {500, 1200}, 2);
+    c.Init();
+    ASSERT_EQ(c.Figures.Count(), 3 * 5 + 4);
+    EXPECT_EQ(c.Figures.Figure(15)->Genre, GenreFigurePlan);
+    EXPECT_EQ(c.Figures.Figure(15)->Numero, 0);
+    EXPECT_EQ(c.Figures.Figure(18)->Geometrie->TexteInfo(), "Droite, [0,1000], [0,0]");
+    EXPECT_EQ(c.Figures.Figure(15)->TexteInfo(), "");
+    TListObjet plans;
+    EXPECT_EQ(c.ReseauDe(t1, nullptr, &plans), (std::vector<TObject*>{t1, t3}));
+    EXPECT_EQ(plans.Elements(), std::vector<TObject*>{plan});
+    EXPECT_EQ(c.ReseauDe(dedans), std::vector<TObject*>{dedans});
+}
+
+TEST(Figure, ReseauDepuisUnePastilleEtJournal)
+{
+    Carte c;
+    TComposant* r1 = c.Composant(1, "R1");
+    TComposant* r2 = c.Composant(2, "R2");
+    TPastille* a = c.Pad(r1, 1, {0, 0}, {160, 160, fRonde});
+    c.Pad(r1, 2, {0, 1000}, {160, 160, fRonde});
+    TPastille* b = c.Pad(r2, 1, {1000, 0}, {160, 160, fRonde});
+    TSegment* s = c.Segment({0, 0}, {1000, 0}, 0);
+    c.Init();
+    c.Jou.Texte("avant");
+    c.Figures.EffacerJournal = true;
+    TListObjet segs, pads, comps;
+    int32_t n = 0;
+    c.Figures.ChercherReseau(nullptr, r1, n, nullptr, &comps, &pads, segs, a);
+    EXPECT_EQ(segs.Elements(), std::vector<TObject*>{s});
+    EXPECT_EQ(pads.Elements(), (std::vector<TObject*>{a, b}));
+    EXPECT_EQ(comps.Elements(), (std::vector<TObject*>{r1, r2}));
+    // One line per pad figure found: the start's own figure and the pad's.
+    EXPECT_EQ(c.Lignes(), (std::vector<std::string>{"1  de  R1", "1  de  R1", "1  de  R2"}));
+
+    // Without the journal flag nothing is written.
+    c.Jou.Lignes.clear();
+    c.Figures.Journal = false;
+    c.Figures.ChercherReseau(nullptr, r1, n, nullptr, &comps, &pads, segs, a);
+    EXPECT_TRUE(c.Lignes().empty());
+}
+
+TEST(Figure, ProgressionFenetreEtArret)
+{
+    struct Fenetre : IFenetreFigure {
+        std::vector<const TFigure*> Brilles;
+        void DessinerFigureBrille(const TFigure& F) override { Brilles.push_back(&F); }
+    } fenetre;
+    Carte c;
+    // A chain of 200 segments, each a track of its own.
+    std::vector<TSegment*> chaine;
+    for (int i = 0; i < 200; ++i) chaine.push_back(c.Segment({i * 100, 0}, {i * 100 + 100, 0}, i));
+    c.Figures.Init(c.Segments, c.Composants, &fenetre, 1, true, false, false, nullptr);
+    EXPECT_EQ(c.ReseauDe(chaine[0]).size(), 200u);
+    EXPECT_EQ(c.Pro.Textes.front(), "Recherche du réseau");
+    // The start's own figure and the 200 of the chain.
+    EXPECT_EQ(c.Pro.Textes.back(), "201 objets trouvés");
+    EXPECT_FALSE(c.Pro.Visible);
+    EXPECT_FALSE(fenetre.Brilles.empty());
+
+    // Esc during the search ends it with what was found so far; a new Init
+    // clears the flag.
+    c.Pro.ArreterApres = c.Pro.Pompages + 2;
+    const size_t trouves = c.ReseauDe(chaine[0]).size();
+    EXPECT_GT(trouves, 0u);
+    EXPECT_LT(trouves, 200u);
+    EXPECT_TRUE(ArretCalcul);
+    c.Pro.ArreterApres = 0;
+    c.Figures.Init(c.Segments, c.Composants, nullptr, 1, false, false, false, nullptr);
+    EXPECT_FALSE(ArretCalcul);
+    EXPECT_EQ(c.ReseauDe(chaine[0]).size(), 200u);
+}
+
+TEST(Figure, Isolement)
+{
+    Carte c;
+    TComposant* u = c.Composant(1, "U1");
+    // A pad 49 from the track's edge is too close, one 50 away is not.
+    c.Segment({0, 0}, {1000, 0}, 0);
+    c.Pad(u, 1, {300, 10 + 50 + 49}, {100, 100, fRonde});
+    c.Pad(u, 2, {700, -(10 + 50 + 50)}, {100, 100, fRonde});
+    // Closer than the gap through two figures of the track: one line.
+    TComposant* v = c.Composant(2, "V1");
+    c.Pad(v, 1, {2000, 70}, {100, 100, fRonde});
+    c.Segment({1500, 0}, {2500, 0}, 1);
+    // Two tracks 20 apart but joined by a third: one group, nothing to report.
+    c.Segment({0, 3000}, {1000, 3000}, 2);
+    c.Segment({0, 3040}, {1000, 3040}, 3);
+    c.Segment({500, 3000}, {500, 3040}, 4);
+    c.Init();
+    c.Jou.Lignes.clear();
+    TListObjet pads, segs;
+    int32_t n = 0;
+    EXPECT_TRUE(c.Figures.VerifierIsolement(pads, segs, n, 50));
+    EXPECT_EQ(n, 2);
+    const std::string s0 = c.Segments.GetSegment(0)->TexteInfo();
+    const std::string s1 = c.Segments.GetSegment(1)->TexteInfo();
+    EXPECT_EQ(c.Lignes(), (std::vector<std::string>{"1: Segment: " + s0 + " <--> Pastille: 1 de U1",
+                                                    "2: Segment: " + s1 + " <--> Pastille: 1 de V1"}));
+    EXPECT_EQ(pads.Elements(), (std::vector<TObject*>{u->LPa.Items(0), v->LPa.Items(0)}));
+    EXPECT_EQ(segs.Elements(), (std::vector<TObject*>{c.Segments.Items(0), c.Segments.Items(1)}));
+    EXPECT_EQ(c.Figures.NumeroterGroupes(), 0); // already grouped
+    EXPECT_EQ(c.Figures.FigureSansGroupe(), nullptr);
+
+    // The same check against the reference, figure pair and distance.
+    const auto ref = reference::Isolement(c.Figures, 50, reference::Groupes(c.Figures));
+    ASSERT_EQ(ref.size(), 2u);
+    EXPECT_DOUBLE_EQ(ref[0].D, 49);
+}
+
+// The indexed searches give exactly what comparing every pair gives, order
+// included, on random boards of up to 200 objects.
+TEST(Figure, CommeLaReference)
+{
+    for (uint32_t graine = 1; graine <= 16; ++graine) {
+        Carte c;
+        TGenerateurCarte g(graine);
+        g.Cote = 3000 + 100 * static_cast<int32_t>(graine);
+        const int nbSeg = 20 + static_cast<int>(graine * 37 % 140);
+        g.Generer(nbSeg, 200 - nbSeg - 1, graine % 2 == 0, c.Segments, c.Composants, c.Plans);
+        c.Figures.Init(c.Segments, c.Composants, nullptr, graine % 3 == 0 ? 1 : 2, false, true, false, &c.Plans);
+
+        // Net searches from a few segments.
+        for (int k = 0; k < c.Segments.Count(); k += 17) {
+            TSegment* s = c.Segments.GetSegment(k);
+            TListObjet segs;
+            int32_t n = 0;
+            c.Figures.ChercherReseau(s, nullptr, n, nullptr, nullptr, nullptr, segs, nullptr);
+            TListFigure depart;
+            depart.AjouterSegment(*s, c.Figures.ModeSegment);
+            reference::Figures T;
+            for (int i = 0; i < depart.Count(); ++i) T.push_back(depart.Figure(i));
+            reference::Propager(c.Figures, T);
+            std::vector<TObject*> attendu;
+            for (const TFigure* f : T)
+                if (TSegment* x = f->SegmentSource(); x && std::find(attendu.begin(), attendu.end(), x) == attendu.end())
+                    attendu.push_back(x);
+            EXPECT_EQ(segs.Elements(), attendu) << "graine " << graine << " segment " << k;
+        }
+
+        const auto groupes = reference::Groupes(c.Figures);
+        for (double ecart : {graine % 4 == 0 ? 0.0 : 30.0, 125.5}) {
+            for (int i = 0; i < c.Figures.Count(); ++i) c.Figures.Figure(i)->Groupe = -1;
+            const auto paires = reference::Isolement(c.Figures, ecart, groupes);
+            c.Jou.Lignes.clear();
+            TListObjet pads, segs;
+            int32_t n = 0;
+            const bool r = c.Figures.VerifierIsolement(pads, segs, n, ecart);
+            for (int i = 0; i < c.Figures.Count(); ++i)
+                ASSERT_EQ(c.Figures.Figure(i)->Groupe, groupes[static_cast<size_t>(i)]) << "graine " << graine;
+            EXPECT_EQ(r, !paires.empty());
+            EXPECT_EQ(n, static_cast<int32_t>(paires.size()));
+            EXPECT_EQ(c.Lignes(), reference::LignesJournal(paires)) << "graine " << graine << " ecart " << ecart;
+        }
+    }
+}
+
+// The ground planes find the net of their pad through the copper search.
+TEST(Figure, RechercheDesPlans)
+{
+    Carte c;
+    TComposant* u = c.Composant(1, "U1");
+    TPastille* a = c.Pad(u, 1, {0, 0}, {160, 160, fRonde});
+    TPastille* b = c.Pad(u, 2, {1000, 0}, {160, 160, fRonde});
+    c.Pad(u, 3, {0, 1000}, {160, 160, fRonde});
+    TSegment* s = c.Segment({0, 0}, {1000, 0}, 0);
+    TListObjet pads, segs;
+    RechercheReseauCuivre().ChercherReseau(c.Segments, c.Composants, *u, *a, pads, segs);
+    EXPECT_EQ(pads.Elements(), (std::vector<TObject*>{a, b}));
+    EXPECT_EQ(segs.Elements(), std::vector<TObject*>{s});
+}

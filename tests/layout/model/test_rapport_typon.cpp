@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "AidesTypon.h"
+#include "foundation/Journal.h"
+#include "foundation/MessageSink.h"
+#include "foundation/Progression.h"
+#include "layout/model/Bordure.h"
+#include "layout/model/LogoPV.h"
+#include "layout/model/RapportTypon.h"
+#include "layout/model/TexteT.h"
+#include "layout/model/Typon.h"
+#include "platform/StringList.h"
+#include "support/EnvironnementTemporaire.h"
+
+namespace {
+
+std::vector<std::string> Lignes(const platform::TStringList& l) { return l.Lignes(); }
+
+std::vector<std::string> Textes(const TJournalEnregistreur& j)
+{
+    std::vector<std::string> l;
+    for (const auto& x : j.Lignes) l.push_back(x.Texte);
+    return l;
+}
+
+// Two resistors joined by a track; a strap joins the second resistor to a
+// capacitor.
+void Remplir(TTypon& t)
+{
+    TComposant* r1 = NouveauComposant(1, "R1", {{0, 0}, {1000, 0}});
+    r1->Champ(2).Text = "10k";
+    r1->Divers.NomType = "RES";
+    TComposant* r2 = NouveauComposant(2, "R2", {{3000, 0}, {4000, 0}});
+    r2->Champ(2).Text = "1k";
+    r2->Divers.NomType = "RES";
+    TComposant* c1 = NouveauComposant(3, "C1", {{3000, 3000}, {4000, 3000}});
+    c1->Champ(2).Text = "100n";
+    c1->Divers.NomType = "CAP";
+    c1->GetPastille(0)->DimTP = {100, 100, fRonde};
+    c1->GetPastille(1)->DimCu = {200, 100, fRA};
+    c1->GetPastille(1)->DimTP = {120, 60, fRect};
+    auto* jp = new TComposant;
+    jp->DefinirCommeStrap({4000, 0}, {4000, 3000}, 160, 80);
+    jp->Divers.ID = 4;
+    for (TComposant* c : {r1, r2, c1, jp}) t.LCom.Add(c);
+    t.LSeg.Add(NouveauSegment({1000, 0}, {3000, 0}, 0));
+    t.LSeg.Add(NouveauSegment({4000, 0}, {5000, 0}, 1));
+}
+
+} // namespace
+
+TEST(RapportTypon, ListeDesTrous)
+{
+    TTypon t;
+    TComposant* c = NouveauComposant(1, "U1", {{0, 0}, {100, 0}, {200, 0}});
+    c->GetPastille(0)->DimTP = {100, 100, fRonde};
+    c->GetPastille(1)->DimTP = {80, 80, fRonde};
+    c->GetPastille(2)->DimTP = {80, 80, fRonde};
+    TComposant* d = NouveauComposant(2, "U2", {{0, 500}, {100, 500}});
+    d->GetPastille(0)->DimTP = {150, 100, fRect};
+    d->GetPastille(1)->DimTP = {300, 100, fExcReG}; // counted, not listed
+    t.LCom.Add(c);
+    t.LCom.Add(d);
+    platform::TStringList l;
+    ListerTrou(t, l);
+    EXPECT_EQ(Lignes(l), (std::vector<std::string>{"", "Forme: Ronde", "2 trou(s) de 0.8 mm", "1 trou(s) de 1 mm", "",
+                                                   "Forme: Rectangulaire", "1 trou(s) de 1.5 x 1 mm"}));
+
+    // Only eccentric holes: nothing.
+    TTypon u;
+    TComposant* e = NouveauComposant(1, "U1", {{0, 0}});
+    e->GetPastille(0)->DimTP = {300, 100, fExcReD};
+    u.LCom.Add(e);
+    platform::TStringList m;
+    ListerTrou(u, m);
+    EXPECT_EQ(m.Count(), 0);
+}
+
+TEST(RapportTypon, Equipotentiels)
+{
+    TTypon t;
+    platform::TStringList vide;
+    CalculerEquipotentiel(t, vide, 1);
+    EXPECT_EQ(vide.Count(), 0);
+
+    Remplir(t);
+    platform::TStringList l0, l1;
+    CalculerEquipotentiel(t, l0, 0);
+    EXPECT_EQ(Lignes(l0), (std::vector<std::string>{"- Equipotentiel 1 (Segment: 1, Pastille: 2): ", "  2 de R1",
+                                                    "  1 de R2", "",
+                                                    "- Equipotentiel 2 (Segment: 1, Pastille: 4, Strap: 1): ",
+                                                    "  2 de R2", "  1 de strap", "  2 de strap", "  2 de C1", ""}));
+    CalculerEquipotentiel(t, l1, 1);
+    EXPECT_EQ(Lignes(l1), (std::vector<std::string>{"¤#Reseaux¤", "1·R1·2·", "1·R2·1·", "2·R2·2·", "2·strap·1·",
+                                                    "2·strap·2·", "2·C1·2·"}));
+}
+
+TEST(RapportTypon, Rapport)
+{
+    essai::EnvironnementTemporaire env;
+    TProgressionEnregistreur pro;
+    TProgressionTemporaire proT(pro);
+    TTypon t;
+    t.Div->Feuille->Titre.Text = "Carte d'essai";
+    Remplir(t);
+    t.LCom.GetComposant(1)->Champ(1).Text = "R1"; // two components named R1
+    auto* texte = new TTexteT;
+    texte->Text = "Version 2";
+    t.LTexte.Add(texte);
+    t.LGui.Add(NouveauGuide(1, 1, 3, 1));
+    const std::string chemin = (env.racine / "essai.rap").string();
+    ASSERT_TRUE(Analyser(t, chemin));
+    platform::TStringList r;
+    r.LoadFromFile(chemin);
+    std::vector<std::string> l = r.Lignes();
+    ASSERT_GT(l.size(), 5u);
+    EXPECT_EQ(l[3].rfind("Date de création: ", 0), 0u) << l[3];
+    EXPECT_EQ(l[4].rfind("Durée du calcul: ", 0), 0u) << l[4];
+    l.erase(l.begin() + 3, l.begin() + 5);
+    const std::vector<std::string> attendu = {
+        "PLAVIREX", "Analyse du typon", chemin, "", ">->- Généralité -<-<", "Titre: Carte d'essai",
+        "Nombre de connexion: 1", "Nombre de connexion non routées: 1", "Nombre de piste: 2", "Nombre de zones: 0",
+        "", ">->- Liste des composants -<-<", "R1, 10k, RES", "R1, 1k, RES", "C1, 100n, CAP", "strap, strap, ",
+        "", ">->- Composants se chevauchant -<-<", "R1 chevauche strap", "C1 chevauche strap", "strap chevauche R1",
+        "", ">->- Composants de même nom -<-<", "R1 10k", "R1 1k",
+        "", ">->- Pastilles assimilées à une forme rectangulaire -<-<", "2 de C1",
+        "", ">->- Diamètre des trous de perçage -<-<",
+        "", "Forme: Ronde", "6 trou(s) de 0.8 mm", "1 trou(s) de 1 mm",
+        "", "Forme: Rectangulaire", "1 trou(s) de 1.2 x 0.6 mm",
+        "", ">->- Liste des équipotentiels -<-<",
+        "- Equipotentiel 1 (Segment: 1, Pastille: 2): ", "  2 de R1", "  1 de R1", "",
+        "- Equipotentiel 2 (Segment: 1, Pastille: 4, Strap: 1): ", "  2 de R1", "  1 de strap", "  2 de strap",
+        "  2 de C1", "",
+        "", ">->- Liste des textes -<-<", texte->TexteInfo(),
+        "", ">->- Taille -<-<", "Nombre de bordure: 0", "Dimensions non calculables"};
+    EXPECT_EQ(l, attendu);
+
+    // With borders, the size in centimetres; overlapping components listed.
+    CreerRectangleBordure({0, 0}, {10000, 5050}, t.LBor);
+    t.LCom.GetComposant(2)->Deplacer({-3000, -3000});
+    ASSERT_TRUE(Analyser(t, chemin));
+    r.LoadFromFile(chemin);
+    EXPECT_EQ(r.Lignes().back(), "Dim. maxi.: 10.00 cm x 5.05 cm");
+    const auto& m = r.Lignes();
+    const auto it = std::find(m.begin(), m.end(), ">->- Composants se chevauchant -<-<");
+    ASSERT_NE(it, m.end());
+    EXPECT_EQ(*(it + 1), "R1 chevauche C1");
+    EXPECT_EQ(*(it + 3), "C1 chevauche R1");
+
+    // A report that cannot be written: a warning, the old file kept.
+    TMessageSinkEnregistreur sink;
+    DefinirMessageSink(&sink);
+    EXPECT_FALSE(Analyser(t, (env.racine / "absent" / "x.rap").string()));
+    DefinirMessageSink(nullptr);
+    ASSERT_EQ(sink.appels.size(), 1u);
+    EXPECT_EQ(sink.appels[0].texte.rfind("Le rapport d'analyse n'a pas pu être écrit.", 0), 0u);
+}
+
+TEST(RapportTypon, PasDeRoutage)
+{
+    TJournalEnregistreur j;
+    TJournalTemporaire jt(j);
+    TTypon t;
+    t.LCom.Add(NouveauComposant(1, "U1", {{254, 508}, {508, 508}}));
+    VerifierPasRoutage(t, 254);
+    std::vector<std::string> l = Textes(j);
+    ASSERT_GT(l.size(), 4u);
+    l.erase(l.begin() + 2, l.begin() + 4); // journal file and date
+    EXPECT_EQ(l, (std::vector<std::string>{"PLAVIREX", "Routage automatique", "", "     |  ",
+                                           "     |  Vérification du pas de routage: 2.540mm",
+                                           "     |  (Les composants suivants posent problème)", "     |  ", "", "",
+                                           "-->Tous les composants sont au pas"}));
+    EXPECT_EQ(j.Lignes.back().Couleur, CouleurJournalVert);
+    EXPECT_EQ(j.Affichages, 1);
+
+    j.Lignes.clear();
+    t.LCom.Add(NouveauComposant(2, "U2", {{254, 500}, {300, 508}}));
+    t.LCom.GetComposant(1)->Champ(2).Text = "74HC00";
+    EXPECT_EQ(VerifierPasRoutage(t, 254), 1);
+    l = Textes(j);
+    const auto it = std::find(l.begin(), l.end(), "Composant U2 / 74HC00");
+    ASSERT_NE(it, l.end());
+    EXPECT_EQ(*(it + 1), "Pastille 1:  Y=500");
+    EXPECT_EQ(*(it + 2), "Pastille 2:  X=300");
+    EXPECT_EQ(j.Lignes[static_cast<size_t>(it - l.begin())].Couleur, CouleurJournalBleu);
+    EXPECT_EQ(l.back(), "-->Composants posant problème:  1");
+    EXPECT_EQ(j.Lignes.back().Couleur, CouleurJournalRouge);
+}
+
+TEST(RapportTypon, FichiersImages)
+{
+    TJournalEnregistreur j;
+    TJournalTemporaire jt(j);
+    TMessageSinkEnregistreur sink;
+    DefinirMessageSink(&sink);
+    TTypon t;
+    t.NomFichier = "/tmp/carte.pv5";
+    EXPECT_EQ(VerifierFichierImage(t), 0);
+    EXPECT_EQ(Textes(j).back(), "Tous les fichiers images sont présents");
+    EXPECT_EQ(j.Lignes.back().Couleur, CouleurJournalVert);
+    EXPECT_TRUE(sink.appels.empty());
+
+    // A picture whose file is nowhere: counted, the journal shown, a warning.
+    auto* logo = new TLogoPV;
+    logo->Fichier = "/nulle/part/logo.bmp";
+    t.LLogo.Add(logo);
+    j.Lignes.clear();
+    EXPECT_EQ(VerifierFichierImage(t), 1);
+    const auto l = Textes(j);
+    EXPECT_EQ(l[1], "     |  Vérification de la présence des fichiers images");
+    EXPECT_EQ(l[2], "     |  /tmp/carte.pv5");
+    EXPECT_NE(std::find(l.begin(), l.end(), "Fichier absent: "), l.end());
+    EXPECT_EQ(j.Affichages, 1);
+    ASSERT_EQ(sink.appels.size(), 1u);
+    EXPECT_EQ(sink.appels[0].texte, "Nombre de fichiers image introuvables: 1\nConsulter le Journal pour plus de détails.");
+    DefinirMessageSink(nullptr);
+}

@@ -1,0 +1,273 @@
+// The simulation netlist.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <clocale>
+#include <filesystem>
+
+#include "ReferencesReseau.h"
+#include "SchemaExemple.h"
+#include "platform/Conversions.h"
+#include "schematic/model/NetlistCIR.h"
+
+using namespace reseau;
+
+namespace {
+
+struct Cir {
+    explicit Cir(TSchema& s, bool hestrun = false, TOptionCIR options = {})
+    {
+        const TJournalTemporaire j(journal);
+        chemin = dossier / "essai.cir";
+        problemes = s.CreerCIR(chemin, hestrun, options);
+        if (std::filesystem::exists(chemin)) lignes.LoadFromFile(chemin);
+    }
+    bool Contient(const std::string& l) const
+    {
+        return std::find(lignes.Lignes().begin(), lignes.Lignes().end(), l) != lignes.Lignes().end();
+    }
+    int Index(const std::string& l) const
+    {
+        auto it = std::find(lignes.Lignes().begin(), lignes.Lignes().end(), l);
+        return it == lignes.Lignes().end() ? -1 : static_cast<int>(it - lignes.Lignes().begin());
+    }
+    // The line that starts with the text; empty when none.
+    std::string Commencant(const std::string& debut) const
+    {
+        for (const std::string& l : lignes.Lignes())
+            if (l.starts_with(debut)) return l;
+        return {};
+    }
+    bool Journal(const std::string& texte) const
+    {
+        return std::any_of(journal.Lignes.begin(), journal.Lignes.end(), [&](const auto& l) { return l.Texte == texte; });
+    }
+    DossierTemporaire dossier;
+    TJournalEnregistreur journal;
+    std::string chemin;
+    int32_t problemes = -1;
+    platform::TStringList lignes;
+};
+
+} // namespace
+
+TEST(NetlistCIR, DividerMatchesItsReference)
+{
+    TSchema s;
+    SchemaDiviseur(s);
+    Cir c(s);
+    EXPECT_EQ(c.problemes, 0);
+    VerifierReference(c.chemin, "reseaux_diviseur.cir", c.dossier / "");
+}
+
+TEST(NetlistCIR, MixedSchematicMatchesItsReference)
+{
+    TSchema s;
+    SchemaMixte(s);
+    Cir c(s);
+    EXPECT_EQ(c.problemes, 0);
+    VerifierReference(c.chemin, "reseaux_mixte.cir", c.dossier / "");
+}
+
+TEST(NetlistCIR, ResistorBetweenALabelAndGround)
+{
+    TSchema s;
+    Feuilles(s, 1);
+    Fil(s, {-1000, 0}, {0, 0});
+    Label(s, {-1000, 0}, "OUT");
+    Dipole(s, "R1", {0, 0});
+    Fil(s, {1000, 0}, {2000, 0});
+    Alim(s, "Gnd", {2000, 0});
+    Cir c(s);
+    EXPECT_TRUE(c.Contient("R1 OUT 0 10k"));
+    EXPECT_EQ(c.lignes[0], "* DRAVENEL");
+    EXPECT_EQ(c.lignes[2], "* Destination: Simulateur compatible Spice");
+    EXPECT_EQ(c.lignes[c.lignes.Count() - 1], ".end");
+
+    TOptionCIR valeur;
+    valeur.CIR_UseValeur = true;
+    s.ListS.Symbole(0)->ChaineHestrun = "R=<valeur> modele";
+    EXPECT_TRUE(Cir(s, false, valeur).Contient("R1 OUT 0 10k"));
+    EXPECT_TRUE(Cir(s, true, valeur).Contient("R1 OUT 0 R=10k modele")) << "Hestrun always takes the model text";
+    Cir h(s, true);
+    EXPECT_EQ(h.lignes[0], "* DRAVENEL - essai");
+    EXPECT_EQ(h.lignes[2], "* Destination: Hestrun");
+}
+
+TEST(NetlistCIR, GeneratedNodesAreNewNames)
+{
+    TSchema s;
+    Feuilles(s, 1);
+    Dipole(s, "R1", {0, 0});
+    Fil(s, {1000, 0}, {2000, 0});
+    Fil(s, {5000, 0}, {6000, 0});
+    Label(s, {6000, 0}, "n1"); // a name the numbering must step over
+    Dipole(s, "R2", {6000, 0});
+    Cir c(s);
+    // Net 1 (R1.2) takes N2, net 2 is named n1; then R1.1 and R2.2, unwired, take N3 and N4.
+    EXPECT_TRUE(c.Contient("R1 N3 N2 10k"));
+    EXPECT_TRUE(c.Contient("R2 n1 N4 10k"));
+    TOptionCIR sansN;
+    sansN.CIR_notN = true;
+    EXPECT_TRUE(Cir(s, false, sansN).Contient("R1 N3 N2 10k")) << "the option is for other simulators";
+    sansN.CIR_ForHestrun = false;
+    EXPECT_TRUE(Cir(s, false, sansN).Contient("R1 2 1 10k"));
+}
+
+TEST(NetlistCIR, BridgesBetweenAnalogueAndCmos)
+{
+    TSchema s;
+    SchemaMixte(s);
+    Cir c(s);
+    EXPECT_TRUE(c.Contient("A1 NF0_IN NF1_OUT inv1"));
+    EXPECT_TRUE(c.Contient("a_IN_NF0_IN [IN] [NF0_IN] adc_IN_NF0_IN"));
+    EXPECT_TRUE(c.Contient(".model adc_IN_NF0_IN adc_bridge  (in_low=2.50 in_high=2.50 rise_delay=1n fall_delay=1n)"));
+    EXPECT_TRUE(c.Contient("a_NF1_OUT_OUT [NF1_OUT] [OUT] dac_NF1_OUT_OUT"));
+    EXPECT_TRUE(c.Contient(".model dac_NF1_OUT_OUT dac_bridge (out_low=0.05 out_high=4.95)"));
+    EXPECT_LT(c.Index("* Convertisseurs AD et DA"), c.Index("a_IN_NF0_IN [IN] [NF0_IN] adc_IN_NF0_IN"));
+    EXPECT_TRUE(c.Contient("VIN IN 0 5")) << "the supply drives the node of its net";
+}
+
+TEST(NetlistCIR, DefaultCmosLevelsAndTtl)
+{
+    TSchema s;
+    SchemaMixte(s);
+    s.ListS.Symbole(s.ListS.Count() - 1)->Champ[2].Text = "x"; // the CMOS supply is no number: 12 V stays
+    EXPECT_TRUE(Cir(s).Contient(".model dac_NF1_OUT_OUT dac_bridge (out_low=0.05 out_high=11.95)"));
+    TSymbole* inverseur = s.ListS.Symbole(3);
+    ASSERT_EQ(inverseur->Champ[1].Text, "A1");
+    for (int b = 0; b < 2; ++b) inverseur->Broche(b)->TypeT = ttl;
+    Cir ttl(s);
+    EXPECT_TRUE(ttl.Contient(".model dac_NF1_OUT_OUT dac_bridge (out_low=0.00 out_high=5.00)"));
+    EXPECT_TRUE(ttl.Contient(".model adc_IN_NF0_IN adc_bridge  (in_low=1.40 in_high=1.40 rise_delay=1n fall_delay=1n)"));
+}
+
+TEST(NetlistCIR, NumbersKeepTheirPointUnderACommaLocale)
+{
+    const char* avant = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string garde = avant ? avant : "C";
+    if (!std::setlocale(LC_NUMERIC, "fr_FR.UTF-8")) GTEST_SKIP() << "no French locale here";
+    TSchema s;
+    SchemaMixte(s);
+    Cir c(s);
+    std::setlocale(LC_NUMERIC, garde.c_str());
+    EXPECT_TRUE(c.Contient(".model dac_NF1_OUT_OUT dac_bridge (out_low=0.05 out_high=4.95)"));
+}
+
+TEST(NetlistCIR, PurelyDigitalNetHasNoBridge)
+{
+    TSchema s;
+    Feuilles(s, 1);
+    Symbole(s, "A1", {{"1", {0, 0}, droite, sortie, digital, cmos}});
+    Symbole(s, "A2", {{"1", {1000, 0}, gauche, entree, digital, cmos}});
+    Fil(s, {0, 0}, {1000, 0});
+    Cir c(s);
+    EXPECT_TRUE(c.Contient("A1 N1 <valeur>") || c.Contient("A1 N1 "));
+    EXPECT_EQ(c.Index("* Convertisseurs AD et DA"), -1);
+}
+
+TEST(NetlistCIR, InitialConditionsProbesAndCommands)
+{
+    TSchema s;
+    Feuilles(s, 2);
+    s.ParamT.FUnique = false;
+    Fil(s, {0, 0}, {1000, 0});
+    Label(s, {0, 0}, "A");
+    Fil(s, {0, 2000}, {1000, 2000});
+    Label(s, {0, 2000}, "B");
+    for (auto [nom, y, v] : {std::tuple{"C1", 0, "1"}, std::tuple{"C2", 2000, "2.5"}}) {
+        TSymbole* ci = Symbole(s, nom, {{"1", {1000, y}, gauche}}, 0, v, "");
+        ci->Divers.Special = sInitC;
+    }
+    Symbole(s, "P1", {{"1", {500, 0}, bas}}, 0, "", "")->Divers.Special = sSondeU;
+    Symbole(s, "P2", {{"1", {5000, 5000}, bas}}, 0, "", "")->Divers.Special = sSondeU;
+    Commande(s, "|.tran 1u 1m");
+    Commande(s, "|.TRAN 1u 1m", 1);
+    Commande(s, "pas une commande");
+    auto* zone = new TZoneTexte(1);
+    zone->Line = {"|.options reltol=1e-4", "texte", "|.tran 1u 1m"};
+    s.ListZt.Add(zone);
+    auto* cmd = new THestrunCommand(1);
+    cmd->Text = ".print tran v(A)";
+    s.ListWc.Add(cmd);
+    Cir c(s);
+    EXPECT_TRUE(c.Contient(".ic V(A)=1 V(B)=2.5"));
+    EXPECT_EQ(c.Index(".ic V(A)=1 V(B)=2.5"), c.Index("* Condition initiale") + 1);
+    EXPECT_EQ(c.Commencant(".probe"), "") << "P1's tip lies inside the wire: it reaches no net";
+    EXPECT_TRUE(c.Journal("Sonde UP1: Problème de connexion"));
+    EXPECT_TRUE(c.Journal("Sonde UP2: Problème de connexion"));
+    EXPECT_EQ(c.problemes, 2);
+    EXPECT_EQ(std::count_if(c.lignes.Lignes().begin(), c.lignes.Lignes().end(),
+                            [](const std::string& l) { return platform::EgalSansCasse(l, ".tran 1u 1m"); }),
+              1);
+    EXPECT_TRUE(c.Contient(".options reltol=1e-4"));
+    EXPECT_FALSE(c.Contient("texte"));
+    EXPECT_EQ(c.Index(".print tran v(A)"), c.Index("* Commande Hestrun") + 1);
+    EXPECT_LT(c.Index(".tran 1u 1m"), c.Index("* Condition initiale"));
+}
+
+TEST(NetlistCIR, CurrentProbeSplitsItsNetAndDigitalProbes)
+{
+    TSchema s;
+    Feuilles(s, 1);
+    Fil(s, {0, 0}, {1000, 0});
+    Label(s, {0, 0}, "A");
+    Dipole(s, "I1", {1000, 0}, 0, "")->Divers.Special = sSondeI;
+    Fil(s, {2000, 0}, {3000, 0});
+    Label(s, {3000, 0}, "B");
+    Symbole(s, "D1", {{"1", {0, 0}, bas, entree, sondeD}}, 0, "", "")->Divers.Special = sSondeD;
+    Symbole(s, "D2", {{"1", {5000, 5000}, bas, entree, sondeD}}, 0, "", "")->Divers.Special = sSondeD;
+    Symbole(s, "D3", {}, 0, "", "")->Divers.Special = sSondeD;
+    Cir c(s);
+    EXPECT_TRUE(c.Contient("VI1 A B 0"));
+    EXPECT_TRUE(c.Contient(".probe i(VI1)"));
+    EXPECT_TRUE(c.Journal("Sonde DD2: Problème de connexion"));
+    EXPECT_TRUE(c.Journal("Sonde DD3: Symbole non valide"));
+    EXPECT_EQ(c.problemes, 2);
+    EXPECT_EQ(c.Index(".model dac dac_bridge(out_low=0.0 out_high=1.0)"), c.Index("* Sonde D") + 1);
+    EXPECT_TRUE(c.Contient("adac [A] [D1] dac"));
+    EXPECT_TRUE(c.Contient(".plot tran d(D1)"));
+}
+
+TEST(NetlistCIR, OtherPowerSymbolsWriteNoLine)
+{
+    TSchema s;
+    Feuilles(s, 1);
+    Alim(s, "+5V", {0, 0}, 0, "5");
+    Fil(s, {0, 0}, {1000, 0});
+    Dipole(s, "R1", {1000, 0});
+    Fil(s, {2000, 0}, {3000, 0});
+    Alim(s, "GND", {3000, 0});
+    Cir c(s);
+    EXPECT_EQ(c.Commencant("+5V"), "");
+    EXPECT_TRUE(c.Contient("R1 +5V 0 10k"));
+    EXPECT_EQ(c.problemes, 1);
+    EXPECT_TRUE(c.Journal("Alimentation +5V: ignorée, seules la masse (GND) et les alimentations V... sont simulées"));
+}
+
+TEST(NetlistCIR, GroundWinsOverOtherNamesOfItsNet)
+{
+    TSchema s;
+    Feuilles(s, 1);
+    Alim(s, "VCC", {0, 0}, 0, "5");
+    Fil(s, {0, 0}, {0, 1000});
+    Label(s, {0, 500}, "ALIM");
+    DipoleV(s, "R1", {0, 1000});
+    Fil(s, {0, 2000}, {0, 3000});
+    Label(s, {0, 2500}, "RETOUR");
+    Alim(s, "GND", {0, 3000});
+    Cir c(s);
+    EXPECT_TRUE(c.Contient("R1 ALIM 0 10k"));
+    EXPECT_TRUE(c.Contient("VCC ALIM 0 5"));
+}
+
+TEST(NetlistCIR, NoWireNoFile)
+{
+    TSchema s;
+    Feuilles(s, 1);
+    Dipole(s, "R1", {0, 0});
+    Cir c(s);
+    EXPECT_EQ(c.problemes, 0);
+    EXPECT_FALSE(std::filesystem::exists(c.chemin));
+    EXPECT_TRUE(c.Journal("Aucune liaison dans ce schéma"));
+}

@@ -1,0 +1,403 @@
+// The electrical rules check: one small schematic per rule under both rule
+// sets, merging of findings at one point, journal lines and their parse.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "ConstructionReseau.h"
+#include "OutilsSchema.h"
+#include "platform/Erreurs.h"
+#include "schematic/model/ElementsSymbole.h"
+
+using namespace reseau;
+
+namespace {
+
+struct Resultat {
+    ListeProprietaire<TListObjet> alertes;
+    int32_t aver = 0, erreurs = 0;
+    TJournalEnregistreur journal;
+
+    const TVRE* Trouver(const std::string& fin) const
+    {
+        for (int i = 0; i < alertes.Count(); ++i) {
+            const TVRE* v = alertes.Objet<TVRE>(i);
+            if (v->Msg().ends_with(fin)) return v;
+        }
+        return nullptr;
+    }
+    std::string Tout() const
+    {
+        std::string s;
+        for (int i = 0; i < alertes.Count(); ++i) s += alertes.Objet<TVRE>(i)->Msg() + "\n";
+        return s;
+    }
+};
+
+void Lancer(TSchema& s, uint8_t action, Resultat& r, const std::function<void(TParamVRE&)>& regler = {})
+{
+    const ParamVRETemporaire p(action);
+    if (regler) regler(ParamVRE);
+    const TJournalTemporaire j(r.journal);
+    s.LancerVRE(r.alertes, r.aver, r.erreurs);
+}
+
+// A grounded, named, wired resistor: passes every rule of both sets.
+void Propre(TSchema& s)
+{
+    Dipole(s, "R1", {0, 0});
+    Fil(s, {-1000, 0}, {0, 0});
+    Fil(s, {1000, 0}, {2000, 0});
+    Alim(s, "GND", {2000, 0});
+    Alim(s, "GND", {-1000, 0});
+}
+
+struct Regle {
+    const char* nom;
+    std::function<void(TSchema&)> construire;
+    std::string message; // the end of Msg()
+    uint8_t tipe;
+    TPoint pos;
+    bool netlist;    // reported by the netlist set
+    bool simulation; // reported by the simulation set
+    int32_t folio = 0;
+};
+
+TBroche* B(TSymbole* s, int i) { return s->Broche(i); }
+
+} // namespace
+
+TEST(VRE, CleanSchematicPassesBothSets)
+{
+    for (uint8_t action : {uint8_t(VRE_TRA), uint8_t(VRE_CIR)}) {
+        TSchema s;
+        Propre(s);
+        Resultat r;
+        Lancer(s, action, r);
+        EXPECT_EQ(r.alertes.Count(), 0) << r.Tout();
+        EXPECT_EQ(r.erreurs, 0);
+    }
+}
+
+TEST(VRE, EveryRuleUnderBothSets)
+{
+    const TPoint O{0, 0};
+    const std::vector<Regle> regles = {
+        {"1 masse", [](TSchema& s) { Dipole(s, "R1", {0, 0}); },
+         "Pas de label '0' ( Masse ) ou d'alimentation GND", stop, OrigineFolio, false, true},
+        {"2 sans nom", [](TSchema& s) { Propre(s); Dipole(s, "", {0, 3000}); }, "Symbole non nommé", stop, {500, 2900}, true, true},
+        {"3 sans empreinte", [](TSchema& s) { Propre(s); s.ListS.Symbole(0)->Champ[3].Text.clear(); },
+         "Symbole sans riroreraz", stop, {500, -100}, true, false},
+        {"4 nom double", [](TSchema& s) { Propre(s); Dipole(s, "R1", {0, 3000}); },
+         ": Nom de symbole double: R1", stop, {500, 2900}, true, true},
+        {"5 alimentation nommée comme un symbole", [](TSchema& s) { Propre(s); Alim(s, "R1", {3000, 3000}); },
+         "Un symbole et une alimentation ne peuvent avoir le même nom: R1", stop, {500, -100}, true, true},
+        {"6 CMOS sans alimentation", [](TSchema& s) {
+             Propre(s);
+             B(Dipole(s, "U1", {0, 3000}), 0)->TypeT = cmos;
+         }, "Présence de CI CMOS sans alimentation CMOS: U1", stop, {500, 2900}, false, true},
+        {"7 alimentation CMOS 4,5 V", [](TSchema& s) {
+             Propre(s);
+             B(Dipole(s, "U1", {0, 3000}), 0)->TypeT = cmos;
+             Dipole(s, "VDD", {0, 6000}, 0, "4,5 V")->Divers.Special = sAlimCMOS;
+         }, "Valeur de l'alimentation CMOS non valide: 4,5 V", stop, {500, 5900}, false, true},
+        {"8 broches d'alimentation cachées", [](TSchema& s) {
+             Propre(s);
+             TSymbole* u = Symbole(s, "U1", {{"1", {0, 3000}, gauche}, {"14", {0, 4000}, gauche, neutre, analogique, tNone, 4}});
+             u->Divers.AfficherAlim = false;
+             Fil(s, {-1000, 3000}, {0, 3000});
+             Alim(s, "GND", {-1000, 3000});
+         }, "Aucune broche d'alimentation visible: U1", aver, {0, 3400}, true, true},
+        {"9 sonde U non reliée", [](TSchema& s) {
+             Propre(s);
+             Symbole(s, "P1", {{"1", {0, 3000}, gauche}})->Divers.Special = sSondeU;
+         }, "Sonde U: Mauvaise connexion:1 de P1", stop, {0, 3000}, false, true},
+        {"10 broche non reliée", [](TSchema& s) { Propre(s); Dipole(s, "R2", {0, 3000}); },
+         "Broche non reliée:1 de R2", aver, {0, 3000}, true, true},
+        {"11 broches superposées", [](TSchema& s) { Propre(s); Dipole(s, "R2", {1000, 0}); },
+         "Broches reliées non correctement:2 de R1", stop, {1000, 0}, true, true},
+        {"12 broche au milieu d'un fil", [](TSchema& s) {
+             Propre(s);
+             DipoleV(s, "R2", {3000, 3000});
+             Fil(s, {2000, 4000}, {4000, 4000});
+         }, "Broche non reliée sur une extrémité du fil:2 de R2", stop, {3000, 4000}, true, true},
+        {"13 numéro de broche", [](TSchema& s) { Propre(s); B(s.ListS.Symbole(0), 0)->Num = "A"; },
+         "Numéro de broche non valide:A de R1", stop, {0, 0}, true, true},
+        {"14 fil oblique", [](TSchema& s) { Propre(s); Fil(s, {0, 5000}, {1000, 6000}); }, "Fil oblique", stop, {500, 5500}, true, true},
+        {"15 T sans jonction", [](TSchema& s) {
+             Propre(s);
+             Fil(s, {-1000, 0}, {-1000, 1000});
+             Fil(s, {-2000, 1000}, {0, 1000});
+         }, "Mauvaise connexion en T", stop, {-1000, 1000}, true, true},
+        {"16 fils superposés", [](TSchema& s) { Propre(s); Fil(s, {1500, 0}, {3000, 0}); },
+         "Fil se chevauchant sans connexion", stop, {2000, 0}, true, true},
+        {"17 jonction absente", [](TSchema& s) {
+             Propre(s);
+             for (TPoint b : {TPoint{0, 6000}, TPoint{2000, 6000}, TPoint{1000, 7000}}) Fil(s, {1000, 6000}, b);
+             Alim(s, "GND", {0, 6000});
+         }, "Jonction absente", stop, {1000, 6000}, true, true},
+        {"18 trois labels", [](TSchema& s) {
+             Propre(s);
+             for (int x : {1000, 1500, 2000}) Label(s, {x, 0}, "A");
+         }, "Plus de 2 labels sur le même segment de fil", stop, {1500, 0}, true, true},
+        {"19 deux sorties", [](TSchema& s) {
+             Propre(s);
+             Symbole(s, "U1", {{"1", {0, 3000}, droite, sortie}});
+             Symbole(s, "U2", {{"1", {1000, 3000}, gauche, sortie}});
+             Fil(s, {0, 3000}, {1000, 3000});
+         }, "2 sorties ne peuvent être reliées", aver, {1000, 3000}, true, true},
+        {"20 deux sorties non CO", [](TSchema& s) {
+             Propre(s);
+             Symbole(s, "U1", {{"1", {0, 3000}, droite, sortie, digital, cmos}});
+             Symbole(s, "U2", {{"1", {1000, 3000}, gauche, sortie, digital, cmos}});
+             Dipole(s, "VDD", {0, 6000}, 0, "5")->Divers.Special = sAlimCMOS;
+             Fil(s, {0, 3000}, {1000, 3000});
+         }, "2 sorties non CO ne peuvent être reliées", stop, {1000, 3000}, false, true},
+        {"21 technologie non définie", [](TSchema& s) {
+             Propre(s);
+             Symbole(s, "U1", {{"1", {0, 3000}, droite, entree, digital}});
+             Fil(s, {0, 3000}, {1000, 3000});
+         }, "Présence d'entrée ou de sortie digitale de technologie non définie", stop, {0, 3000}, false, true},
+        {"22 type électrique non défini", [](TSchema& s) {
+             Propre(s);
+             Symbole(s, "U1", {{"1", {0, 3000}, droite, entree, eNone}});
+             Fil(s, {0, 3000}, {1000, 3000});
+         }, "Présence de broche de type électrique non défini", stop, {0, 3000}, false, true},
+        {"23 bus oblique", [](TSchema& s) {
+             Propre(s);
+             Fil(s, {0, 5000}, {1000, 6000}, 0, bus);
+             Fil(s, {0, 8000}, {1000, 8500}, 0, bus);
+         }, "Bus oblique et non à 45°", stop, {500, 8250}, true, true},
+        {"24 jonction mal placée", [](TSchema& s) { Propre(s); Jonction(s, {5000, 5000}); }, "Jonction mal placée", stop,
+         {5000, 5000}, true, true},
+        {"25 label unique", [](TSchema& s) { Propre(s); Label(s, {1500, 0}, "A"); }, "Label unique: A", aver, {1500, 0}, true, false},
+        {"26 label mal placé", [](TSchema& s) { Propre(s); Label(s, {5000, 5000}, "A"); Label(s, {1500, 0}, "A"); },
+         "Label mal placé : A", stop, {5000, 5000}, true, true},
+        {"27 label sur un croisement", [](TSchema& s) {
+             Propre(s);
+             Fil(s, {3000, 3000}, {5000, 3000});
+             Fil(s, {4000, 2000}, {4000, 4000});
+             Label(s, {4000, 3000}, "A");
+             Label(s, {3000, 3000}, "A");
+         }, "Label situé sur un croisement de fils : A", stop, {4000, 3000}, true, true},
+        {"28 entrée de bus unique", [](TSchema& s) {
+             Propre(s);
+             Fil(s, {0, 4000}, {4000, 4000}, 0, bus);
+             Entree(s, {1000, 3000}, {1000, 4000}, "D0");
+         }, "Entrée de bus unique : D0", stop, {1000, 3000}, true, true},
+        {"29 entrée ne débutant pas sur une broche", [](TSchema& s) {
+             Propre(s);
+             Fil(s, {0, 4000}, {4000, 4000}, 0, bus);
+             Entree(s, {1000, 3000}, {1000, 4000}, "D0");
+             Entree(s, {2000, 3000}, {2000, 4000}, "D0");
+         }, "Entrée de bus ne débutant pas sur une broche : D0", stop, {1000, 4000}, true, true},
+        {"30 entrée ne finissant pas sur un bus", [](TSchema& s) {
+             Propre(s);
+             Symbole(s, "U1", {{"1", {1000, 3000}, haut}, {"2", {2000, 3000}, haut}});
+             Entree(s, {1000, 3000}, {1000, 4000}, "D0");
+             Entree(s, {2000, 3000}, {2000, 4000}, "D0");
+         }, "Entrée de bus ne finissant pas sur un bus : D0", stop, {1000, 4000}, true, true},
+    };
+    for (const Regle& regle : regles)
+        for (uint8_t action : {uint8_t(VRE_TRA), uint8_t(VRE_CIR)}) {
+            TSchema s;
+            regle.construire(s);
+            Resultat r;
+            Lancer(s, action, r);
+            const bool attendu = action == VRE_TRA ? regle.netlist : regle.simulation;
+            const TVRE* v = r.Trouver(regle.message);
+            const std::string contexte = std::string(regle.nom) + (action == VRE_TRA ? " (netlist)" : " (simulation)") + "\n" + r.Tout();
+            ASSERT_EQ(v != nullptr, attendu) << contexte;
+            if (!v) continue;
+            EXPECT_EQ(v->Tipe, regle.tipe) << contexte;
+            EXPECT_EQ(v->Pos, regle.pos) << contexte;
+            EXPECT_EQ(v->Folio, regle.folio) << contexte;
+        }
+}
+
+TEST(VRE, GatesOfOneDesignator)
+{
+    for (bool memePorte : {true, false}) {
+        TSchema s;
+        Propre(s);
+        for (int k = 0; k < 2; ++k) {
+            TSymbole* u = Dipole(s, "IC1", {0, 3000 + 3000 * k});
+            Fil(s, {-1000, 3000 + 3000 * k}, {0, 3000 + 3000 * k});
+            Fil(s, {1000, 3000 + 3000 * k}, {2000, 3000 + 3000 * k});
+            Alim(s, "GND", {-1000, 3000 + 3000 * k});
+            Alim(s, "GND", {2000, 3000 + 3000 * k});
+            u->LPo.Add(new TPorte);
+            u->LPo.Add(new TPorte);
+            u->Divers.PorteActive = memePorte ? 0 : static_cast<uint8_t>(k);
+        }
+        Resultat r;
+        Lancer(s, VRE_TRA, r);
+        if (memePorte) {
+            ASSERT_EQ(r.alertes.Count(), 1) << r.Tout();
+            EXPECT_EQ(r.alertes.Objet<TVRE>(0)->Msg(), "0: Porte déja utilisée : IC1 " + s.ListS.Symbole(6)->TextePorte(0));
+        } else {
+            EXPECT_EQ(r.alertes.Count(), 0) << r.Tout();
+        }
+    }
+    TSchema s;
+    Dipole(s, "U9", {0, 0})->Divers.PorteActive = 21;
+    Resultat r;
+    EXPECT_THROW(Lancer(s, VRE_TRA, r), platform::ERangeError);
+}
+
+TEST(VRE, CmosSupplyOfFiveVoltsPasses)
+{
+    TSchema s;
+    Propre(s);
+    B(Dipole(s, "U1", {0, 3000}), 0)->TypeT = cmos;
+    Dipole(s, "VDD", {0, 6000}, 0, "5 V")->Divers.Special = sAlimCMOS;
+    Resultat r;
+    Lancer(s, VRE_CIR, r);
+    EXPECT_EQ(r.Trouver("4,5 V"), nullptr);
+    EXPECT_EQ(r.Trouver("Présence de CI CMOS sans alimentation CMOS: U1"), nullptr);
+}
+
+TEST(VRE, SwitchesOfUnconnectedPins)
+{
+    TSchema s;
+    Propre(s);
+    Symbole(s, "U1", {{"1", {0, 3000}, gauche, entree}, {"2", {1000, 3000}, droite, sortie}});
+    {
+        Resultat r;
+        Lancer(s, VRE_TRA, r, [](TParamVRE& p) { p.IgnorerSortieNonRelie = true; });
+        EXPECT_NE(r.Trouver("Broche non reliée:1 de U1"), nullptr);
+        EXPECT_EQ(r.Trouver("Broche non reliée:2 de U1"), nullptr);
+    }
+    Resultat r;
+    Lancer(s, VRE_TRA, r, [](TParamVRE& p) { p.IgnorerBrocheNonRelie = true; });
+    EXPECT_EQ(r.alertes.Count(), 0) << r.Tout();
+}
+
+TEST(VRE, SimulationSetRewritesItsSwitchesAndGroundByLabelZero)
+{
+    TSchema s;
+    Dipole(s, "R1", {0, 0});
+    Fil(s, {-1000, 0}, {0, 0});
+    Fil(s, {1000, 0}, {2000, 0});
+    Label(s, {2000, 0}, "0");
+    Label(s, {-1000, 0}, "0");
+    Resultat r;
+    Lancer(s, VRE_CIR, r);
+    EXPECT_EQ(r.alertes.Count(), 0) << r.Tout();
+    EXPECT_TRUE(ParamVRE.Action == VRE_TRA) << "the test's parameters are put back";
+    {
+        const ParamVRETemporaire p(VRE_CIR);
+        ListeProprietaire<TListObjet> a;
+        int32_t w, e;
+        s.LancerVRE(a, w, e);
+        EXPECT_TRUE(ParamVRE.IgnorerLabelUnique);
+        EXPECT_TRUE(ParamVRE.IgnorerSymSansEmp);
+        EXPECT_TRUE(ParamVRE.MasseObligatoire);
+        ParamVRE.Action = VRE_TRA;
+        s.LancerVRE(a, w, e);
+        EXPECT_FALSE(ParamVRE.MasseObligatoire);
+        EXPECT_FALSE(ParamVRE.IgnorerLabelUnique);
+    }
+}
+
+TEST(VRE, FindingsAtOnePointMerge)
+{
+    // A label used once and lying on no wire: the warning first counted is
+    // taken back by the error found at the same point.
+    TSchema s;
+    Propre(s);
+    Label(s, {5000, 5000}, "SEUL");
+    Resultat r;
+    Lancer(s, VRE_TRA, r);
+    ASSERT_EQ(r.alertes.Count(), 1) << r.Tout();
+    const TVRE& v = *r.alertes.Objet<TVRE>(0);
+    EXPECT_EQ(v.Tipe, stop);
+    EXPECT_EQ(v.Msg(), "Label mal placé : SEUL");
+    EXPECT_EQ(v.Num, 1);
+    EXPECT_EQ(r.aver, 0);
+    EXPECT_EQ(r.erreurs, 1);
+    int lignes = 0;
+    for (const auto& l : r.journal.Lignes) lignes += l.Texte.find("n°:") != std::string::npos;
+    EXPECT_EQ(lignes, 1) << "one journal line for the merged finding";
+}
+
+TEST(VRE, JournalLinesAndSummary)
+{
+    TSchema s;
+    s.FileName = "/tmp/essai.dr5";
+    Propre(s);
+    Dipole(s, "", {0, 3000});
+    Fil(s, {-1000, 3000}, {0, 3000});
+    Fil(s, {1000, 3000}, {2000, 3000});
+    Alim(s, "GND", {-1000, 3000});
+    Dipole(s, "R3", {0, 6000});
+    Fil(s, {-1000, 6000}, {0, 6000});
+    Alim(s, "GND", {-1000, 6000});
+    Resultat r;
+    // A finding of another sheet left from before keeps its place in the list.
+    r.alertes.Add(new TVRE(3, "ancienne", stop, {0, 0}));
+    Lancer(s, VRE_TRA, r);
+    EXPECT_EQ(r.alertes.Count(), 3);
+    EXPECT_EQ(r.aver, 1);
+    EXPECT_EQ(r.erreurs, 1);
+    std::vector<TJournalEnregistreur::TLigne> attendues = {
+        {"2: F0: Erreur fatale n°:1 : Symbole non nommé", CouleurJournalRouge, 0},
+        {"3: F0: Avertissement n°:1 : Broche non reliée:2 de R3", CouleurJournalRouge, 0},
+        {"-->1 avertissement(s)", CouleurJournalVert, fsBold},
+        {"-->1 Erreur(s)", CouleurJournalRouge, fsBold},
+    };
+    for (const auto& l : attendues)
+        EXPECT_NE(std::find(r.journal.Lignes.begin(), r.journal.Lignes.end(), l), r.journal.Lignes.end()) << l.Texte;
+    EXPECT_EQ(r.journal.Affichages, 1);
+    const auto cherche = [&](const std::string& t) {
+        return std::find_if(r.journal.Lignes.begin(), r.journal.Lignes.end(), [&](const auto& l) { return l.Texte == t; })
+               != r.journal.Lignes.end();
+    };
+    EXPECT_TRUE(cherche("Rq: VRE pour création d'une netlist."));
+    EXPECT_TRUE(cherche(">> Fichier: /tmp/essai.dr5"));
+
+    int32_t index = -1;
+    EXPECT_TRUE(AnalyserStringVRE("3: F0: Avertissement n°:1 : Broche non reliée:2 de R3", index));
+    EXPECT_EQ(index, 2);
+    EXPECT_TRUE(AnalyserStringVRE("12: F4: Erreur fatale n°:7 : Fil oblique", index));
+    EXPECT_EQ(index, 11);
+    index = -1;
+    EXPECT_FALSE(AnalyserStringVRE("12: Réseau n° 4", index));
+    EXPECT_FALSE(AnalyserStringVRE("x: F0: Erreur fatale n°:1 : Fil oblique", index));
+    EXPECT_EQ(index, -1);
+}
+
+TEST(VRE, MessageSplitsAtTheFirstBar)
+{
+    TVRE v(2, "Broches reliées|non correctement|x", stop, {1, 2});
+    EXPECT_EQ(v.Text1, "Broches reliées");
+    EXPECT_EQ(v.Text2, "non correctement|x");
+    EXPECT_EQ(v.Msg(), "Broches reliées non correctement|x");
+    TVRE w(0, "Fil oblique", aver, {});
+    EXPECT_EQ(w.Text2, "");
+    EXPECT_EQ(w.Msg(), "Fil oblique");
+}
+
+TEST(VRE, OnlyTheChosenSheetsAreChecked)
+{
+    TSchema s;
+    Feuilles(s, 3);
+    for (int32_t f = 0; f < 3; ++f) {
+        Dipole(s, "", {0, 0}, f);
+        Fil(s, {-1000, 0}, {0, 0}, f);
+        Fil(s, {1000, 0}, {2000, 0}, f);
+    }
+    s.ParamT.FUnique = false;
+    s.ParamT.SetF = TSetFolio{0, 2};
+    Resultat r;
+    Lancer(s, VRE_TRA, r);
+    std::vector<int32_t> folios;
+    for (int i = 0; i < r.alertes.Count(); ++i) folios.push_back(r.alertes.Objet<TVRE>(i)->Folio);
+    EXPECT_EQ(folios, (std::vector<int32_t>{0, 2}));
+    s.ParamT.FUnique = true;
+    s.ParamT.FActif = 1;
+    Resultat r1;
+    Lancer(s, VRE_TRA, r1);
+    ASSERT_EQ(r1.alertes.Count(), 1);
+    EXPECT_EQ(r1.alertes.Objet<TVRE>(0)->Folio, 1);
+}
