@@ -220,5 +220,25 @@ TEST(FenetresEpreuves, SansFormulaireDePersonnalisationPasDeModePersonnalisation
     EXPECT_EQ(cadre.commandes, (std::vector<int>{1000, 5300}));
 }
 
+TEST(FenetresEpreuves, LaFicheDisparaitPendantUnMenuContextuel)
+{
+    // The frame goes (a timer, another program's request) while a context menu
+    // waits in its own loop: the loop ends and nothing of the menu is touched again.
+    CadreEmpreintes cadre(780, 560);
+    TzbBarPopupMenu* popup = dynamic_cast<TzbBarPopupMenu*>(cadre.forme->FindComponent("zbBarPopupMenuAction"));
+    ASSERT_NE(popup, nullptr);
+    bool ferme = false;
+    popup->OnCloseUp = [&](TzbBarPopupMenu*) { ferme = true; };
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(CadreEmpreintes::DernierMenu(), nullptr);
+        cadre.forme.reset();
+    });
+    popup->Popup(200, 150);
+    Traiter();
+    EXPECT_TRUE(ferme);
+    EXPECT_TRUE(CadreEmpreintes::Menus().empty());
+    EXPECT_EQ(ActiveBarControl(), nullptr);
+}
+
 } // namespace
 } // namespace essai_fenetres
