@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -236,6 +237,35 @@ TEST(FenetresEpreuves, LaFicheDisparaitPendantUnMenuContextuel)
     popup->Popup(200, 150);
     Traiter();
     EXPECT_TRUE(ferme);
+    EXPECT_TRUE(CadreEmpreintes::Menus().empty());
+    EXPECT_EQ(ActiveBarControl(), nullptr);
+}
+
+TEST(FenetresEpreuves, UnMenuContextuelNeRetientPasLaFinDuProgramme)
+{
+    // The program is asked to end while a context menu waits in its loop: the
+    // menu closes and Popup returns, so that the program's own loop can end.
+    CadreEmpreintes cadre(780, 560);
+    TzbBarPopupMenu* popup = dynamic_cast<TzbBarPopupMenu*>(cadre.forme->FindComponent("zbBarPopupMenuAction"));
+    ASSERT_NE(popup, nullptr);
+    bool revenu = false, fermeParSecours = false;
+    QTimer::singleShot(0, [&] {
+        popup->Popup(200, 150);
+        revenu = true;
+    });
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    // Should the menu wait on, close it after a while so that the test ends.
+    QTimer::singleShot(200, [&] {
+        if (CadreEmpreintes::DernierMenu()) {
+            fermeParSecours = true;
+            CadreEmpreintes::DernierMenu()->HideAll();
+        }
+        QCoreApplication::exit(0);
+    });
+    QCoreApplication::exec();
+    EXPECT_TRUE(revenu);
+    EXPECT_FALSE(fermeParSecours);
+    Traiter();
     EXPECT_TRUE(CadreEmpreintes::Menus().empty());
     EXPECT_EQ(ActiveBarControl(), nullptr);
 }
