@@ -254,14 +254,18 @@ TEST(FenetresEpreuves, UnMenuContextuelNeRetientPasLaFinDuProgramme)
         revenu = true;
     });
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-    // Should the menu wait on, close it after a while so that the test ends.
-    QTimer::singleShot(200, [&] {
+    // Should the menu wait on, close it after a while so that the test ends (a timer
+    // of the test's own, which goes with it).
+    QTimer secours;
+    secours.setSingleShot(true);
+    QObject::connect(&secours, &QTimer::timeout, [&] {
         if (CadreEmpreintes::DernierMenu()) {
             fermeParSecours = true;
             CadreEmpreintes::DernierMenu()->HideAll();
         }
         QCoreApplication::exit(0);
     });
+    secours.start(200);
     QCoreApplication::exec();
     EXPECT_TRUE(revenu);
     EXPECT_FALSE(fermeParSecours);
