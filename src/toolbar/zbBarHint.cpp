@@ -141,9 +141,21 @@ void zbBarHintManagerRemoved(TzbBarManager* manager)
 
 void zbBarHintActivate(TzbBarManager* m, bool show, const std::string& hintText)
 {
-    if (!m || m->IsCustomizing() || !m->ShowHint() || !I().fenetre)
+    if (!m || !I().fenetre)
         return;
     EtatIndication& e = I();
+    if (m->IsCustomizing() || !m->ShowHint()) {
+        // No hints now; one of this manager's still on the screen (hints were just
+        // switched off) goes, instead of staying there for good.
+        if (e.manager == m) {
+            if (e.minuterie)
+                e.minuterie->Stop();
+            if (Visible())
+                e.fenetre->hide();
+            e.montree = false;
+        }
+        return;
+    }
     Minuterie();
     e.special = hintText;
     e.montree = false;
