@@ -11,9 +11,6 @@ public:
     void Afficher() override {}
 };
 
-TJournalMuet g_muet;
-IJournal* g_journal = nullptr;
-
 constexpr const char* Barre = "     |  ";
 
 } // namespace
@@ -52,22 +49,19 @@ void IJournal::StopTime()
     Inserer(std::min(LignesEnTete, NombreLignes()), Progression().DureeDuCalcul());
 }
 
+TPuitsGlobal<IJournal>& PuitsJournal()
+{
+    static TJournalMuet muet;
+    static TPuitsGlobal<IJournal> puits(muet);
+    return puits;
+}
+
 IJournal& Journal()
 {
-    return g_journal ? *g_journal : g_muet;
+    return PuitsJournal().Courant();
 }
 
 void DefinirJournal(IJournal* journal)
 {
-    g_journal = journal;
-}
-
-TJournalTemporaire::TJournalTemporaire(IJournal& journal) : m_precedent(g_journal)
-{
-    g_journal = &journal;
-}
-
-TJournalTemporaire::~TJournalTemporaire()
-{
-    g_journal = m_precedent;
+    PuitsJournal().Installer(journal);
 }

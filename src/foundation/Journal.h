@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/PuitsGlobal.h"
+
 // Colours of journal lines (TColor values 0x00BBGGRR).
 inline constexpr int32_t CouleurJournalNoir = 0x000000;   // plain lines
 inline constexpr int32_t CouleurJournalRouge = 0x0000FF;  // errors and warnings
@@ -90,14 +92,7 @@ public:
     int AffichagesFin = 0;
 };
 
+// The process-wide journal and the mute one behind it.
+TPuitsGlobal<IJournal>& PuitsJournal();
 // Installs a journal for the lifetime of this object, then puts back the previous one.
-class TJournalTemporaire {
-public:
-    explicit TJournalTemporaire(IJournal& journal);
-    ~TJournalTemporaire();
-    TJournalTemporaire(const TJournalTemporaire&) = delete;
-    TJournalTemporaire& operator=(const TJournalTemporaire&) = delete;
-
-private:
-    IJournal* m_precedent;
-};
+using TJournalTemporaire = TInstallationTemporaire<IJournal, PuitsJournal>;

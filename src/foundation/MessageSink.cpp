@@ -1,10 +1,18 @@
 #include "foundation/MessageSink.h"
 
+#include "foundation/PuitsGlobal.h"
+
 namespace {
-TMessageSinkMuet g_muet;
-TMessageSink* g_sink = nullptr;
+
+TPuitsGlobal<TMessageSink>& Puits()
+{
+    static TMessageSinkMuet muet;
+    static TPuitsGlobal<TMessageSink> puits(muet);
+    return puits;
+}
+
 } // namespace
 
-TMessageSink& MessageSink() { return g_sink ? *g_sink : g_muet; }
+TMessageSink& MessageSink() { return Puits().Courant(); }
 
-void DefinirMessageSink(TMessageSink* sink) { g_sink = sink; }
+void DefinirMessageSink(TMessageSink* sink) { Puits().Installer(sink); }

@@ -2,6 +2,7 @@
 
 #include "foundation/Version.h"
 #include "platform/DossiersUtilisateur.h"
+#include "platform/Erreurs.h"
 #include "platform/IniFile.h"
 #include "platform/ProgrammeCourant.h"
 
@@ -114,7 +115,13 @@ void LireOptionDossier(bool electroniqueFirst)
     std::error_code ec;
     if (!fs::exists(fichier, ec)) {
         RAZOptionDossier(OptionDossier, electroniqueFirst);
-        EcrireOptionDossier();
+        // A settings folder that cannot be written must not keep the program
+        // from starting: it runs on its defaults, and the file is written at
+        // the next save of the options.
+        try {
+            EcrireOptionDossier();
+        } catch (const platform::Exception&) {
+        }
     } else {
         platform::TMemIniFile ini(fichier);
         for (const auto& c : Champs) {

@@ -50,7 +50,8 @@ void RAZOptionDossier(TOptionDossier& R, bool electroniqueFirst);
 
 // Reads the suite-wide file into OptionDossier (a missing key gives the same
 // field of OptionDossierDefaut). Without the file, sets the defaults and writes
-// them. Default folders that do not exist yet are created.
+// them (a file that cannot be written leaves the defaults in use, silently).
+// Default folders that do not exist yet are created.
 void LireOptionDossier(bool electroniqueFirst);
 // Writes OptionDossier and the version line into the suite-wide file.
 // Raises platform::EFileError when the file cannot be written.

@@ -19,9 +19,6 @@ public:
     void TraiterMessages() override {}
 };
 
-TProgressionMuette g_muette;
-IProgression* g_progression = nullptr;
-
 // Days between 30 December 1899 and 1 January 1970.
 constexpr double JoursAvantUnix = 25569.0;
 
@@ -53,24 +50,21 @@ std::string IProgression::DureeDuCalcul() const
     return "Durée du calcul: " + TexteDuree(Horloge() - TimeDebut);
 }
 
+TPuitsGlobal<IProgression>& PuitsProgression()
+{
+    static TProgressionMuette muette;
+    static TPuitsGlobal<IProgression> puits(muette);
+    return puits;
+}
+
 IProgression& Progression()
 {
-    return g_progression ? *g_progression : g_muette;
+    return PuitsProgression().Courant();
 }
 
 void DefinirProgression(IProgression* progression)
 {
-    g_progression = progression;
-}
-
-TProgressionTemporaire::TProgressionTemporaire(IProgression& progression) : m_precedent(g_progression)
-{
-    g_progression = &progression;
-}
-
-TProgressionTemporaire::~TProgressionTemporaire()
-{
-    g_progression = m_precedent;
+    PuitsProgression().Installer(progression);
 }
 
 void TProgressionEnregistreur::ShowWithBar(const std::string& caption, bool avecDuree)

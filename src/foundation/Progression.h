@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/PuitsGlobal.h"
+
 // The process-wide stop flag. Esc in a document window, the journal or the
 // wait window sets it; a long computation clears it when it starts and stops
 // at its next test of the flag. GUI thread only.
@@ -78,14 +80,7 @@ public:
     int ArreterApres = 0; // 0: never
 };
 
+// The process-wide sink and the silent one behind it.
+TPuitsGlobal<IProgression>& PuitsProgression();
 // Installs a sink for the lifetime of this object, then puts back the previous one.
-class TProgressionTemporaire {
-public:
-    explicit TProgressionTemporaire(IProgression& progression);
-    ~TProgressionTemporaire();
-    TProgressionTemporaire(const TProgressionTemporaire&) = delete;
-    TProgressionTemporaire& operator=(const TProgressionTemporaire&) = delete;
-
-private:
-    IProgression* m_precedent;
-};
+using TProgressionTemporaire = TInstallationTemporaire<IProgression, PuitsProgression>;

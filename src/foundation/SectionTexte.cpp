@@ -163,7 +163,14 @@ void SeparerData(std::string_view ligne, char32_t separateur)
     Separer(ligne, sep);
 }
 
-bool GetSection(std::string_view cle, const TStringListFile& source, platform::TStringList& dest)
+namespace {
+
+// Empties dest, then copies into it the lines that follow the first header
+// named cle, up to the first line for which estFin holds or the end. False
+// when there is no such header.
+template <class Fin>
+bool CopierApresEntete(std::string_view cle, const TStringListFile& source, platform::TStringList& dest,
+                       Fin estFin)
 {
     if (auto* f = dynamic_cast<TStringListFile*>(&dest)) f->Invalider();
     const int entete = source.ChercherEntete(cle);
@@ -173,26 +180,45 @@ bool GetSection(std::string_view cle, const TStringListFile& source, platform::T
     }
     const auto& lignes = source.Lignes();
     size_t fin = static_cast<size_t>(entete) + 1;
-    while (fin < lignes.size() && !EstEnteteSection(lignes[fin])) ++fin;
+    while (fin < lignes.size() && !estFin(lignes[fin])) ++fin;
     Copier(lignes, static_cast<size_t>(entete) + 1, fin, dest.Lignes());
     return true;
 }
 
+} // namespace
+
+bool GetSection(std::string_view cle, const TStringListFile& source, platform::TStringList& dest)
+{
+    return CopierApresEntete(cle, source, dest, [](const std::string& l) { return EstEnteteSection(l); });
+}
+
 bool GetSectionMultiple(std::string_view cle, const TStringListFile& source, platform::TStringList& dest)
 {
-    if (auto* f = dynamic_cast<TStringListFile*>(&dest)) f->Invalider();
-    const int entete = source.ChercherEntete(cle);
-    if (entete < 0) {
-        dest.Clear();
-        return false;
-    }
-    const auto& lignes = source.Lignes();
-    size_t fin = static_cast<size_t>(entete) + 1;
-    while (fin < lignes.size() && !EstFin(lignes[fin])) ++fin;
-    auto& copie = dest.Lignes();
-    Copier(lignes, static_cast<size_t>(entete) + 1, fin, copie);
-    copie.push_back(EcrireSection(SectionFin));
+    if (!CopierApresEntete(cle, source, dest, [](const std::string& l) { return EstFin(l); })) return false;
+    dest.Lignes().push_back(EcrireSection(SectionFin));
     return true;
+}
+
+void RelancerAvecLieu(const std::string& lieu)
+{
+    using namespace platform;
+    try {
+        throw;
+    } catch (const EConvertError& e) {
+        throw EConvertError(lieu + e.Message());
+    } catch (const ERangeError& e) {
+        throw ERangeError(lieu + e.Message());
+    } catch (const EIntOverflow& e) {
+        throw EIntOverflow(lieu + e.Message());
+    } catch (const EInvalidCast& e) {
+        throw EInvalidCast(lieu + e.Message());
+    } catch (const EAbstractError& e) {
+        throw EAbstractError(lieu + e.Message());
+    } catch (const EFileError& e) {
+        throw EFileError(lieu + e.Message());
+    } catch (const Exception& e) {
+        throw Exception(lieu + e.Message());
+    }
 }
 
 void EcrireEnTeteDocument(platform::TStringList& fichier, std::string_view titre, const TVersion& version)

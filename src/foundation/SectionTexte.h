@@ -68,6 +68,12 @@ bool GetSection(std::string_view cle, const TStringListFile& source, platform::T
 bool GetSectionMultiple(std::string_view cle, const TStringListFile& source,
                         platform::TStringList& dest);
 
+// Called in a catch block while a document is read: raises the error being
+// handled again, of the same class, its message prefixed by `lieu` (where the
+// bad line stands, "Fichier X, ligne N : "). Errors that are not the suite's
+// own go on unchanged.
+[[noreturn]] void RelancerAvecLieu(const std::string& lieu);
+
 // Appends the five lines that open every document: the format's title line,
 // the "#Version" header, the version line, the author line and the
 // version-info line of the given version (the running program's by default).

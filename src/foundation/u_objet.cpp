@@ -204,22 +204,26 @@ void TListObjetV::Assign(const TListObjet& Source)
     Ajouter(Source);
 }
 
-void TListObjetV::Deplacer(TPoint Delta)
+template <class F>
+void TListObjetV::PourChaque(F operation)
 {
     for (int i = 0; i < Count(); ++i)
-        if (TVisible* v = Visible(i)) v->Deplacer(Delta);
+        if (TVisible* v = Visible(i)) operation(*v);
+}
+
+void TListObjetV::Deplacer(TPoint Delta)
+{
+    PourChaque([Delta](TVisible& v) { v.Deplacer(Delta); });
 }
 
 void TListObjetV::Tourner(TPoint Centre, int32_t Angle)
 {
-    for (int i = 0; i < Count(); ++i)
-        if (TVisible* v = Visible(i)) v->Tourner(Centre, Angle);
+    PourChaque([=](TVisible& v) { v.Tourner(Centre, Angle); });
 }
 
 void TListObjetV::Miroir(TPoint Centre, bool surX)
 {
-    for (int i = 0; i < Count(); ++i)
-        if (TVisible* v = Visible(i)) v->Miroir(Centre, surX);
+    PourChaque([=](TVisible& v) { v.Miroir(Centre, surX); });
 }
 
 // ---------------------------------------------------------------- TStringListFile

@@ -155,6 +155,9 @@ public:
 
 private:
     TVisible* Visible(int i) const;
+    // Calls the operation on every non-null item in list order.
+    template <class F>
+    void PourChaque(F operation);
 };
 
 // The text list every document is loaded into before its sections are read.

@@ -21,8 +21,9 @@ double StrToFloat(std::string_view texte);
 bool TryStrToFloat(std::string_view texte, double& valeur);
 
 std::string IntToStr(int64_t valeur);
-// Shortest text that reads back to the same double, "." separator, no exponent
-// for ordinary magnitudes ("2.5", "0.1", "-3", "1E20" for large ones).
+// The toolkit's text of a real: at most 15 significant digits, "." separator,
+// no exponent for ordinary magnitudes ("2.5", "0.1", "-3", "1E20" for large
+// ones). A value that needs more digits (1/3) does not read back exactly.
 std::string FloatToStr(double valeur);
 // Fixed decimals ("%.Nf" with "."), rounding ties to even.
 std::string FormatFloatFixe(double valeur, int decimales);

@@ -52,7 +52,11 @@ public:
             if (s.empty())
                 continue;
             std::error_code ec;
-            fs::path p = fs::absolute(s, ec);
+            // "dossier/" names the folder itself: without its final separator
+            // the folder would be taken for its content.
+            fs::path p = fs::absolute(s, ec).lexically_normal();
+            if (!p.has_filename() && p.has_relative_path())
+                p = p.parent_path();
             std::string motif = p.filename().string();
             if (motif.find_first_of("*?") == std::string::npos) {
                 if (fs::exists(fs::symlink_status(p, ec)))
@@ -206,7 +210,7 @@ public:
         if (sources.empty() || m_erreur)
             return;
         if (destination.empty()) {
-            Erreur("Impossible de copier : aucune destination.");
+            Erreur(std::string("Impossible de ") + (deplacer ? "déplacer" : "copier") + " : aucune destination.");
             return;
         }
         std::error_code ec;

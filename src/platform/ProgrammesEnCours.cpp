@@ -3,6 +3,7 @@
 #include "platform/Conversions.h"
 #include "platform/DossiersUtilisateur.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -49,10 +50,11 @@ bool TVerrouProgramme::Prendre()
         return true;
     int fd = ::open(CheminVerrouProgramme(m_titre).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
-        return false;
+        return true;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool tenu = errno == EWOULDBLOCK;
         ::close(fd);
-        return false;
+        return !tenu;
     }
     m_fd = fd;
     return true;

@@ -23,7 +23,10 @@ public:
     TVerrouProgramme(const TVerrouProgramme&) = delete;
     TVerrouProgramme& operator=(const TVerrouProgramme&) = delete;
 
-    // Takes the lock without waiting; false when another process holds it.
+    // Takes the lock without waiting; false only when another process holds
+    // it. When no lock can be made at all (its folder unwritable, a folder in
+    // its place), nothing says another instance runs: true, with Pris() false,
+    // so the program still starts.
     bool Prendre();
     bool Pris() const { return m_fd >= 0; }
     void Relacher();

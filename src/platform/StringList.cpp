@@ -141,25 +141,44 @@ void TStringList::SaveToFile(const std::string& chemin, EncodageFichier enc) con
 
 std::string LireFichierEntier(const std::string& chemin)
 {
-    std::ifstream f(chemin, std::ios::binary);
-    if (!f) throw EFileError("Impossible d'ouvrir le fichier " + chemin);
-    std::string octets;
-    f.seekg(0, std::ios::end);
-    const auto taille = f.tellg();
-    if (taille > 0) {
-        octets.resize(static_cast<size_t>(taille));
-        f.seekg(0, std::ios::beg);
-        f.read(octets.data(), taille);
+    // Read to the end rather than trusting the size the system gives: a folder
+    // reports a size no file has (and used to ask for that much memory), a pipe
+    // none at all.
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw EFileError("Impossible d'ouvrir le fichier " + chemin);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        throw EFileError("Impossible d'ouvrir le fichier " + chemin + " : c'est un dossier");
     }
-    if (f.bad() || (taille > 0 && f.gcount() != taille))
-        throw EFileError("Erreur de lecture du fichier " + chemin);
+    std::string octets;
+    if (S_ISREG(st.st_mode) && st.st_size > 0) octets.reserve(static_cast<size_t>(st.st_size));
+    char tampon[65536];
+    for (;;) {
+        const ssize_t r = ::read(fd, tampon, sizeof tampon);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            throw EFileError("Erreur de lecture du fichier " + chemin);
+        }
+        if (r == 0) break;
+        octets.append(tampon, static_cast<size_t>(r));
+    }
+    ::close(fd);
     return octets;
 }
 
 void EcrireFichierAtomique(const std::string& chemin, std::string_view octets)
 {
     namespace fs = std::filesystem;
-    const fs::path cible(chemin);
+    // A document reached through a symbolic link is saved into the file the
+    // link names: replacing the link itself would leave that file unchanged.
+    fs::path cible(chemin);
+    std::error_code ecLien;
+    if (fs::is_symlink(cible, ecLien)) {
+        const fs::path finale = fs::weakly_canonical(cible, ecLien);
+        if (!ecLien) cible = finale;
+    }
     fs::path dossier = cible.parent_path();
     if (dossier.empty()) dossier = ".";
     std::string modele = (dossier / ("." + cible.filename().string() + ".tmpXXXXXX")).string();
@@ -169,32 +188,31 @@ void EcrireFichierAtomique(const std::string& chemin, std::string_view octets)
     if (fd < 0)
         throw EFileError("Impossible d'écrire le fichier " + chemin + " : " + std::strerror(errno));
     const std::string temp(nom.data());
+    const std::string final = cible.string();
     size_t ecrit = 0;
-    bool ok = true;
-    while (ecrit < octets.size()) {
+    int err = 0;
+    while (err == 0 && ecrit < octets.size()) {
         const ssize_t r = ::write(fd, octets.data() + ecrit, octets.size() - ecrit);
         if (r < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            break;
+            if (errno != EINTR) err = errno;
+            continue;
         }
         ecrit += static_cast<size_t>(r);
     }
-    const int err = errno;
-    if (ok && ::fsync(fd) != 0) ok = false;
+    if (err == 0 && ::fsync(fd) != 0) err = errno;
     // Keep the permissions of the file we replace; a new file gets the usual ones.
     struct stat st {};
-    if (::stat(chemin.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
+    if (::stat(final.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
     else {
         const mode_t masque = ::umask(0);
         ::umask(masque);
         ::fchmod(fd, 0666 & ~masque);
     }
-    if (::close(fd) != 0) ok = false;
-    if (!ok || std::rename(temp.c_str(), chemin.c_str()) != 0) {
-        const int e = ok ? errno : err;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err == 0 && std::rename(temp.c_str(), final.c_str()) != 0) err = errno;
+    if (err != 0) {
         std::remove(temp.c_str());
-        throw EFileError("Impossible d'écrire le fichier " + chemin + " : " + std::strerror(e));
+        throw EFileError("Impossible d'écrire le fichier " + chemin + " : " + std::strerror(err));
     }
 }
 

@@ -12,13 +12,19 @@ void TCustomA1A2::Assign(const TAncetre& Source)
     A2 = s.A2;
 }
 
-void TCustomA1A2::Agrandir(bool doubler)
+template <class F>
+void TCustomA1A2::ChangerBouts(F changer)
 {
     TPoint a = A1, b = A2;
-    DivPoint(a, doubler);
-    DivPoint(b, doubler);
+    changer(a);
+    changer(b);
     A1 = a;
     A2 = b;
+}
+
+void TCustomA1A2::Agrandir(bool doubler)
+{
+    ChangerBouts([doubler](TPoint& p) { DivPoint(p, doubler); });
 }
 
 bool TCustomA1A2::DansRectangle(TPoint P1, TPoint P2) const
@@ -28,29 +34,17 @@ bool TCustomA1A2::DansRectangle(TPoint P1, TPoint P2) const
 
 void TCustomA1A2::Deplacer(TPoint Delta)
 {
-    TPoint a = A1, b = A2;
-    DeplacerPoint(a, Delta);
-    DeplacerPoint(b, Delta);
-    A1 = a;
-    A2 = b;
+    ChangerBouts([Delta](TPoint& p) { DeplacerPoint(p, Delta); });
 }
 
 void TCustomA1A2::Miroir(TPoint Centre, bool surX)
 {
-    TPoint a = A1, b = A2;
-    MiroirPoint(a, Centre, surX);
-    MiroirPoint(b, Centre, surX);
-    A1 = a;
-    A2 = b;
+    ChangerBouts([=](TPoint& p) { MiroirPoint(p, Centre, surX); });
 }
 
 void TCustomA1A2::Tourner(TPoint Centre, int32_t Angle)
 {
-    TPoint a = A1, b = A2;
-    TournerPoint(a, Centre, Angle);
-    TournerPoint(b, Centre, Angle);
-    A1 = a;
-    A2 = b;
+    ChangerBouts([=](TPoint& p) { TournerPoint(p, Centre, Angle); });
 }
 
 void TCustomA1A2::Permutter()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 #include "foundation/Geometrie.h"
 
@@ -17,14 +18,9 @@ void TCustomZone::Assign(const TAncetre& Source)
 
 TAncetre* TCustomZone::Dupliquer() const
 {
-    auto* z = new TCustomZone;
-    try {
-        DupliquerDans(*z);
-    } catch (...) {
-        delete z;
-        throw;
-    }
-    return z;
+    auto z = std::make_unique<TCustomZone>();
+    DupliquerDans(*z);
+    return z.release();
 }
 
 template <class F>

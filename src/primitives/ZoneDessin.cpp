@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "foundation/SectionTexte.h"
@@ -45,14 +46,9 @@ void TZoneDessin::Assign(const TAncetre& Source)
 
 TAncetre* TZoneDessin::Dupliquer() const
 {
-    auto* z = new TZoneDessin;
-    try {
-        DupliquerDans(*z);
-    } catch (...) {
-        delete z;
-        throw;
-    }
-    return z;
+    auto z = std::make_unique<TZoneDessin>();
+    DupliquerDans(*z);
+    return z.release();
 }
 
 void TZoneDessin::DupliquerDans(TZoneDessin& dest) const

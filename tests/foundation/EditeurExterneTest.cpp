@@ -6,18 +6,32 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+namespace {
+
+// An outside editor stand-in that writes the arguments it gets, each in
+// brackets, into a pipe the test reads.
+struct Editeur : essai::EnvironnementTemporaire {
+    Editeur()
+    {
+        tube = racine / "tube";
+        if (::mkfifo(tube.c_str(), 0600) != 0) std::abort();
+        Programme("editeur", "printf '[%s]' \"$@\" > '" + tube.string() + "'");
+    }
+    std::string Arguments() const { return essai::LireTout(tube); }
+    std::filesystem::path tube;
+    essai::BoiteEnregistree boite;
+};
+
+} // namespace
+
 TEST(EditeurExterne, FichierCommeArgumentUnique)
 {
-    essai::EnvironnementTemporaire env;
-    essai::BoiteEnregistree boite;
-    const auto tube = env.racine / "tube";
-    ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
-    env.Programme("editeur", "printf '[%s]' \"$@\" > '" + tube.string() + "'");
+    Editeur env;
     const auto fichier = env.racine / "mon journal; rm -rf x.txt";
     essai::EcrireTout(fichier, "texte");
     EditerFichier("editeur", fichier.string());
-    EXPECT_EQ(essai::LireTout(tube), "[" + fichier.string() + "]");
-    EXPECT_TRUE(boite.messages.empty());
+    EXPECT_EQ(env.Arguments(), "[" + fichier.string() + "]");
+    EXPECT_TRUE(env.boite.messages.empty());
 }
 
 TEST(EditeurExterne, Avertissements)
@@ -37,4 +51,16 @@ TEST(EditeurExterne, Avertissements)
     ASSERT_EQ(boite.messages.size(), 2u);
     EXPECT_EQ(boite.messages[1].texte, "Erreur d'éxécution : NOTEPAD.EXE " + fichier);
     EXPECT_EQ(boite.messages[1].icone, platform::IconeMessage::Avertissement);
+}
+
+TEST(EditeurExterne, UnNomQuiCommenceParUnTiretResteUnNomDeFichier)
+{
+    Editeur env;
+    essai::EcrireTout(env.racine / "-n", "texte");
+    const auto ancien = std::filesystem::current_path();
+    std::filesystem::current_path(env.racine);
+    EditerFichier("editeur", "-n");
+    std::filesystem::current_path(ancien);
+    EXPECT_EQ(env.Arguments(), "[./-n]");
+    EXPECT_TRUE(env.boite.messages.empty());
 }

@@ -113,3 +113,12 @@ TEST(InstanceUnique, PrgEnExecutionAvertit)
                                        "Utilisez la barre des taches de Windows pour basculer.");
     EXPECT_EQ(boite.messages[0].icone, platform::IconeMessage::Information);
 }
+
+TEST(InstanceUnique, VerrouImpossibleLeProgrammeDemarre)
+{
+    Programme p("RIRORERAZ");
+    std::filesystem::create_directories(platform::CheminVerrouProgramme("RIRORERAZ"));
+    CanalEnregistre canal;
+    EXPECT_TRUE(CanRunInstance(canal));
+    EXPECT_TRUE(canal.envois.empty()) << "nothing to activate: no other instance is known";
+}

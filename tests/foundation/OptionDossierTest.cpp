@@ -129,3 +129,13 @@ TEST(OptionDossier, DossiersDEmpreintes)
     ASSERT_EQ(liste.Count(), 3);
     EXPECT_EQ(liste[2], (e2 / "connecteurs").string());
 }
+
+TEST(OptionDossier, DossierDeReglagesImpossibleLeProgrammeDemarreSurSesDefauts)
+{
+    // Used to raise out of the main frame's start-up and end the program.
+    Demarrage d;
+    essai::EcrireTout(d.home / ".config/caopvdr", "un fichier à la place du dossier");
+    RAZOptionDossier(OptionDossierDefaut, true);
+    EXPECT_NO_THROW(LireOptionDossier(true));
+    EXPECT_EQ(OptionDossier, OptionDossierDefaut);
+}

@@ -310,3 +310,38 @@ TEST(SectionTexte, DocumentVersionReading)
     TVersion v;
     EXPECT_THROW(LireVersionDocument(f, v), platform::ERangeError);
 }
+
+TEST(SectionTexte, RelancerAvecLieuGardeLaClasseDeLErreur)
+{
+    using namespace platform;
+    auto relancee = [](auto erreur) {
+        try {
+            try {
+                throw erreur;
+            } catch (...) {
+                RelancerAvecLieu("Fichier x.pv5, ligne 7 : ");
+            }
+        } catch (const decltype(erreur)& e) {
+            return e.Message();
+        }
+        return std::string("autre classe");
+    };
+    EXPECT_EQ(relancee(EConvertError("'a' n'est pas une valeur entière correcte")),
+              "Fichier x.pv5, ligne 7 : 'a' n'est pas une valeur entière correcte");
+    EXPECT_EQ(relancee(ERangeError("r")), "Fichier x.pv5, ligne 7 : r");
+    EXPECT_EQ(relancee(EIntOverflow("o")), "Fichier x.pv5, ligne 7 : o");
+    EXPECT_EQ(relancee(EInvalidCast("c")), "Fichier x.pv5, ligne 7 : c");
+    EXPECT_EQ(relancee(EAbstractError("b")), "Fichier x.pv5, ligne 7 : b");
+    EXPECT_EQ(relancee(EFileError("f")), "Fichier x.pv5, ligne 7 : f");
+    EXPECT_EQ(relancee(Exception("e")), "Fichier x.pv5, ligne 7 : e");
+    // An error that is not the suite's own goes on as it was.
+    EXPECT_THROW(
+        {
+            try {
+                throw std::bad_alloc();
+            } catch (...) {
+                RelancerAvecLieu("ici : ");
+            }
+        },
+        std::bad_alloc);
+}

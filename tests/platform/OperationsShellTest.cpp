@@ -171,3 +171,21 @@ TEST(OperationsShell, SuppressionDefinitiveSansAnnulation)
     EXPECT_FALSE(fs::exists(d.home / ".local/share/Trash/files/d.bak"));
     EXPECT_TRUE(fs::exists(d.src / "a.pv5"));
 }
+
+TEST(OperationsShell, UnDossierNommeAvecSonSeparateurFinalEstLeDossierLuiMeme)
+{
+    // "dossier/" used to stand for the folder's content: copied or moved, its
+    // files were spilled into the destination instead of a folder of that name.
+    Dossiers d;
+    EcrireTout(d.src / "plan" / "p.pv5", "P");
+    auto r = d.Faire(OperationShell::Copie, {(d.src / "plan").string() + "/"}, d.dst, SansQuestions());
+    EXPECT_TRUE(r.succes);
+    EXPECT_EQ(LireTout(d.dst / "plan" / "p.pv5"), "P");
+    EXPECT_FALSE(fs::exists(d.dst / "p.pv5"));
+
+    r = d.Faire(OperationShell::Deplacement, {(d.src / "plan").string() + "//"}, d.racine / "ailleurs",
+                SansQuestions());
+    EXPECT_TRUE(r.succes);
+    EXPECT_EQ(LireTout(d.racine / "ailleurs" / "p.pv5"), "P") << "one source onto a new name is renamed";
+    EXPECT_FALSE(fs::exists(d.src / "plan"));
+}

@@ -60,3 +60,15 @@ TEST(MessagesProgramme, AllerRetourEtLignesIncompletes)
     std::string inconnu = "bonjour\nfichier\t\n";
     EXPECT_TRUE(DecoderMessagesProgramme(inconnu).empty());
 }
+
+TEST(VerrouProgramme, SansVerrouPossibleLeProgrammeDemarreQuandMeme)
+{
+    // A lock that cannot be made says nothing of another instance: refusing
+    // to start would leave the user without the program at all.
+    essai::EnvironnementTemporaire env;
+    std::filesystem::create_directories(CheminVerrouProgramme("RIRORERAZ"));
+    TVerrouProgramme verrou("RIRORERAZ");
+    EXPECT_TRUE(verrou.Prendre());
+    EXPECT_FALSE(verrou.Pris());
+    EXPECT_FALSE(ProgrammeEnCours("RIRORERAZ"));
+}

@@ -125,3 +125,40 @@ TEST(StringList, FailedLoadKeepsLinesAndFailedSaveKeepsOldFile)
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(d)) ++n;
     EXPECT_EQ(n, 1u);
 }
+
+TEST(StringList, AFolderOrAPipeIsReadWithoutTrustingItsSize)
+{
+    // A folder reports a size no file has: reading one used to ask for that
+    // much memory and end the program.
+    const fs::path d = DossierTemp() / "un_dossier.pv5";
+    fs::create_directories(d);
+    TStringList l;
+    l.Add("garde");
+    EXPECT_THROW(l.LoadFromFile(d.string()), EFileError);
+    EXPECT_THROW(LireFichierEntier(d.string()), EFileError);
+    EXPECT_EQ(l.Count(), 1);
+    // A file the system gives no size for is read to its end.
+    EXPECT_EQ(LireFichierEntier("/dev/null"), "");
+}
+
+TEST(StringList, SavingThroughASymbolicLinkWritesTheFileItNames)
+{
+    const fs::path d = DossierTemp() / "lien";
+    fs::create_directories(d);
+    const fs::path cible = d / "vrai.pv5", lien = d / "lien.pv5";
+    { std::ofstream f(cible, std::ios::binary); f << "ancien\r\n"; }
+    fs::remove(lien);
+    fs::create_symlink(cible, lien);
+    TStringList l;
+    l.Add("nouveau");
+    l.SaveToFile(lien.string());
+    EXPECT_TRUE(fs::is_symlink(lien));
+    EXPECT_EQ(Octets(cible), "nouveau\r\n");
+    // A relative link is followed from its own folder.
+    fs::remove(lien);
+    fs::create_symlink("vrai.pv5", lien);
+    l[0] = "encore";
+    l.SaveToFile(lien.string());
+    EXPECT_TRUE(fs::is_symlink(lien));
+    EXPECT_EQ(Octets(cible), "encore\r\n");
+}

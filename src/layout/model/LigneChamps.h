@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
+// RelancerAvecLieu, which the readers call on a bad line, comes with the
+// section-text helpers.
+#include "foundation/SectionTexte.h"
+
 // Decimal value + "·".
 std::string ChampI(int64_t v);
 // The text made safe for a record line + "·".
 std::string ChampT(const std::string& texte);
-
-// Called in a catch block: raises the error being handled again, of the same
-// class, its message prefixed by `lieu` (where the bad line stands).
-[[noreturn]] void RelancerAvecLieu(const std::string& lieu);

@@ -52,23 +52,3 @@ TTraitStyle ChampTraitStyle(int i)
     t.ColorI = ChampEntier(i + 5);
     return t;
 }
-
-void RelancerEnLigne(const std::string& lieu)
-{
-    using namespace platform;
-    try {
-        throw;
-    } catch (const EConvertError& e) {
-        throw EConvertError(lieu + e.Message());
-    } catch (const ERangeError& e) {
-        throw ERangeError(lieu + e.Message());
-    } catch (const EIntOverflow& e) {
-        throw EIntOverflow(lieu + e.Message());
-    } catch (const EInvalidCast& e) {
-        throw EInvalidCast(lieu + e.Message());
-    } catch (const EFileError& e) {
-        throw EFileError(lieu + e.Message());
-    } catch (const Exception& e) {
-        throw Exception(lieu + e.Message());
-    }
-}

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/SectionTexte.h"
 #include "foundation/Texte.h"
 #include "foundation/Types.h"
 
@@ -23,5 +24,6 @@ TPolice ChampPolice(int i);
 TTraitStyle ChampTraitStyle(int i);
 
 // Called in a catch block: raises the error being handled again, of the same
-// class, its message prefixed by `lieu` ("Fichier X, ligne N : ").
-[[noreturn]] void RelancerEnLigne(const std::string& lieu);
+// class, its message prefixed by `lieu` ("Fichier X, ligne N : "); the shared
+// RelancerAvecLieu under the name this model's readers use.
+[[noreturn]] inline void RelancerEnLigne(const std::string& lieu) { RelancerAvecLieu(lieu); }
