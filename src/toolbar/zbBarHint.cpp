@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "toolbar/zbBarFenetres.h"
 #include "toolbar/zbBarHooks.h"
 #include "toolbar/zbBarItemView.h"
 #include "toolbar/zbBarManager.h"
@@ -28,13 +29,6 @@ EtatIndication& I()
 {
     static EtatIndication e;
     return e;
-}
-QRect ZoneDeTravail(const QPoint& p)
-{
-    QScreen* s = QGuiApplication::screenAt(p);
-    if (!s)
-        s = QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 void Minuterie()
 {
@@ -73,7 +67,7 @@ void TzbBarHintWindow::ActivateHint(const QPoint& pos, const std::string& text, 
 {
     m_text = text;
     setFont(zbBarFont());
-    const QRect zone = ZoneDeTravail(pos);
+    const QRect zone = GetWorkArea(pos);
     QFontMetrics fm(font());
     QRect mesure = fm.boundingRect(QRect(0, 0, zone.width(), 10000), Qt::TextWordWrap, QString::fromStdString(text));
     QRect r(pos, QSize(mesure.width() + 6, mesure.height() + 6));
@@ -125,6 +119,9 @@ void zbBarFreeHintWindow()
     e.manager = nullptr;
     delete e.fenetre;
     e.fenetre = nullptr;
+    // The timers go with the window: none may outlive the application object.
+    e.minuterie.reset();
+    e.grace.reset();
 }
 
 void zbBarHintManagerRemoved(TzbBarManager* manager)
@@ -144,9 +141,21 @@ void zbBarHintManagerRemoved(TzbBarManager* manager)
 
 void zbBarHintActivate(TzbBarManager* m, bool show, const std::string& hintText)
 {
-    if (!m || m->IsCustomizing() || !m->ShowHint() || !I().fenetre)
+    if (!m || !I().fenetre)
         return;
     EtatIndication& e = I();
+    if (m->IsCustomizing() || !m->ShowHint()) {
+        // No hints now; one of this manager's still on the screen (hints were just
+        // switched off) goes, instead of staying there for good.
+        if (e.manager == m) {
+            if (e.minuterie)
+                e.minuterie->Stop();
+            if (Visible())
+                e.fenetre->hide();
+            e.montree = false;
+        }
+        return;
+    }
     Minuterie();
     e.special = hintText;
     e.montree = false;

@@ -523,6 +523,13 @@ bool TzbBarEventFilter::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ApplicationDeactivate:
         if (TCustomzbBarWindow* a = ActiveBarWindow())
             a->HideAll();
+        // Keys and buttons held now are released in another program: their
+        // releases never come here, so nothing may wait for them.
+        e.enfoncees.clear();
+        e.toucheFermante = false;
+        e.altSeul = false;
+        e.gauche = false;
+        e.relacheAAvaler = Qt::NoButton;
         return false;
     default:
         return false;

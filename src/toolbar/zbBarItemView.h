@@ -38,6 +38,8 @@ public:
     bool OnToolbar() const { return !InMenu(); }
     // True while the control exists: copy it before anything that may free the control.
     std::shared_ptr<bool> Alive() const { return m_alive; }
+    // The pixel width of a caption without its accelerator marks, in the window's font.
+    static int TextWidth(const QWidget* w, const std::string& s);
 
     // ---- State written by the windows ----
     bool m_selectedByMouse = false;
@@ -205,6 +207,8 @@ public:
     // The pending 400 ms opening or closing of a menu entry (one for the whole framework).
     static void CancelPending(TzbBarSubItemView* c);
     static TzbBarSubItemView* PendingControl();
+    // The delay timer goes with the last manager.
+    static void FreePendingTimer();
 
 protected:
     void OpenImmediately();

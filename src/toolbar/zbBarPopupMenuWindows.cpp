@@ -4,6 +4,7 @@
 
 #include <QCursor>
 #include <QEventLoop>
+#include <QPointer>
 #include <QWidget>
 
 #include "toolbar/zbBarBars.h"
@@ -45,18 +46,24 @@ void TzbBarPopupMenu::Popup(int x, int y)
         if (OnPopup)
             OnPopup(this);
     };
-    menu->OnCloseUp = [this] {
+    // The caller waits in this loop until the menu has closed: a chosen command has run by then.
+    QEventLoop boucle;
+    QPointer<QEventLoop> gardeBoucle(&boucle);
+    menu->OnCloseUp = [this, gardeBoucle] {
         m_popupMenuVisible = false;
         if (OnCloseUp)
             OnCloseUp(this);
+        if (gardeBoucle)
+            gardeBoucle->quit();
     };
     menu->Show();
-    if (DontUseMessageLoop)
+    if (DontUseMessageLoop || !BarWindowExists(menu))
         return;
-    // The caller waits here until the menu has closed: a chosen command has run by then.
-    QEventLoop boucle;
-    while (BarWindowExists(menu))
-        boucle.processEvents(QEventLoop::WaitForMoreEvents);
+    // A loop that runs (not one that only processes events) also ends when the
+    // program is asked to end; the menu then closes so that the program can go.
+    boucle.exec();
+    if (BarWindowExists(menu))
+        menu->HideAll();
 }
 
 void TzbBarPopupMenu::PopupEx(int x, int y, int ownerWidth, int ownerHeight, bool showAnimation,

@@ -11,10 +11,12 @@ struct Horloge {
     int64_t maintenant = 0;
     std::vector<TzbBarTimer*> minuteries;
 };
+// Never destroyed: timers held by other unit-wide state may outlive every static
+// of this file at program exit, and must still be able to leave the list.
 Horloge& H()
 {
-    static Horloge h;
-    return h;
+    static Horloge* h = new Horloge;
+    return *h;
 }
 } // namespace
 
@@ -97,6 +99,11 @@ void zbBarAdvanceTime(int ms)
         prochain->Tick();
     }
     h.maintenant = fin;
+}
+
+int zbBarTimerCount()
+{
+    return static_cast<int>(H().minuteries.size());
 }
 
 } // namespace toolbar

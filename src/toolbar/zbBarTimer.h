@@ -42,5 +42,7 @@ void zbBarSetVirtualTime(bool on);
 bool zbBarVirtualTime();
 // Moves the virtual clock forward, firing every timer that falls due, in order.
 void zbBarAdvanceTime(int ms);
+// How many framework timers exist (none once the last manager has gone).
+int zbBarTimerCount();
 
 } // namespace toolbar

@@ -116,6 +116,13 @@ private:
     void SendMDICommand(TzbBarMDIButton button);
     // Sum of sizes of the visible links in a row-less measurement.
     bool MeasureLinks(bool vertical, int limit, int& along, int& across);
+    int MinExtent(TzbBarDockingStyle style, bool width);
+    int MaxExtent(TzbBarDockingStyle style, bool width);
+
+    // Room of the more-buttons mark along the bar; one MDI child button (SM_CXMENUSIZE - 2 by SM_CYMENUSIZE - 4).
+    static constexpr int kMarque = 11;
+    static constexpr int kBoutonMDIL = 17;
+    static constexpr int kBoutonMDIH = 15;
 
     TzbBar* m_bar;
     TzbDockControl* m_dockControl = nullptr;

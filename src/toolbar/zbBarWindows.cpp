@@ -9,6 +9,7 @@
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarButton.h"
 #include "toolbar/zbBarDock.h"
+#include "toolbar/zbBarFenetres.h"
 #include "toolbar/zbBarHint.h"
 #include "toolbar/zbBarHooks.h"
 #include "toolbar/zbBarItemView.h"
@@ -89,6 +90,7 @@ void zbBarPlaySound(int index)
 {
     if (index == 0 || index == 1)
         ++g_sons[index];
+    PlaySound(index);
 }
 
 int zbBarSoundCount(int index)
@@ -109,6 +111,7 @@ TzbBarWindows::~TzbBarWindows()
 {
     zbBarRemoveHooks();
     zbBarFreeHintWindow();
+    TzbBarSubItemView::FreePendingTimer();
     Etats().clear();
     if (zbBarWindowFactory() == this)
         zbBarSetWindowFactory(nullptr);
@@ -150,6 +153,7 @@ void TzbBarWindows::ManagerRemoved(TzbBarManager& manager)
     if (zbBarManagerList().Count() == 0) {
         zbBarRemoveHooks();
         zbBarFreeHintWindow();
+        TzbBarSubItemView::FreePendingTimer();
     }
 }
 

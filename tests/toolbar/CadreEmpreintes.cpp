@@ -445,6 +445,14 @@ void Touche(QWidget* w, int key, Qt::KeyboardModifiers mods)
     ToucheRelachee(w, key, mods);
 }
 
+std::string DossierCaptures()
+{
+    const char* d = std::getenv("SUITE_CAPTURES");
+    std::filesystem::path p = d ? std::filesystem::path(d) : std::filesystem::temp_directory_path() / "suite_captures";
+    std::filesystem::create_directories(p);
+    return p.string();
+}
+
 void Traiter()
 {
     for (int i = 0; i < 3; ++i) {

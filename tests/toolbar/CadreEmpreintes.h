@@ -68,5 +68,7 @@ void ToucheRelachee(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModi
 QPoint Centre(TCustomzbBarWindow* w, TzbBarItemControl* c);
 // Lets the pending events (deferred deletions, posted repaints) run.
 void Traiter();
+// The folder where the tests leave their pictures ($SUITE_CAPTURES, else a temporary folder).
+std::string DossierCaptures();
 
 } // namespace essai_fenetres

@@ -18,13 +18,6 @@
 namespace essai_fenetres {
 namespace {
 
-std::string DossierCaptures()
-{
-    const char* d = std::getenv("SUITE_CAPTURES");
-    std::filesystem::path p = d ? std::filesystem::path(d) : std::filesystem::temp_directory_path() / "suite_captures";
-    std::filesystem::create_directories(p);
-    return p.string();
-}
 
 TEST(FenetresCadre, LesHuitBarresSontRangeesSurLeursDocks)
 {

@@ -1,6 +1,7 @@
 // Keys seen by the framework's filter before the focused widget: Alt, accelerators, shortcuts.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -108,6 +109,27 @@ TEST(FenetresClavier, AltSeulEntreEnModeClavierSurLeMenuPrincipal)
     Touche(saisie, Qt::Key_F10);
     EXPECT_EQ(ActiveBarWindow(), menu);
     Touche(saisie, Qt::Key_Escape);
+    delete saisie;
+}
+
+TEST(FenetresClavier, UneToucheRelacheeAilleursNEmpechePasAltSeul)
+{
+    // Keys held when the program loses the activation are released in another
+    // program: the filter never sees their release, yet Alt alone must still work.
+    CadreEmpreintes cadre(780, 560);
+    auto* saisie = new Saisie(cadre.mdi);
+    ToucheEnfoncee(saisie, Qt::Key_Tab);
+    ToucheEnfoncee(saisie, Qt::Key_Escape);
+    QEvent desactivation(QEvent::ApplicationDeactivate);
+    QApplication::sendEvent(qApp, &desactivation);
+    QEvent activation(QEvent::ApplicationActivate);
+    QApplication::sendEvent(qApp, &activation);
+    ToucheEnfoncee(saisie, Qt::Key_Alt, Qt::AltModifier);
+    ToucheRelachee(saisie, Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_EQ(ActiveBarWindow(), cadre.FenetreBarre(7));
+    // The next release of Esc is an ordinary key again: it closes the keyboard mode.
+    Touche(saisie, Qt::Key_Escape);
+    EXPECT_EQ(ActiveBarControl(), nullptr);
     delete saisie;
 }
 

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "CadreEmpreintes.h"
+#include "toolbar/zbBarFenetres.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarItemView.h"
 #include "toolbar/zbBarManager.h"
@@ -218,6 +219,28 @@ TEST(FenetresClics, LeSousMenuSeDerouleApres400ms)
     zbBarAdvanceTime(400);
     Traiter();
     EXPECT_EQ(CadreEmpreintes::Menus().size(), 1u);
+}
+
+std::vector<int>& SonsJoues()
+{
+    static std::vector<int> sons;
+    return sons;
+}
+
+TEST(FenetresClics, LeLecteurDeSonsDuProgrammeEntendLesMenus)
+{
+    CadreEmpreintes cadre(780, 560);
+    SonsJoues().clear();
+    zbBarSetSoundPlayer([](int index) { SonsJoues().push_back(index); });
+    TzbBarControl* principal = cadre.FenetreBarre(7);
+    Clic(principal, cadre.Controle(principal->ItemLinks(), "SubFichier"));
+    TzbBarSubMenuControl* menu = CadreEmpreintes::DernierMenu();
+    ASSERT_NE(menu, nullptr);
+    Clic(menu, CadreEmpreintes::EntreeMenu(menu, "Fermer"));
+    Traiter();
+    zbBarSetSoundPlayer(nullptr);
+    // "MenuPopup" when the menu opened, "MenuCommand" for the command chosen in it.
+    EXPECT_EQ(SonsJoues(), (std::vector<int>{0, 1}));
 }
 
 } // namespace

@@ -43,6 +43,24 @@ TEST(FenetresIndications, UneIndicationParaitApresUneSecondeEtPartApresDix)
     EXPECT_FALSE(IndicationVisible());
 }
 
+TEST(FenetresIndications, UneIndicationAfficheeQuandLesBullesSontCoupeesPartQuandMeme)
+{
+    // The frames' command that switches hints off may run (by its shortcut) while a
+    // hint is shown: that hint must not stay on the screen for good.
+    CadreEmpreintes cadre(780, 560);
+    TzbBarControl* fichier = cadre.FenetreBarre(0);
+    DeplacerSur(fichier, cadre.Controle(fichier->ItemLinks(), "BtnSauver"));
+    zbBarAdvanceTime(1000);
+    ASSERT_TRUE(IndicationVisible());
+    cadre.manager->SetShowHint(false);
+    zbBarAdvanceTime(10000);
+    EXPECT_FALSE(IndicationVisible());
+    // And none comes while they are off.
+    DeplacerSur(fichier, cadre.Controle(fichier->ItemLinks(), "BtnImprimer"));
+    zbBarAdvanceTime(1000);
+    EXPECT_FALSE(IndicationVisible());
+}
+
 TEST(FenetresIndications, LeBoutonSuivantMontreSonIndicationAussitotPendantLaGrace)
 {
     CadreEmpreintes cadre(780, 560);

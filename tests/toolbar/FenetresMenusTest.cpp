@@ -199,7 +199,7 @@ TEST(FenetresMenus, LeStyleStandardSePeintAussi)
     ASSERT_NE(menu, nullptr);
     DeplacerSur(menu, CadreEmpreintes::EntreeMenu(menu, "Imprimer"));
     QImage image = cadre.Capture();
-    image.save(QString::fromStdString((std::filesystem::temp_directory_path() / "suite_captures_standard.png").string()));
+    image.save(QString::fromStdString(DossierCaptures() + "/style_standard.png"));
     // The selected entry of a standard menu is drawn in the highlight colour.
     const QRect r = menu->GetItemScreenRect(menu->SelectedControl()).translated(-cadre.fenetre->mapToGlobal(QPoint(0, 0)));
     EXPECT_EQ(QColor(image.pixel(r.right() - 4, r.center().y())), SysColor(sc::Highlight));

@@ -47,6 +47,8 @@ int main(int argc, char** argv)
     journal.Editeur = [] { return Option.editeur; };
     DefinirJournal(&journal);
     TWait wait;
+    // The wait window comes back where the user last left it.
+    wait.move(Option.left, Option.top);
     DefinirProgression(&wait);
     QObject::connect(&canal, &platform::TCanalLocal::activationDemandee, &mdi, [&mdi] { mdi.VenirDevant(); });
     QObject::connect(&canal, &platform::TCanalLocal::fichierRecu, &mdi,
@@ -61,6 +63,9 @@ int main(int argc, char** argv)
         mdi.OuvrirDocument(chemin, genre, true, true);
 
     const int resultat = app.exec();
+    // Taken before the frame goes: its destructor writes the options.
+    Option.left = wait.x();
+    Option.top = wait.y();
     DefinirProgression(nullptr);
     DefinirJournal(nullptr);
     TerminerInstance();

@@ -23,15 +23,21 @@ std::string Nom(const QObject* o)
 }
 
 // The controls of the form in creation order. A recognised control is not
-// looked into, nor are Qt's own inner parts (named "qt_...").
+// looked into. Qt's own inner parts (named "qt_...") are never stored, but are
+// walked through: the pages of a tab widget and the content of a scroll area
+// sit under them.
 void Parcourir(QObject* parent, const std::function<bool(QWidget*)>& visiter)
 {
     for (QObject* o : parent->children()) {
         auto* w = qobject_cast<QWidget*>(o);
-        if (!w || o->objectName().startsWith(QLatin1String("qt_")))
+        if (!w)
             continue;
         if (w->isWindow())
             continue; // a dialog owned by this one has its own section
+        if (o->objectName().startsWith(QLatin1String("qt_"))) {
+            Parcourir(w, visiter);
+            continue;
+        }
         if (!visiter(w))
             Parcourir(w, visiter);
     }

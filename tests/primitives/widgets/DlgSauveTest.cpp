@@ -14,9 +14,13 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -230,4 +234,41 @@ TEST(DlgSauve, FichierImpossibleAEcrire)
     auto* cb = new QCheckBox(&a);
     cb->setObjectName("CB1");
     EXPECT_FALSE(EcrireDlgControle(&a, (e.env.racine / "absent" / "x.ini").string()));
+}
+
+TEST(DlgSauve, LesControlesDesOngletsEtDesZonesDeDefilementSontGardes)
+{
+    // Tab pages and scroll-area contents sit under Qt's own inner widgets.
+    Environnement e;
+    auto creer = [](QCheckBox*& dansOnglet, QLineEdit*& dansDefilement) {
+        auto* dlg = new QDialog;
+        dlg->setObjectName("DlgOnglets");
+        auto* onglets = new QTabWidget(dlg);
+        auto* page = new QWidget;
+        dansOnglet = new QCheckBox("Option", page);
+        dansOnglet->setObjectName("CBPage");
+        onglets->addTab(page, "Page");
+        auto* defilement = new QScrollArea(dlg);
+        auto* contenu = new QWidget;
+        dansDefilement = new QLineEdit(contenu);
+        dansDefilement->setObjectName("EditDefile");
+        defilement->setWidget(contenu);
+        return dlg;
+    };
+    QCheckBox* cb = nullptr;
+    QLineEdit* edit = nullptr;
+    {
+        std::unique_ptr<QDialog> dlg(creer(cb, edit));
+        cb->setChecked(true);
+        edit->setText("gardé");
+        ASSERT_TRUE(EcrireDlgControle(dlg.get(), e.fichier));
+    }
+    std::unique_ptr<QDialog> dlg(creer(cb, edit));
+    LireDlgControle(dlg.get(), e.fichier);
+    EXPECT_TRUE(cb->isChecked());
+    EXPECT_EQ(edit->text().toStdString(), "gardé");
+    platform::TMemIniFile ini(e.fichier);
+    platform::TStringList cles;
+    ini.ReadSection("DlgOnglets", cles);
+    EXPECT_EQ(cles.Count(), 2);
 }

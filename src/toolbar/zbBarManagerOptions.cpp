@@ -1,0 +1,366 @@
+// The manager's options and their effects on the bars, and its font.
+#include "toolbar/zbBarManager.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <QApplication>
+
+#include "toolbar/zbBarBars.h"
+#include "toolbar/zbBarControl.h"
+#include "toolbar/zbBarGroup.h"
+#include "toolbar/zbBarImages.h"
+#include "toolbar/zbBarItem.h"
+#include "toolbar/zbBarItemControl.h"
+#include "toolbar/zbBarItemLinks.h"
+#include "toolbar/zbBarPopupMenu.h"
+#include "toolbar/zbBarStrings.h"
+#include "toolbar/zbBarSubItem.h"
+#include "toolbar/zbBarUnit.h"
+
+namespace toolbar {
+
+// ---- Options ----
+
+void TzbBarManager::SetStyle(TzbBarManagerStyle value)
+{
+    if (m_style == value)
+        return;
+    m_changingStyle = true;
+    m_style = value;
+    switch (value) {
+    case bmsStandard: m_beforeFingersSize = 2; m_fingersSize = 9; m_subMenuBeginGroupIndent = 2; break;
+    case bmsEnhanced: m_beforeFingersSize = 1; m_fingersSize = 6; m_subMenuBeginGroupIndent = 12; break;
+    case bmsFlat: m_beforeFingersSize = 1; m_fingersSize = 6; m_subMenuBeginGroupIndent = 8; break;
+    }
+    CalcButtonsConsts();
+    if (m_bars)
+        for (int i = 0; i < m_bars->Count(); ++i)
+            if (TCustomzbBarControl* w = m_bars->GetItem(i)->Control())
+                w->BarManagerStyleChanged();
+    m_changingStyle = false;
+}
+
+void TzbBarManager::CalcButtonsConsts()
+{
+    m_glyphSize = m_largeIcons ? 32 : 16;
+    m_buttonWidth = m_glyphSize + 7;
+    m_buttonHeight = m_glyphSize + 6;
+    m_realButtonArrowWidth = zbBarRealButtonArrowWidth(m_buttonArrowWidth, m_largeIcons, Flat());
+}
+
+void TzbBarManager::CalcMostRecentlyUsedUseCount()
+{
+    m_mostRecentlyUsedUseCount = zbBarMostRecentlyUsedUseCount(m_mostRecentItemsPercents);
+}
+
+void TzbBarManager::RepaintAllBars()
+{
+    if (!m_bars)
+        return;
+    for (int i = 0; i < m_bars->Count(); ++i)
+        if (TCustomzbBarControl* w = m_bars->GetItem(i)->Control())
+            w->RepaintBar();
+}
+
+void TzbBarManager::SetButtonArrowWidth(int value)
+{
+    if (value < 2 || value == m_buttonArrowWidth)
+        return;
+    m_buttonArrowWidth = value;
+    CalcButtonsConsts();
+    RepaintAllBars();
+}
+
+void TzbBarManager::SetLargeButtonArrowWidth(int value)
+{
+    if (value < 2 || value == m_largeButtonArrowWidth)
+        return;
+    m_largeButtonArrowWidth = value;
+    RepaintAllBars();
+}
+
+TColor TzbBarManager::DockColor() const
+{
+    return m_autoDockColor && m_mainForm ? m_mainForm->Color() : m_dockColor;
+}
+
+void TzbBarManager::SetDockColor(TColor value)
+{
+    m_dockColor = value;
+    m_autoDockColor = false;
+    for (TzbBarDockControl* d : m_dockControls)
+        d->ColorChanged();
+}
+
+void TzbBarManager::SetAutoDockColor(bool value)
+{
+    if (m_autoDockColor == value)
+        return;
+    m_autoDockColor = value;
+    for (TzbBarDockControl* d : m_dockControls)
+        d->ColorChanged();
+}
+
+void TzbBarManager::SetAutoHideEmptyBars(bool value)
+{
+    if (m_autoHideEmptyBars == value)
+        return;
+    m_autoHideEmptyBars = value;
+    if (!value)
+        for (int i = 0; i < m_bars->Count(); ++i)
+            m_bars->GetItem(i)->SetInternallyHidden(false);
+}
+
+void TzbBarManager::SetFlatCloseButton(bool value)
+{
+    if (m_flatCloseButton == value)
+        return;
+    m_flatCloseButton = value;
+    if (m_mainMenuBar && m_mainMenuBar->Control())
+        m_mainMenuBar->Control()->RepaintBar();
+}
+
+void TzbBarManager::SetShowCloseButton(bool value)
+{
+    if (m_showCloseButton == value)
+        return;
+    m_showCloseButton = value;
+    if (m_mainMenuBar && m_mainMenuBar->Control())
+        m_mainMenuBar->Control()->RepaintBar();
+}
+
+void TzbBarManager::SetHideFloatingBarsWhenInactive(bool value)
+{
+    m_hideFloatingBarsWhenInactive = value;
+}
+
+void TzbBarManager::SetLargeIcons(bool value)
+{
+    if (m_largeIcons == value)
+        return;
+    m_largeIcons = value;
+    CalcButtonsConsts();
+    DesignerModified();
+    RepaintAllBars();
+}
+
+void TzbBarManager::SetMenuAnimations(TzbBarMenuAnimations value)
+{
+    if (m_menuAnimations == value)
+        return;
+    m_menuAnimations = value;
+    DesignerModified();
+}
+
+void TzbBarManager::SetMenusShowRecentItemsFirst(bool value)
+{
+    if (m_menusShowRecentItemsFirst == value)
+        return;
+    m_menusShowRecentItemsFirst = value;
+    DesignerModified();
+}
+
+void TzbBarManager::SetShowFullMenusAfterDelay(bool value)
+{
+    if (m_showFullMenusAfterDelay == value)
+        return;
+    m_showFullMenusAfterDelay = value;
+    DesignerModified();
+}
+
+void TzbBarManager::SetShowHint(bool value)
+{
+    if (m_showHint == value)
+        return;
+    m_showHint = value;
+    DesignerModified();
+}
+
+void TzbBarManager::SetShowShortCutInHint(bool value)
+{
+    if (m_showShortCutInHint == value)
+        return;
+    m_showShortCutInHint = value;
+    DesignerModified();
+}
+
+void TzbBarManager::SetSunkenBorder(bool value)
+{
+    if (m_sunkenBorder == value)
+        return;
+    m_sunkenBorder = value;
+    for (TzbBarDockControl* d : m_dockControls)
+        d->UpdateDock();
+}
+
+void TzbBarManager::SetImageListBkColor(TColor value)
+{
+    if (m_imageListBkColor == value)
+        return;
+    m_imageListBkColor = value;
+    RepaintAllBars();
+}
+
+void TzbBarManager::SetMostRecentItemsPercents(int value)
+{
+    value = std::clamp(value, 0, 100);
+    if (m_mostRecentItemsPercents == value)
+        return;
+    m_mostRecentItemsPercents = value;
+    CalcMostRecentlyUsedUseCount();
+}
+
+void TzbBarManager::SetWaitForDockingTime(int value)
+{
+    if (value >= 0)
+        m_waitForDockingTime = value;
+}
+
+void TzbBarManager::SetImages(TCustomImageList* value)
+{
+    if (m_images == value)
+        return;
+    if (m_images) {
+        m_images->UnRegisterChanges(m_imagesLink);
+        RemoveFreeNotification(m_images);
+    }
+    m_images = value;
+    if (m_images) {
+        m_imagesLink = m_images->RegisterChanges([this] { ImagesChanged(0); });
+        FreeNotification(m_images);
+    }
+    ImagesChanged(0);
+}
+
+void TzbBarManager::SetLargeImages(TCustomImageList* value)
+{
+    if (m_largeImages == value)
+        return;
+    if (m_largeImages) {
+        m_largeImages->UnRegisterChanges(m_largeImagesLink);
+        RemoveFreeNotification(m_largeImages);
+    }
+    m_largeImages = value;
+    if (m_largeImages) {
+        m_largeImagesLink = m_largeImages->RegisterChanges([this] { ImagesChanged(1); });
+        FreeNotification(m_largeImages);
+    }
+    ImagesChanged(1);
+}
+
+void TzbBarManager::SetHotImages(TCustomImageList* value)
+{
+    if (m_hotImages == value)
+        return;
+    if (m_hotImages) {
+        m_hotImages->UnRegisterChanges(m_hotImagesLink);
+        RemoveFreeNotification(m_hotImages);
+    }
+    m_hotImages = value;
+    if (m_hotImages) {
+        m_hotImagesLink = m_hotImages->RegisterChanges([this] { ImagesChanged(2); });
+        FreeNotification(m_hotImages);
+    }
+    ImagesChanged(2);
+}
+
+void TzbBarManager::ImagesChanged(int which)
+{
+    if (IsLoading() || IsDestroying())
+        return;
+    bool avant = m_lockUpdate;
+    SetLockUpdate(true);
+    auto items = m_items;
+    for (TzbBarItem* item : items) {
+        if (which == 0 && item->ImageIndex() >= 0)
+            item->GlyphChanged();
+        else if (which == 1 && item->UseLargeImages())
+            item->LargeGlyphChanged();
+        else if (which == 2 && item->UseHotImages())
+            item->HotGlyphChanged();
+    }
+    SetLockUpdate(avant);
+}
+
+int TzbBarManager::BorderSizeX() const
+{
+    return zbBarMetrics().cxFrame;
+}
+
+int TzbBarManager::BorderSizeY() const
+{
+    return zbBarMetrics().cyFrame;
+}
+
+void TzbBarManager::CreateFlatToolbarsBrushes()
+{
+    zbBarFlatColors(zbBarSysColor(TzbSysColor::BtnFace), zbBarSysColor(TzbSysColor::BtnShadow),
+                    zbBarSysColor(TzbSysColor::Highlight), zbBarSysColor(TzbSysColor::Window), m_flatColors);
+}
+
+// ---- Font ----
+
+namespace {
+QFont PoliceDesMenus()
+{
+    return QApplication::font("QMenu");
+}
+void CopierHauteur(QFont& f, const QFont& source)
+{
+    if (source.pixelSize() > 0)
+        f.setPixelSize(source.pixelSize());
+    else
+        f.setPointSizeF(source.pointSizeF());
+}
+} // namespace
+
+void TzbBarManager::AssignFont()
+{
+    m_internalFontChange = true;
+    if (m_useSystemFont)
+        m_font = PoliceDesMenus();
+    else if (m_scaled)
+        CopierHauteur(m_font, PoliceDesMenus());
+    FontChanged();
+    m_internalFontChange = false;
+}
+
+void TzbBarManager::SetFont(const QFont& font)
+{
+    m_font = font;
+    if (!m_internalFontChange) {
+        m_useSystemFont = false;
+        if (m_scaled)
+            CopierHauteur(m_font, PoliceDesMenus());
+    }
+    FontChanged();
+}
+
+void TzbBarManager::FontChanged()
+{
+    if (!m_bars)
+        return;
+    for (int i = 0; i < m_bars->Count(); ++i)
+        m_bars->GetItem(i)->ManagerFontChanged();
+}
+
+void TzbBarManager::SetScaled(bool value)
+{
+    if (m_scaled == value)
+        return;
+    m_scaled = value;
+    if (m_scaled && !m_useSystemFont)
+        AssignFont();
+}
+
+void TzbBarManager::SetUseSystemFont(bool value)
+{
+    if (m_useSystemFont == value)
+        return;
+    m_useSystemFont = value;
+    if (value)
+        AssignFont();
+}
+
+} // namespace toolbar
