@@ -36,6 +36,22 @@ bool PourLignesSection(const TStringListFile& source, std::string_view cle, cons
     return true;
 }
 
+// A section of one record line per object of class T; nothing for an empty list.
+template <class T, class L>
+void EcrireListe(platform::TStringList& lignes, std::string_view cle, const L& liste)
+{
+    if (liste.Count() == 0) return;
+    lignes.Add(EcrireSection(cle));
+    for (int i = 0; i < liste.Count(); ++i) lignes.Add(liste.template Objet<T>(i)->EcrireFichier());
+}
+
+// Each line of the section becomes one object of class T added to the list.
+template <class T>
+void LireListe(const TStringListFile& lignes, std::string_view cle, TListObjet& liste, const TLieuLigne& lieu)
+{
+    PourLignesSection(lignes, cle, lieu, [&liste](const std::string& l, int) { liste.Add(new T(std::string_view(l))); });
+}
+
 // The line of the section named cle at position k (0 the first after its
 // header), or null when the section is missing or shorter.
 const std::string* LigneSection(const TStringListFile& source, std::string_view cle, int k, int* indice = nullptr);

@@ -21,19 +21,6 @@ constexpr std::string_view TitreFichierSchema = "<< Schéma Dravenel >>";
 std::string CleFolio(int i) { return "#Folio\u00B7" + IntToStr(i); }
 std::string CleSymbole(int i) { return "#Symbole\u00B7" + IntToStr(i); }
 
-template <class T, class L>
-void EcrireListe(platform::TStringList& lignes, std::string_view cle, const L& liste)
-{
-    if (liste.Count() == 0) return;
-    lignes.Add(EcrireSection(cle));
-    for (int i = 0; i < liste.Count(); ++i) lignes.Add(liste.template Objet<T>(i)->EcrireFichier());
-}
-
-template <class T>
-void LireListe(const TStringListFile& f, std::string_view cle, TListObjet& liste, const TLieuLigne& lieu)
-{
-    PourLignesSection(f, cle, lieu, [&liste](const std::string& l, int) { liste.Add(new T(std::string_view(l))); });
-}
 
 // The count on the first line of a "#Nombre..." section; 0 without one.
 int32_t LireNombre(const TStringListFile& f, std::string_view cle, const TLieuLigne& lieu)

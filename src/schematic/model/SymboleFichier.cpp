@@ -11,6 +11,7 @@
 #include "primitives/Contour.h"
 #include "primitives/ZoneDessin.h"
 #include "schematic/model/EcritureLigne.h"
+#include "schematic/model/LectureSection.h"
 #include "schematic/model/Symbole.h"
 
 using platform::IntToStr;
@@ -25,20 +26,6 @@ std::string LigneChamp(const TChamp& c)
            + EcrirePolice(c.Police) + EcrireEntier(0);
 }
 
-template <class T, class L>
-void EcrireListe(platform::TStringList& lignes, std::string_view cle, const L& liste)
-{
-    if (liste.Count() == 0) return;
-    lignes.Add(EcrireSection(cle));
-    for (int i = 0; i < liste.Count(); ++i) lignes.Add(liste.template Objet<T>(i)->EcrireFichier());
-}
-
-// Each line of the section becomes one object of class T added to the list.
-template <class T>
-void LireListe(const TStringListFile& lignes, std::string_view cle, TListObjet& liste, const TLieuLigne& lieu)
-{
-    PourLignesSection(lignes, cle, lieu, [&liste](const std::string& l, int) { liste.Add(new T(l)); });
-}
 
 } // namespace
 

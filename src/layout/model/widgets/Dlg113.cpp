@@ -18,31 +18,17 @@
 #include "foundation/NomsFichiers.h"
 #include "foundation/OptionDossier.h"
 #include "layout/model/Typon.h"
+#include "layout/model/widgets/OutilsDialogue.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/dlg_sauve.h"
 
 namespace {
 
-template <class W>
-W* Nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
-
-// "Fichier transfert|*.TRA" as a Qt filter, either case of the extension.
-QString FiltreQt(const std::string& filtre)
-{
-    const size_t barre = filtre.find('|');
-    const std::string texte = filtre.substr(0, barre);
-    const std::string motif = barre == std::string::npos ? "*" : filtre.substr(barre + 1);
-    QString m = Q(motif);
-    return Q(texte) + " (" + m + " " + m.toLower() + ")";
-}
+using dialogue::FiltreQt;
+using dialogue::Nomme;
+using dialogue::Q;
+using dialogue::S;
 
 } // namespace
 

@@ -17,28 +17,16 @@
 #include "layout/model/AnalyseTypon.h"
 #include "layout/model/RapportTypon.h"
 #include "layout/model/Typon.h"
+#include "layout/model/widgets/OutilsDialogue.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/SaisieNombre.h"
 
 namespace {
 
-template <class W>
-W* Nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
-
-QString FiltreQt(const std::string& filtre)
-{
-    const size_t barre = filtre.find('|');
-    const std::string texte = filtre.substr(0, barre);
-    const QString m = Q(barre == std::string::npos ? "*" : filtre.substr(barre + 1));
-    return Q(texte) + " (" + m + " " + m.toLower() + ")";
-}
+using dialogue::FiltreQt;
+using dialogue::Nomme;
+using dialogue::Q;
+using dialogue::S;
 
 // The hourglass and the wait window while a report is written.
 class TAttente {

@@ -1,0 +1,29 @@
+#pragma once
+// Small helpers the layout model's dialogs share.
+#include <QString>
+#include <QWidget>
+
+#include <string>
+
+namespace dialogue {
+
+template <class W>
+W* Nomme(W* w, const char* nom)
+{
+    w->setObjectName(nom);
+    return w;
+}
+
+inline QString Q(const std::string& s) { return QString::fromStdString(s); }
+inline std::string S(const QString& s) { return s.toStdString(); }
+
+// "Fichier transfert|*.TRA" as a Qt filter that takes either case of the extension.
+inline QString FiltreQt(const std::string& filtre)
+{
+    const size_t barre = filtre.find('|');
+    const std::string texte = filtre.substr(0, barre);
+    const QString m = Q(barre == std::string::npos ? "*" : filtre.substr(barre + 1));
+    return Q(texte) + " (" + m + " " + m.toLower() + ")";
+}
+
+} // namespace dialogue
