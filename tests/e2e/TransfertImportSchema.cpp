@@ -1,7 +1,5 @@
-// The schematic half of the schematic-to-layout test: the layout model and
-// the schematic model cannot share a translation unit (both declare ftA4,
-// sNone and the like as plain enumerators), so the netlists are written here
-// and read in TransfertImportE2E.cpp.
+// The schematic half of the schematic-to-layout test: the netlists are
+// written here and read in TransfertImportE2E.cpp.
 #include "TransfertImportSchema.h"
 
 #include "foundation/Journal.h"

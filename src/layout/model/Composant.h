@@ -1,4 +1,5 @@
 #pragma once
+#include "primitives/TypesDocuments.h"
 // A component is a footprint: an outline drawing, pads, four text fields and
 // other data. The same class is the footprint editor's document, a component
 // placed on a layout and the preview of a footprint file in the schematic
@@ -18,7 +19,8 @@
 #include "platform/StringList.h"
 #include "primitives/CustomA1A2.h"
 
-enum TSpecialPV : uint8_t { sNone = 0, sStrap = 1, sTraver = 2, sPastille = 3, sTrouP = 4, sPlanM = 5 };
+// sNone (0) is shared with the symbols' special roles.
+enum TSpecialPV : uint8_t { sStrap = 1, sTraver = 2, sPastille = 3, sTrouP = 4, sPlanM = 5 };
 
 struct TDivers {
     int32_t ID = 0;        // identifier in a layout; connections name components by it

@@ -1,4 +1,5 @@
 #pragma once
+#include "primitives/TypesDocuments.h"
 // The small records the layout document and the editor share: the document
 // header with its sheet and background picture, the records of objects
 // attached to something that moves or is deleted, a list of distinct integers,
@@ -25,7 +26,7 @@ struct TMargesImprimante {
     int32_t Gauche = 0;
 };
 
-enum TDimFeuilleTipe : uint8_t { ftA4 = 0, ftA3 = 1, ftPerso = 2 };
+// TDimFeuilleTipe (ftA4, ftA3, ftPerso) is shared with the schematics.
 
 struct TTitreFeuille {
     std::string Text;

@@ -1,4 +1,5 @@
 #pragma once
+#include "primitives/TypesDocuments.h"
 // Sheets of a schematic: page format and margins, the frame with its
 // reference rulers (lettered or numbered cells along the edges), the title
 // block, and the sheet's view history.
@@ -18,7 +19,7 @@
 // The top-left corner of every page lies here in document coordinates.
 inline constexpr TPoint OrigineFolio{400, 400};
 
-enum TDimFolioType : uint8_t { ftA4 = 0, ftA3 = 1, ftPerso = 2 };
+using TDimFolioType = TDimFeuilleTipe;
 enum TPrinterOrientation : uint8_t { poPortrait = 0, poLandscape = 1 };
 enum TTipeSensCadre : uint8_t { sCroissant = 0, sDecroissant = 1 };
 enum TTipeRepereCadre : uint8_t { tChiffre = 0, tLettre = 1 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "primitives/TypesDocuments.h"
 // A schematic symbol: its drawing (outline, arcs, zones, small drawings), its
 // pins, eight text fields, its gates, its simulator model and its
 // cross-reference data. The same class is the document of the symbol editor
@@ -22,25 +23,11 @@
 
 // Special roles of a symbol.
 enum TSpecialDR : uint8_t {
-    sNone = 0, sBorne = 1, sSondeU = 2, sSondeI = 3, sInitC = 4, sAlimCMOS = 5, sALimTTL = 6, sSondeD = 7
+    sBorne = 1, sSondeU = 2, sSondeI = 3, sInitC = 4, sAlimCMOS = 5, sALimTTL = 6, sSondeD = 7
 };
 // "Néant", "Borne (=court circuit)", ...; ignores the top bit; empty outside the table.
 std::string TexteSpecialDR(uint8_t s);
 
-// The symbol's other data.
-struct TDivers {
-    std::string Name;         // file name without extension, lower case
-    std::string Path;         // library: the symbol file's folder name, lower case
-    int32_t Prix = 100;       // hundredths
-    std::string Commentaire;
-    std::string Designator = "Abr."; // "CI" marks an integrated circuit
-    bool AfficherNumeroBroche = true;
-    bool AfficherNomBroche = true;
-    bool AfficherAlim = true;
-    uint8_t PorteActive = 0;  // 0 is gate A
-    uint8_t Taille = 4;       // size step
-    uint8_t Special = sNone;  // TSpecialDR
-};
 
 // Two pins of one symbol facing each other on a line.
 struct T2Broche : TObject {
@@ -51,6 +38,21 @@ struct T2Broche : TObject {
 
 class TSymbole : public TAvecFolio {
 public:
+    // The symbol's other data.
+    struct TDivers {
+        std::string Name;         // file name without extension, lower case
+        std::string Path;         // library: the symbol file's folder name, lower case
+        int32_t Prix = 100;       // hundredths
+        std::string Commentaire;
+        std::string Designator = "Abr."; // "CI" marks an integrated circuit
+        bool AfficherNumeroBroche = true;
+        bool AfficherNomBroche = true;
+        bool AfficherAlim = true;
+        uint8_t PorteActive = 0;  // 0 is gate A
+        uint8_t Taille = 4;       // size step
+        uint8_t Special = sNone;  // TSpecialDR
+    };
+
     TSymbole();
     ~TSymbole() override;
     TSymbole(const TSymbole&) = delete;
