@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/Texte.h"
+#include "foundation/Types.h"
+
 // Field i as a 32-bit integer.
 int32_t ChampEntier(int i);
 // Field i as a one-byte code (style kinds): 0 to 255.
@@ -15,3 +18,9 @@ bool ChampBooleen(int i);
 const std::string& ChampTexte(int i);
 // The field count.
 int NombreChamps();
+// Field i of the split line as a point: fields i and i + 1.
+TPoint ChampPoint(int i);
+// Fields i to i + 4 as a font written by EcrirePolice.
+TPolice ChampPolice(int i);
+// Fields i to i + 5 as a line style written by EcrireTraitStyle.
+TTraitStyle ChampTraitStyle(int i);

@@ -167,11 +167,7 @@ void TComposant::LireChamp(int I, const std::string& Line)
     c.Pos = {ChampEntier(1), ChampEntier(2)};
     c.Visible = ChampBooleen(3);
     c.Align = ChampEntier(4);
-    c.Police.Nom = ChampTexte(5);
-    c.Police.Haut = ChampEntier(6);
-    c.Police.Angle = ChampEntier(7);
-    c.Police.Color = ChampEntier(8);
-    c.Police.Style = ChampOctet(9);
+    c.Police = ChampPolice(5);
     dest = c;
 }
 

@@ -36,11 +36,7 @@ void T1Feuille::Lire(const std::string& Ligne)
     MargeD = ChampEntier(6);
     MargeG = ChampEntier(7);
     Titre.Text = ChampTexte(8);
-    Titre.Police.Nom = ChampTexte(9);
-    Titre.Police.Haut = ChampEntier(10);
-    Titre.Police.Angle = ChampEntier(11);
-    Titre.Police.Color = ChampEntier(12);
-    Titre.Police.Style = ChampOctet(13);
+    Titre.Police = ChampPolice(9);
     Tipe = ChampOctet(14);
     Orient = ChampOctet(15);
 }

@@ -33,11 +33,7 @@ TTexteT::TTexteT(const std::string& Ligne)
     SeparerData(Ligne);
     Pos = {ChampEntier(0), ChampEntier(1)};
     Text = ChampTexte(2);
-    Police.Nom = ChampTexte(3);
-    Police.Haut = ChampEntier(4);
-    Police.Angle = ChampEntier(5);
-    Police.Color = ChampEntier(6);
-    Police.Style = ChampOctet(7);
+    Police = ChampPolice(3);
     Align = ChampEntier(8);
     EnMiroir = ChampBooleen(9);
     Face = ChampOctet(10);

@@ -8,6 +8,7 @@
 #include "foundation/SectionTexte.h"
 #include "foundation/Texte.h"
 #include "foundation/Types.h"
+#include "primitives/Champs.h"
 
 // Decimal value + "·".
 std::string EcrireEntier(int64_t v);
@@ -16,12 +17,6 @@ std::string EcrireBooleen(bool b);
 // The text made safe for a record line (NettoyerChamp) + "·".
 std::string EcrireTexte(const std::string& texte);
 
-// Field i of the split line as a point: fields i and i + 1.
-TPoint ChampPoint(int i);
-// Fields i to i + 4 as a font written by EcrirePolice.
-TPolice ChampPolice(int i);
-// Fields i to i + 5 as a line style written by EcrireTraitStyle.
-TTraitStyle ChampTraitStyle(int i);
 
 // Called in a catch block: raises the error being handled again, of the same
 // class, its message prefixed by `lieu` ("Fichier X, ligne N : "); the shared
