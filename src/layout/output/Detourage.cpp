@@ -28,13 +28,11 @@ void TSegmentGr::ChercherIntersections(const TListObjet& Segments)
     }
 }
 
-void TSegmentGr::ChercherIntersections(const TListObjet& Segments, const std::vector<int>& Positions)
+void TSegmentGr::ChercherIntersections(const std::vector<const TSegDroite*>& Autres)
 {
     TPoint p;
-    for (int i : Positions) {
-        const auto* s = Segments.Objet<TSegDroite>(i);
+    for (const TSegDroite* s : Autres)
         if (s && s != this && Intersection(*this, *s, p)) LPt.AddIfNew(p);
-    }
 }
 
 // ---- Bands and crossings
@@ -297,16 +295,18 @@ void CalculerDetourage(const TTypon& Typon, int32_t F, TListSegDroite& Resultat,
     // edge are looked for among the edges filed near it, taken in list order
     // so that its points come in the order the whole-list search gives.
     const int n = segments.Count();
+    std::vector<TSegmentGr*> segs(static_cast<size_t>(n));
     std::vector<TGrille::Boite> boites(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
-        const auto* s = segments.Objet<TSegmentGr>(i);
-        boites[size_t(i)] = BoiteDe(s->A1, s->A2);
+        segs[size_t(i)] = segments.Objet<TSegmentGr>(i);
+        boites[size_t(i)] = BoiteDe(segs[size_t(i)]->A1, segs[size_t(i)]->A2);
     }
     const TGrille grilleSeg(boites);
     std::vector<int> marque(static_cast<size_t>(n), -1);
     std::vector<int> voisins;
+    std::vector<const TSegDroite*> autres;
     for (int i = 0; i < n; ++i) {
-        auto* s = segments.Objet<TSegmentGr>(i);
+        TSegmentGr* s = segs[size_t(i)];
         const TGrille::Boite& b = boites[size_t(i)];
         voisins.clear();
         grilleSeg.Parcourir(b, marque, i, [&](int j) {
@@ -314,13 +314,16 @@ void CalculerDetourage(const TTypon& Typon, int32_t F, TListSegDroite& Resultat,
             if (j != i && o.x1 <= b.x2 && b.x1 <= o.x2 && o.y1 <= b.y2 && b.y1 <= o.y2) voisins.push_back(j);
         });
         std::sort(voisins.begin(), voisins.end());
-        s->ChercherIntersections(segments, voisins);
+        autres.clear();
+        for (int j : voisins) autres.push_back(segs[size_t(j)]);
+        s->ChercherIntersections(autres);
         s->LPt.Trier(s->IsHorizontal());
     }
 
+    std::vector<const TRectangle*> rects(size_t(rectangles.Count()));
     std::vector<TGrille::Boite> boitesRect(size_t(rectangles.Count()));
     for (int i = 0; i < rectangles.Count(); ++i) {
-        const auto* r = rectangles.Objet<TRectangle>(i);
+        const TRectangle* r = rects[size_t(i)] = rectangles.Objet<TRectangle>(i);
         const TGrille::Boite a = BoiteDe(r->P1, r->P3), c = BoiteDe(r->P2, r->P4);
         boitesRect[size_t(i)] = {std::min(a.x1, c.x1), std::min(a.y1, c.y1), std::max(a.x2, c.x2),
                                  std::max(a.y2, c.y2)};
@@ -328,15 +331,16 @@ void CalculerDetourage(const TTypon& Typon, int32_t F, TListSegDroite& Resultat,
     const TGrille grilleRect(boitesRect);
     auto dedans = [&](const TVecteurR& p) {
         bool oui = false;
-        grilleRect.AuPoint(p.X, p.Y, [&](int i) { return oui = rectangles.Objet<TRectangle>(i)->Contient(p); });
+        grilleRect.AuPoint(p.X, p.Y, [&](int i) { return oui = rects[size_t(i)]->Contient(p); });
         return oui;
     };
 
     std::unordered_set<std::pair<TPoint, TPoint>, CleSegment> deja;
+    deja.reserve(size_t(n) * 2);
     for (int i = 0; i < Resultat.Count(); ++i)
         if (const TSegDroite* s = Resultat.Segment(i)) deja.insert(Normaliser(s->A1, s->A2));
     for (int i = 0; i < n; ++i) {
-        const auto* s = segments.Objet<TSegmentGr>(i);
+        const TSegmentGr* s = segs[size_t(i)];
         for (int k = 0; k + 1 < s->LPt.Count(); ++k) {
             const TPoint a = s->LPt.GetPoint(k);
             const TPoint b = s->LPt.GetPoint(k + 1);
