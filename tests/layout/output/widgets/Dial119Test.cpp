@@ -190,3 +190,25 @@ TEST_F(Essai, LesCasesRS274DSontGardeesCommeValeursDuDialogue)
 }
 
 } // namespace
+
+namespace {
+
+// The font shipped beside the program reaches the manufacturing folder the
+// first time the dialog opens, and a user's own copy there is never replaced.
+TEST_F(Essai, LaPoliceLivreeEstCopieeDansLeDossierDeFabricationSiElleYManque)
+{
+    option.vector = (fao / "vectorisation.txt").string();
+    {
+        TDlg119 dlg(typon, {0, 0}, option);
+        dlg.FormShow();
+    }
+    ASSERT_TRUE(fs::exists(option.vector));
+    EXPECT_EQ(Contenu(option.vector), Contenu(fs::path(SUITE_BIN_DIR) / "vectorisation.txt"));
+
+    std::ofstream(option.vector, std::ios::binary) << "\xA4#Taille\xA4\r\n";
+    TDlg119 dlg(typon, {0, 0}, option);
+    dlg.FormShow();
+    EXPECT_EQ(Contenu(option.vector), "\u00A4#Taille\u00A4\r\n");
+}
+
+} // namespace
