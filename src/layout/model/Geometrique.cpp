@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -306,18 +304,25 @@ void TListSegDroite::Chainer()
     std::vector<TSegDroite*> segs(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) segs[size_t(i)] = Segment(i);
     auto cle = [](TPoint p) { return (uint64_t(uint32_t(p.X)) << 32) | uint32_t(p.Y); };
-    std::map<uint64_t, std::set<int>> auPoint;
+    // Positions filed under each end, in increasing order (pushed in order).
+    std::unordered_map<uint64_t, std::vector<int>> auPoint;
+    auPoint.reserve(size_t(n) * 2);
     for (int i = 0; i < n; ++i) {
         if (!segs[size_t(i)]) continue;
-        auPoint[cle(segs[size_t(i)]->A1)].insert(i);
-        auPoint[cle(segs[size_t(i)]->A2)].insert(i);
+        auPoint[cle(segs[size_t(i)]->A1)].push_back(i);
+        if (segs[size_t(i)]->A2 != segs[size_t(i)]->A1) auPoint[cle(segs[size_t(i)]->A2)].push_back(i);
     }
     std::vector<bool> pris(static_cast<size_t>(n), false);
+    auto enlever = [&](TPoint p, int i) {
+        std::vector<int>& v = auPoint[cle(p)];
+        const auto it = std::lower_bound(v.begin(), v.end(), i);
+        if (it != v.end() && *it == i) v.erase(it);
+    };
     auto retirer = [&](int i) {
         pris[size_t(i)] = true;
         if (!segs[size_t(i)]) return;
-        auPoint[cle(segs[size_t(i)]->A1)].erase(i);
-        auPoint[cle(segs[size_t(i)]->A2)].erase(i);
+        enlever(segs[size_t(i)]->A1, i);
+        enlever(segs[size_t(i)]->A2, i);
     };
 
     std::vector<TObject*> resultat;

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "layout/model/CoinPiste.h"
+#include "layout/model/GrilleBoites.h"
 #include "layout/model/Typon.h"
 #include "platform/Conversions.h"
 #include "primitives/Contour.h"
@@ -28,13 +29,11 @@ void TSegmentGr::ChercherIntersections(const TListObjet& Segments)
     }
 }
 
-void TSegmentGr::ChercherIntersections(const TListObjet& Segments, const std::vector<int>& Positions)
+void TSegmentGr::ChercherIntersections(const std::vector<const TSegDroite*>& Autres)
 {
     TPoint p;
-    for (int i : Positions) {
-        const auto* s = Segments.Objet<TSegDroite>(i);
+    for (const TSegDroite* s : Autres)
         if (s && s != this && Intersection(*this, *s, p)) LPt.AddIfNew(p);
-    }
 }
 
 // ---- Bands and crossings
@@ -178,85 +177,7 @@ void ConstruireRectanglesDetourage(const TTypon& Typon, int32_t F, double A, dou
 
 namespace {
 
-// A uniform grid over the board: each box is filed under every cell it
-// covers, so the objects whose boxes meet a given box are found by looking
-// at a few cells instead of the whole list.
-class TGrille {
-public:
-    struct Boite {
-        int64_t x1, y1, x2, y2;
-    };
-
-    explicit TGrille(const std::vector<Boite>& boites)
-    {
-        if (boites.empty()) return;
-        int64_t x1 = boites[0].x1, y1 = boites[0].y1, x2 = boites[0].x2, y2 = boites[0].y2;
-        double somme = 0;
-        for (const Boite& b : boites) {
-            x1 = std::min(x1, b.x1);
-            y1 = std::min(y1, b.y1);
-            x2 = std::max(x2, b.x2);
-            y2 = std::max(y2, b.y2);
-            somme += double(std::max(b.x2 - b.x1, b.y2 - b.y1));
-        }
-        m_x0 = x1;
-        m_y0 = y1;
-        // Cells about twice the mean box, and never more cells than about
-        // four per box, so that the grid stays small on sparse boards.
-        double pas = std::max(1.0, 2 * somme / double(boites.size()));
-        const double aire = double(x2 - x1 + 1) * double(y2 - y1 + 1);
-        pas = std::max(pas, std::sqrt(aire / (4.0 * double(boites.size()))));
-        m_pas = static_cast<int64_t>(std::ceil(pas));
-        m_nx = int((x2 - x1) / m_pas) + 1;
-        m_ny = int((y2 - y1) / m_pas) + 1;
-        m_cellules.resize(size_t(m_nx) * size_t(m_ny));
-        for (size_t i = 0; i < boites.size(); ++i) {
-            const Boite& b = boites[i];
-            for (int cy = CelluleY(b.y1); cy <= CelluleY(b.y2); ++cy)
-                for (int cx = CelluleX(b.x1); cx <= CelluleX(b.x2); ++cx)
-                    m_cellules[size_t(cy) * size_t(m_nx) + size_t(cx)].push_back(int(i));
-        }
-    }
-
-    // The objects filed under the cells a box covers, each once, in no order.
-    template <class F>
-    void Parcourir(const Boite& b, std::vector<int>& marque, int tour, F&& f) const
-    {
-        if (m_cellules.empty()) return;
-        const int cx1 = std::max(0, CelluleX(b.x1)), cx2 = std::min(m_nx - 1, CelluleX(b.x2));
-        const int cy1 = std::max(0, CelluleY(b.y1)), cy2 = std::min(m_ny - 1, CelluleY(b.y2));
-        for (int cy = cy1; cy <= cy2; ++cy)
-            for (int cx = cx1; cx <= cx2; ++cx)
-                for (int i : m_cellules[size_t(cy) * size_t(m_nx) + size_t(cx)])
-                    if (marque[size_t(i)] != tour) {
-                        marque[size_t(i)] = tour;
-                        f(i);
-                    }
-    }
-
-    // The objects filed under the cell of one real point.
-    template <class F>
-    void AuPoint(double x, double y, F&& f) const
-    {
-        if (m_cellules.empty()) return;
-        const double cx = std::floor((x - double(m_x0)) / double(m_pas));
-        const double cy = std::floor((y - double(m_y0)) / double(m_pas));
-        if (cx < 0 || cy < 0 || cx >= m_nx || cy >= m_ny) return;
-        for (int i : m_cellules[size_t(cy) * size_t(m_nx) + size_t(cx)])
-            if (f(i)) return;
-    }
-
-private:
-    int CelluleX(int64_t x) const { return int(FloorDiv(x - m_x0, m_pas)); }
-    int CelluleY(int64_t y) const { return int(FloorDiv(y - m_y0, m_pas)); }
-    static int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-
-    int64_t m_x0 = 0, m_y0 = 0, m_pas = 1;
-    int m_nx = 0, m_ny = 0;
-    std::vector<std::vector<int>> m_cellules;
-};
-
-TGrille::Boite BoiteDe(TPoint a, TPoint b)
+TBoite64 BoiteDe(TPoint a, TPoint b)
 {
     return {std::min<int64_t>(a.X, b.X), std::min<int64_t>(a.Y, b.Y), std::max<int64_t>(a.X, b.X),
             std::max<int64_t>(a.Y, b.Y)};
@@ -294,49 +215,59 @@ void CalculerDetourage(const TTypon& Typon, int32_t F, TListSegDroite& Resultat,
     ConstruireRectanglesDetourage(Typon, F, A, B, rectangles, segments);
 
     // Two edges can only cross when their boxes meet: the crossings of each
-    // edge are looked for among the edges filed near it, taken in list order
-    // so that its points come in the order the whole-list search gives.
+    // edge are looked for among the edges whose boxes touch its own, taken in
+    // list order so that its points come in the order the whole-list search
+    // gives.
     const int n = segments.Count();
-    std::vector<TGrille::Boite> boites(static_cast<size_t>(n));
+    std::vector<TSegmentGr*> segs(static_cast<size_t>(n));
+    std::vector<TBoite64> boites(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
-        const auto* s = segments.Objet<TSegmentGr>(i);
-        boites[size_t(i)] = BoiteDe(s->A1, s->A2);
+        segs[size_t(i)] = segments.Objet<TSegmentGr>(i);
+        boites[size_t(i)] = BoiteDe(segs[size_t(i)]->A1, segs[size_t(i)]->A2);
     }
-    const TGrille grilleSeg(boites);
-    std::vector<int> marque(static_cast<size_t>(n), -1);
+    TGrilleBoites grilleSeg;
+    grilleSeg.Construire(boites);
     std::vector<int> voisins;
+    std::vector<const TSegDroite*> autres;
     for (int i = 0; i < n; ++i) {
-        auto* s = segments.Objet<TSegmentGr>(i);
-        const TGrille::Boite& b = boites[size_t(i)];
+        TSegmentGr* s = segs[size_t(i)];
         voisins.clear();
-        grilleSeg.Parcourir(b, marque, i, [&](int j) {
-            const TGrille::Boite& o = boites[size_t(j)];
-            if (j != i && o.x1 <= b.x2 && b.x1 <= o.x2 && o.y1 <= b.y2 && b.y1 <= o.y2) voisins.push_back(j);
-        });
-        std::sort(voisins.begin(), voisins.end());
-        s->ChercherIntersections(segments, voisins);
+        grilleSeg.Chercher(boites[size_t(i)], 0, voisins);
+        autres.clear();
+        for (int j : voisins)
+            if (j != i) autres.push_back(segs[size_t(j)]);
+        s->ChercherIntersections(autres);
         s->LPt.Trier(s->IsHorizontal());
     }
 
-    std::vector<TGrille::Boite> boitesRect(size_t(rectangles.Count()));
+    // A point strictly inside a rectangle lies in the rectangle's box.
+    std::vector<const TRectangle*> rects(size_t(rectangles.Count()));
+    std::vector<TBoite64> boitesRect(size_t(rectangles.Count()));
     for (int i = 0; i < rectangles.Count(); ++i) {
-        const auto* r = rectangles.Objet<TRectangle>(i);
-        const TGrille::Boite a = BoiteDe(r->P1, r->P3), c = BoiteDe(r->P2, r->P4);
-        boitesRect[size_t(i)] = {std::min(a.x1, c.x1), std::min(a.y1, c.y1), std::max(a.x2, c.x2),
-                                 std::max(a.y2, c.y2)};
+        const TRectangle* r = rects[size_t(i)] = rectangles.Objet<TRectangle>(i);
+        const TBoite64 a = BoiteDe(r->P1, r->P3), c = BoiteDe(r->P2, r->P4);
+        boitesRect[size_t(i)] = {std::min(a.Xmin, c.Xmin), std::min(a.Ymin, c.Ymin), std::max(a.Xmax, c.Xmax),
+                                 std::max(a.Ymax, c.Ymax)};
     }
-    const TGrille grilleRect(boitesRect);
+    TGrilleBoites grilleRect;
+    grilleRect.Construire(boitesRect);
+    std::vector<int> candidats;
     auto dedans = [&](const TVecteurR& p) {
-        bool oui = false;
-        grilleRect.AuPoint(p.X, p.Y, [&](int i) { return oui = rectangles.Objet<TRectangle>(i)->Contient(p); });
-        return oui;
+        candidats.clear();
+        const TBoite64 z{int64_t(std::floor(p.X)), int64_t(std::floor(p.Y)), int64_t(std::ceil(p.X)),
+                         int64_t(std::ceil(p.Y))};
+        grilleRect.Chercher(z, 0, candidats);
+        for (int i : candidats)
+            if (rects[size_t(i)]->Contient(p)) return true;
+        return false;
     };
 
     std::unordered_set<std::pair<TPoint, TPoint>, CleSegment> deja;
+    deja.reserve(size_t(n) * 2);
     for (int i = 0; i < Resultat.Count(); ++i)
         if (const TSegDroite* s = Resultat.Segment(i)) deja.insert(Normaliser(s->A1, s->A2));
     for (int i = 0; i < n; ++i) {
-        const auto* s = segments.Objet<TSegmentGr>(i);
+        const TSegmentGr* s = segs[size_t(i)];
         for (int k = 0; k + 1 < s->LPt.Count(); ++k) {
             const TPoint a = s->LPt.GetPoint(k);
             const TPoint b = s->LPt.GetPoint(k + 1);

@@ -24,9 +24,9 @@ public:
     // Every crossing with another edge of the list, each point once, in the
     // list's order.
     void ChercherIntersections(const TListObjet& Segments);
-    // The same with the edges of Segments at the given positions only, taken
-    // in increasing position: callers that know which edges can touch this one.
-    void ChercherIntersections(const TListObjet& Segments, const std::vector<int>& Positions);
+    // The same with the given edges only, in their order: callers that know
+    // which edges can touch this one.
+    void ChercherIntersections(const std::vector<const TSegDroite*>& Autres);
 };
 
 // The four corners of the band of width w around the segment A1-A2: a

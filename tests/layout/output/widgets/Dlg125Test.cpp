@@ -118,4 +118,23 @@ TEST_F(Dialogue125, GenererIsoEtHpgl)
     EXPECT_FALSE(fs::exists(fao + "carte1.iso"));
 }
 
+TEST_F(Dialogue125, CasesRetenuesEntreDeuxOuvertures)
+{
+    {
+        TDlg125 d(typon, option, magasin);
+        d.CBIso[1]->setChecked(false);
+        d.CBBordHpgl->setChecked(true);
+        d.CBPercage->setChecked(true);
+        d.SNPas->SetValeurI(55); // not kept: Cancel
+        QTest::mouseClick(d.BitBtn2, Qt::LeftButton);
+    }
+    TDlg125 d(typon, option, magasin);
+    EXPECT_FALSE(d.CBIso[1]->isChecked());
+    EXPECT_TRUE(d.CBIso[0]->isChecked());
+    EXPECT_TRUE(d.CBBordHpgl->isChecked());
+    EXPECT_TRUE(d.CBPercage->isChecked());
+    EXPECT_EQ(d.SNPas->GetValeurI(), 40) << "the settings come from the options";
+    EXPECT_EQ(option.fao_d_Pas, 40);
+}
+
 } // namespace
