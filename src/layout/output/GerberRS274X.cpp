@@ -1,5 +1,7 @@
 // The RS274-X generation: six self-contained files with their format, macros
 // and aperture definitions; ground planes as regions with clear isolation.
+#include <iterator>
+
 #include "foundation/Journal.h"
 #include "layout/model/Composant.h"
 #include "layout/model/PiecesPlan.h"
@@ -15,9 +17,14 @@ namespace {
 
 using TListes = std::array<platform::TStringList, 6>;
 
-void Ajouter(platform::TStringList& Dest, const platform::TStringList& Source)
+void Ajouter(platform::TStringList& Dest, platform::TStringList& Source, bool Deplacer = false)
 {
-    for (const auto& l : Source.Lignes()) Dest.Add(l);
+    auto& d = Dest.Lignes();
+    auto& src = Source.Lignes();
+    if (Deplacer)
+        std::move(src.begin(), src.end(), std::back_inserter(d));
+    else
+        d.insert(d.end(), src.begin(), src.end());
 }
 
 // The files of the faces a free text or a background lies on: 1 copper,
@@ -239,9 +246,10 @@ TFichiersGerber TGenerateurGerber::GenererRS274X()
         if (!dans4 && !dans5 && !dans6) continue;
         platform::TStringList s;
         EcrireSerigraphieX(*c, s);
-        if (dans4) Ajouter(F[3], s);
-        if (dans5) Ajouter(F[4], s);
-        if (dans6) Ajouter(F[5], s);
+        // The last file takes the lines themselves, the others copies.
+        if (dans4) Ajouter(F[3], s, !dans5 && !dans6);
+        if (dans5) Ajouter(F[4], s, !dans6);
+        if (dans6) Ajouter(F[5], s, true);
     }
 
     const int32_t codeBordure = ApertureX(fRonde, 0, LargeurBordure(), LargeurBordure());
@@ -298,8 +306,11 @@ TFichiersGerber TGenerateurGerber::GenererRS274X()
     macro(r.Arrondi, MacroArrondi());
     EcrireListeAperture(entete);
     for (auto& l : F) {
-        std::vector<std::string> tout = entete.Lignes();
-        tout.insert(tout.end(), l.Lignes().begin(), l.Lignes().end());
+        // Moved, not copied: the files of a large board hold millions of lines.
+        std::vector<std::string> tout;
+        tout.reserve(entete.Lignes().size() + l.Lignes().size());
+        tout = entete.Lignes();
+        std::move(l.Lignes().begin(), l.Lignes().end(), std::back_inserter(tout));
         l.Lignes() = std::move(tout);
     }
     return r;
