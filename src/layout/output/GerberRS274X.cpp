@@ -210,6 +210,16 @@ TFichiersGerber TGenerateurGerber::GenererRS274X()
     TListes& F = r.Fichiers;
     Commencer(1);
     r.PoliceChargee = Police.Chargee();
+    // Room for what a board of this size writes, so that the lists of a
+    // large board do not move their lines again and again while growing:
+    // three lines a track, two a flash, and with texts about a hundred
+    // and fifty a component's silkscreen.
+    const size_t pistes = 3 * static_cast<size_t>(m_typon.LSeg.Count());
+    size_t pastilles = 0;
+    for (int i = 0; i < m_typon.LCom.Count(); ++i)
+        if (const TComposant* c = m_typon.LCom.GetComposant(i)) pastilles += 2 * static_cast<size_t>(c->LPa.Count());
+    const size_t serigraphie = static_cast<size_t>(m_typon.LCom.Count()) * (Police.Chargee() ? 150 : 20);
+    for (int f = 0; f < 6; ++f) F[f].Reserve(f < 2 ? pistes / 2 + pastilles : f == 2 ? pastilles / 2 : serigraphie);
 
     EcrirePlans(F);
     EcrireFondsTextes(F);
