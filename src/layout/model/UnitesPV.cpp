@@ -129,6 +129,14 @@ int32_t TypeParametre(std::string& NomFichier)
     return genre;
 }
 
+void RetenirCoude(TEtatLigne45& Etat, int64_t ax, int64_t ay)
+{
+    if (Etat.H) { if (ay > ax) Etat.H = false; }
+    else if (ay == 0) Etat.H = true;
+    if (Etat.V) { if (ax == 0) Etat.V = false; }
+    else if (ay < ax) Etat.V = true;
+}
+
 void Ligne45(TPoint A, TPoint P, TPoint& C, TEtatLigne45& Etat)
 {
     const int64_t dx = int64_t(P.X) - A.X;
@@ -146,10 +154,7 @@ void Ligne45(TPoint A, TPoint P, TPoint& C, TEtatLigne45& Etat)
         else { ox = 0; oy = ay - ax; }
     }
 
-    if (Etat.H) { if (ay > ax) Etat.H = false; }
-    else if (ay == 0) Etat.H = true;
-    if (Etat.V) { if (ax == 0) Etat.V = false; }
-    else if (ay < ax) Etat.V = true;
+    RetenirCoude(Etat, ax, ay);
 
     if (dx > 0) {
         if (dy < 0) oy = -oy;

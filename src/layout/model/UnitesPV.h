@@ -63,6 +63,10 @@ struct TEtatLigne45 {
     bool H = false; // the horizontal part first
     bool V = false; // the diagonal first when the line is mostly vertical
 };
+// Updates the flags after a corner was chosen for a pointer ax, ay away from
+// the anchor (absolute values); the schematic's right-angle rubber band shares
+// this memory.
+void RetenirCoude(TEtatLigne45& Etat, int64_t ax, int64_t ay);
 // The corner C of a two-part line from the anchor A to the pointer P, one
 // part horizontal or vertical, the other at 45 degrees.
 void Ligne45(TPoint A, TPoint P, TPoint& C, TEtatLigne45& Etat);

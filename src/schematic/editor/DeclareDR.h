@@ -29,3 +29,18 @@ enum TTypeDuFichier : uint8_t { tfSchema = 0, tfModele = 1 };
 struct TPageEcran {
     TPoint A1, A2, Dim, MaHG, MaBD, CadreHG, CadreBD;
 };
+
+// ---- Rubber-band elbows
+// Each gives the elbow E of the two-leg line A -> E -> B that a tool draws
+// while the mouse is at B. The direction a rubber band left its start point
+// (CoudeHPlat, CoudeHRaide) is remembered program-wide so that the legs do
+// not flip while the pointer crosses the diagonal.
+struct TEtatLigne45;
+TEtatLigne45& EtatCoude(); // H is CoudeHPlat, V is CoudeHRaide
+// Wires and bus entries: one horizontal and one vertical leg.
+void Ligne90(TPoint A, TPoint B, TPoint& E);
+// Buses use Ligne45 of layout/model/UnitesPV.h (one straight leg and one at
+// 45 degrees), which reads and updates this same memory.
+// Current arrows: a fixed first leg of 200 along the dominant direction;
+// leaves the remembered direction alone.
+void Ligne90F(TPoint A, TPoint B, TPoint& E);
