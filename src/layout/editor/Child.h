@@ -65,7 +65,7 @@ enum TModeDessin : uint8_t {
     mdEffacer2 = 5, // as 1
 };
 
-class TChild : public TFenetreEdition, private ISiteOutils {
+class TChild : public TFenetreEdition, private ISiteOutils, private IEcouteurLiberation {
     Q_OBJECT
 public:
     // cadre may be null (no frame). ajouterRecent: an opened file goes to the
@@ -459,6 +459,9 @@ private:
     bool RefuserOperation();
     // The document freed this object: nothing of the window may keep it.
     void OublierObjet(TObject* objet);
+    void ObjetLibere(TObject* objet) override { OublierObjet(objet); }
+    // The document's clean-ups tell this window what they free.
+    void BrancherDocument();
     void AfficherFantomeSegments();
     void TerminerGlisser();
     bool GenreDetecte(const TGenreOutil& g) const;

@@ -74,6 +74,7 @@ bool TChild::LireFichier()
     BrillePastille.Clear();
     BrillePlan.Clear();
     m_zoduv = std::move(lu);
+    BrancherDocument();
     VerifierFichierImage(*m_zoduv);
     CalculerDimPageEcran();
     SetScroller();

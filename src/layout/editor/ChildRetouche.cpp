@@ -236,6 +236,8 @@ void TChild::SupprimerAngle(uint8_t shift, TSegment* s, TPositionSD code)
         d.LSeg.Add(fusion);
         u.ListS.Add(fusion);
     }
+    if (n == 1 || n == 2)
+        Undo.Record(1).NoterPistesVidees(d);
     SegmentsAttaches.Clear();
     NettoyerSurbrillance();
 }
@@ -277,6 +279,7 @@ void TChild::PPSupPiste_2Click()
     m_zoduv->LSeg.CouperPiste(*s);
     TUndo& u = Undo.ValiderUndo(2);
     u.ListS.Add(s);
+    u.NoterPistesVidees(*m_zoduv);
     SegmentChoisi = nullptr;
     NettoyerSurbrillance();
 }
@@ -332,6 +335,7 @@ void TChild::SupprimerPisteEntiere(bool restaurer, TSegment* s)
         }
     }
     SupprimerPiste(n, true);
+    u.NoterPistesVidees(d);
     if (SegmentChoisi && d.LSeg.IndexOf(SegmentChoisi) < 0)
         SegmentChoisi = nullptr;
 }

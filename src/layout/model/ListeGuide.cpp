@@ -202,7 +202,7 @@ void TListGui::SupprimerDouble()
         else doublons.push_back(g);
     }
     RemplacerElements(*this, resultat);
-    for (TGuide* g : doublons) delete g;
+    for (TGuide* g : doublons) LibererObjet(g);
 }
 
 void TListGui::GuidesDeLaPastille(const TComposant& C, const TPastille& Pad, TListObjet& L) const
