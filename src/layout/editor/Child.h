@@ -329,6 +329,8 @@ public:
     void FinRouterConnexion(bool succes);
     void SupprimerGuide(TGuide* g);
     void DessinerListeGuides(const TListObjet& l, uint8_t mode);
+    // The net of the route in progress in its highlight colours.
+    void DessinerRouteEnCours();
     void DessinerListePastilles(const TListObjet& l, uint8_t mode);
 
     // ---- Reshaping, deleting and widening tracks (modes 2, 4 and the generic tools)

@@ -137,6 +137,8 @@ bool TChild::MenuFichierSauver()
 
 bool TChild::MenuFichierSauverSous()
 {
+    if (RefuserOperation())
+        return false;
     std::string choisi;
     if (ChoisirFichierSauvegarde) {
         choisi = ChoisirFichierSauvegarde(OptionDossier.PV_RepTyp, m_zoduv->NomFichier);

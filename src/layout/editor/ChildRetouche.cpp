@@ -475,6 +475,11 @@ void TChild::OublierObjet(TObject* objet)
         m_choixSegment = nullptr;
     if (m_choixGuide == objet)
         m_choixGuide = nullptr;
+    // A layer change rebuilds the connections, even during a route.
+    while (ListeGuideRoute.Remove(objet) >= 0) {
+    }
+    if (GuideRoute == objet)
+        GuideRoute = nullptr;
     // A record may name a document object (a merged segment, the connections
     // that replaced a track): it is marked gone, never looked at again.
     for (int i = 1; i <= TAnneauAnnulation<TUndo>::Taille; ++i)

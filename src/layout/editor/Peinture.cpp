@@ -150,6 +150,8 @@ void TChild::SBPaint(TCanvas& canvas)
         DessinerBrillePastille(true);
     if (BrillePlanOn)
         DessinerBrillePlan(true);
+    // A route in progress keeps its net highlighted through a full paint.
+    DessinerRouteEnCours();
     c.Pen.Color = Couleur(4);
     DessinerOrigine();
     c.Brush.Style = bsClear;

@@ -476,3 +476,34 @@ TEST_F(Retouche, FiltreDeDetection)
 }
 
 } // namespace
+
+namespace {
+
+using namespace petite;
+
+class Abandon : public Outils {};
+
+// Another tool chosen during a drag: the drag stops where it is, its ghost
+// gone, nothing left collected.
+TEST_F(Abandon, UnAutreOutilPendantUnGlisser)
+{
+    TChild& w = Carte(CarteRetouche());
+    w.BtnSB(600, 21);
+    Aller(C1);
+    Appuyer(C1);
+    Aller({3048, 3810}, Qt::LeftButton);
+    ASSERT_TRUE(w.SB->FantomeAffiche());
+    w.BtnSB(400, 1);
+    EXPECT_EQ(w.Mode(), 1);
+    EXPECT_FALSE(w.OperationOuverte());
+    EXPECT_FALSE(w.SB->FantomeAffiche());
+    EXPECT_EQ(w.SegmentsAttaches.Count(), 0);
+    EXPECT_EQ(w.GenreDeplace, 0);
+    int auCoin = 0;
+    for (int i = 0; i < NbSegments(); ++i)
+        auCoin += Seg(i)->A1 == TPoint(3048, 3810) || Seg(i)->A2 == TPoint(3048, 3810);
+    EXPECT_EQ(auCoin, 2);
+    EXPECT_TRUE(w.CommandeSauver());
+}
+
+} // namespace
