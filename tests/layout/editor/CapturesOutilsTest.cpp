@@ -1,8 +1,8 @@
 // Pictures of the editing tools at work, kept as reference images: a track
 // drawn with the 45-degree rubber band, a route in progress with its net
 // highlighted, and the detection filter dialog.
-#include "ComparaisonImages.h"
 #include "PetiteCarte.h"
+#include "support/ComparaisonImages.h"
 #include "layout/editor/Dial131.h"
 
 namespace {
@@ -32,7 +32,7 @@ TEST_F(CapturesOutils, PisteEnCoursAvecCoude)
     Aller({4318, 4064});
     ASSERT_TRUE(w.SB->FantomeAffiche());
     // A full paint puts the rubber band back over the document.
-    essai::ComparerImage(Rendu(), "outils/piste_en_cours.png");
+    essai::ComparerImage(Rendu(), essai::Donnees("outils/piste_en_cours.png"), "layout_editor");
 }
 
 TEST_F(CapturesOutils, RouteEnCoursAvecSonReseau)
@@ -65,7 +65,7 @@ TEST_F(CapturesOutils, RouteEnCoursAvecSonReseau)
     EXPECT_LT(essai::PartDifferente(Rendu().convertToFormat(QImage::Format_RGB32),
                                     tampon.convertToFormat(QImage::Format_RGB32)),
               0.001);
-    essai::ComparerImage(tampon, "outils/route_en_cours.png");
+    essai::ComparerImage(tampon, essai::Donnees("outils/route_en_cours.png"), "layout_editor");
 }
 
 TEST_F(CapturesOutils, DialogueObjetsDetectes)
@@ -75,8 +75,18 @@ TEST_F(CapturesOutils, DialogueObjetsDetectes)
     TDlg131 dlg(d);
     dlg.show();
     QApplication::processEvents();
+    const QImage rendu = dlg.grab().toImage();
+    const std::string reference = essai::Donnees("outils/dlg131.png");
+    if (essai::Approuver()) {
+        rendu.save(QString::fromStdString(reference));
+        return;
+    }
+    const QImage attendu(QString::fromStdString(reference));
+    ASSERT_FALSE(attendu.isNull());
     // Fonts differ between machines more than drawings do.
-    essai::ComparerImage(dlg.grab().toImage(), "outils/dlg131.png", 0.05);
+    EXPECT_LT(essai::PartDifferente(rendu.convertToFormat(QImage::Format_RGB32),
+                                    attendu.convertToFormat(QImage::Format_RGB32)),
+              0.05);
 }
 
 } // namespace

@@ -11,8 +11,8 @@
 #include <sstream>
 
 #include "CarteEssai.h"
-#include "ComparaisonImages.h"
 #include "Support.h"
+#include "support/ComparaisonImages.h"
 #include "layout/model/Pastille.h"
 #include "layout/model/Segment.h"
 #include "platform/Canvas.h"
@@ -23,7 +23,10 @@ using essai::Approuver;
 
 class Peinture : public essai::TestFenetre {
 protected:
-    void Comparer(const QImage& rendu, const std::string& nom) { essai::ComparerImage(rendu, nom); }
+    void Comparer(const QImage& rendu, const std::string& nom)
+    {
+        essai::ComparerImage(rendu, essai::Donnees(nom), "layout_editor");
+    }
 };
 
 // The board file is the board of CarteEssai.h as the window saves it.
