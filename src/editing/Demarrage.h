@@ -1,7 +1,8 @@
 #pragma once
 // What every program does first, before its single-instance test: its title
 // (what the other programs look for), the command line, Qt's own French
-// texts for the standard dialogs, the message boxes and the help file.
+// texts for the standard dialogs, the message boxes, the printer and the
+// help file.
 #include <string>
 
 class QApplication;

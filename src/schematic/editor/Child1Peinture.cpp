@@ -18,6 +18,7 @@
 #include "schematic/editor/Child1.h"
 #include "schematic/editor/DialOption.h"
 #include "schematic/model/CanvasExt_QB_DR0.h"
+#include "schematic/model/MiniDessin.h"
 #include "schematic/model/Schema.h"
 #include "schematic/model/VRE.h"
 
@@ -586,9 +587,22 @@ void TChild::DessinerSymbole(const TSymbole& s, uint8_t mode)
         return;
     TCanvas& c = Cv();
     TParamEcran param(*this, mode);
-    c.Pen.Mode = mode == mdFantome ? pmNot : pmCopy;
-    DessinerSymboleExt(c, s, mode != mdFantome, false);
+    if (mode == mdFantome) {
+        // While a symbol follows the mouse its texts are left out: only the
+        // inverted strokes come off again when the ghost is drawn twice.
+        std::unique_ptr<TSymbole> trace(static_cast<TSymbole*>(s.Dupliquer()));
+        trace->Divers.AfficherNomBroche = false;
+        trace->Divers.AfficherNumeroBroche = false;
+        for (int i = trace->LMd.Count() - 1; i >= 0; --i)
+            if (const auto* m = trace->LMd.Objet<TMiniDessin>(i); m && m->Dessin == mdTexte)
+                trace->LMd.FreeDelete(i);
+        c.Pen.Mode = pmNot;
+        DessinerSymboleExt(c, *trace, false, false);
+        c.Pen.Mode = pmCopy;
+        return;
+    }
     c.Pen.Mode = pmCopy;
+    DessinerSymboleExt(c, s, true, false);
 }
 
 void TChild::DessinerContour(const TContour& co, uint8_t mode)
