@@ -25,7 +25,7 @@ void BM_NeufLogosDUneGrandeImage(benchmark::State& state)
     l.Add("<< Zoduv Plavirex >>");
     l.Add("\u00A4#Logo\u00A4");
     for (int i = 0; i < 9; ++i)
-        l.Add(std::to_string(i * 1000) + "\u00B70\u00B71000\u00B71000\u00B7" + image + "\u00B71\u00B71000\u00B7");
+        l.Add(std::to_string(i * 1000) + "\u00B70\u00B71000\u00B71000\u00B7" + image + "\u00B71\u00B71000\u00B76\u00B70\u00B7");
     l.Add("\u00A4#FIN\u00A4");
     const std::string carte = (dossier / "logos.pv5").string();
     l.SaveToFile(carte);
