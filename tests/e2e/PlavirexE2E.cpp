@@ -69,8 +69,8 @@ struct E2E : ::testing::Test {
         AssocierExtension("pv5", std::filesystem::canonical(Programme).string());
         premier = (env.racine / "cartes" / "alim 12V.pv5").string();
         second = (env.racine / "cartes" / "Ampli é.pv5").string();
-        essai::EcrireTout(premier, "x");
-        essai::EcrireTout(second, "x");
+        essai::EcrireTout(premier, essai::CarteMinimale);
+        essai::EcrireTout(second, essai::CarteMinimale);
     }
     essai::EnvironnementTemporaire env;
     std::string premier, second;
@@ -105,7 +105,7 @@ TEST_F(E2E, UnSecondDemarrageSansDocumentNeFaitQueLeMontrer)
     ASSERT_TRUE(Pret(env));
     // A path not quoted as one argument, or in capitals, is no document.
     const std::string capitales = (env.racine / "cartes" / "CARTE.PV5").string();
-    essai::EcrireTout(capitales, "x");
+    essai::EcrireTout(capitales, essai::CarteMinimale);
     Plavirex deux({QString::fromStdString(capitales)});
     ASSERT_TRUE(deux.p.waitForFinished(10000));
     EXPECT_EQ(deux.p.exitCode(), 0);

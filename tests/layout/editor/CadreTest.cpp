@@ -45,7 +45,7 @@ std::set<std::string> ItemsActifs(TMDI& mdi)
 std::string Fichier(Monde& monde, const std::string& nom)
 {
     const auto p = monde.env.racine / "cartes" / nom;
-    essai::EcrireTout(p, "x");
+    essai::EcrireTout(p, essai::CarteMinimale);
     return p.string();
 }
 
