@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "editing/CadreBase.h"
 #include "editing/FenetreDocument.h"
@@ -382,6 +383,57 @@ TEST_F(CadreBaseTest, TitreEtOffreDuDernierFichier)
     cadre->RetablirTitre();
     EXPECT_EQ(cadre->windowTitle(), "ESSAI");
     EXPECT_FALSE(cadre->PremierClic());
+}
+
+TEST_F(CadreBaseTest, LeTitreNommeLeDocumentActifMaximise)
+{
+    DocEssai* carte = Doc("/cartes/carte.pv5");
+    EXPECT_EQ(cadre->windowTitle(), "ESSAI - [carte.pv5]");
+    DocEssai* alim = Doc("/cartes/alim 12V é.pv5");
+    EXPECT_EQ(cadre->windowTitle(), "ESSAI - [alim 12V é.pv5]");
+    // Activation, then a new name (save as) of the active window.
+    cadre->Activer(carte);
+    Traiter();
+    EXPECT_EQ(cadre->windowTitle(), "ESSAI - [carte.pv5]");
+    carte->SetCaption("/autre/copie.pv5");
+    EXPECT_EQ(cadre->windowTitle(), "ESSAI - [copie.pv5]");
+    // A window that is not maximised leaves the title to the program.
+    cadre->Cascade();
+    Traiter();
+    EXPECT_EQ(cadre->windowTitle(), "ESSAI");
+    cadre->SousFenetre(alim)->showMaximized();
+    Traiter();
+    EXPECT_EQ(cadre->windowTitle(), "ESSAI - [alim 12V é.pv5]");
+    // Closing never leaves a closed document's name behind.
+    cadre->SousFenetre(alim)->close();
+    Traiter();
+    ASSERT_EQ(cadre->Documents().size(), 1u);
+    EXPECT_NE(cadre->windowTitle().toStdString().find("copie.pv5"), std::string::npos);
+    cadre->SousFenetre(carte)->close();
+    Traiter();
+    EXPECT_EQ(cadre->windowTitle(), "ESSAI");
+}
+
+TEST_F(CadreBaseTest, LaCascadeGardeDesFenetresUtiles)
+{
+    std::vector<DocEssai*> docs;
+    for (int i = 0; i < 12; ++i)
+        docs.push_back(Doc("doc" + std::to_string(i)));
+    cadre->Cascade();
+    Traiter();
+    const QRect zone = cadre->ZoneMDI()->viewport()->rect();
+    std::set<int> decalages;
+    for (DocEssai* d : docs) {
+        const QRect g = cadre->SousFenetre(d)->geometry();
+        EXPECT_FALSE(cadre->SousFenetre(d)->isMaximized());
+        EXPECT_GE(g.width(), zone.width() * 3 / 4);
+        EXPECT_GE(g.height(), zone.height() * 3 / 4);
+        EXPECT_TRUE(zone.contains(g)) << "every title bar stays reachable";
+        EXPECT_EQ(g.x() - zone.x(), g.y() - zone.y());
+        decalages.insert(g.x());
+    }
+    EXPECT_GT(decalages.size(), 2u) << "the windows step down from the corner";
+    EXPECT_EQ(cadre->DocumentActif(), docs.back());
 }
 
 TEST(LigneStatut, LeMessageEstEffaceParLeMinuteur)
