@@ -42,10 +42,9 @@ std::string TrouverFichierSansCasse(const std::string& chemin);
 // by main before anything asks for the command-line document.
 void DefinirParametres(int argc, const char* const argv[]);
 void DefinirParametres(std::vector<std::string> parametres);
-// The first parameter holding `recherche` (exact case) is the path, made
-// absolute from the working folder; true when that file exists. The shell
-// passes the document as one parameter, so the whole parameter is the path,
-// blanks included.
+// The first parameter holding `recherche` (exact case) is the path; true when
+// that file exists. The shell passes the document as one parameter, so the
+// whole parameter is the path, blanks included.
 bool ExtraireParametre(std::string& chemin, const std::string& recherche);
 // ExtraireParametre succeeds and the path's extension, in lower case, is `ext`
 // (given in lower case with its dot: ".pv5").

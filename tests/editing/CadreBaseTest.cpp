@@ -2,6 +2,7 @@
 // window menu and list, status line, palettes and starting a sibling program.
 #include <QApplication>
 #include <QDialog>
+#include <QIcon>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include <set>
 
 #include "editing/CadreBase.h"
+#include "editing/Demarrage.h"
 #include "editing/FenetreDocument.h"
 #include "editing/FichiersRecents.h"
 #include "editing/LigneStatut.h"
@@ -434,6 +436,37 @@ TEST_F(CadreBaseTest, LaCascadeGardeDesFenetresUtiles)
     }
     EXPECT_GT(decalages.size(), 2u) << "the windows step down from the corner";
     EXPECT_EQ(cadre->DocumentActif(), docs.back());
+}
+
+TEST(IconesProgrammes, ChaqueProgrammeASonIcone)
+{
+    // Each of the four programs has a picture of its own, drawn at every size
+    // a window system asks for; the frame and its document windows carry it.
+    const char* noms[] = {"PLAVIREX", "DRAVENEL", "KOLMERIG", "RIRORERAZ"};
+    QImage planche(4 * 72, 72, QImage::Format_ARGB32);
+    planche.fill(Qt::white);
+    QPainter p(&planche);
+    std::set<QRgb> centres;
+    for (int i = 0; i < 4; ++i) {
+        const QIcon icone = IconeProgramme(noms[i]);
+        ASSERT_FALSE(icone.isNull()) << noms[i];
+        EXPECT_TRUE(icone.availableSizes().contains(QSize(16, 16))) << noms[i];
+        const QImage image = icone.pixmap(64, 64).toImage();
+        EXPECT_EQ(image.size(), QSize(64, 64));
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "rounded corners stay transparent";
+        centres.insert(image.pixel(8, 32));
+        p.drawImage(4 + 72 * i, 4, image);
+    }
+    p.end();
+    EXPECT_EQ(centres.size(), 4u) << "four different pictures";
+    EXPECT_TRUE(IconeProgramme("AUTRE").isNull());
+    planche.save(QString::fromStdString(DossierCaptures() + "/icones_programmes.png"));
+
+    TCadreMDI cadre("RIRORERAZ");
+    auto* doc = new DocEssai("/a.cps", nullptr);
+    cadre.AjouterDocument(doc);
+    EXPECT_EQ(cadre.windowIcon().pixmap(32).toImage(), IconeProgramme("RIRORERAZ").pixmap(32).toImage());
+    EXPECT_EQ(cadre.SousFenetre(doc)->windowIcon().pixmap(32).toImage(), cadre.windowIcon().pixmap(32).toImage());
 }
 
 TEST(LigneStatut, LeMessageEstEffaceParLeMinuteur)
