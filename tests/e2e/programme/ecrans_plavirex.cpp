@@ -133,10 +133,11 @@ int main(int argc, char** argv)
         Traiter();
         const QRect regles = SurEcran(un);
         Ecran(std::string("regles_") + nom, QRect(regles.topLeft(), QSize(420, 300)));
-        // The far ends: where the rulers meet the scroll bars.
-        Ecran(std::string("regles_fin_") + nom,
-              QRect(regles.bottomRight() - QPoint(420, 300), QSize(421, 301)));
+        // The far end of the horizontal ruler, where it meets the vertical scroll bar.
+        Ecran(std::string("regles_fin_") + nom, QRect(regles.topRight() - QPoint(419, 0), QSize(420, 120)));
     }
+    // The foot of the vertical ruler, beside the horizontal scroll bar.
+    Ecran("regles_pied", QRect(SurEcran(un).bottomLeft() - QPoint(0, 299), QSize(200, 300)));
 
     // The zoom list at its narrowest and widest captions: the items after it stay put.
     for (auto [zoom, nom] : {std::pair{0.5, "zoom_x0.5"}, std::pair{12.0, "zoom_x12"}}) {
@@ -147,12 +148,13 @@ int main(int argc, char** argv)
     // Shrunk, then enlarged again: no band stays above the rulers.
     mdi.showNormal();
     Traiter(300);
+    mdi.move(40, 40);
     mdi.resize(300, 200);
     Traiter(300);
-    Ecran("cadre_retreci", QRect(mdi.frameGeometry().topLeft(), QSize(420, 320)));
+    Ecran("cadre_retreci", QRect(mdi.frameGeometry().topLeft(), QSize(320, 240)));
     mdi.resize(1200, 800);
     Traiter(300);
-    Ecran("cadre_agrandi");
+    Ecran("cadre_agrandi", QRect(mdi.frameGeometry().topLeft(), QSize(1200, 400)));
     Titre("agrandi", mdi);
 
     mdi.SousFenetre(deux)->close();

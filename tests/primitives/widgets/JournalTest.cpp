@@ -231,7 +231,9 @@ TEST(Journal, SOuvreDansLaZoneDeTravailDuCadre)
     j.Afficher();
     const QRect travail(zone->mapToGlobal(QPoint(0, 0)), zone->size());
     EXPECT_TRUE(travail.contains(j.frameGeometry())) << "not over the frame's title bar or its bars";
-    EXPECT_EQ(j.frameGeometry().right(), travail.right() - 10);
+    // In the top-right corner (the window frame is known only once shown).
+    EXPECT_LE(travail.right() - j.frameGeometry().right(), 20);
+    EXPECT_EQ(j.frameGeometry().top(), travail.top() + 10);
     // Once placed, it stays where the user leaves it.
     j.hide();
     j.move(200, 300);
