@@ -14,7 +14,12 @@ TOutil* TModesOutil::Outil(int mode)
 
 void TModesOutil::BtnSB(int tag, int mode)
 {
-    TerminerMode(false);
+    if (!TerminerMode(false)) {
+        if (const TOutil* o = Outil(Mode); o && o->Abandonner)
+            o->Abandonner();
+        OperationOuverte = false;
+        TerminerMode(false);
+    }
     Tag = tag;
     Mode = mode;
     Premier = true;

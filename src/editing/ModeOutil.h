@@ -57,6 +57,10 @@ struct TOutil {
     std::function<bool()> Terminer;
     // Runs once the mode is entered (after the hints and cursor).
     std::function<void()> Entree;
+    // Closes the operation of a tool that refused to end without its
+    // release's action (ghost erased, dragged objects left where they are),
+    // when another tool is chosen anyway.
+    std::function<void()> Abandonner;
 };
 
 class TModesOutil {
@@ -75,7 +79,8 @@ public:
     const TOutil* Outil(int mode) const;
     TOutil* Outil(int mode);
 
-    // Ends the current mode (its refusal ignored), then enters the new one.
+    // Ends the current mode, then enters the new one; a tool that refuses to
+    // end is made to abandon its operation first.
     void BtnSB(int tag, int mode);
     // Ends the current mode: an open operation is closed by its tool, which may
     // refuse (false, nothing changes). With relever the frame's tool buttons

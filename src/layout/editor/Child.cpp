@@ -63,6 +63,7 @@ TChild::TChild(ICadreChild* cadre, bool ajouterRecent, const std::string& chemin
             m_cadre->SetAnnulerActif(d);
     };
     CreerWidgets();
+    CreerMenusPiste();
     DefinirOutils();
 
     // Defaults, then the start-up options.
@@ -118,6 +119,9 @@ TChild::~TChild()
     SB->OnMouseDown = nullptr;
     SB->OnMouseMove = nullptr;
     SB->OnMouseUp = nullptr;
+    // The route's lists point into the document.
+    ListePastilleRoute.Clear();
+    ListeGuideRoute.Clear();
     if (m_cadre)
         m_cadre->ReleverTousLesBouton();
 }
@@ -211,7 +215,7 @@ void TChild::InitMDIState()
     m_cadre->SetBtnLargeur(IndexLargeur);
     m_cadre->SetBtnSelectionL(SelectionL);
     m_cadre->SetBtnZoomCaption(Vue.Zoom);
-    m_cadre->SetPanDetection(true);
+    m_cadre->SetPanDetection(ToutDetecte(Detection));
     m_cadre->SetAnnulerActif(Undo.Disponible);
     m_cadre->SetBtnGrilleL(GrilleL);
     m_cadre->SetBtnCouches(EtatCouches());
@@ -322,6 +326,7 @@ void TChild::Buzzer(const std::string& texte)
 
 void TChild::Curseur(int numero)
 {
+    NumeroCurseur = numero;
     SB->viewport()->setCursor(::Curseur(numero));
 }
 
@@ -395,6 +400,16 @@ void TChild::FormKeyDown(int key, Qt::KeyboardModifiers modificateurs)
     case Qt::Key_Down:
         SB->SetPositionV(SB->PositionV() + SB->Increment());
         break;
+    case Qt::Key_S:
+    case Qt::Key_C:
+    case Qt::Key_T:
+        if (Modes.OperationOuverte && (Modes.Mode == 1 || Modes.Mode == 10)) {
+            FichierSale();
+            Proteger([&] { ToucheOutil(key); });
+        } else if (Modes.OperationOuverte && key == Qt::Key_S) {
+            Proteger([&] { ToucheStrap(); });
+        }
+        return;
     default:
         m_toucheTraitee = false;
         return;
@@ -435,6 +450,8 @@ void TChild::MenuEffacerSurbrillance()
 
 void TChild::Btn_Undo()
 {
+    if (RefuserOperation())
+        return;
     TTypon& d = *m_zoduv;
     const auto r = Undo.Annuler(
         [this, &d](TUndo& u) {

@@ -9,13 +9,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "editing/Annulation.h"
 #include "editing/FenetreEdition.h"
 #include "editing/ModeOutil.h"
 #include "editing/Vue.h"
+#include "layout/editor/Dial131.h"
 #include "layout/editor/UndoPV.h"
 #include "layout/model/Faces.h"
+#include "layout/model/Guide.h"
+#include "layout/model/Segment.h"
 #include "layout/model/Typon.h"
 
 class ICadreChild;
@@ -85,7 +89,7 @@ public:
     bool SauverFichier(bool ajouterRecent, bool afficherWait);
     bool MenuFichierSauver();
     bool MenuFichierSauverSous();
-    bool CommandeSauver() override { return MenuFichierSauver(); }
+    bool CommandeSauver() override { return !RefuserOperation() && MenuFichierSauver(); }
     // The save dialog: the chosen path, empty when cancelled. Tests replace it.
     std::function<std::string(const std::string& dossier, const std::string& nom)> ChoisirFichierSauvegarde;
     void MenuSupprimerFichier();
@@ -220,14 +224,12 @@ public:
     void Btn_Undo();
     void MenuEffacerSurbrillance();
     // Commands whose tools and dialogs come with later stages of the window.
-    void MenuDetection() {}
     void Btn_Composant() {}
     void Btn_RC() {}
     void Btn_Pastille() {}
     void Btn_Texte() {}
     void MenuContourCarte() {}
     void Btn_Image() {}
-    void AfficherConnexions(int tag) { (void)tag; }
     void Btn_Info() {}
     void MenuCopierA() {}
     void MenuPage() {}
@@ -257,8 +259,136 @@ public:
     std::unique_ptr<TPastille> StrapMem;
     std::unique_ptr<TTexteT> TexteMem;
 
+    // The last cursor number set in the drawing area.
+    int NumeroCurseur = 0;
+
     // The last snapped mouse point.
     TPoint PointSouris;
+
+    // ---- Finders under the mouse (drawing-area pixels, no snapping)
+    struct TPastilleTrouvee {
+        TPastille* Pastille = nullptr;
+        TComposant* Composant = nullptr;
+        int32_t ID = 0;
+        int Index = -1;
+    };
+    TPastilleTrouvee ChercherPastille(int32_t x, int32_t y) const;
+    TPastille* ChercherPastillePoint(TPoint p) const;
+    TPastille* ChercherPastilleProche(TPoint p) const;
+    TSegment* ChercherSegment(int32_t x, int32_t y, TPositionSD& code) const;
+    TBordure* ChercherBordure(int32_t x, int32_t y, TPositionSD& code) const;
+    TGuide* ChercherGuideEcran(int32_t x, int32_t y) const;
+    // The segments on the current, visible face with an end exactly at p,
+    // turned so that their A2 is at p; with un, true at the first one found
+    // without collecting it.
+    bool ChercherSegmentsAuPoint(TPoint p, TListObjet& liste, bool un = false) const;
+    // The other segments touching either end of s, turned so that their A2
+    // lies on s.
+    void ChercherSegmentsAttaches(const TSegment& s, TListObjet& liste) const;
+
+    // ---- Navigation and marking tools
+    void ChangerOrigine(TPoint p, int genre);
+    void MarquerConnexionsComposant(const TComposant& c, bool tout);
+    // Shows every connection of the component of the pad under the mouse.
+    void AfficherConnexions(int tag);
+    // The detection filter; OK of its dialog refreshes the frame's indicator.
+    TDetection Detection;
+    void MenuDetection();
+    // Runs a modal dialog of the window; tests replace it.
+    std::function<int(QDialog&)> ExecuterDetection;
+
+    // ---- Track drawing (mode 1), shared with the route tool (mode 10)
+    // The track being drawn, its rubber parts and the last segment fixed.
+    int32_t NumeroPiste = 0;
+    TSegment PisteMem1, PisteMem2, SegmentMem;
+    TPoint PointPrecedent;
+    TPoint StrapDebut, StrapFin;
+    void MouseDownNewPi(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveNewPi(uint8_t shift, int32_t x, int32_t y);
+    void FinPiste();
+    void FinPisteSurPastille();
+    void PlacerTraversee();
+    void ToucheStrap();
+    // The keys S, C and T of the tools at work.
+    bool ToucheOutil(int key);
+    // The drawing area's last mouse position (pixels).
+    TPoint PositionEcranSouris() const { return m_dernierEcran; }
+
+    // ---- Connection tools (modes 9 and 10)
+    TGuide GuideMem;        // the rubber connection
+    TGuide GuideRouteMem;   // copy of the connection being routed
+    TGuide* GuideRoute = nullptr;
+    TPastille* PastilleDepart = nullptr;
+    TPastille* PastilleCible = nullptr;
+    TListObjetV ListePastilleRoute; // pads of the routed net
+    TListObjetV ListeGuideRoute;    // connections of the routed net
+    void MouseDownNewGu(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveNewGu(uint8_t shift, int32_t x, int32_t y);
+    void MouseDownRouterGu(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveRouterGu(uint8_t shift, int32_t x, int32_t y);
+    void FinRouterConnexion(bool succes);
+    void SupprimerGuide(TGuide* g);
+    void DessinerListeGuides(const TListObjet& l, uint8_t mode);
+    void DessinerListePastilles(const TListObjet& l, uint8_t mode);
+
+    // ---- Reshaping, deleting and widening tracks (modes 2, 4 and the generic tools)
+    TSegment* SegmentChoisi = nullptr;
+    TPositionSD CodeChoisi = pNul;
+    TPoint RefAngle;
+    TListObjetV SegmentsAttaches;
+    void MouseDownAng(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveAng(uint8_t shift, int32_t x, int32_t y);
+    void MouseUpAng(uint8_t shift, int32_t x, int32_t y);
+    void MouseDownDepPi(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveDepPi(uint8_t shift, int32_t x, int32_t y);
+    void MouseUpDepPi(uint8_t shift, int32_t x, int32_t y);
+    void SupprimerAngle(uint8_t shift, TSegment* s, TPositionSD code);
+    void MouseDownSupPi(uint8_t shift);
+    void SupprimerPisteEntiere(bool restaurer, TSegment* s);
+    void PPSupPiste_1Click();
+    void PPSupPiste_2Click();
+    void MouseDownLargeur(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveLargeur(uint8_t shift, int32_t x, int32_t y);
+    void PpSectionLClick(int tag);
+    // Removes every segment of a track, from the last; kept for the newest
+    // undo record or freed.
+    void SupprimerPiste(int32_t piste, bool garderPourUndo);
+    // The highlight lists forget what left the document.
+    void NettoyerSurbrillance();
+    QMenu* PpMenuSupPiste;
+    QMenu* PpMenuSelectionL;
+    // Opens a popup of the window at a global position; tests replace it and
+    // trigger an entry themselves.
+    std::function<void(QMenu&, const QPoint&)> OuvrirMenu;
+    void AfficherMenuOutil(QMenu& menu);
+    bool ConfirmerSuppression(const std::string& texte);
+
+    // ---- Generic move, delete and modify
+    // One kind of object of a generic tool, tried in the table's order.
+    using TTrouver = std::function<bool(uint8_t shift, int32_t x, int32_t y)>;
+    struct TGenreOutil {
+        int Filtre = -1; // box of the detection filter; -1: always looked for
+        int Genre = 0;   // the moved kind a press sets (move tool)
+        // Looks for its object under the mouse and keeps it for the handlers.
+        TTrouver Trouver;
+        // The press; true when handled (the search stops there).
+        std::function<bool(uint8_t shift, int32_t x, int32_t y)> Bas;
+        TGestionSouris Deplacer, Haut;
+        // Cursor and hints over the object found.
+        std::function<void()> Survol;
+    };
+    std::vector<TGenreOutil> GenresDeplacer, GenresSupprimer, GenresModifier, GenresInfo;
+    void MouseDownDep(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveDep(uint8_t shift, int32_t x, int32_t y);
+    void MouseUpDep(uint8_t shift, int32_t x, int32_t y);
+    void MouseDownSup(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveSup(uint8_t shift, int32_t x, int32_t y);
+    void MouseDownMod(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveMod(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveInfo(uint8_t shift, int32_t x, int32_t y);
+    // An open operation holds objects or a track number of the document:
+    // commands that free, merge or renumber objects must wait.
+    bool OperationTientObjets() const;
 
 protected:
     std::string TexteQuestionFermeture() const override;
@@ -314,4 +444,41 @@ private:
     double m_rapport = 1;
     TPoint m_mainDernier;
     bool m_mainActive = false;
+    TPoint m_dernierEcran;
+    // Which kind of the generic tools holds the operation (see ChildGenerique).
+    int m_genreOperation = -1;
+    void DefinirOutilsNavigation();
+    void DefinirOutilsPiste();
+    void DefinirOutilsGenerique();
+    void CreerMenusPiste();
+    // Runs a step of a tool; a conversion, range or overflow error of the
+    // model becomes a warning with the ghost erased instead of crossing the
+    // event loop.
+    void Proteger(const std::function<void()>& action);
+    // Refuses (with a beep) while the open operation holds document objects.
+    bool RefuserOperation();
+    // The document freed this object: nothing of the window may keep it.
+    void OublierObjet(TObject* objet);
+    void AfficherFantomeSegments();
+    void TerminerGlisser();
+    bool GenreDetecte(const TGenreOutil& g) const;
+    bool Survoler(const std::vector<TGenreOutil>& genres, uint8_t shift, int32_t x, int32_t y,
+                  const std::vector<TTrouver>* trouveurs = nullptr);
+    TSegment* m_choixSegment = nullptr;
+    TPositionSD m_choixCode = pNul;
+    TGuide* m_choixGuide = nullptr;
+    TPastille* m_choixPastille = nullptr;
+    TBordure* m_choixBordure = nullptr;
+    std::vector<TTrouver> m_survolSupprimer;
+    bool m_dragCorps = false;
+    TSegment* m_segmentSuivi = nullptr;
+    // Puts the track tools' ghost (rubber parts, rubber connection, strap line) on screen.
+    void AfficherFantomePiste();
+    void FixerElastique(bool toujoursPartie1);
+    void RecalculerElastique();
+    void FinRouteNettoyer();
+    void OuvrirRoute(TGuide& g, TPoint clic);
+    void SimulerClic();
+    // Closes whatever the open tool holds without its release's action.
+    void AbandonnerOperation();
 };

@@ -10,6 +10,8 @@
 #include "layout/editor/CadreChild.h"
 #include "layout/editor/Child.h"
 #include "layout/editor/Option.h"
+#include "foundation/MessageSink.h"
+#include "layout/model/UnitesPV.h"
 #include "platform/Conversions.h"
 #include "primitives/widgets/Regle.h"
 
@@ -104,6 +106,57 @@ void TChild::DefinirOutils()
     main.Deplacer = bas(&TChild::MouseMoveMain);
     main.Haut = bas(&TChild::MouseUpMain);
 
+    // ---- Editing tools
+    auto outilsSouris = [this](int mode, void (TChild::*b)(uint8_t, int32_t, int32_t),
+                               void (TChild::*d)(uint8_t, int32_t, int32_t), void (TChild::*h)(uint8_t, int32_t, int32_t)) {
+        TOutil& o = *Modes.Outil(mode);
+        auto relier = [this](void (TChild::*f)(uint8_t, int32_t, int32_t)) -> TGestionSouris {
+            if (!f)
+                return {};
+            return [this, f](uint8_t s, int32_t x, int32_t y) { (this->*f)(s, x, y); };
+        };
+        o.Bas = relier(b);
+        o.Deplacer = relier(d);
+        o.Haut = relier(h);
+    };
+    outilsSouris(1, &TChild::MouseDownNewPi, &TChild::MouseMoveNewPi, nullptr);
+    outilsSouris(2, &TChild::MouseDownAng, &TChild::MouseMoveAng, &TChild::MouseUpAng);
+    outilsSouris(4, &TChild::MouseDownLargeur, &TChild::MouseMoveLargeur, nullptr);
+    outilsSouris(9, &TChild::MouseDownNewGu, &TChild::MouseMoveNewGu, nullptr);
+    outilsSouris(10, &TChild::MouseDownRouterGu, &TChild::MouseMoveRouterGu, nullptr);
+    outilsSouris(21, &TChild::MouseDownDep, &TChild::MouseMoveDep, &TChild::MouseUpDep);
+    outilsSouris(27, &TChild::MouseDownMod, &TChild::MouseMoveMod, nullptr);
+    outilsSouris(28, &TChild::MouseDownSup, &TChild::MouseMoveSup, nullptr);
+    (*Modes.Outil(20)).Deplacer = bas(&TChild::MouseMoveInfo);
+    (*Modes.Outil(1)).Terminer = [this] {
+        if (StrapEnCours) {
+            StrapEnCours = false;
+            SB->EffacerFantome();
+        }
+        FinPiste();
+        SB->EffacerFantome();
+        return true;
+    };
+    (*Modes.Outil(10)).Terminer = [this] {
+        StrapEnCours = false;
+        if (GuideRoute)
+            FinRouterConnexion(false);
+        SB->EffacerFantome();
+        return true;
+    };
+    for (int mode : {2, 21})
+        (*Modes.Outil(mode)).Abandonner = [this] {
+            TerminerGlisser();
+            GenreDeplace = 0;
+            m_genreOperation = -1;
+        };
+    (*Modes.Outil(3)).Abandonner = [this] {
+        SB->EffacerFantome();
+        Modes.OperationOuverte = false;
+    };
+    DefinirOutilsNavigation();
+    DefinirOutilsGenerique();
+
     Modes.ApresTerminer = [this] {
         StrapEnCours = false;
         GenreDeplace = 0;
@@ -113,9 +166,43 @@ void TChild::DefinirOutils()
 
 // ---------------------------------------------------------------- dispatch
 
+void TChild::Proteger(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const std::exception& e) {
+        SB->EffacerFantome();
+        MessageSink().Avertissement(e.what());
+    }
+}
+
+bool TChild::OperationTientObjets() const
+{
+    if (!Modes.OperationOuverte)
+        return false;
+    switch (Modes.Mode) {
+    case 1:  // a track being drawn: its later segments take its number
+    case 10: // a route: the same, and its net's lists
+    case 2:  // an angle being dragged
+    case 21: // a corner or a segment being dragged
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TChild::RefuserOperation()
+{
+    if (!OperationTientObjets())
+        return false;
+    ::Buzzer("Terminer l'opération en cours");
+    return true;
+}
+
 void TChild::SBMouseDown(uint8_t shift, int32_t x, int32_t y)
 {
-    Modes.SourisBas(shift, x, y);
+    m_dernierEcran = {x, y};
+    Proteger([&] { Modes.SourisBas(shift, x, y); });
 }
 
 void TChild::SBMouseMove(uint8_t shift, int32_t x, int32_t y)
@@ -133,12 +220,13 @@ void TChild::SBMouseMove(uint8_t shift, int32_t x, int32_t y)
         RH->SetPosition(e.X + RV->width());
         RV->SetPosition(e.Y);
     }
-    Modes.SourisDeplacer(shift, x, y);
+    m_dernierEcran = {x, y};
+    Proteger([&] { Modes.SourisDeplacer(shift, x, y); });
 }
 
 void TChild::SBMouseUp(uint8_t shift, int32_t x, int32_t y)
 {
-    Modes.SourisHaut(shift, x, y);
+    Proteger([&] { Modes.SourisHaut(shift, x, y); });
 }
 
 void TChild::AfficherMenuPopup()

@@ -28,7 +28,7 @@ using R = TRoute;
 using G = TGenreCommande;
 
 // clang-format off
-const std::vector<TCommandePV> Commandes = {
+const std::vector<TCommande> Commandes = {
     // ---- "&Fichier"
     {"CM1",  "&Nouveau",                     1,  catFichier, R::Document, G::Bouton, Ctrl('N')},
     {"CM2",  "&Ouvrir...",                   2,  catFichier, R::Document, G::Bouton, Ctrl('O')},
@@ -160,12 +160,6 @@ const std::vector<TCommandePV> Commandes = {
     {"SB860", "Marquer une connexion comme non routée", 860, catPConnexion, R::Palette, G::Outil},
 };
 
-// Where the items sit: "|" before a name starts a group.
-struct TPlacement {
-    const char* conteneur;
-    std::vector<const char*> items;
-};
-
 const std::vector<TPlacement> Menus = {
     {"SubFichier", {"CM1", "CM2", "CM3", "CM4", "CM5", "|CM6", "CM7", "|CM14", "|CM8", "CM9", "CM15",
                     "|CM10", "CM11", "CM12", "|F1", "F2", "F3", "|CM13"}},
@@ -185,15 +179,7 @@ const std::vector<TPlacement> Menus = {
     {"zbBarPopupMenuAction", {"SB600", "SB603", "SB601", "SB602", "|SB204"}},
 };
 
-struct TBarre {
-    const char* nom;
-    const char* caption;
-    TzbBarDockingStyle docking;
-    int row;
-    std::vector<const char*> items;
-};
-
-const std::vector<TBarre> Barres = {
+const std::vector<TBarreConception> Barres = {
     {"Fichier", "Fichier", dsTop, 1, {"CM1", "CM2", "CM3", "|CM12", "|MO5100", "|CM13"}},
     {"Accrochage", "Accrochage", dsTop, 1, {"zbBarListItemGrille", "zbBarListItemAccro", "|SB503"}},
     {"Ecran", "Ecran", dsTop, 1, {"SB200", "|SB201", "SB202", "SB204", "SB203", "|zbBarListItemZoom", "|SB205",
@@ -210,12 +196,7 @@ const std::vector<TBarre> Barres = {
                                                     "SubOutils"}},
 };
 
-struct TSousMenu {
-    const char* nom;
-    const char* caption;
-    int categorie;
-};
-const std::vector<TSousMenu> SousMenus = {
+const std::vector<TSousMenuConception> SousMenus = {
     {"SubFichier", "&Fichier", catMenus},
     {"SubEdition", "&Edition", catMenus},
     {"SubOptimisation", "O&ptimisation", catMenus},
@@ -330,35 +311,13 @@ int IndexAccroDeLigne(int p)
 
 void ConceptionPV(TzbBarConstructeur& b)
 {
-    b.Categories(CategoriesPV());
-    for (const TCommandePV& c : Commandes) {
-        TzbBarButton& bouton = b.Bouton(c.nom, c.caption, c.tag, c.categorie);
-        if (c.raccourci)
-            bouton.SetShortCut(c.raccourci);
-        if (c.hint)
-            bouton.SetHint(c.hint);
-        if (c.glyphe)
-            bouton.SetGlyph(GlypheCommande(c.route == TRoute::Palette, c.tag));
-        if (c.genre == TGenreCommande::Outil) {
-            bouton.SetButtonStyle(bsChecked);
-            bouton.SetGroupIndex(1);
-            bouton.SetAllowAllUp(true);
-        } else if (c.genre == TGenreCommande::Coche) {
-            bouton.SetButtonStyle(bsChecked);
-        }
-        if (c.route == TRoute::Recent)
-            bouton.SetVisible(ivNever);
-    }
+    const TTableCommandes table{&CategoriesPV(), &Commandes, &SousMenus, &Menus, &Barres, NomPopupAction,
+                                "Menu_Principal",
+                                [](const TCommande& c) { return GlypheCommande(c.route == TRoute::Palette, c.tag); }};
+    ConcevoirCommandes(b, table);
     auto liste = [&](const char* nom, const std::string& caption, int categorie, const std::vector<std::string>& lignes,
                      const char* hint, int index) -> TzbBarListItem& {
-        auto& l = b.Item<TzbBarListItem>(nom, caption, 0, categorie);
-        l.SetItems(lignes);
-        if (hint)
-            l.SetHint(hint);
-        l.SetShowNumbers(false);
-        l.SetShowCheck(index >= 0);
-        l.SetItemIndex(index);
-        return l;
+        return ConcevoirListe(b, nom, caption, categorie, lignes, hint, index);
     };
     liste(NomListeGrille, "Gr:1 pas", catPAccrochage, LignesGrille(127, 63.5), "Taille de la grille", 0);
     liste(NomListeAccro, "Ac:1 pas", catPAccrochage, LignesAccro(127, 63.5), "Accrochage des objets sur la grille", 0);
@@ -373,33 +332,5 @@ void ConceptionPV(TzbBarConstructeur& b)
           "Changer la largeur du réseau", 0);
     liste(NomListeFenetre, "Liste des fenêtres", catFenetre, {}, nullptr, -1).SetShowCheck(true);
 
-    for (const TSousMenu& s : SousMenus)
-        b.SousMenu(s.nom, s.caption, s.categorie);
-    auto item = [&](const char* nom) -> TzbBarItem& {
-        auto* i = dynamic_cast<TzbBarItem*>(b.Form().FindComponent(nom));
-        return *i;
-    };
-    auto lier = [&](TzbBarItemLinks& liens, const std::vector<const char*>& noms) {
-        for (const char* n : noms) {
-            const bool groupe = n[0] == '|';
-            b.Lien(liens, item(groupe ? n + 1 : n), groupe);
-        }
-    };
-    for (const TPlacement& m : Menus) {
-        if (std::string(m.conteneur) == NomPopupAction) {
-            auto& popup = b.PopupMenu(NomPopupAction);
-            lier(*popup.ItemLinks(), m.items);
-        } else {
-            lier(*dynamic_cast<TzbBarSubItem&>(item(m.conteneur)).ItemLinks(), m.items);
-        }
-    }
-    for (const TBarre& r : Barres) {
-        TzbBar& barre = b.Barre(r.nom, r.caption, r.docking, r.row);
-        lier(*barre.ItemLinks(), r.items);
-        if (std::string(r.nom) == "Menu_Principal") {
-            barre.SetIsMainMenu(true);
-            barre.SetWholeRow(true);
-            barre.SetMultiLine(true);
-        }
-    }
+    ConcevoirPlacements(b, table);
 }

@@ -1,32 +1,16 @@
 #pragma once
-// Every command of the layout program's frame in one table: its item (name,
-// caption, category, kind, shortcut, hint), the handler its Tag goes to, and
-// where it sits on the bars, the menus and the action popup.
+// Every command of the layout program's frame in one table (rows of the shared
+// command table): its item, the handler its Tag goes to, and where it sits on
+// the bars, the menus and the action popup.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "toolbar/zbBarTypes.h"
+#include "editing/TableCommandes.h"
 
 namespace toolbar {
 class TzbBarConstructeur;
 }
-
-// The frame's handler that reads the Tag of the clicked item.
-enum class TRoute : uint8_t {
-    Palette,   // SBClick: the tool palettes
-    Document,  // ChildMenu: the document's menu commands
-    Outils,    // MenuOutilsClick
-    Fenetre,   // MenuFenetreClick
-    Affichage, // MenuAffichageClick: the palettes menu
-    Recent,    // MenuOldFichierClick
-};
-
-enum class TGenreCommande : uint8_t {
-    Bouton, // a push button
-    Outil,  // a tool button of group 1, down while its tool runs
-    Coche,  // a check button on its own
-};
 
 // Categories of the bar manager, in its order.
 enum CategoriePV : int {
@@ -50,17 +34,7 @@ enum CategoriePV : int {
 };
 const std::vector<std::string>& CategoriesPV();
 
-struct TCommandePV {
-    const char* nom;
-    const char* caption;
-    int tag;
-    int categorie;
-    TRoute route;
-    TGenreCommande genre = TGenreCommande::Bouton;
-    toolbar::TShortCut raccourci = 0;
-    const char* hint = nullptr; // nullptr: the caption gives it
-    bool glyphe = true;         // shown with its picture on the bars
-};
+using TCommandePV = TCommande;
 const std::vector<TCommandePV>& CommandesPV();
 // The row of an item name, nullptr for the lists, sub-menus and unknown names.
 const TCommandePV* CommandePV(const std::string& nom);

@@ -51,6 +51,14 @@ void TUndo::Liberer()
     Vider();
 }
 
+void TUndo::Oublier(const TObject* objet)
+{
+    for (TListObjet* l : {&ListS, &ListC, &ListG, &ListBo, &ListT, &ListPM, &ListLo})
+        for (int i = 0; i < l->Count(); ++i)
+            if (l->Items(i) == objet)
+                l->SetItems(i, nullptr);
+}
+
 bool TUndo::Restaurer(TTypon& doc)
 {
     switch (Quoi) {

@@ -33,6 +33,8 @@ public:
     void Vider();
     // Frees what the record owns, then empties the lists.
     void Liberer();
+    // The object was freed by the document: its entries become empty (null).
+    void Oublier(const TObject* objet);
     // Gives the objects back to the document; false when a corner merge can no
     // longer be undone (its merged segment left the document).
     bool Restaurer(TTypon& doc);

@@ -149,8 +149,8 @@ TFolio::~TFolio()
 
 void TFolio::ReinitialiserVues()
 {
-    Vue.Act = TVue{};
-    Vue.Old.fill(TVue{});
+    Vue.Act = TVueFolio{};
+    Vue.Old.fill(TVueFolio{});
     Vue.Index = 0;
 }
 
@@ -264,7 +264,7 @@ void TFolio::AffecterDimPage()
     DimPage = Orient == poLandscape ? TPoint{longue, court} : TPoint{court, longue};
 }
 
-void TFolio::DecalerVue(const TVue& vue)
+void TFolio::DecalerVue(const TVueFolio& vue)
 {
     Vue.Old[2] = Vue.Old[1];
     Vue.Old[1] = Vue.Old[0];

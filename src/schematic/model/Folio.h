@@ -69,7 +69,9 @@ public:
     std::string Marque(int32_t n) const;
 };
 
-struct TVue {
+// A view remembered by a sheet: the scroll positions and the zoom. (The
+// editors' own view class is TVue.)
+struct TVueFolio {
     int32_t H = 0;
     int32_t V = 0;
     double Zoom = 1.0;
@@ -106,8 +108,8 @@ public:
     bool Encadre = true;
     bool Perso = false;
     struct {
-        TVue Act;
-        std::array<TVue, 3> Old;
+        TVueFolio Act;
+        std::array<TVueFolio, 3> Old;
         int32_t Index = 0;
     } Vue;
 
@@ -122,7 +124,7 @@ public:
     void CalculerDimTravail();
     void InitCadreRepere();
     void AffecterDimPage();
-    void DecalerVue(const TVue& vue);
+    void DecalerVue(const TVueFolio& vue);
 
     // Appends the sheet's block (from "#Autre" to "#FIN", without the block's own header).
     void Ecrire(platform::TStringList& lignes) const;

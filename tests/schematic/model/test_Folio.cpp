@@ -221,7 +221,7 @@ TEST(Folio, IndexMovesTheTitleBlockAndFrame)
 TEST(Folio, ViewHistoryKeepsTheLastFour)
 {
     TFolio f("F", 0, 0);
-    for (int i = 1; i <= 5; ++i) f.DecalerVue(TVue{i, 0, 1.0});
+    for (int i = 1; i <= 5; ++i) f.DecalerVue(TVueFolio{i, 0, 1.0});
     EXPECT_EQ(f.Vue.Act.H, 5);
     EXPECT_EQ(f.Vue.Old[0].H, 4);
     EXPECT_EQ(f.Vue.Old[2].H, 2);

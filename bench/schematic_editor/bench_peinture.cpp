@@ -1,0 +1,136 @@
+// Full repaint of a large generated sheet in the schematic window: 2,000
+// symbols, 8,000 wires, 2,000 junctions, 2,000 labels and 500 texts, at the
+// whole-sheet view and at zoom 8, on a 1920 x 1080 back buffer.
+#include <QApplication>
+#include <QScrollBar>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "editing/TamponDessin.h"
+#include "platform/qt/CanvasQt.h"
+#include "primitives/Contour.h"
+#include "schematic/editor/Child1.h"
+#include "schematic/editor/DialOption.h"
+#include "schematic/model/Schema.h"
+
+namespace {
+
+QApplication& Application()
+{
+    static int argc = 1;
+    static char nom[] = "bench_schematic_editor";
+    static char* argv[] = {nom, nullptr};
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+TBroche* Broche(TPoint tip, uint8_t sens, const std::string& num)
+{
+    auto* b = new TBroche;
+    b->Num = num;
+    b->Nom = "";
+    b->Pos = tip;
+    b->Sens = sens;
+    b->Long = 300;
+    b->PosNum = {tip.X, tip.Y - 150};
+    return b;
+}
+
+void Generer(TSchema& d)
+{
+    TFolio& f = *d.ListFo.Folio(0);
+    f.DimPage = {120000, 80000};
+    d.CalculerDimFolio();
+    f.EffacerCadreRepere();
+    f.CalculerCadreRepere();
+    // 50 x 40 two-pin symbols 2 cm apart.
+    for (int j = 0; j < 40; ++j)
+        for (int i = 0; i < 50; ++i) {
+            auto* s = new TSymbole;
+            const int32_t x = 3000 + i * 2200, y = 3000 + j * 1900;
+            s->LCo.Add(new TContour({x - 400, y - 150}, {x + 400, y - 150}, 0x800000));
+            s->LCo.Add(new TContour({x + 400, y - 150}, {x + 400, y + 150}, 0x800000));
+            s->LCo.Add(new TContour({x + 400, y + 150}, {x - 400, y + 150}, 0x800000));
+            s->LCo.Add(new TContour({x - 400, y + 150}, {x - 400, y - 150}, 0x800000));
+            s->LBr.Add(Broche({x - 700, y}, droite, "1"));
+            s->LBr.Add(Broche({x + 700, y}, gauche, "2"));
+            s->Champ[1].Text = "R" + std::to_string(j * 50 + i + 1);
+            s->Champ[1].Pos = {x - 300, y - 550};
+            s->Champ[2].Text = "10k";
+            s->Champ[2].Pos = {x - 300, y + 250};
+            d.ListS.Add(s);
+        }
+    // 8,000 wires: four per symbol, junctions and labels on half of them.
+    for (int j = 0; j < 40; ++j)
+        for (int i = 0; i < 50; ++i) {
+            const int32_t x = 3000 + i * 2200, y = 3000 + j * 1900;
+            d.ListF.Add(new TFilBus({x + 700, y}, {x + 1500, y}, fil, 0));
+            d.ListF.Add(new TFilBus({x + 1500, y}, {x + 1500, y + 950}, fil, 0));
+            d.ListF.Add(new TFilBus({x + 1500, y + 950}, {x - 700, y + 950}, fil, 0));
+            d.ListF.Add(new TFilBus({x - 700, y + 950}, {x - 700, y}, fil, 0));
+            d.ListJ.Add(new TJonction({x + 1500, y}));
+            d.ListLa.Add(new TLabele({x + 1500, y + 950}, "N" + std::to_string(j * 50 + i), la_E_D, 250));
+        }
+    for (int k = 0; k < 500; ++k)
+        d.ListT.Add(new TTexte(0, {2000 + (k % 25) * 4400, 2000 + (k / 25) * 3800}, "Texte " + std::to_string(k), "",
+                               0, TPolice{"arial", 300, 0, 0, 0}));
+}
+
+struct Banc {
+    Banc()
+    {
+        Application();
+        platform::InstallerFabriqueBitmapQt();
+        RAZOptionPerso(Option);
+        fenetre = std::make_unique<TChild>(nullptr, false, "", "banc", mcNouveau);
+        Generer(fenetre->Sch());
+        const int bh = fenetre->SB->horizontalScrollBar()->sizeHint().height();
+        const int bv = fenetre->SB->verticalScrollBar()->sizeHint().width();
+        fenetre->resize(1920 + 23 + bv, 1080 + 23 + bh);
+        fenetre->show();
+        QApplication::processEvents();
+    }
+    std::unique_ptr<TChild> fenetre;
+};
+
+Banc& LeBanc()
+{
+    static Banc* b = new Banc;
+    return *b;
+}
+
+void Peindre(benchmark::State& state, bool feuille)
+{
+    TChild& w = *LeBanc().fenetre;
+    if (feuille) {
+        w.Btn_VueFeu();
+    } else {
+        w.ChangerZoom(false, false, 8);
+        w.ZoomerSurCentre({50000, 40000});
+    }
+    platform::TCanvas* c = w.SB->GetCanvas();
+    state.counters["zoom"] = w.Zoom();
+    for (auto _ : state) {
+        c->Brush = platform::TBrush{Option.Couleur[coFond], platform::bsSolid};
+        c->FillRect({0, 0, w.SB->ClientLargeur(), w.SB->ClientHauteur()});
+        w.SBPaint(*c);
+    }
+}
+
+void BM_PeintureFeuilleEntiere(benchmark::State& state)
+{
+    Peindre(state, true);
+}
+BENCHMARK(BM_PeintureFeuilleEntiere)->Unit(benchmark::kMillisecond);
+
+void BM_PeintureZoom8(benchmark::State& state)
+{
+    Peindre(state, false);
+}
+BENCHMARK(BM_PeintureZoom8)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,94 @@
+#pragma once
+// The command table every program's frame is built from: one row per command
+// (item name, caption, Tag, category, the frame handler its Tag goes to, kind,
+// shortcut, hint, picture), the places of the items on the menus, the bars and
+// the action popup, and the builder that turns the table into the bar
+// manager's designed layout. Each program keeps only its rows and handlers.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QImage>
+
+#include "toolbar/zbBarTypes.h"
+
+namespace toolbar {
+class TzbBarConstructeur;
+class TzbBarListItem;
+}
+
+// The frame's handler that reads the Tag of the clicked item.
+enum class TRoute : uint8_t {
+    Palette,   // SBClick: the tool palettes
+    Document,  // ChildMenu: the document's menu commands
+    Outils,    // MenuOutilsClick
+    Fenetre,   // MenuFenetreClick
+    Affichage, // MenuAffichageClick: the palettes menu
+    Recent,    // MenuOldFichierClick
+};
+
+enum class TGenreCommande : uint8_t {
+    Bouton, // a push button
+    Outil,  // a tool button of group 1, down while its tool runs
+    Coche,  // a check button on its own
+};
+
+struct TCommande {
+    const char* nom;
+    const char* caption;
+    int tag;
+    int categorie;
+    TRoute route;
+    TGenreCommande genre = TGenreCommande::Bouton;
+    toolbar::TShortCut raccourci = 0;
+    const char* hint = nullptr; // nullptr: the caption gives it
+    bool glyphe = true;         // shown with its picture on the bars
+};
+
+// Where the items sit: "|" before a name starts a group.
+struct TPlacement {
+    const char* conteneur;
+    std::vector<const char*> items;
+};
+
+struct TBarreConception {
+    const char* nom;
+    const char* caption;
+    toolbar::TzbBarDockingStyle docking;
+    int row;
+    std::vector<const char*> items;
+};
+
+struct TSousMenuConception {
+    const char* nom;
+    const char* caption;
+    int categorie;
+};
+
+struct TTableCommandes {
+    const std::vector<std::string>* categories;
+    const std::vector<TCommande>* commandes;
+    const std::vector<TSousMenuConception>* sousMenus;
+    // Sub-menu contents and the action popup (the container named popup).
+    const std::vector<TPlacement>* menus;
+    const std::vector<TBarreConception>* barres;
+    const char* popup;       // name of the action popup
+    const char* menuPrincipal; // name of the main-menu bar
+    // The picture of a command's button.
+    std::function<QImage(const TCommande&)> glyphe;
+};
+
+// The row of an item name among the rows, nullptr for other names.
+const TCommande* ChercherCommande(const std::vector<TCommande>& commandes, const std::string& nom);
+
+// The categories and one button per row. The program adds its list items
+// next, then calls ConcevoirPlacements.
+void ConcevoirCommandes(toolbar::TzbBarConstructeur& b, const TTableCommandes& t);
+// The sub-menus, their contents, the action popup and the bars.
+void ConcevoirPlacements(toolbar::TzbBarConstructeur& b, const TTableCommandes& t);
+// A list item of the frame (zoom, snap, window list...): its lines, the
+// selected one (-1: none, and no check marks), no line numbers.
+toolbar::TzbBarListItem& ConcevoirListe(toolbar::TzbBarConstructeur& b, const char* nom, const std::string& caption,
+                                        int categorie, const std::vector<std::string>& lignes, const char* hint,
+                                        int index);

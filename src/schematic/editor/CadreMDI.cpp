@@ -1,0 +1,678 @@
+#include "schematic/editor/CadreMDI.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QToolButton>
+#include <filesystem>
+
+#include "editing/Curseurs.h"
+#include "editing/LigneStatut.h"
+#include "editing/OutilsCadre.h"
+#include "editing/PasZoom.h"
+#include "editing/ZoneMDI.h"
+#include "foundation/Journal.h"
+#include "foundation/MessageSink.h"
+#include "foundation/NomsFichiers.h"
+#include "foundation/OptionDossier.h"
+#include "foundation/Version.h"
+#include "layout/model/UnitesPV.h"
+#include "platform/BoiteMessage.h"
+#include "platform/Conversions.h"
+#include "platform/ProgrammeCourant.h"
+#include "primitives/impression0.h"
+#include "primitives/widgets/AidesFenetres.h"
+#include "schematic/editor/Child1.h"
+#include "schematic/editor/DialOption.h"
+#include "schematic/editor/TableCommandes.h"
+#include "schematic/model/Schema.h"
+#include "toolbar/zbBarBars.h"
+#include "toolbar/zbBarButton.h"
+#include "toolbar/zbBarListItem.h"
+#include "toolbar/zbBarPopupMenu.h"
+
+using namespace toolbar;
+
+namespace {
+
+TMDI* g_mdi = nullptr;
+
+const char* const TitreDR = "DRAVENEL";
+
+// The tool mode of each palette button that enters one.
+int ModeOutil(int tag)
+{
+    switch (tag) {
+    case 201: return 9;
+    case 205: return 10;
+    case 400: return 1;
+    case 402: return 2;
+    case 403: return 3;
+    case 405: return 4;
+    case 406: return 6;
+    case 600: return 27;
+    case 601: return 28;
+    case 603: return 8;
+    case 700: return 20;
+    case 701: return 21;
+    case 702: return 22;
+    case 902: return 12;
+    case 903: return 13;
+    case 904: return 14;
+    case 905: return 15;
+    case 906: return 16;
+    case 907: return 17;
+    case 1100: return 26;
+    case 1102: return 19;
+    default: return -1;
+    }
+}
+
+std::array<std::string, 8> LignesBanniere()
+{
+    return {"Dravenel : saisie de schémas électroniques",
+            "Suite de CAO électronique Varnosti",
+            "Avec Kolmerig (symboles), Plavirex (circuits) et Riroreraz (empreintes)",
+            "Schémas multi-feuilles, vérification VRE, netlists TRA, Calay et SPICE",
+            "Varnosti Labs",
+            "Licence d'utilisation personnelle",
+            "Mail: contact@varnosti.example",
+            "Web: https://www.varnosti.example/dravenel"};
+}
+
+template <class F>
+void Proteger(F f)
+{
+    try {
+        f();
+    } catch (const std::exception& e) {
+        platform::MessageAvertissement(e.what());
+    }
+}
+
+} // namespace
+
+void ChargerCurseursDR()
+{
+    // Each tool's cursor: a cross-hair with a short mark naming the tool.
+    static const std::pair<int, const char*> curseurs[] = {
+        {4, "OK"},     {5, "Br"},     {6, "J"},      {7, ""},        {8, "Z"},      {9, "L"},      {10, "E"},
+        {11, "F"},     {12, "F/"},    {13, "B"},     {14, "B/"},     {15, "EA"},    {16, "S"},     {17, "Ch"},
+        {18, "T"},     {21, "UT"},    {22, "UA"},    {23, "U"},      {24, "IT"},    {25, "I"},     {26, "FT"},
+        {27, "FL"},    {28, "FA"},    {29, "Fc"},    {30, "B#"},     {31, "BN"},    {32, "RL"},    {33, "RA"},
+        {34, "R"},     {35, "Re"},    {36, "ReA"},   {37, "ReL"},    {38, "LA"},    {39, "Li"},    {40, "Im"},
+        {41, "ZT"},    {42, "CRL"},   {43, "CRA"},   {44, "CR"},     {45, "Ce"},    {46, "CeA"},   {47, "CeL"},
+        {48, "CLA"},   {49, "CL"},    {50, "CT"},    {51, "CI"},
+    };
+    for (const auto& [numero, marque] : curseurs)
+        DefinirCurseur(numero, CurseurDessin(marque));
+    DefinirCurseur(19, QCursor(Qt::OpenHandCursor));
+}
+
+TMDI* TMDI::Instance()
+{
+    return g_mdi;
+}
+
+TMDI::TMDI(QWidget* parent) : TCadreMDI(TitreDR, parent)
+{
+    g_mdi = this;
+    setObjectName(QStringLiteral("MDI"));
+    ChoisirFichiers = [this](const std::string& dossier) {
+        std::vector<std::string> r;
+        const QStringList choisis = QFileDialog::getOpenFileNames(
+            this, QStringLiteral("Ouvrir"), QString::fromStdString(dossier),
+            QStringLiteral("Schéma DRAVENEL (*.dr5);;Fichier sauvegarde (*.bak);;Modèle de schéma DRAVENEL (*.dm5)"));
+        for (const QString& c : choisis)
+            r.push_back(c.toStdString());
+        return r;
+    };
+    ExecuterDialogue = [](QDialog& d) { return d.exec(); };
+    DefinirMessageSink(&SinkMessages());
+
+    ChargerCurseursDR();
+    CtrFichier = 0;
+    CtrModele = 0;
+    LireOptionDossier(true);
+    Proteger([] { LireOptionPerso(); });
+    DefinirFichiersRecents(&Option.Liste, {"F1", "F2", "F3"});
+
+    CreerLigneStatut();
+    ConstruireBarres(ConceptionDR, GetFichierIni(FichierIniBarres));
+    RelierCommandes();
+    ChangerHint(Option.Hint);
+    SetBtnPaletteSymbole();
+
+    DernierDossier = OptionDossier.DR_RepSch;
+    LigneStatut()->setVisible(Option.AfficherStatus);
+    ReglerAutosauvegarde(Option.Bak.Auto, Option.Bak.Minute);
+    connect(Timer2, &QTimer::timeout, this, &TMDI::Timer2Timer);
+    ModifierSB312();
+    ProposerDernierFichier();
+    ZoneMDI()->DefinirBanniere(TitreDR, TexteVersionInfo(VersionProgramme), LignesBanniere());
+    ViderStatus(TexteVersionInfo(VersionProgramme));
+    std::error_code ec;
+    if (TzbBarItem* voir = Item("MO5800"))
+        voir->SetEnabled(std::filesystem::exists(platform::DossierProgramme() + "ziru", ec));
+    if (TzbBar* menu = Manager()->Bars()->GetItem(NbBarresDR - 1))
+        menu->SetVisible(true);
+    ShowItems(false);
+
+    connect(ZoneMDI(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
+        if (auto* c = s ? qobject_cast<TChild*>(s->widget()) : nullptr)
+            c->InitMDIState();
+    });
+}
+
+TMDI::~TMDI()
+{
+    for (QMdiSubWindow* s : ZoneMDI()->subWindowList())
+        delete s;
+    SauverBarres();
+    Proteger([] { EcrireOptionPerso(); });
+    if (&MessageSink() == &SinkMessages())
+        DefinirMessageSink(nullptr);
+    if (g_mdi == this)
+        g_mdi = nullptr;
+}
+
+// ---- Construction
+
+void TMDI::CreerLigneStatut()
+{
+    TLigneStatut* ligne = LigneStatut();
+    SB250 = new QToolButton(ligne);
+    SB250->setObjectName(QStringLiteral("SB250"));
+    SB250->setText(QStringLiteral("U"));
+    SB250->setToolTip(QStringLiteral("Unité: Mm ou cm"));
+    SB250->setFixedSize(18, 19);
+    SB250->setAutoRaise(true);
+    SB250->setFocusPolicy(Qt::NoFocus);
+    ligne->AjouterWidget(SB250);
+    connect(SB250, &QToolButton::clicked, this, &TMDI::BtnUniteClick);
+    Pan0 = ligne->AjouterPanneau(0, 88);
+    Pan1 = ligne->AjouterPanneau(1, 88);
+    Pan2 = ligne->AjouterPanneau(2, 150, "Feuille visible");
+    Pan3 = ligne->AjouterPanneau(3, 0);
+    ligne->SetPanneauMessage(PanneauMessage);
+    connect(ligne, &TLigneStatut::panneauAppuye, this, [this](int n, Qt::MouseButton b, const QPoint& g) {
+        if (n == 0 || n == 1)
+            Pan0MouseDown(b, g);
+        else if (n == 2)
+            if (TChild* c = ChildActif())
+                c->Panel2Click(b);
+    });
+}
+
+void TMDI::RelierCommandes()
+{
+    TzbBarManager* m = Manager();
+    for (int i = 0; i < m->ItemCount(); ++i) {
+        TzbBarItem* item = m->Items(i);
+        const std::string nom = item->Name();
+        if (const TCommande* c = CommandeDR(nom)) {
+            const int tag = c->tag;
+            item->OnClick = [this, nom, tag](TzbBarItem*) { AppliquerCommande(nom, tag); };
+        }
+    }
+    if (TzbBarListItem* l = Liste(NomListeZoom))
+        l->OnClick = [this](TzbBarItem*) { OnZoomChange(); };
+    if (TzbBarListItem* l = Liste(NomListeAccro))
+        l->OnClick = [this](TzbBarItem*) { OnAccroChange(); };
+    if (TzbBarListItem* l = Liste(NomListeFolio))
+        l->OnClick = [this](TzbBarItem*) { OnFolioChange(); };
+    if (TzbBarListItem* f = Liste(NomListeFenetre)) {
+        f->OnGetData = [this](TzbBarItem*) { RemplirListeFenetres(Liste(NomListeFenetre)); };
+        f->OnClick = [this](TzbBarItem*) { ChoisirFenetre(Liste(NomListeFenetre)); };
+    }
+}
+
+void TMDI::AppliquerCommande(const std::string& nom, int tag)
+{
+    if (nom == NomNouveauVierge) {
+        FichierNouveau();
+        return;
+    }
+    const TCommande* c = CommandeDR(nom);
+    if (!c)
+        return;
+    switch (c->route) {
+    case TRoute::Palette: SBClick(tag); break;
+    case TRoute::Document: ChildMenu(tag); break;
+    case TRoute::Outils: MenuOutilsClick(tag); break;
+    case TRoute::Fenetre: MenuFenetreClick(tag); break;
+    case TRoute::Affichage: MenuAffichageClick(tag); break;
+    case TRoute::Recent: MenuOldfichierClick(tag); break;
+    }
+}
+
+// ---- Document windows
+
+TChild* TMDI::ChildActif() const
+{
+    return qobject_cast<TChild*>(DocumentActif());
+}
+
+std::vector<TChild*> TMDI::Childs() const
+{
+    std::vector<TChild*> r;
+    for (TFenetreDocument* d : Documents())
+        if (auto* c = qobject_cast<TChild*>(d))
+            r.push_back(c);
+    return r;
+}
+
+TChild* TMDI::OuvrirDocument(const std::string& modele, const std::string& chemin, int mode, bool ajouterRecent,
+                             bool ajuster)
+{
+    auto* c = new TChild(this, ajouterRecent, modele, chemin, mode);
+    AjouterDocument(c);
+    if (Childs().size() == 1)
+        ShowItems(true);
+    c->InitMDIState();
+    if (ajuster)
+        c->Btn_VueEntier();
+    return c;
+}
+
+void TMDI::FichierNouveau()
+{
+    const std::string nom = "Schéma " + std::to_string(CtrFichier);
+    ++CtrFichier;
+    const std::string modele = OptionDossier.DR_RepMod + "normal.dm5";
+    std::error_code ec;
+    if (std::filesystem::exists(modele, ec))
+        OuvrirDocument(modele, nom, mcDepuisModele, false, false);
+    else
+        OuvrirDocument("", nom, mcNouveau, false, false);
+    RetablirTitre();
+}
+
+void TMDI::RecevoirFichier(const std::string& chemin)
+{
+    if (platform::MinusculesTexte(ExtractFileExt(chemin)) == ".dr5" && FichierExiste(chemin)) {
+        OuvrirDocument("", chemin, mcOuvrir, true, true);
+        RetablirTitre();
+    }
+}
+
+void TMDI::VenirDevant()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+// ---- Command handlers
+
+void TMDI::SBClick(int tag)
+{
+    TChild* c = ChildActif();
+    if (!c)
+        return;
+    if (const int mode = ModeOutil(tag); mode >= 0) {
+        c->BtnSB(tag, mode);
+        return;
+    }
+    switch (tag) {
+    case 89: c->AfficherCacherRegle(); break;
+    case 93: c->MenuEffacerSurbrillance(); break;
+    case 200: c->Rafraichir(true); break;
+    case 202: c->Btn_VuePr(); break;
+    case 203: c->Btn_VueEntier(); break;
+    case 206: c->Btn_VueFeu(); break;
+    case 1101: c->Btn_Info(); break;
+    case 300:
+    case 410:
+    case 312:
+    case 602:
+    case 901:
+    case 908:
+    case 909:
+    case 910:
+    case 1103:
+        // Their tools and dialogs come with the editing commands.
+        break;
+    default:
+        if (tag >= 301 && tag <= 311)
+            break;
+        c->BtnSB(-1, 0);
+        break;
+    }
+}
+
+void TMDI::ChildMenu(int tag)
+{
+    switch (tag) {
+    case 1: FichierNouveau(); return;
+    case 2: MenuFichierOuvrir(); return;
+    case 13: close(); return;
+    default: break;
+    }
+    TChild* c = ChildActif();
+    if (!c)
+        return;
+    switch (tag) {
+    case 3: c->MenuFichierSauver(); break;
+    case 4: c->MenuFichierSauverSous(); break;
+    case 5:
+        for (TChild* d : Childs())
+            d->MenuFichierSauver();
+        break;
+    case 6:
+        if (QMdiSubWindow* s = SousFenetre(c))
+            s->close();
+        break;
+    case 7:
+        for (TChild* d : Childs())
+            if (QMdiSubWindow* s = SousFenetre(d))
+                if (!s->close())
+                    break;
+        break;
+    case 11: ConfigurerImprimante(this); break;
+    case 14: c->MenuEnvoyerMail(); break;
+    case 311: c->MenuModifierChamp(1, true); break;
+    case 312: c->MenuModifierChamp(1, false); break;
+    case 321: c->MenuModifierChamp(2, true); break;
+    case 322: c->MenuModifierChamp(2, false); break;
+    case 331: c->MenuModifierChamp(3, true); break;
+    case 332: c->MenuModifierChamp(3, false); break;
+    case 314: c->MenuModifierStyleChamp(1); break;
+    case 323: c->MenuModifierStyleChamp(2); break;
+    case 333: c->MenuModifierStyleChamp(3); break;
+    case 801: c->MenuCartoucheSupprimer(); break;
+    case 802: c->MenuCartoucheConvertir(); break;
+    default:
+        // The commands of the later dialogs and tools.
+        break;
+    }
+}
+
+void TMDI::MenuOutilsClick(int tag)
+{
+    switch (tag) {
+    case 5000: MenuOption(0); break;
+    case 5100: OuvrirFichierAide(FichierAide(TitreDR), ""); break;
+    case 5200: MenuAPropos(this, TitreDR); break;
+    case 5300: OuvrirPageWeb("https://www.varnosti.example/"); break;
+    case 5400: OuvrirPageWeb("https://www.varnosti.example/dravenel"); break;
+    case 5500: OuvrirLienMail("contact@varnosti.example"); break;
+    case 5600: OuvrirLienMail("auteur@varnosti.example"); break;
+    case 5700: LancerProgrammeFrere("KOLMERIG"); break;
+    case 5800: LancerProgrammeFrere("ZIRU"); break;
+    default: break;
+    }
+}
+
+void TMDI::MenuFenetreClick(int tag)
+{
+    switch (tag) {
+    case 4000: Cascade(); break;
+    case 4050: Journal().Afficher(); break;
+    case 4100: MosaiqueVerticale(); break;
+    case 4200: MosaiqueHorizontale(); break;
+    case 4300: ReorganiserIcones(); break;
+    case 4400: ToutReduire(); break;
+    default: break;
+    }
+}
+
+void TMDI::MenuAffichageClick(int tag)
+{
+    switch (tag) {
+    case 1200: SetPaletteVisible(true, NbBarresDR - 1); break;
+    case 1300: ResetPalette(); break;
+    case 1400: Personnaliser(); break;
+    default: break;
+    }
+}
+
+void TMDI::MenuOldfichierClick(int numero)
+{
+    if (numero < 1 || numero > 3)
+        return;
+    const std::string chemin = Option.Liste[static_cast<size_t>(numero - 1)];
+    if (FichierExiste(chemin)) {
+        OuvrirDocument("", chemin, mcOuvrir, true, true);
+        RetablirTitre();
+    }
+}
+
+void TMDI::OnZoomChange()
+{
+    TzbBarListItem* l = Liste(NomListeZoom);
+    const int i = l ? l->ItemIndex() : -1;
+    if (i < 0 || i >= static_cast<int>(PasZoom.size()))
+        return;
+    const double zoom = PasZoom[static_cast<size_t>(i)];
+    SetBtnZoomCaption(zoom);
+    if (TChild* c = ChildActif())
+        c->ChoisirZoom(zoom);
+}
+
+void TMDI::OnAccroChange()
+{
+    TzbBarListItem* l = Liste(NomListeAccro);
+    TChild* c = ChildActif();
+    if (!l || !c || l->ItemIndex() < 0)
+        return;
+    c->ChangerAccro(l->ItemIndex(), true);
+}
+
+void TMDI::OnFolioChange()
+{
+    TzbBarListItem* l = Liste(NomListeFolio);
+    TChild* c = ChildActif();
+    if (!l || !c || l->ItemIndex() < 0)
+        return;
+    c->ChangerFolio(l->ItemIndex());
+}
+
+void TMDI::BtnUniteClick()
+{
+    TChild* c = ChildActif();
+    if (!c)
+        return;
+    switch (c->Unite) {
+    case uMm: c->ChangerUnite(uCm); break;
+    case uCm: c->ChangerUnite(uRe); break;
+    default: c->ChangerUnite(uMm); break;
+    }
+}
+
+void TMDI::Pan0MouseDown(Qt::MouseButton bouton, const QPoint& global)
+{
+    TChild* c = ChildActif();
+    if (!c)
+        return;
+    if (bouton == Qt::LeftButton)
+        c->AfficherCacherRegle();
+    else if (bouton == Qt::RightButton)
+        c->AfficherMenuRegle(global + QPoint(-50, -110));
+}
+
+void TMDI::FormMouseDown(Qt::MouseButton bouton)
+{
+    if (bouton == Qt::LeftButton && PremierClic()) {
+        const std::string chemin = Option.Liste[0];
+        if (FichierExiste(chemin)) {
+            OuvrirDocument("", chemin, mcOuvrir, true, true);
+            RetablirTitre();
+        }
+    } else if (bouton == Qt::RightButton) {
+        FichierNouveau();
+    }
+}
+
+void TMDI::MenuFichierOuvrir()
+{
+    const std::vector<std::string> fichiers = ChoisirFichiers(DernierDossier);
+    if (!fichiers.empty())
+        DernierDossier = ExtractFilePath(fichiers.front());
+    for (const std::string& f : fichiers) {
+        const std::string ext = platform::MinusculesTexte(ExtractFileExt(f));
+        if (ext == ".dr5")
+            OuvrirDocument("", f, mcOuvrir, true, true);
+        else if (ext == ".dm5" || ext == ".bak")
+            OuvrirDocument("", f, mcOuvrirModele, false, false);
+        else
+            platform::MessageAvertissement("Format de fichier inconnu");
+    }
+    RetablirTitre();
+}
+
+void TMDI::MenuOption(int page)
+{
+    const bool hint = Option.Hint;
+    TDlgOption dlg(this);
+    dlg.SetPage(page);
+    if (ExecuterDialogue(dlg) != QDialog::Accepted)
+        return;
+    LigneStatut()->setVisible(Option.AfficherStatus);
+    ReglerAutosauvegarde(Option.Bak.Auto, Option.Bak.Minute);
+    for (TChild* c : Childs()) {
+        c->AppliquerCouleurFond();
+        c->Rafraichir();
+    }
+    if (hint != Option.Hint)
+        ChangerHint(Option.Hint);
+    SetBtnPaletteSymbole();
+}
+
+void TMDI::Timer2Timer()
+{
+    TCadreMDI::Timer2Timer(Option.Bak.SAuto);
+}
+
+// ---- Operations the windows call
+
+void TMDI::ShowItems(bool enabled)
+{
+    ShowItemsBase(enabled, {"ComFichierNouveauV", "CM1", "CM2", "CM13", "MO5100", "MO5000", "MO5200"},
+                  NomListeFenetre, [](TzbBarItem* item) {
+                      // Paste waits for the clipboard block of the block tools.
+                      if (item->Name() == "CM62")
+                          return 0;
+                      if (item->Name() == "MO5800") {
+                          std::error_code ec;
+                          return std::filesystem::exists(platform::DossierProgramme() + "ziru", ec) ? -1 : 0;
+                      }
+                      return -1;
+                  });
+}
+
+void TMDI::SetBtnZoomCaption(double zoom)
+{
+    if (TzbBarListItem* l = Liste(NomListeZoom)) {
+        Manager()->SetLockUpdate(true);
+        l->SetCaption(TexteZoom(zoom));
+        l->SetItemIndex(IndexPasZoom(zoom));
+        Manager()->SetLockUpdate(false);
+    }
+}
+
+void TMDI::SetBtnAccroCaption(int index)
+{
+    if (TzbBarListItem* l = Liste(NomListeAccro)) {
+        l->SetCaption("Ac:" + TexteAccro(index));
+        l->SetHint("Accrochage des objets sur la grille");
+        l->SetItemIndex(index);
+    }
+}
+
+void TMDI::InitBtnListeFolio(const TSchema* document)
+{
+    if (!document)
+        return;
+    if (TzbBarListItem* l = Liste(NomListeFolio)) {
+        std::vector<std::string> lignes;
+        for (int i = 0; i < document->ListFo.Count(); ++i)
+            lignes.push_back(document->ListFo.Folio(i)->TextePublic());
+        Manager()->SetLockUpdate(true);
+        l->SetItems(lignes);
+        l->SetItemIndex(document->Dive.FActif);
+        Manager()->SetLockUpdate(false);
+    }
+    Pan2->setText(QString::fromStdString(document->TexteFolioVisible()));
+}
+
+void TMDI::SetBoutonsOutil(int tag)
+{
+    Manager()->SetLockUpdate(true);
+    for (int i = 0; i < Manager()->ItemCount(); ++i)
+        if (auto* b = dynamic_cast<TzbBarButton*>(Manager()->Items(i)); b && b->GroupIndex() == 1)
+            b->SetDown(b->Tag() == tag);
+    Manager()->SetLockUpdate(false);
+}
+
+void TMDI::SetSauverActif(bool actif)
+{
+    if (TzbBarItem* i = Item("CM3"))
+        i->SetEnabled(actif);
+}
+
+void TMDI::SetAnnulerActif(bool actif)
+{
+    if (TzbBarItem* i = Item("SB602"))
+        i->SetEnabled(actif);
+}
+
+void TMDI::AfficherPositionSouris(const std::string& x, const std::string& y, int niveauX, int niveauY)
+{
+    if (niveauX > 0)
+        SetPanelAlerte(Pan0, niveauX);
+    if (niveauY > 0)
+        SetPanelAlerte(Pan1, niveauY);
+    Pan0->setText(QString::fromStdString(x));
+    Pan1->setText(QString::fromStdString(y));
+}
+
+void TMDI::MenuAction(const QPoint& global, bool)
+{
+    for (int i = 0; i < Manager()->PopupMenuCount(); ++i)
+        if (TzbBarPopupMenu* m = Manager()->PopupMenus(i); m && m->Name() == NomPopupAction) {
+            m->Popup(global.x(), global.y());
+            return;
+        }
+}
+
+void TMDI::SetBtnPaletteSymbole()
+{
+    for (int i = 0; i < 11; ++i)
+        if (TzbBarItem* b = Item("SB" + std::to_string(301 + i))) {
+            b->SetCaption(Option.Btn[static_cast<size_t>(i)].Abr);
+            b->SetHint(Option.Btn[static_cast<size_t>(i)].Hint);
+        }
+}
+
+void TMDI::ModifierSB312()
+{
+    TzbBarItem* b = Item("SB312");
+    if (!b)
+        return;
+    switch (Option.TailleSymbole) {
+    case 1: b->SetCaption("--"), b->SetHint("Taille: Petite"); break;
+    case 2: b->SetCaption("No."), b->SetHint("Taille: Normale"); break;
+    case 3: b->SetCaption("++"), b->SetHint("Taille: Grande"); break;
+    default: break;
+    }
+}
+
+// ---- Frame events
+
+void TMDI::DernierDocumentFerme()
+{
+    ShowItems(false);
+    ReleverTousLesBouton();
+    ViderStatus(TexteVersionInfo(VersionProgramme));
+}
+
+void TMDI::FormClose()
+{
+    Pan0->clear();
+    Pan1->clear();
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The schematic program's main frame: every command is an item of its bar
+// manager, routed by its Tag to the active schematic window or to a tool mode
+// of that window; it keeps the status line, the recent files, the autosave
+// timer, the options, and receives the documents handed over by a second
+// start of the program.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "editing/CadreBase.h"
+#include "schematic/editor/CadreChild.h"
+
+class QDialog;
+class QLabel;
+class QToolButton;
+class TChild;
+
+class TMDI : public TCadreMDI, public ICadreChild {
+    Q_OBJECT
+public:
+    explicit TMDI(QWidget* parent = nullptr);
+    ~TMDI() override;
+
+    static TMDI* Instance();
+
+    TChild* ChildActif() const;
+    std::vector<TChild*> Childs() const;
+
+    // ---- Command handlers (the Tag of the clicked item)
+    void SBClick(int tag);
+    void ChildMenu(int tag);
+    void MenuOutilsClick(int tag);
+    void MenuFenetreClick(int tag);
+    void MenuAffichageClick(int tag);
+    void MenuOldfichierClick(int numero);
+    void OnZoomChange();
+    void OnAccroChange();
+    void OnFolioChange();
+    void BtnUniteClick();
+    void Pan0MouseDown(Qt::MouseButton bouton, const QPoint& global);
+    void MenuFichierOuvrir();
+    void MenuOption(int page);
+    void Timer2Timer();
+    // "Nouveau Fichier vierge": "Schéma " + counter, from normal.dm5 when the
+    // template folder holds it.
+    void FichierNouveau();
+
+    // Opens a document in a new window (mode of TChild); ajuster: whole view.
+    TChild* OuvrirDocument(const std::string& modele, const std::string& chemin, int mode, bool ajouterRecent,
+                           bool ajuster);
+    void RecevoirFichier(const std::string& chemin);
+    void VenirDevant();
+
+    // ---- Operations the document windows call
+    void ShowItems(bool enabled) override;
+    void SetBtnZoomCaption(double zoom) override;
+    void SetBtnAccroCaption(int index) override;
+    void InitBtnListeFolio(const TSchema* document) override;
+    void SetBoutonsOutil(int tag) override;
+    void SetSauverActif(bool actif) override;
+    void SetAnnulerActif(bool actif) override;
+    void ReleverTousLesBouton() override { TCadreMDI::ReleverTousLesBouton(); }
+    void AjouterFichier(const std::string& chemin) override { TCadreMDI::AjouterFichier(chemin); }
+    void AfficherPositionSouris(const std::string& x, const std::string& y, int niveauX, int niveauY) override;
+    void MenuAction(const QPoint& global, bool depuisCurseur) override;
+    void SetCollerActif() override {}
+    void SetBtnPaletteSymbole();
+    void ModifierSB312();
+
+    uint8_t CtrFichier = 0;
+    uint8_t CtrModele = 0;
+    std::string DernierDossier;
+
+    // The open dialog: the chosen files, none when cancelled. Tests replace it.
+    std::function<std::vector<std::string>(const std::string& dossier)> ChoisirFichiers;
+    std::function<int(QDialog&)> ExecuterDialogue;
+
+    QToolButton* SB250;
+    QLabel* Pan0;
+    QLabel* Pan1;
+    QLabel* Pan2;
+    QLabel* Pan3;
+
+protected:
+    void FormMouseDown(Qt::MouseButton bouton) override;
+    void DernierDocumentFerme() override;
+    void FormClose() override;
+
+private:
+    void CreerLigneStatut();
+    void RelierCommandes();
+    void AppliquerCommande(const std::string& nom, int tag);
+};
+
+// The named cursors of the schematic tools, drawn here, under their numbers.
+void ChargerCurseursDR();

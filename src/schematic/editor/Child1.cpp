@@ -1,0 +1,489 @@
+#include "schematic/editor/Child1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "editing/Curseurs.h"
+#include "editing/PasZoom.h"
+#include "editing/TamponDessin.h"
+#include "foundation/Geometrie.h"
+#include "foundation/Journal.h"
+#include "foundation/Version.h"
+#include "layout/model/UnitesPV.h"
+#include "platform/BoiteMessage.h"
+#include "platform/qt/CanvasQt.h"
+#include "primitives/widgets/Dial_police.h"
+#include "primitives/widgets/Regle.h"
+#include "schematic/editor/CadreChild.h"
+#include "schematic/editor/DialOption.h"
+#include "schematic/model/Schema.h"
+#include "schematic/model/Symbole.h"
+#include "schematic/model/DessinDR.h"
+#include "schematic/model/TexteSchema.h"
+
+bool TChild::AxeRouletteHorizontal = false;
+
+TChild::TChild(ICadreChild* cadre, bool ajouterRecent, const std::string& modele, const std::string& nom, int mode)
+    : SB(new TTamponDessin(this)), RH(new TRegleHori(this)), RV(new TRegleVerti(this)), PpMenuRegle(nullptr),
+      Modes(*this), Vue(EchelleSchema, *SB), m_cadre(cadre), m_modeCreation(mode),
+      m_sch(std::make_unique<TSchema>())
+{
+    setObjectName(QStringLiteral("Child"));
+    if (!platform::FabriqueBitmapCanvasDefinie())
+        platform::InstallerFabriqueBitmapQt();
+    CreerWidgets();
+    Modes.ApresTerminer = [this] {
+        if (m_cadre)
+            m_cadre->SetBoutonsOutil(Modes.Mode == 0 ? -1 : Modes.Tag);
+    };
+
+    Unite = uMm;
+    Vue.Pas = 10;
+    ChangerAccro(std::clamp<int>(Option.Demare.Acro, 0, 3), false);
+    Vue.Zoom = PasZoom[std::clamp<size_t>(Option.Demare.Zoom, 0, PasZoom.size() - 1)];
+    CalculerPas();
+
+    TypeDuFichier = mode == mcNouveauModele || mode == mcOuvrirModele ? tfModele : tfSchema;
+    SetSansTitre(mode != mcOuvrir && mode != mcOuvrirModele);
+    switch (mode) {
+    case mcDepuisModele:
+        m_sch->FileName = modele;
+        LireFichier();
+        m_sch->FileName = nom;
+        // The schematic made from a template is new: Save asks for a name.
+        SetSansTitre(true);
+        break;
+    case mcOuvrir:
+        m_sch->FileName = nom;
+        if (LireFichier() && ajouterRecent && m_cadre)
+            m_cadre->AjouterFichier(nom);
+        break;
+    case mcOuvrirModele:
+        m_sch->FileName = nom;
+        LireFichier();
+        break;
+    default: break;
+    }
+    if (m_sch->ListFo.Count() == 0) {
+        // A blank document, or one whose file could not be read: one sheet.
+        m_sch->FileName = nom;
+        m_sch->ListFo.Add(new TFolio("Feuille 1", 0, 3));
+        m_sch->CalculerDimFolio();
+        m_sch->CalculerCadreRepere();
+    }
+
+    SB->SetPositionH(0);
+    SB->SetPositionV(0);
+    ChangerZoom(false, false, Vue.Zoom);
+    SetChemin(m_sch->FileName);
+    FichierPropre();
+    AppliquerCouleurFond();
+    for (int i = 0; i < m_sch->ListFo.Count(); ++i) {
+        TFolio* f = m_sch->ListFo.Folio(i);
+        f->Vue.Act = {0, 0, Vue.Zoom};
+        f->Vue.Old.fill({0, 0, Vue.Zoom});
+        f->Vue.Index = 0;
+    }
+    if (!Option.Regle) {
+        RH->hide();
+        RV->hide();
+    }
+}
+
+TChild::~TChild()
+{
+    QApplication::restoreOverrideCursor();
+    SB->OnPaintDocument = nullptr;
+    SB->OnMouseDown = nullptr;
+    SB->OnMouseMove = nullptr;
+    SB->OnMouseUp = nullptr;
+    ViderBrille();
+    ListVRE.Clear();
+    if (m_cadre)
+        m_cadre->ReleverTousLesBouton();
+}
+
+void TChild::CreerWidgets()
+{
+    auto* grille = new QGridLayout(this);
+    grille->setContentsMargins(0, 0, 0, 0);
+    grille->setSpacing(0);
+    grille->addWidget(RH, 0, 0, 1, 2);
+    grille->addWidget(RV, 1, 0);
+    grille->addWidget(SB, 1, 1);
+    RH->SetColorCurseur(0x00FF00);
+    RV->SetColorCurseur(0x00FF00);
+
+    PpMenuRegle = new QMenu(this);
+    const std::pair<int, const char*> items[] = {{11, "Mm"}, {12, "Cm"}, {13, "p/r repères"}, {0, nullptr},
+                                                 {14, "Gras"}, {0, nullptr}, {15, "Afficher"}};
+    for (const auto& [tag, texte] : items) {
+        if (!texte) {
+            PpMenuRegle->addSeparator();
+            continue;
+        }
+        QAction* a = PpMenuRegle->addAction(QString::fromUtf8(texte));
+        a->setData(tag);
+        a->setCheckable(tag <= 14);
+        a->setChecked(tag == 11);
+        connect(a, &QAction::triggered, this, [this, t = tag] { MPopupregleClick(t); });
+    }
+    for (QWidget* r : {static_cast<QWidget*>(RH), static_cast<QWidget*>(RV)}) {
+        r->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(r, &QWidget::customContextMenuRequested, this,
+                [this, r](const QPoint& p) { PpMenuRegle->popup(r->mapToGlobal(p)); });
+    }
+
+    SB->OnPaintDocument = [this](platform::TCanvas& c) { SBPaint(c); };
+    SB->OnMouseDown = [this](uint8_t s, int x, int y) { SBMouseDown(s, x, y); };
+    SB->OnMouseMove = [this](uint8_t s, int x, int y) { SBMouseMove(s, x, y); };
+    SB->OnMouseUp = [this](uint8_t s, int x, int y) { SBMouseUp(s, x, y); };
+    SB->OnMouseWheel = [this](int d, int x, int y) { FormMouseWheel(d, x, y); };
+    SB->setFocusPolicy(Qt::StrongFocus);
+    SB->installEventFilter(this);
+    SB->viewport()->installEventFilter(this);
+    setFocusProxy(SB);
+    connect(SB->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { MajRegles(); });
+    connect(SB->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { MajRegles(); });
+}
+
+void TChild::showEvent(QShowEvent* e)
+{
+    TFenetreEdition::showEvent(e);
+    SetScroller();
+    MajRegles();
+}
+
+void TChild::AppliquerCouleurFond()
+{
+    SB->SetCouleurFond(Option.Couleur[coFond]);
+}
+
+// ---------------------------------------------------------------- frame state
+
+void TChild::FichierSale()
+{
+    TFenetreEdition::FichierSale();
+    // Every change asks for a new rules check before a transfer.
+    m_sch->ParamT.VerifOK = false;
+}
+
+void TChild::EtatModifieChange(bool modifie)
+{
+    if (m_cadre)
+        m_cadre->SetSauverActif(modifie);
+}
+
+void TChild::InitMDIState()
+{
+    if (!m_cadre)
+        return;
+    m_cadre->SetBoutonsOutil(Modes.Mode == 0 ? -1 : Modes.Tag);
+    m_cadre->SetBtnAccroCaption(IndexAccro);
+    m_cadre->SetBtnZoomCaption(Vue.Zoom);
+    m_cadre->InitBtnListeFolio(m_sch.get());
+    m_cadre->SetAnnulerActif(false);
+    m_cadre->SetSauverActif(Modifie());
+}
+
+// ---------------------------------------------------------------- status line
+
+void TChild::InfoMode(const std::string& bg, const std::string& bd, const std::string& esc)
+{
+    ::InfoMode(bg, bd, esc);
+}
+
+void TChild::ViderMessage()
+{
+    ::Info("");
+}
+
+void TChild::Buzzer(const std::string& texte)
+{
+    ::Buzzer(texte);
+}
+
+void TChild::Curseur(int numero)
+{
+    SB->viewport()->setCursor(::Curseur(numero));
+}
+
+void TChild::ReleverBoutons()
+{
+    if (m_cadre)
+        m_cadre->ReleverTousLesBouton();
+}
+
+// ---------------------------------------------------------------- closing
+
+std::string TChild::TexteQuestionFermeture() const
+{
+    return "Le fichier " + m_sch->FileName + " a été modifié, mais pas sauvé.\n\nSauver ce fichier ?";
+}
+
+void TChild::closeEvent(QCloseEvent* e)
+{
+    TFenetreEdition::closeEvent(e);
+    if (e->isAccepted())
+        ViderStatus(TexteVersionInfo(VersionProgramme));
+}
+
+// ---------------------------------------------------------------- mouse
+
+void TChild::SBMouseDown(uint8_t shift, int32_t x, int32_t y)
+{
+    if (Modes.Mode == 0 && !(shift & ssMilieu)) {
+        if (shift & (ssGauche | ssDroit))
+            FichierSale();
+        Modes.BasRepos(shift);
+        return;
+    }
+    Modes.SourisBas(shift, x, y);
+}
+
+void TChild::SBMouseMove(uint8_t shift, int32_t x, int32_t y)
+{
+    NewMouse = Grille(x, y, Unite == uRe ? 3 : 0);
+    if (!PositionConnue || NewMouse != OldMouse) {
+        AfficherPosition(NewMouse, x, true, y);
+        if (ReglesVisibles()) {
+            RH->SetPosition(RV->width() + x);
+            RV->SetPosition(y);
+        }
+    }
+    PositionConnue = true;
+    OldMouse = NewMouse;
+    Modes.SourisDeplacer(shift, x, y);
+}
+
+void TChild::SBMouseUp(uint8_t shift, int32_t x, int32_t y)
+{
+    Modes.SourisHaut(shift, x, y);
+}
+
+void TChild::AfficherMenuPopup()
+{
+    if (!Option.PopupAction || !m_cadre)
+        return;
+    const QPoint p = QCursor::pos();
+    if (Option.Souris.Relacher)
+        m_cadre->MenuAction(p, true);
+    else
+        m_cadre->MenuAction(p + QPoint(-50, -20), false);
+}
+
+// ---------------------------------------------------------------- commands
+
+void TChild::Btn_Info()
+{
+    const TSchema& s = *m_sch;
+    auto n = [](const TListObjet& l) { return std::to_string(l.Count()); };
+    const std::string texte = "Ce schéma contient:\n ( toutes les feuilles )\n\nSymbole: " + n(s.ListS) +
+                              "\nFil,Bus : " + n(s.ListF) + "\nJonction: " + n(s.ListJ) + "\nLabel: " + n(s.ListLa) +
+                              "\nEntrée de bus: " + n(s.ListE) + "\n\nTexte: " + n(s.ListT) +
+                              "\nZone de texte: " + n(s.ListZt) + "\nDessin Dst: " + n(s.ListDst) +
+                              "\nDessin Dat: " + n(s.ListDat) + "\nImage: " + n(s.ListLo) +
+                              "\n\nFeuille: " + n(s.ListFo);
+    platform::MessageInformation(texte);
+}
+
+void TChild::ViderBrille()
+{
+    LSymBrille.Clear();
+    LFilBrille.Clear();
+    LJonBrille.Clear();
+    LLabBrille.Clear();
+}
+
+void TChild::MenuEffacerSurbrillance()
+{
+    ViderBrille();
+    Rafraichir();
+}
+
+void TChild::MenuModifierChamp(int champ, bool visible)
+{
+    if (champ < 1 || champ > 8)
+        return;
+    const int32_t folio = m_sch->Dive.FActif;
+    for (int i = 0; i < m_sch->ListS.Count(); ++i)
+        if (TSymbole* s = m_sch->ListS.Symbole(i); s && s->Folio == folio)
+            s->Champ[static_cast<size_t>(champ)].Visible = visible;
+    Rafraichir();
+    FichierSale();
+}
+
+void TChild::MenuModifierStyleChamp(int champ)
+{
+    static const char* const titres[3] = {"Modifier tous les noms", "Modifier toutes les valeurs",
+                                          "Modifier toutes les rirorerazs"};
+    if (champ < 1 || champ > 3)
+        return;
+    TPolice police{"", 300, 0, 0, 0};
+    const std::string titre = titres[champ - 1];
+    bool ok = false;
+    if (ChoisirPolice) {
+        ok = ChoisirPolice(police, titre);
+    } else {
+        TDlgPolice dlg(this);
+        dlg.setWindowTitle(QString::fromStdString(titre));
+        dlg.Police = police;
+        dlg.Preparer();
+        if ((ExecuterDialogue ? ExecuterDialogue(dlg) : dlg.exec()) == QDialog::Accepted) {
+            police = dlg.Police;
+            ok = true;
+        }
+    }
+    if (!ok)
+        return;
+    for (int i = 0; i < m_sch->ListS.Count(); ++i)
+        if (TSymbole* s = m_sch->ListS.Symbole(i))
+            s->Champ[static_cast<size_t>(champ)].Police = police;
+    Rafraichir();
+    FichierSale();
+}
+
+void TChild::MenuCartoucheSupprimer()
+{
+    if (!platform::QuestionOuiNon("Supprimer le cartouche existant ?"))
+        return;
+    if (TFolio* f = m_sch->FolioActif())
+        f->EffacerCartouche();
+    Rafraichir();
+    FichierSale();
+}
+
+void TChild::MenuCartoucheConvertir()
+{
+    TFolio* f = m_sch->FolioActif();
+    if (!f)
+        return;
+    // Only the visible sheet's objects: those of the other sheets stay on
+    // their own sheets instead of landing in this sheet's title block.
+    const int32_t folio = m_sch->Dive.FActif;
+    std::vector<TTexte*> textes;
+    std::vector<TDessinDsT*> dessins;
+    std::vector<TLogoDR*> images;
+    for (int i = 0; i < m_sch->ListT.Count(); ++i)
+        if (TTexte* t = m_sch->ListT.Texte(i); t && t->Folio == folio)
+            textes.push_back(t);
+    for (int i = 0; i < m_sch->ListDst.Count(); ++i)
+        if (auto* d = m_sch->ListDst.Objet<TDessinDsT>(i); d && d->Folio == folio)
+            dessins.push_back(d);
+    for (int i = 0; i < m_sch->ListLo.Count(); ++i)
+        if (TLogoDR* l = m_sch->ListLo.LogoDR(i); l && l->Folio == folio)
+            images.push_back(l);
+    const std::string nt = std::to_string(textes.size()), nd = std::to_string(dessins.size()),
+                      ni = std::to_string(images.size());
+    if (!platform::QuestionOuiNon("Ajouter: \n\nTexte : " + nt + "\nDessin Dst : " + nd + "\nImage : " + ni +
+                                  "\n\nau cartouche ?"))
+        return;
+    f->EffacerCadreRepere();
+    f->CalculerCadreRepere();
+    for (TTexte* t : textes) {
+        t->ConvertirEnCartouche();
+        m_sch->ListT.Remove(t);
+        f->LCartoucheTex.Add(t);
+    }
+    for (TDessinDsT* d : dessins) {
+        m_sch->ListDst.Remove(d);
+        f->LCartoucheDst.Add(d);
+    }
+    for (TLogoDR* l : images) {
+        m_sch->ListLo.Remove(l);
+        f->LCartoucheLog.Add(l);
+    }
+    platform::MessageInformation(nt + " Texte\n" + nd + " Dessin Dst\n" + ni + " Image\n\nrajoutés au cartouche.");
+    FichierSale();
+    Rafraichir();
+}
+
+void TChild::AfficherMenuRegle(const QPoint& global)
+{
+    PpMenuRegle->popup(global);
+}
+
+// ---------------------------------------------------------------- keyboard
+
+bool TChild::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        FormKeyDown(k->key(), k->modifiers());
+        if (!m_toucheOK && !k->text().isEmpty())
+            FormKeyPress(k->text());
+        return true;
+    }
+    return TFenetreEdition::eventFilter(o, e);
+}
+
+void TChild::FormKeyDown(int key, Qt::KeyboardModifiers)
+{
+    m_toucheOK = true;
+    switch (key) {
+    case Qt::Key_Escape:
+        if (!TerminerMode(true))
+            ::Buzzer("Terminer l'opération en cours");
+        return;
+    case Qt::Key_Left: SB->SetPositionH(SB->PositionH() - SB->Increment()); break;
+    case Qt::Key_Up: SB->SetPositionV(SB->PositionV() - SB->Increment()); break;
+    case Qt::Key_Right: SB->SetPositionH(SB->PositionH() + SB->Increment()); break;
+    case Qt::Key_Down: SB->SetPositionV(SB->PositionV() + SB->Increment()); break;
+    default: m_toucheOK = false; return;
+    }
+    Rafraichir();
+}
+
+void TChild::FormKeyPress(const QString& texte)
+{
+    if (texte.isEmpty())
+        return;
+    const QPoint souris = SB->viewport()->mapFromGlobal(QCursor::pos());
+    const TPoint p = Grille(souris.x(), souris.y(), 2);
+    const QChar c = texte.at(0).toUpper();
+    const char k = c.toLatin1();
+    if (k >= '1' && k <= '9') {
+        ChangerFolio(k - '1');
+        return;
+    }
+    switch (k) {
+    case ' ': Rafraichir(); break;
+    case '*': Btn_VueEntier(); break;
+    case '/': Btn_VueFeu(); break;
+    case '+':
+    case '-': {
+        double z = 0;
+        const bool ok = k == '+' ? GetZoomSuivant(z, Vue.Zoom) : GetZoomPrecedent(z, Vue.Zoom);
+        if (!ok) {
+            ::Buzzer(k == '+' ? "Pas de zoom supérieur" : "Pas de zoom inférieur");
+            break;
+        }
+        if (Option.Souris.Zoom) {
+            if (ChangerZoom(true, false, z))
+                ZoomerSurCentre(p);
+        } else {
+            ChangerZoom(true, true, z);
+        }
+        break;
+    }
+    case 'A': break;
+    case 'B': MenuEffacerSurbrillance(); break;
+    case 'D':
+        if (platform::QuestionOuiNon("Modifier la couleur de TOUS les symboles ( bleu ) ?")) {
+            m_sch->ModifierColorSymbole(8388608);
+            Rafraichir();
+            FichierSale();
+        }
+        break;
+    case 'E': ZoomerSurCentre(p); break;
+    case 'L': SB->Dessiner([this](platform::TCanvas&) { LocaliserCartouche(); }); break;
+    case 'P': Journal().Afficher(); break;
+    case 'T': Btn_Info(); break;
+    default: ::Buzzer("Touche non active"); break;
+    }
+}

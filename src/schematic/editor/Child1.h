@@ -1,0 +1,237 @@
+#pragma once
+// The schematic document window: one schematic (TSchema) shown a sheet at a
+// time in a scrolling drawing area between two rulers, with its view, its
+// files and backups, its sheets, keys and wheel, and the drawing of every
+// object. The window owns its document; the frame reaches it through the
+// operations below and shows its state through ICadreChild.
+#include <QPoint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "editing/Accrochage.h"
+#include "editing/FenetreEdition.h"
+#include "editing/ModeOutil.h"
+#include "editing/Vue.h"
+#include "foundation/u_objet.h"
+#include "schematic/editor/DeclareDR.h"
+
+class ICadreChild;
+class QMenu;
+class TRegleHori;
+class TRegleVerti;
+class TTamponDessin;
+class TSchema;
+class TTexte;
+class TZoneTexte;
+class TDessinDsT;
+class TDessinDaT;
+class TFilBus;
+class TEntreBus;
+class TJonction;
+class TLabele;
+class TSymbole;
+class TLogoDR;
+class TVRE;
+class TContour;
+class TArc;
+struct TPolice;
+
+namespace platform {
+class TCanvas;
+}
+
+class TChild : public TFenetreEdition, private ISiteOutils {
+    Q_OBJECT
+public:
+    // cadre may be null. ajouterRecent: an opened file goes to the recent
+    // files. modele: the template of mode 2; nom: the name or path.
+    TChild(ICadreChild* cadre, bool ajouterRecent, const std::string& modele, const std::string& nom, int mode);
+    ~TChild() override;
+
+    TSchema& Sch() const { return *m_sch; }
+    ICadreChild* Cadre() const { return m_cadre; }
+    int ModeCreation() const { return m_modeCreation; }
+    TTypeDuFichier TypeDuFichier = tfSchema;
+
+    // ---- Widgets
+    TTamponDessin* SB;
+    TRegleHori* RH;
+    TRegleVerti* RV;
+    QMenu* PpMenuRegle;
+
+    // ---- Files
+    bool LireFichier();
+    bool SauverFichier(bool ajouterRecent);
+    bool MenuFichierSauver();
+    bool MenuFichierSauverSous();
+    bool CommandeSauver() override { return MenuFichierSauver(); }
+    // The save dialog: the chosen path, empty when cancelled. filtre: 1 the
+    // schematic, 2 the template. Tests replace it.
+    std::function<std::string(const std::string& dossier, const std::string& nom, int filtre)>
+        ChoisirFichierSauvegarde;
+    // Runs a modal dialog; tests replace it.
+    std::function<int(QDialog&)> ExecuterDialogue;
+    // A file beside the document with another extension (".cir"...): the
+    // document's path, or for a document never saved the schematic folder +
+    // its name.
+    std::string FichierAssocie(const std::string& extension) const;
+    void MenuEnvoyerMail();
+
+    // ---- Frame
+    void FichierSale() override;
+    void InitMDIState();
+    void AppliquerCouleurFond();
+
+    // ---- Sheets
+    void ChangerFolio(int32_t index);
+    void Panel2Click(Qt::MouseButton bouton);
+
+    // ---- Tool modes
+    TModesOutil Modes;
+    int Mode() const { return Modes.Mode; }
+    int MDIStateTag() const { return Modes.Tag; }
+    bool OperationOuverte() const override { return Modes.OperationOuverte; }
+    void BtnSB(int tag, int mode) { Modes.BtnSB(tag, mode); }
+    bool TerminerMode(bool relever) { return Modes.TerminerMode(relever); }
+    void SBMouseDown(uint8_t shift, int32_t x, int32_t y);
+    void SBMouseMove(uint8_t shift, int32_t x, int32_t y);
+    void SBMouseUp(uint8_t shift, int32_t x, int32_t y);
+    void AfficherMenuPopup();
+    static bool AxeRouletteHorizontal;
+
+    // ---- View
+    TVue Vue;
+    double Zoom() const { return Vue.Zoom; }
+    double PasReal() const { return Vue.Zoom * 5; }
+    int32_t Pas() const { return Vue.Pas; }
+    int32_t Accro = 200;
+    int IndexAccro = 1;
+    TUnite Unite = uMm;
+    TPageEcran PageEcran;
+    TPoint NewMouse, OldMouse;
+    bool PositionConnue = false;
+
+    // Kind 0 the snap step, 1 400, 2 50, 3 10, any other the snap step.
+    TPoint Grille(int32_t x, int32_t y, int kind) const;
+    TPoint GrilleToScreen(TPoint p) const { return Vue.GrilleToScreen(p); }
+    int32_t Conversion_100mm_ecran(int32_t v) const;
+    void CalculerPas() { Vue.CalculerPas(); }
+    bool ChangerZoom(bool majListe, bool garderCentre, double zoom);
+    void ChangerAccro(int index, bool regles);
+    void ChangerUnite(TUnite u);
+    void CalculerDimPageEcran();
+    void Rafraichir(bool ascenseurs = false);
+    void SetScroller();
+    void MemoriserVueOld();
+    void MemoriserVueAct();
+    void Zoomer(int32_t xmin, int32_t xmax, int32_t ymin, int32_t ymax, int32_t marge);
+    void Btn_VueEntier();
+    void Btn_VueFeu();
+    void Btn_VuePr();
+    void ChangerVue(double zoom, int32_t h, int32_t v);
+    void ZoomerSurCentre(TPoint p);
+    // The zoom list of the frame: the step without keeping the centre, remembered.
+    void ChoisirZoom(double zoom);
+    void AfficherPosition(TPoint p, int32_t x, bool avertir, int32_t y);
+
+    // ---- Keys, wheel, rulers
+    void FormKeyDown(int key, Qt::KeyboardModifiers modificateurs);
+    void FormKeyPress(const QString& texte);
+    void FormMouseWheel(int delta, int32_t x, int32_t y);
+    void MPopupregleClick(int tag);
+    void AfficherCacherRegle();
+    bool ReglesVisibles() const;
+    void DessinerGrille(bool points, bool regles);
+    void AfficherMenuRegle(const QPoint& global);
+
+    // ---- Commands
+    void Btn_Info();
+    void MenuEffacerSurbrillance();
+    void MenuModifierChamp(int champ, bool visible);
+    void MenuModifierStyleChamp(int champ);
+    void MenuCartoucheSupprimer();
+    void MenuCartoucheConvertir();
+    // The font dialog of 314/323/333; tests replace it (false: cancelled).
+    std::function<bool(TPolice& police, const std::string& titre)> ChoisirPolice;
+
+    // ---- Highlights
+    TListObjetV LSymBrille, LFilBrille, LJonBrille, LLabBrille;
+    TListObjetV ListVRE; // TVRE, not owned
+    void DessinerListBrille();
+
+    // ---- Painting
+    void SBPaint(platform::TCanvas& canvas);
+    // Runs the drawing routines of `dessin` on another canvas (same size as
+    // the drawing area).
+    void DessinerSur(platform::TCanvas& canvas, const std::function<void()>& dessin);
+    void DessinerCadreRepereEtCartouche();
+    void DessinerOrigine();
+    void DessinerListe(const TListObjet* images, const TListObjet* symboles, const TListObjet* fils,
+                       const TListObjet* entrees, const TListObjet* jonctions, const TListObjet* labels,
+                       const TListObjet* dst, const TListObjet* dat, const TListObjet* textes,
+                       const TListObjet* zones, uint8_t mode);
+    void AffecterPen(uint8_t mode, int32_t couleur);
+    void AffecterBrush(uint8_t mode, int32_t couleur);
+    void AffecterPolice(uint8_t mode, const TPolice& police);
+    void DessinerTexte(const TTexte& t, uint8_t mode);
+    void DessinerDessinDst(const TDessinDsT& d, uint8_t mode);
+    void LocaliserDessinDst(const TDessinDsT& d);
+    void DessinerDessinDat(const TDessinDaT& d, uint8_t mode);
+    void DessinerFleche(TPoint de, TPoint a, int32_t couleur, uint8_t mode);
+    void DessinerFilBus(const TFilBus& f, uint8_t mode);
+    void DessinerEntreBus(const TEntreBus& e, uint8_t mode);
+    void DessinerJonction(const TJonction& j, uint8_t mode);
+    void DessinerLabel(const TLabele& l, uint8_t mode, bool marque);
+    void DessinerSymbole(const TSymbole& s, uint8_t mode);
+    void DessinerVRE(const TVRE& v);
+    void DessinerLogo(const TLogoDR& l, uint8_t mode);
+    void DessinerZoneTexte(const TZoneTexte& z, uint8_t mode);
+    void DessinerContour(const TContour& c, uint8_t mode);
+    void DessinerArc(const TArc& a, uint8_t mode);
+    // Screen size of a text (width, height; swapped for a turned font).
+    TPoint TailleEcranTexte(const std::string& texte, const TPolice& police);
+    // The screen rectangle of a text: left, top, right, bottom.
+    struct TRectEcran {
+        int32_t L, T, R, B;
+    };
+    TRectEcran PositionEcranTexte(const TTexte& t);
+    TPoint TailleEcranZoneTexte(const TZoneTexte& z);
+    void LocaliserTexte(const TTexte& t);
+    void LocaliserCartouche();
+    // The anchor and size of the frame being drawn.
+    TPoint P1, P2;
+
+protected:
+    std::string TexteQuestionFermeture() const override;
+    void EtatModifieChange(bool modifie) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    // ISiteOutils
+    void InfoMode(const std::string& bg, const std::string& bd, const std::string& esc) override;
+    void ViderMessage() override;
+    void Buzzer(const std::string& texte) override;
+    void Curseur(int numero) override;
+    void ReleverBoutons() override;
+    void MenuAction() override { AfficherMenuPopup(); }
+    void BasculerAxeRoulette() override { AxeRouletteHorizontal = !AxeRouletteHorizontal; }
+
+    void CreerWidgets();
+    void ViderBrille();
+    platform::TCanvas& Cv();
+    void MajRegles();
+    bool DansFolio(int32_t folio) const;
+    std::string TexteAffiche(const TTexte& t) const;
+    void RectangleCadre(int32_t x, int32_t y, int32_t w, int32_t h);
+    void InitTraceRectangle();
+
+    ICadreChild* m_cadre;
+    int m_modeCreation;
+    std::unique_ptr<TSchema> m_sch;
+    platform::TCanvas* m_canvas = nullptr;
+    bool m_toucheOK = false;
+    bool m_regleGras = false;
+};

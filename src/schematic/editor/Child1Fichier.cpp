@@ -1,0 +1,197 @@
+// Reading and writing the schematic of a window with the backup copies, the
+// save and save-as commands, mail, and the change of visible sheet.
+#include <QApplication>
+#include <QFileDialog>
+#include <algorithm>
+#include <cctype>
+#include <exception>
+
+#include "editing/TamponDessin.h"
+#include "foundation/Backup.h"
+#include "foundation/Courrier.h"
+#include "foundation/NomsFichiers.h"
+#include "foundation/OptionDossier.h"
+#include "foundation/Progression.h"
+#include "layout/model/UnitesPV.h"
+#include "platform/BoiteMessage.h"
+#include "schematic/editor/CadreChild.h"
+#include "schematic/editor/Child1.h"
+#include "schematic/editor/DialOption.h"
+#include "schematic/model/Schema.h"
+
+using namespace platform;
+
+namespace {
+
+struct TSablier {
+    TSablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TSablier() { QApplication::restoreOverrideCursor(); }
+};
+
+std::string Minuscules(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+} // namespace
+
+bool TChild::LireFichier()
+{
+    const std::string chemin = m_sch->FileName;
+    if (!FichierExiste(chemin))
+        return false;
+    // Read into a fresh document: only a whole file replaces what the window shows.
+    auto lu = std::make_unique<TSchema>();
+    lu->FileName = chemin;
+    {
+        TSablier sablier;
+        Progression().ShowWithText("Lecture du fichier, un instant...", false);
+        try {
+            lu->LireFichier();
+        } catch (const std::exception& e) {
+            Progression().Hide();
+            // Nothing of the file reached the window: a later save asks for a
+            // name instead of writing an empty schematic over the file.
+            SetSansTitre(true);
+            BoiteMessage().Afficher("", e.what(), IconeMessage::Erreur, BoutonsMessage::Ok);
+            return false;
+        }
+        lu->VerifierFichierImage();
+        Progression().Hide();
+    }
+    ViderBrille();
+    m_sch = std::move(lu);
+    CalculerDimPageEcran();
+    SetScroller();
+    return true;
+}
+
+bool TChild::SauverFichier(bool ajouterRecent)
+{
+    TSablier sablier;
+    Progression().ShowWithText("Ecriture du fichier, un instant...", false);
+    TSchema& d = *m_sch;
+    // Zero-length wires leave the document: drop them from the highlight first.
+    for (int i = d.ListF.Count() - 1; i >= 0; --i)
+        if (const TFilBus* f = d.ListF.Fil(i); f && f->A1 == f->A2)
+            LFilBrille.Remove(d.ListF.Items(i));
+    d.ListF.VerifierValidite();
+    const bool ok = EcrireDocument(d.FileName, [&d] { d.EcrireFichier(); });
+    if (ok && ajouterRecent && m_cadre)
+        m_cadre->AjouterFichier(d.FileName);
+    Progression().Hide();
+    return ok;
+}
+
+bool TChild::MenuFichierSauver()
+{
+    const std::string chemin = m_sch->FileName;
+    if (Minuscules(ExtractFileExt(chemin)) == ".bak"
+        && BoiteMessage().Afficher("",
+                                   "Vous sauvegarder un fichier de sauvegarde BAK.\n\n"
+                                   "Il est conseillé de ne pas modifier ce fichier BAK initial\n"
+                                   "et de sauvegarder vos modifications dans un autre fichier.\n"
+                                   "( Menu Fichier - Sauvegarder sous )\n\nPoursuivre  ?",
+                                   IconeMessage::Confirmation, BoutonsMessage::OuiNon)
+               != ReponseMessage::Oui)
+        return false;
+    bool ok;
+    if (SansTitre()) {
+        ok = MenuFichierSauverSous();
+    } else {
+        ok = SauverFichier(true);
+        if (ok && Option.Bak.Creer)
+            CreerFichierBackup(chemin, "dr5", OptionDossier.PV_RepBak, Option.Bak.UseRep, Option.Bak.Nombre);
+    }
+    // Copy 0 follows a completed save only: an untitled document whose Save
+    // As was cancelled, or a failed write, gets none.
+    if (!ok || SansTitre())
+        return ok;
+    const std::string reel = m_sch->FileName;
+    m_sch->FileName = CheminFichierBackup(reel, "dr5", 0, OptionDossier.PV_RepBak, Option.Bak.UseRep);
+    SauverFichier(false);
+    m_sch->FileName = reel;
+    return ok;
+}
+
+bool TChild::MenuFichierSauverSous()
+{
+    const bool modele = TypeDuFichier == tfModele;
+    const std::string dossier = modele ? OptionDossier.DR_RepMod : OptionDossier.DR_RepSch;
+    std::string choisi;
+    if (ChoisirFichierSauvegarde) {
+        choisi = ChoisirFichierSauvegarde(dossier, m_sch->FileName, modele ? 2 : 1);
+    } else {
+        const QString f1 = QStringLiteral("Schéma  DRAVENEL (*.dr5)"), f2 = QStringLiteral("Modèle de schéma DRAVENEL (*.dm5)");
+        QFileDialog dlg(this, QString(), QString::fromStdString(dossier), f1 + ";;" + f2);
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.selectNameFilter(modele ? f2 : f1);
+        dlg.setDefaultSuffix(modele ? "dm5" : "dr5");
+        connect(&dlg, &QFileDialog::filterSelected, &dlg,
+                [&dlg, f2](const QString& f) { dlg.setDefaultSuffix(f == f2 ? "dm5" : "dr5"); });
+        dlg.selectFile(QString::fromStdString(ExtractFileName(m_sch->FileName)));
+        if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
+            choisi = dlg.selectedFiles().first().toStdString();
+    }
+    if (choisi.empty())
+        return false;
+    // A name typed without extension gets the one of the filter shown.
+    if (ExtractFileExt(choisi).empty())
+        choisi += modele ? ".dm5" : ".dr5";
+    m_sch->FileName = choisi;
+    SetChemin(choisi);
+    const bool ok = SauverFichier(true);
+    if (ok)
+        SetSansTitre(false);
+    return ok;
+}
+
+std::string TChild::FichierAssocie(const std::string& extension) const
+{
+    const std::string base = SansTitre() && ExtractFilePath(m_sch->FileName).empty()
+                                 ? OptionDossier.DR_RepSch + m_sch->FileName
+                                 : m_sch->FileName;
+    return EffacerExtension(base) + extension;
+}
+
+void TChild::MenuEnvoyerMail()
+{
+    // Only a file that was just written is mailed: never an older version
+    // after a failed write, nor a missing file after a cancelled Save As.
+    if (MenuFichierSauver())
+        MailZipFile(m_sch->FileName);
+}
+
+// ---------------------------------------------------------------- sheets
+
+void TChild::ChangerFolio(int32_t index)
+{
+    if (Modes.OperationOuverte) {
+        if (m_cadre)
+            m_cadre->InitBtnListeFolio(m_sch.get());
+        ::Buzzer("Terminer l'opération en cours");
+        return;
+    }
+    if (!m_sch->FolioValide(index)) {
+        MessageAvertissement("Ce folio n'existe pas.");
+        return;
+    }
+    MemoriserVueAct();
+    m_sch->Dive.FActif = index;
+    CalculerDimPageEcran();
+    if (m_cadre)
+        m_cadre->InitBtnListeFolio(m_sch.get());
+    const TFolio* f = m_sch->FolioActif();
+    ChangerVue(f->Vue.Act.Zoom, f->Vue.Act.H, f->Vue.Act.V);
+    Rafraichir(true);
+}
+
+void TChild::Panel2Click(Qt::MouseButton bouton)
+{
+    const int32_t actif = m_sch->Dive.FActif;
+    if (bouton == Qt::LeftButton)
+        ChangerFolio(m_sch->ListFo.GetIndiceSuivant(actif));
+    else if (bouton == Qt::RightButton)
+        ChangerFolio(m_sch->ListFo.GetIndicePrecedent(actif));
+}

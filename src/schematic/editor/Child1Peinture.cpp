@@ -1,0 +1,684 @@
+// The drawing of a schematic window: the repaint in its order, and one
+// routine per kind of object in the five drawing modes. The geometry of
+// labels, bus entries and arrowheads comes from the any-canvas units, and
+// symbols are drawn by the model's any-canvas routine at the screen's scale,
+// so the screen and the printer can never disagree on a shape.
+#include <cmath>
+
+#include "editing/TamponDessin.h"
+#include "foundation/NomsFichiers.h"
+#include "platform/Conversions.h"
+#include "primitives/Arc.h"
+#include "primitives/Contour.h"
+#include "primitives/CustomLogo.h"
+#include "primitives/DessinCanvas.h"
+#include "primitives/FontVerticale.h"
+#include "primitives/canvasExt_CAO.h"
+#include "schematic/editor/CanvasExt_DR.h"
+#include "schematic/editor/Child1.h"
+#include "schematic/editor/DialOption.h"
+#include "schematic/model/CanvasExt_QB_DR0.h"
+#include "schematic/model/MiniDessin.h"
+#include "schematic/model/Schema.h"
+#include "schematic/model/VRE.h"
+
+using namespace platform;
+
+namespace {
+
+// The outside-canvas records set to the screen's scale and colours for the
+// drawing mode, restored when the drawing is done.
+class TParamEcran {
+public:
+    TParamEcran(const TChild& w, uint8_t mode) : m_cao(ParamExtCAO), m_qbdr(ParamExtQBDR)
+    {
+        ParamExtCAO = TParamExtCAO{};
+        ParamExtCAO.Pas = w.PasReal();
+        ParamExtCAO.Decal = {-w.SB->PositionH(), -w.SB->PositionV()};
+        ParamExtCAO.Trait = 1;
+        ParamExtCAO.Fond_Color = Option.Couleur[coFond];
+        ParamExtCAO.MethodeV = 1;
+        const int32_t c = mode == mdEffacer ? Option.Couleur[coFond]
+                        : mode == mdBrille  ? Option.Couleur[coSurbrillance]
+                                            : -1;
+        ParamExtCAO.UseColorDuContour = c < 0;
+        ParamExtCAO.Contour.Couleur = c < 0 ? Option.Couleur[coSymbole] : c;
+        ParamExtCAO.Contour.Largeur = 20;
+        ParamExtQBDR.Mini_Color = c < 0 ? Option.Couleur[coMiniDessin] : c;
+        ParamExtQBDR.Broche.Color = c < 0 ? Option.Couleur[coBroche] : c;
+        ParamExtQBDR.Broche.Carre = Option.CarreBr;
+    }
+    ~TParamEcran()
+    {
+        ParamExtCAO = m_cao;
+        ParamExtQBDR = m_qbdr;
+    }
+
+private:
+    TParamExtCAO m_cao;
+    TParamExtQBDR m_qbdr;
+};
+
+TPointCanvas PC(TPoint p)
+{
+    return {p.X, p.Y};
+}
+
+} // namespace
+
+TCanvas& TChild::Cv()
+{
+    return m_canvas ? *m_canvas : *SB->GetCanvas();
+}
+
+bool TChild::DansFolio(int32_t folio) const
+{
+    return folio == m_sch->Dive.FActif;
+}
+
+void TChild::DessinerSur(TCanvas& canvas, const std::function<void()>& dessin)
+{
+    TCanvas* avant = m_canvas;
+    m_canvas = &canvas;
+    dessin();
+    m_canvas = avant;
+}
+
+void TChild::SBPaint(TCanvas& canvas)
+{
+    if (m_sch->ListFo.Count() == 0 || Vue.Zoom <= 0)
+        return;
+    DessinerSur(canvas, [this, &canvas] {
+        CalculerDimPageEcran();
+        DessinerGrille(true, true);
+        DessinerCadreRepereEtCartouche();
+        canvas.Pen.Mode = pmCopy;
+        canvas.Pen.Style = psSolid;
+        const TSchema& s = *m_sch;
+        DessinerListe(&s.ListLo, &s.ListS, &s.ListF, &s.ListE, &s.ListJ, &s.ListLa, &s.ListDst, &s.ListDat, &s.ListT,
+                      &s.ListZt, mdNormal);
+        canvas.Pen.Color = Option.Couleur[coNomBroche];
+        DessinerOrigine();
+        DessinerListBrille();
+        for (int i = 0; i < ListVRE.Count(); ++i)
+            if (const auto* v = ListVRE.Objet<TVRE>(i))
+                DessinerVRE(*v);
+        canvas.Brush.Style = bsClear;
+        canvas.Pen = TPen{clBlack, 2, psSolid, pmCopy};
+        canvas.Rectangle(PageEcran.A1.X, PageEcran.A1.Y, PageEcran.A2.X, PageEcran.A2.Y);
+        if (Option.Marge) {
+            canvas.Pen.Width = 1;
+            canvas.Pen.Style = psDot;
+            canvas.Rectangle(PageEcran.MaHG.X, PageEcran.MaHG.Y, PageEcran.MaBD.X, PageEcran.MaBD.Y);
+        }
+    });
+}
+
+void TChild::DessinerCadreRepereEtCartouche()
+{
+    const TFolio* f = m_sch->FolioActif();
+    if (!f)
+        return;
+    for (const TCadreRepere* c : {&f->CH, &f->CG}) {
+        for (int i = 0; i < c->LDst.Count(); ++i)
+            DessinerDessinDst(*c->LDst.Objet<TDessinDsT>(i), mdNormal);
+        for (int i = 0; i < c->LTex.Count(); ++i)
+            DessinerTexte(*c->LTex.Objet<TTexte>(i), mdNormal);
+    }
+    for (int i = 0; i < f->LCartoucheLog.Count(); ++i)
+        DessinerLogo(*f->LCartoucheLog.LogoDR(i), mdNormal);
+    for (int i = 0; i < f->LCartoucheDst.Count(); ++i)
+        DessinerDessinDst(*f->LCartoucheDst.Objet<TDessinDsT>(i), mdNormal);
+    for (int i = 0; i < f->LCartoucheTex.Count(); ++i)
+        DessinerTexte(*f->LCartoucheTex.Texte(i), mdNormal);
+}
+
+void TChild::DessinerOrigine()
+{
+    TCanvas& c = Cv();
+    const TPoint z = GrilleToScreen(m_sch->Dive.Origine);
+    const int32_t a = 2 * Vue.Pas;
+    c.Pen.Mode = pmCopy;
+    c.Pen.Width = 2;
+    c.MoveTo(z.X - a, z.Y - a);
+    c.LineTo(z.X + a, z.Y + a);
+    c.MoveTo(z.X + a, z.Y - a);
+    c.LineTo(z.X - a, z.Y + a);
+}
+
+void TChild::DessinerListe(const TListObjet* images, const TListObjet* symboles, const TListObjet* fils,
+                           const TListObjet* entrees, const TListObjet* jonctions, const TListObjet* labels,
+                           const TListObjet* dst, const TListObjet* dat, const TListObjet* textes,
+                           const TListObjet* zones, uint8_t mode)
+{
+    auto pour = [](const TListObjet* l, auto f) {
+        if (l)
+            for (int i = 0; i < l->Count(); ++i)
+                if (l->Items(i))
+                    f(i);
+    };
+    pour(images, [&](int i) { DessinerLogo(*images->Objet<TLogoDR>(i), mode); });
+    pour(symboles, [&](int i) { DessinerSymbole(*symboles->Objet<TSymbole>(i), mode); });
+    pour(fils, [&](int i) { DessinerFilBus(*fils->Objet<TFilBus>(i), mode); });
+    pour(entrees, [&](int i) { DessinerEntreBus(*entrees->Objet<TEntreBus>(i), mode); });
+    pour(jonctions, [&](int i) { DessinerJonction(*jonctions->Objet<TJonction>(i), mode); });
+    pour(labels, [&](int i) { DessinerLabel(*labels->Objet<TLabele>(i), mode, false); });
+    pour(dst, [&](int i) { DessinerDessinDst(*dst->Objet<TDessinDsT>(i), mode); });
+    pour(dat, [&](int i) { DessinerDessinDat(*dat->Objet<TDessinDaT>(i), mode); });
+    pour(textes, [&](int i) { DessinerTexte(*textes->Objet<TTexte>(i), mode); });
+    pour(zones, [&](int i) { DessinerZoneTexte(*zones->Objet<TZoneTexte>(i), mode); });
+}
+
+void TChild::DessinerListBrille()
+{
+    DessinerListe(nullptr, &LSymBrille, &LFilBrille, nullptr, &LJonBrille, &LLabBrille, nullptr, nullptr, nullptr,
+                  nullptr, mdBrille);
+}
+
+// ---------------------------------------------------------------- pens by mode
+
+void TChild::AffecterPen(uint8_t mode, int32_t couleur)
+{
+    TCanvas& c = Cv();
+    switch (mode) {
+    case mdFantome: c.Pen.Mode = pmNot; break;
+    case mdEffacer: c.Pen.Mode = pmCopy, c.Pen.Color = Option.Couleur[coFond]; break;
+    case mdNormal: c.Pen.Mode = pmCopy, c.Pen.Color = couleur; break;
+    case mdBrille: c.Pen.Mode = pmCopy, c.Pen.Color = Option.Couleur[coSurbrillance]; break;
+    case mdCadre: c.Pen.Mode = pmCopy, c.Pen.Color = Option.Couleur[coFond]; break;
+    default: break;
+    }
+}
+
+void TChild::AffecterBrush(uint8_t mode, int32_t couleur)
+{
+    TCanvas& c = Cv();
+    c.Brush.Style = bsSolid;
+    switch (mode) {
+    case mdEffacer: c.Brush.Color = Option.Couleur[coFond]; break;
+    case mdNormal: c.Brush.Color = couleur; break;
+    case mdBrille: c.Brush.Color = Option.Couleur[coSurbrillance]; break;
+    default: break;
+    }
+}
+
+void TChild::AffecterPolice(uint8_t mode, const TPolice& police)
+{
+    TCanvas& c = Cv();
+    const int32_t h = Conversion_100mm_ecran(police.Haut);
+    if (police.Angle != 0) {
+        const int32_t couleur = c.Font.Color;
+        c.Font = TFontVerticale(police.Nom, couleur, h, police.Style);
+    } else {
+        c.Font.Name = police.Nom;
+        c.Font.Height = h;
+        c.Font.Style = police.Style;
+        c.Font.Escapement = 0;
+    }
+    if (mode == mdEffacer)
+        c.Font.Color = Option.Couleur[coFond];
+    else if (mode == mdNormal)
+        c.Font.Color = police.Color;
+}
+
+// ---------------------------------------------------------------- texts
+
+std::string TChild::TexteAffiche(const TTexte& t) const
+{
+    return t.IsChamp == -1 ? t.Text[0] : m_sch->TexteChampDyn(t, t.IsChamp, m_sch->Dive.FActif);
+}
+
+TPoint TChild::TailleEcranTexte(const std::string& texte, const TPolice& police)
+{
+    TCanvas& c = Cv();
+    const TFont garde = c.Font;
+    c.Font.Name = police.Nom;
+    c.Font.Height = Conversion_100mm_ecran(police.Haut);
+    c.Font.Style = police.Style;
+    c.Font.Escapement = 0;
+    const TPoint t{c.TextWidth(texte), c.TextHeight(texte)};
+    c.Font = garde;
+    return police.Angle != 0 ? TPoint{t.Y, t.X} : t;
+}
+
+TChild::TRectEcran TChild::PositionEcranTexte(const TTexte& t)
+{
+    const TPoint a = GrilleToScreen(t.Pos);
+    const TPoint d = TailleEcranTexte(TexteAffiche(t), t.Police);
+    const int32_t h = t.Align & 6;
+    if (t.Police.Angle == 0) {
+        const int32_t l = h == 2 ? a.X - d.X : h == 6 ? a.X - d.X / 2 : a.X;
+        return {l, a.Y, l + d.X, a.Y + d.Y};
+    }
+    // A turned text runs upwards from its anchor.
+    const int32_t b = h == 2 ? a.Y + d.Y : h == 6 ? a.Y + d.Y / 2 : a.Y;
+    return {a.X, b - d.Y, a.X + d.X, b};
+}
+
+TPoint TChild::TailleEcranZoneTexte(const TZoneTexte& z)
+{
+    int32_t largeur = 0, hauteur = 0;
+    for (const std::string& l : z.Line)
+        largeur = std::max(largeur, TailleEcranTexte(l, z.Police).X);
+    if (!z.Line.empty())
+        hauteur = TailleEcranTexte(z.Line.front(), z.Police).Y * static_cast<int32_t>(z.Line.size());
+    return {largeur, hauteur};
+}
+
+void TChild::InitTraceRectangle()
+{
+    TCanvas& c = Cv();
+    c.Pen.Style = psSolid;
+    c.Pen.Width = 2;
+    c.Pen.Mode = pmNot;
+    c.Brush.Style = bsClear;
+}
+
+void TChild::RectangleCadre(int32_t x, int32_t y, int32_t w, int32_t h)
+{
+    InitTraceRectangle();
+    Cv().Rectangle(x, y, x + w, y + h);
+}
+
+void TChild::DessinerTexte(const TTexte& t, uint8_t mode)
+{
+    if (!DansFolio(t.Folio))
+        return;
+    TCanvas& c = Cv();
+    const TPoint p = GrilleToScreen(t.Pos);
+    const int32_t h = Conversion_100mm_ecran(t.Police.Haut);
+    c.Brush.Style = bsClear;
+    if (mode == mdFantome || mode == mdCadre) {
+        const TRectEcran r = PositionEcranTexte(t);
+        P1 = {r.L, r.T};
+        P2 = {r.R - r.L, r.B - r.T};
+        RectangleCadre(P1.X, P1.Y, P2.X, P2.Y);
+        return;
+    }
+    if (mode == mdEffacer)
+        c.Font.Color = Option.Couleur[coFond];
+    else if (mode == mdNormal)
+        c.Font.Color = t.Police.Color;
+    if (t.Police.Angle == 0) {
+        c.Font.Name = t.Police.Nom;
+        c.Font.Height = h;
+        c.Font.Style = t.Police.Style;
+        c.Font.Escapement = 0;
+    } else if (t.Police.Angle == 90) {
+        c.Font = TFontVerticale(t.Police.Nom, c.Font.Color, h, t.Police.Style);
+    }
+    c.TextAlign = t.Align;
+    c.TextOut(p.X, p.Y, TexteAffiche(t));
+}
+
+void TChild::DessinerZoneTexte(const TZoneTexte& z, uint8_t mode)
+{
+    if (!DansFolio(z.Folio))
+        return;
+    TCanvas& c = Cv();
+    const TPoint a = GrilleToScreen(z.Pos);
+    if (mode == mdFantome || mode == mdCadre) {
+        const TPoint d = TailleEcranZoneTexte(z);
+        const int32_t h = z.Align & 6;
+        P1 = {h == 2 ? a.X - d.X : h == 6 ? a.X - d.X / 2 : a.X, a.Y};
+        P2 = d;
+        RectangleCadre(P1.X, P1.Y, P2.X, P2.Y);
+        return;
+    }
+    c.Brush.Style = bsClear;
+    c.Font.Color = mode == mdEffacer ? Option.Couleur[coFond] : z.Police.Color;
+    c.Font.Name = z.Police.Nom;
+    c.Font.Style = z.Police.Style;
+    c.Font.Escapement = 0;
+    c.Font.Height = Conversion_100mm_ecran(z.Police.Haut);
+    c.TextAlign = z.Align;
+    for (size_t i = 0; i < z.Line.size(); ++i)
+        c.TextOut(a.X, a.Y + static_cast<int32_t>(i) * c.Font.Height, z.Line[i]);
+}
+
+void TChild::LocaliserTexte(const TTexte& t)
+{
+    if (!DansFolio(t.Folio))
+        return;
+    const TRectEcran r = PositionEcranTexte(t);
+    TCanvas& c = Cv();
+    c.Pen = TPen{0x0000FF, 2, psSolid, pmCopy};
+    c.Brush.Style = bsClear;
+    c.Rectangle(r.L, r.T, r.R, r.B);
+}
+
+void TChild::LocaliserCartouche()
+{
+    const TFolio* f = m_sch->FolioActif();
+    if (!f)
+        return;
+    for (int i = 0; i < f->LCartoucheTex.Count(); ++i)
+        LocaliserTexte(*f->LCartoucheTex.Texte(i));
+    for (int i = 0; i < f->LCartoucheDst.Count(); ++i)
+        LocaliserDessinDst(*f->LCartoucheDst.Objet<TDessinDsT>(i));
+}
+
+// ---------------------------------------------------------------- drawings
+
+void TChild::DessinerDessinDst(const TDessinDsT& d, uint8_t mode)
+{
+    if (!DansFolio(d.Folio))
+        return;
+    TCanvas& c = Cv();
+    const TPoint p1 = GrilleToScreen(d.A1), p2 = GrilleToScreen(d.A2);
+    const TTraitStyle& st = d.Style;
+    AffecterPen(mode, st.ColorT);
+    switch (d.Tipe) {
+    case ::rect:
+    case ::rectA:
+        c.Pen.Width = st.StyleR == psSolid ? Conversion_100mm_ecran(st.Width) : 1;
+        c.Pen.Style = static_cast<TPenStyle>(st.StyleR);
+        AffecterBrush(mode, st.ColorI);
+        c.Brush.Style = static_cast<TBrushStyle>(st.Rempli);
+        if (d.Tipe == ::rect)
+            c.Rectangle(p1.X, p1.Y, p2.X, p2.Y);
+        else
+            c.RoundRect(p1.X, p1.Y, p2.X, p2.Y, 4 * Vue.Pas, 4 * Vue.Pas);
+        break;
+    case ::lign:
+        c.Pen.Width = Conversion_100mm_ecran(st.Width);
+        switch (st.StyleL) {
+        case pSolid:
+            c.Pen.Style = psSolid;
+            c.MoveTo(p1.X, p1.Y);
+            c.LineTo(p2.X, p2.Y);
+            break;
+        case pPoint1:
+        case pPoint2:
+        case pPoint3:
+            c.Pen.Style = psSolid;
+            DessinerPointille(c, p1, p2, st.StyleL == pPoint1 ? 4 : st.StyleL == pPoint2 ? 8 : 12);
+            break;
+        case pDot:
+        case pDashDot:
+            c.Pen.Width = 1;
+            c.Pen.Style = st.StyleL == pDot ? psDot : psDashDot;
+            c.Brush.Color = Option.Couleur[coFond];
+            c.MoveTo(p1.X, p1.Y);
+            c.LineTo(p2.X, p2.Y);
+            break;
+        default: break;
+        }
+        break;
+    default: break;
+    }
+    c.Pen.Style = psSolid;
+}
+
+void TChild::LocaliserDessinDst(const TDessinDsT& d)
+{
+    TCanvas& c = Cv();
+    const TPoint p1 = GrilleToScreen(d.A1), p2 = GrilleToScreen(d.A2);
+    c.Pen = TPen{0x0000FF, 2, psSolid, pmCopy};
+    c.Brush.Style = bsClear;
+    if (d.Tipe == ::rect)
+        c.Rectangle(p1.X, p1.Y, p2.X, p2.Y);
+    else if (d.Tipe == ::rectA)
+        c.RoundRect(p1.X, p1.Y, p2.X, p2.Y, 4 * Vue.Pas, 4 * Vue.Pas);
+    else {
+        c.MoveTo(p1.X, p1.Y);
+        c.LineTo(p2.X, p2.Y);
+    }
+}
+
+void TChild::DessinerFleche(TPoint de, TPoint a, int32_t couleur, uint8_t mode)
+{
+    const std::vector<TPoint> t = TriangleFleche(de, a, Vue.Pas, Vue.Pas, 2 * Vue.Pas);
+    if (t.empty())
+        return;
+    AffecterBrush(mode, couleur);
+    Cv().Polygon(t);
+}
+
+void TChild::DessinerDessinDat(const TDessinDaT& d, uint8_t mode)
+{
+    if (!DansFolio(d.Folio))
+        return;
+    TCanvas& c = Cv();
+    const TPoint p1 = GrilleToScreen(d.A1), p2 = GrilleToScreen(d.A2);
+    const TTraitStyle& st = d.Style;
+    AffecterPen(mode, st.ColorT);
+    c.Pen.Style = static_cast<TPenStyle>(st.StyleR);
+    c.Pen.Width = st.StyleR == psSolid ? Conversion_100mm_ecran(st.Width) : 1;
+    c.Brush.Style = bsClear;
+    switch (d.Tipe) {
+    case fct:
+        AffecterBrush(mode, st.ColorI);
+        c.Brush.Style = static_cast<TBrushStyle>(st.Rempli);
+        c.Rectangle(p1.X, p1.Y, p2.X, p2.Y);
+        break;
+    case flV:
+        c.MoveTo(p1.X, p1.Y);
+        c.LineTo(p2.X, p2.Y);
+        DessinerFleche(p1, p2, st.ColorT, mode);
+        break;
+    case flI: DessinerFleche(p1, p2, st.ColorT, mode); break;
+    default: break;
+    }
+    c.Pen.Style = psSolid;
+    if (mode == mdFantome)
+        return;
+    c.TextAlign = 0;
+    c.Font.Name = d.Police.Nom;
+    c.Font.Height = Conversion_100mm_ecran(d.Police.Haut);
+    c.Font.Style = d.Police.Style;
+    c.Font.Escapement = 0;
+    if (mode == mdEffacer)
+        c.Font.Color = Option.Couleur[coFond];
+    else if (mode == mdNormal)
+        c.Font.Color = d.Police.Color;
+    c.Brush.Style = bsClear;
+    const TPoint t = GrilleToScreen(d.PosT);
+    c.TextOut(t.X, t.Y, d.Text);
+}
+
+// ---------------------------------------------------------------- connections
+
+void TChild::DessinerFilBus(const TFilBus& f, uint8_t mode)
+{
+    if (!DansFolio(f.Folio))
+        return;
+    TCanvas& c = Cv();
+    c.Pen.Style = psSolid;
+    if (f.Tipe == fil) {
+        AffecterPen(mode, Option.Couleur[coFil]);
+        c.Pen.Width = Vue.Pas / 4;
+    } else if (f.Tipe == bus) {
+        AffecterPen(mode, Option.Couleur[coBus]);
+        c.Pen.Width = Vue.Pas / 2;
+    } else {
+        return;
+    }
+    const TPoint a = GrilleToScreen(f.A1), b = GrilleToScreen(f.A2);
+    c.MoveTo(a.X, a.Y);
+    c.LineTo(b.X, b.Y);
+}
+
+void TChild::DessinerEntreBus(const TEntreBus& e, uint8_t mode)
+{
+    if (!DansFolio(e.Folio))
+        return;
+    TCanvas& c = Cv();
+    AffecterPen(mode, Option.Couleur[coBus]);
+    c.Pen.Style = psSolid;
+    c.Pen.Width = Vue.Pas / 4;
+    const TPoint a1 = GrilleToScreen(e.A1), a2 = GrilleToScreen(e.A2);
+    const int32_t d = (e.Taille * Vue.Pas) / 2;
+    AffecterPolice(mode, e.Police);
+    TGeometrieEntreBus g = GeometrieEntreBus(e.Sens, a1, a2, d, c.Font.Height);
+    if (!g.Valide)
+        return;
+    g.Coude = GrilleToScreen(e.PointCoude());
+    c.Polyline({PC(a1), PC(g.Coude), PC(a2)});
+    if (mode == mdFantome)
+        return;
+    c.Brush.Style = bsClear;
+    c.TextAlign = 0;
+    c.TextOut(g.Texte.X, g.Texte.Y, e.Text);
+}
+
+void TChild::DessinerJonction(const TJonction& j, uint8_t mode)
+{
+    if (!DansFolio(j.Folio))
+        return;
+    TCanvas& c = Cv();
+    AffecterPen(mode, Option.Couleur[coJonction]);
+    AffecterBrush(mode, Option.Couleur[coJonction]);
+    c.Pen.Width = 1;
+    c.Pen.Style = psSolid;
+    const TPoint p = GrilleToScreen(j.GetPosition());
+    const int32_t r = Vue.Pas / 2;
+    c.Ellipse(p.X - r, p.Y - r, p.X + r, p.Y + r);
+}
+
+void TChild::DessinerLabel(const TLabele& l, uint8_t mode, bool marque)
+{
+    if (!DansFolio(l.Folio))
+        return;
+    TCanvas& c = Cv();
+    const int32_t H = Conversion_100mm_ecran(l.Police.Haut * 3 / 4);
+    c.Brush.Style = bsClear;
+    c.Font.Height = H;
+    c.Font.Name = l.Police.Nom;
+    c.Font.Style = l.Police.Style;
+    c.Font.Escapement = 0;
+    c.Pen.Width = H / 12;
+    c.Pen.Style = psSolid;
+    AffecterPen(mode, l.Police.Color);
+    const TPoint p = GrilleToScreen(l.GetPosition());
+    const int32_t v = H / 2, q = v / 2;
+    const TGeometrieLabel g =
+        GeometrieLabel(l.Tipe, p, v, q, l.Tipe == 1 || l.Tipe == 2 ? c.TextWidth(l.Text) : 0, H);
+    if (!g.Valide)
+        return;
+    for (const auto& t : g.Traits) {
+        c.MoveTo(t.front().X, t.front().Y);
+        for (size_t i = 1; i < t.size(); ++i)
+            c.LineTo(t[i].X, t[i].Y);
+    }
+    if (l.Tipe == 0 && marque && mode == mdFantome) {
+        const int32_t a = Vue.Pas;
+        c.Pen.Width = 2;
+        c.MoveTo(p.X - a, p.Y - a);
+        c.LineTo(p.X + a, p.Y + a);
+        c.MoveTo(p.X - a, p.Y + a);
+        c.LineTo(p.X + a, p.Y - a);
+    }
+    if (mode == mdFantome)
+        return;
+    if (mode == mdEffacer)
+        c.Font.Color = Option.Couleur[coFond];
+    else if (mode == mdNormal)
+        c.Font.Color = l.Police.Color;
+    c.TextAlign = g.Align;
+    c.TextOut(g.Texte.X, g.Texte.Y, l.Text);
+}
+
+// ---------------------------------------------------------------- symbols
+
+void TChild::DessinerSymbole(const TSymbole& s, uint8_t mode)
+{
+    if (!DansFolio(s.Folio))
+        return;
+    TCanvas& c = Cv();
+    TParamEcran param(*this, mode);
+    if (mode == mdFantome) {
+        // While a symbol follows the mouse its texts are left out: only the
+        // inverted strokes come off again when the ghost is drawn twice.
+        std::unique_ptr<TSymbole> trace(static_cast<TSymbole*>(s.Dupliquer()));
+        trace->Divers.AfficherNomBroche = false;
+        trace->Divers.AfficherNumeroBroche = false;
+        for (int i = trace->LMd.Count() - 1; i >= 0; --i)
+            if (const auto* m = trace->LMd.Objet<TMiniDessin>(i); m && m->Dessin == mdTexte)
+                trace->LMd.FreeDelete(i);
+        c.Pen.Mode = pmNot;
+        DessinerSymboleExt(c, *trace, false, false);
+        c.Pen.Mode = pmCopy;
+        return;
+    }
+    c.Pen.Mode = pmCopy;
+    DessinerSymboleExt(c, s, true, false);
+}
+
+void TChild::DessinerContour(const TContour& co, uint8_t mode)
+{
+    TParamEcran param(*this, mode);
+    TCanvas& c = Cv();
+    c.Pen.Mode = mode == mdFantome ? pmNot : pmCopy;
+    DessinerContourExt(c, co);
+    c.Pen.Mode = pmCopy;
+}
+
+void TChild::DessinerArc(const TArc& a, uint8_t mode)
+{
+    TParamEcran param(*this, mode);
+    TCanvas& c = Cv();
+    c.Pen.Mode = mode == mdFantome ? pmNot : pmCopy;
+    DessinerArcExt(c, a);
+    c.Pen.Mode = pmCopy;
+}
+
+void TChild::DessinerVRE(const TVRE& v)
+{
+    if (!DansFolio(v.Folio))
+        return;
+    TCanvas& c = Cv();
+    const int32_t couleur = v.Tipe == aver ? 0x00FF00 : 0x0000FF;
+    c.Pen = TPen{couleur, 1, psSolid, pmCopy};
+    c.Brush.Style = bsClear;
+    c.TextAlign = 0;
+    const TPoint p = GrilleToScreen(v.Pos);
+    const int32_t a = Vue.Pas;
+    c.Ellipse(p.X - a, p.Y - a, p.X + a, p.Y + a);
+    c.Font = platform::TFont{};
+    c.Font.Height = 4 * a;
+    c.Font.Style = platform::fsBold;
+    c.Font.Color = couleur;
+    c.TextOut(p.X, p.Y, std::to_string(v.Num));
+    c.Font.Height = 2 * a;
+    c.TextOut(p.X + 3 * a, p.Y, v.Text1);
+    c.TextOut(p.X + 3 * a, p.Y + 2 * a, v.Text2);
+}
+
+// ---------------------------------------------------------------- pictures
+
+void TChild::DessinerLogo(const TLogoDR& l, uint8_t mode)
+{
+    if (!DansFolio(l.Folio))
+        return;
+    TCanvas& c = Cv();
+    const TPoint a = GrilleToScreen(l.Pos);
+    const TPoint b = GrilleToScreen({l.Pos.X + l.L, l.Pos.Y + l.H});
+    if (l.FichierValide && l.Gra && !l.Gra->Vide()) {
+        switch (mode) {
+        case mdEffacer:
+            c.Brush.Style = bsSolid;
+            c.Brush.Color = Option.Couleur[coFond];
+            c.FillRect({a.X, a.Y, b.X, b.Y});
+            break;
+        case mdNormal:
+        case mdBrille: CAO_DessinerLogo(c, {a.X, a.Y, b.X, b.Y}, *l.Gra, false); break;
+        case mdFantome:
+        case mdCadre: RectangleCadre(a.X, a.Y, b.X - a.X, b.Y - a.Y); break;
+        default: break;
+        }
+        return;
+    }
+    // A picture whose file is missing: its frame and its file name.
+    c.Pen.Style = psSolid;
+    c.Pen.Width = 1;
+    c.Brush.Style = bsClear;
+    AffecterPen(mode, clBlack);
+    c.Rectangle(a.X, a.Y, b.X, b.Y);
+    if (mode == mdFantome)
+        return;
+    c.Font = platform::TFont{};
+    c.Font.Color = mode == mdEffacer ? Option.Couleur[coFond] : clBlack;
+    c.TextAlign = AlignCentre;
+    c.TextOut((a.X + b.X) / 2, a.Y, ExtractFileName(l.Fichier) + " ?");
+}

@@ -1,0 +1,522 @@
+// The options dialog of the schematic program.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "editing/ControlesOption.h"
+#include "editing/PasZoom.h"
+#include "foundation/NomsFichiers.h"
+#include "foundation/OptionDossier.h"
+#include "platform/BoiteMessage.h"
+#include "platform/Conversions.h"
+#include "primitives/widgets/Aide.h"
+#include "primitives/widgets/AidesFenetres.h"
+#include "primitives/widgets/MaColorDialog.h"
+#include "primitives/widgets/PanelControl.h"
+#include "primitives/widgets/SaisieNombre.h"
+#include "schematic/editor/DialOption.h"
+
+namespace {
+
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+// The tab of each page number the callers pass.
+const char* const PagesParNumero[9] = {"Préférences", "Préférences", "Dossiers", "Couleurs", "Ouverture",
+                                       "Menu Edition", "Affichage",   "Symbole",  "Avancée"};
+
+} // namespace
+
+TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("DlgOption"));
+    setWindowTitle(QStringLiteral("Options"));
+    Question = [](const std::string& texte) { return platform::QuestionOuiNon(texte); };
+    ChoisirDossier = [](const std::string& chemin) { return SelectionnerDir(chemin); };
+
+    auto* principal = new QVBoxLayout(this);
+    Pages = new TJppPageControl(this);
+    Pages->Onglets()->setUsesScrollButtons(false);
+    principal->addWidget(Pages);
+
+    // ---- "Préférences"
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        CBConfDelete = Coche(page, "CBConfDelete", "Confirmer avant suppression d'un objet", v);
+        CBJuxta = Coche(page, "CBJuxta", "Interdire la juxtaposition des symboles", v);
+        CBPopup = Coche(page, "CBPopup", "Afficher le menu flottant Action avec le bouton droit", v);
+        CBDetectS = Coche(page, "CBDetectS", "Détecter les symboles sur les contours uniquement", v);
+        CBBrocheD = Coche(page, "CBBrocheD", "Ecrire les numéros des broches verticales à droite", v);
+        CBModifier = Coche(page, "CBModifier", "Modifier dès le placement", v);
+        CBBroAlim = Coche(page, "CBBroAlim",
+                          "Afficher les broches d'alimentation uniquement pour la 1ère porte des CI", v);
+        auto* g = new QGroupBox(QStringLiteral("Editeur de texte"), page);
+        auto* h = new QHBoxLayout(g);
+        Edit1 = new QLineEdit(g);
+        Edit1->setObjectName(QStringLiteral("Edit1"));
+        Button8 = BoutonParcourir(g, "Button8");
+        h->addWidget(Edit1);
+        h->addWidget(Button8);
+        v->addWidget(g);
+        v->addStretch();
+        Pages->addTab(page, QStringLiteral("Préférences"));
+    }
+    // ---- "Dossiers"
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        auto groupe = [&](const char* titre, std::initializer_list<std::pair<QLabel**, const char*>> labels) {
+            auto* g = new QGroupBox(QString::fromUtf8(titre), page);
+            auto* grille = new QGridLayout(g);
+            int ligne = 0;
+            for (const auto& [l, nom] : labels) {
+                *l = EtiquetteDossier(g, nom);
+                auto* b = BoutonParcourir(g, (std::string("B") + nom).c_str());
+                QLabel* cible = *l;
+                connect(b, &QPushButton::clicked, this, [this, cible] { ParcourirDossier(cible); });
+                grille->addWidget(*l, ligne, 0);
+                grille->addWidget(b, ligne, 1);
+                ++ligne;
+            }
+            v->addWidget(g);
+            return grille;
+        };
+        groupe("Schéma ( *.dr5 )", {{&LSch, "LSch"}});
+        QGridLayout* gs = groupe("Symbole Dossiers 1 et 2 ( *.kmg )", {{&LSym1, "LSym1"}, {&LSym2, "LSym2"}});
+        BoutonEchange = new QPushButton(QStringLiteral("<-->"), page);
+        BoutonEchange->setObjectName(QStringLiteral("BoutonEchange"));
+        gs->addWidget(BoutonEchange, 0, 2, 2, 1);
+        connect(BoutonEchange, &QPushButton::clicked, this, &TDlgOption::EchangerSymboles);
+        groupe("Netlist ( *.tra )", {{&LNet, "LNet"}});
+        groupe("Modèle de schéma ( *.dm5 )", {{&LMod, "LMod"}});
+        groupe("Riroreraz Dossiers 1 et 2 ( *.cps )", {{&LEmp1, "LEmp1"}, {&LEmp2, "LEmp2"}});
+        v->addStretch();
+        Pages->addTab(page, QStringLiteral("Dossiers"));
+    }
+    // ---- "Couleurs"
+    {
+        auto* page = new QWidget;
+        auto* grille = new QGridLayout(page);
+        static const char* const libelles[12] = {
+            "Fond",  "Symbole: Contour", "Symbole: Broche", "Symbole: Mini dessin", "Symbole: Nom && numéro",
+            "Fil",   "Jonction",         "Grille",          "Label",                "Bus",
+            "Entrée de bus: Texte",      "Surbrillance"};
+        for (int n = 0; n < 12; ++n) {
+            auto* p = new TColorPanel(page);
+            p->setObjectName(QStringLiteral("ColorPanel%1").arg(n));
+            p->setFixedSize(40, 18);
+            ColorPanel[static_cast<size_t>(n)] = p;
+            const int ligne = n % 6, colonne = (n / 6) * 2;
+            grille->addWidget(p, ligne, colonne);
+            QString texte = QString::fromUtf8(libelles[n]);
+            texte.replace(QStringLiteral("&&"), QStringLiteral("&"));
+            grille->addWidget(new QLabel(texte, page), ligne, colonne + 1);
+        }
+        Button1 = new QPushButton(QStringLiteral("Défaut"), page);
+        Button1->setObjectName(QStringLiteral("Button1"));
+        grille->addWidget(Button1, 7, 0, 1, 2, Qt::AlignLeft);
+        grille->setRowStretch(8, 1);
+        grille->setColumnStretch(4, 1);
+        Pages->addTab(page, QStringLiteral("Couleurs"));
+    }
+    // ---- "Affichage"
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        CBStatus = Coche(page, "CBStatus", "Afficher la barre d'information en bas de la fenêtre", v);
+        CBHint = Coche(page, "CBHint", "Afficher les bulles d'aide", v);
+        CBMarge = Coche(page, "CBMarge", "Afficher les marges de l'imprimante en pointillé", v);
+        CBIgnorerD = Coche(page, "CBIgnorerD", "Ignorer les dessins et les textes lors du zoom automatique", v);
+        CBCarreBr = Coche(page, "CBCarreBr", "Afficher l'extrémité carrée des broches", v);
+        v->addStretch();
+        Pages->addTab(page, QStringLiteral("Affichage"));
+    }
+    // ---- "Ouverture"
+    {
+        auto* page = new QWidget;
+        auto* grille = new QGridLayout(page);
+        CBZoom = new QComboBox(page);
+        CBZoom->setObjectName(QStringLiteral("CBZoom"));
+        for (double z : PasZoom)
+            CBZoom->addItem(Q("x " + platform::FormatFloatFixe(z, 1)));
+        CBAccro = new QComboBox(page);
+        CBAccro->setObjectName(QStringLiteral("CBAccro"));
+        for (int32_t a : TabAccro)
+            CBAccro->addItem(Q(platform::FormatFloatFixe(a / 100.0, 2) + " mm"));
+        grille->addWidget(new QLabel(QStringLiteral("Zoom"), page), 0, 0);
+        grille->addWidget(CBZoom, 0, 1);
+        grille->addWidget(new QLabel(QStringLiteral("Accrochage"), page), 1, 0);
+        grille->addWidget(CBAccro, 1, 1);
+        auto* v = new QVBoxLayout;
+        CBRegle = Coche(page, "CBRegle", "Afficher les règles", v);
+        grille->addLayout(v, 2, 0, 1, 2);
+        grille->setRowStretch(3, 1);
+        grille->setColumnStretch(2, 1);
+        Pages->addTab(page, QStringLiteral("Ouverture"));
+    }
+    // ---- "Symbole"
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        Grille = new QTableWidget(11, 3, page);
+        Grille->setObjectName(QStringLiteral("Grille"));
+        Grille->setHorizontalHeaderLabels({QStringLiteral("Texte"), QStringLiteral("Bulles d'aide"),
+                                           QStringLiteral("Fichier")});
+        QStringList lignes;
+        for (int i = 1; i <= 11; ++i)
+            lignes << QStringLiteral("Bouton %1").arg(i);
+        Grille->setVerticalHeaderLabels(lignes);
+        Grille->verticalHeader()->setFixedWidth(70);
+        Grille->setColumnWidth(0, 50);
+        Grille->setColumnWidth(1, 80);
+        Grille->setColumnWidth(2, 200);
+        Grille->horizontalHeader()->setStretchLastSection(true);
+        v->addWidget(Grille);
+        Pages->addTab(page, QStringLiteral("Symbole"));
+    }
+    // ---- "Menu Edition"
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        CBConfirmer = Coche(page, "CBConfirmer", "Confirmer les opérations de copie", v);
+        CBNoirBlanc = Coche(page, "CBNoirBlanc", "Exporter en Noir & Blanc", v);
+        CBCarre = Coche(page, "CBCarre", "Dessiner l'extrémité ( carré ) des broches", v);
+        CBWMF = Coche(page, "CBWMF", "Créer un fichier au format WMF", v);
+        CBEMF = Coche(page, "CBEMF", "Créer un fichier au format EMF", v);
+        SNTrait = Nombre(page, "SNTrait", "Epaisseur des traits x", "", 0.1, 10, true, v);
+        v->addStretch();
+        Pages->addTab(page, QStringLiteral("Menu Edition"));
+    }
+    // ---- "Avancée"
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        auto* g = new QGroupBox(QStringLiteral("Impression des textes verticaux"), page);
+        auto* gv = new QVBoxLayout(g);
+        RB1 = Radio(g, "RB1", "1 - Verticale directe", gv);
+        RB2 = Radio(g, "RB2", "2 - Surface virtuelle, transfert direct", gv);
+        RB3 = Radio(g, "RB3", "3 - Surface virtuelle, transfert pixel", gv);
+        v->addWidget(g);
+        v->addStretch();
+        Pages->addTab(page, QStringLiteral("Avancée"));
+    }
+    // ---- "Souris"
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        auto* g = new QGroupBox(QStringLiteral("Molette"), page);
+        auto* gv = new QVBoxLayout(g);
+        RBWheel0 = Radio(g, "RBWheel0", "Aucune", gv);
+        RBWheel1 = Radio(g, "RBWheel1", "Réglage du zoom écran", gv);
+        SNZoom = Nombre(g, "SNZoom", "Facteur de zoom", "", 0.1, 10, true, gv);
+        RBWheel2 = Radio(g, "RBWheel2", "Défilement horizontal et vertical", gv);
+        v->addWidget(g);
+        CBCentrer = Coche(page, "CBCentrer", "Centrer sur le curseur de la souris", v);
+        CBAvertir = Coche(page, "CBAvertir", "Avertir si le curseur est en dehors de", v);
+        auto* ga = new QGroupBox(page);
+        auto* gav = new QVBoxLayout(ga);
+        RBAv0 = Radio(ga, "RBAv0", "De la feuille", gav);
+        RBAv1 = Radio(ga, "RBAv1", "Des marges imprimantes", gav);
+        RBAv2 = Radio(ga, "RBAv2", "Du cadre repère", gav);
+        CBRouge = Coche(ga, "CBRouge", "Afficher la position sur fond rouge", gav);
+        v->addWidget(ga);
+        CBRelacher = Coche(page, "CBRelacher", "Rester afficher au relachement", v);
+        v->addStretch();
+        Pages->addTab(page, QStringLiteral("Souris"));
+    }
+    // ---- "Sauvegarde"
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        auto* h = new QHBoxLayout;
+        CBAuto = Coche(page, "CBAuto", "Sauvegarder automatiquement toutes les", h);
+        SNMinute = Nombre(page, "SNMinute", "", "minutes.", 1, 60, false, h);
+        SNMinute->SetAfficherT1(false);
+        h->addStretch();
+        v->addLayout(h);
+        CBSAuto = Coche(page, "CBSAuto", "Confirmer l'enregistrement du fichier", v);
+        CBCreer = Coche(page, "CBCreer", "Créer plusieurs fichiers de sauvegarde BAK", v);
+        SNNombre = Nombre(page, "SNNombre", "Nb de fichiers BAK", "", 1, 10, false, v);
+        SNNombre->SetSizeText(150);
+        CBUseRep = Coche(page, "CBUseRep", "Sauvegarder dans un autre dossier", v);
+        auto* hb = new QHBoxLayout;
+        LBak = EtiquetteDossier(page, "LBak");
+        ButtonBak = BoutonParcourir(page, "ButtonBak");
+        hb->addWidget(LBak);
+        hb->addWidget(ButtonBak);
+        v->addLayout(hb);
+        v->addStretch();
+        connect(ButtonBak, &QPushButton::clicked, this, [this] { ParcourirDossier(LBak); });
+        Pages->addTab(page, QStringLiteral("Sauvegarde"));
+    }
+
+    auto* bas = new QHBoxLayout;
+    Button7 = new QPushButton(QStringLiteral("Initialiser"), this);
+    Button7->setObjectName(QStringLiteral("Button7"));
+    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setDefault(true);
+    BitBtn2 = new QPushButton(QStringLiteral("Annuler"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn3 = new QPushButton(QStringLiteral("Aide"), this);
+    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    bas->addWidget(Button7);
+    bas->addStretch();
+    bas->addWidget(BitBtn1);
+    bas->addWidget(BitBtn2);
+    bas->addWidget(BitBtn3);
+    principal->addLayout(bas);
+
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{CBAuto, CBCreer, CBUseRep, CBAvertir, RBWheel0,
+                                                                      RBWheel1, RBWheel2})
+        connect(b, &QAbstractButton::clicked, this, &TDlgOption::ActiverControles);
+    connect(Button1, &QPushButton::clicked, this, &TDlgOption::Button1Click);
+    connect(Button7, &QPushButton::clicked, this, &TDlgOption::Button7Click);
+    connect(Button8, &QPushButton::clicked, this, [this] {
+        const QString choisi = QFileDialog::getOpenFileName(this, QStringLiteral("Editeur de texte"),
+                                                            Q(ExtractFilePath(Edit1->text().toStdString())),
+                                                            QStringLiteral("Programme (*)"));
+        if (!choisi.isEmpty())
+            Edit1->setText(choisi);
+    });
+    connect(BitBtn1, &QPushButton::clicked, this, &TDlgOption::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BitBtn3, &QPushButton::clicked, this, [] { OuvrirAide("Options"); });
+
+    FormShow();
+}
+
+void TDlgOption::SetPage(int page)
+{
+    const QString titre = QString::fromUtf8(PagesParNumero[page >= 1 && page <= 8 ? page : 0]);
+    for (int i = 0; i < Pages->count(); ++i)
+        if (Pages->tabText(i) == titre)
+            Pages->setCurrentIndex(i);
+}
+
+void TDlgOption::FormShow()
+{
+    const TOption& o = Option;
+    CBConfDelete->setChecked(o.ConfirmerDelete);
+    CBJuxta->setChecked(o.Sym.Juxta);
+    CBPopup->setChecked(o.PopupAction);
+    CBDetectS->setChecked(o.Sym.DetectS);
+    CBBrocheD->setChecked(o.Sym.BrocheD);
+    CBModifier->setChecked(o.Sym.ModifierNow);
+    CBBroAlim->setChecked(o.Sym.BroAlimAuto);
+    Edit1->setText(Q(o.Editeur));
+
+    // The folders as they are stored: a path changed in case is not found here.
+    const TOptionDossier& d = OptionDossier;
+    LSch->setText(Q(d.DR_RepSch));
+    LSym1->setText(Q(d.RepSym1));
+    LSym2->setText(Q(d.RepSym2));
+    LNet->setText(Q(d.PV_RepNet));
+    LMod->setText(Q(d.DR_RepMod));
+    LEmp1->setText(Q(d.PV_RepEmp1));
+    LEmp2->setText(Q(d.PV_RepEmp2));
+    LBak->setText(Q(d.PV_RepBak));
+
+    for (int i = 0; i < 12; ++i)
+        ColorPanel[static_cast<size_t>(i)]->SetColor(o.Couleur[static_cast<size_t>(i)]);
+
+    CBStatus->setChecked(o.AfficherStatus);
+    CBHint->setChecked(o.Hint);
+    CBMarge->setChecked(o.Marge);
+    CBIgnorerD->setChecked(o.IgnorerD);
+    CBCarreBr->setChecked(o.CarreBr);
+
+    CBZoom->setCurrentIndex(o.Demare.Zoom);
+    CBAccro->setCurrentIndex(o.Demare.Acro);
+    CBRegle->setChecked(o.Regle);
+
+    for (int i = 0; i < 11; ++i) {
+        const TOptionBtn& b = o.Btn[static_cast<size_t>(i)];
+        Grille->setItem(i, 0, new QTableWidgetItem(Q(b.Abr)));
+        Grille->setItem(i, 1, new QTableWidgetItem(Q(b.Hint)));
+        Grille->setItem(i, 2, new QTableWidgetItem(Q(b.Fichier)));
+    }
+
+    CBConfirmer->setChecked(o.Edition.Confirmer);
+    CBNoirBlanc->setChecked(o.Edition.NoirBlanc);
+    CBCarre->setChecked(o.Edition.Carre);
+    CBWMF->setChecked(o.ExportWMF);
+    CBEMF->setChecked(o.ExportEMF);
+    SNTrait->SetValeurR(o.Edition.CoefMulTrait);
+
+    RB1->setChecked(o.MethodeV == 1);
+    RB2->setChecked(o.MethodeV == 2);
+    RB3->setChecked(o.MethodeV == 3);
+
+    RBWheel0->setChecked(o.Souris.ActionWheel == 0);
+    RBWheel1->setChecked(o.Souris.ActionWheel == 1);
+    RBWheel2->setChecked(o.Souris.ActionWheel == 2);
+    SNZoom->SetValeurR(o.Souris.KZoom);
+    CBCentrer->setChecked(o.Souris.Zoom);
+    CBAvertir->setChecked(o.Souris.Avertir);
+    RBAv0->setChecked(o.Souris.ActionAvertir == 0);
+    RBAv1->setChecked(o.Souris.ActionAvertir == 1);
+    RBAv2->setChecked(o.Souris.ActionAvertir == 2);
+    CBRouge->setChecked(o.Souris.Rouge);
+    CBRelacher->setChecked(o.Souris.Relacher);
+
+    CBAuto->setChecked(o.Bak.Auto);
+    SNMinute->SetValeurI(o.Bak.Minute);
+    CBSAuto->setChecked(o.Bak.SAuto);
+    CBCreer->setChecked(o.Bak.Creer);
+    SNNombre->SetValeurI(o.Bak.Nombre);
+    CBUseRep->setChecked(o.Bak.UseRep);
+    ActiverControles();
+}
+
+void TDlgOption::ActiverControles()
+{
+    SNZoom->setEnabled(RBWheel1->isChecked());
+    const bool avertir = CBAvertir->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{RBAv0, RBAv1, RBAv2, CBRouge})
+        w->setEnabled(avertir);
+    SNMinute->setEnabled(CBAuto->isChecked());
+    CBSAuto->setEnabled(CBAuto->isChecked());
+    SNNombre->setEnabled(CBCreer->isChecked());
+    LBak->setEnabled(CBUseRep->isChecked());
+    ButtonBak->setEnabled(CBUseRep->isChecked());
+}
+
+void TDlgOption::ParcourirDossier(QLabel* label)
+{
+    const std::string choisi = ChoisirDossier(Dossier(label));
+    if (!choisi.empty())
+        label->setText(Q(choisi));
+}
+
+void TDlgOption::EchangerSymboles()
+{
+    const QString s1 = LSym1->text();
+    LSym1->setText(LSym2->text());
+    LSym2->setText(s1);
+}
+
+void TDlgOption::Button1Click()
+{
+    // Shown at once; the record takes them only on OK.
+    TOption defaut;
+    RAZOptionCouleur(defaut);
+    for (int i = 0; i < 12; ++i)
+        ColorPanel[static_cast<size_t>(i)]->SetColor(defaut.Couleur[static_cast<size_t>(i)]);
+}
+
+void TDlgOption::Button7Click()
+{
+    if (!Question("Initialiser TOUTES les options ?"))
+        return;
+    std::error_code ec;
+    std::filesystem::remove(GetFichierIni(FichierIniOptions), ec);
+    std::filesystem::remove(GetFichierIni(FichierIniSuite), ec);
+    RAZOptionPerso(Option);
+    RAZOptionDossier(OptionDossier, true);
+    try {
+        EcrireOptionPerso();
+        EcrireOptionDossier();
+    } catch (const std::exception& e) {
+        platform::MessageAvertissement(e.what());
+    }
+    FormShow();
+}
+
+void TDlgOption::BitBtn1Click()
+{
+    TSaisieNombre* aVerifier[] = {SNTrait, CBAuto->isChecked() ? SNMinute : nullptr,
+                                  CBCreer->isChecked() ? SNNombre : nullptr, RBWheel1->isChecked() ? SNZoom : nullptr};
+    for (TSaisieNombre* n : aVerifier)
+        if (n && !n->ValeurValide(true))
+            return;
+
+    TOption& o = Option;
+    o.ConfirmerDelete = CBConfDelete->isChecked();
+    o.Sym.Juxta = CBJuxta->isChecked();
+    o.PopupAction = CBPopup->isChecked();
+    o.Sym.DetectS = CBDetectS->isChecked();
+    o.Sym.BrocheD = CBBrocheD->isChecked();
+    o.Sym.ModifierNow = CBModifier->isChecked();
+    o.Sym.BroAlimAuto = CBBroAlim->isChecked();
+    o.Editeur = Edit1->text().toStdString();
+
+    TOptionDossier& d = OptionDossier;
+    d.DR_RepSch = Dossier(LSch);
+    d.RepSym1 = Dossier(LSym1);
+    d.RepSym2 = Dossier(LSym2);
+    d.PV_RepNet = Dossier(LNet);
+    d.DR_RepMod = Dossier(LMod);
+    d.PV_RepEmp1 = Dossier(LEmp1);
+    d.PV_RepEmp2 = Dossier(LEmp2);
+    d.PV_RepBak = Dossier(LBak);
+
+    for (int i = 0; i < 12; ++i)
+        o.Couleur[static_cast<size_t>(i)] = ColorPanel[static_cast<size_t>(i)]->Color();
+
+    o.AfficherStatus = CBStatus->isChecked();
+    o.Hint = CBHint->isChecked();
+    o.Marge = CBMarge->isChecked();
+    o.IgnorerD = CBIgnorerD->isChecked();
+    o.CarreBr = CBCarreBr->isChecked();
+
+    o.Demare.Zoom = static_cast<uint8_t>(std::max(0, CBZoom->currentIndex()));
+    o.Demare.Acro = static_cast<uint8_t>(std::max(0, CBAccro->currentIndex()));
+    o.Regle = CBRegle->isChecked();
+
+    auto texte = [this](int l, int c) {
+        const QTableWidgetItem* i = Grille->item(l, c);
+        return i ? i->text().toStdString() : std::string();
+    };
+    for (int i = 0; i < 11; ++i)
+        o.Btn[static_cast<size_t>(i)] = {texte(i, 0), texte(i, 1), texte(i, 2)};
+
+    o.Edition.Confirmer = CBConfirmer->isChecked();
+    o.Edition.NoirBlanc = CBNoirBlanc->isChecked();
+    o.Edition.Carre = CBCarre->isChecked();
+    o.ExportWMF = CBWMF->isChecked();
+    o.ExportEMF = CBEMF->isChecked();
+    o.Edition.CoefMulTrait = SNTrait->GetValeurR();
+
+    o.MethodeV = RB1->isChecked() ? 1 : RB2->isChecked() ? 2 : 3;
+
+    o.Souris.ActionWheel = RBWheel0->isChecked() ? 0 : RBWheel1->isChecked() ? 1 : 2;
+    if (RBWheel1->isChecked())
+        o.Souris.KZoom = SNZoom->GetValeurR();
+    o.Souris.Zoom = CBCentrer->isChecked();
+    o.Souris.Avertir = CBAvertir->isChecked();
+    o.Souris.ActionAvertir = RBAv0->isChecked() ? 0 : RBAv1->isChecked() ? 1 : 2;
+    o.Souris.Rouge = CBRouge->isChecked();
+    o.Souris.Relacher = CBRelacher->isChecked();
+
+    o.Bak.Auto = CBAuto->isChecked();
+    o.Bak.SAuto = CBSAuto->isChecked();
+    o.Bak.Creer = CBCreer->isChecked();
+    o.Bak.UseRep = CBUseRep->isChecked();
+    if (o.Bak.Auto)
+        o.Bak.Minute = SNMinute->GetValeurI();
+    if (o.Bak.Creer)
+        o.Bak.Nombre = SNNombre->GetValeurI();
+
+    try {
+        EcrireOptionPerso();
+        EcrireOptionDossier();
+    } catch (const std::exception& e) {
+        platform::MessageAvertissement(e.what());
+    }
+    accept();
+}

@@ -1,0 +1,67 @@
+// Dravenel, the schematic program of the suite.
+#include <QApplication>
+#include <QScreen>
+
+#include "editing/ArretPropre.h"
+#include "editing/Demarrage.h"
+#include "foundation/Associations.h"
+#include "foundation/InstanceUnique.h"
+#include "foundation/Journal.h"
+#include "foundation/NomsFichiers.h"
+#include "foundation/OptionDossier.h"
+#include "foundation/Progression.h"
+#include "foundation/Version.h"
+#include "platform/qt/CanalLocal.h"
+#include "primitives/widgets/Unit_Wait.h"
+#include "primitives/widgets/dialjournal.h"
+#include "schematic/editor/CadreMDI.h"
+#include "schematic/editor/Child1.h"
+#include "schematic/editor/DeclareDR.h"
+#include "schematic/editor/DialOption.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    InitVersion(TSoft::DR);
+    PreparerApplication(app, "DRAVENEL", argc, argv);
+    InstallerArretPropre(nullptr);
+    RAZOptionDossier(OptionDossierDefaut, true);
+    OptionDossier = OptionDossierDefaut;
+
+    // A second start brings the running copy to the front and ends there: no
+    // window, no settings read or written, and its document is not passed on.
+    platform::TCanalLocal canal;
+    if (const auto autre = InstanceEnCours(canal)) {
+        ActiverProgramme(canal, *autre);
+        return 0;
+    }
+
+    VerifierExtensionAssocie(".dr5");
+
+    TMDI mdi;
+    TJournal journal;
+    journal.Editeur = [] { return Option.Editeur; };
+    DefinirJournal(&journal);
+    TWait wait;
+    wait.move(Option.Wait_left, Option.Wait_top);
+    DefinirProgression(&wait);
+    QObject::connect(&canal, &platform::TCanalLocal::activationDemandee, &mdi, [&mdi] { mdi.VenirDevant(); });
+    InstallerArretPropre(&mdi);
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        mdi.setGeometry(ecran->availableGeometry());
+    mdi.showMaximized();
+
+    std::string chemin;
+    if (Parametre(chemin, ".dr5")) {
+        mdi.OuvrirDocument("", chemin, mcOuvrir, true, true);
+        mdi.RetablirTitre();
+    }
+
+    const int resultat = app.exec();
+    Option.Wait_left = wait.x();
+    Option.Wait_top = wait.y();
+    DefinirProgression(nullptr);
+    DefinirJournal(nullptr);
+    TerminerInstance();
+    return resultat;
+}

@@ -1,0 +1,159 @@
+// The connection tools on the small board: a new connection between two pads
+// (mode 9) and routing a connection by hand (mode 10) with its net
+// highlighted, its ends, its refusals and its abandon.
+#include "PetiteCarte.h"
+#include "layout/model/Composant.h"
+#include "layout/model/Guide.h"
+
+namespace {
+
+using namespace petite;
+
+class Connexion : public Outils {
+protected:
+    TGuide& Guide(int i = 0) { return *Doc().LGui.GetGuide(i); }
+    TChild& Routage(std::unique_ptr<TTypon> t = Construire())
+    {
+        TChild& w = Carte(std::move(t));
+        w.BtnSB(406, 10);
+        return w;
+    }
+    // Whether some pixel near p shows the colour.
+    bool CouleurPres(TPoint p, int32_t couleur)
+    {
+        const QImage& img = fenetre->SB->Tampon();
+        const QColor attendu(couleur & 0xFF, (couleur >> 8) & 0xFF, (couleur >> 16) & 0xFF);
+        const QPoint e = Ecran(p);
+        for (int dx = -3; dx <= 3; ++dx)
+            for (int dy = -3; dy <= 3; ++dy)
+                if (img.pixelColor(e.x() + dx, e.y() + dy).rgb() == attendu.rgb())
+                    return true;
+        return false;
+    }
+};
+
+TEST_F(Connexion, NouvelleConnexionEntreDeuxPastilles)
+{
+    TChild& w = Carte();
+    w.BtnSB(405, 9);
+    Cliquer({7620, 4572});
+    EXPECT_TRUE(ABipe("il n'y a pas de pastille ici"));
+    EXPECT_FALSE(w.OperationOuverte());
+    Cliquer(R2_1);
+    EXPECT_TRUE(w.OperationOuverte());
+    Aller({4318, 3556});
+    EXPECT_EQ(w.GuideMem.A2, (TPoint{4318, 3556}));
+    Cliquer(J1_2);
+    EXPECT_FALSE(w.OperationOuverte());
+    ASSERT_EQ(Doc().LGui.Count(), 2);
+    const TGuide& g = Guide(1);
+    EXPECT_EQ(g.A1, R2_1);
+    EXPECT_EQ(g.A2, J1_2);
+    EXPECT_EQ(g.ID1, 2);
+    EXPECT_EQ(g.Num1, 1);
+    EXPECT_EQ(g.ID2, 3);
+    EXPECT_EQ(g.Num2, 2);
+    EXPECT_EQ(g.Face1, sfCuCo);
+    EXPECT_EQ(g.Face2, sfCuCo);
+    EXPECT_TRUE(g.Visible);
+    EXPECT_EQ(g.StateR, 0);
+    // The right button drops a connection begun.
+    Cliquer(R1_1);
+    Cliquer(R1_1, Qt::RightButton);
+    EXPECT_FALSE(w.OperationOuverte());
+    EXPECT_EQ(Doc().LGui.Count(), 2);
+}
+
+TEST_F(Connexion, RouterJusquAUnePastille)
+{
+    Option.piste45 = false;
+    TChild& w = Routage();
+    Cliquer({7620, 4572});
+    EXPECT_TRUE(ABipe("il n'y a pas de connexion ici"));
+    Cliquer({3810, 2540});
+    ASSERT_TRUE(w.OperationOuverte());
+    EXPECT_EQ(w.GuideRoute, &Guide());
+    EXPECT_EQ(w.PisteMem1.A1, R1_2);
+    EXPECT_EQ(w.ListePastilleRoute.Count(), 2);
+    EXPECT_EQ(w.PastilleCible->Pos, J1_1);
+    EXPECT_TRUE(CouleurPres(J1_1, Option.ncolor[13]));
+    EXPECT_TRUE(CouleurPres(R1_2, Option.ncolor[15]));
+    Aller({4064, 3302});
+    EXPECT_EQ(w.GuideMem.A1, (TPoint{4064, 3302}));
+    EXPECT_EQ(w.GuideMem.A2, J1_1);
+    Cliquer({4064, 3302});
+    EXPECT_EQ(NbSegments(), 1);
+    // Saving waits for the route.
+    EXPECT_FALSE(w.CommandeSauver());
+    EXPECT_TRUE(ABipe("Terminer l'opération en cours"));
+    Cliquer(J1_1);
+    EXPECT_FALSE(w.OperationOuverte());
+    EXPECT_EQ(NbSegments(), 2);
+    EXPECT_EQ(Guide().StateR, 1);
+    EXPECT_FALSE(Guide().Visible);
+    EXPECT_EQ(w.ListePastilleRoute.Count(), 0);
+    EXPECT_EQ(w.ListeGuideRoute.Count(), 0);
+    EXPECT_FALSE(CouleurPres(J1_1, Option.ncolor[13]));
+    EXPECT_TRUE(w.CommandeSauver());
+}
+
+TEST_F(Connexion, BoutonDroitSansGuideFaitGardeLaPiste)
+{
+    Option.piste45 = false;
+    Option.guide_fait = false;
+    TChild& w = Routage();
+    Cliquer({3810, 2540});
+    Cliquer({3810, 3302});
+    Cliquer({3810, 3302}, Qt::RightButton);
+    EXPECT_FALSE(w.OperationOuverte());
+    EXPECT_EQ(NbSegments(), 1);
+    EXPECT_EQ(Guide().StateR, 0);
+    EXPECT_TRUE(Guide().Visible);
+}
+
+TEST_F(Connexion, EchapAbandonneLaPisteEtSesTraversees)
+{
+    Option.piste45 = false;
+    TChild& w = Routage();
+    const int composants = Doc().LCom.Count();
+    Cliquer({3810, 2540});
+    Cliquer({3810, 3302});
+    Aller({4318, 3302});
+    Touche(Qt::Key_C);
+    EXPECT_EQ(Doc().LCom.Count(), composants + 1);
+    Cliquer({4318, 3810});
+    EXPECT_EQ(NbSegments(), 3);
+    Touche(Qt::Key_Escape);
+    EXPECT_TRUE(ABipe("La piste n'est pas terminée"));
+    EXPECT_EQ(NbSegments(), 0);
+    EXPECT_EQ(Doc().LCom.Count(), composants);
+    EXPECT_EQ(w.Mode(), 0);
+    EXPECT_EQ(Guide().StateR, 0);
+    EXPECT_TRUE(Guide().Visible);
+}
+
+TEST_F(Connexion, TFinitLaRouteSurLaPastilleLaPlusProche)
+{
+    Option.piste45 = false;
+    TChild& w = Routage();
+    Cliquer({3810, 2540});
+    Aller({4826, 2794});
+    Touche(Qt::Key_T);
+    EXPECT_FALSE(w.OperationOuverte());
+    ASSERT_EQ(NbSegments(), 1);
+    EXPECT_EQ(Seg(0)->A2, J1_1);
+    EXPECT_EQ(Guide().StateR, 1);
+}
+
+TEST_F(Connexion, ConnexionVersUnIDAbsent)
+{
+    auto t = Construire();
+    t->LGui.GetGuide(0)->ID2 = 99;
+    TChild& w = Routage(std::move(t));
+    Cliquer({3810, 2540});
+    EXPECT_TRUE(ABipe("il n'y a pas de pastille ici"));
+    EXPECT_FALSE(w.OperationOuverte());
+    EXPECT_EQ(w.GuideRoute, nullptr);
+}
+
+} // namespace

@@ -1,0 +1,257 @@
+// The schematic program's frame: its items with and without a document, the
+// command routing, new and open, the recent files, the title-block commands.
+#include <QLabel>
+#include <QMdiSubWindow>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "EssaiDR.h"
+#include "Support.h"
+#include "editing/FichiersRecents.h"
+#include "editing/ZoneMDI.h"
+#include "platform/BoiteMessage.h"
+#include "schematic/editor/Child1.h"
+#include "schematic/editor/TableCommandes.h"
+#include "toolbar/zbBarButton.h"
+#include "toolbar/zbBarListItem.h"
+#include "toolbar/zbBarManager.h"
+
+using namespace essai_dr;
+using namespace toolbar;
+using platform::ReponseMessage;
+
+namespace {
+
+std::set<std::string> ItemsActifs(TMDI& mdi)
+{
+    std::set<std::string> r;
+    for (int i = 0; i < mdi.Manager()->ItemCount(); ++i) {
+        TzbBarItem* item = mdi.Manager()->Items(i);
+        const bool commande = dynamic_cast<TzbBarButton*>(item) || dynamic_cast<TzbBarListItem*>(item);
+        if (commande && item->Enabled() && item->Visible() == ivAlways)
+            r.insert(item->Name());
+    }
+    return r;
+}
+
+std::string Copier(Monde& monde, const std::string& nom, const std::string& dest)
+{
+    const auto p = monde.env.home / dest;
+    std::filesystem::create_directories(p.parent_path());
+    std::filesystem::copy_file(Donnees(nom), p, std::filesystem::copy_options::overwrite_existing);
+    return p.string();
+}
+
+} // namespace
+
+TEST(TableCommandesDR, ChaqueTagEstRouteVersSonGestionnaire)
+{
+    std::set<std::string> noms;
+    std::map<TRoute, std::set<int>> tags;
+    for (const TCommande& c : CommandesDR()) {
+        EXPECT_TRUE(noms.insert(c.nom).second) << c.nom;
+        if (std::string(c.nom) != NomNouveauVierge) {
+            EXPECT_TRUE(tags[c.route].insert(c.tag).second) << c.nom << " " << c.tag;
+        }
+    }
+    const std::set<int> document = {1,   2,   3,   4,   5,   6,   7,   10,  11,  12,  13,  14,  61,  62,
+                                    63,  64,  311, 312, 313, 314, 321, 322, 323, 331, 332, 333, 341, 344,
+                                    345, 350, 410, 411, 420, 430, 440, 450, 455, 460, 470, 510, 511, 512,
+                                    513, 514, 515, 516, 801, 802, 803, 901};
+    EXPECT_EQ(tags[TRoute::Document], document);
+    std::set<int> palette = {89,  93,  200, 201, 202, 203, 205, 206, 300, 400, 402, 403, 405, 406, 410,
+                             600, 601, 602, 603, 700, 701, 702, 901, 902, 903, 904, 905, 906, 907, 908,
+                             909, 910, 1100, 1101, 1102, 1103};
+    for (int t = 301; t <= 312; ++t)
+        palette.insert(t);
+    EXPECT_EQ(tags[TRoute::Palette], palette);
+    EXPECT_EQ(tags[TRoute::Outils], (std::set<int>{5000, 5100, 5200, 5300, 5400, 5500, 5600, 5700, 5800}));
+    EXPECT_EQ(tags[TRoute::Fenetre], (std::set<int>{4000, 4050, 4060, 4100, 4200, 4300, 4400}));
+    EXPECT_EQ(tags[TRoute::Affichage], (std::set<int>{1200, 1300, 1400}));
+    EXPECT_EQ(tags[TRoute::Recent], (std::set<int>{1, 2, 3}));
+    EXPECT_EQ(TexteAccro(0), "4 mm");
+    EXPECT_EQ(TexteAccro(3), "0.5 mm");
+}
+
+TEST(CadreDR, SansDocumentLesCommandesNeFontRien)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    EXPECT_EQ(mdi.windowTitle(), "DRAVENEL");
+    EXPECT_EQ(ItemsActifs(mdi), (std::set<std::string>{"ComFichierNouveauV", "CM1", "CM2", "CM13", "MO5000",
+                                                        "MO5100", "MO5200", "zbBarListItemFenetre"}));
+    EXPECT_EQ(mdi.Manager()->Bars()->Count(), NbBarresDR);
+    EXPECT_TRUE(mdi.Manager()->Bars()->GetItem(NbBarresDR - 1)->IsMainMenu());
+    for (const TCommande& c : CommandesDR()) {
+        if (c.route == TRoute::Palette)
+            mdi.SBClick(c.tag);
+        else if (c.route == TRoute::Document && c.tag != 1 && c.tag != 2 && c.tag != 13)
+            mdi.ChildMenu(c.tag);
+    }
+    Traiter();
+    EXPECT_TRUE(mdi.Childs().empty());
+    EXPECT_TRUE(monde.boite.messages.empty());
+    EXPECT_TRUE(mdi.isVisible());
+}
+
+TEST(CadreDR, NouveauxDocumentsEtModeleNormal)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    ASSERT_TRUE(cadre.Cliquer(0, "ComFichierNouveauV"));
+    mdi.ChildMenu(1);
+    ASSERT_EQ(mdi.Childs().size(), 2u);
+    EXPECT_EQ(mdi.Childs()[0]->Caption(), "Schéma 0");
+    EXPECT_EQ(mdi.Childs()[1]->Caption(), "Schéma 1");
+    // Without normal.dm5: a blank document with one sheet.
+    const TSchema& s = mdi.Childs()[0]->Sch();
+    ASSERT_EQ(s.ListFo.Count(), 1);
+    EXPECT_EQ(s.ListFo.Folio(0)->Nom, "Feuille 1");
+    EXPECT_TRUE(mdi.Childs()[0]->SansTitre());
+    EXPECT_EQ(Option.Liste[0], "");
+    // Every command enabled now, but the paste and the save of an unmodified document.
+    const auto actifs = ItemsActifs(mdi);
+    EXPECT_EQ(actifs.count("CM62"), 0u);
+    EXPECT_EQ(actifs.count("CM3"), 0u);
+    EXPECT_EQ(actifs.count("CM4"), 1u);
+    EXPECT_EQ(actifs.count("SB400"), 1u);
+
+    // With normal.dm5 in the template folder the new schematic starts from it.
+    Copier(monde, "normal.dm5", "modeles/normal.dm5");
+    OptionDossier.DR_RepMod = (monde.env.home / "modeles").string() + "/";
+    mdi.FichierNouveau();
+    TChild* c = mdi.ChildActif();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Caption(), "Schéma 2");
+    EXPECT_TRUE(c->SansTitre());
+    EXPECT_FALSE(c->Modifie());
+    EXPECT_EQ(c->Sch().FileName, "Schéma 2");
+}
+
+TEST(CadreDR, OuvrirTroisFichiersDontUnInconnu)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    const std::string dr5 = Copier(monde, "un_folio.dr5", "a/un_folio.dr5");
+    const std::string bak = Copier(monde, "un_folio.dr5", "a/un_folio-0-dr5.bak");
+    const std::string txt = Copier(monde, "un_folio.dr5", "a/notes.txt");
+    std::string dossier;
+    mdi.ChoisirFichiers = [&](const std::string& d) {
+        dossier = d;
+        return std::vector<std::string>{dr5, bak, txt};
+    };
+    mdi.ChildMenu(2);
+    Traiter();
+    EXPECT_EQ(dossier, OptionDossier.DR_RepSch);
+    ASSERT_EQ(mdi.Childs().size(), 2u);
+    EXPECT_EQ(monde.boite.Textes(), (std::vector<std::string>{"Format de fichier inconnu"}));
+    EXPECT_EQ(Option.Liste[0], dr5);
+    EXPECT_EQ(Option.Liste[1], "");
+    EXPECT_EQ(mdi.Childs()[1]->TypeDuFichier, tfModele);
+    EXPECT_EQ(mdi.DernierDossier, (monde.env.home / "a").string() + "/");
+}
+
+TEST(CadreDR, FichiersRecentsPosition3EchangeeAvecLaPremiere)
+{
+    TListeRecents l = {"/a.dr5", "/b.dr5", "/c.dr5"};
+    AjouterFichierRecent(l, "/c.dr5");
+    EXPECT_EQ(l, (TListeRecents{"/c.dr5", "/b.dr5", "/a.dr5"}));
+    AjouterFichierRecent(l, "/D.dr5");
+    EXPECT_EQ(l, (TListeRecents{"/D.dr5", "/c.dr5", "/b.dr5"}));
+}
+
+TEST(CadreDR, LesPalettesMettentLaFenetreDansSonMode)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    mdi.ChildMenu(1);
+    TChild* c = mdi.ChildActif();
+    ASSERT_NE(c, nullptr);
+    const std::pair<int, int> modes[] = {{400, 1},  {402, 2},  {403, 3},  {405, 4},  {406, 6},   {603, 8},
+                                         {201, 9},  {205, 10}, {902, 12}, {907, 17}, {1102, 19}, {700, 20},
+                                         {702, 22}, {1100, 26}, {600, 27}, {601, 28}};
+    for (const auto& [tag, mode] : modes) {
+        mdi.SBClick(tag);
+        EXPECT_EQ(c->Mode(), mode) << tag;
+        EXPECT_EQ(c->MDIStateTag(), tag);
+    }
+    mdi.SBClick(9999);
+    EXPECT_EQ(c->Mode(), 0);
+}
+
+TEST(CadreDR, IntegrerAuCartoucheSeulementLaFeuilleVisible)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    TChild* c = mdi.OuvrirDocument("", Copier(monde, "plusieurs_folios.dr5", "p.dr5"), mcOuvrir, true, false);
+    TSchema& s = c->Sch();
+    s.Dive.FActif = 0;
+    // One text and one drawing on each of two sheets.
+    for (int folio : {0, 1}) {
+        s.ListT.Add(new TTexte(folio, {1000, 1000}, "t" + std::to_string(folio), "", 0, TPolice{}));
+        s.ListDst.Add(new TDessinDsT(folio, rect, {500, 500}, {900, 900}, TTraitStyle{}));
+    }
+    int textesAvant0 = 0, dessins0 = 0, images0 = 0;
+    for (int i = 0; i < s.ListT.Count(); ++i)
+        textesAvant0 += s.ListT.Texte(i)->Folio == 0;
+    for (int i = 0; i < s.ListDst.Count(); ++i)
+        dessins0 += s.ListDst.Objet<TDessinDsT>(i)->Folio == 0;
+    for (int i = 0; i < s.ListLo.Count(); ++i)
+        images0 += s.ListLo.LogoDR(i)->Folio == 0;
+    const int dessinsTotal = s.ListDst.Count();
+    const int total = s.ListT.Count();
+    const int cartouche = s.Folio(0)->LCartoucheTex.Count();
+    monde.boite.reponses = {ReponseMessage::Oui, ReponseMessage::Ok};
+    mdi.ChildMenu(802);
+    ASSERT_GE(monde.boite.messages.size(), 1u);
+    EXPECT_EQ(monde.boite.messages[0].texte, "Ajouter: \n\nTexte : " + std::to_string(textesAvant0) +
+                                                 "\nDessin Dst : " + std::to_string(dessins0) + "\nImage : " +
+                                                 std::to_string(images0) + "\n\nau cartouche ?");
+    EXPECT_EQ(s.ListDst.Count(), dessinsTotal - dessins0);
+    EXPECT_EQ(s.ListT.Count(), total - textesAvant0);
+    EXPECT_EQ(s.Folio(0)->LCartoucheTex.Count(), cartouche + textesAvant0);
+    for (int i = 0; i < s.ListT.Count(); ++i)
+        EXPECT_NE(s.ListT.Texte(i)->Folio, 0);
+    EXPECT_TRUE(c->Modifie());
+
+    // 801 answered Yes empties the title block.
+    c->FichierPropre();
+    monde.boite.reponses = {ReponseMessage::Oui};
+    mdi.ChildMenu(801);
+    EXPECT_EQ(s.Folio(0)->LCartoucheTex.Count(), 0);
+    EXPECT_EQ(s.Folio(0)->LCartoucheDst.Count(), 0);
+    EXPECT_TRUE(c->Modifie());
+}
+
+TEST(CadreDR, ChampsDesSymbolesDeLaFeuilleVisible)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    TChild* c = mdi.OuvrirDocument("", Copier(monde, "un_folio.dr5", "u.dr5"), mcOuvrir, true, false);
+    ASSERT_GE(c->Sch().ListS.Count(), 1);
+    TSymbole& s = *c->Sch().ListS.Symbole(0);
+    mdi.ChildMenu(312);
+    EXPECT_FALSE(s.Champ[1].Visible);
+    mdi.ChildMenu(311);
+    EXPECT_TRUE(s.Champ[1].Visible);
+    mdi.ChildMenu(322);
+    EXPECT_FALSE(s.Champ[2].Visible);
+    c->ChoisirPolice = [](TPolice& p, const std::string& titre) {
+        EXPECT_EQ(titre, "Modifier toutes les valeurs");
+        EXPECT_EQ(p.Haut, 300);
+        p = TPolice{"courier", 500, 0, 255, 1};
+        return true;
+    };
+    mdi.ChildMenu(323);
+    EXPECT_EQ(s.Champ[2].Police.Nom, "courier");
+    EXPECT_TRUE(c->Modifie());
+}

@@ -1,0 +1,191 @@
+// Files of the schematic window: reading and writing the same bytes, the
+// numbered backups and copy 0, Save As, the ".bak" question, the close
+// question and a file that fails to read.
+#include <QApplication>
+
+#include "Support.h"
+#include "foundation/Backup.h"
+#include "platform/BoiteMessage.h"
+
+using namespace essai_dr;
+using platform::ReponseMessage;
+
+namespace {
+
+class Fichier : public TestFenetre {};
+
+bool Existe(const std::string& p)
+{
+    return std::filesystem::exists(p);
+}
+
+} // namespace
+
+TEST_F(Fichier, OuvrirPuisSauverDonneLesMemesOctets)
+{
+    for (const char* nom : {"un_folio.dr5", "plusieurs_folios.dr5"}) {
+        SCOPED_TRACE(nom);
+        const std::string chemin = Copie(nom);
+        TChild& w = Ouvrir(chemin);
+        EXPECT_FALSE(w.SansTitre());
+        EXPECT_FALSE(w.Modifie());
+        ASSERT_TRUE(w.MenuFichierSauver());
+        EXPECT_FALSE(w.Modifie());
+        EXPECT_EQ(SansVersion(Lire(chemin)), SansVersion(Lire(Donnees(nom))));
+        EXPECT_EQ(cadre.recents.back(), chemin);
+    }
+}
+
+TEST_F(Fichier, TroisSauvegardesLaissentTroisCopiesLaZeroEnDernier)
+{
+    Option.Bak.Creer = true;
+    Option.Bak.Nombre = 3;
+    const std::string chemin = Copie("un_folio.dr5");
+    TChild& w = Ouvrir(chemin);
+    auto copie = [&](int n) { return CheminFichierBackup(chemin, "dr5", n); };
+    for (int i = 0; i < 3; ++i) {
+        w.Sch().Dive.Origine = {1000 + 100 * i, 400};
+        ASSERT_TRUE(w.MenuFichierSauver());
+    }
+    EXPECT_TRUE(Existe(copie(0)));
+    EXPECT_TRUE(Existe(copie(1)));
+    EXPECT_TRUE(Existe(copie(2)));
+    EXPECT_FALSE(Existe(copie(3)));
+    EXPECT_NE(Lire(copie(0)).find("1200\xB7" "400\xB7"), std::string::npos);
+    EXPECT_EQ(SansVersion(Lire(copie(0))), SansVersion(Lire(chemin)));
+
+    // Without the numbered series only copy 0 is kept.
+    const std::string autre = Copie("un_folio.dr5", "autre.dr5");
+    Option.Bak.Creer = false;
+    TChild w2(&cadre, true, "", autre, mcOuvrir);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(w2.MenuFichierSauver());
+    EXPECT_TRUE(Existe(CheminFichierBackup(autre, "dr5", 0)));
+    EXPECT_FALSE(Existe(CheminFichierBackup(autre, "dr5", 1)));
+}
+
+TEST_F(Fichier, UnDocumentSansTitreDemandeUnNom)
+{
+    TChild& w = Ouvrir("Schéma 0", mcNouveau);
+    EXPECT_TRUE(w.SansTitre());
+    ASSERT_EQ(w.Sch().ListFo.Count(), 1);
+    EXPECT_EQ(w.Sch().ListFo.Folio(0)->Nom, "Feuille 1");
+
+    // Cancelled: nothing is written, not even copy 0.
+    int demandes = 0;
+    w.ChoisirFichierSauvegarde = [&](const std::string&, const std::string&, int filtre) {
+        ++demandes;
+        EXPECT_EQ(filtre, 1);
+        return std::string();
+    };
+    w.FichierSale();
+    EXPECT_FALSE(w.MenuFichierSauver());
+    EXPECT_EQ(demandes, 1);
+    EXPECT_TRUE(w.Modifie());
+    EXPECT_FALSE(Existe((env.home / "Schéma 0-0-dr5.bak").string()));
+    EXPECT_FALSE(Existe(OptionDossier.DR_RepSch + "Schéma 0"));
+
+    // A name typed without extension takes the filter's.
+    const std::string choisi = (env.home / "nouveau").string();
+    w.ChoisirFichierSauvegarde = [&](const std::string& dossier, const std::string&, int) {
+        EXPECT_EQ(dossier, OptionDossier.DR_RepSch);
+        return choisi;
+    };
+    ASSERT_TRUE(w.MenuFichierSauver());
+    EXPECT_TRUE(Existe(choisi + ".dr5"));
+    EXPECT_TRUE(Existe((env.home / "nouveau-0-dr5.bak").string()));
+    EXPECT_FALSE(w.SansTitre());
+    EXPECT_EQ(w.Chemin(), choisi + ".dr5");
+}
+
+TEST_F(Fichier, UnModeleRecoitLExtensionDm5)
+{
+    TChild& w = Ouvrir("Modèle 0", mcNouveauModele);
+    EXPECT_EQ(w.TypeDuFichier, tfModele);
+    w.ChoisirFichierSauvegarde = [&](const std::string& dossier, const std::string&, int filtre) {
+        EXPECT_EQ(filtre, 2);
+        EXPECT_EQ(dossier, OptionDossier.DR_RepMod);
+        return (env.home / "gabarit").string();
+    };
+    ASSERT_TRUE(w.MenuFichierSauverSous());
+    EXPECT_TRUE(Existe((env.home / "gabarit.dm5").string()));
+}
+
+TEST_F(Fichier, UnBakOuvertEnModele5PoseLaQuestionBak)
+{
+    const std::string chemin = Copie("un_folio.dr5", "copie-0-dr5.bak");
+    const std::string avant = Lire(chemin);
+    TChild& w = Ouvrir(chemin, mcOuvrirModele);
+    EXPECT_EQ(w.TypeDuFichier, tfModele);
+    EXPECT_FALSE(w.SansTitre());
+    boite.reponses = {ReponseMessage::Non};
+    EXPECT_FALSE(w.MenuFichierSauver());
+    ASSERT_EQ(boite.messages.size(), 1u);
+    EXPECT_EQ(boite.messages[0].texte,
+              "Vous sauvegarder un fichier de sauvegarde BAK.\n\nIl est conseillé de ne pas modifier ce fichier BAK "
+              "initial\net de sauvegarder vos modifications dans un autre fichier.\n( Menu Fichier - Sauvegarder "
+              "sous )\n\nPoursuivre  ?");
+    EXPECT_EQ(Lire(chemin), avant);
+}
+
+TEST_F(Fichier, QuestionDeFermeture)
+{
+    const std::string chemin = Copie("un_folio.dr5");
+    TChild& w = Ouvrir(chemin);
+    w.FichierSale();
+    const std::string question = "Le fichier " + chemin + " a été modifié, mais pas sauvé.\n\nSauver ce fichier ?";
+
+    boite.reponses = {ReponseMessage::Annuler};
+    EXPECT_FALSE(w.FermetureAcceptee());
+    EXPECT_EQ(boite.messages.back().texte, question);
+
+    // Yes, then a cancelled Save As (the document is untitled): the window
+    // and its changes stay.
+    w.SetSansTitre(true);
+    w.ChoisirFichierSauvegarde = [](const std::string&, const std::string&, int) { return std::string(); };
+    boite.reponses = {ReponseMessage::Oui};
+    EXPECT_FALSE(w.FermetureAcceptee());
+    EXPECT_TRUE(w.Modifie());
+
+    boite.reponses = {ReponseMessage::Non};
+    EXPECT_TRUE(w.FermetureAcceptee());
+}
+
+TEST_F(Fichier, UnFichierIlliseLaisseLaFenetreSansTitre)
+{
+    std::string contenu = Lire(Donnees("un_folio.dr5"));
+    const std::string bon = "2000\xB7" "2000\xB7";
+    const size_t p = contenu.find(bon);
+    ASSERT_NE(p, std::string::npos);
+    contenu.replace(p, bon.size(), "20x0\xB7" "2000\xB7");
+    const std::string chemin = (env.home / "abime.dr5").string();
+    std::ofstream(chemin, std::ios::binary) << contenu;
+
+    TChild& w = Ouvrir(chemin);
+    ASSERT_FALSE(boite.messages.empty());
+    const std::string& erreur = boite.messages.front().texte;
+    EXPECT_NE(erreur.find("abime.dr5"), std::string::npos) << erreur;
+    EXPECT_NE(erreur.find("ligne"), std::string::npos) << erreur;
+    EXPECT_TRUE(w.SansTitre());
+    EXPECT_TRUE(cadre.recents.empty());
+    EXPECT_EQ(w.Sch().ListS.Count(), 0);
+
+    int demandes = 0;
+    w.ChoisirFichierSauvegarde = [&](const std::string&, const std::string&, int) {
+        ++demandes;
+        return std::string();
+    };
+    w.FichierSale();
+    EXPECT_FALSE(w.MenuFichierSauver());
+    EXPECT_EQ(demandes, 1);
+    EXPECT_EQ(Lire(chemin), contenu);
+}
+
+TEST_F(Fichier, FichierAssocie)
+{
+    const std::string chemin = Copie("un_folio.dr5");
+    TChild& w = Ouvrir(chemin);
+    EXPECT_EQ(w.FichierAssocie(".cir"), (env.home / "un_folio.cir").string());
+    TChild nouveau(&cadre, false, "", "Schéma 3", mcNouveau);
+    EXPECT_EQ(nouveau.FichierAssocie(".cir"), OptionDossier.DR_RepSch + "Schéma 3.cir");
+}

@@ -1,0 +1,164 @@
+// The schematic window's painting and the frame's look: the fixture of every
+// kind of object at the whole-sheet view, zoom 1 and zoom 8 with its rulers
+// in millimetres, centimetres and reference cells, the empty frame with its
+// banner and the ten option pages, against reference images.
+//
+// A deliberate change of the drawing is approved by running the tests with
+// SUITE_APPROUVER_REFERENCES=1: the renders then replace the references (and
+// the fixture file is written again from ToutesSortes.h).
+#include <QDir>
+#include <QImage>
+#include <QTabWidget>
+#include <cstdlib>
+
+#include "EssaiDR.h"
+#include "Support.h"
+#include "ToutesSortes.h"
+#include "primitives/widgets/PanelControl.h"
+#include "primitives/widgets/Regle.h"
+#include "support/ImagesTest.h"
+
+using namespace essai_dr;
+
+namespace {
+
+bool Approuver()
+{
+    return std::getenv("SUITE_APPROUVER_REFERENCES") != nullptr;
+}
+
+QString DossierSortie()
+{
+    const QString d = QString(SUITE_BIN_DIR) + "/../sorties_tests/schematic_editor";
+    QDir().mkpath(d);
+    return d;
+}
+
+// Share of the pixels that differ by more than a small amount on any channel.
+double PartDifferente(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 1.0;
+    long n = 0;
+    for (int j = 0; j < a.height(); ++j)
+        for (int i = 0; i < a.width(); ++i) {
+            const QRgb p = a.pixel(i, j), q = b.pixel(i, j);
+            if (std::abs(qRed(p) - qRed(q)) > 48 || std::abs(qGreen(p) - qGreen(q)) > 48
+                || std::abs(qBlue(p) - qBlue(q)) > 48)
+                ++n;
+        }
+    return static_cast<double>(n) / (a.width() * a.height());
+}
+
+void Comparer(const QImage& rendu, const std::string& nom)
+{
+    rendu.save(DossierSortie() + "/" + QString::fromStdString(nom));
+    const std::string ref = Donnees("references/" + nom);
+    if (Approuver()) {
+        std::filesystem::create_directories(std::filesystem::path(ref).parent_path());
+        rendu.save(QString::fromStdString(ref));
+        return;
+    }
+    const QImage attendu(QString::fromStdString(ref));
+    ASSERT_FALSE(attendu.isNull()) << ref;
+    EXPECT_LT(PartDifferente(rendu.convertToFormat(QImage::Format_RGB32),
+                             attendu.convertToFormat(QImage::Format_RGB32)),
+              0.002)
+        << nom;
+}
+
+class Peinture : public TestFenetre {
+protected:
+    std::string Fixture()
+    {
+        Copie("logo_essai.bmp");
+        return Copie("toutes_sortes.dr5");
+    }
+    QImage Fenetre()
+    {
+        Rendu();
+        fenetre->RH->Refresh();
+        fenetre->RV->Refresh();
+        return fenetre->grab().toImage();
+    }
+};
+
+} // namespace
+
+// The fixture file is the schematic of ToutesSortes.h as the model writes it;
+// its picture, stored under a Windows path, is found next to the document.
+TEST_F(Peinture, LaFixtureEstCelleDuCode)
+{
+    if (Approuver()) {
+        std::ofstream(Donnees("logo_essai.bmp"), std::ios::binary) << images_test::FaireBmp(48, 32, 24, false);
+    }
+    const std::string brut = (env.home / "brut.dr5").string();
+    Copie("logo_essai.bmp");
+    SchemaToutesSortes(brut)->EcrireFichier();
+    if (Approuver())
+        std::filesystem::copy_file(brut, Donnees("toutes_sortes.dr5"),
+                                   std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(SansVersion(Lire(brut)), SansVersion(Lire(Donnees("toutes_sortes.dr5"))));
+    TChild& w = Ouvrir(brut);
+    ASSERT_EQ(w.Sch().ListLo.Count(), 2);
+    EXPECT_EQ(w.Sch().ListLo.LogoDR(0)->Fichier, (env.home / "logo_essai.bmp").string());
+    EXPECT_TRUE(w.Sch().ListLo.LogoDR(0)->FichierValide);
+}
+
+TEST_F(Peinture, ToutesSortesAuxTroisVues)
+{
+    Option.Regle = true;
+    TChild& w = Ouvrir(Fixture(), mcOuvrir, 900, 640);
+    ASSERT_EQ(w.Sch().ListLo.Count(), 2);
+    EXPECT_TRUE(w.Sch().ListLo.LogoDR(0)->FichierValide);
+    EXPECT_FALSE(w.Sch().ListLo.LogoDR(1)->FichierValide);
+
+    w.Btn_VueFeu();
+    Comparer(Fenetre(), "feuille_entiere_mm.png");
+
+    ASSERT_TRUE(w.ChangerZoom(true, false, 1));
+    w.SB->SetPositionH(0);
+    w.SB->SetPositionV(0);
+    w.ChangerUnite(uCm);
+    Comparer(Fenetre(), "zoom1_cm.png");
+
+    ASSERT_TRUE(w.ChangerZoom(true, false, 8));
+    // The symbol's lower left corner, its pins and fields.
+    w.SB->SetPositionH(600);
+    w.SB->SetPositionV(2200);
+    w.ChangerUnite(uRe);
+    Comparer(Fenetre(), "zoom8_reperes.png");
+}
+
+TEST_F(Peinture, LeCadreVideEtSaBanniere)
+{
+    Monde monde;
+    Cadre cadre;
+    cadre.mdi->resize(1100, 700);
+    Traiter();
+    Comparer(cadre.mdi->grab().toImage(), "cadre_vide.png");
+}
+
+TEST_F(Peinture, LesDixPagesDesOptions)
+{
+    Monde monde;
+    Cadre cadre(false);
+    // Fixed folders: the temporary home changes from run to run.
+    TOptionDossier& d = OptionDossier;
+    d.DR_RepSch = "/home/essai/Schémas/";
+    d.RepSym1 = "/home/essai/symboles/électronique/";
+    d.RepSym2 = "/home/essai/symboles/électrotechnique/";
+    d.PV_RepNet = "/home/essai/netlist/";
+    d.DR_RepMod = "/home/essai/modèles/";
+    d.PV_RepEmp1 = "/home/essai/riroreraz/";
+    d.PV_RepEmp2 = "";
+    d.PV_RepBak = "/home/essai/sauvegardes/";
+    TDlgOption dlg;
+    dlg.resize(640, 480);
+    dlg.show();
+    for (int i = 0; i < dlg.Pages->count(); ++i) {
+        dlg.Pages->setCurrentIndex(i);
+        Traiter();
+        Comparer(dlg.grab().toImage(), "options_" + std::to_string(i + 1) + ".png");
+    }
+}
