@@ -15,6 +15,7 @@
 #include "platform/BoiteMessage.h"
 #include "platform/ProgrammeCourant.h"
 #include "platform/qt/BoiteMessageQt.h"
+#include "platform/qt/ImprimanteQt.h"
 
 void PreparerApplication(QApplication& app, const std::string& titre, int argc, const char* const argv[])
 {
@@ -29,6 +30,9 @@ void PreparerApplication(QApplication& app, const std::string& titre, int argc, 
 
     static platform::TBoiteMessageQt boite;
     platform::DefinirBoiteMessage(&boite);
+    // New sheets and layouts take their margins from it, and printing needs
+    // it: the system's default printer, or the PDF printer when it has none.
+    platform::DefinirImprimante(std::make_unique<platform::TImprimanteQt>());
 
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     const QString dossier = QLibraryInfo::path(QLibraryInfo::TranslationsPath);

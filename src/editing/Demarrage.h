@@ -1,8 +1,8 @@
 #pragma once
 // What every program does first, before its single-instance test: its title
 // (what the other programs look for), the command line, Qt's own French
-// texts for the standard dialogs, the message boxes, the help file and the
-// icon of every window.
+// texts for the standard dialogs, the message boxes, the printer, the help
+// file and the icon of every window.
 #include <string>
 
 class QApplication;

@@ -7,8 +7,8 @@
 // (EchelleLayout), the schematic and symbol editors 5 pixels per millimetre
 // (EchelleSchema).
 //
-// The conversions round once per coordinate, as the original's integer
-// formulas did, so that every tool agrees on where a document point lies.
+// The conversions are integer formulas that round once per coordinate, so
+// that every tool agrees on where a document point lies.
 #include <cstdint>
 
 #include "foundation/Types.h"

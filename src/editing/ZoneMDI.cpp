@@ -5,7 +5,7 @@
 
 namespace {
 
-// A text written as the original engraved it: white, then black two pixels up
+// A text that looks engraved in the workspace: white, then black two pixels up
 // and left, then the workspace colour one pixel up and left.
 void Grave(QPainter& p, int x, int y, const QString& texte, const QColor& fond)
 {

@@ -8,7 +8,8 @@
 
 #include "platform/ProgrammesEnCours.h"
 
-// A running program of the suite, found by its title (the window handle of the original).
+// A running program of the suite, found by its title: all a second start needs
+// to reach it.
 struct TProgrammeEnCours {
     std::string titre;
 };

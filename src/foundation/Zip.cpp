@@ -88,6 +88,13 @@ std::string Remplacer(std::string modele, const std::string& valeur)
     return modele;
 }
 
+// The archive's quoted path on a line of its own, after an error's text, so
+// that the user knows which archive is at fault.
+std::string Archive(const std::string& chemin)
+{
+    return "\n\"" + chemin + "\"";
+}
+
 bool LireA(std::ifstream& f, int64_t position, int64_t taille, std::string& sortie)
 {
     sortie.assign(static_cast<size_t>(taille), '\0');
@@ -156,7 +163,7 @@ void TZip::SetFilename(const std::string& chemin)
         std::error_code ec;
         fs::path dossier = fs::absolute(chemin, ec).parent_path();
         if (ec || !fs::is_directory(dossier, ec))
-            throw ZipException("Impossible de lire le lecteur spécifié !");
+            throw ZipException("Impossible de lire le lecteur spécifié !" + Archive(chemin));
         if (!fs::exists(chemin, ec)) {
             try {
                 platform::EcrireFichierAtomique(chemin, ArchiveVide());
@@ -257,7 +264,7 @@ void TZip::LoadFileList()
         }
         if (!ok) {
             fFileList.clear();
-            throw ZipException("Erreur de lecture 'CentralFileHeader'!");
+            throw ZipException("Erreur de lecture 'CentralFileHeader'!" + Archive(fFilename));
         }
         // Bytes in front of the archive proper (a self-extracting stub).
         if (plusPetitDecalage >= taille)

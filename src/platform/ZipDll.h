@@ -61,8 +61,9 @@ struct TZipParams {
     std::string ZipFilename;
     std::string TempPath;
     std::string FileComment; // the archive comment, as bytes to store
-    // The folder relative specs are taken from and entry names are relative to
-    // (the original made it the process's current folder); empty: the current folder.
+    // The folder relative specs are taken from and entry names are relative to,
+    // given here so that zipping never changes the process's current folder;
+    // empty: the current folder.
     std::string DossierBase;
     std::vector<TZipFileData> FileData;
 

@@ -70,6 +70,13 @@ TArc::TArc(std::string_view ligne)
     Style = static_cast<TArcStyle>(ChampOctet(6));
     Color = ChampEntier(7);
     Gr = 0;
+    // The circle's box is what sizes and draws the arc: a radius that puts it
+    // beyond the 32-bit range (-2147483648 among others) is refused here, where
+    // the reader can tell which line holds it.
+    platform::SoustraireVerifie(Pos.X, Rayon);
+    platform::AjouterVerifie(Pos.X, Rayon);
+    platform::SoustraireVerifie(Pos.Y, Rayon);
+    platform::AjouterVerifie(Pos.Y, Rayon);
 }
 
 void TArc::Assign(const TAncetre& Source)

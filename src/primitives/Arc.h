@@ -26,7 +26,8 @@ class TArc : public TAvecPosition {
 public:
     TArc() = default;
     // Reads x·y·Rayon·Debut·Fin·Width·Style·Color· (later fields ignored); a
-    // missing field raises the list index error, a malformed one EConvertError.
+    // missing field raises the list index error, a malformed one EConvertError,
+    // a radius whose circle leaves the 32-bit range EIntOverflow.
     explicit TArc(std::string_view ligne);
 
     int32_t Rayon = 0;

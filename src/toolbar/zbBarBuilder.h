@@ -1,8 +1,8 @@
 #pragma once
 // The one way a frame describes its designed bar layout: categories, items with
-// their names and tags, bars and their links, built on the form in the state the
-// Windows version reached by reading the form's description. The manager keeps the
-// description so that the resets can build a fresh designed copy to go back to.
+// their names and tags, bars and their links, built on the form as designed,
+// before any change of the user. The manager keeps the description so that the
+// resets can build a fresh designed copy to go back to.
 #include <string>
 #include <vector>
 

@@ -45,8 +45,8 @@ public:
     virtual void RepaintBar() {}
     // Repaints one item's rectangle.
     virtual void RepaintItem(TzbBarItemControl*) {}
-    // Asks a toolbar window to rebuild itself once the current message is done
-    // (the Windows version posted WM_USER + 1).
+    // Asks a toolbar window to rebuild itself once the current event is done,
+    // so that it is never rebuilt under the code that asked.
     virtual void PostRebuild() {}
 
     // A toolbar window: saves its position into its bar before it is freed.

@@ -72,7 +72,7 @@ public:
     bool ImageIndexLinked() const;
     bool ImageExists() const { return !m_glyph.Empty() || ImageIndexLinked(); }
 
-    // Overridable behaviour, in the order of the Windows version.
+    // Overridable behaviour.
     virtual void BarManagerChanged() {}
     virtual bool CanClicked() const { return true; }
     virtual void CaptionChanged();

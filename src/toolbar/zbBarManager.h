@@ -16,7 +16,7 @@
 namespace toolbar {
 
 // The designed layout of a frame: the code that builds its categories, items,
-// bars and links (what the Windows version kept in the form's description).
+// bars and links, kept as code so that a reset can build it afresh.
 using TzbBarConception = std::function<void(TzbBarConstructeur&)>;
 
 class TzbBarManager : public TComponent {

@@ -1,8 +1,9 @@
 #pragma once
 // Enumerations, small sets and key codes shared by the whole toolbar framework.
-// Key codes are the Windows virtual-key numbers: shortcuts are stored in the
-// layout of the Windows version (16 bits: key code plus Shift/Ctrl/Alt flags), so the
-// windows translate Qt keys into these once, at the edge.
+// Key codes are the Windows virtual-key numbers: the layout files store each
+// shortcut in 16 bits (key code plus Shift/Ctrl/Alt flags) and stay readable by
+// every copy of the suite, so the windows translate Qt keys into these once, at
+// the edge.
 #include <cstdint>
 #include <initializer_list>
 

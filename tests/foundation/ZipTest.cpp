@@ -136,8 +136,8 @@ TEST(TZip, ArchivesInvalidesEtDossierIllisible)
         {"court", invalide},
         {std::string(100, 'x'), invalide},
         {disques, invalide},
-        {tronquee, "Erreur de lecture 'CentralFileHeader'!"},
-        {std::string(46, 'z') + tronquee, "Erreur de lecture 'CentralFileHeader'!"},
+        {tronquee, "Erreur de lecture 'CentralFileHeader'!\n\"" + a.archive + "\""},
+        {std::string(46, 'z') + tronquee, "Erreur de lecture 'CentralFileHeader'!\n\"" + a.archive + "\""},
     };
     for (const auto& c : cas) {
         essai::EcrireTout(a.archive, c.octets);
@@ -150,11 +150,12 @@ TEST(TZip, ArchivesInvalidesEtDossierIllisible)
         }
         EXPECT_EQ(essai::LireTout(a.archive), c.octets) << "an invalid archive is never rewritten";
     }
+    const std::string sansDossier = (a.racine / "pas/de/dossier/x.zip").string();
     try {
-        zip.SetFilename((a.racine / "pas/de/dossier/x.zip").string());
+        zip.SetFilename(sansDossier);
         ADD_FAILURE() << "no error";
     } catch (const ZipException& e) {
-        EXPECT_EQ(e.Message(), "Impossible de lire le lecteur spécifié !");
+        EXPECT_EQ(e.Message(), "Impossible de lire le lecteur spécifié !\n\"" + sansDossier + "\"");
     }
 }
 

@@ -221,7 +221,8 @@ TEST(SectionTexte, DocumentRoundTripKeepsEveryByte)
     doc.SaveToFile(chemin);
     const std::string octets = platform::LireFichierEntier(chemin);
 
-    // The header as the original programs wrote it, in Windows-1252 and CRLF.
+    // The header as every document of the suite stands on disk, byte for
+    // byte: Windows-1252 and CRLF, as other copies of the programs read it.
     const std::string attendu = "<< Sch\xE9ma Dravenel >>\r\n"
                                 "\xA4#Version\xA4\r\n"
                                 "5\xB7" "2\xB7\r\n"

@@ -452,6 +452,8 @@ void TMDI::ChildMenu(int tag)
     case 62: c->BtnSB(tag, 18); break;
     case 63: c->BtnSB(tag, 19); break;
     case 65: c->MenuImageFond(); break;
+    case 510: c->MenuFichierPercage(); break;
+    case 530: c->MenuDetourage(); break;
     default: c->MenuTypon(tag); break;
     }
 }

@@ -44,7 +44,7 @@ std::unique_ptr<TPastille> CreerTraversee()
 
 TChild::TChild(ICadreChild* cadre, bool ajouterRecent, const std::string& chemin, int genre)
     : SB(new TTamponDessin(this)), RH(new TRegleHori(this)), RV(new TRegleVerti(this)), PpMenuRegle(nullptr),
-      Modes(*this), Vue(EchelleLayout, *SB), m_cadre(cadre), m_genre(genre), m_zoduv(std::make_unique<TTypon>())
+      Modes(*this), Vue(EchelleLayout, *SB), m_cadre(cadre), m_genre(genre), m_zoduv(std::make_unique<TTypon>(MargesImprimanteCourante()))
 {
     setObjectName(QStringLiteral("Child"));
     // Texts are measured and mirrored on off-screen pictures.

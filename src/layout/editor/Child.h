@@ -238,6 +238,10 @@ public:
     void MenuEnvoyerMail() {}
     void MenuImageFond() {}
     void MenuTypon(int tag) { (void)tag; }
+    // The drill dialog, after offering to put the origin at the bottom left
+    // of the board's border; then the isolation-milling dialog.
+    void MenuFichierPercage();
+    void MenuDetourage();
 
     // ---- Highlights
     TListObjetV BrilleSegment;

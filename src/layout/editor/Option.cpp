@@ -186,14 +186,14 @@ void Parcourir(Acces& a, TOption& o)
     a.B(Usinage, "gX_sans_trou", o.gX_sans_trou, d.gX_sans_trou);
     a.B(Usinage, "gX_trou_inver", o.gX_trou_inver, d.gX_trou_inver);
     a.B(Usinage, "gX_inclurex", o.gX_inclurex, d.gX_inclurex);
-    a.I(Usinage, "fao_d_Pas", o.fao_d_Pas, d.fao_d_Pas);
-    a.I(Usinage, "fao_d_Noutil", o.fao_d_Noutil, d.fao_d_Noutil);
-    a.R(Usinage, "fao_d_Doutil", o.fao_d_Doutil, d.fao_d_Doutil);
-    a.R(Usinage, "fao_d_EppaisC", o.fao_d_EppaisC, d.fao_d_EppaisC);
-    a.R(Usinage, "fao_d_Hs", o.fao_d_Hs, d.fao_d_Hs);
-    a.R(Usinage, "fao_d_Zusi", o.fao_d_Zusi, d.fao_d_Zusi);
-    a.R(Usinage, "fao_d_Zdet", o.fao_d_Zdet, d.fao_d_Zdet);
-    a.B(Usinage, "fao_d_Arr", o.fao_d_Arr, d.fao_d_Arr);
+    a.I(Usinage, "fao_d_Pas", o.fao.fao_d_Pas, d.fao.fao_d_Pas);
+    a.I(Usinage, "fao_d_Noutil", o.fao.fao_d_Noutil, d.fao.fao_d_Noutil);
+    a.R(Usinage, "fao_d_Doutil", o.fao.fao_d_Doutil, d.fao.fao_d_Doutil);
+    a.R(Usinage, "fao_d_EppaisC", o.fao.fao_d_EppaisC, d.fao.fao_d_EppaisC);
+    a.R(Usinage, "fao_d_Hs", o.fao.fao_d_Hs, d.fao.fao_d_Hs);
+    a.R(Usinage, "fao_d_Zusi", o.fao.fao_d_Zusi, d.fao.fao_d_Zusi);
+    a.R(Usinage, "fao_d_Zdet", o.fao.fao_d_Zdet, d.fao.fao_d_Zdet);
+    a.B(Usinage, "fao_d_Arr", o.fao.fao_d_Arr, d.fao.fao_d_Arr);
 }
 
 template <class T>
@@ -218,17 +218,7 @@ void RAZOptionPerso(TOption& R)
         R.magasin.p_O_diam[i] = outils.p_O_diam[i];
         R.magasin.p_O_vite[i] = outils.p_O_vite[i];
     }
-    static const double diametres[20] = {50,  60,  70,  80,  90,  100, 110, 120, 130, 140,
-                                         150, 180, 200, 250, 300, 350, 400, 450, 500, 600};
-    for (int i = 0; i < 20; ++i) {
-        R.magasin.p_O_diam[i] = diametres[i];
-        R.magasin.p_O_vite[i] = i < 10 ? 100 : i < 12 ? 80 : i < 16 ? 60 : 40;
-    }
-    R.magasin.p_charly = "c:\\WCharly\\Graal\\Pilote\\GPilote.exe";
-    R.magasin.p_zulmar = "c:\\zulmar\\Zulmar.exe";
-    R.magasin.p_zp = 1.0;
-    R.magasin.p_zs = 3.0;
-    R.magasin.p_comment = false;
+    RAZMagasin(R.magasin);
     // Windows' Notepad has no counterpart here: the desktop's own opener shows
     // the text files in the user's editor.
     R.editeur = "xdg-open";
@@ -242,23 +232,6 @@ void InitOptionDefaut()
 {
     OptionDefaut = TOption{};
     RAZOptionPerso(OptionDefaut);
-}
-
-void EcrireMagasin(platform::TMemIniFile& ini, const TMagasin& magasin)
-{
-    for (int i = 0; i < NbOutilsMagasin; ++i) {
-        ini.WriteFloat(Usinage, N("p_O_diam", i + 1), magasin.p_O_diam[i]);
-        ini.WriteInteger(Usinage, N("p_O_vite", i + 1), magasin.p_O_vite[i]);
-    }
-}
-
-void LireMagasin(const platform::TMemIniFile& ini, TMagasin& magasin)
-{
-    for (int i = 0; i < NbOutilsMagasin; ++i) {
-        double d = ini.ReadFloat(Usinage, N("p_O_diam", i + 1), OptionDefaut.magasin.p_O_diam[i]);
-        magasin.p_O_diam[i] = std::isfinite(d) ? d : OptionDefaut.magasin.p_O_diam[i];
-        magasin.p_O_vite[i] = ini.ReadInteger(Usinage, N("p_O_vite", i + 1), OptionDefaut.magasin.p_O_vite[i]);
-    }
 }
 
 void EcrireOptionPerso()
@@ -322,5 +295,5 @@ void BornerOption(TOption& R)
     Borner(R.g_format, uint8_t{0}, uint8_t{1});
     Borner(R.g_formatD, 0, 6);
     Borner(R.g_formatG, 0, 6);
-    Borner(R.fao_d_Pas, 1, 1000);
+    Borner(R.fao.fao_d_Pas, 1, 1000);
 }

@@ -9,19 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "layout/output/Magasin.h"
 #include "platform/IniFile.h"
-
-// Tool magazine of the drilling outputs and the drilling-program fields.
-inline constexpr int NbOutilsMagasin = 30;
-struct TMagasin {
-    std::array<double, NbOutilsMagasin> p_O_diam{};  // 1/100 mm
-    std::array<int32_t, NbOutilsMagasin> p_O_vite{}; // mm/mn
-    std::string p_charly;
-    std::string p_zulmar;
-    double p_zp = 0;   // mm
-    double p_zs = 0;   // mm
-    bool p_comment = false;
-};
 
 struct TOption {
     // "Couleur"
@@ -111,14 +100,7 @@ struct TOption {
     bool gX_sans_trou = true;
     bool gX_trou_inver = false;
     bool gX_inclurex = true;
-    int32_t fao_d_Pas = 40;
-    int32_t fao_d_Noutil = 1;
-    double fao_d_Doutil = 0.8;
-    double fao_d_EppaisC = 1.0;
-    double fao_d_Hs = 2.0;
-    double fao_d_Zusi = 0.1;
-    double fao_d_Zdet = 2.0;
-    bool fao_d_Arr = true;
+    TOptionDetourage fao;
 };
 
 // The program-wide record, and the reset defaults every missing key falls back to.
@@ -140,10 +122,6 @@ void EcrireOptionPerso();
 void LireOptionPerso();
 // Fills OptionDefaut with the reset defaults (at start-up, before the first read).
 void InitOptionDefaut();
-
-// Tools 1 to 30 of section "Usinage" of any INI file.
-void EcrireMagasin(platform::TMemIniFile& ini, const TMagasin& magasin);
-void LireMagasin(const platform::TMemIniFile& ini, TMagasin& magasin);
 
 // Track colour of a face: 0 copper, 1 component, any other black.
 int32_t CouleurFace(int32_t face);

@@ -138,6 +138,9 @@ void TComposant::LireDivers(const std::string& Line)
     SeparerData(Line);
     TDivers d = Divers;
     d.ID = ChampEntier(0);
+    // A strap's copper is numbered by its negated ID: one that has no negation
+    // is refused with the line that holds it.
+    platform::NegationVerifiee(d.ID);
     d.Face = ChampOctet(1);
     d.ReserveI = ChampEntier(2);
     d.Prix = ChampEntier(3);

@@ -4,11 +4,19 @@
 #include "foundation/SectionTexte.h"
 #include "layout/model/LigneChamps.h"
 #include "primitives/Champs.h"
+#include "primitives/impression0.h"
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
 #include "platform/ImageBmp.h"
 
 using platform::IntToStr;
+
+TMargesImprimante MargesImprimanteCourante()
+{
+    TMargesImprimante m;
+    AffecterMargeImprimante(m.Haut, m.Bas, m.Droite, m.Gauche, false);
+    return m;
+}
 
 // ---- T1Feuille
 

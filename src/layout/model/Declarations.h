@@ -26,6 +26,10 @@ struct TMargesImprimante {
     int32_t Gauche = 0;
 };
 
+// The current printer's margins (AffecterMargeImprimante, not cut to whole
+// millimetres): what a new layout's sheet takes.
+TMargesImprimante MargesImprimanteCourante();
+
 // TDimFeuilleTipe (ftA4, ftA3, ftPerso) is shared with the schematics.
 
 struct TTitreFeuille {

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/Geometrie.h"
@@ -194,26 +193,91 @@ int TListSegDroite::ChercherColineaire(const TSegDroite& S) const
 
 void TListSegDroite::OptimiserAngle()
 {
-    for (int i = Count() - 1; i >= 0; --i) {
-        TSegDroite* s = Segment(i);
-        if (!s) continue;
-        const int j = ChercherColineaire(*s);
-        if (j < 0) continue;
-        TSegDroite* t = Segment(j);
+    // The walk of positions from the last down, each segment joined with the
+    // first collinear neighbour in list order, done on fixed indexes: a
+    // removed segment is only marked, so "list order" is the order of the
+    // indexes still alive, and the neighbours of a segment are found from the
+    // segments filed under its two ends instead of a scan of the whole list.
+    const int n = Count();
+    std::vector<TSegDroite*> segs(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) segs[size_t(i)] = Segment(i);
+    auto cle = [](TPoint p) { return (uint64_t(uint32_t(p.X)) << 32) | uint32_t(p.Y); };
+    std::unordered_map<uint64_t, std::vector<int>> auPoint;
+    auto ajouter = [&](TPoint p, int i) {
+        std::vector<int>& v = auPoint[cle(p)];
+        v.insert(std::lower_bound(v.begin(), v.end(), i), i);
+    };
+    auto enlever = [&](TPoint p, int i) {
+        std::vector<int>& v = auPoint[cle(p)];
+        const auto it = std::lower_bound(v.begin(), v.end(), i);
+        if (it != v.end() && *it == i) v.erase(it);
+    };
+    auto classer = [&](int i, bool oui) {
+        const TSegDroite* s = segs[size_t(i)];
+        if (oui) {
+            ajouter(s->A1, i);
+            if (s->A2 != s->A1) ajouter(s->A2, i);
+        } else {
+            enlever(s->A1, i);
+            if (s->A2 != s->A1) enlever(s->A2, i);
+        }
+    };
+    for (int i = 0; i < n; ++i)
+        if (segs[size_t(i)]) classer(i, true);
+
+    std::vector<bool> vivant(size_t(n), true);
+    int courant = n - 1;
+    while (courant >= 0) {
+        TSegDroite* s = segs[size_t(courant)];
+        if (!vivant[size_t(courant)] || !s) {
+            --courant;
+            continue;
+        }
+        const double coef = s->CoefDir();
+        int j = -1;
+        for (TPoint bout : {s->A1, s->A2}) {
+            const auto it = auPoint.find(cle(bout));
+            if (it == auPoint.end()) continue;
+            for (int k : it->second) {
+                if (j >= 0 && k >= j) break;
+                if (k != courant && segs[size_t(k)]->CoefDir() == coef) {
+                    j = k;
+                    break;
+                }
+            }
+        }
+        if (j < 0) {
+            --courant;
+            continue;
+        }
+        TSegDroite* t = segs[size_t(j)];
         const int32_t xmin = std::min({s->A1.X, s->A2.X, t->A1.X, t->A2.X});
         const int32_t xmax = std::max({s->A1.X, s->A2.X, t->A1.X, t->A2.X});
         const int32_t ymin = std::min({s->A1.Y, s->A2.Y, t->A1.Y, t->A2.Y});
         const int32_t ymax = std::max({s->A1.Y, s->A2.Y, t->A1.Y, t->A2.Y});
-        if (s->CoefDir() >= 0) {
+        classer(courant, false);
+        classer(j, false);
+        if (coef >= 0) {
             s->A1 = {xmin, ymin};
             s->A2 = {xmax, ymax};
         } else {
             s->A1 = {xmax, ymin};
             s->A2 = {xmin, ymax};
         }
-        Delete(j);
+        classer(courant, true);
+        vivant[size_t(j)] = false;
         delete t;
+        segs[size_t(j)] = nullptr;
+        // A neighbour found before the segment moved it down one place, onto
+        // the position the walk looks at next: it is looked at again.
+        if (j > courant) --courant;
     }
+    std::vector<TObject*> restes;
+    restes.reserve(size_t(n));
+    for (int i = 0; i < n; ++i)
+        if (vivant[size_t(i)]) restes.push_back(segs[size_t(i)]);
+    Clear();
+    for (TObject* o : restes) Add(o);
 }
 
 TSegDroite* TListSegDroite::SegmentSuivant(const TSegDroite& S)
@@ -240,18 +304,25 @@ void TListSegDroite::Chainer()
     std::vector<TSegDroite*> segs(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) segs[size_t(i)] = Segment(i);
     auto cle = [](TPoint p) { return (uint64_t(uint32_t(p.X)) << 32) | uint32_t(p.Y); };
-    std::map<uint64_t, std::set<int>> auPoint;
+    // Positions filed under each end, in increasing order (pushed in order).
+    std::unordered_map<uint64_t, std::vector<int>> auPoint;
+    auPoint.reserve(size_t(n) * 2);
     for (int i = 0; i < n; ++i) {
         if (!segs[size_t(i)]) continue;
-        auPoint[cle(segs[size_t(i)]->A1)].insert(i);
-        auPoint[cle(segs[size_t(i)]->A2)].insert(i);
+        auPoint[cle(segs[size_t(i)]->A1)].push_back(i);
+        if (segs[size_t(i)]->A2 != segs[size_t(i)]->A1) auPoint[cle(segs[size_t(i)]->A2)].push_back(i);
     }
     std::vector<bool> pris(static_cast<size_t>(n), false);
+    auto enlever = [&](TPoint p, int i) {
+        std::vector<int>& v = auPoint[cle(p)];
+        const auto it = std::lower_bound(v.begin(), v.end(), i);
+        if (it != v.end() && *it == i) v.erase(it);
+    };
     auto retirer = [&](int i) {
         pris[size_t(i)] = true;
         if (!segs[size_t(i)]) return;
-        auPoint[cle(segs[size_t(i)]->A1)].erase(i);
-        auPoint[cle(segs[size_t(i)]->A2)].erase(i);
+        enlever(segs[size_t(i)]->A1, i);
+        enlever(segs[size_t(i)]->A2, i);
     };
 
     std::vector<TObject*> resultat;

@@ -201,6 +201,10 @@ void TListGui::SupprimerDouble()
         if (gardes.insert(ClePaire(*g)).second) resultat.push_back(g);
         else doublons.push_back(g);
     }
+    // The last guide of each group survives, and the survivors keep their
+    // order, so that tidying a tidy list changes nothing and a document saved
+    // twice is written the same.
+    std::reverse(resultat.begin(), resultat.end());
     RemplacerElements(*this, resultat);
     for (TGuide* g : doublons) delete g;
 }

@@ -31,7 +31,7 @@ public:
     // The first guide joining the same two pads as G (G itself counts).
     TGuide* ChercherDouble(const TGuide& G) const;
     // Frees all but the last guide of each group joining the same pads; the
-    // survivors end in reverse of their former order.
+    // survivors keep their order.
     void SupprimerDouble();
     void GuidesDeLaPastille(const TComposant& C, const TPastille& Pad, TListObjet& L) const;
     // The guides of every pad of C, in pad order (a guide between two pads of

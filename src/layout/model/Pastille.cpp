@@ -37,8 +37,11 @@ TPastille::TPastille(const std::string& Ligne)
     DimCo = {ChampEntier(12), ChampEntier(13), ChampOctet(14)};
     DimTP = {ChampEntier(15), ChampEntier(16), ChampOctet(17)};
     Gerber = ChampOctet(18);
-    // Lines written before the isolation pair existed hold 20 fields.
-    DGerber = ChampEntier(ListeData.Count() == 20 ? 19 : 21);
+    // DGerber closes the line whatever stands between it and Gerber: lines
+    // written before the isolation pair existed hold 20 fields, and a line
+    // with a field more or less must not read another field as the diameter.
+    // A line that stops at Gerber lacks it and raises the index error.
+    DGerber = ChampEntier(std::max(NombreChamps() - 1, 19));
     Isol = {};
 }
 
@@ -230,7 +233,9 @@ TPastille* TListPas::LaPlusProche(TPoint P, double& Distance) const
 TPastille* TListPas::LaPlusProcheSauf(TPoint P, const TPastille* Sauf) const
 {
     TPastille* meilleure = nullptr;
-    double distance = DistanceInfinie;
+    // Bounded by the largest coordinate: a pad farther than any board can
+    // reach is no neighbour.
+    double distance = 2147483647.0;
     for (int i = 0; i < Count(); ++i) {
         TPastille* p = GetPastille(i);
         if (p == Sauf) continue;

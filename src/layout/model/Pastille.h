@@ -120,7 +120,8 @@ public:
     // The pad whose centre is nearest to P (the first one on ties); nullptr and
     // 1.7e308 for an empty list.
     TPastille* LaPlusProche(TPoint P, double& Distance) const;
-    // The same search among the pads other than Sauf.
+    // The same search among the pads other than Sauf, kept to those nearer
+    // than 2147483647.
     TPastille* LaPlusProcheSauf(TPoint P, const TPastille* Sauf) const;
 };
 

@@ -1,6 +1,7 @@
 #include "layout/model/RapportTypon.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "foundation/Journal.h"
@@ -88,10 +89,18 @@ void CalculerEquipotentiel(TTypon& Typon, platform::TStringList& Liste, int32_t 
 {
     if (Typon.LSeg.Count() == 0) return;
     if (Mode == 1) Liste.Add(EcrireSection("#Reseaux"));
+    // The work list keeps the segments in the order the document held them
+    // before the figures tidied them (the tidy turns each track round), so
+    // that each net starts from the same segment, and its pads come in the
+    // same order, in every report of the same layout. The segments the tidy
+    // freed leave it: only those still in the list are looked up.
+    std::unordered_map<const TObject*, size_t> rang;
+    for (size_t i = 0; i < Typon.LSeg.Elements().size(); ++i) rang.emplace(Typon.LSeg.Elements()[i], i);
     TListFigure figures;
     figures.Init(Typon.LSeg, Typon.LCom, nullptr, 2, false, false, false, &Typon.LPlanM);
-    // The work list, taken once the figures have tidied the segments.
-    const std::vector<TObject*> travail = Typon.LSeg.Elements();
+    std::vector<TObject*> travail = Typon.LSeg.Elements();
+    std::stable_sort(travail.begin(), travail.end(),
+                     [&rang](const TObject* a, const TObject* b) { return rang.at(a) < rang.at(b); });
     std::unordered_set<const TObject*> faits;
     size_t premier = 0;
     int32_t k = 0;

@@ -19,6 +19,10 @@ TImprimanteQt::TImprimanteQt()
     m_printer = info.isNull() ? std::make_unique<QPrinter>(QPrinter::HighResolution)
                               : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     m_printer->setColorMode(QPrinter::Color);
+    // Without any printer on the system Qt gives its PDF printer (A4, its
+    // own margins): it is listed as such, so that margins and page sizes
+    // are still read from it.
+    m_pdf = m_printer->outputFormat() == QPrinter::PdfFormat;
 }
 
 TImprimanteQt::TImprimanteQt(const QString& fichierPdf, const QPageSize& page, const QMarginsF& margesMm,

@@ -16,7 +16,8 @@ namespace platform {
 
 class TImprimanteQt : public TImprimante {
 public:
-    // The system's default printer (or the first one).
+    // The system's default printer (or the first one); without any, Qt's PDF
+    // printer.
     TImprimanteQt();
     // A PDF file: page size, unprintable margins in millimetres, dots per inch.
     TImprimanteQt(const QString& fichierPdf, const QPageSize& page, const QMarginsF& margesMm,

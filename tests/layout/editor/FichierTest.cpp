@@ -9,7 +9,10 @@
 
 #include "Support.h"
 #include "foundation/Backup.h"
+#include "layout/model/Guide.h"
 #include "layout/model/Segment.h"
+#include "platform/qt/ImprimanteQt.h"
+#include "primitives/impression0.h"
 
 using essai::Lire;
 using essai::SansVersion;
@@ -39,6 +42,23 @@ std::string LignesTriees(const std::string& texte)
     return r;
 }
 
+// The lines of the section named by its header line (Windows-1252), in order.
+std::vector<std::string> Section(const std::string& texte, const std::string& entete)
+{
+    std::vector<std::string> r;
+    std::istringstream in(texte);
+    std::string l;
+    bool dedans = false;
+    while (std::getline(in, l)) {
+        if (l.rfind("\xA4", 0) == 0) {
+            dedans = l.rfind(entete, 0) == 0;
+            continue;
+        }
+        if (dedans) r.push_back(l);
+    }
+    return r;
+}
+
 TEST_F(Fichier, OuvrirPuisSauverRedonneLeMemeFichier)
 {
     const std::string chemin = Copie("carte_essai.pv5");
@@ -53,16 +73,46 @@ TEST_F(Fichier, OuvrirPuisSauverRedonneLeMemeFichier)
     ASSERT_TRUE(w.MenuFichierSauver());
     EXPECT_FALSE(w.Modifie());
     EXPECT_FALSE(cadre.sauver);
-    // The clean-up before each write takes each track's segments and the
-    // connections in reverse order, as the program always did: a save holds the
-    // same lines, and a second round of opening and saving gives back the very
-    // bytes.
+    // The clean-up before each write renumbers the tracks, which turns each
+    // track's segments round: a save holds the same lines, and a second round
+    // of opening and saving gives back the very bytes.
     EXPECT_EQ(LignesTriees(SansVersion(Lire(chemin))), LignesTriees(origine));
     fenetre.reset();
     TChild& w2 = Ouvrir(chemin);
     w2.FichierSale();
     ASSERT_TRUE(w2.MenuFichierSauver());
     EXPECT_EQ(SansVersion(Lire(chemin)), origine);
+}
+
+// Saving an unchanged document again writes the same bytes, and the copy
+// numbered 0 holds the lines of the file (each write tidies the document, so
+// only the order of a track's segments may differ); duplicated connections go.
+TEST_F(Fichier, DeuxSauvegardesEcriventLeMemeFichier)
+{
+    Option.bak_creer = false;
+    const std::string chemin = Copie("carte_essai.pv5");
+    TChild& w = Ouvrir(chemin);
+    // The first connection again, its ends swapped: it joins the same pads.
+    const TGuide& premier = *w.Zoduv().LGui.GetGuide(0);
+    auto* double_ = new TGuide(premier.A2, premier.A1);
+    double_->ID1 = premier.ID2;
+    double_->Num1 = premier.Num2;
+    double_->ID2 = premier.ID1;
+    double_->Num2 = premier.Num1;
+    w.Zoduv().LGui.Add(double_);
+    const int guides = w.Zoduv().LGui.Count();
+    ASSERT_TRUE(w.MenuFichierSauver());
+    const std::string premiere = Lire(chemin);
+    EXPECT_EQ(w.Zoduv().LGui.Count(), guides - 1);
+    const std::string copie = Lire(CheminFichierBackup(chemin, "pv5", 0));
+    EXPECT_EQ(LignesTriees(copie), LignesTriees(premiere));
+    // The connections that remain keep their order from one write to the next.
+    const std::vector<std::string> connexions = Section(premiere, "\xA4#Guide\xA4");
+    EXPECT_EQ(static_cast<int>(connexions.size()), guides - 1);
+    EXPECT_EQ(Section(copie, "\xA4#Guide\xA4"), connexions);
+    ASSERT_TRUE(w.MenuFichierSauver());
+    EXPECT_EQ(Lire(chemin), premiere);
+    EXPECT_EQ(Lire(CheminFichierBackup(chemin, "pv5", 0)), copie);
 }
 
 TEST_F(Fichier, TroisSauvegardesLaissentLesCopiesNumerotees)
@@ -154,6 +204,40 @@ TEST_F(Fichier, UnNouveauDocumentDemandeUnNomEtSansNomNEcritRien)
     EXPECT_EQ(w.Chemin(), choisi);
     EXPECT_TRUE(std::filesystem::exists(choisi));
     EXPECT_TRUE(std::filesystem::exists(CheminFichierBackup(choisi, "pv5", 0)));
+}
+
+TEST_F(Fichier, UnNouveauDocumentPrendLesMargesDeLImprimante)
+{
+    // A PDF printer whose unprintable band is 6 mm across and 9 mm down.
+    struct Imprimante {
+        ~Imprimante() { platform::DefinirImprimante(nullptr); }
+    } retirer;
+    platform::DefinirImprimante(std::make_unique<platform::TImprimanteQt>(
+        QString::fromStdString((env.home / "sortie.pdf").string()), QPageSize(QPageSize::A4), QMarginsF(6, 9, 6, 9)));
+    int32_t h = 0, b = 0, d = 0, g = 0;
+    ASSERT_TRUE(AffecterMargeImprimante(h, b, d, g, false));
+    // Qt rounds the page rectangle to whole points.
+    EXPECT_NEAR(g, 600, 30);
+    EXPECT_NEAR(h, 900, 30);
+    TChild& w = Ouvrir("Zoduv 1", 400, 300, gcNouveau);
+    const T1Feuille& f = *w.Zoduv().Div->Feuille;
+    EXPECT_EQ(std::vector<int32_t>({f.MargeH, f.MargeB, f.MargeD, f.MargeG}), std::vector<int32_t>({h, b, d, g}));
+    // Saved on the sheet line as they are.
+    w.ChoisirFichierSauvegarde = [&](const std::string&, const std::string&) {
+        return (env.home / "marges.pv5").string();
+    };
+    ASSERT_TRUE(w.MenuFichierSauver());
+    TTypon relu;
+    relu.NomFichier = (env.home / "marges.pv5").string();
+    relu.LireFichier();
+    EXPECT_EQ(relu.Div->Feuille->MargeG, g);
+    EXPECT_EQ(relu.Div->Feuille->MargeH, h);
+    fenetre.reset();
+    platform::DefinirImprimante(nullptr);
+
+    // Without a printer the margins are 0.
+    TChild& sans = Ouvrir("Zoduv 2", 400, 300, gcNouveau);
+    EXPECT_EQ(sans.Zoduv().Div->Feuille->MargeG, 0);
 }
 
 TEST_F(Fichier, FermerUnDocumentModifie)

@@ -220,6 +220,11 @@ TEST_F(FichierComposant, ErreurDeLectureNommeFichierEtLigne)
         {8, "17\xB7" "300\xB7", "range"},                        // placement byte out of range... and short
         {7, "762\xB7", "index"},                                 // origin without Y
         {20, "0\xB7" "1\xB7" "0\xB7" "9\xB7" "0\xB7" "0\xB7" "1\xB7" "2\xB7", "index"}, // zone: 9 vertices announced
+        // Values that would overflow once the component is sized or searched:
+        // an arc whose circle leaves the 32-bit range, an ID without negation.
+        {17, "500\xB7" "250\xB7" "-2147483648\xB7" "0\xB7" "180\xB7" "20\xB7" "0\xB7" "0\xB7", "overflow"},
+        {17, "500\xB7" "250\xB7" "2147483400\xB7" "0\xB7" "180\xB7" "20\xB7" "0\xB7" "0\xB7", "overflow"},
+        {8, "-2147483648\xB7" "3\xB7" "0\xB7" "250\xB7" "a\xB7" "b\xB7" "IC\xB7" "1\xB7" "\xB7" "\xB7" "\xB7", "overflow"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.ligne);
@@ -251,6 +256,7 @@ TEST_F(FichierComposant, ErreurDeLectureNommeFichierEtLigne)
             EXPECT_NE(m.find(Chemin("faux.cps")), std::string::npos) << m;
             EXPECT_NE(m.find("ligne " + std::to_string(c.ligne + 1)), std::string::npos) << m;
             if (std::string(c.genre) == "conversion") EXPECT_NE(dynamic_cast<const platform::EConvertError*>(&e), nullptr);
+            else if (std::string(c.genre) == "overflow") EXPECT_NE(dynamic_cast<const platform::EIntOverflow*>(&e), nullptr) << m;
             else EXPECT_NE(dynamic_cast<const platform::ERangeError*>(&e), nullptr) << m;
         }
         // Nothing half-read reached the component.

@@ -379,6 +379,9 @@ TEST_F(Import, EchecsSansEffet)
          [&](TImportNetlist& i) { i.Fichier1 = Variante("essai.tra", {{"1·R1·2·0··", "1·R1·2x·0··"}}); },
          {"Fichier " + (env.racine / "essai.tra").string() + ", ligne 7 : '2x' n'est pas une valeur entière correcte"},
          {}},
+        {"genre de broche hors limites",
+         [&](TImportNetlist& i) { i.Fichier1 = Variante("essai.tra", {{"3·U1·14·4·VCC·", "3·U1·14·5·VCC·"}}); },
+         {"Fichier " + (env.racine / "essai.tra").string() + ", ligne 9 : Genre de broche 5 hors limites"}, {}},
         {"champ manquant",
          [&](TImportNetlist& i) {
              i.Fichier1 = Variante("essai.tra", {{"R1·10k·R400·r0805·3000·2000·1·0·0·0·", "R1·10k·R400·r0805·3000·"}});
@@ -516,6 +519,23 @@ TEST_F(Import, ActualisationSansPistes)
     EXPECT_EQ(t.LCom.Count(), 3);
     // The origin of an update: right of the former pads, on the grid.
     EXPECT_EQ(imp.Origine, TPoint(1270, 0));
+}
+
+// A new layout's sheet holds the printer's margins: the components are laid
+// from the top-left margin, 12.7 mm in, on the grid.
+TEST_F(Import, UnNouveauTyponPartDeSesMarges)
+{
+    TTypon m(TMargesImprimante{353, 353, 600, 600});
+    imp.Zoduv = &m;
+    imp.ModePlacement = 0;
+    imp.PlacerBordure = false;
+    imp.Fichier1 = Donnees + "essai.tra";
+    ASSERT_TRUE(imp.Importer()) << ::testing::PrintToString(Lignes());
+    EXPECT_EQ(imp.Origine, TPoint(1778, 1524)); // 1870 and 1623 on the 2.54 mm grid
+    TTaille r;
+    m.LCom.CalculerTaille(r);
+    EXPECT_GE(r.Xmin, 1778);
+    EXPECT_GE(r.Ymin, 1524);
 }
 
 // An update of a layout without any pad starts from its sheet, as a new one would.

@@ -430,7 +430,11 @@ TEST(ListeGuide, DoublesEtPastilles)
     EXPECT_EQ(l.ChercherDouble(*c), a);
     EXPECT_EQ(l.ChercherDouble(*b), b);
     l.SupprimerDouble();
-    EXPECT_EQ(Items<TGuide>(l), (std::vector<TGuide*>{d, c, b}));
+    // The last of each group survives; the survivors keep their order, so a
+    // second pass changes nothing.
+    EXPECT_EQ(Items<TGuide>(l), (std::vector<TGuide*>{b, c, d}));
+    l.SupprimerDouble();
+    EXPECT_EQ(Items<TGuide>(l), (std::vector<TGuide*>{b, c, d}));
 
     std::unique_ptr<TComposant> r(NouveauComposant(1, "R1", {{0, 0}, {100, 0}}));
     EXPECT_EQ(l.GuideDeLaPastille(*r, *r->GetPastille(0)), c);

@@ -39,12 +39,20 @@ TEST(Pastille, LigneAllerRetour)
     EXPECT_EQ(q.Isol, TIsol{});
 }
 
-TEST(Pastille, LigneSansIsolement)
+TEST(Pastille, DGerberEstLeDernierChamp)
 {
-    // Written before the isolation pair existed: DGerber is the 20th field.
-    TPastille p("0·0·1·0·0·A·0·3·1·180·180·0·180·180·0·90·90·0·2·230·");
-    EXPECT_EQ(p.DGerber, 230);
-    EXPECT_EQ(p.Gerber, gFreinT2);
+    // 20 fields: written before the isolation pair existed; 21 and 23: a
+    // field lost or added by another writer must not be read as the diameter.
+    const std::string debut = "0·0·1·0·0·A·0·3·1·180·180·0·180·180·0·90·90·0·2·";
+    for (const char* suite : {"230·", "0·230·", "0·0·230·", "0·0·0·230·"}) {
+        SCOPED_TRACE(suite);
+        TPastille p(debut + suite);
+        EXPECT_EQ(p.DGerber, 230);
+        EXPECT_EQ(p.Gerber, gFreinT2);
+        EXPECT_EQ(p.Isol, TIsol{});
+    }
+    // Stopping at Gerber, the line has no diameter.
+    EXPECT_THROW(TPastille{debut}, platform::ERangeError);
 }
 
 TEST(Pastille, LignesFautives)
@@ -323,4 +331,14 @@ TEST(ListPas, NumerosEtRecherches)
     TListPas seule;
     seule.Add(&a);
     EXPECT_EQ(seule.LaPlusProcheSauf({0, 0}, &a), nullptr);
+
+    // Only pads nearer than 2147483647 are neighbours.
+    TPastille loin;
+    loin.Pos = {2147483647, 2147483647};
+    TListPas deux;
+    deux.Add(&a);
+    deux.Add(&loin);
+    EXPECT_EQ(deux.LaPlusProcheSauf({-2147483647, 0}, &a), nullptr);
+    EXPECT_EQ(deux.LaPlusProcheSauf({2147483647, 0}, &a), nullptr); // 2147483647 away
+    EXPECT_EQ(deux.LaPlusProcheSauf({2147483647, 1}, &a), &loin);
 }

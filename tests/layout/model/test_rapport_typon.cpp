@@ -99,6 +99,24 @@ TEST(RapportTypon, Equipotentiels)
                                                     "2·strap·2·", "2·C1·2·"}));
 }
 
+TEST(RapportTypon, EquipotentielSuitLOrdreDesSegmentsAvantRangement)
+{
+    // A two-segment track from R1's pad 2 to R2's pad 1, laid from R1. The
+    // figures turn each track round; the net still starts from the segment
+    // that comes first in the document, so R1's pad is listed first. A zero-
+    // length segment, freed by the tidy, must not trouble the work list.
+    TTypon t;
+    t.LCom.Add(NouveauComposant(1, "R1", {{0, 0}, {1000, 0}}));
+    t.LCom.Add(NouveauComposant(2, "R2", {{3000, 0}, {4000, 0}}));
+    t.LSeg.Add(NouveauSegment({1000, 0}, {2000, 0}, 0));
+    t.LSeg.Add(NouveauSegment({2000, 0}, {2000, 0}, 0));
+    t.LSeg.Add(NouveauSegment({2000, 0}, {3000, 0}, 0));
+    platform::TStringList l;
+    CalculerEquipotentiel(t, l, 1);
+    EXPECT_EQ(Lignes(l), (std::vector<std::string>{"¤#Reseaux¤", "1·R1·2·", "1·R2·1·"}));
+    EXPECT_EQ(t.LSeg.Count(), 2);
+}
+
 TEST(RapportTypon, Rapport)
 {
     essai::EnvironnementTemporaire env;

@@ -1,5 +1,6 @@
 #include <QPageSize>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -7,6 +8,7 @@
 
 #include "platform/FixtureCanvas.h"
 #include "platform/qt/CanvasQt.h"
+#include "platform/qt/ImprimanteQt.h"
 #include "platform/qt/OutilsImage.h"
 
 using namespace platform;
@@ -54,4 +56,22 @@ TEST(ImpressionPdf, FixturePrintsOnAnA4PageLikeTheScreen)
     EXPECT_LT(outils::PartDifferenteVoisinage(page.copy(0, 0, 800, 600), ecran), 0.05);
     // A page shifted or scaled by a few dots is far off.
     EXPECT_GT(outils::PartDifferenteVoisinage(page.copy(4, 4, 800, 600), ecran), 0.10);
+}
+
+// The printer the programs install: the system's default one, or, on a
+// system without any, Qt's PDF printer, listed so that the margins and page
+// size of new documents are still read from it.
+TEST(ImpressionPdf, SansImprimanteLaPdfEstLImprimanteCourante)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this system has a printer";
+    TImprimanteQt i;
+    EXPECT_EQ(i.Imprimantes(), std::vector<std::string>{"PDF"});
+    EXPECT_EQ(i.IndiceImprimante(), 0);
+    EXPECT_GT(i.PixelsParPouceX(), 0);
+    const TPointCanvas d = i.DecalagePhysique();
+    EXPECT_GT(d.X, 0);
+    EXPECT_GT(d.Y, 0);
+    const TPointCanvas t = i.TaillePhysique();
+    EXPECT_LT(t.X, t.Y); // A4 portrait
 }

@@ -1,0 +1,49 @@
+#pragma once
+// The isolation-milling files: the paths of up to three faces (copper,
+// component, silkscreen) written as ISO G-code for a milling machine or as
+// HPGL for a plotter-type engraver, in document coordinates as they are.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "foundation/Types.h"
+#include "layout/model/Geometrique.h"
+#include "layout/output/Magasin.h"
+#include "platform/StringList.h"
+
+class TTypon;
+
+// "X10 Y2.5": millimetres.
+std::string TexteISODetourage(TPoint P);
+// "400 100": steps; integers when Arrondir, else 3 decimals.
+std::string TexteHPGL(TPoint P, int32_t Pas, bool Arrondir);
+
+// The paths of one list, each chain started by a travel and a descent, cut
+// point after point, lifted between chains. ISO: Lever and Descente are the
+// depth lines ("G00 Z2", "G01 Z-0.1"); Leve adds the last lift.
+void EcrireCheminsISO(platform::TStringList& Lignes, const TListSegDroite& Chemins, const std::string& Lever,
+                      const std::string& Descente, bool Leve);
+void EcrireCheminsHPGL(platform::TStringList& Lignes, const TListSegDroite& Chemins, int32_t Pas, bool Arrondir);
+
+// The border segments, copied and chained where they connect; the layout's
+// own borders are left as they are.
+void CheminsBordure(const TTypon& Typon, TListSegDroite& Chemins);
+
+struct TDemandeDetourage {
+    bool HPGL = false;
+    std::array<bool, 3> Creer{true, true, true}; // files 1 to 3
+    std::array<std::string, 3> Noms;             // their paths
+    bool Bordures = false;
+    TOptionDetourage Option;
+    int32_t VitesseOutil1 = 0; // the feed of tool 1, which the ISO files select
+};
+
+// Files 1 to 3 computed into Fichiers (every file gets the start, the border
+// and the end lines; a face is computed when its file is asked for), the
+// journal told as the work goes. An ISO generation with tool 1 at speed 0
+// writes nothing and gives the warning text.
+std::string GenererDetourage(const TTypon& Typon, const TDemandeDetourage& D,
+                             std::array<platform::TStringList, 3>& Fichiers);
+// GenererDetourage, then each asked file saved and announced in the journal,
+// which is shown. The warning text of the first failure, empty on success.
+std::string CreerFichiersDetourage(const TTypon& Typon, const TDemandeDetourage& D);

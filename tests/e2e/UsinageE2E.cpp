@@ -1,0 +1,389 @@
+// The drilling and milling files checked by the outside programs a workshop
+// uses: LinuxCNC's stand-alone interpreter runs the G-code, gerbv reads the
+// Excellon drill file, hp2xx plots the HPGL whose picture is laid over our
+// own drawing of the copper.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <regex>
+#include <sstream>
+
+#include "layout/model/AidesTypon.h"
+#include "layout/model/Bordure.h"
+#include "layout/model/Typon.h"
+#include "layout/output/Detourage.h"
+#include "layout/output/DetourageFichiers.h"
+#include "layout/output/Percage.h"
+#include "platform/StringList.h"
+#include "layout/output/CartesUsinage.h"
+
+namespace {
+
+struct Resultat {
+    int code = -1;
+    std::string sortie, erreurs;
+};
+
+Resultat Lancer(const QString& programme, const QStringList& arguments, const QString& dossier)
+{
+    QProcess p;
+    p.setWorkingDirectory(dossier);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(programme, arguments);
+    Resultat r;
+    if (!p.waitForFinished(60000)) return r;
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.sortie = p.readAllStandardOutput().toStdString();
+    r.erreurs = p.readAllStandardError().toStdString();
+    return r;
+}
+
+bool Present(const char* programme) { return !QStandardPaths::findExecutable(programme).isEmpty(); }
+
+class Usinage : public ::testing::Test {
+protected:
+    std::string Chemin(const std::string& nom) const { return (dossier.path() + "/" + QString::fromStdString(nom)).toStdString(); }
+    void Sauver(const platform::TStringList& l, const std::string& nom) const { l.SaveToFile(Chemin(nom)); }
+
+    // The interpreter with a tool table of tools 1 to 30.
+    Resultat RS274(const std::string& fichier) const
+    {
+        platform::TStringList t;
+        for (int n = 1; n <= 30; ++n) t.Add("T" + std::to_string(n) + " P" + std::to_string(n) + " D0.5 ;outil");
+        Sauver(t, "outils.tbl");
+        return Lancer("rs274", {"-t", "outils.tbl", "-g", QString::fromStdString(fichier)}, dossier.path());
+    }
+
+    QTemporaryDir dossier;
+};
+
+// One canonical move: kind, and the target x, y, z.
+struct Mouvement {
+    bool avance;
+    double x, y, z;
+};
+
+std::vector<Mouvement> Mouvements(const std::string& canonique)
+{
+    std::vector<Mouvement> r;
+    static const std::regex m(R"((STRAIGHT_FEED|STRAIGHT_TRAVERSE)\(([-0-9.]+), ([-0-9.]+), ([-0-9.]+))");
+    std::istringstream in(canonique);
+    for (std::string l; std::getline(in, l);) {
+        std::smatch s;
+        if (std::regex_search(l, s, m))
+            r.push_back({s[1] == "STRAIGHT_FEED", std::stod(s[2]), std::stod(s[3]), std::stod(s[4])});
+    }
+    return r;
+}
+
+std::vector<TTrou> Trous(const TTypon& t, TPoint origine)
+{
+    TListTrou l(MagasinDefaut());
+    l.Construire(t, 1, false, origine);
+    std::vector<TTrou> r;
+    for (int i = 0; i < l.Count(); ++i)
+        if (l.Trou(i)->Diametre > 0) r.push_back(*l.Trou(i));
+    return r;
+}
+
+TEST_F(Usinage, LInterpreteurPerceChaqueTrou)
+{
+    if (!Present("rs274")) GTEST_SKIP() << "rs274 (linuxcnc-uspace) is not installed";
+    const auto t = CartePercage();
+    const auto trous = Trous(*t, OrigineCarte);
+    ASSERT_EQ(trous.size(), 3u);
+    for (bool commenter : {false, true}) {
+        TListTrou l(MagasinDefaut());
+        l.Construire(*t, 1, commenter, OrigineCarte);
+        l.HauteurSecurite = 1;
+        l.Profondeur = 3;
+        platform::TStringList lignes;
+        // The layout "carte (v2).pv5": its name in the header comment.
+        const std::string nom = Chemin("carte (v2).iso");
+        l.EcrireFichier(lignes, nom);
+        Sauver(lignes, "carte (v2).iso");
+        const Resultat r = RS274(nom);
+        ASSERT_EQ(r.code, 0) << r.sortie << r.erreurs;
+        EXPECT_NE(r.sortie.find("PROGRAM_END"), std::string::npos);
+        const auto m = Mouvements(r.sortie);
+        for (const TTrou& h : trous) {
+            const bool perce = std::any_of(m.begin(), m.end(), [&](const Mouvement& v) {
+                return v.avance && std::fabs(v.x - h.Pos.X / 100.0) < 1e-6 && std::fabs(v.y - h.Pos.Y / 100.0) < 1e-6
+                       && std::fabs(v.z + 3) < 1e-6;
+            });
+            EXPECT_TRUE(perce) << h.TexteISO() << (commenter ? " commented" : "");
+        }
+    }
+}
+
+TEST_F(Usinage, GerbvLitLeFichierExl)
+{
+    if (!Present("gerbv")) GTEST_SKIP() << "gerbv is not installed";
+    const auto t = CartePercage();
+    TListTrou l(MagasinDefaut());
+    l.Construire(*t, 0, true, OrigineCarte);
+    platform::TStringList lignes;
+    l.EcrireFichier(lignes, "carte.exl");
+    Sauver(lignes, "carte.exl");
+    // The bare file names no tool sizes: gerbv refuses it.
+    const Resultat brut = Lancer("gerbv", {"--export=rs274x", "--output=brut.gbx", "carte.exl"}, dossier.path());
+    EXPECT_NE(brut.erreurs.find("Unknown file type"), std::string::npos) << brut.erreurs;
+
+    // With an Excellon header naming the tools and without the comment lines.
+    platform::TStringList drl;
+    drl.Add("M48");
+    drl.Add(";FILE_FORMAT=3:3");
+    drl.Add("INCH,TZ");
+    for (int n : {4, 5}) drl.Add("T" + std::to_string(n) + "C" + RealToStr(4, MagasinDefaut().p_O_diam[size_t(n - 1)] / 2540));
+    drl.Add("%");
+    for (const std::string& x : lignes.Lignes())
+        if (x.empty() || x[0] != '(') drl.Add(x);
+    Sauver(drl, "carte.drl");
+    const Resultat r = Lancer("gerbv", {"--export=rs274x", "--output=carte.gbx", "carte.drl"}, dossier.path());
+    ASSERT_EQ(r.code, 0);
+    EXPECT_EQ(r.erreurs.find("Unknown file type"), std::string::npos) << r.erreurs;
+    platform::TStringList gbx;
+    gbx.LoadFromFile(Chemin("carte.gbx"));
+    const std::string texte = gbx.Text();
+    std::smatch f;
+    ASSERT_TRUE(std::regex_search(texte, f, std::regex(R"(%FSLAX(\d)(\d)Y\d\d\*%)")));
+    ASSERT_NE(texte.find("%MOIN*%"), std::string::npos);
+    const double echelle = std::pow(10.0, std::stoi(f[2]));
+    std::vector<std::pair<double, double>> flashes;
+    static const std::regex d03(R"(X(-?\d+)Y(-?\d+)D03)");
+    for (auto it = std::sregex_iterator(texte.begin(), texte.end(), d03); it != std::sregex_iterator(); ++it)
+        flashes.push_back({std::stod((*it)[1]) / echelle, std::stod((*it)[2]) / echelle});
+    const auto trous = Trous(*t, OrigineCarte);
+    ASSERT_EQ(flashes.size(), trous.size());
+    for (const TTrou& h : trous) {
+        const bool vu = std::any_of(flashes.begin(), flashes.end(), [&](const auto& p) {
+            return std::fabs(p.first - h.Pos.X / 2540.0) < 0.0006 && std::fabs(p.second - h.Pos.Y / 2540.0) < 0.0006;
+        });
+        EXPECT_TRUE(vu) << h.TexteEXL();
+    }
+}
+
+// Square and rectangular pads, straight tracks between them, a border.
+std::unique_ptr<TTypon> CarteDetourage()
+{
+    auto t = std::make_unique<TTypon>();
+    t->NomFichier = "/tmp/carte (v2).pv5";
+    auto* c = NouveauComposant(1, "U1", {{2000, 2000}, {2000, 4000}, {6000, 2000}, {6000, 4000}});
+    c->GetPastille(0)->DimCu = {200, 200, fCarre};
+    c->GetPastille(1)->DimCu = {300, 160, fRect};
+    c->GetPastille(2)->DimCu = {160, 300, fRect};
+    c->GetPastille(3)->DimCu = {240, 240, fCarre};
+    t->LCom.Add(c);
+    t->LSeg.Add(NouveauSegment({2000, 2000}, {6000, 2000}, 1, fCu, 60));
+    t->LSeg.Add(NouveauSegment({2000, 4000}, {2000, 2000}, 2, fCu, 40));
+    t->LSeg.Add(NouveauSegment({6000, 4000}, {4000, 4000}, 3, fCu, 80));
+    t->LSeg.Add(NouveauSegment({3000, 3000}, {3000, 3600}, 4, fCu, 40));
+    CreerRectangleBordure({1000, 1000}, {7000, 5000}, t->LBor);
+    return t;
+}
+
+TDemandeDetourage Demande(bool hpgl, const std::string& base, bool bordures)
+{
+    TDemandeDetourage d;
+    d.HPGL = hpgl;
+    d.VitesseOutil1 = 100;
+    d.Bordures = bordures;
+    for (int i = 0; i < 3; ++i) d.Noms[size_t(i)] = base + std::to_string(i + 1) + (hpgl ? ".hgl" : ".iso");
+    return d;
+}
+
+TEST_F(Usinage, LInterpreteurSuitLesChemins)
+{
+    if (!Present("rs274")) GTEST_SKIP() << "rs274 (linuxcnc-uspace) is not installed";
+    const auto t = CarteDetourage();
+    std::array<platform::TStringList, 3> f;
+    ASSERT_EQ(GenererDetourage(*t, Demande(false, "", true), f), "");
+    for (int i = 0; i < 3; ++i) {
+        const std::string nom = "carte" + std::to_string(i + 1) + ".iso";
+        Sauver(f[size_t(i)], nom);
+        const Resultat r = RS274(nom);
+        ASSERT_EQ(r.code, 0) << nom << r.sortie << r.erreurs;
+        EXPECT_NE(r.sortie.find("PROGRAM_END"), std::string::npos);
+        const auto m = Mouvements(r.sortie);
+        ASSERT_GT(m.size(), 4u);
+        Mouvement ici{false, 0, 0, 0};
+        int coupes = 0;
+        for (const Mouvement& v : m) {
+            const bool plan = v.x != ici.x || v.y != ici.y;
+            if (plan && v.z < 0) {
+                EXPECT_TRUE(v.avance) << nom << " cut at " << v.x << " " << v.y;
+                ++coupes;
+            }
+            if (plan && v.z > 0) {
+                EXPECT_FALSE(v.avance) << nom << " travel at " << v.x << " " << v.y;
+            }
+            if (!plan && v.z < ici.z && v.z < 0) {
+                EXPECT_TRUE(v.avance) << nom << " descent";
+            }
+            if (v.x == 0 && v.y == 0 && plan) {
+                EXPECT_GE(ici.z, 0) << nom << " toward X0 Y0 from below the surface";
+            }
+            ici = v;
+        }
+        EXPECT_GT(coupes, 3) << nom;
+    }
+}
+
+std::string Ligne(const std::string& texte, const std::string& debut)
+{
+    const size_t p = texte.find(debut);
+    return p == std::string::npos ? std::string() : texte.substr(p, texte.find('\n', p) - p);
+}
+
+// Chessboard distance of every pixel to the nearest marked one.
+std::vector<int> Distances(const std::vector<bool>& marque, int w, int h)
+{
+    std::vector<int> d(marque.size(), INT32_MAX);
+    std::deque<int> file;
+    for (int i = 0; i < int(marque.size()); ++i)
+        if (marque[size_t(i)]) {
+            d[size_t(i)] = 0;
+            file.push_back(i);
+        }
+    while (!file.empty()) {
+        const int i = file.front();
+        file.pop_front();
+        const int x = i % w, y = i / w;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                const int j = ny * w + nx;
+                if (d[size_t(j)] > d[size_t(i)] + 1) {
+                    d[size_t(j)] = d[size_t(i)] + 1;
+                    file.push_back(j);
+                }
+            }
+    }
+    return d;
+}
+
+TEST_F(Usinage, Hp2xxTraceLeContourDuCuivre)
+{
+    if (!Present("hp2xx")) GTEST_SKIP() << "hp2xx is not installed";
+    const auto t = CarteDetourage();
+    std::array<platform::TStringList, 3> f;
+    const TDemandeDetourage d = Demande(true, "", false);
+    ASSERT_EQ(GenererDetourage(*t, d, f), "");
+    Sauver(f[0], "carte1.hgl");
+    const Resultat r = Lancer("hp2xx", {"-m", "png", "-d", "100", "-p", "1", "-f", "carte1.png", "carte1.hgl"},
+                              dossier.path());
+    ASSERT_EQ(r.code, 0) << r.erreurs;
+    EXPECT_NE(r.erreurs.find("HPGL command(s) ignored: 0"), std::string::npos) << r.erreurs;
+    EXPECT_NE(r.erreurs.find("Unexpected event(s):  0"), std::string::npos) << r.erreurs;
+
+    // The paths' box in plotter steps is the range hp2xx reports.
+    TListSegDroite chemins;
+    CalculerDetourage(*t, 0, chemins, 0.8, 0);
+    double x1 = 1e9, y1 = 1e9, x2 = -1e9, y2 = -1e9;
+    for (int i = 0; i < chemins.Count(); ++i)
+        for (TPoint p : {chemins.Segment(i)->A1, chemins.Segment(i)->A2}) {
+            x1 = std::min(x1, p.X * 0.4), y1 = std::min(y1, p.Y * 0.4);
+            x2 = std::max(x2, p.X * 0.4), y2 = std::max(y2, p.Y * 0.4);
+        }
+    chemins.FreeObjetPointe();
+    std::ostringstream attendu;
+    attendu << "Coordinate range: (" << x1 << ", " << y1 << ") ... (" << x2 << ", " << y2 << ")";
+    EXPECT_EQ(Ligne(r.erreurs, "Coordinate range"), attendu.str());
+
+    // hp2xx's picture: its drawn pixels span the paths' box, y upward.
+    QImage plot(dossier.path() + "/carte1.png");
+    ASSERT_FALSE(plot.isNull());
+    plot = plot.convertToFormat(QImage::Format_Grayscale8);
+    const int w = plot.width(), h = plot.height();
+    std::vector<bool> trace(size_t(w * h), false);
+    int px1 = w, py1 = h, px2 = -1, py2 = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (qGray(plot.pixel(x, y)) < 128) {
+                trace[size_t(y * w + x)] = true;
+                px1 = std::min(px1, x), py1 = std::min(py1, y), px2 = std::max(px2, x), py2 = std::max(py2, y);
+            }
+    ASSERT_GT(px2, px1);
+    const double ax = (px2 - px1) / (x2 - x1), ay = (py2 - py1) / (y2 - y1);
+    EXPECT_NEAR(ax, ay, 0.02 * ax) << "one scale on both axes";
+    auto versImage = [&](double xd, double yd) {
+        return QPointF(px1 + (xd * 0.4 - x1) * ax, py2 - (yd * 0.4 - y1) * ay);
+    };
+
+    // Our own drawing of the copper face at the same scale: for square and
+    // rectangular pads and straight tracks the milling rectangles are the copper.
+    QImage cuivre(w, h, QImage::Format_Grayscale8);
+    cuivre.fill(255);
+    {
+        QPainter p(&cuivre);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        TListObjet rectangles, segments;
+        ConstruireRectanglesDetourage(*t, 0, 0.8, 0, rectangles, segments);
+        for (int i = 0; i < rectangles.Count(); ++i) {
+            const auto* rc = rectangles.Objet<TRectangle>(i);
+            p.drawPolygon(QPolygonF({versImage(rc->P1.X, rc->P1.Y), versImage(rc->P2.X, rc->P2.Y),
+                                     versImage(rc->P3.X, rc->P3.Y), versImage(rc->P4.X, rc->P4.Y)}));
+        }
+        rectangles.FreeObjetPointe();
+        segments.FreeObjetPointe();
+    }
+    auto noir = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && qGray(cuivre.pixel(x, y)) < 128; };
+    std::vector<bool> bord(size_t(w * h), false);
+    int nbBord = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            // The edge runs between a copper pixel and a bare one: both are on it.
+            if (noir(x - 1, y) != noir(x, y) || noir(x + 1, y) != noir(x, y) || noir(x, y - 1) != noir(x, y)
+                || noir(x, y + 1) != noir(x, y)) {
+                bord[size_t(y * w + x)] = true;
+                ++nbBord;
+            }
+    ASSERT_GT(nbBord, 100);
+    const auto versBord = Distances(bord, w, h);
+    const auto versTrace = Distances(trace, w, h);
+    int loinDuBord = 0, bordNonTrace = 0;
+    for (size_t i = 0; i < trace.size(); ++i) {
+        if (trace[i] && versBord[i] > 2) ++loinDuBord;
+        if (bord[i] && versTrace[i] > 2) ++bordNonTrace;
+    }
+    EXPECT_EQ(loinDuBord, 0) << "plotted pixels away from the copper's edge";
+    EXPECT_EQ(bordNonTrace, 0) << "copper edge pixels the plot misses";
+    if (const char* sortie = std::getenv("SUITE_ECRANS")) {
+        QImage ecart = cuivre.convertToFormat(QImage::Format_RGB32);
+        for (size_t i = 0; i < trace.size(); ++i) {
+            if (trace[i]) ecart.setPixel(int(i) % w, int(i) / w, versBord[i] > 2 ? qRgb(255, 0, 0) : qRgb(0, 160, 0));
+        }
+        ecart.save(QString(sortie) + "/ecart_cuivre.png");
+        plot.save(QString(sortie) + "/hp2xx_cuivre.png");
+        cuivre.save(QString(sortie) + "/notre_cuivre.png");
+    }
+}
+
+TEST_F(Usinage, Hp2xxAccepteChaqueFichier)
+{
+    if (!Present("hp2xx")) GTEST_SKIP() << "hp2xx is not installed";
+    const auto t = CarteDetourage();
+    std::array<platform::TStringList, 3> f;
+    ASSERT_EQ(GenererDetourage(*t, Demande(true, "", true), f), "");
+    for (int i = 0; i < 3; ++i) {
+        const QString nom = QString("carte%1.hgl").arg(i + 1);
+        Sauver(f[size_t(i)], nom.toStdString());
+        const Resultat r = Lancer("hp2xx", {"-m", "png", "-f", "x.png", nom}, dossier.path());
+        ASSERT_EQ(r.code, 0) << r.erreurs;
+        EXPECT_NE(r.erreurs.find("HPGL command(s) ignored: 0"), std::string::npos) << r.erreurs;
+        EXPECT_NE(r.erreurs.find("Unexpected event(s):  0"), std::string::npos) << r.erreurs;
+        // The border is the outermost path.
+        EXPECT_EQ(Ligne(r.erreurs, "Coordinate range"), "Coordinate range: (400, 400) ... (2800, 2000)");
+    }
+}
+
+} // namespace

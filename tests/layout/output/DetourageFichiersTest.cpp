@@ -1,0 +1,140 @@
+// The isolation-milling ISO and HPGL files.
+#include <gtest/gtest.h>
+
+#include "CartesUsinage.h"
+#include "foundation/Journal.h"
+#include "layout/model/Bordure.h"
+#include "layout/output/DetourageFichiers.h"
+
+namespace {
+
+using Possede = ::Possede<TListSegDroite>;
+using V = std::vector<std::string>;
+
+TEST(DetourageFichiers, TextesDesPoints)
+{
+    EXPECT_EQ(TexteISODetourage({1000, 250}), "X10 Y2.5");
+    EXPECT_EQ(TexteHPGL({1000, 250}, 40, true), "400 100");
+    EXPECT_EQ(TexteHPGL({1001, 251}, 40, true), "400 100");
+    EXPECT_EQ(TexteHPGL({1001, 251}, 40, false), "400.4 100.4");
+    EXPECT_EQ(TexteHPGL({-1001, 0}, 40, true), "-400 0");
+}
+
+TEST(DetourageFichiers, MotifDesChemins)
+{
+    Possede un;
+    un.Add(new TSegDroite({0, 0}, {1000, 0}));
+    platform::TStringList l;
+    EcrireCheminsISO(l, un, "G00 Z2", "G01 Z-0.1", true);
+    EXPECT_EQ(l.Lignes(), (V{"X0 Y0", "G01 Z-0.1", "X10 Y0", "G00 Z2"}));
+    l.Clear();
+    EcrireCheminsHPGL(l, un, 40, true);
+    EXPECT_EQ(l.Lignes(), (V{"PU 0 0 ;", "PD 0 0;", "PD 400 0;"}));
+
+    // A chain of two, then a separate one.
+    Possede deux;
+    deux.Add(new TSegDroite({0, 0}, {1000, 0}));
+    deux.Add(new TSegDroite({1000, 0}, {1000, 500}));
+    deux.Add(new TSegDroite({2000, 0}, {3000, 0}));
+    l.Clear();
+    EcrireCheminsISO(l, deux, "G00 Z2", "G01 Z-0.1", true);
+    EXPECT_EQ(l.Lignes(), (V{"X0 Y0", "G01 Z-0.1", "X10 Y0", "X10 Y5", "G00 Z2", "X20 Y0", "G01 Z-0.1", "X30 Y0",
+                             "G00 Z2"}));
+    l.Clear();
+    EcrireCheminsHPGL(l, deux, 40, true);
+    EXPECT_EQ(l.Lignes(),
+              (V{"PU 0 0 ;", "PD 0 0;", "PD 400 0;", "PD 400 200;", "PU 800 0;", "PD 800 0;", "PD 1200 0;"}));
+}
+
+TDemandeDetourage Demande(bool hpgl)
+{
+    TDemandeDetourage d;
+    d.HPGL = hpgl;
+    d.VitesseOutil1 = 100;
+    return d;
+}
+
+TEST(DetourageFichiers, FacesVidesEtBordures)
+{
+    TJournalEnregistreur j;
+    TJournalTemporaire installe(j);
+    TTypon t;
+    t.LCom.Add(NouveauComposant(1, "R1", {{1000, 1000}}));
+    CreerRectangleBordure({0, 0}, {2000, 2000}, t.LBor);
+    TDemandeDetourage d = Demande(false);
+    d.Bordures = true;
+    std::array<platform::TStringList, 3> f;
+    ASSERT_EQ(GenererDetourage(t, d, f), "");
+    // The silkscreen has nothing: start, border and end lines only.
+    const V bord = {"X0 Y0", "G01 Z-2", "X20 Y0", "X20 Y20", "X0 Y20", "X0 Y0", "G00 Z2"};
+    V attendu = {"G00 G90 T1", "F100", "Z1 X0 Y0"};
+    attendu.insert(attendu.end(), bord.begin(), bord.end());
+    attendu.insert(attendu.end(), {"Z1 X0 Y0", "M5M2"});
+    EXPECT_EQ(f[2].Lignes(), attendu);
+    // The copper face: the pad's square, then the same border.
+    EXPECT_EQ(f[0][3], "X9.2 Y10.8") << "the first corner of the pad";
+    EXPECT_EQ(f[0][4], "G01 Z-0.1");
+    EXPECT_EQ(f[0].Count(), 3 + 7 + 7 + 2);
+
+    d = Demande(true);
+    d.Bordures = true;
+    ASSERT_EQ(GenererDetourage(t, d, f), "");
+    EXPECT_EQ(f[2].Lignes(), (V{"IN;SP1", "PU 0 0 ;", "PD 0 0;", "PD 800 0;", "PD 800 800;", "PD 0 800;",
+                                "PD 0 0;", "SP;"}));
+}
+
+TEST(DetourageFichiers, VitesseNulleDeLOutil1)
+{
+    TTypon t;
+    TDemandeDetourage d = Demande(false);
+    d.VitesseOutil1 = 0;
+    std::array<platform::TStringList, 3> f;
+    EXPECT_EQ(GenererDetourage(t, d, f), "La vitesse de l'outil T1 est nulle.\nLe fichier n'est pas créé.");
+    d.HPGL = true;
+    EXPECT_EQ(GenererDetourage(t, d, f), "");
+}
+
+TEST(DetourageFichiers, BorduresDuDocumentIntactesEtDeuxContours)
+{
+    TJournalEnregistreur j;
+    TJournalTemporaire installe(j);
+    TTypon t;
+    // Two outlines, the second drawn with its segments turned every way.
+    CreerRectangleBordure({0, 0}, {1000, 1000}, t.LBor);
+    t.LBor.Add(new TBordure({3000, 0}, {2000, 0}));
+    t.LBor.Add(new TBordure({2000, 1000}, {3000, 1000}));
+    t.LBor.Add(new TBordure({2000, 0}, {2000, 1000}));
+    t.LBor.Add(new TBordure({3000, 1000}, {3000, 0}));
+    platform::TStringList avant, apres;
+    t.Ecrire(avant);
+    TDemandeDetourage d = Demande(true);
+    d.Bordures = true;
+    std::array<platform::TStringList, 3> f;
+    ASSERT_EQ(GenererDetourage(t, d, f), "");
+    t.Ecrire(apres);
+    EXPECT_EQ(avant.Octets(), apres.Octets());
+    const V attendu = {"IN;SP1", "PU 0 0 ;", "PD 0 0;", "PD 400 0;", "PD 400 400;", "PD 0 400;", "PD 0 0;",
+                       "PU 1200 0;", "PD 1200 0;", "PD 800 0;", "PD 800 400;", "PD 1200 400;", "PD 1200 0;", "SP;"};
+    EXPECT_EQ(f[0].Lignes(), attendu);
+}
+
+TEST(DetourageFichiers, JournalDesAvertissements)
+{
+    TJournalEnregistreur j;
+    TJournalTemporaire installe(j);
+    TTypon t;
+    t.LSeg.Add(NouveauSegment({0, 0}, {1000, 1000}, 0, fCu, 40));
+    TDemandeDetourage d = Demande(false);
+    std::array<platform::TStringList, 3> f;
+    ASSERT_EQ(GenererDetourage(t, d, f), "");
+    bool vu = false;
+    for (const auto& l : j.Lignes)
+        if (l.Texte == "Avertissement Face 1: Il y a des segments ni horizontaux, ni verticaux.") {
+            vu = true;
+            EXPECT_EQ(l.Couleur, CouleurJournalRouge);
+        }
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(j.Lignes[1].Texte, "Création de fichiers ISO");
+}
+
+} // namespace
