@@ -163,7 +163,7 @@ void Parcourir(Acces& a, TOption& o)
     a.R(Preference, "grille2", o.grille2, d.grille2);
     a.B(Preference, "arrondir_angle", o.arrondir_angle, d.arrondir_angle);
 
-    a.S(Usinage, "vector", o.vector, d.vector);
+    a.S(Usinage, "vector", o.Gerber.vector, d.Gerber.vector);
     a.S(Usinage, "p_charly", o.magasin.p_charly, d.magasin.p_charly);
     a.S(Usinage, "p_zulmar", o.magasin.p_zulmar, d.magasin.p_zulmar);
     a.B(Usinage, "p_comment", o.magasin.p_comment, d.magasin.p_comment);
@@ -173,19 +173,19 @@ void Parcourir(Acces& a, TOption& o)
         LireMagasin(a.ini, o.magasin);
     else
         EcrireMagasin(a.ini, o.magasin);
-    a.R(Usinage, "g_largeur", o.g_largeur, d.g_largeur);
-    a.O(Usinage, "g_unite", o.g_unite, d.g_unite);
-    a.O(Usinage, "g_format", o.g_format, d.g_format);
-    a.I(Usinage, "g_formatD", o.g_formatD, d.g_formatD);
-    a.I(Usinage, "g_formatG", o.g_formatG, d.g_formatG);
+    a.R(Usinage, "g_largeur", o.Gerber.g_largeur, d.Gerber.g_largeur);
+    a.O(Usinage, "g_unite", o.Gerber.g_unite, d.Gerber.g_unite);
+    a.O(Usinage, "g_format", o.Gerber.g_format, d.Gerber.g_format);
+    a.I(Usinage, "g_formatD", o.Gerber.g_formatD, d.Gerber.g_formatD);
+    a.I(Usinage, "g_formatG", o.Gerber.g_formatG, d.Gerber.g_formatG);
     for (int i = 0; i < 6; ++i)
-        a.B(Usinage, N("gX_Creer", i + 1), o.gX_Creer[i], d.gX_Creer[i]);
+        a.B(Usinage, N("gX_Creer", i + 1), o.Gerber.gX_Creer[i], d.Gerber.gX_Creer[i]);
     for (int i = 0; i < 4; ++i)
-        a.B(Usinage, N("gX_Im", i + 1), o.gX_Im[i], d.gX_Im[i]);
-    a.B(Usinage, "gX_bordure", o.gX_bordure, d.gX_bordure);
-    a.B(Usinage, "gX_sans_trou", o.gX_sans_trou, d.gX_sans_trou);
-    a.B(Usinage, "gX_trou_inver", o.gX_trou_inver, d.gX_trou_inver);
-    a.B(Usinage, "gX_inclurex", o.gX_inclurex, d.gX_inclurex);
+        a.B(Usinage, N("gX_Im", i + 1), o.Gerber.gX_Im[i], d.Gerber.gX_Im[i]);
+    a.B(Usinage, "gX_bordure", o.Gerber.gX_bordure, d.Gerber.gX_bordure);
+    a.B(Usinage, "gX_sans_trou", o.Gerber.gX_sans_trou, d.Gerber.gX_sans_trou);
+    a.B(Usinage, "gX_trou_inver", o.Gerber.gX_trou_inver, d.Gerber.gX_trou_inver);
+    a.B(Usinage, "gX_inclurex", o.Gerber.gX_inclurex, d.Gerber.gX_inclurex);
     a.I(Usinage, "fao_d_Pas", o.fao.fao_d_Pas, d.fao.fao_d_Pas);
     a.I(Usinage, "fao_d_Noutil", o.fao.fao_d_Noutil, d.fao.fao_d_Noutil);
     a.R(Usinage, "fao_d_Doutil", o.fao.fao_d_Doutil, d.fao.fao_d_Doutil);
@@ -224,7 +224,7 @@ void RAZOptionPerso(TOption& R)
     R.editeur = "xdg-open";
     R.left = TWait::Left_defaut();
     R.top = TWait::Top_defaut();
-    R.vector = OptionDossier.PV_RepFAO + "vectorisation" + ".txt";
+    R.Gerber.vector = OptionDossier.PV_RepFAO + "vectorisation" + ".txt";
     RAZOptionCouleur(R);
 }
 
@@ -291,9 +291,9 @@ void BornerOption(TOption& R)
     Borner(R.strap_dia, 0, 1000);
     Borner(R.tra_dtp, 0, 1000);
     Borner(R.tra_dia, 0, 1000);
-    Borner(R.g_unite, uint8_t{0}, uint8_t{1});
-    Borner(R.g_format, uint8_t{0}, uint8_t{1});
-    Borner(R.g_formatD, 0, 6);
-    Borner(R.g_formatG, 0, 6);
+    Borner(R.Gerber.g_unite, uint8_t{0}, uint8_t{1});
+    Borner(R.Gerber.g_format, uint8_t{0}, uint8_t{1});
+    Borner(R.Gerber.g_formatD, 0, 6);
+    Borner(R.Gerber.g_formatG, 0, 6);
     Borner(R.fao.fao_d_Pas, 1, 1000);
 }
