@@ -179,7 +179,11 @@ bool ExtraireParametre(std::string& chemin, const std::string& recherche)
 {
     for (const std::string& p : Parametres()) {
         if (p.find(recherche) == std::string::npos) continue;
-        chemin = p;
+        // A name typed in a shell is relative to that shell's folder, which
+        // the running copy that may receive it does not know.
+        std::error_code ec;
+        const fs::path absolu = fs::absolute(fs::path(p), ec);
+        chemin = ec ? p : absolu.lexically_normal().string();
         return EstFichier(chemin);
     }
     return false;
