@@ -3,6 +3,8 @@
 // the component as it was.
 #include "Cible.h"
 
+#include <memory>
+
 #include "layout/model/AidesTypon.h"
 #include "layout/model/Composant.h"
 #include "platform/StringList.h"

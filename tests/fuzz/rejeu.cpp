@@ -1,7 +1,10 @@
 // Replays inputs through a target as an ordinary test: each argument is a
 // file or a folder of files (seeds, regression corpus). An input that makes
 // the target abort ends the test with the target's message; one that takes
-// more than five seconds fails it too, as it would fail the fuzzer.
+// more than five seconds of processor time fails it too, as it would fail the
+// fuzzer, and so does one that blocks for a minute (a read on a pipe). The
+// processor time, not the wall clock, is measured so that a busy machine
+// does not fail a sound reader.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +15,7 @@
 #include <string>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -25,13 +29,31 @@ namespace {
 // read that blocks, on a pipe for example, would otherwise never return).
 char g_entree[4096];
 
-void TropLong(int)
+void Signaler(const char* debut, size_t n)
 {
-    static const char debut[] = "LENT : plus de 5 s pour ";
-    (void)!::write(2, debut, sizeof debut - 1);
+    (void)!::write(2, debut, n);
     (void)!::write(2, g_entree, ::strlen(g_entree));
     (void)!::write(2, "\n", 1);
     ::_exit(1);
+}
+
+void TropLong(int)
+{
+    static const char debut[] = "LENT : plus de 5 s de processeur pour ";
+    Signaler(debut, sizeof debut - 1);
+}
+
+void Bloque(int)
+{
+    static const char debut[] = "BLOQUE : plus d'une minute pour ";
+    Signaler(debut, sizeof debut - 1);
+}
+
+void Armer(int secondes)
+{
+    itimerval t{};
+    t.it_value.tv_sec = secondes;
+    ::setitimer(ITIMER_PROF, &t, nullptr);
 }
 
 } // namespace
@@ -57,22 +79,22 @@ int main(int argc, char** argv)
         return 1;
     }
     std::sort(entrees.begin(), entrees.end());
-    std::signal(SIGALRM, TropLong);
-    int lents = 0;
+    std::signal(SIGPROF, TropLong);
+    std::signal(SIGALRM, Bloque);
     for (const auto& p : entrees) {
         std::ifstream f(p, std::ios::binary);
         const std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
         std::fprintf(stderr, "%s\n", p.c_str());
         std::snprintf(g_entree, sizeof g_entree, "%s", p.c_str());
-        ::alarm(5);
+        Armer(5);
+        ::alarm(60);
         const auto debut = std::chrono::steady_clock::now();
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(octets.data()), octets.size());
         ::alarm(0);
+        Armer(0);
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-        if (s > 5.0) {
-            std::fprintf(stderr, "LENT : %s a pris %.1f s\n", p.c_str(), s);
-            ++lents;
-        }
+        if (s > 1.0)
+            std::fprintf(stderr, "  %.1f s\n", s);
     }
     rusage r{};
     ::getrusage(RUSAGE_SELF, &r);
@@ -82,5 +104,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "TROP DE MEMOIRE : %ld Mo\n", mo);
         return 1;
     }
-    return lents ? 1 : 0;
+    return 0;
 }
