@@ -441,6 +441,7 @@ void TMDI::ChildMenu(int tag)
     case 63: c->BtnSB(tag, 19); break;
     case 65: c->MenuImageFond(); break;
     case 510: c->MenuFichierPercage(); break;
+    case 520: c->MenuGerber(); break;
     case 530: c->MenuDetourage(); break;
     default: c->MenuTypon(tag); break;
     }

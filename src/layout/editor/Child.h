@@ -234,6 +234,8 @@ public:
     void MenuCopierA() {}
     void MenuPage() {}
     void MenuImprimer() {}
+    // "Exporter au format Gerber": the Gerber dialog on this layout and its origin.
+    void MenuGerber();
     void MenuImporterNetlist() {}
     void MenuEnvoyerMail() {}
     void MenuImageFond() {}

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "editing/AccesIni.h"
 #include "foundation/OptionDossier.h"
 #include "primitives/widgets/Unit_Wait.h"
 
@@ -36,53 +37,10 @@ std::string N(const char* cle, int n)
     return cle + std::to_string(n);
 }
 
-// Reads and writes one field under its key, in both directions with one list,
-// so that the reader and the writer can never disagree on a key.
-struct Acces {
-    platform::TMemIniFile& ini;
+// The record's defaults go with the accessor: every missing key takes its own.
+struct Acces : TAccesIni {
+    Acces(platform::TMemIniFile& fichier, const TOption& d, bool l) : TAccesIni{fichier, l}, defaut(d) {}
     const TOption& defaut;
-    bool lire;
-
-    void B(const char* section, const std::string& cle, bool& v, bool d)
-    {
-        if (lire)
-            v = ini.ReadBool(section, cle, d);
-        else
-            ini.WriteBool(section, cle, v);
-    }
-    void I(const char* section, const std::string& cle, int32_t& v, int32_t d)
-    {
-        if (lire)
-            v = ini.ReadInteger(section, cle, d);
-        else
-            ini.WriteInteger(section, cle, v);
-    }
-    void O(const char* section, const std::string& cle, uint8_t& v, uint8_t d)
-    {
-        if (lire) {
-            const int32_t x = ini.ReadInteger(section, cle, d);
-            v = x >= 0 && x <= 255 ? static_cast<uint8_t>(x) : d;
-        } else {
-            ini.WriteInteger(section, cle, v);
-        }
-    }
-    void R(const char* section, const std::string& cle, double& v, double d)
-    {
-        if (lire) {
-            v = ini.ReadFloat(section, cle, d);
-            if (!std::isfinite(v))
-                v = d;
-        } else {
-            ini.WriteFloat(section, cle, v);
-        }
-    }
-    void S(const char* section, const std::string& cle, std::string& v, const std::string& d)
-    {
-        if (lire)
-            v = ini.ReadString(section, cle, d);
-        else
-            ini.WriteString(section, cle, v);
-    }
 };
 
 // Every key of the record. A new file gets its sections in the order of their
@@ -163,7 +121,7 @@ void Parcourir(Acces& a, TOption& o)
     a.R(Preference, "grille2", o.grille2, d.grille2);
     a.B(Preference, "arrondir_angle", o.arrondir_angle, d.arrondir_angle);
 
-    a.S(Usinage, "vector", o.vector, d.vector);
+    a.S(Usinage, "vector", o.Gerber.vector, d.Gerber.vector);
     a.S(Usinage, "p_charly", o.magasin.p_charly, d.magasin.p_charly);
     a.S(Usinage, "p_zulmar", o.magasin.p_zulmar, d.magasin.p_zulmar);
     a.B(Usinage, "p_comment", o.magasin.p_comment, d.magasin.p_comment);
@@ -173,19 +131,19 @@ void Parcourir(Acces& a, TOption& o)
         LireMagasin(a.ini, o.magasin);
     else
         EcrireMagasin(a.ini, o.magasin);
-    a.R(Usinage, "g_largeur", o.g_largeur, d.g_largeur);
-    a.O(Usinage, "g_unite", o.g_unite, d.g_unite);
-    a.O(Usinage, "g_format", o.g_format, d.g_format);
-    a.I(Usinage, "g_formatD", o.g_formatD, d.g_formatD);
-    a.I(Usinage, "g_formatG", o.g_formatG, d.g_formatG);
+    a.R(Usinage, "g_largeur", o.Gerber.g_largeur, d.Gerber.g_largeur);
+    a.O(Usinage, "g_unite", o.Gerber.g_unite, d.Gerber.g_unite);
+    a.O(Usinage, "g_format", o.Gerber.g_format, d.Gerber.g_format);
+    a.I(Usinage, "g_formatD", o.Gerber.g_formatD, d.Gerber.g_formatD);
+    a.I(Usinage, "g_formatG", o.Gerber.g_formatG, d.Gerber.g_formatG);
     for (int i = 0; i < 6; ++i)
-        a.B(Usinage, N("gX_Creer", i + 1), o.gX_Creer[i], d.gX_Creer[i]);
+        a.B(Usinage, N("gX_Creer", i + 1), o.Gerber.gX_Creer[i], d.Gerber.gX_Creer[i]);
     for (int i = 0; i < 4; ++i)
-        a.B(Usinage, N("gX_Im", i + 1), o.gX_Im[i], d.gX_Im[i]);
-    a.B(Usinage, "gX_bordure", o.gX_bordure, d.gX_bordure);
-    a.B(Usinage, "gX_sans_trou", o.gX_sans_trou, d.gX_sans_trou);
-    a.B(Usinage, "gX_trou_inver", o.gX_trou_inver, d.gX_trou_inver);
-    a.B(Usinage, "gX_inclurex", o.gX_inclurex, d.gX_inclurex);
+        a.B(Usinage, N("gX_Im", i + 1), o.Gerber.gX_Im[i], d.Gerber.gX_Im[i]);
+    a.B(Usinage, "gX_bordure", o.Gerber.gX_bordure, d.Gerber.gX_bordure);
+    a.B(Usinage, "gX_sans_trou", o.Gerber.gX_sans_trou, d.Gerber.gX_sans_trou);
+    a.B(Usinage, "gX_trou_inver", o.Gerber.gX_trou_inver, d.Gerber.gX_trou_inver);
+    a.B(Usinage, "gX_inclurex", o.Gerber.gX_inclurex, d.Gerber.gX_inclurex);
     a.I(Usinage, "fao_d_Pas", o.fao.fao_d_Pas, d.fao.fao_d_Pas);
     a.I(Usinage, "fao_d_Noutil", o.fao.fao_d_Noutil, d.fao.fao_d_Noutil);
     a.R(Usinage, "fao_d_Doutil", o.fao.fao_d_Doutil, d.fao.fao_d_Doutil);
@@ -224,7 +182,7 @@ void RAZOptionPerso(TOption& R)
     R.editeur = "xdg-open";
     R.left = TWait::Left_defaut();
     R.top = TWait::Top_defaut();
-    R.vector = OptionDossier.PV_RepFAO + "vectorisation" + ".txt";
+    R.Gerber.vector = OptionDossier.PV_RepFAO + "vectorisation" + ".txt";
     RAZOptionCouleur(R);
 }
 
@@ -291,9 +249,9 @@ void BornerOption(TOption& R)
     Borner(R.strap_dia, 0, 1000);
     Borner(R.tra_dtp, 0, 1000);
     Borner(R.tra_dia, 0, 1000);
-    Borner(R.g_unite, uint8_t{0}, uint8_t{1});
-    Borner(R.g_format, uint8_t{0}, uint8_t{1});
-    Borner(R.g_formatD, 0, 6);
-    Borner(R.g_formatG, 0, 6);
+    Borner(R.Gerber.g_unite, uint8_t{0}, uint8_t{1});
+    Borner(R.Gerber.g_format, uint8_t{0}, uint8_t{1});
+    Borner(R.Gerber.g_formatD, 0, 6);
+    Borner(R.Gerber.g_formatG, 0, 6);
     Borner(R.fao.fao_d_Pas, 1, 1000);
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "layout/output/GerberOption.h"
 #include "layout/output/Magasin.h"
 #include "platform/IniFile.h"
 
@@ -85,21 +86,9 @@ struct TOption {
     int32_t tra_dia = 150;
     bool tra_contour = true;
     // "Usinage"
-    std::string vector;
     TMagasin magasin;
-    uint8_t g_unite = 1;
-    uint8_t g_format = 0;
-    int32_t g_formatD = 3;
-    int32_t g_formatG = 2;
-    double g_largeur = 0.1;
-    // Gerber files 1 to 6 by their key number (gX_Creer1 .. gX_Creer6).
-    std::array<bool, 6> gX_Creer{true, true, true, true, true, true};
-    // gX_Im1 .. gX_Im4.
-    std::array<bool, 4> gX_Im{true, true, true, true};
-    bool gX_bordure = true;
-    bool gX_sans_trou = true;
-    bool gX_trou_inver = false;
-    bool gX_inclurex = true;
+    // The Gerber keys, in the output layer's own record.
+    TOptionGerber Gerber;
     TOptionDetourage fao;
 };
 

@@ -56,6 +56,9 @@ TEST(Option, UnPremierLancementEcritToutesLesClesAvecLeursDefauts)
     EXPECT_EQ(ini.ReadString("Usinage", "p_charly", ""), "c:\\WCharly\\Graal\\Pilote\\GPilote.exe");
     EXPECT_EQ(ini.ReadString("Usinage", "vector", ""), OptionDossier.PV_RepFAO + "vectorisation.txt");
     EXPECT_EQ(ini.ReadString("Usinage", "g_unite", ""), "1");
+    // Fixed digits and the "0X0" macro prefix: what gerbv reads.
+    EXPECT_EQ(ini.ReadString("Usinage", "g_format", ""), "1");
+    EXPECT_EQ(ini.ReadString("Usinage", "gX_inclurex", ""), "0");
     EXPECT_EQ(ini.ReadString("Usinage", "fao_d_Doutil", ""), "0.8");
 }
 
@@ -97,8 +100,8 @@ TEST(Option, UneCleAbsentePrendSonDefautEtUneValeurHorsBornesEstRamenee)
     EXPECT_EQ(Option.dem9, 0);
     EXPECT_EQ(Option.ncolor[3], 0x808080);
     EXPECT_EQ(Option.ncolor[4], 255);
-    EXPECT_EQ(Option.g_formatD, 5);
-    EXPECT_EQ(Option.g_formatG, 6);
+    EXPECT_EQ(Option.Gerber.g_formatD, 5);
+    EXPECT_EQ(Option.Gerber.g_formatG, 6);
     EXPECT_EQ(Option.magasin.p_O_diam[9], 140) << "missing tools take the defaults";
 }
 
@@ -110,10 +113,10 @@ TEST(Option, UnRedemarrageRetrouveToutCeQuiAEteEcrit)
         Option.magasin.p_O_diam[i] = 10 + i * 2.5;
         Option.magasin.p_O_vite[i] = 300 - i;
     }
-    Option.g_formatD = 4;
-    Option.g_formatG = 3;
+    Option.Gerber.g_formatD = 4;
+    Option.Gerber.g_formatG = 3;
     Option.ancien = {"/Cartes/Alim 12V.pv5", "/b/Ampli.PV5", ""};
-    Option.gX_Creer = {true, false, true, false, true, false};
+    Option.Gerber.gX_Creer = {true, false, true, false, true, false};
     Option.Sou_Kz = 1.25;
     Option.dem1 = 2;
     EcrireOptionPerso();
@@ -124,10 +127,10 @@ TEST(Option, UnRedemarrageRetrouveToutCeQuiAEteEcrit)
         EXPECT_EQ(Option.magasin.p_O_diam[i], ecrit.magasin.p_O_diam[i]) << i;
         EXPECT_EQ(Option.magasin.p_O_vite[i], ecrit.magasin.p_O_vite[i]) << i;
     }
-    EXPECT_EQ(Option.g_formatD, 4);
-    EXPECT_EQ(Option.g_formatG, 3);
+    EXPECT_EQ(Option.Gerber.g_formatD, 4);
+    EXPECT_EQ(Option.Gerber.g_formatG, 3);
     EXPECT_EQ(Option.ancien, ecrit.ancien) << "paths keep their case";
-    EXPECT_EQ(Option.gX_Creer, ecrit.gX_Creer);
+    EXPECT_EQ(Option.Gerber.gX_Creer, ecrit.Gerber.gX_Creer);
     EXPECT_EQ(Option.Sou_Kz, 1.25);
     EXPECT_EQ(Option.dem1, 2);
 }

@@ -1,0 +1,129 @@
+// The RS274-X generation of a large board against the writing of the same
+// board's ".pv5", in the same run: 2,000 components of 8 pads with their
+// outline and two fields, 20,000 track segments, a main plane whose
+// isolation holds 2,000 pad cuts and 1,000 track cuts; once without texts,
+// once with the fields written by the shipped stroke font. The generation
+// without texts should stay within five times the layout file's time.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "foundation/Journal.h"
+#include "layout/model/PiecesPlan.h"
+#include "layout/model/TexteT.h"
+#include "layout/model/Typon.h"
+#include "layout/output/Gerber.h"
+#include "platform/Conversions.h"
+#include "primitives/Contour.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Dossier()
+{
+    const fs::path d = fs::temp_directory_path() / ("bench_gerber_" + std::to_string(::getpid()));
+    fs::create_directories(d);
+    return d;
+}
+
+std::unique_ptr<TTypon> Carte()
+{
+    auto t = std::make_unique<TTypon>();
+    t->NomFichier = (Dossier() / "carte.pv5").string();
+    for (int i = 0; i < 2000; ++i) {
+        const int32_t x0 = (i % 50) * 2540, y0 = (i / 50) * 2540;
+        auto* c = new TComposant;
+        c->Divers.ID = i + 1;
+        c->Divers.Face = 3;
+        c->Champ(1).Text = "U" + platform::IntToStr(i + 1);
+        c->Champ(1).Pos = {x0, y0 - 400};
+        c->Champ(2).Text = "NE555";
+        c->Champ(2).Pos = {x0, y0 + 800};
+        for (int p = 0; p < 8; ++p) {
+            auto* q = new TPastille;
+            q->Numero = p + 1;
+            q->Pos = {x0 + (p % 4) * 254, y0 + (p / 4) * 762};
+            q->Face = sfCuCo;
+            q->FaceIdem = true;
+            q->DimCu = q->DimCo = {160, p == 0 ? 120 : 160, uint8_t(p == 0 ? fRect : fRonde)};
+            q->DimTP = {80, 80, fRonde};
+            c->LPa.Add(q);
+        }
+        c->LCo.Add(new TContour({x0 - 100, y0 + 100}, {x0 + 862, y0 + 100}));
+        c->LCo.Add(new TContour({x0 - 100, y0 + 662}, {x0 + 862, y0 + 662}));
+        t->LCom.Add(c);
+        for (int s = 0; s < 10; ++s)
+            t->LSeg.Add(new TSegment({x0 + s * 100, y0 + 1000}, {x0 + s * 100 + 100, y0 + 1000 + (s % 2) * 100}, i, i,
+                                     uint8_t(s % 2), 40 + 10 * (s % 3)));
+        auto* pm = new TPM_Pastille;
+        pm->Pos = {x0, y0};
+        pm->PT = {60, 60, fRonde};
+        pm->Pm = {360, 360, fRonde};
+        pm->Face = fCu;
+        pm->Gerber = uint8_t(i % 3);
+        t->PlanMasse->ListePastille->Add(pm);
+        if (i % 2 == 0) t->PlanMasse->ListeSegment->Add(new TPM_Segment({x0, y0 + 1000}, {x0 + 1000, y0 + 1000}, fCu, 180));
+    }
+    t->PlanMasse->Type = 0;
+    t->PlanMasse->Face = sfCu;
+    for (TPoint p : {TPoint(-1000, -1000), TPoint(130000, -1000), TPoint(130000, 103000), TPoint(-1000, 103000)})
+        t->PlanMasse->Zone->LPt.AddPoint(p);
+    auto* texte = new TTexteT;
+    texte->Text = "PLAVIREX 5.2";
+    texte->Pos = {1000, 105000};
+    texte->Police.Haut = 300;
+    texte->Face = sfCu;
+    t->LTexte.Add(texte);
+    return t;
+}
+
+struct Monde {
+    Monde()
+    {
+        // Fields measured by a fixed rule: the benchmark needs no display.
+        DefinirMesureurTexte([](const std::string& s, const std::string&, uint8_t, int32_t h) {
+            return TMesureTexte{static_cast<int32_t>(s.size()) * h * 3 / 5, h};
+        });
+        DefinirJournal(&journal);
+    }
+    ~Monde() { DefinirJournal(nullptr); }
+    TJournalEnregistreur journal;
+};
+
+void BM_EcrireTypon(benchmark::State& state)
+{
+    Monde m;
+    auto t = Carte();
+    for (auto _ : state) t->EcrireFichier();
+    fs::remove_all(Dossier());
+}
+BENCHMARK(BM_EcrireTypon)->Unit(benchmark::kMillisecond);
+
+// Texte: the fields and the free text written with the stroke font (most
+// of the lines of the silkscreen files); without it, copper, holes, planes
+// and outlines only.
+void GerberRS274X(benchmark::State& state, bool Textes)
+{
+    Monde m;
+    auto t = Carte();
+    TParamGerber param;
+    param.Option.vector = Textes ? (fs::path(SUITE_BIN_DIR) / "vectorisation.txt").string() : std::string();
+    const std::string base = (Dossier() / "carte").string();
+    for (auto _ : state) {
+        TGenerateurGerber g(*t, {0, 0}, param);
+        EnregistrerRS274X(g.GenererRS274X(), base, param);
+        m.journal.Lignes.clear();
+    }
+    fs::remove_all(Dossier());
+}
+void BM_GerberRS274X(benchmark::State& state) { GerberRS274X(state, false); }
+void BM_GerberRS274XAvecTextes(benchmark::State& state) { GerberRS274X(state, true); }
+BENCHMARK(BM_GerberRS274X)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GerberRS274XAvecTextes)->Unit(benchmark::kMillisecond);
+
+} // namespace

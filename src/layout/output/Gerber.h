@@ -1,0 +1,159 @@
+#pragma once
+// Gerber output of a layout: the aperture table, the statements, the stroke
+// font of the texts and the two generations (RS274-D with its aperture list,
+// RS274-X with embedded apertures and macros). A generation turns a document,
+// its origin and an options record into lists of lines; saving them is a
+// separate step, so a generation can be checked without touching any file.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/Texte.h"
+#include "foundation/Types.h"
+#include "layout/model/Pastille.h"
+#include "layout/model/UnitesPV.h"
+#include "layout/output/GerberOption.h"
+#include "platform/StringList.h"
+
+class TTypon;
+class TComposant;
+class TCustomA1A2;
+class TArc;
+class TCustomZone;
+class TPM_Pastille;
+
+// Aperture kinds beyond the pad shapes: the two thermal reliefs.
+inline constexpr uint8_t fApertureFreinT1 = 15;
+inline constexpr uint8_t fApertureFreinT2 = 16;
+
+class TAperture {
+public:
+    uint8_t Format = 0;  // 0 listed in the ".app" file, 1 defined by "%ADD"
+    uint8_t Forme = 0;   // a pad shape 0 to 14, or 15 and 16 for the thermal reliefs
+    int32_t Code = 0;    // the D code
+    double Largeur = 0;  // 1/100 mm; the diameter of a round one
+    double Hauteur = 0;
+    double Trou = 0;     // RS274-X: the hole; the pad width of a thermal relief
+    TPoint Decalage;     // RS274-X: offset of an eccentric shape, y upward
+
+    // The name column of the ".app" list; empty for the shapes it cannot name.
+    std::string NomForme() const;
+    // The ".app" line (Format 0) or the "%ADD" line (Format 1).
+    std::string Texte(const TFormatGerber& F, bool InclureX, bool SansTrou) const;
+};
+
+// The offset an RS274-X aperture of that shape carries, y upward.
+TPoint DecalageAperture(const TDimPastille& D);
+// The lines of the four macros, each ending with "%".
+const std::vector<std::string>& MacroArrondi();
+const std::vector<std::string>& MacroExcentre();
+const std::vector<std::string>& MacroFreinT1();
+const std::vector<std::string>& MacroFreinT2();
+
+// The stroke font of the Gerber texts, read from a section-text file:
+// "#Taille" gives each letter's advance ("A·10·"), "#" + letter its strokes
+// ("x1·y1·x2·y2·", y from 0 at the top to 7 at the bottom).
+class TPoliceVectorielle {
+public:
+    struct TTrait {
+        int32_t X1, Y1, X2, Y2;
+    };
+    // Reads the file; false, with nothing loaded, when it does not exist. A
+    // malformed number raises EConvertError naming the file and the line.
+    bool Charger(const std::string& NomFichier);
+    bool Chargee() const { return m_chargee; }
+    void Vider();
+    bool TailleExiste() const { return m_tailleExiste; }
+    // nullptr when the font has no section for that letter.
+    const std::vector<TTrait>* Traits(const std::string& Lettre) const;
+    // The letter's advance; -1 when "#Taille" exists without it; 10 without "#Taille".
+    int32_t Largeur(const std::string& Lettre) const;
+
+private:
+    bool m_chargee = false;
+    bool m_tailleExiste = false;
+    std::map<std::string, int32_t> m_largeurs;
+    std::map<std::string, std::vector<TTrait>> m_traits;
+};
+
+// What a generation gives: the lines of each file and what the journal and
+// the saving need to know.
+struct TFichiersGerber {
+    std::array<platform::TStringList, 6> Fichiers; // ".ge1" to ".ge6"
+    platform::TStringList ListeAperture;           // ".app" (RS274-D)
+    bool PoliceChargee = false;
+    bool Arrondi = false;  // rounded-rectangle apertures
+    bool Excentre = false; // eccentric-rectangle apertures
+};
+
+class TGenerateurGerber {
+public:
+    TGenerateurGerber(const TTypon& Typon, TPoint Origine, const TParamGerber& Param);
+
+    // The two generations. A malformed font file raises EConvertError before
+    // anything is produced.
+    TFichiersGerber GenererRS274X();
+    TFichiersGerber GenererRS274D();
+
+    // ---- Building blocks (public for the tests)
+    TFormatGerber Format;
+    std::vector<std::unique_ptr<TAperture>> Apertures;
+    TPoliceVectorielle Police;
+    int32_t CodeCourant = 0;
+
+    TPoint PointGerber(TPoint P) const;
+    std::string TexteCoord(TPoint P) const;
+    int32_t ApertureD(uint8_t Forme, double Hauteur, double Largeur);
+    int32_t ApertureX(uint8_t Forme, double Trou, double Hauteur, double Largeur);
+    int32_t ApertureDForme(const TDimPastille& D);
+    int32_t ApertureXForme(const TDimPastille& D, double Trou);
+    int32_t AperturePastille(const TDimPastille& D, double Trou);
+    // Dialecte 0 RS274-D, 1 RS274-X.
+    void EcrireSegment(uint8_t Dialecte, const TCustomA1A2& S, platform::TStringList& L, int32_t Code) const;
+    void EcrireSegment(uint8_t Dialecte, TPoint A1, TPoint A2, platform::TStringList& L, int32_t Code) const;
+    // Flashes select in the generation's dialect (Format.Dialecte).
+    void EcrireFlash(TPoint P, int32_t Code, platform::TStringList& L) const;
+    void EcrirePastille(const TPastille& P, int32_t Code, platform::TStringList& L) const;
+    void EcrirePastillePM(const TPM_Pastille& P, platform::TStringList& L, int32_t Code) const;
+    void EcrireTrou(TPoint P, int32_t Code, platform::TStringList& L) const;
+    void EcrireArc(const TArc& A, int32_t Code, platform::TStringList& L) const;
+    void EcrireRegion(const TCustomZone& Z, platform::TStringList& L) const;
+    // The ".app" lines, in table order.
+    void EcrireListeAperture(platform::TStringList& L) const;
+    // Puts the definitions of every aperture at the top of L, in table order.
+    void InsererApertures(platform::TStringList& L) const;
+
+    // Strokes of a text of size (W, H) at P in the current aperture; writes
+    // nothing for a text without letters.
+    void VectoriserTexte(const std::string& Texte, TPoint P, uint8_t Dialecte, platform::TStringList& L,
+                         bool Miroir, const TPolice& Police, TPoint Taille);
+    int32_t LargeurLettre(const std::string& Lettre, bool Avertir) const;
+
+private:
+    const TTypon& m_typon;
+    TPoint m_origine;
+    TParamGerber m_param;
+
+    void Commencer(uint8_t Dialecte);
+    int32_t LargeurTrait() const;
+    int32_t LargeurBordure() const;
+    std::string Selection(uint8_t Dialecte, int32_t Code) const;
+    void EcrirePlans(std::array<platform::TStringList, 6>& F);
+    void EcrirePlanFace(const class TPlanMasse& P, int32_t Face, platform::TStringList& L);
+    void EcrireFondsTextes(std::array<platform::TStringList, 6>& F);
+    void EcrireSerigraphieX(const TComposant& C, platform::TStringList& L);
+    void EcrireChamps(uint8_t Dialecte, const TComposant& C, platform::TStringList& L);
+    void EcrireTextesLibres(uint8_t Dialecte, std::array<platform::TStringList, 6>& F);
+};
+
+// Saving: each chosen file is written (through a temporary file and a
+// rename) under Base + ".ge1" ... and, for RS274-D, Base + ".app". A file
+// that cannot be written warns "Impossible de créer le fichier ..." and stops
+// the saving; false then.
+bool EnregistrerRS274X(const TFichiersGerber& R, const std::string& Base, const TParamGerber& Param);
+bool EnregistrerRS274D(const TFichiersGerber& R, const std::string& Base, const TParamGerber& Param);
+// The name of file N (1 to 6, 7 the ".app" list) of a layout in a folder.
+std::string NomFichierGerber(const std::string& Dossier, const std::string& NomTypon, int N);

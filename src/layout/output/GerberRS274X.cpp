@@ -1,0 +1,327 @@
+// The RS274-X generation: six self-contained files with their format, macros
+// and aperture definitions; ground planes as regions with clear isolation.
+#include <iterator>
+
+#include "foundation/Journal.h"
+#include "layout/model/Composant.h"
+#include "layout/model/PiecesPlan.h"
+#include "layout/model/TexteT.h"
+#include "layout/model/Typon.h"
+#include "layout/output/Gerber.h"
+#include "platform/Conversions.h"
+#include "primitives/Arc.h"
+#include "primitives/Contour.h"
+#include "primitives/ZoneDessin.h"
+
+namespace {
+
+using TListes = std::array<platform::TStringList, 6>;
+
+void Ajouter(platform::TStringList& Dest, platform::TStringList& Source, bool Deplacer = false)
+{
+    auto& d = Dest.Lignes();
+    auto& src = Source.Lignes();
+    if (Deplacer)
+        std::move(src.begin(), src.end(), std::back_inserter(d));
+    else
+        d.insert(d.end(), src.begin(), src.end());
+}
+
+// The files of the faces a free text or a background lies on: 1 copper,
+// 2 component, and the three silkscreen files for the silkscreen face.
+std::vector<int> FichiersFaceX(TSetFace Face)
+{
+    std::vector<int> r;
+    if (FaceDans(fCu, Face)) r.push_back(0);
+    if (FaceDans(fCo, Face)) r.push_back(1);
+    if (FaceDans(fIm, Face)) r.insert(r.end(), {3, 4, 5});
+    return r;
+}
+
+// Where a free text's strokes start: its anchor moved by its alignment.
+TPoint CoinTexte(const TTexteT& T, int32_t Largeur)
+{
+    TPoint p = T.Pos;
+    if (T.Police.Angle == 0) {
+        if (T.Align == 2) p.X -= Largeur;
+        else if (T.Align == 6) p.X -= Largeur / 2;
+    } else {
+        if (T.Align == 0) p.Y -= Largeur;
+        else if (T.Align == 6) p.Y -= Largeur / 2;
+    }
+    return p;
+}
+
+} // namespace
+
+TGenerateurGerber::TGenerateurGerber(const TTypon& Typon, TPoint Origine, const TParamGerber& Param)
+    : m_typon(Typon), m_origine(Origine), m_param(Param)
+{
+}
+
+int32_t TGenerateurGerber::LargeurTrait() const { return platform::Round(m_param.Option.g_largeur * 100); }
+
+int32_t TGenerateurGerber::LargeurBordure() const { return m_param.largeur2 / 10; }
+
+void TGenerateurGerber::Commencer(uint8_t Dialecte)
+{
+    Format.Dialecte = Dialecte;
+    Format.Unite = m_param.Option.g_unite;
+    Format.FormatNombre = m_param.Option.g_format;
+    Format.NbDecimale = m_param.Option.g_formatD;
+    Format.NbEntier = m_param.Option.g_formatG;
+    Apertures.clear();
+    CodeCourant = 0;
+    Police.Vider();
+    Police.Charger(m_param.Option.vector);
+}
+
+void TGenerateurGerber::EcrirePlanFace(const TPlanMasse& P, int32_t Face, platform::TStringList& L)
+{
+    switch (P.Type) {
+    case 0: {
+        EcrireRegion(*P.Zone, L);
+        L.Add("%LPC*%");
+        for (int i = 0; i < P.ListeSegment->Count(); ++i) {
+            const auto* s = P.ListeSegment->Objet<TPM_Segment>(i);
+            if (!s || s->Face != Face) continue;
+            EcrireSegment(1, *s, L, ApertureX(fRonde, 0, s->Largeur, s->Largeur));
+        }
+        // The spokes of a thermal relief are copper laid over the clear
+        // isolation, so they are flashed once the plane is dark again.
+        std::vector<std::pair<TPoint, int32_t>> freins;
+        for (int i = 0; i < P.ListePastille->Count(); ++i) {
+            const auto* p = P.ListePastille->Objet<TPM_Pastille>(i);
+            if (!p || p->Face != Face) continue;
+            EcrirePastillePM(*p, L, ApertureXForme(p->Pm, 0));
+            if (p->Gerber == gFreinT1 || p->Gerber == gFreinT2) {
+                const uint8_t forme = p->Gerber == gFreinT1 ? fApertureFreinT1 : fApertureFreinT2;
+                freins.emplace_back(p->Pos, ApertureX(forme, p->PT.L, p->Pm.H, p->Pm.L));
+            }
+        }
+        L.Add("%LPD*%");
+        for (const auto& [pos, code] : freins) EcrireFlash(pos, code, L);
+        break;
+    }
+    case 1: EcrireRegion(*P.Zone, L); break;
+    case 2:
+        L.Add("%LPC*%");
+        EcrireRegion(*P.Zone, L);
+        L.Add("%LPD*%");
+        break;
+    default: break;
+    }
+}
+
+void TGenerateurGerber::EcrirePlans(TListes& F)
+{
+    auto plan = [&](const TPlanMasse& P) {
+        if (FaceDans(fCu, P.Face)) EcrirePlanFace(P, fCu, F[0]);
+        if (FaceDans(fCo, P.Face)) EcrirePlanFace(P, fCo, F[1]);
+    };
+    if (m_typon.PlanMasse && !m_typon.PlanMasse->EstVide()) plan(*m_typon.PlanMasse);
+    for (int i = 0; i < m_typon.LPlanM.Count(); ++i)
+        if (const TPlanMasse* p = m_typon.LPlanM.GetPlan(i)) plan(*p);
+}
+
+void TGenerateurGerber::EcrireFondsTextes(TListes& F)
+{
+    if (m_typon.NbTexteOpaque() == 0 || !Police.Chargee()) return;
+    static constexpr int fichiers[] = {0, 1, 3, 4, 5};
+    for (int f : fichiers) {
+        F[f].Add("%LNFONDTEXTE*%");
+        F[f].Add("%LPC*%");
+    }
+    for (int i = 0; i < m_typon.LTexte.Count(); ++i) {
+        const auto* t = m_typon.LTexte.Objet<TTexteT>(i);
+        if (!t || t->Transp) continue;
+        const int32_t l = t->TailleX();
+        const bool horizontal = t->Police.Angle == 0;
+        const int32_t bl = horizontal ? l : t->Police.Haut;
+        const int32_t bh = horizontal ? t->Police.Haut : l;
+        const TPoint coin = CoinTexte(*t, l);
+        const int32_t code = ApertureX(fRect, 0, bh, bl);
+        for (int f : FichiersFaceX(t->Face)) EcrireFlash({coin.X + bl / 2, coin.Y + bh / 2}, code, F[f]);
+    }
+    for (int f : fichiers) F[f].Add("%LPD*%");
+}
+
+void TGenerateurGerber::EcrireChamps(uint8_t Dialecte, const TComposant& C, platform::TStringList& L)
+{
+    if (!Police.Chargee()) return;
+    for (int i = 1; i <= 4; ++i) {
+        const TChamp& ch = C.Champ(i);
+        if (!ch.Visible || ch.Text.empty()) continue;
+        CodeCourant = Dialecte == 1 ? ApertureX(fRonde, 0, LargeurTrait(), LargeurTrait())
+                                    : ApertureD(fRonde, LargeurTrait(), LargeurTrait());
+        // A field is measured as a free text of its font would be.
+        TTexteT mesure;
+        mesure.Text = ch.Text;
+        mesure.Police = ch.Police;
+        VectoriserTexte(ch.Text, ch.Pos, Dialecte, L, false, ch.Police, {mesure.TailleX(), ch.Police.Haut});
+    }
+}
+
+void TGenerateurGerber::EcrireSerigraphieX(const TComposant& C, platform::TStringList& L)
+{
+    for (int i = 0; i < C.LCo.Count(); ++i)
+        if (const auto* s = dynamic_cast<const TContour*>(C.LCo.Element(i)))
+            EcrireSegment(1, *s, L, ApertureX(fRonde, 0, s->Width, s->Width));
+    for (int i = 0; i < C.LAr.Count(); ++i)
+        if (const auto* a = C.LAr.Objet<TArc>(i)) EcrireArc(*a, ApertureX(fRonde, 0, a->Width, a->Width), L);
+    if (C.LZo.Count() > 0) {
+        CodeCourant = ApertureX(fRonde, 0, m_param.largeur1, m_param.largeur1);
+        for (int i = 0; i < C.LZo.Count(); ++i)
+            if (const auto* z = C.LZo.Objet<TZoneDessin>(i)) EcrireRegion(*z, L);
+    }
+    EcrireChamps(1, C, L);
+}
+
+void TGenerateurGerber::EcrireTextesLibres(uint8_t Dialecte, TListes& F)
+{
+    if (!Police.Chargee()) return;
+    CodeCourant = Dialecte == 1 ? ApertureX(fRonde, 0, LargeurTrait(), LargeurTrait())
+                                : ApertureD(fRonde, LargeurTrait(), LargeurTrait());
+    for (int i = 0; i < m_typon.LTexte.Count(); ++i) {
+        const auto* t = m_typon.LTexte.Objet<TTexteT>(i);
+        if (!t) continue;
+        const int32_t l = t->TailleX();
+        // RS274-D places texts at their anchor, as it always has.
+        const TPoint p = Dialecte == 1 ? CoinTexte(*t, l) : t->Pos;
+        platform::TStringList traits;
+        VectoriserTexte(t->Text, p, Dialecte, traits, t->EnMiroir, t->Police, {l, t->Police.Haut});
+        if (Dialecte == 1) {
+            for (int f : FichiersFaceX(t->Face)) Ajouter(F[f], traits);
+        } else {
+            if (FaceDans(fCu, t->Face)) Ajouter(F[0], traits);
+            if (FaceDans(fCo, t->Face)) Ajouter(F[1], traits);
+            if (FaceDans(fIm, t->Face)) Ajouter(F[3], traits);
+        }
+    }
+}
+
+TFichiersGerber TGenerateurGerber::GenererRS274X()
+{
+    const TOptionGerber& o = m_param.Option;
+    Journal().EffacerTout();
+    Journal().SetEnTete("PLAVIREX", "Exportation Gerber");
+    Journal().Titre("Exportation au format Gerber 274X", m_typon.NomFichier);
+    TFichiersGerber r;
+    TListes& F = r.Fichiers;
+    Commencer(1);
+    r.PoliceChargee = Police.Chargee();
+    // Room for what a board of this size writes, so that the lists of a
+    // large board do not move their lines again and again while growing:
+    // three lines a track, two a flash, and with texts about a hundred
+    // and fifty a component's silkscreen.
+    const size_t pistes = 3 * static_cast<size_t>(m_typon.LSeg.Count());
+    size_t pastilles = 0;
+    for (int i = 0; i < m_typon.LCom.Count(); ++i)
+        if (const TComposant* c = m_typon.LCom.GetComposant(i)) pastilles += 2 * static_cast<size_t>(c->LPa.Count());
+    const size_t serigraphie = static_cast<size_t>(m_typon.LCom.Count()) * (Police.Chargee() ? 150 : 20);
+    for (int f = 0; f < 6; ++f) F[f].Reserve(f < 2 ? pistes / 2 + pastilles : f == 2 ? pastilles / 2 : serigraphie);
+
+    EcrirePlans(F);
+    EcrireFondsTextes(F);
+
+    for (int i = 0; i < m_typon.LSeg.Count(); ++i) {
+        const TSegment* s = m_typon.LSeg.GetSegment(i);
+        if (!s || (s->Face != fCu && s->Face != fCo)) continue;
+        EcrireSegment(1, *s, F[s->Face], ApertureX(fRonde, 0, s->Largeur, s->Largeur));
+    }
+
+    for (int i = 0; i < m_typon.LCom.Count(); ++i) {
+        const TComposant* c = m_typon.LCom.GetComposant(i);
+        if (!c) continue;
+        for (int j = 0; j < c->LPa.Count(); ++j) {
+            const TPastille* p = c->LPa.GetPastille(j);
+            if (!p) continue;
+            const double trou = p->IsCMS() ? 0 : p->DimTP.L;
+            switch (p->FaceDessin()) {
+            case fCu: EcrirePastille(*p, AperturePastille(p->DimCu, trou), F[0]); break;
+            case fCo: EcrirePastille(*p, AperturePastille(p->DimCo, trou), F[1]); break;
+            case fCuCo:
+                EcrirePastille(*p, AperturePastille(p->DimCu, trou), F[0]);
+                EcrirePastille(*p, AperturePastille(p->FaceIdem ? p->DimCu : p->DimCo, trou), F[1]);
+                break;
+            default: break;
+            }
+            if (!p->IsCMS()) EcrirePastille(*p, ApertureXForme(p->DimTP, 0), F[2]);
+        }
+        const uint8_t place = c->Divers.Face;
+        const bool dans4 = (place == fCuCo && o.gX_Im[0]) || (place == fCu && o.gX_Im[1]) ||
+                           (place == fCo && o.gX_Im[2]) || (place == fMixte && o.gX_Im[3]);
+        const bool dans5 = place == fCu;
+        const bool dans6 = place == fCo || place == fCuCo || place == fMixte;
+        if (!dans4 && !dans5 && !dans6) continue;
+        platform::TStringList s;
+        EcrireSerigraphieX(*c, s);
+        // The last file takes the lines themselves, the others copies.
+        if (dans4) Ajouter(F[3], s, !dans5 && !dans6);
+        if (dans5) Ajouter(F[4], s, !dans6);
+        if (dans6) Ajouter(F[5], s, true);
+    }
+
+    const int32_t codeBordure = ApertureX(fRonde, 0, LargeurBordure(), LargeurBordure());
+    for (int i = 0; i < m_typon.LBor.Count(); ++i) {
+        const TBordure* b = m_typon.LBor.Bordure(i);
+        if (!b) continue;
+        for (int f = 0; f < 6; ++f)
+            if (f >= 3 || (f < 2 && o.gX_bordure)) EcrireSegment(1, *b, F[f], codeBordure);
+    }
+
+    EcrireTextesLibres(1, F);
+
+    if (!o.gX_sans_trou && o.gX_trou_inver) {
+        for (int f = 0; f < 2; ++f) {
+            F[f].Add("%LNPASTILLE*%");
+            F[f].Add("%LPC*%");
+        }
+        for (int i = 0; i < m_typon.LCom.Count(); ++i) {
+            const TComposant* c = m_typon.LCom.GetComposant(i);
+            for (int j = 0; c && j < c->LPa.Count(); ++j) {
+                const TPastille* p = c->LPa.GetPastille(j);
+                if (!p) continue;
+                const int32_t code = ApertureXForme(p->DimTP, 0);
+                const TFace fd = p->FaceDessin();
+                if (fd == fCu || fd == fCuCo) EcrirePastille(*p, code, F[0]);
+                if (fd == fCo || fd == fCuCo) EcrirePastille(*p, code, F[1]);
+            }
+        }
+    }
+
+    for (auto& l : F) l.Add("M02*");
+
+    // The header every file starts with: format, unit, the macros the
+    // apertures use, then the apertures of the whole generation.
+    platform::TStringList entete;
+    const std::string g = std::to_string(Format.NbEntier), d = std::to_string(Format.NbDecimale);
+    entete.Add((Format.FormatNombre == 1 ? "%FSLAX" : "%FSDAX") + g + d + "Y" + g + d + "*%");
+    entete.Add(Format.Unite == 1 ? "%MOMM*%" : "%MOIN*%");
+    bool frein1 = false, frein2 = false;
+    for (const auto& a : Apertures) {
+        frein1 |= a->Forme == fApertureFreinT1;
+        frein2 |= a->Forme == fApertureFreinT2;
+        r.Excentre |= a->Forme >= fExcReG && a->Forme <= fExcReH;
+        r.Arrondi |= !(a->Forme <= fOcto && a->Forme != fRA) && !(a->Forme >= fExcReG && a->Forme <= fExcReH) &&
+                     a->Forme != fApertureFreinT1 && a->Forme != fApertureFreinT2;
+    }
+    auto macro = [&](bool utilisee, const std::vector<std::string>& lignes) {
+        if (utilisee)
+            for (const auto& l : lignes) entete.Add(l);
+    };
+    macro(frein2, MacroFreinT2());
+    macro(frein1, MacroFreinT1());
+    macro(r.Excentre, MacroExcentre());
+    macro(r.Arrondi, MacroArrondi());
+    EcrireListeAperture(entete);
+    for (auto& l : F) {
+        // Moved, not copied: the files of a large board hold millions of lines.
+        std::vector<std::string> tout;
+        tout.reserve(entete.Lignes().size() + l.Lignes().size());
+        tout = entete.Lignes();
+        std::move(l.Lignes().begin(), l.Lignes().end(), std::back_inserter(tout));
+        l.Lignes() = std::move(tout);
+    }
+    return r;
+}

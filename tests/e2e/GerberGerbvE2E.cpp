@@ -1,0 +1,485 @@
+// gerbv, the viewer board houses use, reads the Gerber files of the fixture
+// board without complaint and draws the same copper as our own drawing of
+// each face: at most 1 % of the pixels differ, all of them near an edge.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cmath>
+#include <vector>
+
+#include "foundation/Journal.h"
+#include "layout/model/Bordure.h"
+#include "layout/model/Composant.h"
+#include "layout/model/PiecesPlan.h"
+#include "layout/model/TexteT.h"
+#include "layout/model/Typon.h"
+#include "layout/model/canvasExt_PV0.h"
+#include "layout/output/Gerber.h"
+#include "platform/qt/CanvasQt.h"
+#include "primitives/canvasExt_CAO.h"
+
+namespace {
+
+constexpr int Dpi = 1000;
+// The frame of the pictures, in document units: the board and a margin.
+constexpr int X0 = 900, Y0 = 900, X1 = 9100, Y1 = 6100;
+constexpr double PxParUnite = Dpi / 2540.0;
+constexpr int32_t Blanc = 0xFFFFFF;
+
+const QString Gerbv = "/usr/bin/gerbv";
+
+QString SortieTests()
+{
+    const QString s = QString(SUITE_BIN_DIR) + "/../sorties_tests/gerber";
+    QDir().mkpath(s);
+    return s;
+}
+
+struct Rendu {
+    QImage image;
+    QString erreurs;
+};
+
+// gerbv draws the file in black on white, the frame given in inches from
+// the file's own origin (the layout's origin, y upward).
+Rendu RenduGerbv(const QString& fichier, const QString& png, TPoint origine, const QStringList& autres = {})
+{
+    const double ox = (X0 - origine.X) / 2540.0, oy = -(Y1 - origine.Y) / 2540.0;
+    QStringList args = {"--export=png", "--dpi=" + QString::number(Dpi),
+                        "--origin=" + QString::number(ox, 'f', 6) + "x" + QString::number(oy, 'f', 6),
+                        "--window_inch=" + QString::number((X1 - X0) / 2540.0, 'f', 6) + "x" +
+                            QString::number((Y1 - Y0) / 2540.0, 'f', 6),
+                        "--background=#FFFFFF", "--foreground=#000000FF", "-o", png, fichier};
+    args += autres;
+    QProcess p;
+    p.start(Gerbv, args);
+    p.waitForFinished(120000);
+    return {QImage(png), QString::fromUtf8(p.readAllStandardError())};
+}
+
+// What gerbv says on its error output when it merely reads a file.
+QString ErreursLecture(const QString& fichier, const QString& png)
+{
+    QProcess p;
+    p.start(Gerbv, {"--export=png", "--dpi=50", "-o", png, fichier});
+    p.waitForFinished(120000);
+    return QString::fromUtf8(p.readAllStandardError());
+}
+
+void ReglerEchelle()
+{
+    ParamExtCAO = TParamExtCAO{};
+    ParamExtCAO.Pas = Dpi / 25.4;
+    ParamExtCAO.NB = true;
+    ParamExtCAO.Trait = 1;
+    ParamExtCAO.Decal = {-static_cast<int32_t>(std::lround(X0 * PxParUnite)),
+                         -static_cast<int32_t>(std::lround(Y0 * PxParUnite))};
+}
+
+void Ligne(platform::TCanvas& c, TPoint a, TPoint b, int32_t largeur, int32_t couleur)
+{
+    c.Pen = platform::TPen{couleur, std::max(1, Conversion_100mm_Ext(largeur)), platform::psSolid, platform::pmCopy};
+    const TPoint p = GrilleExt(a), q = GrilleExt(b);
+    c.MoveTo(p.X, p.Y);
+    c.LineTo(q.X, q.Y);
+}
+
+void Polygone(platform::TCanvas& c, const std::vector<TPoint>& points, int32_t couleur)
+{
+    std::vector<platform::TPointCanvas> v;
+    for (TPoint p : points) {
+        const TPoint d = GrilleExt(p);
+        v.push_back({d.X, d.Y});
+    }
+    c.Pen = platform::TPen{couleur, 1, platform::psSolid, platform::pmCopy};
+    c.Brush = platform::TBrush{couleur, platform::bsSolid};
+    c.Polygon(v);
+}
+
+// The bars of a thermal relief, as the layout window draws them: copper
+// across the clear isolation, along the axes (kind 1) or the diagonals (kind 2).
+void Frein(platform::TCanvas& c, const TPM_Pastille& p)
+{
+    const double a = p.Pm.L / 2.0, b = p.Pm.H / 2.0, r = p.PT.L / 2.0;
+    const double angle = p.Gerber == gFreinT2 ? M_PI / 4 : 0;
+    auto barre = [&](double longueur, double demi, double rot) {
+        std::vector<TPoint> pts;
+        for (auto [u, v] : {std::pair{-longueur, -demi}, {longueur, -demi}, {longueur, demi}, {-longueur, demi}}) {
+            const double x = u * std::cos(rot) - v * std::sin(rot), y = u * std::sin(rot) + v * std::cos(rot);
+            pts.push_back({p.Pos.X + static_cast<int32_t>(std::lround(x)), p.Pos.Y + static_cast<int32_t>(std::lround(y))});
+        }
+        Polygone(c, pts, 0);
+    };
+    barre(a, r, angle);
+    barre(b, r, angle + M_PI / 2);
+}
+
+void DessinerPlan(platform::TCanvas& c, const TPlanMasse& p, int face)
+{
+    if (!FaceDans(face, p.Face) || p.Zone->Count() < 3) return;
+    std::vector<TPoint> zone;
+    for (int i = 0; i < p.Zone->Count(); ++i) zone.push_back(p.Zone->LPt.GetPoint(i));
+    Polygone(c, zone, p.Type == 2 ? Blanc : 0);
+    if (p.Type != 0) return;
+    for (int i = 0; i < p.ListeSegment->Count(); ++i) {
+        const auto* s = p.ListeSegment->Objet<TPM_Segment>(i);
+        if (s->Face == face) Ligne(c, s->A1, s->A2, s->Largeur, Blanc);
+    }
+    for (int i = 0; i < p.ListePastille->Count(); ++i) {
+        const auto* q = p.ListePastille->Objet<TPM_Pastille>(i);
+        if (q->Face == face) DessinerForme(c, GrilleExt(q->Pos), Blanc, q->Pm);
+    }
+    for (int i = 0; i < p.ListePastille->Count(); ++i) {
+        const auto* q = p.ListePastille->Objet<TPM_Pastille>(i);
+        if (q->Face == face && (q->Gerber == gFreinT1 || q->Gerber == gFreinT2)) Frein(c, *q);
+    }
+}
+
+// Our drawing of one copper face, texts left out, in black on white.
+QImage DessinFace(const TTypon& t, int face)
+{
+    QImage im(static_cast<int>(std::lround((X1 - X0) * PxParUnite)), static_cast<int>(std::lround((Y1 - Y0) * PxParUnite)),
+              QImage::Format_RGB32);
+    im.fill(Qt::white);
+    {
+        platform::TCanvasQt c(&im);
+        ReglerEchelle();
+        if (!t.PlanMasse->EstVide()) DessinerPlan(c, *t.PlanMasse, face);
+        for (int i = 0; i < t.LPlanM.Count(); ++i) DessinerPlan(c, *t.LPlanM.GetPlan(i), face);
+        for (int i = 0; i < t.LSeg.Count(); ++i) {
+            const TSegment* s = t.LSeg.GetSegment(i);
+            if (s->Face == face) Ligne(c, s->A1, s->A2, s->Largeur, 0);
+        }
+        ParamExtPV = TParamExtPV{};
+        ParamExtPV.Face = face == 0 ? sfCu : sfCo;
+        for (int i = 0; i < t.LCom.Count(); ++i) DessinerComposantExt(c, *t.LCom.GetComposant(i), false, face);
+        for (int i = 0; i < t.LBor.Count(); ++i) Ligne(c, t.LBor.Bordure(i)->A1, t.LBor.Bordure(i)->A2, 5, 0);
+    }
+    return im;
+}
+
+bool Noir(const QImage& im, int x, int y) { return qGray(im.pixel(x, y)) < 128; }
+
+QRect CadreEncre(const QImage& im)
+{
+    int x0 = im.width(), y0 = im.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            if (Noir(im, x, y)) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+    return QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
+// gerbv adds a margin of its own around the window it is given: its picture
+// is moved so that the ink of the board border lies where ours does.
+QImage Recaler(const QImage& gerbv, const QImage& nous)
+{
+    const QPoint d = CadreEncre(nous).topLeft() - CadreEncre(gerbv).topLeft();
+    QImage r(nous.size(), QImage::Format_RGB32);
+    r.fill(Qt::white);
+    QPainter p(&r);
+    p.drawImage(d, gerbv);
+    return r;
+}
+
+struct Ecart {
+    double part = 0;       // share of the pixels that differ
+    int64_t loinDesBords = 0; // differing pixels farther than the tolerance from any edge of ours
+    QPoint premier;            // the first of them
+};
+
+Ecart Comparer(const QImage& nous, const QImage& gerbv, int tolerance, QImage& carte)
+{
+    const int w = std::min(nous.width(), gerbv.width()), h = std::min(nous.height(), gerbv.height());
+    // Distance (in pixels, square neighbourhood) to the nearest edge of our drawing.
+    std::vector<uint8_t> pres(static_cast<size_t>(w) * h, 0);
+    for (int y = 1; y < h - 1; ++y)
+        for (int x = 1; x < w - 1; ++x) {
+            const bool n = Noir(nous, x, y);
+            if (n != Noir(nous, x + 1, y) || n != Noir(nous, x, y + 1) || n != Noir(nous, x - 1, y) ||
+                n != Noir(nous, x, y - 1))
+                pres[static_cast<size_t>(y) * w + x] = 1;
+        }
+    std::vector<uint8_t> tmp(pres.size(), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int d = -tolerance; d <= tolerance && !tmp[static_cast<size_t>(y) * w + x]; ++d)
+                if (x + d >= 0 && x + d < w && pres[static_cast<size_t>(y) * w + x + d]) tmp[static_cast<size_t>(y) * w + x] = 1;
+    std::vector<uint8_t> proche(pres.size(), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int d = -tolerance; d <= tolerance && !proche[static_cast<size_t>(y) * w + x]; ++d)
+                if (y + d >= 0 && y + d < h && tmp[static_cast<size_t>(y + d) * w + x]) proche[static_cast<size_t>(y) * w + x] = 1;
+    carte = QImage(w, h, QImage::Format_RGB32);
+    Ecart e;
+    int64_t differents = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool a = Noir(nous, x, y), b = Noir(gerbv, x, y);
+            QRgb c = a ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+            if (a != b) {
+                ++differents;
+                const bool pres = proche[static_cast<size_t>(y) * w + x];
+                if (!pres && e.loinDesBords++ == 0) e.premier = QPoint(x, y);
+                c = pres ? qRgb(255, 160, 0) : qRgb(255, 0, 0);
+            }
+            carte.setPixel(x, y, c);
+        }
+    e.part = double(differents) / (double(w) * h);
+    return e;
+}
+
+// The pixel of a document point in the pictures.
+QPoint Pixel(TPoint p)
+{
+    return {static_cast<int>(std::lround((p.X - X0) * PxParUnite)), static_cast<int>(std::lround((p.Y - Y0) * PxParUnite))};
+}
+
+class GerberGerbv : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!QFile::exists(Gerbv)) GTEST_SKIP() << "gerbv absent (scripts/packages.txt l'installe)";
+        ASSERT_TRUE(dossier.isValid());
+        typon = TTypon::Ouvrir(std::string(SUITE_TEST_DATA) + "/layout/gerber.pv5");
+        ASSERT_TRUE(typon);
+        // Texts are left out on both sides: no stroke font.
+        param.Option.vector = (dossier.path() + "/absente.txt").toStdString();
+        base = (dossier.path() + "/gerber").toStdString();
+    }
+
+    TGenerateurGerber Generateur() { return TGenerateurGerber(*typon, typon->Div->Origine, param); }
+
+    TJournalEnregistreur journal;
+    TJournalTemporaire installe{journal};
+    QTemporaryDir dossier;
+    std::unique_ptr<TTypon> typon;
+    TParamGerber param;
+    std::string base;
+};
+
+TEST_F(GerberGerbv, LesSixFichiersRS274XSontLusSansErreur)
+{
+    auto r = Generateur().GenererRS274X();
+    ASSERT_TRUE(EnregistrerRS274X(r, base, param));
+    for (int f = 1; f <= 6; ++f) {
+        const QString fichier = QString::fromStdString(base) + ".ge" + QString::number(f);
+        EXPECT_EQ(ErreursLecture(fichier, fichier + ".png"), "") << fichier.toStdString();
+    }
+}
+
+TEST_F(GerberGerbv, CuivreDesDeuxFacesCommeNotreDessin)
+{
+    auto r = Generateur().GenererRS274X();
+    ASSERT_TRUE(EnregistrerRS274X(r, base, param));
+    const int tolerance = static_cast<int>(std::ceil(10 * PxParUnite)); // 0.1 mm
+    for (int face = 0; face < 2; ++face) {
+        const QString fichier = QString::fromStdString(base) + ".ge" + QString::number(face + 1);
+        const Rendu g = RenduGerbv(fichier, fichier + ".png", typon->Div->Origine);
+        ASSERT_FALSE(g.image.isNull()) << g.erreurs.toStdString();
+        EXPECT_EQ(g.erreurs, "");
+        const QImage nous = DessinFace(*typon, face);
+        const QImage gerbv = Recaler(g.image, nous);
+        QImage carte;
+        const Ecart e = Comparer(nous, gerbv, tolerance, carte);
+        const QString nom = SortieTests() + "/face" + QString::number(face);
+        gerbv.save(nom + "_gerbv.png");
+        nous.save(nom + "_nous.png");
+        carte.save(nom + "_ecarts.png");
+        EXPECT_LE(e.part, 0.01) << "face " << face;
+        // The screen rounds the ends of the eccentric rounded pads (11 to 14)
+        // as half-ellipses, the macro as corners of a third of the short
+        // side: a pixel or two at their extreme corners lies just past 0.1 mm.
+        EXPECT_LE(e.loinDesBords, 10) << "face " << face << " en " << e.premier.x() << "," << e.premier.y() << " (carte: " << nom.toStdString() << "_ecarts.png)";
+
+        if (face == 0) {
+            // Thermal reliefs: four copper spokes inside the clear ring, the
+            // plane around it; kind 1 along the axes, kind 2 along the diagonals.
+            auto noir = [&](TPoint p) { const QPoint q = Pixel(p); return Noir(gerbv, q.x(), q.y()); };
+            for (auto [centre, diagonale] : {std::pair{TPoint(5000, 4500), false}, {TPoint(5800, 4500), true}}) {
+                for (int k = 0; k < 4; ++k) {
+                    const double a = k * M_PI / 2 + (diagonale ? M_PI / 4 : 0);
+                    const double b = a + M_PI / 4;
+                    auto point = [&](double ang, double r) {
+                        return TPoint(centre.X + static_cast<int32_t>(std::lround(r * std::cos(ang))),
+                                      centre.Y + static_cast<int32_t>(std::lround(r * std::sin(ang))));
+                    };
+                    EXPECT_TRUE(noir(point(a, 130))) << "rayon " << k << " du frein en " << centre.X;
+                    EXPECT_FALSE(noir(point(b, 130))) << "isolation entre les rayons en " << centre.X;
+                    EXPECT_TRUE(noir(point(b, 260))) << "plan autour du frein en " << centre.X;
+                }
+            }
+        }
+        // Eccentric pads 7 to 14 of the first component: copper where the
+        // screen draws it, off the hole, nothing on the other side.
+        const TComposant* c = typon->LCom.GetComposant(0);
+        for (int i = 7; i <= 14; ++i) {
+            const TPastille* p = c->LPa.GetPastille(i);
+            const TPoint d = GetDecalageForme(p->DimCu);
+            const QPoint dedans = Pixel({p->Pos.X + d.X * 9 / 5, p->Pos.Y + d.Y * 9 / 5});
+            const QPoint dehors = Pixel({p->Pos.X - d.X / 2 - d.X / 4, p->Pos.Y - d.Y / 2 - d.Y / 4});
+            EXPECT_TRUE(Noir(gerbv, dedans.x(), dedans.y())) << "forme " << int(p->DimCu.Forme);
+            EXPECT_FALSE(Noir(gerbv, dehors.x(), dehors.y())) << "forme " << int(p->DimCu.Forme);
+        }
+    }
+}
+
+TEST_F(GerberGerbv, TrousFlashesEtRectangleArrondiSelonLePrefixe)
+{
+    auto r = Generateur().GenererRS274X();
+    ASSERT_TRUE(EnregistrerRS274X(r, base, param));
+    const QString ge3 = QString::fromStdString(base) + ".ge3";
+    const Rendu trous = RenduGerbv(ge3, ge3 + ".png", typon->Div->Origine);
+    ASSERT_FALSE(trous.image.isNull());
+    EXPECT_EQ(trous.erreurs, "");
+    // ".ge3" has no border to align on: it is moved as ".ge1" is.
+    const QString ge1 = QString::fromStdString(base) + ".ge1";
+    const Rendu cuivre = RenduGerbv(ge1, ge1 + ".png", typon->Div->Origine);
+    const QImage nous = DessinFace(*typon, 0);
+    const QPoint decalage = CadreEncre(nous).topLeft() - CadreEncre(cuivre.image).topLeft();
+    auto recale = [&](const QImage& im) {
+        QImage r(nous.size(), QImage::Format_RGB32);
+        r.fill(Qt::white);
+        QPainter p(&r);
+        p.drawImage(decalage, im);
+        return r;
+    };
+    const QImage imTrous = recale(trous.image);
+    for (int i = 0; i < typon->LCom.Count(); ++i) {
+        const TComposant* c = typon->LCom.GetComposant(i);
+        for (int j = 0; j < c->LPa.Count(); ++j) {
+            const TPastille* p = c->LPa.GetPastille(j);
+            const QPoint q = Pixel(p->Pos);
+            EXPECT_EQ(Noir(imTrous, q.x(), q.y()), !p->IsCMS()) << c->Champ(1).Text << " " << p->Numero;
+        }
+    }
+
+    // The 1.6 x 0.8 mm rounded rectangle: with the default prefix its corners
+    // are cut and its middle is copper; with "X0Y0" the parameters shift.
+    const TPastille* ra = typon->LCom.GetComposant(4)->LPa.GetPastille(2);
+    ASSERT_EQ(ra->DimCu.Forme, fRA);
+    const QImage defaut = recale(cuivre.image);
+    auto noir = [&](const QImage& im, int dx, int dy) {
+        const QPoint q = Pixel({ra->Pos.X + dx, ra->Pos.Y + dy});
+        return Noir(im, q.x(), q.y());
+    };
+    EXPECT_TRUE(noir(defaut, 0, 0));
+    EXPECT_TRUE(noir(defaut, 70, 0));
+    EXPECT_TRUE(noir(defaut, 0, 35));
+    EXPECT_FALSE(noir(defaut, 77, 37)) << "coin arrondi";
+
+    param.Option.gX_inclurex = true;
+    auto x = Generateur().GenererRS274X();
+    bool prefixe = false;
+    for (const auto& l : x.Fichiers[0].Lignes()) prefixe |= l.starts_with("%ADD") && l.find("PASTRA,X0Y0X") != std::string::npos;
+    EXPECT_TRUE(prefixe);
+}
+
+// RS274-D: the files have no apertures of their own; a header built from the
+// ".app" list lets gerbv draw them, and the copper equals the RS274-X copper
+// without the planes.
+TEST_F(GerberGerbv, RS274DAvecUnEnTeteTireDeLaListeDApertures)
+{
+    auto d = Generateur().GenererRS274D();
+    ASSERT_TRUE(EnregistrerRS274D(d, base + "_d", param));
+    QString entete = "%FSLAX23Y23*%\n%MOMM*%\n";
+    for (const auto& l : d.ListeAperture.Lignes()) {
+        const QStringList c = QString::fromStdString(l).split(' ', Qt::SkipEmptyParts);
+        ASSERT_GE(c.size(), 3) << l;
+        const QString code = c[0];
+        const bool nom = c.size() == 4;
+        const QString forme = nom ? c[1] : QString();
+        auto mm = [](const QString& s) { return QString::number(s.toDouble() / 1000, 'f', 3); };
+        const QString l1 = mm(c[nom ? 2 : 1]), h1 = mm(c[nom ? 3 : 2]);
+        if (forme == "Round") entete += "%AD" + code + "C," + l1 + "*%\n";
+        else if (forme == "Rectangle" || forme == "Square") entete += "%AD" + code + "R," + l1 + "X" + h1 + "*%\n";
+        else if (forme == "Oval") entete += "%AD" + code + "O," + l1 + "X" + h1 + "*%\n";
+        // The hexagons and octagons the list cannot name, as polygons.
+        else entete += "%AD" + code + "P," + l1 + "X8X22.5*%\n";
+    }
+    // Our RS274-X files without the planes, for comparison.
+    auto sansPlans = [&] {
+        typon->PlanMasse->Effacer();
+        typon->LPlanM.FreeObjetPointe();
+    };
+    sansPlans();
+    auto x = Generateur().GenererRS274X();
+    ASSERT_TRUE(EnregistrerRS274X(x, base + "_x", param));
+    const int tolerance = static_cast<int>(std::ceil(10 * PxParUnite));
+    for (int face = 1; face <= 2; ++face) {
+        const QString dfich = QString::fromStdString(base) + "_d.ge" + QString::number(face);
+        QFile f(dfich);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray corps = f.readAll();
+        f.close();
+        const QString complet = dfich + ".gbr";
+        QFile g(complet);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.write(entete.toLatin1() + corps);
+        g.close();
+        const Rendu rd = RenduGerbv(complet, complet + ".png", typon->Div->Origine);
+        const QString xfich = QString::fromStdString(base) + "_x.ge" + QString::number(face);
+        const Rendu rx = RenduGerbv(xfich, xfich + ".png", typon->Div->Origine);
+        ASSERT_FALSE(rd.image.isNull()) << rd.erreurs.toStdString();
+        ASSERT_FALSE(rx.image.isNull());
+        EXPECT_EQ(rd.erreurs, "");
+        QImage carte;
+        const Ecart e = Comparer(rx.image, rd.image, tolerance, carte);
+        carte.save(SortieTests() + "/rs274d_face" + QString::number(face) + "_ecarts.png");
+        rd.image.save(SortieTests() + "/rs274d_face" + QString::number(face) + ".png");
+        EXPECT_LE(e.part, 0.01);
+        EXPECT_EQ(e.loinDesBords, 0) << "face " << face;
+    }
+}
+
+// The shipped stroke font writes "PLAVIREX 5.2" (and French accents) with
+// every letter present; the picture gerbv makes of it is kept to be looked at.
+TEST(GerberTexte, PolicelivreeEcritPlavirexEtLesAccents)
+{
+    if (!QFile::exists(Gerbv)) GTEST_SKIP() << "gerbv absent";
+    platform::InstallerFabriqueBitmapQt();
+    QTemporaryDir dossier;
+    TJournalEnregistreur journal;
+    TJournalTemporaire installe(journal);
+    TTypon typon;
+    typon.NomFichier = "texte.pv5";
+    for (auto [texte, y] : {std::pair{"PLAVIREX 5.2", 2000}, {"Résistance Ça été", 2600}}) {
+        auto* t = new TTexteT;
+        t->Text = texte;
+        t->Pos = {1000, y};
+        t->Police.Haut = 400;
+        t->Face = sfIm;
+        typon.LTexte.Add(t);
+    }
+    TParamGerber param;
+    param.Option.vector = std::string(SUITE_BIN_DIR) + "/vectorisation.txt";
+    param.Option.g_largeur = 0.15;
+    TGenerateurGerber g(typon, {0, 0}, param);
+    const std::string base = (dossier.path() + "/texte").toStdString();
+    ASSERT_TRUE(EnregistrerRS274X(g.GenererRS274X(), base, param));
+    for (const auto& l : journal.Lignes) EXPECT_NE(l.Couleur, CouleurJournalRouge) << l.Texte;
+    const QString ge4 = QString::fromStdString(base) + ".ge4";
+    const Rendu r = RenduGerbv(ge4, SortieTests() + "/plavirex_5_2.png", {0, 0});
+    ASSERT_FALSE(r.image.isNull()) << r.erreurs.toStdString();
+    EXPECT_EQ(r.erreurs, "");
+    // Ink in the band of each line of text, none above the first.
+    auto encre = [&](int y0, int y1) {
+        int n = 0;
+        for (int y = std::max(0, Pixel({0, y0}).y()); y < std::min(r.image.height(), Pixel({0, y1}).y()); ++y)
+            for (int x = 0; x < r.image.width(); ++x) n += Noir(r.image, x, y);
+        return n;
+    };
+    EXPECT_GT(encre(2000, 2400), 2000);
+    EXPECT_GT(encre(2500, 3000), 2000);
+    EXPECT_EQ(encre(1000, 1800), 0);
+}
+
+} // namespace

@@ -1,0 +1,488 @@
+// The building blocks of the Gerber output: numbers, apertures, statements,
+// the stroke font, and the two generations on small boards made here.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+
+#include "foundation/Journal.h"
+#include "foundation/MessageSink.h"
+#include "layout/model/AidesTypon.h"
+#include "layout/model/Bordure.h"
+#include "layout/model/PiecesPlan.h"
+#include "layout/model/TexteT.h"
+#include "layout/model/Typon.h"
+#include "layout/output/Gerber.h"
+#include "platform/Erreurs.h"
+#include "primitives/Arc.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string PoliceEssai = std::string(SUITE_TEST_DATA) + "/layout/gerber_police.txt";
+
+std::vector<std::string> Lignes(const platform::TStringList& l) { return l.Lignes(); }
+
+bool Contient(const platform::TStringList& l, const std::string& ligne)
+{
+    return std::find(l.Lignes().begin(), l.Lignes().end(), ligne) != l.Lignes().end();
+}
+
+int Compter(const platform::TStringList& l, const std::string& fin)
+{
+    return static_cast<int>(std::count_if(l.Lignes().begin(), l.Lignes().end(),
+                                           [&](const std::string& s) { return s.ends_with(fin); }));
+}
+
+// A temporary folder removed with the object.
+struct Dossier {
+    fs::path chemin;
+    Dossier()
+    {
+        chemin = fs::temp_directory_path() / ("gerber-essai-" + std::to_string(::getpid()) + "-" +
+                                              std::to_string(reinterpret_cast<uintptr_t>(this)));
+        fs::create_directories(chemin);
+    }
+    ~Dossier()
+    {
+        std::error_code ec;
+        fs::permissions(chemin, fs::perms::owner_all, ec);
+        fs::remove_all(chemin, ec);
+    }
+    std::string Fichier(const std::string& nom, const std::string& texte) const
+    {
+        const std::string p = (chemin / nom).string();
+        std::ofstream(p, std::ios::binary) << texte;
+        return p;
+    }
+};
+
+struct GerberEssai : ::testing::Test {
+    TJournalEnregistreur journal;
+    TJournalTemporaire installe{journal};
+    TTypon typon;
+    TParamGerber param;
+
+    GerberEssai() { typon.NomFichier = "/tmp/carte.pv5"; }
+
+    TGenerateurGerber Generateur(TPoint origine = {0, 0}) { return TGenerateurGerber(typon, origine, param); }
+
+    bool JournalContient(const std::string& texte, int32_t couleur = -1) const
+    {
+        for (const auto& l : journal.Lignes)
+            if (l.Texte == texte && (couleur < 0 || l.Couleur == couleur)) return true;
+        return false;
+    }
+};
+
+TEST(GerberNombres, TexteNombreGerberSelonLeFormat)
+{
+    struct Cas {
+        uint8_t unite, forme;
+        int32_t valeur;
+        const char* attendu;
+    } cas[] = {
+        {1, 0, 2540, "25.4"}, {0, 1, 2540, "1000"}, {1, 1, 0, "0"},
+        {1, 1, -150, "-01500"}, {1, 1, 150, "1500"}, {1, 0, 150, "1.5"},
+    };
+    for (const auto& c : cas) {
+        TFormatGerber f;
+        f.Unite = c.unite;
+        f.FormatNombre = c.forme;
+        EXPECT_EQ(TexteNombreGerber(f, c.valeur), c.attendu) << c.valeur;
+    }
+}
+
+TEST_F(GerberEssai, ApertureDPartageeOuDistincteEtCodesSansD20aD69)
+{
+    auto g = Generateur();
+    const int32_t a = g.ApertureDForme({160, 80, fRect});
+    EXPECT_EQ(g.ApertureDForme({160, 80, fRect}), a);
+    EXPECT_NE(g.ApertureDForme({80, 160, fRect}), a);
+
+    auto h = Generateur();
+    std::vector<int32_t> codes;
+    for (int i = 0; i < 11; ++i) codes.push_back(h.ApertureD(fRonde, 20 + 10 * i, 20 + 10 * i));
+    EXPECT_EQ(codes, (std::vector<int32_t>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 70}));
+}
+
+TEST_F(GerberEssai, ApertureXExcentreesGaucheEtDroiteDistinctesParLeurDecalage)
+{
+    auto g = Generateur();
+    const int32_t a = g.ApertureXForme({200, 140, fExcReG}, 0);
+    const int32_t b = g.ApertureXForme({200, 140, fExcReD}, 0);
+    EXPECT_EQ(a, 10);
+    EXPECT_EQ(b, 11);
+    EXPECT_EQ(g.Apertures[0]->Decalage, TPoint(80, 0));
+    EXPECT_EQ(g.Apertures[1]->Decalage, TPoint(-80, 0));
+    // Shapes 9 and 13 (copper above the hole on screen) lie above it in y-up files.
+    EXPECT_EQ(DecalageAperture({200, 140, fExcReB}), TPoint(0, 56));
+    EXPECT_EQ(DecalageAperture({200, 140, fExcRaB}), TPoint(0, 56));
+}
+
+TEST(GerberApertures, DefinitionsEnDecimalQuelQueSoitLeFormatDesCoordonnees)
+{
+    TFormatGerber fixe;
+    fixe.Unite = 1;
+    fixe.FormatNombre = 1;
+    auto texte = [&](uint8_t forme, double l, double h, double trou, bool inclureX, bool sansTrou,
+                     TPoint dec = {}) {
+        TAperture a;
+        a.Format = 1;
+        a.Forme = forme;
+        a.Code = 12;
+        a.Largeur = l;
+        a.Hauteur = h;
+        a.Trou = trou;
+        a.Decalage = dec;
+        return a.Texte(fixe, inclureX, sansTrou);
+    };
+    EXPECT_EQ(texte(fRonde, 160, 160, 80, false, true), "%ADD12C,1.6*%");
+    EXPECT_EQ(texte(fRonde, 160, 160, 80, false, false), "%ADD12C,1.6X0.8*%");
+    EXPECT_EQ(texte(fRect, 160, 80, 0, false, false), "%ADD12R,1.6X0.8*%");
+    EXPECT_EQ(texte(fCarre, 160, 160, 0, false, true), "%ADD12R,1.6X1.6*%");
+    EXPECT_EQ(texte(fEli, 160, 80, 0, false, true), "%ADD12O,1.6X0.8*%");
+    // An octagon 2 mm across its flats, as drawn on screen, is 2.165 mm across its corners.
+    EXPECT_EQ(texte(fOcto, 200, 200, 80, false, false), "%ADD12P,2.165X8X22.5X0.8*%");
+    // The hexagon's third parameter is its rotation: a hole must come fourth.
+    EXPECT_EQ(texte(fHexa, 200, 200, 80, false, false), "%ADD12P,2X6X0X0.8*%");
+    EXPECT_EQ(texte(fRA, 160, 80, 0, false, true),
+              "%ADD12PASTRA,0X0X1.6X0.267X1.067X0.8X0.533X-0.533X-0.133X0.533X0.133X0X0*%");
+    EXPECT_EQ(texte(fRA, 160, 80, 0, true, true),
+              "%ADD12PASTRA,X0Y0X1.6X0.267X1.067X0.8X0.533X-0.533X-0.133X0.533X0.133X0X0*%");
+    EXPECT_EQ(texte(fExcReG, 200, 140, 80, false, false, {80, 0}), "%ADD12PASTRE,0X0X2X1.4X0.8X0X0.4*%");
+    EXPECT_EQ(texte(fApertureFreinT1, 360, 360, 60, false, true), "%ADD12PASTFTUN,0X0X3.6X3.6X0.6*%");
+
+    TAperture d;
+    d.Format = 0;
+    d.Forme = fRect;
+    d.Code = 70;
+    d.Largeur = 160;
+    d.Hauteur = 80;
+    EXPECT_EQ(d.Texte(fixe, false, true), "D70             Rectangle       1600            800             ");
+    d.Forme = fHexa;
+    EXPECT_EQ(d.NomForme(), "");
+}
+
+TEST_F(GerberEssai, InstructionsDesDeuxDialectes)
+{
+    auto g = Generateur({1000, 1000});
+    g.Format.FormatNombre = 1;
+    g.Format.Unite = 1;
+    platform::TStringList l;
+    g.EcrireSegment(1, {1000, 1000}, {1254, 746}, l, 10);
+    g.EcrireSegment(0, {1100, 1000}, {1100, 1000}, l, 11);
+    g.EcrireTrou({1100, 900}, 12, l);
+    TZoneCuivre z;
+    z.LPt.AddPoint({1000, 1000});
+    z.LPt.AddPoint({1100, 1000});
+    z.LPt.AddPoint({1100, 900});
+    g.EcrireRegion(z, l);
+    TZoneCuivre vide;
+    g.EcrireRegion(vide, l);
+    EXPECT_EQ(Lignes(l), (std::vector<std::string>{"G54D10*", "X0Y0D02*", "X2540Y2540D01*", "D11*", "X1000Y0D03*",
+                                                   "D12*", "X1000Y1000D02*", "D03*", "G36*", "X0Y0D02*",
+                                                   "X1000Y0D01*", "X1000Y1000D01*", "X0Y0D01*", "G37*"}));
+}
+
+TEST_F(GerberEssai, QuartDArcPointsTousLesDeuxDegresEtDemi)
+{
+    auto g = Generateur();
+    g.Format.Unite = 1;
+    g.Format.FormatNombre = 0;
+    TArc a;
+    a.Pos = {0, 0};
+    a.Rayon = 10000;
+    a.Debut = 0;
+    a.Fin = 90;
+    platform::TStringList l;
+    g.EcrireArc(a, 10, l);
+    ASSERT_GE(l.Count(), 3);
+    EXPECT_EQ(l[0], "D10*");
+    EXPECT_EQ(l[1], "X100Y0D02*");
+    // y upward in the file: the quarter from 0 to 90 degrees goes up (screen y down).
+    double precedent = 0;
+    for (int i = 2; i < l.Count(); ++i) {
+        double x = 0, y = 0;
+        ASSERT_EQ(std::sscanf(l[i].c_str(), "X%lfY%lfD01*", &x, &y), 2) << l[i];
+        const double angle = std::atan2(y, x) * 180 / M_PI;
+        EXPECT_NEAR(angle - precedent, 2.5, 0.01) << l[i];
+        precedent = angle;
+    }
+    EXPECT_GT(precedent, 90 - 1e-6);
+    EXPECT_LT(precedent, 92.5 + 1e-6);
+    EXPECT_GE(l.Count(), 2 + 36);
+}
+
+TEST_F(GerberEssai, PoliceVectorielleLargeursUnitesEtLettreAbsente)
+{
+    param.Option.vector = PoliceEssai;
+    auto g = Generateur();
+    ASSERT_TRUE(g.Police.Charger(PoliceEssai));
+    g.Format.Unite = 1;
+    g.CodeCourant = 10;
+    TPolice pol;
+    platform::TStringList l;
+    // "AB", 2400 wide: 24 units, ux = 100; B begins at x + 1200.
+    g.VectoriserTexte("AB", {1000, 2000}, 0, l, false, pol, {2400, 500});
+    // Height 500: y0 = y + 100, uy = round(300 / 7) = 43; font y 7 at y + 401.
+    ASSERT_EQ(l[0], "D10*");
+    EXPECT_EQ(l[1], g.TexteCoord({1000, 2401}) + "D02*");
+    EXPECT_EQ(l[2], g.TexteCoord({1500, 2100}) + "D01*");
+    // B's first stroke (0,0)-(0,7) starts at x + 1200.
+    EXPECT_EQ(l[10], g.TexteCoord({2200, 2100}) + "D02*");
+    EXPECT_TRUE(journal.Lignes.empty());
+
+    // A letter without a section writes nothing and keeps the cursor; a
+    // letter without a width warns and counts 10.
+    platform::TStringList m;
+    g.VectoriserTexte("AZA", {0, 0}, 0, m, false, pol, {3000, 700});
+    EXPECT_TRUE(JournalContient("Z: lettre non présente", CouleurJournalRouge));
+    EXPECT_TRUE(JournalContient("Z: Lettre Z: Taille non présente", CouleurJournalRouge));
+    // 36 units in 3000: ux = 83; both A at 0 and 12 * 83.
+    EXPECT_EQ(Compter(m, "D02*"), 6);
+    EXPECT_EQ(m[1], g.TexteCoord({0, 140 + 7 * 60}) + "D02*");
+    EXPECT_EQ(m[10], g.TexteCoord({12 * 83, 140 + 7 * 60}) + "D02*");
+    EXPECT_GE(journal.Affichages, 1);
+}
+
+TEST_F(GerberEssai, PoliceSansTailleDixPourToutesSansMessageEtNombreFauxNommeLaLigne)
+{
+    Dossier d;
+    const std::string sans = d.Fichier("sans.txt", "\xA4#A\xA4\r\n0\xB7" "0\xB7" "0\xB7" "7\xB7\r\n");
+    auto g = Generateur();
+    ASSERT_TRUE(g.Police.Charger(sans));
+    EXPECT_EQ(g.LargeurLettre("A", true), 10);
+    EXPECT_EQ(g.LargeurLettre("Q", true), 10);
+    EXPECT_TRUE(journal.Lignes.empty());
+
+    const std::string faux = d.Fichier("faux.txt", "\xA4#Taille\xA4\r\nA\xB7" "1x\xB7\r\n");
+    try {
+        g.Police.Charger(faux);
+        FAIL() << "pas d'erreur";
+    } catch (const platform::EConvertError& e) {
+        EXPECT_NE(e.Message().find("Fichier " + faux + ", ligne 2"), std::string::npos) << e.Message();
+    }
+    EXPECT_FALSE(g.Police.Charger((d.chemin / "absent.txt").string()));
+}
+
+TEST_F(GerberEssai, TexteSansLettreNEcritRien)
+{
+    auto g = Generateur();
+    ASSERT_TRUE(g.Police.Charger(PoliceEssai));
+    platform::TStringList l;
+    g.VectoriserTexte("", {0, 0}, 1, l, false, TPolice{}, {1000, 300});
+    EXPECT_EQ(l.Count(), 0);
+}
+
+// ---- Generations
+
+TEST_F(GerberEssai, RS274DCarteVideBorduresSeulement)
+{
+    CreerRectangleBordure({0, 0}, {1000, 500}, typon.LBor);
+    auto r = Generateur().GenererRS274D();
+    for (int f = 0; f < 4; ++f) {
+        EXPECT_EQ(r.Fichiers[f][0], "G90*");
+        EXPECT_EQ(r.Fichiers[f].Lignes().back(), "M02*");
+        EXPECT_EQ(Compter(r.Fichiers[f], "D01*"), 4) << f;
+    }
+    EXPECT_EQ(Lignes(r.ListeAperture), (std::vector<std::string>{
+        "D10             Round           50              50              "}));
+}
+
+TEST_F(GerberEssai, PastilleDeuxFacesUnFlashParFaceEtUnTrouEtCMSSansPercage)
+{
+    auto* c = NouveauComposant(1, "R1", {{1000, 1000}});
+    auto* cms = NouvellePastille(2, {2000, 1000}, sfCu);
+    cms->DimTP = {0, 0, fRonde};
+    c->LPa.Add(cms);
+    typon.LCom.Add(c);
+    auto r = Generateur().GenererRS274D();
+    EXPECT_EQ(Compter(r.Fichiers[0], "D03*"), 2);
+    EXPECT_EQ(Compter(r.Fichiers[1], "D03*"), 1);
+    // Both pads get their hole record; the surface pad's drill shape has width 0.
+    EXPECT_EQ(Compter(r.Fichiers[2], "D02*"), 2);
+    EXPECT_TRUE(Contient(r.ListeAperture, "D12             Round           0               0               "));
+    // The pad shape, the drill, the surface pad's empty drill, the border.
+    EXPECT_EQ(r.ListeAperture.Count(), 4);
+
+    auto x = Generateur().GenererRS274X();
+    // File 3 of RS274-X flashes drilled pads only.
+    EXPECT_EQ(Compter(x.Fichiers[2], "D03*"), 1);
+}
+
+TEST_F(GerberEssai, RS274DArrondisEtExcentresConvertisEtFlashesAuCentreDuCuivre)
+{
+    auto* c = NouveauComposant(1, "R1", {{1000, 1000}, {2000, 1000}});
+    c->LPa.GetPastille(0)->DimCu = c->LPa.GetPastille(0)->DimCo = {160, 80, fRA};
+    c->LPa.GetPastille(1)->DimCu = c->LPa.GetPastille(1)->DimCo = {200, 140, fExcRaG};
+    typon.LCom.Add(c);
+    param.D.ConversionArrondi = 0;
+    auto r = Generateur().GenererRS274D();
+    EXPECT_TRUE(Contient(r.ListeAperture, "D10             Oval            1600            800             "));
+    EXPECT_TRUE(Contient(r.ListeAperture, "D12             Oval            2000            1400            "));
+    EXPECT_TRUE(Contient(r.Fichiers[0], "X20800Y-10000D03*"));
+    param.D.ConversionArrondi = 1;
+    auto s = Generateur().GenererRS274D();
+    EXPECT_TRUE(Contient(s.ListeAperture, "D10             Rectangle       1600            800             "));
+}
+
+TEST_F(GerberEssai, RS274XEnTeteMacrosEtAvertissementsSelonLesPastilles)
+{
+    typon.LCom.Add(NouveauComposant(1, "R1", {{1000, 1000}}));
+    auto r = Generateur().GenererRS274X();
+    for (const auto& f : r.Fichiers) {
+        EXPECT_EQ(f[0], "%FSLAX23Y23*%");
+        EXPECT_EQ(f[1], "%MOMM*%");
+        EXPECT_EQ(f.Lignes().back(), "M02*");
+        for (const auto& l : f.Lignes()) EXPECT_FALSE(l.starts_with("%AM")) << l;
+        EXPECT_FALSE(Contient(f, "%LNFONDTEXTE*%"));
+        EXPECT_FALSE(Contient(f, "%LNPASTILLE*%"));
+    }
+    EXPECT_FALSE(r.Arrondi);
+    EXPECT_FALSE(r.Excentre);
+
+    param.Option.g_format = 0;
+    param.Option.g_unite = 0;
+    auto d = Generateur().GenererRS274X();
+    EXPECT_EQ(d.Fichiers[0][0], "%FSDAX23Y23*%");
+    EXPECT_EQ(d.Fichiers[0][1], "%MOIN*%");
+}
+
+TEST_F(GerberEssai, RS274XTrousIgnoresOuCouchesInversees)
+{
+    typon.LCom.Add(NouveauComposant(1, "R1", {{1000, 1000}}));
+    param.Option.gX_trou_inver = true;
+    auto r = Generateur().GenererRS274X();
+    EXPECT_TRUE(Contient(r.Fichiers[0], "%ADD10C,1.6*%"));
+    EXPECT_FALSE(Contient(r.Fichiers[0], "%LNPASTILLE*%"));
+
+    param.Option.gX_sans_trou = false;
+    auto t = Generateur().GenererRS274X();
+    EXPECT_TRUE(Contient(t.Fichiers[0], "%ADD10C,1.6X0.8*%"));
+    EXPECT_TRUE(Contient(t.Fichiers[0], "%LNPASTILLE*%"));
+    EXPECT_TRUE(Contient(t.Fichiers[1], "%LNPASTILLE*%"));
+}
+
+TEST_F(GerberEssai, RS274XFaceIdemChoisitLaFormeDeLaFaceComposant)
+{
+    auto* c = NouveauComposant(1, "R1", {{1000, 1000}});
+    TPastille* p = c->LPa.GetPastille(0);
+    p->DimCo = {200, 200, fCarre};
+    p->FaceIdem = false;
+    typon.LCom.Add(c);
+    auto r = Generateur().GenererRS274X();
+    EXPECT_TRUE(Contient(r.Fichiers[1], "G54D11*"));
+    EXPECT_FALSE(Contient(r.Fichiers[0], "G54D11*"));
+    p->FaceIdem = true;
+    auto s = Generateur().GenererRS274X();
+    EXPECT_TRUE(Contient(s.Fichiers[1], "G54D10*"));
+}
+
+TEST_F(GerberEssai, RS274XRectangleArrondiAvecOuSansXDansLePrefixe)
+{
+    auto* c = NouveauComposant(1, "R1", {{1000, 1000}});
+    c->LPa.GetPastille(0)->DimCu = c->LPa.GetPastille(0)->DimCo = {160, 80, fRA};
+    typon.LCom.Add(c);
+    auto r = Generateur().GenererRS274X();
+    EXPECT_TRUE(r.Arrondi);
+    EXPECT_TRUE(Contient(r.Fichiers[0], "%AMPASTRA*"));
+    EXPECT_TRUE(Contient(r.Fichiers[0], "%ADD10PASTRA,0X0X1.6X0.267X1.067X0.8X0.533X-0.533X-0.133X0.533X0.133X0X0*%"));
+    param.Option.gX_inclurex = true;
+    auto x = Generateur().GenererRS274X();
+    EXPECT_TRUE(Contient(x.Fichiers[0], "%ADD10PASTRA,X0Y0X1.6X0.267X1.067X0.8X0.533X-0.533X-0.133X0.533X0.133X0X0*%"));
+}
+
+TEST_F(GerberEssai, RS274XFreinsThermiquesApresLePlanRedevenuSombre)
+{
+    typon.PlanMasse->Type = 0;
+    typon.PlanMasse->Face = sfCu;
+    for (TPoint p : {TPoint(0, 0), TPoint(2000, 0), TPoint(2000, 2000), TPoint(0, 2000)})
+        typon.PlanMasse->Zone->LPt.AddPoint(p);
+    auto* pm = new TPM_Pastille;
+    pm->Pos = {1000, 1000};
+    pm->PT = {60, 60, fRonde};
+    pm->Pm = {360, 360, fRonde};
+    pm->Face = fCu;
+    pm->Gerber = gFreinT2;
+    typon.PlanMasse->ListePastille->Add(pm);
+    auto r = Generateur().GenererRS274X();
+    const auto& l = r.Fichiers[0].Lignes();
+    const auto lpc = std::find(l.begin(), l.end(), "%LPC*%");
+    const auto lpd = std::find(l.begin(), l.end(), "%LPD*%");
+    ASSERT_NE(lpc, l.end());
+    ASSERT_NE(lpd, l.end());
+    EXPECT_EQ(*(lpc + 1), "G54D10*");
+    EXPECT_EQ(*(lpd + 1), "G54D11*");
+    EXPECT_EQ(*(lpd + 2), "X10000Y-10000D03*");
+    EXPECT_TRUE(Contient(r.Fichiers[0], "%ADD11PASTFTDEUX,0X0X3.6X3.6X0.6*%"));
+    EXPECT_TRUE(Contient(r.Fichiers[0], "%AMPASTFTDEUX*"));
+    EXPECT_FALSE(Contient(r.Fichiers[0], "%AMPASTFTUN*"));
+    // Only the plane pad's own face gets the relief.
+    EXPECT_FALSE(Contient(r.Fichiers[1], "X10000Y-10000D03*"));
+}
+
+TEST_F(GerberEssai, JournalSansPoliceApresLesFichiersCreesEtRienSansCase)
+{
+    Dossier d;
+    typon.LCom.Add(NouveauComposant(1, "R1", {{1000, 1000}}));
+    param.Option.vector = (d.chemin / "absente.txt").string();
+    const std::string base = (d.chemin / "carte").string();
+    auto r = Generateur().GenererRS274X();
+    ASSERT_TRUE(EnregistrerRS274X(r, base, param));
+    std::vector<std::string> textes;
+    for (const auto& l : journal.Lignes) textes.push_back(l.Texte);
+    const auto creation = std::find(textes.begin(), textes.end(), "Création du fichier:  " + base + ".ge6");
+    const auto erreur = std::find(textes.begin(), textes.end(),
+                                  "Erreur: Les textes sont ignorés, car le fichier de vectorisation " +
+                                      param.Option.vector + " est introuvable");
+    ASSERT_NE(creation, textes.end());
+    ASSERT_NE(erreur, textes.end());
+    EXPECT_LT(creation, erreur);
+    EXPECT_TRUE(fs::exists(base + ".ge1"));
+
+    Dossier vide;
+    param.Option.gX_Creer.fill(false);
+    journal.Affichages = 0;
+    auto s = Generateur().GenererRS274X();
+    EXPECT_TRUE(EnregistrerRS274X(s, (vide.chemin / "carte").string(), param));
+    EXPECT_TRUE(fs::is_empty(vide.chemin));
+    EXPECT_EQ(journal.Affichages, 0);
+}
+
+TEST_F(GerberEssai, FichierImpossibleAvertitEtGardeLesAnciensFichiers)
+{
+    Dossier d;
+    const std::string base = (d.chemin / "carte").string();
+    // ".ge2" cannot be replaced (a folder holds its name): the saving stops
+    // there with the warning, and the older ".ge3" stays as it was.
+    fs::create_directories(d.chemin / "carte.ge2" / "dedans");
+    d.Fichier("carte.ge3", "ancien");
+    TMessageSinkEnregistreur sink;
+    DefinirMessageSink(&sink);
+    auto r = Generateur().GenererRS274X();
+    EXPECT_FALSE(EnregistrerRS274X(r, base, param));
+    // A manufacturing folder that is no folder at all.
+    const std::string fichier = d.Fichier("pas_un_dossier", "x");
+    EXPECT_FALSE(EnregistrerRS274X(r, fichier + "/carte", param));
+    DefinirMessageSink(nullptr);
+    ASSERT_EQ(sink.appels.size(), 2u);
+    EXPECT_TRUE(sink.appels[0].texte.starts_with("Impossible de créer le fichier \"" + base + ".ge2\" : "))
+        << sink.appels[0].texte;
+    EXPECT_TRUE(sink.appels[1].texte.starts_with("Impossible de créer le fichier \"" + fichier + "/carte.ge1\" : "))
+        << sink.appels[1].texte;
+    EXPECT_TRUE(fs::exists(base + ".ge1"));
+    EXPECT_TRUE(fs::is_directory(base + ".ge2"));
+    std::ifstream in(base + ".ge3");
+    std::string contenu;
+    std::getline(in, contenu);
+    EXPECT_EQ(contenu, "ancien");
+    EXPECT_FALSE(fs::exists(base + ".ge4"));
+}
+
+} // namespace

@@ -1,0 +1,214 @@
+// The Gerber dialog driven by clicks: its tabs, the enabling rule of the
+// inverted hole layer, the files it writes, a refused stroke width, the
+// options it stores.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "foundation/Journal.h"
+#include "foundation/OptionDossier.h"
+#include "layout/model/Composant.h"
+#include "layout/model/TexteT.h"
+#include "layout/model/Typon.h"
+#include "layout/output/widgets/Dial119.h"
+#include "platform/StringList.h"
+#include "primitives/widgets/SaisieNombre.h"
+#include "support/BoiteEnregistree.h"
+#include "support/EnvironnementTemporaire.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// On the box's indicator: a check box or radio button across a wide column
+// takes clicks on its indicator and caption only.
+void Cliquer(QWidget* w)
+{
+    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
+    else
+        QTest::mouseClick(w, Qt::LeftButton);
+}
+
+std::string Contenu(const fs::path& p)
+{
+    platform::TStringList l;
+    l.LoadFromFile(p.string());
+    return l.Text();
+}
+
+struct Essai : ::testing::Test {
+    essai::EnvironnementTemporaire env;
+    essai::BoiteEnregistree boite;
+    TJournalEnregistreur journal;
+    TJournalTemporaire installe{journal};
+    TOptionDossier dossiers = OptionDossier;
+    TTypon typon;
+    TOptionGerber option;
+    fs::path fao;
+
+    Essai()
+    {
+        fao = env.racine / "fao";
+        fs::create_directories(fao);
+        OptionDossier.PV_RepFAO = fao.string() + "/";
+        typon.NomFichier = (env.racine / "typons" / "carte.pv5").string();
+        auto* c = new TComposant;
+        c->Champ(1).Text = "AB";
+        auto* p = new TPastille;
+        p->Pos = {1000, 1000};
+        p->Face = sfCuCo;
+        p->FaceIdem = true;
+        p->DimCu = p->DimCo = {160, 160, fRonde};
+        p->DimTP = {80, 80, fRonde};
+        c->LPa.Add(p);
+        typon.LCom.Add(c);
+        option.vector = std::string(SUITE_TEST_DATA) + "/layout/gerber_police.txt";
+    }
+    ~Essai() override { OptionDossier = dossiers; }
+};
+
+TEST_F(Essai, TroisOngletsCapturesEtCoucheInverseDesactiveeAussitot)
+{
+    TDlg119 dlg(typon, {0, 0}, option);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    EXPECT_EQ(dlg.windowTitle(), "Exporter au format Gerber");
+    ASSERT_EQ(dlg.Onglets->count(), 3);
+    EXPECT_EQ(dlg.Onglets->tabText(0), "Gerber (RS274X)");
+    EXPECT_EQ(dlg.Onglets->tabText(1), "Gerber (RS274D)");
+    EXPECT_EQ(dlg.Onglets->tabText(2), "Options");
+    EXPECT_EQ(dlg.LX[0]->text().toStdString(), (fao / "carte.ge1").string());
+    EXPECT_EQ(dlg.LD[4]->text().toStdString(), (fao / "carte.app").string());
+
+    const QString sortie = QString(SUITE_BIN_DIR) + "/../sorties_tests/gerber";
+    QDir().mkpath(sortie);
+    for (int i = 0; i < 3; ++i) {
+        dlg.Onglets->setCurrentIndex(i);
+        dlg.grab().save(sortie + "/dlg119_onglet" + QString::number(i + 1) + ".png");
+    }
+
+    dlg.Onglets->setCurrentIndex(0);
+    ASSERT_TRUE(dlg.CB12->isChecked());
+    EXPECT_FALSE(dlg.CB13->isEnabled());
+    Cliquer(dlg.CB12);
+    EXPECT_TRUE(dlg.CB13->isEnabled());
+    Cliquer(dlg.CB12);
+    EXPECT_FALSE(dlg.CB13->isEnabled());
+}
+
+TEST_F(Essai, LesDeuxGenerationsEcriventLesFichiersDansLeDossierDeFabrication)
+{
+    TDlg119 dlg(typon, {0, 0}, option);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    Cliquer(dlg.SB25);
+    dlg.Onglets->setCurrentIndex(1);
+    Cliquer(dlg.SB06);
+    for (const char* ext : {".ge1", ".ge2", ".ge3", ".ge4", ".ge5", ".ge6", ".app"})
+        EXPECT_TRUE(fs::exists(fao / (std::string("carte") + ext))) << ext;
+    EXPECT_TRUE(boite.messages.empty());
+}
+
+TEST_F(Essai, LargeurVideAvertitOKResteOuvertEtLaGenerationGardeLAncienneLargeur)
+{
+    bool enregistre = false;
+    TDlg119 dlg(typon, {0, 0}, option);
+    dlg.EnregistrerOptions = [&] { enregistre = true; };
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    dlg.Onglets->setCurrentIndex(2);
+    dlg.SN1->E->clear();
+    Cliquer(dlg.BitBtn1);
+    ASSERT_EQ(boite.messages.size(), 1u);
+    EXPECT_NE(boite.messages[0].texte.find("Largeur du trait"), std::string::npos) << boite.messages[0].texte;
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_FALSE(enregistre);
+
+    dlg.Onglets->setCurrentIndex(0);
+    Cliquer(dlg.SB25);
+    // The field's strokes use the previous width, 0.1 mm.
+    EXPECT_NE(Contenu(fao / "carte.ge4").find("C,0.1*%"), std::string::npos);
+}
+
+TEST_F(Essai, OKEnregistreLesChiffresEtLesCases)
+{
+    bool enregistre = false;
+    TDlg119 dlg(typon, {0, 0}, option);
+    dlg.EnregistrerOptions = [&] { enregistre = true; };
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    dlg.Onglets->setCurrentIndex(2);
+    dlg.SNg->SetValeurI(3);
+    dlg.SNd->SetValeurI(4);
+    Cliquer(dlg.RBDecimal);
+    Cliquer(dlg.RBPouce);
+    dlg.Onglets->setCurrentIndex(0);
+    Cliquer(dlg.CBX[2]);
+    Cliquer(dlg.BitBtn1);
+    EXPECT_TRUE(enregistre);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(option.g_formatG, 3);
+    EXPECT_EQ(option.g_formatD, 4);
+    EXPECT_EQ(option.g_format, 0);
+    EXPECT_EQ(option.g_unite, 0);
+    EXPECT_FALSE(option.gX_Creer[2]);
+
+    // The next dialog shows them back.
+    TDlg119 autre(typon, {0, 0}, option);
+    autre.FormShow();
+    EXPECT_EQ(autre.SNg->GetValeurI(), 3);
+    EXPECT_TRUE(autre.RBDecimal->isChecked());
+    EXPECT_FALSE(autre.CBX[2]->isChecked());
+}
+
+TEST_F(Essai, LesCasesRS274DSontGardeesCommeValeursDuDialogue)
+{
+    const std::string ini = (env.racine / "options.ini").string();
+    {
+        TDlg119 dlg(typon, {0, 0}, option);
+        dlg.FichierIni = ini;
+        dlg.FormShow();
+        Cliquer(dlg.CBD[4]);
+        dlg.RBRectangle->setChecked(true);
+    }
+    TDlg119 dlg(typon, {0, 0}, option);
+    dlg.FichierIni = ini;
+    dlg.FormShow();
+    EXPECT_FALSE(dlg.CBD[4]->isChecked());
+    EXPECT_TRUE(dlg.RBRectangle->isChecked());
+    EXPECT_EQ(dlg.Parametres().D.ConversionArrondi, 1);
+}
+
+} // namespace
+
+namespace {
+
+// The font shipped beside the program reaches the manufacturing folder the
+// first time the dialog opens, and a user's own copy there is never replaced.
+TEST_F(Essai, LaPoliceLivreeEstCopieeDansLeDossierDeFabricationSiElleYManque)
+{
+    option.vector = (fao / "vectorisation.txt").string();
+    {
+        TDlg119 dlg(typon, {0, 0}, option);
+        dlg.FormShow();
+    }
+    ASSERT_TRUE(fs::exists(option.vector));
+    EXPECT_EQ(Contenu(option.vector), Contenu(fs::path(SUITE_BIN_DIR) / "vectorisation.txt"));
+
+    std::ofstream(option.vector, std::ios::binary) << "\xA4#Taille\xA4\r\n";
+    TDlg119 dlg(typon, {0, 0}, option);
+    dlg.FormShow();
+    EXPECT_EQ(Contenu(option.vector), "\u00A4#Taille\u00A4\r\n");
+}
+
+} // namespace
