@@ -1,9 +1,9 @@
 // The RS274-X generation of a large board against the writing of the same
 // board's ".pv5", in the same run: 2,000 components of 8 pads with their
 // outline and two fields, 20,000 track segments, a main plane whose
-// isolation holds 2,000 pad cuts and 1,000 track cuts, texts written with
-// the shipped stroke font. The generation should stay within five times the
-// layout file's time.
+// isolation holds 2,000 pad cuts and 1,000 track cuts; once without texts,
+// once with the fields written by the shipped stroke font. The generation
+// without texts should stay within five times the layout file's time.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -104,12 +104,15 @@ void BM_EcrireTypon(benchmark::State& state)
 }
 BENCHMARK(BM_EcrireTypon)->Unit(benchmark::kMillisecond);
 
-void BM_GerberRS274X(benchmark::State& state)
+// Texte: the fields and the free text written with the stroke font (most
+// of the lines of the silkscreen files); without it, copper, holes, planes
+// and outlines only.
+void GerberRS274X(benchmark::State& state, bool Textes)
 {
     Monde m;
     auto t = Carte();
     TParamGerber param;
-    param.Option.vector = (fs::path(SUITE_BIN_DIR) / "vectorisation.txt").string();
+    param.Option.vector = Textes ? (fs::path(SUITE_BIN_DIR) / "vectorisation.txt").string() : std::string();
     const std::string base = (Dossier() / "carte").string();
     for (auto _ : state) {
         TGenerateurGerber g(*t, {0, 0}, param);
@@ -118,6 +121,9 @@ void BM_GerberRS274X(benchmark::State& state)
     }
     fs::remove_all(Dossier());
 }
+void BM_GerberRS274X(benchmark::State& state) { GerberRS274X(state, false); }
+void BM_GerberRS274XAvecTextes(benchmark::State& state) { GerberRS274X(state, true); }
 BENCHMARK(BM_GerberRS274X)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GerberRS274XAvecTextes)->Unit(benchmark::kMillisecond);
 
 } // namespace

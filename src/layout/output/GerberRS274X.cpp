@@ -1,5 +1,7 @@
 // The RS274-X generation: six self-contained files with their format, macros
 // and aperture definitions; ground planes as regions with clear isolation.
+#include <iterator>
+
 #include "foundation/Journal.h"
 #include "layout/model/Composant.h"
 #include "layout/model/PiecesPlan.h"
@@ -15,9 +17,14 @@ namespace {
 
 using TListes = std::array<platform::TStringList, 6>;
 
-void Ajouter(platform::TStringList& Dest, const platform::TStringList& Source)
+void Ajouter(platform::TStringList& Dest, platform::TStringList& Source, bool Deplacer = false)
 {
-    for (const auto& l : Source.Lignes()) Dest.Add(l);
+    auto& d = Dest.Lignes();
+    auto& src = Source.Lignes();
+    if (Deplacer)
+        std::move(src.begin(), src.end(), std::back_inserter(d));
+    else
+        d.insert(d.end(), src.begin(), src.end());
 }
 
 // The files of the faces a free text or a background lies on: 1 copper,
@@ -203,6 +210,16 @@ TFichiersGerber TGenerateurGerber::GenererRS274X()
     TListes& F = r.Fichiers;
     Commencer(1);
     r.PoliceChargee = Police.Chargee();
+    // Room for what a board of this size writes, so that the lists of a
+    // large board do not move their lines again and again while growing:
+    // three lines a track, two a flash, and with texts about a hundred
+    // and fifty a component's silkscreen.
+    const size_t pistes = 3 * static_cast<size_t>(m_typon.LSeg.Count());
+    size_t pastilles = 0;
+    for (int i = 0; i < m_typon.LCom.Count(); ++i)
+        if (const TComposant* c = m_typon.LCom.GetComposant(i)) pastilles += 2 * static_cast<size_t>(c->LPa.Count());
+    const size_t serigraphie = static_cast<size_t>(m_typon.LCom.Count()) * (Police.Chargee() ? 150 : 20);
+    for (int f = 0; f < 6; ++f) F[f].Reserve(f < 2 ? pistes / 2 + pastilles : f == 2 ? pastilles / 2 : serigraphie);
 
     EcrirePlans(F);
     EcrireFondsTextes(F);
@@ -239,9 +256,10 @@ TFichiersGerber TGenerateurGerber::GenererRS274X()
         if (!dans4 && !dans5 && !dans6) continue;
         platform::TStringList s;
         EcrireSerigraphieX(*c, s);
-        if (dans4) Ajouter(F[3], s);
-        if (dans5) Ajouter(F[4], s);
-        if (dans6) Ajouter(F[5], s);
+        // The last file takes the lines themselves, the others copies.
+        if (dans4) Ajouter(F[3], s, !dans5 && !dans6);
+        if (dans5) Ajouter(F[4], s, !dans6);
+        if (dans6) Ajouter(F[5], s, true);
     }
 
     const int32_t codeBordure = ApertureX(fRonde, 0, LargeurBordure(), LargeurBordure());
@@ -298,8 +316,11 @@ TFichiersGerber TGenerateurGerber::GenererRS274X()
     macro(r.Arrondi, MacroArrondi());
     EcrireListeAperture(entete);
     for (auto& l : F) {
-        std::vector<std::string> tout = entete.Lignes();
-        tout.insert(tout.end(), l.Lignes().begin(), l.Lignes().end());
+        // Moved, not copied: the files of a large board hold millions of lines.
+        std::vector<std::string> tout;
+        tout.reserve(entete.Lignes().size() + l.Lignes().size());
+        tout = entete.Lignes();
+        std::move(l.Lignes().begin(), l.Lignes().end(), std::back_inserter(tout));
         l.Lignes() = std::move(tout);
     }
     return r;
