@@ -1,5 +1,6 @@
 #include "editing/FenetreEdition.h"
 
+#include <cctype>
 #include <exception>
 
 #include "platform/BoiteMessage.h"
@@ -41,6 +42,23 @@ bool TFenetreEdition::FermetureAcceptee()
     default:
         return false;
     }
+}
+
+bool TFenetreEdition::ConfirmerSauvegardeBak(const std::string& chemin)
+{
+    const size_t point = chemin.find_last_of("./\\");
+    std::string ext = point == std::string::npos || chemin[point] != '.' ? std::string() : chemin.substr(point);
+    for (char& c : ext)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext != ".bak")
+        return true;
+    return BoiteMessage().Afficher("",
+                                   "Vous sauvegarder un fichier de sauvegarde BAK.\n\n"
+                                   "Il est conseillé de ne pas modifier ce fichier BAK initial\n"
+                                   "et de sauvegarder vos modifications dans un autre fichier.\n"
+                                   "( Menu Fichier - Sauvegarder sous )\n\nPoursuivre  ?",
+                                   IconeMessage::Confirmation, BoutonsMessage::OuiNon)
+           == ReponseMessage::Oui;
 }
 
 bool TFenetreEdition::QuestionsAvantSauvegarde(const std::vector<std::string>& questions)

@@ -38,6 +38,9 @@ public:
     virtual bool CommandeSauver() = 0;
     void Sauver() override { CommandeSauver(); }
 
+    // Saving over a backup copy (".bak", any case) asks first; true when the
+    // path is no backup or the answer is Yes.
+    static bool ConfirmerSauvegardeBak(const std::string& chemin);
     // Asks each question in order (Yes and No); the first No gives false.
     static bool QuestionsAvantSauvegarde(const std::vector<std::string>& questions);
     // Runs the write of `fichier`. An error is reported with the file's name

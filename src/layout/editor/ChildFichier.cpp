@@ -2,10 +2,9 @@
 // and save-as commands and deleting the document's file.
 #include <QApplication>
 #include <QFileDialog>
-#include <algorithm>
-#include <cctype>
 #include <exception>
 
+#include "editing/Sablier.h"
 #include "foundation/Backup.h"
 #include "foundation/NomsFichiers.h"
 #include "foundation/OptionDossier.h"
@@ -22,18 +21,6 @@
 using namespace platform;
 
 namespace {
-
-// Hourglass cursor for the life of the object.
-struct TSablier {
-    TSablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TSablier() { QApplication::restoreOverrideCursor(); }
-};
-
-std::string Minuscules(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 // Drops the objects a clean-up freed from a list that only points at them.
 void GarderPresents(TListObjet& liste, const TListObjet& document)
@@ -105,14 +92,7 @@ bool TChild::SauverFichier(bool ajouterRecent, bool afficherWait)
 bool TChild::MenuFichierSauver()
 {
     const std::string chemin = m_zoduv->NomFichier;
-    if (Minuscules(ExtractFileExt(chemin)) == ".bak"
-        && BoiteMessage().Afficher("",
-                                   "Vous sauvegarder un fichier de sauvegarde BAK.\n\n"
-                                   "Il est conseillé de ne pas modifier ce fichier BAK initial\n"
-                                   "et de sauvegarder vos modifications dans un autre fichier.\n"
-                                   "( Menu Fichier - Sauvegarder sous )\n\nPoursuivre  ?",
-                                   IconeMessage::Confirmation, BoutonsMessage::OuiNon)
-               != ReponseMessage::Oui)
+    if (!ConfirmerSauvegardeBak(chemin))
         return false;
     bool ok;
     if (SansTitre()) {

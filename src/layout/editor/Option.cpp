@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "editing/AccesIni.h"
 #include "foundation/OptionDossier.h"
 #include "primitives/widgets/Unit_Wait.h"
 
@@ -36,53 +37,10 @@ std::string N(const char* cle, int n)
     return cle + std::to_string(n);
 }
 
-// Reads and writes one field under its key, in both directions with one list,
-// so that the reader and the writer can never disagree on a key.
-struct Acces {
-    platform::TMemIniFile& ini;
+// The record's defaults go with the accessor: every missing key takes its own.
+struct Acces : TAccesIni {
+    Acces(platform::TMemIniFile& fichier, const TOption& d, bool l) : TAccesIni{fichier, l}, defaut(d) {}
     const TOption& defaut;
-    bool lire;
-
-    void B(const char* section, const std::string& cle, bool& v, bool d)
-    {
-        if (lire)
-            v = ini.ReadBool(section, cle, d);
-        else
-            ini.WriteBool(section, cle, v);
-    }
-    void I(const char* section, const std::string& cle, int32_t& v, int32_t d)
-    {
-        if (lire)
-            v = ini.ReadInteger(section, cle, d);
-        else
-            ini.WriteInteger(section, cle, v);
-    }
-    void O(const char* section, const std::string& cle, uint8_t& v, uint8_t d)
-    {
-        if (lire) {
-            const int32_t x = ini.ReadInteger(section, cle, d);
-            v = x >= 0 && x <= 255 ? static_cast<uint8_t>(x) : d;
-        } else {
-            ini.WriteInteger(section, cle, v);
-        }
-    }
-    void R(const char* section, const std::string& cle, double& v, double d)
-    {
-        if (lire) {
-            v = ini.ReadFloat(section, cle, d);
-            if (!std::isfinite(v))
-                v = d;
-        } else {
-            ini.WriteFloat(section, cle, v);
-        }
-    }
-    void S(const char* section, const std::string& cle, std::string& v, const std::string& d)
-    {
-        if (lire)
-            v = ini.ReadString(section, cle, d);
-        else
-            ini.WriteString(section, cle, v);
-    }
 };
 
 // Every key of the record. A new file gets its sections in the order of their

@@ -132,6 +132,8 @@ TMDI::TMDI(QWidget* parent) : TCadreMDI(TitreDR, parent)
     };
     ExecuterDialogue = [](QDialog& d) { return d.exec(); };
     DefinirMessageSink(&SinkMessages());
+    // The document's own warnings (missing pictures, the sheet limit) in a box.
+    DefinirAvertisseurSchema([](const std::string& m) { platform::MessageAvertissement(m); });
 
     ChargerCurseursDR();
     CtrFichier = 0;
@@ -175,6 +177,7 @@ TMDI::~TMDI()
     Proteger([] { EcrireOptionPerso(); });
     if (&MessageSink() == &SinkMessages())
         DefinirMessageSink(nullptr);
+    DefinirAvertisseurSchema({});
     if (g_mdi == this)
         g_mdi = nullptr;
 }

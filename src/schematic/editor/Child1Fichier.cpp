@@ -2,11 +2,10 @@
 // save and save-as commands, mail, and the change of visible sheet.
 #include <QApplication>
 #include <QFileDialog>
-#include <algorithm>
-#include <cctype>
 #include <exception>
 
 #include "editing/TamponDessin.h"
+#include "editing/Sablier.h"
 #include "foundation/Backup.h"
 #include "foundation/Courrier.h"
 #include "foundation/NomsFichiers.h"
@@ -20,21 +19,6 @@
 #include "schematic/model/Schema.h"
 
 using namespace platform;
-
-namespace {
-
-struct TSablier {
-    TSablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TSablier() { QApplication::restoreOverrideCursor(); }
-};
-
-std::string Minuscules(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-} // namespace
 
 bool TChild::LireFichier()
 {
@@ -87,14 +71,7 @@ bool TChild::SauverFichier(bool ajouterRecent)
 bool TChild::MenuFichierSauver()
 {
     const std::string chemin = m_sch->FileName;
-    if (Minuscules(ExtractFileExt(chemin)) == ".bak"
-        && BoiteMessage().Afficher("",
-                                   "Vous sauvegarder un fichier de sauvegarde BAK.\n\n"
-                                   "Il est conseillé de ne pas modifier ce fichier BAK initial\n"
-                                   "et de sauvegarder vos modifications dans un autre fichier.\n"
-                                   "( Menu Fichier - Sauvegarder sous )\n\nPoursuivre  ?",
-                                   IconeMessage::Confirmation, BoutonsMessage::OuiNon)
-               != ReponseMessage::Oui)
+    if (!ConfirmerSauvegardeBak(chemin))
         return false;
     bool ok;
     if (SansTitre()) {

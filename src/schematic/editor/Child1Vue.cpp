@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "editing/PasZoom.h"
+#include "editing/PixelsGrille.h"
 #include "editing/TamponDessin.h"
 #include "foundation/Geometrie.h"
 #include "foundation/Texte.h"
@@ -265,35 +266,6 @@ void TChild::FormMouseWheel(int delta, int32_t x, int32_t y)
 
 namespace {
 
-// Single grid pixels written straight into the back buffer when the canvas
-// paints on a picture: one painter call per pixel would cost more than the
-// whole sheet.
-class TPixelsGrille {
-public:
-    TPixelsGrille(TCanvas& c, TColor couleur) : m_c(c), m_couleur(couleur)
-    {
-        if (auto* q = dynamic_cast<TCanvasQt*>(&c); q && q->ImageQt()
-            && (q->ImageQt()->format() == QImage::Format_RGB32 || q->ImageQt()->format() == QImage::Format_ARGB32))
-            m_image = q->ImageQt();
-        m_rgb = qRgb(GetRValue(couleur), GetGValue(couleur), GetBValue(couleur));
-    }
-    void Poser(int32_t x, int32_t y)
-    {
-        if (!m_image) {
-            m_c.SetPixel(x, y, m_couleur);
-            return;
-        }
-        if (x >= 0 && y >= 0 && x < m_image->width() && y < m_image->height())
-            reinterpret_cast<QRgb*>(m_image->scanLine(y))[x] = m_rgb;
-    }
-
-private:
-    TCanvas& m_c;
-    TColor m_couleur;
-    QImage* m_image = nullptr;
-    QRgb m_rgb = 0;
-};
-
 bool SansFraction(double v)
 {
     return v == std::trunc(v);
@@ -332,14 +304,10 @@ void TChild::DessinerGrille(bool points, bool regles)
             const int32_t y = O.Y + Round(j * e);
             for (int32_t i = 0; i <= ni; ++i) {
                 const int32_t x = O.X + Round(i * e);
-                if (croix) {
-                    pixels.Poser(x - 1, y);
-                    pixels.Poser(x + 1, y);
-                    pixels.Poser(x, y - 1);
-                    pixels.Poser(x, y + 1);
-                } else {
+                if (croix)
+                    pixels.Croix(x, y);
+                else
                     pixels.Poser(x, y);
-                }
             }
         }
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "editing/AccesIni.h"
 #include "foundation/OptionDossier.h"
 #include "platform/IniFile.h"
 #include "schematic/model/VRE.h"
@@ -41,53 +42,8 @@ std::string N(const char* cle, int n)
     return cle + std::to_string(n);
 }
 
-// Reads and writes one field under its key with one list of keys, so that the
-// reader and the writer never disagree; a missing key reads as its default.
-struct Acces {
-    platform::TMemIniFile& ini;
-    bool lire;
+using Acces = TAccesIni;
 
-    void B(const char* s, const std::string& cle, bool& v, bool d)
-    {
-        if (lire)
-            v = ini.ReadBool(s, cle, d);
-        else
-            ini.WriteBool(s, cle, v);
-    }
-    void I(const char* s, const std::string& cle, int32_t& v, int32_t d)
-    {
-        if (lire)
-            v = ini.ReadInteger(s, cle, d);
-        else
-            ini.WriteInteger(s, cle, v);
-    }
-    void O(const char* s, const std::string& cle, uint8_t& v, uint8_t d)
-    {
-        int32_t x = v;
-        I(s, cle, x, d);
-        if (lire)
-            v = static_cast<uint8_t>(std::clamp(x, 0, 255));
-    }
-    void R(const char* s, const std::string& cle, double& v, double d)
-    {
-        if (lire) {
-            v = ini.ReadFloat(s, cle, d);
-            if (!std::isfinite(v))
-                v = d;
-        } else {
-            ini.WriteFloat(s, cle, v);
-        }
-    }
-    void S(const char* s, const std::string& cle, std::string& v, const std::string& d)
-    {
-        if (lire)
-            v = ini.ReadString(s, cle, d);
-        else
-            ini.WriteString(s, cle, v);
-    }
-};
-
-// Every key in the order of the file.
 void Defauts(TOption& R)
 {
     R = TOption{};

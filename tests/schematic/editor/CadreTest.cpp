@@ -209,6 +209,10 @@ TEST(CadreDR, IntegrerAuCartoucheSeulementLaFeuilleVisible)
     const int dessinsTotal = s.ListDst.Count();
     const int total = s.ListT.Count();
     const int cartouche = s.Folio(0)->LCartoucheTex.Count();
+    // The fixture's pictures are missing: opening it said so.
+    ASSERT_EQ(monde.boite.messages.size(), 1u);
+    EXPECT_EQ(monde.boite.messages[0].texte.rfind("Nombre de fichiers image introuvables: 2", 0), 0u);
+    monde.boite.messages.clear();
     monde.boite.reponses = {ReponseMessage::Oui, ReponseMessage::Ok};
     mdi.ChildMenu(802);
     ASSERT_GE(monde.boite.messages.size(), 1u);

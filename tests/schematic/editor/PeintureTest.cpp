@@ -16,55 +16,18 @@
 #include "ToutesSortes.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/Regle.h"
+#include "support/ComparaisonImages.h"
 #include "support/ImagesTest.h"
 
 using namespace essai_dr;
 
 namespace {
 
-bool Approuver()
-{
-    return std::getenv("SUITE_APPROUVER_REFERENCES") != nullptr;
-}
-
-QString DossierSortie()
-{
-    const QString d = QString(SUITE_BIN_DIR) + "/../sorties_tests/schematic_editor";
-    QDir().mkpath(d);
-    return d;
-}
-
-// Share of the pixels that differ by more than a small amount on any channel.
-double PartDifferente(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return 1.0;
-    long n = 0;
-    for (int j = 0; j < a.height(); ++j)
-        for (int i = 0; i < a.width(); ++i) {
-            const QRgb p = a.pixel(i, j), q = b.pixel(i, j);
-            if (std::abs(qRed(p) - qRed(q)) > 48 || std::abs(qGreen(p) - qGreen(q)) > 48
-                || std::abs(qBlue(p) - qBlue(q)) > 48)
-                ++n;
-        }
-    return static_cast<double>(n) / (a.width() * a.height());
-}
+using essai::Approuver;
 
 void Comparer(const QImage& rendu, const std::string& nom)
 {
-    rendu.save(DossierSortie() + "/" + QString::fromStdString(nom));
-    const std::string ref = Donnees("references/" + nom);
-    if (Approuver()) {
-        std::filesystem::create_directories(std::filesystem::path(ref).parent_path());
-        rendu.save(QString::fromStdString(ref));
-        return;
-    }
-    const QImage attendu(QString::fromStdString(ref));
-    ASSERT_FALSE(attendu.isNull()) << ref;
-    EXPECT_LT(PartDifferente(rendu.convertToFormat(QImage::Format_RGB32),
-                             attendu.convertToFormat(QImage::Format_RGB32)),
-              0.002)
-        << nom;
+    essai::ComparerImage(rendu, Donnees("references/" + nom), "schematic_editor");
 }
 
 class Peinture : public TestFenetre {
