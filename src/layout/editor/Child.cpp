@@ -137,6 +137,8 @@ void TChild::CreerWidgets()
     grille->addWidget(SB, 1, 1);
     RH->SetColorCurseur(platform::clLime);
     RV->SetColorCurseur(platform::clLime);
+    RH->SuivreZone(SB->viewport());
+    RV->SuivreZone(SB->viewport());
 
     PpMenuRegle = new QMenu(this);
     const char* noms[] = {"Pas", "Mm", "Cm", nullptr, "Gras", nullptr, "Cacher"};

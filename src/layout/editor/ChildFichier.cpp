@@ -61,6 +61,10 @@ bool TChild::LireFichier()
     BrillePastille.Clear();
     BrillePlan.Clear();
     m_zoduv = std::move(lu);
+    // A file cut short opened after its warning: saving it under its own name
+    // would replace it with less than it held, so the document asks for one.
+    if (m_zoduv->Incomplet)
+        SetSansTitre(true);
     VerifierFichierImage(*m_zoduv);
     CalculerDimPageEcran();
     SetScroller();

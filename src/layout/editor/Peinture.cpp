@@ -569,7 +569,7 @@ void TChild::DessinerLogo(const TLogoPV& l, uint8_t mode, int32_t face, bool tou
         c.Rectangle(a.X, a.Y, b.X, b.Y);
         break;
     case mdNormal:
-        c.StretchDraw({a.X, a.Y, b.X, b.Y}, l.Gra->Image);
+        c.StretchDraw({a.X, a.Y, b.X, b.Y}, l.Gra->Image());
         break;
     case mdFantome:
         cadre(false);
