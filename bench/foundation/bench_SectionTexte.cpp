@@ -1,6 +1,8 @@
 // Reading and writing a large section-text document the way every document
 // reader and writer does. Scale 1 is 200,000 lines in 5,000 sections; scale 2
 // doubles both, to check that reading stays linear in the size of the file.
+// Damaged shapes too: numbered blocks without their "#FIN", and a settings
+// file of many sections, at scales 1, 2 and 4.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,6 +11,7 @@
 
 #include "foundation/SectionTexte.h"
 #include "platform/Conversions.h"
+#include "platform/IniFile.h"
 
 namespace {
 
@@ -124,8 +127,60 @@ void BM_EcrireDocument(benchmark::State& state)
     std::filesystem::remove(chemin);
 }
 
+// Numbered blocks that lost their "#FIN": 20,000 blocks of 10 lines at scale
+// 1, doubled and quadrupled. Each block is fetched as the readers fetch it.
+void BM_BlocsSansFin(benchmark::State& state)
+{
+    const int blocs = 20000 * static_cast<int>(state.range(0));
+    TStringListFile doc;
+    for (int b = 0; b < blocs; ++b) {
+        doc.Add(EcrireSection("#Composant·" + platform::IntToStr(b)));
+        doc.Add(EcrireSection("#Contour"));
+        for (int i = 0; i < 8; ++i) doc.Add(EcrirePoint({b, i}) + "0·");
+    }
+    doc.Add(EcrireSection("#FIN"));
+    TStringListFile bloc;
+    platform::TStringList section;
+    for (auto _ : state) {
+        int64_t lignes = 0;
+        for (int b = 0; b < blocs; ++b) {
+            GetSectionMultiple("#Composant·" + platform::IntToStr(b), doc, bloc);
+            GetSection("#Contour", bloc, section);
+            lignes += section.Count();
+        }
+        benchmark::DoNotOptimize(lignes);
+    }
+    state.SetComplexityN(blocs);
+}
+
+// A settings file of 20,000 sections of two keys at scale 1, doubled and
+// quadrupled (the registry stand-in keeps one section per key path).
+void BM_IniSections(benchmark::State& state)
+{
+    const int sections = 20000 * static_cast<int>(state.range(0));
+    const std::string chemin =
+        (std::filesystem::temp_directory_path() / ("bench_ini_" + std::to_string(sections) + ".ini")).string();
+    {
+        platform::TStringList l;
+        for (int s = 0; s < sections; ++s) {
+            l.Add("[Logiciel\\Varnosti\\Cle" + platform::IntToStr(s) + "]");
+            l.Add("valeur=" + platform::IntToStr(s));
+            l.Add("nom=Clé " + platform::IntToStr(s));
+        }
+        l.SaveToFile(chemin, platform::EncodageFichier::Utf8);
+    }
+    for (auto _ : state) {
+        platform::TMemIniFile ini(chemin);
+        benchmark::DoNotOptimize(ini.ReadInteger("Logiciel\\Varnosti\\Cle7", "valeur", 0));
+    }
+    std::filesystem::remove(chemin);
+    state.SetComplexityN(sections);
+}
+
 } // namespace
 
+BENCHMARK(BM_BlocsSansFin)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_IniSections)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_LireDocument)
     ->ArgNames({"echelle", "froid"})
     ->Args({1, 0})

@@ -1,7 +1,8 @@
 // The layout file and the upkeep of connections on generated boards: 500,
 // 2,000 and 8,000 components of 8 pads, with 10 track segments per
 // component, to check that reading and writing the ".pv5" stay linear in the
-// size of the board; and the guide refresh and reduction with 2,000 guides.
+// size of the board, also when its blocks lost their "#FIN"; a Calay net file
+// without ";"; and the guide refresh and reduction with 2,000 guides.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "layout/model/LectureNetlist.h"
 #include "layout/model/Typon.h"
 #include "platform/Conversions.h"
 #include "primitives/Contour.h"
@@ -106,6 +108,47 @@ void BM_LirePv5(benchmark::State& state)
     state.SetComplexityN(n);
 }
 
+// A damaged board whose component blocks all lost their "#FIN" (only the
+// document's last line keeps it): 2,000, 4,000 and 8,000 components. Reading
+// must stay linear although no block says where it ends.
+void BM_LirePv5SansFin(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    const std::string chemin = Fichier(n);
+    {
+        auto t = Carte(n, 0);
+        platform::TStringList l;
+        t->Ecrire(l);
+        const std::string fin = l[l.Count() - 1];
+        std::erase(l.Lignes(), fin);
+        l.Add(fin);
+        l.SaveToFile(chemin);
+    }
+    for (auto _ : state) {
+        TTypon t;
+        t.NomFichier = chemin;
+        t.LireFichier();
+        benchmark::DoNotOptimize(t.LCom.Count());
+    }
+    std::filesystem::remove(chemin);
+    state.SetComplexityN(n);
+}
+
+// A Calay net file of 100,000, 200,000 and 400,000 lines none of which ends
+// its record with ";": everything joins into one record.
+void BM_JoindreLignesNET(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    platform::TStringList source;
+    for (int i = 0; i < n; ++i) source.Add("U" + platform::IntToStr(i) + "(1) ");
+    for (auto _ : state) {
+        platform::TStringList l = source;
+        JoindreLignesNET(l);
+        benchmark::DoNotOptimize(l.Count());
+    }
+    state.SetComplexityN(n);
+}
+
 // 1,000 components with two guides each: 2,000 guides.
 void BM_ActualiserGuide(benchmark::State& state)
 {
@@ -148,6 +191,8 @@ void BM_TrierSelonLongueur(benchmark::State& state)
 
 BENCHMARK(BM_EcrirePv5)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_LirePv5)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_LirePv5SansFin)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_JoindreLignesNET)->Arg(100000)->Arg(200000)->Arg(400000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_ActualiserGuide)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReduireConnexion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrierSelonLongueur)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 // Net numbering and the electrical rules check on generated schematics of
 // 1,000, 4,000 and 16,000 two-pin parts. Each doubling of the parts should
 // at most about double the time (the reported complexity should read O(N)).
+// The automatic net labels run on 8,000, 16,000 and 32,000 unnamed nets.
 //
 // Every sheet holds rows of 40 parts chained by short wires; under each row a
 // long chain of wires, joined to every other part by a stub ending in a T at a
@@ -12,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "schematic/model/NetlistCalay.h"
 #include "schematic/model/Schema.h"
 #include "schematic/model/VRE.h"
 #include "schematic/model/connexion01.h"
@@ -139,5 +141,38 @@ void BM_VerificationRegles(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_VerificationRegles)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// Rows of short unnamed wires, each its own net, on one sheet: every net
+// takes a number and a label at each end of its wire.
+void GenererFilsNus(TSchema& s, int reseaux)
+{
+    s.ListFo.Add(new TFolio("F1", 0, 0));
+    for (int i = 0; i < reseaux; ++i) {
+        const int32_t x = 1000 + i % 200 * 1000, y = 1000 + i / 200 * 1000;
+        s.ListF.Add(new TFilBus({x, y}, {x + 500, y}, fil, 0));
+    }
+}
+
+void BM_PlacerLabel(benchmark::State& state)
+{
+    const int reseaux = static_cast<int>(state.range(0));
+    TOptionNum options;
+    options.SetFolio = TSetFolio{0};
+    int labels = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto s = std::make_unique<TSchema>();
+        GenererFilsNus(*s, reseaux);
+        state.ResumeTiming();
+        s->PlacerLabel(options);
+        labels = s->ListLa.Count();
+        state.PauseTiming();
+        s.reset();
+        state.ResumeTiming();
+    }
+    state.counters["labels"] = labels;
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_PlacerLabel)->Arg(8000)->Arg(16000)->Arg(32000)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace

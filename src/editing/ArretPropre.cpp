@@ -1,5 +1,6 @@
 #include "editing/ArretPropre.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -15,6 +16,7 @@ namespace {
 
 int g_paire[2] = {-1, -1};
 QPointer<QWidget> g_cadre;
+bool g_arretDemande = false;
 
 // A signal handler may only write to a descriptor; the Qt side reads it in the
 // event loop.
@@ -33,13 +35,26 @@ void Fermer()
         QTimer::singleShot(0, [] { Fermer(); });
         return;
     }
-    if (g_cadre)
+    if (g_cadre) {
         g_cadre->close();
-    else
-        QCoreApplication::quit();
+        return;
+    }
+    // Before the frame exists the only loop is a question of the start-up
+    // (the file association): it is closed as Esc would, and the start-up
+    // asks ArretDemande before it builds the frame. A quit asked here would
+    // be lost: the application's own loop does not run yet.
+    g_arretDemande = true;
+    if (QWidget* question = QApplication::activeModalWidget())
+        question->close();
+    QCoreApplication::quit();
 }
 
 } // namespace
+
+bool ArretDemande()
+{
+    return g_arretDemande;
+}
 
 void InstallerArretPropre(QWidget* cadre)
 {

@@ -9,3 +9,7 @@ class QWidget;
 // without a frame, a request that comes before the frame exists is kept until
 // the event loop runs and then closes the frame given by then.
 void InstallerArretPropre(QWidget* cadre);
+
+// An end request came before the frame existed: the start-up ends (status 0)
+// instead of building the frame.
+bool ArretDemande();

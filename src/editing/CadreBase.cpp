@@ -3,13 +3,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
 
+#include "editing/Demarrage.h"
 #include "editing/FenetreDocument.h"
 #include "editing/LigneStatut.h"
 #include "editing/ZoneMDI.h"
+#include "foundation/NomsFichiers.h"
 #include "platform/BoiteMessage.h"
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarBuilder.h"
@@ -25,6 +28,7 @@ TCadreMDI::TCadreMDI(std::string titre, QWidget* parent) : QWidget(parent), m_ti
 {
     m_fenetres = std::make_unique<TzbBarWindows>();
     setWindowTitle(QString::fromStdString(m_titre));
+    setWindowIcon(IconeProgramme(m_titre));
     resize(1024, 700);
 
     auto* client = new QWidget(this);
@@ -51,6 +55,7 @@ TCadreMDI::TCadreMDI(std::string titre, QWidget* parent) : QWidget(parent), m_ti
     Question = [](const std::string& texte) { return platform::QuestionOuiNon(texte); };
     m_recents = &m_recentsPropres;
     connect(m_zone, &TZoneMDI::fondAppuye, this, [this](Qt::MouseButton b) { FormMouseDown(b); });
+    connect(m_zone, &QMdiArea::subWindowActivated, this, [this] { MettreAJourTitre(); });
 }
 
 TCadreMDI::~TCadreMDI()
@@ -116,17 +121,25 @@ QMdiSubWindow* TCadreMDI::AjouterDocument(TFenetreDocument* doc)
 {
     QMdiSubWindow* s = m_zone->addSubWindow(doc);
     s->setAttribute(Qt::WA_DeleteOnClose);
+    // The title bar of the window, and the maximised window's button in the
+    // menu bar, show the program's icon.
+    s->setWindowIcon(windowIcon());
     ++m_nbDocuments;
     connect(doc, &QObject::destroyed, this, [this] {
         if (--m_nbDocuments == 0) {
             DernierDocumentFerme();
             emit documentsChanges();
         }
+        // The sub-window is still in the area's list while its document goes.
+        QMetaObject::invokeMethod(this, [this] { MettreAJourTitre(); }, Qt::QueuedConnection);
     });
+    connect(doc, &QWidget::windowTitleChanged, this, [this] { MettreAJourTitre(); });
+    connect(s, &QMdiSubWindow::windowStateChanged, this, [this] { MettreAJourTitre(); });
     s->showMaximized();
     m_zone->setActiveSubWindow(s);
     if (m_nbDocuments == 1)
         emit documentsChanges();
+    MettreAJourTitre();
     return s;
 }
 
@@ -143,16 +156,31 @@ void TCadreMDI::Activer(TFenetreDocument* doc)
 
 void TCadreMDI::RetablirTitre()
 {
-    setWindowTitle(QString::fromStdString(m_titre));
     m_premierClic = false;
+    m_offreAffichee = false;
+    MettreAJourTitre();
+}
+
+void TCadreMDI::MettreAJourTitre()
+{
+    std::string titre = m_titre;
+    QMdiSubWindow* s = m_zone->activeSubWindow();
+    auto* doc = s ? qobject_cast<TFenetreDocument*>(s->widget()) : nullptr;
+    if (doc && s->isMaximized())
+        titre += " - [" + ExtractFileName(doc->Caption()) + "]";
+    else if (m_offreAffichee && m_premierClic && Documents().empty())
+        return;
+    setWindowTitle(QString::fromStdString(titre));
 }
 
 void TCadreMDI::ProposerDernierFichier()
 {
     std::error_code ec;
     const std::string& dernier = (*m_recents)[0];
-    if (m_premierClic && !dernier.empty() && std::filesystem::is_regular_file(dernier, ec))
+    if (m_premierClic && !dernier.empty() && std::filesystem::is_regular_file(dernier, ec)) {
+        m_offreAffichee = true;
         setWindowTitle(QString::fromStdString("Cliquer dans la fenêtre pour ouvrir le dernier fichier: " + dernier));
+    }
 }
 
 // ---- Recent files
@@ -179,10 +207,34 @@ void TCadreMDI::ListerFichier()
 
 void TCadreMDI::Cascade()
 {
-    for (QMdiSubWindow* s : m_zone->subWindowList())
+    std::vector<QMdiSubWindow*> fenetres;
+    for (QMdiSubWindow* s : m_zone->subWindowList(QMdiArea::StackingOrder))
+        if (s->isVisible() && !s->isMinimized())
+            fenetres.push_back(s);
+    if (fenetres.empty())
+        return;
+    // Each window keeps three quarters of the area, as desktop MDI programs
+    // cascade, so that a cascaded drawing is still one to work in; each one
+    // steps down by a title bar, and the steps start again at the corner when
+    // the next one would leave the area.
+    const QRect zone = m_zone->viewport()->rect();
+    const QSize taille(std::max(zone.width() * 3 / 4, std::min(zone.width(), 200)),
+                       std::max(zone.height() * 3 / 4, std::min(zone.height(), 150)));
+    const int pas = std::max(8, fenetres.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr,
+                                                                       fenetres.front()) + 4);
+    const int places = 1 + std::max(0, std::min((zone.width() - taille.width()) / pas,
+                                                 (zone.height() - taille.height()) / pas));
+    for (size_t i = 0; i < fenetres.size(); ++i) {
+        QMdiSubWindow* s = fenetres[i];
         if (s->isMaximized())
             s->showNormal();
-    m_zone->cascadeSubWindows();
+        const int k = static_cast<int>(i) % places;
+        s->setGeometry(QRect(zone.topLeft() + QPoint(k * pas, k * pas), taille));
+        s->raise();
+    }
+    // The active window stays the active one, in front.
+    if (QMdiSubWindow* actif = m_zone->activeSubWindow())
+        actif->raise();
 }
 
 void TCadreMDI::Tuiler(bool cote)

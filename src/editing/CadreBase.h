@@ -63,6 +63,11 @@ public:
     // ---- Caption
     // The ordinary caption; clears the offer to reopen the last file.
     void RetablirTitre();
+    // The caption as desktop MDI programs show it: the program's title, and
+    // while the active document window is maximised, its file name in
+    // brackets ("PLAVIREX - [carte.pv5]"). Follows activation, maximising,
+    // renaming and closing by itself.
+    void MettreAJourTitre();
     // While set, the caption offers the last file and a left click on the empty
     // frame opens it.
     bool PremierClic() const { return m_premierClic; }
@@ -140,6 +145,7 @@ protected:
     virtual void FormClose() {}
 
     bool m_premierClic = true;
+    bool m_offreAffichee = false;
     bool m_barreASauver = true;
 
 private:

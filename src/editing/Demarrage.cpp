@@ -1,11 +1,16 @@
 #include "editing/Demarrage.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 #include "editing/OutilsCadre.h"
+#include "foundation/IconesProgrammes.h"
 #include "foundation/NomsFichiers.h"
 #include "platform/BoiteMessage.h"
 #include "platform/ProgrammeCourant.h"
@@ -15,9 +20,13 @@
 void PreparerApplication(QApplication& app, const std::string& titre, int argc, const char* const argv[])
 {
     platform::DefinirTitreApplication(titre);
+    // No display name: Qt would append it to every window title, and the
+    // dialogs' captions are their own ("Couches visibles à l'écran").
     app.setApplicationName(QString::fromStdString(titre));
-    app.setApplicationDisplayName(QString::fromStdString(titre));
     DefinirParametres(argc, argv);
+    // Every window (frame, document windows, dialogs) takes the program's
+    // icon from the application unless it sets its own.
+    app.setWindowIcon(IconeProgramme(titre));
 
     static platform::TBoiteMessageQt boite;
     platform::DefinirBoiteMessage(&boite);
@@ -35,4 +44,23 @@ void PreparerApplication(QApplication& app, const std::string& titre, int argc, 
             delete t;
     }
     InstallerAideProgramme(titre);
+}
+
+QIcon IconeProgramme(const std::string& titre)
+{
+    const std::string svg = IconeSvgProgramme(titre);
+    QSvgRenderer dessin(QByteArray::fromStdString(svg));
+    QIcon icone;
+    if (svg.empty() || !dessin.isValid())
+        return icone;
+    for (int taille : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        QPixmap image(taille, taille);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        dessin.render(&p);
+        p.end();
+        icone.addPixmap(image);
+    }
+    return icone;
 }

@@ -23,3 +23,9 @@ std::vector<std::string> LignesZoom()
         r.push_back(TexteZoom(z));
     return r;
 }
+
+std::vector<std::string> LegendesZoomLarges()
+{
+    // Below 10 one decimal, from 10 on none, up to the limit of 300.
+    return {TexteZoom(0.8), TexteZoom(8.8), TexteZoom(88), TexteZoom(300)};
+}

@@ -13,3 +13,6 @@ std::string TexteZoom(double zoom);
 int IndexPasZoom(double zoom);
 // The lines of the zoom list, "x 0.2" .. "x 8".
 std::vector<std::string> LignesZoom();
+// The widest captions the zoom list can show ("x 8.8", "x 300"): the list
+// keeps their width on its toolbar.
+std::vector<std::string> LegendesZoomLarges();

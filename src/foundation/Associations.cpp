@@ -1,4 +1,5 @@
 #include "foundation/Associations.h"
+#include "foundation/IconesProgrammes.h"
 
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
@@ -114,10 +115,19 @@ void EcrireEntreeBureau(const std::string& ext, const std::string& exe)
     const std::string type = TypeMime(ext);
     if (types.find(type + ";") == std::string::npos)
         types += type + ";";
+    // The program's own icon goes with its entry, so that its documents and
+    // menus show it on the desktop too.
+    std::string icone;
+    if (const std::string svg = IconeSvgProgramme(fs::path(exe).stem().string()); !svg.empty()) {
+        const std::string fichierIcone = FichierIconeBureau(exe);
+        platform::CreerDossiers(fs::path(fichierIcone).parent_path().string());
+        platform::EcrireFichierAtomique(fichierIcone, svg);
+        icone = "Icon=" + fichierIcone + "\n";
+    }
     const std::string texte = "[Desktop Entry]\n"
                               "Type=Application\n"
                               "Name=" + NomProgramme(exe) + "\n"
-                              "Exec=" + ArgumentExec(exe) + " %f\n"
+                              "Exec=" + ArgumentExec(exe) + " %f\n" + icone +
                               "Terminal=false\n"
                               "MimeType=" + types + "\n";
     platform::CreerDossiers(fs::path(fichier).parent_path().string());
@@ -144,6 +154,12 @@ std::string FichierEntreeBureau(const std::string& exe)
 {
     return platform::DossierDonneesUtilisateur() + "applications/" + platform::NomDossierSuite + "-" +
            platform::MinusculesTexte(fs::path(exe).stem().string()) + ".desktop";
+}
+
+std::string FichierIconeBureau(const std::string& exe)
+{
+    return platform::DossierDonneesUtilisateur() + "icons/hicolor/scalable/apps/" + platform::NomDossierSuite + "-" +
+           platform::MinusculesTexte(fs::path(exe).stem().string()) + ".svg";
 }
 
 std::string FichierTypeMime(const std::string& ext)

@@ -24,5 +24,7 @@ void VerifierExtensionAssocie(const std::string& ext);
 
 // Where the desktop entry of an executable and the MIME type of an extension are written.
 std::string FichierEntreeBureau(const std::string& exe);
+// Where the program's icon is put beside its desktop entry.
+std::string FichierIconeBureau(const std::string& exe);
 std::string FichierTypeMime(const std::string& ext);
 std::string TypeMime(const std::string& ext);

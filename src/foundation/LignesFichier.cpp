@@ -112,11 +112,13 @@ struct TFichier {
 
 constexpr size_t kMorceau = 1 << 20;
 
-// Reads the whole file piece by piece into each. False on any system error.
+// Reads the whole file piece by piece into each. False on any system error
+// and when the file has grown past the size a file read whole may have.
 template <class F>
 bool Parcourir(int fd, char* tampon, F&& chaque)
 {
     if (::lseek(fd, 0, SEEK_SET) != 0) return false;
+    uint64_t lus = 0;
     for (;;) {
         const ssize_t r = ::read(fd, tampon, kMorceau);
         if (r < 0) {
@@ -124,6 +126,8 @@ bool Parcourir(int fd, char* tampon, F&& chaque)
             return false;
         }
         if (r == 0) return true;
+        lus += static_cast<uint64_t>(r);
+        if (lus > platform::TailleFichierMax) return false;
         chaque(std::string_view(tampon, static_cast<size_t>(r)));
     }
 }
@@ -145,11 +149,13 @@ void LireLignes1252(const std::string& chemin, std::vector<std::string>& lignes)
     // A first pass counts the lines so that the list is sized once: on a large
     // document the list's own growth would otherwise touch as much fresh memory
     // as the lines themselves. Both passes go through one small buffer.
-    TFichier f{::open(chemin.c_str(), O_RDONLY | O_CLOEXEC)};
+    // Only a regular file of a sensible size is opened (the platform's error
+    // names the file and the reason otherwise).
+    TFichier f{platform::OuvrirFichierLecture(chemin)};
     std::unique_ptr<char[]> tampon(new char[kMorceau]);
     size_t finsDeLigne = 0;
     std::vector<std::string> resultat;
-    bool ok = f.fd >= 0 && Parcourir(f.fd, tampon.get(), [&](std::string_view o) {
+    bool ok = Parcourir(f.fd, tampon.get(), [&](std::string_view o) {
         finsDeLigne += static_cast<size_t>(std::count(o.begin(), o.end(), '\n'));
     });
     if (ok) {

@@ -7,6 +7,8 @@
 #include <iostream>
 #include <system_error>
 
+#include <dirent.h>
+
 #include "platform/Codec1252.h"
 #include "platform/Conversions.h"
 
@@ -24,12 +26,35 @@ size_t DernierSeparateur(const std::string& chemin)
     return chemin.find_last_of("/\\");
 }
 
-// A file in the toolkit's sense: anything that exists and is not a folder.
+// A file a document or a picture can be read from: a regular file (or a link
+// to one). A device or a pipe named where a file is expected would block the
+// program or feed it without end.
 bool EstFichier(const fs::path& p)
 {
     std::error_code ec;
-    const fs::file_status st = fs::status(p, ec);
-    return !ec && fs::exists(st) && !fs::is_directory(st);
+    return fs::is_regular_file(p, ec);
+}
+
+// The names in a folder (without "." and ".."); none when it cannot be read.
+// Read with the system's own calls: the library's folder iterator ends the
+// program when memory runs out while it opens a folder, where this raises
+// std::bad_alloc like any allocation and lets a document's reader report it.
+std::vector<std::string> EntreesDossier(const std::string& dossier)
+{
+    std::vector<std::string> noms;
+    DIR* d = ::opendir(dossier.c_str());
+    if (!d) return noms;
+    try {
+        while (const dirent* e = ::readdir(d)) {
+            const std::string_view nom = e->d_name;
+            if (nom != "." && nom != "..") noms.emplace_back(nom);
+        }
+    } catch (...) {
+        ::closedir(d);
+        throw;
+    }
+    ::closedir(d);
+    return noms;
 }
 
 std::function<void(const std::string&)>& Avertisseur()
@@ -127,10 +152,8 @@ std::string TrouverFichierSansCasse(const std::string& chemin)
             // Several entries may differ only by case: take the first in byte
             // order so that the answer does not depend on the folder's order.
             std::vector<std::string> candidats;
-            for (fs::directory_iterator it(dossier, ec), fin_it; !ec && it != fin_it; it.increment(ec)) {
-                const std::string entree = it->path().filename().string();
+            for (const std::string& entree : EntreesDossier(dossier))
                 if (platform::EgalSansCasse(entree, nom)) candidats.push_back(entree);
-            }
             if (candidats.empty()) return {};
             courant = prefixe + *std::min_element(candidats.begin(), candidats.end());
         } else {
@@ -156,7 +179,11 @@ bool ExtraireParametre(std::string& chemin, const std::string& recherche)
 {
     for (const std::string& p : Parametres()) {
         if (p.find(recherche) == std::string::npos) continue;
-        chemin = p;
+        // A name typed in a shell is relative to that shell's folder, which
+        // the running copy that may receive it does not know.
+        std::error_code ec;
+        const fs::path absolu = fs::absolute(fs::path(p), ec);
+        chemin = ec ? p : absolu.lexically_normal().string();
         return EstFichier(chemin);
     }
     return false;

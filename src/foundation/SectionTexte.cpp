@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "platform/Codec1252.h"
 #include "platform/Conversions.h"
@@ -194,10 +195,24 @@ bool GetSection(std::string_view cle, const TStringListFile& source, platform::T
 
 bool GetSectionMultiple(std::string_view cle, const TStringListFile& source, platform::TStringList& dest)
 {
-    if (!CopierApresEntete(cle, source, dest, [](const std::string& l) { return EstFin(l); })) return false;
+    // A numbered block ("#Composant·3") also ends at the header of another
+    // block of its series: blocks never nest, so only a block that lost its
+    // "#FIN" meets one, and running on to the end of the file would make a
+    // file of such blocks cost time in the square of its size.
+    std::string serie;
+    if (const size_t i = cle.rfind(SeparateurChamp); i != std::string_view::npos) {
+        serie = MarqueSection;
+        serie += cle.substr(0, i + SeparateurChamp.size());
+    }
+    auto fin = [&serie](const std::string& l) { return EstFin(l) || (!serie.empty() && l.starts_with(serie)); };
+    if (!CopierApresEntete(cle, source, dest, fin)) return false;
     dest.Lignes().push_back(EcrireSection(SectionFin));
     return true;
 }
+
+namespace {
+const char* const MessageMemoire = "Mémoire insuffisante pour lire ce document";
+} // namespace
 
 void RelancerAvecLieu(const std::string& lieu)
 {
@@ -216,9 +231,64 @@ void RelancerAvecLieu(const std::string& lieu)
         throw EAbstractError(lieu + e.Message());
     } catch (const EFileError& e) {
         throw EFileError(lieu + e.Message());
+    } catch (const EOutOfMemory& e) {
+        throw EOutOfMemory(lieu + e.Message());
     } catch (const Exception& e) {
         throw Exception(lieu + e.Message());
+    } catch (const std::bad_alloc&) {
+        throw EOutOfMemory(lieu + MessageMemoire);
+    } catch (const std::length_error&) {
+        throw EOutOfMemory(lieu + MessageMemoire);
     }
+}
+
+std::string TDocumentCharge::Lieu(int indice) const
+{
+    const int ligne = indice >= 0 && indice < int(Numeros.size()) ? Numeros[size_t(indice)] : indice + 1;
+    return "Fichier " + Chemin + ", ligne " + platform::IntToStr(ligne) + " : ";
+}
+
+void ChargerDocument(const std::string& chemin, const TFormatDocument& format, TDocumentCharge& doc)
+{
+    doc.Chemin = chemin;
+    doc.Lignes.LoadFromFile(chemin);
+    doc.Numeros.clear();
+    doc.Numeros.reserve(size_t(doc.Lignes.Count()));
+    const auto& lignes = std::as_const(doc.Lignes).Lignes();
+    for (size_t i = 0; i < lignes.size(); ++i)
+        if (!lignes[i].empty()) doc.Numeros.push_back(int(i) + 1);
+    doc.Lignes.SupprimerLigneVide();
+    for (std::string_view nom : format.Sections)
+        if (doc.Lignes.ChercherEntete(nom) >= 0) return;
+    throw platform::EFileError("Le fichier " + chemin + " n'est pas " + std::string(format.Nature));
+}
+
+bool DocumentComplet(const TStringListFile& lignes, const TFormatDocument& format)
+{
+    const auto& l = lignes.Lignes();
+    if (l.empty() || !EstFin(l.back())) return false;
+    size_t fins = 0, blocs = 0;
+    for (const std::string& ligne : l) {
+        if (!EstEnteteSection(ligne)) continue;
+        if (EstFin(ligne)) {
+            ++fins;
+            continue;
+        }
+        const std::string nom = LireSection(ligne);
+        for (std::string_view b : format.Blocs)
+            if (b.ends_with(SeparateurChamp) ? nom.starts_with(b) : nom == b) {
+                ++blocs;
+                break;
+            }
+    }
+    return fins > blocs;
+}
+
+std::string TexteDocumentIncomplet(const std::string& chemin)
+{
+    return "Le fichier " + chemin + " semble incomplet : sa fin manque.\r"
+           "Il est ouvert comme un nouveau document : l'enregistrer demandera un nom, "
+           "pour ne pas remplacer le fichier par moins qu'il ne contenait.";
 }
 
 void EcrireEnTeteDocument(platform::TStringList& fichier, std::string_view titre, const TVersion& version)

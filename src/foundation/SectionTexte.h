@@ -9,8 +9,12 @@
 //
 // In memory the lines are UTF-8: "¤" is U+00A4 and "·" U+00B7, the bytes A4 and
 // B7 of the Windows-1252 file.
+#include <new>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/Types.h"
 #include "foundation/Version.h"
@@ -64,15 +68,73 @@ bool GetSection(std::string_view cle, const TStringListFile& source, platform::T
 // Empties dest, then copies into it the content of the first block named cle
 // (exact case), inner headers included, up to the first header named "#FIN" in
 // any case or the end, and closes it with "¤#FIN¤" so that GetSection applied
-// to dest ends every inner section at a header. False when there is none.
+// to dest ends every inner section at a header. A block of a numbered series
+// (a name holding "·", as "#Composant·3") that lost its "#FIN" also ends at
+// the next header of its series ("#Composant·" and anything). False when
+// there is none.
 bool GetSectionMultiple(std::string_view cle, const TStringListFile& source,
                         platform::TStringList& dest);
 
 // Called in a catch block while a document is read: raises the error being
 // handled again, of the same class, its message prefixed by `lieu` (where the
-// bad line stands, "Fichier X, ligne N : "). Errors that are not the suite's
-// own go on unchanged.
+// bad line stands, "Fichier X, ligne N : "). Memory running out (the
+// library's allocation and length errors) becomes EOutOfMemory, so that it is
+// reported like a bad line instead of escaping the reader. Other errors that
+// are not the suite's own go on unchanged.
 [[noreturn]] void RelancerAvecLieu(const std::string& lieu);
+
+// Runs lecture, the reading of the document at chemin, and gives its result.
+// Memory that runs out where no line is being read (loading the lines,
+// copying a block) is reported as EOutOfMemory naming the file.
+template <class F>
+decltype(auto) LireSansDebordement(const std::string& chemin, F&& lecture)
+{
+    try {
+        return lecture();
+    } catch (const std::bad_alloc&) {
+        RelancerAvecLieu("Fichier " + chemin + " : ");
+    } catch (const std::length_error&) {
+        RelancerAvecLieu("Fichier " + chemin + " : ");
+    }
+}
+
+// What a document reader knows of its format to tell a file of it from any
+// other, and a whole file from one cut short.
+struct TFormatDocument {
+    // What a file of the format is, after "n'est pas ": "un document Plavirex".
+    std::string_view Nature;
+    // The format's own sections: a file holding none of them (an empty file,
+    // a picture, a text) is no document of the format. Each may be missing
+    // from a file other programs wrote.
+    std::span<const std::string_view> Sections;
+    // The headers that open a block, closed by its own "#FIN": a name, or the
+    // start of the names of a numbered series ("#Composant·").
+    std::span<const std::string_view> Blocs;
+};
+
+// A document file loaded for its reader: its lines without the empty ones,
+// and where each stood in the file.
+struct TDocumentCharge {
+    std::string Chemin;
+    TStringListFile Lignes;
+    std::vector<int> Numeros; // the line number in the file of each line of Lignes
+
+    // "Fichier X, ligne N : ", where the line at indice of Lignes stood.
+    std::string Lieu(int indice) const;
+};
+
+// Loads the file at chemin into doc and drops its empty lines. Raises
+// EFileError when the file cannot be read, and "Le fichier X n'est pas " +
+// Nature when it holds none of the format's sections.
+void ChargerDocument(const std::string& chemin, const TFormatDocument& format, TDocumentCharge& doc);
+// Whether the document ends as every writer ends it: its last line is the
+// header of "#FIN" and the file holds one more "#FIN" than blocks, the last
+// one being the document's own. A file cut after any line lacks it.
+bool DocumentComplet(const TStringListFile& lignes, const TFormatDocument& format);
+// The warning a document read without its end gets: the document opens, but
+// as a new one, so that a save asks for a name instead of replacing the file
+// with less than it held.
+std::string TexteDocumentIncomplet(const std::string& chemin);
 
 // Appends the five lines that open every document: the format's title line,
 // the "#Version" header, the version line, the author line and the

@@ -127,6 +127,9 @@ public:
     void FreeDelete(int i);
     // Appends L's items in L's order (the same objects, nulls included).
     void Ajouter(const TListObjet& L);
+    // Makes room for n more items: Ajouter of at most n items then cannot
+    // fail, so a reader can hand over what it read all or nothing.
+    void Reserver(int n) { m_items.reserve(m_items.size() + static_cast<size_t>(n > 0 ? n : 0)); }
     // For each item of L in order, deletes the first entry of the same object
     // here; absent items are ignored; nothing is freed.
     void Enlever(const TListObjet& L);

@@ -44,6 +44,13 @@ public:
     using Exception::Exception;
 };
 
+// Memory that ran out while a document was read (a damaged count, a huge
+// file): the reader reports it with the file and the line like any bad line.
+class EOutOfMemory : public Exception {
+public:
+    using Exception::Exception;
+};
+
 // An object given to Assign that is not of the receiver's class.
 class EInvalidCast : public Exception {
 public:

@@ -1,5 +1,6 @@
 #include "platform/ImageBmp.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -73,7 +74,7 @@ uint32_t Argb(uint32_t r, uint32_t g, uint32_t b)
 
 } // namespace
 
-TImage DecoderBmp(std::string_view octets)
+TImage DecoderBmp(std::string_view octets, int64_t pixelsMax)
 {
     const Lecteur f(octets);
     if (f.Taille() < 26 || octets[0] != 'B' || octets[1] != 'M') Invalide("en-tête absent");
@@ -113,7 +114,7 @@ TImage DecoderBmp(std::string_view octets)
     const bool deHautEnBas = hauteur < 0;
     if (deHautEnBas) hauteur = -hauteur;
     if (largeur <= 0 || hauteur <= 0) Invalide("dimensions nulles ou négatives");
-    if (largeur * hauteur > PixelsImageMax) Invalide("dimensions trop grandes");
+    if (largeur * hauteur > std::min(pixelsMax, PixelsImageMax)) Invalide("dimensions trop grandes");
 
     if (compression != BI_RGB && compression != BI_BITFIELDS && compression != BI_ALPHABITFIELDS)
         Invalide("compression non prise en charge");
@@ -192,11 +193,11 @@ TImage DecoderBmp(std::string_view octets)
     return image;
 }
 
-TImage LireBmp(const std::string& chemin)
+TImage LireBmp(const std::string& chemin, int64_t pixelsMax)
 {
     const std::string octets = LireFichierEntier(chemin);
     try {
-        return DecoderBmp(octets);
+        return DecoderBmp(octets, pixelsMax);
     } catch (const EFileError& e) {
         throw EFileError(chemin + " : " + e.Message());
     }

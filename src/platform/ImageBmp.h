@@ -5,6 +5,7 @@
 //
 // A file that is not a bitmap, is truncated or holds impossible sizes raises
 // EFileError; nothing is read past the end of the bytes.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,13 +13,14 @@
 
 namespace platform {
 
-// The picture held by the bytes of a ".bmp" file.
-TImage DecoderBmp(std::string_view octets);
-// The picture of a ".bmp" file; EFileError when it cannot be read or decoded.
-TImage LireBmp(const std::string& chemin);
-
 // The largest picture the decoders accept, in pixels: beyond it a header is
 // taken for corrupt rather than asking for gigabytes of memory.
 inline constexpr int64_t PixelsImageMax = int64_t{1} << 26;
+
+// The picture held by the bytes of a ".bmp" file. A picture of more than
+// pixelsMax pixels is refused before any pixel is decoded.
+TImage DecoderBmp(std::string_view octets, int64_t pixelsMax = PixelsImageMax);
+// The picture of a ".bmp" file; EFileError when it cannot be read or decoded.
+TImage LireBmp(const std::string& chemin, int64_t pixelsMax = PixelsImageMax);
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/ImageJpeg.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -47,7 +48,7 @@ uint32_t Argb(uint32_t r, uint32_t g, uint32_t b)
 
 } // namespace
 
-TImage DecoderJpeg(std::string_view octets, bool niveauxDeGris)
+TImage DecoderJpeg(std::string_view octets, bool niveauxDeGris, int64_t pixelsMax)
 {
     // Everything the error path touches lives before setjmp, so the jump back
     // leaves no object half-made in this frame.
@@ -73,7 +74,7 @@ TImage DecoderJpeg(std::string_view octets, bool niveauxDeGris)
     jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(octets.data()),
                  static_cast<unsigned long>(octets.size()));
     jpeg_read_header(&cinfo, TRUE);
-    if (int64_t{cinfo.image_width} * cinfo.image_height > PixelsImageMax) {
+    if (int64_t{cinfo.image_width} * cinfo.image_height > std::min(pixelsMax, PixelsImageMax)) {
         jpeg_destroy_decompress(&cinfo);
         throw EFileError("Image JPEG non valide : dimensions trop grandes");
     }
@@ -124,11 +125,11 @@ TImage DecoderJpeg(std::string_view octets, bool niveauxDeGris)
     return image;
 }
 
-TImage LireJpeg(const std::string& chemin, bool niveauxDeGris)
+TImage LireJpeg(const std::string& chemin, bool niveauxDeGris, int64_t pixelsMax)
 {
     const std::string octets = LireFichierEntier(chemin);
     try {
-        return DecoderJpeg(octets, niveauxDeGris);
+        return DecoderJpeg(octets, niveauxDeGris, pixelsMax);
     } catch (const EFileError& e) {
         throw EFileError(chemin + " : " + e.Message());
     }

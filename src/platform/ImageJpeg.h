@@ -6,13 +6,15 @@
 #include <string_view>
 
 #include "platform/Image.h"
+#include "platform/ImageBmp.h"
 
 namespace platform {
 
 // The picture held by the bytes of a ".jpg" file, in colour or, with
-// niveauxDeGris, as libjpeg's grey rendering.
-TImage DecoderJpeg(std::string_view octets, bool niveauxDeGris = false);
+// niveauxDeGris, as libjpeg's grey rendering. A picture of more than
+// pixelsMax pixels is refused once its header is read, before decoding.
+TImage DecoderJpeg(std::string_view octets, bool niveauxDeGris = false, int64_t pixelsMax = PixelsImageMax);
 // The picture of a ".jpg" file; EFileError when it cannot be read or decoded.
-TImage LireJpeg(const std::string& chemin, bool niveauxDeGris = false);
+TImage LireJpeg(const std::string& chemin, bool niveauxDeGris = false, int64_t pixelsMax = PixelsImageMax);
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "platform/Codec1252.h"
 #include "platform/Conversions.h"
@@ -27,10 +28,7 @@ TMemIniFile::TMemIniFile(std::string chemin, EncodageFichier enc)
         if (ligne.front() == '[' && ligne.back() == ']') {
             const std::string nom = Trim(std::string_view(ligne).substr(1, ligne.size() - 2));
             courante = Trouver(nom);
-            if (!courante) {
-                m_sections.push_back({nom, {}});
-                courante = &m_sections.back();
-            }
+            if (!courante) courante = &AjouterSection(nom);
             continue;
         }
         const auto egal = ligne.find('=');
@@ -42,16 +40,21 @@ TMemIniFile::TMemIniFile(std::string chemin, EncodageFichier enc)
 
 const TMemIniFile::Section* TMemIniFile::Trouver(const std::string& section) const
 {
-    for (const auto& s : m_sections)
-        if (EgalSansCasse(s.nom, section)) return &s;
-    return nullptr;
+    // Names compare as EgalSansCasse does: equal once both are in upper case.
+    const auto it = m_index.find(MajusculesTexte(section));
+    return it == m_index.end() ? nullptr : &m_sections[it->second];
 }
 
 TMemIniFile::Section* TMemIniFile::Trouver(const std::string& section)
 {
-    for (auto& s : m_sections)
-        if (EgalSansCasse(s.nom, section)) return &s;
-    return nullptr;
+    return const_cast<Section*>(std::as_const(*this).Trouver(section));
+}
+
+TMemIniFile::Section& TMemIniFile::AjouterSection(const std::string& nom)
+{
+    m_sections.push_back({nom, {}});
+    m_index.emplace(MajusculesTexte(nom), m_sections.size() - 1);
+    return m_sections.back();
 }
 
 const TMemIniFile::Entree* TMemIniFile::TrouverCle(const std::string& section, const std::string& cle) const
@@ -95,10 +98,7 @@ void TMemIniFile::WriteString(const std::string& section, const std::string& cle
     for (char& c : v)
         if (c == '\r' || c == '\n') c = ' ';
     Section* s = Trouver(section);
-    if (!s) {
-        m_sections.push_back({section, {}});
-        s = &m_sections.back();
-    }
+    if (!s) s = &AjouterSection(section);
     for (auto& e : s->entrees)
         if (EgalSansCasse(e.cle, cle)) {
             e.valeur = v;
@@ -154,11 +154,12 @@ void TMemIniFile::ReadSectionValues(const std::string& section, TStringList& val
 
 void TMemIniFile::EraseSection(const std::string& section)
 {
-    for (auto it = m_sections.begin(); it != m_sections.end(); ++it)
-        if (EgalSansCasse(it->nom, section)) {
-            m_sections.erase(it);
-            return;
-        }
+    const Section* s = Trouver(section);
+    if (!s) return;
+    m_sections.erase(m_sections.begin() + (s - m_sections.data()));
+    // The sections after it moved down by one.
+    m_index.clear();
+    for (size_t i = 0; i < m_sections.size(); ++i) m_index.emplace(MajusculesTexte(m_sections[i].nom), i);
 }
 
 void TMemIniFile::DeleteKey(const std::string& section, const std::string& cle)
@@ -175,6 +176,7 @@ void TMemIniFile::DeleteKey(const std::string& section, const std::string& cle)
 void TMemIniFile::Clear()
 {
     m_sections.clear();
+    m_index.clear();
 }
 
 std::string TMemIniFile::Texte() const

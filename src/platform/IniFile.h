@@ -6,6 +6,7 @@
 // whole file after each change. Both write through a temporary file and a rename.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/StringList.h"
@@ -57,10 +58,15 @@ protected:
     const Section* Trouver(const std::string& section) const;
     Section* Trouver(const std::string& section);
     const Entree* TrouverCle(const std::string& section, const std::string& cle) const;
+    // Appends an empty section (the name not yet present).
+    Section& AjouterSection(const std::string& nom);
 
     std::string m_chemin;
     EncodageFichier m_enc;
     std::vector<Section> m_sections;
+    // The position of each section by its name in upper case: a file of many
+    // sections (the registry stand-in) is read in time linear in its size.
+    std::unordered_map<std::string, size_t> m_index;
 };
 
 // Writes the file after every change, like the toolkit's TIniFile over the

@@ -4,6 +4,7 @@
 #include "platform/DossiersUtilisateur.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -87,8 +88,13 @@ std::string EncoderMessagesProgramme(const std::vector<TMessageProgramme>& messa
     for (const auto& m : messages) {
         if (m.genre == TMessageProgramme::Genre::Activer) {
             texte += "activer\n";
-        } else if (m.chemin.find_first_of("\r\n") == std::string::npos) {
-            texte += "fichier\t" + m.chemin + "\n";
+        } else if (m.chemin.find_first_of("\r\n") == std::string::npos && !m.chemin.empty()) {
+            // The receiver runs in a folder of its own: a relative name is
+            // resolved here, where it was typed.
+            std::error_code ec;
+            const std::filesystem::path absolu = std::filesystem::absolute(m.chemin, ec);
+            if (!ec)
+                texte += "fichier\t" + absolu.lexically_normal().string() + "\n";
         }
     }
     return texte;
@@ -102,7 +108,9 @@ std::vector<TMessageProgramme> DecoderMessagesProgramme(std::string& tampon)
         std::string ligne = tampon.substr(debut, fin - debut);
         if (ligne == "activer") {
             messages.push_back({TMessageProgramme::Genre::Activer, {}});
-        } else if (ligne.rfind("fichier\t", 0) == 0 && ligne.size() > 8) {
+        } else if (ligne.rfind("fichier\t", 0) == 0 && ligne.size() > 8 && ligne[8] == '/') {
+            // Only absolute paths: a relative one would be looked up in this
+            // program's folder, not in the sender's.
             messages.push_back({TMessageProgramme::Genre::Fichier, ligne.substr(8)});
         }
     }

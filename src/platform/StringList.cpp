@@ -139,20 +139,35 @@ void TStringList::SaveToFile(const std::string& chemin, EncodageFichier enc) con
     EcrireFichierAtomique(chemin, Octets(enc));
 }
 
-std::string LireFichierEntier(const std::string& chemin)
+int OuvrirFichierLecture(const std::string& chemin)
 {
-    // Read to the end rather than trusting the size the system gives: a folder
-    // reports a size no file has (and used to ask for that much memory), a pipe
-    // none at all.
-    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting: opening a pipe that no program writes to would
+    // otherwise block until one does.
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) throw EFileError("Impossible d'ouvrir le fichier " + chemin);
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    std::string raison;
+    if (::fstat(fd, &st) != 0) raison = std::strerror(errno);
+    else if (S_ISDIR(st.st_mode)) raison = "c'est un dossier";
+    else if (!S_ISREG(st.st_mode)) raison = "ce n'est pas un fichier ordinaire";
+    else if (static_cast<uint64_t>(st.st_size) > TailleFichierMax) raison = "fichier trop grand";
+    else if (const int drapeaux = ::fcntl(fd, F_GETFL); drapeaux < 0 || ::fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK) != 0)
+        raison = std::strerror(errno);
+    if (!raison.empty()) {
         ::close(fd);
-        throw EFileError("Impossible d'ouvrir le fichier " + chemin + " : c'est un dossier");
+        throw EFileError("Impossible d'ouvrir le fichier " + chemin + " : " + raison);
     }
+    return fd;
+}
+
+std::string LireFichierEntier(const std::string& chemin)
+{
+    // Read to the end rather than trusting the size the system gives: some
+    // files report none, and a file may change while it is read.
+    const int fd = OuvrirFichierLecture(chemin);
+    struct stat st {};
     std::string octets;
-    if (S_ISREG(st.st_mode) && st.st_size > 0) octets.reserve(static_cast<size_t>(st.st_size));
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) octets.reserve(static_cast<size_t>(st.st_size));
     char tampon[65536];
     for (;;) {
         const ssize_t r = ::read(fd, tampon, sizeof tampon);
@@ -162,6 +177,10 @@ std::string LireFichierEntier(const std::string& chemin)
             throw EFileError("Erreur de lecture du fichier " + chemin);
         }
         if (r == 0) break;
+        if (octets.size() + static_cast<size_t>(r) > TailleFichierMax) {
+            ::close(fd);
+            throw EFileError("Impossible d'ouvrir le fichier " + chemin + " : fichier trop grand");
+        }
         octets.append(tampon, static_cast<size_t>(r));
     }
     ::close(fd);

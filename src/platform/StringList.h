@@ -2,6 +2,7 @@
 // The toolkit's string list: an ordered list of text lines (UTF-8 in memory)
 // that loads from and saves to a file.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,7 +69,16 @@ private:
 // Writes bytes to a file through a temporary file in the same folder and a rename.
 // Raises EFileError naming the file on failure; the previous file is then untouched.
 void EcrireFichierAtomique(const std::string& chemin, std::string_view octets);
-// Reads a whole file; raises EFileError naming the file on failure.
+// The largest file read whole: a larger one is refused rather than filling
+// the memory (no document, setting file or picture comes near it).
+inline constexpr uint64_t TailleFichierMax = uint64_t{1} << 30;
+// Opens a file for reading and gives its descriptor, which the caller closes.
+// Only a regular file of at most TailleFichierMax bytes is opened: a folder, a
+// device or a pipe named where a file is expected would block the program or
+// never end. Raises EFileError naming the file otherwise.
+int OuvrirFichierLecture(const std::string& chemin);
+// Reads a whole file; raises EFileError naming the file on failure, and for
+// what OuvrirFichierLecture refuses or a file that grows past TailleFichierMax.
 std::string LireFichierEntier(const std::string& chemin);
 
 } // namespace platform

@@ -131,13 +131,20 @@ bool TListCustomA1A2::DansList(const TCustomA1A2& obj, int& i) const
     return false;
 }
 
+void TListCustomA1A2::LibererObjet(TObject* objet)
+{
+    if (objet && Ecouteur)
+        Ecouteur->ObjetLibere(objet);
+    delete objet;
+}
+
 void TListCustomA1A2::OptimiserNul()
 {
     for (int i = Count() - 1; i >= 0; --i) {
         TCustomA1A2* o = Element(i);
         if (o && o->IsPoint()) {
             Delete(i);
-            delete o;
+            LibererObjet(o);
         }
     }
 }
@@ -155,7 +162,7 @@ void TListCustomA1A2::OptimiserSuperpose()
     }
     Clear();
     for (TCustomA1A2* o : gardes) Add(o);
-    for (TCustomA1A2* o : doublons) delete o;
+    for (TCustomA1A2* o : doublons) LibererObjet(o);
 }
 
 void TListCustomA1A2::OptimiserAngle()
@@ -181,6 +188,6 @@ void TListCustomA1A2::OptimiserAngle()
             p->A2 = {minX, maxY};
         }
         Delete(j);
-        delete q;
+        LibererObjet(q);
     }
 }

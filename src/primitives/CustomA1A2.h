@@ -51,10 +51,24 @@ private:
     void ChangerBouts(F changer);
 };
 
+// Told of each object a list's clean-up frees, just before it is freed, so
+// that whoever still points at it (a window's highlights, an undo record)
+// lets go of it at once.
+class IEcouteurLiberation {
+public:
+    virtual ~IEcouteurLiberation() = default;
+    virtual void ObjetLibere(TObject* objet) = 0;
+};
+
 // Items are TCustomA1A2 objects; the list frees nothing except where its
 // clean-up says so.
 class TListCustomA1A2 : public TListObjetV {
 public:
+    // Told of what the clean-ups free; not owned.
+    IEcouteurLiberation* Ecouteur = nullptr;
+    // Frees an object the list no longer holds, after telling the listener.
+    void LibererObjet(TObject* objet);
+
     TCustomA1A2* Element(int i) const { return Objet<TCustomA1A2>(i); }
 
     // The object hit by P within the tolerance: the nearest one, the later one

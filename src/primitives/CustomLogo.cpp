@@ -7,9 +7,59 @@
 #include "foundation/SectionTexte.h"
 #include "foundation/Texte.h"
 #include "platform/Conversions.h"
+#include "platform/Erreurs.h"
 #include "platform/ImageBmp.h"
 #include "platform/ImageJpeg.h"
 #include "primitives/Champs.h"
+
+namespace {
+
+thread_local TImagesDocument* ImagesCourantes = nullptr;
+
+const platform::TImage& ImageVide()
+{
+    static const platform::TImage vide;
+    return vide;
+}
+
+std::shared_ptr<const platform::TImage> Decoder(const std::string& chemin, TGraphique::TGenre genre,
+                                                int64_t pixelsMax)
+{
+    return std::make_shared<const platform::TImage>(genre == TGraphique::TGenre::Bitmap
+                                                        ? platform::LireBmp(chemin, pixelsMax)
+                                                        : platform::LireJpeg(chemin, false, pixelsMax));
+}
+
+} // namespace
+
+const platform::TImage& TGraphique::Image() const { return Pixels ? *Pixels : ImageVide(); }
+
+TImagesDocument::TImagesDocument(int64_t budgetPixels) : m_restant(budgetPixels), m_precedent(ImagesCourantes)
+{
+    ImagesCourantes = this;
+}
+
+TImagesDocument::~TImagesDocument() { ImagesCourantes = m_precedent; }
+
+std::shared_ptr<const platform::TImage> TImagesDocument::Charger(const std::string& chemin, TGraphique::TGenre genre)
+{
+    TImagesDocument* d = ImagesCourantes;
+    if (!d) return Decoder(chemin, genre, platform::PixelsImageMax);
+    auto [it, nouvelle] = d->m_images.try_emplace({chemin, genre});
+    TEntree& e = it->second;
+    if (nouvelle) {
+        try {
+            e.pixels = Decoder(chemin, genre, d->m_restant);
+            d->m_restant -= int64_t{e.pixels->Largeur} * e.pixels->Hauteur;
+        } catch (const platform::EFileError& erreur) {
+            e.erreur = erreur.Message();
+        } catch (const std::bad_alloc&) {
+            e.erreur = chemin + " : mémoire insuffisante";
+        }
+    }
+    if (!e.pixels) throw platform::EFileError(e.erreur);
+    return e.pixels;
+}
 
 std::string FichierImageExistant(const std::string& chemin)
 {
@@ -54,11 +104,12 @@ void TCustomLogo::ChargerFichier()
     }
     try {
         if (!Gra) throw platform::EFileError("extension non reconnue");
-        Gra->Image = Gra->Genre == TGraphique::TGenre::Bitmap ? platform::LireBmp(chemin) : platform::LireJpeg(chemin);
+        Gra->Pixels = TImagesDocument::Charger(chemin, Gra->Genre);
     } catch (const std::exception&) {
-        // Whatever went wrong (unreadable, corrupt, truncated, too large), the
-        // document still opens: the logo stays, marked invalid.
-        if (Gra) Gra->Image = platform::TImage();
+        // Whatever went wrong (unreadable, corrupt, truncated, too large, or
+        // beyond what the document may decode), the document still opens:
+        // the logo stays, marked invalid.
+        if (Gra) Gra->Pixels.reset();
         FichierValide = false;
         Journal().Texte(Fichier + ": " + "Fichier image non valide", CouleurJournalRouge, fsBold);
         Journal().Afficher();

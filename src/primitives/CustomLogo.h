@@ -4,26 +4,65 @@
 // picture is loaded from it whenever the document is read, and a check after
 // reading re-links pictures that moved together with the document.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/Image.h"
+#include "platform/ImageBmp.h"
 #include "primitives/AvecPosition.h"
 
 // The loaded picture of a logo: its kind, chosen by the file's extension, and
-// its pixels (empty until a load succeeds).
+// its pixels (empty until a load succeeds). The pixels never change once
+// decoded, so the logos of one file and their copies share them.
 struct TGraphique {
     enum class TGenre : uint8_t { Bitmap, Jpeg };
 
-    explicit TGraphique(TGenre genre) : Genre(genre) {}
+    explicit TGraphique(TGenre genre, std::shared_ptr<const platform::TImage> pixels = {})
+        : Genre(genre), Pixels(std::move(pixels))
+    {
+    }
 
     TGenre Genre;
-    platform::TImage Image;
+    std::shared_ptr<const platform::TImage> Pixels;
 
-    bool Vide() const { return Image.Vide(); }
-    int32_t Width() const { return Image.Largeur; }
-    int32_t Height() const { return Image.Hauteur; }
+    const platform::TImage& Image() const;
+    bool Vide() const { return Image().Vide(); }
+    int32_t Width() const { return Image().Largeur; }
+    int32_t Height() const { return Image().Hauteur; }
+};
+
+// The decoded pixels a document may hold in all: a damaged or hostile file
+// naming many large pictures must not exhaust the memory. As much as the
+// largest picture a decoder accepts, so that any single picture loads.
+inline constexpr int64_t BudgetPixelsDocument = platform::PixelsImageMax;
+
+// The pictures of one document being read. While an object of this class
+// lives, the logos loaded in its thread decode each picture file once and
+// share it, and refuse, as invalid pictures, those that would take the
+// document beyond its budget of decoded pixels. Outside any, a logo decodes
+// its own picture.
+class TImagesDocument {
+public:
+    explicit TImagesDocument(int64_t budgetPixels = BudgetPixelsDocument);
+    ~TImagesDocument();
+    TImagesDocument(const TImagesDocument&) = delete;
+    TImagesDocument& operator=(const TImagesDocument&) = delete;
+
+    // The pixels of the picture file (an existing regular file) of the given
+    // kind, decoded at the first call. Raises EFileError when it cannot be
+    // read or decoded or is beyond the budget left (again at every call).
+    static std::shared_ptr<const platform::TImage> Charger(const std::string& chemin, TGraphique::TGenre genre);
+
+private:
+    struct TEntree {
+        std::shared_ptr<const platform::TImage> pixels;
+        std::string erreur; // why the file gave no picture
+    };
+    std::map<std::pair<std::string, TGraphique::TGenre>, TEntree> m_images;
+    int64_t m_restant;
+    TImagesDocument* m_precedent;
 };
 
 class TCustomLogo : public TAvecPosition {
@@ -51,7 +90,7 @@ public:
     // Sizes a newly placed logo after its picture: one pixel counts 0.1 mm.
     void InitTaille();
 
-    // Copies every field and a picture of the source's kind holding a copy of its pixels.
+    // Copies every field and a picture of the source's kind sharing its pixels.
     void Assign(const TAncetre& Source) override;
     TAncetre* Dupliquer() const override;
 

@@ -190,11 +190,11 @@ void CAO_DessinerLogo(TCanvas& Canvas, const TRectCanvas& R, const TGraphique& G
     if (Gra.Vide())
         return;
     if (!Mono) {
-        Canvas.StretchDraw(R, Gra.Image);
+        Canvas.StretchDraw(R, Gra.Image());
         return;
     }
     if (Gra.Genre == TGraphique::TGenre::Bitmap)
-        Canvas.StretchDraw(R, Gra.Image.Monochrome ? Gra.Image : Gra.Image.EnMonochrome());
+        Canvas.StretchDraw(R, Gra.Image().Monochrome ? Gra.Image() : Gra.Image().EnMonochrome());
     else
-        Canvas.StretchDraw(R, Gra.Image.NiveauxDeGris ? Gra.Image : Gra.Image.EnNiveauxDeGris());
+        Canvas.StretchDraw(R, Gra.Image().NiveauxDeGris ? Gra.Image() : Gra.Image().EnNiveauxDeGris());
 }

@@ -40,6 +40,8 @@ Aligneur* AligneurDe(QWidget* forme, bool creer)
     return creer ? new Aligneur(forme) : nullptr;
 }
 bool g_alignement = false;
+// A dock site's size changed while the docks were being placed.
+bool g_realigner = false;
 } // namespace
 
 void TzbDockControl::SetClientWidget(QWidget* formWindow, QWidget* client)
@@ -52,27 +54,42 @@ void TzbDockControl::SetClientWidget(QWidget* formWindow, QWidget* client)
 
 void TzbDockControl::AlignDocks(QWidget* formWindow)
 {
-    if (!formWindow || g_alignement)
+    if (!formWindow)
         return;
+    if (g_alignement) {
+        // Placing a dock lays its rows out again, which may change its size
+        // (a narrower frame wraps the bars on more rows, a wider one on
+        // fewer): the placing runs again with the new sizes once this pass
+        // ends, so no band of the old size stays between the docks and the
+        // client.
+        g_realigner = true;
+        return;
+    }
     g_alignement = true;
-    TzbDockControl* docks[5] = {};
-    for (QObject* o : formWindow->children())
-        if (auto* d = dynamic_cast<TzbDockControl*>(o); d && d->IsMain())
-            docks[d->DockingStyle()] = d;
-    const int W = formWindow->width(), H = formWindow->height();
-    auto taille = [&](TzbBarDockingStyle s) { return docks[s] ? docks[s]->m_size : 0; };
-    const int t = taille(dsTop), b = taille(dsBottom), l = taille(dsLeft), r = taille(dsRight);
-    const int milieu = std::max(0, H - t - b);
-    if (docks[dsTop])
-        docks[dsTop]->setGeometry(0, 0, W, t);
-    if (docks[dsBottom])
-        docks[dsBottom]->setGeometry(0, H - b, W, b);
-    if (docks[dsLeft])
-        docks[dsLeft]->setGeometry(0, t, l, milieu);
-    if (docks[dsRight])
-        docks[dsRight]->setGeometry(W - r, t, r, milieu);
-    if (Aligneur* a = AligneurDe(formWindow, false); a && a->client)
-        a->client->setGeometry(l, t, std::max(0, W - l - r), milieu);
+    for (int passe = 0; passe < 4; ++passe) {
+        g_realigner = false;
+        TzbDockControl* docks[5] = {};
+        for (QObject* o : formWindow->children())
+            if (auto* d = dynamic_cast<TzbDockControl*>(o); d && d->IsMain())
+                docks[d->DockingStyle()] = d;
+        const int W = formWindow->width(), H = formWindow->height();
+        auto taille = [&](TzbBarDockingStyle s) { return docks[s] ? docks[s]->m_size : 0; };
+        const int t = taille(dsTop), b = taille(dsBottom), l = taille(dsLeft), r = taille(dsRight);
+        const int milieu = std::max(0, H - t - b);
+        if (docks[dsTop])
+            docks[dsTop]->setGeometry(0, 0, W, t);
+        if (docks[dsBottom])
+            docks[dsBottom]->setGeometry(0, H - b, W, b);
+        if (docks[dsLeft])
+            docks[dsLeft]->setGeometry(0, t, l, milieu);
+        if (docks[dsRight])
+            docks[dsRight]->setGeometry(W - r, t, r, milieu);
+        if (Aligneur* a = AligneurDe(formWindow, false); a && a->client)
+            a->client->setGeometry(l, t, std::max(0, W - l - r), milieu);
+        if (!g_realigner)
+            break;
+    }
+    g_realigner = false;
     g_alignement = false;
 }
 

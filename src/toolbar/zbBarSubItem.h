@@ -3,6 +3,8 @@
 // entries and every cascading sub-menu). Here is what the model needs of it; its
 // control and its menu window belong to the windows.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "toolbar/zbBarItem.h"
 #include "toolbar/zbBarItemLinks.h"
@@ -21,6 +23,11 @@ public:
     void SetBarSize(int value) { m_barSize = value < 0 ? 0 : value; }
     bool ShowCaption() const { return m_showCaption; }
     void SetShowCaption(bool value);
+    // The captions the item may take (a zoom list: "x 0.5" .. "x 300"): on a
+    // toolbar it keeps the width of the widest, so that the items after it
+    // stay in place whatever it shows.
+    const std::vector<std::string>& TextesLargeur() const { return m_textesLargeur; }
+    void SetTextesLargeur(std::vector<std::string> textes) { m_textesLargeur = std::move(textes); }
 
     // False when the item would make a menu contain itself.
     bool CanContainItem(const TzbBarItem* item) const;
@@ -34,6 +41,7 @@ private:
     std::unique_ptr<TzbBarItemLinks> m_itemLinks;
     int m_barSize = 0;
     bool m_showCaption = true;
+    std::vector<std::string> m_textesLargeur;
 };
 
 class TzbBarSubItem : public TCustomzbBarSubItem {

@@ -155,9 +155,11 @@ int TzbBarSubItemView::GetDefaultWidth() const
     TCustomzbBarSubItem* s = SubItem();
     if (!w || !m || !s)
         return 0;
-    const int texte = TextWidth(w, DisplayCaption());
+    int texte = TextWidth(w, DisplayCaption());
     if (!w->IsToolbar())
         return texte + 2 * w->TextSize() + 3 + (Flat() ? 9 : 0);
+    for (const std::string& t : s->TextesLargeur())
+        texte = std::max(texte, TextWidth(w, t));
     auto* t = dynamic_cast<TzbBarControl*>(w);
     const bool menuPrincipal = t && t->IsMainMenu();
     const int decalage = Flat() && menuPrincipal ? 8 : QFontMetrics(w->font()).height() / 2;
@@ -267,6 +269,7 @@ void TzbBarSubItemView::OpenImmediately()
     if (w->IsToolbar())
         TzbBarItemView::Repaint();
     menu->m_animate = m_showAnimation;
+    menu->m_ouvertParSouris = m_showAnimation;
     m_showAnimation = false;
     menu->Show();
     if (*vivant && Flat())

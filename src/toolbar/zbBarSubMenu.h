@@ -38,6 +38,8 @@ public:
     TzbBarXDirection XDirection = xdRight;
     TzbBarYDirection YDirection = ydBottom;
     bool m_animate = false;
+    // Opened by a click or by the mouse moving over its entry, not by a key.
+    bool m_ouvertParSouris = false;
     std::function<void()> OnPopup;
     std::function<void()> OnCloseUp;
     // The sub-item control that opened the menu / the button whose drop-down it is.

@@ -142,6 +142,13 @@ void TzbBarSubMenuControl::WMKeyDown(uint16_t& key, TShiftState shift)
         return;
     case vk::Escape: {
         TCustomzbBarWindow* parent = m_parentBar.data();
+        if (m_ouvertParSouris && BarWindowExists(parent) && parent->IsToolbar()) {
+            // A menu the mouse opened from a bar: Esc gives the bar back as
+            // it was before the click. Left in keyboard mode, the bar would
+            // take the next click for a selection and swallow the shortcuts.
+            parent->HideAll();
+            return;
+        }
         if (BarWindowExists(parent) && parent->SelectedControl()) {
             if (TzbBarItemView* s = View(parent->SelectedControl()))
                 s->ControlInactivate(true);

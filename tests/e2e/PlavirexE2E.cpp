@@ -22,9 +22,11 @@ std::filesystem::path FichierOptions(const essai::EnvironnementTemporaire& env)
 }
 
 struct Plavirex {
-    explicit Plavirex(const QStringList& args)
+    explicit Plavirex(const QStringList& args, const std::filesystem::path& dossier = {})
     {
         p.setProcessChannelMode(QProcess::ForwardedChannels);
+        if (!dossier.empty())
+            p.setWorkingDirectory(QString::fromStdString(dossier.string()));
         p.start(QString::fromStdString(Programme), args);
         p.waitForStarted(5000);
     }
@@ -69,8 +71,8 @@ struct E2E : ::testing::Test {
         AssocierExtension("pv5", std::filesystem::canonical(Programme).string());
         premier = (env.racine / "cartes" / "alim 12V.pv5").string();
         second = (env.racine / "cartes" / "Ampli é.pv5").string();
-        essai::EcrireTout(premier, "x");
-        essai::EcrireTout(second, "x");
+        essai::EcrireTout(premier, essai::CarteMinimale);
+        essai::EcrireTout(second, essai::CarteMinimale);
     }
     essai::EnvironnementTemporaire env;
     std::string premier, second;
@@ -105,7 +107,7 @@ TEST_F(E2E, UnSecondDemarrageSansDocumentNeFaitQueLeMontrer)
     ASSERT_TRUE(Pret(env));
     // A path not quoted as one argument, or in capitals, is no document.
     const std::string capitales = (env.racine / "cartes" / "CARTE.PV5").string();
-    essai::EcrireTout(capitales, "x");
+    essai::EcrireTout(capitales, essai::CarteMinimale);
     Plavirex deux({QString::fromStdString(capitales)});
     ASSERT_TRUE(deux.p.waitForFinished(10000));
     EXPECT_EQ(deux.p.exitCode(), 0);
@@ -117,4 +119,47 @@ TEST_F(E2E, UnSecondDemarrageSansDocumentNeFaitQueLeMontrer)
     ASSERT_TRUE(Pret(env));
     ASSERT_TRUE(trois.Terminer());
     EXPECT_EQ(Recent(env, 1), premier);
+}
+
+TEST_F(E2E, UnNomRelatifDonneDansUnAutreDossierArriveAuPremier)
+{
+    // The first runs in one folder; the second is started in the folder of
+    // the layout with its bare name, blanks and accents included.
+    const auto ailleurs = env.racine / "ailleurs";
+    std::filesystem::create_directories(ailleurs);
+    Plavirex un({}, ailleurs);
+    ASSERT_TRUE(Pret(env));
+    Plavirex deux({QStringLiteral("Ampli é.pv5")}, env.racine / "cartes");
+    ASSERT_TRUE(deux.p.waitForFinished(10000));
+    EXPECT_EQ(deux.p.exitCode(), 0);
+    // A name relative to the first's folder is not taken for one relative to
+    // the second's.
+    essai::EcrireTout(ailleurs / "alim 12V.pv5", "x");
+    Plavirex trois({QStringLiteral("../cartes/alim 12V.pv5")}, env.racine / "cartes");
+    ASSERT_TRUE(trois.p.waitForFinished(10000));
+    ASSERT_TRUE(un.Terminer());
+    EXPECT_EQ(Recent(env, 1), premier);
+    EXPECT_EQ(Recent(env, 2), second);
+}
+
+TEST(E2EDemarrage, UnArretPendantLaQuestionDuDemarrageFinitSansCadre)
+{
+    essai::EnvironnementTemporaire env;
+    ASSERT_TRUE(std::filesystem::exists(Programme));
+    // Not associated: the start-up asks its question and waits for the user.
+    Plavirex un({});
+    ASSERT_TRUE(un.p.waitForStarted(5000));
+    bool tenu = false;
+    for (int i = 0; i < 500 && !tenu; ++i) {
+        tenu = platform::ProgrammeEnCours("PLAVIREX");
+        if (!tenu)
+            QThread::msleep(20);
+    }
+    ASSERT_TRUE(tenu);
+    ASSERT_TRUE(un.Terminer());
+    EXPECT_EQ(un.p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(un.p.exitCode(), 0);
+    // No frame: it would have written its options and its bar layout.
+    EXPECT_FALSE(std::filesystem::exists(FichierOptions(env)));
+    EXPECT_EQ(LireExtensionAssocie("pv5"), "") << "the question was not answered yes";
 }

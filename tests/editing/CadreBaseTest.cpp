@@ -2,6 +2,7 @@
 // window menu and list, status line, palettes and starting a sibling program.
 #include <QApplication>
 #include <QDialog>
+#include <QIcon>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -10,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "editing/CadreBase.h"
+#include "editing/Demarrage.h"
 #include "editing/FenetreDocument.h"
 #include "editing/FichiersRecents.h"
 #include "editing/LigneStatut.h"
@@ -382,6 +385,88 @@ TEST_F(CadreBaseTest, TitreEtOffreDuDernierFichier)
     cadre->RetablirTitre();
     EXPECT_EQ(cadre->windowTitle(), "ESSAI");
     EXPECT_FALSE(cadre->PremierClic());
+}
+
+TEST_F(CadreBaseTest, LeTitreNommeLeDocumentActifMaximise)
+{
+    DocEssai* carte = Doc("/cartes/carte.pv5");
+    EXPECT_EQ(cadre->windowTitle(), "ESSAI - [carte.pv5]");
+    DocEssai* alim = Doc("/cartes/alim 12V é.pv5");
+    EXPECT_EQ(cadre->windowTitle(), "ESSAI - [alim 12V é.pv5]");
+    // Activation, then a new name (save as) of the active window.
+    cadre->Activer(carte);
+    Traiter();
+    EXPECT_EQ(cadre->windowTitle(), "ESSAI - [carte.pv5]");
+    carte->SetCaption("/autre/copie.pv5");
+    EXPECT_EQ(cadre->windowTitle(), "ESSAI - [copie.pv5]");
+    // A window that is not maximised leaves the title to the program.
+    cadre->Cascade();
+    Traiter();
+    EXPECT_EQ(cadre->windowTitle(), "ESSAI");
+    cadre->SousFenetre(alim)->showMaximized();
+    Traiter();
+    EXPECT_EQ(cadre->windowTitle(), "ESSAI - [alim 12V é.pv5]");
+    // Closing never leaves a closed document's name behind.
+    cadre->SousFenetre(alim)->close();
+    Traiter();
+    ASSERT_EQ(cadre->Documents().size(), 1u);
+    EXPECT_NE(cadre->windowTitle().toStdString().find("copie.pv5"), std::string::npos);
+    cadre->SousFenetre(carte)->close();
+    Traiter();
+    EXPECT_EQ(cadre->windowTitle(), "ESSAI");
+}
+
+TEST_F(CadreBaseTest, LaCascadeGardeDesFenetresUtiles)
+{
+    std::vector<DocEssai*> docs;
+    for (int i = 0; i < 12; ++i)
+        docs.push_back(Doc("doc" + std::to_string(i)));
+    cadre->Cascade();
+    Traiter();
+    const QRect zone = cadre->ZoneMDI()->viewport()->rect();
+    std::set<int> decalages;
+    for (DocEssai* d : docs) {
+        const QRect g = cadre->SousFenetre(d)->geometry();
+        EXPECT_FALSE(cadre->SousFenetre(d)->isMaximized());
+        EXPECT_GE(g.width(), zone.width() * 3 / 4);
+        EXPECT_GE(g.height(), zone.height() * 3 / 4);
+        EXPECT_TRUE(zone.contains(g)) << "every title bar stays reachable";
+        EXPECT_EQ(g.x() - zone.x(), g.y() - zone.y());
+        decalages.insert(g.x());
+    }
+    EXPECT_GT(decalages.size(), 2u) << "the windows step down from the corner";
+    EXPECT_EQ(cadre->DocumentActif(), docs.back());
+}
+
+TEST(IconesProgrammes, ChaqueProgrammeASonIcone)
+{
+    // Each of the four programs has a picture of its own, drawn at every size
+    // a window system asks for; the frame and its document windows carry it.
+    const char* noms[] = {"PLAVIREX", "DRAVENEL", "KOLMERIG", "RIRORERAZ"};
+    QImage planche(4 * 72, 72, QImage::Format_ARGB32);
+    planche.fill(Qt::white);
+    QPainter p(&planche);
+    std::set<QRgb> centres;
+    for (int i = 0; i < 4; ++i) {
+        const QIcon icone = IconeProgramme(noms[i]);
+        ASSERT_FALSE(icone.isNull()) << noms[i];
+        EXPECT_TRUE(icone.availableSizes().contains(QSize(16, 16))) << noms[i];
+        const QImage image = icone.pixmap(64, 64).toImage();
+        EXPECT_EQ(image.size(), QSize(64, 64));
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "rounded corners stay transparent";
+        centres.insert(image.pixel(8, 32));
+        p.drawImage(4 + 72 * i, 4, image);
+    }
+    p.end();
+    EXPECT_EQ(centres.size(), 4u) << "four different pictures";
+    EXPECT_TRUE(IconeProgramme("AUTRE").isNull());
+    planche.save(QString::fromStdString(DossierCaptures() + "/icones_programmes.png"));
+
+    TCadreMDI cadre("RIRORERAZ");
+    auto* doc = new DocEssai("/a.cps", nullptr);
+    cadre.AjouterDocument(doc);
+    EXPECT_EQ(cadre.windowIcon().pixmap(32).toImage(), IconeProgramme("RIRORERAZ").pixmap(32).toImage());
+    EXPECT_EQ(cadre.SousFenetre(doc)->windowIcon().pixmap(32).toImage(), cadre.windowIcon().pixmap(32).toImage());
 }
 
 TEST(LigneStatut, LeMessageEstEffaceParLeMinuteur)

@@ -1,4 +1,5 @@
 #include "foundation/Associations.h"
+#include "foundation/IconesProgrammes.h"
 #include "platform/ProgrammeCourant.h"
 #include "platform/Processus.h"
 #include "support/BoiteEnregistree.h"
@@ -104,4 +105,8 @@ TEST(Associations, UnProgrammeGardeSesAutresTypes)
     const std::string entree = essai::LireTout(FichierEntreeBureau(p.exe));
     EXPECT_NE(entree.find("MimeType=application/x-caopvdr-pv5;application/x-caopvdr-net;\n"), std::string::npos)
         << entree;
+    // The program's icon is installed with its entry.
+    EXPECT_NE(entree.find("Icon=" + FichierIconeBureau(p.exe) + "\n"), std::string::npos) << entree;
+    EXPECT_EQ(essai::LireTout(FichierIconeBureau(p.exe)), IconeSvgProgramme("plavirex"));
+    EXPECT_NE(IconeSvgProgramme("plavirex").find("<svg"), std::string::npos);
 }

@@ -143,6 +143,21 @@ TEST_F(FichiersTemporaires, CommandLineDocument)
     DefinirParametres(2, argv);
     EXPECT_TRUE(ExtraireParametre(chemin, ".pv5"));
     EXPECT_EQ(chemin, doc);
+
+    // A name typed in another folder comes out absolute, so that a running
+    // copy with its own working folder can open it.
+    const fs::path ici = fs::current_path();
+    fs::current_path(m_dossier / "Projets");
+    DefinirParametres(std::vector<std::string>{"mon plan.pv5"});
+    const bool relatif = Parametre(chemin, ".pv5");
+    const std::string cheminRelatif = chemin;
+    DefinirParametres(std::vector<std::string>{"./../Projets/./mon plan.pv5"});
+    const bool detour = Parametre(chemin, ".pv5");
+    fs::current_path(ici);
+    EXPECT_TRUE(relatif);
+    EXPECT_EQ(cheminRelatif, doc);
+    EXPECT_TRUE(detour);
+    EXPECT_EQ(chemin, doc);
     EXPECT_TRUE(m_avertissements.empty());
 }
 

@@ -140,6 +140,18 @@ TEST(SectionTexte, GetSectionMultipleCopiesABlockUpToFin)
     ASSERT_TRUE(GetSectionMultiple("#Composant·2", f, bloc));
     EXPECT_EQ(bloc.Lignes(), (Lignes{"¤#Contour¤", "d·", "¤#FIN¤"}));
 
+    // A numbered block that lost its "#FIN" ends at the next block of its
+    // series, not at a header of another series or at a plain section.
+    const auto g = Source({"¤#Folio·0¤", "¤#Cadre¤", "a·", "¤#Symbole·0¤", "¤#Autre¤", "b·", "¤#Symbole·1¤",
+                           "¤#Autre¤", "c·", "¤#Folio·1¤", "d·", "¤#FIN¤", "¤#FilBus¤", "e·", "¤#FIN¤"});
+    ASSERT_TRUE(GetSectionMultiple("#Symbole·0", g, bloc));
+    EXPECT_EQ(bloc.Lignes(), (Lignes{"¤#Autre¤", "b·", "¤#FIN¤"}));
+    ASSERT_TRUE(GetSectionMultiple("#Symbole·1", g, bloc));
+    EXPECT_EQ(bloc.Lignes(), (Lignes{"¤#Autre¤", "c·", "¤#Folio·1¤", "d·", "¤#FIN¤"}));
+    ASSERT_TRUE(GetSectionMultiple("#Folio·0", g, bloc));
+    EXPECT_EQ(bloc.Lignes(), (Lignes{"¤#Cadre¤", "a·", "¤#Symbole·0¤", "¤#Autre¤", "b·", "¤#Symbole·1¤", "¤#Autre¤",
+                                     "c·", "¤#FIN¤"}));
+
     EXPECT_FALSE(GetSectionMultiple("#Composant·3", f, bloc));
     EXPECT_EQ(bloc.Count(), 0);
     EXPECT_FALSE(GetSectionMultiple("#composant·0", f, bloc));
@@ -335,14 +347,38 @@ TEST(SectionTexte, RelancerAvecLieuGardeLaClasseDeLErreur)
     EXPECT_EQ(relancee(EAbstractError("b")), "Fichier x.pv5, ligne 7 : b");
     EXPECT_EQ(relancee(EFileError("f")), "Fichier x.pv5, ligne 7 : f");
     EXPECT_EQ(relancee(Exception("e")), "Fichier x.pv5, ligne 7 : e");
-    // An error that is not the suite's own goes on as it was.
+    EXPECT_EQ(relancee(EOutOfMemory("m")), "Fichier x.pv5, ligne 7 : m");
+    // Memory running out is reported like a bad line.
+    auto memoire = [](auto erreur) {
+        try {
+            try {
+                throw erreur;
+            } catch (...) {
+                RelancerAvecLieu("Fichier x.pv5, ligne 7 : ");
+            }
+        } catch (const EOutOfMemory& e) {
+            return e.Message();
+        }
+        return std::string("autre classe");
+    };
+    EXPECT_EQ(memoire(std::bad_alloc()), "Fichier x.pv5, ligne 7 : Mémoire insuffisante pour lire ce document");
+    EXPECT_EQ(memoire(std::length_error("vector")), "Fichier x.pv5, ligne 7 : Mémoire insuffisante pour lire ce document");
+    // Another error that is not the suite's own goes on as it was.
     EXPECT_THROW(
         {
             try {
-                throw std::bad_alloc();
+                throw std::out_of_range("x");
             } catch (...) {
                 RelancerAvecLieu("ici : ");
             }
         },
-        std::bad_alloc);
+        std::out_of_range);
+    // Where no line is being read, memory running out names the file.
+    try {
+        LireSansDebordement("x.pv5", []() -> int { throw std::bad_alloc(); });
+        ADD_FAILURE();
+    } catch (const EOutOfMemory& e) {
+        EXPECT_EQ(e.Message(), "Fichier x.pv5 : Mémoire insuffisante pour lire ce document");
+    }
+    EXPECT_EQ(LireSansDebordement("x.pv5", [] { return 3; }), 3);
 }

@@ -59,6 +59,16 @@ TEST(MessagesProgramme, AllerRetourEtLignesIncompletes)
     EXPECT_EQ(EncoderMessagesProgramme({{TMessageProgramme::Genre::Fichier, "a\nactiver"}}), "");
     std::string inconnu = "bonjour\nfichier\t\n";
     EXPECT_TRUE(DecoderMessagesProgramme(inconnu).empty());
+
+    // The sender resolves a relative name in its own folder; the receiver
+    // takes absolute paths only.
+    const std::string ici = std::filesystem::current_path().string();
+    EXPECT_EQ(EncoderMessagesProgramme({{TMessageProgramme::Genre::Fichier, "sous/../carte é.pv5"}}),
+              "fichier\t" + ici + "/carte é.pv5\n");
+    std::string relatif = "fichier\tcarte.pv5\nfichier\t../a.pv5\nfichier\t/b.pv5\n";
+    const auto recus = DecoderMessagesProgramme(relatif);
+    ASSERT_EQ(recus.size(), 1u);
+    EXPECT_EQ(recus[0].chemin, "/b.pv5");
 }
 
 TEST(VerrouProgramme, SansVerrouPossibleLeProgrammeDemarreQuandMeme)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -137,8 +139,23 @@ TEST(StringList, AFolderOrAPipeIsReadWithoutTrustingItsSize)
     EXPECT_THROW(l.LoadFromFile(d.string()), EFileError);
     EXPECT_THROW(LireFichierEntier(d.string()), EFileError);
     EXPECT_EQ(l.Count(), 1);
-    // A file the system gives no size for is read to its end.
-    EXPECT_EQ(LireFichierEntier("/dev/null"), "");
+    // A device or a pipe where a file is expected is refused at once: reading
+    // /dev/zero would never end, opening a pipe no program writes to would
+    // wait for ever.
+    const fs::path tube = DossierTemp() / "tube.pv5";
+    fs::remove(tube);
+    ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
+    for (const std::string chemin : {std::string("/dev/zero"), std::string("/dev/null"), tube.string()}) {
+        try {
+            LireFichierEntier(chemin);
+            ADD_FAILURE() << chemin;
+        } catch (const EFileError& e) {
+            EXPECT_EQ(e.Message(), "Impossible d'ouvrir le fichier " + chemin + " : ce n'est pas un fichier ordinaire");
+        }
+        EXPECT_THROW(l.LoadFromFile(chemin), EFileError);
+    }
+    EXPECT_EQ(l.Count(), 1);
+    fs::remove(tube);
 }
 
 TEST(StringList, SavingThroughASymbolicLinkWritesTheFileItNames)

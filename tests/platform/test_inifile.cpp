@@ -54,6 +54,36 @@ TEST(IniFile, ReadsWithToolkitSemantics)
     EXPECT_EQ(cles[0], "Oui");
 }
 
+TEST(IniFile, SectionsStayFoundAfterErasingAndAdding)
+{
+    // Sections are found through an index by name: erasing one moves the
+    // others, adding one extends it, case never matters.
+    const fs::path p = FichierTemp("index.ini");
+    {
+        std::ofstream f(p, std::ios::binary);
+        for (int i = 0; i < 50; ++i) f << "[Cle" << i << "]\r\nv=" << i << "\r\n";
+    }
+    TMemIniFile ini(p.string());
+    EXPECT_EQ(ini.ReadInteger("CLE49", "v", -1), 49);
+    ini.EraseSection("cle10");
+    EXPECT_FALSE(ini.SectionExists("Cle10"));
+    EXPECT_EQ(ini.ReadInteger("Cle11", "v", -1), 11);
+    EXPECT_EQ(ini.ReadInteger("Cle49", "v", -1), 49);
+    ini.WriteInteger("Nouvelle", "v", 7);
+    ini.WriteInteger("cle10", "v", 10);
+    EXPECT_EQ(ini.ReadInteger("NOUVELLE", "v", -1), 7);
+    EXPECT_EQ(ini.ReadInteger("Cle10", "v", -1), 10);
+    TStringList noms;
+    ini.ReadSections(noms);
+    ASSERT_EQ(noms.Count(), 51);
+    EXPECT_EQ(noms[10], "Cle11");
+    EXPECT_EQ(noms[50], "cle10");
+    ini.Clear();
+    EXPECT_FALSE(ini.SectionExists("Cle11"));
+    ini.WriteString("Cle11", "v", "x");
+    EXPECT_EQ(ini.ReadString("cle11", "v", ""), "x");
+}
+
 TEST(IniFile, MissingFileGivesDefaultsAndWriteCreatesIt)
 {
     const fs::path p = FichierTemp("b.ini");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -173,14 +176,19 @@ TEST_F(Logo, CopiesOwnTheirPictureAndMoveOnlyTheirPlacement)
 {
     Ecrire("logo.bmp", FaireBmp(40, 20, 24, false));
     TCustomLogo source(LigneLogo(Chemin("logo.bmp")));
+    const uint32_t pixel = source.Gra->Image().Pixel(0, 0);
     std::unique_ptr<TAncetre> d(source.Dupliquer());
     auto& copie = dynamic_cast<TCustomLogo&>(*d);
     EXPECT_EQ(copie.EcrireFichier(), source.EcrireFichier());
     EXPECT_TRUE(copie.FichierValide);
     ASSERT_TRUE(copie.Gra);
     EXPECT_NE(copie.Gra.get(), source.Gra.get());
-    source.Gra->Image.SetPixel(0, 0, 0xFF123456);
-    EXPECT_NE(copie.Gra->Image.Pixel(0, 0), 0xFF123456u);
+    // The pixels never change, so the copy shares them; it keeps them when
+    // the source lets its picture go.
+    EXPECT_EQ(copie.Gra->Pixels, source.Gra->Pixels);
+    source.Gra.reset();
+    EXPECT_EQ(copie.Gra->Width(), 40);
+    EXPECT_EQ(copie.Gra->Image().Pixel(0, 0), pixel);
 
     TCustomLogo sansImage;
     copie.Assign(sansImage);
@@ -202,4 +210,49 @@ TEST_F(Logo, CopiesOwnTheirPictureAndMoveOnlyTheirPlacement)
     sansImage.Fichier = "x.bmp";
     sansImage.Prop_Ori = 1.3333;
     EXPECT_EQ(sansImage.TexteInfo(), "x.bmp, valide=faux, l=0mm, h=0mm, prop=N(1.333)");
+}
+
+TEST_F(Logo, LogosOfOneDocumentShareEachPictureWithinABudget)
+{
+    Ecrire("a.bmp", FaireBmp(40, 20, 24, false));   // 800 pixels
+    Ecrire("b.jpg", FaireJpeg(200, 100, CouleurJpegTest)); // 20,000 pixels
+    Ecrire("c.bmp", FaireBmp(30, 20, 24, false));   // 600 pixels
+    {
+        TImagesDocument images(2000);
+        std::vector<std::unique_ptr<TCustomLogo>> logos;
+        for (int i = 0; i < 9; ++i) logos.push_back(std::make_unique<TCustomLogo>(LigneLogo(Chemin("a.bmp"))));
+        for (const auto& l : logos) {
+            ASSERT_TRUE(l->FichierValide);
+            EXPECT_EQ(l->Gra->Pixels, logos[0]->Gra->Pixels); // one decoded picture
+        }
+        // Beyond what the document may still decode: an invalid picture, as
+        // a damaged file is, every time it is named.
+        const TCustomLogo trop(LigneLogo(Chemin("b.jpg")));
+        const TCustomLogo encore(LigneLogo(Chemin("b.jpg")));
+        EXPECT_FALSE(trop.FichierValide);
+        EXPECT_FALSE(encore.FichierValide);
+        const Ligne_ invalide{Chemin("b.jpg") + ": Fichier image non valide", CouleurJournalRouge, fsBold};
+        EXPECT_EQ(journal.Lignes, (std::vector<Ligne_>{invalide, invalide}));
+        // What the budget still holds loads.
+        const TCustomLogo petit(LigneLogo(Chemin("c.bmp")));
+        EXPECT_TRUE(petit.FichierValide);
+        const TCustomLogo dejaLu(LigneLogo(Chemin("a.bmp")));
+        EXPECT_TRUE(dejaLu.FichierValide); // already decoded: costs nothing more
+    }
+    // Outside a document's read, each logo decodes its own picture.
+    const TCustomLogo un(LigneLogo(Chemin("b.jpg")));
+    const TCustomLogo deux(LigneLogo(Chemin("b.jpg")));
+    EXPECT_TRUE(un.FichierValide);
+    EXPECT_NE(un.Gra->Pixels, deux.Gra->Pixels);
+}
+
+TEST_F(Logo, APictureNamingADeviceOrAPipeIsNoPicture)
+{
+    const std::string tube = Chemin("tube.jpg");
+    ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
+    for (const std::string& f : {tube, std::string("/dev/zero")}) {
+        const TCustomLogo l(LigneLogo(f));
+        EXPECT_FALSE(l.FichierValide) << f;
+    }
+    EXPECT_TRUE(FichierImageExistant(tube).empty());
 }

@@ -183,8 +183,7 @@ TEST_F(CanvasExt, LogoDrawsACopyOnlyWhenLoaded)
     logo.Pos = TPoint(100, 200);
     logo.L = 1000;
     logo.H = 500;
-    logo.Gra = std::make_unique<TGraphique>(TGraphique::TGenre::Bitmap);
-    logo.Gra->Image = TImage(2, 2, 0xFFFF0000u);
+    logo.Gra = std::make_unique<TGraphique>(TGraphique::TGenre::Bitmap, std::make_shared<TImage>(2, 2, 0xFFFF0000u));
     logo.FichierValide = false;
     DessinerLogoExt(c, logo);
     EXPECT_TRUE(c.Appels().empty());
@@ -193,7 +192,7 @@ TEST_F(CanvasExt, LogoDrawsACopyOnlyWhenLoaded)
     ParamExtCAO.NB = true;
     DessinerLogoExt(c, logo);
     EXPECT_EQ(c.Descriptions(), (std::vector<std::string>{"StretchDraw(10,20,110,70,2,2)"}));
-    EXPECT_EQ(logo.Gra->Image.Pixel(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(logo.Gra->Image().Pixel(0, 0), 0xFFFF0000u);
 }
 
 TEST_F(CanvasExt, MonochromeBitmapAndGreyJpeg)
@@ -206,20 +205,19 @@ TEST_F(CanvasExt, MonochromeBitmapAndGreyJpeg)
             TCanvasEnregistreur::StretchDraw(r, im);
         }
     } capteur;
-    TGraphique bmp(TGraphique::TGenre::Bitmap);
-    bmp.Image = TImage(1, 2, 0xFFC08040u);
-    bmp.Image.SetPixel(0, 1, 0xFF202020u);
+    auto pixels = std::make_shared<TImage>(1, 2, 0xFFC08040u);
+    pixels->SetPixel(0, 1, 0xFF202020u);
+    TGraphique bmp(TGraphique::TGenre::Bitmap, pixels);
     CAO_DessinerLogo(capteur, {0, 0, 10, 10}, bmp, true);
     EXPECT_TRUE(capteur.derniere.Monochrome);
     EXPECT_EQ(capteur.derniere.Pixel(0, 0), 0xFFFFFFFFu);
     EXPECT_EQ(capteur.derniere.Pixel(0, 1), 0xFF000000u);
-    TGraphique jpg(TGraphique::TGenre::Jpeg);
-    jpg.Image = TImage(1, 1, 0xFFC08040u);
+    TGraphique jpg(TGraphique::TGenre::Jpeg, std::make_shared<TImage>(1, 1, 0xFFC08040u));
     CAO_DessinerLogo(capteur, {0, 0, 10, 10}, jpg, true);
     const uint32_t p = capteur.derniere.Pixel(0, 0);
     EXPECT_EQ((p >> 16) & 0xFF, p & 0xFF);
     EXPECT_EQ((p >> 8) & 0xFF, p & 0xFF);
-    EXPECT_EQ(jpg.Image.Pixel(0, 0), 0xFFC08040u);
+    EXPECT_EQ(jpg.Image().Pixel(0, 0), 0xFFC08040u);
     CAO_DessinerLogo(capteur, {0, 0, 10, 10}, jpg, false);
     EXPECT_EQ(capteur.derniere.Pixel(0, 0), 0xFFC08040u);
 }

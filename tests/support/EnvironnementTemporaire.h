@@ -88,4 +88,8 @@ inline void EcrireTout(const std::filesystem::path& p, const std::string& texte)
     std::ofstream(p, std::ios::binary) << texte;
 }
 
+// The bytes of the smallest layout file, for tests that only need one to open:
+// a file holding no section of a layout is refused.
+inline const std::string CarteMinimale = "<< Zoduv Plavirex >>\r\n\xA4#Zoduv\xA4\r\n2032\xB7" "2032\xB7\r\n\xA4#FIN\xA4\r\n";
+
 } // namespace essai

@@ -50,6 +50,26 @@ TEST(FenetresCadre, LesHuitBarresSontRangeesSurLeursDocks)
     image.copy(0, 0, 320, 60).scaled(1280, 240).save(QString::fromStdString(DossierCaptures() + "/cadre_zoom.png"));
 }
 
+TEST(FenetresCadre, LesDocksSeRangentDeNouveauAChaqueRedimensionnement)
+{
+    CadreEmpreintes cadre;
+    auto* haut = dynamic_cast<TzbDockControl*>(cadre.FenetreBarre(7)->DockControl());
+    ASSERT_NE(haut, nullptr);
+    const int hauteurLarge = haut->height();
+    // Narrow: the toolbars wrap onto more rows and the top dock grows.
+    cadre.fenetre->resize(300, 200);
+    Traiter();
+    const int hauteurEtroite = haut->height();
+    EXPECT_GT(hauteurEtroite, hauteurLarge);
+    EXPECT_EQ(cadre.mdi->geometry().top(), hauteurEtroite);
+    // Wide again: the dock gives its rows back and the area below follows at
+    // once, without a band of the narrow size left between them.
+    cadre.fenetre->resize(900, 600);
+    Traiter();
+    EXPECT_EQ(haut->height(), hauteurLarge);
+    EXPECT_EQ(cadre.mdi->geometry().top(), hauteurLarge);
+}
+
 void Sauver(const QImage& image, const std::string& nom)
 {
     image.save(QString::fromStdString(DossierCaptures() + "/" + nom));

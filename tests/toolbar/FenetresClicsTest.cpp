@@ -111,7 +111,7 @@ TEST(FenetresClics, FichierSOuvreAuClicEtUneCommandeFermeLeMenuAvantDeCourir)
     EXPECT_EQ(ActiveBarControl(), nullptr);
 }
 
-TEST(FenetresClics, EchapFermeLeMenu)
+TEST(FenetresClics, EchapFermeLeMenuOuvertALaSourisEtQuitteLeModeClavier)
 {
     CadreEmpreintes cadre(780, 560);
     TzbBarControl* menu = cadre.FenetreBarre(7);
@@ -121,10 +121,25 @@ TEST(FenetresClics, EchapFermeLeMenu)
     Touche(edition, Qt::Key_Escape);
     Traiter();
     EXPECT_TRUE(CadreEmpreintes::Menus().empty());
-    // The menu bar stays in keyboard mode on its entry; a second Esc leaves it.
-    EXPECT_EQ(ActiveBarWindow(), menu);
-    Touche(edition, Qt::Key_Escape);
+    // Opened by the mouse, closed by Esc: the bar is left as it was before
+    // the click, not in keyboard mode.
     EXPECT_EQ(ActiveBarControl(), nullptr);
+    EXPECT_FALSE(menu->IsActive());
+    // The next click opens the menu again, and after Esc a shortcut works.
+    Clic(menu, cadre.Controle(menu->ItemLinks(), "SubEdition"));
+    ASSERT_EQ(CadreEmpreintes::Menus().size(), 1u);
+    EXPECT_TRUE(CadreEmpreintes::DernierMenu()->isVisible());
+    Touche(edition, Qt::Key_Escape);
+    Traiter();
+    EXPECT_TRUE(CadreEmpreintes::Menus().empty());
+    Clic(menu, cadre.Controle(menu->ItemLinks(), "SubFichier"));
+    ASSERT_EQ(CadreEmpreintes::Menus().size(), 1u);
+    Touche(edition, Qt::Key_Escape);
+    Traiter();
+    cadre.commandes.clear();
+    Touche(edition, Qt::Key_N, Qt::ControlModifier);
+    Traiter();
+    EXPECT_EQ(cadre.commandes, std::vector<int>{5000});
     delete edition;
 }
 

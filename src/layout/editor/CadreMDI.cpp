@@ -122,6 +122,16 @@ void Proteger(F f)
     }
 }
 
+// The captions a step list shows on its toolbar: its lines after their prefix.
+std::vector<std::string> Prefixer(const std::string& prefixe, const std::vector<std::string>& lignes)
+{
+    std::vector<std::string> r;
+    for (const std::string& l : lignes)
+        if (l != "-")
+            r.push_back(prefixe + l);
+    return r;
+}
+
 } // namespace
 
 TMDI* TMDI::Instance()
@@ -157,6 +167,8 @@ TMDI::TMDI(QWidget* parent) : TCadreMDI(TitrePV, parent)
     RelierCommandes();
     SetListeAccro();
     SetListeGrille();
+    if (TzbBarListItem* zoom = Liste("zbBarListItemZoom"))
+        zoom->SetTextesLargeur(LegendesZoomLarges());
 
     DernierDossier = OptionDossier.PV_RepTyp;
     LigneStatut()->setVisible(Option.aff_status);
@@ -708,14 +720,18 @@ void TMDI::SetBtnAccroCaption(int index)
 
 void TMDI::SetListeAccro()
 {
-    if (TzbBarListItem* l = Liste(NomListeAccro))
+    if (TzbBarListItem* l = Liste(NomListeAccro)) {
         l->SetItems(LignesAccro(Option.accro1, Option.accro2));
+        l->SetTextesLargeur(Prefixer("Ac:", l->Items()));
+    }
 }
 
 void TMDI::SetListeGrille()
 {
-    if (TzbBarListItem* l = Liste(NomListeGrille))
+    if (TzbBarListItem* l = Liste(NomListeGrille)) {
         l->SetItems(LignesGrille(Option.grille1, Option.grille2));
+        l->SetTextesLargeur(Prefixer("Gr:", l->Items()));
+    }
 }
 
 void TMDI::SetBtnLargeur(int index)

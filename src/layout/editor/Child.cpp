@@ -100,6 +100,7 @@ TChild::TChild(ICadreChild* cadre, bool ajouterRecent, const std::string& chemin
     if (genre == gcOuvrir && LireFichier() && ajouterRecent && m_cadre)
         m_cadre->AjouterFichier(chemin);
 
+    BrancherDocument();
     SetChemin(m_zoduv->NomFichier);
     FichierPropre();
     AppliquerCouleurFond();
@@ -137,6 +138,8 @@ void TChild::CreerWidgets()
     grille->addWidget(SB, 1, 1);
     RH->SetColorCurseur(platform::clLime);
     RV->SetColorCurseur(platform::clLime);
+    RH->SuivreZone(SB->viewport());
+    RV->SuivreZone(SB->viewport());
 
     PpMenuRegle = new QMenu(this);
     const char* noms[] = {"Pas", "Mm", "Cm", nullptr, "Gras", nullptr, "Cacher"};
@@ -446,32 +449,55 @@ void TChild::MenuEffacerSurbrillance()
     BrillePlan.Clear();
 }
 
+void TChild::BrancherDocument()
+{
+    m_zoduv->LSeg.Ecouteur = this;
+    m_zoduv->LGui.Ecouteur = this;
+    m_zoduv->LBor.Ecouteur = this;
+}
+
 void TChild::Btn_Undo()
 {
     if (RefuserOperation())
         return;
     TTypon& d = *m_zoduv;
-    const auto r = Undo.Annuler(
-        [this, &d](TUndo& u) {
-            if (!u.Restaurer(d))
-                return false;
-            SB->Dessiner([this, &u](platform::TCanvas&) {
-                if (u.Quoi == 1) {
-                    if (const auto* s = u.ListS.Count() > 2 ? u.ListS.Objet<TSegment>(2) : nullptr)
-                        DessinerSegment(*s, mdEffacer);
-                    for (int i = 0; i < u.ListS.Count() && i < 2; ++i)
-                        DessinerSegment(*u.ListS.Objet<TSegment>(i), mdNormal);
-                } else if (u.Quoi == 2) {
-                    DessinerListe(nullptr, nullptr, false, mdNormal, nullptr, nullptr, nullptr, &u.ListC, &u.ListS);
-                    DessinerListe(nullptr, nullptr, false, mdEffacer, nullptr, nullptr, &u.ListG, nullptr, nullptr);
-                } else {
-                    DessinerListe(&u.ListLo, &u.ListPM, false, mdNormal, &u.ListT, &u.ListBo, &u.ListG, &u.ListC,
-                                  &u.ListS);
-                }
-            });
-            return true;
-        },
-        [&d] { d.LSeg.RenumeroterPiste(d.LCom, 0); });
+    TAnneauAnnulation<TUndo>::TResultat r = TAnneauAnnulation<TUndo>::TResultat::Rien;
+    Proteger([&] {
+        r = Undo.Annuler(
+            [this, &d](TUndo& u) {
+                if (!u.Restaurer(d))
+                    return false;
+                SB->Dessiner([this, &u](platform::TCanvas&) {
+                    if (u.Quoi == 1) {
+                        DessinerSegment(*u.ListS.Objet<TSegment>(2), mdEffacer);
+                        for (int i = 0; i < 2; ++i)
+                            if (const auto* s = u.ListS.Objet<TSegment>(i))
+                                DessinerSegment(*s, mdNormal);
+                    } else if (u.Quoi == 2) {
+                        DessinerListe(nullptr, nullptr, false, mdNormal, nullptr, nullptr, nullptr, &u.ListC, &u.ListS);
+                        DessinerListe(nullptr, nullptr, false, mdEffacer, nullptr, nullptr, &u.ListG, nullptr, nullptr);
+                    } else {
+                        DessinerListe(&u.ListLo, &u.ListPM, false, mdNormal, &u.ListT, &u.ListBo, &u.ListG, &u.ListC,
+                                      &u.ListS);
+                    }
+                });
+                // What left the document for good: the merged segment, the
+                // connections that stood in for a track.
+                std::vector<TObject*> partis;
+                if (u.Quoi == 1)
+                    partis.push_back(u.ListS.Items(2));
+                else if (u.Quoi == 2)
+                    for (int i = 0; i < u.ListG.Count(); ++i)
+                        partis.push_back(u.ListG.Items(i));
+                for (TObject* o : partis)
+                    if (o) {
+                        OublierObjet(o);
+                        delete o;
+                    }
+                return true;
+            },
+            [&d] { d.LSeg.RenumeroterPiste(d.LCom, 0); });
+    });
     if (r == TAnneauAnnulation<TUndo>::TResultat::Echec)
         ::Buzzer("Opération impossible suite à une optimisation");
     if (r != TAnneauAnnulation<TUndo>::TResultat::Rien && m_cadre)

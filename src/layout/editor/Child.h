@@ -65,7 +65,7 @@ enum TModeDessin : uint8_t {
     mdEffacer2 = 5, // as 1
 };
 
-class TChild : public TFenetreEdition, private ISiteOutils {
+class TChild : public TFenetreEdition, private ISiteOutils, private IEcouteurLiberation {
     Q_OBJECT
 public:
     // cadre may be null (no frame). ajouterRecent: an opened file goes to the
@@ -335,6 +335,8 @@ public:
     void FinRouterConnexion(bool succes);
     void SupprimerGuide(TGuide* g);
     void DessinerListeGuides(const TListObjet& l, uint8_t mode);
+    // The net of the route in progress in its highlight colours.
+    void DessinerRouteEnCours();
     void DessinerListePastilles(const TListObjet& l, uint8_t mode);
 
     // ---- Reshaping, deleting and widening tracks (modes 2, 4 and the generic tools)
@@ -382,6 +384,9 @@ public:
         TGestionSouris Deplacer, Haut;
         // Cursor and hints over the object found.
         std::function<void()> Survol;
+        // Its operation spans clicks (a carried component): while it is open
+        // the next press goes straight to Bas and a release leaves it open.
+        bool Continu = false;
     };
     std::vector<TGenreOutil> GenresDeplacer, GenresSupprimer, GenresModifier, GenresInfo;
     void MouseDownDep(uint8_t shift, int32_t x, int32_t y);
@@ -392,6 +397,26 @@ public:
     void MouseDownMod(uint8_t shift, int32_t x, int32_t y);
     void MouseMoveMod(uint8_t shift, int32_t x, int32_t y);
     void MouseMoveInfo(uint8_t shift, int32_t x, int32_t y);
+    // ---- Component tools (placing, mode 6, and the component kind of the generic tools)
+    // Copies the footprint into the template and enters the placing mode.
+    void EntrerPlacement(const TComposant& modele, int tag);
+    void MouseDownPlacerCo(uint8_t shift, int32_t x, int32_t y);
+    void MouseMovePlacerCo(uint8_t shift, int32_t x, int32_t y);
+    void MouseDownDepComp(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveDepComp(uint8_t shift, int32_t x, int32_t y);
+    void SupprimerComposantMenu(uint8_t shift, TComposant* c);
+    void PpMenuSupCom1Click();
+    void PpMenuSupCom2Click();
+    void PpMenuSupCom3Click();
+    // Into the newest undo record: the segments touching the component's pads
+    // (dernierSeulement) or the whole tracks they belong to.
+    void SupprimerPistesComposant(TComposant& c, bool dernierSeulement);
+    void SupprimerGuidesComposant(TComposant& c);
+    void SupprimerComposant(TComposant* c);
+    // The component being carried by the move tool, null when none.
+    TComposant* ComposantDeplace() const { return m_composantDeplace; }
+    QMenu* PpMenuSupCom = nullptr;
+
     // An open operation holds objects or a track number of the document:
     // commands that free, merge or renumber objects must wait.
     bool OperationTientObjets() const;
@@ -456,6 +481,25 @@ private:
     void DefinirOutilsNavigation();
     void DefinirOutilsPiste();
     void DefinirOutilsGenerique();
+    // The component kinds of the generic tables and the placing mode (ChildComposant).
+    void DefinirOutilsComposant();
+    void PoserComposant();
+    void AfficherFantomeComposant();
+    void TournerComposantDeplace(TPoint centre);
+    void DeplacerComposantDe(TPoint d);
+    TComposant* m_choixComposant = nullptr;
+    TPastille* m_choixPastilleComposant = nullptr;
+    TComposant* m_composantMenu = nullptr;
+    TComposant* m_composantDeplace = nullptr;
+    bool m_justePlace = false;
+    bool m_pistesSuivent = false;
+    TListObjetV m_guidesAffiches;
+    // Records the list frees with itself (a window closed with a component carried).
+    struct TListeRecords : TListObjetV {
+        ~TListeRecords() override { FreeObjetPointe(); }
+    };
+    TListeRecords m_deleteG; // TDeleteG: the connections carried with the component
+    TListeRecords m_deleteS; // TDeleteS: the track ends carried with it
     void CreerMenusPiste();
     // Runs a step of a tool; a conversion, range or overflow error of the
     // model becomes a warning with the ghost erased instead of crossing the
@@ -465,6 +509,9 @@ private:
     bool RefuserOperation();
     // The document freed this object: nothing of the window may keep it.
     void OublierObjet(TObject* objet);
+    void ObjetLibere(TObject* objet) override { OublierObjet(objet); }
+    // The document's clean-ups tell this window what they free.
+    void BrancherDocument();
     void AfficherFantomeSegments();
     void TerminerGlisser();
     bool GenreDetecte(const TGenreOutil& g) const;

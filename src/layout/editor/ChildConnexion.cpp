@@ -29,6 +29,16 @@ void TChild::DessinerListePastilles(const TListObjet& l, uint8_t mode)
             DessinerPastille(*p, mode);
 }
 
+void TChild::DessinerRouteEnCours()
+{
+    if (!GuideRoute)
+        return;
+    DessinerListeGuides(ListeGuideRoute, mdRoutage);
+    DessinerListePastilles(ListePastilleRoute, mdRoutage);
+    if (PastilleCible)
+        DessinerPastille(*PastilleCible, mdBrille);
+}
+
 // ---------------------------------------------------------------- new connection (mode 9)
 
 void TChild::MouseDownNewGu(uint8_t shift, int32_t x, int32_t y)
@@ -102,11 +112,7 @@ void TChild::OuvrirRoute(TGuide& g, TPoint clic)
     GuideRouteMem.Assign(g);
     d.LCom.PastillesDuReseau(g.Reseau, ListePastilleRoute);
     d.LGui.GuidesDuReseau(g.Reseau, ListeGuideRoute);
-    SB->Dessiner([this](platform::TCanvas&) {
-        DessinerListeGuides(ListeGuideRoute, mdRoutage);
-        DessinerListePastilles(ListePastilleRoute, mdRoutage);
-        DessinerPastille(*PastilleCible, mdBrille);
-    });
+    SB->Dessiner([this](platform::TCanvas&) { DessinerRouteEnCours(); });
     const TPoint debut = depuisA1 ? g.A1 : g.A2;
     PisteMem1 = TSegment(debut, debut, 0, NumeroPiste, static_cast<uint8_t>(Face), Largeur);
     PisteMem2.Assign(PisteMem1);

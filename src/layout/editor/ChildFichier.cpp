@@ -61,6 +61,11 @@ bool TChild::LireFichier()
     BrillePastille.Clear();
     BrillePlan.Clear();
     m_zoduv = std::move(lu);
+    BrancherDocument();
+    // A file cut short opened after its warning: saving it under its own name
+    // would replace it with less than it held, so the document asks for one.
+    if (m_zoduv->Incomplet)
+        SetSansTitre(true);
     VerifierFichierImage(*m_zoduv);
     CalculerDimPageEcran();
     SetScroller();
@@ -116,6 +121,8 @@ bool TChild::MenuFichierSauver()
 
 bool TChild::MenuFichierSauverSous()
 {
+    if (RefuserOperation())
+        return false;
     std::string choisi;
     if (ChoisirFichierSauvegarde) {
         choisi = ChoisirFichierSauvegarde(OptionDossier.PV_RepTyp, m_zoduv->NomFichier);

@@ -128,6 +128,7 @@ void TChild::DefinirOutilsGenerique()
     };
     bord.Survol = [this, info] { info(crBordure, "Bordure: " + m_choixBordure->TexteInfo()); };
     GenresInfo = {pad, seg, guide, bord};
+    DefinirOutilsComposant();
 }
 
 bool TChild::GenreDetecte(const TGenreOutil& g) const
@@ -155,6 +156,11 @@ bool TChild::Survoler(const std::vector<TGenreOutil>& genres, uint8_t shift, int
 
 void TChild::MouseDownDep(uint8_t shift, int32_t x, int32_t y)
 {
+    if (Modes.OperationOuverte && m_genreOperation >= 0 && m_genreOperation < static_cast<int>(GenresDeplacer.size())
+        && GenresDeplacer[static_cast<size_t>(m_genreOperation)].Continu) {
+        GenresDeplacer[static_cast<size_t>(m_genreOperation)].Bas(shift, x, y);
+        return;
+    }
     for (size_t i = 0; i < GenresDeplacer.size(); ++i) {
         const TGenreOutil& g = GenresDeplacer[i];
         if (GenreDetecte(g) && g.Trouver(shift, x, y) && g.Bas(shift, x, y)) {
@@ -185,9 +191,13 @@ void TChild::MouseUpDep(uint8_t shift, int32_t x, int32_t y)
 {
     if (!Modes.OperationOuverte)
         return;
-    if (m_genreOperation >= 0 && m_genreOperation < static_cast<int>(GenresDeplacer.size()))
-        if (const auto& f = GenresDeplacer[static_cast<size_t>(m_genreOperation)].Haut)
-            f(shift, x, y);
+    if (m_genreOperation >= 0 && m_genreOperation < static_cast<int>(GenresDeplacer.size())) {
+        const TGenreOutil& g = GenresDeplacer[static_cast<size_t>(m_genreOperation)];
+        if (g.Continu)
+            return;
+        if (g.Haut)
+            g.Haut(shift, x, y);
+    }
     m_genreOperation = -1;
 }
 

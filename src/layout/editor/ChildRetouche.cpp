@@ -236,6 +236,8 @@ void TChild::SupprimerAngle(uint8_t shift, TSegment* s, TPositionSD code)
         d.LSeg.Add(fusion);
         u.ListS.Add(fusion);
     }
+    if (n == 1 || n == 2)
+        Undo.Record(1).NoterPistesVidees(d);
     SegmentsAttaches.Clear();
     NettoyerSurbrillance();
 }
@@ -277,6 +279,7 @@ void TChild::PPSupPiste_2Click()
     m_zoduv->LSeg.CouperPiste(*s);
     TUndo& u = Undo.ValiderUndo(2);
     u.ListS.Add(s);
+    u.NoterPistesVidees(*m_zoduv);
     SegmentChoisi = nullptr;
     NettoyerSurbrillance();
 }
@@ -332,6 +335,7 @@ void TChild::SupprimerPisteEntiere(bool restaurer, TSegment* s)
         }
     }
     SupprimerPiste(n, true);
+    u.NoterPistesVidees(d);
     if (SegmentChoisi && d.LSeg.IndexOf(SegmentChoisi) < 0)
         SegmentChoisi = nullptr;
 }
@@ -471,6 +475,11 @@ void TChild::OublierObjet(TObject* objet)
         m_choixSegment = nullptr;
     if (m_choixGuide == objet)
         m_choixGuide = nullptr;
+    // A layer change rebuilds the connections, even during a route.
+    while (ListeGuideRoute.Remove(objet) >= 0) {
+    }
+    if (GuideRoute == objet)
+        GuideRoute = nullptr;
     // A record may name a document object (a merged segment, the connections
     // that replaced a track): it is marked gone, never looked at again.
     for (int i = 1; i <= TAnneauAnnulation<TUndo>::Taille; ++i)

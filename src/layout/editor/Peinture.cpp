@@ -150,6 +150,8 @@ void TChild::SBPaint(TCanvas& canvas)
         DessinerBrillePastille(true);
     if (BrillePlanOn)
         DessinerBrillePlan(true);
+    // A route in progress keeps its net highlighted through a full paint.
+    DessinerRouteEnCours();
     c.Pen.Color = Couleur(4);
     DessinerOrigine();
     c.Brush.Style = bsClear;
@@ -569,7 +571,7 @@ void TChild::DessinerLogo(const TLogoPV& l, uint8_t mode, int32_t face, bool tou
         c.Rectangle(a.X, a.Y, b.X, b.Y);
         break;
     case mdNormal:
-        c.StretchDraw({a.X, a.Y, b.X, b.Y}, l.Gra->Image);
+        c.StretchDraw({a.X, a.Y, b.X, b.Y}, l.Gra->Image());
         break;
     case mdFantome:
         cadre(false);

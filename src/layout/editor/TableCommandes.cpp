@@ -109,7 +109,7 @@ const std::vector<TCommande> Commandes = {
     {"MO5400", "Page Web de &Plavirex",      5400, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
     {"MO5500", "Ecrire à &Varnosti",         5500, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
     {"MO5600", "Ecrire à l'&auteur",         5600, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
-    {"MO5700", "&Riroreraz.exe",             5700, catOutils, R::Outils, G::Bouton, 0, "Riroreraz"},
+    {"MO5700", "&Riroreraz",                 5700, catOutils, R::Outils, G::Bouton, 0, "Riroreraz"},
     // ---- "Palette Accrochage"
     {"SB503", "Dessiner la grille avec des lignes", 503, catPAccrochage, R::Palette, G::Coche},
     // ---- "Palette Ecran"

@@ -1,5 +1,7 @@
 #include "layout/editor/UndoPV.h"
 
+#include <map>
+
 #include "layout/model/Typon.h"
 
 namespace {
@@ -8,6 +10,14 @@ void Liberer(TListObjet& l)
 {
     l.FreeObjetPointe();
     l.Clear();
+}
+
+// Appends the entries that still name an object.
+void AjouterPresents(TListObjet& dest, const TListObjet& source)
+{
+    for (int i = 0; i < source.Count(); ++i)
+        if (TObject* o = source.Items(i))
+            dest.Add(o);
 }
 
 } // namespace
@@ -23,12 +33,14 @@ void TUndo::Assign(const TUndo& autre)
     ListLo.Assign(autre.ListLo);
     Quoi = autre.Quoi;
     Valide = autre.Valide;
+    PistesVidees = autre.PistesVidees;
 }
 
 void TUndo::Vider()
 {
     for (TListObjet* l : {&ListS, &ListC, &ListG, &ListBo, &ListT, &ListPM, &ListLo})
         l->Clear();
+    PistesVidees.clear();
 }
 
 void TUndo::Liberer()
@@ -51,6 +63,17 @@ void TUndo::Liberer()
     Vider();
 }
 
+void TUndo::NoterPistesVidees(const TTypon& doc)
+{
+    std::set<int32_t> presentes;
+    for (int i = 0; i < doc.LSeg.Count(); ++i)
+        if (const TSegment* s = doc.LSeg.GetSegment(i))
+            presentes.insert(s->Piste);
+    for (int i = 0; i < ListS.Count(); ++i)
+        if (const auto* s = dynamic_cast<const TSegment*>(ListS.Items(i)); s && !presentes.count(s->Piste))
+            PistesVidees.insert(s->Piste);
+}
+
 void TUndo::Oublier(const TObject* objet)
 {
     for (TListObjet* l : {&ListS, &ListC, &ListG, &ListBo, &ListT, &ListPM, &ListLo})
@@ -61,36 +84,82 @@ void TUndo::Oublier(const TObject* objet)
 
 bool TUndo::Restaurer(TTypon& doc)
 {
-    switch (Quoi) {
-    case 0:
-        if (ListS.Count() > 0)
-            doc.LSeg.Add(ListS.Items(0));
-        break;
-    case 1: {
-        if (ListS.Count() < 3)
-            return false;
-        TObject* fusion = ListS.Items(2);
-        if (doc.LSeg.IndexOf(fusion) < 0)
+    if (Quoi == 1) {
+        if (ListS.Count() < 3 || !ListS.Items(2) || doc.LSeg.IndexOf(ListS.Items(2)) < 0)
             return false;
         doc.LSeg.Add(ListS.Items(0));
         doc.LSeg.Add(ListS.Items(1));
-        doc.LSeg.Remove(fusion);
-        break;
+        doc.LSeg.Remove(ListS.Items(2));
+        return true;
     }
+    if (Quoi > 3)
+        return true;
+
+    // A track this deletion emptied comes back under a new number when the
+    // document uses its number again (a track drawn since took it).
+    std::set<int32_t> utilises;
+    for (int i = 0; i < doc.LSeg.Count(); ++i)
+        if (const TSegment* s = doc.LSeg.GetSegment(i))
+            utilises.insert(s->Piste);
+    for (int i = 0; i < doc.LCom.Count(); ++i)
+        if (const TComposant* c = doc.LCom.GetComposant(i); c && c->IsTraverse())
+            utilises.insert(c->Divers.ReserveI);
+    std::map<int32_t, int32_t> nouveaux;
+    int32_t prochain = 0;
+    for (int32_t n : PistesVidees)
+        if (utilises.count(n)) {
+            if (nouveaux.empty())
+                prochain = doc.LSeg.GetNewNumeroPiste();
+            nouveaux[n] = prochain++;
+        }
+    for (int i = 0; i < ListS.Count(); ++i)
+        if (auto* s = dynamic_cast<TSegment*>(ListS.Items(i)))
+            if (const auto it = nouveaux.find(s->Piste); it != nouveaux.end())
+                s->Piste = it->second;
+
+    // Components come back one by one so that two restored ones never share
+    // an ID either.
+    auto ajouterComposants = [&] {
+        for (int i = 0; i < ListC.Count(); ++i) {
+            auto* c = dynamic_cast<TComposant*>(ListC.Items(i));
+            if (!c)
+                continue;
+            if (c->IsTraverse())
+                if (const auto it = nouveaux.find(c->Divers.ReserveI); it != nouveaux.end())
+                    c->Divers.ReserveI = it->second;
+            if (doc.LCom.ComposantDeID(c->Divers.ID)) {
+                const int32_t ancien = c->Divers.ID;
+                c->Divers.ID = doc.LCom.GetNewID();
+                if (Quoi != 2)
+                    for (int k = 0; k < ListG.Count(); ++k)
+                        if (auto* g = dynamic_cast<TGuide*>(ListG.Items(k)))
+                            g->ChangerIDComposant(ancien, c->Divers.ID);
+            }
+            doc.LCom.Add(c);
+        }
+    };
+
+    switch (Quoi) {
+    case 0:
+        if (ListS.Count() > 0 && ListS.Items(0))
+            doc.LSeg.Add(ListS.Items(0));
+        break;
     case 2:
-        doc.LSeg.Ajouter(ListS);
-        doc.LGui.Enlever(ListG);
-        doc.LCom.Ajouter(ListC);
+        AjouterPresents(doc.LSeg, ListS);
+        for (int i = 0; i < ListG.Count(); ++i)
+            if (TObject* g = ListG.Items(i))
+                doc.LGui.Remove(g);
+        ajouterComposants();
         break;
     case 3:
-        doc.LSeg.Ajouter(ListS);
-        doc.LCom.Ajouter(ListC);
-        doc.LGui.Ajouter(ListG);
-        doc.LBor.Ajouter(ListBo);
-        doc.LTexte.Ajouter(ListT);
-        doc.LPlanM.Ajouter(ListPM);
+        AjouterPresents(doc.LSeg, ListS);
+        ajouterComposants();
+        AjouterPresents(doc.LGui, ListG);
+        AjouterPresents(doc.LBor, ListBo);
+        AjouterPresents(doc.LTexte, ListT);
+        AjouterPresents(doc.LPlanM, ListPM);
         doc.LPlanM.TrierSelonType();
-        doc.LLogo.Ajouter(ListLo);
+        AjouterPresents(doc.LLogo, ListLo);
         break;
     default:
         break;

@@ -7,7 +7,9 @@
 //   2: a segment or track deleted: ListS its segments, ListC its vias, ListG the
 //      connections made to replace it (which belong to the document);
 //   3: anything else, each kind in its list.
+// An entry whose document object was freed since (by a clean-up) is null.
 #include <cstdint>
+#include <set>
 
 #include "foundation/u_objet.h"
 
@@ -26,6 +28,8 @@ public:
     TListObjetV ListLo; // images
     uint8_t Quoi = QuoiVide;
     bool Valide = false;
+    // Track numbers the deletion left without any segment in the document.
+    std::set<int32_t> PistesVidees;
 
     // Each list takes the other's objects, shared; Quoi and Valide copied.
     void Assign(const TUndo& autre);
@@ -33,9 +37,14 @@ public:
     void Vider();
     // Frees what the record owns, then empties the lists.
     void Liberer();
-    // The object was freed by the document: its entries become empty (null).
+    // Notes which tracks of the removed segments no longer exist in the document.
+    void NoterPistesVidees(const TTypon& doc);
+    // The object was freed by the document: its entries become null.
     void Oublier(const TObject* objet);
     // Gives the objects back to the document; false when a corner merge can no
-    // longer be undone (its merged segment left the document).
+    // longer be undone (its merged segment left the document). A restored
+    // component whose ID another now bears takes the lowest free one (the
+    // record's connections follow it); a track the deletion emptied whose
+    // number the document bears again comes back under a new number.
     bool Restaurer(TTypon& doc);
 };

@@ -41,6 +41,8 @@ int main(int argc, char** argv)
     }
 
     VerifierExtensionAssocie(".pv5");
+    if (ArretDemande())
+        return 0;
 
     TMDI mdi;
     TJournal journal;

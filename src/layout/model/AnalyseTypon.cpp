@@ -93,7 +93,7 @@ void LireSection(const TStringListFile& Fichier, const std::string& Chemin, cons
         try {
             SeparerData(lignes[k]);
             lire();
-        } catch (const platform::Exception&) {
+        } catch (const std::exception&) {
             RelancerAvecLieu("Fichier " + Chemin + ", ligne " + IntToStr(entete + 2 + k) + " : ");
         }
     }

@@ -19,6 +19,9 @@ const char* const SectionContour = "#Contour";
 const char* const SectionArc = "#Arc";
 const char* const SectionZoneDessin = "#ZoneDessin";
 const char* const SectionPastille = "#Pastille";
+const std::string_view SectionsComposant[] = {SectionAutre, SectionContour, SectionArc, SectionZoneDessin,
+                                              SectionPastille};
+const TFormatDocument FormatComposant{"une empreinte Riroreraz", SectionsComposant, {}};
 
 void VerifierIndiceChamp(int I)
 {
@@ -222,31 +225,25 @@ void TComposant::EcrireFichier(const std::string& NomFichier, const TVersion& Ve
 
 void TComposant::LireFichier(const std::string& NomFichier)
 {
-    TStringListFile f;
-    f.LoadFromFile(NomFichier);
-    // Where each remaining line stood in the file, once the empty ones are gone.
-    std::vector<int> numeros;
-    numeros.reserve(f.Count());
-    for (int i = 0; i < f.Count(); ++i)
-        if (!f[i].empty()) numeros.push_back(i + 1);
-    f.SupprimerLigneVide();
+    LireSansDebordement(NomFichier, [&] {
+        TDocumentCharge doc;
+        ChargerDocument(NomFichier, FormatComposant, doc);
 
-    // Read apart, so that a bad line leaves this component as it was.
-    TComposant lu;
-    lu.AssignAutre(*this);
-    lu.Lire(f, [&](int indice) {
-        const int ligne = indice >= 0 && indice < int(numeros.size()) ? numeros[indice] : indice + 1;
-        return "Fichier " + NomFichier + ", ligne " + IntToStr(ligne) + " : ";
+        // Read apart, so that a bad line leaves this component as it was.
+        TComposant lu;
+        lu.AssignAutre(*this);
+        lu.Lire(doc.Lignes, [&doc](int indice) { return doc.Lieu(indice); });
+        const std::pair<TListObjet*, TListObjet*> listes[] = {
+            {&lu.LCo, &LCo}, {&lu.LPa, &LPa}, {&lu.LAr, &LAr}, {&lu.LZo, &LZo}};
+        // What may still fail comes first; handing the objects over then
+        // cannot, so none is ever owned by both components.
+        for (auto [de, vers] : listes) vers->Reserver(de->Count());
+        AssignAutre(lu);
+        for (auto [de, vers] : listes) {
+            vers->Ajouter(*de);
+            de->Clear();
+        }
     });
-    LCo.Ajouter(lu.LCo);
-    LPa.Ajouter(lu.LPa);
-    LAr.Ajouter(lu.LAr);
-    LZo.Ajouter(lu.LZo);
-    lu.LCo.Clear();
-    lu.LPa.Clear();
-    lu.LAr.Clear();
-    lu.LZo.Clear();
-    AssignAutre(lu);
 }
 
 // ---- Texts

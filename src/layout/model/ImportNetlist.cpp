@@ -354,7 +354,7 @@ int32_t TImportNetlist::AnalyserReseaux(const std::vector<TReseau>& Reseaux, TLi
 bool TImportNetlist::Charger(const std::string& Chemin, platform::TStringList& Lignes)
 {
     try {
-        Lignes.LoadFromFile(Trouver(Chemin));
+        LireSansDebordement(Chemin, [&] { Lignes.LoadFromFile(Trouver(Chemin)); });
         return true;
     } catch (const platform::EFileError&) {
         AfficherErreur("Problème lors de la lecture du fichier", Chemin);
@@ -423,34 +423,40 @@ bool TImportNetlist::ImporterCalay()
     j.Titre("Lecture du fichier NET", Fichier2);
     platform::TStringList net;
     if (!Charger(Fichier2, net)) return false;
-    SupprimerLignesCommencantPar(net, "-");
-    JoindreLignesNET(net);
+    // Records spread over many lines are joined into long ones: memory that
+    // runs out on a damaged file is reported with the file's name.
     int32_t n = 1;
-    for (const std::string& l : net.Lignes()) {
-        std::vector<std::string> champs;
-        SeparerChamps(l, champs);
-        if (champs.size() < 3) continue;
-        j.Texte("Réseau n° " + IntToStr(n) + " " + "( " + champs[0].substr(champs[0].empty() ? 0 : 1) + " )",
-                CouleurJournalNoir, fsBold);
-        ++n;
-        for (size_t k = 1; k + 1 < champs.size(); ++k) {
-            std::string nom1, nom2;
-            int32_t num1 = 0, num2 = 0;
-            SeparerNomNumero(champs[k], nom1, num1);
-            SeparerNomNumero(champs[k + 1], nom2, num2);
-            int32_t id1 = 0, id2 = 0;
-            const TPastille* p1 = ListeComposant.PastilleDeNom(nom1, num1, id1);
-            const TPastille* p2 = ListeComposant.PastilleDeNom(nom2, num2, id2);
-            if (!p1 || !p2) {
-                const std::string& nom = p1 ? nom2 : nom1;
-                AfficherErreur("PROBLEME: Pastille " + IntToStr(p1 ? num2 : num1) + " de " + nom + " non trouvée");
-                ViderListes();
-                return false;
+    const bool lu = LireSansDebordement(Fichier2, [&] {
+        SupprimerLignesCommencantPar(net, "-");
+        JoindreLignesNET(net);
+        for (const std::string& l : net.Lignes()) {
+            std::vector<std::string> champs;
+            SeparerChamps(l, champs);
+            if (champs.size() < 3) continue;
+            j.Texte("Réseau n° " + IntToStr(n) + " " + "( " + champs[0].substr(champs[0].empty() ? 0 : 1) + " )",
+                    CouleurJournalNoir, fsBold);
+            ++n;
+            for (size_t k = 1; k + 1 < champs.size(); ++k) {
+                std::string nom1, nom2;
+                int32_t num1 = 0, num2 = 0;
+                SeparerNomNumero(champs[k], nom1, num1);
+                SeparerNomNumero(champs[k + 1], nom2, num2);
+                int32_t id1 = 0, id2 = 0;
+                const TPastille* p1 = ListeComposant.PastilleDeNom(nom1, num1, id1);
+                const TPastille* p2 = ListeComposant.PastilleDeNom(nom2, num2, id2);
+                if (!p1 || !p2) {
+                    const std::string& nom = p1 ? nom2 : nom1;
+                    AfficherErreur("PROBLEME: Pastille " + IntToStr(p1 ? num2 : num1) + " de " + nom + " non trouvée");
+                    ViderListes();
+                    return false;
+                }
+                ListeGuide.Add(CreerGuide(*p1, id1, *p2, id2));
+                j.Texte("Connexion: br " + IntToStr(num1) + " de " + nom1 + " à br " + IntToStr(num2) + " de " + nom2);
             }
-            ListeGuide.Add(CreerGuide(*p1, id1, *p2, id2));
-            j.Texte("Connexion: br " + IntToStr(num1) + " de " + nom1 + " à br " + IntToStr(num2) + " de " + nom2);
         }
-    }
+        return true;
+    });
+    if (!lu) return false;
     Reussite(n - 1);
     return true;
 }

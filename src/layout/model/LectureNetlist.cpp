@@ -23,7 +23,7 @@ void LireSection(const TStringListFile& Fichier, const std::string& Chemin, cons
         try {
             SeparerData(lignes[k]);
             lire(k);
-        } catch (const platform::Exception&) {
+        } catch (const std::exception&) {
             RelancerAvecLieu("Fichier " + Chemin + ", ligne " + IntToStr(entete + 2 + k) + " : ");
         }
     }
@@ -42,9 +42,7 @@ size_t FinDesCaracteres(const std::string& s, size_t n)
     return i;
 }
 
-} // namespace
-
-TFichierTransfert LireFichierTransfert(const std::string& Chemin)
+TFichierTransfert LireTransfert(const std::string& Chemin)
 {
     TStringListFile f;
     f.LoadFromFile(Chemin);
@@ -80,6 +78,13 @@ TFichierTransfert LireFichierTransfert(const std::string& Chemin)
         t.Symboles.push_back(s);
     });
     return t;
+}
+
+} // namespace
+
+TFichierTransfert LireFichierTransfert(const std::string& Chemin)
+{
+    return LireSansDebordement(Chemin, [&] { return LireTransfert(Chemin); });
 }
 
 std::string SupprimerSeparateurFin(const std::string& Texte)
@@ -151,17 +156,28 @@ void SeparerNomNumero(const std::string& Texte, std::string& Nom, int32_t& Numer
 
 void SupprimerLignesCommencantPar(platform::TStringList& Lignes, const std::string& Marque)
 {
-    for (int i = Lignes.Count() - 1; i >= 0; --i)
-        if (Lignes[i].empty() || Lignes[i].rfind(Marque, 0) == 0) Lignes.Delete(i);
+    // One pass: deleting lines one by one from the middle would move the rest
+    // of the file each time.
+    std::erase_if(Lignes.Lignes(), [&Marque](const std::string& l) { return l.empty() || l.starts_with(Marque); });
 }
 
 void JoindreLignesNET(platform::TStringList& Lignes)
 {
-    for (int i = Lignes.Count() - 1; i >= 1; --i) {
-        const std::string& avant = Lignes[i - 1];
-        if (avant.empty() || avant.back() != ';') {
-            Lignes[i - 1] += Lignes[i];
-            Lignes.Delete(i);
+    // One pass forward: a line joins the record being built when the line
+    // before it (as it stood in the file) does not end with ";". Joining from
+    // the end would copy the whole tail at each join of a file without ";".
+    std::vector<std::string>& l = Lignes.Lignes();
+    size_t sortie = 0;
+    bool ferme = true;
+    for (size_t i = 0; i < l.size(); ++i) {
+        const bool ferme_ici = !l[i].empty() && l[i].back() == ';';
+        if (i == 0 || ferme) {
+            if (sortie != i) l[sortie] = std::move(l[i]);
+            ++sortie;
+        } else {
+            l[sortie - 1] += l[i];
         }
+        ferme = ferme_ici;
     }
+    l.resize(sortie);
 }

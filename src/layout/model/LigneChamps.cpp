@@ -21,7 +21,7 @@ void SectionIncomplete(const TStringListFile& source, std::string_view nom, int 
                                 + (lues > 1 ? " lignes" : " ligne") + " au lieu de " + IntToStr(attendues);
     try {
         throw platform::ERangeError(message);
-    } catch (const platform::Exception&) {
+    } catch (const std::exception&) {
         RelancerAvecLieu(TexteLieu(Lieu, source.ChercherEntete(nom) + lues));
     }
 }

@@ -39,7 +39,7 @@ int LireLignesSection(const TStringListFile& source, std::string_view nom, const
     for (int i = entete + 1; i < source.Count() && !EstEnteteSection(source[i]); ++i, ++k) {
         try {
             lire(k, source[i]);
-        } catch (const platform::Exception&) {
+        } catch (const std::exception&) {
             RelancerAvecLieu(TexteLieu(Lieu, i));
         }
     }

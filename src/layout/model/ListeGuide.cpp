@@ -206,7 +206,7 @@ void TListGui::SupprimerDouble()
     // twice is written the same.
     std::reverse(resultat.begin(), resultat.end());
     RemplacerElements(*this, resultat);
-    for (TGuide* g : doublons) delete g;
+    for (TGuide* g : doublons) LibererObjet(g);
 }
 
 void TListGui::GuidesDeLaPastille(const TComposant& C, const TPastille& Pad, TListObjet& L) const

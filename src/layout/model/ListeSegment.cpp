@@ -66,7 +66,7 @@ void TListSeg::SupprimerDouble()
         }
     }
     RemplacerElements(*this, gardes);
-    for (TSegment* s : doublons) delete s;
+    for (TSegment* s : doublons) LibererObjet(s);
 }
 
 void TListSeg::SupprimerAngleInutile()
@@ -90,6 +90,7 @@ void TListSeg::SupprimerAngleInutile()
     RemplacerElements(*this, restent);
     for (auto& [cle, segments] : groupes) {
         TListCustomA1A2 piste;
+        piste.Ecouteur = Ecouteur;
         for (TSegment* s : segments) piste.Add(s);
         piste.OptimiserAngle();
         Ajouter(piste);

@@ -221,7 +221,7 @@ void TTypon::SupprimerFace(int32_t F)
     std::vector<TObject*> restent;
     for (int i = 0; i < LSeg.Count(); ++i) {
         TSegment* s = LSeg.GetSegment(i);
-        if (s && s->Face == F) delete s;
+        if (s && s->Face == F) LSeg.LibererObjet(s);
         else restent.push_back(s);
     }
     RemplacerElements(LSeg, restent);

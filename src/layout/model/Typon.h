@@ -46,11 +46,18 @@ public:
     void Ecrire(platform::TStringList& Lignes, const TVersion& Version = VersionProgramme) const;
     // Reads NomFichier: the header and the main plane are replaced, the
     // objects appended. The file is read apart first, so a read error (raised
-    // with the file and the line) leaves this document as it was.
+    // with the file and the line) leaves this document as it was. A file
+    // holding no section of a layout is refused ("Le fichier X n'est pas un
+    // document Plavirex"); one that lost its end reads, with Incomplet set.
     void LireFichier();
+    // The last LireFichier read a file that lacks its closing "#FIN" (cut
+    // short): the window keeps such a document untitled, so that a save asks
+    // for a name instead of replacing the file with less than it held.
+    bool Incomplet = false;
     // A new document read from a file; nullptr, after a warning, for the old
     // ".pvy" and ".pv3" files this program cannot open. A read error is raised
-    // with the file and the line, and no document is made.
+    // with the file and the line, and no document is made. A document that
+    // lost its end comes with the sink's warning and Incomplet set.
     static std::unique_ptr<TTypon> Ouvrir(const std::string& NomFichier);
     static std::unique_ptr<TTypon> Ouvrir(TMessageSink& Sink, const std::string& NomFichier);
 

@@ -64,7 +64,7 @@ void Rattacher(int32_t& ID, int32_t& Num, TSetFace& Face, const TIndexPastilles:
 void GarderGuides(TListGui& L, const std::vector<TObject*>& gardes, const std::vector<TGuide*>& retires)
 {
     RemplacerElements(L, std::vector<TObject*>(gardes.rbegin(), gardes.rend()));
-    for (TGuide* g : retires) delete g;
+    for (TGuide* g : retires) L.LibererObjet(g);
 }
 
 // Equal for two guides joining the same two pad ends, in either direction.
@@ -212,7 +212,7 @@ void TTypon::ReduireConnexion()
         arbre.FreeObjetPointe();
     }
     RemplacerElements(LGui, resultat);
-    for (TGuide* g : remplaces) delete g;
+    for (TGuide* g : remplaces) LGui.LibererObjet(g);
 
     RattacherGuide();
     std::unordered_map<std::pair<uint64_t, uint64_t>, const TGuide*, HachagePaire> premiers;

@@ -33,6 +33,12 @@ const char* const SectionLogo = "#Logo";
 const char* const SectionNombrePMasse = "#NombrePMasse";
 const char* const PrefixePlan = "#PlanMasse\u00B7";
 
+const std::string_view SectionsTypon[] = {SectionZoduv,    SectionFeuille, SectionBMPFond, SectionNombreComposant,
+                                          SectionPlanPrincipal, SectionSegment, SectionGuide, SectionBordure,
+                                          SectionTexte,    SectionLogo,    SectionNombrePMasse};
+const std::string_view BlocsTypon[] = {PrefixeComposant, SectionPlanPrincipal, PrefixePlan};
+const TFormatDocument FormatTypon{"un document Plavirex", SectionsTypon, BlocsTypon};
+
 template <class T>
 void EcrireSectionListe(platform::TStringList& L, const char* nom, const TListObjet& liste)
 {
@@ -128,7 +134,7 @@ void TTypon::LireSections(const TStringListFile& F, const TLieuLigne& Lieu, bool
     auto aLaLigne = [&](int indice, auto lire) {
         try {
             lire();
-        } catch (const platform::Exception&) {
+        } catch (const std::exception&) {
             RelancerAvecLieu(Lieu(indice));
         }
     };
@@ -199,42 +205,41 @@ void TTypon::LireSections(const TStringListFile& F, const TLieuLigne& Lieu, bool
 
 void TTypon::LireFichier()
 {
-    TStringListFile f;
-    f.LoadFromFile(NomFichier);
-    // Where each remaining line stood in the file, once the empty ones are gone.
-    std::vector<int> numeros;
-    numeros.reserve(size_t(f.Count()));
-    for (int i = 0; i < f.Count(); ++i)
-        if (!f[i].empty()) numeros.push_back(i + 1);
-    f.SupprimerLigneVide();
-    const std::string nom = NomFichier;
-    auto lieu = [&numeros, &nom](int indice) {
-        const int ligne = indice >= 0 && indice < int(numeros.size()) ? numeros[size_t(indice)] : indice + 1;
-        return "Fichier " + nom + ", ligne " + IntToStr(ligne) + " : ";
-    };
+    LireSansDebordement(NomFichier, [&] {
+        TDocumentCharge doc;
+        ChargerDocument(NomFichier, FormatTypon, doc);
+        const TStringListFile& f = doc.Lignes;
+        auto lieu = [&doc](int indice) { return doc.Lieu(indice); };
 
-    // Read apart, starting from this document's header, so that nothing of a
-    // file that fails half-way reaches this document.
-    TTypon lu;
-    lu.NomFichier = NomFichier;
-    lu.Div->Origine = Div->Origine;
-    lu.Div->Origine2 = Div->Origine2;
-    lu.Div->Version = Div->Version;
-    *lu.Div->Feuille = *Div->Feuille;
-    lu.Div->BmpFond->Assign(*Div->BmpFond);
-    bool planLu = false;
-    lu.LireSections(f, lieu, planLu);
+        // Read apart, starting from this document's header, so that nothing of a
+        // file that fails half-way reaches this document.
+        TTypon lu;
+        lu.NomFichier = NomFichier;
+        lu.Div->Origine = Div->Origine;
+        lu.Div->Origine2 = Div->Origine2;
+        lu.Div->Version = Div->Version;
+        *lu.Div->Feuille = *Div->Feuille;
+        lu.Div->BmpFond->Assign(*Div->BmpFond);
+        bool planLu = false;
+        // Logos naming one picture file share its pixels, within the document's budget.
+        TImagesDocument images;
+        lu.LireSections(f, lieu, planLu);
+        const bool complet = DocumentComplet(f, FormatTypon);
 
-    std::swap(Div, lu.Div);
-    if (planLu) std::swap(PlanMasse, lu.PlanMasse);
-    const std::pair<TListObjet*, TListObjet*> listes[] = {{&LSeg, &lu.LSeg},     {&LCom, &lu.LCom},
-                                                          {&LPlanM, &lu.LPlanM}, {&LTexte, &lu.LTexte},
-                                                          {&LLogo, &lu.LLogo},   {&LBor, &lu.LBor},
-                                                          {&LGui, &lu.LGui}};
-    for (const auto& [dest, source] : listes) {
-        dest->Ajouter(*source);
-        source->Clear();
-    }
+        const std::pair<TListObjet*, TListObjet*> listes[] = {{&LSeg, &lu.LSeg},     {&LCom, &lu.LCom},
+                                                              {&LPlanM, &lu.LPlanM}, {&LTexte, &lu.LTexte},
+                                                              {&LLogo, &lu.LLogo},   {&LBor, &lu.LBor},
+                                                              {&LGui, &lu.LGui}};
+        // Room first, so that handing over what was read cannot fail half-way.
+        for (const auto& [dest, source] : listes) dest->Reserver(source->Count());
+        std::swap(Div, lu.Div);
+        if (planLu) std::swap(PlanMasse, lu.PlanMasse);
+        for (const auto& [dest, source] : listes) {
+            dest->Ajouter(*source);
+            source->Clear();
+        }
+        Incomplet = !complet;
+    });
 }
 
 std::unique_ptr<TTypon> TTypon::Ouvrir(const std::string& NomFichier) { return Ouvrir(MessageSink(), NomFichier); }
@@ -242,8 +247,12 @@ std::unique_ptr<TTypon> TTypon::Ouvrir(const std::string& NomFichier) { return O
 std::unique_ptr<TTypon> TTypon::Ouvrir(TMessageSink& Sink, const std::string& NomFichier)
 {
     if (AncienFormat(Sink, NomFichier)) return nullptr;
-    auto typon = std::make_unique<TTypon>();
-    typon->NomFichier = NomFichier;
-    typon->LireFichier();
+    auto typon = LireSansDebordement(NomFichier, [&] {
+        auto t = std::make_unique<TTypon>();
+        t->NomFichier = NomFichier;
+        t->LireFichier();
+        return t;
+    });
+    if (typon->Incomplet) Sink.Avertissement(TexteDocumentIncomplet(NomFichier));
     return typon;
 }

@@ -1,7 +1,9 @@
 #include "primitives/widgets/Regle.h"
 
+#include <QEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Conversions.h"
@@ -54,7 +56,38 @@ TColor TCustomRegle::CouleurPanneau() const
 
 int32_t TCustomRegle::Longueur() const
 {
-    return m_horizontale ? width() : height();
+    const int32_t tout = m_horizontale ? width() : height();
+    if (!m_zone)
+        return tout;
+    const QPoint ici = mapFromGlobal(m_zone->mapToGlobal(QPoint(m_zone->width(), m_zone->height())));
+    return std::clamp<int32_t>(m_horizontale ? ici.x() : ici.y(), 0, tout);
+}
+
+namespace {
+
+// Repaints a ruler whenever the area it follows moves or changes size.
+class TSuiviZone : public QObject {
+public:
+    TSuiviZone(TCustomRegle* regle) : QObject(regle), m_regle(regle) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Move || e->type() == QEvent::Show)
+            m_regle->Refresh();
+        return false;
+    }
+
+private:
+    TCustomRegle* m_regle;
+};
+
+} // namespace
+
+void TCustomRegle::SuivreZone(QWidget* zone)
+{
+    m_zone = zone;
+    if (zone)
+        zone->installEventFilter(new TSuiviZone(this));
+    Refresh();
 }
 
 int32_t TCustomRegle::Sens(int32_t t) const
@@ -76,7 +109,7 @@ void TCustomRegle::Ligne(TCanvas& c, int32_t a1, int32_t t1, int32_t a2, int32_t
 
 void TCustomRegle::DessinerGrad(TCanvas& c, int32_t x, int genre)
 {
-    if (m_horizontale && x < ZoneLibre)
+    if (m_horizontale && x < m_finZoneLibre)
         return;
     c.Pen.Width = 1;
     c.Pen.Style = psSolid;
@@ -99,13 +132,23 @@ void TCustomRegle::EcrireGrad(TCanvas& c, int32_t x, const std::string& label)
         const int32_t demi = Arrondi(m_ecart / 2.0);
         x = m_sens == srCroissant ? x + demi : x - demi;
     }
-    if (m_horizontale) {
-        if (x <= ZoneLibre - 1)
-            return;
+    if (m_horizontale && x <= ZoneLibre - 1)
+        return;
+    // A label is written whole or not at all: a cut "-16" would read as
+    // another value than "-16.75", and one label over another as none. The
+    // corner's text and the bevels at both ends keep their room.
+    const int32_t largeur = c.TextWidth(label);
+    const int32_t debut = x - largeur / 2, fin = debut + largeur;
+    const int32_t premier = m_horizontale ? m_finZoneLibre + 2 : 1;
+    if (debut < premier || fin > Longueur() - 2)
+        return;
+    if (m_dernierLabel && debut < m_dernierLabel->second + 3 && fin > m_dernierLabel->first - 3)
+        return;
+    m_dernierLabel = std::make_pair(debut, fin);
+    if (m_horizontale)
         c.TextOut(x, 2, label);
-    } else {
+    else
         c.TextOut(2, x, label);
-    }
 }
 
 void TCustomRegle::DessinerCurseur(TCanvas& c, int32_t x, TColor fond, TColor trait)
@@ -139,13 +182,16 @@ void TCustomRegle::DessinerZero(TCanvas& c)
         c.Polygon({{1, z - 4}, {5, z}, {1, z + 4}});
 }
 
-// The panel: its face, an outer raised bevel and an inner lowered one.
+// The panel: its face, an outer raised bevel and an inner lowered one, up to
+// the graduated length.
 void TCustomRegle::DessinerBiseaux(TCanvas& c)
 {
-    const int32_t w = width(), h = height();
     c.Brush.Color = CouleurPanneau();
     c.Brush.Style = bsSolid;
-    c.FillRect({0, 0, w, h});
+    c.FillRect({0, 0, width(), height()});
+    const int32_t w = m_horizontale ? Longueur() : width(), h = m_horizontale ? height() : Longueur();
+    if (w <= 2 || h <= 2)
+        return;
     c.Pen.Width = 1;
     c.Pen.Style = psSolid;
     c.Pen.Mode = pmCopy;
@@ -167,7 +213,15 @@ void TCustomRegle::Dessiner(TCanvas& c)
 {
     DessinerBiseaux(c);
     PreparerPolice(c);
+    m_finZoneLibre = m_horizontale ? ZoneLibre : 0;
+    m_dernierLabel.reset();
     DessinerZoneLibre(c);
+    // Nothing is graduated past the end of the drawing area.
+    const int32_t longueur = Longueur();
+    if (m_horizontale)
+        c.SetClipRect({0, 0, longueur, height()});
+    else
+        c.SetClipRect({0, 0, width(), longueur});
     c.TextAlign = AlignCentre | AlignHaut;
     c.Brush.Style = bsClear;
 
@@ -206,7 +260,7 @@ void TCustomRegle::Dessiner(TCanvas& c)
                 secondaires(t);
             } else if (m_modeGrad != mGCen) {
                 const int32_t milieu = Sens(Arrondi(t + ecart / 2.0));
-                if (!m_horizontale || milieu - 2 >= ZoneLibre) {
+                if (!m_horizontale || milieu - 2 >= m_finZoneLibre) {
                     c.Pen.Color = Gris;
                     Ligne(c, milieu - 2, 6, milieu + 3, 6);
                 }
@@ -223,6 +277,7 @@ void TCustomRegle::Dessiner(TCanvas& c)
     DessinerCurseur(c, m_position, m_colorCurseur, clBlack);
     OldPosition = m_position;
     DessinerZero(c);
+    c.ResetClip();
 }
 
 const QImage& TCustomRegle::Tampon()
@@ -288,7 +343,7 @@ void TRegleHori::SetTexteZoneLibre(const std::string& s)
 
 void TRegleHori::SetPosition(int32_t p)
 {
-    if (p < ZoneLibre)
+    if (p < std::max(ZoneLibre, m_finZoneLibre))
         return;
     TCustomRegle::SetPosition(p);
 }
@@ -304,12 +359,17 @@ void TRegleHori::PreparerPolice(TCanvas& c)
 
 void TRegleHori::DessinerZoneLibre(TCanvas& c)
 {
+    // The unit keeps a room of its own: a wider text than the corner square
+    // pushes the square's border, so that no graduation or label touches it
+    // ("mm-15.24").
+    const int32_t bord = std::max(23, 4 + c.TextWidth(m_texteZoneLibre) + 4);
+    m_finZoneLibre = bord + 1;
     c.Pen.Color = Gris;
-    c.MoveTo(23, 1);
-    c.LineTo(23, height() - 1);
+    c.MoveTo(bord, 1);
+    c.LineTo(bord, height() - 1);
     c.Pen.Color = clWhite;
-    c.MoveTo(22, 0);
-    c.LineTo(22, height() - 2);
+    c.MoveTo(bord - 1, 0);
+    c.LineTo(bord - 1, height() - 2);
     c.TextAlign = AlignGauche | AlignHaut;
     c.Brush.Style = bsClear;
     c.TextOut(4, 2, m_texteZoneLibre);

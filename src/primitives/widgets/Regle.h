@@ -6,8 +6,11 @@
 // draws the graduations, the labels, a yellow zero mark and the cursor
 // triangle, through the canvas into its own back buffer.
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Canvas.h"
@@ -40,6 +43,11 @@ public:
     // Label of each major division from the origin on; empty: no label.
     std::vector<std::string> Texte;
 
+    // The ruler ends where the drawing area it graduates ends (beside a
+    // scroll bar, not along it): the part of the strip past the area's end
+    // stays bare. Follows that widget's size and place from now on.
+    void SuivreZone(QWidget* zone);
+
     // Moves the cursor triangle without repainting the rest.
     virtual void SetPosition(int32_t p);
     // Redraws the whole ruler.
@@ -64,6 +72,7 @@ protected:
     void resizeEvent(QResizeEvent*) override;
 
     platform::TColor CouleurPanneau() const;
+    // The graduated length: up to the end of the followed drawing area.
     int32_t Longueur() const;
     void Ligne(platform::TCanvas& c, int32_t a1, int32_t t1, int32_t a2, int32_t t2);
     void DessinerGrad(platform::TCanvas& c, int32_t x, int genre);
@@ -75,6 +84,9 @@ protected:
 
     const bool m_horizontale;
     int32_t OldPosition = 0;
+    // Where graduations may start: the end of the corner square, which grows
+    // with its text (horizontal ruler); 0 on the vertical one.
+    int32_t m_finZoneLibre = 24;
 
 private:
     int32_t Sens(int32_t t) const;
@@ -90,6 +102,10 @@ private:
     TTipeRegleSens m_sens = srCroissant;
     QImage m_tampon;
     bool m_aJour = false;
+    // The followed drawing area; none: the whole strip is graduated.
+    QPointer<QWidget> m_zone;
+    // The extent along the ruler of the last label written in this paint.
+    std::optional<std::pair<int32_t, int32_t>> m_dernierLabel;
 };
 
 // Along the top of the drawing area, 23 pixels high; its left end is a corner

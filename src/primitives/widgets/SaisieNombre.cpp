@@ -18,6 +18,11 @@ namespace {
 constexpr int LargeurEdit = 46;
 constexpr int HauteurEdit = 21;
 constexpr int DelaiRepetition = 6; // ticks before the auto-repeat starts
+// The step buttons are as tall as a button a desktop user can hit with the
+// mouse (the classic 10 pixels are a sliver on today's screens); the control
+// grows by the difference below the edit.
+constexpr int HauteurBouton = 16;
+constexpr int HautBoutons = 23;
 
 bool TientDansInt32(int64_t v)
 {
@@ -104,8 +109,8 @@ TSaisieNombre::TSaisieNombre(QWidget* parent) : QWidget(parent)
     E->setGeometry(0, 1, LargeurEdit, HauteurEdit);
     T1->move(5, 2);
     T2->move(0, 2);
-    B1->resize(25, 10);
-    B2->resize(23, 10);
+    B1->resize(25, HauteurBouton);
+    B2->resize(23, HauteurBouton);
 
     connect(E, &QLineEdit::textChanged, this, [this] {
         if (OnChange && OnChangeActif)
@@ -293,9 +298,9 @@ void TSaisieNombre::SetDim()
         E->move(0, E->y());
         largeur = E->width();
     }
-    B1->move(E->x(), 23);
-    B2->move(E->x() + B1->width() - 2, 23);
-    setFixedSize(largeur, m_afficherBt ? 35 : 23);
+    B1->move(E->x(), HautBoutons);
+    B2->move(E->x() + B1->width() - 2, HautBoutons);
+    setFixedSize(largeur, m_afficherBt ? HautBoutons + HauteurBouton : 23);
 }
 
 void TSaisieNombre::Ajouter(double x)

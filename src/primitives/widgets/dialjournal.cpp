@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QMdiArea>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -225,8 +226,35 @@ uint8_t TJournal::StyleLigne(int index) const
 
 void TJournal::Afficher()
 {
+    if (!m_place && !isVisible()) {
+        m_place = true;
+        PlacerDansLeCadre();
+    }
     show();
     raise();
+}
+
+void TJournal::PlacerDansLeCadre()
+{
+    // The program's frame: the largest other window shown. The journal opens
+    // in the top-right corner of its work area (its MDI area when it has
+    // one), never over the frame's title bar and its buttons.
+    QWidget* cadre = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == this || !w->isVisible() || (w->windowFlags() & Qt::Popup) == Qt::Popup)
+            continue;
+        if (!cadre || w->width() * w->height() > cadre->width() * cadre->height())
+            cadre = w;
+    }
+    if (!cadre)
+        return;
+    QRect zone(cadre->mapToGlobal(QPoint(0, 0)), cadre->size());
+    if (const auto* mdi = cadre->findChild<QMdiArea*>(); mdi && mdi->isVisible())
+        zone = QRect(mdi->mapToGlobal(QPoint(0, 0)), mdi->size());
+    const QSize cadreJournal = frameGeometry().size();
+    const int x = std::max(zone.left(), zone.right() + 1 - cadreJournal.width() - 10);
+    const int y = zone.top() + 10;
+    move(x, y);
 }
 
 void TJournal::EffacerTout()

@@ -58,6 +58,10 @@ public:
     int32_t CouleurLigne(int index) const;
     uint8_t StyleLigne(int index) const;
 
+    // At its first showing the journal moves into the top-right corner of the
+    // program frame's work area.
+    void PlacerDansLeCadre();
+
     // The buttons' actions.
     void Sauver();
     void CopierTout();
@@ -95,4 +99,6 @@ private:
     void Disposer();
 
     std::string m_fichierJournal;
+    // Placed in the frame once; afterwards it stays where the user puts it.
+    bool m_place = false;
 };

@@ -221,8 +221,10 @@ void TMDI::RelierCommandes()
             item->OnClick = [this, nom, tag](TzbBarItem*) { AppliquerCommande(nom, tag); };
         }
     }
-    if (TzbBarListItem* l = Liste(NomListeZoom))
+    if (TzbBarListItem* l = Liste(NomListeZoom)) {
         l->OnClick = [this](TzbBarItem*) { OnZoomChange(); };
+        l->SetTextesLargeur(LegendesZoomLarges());
+    }
     if (TzbBarListItem* l = Liste(NomListeAccro))
         l->OnClick = [this](TzbBarItem*) { OnAccroChange(); };
     if (TzbBarListItem* l = Liste(NomListeFolio))

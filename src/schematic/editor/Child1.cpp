@@ -118,6 +118,8 @@ void TChild::CreerWidgets()
     grille->addWidget(SB, 1, 1);
     RH->SetColorCurseur(0x00FF00);
     RV->SetColorCurseur(0x00FF00);
+    RH->SuivreZone(SB->viewport());
+    RV->SuivreZone(SB->viewport());
 
     PpMenuRegle = new QMenu(this);
     const std::pair<int, const char*> items[] = {{11, "Mm"}, {12, "Cm"}, {13, "p/r repères"}, {0, nullptr},

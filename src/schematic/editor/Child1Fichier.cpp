@@ -8,9 +8,11 @@
 #include "editing/Sablier.h"
 #include "foundation/Backup.h"
 #include "foundation/Courrier.h"
+#include "foundation/MessageSink.h"
 #include "foundation/NomsFichiers.h"
 #include "foundation/OptionDossier.h"
 #include "foundation/Progression.h"
+#include "foundation/SectionTexte.h"
 #include "layout/model/UnitesPV.h"
 #include "platform/BoiteMessage.h"
 #include "schematic/editor/CadreChild.h"
@@ -43,6 +45,12 @@ bool TChild::LireFichier()
         }
         lu->VerifierFichierImage();
         Progression().Hide();
+    }
+    // A file cut short: saving it under its own name would replace it with
+    // less than it held, so the document asks for one.
+    if (lu->Incomplet) {
+        MessageSink().Avertissement(TexteDocumentIncomplet(chemin));
+        SetSansTitre(true);
     }
     ViderBrille();
     m_sch = std::move(lu);

@@ -107,8 +107,8 @@ const std::vector<TCommande> Commandes = {
     {"MO5400", "Page Web de &Dravenel",      5400, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
     {"MO5500", "Ecrire à &Varnosti",         5500, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
     {"MO5600", "Ecrire à l'&auteur",         5600, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
-    {"MO5700", "&Kolmerig.exe",              5700, catOutils, R::Outils, G::Bouton, 0, "Kolmerig"},
-    {"MO5800", "Voir.exe",                   5800, catOutils, R::Outils, G::Bouton, 0, "Ziru"},
+    {"MO5700", "&Kolmerig",                  5700, catOutils, R::Outils, G::Bouton, 0, "Kolmerig"},
+    {"MO5800", "Voir",                       5800, catOutils, R::Outils, G::Bouton, 0, "Ziru"},
     // ---- "Palette Ecran"
     {"SB200", "Rafraîchir l'écran",          200, catPEcran, R::Palette},
     {"SB201", "Zoomer sur une zone",         201, catPEcran, R::Palette, G::Outil},

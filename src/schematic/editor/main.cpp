@@ -37,6 +37,8 @@ int main(int argc, char** argv)
     }
 
     VerifierExtensionAssocie(".dr5");
+    if (ArretDemande())
+        return 0;
 
     TMDI mdi;
     TJournal journal;

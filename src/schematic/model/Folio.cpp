@@ -1,5 +1,7 @@
 #include "schematic/model/Folio.h"
 
+#include <algorithm>
+
 #include "foundation/Geometrie.h"
 #include "foundation/SectionTexte.h"
 #include "platform/Conversions.h"
@@ -284,6 +286,12 @@ void TFolio::AjouterMarque(TCadreRepere& c, TPoint p, int32_t n)
 
 namespace {
 
+// The most cells one ruler gets: two letters name no more ("ZZ"), far more
+// than any drawn page is divided into. A damaged file whose page size or cell
+// length would ask for millions of cells gets its frame at once instead of
+// exhausting memory.
+constexpr int64_t CasesMaxRegle = 702;
+
 // Number of whole cells between the two ends; none for a cell length of 0.
 int32_t NombreCases(int32_t debut, int32_t fin, int32_t dimA)
 {
@@ -291,7 +299,7 @@ int32_t NombreCases(int32_t debut, int32_t fin, int32_t dimA)
     int64_t l = int64_t(fin) - debut;
     if (l < 0) l = -l;
     int64_t a = dimA < 0 ? -int64_t(dimA) : dimA;
-    return static_cast<int32_t>(l / a);
+    return static_cast<int32_t>(std::min(l / a, CasesMaxRegle));
 }
 
 int32_t Pos(int32_t debut, int64_t decalage)
@@ -445,7 +453,15 @@ void TFolio::Lire(const TStringListFile& lignes, const TLieuLigne& lieu)
                       [&](const std::string& l, int) { LCartoucheDst.Add(new TDessinDsT(std::string_view(l))); });
     PourLignesSection(lignes, "#CartoucheLogo", lieu,
                       [&](const std::string& l, int) { LCartoucheLog.Add(new TLogoDR(std::string_view(l))); });
-    if (autre) CalculerCadreRepere();
+    if (!autre) return;
+    // The frame is built from the page and ruler settings: a failure there
+    // (a size overflowing, memory running out) names the settings' line.
+    try {
+        CalculerCadreRepere();
+    } catch (const std::exception&) {
+        if (lieu) RelancerEnLigne(lieu(lignes.ChercherEntete("#Autre") + 1));
+        throw;
+    }
 }
 
 // ---------------------------------------------------------------- texts and corners

@@ -28,7 +28,7 @@ bool PourLignesSection(const TStringListFile& source, std::string_view cle, cons
          ++i, ++k) {
         try {
             lire(lignes[static_cast<size_t>(i)], k);
-        } catch (const platform::Exception&) {
+        } catch (const std::exception&) {
             if (lieu) RelancerEnLigne(lieu(i));
             throw;
         }

@@ -50,10 +50,15 @@ std::string Tension(double v)
     return s;
 }
 
-// The lines of the netlist: each line is written once, whatever its case.
+// The lines of the netlist: each line is written once, whatever its case. A
+// line added directly is always written, and a later equal line is not.
 class TLignesCir {
 public:
-    void Directe(const std::string& l) { m_lignes.Add(l); }
+    void Directe(const std::string& l)
+    {
+        m_deja.insert(MajusculesTexte(l));
+        m_lignes.Add(l);
+    }
     void Ajouter(const std::string& l)
     {
         if (m_deja.insert(MajusculesTexte(l)).second) m_lignes.Add(l);
@@ -264,6 +269,9 @@ int32_t TSchema::CreerCIR(const std::string& Chemin, bool PourHestrun, const TOp
     for (int i = 0; i < run.Symboles.Count(); ++i) {
         TSymbole& s = *run.Symboles.Symbole(i);
         const std::string& nom = s.Champ[1].Text;
+        // The CMOS and TTL supplies only set the logic levels of the bridges,
+        // whatever their name.
+        if (s.IsAlimCMOS() || s.IsAlimTTL()) continue;
         if (s.IsAlim()) {
             if (s.IsAlimGND()) continue;
             if (!s.IsAlimContinue()) {
@@ -310,7 +318,7 @@ int32_t TSchema::CreerCIR(const std::string& Chemin, bool PourHestrun, const TOp
             else if (s.Broche(0)->Noeud.empty()) probleme("Sonde D" + nom + ": " + "Problème de connexion");
             else sondesD.emplace_back(nom, s.Broche(0)->Noeud);
             break;
-        default: break; // terminals and the CMOS and TTL supplies have no line
+        default: break; // terminals have no line
         }
     }
 

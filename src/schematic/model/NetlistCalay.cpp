@@ -133,18 +133,25 @@ void TSchema::PlacerLabel(const TOptionNum& Options)
         }
     };
 
+    // The labels already there, indexed once; the new ones go to a hash set,
+    // since adding to the index would sort it again at the next look-up.
     TIndexPoints labels;
     for (int i = 0; i < ListLa.Count(); ++i) labels.Ajouter(ListLa.Label(i)->Folio, ListLa.Label(i)->GetPosition(), i);
+    struct THachagePoint {
+        size_t operator()(const TPointFolio& p) const { return static_cast<size_t>(HacherCle(p)); }
+    };
+    std::unordered_set<TPointFolio, THachagePoint> nouveaux;
     const TListSym aucunSymbole;
     const TListEntB aucuneEntree;
     const TListLab aucunLabel;
     const TConnexionIndexee fils(ListF, ListJ, aucunSymbole, aucuneEntree, aucunLabel);
     auto ajouterLabel = [&](TPoint P, int32_t folio, const std::string& nom) {
-        if (labels.Present(folio, P) || fils.CroisementFilAuPoint(P, folio)) return;
+        if (labels.Present(folio, P) || nouveaux.contains({folio, P}) || fils.CroisementFilAuPoint(P, folio)) return;
         auto* l = new TLabele(P, nom, la_sim, Options.Police.Haut);
         l->Police = Options.Police;
         l->Folio = folio;
-        labels.Ajouter(folio, P, ListLa.Add(l));
+        ListLa.Add(l);
+        nouveaux.insert({folio, P});
     };
 
     const double limite = Options.FilCourt.Longueur;

@@ -451,6 +451,7 @@ void TSchema::ModifierColorSymbole(int32_t couleur)
 
 int32_t TSchema::VerifierFichierImage()
 {
+    Journal().EffacerTout();
     Journal().Titre("Vérification de la présence des fichiers images", FileName);
     int32_t n = ListLo.VerifierFichierImage(FileName);
     for (int i = 0; i < ListFo.Count(); ++i) n += ListFo.Folio(i)->LCartoucheLog.VerifierFichierImage(FileName);

@@ -160,8 +160,15 @@ public:
     // Writes FileName, replacing it only once the whole file is written.
     void EcrireFichier() const;
     // Reads FileName into this document, which must be empty. A read error
-    // names the file and the line and leaves the document empty.
+    // names the file and the line and leaves the document empty. A file
+    // holding no section of a schematic is refused ("Le fichier X n'est pas
+    // un document Dravenel"); one that lost its end reads, with Incomplet set.
     void LireFichier();
+    // The last LireFichier read a file that lacks its closing "#FIN" (cut
+    // short). The window then warns (TexteDocumentIncomplet) and keeps the
+    // document untitled, so that a save asks for a name instead of replacing
+    // the file with less than it held.
+    bool Incomplet = false;
 
 private:
     void Vider();

@@ -8,6 +8,7 @@
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
 #include "primitives/Champs.h"
+#include "primitives/CustomLogo.h"
 #include "schematic/model/EcritureLigne.h"
 #include "schematic/model/LectureSection.h"
 #include "schematic/model/Schema.h"
@@ -17,6 +18,13 @@ using platform::IntToStr;
 namespace {
 
 constexpr std::string_view TitreFichierSchema = "<< Schéma Dravenel >>";
+
+const std::string_view SectionsSchema[] = {"#Schema",    "#NombreFolio", "#NombreSymbole", "#FilBus",
+                                           "#Jonction",  "#Label",       "#EntreBus",      "#Texte",
+                                           "#ZoneTexte", "#DSansTexte",  "#DAvecTexte",    "#Logo",
+                                           "#HestrunCommand", "#Parametre"};
+const std::string_view BlocsSchema[] = {"#Folio\u00B7", "#Symbole\u00B7"};
+const TFormatDocument FormatSchema{"un document Dravenel", SectionsSchema, BlocsSchema};
 
 std::string CleFolio(int i) { return "#Folio\u00B7" + IntToStr(i); }
 std::string CleSymbole(int i) { return "#Symbole\u00B7" + IntToStr(i); }
@@ -89,95 +97,92 @@ void TSchema::EcrireFichier() const
 
 void TSchema::LireFichier()
 {
-    TStringListFile f;
-    f.LoadFromFile(FileName);
-    // Where each remaining line stood in the file, once the empty ones are gone.
-    std::vector<int> numeros;
-    numeros.reserve(static_cast<size_t>(f.Count()));
-    for (int i = 0; i < f.Count(); ++i)
-        if (!f[i].empty()) numeros.push_back(i + 1);
-    f.SupprimerLigneVide();
-    const std::string nom = FileName;
-    const TLieuLigne lieu = [&numeros, &nom](int indice) {
-        const int ligne = indice >= 0 && indice < int(numeros.size()) ? numeros[static_cast<size_t>(indice)] : indice + 1;
-        return "Fichier " + nom + ", ligne " + IntToStr(ligne) + " : ";
-    };
-    // The lines of a block taken out of the file: line j stood at entete + 1 + j.
-    auto lieuBloc = [&lieu](int entete) { return TLieuLigne([&lieu, entete](int j) { return lieu(entete + 1 + j); }); };
-
     try {
-        int ligneSchema = -1;
-        PourLignesSection(f, "#Schema", lieu, [&](const std::string& l, int k) {
-            if (k != 0) return;
-            ligneSchema = f.ChercherEntete("#Schema") + 1;
-            Dive.Lire(l);
-        });
-        try {
-            LireVersionDocument(f, Dive.Version);
-        } catch (const platform::Exception&) {
-            RelancerEnLigne(lieu(f.ChercherEntete(SectionVersion) + 1));
-        }
+        LireSansDebordement(FileName, [&] {
+            TDocumentCharge doc;
+            ChargerDocument(FileName, FormatSchema, doc);
+            const TStringListFile& f = doc.Lignes;
+            const TLieuLigne lieu = [&doc](int indice) { return doc.Lieu(indice); };
+            // The lines of a block taken out of the file: line j stood at entete + 1 + j.
+            auto lieuBloc = [&lieu](int entete) { return TLieuLigne([&lieu, entete](int j) { return lieu(entete + 1 + j); }); };
 
-        const int32_t nFolio = LireNombre(f, "#NombreFolio", lieu);
-        if (nFolio > NombreFolioMax) {
-            const int ligne = f.ChercherEntete("#NombreFolio") + 1;
-            throw platform::ERangeError(lieu(ligne) + "Le nombre de feuille ne peut dépasser "
-                                        + IntToStr(NombreFolioMax) + ".");
-        }
-        TStringListFile bloc;
-        for (int32_t i = 0; i < nFolio; ++i) {
-            const std::string cle = CleFolio(i);
-            if (!GetSectionMultiple(cle, f, bloc)) continue;
-            auto* folio = new TFolio;
-            ListFo.Add(folio);
-            folio->Lire(bloc, lieuBloc(f.ChercherEntete(cle)));
-        }
-
-        // A block needs at least its header line: no file holds more symbols than lines.
-        const int32_t nSymbole = std::min(LireNombre(f, "#NombreSymbole", lieu), f.Count());
-        for (int32_t i = 0; i < nSymbole; ++i) {
-            const std::string cle = CleSymbole(i);
-            if (!GetSectionMultiple(cle, f, bloc)) continue;
-            auto* s = new TSymbole;
-            ListS.Add(s);
-            s->Lire(bloc, lieuBloc(f.ChercherEntete(cle)));
-        }
-
-        LireListe<TFilBus>(f, "#FilBus", ListF, lieu);
-        LireListe<TJonction>(f, "#Jonction", ListJ, lieu);
-        LireListe<TLabele>(f, "#Label", ListLa, lieu);
-        LireListe<TEntreBus>(f, "#EntreBus", ListE, lieu);
-        LireListe<TTexte>(f, "#Texte", ListT, lieu);
-        LireListe<TZoneTexte>(f, "#ZoneTexte", ListZt, lieu);
-        LireListe<TDessinDsT>(f, "#DSansTexte", ListDst, lieu);
-        LireListe<TDessinDaT>(f, "#DAvecTexte", ListDat, lieu);
-        LireListe<TLogoDR>(f, "#Logo", ListLo, lieu);
-        LireListe<THestrunCommand>(f, "#HestrunCommand", ListWc, lieu);
-
-        bool avecSet = false;
-        PourLignesSection(f, "#Parametre", lieu, [&](const std::string& l, int k) {
-            if (k == 0) ParamT.LireFichier(l);
-            else if (k == 1) {
-                ParamT.LireFichierSet(l);
-                avecSet = true;
+            // Logos naming one picture file share its pixels, within the document's budget.
+            TImagesDocument images;
+            int ligneSchema = -1;
+            PourLignesSection(f, "#Schema", lieu, [&](const std::string& l, int k) {
+                if (k != 0) return;
+                ligneSchema = f.ChercherEntete("#Schema") + 1;
+                Dive.Lire(l);
+            });
+            try {
+                LireVersionDocument(f, Dive.Version);
+            } catch (const std::exception&) {
+                RelancerEnLigne(lieu(f.ChercherEntete(SectionVersion) + 1));
             }
-        });
-        // A file written with an empty sheet set lost that line with the empty
-        // lines: the set is then the transfer's single sheet.
-        if (!avecSet && f.ChercherEntete("#Parametre") >= 0) {
-            ParamT.SetF = TSetFolio{};
-            if (ParamT.FActif >= 0 && ParamT.FActif <= 255) ParamT.SetF.Inclure(ParamT.FActif);
-        }
 
-        // The active sheet names the sheet every window shows first.
-        if (Dive.FActif < 0 || (ListFo.Count() > 0 && Dive.FActif >= ListFo.Count()))
-            throw platform::ERangeError((ligneSchema >= 0 ? lieu(ligneSchema) : std::string()) + "Feuille active "
-                                        + IntToStr(int64_t(Dive.FActif) + 1) + " hors limites (le schéma a "
-                                        + IntToStr(ListFo.Count()) + " feuilles)");
+            const int32_t nFolio = LireNombre(f, "#NombreFolio", lieu);
+            if (nFolio > NombreFolioMax) {
+                const int ligne = f.ChercherEntete("#NombreFolio") + 1;
+                throw platform::ERangeError(lieu(ligne) + "Le nombre de feuille ne peut dépasser "
+                                            + IntToStr(NombreFolioMax) + ".");
+            }
+            TStringListFile bloc;
+            for (int32_t i = 0; i < nFolio; ++i) {
+                const std::string cle = CleFolio(i);
+                if (!GetSectionMultiple(cle, f, bloc)) continue;
+                auto* folio = new TFolio;
+                ListFo.Add(folio);
+                folio->Lire(bloc, lieuBloc(f.ChercherEntete(cle)));
+            }
+
+            // A block needs at least its header line: no file holds more symbols than lines.
+            const int32_t nSymbole = std::min(LireNombre(f, "#NombreSymbole", lieu), f.Count());
+            for (int32_t i = 0; i < nSymbole; ++i) {
+                const std::string cle = CleSymbole(i);
+                if (!GetSectionMultiple(cle, f, bloc)) continue;
+                auto* s = new TSymbole;
+                ListS.Add(s);
+                s->Lire(bloc, lieuBloc(f.ChercherEntete(cle)));
+            }
+
+            LireListe<TFilBus>(f, "#FilBus", ListF, lieu);
+            LireListe<TJonction>(f, "#Jonction", ListJ, lieu);
+            LireListe<TLabele>(f, "#Label", ListLa, lieu);
+            LireListe<TEntreBus>(f, "#EntreBus", ListE, lieu);
+            LireListe<TTexte>(f, "#Texte", ListT, lieu);
+            LireListe<TZoneTexte>(f, "#ZoneTexte", ListZt, lieu);
+            LireListe<TDessinDsT>(f, "#DSansTexte", ListDst, lieu);
+            LireListe<TDessinDaT>(f, "#DAvecTexte", ListDat, lieu);
+            LireListe<TLogoDR>(f, "#Logo", ListLo, lieu);
+            LireListe<THestrunCommand>(f, "#HestrunCommand", ListWc, lieu);
+
+            bool avecSet = false;
+            PourLignesSection(f, "#Parametre", lieu, [&](const std::string& l, int k) {
+                if (k == 0) ParamT.LireFichier(l);
+                else if (k == 1) {
+                    ParamT.LireFichierSet(l);
+                    avecSet = true;
+                }
+            });
+            // A file written with an empty sheet set lost that line with the empty
+            // lines: the set is then the transfer's single sheet.
+            if (!avecSet && f.ChercherEntete("#Parametre") >= 0) {
+                ParamT.SetF = TSetFolio{};
+                if (ParamT.FActif >= 0 && ParamT.FActif <= 255) ParamT.SetF.Inclure(ParamT.FActif);
+            }
+
+            // The active sheet names the sheet every window shows first.
+            if (Dive.FActif < 0 || (ListFo.Count() > 0 && Dive.FActif >= ListFo.Count()))
+                throw platform::ERangeError((ligneSchema >= 0 ? lieu(ligneSchema) : std::string()) + "Feuille active "
+                                            + IntToStr(int64_t(Dive.FActif) + 1) + " hors limites (le schéma a "
+                                            + IntToStr(ListFo.Count()) + " feuilles)");
+            Incomplet = !DocumentComplet(f, FormatSchema);
+        });
     } catch (const platform::Exception&) {
         Vider();
         Dive = TSchDiv{};
         ParamT = TPTransfert{};
+        Incomplet = false;
         throw;
     }
 }

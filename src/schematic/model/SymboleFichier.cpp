@@ -20,6 +20,10 @@ namespace {
 
 constexpr std::string_view TitreFichierSymbole = "<< Symbole Dravenel & Quobart>>";
 
+const std::string_view SectionsSymbole[] = {"#Autre", "#Contour", "#Arc",       "#ZoneDessin", "#Broche",       "#MDessin",
+                                            "#Porte", "#Hestrun", "#RefCroise", "#Contacts",   "#RefConstructeur"};
+const TFormatDocument FormatSymbole{"un symbole Kolmerig", SectionsSymbole, {}};
+
 std::string LigneChamp(const TChamp& c)
 {
     return EcrireTexte(c.Text) + EcrirePoint(c.Pos) + EcrireBooleen(c.Visible) + EcrireEntier(c.Align)
@@ -175,32 +179,28 @@ void TSymbole::EcrireFichier(const std::string& chemin, const TVersion& version)
 
 void TSymbole::LireFichier(const std::string& chemin)
 {
-    TStringListFile f;
-    f.LoadFromFile(chemin);
-    // Where each remaining line stood in the file, once the empty ones are gone.
-    std::vector<int> numeros;
-    numeros.reserve(static_cast<size_t>(f.Count()));
-    for (int i = 0; i < f.Count(); ++i)
-        if (!f[i].empty()) numeros.push_back(i + 1);
-    f.SupprimerLigneVide();
+    LireSansDebordement(chemin, [&] {
+        TDocumentCharge doc;
+        ChargerDocument(chemin, FormatSymbole, doc);
 
-    // Read apart, so that a bad line leaves this symbol as it was.
-    TSymbole lu;
-    lu.AssignAutre(*this);
-    lu.Folio = Folio;
-    lu.Lire(f, [&](int indice) {
-        const int ligne = indice >= 0 && indice < int(numeros.size()) ? numeros[static_cast<size_t>(indice)] : indice + 1;
-        return "Fichier " + chemin + ", ligne " + IntToStr(ligne) + " : ";
+        // Read apart, so that a bad line leaves this symbol as it was.
+        TSymbole lu;
+        lu.AssignAutre(*this);
+        lu.Folio = Folio;
+        lu.Lire(doc.Lignes, [&doc](int indice) { return doc.Lieu(indice); });
+        lu.AffecterPathName(chemin);
+        const std::pair<TListObjet*, TListObjet*> listes[] = {{&lu.LCo, &LCo}, {&lu.LAr, &LAr}, {&lu.LZo, &LZo},
+                                                              {&lu.LBr, &LBr}, {&lu.LMd, &LMd}, {&lu.LPo, &LPo},
+                                                              {&lu.LHe, &LHe}, {&lu.LRe, &LRe}, {&lu.LCt, &LCt}};
+        // What may still fail comes first; handing the objects over then cannot.
+        for (auto [de, vers] : listes) vers->Reserver(de->Count());
+        AssignAutre(lu);
+        Folio = lu.Folio;
+        for (auto [de, vers] : listes) {
+            vers->Ajouter(*de);
+            de->Clear();
+        }
     });
-    lu.AffecterPathName(chemin);
-    for (auto [de, vers] : {std::pair<TListObjet*, TListObjet*>{&lu.LCo, &LCo}, {&lu.LAr, &LAr}, {&lu.LZo, &LZo},
-                            {&lu.LBr, &LBr}, {&lu.LMd, &LMd}, {&lu.LPo, &LPo}, {&lu.LHe, &LHe}, {&lu.LRe, &LRe},
-                            {&lu.LCt, &LCt}}) {
-        vers->Ajouter(*de);
-        de->Clear();
-    }
-    AssignAutre(lu);
-    Folio = lu.Folio;
 }
 
 void TSymbole::AffecterPathName(const std::string& chemin)

@@ -12,20 +12,6 @@
 
 // ---------------------------------------------------------------- TRech
 
-TRech::TRech(bool avecFil)
-{
-    if (avecFil) {
-        Fil = new TFilBus;
-        FilCree = true;
-    }
-}
-
-TRech::~TRech()
-{
-    // A record's own zero-length wire never reaches the document.
-    if (FilCree) delete Fil;
-}
-
 bool TRech::RelieA(const TRech& autre, const TListJon& Jonctions) const
 {
     if (Fil && autre.Fil) {
@@ -43,6 +29,17 @@ TListRech::TListRech() = default;
 TListRech::~TListRech()
 {
     FreeObjetPointe();
+}
+
+TRech* TListRech::NouveauAvecFil(int32_t Folio, TPoint P)
+{
+    auto& f = m_filsCrees.emplace_back(std::make_unique<TFilBus>());
+    f->A1 = f->A2 = P;
+    f->Folio = Folio;
+    auto* r = new TRech;
+    r->Fil = f.get();
+    r->FilCree = true;
+    return r;
 }
 
 namespace {
@@ -101,18 +98,14 @@ void TListRech::Init(TListSym& Symboles, TListFBu& Fils, TListEntB& EntreBus, TL
     for (int i = 0; i < Symboles.Count(); ++i) {
         const TSymbole& s = *Symboles.Symbole(i);
         if (!s.IsAlim()) continue;
-        auto* r = new TRech(true);
-        r->Fil->A1 = r->Fil->A2 = s.Broche(0)->Pos;
-        r->Fil->Folio = s.Folio;
+        auto* r = NouveauAvecFil(s.Folio, s.Broche(0)->Pos);
         r->Label1 = r->Label2 = s.Champ[1].Text;
         Add(r);
     }
 
     for (int i = 0; i < EntreBus.Count(); ++i) {
         const TEntreBus& e = *EntreBus.Entree(i);
-        auto* r = new TRech(true);
-        r->Fil->A1 = r->Fil->A2 = e.A1;
-        r->Fil->Folio = e.Folio;
+        auto* r = NouveauAvecFil(e.Folio, e.A1);
         r->Label1 = r->Label2 = e.Text;
         Add(r);
     }

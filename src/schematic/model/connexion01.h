@@ -23,16 +23,16 @@ class TListSym;
 class TSymbole;
 class TBroche;
 
-// One search record: a wire or bus of the document, or a zero-length wire of
-// its own standing for a power symbol or a bus entry, with up to two names.
+// One search record: a wire or bus of the document, or a zero-length wire
+// standing for a power symbol or a bus entry, with up to two names.
 class TRech : public TObject {
 public:
-    // With avecFil the record makes (and owns) a zero-length wire on sheet 0.
-    explicit TRech(bool avecFil = false);
-    ~TRech() override;
+    TRech() = default;
     TRech(const TRech&) = delete;
     TRech& operator=(const TRech&) = delete;
 
+    // The wire is one the search list made for a power symbol or a bus entry;
+    // the list owns it, not the record.
     bool FilCree = false;
     TFilBus* Fil = nullptr;
     std::string Label1;
@@ -49,6 +49,9 @@ private:
 
 // The search list of one run. It owns its records: a net taken out of it
 // (BrocheUnReseau) is freed at once, the rest when the list is destroyed.
+// The zero-length wires made for power symbols and bus entries live as long
+// as the list: the wire index of the run keeps pointing at them after their
+// records are freed, and later searches still look at them.
 //
 // Records keep their positions: a record taken out leaves a null entry, so
 // Count() is the number of records Init made; Vide() and PremierRestant() say
@@ -107,10 +110,14 @@ public:
     void RemplacerNoms(const std::function<std::string(const std::string&)>& Nouveau);
 
 private:
+    // A record over a zero-length wire of the list's own at P of the sheet.
+    TRech* NouveauAvecFil(int32_t Folio, TPoint P);
     void Indexer();
     void IndexerNoms();
     void IndexerBroches();
     int32_t Position(const TRech* r) const;
+
+    std::vector<std::unique_ptr<TFilBus>> m_filsCrees;
 
     // Built once Init is done.
     std::unique_ptr<TIndexFils> m_fils; // the distinct wires of the records

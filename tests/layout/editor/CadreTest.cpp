@@ -24,6 +24,7 @@
 #include "toolbar/zbBarButton.h"
 #include "toolbar/zbBarListItem.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarSubMenu.h"
 
 using namespace essai_pv;
 using namespace toolbar;
@@ -45,7 +46,7 @@ std::set<std::string> ItemsActifs(TMDI& mdi)
 std::string Fichier(Monde& monde, const std::string& nom)
 {
     const auto p = monde.env.racine / "cartes" / nom;
-    essai::EcrireTout(p, "x");
+    essai::EcrireTout(p, essai::CarteMinimale);
     return p.string();
 }
 
@@ -258,6 +259,72 @@ TEST(Cadre, ListesDeGrilleAccrochageZoomLargeurEtPortee)
     EXPECT_EQ(portee->Caption(), "c");
 }
 
+TEST(Cadre, LaListeDeZoomGardeSaLargeurEtSesVoisinsNeBougentPas)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    mdi.ChildMenu(1);
+    Traiter();
+    toolbar::TCustomzbBarWindow* ecran = cadre.Barre(2);
+    ASSERT_NE(ecran, nullptr);
+    auto position = [&](const std::string& nom) {
+        toolbar::TzbBarItemLinks* liens = ecran->ItemLinks();
+        for (int i = 0; i < liens->Count(); ++i)
+            if (liens->Items(i)->Item()->Name() == nom && liens->Items(i)->Control())
+                return ecran->GetItemRect(liens->Items(i)->Control());
+        return QRect();
+    };
+    std::set<int> largeurs, suivants;
+    for (double zoom : {0.5, 4.8, 8.0, 12.0, 0.2, 300.0, 1.0}) {
+        mdi.SetBtnZoomCaption(zoom);
+        Traiter();
+        largeurs.insert(position(NomListeZoom).width());
+        suivants.insert(position("SB205").left());
+    }
+    EXPECT_EQ(largeurs.size(), 1u) << "the zoom list keeps one width";
+    EXPECT_EQ(suivants.size(), 1u) << "the button after it stays in place";
+}
+
+TEST(Cadre, ClicEchapClicSurFichierPuisCtrlO)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    int ouvertures = 0;
+    mdi.ChoisirFichiers = [&](const std::string&) {
+        ++ouvertures;
+        return std::vector<std::string>{};
+    };
+    auto menus = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<toolbar::TzbBarSubMenuControl*>(w) && w->isVisible())
+                ++n;
+        return n;
+    };
+    auto touche = [&](int k, Qt::KeyboardModifiers m) {
+        QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : &mdi;
+        QKeyEvent appui(QEvent::KeyPress, k, m), relache(QEvent::KeyRelease, k, m);
+        QApplication::sendEvent(cible, &appui);
+        QApplication::sendEvent(cible, &relache);
+        Traiter();
+    };
+    const int barreMenu = NbBarresPV - 1;
+    ASSERT_TRUE(cadre.Cliquer(barreMenu, "SubFichier"));
+    EXPECT_EQ(menus(), 1);
+    touche(Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_EQ(menus(), 0);
+    // The second click opens the menu again instead of only lighting its title.
+    ASSERT_TRUE(cadre.Cliquer(barreMenu, "SubFichier"));
+    EXPECT_EQ(menus(), 1);
+    touche(Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_EQ(menus(), 0);
+    // And the shortcuts work again.
+    touche(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(ouvertures, 1);
+}
+
 TEST(Cadre, LesFichiersRecentsTournentEtSurviventAuRedemarrage)
 {
     Monde monde;
@@ -288,7 +355,8 @@ TEST(Cadre, LesFichiersRecentsTournentEtSurviventAuRedemarrage)
     ASSERT_EQ(cadre.mdi->Childs().size(), 1u);
     EXPECT_EQ(cadre.mdi->Childs()[0]->Chemin(), c);
     EXPECT_EQ(Option.ancien, (TListeRecents{c, b, d}));
-    EXPECT_EQ(cadre.mdi->windowTitle(), "PLAVIREX");
+    // The offer gives way to the opened layout, maximised.
+    EXPECT_EQ(cadre.mdi->windowTitle().toStdString(), "PLAVIREX - [" + ExtractFileName(c) + "]");
 }
 
 TEST(Cadre, UnClicSurLeCadreVideOuvreLeDernierFichierOuUnNouveau)
@@ -368,6 +436,8 @@ TEST(Cadre, UnProgrammeFrereAbsentEtLesFenetres)
     Monde monde;
     Cadre cadre;
     TMDI& mdi = *cadre.mdi;
+    // The sibling is named as the user knows it, without a Windows ending.
+    EXPECT_EQ(mdi.Item("MO5700")->Caption(), "&Riroreraz");
     mdi.MenuOutilsClick(5700);
     ASSERT_EQ(monde.boite.Textes().size(), 1u);
     EXPECT_EQ(monde.boite.Textes()[0], (monde.dossierProgramme / "riroreraz").string() + ": Exécution impossible");

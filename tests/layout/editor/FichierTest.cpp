@@ -343,6 +343,36 @@ TEST_F(Fichier, UnFichierAbimeNAtteintPasLaFenetreEtNeSeraPasEcraseSansNom)
     EXPECT_EQ(Lire(chemin), texte);
 }
 
+TEST_F(Fichier, UnFichierCoupeSOuvreAvertiEtSansNomPourNePasEcraserLOriginal)
+{
+    const std::string chemin = (env.home / "coupe.pv5").string();
+    std::string texte = Lire(essai::Donnees("carte_essai.pv5"));
+    // Cut before its last line, the document's "#FIN".
+    texte.resize(texte.rfind("\xA4#FIN\xA4"));
+    std::ofstream(chemin, std::ios::binary) << texte;
+    TChild& w = Ouvrir(chemin);
+    EXPECT_GT(w.Zoduv().LCom.Count(), 0); // what the file holds is there
+    ASSERT_EQ(sink.appels.size(), 1u);
+    EXPECT_EQ(sink.appels[0].genre, TMessageSinkEnregistreur::Genre::Avertissement);
+    EXPECT_EQ(sink.appels[0].texte.rfind("Le fichier " + chemin + " semble incomplet", 0), 0u) << sink.appels[0].texte;
+    EXPECT_TRUE(w.SansTitre());
+
+    // A save asks for a name: the cut file stays as it was.
+    std::string propose;
+    const std::string choisi = (env.home / "repare.pv5").string();
+    w.ChoisirFichierSauvegarde = [&](const std::string&, const std::string& nom) {
+        propose = nom;
+        return choisi;
+    };
+    w.FichierSale();
+    ASSERT_TRUE(w.MenuFichierSauver());
+    EXPECT_EQ(propose, chemin);
+    EXPECT_EQ(Lire(chemin), texte);
+    EXPECT_FALSE(w.SansTitre());
+    EXPECT_EQ(w.Chemin(), choisi);
+    EXPECT_TRUE(Lire(choisi).ends_with("\r\n\xA4#FIN\xA4\r\n"));
+}
+
 } // namespace
 
 namespace {

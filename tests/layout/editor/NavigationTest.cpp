@@ -55,8 +55,9 @@ TEST_F(Navigation, InformationAuSurvol)
         Aller(c.p);
         EXPECT_EQ(w.NumeroCurseur, c.curseur) << c.debut;
         EXPECT_EQ(DernierStatut().substr(0, c.debut.size()), c.debut);
-        if (c.debut.empty())
+        if (c.debut.empty()) {
             EXPECT_EQ(DernierStatut(), "");
+        }
     }
 }
 

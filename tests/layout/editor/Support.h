@@ -37,7 +37,7 @@ public:
     void SetBtnLargeur(int i) override { largeur = i; }
     void SetBtnSelectionL(int s) override { selection = s; }
     void SetBtnFace(int f) override { face = f; }
-    void SetPanDetection(bool) override {}
+    void SetPanDetection(bool tout) override { detection = tout; }
     void SetBtnCouches(const std::array<bool, 5>& v) override { couches = v; }
     void SetHintCouches(const std::array<bool, 5>&, int) override {}
     void SetBtnGrilleL(bool l) override { grilleL = l; }
@@ -55,6 +55,7 @@ public:
     void MenuAction(const QPoint&) override { ++menus; }
     void RafraichirPalette(TTypon*) override {}
 
+    bool detection = true;
     bool items = false, grilleL = false, sauver = false, annuler = false, horsMarge = false;
     double zoom = 0;
     int grille = -1, accro = -1, largeur = -1, selection = -1, face = -1, outil = -2, releves = 0, menus = 0;

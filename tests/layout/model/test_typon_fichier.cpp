@@ -370,7 +370,11 @@ TEST_F(FichierTypon, FichiersAbimesDonnentUneErreurOuUnDocument)
             Lire(chemin);
             ++lus;
         } catch (const platform::Exception& e) {
-            EXPECT_EQ(std::string(e.what()).rfind("Fichier " + chemin + ", ligne ", 0), 0u) << e.what();
+            // A copy cut before the first section of a layout is no layout.
+            const std::string m = e.what();
+            EXPECT_TRUE(m.rfind("Fichier " + chemin + ", ligne ", 0) == 0
+                        || m == "Le fichier " + chemin + " n'est pas un document Plavirex")
+                << m;
             ++refuses;
         }
     }

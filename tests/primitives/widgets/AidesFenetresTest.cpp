@@ -15,7 +15,25 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 using platform::ReponseMessage;
+
+namespace {
+
+// Pictures for a look by hand go to $SUITE_CAPTURES or a temporary folder,
+// never beside the programs.
+std::string DossierCaptures()
+{
+    const char* d = std::getenv("SUITE_CAPTURES");
+    const std::filesystem::path p =
+        d ? std::filesystem::path(d) : std::filesystem::temp_directory_path() / "suite_captures";
+    std::filesystem::create_directories(p);
+    return p.string();
+}
+
+} // namespace
 
 TEST(AidesFenetres, PositionDeFenetreDansLeFichierIni)
 {
@@ -104,7 +122,7 @@ TEST(AidesFenetres, PanneauDAlerte)
         panneau.render(&image);
         EXPECT_EQ(QColor(image.pixel(2, 2)), c.fond) << c.niveau;
         if (c.niveau == 3)
-            image.save(QString::fromUtf8(SUITE_BIN_DIR "/panneau-alerte-3.png"));
+            image.save(QString::fromStdString(DossierCaptures() + "/panneau-alerte-3.png"));
     }
     // Any other level leaves the panel as it was.
     SetPanelAlerte(&panneau, 7);

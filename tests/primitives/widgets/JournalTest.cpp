@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -216,6 +217,28 @@ TEST(Journal, DispositionAuRedimensionnement)
     EXPECT_EQ(j.RE->height(), 400 - j.Panel1->height() - 24);
     EXPECT_EQ(j.Panel1->x(), (500 - j.Panel1->width()) / 2);
     EXPECT_EQ(j.Panel1->y(), j.RE->y() + j.RE->height() + 8);
+}
+
+TEST(Journal, SOuvreDansLaZoneDeTravailDuCadre)
+{
+    // A frame with a band of bars above its MDI area, as the programs have.
+    QWidget cadre;
+    cadre.setGeometry(100, 50, 1000, 700);
+    auto* zone = new QMdiArea(&cadre);
+    zone->setGeometry(0, 80, 1000, 600);
+    cadre.show();
+    TJournal j;
+    j.Afficher();
+    const QRect travail(zone->mapToGlobal(QPoint(0, 0)), zone->size());
+    EXPECT_TRUE(travail.contains(j.frameGeometry())) << "not over the frame's title bar or its bars";
+    // In the top-right corner (the window frame is known only once shown).
+    EXPECT_LE(travail.right() - j.frameGeometry().right(), 20);
+    EXPECT_EQ(j.frameGeometry().top(), travail.top() + 10);
+    // Once placed, it stays where the user leaves it.
+    j.hide();
+    j.move(200, 300);
+    j.Afficher();
+    EXPECT_EQ(j.pos(), QPoint(200, 300));
 }
 
 TEST(Journal, UneLigneLongueSeLitEntiere)

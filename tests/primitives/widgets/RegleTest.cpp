@@ -238,3 +238,112 @@ TEST(Regle, UnePeintureMontreLesReglagesDuMoment)
     EXPECT_EQ(vue, attendue);
     EXPECT_EQ(r->Tampon(), attendue.convertToFormat(r->Tampon().format()));
 }
+
+TEST(Regle, UnLabelQuiNeTientPasNEstPasEcrit)
+{
+    // Labels are 7 pixels a character here: "-16.75" spans 42.
+    TRegleHori h;
+    h.resize(300, 23);
+    h.SetEcart(50);
+    h.SetNbDivSec(0);
+    h.SetDecalage(30);
+    h.Texte = {"-16.75", "-15.24", "-13.97", "-12.7", "-11.43", "-10.16", "-8.89"};
+    TCanvasEnregistreur c(300, 23);
+    h.Dessiner(c);
+    std::vector<std::string> ecrits;
+    for (const TAppelCanvas& a : Textes(c))
+        ecrits.push_back(a.Decrire());
+    // The first would run into the corner square, the last past the end;
+    // the others are written whole.
+    EXPECT_EQ(ecrits, (std::vector<std::string>{"TextOut(4,2,\"\")", "TextOut(80,2,\"-15.24\")",
+                                                "TextOut(130,2,\"-13.97\")", "TextOut(180,2,\"-12.7\")",
+                                                "TextOut(230,2,\"-11.43\")"}));
+
+    // Too close together: every other label is left out rather than overlapping.
+    h.SetEcart(30);
+    h.Texte = {"", "-15.24", "-13.97", "-12.7", "-11.43", "-10.16"};
+    c.Effacer();
+    h.Dessiner(c);
+    const auto t = Textes(c);
+    ASSERT_GE(t.size(), 3u);
+    for (size_t i = 2; i < t.size(); ++i)
+        EXPECT_GE(t[i].Args[0] - t[i - 1].Args[0], 45) << t[i].Decrire();
+
+    // The vertical ruler does not cut its top label either.
+    TRegleVerti v;
+    v.resize(23, 200);
+    v.SetEcart(60);
+    v.SetNbDivSec(0);
+    v.SetDecalage(10);
+    v.Texte = {"-16.75", "-10.16", "-3.81", "2.54"};
+    TCanvasEnregistreur cv(23, 200);
+    v.Dessiner(cv);
+    std::vector<std::string> verticaux;
+    for (const TAppelCanvas& a : Textes(cv))
+        verticaux.push_back(a.Decrire());
+    EXPECT_EQ(verticaux, (std::vector<std::string>{"TextOut(2,70,\"-10.16\")", "TextOut(2,130,\"-3.81\")"}));
+}
+
+TEST(Regle, LeTexteDuCoinGardeSaPlace)
+{
+    TRegleHori h;
+    h.resize(300, 23);
+    h.SetEcart(20);
+    h.SetNbDivSec(4);
+    h.SetDecalage(24);
+    h.Texte = {"0", "1", "2", "3"};
+    h.SetTexteZoneLibre("pas");
+    TCanvasEnregistreur c(300, 23);
+    h.Dessiner(c);
+    // "pas" spans 4 to 25: the corner's border moves to 29 and nothing of the
+    // graduation is drawn before it.
+    for (const TAppelCanvas& a : c.AppelsNommes("LineTo"))
+        if (a.Args[0] == a.Args[2] && a.Args[0] > 1 && a.Args[0] < 30 && a.Args[1] <= 12 && a.Args[3] <= 12)
+            EXPECT_TRUE(a.Args[0] == 28 || a.Args[0] == 29) << a.Decrire();
+    const auto t = Textes(c);
+    ASSERT_FALSE(t.empty());
+    EXPECT_EQ(t[0].Decrire(), "TextOut(4,2,\"pas\")");
+    for (size_t i = 1; i < t.size(); ++i)
+        EXPECT_GE(t[i].Args[0] - 4, 31) << "a label touching the unit: " << t[i].Decrire();
+    // The cursor does not go over the unit either.
+    h.SetPosition(27);
+    EXPECT_EQ(h.Position(), 0);
+}
+
+TEST(Regle, LaRegleSArreteOuFinitLaZoneDeDessin)
+{
+    // The drawing area ends 40 pixels before the rulers' strips (a scroll bar
+    // lies beside it): nothing is graduated past its end.
+    QWidget fenetre;
+    fenetre.resize(323, 223);
+    TRegleHori h(&fenetre);
+    TRegleVerti v(&fenetre);
+    QWidget zone(&fenetre);
+    h.setGeometry(0, 0, 323, 23);
+    v.setGeometry(0, 23, 23, 200);
+    zone.setGeometry(23, 23, 260, 160);
+    h.SuivreZone(&zone);
+    v.SuivreZone(&zone);
+    fenetre.show();
+    for (TCustomRegle* r : {static_cast<TCustomRegle*>(&h), static_cast<TCustomRegle*>(&v)}) {
+        r->SetEcart(10);
+        r->SetNbDivSec(5);
+        r->SetDecalage(30);
+        r->Texte = std::vector<std::string>(40, "1");
+    }
+    TCanvasEnregistreur ch(323, 23);
+    h.Dessiner(ch);
+    for (const TAppelCanvas& a : Textes(ch))
+        EXPECT_LE(a.Args[0] + 4, 283) << a.Decrire();
+    ASSERT_FALSE(ch.AppelsNommes("SetClipRect").empty());
+    EXPECT_EQ(ch.AppelsNommes("SetClipRect")[0].Args, (std::vector<int32_t>{0, 0, 283, 23}));
+    TCanvasEnregistreur cv(23, 200);
+    v.Dessiner(cv);
+    for (const TAppelCanvas& a : Textes(cv))
+        EXPECT_LE(a.Args[1] + 4, 160) << a.Decrire();
+    EXPECT_EQ(cv.AppelsNommes("SetClipRect")[0].Args, (std::vector<int32_t>{0, 0, 23, 160}));
+    // The bare end of the strip keeps the panel's face: no bevel, no tick.
+    const QImage& image = v.Tampon();
+    EXPECT_EQ(image.pixelColor(11, 190), image.pixelColor(11, 199));
+    EXPECT_EQ(image.pixelColor(11, 190), v.palette().color(QPalette::Window));
+}

@@ -251,7 +251,10 @@ TEST(SaisieNombre, Disposition)
     EXPECT_EQ(sn.T2->x(), 118 + 46 + 5);
     EXPECT_EQ(sn.T1->x() + sn.T1->width(), 108 + 5);
     EXPECT_EQ(sn.width(), sn.T2->x() + sn.T2->width() + 5);
-    EXPECT_EQ(sn.height(), 35);
+    // Step buttons a mouse can hit: 16 pixels tall, below the edit.
+    EXPECT_GE(sn.B1->height(), 16);
+    EXPECT_EQ(sn.B2->height(), sn.B1->height());
+    EXPECT_EQ(sn.height(), 23 + sn.B1->height());
     EXPECT_EQ(sn.B1->x(), sn.E->x());
     EXPECT_EQ(sn.B2->x(), sn.E->x() + sn.B1->width() - 2);
     EXPECT_EQ(sn.B1->y(), 23);

@@ -181,6 +181,34 @@ TEST_F(Fichier, UnFichierIlliseLaisseLaFenetreSansTitre)
     EXPECT_EQ(Lire(chemin), contenu);
 }
 
+TEST_F(Fichier, UnFichierCoupeSOuvreAvertiEtSansNom)
+{
+    std::string contenu = Lire(Donnees("un_folio.dr5"));
+    contenu.resize(contenu.rfind("\xA4#FIN\xA4")); // its last line gone
+    const std::string chemin = (env.home / "coupe.dr5").string();
+    std::ofstream(chemin, std::ios::binary) << contenu;
+
+    TChild& w = Ouvrir(chemin);
+    EXPECT_GT(w.Sch().ListS.Count(), 0); // what the file holds is there
+    int avertissements = 0;
+    for (const auto& a : sink.appels)
+        if (a.genre == TMessageSinkEnregistreur::Genre::Avertissement) {
+            ++avertissements;
+            EXPECT_EQ(a.texte.rfind("Le fichier " + chemin + " semble incomplet", 0), 0u) << a.texte;
+        }
+    EXPECT_EQ(avertissements, 1);
+    EXPECT_TRUE(w.SansTitre());
+
+    // A save asks for a name and leaves the cut file as it was.
+    const std::string choisi = (env.home / "repare.dr5").string();
+    w.ChoisirFichierSauvegarde = [&](const std::string&, const std::string&, int) { return choisi; };
+    w.FichierSale();
+    ASSERT_TRUE(w.MenuFichierSauver());
+    EXPECT_EQ(Lire(chemin), contenu);
+    EXPECT_FALSE(w.SansTitre());
+    EXPECT_TRUE(Lire(choisi).ends_with("\r\n\xA4#FIN\xA4\r\n"));
+}
+
 TEST_F(Fichier, FichierAssocie)
 {
     const std::string chemin = Copie("un_folio.dr5");

@@ -80,7 +80,7 @@ TEST(LogoDR, DuplicatingAJpegPictureKeepsItsKindAndPixels)
     ASSERT_TRUE(copie->Gra);
     EXPECT_EQ(copie->Gra->Genre, TGraphique::TGenre::Jpeg);
     EXPECT_EQ(copie->Gra->Width(), 200);
-    EXPECT_EQ(copie->Gra->Image.Pixels, l.Gra->Image.Pixels);
+    EXPECT_EQ(copie->Gra->Image().Pixels, l.Gra->Image().Pixels);
     EXPECT_EQ(copie->Folio, 1);
 }
 

@@ -315,6 +315,50 @@ TEST(LectureSchema, TooManySheetsAreRefused)
                  platform::ERangeError);
 }
 
+// Page and ruler sizes come straight from the file: a damaged one neither
+// builds millions of ruler cells nor escapes without its line.
+TEST(LectureSchema, DamagedPageAndCellSizesGiveABoundedFrameOrTheLinesError)
+{
+    const std::string page = Ligne("21000|29700|21000|29700|0|0|0|0|3|0|Feuille 1|0|0|500|500|500|500|1|0|0");
+    const std::string regle = Ligne("1|0|500|1300|0|1|arial|300|0|0|0|0|5|0|0|1|16777215|0|0");
+    struct Cas {
+        const char* nom;
+        std::string page, regle;
+    };
+    const Cas bornes[] = {
+        {"huge page", Ligne("2000000000|2000000000|2000000000|2000000000|0|0|0|0|3|0|Feuille 1|0|0|500|500|500|500|1|0|0"),
+         regle},
+        {"cells of 1 on a custom frame", Ligne("21000|29700|21000|29700|0|0|0|0|3|0|Feuille 1|0|0|500|500|500|500|1|1|0"),
+         Ligne("1|1|500|1|0|1|arial|300|0|0|0|0|5|0|0|1|16777215|0|0")},
+    };
+    for (const Cas& c : bornes) {
+        SCOPED_TRACE(c.nom);
+        Lecture l;
+        l.Lire("un_folio.dr5", [&](platform::TStringList& f) {
+            f.Set(Indice(f, page), c.page);
+            f.Set(Indice(f, regle), c.regle);
+        });
+        ASSERT_EQ(l.s.ListFo.Count(), 1);
+        // Two sides of at most 702 cells: "ZZ" is the last mark.
+        const TCadreRepere& ch = l.s.Folio(0)->CH;
+        EXPECT_GT(ch.LTex.Count(), 0);
+        EXPECT_LE(ch.LTex.Count(), 2 * 702);
+        EXPECT_EQ(static_cast<const TTexte*>(ch.LTex.Last())->Text[0], "ZZ");
+    }
+
+    // A page edge past the coordinates' range: the error names the page's line.
+    Lecture depasse;
+    try {
+        depasse.Lire("un_folio.dr5", [&](platform::TStringList& f) {
+            f.Set(Indice(f, page), Ligne("2147483647|29700|21000|29700|0|0|0|0|3|0|Feuille 1|0|0|500|500|500|500|1|0|0"));
+        });
+        ADD_FAILURE();
+    } catch (const platform::Exception& e) {
+        EXPECT_NE(e.Message().find("variante.dr5, ligne 12 : "), std::string::npos) << e.Message();
+    }
+    EXPECT_EQ(depasse.s.ListFo.Count(), 0);
+}
+
 TEST(LectureSchema, AParameterSectionWithoutItsSheetSetTakesTheSingleSheet)
 {
     Lecture l;

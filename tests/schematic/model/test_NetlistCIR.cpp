@@ -245,6 +245,46 @@ TEST(NetlistCIR, OtherPowerSymbolsWriteNoLine)
     EXPECT_TRUE(c.Journal("Alimentation +5V: ignorée, seules la masse (GND) et les alimentations V... sont simulées"));
 }
 
+// The CMOS and TTL supplies set the bridges' levels and are no element,
+// whether their name reads as a voltage source (VDD) or not (+12V).
+TEST(NetlistCIR, CmosAndTtlSuppliesWriteNoLineAndNoProblem)
+{
+    TSchema s;
+    Feuilles(s, 1);
+    Alim(s, "VDD", {0, 0}, 0, "9")->Divers.Special = sAlimCMOS;
+    Fil(s, {0, 0}, {1000, 0});
+    Dipole(s, "R1", {1000, 0});
+    Fil(s, {2000, 0}, {3000, 0});
+    Alim(s, "GND", {3000, 0});
+    Alim(s, "+12V", {0, 3000}, 0, "12")->Divers.Special = sAlimCMOS;
+    Alim(s, "VCC", {0, 4000}, 0, "5")->Divers.Special = sALimTTL;
+    Fil(s, {0, 3000}, {0, 4000});
+    Cir c(s);
+    EXPECT_EQ(c.problemes, 0);
+    EXPECT_TRUE(c.Contient("R1 VDD 0 10k"));
+    for (const char* nom : {"VDD", "+12V", "VCC"}) EXPECT_EQ(c.Commencant(nom), "") << nom;
+    EXPECT_FALSE(std::any_of(c.journal.Lignes.begin(), c.journal.Lignes.end(),
+                             [](const auto& l) { return l.Couleur == CouleurJournalRouge; }));
+}
+
+// A command equal to a header line (case ignored) is not written again.
+TEST(NetlistCIR, CommandsEqualToAHeaderLineAreNotRepeated)
+{
+    TSchema s;
+    Feuilles(s, 1);
+    Fil(s, {0, 0}, {1000, 0});
+    Dipole(s, "R1", {1000, 0});
+    Commande(s, "|* fichier simulation cir");
+    Commande(s, "|*");
+    Commande(s, "|.op");
+    Cir c(s);
+    EXPECT_EQ(std::count_if(c.lignes.Lignes().begin(), c.lignes.Lignes().end(),
+                            [](const std::string& l) { return platform::EgalSansCasse(l, "* Fichier simulation CIR"); }),
+              1);
+    EXPECT_EQ(std::count(c.lignes.Lignes().begin(), c.lignes.Lignes().end(), "*"), 1);
+    EXPECT_EQ(c.Index(".op"), 6);
+}
+
 TEST(NetlistCIR, GroundWinsOverOtherNamesOfItsNet)
 {
     TSchema s;

@@ -195,7 +195,11 @@ TEST(Schema, PictureCheck)
     DefinirAvertisseurSchema([&](const std::string& m) { avertissement = m; });
     TSchema s;
     s.FileName = dossier / "carte.dr5";
+    journal.Texte("ligne d'une opération précédente");
     EXPECT_EQ(s.VerifierFichierImage(), 0);
+    // A fresh journal: the title first, then the verdict.
+    ASSERT_EQ(journal.Lignes.size(), 6u);
+    EXPECT_TRUE(journal.Lignes[1].Texte.ends_with("Vérification de la présence des fichiers images"));
     EXPECT_EQ(journal.Lignes.back().Texte, "Tous les fichiers images sont présents");
     EXPECT_EQ(journal.Lignes.back().Couleur, CouleurJournalVert);
 

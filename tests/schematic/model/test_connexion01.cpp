@@ -2,10 +2,14 @@
 // and the indexed search against the plain repeated passes it replaces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <random>
 
 #include "ConstructionReseau.h"
 #include "OutilsSchema.h"
+#include "foundation/OptionDossier.h"
+#include "platform/StringList.h"
 #include "schematic/model/connexion01.h"
 
 using namespace reseau;
@@ -286,5 +290,65 @@ TEST(Connexion01, IndexedSearchGivesThePassesResultOnRandomSchematics)
         }
         EXPECT_EQ(obtenu, attendu) << "graine " << graine;
         EXPECT_GT(attendu.size(), 40u);
+    }
+}
+
+// Power symbols and bus entries stand in the search as short wires of the
+// search list's own. Once a net holding one is freed, the search of a later
+// net still meets that wire in the wire index (it lies on the later net's
+// wire), so the wire must outlive its record. The sanitizer build reads freed
+// memory here otherwise; every output that walks the nets is run on both.
+TEST(Connexion01, PowerPinsAndBusEntriesOnLaterNetsWiresAfterTheirNetIsFreed)
+{
+    struct Cas {
+        const char* fichier;
+        Reseaux reseaux;
+        std::vector<std::string> lignesNet; // the net lines of the Calay file (buses left out)
+        std::vector<std::string> alertes;   // the rules check's findings
+    };
+    const Cas cas[] = {
+        // A wire labelled OUT (first net) and a bus carrying an entry named OUT.
+        {"entree_bus_nommee.dr5",
+         {{"R1.2"}, {}},
+         {"/N1\tR1(2);"},
+         {"Broche non reliée:1 de R1", "Broche non reliée:1 de R2", "Broche non reliée:2 de R2", "Label unique: OUT"}},
+        // GND at the end of a wire, on the body of another wire without a junction.
+        {"alim_sur_fil.dr5",
+         {{"R1.2"}, {"R2.1"}},
+         {"/N1\tR1(2);", "/N2\tR2(1);"},
+         {"Broche non reliée:1 de R1", "Broche non reliée:2 de R2", "Mauvaise connexion en T"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.fichier);
+        const ParamVRETemporaire p(VRE_TRA);
+        DossierTemporaire dossier;
+        TJournalEnregistreur journal;
+        const TJournalTemporaire j(journal);
+        TSchema s;
+        s.FileName = Fixture(c.fichier);
+        s.LireFichier();
+        {
+            Recherche r(s);
+            EXPECT_EQ(r.Reseaux(), c.reseaux);
+        }
+
+        EXPECT_TRUE(s.CreerTRA(dossier / "transfert.tra"));
+
+        const std::string avant = OptionDossier.PV_RepNet;
+        OptionDossier.PV_RepNet = dossier / "";
+        const bool calay = s.CreerCallay();
+        OptionDossier.PV_RepNet = avant;
+        ASSERT_TRUE(calay);
+        platform::TStringList net;
+        net.LoadFromFile(dossier / (std::filesystem::path(c.fichier).stem().string() + ".net"));
+        EXPECT_EQ(std::vector<std::string>(net.Lignes().begin() + 3, net.Lignes().end()), c.lignesNet);
+
+        ListeProprietaire<TListObjet> alertes;
+        int32_t aver = 0, erreurs = 0;
+        s.LancerVRE(alertes, aver, erreurs);
+        std::vector<std::string> messages;
+        for (int i = 0; i < alertes.Count(); ++i) messages.push_back(alertes.Objet<TVRE>(i)->Msg());
+        std::sort(messages.begin(), messages.end());
+        EXPECT_EQ(messages, c.alertes);
     }
 }

@@ -1,0 +1,141 @@
+// The maze router on generated boards: 200 and 800 connections on grids that
+// grow with them, both faces, at 1.27 mm and 0.635 mm cells. Reports the time
+// per connection against one full pass over the grid (InitialiserGrille alone,
+// measured in the same run), and the bytes allocated during a run against
+// what the grid, the fronts and the records need.
+// Targets: a connection costs at most 50 grid passes; a run allocates no more
+// than the grid, the fronts and the records.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+#include <random>
+
+#include "layout/output/RouteurGrille.h"
+
+namespace {
+std::atomic<int64_t> OctetsNew{0};
+}
+
+// Counting replacement of the global allocation functions; g++ cannot see that
+// the matching delete frees what malloc gave.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n)
+{
+    OctetsNew += int64_t(n);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+struct TCarte {
+    int32_t ColMax, LigMax;
+    std::vector<TPast> Pastilles[2]; // one list per face
+};
+
+// Components of 2 x 4 pads on the 2.54 mm pitch, nets joining random pads of
+// nearby components; cellsParPas cells per 2.54 mm.
+TCarte Generer(int connexions, int cellsParPas, unsigned graine)
+{
+    std::mt19937 rng(graine);
+    const int composants = connexions / 2;
+    const int parLigne = int(std::ceil(std::sqrt(double(composants))));
+    TCarte c;
+    const int32_t pasComp = 6 * cellsParPas; // 15.24 mm between components
+    c.ColMax = parLigne * pasComp + 4 * cellsParPas;
+    c.LigMax = parLigne * pasComp + 4 * cellsParPas;
+    std::vector<std::pair<int32_t, int32_t>> pads;
+    for (int k = 0; k < composants; ++k) {
+        const int32_t x0 = 2 * cellsParPas + (k % parLigne) * pasComp;
+        const int32_t y0 = 2 * cellsParPas + (k / parLigne) * pasComp;
+        for (int p = 0; p < 8; ++p) pads.push_back({x0 + (p % 4) * cellsParPas, y0 + (p / 4) * 3 * cellsParPas});
+    }
+    const double demi = 0.3 * cellsParPas; // pad radius 0.76 mm
+    std::vector<int32_t> net(pads.size(), 0);
+    int32_t reseau = 0;
+    for (int k = 0; k < connexions; ++k) {
+        // Two free pads of components at most two places apart.
+        const size_t a = rng() % pads.size();
+        if (net[a]) continue;
+        const int comp = int(a / 8);
+        const int voisin = std::clamp(comp + int(rng() % 5) - 2, 0, composants - 1);
+        const size_t b = size_t(voisin) * 8 + rng() % 8;
+        if (net[b] || b == a) continue;
+        net[a] = net[b] = ++reseau;
+    }
+    for (size_t k = 0; k < pads.size(); ++k) {
+        // Through-hole pads are obstacles on both faces; each net is routed
+        // on one face, its first pad serving as the seed.
+        for (int f = 0; f < 2; ++f) {
+            const bool sienne = net[k] != 0 && net[k] % 2 == f;
+            c.Pastilles[f].emplace_back(pads[k].first, pads[k].second, demi, demi, 0, sienne ? net[k] : 0, 0);
+        }
+    }
+    for (int f = 0; f < 2; ++f) {
+        std::vector<bool> vu(size_t(reseau) + 1, false);
+        for (TPast& p : c.Pastilles[f])
+            if (p.Reseau && !vu[size_t(p.Reseau)]) {
+                vu[size_t(p.Reseau)] = true;
+                p.Etat = 1;
+            }
+    }
+    return c;
+}
+
+void BM_Routeur(benchmark::State& state)
+{
+    const int connexions = int(state.range(0));
+    const int cellsParPas = int(state.range(1));
+    const TCarte carte = Generer(connexions, cellsParPas, 7);
+    const double largeur = 0.8 / 2.54 * cellsParPas, demiIso = 0.2 / 2.54 * cellsParPas;
+
+    // One full grid pass, for scale.
+    std::vector<TPast> vide;
+    std::vector<TSeg> rien;
+    TRouteurGrille g(vide, rien, largeur, demiIso, true);
+    g.Allouer(carte.ColMax, carte.LigMax);
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int k = 0; k < 20; ++k) g.InitialiserGrille();
+    const double passe = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / 20;
+    const double attendus = double(g.OctetsAlloues());
+
+    int64_t routees = 0, octets = 0, records = 0;
+    double secondes = 0;
+    for (auto _ : state) {
+        std::vector<TPast> pads[2] = {carte.Pastilles[0], carte.Pastilles[1]};
+        std::vector<TSeg> segs[2];
+        for (auto& s : segs) s.reserve(size_t(connexions) * 8);
+        records = int64_t((pads[0].capacity() + pads[1].capacity()) * sizeof(TPast) +
+                          (segs[0].capacity() + segs[1].capacity()) * sizeof(TSeg));
+        OctetsNew = 0;
+        const auto d = std::chrono::steady_clock::now();
+        for (int f = 0; f < 2; ++f)
+            RouterGrille(carte.ColMax, carte.LigMax, pads[f], segs[f], largeur, demiIso, false, state.range(2) != 0);
+        secondes += std::chrono::duration<double>(std::chrono::steady_clock::now() - d).count();
+        octets = OctetsNew;
+        for (auto& p : pads)
+            for (const TPast& q : p) routees += q.Reseau != 0 && q.Etat == 1;
+    }
+    const double parConnexion = secondes / double(state.iterations()) / double(connexions);
+    state.counters["cellules"] = double(int64_t(carte.ColMax + 1) * (carte.LigMax + 1));
+    state.counters["s_par_connexion"] = parConnexion;
+    state.counters["passes_par_connexion"] = parConnexion / passe;
+    state.counters["octets_alloues"] = double(octets);
+    state.counters["grille_fronts"] = 2 * attendus; // one grid per face
+    state.counters["enregistrements"] = double(records);
+    state.counters["routees_par_run"] = double(routees) / double(state.iterations());
+}
+
+} // namespace
+
+// connections, cells per 2.54 mm (2: 1.27 mm, 4: 0.635 mm), 45 degrees
+BENCHMARK(BM_Routeur)
+    ->Args({200, 2, 0})->Args({200, 4, 1})->Args({800, 2, 0})->Args({800, 4, 1})
+    ->Unit(benchmark::kMillisecond)->Iterations(1);

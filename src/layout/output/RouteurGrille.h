@@ -1,0 +1,110 @@
+#pragma once
+// The maze router: joins pads of one net on one face with a Lee wave over a
+// square grid of one-byte cells. It knows nothing of the layout document; the
+// routing run turns the layout into the two record lists below (grid cells)
+// and turns the segments the router appends back into tracks.
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+// A pad for the router. Halves are in cells (for a disc both hold the radius).
+struct TPast {
+    TPast() = default;
+    TPast(int32_t x, int32_t y, double DemiX, double DemiY, uint8_t Forme, int32_t Reseau, uint8_t Etat)
+        : x(x), y(y), DemiX(DemiX), DemiY(DemiY), Forme(Forme), Reseau(Reseau), Etat(Etat) {}
+    int32_t x = 0, y = 0;
+    double DemiX = 0, DemiY = 0;
+    uint8_t Forme = 0;  // 0 disc, 1 rectangle, 7..10 off-centre rectangle
+    int32_t Reseau = 0; // 0: obstacle of no net
+    uint8_t Etat = 0;   // 0 not processed, 1 routed or seed, 255 failed
+};
+
+// A straight wall or track for the router.
+struct TSeg {
+    TSeg() = default;
+    // Both x first, then both y: the order the run has always built them in.
+    TSeg(int32_t x1, int32_t x2, int32_t y1, int32_t y2, double DemiLargeur, int32_t Reseau, uint8_t Drapeau,
+         int32_t NumeroChemin)
+        : x1(x1), y1(y1), x2(x2), y2(y2), DemiLargeur(DemiLargeur), Reseau(Reseau), Drapeau(Drapeau),
+          NumeroChemin(NumeroChemin) {}
+    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double DemiLargeur = 0;
+    int32_t Reseau = 0;       // 0: wall of no net
+    uint8_t Drapeau = 0;      // 1: made by the router
+    int32_t NumeroChemin = 0; // 0 for walls; one number per path found
+};
+
+// Cell codes.
+constexpr uint8_t cDepart = 0, cCible = 1, cBloque = 2, cLibre = 3, cPremiereEtiquette = 4;
+
+// Grids above this many cells are refused before anything is allocated.
+constexpr int64_t CellulesMaxRoutage = int64_t(1) << 28;
+
+// Routes every pad of status 0 and net other than 0, in list order, appending
+// the paths to Segments. Returns false (nothing routed) when the grid cannot be
+// had: too many cells or no memory.
+bool RouterGrille(int32_t ColonneMax, int32_t LigneMax, std::vector<TPast>& Pastilles, std::vector<TSeg>& Segments,
+                  double LargeurPiste, double DemiIsolement, bool AfficherProgression, bool Permettre45);
+
+// The grid and its operations, open for the tests and the benchmark.
+class TRouteurGrille {
+public:
+    TRouteurGrille(std::vector<TPast>& Pastilles, std::vector<TSeg>& Segments, double LargeurPiste,
+                   double DemiIsolement, bool Permettre45);
+    // False when the grid is refused (too large, no memory).
+    bool Allouer(int32_t ColonneMax, int32_t LigneMax);
+
+    void InitialiserGrille();
+    void FermerGrille();
+    void PeindreDisque(int32_t i, int32_t j, uint8_t Code, double r);
+    void PeindreRectangle(int32_t i, int32_t j, uint8_t Code, double hx, double hy);
+    void PeindreRectangleExcentre(int32_t i, int32_t j, uint8_t Code, double Gauche, double Droite, double Haut,
+                                  double Bas);
+    void PeindrePastille(int32_t i, int32_t j, uint8_t Forme, uint8_t Code, double B, double A);
+    void PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, double r, uint8_t Code);
+
+    enum TPeinture { pOk, pDejaRelie, pHorsGrille };
+    TPeinture PeindreObstacles(size_t P);
+
+    bool ChercherSources();
+    // Number of wave steps, -1 when the start cell was not met.
+    int32_t LancerOnde();
+    void RouterUnePastille(size_t P);
+    void RouterPastilles(bool AfficherProgression);
+
+    bool DansGrille(int64_t x, int64_t y) const { return x >= 0 && y >= 0 && x < ncols && y < nrows; }
+    uint8_t& Cellule(int32_t x, int32_t y) { return Grille[size_t(y) * size_t(ncols) + size_t(x)]; }
+    uint8_t Cellule(int32_t x, int32_t y) const { return Grille[size_t(y) * size_t(ncols) + size_t(x)]; }
+
+    // Bytes held by the grid and the frontiers (the benchmark reports them).
+    size_t OctetsAlloues() const;
+
+    int32_t ncols = 0, nrows = 0;
+
+private:
+    struct TBranche {
+        int32_t x, y, Direction, Longueur;
+    };
+    using TPoint2 = std::pair<int32_t, int32_t>;
+    bool PropagerOnde(const std::vector<int32_t>& DeX, const std::vector<int32_t>& DeY, std::vector<int32_t>& VersX,
+                      std::vector<int32_t>& VersY, uint8_t Etiquette);
+    bool ChercherBranche(int32_t x0, int32_t y0, bool Premiere, TBranche& Branche);
+    bool CouperCoin(int32_t Cx, int32_t Cy, int32_t Entree, int32_t Sortie, int32_t n, int32_t& Longueur) const;
+    // Fills Chemin from Branches.
+    void CompacterChemin();
+    void PeindreCellules(int64_t x0, int64_t x1, int64_t y0, int64_t y1, uint8_t Code);
+
+    std::vector<TPast>& Pastilles;
+    std::vector<TSeg>& Segments;
+    double Largeur, DemiIso;
+    bool Avec45;
+    std::vector<uint8_t> Grille;
+    std::vector<int32_t> FrontAX, FrontAY, FrontBX, FrontBY;
+    int32_t DepartX = 0, DepartY = 0;
+    uint8_t EtiquetteRencontre = 0; // label of the front that met the start cell
+    // Work lists of one path, kept from pad to pad so that a run allocates
+    // only once.
+    std::vector<TBranche> Branches, Emis, Retour;
+    std::vector<TPoint2> Chemin;
+};

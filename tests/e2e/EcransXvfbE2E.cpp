@@ -1,0 +1,173 @@
+// The layout frame on a real X server (Xvfb) with a window manager (openbox):
+// the frame's title as the window system holds it, and screenshots of what a
+// newcomer sees, kept as reference images. Skipped when Xvfb or the window
+// manager cannot be started here.
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "support/EnvironnementTemporaire.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const QString Programme = QStringLiteral(SUITE_BIN_DIR "/ecrans_plavirex");
+const fs::path References = fs::path(SUITE_TEST_DATA) / "e2e" / "ecrans";
+
+bool Existe(const QString& programme)
+{
+    return !QStandardPaths::findExecutable(programme).isEmpty();
+}
+
+// Waits for a condition the other processes bring about (a socket file, a
+// property of the root window); false when it does not come.
+template <typename F>
+bool Attendre(F condition, int ms = 10000)
+{
+    for (int t = 0; t < ms; t += 20) {
+        if (condition())
+            return true;
+        QThread::msleep(20);
+    }
+    return condition();
+}
+
+struct Arriere {
+    ~Arriere()
+    {
+        for (QProcess* p : processus) {
+            p->terminate();
+            if (!p->waitForFinished(3000)) {
+                p->kill();
+                p->waitForFinished(3000);
+            }
+            delete p;
+        }
+    }
+    QProcess* Lancer(const QString& programme, const QStringList& args, const QProcessEnvironment& env)
+    {
+        auto* p = new QProcess;
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(programme, args);
+        processus.insert(processus.begin(), p);
+        return p;
+    }
+    std::vector<QProcess*> processus;
+};
+
+double PartDifferente(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 1;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    qint64 differents = 0;
+    for (int j = 0; j < x.height(); ++j)
+        for (int i = 0; i < x.width(); ++i) {
+            const QColor p = x.pixelColor(i, j), q = y.pixelColor(i, j);
+            if (std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 48)
+                ++differents;
+        }
+    return double(differents) / (double(x.width()) * x.height());
+}
+
+} // namespace
+
+TEST(EcransXvfbE2E, LeCadreSousUnVraiGestionnaireDeFenetres)
+{
+    if (!fs::exists(Programme.toStdString()))
+        GTEST_SKIP() << "no layout program in this build";
+    for (const char* outil : {"Xvfb", "openbox", "xprop"})
+        if (!Existe(QString::fromLatin1(outil)))
+            GTEST_SKIP() << outil << " is not installed";
+    essai::EnvironnementTemporaire env;
+    const fs::path cartes = env.racine / "cartes";
+    fs::create_directories(cartes);
+    fs::copy_file(fs::path(SUITE_TEST_DATA) / "layout" / "carte_essai.pv5", cartes / "carte.pv5");
+    fs::copy_file(fs::path(SUITE_TEST_DATA) / "layout" / "carte_essai.pv5", cartes / "alim é.pv5");
+    const fs::path sortie = env.racine / "ecrans";
+    fs::create_directories(sortie);
+
+    // A display number no other X server uses.
+    int n = 77;
+    while (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+        ++n;
+    const QString ecran = QStringLiteral(":%1").arg(n);
+    QProcessEnvironment envX = QProcessEnvironment::systemEnvironment();
+    envX.insert(QStringLiteral("DISPLAY"), ecran);
+    envX.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    Arriere arriere;
+    arriere.Lancer(QStringLiteral("Xvfb"),
+                   {ecran, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1600x1000x24"),
+                    QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+                   envX);
+    if (!Attendre([&] { return fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); }))
+        GTEST_SKIP() << "Xvfb could not start";
+    arriere.Lancer(QStringLiteral("openbox"), {}, envX);
+    const bool gestionnaire = Attendre([&] {
+        QProcess xprop;
+        xprop.setProcessEnvironment(envX);
+        xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+        xprop.waitForFinished(3000);
+        return xprop.readAllStandardOutput().contains("window id");
+    });
+    if (!gestionnaire)
+        GTEST_SKIP() << "the window manager did not start";
+
+    QProcess* p = arriere.Lancer(Programme,
+                                 {QString::fromStdString(sortie.string()),
+                                  QString::fromStdString((cartes / "carte.pv5").string()),
+                                  QString::fromStdString((cartes / "alim é.pv5").string())},
+                                 envX);
+    ASSERT_TRUE(p->waitForFinished(120000));
+    EXPECT_EQ(p->exitCode(), 0);
+    std::map<std::string, std::string> titres;
+    std::vector<std::string> images;
+    for (const QByteArray& ligne : p->readAllStandardOutput().split('\n')) {
+        const std::string l = QString::fromUtf8(ligne).toStdString();
+        if (l.rfind("titre ", 0) == 0) {
+            const size_t espace = l.find(' ', 6);
+            titres[l.substr(6, espace - 6)] = espace == std::string::npos ? "" : l.substr(espace + 1);
+        } else if (l.rfind("image ", 0) == 0) {
+            images.push_back(l.substr(6));
+        }
+    }
+    // The title names the active maximised layout, follows the activation,
+    // and is the program's alone otherwise; a dialog's title is its caption.
+    EXPECT_EQ(titres["maximise"], "PLAVIREX - [carte.pv5]");
+    EXPECT_EQ(titres["second"], "PLAVIREX - [alim é.pv5]");
+    EXPECT_EQ(titres["active"], "PLAVIREX - [carte.pv5]");
+    EXPECT_EQ(titres["cascade"], "PLAVIREX");
+    EXPECT_EQ(titres["dialogue"], "Couches visibles à l'écran");
+    EXPECT_EQ(titres["agrandi"], "PLAVIREX - [carte.pv5]");
+    EXPECT_EQ(titres["ferme"], "PLAVIREX");
+
+    // The reference images are there to be looked at; a new one is approved
+    // with SUITE_APPROUVER_REFERENCES=1. The comparison only catches a screen
+    // gone wrong as a whole (blank, another window over it): the toolbars'
+    // pictures may change without making these images wrong.
+    EXPECT_EQ(images.size(), 14u);
+    const bool approuver = std::getenv("SUITE_APPROUVER_REFERENCES") != nullptr;
+    for (const std::string& nom : images) {
+        const fs::path produite = sortie / (nom + ".png");
+        const fs::path reference = References / (nom + ".png");
+        ASSERT_TRUE(fs::exists(produite)) << nom;
+        if (approuver) {
+            fs::create_directories(References);
+            fs::copy_file(produite, reference, fs::copy_options::overwrite_existing);
+            continue;
+        }
+        ASSERT_TRUE(fs::exists(reference)) << nom << ": approve it with SUITE_APPROUVER_REFERENCES=1";
+        const QImage a(QString::fromStdString(produite.string())), b(QString::fromStdString(reference.string()));
+        EXPECT_EQ(a.size(), b.size()) << nom;
+        EXPECT_LT(PartDifferente(a, b), 0.5) << nom;
+    }
+}

@@ -1,0 +1,167 @@
+// The layout program's frame on a real X display with a window manager: the
+// states a newcomer sees (a maximised layout, two cascaded layouts, the
+// visible-layers dialog, the rulers in every unit scrolled to negative
+// coordinates, the zoom list at its narrowest and widest captions, the frame
+// after shrinking and enlarging) are saved as screenshots of the whole screen,
+// so the window manager's title bars are in them. The frame's title is read
+// back through the window system (xprop), as the desktop shows it.
+//
+// ecrans_plavirex FOLDER LAYOUT1 LAYOUT2: writes FOLDER/NAME.png and prints
+// "titre STATE TEXT" and "image NAME" lines; ends with "fin".
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
+#include <QThread>
+
+#include <cstdio>
+#include <string>
+
+#include "editing/Demarrage.h"
+#include "editing/TamponDessin.h"
+#include "foundation/OptionDossier.h"
+#include "foundation/Version.h"
+#include "layout/editor/CadreMDI.h"
+#include "layout/editor/Child.h"
+#include "layout/editor/DlgCouches.h"
+#include "primitives/widgets/Regle.h"
+
+namespace {
+
+QString g_dossier;
+
+void Traiter(int ms = 150)
+{
+    // The window manager answers asynchronously: let its events come back.
+    QDeadlineTimer fin(ms);
+    do {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    } while (!fin.hasExpired());
+}
+
+// The title of a top-level window as the window system holds it.
+std::string TitreX(const QWidget& w)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(w.winId()),
+                                          QStringLiteral("_NET_WM_NAME")});
+    if (!xprop.waitForFinished(5000))
+        return "?";
+    // _NET_WM_NAME(UTF8_STRING) = "PLAVIREX - [carte.pv5]"
+    const QString sortie = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+    const int debut = sortie.indexOf(QLatin1Char('"'));
+    return debut < 0 ? sortie.toStdString() : sortie.mid(debut + 1, sortie.size() - debut - 2).toStdString();
+}
+
+void Titre(const std::string& etat, const QWidget& w)
+{
+    Traiter();
+    std::printf("titre %s %s\n", etat.c_str(), TitreX(w).c_str());
+    std::fflush(stdout);
+}
+
+void Ecran(const std::string& nom, QRect zone = {})
+{
+    Traiter(300);
+    QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    if (!zone.isNull())
+        image = image.copy(zone);
+    image.save(g_dossier + QStringLiteral("/") + QString::fromStdString(nom) + QStringLiteral(".png"));
+    std::printf("image %s\n", nom.c_str());
+    std::fflush(stdout);
+}
+
+// The screen rectangle of a widget.
+QRect SurEcran(const QWidget* w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 4)
+        return 2;
+    g_dossier = QString::fromLocal8Bit(argv[1]);
+    InitVersion(TSoft::PV);
+    const char* const sansArguments[] = {argv[0]};
+    PreparerApplication(app, "PLAVIREX", 1, sansArguments);
+    RAZOptionDossier(OptionDossierDefaut, true);
+    OptionDossier = OptionDossierDefaut;
+
+    TMDI mdi;
+    mdi.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    mdi.showMaximized();
+    Traiter(500);
+    TChild* un = mdi.OuvrirDocument(argv[2], gcOuvrir, true, true);
+    Titre("maximise", mdi);
+    Ecran("cadre_maximise");
+
+    TChild* deux = mdi.OuvrirDocument(argv[3], gcOuvrir, true, true);
+    Titre("second", mdi);
+    mdi.Activer(un);
+    Titre("active", mdi);
+    mdi.Cascade();
+    Titre("cascade", mdi);
+    Ecran("deux_en_cascade");
+
+    {
+        TDlg102 couches(&mdi);
+        couches.Couches = un->CV;
+        couches.Montrer();
+        couches.show();
+        Traiter(500);
+        Titre("dialogue", couches);
+        Ecran("couches_visibles", SurEcran(&couches).adjusted(-8, -40, 8, 8));
+    }
+
+    // The rulers in each unit, the view scrolled so that the top-left corner
+    // shows negative coordinates.
+    mdi.SousFenetre(un)->showMaximized();
+    mdi.Activer(un);
+    un->ChangerZoom(true, false, 2);
+    Traiter();
+    un->SB->horizontalScrollBar()->setValue(0);
+    un->SB->verticalScrollBar()->setValue(0);
+    for (auto [unite, nom] : {std::pair{3, "pas"}, std::pair{0, "mm"}, std::pair{1, "cm"}}) {
+        un->ChangerUnite(static_cast<uint8_t>(unite));
+        Traiter();
+        const QRect regles = SurEcran(un);
+        Ecran(std::string("regles_") + nom, QRect(regles.topLeft(), QSize(420, 300)));
+        // The far end of the horizontal ruler, where it meets the vertical scroll bar.
+        Ecran(std::string("regles_fin_") + nom, QRect(regles.topRight() - QPoint(419, 0), QSize(420, 120)));
+    }
+    // The foot of the vertical ruler, beside the horizontal scroll bar.
+    Ecran("regles_pied", QRect(SurEcran(un).bottomLeft() - QPoint(0, 299), QSize(200, 300)));
+
+    // The zoom list at its narrowest and widest captions: the items after it stay put.
+    for (auto [zoom, nom] : {std::pair{0.5, "zoom_x0.5"}, std::pair{12.0, "zoom_x12"}}) {
+        un->ChangerZoom(true, true, zoom);
+        Ecran(nom, QRect(SurEcran(&mdi).topLeft(), QSize(900, 110)));
+    }
+
+    // Shrunk, then enlarged again: no band stays above the rulers.
+    mdi.showNormal();
+    Traiter(300);
+    mdi.move(40, 40);
+    mdi.resize(300, 200);
+    Traiter(300);
+    Ecran("cadre_retreci", QRect(mdi.frameGeometry().topLeft(), QSize(320, 240)));
+    mdi.resize(1200, 800);
+    Traiter(300);
+    Ecran("cadre_agrandi", QRect(mdi.frameGeometry().topLeft(), QSize(1200, 400)));
+    Titre("agrandi", mdi);
+
+    mdi.SousFenetre(deux)->close();
+    mdi.SousFenetre(un)->close();
+    Traiter();
+    Titre("ferme", mdi);
+    std::printf("fin\n");
+    std::fflush(stdout);
+    return 0;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// What every reader target shares. A target receives bytes, writes them to a
+// file and hands the file to the very function the program's Open or import
+// calls. The suite's own error (platform::Exception and its kinds) is the
+// reader refusing bad input with a clear message; any other exception, or a
+// document left half-changed by a refused read, stops the run with abort()
+// so that the fuzzer (or the replay test) keeps the input.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <utility>
+
+#include "platform/Erreurs.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille);
+
+namespace fuzz {
+
+// A private temporary folder for the whole run (HOME, XDG_CONFIG_HOME and
+// TMPDIR point into it, so no target touches the user's settings), which is
+// also the working folder; removed at exit.
+const std::string& Dossier();
+
+// Writes the bytes to Dossier()/nom and gives the path.
+std::string Ecrire(std::string_view octets, const std::string& nom);
+
+// The input split at the first Marque: a target that reads two files takes
+// one from each side. Without the mark, the whole input is the second part.
+std::pair<std::string_view, std::string_view> Couper(const uint8_t* donnees, size_t taille, std::string_view marque);
+
+[[noreturn]] void Echec(const std::string& raison);
+
+inline void Exiger(bool condition, const char* raison)
+{
+    if (!condition)
+        Echec(raison);
+}
+
+// Runs the read; true when it went through, false when the reader refused
+// the input with its own error.
+template <class F>
+bool Essayer(F&& lire)
+{
+    try {
+        lire();
+        return true;
+    } catch (const platform::Exception&) {
+        return false;
+    } catch (const std::exception& e) {
+        Echec(std::string("exception hors des erreurs du lecteur (") + typeid(e).name() + ") : " + e.what());
+    } catch (...) {
+        Echec("exception d'un type inconnu");
+    }
+}
+
+} // namespace fuzz

@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+# Makes the hand-made seeds (graines/) and the hostile inputs that once hung,
+# blew up or crashed a reader (regressions/). Run it from this folder to remake
+# them; the inputs scripts/fuzz adds to regressions/ are kept as they are.
+import os
+
+S = "\u00b7"  # field separator
+def sec(n): return "\u00a4" + n + "\u00a4"
+def champs(*v): return "".join(str(x) + S for x in v)
+
+def ecrire(chemin, lignes, fin="\r\n", codage="cp1252"):
+    os.makedirs(os.path.dirname(chemin), exist_ok=True)
+    with open(chemin, "wb") as f:
+        f.write((fin.join(lignes) + fin).encode(codage))
+
+def entete(titre):
+    return [titre, sec("#Version"), champs(5, 2), champs("Varnosti Labs", "Varnosti"), champs("V5.2")]
+
+TYPON = "<< Zoduv Plavirex >>"
+SCHEMA = "<< Sch\u00e9ma Dravenel >>"
+FEUILLE = champs(29700, 21000, 0, 0, 0, 0, 0, 0, "Essai", "arial", 500, 0, 0, 4, 0, 1)
+
+def composant(n):
+    return [sec("#Composant" + S + str(n)), sec("#Autre"), champs(762, 762),
+            champs(n + 1, 0, 0, 100, "", "", "R", 0, "", "", "", 0),
+            champs("R" + str(n), 762, 812, 1, 0, "arial", 300, 0, 0, 0, 0),
+            sec("#Pastille"),
+            champs(2540, 2540, 1, 0, 0, "", 0, 3, 1, 160, 160, 0, 160, 160, 0, 80, 80, 0, 0, 0, 0, 0)]
+
+# ---- Seeds: small files that reach each reader's sections.
+ecrire("graines/typon/petit.pv5",
+       entete(TYPON) + [sec("#Zoduv"), champs(1016, 2540), sec("#Feuille"), FEUILLE,
+                        sec("#NombreComposant"), champs(1)] + composant(0) + [sec("#FIN"),
+                        sec("#Segment"), champs(2540, 2540, 5080, 2540, 0, 30, 0),
+                        sec("#Logo"), champs(100, 100, 800, 400, "grande.jpg", 1, 2000, 6, 0),
+                        sec("#FIN")])
+ecrire("graines/calay/deux_fichiers.txt",
+       ["74HC00\tU1\tDIL14", "10k\tR1\tRES", "%%NET%%", "/N1\tU1(1) R1(2);", "/N2\tU1(14) R1(1);"], fin="\n")
+ecrire("graines/comparaison/deux_fichiers.txt",
+       entete("C:\\essai.tra") + [sec("#Symbole"), champs("U1", "74HC00", "dil14"), sec("#FIN"),
+                                  sec("#Reseaux"), champs(1, "U1", 1), sec("#FIN"), "%%TRC%%",
+                                  sec("#Symbole"), champs("U1", "74HC00", "dil14"), sec("#FIN"),
+                                  sec("#Reseaux"), champs(1, "U1", 1), champs(1, "U1", 2), sec("#FIN")], fin="\n")
+ecrire("graines/magasin/outils.mag",
+       ["[Usinage]", "p_O_diam1=50", "p_O_vite1=100", "p_O_diam2=1e308", "p_O_vite2=-5",
+        "p_O_diam3=nan", "p_O_vite3=abc", "p_O_diam20=-2147483649"], codage="utf-8")
+ecrire("graines/options_plavirex/options.ini",
+       ["[Couleur]", "ncolor0=255", "[Preference]", "Sou_Zo=1", "Sou_Kz=1e400", "[Usinage]",
+        "p_O_diam1=80", "p_O_vite20=9999999999", "[Dlg_wait]", "Left=-5"], codage="utf-8")
+ecrire("graines/ini/melange.ini",
+       ["; commentaire", "[A.b]", "cle=valeur", "CLE=deuxieme", "sans_egal", "[a.B]", "x=1",
+        "[", "]=", "[vide]", "=sans_cle", "\u00e9t\u00e9=\u00b7\u00a4"], codage="utf-8")
+
+# ---- Regressions: the hostile files that hung the readers or exhausted memory.
+# A background picture that is a device, and one that is a named pipe
+# (the targets make "tube.bmp" in their folder).
+for nom, fichier in (("fond_dev_zero.pv5", "/dev/zero"), ("fond_tube.pv5", "tube.bmp")):
+    ecrire("regressions/typon/" + nom,
+           entete(TYPON) + [sec("#Feuille"), FEUILLE, sec("#BMPFond"), champs(fichier, 100, 200, 5000, 4000, 0),
+                            sec("#FIN")])
+# Numbered blocks without their "#FIN": each used to run to the end of the file.
+blocs = []
+for n in range(4000):
+    blocs += composant(n)[:-2]
+ecrire("regressions/typon/blocs_sans_fin.pv5",
+       entete(TYPON) + [sec("#NombreComposant"), champs(4000)] + blocs + [sec("#FIN")])
+folios = []
+for n in range(4000):
+    folios += [sec("#Folio" + S + str(n)), sec("#Autre"),
+               champs(21000, 29700, 21000, 29700, 0, 0, 0, 0, 3, 0, "F", 0, 0, 500, 500, 500, 500, 1, 0, 0)]
+ecrire("regressions/schema/blocs_sans_fin.dr5",
+       entete(SCHEMA) + [sec("#Schema"), champs(400, 400, 0), sec("#NombreFolio"), champs(4000)] + folios
+       + [sec("#FIN")])
+# Frame cells of a huge page: two thousand million cells of length 1.
+ecrire("regressions/schema/cases_page_immense.dr5",
+       entete(SCHEMA) + [sec("#Schema"), champs(400, 400, 0), sec("#NombreFolio"), champs(1),
+                         sec("#Folio" + S + "0"), sec("#Autre"),
+                         champs(2000000000, 2000000000, 2000000000, 2000000000, 0, 0, 0, 0, 3, 0, "F", 0, 0,
+                                500, 500, 500, 500, 1, 0, 0),
+                         champs(1, 1, 500, 1, 0, 1, "arial", 300, 0, 0, 0, 0, 5, 0, 0, 1, 16777215, 0, 0),
+                         champs(1, 1, 500, 1, 0, 0, "arial", 300, 0, 0, 0, 0, 5, 0, 0, 1, 16777215, 0, 0),
+                         sec("#FIN"), sec("#FIN")])
+# A Calay connection file without ";": every line joins the one before.
+ecrire("regressions/calay/sans_point_virgule.net",
+       ["/N1\tU1(1)"] + ["R1(2) C3(1)" for _ in range(30000)], fin="\n")
+# An INI file of many sections.
+ecrire("regressions/ini/nombreuses_sections.ini",
+       [l for n in range(40000) for l in ("[S%d]" % n, "k=%d" % n)], codage="utf-8")
+# Nine logos naming one large picture (8000 x 8000, a few hundred bytes).
+ecrire("regressions/typon/neuf_logos.pv5",
+       entete(TYPON) + [sec("#Feuille"), FEUILLE, sec("#Logo")]
+       + [champs(100 * i, 100, 800, 400, "grande.jpg", 1, 2000, 6, 0) for i in range(9)] + [sec("#FIN")])

@@ -1,0 +1,348 @@
+// The maze router on hand-built grids.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <deque>
+#include <random>
+
+#include "layout/output/RouteurGrille.h"
+
+namespace {
+
+TPast Pad(int32_t x, int32_t y, int32_t net, uint8_t etat = 0) { return TPast(x, y, 0.5, 0.5, 0, net, etat); }
+// A wall of no net, thin: it blocks only the cells it passes over.
+TSeg Mur(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { return TSeg(x1, x2, y1, y2, 0, 0, 0, 0); }
+
+std::vector<TSeg> Nouveaux(const std::vector<TSeg>& s)
+{
+    std::vector<TSeg> r;
+    for (const TSeg& e : s)
+        if (e.Drapeau == 1) r.push_back(e);
+    return r;
+}
+
+// Cells walked by the new segments (one step per cell, diagonals count one).
+int64_t Longueur(const std::vector<TSeg>& s)
+{
+    int64_t n = 0;
+    for (const TSeg& e : Nouveaux(s)) n += std::max(std::abs(e.x2 - e.x1), std::abs(e.y2 - e.y1));
+    return n;
+}
+
+// The wave distance from the pad's cell to the nearest target, on the grid
+// the router paints for that pad, by a plain breadth-first search.
+int64_t DistanceLargeur(int32_t colMax, int32_t ligMax, std::vector<TPast> pads, std::vector<TSeg> segs, size_t P)
+{
+    TRouteurGrille g(pads, segs, 1.0, 0.0, false);
+    EXPECT_TRUE(g.Allouer(colMax, ligMax));
+    g.InitialiserGrille();
+    EXPECT_EQ(g.PeindreObstacles(P), TRouteurGrille::pOk);
+    std::vector<int64_t> dist(size_t(g.ncols) * g.nrows, -1);
+    std::deque<std::pair<int32_t, int32_t>> file{{pads[P].x, pads[P].y}};
+    dist[size_t(pads[P].y) * g.ncols + pads[P].x] = 0;
+    const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, -1, 1};
+    while (!file.empty()) {
+        auto [x, y] = file.front();
+        file.pop_front();
+        const int64_t d = dist[size_t(y) * g.ncols + x];
+        for (int k = 0; k < 4; ++k) {
+            const int32_t nx = x + dx[k], ny = y + dy[k];
+            const uint8_t v = g.Cellule(nx, ny);
+            if (v == cCible) return d + 1;
+            if (v != cLibre || dist[size_t(ny) * g.ncols + nx] >= 0) continue;
+            dist[size_t(ny) * g.ncols + nx] = d + 1;
+            file.push_back({nx, ny});
+        }
+    }
+    return -1;
+}
+
+// The new segments form one chain from the pad to the target end.
+void VerifierChaine(const std::vector<TSeg>& s, const TPast& pad)
+{
+    auto n = Nouveaux(s);
+    ASSERT_FALSE(n.empty());
+    bool touche = false;
+    for (size_t k = 0; k < n.size(); ++k) {
+        if (k > 0) {
+            EXPECT_EQ(n[k].x1, n[k - 1].x2);
+            EXPECT_EQ(n[k].y1, n[k - 1].y2);
+        }
+        touche = touche || (n[k].x1 == pad.x && n[k].y1 == pad.y) || (n[k].x2 == pad.x && n[k].y2 == pad.y);
+    }
+    EXPECT_TRUE(touche);
+}
+
+TEST(RouteurGrille, DeuxPastillesCoteACote)
+{
+    std::vector<TPast> pads{Pad(5, 5, 1, 1), Pad(6, 5, 1)};
+    std::vector<TSeg> segs;
+    ASSERT_TRUE(RouterGrille(20, 20, pads, segs, 1.0, 0.5, false, false));
+    EXPECT_EQ(pads[1].Etat, 1);
+    ASSERT_EQ(segs.size(), 1u);
+    const TSeg& s = segs[0];
+    EXPECT_EQ(std::min(s.x1, s.x2), 5);
+    EXPECT_EQ(std::max(s.x1, s.x2), 6);
+    EXPECT_EQ(s.y1, 5);
+    EXPECT_EQ(s.y2, 5);
+    EXPECT_EQ(s.Reseau, 1);
+    EXPECT_EQ(s.NumeroChemin, 1);
+    EXPECT_DOUBLE_EQ(s.DemiLargeur, 0.5);
+}
+
+TEST(RouteurGrille, PastilleSurUnSegmentDuReseauSansNouveauChemin)
+{
+    std::vector<TPast> pads{Pad(2, 5, 1, 1), Pad(6, 5, 1)};
+    std::vector<TSeg> segs{TSeg(2, 10, 5, 5, 0.5, 1, 1, 1)};
+    ASSERT_TRUE(RouterGrille(20, 20, pads, segs, 1.0, 0.5, false, false));
+    EXPECT_EQ(pads[1].Etat, 1);
+    EXPECT_EQ(segs.size(), 1u);
+}
+
+TEST(RouteurGrille, ReseauAUnePastilleEtObstaclesNonTraites)
+{
+    std::vector<TPast> pads{Pad(5, 5, 3), Pad(8, 8, 0)};
+    std::vector<TSeg> segs;
+    ASSERT_TRUE(RouterGrille(20, 20, pads, segs, 1.0, 0.5, false, false));
+    EXPECT_EQ(pads[0].Etat, 1);
+    EXPECT_EQ(pads[1].Etat, 0);
+    EXPECT_TRUE(segs.empty());
+}
+
+TEST(RouteurGrille, QuatreDirectionsDroitesHuitDirectionsDiagonalesLongues)
+{
+    struct Cas {
+        bool avec45;
+        TPast cible;
+        std::vector<std::array<int32_t, 4>> attendu; // from the target end
+    };
+    const std::vector<Cas> cas{
+        // Pure diagonal: one leg in 8 directions.
+        {true, Pad(25, 25, 1), {{5, 5, 25, 25}}},
+        // The straight run is far longer than the diagonal one: the diagonal
+        // is taken only for the last three cells.
+        {true, Pad(30, 8, 1), {{5, 5, 8, 8}, {8, 8, 30, 8}}},
+    };
+    for (const Cas& c : cas) {
+        std::vector<TPast> pads{Pad(5, 5, 1, 1), c.cible};
+        std::vector<TSeg> segs;
+        ASSERT_TRUE(RouterGrille(40, 40, pads, segs, 1.0, 0.5, false, c.avec45));
+        ASSERT_EQ(pads[1].Etat, 1);
+        ASSERT_EQ(segs.size(), c.attendu.size());
+        for (size_t k = 0; k < segs.size(); ++k) {
+            EXPECT_EQ(segs[k].x1, c.attendu[k][0]) << k;
+            EXPECT_EQ(segs[k].y1, c.attendu[k][1]) << k;
+            EXPECT_EQ(segs[k].x2, c.attendu[k][2]) << k;
+            EXPECT_EQ(segs[k].y2, c.attendu[k][3]) << k;
+        }
+    }
+    // In 4 directions every leg is horizontal or vertical.
+    std::vector<TPast> pads{Pad(5, 5, 1, 1), Pad(25, 25, 1), Pad(30, 8, 1), Pad(3, 30, 1)};
+    std::vector<TSeg> segs;
+    ASSERT_TRUE(RouterGrille(40, 40, pads, segs, 1.0, 0.5, false, false));
+    for (const TPast& p : pads) EXPECT_EQ(p.Etat, 1);
+    EXPECT_GE(segs.size(), 3u);
+    for (const TSeg& s : segs) EXPECT_TRUE(s.x1 == s.x2 || s.y1 == s.y2);
+}
+
+// A diagonal line of one-cell diagonal walls across the grid: thin as they are,
+// the wave in 8 directions must not slip between their cells.
+TEST(RouteurGrille, MurDiagonalFinBloque)
+{
+    for (bool breche : {false, true}) {
+        std::vector<TSeg> segs;
+        for (int32_t k = 1; k < 29; ++k)
+            if (!breche || k < 12 || k > 16) segs.push_back(Mur(k, 30 - k, k + 1, 29 - k));
+        std::vector<TPast> pads{Pad(4, 4, 1, 1), Pad(26, 26, 1)};
+        ASSERT_TRUE(RouterGrille(30, 30, pads, segs, 1.0, 0.0, false, true));
+        EXPECT_EQ(pads[1].Etat, breche ? 1 : 255) << breche;
+    }
+}
+
+TEST(RouteurGrille, PastilleEnfermeeEchoueEtUneSuivanteLaRejoint)
+{
+    // A closed box around (20, 20) to (26, 26); the seed is outside.
+    std::vector<TSeg> segs{Mur(18, 18, 28, 18), Mur(28, 18, 28, 28), Mur(28, 28, 18, 28), Mur(18, 28, 18, 18)};
+    std::vector<TPast> pads{Pad(5, 5, 1, 1), Pad(20, 20, 1), Pad(25, 24, 1), Pad(35, 5, 1)};
+    ASSERT_TRUE(RouterGrille(40, 40, pads, segs, 1.0, 0.0, false, false));
+    EXPECT_EQ(pads[1].Etat, 255);
+    EXPECT_EQ(pads[2].Etat, 1);
+    EXPECT_EQ(pads[3].Etat, 1);
+    // The pad inside the box joined the failed one; one number per path.
+    auto n = Nouveaux(segs);
+    ASSERT_FALSE(n.empty());
+    bool versEnfermee = false;
+    for (const TSeg& s : n) {
+        if (s.NumeroChemin == 1) versEnfermee |= (s.x1 == 20 && s.y1 == 20) || (s.x2 == 20 && s.y2 == 20);
+        EXPECT_TRUE(s.NumeroChemin == 1 || s.NumeroChemin == 2);
+    }
+    EXPECT_TRUE(versEnfermee);
+}
+
+TEST(RouteurGrille, NumerosDeCheminSuivants)
+{
+    // Serpentine: one path of several segments, then a second net.
+    std::vector<TSeg> segs{Mur(10, 1, 10, 20), Mur(20, 10, 20, 29)};
+    std::vector<TPast> pads{Pad(5, 5, 1, 1), Pad(25, 5, 1), Pad(5, 27, 2, 1), Pad(8, 27, 2)};
+    ASSERT_TRUE(RouterGrille(30, 30, pads, segs, 1.0, 0.0, false, false));
+    ASSERT_EQ(pads[1].Etat, 1);
+    ASSERT_EQ(pads[3].Etat, 1);
+    int premier = 0, second = 0;
+    for (const TSeg& s : Nouveaux(segs)) (s.Reseau == 1 ? premier : second) += 1;
+    EXPECT_GE(premier, 3);
+    EXPECT_EQ(second, 1);
+    for (const TSeg& s : Nouveaux(segs)) EXPECT_EQ(s.NumeroChemin, s.Reseau);
+}
+
+// Paths far longer than the 252 labels: the walk backward must cross the
+// label wrap without turning away from the targets.
+TEST(RouteurGrille, EnroulementDesEtiquettesCheminLePlusCourt)
+{
+    struct Cas {
+        const char* nom;
+        int32_t colMax, ligMax;
+        std::vector<TSeg> murs;
+        TPast graine, pad;
+    };
+    std::vector<Cas> cas;
+    cas.push_back({"ouvert", 260, 160, {}, Pad(2, 2, 1, 1), Pad(250, 150, 1)});
+    {
+        // Serpentine corridors three cells wide.
+        std::vector<TSeg> m;
+        for (int32_t x = 4, k = 0; x < 44; x += 4, ++k)
+            m.push_back(k % 2 == 0 ? Mur(x, 1, x, 36) : Mur(x, 3, x, 38));
+        cas.push_back({"serpentin", 46, 39, m, Pad(2, 2, 1, 1), Pad(45, 37, 1)});
+    }
+    for (unsigned graine : {1u, 2u, 3u}) {
+        // Random walls on a grid with enough room to stay connected most times.
+        std::mt19937 rng(graine);
+        std::vector<TSeg> m;
+        for (int k = 0; k < 60; ++k) {
+            const int32_t x = 3 + int32_t(rng() % 150), y = 3 + int32_t(rng() % 72);
+            const int32_t l = 3 + int32_t(rng() % 25);
+            m.push_back(rng() % 2 ? Mur(x, y, std::min(x + l, 157), y) : Mur(x, y, x, std::min(y + l, 77)));
+        }
+        cas.push_back({"aleatoire", 160, 80, m, Pad(1, 1, 1, 1), Pad(159, 79, 1)});
+    }
+    int longs = 0;
+    for (const Cas& c : cas) {
+        std::vector<TPast> pads{c.graine, c.pad};
+        std::vector<TSeg> segs = c.murs;
+        const int64_t attendu = DistanceLargeur(c.colMax, c.ligMax, pads, segs, 1);
+        ASSERT_TRUE(RouterGrille(c.colMax, c.ligMax, pads, segs, 1.0, 0.0, false, false));
+        if (attendu < 0) {
+            EXPECT_EQ(pads[1].Etat, 255) << c.nom;
+            continue;
+        }
+        ASSERT_EQ(pads[1].Etat, 1) << c.nom;
+        EXPECT_EQ(Longueur(segs), attendu) << c.nom;
+        VerifierChaine(segs, pads[1]);
+        if (attendu >= 200) ++longs;
+    }
+    EXPECT_GE(longs, 3);
+}
+
+// In 8 directions, with corners cut: every leg is straight or at 45 degrees,
+// the legs chain from the target to the pad, and no cell of the path is a
+// cell the wave could not enter.
+TEST(RouteurGrille, HuitDirectionsCheminsSurCellulesAtteintes)
+{
+    int diagonales = 0, coupes = 0;
+    for (unsigned graine = 1; graine <= 8; ++graine) {
+        std::mt19937 rng(graine);
+        std::vector<TSeg> murs;
+        for (int k = 0; k < 25; ++k) {
+            const int32_t x = 4 + int32_t(rng() % 50), y = 4 + int32_t(rng() % 50);
+            const int32_t l = 3 + int32_t(rng() % 15);
+            murs.push_back(rng() % 2 ? Mur(x, y, x + l, y) : Mur(x, y, x, y + l));
+        }
+        std::vector<TPast> pads{Pad(2, 2 + int32_t(rng() % 50), 1, 1), Pad(57, 2 + int32_t(rng() % 50), 1)};
+        std::vector<TPast> copie = pads;
+        std::vector<TSeg> segsAvant = murs;
+        TRouteurGrille g(copie, segsAvant, 1.0, 0.0, true);
+        ASSERT_TRUE(g.Allouer(60, 60));
+        g.InitialiserGrille();
+        ASSERT_EQ(g.PeindreObstacles(1), TRouteurGrille::pOk);
+
+        std::vector<TSeg> segs = murs;
+        ASSERT_TRUE(RouterGrille(60, 60, pads, segs, 1.0, 0.0, false, true));
+        if (pads[1].Etat != 1) continue;
+        VerifierChaine(segs, pads[1]);
+        auto n = Nouveaux(segs);
+        EXPECT_EQ(n.front().x1, 2) << graine; // from the seed's cell
+        for (size_t k = 0; k < n.size(); ++k) {
+            const TSeg& e = n[k];
+            const int32_t dx = e.x2 - e.x1, dy = e.y2 - e.y1;
+            ASSERT_TRUE(dx == 0 || dy == 0 || std::abs(dx) == std::abs(dy)) << graine;
+            const bool diag = dx != 0 && dy != 0;
+            diagonales += diag;
+            if (!diag && k > 0 && k + 1 < n.size()) {
+                const TSeg& a = n[k - 1];
+                const TSeg& b = n[k + 1];
+                coupes += a.x2 != a.x1 && a.y2 != a.y1 && b.x2 != b.x1 && b.y2 != b.y1;
+            }
+            const int32_t l = std::max(std::abs(dx), std::abs(dy));
+            for (int32_t t = 0; t <= l; ++t) {
+                const int32_t x = e.x1 + (l ? dx / l * t : 0), y = e.y1 + (l ? dy / l * t : 0);
+                EXPECT_NE(g.Cellule(x, y), cBloque) << graine << " " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(diagonales, 0);
+    EXPECT_GT(coupes, 0); // straight cuts between two diagonals
+}
+
+TEST(RouteurGrille, EnregistrementsHorsGrille)
+{
+    // A wall running off the grid is clipped: the pads still route around it.
+    std::vector<TSeg> segs{Mur(-5, 10, 15, 10)};
+    std::vector<TPast> pads{Pad(5, 5, 1, 1), Pad(5, 15, 1), Pad(40, 40, 1)};
+    ASSERT_TRUE(RouterGrille(30, 30, pads, segs, 1.0, 0.0, false, false));
+    EXPECT_EQ(pads[1].Etat, 1);
+    EXPECT_GE(Nouveaux(segs).size(), 2u);
+    // The pad outside the grid cannot be reached.
+    EXPECT_EQ(pads[2].Etat, 255);
+}
+
+TEST(RouteurGrille, GrilleTropGrandeRefusee)
+{
+    std::vector<TPast> pads{Pad(5, 5, 1, 1), Pad(6, 5, 1)};
+    std::vector<TSeg> segs;
+    EXPECT_FALSE(RouterGrille(1 << 15, 1 << 14, pads, segs, 1.0, 0.5, false, false));
+    EXPECT_EQ(pads[1].Etat, 0);
+    EXPECT_TRUE(segs.empty());
+    EXPECT_FALSE(RouterGrille(-1, 5, pads, segs, 1.0, 0.5, false, false));
+}
+
+TEST(RouteurGrille, PeintureDesPrimitives)
+{
+    std::vector<TPast> pads;
+    std::vector<TSeg> segs;
+    TRouteurGrille g(pads, segs, 1.0, 0.0, false);
+    ASSERT_TRUE(g.Allouer(10, 10));
+    auto compte = [&](uint8_t code) {
+        int n = 0;
+        for (int32_t y = 0; y < g.nrows; ++y)
+            for (int32_t x = 0; x < g.ncols; ++x) n += g.Cellule(x, y) == code;
+        return n;
+    };
+    g.InitialiserGrille();
+    EXPECT_EQ(compte(cBloque), 4 * 10); // the band of half a track: the outer ring
+    g.PeindreDisque(5, 5, cCible, 1.5);
+    EXPECT_EQ(compte(cCible), 9); // strictly inside the radius
+    g.InitialiserGrille();
+    g.PeindreRectangle(5, 5, cCible, 2.0, 1.0);
+    EXPECT_EQ(compte(cCible), 3); // 2 - 0.01 truncates to 1; 1 - 0.01 to 0
+    g.InitialiserGrille();
+    g.PeindrePastille(5, 5, 7, cCible, 2.0, 1.0); // left 0, right 3, rows 0
+    EXPECT_EQ(compte(cCible), 4);
+    EXPECT_EQ(g.Cellule(8, 5), cCible);
+    g.InitialiserGrille();
+    g.PeindreDisque(0, 0, cCible, 3.0); // clipped, but the centre is written
+    EXPECT_EQ(g.Cellule(0, 0), cCible);
+    EXPECT_EQ(g.Cellule(1, 0), cBloque);
+    EXPECT_EQ(g.Cellule(1, 1), cCible);
+}
+
+} // namespace

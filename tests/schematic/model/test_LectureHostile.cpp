@@ -1,0 +1,175 @@
+// Schematic and symbol files that are damaged or hostile: files that are no
+// documents, files cut short, blocks that lost their "#FIN", memory running
+// out in the middle of a read.
+#include <gtest/gtest.h>
+
+#include "OutilsSchema.h"
+#include "foundation/Journal.h"
+#include "platform/Erreurs.h"
+#include "platform/StringList.h"
+#include "schematic/model/Schema.h"
+#include "support/EchecAllocation.h"
+
+namespace {
+
+// The document written again, as text.
+std::string Contenu(TSchema& s, const std::string& chemin)
+{
+    const std::string lu = s.FileName;
+    s.FileName = chemin;
+    s.EcrireFichier();
+    s.FileName = lu;
+    return platform::LireFichierEntier(chemin);
+}
+
+} // namespace
+
+TEST(LectureHostile, FichiersQuiNeSontPasDesDocumentsRefuses)
+{
+    DossierTemporaire dossier;
+    const std::pair<const char*, std::string> fichiers[] = {
+        {"vide", ""},
+        {"image_png", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x02\0\0\0", 29)},
+        {"texte", "Bonjour,\r\nceci est une lettre.\r\n"},
+    };
+    for (const auto& [nom, octets] : fichiers) {
+        SCOPED_TRACE(nom);
+        const std::string dr5 = dossier / (std::string(nom) + ".dr5");
+        platform::EcrireFichierAtomique(dr5, octets);
+        TSchema s;
+        s.FileName = dr5;
+        try {
+            s.LireFichier();
+            ADD_FAILURE() << "lu";
+        } catch (const platform::EFileError& e) {
+            EXPECT_EQ(e.Message(), "Le fichier " + dr5 + " n'est pas un document Dravenel");
+        }
+        const std::string kmg = dossier / (std::string(nom) + ".kmg");
+        platform::EcrireFichierAtomique(kmg, octets);
+        TSymbole sym;
+        try {
+            sym.LireFichier(kmg);
+            ADD_FAILURE() << "lu";
+        } catch (const platform::EFileError& e) {
+            EXPECT_EQ(e.Message(), "Le fichier " + kmg + " n'est pas un symbole Kolmerig");
+        }
+    }
+}
+
+TEST(LectureHostile, SchemaCoupeApresChaqueLigneLuEntierOuSignaleIncomplet)
+{
+    DossierTemporaire dossier;
+    TJournalEnregistreur journal;
+    TJournalTemporaire installe(journal);
+    TSchema complet;
+    complet.FileName = Fixture("un_folio.dr5");
+    complet.LireFichier();
+    EXPECT_FALSE(complet.Incomplet);
+    const std::string attendu = Contenu(complet, dossier / "attendu.dr5");
+
+    platform::TStringList lignes;
+    lignes.LoadFromFile(Fixture("un_folio.dr5"));
+    const std::string chemin = dossier / "coupe.dr5";
+    int entiers = 0, incomplets = 0, refuses = 0;
+    for (int n = 1; n <= lignes.Count(); ++n) {
+        SCOPED_TRACE(n);
+        platform::TStringList debut;
+        debut.Lignes().assign(lignes.Lignes().begin(), lignes.Lignes().begin() + n);
+        debut.SaveToFile(chemin);
+        TSchema s;
+        s.FileName = chemin;
+        try {
+            s.LireFichier();
+        } catch (const platform::Exception& e) {
+            const std::string m = e.Message();
+            EXPECT_TRUE(m.rfind("Fichier " + chemin + ", ligne ", 0) == 0
+                        || m == "Le fichier " + chemin + " n'est pas un document Dravenel")
+                << m;
+            EXPECT_EQ(s.ListFo.Count() + s.ListS.Count() + s.ListF.Count(), 0);
+            ++refuses;
+            continue;
+        }
+        if (s.Incomplet) {
+            ++incomplets;
+        } else {
+            ++entiers;
+            EXPECT_EQ(Contenu(s, dossier / "relu.dr5"), attendu);
+        }
+    }
+    EXPECT_EQ(entiers, 1); // the whole file only
+    EXPECT_GT(incomplets, 30);
+    EXPECT_GT(refuses, 0);
+}
+
+TEST(LectureHostile, BlocsSansLeurFinLusCommeAvec)
+{
+    // Sheet and symbol blocks that lost their "#FIN" end where the next block
+    // of their series starts: the schematic reads as the complete one, and is
+    // told incomplete.
+    DossierTemporaire dossier;
+    TJournalEnregistreur journal;
+    TJournalTemporaire installe(journal);
+    platform::TStringList l;
+    l.LoadFromFile(Fixture("plusieurs_folios.dr5"));
+    const std::string fin = l[l.Count() - 1];
+    std::erase(l.Lignes(), fin);
+    l.Add(fin);
+    const std::string abime = dossier / "sans_fin.dr5";
+    l.SaveToFile(abime);
+
+    TSchema s, complet;
+    s.FileName = abime;
+    s.LireFichier();
+    EXPECT_TRUE(s.Incomplet);
+    complet.FileName = Fixture("plusieurs_folios.dr5");
+    complet.LireFichier();
+    EXPECT_EQ(s.ListFo.Count(), 3);
+    EXPECT_EQ(Contenu(s, dossier / "a.dr5"), Contenu(complet, dossier / "b.dr5"));
+}
+
+TEST(LectureHostile, MemoireEpuiseeDevientLErreurDuLecteurSansDocument)
+{
+    if (!echec_allocation::Disponible) GTEST_SKIP() << "allocateur du sanitizer";
+    TJournalEnregistreur journal;
+    TJournalTemporaire installe(journal);
+    const std::string dr5 = Fixture("plusieurs_folios.dr5");
+    const std::string kmg = Fixture("logique/ci4011.kmg");
+    // Reads the file into a fresh document, the k-th allocation of the read
+    // failing (none when k is negative).
+    auto lire = [&](const std::string& fichier, long k) {
+        TSchema s;
+        TSymbole sym;
+        s.FileName = fichier;
+        if (k >= 0) echec_allocation::Armer(k);
+        try {
+            if (fichier == dr5) s.LireFichier();
+            else sym.LireFichier(fichier);
+            echec_allocation::Desarmer();
+        } catch (...) {
+            echec_allocation::Desarmer();
+            // A failed read leaves no half-read document.
+            EXPECT_EQ(s.ListFo.Count() + s.ListS.Count() + s.ListF.Count() + s.ListLa.Count(), 0);
+            EXPECT_EQ(sym.LBr.Count() + sym.LCo.Count(), 0);
+            throw;
+        }
+    };
+    for (const std::string& fichier : {dr5, kmg}) {
+        const long n = echec_allocation::Compter([&] { lire(fichier, -1); });
+        ASSERT_GT(n, 10);
+        int erreurs = 0;
+        for (long k = 0; k < n; k += n / 1500 + 1) {
+            try {
+                lire(fichier, k);
+            } catch (const platform::Exception& e) {
+                ++erreurs;
+                const std::string m = e.Message();
+                EXPECT_TRUE(m.rfind("Fichier " + fichier + ", ligne ", 0) == 0
+                            || m.rfind("Fichier " + fichier + " : ", 0) == 0)
+                    << "allocation " << k << " : " << m;
+            } catch (const std::bad_alloc&) {
+                ADD_FAILURE() << "allocation " << k << " : std::bad_alloc s'échappe du lecteur";
+            }
+        }
+        EXPECT_GT(erreurs, 0) << fichier;
+    }
+}
