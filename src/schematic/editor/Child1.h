@@ -14,6 +14,7 @@
 #include "editing/ModeOutil.h"
 #include "editing/Vue.h"
 #include "foundation/u_objet.h"
+#include "primitives/widgets/dialjournal.h"
 #include "schematic/editor/DeclareDR.h"
 
 class ICadreChild;
@@ -41,7 +42,7 @@ namespace platform {
 class TCanvas;
 }
 
-class TChild : public TFenetreEdition, private ISiteOutils {
+class TChild : public TFenetreEdition, public IClicJournal, private ISiteOutils {
     Q_OBJECT
 public:
     // cadre may be null. ajouterRecent: an opened file goes to the recent
@@ -157,8 +158,25 @@ public:
 
     // ---- Highlights
     TListObjetV LSymBrille, LFilBrille, LJonBrille, LLabBrille;
-    TListObjetV ListVRE; // TVRE, not owned
+    TListObjetV ListVRE; // TVRE, owned: freed when removed
     void DessinerListBrille();
+
+    // ---- Rules check, netlists and hand-offs (Child1Transfert.cpp)
+    void MenuParamTransfert();
+    void MenuCommandHestrun();
+    void MenuVRE();
+    void MenuEffacerVRE();
+    void EffacerVRE(int32_t folio);
+    // Every finding, whatever its sheet (sheets removed, inserted or sorted).
+    void ViderVRE();
+    void ClickDansJournal(const std::string& ligne) override;
+    void MenuTransfertPV(bool lancer);
+    void MenuCreerCalay();
+    void MenuCreerCIR();
+    bool CreerFichierCIR(const std::string& chemin, bool pourHestrun);
+    void MenuTransfertHestrun();
+    // The transfer file's path: the netlist folder + the document's name.
+    std::string FichierTRA() const;
 
     // ---- Painting
     void SBPaint(platform::TCanvas& canvas);
@@ -221,6 +239,8 @@ private:
 
     void CreerWidgets();
     void ViderBrille();
+    bool PorteVRE(const std::string& titre, uint8_t action);
+    void LancerPlavirex(const std::string& fichier);
     platform::TCanvas& Cv();
     void MajRegles();
     bool DansFolio(int32_t folio) const;
