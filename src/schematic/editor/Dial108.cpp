@@ -77,7 +77,7 @@ TDlg108::TDlg108(TTraitStyle& style, TSchema& sch, TDessinDsT* dst, int actionMo
     gi->setRowStretch(3, 1);
     Pages->addTab(pInterieur, QString::fromUtf8("Intérieur"));
 
-    m_avance = new QWidget;
+    m_avance = new QWidget(this);
     auto* la = new QVBoxLayout(m_avance);
     CBCartouche = new QCheckBox(m_avance);
     CBCartouche->setObjectName(QStringLiteral("CBCartouche"));
@@ -87,8 +87,6 @@ TDlg108::TDlg108(TTraitStyle& style, TSchema& sch, TDessinDsT* dst, int actionMo
     la->addWidget(Label10);
     la->addWidget(Label11);
     la->addStretch();
-    Pages->addTab(m_avance, QString::fromUtf8("Avancé"));
-
     // A thickness applies to solid outlines only.
     connect(RB1, &QRadioButton::toggled, this, [this](bool on) { SN1->SetEnabled(on); });
     AjouterBoutonsDialogue(this, l, "Dlg_Style_Trait", [this] { BitBtn1Click(); });
@@ -102,7 +100,14 @@ void TDlg108::FormShow()
     case 2: setWindowTitle(QStringLiteral("Modifier un dessin [ Cartouche ]")); break;
     default: setWindowTitle(QStringLiteral("Style de trait")); break;
     }
-    Pages->setTabVisible(2, ActionMode == 1 || ActionMode == 2);
+    // The page is taken out rather than hidden: the tab bar would still paint its caption.
+    const int page = Pages->indexOf(m_avance);
+    if ((ActionMode == 1 || ActionMode == 2) && page < 0)
+        Pages->addTab(m_avance, QString::fromUtf8("Avancé"));
+    else if (ActionMode != 1 && ActionMode != 2 && page >= 0)
+        Pages->removeTab(page);
+    if (Pages->indexOf(m_avance) < 0)
+        m_avance->hide();
     SN1->SetValeurR(Style.Width / 100.0);
     ColorPanel1->SetColor(Style.ColorT);
     RB1->setChecked(Style.StyleR == 0);

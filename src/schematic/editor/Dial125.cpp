@@ -52,6 +52,7 @@ TDlg125::TDlg125(int32_t& index, const TSchema& sch, QWidget* parent) : QDialog(
     l->addWidget(new QLabel(QStringLiteral("Champ disponible"), this));
     LB = new QListWidget(this);
     LB->setObjectName(QStringLiteral("LB"));
+    LB->setMinimumWidth(380);
     for (const char* c : Champs)
         LB->addItem(QString::fromUtf8(c));
     l->addWidget(LB);
