@@ -96,6 +96,8 @@ TChild::TChild(ICadreChild* cadre, bool ajouterRecent, const std::string& chemin
 
     SetSansTitre(genre != gcOuvrir);
     InitialiserVue();
+    if (genre == gcNetlist || genre == gcTransfert)
+        ImporterCreation();
 
     if (genre == gcOuvrir && LireFichier() && ajouterRecent && m_cadre)
         m_cadre->AjouterFichier(chemin);
@@ -274,8 +276,7 @@ void TChild::Btn_Couches()
     TDlg102 dlg(this);
     dlg.Couches = CV;
     dlg.Montrer();
-    const int r = ExecuterDialogue ? ExecuterDialogue(dlg) : dlg.exec();
-    if (r == QDialog::Accepted) {
+    if (Executer(dlg) == QDialog::Accepted) {
         CV = dlg.Couches;
         m_zoduv->ActualiserGuide(CV.Face);
         Rafraichir();

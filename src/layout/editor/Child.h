@@ -111,6 +111,8 @@ public:
     // The visible layers dialog; executer runs it (tests replace it).
     void Btn_Couches();
     std::function<int(QDialog&)> ExecuterDialogue;
+    // Runs a modal dialog through ExecuterDialogue, else the frame's hook.
+    int Executer(QDialog& dialogue);
     std::array<bool, 5> EtatCouches() const;
     std::string GetNewDesignator(const std::string& prefixe) const;
 
@@ -236,7 +238,9 @@ public:
     void MenuImprimer() {}
     // "Exporter au format Gerber": the Gerber dialog on this layout and its origin.
     void MenuGerber();
-    void MenuImporterNetlist() {}
+    // "Importer une netlist...": the transfer file imported into this layout
+    // (an update when it has components).
+    void MenuImporterNetlist();
     void MenuEnvoyerMail() {}
     void MenuImageFond() {}
     void MenuTypon(int tag) { (void)tag; }
@@ -439,6 +443,8 @@ private:
     void BasculerAxeRoulette() override { AxeRouletteHorizontal = !AxeRouletteHorizontal; }
 
     void CreerWidgets();
+    // The import dialog of a window created on a netlist or a transfer file.
+    void ImporterCreation();
     void DefinirOutils();
     void InitialiserVue();
     void AppliquerVue(double zoom, int32_t h, int32_t v);
