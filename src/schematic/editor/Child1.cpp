@@ -104,7 +104,7 @@ TChild::~TChild()
     SB->OnMouseMove = nullptr;
     SB->OnMouseUp = nullptr;
     ViderBrille();
-    ListVRE.Clear();
+    ViderVRE();
     if (m_cadre)
         m_cadre->ReleverTousLesBouton();
 }
@@ -476,6 +476,7 @@ void TChild::FormKeyPress(const QString& texte)
     }
     case 'A': break;
     case 'B': MenuEffacerSurbrillance(); break;
+    case 'C': MenuEffacerVRE(); break;
     case 'D':
         if (platform::QuestionOuiNon("Modifier la couleur de TOUS les symboles ( bleu ) ?")) {
             m_sch->ModifierColorSymbole(8388608);
