@@ -396,6 +396,15 @@ void TMDI::ChildMenu(int tag)
     case 333: c->MenuModifierStyleChamp(3); break;
     case 801: c->MenuCartoucheSupprimer(); break;
     case 802: c->MenuCartoucheConvertir(); break;
+    case 410: c->MenuParamTransfert(); break;
+    case 411: c->MenuCommandHestrun(); break;
+    case 420: c->MenuVRE(); break;
+    case 430: c->MenuEffacerVRE(); break;
+    case 440: c->MenuTransfertPV(true); break;
+    case 450: c->MenuTransfertPV(false); break;
+    case 455: c->MenuCreerCalay(); break;
+    case 460: c->MenuCreerCIR(); break;
+    case 470: c->MenuTransfertHestrun(); break;
     default:
         // The commands of the later dialogs and tools.
         break;
