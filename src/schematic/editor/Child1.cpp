@@ -28,6 +28,23 @@
 
 bool TChild::AxeRouletteHorizontal = false;
 
+namespace {
+
+// A tool that meets a range error (a symbol turned or moved past the
+// coordinates a document holds) says so and leaves the document as it was
+// at that step; the error must not reach the event loop.
+template <class F>
+void Proteger(F f)
+{
+    try {
+        f();
+    } catch (const std::exception& e) {
+        ::Buzzer(e.what());
+    }
+}
+
+} // namespace
+
 TChild::TChild(ICadreChild* cadre, bool ajouterRecent, const std::string& modele, const std::string& nom, int mode)
     : SB(new TTamponDessin(this)), RH(new TRegleHori(this)), RV(new TRegleVerti(this)), PpMenuRegle(nullptr),
       Modes(*this), Vue(EchelleSchema, *SB), m_cadre(cadre), m_modeCreation(mode),
@@ -37,6 +54,7 @@ TChild::TChild(ICadreChild* cadre, bool ajouterRecent, const std::string& modele
     if (!platform::FabriqueBitmapCanvasDefinie())
         platform::InstallerFabriqueBitmapQt();
     CreerWidgets();
+    DefinirOutils();
     Modes.ApresTerminer = [this] {
         if (m_cadre)
             m_cadre->SetBoutonsOutil(Modes.Mode == 0 ? -1 : Modes.Tag);
@@ -103,7 +121,7 @@ TChild::~TChild()
     SB->OnMouseMove = nullptr;
     SB->OnMouseUp = nullptr;
     ViderBrille();
-    ListVRE.Clear();
+    ViderVRE();
     if (m_cadre)
         m_cadre->ReleverTousLesBouton();
 }
@@ -237,6 +255,7 @@ void TChild::closeEvent(QCloseEvent* e)
 
 // ---------------------------------------------------------------- mouse
 
+
 void TChild::SBMouseDown(uint8_t shift, int32_t x, int32_t y)
 {
     if (Modes.Mode == 0 && !(shift & ssMilieu)) {
@@ -245,7 +264,7 @@ void TChild::SBMouseDown(uint8_t shift, int32_t x, int32_t y)
         Modes.BasRepos(shift);
         return;
     }
-    Modes.SourisBas(shift, x, y);
+    Proteger([&] { Modes.SourisBas(shift, x, y); });
 }
 
 void TChild::SBMouseMove(uint8_t shift, int32_t x, int32_t y)
@@ -260,12 +279,12 @@ void TChild::SBMouseMove(uint8_t shift, int32_t x, int32_t y)
     }
     PositionConnue = true;
     OldMouse = NewMouse;
-    Modes.SourisDeplacer(shift, x, y);
+    Proteger([&] { Modes.SourisDeplacer(shift, x, y); });
 }
 
 void TChild::SBMouseUp(uint8_t shift, int32_t x, int32_t y)
 {
-    Modes.SourisHaut(shift, x, y);
+    Proteger([&] { Modes.SourisHaut(shift, x, y); });
 }
 
 void TChild::AfficherMenuPopup()
@@ -324,7 +343,7 @@ void TChild::MenuModifierStyleChamp(int champ)
 {
     static const char* const titres[3] = {"Modifier tous les noms", "Modifier toutes les valeurs",
                                           "Modifier toutes les rirorerazs"};
-    if (champ < 1 || champ > 3)
+    if (champ < 1 || champ > 3 || !TerminerPourCommande())
         return;
     TPolice police{"", 300, 0, 0, 0};
     const std::string titre = titres[champ - 1];
@@ -352,7 +371,7 @@ void TChild::MenuModifierStyleChamp(int champ)
 
 void TChild::MenuCartoucheSupprimer()
 {
-    if (!platform::QuestionOuiNon("Supprimer le cartouche existant ?"))
+    if (!TerminerPourCommande() || !platform::QuestionOuiNon("Supprimer le cartouche existant ?"))
         return;
     if (TFolio* f = m_sch->FolioActif())
         f->EffacerCartouche();
@@ -363,7 +382,7 @@ void TChild::MenuCartoucheSupprimer()
 void TChild::MenuCartoucheConvertir()
 {
     TFolio* f = m_sch->FolioActif();
-    if (!f)
+    if (!f || !TerminerPourCommande())
         return;
     // Only the visible sheet's objects: those of the other sheets stay on
     // their own sheets instead of landing in this sheet's title block.
@@ -418,7 +437,7 @@ bool TChild::eventFilter(QObject* o, QEvent* e)
         auto* k = static_cast<QKeyEvent*>(e);
         FormKeyDown(k->key(), k->modifiers());
         if (!m_toucheOK && !k->text().isEmpty())
-            FormKeyPress(k->text());
+            Proteger([&] { FormKeyPress(k->text()); });
         return true;
     }
     return TFenetreEdition::eventFilter(o, e);
@@ -475,6 +494,7 @@ void TChild::FormKeyPress(const QString& texte)
     }
     case 'A': break;
     case 'B': MenuEffacerSurbrillance(); break;
+    case 'C': MenuEffacerVRE(); break;
     case 'D':
         if (platform::QuestionOuiNon("Modifier la couleur de TOUS les symboles ( bleu ) ?")) {
             m_sch->ModifierColorSymbole(8388608);
@@ -483,6 +503,21 @@ void TChild::FormKeyPress(const QString& texte)
         }
         break;
     case 'E': ZoomerSurCentre(p); break;
+    case 'J': {
+        // The key changes the document without a press: it marks it itself.
+        const size_t avant = m_sch->ListJ.Count();
+        PlacerJonctionAuPoint(Grille(souris.x(), souris.y(), 0));
+        if (static_cast<size_t>(m_sch->ListJ.Count()) != avant)
+            FichierSale();
+        break;
+    }
+    case 'M': MiroirSymbole(texte.at(0) == QLatin1Char('m'), p); break;
+    case 'O':
+        ChangerOrigine(Grille(souris.x(), souris.y(), 0));
+        FichierSale();
+        break;
+    case 'R': RepeterEntreBus(); break;
+    case 'X': ChercherReseau(p); break;
     case 'L': SB->Dessiner([this](platform::TCanvas&) { LocaliserCartouche(); }); break;
     case 'P': Journal().Afficher(); break;
     case 'T': Btn_Info(); break;
