@@ -1,11 +1,13 @@
 // Full paint of the large generated board in the layout window, at fit and
 // at zoom 8, on a 1920 x 1080 back buffer: the window's own canvas against
 // the budget of a frame (16 ms at fit, 8 ms at zoom 8), and in the same run
-// a canvas on a lent painter, which draws every call in place.
+// a canvas on a lent painter, which draws every call in place (SANS_PRETE=1
+// leaves that one out, for a profile of the window's own canvas alone).
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <QPainter>
+#include <cstdlib>
 #include <ctime>
 
 #include "CarteBanc.h"
@@ -46,12 +48,14 @@ void Peindre(benchmark::State& state, bool ajuster, double trame)
     QImage simple(w.SB->ClientLargeur(), w.SB->ClientHauteur(), QImage::Format_RGB32);
     QPainter peintre(&simple);
     platform::TCanvasQt prete(&peintre);
+    const bool avecPrete = !std::getenv("SANS_PRETE");
     double propre = 0, surPrete = 0;
     for (auto _ : state) {
         const double ms = Millisecondes(w, c);
         state.SetIterationTime(ms / 1000);
         propre += ms;
-        if (!getenv("SANS_PRETE")) surPrete += Millisecondes(w, prete);
+        if (avecPrete)
+            surPrete += Millisecondes(w, prete);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["largeur"] = w.SB->ClientLargeur();

@@ -349,12 +349,9 @@ void TCanvasQt::DoLine(TPointCanvas a, TPointCanvas b)
 {
     // The connections of a board cross it by thousands, one pixel wide.
     if (PochoirsPossibles() && Pen.Width <= 1 && Pen.Style == psSolid) {
-        const QImage::Format f = m_image->format();
-        if (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied) {
-            const QRect clip = m_clip ? m_image->rect().intersected(m_rectClip) : m_image->rect();
-            LigneFine(*m_image, clip, a.X, a.Y, b.X, b.Y, VersQColor(Pen.Color).rgb());
-            return;
-        }
+        const QRect clip = m_clip ? m_image->rect().intersected(m_rectClip) : m_image->rect();
+        LigneFine(*m_image, clip, a.X, a.Y, b.X, b.Y, VersQColor(Pen.Color).rgb());
+        return;
     }
     if (Tamponner(Tampon::Ligne, QRect(std::min(a.X, b.X), std::min(a.Y, b.Y), std::abs(b.X - a.X) + 1, std::abs(b.Y - a.Y) + 1),
                   b.X - a.X, b.Y - a.Y))
@@ -407,22 +404,23 @@ void TCanvasQt::Ellipse(int32_t l, int32_t t, int32_t r, int32_t b)
 
 size_t TCanvasQt::HachageTampon::operator()(const CleTampon& c) const
 {
-    size_t h = 0;
-    auto melanger = [&h](uint64_t v) { h = (h ^ v) * 0x100000001B3ull; };
-    std::apply([&](const auto&... champ) { (melanger(static_cast<uint64_t>(champ)), ...); }, c);
-    return h;
+    uint64_t h = c.forme * 0x9E3779B97F4A7C15ull ^ c.course * 0xC2B2AE3D27D4EB4Full ^ c.couleurs * 0x165667B19E3779F9ull;
+    return static_cast<size_t>(h ^ (h >> 29));
 }
 
 bool TCanvasQt::PochoirsPossibles() const
 {
-    return m_painterPropre && m_image && Pen.Mode == pmCopy && m_painter->worldTransform().isIdentity();
+    if (!m_painterPropre || !m_image || Pen.Mode != pmCopy || !m_painter->worldTransform().isIdentity())
+        return false;
+    const QImage::Format f = m_image->format();
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
 }
 
 TCanvasQt::Pochoir TCanvasQt::FairePochoir(QImage image)
 {
     Pochoir p;
-    p.image = std::move(image);
-    const QImage& im = p.image;
+    p.taille = image.size();
+    const QImage& im = image;
     p.parTraits = im.format() == QImage::Format_ARGB32_Premultiplied;
     for (int y = 0; y < im.height() && p.parTraits; ++y) {
         const auto* l = reinterpret_cast<const QRgb*>(im.constScanLine(y));
@@ -443,18 +441,18 @@ TCanvasQt::Pochoir TCanvasQt::FairePochoir(QImage image)
             x = fin;
         }
     }
-    if (!p.parTraits)
+    if (p.parTraits) {
+        p.traits.shrink_to_fit();
+    } else {
         p.traits.clear();
+        p.image = std::move(image);
+    }
     return p;
 }
 
 void TCanvasQt::Poser(const Pochoir& p, QPoint coin)
 {
-    const QImage::Format f = m_image->format();
-    const bool direct = p.parTraits
-                        && (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32
-                            || f == QImage::Format_ARGB32_Premultiplied);
-    if (!direct) {
+    if (!p.parTraits) {
         m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
         m_painter->drawImage(coin, p.image);
         return;
@@ -462,13 +460,20 @@ void TCanvasQt::Poser(const Pochoir& p, QPoint coin)
     QRect zone = m_image->rect();
     if (m_clip)
         zone = zone.intersected(m_rectClip);
-    const QRect boite(coin, p.image.size());
+    const QRect boite(coin, p.taille);
     if (!zone.intersects(boite))
         return;
     // The raster painter draws straight into the picture's memory: writing
     // there between two of its calls is what it would have done.
     uchar* bits = m_image->bits();
     const qsizetype pas = m_image->bytesPerLine();
+    if (zone.contains(boite)) {
+        for (const Trait& t : p.traits) {
+            QRgb* l = reinterpret_cast<QRgb*>(bits + pas * (coin.y() + t.y)) + coin.x() + t.x;
+            std::fill(l, l + t.n, t.couleur);
+        }
+        return;
+    }
     const int gauche = zone.left(), droite = zone.right() + 1, haut = zone.top(), bas = zone.bottom();
     for (const Trait& t : p.traits) {
         const int y = coin.y() + t.y;
@@ -492,15 +497,25 @@ bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
     const int w = std::max(1, Pen.Width);
     const int marge = w + 2;
     const bool ligne = forme == Tampon::Ligne;
-    if (ligne && Pen.Style == psClear)
+    if ((ligne && Pen.Style == psClear) || w > 0xFFFF)
         return false;
     // A line leaves the brush alone: it is no part of its stamp.
-    const CleTampon cle{forme,          q.width(),  q.height(), rx, ry, Pen.Color, w, Pen.Style,
-                        ligne ? 0 : Brush.Color, ligne ? uint8_t(0) : uint8_t(Brush.Style)};
+    const CleTampon cle{static_cast<uint64_t>(forme) | static_cast<uint64_t>(q.width()) << 8
+                            | static_cast<uint64_t>(q.height()) << 16 | static_cast<uint64_t>(Pen.Style) << 24
+                            | static_cast<uint64_t>(ligne ? 0 : Brush.Style) << 28 | static_cast<uint64_t>(w) << 32,
+                        static_cast<uint64_t>(static_cast<uint32_t>(rx)) | static_cast<uint64_t>(static_cast<uint32_t>(ry)) << 32,
+                        static_cast<uint64_t>(static_cast<uint32_t>(Pen.Color))
+                            | static_cast<uint64_t>(static_cast<uint32_t>(ligne ? 0 : Brush.Color)) << 32};
+    if (m_dernierTampon && m_dernierTampon->first == cle) {
+        Poser(*m_dernierTampon->second, QPoint(q.left() - marge, q.top() - marge));
+        return true;
+    }
     auto it = m_tampons.find(cle);
     if (it == m_tampons.end()) {
-        if (m_tampons.size() >= 512)
+        if (m_tampons.size() >= 4096) {
             m_tampons.clear();
+            m_dernierTampon.reset();
+        }
         QImage tampon(q.width() + 2 * marge, q.height() + 2 * marge, QImage::Format_ARGB32_Premultiplied);
         tampon.fill(Qt::transparent);
         {
@@ -521,6 +536,7 @@ bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
         }
         it = m_tampons.emplace(cle, FairePochoir(std::move(tampon))).first;
     }
+    m_dernierTampon.emplace(cle, &it->second);
     Poser(it->second, QPoint(q.left() - marge, q.top() - marge));
     return true;
 }
@@ -634,7 +650,7 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
         // when both are on the same side of zero.
         const int marge = (asc + desc) / 2 + 2;
         const QPoint coin(x + dx - marge, y + dy - asc - marge);
-        if (!FondOpaque() && PochoirsPossibles() && w <= 256 && asc + desc <= 64 && coin.x() >= 0 && coin.y() >= 0) {
+        if (!FondOpaque() && PochoirsPossibles() && w <= 1024 && asc + desc <= 256 && coin.x() >= 0 && coin.y() >= 0) {
             auto& liste = m.pochoirs;
             auto it = std::find_if(liste.begin(), liste.end(), [&](const auto& e) { return e.first == Font.Color; });
             if (it == liste.end()) {

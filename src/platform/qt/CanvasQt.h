@@ -82,6 +82,8 @@ private:
         QRgb couleur;
     };
     struct Pochoir {
+        QSize taille;
+        // Kept only where runs cannot say it (a blended pixel, another format).
         QImage image;
         std::vector<Trait> traits;
         bool parTraits = false;
@@ -141,7 +143,12 @@ private:
     // drawn once on a stamp and copied: a curve is flattened for each drawing
     // otherwise. Integer offsets give the same pixels as drawing in place.
     enum class Tampon { Rectangle, Ellipse, Arrondi, Ligne };
-    using CleTampon = std::tuple<Tampon, int, int, int, int, TColor, int32_t, uint8_t, TColor, uint8_t>;
+    // Shape, size, pen and brush packed in three words: a board looks its
+    // stamps up tens of thousands of times a paint.
+    struct CleTampon {
+        uint64_t forme, course, couleurs;
+        friend bool operator==(const CleTampon&, const CleTampon&) = default;
+    };
     struct HachageTampon {
         size_t operator()(const CleTampon& c) const;
     };
@@ -151,6 +158,8 @@ private:
     // copy, no transformation.
     bool PochoirsPossibles() const;
     std::unordered_map<CleTampon, Pochoir, HachageTampon> m_tampons;
+    // The stamp found last: pads come by the hundred of one shape.
+    std::optional<std::pair<CleTampon, const Pochoir*>> m_dernierTampon;
 
 
     std::unique_ptr<QImage> m_imagePropre;
