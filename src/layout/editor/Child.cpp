@@ -171,6 +171,7 @@ void TChild::CreerWidgets()
     SB->setFocusPolicy(Qt::StrongFocus);
     SB->installEventFilter(this);
     SB->viewport()->installEventFilter(this);
+    SB->viewport()->setAcceptDrops(true);
     setFocusProxy(SB);
     // The rulers follow every scroll.
     connect(SB->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { MajRegles(); });
@@ -362,6 +363,8 @@ bool TChild::eventFilter(QObject* o, QEvent* e)
         if (m_toucheTraitee)
             return true;
     }
+    if (o == SB->viewport() && EvenementGlisser(e))
+        return true;
     return TFenetreEdition::eventFilter(o, e);
 }
 
@@ -402,6 +405,9 @@ void TChild::FormKeyDown(int key, Qt::KeyboardModifiers modificateurs)
     case Qt::Key_Down:
         SB->SetPositionV(SB->PositionV() + SB->Increment());
         break;
+    case Qt::Key_N:
+        Btn_NewCo();
+        return;
     case Qt::Key_S:
     case Qt::Key_C:
     case Qt::Key_T:
