@@ -442,9 +442,10 @@ public:
     void SBDragDrop(int32_t x, int32_t y);
     // A drag that ended elsewhere: its ghost goes.
     void DragDropNonAcheve();
-    // The palette's component this document may receive (null: none); the
-    // frame installs it with the palette.
-    std::function<const TComposant*(TTypon*)> ModelePalette;
+    // A drag leaves the component palette: the next drag-over takes a new component.
+    void PreparerGlisser() { m_glisserAccepte = true; }
+    // The component's pads join the pad highlight set, drawn highlighted.
+    void AjouterBrillePastille(TComposant& c);
 
     // An open operation holds objects or a track number of the document:
     // commands that free, merge or renumber objects must wait.
