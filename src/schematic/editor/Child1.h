@@ -307,6 +307,12 @@ public:
     // The transfer file's path: the netlist folder + the document's name.
     std::string FichierTRA() const;
 
+    // ---- Whole-schematic commands (Child1Listes.cpp)
+    void Btn_Chercher();
+    void MenuNumeroterLabel();
+    // Takes the objects out of the highlight lists before they are freed.
+    void RetirerDesBrilles(const std::function<bool(const TObject*)>& retirer);
+
     // ---- Painting
     void SBPaint(platform::TCanvas& canvas);
     // Runs the drawing routines of `dessin` on another canvas (same size as
