@@ -1,6 +1,6 @@
-// The object list of the large generated schematic (50 sheets, 4,000 symbols,
-// 8,000 wires) with every sheet selected: the tree built and shown in the
-// list dialog. It should stay well under 2 s.
+// The reports of the large generated schematic (50 sheets, 4,000 symbols,
+// 8,000 wires): the object list with every sheet selected, built and shown
+// (well under 2 s), and the all-symbols table filled (under 1 s).
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 
 #include "../schematic/SchemaGrand.h"
 #include "schematic/editor/Dial107.h"
+#include "schematic/editor/Dial118.h"
 
 namespace {
 
@@ -36,5 +37,19 @@ void BM_ListeObjetsToutesFeuilles(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ListeObjetsToutesFeuilles)->Unit(benchmark::kMillisecond);
+
+// The all-symbols table of the same schematic: both symbol lists, the grid
+// and the parts list filled, as the dialog does when it opens.
+void BM_TableTousLesSymboles(benchmark::State& state)
+{
+    ApplicationListe();
+    TSchema s;
+    bench_schema::Generer(s, 1);
+    for (auto _ : state) {
+        TDlg118 dlg(nullptr, s);
+        benchmark::DoNotOptimize(dlg.ListeTable.size());
+    }
+}
+BENCHMARK(BM_TableTousLesSymboles)->Unit(benchmark::kMillisecond);
 
 } // namespace
