@@ -16,24 +16,20 @@
 
 namespace platform {
 
-namespace {
-
-[[noreturn]] void HorsLimites(int i)
+void IndiceHorsLimites(int i)
 {
     throw ERangeError("Indice de liste hors limites (" + std::to_string(i) + ")");
 }
 
-} // namespace
-
 const std::string& TStringList::Get(int i) const
 {
-    if (i < 0 || i >= Count()) HorsLimites(i);
+    if (i < 0 || i >= Count()) IndiceHorsLimites(i);
     return m_lignes[static_cast<size_t>(i)];
 }
 
 std::string& TStringList::Get(int i)
 {
-    if (i < 0 || i >= Count()) HorsLimites(i);
+    if (i < 0 || i >= Count()) IndiceHorsLimites(i);
     return m_lignes[static_cast<size_t>(i)];
 }
 
@@ -45,13 +41,13 @@ int TStringList::Add(std::string ligne)
 
 void TStringList::Insert(int i, std::string ligne)
 {
-    if (i < 0 || i > Count()) HorsLimites(i);
+    if (i < 0 || i > Count()) IndiceHorsLimites(i);
     m_lignes.insert(m_lignes.begin() + i, std::move(ligne));
 }
 
 void TStringList::Delete(int i)
 {
-    if (i < 0 || i >= Count()) HorsLimites(i);
+    if (i < 0 || i >= Count()) IndiceHorsLimites(i);
     m_lignes.erase(m_lignes.begin() + i);
 }
 

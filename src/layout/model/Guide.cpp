@@ -12,7 +12,7 @@
 
 using platform::IntToStr;
 
-TGuide::TGuide(const std::string& Ligne)
+TGuide::TGuide(std::string_view Ligne)
 {
     SeparerData(Ligne);
     A1 = {ChampEntier(0), ChampEntier(1)};

@@ -22,7 +22,7 @@ TPastille::TPastille(TPoint pos, int32_t numero, int32_t reseau, uint8_t stateR,
     Pos = pos;
 }
 
-TPastille::TPastille(const std::string& Ligne)
+TPastille::TPastille(std::string_view Ligne)
 {
     SeparerData(Ligne);
     Pos = {ChampEntier(0), ChampEntier(1)};

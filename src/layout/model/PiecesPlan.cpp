@@ -7,7 +7,7 @@
 #include "platform/Conversions.h"
 #include "primitives/Champs.h"
 
-TPM_Segment::TPM_Segment(const std::string& Ligne)
+TPM_Segment::TPM_Segment(std::string_view Ligne)
 {
     SeparerData(Ligne);
     A1 = {ChampEntier(0), ChampEntier(1)};
@@ -60,7 +60,7 @@ TPM_Pastille::TPM_Pastille(const TPastille& Pad, uint8_t F, int32_t Marge)
     }
 }
 
-TPM_Pastille::TPM_Pastille(const std::string& Ligne)
+TPM_Pastille::TPM_Pastille(std::string_view Ligne)
 {
     SeparerData(Ligne);
     Pos = {ChampEntier(0), ChampEntier(1)};

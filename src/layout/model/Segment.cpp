@@ -17,7 +17,7 @@ TSegment::TSegment(TPoint a1, TPoint a2, int32_t reseau, int32_t piste, uint8_t 
 {
 }
 
-TSegment::TSegment(const std::string& Ligne)
+TSegment::TSegment(std::string_view Ligne)
 {
     SeparerData(Ligne);
     A1 = {ChampEntier(0), ChampEntier(1)};
