@@ -331,20 +331,25 @@ void TMDI::SBClick(int tag)
     case 203: c->Btn_VueEntier(); break;
     case 206: c->Btn_VueFeu(); break;
     case 1101: c->Btn_Info(); break;
+    case 312:
+        c->Btn_Taille(tag);
+        ModifierSB312();
+        break;
+    case 901: c->Btn_Texte(); break;
+    case 908: c->Btn_Style(); break;
+    case 909: c->Btn_Logo(); break;
+    case 910: c->Btn_ZoneT(); break;
     case 300:
     case 410:
-    case 312:
     case 602:
-    case 901:
-    case 908:
-    case 909:
-    case 910:
     case 1103:
         // Their tools and dialogs come with the editing commands.
         break;
     default:
-        if (tag >= 301 && tag <= 311)
+        if (tag >= 301 && tag <= 311) {
+            c->Btn_Taille(tag);
             break;
+        }
         c->BtnSB(-1, 0);
         break;
     }

@@ -37,6 +37,7 @@ TChild::TChild(ICadreChild* cadre, bool ajouterRecent, const std::string& modele
     if (!platform::FabriqueBitmapCanvasDefinie())
         platform::InstallerFabriqueBitmapQt();
     CreerWidgets();
+    DefinirOutils();
     Modes.ApresTerminer = [this] {
         if (m_cadre)
             m_cadre->SetBoutonsOutil(Modes.Mode == 0 ? -1 : Modes.Tag);
@@ -324,7 +325,7 @@ void TChild::MenuModifierStyleChamp(int champ)
 {
     static const char* const titres[3] = {"Modifier tous les noms", "Modifier toutes les valeurs",
                                           "Modifier toutes les rirorerazs"};
-    if (champ < 1 || champ > 3)
+    if (champ < 1 || champ > 3 || !TerminerPourCommande())
         return;
     TPolice police{"", 300, 0, 0, 0};
     const std::string titre = titres[champ - 1];
@@ -352,7 +353,7 @@ void TChild::MenuModifierStyleChamp(int champ)
 
 void TChild::MenuCartoucheSupprimer()
 {
-    if (!platform::QuestionOuiNon("Supprimer le cartouche existant ?"))
+    if (!TerminerPourCommande() || !platform::QuestionOuiNon("Supprimer le cartouche existant ?"))
         return;
     if (TFolio* f = m_sch->FolioActif())
         f->EffacerCartouche();
@@ -363,7 +364,7 @@ void TChild::MenuCartoucheSupprimer()
 void TChild::MenuCartoucheConvertir()
 {
     TFolio* f = m_sch->FolioActif();
-    if (!f)
+    if (!f || !TerminerPourCommande())
         return;
     // Only the visible sheet's objects: those of the other sheets stay on
     // their own sheets instead of landing in this sheet's title block.
@@ -483,6 +484,21 @@ void TChild::FormKeyPress(const QString& texte)
         }
         break;
     case 'E': ZoomerSurCentre(p); break;
+    case 'J': {
+        // The key changes the document without a press: it marks it itself.
+        const size_t avant = m_sch->ListJ.Count();
+        PlacerJonctionAuPoint(Grille(souris.x(), souris.y(), 0));
+        if (static_cast<size_t>(m_sch->ListJ.Count()) != avant)
+            FichierSale();
+        break;
+    }
+    case 'M': MiroirSymbole(texte.at(0) == QLatin1Char('m'), p); break;
+    case 'O':
+        ChangerOrigine(Grille(souris.x(), souris.y(), 0));
+        FichierSale();
+        break;
+    case 'R': RepeterEntreBus(); break;
+    case 'X': ChercherReseau(p); break;
     case 'L': SB->Dessiner([this](platform::TCanvas&) { LocaliserCartouche(); }); break;
     case 'P': Journal().Afficher(); break;
     case 'T': Btn_Info(); break;

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "editing/Accrochage.h"
@@ -15,6 +16,8 @@
 #include "editing/Vue.h"
 #include "foundation/u_objet.h"
 #include "schematic/editor/DeclareDR.h"
+#include "schematic/editor/OrdreRecherche.h"
+#include "schematic/model/FilBus.h"
 
 class ICadreChild;
 class QMenu;
@@ -35,6 +38,7 @@ class TLogoDR;
 class TVRE;
 class TContour;
 class TArc;
+class TBroche;
 struct TPolice;
 
 namespace platform {
@@ -44,6 +48,10 @@ class TCanvas;
 class TChild : public TFenetreEdition, private ISiteOutils {
     Q_OBJECT
 public:
+    // A rectangle on screen: left, top, right, bottom.
+    struct TRectEcran {
+        int32_t L, T, R, B;
+    };
     // cadre may be null. ajouterRecent: an opened file goes to the recent
     // files. modele: the template of mode 2; nom: the name or path.
     TChild(ICadreChild* cadre, bool ajouterRecent, const std::string& modele, const std::string& nom, int mode);
@@ -72,6 +80,7 @@ public:
         ChoisirFichierSauvegarde;
     // Runs a modal dialog; tests replace it.
     std::function<int(QDialog&)> ExecuterDialogue;
+    int ExecuterDlg(QDialog& d);
     // A file beside the document with another extension (".cir"...): the
     // document's path, or for a document never saved the schematic folder +
     // its name.
@@ -99,6 +108,126 @@ public:
     void SBMouseUp(uint8_t shift, int32_t x, int32_t y);
     void AfficherMenuPopup();
     static bool AxeRouletteHorizontal;
+    // The commands reached from outside the drawing area that open a dialog
+    // on the document or free objects end the tool first; false, with a
+    // beep, while the tool holds an operation that must not be cut short.
+    bool TerminerPourCommande();
+
+    // ---- Tools (Child1Outils*.cpp)
+    bool& Valide() { return Modes.OperationOuverte; }
+    bool& First() { return Modes.Premier; }
+    bool Placement = false;
+    TPoint Nw, Old;
+    std::unique_ptr<TFilBus> Fil1, Fil2;
+    std::unique_ptr<TSymbole> Sym0;
+    std::unique_ptr<TTexte> T1;
+    std::unique_ptr<TZoneTexte> Zt1;
+    std::unique_ptr<TLogoDR> L1;
+    std::unique_ptr<TDessinDsT> Dst;
+    std::unique_ptr<TDessinDaT> Dat;
+    std::unique_ptr<TEntreBus> Ent1, Ent2;
+    TRepeatEn RepeatEn;
+    std::string OldNameEntreBus = "D-1";
+    std::string OldNameLabel = "Label1";
+    TTraitStyle TraitActuel{0, 20, 0, 0, 1, 0};
+    TListObjetV LFil, LJon, ListT1;
+    int32_t Ind1 = -1;
+    TSymbole* S1_mem = nullptr;
+    double Rapport = 1;
+    // The pixel corners of the zoom rectangle.
+    TPoint ZoomA, ZoomB;
+    // Mouse positions of the tools in pixels (zoom, pan).
+    TPoint NwPix, OldPix;
+    void DefinirOutils();
+    void MouseDownNewFi(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveNewFi(uint8_t shift, int32_t x, int32_t y);
+    void FinFil();
+    int32_t PlacerFilCouperParSymbole(TFilBus* fil);
+    void PlacerUneJonction(TPoint p);
+    void MouseDownNewBu(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveNewBu(uint8_t shift, int32_t x, int32_t y);
+    void FinBus();
+    void MouseDownNewJo(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveNewJo(uint8_t shift, int32_t x, int32_t y);
+    void PlacerJonctionAuPoint(TPoint p);
+    void MouseDownNewLa(uint8_t shift, int32_t x, int32_t y);
+    void PlacerUnLabel(TPoint p);
+    void MouseDownNewEn(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveNewEn(uint8_t shift, int32_t x, int32_t y);
+    void FinEntreBus();
+    void RepeterEntreBus();
+    void MouseDownNewSy(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveNewSy(uint8_t shift, int32_t x, int32_t y);
+    void MiroirSymbole(bool surX, TPoint p);
+    // The hand-over of a symbol to place (the place-symbol dialog, the quick
+    // palette): the size step, -1 smaller, 0 as is, 1 larger.
+    void FermetureDlg100(const TSymbole& s, int taille);
+    void Btn_Taille(int tag);
+    // Whether the place-symbol dialog asks for the gate to be chosen.
+    std::function<bool()> UseNumPorteAuto;
+    int32_t GetNewDesignator(const std::string& prefixe) const;
+    void ChercherNewNom(const TSymbole& s, int32_t& porte, std::string& nom, bool porteAuto);
+    void Btn_Texte();
+    void Btn_ZoneT();
+    void Btn_Style();
+    void Btn_Logo();
+    void MouseDownNewTe(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveNewTe(uint8_t shift, int32_t x, int32_t y);
+    void MouseDownNewZoT(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveNewZoT(uint8_t shift, int32_t x, int32_t y);
+    void MouseDownNewDst(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveNewDst(uint8_t shift, int32_t x, int32_t y);
+    void FinDessinDst();
+    void MouseDownNewDat(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveNewDat(uint8_t shift, int32_t x, int32_t y);
+    void FinDessinDat();
+    void MouseDownNewLo(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveNewLo(uint8_t shift, int32_t x, int32_t y);
+    void MouseDownOrigi(uint8_t shift, int32_t x, int32_t y);
+    void ChangerOrigine(TPoint p);
+    void MouseDownZoomZ(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveZoomZ(uint8_t shift, int32_t x, int32_t y);
+    void MouseUpZoomZ(uint8_t shift, int32_t x, int32_t y);
+    void MouseDownMain(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveMain(uint8_t shift, int32_t x, int32_t y);
+    void MouseUpMain(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveInfo(uint8_t shift, int32_t x, int32_t y);
+    // Key X: the net of the wire under the point, across sheets.
+    void ChercherReseau(TPoint p);
+    void ChercherReseau(const TFilBus& fil);
+    // Draws at once on the buffer (not a ghost) with the drawing routines.
+    void DessinerMaintenant(const std::function<void()>& dessin);
+    // The tool's ghost: drawn now and remembered, taken off by EffacerFantome.
+    void AfficherFantome(const std::function<void()>& dessin);
+    void EffacerFantome();
+
+    // ---- Hit testing (Child1Chercher.cpp); nullptr when nothing is there.
+    TZoneTexte* ChercherZoneTexte(TPoint ecran);
+    TTexte* ChercherTexte(TPoint ecran);
+    TTexte* ChercherTexteCartouche(TPoint ecran);
+    TBroche* ChercherNumBroche(TPoint ecran);
+    TBroche* ChercherNomBroche(TPoint ecran);
+    TSymbole* ChercherChamp(TPoint ecran, int32_t& champ);
+    TBroche* ChercherBroche(TPoint p, bool avecCorps, int32_t& indexSymbole);
+    TSymbole* ChercherRectangleSymbole(TPoint p) const;
+    TSymbole* ChercherContourSymbole(TPoint p) const;
+    TSymbole* ChercherSymbole(TPoint p, TPoint ecran, bool avecChamps, int32_t& champ);
+    TDessinDaT* ChercherDessinDat(TPoint p, TPoint ecran, uint8_t& code, uint8_t& genre);
+    TDessinDsT* ChercherDessinDst(TPoint p, uint8_t& code, uint8_t& genre) const;
+    bool PointSurDessinDst(TPoint p, const TDessinDsT& d, uint8_t& code, uint8_t& genre) const;
+    TDessinDsT* ChercherDessinDstCartouche(TPoint p, uint8_t& code, uint8_t& genre) const;
+    TFilBus* ChercherFil(TPoint p, uint8_t& code) const;
+    TFilBus* ChercherBus(TPoint p, uint8_t& code) const;
+    TEntreBus* ChercherEntreBus(TPoint p, uint8_t& code) const;
+    TLabele* ChercherLabel(TPoint p) const;
+    TJonction* ChercherJonction(TPoint p) const;
+    TLogoDR* ChercherLogo(TPoint ecran) const;
+    TLogoDR* ChercherLogoCartouche(TPoint ecran) const;
+    int32_t CompterFil_Bout(TPoint p);
+    // The first hit of the searches in that order (see OrdreRecherche.h).
+    TTrouve Chercher(std::span<const TRecherche> ordre, TPoint p, TPoint ecran);
+    // The screen rectangle of a text drawn with that font and alignment.
+    TRectEcran RectangleTexte(TPoint ancre, const std::string& texte, const TPolice& police, int32_t align);
 
     // ---- View
     TVue Vue;
@@ -192,9 +321,6 @@ public:
     // Screen size of a text (width, height; swapped for a turned font).
     TPoint TailleEcranTexte(const std::string& texte, const TPolice& police);
     // The screen rectangle of a text: left, top, right, bottom.
-    struct TRectEcran {
-        int32_t L, T, R, B;
-    };
     TRectEcran PositionEcranTexte(const TTexte& t);
     TPoint TailleEcranZoneTexte(const TZoneTexte& z);
     void LocaliserTexte(const TTexte& t);

@@ -1,0 +1,360 @@
+// The tools that place texts, text zones, drawings and pictures, and the one
+// that moves the document origin. Texts, zones and pictures are defined in
+// their dialog first and then follow the mouse as a frame, one copy per
+// click; drawings take two clicks.
+#include <QDialog>
+
+#include "editing/TamponDessin.h"
+#include "layout/model/UnitesPV.h"
+#include "schematic/editor/Child1.h"
+#include "schematic/editor/CurseursDR.h"
+#include "schematic/editor/Dial105.h"
+#include "schematic/editor/Dial106.h"
+#include "schematic/editor/Dial108.h"
+#include "schematic/editor/Dial129.h"
+#include "schematic/editor/Dial131.h"
+#include "schematic/editor/DialObjet.h"
+#include "schematic/editor/DialOption.h"
+#include "schematic/model/Schema.h"
+
+namespace {
+
+// A text as it will stand at that point: the frame covers what the click
+// places, whatever the alignment.
+void MontrerCadreTexte(TChild& w, const TTexte& t)
+{
+    const TChild::TRectEcran r = w.PositionEcranTexte(t);
+    w.P1 = {r.L, r.T};
+    w.P2 = {r.R - r.L, r.B - r.T};
+    const TPoint a = w.P1, b{r.R, r.B};
+    w.SB->AfficherFantome([a, b](platform::TCanvas& c) {
+        c.Pen = platform::TPen{platform::clBlack, 2, platform::psSolid, platform::pmNot};
+        c.Brush.Style = platform::bsClear;
+        c.Rectangle(a.X, a.Y, b.X, b.Y);
+    });
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- texts
+
+void TChild::Btn_Texte()
+{
+    if (!TerminerPourCommande())
+        return;
+    if (!T1) {
+        T1 = std::make_unique<TTexte>(Sch().Dive.FActif);
+        T1->Text[0] = "Nouveau texte";
+    }
+    TDlg105 dlg(*T1, Sch(), 0, this);
+    if (ExecuterDlg(dlg) != QDialog::Accepted) {
+        TerminerMode(true);
+        return;
+    }
+    BtnSB(-1, 7);
+    Valide() = true;
+    Old = {INT32_MIN, INT32_MIN};
+    P1 = {SB->ClientLargeur() + 100, SB->ClientHauteur() + 100};
+}
+
+void TChild::MouseMoveNewTe(uint8_t, int32_t x, int32_t y)
+{
+    const TPoint p = Grille(x, y, 0);
+    if (!Valide() || !T1 || p == Old)
+        return;
+    Old = p;
+    EffacerFantome();
+    T1->Pos = p;
+    T1->Folio = Sch().Dive.FActif;
+    MontrerCadreTexte(*this, *T1);
+}
+
+void TChild::MouseDownNewTe(uint8_t shift, int32_t x, int32_t y)
+{
+    if (!Valide() || !T1)
+        return;
+    if (shift != ssGauche) {
+        TerminerMode(true);
+        return;
+    }
+    T1->Pos = Grille(x, y, 0);
+    T1->Folio = Sch().Dive.FActif;
+    if (AvecCartouche) {
+        T1->ConvertirEnCartouche();
+        if (TFolio* f = Sch().FolioActif())
+            f->LCartoucheTex.Add(T1->Dupliquer());
+    } else {
+        Sch().ListT.Add(T1->Dupliquer());
+    }
+    Rafraichir();
+}
+
+// ---------------------------------------------------------------- text zones
+
+void TChild::Btn_ZoneT()
+{
+    if (!TerminerPourCommande())
+        return;
+    if (!Zt1)
+        Zt1 = std::make_unique<TZoneTexte>(Sch().Dive.FActif);
+    TDlg131 dlg(*Zt1, this);
+    if (ExecuterDlg(dlg) != QDialog::Accepted) {
+        TerminerMode(true);
+        return;
+    }
+    BtnSB(-1, 11);
+    Valide() = true;
+    Old = {INT32_MIN, INT32_MIN};
+    P1 = {SB->ClientLargeur() + 100, SB->ClientHauteur() + 100};
+}
+
+void TChild::MouseMoveNewZoT(uint8_t, int32_t x, int32_t y)
+{
+    const TPoint p = Grille(x, y, 0);
+    if (!Valide() || !Zt1 || p == Old)
+        return;
+    Old = p;
+    EffacerFantome();
+    Zt1->Pos = p;
+    Zt1->Folio = Sch().Dive.FActif;
+    std::shared_ptr<TZoneTexte> z(static_cast<TZoneTexte*>(Zt1->Dupliquer()));
+    AfficherFantome([this, z] { DessinerZoneTexte(*z, mdFantome); });
+}
+
+void TChild::MouseDownNewZoT(uint8_t shift, int32_t x, int32_t y)
+{
+    if (!Valide() || !Zt1)
+        return;
+    if (shift != ssGauche) {
+        TerminerMode(true);
+        return;
+    }
+    Zt1->Pos = Grille(x, y, 0);
+    Zt1->Folio = Sch().Dive.FActif;
+    Sch().ListZt.Add(Zt1->Dupliquer());
+    Rafraichir();
+}
+
+// ---------------------------------------------------------------- drawings without text
+
+namespace {
+
+uint8_t GenreDst(int mode)
+{
+    return mode == 12 ? lign : mode == 13 ? ::rect : rectA;
+}
+
+uint8_t GenreDat(int mode)
+{
+    return mode == 15 ? fct : mode == 16 ? flV : flI;
+}
+
+} // namespace
+
+void TChild::MouseDownNewDst(uint8_t shift, int32_t x, int32_t y)
+{
+    if (shift == ssDroit) {
+        if (Valide())
+            FinDessinDst();
+        else
+            AfficherMenuPopup();
+        return;
+    }
+    if (shift != ssGauche)
+        return;
+    const TPoint p = Grille(x, y, 0);
+    if (First()) {
+        Dst = std::make_unique<TDessinDsT>(Sch().Dive.FActif, GenreDst(Modes.Mode), p, p, TraitActuel);
+        First() = false;
+        Valide() = true;
+        std::shared_ptr<TDessinDsT> d(static_cast<TDessinDsT*>(Dst->Dupliquer()));
+        AfficherFantome([this, d] { DessinerDessinDst(*d, mdFantome); });
+        return;
+    }
+    EffacerFantome();
+    Dst->Ordonner();
+    Sch().ListDst.Add(Dst->Dupliquer());
+    First() = true;
+    Valide() = false;
+    Rafraichir();
+}
+
+void TChild::MouseMoveNewDst(uint8_t, int32_t x, int32_t y)
+{
+    if (!Valide() || !Dst)
+        return;
+    const TPoint p = Grille(x, y, 0);
+    if (p == Dst->A2)
+        return;
+    EffacerFantome();
+    Dst->A2 = p;
+    std::shared_ptr<TDessinDsT> d(static_cast<TDessinDsT*>(Dst->Dupliquer()));
+    AfficherFantome([this, d] { DessinerDessinDst(*d, mdFantome); });
+}
+
+void TChild::FinDessinDst()
+{
+    EffacerFantome();
+    First() = true;
+    Valide() = false;
+}
+
+// ---------------------------------------------------------------- drawings with text
+
+void TChild::MouseDownNewDat(uint8_t shift, int32_t x, int32_t y)
+{
+    if (shift == ssDroit) {
+        if (Valide())
+            FinDessinDat();
+        else
+            AfficherMenuPopup();
+        return;
+    }
+    if (shift != ssGauche)
+        return;
+    const TPoint p = Grille(x, y, 0);
+    if (First()) {
+        Dat = std::make_unique<TDessinDaT>(Sch().Dive.FActif);
+        Dat->A1 = Dat->A2 = p;
+        Dat->Style = TraitActuel;
+        Dat->Tipe = GenreDat(Modes.Mode);
+        Dat->Police = TPolice{};
+        First() = false;
+        Valide() = true;
+        std::shared_ptr<TDessinDaT> d(static_cast<TDessinDaT*>(Dat->Dupliquer()));
+        AfficherFantome([this, d] { DessinerDessinDat(*d, mdFantome); });
+        return;
+    }
+    EffacerFantome();
+    static const char* const textes[3] = {"F", "U", "I"};
+    static const char* const invites[3] = {"Nom de la fonction:", "Nom de la tension:", "Nom du courant:"};
+    Dat->Text = textes[Dat->Tipe];
+    TDlg106 dlg(*Dat, invites[Dat->Tipe], this);
+    // Whatever the answer, the drawing is placed: Cancel keeps the preset text.
+    ExecuterDlg(dlg);
+    const TPoint a = Dat->A1, b = Dat->A2;
+    switch (Dat->Tipe) {
+    case fct: Dat->PosT = {std::min(a.X, b.X) + 100, std::min(a.Y, b.Y)}; break;
+    case flV:
+        Dat->PosT = {static_cast<int32_t>((int64_t(a.X) + b.X) / 2), static_cast<int32_t>((int64_t(a.Y) + b.Y) / 2)};
+        break;
+    default: Dat->PosT = b; break;
+    }
+    if (a.X == b.X)
+        Dat->PosT.X += 100;
+    Dat->Ordonner();
+    Sch().ListDat.Add(Dat->Dupliquer());
+    First() = true;
+    Valide() = false;
+    Rafraichir();
+}
+
+void TChild::MouseMoveNewDat(uint8_t, int32_t x, int32_t y)
+{
+    const TPoint p = Grille(x, y, 0);
+    if (!Valide() || !Dat) {
+        uint8_t code = 0;
+        Curseur(ChercherFil(p, code) ? crOK : 0);
+        return;
+    }
+    TPoint b = p;
+    if (Dat->Tipe == flI)
+        Ligne90F(Dat->A1, p, b);
+    if (b == Dat->A2)
+        return;
+    EffacerFantome();
+    Dat->A2 = b;
+    std::shared_ptr<TDessinDaT> d(static_cast<TDessinDaT*>(Dat->Dupliquer()));
+    AfficherFantome([this, d] { DessinerDessinDat(*d, mdFantome); });
+}
+
+void TChild::FinDessinDat()
+{
+    EffacerFantome();
+    First() = true;
+    Valide() = false;
+}
+
+// ---------------------------------------------------------------- pictures
+
+void TChild::Btn_Logo()
+{
+    if (!TerminerPourCommande())
+        return;
+    L1 = std::make_unique<TLogoDR>(Sch().Dive.FActif);
+    L1->L = 300;
+    L1->H = 100;
+    L1->Prop_Garder = true;
+    TDlg129 dlg(*L1, Sch(), 0, this);
+    if (ExecuterDlg(dlg) != QDialog::Accepted) {
+        TerminerMode(true);
+        return;
+    }
+    BtnSB(-1, 18);
+    Valide() = true;
+    L1->Pos = Grille(10, 10, 0);
+    L1->Folio = Sch().Dive.FActif;
+    Old = L1->Pos;
+    std::shared_ptr<TLogoDR> l(static_cast<TLogoDR*>(L1->Dupliquer()));
+    AfficherFantome([this, l] { DessinerLogo(*l, mdFantome); });
+}
+
+void TChild::MouseMoveNewLo(uint8_t, int32_t x, int32_t y)
+{
+    const TPoint p = Grille(x, y, 0);
+    if (!Valide() || !L1 || p == Old)
+        return;
+    Old = p;
+    EffacerFantome();
+    L1->Pos = p;
+    std::shared_ptr<TLogoDR> l(static_cast<TLogoDR*>(L1->Dupliquer()));
+    AfficherFantome([this, l] { DessinerLogo(*l, mdFantome); });
+}
+
+void TChild::MouseDownNewLo(uint8_t shift, int32_t x, int32_t y)
+{
+    if (!Valide() || !L1)
+        return;
+    if (shift != ssGauche) {
+        TerminerMode(true);
+        return;
+    }
+    L1->Pos = Grille(x, y, 0);
+    L1->Folio = Sch().Dive.FActif;
+    if (AvecCartouche) {
+        if (TFolio* f = Sch().FolioActif())
+            f->LCartoucheLog.Add(L1->Dupliquer());
+    } else {
+        Sch().ListLo.Add(L1->Dupliquer());
+    }
+    Rafraichir();
+}
+
+// ---------------------------------------------------------------- style and origin
+
+void TChild::Btn_Style()
+{
+    if (!TerminerPourCommande())
+        return;
+    TTraitStyle style = TraitActuel;
+    TDlg108 dlg(style, Sch(), nullptr, 0, this);
+    dlg.ShowInterieur = true;
+    dlg.FormShow();
+    if (ExecuterDlg(dlg) == QDialog::Accepted)
+        TraitActuel = style;
+}
+
+void TChild::MouseDownOrigi(uint8_t shift, int32_t x, int32_t y)
+{
+    if (shift == ssDroit)
+        AfficherMenuPopup();
+    else if (shift == ssGauche)
+        ChangerOrigine(Grille(x, y, 0));
+}
+
+void TChild::ChangerOrigine(TPoint p)
+{
+    Sch().Dive.Origine = p;
+    AfficherPosition(NewMouse, 0, false, 0);
+    Rafraichir();
+}

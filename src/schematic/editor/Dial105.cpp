@@ -1,0 +1,213 @@
+#include "schematic/editor/Dial105.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "platform/BoiteMessage.h"
+#include "platform/Conversions.h"
+#include "primitives/widgets/Dial_police.h"
+#include "primitives/widgets/MaColorDialog.h"
+#include "primitives/widgets/PanelControl.h"
+#include "primitives/widgets/SaisieNombre.h"
+#include "schematic/editor/Dial125.h"
+#include "schematic/editor/DialObjet.h"
+#include "schematic/model/Schema.h"
+
+namespace {
+
+// The face list is read once; the face chosen last stays selected when the
+// next text names a face the screen lacks.
+QStringList& Faces()
+{
+    static QStringList f = [] {
+        QStringList l = FacesPolices();
+        l.sort(Qt::CaseInsensitive);
+        return l;
+    }();
+    return f;
+}
+QString& DerniereFace()
+{
+    static QString f;
+    return f;
+}
+
+int IndexAlign(int32_t a)
+{
+    return a == 6 ? 0 : a == 2 ? 2 : 1;
+}
+
+} // namespace
+
+TDlg105::TDlg105(TTexte& texte, TSchema& sch, int actionMode, QWidget* parent)
+    : QDialog(parent), T(texte), Sch(sch), ActionMode(actionMode)
+{
+    setObjectName(QStringLiteral("Dlg105"));
+    auto* l = new QVBoxLayout(this);
+    Pages = new TJppPageControl(this);
+    l->addWidget(Pages);
+
+    auto* pTexte = new QWidget;
+    auto* g = new QGridLayout(pTexte);
+    g->addWidget(new QLabel(QStringLiteral("Texte"), pTexte), 0, 0);
+    Edit1 = new QLineEdit(QStringLiteral("Nouveau texte"), pTexte);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    g->addWidget(Edit1, 0, 1, 1, 3);
+    CBChamp = new QCheckBox(QStringLiteral("Champ automatique"), pTexte);
+    BtnChamp = new QPushButton(QStringLiteral("Champ..."), pTexte);
+    BtnChamp->setAutoDefault(false);
+    g->addWidget(CBChamp, 1, 1);
+    g->addWidget(BtnChamp, 1, 2);
+    ComboBox1 = new QComboBox(pTexte);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->addItems(Faces());
+    g->addWidget(new QLabel(QStringLiteral("Police"), pTexte), 2, 0);
+    g->addWidget(ComboBox1, 2, 1, 1, 3);
+    SN1 = new TSaisieNombre(pTexte);
+    SN1->setObjectName(QStringLiteral("SN1"));
+    SN1->SetMode(mReal);
+    SN1->SetNbDecimale(2);
+    SN1->SetMin(0.1);
+    SN1->SetMax(100);
+    SN1->SetInc(0.1);
+    SN1->SetTexte1("Taille");
+    SN1->SetTexte2("mm");
+    g->addWidget(SN1, 3, 0, 1, 2);
+    CB1 = new QCheckBox(QStringLiteral("Gras"), pTexte);
+    CB2 = new QCheckBox(QStringLiteral("Italique"), pTexte);
+    CB3 = new QCheckBox(QString::fromUtf8("Souligné"), pTexte);
+    g->addWidget(CB1, 4, 0);
+    g->addWidget(CB2, 4, 1);
+    g->addWidget(CB3, 4, 2);
+    RB1 = new QRadioButton(QStringLiteral("Horizontale"), pTexte);
+    RB2 = new QRadioButton(QStringLiteral("Verticale"), pTexte);
+    RB2->setToolTip(QStringLiteral("\" Inverser \" le texte"));
+    g->addWidget(RB1, 5, 0);
+    g->addWidget(RB2, 5, 1);
+    g->addWidget(new QLabel(QStringLiteral("Couleur"), pTexte), 6, 0);
+    ColorPanel1 = new TColorPanel(pTexte);
+    g->addWidget(ColorPanel1, 6, 1);
+    g->addWidget(new QLabel(QStringLiteral("Alignement"), pTexte), 7, 0);
+    CBo2 = new QComboBox(pTexte);
+    CBo2->addItems({QString::fromUtf8("Centré"), QStringLiteral("Gauche"), QStringLiteral("Droite")});
+    g->addWidget(CBo2, 7, 1);
+    Pages->addTab(pTexte, QStringLiteral(" Texte "));
+
+    auto* pAvance = new QWidget;
+    auto* la = new QVBoxLayout(pAvance);
+    auto* boite = new QGroupBox(QStringLiteral("Texte && Cartouche"), pAvance);
+    auto* lb = new QVBoxLayout(boite);
+    CBCartouche = new QCheckBox(boite);
+    CBCartouche->setObjectName(QStringLiteral("CBCartouche"));
+    Label10 = new QLabel(boite);
+    Label11 = new QLabel(boite);
+    lb->addWidget(CBCartouche);
+    lb->addWidget(Label10);
+    lb->addWidget(Label11);
+    la->addWidget(boite);
+    la->addStretch();
+    Pages->addTab(pAvance, QString::fromUtf8(" Avancé "));
+
+    connect(CBChamp, &QCheckBox::clicked, this, [this](bool on) {
+        BtnChamp->setEnabled(on);
+        Edit1->setEnabled(!on);
+        if (!on) {
+            T.IsChamp = -1;
+            Edit1->clear();
+            Edit1->setFocus();
+        }
+    });
+    connect(BtnChamp, &QPushButton::clicked, this, [this] { BtnChampClick(); });
+    AjouterBoutonsDialogue(this, l, "Dlg_Texte", [this] { BitBtn1Click(); });
+    FormShow();
+}
+
+void TDlg105::FormShow()
+{
+    Pages->setCurrentIndex(0);
+    switch (ActionMode) {
+    case 1: setWindowTitle(QStringLiteral("Modifier un texte")); break;
+    case 2:
+        setWindowTitle(QString::fromStdString("Modifier un texte [ Cartouche ] ( " + T.Text[1] + " )"));
+        break;
+    default: setWindowTitle(QStringLiteral("Placer un texte")); break;
+    }
+    const bool champ = T.IsChamp != -1;
+    Edit1->setText(QString::fromStdString(champ ? T.TexteChamp() : T.Text[0]));
+    CBChamp->setChecked(champ);
+    BtnChamp->setEnabled(champ);
+    Edit1->setEnabled(!champ);
+    const int i = ComboBox1->findText(QString::fromStdString(T.Police.Nom), Qt::MatchFixedString);
+    if (i >= 0)
+        ComboBox1->setCurrentIndex(i);
+    else if (!DerniereFace().isEmpty())
+        ComboBox1->setCurrentIndex(std::max(0, ComboBox1->findText(DerniereFace())));
+    CB1->setChecked(T.Police.Style & 1);
+    CB2->setChecked(T.Police.Style & 2);
+    CB3->setChecked(T.Police.Style & 4);
+    SN1->SetValeurR(T.Police.Haut / 100.0);
+    RB1->setChecked(T.Police.Angle == 0);
+    RB2->setChecked(T.Police.Angle == 90);
+    CBo2->setCurrentIndex(IndexAlign(T.Align));
+    ColorPanel1->SetColor(T.Police.Color);
+    CBCartouche->setChecked(false);
+    if (ActionMode == 2) {
+        CBCartouche->setText(QStringLiteral("Enlever ce texte du cartouche"));
+        Label10->setText(QString::fromUtf8("( Le texte ne sera pas effacé, mais"));
+        Label11->setText(QString::fromUtf8("ne sera plus intégré au cartouche de cette feuille )"));
+    } else {
+        CBCartouche->setText(QString::fromUtf8("Intégrer ce texte au cartouche"));
+        Label10->setText(QString::fromUtf8("( Le texte sera intégré au cartouche de cette feuille,"));
+        Label11->setText(QStringLiteral("donc peut se dupliquer sur une nouvelle feuille )"));
+    }
+}
+
+void TDlg105::BtnChampClick()
+{
+    int32_t index = T.IsChamp;
+    TDlg125 dlg(index, Sch, this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    T.IsChamp = index;
+    T.Text[0] = index == -1 ? Edit1->text().toStdString() : TexteDuChamp(Sch, index);
+    Edit1->setText(QString::fromStdString(T.Text[0]));
+}
+
+void TDlg105::BitBtn1Click()
+{
+    if (!SN1->ValeurValide(true))
+        return;
+    if (!CBChamp->isChecked() && Edit1->text().isEmpty()) {
+        platform::MessageAvertissement("Un texte ne peut être vide.");
+        return;
+    }
+    T.Police.Haut = platform::Round(SN1->GetValeurR() * 100);
+    T.Police.Nom = ComboBox1->currentText().toStdString();
+    DerniereFace() = ComboBox1->currentText();
+    T.Police.Style = (CB1->isChecked() ? 1 : 0) | (CB2->isChecked() ? 2 : 0) | (CB3->isChecked() ? 4 : 0);
+    T.Police.Angle = RB1->isChecked() ? 0 : 90;
+    T.Police.Color = ColorPanel1->Color();
+    T.Align = CBo2->currentIndex() == 0 ? 6 : CBo2->currentIndex() == 1 ? 0 : 2;
+    if (T.IsChamp == -1)
+        T.Text[0] = Edit1->text().toStdString();
+    if (CBCartouche->isChecked()) {
+        TFolio* f = Sch.FolioActif();
+        if (ActionMode == 1 && f && Sch.ListT.IndexOf(&T) >= 0) {
+            Sch.ListT.Remove(&T);
+            T.ConvertirEnCartouche();
+            f->LCartoucheTex.Add(&T);
+        } else if (ActionMode == 2 && f && f->LCartoucheTex.IndexOf(&T) >= 0) {
+            f->LCartoucheTex.Remove(&T);
+            Sch.ListT.Add(&T);
+        }
+    }
+    AvecCartouche = CBCartouche->isChecked();
+    accept();
+}

@@ -1,0 +1,65 @@
+#include "schematic/editor/Dial117.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "primitives/widgets/Dial_police.h"
+#include "schematic/editor/DialObjet.h"
+#include "schematic/model/FilBus.h"
+
+TDlg117::TDlg117(TEntreBus& entree, QWidget* parent) : QDialog(parent), E(entree)
+{
+    setObjectName(QStringLiteral("Dlg117"));
+    setWindowTitle(QString::fromUtf8("Placer une entrée de bus"));
+    auto* l = new QVBoxLayout(this);
+    auto* ligne = new QHBoxLayout;
+    ligne->addWidget(new QLabel(QStringLiteral("Nom"), this));
+    Edit1 = new QLineEdit(QStringLiteral("D0"), this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    ligne->addWidget(Edit1);
+    l->addLayout(ligne);
+    auto* taille = new QGroupBox(QStringLiteral("Taille ( coude )"), this);
+    auto* lt = new QVBoxLayout(taille);
+    RB1 = new QRadioButton(QStringLiteral("Petite ( 2 mm )"), taille);
+    RB2 = new QRadioButton(QStringLiteral("Grande ( 4 mm )"), taille);
+    RB2->setChecked(true);
+    lt->addWidget(RB1);
+    lt->addWidget(RB2);
+    l->addWidget(taille);
+    auto* police = new QHBoxLayout;
+    BtnPolice = new QPushButton(QStringLiteral("Police..."), this);
+    BtnPolice->setAutoDefault(false);
+    PPolice = new QLabel(this);
+    PPolice->setFrameShape(QFrame::Panel);
+    police->addWidget(BtnPolice);
+    police->addWidget(PPolice, 1);
+    l->addLayout(police);
+    connect(BtnPolice, &QPushButton::clicked, this, [this] {
+        if (EditerPoliceObjet(this, E.Police, false, true, E.Text))
+            SetPanelPolice(PPolice, E.Police);
+    });
+    AjouterBoutonsDialogue(this, l, "Dlg_EntreBus", [this] { BitBtn1Click(); });
+    FormShow();
+}
+
+void TDlg117::FormShow()
+{
+    Edit1->setText(QString::fromStdString(E.Text));
+    if (E.Taille == 2)
+        RB1->setChecked(true);
+    else if (E.Taille == 4)
+        RB2->setChecked(true);
+    SetPanelPolice(PPolice, E.Police);
+    Edit1->setFocus();
+}
+
+void TDlg117::BitBtn1Click()
+{
+    E.Text = Edit1->text().toStdString();
+    E.Taille = RB1->isChecked() ? 2 : 4;
+    accept();
+}

@@ -1,0 +1,85 @@
+#include "schematic/editor/Dial125.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "platform/BoiteMessage.h"
+#include "schematic/editor/DialObjet.h"
+#include "schematic/model/Schema.h"
+
+namespace {
+
+const char* const Champs[NombreCodeChamp] = {
+    "Feuille: Numéro de feuille",
+    "Feuille: Numéro de feuille (sur 2 chiffres)",
+    "Feuille: Numéro de feuille (sur 3 chiffres)",
+    "Feuille: Nombre de feuille",
+    "Feuille: Nombre de feuille (sur 2 chiffres)",
+    "Feuille: Nombre de feuille (sur 3 chiffres)",
+    "Feuille: Nom de la feuille",
+    "Date: Date du jour ( jj/mm/aaaa )",
+    "Date: Date du jour ( mm/aaaa )",
+    "Date: Date du jour ( aaaa )",
+    "Heure: Heure ( hhmm )",
+    "Fichier: Nom complet + Chemin",
+    "Fichier: Nom avec extension",
+    "Fichier: Nom sans extension",
+    "Date: Date de création ( jj/mm/aaaa )",
+    "Date: Date de création ( mm/aaaa )",
+    "Date: Date de création ( aaaa )",
+};
+
+} // namespace
+
+std::string TexteDuChamp(const TSchema& sch, int32_t code)
+{
+    if (code < 0)
+        return {};
+    if (code <= 13) {
+        TTexte t(sch.Dive.FActif);
+        t.IsChamp = code;
+        return sch.TexteChampDyn(t, code, sch.Dive.FActif);
+    }
+    return TSchema::TexteChampStat(code);
+}
+
+TDlg125::TDlg125(int32_t& index, const TSchema& sch, QWidget* parent) : QDialog(parent), Index(index), Sch(sch)
+{
+    setObjectName(QStringLiteral("Dlg125"));
+    setWindowTitle(QString::fromUtf8("Insérer un champ"));
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(new QLabel(QStringLiteral("Champ disponible"), this));
+    LB = new QListWidget(this);
+    LB->setObjectName(QStringLiteral("LB"));
+    LB->setMinimumWidth(380);
+    for (const char* c : Champs)
+        LB->addItem(QString::fromUtf8(c));
+    l->addWidget(LB);
+    Panel1 = new QLabel(QStringLiteral("Varnosti"), this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setAlignment(Qt::AlignCenter);
+    l->addWidget(Panel1);
+    connect(LB, &QListWidget::currentRowChanged, this, [this] { Previsualiser(); });
+    AjouterBoutonsDialogue(this, l, "Dlg_Inserer_Champ", [this] { BitBtn1Click(); });
+    if (Index >= 0 && Index < NombreCodeChamp)
+        LB->setCurrentRow(Index);
+    Previsualiser();
+}
+
+void TDlg125::Previsualiser()
+{
+    const int r = LB->currentRow();
+    Panel1->setText(r < 0 ? QStringLiteral("Varnosti") : QString::fromStdString(TexteDuChamp(Sch, r)));
+}
+
+void TDlg125::BitBtn1Click()
+{
+    if (LB->currentRow() < 0) {
+        platform::MessageAvertissement("Aucun champ sélectionné.");
+        return;
+    }
+    Index = LB->currentRow();
+    accept();
+}
