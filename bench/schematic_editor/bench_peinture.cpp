@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
@@ -132,5 +133,40 @@ void BM_PeintureZoom8(benchmark::State& state)
     Peindre(state, false);
 }
 BENCHMARK(BM_PeintureZoom8)->Unit(benchmark::kMillisecond);
+
+// One mouse-move step of the wire tool with a segment in progress at the
+// whole-sheet view: the hit tests under the cursor and both rubber legs
+// erased and drawn again. The counter "part_repeinture" is the step's time
+// over a full repaint timed in the same run; it must stay under 0.05.
+void BM_OutilFilDeplacement(benchmark::State& state)
+{
+    TChild& w = *LeBanc().fenetre;
+    w.Btn_VueFeu();
+    platform::TCanvas* c = w.SB->GetCanvas();
+    using horloge = std::chrono::steady_clock;
+    const auto t0 = horloge::now();
+    constexpr int repeintures = 5;
+    for (int i = 0; i < repeintures; ++i) {
+        c->Brush = platform::TBrush{Option.Couleur[coFond], platform::bsSolid};
+        c->FillRect({0, 0, w.SB->ClientLargeur(), w.SB->ClientHauteur()});
+        w.SBPaint(*c);
+    }
+    const double repeinture = std::chrono::duration<double>(horloge::now() - t0).count() / repeintures;
+    w.BtnSB(400, 1);
+    w.SBMouseMove(0, 400, 300);
+    w.SBMouseDown(ssGauche, 400, 300);
+    int k = 0;
+    const auto t1 = horloge::now();
+    for (auto _ : state) {
+        // Far enough apart to change the snapped point at every step.
+        const int32_t x = 600 + (k % 2) * 300, y = 500 + (k % 3) * 200;
+        w.SBMouseMove(0, x, y);
+        ++k;
+    }
+    const double pas = std::chrono::duration<double>(horloge::now() - t1).count() / std::max(1, k);
+    state.counters["part_repeinture"] = pas / repeinture;
+    w.TerminerMode(true);
+}
+BENCHMARK(BM_OutilFilDeplacement)->Unit(benchmark::kMicrosecond);
 
 } // namespace

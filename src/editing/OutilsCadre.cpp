@@ -34,6 +34,7 @@ void OuvrirFichierAide(const std::string& fichier, const std::string& sujet)
 void InstallerAideProgramme(const std::string& titre)
 {
     DefinirOuvreurAide([titre](const std::string& sujet) { OuvrirFichierAide(FichierAide(titre), sujet); });
+    InstallerToucheAide();
 }
 
 void MenuAPropos(QWidget* owner, const std::string& titre)

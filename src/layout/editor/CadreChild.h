@@ -3,6 +3,7 @@
 // lists and status panels that show the active window's state, the recent
 // files and the action popup. The frame implements it; a window made without
 // a frame (tests, previews) simply has none.
+#include <QDialog>
 #include <QPoint>
 #include <array>
 #include <string>
@@ -45,4 +46,7 @@ public:
     virtual void MenuAction(const QPoint& global) = 0;
     // The component palette shows this document (nullptr: none).
     virtual void RafraichirPalette(TTypon* document) = 0;
+    // Runs a modal dialog a window opens before it has any hook of its own
+    // (the import dialog of its creation); a frame under test answers it.
+    virtual int ExecuterModal(QDialog& dialogue) { return dialogue.exec(); }
 };

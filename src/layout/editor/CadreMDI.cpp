@@ -328,7 +328,8 @@ TChild* TMDI::OuvrirDocument(const std::string& chemin, int genre, bool ajouterR
     if (Childs().size() == 1)
         ShowItems(true);
     c->InitMDIState();
-    if (ajuster)
+    // A layout built from a Calay netlist is always shown whole.
+    if (ajuster || genre == gcNetlist)
         c->Btn_VueEntier();
     return c;
 }

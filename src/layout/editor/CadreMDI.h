@@ -87,6 +87,7 @@ public:
     void MenuAction(const QPoint& global) override;
     // The component palette comes with the tool windows.
     void RafraichirPalette(TTypon*) override {}
+    int ExecuterModal(QDialog& d) override { return ExecuterDialogue ? ExecuterDialogue(d) : d.exec(); }
 
     // The counter of new layouts ("Zoduv " + counter).
     int CtrNouveau = 0;

@@ -96,6 +96,8 @@ TChild::TChild(ICadreChild* cadre, bool ajouterRecent, const std::string& chemin
 
     SetSansTitre(genre != gcOuvrir);
     InitialiserVue();
+    if (genre == gcNetlist || genre == gcTransfert)
+        ImporterCreation();
 
     if (genre == gcOuvrir && LireFichier() && ajouterRecent && m_cadre)
         m_cadre->AjouterFichier(chemin);
@@ -169,6 +171,7 @@ void TChild::CreerWidgets()
     SB->setFocusPolicy(Qt::StrongFocus);
     SB->installEventFilter(this);
     SB->viewport()->installEventFilter(this);
+    SB->viewport()->setAcceptDrops(true);
     setFocusProxy(SB);
     // The rulers follow every scroll.
     connect(SB->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { MajRegles(); });
@@ -274,8 +277,7 @@ void TChild::Btn_Couches()
     TDlg102 dlg(this);
     dlg.Couches = CV;
     dlg.Montrer();
-    const int r = ExecuterDialogue ? ExecuterDialogue(dlg) : dlg.exec();
-    if (r == QDialog::Accepted) {
+    if (Executer(dlg) == QDialog::Accepted) {
         CV = dlg.Couches;
         m_zoduv->ActualiserGuide(CV.Face);
         Rafraichir();
@@ -361,6 +363,8 @@ bool TChild::eventFilter(QObject* o, QEvent* e)
         if (m_toucheTraitee)
             return true;
     }
+    if (o == SB->viewport() && EvenementGlisser(e))
+        return true;
     return TFenetreEdition::eventFilter(o, e);
 }
 
@@ -401,6 +405,9 @@ void TChild::FormKeyDown(int key, Qt::KeyboardModifiers modificateurs)
     case Qt::Key_Down:
         SB->SetPositionV(SB->PositionV() + SB->Increment());
         break;
+    case Qt::Key_N:
+        Btn_NewCo();
+        return;
     case Qt::Key_S:
     case Qt::Key_C:
     case Qt::Key_T:

@@ -24,6 +24,7 @@
 
 class ICadreChild;
 class QDialog;
+class QEvent;
 class QMenu;
 class QWidget;
 class TBordure;
@@ -53,6 +54,12 @@ enum GenreChild : int {
     gcNetlist = 1,   // a new layout from a Calay netlist
     gcTransfert = 2, // a new layout from a transfer file
     gcOuvrir = 3,    // an existing layout (".pv5" or ".bak")
+};
+
+// Where a component dragged into the drawing area comes from.
+enum TSourceGlisser : int {
+    sgNavigateur = 1, // the footprint browser's file list
+    sgPalette = 2,    // the component palette's list
 };
 
 // Drawing modes of every drawing routine of the window.
@@ -111,6 +118,8 @@ public:
     // The visible layers dialog; executer runs it (tests replace it).
     void Btn_Couches();
     std::function<int(QDialog&)> ExecuterDialogue;
+    // Runs a modal dialog through ExecuterDialogue, else the frame's hook.
+    int Executer(QDialog& dialogue);
     std::array<bool, 5> EtatCouches() const;
     std::string GetNewDesignator(const std::string& prefixe) const;
 
@@ -224,9 +233,12 @@ public:
     void Btn_Undo();
     void MenuEffacerSurbrillance();
     // Commands whose tools and dialogs come with later stages of the window.
-    void Btn_Composant() {}
+    // Command 300: the footprint browser, from which the placing tool starts.
+    void Btn_Composant() { Btn_NewCo(); }
+    void Btn_NewCo();
     void Btn_RC() {}
-    void Btn_Pastille() {}
+    // Command 305: a lone pad defined in its dialog, then placed.
+    void Btn_Pastille();
     void Btn_Texte() {}
     void MenuContourCarte() {}
     void Btn_Image() {}
@@ -236,7 +248,9 @@ public:
     void MenuImprimer() {}
     // "Exporter au format Gerber": the Gerber dialog on this layout and its origin.
     void MenuGerber();
-    void MenuImporterNetlist() {}
+    // "Importer une netlist...": the transfer file imported into this layout
+    // (an update when it has components).
+    void MenuImporterNetlist();
     void MenuEnvoyerMail() {}
     void MenuImageFond() {}
     void MenuTypon(int tag) { (void)tag; }
@@ -416,6 +430,21 @@ public:
     // The component being carried by the move tool, null when none.
     TComposant* ComposantDeplace() const { return m_composantDeplace; }
     QMenu* PpMenuSupCom = nullptr;
+    // The modification dialog (left button) or the placement and position
+    // dialog (right button) on a component, then its redrawing.
+    void ModifierComposant(TComposant* c, TPastille* pastille, uint8_t shift, int champ);
+    // Every connection erased, reattached to its pads and drawn again.
+    void ActualiserConnexions();
+    // The browser's OK: the placing tool starts with a copy of its footprint.
+    void FermetureDlg100();
+    // A component dragged over the drawing area (pixels): accepted or not.
+    bool SBDragOver(int source, int32_t x, int32_t y);
+    void SBDragDrop(int32_t x, int32_t y);
+    // A drag that ended elsewhere: its ghost goes.
+    void DragDropNonAcheve();
+    // The palette's component this document may receive (null: none); the
+    // frame installs it with the palette.
+    std::function<const TComposant*(TTypon*)> ModelePalette;
 
     // An open operation holds objects or a track number of the document:
     // commands that free, merge or renumber objects must wait.
@@ -439,6 +468,8 @@ private:
     void BasculerAxeRoulette() override { AxeRouletteHorizontal = !AxeRouletteHorizontal; }
 
     void CreerWidgets();
+    // The import dialog of a window created on a netlist or a transfer file.
+    void ImporterCreation();
     void DefinirOutils();
     void InitialiserVue();
     void AppliquerVue(double zoom, int32_t h, int32_t v);
@@ -492,6 +523,10 @@ private:
     TComposant* m_composantMenu = nullptr;
     TComposant* m_composantDeplace = nullptr;
     bool m_justePlace = false;
+    // No drag is under way: the next drag-over takes a new component.
+    bool m_glisserAccepte = true;
+    const TComposant* ModeleGlisse(int source) const;
+    bool EvenementGlisser(QEvent* e);
     bool m_pistesSuivent = false;
     TListObjetV m_guidesAffiches;
     // Records the list frees with itself (a window closed with a component carried).

@@ -9,6 +9,7 @@
 
 #include "editing/TamponDessin.h"
 #include "foundation/MessageSink.h"
+#include "layout/editor/CadreChild.h"
 #include "layout/editor/Child.h"
 #include "layout/editor/Option.h"
 #include "layout/model/Composant.h"
@@ -142,6 +143,22 @@ void TChild::DefinirOutilsComposant()
     if (i <= m_survolSupprimer.size())
         m_survolSupprimer.insert(m_survolSupprimer.begin() + static_cast<std::ptrdiff_t>(i), trouver);
 
+    // ---- modify: the component's dialogs
+    TGenreOutil mod;
+    mod.Filtre = TDetection::Pastille;
+    mod.Trouver = trouver;
+    mod.Bas = [this](uint8_t shift, int32_t, int32_t) {
+        if (shift != ssGauche && shift != ssDroit)
+            return false;
+        ModifierComposant(m_choixComposant, m_choixPastilleComposant, shift, 1);
+        return true;
+    };
+    mod.Survol = [this] {
+        Curseur(crComposant);
+        InfoMode("Modifier le composant", "Placement & position", "\\ Shift: Ignorer pastille");
+    };
+    GenresModifier.insert(GenresModifier.begin(), mod);
+
     PpMenuSupCom = new QMenu(this);
     PpMenuSupCom->setObjectName(QStringLiteral("PpMenuSupCom"));
     connect(PpMenuSupCom->addAction(QStringLiteral("Sup. le composant seul")), &QAction::triggered, this,
@@ -201,6 +218,10 @@ void TChild::MouseDownPlacerCo(uint8_t shift, int32_t x, int32_t y)
         SB->Dessiner([this](platform::TCanvas&) { DessinerComposant(*ComposantMem, mdNormal, 2, true); });
         m_zoduv->LCom.AddNew(c.Dupliquer());
         m_justePlace = true;
+        if (m_cadre)
+            m_cadre->RafraichirPalette(m_zoduv.get());
+        if (Option.modifier)
+            ModifierComposant(m_zoduv->LCom.GetComposant(m_zoduv->LCom.Count() - 1), nullptr, ssGauche, 1);
     } else if (shift == ssDroit) {
         SB->EffacerFantome();
         m_justePlace = false;
@@ -458,4 +479,6 @@ void TChild::SupprimerComposant(TComposant* c)
     if (m_choixComposant == c)
         m_choixComposant = nullptr, m_choixPastilleComposant = nullptr;
     NettoyerSurbrillance();
+    if (m_cadre)
+        m_cadre->RafraichirPalette(m_zoduv.get());
 }

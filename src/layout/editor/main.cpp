@@ -12,6 +12,7 @@
 #include "foundation/Version.h"
 #include "layout/editor/CadreMDI.h"
 #include "layout/editor/Child.h"
+#include "layout/editor/Dial100.h"
 #include "layout/editor/Option.h"
 #include "layout/model/UnitesPV.h"
 #include "platform/qt/CanalLocal.h"
@@ -52,6 +53,20 @@ int main(int argc, char** argv)
     // The wait window comes back where the user last left it.
     wait.move(Option.left, Option.top);
     DefinirProgression(&wait);
+    // The footprint browser lives until the end, hidden between uses.
+    TDlg100 dlg100(&mdi);
+    dlg100.OnPlacer = [&mdi] {
+        if (TChild* c = mdi.ChildActif())
+            c->FermetureDlg100();
+    };
+    dlg100.OnFermer = [&mdi] {
+        if (TChild* c = mdi.ChildActif())
+            c->TerminerMode(true);
+    };
+    dlg100.OnDragNonAcheve = [&mdi] {
+        if (TChild* c = mdi.ChildActif())
+            c->DragDropNonAcheve();
+    };
     QObject::connect(&canal, &platform::TCanalLocal::activationDemandee, &mdi, [&mdi] { mdi.VenirDevant(); });
     QObject::connect(&canal, &platform::TCanalLocal::fichierRecu, &mdi,
                      [&mdi](const QString& chemin) { mdi.RecevoirFichier(chemin.toStdString()); });

@@ -35,21 +35,21 @@ int64_t CleNumero(int32_t Numero, uint8_t Genre, TSetFace Faces)
     return (static_cast<int64_t>(Numero) << 8) | (static_cast<int64_t>(Genre) << 2) | (Faces & 3);
 }
 
-bool Numerotee(const TFigure& F)
+bool Numerotee(const TFigureCompacte& F)
 {
     return F.Genre == GenreFigureFace || (F.Genre == GenreFigureSimple && F.Numero != NumeroFigureAucun);
 }
 
 // Adds the figures of a shape of pad Pad at its position.
-void AjouterForme(TListObjet& L, const TDimPastille& D, TPoint Pos, uint8_t Genre, TComposant* C, TPastille& Pad,
+void AjouterForme(TListFigure& L, const TDimPastille& D, TPoint Pos, uint8_t Genre, TComposant* C, TPastille& Pad,
                   int32_t Numero, TSetFace Face)
 {
-    auto ajouter = [&](TGeometrique* g) { L.Add(new TFigure(g, Genre, C, &Pad, Numero, Face)); };
+    auto ajouter = [&](const auto& forme) { L.AjouterFigure(forme, Genre, C, &Pad, Numero, Face); };
     switch (D.Forme) {
     case fRonde:
     case fHexa:
     case fOcto:
-        ajouter(new TCercle(Pos, D.L / 2));
+        ajouter(TCercle(Pos, D.L / 2));
         return;
     case fRect:
     case fRA:
@@ -70,34 +70,32 @@ void AjouterForme(TListObjet& L, const TDimPastille& D, TPoint Pos, uint8_t Genr
     const TPoint c2{AjouterVerifie(Pos.X, l), AjouterVerifie(Pos.Y, h)};
     const TPoint c3{SoustraireVerifie(Pos.X, l), SoustraireVerifie(Pos.Y, h)};
     const TPoint c4{AjouterVerifie(Pos.X, l), SoustraireVerifie(Pos.Y, h)};
-    ajouter(new TSegDroite(c1, c2)); // top
-    ajouter(new TSegDroite(c2, c4)); // right
-    ajouter(new TSegDroite(c4, c3)); // bottom
-    ajouter(new TSegDroite(c3, c1)); // left
+    ajouter(TSegDroite(c1, c2)); // top
+    ajouter(TSegDroite(c2, c4)); // right
+    ajouter(TSegDroite(c4, c3)); // bottom
+    ajouter(TSegDroite(c3, c1)); // left
 }
 
-void FiguresSegment(TListObjet& L, TSegment& S, int32_t Mode)
+void FiguresSegment(TListFigure& L, TSegment& S, int32_t Mode)
 {
     const TSetFace face = FaceDeSegment(S.Face);
-    auto ajouter = [&](TGeometrique* g) {
-        L.Add(new TFigure(g, GenreFigureSimple, nullptr, &S, S.Piste, face));
-    };
+    auto ajouter = [&](const auto& forme) { L.AjouterFigure(forme, GenreFigureSimple, nullptr, &S, S.Piste, face); };
     if (Mode == 1) {
         TPoint p1, p2;
         S.Extremites(p1, p2);
-        ajouter(new TSegDroite(p1, p2));
+        ajouter(TSegDroite(p1, p2));
     } else if (Mode == 2) {
-        ajouter(new TSegDroite(S.A1, S.A2));
+        ajouter(TSegDroite(S.A1, S.A2));
         if (const auto coins = CalculerCoinPiste(S.A1, S.A2, S.Largeur)) {
-            ajouter(new TSegDroite(coins->C1, coins->C2));
-            ajouter(new TSegDroite(coins->C4, coins->C3));
+            ajouter(TSegDroite(coins->C1, coins->C2));
+            ajouter(TSegDroite(coins->C4, coins->C3));
         }
-        ajouter(new TCercle(S.A1, S.Largeur / 2));
-        ajouter(new TCercle(S.A2, S.Largeur / 2));
+        ajouter(TCercle(S.A1, S.Largeur / 2));
+        ajouter(TCercle(S.A2, S.Largeur / 2));
     }
 }
 
-void FiguresPastille(TListObjet& L, TComposant& C, TPastille& Pad, int32_t Index)
+void FiguresPastille(TListFigure& L, TComposant& C, TPastille& Pad, int32_t Index)
 {
     if (Pad.FaceIdem) {
         const int32_t numero = C.IsStrap() ? platform::NegationVerifiee(C.Divers.ID) : NumeroFigureAucun;
@@ -134,33 +132,73 @@ std::unordered_set<const TObject*> Contenu(const TListObjet& L)
 
 // ---- TFigure
 
-TFigure::TFigure(TGeometrique* geometrie, uint8_t genre, TComposant* composant, TObject* source, int32_t numero,
-                 TSetFace face)
-    : Geometrie(geometrie), Face(face), Numero(numero), Source(source), Composant(composant), Genre(genre),
-      m_seg(dynamic_cast<const TSegDroite*>(geometrie)), m_cercle(dynamic_cast<const TCercle*>(geometrie))
+bool TFigureCompacte::Contact(const TFigureCompacte& F1, const TFigureCompacte& F2, double& D)
 {
+    if (F1.Genre == GenreFigureFace && F2.Genre == GenreFigureFace && F1.Numero == F2.Numero) return true;
+    if ((F1.Face & F2.Face & sfCuCo) == 0) return false;
+    if (F1.Genre == GenreFigureSimple && F2.Genre == GenreFigureSimple && F1.Numero == F2.Numero
+        && F1.Numero != NumeroFigureAucun)
+        return true;
+    if (F1.Forme == Droite) {
+        if (F2.Forme == Droite) return ContactSegDroites(F1.A1, F1.A2, F2.A1, F2.A2, D);
+        if (F2.Forme == Cercle) return ContactCercleSegDroite(F2.A1, F2.Rayon, F1.A1, F1.A2, D);
+    } else if (F1.Forme == Cercle) {
+        if (F2.Forme == Droite) return ContactCercleSegDroite(F1.A1, F1.Rayon, F2.A1, F2.A2, D);
+        if (F2.Forme == Cercle) return ContactCercles(F1.A1, F1.Rayon, F2.A1, F2.Rayon, D);
+    }
+    return false;
 }
 
-TFigure::~TFigure() { delete Geometrie; }
+TBoite64 TFigureCompacte::Boite() const
+{
+    if (Forme == Droite)
+        return {std::min<int64_t>(A1.X, A2.X), std::min<int64_t>(A1.Y, A2.Y), std::max<int64_t>(A1.X, A2.X),
+                std::max<int64_t>(A1.Y, A2.Y)};
+    if (Forme == Cercle) {
+        const int64_t r = std::abs(static_cast<int64_t>(Rayon));
+        return {A1.X - r, A1.Y - r, A1.X + r, A1.Y + r};
+    }
+    return {};
+}
+
+TFigure::TFigure(const TSegDroite& forme, uint8_t genre, TComposant* composant, TObject* source, int32_t numero,
+                 TSetFace face)
+    : Face(face), Numero(numero), Source(source), Composant(composant), Genre(genre),
+      m_forme(std::in_place_type<TSegDroite>, forme)
+{
+    Geometrie = &std::get<TSegDroite>(m_forme);
+}
+
+TFigure::TFigure(const TCercle& forme, uint8_t genre, TComposant* composant, TObject* source, int32_t numero,
+                 TSetFace face)
+    : Face(face), Numero(numero), Source(source), Composant(composant), Genre(genre),
+      m_forme(std::in_place_type<TCercle>, forme)
+{
+    Geometrie = &std::get<TCercle>(m_forme);
+}
+
+TFigureCompacte TFigure::Compacte() const
+{
+    TFigureCompacte c;
+    c.Numero = Numero;
+    c.Genre = Genre;
+    c.Face = Face;
+    if (const auto* s = std::get_if<TSegDroite>(&m_forme)) {
+        c.Forme = TFigureCompacte::Droite;
+        c.A1 = s->A1;
+        c.A2 = s->A2;
+    } else if (const auto* k = std::get_if<TCercle>(&m_forme)) {
+        c.Forme = TFigureCompacte::Cercle;
+        c.A1 = k->Centre;
+        c.Rayon = k->Rayon;
+    }
+    return c;
+}
 
 bool TFigure::Contact(const TFigure& F1, const TFigure& F2, double& D)
 {
     if (&F1 == &F2) return true;
-    if (F1.Genre == GenreFigureFace && F2.Genre == GenreFigureFace && F1.Numero == F2.Numero) return true;
-    if ((F1.Face & F2.Face & sfCuCo) == 0) return false;
-    if (F1.Geometrie == F2.Geometrie) return true;
-    if (F1.Genre == GenreFigureSimple && F2.Genre == GenreFigureSimple && F1.Numero == F2.Numero
-        && F1.Numero != NumeroFigureAucun)
-        return true;
-    const TSegDroite* s1 = F1.m_seg;
-    const TSegDroite* s2 = F2.m_seg;
-    if (s1 && s2) return s1->Contact(*s2, D);
-    const TCercle* c1 = F1.m_cercle;
-    const TCercle* c2 = F2.m_cercle;
-    if (s1 && c2) return s1->ContactCercle(*c2, D);
-    if (c1 && s2) return c1->ContactSegDroite(*s2, D);
-    if (c1 && c2) return c1->Contact(*c2, D);
-    return false;
+    return TFigureCompacte::Contact(F1.Compacte(), F2.Compacte(), D);
 }
 
 TPastille* TFigure::PastilleSource() const { return dynamic_cast<TPastille*>(Source); }
@@ -172,18 +210,6 @@ std::string TFigure::TexteInfo() const
     if (const TPastille* p = PastilleSource())
         return "Pastille: " + IntToStr(p->Numero) + " de " + (Composant ? Composant->Champ(1).Text : std::string());
     if (const TSegment* s = SegmentSource()) return "Segment: " + s->TexteInfo();
-    return {};
-}
-
-TBoite64 TFigure::Boite() const
-{
-    if (const TSegDroite* s = m_seg)
-        return {std::min<int64_t>(s->A1.X, s->A2.X), std::min<int64_t>(s->A1.Y, s->A2.Y),
-                std::max<int64_t>(s->A1.X, s->A2.X), std::max<int64_t>(s->A1.Y, s->A2.Y)};
-    if (const TCercle* c = m_cercle) {
-        const int64_t r = std::abs(static_cast<int64_t>(c->Rayon));
-        return {c->Centre.X - r, c->Centre.Y - r, c->Centre.X + r, c->Centre.Y + r};
-    }
     return {};
 }
 
@@ -207,15 +233,48 @@ int TList2Figure::AjouterPaire(T2Figure* P)
     return Add(P);
 }
 
+// ---- TFiguresParCle
+
+void TFiguresParCle::Construire(std::vector<std::pair<int64_t, int>> Paires)
+{
+    std::sort(Paires.begin(), Paires.end());
+    Vider();
+    m_membres.reserve(Paires.size());
+    for (const auto& [cle, position] : Paires) {
+        if (m_cles.empty() || m_cles.back() != cle) {
+            m_cles.push_back(cle);
+            m_debut.push_back(static_cast<int>(m_membres.size()));
+        }
+        m_membres.push_back(position);
+    }
+    m_debut.push_back(static_cast<int>(m_membres.size()));
+}
+
+void TFiguresParCle::Vider()
+{
+    m_cles.clear();
+    m_debut.clear();
+    m_membres.clear();
+}
+
+std::span<const int> TFiguresParCle::Membres(int64_t Cle) const
+{
+    const auto it = std::lower_bound(m_cles.begin(), m_cles.end(), Cle);
+    if (it == m_cles.end() || *it != Cle) return {};
+    return MembresDe(static_cast<size_t>(it - m_cles.begin()));
+}
+
 // ---- TListFigure
 
 TListFigure::~TListFigure() { ClearFreeObjet(); }
 
 void TListFigure::ClearFreeObjet()
 {
-    FreeObjetPointe();
+    Clear();
+    m_figures.Vider();
     m_indexes = -1;
-    m_groupesNumero.clear();
+    m_groupesNumero.Vider();
+    m_compactes.clear();
 }
 
 void TListFigure::Init(TListSeg& Segments, TListCom& Composants, IFenetreFigure* fenetre, int32_t modeSegment,
@@ -233,6 +292,11 @@ void TListFigure::Init(TListSeg& Segments, TListCom& Composants, IFenetreFigure*
     Segments.SupprimerDouble();
     Segments.RenumeroterPiste(Composants, 0);
 
+    // At most five figures a segment and four a pad shape.
+    int pads = 0;
+    for (int i = 0; i < Composants.Count(); ++i)
+        if (const TComposant* c = Composants.GetComposant(i)) pads += c->LPa.Count();
+    Reserver(5 * Segments.Count() + 8 * pads + (Plans ? 16 : 0));
     for (int i = 0; i < Segments.Count(); ++i)
         if (TSegment* s = Segments.GetSegment(i)) AjouterSegment(*s, ModeSegment);
     if (Plans)
@@ -259,35 +323,54 @@ void TListFigure::AjouterPlan(TPlanMasse& Plan, int32_t Index)
     for (int i = 0; i < n; ++i) {
         const TPoint a = Plan.Zone->GetPoint(i)->GetPoint();
         const TPoint b = Plan.Zone->GetPoint((i + 1) % n)->GetPoint();
-        Add(new TFigure(new TSegDroite(a, b), GenreFigurePlan, nullptr, &Plan, Index, Plan.Face));
+        AjouterFigure(TSegDroite(a, b), GenreFigurePlan, nullptr, &Plan, Index, Plan.Face);
     }
 }
 
 void TListFigure::Indexer()
 {
     if (m_indexes == Count()) return;
-    std::vector<TBoite64> boites;
-    boites.reserve(static_cast<size_t>(Count()));
-    m_groupesNumero.clear();
+    m_compactes.clear();
+    m_compactes.reserve(static_cast<size_t>(Count()));
+    std::vector<std::pair<int64_t, int>> numeros;
+    numeros.reserve(static_cast<size_t>(Count()));
     for (int i = 0; i < Count(); ++i) {
-        TFigure* f = Figure(i);
-        f->m_indice = i;
-        f->m_marque = 0;
-        boites.push_back(f->Boite());
-        if (f->Genre == GenreFigureFace)
-            m_groupesNumero[CleNumero(f->Numero, f->Genre, 0)].push_back(i);
-        else if (Numerotee(*f))
-            m_groupesNumero[CleNumero(f->Numero, f->Genre, f->Face)].push_back(i);
+        TFigure& f = FigureIndexee(i);
+        f.m_indice = i;
+        const TFigureCompacte& c = m_compactes.emplace_back(f.Compacte());
+        if (c.Genre == GenreFigureFace)
+            numeros.emplace_back(CleNumero(c.Numero, c.Genre, 0), i);
+        else if (Numerotee(c))
+            numeros.emplace_back(CleNumero(c.Numero, c.Genre, c.Face), i);
     }
-    m_grille.Construire(boites);
+    m_groupesNumero.Construire(std::move(numeros));
+    m_marques.assign(static_cast<size_t>(Count()), 0);
+    m_grilleFaite = false;
     m_recherche = 0;
     m_indexes = Count();
+}
+
+std::vector<TBoite64> TListFigure::Boites() const
+{
+    std::vector<TBoite64> boites;
+    boites.reserve(m_compactes.size());
+    for (const TFigureCompacte& c : m_compactes) boites.push_back(c.Boite());
+    return boites;
+}
+
+const TGrilleBoites& TListFigure::Grille()
+{
+    if (!m_grilleFaite) {
+        m_grille.Construire(Boites());
+        m_grilleFaite = true;
+    }
+    return m_grille;
 }
 
 void TListFigure::NouvelleRecherche()
 {
     if (++m_recherche == 0) {
-        for (int i = 0; i < Count(); ++i) Figure(i)->m_marque = 0;
+        std::fill(m_marques.begin(), m_marques.end(), 0);
         m_recherche = 1;
     }
     m_facesInondees.clear();
@@ -297,16 +380,18 @@ bool TListFigure::AjouterContactsMarques(const TFigure& F, TListObjet& Trouves, 
 {
     m_candidats.clear();
     const bool indexee = F.m_indice >= 0 && F.m_indice < m_indexes && Items(F.m_indice) == &F;
-    m_grille.Chercher(indexee ? m_grille.Boite(F.m_indice) : F.Boite(), 0, m_candidats);
+    const TFigureCompacte cf = indexee ? m_compactes[static_cast<size_t>(F.m_indice)] : F.Compacte();
+    const TGrilleBoites& grille = Grille();
+    grille.Chercher(indexee ? grille.Boite(F.m_indice) : cf.Boite(), 0, m_candidats);
     const size_t geometriques = m_candidats.size();
     // The figures numbered with F touch it whatever their shape.
-    if (Numerotee(F)) {
+    if (Numerotee(cf)) {
         if (F.Genre == GenreFigureFace) {
             const int64_t cle = CleNumero(F.Numero, F.Genre, 0);
             uint8_t* fait = Inonder ? &m_facesInondees[cle] : nullptr;
             if (!fait || *fait == 0) {
-                const auto it = m_groupesNumero.find(cle);
-                if (it != m_groupesNumero.end()) m_candidats.insert(m_candidats.end(), it->second.begin(), it->second.end());
+                const auto m = m_groupesNumero.Membres(cle);
+                m_candidats.insert(m_candidats.end(), m.begin(), m.end());
                 if (fait) *fait = 1;
             }
         } else {
@@ -318,8 +403,8 @@ bool TListFigure::AjouterContactsMarques(const TFigure& F, TListObjet& Trouves, 
             // is in Trouves since then.
             for (TSetFace fs = 1; fs <= 3; ++fs) {
                 if ((fs & nouvelles) == 0) continue;
-                const auto it = m_groupesNumero.find(CleNumero(F.Numero, F.Genre, fs));
-                if (it != m_groupesNumero.end()) m_candidats.insert(m_candidats.end(), it->second.begin(), it->second.end());
+                const auto m = m_groupesNumero.Membres(CleNumero(F.Numero, F.Genre, fs));
+                m_candidats.insert(m_candidats.end(), m.begin(), m.end());
             }
             if (fait) *fait |= faces;
         }
@@ -330,12 +415,13 @@ bool TListFigure::AjouterContactsMarques(const TFigure& F, TListObjet& Trouves, 
     }
     bool ajoute = false;
     for (int i : m_candidats) {
-        TFigure* q = Figure(i);
-        if (q->m_marque == m_recherche) continue;
+        uint32_t& marque = m_marques[static_cast<size_t>(i)];
+        if (marque == m_recherche) continue;
         double d = 0;
-        if (!TFigure::Contact(F, *q, d)) continue;
-        q->m_marque = m_recherche;
-        Trouves.Add(q);
+        const bool memeFigure = indexee && i == F.m_indice;
+        if (!memeFigure && !TFigureCompacte::Contact(cf, m_compactes[static_cast<size_t>(i)], d)) continue;
+        marque = m_recherche;
+        Trouves.Add(Items(i));
         ajoute = true;
         if (Progression) Afficher(Trouves.Count());
     }
@@ -348,7 +434,8 @@ bool TListFigure::AjouterContacts(const TFigure& F, TListObjet& Trouves)
     NouvelleRecherche();
     for (TObject* o : Trouves.Elements()) {
         auto* f = dynamic_cast<TFigure*>(o);
-        if (f && f->m_indice >= 0 && f->m_indice < Count() && Items(f->m_indice) == f) f->m_marque = m_recherche;
+        if (f && f->m_indice >= 0 && f->m_indice < Count() && Items(f->m_indice) == f)
+            m_marques[static_cast<size_t>(f->m_indice)] = m_recherche;
     }
     const bool ajoute = AjouterContactsMarques(F, Trouves, false);
     if (ajoute && Progression) Afficher(Trouves.Count(), true);
@@ -443,25 +530,120 @@ void TListFigure::ChercherReseau(TSegment* StartSegment, TComposant* StartCompos
     if (Progression) ::Progression().Hide();
 }
 
+// Sets of figures joined as contacts are found.
+class TUnions {
+public:
+    explicit TUnions(size_t n) : m_parent(n)
+    {
+        for (size_t i = 0; i < n; ++i) m_parent[i] = static_cast<int>(i);
+    }
+    int Racine(int i)
+    {
+        while (m_parent[static_cast<size_t>(i)] != i) {
+            int& p = m_parent[static_cast<size_t>(i)];
+            p = m_parent[static_cast<size_t>(p)];
+            i = p;
+        }
+        return i;
+    }
+    void Unir(int a, int b)
+    {
+        a = Racine(a);
+        b = Racine(b);
+        // The lower position is the root: it does not matter for the sets,
+        // only for a short walk.
+        if (a < b) m_parent[static_cast<size_t>(b)] = a;
+        else if (b < a) m_parent[static_cast<size_t>(a)] = b;
+    }
+
+private:
+    std::vector<int> m_parent;
+};
+
+void TListFigure::ParcourirContacts(const TGrilleBoites& Grille, TUnions* Unions, double Ecart,
+                                    std::vector<TPaireProche>* Proches)
+{
+    // Contact and distance do not depend on the order of the two figures:
+    // each pair is tested once.
+    Grille.ParcourirPaires(
+        [&](int a, int b) {
+            const TFigureCompacte& p = m_compactes[static_cast<size_t>(a)];
+            const TFigureCompacte& q = m_compactes[static_cast<size_t>(b)];
+            double d = 0;
+            if (TFigureCompacte::Contact(p, q, d)) {
+                if (Unions) Unions->Unir(a, b);
+            } else if (Proches && (p.Face & q.Face & sfCuCo) != 0 && d < Ecart) {
+                Proches->push_back({a, b, d});
+            }
+        },
+        [&] {
+            Pomper();
+            return true;
+        });
+}
+
+int32_t TListFigure::GrouperTout(TUnions& Unions)
+{
+    // A group is a set closed under contact: the sets joined along every
+    // pair of figures in contact, numbered from 1 in the order of their first
+    // figure, are what flooding from each first figure without a group gives.
+    // The figures numbered together touch whatever their shapes: the shapes
+    // of one pad on any face, the pieces of a track or the ends of a strap
+    // on a face they share.
+    for (size_t k = 0; k < m_groupesNumero.NombreCles(); ++k) {
+        const auto membres = m_groupesNumero.MembresDe(k);
+        for (size_t m = 1; m < membres.size(); ++m) Unions.Unir(membres[0], membres[m]);
+        const TFigureCompacte& f = m_compactes[static_cast<size_t>(membres[0])];
+        if (f.Genre != GenreFigureSimple || (f.Face & sfCuCo) != sfCuCo) continue;
+        for (TSetFace fs : {sfCu, sfCo}) {
+            const auto autres = m_groupesNumero.Membres(CleNumero(f.Numero, f.Genre, fs));
+            if (!autres.empty()) Unions.Unir(membres[0], autres[0]);
+        }
+    }
+    std::vector<int32_t> numero(static_cast<size_t>(Count()), 0);
+    int32_t g = 0;
+    for (int i = 0; i < Count(); ++i) {
+        int32_t& n = numero[static_cast<size_t>(Unions.Racine(i))];
+        if (n == 0) n = ++g;
+        FigureIndexee(i).Groupe = n;
+    }
+    if (Progression) Afficher(Count(), true);
+    return g;
+}
+
+bool TListFigure::SansGroupe() const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (FigureIndexee(i).Groupe != -1) return false;
+    return true;
+}
+
 TFigure* TListFigure::FigureSansGroupe() const
 {
     for (int i = 0; i < Count(); ++i)
-        if (TFigure* f = Figure(i); f->Groupe == -1) return f;
+        if (TFigure* f = &FigureIndexee(i); f->Groupe == -1) return f;
     return nullptr;
 }
 
 int32_t TListFigure::NumeroterGroupes()
 {
     Indexer();
+    if (SansGroupe()) {
+        TUnions unions(static_cast<size_t>(Count()));
+        ParcourirContacts(Grille(), &unions, 0, nullptr);
+        return GrouperTout(unions);
+    }
+    // Some figures already grouped: flood from each figure left without one,
+    // which may take figures of earlier groups into the new one.
     int32_t g = 0;
     int premier = 0;
     for (;;) {
-        while (premier < Count() && Figure(premier)->Groupe != -1) ++premier;
+        while (premier < Count() && FigureIndexee(premier).Groupe != -1) ++premier;
         if (premier >= Count()) break;
         ++g;
         NouvelleRecherche();
-        TFigure* f = Figure(premier);
-        f->m_marque = m_recherche;
+        TFigure* f = &FigureIndexee(premier);
+        m_marques[static_cast<size_t>(premier)] = m_recherche;
         TListObjet trouves;
         trouves.Add(f);
         Propager(trouves, false, false);
@@ -472,28 +654,41 @@ int32_t TListFigure::NumeroterGroupes()
 
 bool TListFigure::VerifierIsolement(TListObjet& PastillesOut, TListObjet& SegmentsOut, int32_t& NbPaire, double Ecart)
 {
-    NumeroterGroupes();
-    TList2Figure paires;
-    bool resultat = false;
-    // A pair closer than Ecart has boxes closer than Ecart on each axis.
+    Indexer();
+    // A pair closer than Ecart has boxes closer than Ecart on each axis: the
+    // pairs of a grid of boxes grown by that much. When no figure has a group
+    // yet, the same pass finds the contacts that make the groups.
     const int64_t marge = (Ecart > 0 ? static_cast<int64_t>(std::ceil(std::min(Ecart, 1e15))) : 0) + 1;
-    std::vector<int> voisins;
-    for (int i = 0; i < Count() && !ArretCalcul; ++i) {
-        TFigure& p = *Figure(i);
-        voisins.clear();
-        m_grille.Chercher(m_grille.Boite(i), marge, voisins);
-        for (int j : voisins) {
-            TFigure& q = *Figure(j);
-            if (&p == &q || p.Groupe == q.Groupe) continue;
-            double d = 0;
-            if (TFigure::Contact(p, q, d) || (p.Face & q.Face & sfCuCo) == 0) continue;
-            if (d < Ecart) {
-                resultat = true;
-                if (!paires.Existe(p.Source, q.Source)) paires.AjouterPaire(new T2Figure(&p, &q, d));
-            }
+    std::vector<TPaireProche> proches;
+    {
+        TGrilleBoites grille;
+        grille.Construire(Boites(), marge);
+        if (SansGroupe()) {
+            TUnions unions(static_cast<size_t>(Count()));
+            ParcourirContacts(grille, &unions, Ecart, &proches);
+            GrouperTout(unions);
+        } else {
+            NumeroterGroupes();
+            ParcourirContacts(grille, nullptr, Ecart, &proches);
         }
-        Pomper();
     }
+    std::vector<TPaireProche> violations;
+    for (const TPaireProche& v : proches)
+        if (FigureIndexee(v.P).Groupe != FigureIndexee(v.Q).Groupe) violations.push_back(v);
+    proches = {};
+    // Taken in the order of their positions, lower first, the first pair of
+    // figures of each pair of sources is the one a loop over every ordered
+    // pair would meet first: the same pairs come out in the same order, with
+    // the same figures.
+    std::sort(violations.begin(), violations.end(),
+              [](const TPaireProche& a, const TPaireProche& b) { return a.P != b.P ? a.P < b.P : a.Q < b.Q; });
+    TList2Figure paires;
+    for (const TPaireProche& v : violations) {
+        TFigure& fp = FigureIndexee(v.P);
+        TFigure& fq = FigureIndexee(v.Q);
+        if (!paires.Existe(fp.Source, fq.Source)) paires.AjouterPaire(new T2Figure(&fp, &fq, v.D));
+    }
+    const bool resultat = !violations.empty();
     std::unordered_set<const TObject*> pads = Contenu(PastillesOut), segs = Contenu(SegmentsOut);
     for (int k = 0; k < paires.Count(); ++k) {
         const T2Figure& t = *paires.Paire(k);

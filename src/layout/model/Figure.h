@@ -8,22 +8,24 @@
 // Results and their order are those of comparing the figures pair by pair;
 // a grid over the figures' boxes and per-figure marks only spare the pairs
 // that cannot touch, so that a whole board is not quadratic.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <variant>
 #include <vector>
 
 #include "foundation/u_objet.h"
 #include "layout/model/Faces.h"
+#include "layout/model/Geometrique.h"
 #include "layout/model/GrilleBoites.h"
 #include "layout/model/PlanMasse.h"
 
 class TComposant;
-class TCercle;
-class TGeometrique;
-class TSegDroite;
 class TListCom;
 class TListPlanM;
 class TListSeg;
@@ -46,9 +48,26 @@ inline constexpr uint8_t GenreFigurePlan = 5;   // an edge of a solid ground pla
 // The number of single-shape pads that are not strap ends: no number.
 inline constexpr int32_t NumeroFigureAucun = -2000000;
 
+// What the contact test reads of a figure, by value and without a pointer:
+// the searches keep one array of these, so that their inner loops read
+// memory in a row.
+struct TFigureCompacte {
+    enum : uint8_t { Aucune, Droite, Cercle };
+    TPoint A1, A2;      // a segment's ends; A1 is a circle's centre
+    int32_t Rayon = 0;
+    int32_t Numero = 0;
+    uint8_t Forme = Aucune;
+    uint8_t Genre = 0;
+    TSetFace Face = 0;
+
+    // TFigure::Contact of two different figures.
+    static bool Contact(const TFigureCompacte& F1, const TFigureCompacte& F2, double& D);
+    TBoite64 Boite() const;
+};
+
 class TFigure : public TObject {
 public:
-    TGeometrique* Geometrie; // a TSegDroite or a TCercle, owned
+    TGeometrique* Geometrie; // the figure's own TSegDroite or TCercle
     TSetFace Face;           // bit 0 copper, bit 1 component
     int32_t Numero;
     int32_t Groupe = -1;     // connected group, -1 until grouped
@@ -56,15 +75,18 @@ public:
     TComposant* Composant;   // a pad's component
     uint8_t Genre;
 
-    TFigure(TGeometrique* Geometrie, uint8_t Genre, TComposant* Composant, TObject* Source, int32_t Numero,
+    TFigure(const TSegDroite& Forme, uint8_t Genre, TComposant* Composant, TObject* Source, int32_t Numero,
             TSetFace Face);
-    ~TFigure() override;
+    TFigure(const TCercle& Forme, uint8_t Genre, TComposant* Composant, TObject* Source, int32_t Numero,
+            TSetFace Face);
     TFigure(const TFigure&) = delete;
     TFigure& operator=(const TFigure&) = delete;
 
     // Whether F1 and F2 are connected; when the shapes decide, D receives
-    // their distance (left alone otherwise).
+    // their distance (left alone otherwise). Each figure holding its own
+    // shape, two figures share one only when they are the same figure.
     static bool Contact(const TFigure& F1, const TFigure& F2, double& D);
+    TFigureCompacte Compacte() const;
     // "Pastille: 3 de U1", "Segment: " + the segment's text; empty for a plane edge.
     std::string TexteInfo() const;
     // The pad, segment or plane the figure comes from, or null.
@@ -74,12 +96,8 @@ public:
 
 private:
     friend class TListFigure;
-    TBoite64 Boite() const;
-    // The shape seen as what it is, found once: the searches ask millions of times.
-    const TSegDroite* m_seg = nullptr;
-    const TCercle* m_cercle = nullptr;
-    int m_indice = -1;    // position in the list that indexed it
-    uint32_t m_marque = 0; // the search that met it last
+    std::variant<TSegDroite, TCercle> m_forme;
+    int m_indice = -1; // position in the list that indexed it
 };
 
 // One clearance violation between two figures.
@@ -109,7 +127,30 @@ private:
     std::unordered_set<std::pair<const TObject*, const TObject*>, Hachage> m_sources;
 };
 
-// The figures of a layout; it owns them.
+// Positions of figures by a key, in one sorted array.
+class TFiguresParCle {
+public:
+    // Takes (key, position) pairs in any order.
+    void Construire(std::vector<std::pair<int64_t, int>> Paires);
+    void Vider();
+    // The positions under the key, increasing; empty when none.
+    std::span<const int> Membres(int64_t Cle) const;
+    size_t NombreCles() const { return m_cles.size(); }
+    std::span<const int> MembresDe(size_t k) const
+    {
+        return {m_membres.data() + m_debut[k], static_cast<size_t>(m_debut[k + 1] - m_debut[k])};
+    }
+
+private:
+    std::vector<int64_t> m_cles;
+    std::vector<int> m_debut;
+    std::vector<int> m_membres;
+};
+
+class TUnions;
+
+// The figures of a layout; it owns them and keeps them by value, a block of
+// figures at a time, not one heap object (and one more for its shape) each.
 class TListFigure : public TListObjet {
 public:
     bool Journal = false;        // write journal lines
@@ -136,6 +177,15 @@ public:
     // The outline of the pad's shape (or shapes, one per face).
     void AjouterPastille(TComposant& C, TPastille& Pad, int32_t Index);
     void AjouterPlan(TPlanMasse& Plan, int32_t Index);
+    // A new figure at the end of the list.
+    template <class Forme>
+    TFigure& AjouterFigure(const Forme& F, uint8_t Genre, TComposant* Composant, TObject* Source, int32_t Numero,
+                           TSetFace Face)
+    {
+        TFigure& f = m_figures.Ajouter(F, Genre, Composant, Source, Numero, Face);
+        Add(&f);
+        return f;
+    }
 
     // Appends to Trouves every figure of this list not yet there that is in
     // contact with F; true when something was appended.
@@ -161,7 +211,25 @@ public:
     void ClearFreeObjet();
 
 private:
+    TFigure& FigureIndexee(int i) const { return *static_cast<TFigure*>(Items(i)); }
     void Indexer();
+    // Whether no figure has a group yet.
+    bool SansGroupe() const;
+    std::vector<TBoite64> Boites() const;
+    // The grid of the figures' boxes, made at its first use after indexing.
+    const TGrilleBoites& Grille();
+    // Two figures of different groups closer than the gap: one finding.
+    struct TPaireProche {
+        int P, Q; // positions, P < Q
+        double D;
+    };
+    // Every pair of the grid's near figures tested once: those in contact
+    // joined in Unions (when given), the others on a common face closer than
+    // Ecart appended to Proches (when given).
+    void ParcourirContacts(const TGrilleBoites& Grille, TUnions* Unions, double Ecart,
+                           std::vector<TPaireProche>* Proches);
+    // Numbers the groups of Unions, once the contacts are in, from 1.
+    int32_t GrouperTout(TUnions& Unions);
     // A new search: the marks of the previous ones no longer count.
     void NouvelleRecherche();
     bool AjouterContactsMarques(const TFigure& F, TListObjet& Trouves, bool Inonder);
@@ -169,12 +237,57 @@ private:
     void Pomper(bool Force = false);
     void Afficher(int Nombre, bool Force = false);
 
+    // Figures at fixed addresses, a few thousand to a block: one allocation
+    // per block, and the figures of a search next to each other in memory.
+    class TStock {
+    public:
+        TStock() = default;
+        TStock(const TStock&) = delete;
+        TStock& operator=(const TStock&) = delete;
+        ~TStock() { Vider(); }
+        template <class... A>
+        TFigure& Ajouter(A&&... a)
+        {
+            if (m_blocs.empty() || m_dernier == Taille) {
+                m_blocs.push_back(std::unique_ptr<Bloc>(new Bloc)); // left unset until used
+                m_dernier = 0;
+            }
+            TFigure* f = new (m_blocs.back()->Place(m_dernier)) TFigure(std::forward<A>(a)...);
+            ++m_dernier;
+            return *f;
+        }
+        void Vider()
+        {
+            for (size_t b = 0; b < m_blocs.size(); ++b) {
+                const size_t n = b + 1 == m_blocs.size() ? m_dernier : Taille;
+                for (size_t i = 0; i < n; ++i)
+                    std::launder(reinterpret_cast<TFigure*>(m_blocs[b]->Place(i)))->~TFigure();
+            }
+            m_blocs.clear();
+            m_dernier = 0;
+        }
+
+    private:
+        static constexpr size_t Taille = 4096;
+        struct Bloc {
+            alignas(TFigure) std::byte Octets[Taille * sizeof(TFigure)];
+            void* Place(size_t i) { return Octets + i * sizeof(TFigure); }
+        };
+        std::vector<std::unique_ptr<Bloc>> m_blocs;
+        size_t m_dernier = 0; // figures in the last block
+    };
+    TStock m_figures;
     TGrilleBoites m_grille;
+    bool m_grilleFaite = false;
     int m_indexes = -1; // count of figures when the grid was built
+    // The figures as the loops read them, by position in the list.
+    std::vector<TFigureCompacte> m_compactes;
     // Figures numbered together whatever their shape: the pieces of a track
     // and the ends of a strap (by number and faces), the shapes of one pad.
-    std::unordered_map<int64_t, std::vector<int>> m_groupesNumero;
+    TFiguresParCle m_groupesNumero;
     std::unordered_map<int64_t, uint8_t> m_facesInondees; // per search: faces already reached through a number
+    // The search that met each figure last, by position.
+    std::vector<uint32_t> m_marques;
     uint32_t m_recherche = 0;
     std::vector<int> m_candidats;
     int m_premierSansGroupe = 0;

@@ -68,7 +68,10 @@ void TSegDroite::CalculerEquation(double& a, double& b) const
     b = A2.Y - A2.X * a;
 }
 
-int TSegDroite::Cote(TPoint P) const
+namespace {
+
+// The side of P against the line A1-A2: -1, 0 (on it) or +1.
+int CotePoint(TPoint A1, TPoint A2, TPoint P)
 {
     // Differences of 32-bit values need 33 bits and their products 66: only
     // 128-bit integers hold the cross product exactly on any board.
@@ -77,13 +80,19 @@ int TSegDroite::Cote(TPoint P) const
     return v > 0 ? 1 : (v < 0 ? -1 : 0);
 }
 
-int TSegDroite::CoteSegment(const TSegDroite& S) const
+int CoteDroite(TPoint A1, TPoint A2, TPoint B1, TPoint B2)
 {
-    const int a = Cote(S.A1);
-    const int b = Cote(S.A2);
+    const int a = CotePoint(A1, A2, B1);
+    const int b = CotePoint(A1, A2, B2);
     if (a == b) return a == 0 ? 0 : -1;
     return 1;
 }
+
+} // namespace
+
+int TSegDroite::Cote(TPoint P) const { return CotePoint(A1, A2, P); }
+
+int TSegDroite::CoteSegment(const TSegDroite& S) const { return CoteDroite(A1, A2, S.A1, S.A2); }
 
 namespace {
 
@@ -97,22 +106,24 @@ bool Recouvrent(int32_t a1, int32_t a2, int32_t b1, int32_t b2)
 
 } // namespace
 
-bool TSegDroite::Contact(const TSegDroite& S, double& D) const
+bool ContactSegDroites(TPoint A1, TPoint A2, TPoint B1, TPoint B2, double& D)
 {
-    const int a = CoteSegment(S);
-    const int b = S.CoteSegment(*this);
+    const int a = CoteDroite(A1, A2, B1, B2);
+    const int b = CoteDroite(B1, B2, A1, A2);
     bool contact = false;
     if (a == -1 || b == -1) contact = false;
     else if (a == 1 || b == 1) contact = true;
-    else contact = Recouvrent(A1.X, A2.X, S.A1.X, S.A2.X) && Recouvrent(A1.Y, A2.Y, S.A1.Y, S.A2.Y);
+    else contact = Recouvrent(A1.X, A2.X, B1.X, B2.X) && Recouvrent(A1.Y, A2.Y, B1.Y, B2.Y);
     if (contact) {
         D = 0;
         return true;
     }
-    D = std::min({DistanceSegPointR(S.A1, S.A2, A1), DistanceSegPointR(S.A1, S.A2, A2),
-                  DistanceSegPointR(A1, A2, S.A1), DistanceSegPointR(A1, A2, S.A2)});
+    D = std::min({DistanceSegPointR(B1, B2, A1), DistanceSegPointR(B1, B2, A2), DistanceSegPointR(A1, A2, B1),
+                  DistanceSegPointR(A1, A2, B2)});
     return false;
 }
+
+bool TSegDroite::Contact(const TSegDroite& S, double& D) const { return ContactSegDroites(A1, A2, S.A1, S.A2, D); }
 
 bool TSegDroite::ContactCercle(const TCercle& C, double& D) const { return C.ContactSegDroite(*this, D); }
 
@@ -140,9 +151,9 @@ std::string TSegDroite::TexteInfo() const { return "Droite, " + TextePoint(A1) +
 
 // ---- TCercle
 
-bool TCercle::ContactSegDroite(const TSegDroite& S, double& D) const
+bool ContactCercleSegDroite(TPoint Centre, int32_t Rayon, TPoint A1, TPoint A2, double& D)
 {
-    const double d = DistanceSegPointR(S.A1, S.A2, Centre);
+    const double d = DistanceSegPointR(A1, A2, Centre);
     if (Rayon >= d) {
         D = 0;
         return true;
@@ -151,16 +162,23 @@ bool TCercle::ContactSegDroite(const TSegDroite& S, double& D) const
     return false;
 }
 
-bool TCercle::Contact(const TCercle& C, double& D) const
+bool ContactCercles(TPoint C1, int32_t R1, TPoint C2, int32_t R2, double& D)
 {
-    if (Centre == C.Centre) {
+    if (C1 == C2) {
         D = 0;
         return true;
     }
-    const double d = DistanceEntrePointR(Centre.X, Centre.Y, C.Centre.X, C.Centre.Y);
-    D = d - (double(Rayon) + C.Rayon);
+    const double d = DistanceEntrePointR(C1.X, C1.Y, C2.X, C2.Y);
+    D = d - (double(R1) + R2);
     return D <= 0;
 }
+
+bool TCercle::ContactSegDroite(const TSegDroite& S, double& D) const
+{
+    return ContactCercleSegDroite(Centre, Rayon, S.A1, S.A2, D);
+}
+
+bool TCercle::Contact(const TCercle& C, double& D) const { return ContactCercles(Centre, Rayon, C.Centre, C.Rayon, D); }
 
 std::string TCercle::TexteInfo() const
 {

@@ -10,25 +10,29 @@ constexpr int64_t CellulesMax = 1 << 20;
 
 } // namespace
 
-void TGrilleBoites::Construire(const std::vector<TBoite64>& Boites)
+void TGrilleBoites::Construire(std::vector<TBoite64> Boites, int64_t Croissance)
 {
-    m_boites = Boites;
-    m_vu.assign(m_boites.size(), 0);
+    m_boites = std::move(Boites);
+    m_croissance = std::max<int64_t>(0, Croissance);
+    const int64_t g = m_croissance;
+    m_vu.clear();
     m_tour = 0;
     m_debut.clear();
     m_contenu.clear();
+    m_premiere.clear();
     if (m_boites.empty()) {
         m_colonnes = m_rangees = 0;
         return;
     }
-    int64_t xmin = m_boites[0].Xmin, ymin = m_boites[0].Ymin, xmax = m_boites[0].Xmax, ymax = m_boites[0].Ymax;
+    int64_t xmin = m_boites[0].Xmin, ymin = m_boites[0].Ymin, xmax = m_boites[0].Xmax + g,
+            ymax = m_boites[0].Ymax + g;
     double somme = 0;
     for (const TBoite64& b : m_boites) {
         xmin = std::min(xmin, b.Xmin);
         ymin = std::min(ymin, b.Ymin);
-        xmax = std::max(xmax, b.Xmax);
-        ymax = std::max(ymax, b.Ymax);
-        somme += static_cast<double>(std::max(b.Xmax - b.Xmin, b.Ymax - b.Ymin));
+        xmax = std::max(xmax, b.Xmax + g);
+        ymax = std::max(ymax, b.Ymax + g);
+        somme += static_cast<double>(std::max(b.Xmax - b.Xmin, b.Ymax - b.Ymin) + g);
     }
     const double largeur = static_cast<double>(xmax - xmin) + 1, hauteur = static_cast<double>(ymax - ymin) + 1;
     const double n = static_cast<double>(m_boites.size());
@@ -45,12 +49,16 @@ void TGrilleBoites::Construire(const std::vector<TBoite64>& Boites)
 
     std::vector<int> compte(cellules + 1, 0);
     auto parcourir = [&](const TBoite64& b, auto&& f) {
-        const int64_t c0 = Colonne(b.Xmin), c1 = Colonne(b.Xmax);
-        const int64_t r0 = Rangee(b.Ymin), r1 = Rangee(b.Ymax);
+        const int64_t c0 = Colonne(b.Xmin), c1 = Colonne(b.Xmax + g);
+        const int64_t r0 = Rangee(b.Ymin), r1 = Rangee(b.Ymax + g);
         for (int64_t r = r0; r <= r1; ++r)
             for (int64_t c = c0; c <= c1; ++c) f(static_cast<size_t>(r * m_colonnes + c));
     };
-    for (const TBoite64& b : m_boites) parcourir(b, [&](size_t c) { ++compte[c + 1]; });
+    m_premiere.reserve(m_boites.size());
+    for (const TBoite64& b : m_boites) {
+        m_premiere.push_back({static_cast<int32_t>(Colonne(b.Xmin)), static_cast<int32_t>(Rangee(b.Ymin))});
+        parcourir(b, [&](size_t c) { ++compte[c + 1]; });
+    }
     for (size_t c = 0; c < cellules; ++c) compte[c + 1] += compte[c];
     m_debut = compte;
     m_contenu.resize(static_cast<size_t>(m_debut.back()));
@@ -76,6 +84,7 @@ void TGrilleBoites::Chercher(const TBoite64& Zone, int64_t Marge, std::vector<in
     const TBoite64 z{Zone.Xmin - Marge, Zone.Ymin - Marge, Zone.Xmax + Marge, Zone.Ymax + Marge};
     const int64_t fx = m_x0 + m_colonnes * m_pas, fy = m_y0 + m_rangees * m_pas;
     if (z.Xmax < m_x0 || z.Ymax < m_y0 || z.Xmin >= fx || z.Ymin >= fy) return;
+    if (m_vu.size() != m_boites.size()) m_vu.assign(m_boites.size(), 0);
     if (++m_tour == 0) {
         std::fill(m_vu.begin(), m_vu.end(), 0);
         m_tour = 1;

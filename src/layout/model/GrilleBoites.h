@@ -4,6 +4,7 @@
 // keep one over their figures, so that a whole-board search costs about the
 // number of figures times the figures met around each, not its square.
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -16,8 +17,10 @@ struct TBoite64 {
 
 class TGrilleBoites {
 public:
-    // Indexes the boxes by their position in the vector.
-    void Construire(const std::vector<TBoite64>& Boites);
+    // Indexes the boxes by their position in the vector; with a growth, each
+    // box is also filed where it reaches once grown by that much to the right
+    // and below, for ParcourirPaires.
+    void Construire(std::vector<TBoite64> Boites, int64_t Croissance = 0);
     int Nombre() const { return static_cast<int>(m_boites.size()); }
     const TBoite64& Boite(int i) const { return m_boites[static_cast<size_t>(i)]; }
 
@@ -25,17 +28,58 @@ public:
     // touch Zone grown by Marge on every side (edges touching included).
     void Chercher(const TBoite64& Zone, int64_t Marge, std::vector<int>& Resultat) const;
 
+    // Calls f(i, j), i < j, once for each pair of boxes that touch (edges
+    // included) once grown by the growth given to Construire: boxes apart by
+    // at most that much on each axis. Cell by cell; after each cell, Apres()
+    // says whether to go on.
+    template <class F, class G>
+    void ParcourirPaires(F&& f, G&& Apres) const
+    {
+        for (int64_t r = 0; r < m_rangees; ++r)
+            for (int64_t c = 0; c < m_colonnes; ++c) {
+                const size_t cel = static_cast<size_t>(r * m_colonnes + c);
+                const int fin = m_debut[cel + 1];
+                for (int k = m_debut[cel]; k < fin; ++k) {
+                    const int a = m_contenu[static_cast<size_t>(k)];
+                    const TBoite64& A = m_boites[static_cast<size_t>(a)];
+                    for (int l = k + 1; l < fin; ++l) {
+                        const int b = m_contenu[static_cast<size_t>(l)];
+                        const TBoite64& B = m_boites[static_cast<size_t>(b)];
+                        const int64_t x = std::max(A.Xmin, B.Xmin), y = std::max(A.Ymin, B.Ymin);
+                        if (x > std::min(A.Xmax, B.Xmax) + m_croissance || y > std::min(A.Ymax, B.Ymax) + m_croissance)
+                            continue;
+                        // Two boxes share every cell of their common part: the
+                        // pair counts in the cell of its top left corner only,
+                        // the later of the two boxes' first cells on each axis.
+                        const TCellule& ca = m_premiere[static_cast<size_t>(a)];
+                        const TCellule& cb = m_premiere[static_cast<size_t>(b)];
+                        if (std::max(ca.Colonne, cb.Colonne) != c || std::max(ca.Rangee, cb.Rangee) != r) continue;
+                        if (a < b) f(a, b);
+                        else f(b, a);
+                    }
+                }
+                if (!Apres()) return;
+            }
+    }
+
 private:
     int64_t Colonne(int64_t x) const;
     int64_t Rangee(int64_t y) const;
 
     std::vector<TBoite64> m_boites;
+    int64_t m_croissance = 0;
+    // The cell of each box's top left corner.
+    struct TCellule {
+        int32_t Colonne, Rangee;
+    };
+    std::vector<TCellule> m_premiere;
     int64_t m_x0 = 0, m_y0 = 0, m_pas = 1;
     int64_t m_colonnes = 0, m_rangees = 0;
     // The boxes of cell c are m_contenu[m_debut[c] .. m_debut[c + 1]).
     std::vector<int> m_debut;
     std::vector<int> m_contenu;
-    // Marks of the last search, so that a box met in several cells counts once.
+    // Marks of the last search, so that a box met in several cells counts
+    // once; made at the first search.
     mutable std::vector<uint32_t> m_vu;
     mutable uint32_t m_tour = 0;
 };

@@ -239,7 +239,10 @@ void TCanvasQt::Tracer(const QRect& bornes, Remplir remplir, const std::function
                            .intersected(m_image->rect());
     if (zone.isEmpty())
         return;
-    QImage masque(zone.size(), QImage::Format_ARGB32);
+    // Premultiplied: the raster engine paints it natively, where a plain
+    // ARGB32 mask costs a round of conversions on worker threads per shape
+    // (fifty times slower for a rubber band).
+    QImage masque(zone.size(), QImage::Format_ARGB32_Premultiplied);
     masque.fill(Qt::transparent);
     {
         QPainter p(&masque);

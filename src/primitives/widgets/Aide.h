@@ -7,3 +7,8 @@
 
 void DefinirOuvreurAide(std::function<void(const std::string& sujet)> ouvreur);
 void OuvrirAide(const std::string& sujet);
+
+// F1 anywhere in the program: in a dialog it does what the dialog's "Aide"
+// button does (so each dialog keeps its one topic), elsewhere it opens the
+// help's contents. Installed once, on the application.
+void InstallerToucheAide();

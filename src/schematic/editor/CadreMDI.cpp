@@ -331,6 +331,7 @@ void TMDI::SBClick(int tag)
     case 203: c->Btn_VueEntier(); break;
     case 206: c->Btn_VueFeu(); break;
     case 1101: c->Btn_Info(); break;
+    case 1103: c->Btn_Chercher(); break;
     case 312:
         c->Btn_Taille(tag);
         ModifierSB312();
@@ -342,7 +343,6 @@ void TMDI::SBClick(int tag)
     case 300:
     case 410:
     case 602:
-    case 1103:
         // Their tools and dialogs come with the editing commands.
         break;
     default:
@@ -396,6 +396,16 @@ void TMDI::ChildMenu(int tag)
     case 333: c->MenuModifierStyleChamp(3); break;
     case 801: c->MenuCartoucheSupprimer(); break;
     case 802: c->MenuCartoucheConvertir(); break;
+    case 410: c->MenuParamTransfert(); break;
+    case 411: c->MenuCommandHestrun(); break;
+    case 345: c->MenuNumeroterLabel(); break;
+    case 420: c->MenuVRE(); break;
+    case 430: c->MenuEffacerVRE(); break;
+    case 440: c->MenuTransfertPV(true); break;
+    case 450: c->MenuTransfertPV(false); break;
+    case 455: c->MenuCreerCalay(); break;
+    case 460: c->MenuCreerCIR(); break;
+    case 470: c->MenuTransfertHestrun(); break;
     default:
         // The commands of the later dialogs and tools.
         break;

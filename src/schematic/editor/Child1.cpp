@@ -28,6 +28,23 @@
 
 bool TChild::AxeRouletteHorizontal = false;
 
+namespace {
+
+// A tool that meets a range error (a symbol turned or moved past the
+// coordinates a document holds) says so and leaves the document as it was
+// at that step; the error must not reach the event loop.
+template <class F>
+void Proteger(F f)
+{
+    try {
+        f();
+    } catch (const std::exception& e) {
+        ::Buzzer(e.what());
+    }
+}
+
+} // namespace
+
 TChild::TChild(ICadreChild* cadre, bool ajouterRecent, const std::string& modele, const std::string& nom, int mode)
     : SB(new TTamponDessin(this)), RH(new TRegleHori(this)), RV(new TRegleVerti(this)), PpMenuRegle(nullptr),
       Modes(*this), Vue(EchelleSchema, *SB), m_cadre(cadre), m_modeCreation(mode),
@@ -104,7 +121,7 @@ TChild::~TChild()
     SB->OnMouseMove = nullptr;
     SB->OnMouseUp = nullptr;
     ViderBrille();
-    ListVRE.Clear();
+    ViderVRE();
     if (m_cadre)
         m_cadre->ReleverTousLesBouton();
 }
@@ -238,6 +255,7 @@ void TChild::closeEvent(QCloseEvent* e)
 
 // ---------------------------------------------------------------- mouse
 
+
 void TChild::SBMouseDown(uint8_t shift, int32_t x, int32_t y)
 {
     if (Modes.Mode == 0 && !(shift & ssMilieu)) {
@@ -246,7 +264,7 @@ void TChild::SBMouseDown(uint8_t shift, int32_t x, int32_t y)
         Modes.BasRepos(shift);
         return;
     }
-    Modes.SourisBas(shift, x, y);
+    Proteger([&] { Modes.SourisBas(shift, x, y); });
 }
 
 void TChild::SBMouseMove(uint8_t shift, int32_t x, int32_t y)
@@ -261,12 +279,12 @@ void TChild::SBMouseMove(uint8_t shift, int32_t x, int32_t y)
     }
     PositionConnue = true;
     OldMouse = NewMouse;
-    Modes.SourisDeplacer(shift, x, y);
+    Proteger([&] { Modes.SourisDeplacer(shift, x, y); });
 }
 
 void TChild::SBMouseUp(uint8_t shift, int32_t x, int32_t y)
 {
-    Modes.SourisHaut(shift, x, y);
+    Proteger([&] { Modes.SourisHaut(shift, x, y); });
 }
 
 void TChild::AfficherMenuPopup()
@@ -419,7 +437,7 @@ bool TChild::eventFilter(QObject* o, QEvent* e)
         auto* k = static_cast<QKeyEvent*>(e);
         FormKeyDown(k->key(), k->modifiers());
         if (!m_toucheOK && !k->text().isEmpty())
-            FormKeyPress(k->text());
+            Proteger([&] { FormKeyPress(k->text()); });
         return true;
     }
     return TFenetreEdition::eventFilter(o, e);
@@ -476,6 +494,7 @@ void TChild::FormKeyPress(const QString& texte)
     }
     case 'A': break;
     case 'B': MenuEffacerSurbrillance(); break;
+    case 'C': MenuEffacerVRE(); break;
     case 'D':
         if (platform::QuestionOuiNon("Modifier la couleur de TOUS les symboles ( bleu ) ?")) {
             m_sch->ModifierColorSymbole(8388608);

@@ -15,6 +15,7 @@
 #include "editing/ModeOutil.h"
 #include "editing/Vue.h"
 #include "foundation/u_objet.h"
+#include "primitives/widgets/dialjournal.h"
 #include "schematic/editor/DeclareDR.h"
 #include "schematic/editor/OrdreRecherche.h"
 #include "schematic/model/FilBus.h"
@@ -45,7 +46,7 @@ namespace platform {
 class TCanvas;
 }
 
-class TChild : public TFenetreEdition, private ISiteOutils {
+class TChild : public TFenetreEdition, public IClicJournal, private ISiteOutils {
     Q_OBJECT
 public:
     // A rectangle on screen: left, top, right, bottom.
@@ -286,8 +287,31 @@ public:
 
     // ---- Highlights
     TListObjetV LSymBrille, LFilBrille, LJonBrille, LLabBrille;
-    TListObjetV ListVRE; // TVRE, not owned
+    TListObjetV ListVRE; // TVRE, owned: freed when removed
     void DessinerListBrille();
+
+    // ---- Rules check, netlists and hand-offs (Child1Transfert.cpp)
+    void MenuParamTransfert();
+    void MenuCommandHestrun();
+    void MenuVRE();
+    void MenuEffacerVRE();
+    void EffacerVRE(int32_t folio);
+    // Every finding, whatever its sheet (sheets removed, inserted or sorted).
+    void ViderVRE();
+    void ClickDansJournal(const std::string& ligne) override;
+    void MenuTransfertPV(bool lancer);
+    void MenuCreerCalay();
+    void MenuCreerCIR();
+    bool CreerFichierCIR(const std::string& chemin, bool pourHestrun);
+    void MenuTransfertHestrun();
+    // The transfer file's path: the netlist folder + the document's name.
+    std::string FichierTRA() const;
+
+    // ---- Whole-schematic commands (Child1Listes.cpp)
+    void Btn_Chercher();
+    void MenuNumeroterLabel();
+    // Takes the objects out of the highlight lists before they are freed.
+    void RetirerDesBrilles(const std::function<bool(const TObject*)>& retirer);
 
     // ---- Painting
     void SBPaint(platform::TCanvas& canvas);
@@ -347,6 +371,8 @@ private:
 
     void CreerWidgets();
     void ViderBrille();
+    bool PorteVRE(const std::string& titre, uint8_t action);
+    void LancerPlavirex(const std::string& fichier);
     platform::TCanvas& Cv();
     void MajRegles();
     bool DansFolio(int32_t folio) const;

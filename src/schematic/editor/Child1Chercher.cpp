@@ -22,8 +22,26 @@ bool DansRect(const TChild::TRectEcran& r, TPoint p)
     return p.X >= r.L && p.X <= r.R && p.Y >= r.T && p.Y <= r.B;
 }
 
+// The lists searched at every mouse move hold one class only: the checked
+// cast of TListObjet::Objet would cost more than the test itself.
+template <class T>
+T* Elt(const TListObjet& l, int i)
+{
+    return static_cast<T*>(l.Items(i));
+}
+
+// Outside the segment's box widened by the tolerance: no hit, without the
+// square roots of the exact test (the wire tool asks at every mouse move).
+bool HorsBoite(TPoint a, TPoint b, TPoint p, int64_t t)
+{
+    return p.X < int64_t(std::min(a.X, b.X)) - t || p.X > int64_t(std::max(a.X, b.X)) + t ||
+           p.Y < int64_t(std::min(a.Y, b.Y)) - t || p.Y > int64_t(std::max(a.Y, b.Y)) + t;
+}
+
 bool SurSegment(TPoint a, TPoint b, TPoint p, double tolerance, uint8_t& code)
 {
+    if (HorsBoite(a, b, p, static_cast<int64_t>(tolerance) + 1))
+        return false;
     TPositionSD c = pNul;
     double t = tolerance;
     if (!DistanceSegPoint(a, b, p, t, c))
@@ -171,11 +189,13 @@ TBroche* TChild::ChercherBroche(TPoint p, bool avecCorps, int32_t& indexSymbole)
 {
     const TSchema& s = Sch();
     for (int i = 0; i < s.ListS.Count(); ++i) {
-        TSymbole* sy = s.ListS.Symbole(i);
+        TSymbole* sy = Elt<TSymbole>(s.ListS, i);
         if (!sy || !DansFolio(sy->Folio))
             continue;
         for (int j = 0; j < sy->LBr.Count(); ++j) {
-            TBroche* b = sy->Broche(j);
+            TBroche* b = Elt<TBroche>(sy->LBr, j);
+            if (!b || HorsBoite(b->Pos, avecCorps ? b->BoutCorps() : b->Pos, p, Accro / 2 + 1))
+                continue;
             if (sy->BrocheVisible(*b) && b->PointSur(p, Accro, avecCorps)) {
                 indexSymbole = i;
                 return b;
@@ -301,7 +321,7 @@ namespace {
 TFilBus* ChercherFilBus(const TSchema& s, int32_t folio, uint8_t tipe, TPoint p, int32_t accro, uint8_t& code)
 {
     for (int i = 0; i < s.ListF.Count(); ++i) {
-        TFilBus* f = s.ListF.Fil(i);
+        TFilBus* f = Elt<TFilBus>(s.ListF, i);
         if (f && f->Folio == folio && f->Tipe == tipe && SurSegment(f->A1, f->A2, p, accro / 2, code))
             return f;
     }
@@ -358,8 +378,8 @@ TJonction* TChild::ChercherJonction(TPoint p) const
 {
     const TSchema& s = Sch();
     for (int i = 0; i < s.ListJ.Count(); ++i)
-        if (TJonction* j = s.ListJ.Jonction(i);
-            j && DansFolio(j->Folio) && DistanceEntrePoint(p, j->GetPosition()) < 100)
+        if (TJonction* j = Elt<TJonction>(s.ListJ, i); j && DansFolio(j->Folio) &&
+            !HorsBoite(j->GetPosition(), j->GetPosition(), p, 100) && DistanceEntrePoint(p, j->GetPosition()) < 100)
             return j;
     return nullptr;
 }
@@ -395,7 +415,17 @@ TLogoDR* TChild::ChercherLogoCartouche(TPoint ecran) const
 
 int32_t TChild::CompterFil_Bout(TPoint p)
 {
-    return Sch().ListF.NombreDeFil_Bout(p, Sch().Dive.FActif);
+    // The wire tool asks this under the cursor: ends compared first, the
+    // rest only for the few wires that end at the point.
+    const TListFBu& l = Sch().ListF;
+    const int32_t folio = Sch().Dive.FActif;
+    int32_t n = 0;
+    for (int i = 0; i < l.Count(); ++i) {
+        const auto* f = static_cast<const TFilBus*>(l.Items(i));
+        if (f && (f->A1 == p || f->A2 == p) && f->Folio == folio && f->Tipe == fil)
+            ++n;
+    }
+    return n;
 }
 
 TTrouve TChild::Chercher(std::span<const TRecherche> ordre, TPoint p, TPoint ecran)

@@ -53,6 +53,7 @@ bool TChild::LireFichier()
         SetSansTitre(true);
     }
     ViderBrille();
+    ViderVRE();
     m_sch = std::move(lu);
     CalculerDimPageEcran();
     SetScroller();

@@ -4,6 +4,7 @@
 // buffer always equals what a fresh paint gives and the tool's ghost is put
 // back on top of it.
 #include <QDialog>
+#include <climits>
 
 #include "editing/TamponDessin.h"
 #include "layout/model/UnitesPV.h"
@@ -385,11 +386,20 @@ void TChild::RepeterEntreBus()
         ::Buzzer("Placement automatique impossible");
         return;
     }
-    ++RepeatEn.Ctr;
-    const TPoint d{RepeatEn.Ctr * RepeatEn.IncX, RepeatEn.Ctr * RepeatEn.IncY};
-    auto* e = new TEntreBus({Ent1->A1.X + d.X, Ent1->A1.Y + d.Y}, {Ent1->A2.X + d.X, Ent1->A2.Y + d.Y},
-                            RepeatEn.Fixe + std::to_string(RepeatEn.IncV * RepeatEn.Ctr + RepeatEn.Ini),
-                            RepeatEn.Taille);
+    const int64_t ctr = int64_t(RepeatEn.Ctr) + 1;
+    const int64_t dx = ctr * RepeatEn.IncX, dy = ctr * RepeatEn.IncY;
+    const int64_t v[5] = {Ent1->A1.X + dx, Ent1->A1.Y + dy, Ent1->A2.X + dx, Ent1->A2.Y + dy,
+                          ctr * RepeatEn.IncV + RepeatEn.Ini};
+    // Repeated past what a coordinate or a number holds: refused like any
+    // other impossible repetition rather than wrapped around.
+    for (int64_t x : v)
+        if (x < INT32_MIN || x > INT32_MAX) {
+            ::Buzzer("Placement automatique impossible");
+            return;
+        }
+    RepeatEn.Ctr = static_cast<int32_t>(ctr);
+    auto* e = new TEntreBus({int32_t(v[0]), int32_t(v[1])}, {int32_t(v[2]), int32_t(v[3])},
+                            RepeatEn.Fixe + std::to_string(v[4]), RepeatEn.Taille);
     e->Sens = RepeatEn.Sens;
     // A repeated entry shows its name like the entry it repeats.
     e->Police = Ent1->Police;

@@ -118,14 +118,20 @@ void TChild::FermetureDlg100(const TSymbole& s, int taille)
 {
     auto sym = std::make_unique<TSymbole>();
     s.DupliquerDans(*sym);
-    if (taille < 0)
-        sym->Agrandir(false);
-    else if (taille > 0)
-        sym->Agrandir(true);
+    try {
+        if (taille < 0)
+            sym->Agrandir(false);
+        else if (taille > 0)
+            sym->Agrandir(true);
+        TPoint o = sym->Origine;
+        ForcerPointAuPas(o, Accro);
+        sym->Positionner(o);
+    } catch (const std::exception& e) {
+        // A symbol that cannot grow further is not handed over; the tool stays.
+        ::Buzzer(e.what());
+        return;
+    }
     sym->Folio = Sch().Dive.FActif;
-    TPoint o = sym->Origine;
-    ForcerPointAuPas(o, Accro);
-    sym->Positionner(o);
     BtnSB(-1, 5);
     Sym0 = std::move(sym);
     Valide() = true;

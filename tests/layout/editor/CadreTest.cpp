@@ -419,6 +419,12 @@ TEST(Cadre, LeRecepteurOuvreSelonLExtension)
     Monde monde;
     Cadre cadre;
     TMDI& mdi = *cadre.mdi;
+    // The imports show their dialog on the window being made.
+    std::vector<std::string> titres;
+    mdi.ExecuterDialogue = [&](QDialog& d) {
+        titres.push_back(d.windowTitle().toStdString());
+        return int(QDialog::Rejected);
+    };
     mdi.RecevoirFichier("/netlists/alim.tra");
     mdi.RecevoirFichier("/netlists/alim.NET");
     mdi.RecevoirFichier("/cartes/alim.pv5");
@@ -427,6 +433,8 @@ TEST(Cadre, LeRecepteurOuvreSelonLExtension)
     EXPECT_EQ(mdi.Childs()[0]->Genre(), gcTransfert);
     EXPECT_EQ(mdi.Childs()[1]->Genre(), gcNetlist);
     EXPECT_EQ(mdi.Childs()[2]->Genre(), gcOuvrir);
+    EXPECT_EQ(titres, (std::vector<std::string>{"PLAVIREX / Importer une netlist / alim.tra",
+                                                "PLAVIREX / Importer une netlist / alim.NET"}));
     // A file that could not be read is no recent file.
     EXPECT_EQ(Option.ancien[0], "");
 }

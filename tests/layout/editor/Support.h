@@ -53,7 +53,17 @@ public:
         horsMarge = hors;
     }
     void MenuAction(const QPoint&) override { ++menus; }
-    void RafraichirPalette(TTypon*) override {}
+    void RafraichirPalette(TTypon* d) override
+    {
+        palette = d;
+        ++palettes;
+    }
+    // The window's modal dialogs without a hook of their own: refused
+    // unless the test answers them.
+    int ExecuterModal(QDialog& d) override { return modal ? modal(d) : int(QDialog::Rejected); }
+    std::function<int(QDialog&)> modal;
+    TTypon* palette = nullptr;
+    int palettes = 0;
 
     bool detection = true;
     bool items = false, grilleL = false, sauver = false, annuler = false, horsMarge = false;

@@ -423,3 +423,39 @@ TEST(Figure, RechercheDesPlans)
     EXPECT_EQ(pads.Elements(), (std::vector<TObject*>{a, b}));
     EXPECT_EQ(segs.Elements(), std::vector<TObject*>{s});
 }
+
+// The findings of the clearance check on three boards of a few thousand
+// objects, boiled down to one number: the pairs in journal order, the pads
+// and segments to highlight, and the group of every figure. The number was
+// taken from the check as it stood before its figures were kept by value
+// and its pairs met once; any change to what it reports changes it.
+TEST(Figure, IsolementEmpreinteDeTroisCartes)
+{
+    uint64_t h = 1469598103934665603ull;
+    auto melanger = [&h](const std::string& s) {
+        for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+        h = (h ^ 0xFF) * 1099511628211ull;
+    };
+    for (uint32_t graine : {3u, 41u, 977u}) {
+        Carte c;
+        TGenerateurCarte g(graine);
+        g.Cote = 9000;
+        g.LongueurMax = 400;
+        g.Generer(2500, 300, true, c.Segments, c.Composants, c.Plans);
+        c.Init();
+        for (double ecart : {50.0, 125.5}) {
+            for (int i = 0; i < c.Figures.Count(); ++i) c.Figures.Figure(i)->Groupe = -1;
+            c.Jou.Lignes.clear();
+            TListObjet pads, segs;
+            int32_t n = 0;
+            melanger(c.Figures.VerifierIsolement(pads, segs, n, ecart) ? "oui" : "non");
+            melanger(std::to_string(n));
+            for (const std::string& l : c.Lignes()) melanger(l);
+            for (TObject* p : pads.Elements()) melanger(static_cast<TPastille*>(p)->TexteInfo(true));
+            for (TObject* s : segs.Elements()) melanger(std::to_string(c.Segments.IndexOf(s)));
+            for (int i = 0; i < c.Figures.Count(); ++i) melanger(std::to_string(c.Figures.Figure(i)->Groupe));
+            EXPECT_GT(n, 10) << "graine " << graine; // enough findings to tell
+        }
+    }
+    EXPECT_EQ(h, 6996449621227882007ull);
+}

@@ -259,3 +259,44 @@ TEST(CadreDR, ChampsDesSymbolesDeLaFeuilleVisible)
     EXPECT_EQ(s.Champ[2].Police.Nom, "courier");
     EXPECT_TRUE(c->Modifie());
 }
+
+// The frame's own buttons put the window into a tool that draws: a wire
+// drawn after a click on "Placer un fil", the size button relabelled.
+TEST(CadreDR, DessinerUnFilDepuisLaBarre)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    mdi.ChildMenu(1);
+    TChild* c = mdi.ChildActif();
+    ASSERT_NE(c, nullptr);
+    c->ChangerZoom(false, false, 2);
+    c->SB->SetPositionH(0);
+    c->SB->SetPositionV(0);
+    c->CalculerDimPageEcran();
+    bool clique = false;
+    for (int b = 0; b < mdi.Manager()->Bars()->Count() && !clique; ++b)
+        clique = cadre.Cliquer(b, "SB400");
+    ASSERT_TRUE(clique);
+    ASSERT_EQ(c->Mode(), 1);
+    QWidget* v = c->SB->viewport();
+    auto souris = [v](QEvent::Type t, QPoint p, Qt::MouseButton b) {
+        Cadre::Souris(v, t, p, b);
+    };
+    for (const QPoint p : {QPoint(100, 100), QPoint(120, 100), QPoint(300, 100)}) {
+        souris(QEvent::MouseMove, p, Qt::NoButton);
+        if (p != QPoint(120, 100)) {
+            souris(QEvent::MouseButtonPress, p, Qt::LeftButton);
+            souris(QEvent::MouseButtonRelease, p, Qt::LeftButton);
+        }
+    }
+    ASSERT_EQ(c->Sch().ListF.Count(), 1);
+    EXPECT_EQ(c->Sch().ListF.Fil(0)->A1, (TPoint{1000, 1000}));
+    EXPECT_EQ(c->Sch().ListF.Fil(0)->A2, (TPoint{3000, 1000}));
+    EXPECT_TRUE(c->Modifie());
+
+    Option.TailleSymbole = 2;
+    mdi.SBClick(312);
+    EXPECT_EQ(Option.TailleSymbole, 3);
+    EXPECT_EQ(mdi.Item("SB312")->Caption(), "++");
+}

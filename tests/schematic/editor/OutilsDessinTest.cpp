@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 
 #include "OutilsSupport.h"
 
@@ -14,6 +15,7 @@
 #include "schematic/editor/Dial106.h"
 #include "schematic/editor/Dial125.h"
 #include "schematic/editor/Dial129.h"
+#include "schematic/editor/Dial108.h"
 #include "schematic/editor/Dial131.h"
 #include "schematic/editor/DialObjet.h"
 #include "schematic/editor/dial103.h"
@@ -186,6 +188,27 @@ TEST_F(OutilsDessin, RefusDesDialogues)
         EXPECT_EQ(t.Police.Haut, 254);
     }
     {
+        // A face the screen lacks: OK stores the face the list shows.
+        TTexte t;
+        t.Police.Nom = "police absente";
+        TDlg105 d(t, fenetre->Sch(), 0);
+        d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        EXPECT_NE(t.Police.Nom, "police absente");
+        EXPECT_EQ(t.Police.Nom, d.ComboBox1->currentText().toStdString());
+    }
+    {
+        // The thickness is typed for solid outlines only.
+        TTraitStyle style{0, 20, 0, 2, 1, 0};
+        TDlg108 d(style, fenetre->Sch(), nullptr, 0);
+        EXPECT_FALSE(d.SN1->Enabled());
+        d.RB1->setChecked(true);
+        EXPECT_TRUE(d.SN1->Enabled());
+        d.SN1->SetValeurR(0.35);
+        d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        EXPECT_EQ(style.Width, 35);
+        EXPECT_EQ(style.StyleR, 0);
+    }
+    {
         TZoneTexte z;
         TDlg131 d(z);
         d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
@@ -274,7 +297,6 @@ TEST_F(OutilsDessin, AnnulerLaModificationRemetLImage)
 
 #include "support/ComparaisonImages.h"
 
-#include "schematic/editor/Dial108.h"
 #include "schematic/editor/Dial117.h"
 
 namespace {

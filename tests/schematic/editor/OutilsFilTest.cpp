@@ -321,3 +321,13 @@ TEST_F(EntreesBus, LongueurNulleEtAnnulation)
     EXPECT_EQ(w.Sch().ListE.Count(), 0);
     TamponCommeRepeint();
 }
+
+TEST_F(EntreesBus, RepetitionHorsDesCoordonnees)
+{
+    TChild& w = Fenetre();
+    w.Ent2 = std::make_unique<TEntreBus>(TPoint{1400, 0}, TPoint{600, 0}, "D0", 4);
+    w.Ent1 = std::make_unique<TEntreBus>(TPoint{1400, 2000000000}, TPoint{600, 2000000000}, "D1", 4);
+    Touche(Qt::Key_R, QStringLiteral("r"), {3000, 3000});
+    EXPECT_EQ(w.Sch().ListE.Count(), 0);
+    EXPECT_EQ(Statuts().back(), "Placement automatique impossible");
+}

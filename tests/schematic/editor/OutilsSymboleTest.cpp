@@ -1,11 +1,16 @@
 // The symbol placement tool: designators, power and prefix-less symbols,
 // juxtaposition, wires cut under a new symbol, the turn and the mirror of
 // the prototype, and the quick palette.
+#include <array>
 #include <filesystem>
 
 #include "OutilsSupport.h"
 
+#include "EssaiDR.h"
 #include "foundation/OptionDossier.h"
+#include "schematic/editor/Dial105.h"
+
+#include <QLineEdit>
 
 using namespace essai_dr;
 
@@ -144,4 +149,60 @@ TEST_F(OutilsSymbole, PaletteRapide)
     EXPECT_EQ(Option.TailleSymbole, 3);
     w.Btn_Taille(312);
     EXPECT_EQ(Option.TailleSymbole, 1);
+}
+
+// A small circuit drawn with the tools, as the user sees it.
+TEST_F(OutilsSymbole, UnPetitCircuit)
+{
+    TChild& w = FenetreResistance();
+    auto r = Resistance();
+    r->Tourner({2000, 2000}, 90);
+    Armer(*r);
+    Clic({4000, 3000});
+    Echap();
+    w.BtnSB(400, 1);
+    Clic({2600, 2000});
+    Bouger({2800, 2000});
+    Bouger({4000, 2400});
+    Clic({4000, 2400});
+    Clic({1400, 2000});
+    Bouger({1200, 2000});
+    Bouger({600, 4000});
+    Clic({600, 4000});
+    Bouger({800, 4000});
+    Bouger({4000, 4000});
+    Clic({4000, 4000});
+    Clic({4000, 3600});
+    Bouger({4200, 3600});
+    Bouger({6000, 3600});
+    Clic({6000, 3600});
+    Clic({6000, 3600}, Qt::RightButton);
+    Echap();
+    w.BtnSB(403, 3);
+    Clic({6000, 3600});
+    Echap();
+    Ensuite("Dlg105", [](QDialog& d) {
+        static_cast<TDlg105&>(d).Edit1->setText(QStringLiteral("Diviseur"));
+        return true;
+    });
+    w.Btn_Texte();
+    Bouger({1000, 5000});
+    Clic({1000, 5000});
+    Echap();
+    TamponCommeRepeint();
+    Rendu().save(QString::fromStdString(DossierCaptures() + "/petit_circuit.png"));
+    // A corner click fixes the first leg only; a click on a pin ends the
+    // wire with both legs; the T the last wire makes gets its dot.
+    const std::vector<std::array<int32_t, 4>> attendus = {{2600, 2000, 4000, 2000}, {4000, 2000, 4000, 2400},
+                                                          {1400, 2000, 600, 2000},  {600, 2000, 600, 4000},
+                                                          {600, 4000, 600, 3600},   {600, 3600, 4000, 3600}};
+    ASSERT_EQ(static_cast<size_t>(w.Sch().ListF.Count()), attendus.size());
+    for (size_t i = 0; i < attendus.size(); ++i) {
+        const TFilBus& f = *w.Sch().ListF.Fil(static_cast<int>(i));
+        EXPECT_EQ((std::array<int32_t, 4>{f.A1.X, f.A1.Y, f.A2.X, f.A2.Y}), attendus[i]) << i;
+    }
+    ASSERT_EQ(w.Sch().ListJ.Count(), 1);
+    EXPECT_EQ(w.Sch().ListJ.Jonction(0)->GetPosition(), (TPoint{600, 3600}));
+    EXPECT_EQ(w.Sch().ListLa.Count(), 1);
+    EXPECT_EQ(w.Sch().ListT.Count(), 1);
 }

@@ -179,10 +179,8 @@ TDlg113::~TDlg113() = default;
 
 void TDlg113::showEvent(QShowEvent* e)
 {
-    if (!m_montre) {
-        m_montre = true;
+    if (!m_montre)
         FormShow();
-    }
     QDialog::showEvent(e);
 }
 
@@ -201,6 +199,9 @@ std::string TDlg113::NomTypon(const std::string& ext) const
 
 void TDlg113::FormShow()
 {
+    // An opener that ran it to put its own file names over the remembered
+    // entries keeps them when the dialog appears.
+    m_montre = true;
     LireDlgControle(this, GetFichierIni(FichierIniOptions));
     Combo1->setCurrentIndex(Format == 1 ? 0 : 1);
     const bool nouveau = Actualiser == 0;

@@ -1,0 +1,102 @@
+// The netlist and transfer-file imports of a layout window: the import
+// dialog run when the window is created on a handed-over file, and the
+// re-import command into the open layout.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <filesystem>
+
+#include "foundation/NomsFichiers.h"
+#include "foundation/OptionDossier.h"
+#include "layout/editor/CadreChild.h"
+#include "layout/editor/Child.h"
+#include "layout/model/widgets/Dlg113.h"
+#include "platform/DossiersUtilisateur.h"
+
+namespace {
+
+// The layout of that name in the layouts folder.
+std::string TyponDe(const std::string& chemin)
+{
+    return platform::AvecSeparateurFinal(OptionDossier.PV_RepTyp) + EffacerExtension(ExtractFileName(chemin)) + ".pv5";
+}
+
+} // namespace
+
+int TChild::Executer(QDialog& dialogue)
+{
+    if (ExecuterDialogue)
+        return ExecuterDialogue(dialogue);
+    if (m_cadre)
+        return m_cadre->ExecuterModal(dialogue);
+    return dialogue.exec();
+}
+
+void TChild::ImporterCreation()
+{
+    const std::string source = m_zoduv->NomFichier;
+    const std::string cible = TyponDe(source);
+    TDlg113 dlg(this);
+    dlg.setWindowTitle(QString::fromStdString("PLAVIREX / " + dlg.windowTitle().toStdString() + " / "
+                                              + ExtractFileName(source)));
+    dlg.Zoduv = m_zoduv.get();
+    bool nommer = true;
+    if (m_genre == gcNetlist) {
+        dlg.Format = 0;
+        dlg.Actualiser = 0;
+        if (std::filesystem::is_regular_file(cible)) {
+            m_zoduv->NomFichier = cible;
+            if (LireFichier()) {
+                dlg.Actualiser = 1;
+            } else {
+                // The layout there could not be read: the import builds a new
+                // one that must not take its name, or a save would replace the
+                // file the user may still recover.
+                m_zoduv->NomFichier = source;
+                nommer = false;
+            }
+            dlg.Zoduv = m_zoduv.get();
+        }
+    } else {
+        dlg.Format = 1;
+        dlg.Actualiser = 0;
+    }
+    // The handed-over files go over the remembered entries.
+    dlg.FormShow();
+    if (m_genre == gcNetlist) {
+        dlg.Edit1->setText(QString::fromStdString(EffacerExtension(source) + ".cmp"));
+        dlg.Edit2->setText(QString::fromStdString(source));
+        dlg.CB2->setChecked(true);
+    } else {
+        dlg.Edit1->setText(QString::fromStdString(source));
+    }
+    if (Executer(dlg) == QDialog::Accepted && nommer) {
+        m_zoduv->NomFichier = cible;
+        SetSansTitre(false);
+    }
+}
+
+void TChild::MenuImporterNetlist()
+{
+    if (RefuserOperation())
+        return;
+    TDlg113 dlg(this);
+    dlg.Format = 1;
+    dlg.Actualiser = m_zoduv->LCom.Count() > 0 ? 1 : 0;
+    dlg.Zoduv = m_zoduv.get();
+    if (Executer(dlg) == QDialog::Accepted) {
+        // The import replaced components and connections the highlights and
+        // the palette may still point at.
+        NettoyerSurbrillance();
+        m_zoduv->ActualiserGuide(CV.Face);
+        Btn_VueEntier();
+        FichierSale();
+        if (SansTitre()) {
+            m_zoduv->NomFichier = TyponDe(dlg.Edit1->text().toStdString());
+            SetChemin(m_zoduv->NomFichier);
+        }
+        Rafraichir();
+    }
+    if (m_cadre)
+        m_cadre->RafraichirPalette(m_zoduv.get());
+}

@@ -1,0 +1,177 @@
+#include "layout/editor/Dial101.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "foundation/OptionDossier.h"
+#include "layout/model/Pastille.h"
+#include "layout/model/widgets/FormesPastille.h"
+#include "platform/BoiteMessage.h"
+#include "platform/Conversions.h"
+#include "primitives/widgets/Aide.h"
+#include "primitives/widgets/SaisieNombre.h"
+#include "primitives/widgets/dlg_sauve.h"
+
+namespace {
+
+template <class W>
+W* Nomme(W* w, const char* nom)
+{
+    w->setObjectName(nom);
+    return w;
+}
+
+TSaisieNombre* EntreePastille(const char* nom)
+{
+    auto* sn = Nomme(new TSaisieNombre, nom);
+    sn->SetMode(mReal);
+    sn->SetNbDecimale(1);
+    sn->SetMin(0);
+    sn->SetMax(255);
+    sn->SetInc(0.1);
+    sn->SetTexte2("mm");
+    sn->SetValeurR(5);
+    return sn;
+}
+
+int32_t Cent(const TSaisieNombre* sn) { return platform::Round(sn->GetValeurR() * 100); }
+
+} // namespace
+
+TDlg101::TDlg101(QWidget* parent) : QDialog(parent), m_pastille(std::make_unique<TPastille>())
+{
+    setObjectName("Dlg101");
+    setWindowTitle("Placer une pastille");
+    auto* principal = new QVBoxLayout(this);
+    CB20 = Nomme(new QCheckBox("Définir un contour carré"), "CB20");
+    CB20->setChecked(true);
+    CB10 = Nomme(new QCheckBox("Forme coté cuivre = Forme coté composants"), "CB10");
+    principal->addWidget(CB20);
+    principal->addWidget(CB10);
+    CBox11 = Nomme(new QComboBox, "CBox11");
+    CBox12 = Nomme(new QComboBox, "CBox12");
+    CBox13 = Nomme(new QComboBox, "CBox13");
+    SN1 = EntreePastille("SN1");
+    SN2 = EntreePastille("SN2");
+    SN3 = EntreePastille("SN3");
+    SN4 = EntreePastille("SN4");
+    SN5 = EntreePastille("SN5");
+    SN6 = EntreePastille("SN6");
+    auto* cotes = new QHBoxLayout;
+    auto cote = [&](const char* titre, QComboBox* forme, TSaisieNombre* a, TSaisieNombre* b, QLabel** t, QLabel** f) {
+        auto* boite = new QWidget;
+        auto* g = new QGridLayout(boite);
+        auto* lt = new QLabel(titre);
+        auto* lf = new QLabel("Forme:");
+        g->addWidget(lt, 0, 0, 1, 2);
+        g->addWidget(lf, 1, 0);
+        g->addWidget(forme, 1, 1);
+        g->addWidget(a, 2, 0, 1, 2);
+        g->addWidget(b, 3, 0, 1, 2);
+        g->setRowStretch(4, 1);
+        cotes->addWidget(boite);
+        if (t) *t = lt;
+        if (f) *f = lf;
+    };
+    cote("Côté cuivre", CBox11, SN1, SN2, nullptr, nullptr);
+    cote("Côté composants", CBox12, SN3, SN4, &m_titreCo, &m_formeCo);
+    cote("Trou de perçage", CBox13, SN5, SN6, nullptr, nullptr);
+    principal->addLayout(cotes);
+    auto* boutons = new QHBoxLayout;
+    auto* ok = Nomme(new QPushButton("OK"), "BitBtn1");
+    auto* annuler = Nomme(new QPushButton("Annuler"), "BitBtn2");
+    auto* aide = Nomme(new QPushButton("Aide"), "BitBtn3");
+    boutons->addStretch(1);
+    for (QPushButton* b : {ok, annuler, aide}) boutons->addWidget(b);
+    principal->addLayout(boutons);
+    ok->setDefault(true);
+
+    // FormCreate.
+    RemplirCBoxForme(CBox11, true);
+    RemplirCBoxForme(CBox12, true);
+    RemplirCBoxForme(CBox13, false);
+    for (QComboBox* c : {CBox11, CBox12, CBox13}) {
+        c->setCurrentIndex(0);
+        connect(c, &QComboBox::activated, this, [this] { CBoxChange(); });
+    }
+    connect(CB10, &QCheckBox::clicked, this, [this] { CB10Click(); });
+    connect(ok, &QPushButton::clicked, this, [this] { OK(); });
+    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
+    connect(aide, &QPushButton::clicked, this, [] { OuvrirAide("dlg_pastille"); });
+}
+
+TDlg101::~TDlg101() { EcrireDlgControle(this, GetFichierIni(FichierIniOptions)); }
+
+void TDlg101::showEvent(QShowEvent* e)
+{
+    if (!m_montre)
+        FormShow();
+    QDialog::showEvent(e);
+}
+
+void TDlg101::FormShow()
+{
+    m_montre = true;
+    if (ExisteDlgControle(this, GetFichierIni(FichierIniOptions))) {
+        LireDlgControle(this, GetFichierIni(FichierIniOptions));
+        LireControles();
+    }
+    CB10Click();
+    InitDim();
+}
+
+void TDlg101::InitDim()
+{
+    InitDimSN({0, 0, static_cast<uint8_t>(CBox11->currentIndex())}, SN1, SN2);
+    InitDimSN({0, 0, static_cast<uint8_t>(CBox12->currentIndex())}, SN3, SN4);
+    InitDimSN({0, 0, static_cast<uint8_t>(CBox13->currentIndex())}, SN5, SN6);
+}
+
+void TDlg101::LireControles()
+{
+    TPastille& p = *m_pastille;
+    p.FaceIdem = CB10->isChecked();
+    p.DimCu = {Cent(SN1), Cent(SN2), static_cast<uint8_t>(std::max(0, CBox11->currentIndex()))};
+    if (p.FaceIdem)
+        p.DimCo = p.DimCu;
+    else
+        p.DimCo = {Cent(SN3), Cent(SN4), static_cast<uint8_t>(std::max(0, CBox12->currentIndex()))};
+    p.DimTP = {Cent(SN5), Cent(SN6), static_cast<uint8_t>(std::max(0, CBox13->currentIndex()))};
+    p.Numero = 1;
+}
+
+void TDlg101::CB10Click()
+{
+    const bool actif = !CB10->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{m_titreCo, m_formeCo, CBox12})
+        w->setEnabled(actif);
+    SN3->SetEnabled(actif);
+    SN4->SetEnabled(actif);
+}
+
+void TDlg101::CBoxChange()
+{
+    LireControles();
+    InitDim();
+}
+
+void TDlg101::OK()
+{
+    LireControles();
+    if (!m_pastille->DimValide()
+        && platform::BoiteMessage().Afficher("",
+                                             "Le diamètre du trou de perçage est égale ou supérieur aux dimensions de "
+                                             "la pastille.\n\nPoursuivre  ?",
+                                             platform::IconeMessage::Confirmation, platform::BoutonsMessage::OuiNon)
+               != platform::ReponseMessage::Oui)
+        return;
+    if (!DimSNValide(CB10->isChecked(), SN1, SN2, SN3, SN4, SN5, SN6))
+        return;
+    accept();
+}

@@ -1,0 +1,40 @@
+#pragma once
+// "Appliquer les modifications": to which pads and components one kind of
+// pad change of the component dialog applies.
+#include <QDialog>
+#include <string>
+
+#include "layout/model/Composant.h"
+
+class QLabel;
+class QRadioButton;
+class TSaisieNombre;
+
+class TDlg127 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDlg127(QWidget* parent = nullptr);
+
+    TSetPastille SetP;
+    std::string Libelle;
+
+    void FormShow();
+    void RBClick();
+    void OK();
+
+    QLabel* Label6;
+    QRadioButton* RB10;
+    QRadioButton* RB11;
+    QRadioButton* RB12;
+    QRadioButton* RB13;
+    QRadioButton* RB14;
+    QRadioButton* RB15;
+    TSaisieNombre* SN10;
+    TSaisieNombre* SN11;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    bool m_montre = false;
+};

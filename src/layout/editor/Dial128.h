@@ -1,0 +1,59 @@
+#pragma once
+// "Modifier le placement & la position": the placement side and holes of
+// every pad of a component, its position by one of its pads (applied at
+// once), and a turn about one of its pads.
+#include <QDialog>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QRadioButton;
+class QToolButton;
+class TColorPanel;
+class TComposant;
+class TJppPageControl;
+class TSaisieNombre;
+class TTypon;
+
+class TDlg128 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDlg128(QWidget* parent = nullptr);
+
+    TTypon* Zoduv = nullptr;
+    TComposant* Composant = nullptr;
+    // The position page moved the component (the document is then modified
+    // even when the dialog is cancelled).
+    bool Deplace = false;
+    // Repaints the layout window after a move.
+    std::function<void()> Repeindre;
+
+    void FormShow();
+    void CB1Change();
+    void SB1Click();
+    void OK();
+
+    TJppPageControl* JppPageControl1;
+    QRadioButton* RB1;
+    QRadioButton* RB2;
+    QRadioButton* RB3;
+    QRadioButton* RB4;
+    TColorPanel* Pan1;
+    TColorPanel* Pan2;
+    TColorPanel* Pan3;
+    QCheckBox* CBox10;
+    QComboBox* CB1;
+    TSaisieNombre* SNX;
+    TSaisieNombre* SNY;
+    QCheckBox* CBox20;
+    QToolButton* SB1;
+    TSaisieNombre* SNRot;
+    QComboBox* CB2;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    bool m_montre = false;
+};

@@ -1,0 +1,34 @@
+#include "layout/model/widgets/FormesPastille.h"
+
+#include <QComboBox>
+
+#include "layout/model/Pastille.h"
+#include "primitives/widgets/SaisieNombre.h"
+
+void RemplirCBoxForme(QComboBox* combo, bool tout)
+{
+    for (const std::string& n : NomsFormes(tout))
+        combo->addItem(QString::fromStdString(n));
+}
+
+void InitDimSN(const TDimPastille& d, TSaisieNombre* premier, TSaisieNombre* second)
+{
+    const TLibellesDimSN l = LibellesDimSN(d);
+    if (!l.Change)
+        return;
+    premier->SetTexte1(l.Premier);
+    if (l.SecondVisible)
+        second->SetTexte1(l.Second);
+    second->setVisible(l.SecondVisible);
+}
+
+bool DimSNValide(bool faceIdem, TSaisieNombre* sn1, TSaisieNombre* sn2, TSaisieNombre* sn3, TSaisieNombre* sn4,
+                 TSaisieNombre* sn5, TSaisieNombre* sn6)
+{
+    auto valide = [](TSaisieNombre* sn) { return !sn->isVisibleTo(sn->parentWidget()) || sn->ValeurValide(true); };
+    if (!valide(sn1) || !valide(sn2))
+        return false;
+    if (!faceIdem && (!valide(sn3) || !valide(sn4)))
+        return false;
+    return valide(sn5) && valide(sn6);
+}

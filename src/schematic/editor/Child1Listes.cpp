@@ -1,0 +1,72 @@
+// The window's whole-schematic commands: find a symbol or a label, and number
+// the nets with labels.
+#include "platform/BoiteMessage.h"
+#include "schematic/editor/Child1.h"
+#include "schematic/editor/Dial121.h"
+#include "schematic/editor/dial133.h"
+#include "schematic/model/Schema.h"
+#include "schematic/model/Symbole.h"
+
+#include <QCheckBox>
+
+void TChild::RetirerDesBrilles(const std::function<bool(const TObject*)>& retirer)
+{
+    for (TListObjet* l : {&LSymBrille, &LFilBrille, &LJonBrille, &LLabBrille})
+        for (int i = l->Count() - 1; i >= 0; --i)
+            if (retirer(l->Items(i)))
+                l->Delete(i);
+}
+
+void TChild::Btn_Chercher()
+{
+    if (m_sch->ListS.Count() == 0) {
+        platform::MessageAvertissement("Aucun symbole sur ce schéma.");
+        return;
+    }
+    m_sch->ListS.TrierSelonOrdre(1);
+    TDlg121DR dlg(this, *m_sch);
+    dlg.CBSym->setEnabled(LSymBrille.Count() > 0);
+    dlg.CBLab->setEnabled(LFilBrille.Count() > 0 || LJonBrille.Count() > 0 || LLabBrille.Count() > 0);
+    if ((ExecuterDialogue ? ExecuterDialogue(dlg) : dlg.exec()) != QDialog::Accepted)
+        return;
+    if (TSymbole* s = dlg.S) {
+        if (dlg.CBSym->isEnabled() && dlg.CBSym->isChecked())
+            LSymBrille.Clear();
+        if (s->Folio != m_sch->Dive.FActif)
+            ChangerFolio(s->Folio);
+        ZoomerSurCentre(s->Origine);
+        LSymBrille.Add(s);
+    } else if (TLabele* l = dlg.L) {
+        if (dlg.CBLab->isEnabled() && dlg.CBLab->isChecked()) {
+            LFilBrille.Clear();
+            LJonBrille.Clear();
+            LLabBrille.Clear();
+        }
+        if (l->Folio != m_sch->Dive.FActif)
+            ChangerFolio(l->Folio);
+        ZoomerSurCentre(l->GetPosition());
+        TListObjet memes;
+        m_sch->ListLa.LabelExiste(l->Text, memes);
+        LLabBrille.Ajouter(memes);
+        memes.Clear();
+        if (dlg.CB10->isChecked())
+            ChercherReseau(l->GetPosition());
+    }
+    Rafraichir();
+}
+
+void TChild::MenuNumeroterLabel()
+{
+    TDlg133 dlg(this, *m_sch);
+    dlg.EffacerLabels = [this](const TSetFolio& set) {
+        RetirerDesBrilles([&set](const TObject* o) {
+            const auto* l = dynamic_cast<const TLabele*>(o);
+            return l && set.Contient(l->Folio);
+        });
+        m_sch->ListLa.EffacerFolio(set);
+    };
+    if ((ExecuterDialogue ? ExecuterDialogue(dlg) : dlg.exec()) != QDialog::Accepted)
+        return;
+    Rafraichir();
+    FichierSale();
+}

@@ -1,0 +1,218 @@
+// The help files shipped beside the programs: every topic keyword the code
+// opens, and every one the programs' dialogs are meant to open, has its
+// section; the help buttons and F1 reach the browser at that anchor.
+#include "editing/OutilsCadre.h"
+#include "primitives/widgets/Aide.h"
+#include "primitives/widgets/Dial_police.h"
+#include "support/EnvironnementTemporaire.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path Sources = fs::path(SUITE_TEST_DATA).parent_path().parent_path();
+const std::vector<std::string> Programmes = {"plavirex", "dravenel", "riroreraz", "kolmerig"};
+
+std::string Lire(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::set<std::string> Ancres(const std::string& html)
+{
+    std::set<std::string> r;
+    static const std::regex id(R"(\bid="([^"]+)\")");
+    for (std::sregex_iterator i(html.begin(), html.end(), id), fin; i != fin; ++i)
+        r.insert((*i)[1]);
+    return r;
+}
+
+// The programs whose help a source file's topics belong to: the shared layers
+// serve all four.
+std::vector<std::string> ProgrammesDe(const fs::path& source)
+{
+    const std::string rel = fs::relative(source, Sources / "src").generic_string();
+    if (rel.starts_with("layout/"))
+        return {"plavirex"};
+    if (rel.starts_with("schematic/"))
+        return {"dravenel"};
+    if (rel.starts_with("footprint_editor/"))
+        return {"riroreraz"};
+    if (rel.starts_with("symbol_editor/"))
+        return {"kolmerig"};
+    return Programmes;
+}
+
+// Topics the programs' dialogs open, those not written yet included; the
+// sources are searched as well, so a new help button cannot miss its section.
+const std::map<std::string, std::vector<std::string>> RubriquesAttendues = {
+    {"plavirex",
+     {"LesOptions", "Dlg_Police", "Dlg_Essais", "Dlg_ParamRoutage", "dlg_netlist", "dlg_AnalyserTypon",
+      "dlg_detection", "dlg_placer_comp", "Dlg_Modif_Placement", "dlg_ImageAP", "Dlg_Appliq_Modif",
+      "dlg_modif_composant", "dlg_pastille", "dlg_Self", "dlg_rc", "Dlg_Sauver_TXT", "Dlg_Supprimer",
+      "dlg_liste", "Dlg_Editer", "dlg_contour", "Dlg_ModifierTypon", "Dlg_PlacerImage", "dlg_texte",
+      "dlg_titre", "Dlg_PlanMasse_Parametre", "Dlg_PlanMasse_Type", "Dlg_ChangerLargeur", "Dlg_TrouP",
+      "dlg_couche", "dlg_imprimer", "dlg_page", "dlg_percage", "Dlg_Detourage", "dlg_Gerber"}},
+    {"dravenel",
+     {"Options", "Dlg_Police", "dlg_imprimer", "Dlg_MiseEnPage", "Dlg_placer_Symbole", "Dlg_ChoisirEmp",
+      "dlg_modif_symbole", "dlg_renumeroter", "Dlg_Hestrun", "dlg_num_schema", "Dlg_Modif_schema",
+      "Dlg_Cadre_Repere", "Dlg_Changer_Les_Noms", "Dlg_ClasserFeuille", "Dlg_Editer_Cartouche",
+      "Dlg_InsererFeuille", "Dlg_NouveauFichier", "Dlg_Nouvelle_Feuille", "Dlg_Selec_F", "Dlg_Definir_Label",
+      "Dlg_EntreBus", "Dlg_Inserer_Champ", "Dlg_Saisir", "Dlg_Style_Trait", "Dlg_Texte", "Dlg_Zone_Texte",
+      "Dlg_image", "Dlg_Chercher", "dlg_supprimer_objets", "dlg_transfert", "dlg_liste_objets",
+      "dlg_sauver_txt", "Dlg_Editer"}},
+    {"riroreraz",
+     {"LesOptions", "Dlg_Police", "Dlg_ModifPastille", "Dlg_NewPastille", "Dlg_App_Modif", "Dlg_Arc",
+      "Dlg_champ", "Dlg_renum", "dlg_Saisir", "Dlg_carac", "Dlg_CMS", "dlg_contour_ferme", "Dlg_contour",
+      "Dlg_Rotation", "Dlg_Liste_Objet"}},
+    {"kolmerig",
+     {"Options", "Dlg_Police", "Dlg_broche", "Dlg_cercle", "Dlg_champ", "Dlg_Saisir", "Dlg_carac",
+      "Dlg_renum", "Dlg_Modif_contour", "dlg_contour_ferme", "Dlg_Contact", "Dlg_minidessin",
+      "Dlg_Selection_Symbole", "Dlg_RefC", "Dlg_Editer", "Dlg_Param_Hestrun", "Dlg_porte",
+      "Dlg_ListeObjet"}},
+};
+
+} // namespace
+
+TEST(AideFichiers, ChaqueRubriqueOuverteParLeCodeASaSection)
+{
+    static const std::regex appel(R"(OuvrirAide\(\s*"([^"]*)\"\s*\))");
+    std::map<std::string, std::set<std::string>> parProgramme;
+    int appels = 0;
+    for (const auto& e : fs::recursive_directory_iterator(Sources / "src")) {
+        const auto ext = e.path().extension();
+        if (ext != ".cpp" && ext != ".h")
+            continue;
+        const std::string texte = Lire(e.path());
+        for (std::sregex_iterator i(texte.begin(), texte.end(), appel), fin; i != fin; ++i) {
+            ++appels;
+            for (const auto& prg : ProgrammesDe(e.path()))
+                parProgramme[prg].insert((*i)[1]);
+        }
+    }
+    // The search itself must see the help buttons that exist today.
+    ASSERT_GE(appels, 10);
+    EXPECT_TRUE(parProgramme["plavirex"].count("LesOptions"));
+    EXPECT_TRUE(parProgramme["dravenel"].count("Options"));
+    EXPECT_TRUE(parProgramme["kolmerig"].count("Dlg_Police"));
+
+    for (const auto& [prg, sujets] : parProgramme) {
+        const auto ancres = Ancres(Lire(Sources / "data/aide" / (prg + ".html")));
+        for (const auto& s : sujets)
+            EXPECT_TRUE(ancres.count(s)) << prg << ".html n'a pas de section " << s;
+    }
+    for (const auto& [prg, sujets] : RubriquesAttendues) {
+        const auto ancres = Ancres(Lire(Sources / "data/aide" / (prg + ".html")));
+        for (const auto& s : sujets)
+            EXPECT_TRUE(ancres.count(s)) << prg << ".html n'a pas de section " << s;
+    }
+}
+
+TEST(AideFichiers, LiensInternesAncresUniquesEtCopieAupresDesProgrammes)
+{
+    static const std::regex id(R"(\bid="([^"]+)\")");
+    static const std::regex lien(R"(href="#([^"]+)\")");
+    for (const auto& prg : Programmes) {
+        const std::string html = Lire(Sources / "data/aide" / (prg + ".html"));
+        ASSERT_FALSE(html.empty()) << prg;
+        EXPECT_NE(html.find("<html lang=\"fr\">"), std::string::npos) << prg;
+        std::multiset<std::string> ids;
+        for (std::sregex_iterator i(html.begin(), html.end(), id), fin; i != fin; ++i)
+            ids.insert((*i)[1]);
+        for (const auto& a : ids)
+            EXPECT_EQ(ids.count(a), 1u) << prg << ": ancre en double " << a;
+        for (std::sregex_iterator i(html.begin(), html.end(), lien), fin; i != fin; ++i)
+            EXPECT_TRUE(ids.count((*i)[1])) << prg << ": lien vers une ancre absente " << (*i)[1];
+        // The programs open the copy the build puts beside them.
+        EXPECT_EQ(Lire(fs::path(SUITE_BIN_DIR) / (prg + ".html")), html) << prg;
+    }
+}
+
+namespace {
+
+// A browser stand-in that writes its arguments into a named pipe: reading it
+// waits for the browser to have been started.
+struct Navigateur : essai::EnvironnementTemporaire {
+    Navigateur()
+    {
+        tube = racine / "tube";
+        ::mkfifo(tube.c_str(), 0600);
+        Programme("xdg-open", "printf '[%s]' \"$@\" > '" + tube.string() + "'");
+    }
+    std::string Suivant() { return essai::LireTout(tube); }
+    fs::path tube;
+};
+
+} // namespace
+
+TEST(AideFichiers, BoutonAideEtF1OuvrentLeNavigateurALAncre)
+{
+    Navigateur n;
+    InstallerAideProgramme("PLAVIREX");
+    const std::string fichier = "file://" + (fs::path(SUITE_BIN_DIR) / "plavirex.html").string();
+
+    TDlgPolice dlg;
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    auto* aide = dlg.findChild<QPushButton*>();
+    for (auto* b : dlg.findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Aide"))
+            aide = b;
+    ASSERT_TRUE(aide);
+    QTest::mouseClick(aide, Qt::LeftButton);
+    EXPECT_EQ(n.Suivant(), "[" + fichier + "#Dlg_Police]");
+
+    QTest::keyClick(&dlg, Qt::Key_F1);
+    EXPECT_EQ(n.Suivant(), "[" + fichier + "#Dlg_Police]");
+    dlg.hide();
+
+    // Outside a dialog F1 opens the contents.
+    QMainWindow cadre;
+    cadre.show();
+    QApplication::setActiveWindow(&cadre);
+    QTest::keyClick(&cadre, Qt::Key_F1);
+    EXPECT_EQ(n.Suivant(), "[" + fichier + "]");
+    DefinirOuvreurAide(nullptr);
+}
+
+// Two pages as a browser-less renderer shows them, kept for a look.
+TEST(AideFichiers, RenduDeDeuxPages)
+{
+    const char* d = std::getenv("SUITE_CAPTURES");
+    const fs::path captures = d ? fs::path(d) : fs::temp_directory_path() / "suite_captures";
+    fs::create_directories(captures);
+    for (const auto& [prg, ancre] : std::vector<std::pair<std::string, std::string>>{
+             {"plavirex", "dlg_Gerber"}, {"dravenel", "Sommaire"}}) {
+        QTextBrowser b;
+        b.resize(820, 640);
+        b.setSource(QUrl::fromLocalFile(QString::fromStdString((Sources / "data/aide" / (prg + ".html")).string())));
+        b.show();
+        b.scrollToAnchor(QString::fromStdString(ancre));
+        QImage image = b.grab().toImage();
+        image.save(QString::fromStdString((captures / ("aide_" + prg + ".png")).string()));
+        EXPECT_FALSE(b.document()->toPlainText().isEmpty());
+        if (ancre != "Sommaire") {
+            EXPECT_GT(b.verticalScrollBar()->value(), 0) << "l'ancre " << ancre << " n'a pas été trouvée";
+        }
+    }
+}

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "layout/model/GrilleBoites.h"
+
+namespace {
+
+// Boxes of every size on a board with negative coordinates: points, thin
+// lines, a few boxes across the whole board.
+std::vector<TBoite64> Boites(uint32_t graine, int n)
+{
+    uint32_t e = graine;
+    auto tirer = [&e](int64_t m) {
+        e = e * 1664525u + 1013904223u;
+        return static_cast<int64_t>((e >> 8) % static_cast<uint32_t>(m));
+    };
+    std::vector<TBoite64> b;
+    for (int i = 0; i < n; ++i) {
+        const int64_t x = tirer(4000) - 1000, y = tirer(3000) - 2000;
+        const int64_t l = i % 50 == 0 ? 5000 : tirer(4) == 0 ? 0 : tirer(300);
+        const int64_t h = i % 61 == 0 ? 4000 : tirer(4) == 0 ? 0 : tirer(300);
+        b.push_back({x, y, x + l, y + h});
+    }
+    return b;
+}
+
+} // namespace
+
+// Every pair of boxes apart by at most the growth on each axis, and each
+// exactly once, as comparing every box with every other says.
+TEST(GrilleBoites, ChaquePaireProcheUneFois)
+{
+    for (uint32_t graine : {1u, 2u, 3u})
+        for (int64_t croissance : {0, 1, 37, 600}) {
+            const std::vector<TBoite64> b = Boites(graine, 700);
+            std::map<std::pair<int, int>, int> attendu, vu;
+            for (int i = 0; i < static_cast<int>(b.size()); ++i)
+                for (int j = i + 1; j < static_cast<int>(b.size()); ++j) {
+                    const TBoite64 &p = b[static_cast<size_t>(i)], &q = b[static_cast<size_t>(j)];
+                    if (p.Xmax + croissance >= q.Xmin && q.Xmax + croissance >= p.Xmin && p.Ymax + croissance >= q.Ymin
+                        && q.Ymax + croissance >= p.Ymin)
+                        attendu[{i, j}] = 1;
+                }
+            TGrilleBoites g;
+            g.Construire(b, croissance);
+            int cellules = 0;
+            g.ParcourirPaires([&](int i, int j) { ++vu[{i, j}]; }, [&] { return ++cellules > 0; });
+            EXPECT_EQ(vu, attendu) << "graine " << graine << " croissance " << croissance;
+
+            // The searches of the same grid still find touching boxes only.
+            std::vector<int> r;
+            g.Chercher(b[5], 0, r);
+            std::vector<int> touche;
+            for (int j = 0; j < static_cast<int>(b.size()); ++j) {
+                const TBoite64& q = b[static_cast<size_t>(j)];
+                if (q.Xmax >= b[5].Xmin && q.Xmin <= b[5].Xmax && q.Ymax >= b[5].Ymin && q.Ymin <= b[5].Ymax)
+                    touche.push_back(j);
+            }
+            EXPECT_EQ(r, touche);
+        }
+    // Stopping after the first cell ends the walk.
+    TGrilleBoites g;
+    g.Construire(Boites(9, 300), 10);
+    int cellules = 0;
+    g.ParcourirPaires([](int, int) {}, [&] { return ++cellules < 1; });
+    EXPECT_EQ(cellules, 1);
+}
