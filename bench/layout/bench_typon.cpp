@@ -20,16 +20,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../MesureDisque.h"
 #include "layout/model/LectureNetlist.h"
 #include "layout/model/Typon.h"
 #include "platform/Conversions.h"
@@ -235,46 +234,6 @@ std::unique_ptr<TTypon> CarteReference(int echelle)
     return t;
 }
 
-using Horloge = std::chrono::steady_clock;
-
-double Secondes(Horloge::time_point debut) { return std::chrono::duration<double>(Horloge::now() - debut).count(); }
-
-// What the machine does with the file's bytes: read them whole and cut them
-// into lines with memchr.
-size_t LireLignesMemchr(const std::string& chemin)
-{
-    std::FILE* f = std::fopen(chemin.c_str(), "rb");
-    if (!f) std::abort();
-    const auto taille = size_t(std::filesystem::file_size(chemin));
-    std::unique_ptr<char[]> octets(new char[taille]);
-    if (std::fread(octets.get(), 1, taille, f) != taille) std::abort();
-    std::fclose(f);
-    size_t lignes = 0;
-    const char* p = octets.get();
-    const char* const fin = p + taille;
-    while (p < fin) {
-        const void* q = std::memchr(p, '\n', size_t(fin - p));
-        ++lignes;
-        if (!q) break;
-        p = static_cast<const char*>(q) + 1;
-    }
-    return lignes;
-}
-
-std::string Contenu(const std::string& chemin)
-{
-    std::ifstream f(chemin, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-void EcrireFwrite(const std::string& chemin, const std::string& octets, bool synchroniser)
-{
-    std::FILE* f = std::fopen(chemin.c_str(), "wb");
-    if (!f || std::fwrite(octets.data(), 1, octets.size(), f) != octets.size()) std::abort();
-    if (synchroniser && (std::fflush(f) != 0 || ::fsync(::fileno(f)) != 0)) std::abort();
-    std::fclose(f);
-}
-
 void BM_LireCarteReference(benchmark::State& state)
 {
     const int echelle = int(state.range(0));
@@ -284,28 +243,12 @@ void BM_LireCarteReference(benchmark::State& state)
         t->NomFichier = chemin;
         t->EcrireFichier();
     }
-    const auto taille = double(std::filesystem::file_size(chemin));
-    double document = 0, base = 0;
-    for (auto _ : state) {
-        auto debut = Horloge::now();
-        benchmark::DoNotOptimize(LireLignesMemchr(chemin));
-        base += Secondes(debut);
-        debut = Horloge::now();
-        {
-            TTypon t;
-            t.NomFichier = chemin;
-            t.LireFichier();
-            benchmark::DoNotOptimize(t.LSeg.Count());
-        }
-        const double s = Secondes(debut);
-        document += s;
-        state.SetIterationTime(s);
-    }
-    const double n = double(state.iterations());
-    state.counters["Mo/s"] = taille * n / document / 1e6;
-    state.counters["base Mo/s"] = taille * n / base / 1e6;
-    state.counters["rapport"] = document / base;
-    state.counters["octets"] = taille;
+    mesure::LectureContreBase(state, chemin, [&] {
+        TTypon t;
+        t.NomFichier = chemin;
+        t.LireFichier();
+        benchmark::DoNotOptimize(t.LSeg.Count());
+    });
     std::filesystem::remove(chemin);
     state.SetComplexityN(echelle);
 }
@@ -315,30 +258,8 @@ void BM_EcrireCarteReference(benchmark::State& state)
     const int echelle = int(state.range(0));
     auto t = CarteReference(echelle);
     t->NomFichier = Fichier(-echelle);
-    t->EcrireFichier();
-    const std::string octets = Contenu(t->NomFichier);
-    const std::string copie = t->NomFichier + ".fwrite";
-    double document = 0, base = 0, baseSync = 0;
-    for (auto _ : state) {
-        auto debut = Horloge::now();
-        EcrireFwrite(copie, octets, false);
-        base += Secondes(debut);
-        debut = Horloge::now();
-        EcrireFwrite(copie, octets, true);
-        baseSync += Secondes(debut);
-        debut = Horloge::now();
-        t->EcrireFichier();
-        const double s = Secondes(debut);
-        document += s;
-        state.SetIterationTime(s);
-    }
-    const double n = double(state.iterations()), taille = double(octets.size());
-    state.counters["Mo/s"] = taille * n / document / 1e6;
-    state.counters["base Mo/s"] = taille * n / base / 1e6;
-    state.counters["rapport"] = document / base;
-    state.counters["rapport fsync"] = document / baseSync;
+    mesure::EcritureContreBase(state, t->NomFichier, [&] { t->EcrireFichier(); });
     std::filesystem::remove(t->NomFichier);
-    std::filesystem::remove(copie);
     state.SetComplexityN(echelle);
 }
 

@@ -68,14 +68,6 @@ void Copier(const std::vector<std::string>& source, size_t debut, size_t fin, st
     dest.insert(dest.end(), source.begin() + static_cast<std::ptrdiff_t>(debut + communs),
                 source.begin() + static_cast<std::ptrdiff_t>(fin));
 }
-
-void AjouterChiffres(std::string& s, int32_t v)
-{
-    char tampon[16];
-    const auto r = std::to_chars(tampon, tampon + sizeof tampon, v);
-    s.append(tampon, r.ptr);
-}
-
 } // namespace
 
 std::string EcrireSection(std::string_view nom)
@@ -102,15 +94,30 @@ std::string LireSection(std::string_view ligne)
     return std::string(LireSectionVue(ligne));
 }
 
-std::string EcrirePoint(TPoint P)
+void AjouterEntiers(std::string& ligne, std::initializer_list<int64_t> valeurs)
+{
+    // 20 characters for any 64-bit value, and the separator.
+    const size_t debut = ligne.size();
+    ligne.resize(debut + valeurs.size() * 22);
+    char* p = ligne.data() + debut;
+    for (const int64_t v : valeurs) {
+        p = std::to_chars(p, p + 20, v).ptr;
+        std::memcpy(p, SeparateurChamp.data(), SeparateurChamp.size());
+        p += SeparateurChamp.size();
+    }
+    ligne.resize(static_cast<size_t>(p - ligne.data()));
+}
+
+std::string LigneEntiers(std::initializer_list<int64_t> valeurs)
 {
     std::string s;
-    s.reserve(28);
-    AjouterChiffres(s, P.X);
-    s += SeparateurChamp;
-    AjouterChiffres(s, P.Y);
-    s += SeparateurChamp;
+    AjouterEntiers(s, valeurs);
     return s;
+}
+
+std::string EcrirePoint(TPoint P)
+{
+    return LigneEntiers({P.X, P.Y});
 }
 
 std::string NettoyerChamp(std::string_view texte)

@@ -9,6 +9,7 @@
 //
 // In memory the lines are UTF-8: "¤" is U+00A4 and "·" U+00B7, the bytes A4 and
 // B7 of the Windows-1252 file.
+#include <initializer_list>
 #include <new>
 #include <span>
 #include <stdexcept>
@@ -70,6 +71,11 @@ inline bool EstEnteteSection(std::string_view ligne)
 
 // X + "·" + Y + "·".
 std::string EcrirePoint(TPoint P);
+// Appends each value in decimal followed by "·": the integer fields of a
+// record line, written without a string per field.
+void AjouterEntiers(std::string& ligne, std::initializer_list<int64_t> valeurs);
+// A record line of integer fields only.
+std::string LigneEntiers(std::initializer_list<int64_t> valeurs);
 
 // A text made safe for a field of a record line, so that every saved document
 // reads back the text it was given, as near as the file allows:

@@ -108,8 +108,18 @@ void TStringList::SetText(std::string_view texte)
 
 std::string TStringList::Octets(EncodageFichier enc) const
 {
-    const std::string texte = Text();
-    return enc == EncodageFichier::Windows1252 ? Utf8VersCp1252(texte) : texte;
+    if (enc != EncodageFichier::Windows1252) return Text();
+    // Each line encoded straight into the file's bytes: no copy of the whole
+    // text in between.
+    size_t n = 0;
+    for (const auto& l : m_lignes) n += l.size() + 2;
+    std::string s;
+    s.reserve(n);
+    for (const auto& l : m_lignes) {
+        AjouterCp1252(s, l);
+        s += "\r\n";
+    }
+    return s;
 }
 
 void TStringList::DepuisOctets(std::string_view octets, EncodageFichier enc)

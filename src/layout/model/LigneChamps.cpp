@@ -4,7 +4,7 @@
 
 using platform::IntToStr;
 
-std::string ChampI(int64_t v) { return IntToStr(v) + "\u00B7"; }
+std::string ChampI(int64_t v) { return LigneEntiers({v}); }
 
 std::string ChampT(const std::string& texte) { return NettoyerChamp(texte) + "\u00B7"; }
 
