@@ -20,6 +20,7 @@
 #include "foundation/OptionDossier.h"
 #include "foundation/Version.h"
 #include "layout/editor/Child.h"
+#include "layout/editor/ToolC.h"
 #include "layout/editor/DlgOption.h"
 #include "layout/editor/Glyphes.h"
 #include "layout/editor/Option.h"
@@ -359,6 +360,12 @@ void TMDI::RecevoirFichier(const std::string& chemin)
         OuvrirDocument(chemin, gcOuvrir, true, false);
 }
 
+void TMDI::RafraichirPalette(TTypon* document)
+{
+    if (ToolC)
+        ToolC->Init(document);
+}
+
 void TMDI::VenirDevant()
 {
     if (isMinimized())
@@ -445,8 +452,14 @@ void TMDI::ChildMenu(int tag)
     case 15: c->MenuEnvoyerMail(); break;
     case 46: Journal().Afficher(); break;
     case 47:
+        // The coordinates window comes with the mouse read-out's pairs.
+        break;
     case 49:
-        // The coordinates and component palettes come with the tool windows.
+        if (ToolC) {
+            ToolC->setVisible(!ToolC->isVisible());
+            if (ToolC->isVisible())
+                ToolC->Init(&c->Zoduv());
+        }
         break;
     case 48: c->MenuEffacerSurbrillance(); break;
     case 61: c->BtnSB(tag, 17); break;

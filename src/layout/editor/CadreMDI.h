@@ -86,7 +86,7 @@ public:
     void AfficherPositionSouris(const std::string& x, const std::string& y, bool horsMarge) override;
     void MenuAction(const QPoint& global) override;
     // The component palette comes with the tool windows.
-    void RafraichirPalette(TTypon*) override {}
+    void RafraichirPalette(TTypon* document) override;
     int ExecuterModal(QDialog& d) override { return ExecuterDialogue ? ExecuterDialogue(d) : d.exec(); }
 
     // The counter of new layouts ("Zoduv " + counter).

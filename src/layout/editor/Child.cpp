@@ -16,6 +16,7 @@
 #include "layout/editor/CadreChild.h"
 #include "layout/editor/DlgCouches.h"
 #include "layout/editor/Option.h"
+#include "layout/editor/ToolC.h"
 #include "layout/model/Composant.h"
 #include "layout/model/Segment.h"
 #include "layout/model/TexteT.h"
@@ -125,6 +126,9 @@ TChild::~TChild()
     // The route's lists point into the document.
     ListePastilleRoute.Clear();
     ListeGuideRoute.Clear();
+    // The palette never keeps components of a document that is going.
+    if (ToolC && ToolC->EstPourTypon(m_zoduv.get()))
+        ToolC->Init(nullptr);
     if (m_cadre)
         m_cadre->ReleverTousLesBouton();
 }

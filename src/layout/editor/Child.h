@@ -442,9 +442,10 @@ public:
     void SBDragDrop(int32_t x, int32_t y);
     // A drag that ended elsewhere: its ghost goes.
     void DragDropNonAcheve();
-    // The palette's component this document may receive (null: none); the
-    // frame installs it with the palette.
-    std::function<const TComposant*(TTypon*)> ModelePalette;
+    // A drag leaves the component palette: the next drag-over takes a new component.
+    void PreparerGlisser() { m_glisserAccepte = true; }
+    // The component's pads join the pad highlight set, drawn highlighted.
+    void AjouterBrillePastille(TComposant& c);
 
     // An open operation holds objects or a track number of the document:
     // commands that free, merge or renumber objects must wait.
@@ -478,8 +479,11 @@ private:
     // The box (pixels, widened by marge) lies wholly outside the drawing area:
     // drawing it would change nothing on the buffer.
     bool HorsEcran(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t marge) const;
+    // Segments of one face and components, each list's items seen as what
+    // they are once for the three faces.
     void DessinerFaceListes(int32_t face, TListObjet* images, TListObjet* plans, TListObjet* textes,
-                            TListObjet* composants, TListObjet* segments, uint8_t mode);
+                            const std::vector<const TComposant*>& composants,
+                            const std::vector<const TSegment*>& segments, uint8_t mode);
     void DessinerPMPieces(const TPlanMasse& p, int32_t face);
     void AffecterPolice(uint8_t mode, const TPolice& police);
     void DessinerTexteMiroir(const TTexteT& t, int32_t couleur, const TRectEcran& r);

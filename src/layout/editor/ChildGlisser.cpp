@@ -10,6 +10,8 @@
 #include "layout/editor/Child.h"
 #include "layout/editor/Dial100.h"
 #include "layout/editor/Option.h"
+#include "layout/editor/ToolC.h"
+#include "layout/model/Pastille.h"
 #include "layout/model/Composant.h"
 
 void TChild::Btn_NewCo()
@@ -33,8 +35,9 @@ const TComposant* TChild::ModeleGlisse(int source) const
 {
     if (source == sgNavigateur)
         return Dlg100 && Dlg100->Charge() ? &Dlg100->Composant() : nullptr;
-    if (source == sgPalette && ModelePalette)
-        return ModelePalette(m_zoduv.get());
+    // Only the palette of this very document may drop a copy here.
+    if (source == sgPalette && ToolC && ToolC->EstPourTypon(m_zoduv.get()))
+        return ToolC->ComposantSelectionne();
     return nullptr;
 }
 
@@ -126,4 +129,13 @@ bool TChild::EvenementGlisser(QEvent* e)
     default:
         return false;
     }
+}
+
+void TChild::AjouterBrillePastille(TComposant& c)
+{
+    for (int i = 0; i < c.LPa.Count(); ++i)
+        if (TPastille* p = c.GetPastille(i); p && BrillePastille.IndexOf(p) < 0)
+            BrillePastille.Add(p);
+    BrillePastilleOn = true;
+    SB->Dessiner([this](platform::TCanvas&) { DessinerBrillePastille(true); });
 }

@@ -13,6 +13,7 @@
 #include "layout/editor/CadreMDI.h"
 #include "layout/editor/Child.h"
 #include "layout/editor/Dial100.h"
+#include "layout/editor/ToolC.h"
 #include "layout/editor/Option.h"
 #include "layout/model/UnitesPV.h"
 #include "platform/qt/CanalLocal.h"
@@ -67,6 +68,8 @@ int main(int argc, char** argv)
         if (TChild* c = mdi.ChildActif())
             c->DragDropNonAcheve();
     };
+    TToolC toolC(&mdi);
+    toolC.ActiveChild = [&mdi] { return mdi.ChildActif(); };
     QObject::connect(&canal, &platform::TCanalLocal::activationDemandee, &mdi, [&mdi] { mdi.VenirDevant(); });
     QObject::connect(&canal, &platform::TCanalLocal::fichierRecu, &mdi,
                      [&mdi](const QString& chemin) { mdi.RecevoirFichier(chemin.toStdString()); });

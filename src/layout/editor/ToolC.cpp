@@ -1,0 +1,281 @@
+#include "layout/editor/ToolC.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "foundation/OptionDossier.h"
+#include "layout/editor/Child.h"
+#include "layout/editor/Dial100.h"
+#include "layout/model/Composant.h"
+#include "layout/model/Typon.h"
+#include "platform/IniFile.h"
+#include "primitives/widgets/AidesFenetres.h"
+
+TToolC* ToolC = nullptr;
+
+namespace {
+
+QToolButton* Bouton(const char* nom, const char* texte, const char* indice, bool bascule)
+{
+    auto* b = new QToolButton;
+    b->setObjectName(nom);
+    b->setText(texte);
+    b->setToolTip(QString::fromUtf8(indice));
+    b->setCheckable(bascule);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+} // namespace
+
+TToolC::TToolC(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
+{
+    setObjectName("ToolC");
+    setWindowTitle("Composants");
+    auto* principal = new QVBoxLayout(this);
+    principal->setContentsMargins(0, 0, 0, 0);
+    principal->setSpacing(0);
+    auto* haut = new QHBoxLayout;
+    haut->setSpacing(0);
+    SB2 = Bouton("SB2", "A", "Trier par ordre alphébétique", false);
+    SB3 = Bouton("SB3", "#", "Trier par nb de pastilles", false);
+    SB4 = Bouton("SB4", "×", "Effacer les surbrillances", false);
+    SB10 = Bouton("SB10", "T", "Afficher tous les composants", true);
+    const char* textes[] = {"1", "N", "Cu", "Co"};
+    const char* noms[] = {"SB11", "SB12", "SB13", "SB14"};
+    for (QToolButton* b : {SB2, SB3, SB4, SB10}) haut->addWidget(b);
+    for (size_t i = 0; i < 4; ++i) {
+        SB11_14[i] = Bouton(noms[i], textes[i], "", true);
+        haut->addWidget(SB11_14[i]);
+        connect(SB11_14[i], &QToolButton::clicked, this, [this] { SB11Click(); });
+    }
+    haut->addStretch(1);
+    principal->addLayout(haut);
+    LB = new QListWidget;
+    LB->setObjectName("LB");
+    QFont f = LB->font();
+    f.setFamily("varnosti cao");
+    LB->setFont(f);
+    principal->addWidget(LB, 1);
+    LB->viewport()->installEventFilter(this);
+    LB->installEventFilter(this);
+    connect(SB2, &QToolButton::clicked, this, [this] { SB2Click(); });
+    connect(SB3, &QToolButton::clicked, this, [this] { SB3Click(); });
+    connect(SB4, &QToolButton::clicked, this, [this] { SB4Click(); });
+    connect(SB10, &QToolButton::clicked, this, [this] { SB10Click(); });
+    connect(LB, &QListWidget::itemDoubleClicked, this, [this] { LBDblClick(); });
+    resize(178, 100);
+    Init(nullptr);
+    ToolC = this;
+}
+
+TToolC::~TToolC()
+{
+    if (ToolC == this)
+        ToolC = nullptr;
+    platform::TMemIniFile ini(GetFichierIni(FichierIniOptions));
+    SavePositionForm(this, ini, "ToolC");
+    ini.UpdateFile();
+}
+
+void TToolC::showEvent(QShowEvent* e)
+{
+    if (m_premierAffichage) {
+        m_premierAffichage = false;
+        const platform::TMemIniFile ini(GetFichierIni(FichierIniOptions));
+        ReadPositionForm(this, ini, "ToolC");
+    }
+    QWidget::showEvent(e);
+}
+
+void TToolC::Init(TTypon* document)
+{
+    m_document = document;
+    const bool actif = document != nullptr;
+    for (QToolButton* b : {SB2, SB10, SB11_14[0], SB11_14[1], SB11_14[2], SB11_14[3]}) b->setEnabled(actif);
+    if (actif) {
+        Remplir();
+    } else {
+        LB->clear();
+        m_liste.Clear();
+    }
+}
+
+void TToolC::Remplir()
+{
+    LB->clear();
+    m_liste.Clear();
+    if (!m_document)
+        return;
+    const TListCom& l = m_document->LCom;
+    for (int i = 0; i < l.Count(); ++i) {
+        TComposant* c = l.GetComposant(i);
+        if (!c)
+            continue;
+        const uint8_t p = c->Divers.Face;
+        if ((Filtres[0] && c->LPa.Count() == 1) || (Filtres[1] && p == 3) || (Filtres[2] && p == 0)
+            || (Filtres[3] && p == 1))
+            continue;
+        m_liste.Add(c);
+    }
+    m_liste.TrierSelonOrdre(Tri);
+    for (int i = 0; i < m_liste.Count(); ++i) {
+        const TComposant* c = m_liste.GetComposant(i);
+        LB->addItem(QString::fromStdString(c->Champ(1).Text + " - " + c->Champ(2).Text));
+    }
+    auto indice = [](bool filtre, const char* texte) {
+        return QString::fromUtf8(filtre ? "Afficher " : "Cacher ") + QString::fromUtf8(texte);
+    };
+    SB11_14[0]->setToolTip(indice(Filtres[0], "les composants à 1 pastille"));
+    SB11_14[1]->setToolTip(indice(Filtres[1], "les composants CMS normaux"));
+    SB11_14[2]->setToolTip(indice(Filtres[2], "les composants CMS côté cuivre"));
+    SB11_14[3]->setToolTip(indice(Filtres[3], "les composants CMS côté composants"));
+    SB10->setToolTip(indice(SB10->isChecked(), "tous les composants"));
+}
+
+bool TToolC::SelectionValide() const
+{
+    const int i = LB->currentRow();
+    return m_document && i >= 0 && i < m_liste.Count() && ActiveChild && ActiveChild();
+}
+
+TComposant* TToolC::ComposantSelectionne()
+{
+    if (!SelectionValide())
+        return nullptr;
+    // Compared by address before any use: the entry may point at a freed component.
+    const auto* o = m_liste.Items(LB->currentRow());
+    if (m_document->LCom.IndexOf(o) < 0) {
+        Remplir();
+        return nullptr;
+    }
+    return m_liste.GetComposant(LB->currentRow());
+}
+
+void TToolC::SB2Click()
+{
+    Tri = 1;
+    Remplir();
+}
+
+void TToolC::SB3Click()
+{
+    Tri = 2;
+    Remplir();
+}
+
+void TToolC::SB4Click()
+{
+    if (SelectionValide())
+        ActiveChild()->MenuEffacerSurbrillance();
+}
+
+void TToolC::SB10Click()
+{
+    const bool tous = SB10->isChecked();
+    Filtres.fill(tous);
+    for (QToolButton* b : SB11_14) b->setChecked(false);
+    Remplir();
+}
+
+void TToolC::SB11Click()
+{
+    bool un = false;
+    for (size_t i = 0; i < 4; ++i) {
+        Filtres[i] = SB11_14[i]->isChecked();
+        un = un || Filtres[i];
+    }
+    SB10->setChecked(un);
+    Remplir();
+}
+
+void TToolC::LBClicDroit(int rangee)
+{
+    if (rangee < 0)
+        return;
+    LB->setCurrentRow(rangee);
+    // The highlight is drawn in the palette's document only.
+    if (TComposant* c = ComposantSelectionne(); c && EstPourTypon(&ActiveChild()->Zoduv()))
+        ActiveChild()->AjouterBrillePastille(*c);
+}
+
+void TToolC::LBDblClick()
+{
+    if (TComposant* c = ComposantSelectionne(); c && EstPourTypon(&ActiveChild()->Zoduv()))
+        ActiveChild()->ModifierComposant(c, nullptr, ssGauche, 1);
+}
+
+void TToolC::LBSuppr()
+{
+    if (TComposant* c = ComposantSelectionne(); c && EstPourTypon(&ActiveChild()->Zoduv()))
+        ActiveChild()->SupprimerComposantMenu(ssDroit, c);
+}
+
+void TToolC::LBEndDrag()
+{
+    if (SelectionValide())
+        ActiveChild()->DragDropNonAcheve();
+}
+
+void TToolC::keyPressEvent(QKeyEvent* e)
+{
+    // The layout's keys act while the palette has the focus.
+    if (TChild* c = ActiveChild ? ActiveChild() : nullptr)
+        c->FormKeyDown(e->key(), e->modifiers());
+    else
+        QWidget::keyPressEvent(e);
+}
+
+bool TToolC::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == LB && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Delete) {
+            LBSuppr();
+            return true;
+        }
+        if (k->key() != Qt::Key_Up && k->key() != Qt::Key_Down) {
+            keyPressEvent(k);
+            return true;
+        }
+        return false;
+    }
+    if (o != LB->viewport())
+        return QWidget::eventFilter(o, e);
+    if (e->type() == QEvent::MouseButtonPress) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        const int rangee = LB->row(LB->itemAt(m->position().toPoint()));
+        if (m->button() == Qt::RightButton) {
+            LBClicDroit(rangee);
+            return true;
+        }
+        m_glisser = m->buttons() == Qt::LeftButton && m->modifiers() == Qt::NoModifier && rangee >= 0;
+        m_depart = m->position().toPoint();
+    } else if (e->type() == QEvent::MouseMove && m_glisser) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if ((m->position().toPoint() - m_depart).manhattanLength() >= QApplication::startDragDistance()) {
+            m_glisser = false;
+            if (!SelectionValide())
+                return false;
+            ActiveChild()->PreparerGlisser();
+            auto* drag = new QDrag(LB);
+            auto* donnees = new QMimeData;
+            donnees->setData(MimeComposant, "ToolC");
+            drag->setMimeData(donnees);
+            if (drag->exec(Qt::CopyAction) == Qt::IgnoreAction)
+                LBEndDrag();
+            return true;
+        }
+    } else if (e->type() == QEvent::MouseButtonRelease) {
+        m_glisser = false;
+    }
+    return QWidget::eventFilter(o, e);
+}
