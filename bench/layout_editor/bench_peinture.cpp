@@ -1,6 +1,14 @@
 // Full paint of the large generated board in the layout window, at fit and
-// at zoom 8, on a 1920 x 1080 back buffer.
+// at zoom 8, on a 1920 x 1080 back buffer: the window's own canvas against
+// the budget of a frame (16 ms at fit, 8 ms at zoom 8), and in the same run
+// a canvas on a lent painter, which draws every call in place (SANS_PRETE=1
+// leaves that one out, for a profile of the window's own canvas alone).
 #include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+#include <cstdlib>
+#include <ctime>
 
 #include "CarteBanc.h"
 #include "platform/qt/CanvasQt.h"
@@ -9,7 +17,25 @@ namespace {
 
 using namespace banc;
 
-void Peindre(benchmark::State& state, bool ajuster)
+// The processor time of this thread: on a shared machine the wall clock
+// also counts the time other programs hold the processor.
+double Maintenant()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double Millisecondes(TChild& w, platform::TCanvas& c)
+{
+    const double debut = Maintenant();
+    c.Brush = platform::TBrush{Option.ncolor[0], platform::bsSolid};
+    c.FillRect({0, 0, w.SB->ClientLargeur(), w.SB->ClientHauteur()});
+    w.SBPaint(c);
+    return Maintenant() - debut;
+}
+
+void Peindre(benchmark::State& state, bool ajuster, double trame)
 {
     TChild& w = *LeBanc().fenetre;
     if (ajuster) {
@@ -18,27 +44,39 @@ void Peindre(benchmark::State& state, bool ajuster)
         w.ChangerZoom(false, false, 8);
         w.CentrerSurPoint({22000, 16000});
     }
-    platform::TCanvas* c = w.SB->GetCanvas();
+    platform::TCanvas& c = *w.SB->GetCanvas();
+    QImage simple(w.SB->ClientLargeur(), w.SB->ClientHauteur(), QImage::Format_RGB32);
+    QPainter peintre(&simple);
+    platform::TCanvasQt prete(&peintre);
+    const bool avecPrete = !std::getenv("SANS_PRETE");
+    double propre = 0, surPrete = 0;
+    for (auto _ : state) {
+        const double ms = Millisecondes(w, c);
+        state.SetIterationTime(ms / 1000);
+        propre += ms;
+        if (avecPrete)
+            surPrete += Millisecondes(w, prete);
+    }
+    const double n = static_cast<double>(state.iterations());
     state.counters["largeur"] = w.SB->ClientLargeur();
     state.counters["hauteur"] = w.SB->ClientHauteur();
     state.counters["zoom"] = w.Zoom();
-    for (auto _ : state) {
-        c->Brush = platform::TBrush{Option.ncolor[0], platform::bsSolid};
-        c->FillRect({0, 0, w.SB->ClientLargeur(), w.SB->ClientHauteur()});
-        w.SBPaint(*c);
-    }
+    // Below 1: within the frame.
+    state.counters["part_de_trame"] = propre / n / trame;
+    state.counters["ms_peintre_prete"] = surPrete / n;
+    state.counters["prete_sur_propre"] = surPrete / propre;
 }
 
 void BM_PeintureAjustee(benchmark::State& state)
 {
-    Peindre(state, true);
+    Peindre(state, true, 16);
 }
-BENCHMARK(BM_PeintureAjustee)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeintureAjustee)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_PeintureZoom8(benchmark::State& state)
 {
-    Peindre(state, false);
+    Peindre(state, false, 8);
 }
-BENCHMARK(BM_PeintureZoom8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeintureZoom8)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -93,16 +93,19 @@ TImage DecoderJpeg(std::string_view octets, bool niveauxDeGris, int64_t pixelsMa
     const bool inverse = cinfo.saw_Adobe_marker;
     image = TImage(largeur, hauteur);
     ligne.resize(static_cast<size_t>(largeur) * composantes);
+    // Rows are converted straight into the picture, the kind of sample chosen
+    // once per row: a large picture (a scanned background runs to tens of
+    // millions of pixels) then costs little more than libjpeg's own decoding.
     while (cinfo.output_scanline < cinfo.output_height) {
         const int32_t y = static_cast<int32_t>(cinfo.output_scanline);
         JSAMPROW rangee = ligne.data();
         jpeg_read_scanlines(&cinfo, &rangee, 1);
-        for (int32_t x = 0; x < largeur; ++x) {
-            const JSAMPLE* p = ligne.data() + static_cast<size_t>(x) * composantes;
-            uint32_t argb;
-            if (composantes == 1) {
-                argb = Argb(p[0], p[0], p[0]);
-            } else if (composantes == 4) {
+        uint32_t* sortie = image.Pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(largeur);
+        const JSAMPLE* p = ligne.data();
+        if (composantes == 1) {
+            for (int32_t x = 0; x < largeur; ++x, ++p) sortie[x] = Argb(p[0], p[0], p[0]);
+        } else if (composantes == 4) {
+            for (int32_t x = 0; x < largeur; ++x, p += 4) {
                 uint32_t c = p[0], m = p[1], j = p[2], k = p[3];
                 if (!inverse) {
                     c = 255 - c;
@@ -110,11 +113,10 @@ TImage DecoderJpeg(std::string_view octets, bool niveauxDeGris, int64_t pixelsMa
                     j = 255 - j;
                     k = 255 - k;
                 }
-                argb = Argb(c * k / 255, m * k / 255, j * k / 255);
-            } else {
-                argb = Argb(p[0], p[1], p[2]);
+                sortie[x] = Argb(c * k / 255, m * k / 255, j * k / 255);
             }
-            image.SetPixel(x, y, argb);
+        } else {
+            for (int32_t x = 0; x < largeur; ++x, p += composantes) sortie[x] = Argb(p[0], p[1], p[2]);
         }
     }
     jpeg_finish_decompress(&cinfo);

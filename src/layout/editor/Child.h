@@ -482,8 +482,11 @@ private:
     // The box (pixels, widened by marge) lies wholly outside the drawing area:
     // drawing it would change nothing on the buffer.
     bool HorsEcran(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t marge) const;
+    // Segments of one face and components, each list's items seen as what
+    // they are once for the three faces.
     void DessinerFaceListes(int32_t face, TListObjet* images, TListObjet* plans, TListObjet* textes,
-                            TListObjet* composants, TListObjet* segments, uint8_t mode);
+                            const std::vector<const TComposant*>& composants,
+                            const std::vector<const TSegment*>& segments, uint8_t mode);
     void DessinerPMPieces(const TPlanMasse& p, int32_t face);
     void AffecterPolice(uint8_t mode, const TPolice& police);
     void DessinerTexteMiroir(const TTexteT& t, int32_t couleur, const TRectEcran& r);

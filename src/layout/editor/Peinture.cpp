@@ -169,14 +169,26 @@ void TChild::DessinerListe(TListObjet* images, TListObjet* plans, bool avecPlanP
                            TListObjet* textes, TListObjet* bordures, TListObjet* guides, TListObjet* composants,
                            TListObjet* segments)
 {
+    std::vector<const TSegment*> parFace[3];
+    if (segments)
+        for (int i = 0; i < segments->Count(); ++i)
+            if (const auto* s = segments->Objet<TSegment>(i); s && s->Face <= 2)
+                parFace[s->Face].push_back(s);
+    std::vector<const TComposant*> lesComposants;
+    if (composants) {
+        lesComposants.reserve(static_cast<size_t>(composants->Count()));
+        for (int i = 0; i < composants->Count(); ++i)
+            if (const auto* co = composants->Objet<TComposant>(i))
+                lesComposants.push_back(co);
+    }
     TPlanMasse* principal = avecPlanPrincipal ? m_zoduv->PlanMasse : nullptr;
     if (principal)
         DessinerPlanMasse(*principal, mode, 0, false);
-    DessinerFaceListes(0, images, plans, textes, composants, segments, mode);
+    DessinerFaceListes(0, images, plans, textes, lesComposants, parFace[0], mode);
     if (principal)
         DessinerPlanMasse(*principal, mode, 1, false);
-    DessinerFaceListes(1, images, plans, textes, composants, segments, mode);
-    DessinerFaceListes(2, images, plans, textes, composants, segments, mode);
+    DessinerFaceListes(1, images, plans, textes, lesComposants, parFace[1], mode);
+    DessinerFaceListes(2, images, plans, textes, lesComposants, parFace[2], mode);
     if (guides)
         for (int i = 0; i < guides->Count(); ++i)
             if (const auto* g = guides->Objet<TGuide>(i))
@@ -188,7 +200,8 @@ void TChild::DessinerListe(TListObjet* images, TListObjet* plans, bool avecPlanP
 }
 
 void TChild::DessinerFaceListes(int32_t face, TListObjet* images, TListObjet* plans, TListObjet* textes,
-                                TListObjet* composants, TListObjet* segments, uint8_t mode)
+                                const std::vector<const TComposant*>& composants,
+                                const std::vector<const TSegment*>& segments, uint8_t mode)
 {
     if (images)
         for (int i = 0; i < images->Count(); ++i)
@@ -198,14 +211,10 @@ void TChild::DessinerFaceListes(int32_t face, TListObjet* images, TListObjet* pl
         for (int i = 0; i < plans->Count(); ++i)
             if (const auto* p = plans->Objet<TPlanMasse>(i))
                 DessinerPlanMasse(*p, mode, face, false);
-    if (segments)
-        for (int i = 0; i < segments->Count(); ++i)
-            if (const auto* s = segments->Objet<TSegment>(i); s && s->Face == face)
-                DessinerSegment(*s, mode);
-    if (composants)
-        for (int i = 0; i < composants->Count(); ++i)
-            if (const auto* co = composants->Objet<TComposant>(i))
-                DessinerComposant(*co, mode, face, false);
+    for (const TSegment* s : segments)
+        DessinerSegment(*s, mode);
+    for (const TComposant* co : composants)
+        DessinerComposant(*co, mode, face, false);
     if (textes)
         for (int i = 0; i < textes->Count(); ++i)
             if (const auto* t = textes->Objet<TTexteT>(i))

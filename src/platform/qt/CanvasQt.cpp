@@ -257,8 +257,102 @@ void TCanvasQt::Tracer(const QRect& bornes, Remplir remplir, const std::function
     Combiner(*m_image, masque, zone.topLeft(), Pen.Mode, m_clip ? transfo.mapRect(m_rectClip) : QRect());
 }
 
+namespace {
+
+// A one-pixel solid line with flat ends written straight into the picture, as
+// the raster painter draws it (its thin-line stroker: 26.6 fixed point, one
+// pixel per row or column, the last one left out, the ends first cut to just
+// outside the picture), without a call and a blended span per pixel. A line
+// of one point is that pixel.
+void LigneFine(QImage& image, const QRect& clip, double x1, double y1, double x2, double y2, QRgb couleur)
+{
+    uchar* bits = image.bits();
+    const qsizetype pas = image.bytesPerLine();
+    auto pixel = [&](int x, int y) {
+        if (x >= clip.left() && x <= clip.right() && y >= clip.top() && y <= clip.bottom())
+            reinterpret_cast<QRgb*>(bits + pas * y)[x] = couleur;
+    };
+    if (x1 == x2 && y1 == y2) {
+        pixel(static_cast<int>(x1), static_cast<int>(y1));
+        return;
+    }
+    const double xmin = image.rect().left() - 1, xmax = image.rect().right() + 2;
+    const double ymin = image.rect().top() - 1, ymax = image.rect().bottom() + 2;
+    auto couper = [](double& a1, double& b1, double& a2, double& b2, double amin, double amax) {
+        if (a1 < amin) {
+            if (a2 <= amin)
+                return false;
+            b1 += (b2 - b1) / (a2 - a1) * (amin - a1);
+            a1 = amin;
+        } else if (a1 > amax) {
+            if (a2 >= amax)
+                return false;
+            b1 += (b2 - b1) / (a2 - a1) * (amax - a1);
+            a1 = amax;
+        }
+        if (a2 < amin) {
+            b2 += (b2 - b1) / (a2 - a1) * (amin - a2);
+            a2 = amin;
+        } else if (a2 > amax) {
+            b2 += (b2 - b1) / (a2 - a1) * (amax - a2);
+            a2 = amax;
+        }
+        return true;
+    };
+    if (!couper(x1, y1, x2, y2, xmin, xmax) || !couper(y1, x1, y2, x2, ymin, ymax))
+        return;
+    auto f26 = [](double v) { return static_cast<int>(v * 64.); };
+    auto diviser = [](int a, int b) {
+        return std::abs(a) > 0x7fff ? static_cast<int>(static_cast<int64_t>(a) * (1 << 16) / b) : a * (1 << 16) / b;
+    };
+    int X1 = f26(x1), Y1 = f26(y1), X2 = f26(x2), Y2 = f26(y2);
+    if (std::abs(X2 - X1) < std::abs(Y2 - Y1)) {
+        if (Y1 > Y2) {
+            std::swap(Y1, Y2);
+            std::swap(X1, X2);
+        }
+        const int pente = diviser(X2 - X1, Y2 - Y1);
+        int x = X1 * (1 << 10);
+        int y = (Y1 + 32) >> 6;
+        const int fin = (Y2 + 32) >> 6;
+        if (y == fin)
+            return;
+        x += ((y * (1 << 6)) + (pente > 0 ? 32 : 0) - Y1) * pente >> 6;
+        do {
+            pixel(x >> 16, y);
+            x += pente;
+        } while (++y < fin);
+    } else {
+        if (X1 == X2)
+            return;
+        if (X1 > X2) {
+            std::swap(X1, X2);
+            std::swap(Y1, Y2);
+        }
+        const int pente = diviser(Y2 - Y1, X2 - X1);
+        int y = Y1 * (1 << 10);
+        int x = (X1 + 32) >> 6;
+        const int fin = (X2 + 32) >> 6;
+        if (x == fin)
+            return;
+        y += ((x * (1 << 6)) + (pente > 0 ? 32 : 0) - X1) * pente >> 6;
+        do {
+            pixel(x, y >> 16);
+            y += pente;
+        } while (++x < fin);
+    }
+}
+
+} // namespace
+
 void TCanvasQt::DoLine(TPointCanvas a, TPointCanvas b)
 {
+    // The connections of a board cross it by thousands, one pixel wide.
+    if (PochoirsPossibles() && Pen.Width <= 1 && Pen.Style == psSolid) {
+        const QRect clip = m_clip ? m_image->rect().intersected(m_rectClip) : m_image->rect();
+        LigneFine(*m_image, clip, a.X, a.Y, b.X, b.Y, VersQColor(Pen.Color).rgb());
+        return;
+    }
     if (Tamponner(Tampon::Ligne, QRect(std::min(a.X, b.X), std::min(a.Y, b.Y), std::abs(b.X - a.X) + 1, std::abs(b.Y - a.Y) + 1),
                   b.X - a.X, b.Y - a.Y))
         return;
@@ -308,26 +402,120 @@ void TCanvasQt::Ellipse(int32_t l, int32_t t, int32_t r, int32_t b)
     Tracer(q, Remplir::Oui, [&](QPainter& p) { p.drawEllipse(q); });
 }
 
+size_t TCanvasQt::HachageTampon::operator()(const CleTampon& c) const
+{
+    uint64_t h = c.forme * 0x9E3779B97F4A7C15ull ^ c.course * 0xC2B2AE3D27D4EB4Full ^ c.couleurs * 0x165667B19E3779F9ull;
+    return static_cast<size_t>(h ^ (h >> 29));
+}
+
+bool TCanvasQt::PochoirsPossibles() const
+{
+    if (!m_painterPropre || !m_image || Pen.Mode != pmCopy || !m_painter->worldTransform().isIdentity())
+        return false;
+    const QImage::Format f = m_image->format();
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
+}
+
+TCanvasQt::Pochoir TCanvasQt::FairePochoir(QImage image)
+{
+    Pochoir p;
+    p.taille = image.size();
+    const QImage& im = image;
+    p.parTraits = im.format() == QImage::Format_ARGB32_Premultiplied;
+    for (int y = 0; y < im.height() && p.parTraits; ++y) {
+        const auto* l = reinterpret_cast<const QRgb*>(im.constScanLine(y));
+        for (int x = 0; x < im.width();) {
+            const int a = qAlpha(l[x]);
+            if (a == 0) {
+                ++x;
+                continue;
+            }
+            if (a != 255) {
+                // A blended pixel: only the picture itself can say it.
+                p.parTraits = false;
+                break;
+            }
+            int fin = x + 1;
+            while (fin < im.width() && l[fin] == l[x]) ++fin;
+            p.traits.push_back({y, x, fin - x, l[x]});
+            x = fin;
+        }
+    }
+    if (p.parTraits) {
+        p.traits.shrink_to_fit();
+    } else {
+        p.traits.clear();
+        p.image = std::move(image);
+    }
+    return p;
+}
+
+void TCanvasQt::Poser(const Pochoir& p, QPoint coin)
+{
+    if (!p.parTraits) {
+        m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        m_painter->drawImage(coin, p.image);
+        return;
+    }
+    QRect zone = m_image->rect();
+    if (m_clip)
+        zone = zone.intersected(m_rectClip);
+    const QRect boite(coin, p.taille);
+    if (!zone.intersects(boite))
+        return;
+    // The raster painter draws straight into the picture's memory: writing
+    // there between two of its calls is what it would have done.
+    uchar* bits = m_image->bits();
+    const qsizetype pas = m_image->bytesPerLine();
+    if (zone.contains(boite)) {
+        for (const Trait& t : p.traits) {
+            QRgb* l = reinterpret_cast<QRgb*>(bits + pas * (coin.y() + t.y)) + coin.x() + t.x;
+            std::fill(l, l + t.n, t.couleur);
+        }
+        return;
+    }
+    const int gauche = zone.left(), droite = zone.right() + 1, haut = zone.top(), bas = zone.bottom();
+    for (const Trait& t : p.traits) {
+        const int y = coin.y() + t.y;
+        if (y < haut || y > bas)
+            continue;
+        const int x0 = std::max(coin.x() + t.x, gauche), x1 = std::min(coin.x() + t.x + t.n, droite);
+        if (x0 >= x1)
+            continue;
+        auto* ligne = reinterpret_cast<QRgb*>(bits + pas * y);
+        std::fill(ligne + x0, ligne + x1, t.couleur);
+    }
+}
+
 bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
 {
     // Only where copying a stamp cannot differ: our own picture, plain copy,
     // no transformation, and no hatch or dash that follows the device origin.
-    if (!m_painterPropre || !m_image || Pen.Mode != pmCopy || (Pen.Style != psSolid && Pen.Style != psClear)
-        || (Brush.Style != bsSolid && Brush.Style != bsClear) || q.width() > 64 || q.height() > 64
-        || !m_painter->worldTransform().isIdentity())
+    if (!PochoirsPossibles() || (Pen.Style != psSolid && Pen.Style != psClear)
+        || (Brush.Style != bsSolid && Brush.Style != bsClear) || q.width() > 64 || q.height() > 64)
         return false;
     const int w = std::max(1, Pen.Width);
     const int marge = w + 2;
     const bool ligne = forme == Tampon::Ligne;
-    if (ligne && Pen.Style == psClear)
+    if ((ligne && Pen.Style == psClear) || w > 0xFFFF)
         return false;
     // A line leaves the brush alone: it is no part of its stamp.
-    const CleTampon cle{forme,          q.width(),  q.height(), rx, ry, Pen.Color, w, Pen.Style,
-                        ligne ? 0 : Brush.Color, ligne ? uint8_t(0) : uint8_t(Brush.Style)};
+    const CleTampon cle{static_cast<uint64_t>(forme) | static_cast<uint64_t>(q.width()) << 8
+                            | static_cast<uint64_t>(q.height()) << 16 | static_cast<uint64_t>(Pen.Style) << 24
+                            | static_cast<uint64_t>(ligne ? 0 : Brush.Style) << 28 | static_cast<uint64_t>(w) << 32,
+                        static_cast<uint64_t>(static_cast<uint32_t>(rx)) | static_cast<uint64_t>(static_cast<uint32_t>(ry)) << 32,
+                        static_cast<uint64_t>(static_cast<uint32_t>(Pen.Color))
+                            | static_cast<uint64_t>(static_cast<uint32_t>(ligne ? 0 : Brush.Color)) << 32};
+    if (m_dernierTampon && m_dernierTampon->first == cle) {
+        Poser(*m_dernierTampon->second, QPoint(q.left() - marge, q.top() - marge));
+        return true;
+    }
     auto it = m_tampons.find(cle);
     if (it == m_tampons.end()) {
-        if (m_tampons.size() >= 512)
+        if (m_tampons.size() >= 4096) {
             m_tampons.clear();
+            m_dernierTampon.reset();
+        }
         QImage tampon(q.width() + 2 * marge, q.height() + 2 * marge, QImage::Format_ARGB32_Premultiplied);
         tampon.fill(Qt::transparent);
         {
@@ -346,10 +534,10 @@ bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
             }
             }
         }
-        it = m_tampons.emplace(cle, std::move(tampon)).first;
+        it = m_tampons.emplace(cle, FairePochoir(std::move(tampon))).first;
     }
-    m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    m_painter->drawImage(QPoint(q.left() - marge, q.top() - marge), it->second);
+    m_dernierTampon.emplace(cle, &it->second);
+    Poser(it->second, QPoint(q.left() - marge, q.top() - marge));
     return true;
 }
 
@@ -418,7 +606,7 @@ TCanvasQt::PoliceMesuree& TCanvasQt::PoliceCourante()
     return *m_police;
 }
 
-const TCanvasQt::TexteMesure& TCanvasQt::Mesurer(PoliceMesuree& p, const std::string& texte)
+TCanvasQt::TexteMesure& TCanvasQt::Mesurer(PoliceMesuree& p, const std::string& texte)
 {
     auto it = p.textes.find(texte);
     if (it != p.textes.end())
@@ -431,13 +619,13 @@ const TCanvasQt::TexteMesure& TCanvasQt::Mesurer(PoliceMesuree& p, const std::st
     QStaticText st(s);
     st.setTextFormat(Qt::PlainText);
     st.prepare(QTransform(), p.police);
-    return p.textes.emplace(texte, TexteMesure{std::move(s), w, std::move(st)}).first->second;
+    return p.textes.emplace(texte, TexteMesure{std::move(s), w, std::move(st), {}}).first->second;
 }
 
 void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
 {
     PoliceMesuree& police = PoliceCourante();
-    const TexteMesure& m = Mesurer(police, texte);
+    TexteMesure& m = Mesurer(police, texte);
     const int w = m.largeur;
     const int asc = police.ascent, desc = police.descent;
     int dx = 0, dy = asc;
@@ -456,6 +644,35 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
         // Our own painter: no need to save and restore its whole state, only
         // to forget the pen the shapes left on it.
         m_etat.reset();
+        // Small texts on a clear background (pad numbers, names) from a stamp
+        // of their run. Only at positive coordinates: the glyphs' positions
+        // are rounded, and rounding is the same for a shifted position only
+        // when both are on the same side of zero.
+        const int marge = (asc + desc) / 2 + 2;
+        const QPoint coin(x + dx - marge, y + dy - asc - marge);
+        if (!FondOpaque() && PochoirsPossibles() && w <= 1024 && asc + desc <= 256 && coin.x() >= 0 && coin.y() >= 0) {
+            auto& liste = m.pochoirs;
+            auto it = std::find_if(liste.begin(), liste.end(), [&](const auto& e) { return e.first == Font.Color; });
+            if (it == liste.end()) {
+                QImage image(w + 2 * marge, asc + desc + 2 * marge, QImage::Format_ARGB32_Premultiplied);
+                // The same resolution, so that the font takes the same size.
+                image.setDotsPerMeterX(m_image->dotsPerMeterX());
+                image.setDotsPerMeterY(m_image->dotsPerMeterY());
+                image.fill(Qt::transparent);
+                {
+                    QPainter q(&image);
+                    q.setRenderHint(QPainter::Antialiasing, false);
+                    q.setRenderHint(QPainter::TextAntialiasing, false);
+                    q.setFont(police.police);
+                    q.setPen(PenTexte(Font.Color));
+                    q.drawStaticText(QPointF(marge, marge + asc - police.ligneDeBase), m.statique);
+                }
+                liste.emplace_back(Font.Color, FairePochoir(std::move(image)));
+                it = liste.end() - 1;
+            }
+            Poser(it->second, coin);
+            return;
+        }
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         if (FondOpaque())
             p.fillRect(QRect(x + dx, y + dy - asc, w, asc + desc), VersQColor(Brush.Color));

@@ -73,6 +73,25 @@ private:
     void Tracer(const QRect& bornes, Remplir remplir, const std::function<void(QPainter&)>& dessin);
     void Preparer(QPainter& p, Remplir remplir);
 
+    // A shape or a text drawn once on a transparent picture, and the runs of
+    // its pixels (drawing without smoothing leaves each pixel either drawn or
+    // not): a run is written straight into our own picture, which is what
+    // copying the picture would give, without blending every pixel.
+    struct Trait {
+        int32_t y, x, n;
+        QRgb couleur;
+    };
+    struct Pochoir {
+        QSize taille;
+        // Kept only where runs cannot say it (a blended pixel, another format).
+        QImage image;
+        std::vector<Trait> traits;
+        bool parTraits = false;
+    };
+    static Pochoir FairePochoir(QImage image);
+    // Copies the stamp with its top left corner at coin.
+    void Poser(const Pochoir& p, QPoint coin);
+
     // A board repaints the same few fonts, colours and short texts (pad
     // numbers, names) thousands of times: building a QFont, its metrics, a
     // QPen or a shaped width for each call costs more than the drawing itself.
@@ -81,6 +100,8 @@ private:
         int largeur;
         // Shaped once, drawn many times.
         QStaticText statique;
+        // Its stamps by colour, made at the first drawing in that colour.
+        std::vector<std::pair<TColor, Pochoir>> pochoirs;
     };
     struct PoliceMesuree {
         QFont police;
@@ -93,7 +114,7 @@ private:
     };
     using ClePolice = std::tuple<std::string, int32_t, uint8_t, int>;
     PoliceMesuree& PoliceCourante();
-    const TexteMesure& Mesurer(PoliceMesuree& p, const std::string& texte);
+    TexteMesure& Mesurer(PoliceMesuree& p, const std::string& texte);
     const QPen& PenQt();
     const QPen& PenTexte(TColor c);
     const QBrush& BrushQt();
@@ -122,10 +143,24 @@ private:
     // drawn once on a stamp and copied: a curve is flattened for each drawing
     // otherwise. Integer offsets give the same pixels as drawing in place.
     enum class Tampon { Rectangle, Ellipse, Arrondi, Ligne };
-    using CleTampon = std::tuple<Tampon, int, int, int, int, TColor, int32_t, uint8_t, TColor, uint8_t>;
+    // Shape, size, pen and brush packed in three words: a board looks its
+    // stamps up tens of thousands of times a paint.
+    struct CleTampon {
+        uint64_t forme, course, couleurs;
+        friend bool operator==(const CleTampon&, const CleTampon&) = default;
+    };
+    struct HachageTampon {
+        size_t operator()(const CleTampon& c) const;
+    };
     // A line's stamp is keyed by its run (rx, ry) from its first point.
     bool Tamponner(Tampon forme, const QRect& q, int rx, int ry);
-    std::map<CleTampon, QImage> m_tampons;
+    // Where stamps may stand for drawing in place: our own picture, plain
+    // copy, no transformation.
+    bool PochoirsPossibles() const;
+    std::unordered_map<CleTampon, Pochoir, HachageTampon> m_tampons;
+    // The stamp found last: pads come by the hundred of one shape.
+    std::optional<std::pair<CleTampon, const Pochoir*>> m_dernierTampon;
+
 
     std::unique_ptr<QImage> m_imagePropre;
     std::unique_ptr<QPainter> m_painterPropre;

@@ -173,7 +173,7 @@ void TDlg105::BtnChampClick()
 {
     int32_t index = T.IsChamp;
     TDlg125 dlg(index, Sch, this);
-    if (dlg.exec() != QDialog::Accepted)
+    if (Executer(dlg) != QDialog::Accepted)
         return;
     T.IsChamp = index;
     T.Text[0] = index == -1 ? Edit1->text().toStdString() : TexteDuChamp(Sch, index);

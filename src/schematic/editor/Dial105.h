@@ -4,6 +4,7 @@
 // of the visible sheet's title block. The face list and the last face chosen
 // are kept for the whole run.
 #include <QDialog>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -36,6 +37,9 @@ public:
     QComboBox* CBo2;
     QCheckBox* CBCartouche;
     QLabel *Label10, *Label11;
+
+    // Runs the field dialog; tests replace it.
+    std::function<int(QDialog&)> Executer = [](QDialog& d) { return d.exec(); };
 
     void FormShow();
     void BtnChampClick();

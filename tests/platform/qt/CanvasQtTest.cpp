@@ -161,3 +161,48 @@ TEST(CanvasQt, RepeatedShapesAndTextsGiveTheSamePixelsAsAPainterLentByTheCaller)
     }
     EXPECT_EQ(outils::PartDifferente(*propre->ImageQt(), image, 0), 0.0);
 }
+
+namespace {
+
+// One-pixel lines of every slope and length, many far outside the picture,
+// some of a single point, some under a clip rectangle.
+void DessinerLignesFines(TCanvas& c, bool decouper)
+{
+    uint32_t e = 5;
+    auto tirer = [&e](int n) {
+        e = e * 1103515245u + 12345u;
+        return static_cast<int>((e >> 8) % static_cast<uint32_t>(n));
+    };
+    if (decouper)
+        c.SetClipRect({37, 21, 260, 170});
+    c.Pen = TPen{0x3060C0, 1, psSolid, pmCopy};
+    for (int i = 0; i < 3000; ++i) {
+        const int etendue = i % 4 == 0 ? 200000 : i % 4 == 1 ? 2000 : i % 4 == 2 ? 400 : 30;
+        auto coord = [&](int centre) { return tirer(etendue) - etendue / 2 + centre; };
+        const int x = coord(150), y = coord(100);
+        c.MoveTo(x, y);
+        if (i % 97 == 0)
+            c.LineTo(x, y);
+        else
+            c.LineTo(coord(150), coord(100));
+        c.Pen.Color = i % 2 ? 0x3060C0 : 0x10A010;
+    }
+}
+
+} // namespace
+
+TEST(CanvasQt, OnePixelLinesWrittenDirectlyAreThoseOfTheLentPainter)
+{
+    for (bool decouper : {false, true}) {
+        const auto propre = TCanvasQt::SurNouvelleImage(300, 200);
+        DessinerLignesFines(*propre, decouper);
+        QImage image(300, 200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            TCanvasQt prete(&p);
+            DessinerLignesFines(prete, decouper);
+        }
+        EXPECT_EQ(outils::PartDifferente(*propre->ImageQt(), image, 0), 0.0) << decouper;
+    }
+}

@@ -236,6 +236,34 @@ TEST_F(OutilsDessin, RefusDesDialogues)
     }
 }
 
+TEST_F(OutilsDessin, ChampAutomatiqueDuTexte)
+{
+    FenetreVide();
+    fenetre->Sch().InsererUnFolio(1, "Feuille 2");
+    fenetre->ChangerFolio(1);
+    TTexte t;
+    TDlg105 d(t, fenetre->Sch(), 0);
+    d.Executer = [](QDialog& c) {
+        static_cast<TDlg125&>(c).LB->setCurrentRow(0);
+        c.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        return c.result();
+    };
+    d.CBChamp->click();
+    d.BtnChamp->click();
+    EXPECT_EQ(t.IsChamp, 0);
+    EXPECT_EQ(d.Edit1->text(), QStringLiteral("2"));
+    d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(t.IsChamp, 0);
+    // Unticking the box makes it a plain text again.
+    TDlg105 e(t, fenetre->Sch(), 1);
+    EXPECT_TRUE(e.CBChamp->isChecked());
+    EXPECT_FALSE(e.Edit1->isEnabled());
+    e.CBChamp->click();
+    EXPECT_EQ(t.IsChamp, -1);
+    EXPECT_TRUE(e.Edit1->text().isEmpty());
+}
+
 TEST_F(OutilsDessin, ProportionsDeLImage)
 {
     FenetreVide();

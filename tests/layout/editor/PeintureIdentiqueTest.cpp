@@ -1,0 +1,147 @@
+// The full paint of a board on the window's own canvas, which draws repeated
+// shapes, tracks and small texts from what it kept of earlier drawings, gives
+// exactly the pixels of a canvas on a painter lent by the caller, which draws
+// every call in place: at fit, at zoom 1 and at zoom 8.
+#include "Support.h"
+#include "support/ComparaisonImages.h"
+#include "layout/model/Composant.h"
+#include "layout/model/Guide.h"
+#include "layout/model/Segment.h"
+#include "layout/model/TexteT.h"
+#include "primitives/Contour.h"
+
+namespace {
+
+using namespace platform;
+
+// Components of every pad shape and placement, connections, tracks of
+// several widths on both faces, a text: a small copy of the board of the
+// paint benchmark.
+void Generer(TTypon& d)
+{
+    static const uint8_t formes[] = {fRonde, fRect, fRA, fCarre, fEli, fHexa, fOcto, fExcReG, fExcRaH, fExcReB};
+    uint32_t graine = 4321;
+    auto hasard = [&graine](int32_t n) {
+        graine = graine * 1103515245u + 12345u;
+        return static_cast<int32_t>((graine >> 8) % static_cast<uint32_t>(n));
+    };
+    for (int j = 0; j < 8; ++j)
+        for (int i = 0; i < 12; ++i) {
+            auto* c = new TComposant();
+            const int k = j * 12 + i;
+            c->Divers.Face = k % 9 == 4 ? fMixte : k % 11 == 5 ? fCu : fCuCo;
+            c->Champ(1).Text = "U" + std::to_string(k + 1);
+            const int32_t x = 2000 + i * 800, y = 2000 + j * 700;
+            c->Champ(1).Pos = {x, y - 250};
+            c->Champ(2).Text = k % 2 ? "74HC00" : "10k";
+            c->Champ(2).Pos = {x, y + 550};
+            for (int p = 0; p < 8; ++p) {
+                auto* pad = new TPastille();
+                pad->Pos = {x + (p % 4) * 127 + 50, y + (p / 4) * 300};
+                pad->Numero = p + 1 + (k % 5 == 0 ? 10 : 0);
+                pad->Face = p == 7 ? sfCu : sfCuCo;
+                pad->FaceIdem = (k + p) % 3 != 0;
+                const int32_t l = 80 + 20 * hasard(6);
+                pad->DimCu = {l, 60 + 20 * hasard(6), formes[hasard(10)]};
+                pad->DimCo = pad->FaceIdem ? pad->DimCu : TDimPastille{l + 40, l, formes[hasard(10)]};
+                pad->DimTP = {40, 40, fRonde};
+                c->LPa.Add(pad);
+            }
+            const TPoint a{x, y - 80}, b{x + 480, y + 380};
+            c->LCo.Add(new TContour(a, {b.X, a.Y}, 0xFF0000));
+            c->LCo.Add(new TContour({b.X, a.Y}, b, 0xFF0000));
+            c->LCo.Add(new TContour(b, {a.X, b.Y}, 0xFF0000));
+            c->LCo.Add(new TContour({a.X, b.Y}, a, 0xFF0000));
+            d.LCom.AddNew(c);
+        }
+    // Connections across the board, one of them of a single point.
+    for (int k = 0; k < 300; ++k) {
+        const TComposant* ca = d.LCom.GetComposant(hasard(96));
+        const TComposant* cb = d.LCom.GetComposant(k == 7 ? 0 : hasard(96));
+        const TPastille* pa = ca->LPa.GetPastille(hasard(8));
+        const TPastille* pb = k == 7 ? pa : cb->LPa.GetPastille(hasard(8));
+        auto* g = new TGuide(pa->Pos, pb->Pos);
+        g->ID1 = ca->Divers.ID;
+        g->Num1 = pa->Numero;
+        g->ID2 = cb->Divers.ID;
+        g->Num2 = pb->Numero;
+        g->Trait = k % 10 == 3 ? 2 : 0;
+        d.LGui.Add(g);
+    }
+    for (int t = 0; t < 150; ++t) {
+        TPoint p{2000 + hasard(9600), 2000 + hasard(5600)};
+        for (int s = 0; s < 10; ++s) {
+            TPoint q = p;
+            const int32_t l = 127 * (1 + hasard(8));
+            switch (hasard(4)) {
+            case 0: q.X += l; break;
+            case 1: q.Y += l; break;
+            case 2: q.X += l; q.Y += l; break;
+            default: q.X -= l; q.Y += l; break;
+            }
+            d.LSeg.Add(new TSegment(p, q, 0, t, static_cast<uint8_t>(t % 2), 20 + 20 * (t % 4)));
+            p = q;
+        }
+    }
+    auto* texte = new TTexteT();
+    texte->Text = "Carte d'essai";
+    texte->Pos = {3000, 1500};
+    texte->Police.Haut = 150;
+    d.LTexte.Add(texte);
+}
+
+class PeintureIdentique : public essai::TestFenetre {
+protected:
+    QImage Peindre(TChild& w, bool prete, int fois)
+    {
+        QImage im(w.SB->ClientLargeur(), w.SB->ClientHauteur(), QImage::Format_RGB32);
+        im.fill(Qt::white);
+        auto peindre = [&](TCanvas& c) {
+            for (int k = 0; k < fois; ++k) {
+                c.Brush = TBrush{Option.ncolor[0], bsSolid};
+                c.FillRect({0, 0, im.width(), im.height()});
+                w.SBPaint(c);
+            }
+        };
+        if (prete) {
+            QPainter p(&im);
+            TCanvasQt c(&p);
+            peindre(c);
+        } else {
+            TCanvasQt c(&im);
+            peindre(c);
+        }
+        return im;
+    }
+};
+
+TEST_F(PeintureIdentique, APleineCarteEtAuxZooms1Et8)
+{
+    TChild& w = Ouvrir("Zoduv 1", 1200, 700, gcNouveau);
+    Generer(w.Zoduv());
+    const std::vector<std::pair<std::string, std::function<void()>>> vues = {
+        {"ajustee", [&] { w.Btn_VueEntier(); }},
+        {"zoom1", [&] { w.ChangerZoom(false, false, 1); w.CentrerSurPoint({6000, 4500}); }},
+        {"zoom8", [&] { w.ChangerZoom(false, false, 8); w.CentrerSurPoint({4100, 2700}); }},
+    };
+    for (const auto& [nom, vue] : vues) {
+        vue();
+        // The second paint of the own canvas comes from what the first kept.
+        const QImage propre = Peindre(w, false, 2);
+        const QImage pret = Peindre(w, true, 1);
+        propre.save(essai::DossierSortie("peinture_identique") + "/" + QString::fromStdString(nom) + ".png");
+        ASSERT_EQ(propre.size(), pret.size());
+        int differents = 0, dessines = 0;
+        const QRgb fond = propre.pixel(0, 0);
+        for (int y = 0; y < propre.height(); ++y)
+            for (int x = 0; x < propre.width(); ++x) {
+                differents += propre.pixel(x, y) != pret.pixel(x, y);
+                dessines += propre.pixel(x, y) != fond;
+            }
+        EXPECT_EQ(differents, 0) << nom;
+        // Enough drawn that the comparison means something.
+        EXPECT_GT(dessines, propre.width() * propre.height() / 50) << nom;
+    }
+}
+
+} // namespace
