@@ -54,14 +54,29 @@ std::string NomProgramme()
     return nom.empty() ? std::string("programme") : nom;
 }
 
+// A folder made here gets what the install ships for it (the library beside
+// the program holds a folder of the same name): a new user starts with the
+// symbols, footprints and template the programs name. Nothing is replaced:
+// the folder is new, and a file that appeared meanwhile is kept.
+void RemplirDossierNeuf(const std::string& dossier)
+{
+    const fs::path cible(dossier);
+    const fs::path source = fs::path(DossierBibliothequeLivree()) / cible.parent_path().filename();
+    std::error_code ec;
+    if (!fs::is_directory(source, ec))
+        return;
+    fs::copy(source, cible, fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
+}
+
 // Folders that are the defaults and do not exist yet are made, so that the
 // file dialogs open somewhere real on a first start.
 void CreerDossiersParDefaut()
 {
     for (const auto& c : Champs) {
         const std::string& d = OptionDossier.*c.membre;
-        if (!d.empty() && d == OptionDossierDefaut.*c.membre && !platform::DossierExiste(d))
-            platform::CreerDossiers(d);
+        if (!d.empty() && d == OptionDossierDefaut.*c.membre && !platform::DossierExiste(d)
+            && platform::CreerDossiers(d))
+            RemplirDossierNeuf(d);
     }
 }
 
@@ -75,6 +90,11 @@ std::string GetFichierIni(int genre)
     case FichierIniBarres: return dossier + NomProgramme() + "_zbBar.ini";
     default: return dossier + "aacaopvdr.ini";
     }
+}
+
+std::string DossierBibliothequeLivree()
+{
+    return platform::DossierProgramme() + "bibliotheque/";
 }
 
 std::string RepertoireBase()

@@ -48,10 +48,15 @@ std::string RepertoireBase();
 // electronic, electrotechnical, electrotechnical 1 (else electrotechnical first).
 void RAZOptionDossier(TOptionDossier& R, bool electroniqueFirst);
 
+// The library shipped beside the programs: one folder per default folder it
+// fills (sym_electronic, riroreraz, dr-modele), ending with "/".
+std::string DossierBibliothequeLivree();
+
 // Reads the suite-wide file into OptionDossier (a missing key gives the same
 // field of OptionDossierDefaut). Without the file, sets the defaults and writes
 // them (a file that cannot be written leaves the defaults in use, silently).
-// Default folders that do not exist yet are created.
+// Default folders that do not exist yet are created, and filled from the
+// shipped library's folder of the same name; existing folders are left alone.
 void LireOptionDossier(bool electroniqueFirst);
 // Writes OptionDossier and the version line into the suite-wide file.
 // Raises platform::EFileError when the file cannot be written.

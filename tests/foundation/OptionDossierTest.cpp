@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -138,4 +141,87 @@ TEST(OptionDossier, DossierDeReglagesImpossibleLeProgrammeDemarreSurSesDefauts)
     RAZOptionDossier(OptionDossierDefaut, true);
     EXPECT_NO_THROW(LireOptionDossier(true));
     EXPECT_EQ(OptionDossier, OptionDossierDefaut);
+}
+
+namespace {
+
+// Path, size and modification time of every entry under a folder.
+std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> Releve(const fs::path& racine)
+{
+    std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> r;
+    for (const auto& e : fs::recursive_directory_iterator(racine))
+        r[fs::relative(e.path(), racine).string()] = {e.is_regular_file() ? e.file_size() : 0, e.last_write_time()};
+    return r;
+}
+
+// The shipped library beside the program of the temporary environment.
+void LivrerBibliotheque(const Demarrage& d)
+{
+    const fs::path livree = fs::path(SUITE_TEST_DATA).parent_path().parent_path() / "data" / "bibliotheque";
+    fs::create_directories(d.racine / "suite" / "bibliotheque");
+    fs::copy(livree, d.racine / "suite" / "bibliotheque", fs::copy_options::recursive);
+}
+
+std::string Octets(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+} // namespace
+
+TEST(OptionDossier, PremierDemarrageRemplitLesDossiersNeufsDeLaBibliotheque)
+{
+    Demarrage d;
+    LivrerBibliotheque(d);
+    RAZOptionDossier(OptionDossierDefaut, true);
+    LireOptionDossier(true);
+
+    const fs::path livree = d.racine / "suite" / "bibliotheque";
+    const std::string r = "Hestrun - Générique/R (Résistance).kmg";
+    EXPECT_EQ(Octets(OptionDossier.RepSym1 + r), Octets(livree / "sym_electronic" / r));
+    EXPECT_TRUE(fs::is_regular_file(OptionDossier.PV_RepEmp1 + "ci/dip8.cps"));
+    EXPECT_TRUE(fs::is_regular_file(OptionDossier.DR_RepMod + "normal.dm5"));
+    EXPECT_EQ(Releve(OptionDossier.PV_RepEmp1).size(), Releve(livree / "riroreraz").size());
+    // Folders the library has nothing for stay empty.
+    EXPECT_TRUE(fs::is_empty(OptionDossier.PV_RepTyp));
+    EXPECT_TRUE(fs::is_empty(OptionDossier.RepSym2));
+
+    // The user edits a symbol and deletes a footprint; a later start (this
+    // program or another, whatever its folder order) changes nothing.
+    {
+        std::ofstream(OptionDossier.RepSym1 + r, std::ios::app) << "modifié";
+    }
+    fs::remove(OptionDossier.PV_RepEmp1 + "ci/dip8.cps");
+    const fs::path base = RepertoireBase();
+    const auto avant = Releve(base);
+    OptionDossier = {};
+    LireOptionDossier(true);
+    EXPECT_EQ(Releve(base), avant);
+    RAZOptionDossier(OptionDossierDefaut, false);
+    OptionDossier = {};
+    LireOptionDossier(false);
+    EXPECT_EQ(Releve(base), avant);
+}
+
+TEST(OptionDossier, DossierDejaLaNestPasRempli)
+{
+    Demarrage d;
+    LivrerBibliotheque(d);
+    RAZOptionDossier(OptionDossierDefaut, true);
+    // The user's own symbol folder, made before the first start.
+    fs::create_directories(OptionDossierDefaut.RepSym1 + "perso");
+    std::ofstream(OptionDossierDefaut.RepSym1 + "perso/mien.kmg") << "x";
+    const auto avant = Releve(OptionDossierDefaut.RepSym1);
+    LireOptionDossier(true);
+    EXPECT_EQ(Releve(OptionDossier.RepSym1), avant);
+    // The new ones are filled.
+    EXPECT_TRUE(fs::is_regular_file(OptionDossier.DR_RepMod + "normal.dm5"));
+
+    // Without a library beside the program the folders are made empty.
+    Demarrage sans;
+    RAZOptionDossier(OptionDossierDefaut, true);
+    LireOptionDossier(true);
+    EXPECT_TRUE(fs::is_empty(OptionDossier.RepSym1));
+    EXPECT_TRUE(fs::is_empty(OptionDossier.DR_RepMod));
 }

@@ -527,9 +527,10 @@ void Modele(TEcrivain& e)
     texte({x0 + 8000, y0 + 1050}, "1", 3);
     texte({x0 + 6200, y0 + 1850}, "Révision A", -1);
 
+    // The note in the bottom left corner, out of the way of the drawing.
     const TPoint hg = folio->PosOrigineCadreHG();
     auto* note = new TZoneTexte(0);
-    note->Pos = {hg.X + 300, hg.Y + 300};
+    note->Pos = {hg.X + 300, bd.Y - 3300};
     note->Line = NoteModeles;
     note->Police = TPolice{"arial", 250, 0, 0x808080, 0};
     sch.ListZt.Add(note);

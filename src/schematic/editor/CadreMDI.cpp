@@ -398,7 +398,9 @@ void TMDI::ChildMenu(int tag)
     case 802: c->MenuCartoucheConvertir(); break;
     case 410: c->MenuParamTransfert(); break;
     case 411: c->MenuCommandHestrun(); break;
+    case 341: c->MenuListeC(); break;
     case 345: c->MenuNumeroterLabel(); break;
+    case 350: c->MenuEditerSymbole(); break;
     case 420: c->MenuVRE(); break;
     case 430: c->MenuEffacerVRE(); break;
     case 440: c->MenuTransfertPV(true); break;

@@ -310,6 +310,8 @@ public:
     // ---- Whole-schematic commands (Child1Listes.cpp)
     void Btn_Chercher();
     void MenuNumeroterLabel();
+    void MenuListeC();
+    void MenuEditerSymbole();
     // Takes the objects out of the highlight lists before they are freed.
     void RetirerDesBrilles(const std::function<bool(const TObject*)>& retirer);
 

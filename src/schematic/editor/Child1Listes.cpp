@@ -1,7 +1,9 @@
-// The window's whole-schematic commands: find a symbol or a label, and number
-// the nets with labels.
+// The window's whole-schematic commands: find a symbol or a label, number
+// the nets with labels, the object list and the all-symbols table.
 #include "platform/BoiteMessage.h"
 #include "schematic/editor/Child1.h"
+#include "schematic/editor/Dial107.h"
+#include "schematic/editor/Dial118.h"
 #include "schematic/editor/Dial121.h"
 #include "schematic/editor/dial133.h"
 #include "schematic/model/Schema.h"
@@ -69,4 +71,34 @@ void TChild::MenuNumeroterLabel()
         return;
     Rafraichir();
     FichierSale();
+}
+
+void TChild::MenuListeC()
+{
+    TDlg107 dlg(this, *m_sch, m_sch->FileName);
+    dlg.AvantSuppression = [this](TObject* objet) {
+        RetirerDesBrilles([objet](const TObject* o) { return o == objet; });
+    };
+    (void)(ExecuterDialogue ? ExecuterDialogue(dlg) : dlg.exec());
+    // Deletions act on the document at once: the list has no Cancel.
+    if (dlg.Supprime) {
+        Rafraichir();
+        FichierSale();
+    }
+}
+
+void TChild::MenuEditerSymbole()
+{
+    if (m_sch->ListS.Count() == 0) {
+        platform::MessageInformation("Aucun symbole à éditer");
+        return;
+    }
+    TDlg118 dlg(this, *m_sch);
+    const bool ok = (ExecuterDialogue ? ExecuterDialogue(dlg) : dlg.exec()) == QDialog::Accepted;
+    // The table reaches the symbols also before OK (the "Liste" tab, a new
+    // sheet selection): those changes stay, so they must be saved.
+    if (ok || dlg.EcritureFaite) {
+        Rafraichir();
+        FichierSale();
+    }
 }

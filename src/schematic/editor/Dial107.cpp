@@ -1,0 +1,238 @@
+#include "schematic/editor/Dial107.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "foundation/EditeurExterne.h"
+#include "foundation/NomsFichiers.h"
+#include "foundation/Progression.h"
+#include "foundation/Texte.h"
+#include "platform/BoiteMessage.h"
+#include "platform/Erreurs.h"
+#include "platform/StringList.h"
+#include "primitives/widgets/Aide.h"
+#include "schematic/editor/Dial110.h"
+#include "schematic/editor/Dial111.h"
+#include "schematic/editor/DialOption.h"
+#include "schematic/editor/PorteeFeuilles.h"
+#include "schematic/model/Schema.h"
+
+namespace {
+
+QToolButton* Bouton(QWidget* parent, const char* nom, const char* texte, const char* aide)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(nom);
+    b->setText(QString::fromUtf8(texte));
+    b->setToolTip(QString::fromUtf8(aide));
+    b->setAutoRaise(true);
+    return b;
+}
+
+// Items are built away from the view and handed over whole: a view told of
+// each of tens of thousands of insertions takes seconds.
+QTreeWidgetItem* Item(const TNoeud& n)
+{
+    auto* item = new QTreeWidgetItem(QStringList{QString::fromStdString(n.Texte)});
+    QList<QTreeWidgetItem*> enfants;
+    enfants.reserve(qsizetype(n.Enfants.size()));
+    for (const TNoeud& e : n.Enfants)
+        enfants.append(Item(e));
+    item->addChildren(enfants);
+    return item;
+}
+
+// The document's list of a kind (1 to 10, as in the delete dialog).
+TListObjet* ListeDuGenre(TSchema& s, int genre)
+{
+    switch (genre) {
+    case 1: return &s.ListS;
+    case 2: return &s.ListF;
+    case 3: return &s.ListJ;
+    case 4: return &s.ListLa;
+    case 5: return &s.ListE;
+    case 6: return &s.ListT;
+    case 7: return &s.ListDst;
+    case 8: return &s.ListDat;
+    case 9: return &s.ListLo;
+    case 10: return &s.ListZt;
+    default: return nullptr;
+    }
+}
+
+// The sheet of an object of any kind (pictures keep their own), -1 for none.
+int32_t FolioDe(const TObject* o)
+{
+    if (const auto* a = dynamic_cast<const TAvecFolio*>(o))
+        return a->Folio;
+    if (const auto* l = dynamic_cast<const TLogoDR*>(o))
+        return l->Folio;
+    return -1;
+}
+
+} // namespace
+
+TDlg107::TDlg107(QWidget* parent, TSchema& sch, std::string fichier)
+    : QDialog(parent), Sch(&sch), Fichier(std::move(fichier))
+{
+    setObjectName(QStringLiteral("TDlg107"));
+    setWindowTitle(QStringLiteral("Liste des objets"));
+    resize(620, 520);
+    auto* v = new QVBoxLayout(this);
+    Panel1 = new QPushButton(QStringLiteral("Liste des objets du schéma"), this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFlat(true);
+    Panel1->setAutoDefault(false);
+    v->addWidget(Panel1);
+    auto* barre = new QHBoxLayout;
+    SB1 = Bouton(this, "SB1", "Supprimer...", "Supprimer un objet");
+    SB2 = Bouton(this, "SB2", "TXT...", "Sauver dans un fichier TXT");
+    SB3 = Bouton(this, "SB3", "Feuilles...", "Sélectionner les feuilles");
+    SB4 = Bouton(this, "SB4", "A-Z", "Trier par ordre alphabétique");
+    Button1 = new QPushButton(QStringLiteral("++"), this);
+    Button2 = new QPushButton(QStringLiteral("--"), this);
+    Button1->setAutoDefault(false);
+    Button2->setAutoDefault(false);
+    for (QWidget* w : {static_cast<QWidget*>(SB1), static_cast<QWidget*>(SB2), static_cast<QWidget*>(SB3),
+                       static_cast<QWidget*>(SB4), static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2)})
+        barre->addWidget(w);
+    barre->addStretch();
+    v->addLayout(barre);
+    TV = new QTreeWidget(this);
+    TV->setObjectName(QStringLiteral("TV"));
+    TV->setHeaderHidden(true);
+    TV->setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+    v->addWidget(TV, 1);
+    auto* bas = new QHBoxLayout;
+    BitBtn1 = new QPushButton(QStringLiteral("&Fermer"), this);
+    BitBtn3 = new QPushButton(QStringLiteral("&Aide"), this);
+    BitBtn3->setAutoDefault(false);
+    BitBtn1->setDefault(true);
+    bas->addStretch();
+    bas->addWidget(BitBtn1);
+    bas->addWidget(BitBtn3);
+    v->addLayout(bas);
+
+    connect(SB1, &QToolButton::clicked, this, &TDlg107::SB1Click);
+    connect(SB2, &QToolButton::clicked, this, &TDlg107::SB2Click);
+    connect(SB3, &QToolButton::clicked, this, [this] {
+        TSetFolio set = SetFolio;
+        if (ChoisirFeuilles && ChoisirFeuilles(set)) {
+            SetFolio = set;
+            AfficherListe();
+        }
+    });
+    connect(SB4, &QToolButton::clicked, this, &TDlg107::SB4Click);
+    connect(Button1, &QPushButton::clicked, TV, &QTreeWidget::expandAll);
+    connect(Button2, &QPushButton::clicked, TV, &QTreeWidget::collapseAll);
+    connect(Panel1, &QPushButton::clicked, this, &TDlg107::Panel1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BitBtn3, &QPushButton::clicked, this, [] { OuvrirAide("dlg_liste_objets"); });
+
+    ChoisirFeuilles = [this](TSetFolio& set) { return SelectionnerFeuilles(this, *Sch, set); };
+    ExecuterDialogue = [](QDialog& d) { return d.exec(); };
+    Date = [] { return DateDeCreation(); };
+    SetFolio = TSetFolio{Sch->Dive.FActif};
+    AfficherListe();
+}
+
+void TDlg107::AfficherListe()
+{
+    setWindowTitle(QString::fromStdString(TitreAvecInfoFolio("Liste des objets", SetFolio)) +
+                   (Pointeurs ? QStringLiteral(" avec pointeur") : QString()));
+    IProgression& p = Progression();
+    p.ShowWithBar("Création de la liste", false);
+    Arbre = ArbreObjets(*Sch, Fichier, SetFolio, Pointeurs, Date());
+    TV->clear();
+    QList<QTreeWidgetItem*> hauts;
+    for (const TNoeud& n : Arbre.Enfants)
+        hauts.append(Item(n));
+    TV->addTopLevelItems(hauts);
+    p.Hide();
+}
+
+std::array<int32_t, 11> TDlg107::Comptes() const
+{
+    std::array<int32_t, 11> n{};
+    for (int g = 1; g <= 10; ++g) {
+        const TListObjet* l = ListeDuGenre(*Sch, g);
+        for (int i = 0; i < l->Count(); ++i)
+            if (SetFolio.Contient(FolioDe(l->Items(i))))
+                ++n[size_t(g)];
+    }
+    return n;
+}
+
+bool TDlg107::Supprimer(int genre, int32_t index)
+{
+    TListObjet* l = ListeDuGenre(*Sch, genre);
+    if (!l)
+        return false;
+    int32_t k = 0;
+    for (int i = 0; i < l->Count(); ++i) {
+        if (!SetFolio.Contient(FolioDe(l->Items(i))) || k++ != index)
+            continue;
+        TObject* objet = l->Items(i);
+        if (AvantSuppression)
+            AvantSuppression(objet);
+        l->FreeDelete(i);
+        Supprime = true;
+        return true;
+    }
+    return false;
+}
+
+void TDlg107::SB1Click()
+{
+    TDlg110 dlg(this, Comptes());
+    if (ExecuterDialogue(dlg) != QDialog::Accepted)
+        return;
+    const int genre = dlg.Genre();
+    const int32_t index = dlg.Numero();
+    if (!platform::QuestionOuiNon("Supprimer " + std::string(NomGenreObjet(genre)) + " n° " + std::to_string(index) +
+                                  " ?"))
+        return;
+    if (Supprimer(genre, index))
+        AfficherListe();
+}
+
+void TDlg107::SB2Click()
+{
+    TDlg111 dlg(this, TexteSetFolio(SetFolio));
+    if (ExecuterDialogue(dlg) != QDialog::Accepted)
+        return;
+    platform::TStringList l;
+    const std::vector<std::string> lignes = dlg.RB1->isChecked()
+                                                ? LignesArbre(Arbre)
+                                                : ListeSymboles(*Sch, Fichier, SetFolio, dlg.CB1->isChecked());
+    for (const std::string& s : lignes)
+        l.Add(s);
+    const std::string chemin = EffacerExtension(Fichier) + ".txt";
+    try {
+        l.SaveToFile(chemin);
+    } catch (const platform::Exception& e) {
+        platform::MessageAvertissement("Impossible d'écrire le fichier " + chemin + "\n" + e.what());
+        return;
+    }
+    if (dlg.CB2->isChecked())
+        EditerFichier(Option.Editeur, chemin);
+    else
+        platform::MessageInformation("Création du fichier: " + chemin);
+}
+
+void TDlg107::SB4Click()
+{
+    Sch->ListS.TrierSelonOrdre(1);
+    AfficherListe();
+}
+
+void TDlg107::Panel1Click()
+{
+    Pointeurs = true;
+    AfficherListe();
+}

@@ -1,0 +1,39 @@
+#include "schematic/editor/Dial111.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "foundation/OptionDossier.h"
+#include "primitives/widgets/dlg_sauve.h"
+#include "schematic/editor/DialObjet.h"
+
+TDlg111::TDlg111(QWidget* parent, const std::string& feuilles) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TDlg111"));
+    setWindowTitle(QStringLiteral("Sauver la liste dans un fichier TXT"));
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(new QLabel(QStringLiteral("Feuilles concernées: ") + QString::fromStdString(feuilles), this));
+    RB1 = new QRadioButton(QStringLiteral("Liste détaillée de tous les objets"), this);
+    RB2 = new QRadioButton(QStringLiteral("Liste des symboles"), this);
+    CB1 = new QCheckBox(QStringLiteral("Regrouper les portes d'un même circuit intégré"), this);
+    CB2 = new QCheckBox(QStringLiteral("Ouvrir le bloc note ( pour voir le fichier TXT )"), this);
+    RB1->setObjectName(QStringLiteral("RB1"));
+    RB2->setObjectName(QStringLiteral("RB2"));
+    CB1->setObjectName(QStringLiteral("CB1"));
+    CB2->setObjectName(QStringLiteral("CB2"));
+    RB2->setChecked(true);
+    for (QWidget* w : {static_cast<QWidget*>(RB1), static_cast<QWidget*>(RB2), static_cast<QWidget*>(CB1),
+                       static_cast<QWidget*>(CB2)})
+        v->addWidget(w);
+    connect(RB2, &QRadioButton::toggled, CB1, &QCheckBox::setEnabled);
+    AjouterBoutonsDialogue(this, v, "dlg_sauver_txt", [this] { accept(); });
+    LireDlgControle(this, GetFichierIni(FichierIniOptions));
+    CB1->setEnabled(RB2->isChecked());
+}
+
+TDlg111::~TDlg111()
+{
+    EcrireDlgControle(this, GetFichierIni(FichierIniOptions));
+}

@@ -1,0 +1,297 @@
+#include "schematic/editor/ListeObjets.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "platform/Codec1252.h"
+
+#include "foundation/NomsFichiers.h"
+#include "foundation/Texte.h"
+#include "foundation/Version.h"
+#include "platform/Conversions.h"
+#include "primitives/Arc.h"
+#include "primitives/Contour.h"
+#include "primitives/ZoneDessin.h"
+#include "schematic/model/ElementsSymbole.h"
+#include "schematic/model/MiniDessin.h"
+#include "schematic/model/Schema.h"
+#include "schematic/model/Symbole.h"
+
+namespace {
+
+std::string N(int64_t n)
+{
+    return std::to_string(n);
+}
+
+// A category of the document's objects: only those of the chosen sheets,
+// numbered from 0 as listed, the count in the category's own text.
+template <class T, class F>
+void Categorie(TNoeud& racine, const std::string& titre, const TListObjet& liste, const TSetFolio& set,
+               bool pointeurs, F ligne)
+{
+    TNoeud& n = racine.Ajouter("");
+    int k = 0;
+    for (int i = 0; i < liste.Count(); ++i) {
+        const T* o = liste.Objet<T>(i);
+        if (!o || !set.Contient(o->Folio))
+            continue;
+        std::string texte = ligne(*o, k++);
+        n.Ajouter(pointeurs ? TextePtr(o) + "-->" + texte : texte);
+    }
+    n.Texte = titre + N(k);
+}
+
+template <class T, class F>
+void SousListe(TNoeud& parent, const std::string& titre, const TListObjet& liste, F ligne)
+{
+    TNoeud& n = parent.Ajouter(N(liste.Count()) + titre);
+    for (int j = 0; j < liste.Count(); ++j)
+        if (const T* o = liste.Objet<T>(j))
+            n.Ajouter(ligne(*o, j));
+}
+
+void Symbole(TNoeud& racine, const TSymbole& s, int k, bool pointeurs)
+{
+    TNoeud& n = racine.Ajouter("Symbole n° " + N(k) + ": " + s.Champ[1].Text + ", " + s.Champ[2].Text);
+    if (pointeurs)
+        n.Ajouter("Pointeur=" + TextePtr(&s));
+    n.Ajouter("Origine: " + TextePoint(s.Origine));
+    n.Ajouter(TexteFolio(s.Folio, 13));
+    n.Ajouter("Porte active: " + N(s.Divers.PorteActive));
+    n.Ajouter(s.TexteSpecial());
+    n.Ajouter("Divers: " + s.TextDivers());
+    for (int c = 1; c <= 8; ++c)
+        n.Ajouter("Champ:" + N(c) + ": " + s.TextChamp(c));
+    SousListe<TBroche>(n, " broches:", s.LBr,
+                       [](const TBroche& b, int j) { return "Broche " + N(j) + ": " + b.TexteInfo(true); });
+    SousListe<TContour>(n, " contours ligne:", s.LCo,
+                        [](const TContour& c, int j) { return "Contour " + N(j) + ": " + c.TexteInfo(); });
+    SousListe<TArc>(n, " contours arc:", s.LAr, [](const TArc& a, int j) { return "Arc " + N(j) + ": " + a.TexteInfo(); });
+    SousListe<TZoneDessin>(n, " contours fermés:", s.LZo, [](const TZoneDessin& z, int j) {
+        return "Contour fermé " + N(j) + ": " + z.TexteInfo();
+    });
+    SousListe<TMiniDessin>(n, " mini dessins:", s.LMd,
+                           [](const TMiniDessin& m, int j) { return "Mini-Dessin " + N(j) + ": " + m.TexteInfo(); });
+    TNoeud& portes = n.Ajouter(N(s.LPo.Count()) + " portes:");
+    for (int g = 0; g < s.LPo.Count(); ++g)
+        portes.Ajouter(s.TextePorte(g));
+    TNoeud& hestrun = n.Ajouter(N(s.LHe.Count()) + " paramètres Hestrun:");
+    if (s.LHe.Count() > 0 || !s.ChaineHestrun.empty()) {
+        hestrun.Ajouter("Chaîne: " + s.ChaineHestrun);
+        for (int j = 0; j < s.LHe.Count(); ++j)
+            hestrun.Ajouter("Paramètre " + N(j) + ": " + s.Hestrun(j)->TexteInfo());
+    }
+}
+
+void Cadre(TNoeud& feuille, const std::string& titre, const TCadreRepere& c)
+{
+    TNoeud& n = feuille.Ajouter(titre);
+    n.Ajouter(c.TexteInfo());
+    SousListe<TTexte>(n, " Texte(s):", c.LTex, [](const TTexte& t, int j) { return "Texte " + N(j) + ": " + t.TexteInfo(); });
+    SousListe<TDessinDsT>(n, " Dessin(s):", c.LDst,
+                          [](const TDessinDsT& d, int j) { return "Dessin Dst " + N(j) + ": " + d.TexteInfo(); });
+}
+
+} // namespace
+
+TNoeud ArbreObjets(const TSchema& sch, const std::string& fichier, const TSetFolio& set, bool p,
+                   const std::string& date)
+{
+    TNoeud racine;
+    TNoeud& f = racine.Ajouter("Fichier");
+    f.Ajouter("DRAVENEL");
+    f.Ajouter("Liste des symboles");
+    f.Ajouter(EffacerExtension(fichier) + ".txt");
+    f.Ajouter(date);
+
+    TNoeud& s = racine.Ajouter("SCHEMA");
+    s.Ajouter("Nom du fichier: " + platform::MajusculesTexte(ExtractFileName(fichier)));
+    s.Ajouter("Répertoire du fichier: " + ExtractFilePath(fichier));
+    s.Ajouter("Origine: " + TextePoint(sch.Dive.Origine));
+    s.Ajouter("Circuit créé avec la version: " + std::string(" ") + TexteVersionInfo(sch.Dive.Version));
+    s.Ajouter("Feuille visible: " + TexteFolio(sch.Dive.FActif, 0));
+
+    TNoeud& t = racine.Ajouter("Transfert vers Plavirex");
+    t.Ajouter(sch.ParamT.TexteInfo());
+    t.Ajouter(sch.ParamT.TexteInfoSup());
+
+    TNoeud& feuilles = racine.Ajouter("FEUILLE: " + N(sch.ListFo.Count()));
+    for (int i = 0; i < sch.ListFo.Count(); ++i) {
+        const TFolio& fo = *sch.ListFo.Folio(i);
+        TNoeud& n = feuilles.Ajouter("Feuille " + N(i));
+        n.Ajouter(fo.TexteInfo());
+        n.Ajouter(fo.TexteInfo1());
+        Cadre(n, "Cadre repère Ligne (CG)", fo.CG);
+        Cadre(n, "Cadre repère Colonne (CH)", fo.CH);
+        TNoeud& c = n.Ajouter("Cartouche");
+        SousListe<TDessinDsT>(c, " Dessin(s) Dst:", fo.LCartoucheDst,
+                              [](const TDessinDsT& d, int j) { return "Dessin Dst " + N(j) + ": " + d.TexteInfo(); });
+        SousListe<TTexte>(c, " Texte(s):", fo.LCartoucheTex,
+                          [](const TTexte& x, int j) { return "Texte " + N(j) + ": " + x.TexteInfo(); });
+        SousListe<TLogoDR>(c, " Image(s):", fo.LCartoucheLog,
+                           [](const TLogoDR& l, int j) { return "Image " + N(j) + ": " + l.TexteInfo(); });
+    }
+
+    {
+        TNoeud& n = racine.Ajouter("");
+        int k = 0;
+        for (int i = 0; i < sch.ListS.Count(); ++i)
+            if (const TSymbole* y = sch.ListS.Symbole(i); y && set.Contient(y->Folio))
+                Symbole(n, *y, k++, p);
+        n.Texte = "SYMBOLE: " + N(k);
+    }
+    Categorie<TFilBus>(racine, "FIl et BUS: ", sch.ListF, set, p,
+                       [](const TFilBus& o, int k) { return "Fil,Bus  " + N(k) + ": " + o.TexteInfo(); });
+    Categorie<TJonction>(racine, "JONCTION: ", sch.ListJ, set, p,
+                         [](const TJonction& o, int k) { return "Jonction " + N(k) + ": " + o.TexteInfo(); });
+    Categorie<TLabele>(racine, "LABEL: ", sch.ListLa, set, p,
+                       [](const TLabele& o, int k) { return "Label " + N(k) + ": " + o.TexteInfo(); });
+    Categorie<TEntreBus>(racine, "ENTREE DE BUS: ", sch.ListE, set, p,
+                         [](const TEntreBus& o, int k) { return "Entrée de bus " + N(k) + ": " + o.TexteInfo(); });
+    Categorie<TTexte>(racine, "TEXTE: ", sch.ListT, set, p,
+                      [](const TTexte& o, int k) { return "Texte " + N(k) + ": " + o.TexteInfo(); });
+    Categorie<TZoneTexte>(racine, "ZONE DE TEXTE: ", sch.ListZt, set, p,
+                          [](const TZoneTexte& o, int k) { return "Zone de texte " + N(k) + ": " + o.TexteInfo(); });
+    Categorie<TDessinDsT>(racine, "DESSIN type DST: ", sch.ListDst, set, p,
+                          [](const TDessinDsT& o, int k) { return "Dessin Dst " + N(k) + ": " + o.TexteInfo(); });
+    Categorie<TDessinDaT>(racine, "DESSIN type DAT: ", sch.ListDat, set, p,
+                          [](const TDessinDaT& o, int k) { return "Dessin Dat " + N(k) + ": " + o.TexteInfo(); });
+    Categorie<TLogoDR>(racine, "IMAGE: ", sch.ListLo, set, p,
+                       [](const TLogoDR& o, int k) { return "Image " + N(k) + ": " + o.TexteInfo(); });
+    Categorie<THestrunCommand>(racine, "Commande Hestrun: ", sch.ListWc, set, p, [](const THestrunCommand& o, int k) {
+        return "Cmd Hestrun " + N(k) + ": " + o.TexteInfo();
+    });
+    return racine;
+}
+
+namespace {
+void Lignes(const TNoeud& n, int niveau, std::vector<std::string>& r)
+{
+    r.push_back(std::string(static_cast<size_t>(niveau), '\t') + n.Texte);
+    for (const TNoeud& e : n.Enfants)
+        Lignes(e, niveau + 1, r);
+}
+} // namespace
+
+std::vector<std::string> LignesArbre(const TNoeud& racine)
+{
+    std::vector<std::string> r;
+    for (const TNoeud& e : racine.Enfants)
+        Lignes(e, 0, r);
+    return r;
+}
+
+std::vector<std::string> ListeSymboles(const TSchema& sch, const std::string& fichier, const TSetFolio& set,
+                                       bool grouper)
+{
+    std::vector<std::string> lignes;
+    std::unordered_set<std::string> ecrits;
+    for (int i = 0; i < sch.ListS.Count(); ++i) {
+        const TSymbole* s = sch.ListS.Symbole(i);
+        if (!s || !set.Contient(s->Folio))
+            continue;
+        if (grouper && !ecrits.insert(s->Champ[1].Text).second)
+            continue;
+        lignes.push_back(StringL(N(int64_t(lignes.size())), 5) + "  " + StringL(s->Champ[1].Text, 10) +
+                         StringL(s->Champ[2].Text, 15) + StringL(s->Champ[3].Text, 15));
+    }
+    std::vector<std::string> r = {"Nom du fichier: " + platform::MajusculesTexte(ExtractFileName(fichier)),
+                                  "Feuille(s) concernée(s): " + TexteSetFolio(set), "",
+                                  (grouper ? "Nombre de composant: " : "Nombre de symbole: ") + N(int64_t(lignes.size())),
+                                  ""};
+    r.insert(r.end(), lignes.begin(), lignes.end());
+    return r;
+}
+
+std::vector<std::string> LignesPieces(const std::vector<const TSymbole*>& symboles, int regrouper, bool tabulations,
+                                      bool separer)
+{
+    struct TGroupe {
+        std::string Cle;
+        std::vector<std::string> Noms;
+    };
+    std::vector<TGroupe> groupes;
+    for (const TSymbole* s : symboles) {
+        const std::string& cle = regrouper == 1 ? s->Champ[3].Text : regrouper == 2 ? s->Divers.Name : s->Champ[2].Text;
+        auto g = std::find_if(groupes.begin(), groupes.end(), [&](const TGroupe& x) { return x.Cle == cle; });
+        if (g == groupes.end()) {
+            groupes.push_back({cle, {}});
+            g = groupes.end() - 1;
+        }
+        const std::string& nom = s->Champ[1].Text;
+        if (s->HasPorte() && std::any_of(g->Noms.begin(), g->Noms.end(), [&](const std::string& n) {
+                return platform::ComparerSansCasse(n, nom) == 0;
+            }))
+            continue;
+        g->Noms.push_back(nom);
+    }
+    std::vector<std::string> r;
+    std::u32string precedent = U" ";
+    for (const TGroupe& g : groupes) {
+        std::string l;
+        for (size_t i = 0; i < g.Noms.size(); ++i)
+            l += (i ? ", " : "") + g.Noms[i];
+        l += (tabulations ? "\t\t" : ": ") + N(int64_t(g.Noms.size())) + " x " + g.Cle;
+        const std::u32string u = platform::Utf8VersUtf32(l);
+        const char32_t premier = u.empty() ? U' ' : u[0];
+        if (separer && premier != precedent[0])
+            r.emplace_back();
+        precedent = std::u32string(1, premier);
+        r.push_back(l);
+    }
+    return r;
+}
+
+std::vector<TSymbole*> SymbolesTable(const TSchema& sch, const TSetFolio& set)
+{
+    TListSym l;
+    for (int i = 0; i < sch.ListS.Count(); ++i)
+        if (TSymbole* s = sch.ListS.Symbole(i); s && set.Contient(s->Folio) && !s->IsAlim())
+            l.Add(s);
+    l.TrierSelonOrdre(1);
+    std::vector<TSymbole*> r;
+    for (int i = 0; i < l.Count(); ++i)
+        r.push_back(l.Symbole(i));
+    l.Clear();
+    return r;
+}
+
+TLigneTable LireLigneTable(const TSymbole& s)
+{
+    TLigneTable l;
+    l.Textes[0] = "F" + TexteFolio(s.Folio, 0) + ": " + s.Champ[1].Text + (s.HasPorte() ? s.TextePorteActive() : "");
+    for (size_t f = 1; f <= 5; ++f) {
+        l.Textes[2 * f - 1] = s.Champ[f].Text;
+        l.Coches[2 * f] = s.Champ[f].Visible;
+    }
+    l.Textes[11] = RealToStr(2, s.Divers.Prix / 100.0);
+    l.Textes[12] = s.Divers.Commentaire;
+    return l;
+}
+
+void EcrireLigneTable(TSymbole& s, const TLigneTable& l)
+{
+    for (size_t f = 1; f <= 5; ++f) {
+        s.Champ[f].Text = l.Textes[2 * f - 1];
+        s.Champ[f].Visible = l.Coches[2 * f];
+    }
+    double prix = 0;
+    s.Divers.Prix = platform::TryStrToFloat(l.Textes[11], prix) ? platform::Round(prix * 100) : 0;
+    s.Divers.Commentaire = l.Textes[12];
+}
+
+int NombreBroches(const TSymbole& s)
+{
+    return s.LBr.Count();
+}
+
+std::string NomDocument(const TSchema& sch)
+{
+    return sch.FileName;
+}
+
+TSetFolio ToutesLesFeuilles(const TSchema& sch)
+{
+    return sch.ListFo.SetFolioTous();
+}
