@@ -1,5 +1,6 @@
 // Reading and writing a large section-text document the way every document
-// reader and writer does. Scale 1 is 200,000 lines in 5,000 sections; scale 2
+// reader and writer does, next to what the machine does with the same bytes
+// (bench/MesureDisque.h). Scale 1 is 200,000 lines in 5,000 sections; scale 2
 // doubles both, to check that reading stays linear in the size of the file.
 // Damaged shapes too: numbered blocks without their "#FIN", and a settings
 // file of many sections, at scales 1, 2 and 4.
@@ -9,6 +10,7 @@
 #include <malloc.h>
 #include <string>
 
+#include "../MesureDisque.h"
 #include "foundation/SectionTexte.h"
 #include "platform/Conversions.h"
 #include "platform/IniFile.h"
@@ -57,21 +59,22 @@ std::string CheminTemporaire(int echelle)
         .string();
 }
 
-// Load, drop empty lines, fetch every section by name and convert every field.
+// Load as every document reader does, fetch every section by name and
+// convert every field.
 int64_t Lire(const std::string& chemin, int echelle)
 {
-    TStringListFile source;
-    source.LoadFromFile(chemin);
-    source.SupprimerLigneVide();
-    platform::TStringList section;
-    TStringListFile bloc;
+    static const std::string_view sections[] = {"#Composant·0"};
+    static const TFormatDocument format{"un document de test", sections, {}};
+    TDocumentCharge doc;
+    ChargerDocument(chemin, format, doc);
+    TVueLignes section, bloc;
     int64_t somme = 0;
-    const int sections = kSections * echelle;
-    for (int s = 0; s < sections; ++s) {
+    const int sections_ = kSections * echelle;
+    for (int s = 0; s < sections_; ++s) {
         const std::string nom = NomSection(s);
         if (s % 10 == 0) {
-            if (!GetSectionMultiple(nom, source, bloc) || !GetSection("#Contour", bloc, section)) continue;
-        } else if (!GetSection(nom, source, section)) {
+            if (!GetSectionMultiple(nom, doc.Lignes, bloc) || !GetSection("#Contour", bloc, section)) continue;
+        } else if (!GetSection(nom, doc.Lignes, section)) {
             continue;
         }
         for (int i = 0; i < section.Count(); ++i) {
@@ -86,7 +89,8 @@ int64_t Lire(const std::string& chemin, int echelle)
 // state.range(0): the scale; state.range(1): 1 to return the freed memory to
 // the system before each read, so that every read pays for touching fresh
 // pages as the first read of a running program does (page faults are costly
-// on virtual machines), 0 for reads after the first.
+// on virtual machines), 0 for reads after the first. Timed next to the
+// memchr scan of the same bytes.
 void BM_LireDocument(benchmark::State& state)
 {
     const int echelle = static_cast<int>(state.range(0));
@@ -96,33 +100,25 @@ void BM_LireDocument(benchmark::State& state)
     const std::string chemin = CheminTemporaire(echelle);
     doc.SaveToFile(chemin);
     doc.Clear();
-    const auto taille = static_cast<int64_t>(std::filesystem::file_size(chemin));
     if (!froid) benchmark::DoNotOptimize(Lire(chemin, echelle));
-    for (auto _ : state) {
-        if (froid) {
-            state.PauseTiming();
-            malloc_trim(0);
-            state.ResumeTiming();
-        }
-        benchmark::DoNotOptimize(Lire(chemin, echelle));
-    }
-    state.SetBytesProcessed(state.iterations() * taille);
-    state.counters["octets"] = static_cast<double>(taille);
+    mesure::LectureContreBase(
+        state, chemin, [&] { benchmark::DoNotOptimize(Lire(chemin, echelle)); },
+        [froid] {
+            if (froid) malloc_trim(0);
+        });
     std::filesystem::remove(chemin);
 }
 
+// Building the lines and saving them, next to one fwrite of the same bytes.
 void BM_EcrireDocument(benchmark::State& state)
 {
     const int echelle = static_cast<int>(state.range(0));
     const std::string chemin = CheminTemporaire(echelle);
     TStringListFile doc;
-    int64_t taille = 0;
-    for (auto _ : state) {
+    mesure::EcritureContreBase(state, chemin, [&] {
         Generer(doc, echelle);
         doc.SaveToFile(chemin);
-        taille = static_cast<int64_t>(std::filesystem::file_size(chemin));
-    }
-    state.SetBytesProcessed(state.iterations() * taille);
+    });
     state.counters["lignes"] = doc.Count();
     std::filesystem::remove(chemin);
 }
@@ -187,5 +183,6 @@ BENCHMARK(BM_LireDocument)
     ->Args({2, 0})
     ->Args({1, 1})
     ->Args({2, 1})
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EcrireDocument)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EcrireDocument)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);

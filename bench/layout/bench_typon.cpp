@@ -3,14 +3,32 @@
 // component, to check that reading and writing the ".pv5" stay linear in the
 // size of the board, also when its blocks lost their "#FIN"; a Calay net file
 // without ";"; and the guide refresh and reduction with 2,000 guides.
+//
+// The reference board (2,000 two-pad components and 20,000 segments on both
+// faces, and its copies 2 and 4 times larger) is read and written next to
+// what the machine itself does with the same bytes: reading them and cutting
+// them into lines with memchr, writing them with one fwrite. The counter
+// "rapport" is how many times slower the document is than that baseline;
+// "pic/fichier" is the peak memory of a first read in a fresh process over
+// the size of the file, "document/fichier" what the document read keeps, and
+// "lecture/fichier" the difference: what reading itself costs on top.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "../MesureDisque.h"
 #include "layout/model/LectureNetlist.h"
 #include "layout/model/Typon.h"
 #include "platform/Conversions.h"
@@ -187,8 +205,150 @@ void BM_TrierSelonLongueur(benchmark::State& state)
     }
 }
 
+// The reference board, scaled: 2,000 x echelle components of two pads in
+// rows, 10 segments of track per component, alternately on each face.
+std::unique_ptr<TTypon> CarteReference(int echelle)
+{
+    auto t = std::make_unique<TTypon>();
+    const int composants = 2000 * echelle;
+    for (int i = 0; i < composants; ++i) {
+        const int32_t x0 = (i % 100) * 1000, y0 = (i / 100) * 800;
+        auto* c = new TComposant;
+        c->Divers.ID = i + 1;
+        c->Divers.Designator = "R";
+        c->Champ(1).Text = "R" + platform::IntToStr(i + 1);
+        c->Champ(2).Text = i % 3 ? "10k" : "4,7 kΩ";
+        c->LPa.Add(Pastille(1, {x0, y0}));
+        c->LPa.Add(Pastille(2, {x0 + 762, y0}));
+        c->LCo.Add(new TContour({x0 - 100, y0 - 100}, {x0 + 862, y0 - 100}));
+        c->LCo.Add(new TContour({x0 - 100, y0 + 100}, {x0 + 862, y0 + 100}));
+        t->LCom.Add(c);
+        TPoint p{x0, y0 + 300};
+        for (int s = 0; s < 10; ++s) {
+            const TPoint q{p.X + 100, p.Y + (s % 3 == 0 ? 100 : 0)};
+            t->LSeg.Add(new TSegment(p, q, i, i, uint8_t(i % 2), 40 + 10 * (s % 3)));
+            p = q;
+        }
+    }
+    CreerRectangleBordure({-1000, -1000}, {101000, (composants / 100 + 1) * 800}, t->LBor);
+    return t;
+}
+
+void BM_LireCarteReference(benchmark::State& state)
+{
+    const int echelle = int(state.range(0));
+    const std::string chemin = Fichier(-echelle);
+    {
+        auto t = CarteReference(echelle);
+        t->NomFichier = chemin;
+        t->EcrireFichier();
+    }
+    mesure::LectureContreBase(state, chemin, [&] {
+        TTypon t;
+        t.NomFichier = chemin;
+        t.LireFichier();
+        benchmark::DoNotOptimize(t.LSeg.Count());
+    });
+    std::filesystem::remove(chemin);
+    state.SetComplexityN(echelle);
+}
+
+void BM_EcrireCarteReference(benchmark::State& state)
+{
+    const int echelle = int(state.range(0));
+    auto t = CarteReference(echelle);
+    t->NomFichier = Fichier(-echelle);
+    mesure::EcritureContreBase(state, t->NomFichier, [&] { t->EcrireFichier(); });
+    std::filesystem::remove(t->NomFichier);
+    state.SetComplexityN(echelle);
+}
+
+// Run in a process of its own (see BM_PremiereLecture): reads the file named
+// by BANC_LECTURE_SEULE once and writes to BANC_LECTURE_RESULTAT the resident
+// memory before, at its peak and while the document is held, in kB.
+// A line of /proc/self/status in kB: "VmRSS" now, "VmHWM" at its peak. The
+// peak of getrusage would not do: it keeps, across the exec, the memory of
+// the process that started this one.
+long MemoireKo(const char* cle)
+{
+    std::ifstream f("/proc/self/status");
+    std::string mot;
+    long ko = 0;
+    while (f >> mot)
+        if (mot == std::string(cle) + ":") {
+            f >> ko;
+            break;
+        }
+    return ko;
+}
+
+void BM_LectureSeule(benchmark::State& state)
+{
+    const char* chemin = std::getenv("BANC_LECTURE_SEULE");
+    const char* resultat = std::getenv("BANC_LECTURE_RESULTAT");
+    for (auto _ : state) {
+        if (!chemin || !resultat) continue;
+        const long avant = MemoireKo("VmRSS");
+        TTypon t;
+        t.NomFichier = chemin;
+        t.LireFichier();
+        // What the reading freed goes back to the system: what stays is the
+        // document.
+        const long pic = MemoireKo("VmHWM");
+        malloc_trim(0);
+        const long garde = MemoireKo("VmRSS");
+        std::ofstream(resultat) << avant << ' ' << pic << ' ' << garde << '\n';
+    }
+}
+
+// The first read of the reference board in a fresh process: its peak memory
+// and what the document keeps, over the size of the file.
+void BM_PremiereLecture(benchmark::State& state)
+{
+    const int echelle = int(state.range(0));
+    const std::string chemin = Fichier(-echelle), resultat = chemin + ".rss";
+    {
+        auto t = CarteReference(echelle);
+        t->NomFichier = chemin;
+        t->EcrireFichier();
+    }
+    const auto taille = double(std::filesystem::file_size(chemin));
+    long avant = 0, pic = 0, garde = 0;
+    for (auto _ : state) {
+        std::string filtre = "--benchmark_filter=^BM_LectureSeule/";
+        std::string programme = "/proc/self/exe";
+        char* argv[] = {programme.data(), filtre.data(), nullptr};
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) env.emplace_back(*e);
+        env.push_back("BANC_LECTURE_SEULE=" + chemin);
+        env.push_back("BANC_LECTURE_RESULTAT=" + resultat);
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        if (posix_spawn(&pid, programme.c_str(), &actions, nullptr, argv, envp.data()) != 0) std::abort();
+        posix_spawn_file_actions_destroy(&actions);
+        int etat = 0;
+        ::waitpid(pid, &etat, 0);
+        std::ifstream(resultat) >> avant >> pic >> garde;
+    }
+    state.counters["pic/fichier"] = double(pic - avant) * 1024 / taille;
+    state.counters["document/fichier"] = double(garde - avant) * 1024 / taille;
+    state.counters["lecture/fichier"] = double(pic - garde) * 1024 / taille;
+    state.counters["octets"] = taille;
+    std::filesystem::remove(chemin);
+    std::filesystem::remove(resultat);
+}
+
 } // namespace
 
+BENCHMARK(BM_LireCarteReference)->ArgName("echelle")->Arg(1)->Arg(2)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_EcrireCarteReference)->ArgName("echelle")->Arg(1)->Arg(2)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_PremiereLecture)->ArgName("echelle")->Arg(1)->Arg(2)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LectureSeule)->Iterations(1);
 BENCHMARK(BM_EcrirePv5)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_LirePv5)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_LirePv5SansFin)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);

@@ -1,4 +1,5 @@
-// Reading and writing a large schematic document. Scale 1 is 50 sheets, 4,000
+// Reading and writing a large schematic document, next to what the machine
+// does with the same bytes (bench/MesureDisque.h). Scale 1 is 50 sheets, 4,000
 // symbols (outline, two to four pins, fields) and 8,000 wires, with junctions,
 // labels and texts; scales 2 and 4 multiply everything but must not take more
 // than 2 and 4 times as long (the reported complexity should read O(N)), also
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../MesureDisque.h"
 #include "foundation/Journal.h"
 #include "foundation/Version.h"
 #include "platform/StringList.h"
@@ -35,19 +37,17 @@ void BM_LireSchema(benchmark::State& state)
         s.FileName = chemin;
         s.EcrireFichier();
     }
-    const auto taille = static_cast<int64_t>(std::filesystem::file_size(chemin));
     {
         TSchema premier;
         premier.FileName = chemin;
         premier.LireFichier();
     }
-    for (auto _ : state) {
+    mesure::LectureContreBase(state, chemin, [&] {
         TSchema s;
         s.FileName = chemin;
         s.LireFichier();
         benchmark::DoNotOptimize(s.ListS.Count());
-    }
-    state.SetBytesProcessed(state.iterations() * taille);
+    });
     state.SetComplexityN(echelle);
     std::filesystem::remove(chemin);
 }
@@ -90,14 +90,13 @@ void BM_EcrireSchema(benchmark::State& state)
     s.FileName = Chemin(echelle);
     // The first save touches fresh memory; time the ones a running program makes.
     s.EcrireFichier();
-    for (auto _ : state) s.EcrireFichier();
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(s.FileName)));
+    mesure::EcritureContreBase(state, s.FileName, [&] { s.EcrireFichier(); });
     state.SetComplexityN(echelle);
     std::filesystem::remove(s.FileName);
 }
 
 } // namespace
 
-BENCHMARK(BM_LireSchema)->ArgName("echelle")->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_LireSchema)->ArgName("echelle")->Arg(1)->Arg(2)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_LireSchemaSansFin)->ArgName("echelle")->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_EcrireSchema)->ArgName("echelle")->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_EcrireSchema)->ArgName("echelle")->Arg(1)->Arg(2)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity();

@@ -1,10 +1,11 @@
 #include "foundation/LignesFichier.h"
 
-#include <algorithm>
 #include <cerrno>
+#include <algorithm>
 #include <cstdint>
 #include <fcntl.h>
-#include <memory>
+#include <new>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Codec1252.h"
@@ -12,16 +13,18 @@
 
 namespace {
 
-// The UTF-8 bytes of each Windows-1252 byte, taken from the codec itself.
+// The UTF-8 bytes of each Windows-1252 byte, taken from the codec itself,
+// packed so that one store writes any of them.
 struct TTable1252 {
-    char utf8[256][4];
+    uint32_t utf8[256];
     uint8_t longueur[256];
     TTable1252()
     {
         for (int b = 0; b < 256; ++b) {
             const std::string u = platform::Cp1252VersUtf8(std::string(1, static_cast<char>(b)));
             longueur[b] = static_cast<uint8_t>(u.size());
-            u.copy(utf8[b], u.size());
+            utf8[b] = 0;
+            std::memcpy(&utf8[b], u.data(), u.size());
         }
     }
 };
@@ -32,76 +35,29 @@ const TTable1252& Table1252()
     return table;
 }
 
-// Cuts bytes given piece by piece into decoded lines; a line or a CR LF pair
-// may straddle two pieces.
-class TDecoupeur {
-public:
-    explicit TDecoupeur(std::vector<std::string>& lignes) : m_lignes(lignes), m_table(Table1252()) {}
+// No Windows-1252 byte takes more than three bytes of UTF-8; the decoder
+// stores four bytes for each of them.
+constexpr size_t kExpansion = 3;
+constexpr size_t kMarge = 8;
 
-    void Ajouter(std::string_view o)
-    {
-        const size_t n = o.size();
-        size_t debut = 0;
-        if (m_sauterLF && n > 0) {
-            if (o[0] == '\n') debut = 1;
-            m_sauterLF = false;
-        }
-        while (debut < n) {
-            size_t i = debut;
-            while (i < n && o[i] != '\r' && o[i] != '\n') ++i;
-            if (i == n) {
-                m_reste.append(o.substr(debut));
-                return;
-            }
-            if (m_reste.empty()) {
-                Emettre(o.substr(debut, i - debut));
-            } else {
-                m_reste.append(o.substr(debut, i - debut));
-                Emettre(m_reste);
-                m_reste.clear();
-            }
-            if (o[i] == '\r') {
-                if (i + 1 < n) {
-                    if (o[i + 1] == '\n') ++i;
-                } else {
-                    m_sauterLF = true;
-                }
-            }
-            debut = i + 1;
+// Decodes [p, fin) to out, which has room for kExpansion bytes per byte plus
+// kMarge, and gives the end of what was written. Documents hold a "·" every
+// few bytes: a plain loop with one store per byte outruns skipping runs of
+// ASCII a word at a time.
+char* Decoder(const char* p, const char* fin, char* out, const TTable1252& t)
+{
+    for (; p < fin; ++p) {
+        const auto b = static_cast<unsigned char>(*p);
+        if (b < 0x80) {
+            *out++ = static_cast<char>(b);
+        } else {
+            std::memcpy(out, &t.utf8[b], 4);
+            out += t.longueur[b];
         }
     }
+    return out;
+}
 
-    void Terminer()
-    {
-        if (!m_reste.empty()) Emettre(m_reste);
-        m_reste.clear();
-    }
-
-private:
-    void Emettre(std::string_view ligne)
-    {
-        size_t supplement = 0;
-        for (char c : ligne) supplement += m_table.longueur[static_cast<unsigned char>(c)] - 1u;
-        if (supplement == 0) {
-            m_lignes.emplace_back(ligne);
-            return;
-        }
-        std::string& u = m_lignes.emplace_back(ligne.size() + supplement, '\0');
-        char* p = u.data();
-        for (char c : ligne) {
-            const auto b = static_cast<unsigned char>(c);
-            const uint8_t l = m_table.longueur[b];
-            for (uint8_t k = 0; k < l; ++k) *p++ = m_table.utf8[b][k];
-        }
-    }
-
-    std::vector<std::string>& m_lignes;
-    const TTable1252& m_table;
-    std::string m_reste;
-    bool m_sauterLF = false;
-};
-
-// A file descriptor closed on every path.
 struct TFichier {
     int fd;
     ~TFichier()
@@ -110,17 +66,82 @@ struct TFichier {
     }
 };
 
-constexpr size_t kMorceau = 1 << 20;
+} // namespace
 
-// Reads the whole file piece by piece into each. False on any system error
-// and when the file has grown past the size a file read whole may have.
-template <class F>
-bool Parcourir(int fd, char* tampon, F&& chaque)
+// Fills a TTexteDecode piece by piece, in one block sized from the file: half
+// as much again holds a document, which has a "·" every few bytes; a text of
+// more accented letters makes the block grow. The block keeps its size: cut
+// down, the memory system would hand every read fresh pages, and touching
+// them costs more than the whole decoding.
+class TDecodeur1252 {
+public:
+    explicit TDecodeur1252(size_t tailleAttendue) : m_table(Table1252())
+    {
+        Reserver(tailleAttendue + tailleAttendue / 2 + kPiece * kExpansion + kMarge);
+    }
+
+    void Ajouter(std::string_view o)
+    {
+        // By pieces, so that the room kept for the worst case stays small.
+        while (!o.empty()) {
+            const std::string_view piece = o.substr(0, kPiece);
+            o.remove_prefix(piece.size());
+            const size_t besoin = m_taille + piece.size() * kExpansion + kMarge;
+            if (besoin > m_capacite) Reserver(std::max(besoin, m_capacite * 2));
+            char* fin = Decoder(piece.data(), piece.data() + piece.size(), m_octets + m_taille, m_table);
+            m_taille = size_t(fin - m_octets);
+        }
+    }
+
+    void Terminer(TTexteDecode& texte)
+    {
+        texte.m_octets.reset(m_octets);
+        texte.m_taille = m_taille;
+        m_octets = nullptr;
+    }
+
+    ~TDecodeur1252() { std::free(m_octets); }
+    TDecodeur1252(const TDecodeur1252&) = delete;
+    TDecodeur1252& operator=(const TDecodeur1252&) = delete;
+
+private:
+    static constexpr size_t kPiece = 1 << 14;
+
+    void Reserver(size_t capacite)
+    {
+        auto* p = static_cast<char*>(std::realloc(m_octets, capacite));
+        if (!p) throw std::bad_alloc();
+        m_octets = p;
+        m_capacite = capacite;
+    }
+
+    const TTable1252& m_table;
+    char* m_octets = nullptr;
+    size_t m_taille = 0;
+    size_t m_capacite = 0;
+};
+
+int TTexteDecode::NumeroLigne(std::string_view ligne) const
 {
-    if (::lseek(fd, 0, SEEK_SET) != 0) return false;
+    const std::string_view avant = Texte().substr(0, size_t(ligne.data() - m_octets.get()));
+    int n = 1;
+    for (size_t i = 0; i < avant.size(); ++i)
+        if (avant[i] == '\n' || (avant[i] == '\r' && (i + 1 >= m_taille || m_octets.get()[i + 1] != '\n'))) ++n;
+    return n;
+}
+
+namespace {
+
+constexpr size_t kMorceau = 1 << 18;
+
+// Reads the whole file piece by piece into the decoder. False on any system
+// error and when the file has grown past the size a file read whole may have.
+bool Parcourir(int fd, TDecodeur1252& d)
+{
+    std::unique_ptr<char[]> tampon(new char[kMorceau]);
     uint64_t lus = 0;
     for (;;) {
-        const ssize_t r = ::read(fd, tampon, kMorceau);
+        const ssize_t r = ::read(fd, tampon.get(), kMorceau);
         if (r < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -128,45 +149,59 @@ bool Parcourir(int fd, char* tampon, F&& chaque)
         if (r == 0) return true;
         lus += static_cast<uint64_t>(r);
         if (lus > platform::TailleFichierMax) return false;
-        chaque(std::string_view(tampon, static_cast<size_t>(r)));
+        d.Ajouter(std::string_view(tampon.get(), static_cast<size_t>(r)));
     }
+}
+
+} // namespace
+
+void DecoderTexte1252(std::string_view octets, TTexteDecode& texte)
+{
+    TDecodeur1252 d(octets.size());
+    d.Ajouter(octets);
+    d.Terminer(texte);
+}
+
+void LireTexte1252(const std::string& chemin, TTexteDecode& texte)
+{
+    // Only a regular file of a sensible size is opened (the platform's error
+    // names the file and the reason otherwise).
+    TFichier f{platform::OuvrirFichierLecture(chemin)};
+    struct stat st {};
+    const size_t attendue = ::fstat(f.fd, &st) == 0 && st.st_size > 0 ? size_t(st.st_size) : 0;
+    TDecodeur1252 d(attendue);
+    if (!Parcourir(f.fd, d)) {
+        // The platform's reader names the file and the fault in its error.
+        DecoderTexte1252(platform::LireFichierEntier(chemin), texte);
+        return;
+    }
+    d.Terminer(texte);
+}
+
+namespace {
+
+void VersLignes(const TTexteDecode& texte, std::vector<std::string>& lignes)
+{
+    std::vector<std::string> resultat;
+    size_t n = 0;
+    PourChaqueLigne(texte.Texte(), [&n](std::string_view) { ++n; });
+    resultat.reserve(n);
+    PourChaqueLigne(texte.Texte(), [&resultat](std::string_view l) { resultat.emplace_back(l); });
+    lignes = std::move(resultat);
 }
 
 } // namespace
 
 void DecouperLignes1252(std::string_view octets, std::vector<std::string>& lignes)
 {
-    std::vector<std::string> resultat;
-    resultat.reserve(static_cast<size_t>(std::count(octets.begin(), octets.end(), '\n')) + 1);
-    TDecoupeur d(resultat);
-    d.Ajouter(octets);
-    d.Terminer();
-    lignes = std::move(resultat);
+    TTexteDecode texte;
+    DecoderTexte1252(octets, texte);
+    VersLignes(texte, lignes);
 }
 
 void LireLignes1252(const std::string& chemin, std::vector<std::string>& lignes)
 {
-    // A first pass counts the lines so that the list is sized once: on a large
-    // document the list's own growth would otherwise touch as much fresh memory
-    // as the lines themselves. Both passes go through one small buffer.
-    // Only a regular file of a sensible size is opened (the platform's error
-    // names the file and the reason otherwise).
-    TFichier f{platform::OuvrirFichierLecture(chemin)};
-    std::unique_ptr<char[]> tampon(new char[kMorceau]);
-    size_t finsDeLigne = 0;
-    std::vector<std::string> resultat;
-    bool ok = Parcourir(f.fd, tampon.get(), [&](std::string_view o) {
-        finsDeLigne += static_cast<size_t>(std::count(o.begin(), o.end(), '\n'));
-    });
-    if (ok) {
-        resultat.reserve(finsDeLigne + 1);
-        TDecoupeur d(resultat);
-        ok = Parcourir(f.fd, tampon.get(), [&](std::string_view o) { d.Ajouter(o); });
-        d.Terminer();
-    }
-    if (!ok) {
-        // The platform's reader names the file and the fault in its error.
-        DecouperLignes1252(platform::LireFichierEntier(chemin), resultat);
-    }
-    lignes = std::move(resultat);
+    TTexteDecode texte;
+    LireTexte1252(chemin, texte);
+    VersLignes(texte, lignes);
 }

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <utility>
 
 #include "platform/Codec1252.h"
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
 
-platform::TStringList ListeData;
+TChampsLigne ListeData;
 
 namespace {
 
@@ -34,32 +35,11 @@ size_t LongueurDernierCaractere(std::string_view s)
     return n;
 }
 
-void Separer(std::string_view ligne, std::string_view sep)
-{
-    // The line may be one of ListeData's own fields (a field split again at
-    // another character): the fields are built apart, then swapped in. The two
-    // lists keep their capacity from one line to the next.
-    static std::vector<std::string> champs;
-    champs.clear();
-    size_t debut = 0;
-    for (;;) {
-        const size_t i = ligne.find(sep, debut);
-        if (i == std::string_view::npos) {
-            champs.emplace_back(ligne.substr(debut));
-            break;
-        }
-        champs.emplace_back(ligne.substr(debut, i - debut));
-        debut = i + sep.size();
-        if (debut >= ligne.size()) break;
-    }
-    ListeData.Lignes().swap(champs);
-}
-
 bool EstFin(std::string_view ligne)
 {
     // "#FIN" in upper case: only ASCII letters can give F, I and N.
     if (!EstEnteteSection(ligne)) return false;
-    const std::string nom = LireSection(ligne);
+    const std::string_view nom = LireSectionVue(ligne);
     if (nom.size() != SectionFin.size()) return false;
     for (size_t i = 0; i < nom.size(); ++i) {
         char c = nom[i];
@@ -88,14 +68,6 @@ void Copier(const std::vector<std::string>& source, size_t debut, size_t fin, st
     dest.insert(dest.end(), source.begin() + static_cast<std::ptrdiff_t>(debut + communs),
                 source.begin() + static_cast<std::ptrdiff_t>(fin));
 }
-
-void AjouterChiffres(std::string& s, int32_t v)
-{
-    char tampon[16];
-    const auto r = std::to_chars(tampon, tampon + sizeof tampon, v);
-    s.append(tampon, r.ptr);
-}
-
 } // namespace
 
 std::string EcrireSection(std::string_view nom)
@@ -108,24 +80,44 @@ std::string EcrireSection(std::string_view nom)
     return s;
 }
 
-std::string LireSection(std::string_view ligne)
+std::string_view LireSectionVue(std::string_view ligne)
 {
     if (ligne.empty()) return {};
     ligne.remove_prefix(LongueurPremierCaractere(ligne));
     if (ligne.empty()) return {};
     ligne.remove_suffix(LongueurDernierCaractere(ligne));
-    return std::string(ligne);
+    return ligne;
+}
+
+std::string LireSection(std::string_view ligne)
+{
+    return std::string(LireSectionVue(ligne));
+}
+
+void AjouterEntiers(std::string& ligne, std::initializer_list<int64_t> valeurs)
+{
+    // 20 characters for any 64-bit value, and the separator.
+    const size_t debut = ligne.size();
+    ligne.resize(debut + valeurs.size() * 22);
+    char* p = ligne.data() + debut;
+    for (const int64_t v : valeurs) {
+        p = std::to_chars(p, p + 20, v).ptr;
+        std::memcpy(p, SeparateurChamp.data(), SeparateurChamp.size());
+        p += SeparateurChamp.size();
+    }
+    ligne.resize(static_cast<size_t>(p - ligne.data()));
+}
+
+std::string LigneEntiers(std::initializer_list<int64_t> valeurs)
+{
+    std::string s;
+    AjouterEntiers(s, valeurs);
+    return s;
 }
 
 std::string EcrirePoint(TPoint P)
 {
-    std::string s;
-    s.reserve(28);
-    AjouterChiffres(s, P.X);
-    s += SeparateurChamp;
-    AjouterChiffres(s, P.Y);
-    s += SeparateurChamp;
-    return s;
+    return LigneEntiers({P.X, P.Y});
 }
 
 std::string NettoyerChamp(std::string_view texte)
@@ -153,36 +145,116 @@ std::string NettoyerChamp(std::string_view texte)
     return s;
 }
 
+void TChampsLigne::Separer(std::string_view ligne, std::string_view sep)
+{
+    // The line may be one of this list's own fields (a field split again at
+    // another character): it is copied into the other buffer before the
+    // fields of this one are given up.
+    m_precedente.assign(ligne.data(), ligne.size());
+    std::swap(m_ligne, m_precedente);
+    m_champs.clear();
+    const char* debut = m_ligne.data();
+    const char* const fin = debut + m_ligne.size();
+    if (sep == SeparateurChamp) {
+        // Fields are a few bytes long: a plain scan beats a library search
+        // started for each of them.
+        const char* q = debut;
+        while (q + 1 < fin) {
+            if (q[0] != '\xC2' || q[1] != '\xB7') {
+                ++q;
+                continue;
+            }
+            m_champs.emplace_back(debut, size_t(q - debut));
+            debut = q += 2;
+            if (debut >= fin) return;
+        }
+        m_champs.emplace_back(debut, size_t(fin - debut));
+        return;
+    }
+    const std::string_view texte(m_ligne);
+    size_t d = 0;
+    for (;;) {
+        const size_t i = sep.empty() ? std::string_view::npos : texte.find(sep, d);
+        if (i == std::string_view::npos) {
+            m_champs.push_back(texte.substr(d));
+            return;
+        }
+        m_champs.push_back(texte.substr(d, i - d));
+        d = i + sep.size();
+        if (d >= texte.size()) return;
+    }
+}
+
 void SeparerData(std::string_view ligne)
 {
-    Separer(ligne, SeparateurChamp);
+    ListeData.Separer(ligne, SeparateurChamp);
 }
 
 void SeparerData(std::string_view ligne, char32_t separateur)
 {
     const std::string sep = platform::Utf32VersUtf8(std::u32string_view(&separateur, 1));
-    Separer(ligne, sep);
+    ListeData.Separer(ligne, sep);
 }
 
 namespace {
 
-// Empties dest, then copies into it the lines that follow the first header
-// named cle, up to the first line for which estFin holds or the end. False
-// when there is no such header.
+// The lines after the first header named cle, up to the first line for which
+// estFin holds or the end, as [debut, fin) of the source. False when there is
+// no such header.
+template <class Source, class Fin>
+bool ApresEntete(std::string_view cle, const Source& source, Fin estFin, size_t& debut, size_t& fin)
+{
+    const int entete = source.ChercherEntete(cle);
+    if (entete < 0) return false;
+    const auto& lignes = source.Lignes();
+    debut = static_cast<size_t>(entete) + 1;
+    fin = debut;
+    while (fin < lignes.size() && !estFin(lignes[fin])) ++fin;
+    return true;
+}
+
+bool EstEnteteSectionVue(std::string_view l) { return EstEnteteSection(l); }
+
+// What ends a block: its "#FIN", or for a numbered block ("#Composant·3")
+// also the header of another block of its series. Blocks never nest, so only
+// a block that lost its "#FIN" meets one, and running on to the end of the
+// file would make a file of such blocks cost time in the square of its size.
+struct TFinBloc {
+    explicit TFinBloc(std::string_view cle)
+    {
+        if (const size_t i = cle.rfind(SeparateurChamp); i != std::string_view::npos) {
+            serie = MarqueSection;
+            serie += cle.substr(0, i + SeparateurChamp.size());
+        }
+    }
+    bool operator()(std::string_view l) const { return EstFin(l) || (!serie.empty() && l.starts_with(serie)); }
+    std::string serie;
+};
+
+const std::string LigneFin = EcrireSection(SectionFin);
+
 template <class Fin>
-bool CopierApresEntete(std::string_view cle, const TStringListFile& source, platform::TStringList& dest,
-                       Fin estFin)
+bool CopierApresEntete(std::string_view cle, const TStringListFile& source, platform::TStringList& dest, Fin estFin)
 {
     if (auto* f = dynamic_cast<TStringListFile*>(&dest)) f->Invalider();
-    const int entete = source.ChercherEntete(cle);
-    if (entete < 0) {
+    size_t debut = 0, fin = 0;
+    if (!ApresEntete(cle, source, estFin, debut, fin)) {
         dest.Clear();
         return false;
     }
-    const auto& lignes = source.Lignes();
-    size_t fin = static_cast<size_t>(entete) + 1;
-    while (fin < lignes.size() && !estFin(lignes[fin])) ++fin;
-    Copier(lignes, static_cast<size_t>(entete) + 1, fin, dest.Lignes());
+    Copier(source.Lignes(), debut, fin, dest.Lignes());
+    return true;
+}
+
+template <class Fin>
+bool VuesApresEntete(std::string_view cle, const TVueLignes& source, TVueLignes& dest, Fin estFin)
+{
+    size_t debut = 0, fin = 0;
+    if (!ApresEntete(cle, source, estFin, debut, fin)) {
+        dest.Clear();
+        return false;
+    }
+    dest.Assign(source, int(debut), int(fin));
     return true;
 }
 
@@ -190,23 +262,25 @@ bool CopierApresEntete(std::string_view cle, const TStringListFile& source, plat
 
 bool GetSection(std::string_view cle, const TStringListFile& source, platform::TStringList& dest)
 {
-    return CopierApresEntete(cle, source, dest, [](const std::string& l) { return EstEnteteSection(l); });
+    return CopierApresEntete(cle, source, dest, EstEnteteSectionVue);
 }
 
 bool GetSectionMultiple(std::string_view cle, const TStringListFile& source, platform::TStringList& dest)
 {
-    // A numbered block ("#Composant·3") also ends at the header of another
-    // block of its series: blocks never nest, so only a block that lost its
-    // "#FIN" meets one, and running on to the end of the file would make a
-    // file of such blocks cost time in the square of its size.
-    std::string serie;
-    if (const size_t i = cle.rfind(SeparateurChamp); i != std::string_view::npos) {
-        serie = MarqueSection;
-        serie += cle.substr(0, i + SeparateurChamp.size());
-    }
-    auto fin = [&serie](const std::string& l) { return EstFin(l) || (!serie.empty() && l.starts_with(serie)); };
-    if (!CopierApresEntete(cle, source, dest, fin)) return false;
-    dest.Lignes().push_back(EcrireSection(SectionFin));
+    if (!CopierApresEntete(cle, source, dest, TFinBloc(cle))) return false;
+    dest.Lignes().push_back(LigneFin);
+    return true;
+}
+
+bool GetSection(std::string_view cle, const TVueLignes& source, TVueLignes& dest)
+{
+    return VuesApresEntete(cle, source, dest, EstEnteteSectionVue);
+}
+
+bool GetSectionMultiple(std::string_view cle, const TVueLignes& source, TVueLignes& dest)
+{
+    if (!VuesApresEntete(cle, source, dest, TFinBloc(cle))) return false;
+    dest.Add(LigneFin);
     return true;
 }
 
@@ -244,37 +318,42 @@ void RelancerAvecLieu(const std::string& lieu)
 
 std::string TDocumentCharge::Lieu(int indice) const
 {
-    const int ligne = indice >= 0 && indice < int(Numeros.size()) ? Numeros[size_t(indice)] : indice + 1;
+    int ligne = indice + 1;
+    // Counted only when a line is reported: a document read without fault
+    // never pays for it.
+    if (indice >= 0 && indice < Lignes.Count() && Texte.Contient(Lignes[indice]))
+        ligne = Texte.NumeroLigne(Lignes[indice]);
     return "Fichier " + Chemin + ", ligne " + platform::IntToStr(ligne) + " : ";
 }
 
 void ChargerDocument(const std::string& chemin, const TFormatDocument& format, TDocumentCharge& doc)
 {
     doc.Chemin = chemin;
-    doc.Lignes.LoadFromFile(chemin);
-    doc.Numeros.clear();
-    doc.Numeros.reserve(size_t(doc.Lignes.Count()));
-    const auto& lignes = std::as_const(doc.Lignes).Lignes();
-    for (size_t i = 0; i < lignes.size(); ++i)
-        if (!lignes[i].empty()) doc.Numeros.push_back(int(i) + 1);
-    doc.Lignes.SupprimerLigneVide();
+    LireTexte1252(chemin, doc.Texte);
+    doc.Lignes.Clear();
+    // Lines of records run to some 40 bytes: one guess saves most of the
+    // list's growth, which would otherwise touch as much memory again.
+    doc.Lignes.Reserve(doc.Texte.Texte().size() / 32 + 16);
+    PourChaqueLigne(doc.Texte.Texte(), [&doc](std::string_view l) {
+        if (!l.empty()) doc.Lignes.Add(l);
+    });
     for (std::string_view nom : format.Sections)
         if (doc.Lignes.ChercherEntete(nom) >= 0) return;
     throw platform::EFileError("Le fichier " + chemin + " n'est pas " + std::string(format.Nature));
 }
 
-bool DocumentComplet(const TStringListFile& lignes, const TFormatDocument& format)
+bool DocumentComplet(const TVueLignes& lignes, const TFormatDocument& format)
 {
     const auto& l = lignes.Lignes();
     if (l.empty() || !EstFin(l.back())) return false;
     size_t fins = 0, blocs = 0;
-    for (const std::string& ligne : l) {
+    for (std::string_view ligne : l) {
         if (!EstEnteteSection(ligne)) continue;
         if (EstFin(ligne)) {
             ++fins;
             continue;
         }
-        const std::string nom = LireSection(ligne);
+        const std::string_view nom = LireSectionVue(ligne);
         for (std::string_view b : format.Blocs)
             if (b.ends_with(SeparateurChamp) ? nom.starts_with(b) : nom == b) {
                 ++blocs;
@@ -307,19 +386,19 @@ void EcrireFinDocument(platform::TStringList& fichier)
 
 namespace {
 
-uint8_t OctetVersion(const std::string& champ)
+uint8_t OctetVersion(std::string_view champ)
 {
     const int32_t v = platform::StrToInt(champ);
     if (v < 0 || v > 255)
-        throw platform::ERangeError("Numéro de version hors limites (0 à 255) : '" + champ + "'");
+        throw platform::ERangeError("Numéro de version hors limites (0 à 255) : '" + std::string(champ) + "'");
     return static_cast<uint8_t>(v);
 }
 
 } // namespace
 
-bool LireVersionDocument(const TStringListFile& source, TVersion& version)
+bool LireVersionDocument(const TVueLignes& source, TVersion& version)
 {
-    platform::TStringList lignes;
+    TVueLignes lignes;
     if (!GetSection(SectionVersion, source, lignes) || lignes.Count() == 0) return false;
     SeparerData(lignes[0]);
     const uint8_t haute = OctetVersion(ListeData[0]);

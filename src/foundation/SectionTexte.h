@@ -9,6 +9,7 @@
 //
 // In memory the lines are UTF-8: "¤" is U+00A4 and "·" U+00B7, the bytes A4 and
 // B7 of the Windows-1252 file.
+#include <initializer_list>
 #include <new>
 #include <span>
 #include <stdexcept>
@@ -16,8 +17,10 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/LignesFichier.h"
 #include "foundation/Types.h"
 #include "foundation/Version.h"
+#include "foundation/VueLignes.h"
 #include "foundation/u_objet.h"
 #include "platform/StringList.h"
 
@@ -26,15 +29,40 @@ inline constexpr std::string_view SeparateurChamp = "\u00B7"; // "·"
 inline constexpr std::string_view SectionVersion = "#Version";
 inline constexpr std::string_view SectionFin = "#FIN";
 
+// The fields of the last line split: views into a copy of that line, so that
+// splitting a line costs no allocation once the first lines have been read,
+// and the fields stay valid whatever becomes of the line.
+class TChampsLigne {
+public:
+    int Count() const { return static_cast<int>(m_champs.size()); }
+    // Range-checked, with the string list's error.
+    std::string_view operator[](int i) const
+    {
+        if (i < 0 || i >= Count()) platform::IndiceHorsLimites(i);
+        return m_champs[static_cast<size_t>(i)];
+    }
+    // A copy of the fields.
+    std::vector<std::string> Lignes() const { return {m_champs.begin(), m_champs.end()}; }
+
+    // Empties the list, then splits the line at every sep into it.
+    void Separer(std::string_view ligne, std::string_view sep);
+
+private:
+    std::string m_ligne, m_precedente;
+    std::vector<std::string_view> m_champs;
+};
+
 // The shared field list that SeparerData fills. Every reader takes its fields
 // from it by index at once after splitting; the next split overwrites it.
-extern platform::TStringList ListeData;
+extern TChampsLigne ListeData;
 
 // "¤" + nom + "¤".
 std::string EcrireSection(std::string_view nom);
 // The line without its first and last character: the name of a header line;
 // the empty text for a line of fewer than two characters.
 std::string LireSection(std::string_view ligne);
+// The same, as a view into the line.
+std::string_view LireSectionVue(std::string_view ligne);
 // Whether the line is a header: its first character is "¤".
 inline bool EstEnteteSection(std::string_view ligne)
 {
@@ -43,6 +71,11 @@ inline bool EstEnteteSection(std::string_view ligne)
 
 // X + "·" + Y + "·".
 std::string EcrirePoint(TPoint P);
+// Appends each value in decimal followed by "·": the integer fields of a
+// record line, written without a string per field.
+void AjouterEntiers(std::string& ligne, std::initializer_list<int64_t> valeurs);
+// A record line of integer fields only.
+std::string LigneEntiers(std::initializer_list<int64_t> valeurs);
 
 // A text made safe for a field of a record line, so that every saved document
 // reads back the text it was given, as near as the file allows:
@@ -74,6 +107,9 @@ bool GetSection(std::string_view cle, const TStringListFile& source, platform::T
 // there is none.
 bool GetSectionMultiple(std::string_view cle, const TStringListFile& source,
                         platform::TStringList& dest);
+// The same two, giving views of the source's lines: nothing is copied.
+bool GetSection(std::string_view cle, const TVueLignes& source, TVueLignes& dest);
+bool GetSectionMultiple(std::string_view cle, const TVueLignes& source, TVueLignes& dest);
 
 // Called in a catch block while a document is read: raises the error being
 // handled again, of the same class, its message prefixed by `lieu` (where the
@@ -112,12 +148,12 @@ struct TFormatDocument {
     std::span<const std::string_view> Blocs;
 };
 
-// A document file loaded for its reader: its lines without the empty ones,
-// and where each stood in the file.
+// A document file loaded for its reader: its text, its lines without the
+// empty ones, and where each stood in the file.
 struct TDocumentCharge {
     std::string Chemin;
-    TStringListFile Lignes;
-    std::vector<int> Numeros; // the line number in the file of each line of Lignes
+    TTexteDecode Texte;
+    TVueLignes Lignes; // views into Texte
 
     // "Fichier X, ligne N : ", where the line at indice of Lignes stood.
     std::string Lieu(int indice) const;
@@ -130,7 +166,7 @@ void ChargerDocument(const std::string& chemin, const TFormatDocument& format, T
 // Whether the document ends as every writer ends it: its last line is the
 // header of "#FIN" and the file holds one more "#FIN" than blocks, the last
 // one being the document's own. A file cut after any line lacks it.
-bool DocumentComplet(const TStringListFile& lignes, const TFormatDocument& format);
+bool DocumentComplet(const TVueLignes& lignes, const TFormatDocument& format);
 // The warning a document read without its end gets: the document opens, but
 // as a new one, so that a save asks for a name instead of replacing the file
 // with less than it held.
@@ -147,4 +183,4 @@ void EcrireFinDocument(platform::TStringList& fichier);
 // the first two fields of the "#Version" section's first line. False, with the
 // version unchanged, when the section is missing or empty. A field that is no
 // integer raises EConvertError, one outside 0 to 255 ERangeError.
-bool LireVersionDocument(const TStringListFile& source, TVersion& version);
+bool LireVersionDocument(const TVueLignes& source, TVersion& version);

@@ -81,19 +81,45 @@ int CodePointVers1252(char32_t c)
     return -1;
 }
 
+void AjouterCp1252(std::string& dest, std::string_view texte)
+{
+    // Written in place: the text can only shrink (no character takes more
+    // than one byte in Windows-1252).
+    const size_t debut = dest.size();
+    dest.resize(debut + texte.size());
+    char* out = dest.data() + debut;
+    const auto* p = reinterpret_cast<const unsigned char*>(texte.data());
+    const size_t n = texte.size();
+    size_t i = 0;
+    while (i < n) {
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            *out++ = static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        // U+00A0 to U+00FF, which hold "·", "¤" and the accented letters,
+        // are the same bytes in Windows-1252.
+        if (i + 1 < n && (b == 0xC2 || b == 0xC3) && (p[i + 1] & 0xC0) == 0x80 && (b == 0xC3 || p[i + 1] >= 0xA0)) {
+            *out++ = static_cast<char>(b == 0xC2 ? p[i + 1] : p[i + 1] + 0x40);
+            i += 2;
+            continue;
+        }
+        char32_t c;
+        if (!LireUtf8(texte, i, c)) {
+            *out++ = '?';
+            continue;
+        }
+        const int o = CodePointVers1252(c);
+        *out++ = o < 0 ? '?' : static_cast<char>(o);
+    }
+    dest.resize(static_cast<size_t>(out - dest.data()));
+}
+
 std::string Utf8VersCp1252(std::string_view texte)
 {
     std::string s;
-    s.reserve(texte.size());
-    size_t i = 0;
-    while (i < texte.size()) {
-        const auto b = static_cast<unsigned char>(texte[i]);
-        if (b < 0x80) { s += static_cast<char>(b); ++i; continue; }
-        char32_t c;
-        if (!LireUtf8(texte, i, c)) { s += '?'; continue; }
-        const int o = CodePointVers1252(c);
-        s += o < 0 ? '?' : static_cast<char>(o);
-    }
+    AjouterCp1252(s, texte);
     return s;
 }
 

@@ -12,6 +12,8 @@ std::string Cp1252VersUtf8(std::string_view octets);
 
 // A code point Windows-1252 cannot hold becomes "?". Invalid UTF-8 bytes become "?".
 std::string Utf8VersCp1252(std::string_view texte);
+// The same, appended to dest.
+void AjouterCp1252(std::string& dest, std::string_view texte);
 
 // Whether the bytes are well-formed UTF-8 (used by readers that accept both encodings).
 bool EstUtf8Valide(std::string_view octets);

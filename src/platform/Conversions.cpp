@@ -42,7 +42,7 @@ bool LireEntier(std::string_view t, int64_t& valeur, bool& hors)
         negatif = t[i] == '-';
         ++i;
     }
-    int base = 10;
+    unsigned base = 10;
     if (i < t.size() && t[i] == '$') {
         base = 16;
         ++i;
@@ -56,18 +56,40 @@ bool LireEntier(std::string_view t, int64_t& valeur, bool& hors)
                                     : uint64_t(std::numeric_limits<int64_t>::max());
     for (; i < t.size(); ++i) {
         const char c = t[i];
-        int d;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        unsigned d;
+        if (c >= '0' && c <= '9') d = unsigned(c - '0');
+        else if (base == 16 && c >= 'a' && c <= 'f') d = unsigned(c - 'a' + 10);
+        else if (base == 16 && c >= 'A' && c <= 'F') d = unsigned(c - 'A' + 10);
         else return false;
-        if (!hors) {
-            if (v > (limite - uint64_t(d)) / uint64_t(base)) hors = true;
-            else v = v * uint64_t(base) + uint64_t(d);
-        }
+        // The rest of the text must still be checked for a bad character
+        // once the value is known not to fit.
+        if (!hors && (__builtin_mul_overflow(v, uint64_t(base), &v) || __builtin_add_overflow(v, uint64_t(d), &v)
+                      || v > limite))
+            hors = true;
     }
     if (hors) return true;
     valeur = negatif ? static_cast<int64_t>(0 - v) : static_cast<int64_t>(v);
+    return true;
+}
+
+// The plain decimal integer that nearly every field of a document holds:
+// at most nine digits with at most a leading "-", which always fits. False
+// for anything else (blanks, "+", hexadecimal, more digits), which the full
+// parser then takes.
+inline bool LireEntierSimple(std::string_view t, int32_t& valeur)
+{
+    const char* p = t.data();
+    const char* const fin = p + t.size();
+    const bool negatif = p < fin && *p == '-';
+    p += negatif;
+    if (p == fin || fin - p > 9) return false;
+    uint32_t v = 0;
+    for (; p < fin; ++p) {
+        const auto chiffre = static_cast<uint32_t>(static_cast<unsigned char>(*p) - '0');
+        if (chiffre > 9) return false;
+        v = v * 10 + chiffre;
+    }
+    valeur = negatif ? -static_cast<int32_t>(v) : static_cast<int32_t>(v);
     return true;
 }
 
@@ -84,6 +106,7 @@ int64_t StrToInt64(std::string_view texte)
 
 int32_t StrToInt(std::string_view texte)
 {
+    if (int32_t simple; LireEntierSimple(texte, simple)) return simple;
     const int64_t v = StrToInt64(texte);
     if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
         throw ERangeError("'" + std::string(texte) + "' est hors de l'intervalle des entiers autorisés");
@@ -92,6 +115,7 @@ int32_t StrToInt(std::string_view texte)
 
 bool TryStrToInt(std::string_view texte, int32_t& valeur)
 {
+    if (LireEntierSimple(texte, valeur)) return true;
     int64_t v = 0;
     bool hors = false;
     if (!LireEntier(texte, v, hors) || hors) return false;

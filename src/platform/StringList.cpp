@@ -16,24 +16,20 @@
 
 namespace platform {
 
-namespace {
-
-[[noreturn]] void HorsLimites(int i)
+void IndiceHorsLimites(int i)
 {
     throw ERangeError("Indice de liste hors limites (" + std::to_string(i) + ")");
 }
 
-} // namespace
-
 const std::string& TStringList::Get(int i) const
 {
-    if (i < 0 || i >= Count()) HorsLimites(i);
+    if (i < 0 || i >= Count()) IndiceHorsLimites(i);
     return m_lignes[static_cast<size_t>(i)];
 }
 
 std::string& TStringList::Get(int i)
 {
-    if (i < 0 || i >= Count()) HorsLimites(i);
+    if (i < 0 || i >= Count()) IndiceHorsLimites(i);
     return m_lignes[static_cast<size_t>(i)];
 }
 
@@ -45,13 +41,13 @@ int TStringList::Add(std::string ligne)
 
 void TStringList::Insert(int i, std::string ligne)
 {
-    if (i < 0 || i > Count()) HorsLimites(i);
+    if (i < 0 || i > Count()) IndiceHorsLimites(i);
     m_lignes.insert(m_lignes.begin() + i, std::move(ligne));
 }
 
 void TStringList::Delete(int i)
 {
-    if (i < 0 || i >= Count()) HorsLimites(i);
+    if (i < 0 || i >= Count()) IndiceHorsLimites(i);
     m_lignes.erase(m_lignes.begin() + i);
 }
 
@@ -112,8 +108,18 @@ void TStringList::SetText(std::string_view texte)
 
 std::string TStringList::Octets(EncodageFichier enc) const
 {
-    const std::string texte = Text();
-    return enc == EncodageFichier::Windows1252 ? Utf8VersCp1252(texte) : texte;
+    if (enc != EncodageFichier::Windows1252) return Text();
+    // Each line encoded straight into the file's bytes: no copy of the whole
+    // text in between.
+    size_t n = 0;
+    for (const auto& l : m_lignes) n += l.size() + 2;
+    std::string s;
+    s.reserve(n);
+    for (const auto& l : m_lignes) {
+        AjouterCp1252(s, l);
+        s += "\r\n";
+    }
+    return s;
 }
 
 void TStringList::DepuisOctets(std::string_view octets, EncodageFichier enc)

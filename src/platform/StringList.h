@@ -66,6 +66,9 @@ private:
     std::vector<std::string> m_lignes;
 };
 
+// Raises the list index error "Indice de liste hors limites (i)".
+[[noreturn]] void IndiceHorsLimites(int i);
+
 // Writes bytes to a file through a temporary file in the same folder and a rename.
 // Raises EFileError naming the file on failure; the previous file is then untouched.
 void EcrireFichierAtomique(const std::string& chemin, std::string_view octets);

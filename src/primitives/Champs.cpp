@@ -21,9 +21,9 @@ bool ChampBooleen(int i)
     return ChampEntier(i) != 0;
 }
 
-const std::string& ChampTexte(int i)
+std::string ChampTexte(int i)
 {
-    return ListeData[i];
+    return std::string(ListeData[i]);
 }
 
 int NombreChamps()

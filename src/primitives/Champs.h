@@ -14,8 +14,8 @@ int32_t ChampEntier(int i);
 uint8_t ChampOctet(int i);
 // Field i as a flag: 0 is false, any other integer true.
 bool ChampBooleen(int i);
-// Field i as it stands.
-const std::string& ChampTexte(int i);
+// Field i as it stands (a copy: the next split reuses the fields' memory).
+std::string ChampTexte(int i);
 // The field count.
 int NombreChamps();
 // Field i of the split line as a point: fields i and i + 1.

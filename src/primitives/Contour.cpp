@@ -40,10 +40,7 @@ std::string TContour::TexteInfo() const
 
 std::string TContour::EcrireFichier() const
 {
-    using platform::IntToStr;
-    const std::string sep(SeparateurChamp);
-    return TCustomA1A2::EcrireFichier() + IntToStr(Width) + sep + IntToStr(Style) + sep + IntToStr(Color) + sep
-           + IntToStr(Gr) + sep + "0" + sep;
+    return LigneEntiers({A1.X, A1.Y, A2.X, A2.Y, Width, Style, Color, Gr, 0});
 }
 
 bool TContour::ToutDansRectangle(TPoint P1, TPoint P2) const

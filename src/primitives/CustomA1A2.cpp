@@ -59,7 +59,7 @@ std::string TCustomA1A2::TexteInfo() const
 
 std::string TCustomA1A2::EcrireFichier() const
 {
-    return EcrirePoint(A1) + EcrirePoint(A2);
+    return LigneEntiers({A1.X, A1.Y, A2.X, A2.Y});
 }
 
 double TCustomA1A2::Longueur() const

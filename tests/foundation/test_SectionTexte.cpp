@@ -382,3 +382,100 @@ TEST(SectionTexte, RelancerAvecLieuGardeLaClasseDeLErreur)
     }
     EXPECT_EQ(LireSansDebordement("x.pv5", [] { return 3; }), 3);
 }
+
+TEST(SectionTexte, ViewsOfADocumentReadAsCopiesOfIt)
+{
+    // Readers take sections and blocks as views of the loaded lines; they
+    // must find what copies find, in short blocks that are scanned and in
+    // long documents whose headers are indexed. Names repeat (the first
+    // wins), differ in case, and blocks lose their "#FIN".
+    const std::vector<std::string> noms = {"#A", "#a", "#Contour", "#Composant·0", "#Composant·1", "#Composant·12",
+                                           "#Folio·1", "#FIN", "#fin", "#Schéma"};
+    uint32_t graine = 7;
+    auto tirer = [&graine](uint32_t n) {
+        graine = graine * 1103515245u + 12345u;
+        return (graine >> 8) % n;
+    };
+    for (const int lignes : {5, 40, 63, 64, 65, 300, 3000}) {
+        Lignes texte;
+        for (int i = 0; i < lignes; ++i)
+            texte.push_back(tirer(3) == 0 ? EcrireSection(noms[tirer(uint32_t(noms.size()))])
+                                          : platform::IntToStr(i) + "·x·");
+        const auto copies = Source(texte);
+        const TVueLignes vues(copies);
+        ASSERT_EQ(vues.Count(), lignes);
+        platform::TStringList d;
+        TVueLignes v;
+        for (const std::string& nom : noms) {
+            ASSERT_EQ(vues.ChercherEntete(nom), copies.ChercherEntete(nom)) << lignes << " " << nom;
+            const bool trouve = GetSection(nom, copies, d);
+            ASSERT_EQ(GetSection(nom, vues, v), trouve) << nom;
+            EXPECT_EQ(Lignes(v.Lignes().begin(), v.Lignes().end()), d.Lignes()) << lignes << " " << nom;
+            const bool bloc = GetSectionMultiple(nom, copies, d);
+            ASSERT_EQ(GetSectionMultiple(nom, vues, v), bloc) << nom;
+            EXPECT_EQ(Lignes(v.Lignes().begin(), v.Lignes().end()), d.Lignes()) << lignes << " " << nom;
+            // A block read from a block, as a document's blocks are.
+            if (bloc) {
+                TVueLignes interne;
+                GetSection("#Contour", v, interne);
+                platform::TStringList attendu;
+                GetSection("#Contour", Source(d.Lignes()), attendu);
+                EXPECT_EQ(Lignes(interne.Lignes().begin(), interne.Lignes().end()), attendu.Lignes());
+            }
+        }
+    }
+    const TVueLignes vide;
+    EXPECT_EQ(vide.ChercherEntete("#A"), -1);
+    try {
+        (void)vide[0];
+        ADD_FAILURE() << "no error";
+    } catch (const platform::ERangeError& e) {
+        EXPECT_EQ(e.Message(), "Indice de liste hors limites (0)");
+    }
+}
+
+TEST(SectionTexte, FieldsOutliveTheLineTheyCameFrom)
+{
+    // A line built on the spot dies with the statement that splits it; its
+    // fields must not.
+    SeparerData(std::string("first field, far too long for a short string·") + "second·");
+    std::string autre(100, 'x');
+    EXPECT_EQ(ListeData[0], "first field, far too long for a short string");
+    EXPECT_EQ(ListeData[1], "second");
+    try {
+        (void)ListeData[2];
+        ADD_FAILURE() << "no error";
+    } catch (const platform::ERangeError& e) {
+        EXPECT_EQ(e.Message(), "Indice de liste hors limites (2)");
+    }
+}
+
+TEST(SectionTexte, LoadedDocumentsReportTheLineOfTheFile)
+{
+    // Every kind of line end, and empty lines that the reader drops: a line
+    // is still reported by its number in the file.
+    const auto dossier = DossierTemporaire();
+    const std::string chemin = (dossier / "doc.pv5").string();
+    platform::EcrireFichierAtomique(chemin, "x\r\n\r\n\xA4#A\xA4\rb\xB7\n\nc\xB7\r\n\r\r\nd\xE9\xB7");
+    static const std::string_view sections[] = {"#A"};
+    const TFormatDocument format{"un document de test", sections, {}};
+    TDocumentCharge doc;
+    ChargerDocument(chemin, format, doc);
+    ASSERT_EQ(doc.Lignes.Count(), 5);
+    EXPECT_EQ(doc.Lignes[4], "dé·");
+    const int attendues[] = {1, 3, 4, 6, 9};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(doc.Lieu(i), "Fichier " + chemin + ", ligne " + std::to_string(attendues[i]) + " : ");
+    EXPECT_EQ(doc.Lieu(7), "Fichier " + chemin + ", ligne 8 : ");
+
+    // A file of other things is no document, and an unreadable one says so.
+    platform::EcrireFichierAtomique(chemin, "\xA4#B\xA4\r\n");
+    try {
+        ChargerDocument(chemin, format, doc);
+        ADD_FAILURE() << "accepted";
+    } catch (const platform::EFileError& e) {
+        EXPECT_EQ(e.Message(), "Le fichier " + chemin + " n'est pas un document de test");
+    }
+    EXPECT_THROW(ChargerDocument((dossier / "absent.pv5").string(), format, doc), platform::EFileError);
+    std::filesystem::remove_all(dossier);
+}

@@ -377,3 +377,22 @@ TEST(StringListFile, LargeFilesReadAcrossEveryPieceBoundary)
     EXPECT_THROW(f.LoadFromFile(chemin.string()), platform::EFileError);
     EXPECT_EQ(f.Count(), 3);
 }
+
+TEST(StringListFile, TextsOfWideCharactersOutgrowTheFirstGuess)
+{
+    // The decoded text is first given room for half as much again as the
+    // file: a file of euro signs and quotes (three bytes each in memory)
+    // needs three times as much.
+    std::string octets;
+    for (int i = 0; i < 300000; ++i) octets += i % 1000 == 999 ? '\n' : "\x80\x93\xE9"[i % 3];
+    const auto chemin = std::filesystem::temp_directory_path() / "u_objet_test_larges.txt";
+    platform::EcrireFichierAtomique(chemin.string(), octets);
+    platform::TStringList attendu;
+    attendu.LoadFromFile(chemin.string());
+    TStringListFile f;
+    f.LoadFromFile(chemin.string());
+    EXPECT_EQ(f.Count(), 300);
+    EXPECT_EQ(f[0].substr(0, 8), "€“é");
+    EXPECT_TRUE(f.Lignes() == attendu.Lignes());
+    std::filesystem::remove(chemin);
+}

@@ -54,6 +54,33 @@ TEST(Codec1252, KnownCharacters)
     EXPECT_EQ(CodePointVers1252(U'Ω'), -1);
 }
 
+TEST(Codec1252, EncodingAgreesWithCodePointMapping)
+{
+    // The encoder's quick path for U+00A0 to U+00FF must give what mapping
+    // each code point gives, malformed sequences included ("?" per bad byte).
+    const char* morceaux[] = {"a", "\xC2\xB7", "\xC2\xA4", "\xC3\xA9", "\xC3\xBF", "\xC2\x80", "\xC2\x81",
+                              "\xC2\x9F", "\xE2\x82\xAC", "\xE2\x80\x94", "\xC2", "\xC3", "\xB7", "\x80",
+                              "\xC2\x41", "\xE2\x82", "\xF0\x9F\x98\x80", "\xC0\xAF", "\xCE\xA9", "\r\n"};
+    uint32_t graine = 3;
+    for (int k = 0; k < 5000; ++k) {
+        std::string t;
+        const int n = 1 + k % 12;
+        for (int i = 0; i < n; ++i) {
+            graine = graine * 1103515245u + 12345u;
+            t += morceaux[(graine >> 16) % std::size(morceaux)];
+        }
+        std::string attendu;
+        for (char32_t c : platform::Utf8VersUtf32(t)) {
+            const int o = platform::CodePointVers1252(c);
+            attendu += o < 0 ? '?' : static_cast<char>(o);
+        }
+        EXPECT_EQ(platform::Utf8VersCp1252(t), attendu) << t;
+        std::string ajoute = "deja";
+        platform::AjouterCp1252(ajoute, t);
+        EXPECT_EQ(ajoute, "deja" + attendu);
+    }
+}
+
 TEST(StringList, SetTextAcceptsEveryLineEnd)
 {
     TStringList l;

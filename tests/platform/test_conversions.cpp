@@ -34,6 +34,44 @@ TEST(Conversions, StrToIntRejectsMalformedAndOutOfRange)
     EXPECT_EQ(StrToIntDef("x", -3), -3);
 }
 
+TEST(Conversions, StrToIntGivesTheSameForEveryLengthOfDigits)
+{
+    // Short decimal fields take a quick path; every other text the full
+    // parser. Both must agree with the 64-bit reading on value and error.
+    uint32_t graine = 99;
+    for (int k = 0; k < 20000; ++k) {
+        graine = graine * 1103515245u + 12345u;
+        std::string t = (graine >> 28) % 3 == 0 ? "-" : "";
+        const int chiffres = int((graine >> 8) % 13);
+        for (int i = 0; i < chiffres; ++i) {
+            graine = graine * 1103515245u + 12345u;
+            t += (graine >> 20) % 50 == 0 ? 'x' : char('0' + (graine >> 16) % 10);
+        }
+        int64_t large = 0;
+        bool entier = true;
+        try {
+            large = StrToInt64(t);
+        } catch (const EConvertError&) {
+            entier = false;
+        }
+        int32_t court = 0;
+        const bool dans32 = entier && large >= INT32_MIN && large <= INT32_MAX;
+        EXPECT_EQ(TryStrToInt(t, court), dans32) << t;
+        if (dans32) {
+            EXPECT_EQ(court, large) << t;
+            EXPECT_EQ(StrToInt(t), large) << t;
+        } else if (entier) {
+            EXPECT_THROW(StrToInt(t), ERangeError) << t;
+        } else {
+            EXPECT_THROW(StrToInt(t), EConvertError) << t;
+        }
+    }
+    EXPECT_EQ(StrToInt("999999999"), 999999999);
+    EXPECT_EQ(StrToInt("-999999999"), -999999999);
+    EXPECT_EQ(StrToInt("0000000012"), 12);
+    EXPECT_EQ(StrToInt("-0"), 0);
+}
+
 TEST(Conversions, StrToFloatUsesDotWhateverTheLocale)
 {
     EXPECT_DOUBLE_EQ(StrToFloat("2.5"), 2.5);

@@ -469,6 +469,7 @@ void TMDI::ChildMenu(int tag)
     case 510: c->MenuFichierPercage(); break;
     case 520: c->MenuGerber(); break;
     case 530: c->MenuDetourage(); break;
+    case 560: c->MenuGenererSelf(); break;
     default: c->MenuTypon(tag); break;
     }
 }

@@ -236,7 +236,10 @@ public:
     // Command 300: the footprint browser, from which the placing tool starts.
     void Btn_Composant() { Btn_NewCo(); }
     void Btn_NewCo();
-    void Btn_RC() {}
+    // Command 303: a resistor or capacitor footprint generated, then placed.
+    void Btn_RC();
+    // Command 560: a coil generated into the layout.
+    void MenuGenererSelf();
     // Command 305: a lone pad defined in its dialog, then placed.
     void Btn_Pastille();
     void Btn_Texte() {}

@@ -10,6 +10,8 @@
 #include "layout/editor/Child.h"
 #include "layout/editor/Dial101.h"
 #include "layout/editor/Dial103.h"
+#include "layout/editor/Dial106.h"
+#include "layout/editor/Dial126.h"
 #include "layout/editor/Dial128.h"
 #include "layout/model/Composant.h"
 #include "layout/model/Declarations.h"
@@ -104,4 +106,26 @@ void TChild::Btn_Pastille()
     Modes.OperationOuverte = true;
     Modes.Premier = true;
     m_justePlace = false;
+}
+
+void TChild::MenuGenererSelf()
+{
+    if (RefuserOperation())
+        return;
+    TDlg126 dlg(this);
+    dlg.Zoduv = m_zoduv.get();
+    if (Executer(dlg) != QDialog::Accepted)
+        return;
+    Rafraichir();
+    FichierSale();
+}
+
+void TChild::Btn_RC()
+{
+    TDlg106 dlg(this);
+    if (Executer(dlg) != QDialog::Accepted) {
+        TerminerMode(true);
+        return;
+    }
+    EntrerPlacement(dlg.Composant(), 303);
 }

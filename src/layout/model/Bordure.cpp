@@ -4,7 +4,7 @@
 #include "layout/model/LigneChamps.h"
 #include "primitives/Champs.h"
 
-TBordure::TBordure(const std::string& Ligne)
+TBordure::TBordure(std::string_view Ligne)
 {
     SeparerData(Ligne);
     A1 = {ChampEntier(0), ChampEntier(1)};

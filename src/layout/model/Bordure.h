@@ -8,7 +8,7 @@ class TBordure : public TCustomA1A2 {
 public:
     TBordure() = default;
     TBordure(TPoint a1, TPoint a2) : TCustomA1A2(a1, a2) {}
-    explicit TBordure(const std::string& Ligne);
+    explicit TBordure(std::string_view Ligne);
 
     TBordure* Dupliquer() const override;
     std::string EcrireFichier() const override;

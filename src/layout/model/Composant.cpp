@@ -136,7 +136,7 @@ std::string TComposant::EcrireDivers() const
            + ChampT(d.Commentaire) + ChampI(0);
 }
 
-void TComposant::LireDivers(const std::string& Line)
+void TComposant::LireDivers(std::string_view Line)
 {
     SeparerData(Line);
     TDivers d = Divers;
@@ -164,7 +164,7 @@ std::string TComposant::EcrireChamp(int I) const
            + EcrirePolice(c.Police) + ChampI(0);
 }
 
-void TComposant::LireChamp(int I, const std::string& Line)
+void TComposant::LireChamp(int I, std::string_view Line)
 {
     TChamp& dest = Champ(I);
     SeparerData(Line);
@@ -195,9 +195,9 @@ void TComposant::Ecrire(platform::TStringList& List) const
     List.Add(EcrireSection(SectionFin));
 }
 
-void TComposant::Lire(const TStringListFile& List, const TLieuLigne& Lieu)
+void TComposant::Lire(const TVueLignes& List, const TLieuLigne& Lieu)
 {
-    const int autre = LireLignesSection(List, SectionAutre, Lieu, [&](int k, const std::string& l) {
+    const int autre = LireLignesSection(List, SectionAutre, Lieu, [&](int k, std::string_view l) {
         if (k == 0) {
             SeparerData(l);
             Origine = {ChampEntier(0), ChampEntier(1)};
@@ -209,10 +209,10 @@ void TComposant::Lire(const TStringListFile& List, const TLieuLigne& Lieu)
     });
     // A short "#Autre" section lacks lines the block always has.
     if (autre >= 0 && autre < 6) SectionIncomplete(List, SectionAutre, autre, 6, Lieu);
-    LireLignesSection(List, SectionContour, Lieu, [&](int, const std::string& l) { LCo.Add(new TContour(l)); });
-    LireLignesSection(List, SectionArc, Lieu, [&](int, const std::string& l) { LAr.Add(new TArc(l)); });
-    LireLignesSection(List, SectionZoneDessin, Lieu, [&](int, const std::string& l) { LZo.Add(new TZoneDessin(l)); });
-    LireLignesSection(List, SectionPastille, Lieu, [&](int, const std::string& l) { LPa.Add(new TPastille(l)); });
+    LireLignesSection(List, SectionContour, Lieu, [&](int, std::string_view l) { LCo.Add(new TContour(l)); });
+    LireLignesSection(List, SectionArc, Lieu, [&](int, std::string_view l) { LAr.Add(new TArc(l)); });
+    LireLignesSection(List, SectionZoneDessin, Lieu, [&](int, std::string_view l) { LZo.Add(new TZoneDessin(l)); });
+    LireLignesSection(List, SectionPastille, Lieu, [&](int, std::string_view l) { LPa.Add(new TPastille(l)); });
 }
 
 void TComposant::EcrireFichier(const std::string& NomFichier, const TVersion& Version) const

@@ -92,16 +92,16 @@ public:
     // Appends what the block holds; a missing section is skipped. A read error
     // is raised again, of the same class, its message prefixed by where the
     // line stands (by default its position in List, from 1).
-    void Lire(const TStringListFile& List, const TLieuLigne& Lieu = {});
+    void Lire(const TVueLignes& List, const TLieuLigne& Lieu = {});
     // Writes the ".cps" file through a temporary file and a rename.
     void EcrireFichier(const std::string& NomFichier, const TVersion& Version = VersionProgramme) const;
     // Reads a ".cps" file. On a read error nothing of the file reaches the
     // component, and the error names the file and the line.
     void LireFichier(const std::string& NomFichier);
     std::string EcrireDivers() const;
-    void LireDivers(const std::string& Line);
+    void LireDivers(std::string_view Line);
     std::string EcrireChamp(int I) const;
-    void LireChamp(int I, const std::string& Line);
+    void LireChamp(int I, std::string_view Line);
 
     // ---- Texts
     std::string TexteInfo() const;

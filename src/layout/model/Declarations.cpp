@@ -34,7 +34,7 @@ T1Feuille::T1Feuille(const std::string& titre, const TMargesImprimante& marges)
     MargeG = marges.Gauche;
 }
 
-void T1Feuille::Lire(const std::string& Ligne)
+void T1Feuille::Lire(std::string_view Ligne)
 {
     SeparerData(Ligne);
     DimPage = {ChampEntier(0), ChampEntier(1)};
@@ -97,7 +97,7 @@ std::string TBmpFond::EcrireFichier() const
     return ChampT(NomFichier) + ChampI(PosX) + ChampI(PosY) + ChampI(L) + ChampI(H) + ChampI(Visible);
 }
 
-void TBmpFond::Lire(const std::string& Ligne)
+void TBmpFond::Lire(std::string_view Ligne)
 {
     SeparerData(Ligne);
     NomFichier = ChampTexte(0);

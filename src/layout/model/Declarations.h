@@ -53,7 +53,7 @@ public:
     // The title in "arial" 500 underlined, margins from the printer.
     explicit T1Feuille(const std::string& Titre, const TMargesImprimante& Marges = {});
 
-    virtual void Lire(const std::string& Ligne);
+    virtual void Lire(std::string_view Ligne);
     virtual std::string TexteInfo() const;
     virtual std::string EcrireFichier() const;
     std::string EcrireFichierPartie1() const;
@@ -73,7 +73,7 @@ public:
 
     void Assign(const TBmpFond& Source);
     std::string EcrireFichier() const;
-    void Lire(const std::string& Ligne);
+    void Lire(std::string_view Ligne);
     // The picture file exists.
     bool NameOK() const;
     // Loads the picture when its file exists; with Recalculer, the size follows

@@ -12,7 +12,7 @@
 
 using platform::IntToStr;
 
-TGuide::TGuide(const std::string& Ligne)
+TGuide::TGuide(std::string_view Ligne)
 {
     SeparerData(Ligne);
     A1 = {ChampEntier(0), ChampEntier(1)};
@@ -64,9 +64,7 @@ void TGuide::Permutter()
 
 std::string TGuide::EcrireFichier() const
 {
-    return ChampI(A1.X) + ChampI(A1.Y) + ChampI(A2.X) + ChampI(A2.Y) + ChampI(Reseau) + ChampI(StateR)
-           + ChampI(Visible) + ChampI(Num1) + ChampI(ID1) + ChampI(Face1) + ChampI(Num2) + ChampI(ID2) + ChampI(Face2)
-           + ChampI(0);
+    return LigneEntiers({A1.X, A1.Y, A2.X, A2.Y, Reseau, StateR, Visible, Num1, ID1, Face1, Num2, ID2, Face2, 0});
 }
 
 int32_t TGuide::SurComposant(const TComposant& C) const

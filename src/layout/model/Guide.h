@@ -27,7 +27,7 @@ public:
 
     TGuide() = default;
     TGuide(TPoint a1, TPoint a2) : TCustomA1A2(a1, a2) {}
-    explicit TGuide(const std::string& Ligne);
+    explicit TGuide(std::string_view Ligne);
 
     void Assign(const TAncetre& Source) override;
     TGuide* Dupliquer() const override;

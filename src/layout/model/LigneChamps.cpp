@@ -4,7 +4,7 @@
 
 using platform::IntToStr;
 
-std::string ChampI(int64_t v) { return IntToStr(v) + "\u00B7"; }
+std::string ChampI(int64_t v) { return LigneEntiers({v}); }
 
 std::string ChampT(const std::string& texte) { return NettoyerChamp(texte) + "\u00B7"; }
 
@@ -14,7 +14,7 @@ std::string TexteLieu(const TLieuLigne& Lieu, int indice)
     return "Ligne " + IntToStr(indice + 1) + " : ";
 }
 
-void SectionIncomplete(const TStringListFile& source, std::string_view nom, int lues, int attendues,
+void SectionIncomplete(const TVueLignes& source, std::string_view nom, int lues, int attendues,
                        const TLieuLigne& Lieu)
 {
     const std::string message = "Section " + std::string(nom) + " incomplète : " + IntToStr(lues)

@@ -31,7 +31,7 @@ std::string TexteLieu(const TLieuLigne& Lieu, int indice);
 // again, of the same class, prefixed by the line's place. Gives the number
 // of lines of the section, -1 when there is none.
 template <class F>
-int LireLignesSection(const TStringListFile& source, std::string_view nom, const TLieuLigne& Lieu, F&& lire)
+int LireLignesSection(const TVueLignes& source, std::string_view nom, const TLieuLigne& Lieu, F&& lire)
 {
     const int entete = source.ChercherEntete(nom);
     if (entete < 0) return -1;
@@ -48,5 +48,5 @@ int LireLignesSection(const TStringListFile& source, std::string_view nom, const
 
 // Raises the range error of a section that holds only `lues` of the
 // `attendues` lines its block always has, at its last line.
-[[noreturn]] void SectionIncomplete(const TStringListFile& source, std::string_view nom, int lues, int attendues,
+[[noreturn]] void SectionIncomplete(const TVueLignes& source, std::string_view nom, int lues, int attendues,
                                     const TLieuLigne& Lieu);

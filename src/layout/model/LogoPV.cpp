@@ -4,7 +4,7 @@
 #include "layout/model/LigneChamps.h"
 #include "primitives/Champs.h"
 
-TLogoPV::TLogoPV(const std::string& Ligne) : TCustomLogo(Ligne)
+TLogoPV::TLogoPV(std::string_view Ligne) : TCustomLogo(Ligne)
 {
     // Loading the picture may have split other lines meanwhile.
     SeparerData(Ligne);

@@ -11,7 +11,7 @@ public:
 
     TLogoPV() = default;
     // Reads the picture's fields (which loads the picture), then the faces.
-    explicit TLogoPV(const std::string& Ligne);
+    explicit TLogoPV(std::string_view Ligne);
 
     void Assign(const TAncetre& Source) override;
     TLogoPV* Dupliquer() const override;

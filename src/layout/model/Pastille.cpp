@@ -22,7 +22,7 @@ TPastille::TPastille(TPoint pos, int32_t numero, int32_t reseau, uint8_t stateR,
     Pos = pos;
 }
 
-TPastille::TPastille(const std::string& Ligne)
+TPastille::TPastille(std::string_view Ligne)
 {
     SeparerData(Ligne);
     Pos = {ChampEntier(0), ChampEntier(1)};
@@ -48,11 +48,11 @@ TPastille::TPastille(const std::string& Ligne)
 std::string TPastille::EcrireFichier() const
 {
     std::string s;
-    s.reserve(96);
-    s += ChampI(Pos.X) + ChampI(Pos.Y) + ChampI(Numero) + ChampI(Reseau) + ChampI(StateR) + ChampT(Nom)
-         + ChampI(static_cast<uint8_t>(Genre)) + ChampI(Face) + ChampI(FaceIdem);
-    for (const TDimPastille* d : {&DimCu, &DimCo, &DimTP}) s += ChampI(d->L) + ChampI(d->H) + ChampI(d->Forme);
-    s += ChampI(Gerber) + ChampI(Isol.Present) + ChampI(Isol.Largeur) + ChampI(DGerber);
+    s.reserve(128);
+    AjouterEntiers(s, {Pos.X, Pos.Y, Numero, Reseau, StateR});
+    s += ChampT(Nom);
+    AjouterEntiers(s, {static_cast<uint8_t>(Genre), Face, FaceIdem, DimCu.L, DimCu.H, DimCu.Forme, DimCo.L, DimCo.H,
+                       DimCo.Forme, DimTP.L, DimTP.H, DimTP.Forme, Gerber, Isol.Present, Isol.Largeur, DGerber});
     return s;
 }
 

@@ -73,7 +73,7 @@ public:
               TGenreBroche Genre, TSetFace Face, bool FaceIdem, const TDimPastille& DimCu,
               const TDimPastille& DimCo, const TDimPastille& DimTP, uint8_t Gerber, int32_t DGerber);
     // From a pad line of 22 fields, or of 20 without the isolation pair.
-    explicit TPastille(const std::string& Ligne);
+    explicit TPastille(std::string_view Ligne);
 
     std::string EcrireFichier() const;
 

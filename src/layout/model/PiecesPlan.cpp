@@ -7,7 +7,7 @@
 #include "platform/Conversions.h"
 #include "primitives/Champs.h"
 
-TPM_Segment::TPM_Segment(const std::string& Ligne)
+TPM_Segment::TPM_Segment(std::string_view Ligne)
 {
     SeparerData(Ligne);
     A1 = {ChampEntier(0), ChampEntier(1)};
@@ -38,7 +38,7 @@ std::string TPM_Segment::TexteInfo() const
 
 std::string TPM_Segment::EcrireFichier() const
 {
-    return TCustomA1A2::EcrireFichier() + ChampI(Face) + ChampI(Largeur) + ChampI(0);
+    return LigneEntiers({A1.X, A1.Y, A2.X, A2.Y, Face, Largeur, 0});
 }
 
 TPM_Pastille::TPM_Pastille(const TPastille& Pad, uint8_t F, int32_t Marge)
@@ -60,7 +60,7 @@ TPM_Pastille::TPM_Pastille(const TPastille& Pad, uint8_t F, int32_t Marge)
     }
 }
 
-TPM_Pastille::TPM_Pastille(const std::string& Ligne)
+TPM_Pastille::TPM_Pastille(std::string_view Ligne)
 {
     SeparerData(Ligne);
     Pos = {ChampEntier(0), ChampEntier(1)};
@@ -89,8 +89,7 @@ TPM_Pastille* TPM_Pastille::Dupliquer() const
 
 std::string TPM_Pastille::EcrireFichier() const
 {
-    return ChampI(Pos.X) + ChampI(Pos.Y) + ChampI(PT.L) + ChampI(PT.H) + ChampI(PT.Forme) + ChampI(Pm.L)
-           + ChampI(Pm.H) + ChampI(Pm.Forme) + ChampI(Face) + ChampI(Gerber) + ChampI(0);
+    return LigneEntiers({Pos.X, Pos.Y, PT.L, PT.H, PT.Forme, Pm.L, Pm.H, Pm.Forme, Face, Gerber, 0});
 }
 
 std::string TPM_Pastille::TexteInfo() const

@@ -16,7 +16,7 @@ public:
 
     TPM_Segment() = default;
     TPM_Segment(TPoint a1, TPoint a2, uint8_t face, int32_t largeur) : TCustomA1A2(a1, a2), Face(face), Largeur(largeur) {}
-    explicit TPM_Segment(const std::string& Ligne);
+    explicit TPM_Segment(std::string_view Ligne);
 
     void Assign(const TAncetre& Source) override;
     TPM_Segment* Dupliquer() const override;
@@ -36,7 +36,7 @@ public:
     // The cut around a pad on face F with the clearance Marge, centred on the
     // copper of an eccentric pad.
     TPM_Pastille(const TPastille& Pad, uint8_t F, int32_t Marge);
-    explicit TPM_Pastille(const std::string& Ligne);
+    explicit TPM_Pastille(std::string_view Ligne);
 
     void Assign(const TAncetre& Source) override;
     TPM_Pastille* Dupliquer() const override;

@@ -298,7 +298,7 @@ std::string TPlanMasse::EcrireEnTete() const
            + ChampT(NomComposant);
 }
 
-void TPlanMasse::LireEnTete(const std::string& Ligne)
+void TPlanMasse::LireEnTete(std::string_view Ligne)
 {
     SeparerData(Ligne);
     const int32_t type = ChampEntier(0);
@@ -334,11 +334,11 @@ void TPlanMasse::Ecrire(platform::TStringList& Lines) const
     Lines.Add(EcrireSection(SectionFin));
 }
 
-void TPlanMasse::Lire(const TStringListFile& File, const TLieuLigne& Lieu)
+void TPlanMasse::Lire(const TVueLignes& File, const TLieuLigne& Lieu)
 {
     // The pieces are read apart and kept only when their whole block reads.
     TZoneCuivre zone;
-    const int autre = LireLignesSection(File, SectionPMAutre, Lieu, [&](int k, const std::string& l) {
+    const int autre = LireLignesSection(File, SectionPMAutre, Lieu, [&](int k, std::string_view l) {
         if (k == 0) LireEnTete(l);
         else if (k == 1) zone.Lire(l);
     });
@@ -347,9 +347,9 @@ void TPlanMasse::Lire(const TStringListFile& File, const TLieuLigne& Lieu)
     TListObjetV segments, pastilles;
     try {
         LireLignesSection(File, SectionPMSegment, Lieu,
-                          [&](int, const std::string& l) { segments.Add(new TPM_Segment(l)); });
+                          [&](int, std::string_view l) { segments.Add(new TPM_Segment(l)); });
         LireLignesSection(File, SectionPMPastille, Lieu,
-                          [&](int, const std::string& l) { pastilles.Add(new TPM_Pastille(l)); });
+                          [&](int, std::string_view l) { pastilles.Add(new TPM_Pastille(l)); });
     } catch (...) {
         segments.FreeObjetPointe();
         pastilles.FreeObjetPointe();

@@ -86,12 +86,12 @@ public:
     std::string TexteInfo() const;
 
     std::string EcrireEnTete() const;
-    void LireEnTete(const std::string& Ligne);
+    void LireEnTete(std::string_view Ligne);
     // The plane's block, from its "#PMAutre" to its own "#FIN".
     void Ecrire(platform::TStringList& Lines) const;
     // Reads a block; a missing section leaves its part as it was. A read
     // error is raised again prefixed by where the line stands.
-    void Lire(const TStringListFile& File, const TLieuLigne& Lieu = {});
+    void Lire(const TVueLignes& File, const TLieuLigne& Lieu = {});
 };
 
 // Items are TPlanMasse.

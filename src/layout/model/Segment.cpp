@@ -17,7 +17,7 @@ TSegment::TSegment(TPoint a1, TPoint a2, int32_t reseau, int32_t piste, uint8_t 
 {
 }
 
-TSegment::TSegment(const std::string& Ligne)
+TSegment::TSegment(std::string_view Ligne)
 {
     SeparerData(Ligne);
     A1 = {ChampEntier(0), ChampEntier(1)};
@@ -54,8 +54,8 @@ std::string TSegment::TexteInfo() const
 
 std::string TSegment::EcrireFichier() const
 {
-    return ChampI(A1.X) + ChampI(A1.Y) + ChampI(A2.X) + ChampI(A2.Y) + ChampI(Reseau) + ChampI(Piste) + ChampI(Face)
-           + ChampI(Largeur) + ChampI(Isol.Present) + ChampI(Isol.Largeur) + ChampI(0);
+    return LigneEntiers(
+        {A1.X, A1.Y, A2.X, A2.Y, Reseau, Piste, Face, Largeur, Isol.Present, Isol.Largeur, 0});
 }
 
 std::string TSegment::TexteSens() const

@@ -18,7 +18,7 @@ public:
     TSegment() = default;
     TSegment(TPoint a1, TPoint a2) : TCustomA1A2(a1, a2) {}
     TSegment(TPoint a1, TPoint a2, int32_t reseau, int32_t piste, uint8_t face, int32_t largeur);
-    explicit TSegment(const std::string& Ligne);
+    explicit TSegment(std::string_view Ligne);
 
     void Assign(const TAncetre& Source) override;
     TSegment* Dupliquer() const override;

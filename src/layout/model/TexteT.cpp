@@ -28,7 +28,7 @@ TMesureurTexte& Mesureur()
 
 void DefinirMesureurTexte(TMesureurTexte mesureur) { Mesureur() = std::move(mesureur); }
 
-TTexteT::TTexteT(const std::string& Ligne)
+TTexteT::TTexteT(std::string_view Ligne)
 {
     SeparerData(Ligne);
     Pos = {ChampEntier(0), ChampEntier(1)};

@@ -31,7 +31,7 @@ public:
     TSetFace Face = 0;
 
     TTexteT() = default;
-    explicit TTexteT(const std::string& Ligne);
+    explicit TTexteT(std::string_view Ligne);
 
     void Assign(const TAncetre& Source) override;
     TTexteT* Dupliquer() const override;

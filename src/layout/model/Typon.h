@@ -121,5 +121,5 @@ private:
     // Reads the sections of a loaded file into this (fresh) document; Lieu
     // tells where a line of the list stands in the file. PlanLu tells whether
     // the file had a main plane.
-    void LireSections(const TStringListFile& F, const TLieuLigne& Lieu, bool& PlanLu);
+    void LireSections(const TVueLignes& F, const TLieuLigne& Lieu, bool& PlanLu);
 };

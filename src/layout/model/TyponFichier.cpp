@@ -50,17 +50,17 @@ void EcrireSectionListe(platform::TStringList& L, const char* nom, const TListOb
 // The blocks named prefix + k (k in decimal, 0 <= k < n) present in the
 // file, in increasing k, each with its header line: what looking every
 // name up for k = 0 .. n - 1 finds, without n look-ups when n is huge.
-std::vector<std::pair<int32_t, int>> BlocsNumerotes(const TStringListFile& f, const std::string& prefixe, int32_t n)
+std::vector<std::pair<int32_t, int>> BlocsNumerotes(const TVueLignes& f, const std::string& prefixe, int32_t n)
 {
     std::vector<std::pair<int32_t, int>> blocs;
     if (n <= 0) return blocs;
     const std::string debut = std::string(MarqueSection) + prefixe;
-    const std::string fin(MarqueSection);
+    const std::string_view fin(MarqueSection);
     std::unordered_set<int32_t> vus;
     for (int i = 0; i < f.Count(); ++i) {
-        const std::string& l = f[i];
+        const std::string_view l = f[i];
         if (!l.starts_with(debut) || !l.ends_with(fin) || l.size() < debut.size() + fin.size()) continue;
-        const std::string num = l.substr(debut.size(), l.size() - debut.size() - fin.size());
+        const std::string_view num = l.substr(debut.size(), l.size() - debut.size() - fin.size());
         int32_t k = 0;
         if (!platform::TryStrToInt(num, k) || k < 0 || k >= n || IntToStr(k) != num) continue;
         if (vus.insert(k).second) blocs.emplace_back(k, i);
@@ -127,9 +127,9 @@ void TTypon::EcrireFichier(const TVersion& Version) const
     f.SaveToFile(NomFichier);
 }
 
-void TTypon::LireSections(const TStringListFile& F, const TLieuLigne& Lieu, bool& PlanLu)
+void TTypon::LireSections(const TVueLignes& F, const TLieuLigne& Lieu, bool& PlanLu)
 {
-    platform::TStringList lignes;
+    TVueLignes lignes;
     // Runs lire on a line of the file, prefixing an error by where it stands.
     auto aLaLigne = [&](int indice, auto lire) {
         try {
@@ -149,26 +149,25 @@ void TTypon::LireSections(const TStringListFile& F, const TLieuLigne& Lieu, bool
     if (F.ChercherEntete(SectionVersion) >= 0) {
         aLaLigne(F.ChercherEntete(SectionVersion) + 1, [&] { LireVersionDocument(F, Div->Version); });
     }
-    premiereLigne(SectionZoduv, [&](const std::string& l) {
+    premiereLigne(SectionZoduv, [&](std::string_view l) {
         SeparerData(l);
         const TPoint o{ChampEntier(0), ChampEntier(1)};
         Div->Origine = o;
     });
-    premiereLigne(SectionFeuille, [&](const std::string& l) { Div->Feuille->Lire(l); });
-    premiereLigne(SectionBMPFond, [&](const std::string& l) { Div->BmpFond->Lire(l); });
+    premiereLigne(SectionFeuille, [&](std::string_view l) { Div->Feuille->Lire(l); });
+    premiereLigne(SectionBMPFond, [&](std::string_view l) { Div->BmpFond->Lire(l); });
     Div->BmpFond->ChargerFichier(false);
 
-    TStringListFile bloc;
+    TVueLignes bloc;
     // Reads the block whose header stands at entete with lire(bloc, lieu).
     auto lireBloc = [&](const std::string& nom, int entete, auto lire) {
         GetSectionMultiple(nom, F, bloc);
-        bloc.Invalider();
         lire(bloc, [&, entete](int indice) { return Lieu(entete + 1 + indice); });
     };
     // The count of the numbered blocks.
     auto nombre = [&](const char* nom) {
         int32_t n = 0;
-        premiereLigne(nom, [&](const std::string& l) {
+        premiereLigne(nom, [&](std::string_view l) {
             SeparerData(l);
             n = ChampEntier(0);
         });
@@ -179,28 +178,28 @@ void TTypon::LireSections(const TStringListFile& F, const TLieuLigne& Lieu, bool
         auto* c = new TComposant;
         LCom.Add(c);
         lireBloc(PrefixeComposant + IntToStr(k), entete,
-                 [c](const TStringListFile& b, const TLieuLigne& lieu) { c->Lire(b, lieu); });
+                 [c](const TVueLignes& b, const TLieuLigne& lieu) { c->Lire(b, lieu); });
     }
     if (const int entete = F.ChercherEntete(SectionPlanPrincipal); entete >= 0) {
         lireBloc(SectionPlanPrincipal, entete,
-                 [this](const TStringListFile& b, const TLieuLigne& lieu) { PlanMasse->Lire(b, lieu); });
+                 [this](const TVueLignes& b, const TLieuLigne& lieu) { PlanMasse->Lire(b, lieu); });
         PlanLu = true;
     }
     for (const auto& [k, entete] : BlocsNumerotes(F, PrefixePlan, nombre(SectionNombrePMasse))) {
         auto* p = new TPlanMasse;
         LPlanM.Add(p);
         lireBloc(PrefixePlan + IntToStr(k), entete,
-                 [p](const TStringListFile& b, const TLieuLigne& lieu) { p->Lire(b, lieu); });
+                 [p](const TVueLignes& b, const TLieuLigne& lieu) { p->Lire(b, lieu); });
     }
 
     auto lireObjets = [&](const char* nom, TListObjet& liste, auto creer) {
-        LireLignesSection(F, nom, Lieu, [&](int, const std::string& l) { liste.Add(creer(l)); });
+        LireLignesSection(F, nom, Lieu, [&](int, std::string_view l) { liste.Add(creer(l)); });
     };
-    lireObjets(SectionSegment, LSeg, [](const std::string& l) { return new TSegment(l); });
-    lireObjets(SectionGuide, LGui, [](const std::string& l) { return new TGuide(l); });
-    lireObjets(SectionBordure, LBor, [](const std::string& l) { return new TBordure(l); });
-    lireObjets(SectionTexte, LTexte, [](const std::string& l) { return new TTexteT(l); });
-    lireObjets(SectionLogo, LLogo, [](const std::string& l) { return new TLogoPV(l); });
+    lireObjets(SectionSegment, LSeg, [](std::string_view l) { return new TSegment(l); });
+    lireObjets(SectionGuide, LGui, [](std::string_view l) { return new TGuide(l); });
+    lireObjets(SectionBordure, LBor, [](std::string_view l) { return new TBordure(l); });
+    lireObjets(SectionTexte, LTexte, [](std::string_view l) { return new TTexteT(l); });
+    lireObjets(SectionLogo, LLogo, [](std::string_view l) { return new TLogoPV(l); });
 }
 
 void TTypon::LireFichier()
@@ -208,7 +207,7 @@ void TTypon::LireFichier()
     LireSansDebordement(NomFichier, [&] {
         TDocumentCharge doc;
         ChargerDocument(NomFichier, FormatTypon, doc);
-        const TStringListFile& f = doc.Lignes;
+        const TVueLignes& f = doc.Lignes;
         auto lieu = [&doc](int indice) { return doc.Lieu(indice); };
 
         // Read apart, starting from this document's header, so that nothing of a

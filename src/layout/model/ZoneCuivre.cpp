@@ -6,7 +6,7 @@
 #include "platform/Conversions.h"
 #include "primitives/Champs.h"
 
-void TZoneCuivre::Lire(const std::string& Ligne)
+void TZoneCuivre::Lire(std::string_view Ligne)
 {
     SeparerData(Ligne);
     const int32_t n = ChampEntier(0);

@@ -10,7 +10,7 @@ public:
 
     // Appends the points of a line: the count, a skipped field, then X and Y
     // of each point.
-    void Lire(const std::string& Ligne);
+    void Lire(std::string_view Ligne);
     std::string EcrireFichier() const;
     std::string TexteInfo() const;
     TZoneCuivre* Dupliquer() const override;

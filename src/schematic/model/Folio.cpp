@@ -419,9 +419,9 @@ void TFolio::Ecrire(platform::TStringList& lignes) const
     lignes.Add(EcrireSection(SectionFin));
 }
 
-void TFolio::Lire(const TStringListFile& lignes, const TLieuLigne& lieu)
+void TFolio::Lire(const TVueLignes& lignes, const TLieuLigne& lieu)
 {
-    const bool autre = PourLignesSection(lignes, "#Autre", lieu, [&](const std::string& l, int k) {
+    const bool autre = PourLignesSection(lignes, "#Autre", lieu, [&](std::string_view l, int k) {
         if (k == 0) {
             SeparerData(l);
             DimPage = ChampPoint(0);
@@ -448,11 +448,11 @@ void TFolio::Lire(const TStringListFile& lignes, const TLieuLigne& lieu)
         }
     });
     PourLignesSection(lignes, "#CartoucheTexte", lieu,
-                      [&](const std::string& l, int) { LCartoucheTex.Add(new TTexte(std::string_view(l))); });
+                      [&](std::string_view l, int) { LCartoucheTex.Add(new TTexte(std::string_view(l))); });
     PourLignesSection(lignes, "#CartoucheDessinDst", lieu,
-                      [&](const std::string& l, int) { LCartoucheDst.Add(new TDessinDsT(std::string_view(l))); });
+                      [&](std::string_view l, int) { LCartoucheDst.Add(new TDessinDsT(std::string_view(l))); });
     PourLignesSection(lignes, "#CartoucheLogo", lieu,
-                      [&](const std::string& l, int) { LCartoucheLog.Add(new TLogoDR(std::string_view(l))); });
+                      [&](std::string_view l, int) { LCartoucheLog.Add(new TLogoDR(std::string_view(l))); });
     if (!autre) return;
     // The frame is built from the page and ruler settings: a failure there
     // (a size overflowing, memory running out) names the settings' line.

@@ -129,7 +129,7 @@ public:
     // Appends the sheet's block (from "#Autre" to "#FIN", without the block's own header).
     void Ecrire(platform::TStringList& lignes) const;
     // Reads a sheet's block; errors name the line through lieu.
-    void Lire(const TStringListFile& lignes, const TLieuLigne& lieu = {});
+    void Lire(const TVueLignes& lignes, const TLieuLigne& lieu = {});
 
     std::string TextePublic() const;
     std::string TexteInfo() const;

@@ -1,6 +1,6 @@
 #include "schematic/model/LectureSection.h"
 
-const std::string* LigneSection(const TStringListFile& source, std::string_view cle, int k, int* indice)
+const std::string_view* LigneSection(const TVueLignes& source, std::string_view cle, int k, int* indice)
 {
     const int entete = source.ChercherEntete(cle);
     if (entete < 0) return nullptr;
@@ -9,5 +9,5 @@ const std::string* LigneSection(const TStringListFile& source, std::string_view 
     for (int j = entete + 1; j <= i; ++j)
         if (EstEnteteSection(source[j])) return nullptr;
     if (indice) *indice = i;
-    return &source[i];
+    return &source.Lignes()[static_cast<size_t>(i)];
 }

@@ -18,7 +18,7 @@ using TLieuLigne = std::function<std::string(int indice)>;
 // the next header or the end of the list. An error raised by lire is raised
 // again with the line's place in front. False when there is no such section.
 template <class F>
-bool PourLignesSection(const TStringListFile& source, std::string_view cle, const TLieuLigne& lieu, F&& lire)
+bool PourLignesSection(const TVueLignes& source, std::string_view cle, const TLieuLigne& lieu, F&& lire)
 {
     const int entete = source.ChercherEntete(cle);
     if (entete < 0) return false;
@@ -47,11 +47,11 @@ void EcrireListe(platform::TStringList& lignes, std::string_view cle, const L& l
 
 // Each line of the section becomes one object of class T added to the list.
 template <class T>
-void LireListe(const TStringListFile& lignes, std::string_view cle, TListObjet& liste, const TLieuLigne& lieu)
+void LireListe(const TVueLignes& lignes, std::string_view cle, TListObjet& liste, const TLieuLigne& lieu)
 {
-    PourLignesSection(lignes, cle, lieu, [&liste](const std::string& l, int) { liste.Add(new T(std::string_view(l))); });
+    PourLignesSection(lignes, cle, lieu, [&liste](std::string_view l, int) { liste.Add(new T(std::string_view(l))); });
 }
 
 // The line of the section named cle at position k (0 the first after its
 // header), or null when the section is missing or shorter.
-const std::string* LigneSection(const TStringListFile& source, std::string_view cle, int k, int* indice = nullptr);
+const std::string_view* LigneSection(const TVueLignes& source, std::string_view cle, int k, int* indice = nullptr);

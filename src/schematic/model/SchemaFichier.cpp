@@ -31,10 +31,10 @@ std::string CleSymbole(int i) { return "#Symbole\u00B7" + IntToStr(i); }
 
 
 // The count on the first line of a "#Nombre..." section; 0 without one.
-int32_t LireNombre(const TStringListFile& f, std::string_view cle, const TLieuLigne& lieu)
+int32_t LireNombre(const TVueLignes& f, std::string_view cle, const TLieuLigne& lieu)
 {
     int32_t n = 0;
-    PourLignesSection(f, cle, lieu, [&n](const std::string& l, int k) {
+    PourLignesSection(f, cle, lieu, [&n](std::string_view l, int k) {
         if (k != 0) return;
         SeparerData(l);
         n = ChampEntier(0);
@@ -101,7 +101,7 @@ void TSchema::LireFichier()
         LireSansDebordement(FileName, [&] {
             TDocumentCharge doc;
             ChargerDocument(FileName, FormatSchema, doc);
-            const TStringListFile& f = doc.Lignes;
+            const TVueLignes& f = doc.Lignes;
             const TLieuLigne lieu = [&doc](int indice) { return doc.Lieu(indice); };
             // The lines of a block taken out of the file: line j stood at entete + 1 + j.
             auto lieuBloc = [&lieu](int entete) { return TLieuLigne([&lieu, entete](int j) { return lieu(entete + 1 + j); }); };
@@ -109,7 +109,7 @@ void TSchema::LireFichier()
             // Logos naming one picture file share its pixels, within the document's budget.
             TImagesDocument images;
             int ligneSchema = -1;
-            PourLignesSection(f, "#Schema", lieu, [&](const std::string& l, int k) {
+            PourLignesSection(f, "#Schema", lieu, [&](std::string_view l, int k) {
                 if (k != 0) return;
                 ligneSchema = f.ChercherEntete("#Schema") + 1;
                 Dive.Lire(l);
@@ -126,7 +126,7 @@ void TSchema::LireFichier()
                 throw platform::ERangeError(lieu(ligne) + "Le nombre de feuille ne peut dépasser "
                                             + IntToStr(NombreFolioMax) + ".");
             }
-            TStringListFile bloc;
+            TVueLignes bloc;
             for (int32_t i = 0; i < nFolio; ++i) {
                 const std::string cle = CleFolio(i);
                 if (!GetSectionMultiple(cle, f, bloc)) continue;
@@ -157,7 +157,7 @@ void TSchema::LireFichier()
             LireListe<THestrunCommand>(f, "#HestrunCommand", ListWc, lieu);
 
             bool avecSet = false;
-            PourLignesSection(f, "#Parametre", lieu, [&](const std::string& l, int k) {
+            PourLignesSection(f, "#Parametre", lieu, [&](std::string_view l, int k) {
                 if (k == 0) ParamT.LireFichier(l);
                 else if (k == 1) {
                     ParamT.LireFichierSet(l);

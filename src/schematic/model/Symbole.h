@@ -176,7 +176,7 @@ public:
     void Ecrire(platform::TStringList& lignes) const;
     // Reads a symbol block, appending to the lists. A bad line raises its
     // error prefixed by lieu(index of the line in `lignes`).
-    void Lire(const TStringListFile& lignes, const TLieuLigne& lieu = {});
+    void Lire(const TVueLignes& lignes, const TLieuLigne& lieu = {});
     // Writes a ".kmg" file with the given version in its header.
     void EcrireFichier(const std::string& chemin, const TVersion& version) const;
     // Reads a ".kmg" file. On a read error the symbol is left as it was and

@@ -75,10 +75,10 @@ void TSymbole::Ecrire(platform::TStringList& lignes) const
     lignes.Add(EcrireSection(SectionFin));
 }
 
-void TSymbole::Lire(const TStringListFile& lignes, const TLieuLigne& lieu)
+void TSymbole::Lire(const TVueLignes& lignes, const TLieuLigne& lieu)
 {
     int ligneDivers = -1;
-    PourLignesSection(lignes, "#Autre", lieu, [&](const std::string& l, int k) {
+    PourLignesSection(lignes, "#Autre", lieu, [&](std::string_view l, int k) {
         SeparerData(l);
         if (k == 0) {
             Origine = ChampPoint(0);
@@ -112,7 +112,7 @@ void TSymbole::Lire(const TStringListFile& lignes, const TLieuLigne& lieu)
     LireListe<TBroche>(lignes, "#Broche", LBr, lieu);
     LireListe<TMiniDessin>(lignes, "#MDessin", LMd, lieu);
     LireListe<TPorte>(lignes, "#Porte", LPo, lieu);
-    PourLignesSection(lignes, "#Hestrun", lieu, [&](const std::string& l, int k) {
+    PourLignesSection(lignes, "#Hestrun", lieu, [&](std::string_view l, int k) {
         if (k == 0) {
             SeparerData(l);
             ChaineHestrun = ChampTexte(0);
@@ -120,7 +120,7 @@ void TSymbole::Lire(const TStringListFile& lignes, const TLieuLigne& lieu)
             LHe.Add(new THestrun(l));
         }
     });
-    PourLignesSection(lignes, "#RefCroise", lieu, [&](const std::string& l, int k) {
+    PourLignesSection(lignes, "#RefCroise", lieu, [&](std::string_view l, int k) {
         if (k > 0) {
             LRe.Add(new TRefCroise(l));
             return;
@@ -150,7 +150,7 @@ void TSymbole::Lire(const TStringListFile& lignes, const TLieuLigne& lieu)
         }
     });
     LireListe<TContact>(lignes, "#Contacts", LCt, lieu);
-    PourLignesSection(lignes, "#RefConstructeur", lieu, [&](const std::string& l, int k) {
+    PourLignesSection(lignes, "#RefConstructeur", lieu, [&](std::string_view l, int k) {
         if (k != 0) return;
         SeparerData(l);
         RefConstr.Nom = ChampTexte(0);

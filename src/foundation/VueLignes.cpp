@@ -1,0 +1,83 @@
+#include "foundation/VueLignes.h"
+
+#include <bit>
+#include <functional>
+
+#include "foundation/SectionTexte.h"
+
+namespace {
+
+// Under this many lines a search reads the lines rather than build an index.
+constexpr size_t kLignesSansIndex = 64;
+
+size_t Hacher(std::string_view nom) { return std::hash<std::string_view>{}(nom); }
+
+} // namespace
+
+TVueLignes::TVueLignes(const platform::TStringList& lignes)
+{
+    m_lignes.reserve(lignes.Lignes().size());
+    for (const std::string& l : lignes.Lignes()) m_lignes.emplace_back(l);
+}
+
+void TVueLignes::Clear()
+{
+    m_lignes.clear();
+    m_indexe = false;
+}
+
+void TVueLignes::Add(std::string_view ligne)
+{
+    m_lignes.push_back(ligne);
+    m_indexe = false;
+}
+
+void TVueLignes::Assign(const TVueLignes& source, int debut, int fin)
+{
+    if (&source == this) {
+        m_lignes.erase(m_lignes.begin() + fin, m_lignes.end());
+        m_lignes.erase(m_lignes.begin(), m_lignes.begin() + debut);
+    } else {
+        m_lignes.assign(source.m_lignes.begin() + debut, source.m_lignes.begin() + fin);
+    }
+    m_indexe = false;
+}
+
+void TVueLignes::Indexer() const
+{
+    size_t entetes = 0;
+    for (std::string_view l : m_lignes) entetes += EstEnteteSection(l);
+    const size_t taille = std::bit_ceil(entetes * 2 + 2);
+    m_index.assign(taille, -1);
+    const size_t masque = taille - 1;
+    for (size_t i = 0; i < m_lignes.size(); ++i) {
+        if (!EstEnteteSection(m_lignes[i])) continue;
+        const std::string_view nom = LireSectionVue(m_lignes[i]);
+        for (size_t h = Hacher(nom) & masque;; h = (h + 1) & masque) {
+            const int32_t j = m_index[h];
+            if (j < 0) {
+                m_index[h] = static_cast<int32_t>(i);
+                break;
+            }
+            // The first section of a name wins.
+            if (LireSectionVue(m_lignes[size_t(j)]) == nom) break;
+        }
+    }
+    m_indexe = true;
+}
+
+int TVueLignes::ChercherEntete(std::string_view nom) const
+{
+    if (m_lignes.size() < kLignesSansIndex) {
+        for (size_t i = 0; i < m_lignes.size(); ++i)
+            if (EstEnteteSection(m_lignes[i]) && LireSectionVue(m_lignes[i]) == nom) return static_cast<int>(i);
+        return -1;
+    }
+    if (!m_indexe) Indexer();
+    const size_t masque = m_index.size() - 1;
+    for (size_t h = Hacher(nom) & masque;; h = (h + 1) & masque) {
+        const int32_t j = m_index[h];
+        if (j < 0) return -1;
+        if (LireSectionVue(m_lignes[size_t(j)]) == nom) return j;
+    }
+}

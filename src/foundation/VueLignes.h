@@ -1,0 +1,46 @@
+#pragma once
+// A read-only list of text lines that are views into text kept elsewhere: the
+// decoded file a document is read from, or the strings of a string list. The
+// readers walk documents through it, so that taking a section or a block out
+// of a file copies no text.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/StringList.h"
+
+class TVueLignes {
+public:
+    TVueLignes() = default;
+    // Views of the lines of a string list, which must outlive this list and
+    // stay unchanged while it is read.
+    TVueLignes(const platform::TStringList& lignes); // NOLINT: lets every reader take a string list too
+
+    int Count() const { return static_cast<int>(m_lignes.size()); }
+    // Range-checked, with the string list's error.
+    std::string_view operator[](int i) const
+    {
+        if (i < 0 || i >= Count()) platform::IndiceHorsLimites(i);
+        return m_lignes[static_cast<size_t>(i)];
+    }
+    const std::vector<std::string_view>& Lignes() const { return m_lignes; }
+
+    void Clear();
+    void Reserve(size_t n) { m_lignes.reserve(n); }
+    void Add(std::string_view ligne);
+    // Replaces the lines by lines [debut, fin) of source.
+    void Assign(const TVueLignes& source, int debut, int fin);
+
+    // The header line of the first section named nom, or -1.
+    int ChercherEntete(std::string_view nom) const;
+
+private:
+    void Indexer() const;
+
+    std::vector<std::string_view> m_lignes;
+    // Open addressing over the header lines of a long list, first of a name
+    // kept; built when first searched. A short list (a block) is scanned.
+    mutable std::vector<int32_t> m_index;
+    mutable bool m_indexe = false;
+};
