@@ -7,30 +7,7 @@
 #include "platform/BoiteMessage.h"
 #include "schematic/editor/DialObjet.h"
 #include "schematic/model/Schema.h"
-
-namespace {
-
-const char* const Champs[NombreCodeChamp] = {
-    "Feuille: Numéro de feuille",
-    "Feuille: Numéro de feuille (sur 2 chiffres)",
-    "Feuille: Numéro de feuille (sur 3 chiffres)",
-    "Feuille: Nombre de feuille",
-    "Feuille: Nombre de feuille (sur 2 chiffres)",
-    "Feuille: Nombre de feuille (sur 3 chiffres)",
-    "Feuille: Nom de la feuille",
-    "Date: Date du jour ( jj/mm/aaaa )",
-    "Date: Date du jour ( mm/aaaa )",
-    "Date: Date du jour ( aaaa )",
-    "Heure: Heure ( hhmm )",
-    "Fichier: Nom complet + Chemin",
-    "Fichier: Nom avec extension",
-    "Fichier: Nom sans extension",
-    "Date: Date de création ( jj/mm/aaaa )",
-    "Date: Date de création ( mm/aaaa )",
-    "Date: Date de création ( aaaa )",
-};
-
-} // namespace
+#include "schematic/model/TexteSchema.h"
 
 std::string TexteDuChamp(const TSchema& sch, int32_t code)
 {
@@ -53,8 +30,8 @@ TDlg125::TDlg125(int32_t& index, const TSchema& sch, QWidget* parent) : QDialog(
     LB = new QListWidget(this);
     LB->setObjectName(QStringLiteral("LB"));
     LB->setMinimumWidth(380);
-    for (const char* c : Champs)
-        LB->addItem(QString::fromUtf8(c));
+    for (int32_t code = 0; code < NombreCodeChamp; ++code)
+        LB->addItem(QString::fromStdString(DescriptionChamp(code)));
     l->addWidget(LB);
     Panel1 = new QLabel(QStringLiteral("Varnosti"), this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
