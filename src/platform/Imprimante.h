@@ -40,6 +40,9 @@ public:
     // The whole paper.
     virtual TPointCanvas TaillePhysique() = 0;
     virtual TPrinterOrientation Orientation() = 0;
+    // The orientation of the next job, and the title the print queue shows.
+    virtual void DefinirOrientation(TPrinterOrientation) {}
+    virtual void DefinirTitre(const std::string&) {}
 
     // The print job. The canvas is valid between BeginDoc and EndDoc; its origin
     // is the printable area's top-left corner and its unit the printer dot.

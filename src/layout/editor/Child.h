@@ -247,8 +247,10 @@ public:
     void Btn_Image() {}
     void Btn_Info() {}
     void MenuCopierA() {}
-    void MenuPage() {}
-    void MenuImprimer() {}
+    // Command 10: the page setup of the document; OK marks it modified.
+    void MenuPage();
+    // Command 12: the print dialog on the document.
+    void MenuImprimer();
     // "Exporter au format Gerber": the Gerber dialog on this layout and its origin.
     void MenuGerber();
     // "Importer une netlist...": the transfer file imported into this layout

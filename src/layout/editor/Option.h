@@ -112,6 +112,10 @@ void LireOptionPerso();
 // Fills OptionDefaut with the reset defaults (at start-up, before the first read).
 void InitOptionDefaut();
 
+// The drawing options of the printing and the clipboard export
+// (OptionDessinPV) from the program-wide record.
+void RemplirOptionDessinPV();
+
 // Track colour of a face: 0 copper, 1 component, any other black.
 int32_t CouleurFace(int32_t face);
 

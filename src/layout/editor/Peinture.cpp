@@ -14,6 +14,7 @@
 #include "layout/model/PiecesPlan.h"
 #include "layout/model/Segment.h"
 #include "layout/model/TexteT.h"
+#include "layout/output/impression.h"
 #include "platform/Conversions.h"
 #include "primitives/FontVerticale.h"
 
@@ -30,23 +31,6 @@ int32_t Couleur(int i)
 int32_t CouleurDeFace(int32_t face)
 {
     return face == 0 ? Couleur(1) : face == 1 ? Couleur(2) : Couleur(0);
-}
-
-// A track body of width w pixels with round ends, as an outline: a circle at
-// each end and the two edges of the body.
-void DessinerPisteArrondie(TCanvas& c, TPoint p1, TPoint p2, int32_t w)
-{
-    const int32_t r = w / 2;
-    c.Ellipse(p1.X - r, p1.Y - r, p1.X + r, p1.Y + r);
-    if (p1 == p2)
-        return;
-    c.Ellipse(p2.X - r, p2.Y - r, p2.X + r, p2.Y + r);
-    const double dx = p2.X - p1.X, dy = p2.Y - p1.Y, l = std::hypot(dx, dy);
-    const int32_t ox = Round(-dy / l * r), oy = Round(dx / l * r);
-    c.MoveTo(p1.X + ox, p1.Y + oy);
-    c.LineTo(p2.X + ox, p2.Y + oy);
-    c.MoveTo(p1.X - ox, p1.Y - oy);
-    c.LineTo(p2.X - ox, p2.Y - oy);
 }
 
 } // namespace
@@ -237,7 +221,7 @@ void TChild::DessinerSegment(const TSegment& s, uint8_t mode)
     if (Option.segment_filaire) {
         c.Pen.Width = 1;
         c.Brush.Style = bsClear;
-        DessinerPisteArrondie(c, a, b, w);
+        DessinerPisteArrondie(c, a, b, w, false);
     } else {
         c.Pen.Width = w;
         c.MoveTo(a.X, a.Y);

@@ -88,6 +88,17 @@ TPrinterOrientation TImprimanteQt::Orientation()
     return m_printer->pageLayout().orientation() == QPageLayout::Landscape ? poLandscape : poPortrait;
 }
 
+void TImprimanteQt::DefinirOrientation(TPrinterOrientation orientation)
+{
+    if (!m_canvas)
+        m_printer->setPageOrientation(orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void TImprimanteQt::DefinirTitre(const std::string& titre)
+{
+    m_printer->setDocName(QString::fromStdString(titre));
+}
+
 void TImprimanteQt::BeginDoc()
 {
     if (m_canvas)

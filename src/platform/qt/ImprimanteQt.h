@@ -33,6 +33,8 @@ public:
     TPointCanvas DecalagePhysique() override;
     TPointCanvas TaillePhysique() override;
     TPrinterOrientation Orientation() override;
+    void DefinirOrientation(TPrinterOrientation orientation) override;
+    void DefinirTitre(const std::string& titre) override;
     void BeginDoc() override;
     void NewPage() override;
     void EndDoc() override;

@@ -171,7 +171,7 @@ TEST_F(Regles, PistesFacesCacheesFilaireEtAngles)
     // Outline tracks: round ends and the two edges.
     Option.segment_filaire = true;
     a = Dessiner(w, [&] { w.DessinerSegment(s, mdEffacer); });
-    EXPECT_EQ(Nommes(a, "Ellipse").size(), 2u);
+    EXPECT_EQ(Nommes(a, "RoundRect").size(), 2u);
     EXPECT_EQ(Nommes(a, "LineTo").size(), 2u);
     EXPECT_EQ(a[0].Pen.Width, 1);
     EXPECT_EQ(a[0].Brush.Style, bsClear);

@@ -1,0 +1,233 @@
+#include "layout/output/impression.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "layout/model/Bordure.h"
+#include "layout/model/CoinPiste.h"
+#include "layout/model/Composant.h"
+#include "layout/model/LogoPV.h"
+#include "layout/model/Pastille.h"
+#include "layout/model/Segment.h"
+#include "layout/model/TexteT.h"
+#include "layout/model/Typon.h"
+#include "layout/model/canvasExt_PV0.h"
+#include "layout/output/canvasExt_PV.h"
+#include "platform/Conversions.h"
+#include "primitives/canvasExt_CAO.h"
+
+using namespace platform;
+
+TParamImpPV ParamImpPV;
+
+namespace {
+
+// A track of width w device units with square ends: its body reaches half
+// the width beyond each end, so the segments of a bent track meet without a
+// notch.
+void DessinerPisteCarree(TCanvas& c, TPoint a, TPoint b, int32_t w)
+{
+    const double h = w / 2.0;
+    double ux = 1, uy = 0;
+    if (a != b) {
+        const double dx = double(b.X) - a.X, dy = double(b.Y) - a.Y, l = std::hypot(dx, dy);
+        ux = dx / l;
+        uy = dy / l;
+    }
+    // Along the axis (ux, uy) and across it (-uy, ux).
+    auto coin = [&](TPoint p, double sens, double cote) {
+        return TPointCanvas{Round(p.X + sens * h * ux - cote * h * uy), Round(p.Y + sens * h * uy + cote * h * ux)};
+    };
+    c.Polygon({coin(a, -1, -1), coin(b, 1, -1), coin(b, 1, 1), coin(a, -1, 1)});
+}
+
+void Forme(TCanvas& c, TPoint centre, int32_t couleur, const TDimPastille& d)
+{
+    DessinerForme(c, centre, CouleurExt(couleur), d);
+}
+
+void ImprimerTitre(TCanvas& c, const TTypon& t)
+{
+    if (ParamImpPV.Titre.Pos == tNone) return;
+    const TPolice& police = t.Div->Feuille->Titre.Police;
+    // The title belongs to the sheet: its size does not follow the print scale.
+    const int32_t hauteur = Conversion_100mm_Imp(false, police.Haut);
+    c.Font.Name = police.Nom;
+    c.Font.Style = police.Style;
+    c.Font.Color = CouleurImp(police.Color);
+    c.Font.Height = hauteur;
+    c.Font.Escapement = 0;
+    c.Brush.Style = bsClear;
+    c.TextAlign = AlignCentre | AlignHaut;
+    const TPointCanvas papier = Printer().TaillePhysique(), decalage = Printer().DecalagePhysique();
+    const int32_t largeur = papier.X - 2 * decalage.X, haut = papier.Y - 2 * decalage.Y;
+    c.TextOut(largeur / 2, ParamImpPV.Titre.Pos == tHaut ? 0 : haut - hauteur, ParamImpPV.Titre.Text);
+}
+
+void DessinerPage(TCanvas& c, const TTypon& t)
+{
+    const int32_t f = ParamImpPV.Face;
+    ReglerDessinImprimante(f);
+    c.Pen.Mode = pmCopy;
+    const bool cuivre = f == fCu || f == fCo;
+    if (cuivre) {
+        DessinerPlanMasseExt(c, *t.PlanMasse, false, f);
+        for (int i = 0; i < t.LLogo.Count(); ++i) {
+            const auto* l = dynamic_cast<const TLogoPV*>(t.LLogo.Logo(i));
+            if (l && FaceDans(f, l->Face)) DessinerLogoExt(c, *l);
+        }
+        for (int i = 0; i < t.LPlanM.Count(); ++i)
+            if (const TPlanMasse* p = t.LPlanM.GetPlan(i)) DessinerPlanMasseExt(c, *p, false, f);
+        const int32_t couleur = CouleurExt(CouleurFacePV(f));
+        for (int i = 0; i < t.LSeg.Count(); ++i) {
+            const TSegment* s = t.LSeg.GetSegment(i);
+            if (!s || s->Face != f) continue;
+            c.Pen = TPen{couleur, 1, psSolid, pmCopy};
+            c.Brush = TBrush{couleur, bsSolid};
+            const int32_t w = Conversion_100mm_Ext(s->Largeur);
+            if (ParamImpPV.Lisser)
+                DessinerPisteArrondie(c, GrilleExt(s->A1), GrilleExt(s->A2), w, true);
+            else
+                DessinerPisteCarree(c, GrilleExt(s->A1), GrilleExt(s->A2), w);
+        }
+    }
+    for (int i = 0; i < t.LCom.Count(); ++i) {
+        const TComposant* k = t.LCom.GetComposant(i);
+        if (!k) continue;
+        if (cuivre) {
+            for (int j = 0; j < k->LPa.Count(); ++j)
+                if (const TPastille* p = k->LPa.GetPastille(j); p && p->IsSurFace(f)) ImprimerPastille(c, *p, f);
+        } else {
+            DessinerComposantExt(c, *k, false, fIm);
+        }
+    }
+    if (ParamImpPV.Bordure)
+        for (int i = 0; i < t.LBor.Count(); ++i)
+            if (const TBordure* b = t.LBor.Bordure(i)) DessinerBordureExt(c, *b);
+    for (int i = 0; i < t.LTexte.Count(); ++i)
+        if (const auto* x = t.LTexte.Objet<TTexteT>(i)) DessinerTexteExt(c, *x, false, f);
+    ImprimerTitre(c, t);
+}
+
+} // namespace
+
+void InitialiserPageImp(bool Paysage, TPage& Page)
+{
+    ValeurImprimante(Paysage, false, Page);
+}
+
+void DessinerPisteArrondie(TCanvas& Canvas, TPoint A1, TPoint A2, int32_t Largeur, bool Rempli)
+{
+    const int32_t demi = Largeur / 2;
+    auto disque = [&](TPoint p) {
+        Canvas.RoundRect(SoustraireVerifie(p.X, demi), SoustraireVerifie(p.Y, demi), AjouterVerifie(p.X, demi),
+                         AjouterVerifie(p.Y, demi), Largeur, Largeur);
+    };
+    disque(A1);
+    if (A1 == A2) return;
+    disque(A2);
+    const auto coins = CalculerCoinPiste(A1, A2, Largeur);
+    if (!coins) return;
+    const auto v = [](TPoint p) { return TPointCanvas{p.X, p.Y}; };
+    if (Rempli) {
+        Canvas.Polygon({v(coins->C1), v(coins->C2), v(coins->C3), v(coins->C4)});
+        return;
+    }
+    Canvas.MoveTo(coins->C1.X, coins->C1.Y);
+    Canvas.LineTo(coins->C2.X, coins->C2.Y);
+    Canvas.MoveTo(coins->C4.X, coins->C4.Y);
+    Canvas.LineTo(coins->C3.X, coins->C3.Y);
+}
+
+void ImprimerPastille(TCanvas& Canvas, const TPastille& P, int32_t Face)
+{
+    const TPoint centre = GrilleExt(P.Pos);
+    const auto& par = ParamImpPV.Pastille;
+    switch (P.FaceDessin()) {
+    case fCu:
+        Forme(Canvas, centre, par.ColorCu, P.DimCu);
+        break;
+    case fCo:
+        Forme(Canvas, centre, par.ColorCo, P.DimCo);
+        break;
+    case fCuCo:
+        if (P.FaceIdem)
+            Forme(Canvas, centre, par.ColorNo, P.DimCu);
+        else if (Face == fCu)
+            Forme(Canvas, centre, par.ColorCu, P.DimCu);
+        else if (Face == fCo)
+            Forme(Canvas, centre, par.ColorCu, P.DimCo);
+        break;
+    default:
+        break;
+    }
+    if (par.Trou) {
+        TDimPastille trou = P.DimTP;
+        if (FormeExcentree(P.DimCu.Forme) || FormeExcentree(P.DimCo.Forme)) {
+            trou.L /= 2;
+            trou.H /= 2;
+        }
+        DessinerForme(Canvas, centre, clWhite, trou);
+    }
+    if (par.Num) {
+        const TDimPastille& d = P.IsSurFace(fCu) ? P.DimCu : P.DimCo;
+        const int32_t hauteur = Conversion_100mm_Ext(std::min(d.L, d.H) / 1.2);
+        Canvas.Font.Name = "arial";
+        Canvas.Font.Style = platform::fsBold;
+        Canvas.Font.Escapement = 0;
+        Canvas.Font.Height = hauteur;
+        Canvas.Font.Color = CouleurExt(par.ColorNu);
+        Canvas.Brush.Style = bsClear;
+        Canvas.TextAlign = AlignCentre | AlignHaut;
+        Canvas.TextOut(centre.X, SoustraireVerifie(centre.Y, hauteur / 2), std::to_string(P.Numero));
+    }
+}
+
+void ReglerDessinImprimante(int32_t Face)
+{
+    ParamExtCAO = TParamExtCAO{};
+    ParamExtCAO.Pas = ResolutionImprimante / 25.4 * ParamImpCAO.Zoom;
+    ParamExtCAO.NB = ParamImpCAO.NB;
+    ParamExtCAO.Decal = ParamImpCAO.Decal;
+    ParamExtCAO.CVdest = cvIM;
+    ParamExtCAO.Trait = 1;
+    ParamExtCAO.MethodeV = ParamImpCAO.MethodeV;
+    ParamExtCAO.Fond_Color = clWhite;
+    ParamExtCAO.UseColorDuContour = false;
+    ParamExtCAO.Contour.Couleur = OptionDessinPV.ncolor[5];
+    ParamExtCAO.Contour.Largeur = OptionDessinPV.largeur1;
+
+    ParamExtPV = TParamExtPV{};
+    ParamExtPV.Face = static_cast<TSetFace>(1u << std::clamp<int32_t>(Face, 0, 2));
+    ParamExtPV.FaceCMS = static_cast<TSetFace>(1u << std::clamp<int32_t>(ParamImpPV.FaceCMS, 0, 1));
+    ParamExtPV.Bordure = ParamImpPV.Bordure;
+    ParamExtPV.PmVide = ParamImpPV.PMVide;
+    ParamExtPV.Champ = true;
+    ParamExtPV.Pastille.Trou = ParamImpPV.Pastille.Trou;
+    ParamExtPV.Pastille.Numero = ParamImpPV.Pastille.Num;
+    ParamExtPV.Pastille.ColorNo = ParamImpPV.Pastille.ColorNo;
+    ParamExtPV.Pastille.ColorCu = ParamImpPV.Pastille.ColorCu;
+    ParamExtPV.Pastille.ColorCo = ParamImpPV.Pastille.ColorCo;
+    ParamExtPV.Pastille.ColorNu = ParamImpPV.Pastille.ColorNu;
+    // Clearances and text backgrounds are the paper's.
+    ParamExtPV.Pastille.ColorTr = clWhite;
+    ParamExtPV.Contour.FaceCu = OptionDessinPV.ncolor[7];
+    ParamExtPV.Contour.FaceCo = OptionDessinPV.ncolor[5];
+}
+
+void ImprimerTypon(const TTypon& Typon)
+{
+    TImprimante& imprimante = Printer();
+    if (ParamImpCAO.NewPage) {
+        imprimante.DefinirTitre(Typon.NomFichier);
+        imprimante.BeginDoc();
+    }
+    try {
+        DessinerPage(imprimante.Canvas(), Typon);
+    } catch (...) {
+        if (ParamImpCAO.NewPage) imprimante.EndDoc();
+        throw;
+    }
+    if (ParamImpCAO.NewPage) imprimante.EndDoc();
+}
