@@ -14,6 +14,7 @@
 #include "layout/model/TexteT.h"
 #include "layout/model/canvasExt_PV0.h"
 #include "layout/output/canvasExt_PV.h"
+#include "platform/Conversions.h"
 #include "platform/Erreurs.h"
 #include "platform/qt/PressePapiers.h"
 #include "primitives/canvasExt_CAO.h"
