@@ -18,6 +18,7 @@
 #include "layout/model/TexteT.h"
 #include "layout/model/Typon.h"
 #include "layout/model/canvasExt_PV0.h"
+#include "layout/output/canvasExt_PV.h"
 #include "layout/output/Gerber.h"
 #include "platform/qt/CanvasQt.h"
 #include "primitives/canvasExt_CAO.h"
@@ -80,85 +81,30 @@ void ReglerEchelle()
                          -static_cast<int32_t>(std::lround(Y0 * PxParUnite))};
 }
 
-void Ligne(platform::TCanvas& c, TPoint a, TPoint b, int32_t largeur, int32_t couleur)
-{
-    c.Pen = platform::TPen{couleur, std::max(1, Conversion_100mm_Ext(largeur)), platform::psSolid, platform::pmCopy};
-    const TPoint p = GrilleExt(a), q = GrilleExt(b);
-    c.MoveTo(p.X, p.Y);
-    c.LineTo(q.X, q.Y);
-}
-
-void Polygone(platform::TCanvas& c, const std::vector<TPoint>& points, int32_t couleur)
-{
-    std::vector<platform::TPointCanvas> v;
-    for (TPoint p : points) {
-        const TPoint d = GrilleExt(p);
-        v.push_back({d.X, d.Y});
-    }
-    c.Pen = platform::TPen{couleur, 1, platform::psSolid, platform::pmCopy};
-    c.Brush = platform::TBrush{couleur, platform::bsSolid};
-    c.Polygon(v);
-}
-
-// The bars of a thermal relief, as the layout window draws them: copper
-// across the clear isolation, along the axes (kind 1) or the diagonals (kind 2).
-void Frein(platform::TCanvas& c, const TPM_Pastille& p)
-{
-    const double a = p.Pm.L / 2.0, b = p.Pm.H / 2.0, r = p.PT.L / 2.0;
-    const double angle = p.Gerber == gFreinT2 ? M_PI / 4 : 0;
-    auto barre = [&](double longueur, double demi, double rot) {
-        std::vector<TPoint> pts;
-        for (auto [u, v] : {std::pair{-longueur, -demi}, {longueur, -demi}, {longueur, demi}, {-longueur, demi}}) {
-            const double x = u * std::cos(rot) - v * std::sin(rot), y = u * std::sin(rot) + v * std::cos(rot);
-            pts.push_back({p.Pos.X + static_cast<int32_t>(std::lround(x)), p.Pos.Y + static_cast<int32_t>(std::lround(y))});
-        }
-        Polygone(c, pts, 0);
-    };
-    barre(a, r, angle);
-    barre(b, r, angle + M_PI / 2);
-}
-
-void DessinerPlan(platform::TCanvas& c, const TPlanMasse& p, int face)
-{
-    if (!FaceDans(face, p.Face) || p.Zone->Count() < 3) return;
-    std::vector<TPoint> zone;
-    for (int i = 0; i < p.Zone->Count(); ++i) zone.push_back(p.Zone->LPt.GetPoint(i));
-    Polygone(c, zone, p.Type == 2 ? Blanc : 0);
-    if (p.Type != 0) return;
-    for (int i = 0; i < p.ListeSegment->Count(); ++i) {
-        const auto* s = p.ListeSegment->Objet<TPM_Segment>(i);
-        if (s->Face == face) Ligne(c, s->A1, s->A2, s->Largeur, Blanc);
-    }
-    for (int i = 0; i < p.ListePastille->Count(); ++i) {
-        const auto* q = p.ListePastille->Objet<TPM_Pastille>(i);
-        if (q->Face == face) DessinerForme(c, GrilleExt(q->Pos), Blanc, q->Pm);
-    }
-    for (int i = 0; i < p.ListePastille->Count(); ++i) {
-        const auto* q = p.ListePastille->Objet<TPM_Pastille>(i);
-        if (q->Face == face && (q->Gerber == gFreinT1 || q->Gerber == gFreinT2)) Frein(c, *q);
-    }
-}
-
-// Our drawing of one copper face, texts left out, in black on white.
-QImage DessinFace(const TTypon& t, int face)
+// Our drawing of one copper face, in black on white with white clearances,
+// by the drawers of the printing and the clipboard. Texts are left out: gerbv
+// draws none without the stroke font.
+QImage DessinFace(TTypon& t, int face)
 {
     QImage im(static_cast<int>(std::lround((X1 - X0) * PxParUnite)), static_cast<int>(std::lround((Y1 - Y0) * PxParUnite)),
               QImage::Format_RGB32);
     im.fill(Qt::white);
+    TListObjet textes;
+    textes.Ajouter(t.LTexte);
+    t.LTexte.Clear();
     {
         platform::TCanvasQt c(&im);
         ReglerEchelle();
-        if (!t.PlanMasse->EstVide()) DessinerPlan(c, *t.PlanMasse, face);
-        for (int i = 0; i < t.LPlanM.Count(); ++i) DessinerPlan(c, *t.LPlanM.GetPlan(i), face);
-        for (int i = 0; i < t.LSeg.Count(); ++i) {
-            const TSegment* s = t.LSeg.GetSegment(i);
-            if (s->Face == face) Ligne(c, s->A1, s->A2, s->Largeur, 0);
-        }
+        // The borders a tenth of largeur2 (0.05 mm), as the Gerber border line.
+        OptionDessinPV = TOptionDessinPV{};
         ParamExtPV = TParamExtPV{};
         ParamExtPV.Face = face == 0 ? sfCu : sfCo;
-        for (int i = 0; i < t.LCom.Count(); ++i) DessinerComposantExt(c, *t.LCom.GetComposant(i), false, face);
-        for (int i = 0; i < t.LBor.Count(); ++i) Ligne(c, t.LBor.Bordure(i)->A1, t.LBor.Bordure(i)->A2, 5, 0);
+        ParamExtPV.Bordure = true;
+        ParamExtPV.PmVide = true;
+        ParamExtPV.Pastille.ColorTr = Blanc;
+        DessinerTyponExt(c, t);
     }
+    t.LTexte.Ajouter(textes);
     return im;
 }
 
