@@ -258,8 +258,7 @@ void TDlg116::AfficherImprimante()
         setWindowTitle("Imprimer le typon " + Label5->text());
         BtnPrint->setEnabled(true);
         InitialiserPageImp(Typon.Div->Feuille->Orient == 1, PageImp);
-        int32_t& h = m_margesImp[0];
-        AffecterMargeImprimante(h, m_margesImp[1], m_margesImp[2], m_margesImp[3], true);
+        AffecterMargeImprimante(m_margesImp[0], m_margesImp[1], m_margesImp[2], m_margesImp[3], true);
     } else {
         setWindowTitle("Imprimer le typon  ( Aucune imprimante connectée )");
         Label5->setText("( Aucune imprimante connectée )");

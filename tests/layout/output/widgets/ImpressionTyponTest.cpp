@@ -385,3 +385,28 @@ TEST_F(ImpressionPdf, MiseEnPage)
     EXPECT_EQ(f.DimPage, TPoint(20000, 29700));
     EXPECT_EQ(f.MargeH, 200);
 }
+
+TEST_F(ImpressionPdf, TitreEnHautDansLApercuEtSurLaPage)
+{
+    if (!OutilsPdf()) GTEST_SKIP() << "pdftotext absent";
+    auto t = CarteImpression();
+    t->Div->Feuille->Titre.Text = "Carte d'essai";
+    {
+        TDlg116 d(*t);
+        d.show();
+        EXPECT_FALSE(d.CB11->isEnabled());
+        d.RB9->click();
+        EXPECT_TRUE(d.CB11->isEnabled());
+        d.CB11->click();
+        EXPECT_EQ(S(d.Panel2->text()), "Carte d'essai");
+        // Without the title dialog the title cannot be changed here.
+        EXPECT_FALSE(d.Button5->isEnabled());
+        QTest::mouseClick(d.BtnPrint, Qt::LeftButton);
+    }
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString texte = QString::fromUtf8(p.readAllStandardOutput());
+    // The title first, above the board's texts.
+    EXPECT_TRUE(texte.trimmed().startsWith("Carte d'essai")) << S(texte);
+}
