@@ -270,6 +270,7 @@ TEST_F(ImpressionPdf, SuperpositionEnUnJobRienDeCocheEchelleDeux)
     EXPECT_TRUE(PdfInfo().contains(QRegularExpression("Pages:\\s+1\\n")));
     // Copper and silkscreen on the one page: the copper track and the border.
     const QImage page = Page300();
+    page.save(essai::DossierSortie("impression") + "/superposition_300dpi.png");
     EXPECT_LT(qGray(page.pixel(QPoint(Pixel({6000, 4000}).toPoint()))), 128);
     EXPECT_LT(qGray(page.pixel(QPoint(Pixel({10000, 2762}).toPoint()))), 128);
 
