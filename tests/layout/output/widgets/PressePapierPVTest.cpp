@@ -160,3 +160,37 @@ TEST_F(PressePapierPV, DossierInaccessibleAvertitPressePapierRempli)
     EXPECT_GT(sink.appels[0].texte.size(), dossier.size() + 45);
     EXPECT_FALSE(Emf().isEmpty());
 }
+
+TEST_F(PressePapierPV, LibreOfficeOuvreLesDeuxFichiers)
+{
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice absent";
+    OptionDessinPV.exp_wmf = OptionDessinPV.exp_emf = true;
+    OptionDessinPV.exp_bla = false;
+    const QString dossier = QString::fromStdString(env.racine.string());
+    PlacerDansPressePapier(couches, carte->PlanMasse, listes, (env.racine / "carte.pv5").string(), {19000, 15000});
+    // Both would convert to "carte.png".
+    QFile::rename(dossier + "/carte.emf", dossier + "/carte_emf.emf");
+    QFile::rename(dossier + "/carte.wmf", dossier + "/carte_wmf.wmf");
+    QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("HOME", dossier); // a profile of its own, thrown away afterwards
+    p.setProcessEnvironment(e);
+    p.setWorkingDirectory(dossier);
+    p.start(soffice, {"--headless", "--convert-to", "png", "--outdir", dossier + "/png", dossier + "/carte_emf.emf",
+                      dossier + "/carte_wmf.wmf"});
+    ASSERT_TRUE(p.waitForFinished(180000));
+    for (const char* nom : {"carte_emf.png", "carte_wmf.png"}) {
+        const QImage im(dossier + "/png/" + nom);
+        ASSERT_FALSE(im.isNull()) << p.readAllStandardError().toStdString();
+        im.save(essai::DossierSortie("impression") + "/lo_" + nom);
+        // The plane's green is there.
+        int verts = 0;
+        for (int y = 0; y < im.height(); y += 2)
+            for (int x = 0; x < im.width(); x += 2) {
+                const QRgb c = im.pixel(x, y);
+                verts += qGreen(c) > 100 && qRed(c) < 60 && qBlue(c) < 60;
+            }
+        EXPECT_GT(verts, im.width() * im.height() / 4 / 50) << nom;
+    }
+}
