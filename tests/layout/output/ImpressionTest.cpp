@@ -11,6 +11,7 @@
 #include "layout/output/canvasExt_PV.h"
 #include "layout/output/impression.h"
 #include "platform/CanvasEnregistreur.h"
+#include "primitives/Contour.h"
 #include "primitives/canvasExt_CAO.h"
 
 using namespace platform;
@@ -345,4 +346,33 @@ TEST_F(ImpressionTypon, FacesPlansVidesEtJobPartage)
     ImprimerTypon(*carte);
     EXPECT_EQ(imp->debuts, debuts);
     EXPECT_EQ(imp->fins, fins);
+}
+
+TEST_F(ImpressionTypon, ImplantationDesCmsSelonLeurCote)
+{
+    // A surface-mount component on the copper side, with its outline.
+    auto* cms = new TComposant;
+    cms->Divers.ID = 2;
+    cms->Divers.Face = fCu;
+    cms->Champ(1).Visible = cms->Champ(2).Visible = false;
+    cms->LCo.Add(new TContour({5000, 13000}, {7000, 13000}, 0xFF0000));
+    carte->LCom.Add(cms);
+    const TPoint a = GrilleImp({5000, 13000});
+    auto contour = [&] {
+        for (const auto& x : imp->canvas.AppelsNommes("LineTo"))
+            if (x.Args.size() == 4 && x.Args[0] == a.X && x.Args[1] == a.Y) return true;
+        return false;
+    };
+    ParamImpPV.Face = fIm;
+    ParamImpPV.FaceCMS = fCo;
+    ImprimerTypon(*carte);
+    EXPECT_FALSE(contour());
+    ParamImpPV.FaceCMS = fCu;
+    ImprimerTypon(*carte);
+    EXPECT_TRUE(contour());
+    // Its pads go on the copper page only.
+    imp->canvas.Effacer();
+    ParamImpPV.Face = fCo;
+    ImprimerTypon(*carte);
+    EXPECT_FALSE(contour());
 }

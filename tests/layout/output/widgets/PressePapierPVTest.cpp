@@ -194,3 +194,25 @@ TEST_F(PressePapierPV, LibreOfficeOuvreLesDeuxFichiers)
         EXPECT_GT(verts, im.width() * im.height() / 4 / 50) << nom;
     }
 }
+
+TEST_F(PressePapierPV, TexteDuCoteComposantAvecLaFaceComposant)
+{
+    auto* t = new TTexteT;
+    t->Pos = {5000, 13000};
+    t->Text = "COMPOSANT";
+    t->Face = sfCo;
+    t->Transp = true;
+    carte->LTexte.Add(t);
+    auto ecrit = [&] {
+        TCanvasEnregistreur c(3000, 3000);
+        DessinerPressePapier(c, couches, carte->PlanMasse, listes);
+        for (const auto& a : c.AppelsNommes("TextOut"))
+            if (a.Texte == "COMPOSANT") return true;
+        return false;
+    };
+    couches.Face = sfCu;
+    couches.ContourCu = false;
+    EXPECT_FALSE(ecrit());
+    couches.Face = sfCo;
+    EXPECT_TRUE(ecrit());
+}
