@@ -3,11 +3,12 @@
 // outline and two fields, 20,000 track segments, a main plane whose
 // isolation holds 2,000 pad cuts and 1,000 track cuts; once without texts,
 // once with the fields written by the shipped stroke font. The generation
-// without texts should stay within five times the layout file's time.
+// should stay within five times the layout file's time (counter "rapport").
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -106,24 +107,45 @@ BENCHMARK(BM_EcrireTypon)->Unit(benchmark::kMillisecond);
 
 // Texte: the fields and the free text written with the stroke font (most
 // of the lines of the silkscreen files); without it, copper, holes, planes
-// and outlines only.
+// and outlines only. Each iteration also writes the board's ".pv5", timed
+// apart: "rapport" is the generation's time over the layout file's, both
+// taken in the same run on the same machine load.
 void GerberRS274X(benchmark::State& state, bool Textes)
 {
+    using Horloge = std::chrono::steady_clock;
+    auto secondes = [](Horloge::time_point debut) {
+        return std::chrono::duration<double>(Horloge::now() - debut).count();
+    };
     Monde m;
     auto t = Carte();
     TParamGerber param;
     param.Option.vector = Textes ? (fs::path(SUITE_BIN_DIR) / "vectorisation.txt").string() : std::string();
     const std::string base = (Dossier() / "carte").string();
+    double gerber = 0, typon = 0;
     for (auto _ : state) {
+        auto debut = Horloge::now();
+        t->EcrireFichier();
+        typon += secondes(debut);
+        debut = Horloge::now();
         TGenerateurGerber g(*t, {0, 0}, param);
         EnregistrerRS274X(g.GenererRS274X(), base, param);
+        const double s = secondes(debut);
+        gerber += s;
+        state.SetIterationTime(s);
         m.journal.Lignes.clear();
     }
+    state.counters["pv5 ms"] = typon * 1000 / static_cast<double>(state.iterations());
+    state.counters["rapport"] = gerber / typon;
+    // How much more the Gerber files hold than the layout file: the time
+    // ratio read against the size ratio.
+    double octets = 0;
+    for (int f = 1; f <= 6; ++f) octets += static_cast<double>(fs::file_size(base + ".ge" + std::to_string(f)));
+    state.counters["octets/pv5"] = octets / static_cast<double>(fs::file_size(t->NomFichier));
     fs::remove_all(Dossier());
 }
 void BM_GerberRS274X(benchmark::State& state) { GerberRS274X(state, false); }
 void BM_GerberRS274XAvecTextes(benchmark::State& state) { GerberRS274X(state, true); }
-BENCHMARK(BM_GerberRS274X)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GerberRS274XAvecTextes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GerberRS274X)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GerberRS274XAvecTextes)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -244,7 +244,7 @@ TEST_F(GerberGerbv, CuivreDesDeuxFacesCommeNotreDessin)
         // The screen rounds the ends of the eccentric rounded pads (11 to 14)
         // as half-ellipses, the macro as corners of a third of the short
         // side: a pixel or two at their extreme corners lies just past 0.1 mm.
-        EXPECT_LE(e.loinDesBords, 10) << "face " << face << " en " << e.premier.x() << "," << e.premier.y() << " (carte: " << nom.toStdString() << "_ecarts.png)";
+        EXPECT_LE(e.loinDesBords, 2) << "face " << face << " en " << e.premier.x() << "," << e.premier.y() << " (carte: " << nom.toStdString() << "_ecarts.png)";
 
         if (face == 0) {
             // Thermal reliefs: four copper spokes inside the clear ring, the

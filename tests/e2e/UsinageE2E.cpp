@@ -18,10 +18,13 @@
 #include "layout/model/AidesTypon.h"
 #include "layout/model/Bordure.h"
 #include "layout/model/Typon.h"
+#include "layout/model/canvasExt_PV0.h"
 #include "layout/output/Detourage.h"
 #include "layout/output/DetourageFichiers.h"
 #include "layout/output/Percage.h"
 #include "platform/StringList.h"
+#include "platform/qt/CanvasQt.h"
+#include "primitives/canvasExt_CAO.h"
 #include "layout/output/CartesUsinage.h"
 
 namespace {
@@ -127,59 +130,74 @@ TEST_F(Usinage, GerbvLitLeFichierExl)
 {
     if (!Present("gerbv")) GTEST_SKIP() << "gerbv is not installed";
     const auto t = CartePercage();
-    TListTrou l(MagasinDefaut());
-    l.Construire(*t, 0, true, OrigineCarte);
-    platform::TStringList lignes;
-    l.EcrireFichier(lignes, "carte.exl");
-    Sauver(lignes, "carte.exl");
-    // The bare file names no tool sizes: gerbv refuses it.
-    const Resultat brut = Lancer("gerbv", {"--export=rs274x", "--output=brut.gbx", "carte.exl"}, dossier.path());
-    EXPECT_NE(brut.erreurs.find("Unknown file type"), std::string::npos) << brut.erreurs;
-
-    // With an Excellon header naming the tools and without the comment lines.
-    platform::TStringList drl;
-    drl.Add("M48");
-    drl.Add(";FILE_FORMAT=3:3");
-    drl.Add("INCH,TZ");
-    for (int n : {4, 5}) drl.Add("T" + std::to_string(n) + "C" + RealToStr(4, MagasinDefaut().p_O_diam[size_t(n - 1)] / 2540));
-    drl.Add("%");
-    for (const std::string& x : lignes.Lignes())
-        if (x.empty() || x[0] != '(') drl.Add(x);
-    Sauver(drl, "carte.drl");
-    const Resultat r = Lancer("gerbv", {"--export=rs274x", "--output=carte.gbx", "carte.drl"}, dossier.path());
-    ASSERT_EQ(r.code, 0);
-    EXPECT_EQ(r.erreurs.find("Unknown file type"), std::string::npos) << r.erreurs;
-    platform::TStringList gbx;
-    gbx.LoadFromFile(Chemin("carte.gbx"));
-    const std::string texte = gbx.Text();
-    std::smatch f;
-    ASSERT_TRUE(std::regex_search(texte, f, std::regex(R"(%FSLAX(\d)(\d)Y\d\d\*%)")));
-    ASSERT_NE(texte.find("%MOIN*%"), std::string::npos);
-    const double echelle = std::pow(10.0, std::stoi(f[2]));
-    std::vector<std::pair<double, double>> flashes;
-    static const std::regex d03(R"(X(-?\d+)Y(-?\d+)D03)");
-    for (auto it = std::sregex_iterator(texte.begin(), texte.end(), d03); it != std::sregex_iterator(); ++it)
-        flashes.push_back({std::stod((*it)[1]) / echelle, std::stod((*it)[2]) / echelle});
     const auto trous = Trous(*t, OrigineCarte);
-    ASSERT_EQ(flashes.size(), trous.size());
-    for (const TTrou& h : trous) {
-        const bool vu = std::any_of(flashes.begin(), flashes.end(), [&](const auto& p) {
-            return std::fabs(p.first - h.Pos.X / 2540.0) < 0.0006 && std::fabs(p.second - h.Pos.Y / 2540.0) < 0.0006;
-        });
-        EXPECT_TRUE(vu) << h.TexteEXL();
+    for (bool commenter : {false, true}) {
+        TListTrou l(MagasinDefaut());
+        l.Construire(*t, 0, commenter, OrigineCarte);
+        platform::TStringList lignes;
+        l.EcrireFichier(lignes, "carte.exl");
+        Sauver(lignes, "carte.exl");
+        // The bare file names no tool sizes: gerbv refuses it.
+        const Resultat brut = Lancer("gerbv", {"--export=rs274x", "--output=brut.gbx", "carte.exl"}, dossier.path());
+        EXPECT_NE(brut.erreurs.find("Unknown file type"), std::string::npos) << brut.erreurs;
+
+        // With an Excellon header naming the tools and without the comment lines.
+        platform::TStringList drl;
+        drl.Add("M48");
+        drl.Add(";FILE_FORMAT=3:3");
+        drl.Add("INCH,TZ");
+        for (int n : {4, 5})
+            drl.Add("T" + std::to_string(n) + "C" + RealToStr(4, MagasinDefaut().p_O_diam[size_t(n - 1)] / 2540));
+        drl.Add("%");
+        for (const std::string& x : lignes.Lignes())
+            if (x.empty() || x[0] != '(') drl.Add(x);
+        Sauver(drl, "carte.drl");
+        const Resultat r = Lancer("gerbv", {"--export=rs274x", "--output=carte.gbx", "carte.drl"}, dossier.path());
+        ASSERT_EQ(r.code, 0);
+        // "M90", which every EXL file writes before its holes, is a Y mirror
+        // to gerbv's Excellon reader, which says it leaves it out: nothing
+        // else may be reported.
+        const std::string autres = std::regex_replace(
+            r.erreurs, std::regex(R"(\n?\*\* \(process:\d+\): CRITICAL \*\*: [0-9:.]+: Unsupported M90 [^\n]*\n)"), "");
+        EXPECT_EQ(autres, "") << (commenter ? "commented" : "");
+        platform::TStringList gbx;
+        gbx.LoadFromFile(Chemin("carte.gbx"));
+        const std::string texte = gbx.Text();
+        std::smatch f;
+        ASSERT_TRUE(std::regex_search(texte, f, std::regex(R"(%FSLAX(\d)(\d)Y\d\d\*%)")));
+        ASSERT_NE(texte.find("%MOIN*%"), std::string::npos);
+        const double echelle = std::pow(10.0, std::stoi(f[2]));
+        std::vector<std::pair<double, double>> flashes;
+        static const std::regex d03(R"(X(-?\d+)Y(-?\d+)D03)");
+        for (auto it = std::sregex_iterator(texte.begin(), texte.end(), d03); it != std::sregex_iterator(); ++it)
+            flashes.push_back({std::stod((*it)[1]) / echelle, std::stod((*it)[2]) / echelle});
+        ASSERT_EQ(flashes.size(), trous.size());
+        for (const TTrou& h : trous) {
+            const bool vu = std::any_of(flashes.begin(), flashes.end(), [&](const auto& p) {
+                return std::fabs(p.first - h.Pos.X / 2540.0) < 0.0006 && std::fabs(p.second - h.Pos.Y / 2540.0) < 0.0006;
+            });
+            EXPECT_TRUE(vu) << h.TexteEXL() << (commenter ? " commented" : "");
+        }
     }
 }
 
-// Square and rectangular pads, straight tracks between them, a border.
+// Square and rectangular pads, straight tracks that end on them (so that
+// the milling rectangles are the copper itself, round track ends hidden in
+// the pads), a border.
 std::unique_ptr<TTypon> CarteDetourage()
 {
     auto t = std::make_unique<TTypon>();
     t->NomFichier = "/tmp/carte (v2).pv5";
-    auto* c = NouveauComposant(1, "U1", {{2000, 2000}, {2000, 4000}, {6000, 2000}, {6000, 4000}});
+    auto* c = NouveauComposant(1, "U1",
+                               {{2000, 2000}, {2000, 4000}, {6000, 2000}, {6000, 4000}, {4000, 4000}, {3000, 3000},
+                                {3000, 3600}});
     c->GetPastille(0)->DimCu = {200, 200, fCarre};
     c->GetPastille(1)->DimCu = {300, 160, fRect};
     c->GetPastille(2)->DimCu = {160, 300, fRect};
     c->GetPastille(3)->DimCu = {240, 240, fCarre};
+    c->GetPastille(4)->DimCu = {160, 160, fCarre};
+    c->GetPastille(5)->DimCu = {200, 120, fRect};
+    c->GetPastille(6)->DimCu = {120, 200, fRect};
     t->LCom.Add(c);
     t->LSeg.Add(NouveauSegment({2000, 2000}, {6000, 2000}, 1, fCu, 60));
     t->LSeg.Add(NouveauSegment({2000, 4000}, {2000, 2000}, 2, fCu, 40));
@@ -298,10 +316,11 @@ TEST_F(Usinage, Hp2xxTraceLeContourDuCuivre)
     attendu << "Coordinate range: (" << x1 << ", " << y1 << ") ... (" << x2 << ", " << y2 << ")";
     EXPECT_EQ(Ligne(r.erreurs, "Coordinate range"), attendu.str());
 
-    // hp2xx's picture: its drawn pixels span the paths' box, y upward.
+    // hp2xx's picture, y upward: turned over to the document's y downward,
+    // its drawn pixels span the paths' box.
     QImage plot(dossier.path() + "/carte1.png");
     ASSERT_FALSE(plot.isNull());
-    plot = plot.convertToFormat(QImage::Format_Grayscale8);
+    plot = plot.convertToFormat(QImage::Format_Grayscale8).mirrored(false, true);
     const int w = plot.width(), h = plot.height();
     std::vector<bool> trace(size_t(w * h), false);
     int px1 = w, py1 = h, px2 = -1, py2 = -1;
@@ -314,27 +333,30 @@ TEST_F(Usinage, Hp2xxTraceLeContourDuCuivre)
     ASSERT_GT(px2, px1);
     const double ax = (px2 - px1) / (x2 - x1), ay = (py2 - py1) / (y2 - y1);
     EXPECT_NEAR(ax, ay, 0.02 * ax) << "one scale on both axes";
-    auto versImage = [&](double xd, double yd) {
-        return QPointF(px1 + (xd * 0.4 - x1) * ax, py2 - (yd * 0.4 - y1) * ay);
-    };
 
-    // Our own drawing of the copper face at the same scale: for square and
-    // rectangular pads and straight tracks the milling rectangles are the copper.
-    QImage cuivre(w, h, QImage::Format_Grayscale8);
-    cuivre.fill(255);
+    // The program's own drawing of the copper face at the same scale: its
+    // pads as every canvas draws them, its tracks as round-ended lines.
+    QImage cuivre(w, h, QImage::Format_RGB32);
+    cuivre.fill(Qt::white);
     {
-        QPainter p(&cuivre);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::black);
-        TListObjet rectangles, segments;
-        ConstruireRectanglesDetourage(*t, 0, 0.8, 0, rectangles, segments);
-        for (int i = 0; i < rectangles.Count(); ++i) {
-            const auto* rc = rectangles.Objet<TRectangle>(i);
-            p.drawPolygon(QPolygonF({versImage(rc->P1.X, rc->P1.Y), versImage(rc->P2.X, rc->P2.Y),
-                                     versImage(rc->P3.X, rc->P3.Y), versImage(rc->P4.X, rc->P4.Y)}));
+        platform::TCanvasQt c(&cuivre);
+        ParamExtCAO = TParamExtCAO{};
+        ParamExtCAO.Pas = 40 * (ax + ay) / 2; // 0.4 step a hundredth of a millimetre
+        ParamExtCAO.NB = true;
+        ParamExtCAO.Trait = 1;
+        ParamExtCAO.Decal = {static_cast<int32_t>(std::lround(px1 - x1 * ax)),
+                             static_cast<int32_t>(std::lround(py1 - y1 * ay))};
+        ParamExtPV = TParamExtPV{};
+        ParamExtPV.Face = sfCu;
+        for (int i = 0; i < t->LCom.Count(); ++i) DessinerComposantExt(c, *t->LCom.GetComposant(i), false, 0);
+        for (int i = 0; i < t->LSeg.Count(); ++i) {
+            const TSegment* s = t->LSeg.GetSegment(i);
+            if (s->Face != fCu) continue;
+            c.Pen = platform::TPen{0, Conversion_100mm_Ext(s->Largeur), platform::psSolid, platform::pmCopy};
+            const TPoint a = GrilleExt(s->A1), b = GrilleExt(s->A2);
+            c.MoveTo(a.X, a.Y);
+            c.LineTo(b.X, b.Y);
         }
-        rectangles.FreeObjetPointe();
-        segments.FreeObjetPointe();
     }
     auto noir = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && qGray(cuivre.pixel(x, y)) < 128; };
     std::vector<bool> bord(size_t(w * h), false);

@@ -18,9 +18,10 @@ void TChild::MenuFichierPercage()
         if (t.Div->Origine != coin
             && platform::QuestionOuiNon(std::string("L'origine n'est pas en bas à gauche du circuit.") + "\n"
                                         + "La placer automatiquement ?")) {
-            t.Div->Origine = coin;
+            // As the origin tool places it: the old mark erased, the new one
+            // drawn, the coordinates shown from there.
+            ChangerOrigine(coin, 1);
             FichierSale();
-            Rafraichir();
         }
     } else {
         platform::MessageInformation(std::string("Le circuit n'a pas de bordures.") + "\n"

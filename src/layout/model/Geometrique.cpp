@@ -221,6 +221,7 @@ void TListSegDroite::OptimiserAngle()
     for (int i = 0; i < n; ++i) segs[size_t(i)] = Segment(i);
     auto cle = [](TPoint p) { return (uint64_t(uint32_t(p.X)) << 32) | uint32_t(p.Y); };
     std::unordered_map<uint64_t, std::vector<int>> auPoint;
+    auPoint.reserve(size_t(n) * 2);
     auto ajouter = [&](TPoint p, int i) {
         std::vector<int>& v = auPoint[cle(p)];
         v.insert(std::lower_bound(v.begin(), v.end(), i), i);

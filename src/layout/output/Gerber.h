@@ -126,6 +126,9 @@ public:
     // Puts the definitions of every aperture at the top of L, in table order.
     void InsererApertures(platform::TStringList& L) const;
 
+    // Loads the stroke font the options name; false, and texts left out,
+    // when that file does not exist. A malformed number raises EConvertError.
+    bool ChargerVectorisation();
     // Strokes of a text of size (W, H) at P in the current aperture; writes
     // nothing for a text without letters.
     void VectoriserTexte(const std::string& Texte, TPoint P, uint8_t Dialecte, platform::TStringList& L,

@@ -4,7 +4,7 @@
 #include "foundation/NomsFichiers.h"
 #include "foundation/Texte.h"
 #include "layout/output/Gerber.h"
-#include "platform/Erreurs.h"
+#include "layout/output/Magasin.h"
 
 namespace {
 
@@ -12,15 +12,10 @@ namespace {
 // cannot be written leaves the previous one as it was.
 bool Enregistrer(const platform::TStringList& L, const std::string& Chemin)
 {
-    try {
-        L.SaveToFile(Chemin);
-        return true;
-    } catch (const platform::EFileError& e) {
-        std::string raison = e.Message();
-        if (const auto p = raison.rfind(" : "); p != std::string::npos) raison = raison.substr(p + 3);
-        MessageSink().Avertissement("Impossible de créer le fichier \"" + Chemin + "\" : " + raison);
-        return false;
-    }
+    const std::string erreur = SauverFichierUsinage(L, Chemin);
+    if (erreur.empty()) return true;
+    MessageSink().Avertissement(erreur);
+    return false;
 }
 
 void Avertissement(const std::string& Forme)

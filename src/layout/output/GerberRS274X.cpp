@@ -72,8 +72,13 @@ void TGenerateurGerber::Commencer(uint8_t Dialecte)
     Format.NbEntier = m_param.Option.g_formatG;
     Apertures.clear();
     CodeCourant = 0;
+    ChargerVectorisation();
+}
+
+bool TGenerateurGerber::ChargerVectorisation()
+{
     Police.Vider();
-    Police.Charger(m_param.Option.vector);
+    return Police.Charger(m_param.Option.vector);
 }
 
 void TGenerateurGerber::EcrirePlanFace(const TPlanMasse& P, int32_t Face, platform::TStringList& L)
@@ -295,9 +300,11 @@ TFichiersGerber TGenerateurGerber::GenererRS274X()
     // The header every file starts with: format, unit, the macros the
     // apertures use, then the apertures of the whole generation.
     platform::TStringList entete;
+    InsererApertures(entete);
+    std::vector<std::string> debut;
     const std::string g = std::to_string(Format.NbEntier), d = std::to_string(Format.NbDecimale);
-    entete.Add((Format.FormatNombre == 1 ? "%FSLAX" : "%FSDAX") + g + d + "Y" + g + d + "*%");
-    entete.Add(Format.Unite == 1 ? "%MOMM*%" : "%MOIN*%");
+    debut.push_back((Format.FormatNombre == 1 ? "%FSLAX" : "%FSDAX") + g + d + "Y" + g + d + "*%");
+    debut.push_back(Format.Unite == 1 ? "%MOMM*%" : "%MOIN*%");
     bool frein1 = false, frein2 = false;
     for (const auto& a : Apertures) {
         frein1 |= a->Forme == fApertureFreinT1;
@@ -307,14 +314,13 @@ TFichiersGerber TGenerateurGerber::GenererRS274X()
                      a->Forme != fApertureFreinT1 && a->Forme != fApertureFreinT2;
     }
     auto macro = [&](bool utilisee, const std::vector<std::string>& lignes) {
-        if (utilisee)
-            for (const auto& l : lignes) entete.Add(l);
+        if (utilisee) debut.insert(debut.end(), lignes.begin(), lignes.end());
     };
     macro(frein2, MacroFreinT2());
     macro(frein1, MacroFreinT1());
     macro(r.Excentre, MacroExcentre());
     macro(r.Arrondi, MacroArrondi());
-    EcrireListeAperture(entete);
+    entete.Lignes().insert(entete.Lignes().begin(), debut.begin(), debut.end());
     for (auto& l : F) {
         // Moved, not copied: the files of a large board hold millions of lines.
         std::vector<std::string> tout;

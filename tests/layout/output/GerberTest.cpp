@@ -105,10 +105,22 @@ TEST_F(GerberEssai, ApertureDPartageeOuDistincteEtCodesSansD20aD69)
     EXPECT_EQ(g.ApertureDForme({160, 80, fRect}), a);
     EXPECT_NE(g.ApertureDForme({80, 160, fRect}), a);
 
-    auto h = Generateur();
-    std::vector<int32_t> codes;
-    for (int i = 0; i < 11; ++i) codes.push_back(h.ApertureD(fRonde, 20 + 10 * i, 20 + 10 * i));
-    EXPECT_EQ(codes, (std::vector<int32_t>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 70}));
+    // Eleven tracks of eleven widths: D10 to D19, then D70, listed in that order.
+    for (int i = 0; i < 11; ++i)
+        typon.LSeg.Add(NouveauSegment({0, 100 * i}, {1000, 100 * i}, i, fCu, 20 + 10 * i));
+    auto r = Generateur().GenererRS274D();
+    std::vector<std::string> codes, selections;
+    for (const auto& l : r.ListeAperture.Lignes()) codes.push_back(l.substr(0, l.find(' ')));
+    for (const auto& l : r.Fichiers[0].Lignes())
+        if (l.starts_with("D") && l.ends_with("*")) selections.push_back(l.substr(0, l.size() - 1));
+    const std::vector<std::string> attendu = {"D10", "D11", "D12", "D13", "D14", "D15",
+                                              "D16", "D17", "D18", "D19", "D70"};
+    EXPECT_EQ(selections, attendu);
+    // The list, in creation order, ends with the border's aperture.
+    ASSERT_EQ(codes.size(), 12u);
+    EXPECT_EQ(std::vector<std::string>(codes.begin(), codes.begin() + 11), attendu);
+    EXPECT_EQ(r.ListeAperture[10], "D70             Round           1200            1200            ");
+    EXPECT_EQ(r.ListeAperture[11], "D71             Round           50              50              ");
 }
 
 TEST_F(GerberEssai, ApertureXExcentreesGaucheEtDroiteDistinctesParLeurDecalage)

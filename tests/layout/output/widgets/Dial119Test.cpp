@@ -15,6 +15,7 @@
 #include <fstream>
 
 #include "foundation/Journal.h"
+#include "foundation/MessageSink.h"
 #include "foundation/OptionDossier.h"
 #include "layout/model/Composant.h"
 #include "layout/model/TexteT.h"
@@ -117,6 +118,69 @@ TEST_F(Essai, LesDeuxGenerationsEcriventLesFichiersDansLeDossierDeFabrication)
     for (const char* ext : {".ge1", ".ge2", ".ge3", ".ge4", ".ge5", ".ge6", ".app"})
         EXPECT_TRUE(fs::exists(fao / (std::string("carte") + ext))) << ext;
     EXPECT_TRUE(boite.messages.empty());
+}
+
+// The files cannot be written: the warning names the file and the system's
+// reason, the dialog stays open, and what was there before is left alone.
+// (Tests run as root, whom folder permissions do not stop: a folder in the
+// way of a file and a manufacturing "folder" that is a file stand in.)
+TEST_F(Essai, DossierDeFabricationImpossibleAvertitEtGardeLesAnciensFichiers)
+{
+    TMessageSinkEnregistreur sink;
+    DefinirMessageSink(&sink);
+    struct Retirer {
+        ~Retirer() { DefinirMessageSink(nullptr); }
+    } retirer;
+    auto avertissements = [&] {
+        std::vector<std::string> r;
+        for (const auto& a : sink.appels)
+            if (a.genre == TMessageSinkEnregistreur::Genre::Avertissement) r.push_back(a.texte);
+        return r;
+    };
+    fs::create_directories(fao / "carte.ge2" / "dedans");
+    std::ofstream(fao / "carte.ge3", std::ios::binary) << "ancien\r\n";
+    TDlg119 dlg(typon, {0, 0}, option);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    Cliquer(dlg.SB25);
+    auto a = avertissements();
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].rfind("Impossible de créer le fichier \"" + (fao / "carte.ge2").string() + "\" : ", 0), 0u) << a[0];
+    EXPECT_EQ(Contenu(fao / "carte.ge3"), "ancien\r\n");
+    EXPECT_TRUE(dlg.isVisible());
+
+    sink.appels.clear();
+    const fs::path fichier = env.racine / "pas_un_dossier";
+    std::ofstream(fichier, std::ios::binary) << "x";
+    OptionDossier.PV_RepFAO = fichier.string() + "/";
+    TDlg119 autre(typon, {0, 0}, option);
+    autre.FormShow();
+    autre.SB06->click();
+    a = avertissements();
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].rfind("Impossible de créer le fichier \"" + fichier.string() + "/carte.ge1\" : ", 0), 0u) << a[0];
+    EXPECT_EQ(essai::LireTout(fichier), "x");
+}
+
+// A font file with a malformed number stops either generation before any
+// file is written; the warning names the font file and its line.
+TEST_F(Essai, PoliceMalFormeeArreteLaGenerationAvantToutFichier)
+{
+    TMessageSinkEnregistreur sink;
+    DefinirMessageSink(&sink);
+    struct Retirer {
+        ~Retirer() { DefinirMessageSink(nullptr); }
+    } retirer;
+    option.vector = (env.racine / "police.txt").string();
+    std::ofstream(option.vector, std::ios::binary) << "\xA4#Taille\xA4\r\nA\xB7" "1x\xB7\r\n";
+    TDlg119 dlg(typon, {0, 0}, option);
+    dlg.FormShow();
+    dlg.SB25->click();
+    dlg.SB06->click();
+    ASSERT_EQ(sink.appels.size(), 2u);
+    for (const auto& a : sink.appels)
+        EXPECT_NE(a.texte.find("Fichier " + option.vector + ", ligne 2"), std::string::npos) << a.texte;
+    EXPECT_TRUE(fs::is_empty(fao));
 }
 
 TEST_F(Essai, LargeurVideAvertitOKResteOuvertEtLaGenerationGardeLAncienneLargeur)
