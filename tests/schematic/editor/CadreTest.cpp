@@ -2,6 +2,9 @@
 // command routing, new and open, the recent files, the title-block commands.
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +15,7 @@
 #include "Support.h"
 #include "editing/FichiersRecents.h"
 #include "editing/ZoneMDI.h"
+#include "primitives/widgets/Regle.h"
 #include "platform/BoiteMessage.h"
 #include "schematic/editor/Child1.h"
 #include "schematic/editor/TableCommandes.h"
@@ -120,6 +124,9 @@ TEST(CadreDR, NouveauxDocumentsEtModeleNormal)
     EXPECT_EQ(actifs.count("CM3"), 0u);
     EXPECT_EQ(actifs.count("CM4"), 1u);
     EXPECT_EQ(actifs.count("SB400"), 1u);
+    // No viewer program beside this one: its command stays disabled.
+    EXPECT_EQ(actifs.count("MO5700"), 1u);
+    EXPECT_EQ(actifs.count("MO5800"), 0u);
 
     // With normal.dm5 in the template folder the new schematic starts from it.
     Copier(monde, "normal.dm5", "modeles/normal.dm5");
@@ -299,4 +306,58 @@ TEST(CadreDR, DessinerUnFilDepuisLaBarre)
     mdi.SBClick(312);
     EXPECT_EQ(Option.TailleSymbole, 3);
     EXPECT_EQ(mdi.Item("SB312")->Caption(), "++");
+}
+
+// The status line's unit button steps mm, cm, reference cells; a left click
+// on the position panels shows or hides the rulers; the rulers' menu follows
+// both, and its "Gras" makes their texts bold.
+TEST(CadreDR, BoutonDUniteEtMenuDesRegles)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    mdi.ChildMenu(1);
+    TChild* c = mdi.ChildActif();
+    ASSERT_NE(c, nullptr);
+    auto action = [c](int tag) -> QAction* {
+        for (QAction* a : c->PpMenuRegle->actions())
+            if (a->data().toInt() == tag)
+                return a;
+        return nullptr;
+    };
+    for (int tag = 11; tag <= 15; ++tag)
+        ASSERT_NE(action(tag), nullptr) << tag;
+    EXPECT_EQ(action(11)->text(), "Mm");
+    EXPECT_EQ(action(12)->text(), "Cm");
+    EXPECT_EQ(action(13)->text(), "p/r repères");
+    EXPECT_EQ(c->Unite, uMm);
+    for (TUnite u : {uCm, uRe, uMm}) {
+        mdi.SB250->click();
+        EXPECT_EQ(c->Unite, u);
+        EXPECT_EQ(action(11)->isChecked(), u == uMm);
+        EXPECT_EQ(action(12)->isChecked(), u == uCm);
+        EXPECT_EQ(action(13)->isChecked(), u == uRe);
+    }
+    // The next read-out speaks the chosen unit.
+    mdi.SB250->click();
+    c->SBMouseMove(0, 100, 100);
+    EXPECT_TRUE(mdi.Pan0->text().endsWith(" cm")) << mdi.Pan0->text().toStdString();
+
+    ASSERT_TRUE(c->RH->isHidden());
+    QTest::mouseClick(mdi.Pan0, Qt::LeftButton);
+    EXPECT_FALSE(c->RH->isHidden());
+    EXPECT_FALSE(c->RV->isHidden());
+    EXPECT_EQ(action(15)->text(), "Cacher");
+    EXPECT_FALSE(c->RH->Texte.empty());
+    QTest::mouseClick(mdi.Pan1, Qt::LeftButton);
+    EXPECT_TRUE(c->RH->isHidden());
+    EXPECT_EQ(action(15)->text(), "Afficher");
+
+    action(14)->trigger();
+    EXPECT_TRUE(action(14)->isChecked());
+    EXPECT_EQ(c->RH->Style(), 1);
+    EXPECT_EQ(c->RV->Style(), 1);
+    action(14)->trigger();
+    EXPECT_FALSE(action(14)->isChecked());
+    EXPECT_EQ(c->RH->Style(), 0);
 }
