@@ -361,3 +361,50 @@ TEST(CadreDR, BoutonDUniteEtMenuDesRegles)
     EXPECT_FALSE(action(14)->isChecked());
     EXPECT_EQ(c->RH->Style(), 0);
 }
+
+// A first start with a last file: the caption offers it, a left click on the
+// empty frame opens it (whole view, recent files), the right click makes a
+// blank schematic; a recent file opens from its item.
+TEST(CadreDR, UnClicSurLeCadreVideOuvreLeDernierFichierOuUnNouveau)
+{
+    Monde monde;
+    const std::string a = Copier(monde, "un_folio.dr5", "a/un_folio.dr5");
+    const std::string b = Copier(monde, "plusieurs_folios.dr5", "a/plusieurs.dr5");
+    Option.Liste[0] = a;
+    Option.Liste[1] = b;
+    EcrireOptionPerso();
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    EXPECT_EQ(mdi.windowTitle().toStdString(), "Cliquer dans la fenêtre pour ouvrir le dernier fichier: " + a);
+    QWidget* fond = mdi.ZoneMDI()->viewport();
+    Cadre::Souris(fond, QEvent::MouseButtonPress, QPoint(300, 300), Qt::LeftButton);
+    Traiter();
+    ASSERT_EQ(mdi.Childs().size(), 1u);
+    TChild* c = mdi.Childs()[0];
+    EXPECT_EQ(c->Chemin(), a);
+    EXPECT_FALSE(mdi.PremierClic());
+    EXPECT_EQ(mdi.windowTitle().toStdString().rfind("DRAVENEL", 0), 0u);
+    // Fitted to the whole schematic: the drawing fills the window.
+    TTaille t;
+    ASSERT_TRUE(c->Sch().CalculerTaille(t, Option.IgnorerD));
+    const TPoint p1 = c->GrilleToScreen({t.Xmin, t.Ymin}), p2 = c->GrilleToScreen({t.Xmax, t.Ymax});
+    EXPECT_TRUE(p2.X - p1.X > c->SB->ClientLargeur() * 3 / 4 || p2.Y - p1.Y > c->SB->ClientHauteur() * 3 / 4);
+    // A second left click opens nothing more; the right click a blank schematic.
+    mdi.ChildMenu(7);
+    Traiter();
+    ASSERT_TRUE(mdi.Childs().empty());
+    Cadre::Souris(fond, QEvent::MouseButtonPress, QPoint(300, 300), Qt::LeftButton);
+    Traiter();
+    EXPECT_TRUE(mdi.Childs().empty());
+    Cadre::Souris(fond, QEvent::MouseButtonPress, QPoint(300, 300), Qt::RightButton);
+    Traiter();
+    ASSERT_EQ(mdi.Childs().size(), 1u);
+    EXPECT_EQ(mdi.Childs()[0]->Caption(), "Schéma 0");
+    // The second recent file from its item: it swaps with the first.
+    mdi.MenuOldfichierClick(2);
+    Traiter();
+    ASSERT_EQ(mdi.Childs().size(), 2u);
+    EXPECT_EQ(mdi.ChildActif()->Chemin(), b);
+    EXPECT_EQ(Option.Liste[0], b);
+    EXPECT_EQ(Option.Liste[1], a);
+}
