@@ -13,6 +13,7 @@
 
 #include "EssaiDR.h"
 #include "Support.h"
+#include "editing/Curseurs.h"
 #include "editing/FichiersRecents.h"
 #include "editing/ZoneMDI.h"
 #include "primitives/widgets/Regle.h"
@@ -407,4 +408,30 @@ TEST(CadreDR, UnClicSurLeCadreVideOuvreLeDernierFichierOuUnNouveau)
     EXPECT_EQ(mdi.ChildActif()->Chemin(), b);
     EXPECT_EQ(Option.Liste[0], b);
     EXPECT_EQ(Option.Liste[1], a);
+}
+
+// The frame loads the tools' 47 cursors under their numbers (19, the hand,
+// is the system's), each drawn with its own mark.
+TEST(CadreDR, LesQuaranteSeptCurseursNommes)
+{
+    Monde monde;
+    Cadre cadre(false);
+    std::set<std::string> images;
+    int definis = 0;
+    for (int n = 0; n <= 60; ++n) {
+        const bool attendu = n >= 4 && n <= 51 && n != 20;
+        EXPECT_EQ(CurseurDefini(n), attendu) << n;
+        if (!attendu)
+            continue;
+        ++definis;
+        const QCursor c = Curseur(n);
+        if (n == 19) {
+            EXPECT_EQ(c.shape(), Qt::OpenHandCursor);
+            continue;
+        }
+        const QImage im = c.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        images.insert(std::string(reinterpret_cast<const char*>(im.constBits()), im.sizeInBytes()));
+    }
+    EXPECT_EQ(definis, 47);
+    EXPECT_EQ(images.size(), 46u) << "two tools share a cursor picture";
 }
