@@ -215,8 +215,24 @@ void TCanvasQt::Preparer(QPainter& p, Remplir remplir)
     p.setBackground(m_fond->second);
 }
 
+bool TCanvasQt::HorsImage(const QRect& bornes) const
+{
+    if (!m_image)
+        return false;
+    // Miter joins reach up to twice the pen width past a corner.
+    const int marge = 2 * std::max(1, Pen.Width) + 2;
+    QRect r = bornes.normalized().adjusted(-marge, -marge, marge, marge);
+    if (!m_painter->worldTransform().isIdentity())
+        r = m_painter->worldTransform().mapRect(r);
+    return !r.intersects(m_image->rect());
+}
+
 void TCanvasQt::Tracer(const QRect& bornes, Remplir remplir, const std::function<void(QPainter&)>& dessin)
 {
+    // At a high zoom most of a sheet lies outside the picture, and the
+    // painter strokes a wide line whole before it clips it.
+    if (HorsImage(bornes))
+        return;
     if (Pen.Mode == pmCopy || !m_image) {
         // A painter lent by the caller may have been changed between two calls.
         const bool pareil = m_painterPropre && m_etat && m_etat->pen == Pen && m_etat->brush == Brush
@@ -640,6 +656,9 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
     default: break;
     }
     QPainter& p = *m_painter;
+    if (Font.Escapement == 0 && m_image && p.worldTransform().isIdentity()
+        && !QRect(x + dx - 2, y + dy - asc - 2, w + 4, asc + desc + 4).intersects(m_image->rect()))
+        return;
     if (Font.Escapement == 0 && m_painterPropre) {
         // Our own painter: no need to save and restore its whole state, only
         // to forget the pen the shapes left on it.

@@ -71,6 +71,9 @@ private:
     // Draws a shape of the given bounds with the pen (and the brush when asked),
     // through a mask when the pen mode combines with what is already there.
     void Tracer(const QRect& bornes, Remplir remplir, const std::function<void(QPainter&)>& dessin);
+    // True when a shape of these bounds, drawn with the current pen on our own
+    // picture, cannot touch any pixel of it.
+    bool HorsImage(const QRect& bornes) const;
     void Preparer(QPainter& p, Remplir remplir);
 
     // A shape or a text drawn once on a transparent picture, and the runs of

@@ -12,6 +12,7 @@ TWait::TWait(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedS
 {
     setObjectName(QStringLiteral("Wait"));
     setWindowTitle(QStringLiteral("Wait"));
+    setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(336, 110);
 
     Label1 = new QLabel(this);

@@ -123,6 +123,9 @@ TJournal::TJournal(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("Journal"));
     setWindowTitle(QStringLiteral("Journal"));
+    // A journal left open does not keep the program running once its frame
+    // has closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     Journaux().push_back(this);
 
     auto* liste = new TListeJournal(this);

@@ -150,6 +150,8 @@ void TChild::Btn_VueFeu()
     const TFolio* f = m_sch->FolioActif();
     if (!f)
         return;
+    // The page starts 4 mm in from the document origin: up to its size alone,
+    // the margin would leave its far edges out of the view.
     Zoomer(0, OrigineFolio.X + f->DimPage.X, 0, OrigineFolio.Y + f->DimPage.Y, 600);
 }
 

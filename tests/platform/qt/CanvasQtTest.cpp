@@ -206,3 +206,53 @@ TEST(CanvasQt, OnePixelLinesWrittenDirectlyAreThoseOfTheLentPainter)
         EXPECT_EQ(outils::PartDifferente(*propre->ImageQt(), image, 0), 0.0) << decouper;
     }
 }
+
+namespace {
+
+// Wide shapes and texts that lie just outside the picture or straddle its
+// edges (a miter spike reaching in, half a wide pen inside), and some far
+// away; every coordinate moved by (d, d).
+void DessinerAuxBords(TCanvas& c, int d, int w, int h)
+{
+    c.Brush = TBrush{0x40C0F0, bsSolid};
+    c.Pen = TPen{0x2040A0, 12, psSolid, pmCopy};
+    // A sharp corner above the top edge: only its miter reaches in.
+    c.Polyline({{d + 40, d - 30}, {d + 60, d - 4}, {d + 80, d - 30}});
+    c.Pen.Width = 9;
+    c.MoveTo(d - 50, d - 4);
+    c.LineTo(d + w + 50, d - 4);
+    c.Pen = TPen{0xA02020, 5, psSolid, pmCopy};
+    c.Rectangle(d + w + 1, d + 20, d + w + 40, d + 60);
+    c.Ellipse(d + 30, d + h - 3, d + 90, d + h + 40);
+    c.Arc(d - 40, d + 80, d + 2, d + 120, d + 2, d + 80, d - 40, d + 120);
+    c.MoveTo(d - 5000, d - 5000);
+    c.LineTo(d - 3000, d + 9000);
+    c.Rectangle(d + 3 * w, d + 3 * h, d + 4 * w, d + 4 * h);
+    c.Font.Height = 24;
+    c.Font.Color = 0x008000;
+    c.Brush.Style = bsClear;
+    c.TextAlign = AlignBas;
+    c.TextOut(d + 100, d + 3, "Bord haut");
+    c.TextAlign = 0;
+    c.TextOut(d - 30, d + 140, "Gauche");
+    c.TextOut(d + 2 * w, d + 10, "Loin");
+}
+
+} // namespace
+
+// What the canvas leaves out because it lies outside its own picture is
+// exactly what could not be seen: the picture equals the same part of a
+// larger one on which nothing is left out.
+TEST(CanvasQt, CeQuiEstHorsDeLImageNeManqueJamaisDedans)
+{
+    const int w = 200, h = 160, d = 600;
+    const auto petite = TCanvasQt::SurNouvelleImage(w, h);
+    DessinerAuxBords(*petite, 0, w, h);
+    const auto grande = TCanvasQt::SurNouvelleImage(w + 2 * d + 3 * w, h + 2 * d + 3 * h);
+    DessinerAuxBords(*grande, d, w, h);
+    const QImage reference = grande->ImageQt()->copy(d, d, w, h);
+    EXPECT_EQ(outils::PartDifferente(*petite->ImageQt(), reference, 0), 0.0);
+    // The shapes do reach into the picture.
+    EXPECT_NE(petite->ImageQt()->pixel(60, 1), qRgb(255, 255, 255));
+    EXPECT_NE(petite->ImageQt()->pixel(w - 1, 40), qRgb(255, 255, 255));
+}

@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -363,4 +364,31 @@ TEST(Journal, OperationLongueArreteeParEchap)
     ASSERT_EQ(doc.Clics.size(), 1u);
     EXPECT_EQ(doc.Clics[0], "Avertissement n°1: piste trop proche");
     ArretCalcul = false;
+}
+
+// The journal and the wait window left on screen do not keep the program
+// running once its frame has closed: the event loop ends as with the frame
+// alone (a running copy left without a frame would also turn every later
+// start away as a second start).
+TEST(Journal, NeRetientPasLeProgrammeApresLaFermetureDuCadre)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->hide();
+    QWidget cadre;
+    TJournal journal;
+    TWait wait;
+    cadre.show();
+    journal.show();
+    wait.show();
+    QTimer::singleShot(0, &cadre, [&cadre] { cadre.close(); });
+    bool retenu = false;
+    QTimer garde;
+    garde.setSingleShot(true);
+    QObject::connect(&garde, &QTimer::timeout, [&retenu] {
+        retenu = true;
+        QApplication::quit();
+    });
+    garde.start(5000);
+    QApplication::exec();
+    EXPECT_FALSE(retenu);
 }

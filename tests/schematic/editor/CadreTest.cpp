@@ -2,6 +2,9 @@
 // command routing, new and open, the recent files, the title-block commands.
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -10,8 +13,10 @@
 
 #include "EssaiDR.h"
 #include "Support.h"
+#include "editing/Curseurs.h"
 #include "editing/FichiersRecents.h"
 #include "editing/ZoneMDI.h"
+#include "primitives/widgets/Regle.h"
 #include "platform/BoiteMessage.h"
 #include "schematic/editor/Child1.h"
 #include "schematic/editor/TableCommandes.h"
@@ -120,6 +125,9 @@ TEST(CadreDR, NouveauxDocumentsEtModeleNormal)
     EXPECT_EQ(actifs.count("CM3"), 0u);
     EXPECT_EQ(actifs.count("CM4"), 1u);
     EXPECT_EQ(actifs.count("SB400"), 1u);
+    // No viewer program beside this one: its command stays disabled.
+    EXPECT_EQ(actifs.count("MO5700"), 1u);
+    EXPECT_EQ(actifs.count("MO5800"), 0u);
 
     // With normal.dm5 in the template folder the new schematic starts from it.
     Copier(monde, "normal.dm5", "modeles/normal.dm5");
@@ -299,4 +307,131 @@ TEST(CadreDR, DessinerUnFilDepuisLaBarre)
     mdi.SBClick(312);
     EXPECT_EQ(Option.TailleSymbole, 3);
     EXPECT_EQ(mdi.Item("SB312")->Caption(), "++");
+}
+
+// The status line's unit button steps mm, cm, reference cells; a left click
+// on the position panels shows or hides the rulers; the rulers' menu follows
+// both, and its "Gras" makes their texts bold.
+TEST(CadreDR, BoutonDUniteEtMenuDesRegles)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    mdi.ChildMenu(1);
+    TChild* c = mdi.ChildActif();
+    ASSERT_NE(c, nullptr);
+    auto action = [c](int tag) -> QAction* {
+        for (QAction* a : c->PpMenuRegle->actions())
+            if (a->data().toInt() == tag)
+                return a;
+        return nullptr;
+    };
+    for (int tag = 11; tag <= 15; ++tag)
+        ASSERT_NE(action(tag), nullptr) << tag;
+    EXPECT_EQ(action(11)->text(), "Mm");
+    EXPECT_EQ(action(12)->text(), "Cm");
+    EXPECT_EQ(action(13)->text(), "p/r repères");
+    EXPECT_EQ(c->Unite, uMm);
+    for (TUnite u : {uCm, uRe, uMm}) {
+        mdi.SB250->click();
+        EXPECT_EQ(c->Unite, u);
+        EXPECT_EQ(action(11)->isChecked(), u == uMm);
+        EXPECT_EQ(action(12)->isChecked(), u == uCm);
+        EXPECT_EQ(action(13)->isChecked(), u == uRe);
+    }
+    // The next read-out speaks the chosen unit.
+    mdi.SB250->click();
+    c->SBMouseMove(0, 100, 100);
+    EXPECT_TRUE(mdi.Pan0->text().endsWith(" cm")) << mdi.Pan0->text().toStdString();
+
+    ASSERT_TRUE(c->RH->isHidden());
+    QTest::mouseClick(mdi.Pan0, Qt::LeftButton);
+    EXPECT_FALSE(c->RH->isHidden());
+    EXPECT_FALSE(c->RV->isHidden());
+    EXPECT_EQ(action(15)->text(), "Cacher");
+    EXPECT_FALSE(c->RH->Texte.empty());
+    QTest::mouseClick(mdi.Pan1, Qt::LeftButton);
+    EXPECT_TRUE(c->RH->isHidden());
+    EXPECT_EQ(action(15)->text(), "Afficher");
+
+    action(14)->trigger();
+    EXPECT_TRUE(action(14)->isChecked());
+    EXPECT_EQ(c->RH->Style(), 1);
+    EXPECT_EQ(c->RV->Style(), 1);
+    action(14)->trigger();
+    EXPECT_FALSE(action(14)->isChecked());
+    EXPECT_EQ(c->RH->Style(), 0);
+}
+
+// A first start with a last file: the caption offers it, a left click on the
+// empty frame opens it (whole view, recent files), the right click makes a
+// blank schematic; a recent file opens from its item.
+TEST(CadreDR, UnClicSurLeCadreVideOuvreLeDernierFichierOuUnNouveau)
+{
+    Monde monde;
+    const std::string a = Copier(monde, "un_folio.dr5", "a/un_folio.dr5");
+    const std::string b = Copier(monde, "plusieurs_folios.dr5", "a/plusieurs.dr5");
+    Option.Liste[0] = a;
+    Option.Liste[1] = b;
+    EcrireOptionPerso();
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    EXPECT_EQ(mdi.windowTitle().toStdString(), "Cliquer dans la fenêtre pour ouvrir le dernier fichier: " + a);
+    QWidget* fond = mdi.ZoneMDI()->viewport();
+    Cadre::Souris(fond, QEvent::MouseButtonPress, QPoint(300, 300), Qt::LeftButton);
+    Traiter();
+    ASSERT_EQ(mdi.Childs().size(), 1u);
+    TChild* c = mdi.Childs()[0];
+    EXPECT_EQ(c->Chemin(), a);
+    EXPECT_FALSE(mdi.PremierClic());
+    EXPECT_EQ(mdi.windowTitle().toStdString().rfind("DRAVENEL", 0), 0u);
+    // Fitted to the whole schematic: the drawing fills the window.
+    TTaille t;
+    ASSERT_TRUE(c->Sch().CalculerTaille(t, Option.IgnorerD));
+    const TPoint p1 = c->GrilleToScreen({t.Xmin, t.Ymin}), p2 = c->GrilleToScreen({t.Xmax, t.Ymax});
+    EXPECT_TRUE(p2.X - p1.X > c->SB->ClientLargeur() * 3 / 4 || p2.Y - p1.Y > c->SB->ClientHauteur() * 3 / 4);
+    // A second left click opens nothing more; the right click a blank schematic.
+    mdi.ChildMenu(7);
+    Traiter();
+    ASSERT_TRUE(mdi.Childs().empty());
+    Cadre::Souris(fond, QEvent::MouseButtonPress, QPoint(300, 300), Qt::LeftButton);
+    Traiter();
+    EXPECT_TRUE(mdi.Childs().empty());
+    Cadre::Souris(fond, QEvent::MouseButtonPress, QPoint(300, 300), Qt::RightButton);
+    Traiter();
+    ASSERT_EQ(mdi.Childs().size(), 1u);
+    EXPECT_EQ(mdi.Childs()[0]->Caption(), "Schéma 0");
+    // The second recent file from its item: it swaps with the first.
+    mdi.MenuOldfichierClick(2);
+    Traiter();
+    ASSERT_EQ(mdi.Childs().size(), 2u);
+    EXPECT_EQ(mdi.ChildActif()->Chemin(), b);
+    EXPECT_EQ(Option.Liste[0], b);
+    EXPECT_EQ(Option.Liste[1], a);
+}
+
+// The frame loads the tools' 47 cursors under their numbers (19, the hand,
+// is the system's), each drawn with its own mark.
+TEST(CadreDR, LesQuaranteSeptCurseursNommes)
+{
+    Monde monde;
+    Cadre cadre(false);
+    std::set<std::string> images;
+    int definis = 0;
+    for (int n = 0; n <= 60; ++n) {
+        const bool attendu = n >= 4 && n <= 51 && n != 20;
+        EXPECT_EQ(CurseurDefini(n), attendu) << n;
+        if (!attendu)
+            continue;
+        ++definis;
+        const QCursor c = Curseur(n);
+        if (n == 19) {
+            EXPECT_EQ(c.shape(), Qt::OpenHandCursor);
+            continue;
+        }
+        const QImage im = c.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        images.insert(std::string(reinterpret_cast<const char*>(im.constBits()), im.sizeInBytes()));
+    }
+    EXPECT_EQ(definis, 47);
+    EXPECT_EQ(images.size(), 46u) << "two tools share a cursor picture";
 }

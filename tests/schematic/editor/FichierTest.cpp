@@ -217,3 +217,51 @@ TEST_F(Fichier, FichierAssocie)
     TChild nouveau(&cadre, false, "", "Schéma 3", mcNouveau);
     EXPECT_EQ(nouveau.FichierAssocie(".cir"), OptionDossier.DR_RepSch + "Schéma 3.cir");
 }
+
+// Mail sends only what was just written: nothing after a cancelled Save As,
+// the saved file itself otherwise.
+TEST_F(Fichier, LEnvoiParMailSuitUneSauvegardeReussie)
+{
+    const auto trace = env.racine / "xdg-email.txt";
+    env.Programme("xdg-email", "printf '%s\\n' \"$@\" > '" + trace.string() + "'");
+    TChild& w = Ouvrir("Schéma 0", mcNouveau);
+    w.ChoisirFichierSauvegarde = [](const std::string&, const std::string&, int) { return std::string(); };
+    w.FichierSale();
+    w.MenuEnvoyerMail();
+    EXPECT_FALSE(Existe(trace.string()));
+
+    const std::string choisi = (env.home / "envoi.dr5").string();
+    w.ChoisirFichierSauvegarde = [&](const std::string&, const std::string&, int) { return choisi; };
+    w.MenuEnvoyerMail();
+    ASSERT_TRUE(Existe(choisi));
+    EXPECT_FALSE(w.Modifie());
+    ASSERT_TRUE(Existe(trace.string()));
+    EXPECT_NE(Lire(trace.string()).find("Fichier:envoi.dr5"), std::string::npos) << Lire(trace.string());
+}
+
+// A failed write warns, keeps what was there and the modified flag, and
+// leaves no copy 0 claiming a save that did not happen; closing then keeps
+// the window.
+TEST_F(Fichier, UneEcritureEchoueeGardeCeQuiEtaitLaEtLeDrapeau)
+{
+    const std::string chemin = Copie("un_folio.dr5");
+    TChild& w = Ouvrir(chemin);
+    w.FichierSale();
+    // The path now names a folder: the file written beside it cannot replace it.
+    std::filesystem::remove(chemin);
+    std::filesystem::create_directory(chemin);
+    std::ofstream(chemin + "/garde.txt") << "garde";
+    EXPECT_FALSE(w.MenuFichierSauver());
+    EXPECT_TRUE(w.Modifie());
+    EXPECT_TRUE(cadre.sauver);
+    EXPECT_EQ(Lire(chemin + "/garde.txt"), "garde");
+    ASSERT_FALSE(boite.messages.empty());
+    EXPECT_NE(boite.messages.back().texte.find("n'a pas pu être écrit"), std::string::npos);
+    EXPECT_FALSE(Existe(CheminFichierBackup(chemin, "dr5", 0)));
+    for (const auto& e : std::filesystem::directory_iterator(env.home))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+
+    boite.reponses = {ReponseMessage::Oui};
+    EXPECT_FALSE(w.FermetureAcceptee());
+    EXPECT_TRUE(w.Modifie());
+}

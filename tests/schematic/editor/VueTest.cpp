@@ -10,6 +10,7 @@
 #include "Support.h"
 #include "editing/PasZoom.h"
 #include "platform/BoiteMessage.h"
+#include "primitives/Contour.h"
 #include "primitives/widgets/Regle.h"
 
 using namespace essai_dr;
@@ -281,6 +282,24 @@ TEST_F(Vue, AvertissementsDeLaPosition)
         EXPECT_EQ(cadre.niveauX, 3) << zone;
         EXPECT_EQ(cadre.niveauY, 1) << zone;
     }
+    // Between the page edge and the frame: each area gives its own answer;
+    // an unknown area counts as inside.
+    const TPageEcran& pe = w.PageEcran;
+    ASSERT_LT(pe.A1.X + 1, pe.CadreHG.X);
+    struct Cas {
+        int zone;
+        int32_t x;
+        int niveau;
+    };
+    const int32_t y = pe.CadreHG.Y + 10;
+    for (const Cas& c : {Cas{0, pe.A1.X + 1, 1}, Cas{2, pe.A1.X + 1, 3}, Cas{2, pe.CadreHG.X + 1, 1},
+                         Cas{0, pe.A2.X + 1, 3}, Cas{3, 2, 1}}) {
+        Option.Souris.ActionAvertir = c.zone;
+        w.AfficherPosition({0, 0}, c.x, true, y);
+        EXPECT_EQ(cadre.niveauX, c.niveau) << "zone " << c.zone << " x " << c.x;
+        EXPECT_EQ(cadre.niveauY, 1) << "zone " << c.zone;
+    }
+    Option.Souris.ActionAvertir = 0;
     Option.Souris.Rouge = false;
     w.AfficherPosition({0, 0}, 2, true, 2);
     EXPECT_EQ(cadre.niveauX, 2);
@@ -311,4 +330,94 @@ TEST_F(Vue, RouletteZoomeAutourDeLaSourisOuDuCentre)
     Option.Souris.ActionWheel = 0;
     w.FormMouseWheel(120, 300, 200);
     EXPECT_DOUBLE_EQ(w.Zoom(), 2);
+}
+
+// The view and document keys, with the mouse over the drawing area where a
+// key acts on its position.
+TEST_F(Vue, TouchesDeVueEtDeDocument)
+{
+    TChild& w = Ouvrir(Copie("un_folio.dr5"));
+    ASSERT_GT(w.Sch().ListS.Count(), 0);
+    QWidget* v = w.SB->viewport();
+    auto touche = [&](char c, QPoint souris = {100, 100}) {
+        QCursor::setPos(v->mapToGlobal(souris));
+        QTest::keyClick(v, c);
+    };
+    const int32_t lc = w.SB->ClientLargeur(), hc = w.SB->ClientHauteur();
+    auto visible = [&](TPoint a, TPoint b) {
+        const TPoint ea = w.GrilleToScreen(a), eb = w.GrilleToScreen(b);
+        return ea.X >= 0 && ea.Y >= 0 && eb.X <= lc && eb.Y <= hc;
+    };
+
+    // + and -: the zoom steps, the centre kept without Souris.Zoom.
+    Option.Souris.Zoom = false;
+    ZoomExact(w, 1, 200, 200);
+    const TPoint centre = w.Grille(lc / 2, hc / 2, 2);
+    touche('+');
+    EXPECT_DOUBLE_EQ(w.Zoom(), 2);
+    EXPECT_NEAR(w.GrilleToScreen(centre).X, lc / 2, 3);
+    EXPECT_NEAR(w.GrilleToScreen(centre).Y, hc / 2, 3);
+    touche('-');
+    EXPECT_DOUBLE_EQ(w.Zoom(), 1);
+    // With Souris.Zoom the point under the mouse comes to the centre.
+    Option.Souris.Zoom = true;
+    const TPoint sous = w.Grille(100, 100, 2);
+    touche('+');
+    EXPECT_DOUBLE_EQ(w.Zoom(), 2);
+    EXPECT_NEAR(w.GrilleToScreen(sous).X, lc / 2, 1);
+    EXPECT_NEAR(w.GrilleToScreen(sous).Y, hc / 2, 1);
+    // No step beyond the ends of the table.
+    ZoomExact(w, 8);
+    touche('+');
+    EXPECT_DOUBLE_EQ(w.Zoom(), 8);
+    EXPECT_TRUE(StatutContient("Pas de zoom supérieur"));
+    ZoomExact(w, 0.2);
+    touche('-');
+    EXPECT_DOUBLE_EQ(w.Zoom(), 0.2);
+    EXPECT_TRUE(StatutContient("Pas de zoom inférieur"));
+
+    // / shows the whole page, * the whole drawing; both fill the window.
+    ZoomExact(w, 8, 4000, 4000);
+    touche('/');
+    const TPageEcran& pe = w.PageEcran;
+    EXPECT_TRUE(pe.A1.X >= 0 && pe.A1.Y >= 0 && pe.A2.X <= lc && pe.A2.Y <= hc);
+    EXPECT_TRUE(w.PageEcran.Dim.X > lc * 3 / 4 || w.PageEcran.Dim.Y > hc * 3 / 4);
+    ZoomExact(w, 8, 0, 0);
+    touche('*');
+    TTaille t;
+    ASSERT_TRUE(w.Sch().CalculerTaille(t, Option.IgnorerD));
+    EXPECT_TRUE(visible({t.Xmin, t.Ymin}, {t.Xmax, t.Ymax}));
+    const TPoint a = w.GrilleToScreen({t.Xmin, t.Ymin}), b = w.GrilleToScreen({t.Xmax, t.Ymax});
+    EXPECT_TRUE(b.X - a.X > lc * 3 / 4 || b.Y - a.Y > hc * 3 / 4);
+
+    // E: the point under the mouse comes to the centre, the zoom stays.
+    ZoomExact(w, 2, 1000, 1000);
+    const TPoint e = w.Grille(150, 120, 2);
+    touche('E', {150, 120});
+    EXPECT_DOUBLE_EQ(w.Zoom(), 2);
+    EXPECT_NEAR(w.GrilleToScreen(e).X, lc / 2, 1);
+    EXPECT_NEAR(w.GrilleToScreen(e).Y, hc / 2, 1);
+
+    // D: every symbol blue on Yes only, and the document marked.
+    const TSymbole& s = *w.Sch().ListS.Symbole(0);
+    ASSERT_GT(s.LCo.Count(), 0);
+    const int32_t avant = s.LCo.Objet<TContour>(0)->Color;
+    ASSERT_NE(avant, 8388608);
+    boite.reponses = {platform::ReponseMessage::Non};
+    touche('d');
+    EXPECT_EQ(boite.messages.back().texte, "Modifier la couleur de TOUS les symboles ( bleu ) ?");
+    EXPECT_EQ(s.LCo.Objet<TContour>(0)->Color, avant);
+    EXPECT_FALSE(w.Modifie());
+    boite.reponses = {platform::ReponseMessage::Oui};
+    touche('D');
+    EXPECT_EQ(s.LCo.Objet<TContour>(0)->Color, 8388608);
+    EXPECT_TRUE(w.Modifie());
+
+    // T: the counts of the whole document.
+    touche('t');
+    EXPECT_EQ(boite.messages.back().texte.rfind("Ce schéma contient:\n ( toutes les feuilles )\n\nSymbole: " +
+                                                     std::to_string(w.Sch().ListS.Count()) + "\n",
+                                                 0),
+              0u)
+        << boite.messages.back().texte;
 }
