@@ -62,6 +62,62 @@ void GetCaptionGrillePerso(int32_t I, double grille1, double grille2, std::strin
     else if (I == 14) Caption = CaptionPerso(grille2);
 }
 
+std::vector<std::string> LignesAccro(double accro1, double accro2)
+{
+    std::vector<std::string> r;
+    for (int i = 0; i < 14; ++i) {
+        if (i == 7)
+            r.push_back("-");
+        r.push_back(CaptionsFixes[i]);
+    }
+    r.push_back("-");
+    r.push_back(CaptionPerso(accro1));
+    r.push_back(CaptionPerso(accro2));
+    return r;
+}
+
+std::vector<std::string> LignesGrille(double grille1, double grille2)
+{
+    std::vector<std::string> r;
+    for (int i = 0; i < 13; ++i) {
+        if (i == 7)
+            r.push_back("-");
+        r.push_back(CaptionsFixes[i]);
+    }
+    r.push_back("-");
+    r.push_back(CaptionPerso(grille1));
+    r.push_back(CaptionPerso(grille2));
+    return r;
+}
+
+int IndexGrilleDeLigne(int p)
+{
+    if (p < 8)
+        return p;
+    if (p <= 13)
+        return p - 1;
+    return p - 2;
+}
+
+int IndexAccroDeLigne(int p)
+{
+    if (p < 8)
+        return p;
+    if (p <= 14)
+        return p - 1;
+    return p - 2;
+}
+
+int LigneDeIndexGrille(int index)
+{
+    return index < 7 ? index : index < 13 ? index + 1 : index + 2;
+}
+
+int LigneDeIndexAccro(int index)
+{
+    return index < 7 ? index : index < 14 ? index + 1 : index + 2;
+}
+
 std::string TexteNombreGerber(const TFormatGerber& Format, int32_t X)
 {
     double v = X;
