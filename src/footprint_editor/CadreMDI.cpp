@@ -69,9 +69,9 @@ std::array<std::string, 8> LignesBanniere()
     return {"Riroreraz : éditeur d'empreintes de composants",
             "Suite de CAO électronique Varnosti",
             "Les empreintes \".cps\" se placent avec Plavirex",
-            "Programme: " + platform::DossierProgramme(),
-            "Empreintes: " + OptionDossier.PV_RepEmp1,
-            "Options: " + GetFichierIni(FichierIniOptions),
+            "Pastilles de quinze formes, contours, arcs, contours fermés et champs",
+            "Empreintes Rora (tm) importées",
+            "Licence d'utilisation personnelle",
             "Mail: contact@varnosti.example",
             "Web: https://www.varnosti.example/riroreraz"};
 }
@@ -572,7 +572,7 @@ void TMDI::SetBtnGrilleCaption(int index)
         return;
     std::string caption;
     GetCaptionGrilleFixe(index, caption);
-    GetCaptionGrillePerso(index, Option.AGPerso.Grille1, Option.AGPerso.Grille2, caption);
+    GetCaptionGrillePerso(index, Option.AGPerso.Grille1, Option.AGPerso.Grille2, caption, true);
     Manager()->SetLockUpdate(true);
     l->SetCaption("Gr:" + caption);
     l->SetHint("Ecartement de la grille");
@@ -587,7 +587,7 @@ void TMDI::SetBtnAccroCaption(int index)
         return;
     std::string caption;
     GetCaptionAccroFixe(index, caption);
-    GetCaptionAccroPerso(index, Option.AGPerso.Accro1, Option.AGPerso.Accro2, caption);
+    GetCaptionAccroPerso(index, Option.AGPerso.Accro1, Option.AGPerso.Accro2, caption, true);
     Manager()->SetLockUpdate(true);
     l->SetCaption("Ac:" + caption);
     l->SetHint("Accrochage des objets sur la grille");
@@ -598,7 +598,7 @@ void TMDI::SetBtnAccroCaption(int index)
 void TMDI::SetListeAccro()
 {
     if (TzbBarListItem* l = Liste(NomListeAccro)) {
-        l->SetItems(LignesAccro(Option.AGPerso.Accro1, Option.AGPerso.Accro2));
+        l->SetItems(LignesAccro(Option.AGPerso.Accro1, Option.AGPerso.Accro2, true));
         l->SetTextesLargeur(Prefixer("Ac:", l->Items()));
     }
 }
@@ -606,7 +606,7 @@ void TMDI::SetListeAccro()
 void TMDI::SetListeGrille()
 {
     if (TzbBarListItem* l = Liste(NomListeGrille)) {
-        l->SetItems(LignesGrille(Option.AGPerso.Grille1, Option.AGPerso.Grille2));
+        l->SetItems(LignesGrille(Option.AGPerso.Grille1, Option.AGPerso.Grille2, true));
         l->SetTextesLargeur(Prefixer("Gr:", l->Items()));
     }
 }

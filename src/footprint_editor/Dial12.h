@@ -19,6 +19,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+public:
     void reject() override;
 
 private:

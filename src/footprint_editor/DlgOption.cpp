@@ -121,7 +121,7 @@ TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
         for (QRadioButton* r : RBWheel)
             connect(r, &QRadioButton::toggled, this, [this] { RBWheel1Click(); });
         v->addWidget(roulette);
-        auto* zoom = new QGroupBox(QStringLiteral("Zoom ( Roulette && touches +/- )").replace("&&", "&"), page);
+        auto* zoom = new QGroupBox(QStringLiteral("Zoom ( Roulette && touches +/- )"), page);
         auto* vz = new QVBoxLayout(zoom);
         SNKZoom = Nombre(zoom, "SNKZoom", "Facteur de zoom", "", 0.1, 10, true, vz);
         CBCentrer = Coche(zoom, "CBCentrer", "Centrer sur le curseur de la souris", vz);
@@ -140,7 +140,8 @@ TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
                                 page));
         CBConfirmerCopie = Coche(page, "CBConfirmerCopie", "Confirmer les opérations de copie", v);
         SNCoef = Nombre(page, "SNCoef", "Multiplier l'épaisseur des traits par", "", 1, 5, true, v);
-        CBNoirBlanc = Coche(page, "CBNoirBlanc", "Exporter en Noir & Blanc", v);
+        SNCoef->SetSizeText(240);
+        CBNoirBlanc = Coche(page, "CBNoirBlanc", "Exporter en Noir && Blanc", v);
         v->addStretch(1);
         Pages->addTab(page, QStringLiteral("Menu Edition"));
     }

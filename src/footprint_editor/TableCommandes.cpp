@@ -182,8 +182,8 @@ void ConceptionRZ(TzbBarConstructeur& b)
     const TTableCommandes table{&CategoriesRZ(), &Commandes, &SousMenus, &Menus, &Barres, NomPopupAction,
                                 "Menu_Principal", [](const TCommande& c) { return GlypheCommande(c); }};
     ConcevoirCommandes(b, table);
-    ConcevoirListe(b, NomListeGrille, "Gr:1 pas", catPAccrochage, LignesGrille(127, 63.5), "Taille de la grille", 0);
-    ConcevoirListe(b, NomListeAccro, "Ac:1 pas", catPAccrochage, LignesAccro(127, 63.5),
+    ConcevoirListe(b, NomListeGrille, "Gr:1 pas", catPAccrochage, LignesGrille(127, 63.5, true), "Taille de la grille", 0);
+    ConcevoirListe(b, NomListeAccro, "Ac:1 pas", catPAccrochage, LignesAccro(127, 63.5, true),
                    "Accrochage des objets sur la grille", 0);
     ConcevoirListe(b, NomListeZoom, "x 1", catPEcran, LignesZoom(), "Zoom écran", 3);
     ConcevoirListe(b, NomListeFenetre, "Liste des fenètres", catFenetre, {}, nullptr, -1).SetShowCheck(true);
