@@ -1,5 +1,6 @@
 // The footprint's own dialogs: fields, characteristics, placement, rotation.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -7,10 +8,17 @@
 #include "Support.h"
 #include "editing/LigneChampEdition.h"
 #include "footprint_editor/Dial02.h"
+#include "footprint_editor/Dial04.h"
 #include "footprint_editor/Dial06.h"
 #include "footprint_editor/Dial07.h"
+#include "footprint_editor/Dial08.h"
+#include "footprint_editor/Dial11.h"
 #include "footprint_editor/Dial12.h"
 #include "platform/ProgrammeCourant.h"
+#include "primitives/Arc.h"
+#include "primitives/Contour.h"
+#include "primitives/ZoneDessin.h"
+#include "primitives/widgets/MaColorDialog.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "support/ComparaisonImages.h"
 
@@ -132,6 +140,84 @@ TEST_F(Dialogues, RotationGardeLAngleAccepteApresUnRedemarrage)
     TDlg12 apres;
     apres.show();
     EXPECT_EQ(apres.SN1->GetValeurI(), 30);
+}
+
+} // namespace
+
+namespace {
+
+class PetitsDialogues : public essai::TestFenetreRZ {
+protected:
+    PetitsDialogues()
+    {
+        ancienExe = platform::CheminExecutable();
+        platform::DefinirCheminExecutable((env.racine / "programmes" / "riroreraz").string());
+    }
+    ~PetitsDialogues() override { platform::DefinirCheminExecutable(ancienExe); }
+    std::string ancienExe;
+};
+
+TEST_F(PetitsDialogues, ContourFermeDefautEtStyleHorsListe)
+{
+    TZoneDessin z;
+    z.ColorDef = false;
+    z.Color = 0x00FF00;
+    z.Style = 9;
+    {
+        TDlg08 dlg(z);
+        EXPECT_TRUE(dlg.RB2->isChecked());
+        EXPECT_EQ(dlg.CB1->currentIndex(), -1);
+        EXPECT_EQ(dlg.CB1->count(), 8);
+        dlg.RB1->setChecked(true);
+        dlg.OKClick();
+    }
+    EXPECT_TRUE(z.ColorDef);
+    EXPECT_EQ(z.Color, 0) << "\"Défaut\" stores colour 0 whatever the panel shows";
+    EXPECT_EQ(z.Style, 9);
+    TDlg08 dlg(z);
+    dlg.ColorPanel1->OnChange(dlg.ColorPanel1);
+    EXPECT_TRUE(dlg.RB2->isChecked()) << "a colour chosen means a colour of its own";
+}
+
+TEST_F(PetitsDialogues, ContourDeStyle6GardeSonStyleEtLesCasesSontRetenues)
+{
+    TContour s({0, 0}, {100, 0});
+    s.Style = static_cast<TStyloStyle>(6);
+    s.Width = 25;
+    {
+        TDlg11 dlg(&s, nullptr);
+        dlg.show();
+        EXPECT_EQ(dlg.windowTitle().toStdString(), "Modifier un contour");
+        EXPECT_EQ(dlg.CoB1->count(), 6);
+        EXPECT_EQ(dlg.CoB1->currentIndex(), -1);
+        EXPECT_EQ(dlg.CB3->text().toStdString(), "Appliquer à tous les contours");
+        dlg.SN1->SetValeurR(0.4);
+        dlg.CB3->setChecked(true);
+        dlg.OKClick();
+    }
+    EXPECT_EQ(s.Style, 6);
+    EXPECT_EQ(s.Width, 40);
+    TArc a;
+    a.Style = asPle;
+    TDlg11 dlg(nullptr, &a);
+    dlg.show();
+    EXPECT_EQ(dlg.windowTitle().toStdString(), "Modifier un arc");
+    EXPECT_EQ(dlg.CoB1->currentText().toStdString(), "Plein");
+    EXPECT_TRUE(dlg.CB3->isChecked()) << "the check boxes keep their state between uses";
+}
+
+TEST_F(PetitsDialogues, RenumerotationRetientLeNumero)
+{
+    {
+        TDlg04 dlg;
+        dlg.show();
+        dlg.SN1->SetValeurI(20);
+        dlg.OKClick();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    }
+    TDlg04 dlg;
+    dlg.show();
+    EXPECT_EQ(dlg.SN1->GetValeurI(), 20);
 }
 
 } // namespace
