@@ -1,6 +1,7 @@
 // Painting a footprint window: the full paint in its order and the drawing of
 // single objects in one of the three drawing modes the tools use (ghost,
 // erase, normal).
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -104,6 +105,14 @@ void TChild::DessinerPastille(const TPastille& p, uint8_t mode, bool avecNumero)
 {
     TCanvas& c = Cv();
     const TPoint centre = GrilleToScreen(p.Pos);
+    {
+        // Every shape, eccentric ones included, and the number stay within the
+        // largest dimension of the pad from its centre.
+        const int64_t d = std::max({p.DimCu.L, p.DimCu.H, p.DimCo.L, p.DimCo.H, p.DimTP.L, p.DimTP.H});
+        const int64_t m = d * Vue.Pas / 254 + 4;
+        if (m < (1 << 30) && SB->HorsZone(centre.X, centre.Y, centre.X, centre.Y, static_cast<int32_t>(m)))
+            return;
+    }
     auto forme = [&](int32_t couleur, const TDimPastille& d) {
         AffecterPen(mode, couleur);
         AffecterBrush(mode, couleur);
@@ -153,6 +162,8 @@ void TChild::DessinerContour(const TContour& s, uint8_t mode)
     const TPoint a = GrilleToScreen(s.A1), b = GrilleToScreen(s.A2);
     AffecterPen(mode, Couleur(coContour));
     c.Pen.Width = Conversion_100mm_ecran(s.Width);
+    if (SB->HorsZone(a.X, a.Y, b.X, b.Y, c.Pen.Width + 2))
+        return;
     c.Pen.Style = psSolid;
     switch (s.Style) {
     case pSolid:
@@ -186,6 +197,8 @@ void TChild::DessinerArc(const TArc& a, uint8_t mode)
     const int32_t x = a.Pos.X, y = a.Pos.Y, r = a.Rayon;
     const double rad = std::acos(-1.0) / 180;
     const TPoint hg = GrilleToScreen({x - r, y - r}), bd = GrilleToScreen({x + r, y + r});
+    if (SB->HorsZone(hg.X, hg.Y, bd.X, bd.Y, c.Pen.Width + 2))
+        return;
     const TPoint debut =
         GrilleToScreen({x + Round(std::cos(a.Debut * rad) * r), y - Round(std::sin(a.Debut * rad) * r)});
     const TPoint fin = GrilleToScreen({x + Round(std::cos(a.Fin * rad) * r), y - Round(std::sin(a.Fin * rad) * r)});
@@ -222,7 +235,16 @@ void TChild::DessinerZone(const TZoneDessin& z, uint8_t mode)
             const TPoint e = GrilleToScreen(p->GetPoint());
             points.push_back({e.X, e.Y});
         }
-    if (points.size() >= 2)
+    if (points.size() < 2)
+        return;
+    int32_t l = points[0].X, r = l, t = points[0].Y, b = t;
+    for (const TPointCanvas& p : points) {
+        l = std::min(l, p.X);
+        r = std::max(r, p.X);
+        t = std::min(t, p.Y);
+        b = std::max(b, p.Y);
+    }
+    if (!SB->HorsZone(l, t, r, b, c.Pen.Width + 2))
         c.Polygon(points);
 }
 
@@ -241,6 +263,14 @@ void TChild::DessinerChamp(const TChamp& f, uint8_t mode)
 {
     TCanvas& c = Cv();
     const int32_t h = Conversion_100mm_ecran(f.Police.Haut);
+    {
+        // A text reaches at most its height per character from its anchor, in
+        // any direction its alignment and angle may take it.
+        const TPoint e = GrilleToScreen(f.Pos);
+        const int64_t etendue = static_cast<int64_t>(h) * (f.Text.size() + 2) + 2;
+        if (etendue < (1 << 30) && SB->HorsZone(e.X, e.Y, e.X, e.Y, static_cast<int32_t>(etendue)))
+            return;
+    }
     const int32_t couleur = mode == mdNormal ? f.Police.Color : Couleur(coFond);
     if (f.Police.Angle == 90) {
         c.Font = TFontVerticale(f.Police.Nom, couleur, h, f.Police.Style);
