@@ -7,6 +7,7 @@
 #include "editing/GrilleRegles.h"
 #include "editing/PasZoom.h"
 #include "platform/Conversions.h"
+#include "primitives/widgets/Regle.h"
 
 namespace {
 
@@ -172,6 +173,45 @@ TEST_F(Vue, UniteEtPosition)
     EXPECT_FALSE(w.ReglesVisibles());
     w.FormKeyPress('r');
     EXPECT_TRUE(w.ReglesVisibles());
+}
+
+} // namespace
+
+namespace {
+
+class Regles : public essai::TestFenetreRZ {};
+
+// The labels a ruler shows, the empty ones left out.
+std::vector<std::string> Etiquettes(const TCustomRegle& r)
+{
+    std::vector<std::string> e;
+    for (const std::string& t : r.Texte)
+        if (!t.empty())
+            e.push_back(t);
+    return e;
+}
+
+TEST_F(Regles, EtiquettesSerreesUneSurSeizeOuUneSurHuit)
+{
+    TChild& w = Ouvrir("Riroreraz 0", mcNouveau, 400, 300);
+    w.SB->SetPositionH(0);
+    w.SB->SetPositionV(0);
+    w.DessinerGrille(false, true);
+    // Marks 10 pixels apart: only those 16 hundredths-multiples of a pitch from
+    // the origin on the pitch (1016), every 8 pitches.
+    EXPECT_EQ(Etiquettes(*w.RH), (std::vector<std::string>{"0", "8", "16", "24", "32"}));
+    // The origin off the pitch: every 8th mark from the window's anchor.
+    w.Origine = {1000, 1000};
+    w.DessinerGrille(false, true);
+    EXPECT_EQ(Etiquettes(*w.RH), (std::vector<std::string>{"-3.94", "4.06", "12.06", "20.06", "28.06", "36.06"}));
+    // Marks more than 20 pixels apart are all labelled, here in mm.
+    ASSERT_TRUE(w.ChangerZoom(4, false, false));
+    w.SB->SetPositionH(0);
+    w.ClickPPmenuRegle(1);
+    const auto toutes = Etiquettes(*w.RH);
+    ASSERT_GE(toutes.size(), 8u);
+    EXPECT_EQ(toutes[0], "-10");
+    EXPECT_EQ(toutes[1], "-7.46");
 }
 
 } // namespace
