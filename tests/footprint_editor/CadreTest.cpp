@@ -8,6 +8,7 @@
 #include <set>
 
 #include "Support.h"
+#include "editing/LigneStatut.h"
 #include "editing/ZoneMDI.h"
 #include "footprint_editor/CadreMDI.h"
 #include "footprint_editor/Dial05.h"
@@ -17,6 +18,7 @@
 #include "platform/ProgrammeCourant.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "support/ComparaisonImages.h"
+#include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarButton.h"
 #include "toolbar/zbBarListItem.h"
 #include "toolbar/zbBarManager.h"
@@ -270,6 +272,28 @@ TEST_F(Cadre, NouveauDossierRefuseLesNomsQuiSortent)
     Cliquer("ComFichierDossier");
     EXPECT_EQ(boite.Textes().back(), "Dossier:\n" + OptionDossier.PV_RepEmp1 + "Résistances\ncréé avec succès.");
     EXPECT_TRUE(std::filesystem::is_directory(OptionDossier.PV_RepEmp1 + "Résistances"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Cadre, UnMessageSEffaceApresUneSecondeEtLesPalettesReviennent)
+{
+    TMDI& m = Creer();
+    Cliquer("ComFichierNouveau");
+    m.ChildActif()->Btn_VueEntier();
+    EXPECT_EQ(m.Pan2->text().toStdString(), "Impossible de centrer le circuit");
+    ASSERT_TRUE(m.LigneStatut()->Timer1->isActive());
+    EXPECT_EQ(m.LigneStatut()->Timer1->interval(), 1000);
+    m.LigneStatut()->Timer1Timer();
+    EXPECT_TRUE(m.Pan2->text().isEmpty());
+
+    TzbBar* action = m.Manager()->Bars()->GetItem(4);
+    ASSERT_NE(action, nullptr);
+    action->SetVisible(false);
+    Cliquer("Com38");
+    EXPECT_TRUE(action->Visible());
 }
 
 } // namespace
