@@ -340,10 +340,10 @@ void TCadreMDI::SetPaletteVisible(bool visible, int nbBarres)
 void TCadreMDI::ResetPalette()
 {
     std::error_code ec;
-    if (std::filesystem::exists(m_fichierBarres, ec)) {
-        std::filesystem::remove(m_fichierBarres, ec);
-        m_barreASauver = false;
-    }
+    std::filesystem::remove(m_fichierBarres, ec);
+    // Also on a first run, when no layout file exists yet: writing one at exit
+    // would undo the reset.
+    m_barreASauver = false;
     if (Question("Les palettes seront initialisées lors du prochain\nlancement du logiciel.\n\n"
                  "Voulez vous quitter maintenant ?"))
         close();

@@ -74,7 +74,7 @@ void TLigneStatut::CouleurDefaut(int numero)
 
 void TLigneStatut::EffacerMessageApres(int millisecondes)
 {
-    Timer1->start(millisecondes);
+    Timer1->start(m_delaiMessage > 0 ? m_delaiMessage : millisecondes);
 }
 
 void TLigneStatut::Timer1Timer()

@@ -34,6 +34,9 @@ public:
     void SetPanneauMessage(int numero) { m_panneauMessage = numero; }
     // Starts (again) the timer that clears the message panel.
     void EffacerMessageApres(int millisecondes);
+    // The frame's own delay, which then replaces the one the caller asks for
+    // (the two editors clear their messages after 1000 ms).
+    void SetDelaiMessage(int millisecondes) { m_delaiMessage = millisecondes; }
     // A tick of the message timer: clears the message panel and stops.
     void Timer1Timer();
     QTimer* Timer1;
@@ -49,6 +52,7 @@ private:
     QHBoxLayout* m_disposition;
     std::map<int, QLabel*> m_panneaux;
     int m_panneauMessage = 0;
+    int m_delaiMessage = 0;
 };
 
 // The sink through which the models speak to the user in a frame: message

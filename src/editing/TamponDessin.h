@@ -48,6 +48,10 @@ public:
     // Draws on the buffer at once (not a ghost) and shows it.
     void Dessiner(const std::function<void(platform::TCanvas&)>& dessin);
 
+    // The box of pixels (either corner order), widened by marge, lies wholly
+    // outside the client area: drawing it would change nothing.
+    bool HorsZone(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t marge) const;
+
     // Background colour of the cleared buffer.
     void SetCouleurFond(platform::TColor c);
 

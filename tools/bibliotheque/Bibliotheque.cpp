@@ -469,6 +469,8 @@ struct TEcrivain {
         TComposant c;
         dessiner(c);
         Identite(c, e, posNom, posValeur);
+        // The name a save from the footprint editor gives it.
+        c.Divers.NomFichier = f.filename().string();
         c.EcrireFichier(f.string(), TVersion{5, 2, ""});
         ecrits.push_back(fs::relative(f, racine).generic_string());
     }

@@ -717,7 +717,7 @@ void TMDI::SetBtnGrilleCaption(int index)
     GetCaptionGrillePerso(index, Option.grille1, Option.grille2, caption);
     l->SetCaption("Gr:" + caption);
     l->SetHint("Ecartement de la grille");
-    l->SetItemIndex(index < 7 ? index : index < 13 ? index + 1 : index + 2);
+    l->SetItemIndex(LigneDeIndexGrille(index));
 }
 
 void TMDI::SetBtnAccroCaption(int index)
@@ -730,7 +730,7 @@ void TMDI::SetBtnAccroCaption(int index)
     GetCaptionAccroPerso(index, Option.accro1, Option.accro2, caption);
     l->SetCaption("Ac:" + caption);
     l->SetHint("Accrochage des objets sur la grille");
-    l->SetItemIndex(index < 7 ? index : index < 14 ? index + 1 : index + 2);
+    l->SetItemIndex(LigneDeIndexAccro(index));
 }
 
 void TMDI::SetListeAccro()

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "editing/Accrochage.h"
-#include "editing/PixelsGrille.h"
+#include "editing/GrilleRegles.h"
 #include "editing/TamponDessin.h"
 #include "foundation/Geometrie.h"
 #include "foundation/Texte.h"
@@ -22,20 +22,6 @@
 
 using namespace platform;
 
-namespace {
-
-// A ruler label: at most 2 decimals, trailing zeros dropped.
-std::string Etiquette(double v)
-{
-    return RealToStr(2, v);
-}
-
-bool Entier(double v)
-{
-    return v == std::trunc(v);
-}
-
-} // namespace
 
 bool TChild::ReglesVisibles() const
 {
@@ -46,91 +32,18 @@ void TChild::DessinerGrille(bool dessinerGrille, bool majRegles)
 {
     if (Vue.Zoom <= 0)
         return;
-    const double zoom = Vue.Zoom;
-    double g = PasGrille * zoom * 10 / 254;
-    if (g < 2)
-        g = 2;
-    double a = 254;
-    int kind = 5;
-    if (IndexGrille >= 7 && IndexGrille <= 12) {
-        a = 1000;
-        kind = 2;
-    } else if (IndexGrille >= 13) {
-        a = Round(Accro);
-        kind = 0;
-    }
-    const TPoint R = Grille(0, 0, kind);
-    const TPoint Rs = GrilleToScreen(R);
-    const double E = a * zoom * 10 / 254;
-    const int32_t W = std::min(SB->ClientLargeur(), PageBR.X);
-    const int32_t H = std::min(SB->ClientHauteur(), PageBR.Y);
-
-    if (majRegles && ReglesVisibles() && E > 0) {
-        const double diviseur = Unite == uMm ? 100 : Unite == uCm ? 1000 : 254;
-        RH->SetTexteZoneLibre(Unite == uMm ? "mm" : Unite == uCm ? "cm" : "pas");
-        const TPoint origine = m_zoduv->Div->Origine;
-        const TPoint O = GrilleToScreen(origine);
-        const int32_t largeurRV = RV->width();
-        const int32_t nbDiv = std::max(0, Round(a / Accro));
-        auto remplir = [&](TCustomRegle* regle, int32_t ref, int32_t refDoc, int32_t org, int32_t etendue,
-                           int32_t decalage) {
-            regle->SetEcart(static_cast<float>(E));
-            const int32_t premier = -Round(ref / E);
-            const int32_t dernier = premier + Round(etendue / E) + 1;
-            regle->SetDecalage(Round(premier * E) + ref + decalage);
-            regle->SetNbDivSec(nbDiv);
-            regle->Texte.clear();
-            const bool surPas = IntegerAuPas(org, a);
-            for (int32_t k = premier; k <= dernier; ++k) {
-                const double v = a * k + refDoc - org;
-                std::string t;
-                if (E > 20)
-                    t = Etiquette(v / diviseur);
-                else if (surPas ? Entier(v / 16) : Entier(k / 8.0))
-                    t = Etiquette(v / diviseur);
-                regle->Texte.push_back(t);
-            }
-            regle->Refresh();
-        };
-        RH->SetPositionZ(largeurRV + O.X);
-        remplir(RH, Rs.X, R.X, origine.X, W, largeurRV);
-        RV->SetPositionZ(O.Y);
-        remplir(RV, Rs.Y, R.Y, origine.Y, H, 0);
-    }
-
-    if (!dessinerGrille)
-        return;
-    TCanvas& c = Cv();
-    const int32_t i0 = -Round(Rs.X / g), i1 = i0 + Round(W / g) + 1;
-    const int32_t j0 = -Round(Rs.Y / g), j1 = j0 + Round(H / g) + 1;
-    const TColor couleur = Option.ncolor[3];
-    if (GrilleL) {
-        c.Pen = TPen{couleur, 1, psSolid, pmCopy};
-        const int32_t ch = SB->ClientHauteur(), cw = SB->ClientLargeur();
-        for (int32_t i = i0; i <= i1; ++i) {
-            const int32_t x = Round(i * g) + Rs.X;
-            c.MoveTo(x, 0);
-            c.LineTo(x, ch);
-        }
-        for (int32_t j = j0; j <= j1; ++j) {
-            const int32_t y = Round(j * g) + Rs.Y;
-            c.MoveTo(0, y);
-            c.LineTo(cw, y);
-        }
-        return;
-    }
-    TPixelsGrille pixels(c, couleur);
-    const bool croix = g >= 30;
-    for (int32_t j = j0; j <= j1; ++j) {
-        const int32_t y = Round(j * g) + Rs.Y;
-        for (int32_t i = i0; i <= i1; ++i) {
-            const int32_t x = Round(i * g) + Rs.X;
-            if (croix)
-                pixels.Croix(x, y);
-            else
-                pixels.Poser(x, y);
-        }
-    }
+    const TGrilleRegles g{Vue,
+                          PasGrille,
+                          Accro,
+                          IndexGrille,
+                          std::min(SB->ClientLargeur(), PageBR.X),
+                          std::min(SB->ClientHauteur(), PageBR.Y),
+                          Unite,
+                          m_zoduv->Div->Origine};
+    if (majRegles && ReglesVisibles())
+        RemplirRegles(g, *RH, *RV);
+    if (dessinerGrille)
+        DessinerPointsGrille(g, Cv(), Option.ncolor[3], GrilleL, SB->ClientLargeur(), SB->ClientHauteur());
 }
 
 // ---------------------------------------------------------------- ruler popup

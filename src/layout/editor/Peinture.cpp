@@ -42,8 +42,7 @@ TCanvas& TChild::Cv()
 
 bool TChild::HorsEcran(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t marge) const
 {
-    const int64_t l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), b = std::max(y1, y2);
-    return r + marge < 0 || b + marge < 0 || l - marge > SB->ClientLargeur() || t - marge > SB->ClientHauteur();
+    return SB->HorsZone(x1, y1, x2, y2, marge);
 }
 
 // ---------------------------------------------------------------- pen and brush

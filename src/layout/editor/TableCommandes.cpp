@@ -213,10 +213,6 @@ const std::vector<TSousMenuConception> SousMenus = {
 };
 // clang-format on
 
-const char* const CaptionsFixes[14] = {
-    "1 pas", "1/2 pas", "1/4 pas", "1/8 pas", "1/16 pas", "1/32 pas", "1/64 pas",
-    "5 mm",  "2 mm",    "1 mm",    "0.5 mm",  "0.25 mm",  "0.1 mm",   "0.01 mm",
-};
 
 } // namespace
 
@@ -255,58 +251,6 @@ const TCommandePV* CommandePV(const std::string& nom)
 std::string TexteLargeur(int32_t largeur)
 {
     return platform::FormatFloatFixe(largeur / 100.0, 1) + " " + "mm";
-}
-
-std::vector<std::string> LignesAccro(double accro1, double accro2)
-{
-    std::vector<std::string> r;
-    for (int i = 0; i < 14; ++i) {
-        if (i == 7)
-            r.push_back("-");
-        r.push_back(CaptionsFixes[i]);
-    }
-    r.push_back("-");
-    for (int i : {14, 15}) {
-        std::string c;
-        GetCaptionAccroPerso(i, accro1, accro2, c);
-        r.push_back(c);
-    }
-    return r;
-}
-
-std::vector<std::string> LignesGrille(double grille1, double grille2)
-{
-    std::vector<std::string> r;
-    for (int i = 0; i < 13; ++i) {
-        if (i == 7)
-            r.push_back("-");
-        r.push_back(CaptionsFixes[i]);
-    }
-    r.push_back("-");
-    for (int i : {13, 14}) {
-        std::string c;
-        GetCaptionGrillePerso(i, grille1, grille2, c);
-        r.push_back(c);
-    }
-    return r;
-}
-
-int IndexGrilleDeLigne(int p)
-{
-    if (p < 8)
-        return p;
-    if (p <= 13)
-        return p - 1;
-    return p - 2;
-}
-
-int IndexAccroDeLigne(int p)
-{
-    if (p < 8)
-        return p;
-    if (p <= 14)
-        return p - 1;
-    return p - 2;
 }
 
 void ConceptionPV(TzbBarConstructeur& b)

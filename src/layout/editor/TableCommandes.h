@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editing/TableCommandes.h"
+#include "layout/model/UnitesPV.h"
 
 namespace toolbar {
 class TzbBarConstructeur;
@@ -62,10 +63,4 @@ extern const double TabAccroFixe[14];
 extern const double TabGrilleFixe[13];
 // "0.8 mm": the width in millimetres with one decimal.
 std::string TexteLargeur(int32_t largeur);
-// Lines of the snap and grid lists, separators "-" included.
-std::vector<std::string> LignesAccro(double accro1, double accro2);
-std::vector<std::string> LignesGrille(double grille1, double grille2);
-// A line of the grid or snap list to its step index (a separator gives a
-// neighbouring step).
-int IndexGrilleDeLigne(int ligne);
-int IndexAccroDeLigne(int ligne);
+// The lines of the snap and grid lists are the model's (UnitesPV).

@@ -359,6 +359,35 @@ void DessinerOctogone(platform::TCanvas& Canvas, TPoint Centre, int32_t R)
     Canvas.Polygon(SommetsOctogone(Centre, R));
 }
 
+void DessinerFormePastille(platform::TCanvas& c, const TDimPastille& d, TPoint centre, int32_t pas)
+{
+    c.Pen.Width = 1;
+    c.Pen.Style = platform::psSolid;
+    c.Brush.Style = platform::bsSolid;
+    const double k = pas / 254.0;
+    const int32_t x = centre.X, y = centre.Y;
+    const int32_t hw = platform::Round(d.L * k / 2), hh = platform::Round(d.H * k / 2);
+    const int32_t tw = platform::Round(d.L * k / 10), th = platform::Round(d.H * k / 10);
+    switch (d.Forme) {
+    case fRonde: c.RoundRect(x - hw, y - hw, x + hw, y + hw, 2 * hw, 2 * hw); break;
+    case fRect: c.Rectangle(x - hw, y - hh, x + hw, y + hh); break;
+    case fRA: c.RoundRect(x - hw, y - hh, x + hw, y + hh, hw, hh); break;
+    case fCarre: c.Rectangle(x - hw, y - hw, x + hw, y + hw); break;
+    case fEli: c.Ellipse(x - hw, y - hh, x + hw, y + hh); break;
+    case fHexa: DessinerHexagone(c, centre, hw); break;
+    case fOcto: DessinerOctogone(c, centre, hw); break;
+    case fExcReG: c.Rectangle(x - tw, y - hh, x + 9 * tw, y + hh); break;
+    case fExcReD: c.Rectangle(x - 9 * tw, y - hh, x + tw, y + hh); break;
+    case fExcReB: c.Rectangle(x - hw, y - 9 * th, x + hw, y + th); break;
+    case fExcReH: c.Rectangle(x - hw, y - th, x + hw, y + 9 * th); break;
+    case fExcRaG: c.RoundRect(x - tw, y - hh, x + 9 * tw, y + hh, 2 * tw, 2 * hh); break;
+    case fExcRaD: c.RoundRect(x - 9 * tw, y - hh, x + tw, y + hh, 2 * tw, 2 * hh); break;
+    case fExcRaB: c.RoundRect(x - hw, y - 9 * th, x + hw, y + th, 2 * hw, 2 * th); break;
+    case fExcRaH: c.RoundRect(x - hw, y - th, x + hw, y + 9 * th, 2 * hw, 2 * th); break;
+    default: break;
+    }
+}
+
 std::vector<std::string> NomsFormes(bool Tout)
 {
     return std::vector<std::string>(NomsForme, NomsForme + (Tout ? 15 : 7));

@@ -143,6 +143,12 @@ std::array<TPoint, 8> SommetsOctogone(TPoint Centre, int32_t R);
 // Filled with the canvas's current pen and brush.
 void DessinerHexagone(platform::TCanvas& Canvas, TPoint Centre, int32_t R);
 void DessinerOctogone(platform::TCanvas& Canvas, TPoint Centre, int32_t R);
+// One face's shape (or the drill) of a pad centred on the pixel Centre, with
+// the canvas's pen and brush colours, a pen of 1 and a solid brush. Pas is the
+// pixels per pitch of 254: the screens size pads through that integer, so the
+// layout and footprint windows draw every shape alike. Thermal shapes draw
+// nothing.
+void DessinerFormePastille(platform::TCanvas& Canvas, const TDimPastille& D, TPoint Centre, int32_t Pas);
 
 // The names a shape combo box lists: shapes 0 to 6, or 0 to 14 when Tout.
 std::vector<std::string> NomsFormes(bool Tout);

@@ -36,7 +36,11 @@ const char* const CaptionsFixes[14] = {
     "5 mm",  "2 mm",    "1 mm",    "0.5 mm",  "0.25 mm",  "0.1 mm",   "0.01 mm",
 };
 
-std::string CaptionPerso(double pas) { return "[" + RealToStr(2, pas / 100.0) + " " + "mm" + "]"; }
+std::string CaptionPerso(double pas, bool deuxDecimales)
+{
+    const std::string v = deuxDecimales ? platform::FormatFloatFixe(pas / 100.0, 2) : RealToStr(2, pas / 100.0);
+    return "[" + v + " " + "mm" + "]";
+}
 
 } // namespace
 
@@ -50,16 +54,72 @@ void GetCaptionGrilleFixe(int32_t I, std::string& Caption)
     if (I >= 0 && I <= 12) Caption = CaptionsFixes[I];
 }
 
-void GetCaptionAccroPerso(int32_t I, double accro1, double accro2, std::string& Caption)
+void GetCaptionAccroPerso(int32_t I, double accro1, double accro2, std::string& Caption, bool deuxDecimales)
 {
-    if (I == 14) Caption = CaptionPerso(accro1);
-    else if (I == 15) Caption = CaptionPerso(accro2);
+    if (I == 14) Caption = CaptionPerso(accro1, deuxDecimales);
+    else if (I == 15) Caption = CaptionPerso(accro2, deuxDecimales);
 }
 
-void GetCaptionGrillePerso(int32_t I, double grille1, double grille2, std::string& Caption)
+void GetCaptionGrillePerso(int32_t I, double grille1, double grille2, std::string& Caption, bool deuxDecimales)
 {
-    if (I == 13) Caption = CaptionPerso(grille1);
-    else if (I == 14) Caption = CaptionPerso(grille2);
+    if (I == 13) Caption = CaptionPerso(grille1, deuxDecimales);
+    else if (I == 14) Caption = CaptionPerso(grille2, deuxDecimales);
+}
+
+std::vector<std::string> LignesAccro(double accro1, double accro2, bool deuxDecimales)
+{
+    std::vector<std::string> r;
+    for (int i = 0; i < 14; ++i) {
+        if (i == 7)
+            r.push_back("-");
+        r.push_back(CaptionsFixes[i]);
+    }
+    r.push_back("-");
+    r.push_back(CaptionPerso(accro1, deuxDecimales));
+    r.push_back(CaptionPerso(accro2, deuxDecimales));
+    return r;
+}
+
+std::vector<std::string> LignesGrille(double grille1, double grille2, bool deuxDecimales)
+{
+    std::vector<std::string> r;
+    for (int i = 0; i < 13; ++i) {
+        if (i == 7)
+            r.push_back("-");
+        r.push_back(CaptionsFixes[i]);
+    }
+    r.push_back("-");
+    r.push_back(CaptionPerso(grille1, deuxDecimales));
+    r.push_back(CaptionPerso(grille2, deuxDecimales));
+    return r;
+}
+
+int IndexGrilleDeLigne(int p)
+{
+    if (p < 8)
+        return p;
+    if (p <= 13)
+        return p - 1;
+    return p - 2;
+}
+
+int IndexAccroDeLigne(int p)
+{
+    if (p < 8)
+        return p;
+    if (p <= 14)
+        return p - 1;
+    return p - 2;
+}
+
+int LigneDeIndexGrille(int index)
+{
+    return index < 7 ? index : index < 13 ? index + 1 : index + 2;
+}
+
+int LigneDeIndexAccro(int index)
+{
+    return index < 7 ? index : index < 14 ? index + 1 : index + 2;
 }
 
 std::string TexteNombreGerber(const TFormatGerber& Format, int32_t X)

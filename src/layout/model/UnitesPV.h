@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/Types.h"
 #include "layout/model/Faces.h"
@@ -25,10 +26,23 @@ std::string TexteMm(int32_t X);
 // table leaves the caption as it is.
 void GetCaptionAccroFixe(int32_t I, std::string& Caption);
 void GetCaptionGrilleFixe(int32_t I, std::string& Caption);
-// Indexes 14 and 15: the user snap steps (1/100 mm) as "[1.27 mm]".
-void GetCaptionAccroPerso(int32_t I, double accro1, double accro2, std::string& Caption);
+// Indexes 14 and 15: the user snap steps (1/100 mm) as "[1.27 mm]", "[5 mm]";
+// with deuxDecimales always two decimals, as the footprint editor shows them
+// ("[5.00 mm]").
+void GetCaptionAccroPerso(int32_t I, double accro1, double accro2, std::string& Caption, bool deuxDecimales = false);
 // Indexes 13 and 14: the user grid steps.
-void GetCaptionGrillePerso(int32_t I, double grille1, double grille2, std::string& Caption);
+void GetCaptionGrillePerso(int32_t I, double grille1, double grille2, std::string& Caption,
+                           bool deuxDecimales = false);
+// The lines of the layout and footprint frames' snap and grid lists: the
+// pitch rows, "-", the metric rows, "-", the two user rows.
+std::vector<std::string> LignesAccro(double accro1, double accro2, bool deuxDecimales = false);
+std::vector<std::string> LignesGrille(double grille1, double grille2, bool deuxDecimales = false);
+// A line of the grid or snap list to its step index (a separator gives a
+// neighbouring step), and a step index to its line.
+int IndexGrilleDeLigne(int ligne);
+int IndexAccroDeLigne(int ligne);
+int LigneDeIndexGrille(int index);
+int LigneDeIndexAccro(int index);
 
 // ---- Gerber numbers
 struct TFormatGerber {

@@ -5,7 +5,7 @@ Varnosti Labs·Varnosti·
 V5.2 Win. 95,98,Me,XP,NT4,2000·
 ¤#Autre¤
 1000·1000·
-0·3·0·100··dip8·U·0···Circuit intégré DIL 8 broches, 7.62 mm·0·
+0·3·0·100·dip8.cps·dip8·U·0···Circuit intégré DIL 8 broches, 7.62 mm·0·
 U?·1150·550·1·0·arial·150·0·0·0·0·
 ·1150·2016·0·0·arial·150·0·0·0·0·
 ·1150·2216·0·0·arial·150·0·0·0·0·

@@ -5,7 +5,7 @@ Varnosti Labs·Varnosti·
 V5.2 Win. 95,98,Me,XP,NT4,2000·
 ¤#Autre¤
 1000·1000·
-0·0·0·100··so8·U·0···Circuit intégré SO-8, pas de 1.27 mm·0·
+0·0·0·100·so8.cps·so8·U·0···Circuit intégré SO-8, pas de 1.27 mm·0·
 U?·1120·650·1·0·arial·150·0·0·0·0·
 ·1120·1550·0·0·arial·150·0·0·0·0·
 ·1120·1750·0·0·arial·150·0·0·0·0·

@@ -5,7 +5,7 @@ Varnosti Labs·Varnosti·
 V5.2 Win. 95,98,Me,XP,NT4,2000·
 ¤#Autre¤
 1000·1000·
-0·0·0·100··cms_0805·R·0···Composant CMS 0805 (2012 métrique)·0·
+0·0·0·100·cms_0805.cps·cms_0805·R·0···Composant CMS 0805 (2012 métrique)·0·
 R?·1000·700·1·0·arial·150·0·0·0·0·
 ·1000·1200·0·0·arial·150·0·0·0·0·
 ·1000·1400·0·0·arial·150·0·0·0·0·

@@ -5,7 +5,7 @@ Varnosti Labs·Varnosti·
 V5.2 Win. 95,98,Me,XP,NT4,2000·
 ¤#Autre¤
 1000·1000·
-0·0·0·100··cms_1206·R·0···Composant CMS 1206 (3216 métrique)·0·
+0·0·0·100·cms_1206.cps·cms_1206·R·0···Composant CMS 1206 (3216 métrique)·0·
 R?·1000·670·1·0·arial·150·0·0·0·0·
 ·1000·1230·0·0·arial·150·0·0·0·0·
 ·1000·1430·0·0·arial·150·0·0·0·0·

@@ -5,7 +5,7 @@ Varnosti Labs·Varnosti·
 V5.2 Win. 95,98,Me,XP,NT4,2000·
 ¤#Autre¤
 1000·1000·
-0·3·0·100··barrette_1x10·J·0···Barrette sécable 1 x 10, pas de 2.54 mm·0·
+0·3·0·100·barrette_1x10.cps·barrette_1x10·J·0···Barrette sécable 1 x 10, pas de 2.54 mm·0·
 J?·1250·900·1·0·arial·150·0·0·0·0·
 ·1250·1150·0·0·arial·150·0·0·0·0·
 ·1250·1350·0·0·arial·150·0·0·0·0·

@@ -5,7 +5,7 @@ Varnosti Labs·Varnosti·
 V5.2 Win. 95,98,Me,XP,NT4,2000·
 ¤#Autre¤
 1000·1000·
-0·3·0·100··ajustable_2.54·XP·0···Potentiomètre ajustable, broches en ligne au pas de 2.54 mm·0·
+0·3·0·100·ajustable_2.54.cps·ajustable_2.54·XP·0···Potentiomètre ajustable, broches en ligne au pas de 2.54 mm·0·
 XP?·1000·550·1·0·arial·150·0·0·0·0·
 ·1000·1350·0·0·arial·150·0·0·0·0·
 ·1000·1550·0·0·arial·150·0·0·0·0·

@@ -5,7 +5,7 @@ Varnosti Labs·Varnosti·
 V5.2 Win. 95,98,Me,XP,NT4,2000·
 ¤#Autre¤
 1000·1000·
-0·3·0·100··axial_7.62·R·0···Résistance axiale, pas de 7.62 mm·0·
+0·3·0·100·axial_7.62.cps·axial_7.62·R·0···Résistance axiale, pas de 7.62 mm·0·
 R?·1281·650·1·0·arial·150·0·0·0·0·
 ·1281·1200·0·0·arial·150·0·0·0·0·
 ·1281·1400·0·0·arial·150·0·0·0·0·

@@ -5,7 +5,7 @@ Varnosti Labs·Varnosti·
 V5.2 Win. 95,98,Me,XP,NT4,2000·
 ¤#Autre¤
 1000·1000·
-0·3·0·100··diode_10.16·D·0···Diode axiale, pas de 10.16 mm (1: anode, 2: cathode)·0·
+0·3·0·100·diode_10.16.cps·diode_10.16·D·0···Diode axiale, pas de 10.16 mm (1: anode, 2: cathode)·0·
 D?·1408·650·1·0·arial·150·0·0·0·0·
 ·1408·1200·0·0·arial·150·0·0·0·0·
 ·1408·1400·0·0·arial·150·0·0·0·0·

@@ -5,7 +5,7 @@ Varnosti Labs·Varnosti·
 V5.2 Win. 95,98,Me,XP,NT4,2000·
 ¤#Autre¤
 1000·1000·
-0·3·0·100··led_5mm·D·0···Led de 5 mm (1: anode, 2: cathode)·0·
+0·3·0·100·led_5mm.cps·led_5mm·D·0···Led de 5 mm (1: anode, 2: cathode)·0·
 D?·1000·500·1·0·arial·150·0·0·0·0·
 ·1000·1350·0·0·arial·150·0·0·0·0·
 ·1000·1550·0·0·arial·150·0·0·0·0·

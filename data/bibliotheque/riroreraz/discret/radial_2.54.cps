@@ -5,7 +5,7 @@ Varnosti Labs·Varnosti·
 V5.2 Win. 95,98,Me,XP,NT4,2000·
 ¤#Autre¤
 1000·1000·
-0·3·0·100··radial_2.54·C·0···Condensateur radial, pas de 2.54 mm·0·
+0·3·0·100·radial_2.54.cps·radial_2.54·C·0···Condensateur radial, pas de 2.54 mm·0·
 C?·1000·600·1·0·arial·150·0·0·0·0·
 ·1000·1250·0·0·arial·150·0·0·0·0·
 ·1000·1450·0·0·arial·150·0·0·0·0·

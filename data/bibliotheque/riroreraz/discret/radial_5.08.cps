@@ -5,7 +5,7 @@ Varnosti Labs·Varnosti·
 V5.2 Win. 95,98,Me,XP,NT4,2000·
 ¤#Autre¤
 1000·1000·
-0·3·0·100··radial_5.08·C·0···Condensateur radial, pas de 5.08 mm·0·
+0·3·0·100·radial_5.08.cps·radial_5.08·C·0···Condensateur radial, pas de 5.08 mm·0·
 C?·1000·600·1·0·arial·150·0·0·0·0·
 ·1000·1250·0·0·arial·150·0·0·0·0·
 ·1000·1450·0·0·arial·150·0·0·0·0·

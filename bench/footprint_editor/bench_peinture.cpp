@@ -1,0 +1,116 @@
+// A full repaint of a generated footprint (2,000 pads of every shape with
+// their numbers and holes, 4,000 segments, 1,000 arcs, 200 zones) on a
+// 1920 x 1080 back buffer, at fit and at zoom 8. Target: under 50 ms each.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QScrollBar>
+#include <cstdlib>
+#include <memory>
+
+#include "editing/TamponDessin.h"
+#include "footprint_editor/Child.h"
+#include "footprint_editor/Option.h"
+#include "layout/model/Composant.h"
+#include "platform/qt/CanvasQt.h"
+#include "primitives/Arc.h"
+#include "primitives/Contour.h"
+#include "primitives/ZoneDessin.h"
+
+namespace {
+
+QApplication& Application()
+{
+    static int argc = 1;
+    static char nom[] = "bench_footprint_editor";
+    static char* argv[] = {nom, nullptr};
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Kept to the end of the process: a QApplication destroyed by the exit
+    // handlers would outlive the widgets' fonts.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+TChild& Fenetre()
+{
+    static TChild* w = [] {
+        Application();
+        platform::InstallerFabriqueBitmapQt();
+        RAZOptionPerso(Option);
+        auto* f = new TChild(nullptr, "Riroreraz 0", mcNouveau);
+        TComposant& c = f->Com0();
+        uint32_t graine = 12345;
+        auto hasard = [&](int n) {
+            graine = graine * 1103515245u + 12345u;
+            return static_cast<int32_t>((graine >> 8) % static_cast<uint32_t>(n));
+        };
+        for (int i = 0; i < 2000; ++i) {
+            auto* p = new TPastille;
+            p->Pos = {500 + (i % 50) * 400, 500 + (i / 50) * 400};
+            p->Numero = i + 1;
+            p->Face = static_cast<TSetFace>(1 + i % 3);
+            p->FaceIdem = i % 2 == 0;
+            p->DimCu = {200, 140, static_cast<uint8_t>(i % 15)};
+            p->DimCo = {180, 160, static_cast<uint8_t>((i + 5) % 15)};
+            p->DimTP = {80, 80, 0};
+            c.LPa.Add(p);
+        }
+        for (int i = 0; i < 4000; ++i) {
+            auto* s = new TContour({hasard(20000), hasard(16000)}, {hasard(20000), hasard(16000)});
+            s->Style = static_cast<TStyloStyle>(i % 6);
+            c.LCo.Add(s);
+        }
+        for (int i = 0; i < 1000; ++i) {
+            auto* a = new TArc;
+            a->Pos = {hasard(20000), hasard(16000)};
+            a->Rayon = 50 + hasard(400);
+            a->Debut = hasard(360);
+            a->Fin = hasard(360);
+            a->Style = static_cast<TArcStyle>(i % 3);
+            c.LAr.Add(a);
+        }
+        for (int i = 0; i < 200; ++i) {
+            auto* z = new TZoneDessin;
+            const TPoint o{hasard(19000), hasard(15000)};
+            for (const TPoint d : {TPoint{0, 0}, TPoint{600, 0}, TPoint{600, 400}, TPoint{0, 400}})
+                z->LPt.Add(new TPointObjet(o.X + d.X, o.Y + d.Y));
+            z->Style = static_cast<uint8_t>(i % 8);
+            c.LZo.Add(z);
+        }
+        f->MDIState.NumP = true;
+        f->MDIState.TrouP = true;
+        f->resize(1920 + 23 + f->SB->verticalScrollBar()->sizeHint().width(),
+                  1080 + 23 + f->SB->horizontalScrollBar()->sizeHint().height());
+        f->show();
+        QApplication::processEvents();
+        return f;
+    }();
+    return *w;
+}
+
+void Peindre(benchmark::State& state, bool zoom8)
+{
+    TChild& w = Fenetre();
+    w.Btn_VueEntier();
+    if (zoom8) {
+        w.ChangerZoom(8, false, false);
+        w.ZoomerSurCentre({10000, 8000});
+    }
+    platform::TCanvas* c = w.SB->GetCanvas();
+    for (auto _ : state)
+        w.SBPaint(*c);
+}
+
+void BM_PeintureAjustee(benchmark::State& state)
+{
+    Peindre(state, false);
+}
+BENCHMARK(BM_PeintureAjustee)->Unit(benchmark::kMillisecond);
+
+void BM_PeintureZoom8(benchmark::State& state)
+{
+    Peindre(state, true);
+}
+BENCHMARK(BM_PeintureZoom8)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,672 @@
+#include "footprint_editor/CadreMDI.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QToolButton>
+#include <filesystem>
+
+#include "editing/Accrochage.h"
+#include "editing/LigneStatut.h"
+#include "editing/OutilsCadre.h"
+#include "editing/PasZoom.h"
+#include "editing/ZoneMDI.h"
+#include "footprint_editor/Child.h"
+#include "footprint_editor/Dial05.h"
+#include "footprint_editor/DlgOption.h"
+#include "footprint_editor/Glyphes.h"
+#include "footprint_editor/Option.h"
+#include "footprint_editor/TableCommandes.h"
+#include "foundation/MessageSink.h"
+#include "foundation/NomsFichiers.h"
+#include "foundation/OptionDossier.h"
+#include "foundation/Version.h"
+#include "layout/model/UnitesPV.h"
+#include "platform/BoiteMessage.h"
+#include "platform/Conversions.h"
+#include "platform/ProgrammeCourant.h"
+#include "primitives/impression0.h"
+#include "toolbar/zbBarBars.h"
+#include "toolbar/zbBarButton.h"
+#include "toolbar/zbBarListItem.h"
+#include "toolbar/zbBarPopupMenu.h"
+
+using namespace toolbar;
+
+namespace {
+
+TMDI* g_mdi = nullptr;
+
+const char* const TitreRZ = "RIRORERAZ";
+
+// The tool mode of each palette button that enters one.
+int ModeOutil(int tag)
+{
+    switch (tag) {
+    case 301: return 9;
+    case 305: return 14;
+    case 401: return 1;
+    case 403: return 4;
+    case 404: return 6;
+    case 406: return 2;
+    case 501: return 11;
+    case 504: return 10;
+    case 600: return 8;
+    case 601: return 5;
+    case 603: return 7;
+    case 604: return 13;
+    case 700: return 15;
+    case 701: return 16;
+    case 702: return 17;
+    default: return -1;
+    }
+}
+
+std::array<std::string, 8> LignesBanniere()
+{
+    return {"Riroreraz : éditeur d'empreintes de composants",
+            "Suite de CAO électronique Varnosti",
+            "Les empreintes \".cps\" se placent avec Plavirex",
+            "Pastilles de quinze formes, contours, arcs, contours fermés et champs",
+            "Empreintes Rora (tm) importées",
+            "Licence d'utilisation personnelle",
+            "Mail: contact@varnosti.example",
+            "Web: https://www.varnosti.example/riroreraz"};
+}
+
+template <class F>
+void Proteger(F f)
+{
+    try {
+        f();
+    } catch (const std::exception& e) {
+        platform::MessageAvertissement(e.what());
+    }
+}
+
+// The captions a step list shows on its toolbar: its lines after their prefix.
+std::vector<std::string> Prefixer(const std::string& prefixe, const std::vector<std::string>& lignes)
+{
+    std::vector<std::string> r;
+    for (const std::string& l : lignes)
+        if (l != "-")
+            r.push_back(prefixe + l);
+    return r;
+}
+
+} // namespace
+
+TMDI* TMDI::Instance()
+{
+    return g_mdi;
+}
+
+TMDI::TMDI(QWidget* parent) : TCadreMDI(TitreRZ, parent)
+{
+    g_mdi = this;
+    setObjectName(QStringLiteral("MDI"));
+    ChoisirFichiers = [this](const std::string& dossier) {
+        std::vector<std::string> r;
+        const QStringList choisis = QFileDialog::getOpenFileNames(
+            this, QStringLiteral("Ouvrir"), QString::fromStdString(dossier),
+            QStringLiteral("Fichier Riroreraz ( *.cps ) (*.cps);;Fichier Riroreraz v4.X ( *.emp ) (*.emp);;"
+                           "Riroreraz Rora (tm) ( *.lmc) (*.lmc)"));
+        for (const QString& c : choisis)
+            r.push_back(c.toStdString());
+        return r;
+    };
+    ExecuterDialogue = [](QDialog& d) { return d.exec(); };
+    DefinirMessageSink(&SinkMessages());
+
+    Ctr = 0;
+    LireOptionDossier(true);
+    Proteger([] { LireOptionPerso(); });
+    DefinirFichiersRecents(&Option.Liste, {"F1", "F2", "F3"});
+    CreerLigneStatut();
+    ConstruireBarres(ConceptionRZ, GetFichierIni(FichierIniBarres));
+    RelierCommandes();
+    SetListeAccro();
+    SetListeGrille();
+    if (TzbBarListItem* zoom = Liste(NomListeZoom))
+        zoom->SetTextesLargeur(LegendesZoomLarges());
+    DernierDossier = OptionDossier.PV_RepEmp1;
+    ChangerHint(Option.Hint);
+    ProposerDernierFichier();
+    ZoneMDI()->DefinirBanniere(TitreRZ, TexteVersionInfo(VersionProgramme), LignesBanniere());
+    ViderStatus(TexteVersionInfo(VersionProgramme));
+    ChargerCurseursRZ();
+    if (TzbBar* menu = Manager()->Bars()->GetItem(NbBarresRZ - 1))
+        menu->SetVisible(true);
+    ShowItems(false);
+
+    connect(ZoneMDI(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
+        if (auto* c = s ? qobject_cast<TChild*>(s->widget()) : nullptr)
+            c->InitMDIState();
+    });
+}
+
+TMDI::~TMDI()
+{
+    for (QMdiSubWindow* s : ZoneMDI()->subWindowList())
+        delete s;
+    SauverBarres();
+    Proteger([] { EcrireOptionPerso(); });
+    if (&MessageSink() == &SinkMessages())
+        DefinirMessageSink(nullptr);
+    if (g_mdi == this)
+        g_mdi = nullptr;
+}
+
+// ---- Construction
+
+void TMDI::CreerLigneStatut()
+{
+    TLigneStatut* ligne = LigneStatut();
+    SB250 = new QToolButton(ligne);
+    SB250->setObjectName(QStringLiteral("SB250"));
+    SB250->setText(QStringLiteral("U"));
+    SB250->setToolTip(QStringLiteral("Unité: Pas, mm ou cm"));
+    SB250->setFixedSize(18, 19);
+    SB250->setAutoRaise(true);
+    SB250->setFocusPolicy(Qt::NoFocus);
+    ligne->AjouterWidget(SB250);
+    connect(SB250, &QToolButton::clicked, this, &TMDI::BtnUniteClick);
+    Pan0 = ligne->AjouterPanneau(0, 88);
+    Pan1 = ligne->AjouterPanneau(1, 88);
+    // The message panel carries the number the status helpers write to.
+    Pan2 = ligne->AjouterPanneau(PanneauMessage, 0);
+    ligne->SetPanneauMessage(PanneauMessage);
+    ligne->SetDelaiMessage(1000);
+    connect(ligne, &TLigneStatut::panneauAppuye, this, [this](int n, Qt::MouseButton b, const QPoint& g) {
+        if (n == 0 || n == 1)
+            Pan0MouseDown(b, g);
+    });
+}
+
+void TMDI::RelierCommandes()
+{
+    TzbBarManager* m = Manager();
+    for (int i = 0; i < m->ItemCount(); ++i) {
+        TzbBarItem* item = m->Items(i);
+        const std::string nom = item->Name();
+        if (CommandeRZ(nom))
+            item->OnClick = [this, nom](TzbBarItem*) { AppliquerCommande(nom); };
+    }
+    if (TzbBarListItem* l = Liste(NomListeZoom))
+        l->OnClick = [this](TzbBarItem*) { OnZoomChange(); };
+    if (TzbBarListItem* l = Liste(NomListeAccro))
+        l->OnClick = [this](TzbBarItem*) { OnAccroChange(); };
+    if (TzbBarListItem* l = Liste(NomListeGrille))
+        l->OnClick = [this](TzbBarItem*) { OnGrilleChange(); };
+    if (TzbBarListItem* l = Liste(NomListePrecedente))
+        l->OnClick = [this](TzbBarItem*) {
+            if (TChild* c = ChildActif())
+                c->BtnSB(406, 2);
+        };
+    if (TzbBarListItem* f = Liste(NomListeFenetre)) {
+        f->OnGetData = [this](TzbBarItem*) { RemplirListeFenetres(Liste(NomListeFenetre)); };
+        f->OnClick = [this](TzbBarItem*) { ChoisirFenetre(Liste(NomListeFenetre)); };
+    }
+}
+
+void TMDI::AppliquerCommande(const std::string& nom)
+{
+    const TCommande* c = CommandeRZ(nom);
+    if (!c)
+        return;
+    switch (c->route) {
+    case TRoute::Document: MenuFichierClick(c->tag); break;
+    case TRoute::Palette: MenuClick(c->tag); break;
+    case TRoute::Outils: MenuOutilsClick(c->tag); break;
+    case TRoute::Fenetre: MenuFenetreClick(c->tag); break;
+    case TRoute::Affichage: MenuAffichageClick(c->tag); break;
+    case TRoute::Recent: MenuOldFichierClick(c->tag); break;
+    }
+}
+
+// ---- Document windows
+
+TChild* TMDI::ChildActif() const
+{
+    return qobject_cast<TChild*>(DocumentActif());
+}
+
+std::vector<TChild*> TMDI::Childs() const
+{
+    std::vector<TChild*> r;
+    for (TFenetreDocument* d : Documents())
+        if (auto* c = qobject_cast<TChild*>(d))
+            r.push_back(c);
+    return r;
+}
+
+TChild* TMDI::CreerFenetre(const std::string& nom, int mode, bool ajuster)
+{
+    auto* c = new TChild(this, nom, mode);
+    AjouterDocument(c);
+    if (Childs().size() == 1)
+        ShowItems(true);
+    c->InitMDIState();
+    if (ajuster)
+        c->Btn_VueEntier();
+    return c;
+}
+
+TChild* TMDI::Nouveau()
+{
+    TChild* c = CreerFenetre("Riroreraz " + std::to_string(Ctr), mcNouveau, false);
+    ++Ctr;
+    RetablirTitre();
+    return c;
+}
+
+TChild* TMDI::OuvrirDocument(const std::string& chemin)
+{
+    return CreerFenetre(chemin, mcOuvrir, true);
+}
+
+void TMDI::VenirDevant()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+// ---- Command handlers
+
+void TMDI::MenuFichierClick(int tag)
+{
+    switch (tag) {
+    case 5000: Nouveau(); return;
+    case 5100: MenuFichierOuvrir(); return;
+    case 5800: close(); return;
+    default: break;
+    }
+    TChild* c = ChildActif();
+    if (!c)
+        return;
+    switch (tag) {
+    case 5200:
+        if (QMdiSubWindow* s = SousFenetre(c))
+            s->close();
+        break;
+    case 5300: c->MenuFichierSauver(); break;
+    case 5400: c->MenuFichierSauverSous(); break;
+    case 5600: ConfigurerImprimante(this); break;
+    case 5700: MenuNouveauDossier(); break;
+    default:
+        // Printing comes with the printing of the footprint.
+        break;
+    }
+}
+
+void TMDI::MenuEditionClick(int tag)
+{
+    if (!ChildActif())
+        return;
+    (void)tag; // The block clipboard comes with the block tools.
+}
+
+void TMDI::MenuClick(int tag)
+{
+    TChild* c = ChildActif();
+    if (!c)
+        return;
+    if (const int mode = ModeOutil(tag); mode >= 0) {
+        // Only the zoom window has its tool yet; the others wait for theirs.
+        if (mode == 9)
+            c->BtnSB(tag, mode);
+        else
+            SetBoutonsOutil(c->Modes.Mode == 0 ? 0 : c->Modes.Tag);
+        return;
+    }
+    switch (tag) {
+    case 61:
+    case 62:
+    case 63: MenuEditionClick(tag); break;
+    case 51: c->MenuRotation(90, true); break;
+    case 52: c->MenuRotationAutre(); break;
+    case 53: c->MenuTourner(true); break;
+    case 54: c->MenuTourner(false); break;
+    case 55: c->MenuSupContour(); break;
+    case 56: c->MenuSupPastille(); break;
+    case 300: c->Rafraichir(); break;
+    case 302: c->Btn_VuePr(); break;
+    case 304: c->Btn_VueEntier(); break;
+    case 36: c->AfficherCacherRegle(); break;
+    case 203:
+        if (TzbBarButton* b = Bouton("zbBB203"))
+            c->MDIState.GrilleL = b->Down();
+        c->Rafraichir();
+        break;
+    case 502:
+        if (TzbBarButton* b = Bouton("zbBB_NumP"))
+            c->MDIState.NumP = b->Down();
+        c->Rafraichir();
+        break;
+    case 507:
+        if (TzbBarButton* b = Bouton("zbBB_TrouP"))
+            c->MDIState.TrouP = b->Down();
+        c->Rafraichir();
+        break;
+    case 503: c->Btn_Carac(); break;
+    case 505: c->Btn_Champ(); break;
+    case 506: c->Btn_Placement(); break;
+    case 57:
+    case 58:
+    case 602:
+        // The pitch check, the object list and undo come with their Parts.
+        break;
+    default: c->BtnSB(0, 0); break;
+    }
+}
+
+void TMDI::MenuOutilsClick(int tag)
+{
+    switch (tag) {
+    case 5000: MenuOption(); break;
+    case 5100: OuvrirFichierAide(FichierAide(TitreRZ), ""); break;
+    case 5200: MenuAPropos(this, TitreRZ); break;
+    case 5300: OuvrirPageWeb("https://www.varnosti.example/"); break;
+    case 5400: OuvrirPageWeb("https://www.varnosti.example/riroreraz"); break;
+    case 5500: OuvrirLienMail("contact@varnosti.example"); break;
+    case 5600: OuvrirLienMail("auteur@varnosti.example"); break;
+    case 5700: LancerProgrammeFrere("PLAVIREX"); break;
+    default: break;
+    }
+}
+
+void TMDI::MenuFenetreClick(int tag)
+{
+    switch (tag) {
+    case 11: Cascade(); break;
+    case 12: MosaiqueVerticale(); break;
+    case 13: MosaiqueHorizontale(); break;
+    case 14: ReorganiserIcones(); break;
+    case 15: ToutReduire(); break;
+    default: break;
+    }
+}
+
+void TMDI::MenuAffichageClick(int tag)
+{
+    switch (tag) {
+    case 38: SetPaletteVisible(true, NbPalettesRZ); break;
+    case 39: ResetPalette(); break;
+    case 40: Personnaliser(); break;
+    default: break;
+    }
+}
+
+void TMDI::OuvrirRecent(const std::string& chemin)
+{
+    if (FichierExiste(chemin))
+        OuvrirDocument(chemin);
+    RetablirTitre();
+}
+
+void TMDI::MenuOldFichierClick(int numero)
+{
+    if (numero >= 1 && numero <= 3)
+        OuvrirRecent(Option.Liste[static_cast<size_t>(numero - 1)]);
+}
+
+void TMDI::MenuFichierOuvrir()
+{
+    const std::vector<std::string> fichiers = ChoisirFichiers(DernierDossier);
+    if (fichiers.empty()) {
+        RetablirTitre();
+        return;
+    }
+    DernierDossier = ExtractFilePath(fichiers.front());
+    for (const std::string& f : fichiers) {
+        const std::string ext = platform::MinusculesTexte(ExtractFileExt(f));
+        if (ext == ".emp") {
+            platform::MessageAvertissement(
+                "Cette version de Riroreraz ne peut ouvrir les fichiers EMP des anciennes versions.\n"
+                "Il faut convertir les fichiers EMP au format CPS avec le programme PV4_vers_PV5.\n"
+                "Consultez l'aide pour plus de détail.");
+            break;
+        }
+        if (ext == ".cps") {
+            OuvrirDocument(f);
+        } else if (ext == ".lmc") {
+            // The Rora import comes with its own Part.
+        } else {
+            CreerFenetre(f, mcNouveau, true);
+        }
+    }
+    RetablirTitre();
+}
+
+void TMDI::MenuOption()
+{
+    const bool hint = Option.Hint;
+    const TAGPerso avant = Option.AGPerso;
+    TDlgOption dlg(this);
+    if (ExecuterDialogue(dlg) != QDialog::Accepted)
+        return;
+    for (TChild* c : Childs())
+        c->AppliquerCouleurFond();
+    Proteger([] { EcrireOptionPerso(); });
+    if (hint != Option.Hint)
+        ChangerHint(Option.Hint);
+    const TAGPerso& a = Option.AGPerso;
+    if (a.Accro1 != avant.Accro1 || a.Accro2 != avant.Accro2 || a.Grille1 != avant.Grille1
+        || a.Grille2 != avant.Grille2) {
+        SetListeAccro();
+        SetListeGrille();
+        Liste(NomListeAccro)->SetItemIndex(0);
+        Liste(NomListeGrille)->SetItemIndex(0);
+        OnAccroChange();
+        OnGrilleChange();
+    }
+}
+
+void TMDI::MenuNouveauDossier()
+{
+    TDlg05 dlg(this);
+    dlg.Label1->setText("Nom du nouveau dossier Riroreraz:");
+    if (ExecuterDialogue(dlg) != QDialog::Accepted)
+        return;
+    const std::string nom = dlg.Edit1->text().toStdString();
+    const std::string chemin = OptionDossier.PV_RepEmp1 + nom;
+    // Only a plain name makes a folder, and only inside the footprint folder.
+    const bool nomSimple = !nom.empty() && nom != "." && nom != ".." && nom.find_first_of("/\\") == std::string::npos;
+    std::error_code ec;
+    if (nomSimple && std::filesystem::create_directory(chemin, ec) && !ec)
+        platform::MessageInformation("Dossier:\n" + chemin + "\n" + "créé avec succès.");
+    else
+        platform::MessageAvertissement("Echec à la création de:\n" + chemin);
+}
+
+void TMDI::OnZoomChange()
+{
+    TzbBarListItem* l = Liste(NomListeZoom);
+    const int i = l ? l->ItemIndex() : -1;
+    if (i < 0 || i >= static_cast<int>(PasZoom.size()))
+        return;
+    const double zoom = PasZoom[static_cast<size_t>(i)];
+    SetBtnZoomCaption(zoom);
+    if (TChild* c = ChildActif())
+        c->ChoisirZoom(zoom);
+}
+
+void TMDI::OnGrilleChange()
+{
+    TzbBarListItem* l = Liste(NomListeGrille);
+    TChild* c = ChildActif();
+    if (!l || !c || l->ItemIndex() < 0)
+        return;
+    c->ChangerGrille(IndexGrilleDeLigne(l->ItemIndex()));
+}
+
+void TMDI::OnAccroChange()
+{
+    TzbBarListItem* l = Liste(NomListeAccro);
+    TChild* c = ChildActif();
+    if (!l || !c || l->ItemIndex() < 0)
+        return;
+    c->ChangerAccro(IndexAccroDeLigne(l->ItemIndex()));
+}
+
+void TMDI::BtnUniteClick()
+{
+    TChild* c = ChildActif();
+    if (!c)
+        return;
+    switch (c->Unite) {
+    case uMm: c->ChangerUnite(uCm); break;
+    case uCm: c->ChangerUnite(uPas); break;
+    default: c->ChangerUnite(uMm); break;
+    }
+}
+
+void TMDI::Pan0MouseDown(Qt::MouseButton bouton, const QPoint& global)
+{
+    TChild* c = ChildActif();
+    if (!c)
+        return;
+    if (bouton == Qt::LeftButton)
+        c->AfficherCacherRegle();
+    else if (bouton == Qt::RightButton)
+        c->AfficherMenuRegle(global + QPoint(-50, -110));
+}
+
+void TMDI::FormMouseDown(Qt::MouseButton bouton)
+{
+    if (bouton == Qt::LeftButton && PremierClic())
+        OuvrirRecent(Option.Liste[0]);
+    else if (bouton == Qt::RightButton)
+        Nouveau();
+}
+
+// ---- Operations the windows call
+
+void TMDI::ShowItems(bool enabled)
+{
+    ShowItemsBase(enabled, {"ComFichierNouveau", "ComFichierOuvrir", "ComFichierQuitter", "MO5100", "MO5200", "MO5000"},
+                  NomListeFenetre, [](TzbBarItem* item) {
+                      // Paste waits for the clipboard block of the block tools.
+                      return item->Name() == "ComEdition62" ? 0 : -1;
+                  });
+}
+
+void TMDI::SetBtnZoomCaption(double zoom)
+{
+    if (TzbBarListItem* l = Liste(NomListeZoom)) {
+        Manager()->SetLockUpdate(true);
+        l->SetCaption(TexteZoom(zoom));
+        l->SetItemIndex(IndexPasZoom(zoom));
+        Manager()->SetLockUpdate(false);
+    }
+}
+
+void TMDI::SetBtnGrilleCaption(int index)
+{
+    TzbBarListItem* l = Liste(NomListeGrille);
+    if (!l)
+        return;
+    std::string caption;
+    GetCaptionGrilleFixe(index, caption);
+    GetCaptionGrillePerso(index, Option.AGPerso.Grille1, Option.AGPerso.Grille2, caption, true);
+    Manager()->SetLockUpdate(true);
+    l->SetCaption("Gr:" + caption);
+    l->SetHint("Ecartement de la grille");
+    l->SetItemIndex(LigneDeIndexGrille(index));
+    Manager()->SetLockUpdate(false);
+}
+
+void TMDI::SetBtnAccroCaption(int index)
+{
+    TzbBarListItem* l = Liste(NomListeAccro);
+    if (!l)
+        return;
+    std::string caption;
+    GetCaptionAccroFixe(index, caption);
+    GetCaptionAccroPerso(index, Option.AGPerso.Accro1, Option.AGPerso.Accro2, caption, true);
+    Manager()->SetLockUpdate(true);
+    l->SetCaption("Ac:" + caption);
+    l->SetHint("Accrochage des objets sur la grille");
+    l->SetItemIndex(LigneDeIndexAccro(index));
+    Manager()->SetLockUpdate(false);
+}
+
+void TMDI::SetListeAccro()
+{
+    if (TzbBarListItem* l = Liste(NomListeAccro)) {
+        l->SetItems(LignesAccro(Option.AGPerso.Accro1, Option.AGPerso.Accro2, true));
+        l->SetTextesLargeur(Prefixer("Ac:", l->Items()));
+    }
+}
+
+void TMDI::SetListeGrille()
+{
+    if (TzbBarListItem* l = Liste(NomListeGrille)) {
+        l->SetItems(LignesGrille(Option.AGPerso.Grille1, Option.AGPerso.Grille2, true));
+        l->SetTextesLargeur(Prefixer("Gr:", l->Items()));
+    }
+}
+
+void TMDI::SetBoutonsOutil(int tag)
+{
+    Manager()->SetLockUpdate(true);
+    for (int i = 0; i < Manager()->ItemCount(); ++i)
+        if (auto* b = dynamic_cast<TzbBarButton*>(Manager()->Items(i)); b && b->GroupIndex() == 1)
+            b->SetDown(b->Tag() == tag);
+    Manager()->SetLockUpdate(false);
+}
+
+void TMDI::SetSauverActif(bool actif)
+{
+    if (TzbBarItem* i = Item("ComFichierSauver"))
+        i->SetEnabled(actif);
+}
+
+void TMDI::SetAnnulerActif(bool actif)
+{
+    if (TzbBarItem* i = Item("zbBB602"))
+        i->SetEnabled(actif);
+}
+
+void TMDI::SetBoutonsAffichage(bool grilleL, bool numP, bool trouP)
+{
+    Manager()->SetLockUpdate(true);
+    for (auto [nom, bas] : {std::pair{"zbBB203", grilleL}, std::pair{"zbBB_NumP", numP}, std::pair{"zbBB_TrouP", trouP}})
+        if (TzbBarButton* b = Bouton(nom))
+            b->SetDown(bas);
+    Manager()->SetLockUpdate(false);
+}
+
+void TMDI::AfficherPositionSouris(const std::string& x, const std::string& y)
+{
+    Pan0->setText(QString::fromStdString(x));
+    Pan1->setText(QString::fromStdString(y));
+}
+
+void TMDI::MenuAction(const QPoint& global)
+{
+    for (int i = 0; i < Manager()->PopupMenuCount(); ++i)
+        if (TzbBarPopupMenu* m = Manager()->PopupMenus(i); m && m->Name() == NomPopupAction) {
+            m->Popup(global.x(), global.y());
+            return;
+        }
+}
+
+// ---- Frame events
+
+void TMDI::DernierDocumentFerme()
+{
+    ShowItems(false);
+    ReleverTousLesBouton();
+    ViderStatus(TexteVersionInfo(VersionProgramme));
+}
+
+void TMDI::FormClose()
+{
+    Pan0->clear();
+    Pan1->clear();
+}

@@ -1,0 +1,213 @@
+#pragma once
+// The footprint document window: one component footprint (TComposant) shown in
+// a scrolling drawing area between two rulers, with its view, its painting,
+// its keys, its whole-footprint commands and its file commands. The window
+// owns the footprint and every piece of editing state; the main frame reaches
+// it through the operations below and shows its state through ICadreChild.
+#include <QPoint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "editing/FenetreEdition.h"
+#include "editing/ModeOutil.h"
+#include "editing/Vue.h"
+#include "foundation/Types.h"
+
+class ICadreChild;
+class QDialog;
+class QMenu;
+class TArc;
+class TComposant;
+class TContour;
+class TPastille;
+class TRegleHori;
+class TRegleVerti;
+class TTamponDessin;
+class TZoneDessin;
+struct TChamp;
+struct TDimPastille;
+
+namespace platform {
+class TCanvas;
+}
+
+// What the window is created for.
+enum TModeCreation : int {
+    mcNouveau = 1, // a new footprint ("Riroreraz " + number)
+    mcOuvrir = 2,  // an existing ".cps" file
+};
+
+// Drawing modes of every drawing routine of the window.
+enum TModeDessin : uint8_t {
+    mdFantome = 0, // inverting pen: drawn twice it disappears
+    mdEffacer = 1, // the background colour
+    mdNormal = 2,  // the object's colours
+};
+
+// The window's share of the frame's buttons and lists.
+struct TMDIState {
+    int Tag = 0;
+    bool UndoEnabled = false;
+    bool GrilleL = false;
+    bool NumP = true;
+    bool TrouP = false;
+    struct {
+        int Grille = 0;
+        int Accro = 0;
+    } Index;
+};
+
+class TChild : public TFenetreEdition, private ISiteOutils {
+    Q_OBJECT
+public:
+    // cadre may be null (no frame). nom: the new footprint's name (mode 1) or
+    // the ".cps" path (mode 2).
+    TChild(ICadreChild* cadre, const std::string& nom, int mode);
+    ~TChild() override;
+
+    TComposant& Com0() const { return *m_com0; }
+    ICadreChild* Cadre() const { return m_cadre; }
+    int ModeCreation() const { return m_modeCreation; }
+
+    // ---- Widgets
+    TTamponDessin* SB;
+    TRegleHori* RH;
+    TRegleVerti* RV;
+    QMenu* PpMenuRegle;
+
+    // ---- State
+    TMDIState MDIState;
+    TPoint Origine{1016, 1016};
+    int32_t NetPMax = 1;
+    std::unique_ptr<TPastille> PastilleMem;
+    std::unique_ptr<TContour> Con1, Con2;
+    std::unique_ptr<TArc> Arc1;
+    std::unique_ptr<TZoneDessin> Z1;
+    bool ToucheOK = false;
+
+    // ---- Files
+    bool LireFichier();
+    // The ordered questions, the removal of zero-length segments and the write.
+    bool SauverFichier();
+    bool MenuFichierSauver();
+    bool MenuFichierSauverSous();
+    bool CommandeSauver() override { return MenuFichierSauver(); }
+    // The save dialog: the chosen path, empty when cancelled. Tests replace it.
+    std::function<std::string(const std::string& dossier, const std::string& nom)> ChoisirFichierSauvegarde;
+    void ChercherNetPMax();
+
+    // ---- Frame
+    void FichierSale() override { TFenetreEdition::FichierSale(); }
+    void InitMDIState();
+    void AppliquerCouleurFond();
+
+    // ---- Tool modes (the zoom window, mode 9; the editing tools come later)
+    TModesOutil Modes;
+    int Mode() const { return Modes.Mode; }
+    bool OperationOuverte() const override { return Modes.OperationOuverte; }
+    void BtnSB(int tag, int mode) { Modes.BtnSB(tag, mode); }
+    bool TerminerMode(bool relever) { return Modes.TerminerMode(relever); }
+    // The wheel's scroll axis, program-wide (false: vertical).
+    static bool AxeRouletteHorizontal;
+
+    // ---- View
+    TVue Vue;
+    double Zoom() const { return Vue.Zoom; }
+    int32_t Pas() const { return Vue.Pas; }
+    double Accro = 254;
+    double PasGrille = 254;
+    uint8_t Unite = 3;
+    // Kind 2 a step of 1000, 3 no snapping, 5 the pitch, any other the snap step.
+    TPoint Grille(int32_t x, int32_t y, int kind = 0) const;
+    TPoint GrilleToScreen(TPoint p) const { return Vue.GrilleToScreen(p); }
+    int32_t Conversion_100mm_ecran(double l) const { return Vue.Conversion_100mm_ecran(l); }
+    bool ChangerZoom(double zoom, bool afficherCaption, bool garderCentre);
+    void CalculerPas() { Vue.CalculerPas(); }
+    void SetScroller();
+    void Rafraichir(bool avecAscenseurs = false);
+    void ZoomerSurCentre(TPoint p);
+    void MemoriserVP() { Vue.MemoriserVue(); }
+    void Btn_VuePr();
+    void Btn_VueEntier();
+    // The frame's zoom list: the step kept centred, then remembered.
+    void ChoisirZoom(double zoom);
+    void ChangerGrille(int index);
+    void ChangerAccro(int index);
+    void ChangerUnite(uint8_t unite);
+    // The point relative to the reference origin in the window's unit.
+    void AfficherPosition(TPoint p);
+    void FormMouseWheel(int delta, int32_t x, int32_t y);
+    void ClickPPmenuRegle(int tag);
+    void AfficherCacherRegle();
+    bool ReglesVisibles() const;
+    void AfficherMenuRegle(const QPoint& global);
+    void DessinerGrille(bool dessinerGrille, bool majRegles);
+
+    // ---- Painting
+    void SBPaint(platform::TCanvas& canvas);
+    // Runs drawing routines on another canvas of the drawing area's size.
+    void DessinerSur(platform::TCanvas& canvas, const std::function<void()>& dessin);
+    void AffecterPen(uint8_t mode, int32_t couleur);
+    void AffecterBrush(uint8_t mode, int32_t couleur);
+    void DessinerPastille(const TPastille& p, uint8_t mode, bool avecNumero);
+    void DessinerContour(const TContour& s, uint8_t mode);
+    void DessinerArc(const TArc& a, uint8_t mode);
+    void DessinerZone(const TZoneDessin& z, uint8_t mode);
+    void Dessiner1ContourZone(const TZoneDessin* z, TPoint de, uint8_t mode, TPoint a);
+    void DessinerChamp(const TChamp& f, uint8_t mode);
+    void DessinerOrigine(bool reference);
+
+    // ---- Keys and whole-footprint commands
+    void FormKeyDown(int key);
+    void FormKeyPress(char32_t c);
+    void MenuRotation(int32_t angle, bool demander);
+    // 52: the rotation dialog, then the turn without question.
+    void MenuRotationAutre();
+    void MenuTourner(bool horizontal);
+    void MenuSupContour();
+    void MenuSupPastille();
+    void Btn_Champ();
+    void Btn_Carac();
+    void Btn_Placement();
+    // Runs a modal dialog through ExecuterDialogue, else the frame's hook.
+    int Executer(QDialog& dialogue);
+    std::function<int(QDialog&)> ExecuterDialogue;
+    // The mouse position in drawing-area pixels (tests set it).
+    std::function<QPoint()> PositionSouris;
+
+protected:
+    std::string TexteQuestionFermeture() const override;
+    void EtatModifieChange(bool modifie) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    // ISiteOutils
+    void InfoMode(const std::string& bg, const std::string& bd, const std::string& esc) override;
+    void ViderMessage() override;
+    void Buzzer(const std::string& texte) override;
+    void Curseur(int numero) override;
+    void ReleverBoutons() override;
+    void MenuAction() override;
+    void BasculerAxeRoulette() override { AxeRouletteHorizontal = !AxeRouletteHorizontal; }
+
+    void CreerWidgets();
+    void DefinirOutils();
+    void MajRegles();
+    platform::TCanvas& Cv();
+    void ApresChangement();
+    // Zoom window (mode 9).
+    void MouseDownZoomZ(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveZoomZ(uint8_t shift, int32_t x, int32_t y);
+    void MouseUpZoomZ(uint8_t shift, int32_t x, int32_t y);
+    void TracerRectangleZoom(platform::TCanvas& c) const;
+
+    ICadreChild* m_cadre;
+    int m_modeCreation;
+    std::unique_ptr<TComposant> m_com0;
+    platform::TCanvas* m_canvasPeinture = nullptr;
+    bool m_regleGras = false;
+    TPoint m_zoomP1, m_zoomP2;
+    double m_rapport = 1;
+};

@@ -1,0 +1,108 @@
+// Reading and writing the footprint of a window: the ordered questions before
+// a save, the clean-up of zero-length segments, save and save-as.
+#include <QFileDialog>
+#include <exception>
+
+#include "editing/Sablier.h"
+#include "editing/TamponDessin.h"
+#include "footprint_editor/CadreChild.h"
+#include "footprint_editor/Child.h"
+#include "foundation/NomsFichiers.h"
+#include "foundation/OptionDossier.h"
+#include "foundation/Version.h"
+#include "layout/model/Composant.h"
+#include "layout/model/UnitesPV.h"
+#include "platform/BoiteMessage.h"
+
+using namespace platform;
+
+bool TChild::LireFichier()
+{
+    const std::string chemin = Chemin();
+    if (!FichierExiste(chemin))
+        return false;
+    TSablier sablier;
+    auto lu = std::make_unique<TComposant>();
+    try {
+        lu->LireFichier(chemin);
+    } catch (const std::exception& e) {
+        // Nothing of the file reached the window; its empty footprint must not
+        // be saved over the file as if it were its content.
+        SetSansTitre(true);
+        BoiteMessage().Afficher("", e.what(), IconeMessage::Avertissement, BoutonsMessage::Ok);
+        return false;
+    }
+    m_com0 = std::move(lu);
+    return true;
+}
+
+bool TChild::SauverFichier()
+{
+    // A tool holding objects of the footprint must finish first: the clean-up
+    // below may free the segment it holds.
+    if (Modes.OperationOuverte && (Modes.Mode == 6 || Modes.Mode == 8)) {
+        ::Buzzer("Terminer l'opération en cours");
+        return false;
+    }
+    TComposant& c = *m_com0;
+    std::vector<std::string> questions;
+    if (c.LPa.Count() == 0)
+        questions.push_back("Ce composant ne contient aucune pastille. \n\nPoursuivre  ?");
+    int32_t double_ = 0;
+    if (c.PastilleDouble(double_))
+        questions.push_back("Ce composant comporte 2 pastilles de même numéro.\n( " + std::to_string(double_) + " )" +
+                            "\n\nPoursuivre  ?");
+    std::string numero;
+    if (!c.PastilleDimValide(numero))
+        questions.push_back("Ce composant comporte au moins une pastille ( " + numero + " )" + "\n" +
+                            "dont le diamètre du trou de perçage est égal ou supérieur aux dimensions X ou Y." +
+                            "\n\nPoursuivre  ?");
+    if (c.Origine == TPoint{762, 762})
+        questions.push_back("L'origine du composant n'est pas positionnée.\n\nPoursuivre  ?");
+    if (c.Divers.Designator == "Abr.")
+        questions.push_back("L'abréviation du composant n'est pas définie.\n\nPoursuivre  ?");
+    if (!QuestionsAvantSauvegarde(questions))
+        return false;
+
+    const int avant = c.LCo.Count();
+    c.LCo.OptimiserNul();
+    if (const int n = avant - c.LCo.Count(); n > 0) {
+        BoiteMessage().Afficher("", "Suppression de " + std::to_string(n) + " contour(s) de longueur nulle.",
+                                IconeMessage::Information, BoutonsMessage::Ok);
+        Rafraichir();
+    }
+    TSablier sablier;
+    const std::string chemin = Chemin();
+    c.Divers.NomFichier = ExtractFileName(chemin);
+    const bool ok = EcrireDocument(chemin, [&] { c.EcrireFichier(chemin, VersionProgramme); });
+    if (ok && m_cadre)
+        m_cadre->AjouterFichier(chemin);
+    return ok;
+}
+
+bool TChild::MenuFichierSauver()
+{
+    return SansTitre() ? MenuFichierSauverSous() : SauverFichier();
+}
+
+bool TChild::MenuFichierSauverSous()
+{
+    std::string choisi;
+    if (ChoisirFichierSauvegarde) {
+        choisi = ChoisirFichierSauvegarde(OptionDossier.PV_RepEmp1, Chemin());
+    } else {
+        QFileDialog dlg(this, QString(), QString::fromStdString(OptionDossier.PV_RepEmp1),
+                        "Fichier Riroreraz ( *.cps ) (*.cps)");
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.setDefaultSuffix("cps");
+        dlg.selectFile(QString::fromStdString(ExtractFileName(Chemin())));
+        if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
+            choisi = dlg.selectedFiles().first().toStdString();
+    }
+    if (choisi.empty())
+        return false;
+    SetChemin(choisi);
+    const bool ok = SauverFichier();
+    SetSansTitre(false);
+    return ok;
+}

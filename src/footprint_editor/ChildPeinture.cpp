@@ -1,0 +1,313 @@
+// Painting a footprint window: the full paint in its order and the drawing of
+// single objects in one of the three drawing modes the tools use (ghost,
+// erase, normal).
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "editing/TamponDessin.h"
+#include "footprint_editor/Child.h"
+#include "footprint_editor/Option.h"
+#include "layout/model/Composant.h"
+#include "layout/model/Pastille.h"
+#include "platform/Conversions.h"
+#include "primitives/Arc.h"
+#include "primitives/Contour.h"
+#include "primitives/DessinCanvas.h"
+#include "primitives/FontVerticale.h"
+#include "primitives/ZoneDessin.h"
+
+using namespace platform;
+
+namespace {
+
+int32_t Couleur(int i)
+{
+    return Option.Couleur[static_cast<size_t>(i)];
+}
+
+// Pads on one copper face only.
+inline constexpr int32_t CouleurCuivre = 0x008000;
+inline constexpr int32_t CouleurComposant = 0x0000FF;
+
+} // namespace
+
+TCanvas& TChild::Cv()
+{
+    return m_canvasPeinture ? *m_canvasPeinture : *SB->GetCanvas();
+}
+
+void TChild::DessinerSur(TCanvas& canvas, const std::function<void()>& dessin)
+{
+    TCanvas* avant = m_canvasPeinture;
+    m_canvasPeinture = &canvas;
+    struct Fin {
+        TChild* w;
+        TCanvas* avant;
+        ~Fin() { w->m_canvasPeinture = avant; }
+    } fin{this, avant};
+    dessin();
+}
+
+void TChild::AffecterPen(uint8_t mode, int32_t couleur)
+{
+    TCanvas& c = Cv();
+    switch (mode) {
+    case mdFantome: c.Pen.Mode = pmNot; break;
+    case mdEffacer:
+        c.Pen.Mode = pmCopy;
+        c.Pen.Color = Couleur(coFond);
+        break;
+    default:
+        c.Pen.Mode = pmCopy;
+        c.Pen.Color = couleur;
+        break;
+    }
+}
+
+void TChild::AffecterBrush(uint8_t mode, int32_t couleur)
+{
+    TCanvas& c = Cv();
+    c.Brush.Style = bsSolid;
+    if (mode == mdEffacer)
+        c.Brush.Color = Couleur(coFond);
+    else if (mode == mdNormal)
+        c.Brush.Color = couleur;
+}
+
+void TChild::SBPaint(TCanvas& canvas)
+{
+    DessinerSur(canvas, [this] {
+        DessinerGrille(true, true);
+        const TComposant& c = *m_com0;
+        for (int i = 0; i < c.LZo.Count(); ++i)
+            if (const auto* z = c.LZo.Objet<TZoneDessin>(i))
+                DessinerZone(*z, mdNormal);
+        for (int i = 0; i < c.LCo.Count(); ++i)
+            if (const auto* s = c.LCo.Objet<TContour>(i))
+                DessinerContour(*s, mdNormal);
+        for (int i = 0; i < c.LAr.Count(); ++i)
+            if (const auto* a = c.LAr.Objet<TArc>(i))
+                DessinerArc(*a, mdNormal);
+        for (int i = 0; i < c.LPa.Count(); ++i)
+            if (const TPastille* p = c.LPa.GetPastille(i))
+                DessinerPastille(*p, mdNormal, MDIState.NumP);
+        for (int i = 1; i <= 4; ++i)
+            if (c.Champ(i).Visible)
+                DessinerChamp(c.Champ(i), mdNormal);
+        Cv().Pen.Color = Couleur(coOrigine);
+        DessinerOrigine(true);
+        DessinerOrigine(false);
+    });
+}
+
+void TChild::DessinerPastille(const TPastille& p, uint8_t mode, bool avecNumero)
+{
+    TCanvas& c = Cv();
+    const TPoint centre = GrilleToScreen(p.Pos);
+    {
+        // Every shape, eccentric ones included, and the number stay within the
+        // largest dimension of the pad from its centre.
+        const int64_t d = std::max({p.DimCu.L, p.DimCu.H, p.DimCo.L, p.DimCo.H, p.DimTP.L, p.DimTP.H});
+        const int64_t m = d * Vue.Pas / 254 + 4;
+        if (m < (1 << 30) && SB->HorsZone(centre.X, centre.Y, centre.X, centre.Y, static_cast<int32_t>(m)))
+            return;
+    }
+    auto forme = [&](int32_t couleur, const TDimPastille& d) {
+        AffecterPen(mode, couleur);
+        AffecterBrush(mode, couleur);
+        DessinerFormePastille(c, d, centre, Vue.Pas);
+    };
+    switch (p.FaceDessin()) {
+    case fCu: forme(CouleurCuivre, p.DimCu); break;
+    case fCo: forme(CouleurComposant, p.DimCo); break;
+    case fCuCo:
+        if (p.FaceIdem) {
+            forme(Couleur(coPastille), p.DimCu);
+        } else {
+            forme(CouleurCuivre, p.DimCu);
+            forme(CouleurComposant, p.DimCo);
+        }
+        break;
+    default: break;
+    }
+    if (MDIState.TrouP) {
+        TDimPastille trou = p.DimTP;
+        if (FormeExcentree(p.DimCu.Forme) || FormeExcentree(p.DimCo.Forme)) {
+            trou.L /= 2;
+            trou.H /= 2;
+        }
+        // The hole shows the background whatever the mode.
+        AffecterPen(mdEffacer, 0);
+        AffecterBrush(mdEffacer, 0);
+        DessinerFormePastille(c, trou, centre, Vue.Pas);
+    }
+    if (avecNumero) {
+        const TDimPastille& d = p.IsSurFace(fCu) ? p.DimCu : p.DimCo;
+        const int32_t h = Conversion_100mm_ecran(std::min(d.L, d.H) / 1.2);
+        c.Font.Name = "arial";
+        c.Font.Style = platform::fsBold;
+        c.Font.Escapement = 0;
+        c.Font.Height = h;
+        c.Font.Color = Couleur(coNumero);
+        c.Brush.Style = bsClear;
+        c.TextAlign = AlignCentre | AlignHaut;
+        c.TextOut(centre.X, centre.Y - h / 2, std::to_string(p.Numero));
+    }
+}
+
+void TChild::DessinerContour(const TContour& s, uint8_t mode)
+{
+    TCanvas& c = Cv();
+    const TPoint a = GrilleToScreen(s.A1), b = GrilleToScreen(s.A2);
+    AffecterPen(mode, Couleur(coContour));
+    c.Pen.Width = Conversion_100mm_ecran(s.Width);
+    if (SB->HorsZone(a.X, a.Y, b.X, b.Y, c.Pen.Width + 2))
+        return;
+    c.Pen.Style = psSolid;
+    switch (s.Style) {
+    case pSolid:
+        c.MoveTo(a.X, a.Y);
+        c.LineTo(b.X, b.Y);
+        break;
+    case pPoint1:
+    case pPoint2:
+    case pPoint3: DessinerPointille(c, a, b, 4 * s.Style); break;
+    case pDot:
+    case pDashDot:
+        c.Pen.Width = 1;
+        c.Pen.Style = s.Style == pDot ? psDot : psDashDot;
+        c.Brush.Color = Couleur(coFond);
+        c.MoveTo(a.X, a.Y);
+        c.LineTo(b.X, b.Y);
+        c.Pen.Style = psSolid;
+        break;
+    default:
+        // Other styles are kept and saved but not drawn.
+        break;
+    }
+}
+
+void TChild::DessinerArc(const TArc& a, uint8_t mode)
+{
+    TCanvas& c = Cv();
+    AffecterPen(mode, Couleur(coContour));
+    c.Pen.Width = Conversion_100mm_ecran(a.Width);
+    c.Pen.Style = psSolid;
+    const int32_t x = a.Pos.X, y = a.Pos.Y, r = a.Rayon;
+    const double rad = std::acos(-1.0) / 180;
+    const TPoint hg = GrilleToScreen({x - r, y - r}), bd = GrilleToScreen({x + r, y + r});
+    if (SB->HorsZone(hg.X, hg.Y, bd.X, bd.Y, c.Pen.Width + 2))
+        return;
+    const TPoint debut =
+        GrilleToScreen({x + Round(std::cos(a.Debut * rad) * r), y - Round(std::sin(a.Debut * rad) * r)});
+    const TPoint fin = GrilleToScreen({x + Round(std::cos(a.Fin * rad) * r), y - Round(std::sin(a.Fin * rad) * r)});
+    switch (a.Style) {
+    case asExt: c.Arc(hg.X, hg.Y, bd.X, bd.Y, debut.X, debut.Y, fin.X, fin.Y); break;
+    case asCam: {
+        c.Arc(hg.X, hg.Y, bd.X, bd.Y, debut.X, debut.Y, fin.X, fin.Y);
+        const TPoint centre = GrilleToScreen(a.Pos);
+        c.MoveTo(debut.X, debut.Y);
+        c.LineTo(centre.X, centre.Y);
+        c.LineTo(fin.X, fin.Y);
+        break;
+    }
+    case asPle:
+        AffecterBrush(mode, Couleur(coContour));
+        c.Pie(hg.X, hg.Y, bd.X, bd.Y, debut.X, debut.Y, fin.X, fin.Y);
+        break;
+    default: break;
+    }
+}
+
+void TChild::DessinerZone(const TZoneDessin& z, uint8_t mode)
+{
+    TCanvas& c = Cv();
+    const int32_t couleur = z.ColorDef ? Couleur(coContour) : z.Color;
+    AffecterPen(mode, couleur);
+    AffecterBrush(mode, couleur);
+    c.Brush.Style = z.Style <= bsDiagCross ? static_cast<TBrushStyle>(z.Style) : bsSolid;
+    c.Pen.Width = Conversion_100mm_ecran(20);
+    c.Pen.Style = psSolid;
+    std::vector<TPointCanvas> points;
+    for (int i = 0; i < z.Count() && points.size() < 101; ++i)
+        if (const TPointObjet* p = z.GetPoint(i)) {
+            const TPoint e = GrilleToScreen(p->GetPoint());
+            points.push_back({e.X, e.Y});
+        }
+    if (points.size() < 2)
+        return;
+    int32_t l = points[0].X, r = l, t = points[0].Y, b = t;
+    for (const TPointCanvas& p : points) {
+        l = std::min(l, p.X);
+        r = std::max(r, p.X);
+        t = std::min(t, p.Y);
+        b = std::max(b, p.Y);
+    }
+    if (!SB->HorsZone(l, t, r, b, c.Pen.Width + 2))
+        c.Polygon(points);
+}
+
+void TChild::Dessiner1ContourZone(const TZoneDessin* z, TPoint de, uint8_t mode, TPoint a)
+{
+    TCanvas& c = Cv();
+    AffecterPen(mode, z && !z->ColorDef ? z->Color : Couleur(coContour));
+    c.Pen.Width = Conversion_100mm_ecran(20);
+    c.Pen.Style = psSolid;
+    const TPoint e1 = GrilleToScreen(de), e2 = GrilleToScreen(a);
+    c.MoveTo(e1.X, e1.Y);
+    c.LineTo(e2.X, e2.Y);
+}
+
+void TChild::DessinerChamp(const TChamp& f, uint8_t mode)
+{
+    TCanvas& c = Cv();
+    const int32_t h = Conversion_100mm_ecran(f.Police.Haut);
+    {
+        // A text reaches at most its height per character from its anchor, in
+        // any direction its alignment and angle may take it.
+        const TPoint e = GrilleToScreen(f.Pos);
+        const int64_t etendue = static_cast<int64_t>(h) * (f.Text.size() + 2) + 2;
+        if (etendue < (1 << 30) && SB->HorsZone(e.X, e.Y, e.X, e.Y, static_cast<int32_t>(etendue)))
+            return;
+    }
+    const int32_t couleur = mode == mdNormal ? f.Police.Color : Couleur(coFond);
+    if (f.Police.Angle == 90) {
+        c.Font = TFontVerticale(f.Police.Nom, couleur, h, f.Police.Style);
+    } else {
+        c.Font.Name = f.Police.Nom;
+        c.Font.Style = f.Police.Style;
+        c.Font.Height = h;
+        c.Font.Escapement = 0;
+        c.Font.Color = couleur;
+    }
+    c.TextAlign = std::max<int32_t>(f.Align, 0);
+    c.Brush.Style = bsClear;
+    const TPoint p = GrilleToScreen(f.Pos);
+    c.TextOut(p.X, p.Y, f.Text);
+}
+
+void TChild::DessinerOrigine(bool reference)
+{
+    TCanvas& c = Cv();
+    c.Pen.Width = 2;
+    c.Pen.Mode = pmCopy;
+    c.Pen.Style = psSolid;
+    const int32_t h = Vue.Pas / 2;
+    if (reference) {
+        const TPoint o = GrilleToScreen(Origine);
+        c.MoveTo(o.X - h, o.Y + h);
+        c.LineTo(o.X + h, o.Y - h);
+        c.MoveTo(o.X - h, o.Y - h);
+        c.LineTo(o.X + h, o.Y + h);
+        c.SetPixel(o.X, o.Y, Couleur(coGrille));
+    } else {
+        const TPoint o = GrilleToScreen(m_com0->Origine);
+        c.MoveTo(o.X - h, o.Y);
+        c.LineTo(o.X + h, o.Y);
+        c.MoveTo(o.X, o.Y - h);
+        c.LineTo(o.X, o.Y + h);
+        c.Brush.Style = bsClear;
+        c.Ellipse(o.X - h / 2, o.Y - h / 2, o.X + h / 2, o.Y + h / 2);
+    }
+}

@@ -1,0 +1,197 @@
+// The keys of a footprint window and the commands that act on the whole
+// footprint: turning, mirroring, deleting every outline or every pad.
+#include <QCursor>
+#include <QKeyEvent>
+#include <memory>
+
+#include "editing/PasZoom.h"
+#include "editing/TamponDessin.h"
+#include "footprint_editor/CadreChild.h"
+#include "footprint_editor/Child.h"
+#include "footprint_editor/Dial12.h"
+#include "footprint_editor/Option.h"
+#include "foundation/NomsFichiers.h"
+#include "layout/model/Composant.h"
+#include "layout/model/UnitesPV.h"
+#include "platform/BoiteMessage.h"
+
+using namespace platform;
+
+namespace {
+
+bool Question(const std::string& texte)
+{
+    return BoiteMessage().Afficher("", texte, IconeMessage::Confirmation, BoutonsMessage::OuiNon)
+           == ReponseMessage::Oui;
+}
+
+// The next or previous step of the zoom table; false when there is none.
+bool ZoomVoisin(double zoom, bool suivant, double& r)
+{
+    if (suivant) {
+        for (double z : PasZoom)
+            if (z > zoom) {
+                r = z;
+                return true;
+            }
+        return false;
+    }
+    for (auto it = PasZoom.rbegin(); it != PasZoom.rend(); ++it)
+        if (*it < zoom) {
+            r = *it;
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
+void TChild::ApresChangement()
+{
+    Rafraichir();
+    FichierSale();
+}
+
+void TChild::FormKeyDown(int key)
+{
+    ToucheOK = true;
+    switch (key) {
+    case Qt::Key_Escape:
+        if (!TerminerMode(true))
+            ::Buzzer("Terminer l'opération en cours");
+        return;
+    case Qt::Key_Left: m_com0->Deplacer({-254, 0}); break;
+    case Qt::Key_Up: m_com0->Deplacer({0, -254}); break;
+    case Qt::Key_Right: m_com0->Deplacer({254, 0}); break;
+    case Qt::Key_Down: m_com0->Deplacer({0, 254}); break;
+    default: ToucheOK = false; return;
+    }
+    ApresChangement();
+}
+
+void TChild::FormKeyPress(char32_t touche)
+{
+    if (touche >= 'a' && touche <= 'z')
+        touche = touche - 'a' + 'A';
+    const QPoint souris = PositionSouris ? PositionSouris() : SB->viewport()->mapFromGlobal(QCursor::pos());
+    const TPoint M = Grille(souris.x(), souris.y(), 3);
+    switch (touche) {
+    case ' ': Rafraichir(); break;
+    case '*': Btn_VueEntier(); break;
+    case '+':
+    case '-': {
+        double z = 0;
+        if (!ZoomVoisin(Vue.Zoom, touche == '+', z)) {
+            ::Buzzer(touche == '+' ? "Pas de zoom supérieur" : "Pas de zoom inférieur");
+            break;
+        }
+        if (Option.Souris.Zoom) {
+            if (ChangerZoom(z, true, false))
+                ZoomerSurCentre(M);
+        } else {
+            ChangerZoom(z, true, true);
+        }
+        break;
+    }
+    case '4':
+        if (MDIState.Index.Grille < 12)
+            ChangerGrille(MDIState.Index.Grille + 1);
+        break;
+    case '5':
+        if (MDIState.Index.Grille > 0 && MDIState.Index.Grille <= 12)
+            ChangerGrille(MDIState.Index.Grille - 1);
+        break;
+    case '7':
+        if (MDIState.Index.Accro < 13)
+            ChangerAccro(MDIState.Index.Accro + 1);
+        break;
+    case '8':
+        if (MDIState.Index.Accro > 1 && MDIState.Index.Accro <= 13)
+            ChangerAccro(MDIState.Index.Accro - 1);
+        break;
+    case 'A':
+        m_com0->Origine = Grille(souris.x(), souris.y());
+        ApresChangement();
+        break;
+    case 'C': MenuSupContour(); break;
+    case 'E': ZoomerSurCentre(M); break;
+    case 'F':
+        // Closing a zone comes with the closed-contour tool.
+        break;
+    case 'N':
+        m_com0->Champ(1).Text = EffacerPathExtension(m_com0->Divers.NomFichier);
+        ApresChangement();
+        break;
+    case 'O':
+        Origine = Grille(souris.x(), souris.y());
+        ApresChangement();
+        break;
+    case 'P':
+        m_com0->PlacerChampSousChamp1();
+        ApresChangement();
+        break;
+    case 'R': AfficherCacherRegle(); break;
+    case 'S': MenuSupPastille(); break;
+    case 'T':
+        m_com0->Tourner(Origine, 45);
+        ApresChangement();
+        break;
+    case 'V':
+        // The routing-pitch check comes with the printing of the footprint.
+        break;
+    default: ::Buzzer("Touche non active"); break;
+    }
+}
+
+void TChild::MenuRotation(int32_t angle, bool demander)
+{
+    if (demander
+        && !Question("L'riroreraz va effectuer une rotation de " + std::to_string(angle) + "°," + "\n" +
+                     "dans le sens horaire, par rapport à l'origine du repère." + "\n" +
+                     "  ( Rappel: touche O pour changer cette origine )" + "\n\n" + " Continuer ?"))
+        return;
+    m_com0->Tourner(Origine, angle);
+    ApresChangement();
+}
+
+void TChild::MenuRotationAutre()
+{
+    std::unique_ptr<TDlg12> propre;
+    TDlg12* dlg = Dlg12Programme();
+    if (!dlg) {
+        propre = std::make_unique<TDlg12>(this);
+        dlg = propre.get();
+    }
+    if (Executer(*dlg) == QDialog::Accepted)
+        MenuRotation(dlg->Angle(), false);
+}
+
+void TChild::MenuTourner(bool horizontal)
+{
+    if (!Question(std::string("L'riroreraz va effectuer un retournement\n") + (horizontal ? "horizontal" : "vertical") +
+                  " " + "par rapport à l'origine." + "\n" + "  ( Rappel: touche O pour changer l'origine )" + "\n\n" +
+                  " Continuer ?"))
+        return;
+    m_com0->Miroir(Origine, horizontal);
+    ApresChangement();
+}
+
+void TChild::MenuSupContour()
+{
+    TComposant& c = *m_com0;
+    const int n = c.LCo.Count() + c.LAr.Count() + c.LZo.Count();
+    if (!Question("Supprimer TOUS les contours (" + std::to_string(n) + ")" + " " + " ?"))
+        return;
+    c.SupprimerContour();
+    ApresChangement();
+}
+
+void TChild::MenuSupPastille()
+{
+    TComposant& c = *m_com0;
+    if (!Question("Supprimer TOUTES les pastilles (" + std::to_string(c.LPa.Count()) + ")" + " " + " ?"))
+        return;
+    c.LPa.FreeObjetPointe();
+    NetPMax = 1;
+    ApresChangement();
+}

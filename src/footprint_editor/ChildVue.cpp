@@ -1,0 +1,222 @@
+// The view of a footprint window: conversions, zoom, scrolling, the remembered
+// views, the fit, the grid and snap rows, the unit, the wheel, the grid and
+// the rulers with their popup menu.
+#include <QAction>
+#include <QMenu>
+#include <algorithm>
+
+#include "editing/Accrochage.h"
+#include "editing/GrilleRegles.h"
+#include "editing/TamponDessin.h"
+#include "footprint_editor/CadreChild.h"
+#include "footprint_editor/Child.h"
+#include "footprint_editor/Option.h"
+#include "layout/model/Composant.h"
+#include "layout/model/UnitesPV.h"
+#include "platform/Conversions.h"
+#include "primitives/widgets/Regle.h"
+
+using platform::Round;
+
+TPoint TChild::Grille(int32_t x, int32_t y, int kind) const
+{
+    const double pas = kind == 2 ? 1000 : kind == 3 ? 1 : kind == 5 ? 254 : Accro;
+    return Vue.Grille(x, y, pas);
+}
+
+bool TChild::ChangerZoom(double zoom, bool afficherCaption, bool garderCentre)
+{
+    int32_t h = 0, v = 0;
+    if (!Vue.ChangerZoom(zoom, garderCentre, 254, h, v)) {
+        ::Buzzer("Limite de zoom atteinte");
+        return false;
+    }
+    if (afficherCaption && m_cadre)
+        m_cadre->SetBtnZoomCaption(Vue.Zoom);
+    SetScroller();
+    if (garderCentre) {
+        SB->SetPositionH(h);
+        SB->SetPositionV(v);
+    }
+    Rafraichir();
+    return true;
+}
+
+void TChild::SetScroller()
+{
+    // The drawing area covers 254 mm square from the document's (0, 0).
+    const int32_t range = Round(Vue.Zoom * 1000);
+    SB->SetScroller(range, range, Round(Vue.Zoom * 50));
+}
+
+void TChild::Rafraichir(bool avecAscenseurs)
+{
+    if (avecAscenseurs)
+        SetScroller();
+    SB->Invalider();
+    MajRegles();
+}
+
+void TChild::ZoomerSurCentre(TPoint p)
+{
+    const TPoint e = GrilleToScreen(p);
+    SB->SetPositionH(SB->PositionH() + e.X - SB->ClientLargeur() / 2);
+    SB->SetPositionV(SB->PositionV() + e.Y - SB->ClientHauteur() / 2);
+    Rafraichir();
+}
+
+void TChild::Btn_VuePr()
+{
+    TVueMemo v;
+    if (!Vue.VuePrecedente(v)) {
+        ::Buzzer("Plus de vue précédente");
+        return;
+    }
+    if (ChangerZoom(v.Zoom, true, false)) {
+        SB->SetPositionH(v.H);
+        SB->SetPositionV(v.V);
+    }
+}
+
+void TChild::Btn_VueEntier()
+{
+    TTaille r;
+    m_com0->CalculerTaille(r);
+    TVue::TAjustement a;
+    if (!Vue.Ajuster(r, 508, a)) {
+        ::Buzzer("Impossible de centrer le circuit");
+        return;
+    }
+    if (!ChangerZoom(a.Zoom, true, false))
+        return;
+    SB->SetPositionH(a.H);
+    SB->SetPositionV(a.V);
+    MemoriserVP();
+}
+
+void TChild::ChoisirZoom(double zoom)
+{
+    if (ChangerZoom(zoom, true, true))
+        MemoriserVP();
+}
+
+void TChild::ChangerGrille(int index)
+{
+    PasGrille = PasGrilleLigne(index, Option.AGPerso.Grille1, Option.AGPerso.Grille2);
+    MDIState.Index.Grille = index;
+    if (m_cadre)
+        m_cadre->SetBtnGrilleCaption(index);
+    Rafraichir();
+}
+
+void TChild::ChangerAccro(int index)
+{
+    Accro = PasAccroLigne(index, Option.AGPerso.Accro1, Option.AGPerso.Accro2);
+    MDIState.Index.Accro = index;
+    if (m_cadre)
+        m_cadre->SetBtnAccroCaption(index);
+    // The rulers' subdivisions follow the snap step.
+    MajRegles();
+}
+
+void TChild::ChangerUnite(uint8_t unite)
+{
+    Unite = unite;
+    MajRegles();
+    const int coche = unite == uPas ? 0 : unite == uMm ? 1 : unite == uCm ? 2 : -1;
+    for (QAction* a : PpMenuRegle->actions())
+        if (!a->isSeparator() && a->data().toInt() <= 2)
+            a->setChecked(a->data().toInt() == coche);
+}
+
+void TChild::AfficherPosition(TPoint p)
+{
+    if (m_cadre)
+        m_cadre->AfficherPositionSouris(TexteCoordonnee(p.X - Origine.X, Unite, Accro),
+                                        TexteCoordonnee(p.Y - Origine.Y, Unite, Accro));
+}
+
+void TChild::FormMouseWheel(int delta, int32_t x, int32_t y)
+{
+    if (Option.Souris.ActionWheel == 1) {
+        const double z = delta > 0 ? Vue.Zoom * Option.Souris.KZoom : Vue.Zoom / Option.Souris.KZoom;
+        if (Option.Souris.Zoom) {
+            const TPoint p = Grille(x, y, 3);
+            if (ChangerZoom(z, true, false))
+                ZoomerSurCentre(p);
+        } else {
+            ChangerZoom(z, true, true);
+        }
+    } else if (Option.Souris.ActionWheel == 2) {
+        const int32_t d = delta > 0 ? -SB->Increment() : SB->Increment();
+        if (AxeRouletteHorizontal)
+            SB->SetPositionH(SB->PositionH() + d);
+        else
+            SB->SetPositionV(SB->PositionV() + d);
+        Rafraichir();
+    }
+}
+
+// ---------------------------------------------------------------- grid and rulers
+
+bool TChild::ReglesVisibles() const
+{
+    return !RH->isHidden();
+}
+
+void TChild::DessinerGrille(bool dessinerGrille, bool majRegles)
+{
+    if (Vue.Zoom <= 0)
+        return;
+    const int32_t limite = Vue.Pas * 100;
+    const TGrilleRegles g{Vue,
+                          PasGrille,
+                          Accro,
+                          MDIState.Index.Grille,
+                          std::min(SB->ClientLargeur(), limite),
+                          std::min(SB->ClientHauteur(), limite),
+                          Unite,
+                          Origine};
+    if (majRegles && ReglesVisibles())
+        RemplirRegles(g, *RH, *RV);
+    if (dessinerGrille)
+        DessinerPointsGrille(g, Cv(), Option.Couleur[coGrille], MDIState.GrilleL, SB->ClientLargeur(),
+                             SB->ClientHauteur());
+}
+
+void TChild::ClickPPmenuRegle(int tag)
+{
+    switch (tag) {
+    case 0: ChangerUnite(uPas); break;
+    case 1: ChangerUnite(uMm); break;
+    case 2: ChangerUnite(uCm); break;
+    case 3:
+        m_regleGras = !m_regleGras;
+        for (QAction* a : PpMenuRegle->actions())
+            if (!a->isSeparator() && a->data().toInt() == 3)
+                a->setChecked(m_regleGras);
+        RH->SetStyle(m_regleGras ? 1 : 0);
+        RV->SetStyle(m_regleGras ? 1 : 0);
+        RH->Refresh();
+        RV->Refresh();
+        break;
+    case 4: AfficherCacherRegle(); break;
+    default: break;
+    }
+}
+
+void TChild::AfficherCacherRegle()
+{
+    const bool montrer = RH->isHidden();
+    RH->setVisible(montrer);
+    RV->setVisible(montrer);
+    for (QAction* a : PpMenuRegle->actions())
+        if (!a->isSeparator() && a->data().toInt() == 4)
+            a->setText(montrer ? "Cacher" : "Afficher");
+    MajRegles();
+}
+
+void TChild::AfficherMenuRegle(const QPoint& global)
+{
+    PpMenuRegle->popup(global);
+}

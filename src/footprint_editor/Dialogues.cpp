@@ -1,0 +1,42 @@
+#include "footprint_editor/Dialogues.h"
+
+#include <QBoxLayout>
+#include <QDialog>
+#include <QPushButton>
+
+#include "primitives/widgets/Aide.h"
+#include "primitives/widgets/SaisieNombre.h"
+
+TSaisieNombre* EntreeNombre(const char* nom, const char* texte, const char* unite, double min, double max, double inc,
+                            bool reel)
+{
+    auto* sn = new TSaisieNombre;
+    sn->setObjectName(nom);
+    sn->SetMode(reel ? mReal : mLongint);
+    sn->SetNbDecimale(reel ? 2 : 0);
+    sn->SetMin(min);
+    sn->SetMax(max);
+    sn->SetInc(inc);
+    sn->SetTexte1(texte);
+    sn->SetTexte2(unite);
+    return sn;
+}
+
+void BoutonsDialogue(QDialog* d, QBoxLayout* disposition, const std::string& sujetAide, std::function<void()> ok)
+{
+    auto* boutons = new QHBoxLayout;
+    auto* bOk = new QPushButton("OK");
+    bOk->setObjectName("OK");
+    auto* bAnnuler = new QPushButton("Annuler");
+    bAnnuler->setObjectName("Annuler");
+    auto* bAide = new QPushButton("Aide");
+    bAide->setObjectName("Aide");
+    boutons->addStretch(1);
+    for (QPushButton* b : {bOk, bAnnuler, bAide})
+        boutons->addWidget(b);
+    disposition->addLayout(boutons);
+    bOk->setDefault(true);
+    QObject::connect(bOk, &QPushButton::clicked, d, std::move(ok));
+    QObject::connect(bAnnuler, &QPushButton::clicked, d, &QDialog::reject);
+    QObject::connect(bAide, &QPushButton::clicked, d, [sujetAide] { OuvrirAide(sujetAide); });
+}

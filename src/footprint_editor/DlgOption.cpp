@@ -1,0 +1,280 @@
+#include "footprint_editor/DlgOption.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "editing/ControlesOption.h"
+#include "editing/PasZoom.h"
+#include "footprint_editor/Option.h"
+#include "foundation/OptionDossier.h"
+#include "layout/model/UnitesPV.h"
+#include "platform/BoiteMessage.h"
+#include "platform/Conversions.h"
+#include "primitives/widgets/Aide.h"
+#include "primitives/widgets/MaColorDialog.h"
+#include "primitives/widgets/PanelControl.h"
+#include "primitives/widgets/SaisieNombre.h"
+
+namespace {
+
+QComboBox* Liste(QWidget* parent, const char* nom, const std::vector<std::string>& lignes)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(nom);
+    for (const std::string& l : lignes)
+        c->addItem(QString::fromStdString(l));
+    return c;
+}
+
+} // namespace
+
+TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("DlgOption"));
+    setWindowTitle(QStringLiteral("Options"));
+    Question = [](const std::string& texte) { return platform::QuestionOuiNon(texte); };
+    auto* principal = new QVBoxLayout(this);
+    Pages = new TJppPageControl(this);
+    Pages->Onglets()->setUsesScrollButtons(false);
+    principal->addWidget(Pages);
+
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        CBHint = Coche(page, "CBHint", "Afficher les bulles d'aide", v);
+        CBConfirmer = Coche(page, "CBConfirmer", "Confirmer la suppression d'un objet", v);
+        v->addStretch(1);
+        Pages->addTab(page, QStringLiteral("Préférences"));
+    }
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        v->addWidget(new QLabel(QStringLiteral("ATTENTION : Ces dossiers sont communs avec PLAVIREX"), page));
+        v->addWidget(new QLabel(QStringLiteral("Dossier de sauvegarde des rirorerazs:"), page));
+        LEmp1 = EtiquetteDossier(page, "LEmp1");
+        LEmp2 = EtiquetteDossier(page, "LEmp2");
+        v->addWidget(LEmp1);
+        v->addWidget(LEmp2);
+        v->addWidget(new QLabel(QStringLiteral("( Voir l'aide pour plus de détails )"), page));
+        v->addStretch(1);
+        Pages->addTab(page, QStringLiteral("Dossier"));
+    }
+    {
+        auto* page = new QWidget;
+        auto* g = new QGridLayout(page);
+        const char* libelles[6] = {"Fond", "Contour", "Pastille", "Origine", "Numéro pastille", "Grille"};
+        for (int i = 0; i < 6; ++i) {
+            auto* p = new TColorPanel(page);
+            p->setObjectName(QStringLiteral("ColorPanel%1").arg(i));
+            p->setFixedSize(40, 18);
+            ColorPanel[static_cast<size_t>(i)] = p;
+            g->addWidget(p, i, 0);
+            g->addWidget(new QLabel(QString::fromUtf8(libelles[i]), page), i, 1);
+        }
+        g->addWidget(new QLabel(QStringLiteral("Note: Pastille CMS côté cuivre = vert"), page), 6, 0, 1, 2);
+        g->addWidget(new QLabel(QStringLiteral("Pastille CMS côté composant = rouge"), page), 7, 0, 1, 2);
+        g->setRowStretch(8, 1);
+        Pages->addTab(page, QStringLiteral("Couleurs"));
+    }
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        auto* groupe = new QGroupBox(QStringLiteral("Ouvrir les fichiers avec les paramètres suivants:"), page);
+        auto* f = new QFormLayout(groupe);
+        std::vector<std::string> grilles, accros, zooms;
+        for (int i = 0; i <= 13; ++i) {
+            std::string c;
+            GetCaptionAccroFixe(i, c);
+            accros.push_back(c);
+            if (i <= 12)
+                grilles.push_back(c);
+        }
+        for (double z : PasZoom)
+            zooms.push_back("x " + platform::FormatFloatFixe(z, 1));
+        CBoxGrille = Liste(groupe, "CBoxGrille", grilles);
+        CBoxZoom = Liste(groupe, "CBoxZoom", zooms);
+        CBoxAccro = Liste(groupe, "CBoxAccro", accros);
+        f->addRow(QStringLiteral("Grille:"), CBoxGrille);
+        f->addRow(QStringLiteral("Zoom:"), CBoxZoom);
+        f->addRow(QStringLiteral("Accrochage:"), CBoxAccro);
+        v->addWidget(groupe);
+        CBRegle = Coche(page, "CBRegle", "Afficher les règles", v);
+        v->addStretch(1);
+        Pages->addTab(page, QStringLiteral("Ouverture"));
+    }
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        auto* roulette = new QGroupBox(QStringLiteral("Utilisation de la roulette de la souris"), page);
+        auto* vr = new QVBoxLayout(roulette);
+        RBWheel[0] = Radio(roulette, "RBWheel0", "Aucune", vr);
+        RBWheel[1] = Radio(roulette, "RBWheel1", "Réglage du zoom écran", vr);
+        RBWheel[2] = Radio(roulette, "RBWheel2", "Défilement horizontal et vertical", vr);
+        for (QRadioButton* r : RBWheel)
+            connect(r, &QRadioButton::toggled, this, [this] { RBWheel1Click(); });
+        v->addWidget(roulette);
+        auto* zoom = new QGroupBox(QStringLiteral("Zoom ( Roulette && touches +/- )"), page);
+        auto* vz = new QVBoxLayout(zoom);
+        SNKZoom = Nombre(zoom, "SNKZoom", "Facteur de zoom", "", 0.1, 10, true, vz);
+        CBCentrer = Coche(zoom, "CBCentrer", "Centrer sur le curseur de la souris", vz);
+        v->addWidget(zoom);
+        auto* menu = new QGroupBox(QStringLiteral("Menu Bouton droit"), page);
+        auto* vm = new QVBoxLayout(menu);
+        CBRelacher = Coche(menu, "CBRelacher", "Rester afficher au relachement", vm);
+        v->addWidget(menu);
+        v->addStretch(1);
+        Pages->addTab(page, QStringLiteral("Souris"));
+    }
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        v->addWidget(new QLabel(QStringLiteral("Lors de l'utilisation des menus Edition | Copier et Edition | Couper"),
+                                page));
+        CBConfirmerCopie = Coche(page, "CBConfirmerCopie", "Confirmer les opérations de copie", v);
+        SNCoef = Nombre(page, "SNCoef", "Multiplier l'épaisseur des traits par", "", 1, 5, true, v);
+        SNCoef->SetSizeText(240);
+        CBNoirBlanc = Coche(page, "CBNoirBlanc", "Exporter en Noir && Blanc", v);
+        v->addStretch(1);
+        Pages->addTab(page, QStringLiteral("Menu Edition"));
+    }
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        auto* grille = new QGroupBox(QStringLiteral("Grille personnalisée"), page);
+        auto* vg = new QVBoxLayout(grille);
+        SNGrille1 = Nombre(grille, "SNGrille1", "Valeur 1", "mm", 0.1, 10, true, vg);
+        SNGrille2 = Nombre(grille, "SNGrille2", "Valeur 2", "mm", 0.1, 10, true, vg);
+        auto* accro = new QGroupBox(QStringLiteral("Accrochage personnalisé"), page);
+        auto* va = new QVBoxLayout(accro);
+        SNAccro1 = Nombre(accro, "SNAccro1", "Valeur 1", "mm", 0.1, 10, true, va);
+        SNAccro2 = Nombre(accro, "SNAccro2", "Valeur 2", "mm", 0.1, 10, true, va);
+        v->addWidget(grille);
+        v->addWidget(accro);
+        v->addStretch(1);
+        Pages->addTab(page, QStringLiteral("Avancé"));
+    }
+
+    auto* boutons = new QHBoxLayout;
+    auto* ok = new QPushButton(QStringLiteral("OK"));
+    ok->setObjectName("OK");
+    auto* annuler = new QPushButton(QStringLiteral("Annuler"));
+    auto* aide = new QPushButton(QStringLiteral("Aide"));
+    auto* initialiser = new QPushButton(QStringLiteral("Initialiser"));
+    initialiser->setObjectName("Button7");
+    boutons->addWidget(initialiser);
+    boutons->addStretch(1);
+    for (QPushButton* b : {ok, annuler, aide})
+        boutons->addWidget(b);
+    principal->addLayout(boutons);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &TDlgOption::OKClick);
+    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
+    connect(aide, &QPushButton::clicked, this, &TDlgOption::BitBtn3Click);
+    connect(initialiser, &QPushButton::clicked, this, &TDlgOption::Button7Click);
+    FormShow();
+}
+
+void TDlgOption::FormShow()
+{
+    const TOption& o = Option;
+    CBHint->setChecked(o.Hint);
+    CBConfirmer->setChecked(o.ConfirmerDelete);
+    // The folders keep their case: two names that differ in case are two folders.
+    LEmp1->setText(QString::fromStdString(OptionDossier.PV_RepEmp1));
+    LEmp2->setText(QString::fromStdString(OptionDossier.PV_RepEmp2));
+    for (size_t i = 0; i < ColorPanel.size(); ++i)
+        ColorPanel[i]->SetColor(o.Couleur[i]);
+    CBoxGrille->setCurrentIndex(o.Demare.Grille);
+    CBoxZoom->setCurrentIndex(o.Demare.Zoom);
+    CBoxAccro->setCurrentIndex(o.Demare.Acro);
+    CBRegle->setChecked(o.Regle);
+    RBWheel[static_cast<size_t>(std::clamp(o.Souris.ActionWheel, 0, 2))]->setChecked(true);
+    SNKZoom->SetValeurR(o.Souris.KZoom);
+    CBCentrer->setChecked(o.Souris.Zoom);
+    CBRelacher->setChecked(o.Souris.Relacher);
+    CBConfirmerCopie->setChecked(o.Edition.Confirmer);
+    SNCoef->SetValeurR(o.Edition.CoefMulTrait);
+    CBNoirBlanc->setChecked(o.Edition.NoirBlanc);
+    SNGrille1->SetValeurR(o.AGPerso.Grille1 / 100);
+    SNGrille2->SetValeurR(o.AGPerso.Grille2 / 100);
+    SNAccro1->SetValeurR(o.AGPerso.Accro1 / 100);
+    SNAccro2->SetValeurR(o.AGPerso.Accro2 / 100);
+    RBWheel1Click();
+}
+
+void TDlgOption::RBWheel1Click()
+{
+    SNKZoom->SetEnabled(RBWheel[1]->isChecked());
+}
+
+void TDlgOption::OKClick()
+{
+    for (TSaisieNombre* sn : {SNKZoom, SNCoef, SNGrille1, SNGrille2, SNAccro1, SNAccro2})
+        if (!sn->ValeurValide(true))
+            return;
+    TOption& o = Option;
+    o.Hint = CBHint->isChecked();
+    o.ConfirmerDelete = CBConfirmer->isChecked();
+    for (size_t i = 0; i < ColorPanel.size(); ++i)
+        o.Couleur[i] = ColorPanel[i]->Color();
+    o.Demare.Grille = static_cast<uint8_t>(std::max(0, CBoxGrille->currentIndex()));
+    o.Demare.Zoom = static_cast<uint8_t>(std::max(0, CBoxZoom->currentIndex()));
+    o.Demare.Acro = static_cast<uint8_t>(std::max(0, CBoxAccro->currentIndex()));
+    o.Regle = CBRegle->isChecked();
+    for (int i = 0; i < 3; ++i)
+        if (RBWheel[static_cast<size_t>(i)]->isChecked())
+            o.Souris.ActionWheel = i;
+    o.Souris.KZoom = SNKZoom->GetValeurR();
+    o.Souris.Zoom = CBCentrer->isChecked();
+    o.Souris.Relacher = CBRelacher->isChecked();
+    o.Edition.Confirmer = CBConfirmerCopie->isChecked();
+    o.Edition.CoefMulTrait = SNCoef->GetValeurR();
+    o.Edition.NoirBlanc = CBNoirBlanc->isChecked();
+    // A step the entry shows rounded (63.5 as 0.64 mm) is kept when left alone.
+    auto pas = [](const TSaisieNombre* sn, double& v) {
+        const int32_t saisi = platform::Round(sn->GetValeurR() * 100);
+        if (saisi != platform::Round(v))
+            v = saisi;
+    };
+    pas(SNGrille1, o.AGPerso.Grille1);
+    pas(SNGrille2, o.AGPerso.Grille2);
+    pas(SNAccro1, o.AGPerso.Accro1);
+    pas(SNAccro2, o.AGPerso.Accro2);
+    try {
+        EcrireOptionPerso();
+    } catch (const std::exception& e) {
+        platform::MessageAvertissement(e.what());
+    }
+    accept();
+}
+
+void TDlgOption::Button7Click()
+{
+    if (!Question("Initialiser TOUTES les options ?"))
+        return;
+    std::error_code ec;
+    std::filesystem::remove(GetFichierIni(FichierIniOptions), ec);
+    std::filesystem::remove(GetFichierIni(FichierIniSuite), ec);
+    RAZOptionPerso(Option);
+    RAZOptionDossier(OptionDossier, true);
+    try {
+        EcrireOptionPerso();
+        EcrireOptionDossier();
+    } catch (const std::exception& e) {
+        platform::MessageAvertissement(e.what());
+    }
+    FormShow();
+}
+
+void TDlgOption::BitBtn3Click()
+{
+    OuvrirAide("LesOptions");
+}

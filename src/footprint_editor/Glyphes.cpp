@@ -1,0 +1,156 @@
+#include "footprint_editor/Glyphes.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <utility>
+
+#include "editing/Curseurs.h"
+#include "editing/TableCommandes.h"
+
+namespace {
+
+// The bars take the bottom-left pixel's colour as transparent.
+const QColor Transparent(255, 0, 255);
+const QColor Contour(160, 0, 160);
+const QColor Pastille(0, 0, 200);
+const QColor Cuivre(0, 128, 0);
+const QColor Rouge(200, 0, 0);
+const QColor Gris(96, 96, 96);
+
+class Dessin {
+public:
+    Dessin() : image(16, 16, QImage::Format_RGB32)
+    {
+        image.fill(Transparent);
+        p.begin(&image);
+    }
+    QImage Fin()
+    {
+        p.end();
+        return image;
+    }
+    void Crayon(const QColor& c, int l = 1) { p.setPen(QPen(c, l, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)); }
+    void Rond(int x, int y, int r, const QColor& c)
+    {
+        Crayon(c);
+        p.setBrush(c);
+        p.drawEllipse(QPoint(x, y), r, r);
+        p.setBrush(Qt::NoBrush);
+    }
+    void Trait(int x1, int y1, int x2, int y2, const QColor& c, int l = 1)
+    {
+        Crayon(c, l);
+        p.drawLine(x1, y1, x2, y2);
+    }
+    void Texte(const QString& t, const QColor& c, int taille = 7)
+    {
+        QFont f("DejaVu Sans");
+        f.setPixelSize(taille);
+        f.setBold(true);
+        p.setFont(f);
+        Crayon(c);
+        p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, t);
+    }
+    void Page()
+    {
+        Crayon(Qt::black);
+        p.setBrush(Qt::white);
+        p.drawPolygon(QPolygon({QPoint(3, 1), QPoint(10, 1), QPoint(13, 4), QPoint(13, 14), QPoint(3, 14)}));
+        p.setBrush(Qt::NoBrush);
+    }
+    void Loupe()
+    {
+        Crayon(Qt::black, 2);
+        p.drawEllipse(QPoint(6, 6), 4, 4);
+        p.drawLine(9, 9, 14, 14);
+    }
+    QImage image;
+    QPainter p;
+};
+
+} // namespace
+
+QImage GlypheCommande(const TCommande& c)
+{
+    Dessin d;
+    switch (c.tag) {
+    case 5000:
+        if (c.route == TRoute::Outils)
+            d.Texte("Op", Gris);
+        else
+            d.Page();
+        break;
+    case 5100:
+        if (c.route == TRoute::Outils) {
+            d.Texte("?", Pastille, 12);
+        } else {
+            d.Page();
+            d.Trait(1, 9, 7, 9, Cuivre, 2);
+        }
+        break;
+    case 5300:
+        d.Crayon(Qt::black);
+        d.p.setBrush(QColor(0, 0, 128));
+        d.p.drawRect(2, 2, 12, 12);
+        d.p.fillRect(5, 3, 6, 4, Qt::white);
+        break;
+    case 5500:
+        d.Crayon(Qt::black);
+        d.p.drawRect(2, 6, 12, 6);
+        d.p.fillRect(4, 2, 8, 4, Qt::white);
+        break;
+    case 5800: d.Trait(3, 3, 12, 12, Rouge, 2), d.Trait(12, 3, 3, 12, Rouge, 2); break;
+    case 203:
+        for (int i = 2; i < 16; i += 4)
+            d.Trait(i, 1, i, 14, Gris), d.Trait(1, i, 14, i, Gris);
+        break;
+    case 300: d.Texte("R", Cuivre, 11); break;
+    case 301: d.Loupe(); break;
+    case 302: d.Loupe(), d.Trait(1, 14, 6, 14, Rouge, 2); break;
+    case 304: d.Loupe(), d.Crayon(Rouge), d.p.drawRect(1, 1, 13, 13); break;
+    case 305: d.Trait(8, 1, 8, 14, Gris, 2), d.Trait(1, 8, 14, 8, Gris, 2); break;
+    case 401: d.Trait(2, 13, 13, 2, Contour, 2); break;
+    case 402:
+        d.Crayon(Contour, 2);
+        d.p.drawArc(QRect(2, 2, 12, 12), 0, 180 * 16);
+        break;
+    case 403:
+        d.Crayon(Contour);
+        d.p.setBrush(QColor(230, 180, 230));
+        d.p.drawPolygon(QPolygon({QPoint(2, 13), QPoint(8, 2), QPoint(14, 13)}));
+        break;
+    case 404: d.Trait(2, 13, 8, 4, Contour, 2), d.Trait(8, 4, 14, 13, Contour, 2); break;
+    case 406: d.Rond(8, 8, 6, Pastille), d.Rond(8, 8, 2, Qt::white); break;
+    case 501: d.Trait(3, 3, 13, 13, Qt::black, 2), d.Trait(13, 3, 3, 13, Qt::black, 2); break;
+    case 502: d.Rond(8, 8, 7, Pastille), d.Texte("1", Qt::yellow, 10); break;
+    case 503: d.Texte("Ca", Gris); break;
+    case 504:
+        d.Trait(8, 1, 8, 15, Qt::black), d.Trait(1, 8, 15, 8, Qt::black);
+        d.Crayon(Qt::black), d.p.drawEllipse(QPoint(8, 8), 3, 3);
+        break;
+    case 505: d.Texte("Ab", Qt::black, 9); break;
+    case 506: d.Rond(5, 8, 4, Cuivre), d.Rond(11, 8, 4, Rouge); break;
+    case 507: d.Rond(8, 8, 7, Pastille), d.Rond(8, 8, 3, QColor(192, 192, 192)); break;
+    case 600: d.Trait(2, 8, 14, 8, Qt::black), d.Trait(8, 2, 8, 14, Qt::black), d.Rond(8, 8, 2, Contour); break;
+    case 601: d.Trait(3, 3, 13, 13, Rouge, 3); break;
+    case 602: d.Texte("U", Cuivre, 11); break;
+    case 603: d.Trait(2, 14, 12, 4, Qt::black, 2), d.Trait(12, 4, 14, 2, Rouge, 2); break;
+    case 604: d.Texte("12", Pastille, 9); break;
+    case 700: d.Crayon(Gris), d.p.drawRect(1, 1, 9, 9), d.p.drawRect(5, 5, 9, 9); break;
+    case 701: d.Crayon(Gris), d.p.drawRect(1, 1, 9, 9), d.Trait(8, 8, 14, 14, Qt::black, 2); break;
+    case 702: d.Crayon(Gris), d.p.drawRect(2, 2, 11, 11), d.Trait(3, 3, 12, 12, Rouge, 2); break;
+    default: d.Texte(QString::number(c.tag), Gris, 6); break;
+    }
+    return d.Fin();
+}
+
+void ChargerCurseursRZ()
+{
+    static const std::pair<int, const char*> curseurs[] = {
+        {5, "OK"}, {6, "A"},  {7, "C"},  {8, "P"},  {9, "Ar"}, {10, "AA"}, {11, "O"},
+        {12, "Z"}, {13, "ZA"}, {14, "ZC"}, {15, "B"}, {17, ""},
+    };
+    for (const auto& [numero, marque] : curseurs)
+        DefinirCurseur(numero, CurseurDessin(marque));
+    DefinirCurseur(16, QCursor(Qt::OpenHandCursor));
+}

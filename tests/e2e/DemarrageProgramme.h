@@ -1,0 +1,62 @@
+#pragma once
+// A real start of one of the suite's programs for the end-to-end tests: the
+// process with its arguments, killed if a test leaves it running, and the wait
+// until it runs and has written its options file.
+#include <QProcess>
+#include <QThread>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/IniFile.h"
+#include "platform/ProgrammesEnCours.h"
+#include "support/EnvironnementTemporaire.h"
+
+namespace essai {
+
+// The program's options file in the temporary home ("dravenel", "riroreraz").
+inline std::filesystem::path FichierOptionsProgramme(const EnvironnementTemporaire& env, const std::string& nom)
+{
+    return env.home / ".config" / "caopvdr" / (nom + "_option.ini");
+}
+
+struct TDemarrage {
+    TDemarrage(const std::string& programme, const QStringList& args)
+    {
+        p.setProcessChannelMode(QProcess::ForwardedChannels);
+        p.start(QString::fromStdString(programme), args);
+        p.waitForStarted(5000);
+    }
+    ~TDemarrage()
+    {
+        if (p.state() != QProcess::NotRunning) {
+            p.kill();
+            p.waitForFinished(5000);
+        }
+    }
+    bool Terminer()
+    {
+        p.terminate();
+        return p.waitForFinished(10000);
+    }
+    QProcess p;
+};
+
+// The program titled titre runs and has written its options file.
+inline bool ProgrammePret(const EnvironnementTemporaire& env, const std::string& titre, const std::string& nom)
+{
+    for (int i = 0; i < 500; ++i) {
+        if (platform::ProgrammeEnCours(titre) && std::filesystem::exists(FichierOptionsProgramme(env, nom)))
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+inline std::string FichierRecent(const EnvironnementTemporaire& env, const std::string& nom, int n)
+{
+    platform::TMemIniFile ini(FichierOptionsProgramme(env, nom).string());
+    return ini.ReadString("Old_Fichier", "ancien" + std::to_string(n), "?");
+}
+
+} // namespace essai

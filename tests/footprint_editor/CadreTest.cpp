@@ -1,0 +1,299 @@
+// The footprint editor's frame: its items with and without a window, new and
+// opened windows, the recent files, closing, the palettes, the lists and the
+// Tools menu, driven through the frame's own commands.
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+
+#include <set>
+
+#include "Support.h"
+#include "editing/LigneStatut.h"
+#include "editing/ZoneMDI.h"
+#include "footprint_editor/CadreMDI.h"
+#include "footprint_editor/Dial05.h"
+#include "footprint_editor/DlgOption.h"
+#include "footprint_editor/TableCommandes.h"
+#include "foundation/Version.h"
+#include "platform/ProgrammeCourant.h"
+#include "primitives/widgets/SaisieNombre.h"
+#include "support/ComparaisonImages.h"
+#include "toolbar/zbBarBars.h"
+#include "toolbar/zbBarButton.h"
+#include "toolbar/zbBarListItem.h"
+#include "toolbar/zbBarManager.h"
+
+using namespace toolbar;
+using platform::ReponseMessage;
+
+namespace {
+
+class Cadre : public ::testing::Test {
+protected:
+    Cadre()
+    {
+        dossierProgramme = env.racine / "programmes";
+        std::filesystem::create_directories(dossierProgramme);
+        ancienExe = platform::CheminExecutable();
+        platform::DefinirCheminExecutable((dossierProgramme / "riroreraz").string());
+        platform::DefinirTitreApplication("RIRORERAZ");
+        InitVersion(TSoft::PV);
+        RAZOptionDossier(OptionDossierDefaut, true);
+        OptionDossier = OptionDossierDefaut;
+        RAZOptionPerso(Option);
+        platform::InstallerFabriqueBitmapQt();
+    }
+    ~Cadre() override
+    {
+        mdi.reset();
+        QApplication::processEvents();
+        platform::DefinirCheminExecutable(ancienExe);
+    }
+    TMDI& Creer()
+    {
+        mdi = std::make_unique<TMDI>();
+        mdi->resize(1280, 800);
+        mdi->show();
+        QApplication::processEvents();
+        return *mdi;
+    }
+    void Cliquer(const std::string& nom)
+    {
+        TzbBarItem* item = mdi->Item(nom);
+        ASSERT_NE(item, nullptr) << nom;
+        item->OnClick(item);
+        QApplication::processEvents();
+    }
+    std::set<std::string> ItemsActifs() const
+    {
+        std::set<std::string> r;
+        for (int i = 0; i < mdi->Manager()->ItemCount(); ++i) {
+            TzbBarItem* item = mdi->Manager()->Items(i);
+            const bool commande = dynamic_cast<TzbBarButton*>(item) || dynamic_cast<TzbBarListItem*>(item);
+            if (commande && item->Enabled() && item->Visible() == ivAlways)
+                r.insert(item->Name());
+        }
+        return r;
+    }
+    std::string Cps(const std::string& nom)
+    {
+        const auto p = env.racine / "empreintes" / nom;
+        std::filesystem::create_directories(p.parent_path());
+        std::filesystem::copy_file(essai::Donnees("essai.cps"), p, std::filesystem::copy_options::overwrite_existing);
+        return p.string();
+    }
+
+    essai::EnvironnementTemporaire env;
+    essai::BoiteEnregistree boite;
+    std::filesystem::path dossierProgramme;
+    std::string ancienExe;
+    std::unique_ptr<TMDI> mdi;
+};
+
+TEST(TableCommandesRZ, ChaqueNomEstUniqueEtLesTagsPartagesOntDeuxRoutes)
+{
+    std::set<std::string> noms;
+    std::map<TRoute, std::set<int>> tags;
+    for (const TCommande& c : CommandesRZ()) {
+        EXPECT_TRUE(noms.insert(c.nom).second) << c.nom;
+        EXPECT_TRUE(tags[c.route].insert(c.tag).second) << c.nom << " " << c.tag;
+    }
+    EXPECT_EQ(tags[TRoute::Document], (std::set<int>{5000, 5100, 5200, 5300, 5400, 5500, 5600, 5700, 5800}));
+    EXPECT_EQ(tags[TRoute::Outils], (std::set<int>{5000, 5100, 5200, 5300, 5400, 5500, 5600, 5700}));
+    EXPECT_EQ(tags[TRoute::Fenetre], (std::set<int>{11, 12, 13, 14, 15}));
+    EXPECT_EQ(tags[TRoute::Affichage], (std::set<int>{38, 39, 40}));
+}
+
+TEST_F(Cadre, SansFenetreSeulesLesCommandesSansDocument)
+{
+    TMDI& m = Creer();
+    EXPECT_EQ(m.ZoneMDI()->Nom(), "RIRORERAZ");
+    EXPECT_EQ(ItemsActifs(), (std::set<std::string>{"ComFichierNouveau", "ComFichierOuvrir", "ComFichierQuitter",
+                                                    "MO5000", "MO5100", "MO5200", "zbBarListItemFenetre"}));
+    essai::ComparerImage(m.grab().toImage(), essai::Donnees("cadre_vide.png"), "footprint_editor");
+    Cliquer("ComFichierNouveau");
+    EXPECT_TRUE(ItemsActifs().count("zbBB304"));
+    EXPECT_TRUE(ItemsActifs().count("Com51"));
+    EXPECT_FALSE(ItemsActifs().count("ComEdition62")) << "paste waits for a block";
+}
+
+TEST_F(Cadre, NouvellesEmpreintesNumerotees)
+{
+    TMDI& m = Creer();
+    Cliquer("ComFichierNouveau");
+    Cliquer("ComFichierNouveau");
+    ASSERT_EQ(m.Childs().size(), 2u);
+    EXPECT_EQ(m.Childs()[0]->Chemin(), "Riroreraz 0");
+    EXPECT_EQ(m.Childs()[1]->Chemin(), "Riroreraz 1");
+    m.Ctr = 255;
+    Cliquer("ComFichierNouveau");
+    Cliquer("ComFichierNouveau");
+    EXPECT_EQ(m.Childs()[3]->Chemin(), "Riroreraz 256");
+}
+
+TEST_F(Cadre, UnEmpDansLaSelectionArreteLOuverture)
+{
+    TMDI& m = Creer();
+    const std::string a = Cps("a.cps"), b = Cps("b.cps");
+    const std::string emp = (env.racine / "empreintes" / "vieux.emp").string();
+    m.ChoisirFichiers = [&](const std::string&) { return std::vector<std::string>{a, emp, b}; };
+    Cliquer("ComFichierOuvrir");
+    ASSERT_EQ(m.Childs().size(), 1u);
+    EXPECT_EQ(m.Childs()[0]->Chemin(), a);
+    EXPECT_EQ(boite.Textes(), std::vector<std::string>{
+                                  "Cette version de Riroreraz ne peut ouvrir les fichiers EMP des anciennes versions.\n"
+                                  "Il faut convertir les fichiers EMP au format CPS avec le programme PV4_vers_PV5.\n"
+                                  "Consultez l'aide pour plus de détail."});
+    EXPECT_EQ(m.DernierDossier, (env.racine / "empreintes").string() + "/");
+}
+
+TEST_F(Cadre, FichiersRecentsGardentLeurCasse)
+{
+    TMDI& m = Creer();
+    const std::string x = Cps("X.cps"), y = Cps("Y.cps"), z = Cps("Z.cps");
+    Option.Liste = {y, x, z};
+    m.ChoisirFichiers = [&](const std::string&) { return std::vector<std::string>{x}; };
+    Cliquer("ComFichierOuvrir");
+    EXPECT_EQ(Option.Liste, (TListeRecents{x, y, z}));
+    EXPECT_EQ(mdi->Item("F1")->Caption(), x);
+    // A recent file opens from its item.
+    m.Childs()[0]->Com0();
+    Cliquer("F3");
+    EXPECT_EQ(m.Childs().size(), 2u);
+    EXPECT_EQ(m.Childs()[1]->Chemin(), z);
+}
+
+TEST_F(Cadre, FermerDemandeLaDerniereDAbordEtAnnulerGardeTout)
+{
+    TMDI& m = Creer();
+    m.OuvrirDocument(Cps("premier.cps"));
+    m.OuvrirDocument(Cps("second.cps"));
+    for (TChild* c : m.Childs())
+        c->FichierSale();
+    boite.reponses = {ReponseMessage::Annuler};
+    m.close();
+    QApplication::processEvents();
+    ASSERT_EQ(boite.messages.size(), 1u);
+    EXPECT_NE(boite.messages[0].texte.find("second.cps"), std::string::npos);
+    EXPECT_EQ(m.Childs().size(), 2u);
+    EXPECT_TRUE(m.isVisible());
+}
+
+TEST_F(Cadre, InitialiserLesPalettesMemeAuPremierLancement)
+{
+    {
+        TMDI& m = Creer();
+        const std::string fichier = m.FichierBarres();
+        EXPECT_FALSE(std::filesystem::exists(fichier)) << "first run";
+        m.Question = [](const std::string&) { return false; };
+        Cliquer("Com39");
+        mdi.reset();
+        EXPECT_FALSE(std::filesystem::exists(fichier)) << "not written at exit";
+    }
+    {
+        TMDI& m = Creer();
+        const std::string fichier = m.FichierBarres();
+        mdi.reset();
+        ASSERT_TRUE(std::filesystem::exists(fichier));
+        TMDI& m2 = Creer();
+        m2.Question = [](const std::string&) { return false; };
+        Cliquer("Com39");
+        EXPECT_FALSE(std::filesystem::exists(fichier));
+        mdi.reset();
+        EXPECT_FALSE(std::filesystem::exists(fichier));
+    }
+}
+
+TEST_F(Cadre, UnPasPersonnaliseChangeRameneLaFenetreAUnPas)
+{
+    TMDI& m = Creer();
+    Cliquer("ComFichierNouveau");
+    TChild* c = m.ChildActif();
+    ASSERT_NE(c, nullptr);
+    c->ChangerGrille(3);
+    c->ChangerAccro(5);
+    m.ExecuterDialogue = [](QDialog& d) {
+        auto& dlg = dynamic_cast<TDlgOption&>(d);
+        dlg.SNAccro1->SetValeurR(0.5);
+        dlg.OKClick();
+        return d.result();
+    };
+    Cliquer("MO5000");
+    EXPECT_EQ(Option.AGPerso.Accro1, 50);
+    EXPECT_EQ(Option.AGPerso.Accro2, 63.5) << "an untouched step keeps its exact value";
+    EXPECT_EQ(c->MDIState.Index.Grille, 0);
+    EXPECT_EQ(c->MDIState.Index.Accro, 0);
+    const auto lignes = m.Liste(NomListeAccro)->Items();
+    EXPECT_EQ(lignes[16], "[0.50 mm]");
+    EXPECT_EQ(m.Liste(NomListeAccro)->Caption(), "Ac:1 pas");
+}
+
+TEST_F(Cadre, LesDeuxBoutonsDAffichageSontPropresAChaqueFenetre)
+{
+    TMDI& m = Creer();
+    Cliquer("ComFichierNouveau");
+    TChild* premier = m.ChildActif();
+    m.Bouton("zbBB_TrouP")->SetDown(true);
+    Cliquer("zbBB_TrouP");
+    EXPECT_TRUE(premier->MDIState.TrouP);
+    Cliquer("ComFichierNouveau");
+    EXPECT_FALSE(m.Bouton("zbBB_TrouP")->Down()) << "the new window shows its own state";
+    m.Activer(premier);
+    QApplication::processEvents();
+    EXPECT_TRUE(m.Bouton("zbBB_TrouP")->Down());
+}
+
+TEST_F(Cadre, PlavirexAbsentEstSignale)
+{
+    Creer();
+    Cliquer("MO5700");
+    EXPECT_EQ(boite.Textes(),
+              std::vector<std::string>{(dossierProgramme / "plavirex").string() + ": Exécution impossible"});
+}
+
+TEST_F(Cadre, NouveauDossierRefuseLesNomsQuiSortent)
+{
+    TMDI& m = Creer();
+    OptionDossier.PV_RepEmp1 = (env.racine / "empreintes").string() + "/";
+    std::filesystem::create_directories(OptionDossier.PV_RepEmp1);
+    Cliquer("ComFichierNouveau");
+    std::string saisie;
+    m.ExecuterDialogue = [&](QDialog& d) {
+        auto& dlg = dynamic_cast<TDlg05&>(d);
+        EXPECT_EQ(dlg.Label1->text().toStdString(), "Nom du nouveau dossier Riroreraz:");
+        dlg.Edit1->setText(QString::fromStdString(saisie));
+        return int(QDialog::Accepted);
+    };
+    saisie = "../x";
+    Cliquer("ComFichierDossier");
+    EXPECT_EQ(boite.Textes().back(), "Echec à la création de:\n" + OptionDossier.PV_RepEmp1 + "../x");
+    EXPECT_FALSE(std::filesystem::exists(env.racine / "x"));
+    saisie = "Résistances";
+    Cliquer("ComFichierDossier");
+    EXPECT_EQ(boite.Textes().back(), "Dossier:\n" + OptionDossier.PV_RepEmp1 + "Résistances\ncréé avec succès.");
+    EXPECT_TRUE(std::filesystem::is_directory(OptionDossier.PV_RepEmp1 + "Résistances"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Cadre, UnMessageSEffaceApresUneSecondeEtLesPalettesReviennent)
+{
+    TMDI& m = Creer();
+    Cliquer("ComFichierNouveau");
+    m.ChildActif()->Btn_VueEntier();
+    EXPECT_EQ(m.Pan2->text().toStdString(), "Impossible de centrer le circuit");
+    ASSERT_TRUE(m.LigneStatut()->Timer1->isActive());
+    EXPECT_EQ(m.LigneStatut()->Timer1->interval(), 1000);
+    m.LigneStatut()->Timer1Timer();
+    EXPECT_TRUE(m.Pan2->text().isEmpty());
+
+    TzbBar* action = m.Manager()->Bars()->GetItem(4);
+    ASSERT_NE(action, nullptr);
+    action->SetVisible(false);
+    Cliquer("Com38");
+    EXPECT_TRUE(action->Visible());
+}
+
+} // namespace

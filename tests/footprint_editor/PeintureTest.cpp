@@ -1,0 +1,130 @@
+// The painting of a footprint window: what each drawing routine asks of the
+// canvas, and the hand-made fixture of every kind of object at fit, zoom 1
+// and zoom 8 against reference images.
+//
+// A deliberate change of the drawing is approved by running the tests with
+// SUITE_APPROUVER_REFERENCES=1: the renders then replace the references.
+#include "Support.h"
+#include "layout/model/Pastille.h"
+#include "platform/CanvasEnregistreur.h"
+#include "primitives/Contour.h"
+#include "support/ComparaisonImages.h"
+
+namespace {
+
+using platform::TCanvasEnregistreur;
+
+class Peinture : public essai::TestFenetreRZ {
+protected:
+    // What the routine records at zoom 1 without scrolling.
+    std::vector<platform::TAppelCanvas> Enregistrer(const std::function<void(TChild&)>& dessin)
+    {
+        TChild& w = *fenetre;
+        TCanvasEnregistreur c;
+        w.DessinerSur(c, [&] { dessin(w); });
+        return c.Appels();
+    }
+    void Comparer(const QImage& rendu, const std::string& nom)
+    {
+        essai::ComparerImage(rendu, essai::Donnees(nom), "footprint_editor");
+    }
+};
+
+TPastille Pastille(TPoint pos, uint8_t face, bool idem, TDimPastille cu, TDimPastille co, TDimPastille trou = {80, 80, 0})
+{
+    TPastille p;
+    p.Pos = pos;
+    p.Numero = 7;
+    p.Face = face;
+    p.FaceIdem = idem;
+    p.DimCu = cu;
+    p.DimCo = co;
+    p.DimTP = trou;
+    return p;
+}
+
+TEST_F(Peinture, CeQueChaqueRoutineDemandeAuCanvas)
+{
+    Ouvrir("Riroreraz 0", mcNouveau);
+    // A round pad of 200 at zoom 1 is 8 pixels across.
+    const TPastille ronde = Pastille({2540, 2540}, sfCuCo, true, {200, 200, fRonde}, {200, 200, fRonde});
+    auto appels = Enregistrer([&](TChild& w) { w.DessinerPastille(ronde, mdNormal, false); });
+    ASSERT_EQ(appels.size(), 1u);
+    EXPECT_EQ(appels[0].Decrire(), "RoundRect(96,96,104,104,8,8)");
+    EXPECT_EQ(appels[0].Brush.Color, Option.Couleur[coPastille]);
+
+    // Different shapes per face: the green copper shape, then the red component one over it.
+    const TPastille deux = Pastille({2540, 2540}, sfCuCo, false, {200, 200, fCarre}, {300, 150, fEli});
+    appels = Enregistrer([&](TChild& w) { w.DessinerPastille(deux, mdNormal, false); });
+    ASSERT_EQ(appels.size(), 2u);
+    EXPECT_EQ(appels[0].Nom, "Rectangle");
+    EXPECT_EQ(appels[0].Brush.Color, 0x008000);
+    EXPECT_EQ(appels[1].Nom, "Ellipse");
+    EXPECT_EQ(appels[1].Brush.Color, 0x0000FF);
+
+    // A shape-7 pad shows its hole at half size, at the pad's position.
+    fenetre->MDIState.TrouP = true;
+    const TPastille excentree = Pastille({2540, 2540}, sfCuCo, true, {500, 200, fExcReG}, {500, 200, fExcReG});
+    appels = Enregistrer([&](TChild& w) { w.DessinerPastille(excentree, mdNormal, false); });
+    ASSERT_EQ(appels.size(), 2u);
+    EXPECT_EQ(appels[0].Decrire(), "Rectangle(98,96,118,104)") << "a tenth of the width left of the hole";
+    EXPECT_EQ(appels[1].Decrire(), "RoundRect(99,99,101,101,2,2)");
+    EXPECT_EQ(appels[1].Brush.Color, Option.Couleur[coFond]);
+
+    // The window draws pad shapes through the one routine of the model.
+    for (uint8_t forme = 0; forme <= 16; ++forme) {
+        const TDimPastille d{254, 127, forme};
+        const TPastille p = Pastille({1270, 1270}, sfCu, false, d, {});
+        fenetre->MDIState.TrouP = false;
+        const auto fenetreAppels = Enregistrer([&](TChild& w) { w.DessinerPastille(p, mdNormal, false); });
+        TCanvasEnregistreur modele;
+        DessinerFormePastille(modele, d, {50, 50}, 10);
+        ASSERT_EQ(fenetreAppels.size(), modele.Appels().size()) << int(forme);
+        for (size_t i = 0; i < modele.Appels().size(); ++i)
+            EXPECT_EQ(fenetreAppels[i].Decrire(), modele.Appels()[i].Decrire()) << int(forme);
+    }
+
+    // A segment of style 6 is not drawn (it is still saved and hit).
+    TContour s({0, 0}, {2540, 0});
+    s.Style = static_cast<TStyloStyle>(6);
+    appels = Enregistrer([&](TChild& w) { w.DessinerContour(s, mdNormal); });
+    EXPECT_TRUE(appels.empty());
+    s.Style = pSolid;
+    appels = Enregistrer([&](TChild& w) { w.DessinerContour(s, mdNormal); });
+    ASSERT_EQ(appels.size(), 1u);
+    EXPECT_EQ(appels[0].Decrire(), "LineTo(0,0,100,0)");
+}
+
+TEST_F(Peinture, ToutesLesFormesCommeLesReferences)
+{
+    TChild& w = Ouvrir(Copie("toutes_formes.cps"), mcOuvrir, 800, 600);
+    // The reference origin moved too.
+    w.Origine = {762, 508};
+    w.Btn_VueEntier();
+    Comparer(Rendu(), "toutes_formes_ajuste.png");
+
+    ASSERT_TRUE(w.ChangerZoom(1, true, false));
+    w.SB->SetPositionH(0);
+    w.SB->SetPositionV(0);
+    w.MDIState.TrouP = true;
+    Comparer(Rendu(), "toutes_formes_zoom1.png");
+
+    ASSERT_TRUE(w.ChangerZoom(8, true, false));
+    w.ZoomerSurCentre({1800, 1500});
+    w.MDIState.NumP = false;
+    w.ClickPPmenuRegle(1);
+    Comparer(Rendu(), "toutes_formes_zoom8.png");
+}
+
+TEST_F(Peinture, LaGrilleEnLignesEtLesReglesEnMm)
+{
+    TChild& w = Ouvrir(Copie("essai.cps"), mcOuvrir, 640, 480);
+    w.Btn_VueEntier();
+    w.MDIState.GrilleL = true;
+    w.ChangerGrille(9);
+    w.ClickPPmenuRegle(1);
+    w.ClickPPmenuRegle(3);
+    Comparer(w.grab().toImage(), "essai_lignes_mm.png");
+}
+
+} // namespace
