@@ -176,6 +176,8 @@ public:
     void AfficherPosition(TPoint p, TPoint reference, bool verifierMarge, int32_t ecranX, int32_t ecranY,
                           std::string& x, std::string& y, bool& horsMarge) const;
     void AfficherPositionSouris();
+    // The reference from the origin on the coordinates window's third row.
+    void AfficherDistanceReference();
     // The zoom list of the frame: the step applied keeping the centre, then remembered.
     void ChoisirZoom(double zoom);
 
