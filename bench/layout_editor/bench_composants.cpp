@@ -1,8 +1,9 @@
 // The move tool on the large generated board: grab, 20 drag steps and drop
 // (with the connections rebuilt at the drop, option "chevelu") of an 8-pad
 // component carrying a track on each of its pads, against one full paint at
-// fit measured in the same run. The drop's repaint is counted with it: it is
-// part of what the user waits for.
+// fit measured in the same run ("rapport"). The drop with "chevelu" ends by
+// asking for a full repaint, which the next paint event makes: the ratio
+// with that repaint is given too ("rapport_avec_repeinte").
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -40,6 +41,7 @@ void BM_DeplacerComposantContrePeinture(benchmark::State& state)
     w.BtnSB(600, 21);
     platform::TCanvas* toile = w.SB->GetCanvas();
     int sens = 1;
+    bool repeindre = false;
     auto deplacer = [&] {
         const TPoint depart = w.GrilleToScreen(c.LPa.GetPastille(0)->Pos);
         w.SBMouseMove(0, depart.X, depart.Y);
@@ -52,7 +54,8 @@ void BM_DeplacerComposantContrePeinture(benchmark::State& state)
         }
         w.SBMouseDown(ssGauche, p.X, p.Y);
         w.SBMouseUp(ssGauche, p.X, p.Y);
-        QApplication::processEvents();
+        if (repeindre)
+            QApplication::processEvents();
         if (w.ComposantDeplace()) {
             std::fprintf(stderr, "the component was not dropped\n");
             std::abort();
@@ -61,11 +64,15 @@ void BM_DeplacerComposantContrePeinture(benchmark::State& state)
     };
     for (auto _ : state)
         deplacer();
+    QApplication::processEvents();
     const double deplacement = Mesurer(10, deplacer);
+    repeindre = true;
+    const double avecRepeinte = Mesurer(10, deplacer);
     const double peinture = Mesurer(5, [&] { w.SBPaint(*toile); });
     state.counters["deplacement_ms"] = deplacement / 1000;
     state.counters["peinture_ms"] = peinture / 1000;
     state.counters["rapport"] = deplacement / peinture;
+    state.counters["rapport_avec_repeinte"] = avecRepeinte / peinture;
 }
 BENCHMARK(BM_DeplacerComposantContrePeinture)->Unit(benchmark::kMillisecond)->Iterations(2);
 

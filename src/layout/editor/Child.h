@@ -523,7 +523,8 @@ private:
     void DefinirOutilsGenerique();
     // The component kinds of the generic tables and the placing mode (ChildComposant).
     void DefinirOutilsComposant();
-    void PoserComposant();
+    // dessiner false: a full repaint follows, which draws everything anew.
+    void PoserComposant(bool dessiner = true);
     void AfficherFantomeComposant();
     void TournerComposantDeplace(TPoint centre);
     void DeplacerComposantDe(TPoint d);

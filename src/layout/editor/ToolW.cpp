@@ -35,7 +35,7 @@ QLabel* Panneau(const char* nom, const char* indice)
     l->setObjectName(nom);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setMinimumWidth(70);
+    l->setMinimumWidth(90);
     l->setToolTip(QString::fromUtf8(indice));
     return l;
 }
