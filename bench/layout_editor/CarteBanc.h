@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QScrollBar>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "editing/TamponDessin.h"
@@ -117,6 +119,16 @@ inline Banc& LeBanc()
 {
     static Banc* b = new Banc;
     return *b;
+}
+
+// Mean wall-clock time of one call, in microseconds: the ratios compare two
+// measures taken one after the other in the same run.
+inline double Mesurer(int fois, const std::function<void()>& f)
+{
+    const auto debut = std::chrono::steady_clock::now();
+    for (int i = 0; i < fois; ++i)
+        f();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut).count() / fois;
 }
 
 

@@ -4,23 +4,12 @@
 // copper figure list alone, each pair measured in the same run.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "CarteBanc.h"
 #include "layout/model/Figure.h"
 
 namespace {
 
 using namespace banc;
-using Horloge = std::chrono::steady_clock;
-
-double Mesurer(int fois, const std::function<void()>& f)
-{
-    const auto debut = Horloge::now();
-    for (int i = 0; i < fois; ++i)
-        f();
-    return std::chrono::duration<double, std::micro>(Horloge::now() - debut).count() / fois;
-}
 
 void BM_SurvolDeplacerContrePeinture(benchmark::State& state)
 {

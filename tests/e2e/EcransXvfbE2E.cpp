@@ -154,7 +154,7 @@ TEST(EcransXvfbE2E, LeCadreSousUnVraiGestionnaireDeFenetres)
     // with SUITE_APPROUVER_REFERENCES=1. The comparison only catches a screen
     // gone wrong as a whole (blank, another window over it): the toolbars'
     // pictures may change without making these images wrong.
-    EXPECT_EQ(images.size(), 14u);
+    EXPECT_EQ(images.size(), 18u);
     const bool approuver = std::getenv("SUITE_APPROUVER_REFERENCES") != nullptr;
     for (const std::string& nom : images) {
         const fs::path produite = sortie / (nom + ".png");

@@ -21,6 +21,7 @@
 #include "foundation/Version.h"
 #include "layout/editor/Child.h"
 #include "layout/editor/ToolC.h"
+#include "layout/editor/ToolW.h"
 #include "layout/editor/DlgOption.h"
 #include "layout/editor/Glyphes.h"
 #include "layout/editor/Option.h"
@@ -452,7 +453,12 @@ void TMDI::ChildMenu(int tag)
     case 15: c->MenuEnvoyerMail(); break;
     case 46: Journal().Afficher(); break;
     case 47:
-        // The coordinates window comes with the mouse read-out's pairs.
+        if (ToolW) {
+            ToolW->setVisible(!ToolW->isVisible());
+            // The third row and the reference's cross come and go with the window.
+            c->AfficherDistanceReference();
+            c->Rafraichir();
+        }
         break;
     case 49:
         if (ToolC) {
@@ -857,16 +863,8 @@ void TMDI::SetAnnulerActif(bool actif)
 
 void TMDI::AfficherPositionSouris(const std::string& x, const std::string& y, bool horsMarge)
 {
-    for (QLabel* p : {Pan0, Pan1}) {
-        QFont f = p->font();
-        f.setBold(horsMarge);
-        p->setFont(f);
-        QPalette pal = p->palette();
-        pal.setColor(QPalette::WindowText, horsMarge ? QColor(255, 0, 0) : QColor(0, 0, 0));
-        p->setPalette(pal);
-    }
-    Pan0->setText(QString::fromStdString(x));
-    Pan1->setText(QString::fromStdString(y));
+    AfficherTexteMarge(Pan0, x, horsMarge);
+    AfficherTexteMarge(Pan1, y, horsMarge);
 }
 
 void TMDI::MenuAction(const QPoint& global)

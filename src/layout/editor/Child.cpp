@@ -231,6 +231,7 @@ void TChild::InitMDIState()
     m_cadre->SetSauverActif(Modifie());
     m_cadre->RafraichirPalette(m_zoduv.get());
     m_cadre->SetHintCouches(EtatCouches(), Face);
+    AfficherDistanceReference();
 }
 
 // ---------------------------------------------------------------- faces and layers

@@ -176,6 +176,8 @@ public:
     void AfficherPosition(TPoint p, TPoint reference, bool verifierMarge, int32_t ecranX, int32_t ecranY,
                           std::string& x, std::string& y, bool& horsMarge) const;
     void AfficherPositionSouris();
+    // The reference from the origin on the coordinates window's third row.
+    void AfficherDistanceReference();
     // The zoom list of the frame: the step applied keeping the centre, then remembered.
     void ChoisirZoom(double zoom);
 
@@ -523,7 +525,8 @@ private:
     void DefinirOutilsGenerique();
     // The component kinds of the generic tables and the placing mode (ChildComposant).
     void DefinirOutilsComposant();
-    void PoserComposant();
+    // dessiner false: a full repaint follows, which draws everything anew.
+    void PoserComposant(bool dessiner = true);
     void AfficherFantomeComposant();
     void TournerComposantDeplace(TPoint centre);
     void DeplacerComposantDe(TPoint d);

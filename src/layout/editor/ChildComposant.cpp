@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <memory>
 #include <set>
+#include <unordered_set>
 #include <vector>
 
 #include "editing/TamponDessin.h"
@@ -289,7 +290,7 @@ void TChild::MouseDownDepComp(uint8_t shift, int32_t x, int32_t y)
                 Buzzer("Juxtaposition du composant");
                 return;
             }
-            PoserComposant();
+            PoserComposant(!Option.chevelu);
             if (Option.chevelu) {
                 m_zoduv->ReduireConnexion();
                 for (int i = 0; i < m_zoduv->LGui.Count(); ++i)
@@ -353,29 +354,46 @@ void TChild::MouseMoveDepComp(uint8_t shift, int32_t x, int32_t y)
     AfficherFantomeComposant();
 }
 
-void TChild::PoserComposant()
+void TChild::PoserComposant(bool dessiner)
 {
     TComposant* c = m_composantDeplace;
-    SB->EffacerFantome();
     TTypon& d = *m_zoduv;
-    SB->Dessiner([&](platform::TCanvas&) {
-        DessinerComposant(*c, mdNormal, 2, true);
+    // Every connection is erased and the ones shown at the grab come back:
+    // drawn here, or left to the repaint that follows (on a large board
+    // erasing every connection costs as much as the repaint itself).
+    auto poser = [&] {
+        if (dessiner)
+            DessinerComposant(*c, mdNormal, 2, true);
         for (int i = 0; i < d.LGui.Count(); ++i)
             if (TGuide* g = d.LGui.GetGuide(i)) {
-                DessinerGuide(*g, mdEffacer);
+                if (dessiner)
+                    DessinerGuide(*g, mdEffacer);
                 g->Visible = false;
             }
+        std::unordered_set<const TObject*> presents;
+        for (int i = 0; i < d.LGui.Count(); ++i)
+            presents.insert(d.LGui.Items(i));
         for (int i = 0; i < m_guidesAffiches.Count(); ++i)
-            if (auto* g = m_guidesAffiches.Objet<TGuide>(i); g && d.LGui.IndexOf(g) >= 0) {
+            if (auto* g = m_guidesAffiches.Objet<TGuide>(i); g && presents.count(g)) {
                 g->Visible = true;
-                DessinerGuide(*g, mdNormal);
+                if (dessiner)
+                    DessinerGuide(*g, mdNormal);
             }
+        if (!dessiner)
+            return;
         for (int i = 0; i < m_deleteG.Count(); ++i)
             DessinerGuide(*m_deleteG.Objet<TDeleteG>(i)->Guide, mdNormal);
         if (m_pistesSuivent)
             for (int i = 0; i < m_deleteS.Count(); ++i)
                 DessinerSegment(*m_deleteS.Objet<TDeleteS>(i)->Segment, mdNormal);
-    });
+    };
+    if (dessiner) {
+        SB->EffacerFantome();
+        SB->Dessiner([&](platform::TCanvas&) { poser(); });
+    } else {
+        SB->OublierFantome();
+        poser();
+    }
     m_guidesAffiches.Clear();
     m_deleteG.FreeObjetPointe();
     m_deleteS.FreeObjetPointe();

@@ -7,6 +7,7 @@
 #include "layout/editor/CadreChild.h"
 #include "layout/editor/Child.h"
 #include "layout/editor/Option.h"
+#include "layout/editor/ToolW.h"
 #include "layout/model/Bordure.h"
 #include "layout/model/Composant.h"
 #include "layout/model/Guide.h"
@@ -144,15 +145,22 @@ void TChild::ChangerOrigine(TPoint p, int genre)
     });
     std::string x, y;
     bool hors = false;
+    // Either way the point now reads 0 from the mark just set.
+    const TPoint e = GrilleToScreen(p);
     if (genre == 1) {
         div.Origine = p;
-        const TPoint e = GrilleToScreen(p);
         AfficherPosition(p, div.Origine, false, e.X, e.Y, x, y, hors);
         if (m_cadre)
             m_cadre->AfficherPositionSouris(x, y, false);
+        if (CoordonneesAffichees())
+            ToolW->AfficherPaire(1, x, y);
     } else {
         div.Origine2 = p;
+        AfficherPosition(p, div.Origine2, false, e.X, e.Y, x, y, hors);
+        if (CoordonneesAffichees())
+            ToolW->AfficherPaire(2, x, y);
     }
+    AfficherDistanceReference();
     SB->Dessiner([this](platform::TCanvas& c) {
         c.Pen.Color = Option.ncolor[4];
         DessinerOrigine();

@@ -10,6 +10,7 @@
 #include "layout/editor/CadreChild.h"
 #include "layout/editor/Child.h"
 #include "layout/editor/Option.h"
+#include "layout/editor/ToolW.h"
 #include "layout/model/UnitesPV.h"
 #include "platform/Conversions.h"
 
@@ -170,6 +171,7 @@ void TChild::ChangerUnite(uint8_t unite)
 {
     Unite = unite;
     DessinerGrille(false, true);
+    AfficherDistanceReference();
     const int coche = unite == uPas ? 0 : unite == uMm ? 1 : unite == uCm ? 2 : -1;
     for (QAction* a : PpMenuRegle->actions())
         if (!a->isSeparator() && a->data().toInt() <= 2)
@@ -194,6 +196,21 @@ void TChild::AfficherPositionSouris()
     AfficherPosition(PointSouris, m_zoduv->Div->Origine, true, e.X, e.Y, x, y, hors);
     if (m_cadre)
         m_cadre->AfficherPositionSouris(x, y, hors);
+    if (!CoordonneesAffichees())
+        return;
+    ToolW->AfficherPaire(1, x, y, hors);
+    AfficherPosition(PointSouris, m_zoduv->Div->Origine2, false, e.X, e.Y, x, y, hors);
+    ToolW->AfficherPaire(2, x, y);
+}
+
+void TChild::AfficherDistanceReference()
+{
+    if (!CoordonneesAffichees())
+        return;
+    std::string x, y;
+    bool hors = false;
+    AfficherPosition(m_zoduv->Div->Origine2, m_zoduv->Div->Origine, false, 0, 0, x, y, hors);
+    ToolW->AfficherPaire(3, x, y);
 }
 
 void TChild::FormMouseWheel(int delta, int32_t x, int32_t y)

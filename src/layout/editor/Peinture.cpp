@@ -7,6 +7,7 @@
 #include "editing/TamponDessin.h"
 #include "layout/editor/Child.h"
 #include "layout/editor/Option.h"
+#include "layout/editor/ToolW.h"
 #include "layout/model/Bordure.h"
 #include "layout/model/Composant.h"
 #include "layout/model/Guide.h"
@@ -358,6 +359,13 @@ void TChild::DessinerOrigine()
     c.LineTo(o.X + a, o.Y - a);
     c.MoveTo(o.X - a, o.Y - a);
     c.LineTo(o.X + a, o.Y + a);
+    if (!CoordonneesAffichees())
+        return;
+    const TPoint r = GrilleToScreen(m_zoduv->Div->Origine2);
+    c.MoveTo(r.X - a, r.Y);
+    c.LineTo(r.X + a, r.Y);
+    c.MoveTo(r.X, r.Y - a);
+    c.LineTo(r.X, r.Y + a);
 }
 
 void TChild::DessinerGuide(const TGuide& g, uint8_t mode)

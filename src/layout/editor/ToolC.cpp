@@ -10,13 +10,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "foundation/OptionDossier.h"
 #include "layout/editor/Child.h"
 #include "layout/editor/Dial100.h"
 #include "layout/model/Composant.h"
 #include "layout/model/Typon.h"
-#include "platform/IniFile.h"
-#include "primitives/widgets/AidesFenetres.h"
 
 TToolC* ToolC = nullptr;
 
@@ -36,9 +33,8 @@ QToolButton* Bouton(const char* nom, const char* texte, const char* indice, bool
 
 } // namespace
 
-TToolC::TToolC(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
+TToolC::TToolC(QWidget* parent) : TFenetreOutil("ToolC", parent)
 {
-    setObjectName("ToolC");
     setWindowTitle("Composants");
     auto* principal = new QVBoxLayout(this);
     principal->setContentsMargins(0, 0, 0, 0);
@@ -81,19 +77,6 @@ TToolC::~TToolC()
 {
     if (ToolC == this)
         ToolC = nullptr;
-    platform::TMemIniFile ini(GetFichierIni(FichierIniOptions));
-    SavePositionForm(this, ini, "ToolC");
-    ini.UpdateFile();
-}
-
-void TToolC::showEvent(QShowEvent* e)
-{
-    if (m_premierAffichage) {
-        m_premierAffichage = false;
-        const platform::TMemIniFile ini(GetFichierIni(FichierIniOptions));
-        ReadPositionForm(this, ini, "ToolC");
-    }
-    QWidget::showEvent(e);
 }
 
 void TToolC::Init(TTypon* document)
@@ -223,15 +206,6 @@ void TToolC::LBEndDrag()
 {
     if (SelectionValide())
         ActiveChild()->DragDropNonAcheve();
-}
-
-void TToolC::keyPressEvent(QKeyEvent* e)
-{
-    // The layout's keys act while the palette has the focus.
-    if (TChild* c = ActiveChild ? ActiveChild() : nullptr)
-        c->FormKeyDown(e->key(), e->modifiers());
-    else
-        QWidget::keyPressEvent(e);
 }
 
 bool TToolC::eventFilter(QObject* o, QEvent* e)

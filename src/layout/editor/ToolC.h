@@ -3,9 +3,9 @@
 // in a sorted, filterable list; a right click highlights a component's pads,
 // a double click opens its modification dialog, Delete its deletion menu,
 // and a drag drops a copy of it into the layout's window.
-#include <QWidget>
 #include <array>
-#include <functional>
+
+#include "layout/editor/FenetreOutil.h"
 
 #include "layout/model/ListeComposant.h"
 
@@ -15,7 +15,7 @@ class TChild;
 class TComposant;
 class TTypon;
 
-class TToolC : public QWidget {
+class TToolC : public TFenetreOutil {
     Q_OBJECT
 public:
     explicit TToolC(QWidget* parent = nullptr);
@@ -29,8 +29,6 @@ public:
     // The selected component while it is still in its document; otherwise
     // the list is rebuilt and there is none.
     TComposant* ComposantSelectionne();
-    // The active layout window of the frame (the program installs it).
-    std::function<TChild*()> ActiveChild;
 
     void SB2Click();
     void SB3Click();
@@ -54,14 +52,11 @@ public:
     const TListCom& Liste() const { return m_liste; }
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     TTypon* m_document = nullptr;
     TListCom m_liste;
-    bool m_premierAffichage = true;
     bool m_glisser = false;
     QPoint m_depart;
 };

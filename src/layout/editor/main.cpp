@@ -14,6 +14,7 @@
 #include "layout/editor/Child.h"
 #include "layout/editor/Dial100.h"
 #include "layout/editor/ToolC.h"
+#include "layout/editor/ToolW.h"
 #include "layout/editor/Option.h"
 #include "layout/model/UnitesPV.h"
 #include "platform/qt/CanalLocal.h"
@@ -68,6 +69,8 @@ int main(int argc, char** argv)
         if (TChild* c = mdi.ChildActif())
             c->DragDropNonAcheve();
     };
+    TToolW toolW(&mdi);
+    toolW.ActiveChild = [&mdi] { return mdi.ChildActif(); };
     TToolC toolC(&mdi);
     toolC.ActiveChild = [&mdi] { return mdi.ChildActif(); };
     QObject::connect(&canal, &platform::TCanalLocal::activationDemandee, &mdi, [&mdi] { mdi.VenirDevant(); });

@@ -181,11 +181,33 @@ void TListSeg::CouperPiste(TSegment& S)
 
 void TListSeg::ChercherSegmentSurComposant(const TComposant& C, TListObjet& L) const
 {
+    // A pad is reached from its centre within half the segment's width plus
+    // half its largest size: a segment end outside the box of the centres
+    // widened by that much lies on none of them, without asking each pad.
+    double x1 = 0, y1 = 0, x2 = -1, y2 = -1, taille = 0;
+    for (int i = 0; i < C.LPa.Count(); ++i) {
+        const TPastille* p = C.LPa.GetPastille(i);
+        if (i == 0) {
+            x1 = x2 = p->Pos.X;
+            y1 = y2 = p->Pos.Y;
+        }
+        x1 = std::min<double>(x1, p->Pos.X);
+        x2 = std::max<double>(x2, p->Pos.X);
+        y1 = std::min<double>(y1, p->Pos.Y);
+        y2 = std::max<double>(y2, p->Pos.Y);
+        taille = std::max({taille, double(p->DimCu.L), double(p->DimCu.H), double(p->DimCo.L), double(p->DimCo.H)});
+    }
+    auto sur = [&](TPoint a, const TSegment& s) {
+        const double m = (double(s.Largeur) + taille) / 2;
+        if (a.X < x1 - m || a.X > x2 + m || a.Y < y1 - m || a.Y > y2 + m)
+            return false;
+        return C.PointSur(a, s.Largeur, s.Face) != nullptr;
+    };
     for (int i = 0; i < Count(); ++i) {
         TSegment* s = GetSegment(i);
         if (!s) continue;
-        const bool sur1 = C.PointSur(s->A1, s->Largeur, s->Face) != nullptr;
-        const bool sur2 = C.PointSur(s->A2, s->Largeur, s->Face) != nullptr;
+        const bool sur1 = sur(s->A1, *s);
+        const bool sur2 = sur(s->A2, *s);
         if (!sur1 && !sur2) continue;
         if (sur1 && !sur2) s->Permutter();
         L.Add(new TDeleteS(sur1 && sur2, s));

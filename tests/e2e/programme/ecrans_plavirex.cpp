@@ -1,8 +1,9 @@
 // The layout program's frame on a real X display with a window manager: the
 // states a newcomer sees (a maximised layout, two cascaded layouts, the
 // visible-layers dialog, the rulers in every unit scrolled to negative
-// coordinates, the zoom list at its narrowest and widest captions, the frame
-// after shrinking and enlarging) are saved as screenshots of the whole screen,
+// coordinates, the zoom list at its narrowest and widest captions, the
+// editing tools at work and the tool windows, the frame after shrinking and
+// enlarging) are saved as screenshots of the whole screen,
 // so the window manager's title bars are in them. The frame's title is read
 // back through the window system (xprop), as the desktop shows it.
 //
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
@@ -25,7 +27,11 @@
 #include "foundation/Version.h"
 #include "layout/editor/CadreMDI.h"
 #include "layout/editor/Child.h"
+#include "layout/editor/Dial131.h"
 #include "layout/editor/DlgCouches.h"
+#include "layout/editor/Option.h"
+#include "layout/editor/ToolC.h"
+#include "layout/editor/ToolW.h"
 #include "primitives/widgets/Regle.h"
 
 namespace {
@@ -72,6 +78,25 @@ void Ecran(const std::string& nom, QRect zone = {})
     image.save(g_dossier + QStringLiteral("/") + QString::fromStdString(nom) + QStringLiteral(".png"));
     std::printf("image %s\n", nom.c_str());
     std::fflush(stdout);
+}
+
+// Mouse input on a layout window's drawing area at a document point.
+void Souris(TChild* w, QEvent::Type type, TPoint p, Qt::MouseButton bouton)
+{
+    QWidget* zone = w->SB->viewport();
+    const TPoint e = w->GrilleToScreen(p);
+    const QPoint local(e.X, e.Y);
+    const Qt::MouseButtons tenus = type == QEvent::MouseButtonPress ? Qt::MouseButtons(bouton) : Qt::NoButton;
+    QMouseEvent ev(type, local, zone->mapToGlobal(local), bouton, tenus, Qt::NoModifier);
+    QApplication::sendEvent(zone, &ev);
+    Traiter(30);
+}
+
+void Cliquer(TChild* w, TPoint p)
+{
+    Souris(w, QEvent::MouseMove, p, Qt::NoButton);
+    Souris(w, QEvent::MouseButtonPress, p, Qt::LeftButton);
+    Souris(w, QEvent::MouseButtonRelease, p, Qt::LeftButton);
 }
 
 // The screen rectangle of a widget.
@@ -144,6 +169,53 @@ int main(int argc, char** argv)
         un->ChangerZoom(true, true, zoom);
         Ecran(nom, QRect(SurEcran(&mdi).topLeft(), QSize(900, 110)));
     }
+
+    // The editing tools at work: a track drawn with the 45-degree rubber
+    // band, a route with its net highlighted, the detection filter dialog,
+    // and the two tool windows over the layout, the coordinates following
+    // the pointer and the reference marked with its cross.
+    Option.piste45 = true;
+    un->ChangerZoom(true, false, 4);
+    Traiter();
+    un->SB->horizontalScrollBar()->setValue(0);
+    un->SB->verticalScrollBar()->setValue(0);
+    un->BtnSB(400, 1);
+    Cliquer(un, {7800, 1900});
+    Souris(un, QEvent::MouseMove, {8382, 2794}, Qt::NoButton);
+    Ecran("piste_en_cours", SurEcran(un->SB->viewport()));
+    un->TerminerMode(true);
+    un->BtnSB(406, 10);
+    Cliquer(un, {1639, 2474});
+    Souris(un, QEvent::MouseMove, {1016, 2540}, Qt::NoButton);
+    Ecran("route_en_cours", SurEcran(un->SB->viewport()));
+    un->TerminerMode(true);
+    {
+        TDetection filtre;
+        filtre[TDetection::Piste] = false;
+        TDlg131 detection(filtre, &mdi);
+        detection.show();
+        Traiter(500);
+        Ecran("objets_detectes", SurEcran(&detection).adjusted(-8, -40, 8, 8));
+    }
+    {
+        TToolW coordonnees(&mdi);
+        TToolC composants(&mdi);
+        coordonnees.ActiveChild = composants.ActiveChild = [&mdi] { return mdi.ChildActif(); };
+        const QRect zone = SurEcran(un->SB->viewport());
+        coordonnees.move(zone.right() - 260, zone.top() + 20);
+        composants.move(zone.right() - 260, zone.top() + 160);
+        coordonnees.show();
+        composants.show();
+        composants.Init(&un->Zoduv());
+        un->ChangerOrigine({1778, 3048}, 2);
+        un->Rafraichir();
+        un->BtnSB(1102, 5);
+        Souris(un, QEvent::MouseMove, {2794, 3048}, Qt::NoButton);
+        Ecran("palettes", zone);
+        un->TerminerMode(true);
+    }
+    // What the tools drew is not to be saved: no question at the close.
+    un->FichierPropre();
 
     // Shrunk, then enlarged again: no band stays above the rulers.
     mdi.showNormal();

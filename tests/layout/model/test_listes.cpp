@@ -376,6 +376,36 @@ TEST(ListeSegment, SegmentsSurUnComposant)
     EXPECT_TRUE(trouves.Objet<TDeleteS>(2)->Entier);
 }
 
+// Segment ends swept around pads of three shapes and both faces, for widths
+// from none to wide: a segment is found exactly when an end lies on a pad.
+TEST(ListeSegment, SegmentsSurUnComposantAuxBordsDesPastilles)
+{
+    std::unique_ptr<TComposant> c(NouveauComposant(1, "U", {{0, 0}, {600, 0}, {300, 400}}));
+    c->GetPastille(0)->DimCu = c->GetPastille(0)->DimCo = {200, 200, fRonde};
+    c->GetPastille(1)->DimCu = {300, 100, fRect};
+    c->GetPastille(1)->DimCo = {120, 120, fCarre};
+    c->GetPastille(2)->DimCu = c->GetPastille(2)->DimCo = {160, 400, fEli};
+    for (uint8_t face : {uint8_t(fCu), uint8_t(fCo)})
+        for (int32_t largeur : {0, 30, 250}) {
+            Possede<TListSeg> l;
+            std::vector<TSegment*> attendus;
+            for (int32_t y = -400; y <= 800; y += 25)
+                for (int32_t x = -400; x <= 1000; x += 25) {
+                    auto* s = NouveauSegment({x, y}, {20000, 20000}, 0, face, largeur);
+                    l.Add(s);
+                    if (c->PointSur(s->A1, largeur, face))
+                        attendus.push_back(s);
+                }
+            Possede<TListObjet> trouves;
+            l.ChercherSegmentSurComposant(*c, trouves);
+            std::vector<TSegment*> obtenus;
+            for (int i = 0; i < trouves.Count(); ++i)
+                obtenus.push_back(trouves.Objet<TDeleteS>(i)->Segment);
+            EXPECT_FALSE(attendus.empty());
+            EXPECT_EQ(obtenus, attendus) << "face " << int(face) << ", largeur " << largeur;
+        }
+}
+
 // ---- Guides
 
 TEST(ListeGuide, TriParLongueurDansLesDeuxSens)
