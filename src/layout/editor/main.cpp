@@ -16,6 +16,7 @@
 #include "layout/editor/ToolC.h"
 #include "layout/editor/Option.h"
 #include "layout/model/UnitesPV.h"
+#include "layout/output/widgets/Dial114.h"
 #include "platform/qt/CanalLocal.h"
 #include "primitives/widgets/Unit_Wait.h"
 #include "primitives/widgets/dialjournal.h"
@@ -68,6 +69,8 @@ int main(int argc, char** argv)
         if (TChild* c = mdi.ChildActif())
             c->DragDropNonAcheve();
     };
+    // The routing parameters keep their state from one use to the next.
+    TDlg114 dlg114(&mdi);
     TToolC toolC(&mdi);
     toolC.ActiveChild = [&mdi] { return mdi.ChildActif(); };
     QObject::connect(&canal, &platform::TCanalLocal::activationDemandee, &mdi, [&mdi] { mdi.VenirDevant(); });
