@@ -97,7 +97,12 @@ TEST_F(RoutageFenetre, UnEssaiRouteEtSauveLaCarte)
                                  " - Routée(s): 2\n - Non routée(s): 0\n\nTaux de reussite :100%");
     EXPECT_EQ(boite.messages[0].icone, platform::IconeMessage::Information);
     EXPECT_TRUE(f.Modifie());
-    EXPECT_TRUE(DansJournal("Essais multiples de routage") == false);
+    EXPECT_FALSE(DansJournal("Essais multiples de routage"));
+    // The tracks show where the connections were.
+    f.Btn_VueEntier();
+    const QImage rendu = Rendu();
+    if (const char* sortie = std::getenv("SUITE_ECRANS"))
+        rendu.save(QString::fromStdString(std::string(sortie) + "/carte_routee.png"));
     ASSERT_TRUE(f.MenuFichierSauver());
     // The saved board: every connection routed and joined by copper.
     auto lu = TTypon::Ouvrir(f.Zoduv().NomFichier);
