@@ -198,24 +198,25 @@ const TPast* TRoutage::TrouverPast(TPoint P) const
     return i == m_indexCellule.end() ? nullptr : &Pastilles[i->second];
 }
 
-void TRoutage::AjouterPast(const TPast& p)
-{
-    m_indexCellule.emplace(Cle(p.x, p.y), Pastilles.size());
-    Pastilles.push_back(p);
-}
 
 bool TRoutage::CreerUnepastille(TPoint P, int32_t Reseau, uint8_t Etat)
 {
     int32_t index = 0, id = 0;
     const TPastille* pad = Typon.LCom.PastilleAuPoint(P, index, id);
     if (!pad) return false;
-    const int32_t x = VersGrilleX(P.X), y = VersGrilleY(P.Y);
-    if (PastDejaPresente(x, y)) return true;
-    TDimPastille d = m_face == 0 ? pad->DimCu : pad->DimCo;
-    const uint8_t forme = FormeRoutage(d.Forme);
-    const double hx = d.L / Pas / 2, hy = forme == 0 ? hx : d.H / Pas / 2;
-    AjouterPast(TPast(x, y, hx, hy, forme, Reseau, Etat));
+    AjouterPast(*pad, Reseau, Etat);
     return true;
+}
+
+void TRoutage::AjouterPast(const TPastille& Pad, int32_t Reseau, uint8_t Etat)
+{
+    const int32_t x = VersGrilleX(Pad.Pos.X), y = VersGrilleY(Pad.Pos.Y);
+    if (PastDejaPresente(x, y)) return;
+    const TDimPastille& d = m_face == 0 ? Pad.DimCu : Pad.DimCo;
+    const uint8_t forme = FormeRoutage(d.Forme);
+    const double hx = DemiCellule(d.L), hy = forme == 0 ? hx : DemiCellule(d.H);
+    m_indexCellule.emplace(Cle(x, y), Pastilles.size());
+    Pastilles.emplace_back(x, y, hx, hy, forme, Reseau, Etat);
 }
 
 void TRoutage::CreerSeg(TPoint A, TPoint B)
@@ -378,14 +379,7 @@ bool TRoutage::RouterFace(int32_t Face, int32_t DecalagePiste, TResultatRoutage&
     for (const TComposant* c : composants)
         for (int k = 0; k < c->LPa.Count(); ++k) {
             const TPastille* pad = c->GetPastille(k);
-            if (!pad || !pad->IsSurFace(Face)) continue;
-            const int32_t x = VersGrilleX(pad->Pos.X), y = VersGrilleY(pad->Pos.Y);
-            if (PastDejaPresente(x, y)) continue;
-            TDimPastille d;
-            pad->DimFace(Face, d);
-            const uint8_t forme = FormeRoutage(d.Forme);
-            const double hx = d.L / Pas / 2, hy = forme == 0 ? hx : d.H / Pas / 2;
-            AjouterPast(TPast(x, y, hx, hy, forme, 0, 0));
+            if (pad && pad->IsSurFace(Face)) AjouterPast(*pad, 0, 0);
         }
 
     if (Afficher) Progression().SetMax(int32_t(Pastilles.size()));

@@ -14,6 +14,7 @@
 #include "layout/output/RouteurGrille.h"
 
 class TGuide;
+class TPastille;
 class TTypon;
 
 // The counts of a run, in this order.
@@ -96,7 +97,8 @@ private:
     bool CreerUnepastille(TPoint P, int32_t Reseau, uint8_t Etat);
     bool PastDejaPresente(int32_t x, int32_t y) const;
     const TPast* TrouverPast(TPoint P) const;
-    void AjouterPast(const TPast& p);
+    // A router pad of Pad's shape on the face, unless its cell has one already.
+    void AjouterPast(const TPastille& Pad, int32_t Reseau, uint8_t Etat);
     void CreerSeg(TPoint A, TPoint B);
     void LibererListes();
 
