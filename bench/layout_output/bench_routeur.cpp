@@ -12,9 +12,16 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <random>
 
+#include "foundation/MessageSink.h"
+#include "layout/model/Composant.h"
+#include "layout/model/Guide.h"
+#include "layout/model/Pastille.h"
+#include "layout/model/Typon.h"
+#include "layout/output/Routage.h"
 #include "layout/output/RouteurGrille.h"
 
 namespace {
@@ -133,7 +140,80 @@ void BM_Routeur(benchmark::State& state)
     state.counters["routees_par_run"] = double(routees) / double(state.iterations());
 }
 
+// A layout of two-pad components on the 2.54 mm pitch, each joined to a
+// component at most two places away in its row or the next.
+std::unique_ptr<TTypon> Typon(int connexions, unsigned graine)
+{
+    std::mt19937 rng(graine);
+    auto t = std::make_unique<TTypon>();
+    const int parLigne = int(std::ceil(std::sqrt(double(connexions))));
+    for (int k = 0; k < connexions; ++k) {
+        auto* c = new TComposant;
+        c->Divers.ID = k + 1;
+        const TPoint o{2540 + (k % parLigne) * 4 * 254, 2540 + (k / parLigne) * 5 * 254};
+        for (int32_t n = 1; n <= 2; ++n) {
+            auto* p = new TPastille;
+            p->Numero = n;
+            p->Pos = {o.X, o.Y + (n - 1) * 508};
+            p->Face = sfCuCo;
+            p->FaceIdem = true;
+            p->DimCu = p->DimCo = {160, 160, fRonde};
+            p->DimTP = {80, 80, fRonde};
+            c->LPa.Add(p);
+        }
+        t->LCom.Add(c);
+    }
+    for (int k = 0; k < connexions; ++k) {
+        const int autre = std::clamp(k + 1 + int(rng() % 3) + (rng() % 2 ? parLigne - 2 : 0), 0, connexions - 1);
+        if (autre == k) continue;
+        auto* g = new TGuide;
+        g->ID1 = k + 1;
+        g->Num1 = 1 + int32_t(rng() % 2);
+        g->ID2 = autre + 1;
+        g->Num2 = 1 + int32_t(rng() % 2);
+        t->LGui.Add(g);
+    }
+    return t;
+}
+
+// A whole routing run on a layout: records from the document, both faces
+// (the copper face, then a second pass), tracks and guide states back.
+void BM_LancerRoutage(benchmark::State& state)
+{
+    const int connexions = int(state.range(0));
+    TMessageSinkMuet muet;
+    DefinirMessageSink(&muet);
+    TParamRoutage p;
+    p.Pas = state.range(1) == 2 ? 127 : 63.5;
+    p.Ecart = 127;
+    p.Largeur = 60;
+    p.DeuxiemePasse = true;
+    int64_t routees = 0, aRouter = 0;
+    double secondes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto t = Typon(connexions, 11);
+        state.ResumeTiming();
+        const auto d = std::chrono::steady_clock::now();
+        TResultatRoutage r;
+        LancerRoutage(*t, p, r, false);
+        secondes += std::chrono::duration<double>(std::chrono::steady_clock::now() - d).count();
+        routees = 0;
+        for (int i = 0; i < t->LGui.Count(); ++i) routees += t->LGui.GetGuide(i)->StateR == 1;
+        aRouter = t->LGui.Count();
+        state.PauseTiming();
+        t.reset();
+        state.ResumeTiming();
+    }
+    DefinirMessageSink(nullptr);
+    state.counters["s_par_connexion"] = secondes / double(state.iterations()) / double(connexions);
+    state.counters["routees"] = double(routees);
+    state.counters["connexions"] = double(aRouter);
+}
+
 } // namespace
+
+BENCHMARK(BM_LancerRoutage)->Args({200, 2})->Args({200, 4})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // connections, cells per 2.54 mm (2: 1.27 mm, 4: 0.635 mm), 45 degrees
 BENCHMARK(BM_Routeur)

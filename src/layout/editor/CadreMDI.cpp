@@ -472,6 +472,11 @@ void TMDI::ChildMenu(int tag)
     case 62: c->BtnSB(tag, 18); break;
     case 63: c->BtnSB(tag, 19); break;
     case 65: c->MenuImageFond(); break;
+    case 71: c->MenuParamRoutage(); break;
+    case 72: c->MenuRouterUnEssai(); break;
+    case 73: c->MenuAnnulerRoutage(true); break;
+    case 74: c->MenuEssaisMultiples(); break;
+    case 75: c->MenuEffacerEssais(); break;
     case 510: c->MenuFichierPercage(); break;
     case 520: c->MenuGerber(); break;
     case 530: c->MenuDetourage(); break;

@@ -261,6 +261,21 @@ public:
     void MenuEnvoyerMail() {}
     void MenuImageFond() {}
     void MenuTypon(int tag) { (void)tag; }
+    // ---- Autorouter (ChildRoutage)
+    // The program's routing dialog on this document.
+    void MenuParamRoutage();
+    // One routing run, then its counts in a message box.
+    void MenuRouterUnEssai();
+    // True when there are no tracks, or the user agreed to remove them.
+    bool ConfirmerSuppressionPistes();
+    void MenuAnnulerRoutage(bool demander = true);
+    // A series of routing trials saved beside the document.
+    void MenuEssaisMultiples();
+    // Deletes the trial files of the document's folder.
+    void MenuEffacerEssais();
+    // Opens a trial file in a new window of the frame; tests replace it.
+    std::function<void(const std::string& chemin)> OuvrirFenetreEssai;
+    void OuvrirEssai(const std::string& chemin);
     // The drill dialog, after offering to put the origin at the bottom left
     // of the board's border; then the isolation-milling dialog.
     void MenuFichierPercage();

@@ -17,6 +17,7 @@
 #include "layout/editor/ToolW.h"
 #include "layout/editor/Option.h"
 #include "layout/model/UnitesPV.h"
+#include "layout/output/widgets/Dial114.h"
 #include "platform/qt/CanalLocal.h"
 #include "primitives/widgets/Unit_Wait.h"
 #include "primitives/widgets/dialjournal.h"
@@ -69,6 +70,8 @@ int main(int argc, char** argv)
         if (TChild* c = mdi.ChildActif())
             c->DragDropNonAcheve();
     };
+    // The routing parameters keep their state from one use to the next.
+    TDlg114 dlg114(&mdi);
     TToolW toolW(&mdi);
     toolW.ActiveChild = [&mdi] { return mdi.ChildActif(); };
     TToolC toolC(&mdi);

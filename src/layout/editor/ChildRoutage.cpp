@@ -1,0 +1,198 @@
+// The autorouter commands of the layout window: the routing parameters, one
+// routing run, a series of trials saved as files of their own, removing the
+// routing and deleting the trial files.
+#include <QDialog>
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+#include "editing/Sablier.h"
+#include "foundation/Journal.h"
+#include "foundation/NomsFichiers.h"
+#include "foundation/OptionDossier.h"
+#include "foundation/Progression.h"
+#include "foundation/Texte.h"
+#include "layout/editor/CadreChild.h"
+#include "layout/editor/CadreMDI.h"
+#include "layout/editor/Child.h"
+#include "layout/model/UnitesPV.h"
+#include "layout/output/EssaisRoutage.h"
+#include "layout/output/Routage.h"
+#include "layout/output/widgets/Dial114.h"
+#include "layout/output/widgets/Dial115.h"
+#include "platform/BoiteMessage.h"
+#include "platform/Conversions.h"
+#include "primitives/ShFileOp.h"
+
+using platform::BoiteMessage;
+using platform::BoutonsMessage;
+using platform::IconeMessage;
+using platform::ReponseMessage;
+
+namespace {
+
+// The settings of the program's routing dialog; the usual ones without it.
+TParamRoutage ParametresRoutage() { return Dlg114 ? Dlg114->Parametres() : TParamRoutage{}; }
+
+// A rate with one decimal at most.
+std::string TexteTaux(double taux) { return RealToStr(1, taux); }
+
+bool FichierEssaiPV5(const std::filesystem::path& p)
+{
+    std::string ext = p.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return ext == ".pv5" && p.filename().string().find("[Essai") != std::string::npos;
+}
+
+} // namespace
+
+void TChild::OuvrirEssai(const std::string& chemin)
+{
+    if (OuvrirFenetreEssai) OuvrirFenetreEssai(chemin);
+    else if (TMDI* mdi = TMDI::Instance()) mdi->OuvrirDocument(chemin, gcOuvrir, false, true);
+}
+
+void TChild::MenuParamRoutage()
+{
+    if (!Dlg114) return;
+    const std::vector<TObject*> avant(m_zoduv->LGui.Elements());
+    Dlg114->Zoduv = m_zoduv.get();
+    const int r = Executer(*Dlg114);
+    // The dialog outlives the window: it must not keep its document.
+    Dlg114->Zoduv = nullptr;
+    if (r == QDialog::Accepted && m_zoduv->LGui.Elements() != avant) FichierSale();
+}
+
+bool TChild::ConfirmerSuppressionPistes()
+{
+    if (m_zoduv->LSeg.Count() == 0) return true;
+    if (BoiteMessage().Afficher("",
+                                std::string("Il y a déjà des pistes.") + "\n\n"
+                                    + "Cliquer sur OK pour supprimer les pistes existantes et continuer." + "\n"
+                                    + "Sinon Annuler",
+                                IconeMessage::Avertissement, BoutonsMessage::OkAnnuler)
+        != ReponseMessage::Ok)
+        return false;
+    MenuAnnulerRoutage(false);
+    return true;
+}
+
+void TChild::MenuAnnulerRoutage(bool demander)
+{
+    if (RefuserOperation()) return;
+    TTypon& d = *m_zoduv;
+    if (demander
+        && !platform::QuestionOuiNon(std::string("Toutes les pistes vont être supprimées.") + "\n\n" + "Poursuivre  ?"))
+        return;
+    std::vector<TComposant*> speciaux;
+    for (int i = 0; i < d.LCom.Count(); ++i)
+        if (TComposant* c = d.LCom.GetComposant(i); c && (c->IsStrap() || c->IsTraverse())) speciaux.push_back(c);
+    if (!speciaux.empty() && platform::QuestionOuiNon("Supprimer les straps et les traversées éxistants ?")) {
+        for (TComposant* c : speciaux) d.LCom.Remove(c);
+        NettoyerSurbrillance();
+        for (TComposant* c : speciaux) delete c;
+        if (m_cadre) m_cadre->RafraichirPalette(&d);
+    }
+    BrilleSegmentOn = false;
+    BrilleSegment.Clear();
+    const std::vector<TObject*> segments(d.LSeg.Elements());
+    d.LSeg.Clear();
+    for (TObject* s : segments) d.LSeg.LibererObjet(s);
+    for (int i = 0; i < d.LGui.Count(); ++i)
+        if (TGuide* g = d.LGui.GetGuide(i)) {
+            g->StateR = 0;
+            g->Visible = true;
+        }
+    Rafraichir();
+    FichierSale();
+}
+
+void TChild::MenuRouterUnEssai()
+{
+    if (RefuserOperation() || !ConfirmerSuppressionPistes()) return;
+    TResultatRoutage r;
+    bool ok;
+    {
+        TSablier sablier;
+        IJournal& j = Journal();
+        j.EffacerTout();
+        j.SetEnTete("PLAVIREX", "Routage automatique");
+        ok = LancerRoutage(*m_zoduv, ParametresRoutage(), r, true);
+        j.StopTime();
+        j.Afficher();
+        j.AfficherFin();
+    }
+    if (!ok) return;
+    Rafraichir();
+    std::string texte = std::string("Essai terminé avec succès.") + "\n\n" + "Connexions:" + "\n" + " - Total: "
+                        + platform::IntToStr(r.Total) + "\n" + " - A router" + ": " + platform::IntToStr(r.ARouter)
+                        + "\n" + " - Routée(s)" + ": " + platform::IntToStr(r.Routees) + "\n" + " - Non routée(s)"
+                        + ": " + platform::IntToStr(r.NonRoutees) + "\n\n" + "Taux de reussite :"
+                        + TexteTaux(TauxReussite(r.NonRoutees, r.ARouter)) + "%";
+    if (r.Ignores != 0)
+        texte += std::string("\n\n") + "ATTENTION" + ": " + "\n"
+                 + "Nombre de composants non routés car non au pas de routage" + ": " + platform::IntToStr(r.Ignores);
+    platform::MessageInformation(texte);
+    FichierSale();
+}
+
+void TChild::MenuEssaisMultiples()
+{
+    if (RefuserOperation() || !ConfirmerSuppressionPistes()) return;
+    // The trial files are named after the document: it needs a name first.
+    if (SansTitre() && !MenuFichierSauverSous()) return;
+    TDlg115 dlg(this);
+    if (Executer(dlg) != QDialog::Accepted) return;
+    const TOptionsEssais options = dlg.Options();
+    const bool nouvelleFenetre = dlg.NouvelleFenetre();
+    TSiteEssais site;
+    site.Sauver = [this] { return SauverFichier(false, false); };
+    site.ApresEssai = [this, nouvelleFenetre](const std::string& fichier) {
+        if (nouvelleFenetre) OuvrirEssai(fichier);
+        else Rafraichir();
+    };
+    const TBilanEssais bilan = LancerEssais(*m_zoduv, ParametresRoutage(), options, site);
+    if (bilan.Fin == TBilanEssais::Aucune || (bilan.Fin == TBilanEssais::Sauvegarde && bilan.Realises == 0)) {
+        Rafraichir();
+        return;
+    }
+    // A series that beat 0 % nowhere has nothing better than the document
+    // itself to offer, which is open here already.
+    if (options.Limite && bilan.Meilleur > 0) {
+        const std::string taux = platform::IntToStr(platform::Round(bilan.MeilleurTaux)) + "%";
+        if (platform::QuestionOuiNon(std::string("Opération terminée.") + "\n" + "Voulez vous ouvrir le meilleur essai ?"
+                                     + "\n" + "(" + bilan.MeilleurFichier + ")" + "\n" + "(" + taux + ")")) {
+            OuvrirEssai(bilan.MeilleurFichier);
+            Journal().LigneVide();
+            Journal().Texte("Ouverture du fichier:");
+            Journal().Texte(bilan.MeilleurFichier);
+        }
+    }
+    Journal().Afficher();
+    Rafraichir();
+    FichierSale();
+    Progression().Hide();
+}
+
+void TChild::MenuEffacerEssais()
+{
+    const std::string dossier = SansTitre() ? OptionDossier.PV_RepTyp : ExtractFilePath(m_zoduv->NomFichier);
+    if (!platform::QuestionOuiNon(std::string("Effacer les fichiers créés lors des essais précédents ?") + "\n\n"
+                                  + "Dossier de recherche:" + "\n" + dossier))
+        return;
+    TShFileOP op(this);
+    op.Operation = shDelete;
+    std::vector<std::string> fichiers;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dossier.empty() ? "." : dossier, ec), fin; !ec && it != fin;
+         it.increment(ec))
+        if (it->is_regular_file(ec) && FichierEssaiPV5(it->path())) fichiers.push_back(it->path().string());
+    if (fichiers.empty()) {
+        platform::MessageInformation("Aucun fichier à effacer.");
+        return;
+    }
+    std::sort(fichiers.begin(), fichiers.end());
+    for (const std::string& f : fichiers) op.FilesList().Add(f);
+    op.Execute();
+}

@@ -1,0 +1,151 @@
+#include "layout/output/EssaisRoutage.h"
+
+#include "foundation/Journal.h"
+#include "foundation/NomsFichiers.h"
+#include "foundation/Progression.h"
+#include "foundation/Texte.h"
+#include "layout/model/Guide.h"
+#include "layout/model/RemplacerElements.h"
+#include "layout/model/Segment.h"
+#include "layout/model/Typon.h"
+#include "layout/model/UnitesPV.h"
+#include "platform/Conversions.h"
+
+namespace {
+
+std::string DeuxChiffres(int32_t n) { return (n >= 0 && n < 10 ? "0" : "") + platform::IntToStr(n); }
+
+std::string SansExtension(const std::string& chemin)
+{
+    return ExtractFilePath(chemin) + EffacerPathExtension(chemin);
+}
+
+const std::string Tirets = "----------------------------------------------------";
+
+} // namespace
+
+std::string FichierOriginal(const std::string& CheminDocument)
+{
+    return SansExtension(CheminDocument) + " ORIGINAL.PV5";
+}
+
+std::string FichierEssai(const std::string& CheminDocument, int32_t n)
+{
+    return SansExtension(CheminDocument) + " " + "[Essai" + " " + DeuxChiffres(n) + "]" + ".pv5";
+}
+
+TBilanEssais LancerEssais(TTypon& Typon, const TParamRoutage& Param, const TOptionsEssais& Options,
+                          TSiteEssais& Site)
+{
+    TBilanEssais bilan;
+    TTypon& t = Typon;
+    const std::string chemin = t.NomFichier;
+    IJournal& j = Journal();
+    j.EffacerTout();
+    j.SetEnTete("PLAVIREX", "Essais multiples de routage");
+    j.Afficher();
+    IProgression& attente = Progression();
+    attente.DemarrerChrono();
+    const int32_t aFaire = Options.Limite ? std::max(Options.Nombre, 0) : 500;
+    if (Options.Limite) {
+        attente.ShowWithBar("Essais multiples de routage", true);
+        attente.SetMax(aFaire);
+    } else {
+        attente.ShowWithText("Essais multiples de routage", true);
+    }
+
+    j.Texte(Tirets);
+    j.Texte(chemin, CouleurJournalVert, fsBold);
+    j.Texte("Nombre de connexion(s): " + platform::IntToStr(t.LGui.Count()));
+    j.Texte(Tirets);
+    j.LigneVide();
+
+    t.NomFichier = FichierOriginal(chemin);
+    const bool original = Site.Sauver && Site.Sauver();
+    t.NomFichier = chemin;
+    if (!original) {
+        // Without the copy of the document as it was, no trial replaces its tracks.
+        bilan.Fin = TBilanEssais::Sauvegarde;
+        attente.Hide();
+        return bilan;
+    }
+    j.Texte("Copie de sauvegarde du fichier");
+    j.Texte(FichierOriginal(chemin), CouleurJournalVert);
+    j.LigneVide();
+    j.Texte("Résultats des essais: ", CouleurJournalNoir, fsBold);
+    j.Texte("   (non routées / à router --> % reussite)");
+    j.LigneVide();
+
+    // The copy is taken from guides put back on their pads and without
+    // duplicates: the runs and the saves free those, and the copy must never
+    // hold a freed guide.
+    t.ActualiserGuide(sfCuCo);
+    t.LGui.SupprimerDouble();
+    const std::vector<TObject*> copie(t.LGui.Elements());
+    ArretCalcul = false;
+    bilan.MeilleurFichier = chemin;
+    bool routeOk = true, sauveOk = true;
+    double taux = 0;
+    int32_t n = 0;
+    while (n < aFaire && (Options.Limite || taux < 100) && !ArretCalcul && routeOk && sauveOk) {
+        ++n;
+        attente.TraiterMessages();
+        RemplacerElements(t.LGui, copie);
+        for (int i = 0; i < t.LGui.Count(); ++i)
+            if (TGuide* g = t.LGui.GetGuide(i)) g->StateR = 0;
+        if (n >= 2) t.LGui.Melanger(Site.Graine ? Site.Graine(n) : GraineHorloge() + uint32_t(n));
+        // The previous trial's tracks are in its file.
+        const std::vector<TObject*> anciennes(t.LSeg.Elements());
+        t.LSeg.Clear();
+        for (TObject* s : anciennes) t.LSeg.LibererObjet(s);
+
+        TResultatRoutage r;
+        routeOk = LancerRoutage(t, Param, r, false);
+        const std::string fichier = FichierEssai(chemin, n);
+        t.NomFichier = fichier;
+        sauveOk = Site.Sauver && Site.Sauver();
+        t.NomFichier = chemin;
+        taux = TauxReussite(r.NonRoutees, r.ARouter);
+        if (sauveOk && taux > bilan.MeilleurTaux) {
+            bilan.MeilleurTaux = taux;
+            bilan.Meilleur = n;
+            bilan.MeilleurFichier = fichier;
+        }
+        j.Texte("Essai n° " + DeuxChiffres(n) + ": " + platform::IntToStr(r.ARouter - r.NonRoutees) + "/"
+                + platform::IntToStr(r.ARouter) + "-->" + platform::IntToStr(platform::Round(taux)) + "%");
+        j.AfficherFin();
+        if (Options.Limite) attente.Inc();
+        else attente.SetText("Essai n° " + DeuxChiffres(n));
+        if (sauveOk && Site.ApresEssai) Site.ApresEssai(fichier);
+    }
+    bilan.Realises = n;
+
+    j.LigneVide();
+    j.Texte("Fin des essais.", CouleurJournalRouge, fsBold);
+    if (n >= aFaire && routeOk && sauveOk) {
+        j.Texte("Nombre d'essais demandés terminés");
+        bilan.Fin = TBilanEssais::Termines;
+    }
+    if (!Options.Limite && taux >= 100) {
+        j.Texte("Taux de reussite = 100%");
+        bilan.Fin = TBilanEssais::Reussite;
+    }
+    if (ArretCalcul) {
+        j.Texte("Arrêt par Touche ESC ");
+        bilan.Fin = TBilanEssais::Echap;
+    }
+    if (!routeOk) {
+        j.Texte("Erreur lors du routage", CouleurJournalRouge, fsBold);
+        bilan.Fin = TBilanEssais::Erreur;
+    }
+    if (!sauveOk) bilan.Fin = TBilanEssais::Sauvegarde;
+    j.LigneVide();
+    j.Texte("Nb d'essais réalisés: " + platform::IntToStr(n));
+    j.Texte("Taux de reussite maximum: Essai n° " + platform::IntToStr(bilan.Meilleur) + ", "
+                + platform::IntToStr(platform::Round(bilan.MeilleurTaux)) + "%",
+            CouleurJournalVert, fsBold);
+    j.AfficherFin();
+    j.StopTime();
+    attente.Hide();
+    return bilan;
+}

@@ -1,0 +1,88 @@
+#include "layout/output/widgets/Dial115.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "foundation/OptionDossier.h"
+#include "layout/output/widgets/BoutonsDialogue.h"
+#include "primitives/widgets/SaisieNombre.h"
+#include "primitives/widgets/dlg_sauve.h"
+
+TDlg115::TDlg115(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("Dlg115");
+    setWindowTitle("Essais multiples de routage");
+    auto* principal = new QVBoxLayout(this);
+
+    auto* essayer = new QGroupBox("Essayer");
+    auto* le = new QVBoxLayout(essayer);
+    auto* ligne = new QHBoxLayout;
+    RB1 = new QRadioButton("Nombre d'essai limité à :");
+    RB1->setObjectName("RB1");
+    RB1->setChecked(true);
+    SN1 = new TSaisieNombre;
+    SN1->setObjectName("SN1");
+    SN1->SetMode(mLongint);
+    SN1->SetNbDecimale(0);
+    SN1->SetMin(1);
+    SN1->SetMax(200);
+    SN1->SetInc(5);
+    SN1->SetAfficherT1(false);
+    SN1->SetAfficherT2(false);
+    SN1->SetValeurI(5);
+    ligne->addWidget(RB1);
+    ligne->addWidget(SN1);
+    ligne->addStretch(1);
+    le->addLayout(ligne);
+    RB2 = new QRadioButton("Jusqu 'à obtenir 100 % de reussite ( 500 max )");
+    RB2->setObjectName("RB2");
+    le->addWidget(RB2);
+    principal->addWidget(essayer);
+
+    auto* visu = new QGroupBox("Visualisation");
+    auto* lv = new QVBoxLayout(visu);
+    RB3 = new QRadioButton("Ouvrir une fenêtre à chaque essai");
+    RB3->setObjectName("RB3");
+    RB4 = new QRadioButton("Actualiser la fenêtre actuelle");
+    RB4->setObjectName("RB4");
+    RB4->setChecked(true);
+    lv->addWidget(RB3);
+    lv->addWidget(RB4);
+    principal->addWidget(visu);
+    principal->addWidget(new QLabel("IMPORTANT : Pour arrêter les essais --> touche ESC"));
+
+    AjouterBoutonsDialogue(*this, *principal, "Dlg_Essais", [this] { OKClick(); });
+}
+
+TDlg115::~TDlg115() { EcrireDlgControle(this, GetFichierIni(FichierIniOptions)); }
+
+void TDlg115::showEvent(QShowEvent* e)
+{
+    if (!m_montre) FormShow();
+    QDialog::showEvent(e);
+}
+
+void TDlg115::FormShow()
+{
+    m_montre = true;
+    LireDlgControle(this, GetFichierIni(FichierIniOptions));
+}
+
+void TDlg115::OKClick()
+{
+    if (RB1->isChecked() && !SN1->ValeurValide(true)) return;
+    accept();
+}
+
+TOptionsEssais TDlg115::Options() const
+{
+    TOptionsEssais o;
+    o.Limite = RB1->isChecked();
+    o.Nombre = o.Limite ? SN1->GetValeurI() : 500;
+    return o;
+}
+
+bool TDlg115::NouvelleFenetre() const { return RB3->isChecked(); }

@@ -1,0 +1,280 @@
+// The autorouter commands of the layout window on a small board.
+#include "Support.h"
+
+#include <QRadioButton>
+
+#include "foundation/Journal.h"
+#include "layout/model/AidesTypon.h"
+#include "layout/model/PlanMasse.h"
+#include "layout/model/Typon.h"
+#include "layout/output/EssaisRoutage.h"
+#include "layout/output/widgets/Dial114.h"
+#include "layout/output/widgets/Dial115.h"
+#include "primitives/widgets/SaisieNombre.h"
+
+namespace essai {
+
+namespace fs = std::filesystem;
+using platform::ReponseMessage;
+
+class RoutageFenetre : public TestFenetre {
+protected:
+    RoutageFenetre() { DefinirJournal(&journal); }
+    ~RoutageFenetre() override
+    {
+        fenetre.reset();
+        DefinirJournal(nullptr);
+    }
+
+    // Three resistors joined in a chain, and a fourth off the routing pitch
+    // joined to the third; a strap and a via that no connection uses.
+    std::string Carte(bool horsPas = false)
+    {
+        TTypon t;
+        t.LCom.Add(NouveauComposant(1, "R1", {{2540, 2540}, {2540, 5080}}));
+        t.LCom.Add(NouveauComposant(2, "R2", {{7620, 2540}, {7620, 5080}}));
+        t.LCom.Add(NouveauComposant(3, "R3", {{12700, 2540}, {12700, 5080}}));
+        auto guide = [&](int32_t a, int32_t na, int32_t b, int32_t nb) {
+            t.LGui.Add(NouveauGuide(a, na, b, nb, t.LCom.ComposantDeID(a)->GetPastille(na - 1)->Pos,
+                                    t.LCom.ComposantDeID(b)->GetPastille(nb - 1)->Pos));
+        };
+        guide(1, 2, 2, 1);
+        guide(2, 2, 3, 1);
+        if (horsPas) {
+            t.LCom.Add(NouveauComposant(4, "R4", {{20050, 2540}, {20050, 5080}}));
+            guide(3, 2, 4, 1);
+        }
+        auto* strap = NouveauComposant(5, "S1", {{2540, 10160}, {5080, 10160}}, "S");
+        strap->Divers.Special = sStrap;
+        t.LCom.Add(strap);
+        auto* via = NouveauComposant(6, "V1", {{10160, 10160}}, "V");
+        via->Divers.Special = sTraver;
+        t.LCom.Add(via);
+        t.NomFichier = (env.home / "carte.pv5").string();
+        t.EcrireFichier();
+        return t.NomFichier;
+    }
+    std::vector<std::string> LignesJournal() const
+    {
+        std::vector<std::string> r;
+        for (const auto& l : journal.Lignes) r.push_back(l.Texte);
+        return r;
+    }
+    bool DansJournal(const std::string& ligne) const
+    {
+        const auto l = LignesJournal();
+        return std::find(l.begin(), l.end(), ligne) != l.end();
+    }
+    // The series' dialog answered: limited to n trials (0: until 100 %).
+    void RepondreEssais(TChild& f, int n)
+    {
+        f.ExecuterDialogue = [n](QDialog& d) {
+            auto* dlg = dynamic_cast<TDlg115*>(&d);
+            EXPECT_NE(dlg, nullptr);
+            if (!dlg) return int(QDialog::Rejected);
+            dlg->FormShow();
+            if (n > 0) {
+                dlg->RB1->setChecked(true);
+                dlg->SN1->SetValeurI(n);
+            } else {
+                dlg->RB2->setChecked(true);
+            }
+            dlg->RB4->setChecked(true);
+            dlg->OKClick();
+            return dlg->result();
+        };
+    }
+
+    TJournalEnregistreur journal;
+};
+
+TEST_F(RoutageFenetre, UnEssaiRouteEtSauveLaCarte)
+{
+    TChild& f = Ouvrir(Carte());
+    f.MenuRouterUnEssai();
+    ASSERT_EQ(boite.Textes().size(), 1u);
+    EXPECT_EQ(boite.Textes()[0], "Essai terminé avec succès.\n\nConnexions:\n - Total: 2\n - A router: 2\n"
+                                 " - Routée(s): 2\n - Non routée(s): 0\n\nTaux de reussite :100%");
+    EXPECT_EQ(boite.messages[0].icone, platform::IconeMessage::Information);
+    EXPECT_TRUE(f.Modifie());
+    EXPECT_FALSE(DansJournal("Essais multiples de routage"));
+    // The tracks show where the connections were.
+    f.Btn_VueEntier();
+    const QImage rendu = Rendu();
+    if (const char* sortie = std::getenv("SUITE_ECRANS"))
+        rendu.save(QString::fromStdString(std::string(sortie) + "/carte_routee.png"));
+    ASSERT_TRUE(f.MenuFichierSauver());
+    // The saved board: every connection routed and joined by copper.
+    auto lu = TTypon::Ouvrir(f.Zoduv().NomFichier);
+    ASSERT_TRUE(lu);
+    ASSERT_GT(lu->LSeg.Count(), 0);
+    ASSERT_EQ(lu->LGui.Count(), 2);
+    for (int i = 0; i < lu->LGui.Count(); ++i) {
+        const TGuide* g = lu->LGui.GetGuide(i);
+        EXPECT_EQ(g->StateR, 1);
+        TComposant* c = lu->LCom.ComposantDeID(g->ID1);
+        TListObjet pads, segs;
+        RechercheReseau().ChercherReseau(lu->LSeg, lu->LCom, *c, *c->GetPastille(g->Num1 - 1), pads, segs);
+        const TPastille* autre = lu->LCom.ComposantDeID(g->ID2)->GetPastille(g->Num2 - 1);
+        EXPECT_GE(pads.IndexOf(autre), 0) << i;
+    }
+}
+
+TEST_F(RoutageFenetre, UnEssaiAvecComposantIgnoreEtPistesExistantes)
+{
+    TDlg114 dlg114;
+    dlg114.RB11->setChecked(true);
+    dlg114.SN1->SetValeurR(2.54);
+    TChild& f = Ouvrir(Carte(true));
+    f.Zoduv().LSeg.Add(NouveauSegment({0, 0}, {254, 0}, 4));
+    // Cancel keeps the tracks and routes nothing.
+    boite.reponses = {ReponseMessage::Annuler};
+    f.MenuRouterUnEssai();
+    EXPECT_EQ(boite.Textes(), std::vector<std::string>{"Il y a déjà des pistes.\n\nCliquer sur OK pour supprimer les "
+                                                       "pistes existantes et continuer.\nSinon Annuler"});
+    EXPECT_EQ(f.Zoduv().LSeg.Count(), 1);
+    // OK removes them (no question about straps: the answer is no) and routes.
+    boite.messages.clear();
+    boite.reponses = {ReponseMessage::Ok, ReponseMessage::Non};
+    f.MenuRouterUnEssai();
+    ASSERT_EQ(boite.Textes().size(), 3u);
+    EXPECT_EQ(boite.Textes()[1], "Supprimer les straps et les traversées éxistants ?");
+    EXPECT_EQ(boite.Textes()[2], "Essai terminé avec succès.\n\nConnexions:\n - Total: 3\n - A router: 2\n"
+                                 " - Routée(s): 2\n - Non routée(s): 0\n\nTaux de reussite :100%\n\nATTENTION: \n"
+                                 "Nombre de composants non routés car non au pas de routage: 1");
+    for (int i = 0; i < f.Zoduv().LSeg.Count(); ++i) EXPECT_NE(f.Zoduv().LSeg.GetSegment(i)->Piste, 4);
+    EXPECT_EQ(f.Zoduv().LCom.Count(), 6);
+}
+
+TEST_F(RoutageFenetre, AnnulerLeRoutageGardeStrapsEtTraversees)
+{
+    TChild& f = Ouvrir(Carte());
+    f.MenuRouterUnEssai();
+    ASSERT_GT(f.Zoduv().LSeg.Count(), 0);
+    boite.messages.clear();
+    // No to the first question: nothing changes.
+    boite.reponses = {ReponseMessage::Non};
+    f.MenuAnnulerRoutage(true);
+    EXPECT_GT(f.Zoduv().LSeg.Count(), 0);
+    boite.reponses = {ReponseMessage::Oui, ReponseMessage::Non};
+    f.MenuAnnulerRoutage(true);
+    EXPECT_EQ(boite.Textes()[1], "Toutes les pistes vont être supprimées.\n\nPoursuivre  ?");
+    EXPECT_EQ(boite.Textes()[2], "Supprimer les straps et les traversées éxistants ?");
+    EXPECT_EQ(f.Zoduv().LSeg.Count(), 0);
+    EXPECT_EQ(f.Zoduv().LCom.Count(), 5);
+    for (int i = 0; i < f.Zoduv().LGui.Count(); ++i) {
+        EXPECT_EQ(f.Zoduv().LGui.GetGuide(i)->StateR, 0);
+        EXPECT_TRUE(f.Zoduv().LGui.GetGuide(i)->Visible);
+    }
+    // Yes removes them.
+    boite.reponses = {ReponseMessage::Oui, ReponseMessage::Oui};
+    f.MenuAnnulerRoutage(true);
+    EXPECT_EQ(f.Zoduv().LCom.Count(), 3);
+}
+
+TEST_F(RoutageFenetre, TroisEssaisEnregistresEtComparesDansLeJournal)
+{
+    const std::string chemin = Carte();
+    TChild& f = Ouvrir(chemin);
+    RepondreEssais(f, 3);
+    std::vector<std::string> ouverts;
+    f.OuvrirFenetreEssai = [&](const std::string& c) { ouverts.push_back(c); };
+    boite.reponses = {ReponseMessage::Oui};
+    f.MenuEssaisMultiples();
+    for (const char* nom : {"carte ORIGINAL.PV5", "carte [Essai 01].pv5", "carte [Essai 02].pv5",
+                            "carte [Essai 03].pv5"})
+        EXPECT_TRUE(fs::exists(env.home / nom)) << nom;
+    EXPECT_FALSE(fs::exists(env.home / "carte [Essai 04].pv5"));
+    for (const char* l : {"Essai n° 01: 2/2-->100%", "Essai n° 02: 2/2-->100%", "Essai n° 03: 2/2-->100%",
+                          "Nombre d'essais demandés terminés", "Nb d'essais réalisés: 3"})
+        EXPECT_TRUE(DansJournal(l)) << l;
+    // The best trial offered is the first of the equal ones, and opened.
+    ASSERT_EQ(boite.Textes().size(), 1u);
+    EXPECT_EQ(boite.Textes()[0], "Opération terminée.\nVoulez vous ouvrir le meilleur essai ?\n("
+                                     + (env.home / "carte [Essai 01].pv5").string() + ")\n(100%)");
+    EXPECT_EQ(ouverts, std::vector<std::string>{(env.home / "carte [Essai 01].pv5").string()});
+    EXPECT_TRUE(DansJournal("Ouverture du fichier:"));
+    // The window keeps its own path, the last trial's tracks, marked modified.
+    EXPECT_EQ(f.Zoduv().NomFichier, chemin);
+    EXPECT_GT(f.Zoduv().LSeg.Count(), 0);
+    EXPECT_TRUE(f.Modifie());
+    auto essai = TTypon::Ouvrir((env.home / "carte [Essai 02].pv5").string());
+    ASSERT_TRUE(essai);
+    EXPECT_GT(essai->LSeg.Count(), 0);
+}
+
+TEST_F(RoutageFenetre, ModeCompletNeDemandeRien)
+{
+    TChild& f = Ouvrir(Carte());
+    RepondreEssais(f, 0);
+    f.MenuEssaisMultiples();
+    EXPECT_TRUE(boite.messages.empty());
+    EXPECT_TRUE(DansJournal("Taux de reussite = 100%"));
+    EXPECT_TRUE(fs::exists(env.home / "carte [Essai 01].pv5"));
+    EXPECT_FALSE(fs::exists(env.home / "carte [Essai 02].pv5"));
+}
+
+TEST_F(RoutageFenetre, SansTitreLaSerieAttendUnNom)
+{
+    TChild& f = Ouvrir(Carte());
+    f.SetSansTitre(true);
+    f.ChoisirFichierSauvegarde = [](const std::string&, const std::string&) { return std::string(); };
+    bool dialogue = false;
+    f.ExecuterDialogue = [&](QDialog&) {
+        dialogue = true;
+        return int(QDialog::Rejected);
+    };
+    f.MenuEssaisMultiples();
+    EXPECT_FALSE(dialogue);
+    EXPECT_FALSE(fs::exists(env.home / "carte ORIGINAL.PV5"));
+}
+
+TEST_F(RoutageFenetre, EffacerLesFichiersDEssais)
+{
+    TChild& f = Ouvrir(Carte());
+    for (const char* nom : {"carte ORIGINAL.PV5", "autre ORIGINAL.PV5"}) std::ofstream(env.home / nom) << "x";
+    boite.reponses = {ReponseMessage::Oui};
+    f.MenuEffacerEssais();
+    EXPECT_EQ(boite.Textes(), (std::vector<std::string>{
+                                  "Effacer les fichiers créés lors des essais précédents ?\n\nDossier de recherche:\n"
+                                      + env.home.string() + "/",
+                                  "Aucun fichier à effacer."}));
+    for (const char* nom : {"carte [Essai 01].pv5", "carte [Essai 12].PV5", "note [Essai 01].txt"})
+        std::ofstream(env.home / nom) << "x";
+    boite.messages.clear();
+    // Our question, then the shell's own before it sends them to the trash.
+    boite.reponses = {ReponseMessage::Oui, ReponseMessage::Oui};
+    f.MenuEffacerEssais();
+    EXPECT_EQ(boite.messages.size(), 2u);
+    EXPECT_FALSE(fs::exists(env.home / "carte [Essai 01].pv5"));
+    EXPECT_FALSE(fs::exists(env.home / "carte [Essai 12].PV5"));
+    EXPECT_TRUE(fs::exists(env.home / "note [Essai 01].txt"));
+    EXPECT_TRUE(fs::exists(env.home / "carte ORIGINAL.PV5"));
+    EXPECT_TRUE(fs::exists(env.home / "carte.pv5"));
+    // No: nothing is looked for.
+    std::ofstream(env.home / "carte [Essai 02].pv5") << "x";
+    boite.reponses = {ReponseMessage::Non};
+    f.MenuEffacerEssais();
+    EXPECT_TRUE(fs::exists(env.home / "carte [Essai 02].pv5"));
+}
+
+TEST_F(RoutageFenetre, ParametresSurLeDocumentDeLaFenetre)
+{
+    TChild& f = Ouvrir(Carte(true));
+    f.MenuParamRoutage(); // no dialog: nothing happens
+    TDlg114 dlg114;
+    TTypon* vu = nullptr;
+    f.ExecuterDialogue = [&](QDialog& d) {
+        EXPECT_EQ(&d, &dlg114);
+        vu = dlg114.Zoduv;
+        dlg114.RB22->setChecked(true);
+        dlg114.OKClick();
+        return dlg114.result();
+    };
+    f.MenuParamRoutage();
+    EXPECT_EQ(vu, &f.Zoduv());
+    EXPECT_EQ(dlg114.Zoduv, nullptr);
+    EXPECT_TRUE(f.Modifie());
+}
+
+} // namespace essai

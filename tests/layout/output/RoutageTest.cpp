@@ -1,0 +1,405 @@
+// Routing runs on small hand-made boards and on generated ones.
+#include <gtest/gtest.h>
+
+#include "CartesRoutage.h"
+#include "foundation/Journal.h"
+#include "foundation/MessageSink.h"
+#include "foundation/Progression.h"
+#include "layout/model/TexteT.h"
+
+namespace {
+
+using namespace routage;
+
+const std::string Suite = std::string("\n\n") + "Le routage automatique est stoppé." + "\n\n"
+                          + "Voir l'aide ( rubrique Conseils de routage ) pour plus d'informations.";
+
+struct Sinks {
+    Sinks()
+    {
+        DefinirMessageSink(&messages);
+        DefinirJournal(&journal);
+        DefinirProgression(&progression);
+    }
+    ~Sinks()
+    {
+        DefinirProgression(nullptr);
+        DefinirJournal(nullptr);
+        DefinirMessageSink(nullptr);
+    }
+    std::vector<std::string> Avertissements() const
+    {
+        std::vector<std::string> r;
+        for (const auto& a : messages.appels)
+            if (a.genre == TMessageSinkEnregistreur::Genre::Avertissement) r.push_back(a.texte);
+        return r;
+    }
+    bool JournalContient(const std::string& texte) const
+    {
+        for (const auto& l : journal.Lignes)
+            if (l.Texte.find(texte) != std::string::npos) return true;
+        return false;
+    }
+    TMessageSinkEnregistreur messages;
+    TJournalEnregistreur journal;
+    TProgressionEnregistreur progression;
+};
+
+// Two resistors side by side and a transistor: R1.2-R2.1, R2.2-Q3.1, Q3.3-R1.1.
+std::unique_ptr<TTypon> TroisComposants()
+{
+    auto t = std::make_unique<TTypon>();
+    t->LCom.Add(NouveauComposant(1, "R1", {{2540, 2540}, {2540, 5080}}));
+    t->LCom.Add(NouveauComposant(2, "R2", {{7620, 2540}, {7620, 5080}}));
+    t->LCom.Add(NouveauComposant(3, "Q3", {{12700, 2540}, {12700, 3048}, {12700, 3556}}, "Q"));
+    Relier(*t, 1, 2, 2, 1);
+    Relier(*t, 2, 2, 3, 1);
+    Relier(*t, 3, 3, 1, 1);
+    return t;
+}
+
+TEST(Routage, UneCarteRouteeEntierement)
+{
+    Sinks s;
+    auto t = TroisComposants();
+    for (bool avec45 : {false, true}) {
+        t->LSeg.FreeObjetPointe();
+        for (int i = 0; i < t->LGui.Count(); ++i) t->LGui.GetGuide(i)->StateR = 0;
+        TParamRoutage p;
+        p.Permettre45 = avec45;
+        TResultatRoutage r;
+        ASSERT_TRUE(LancerRoutage(*t, p, r, true));
+        EXPECT_EQ(r.Total, 3);
+        EXPECT_EQ(r.ARouter, 3);
+        EXPECT_EQ(r.Routees, 3);
+        EXPECT_EQ(r.NonRoutees, 0);
+        EXPECT_EQ(r.Ignores, 0);
+        EXPECT_EQ(s.progression.Caption, "Recherche sur la face: cuivre...");
+        EXPECT_FALSE(s.progression.Visible);
+        ASSERT_GT(t->LSeg.Count(), 0);
+        for (int i = 0; i < t->LSeg.Count(); ++i) {
+            const TSegment* g = t->LSeg.GetSegment(i);
+            EXPECT_EQ(g->Face, 0);
+            EXPECT_EQ(g->Largeur, 100);
+            // Every track is on the 2.54 mm pitch.
+            EXPECT_EQ(g->A1.X % 254, 0);
+            EXPECT_EQ(g->A2.Y % 254, 0);
+            if (!avec45) {
+                EXPECT_TRUE(g->A1.X == g->A2.X || g->A1.Y == g->A2.Y);
+            }
+        }
+        VerifierRoutage(*t, r, avec45 ? "45" : "90");
+    }
+    // The journal sections and the wait window of an interactive run.
+    EXPECT_TRUE(s.JournalContient("Debut du routage"));
+    EXPECT_TRUE(s.JournalContient("Fin du routage"));
+    EXPECT_TRUE(s.Avertissements().empty());
+}
+
+TEST(Routage, RefusAvecLeurTexteEtPistesInchangees)
+{
+    struct Cas {
+        const char* nom;
+        std::function<void(TTypon&, TParamRoutage&)> preparer;
+        std::string raison;
+    };
+    const std::vector<Cas> cas{
+        {"sans connexion", [](TTypon& t, TParamRoutage&) { t.LGui.FreeObjetPointe(); },
+         "Il n'y a pas de connexion à router."},
+        {"ID en double", [](TTypon& t, TParamRoutage&) { t.LCom.GetComposant(2)->Divers.ID = 2; },
+         "2 composants ont le même ID: 2"},
+        {"texte", [](TTypon& t, TParamRoutage&) { t.LTexte.Add(new TTexteT); }, "Il y a un ou plusieurs textes."},
+        {"deux bordures",
+         [](TTypon& t, TParamRoutage&) {
+             t.LBor.Add(new TBordure({0, 0}, {20000, 0}));
+             t.LBor.Add(new TBordure({20000, 0}, {20000, 20000}));
+         },
+         "Bordure de carte non valide."},
+        {"composant hors bordure", [](TTypon& t, TParamRoutage&) { Bordure(t, {0, 0}, {12700, 10000}); },
+         "Un composant est hors des bordures"},
+        {"hors pas",
+         [](TTypon& t, TParamRoutage&) { t.LCom.GetComposant(0)->Deplacer({50, 0}); },
+         "Certains composants ne sont pas sur le pas de routage."},
+        {"hors pas sans espace libre",
+         [](TTypon& t, TParamRoutage& p) {
+             t.LCom.GetComposant(0)->Deplacer({50, 0});
+             p.IgnorerHorsPas = true;
+             p.EspaceLibre = 60;
+         },
+         std::string("Un composant non au pas de routage n'a pas l'espace libre demandé.") + "\n\n"
+             + "Composant non au pas: R1 / Valeur\n" + "Composant dans cet espace: R2 / Valeur\n" + "Espace libre demandé: 60mm"},
+        {"grille trop grande", [](TTypon& t, TParamRoutage&) { Bordure(t, {-10000000, -10000000}, {10000000, 10000000}); },
+         "La grille de calcul est trop grande pour le routage"},
+    };
+    for (const Cas& c : cas) {
+        Sinks s;
+        auto t = TroisComposants();
+        t->LSeg.Add(NouveauSegment({0, 0}, {2540, 0}, 7));
+        TParamRoutage p;
+        c.preparer(*t, p);
+        TResultatRoutage r;
+        EXPECT_FALSE(LancerRoutage(*t, p, r, true)) << c.nom;
+        EXPECT_EQ(s.Avertissements(), std::vector<std::string>{c.raison + Suite}) << c.nom;
+        ASSERT_EQ(t->LSeg.Count(), 1) << c.nom;
+        EXPECT_EQ(t->LSeg.GetSegment(0)->Piste, 7);
+        for (int i = 0; i < t->LGui.Count(); ++i) EXPECT_EQ(t->LGui.GetGuide(i)->StateR, 0) << c.nom;
+        EXPECT_FALSE(s.progression.Visible) << c.nom;
+        if (c.raison.rfind("Certains", 0) == 0) {
+            EXPECT_TRUE(s.JournalContient("R1")) << "the journal report";
+        }
+    }
+}
+
+TEST(Routage, GrilleSansBordureEtBordureNegative)
+{
+    Sinks s;
+    auto t = TroisComposants();
+    TParamRoutage p;
+    TResultatRoutage r;
+    {
+        TRoutage run(*t, p);
+        ASSERT_TRUE(run.RouterFace(0, 0, r, false)) << (s.Avertissements().empty() ? "" : s.Avertissements()[0]);
+        // Pads from (2540, 2540) to (12700, 5080), plus 25.4 mm, the origin on the pitch.
+        EXPECT_EQ(run.Origine, TPoint(0, 0));
+        EXPECT_EQ(run.ColonneMax, (12700 + 2540) / 254);
+        EXPECT_EQ(run.LigneMax, (5080 + 2540) / 254);
+    }
+    t->Deplacer({-10160, -10160});
+    Bordure(*t, {-9000, -9000}, {5000, -3000});
+    for (int i = 0; i < t->LGui.Count(); ++i) t->LGui.GetGuide(i)->StateR = 0;
+    t->LSeg.FreeObjetPointe();
+    TRoutage run(*t, p);
+    ASSERT_TRUE(run.RouterFace(0, 0, r, false)) << (s.Avertissements().empty() ? "" : s.Avertissements()[0]);
+    EXPECT_EQ(run.Origine, TPoint(-9144, -9144)); // downward onto the pitch
+    EXPECT_EQ(run.ColonneMax, 56);                // (5000 + 9144) / 254 rounded
+    EXPECT_EQ(run.LigneMax, 24);                  // (-3000 + 9144) / 254 rounded
+    EXPECT_EQ(run.VersGrilleX(2540 - 10160), 6);
+    EXPECT_EQ(run.VersTyponX(6), -7620);
+    EXPECT_EQ(run.VersGrilleY(-3000), 24);
+    EXPECT_EQ(r.Routees, 3);
+    VerifierRoutage(*t, r, "negative");
+}
+
+TEST(Routage, ConnexionImpossibleSignalee)
+{
+    Sinks s;
+    auto t = TroisComposants();
+    // Q3 walled in by a ground plane outline of the copper face.
+    Plan(*t, {{11430, 1270}, {13970, 1270}, {13970, 4826}, {11430, 4826}}, sfCu);
+    TResultatRoutage r;
+    ASSERT_TRUE(LancerRoutage(*t, TParamRoutage{}, r, false));
+    EXPECT_EQ(r.ARouter, 3);
+    EXPECT_EQ(r.Routees, 1);
+    EXPECT_EQ(r.NonRoutees, 2);
+    EXPECT_EQ(t->LGui.GetGuide(0)->StateR, 1);
+    for (int i : {1, 2}) {
+        EXPECT_EQ(t->LGui.GetGuide(i)->StateR, 0);
+        EXPECT_TRUE(t->LGui.GetGuide(i)->Visible);
+    }
+    VerifierRoutage(*t, r, "walled");
+    // On the component face the plane is no wall.
+    t->LSeg.FreeObjetPointe();
+    for (int i = 0; i < t->LGui.Count(); ++i) t->LGui.GetGuide(i)->StateR = 0;
+    TParamRoutage p;
+    p.Face = 1;
+    ASSERT_TRUE(LancerRoutage(*t, p, r, false));
+    EXPECT_EQ(r.Routees, 3);
+}
+
+TEST(Routage, ComposantHorsPasIgnore)
+{
+    Sinks s;
+    auto t = TroisComposants();
+    t->LCom.Add(NouveauComposant(4, "C4", {{20050, 2540}, {20050, 5080}}, "C"));
+    Relier(*t, 4, 1, 2, 2);
+    TParamRoutage p;
+    p.IgnorerHorsPas = true;
+    p.EspaceLibre = 2.54;
+    TResultatRoutage r;
+    TRoutage run(*t, p);
+    ASSERT_TRUE(run.RouterFace(0, 0, r, true));
+    EXPECT_EQ(r.Ignores, 1);
+    EXPECT_EQ(r.Total, 4);
+    EXPECT_EQ(r.ARouter, 3);
+    EXPECT_EQ(r.Routees, 3);
+    EXPECT_EQ(t->LGui.GetGuide(3)->StateR, 0); // its guide left alone
+    EXPECT_TRUE(t->LGui.GetGuide(3)->Visible);
+    // Four walls around its pads grown by 2.54 mm; its pads are no obstacle.
+    int murs = 0;
+    for (const TSeg& m : run.Segments) murs += m.Drapeau == 0;
+    EXPECT_EQ(murs, 4);
+    EXPECT_EQ(run.Segments[0].x1, run.VersGrilleX(20050 - 254));
+    for (const TPast& q : run.Pastilles) EXPECT_NE(q.x, run.VersGrilleX(20050));
+    EXPECT_TRUE(s.JournalContient("Composants ignorés car non au pas de routage"));
+    EXPECT_TRUE(s.JournalContient("C4"));
+}
+
+TEST(Routage, NumerotationParReseauOuParConnexion)
+{
+    Sinks s;
+    for (bool parReseau : {true, false}) {
+        auto t = std::make_unique<TTypon>();
+        t->LCom.Add(NouveauComposant(1, "R1", {{2540, 2540}, {2540, 7620}}));
+        t->LCom.Add(NouveauComposant(2, "R2", {{7620, 2540}, {7620, 7620}}));
+        t->LCom.Add(NouveauComposant(3, "R3", {{12700, 2540}, {12700, 7620}}));
+        Relier(*t, 1, 1, 2, 1);
+        Relier(*t, 2, 1, 3, 1);
+        Relier(*t, 1, 2, 3, 2);
+        TParamRoutage p;
+        p.PisteParReseau = parReseau;
+        TResultatRoutage r;
+        ASSERT_TRUE(LancerRoutage(*t, p, r, false));
+        ASSERT_EQ(r.Routees, 3);
+        std::set<int32_t> haut, bas;
+        for (int i = 0; i < t->LSeg.Count(); ++i) {
+            const TSegment* g = t->LSeg.GetSegment(i);
+            (g->A1.Y < 5000 ? haut : bas).insert(g->Piste);
+        }
+        if (parReseau) {
+            EXPECT_EQ(haut, std::set<int32_t>{1}); // the first net
+            EXPECT_EQ(bas, std::set<int32_t>{2});
+        } else {
+            EXPECT_EQ(haut.size(), 2u); // one number per connection
+            EXPECT_EQ(bas.size(), 1u);
+        }
+    }
+}
+
+TEST(Routage, DeuxiemePasseNumeroteApresLaPremiere)
+{
+    Sinks s;
+    auto t = TroisComposants();
+    // Two component-side surface pads: that guide routes in the second pass.
+    t->LCom.Add(NouveauComposant(4, "U4", {{2540, 10160}, {12700, 10160}}, "U"));
+    for (int k = 0; k < 2; ++k) t->LCom.GetComposant(3)->GetPastille(k)->Face = sfCo;
+    Relier(*t, 4, 1, 4, 2);
+    TParamRoutage p;
+    p.DeuxiemePasse = true;
+    p.PisteParReseau = false;
+    TResultatRoutage r;
+    ASSERT_TRUE(LancerRoutage(*t, p, r, false));
+    int32_t maxCuivre = 0, minComposant = 1 << 30;
+    int composant = 0;
+    for (int i = 0; i < t->LSeg.Count(); ++i) {
+        const TSegment* g = t->LSeg.GetSegment(i);
+        if (g->Face == 0) maxCuivre = std::max(maxCuivre, g->Piste);
+        else {
+            ++composant;
+            minComposant = std::min(minComposant, g->Piste);
+        }
+    }
+    EXPECT_GT(composant, 0);
+    EXPECT_EQ(minComposant, maxCuivre + 1);
+    // The record holds the second pass: the copper guides were routed before it.
+    EXPECT_EQ(r.ARouter, 1);
+    EXPECT_EQ(r.Routees, 1);
+    for (int i = 0; i < t->LGui.Count(); ++i) EXPECT_EQ(t->LGui.GetGuide(i)->StateR, 1);
+}
+
+TEST(Routage, GuidesDejaRoutesEtPisteManuelle)
+{
+    Sinks s;
+    auto t = TroisComposants();
+    t->LGui.GetGuide(1)->StateR = 1;
+    t->LGui.GetGuide(1)->Visible = false;
+    // A hand-drawn track across the way from R1.2 to R2.1: no obstacle.
+    t->LSeg.Add(NouveauSegment({5080, 0}, {5080, 10160}, 9, fCu, 100));
+    TParamRoutage p;
+    p.Permettre45 = false;
+    TResultatRoutage r;
+    ASSERT_TRUE(LancerRoutage(*t, p, r, false));
+    EXPECT_EQ(r.Total, 3);
+    EXPECT_EQ(r.ARouter, 2);
+    EXPECT_EQ(r.Routees, 2);
+    EXPECT_EQ(t->LGui.GetGuide(1)->StateR, 1);
+    EXPECT_FALSE(t->LGui.GetGuide(1)->Visible);
+    // The track from R1.2 to R2.1 crosses the hand-drawn one.
+    bool croise = false;
+    for (int i = 1; i < t->LSeg.Count(); ++i) {
+        const TSegment* g = t->LSeg.GetSegment(i);
+        croise |= std::min(g->A1.X, g->A2.X) < 5080 && std::max(g->A1.X, g->A2.X) > 5080;
+    }
+    EXPECT_TRUE(croise);
+}
+
+// A net with an isolated pad in the middle of its order: the pads after it
+// may join it, and only guides whose two ends the copper joins count routed.
+TEST(Routage, IlotsDuReseauNeComptentPasPourRoutes)
+{
+    std::vector<TPast> pads{TPast(2, 2, 0.5, 0.5, 0, 1, 1), TPast(20, 2, 0.5, 0.5, 0, 1, 255),
+                            TPast(4, 2, 0.5, 0.5, 0, 1, 1), TPast(22, 2, 0.5, 0.5, 0, 1, 1)};
+    std::vector<TSeg> segs{TSeg(2, 4, 2, 2, 0.5, 1, 1, 1), TSeg(20, 22, 2, 2, 0.5, 1, 1, 2)};
+    const auto ilot = IlotsCuivre(pads, segs, 0);
+    EXPECT_EQ(ilot[0], ilot[2]);
+    EXPECT_EQ(ilot[1], ilot[3]);
+    EXPECT_NE(ilot[0], ilot[1]);
+    // A pad in the middle of a path belongs to it.
+    pads.push_back(TPast(3, 2, 0.5, 0.5, 0, 1, 1));
+    EXPECT_EQ(IlotsCuivre(pads, segs, 0)[4], IlotsCuivre(pads, segs, 0)[0]);
+}
+
+TEST(Routage, InvariantsSurCartesGenerees)
+{
+    Sinks s;
+    struct Cas {
+        const char* nom;
+        TPoint depart;
+        int bordure; // 0 none, 1 tight on the right and bottom, 2 with a plane larger than it
+    };
+    const std::vector<Cas> cas{{"libre", {2540, 2540}, 0},
+                               {"bordure serree", {2540, 2540}, 1},
+                               {"negative", {-40640, -30480}, 1},
+                               {"plan plus grand", {2540, 2540}, 2}};
+    int total = 0;
+    for (unsigned graine = 1; graine <= 3; ++graine)
+        for (const Cas& c : cas)
+            for (int face : {0, 1})
+                for (bool avec45 : {false, true}) {
+                    auto t = CarteGeneree(graine, 14, c.depart, 40 * 254);
+                    if (c.bordure) {
+                        TTaille rp{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+                        for (int i = 0; i < t->LCom.Count(); ++i)
+                            for (int k = 0; k < t->LCom.GetComposant(i)->LPa.Count(); ++k) {
+                                const TPoint q = t->LCom.GetComposant(i)->GetPastille(k)->Pos;
+                                rp = {std::min(rp.Xmin, q.X), std::min(rp.Ymin, q.Y), std::max(rp.Xmax, q.X),
+                                      std::max(rp.Ymax, q.Y)};
+                            }
+                        // Pads within 2.54 mm of the right and bottom edges.
+                        Bordure(*t, {rp.Xmin - 1000, rp.Ymin - 1000}, {rp.Xmax + 200, rp.Ymax + 230});
+                        if (c.bordure == 2)
+                            Plan(*t, {{rp.Xmin - 5000, rp.Ymin - 5000}, {rp.Xmax + 5000, rp.Ymin - 5000},
+                                      {rp.Xmax + 5000, rp.Ymax + 5000}, {rp.Xmin - 5000, rp.Ymax + 5000}},
+                                 sfCuCo);
+                    }
+                    TParamRoutage p;
+                    p.Face = face;
+                    p.Permettre45 = avec45;
+                    p.Pas = 127;
+                    TResultatRoutage r;
+                    const std::string nom = std::string(c.nom) + " graine " + std::to_string(graine) + " face "
+                                            + std::to_string(face) + (avec45 ? " 45" : " 90");
+                    ASSERT_TRUE(LancerRoutage(*t, p, r, false)) << nom;
+                    EXPECT_GT(r.Routees, 0) << nom;
+                    VerifierRoutage(*t, r, nom);
+                    total += r.Routees;
+                }
+    EXPECT_GT(total, 0);
+    EXPECT_TRUE(s.Avertissements().empty());
+}
+
+TEST(Routage, FormeRoutageEtListes)
+{
+    const std::vector<std::pair<uint8_t, uint8_t>> formes{{0, 0}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 0},
+                                                          {6, 0}, {7, 7}, {11, 7}, {8, 8}, {12, 8}, {9, 9},
+                                                          {13, 9}, {10, 10}, {14, 10}, {15, 0}, {128 + 1, 1}};
+    for (auto [f, attendu] : formes) EXPECT_EQ(FormeRoutage(f), attendu) << int(f);
+    EXPECT_EQ(PasRoutage(2), 63.5);
+    EXPECT_EQ(PasRoutage(-1), 254);
+    EXPECT_EQ(EcartRoutage(3), 31.75);
+    EXPECT_EQ(EcartRoutage(7), 254);
+    EXPECT_EQ(LargeurRoutage(0), 20);
+    EXPECT_EQ(LargeurRoutage(23), 500);
+    EXPECT_EQ(LargeurRoutage(-1), 100);
+}
+
+} // namespace
