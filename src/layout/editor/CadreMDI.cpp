@@ -466,6 +466,8 @@ void TMDI::ChildMenu(int tag)
     case 62: c->BtnSB(tag, 18); break;
     case 63: c->BtnSB(tag, 19); break;
     case 65: c->MenuImageFond(); break;
+    case 360: c->MenuTitre(); break;
+    case 540: c->MenuPlanMassePrincipal(); break;
     case 510: c->MenuFichierPercage(); break;
     case 520: c->MenuGerber(); break;
     case 530: c->MenuDetourage(); break;
