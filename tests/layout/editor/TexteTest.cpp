@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "PetiteCarte.h"
+#include "EditionCarte.h"
 #include "layout/editor/Dial105.h"
 #include "layout/editor/Dial112.h"
 #include "layout/model/Bordure.h"
@@ -16,10 +16,8 @@ namespace {
 
 using namespace petite;
 
-class Texte : public Outils {
+class Texte : public Edition {
 protected:
-    Texte() { Option.conf_delete = true; }
-
     // A text of the document, horizontal unless angle.
     static TTexteT* NouveauTexte(TTypon& t, TPoint pos, const std::string& texte, int32_t align = 0,
                                  int32_t angle = 0, TSetFace face = sfCu)
@@ -41,20 +39,6 @@ protected:
     {
         const QPoint e = Ecran(t.Pos);
         return {e.x() + dx, e.y() + dy};
-    }
-    void Glisser(QPoint de, QPoint a, Qt::KeyboardModifiers mod = Qt::NoModifier)
-    {
-        Souris(QEvent::MouseMove, de, Qt::NoButton, Qt::NoButton);
-        Souris(QEvent::MouseButtonPress, de, Qt::LeftButton, Qt::LeftButton, mod);
-        Souris(QEvent::MouseMove, {(de.x() + a.x()) / 2, (de.y() + a.y()) / 2}, Qt::NoButton, Qt::LeftButton, mod);
-        Souris(QEvent::MouseMove, a, Qt::NoButton, Qt::LeftButton, mod);
-        Souris(QEvent::MouseButtonRelease, a, Qt::LeftButton, Qt::NoButton, mod);
-    }
-    void CliquerEcran(QPoint p, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers mod = Qt::NoModifier)
-    {
-        Souris(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton, mod);
-        Souris(QEvent::MouseButtonPress, p, b, b, mod);
-        Souris(QEvent::MouseButtonRelease, p, b, Qt::NoButton, mod);
     }
     // Answers the next text dialog: the function fills it, then OK.
     void RepondreTexte(std::function<void(TDlg105&)> remplir)
