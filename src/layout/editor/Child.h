@@ -263,6 +263,8 @@ public:
     // Command 65: the background picture dialog of this window (modeless).
     void MenuImageFond() { Btn_BmpFond(); }
     void Btn_BmpFond();
+    // The open background picture dialog of this window, null when none.
+    class TDlg120* DialogueFond() const;
     // Command 360: the layout's title and its font.
     void MenuTitre();
     // Command 540: the main ground plane's dialog, once the outline is closed.
