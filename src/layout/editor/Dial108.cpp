@@ -103,6 +103,7 @@ TDlg108::TDlg108(TTypon& zoduv, QWidget* parent) : QDialog(parent), Zoduv(zoduv)
     auto* v2 = new QVBoxLayout(p2);
     v2->addWidget(new QLabel("Espace minimum entre les pastilles "));
     SN3 = Entree("SN3", "( ou pistes ) et le contour", mLongint, 0, 100, 1, 0, 2, "pas");
+    SN3->SetSizeText(180);
     v2->addWidget(SN3);
     v2->addWidget(new QLabel("( Rappel : 1 pas = 2.54 mm )"));
     v2->addStretch(1);
@@ -124,6 +125,8 @@ TDlg108::TDlg108(TTypon& zoduv, QWidget* parent) : QDialog(parent), Zoduv(zoduv)
     v3->addLayout(unite3);
     SN30 = Entree("SN30", "Rayon", mReal, 0, 10000, 1, 2, 5, "cm");
     SN31 = Entree("SN31", "Nombre de segment", mLongint, 1, 100, 2, 0, 20, "");
+    SN31->SetSizeText(130);
+    SN30->SetSizeText(130);
     v3->addWidget(SN30);
     v3->addWidget(SN31);
     v3->addWidget(new QLabel("( L'origine sera le centre du cercle )"));

@@ -37,6 +37,7 @@ TSaisieNombre* Ecart(const char* nom, const char* texte)
     sn->SetInc(0.1);
     sn->SetTexte1(texte);
     sn->SetTexte2("mm");
+    sn->SetSizeText(200);
     return sn;
 }
 
@@ -83,6 +84,8 @@ TDlg122::TDlg122(TTypon& zoduv, TPlanMasse& plan, bool modePlan, QWidget* parent
     SN3->SetMin(0);
     SN3->SetMax(1000);
     SN3->SetTexte1("Numéro de la pastille");
+    SN3->SetTexte2("");
+    SN3->SetSizeText(150);
     v2->addWidget(SN3);
     v2->addStretch(1);
     Pages->addTab(p2, "Potentiel");
@@ -106,6 +109,7 @@ TDlg122::TDlg122(TTypon& zoduv, TPlanMasse& plan, bool modePlan, QWidget* parent
     v4->addStretch(1);
     Pages->addTab(p4, "Avancé");
     principal->addWidget(Pages);
+    setMinimumWidth(440);
 
     auto* boutons = new QHBoxLayout;
     auto* ok = Nomme(new QPushButton("OK"), "BitBtn1");

@@ -13,6 +13,7 @@
 #include "layout/editor/CadreMDI.h"
 #include "layout/editor/Child.h"
 #include "layout/editor/Dial100.h"
+#include "layout/editor/Dial105.h"
 #include "layout/editor/ToolC.h"
 #include "layout/editor/Option.h"
 #include "layout/model/UnitesPV.h"
@@ -68,6 +69,8 @@ int main(int argc, char** argv)
         if (TChild* c = mdi.ChildActif())
             c->DragDropNonAcheve();
     };
+    // The text dialog keeps its state between uses.
+    TDlg105 dlg105(&mdi);
     TToolC toolC(&mdi);
     toolC.ActiveChild = [&mdi] { return mdi.ChildActif(); };
     QObject::connect(&canal, &platform::TCanalLocal::activationDemandee, &mdi, [&mdi] { mdi.VenirDevant(); });
