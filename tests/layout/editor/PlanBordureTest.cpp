@@ -5,6 +5,8 @@
 #include "EditionCarte.h"
 #include "layout/editor/Dial130.h"
 #include "layout/model/Bordure.h"
+#include "layout/model/LogoPV.h"
+#include "layout/model/TexteT.h"
 #include "layout/model/PlanMasse.h"
 #include "support/ComparaisonImages.h"
 
@@ -261,6 +263,63 @@ TEST_F(Plan, SeulesLesImagesAvecLeFiltreImage)
     Cliquer({7112, 2286});
     EXPECT_TRUE(ABipe("il n'y a pas d'objet ici"));
     EXPECT_FALSE(ToutDetecte(w.Detection));
+}
+
+} // namespace
+
+namespace {
+
+using namespace petite;
+
+// The cursor and the hint of each generic tool over each kind of object.
+TEST_F(Plan, SurvolsDesOutilsGeneriques)
+{
+    auto t = Construire();
+    Rectangle(*t, {6096, 3556}, {8128, 5080}, 1);
+    t->LBor.Add(new TBordure({6096, 1016}, {8128, 1016}));
+    auto* l = new TLogoPV;
+    l->Fichier = "absent.bmp";
+    l->Pos = {9144, 1524};
+    l->L = 1524;
+    l->H = 1016;
+    l->Face = sfCu;
+    t->LLogo.Add(l);
+    auto* x = new TTexteT;
+    x->Text = "TEXTE";
+    x->Pos = {6096, 6096};
+    x->Face = sfCu;
+    t->LTexte.Add(x);
+    TChild& w = Carte(std::move(t));
+    struct Cas {
+        int tag, mode;
+        TPoint p;
+        int curseur;
+        std::string statut;
+    };
+    const TPoint texte{6350, 6223}, bord{7112, 1016}, coin{6096, 1016}, plan{7112, 4318}, image{9652, 2032};
+    const Cas cas[] = {
+        {600, 21, texte, 16, "BG: Déplacer le texte \\ ESC: Fin"},
+        {600, 21, bord, 11, "BG: Déplacer la bordure"},
+        {600, 21, coin, 10, "BG: Déplacer l'angle"},
+        {600, 21, plan, 13, "BG: Déplacer le plan de masse"},
+        {600, 21, image, 20, "BG: Déplacerl'image \\ ESC: Fin"},
+        {601, 28, texte, 16, "BG: Supprimer le texte \\ ESC: Fin"},
+        {601, 28, bord, 9, "BG: Supprimer la bordure \\ ESC: Fin"},
+        {601, 28, plan, 13, "BG: Supprimer le plan de masse \\ ESC: Fin"},
+        {601, 28, image, 20, "BG: Supprimer l'image \\ ESC: Fin"},
+        {603, 27, texte, 16, "BG: Modifier le texte \\ ESC: Fin"},
+        {603, 27, plan, 13, "BG: Modifier le plan de masse \\ BD: Recalculer \\ ESC: Fin"},
+        {603, 27, image, 20, "BG: Modifier l'image \\ ESC: Fin"},
+        {1100, 20, plan, 13, "Plan de masse: " + Doc().LPlanM.GetPlan(0)->TexteInfo()},
+        {1100, 20, texte, 16, "Texte: " + x->TexteInfo()},
+    };
+    for (const Cas& c : cas) {
+        w.BtnSB(c.tag, c.mode);
+        Aller({0, 0});
+        Aller(c.p);
+        EXPECT_EQ(w.NumeroCurseur, c.curseur) << c.statut;
+        EXPECT_EQ(DernierStatut(), c.statut);
+    }
 }
 
 } // namespace
