@@ -128,8 +128,13 @@ TDlg105& TChild::DialogueTexte()
 {
     if (Dlg105)
         return *Dlg105;
-    if (!m_dlg105)
+    // Without the program's dialog (a window on its own), one of its own,
+    // which stays this window's.
+    if (!m_dlg105) {
         m_dlg105 = std::make_unique<TDlg105>(this);
+        if (Dlg105 == m_dlg105.get())
+            Dlg105 = nullptr;
+    }
     return *m_dlg105;
 }
 
