@@ -121,8 +121,7 @@ TEST_F(Plan, DansUnAutrePlanEnCouleursComplementaires)
 TEST_F(Plan, GlisserAngleBordEtInterieur)
 {
     auto t = Construire();
-    TPlanMasse* p = Rectangle(*t, {6096, 1524}, {8128, 3048}, 1);
-    (void)p;
+    Rectangle(*t, {6096, 1524}, {8128, 3048}, 1);
     TChild& w = Carte(std::move(t));
     w.BtnSB(600, 21);
     // Hover names the part.
@@ -289,6 +288,7 @@ TEST_F(Plan, SurvolsDesOutilsGeneriques)
     x->Pos = {6096, 6096};
     x->Face = sfCu;
     t->LTexte.Add(x);
+    // The window reads its own copy of the board: t is gone from here on.
     TChild& w = Carte(std::move(t));
     struct Cas {
         int tag, mode;
@@ -311,7 +311,7 @@ TEST_F(Plan, SurvolsDesOutilsGeneriques)
         {603, 27, plan, 13, "BG: Modifier le plan de masse \\ BD: Recalculer \\ ESC: Fin"},
         {603, 27, image, 20, "BG: Modifier l'image \\ ESC: Fin"},
         {1100, 20, plan, 13, "Plan de masse: " + Doc().LPlanM.GetPlan(0)->TexteInfo()},
-        {1100, 20, texte, 16, "Texte: " + x->TexteInfo()},
+        {1100, 20, texte, 16, "Texte: " + Doc().LTexte.Objet<TTexteT>(0)->TexteInfo()},
     };
     for (const Cas& c : cas) {
         w.BtnSB(c.tag, c.mode);

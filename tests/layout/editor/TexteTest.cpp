@@ -127,10 +127,11 @@ TEST_F(Texte, DialogueSansFaceInverserEtAnnuler)
 TEST_F(Texte, TrouveSelonAlignementEtAngle)
 {
     auto t = Construire();
-    TTexteT* droite = NouveauTexte(*t, {6096, 5080}, "DROITE", 2);
-    TTexteT* vertical = NouveauTexte(*t, {7620, 3556}, "VERTICAL", 0, 90);
+    NouveauTexte(*t, {6096, 5080}, "DROITE", 2);
+    NouveauTexte(*t, {7620, 3556}, "VERTICAL", 0, 90);
+    // The window reads its own copy of the board.
     TChild& w = Carte(std::move(t));
-    const QPoint d = Ecran(droite->Pos), v = Ecran(vertical->Pos);
+    const QPoint d = Ecran(Txt(0)->Pos), v = Ecran(Txt(1)->Pos);
     // Right-aligned: the text lies left of its anchor.
     EXPECT_EQ(w.ChercherTexte(d.x() - 4, d.y() + 4), Txt(0));
     EXPECT_EQ(w.ChercherTexte(d.x() + 4, d.y() + 4), nullptr);
@@ -215,8 +216,9 @@ TEST_F(Texte, ModifierSupprimerEtAnnuler)
 TEST_F(Texte, NonAuTexteDemandeLaBordureDessous)
 {
     auto t = Construire();
-    TTexteT* x = NouveauTexte(*t, {6096, 5080}, "SUR BORDURE");
+    NouveauTexte(*t, {6096, 5080}, "SUR BORDURE");
     TChild& w0 = Carte(std::move(t));
+    const TTexteT* x = Txt(0);
     // A border through the text's rectangle.
     const auto r = w0.RectangleEcranTexte(x->Pos, x->Text, x->Police, x->Align);
     const TPoint a = w0.Grille(r.L - 30, (r.T + r.B) / 2, 3), b = w0.Grille(r.R + 30, (r.T + r.B) / 2, 3);
