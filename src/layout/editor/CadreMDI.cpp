@@ -477,6 +477,8 @@ void TMDI::ChildMenu(int tag)
     case 73: c->MenuAnnulerRoutage(true); break;
     case 74: c->MenuEssaisMultiples(); break;
     case 75: c->MenuEffacerEssais(); break;
+    case 360: c->MenuTitre(); break;
+    case 540: c->MenuPlanMassePrincipal(); break;
     case 510: c->MenuFichierPercage(); break;
     case 520: c->MenuGerber(); break;
     case 530: c->MenuDetourage(); break;

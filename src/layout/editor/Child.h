@@ -5,6 +5,7 @@
 // piece of editing state; the main frame reaches it through the operations
 // below and shows its state through ICadreChild.
 #include <QPoint>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -244,9 +245,13 @@ public:
     void MenuGenererSelf();
     // Command 305: a lone pad defined in its dialog, then placed.
     void Btn_Pastille();
-    void Btn_Texte() {}
-    void MenuContourCarte() {}
-    void Btn_Image() {}
+    // Command 325: the text dialog, then the text placing tool (mode 11).
+    void Btn_Texte();
+    // Command 335: the board outline dialog.
+    void MenuContourCarte();
+    // Command 341: the picture dialog, then the picture placing tool (mode 12).
+    void Btn_Image() { Btn_Logo(); }
+    void Btn_Logo();
     void Btn_Info() {}
     void MenuCopierA() {}
     // Command 10: the page setup of the document; OK marks it modified.
@@ -259,7 +264,15 @@ public:
     // (an update when it has components).
     void MenuImporterNetlist();
     void MenuEnvoyerMail() {}
-    void MenuImageFond() {}
+    // Command 65: the background picture dialog of this window (modeless).
+    void MenuImageFond() { Btn_BmpFond(); }
+    void Btn_BmpFond();
+    // The open background picture dialog of this window, null when none.
+    class TDlg120* DialogueFond() const;
+    // Command 360: the layout's title and its font.
+    void MenuTitre();
+    // Command 540: the main ground plane's dialog, once the outline is closed.
+    void MenuPlanMassePrincipal();
     void MenuTypon(int tag) { (void)tag; }
     // ---- Autorouter (ChildRoutage)
     // The program's routing dialog on this document.
@@ -469,6 +482,38 @@ public:
     // The component's pads join the pad highlight set, drawn highlighted.
     void AjouterBrillePastille(TComposant& c);
 
+    // ---- Texts, fields and pictures (ChildTexte)
+    std::unique_ptr<TLogoPV> LogoMem;
+    TTexteT* ChercherTexte(int32_t x, int32_t y);
+    // The component and the field number (1 to 4) under the point; false when none.
+    bool ChercherChamp(int32_t x, int32_t y, TComposant*& composant, int& champ);
+    TLogoPV* ChercherLogo(int32_t x, int32_t y);
+    void TraceRectangleTexte(const TTexteT& t);
+    void TraceRectangleChamp(const TChamp& c);
+    void TraceRectangleLogo(const TLogoPV& l, bool fantome, uint8_t mode);
+    void ModifierTexte(TTexteT* t);
+    void SupprimerTexte(TTexteT* t);
+    void ModifierLogo(TLogoPV* l);
+    void SupprimerLogo(TLogoPV* l);
+
+    // ---- Ground planes and borders (ChildPlan)
+    std::unique_ptr<TPlanMasse> PlanMem;
+    std::unique_ptr<TBordure> BordureMem;
+    TPoint P1, P2, P3, P4;
+    void DessinerCotePlan(TPoint p, TPoint q, bool inverse, uint8_t mode);
+    void DessinerSegmentOblique(const TSegment& s, uint8_t mode);
+    void AnnulerPlanMasse();
+    void FinBordure();
+    // The plane under the point with its pick kind and corner or edge index.
+    TPlanMasse* ChercherPlanMasse(int32_t x, int32_t y, TPositionSD& code, int& index);
+    // The borders with an end at p, turned so that their A2 is there.
+    void ChercherBorduresAuPoint(TPoint p, TListObjet& liste) const;
+    // The other borders touching either end of b, turned so that their A2 lies on b.
+    void ChercherBorduresAttachees(const TBordure& b, TListObjet& liste) const;
+    void ModifierPlanMasse(TPlanMasse* p, uint8_t shift);
+    void SupprimerPlanMasse(TPlanMasse* p);
+    void SupprimerBordure(TBordure* b);
+
     // An open operation holds objects or a track number of the document:
     // commands that free, merge or renumber objects must wait.
     bool OperationTientObjets() const;
@@ -596,4 +641,25 @@ private:
     void SimulerClic();
     // Closes whatever the open tool holds without its release's action.
     void AbandonnerOperation();
+
+    // Texts, fields, pictures, planes and borders: their tools and kinds.
+    void DefinirOutilsTexte();
+    void DefinirOutilsPlan();
+    void OublierObjetEdition(TObject* objet);
+    std::unique_ptr<class TDlg105> m_dlg105;
+    class TDlg105& DialogueTexte();
+    QPointer<QDialog> m_dlg120;
+    TTexteT* m_choixTexte = nullptr;
+    TComposant* m_choixChampComposant = nullptr;
+    int m_choixChamp = 0;
+    TLogoPV* m_choixLogo = nullptr;
+    TPlanMasse* m_choixPlan = nullptr;
+    TPositionSD m_codePlan = pNul;
+    int m_indexPlan = 0;
+    TPositionSD m_codeBordure = pNul;
+    TListObjetV m_borduresAttachees;
+    bool m_planInverse = false;
+    TPoint m_decalage;   // grab offset in pixels
+    TPoint m_reference;  // the object's position at the grab
+    TPoint m_positionDep; // where the dragged object goes
 };

@@ -129,6 +129,8 @@ void TChild::DefinirOutilsGenerique()
     bord.Survol = [this, info] { info(crBordure, "Bordure: " + m_choixBordure->TexteInfo()); };
     GenresInfo = {pad, seg, guide, bord};
     DefinirOutilsComposant();
+    DefinirOutilsPlan();
+    DefinirOutilsTexte();
 }
 
 bool TChild::GenreDetecte(const TGenreOutil& g) const

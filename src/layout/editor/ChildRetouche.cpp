@@ -475,6 +475,7 @@ void TChild::OublierObjet(TObject* objet)
         m_choixSegment = nullptr;
     if (m_choixGuide == objet)
         m_choixGuide = nullptr;
+    OublierObjetEdition(objet);
     // A layer change rebuilds the connections, even during a route.
     while (ListeGuideRoute.Remove(objet) >= 0) {
     }

@@ -2,6 +2,8 @@
 // faces, and the drawing of single objects in one of the drawing modes that
 // the tools also use (normal, erase, ghost, highlight).
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "editing/TamponDessin.h"
@@ -492,11 +494,25 @@ void TChild::DessinerTexte(const TTexteT& t, uint8_t mode, int32_t face, bool to
     DessinerTexteMiroir(t, v, r);
 }
 
-void TChild::DessinerTexteMiroir(const TTexteT& t, int32_t couleur, const TRectEcran& r)
+namespace {
+
+// The glyphs of a mirrored text as runs of pixels of one row, from the right
+// edge of its rectangle; kept per text and font size, since a paint asks for
+// the same texts again and again.
+struct TTraitMiroir {
+    int32_t dx, y, longueur;
+};
+using TCleMiroir = std::tuple<std::string, std::string, int32_t, int32_t, uint8_t, int32_t, int32_t>;
+
+std::map<TCleMiroir, std::vector<TTraitMiroir>>& CacheMiroir()
 {
-    const int32_t bw = std::max(1, r.R - r.L), bh = std::max(1, r.B - r.T);
+    static std::map<TCleMiroir, std::vector<TTraitMiroir>> cache;
+    return cache;
+}
+
+std::vector<TTraitMiroir> TracerMiroir(const TTexteT& t, int32_t h, int32_t bw, int32_t bh)
+{
     auto bmp = CreerBitmapCanvas(bw, bh);
-    const int32_t h = Conversion_100mm_ecran(t.Police.Haut);
     if (t.Police.Angle != 0) {
         bmp->Font = TFontVerticale(t.Police.Nom, clBlack, h, t.Police.Style);
         bmp->TextAlign = AlignGauche;
@@ -513,12 +529,43 @@ void TChild::DessinerTexteMiroir(const TTexteT& t, int32_t couleur, const TRectE
         bmp->TextOut(0, 0, t.Text);
     }
     const TImage im = bmp->Image();
-    TCanvas& c = Cv();
-    const int32_t x0 = r.L + bw, y0 = r.T;
+    std::vector<TTraitMiroir> traits;
     for (int32_t j = 0; j < im.Hauteur; ++j)
-        for (int32_t i = 0; i < im.Largeur; ++i)
-            if ((im.Pixel(i, j) & 0xFFFFFFu) == 0)
-                c.SetPixel(x0 - i, y0 + j, couleur);
+        for (int32_t i = 0; i < im.Largeur;) {
+            if ((im.Pixel(i, j) & 0xFFFFFFu) != 0) {
+                ++i;
+                continue;
+            }
+            int32_t fin = i;
+            while (fin < im.Largeur && (im.Pixel(fin, j) & 0xFFFFFFu) == 0)
+                ++fin;
+            // Pixel i goes to x0 - i: the run ends up from x0 - (fin - 1) to x0 - i.
+            traits.push_back({-(fin - 1), j, fin - i});
+            i = fin;
+        }
+    return traits;
+}
+
+} // namespace
+
+void TChild::DessinerTexteMiroir(const TTexteT& t, int32_t couleur, const TRectEcran& r)
+{
+    const int32_t bw = std::max(1, r.R - r.L), bh = std::max(1, r.B - r.T);
+    const int32_t h = Conversion_100mm_ecran(t.Police.Haut);
+    auto& cache = CacheMiroir();
+    const TCleMiroir cle{t.Text, t.Police.Nom, h, t.Police.Angle, t.Police.Style, bw, bh};
+    auto it = cache.find(cle);
+    if (it == cache.end()) {
+        if (cache.size() >= 4096)
+            cache.clear();
+        it = cache.emplace(cle, TracerMiroir(t, h, bw, bh)).first;
+    }
+    TCanvas& c = Cv();
+    c.Brush = TBrush{couleur, bsSolid};
+    const int32_t x0 = r.L + bw, y0 = r.T;
+    for (const TTraitMiroir& s : it->second)
+        c.FillRect({x0 + s.dx, y0 + s.y, x0 + s.dx + s.longueur, y0 + s.y + 1});
+    c.Brush.Style = bsClear;
 }
 
 void TChild::DessinerChamp(const TChamp& f, uint8_t mode)

@@ -13,6 +13,7 @@
 #include "layout/editor/CadreMDI.h"
 #include "layout/editor/Child.h"
 #include "layout/editor/Dial100.h"
+#include "layout/editor/Dial105.h"
 #include "layout/editor/ToolC.h"
 #include "layout/editor/ToolW.h"
 #include "layout/editor/Option.h"
@@ -70,6 +71,8 @@ int main(int argc, char** argv)
         if (TChild* c = mdi.ChildActif())
             c->DragDropNonAcheve();
     };
+    // The text dialog keeps its state between uses.
+    TDlg105 dlg105(&mdi);
     // The routing parameters keep their state from one use to the next.
     TDlg114 dlg114(&mdi);
     TToolW toolW(&mdi);

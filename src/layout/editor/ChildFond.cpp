@@ -1,0 +1,23 @@
+// The background picture of a layout window: one modeless dialog per window,
+// which goes with it.
+#include "editing/TamponDessin.h"
+#include "layout/editor/Child.h"
+#include "layout/editor/Dial120.h"
+
+void TChild::Btn_BmpFond()
+{
+    // A second command brings the open dialog forward: one backup per window.
+    if (auto* d = qobject_cast<TDlg120*>(m_dlg120.data())) {
+        d->show();
+        d->raise();
+        d->activateWindow();
+        return;
+    }
+    auto* d = new TDlg120(*m_zoduv, this);
+    d->Rafraichir = [this] { Rafraichir(); };
+    m_dlg120 = d;
+    d->show();
+    FichierSale();
+}
+
+TDlg120* TChild::DialogueFond() const { return qobject_cast<TDlg120*>(m_dlg120.data()); }

@@ -1,0 +1,562 @@
+// The free texts, the component fields and the pictures of a layout window:
+// finding them under the mouse, the text tool (mode 11), the picture tool
+// (mode 12), their kinds in the generic move, delete, modify and information
+// tools, and the title of the layout.
+#include "editing/TamponDessin.h"
+#include "foundation/MessageSink.h"
+#include "layout/editor/Dial105.h"
+#include "layout/editor/Dial112.h"
+#include "layout/editor/Dial129.h"
+#include "layout/editor/Option.h"
+#include "layout/editor/OrdreGenres.h"
+#include "layout/model/Composant.h"
+#include "layout/model/LogoPV.h"
+#include "layout/model/TexteT.h"
+#include "layout/model/UnitesPV.h"
+
+using platform::TCanvas;
+
+namespace {
+
+bool DansRect(const TChild::TRectEcran& r, int32_t x, int32_t y)
+{
+    return x >= r.L && x <= r.R && y >= r.T && y <= r.B;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- finders
+
+TTexteT* TChild::ChercherTexte(int32_t x, int32_t y)
+{
+    const TListObjetV& l = m_zoduv->LTexte;
+    for (int i = 0; i < l.Count(); ++i) {
+        auto* t = l.Objet<TTexteT>(i);
+        if (t && t->EstVisible(CV) && DansRect(RectangleEcranTexte(t->Pos, t->Text, t->Police, t->Align), x, y))
+            return t;
+    }
+    return nullptr;
+}
+
+bool TChild::ChercherChamp(int32_t x, int32_t y, TComposant*& composant, int& champ)
+{
+    composant = nullptr;
+    champ = 0;
+    if (!CV.Champ)
+        return false;
+    const TListCom& l = m_zoduv->LCom;
+    for (int i = 0; i < l.Count(); ++i) {
+        TComposant* c = l.GetComposant(i);
+        if (!c)
+            continue;
+        for (int n = 1; n <= 4; ++n) {
+            const TChamp& f = c->Champ(n);
+            if (f.Visible
+                && DansRect(RectangleEcranTexte(f.Pos, f.Text, f.Police, std::max<int32_t>(f.Align, 0)), x, y)) {
+                composant = c;
+                champ = n;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TLogoPV* TChild::ChercherLogo(int32_t x, int32_t y)
+{
+    const TListCustomLogo& l = m_zoduv->LLogo;
+    for (int i = 0; i < l.Count(); ++i) {
+        auto* g = dynamic_cast<TLogoPV*>(l.Items(i));
+        if (!g || !g->EstVisible(CV))
+            continue;
+        const TPoint a = GrilleToScreen(g->Pos), b = GrilleToScreen({g->Pos.X + g->L, g->Pos.Y + g->H});
+        if (DansRect({std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)}, x, y))
+            return g;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- ghost frames
+
+namespace {
+
+// Inverting frame of a ghost: drawn twice it disappears.
+void TracerCadre(TCanvas& c, int32_t l, int32_t t, int32_t r, int32_t b)
+{
+    c.Pen = platform::TPen{c.Pen.Color, 2, platform::psSolid, platform::pmNot};
+    c.Brush.Style = platform::bsClear;
+    c.Rectangle(l, t, r, b);
+    c.Pen.Mode = platform::pmCopy;
+}
+
+} // namespace
+
+void TChild::TraceRectangleTexte(const TTexteT& t)
+{
+    const TRectEcran r = RectangleEcranTexte(t.Pos, t.Text, t.Police, t.Align);
+    TracerCadre(Cv(), r.L, r.T, r.R, r.B);
+}
+
+void TChild::TraceRectangleChamp(const TChamp& f)
+{
+    const TRectEcran r = RectangleEcranTexte(f.Pos, f.Text, f.Police, std::max<int32_t>(f.Align, 0));
+    TracerCadre(Cv(), r.L, r.T, r.R, r.B);
+}
+
+void TChild::TraceRectangleLogo(const TLogoPV& l, bool fantome, uint8_t mode)
+{
+    const TPoint a = GrilleToScreen(l.Pos), b = GrilleToScreen({l.Pos.X + l.L, l.Pos.Y + l.H});
+    if (fantome) {
+        TracerCadre(Cv(), a.X, a.Y, b.X, b.Y);
+        return;
+    }
+    TCanvas& c = Cv();
+    AffecterPen(mode, Option.ncolor[9]);
+    c.Pen.Width = 2;
+    c.Brush.Style = platform::bsClear;
+    c.Rectangle(a.X, a.Y, b.X, b.Y);
+    if (!l.FichierValide) {
+        AffecterPolice(mode, TPolice{});
+        c.TextAlign = 6;
+        c.TextOut((a.X + b.X) / 2, a.Y, l.Fichier.substr(l.Fichier.find_last_of("/\\") + 1) + " ?");
+    }
+}
+
+// ---------------------------------------------------------------- edit and delete
+
+TDlg105& TChild::DialogueTexte()
+{
+    if (Dlg105)
+        return *Dlg105;
+    // Without the program's dialog (a window on its own), one of its own,
+    // which stays this window's.
+    if (!m_dlg105) {
+        m_dlg105 = std::make_unique<TDlg105>(this);
+        if (Dlg105 == m_dlg105.get())
+            Dlg105 = nullptr;
+    }
+    return *m_dlg105;
+}
+
+void TChild::ModifierTexte(TTexteT* t)
+{
+    if (!t)
+        return;
+    std::unique_ptr<TTexteT> ancien(t->Dupliquer());
+    TDlg105& d = DialogueTexte();
+    d.setWindowTitle("Modifier un texte");
+    d.Charger(*t);
+    const bool ok = Executer(d) == QDialog::Accepted;
+    if (!ok && !d.PoliceChangee())
+        return;
+    SB->Dessiner([&](TCanvas&) {
+        DessinerTexte(*ancien, mdEffacer, 0, true);
+        DessinerTexte(*t, mdNormal, 0, true);
+    });
+    FichierSale();
+}
+
+void TChild::SupprimerTexte(TTexteT* t)
+{
+    TUndo& u = Undo.ValiderUndo(3);
+    u.ListT.Add(t);
+    SB->Dessiner([&](TCanvas&) { DessinerTexte(*t, mdEffacer, 0, true); });
+    m_zoduv->LTexte.Remove(t);
+    OublierObjetEdition(t);
+}
+
+void TChild::ModifierLogo(TLogoPV* l)
+{
+    if (!l)
+        return;
+    std::unique_ptr<TLogoPV> ancien(l->Dupliquer());
+    TDlg129 d(*l, this);
+    d.setWindowTitle("Modifier une image");
+    if (Executer(d) != QDialog::Accepted)
+        return;
+    SB->Dessiner([&](TCanvas&) {
+        DessinerLogo(*ancien, mdEffacer, 0, true);
+        DessinerLogo(*l, mdNormal, 0, true);
+    });
+    FichierSale();
+}
+
+void TChild::SupprimerLogo(TLogoPV* l)
+{
+    TUndo& u = Undo.ValiderUndo(3);
+    u.ListLo.Add(l);
+    SB->Dessiner([&](TCanvas&) { DessinerLogo(*l, mdEffacer, 0, true); });
+    m_zoduv->LLogo.Remove(l);
+    OublierObjetEdition(l);
+}
+
+void TChild::OublierObjetEdition(TObject* objet)
+{
+    if (m_choixTexte == objet)
+        m_choixTexte = nullptr;
+    if (m_choixChampComposant == objet)
+        m_choixChampComposant = nullptr;
+    if (m_choixLogo == objet)
+        m_choixLogo = nullptr;
+    if (m_choixPlan == objet)
+        m_choixPlan = nullptr;
+    if (m_choixBordure == objet)
+        m_choixBordure = nullptr;
+    while (m_borduresAttachees.Remove(objet) >= 0) {
+    }
+}
+
+// ---------------------------------------------------------------- placing tools
+
+void TChild::Btn_Texte()
+{
+    TDlg105& d = DialogueTexte();
+    d.setWindowTitle("Placer un texte");
+    d.Charger(*TexteMem);
+    if (Executer(d) != QDialog::Accepted) {
+        TerminerMode(true);
+        return;
+    }
+    BtnSB(-1, 11);
+    // The ghost shows from the first move.
+    Modes.OperationOuverte = true;
+}
+
+void TChild::Btn_Logo()
+{
+    TLogoPV& l = *LogoMem;
+    l.Fichier.clear();
+    l.Gra.reset();
+    l.FichierValide = false;
+    l.L = 300;
+    l.H = 100;
+    l.Prop_Garder = true;
+    l.Prop_Ori = 0;
+    l.Face = sfCu;
+    TDlg129 d(l, this);
+    if (Executer(d) != QDialog::Accepted) {
+        TerminerMode(true);
+        return;
+    }
+    BtnSB(-1, 12);
+    Modes.OperationOuverte = true;
+    l.Pos = Grille(10, 10);
+    const TPoint pos = l.Pos;
+    SB->AfficherFantome([this, pos](TCanvas&) {
+        TLogoPV& m = *LogoMem;
+        const TPoint a = GrilleToScreen(pos), b = GrilleToScreen({pos.X + m.L, pos.Y + m.H});
+        TracerCadre(Cv(), a.X, a.Y, b.X, b.Y);
+    });
+}
+
+void TChild::MenuTitre()
+{
+    TDlg112 d(m_zoduv->Div->Feuille->Titre, this);
+    const bool ok = Executer(d) == QDialog::Accepted;
+    if (ok || d.PoliceChangee())
+        FichierSale();
+}
+
+// ---------------------------------------------------------------- the tools' tables
+
+void TChild::DefinirOutilsTexte()
+{
+    TexteMem->Face = sfCu;
+    TexteMem->Police.Color = Option.ncolor[1];
+    LogoMem = std::make_unique<TLogoPV>();
+
+    // Ghosts: a frame at a screen rectangle taken when it is shown, so that
+    // drawing it again takes off exactly what was drawn.
+    auto fantomeRect = [this](TRectEcran r) {
+        SB->AfficherFantome([this, r](TCanvas&) { TracerCadre(Cv(), r.L, r.T, r.R, r.B); });
+    };
+    auto fantomeLogo = [this](TPoint pos, int32_t l, int32_t h) {
+        SB->AfficherFantome([this, pos, l, h](TCanvas&) {
+            const TPoint a = GrilleToScreen(pos), b = GrilleToScreen({pos.X + l, pos.Y + h});
+            TracerCadre(Cv(), a.X, a.Y, b.X, b.Y);
+        });
+    };
+
+    // ---- text tool (mode 11)
+    TOutil& outilTexte = *Modes.Outil(11);
+    outilTexte.Bas = [this, fantomeRect](uint8_t shift, int32_t x, int32_t y) {
+        if (shift != ssGauche) {
+            TerminerMode(true);
+            return;
+        }
+        SB->EffacerFantome();
+        TTexteT& t = *TexteMem;
+        t.Pos = Grille(x, y);
+        SB->Dessiner([&](TCanvas&) { DessinerTexte(t, mdNormal, 0, true); });
+        m_zoduv->LTexte.Add(t.Dupliquer());
+        fantomeRect(RectangleEcranTexte(t.Pos, t.Text, t.Police, t.Align));
+    };
+    outilTexte.Deplacer = [this, fantomeRect](uint8_t, int32_t x, int32_t y) {
+        const TPoint p = Grille(x, y);
+        TTexteT& t = *TexteMem;
+        if (p == t.Pos && SB->FantomeAffiche())
+            return;
+        SB->EffacerFantome();
+        t.Pos = p;
+        fantomeRect(RectangleEcranTexte(t.Pos, t.Text, t.Police, t.Align));
+    };
+
+    // ---- picture tool (mode 12)
+    TOutil& outilLogo = *Modes.Outil(12);
+    outilLogo.Bas = [this, fantomeLogo](uint8_t shift, int32_t x, int32_t y) {
+        if (shift != ssGauche) {
+            TerminerMode(true);
+            return;
+        }
+        SB->EffacerFantome();
+        TLogoPV& l = *LogoMem;
+        l.Pos = Grille(x, y);
+        SB->Dessiner([&](TCanvas&) { DessinerLogo(l, mdNormal, 0, true); });
+        m_zoduv->LLogo.Add(l.Dupliquer());
+        fantomeLogo(l.Pos, l.L, l.H);
+    };
+    outilLogo.Deplacer = [this, fantomeLogo](uint8_t, int32_t x, int32_t y) {
+        const TPoint p = Grille(x, y);
+        TLogoPV& l = *LogoMem;
+        if (p == l.Pos && SB->FantomeAffiche())
+            return;
+        SB->EffacerFantome();
+        l.Pos = p;
+        fantomeLogo(l.Pos, l.L, l.H);
+    };
+
+    // Where a dragged object goes: the pointer less the grab offset, snapped,
+    // Alt keeping the grab's X and Ctrl its Y.
+    auto cible = [this](uint8_t shift, int32_t x, int32_t y) {
+        TPoint p = Grille(x - m_decalage.X, y - m_decalage.Y);
+        if (shift & ssAlt)
+            p.X = m_reference.X;
+        if (shift & ssCtrl)
+            p.Y = m_reference.Y;
+        return p;
+    };
+    auto saisir = [this](TPoint pos, int32_t x, int32_t y) {
+        const TPoint e = GrilleToScreen(pos);
+        m_decalage = {x - e.X, y - e.Y};
+        m_reference = m_positionDep = pos;
+        Modes.OperationOuverte = true;
+    };
+
+    // ---- move
+    TGenreOutil texteDep;
+    texteDep.Filtre = TDetection::Texte;
+    texteDep.Genre = 5;
+    texteDep.Trouver = [this](uint8_t, int32_t x, int32_t y) {
+        m_choixTexte = ChercherTexte(x, y);
+        return m_choixTexte != nullptr;
+    };
+    texteDep.Bas = [this, saisir, fantomeRect](uint8_t, int32_t x, int32_t y) {
+        TTexteT& t = *m_choixTexte;
+        SB->Dessiner([&](TCanvas&) { DessinerTexte(t, mdEffacer, 0, true); });
+        saisir(t.Pos, x, y);
+        fantomeRect(RectangleEcranTexte(t.Pos, t.Text, t.Police, t.Align));
+        return true;
+    };
+    texteDep.Deplacer = [this, cible, fantomeRect](uint8_t shift, int32_t x, int32_t y) {
+        const TPoint p = cible(shift, x, y);
+        if (!m_choixTexte || p == m_positionDep)
+            return;
+        m_positionDep = p;
+        SB->EffacerFantome();
+        const TTexteT& t = *m_choixTexte;
+        fantomeRect(RectangleEcranTexte(p, t.Text, t.Police, t.Align));
+    };
+    texteDep.Haut = [this, cible](uint8_t shift, int32_t x, int32_t y) {
+        SB->EffacerFantome();
+        if (TTexteT* t = m_choixTexte) {
+            t->Pos = cible(shift, x, y);
+            SB->Dessiner([&](TCanvas&) { DessinerTexte(*t, mdNormal, 0, true); });
+        }
+        Modes.OperationOuverte = false;
+        GenreDeplace = 0;
+    };
+    texteDep.Survol = [this] {
+        Curseur(crTexte);
+        InfoMode("Déplacer le texte", "", "Fin");
+    };
+    InsererGenre(GenresDeplacer, texteDep, OrdreDeplacer);
+
+    auto trouverChamp = [this](uint8_t, int32_t x, int32_t y) {
+        return ChercherChamp(x, y, m_choixChampComposant, m_choixChamp);
+    };
+    TGenreOutil champDep;
+    champDep.Filtre = TDetection::Champ;
+    champDep.Genre = 4;
+    champDep.Trouver = trouverChamp;
+    champDep.Bas = [this, saisir, fantomeRect](uint8_t, int32_t x, int32_t y) {
+        TChamp& f = m_choixChampComposant->Champ(m_choixChamp);
+        SB->Dessiner([&](TCanvas&) { DessinerChamp(f, mdEffacer); });
+        saisir(f.Pos, x, y);
+        fantomeRect(RectangleEcranTexte(f.Pos, f.Text, f.Police, std::max<int32_t>(f.Align, 0)));
+        return true;
+    };
+    champDep.Deplacer = [this, cible, fantomeRect](uint8_t shift, int32_t x, int32_t y) {
+        const TPoint p = cible(shift, x, y);
+        if (!m_choixChampComposant || p == m_positionDep)
+            return;
+        m_positionDep = p;
+        SB->EffacerFantome();
+        const TChamp& f = m_choixChampComposant->Champ(m_choixChamp);
+        fantomeRect(RectangleEcranTexte(p, f.Text, f.Police, std::max<int32_t>(f.Align, 0)));
+    };
+    champDep.Haut = [this, cible](uint8_t shift, int32_t x, int32_t y) {
+        SB->EffacerFantome();
+        if (m_choixChampComposant) {
+            TChamp& f = m_choixChampComposant->Champ(m_choixChamp);
+            f.Pos = cible(shift, x, y);
+            SB->Dessiner([&](TCanvas&) { DessinerChamp(f, mdNormal); });
+        }
+        Modes.OperationOuverte = false;
+        GenreDeplace = 0;
+    };
+    champDep.Survol = [this] {
+        Curseur(crRef);
+        InfoMode("Déplacer le champ", "", "");
+    };
+    InsererGenre(GenresDeplacer, champDep, OrdreDeplacer);
+
+    TGenreOutil logoDep;
+    logoDep.Filtre = TDetection::Image;
+    logoDep.Genre = 7;
+    logoDep.Trouver = [this](uint8_t, int32_t x, int32_t y) {
+        m_choixLogo = ChercherLogo(x, y);
+        return m_choixLogo != nullptr;
+    };
+    logoDep.Bas = [this, saisir, fantomeLogo](uint8_t, int32_t x, int32_t y) {
+        TLogoPV& l = *m_choixLogo;
+        SB->Dessiner([&](TCanvas&) { DessinerLogo(l, mdEffacer, 0, true); });
+        saisir(l.Pos, x, y);
+        fantomeLogo(l.Pos, l.L, l.H);
+        return true;
+    };
+    logoDep.Deplacer = [this, cible, fantomeLogo](uint8_t shift, int32_t x, int32_t y) {
+        const TPoint p = cible(shift, x, y);
+        if (!m_choixLogo || p == m_positionDep)
+            return;
+        m_positionDep = p;
+        SB->EffacerFantome();
+        m_choixLogo->Pos = p;
+        fantomeLogo(p, m_choixLogo->L, m_choixLogo->H);
+    };
+    logoDep.Haut = [this, cible](uint8_t shift, int32_t x, int32_t y) {
+        SB->EffacerFantome();
+        if (TLogoPV* l = m_choixLogo) {
+            l->Pos = cible(shift, x, y);
+            SB->Dessiner([&](TCanvas&) { DessinerLogo(*l, mdNormal, 0, true); });
+        }
+        Modes.OperationOuverte = false;
+        GenreDeplace = 0;
+    };
+    logoDep.Survol = [this] {
+        Curseur(crImage);
+        InfoMode("Déplacerl'image", "", "Fin");
+    };
+    InsererGenre(GenresDeplacer, logoDep, OrdreDeplacer);
+
+    // ---- delete: a press of the left button; hovering looks with none
+    TGenreOutil texteSup;
+    texteSup.Filtre = TDetection::Texte;
+    texteSup.Trouver = [texteDep](uint8_t shift, int32_t x, int32_t y) {
+        return (shift & ssGauche) && texteDep.Trouver(shift, x, y);
+    };
+    texteSup.Bas = [this](uint8_t, int32_t, int32_t) {
+        if (!ConfirmerSuppression("Supprimer le texte"))
+            return false;
+        SupprimerTexte(m_choixTexte);
+        return true;
+    };
+    texteSup.Survol = [this] {
+        Curseur(crTexte);
+        InfoMode("Supprimer le texte", "", "Fin");
+    };
+    size_t i = InsererGenre(GenresSupprimer, texteSup, OrdreSupprimer);
+    m_survolSupprimer.insert(m_survolSupprimer.begin() + static_cast<std::ptrdiff_t>(i), texteDep.Trouver);
+
+    TGenreOutil logoSup;
+    logoSup.Filtre = TDetection::Image;
+    logoSup.Trouver = [logoDep](uint8_t shift, int32_t x, int32_t y) {
+        return (shift & ssGauche) && logoDep.Trouver(shift, x, y);
+    };
+    logoSup.Bas = [this](uint8_t, int32_t, int32_t) {
+        if (!ConfirmerSuppression("Supprimer l'image"))
+            return false;
+        SupprimerLogo(m_choixLogo);
+        return true;
+    };
+    logoSup.Survol = [this] {
+        Curseur(crImage);
+        InfoMode("Supprimer l'image", "", "Fin");
+    };
+    i = InsererGenre(GenresSupprimer, logoSup, OrdreSupprimer);
+    m_survolSupprimer.insert(m_survolSupprimer.begin() + static_cast<std::ptrdiff_t>(i), logoDep.Trouver);
+
+    // ---- modify: texts, fields and pictures with a left click
+    TGenreOutil texteMod;
+    texteMod.Filtre = TDetection::Texte;
+    texteMod.Trouver = texteDep.Trouver;
+    texteMod.Bas = [this](uint8_t shift, int32_t, int32_t) {
+        if (shift != ssGauche)
+            return false;
+        ModifierTexte(m_choixTexte);
+        return true;
+    };
+    texteMod.Survol = [this] {
+        Curseur(crTexte);
+        InfoMode("Modifier le texte", "", "Fin");
+    };
+    InsererGenre(GenresModifier, texteMod, OrdreModifier);
+
+    TGenreOutil champMod;
+    champMod.Filtre = TDetection::Champ;
+    champMod.Trouver = trouverChamp;
+    champMod.Bas = [this](uint8_t shift, int32_t, int32_t) {
+        if (shift != ssGauche || !m_choixChampComposant)
+            return false;
+        TComposant* c = m_choixChampComposant;
+        ModifierComposant(c, c->LPa.Count() > 0 ? c->GetPastille(0) : nullptr, shift, m_choixChamp);
+        return true;
+    };
+    champMod.Survol = [this] {
+        Curseur(crRef);
+        InfoMode("Modifier le composant", "Modifier le placement", "Fin");
+    };
+    InsererGenre(GenresModifier, champMod, OrdreModifier);
+
+    TGenreOutil logoMod;
+    logoMod.Filtre = TDetection::Image;
+    logoMod.Trouver = logoDep.Trouver;
+    logoMod.Bas = [this](uint8_t shift, int32_t, int32_t) {
+        if (shift != ssGauche)
+            return false;
+        ModifierLogo(m_choixLogo);
+        return true;
+    };
+    logoMod.Survol = [this] {
+        Curseur(crImage);
+        InfoMode("Modifier l'image", "", "Fin");
+    };
+    InsererGenre(GenresModifier, logoMod, OrdreModifier);
+
+    // ---- information: a field after the pads, the texts last
+    TGenreOutil champInfo;
+    champInfo.Filtre = TDetection::Champ;
+    champInfo.Trouver = trouverChamp;
+    champInfo.Survol = [this] {
+        const TComposant& c = *m_choixChampComposant;
+        ::Info("Composant: " + c.Champ(1).Text + ", ( id=" + std::to_string(c.Divers.ID) + " )");
+    };
+    GenresInfo.insert(GenresInfo.begin() + std::min<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(GenresInfo.size())),
+                      champInfo);
+    TGenreOutil texteInfo;
+    texteInfo.Trouver = texteDep.Trouver;
+    texteInfo.Survol = [this] {
+        Curseur(crTexte);
+        ::Info("Texte: " + m_choixTexte->TexteInfo());
+    };
+    GenresInfo.push_back(texteInfo);
+}

@@ -1,0 +1,181 @@
+#include "layout/editor/Dial105.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "layout/editor/Option.h"
+#include "layout/model/TexteT.h"
+#include "layout/model/UnitesPV.h"
+#include "platform/BoiteMessage.h"
+#include "primitives/widgets/Aide.h"
+#include "primitives/widgets/Dial_police.h"
+
+TDlg105* Dlg105 = nullptr;
+
+namespace {
+
+template <class W>
+W* Nomme(W* w, const char* nom)
+{
+    w->setObjectName(nom);
+    return w;
+}
+
+// Alignment list items against text-alignment codes.
+constexpr int CodesAlign[] = {6, 0, 2};
+
+} // namespace
+
+TDlg105::TDlg105(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("Dlg105");
+    setWindowTitle("Placer un texte");
+    Executer = [](QDialog& d) { return d.exec(); };
+    auto* principal = new QVBoxLayout(this);
+    auto* ligne = new QHBoxLayout;
+    ligne->addWidget(new QLabel("Texte"));
+    Edit1 = Nomme(new QLineEdit("Nouveau texte"), "Edit1");
+    ligne->addWidget(Edit1, 1);
+    SpeedButton1 = Nomme(new QToolButton, "SpeedButton1");
+    SpeedButton1->setText("Inverser");
+    SpeedButton1->setToolTip("Inverser l'ordre des lettres");
+    ligne->addWidget(SpeedButton1);
+    principal->addLayout(ligne);
+
+    auto* milieu = new QHBoxLayout;
+    auto* faces = new QGroupBox("Placer sur");
+    auto* vf = new QVBoxLayout(faces);
+    CB10 = Nomme(new QCheckBox("Côté cuivre"), "CB10");
+    CB10->setChecked(true);
+    CB11 = Nomme(new QCheckBox("Côté composant"), "CB11");
+    CB12 = Nomme(new QCheckBox("Implantation"), "CB12");
+    for (QCheckBox* c : {CB10, CB11, CB12})
+        vf->addWidget(c);
+    milieu->addWidget(faces);
+    auto* options = new QVBoxLayout;
+    auto* fa = new QFormLayout;
+    CBo2 = Nomme(new QComboBox, "CBo2");
+    CBo2->addItems({"Centré", "Gauche", "Droite"});
+    CBo2->setCurrentIndex(1);
+    fa->addRow("Alignement", CBo2);
+    options->addLayout(fa);
+    CBm = Nomme(new QCheckBox("Effet miroir"), "CBm");
+    CBm->setToolTip("Effet miroir du texte complet");
+    CBt = Nomme(new QCheckBox("Fond transparent"), "CBt");
+    options->addWidget(CBm);
+    options->addWidget(CBt);
+    options->addStretch(1);
+    milieu->addLayout(options);
+    principal->addLayout(milieu);
+
+    auto* police = new QHBoxLayout;
+    Button1 = Nomme(new QPushButton("Police..."), "Button1");
+    PPolice = Nomme(new QLabel, "PPolice");
+    PPolice->setFrameShape(QFrame::Panel);
+    PPolice->setFrameShadow(QFrame::Sunken);
+    PPolice->setMinimumWidth(220);
+    police->addWidget(Button1);
+    police->addWidget(PPolice, 1);
+    principal->addLayout(police);
+
+    auto* boutons = new QHBoxLayout;
+    auto* ok = Nomme(new QPushButton("OK"), "BitBtn1");
+    auto* annuler = Nomme(new QPushButton("Annuler"), "BitBtn2");
+    auto* aide = Nomme(new QPushButton("Aide"), "BitBtn3");
+    boutons->addStretch(1);
+    for (QPushButton* b : {ok, annuler, aide})
+        boutons->addWidget(b);
+    principal->addLayout(boutons);
+    ok->setDefault(true);
+
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(ok, &QPushButton::clicked, this, [this] { OK(); });
+    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
+    connect(aide, &QPushButton::clicked, this, [] { OuvrirAide("dlg_texte"); });
+    if (!Dlg105)
+        Dlg105 = this;
+}
+
+TDlg105::~TDlg105()
+{
+    if (Dlg105 == this)
+        Dlg105 = nullptr;
+}
+
+void TDlg105::Charger(TTexteT& texte)
+{
+    m_texte = &texte;
+    m_policeChangee = false;
+    Edit1->setText(QString::fromStdString(texte.Text));
+    CB10->setChecked(texte.Face & 1);
+    CB11->setChecked(texte.Face & 2);
+    CB12->setChecked(texte.Face & 4);
+    for (int i = 0; i < 3; ++i)
+        if (CodesAlign[i] == texte.Align)
+            CBo2->setCurrentIndex(i);
+    CBm->setChecked(texte.EnMiroir);
+    CBt->setChecked(texte.Transp);
+    SetPanelPolice(PPolice, texte.Police);
+}
+
+void TDlg105::showEvent(QShowEvent* e)
+{
+    Edit1->setFocus();
+    QDialog::showEvent(e);
+}
+
+void TDlg105::SpeedButton1Click()
+{
+    Edit1->setText(QString::fromStdString(InverserTexte(Edit1->text().toStdString())));
+}
+
+void TDlg105::Button1Click()
+{
+    if (!m_texte)
+        return;
+    TDlgPolice d(this);
+    d.Police = m_texte->Police;
+    d.ShowOrientation = true;
+    d.ShowCouleur = false;
+    d.Texte = Edit1->text().toStdString();
+    if (Executer(d) != QDialog::Accepted)
+        return;
+    m_texte->Police = d.Police;
+    m_policeChangee = true;
+    SetPanelPolice(PPolice, m_texte->Police);
+}
+
+void TDlg105::OK()
+{
+    if (!CB10->isChecked() && !CB11->isChecked() && !CB12->isChecked()) {
+        platform::BoiteMessage().Afficher(
+            "", "Le texte doit être placé au moins sur le côté cuivre, le côté composant ou sur l'implantation.",
+            platform::IconeMessage::Avertissement, platform::BoutonsMessage::Ok);
+        return;
+    }
+    if (m_texte) {
+        TTexteT& t = *m_texte;
+        t.Text = Edit1->text().toStdString();
+        t.Face = static_cast<uint8_t>((CB10->isChecked() ? 1 : 0) | (CB11->isChecked() ? 2 : 0)
+                                      | (CB12->isChecked() ? 4 : 0));
+        t.Align = CodesAlign[std::clamp(CBo2->currentIndex(), 0, 2)];
+        t.EnMiroir = CBm->isChecked();
+        t.Transp = CBt->isChecked();
+        if (t.Face & 1)
+            t.Police.Color = Option.ncolor[1];
+        if (t.Face & 2)
+            t.Police.Color = Option.ncolor[2];
+        if (t.Face & 4)
+            t.Police.Color = Option.ncolor[9];
+    }
+    accept();
+}

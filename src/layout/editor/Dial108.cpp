@@ -1,0 +1,253 @@
+#include "layout/editor/Dial108.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include <numbers>
+
+#include "foundation/Geometrie.h"
+#include "foundation/OptionDossier.h"
+#include "layout/model/Bordure.h"
+#include "layout/model/Typon.h"
+#include "layout/model/UnitesPV.h"
+#include "platform/Conversions.h"
+#include "primitives/widgets/Aide.h"
+#include "primitives/widgets/PanelControl.h"
+#include "primitives/widgets/SaisieNombre.h"
+#include "primitives/widgets/dlg_sauve.h"
+
+namespace {
+
+template <class W>
+W* Nomme(W* w, const char* nom)
+{
+    w->setObjectName(nom);
+    return w;
+}
+
+TSaisieNombre* Entree(const char* nom, const char* texte, TModeSN mode, double min, double max, double inc,
+                      uint8_t decimales, double valeur, const char* unite)
+{
+    auto* sn = Nomme(new TSaisieNombre, nom);
+    sn->SetMode(mode);
+    sn->SetNbDecimale(decimales);
+    sn->SetMin(min);
+    sn->SetMax(max);
+    sn->SetInc(inc);
+    sn->SetTexte1(texte);
+    sn->SetTexte2(unite);
+    if (mode == mReal)
+        sn->SetValeurR(valeur);
+    else
+        sn->SetValeurI(static_cast<int32_t>(valeur));
+    return sn;
+}
+
+} // namespace
+
+TDlg108::TDlg108(TTypon& zoduv, QWidget* parent) : QDialog(parent), Zoduv(zoduv)
+{
+    setObjectName("Dlg108");
+    setWindowTitle("Créer un contour de carte");
+    auto* principal = new QVBoxLayout(this);
+    auto* modes = new QGroupBox;
+    auto* vm = new QVBoxLayout(modes);
+    RB100 = Nomme(new QRadioButton("Rectangle de dimensions fixées"), "RB100");
+    RB101 = Nomme(new QRadioButton("Rectangle calculé automatiquement"), "RB101");
+    RB102 = Nomme(new QRadioButton("Cercle"), "RB102");
+    RB100->setChecked(true);
+    for (QRadioButton* r : {RB100, RB101, RB102})
+        vm->addWidget(r);
+    CB1 = Nomme(new QCheckBox("Supprimer les bordures déjà existantes"), "CB1");
+    vm->addWidget(CB1);
+    principal->addWidget(modes);
+
+    Pages = Nomme(new TJppPageControl, "JppPageControl1");
+    // Fixed rectangle.
+    auto* p1 = new QWidget;
+    auto* v1 = new QVBoxLayout(p1);
+    auto* unite = new QHBoxLayout;
+    unite->addWidget(new QLabel("Unité:"));
+    RBc = Nomme(new QRadioButton("cm"), "RBc");
+    RBp = Nomme(new QRadioButton("pas"), "RBp");
+    RBc->setChecked(true);
+    auto* gu = new QButtonGroup(p1);
+    gu->addButton(RBc);
+    gu->addButton(RBp);
+    unite->addWidget(RBc);
+    unite->addWidget(RBp);
+    unite->addStretch(1);
+    v1->addLayout(unite);
+    SN1 = Entree("SN1", "Largeur", mReal, 0, 10000, 1, 5, 5, "cm");
+    SN2 = Entree("SN2", "Hauteur", mReal, 1, 10000, 1, 5, 5, "cm");
+    v1->addWidget(SN1);
+    v1->addWidget(SN2);
+    RB3 = Nomme(new QRadioButton("En haut, à gauche de l'espace de travail "), "RB3");
+    RB4 = Nomme(new QRadioButton("Origine = coin supérieur gauche du contour"), "RB4");
+    RB3->setChecked(true);
+    auto* gp = new QButtonGroup(p1);
+    gp->addButton(RB3);
+    gp->addButton(RB4);
+    v1->addWidget(RB3);
+    v1->addWidget(RB4);
+    v1->addStretch(1);
+    Pages->addTab(p1, "Rect. fixé");
+    // Automatic rectangle.
+    auto* p2 = new QWidget;
+    auto* v2 = new QVBoxLayout(p2);
+    v2->addWidget(new QLabel("Espace minimum entre les pastilles "));
+    SN3 = Entree("SN3", "( ou pistes ) et le contour", mLongint, 0, 100, 1, 0, 2, "pas");
+    SN3->SetSizeText(180);
+    v2->addWidget(SN3);
+    v2->addWidget(new QLabel("( Rappel : 1 pas = 2.54 mm )"));
+    v2->addStretch(1);
+    Pages->addTab(p2, "Rect. auto.");
+    // Circle.
+    auto* p3 = new QWidget;
+    auto* v3 = new QVBoxLayout(p3);
+    auto* unite3 = new QHBoxLayout;
+    unite3->addWidget(new QLabel("Unité:"));
+    RB31 = Nomme(new QRadioButton("cm"), "RB31");
+    RB30 = Nomme(new QRadioButton("pas"), "RB30");
+    RB31->setChecked(true);
+    auto* gc = new QButtonGroup(p3);
+    gc->addButton(RB31);
+    gc->addButton(RB30);
+    unite3->addWidget(RB31);
+    unite3->addWidget(RB30);
+    unite3->addStretch(1);
+    v3->addLayout(unite3);
+    SN30 = Entree("SN30", "Rayon", mReal, 0, 10000, 1, 2, 5, "cm");
+    SN31 = Entree("SN31", "Nombre de segment", mLongint, 1, 100, 2, 0, 20, "");
+    SN31->SetSizeText(130);
+    SN30->SetSizeText(130);
+    v3->addWidget(SN30);
+    v3->addWidget(SN31);
+    v3->addWidget(new QLabel("( L'origine sera le centre du cercle )"));
+    v3->addStretch(1);
+    Pages->addTab(p3, "Cercle");
+    principal->addWidget(Pages);
+
+    auto* boutons = new QHBoxLayout;
+    auto* ok = Nomme(new QPushButton("OK"), "BitBtn1");
+    auto* annuler = Nomme(new QPushButton("Annuler"), "BitBtn2");
+    auto* aide = Nomme(new QPushButton("Aide"), "BitBtn3");
+    boutons->addStretch(1);
+    for (QPushButton* b : {ok, annuler, aide})
+        boutons->addWidget(b);
+    principal->addLayout(boutons);
+    ok->setDefault(true);
+
+    for (QRadioButton* r : {RB100, RB101, RB102})
+        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                ModeClick();
+        });
+    for (QRadioButton* r : {RBc, RBp, RB31, RB30})
+        connect(r, &QRadioButton::toggled, this, [this] { UniteClick(); });
+    connect(Pages, &QTabWidget::currentChanged, this, [this](int page) { PageChange(page); });
+    connect(ok, &QPushButton::clicked, this, [this] { OK(); });
+    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
+    connect(aide, &QPushButton::clicked, this, [] { OuvrirAide("dlg_contour"); });
+    FormShow();
+}
+
+TDlg108::~TDlg108() { EcrireDlgControle(this, GetFichierIni(FichierIniOptions)); }
+
+void TDlg108::FormShow()
+{
+    if (ExisteDlgControle(this, GetFichierIni(FichierIniOptions)))
+        LireDlgControle(this, GetFichierIni(FichierIniOptions));
+    const bool auto_ = Zoduv.LCom.Count() > 0 || Zoduv.LSeg.Count() > 0;
+    RB101->setEnabled(auto_);
+    Pages->setTabVisible(1, auto_);
+    if (!auto_ && RB101->isChecked())
+        RB100->setChecked(true);
+    CB1->setEnabled(Zoduv.LBor.Count() > 0);
+    if (!CB1->isEnabled())
+        CB1->setChecked(false);
+    ModeClick();
+    UniteClick();
+}
+
+void TDlg108::ModeClick()
+{
+    Pages->setCurrentIndex(RB102->isChecked() ? 2 : RB101->isChecked() ? 1 : 0);
+}
+
+void TDlg108::PageChange(int page)
+{
+    QRadioButton* r = page == 2 ? RB102 : page == 1 ? RB101 : RB100;
+    if (r->isEnabled() && !r->isChecked())
+        r->setChecked(true);
+}
+
+void TDlg108::UniteClick()
+{
+    SN1->SetTexte2(RBc->isChecked() ? "cm" : "pas");
+    SN2->SetTexte2(RBc->isChecked() ? "cm" : "pas");
+    SN30->SetTexte2(RB31->isChecked() ? "cm" : "pas");
+}
+
+int32_t TDlg108::Longueur(double valeur, bool cm) const
+{
+    return cm ? platform::Round(valeur * 1000) : Conversion_Pas_100mm(valeur);
+}
+
+void TDlg108::OK()
+{
+    const bool fixe = RB100->isChecked(), autom = RB101->isChecked() && RB101->isEnabled(), cercle = RB102->isChecked();
+    if (fixe && (!SN1->ValeurValide(true) || !SN2->ValeurValide(true)))
+        return;
+    if (autom && !SN3->ValeurValide(true))
+        return;
+    if (cercle && (!SN30->ValeurValide(true) || !SN31->ValeurValide(true)))
+        return;
+    if (CB1->isChecked() && CB1->isEnabled())
+        Zoduv.LBor.FreeObjetPointe();
+    if (fixe) {
+        const int32_t w = Longueur(SN1->GetValeurR(), RBc->isChecked());
+        const int32_t h = Longueur(SN2->GetValeurR(), RBc->isChecked());
+        TPoint p{0, 0};
+        if (w >= 1 && h >= 1) {
+            if (RB3->isChecked()) {
+                const T1Feuille& f = *Zoduv.Div->Feuille;
+                p = {f.MargeG + 1016, f.MargeH + 1016};
+                ForcerPointAuPas(p, 254);
+                Origine = p;
+            } else {
+                p = Origine;
+            }
+        }
+        CreerRectangleBordure(p, {p.X + w, p.Y + h}, Zoduv.LBor);
+    } else if (autom) {
+        TTaille s, r;
+        Zoduv.CalculerRectSegment(s);
+        Zoduv.CalculerRectPastille(r);
+        r = {std::min(r.Xmin, s.Xmin), std::min(r.Ymin, s.Ymin), std::max(r.Xmax, s.Xmax), std::max(r.Ymax, s.Ymax)};
+        const int32_t m = SN3->GetValeurI() * 254;
+        const TPoint p{r.Xmin - m, r.Ymin - m};
+        const int32_t largeur = r.Xmax - r.Xmin + 2 * m, hauteur = r.Ymax - r.Ymin + 2 * m;
+        Origine = {p.X, p.Y + hauteur};
+        CreerRectangleBordure(p, {p.X + largeur, p.Y + hauteur}, Zoduv.LBor);
+    } else if (cercle) {
+        const double rayon = Longueur(SN30->GetValeurR(), RB31->isChecked());
+        const int n = SN31->GetValeurI();
+        const double a = 2 * std::numbers::pi / n;
+        auto point = [&](int i) {
+            return TPoint{platform::Round(rayon * std::cos(i * a)), platform::Round(rayon * std::sin(i * a))};
+        };
+        for (int i = 0; i < n; ++i) {
+            auto* b = new TBordure(point(i), point(i + 1));
+            b->Deplacer(Origine);
+            Zoduv.LBor.Add(b);
+        }
+    }
+    accept();
+}

@@ -1,0 +1,71 @@
+#pragma once
+// "Image d'arrière plan": the picture shown behind a layout, chosen from a
+// file or scanned, placed and sized with a live preview in its window. The
+// dialog is modeless and stays on top; it belongs to its document window.
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class QToolButton;
+class TBmpFond;
+class TJppPageControl;
+class TSaisieNombre;
+class TTypon;
+
+class TDlg120 : public QDialog {
+    Q_OBJECT
+public:
+    TDlg120(TTypon& zoduv, QWidget* parent = nullptr);
+    ~TDlg120() override;
+
+    TTypon& Zoduv;
+    // Repaints the document's window.
+    std::function<void()> Rafraichir;
+    // The open dialog and the scanner's source list; tests replace them.
+    std::function<std::string()> ChoisirFichier;
+    std::function<std::string(const std::vector<std::string>&)> ChoisirSource;
+    // Pixels per inch of the screen a loaded picture keeps its size on.
+    std::function<int()> PixelsParPouce;
+
+    void FormShow();
+    bool Appliquer();
+    void Apercu();
+    void OK();
+    void Annuler();
+    void ChargerImage();
+    void OnClickP();
+    void SBtn1Click();
+    void SBtn2Click();
+    void Decaler(int tag);
+    void AfficherValeurs();
+    // A nudge button pressed (the timer repeats it), released, clicked.
+    void SBMouseDown(int tag);
+    void SBMouseUp();
+    void G1Click(int tag);
+    void Timer1Timer();
+
+    QLineEdit* Edit1;
+    QToolButton *SBtn1, *SBtn2, *SBtn3;
+    QCheckBox* CB1;
+    TSaisieNombre *SN1, *SN2, *SN3, *SN4;
+    std::array<QToolButton*, 17> SB{}; // SB[1] .. SB[16], by Tag
+    QPushButton* Button1;
+    TJppPageControl* Pages;
+    QTimer* Timer1;
+    int BoutonRepete = 0;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    std::unique_ptr<TBmpFond> m_sauvegarde;
+    bool m_premier = true;
+    bool m_fini = false;
+};

@@ -1,0 +1,190 @@
+#include "layout/editor/Dial122.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "layout/model/Composant.h"
+#include "layout/model/PlanMasse.h"
+#include "layout/model/Typon.h"
+#include "platform/BoiteMessage.h"
+#include "platform/Conversions.h"
+#include "primitives/widgets/Aide.h"
+#include "primitives/widgets/PanelControl.h"
+#include "primitives/widgets/SaisieNombre.h"
+
+namespace {
+
+template <class W>
+W* Nomme(W* w, const char* nom)
+{
+    w->setObjectName(nom);
+    return w;
+}
+
+TSaisieNombre* Ecart(const char* nom, const char* texte)
+{
+    auto* sn = Nomme(new TSaisieNombre, nom);
+    sn->SetMode(mReal);
+    sn->SetNbDecimale(2);
+    sn->SetMin(0);
+    sn->SetMax(10);
+    sn->SetInc(0.1);
+    sn->SetTexte1(texte);
+    sn->SetTexte2("mm");
+    sn->SetSizeText(200);
+    return sn;
+}
+
+} // namespace
+
+TDlg122::TDlg122(TTypon& zoduv, TPlanMasse& plan, bool modePlan, QWidget* parent)
+    : QDialog(parent), Zoduv(zoduv), PlanMasse(plan), ModePlan(modePlan)
+{
+    setObjectName("Dlg122");
+    setWindowTitle("Paramètres d'isolation");
+    auto* principal = new QVBoxLayout(this);
+    Pages = Nomme(new TJppPageControl, "JppPageControl1");
+
+    auto* p1 = new QWidget;
+    auto* v1 = new QVBoxLayout(p1);
+    RB1 = Nomme(new QRadioButton("Aucun"), "RB1");
+    RB2 = Nomme(new QRadioButton("Sur le(s) côté(s):"), "RB2");
+    CB1 = Nomme(new QCheckBox("Cuivre"), "CB1");
+    CB2 = Nomme(new QCheckBox("Composant"), "CB2");
+    v1->addWidget(RB1);
+    v1->addWidget(RB2);
+    for (QCheckBox* c : {CB1, CB2}) {
+        auto* h = new QHBoxLayout;
+        h->addSpacing(20);
+        h->addWidget(c);
+        v1->addLayout(h);
+    }
+    v1->addStretch(1);
+    Pages->addTab(p1, "Situation");
+
+    auto* p2 = new QWidget;
+    auto* v2 = new QVBoxLayout(p2);
+    RB10 = Nomme(new QRadioButton("Libre"), "RB10");
+    RB11 = Nomme(new QRadioButton("A partir de la pastille:"), "RB11");
+    v2->addWidget(RB10);
+    v2->addWidget(RB11);
+    auto* h = new QHBoxLayout;
+    h->addWidget(new QLabel("Nom du composant:"));
+    CBox1 = Nomme(new QComboBox, "CBox1");
+    h->addWidget(CBox1, 1);
+    v2->addLayout(h);
+    SN3 = Nomme(new TSaisieNombre, "SN3");
+    SN3->SetMode(mLongint);
+    SN3->SetMin(0);
+    SN3->SetMax(1000);
+    SN3->SetTexte1("Numéro de la pastille");
+    SN3->SetTexte2("");
+    SN3->SetSizeText(150);
+    v2->addWidget(SN3);
+    v2->addStretch(1);
+    Pages->addTab(p2, "Potentiel");
+
+    auto* p3 = new QWidget;
+    auto* v3 = new QVBoxLayout(p3);
+    SN1 = Ecart("SN1", "Ecart Piste / Plan de masse");
+    SN2 = Ecart("SN2", "Ecart Pastille / Plan de masse");
+    v3->addWidget(SN1);
+    v3->addWidget(SN2);
+    v3->addStretch(1);
+    Pages->addTab(p3, "Isolation");
+
+    auto* p4 = new QWidget;
+    auto* v4 = new QVBoxLayout(p4);
+    auto* rang = new QGroupBox("Rang");
+    auto* vr = new QVBoxLayout(rang);
+    CB20 = Nomme(new QCheckBox("Rétrograder le plan de masse principal"), "CB20");
+    vr->addWidget(CB20);
+    v4->addWidget(rang);
+    v4->addStretch(1);
+    Pages->addTab(p4, "Avancé");
+    principal->addWidget(Pages);
+    setMinimumWidth(440);
+
+    auto* boutons = new QHBoxLayout;
+    auto* ok = Nomme(new QPushButton("OK"), "BitBtn1");
+    auto* annuler = Nomme(new QPushButton("Annuler"), "BitBtn2");
+    auto* aide = Nomme(new QPushButton("Aide"), "BitBtn3");
+    boutons->addStretch(1);
+    for (QPushButton* b : {ok, annuler, aide})
+        boutons->addWidget(b);
+    principal->addLayout(boutons);
+    ok->setDefault(true);
+
+    for (QRadioButton* r : {RB1, RB2, RB10, RB11})
+        connect(r, &QRadioButton::toggled, this, [this] { Activer(); });
+    connect(Pages, &QTabWidget::currentChanged, this, [this] { Activer(); });
+    connect(ok, &QPushButton::clicked, this, [this] { OK(); });
+    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
+    connect(aide, &QPushButton::clicked, this, [] { OuvrirAide("Dlg_PlanMasse_Parametre"); });
+    FormShow();
+}
+
+void TDlg122::FormShow()
+{
+    const TPlanMasse& p = PlanMasse;
+    if (!ModePlan)
+        setWindowTitle("Plan de masse principal");
+    Pages->setTabVisible(3, !ModePlan);
+    (p.Face == 0 ? RB1 : RB2)->setChecked(true);
+    CB1->setChecked(p.Face & 1);
+    CB2->setChecked(p.Face & 2);
+    (p.Mode == 2 ? RB11 : RB10)->setChecked(true);
+    CBox1->clear();
+    for (int i = 0; i < Zoduv.LCom.Count(); ++i)
+        if (const TComposant* c = Zoduv.LCom.GetComposant(i))
+            CBox1->addItem(QString::fromStdString(c->Champ(1).Text));
+    CBox1->setCurrentIndex(CBox1->findText(QString::fromStdString(p.NomComposant), Qt::MatchExactly));
+    SN3->SetValeurI(p.NumPastille);
+    SN1->SetValeurR(p.IsolPi / 100.0);
+    SN2->SetValeurR(p.IsolPa / 100.0);
+    Activer();
+}
+
+void TDlg122::Activer()
+{
+    CB1->setEnabled(RB2->isChecked());
+    CB2->setEnabled(RB2->isChecked());
+    CBox1->setEnabled(RB11->isChecked());
+    SN3->SetEnabled(RB11->isChecked());
+}
+
+void TDlg122::OK()
+{
+    TPlanMasse& p = PlanMasse;
+    if (!ModePlan && CB20->isChecked()) {
+        auto* ancien = new TPlanMasse;
+        p.DupliquerDans(*ancien);
+        Zoduv.LPlanM.Add(ancien);
+        Zoduv.LPlanM.TrierSelonType();
+        p.Effacer();
+        p.Initialiser();
+        platform::MessageInformation(std::string("Le plan de masse principal est rétrogradé.") + "\n"
+                                     + " Il est devenu un plan de masse classique." + "\n\n"
+                                     + "Il n' y a donc plus de plan de masse principal.");
+        accept();
+        return;
+    }
+    if (!ModePlan && !p.EstVide() && !platform::QuestionOuiNon("Recalculer le plan de masse ?"))
+        return;
+    if (!SN1->ValeurValide(true) || !SN2->ValeurValide(true) || !SN3->ValeurValide(true))
+        return;
+    p.Face = RB1->isChecked() ? 0 : static_cast<uint8_t>((CB1->isChecked() ? 1 : 0) | (CB2->isChecked() ? 2 : 0));
+    p.Mode = RB10->isChecked() ? 1 : 2;
+    p.NomComposant = CBox1->currentIndex() >= 0 ? CBox1->currentText().toStdString() : std::string();
+    p.NumPastille = SN3->GetValeurI();
+    p.IsolPi = platform::Round(SN1->GetValeurR() * 100);
+    p.IsolPa = platform::Round(SN2->GetValeurR() * 100);
+    if (ModePlan || p.Calculer(Zoduv.LSeg, Zoduv.LCom) == 0)
+        accept();
+}

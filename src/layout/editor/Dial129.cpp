@@ -1,0 +1,177 @@
+#include "layout/editor/Dial129.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "layout/model/LogoPV.h"
+#include "platform/BoiteMessage.h"
+#include "platform/Conversions.h"
+#include "primitives/widgets/Aide.h"
+#include "primitives/widgets/SaisieNombre.h"
+
+namespace {
+
+template <class W>
+W* Nomme(W* w, const char* nom)
+{
+    w->setObjectName(nom);
+    return w;
+}
+
+TSaisieNombre* EntreeTaille(const char* nom, const char* texte)
+{
+    auto* sn = Nomme(new TSaisieNombre, nom);
+    sn->SetMode(mReal);
+    sn->SetNbDecimale(2);
+    sn->SetMin(0);
+    sn->SetMax(1000);
+    sn->SetInc(1);
+    sn->SetTexte1(texte);
+    sn->SetTexte2("mm");
+    return sn;
+}
+
+} // namespace
+
+TDlg129::TDlg129(TLogoPV& logo, QWidget* parent) : QDialog(parent), m_logo(logo), m_copie(std::make_unique<TLogoPV>())
+{
+    setObjectName("Dlg129");
+    setWindowTitle("Placer une image");
+    m_copie->Assign(logo);
+    auto* principal = new QVBoxLayout(this);
+    auto* ligne = new QHBoxLayout;
+    ligne->addWidget(new QLabel("Fichier"));
+    Edit1 = Nomme(new QLineEdit, "Edit1");
+    ligne->addWidget(Edit1, 1);
+    SpeedButton1 = Nomme(new QToolButton, "SpeedButton1");
+    SpeedButton1->setText("Parcourir...");
+    ligne->addWidget(SpeedButton1);
+    principal->addLayout(ligne);
+
+    auto* milieu = new QHBoxLayout;
+    auto* taille = new QVBoxLayout;
+    SN1 = EntreeTaille("SN1", "Largeur");
+    SN2 = EntreeTaille("SN2", "Hauteur");
+    CB10 = Nomme(new QCheckBox("Respecter les proportions d'origine"), "CB10");
+    CB10->setChecked(true);
+    taille->addWidget(SN1);
+    taille->addWidget(SN2);
+    taille->addWidget(CB10);
+    milieu->addLayout(taille);
+    auto* faces = new QGroupBox("Implantation");
+    auto* vf = new QVBoxLayout(faces);
+    CB1 = Nomme(new QCheckBox("Côté cuivre"), "CB1");
+    CB1->setChecked(true);
+    CB2 = Nomme(new QCheckBox("Côté composant"), "CB2");
+    CB3 = Nomme(new QCheckBox("Implantation"), "CB3");
+    for (QCheckBox* c : {CB1, CB2, CB3})
+        vf->addWidget(c);
+    milieu->addWidget(faces);
+    principal->addLayout(milieu);
+
+    auto* boutons = new QHBoxLayout;
+    auto* ok = Nomme(new QPushButton("OK"), "BitBtn1");
+    auto* annuler = Nomme(new QPushButton("Annuler"), "BitBtn2");
+    auto* aide = Nomme(new QPushButton("Aide"), "BitBtn3");
+    boutons->addStretch(1);
+    for (QPushButton* b : {ok, annuler, aide})
+        boutons->addWidget(b);
+    principal->addLayout(boutons);
+    ok->setDefault(true);
+
+    ChoisirFichier = [this] {
+        return QFileDialog::getOpenFileName(this, QString(), Edit1->text(),
+                                            "Image BMP et JPG (*.bmp *.jpg);;Image BMP (*.bmp);;Image JPG (*.jpg)")
+            .toStdString();
+    };
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(CB10, &QCheckBox::clicked, this, [this] { CB10Click(); });
+    connect(ok, &QPushButton::clicked, this, [this] { OK(); });
+    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
+    connect(aide, &QPushButton::clicked, this, [] { OuvrirAide("Dlg_PlacerImage"); });
+    FormShow();
+    SN1->OnChange = [this](QObject*) { SN1Change(); };
+    SN2->OnChange = [this](QObject*) { SN2Change(); };
+}
+
+TDlg129::~TDlg129() = default;
+
+void TDlg129::FormShow()
+{
+    const TLogoPV& l = *m_copie;
+    Edit1->setText(QString::fromStdString(l.Fichier));
+    SN1->SetValeurR(l.L / 100.0);
+    SN2->SetValeurR(l.H / 100.0);
+    CB1->setChecked(l.Face & 1);
+    CB2->setChecked(l.Face & 2);
+    CB3->setChecked(l.Face & 4);
+    CB10->setChecked(l.Prop_Garder);
+}
+
+void TDlg129::SpeedButton1Click()
+{
+    const std::string f = ChoisirFichier ? ChoisirFichier() : std::string();
+    if (f.empty())
+        return;
+    Edit1->setText(QString::fromStdString(f));
+    m_copie->Fichier = f;
+    m_copie->ChargerFichier();
+    m_copie->InitTaille();
+    // Both sizes come from the picture: neither recomputes the other.
+    SN1->OnChangeActif = SN2->OnChangeActif = false;
+    SN1->SetValeurR(m_copie->L / 100.0);
+    SN2->SetValeurR(m_copie->H / 100.0);
+    SN1->OnChangeActif = SN2->OnChangeActif = true;
+}
+
+void TDlg129::SN1Change()
+{
+    if (!CB10->isChecked() || m_copie->Prop_Ori == 0 || !SN1->ValeurValide(false))
+        return;
+    SN2->OnChangeActif = false;
+    SN2->SetValeurR(SN1->GetValeurR() / m_copie->Prop_Ori);
+    SN2->OnChangeActif = true;
+}
+
+void TDlg129::SN2Change()
+{
+    if (!CB10->isChecked() || m_copie->Prop_Ori == 0 || !SN2->ValeurValide(false))
+        return;
+    SN1->OnChangeActif = false;
+    SN1->SetValeurR(SN2->GetValeurR() * m_copie->Prop_Ori);
+    SN1->OnChangeActif = true;
+}
+
+void TDlg129::CB10Click()
+{
+    if (CB10->isChecked())
+        SN1Change();
+}
+
+void TDlg129::OK()
+{
+    if (!CB1->isChecked() && !CB2->isChecked() && !CB3->isChecked()) {
+        platform::BoiteMessage().Afficher(
+            "", "L'image doit être placé au moins sur le côté cuivre, le côté composant ou sur l'implantation.",
+            platform::IconeMessage::Avertissement, platform::BoutonsMessage::Ok);
+        return;
+    }
+    if (!SN1->ValeurValide(true) || !SN2->ValeurValide(true))
+        return;
+    TLogoPV& l = m_logo;
+    l.Fichier = Edit1->text().toStdString();
+    l.L = platform::Round(SN1->GetValeurR() * 100);
+    l.H = platform::Round(SN2->GetValeurR() * 100);
+    l.Face = static_cast<uint8_t>((CB1->isChecked() ? 1 : 0) | (CB2->isChecked() ? 2 : 0) | (CB3->isChecked() ? 4 : 0));
+    l.Prop_Garder = CB10->isChecked();
+    l.Prop_Ori = m_copie->Prop_Ori;
+    l.ChargerFichier();
+    accept();
+}

@@ -1,0 +1,78 @@
+#include "layout/editor/Dial130.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "layout/editor/Dial122.h"
+#include "layout/model/PlanMasse.h"
+#include "layout/model/Typon.h"
+#include "primitives/widgets/Aide.h"
+
+TDlg130::TDlg130(TTypon& zoduv, TPlanMasse& plan, QWidget* parent) : QDialog(parent), Zoduv(zoduv), PlanMasse(plan)
+{
+    setObjectName("Dlg130");
+    setWindowTitle("Modifier un plan de masse");
+    Executer = [](QDialog& d) { return d.exec(); };
+    auto* principal = new QVBoxLayout(this);
+    auto* type = new QGroupBox("Type");
+    auto* vt = new QVBoxLayout(type);
+    RB1 = new QRadioButton("Plein");
+    RB1->setObjectName("RB1");
+    RB2 = new QRadioButton("Vide");
+    RB2->setObjectName("RB2");
+    RB3 = new QRadioButton("Isolant");
+    RB3->setObjectName("RB3");
+    Button1 = new QPushButton("Paramètres...");
+    Button1->setObjectName("Button1");
+    vt->addWidget(RB1);
+    vt->addWidget(RB2);
+    auto* h = new QHBoxLayout;
+    h->addWidget(RB3);
+    h->addWidget(Button1);
+    vt->addLayout(h);
+    principal->addWidget(type);
+
+    auto* boutons = new QHBoxLayout;
+    auto* ok = new QPushButton("OK");
+    ok->setObjectName("BitBtn1");
+    auto* annuler = new QPushButton("Annuler");
+    annuler->setObjectName("BitBtn2");
+    auto* aide = new QPushButton("Aide");
+    aide->setObjectName("BitBtn3");
+    boutons->addStretch(1);
+    for (QPushButton* b : {ok, annuler, aide})
+        boutons->addWidget(b);
+    principal->addLayout(boutons);
+    ok->setDefault(true);
+
+    (plan.Type == 1 ? RB1 : plan.Type == 2 ? RB2 : RB3)->setChecked(true);
+    Activer();
+    for (QRadioButton* r : {RB1, RB2, RB3})
+        connect(r, &QRadioButton::toggled, this, [this] { Activer(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(ok, &QPushButton::clicked, this, [this] { OK(); });
+    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
+    connect(aide, &QPushButton::clicked, this, [] { OuvrirAide("Dlg_PlanMasse_Type"); });
+}
+
+void TDlg130::Activer() { Button1->setEnabled(RB3->isChecked()); }
+
+void TDlg130::Button1Click()
+{
+    TDlg122 d(Zoduv, PlanMasse, true, this);
+    if (Executer(d) == QDialog::Accepted)
+        m_parametres = true;
+}
+
+void TDlg130::OK()
+{
+    PlanMasse.Type = RB1->isChecked() ? 1 : RB2->isChecked() ? 2 : 0;
+    if (PlanMasse.Type == 0)
+        PlanMasse.Calculer(Zoduv.LSeg, Zoduv.LCom);
+    else
+        PlanMasse.EffacerCalcul();
+    accept();
+}

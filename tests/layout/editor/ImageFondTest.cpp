@@ -1,0 +1,182 @@
+// The background picture dialog of a layout window: its entries, nudges and
+// their repeat, loading a picture, Cancel, one dialog per window, and the
+// scanner through a stand-in scanimage on PATH.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <fstream>
+
+#include "EditionCarte.h"
+#include "layout/editor/Dial120.h"
+#include "layout/model/Declarations.h"
+#include "primitives/widgets/SaisieNombre.h"
+#include "support/ImagesTest.h"
+
+namespace {
+
+using namespace petite;
+
+class ImageFond : public Edition {
+protected:
+    ImageFond() : ancienPath(qgetenv("PATH")) {}
+    ~ImageFond() override { qputenv("PATH", ancienPath); }
+
+    std::string Bmp(const std::string& nom, int largeur, int hauteur)
+    {
+        const std::string chemin = (env.home / nom).string();
+        std::ofstream(chemin, std::ios::binary) << images_test::FaireBmp(largeur, hauteur, 24, false);
+        return chemin;
+    }
+    TBmpFond& Fond() { return *Doc().Div->BmpFond; }
+    // A scanimage that lists one device and "scans" a 40 x 20 picture.
+    void ScannerEssai()
+    {
+        const auto dossier = env.home / "bin";
+        std::filesystem::create_directories(dossier);
+        const std::string source = Bmp("scan_source.bmp", 40, 20);
+        const auto script = dossier / "scanimage";
+        std::ofstream(script) << "#!/bin/sh\n"
+                                 "if [ \"$1\" = \"-L\" ]; then echo \"device \\`essai:0' is a Essai scanner\"; exit 0; fi\n"
+                                 "for a in \"$@\"; do case \"$a\" in --output-file=*) out=\"${a#--output-file=}\";; "
+                                 "esac; done\n"
+                                 "cp '" + source + "' \"$out\"\n";
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        qputenv("PATH", QByteArray::fromStdString(dossier.string()) + ":" + ancienPath);
+    }
+    void SansScanner() { qputenv("PATH", QByteArray::fromStdString((env.home / "vide").string())); }
+    TDlg120& Dialogue()
+    {
+        fenetre->Btn_BmpFond();
+        TDlg120* d = fenetre->DialogueFond();
+        EXPECT_NE(d, nullptr);
+        d->PixelsParPouce = [] { return 96; };
+        return *d;
+    }
+    QByteArray ancienPath;
+};
+
+TEST_F(ImageFond, EntreesEtDecalages)
+{
+    TChild& w = Carte();
+    Fond().NomFichier = Bmp("fond.bmp", 10, 10);
+    Fond().PosX = 1000;
+    Fond().PosY = 2000;
+    Fond().L = 3000;
+    Fond().H = 4000;
+    Fond().Visible = true;
+    w.FichierPropre();
+    TDlg120& d = Dialogue();
+    EXPECT_TRUE(w.Modifie());
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_DOUBLE_EQ(d.SN1->GetValeurR(), 10);
+    EXPECT_DOUBLE_EQ(d.SN2->GetValeurR(), 20);
+    EXPECT_DOUBLE_EQ(d.SN3->GetValeurR(), 30);
+    EXPECT_DOUBLE_EQ(d.SN4->GetValeurR(), 40);
+    EXPECT_TRUE(d.CB1->isChecked());
+    EXPECT_EQ(d.Edit1->text().toStdString(), Fond().NomFichier);
+    // Each nudge button: its field and its step.
+    struct Cas {
+        int tag;
+        int32_t TBmpFond::*champ;
+        int32_t pas;
+    };
+    const Cas cas[] = {{1, &TBmpFond::PosX, -100}, {2, &TBmpFond::PosX, -5}, {3, &TBmpFond::PosX, 5},
+                       {4, &TBmpFond::PosX, 100},  {5, &TBmpFond::PosY, -100}, {8, &TBmpFond::PosY, 100},
+                       {9, &TBmpFond::L, -100},    {11, &TBmpFond::L, 5},      {12, &TBmpFond::L, 100},
+                       {13, &TBmpFond::H, -100},   {14, &TBmpFond::H, -5},     {16, &TBmpFond::H, 100}};
+    for (const Cas& c : cas) {
+        const int32_t avant = Fond().*c.champ;
+        d.SB[static_cast<size_t>(c.tag)]->click();
+        EXPECT_EQ(Fond().*c.champ, avant + c.pas) << c.tag;
+    }
+    EXPECT_DOUBLE_EQ(d.SN1->GetValeurR(), Fond().PosX / 100.0);
+    // Held: the timer repeats every 100 ms, the release's click adds one step.
+    EXPECT_EQ(d.Timer1->interval(), 100);
+    const int32_t y = Fond().PosY;
+    QTest::mousePress(d.SB[8], Qt::LeftButton);
+    EXPECT_TRUE(d.Timer1->isActive());
+    d.Timer1Timer();
+    d.Timer1Timer();
+    QTest::mouseRelease(d.SB[8], Qt::LeftButton);
+    EXPECT_FALSE(d.Timer1->isActive());
+    EXPECT_EQ(Fond().PosY, y + 300);
+    // Never below 0: the entries always show the document's values.
+    Fond().PosX = 3;
+    d.SB[1]->click();
+    EXPECT_EQ(Fond().PosX, 0);
+    EXPECT_TRUE(boite.messages.empty());
+    // Command 65 again: the same dialog comes forward.
+    w.Btn_BmpFond();
+    EXPECT_EQ(w.DialogueFond(), &d);
+}
+
+TEST_F(ImageFond, ChargerPuisAnnulerRestaure)
+{
+    TChild& w = Carte();
+    const std::string avant = Fond().EcrireFichier();
+    TDlg120& d = Dialogue();
+    const std::string bmp = Bmp("haut96.bmp", 48, 96);
+    d.ChoisirFichier = [&] { return bmp; };
+    d.OnClickP();
+    EXPECT_EQ(Fond().H, 2540);
+    EXPECT_EQ(Fond().L, 1270);
+    EXPECT_EQ(Fond().PosX, Doc().Div->Origine.X);
+    EXPECT_EQ(Fond().PosY, Doc().Div->Origine.Y);
+    EXPECT_DOUBLE_EQ(d.SN4->GetValeurR(), 25.4);
+    d.SB[4]->click();
+    d.SN3->SetValeurR(50);
+    d.Apercu();
+    EXPECT_EQ(Fond().L, 5000);
+    QPointer<TDlg120> garde(&d);
+    d.Annuler();
+    EXPECT_EQ(Fond().EcrireFichier(), avant);
+    EXPECT_TRUE(Fond().Bitmap.Vide());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_TRUE(garde.isNull());
+    EXPECT_EQ(w.DialogueFond(), nullptr);
+}
+
+TEST_F(ImageFond, ScannerDansLeDossierDesTypons)
+{
+    ScannerEssai();
+    fenetre = nullptr;
+    Ouvrir("Zoduv 1", 800, 600, gcNouveau);
+    TDlg120& d = Dialogue();
+    EXPECT_TRUE(d.SBtn1->isEnabled());
+    EXPECT_TRUE(d.SBtn2->isEnabled());
+    d.ChoisirSource = [](const std::vector<std::string>& s) {
+        EXPECT_EQ(s, std::vector<std::string>{"essai:0"});
+        return s.front();
+    };
+    d.SBtn1Click();
+    d.Edit1->clear();
+    d.SBtn2Click();
+    const auto cible = env.home / "Zoduv 1.bmp";
+    ASSERT_TRUE(std::filesystem::exists(cible));
+    EXPECT_EQ(d.Edit1->text().toStdString(), cible.string());
+    EXPECT_EQ(Fond().Bitmap.Largeur, 40);
+    EXPECT_TRUE(Fond().Visible);
+    // Over an existing file answered No: nothing changes.
+    std::ofstream(cible, std::ios::binary | std::ios::trunc) << "autre";
+    const std::string reglage = Fond().EcrireFichier();
+    boite.reponses.push_back(platform::ReponseMessage::Non);
+    d.SBtn2Click();
+    EXPECT_EQ(essai::Lire(cible.string()), "autre");
+    EXPECT_EQ(Fond().EcrireFichier(), reglage);
+    EXPECT_EQ(boite.messages.back().texte, "Le fichier " + cible.string() + " existe déjà.\nEcraser ce fichier ?");
+    d.OK();
+}
+
+TEST_F(ImageFond, SansScannerLesBoutonsSontInactifs)
+{
+    SansScanner();
+    Carte();
+    TDlg120& d = Dialogue();
+    EXPECT_FALSE(d.SBtn1->isEnabled());
+    EXPECT_FALSE(d.SBtn2->isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,144 @@
+// The picture tool (mode 12), the picture dialog and the pictures in the
+// generic move, delete and modify tools, on the small board.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <fstream>
+
+#include "EditionCarte.h"
+#include "layout/editor/Dial129.h"
+#include "layout/model/LogoPV.h"
+#include "primitives/widgets/SaisieNombre.h"
+#include "support/ImagesTest.h"
+
+namespace {
+
+using namespace petite;
+
+class Image : public Edition {
+protected:
+    // A BMP of 20 x 10 pixels: 2 mm by 1 mm once placed.
+    std::string Bmp(const std::string& nom = "deux_pour_un.bmp")
+    {
+        const std::string chemin = (env.home / nom).string();
+        std::ofstream(chemin, std::ios::binary) << images_test::FaireBmp(20, 10, 24, false);
+        return chemin;
+    }
+    TLogoPV* Logo(int i) { return dynamic_cast<TLogoPV*>(Doc().LLogo.Items(i)); }
+};
+
+TEST_F(Image, PlacerDesCopiesEtProportions)
+{
+    TChild& w = Carte();
+    const std::string bmp = Bmp();
+    w.LogoMem->Fichier = "ancien.bmp";
+    w.LogoMem->L = 999;
+    w.ExecuterDialogue = [&](QDialog& d) {
+        auto& g = dynamic_cast<TDlg129&>(d);
+        EXPECT_EQ(g.windowTitle(), "Placer une image");
+        EXPECT_EQ(g.Edit1->text(), "");
+        EXPECT_DOUBLE_EQ(g.SN1->GetValeurR(), 3);
+        EXPECT_DOUBLE_EQ(g.SN2->GetValeurR(), 1);
+        EXPECT_TRUE(g.CB1->isChecked());
+        EXPECT_FALSE(g.CB2->isChecked());
+        EXPECT_TRUE(g.CB10->isChecked());
+        g.ChoisirFichier = [&] { return bmp; };
+        g.SpeedButton1Click();
+        EXPECT_DOUBLE_EQ(g.SN1->GetValeurR(), 2);
+        EXPECT_DOUBLE_EQ(g.SN2->GetValeurR(), 1);
+        g.SN1->SetValeurR(40);
+        EXPECT_DOUBLE_EQ(g.SN2->GetValeurR(), 20);
+        g.CB10->setChecked(false);
+        g.SN1->SetValeurR(30);
+        EXPECT_DOUBLE_EQ(g.SN2->GetValeurR(), 20);
+        g.OK();
+        return d.result();
+    };
+    w.Btn_Logo();
+    ASSERT_EQ(w.Mode(), 12);
+    EXPECT_TRUE(w.OperationOuverte());
+    EXPECT_EQ(w.LogoMem->Pos, w.Grille(10, 10));
+    EXPECT_TRUE(w.SB->FantomeAffiche());
+    EXPECT_EQ(w.LogoMem->L, 3000);
+    EXPECT_EQ(w.LogoMem->H, 2000);
+    EXPECT_TRUE(w.LogoMem->FichierValide);
+    Cliquer({6096, 1524});
+    Cliquer({6096, 5080});
+    ASSERT_EQ(Doc().LLogo.Count(), 2);
+    EXPECT_EQ(Logo(0)->Pos, (TPoint{6096, 1524}));
+    EXPECT_EQ(Logo(1)->Pos, (TPoint{6096, 5080}));
+    EXPECT_EQ(Logo(1)->Fichier, bmp);
+    Cliquer({6096, 1524}, Qt::RightButton);
+    EXPECT_EQ(w.Mode(), 0);
+    EXPECT_FALSE(w.SB->FantomeAffiche());
+}
+
+TEST_F(Image, FichierAbsentDeplacerSupprimer)
+{
+    auto t = Construire();
+    auto* l = new TLogoPV;
+    l->Fichier = (env.home / "absent.bmp").string();
+    l->Pos = {6096, 1524};
+    l->L = 2540;
+    l->H = 1270;
+    l->Face = sfCu;
+    t->LLogo.Add(l);
+    TChild& w = Carte(std::move(t));
+    ASSERT_FALSE(Logo(0)->FichierValide);
+    // The frame shows, with the name and " ?".
+    Rendu();
+    const QPoint coin = Ecran({6096, 1524});
+    EXPECT_NE(Pixel(coin), Option.ncolor[0]);
+    w.BtnSB(600, 21);
+    Aller({6604, 2032});
+    EXPECT_EQ(w.NumeroCurseur, 20);
+    EXPECT_NE(DernierStatut().find("Déplacerl'image"), std::string::npos);
+    GlisserDoc({6604, 2032}, {7112, 2540});
+    EXPECT_EQ(Logo(0)->Pos, (TPoint{6604, 2032}));
+    w.BtnSB(601, 28);
+    sink.reponse = true;
+    Cliquer({7112, 2540});
+    EXPECT_EQ(Questions().back(), "Supprimer l'image ?");
+    EXPECT_EQ(Doc().LLogo.Count(), 0);
+    w.Btn_Undo();
+    EXPECT_EQ(Doc().LLogo.Count(), 1);
+}
+
+TEST_F(Image, AnnulerApresParcourirNeChangeRien)
+{
+    auto t = Construire();
+    auto* l = new TLogoPV;
+    l->Fichier = Bmp("premier.bmp");
+    l->Pos = {6096, 1524};
+    l->L = 2000;
+    l->H = 1000;
+    l->Face = sfCu;
+    l->ChargerFichier();
+    t->LLogo.Add(l);
+    TChild& w = Carte(std::move(t));
+    const std::string ligne = Logo(0)->EcrireFichier();
+    const std::string autre = Bmp("autre.bmp");
+    w.BtnSB(603, 27);
+    int vus = 0;
+    w.ExecuterDialogue = [&](QDialog& d) {
+        auto& g = dynamic_cast<TDlg129&>(d);
+        EXPECT_EQ(g.windowTitle(), "Modifier une image");
+        g.ChoisirFichier = [&] { return autre; };
+        g.SpeedButton1Click();
+        ++vus;
+        return int(QDialog::Rejected);
+    };
+    Cliquer({6350, 1778});
+    EXPECT_EQ(vus, 1);
+    EXPECT_EQ(Logo(0)->EcrireFichier(), ligne);
+    // No face ticked: the warning, and the dialog stays.
+    TLogoPV essai;
+    TDlg129 d(essai);
+    d.CB1->setChecked(false);
+    d.OK();
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    ASSERT_FALSE(boite.messages.empty());
+    EXPECT_EQ(boite.messages.back().texte,
+              "L'image doit être placé au moins sur le côté cuivre, le côté composant ou sur l'implantation.");
+}
+
+} // namespace
