@@ -270,7 +270,8 @@ public:
     // The open background picture dialog of this window, null when none.
     class TDlg120* DialogueFond() const;
     // Command 360: the layout's title and its font.
-    void MenuTitre();
+    // True when the title or its font changed.
+    bool MenuTitre();
     // Command 540: the main ground plane's dialog, once the outline is closed.
     void MenuPlanMassePrincipal();
     void MenuTypon(int tag) { (void)tag; }

@@ -40,6 +40,7 @@ void TChild::MenuImprimer()
             modifie = true;
             FichierSale();
         };
+        dlg.ChangerTitre = [this] { return MenuTitre(); };
         dlg.ChoisirCouleurs = [this] {
             if (auto* cadre = dynamic_cast<TMDI*>(Cadre())) cadre->MenuOption(3);
             RemplirOptionDessinPV();

@@ -249,12 +249,12 @@ void TChild::Btn_Logo()
     });
 }
 
-void TChild::MenuTitre()
+bool TChild::MenuTitre()
 {
     TDlg112 d(m_zoduv->Div->Feuille->Titre, this);
-    const bool ok = Executer(d) == QDialog::Accepted;
-    if (ok || d.PoliceChangee())
-        FichierSale();
+    const bool change = Executer(d) == QDialog::Accepted || d.PoliceChangee();
+    if (change) FichierSale();
+    return change;
 }
 
 // ---------------------------------------------------------------- the tools' tables

@@ -1,8 +1,10 @@
 // The page setup (command 10) and print (command 12) commands of the window.
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "layout/editor/Dial112.h"
 #include "layout/output/widgets/Dial104.h"
 #include "layout/output/widgets/Dial116.h"
 #include "layout/editor/Support.h"
@@ -61,4 +63,30 @@ TEST_F(CommandesImpression, ImprimerOuvreLeDialogueEtRendSesChoix)
     EXPECT_TRUE(Option.arrondir_angle);
     EXPECT_TRUE(w.Modifie());
     EXPECT_EQ(w.Zoduv().Div->Feuille->Orient, 1);
+}
+
+// The print dialog's title button edits the layout's own title, as command 360 does.
+TEST_F(CommandesImpression, LeTitreSeChangeDepuisLeDialogueDImpression)
+{
+    TChild& w = Ouvrir(Copie("carte_essai.pv5"));
+    bool boutonActif = false;
+    w.ExecuterDialogue = [&](QDialog& d) {
+        if (auto* t = dynamic_cast<TDlg112*>(&d)) {
+            t->Edit1->setText("Carte d'essai v2");
+            t->OK();
+            return t->result();
+        }
+        if (auto* p = dynamic_cast<TDlg116*>(&d)) {
+            p->RB9->click();
+            boutonActif = p->Button5->isEnabled();
+            QTest::mouseClick(p->Button5, Qt::LeftButton);
+            QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+            return p->result();
+        }
+        return int(QDialog::Rejected);
+    };
+    w.MenuImprimer();
+    EXPECT_TRUE(boutonActif);
+    EXPECT_EQ(w.Zoduv().Div->Feuille->Titre.Text, "Carte d'essai v2");
+    EXPECT_TRUE(w.Modifie());
 }
