@@ -1,6 +1,6 @@
 #pragma once
 // Associating a document extension with its program: the registry stand-in
-// holds the open command as Windows did, and the desktop learns it through a
+// holds the open command under the extension's class, and the desktop learns it through a
 // freedesktop application entry and a MIME type for the extension.
 #include <string>
 

@@ -126,7 +126,7 @@ public:
     int32_t TextAlign = 0;
 
     // The background behind text, hatches and the gaps of dashed pens follows
-    // the brush, as the toolkit's canvas did: a solid brush makes it opaque in the
+    // the brush, on every back end alike: a solid brush makes it opaque in the
     // brush colour, any other brush (clear and hatched ones) transparent.
     bool FondOpaque() const { return Brush.Style == bsSolid; }
     TColor CouleurFond() const { return Brush.Color; }

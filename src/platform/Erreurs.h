@@ -1,6 +1,6 @@
 #pragma once
-// The run-time errors the Windows toolkit raised and that the documents' readers
-// and the editors rely on: conversion, range and overflow errors, each carrying
+// The run-time errors the documents' readers and the editors rely on to
+// abandon an operation: conversion, range and overflow errors, each carrying
 // a French message that names the offending text or value.
 #include <stdexcept>
 #include <string>

@@ -20,7 +20,7 @@ struct TArcEllipse {
 };
 
 // Right and bottom excluded: the ellipse passes through the centres of the
-// outermost pixels, as the toolkit drew it.
+// outermost pixels, meeting the rectangle drawn with the same corners.
 TArcEllipse CalculerArc(int32_t l, int32_t t, int32_t r, int32_t b, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
 // Points along the arc, both ends included; enough of them that no chord strays

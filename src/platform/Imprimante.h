@@ -1,5 +1,5 @@
 #pragma once
-// The process's current printer, as the toolkit's Printer object offered it:
+// The process's current printer, one for the whole program:
 // its list and index, the device capabilities the printing code reads, the
 // print job with its canvas, and the set-up dialog. The windowing layer
 // installs the real one (Qt's printers); tests install a PDF printer of a

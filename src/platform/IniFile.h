@@ -24,7 +24,7 @@ public:
 
     std::string ReadString(const std::string& section, const std::string& cle,
                            const std::string& defaut) const;
-    // A value that is not an integer gives the default, as the toolkit did.
+    // A value that is not an integer gives the default (a hand-edited setting).
     int32_t ReadInteger(const std::string& section, const std::string& cle, int32_t defaut) const;
     bool ReadBool(const std::string& section, const std::string& cle, bool defaut) const;
     double ReadFloat(const std::string& section, const std::string& cle, double defaut) const;

@@ -29,7 +29,7 @@ public:
     // Every item of category oldIndex takes newIndex (field only).
     void ChangeCategory(int oldIndex, int newIndex);
     void Clear();
-    // Replaces the names (the items keep their indexes, as the toolkit's Assign did).
+    // Replaces the names; the items keep their indexes (the category's place).
     void Assign(const std::vector<std::string>& names);
 
     // The per-category record: created on demand with items-visible 2 and visible true.

@@ -4,7 +4,8 @@
 // more than five seconds of processor time fails it too, as it would fail the
 // fuzzer, and so does one that blocks for a minute (a read on a pipe). The
 // processor time, not the wall clock, is measured so that a busy machine
-// does not fail a sound reader.
+// does not fail a sound reader; for the same reason the sanitizer build,
+// whose every memory access is checked, gets three times as long.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -25,6 +26,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int Lenteur = 3;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int Lenteur = 3;
+#else
+constexpr int Lenteur = 1;
+#endif
+#else
+constexpr int Lenteur = 1;
+#endif
+
 // The input being replayed, named by the watchdog when it takes too long (a
 // read that blocks, on a pipe for example, would otherwise never return).
 char g_entree[4096];
@@ -39,14 +52,15 @@ void Signaler(const char* debut, size_t n)
 
 void TropLong(int)
 {
-    static const char debut[] = "LENT : plus de 5 s de processeur pour ";
-    Signaler(debut, sizeof debut - 1);
+    const char* debut = Lenteur == 1 ? "LENT : plus de 5 s de processeur pour "
+                                     : "LENT : plus de 15 s de processeur (sanitizer) pour ";
+    Signaler(debut, ::strlen(debut));
 }
 
 void Bloque(int)
 {
-    static const char debut[] = "BLOQUE : plus d'une minute pour ";
-    Signaler(debut, sizeof debut - 1);
+    const char* debut = Lenteur == 1 ? "BLOQUE : plus d'une minute pour " : "BLOQUE : plus de trois minutes pour ";
+    Signaler(debut, ::strlen(debut));
 }
 
 void Armer(int secondes)
@@ -86,8 +100,8 @@ int main(int argc, char** argv)
         const std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
         std::fprintf(stderr, "%s\n", p.c_str());
         std::snprintf(g_entree, sizeof g_entree, "%s", p.c_str());
-        Armer(5);
-        ::alarm(60);
+        Armer(5 * Lenteur);
+        ::alarm(60 * Lenteur);
         const auto debut = std::chrono::steady_clock::now();
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(octets.data()), octets.size());
         ::alarm(0);

@@ -40,7 +40,8 @@ ReponseMessage TBoiteMessageQt::Afficher(const std::string& titre, const std::st
     case BoutonsMessage::OuiNonAnnuler: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     }
     QMessageBox boite(i, Titre(titre), QString::fromStdString(texte), b, QApplication::activeWindow());
-    // As on Windows, the first button is the default one.
+    // The first button is the default one: Enter confirms, as the message's
+    // callers expect.
     boite.setDefaultButton(boutons == BoutonsMessage::OuiNon || boutons == BoutonsMessage::OuiNonAnnuler
                                ? QMessageBox::Yes
                                : QMessageBox::Ok);
