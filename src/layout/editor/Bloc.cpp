@@ -45,9 +45,59 @@ void RemplacerParCopies(TListObjetV& l)
         if (auto* v = l.Objet<TAncetre>(i)) l.SetItems(i, v->Dupliquer());
 }
 
+TBlock* g_blocOutil = nullptr;
+TBlock* g_blocPressePapier = nullptr;
+
 } // namespace
 
+TBlock& BlocOutilProgramme()
+{
+    static TBlock secours;
+    return g_blocOutil ? *g_blocOutil : secours;
+}
+
+TBlock& BlocPressePapierProgramme()
+{
+    static TBlock secours;
+    return g_blocPressePapier ? *g_blocPressePapier : secours;
+}
+
+void DefinirBlocsProgramme(TBlock* outil, TBlock* pressePapier)
+{
+    g_blocOutil = outil;
+    g_blocPressePapier = pressePapier;
+}
+
 TBlock::~TBlock() { ViderEntrees(); }
+
+void TBlock::Prendre(TBlock& autre)
+{
+    if (&autre == this) return;
+    Clear();
+    ListC.Assign(autre.ListC);
+    ListDS.Assign(autre.ListDS);
+    ListDG.Assign(autre.ListDG);
+    ListBo.Assign(autre.ListBo);
+    ListT.Assign(autre.ListT);
+    ListPM.Assign(autre.ListPM);
+    ListLo.Assign(autre.ListLo);
+    m_retournes.Ajouter(autre.m_retournes);
+    autre.m_retournes.Clear();
+    // The entries changed hands: emptied there, not freed.
+    for (TListObjet* l : {static_cast<TListObjet*>(&autre.ListC), static_cast<TListObjet*>(&autre.ListDS),
+                          static_cast<TListObjet*>(&autre.ListDG), static_cast<TListObjet*>(&autre.ListBo),
+                          static_cast<TListObjet*>(&autre.ListT), static_cast<TListObjet*>(&autre.ListPM),
+                          static_cast<TListObjet*>(&autre.ListLo)})
+        l->Clear();
+    PlanMasse = autre.PlanMasse;
+    PMilieu = autre.PMilieu;
+    Initial = autre.Initial;
+    Valide = autre.Valide;
+    AvecPlanMasse = autre.AvecPlanMasse;
+    Proprietaire = autre.Proprietaire;
+    autre.PlanMasse = nullptr;
+    autre.Valide = autre.AvecPlanMasse = autre.Proprietaire = false;
+}
 
 void TBlock::ViderEntrees()
 {
@@ -56,9 +106,17 @@ void TBlock::ViderEntrees()
     ListDG.FreeObjetPointe();
 }
 
+void TBlock::RemettreSens()
+{
+    for (int i = 0; i < m_retournes.Count(); ++i)
+        if (auto* v = m_retournes.Objet<TCustomA1A2>(i)) v->Permutter();
+    m_retournes.Clear();
+}
+
 void TBlock::Clear()
 {
     ViderEntrees();
+    m_retournes.Clear();
     ListC.Clear();
     ListBo.Clear();
     ListT.Clear();
@@ -240,7 +298,10 @@ bool TBlock::Creer(const TTypon& doc, TPoint c1, const TCV& cv, bool avecPlanMas
         if (d1 && d2) {
             ListDG.Add(new TDeleteG(true, g));
         } else if ((d1 || d2) && etirer) {
-            if (d1) g->Permutter();
+            if (d1) {
+                g->Permutter();
+                m_retournes.Add(g);
+            }
             ListDG.Add(new TDeleteG(false, g));
         }
     }
@@ -252,7 +313,10 @@ bool TBlock::Creer(const TTypon& doc, TPoint c1, const TCV& cv, bool avecPlanMas
         if (d1 && d2) {
             ListDS.Add(new TDeleteS(true, s));
         } else if ((d1 || d2) && etirer) {
-            if (d1) s->Permutter();
+            if (d1) {
+                s->Permutter();
+                m_retournes.Add(s);
+            }
             ListDS.Add(new TDeleteS(false, s));
         }
     }

@@ -69,12 +69,24 @@ public:
     // freed; without a record the block owns them.
     void Supprimer(TTypon& doc, TUndo* undo);
 
-    // The block references this object (whatever its kind).
-    bool Contient(const TObject* objet) const;
+    // The objects Creer turned round go back to their former direction (a
+    // gathering that was given up leaves the document as it found it).
+    void RemettreSens();
+    // Takes the other block's whole content; the other is left empty.
+    void Prendre(TBlock& autre);
     // The block references an object of the document.
     bool ReferenceDocument(const TTypon& doc) const;
     int32_t NombreObjets() const;
 
 private:
     void ViderEntrees();
+    // The segments and connections Creer turned round, in the document.
+    TListObjet m_retournes;
 };
+
+// The program's working block (modes 14 to 16) and clipboard block (17 to
+// 19), shared by every layout window and owned by the main frame; a window
+// without a frame (tests) uses a pair kept by the process.
+TBlock& BlocOutilProgramme();
+TBlock& BlocPressePapierProgramme();
+void DefinirBlocsProgramme(TBlock* outil, TBlock* pressePapier);
