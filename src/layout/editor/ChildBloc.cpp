@@ -11,7 +11,9 @@
 #include "layout/editor/CadreChild.h"
 #include "layout/editor/Child.h"
 #include "layout/editor/Option.h"
+#include "layout/model/Bordure.h"
 #include "layout/model/Declarations.h"
+#include "layout/model/LogoPV.h"
 #include "layout/model/PlanMasse.h"
 #include "layout/model/TexteT.h"
 #include "layout/model/UnitesPV.h"
@@ -108,12 +110,23 @@ void TChild::LacherBlocks()
 
 void TChild::DessinerBlock(TBlock& b, uint8_t mode, bool cadresTextes)
 {
-    TListObjet segments, guides;
+    // Each object once: in the inverting mode a second pass (a component or
+    // text on both faces drawn face by face) would take it off again.
+    for (int i = 0; i < b.ListLo.Count(); ++i)
+        if (const auto* l = b.ListLo.Objet<TLogoPV>(i)) DessinerLogo(*l, mode, 0, true);
+    for (int face = 0; face <= 2; ++face)
+        for (int i = 0; i < b.ListPM.Count(); ++i)
+            if (const auto* p = b.ListPM.Objet<TPlanMasse>(i)) DessinerPlanMasse(*p, mode, face, false);
     for (int i = 0; i < b.ListDS.Count(); ++i)
-        if (auto* e = b.ListDS.Objet<TDeleteS>(i); e && e->Segment) segments.Add(e->Segment);
+        if (auto* e = b.ListDS.Objet<TDeleteS>(i); e && e->Segment) DessinerSegment(*e->Segment, mode);
+    for (int i = 0; i < b.ListC.Count(); ++i)
+        if (const TComposant* c = b.ListC.GetComposant(i)) DessinerComposant(*c, mode, 2, true);
     for (int i = 0; i < b.ListDG.Count(); ++i)
-        if (auto* e = b.ListDG.Objet<TDeleteG>(i); e && e->Guide) guides.Add(e->Guide);
-    DessinerListe(&b.ListLo, &b.ListPM, false, mode, &b.ListT, &b.ListBo, &guides, &b.ListC, &segments);
+        if (auto* e = b.ListDG.Objet<TDeleteG>(i); e && e->Guide) DessinerGuide(*e->Guide, mode);
+    for (int i = 0; i < b.ListT.Count(); ++i)
+        if (const auto* t = b.ListT.Objet<TTexteT>(i)) DessinerTexte(*t, mode, 0, true);
+    for (int i = 0; i < b.ListBo.Count(); ++i)
+        if (const auto* o = b.ListBo.Objet<TBordure>(i)) DessinerBordure(*o, mode);
     if (b.AvecPlanMasse && b.PlanMasse) {
         DessinerPlanMasse(*b.PlanMasse, mode, 0, false);
         DessinerPlanMasse(*b.PlanMasse, mode, 1, false);

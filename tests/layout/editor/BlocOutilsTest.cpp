@@ -9,6 +9,7 @@
 
 #include "BlocCarte.h"
 #include "PetiteCarte.h"
+#include "support/ComparaisonImages.h"
 #include "layout/editor/Bloc.h"
 #include "layout/editor/Option.h"
 
@@ -240,6 +241,27 @@ TEST_F(BlocOutils, AnotherWindowTakingTheBlockSendsACarriedMoveHome)
     EXPECT_FALSE(a.Selection.Operation);
     EXPECT_EQ(a.Mode(), 0);
     EXPECT_EQ(Sauver(), avant);
+}
+
+TEST_F(BlocOutils, RubberRectangleGoesWithItsReleaseAndTheCarriedCopyIsAGhost)
+{
+    TChild& w = Bloc();
+    ASSERT_TRUE(w.ChangerZoom(true, false, 2));
+    w.CentrerSurPoint({4064, 3556});
+    QApplication::processEvents();
+    const QImage avant = Rendu();
+    w.BtnSB(700, 14);
+    Aller(Coin1);
+    Appuyer(Coin1);
+    Aller({4000, 4100}, Qt::LeftButton);
+    essai::ComparerImage(Rendu(), essai::Donnees("outils/bloc_rectangle.png"), "layout_editor");
+    Aller(Coin2, Qt::LeftButton);
+    Relacher(Coin2);
+    // The rectangle is gone; the carried copy lies inverted over its original.
+    Aller({Coin2.X + 762, Coin2.Y + 508});
+    essai::ComparerImage(Rendu(), essai::Donnees("outils/bloc_copie_portee.png"), "layout_editor");
+    Touche(Qt::Key_Escape);
+    EXPECT_EQ(Rendu(), avant);
 }
 
 } // namespace
