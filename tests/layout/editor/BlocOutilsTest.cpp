@@ -243,6 +243,23 @@ TEST_F(BlocOutils, AnotherWindowTakingTheBlockSendsACarriedMoveHome)
     EXPECT_EQ(Sauver(), avant);
 }
 
+TEST_F(BlocOutils, CutDropsItsObjectsFromTheHighlightsBeforeTheNextCopyFreesThem)
+{
+    TChild& w = Bloc();
+    for (int i = 0; i < NbSegments(); ++i)
+        w.BrilleSegment.Add(Seg(i));
+    w.BrilleSegmentOn = true;
+    w.MenuCouperBlock();
+    Rectangle(Coin1, Coin2);
+    EXPECT_EQ(w.BrilleSegment.Count(), 0);
+    // The copy frees the cut objects; the repaint with the highlights on must not meet them.
+    Aller(bloc::J1_1);
+    w.MenuCopierBlock();
+    Rectangle({6000, 2000}, {6600, 3300});
+    ASSERT_EQ(BlocPressePapierProgramme().ListC.Count(), 1);
+    Rendu();
+}
+
 TEST_F(BlocOutils, RubberRectangleGoesWithItsReleaseAndTheCarriedCopyIsAGhost)
 {
     TChild& w = Bloc();
