@@ -144,6 +144,7 @@ TMDI* TMDI::Instance()
 TMDI::TMDI(QWidget* parent) : TCadreMDI(TitrePV, parent)
 {
     g_mdi = this;
+    DefinirBlocsProgramme(&BlockOutil, &BlockPressePapier);
     setObjectName(QStringLiteral("MDI"));
     ChoisirFichiers = [this](const std::string& dossier) {
         std::vector<std::string> r;
@@ -197,6 +198,9 @@ TMDI::~TMDI()
     // still add to the recent files.
     for (QMdiSubWindow* s : ZoneMDI()->subWindowList())
         delete s;
+    for (TBlock* b : {&BlockOutil, &BlockPressePapier})
+        if (b->Proprietaire) b->FreeObjetPointe();
+    DefinirBlocsProgramme(nullptr, nullptr);
     SauverBarres();
     try {
         EcrireOptionPerso();
@@ -468,9 +472,9 @@ void TMDI::ChildMenu(int tag)
         }
         break;
     case 48: c->MenuEffacerSurbrillance(); break;
-    case 61: c->BtnSB(tag, 17); break;
-    case 62: c->BtnSB(tag, 18); break;
-    case 63: c->BtnSB(tag, 19); break;
+    case 61: c->MenuCopierBlock(); break;
+    case 62: c->MenuCollerBlock(); break;
+    case 63: c->MenuCouperBlock(); break;
     case 65: c->MenuImageFond(); break;
     case 71: c->MenuParamRoutage(); break;
     case 72: c->MenuRouterUnEssai(); break;

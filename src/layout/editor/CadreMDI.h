@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editing/CadreBase.h"
+#include "layout/editor/Bloc.h"
 #include "layout/editor/CadreChild.h"
 
 class QDialog;
@@ -93,8 +94,11 @@ public:
     int CtrNouveau = 0;
     // The folder of the last file chosen in the open dialog.
     std::string DernierDossier;
+    // The program's two blocks, which every document window uses.
+    TBlock BlockOutil;
+    TBlock BlockPressePapier;
     // The paste item may be enabled: the clipboard block holds something.
-    std::function<bool()> PressePapierPlein = [] { return false; };
+    std::function<bool()> PressePapierPlein = [this] { return BlockPressePapier.Valide; };
 
     // The open dialog: the chosen files, none when cancelled. Tests replace it.
     std::function<std::vector<std::string>(const std::string& dossier)> ChoisirFichiers;

@@ -120,6 +120,7 @@ TChild::TChild(ICadreChild* cadre, bool ajouterRecent, const std::string& chemin
 
 TChild::~TChild()
 {
+    LacherBlocks();
     QApplication::restoreOverrideCursor();
     SB->OnPaintDocument = nullptr;
     SB->OnMouseDown = nullptr;

@@ -15,6 +15,7 @@
 #include "editing/Annulation.h"
 #include "editing/FenetreEdition.h"
 #include "editing/ModeOutil.h"
+#include "editing/SelectionBloc.h"
 #include "editing/Vue.h"
 #include "layout/editor/Dial131.h"
 #include "layout/editor/UndoPV.h"
@@ -28,6 +29,7 @@ class QDialog;
 class QEvent;
 class QMenu;
 class QWidget;
+class TBlock;
 class TBordure;
 class TComposant;
 class TContour;
@@ -519,6 +521,30 @@ public:
     // commands that free, merge or renumber objects must wait.
     bool OperationTientObjets() const;
 
+    // ---- Selection blocks (modes 14 to 19, ChildBloc.cpp)
+    TSelectionBloc Selection;
+    // Modes 0 ghost, 1 erase, 2 normal; cadresTextes then wipes the frames
+    // of the block's texts.
+    void DessinerBlock(TBlock& b, uint8_t mode, bool cadresTextes);
+    bool CreerBlock(TBlock& b, TPoint coin1, bool avecPlanMasse, bool etirer, TPoint coin2);
+    void FinCopierBlock(TBlock& b);
+    void FinDeplacerBlock(TBlock& b);
+    void CopierBlockDansPressePapier(TBlock& b, TPoint coin1, TPoint coin2);
+    void MenuCopierBlock();
+    void MenuCouperBlock();
+    void MenuCollerBlock();
+    void MouseDownCopBl(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveCopBl(uint8_t shift, int32_t x, int32_t y);
+    void MouseUpCopBl(uint8_t shift, int32_t x, int32_t y);
+    void MouseDownDepBl(uint8_t shift, int32_t x, int32_t y);
+    void MouseUpDepBl(uint8_t shift, int32_t x, int32_t y);
+    void MouseDownSupBl(uint8_t shift, int32_t x, int32_t y);
+    void MouseUpSupBl(uint8_t shift, int32_t x, int32_t y);
+    void MouseUpMeCopBl(uint8_t shift, int32_t x, int32_t y);
+    void MouseUpMeCouBl(uint8_t shift, int32_t x, int32_t y);
+    void MouseDownMeColBl(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveMeColBl(uint8_t shift, int32_t x, int32_t y);
+
 protected:
     std::string TexteQuestionFermeture() const override;
     void EtatModifieChange(bool modifie) override;
@@ -537,6 +563,11 @@ private:
     void BasculerAxeRoulette() override { AxeRouletteHorizontal = !AxeRouletteHorizontal; }
 
     void CreerWidgets();
+    void DefinirOutilsBloc();
+    // This window is about to use a program-wide block: another window's
+    // block mode on it ends first.
+    void PrendreBlock(TBlock& b);
+    void LacherBlocks();
     // The import dialog of a window created on a netlist or a transfer file.
     void ImporterCreation();
     void DefinirOutils();

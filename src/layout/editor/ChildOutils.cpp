@@ -155,6 +155,7 @@ void TChild::DefinirOutils()
         Modes.OperationOuverte = false;
     };
     DefinirOutilsNavigation();
+    DefinirOutilsBloc();
     DefinirOutilsGenerique();
 
     Modes.ApresTerminer = [this] {
@@ -186,6 +187,8 @@ bool TChild::OperationTientObjets() const
     case 2:  // an angle being dragged
     case 21: // a corner or a segment being dragged
         return true;
+    case 15: // a carried block holds the document's own objects
+        return Selection.PhaseTransport;
     default:
         return false;
     }

@@ -1,0 +1,513 @@
+// The block tools of the layout window: copy (mode 14), move (15), delete
+// (16), copy to the clipboard (17), paste (18) and cut (19). The rectangle and
+// the carried block are ghosts of the drawing buffer; the blocks themselves
+// are the program's two, shared by every window.
+#include <map>
+#include <string>
+
+#include "editing/TamponDessin.h"
+#include "foundation/MessageSink.h"
+#include "layout/editor/Bloc.h"
+#include "layout/editor/CadreChild.h"
+#include "layout/editor/Child.h"
+#include "layout/editor/Option.h"
+#include "layout/model/Bordure.h"
+#include "layout/model/Declarations.h"
+#include "layout/model/LogoPV.h"
+#include "layout/model/PlanMasse.h"
+#include "layout/model/TexteT.h"
+#include "layout/model/UnitesPV.h"
+#include "layout/output/widgets/PressePapierPV.h"
+#include "platform/BoiteMessage.h"
+
+namespace {
+
+inline constexpr int crCadre = 17;
+
+// The window whose block mode works on each program-wide block.
+std::map<const TBlock*, TChild*>& Utilisateurs()
+{
+    static std::map<const TBlock*, TChild*> u;
+    return u;
+}
+
+bool BoutonSeul(uint8_t shift, uint8_t bouton) { return (shift & (ssGauche | ssDroit | ssMilieu)) == bouton; }
+
+} // namespace
+
+void TChild::DefinirOutilsBloc()
+{
+    auto relier = [this](void (TChild::*f)(uint8_t, int32_t, int32_t)) -> TGestionSouris {
+        return [this, f](uint8_t s, int32_t x, int32_t y) { (this->*f)(s, x, y); };
+    };
+    auto souris = [&](int mode, void (TChild::*b)(uint8_t, int32_t, int32_t),
+                      void (TChild::*d)(uint8_t, int32_t, int32_t), void (TChild::*h)(uint8_t, int32_t, int32_t)) {
+        TOutil& o = *Modes.Outil(mode);
+        o.Bas = relier(b);
+        o.Deplacer = relier(d);
+        o.Haut = h ? relier(h) : TGestionSouris{};
+    };
+    souris(14, &TChild::MouseDownCopBl, &TChild::MouseMoveCopBl, &TChild::MouseUpCopBl);
+    souris(15, &TChild::MouseDownDepBl, &TChild::MouseMoveCopBl, &TChild::MouseUpDepBl);
+    souris(16, &TChild::MouseDownSupBl, &TChild::MouseMoveCopBl, &TChild::MouseUpSupBl);
+    souris(17, &TChild::MouseDownSupBl, &TChild::MouseMoveCopBl, &TChild::MouseUpMeCopBl);
+    souris(18, &TChild::MouseDownMeColBl, &TChild::MouseMoveMeColBl, nullptr);
+    souris(19, &TChild::MouseDownSupBl, &TChild::MouseMoveCopBl, &TChild::MouseUpMeCouBl);
+
+    auto rectangle = [this] {
+        SB->EffacerFantome();
+        Selection.Fermer();
+        return true;
+    };
+    (*Modes.Outil(14)).Terminer = [this] {
+        FinCopierBlock(BlocOutilProgramme());
+        return true;
+    };
+    (*Modes.Outil(15)).Terminer = [this] {
+        FinDeplacerBlock(BlocOutilProgramme());
+        return true;
+    };
+    (*Modes.Outil(18)).Terminer = [this] {
+        FinCopierBlock(BlocPressePapierProgramme());
+        return true;
+    };
+    (*Modes.Outil(16)).Terminer = rectangle;
+    (*Modes.Outil(19)).Terminer = rectangle;
+    // Mode 17 waits for its release; another tool chosen meanwhile drops the rectangle.
+    (*Modes.Outil(17)).Abandonner = [this, rectangle] {
+        rectangle();
+        Modes.OperationOuverte = false;
+    };
+}
+
+// ---------------------------------------------------------------- shared blocks
+
+void TChild::PrendreBlock(TBlock& b)
+{
+    TChild*& u = Utilisateurs()[&b];
+    if (u && u != this) {
+        TChild* autre = u;
+        u = nullptr;
+        const int m = autre->Mode();
+        const bool surCeBloc = (&b == &BlocOutilProgramme() && (m == 14 || m == 15))
+                               || (&b == &BlocPressePapierProgramme() && m == 18);
+        if (surCeBloc && autre->Selection.PhaseTransport) autre->TerminerMode(false);
+    }
+    u = this;
+}
+
+void TChild::LacherBlocks()
+{
+    for (TBlock* b : {&BlocOutilProgramme(), &BlocPressePapierProgramme()}) {
+        auto it = Utilisateurs().find(b);
+        if (it != Utilisateurs().end() && it->second == this) Utilisateurs().erase(it);
+        // What the block still references of this document goes with it.
+        if (!b->Proprietaire && b->ReferenceDocument(*m_zoduv)) b->Clear();
+    }
+}
+
+// ---------------------------------------------------------------- drawing
+
+void TChild::DessinerBlock(TBlock& b, uint8_t mode, bool cadresTextes)
+{
+    // Each object once: in the inverting mode a second pass (a component or
+    // text on both faces drawn face by face) would take it off again.
+    for (int i = 0; i < b.ListLo.Count(); ++i)
+        if (const auto* l = b.ListLo.Objet<TLogoPV>(i)) DessinerLogo(*l, mode, 0, true);
+    for (int face = 0; face <= 2; ++face)
+        for (int i = 0; i < b.ListPM.Count(); ++i)
+            if (const auto* p = b.ListPM.Objet<TPlanMasse>(i)) DessinerPlanMasse(*p, mode, face, false);
+    for (int i = 0; i < b.ListDS.Count(); ++i)
+        if (auto* e = b.ListDS.Objet<TDeleteS>(i); e && e->Segment) DessinerSegment(*e->Segment, mode);
+    for (int i = 0; i < b.ListC.Count(); ++i)
+        if (const TComposant* c = b.ListC.GetComposant(i)) DessinerComposant(*c, mode, 2, true);
+    for (int i = 0; i < b.ListDG.Count(); ++i)
+        if (auto* e = b.ListDG.Objet<TDeleteG>(i); e && e->Guide) DessinerGuide(*e->Guide, mode);
+    for (int i = 0; i < b.ListT.Count(); ++i)
+        if (const auto* t = b.ListT.Objet<TTexteT>(i)) DessinerTexte(*t, mode, 0, true);
+    for (int i = 0; i < b.ListBo.Count(); ++i)
+        if (const auto* o = b.ListBo.Objet<TBordure>(i)) DessinerBordure(*o, mode);
+    if (b.AvecPlanMasse && b.PlanMasse) {
+        DessinerPlanMasse(*b.PlanMasse, mode, 0, false);
+        DessinerPlanMasse(*b.PlanMasse, mode, 1, false);
+    }
+    if (cadresTextes)
+        for (int i = 0; i < b.ListT.Count(); ++i)
+            if (const auto* t = b.ListT.Objet<TTexteT>(i)) DessinerTexte(*t, mdEffacer2, 0, true);
+}
+
+namespace {
+
+void Fantome(TChild& w, TBlock& b)
+{
+    w.SB->AfficherFantome([&w, &b](platform::TCanvas&) { w.DessinerBlock(b, mdFantome, false); });
+}
+
+void Dessiner(TChild& w, TBlock& b, uint8_t mode, bool cadres)
+{
+    w.SB->Dessiner([&w, &b, mode, cadres](platform::TCanvas&) { w.DessinerBlock(b, mode, cadres); });
+}
+
+} // namespace
+
+bool TChild::CreerBlock(TBlock& b, TPoint coin1, bool avecPlanMasse, bool etirer, TPoint coin2)
+{
+    return b.Creer(*m_zoduv, Grille(coin1.X, coin1.Y, 3), CV, avecPlanMasse, etirer, Accro,
+                   Grille(coin2.X, coin2.Y, 3));
+}
+
+void TChild::FinCopierBlock(TBlock& b)
+{
+    SB->EffacerFantome();
+    Selection.Fermer();
+    Modes.OperationOuverte = false;
+    // The copies of mode 14 are the working block's own and in no document.
+    if (&b == &BlocOutilProgramme() && b.Proprietaire) b.FreeObjetPointe();
+    Curseur(crCadre);
+}
+
+void TChild::FinDeplacerBlock(TBlock& b)
+{
+    SB->EffacerFantome();
+    if (Selection.PhaseTransport) {
+        b.Deplacer({b.Initial.X - b.PMilieu.X, b.Initial.Y - b.PMilieu.Y});
+        b.RemettreSens();
+        Dessiner(*this, b, mdNormal, true);
+        if (b.PlanMasse) Rafraichir();
+        b.Clear();
+    }
+    Selection.Fermer();
+    Modes.OperationOuverte = false;
+}
+
+// ---------------------------------------------------------------- rectangle
+
+void TChild::MouseMoveCopBl(uint8_t shift, int32_t x, int32_t y)
+{
+    if (Selection.PhaseRectangle) {
+        if (!(shift & ssGauche)) return;
+        SB->EffacerFantome();
+        Selection.Etirer(x, y);
+        SB->AfficherFantome([this](platform::TCanvas& c) { Selection.Tracer(c); });
+        return;
+    }
+    if (!Selection.PhaseTransport) return;
+    TBlock& b = BlocOutilProgramme();
+    const TPoint d = Selection.Suivre(Grille(x, y), shift, true);
+    if (d.X == 0 && d.Y == 0) return;
+    SB->EffacerFantome();
+    b.Deplacer(d);
+    Fantome(*this, b);
+}
+
+namespace {
+
+// The first left press of a rectangle mode; false when the press was not one.
+bool CommencerRectangle(TChild& w, uint8_t shift, int32_t x, int32_t y)
+{
+    if (!(shift & ssGauche) || w.Selection.Operation) return false;
+    w.Selection.Commencer(x, y);
+    w.Modes.OperationOuverte = true;
+    w.SB->AfficherFantome([&w](platform::TCanvas& c) { w.Selection.Tracer(c); });
+    return true;
+}
+
+// The release of the rectangle: erased; false when no rectangle was open.
+bool FinirRectangle(TChild& w)
+{
+    if (!w.Selection.PhaseRectangle) return false;
+    w.SB->EffacerFantome();
+    w.Selection.PhaseRectangle = false;
+    return true;
+}
+
+void Vide(TChild& w)
+{
+    Buzzer("Ce bloc est vide");
+    w.Selection.Fermer();
+    w.Modes.OperationOuverte = false;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- 14: copy
+
+void TChild::MouseDownCopBl(uint8_t shift, int32_t x, int32_t y)
+{
+    TBlock& b = BlocOutilProgramme();
+    if (shift & ssGauche) {
+        if (!Selection.PhaseTransport) {
+            CommencerRectangle(*this, shift, x, y);
+            return;
+        }
+        if (Option.juxtaposition && m_zoduv->LCom.JuxtaBloc(b.ListC)) {
+            Buzzer("Juxtaposition d'un des composants");
+            return;
+        }
+        SB->EffacerFantome();
+        Dessiner(*this, b, mdNormal, true);
+        b.Ajouter(*m_zoduv);
+        Fantome(*this, b);
+        if (m_cadre) m_cadre->RafraichirPalette(m_zoduv.get());
+    } else if (shift & ssDroit) {
+        if (Selection.PhaseTransport) {
+            SB->EffacerFantome();
+            b.Tourner(b.PMilieu);
+            Fantome(*this, b);
+        } else if (!Modes.OperationOuverte) {
+            AfficherMenuPopup();
+        }
+    }
+}
+
+void TChild::MouseUpCopBl(uint8_t, int32_t x, int32_t y)
+{
+    if (!FinirRectangle(*this)) return;
+    TBlock& b = BlocOutilProgramme();
+    PrendreBlock(b);
+    if (!CreerBlock(b, Selection.Coin1, false, false, Selection.Coin2)) {
+        Vide(*this);
+        return;
+    }
+    b.Dupliquer();
+    Fantome(*this, b);
+    Selection.Porter(Grille(x, y));
+    Curseur(0);
+}
+
+// ---------------------------------------------------------------- 15: move
+
+void TChild::MouseDownDepBl(uint8_t shift, int32_t x, int32_t y)
+{
+    TBlock& b = BlocOutilProgramme();
+    if (!(shift & ssGauche) || !Selection.PhaseTransport) {
+        MouseDownCopBl(shift, x, y);
+        return;
+    }
+    if (Option.juxtaposition && m_zoduv->LCom.JuxtaBloc(b.ListC)) {
+        Buzzer("Juxtaposition d'un des composants");
+        return;
+    }
+    SB->EffacerFantome();
+    Dessiner(*this, b, mdNormal, true);
+    const bool plan = b.PlanMasse && b.PlanMasse->Face != 0;
+    b.Clear();
+    Selection.Fermer();
+    Modes.OperationOuverte = false;
+    if (Option.chevelu) {
+        m_zoduv->ReduireConnexion();
+        for (int i = 0; i < m_zoduv->LGui.Count(); ++i)
+            if (TGuide* g = m_zoduv->LGui.GetGuide(i)) g->Visible = g->StateR == 0;
+        NettoyerSurbrillance();
+        Rafraichir();
+    } else if (plan) {
+        Rafraichir();
+    }
+    Curseur(crCadre);
+}
+
+void TChild::MouseUpDepBl(uint8_t, int32_t x, int32_t y)
+{
+    if (!FinirRectangle(*this)) return;
+    TBlock& b = BlocOutilProgramme();
+    PrendreBlock(b);
+    if (!CreerBlock(b, Selection.Coin1, true, true, Selection.Coin2)) {
+        Vide(*this);
+        return;
+    }
+    Dessiner(*this, b, mdEffacer, false);
+    Fantome(*this, b);
+    Selection.Porter(Grille(x, y));
+    Curseur(0);
+}
+
+// ---------------------------------------------------------------- 16, 17, 19
+
+void TChild::MouseDownSupBl(uint8_t shift, int32_t x, int32_t y)
+{
+    if (CommencerRectangle(*this, shift, x, y)) return;
+    if ((shift & ssDroit) && !Modes.OperationOuverte) AfficherMenuPopup();
+}
+
+void TChild::MouseUpSupBl(uint8_t, int32_t, int32_t)
+{
+    if (!FinirRectangle(*this)) return;
+    TBlock& b = BlocOutilProgramme();
+    PrendreBlock(b);
+    if (!CreerBlock(b, Selection.Coin1, false, true, Selection.Coin2)) {
+        Vide(*this);
+        return;
+    }
+    Selection.Fermer();
+    Modes.OperationOuverte = false;
+    if (Option.conf_delete) {
+        const std::string texte = "Supprimer: \n\nComposant: " + std::to_string(b.ListC.Count())
+                                  + "\nPiste: " + std::to_string(NombrePiste(b.ListDS, false))
+                                  + "\nContour: " + std::to_string(b.ListDG.Count())
+                                  + "\nBordure: " + std::to_string(b.ListBo.Count())
+                                  + "\nPlan de masse: " + std::to_string(b.ListPM.Count())
+                                  + "\nTexte: " + std::to_string(b.ListT.Count())
+                                  + "\nImage: " + std::to_string(b.ListLo.Count());
+        Fantome(*this, b);
+        const bool oui = ConfirmerSuppression(texte);
+        SB->EffacerFantome();
+        if (!oui) {
+            b.RemettreSens();
+            b.Clear();
+            return;
+        }
+    }
+    Dessiner(*this, b, mdEffacer, true);
+    TUndo& u = Undo.ValiderUndo(3);
+    b.Supprimer(*m_zoduv, &u);
+    u.NoterPistesVidees(*m_zoduv);
+    // The record owns them now; the working block forgets them.
+    b.Clear();
+    NettoyerSurbrillance();
+    if (m_cadre) m_cadre->RafraichirPalette(m_zoduv.get());
+    Rafraichir();
+}
+
+void TChild::CopierBlockDansPressePapier(TBlock& b, TPoint coin1, TPoint coin2)
+{
+    TListObjet segments, guides;
+    for (int i = 0; i < b.ListDS.Count(); ++i)
+        if (auto* e = b.ListDS.Objet<TDeleteS>(i); e && e->Segment && e->Entier) segments.Add(e->Segment);
+    for (int i = 0; i < b.ListDG.Count(); ++i)
+        if (auto* e = b.ListDG.Objet<TDeleteG>(i); e && e->Guide && e->Entier) guides.Add(e->Guide);
+    const TPoint p1 = Grille(coin1.X, coin1.Y, 3), p2 = Grille(coin2.X, coin2.Y, 3);
+    const TPoint bas{std::min(p1.X, p2.X), std::min(p1.Y, p2.Y)};
+    const TPoint taille{std::max(p1.X, p2.X) - bas.X, std::max(p1.Y, p2.Y) - bas.Y};
+    TPlanMasse* principal = m_zoduv->PlanMasse;
+    b.Deplacer({-bas.X, -bas.Y});
+    if (principal) principal->Deplacer({-bas.X, -bas.Y});
+    try {
+        TListesExport l;
+        l.Segments = &segments;
+        l.Images = &b.ListLo;
+        l.Plans = &b.ListPM;
+        l.Textes = &b.ListT;
+        l.Bordures = &b.ListBo;
+        l.Guides = &guides;
+        l.Composants = &b.ListC;
+        PlacerDansPressePapier(CV, principal, l, m_zoduv->NomFichier, taille);
+    } catch (...) {
+        if (principal) principal->Deplacer(bas);
+        b.Deplacer(bas);
+        throw;
+    }
+    if (principal) principal->Deplacer(bas);
+    b.Deplacer(bas);
+}
+
+void TChild::MouseUpMeCopBl(uint8_t, int32_t, int32_t)
+{
+    if (!FinirRectangle(*this)) return;
+    // The previous content stays pasteable until a rectangle holds something.
+    TBlock nouveau;
+    if (!CreerBlock(nouveau, Selection.Coin1, false, false, Selection.Coin2)) {
+        Vide(*this);
+        return;
+    }
+    Selection.Fermer();
+    Modes.OperationOuverte = false;
+    TBlock& pp = BlocPressePapierProgramme();
+    PrendreBlock(pp);
+    CopierBlockDansPressePapier(nouveau, Selection.Coin1, Selection.Coin2);
+    if (Option.exp_confi) {
+        Fantome(*this, nouveau);
+        platform::MessageInformation("Cette partie est copiée");
+        SB->EffacerFantome();
+        Dessiner(*this, nouveau, mdNormal, true);
+    }
+    nouveau.Dupliquer();
+    pp.FreeObjetPointe();
+    pp.Prendre(nouveau);
+    if (m_cadre) m_cadre->ShowItems(true);
+}
+
+void TChild::MouseUpMeCouBl(uint8_t, int32_t, int32_t)
+{
+    if (!FinirRectangle(*this)) return;
+    TBlock nouveau;
+    if (!CreerBlock(nouveau, Selection.Coin1, false, true, Selection.Coin2)) {
+        Vide(*this);
+        return;
+    }
+    Selection.Fermer();
+    Modes.OperationOuverte = false;
+    TBlock& pp = BlocPressePapierProgramme();
+    PrendreBlock(pp);
+    CopierBlockDansPressePapier(nouveau, Selection.Coin1, Selection.Coin2);
+    Dessiner(*this, nouveau, mdEffacer, true);
+    nouveau.Supprimer(*m_zoduv, nullptr);
+    // The cut objects belong to the clipboard block: the highlights let them go.
+    NettoyerSurbrillance();
+    pp.FreeObjetPointe();
+    pp.Prendre(nouveau);
+    if (m_cadre) {
+        m_cadre->RafraichirPalette(m_zoduv.get());
+        m_cadre->ShowItems(true);
+    }
+    Rafraichir();
+}
+
+// ---------------------------------------------------------------- 18: paste
+
+void TChild::MenuCopierBlock() { BtnSB(61, 17); }
+
+void TChild::MenuCouperBlock() { BtnSB(63, 19); }
+
+void TChild::MenuCollerBlock()
+{
+    BtnSB(62, 18);
+    if (Mode() != 18) return;
+    TBlock& pp = BlocPressePapierProgramme();
+    if (!pp.Valide) return;
+    PrendreBlock(pp);
+    Selection.CollerAPlacer = true;
+    Selection.Operation = true;
+    Selection.PhaseTransport = true;
+    Modes.OperationOuverte = true;
+}
+
+void TChild::MouseMoveMeColBl(uint8_t, int32_t x, int32_t y)
+{
+    if (!Selection.PhaseTransport) return;
+    TBlock& b = BlocPressePapierProgramme();
+    const TPoint p = Grille(x, y);
+    if (Selection.CollerAPlacer) {
+        b.Deplacer({p.X - b.PMilieu.X, p.Y - b.PMilieu.Y});
+        Fantome(*this, b);
+        Selection.CollerAPlacer = false;
+        Selection.Porter(p);
+        return;
+    }
+    const TPoint d = Selection.Suivre(p, 0, false);
+    if (d.X == 0 && d.Y == 0) return;
+    SB->EffacerFantome();
+    b.Deplacer(d);
+    Fantome(*this, b);
+}
+
+void TChild::MouseDownMeColBl(uint8_t shift, int32_t x, int32_t y)
+{
+    if (!Selection.PhaseTransport) return;
+    TBlock& b = BlocPressePapierProgramme();
+    if (Selection.CollerAPlacer) MouseMoveMeColBl(shift, x, y);
+    if (BoutonSeul(shift, ssGauche)) {
+        if (Option.juxtaposition && m_zoduv->LCom.JuxtaBloc(b.ListC)) {
+            Buzzer("Juxtaposition d'un des composants");
+            return;
+        }
+        SB->EffacerFantome();
+        Dessiner(*this, b, mdNormal, true);
+        b.Ajouter(*m_zoduv);
+        Fantome(*this, b);
+        if (m_cadre) m_cadre->RafraichirPalette(m_zoduv.get());
+    } else if (BoutonSeul(shift, ssDroit)) {
+        SB->EffacerFantome();
+        b.Tourner(b.PMilieu);
+        Fantome(*this, b);
+    }
+}
