@@ -340,9 +340,9 @@ void TMDI::SBClick(int tag)
     case 908: c->Btn_Style(); break;
     case 909: c->Btn_Logo(); break;
     case 910: c->Btn_ZoneT(); break;
+    case 602: c->Btn_Undo(); break;
     case 300:
     case 410:
-    case 602:
         // Their tools and dialogs come with the editing commands.
         break;
     default:

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "editing/Accrochage.h"
+#include "editing/Annulation.h"
 #include "editing/FenetreEdition.h"
 #include "editing/ModeOutil.h"
 #include "editing/Vue.h"
@@ -18,6 +19,7 @@
 #include "primitives/widgets/dialjournal.h"
 #include "schematic/editor/DeclareDR.h"
 #include "schematic/editor/OrdreRecherche.h"
+#include "schematic/editor/Undo.h"
 #include "schematic/model/FilBus.h"
 
 class ICadreChild;
@@ -201,6 +203,34 @@ public:
     // The tool's ghost: drawn now and remembered, taken off by EffacerFantome.
     void AfficherFantome(const std::function<void()>& dessin);
     void EffacerFantome();
+
+    // ---- Move, modify and delete (Child1OutilsEdition.cpp)
+    int32_t IndiceDep = 0;
+    // What the move tool holds: the object, the part pressed, whether the
+    // right button moves it whole.
+    struct TObjetDep {
+        TObject* Objet = nullptr;
+        uint8_t Code = 0;
+        bool Droit = false;
+    } Dep;
+    TPoint Decal;
+    TListObjetV ListT2, LLab;
+    void MouseDownDep(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveDep(uint8_t shift, int32_t x, int32_t y);
+    void MouseUpDep(uint8_t shift, int32_t x, int32_t y);
+    void MouseDownSup(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveSup(uint8_t shift, int32_t x, int32_t y);
+    // The confirmation of a deletion (option ConfirmerDelete): true to delete.
+    bool OK(const std::string& description);
+    // The wires of the net of that wire across sheets, then the junctions on them.
+    void ChercherReseauFil(const TFilBus& fil, TListObjet& fils, TListObjet& jonctions);
+    // Deletion into the undo ring: the objects listed in `selection` leave
+    // the document (and the highlights) for a new undo record. Nothing is
+    // recorded when the selection holds nothing the document owns.
+    bool SupprimerDansUndo(const TUndo& selection);
+    // The last ten deletions; 602 gives them back newest first.
+    TAnneauAnnulation<TUndo> Undo;
+    void Btn_Undo();
 
     // ---- Hit testing (Child1Chercher.cpp); nullptr when nothing is there.
     TZoneTexte* ChercherZoneTexte(TPoint ecran);

@@ -92,8 +92,22 @@ void TChild::DefinirOutils()
     outil(24, placer, tourner, fin, 0, nullptr, nullptr, nullptr, effacer);
     outil(25, delimiter, "", fin, crCadre, nullptr, nullptr, nullptr, effacer);
     outil(26, "", "", "", 0, nullptr, &TChild::MouseMoveInfo, nullptr, effacer);
-    outil(27, "", "", "", 0, nullptr, nullptr, nullptr, refuser);
-    outil(28, "", "", "", 0, nullptr, nullptr, nullptr, effacer);
+    outil(27, "", "", "", 0, &TChild::MouseDownDep, &TChild::MouseMoveDep, &TChild::MouseUpDep, refuser);
+    outil(28, "", "", "", 0, &TChild::MouseDownSup, &TChild::MouseMoveSup, nullptr, effacer);
+    // A symbol held when another tool is chosen stays where it was last
+    // moved, with its wires; the move tool starts idle again.
+    Modes.Outil(27)->Abandonner = [this] {
+        if (IndiceDep == 60)
+            ListT1.FreeObjetPointe();
+        ListT1.Clear();
+        ListT2.Clear();
+        IndiceDep = 0;
+        Dep = {};
+    };
+    Modes.Outil(27)->Entree = [this] {
+        IndiceDep = 0;
+        Dep = {};
+    };
     Modes.Outil(26)->Bas = [this](uint8_t s, int32_t, int32_t) { Modes.BasRepos(s); };
 }
 
@@ -294,24 +308,7 @@ void TChild::ChercherReseau(const TFilBus& fil)
 {
     LFil.Clear();
     LJon.Clear();
-    {
-        // Nets cross sheets through labels, power names and bus entries:
-        // the search runs over the whole document.
-        TListRech recherche;
-        TSchema& s = Sch();
-        recherche.Init(s.ListS, s.ListF, s.ListE, s.ListLa, s.ListJ);
-        TListObjet trouves;
-        recherche.ChercherReseauFil(&fil, trouves);
-        // The search's own zero-length wires die with it: only the
-        // document's wires are kept.
-        for (int i = 0; i < trouves.Count(); ++i)
-            if (s.ListF.IndexOf(trouves.Items(i)) >= 0)
-                LFil.Add(trouves.Items(i));
-    }
-    TListFBu fils;
-    fils.Ajouter(LFil);
-    fils.ChercherJonctionSurLesFil(Sch().ListJ, LJon);
-    fils.Clear();
+    ChercherReseauFil(fil, LFil, LJon);
     LFilBrille.Ajouter(LFil);
     LJonBrille.Ajouter(LJon);
     LFil.Clear();
