@@ -228,6 +228,17 @@ public:
     // the document (and the highlights) for a new undo record. Nothing is
     // recorded when the selection holds nothing the document owns.
     bool SupprimerDansUndo(const TUndo& selection);
+    void MouseDownMod(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveMod(uint8_t shift, int32_t x, int32_t y);
+    // "Mettre devant" / "Mettre derrière" of the drawing right-clicked by the
+    // modify tool (ObjetNiveau).
+    QMenu* PpMenuNiveau = nullptr;
+    TObject* ObjetNiveau = nullptr;
+    void MontrerMenuNiveau(const QPoint& global);
+    void Popup3_1Click();
+    void Popup3_2Click();
+    // Runs a popup menu instead of showing it at the mouse; tests set it.
+    std::function<void(QMenu&)> ExecuterMenu;
     // The last ten deletions; 602 gives them back newest first.
     TAnneauAnnulation<TUndo> Undo;
     void Btn_Undo();

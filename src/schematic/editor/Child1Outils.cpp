@@ -70,7 +70,7 @@ void TChild::DefinirOutils()
     outil(6, placer, annuler, fin, 0, &TChild::MouseDownNewEn, &TChild::MouseMoveNewEn, nullptr,
           fermer(&TChild::FinEntreBus));
     outil(7, placer, fin, fin, 0, &TChild::MouseDownNewTe, &TChild::MouseMoveNewTe, nullptr, effacer);
-    outil(8, "", "", "", 0, nullptr, nullptr, nullptr, effacer);
+    outil(8, "", "", "", 0, &TChild::MouseDownMod, &TChild::MouseMoveMod, nullptr, effacer);
     outil(9, "Zoomer", "", fin, crZoom, &TChild::MouseDownZoomZ, &TChild::MouseMoveZoomZ, &TChild::MouseUpZoomZ,
           refuser);
     outil(10, "Glisser", "", fin, 0, &TChild::MouseDownMain, &TChild::MouseMoveMain, &TChild::MouseUpMain, effacer);

@@ -375,6 +375,8 @@ bool TChild::SupprimerDansUndo(const TUndo& selection)
     LFil.Clear();
     LJon.Clear();
     LLab.Clear();
+    if (r.Contient(ObjetNiveau))
+        ObjetNiveau = nullptr;
     Rafraichir();
     FichierSale();
     return true;

@@ -3,6 +3,10 @@
 // take what the user expects and come back newest first.
 #include "OutilsSupport.h"
 
+#include <QLineEdit>
+#include <QMenu>
+
+#include "schematic/editor/dial103.h"
 #include "schematic/model/DessinDR.h"
 
 using namespace essai_dr;
@@ -320,4 +324,61 @@ TEST_F(OutilsEdition, UnReseauEnSurbrillanceSupprimeQuitteLaSurbrillance)
     }
     w.TerminerMode(true);
     TamponCommeRepeint();
+}
+
+// ---------------------------------------------------------------- modify
+
+TEST_F(OutilsEdition, UnLabelSeModifieDansSonDialogueEtAnnulerNeChangeRien)
+{
+    TChild& w = FenetreVide();
+    auto* l = new TLabele({2000, 2000}, "IN", 0, 0);
+    w.Sch().ListLa.Add(l);
+    w.BtnSB(603, 8);
+    std::string titre;
+    Ensuite("Dlg103", [&titre](QDialog& d) {
+        titre = d.windowTitle().toStdString();
+        static_cast<TDlg103&>(d).Edit1->setText("OUT");
+        return false;
+    });
+    Clic({2000, 2000});
+    EXPECT_EQ(titre, "Modifier un label");
+    EXPECT_EQ(l->Text, "IN");
+    Ensuite("Dlg103", [](QDialog& d) {
+        static_cast<TDlg103&>(d).Edit1->setText("OUT");
+        return true;
+    });
+    Clic({2000, 2000});
+    EXPECT_EQ(l->Text, "OUT");
+    Clic({4000, 4000});
+    EXPECT_EQ(Statuts().back(), "il n'y a pas d'objet ici");
+    TamponCommeRepeint();
+}
+
+// The right button on a drawing: in front (drawn last) or behind (first).
+TEST_F(OutilsEdition, MettreDevantMettreDerriere)
+{
+    TChild& w = FenetreVide();
+    std::vector<TDessinDsT*> d;
+    for (int i = 0; i < 3; ++i) {
+        d.push_back(new TDessinDsT(0, rect, {1000 + 400 * i, 1000}, {2000 + 400 * i, 2000}, TTraitStyle{}));
+        w.Sch().ListDst.Add(d.back());
+    }
+    w.BtnSB(603, 8);
+    auto choisir = [&](int action) {
+        w.ExecuterMenu = [action](QMenu& m) { m.actions().at(action)->trigger(); };
+    };
+    choisir(0);
+    Clic({1000, 1400}, Qt::RightButton);
+    EXPECT_EQ(w.Sch().ListDst.Items(2), d[0]);
+    ASSERT_NE(w.PpMenuNiveau, nullptr);
+    EXPECT_EQ(w.PpMenuNiveau->actions().at(0)->text().toStdString(), "Mettre devant");
+    EXPECT_EQ(w.PpMenuNiveau->actions().at(1)->text().toStdString(), "Mettre derrière");
+    choisir(1);
+    Clic({1000, 1400}, Qt::RightButton);
+    EXPECT_EQ(w.Sch().ListDst.Items(0), d[0]);
+    // Shift held opens nothing.
+    w.ExecuterMenu = [](QMenu&) { ADD_FAILURE() << "menu shown"; };
+    Bouger({1000, 1400});
+    PresserPix(Pix({1000, 1400}), Qt::RightButton, Qt::ShiftModifier);
+    RelacherPix(Pix({1000, 1400}), Qt::RightButton);
 }
