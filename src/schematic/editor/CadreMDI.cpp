@@ -1,4 +1,5 @@
 #include "schematic/editor/CadreMDI.h"
+#include "schematic/editor/block.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -394,6 +395,9 @@ void TMDI::ChildMenu(int tag)
     case 314: c->MenuModifierStyleChamp(1); break;
     case 323: c->MenuModifierStyleChamp(2); break;
     case 333: c->MenuModifierStyleChamp(3); break;
+    case 61: c->MenuCopierBlock(); break;
+    case 62: c->MenuCollerBlock(); break;
+    case 63: c->MenuCouperBlock(); break;
     case 801: c->MenuCartoucheSupprimer(); break;
     case 802: c->MenuCartoucheConvertir(); break;
     case 410: c->MenuParamTransfert(); break;
@@ -578,7 +582,7 @@ void TMDI::ShowItems(bool enabled)
                   NomListeFenetre, [](TzbBarItem* item) {
                       // Paste waits for the clipboard block of the block tools.
                       if (item->Name() == "CM62")
-                          return 0;
+                          return BlockPressePapier().Valide ? -1 : 0;
                       if (item->Name() == "MO5800") {
                           std::error_code ec;
                           return std::filesystem::exists(platform::DossierProgramme() + "ziru", ec) ? -1 : 0;
@@ -635,6 +639,12 @@ void TMDI::SetSauverActif(bool actif)
 {
     if (TzbBarItem* i = Item("CM3"))
         i->SetEnabled(actif);
+}
+
+void TMDI::SetCollerActif()
+{
+    if (TzbBarItem* i = Item("CM62"))
+        i->SetEnabled(BlockPressePapier().Valide);
 }
 
 void TMDI::SetAnnulerActif(bool actif)

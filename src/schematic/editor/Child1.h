@@ -239,6 +239,18 @@ public:
     void Popup3_2Click();
     // Runs a popup menu instead of showing it at the mouse; tests set it.
     std::function<void(QMenu&)> ExecuterMenu;
+    // ---- Block tools (Child1OutilsBlock.cpp); the blocks are the program's.
+    // 0 idle, 1 selecting, 2 holding a block.
+    int EtatBlock = 0;
+    TPoint BlA, BlB;
+    void MouseDownBl(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveBl(uint8_t shift, int32_t x, int32_t y);
+    void MouseUpBl(uint8_t shift, int32_t x, int32_t y);
+    void FinCopierBlock();
+    void FinDeplacerBlock();
+    void MenuCopierBlock();
+    void MenuCollerBlock();
+    void MenuCouperBlock();
     // The last ten deletions; 602 gives them back newest first.
     TAnneauAnnulation<TUndo> Undo;
     void Btn_Undo();

@@ -85,12 +85,32 @@ void TChild::DefinirOutils()
     outil(19, "Placer l'origine", "", fin, 0, &TChild::MouseDownOrigi, nullptr, nullptr, effacer);
     // The block and object tools come with their own handlers; until then
     // they show their hints and cursors only.
-    outil(20, "Copier", tourner, fin, crCadre, nullptr, nullptr, nullptr, effacer);
-    outil(21, delimiter, tourner, fin, crCadre, nullptr, nullptr, nullptr, effacer);
-    outil(22, delimiter, "", fin, crCadre, nullptr, nullptr, nullptr, effacer);
-    outil(23, delimiter, "", fin, crCadre, nullptr, nullptr, nullptr, refuser);
-    outil(24, placer, tourner, fin, 0, nullptr, nullptr, nullptr, effacer);
-    outil(25, delimiter, "", fin, crCadre, nullptr, nullptr, nullptr, effacer);
+    auto finBlock = [this](bool deplacer) -> std::function<bool()> {
+        return [this, deplacer] {
+            if (deplacer)
+                FinDeplacerBlock();
+            else
+                FinCopierBlock();
+            return true;
+        };
+    };
+    outil(20, "Copier", tourner, fin, crCadre, &TChild::MouseDownBl, &TChild::MouseMoveBl, &TChild::MouseUpBl,
+          finBlock(false));
+    outil(21, delimiter, tourner, fin, crCadre, &TChild::MouseDownBl, &TChild::MouseMoveBl, &TChild::MouseUpBl,
+          finBlock(true));
+    outil(22, delimiter, "", fin, crCadre, &TChild::MouseDownBl, &TChild::MouseMoveBl, &TChild::MouseUpBl,
+          finBlock(false));
+    outil(23, delimiter, "", fin, crCadre, &TChild::MouseDownBl, &TChild::MouseMoveBl, &TChild::MouseUpBl, refuser);
+    outil(24, placer, tourner, fin, 0, &TChild::MouseDownBl, &TChild::MouseMoveBl, nullptr, finBlock(false));
+    outil(25, delimiter, "", fin, crCadre, &TChild::MouseDownBl, &TChild::MouseMoveBl, &TChild::MouseUpBl,
+          finBlock(false));
+    for (int m = 20; m <= 25; ++m)
+        Modes.Outil(m)->Abandonner = [this, m] {
+            if (m == 21)
+                FinDeplacerBlock();
+            else
+                FinCopierBlock();
+        };
     outil(26, "", "", "", 0, nullptr, &TChild::MouseMoveInfo, nullptr, effacer);
     outil(27, "", "", "", 0, &TChild::MouseDownDep, &TChild::MouseMoveDep, &TChild::MouseUpDep, refuser);
     outil(28, "", "", "", 0, &TChild::MouseDownSup, &TChild::MouseMoveSup, nullptr, effacer);
@@ -138,16 +158,12 @@ void TChild::EffacerFantome()
 
 // ---------------------------------------------------------------- zoom on an area
 
-namespace {
-
 void TracerCadreZoom(platform::TCanvas& c, TPoint a, TPoint b)
 {
     c.Pen = platform::TPen{platform::clBlack, 1, platform::psDot, platform::pmNot};
     c.Brush.Style = platform::bsClear;
     c.Rectangle(a.X, a.Y, b.X, b.Y);
 }
-
-} // namespace
 
 void TChild::MouseDownZoomZ(uint8_t shift, int32_t x, int32_t y)
 {

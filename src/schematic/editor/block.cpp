@@ -107,6 +107,19 @@ bool TBlock::Creer(const TSchema& d, TPoint a, TPoint b, bool partiel)
     return Valide;
 }
 
+bool TBlock::Contient(const TObject* o) const
+{
+    for (int i = 0; i < ListDF.Count(); ++i)
+        if (ListDF.Objet<TDeleteF>(i)->F == o)
+            return true;
+    for (int i = 0; i < ListDE.Count(); ++i)
+        if (ListDE.Objet<TDeleteE>(i)->E == o)
+            return true;
+    bool r = false;
+    const_cast<TBlock*>(this)->PourListesSimples([&](TListObjetV& l) { r = r || l.IndexOf(o) >= 0; });
+    return r;
+}
+
 void TBlock::Dupliquer()
 {
     PourListesSimples([](TListObjetV& l) {
@@ -238,4 +251,24 @@ void TBlock::ChangerDeFolio(int32_t folio)
         ListDF.Objet<TDeleteF>(i)->F->Folio = folio;
     for (int i = 0; i < ListDE.Count(); ++i)
         ListDE.Objet<TDeleteE>(i)->E->Folio = folio;
+}
+
+namespace {
+// The clipboard block owns its copies until the program ends.
+struct TBlockProprietaire {
+    TBlock Block;
+    ~TBlockProprietaire() { Block.FreeObjetPointe(); }
+};
+} // namespace
+
+TBlock& BlockTravail()
+{
+    static TBlock b;
+    return b;
+}
+
+TBlock& BlockPressePapier()
+{
+    static TBlockProprietaire b;
+    return b.Block;
 }

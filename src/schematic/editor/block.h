@@ -59,7 +59,8 @@ public:
     void Tourner(TPoint centre);
     void ChangerDeFolio(int32_t folio);
 
-    int32_t NombreFils() const { return ListDF.Count(); }
+    // The object is one of the block's (a wire or entry by its record).
+    bool Contient(const TObject* o) const;
 
 private:
     template <class F>
@@ -74,3 +75,8 @@ private:
             f(*l);
     }
 };
+
+// The program's two blocks: the working block of the block tools and the
+// internal clipboard that copy, cut and paste share between windows.
+TBlock& BlockTravail();
+TBlock& BlockPressePapier();

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include "schematic/editor/block.h"
 #include "schematic/editor/dial103.h"
 #include "schematic/model/DessinDR.h"
 
@@ -381,4 +382,152 @@ TEST_F(OutilsEdition, MettreDevantMettreDerriere)
     Bouger({1000, 1400});
     PresserPix(Pix({1000, 1400}), Qt::RightButton, Qt::ShiftModifier);
     RelacherPix(Pix({1000, 1400}), Qt::RightButton);
+}
+
+// ---------------------------------------------------------------- blocks
+
+namespace {
+
+class OutilsBlock : public OutilsEdition {
+protected:
+    ~OutilsBlock() override
+    {
+        if (fenetre)
+            fenetre->TerminerMode(true);
+        BlockPressePapier().FreeObjetPointe();
+    }
+    // R1 and a wire from its right pin to (3400, 2000); the rectangle
+    // (1200, 1600)-(2800, 2400) holds R1 and half the wire.
+    TChild& FenetreResistanceFil()
+    {
+        TChild& w = FenetreResistance();
+        Fil({2600, 2000}, {3400, 2000});
+        return w;
+    }
+    void Cadre() { Glisser({1200, 1600}, {2800, 2400}); }
+};
+
+} // namespace
+
+TEST_F(OutilsBlock, CopierPrendLaResistanceSansSonFilEtPoseDeuxCopies)
+{
+    TChild& w = FenetreResistanceFil();
+    w.BtnSB(700, 20);
+    Cadre();
+    ASSERT_EQ(w.EtatBlock, 2);
+    EXPECT_EQ(BlockTravail().ListDF.Count(), 0);
+    Bouger({2800, 4400});
+    Clic({2800, 4400});
+    Bouger({4800, 4400});
+    Clic({4800, 4400});
+    EXPECT_EQ(w.Sch().ListS.Count(), 3);
+    EXPECT_EQ(w.Sch().ListF.Count(), 1);
+    EXPECT_EQ(w.Sch().ListS.Symbole(1)->Origine.Y, w.Sch().ListS.Symbole(2)->Origine.Y);
+    Echap();
+    EXPECT_EQ(w.EtatBlock, 0);
+    EXPECT_FALSE(BlockTravail().Valide);
+    TamponCommeRepeint();
+}
+
+TEST_F(OutilsBlock, DeplacerEtireLeFilPartielEtEchapRemetEnPlaceTourne)
+{
+    TChild& w = FenetreResistanceFil();
+    TSymbole* r1 = w.Sch().ListS.Symbole(0);
+    TFilBus* f = w.Sch().ListF.Fil(0);
+    w.BtnSB(701, 21);
+    Cadre();
+    ASSERT_EQ(w.EtatBlock, 2);
+    Bouger({2800, 2800});
+    EXPECT_EQ(r1->Origine, TPoint(2000, 2400));
+    EXPECT_EQ(Seg(f->A1, f->A2), (Seg{{3400, 2000}, {2600, 2400}}));
+    Clic({2800, 2800}, Qt::RightButton);
+    Clic({2800, 2800}, Qt::RightButton);
+    Echap();
+    EXPECT_EQ(r1->Origine, TPoint(2000, 2000));
+    EXPECT_EQ(Seg(f->A1, f->A2), (Seg{{3400, 2000}, {1400, 2000}})) << "turned by 180 degrees about its middle";
+    // A move dropped with a left press stays.
+    w.BtnSB(701, 21);
+    Cadre();
+    Bouger({2800, 2800});
+    Clic({2800, 2800});
+    EXPECT_EQ(r1->Origine, TPoint(2000, 2400));
+    EXPECT_FALSE(w.Valide());
+    TamponCommeRepeint();
+}
+
+TEST_F(OutilsBlock, UnCadreVideLeDit)
+{
+    TChild& w = FenetreResistanceFil();
+    w.BtnSB(700, 20);
+    Glisser({5000, 5000}, {6000, 5600});
+    EXPECT_EQ(Statuts().back(), "Ce bloc est vide");
+    EXPECT_EQ(w.EtatBlock, 0);
+    EXPECT_FALSE(w.Valide());
+}
+
+TEST_F(OutilsBlock, SupprimerUnBlocDeTextesDemandeAvecDesComptesNulsPuisSAnnule)
+{
+    TChild& w = FenetreResistanceFil();
+    Option.ConfirmerDelete = true;
+    auto* t = new TTexte();
+    t->Text[1] = "note";
+    t->Pos = {5000, 5000};
+    w.Sch().ListT.Add(t);
+    w.BtnSB(702, 22);
+    boite.reponses = {platform::ReponseMessage::Oui};
+    Glisser({4600, 4600}, {7000, 5800});
+    ASSERT_EQ(boite.messages.size(), 1u);
+    EXPECT_EQ(boite.messages[0].texte, "Supprimer: \n\n0 symbole(s),\n0 fil(s) et bus,\n0 jonction(s),\n0 label(s),\n"
+                                       "0 entrée(s) de bus\n0 dessin Dst\n0 dessin Dat\n0 image\n0 zone de texte\n ?");
+    EXPECT_EQ(w.Sch().ListT.Count(), 0);
+    // The resistor and its half wire: the wire goes whole, and both come back at once.
+    boite.reponses = {platform::ReponseMessage::Oui};
+    Cadre();
+    EXPECT_EQ(w.Sch().ListS.Count() + w.Sch().ListF.Count(), 0);
+    w.Btn_Undo();
+    EXPECT_EQ(w.Sch().ListS.Count(), 1);
+    EXPECT_EQ(w.Sch().ListF.Count(), 1);
+    w.Btn_Undo();
+    EXPECT_EQ(w.Sch().ListT.Count(), 1);
+}
+
+// A cut is not undone, a paste brings copies back, also into another window
+// on its active sheet; a part copied over nothing empties the clipboard.
+TEST_F(OutilsBlock, CouperCollerEtCollerDansUneAutreFenetre)
+{
+    TChild& w = FenetreResistanceFil();
+    w.MenuCouperBlock();
+    Cadre();
+    EXPECT_EQ(w.Sch().ListS.Count() + w.Sch().ListF.Count(), 0);
+    EXPECT_FALSE(w.Undo.Disponible);
+    ASSERT_TRUE(BlockPressePapier().Valide);
+    w.MenuCollerBlock();
+    ASSERT_EQ(w.Mode(), 24);
+    Bouger({2000, 2000});
+    Clic({2000, 2000});
+    EXPECT_EQ(w.Sch().ListS.Count(), 1);
+    EXPECT_EQ(w.Sch().ListF.Count(), 1);
+    w.TerminerMode(true);
+
+    TChild autre(nullptr, false, "", "Schéma 2", mcNouveau);
+    autre.resize(900, 700);
+    autre.show();
+    autre.Sch().InsererUnFolio(1, "Folio 2");
+    autre.ChangerFolio(1);
+    autre.ChangerZoom(false, false, 2);
+    autre.MenuCollerBlock();
+    const TPoint e = autre.GrilleToScreen({3000, 3000});
+    autre.SBMouseMove(0, e.X, e.Y);
+    autre.SBMouseDown(ssGauche, e.X, e.Y);
+    ASSERT_EQ(autre.Sch().ListS.Count(), 1);
+    EXPECT_EQ(autre.Sch().ListS.Symbole(0)->Folio, 1);
+    EXPECT_EQ(autre.Sch().ListF.Fil(0)->Folio, 1);
+    autre.TerminerMode(true);
+
+    w.MenuCopierBlock();
+    Glisser({5000, 5000}, {6000, 5600});
+    EXPECT_EQ(Statuts().back(), "Ce bloc est vide");
+    EXPECT_FALSE(BlockPressePapier().Valide);
+    w.MenuCollerBlock();
+    EXPECT_NE(w.Mode(), 24);
 }
