@@ -2,6 +2,7 @@
 #include "schematic/editor/block.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QDialog>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -164,10 +165,19 @@ TMDI::TMDI(QWidget* parent) : TCadreMDI(TitreDR, parent)
         menu->SetVisible(true);
     ShowItems(false);
 
-    connect(ZoneMDI(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
-        if (auto* c = s ? qobject_cast<TChild*>(s->widget()) : nullptr)
-            c->InitMDIState();
-    });
+    connect(ZoneMDI(), &QMdiArea::subWindowActivated, this,
+            [this, precedent = QPointer<TChild>()](QMdiSubWindow* s) mutable {
+                auto* c = s ? qobject_cast<TChild*>(s->widget()) : nullptr;
+                // The blocks are the program's: a block held in hand by the
+                // window left behind would otherwise move or paste what the
+                // next window puts into them.
+                if (c && precedent && precedent != c)
+                    precedent->FinBlocksTenus();
+                if (c) {
+                    precedent = c;
+                    c->InitMDIState();
+                }
+            });
 }
 
 TMDI::~TMDI()

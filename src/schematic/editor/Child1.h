@@ -27,6 +27,7 @@ class QMenu;
 class TRegleHori;
 class TRegleVerti;
 class TTamponDessin;
+class TBlock;
 class TSchema;
 class TTexte;
 class TZoneTexte;
@@ -248,6 +249,11 @@ public:
     void MouseUpBl(uint8_t shift, int32_t x, int32_t y);
     void FinCopierBlock();
     void FinDeplacerBlock();
+    // The block as a picture on the system clipboard (and the metafile files
+    // the options ask for); a, c: the selection's screen corners.
+    void CopierBlockDansPressePapier(TBlock& b, TPoint a, TPoint c);
+    // Another window became active: a block copy, move or paste in hand ends as Esc ends it.
+    void FinBlocksTenus();
     void MenuCopierBlock();
     void MenuCollerBlock();
     void MenuCouperBlock();

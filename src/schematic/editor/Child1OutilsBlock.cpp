@@ -10,6 +10,7 @@
 #include "schematic/editor/Child1.h"
 #include "schematic/editor/DialOption.h"
 #include "schematic/editor/block.h"
+#include "schematic/editor/pressepap.h"
 #include "schematic/model/Schema.h"
 #include "schematic/model/Symbole.h"
 
@@ -181,11 +182,13 @@ void TChild::MouseUpBl(uint8_t, int32_t x, int32_t y)
         break;
     }
     case 23:
+        CopierBlockDansPressePapier(b, BlA, BlB);
         if (Option.Edition.Confirmer)
             platform::MessageInformation("Cette partie est copiée");
         b.Dupliquer();
         break;
     case 25:
+        CopierBlockDansPressePapier(b, BlA, BlB);
         // The clipboard block owns what the cut takes: no undo.
         b.Supprimer(s, nullptr);
         RetirerDesBrilles([&b](const TObject* o) { return b.Contient(o); });
@@ -197,6 +200,41 @@ void TChild::MouseUpBl(uint8_t, int32_t x, int32_t y)
         m_cadre->SetCollerActif();
     Rafraichir();
     FichierSale();
+}
+
+void TChild::CopierBlockDansPressePapier(TBlock& b, TPoint a, TPoint c)
+{
+    TSchema& s = Sch();
+    s.ActualiserTexteChamp();
+    const TPoint p1 = Grille(a.X, a.Y, 2), p2 = Grille(c.X, c.Y, 2);
+    const TPoint coin{std::min(p1.X, p2.X), std::min(p1.Y, p2.Y)};
+    const TPoint taille{std::abs(p2.X - p1.X), std::abs(p2.Y - p1.Y)};
+    // Half a wire has no place in a picture of the part.
+    TListObjet fils, entrees;
+    for (int i = 0; i < b.ListDF.Count(); ++i)
+        if (b.ListDF.Objet<TDeleteF>(i)->AutoConnect)
+            fils.Add(b.ListDF.Objet<TDeleteF>(i)->F);
+    for (int i = 0; i < b.ListDE.Count(); ++i)
+        if (b.ListDE.Objet<TDeleteE>(i)->AutoConnect)
+            entrees.Add(b.ListDE.Objet<TDeleteE>(i)->E);
+    TListesSchema l;
+    l.Logos = &b.ListLo;
+    l.Symboles = &b.ListS;
+    l.Fils = &fils;
+    l.EntreBus = &entrees;
+    l.Jonctions = &b.ListJ;
+    l.Labels = &b.ListLa;
+    l.DessinsDst = &b.ListDst;
+    l.DessinsDat = &b.ListDat;
+    l.Textes = &b.ListT;
+    l.ZonesTexte = &b.ListZt;
+    l.CartoucheLogos = &b.LCartLog;
+    l.CartoucheTextes = &b.LCartTex;
+    l.CartoucheDessins = &b.LCartDst;
+    b.Deplacer({-coin.X, -coin.Y});
+    // An untitled document has no folder to write its metafiles into.
+    PlacerDansPressePapier(l, taille, SansTitre() ? std::string() : s.FileName);
+    b.Deplacer(coin);
 }
 
 void TChild::FinCopierBlock()
@@ -222,6 +260,12 @@ void TChild::FinDeplacerBlock()
     b.Clear();
     EtatBlock = 0;
     Rafraichir();
+}
+
+void TChild::FinBlocksTenus()
+{
+    if (Mode() == 20 || Mode() == 21 || Mode() == 24)
+        TerminerMode(true);
 }
 
 void TChild::MenuCopierBlock()

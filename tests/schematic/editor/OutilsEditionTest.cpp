@@ -4,7 +4,11 @@
 #include "OutilsSupport.h"
 
 #include <QLineEdit>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
+#include <cstring>
 
 #include "schematic/editor/block.h"
 #include "schematic/editor/dial103.h"
@@ -530,4 +534,40 @@ TEST_F(OutilsBlock, CouperCollerEtCollerDansUneAutreFenetre)
     EXPECT_FALSE(BlockPressePapier().Valide);
     w.MenuCollerBlock();
     EXPECT_NE(w.Mode(), 24);
+}
+
+// A part copied goes to the clipboard in its three forms, framed at the
+// selection's size, and beside the document as metafiles when asked; a file
+// that cannot be written is reported while the clipboard keeps the drawing.
+TEST_F(OutilsBlock, CopierUnePartieRemplitLePressePapiersEtLesMetafichiers)
+{
+    TChild& w = FenetreResistanceFil();
+    Option.Edition.Confirmer = false;
+    Option.ExportWMF = true;
+    Option.ExportEMF = true;
+    const std::filesystem::path base = std::filesystem::path(w.Sch().FileName).replace_extension();
+    std::filesystem::create_directory(base.string() + ".emf");
+    QGuiApplication::clipboard()->clear();
+    w.MenuCopierBlock();
+    Cadre();
+    const QMimeData* m = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(m->hasFormat("image/emf"));
+    EXPECT_TRUE(m->hasFormat("image/svg+xml"));
+    EXPECT_TRUE(m->hasFormat("image/png"));
+    // The EMF header's frame, in hundredths of a millimetre: 16 x 8 mm.
+    const QByteArray b = m->data("image/emf");
+    auto lire32 = [&b](int i) {
+        int32_t v = 0;
+        std::memcpy(&v, b.constData() + i, 4);
+        return v;
+    };
+    EXPECT_EQ(lire32(32) - lire32(24), 1600);
+    EXPECT_EQ(lire32(36) - lire32(28), 800);
+    EXPECT_GT(std::filesystem::file_size(base.string() + ".wmf"), 0u);
+    bool averti = false;
+    for (const auto& a : sink.appels)
+        averti = averti || (a.genre == TMessageSinkEnregistreur::Genre::Avertissement &&
+                            a.texte.find(base.string() + ".emf") != std::string::npos);
+    EXPECT_TRUE(averti);
+    EXPECT_TRUE(BlockPressePapier().Valide);
 }
