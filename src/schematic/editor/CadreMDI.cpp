@@ -1,6 +1,8 @@
 #include "schematic/editor/CadreMDI.h"
+#include "schematic/editor/block.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QDialog>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -163,10 +165,19 @@ TMDI::TMDI(QWidget* parent) : TCadreMDI(TitreDR, parent)
         menu->SetVisible(true);
     ShowItems(false);
 
-    connect(ZoneMDI(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
-        if (auto* c = s ? qobject_cast<TChild*>(s->widget()) : nullptr)
-            c->InitMDIState();
-    });
+    connect(ZoneMDI(), &QMdiArea::subWindowActivated, this,
+            [this, precedent = QPointer<TChild>()](QMdiSubWindow* s) mutable {
+                auto* c = s ? qobject_cast<TChild*>(s->widget()) : nullptr;
+                // The blocks are the program's: a block held in hand by the
+                // window left behind would otherwise move or paste what the
+                // next window puts into them.
+                if (c && precedent && precedent != c)
+                    precedent->FinBlocksTenus();
+                if (c) {
+                    precedent = c;
+                    c->InitMDIState();
+                }
+            });
 }
 
 TMDI::~TMDI()
@@ -340,9 +351,9 @@ void TMDI::SBClick(int tag)
     case 908: c->Btn_Style(); break;
     case 909: c->Btn_Logo(); break;
     case 910: c->Btn_ZoneT(); break;
+    case 602: c->Btn_Undo(); break;
     case 300:
     case 410:
-    case 602:
         // Their tools and dialogs come with the editing commands.
         break;
     default:
@@ -394,6 +405,9 @@ void TMDI::ChildMenu(int tag)
     case 314: c->MenuModifierStyleChamp(1); break;
     case 323: c->MenuModifierStyleChamp(2); break;
     case 333: c->MenuModifierStyleChamp(3); break;
+    case 61: c->MenuCopierBlock(); break;
+    case 62: c->MenuCollerBlock(); break;
+    case 63: c->MenuCouperBlock(); break;
     case 801: c->MenuCartoucheSupprimer(); break;
     case 802: c->MenuCartoucheConvertir(); break;
     case 410: c->MenuParamTransfert(); break;
@@ -578,7 +592,7 @@ void TMDI::ShowItems(bool enabled)
                   NomListeFenetre, [](TzbBarItem* item) {
                       // Paste waits for the clipboard block of the block tools.
                       if (item->Name() == "CM62")
-                          return 0;
+                          return BlockPressePapier().Valide ? -1 : 0;
                       if (item->Name() == "MO5800") {
                           std::error_code ec;
                           return std::filesystem::exists(platform::DossierProgramme() + "ziru", ec) ? -1 : 0;
@@ -635,6 +649,12 @@ void TMDI::SetSauverActif(bool actif)
 {
     if (TzbBarItem* i = Item("CM3"))
         i->SetEnabled(actif);
+}
+
+void TMDI::SetCollerActif()
+{
+    if (TzbBarItem* i = Item("CM62"))
+        i->SetEnabled(BlockPressePapier().Valide);
 }
 
 void TMDI::SetAnnulerActif(bool actif)

@@ -64,7 +64,7 @@ public:
     void AjouterFichier(const std::string& chemin) override { TCadreMDI::AjouterFichier(chemin); }
     void AfficherPositionSouris(const std::string& x, const std::string& y, int niveauX, int niveauY) override;
     void MenuAction(const QPoint& global, bool depuisCurseur) override;
-    void SetCollerActif() override {}
+    void SetCollerActif() override;
     void SetBtnPaletteSymbole();
     void ModifierSB312();
 

@@ -55,6 +55,10 @@ TChild::TChild(ICadreChild* cadre, bool ajouterRecent, const std::string& modele
         platform::InstallerFabriqueBitmapQt();
     CreerWidgets();
     DefinirOutils();
+    Undo.OnDisponible = [this](bool d) {
+        if (m_cadre)
+            m_cadre->SetAnnulerActif(d);
+    };
     Modes.ApresTerminer = [this] {
         if (m_cadre)
             m_cadre->SetBoutonsOutil(Modes.Mode == 0 ? -1 : Modes.Tag);
@@ -122,6 +126,9 @@ TChild::~TChild()
     SB->OnMouseUp = nullptr;
     ViderBrille();
     ViderVRE();
+    // The records of the wires attached to a held symbol.
+    if (IndiceDep == 60)
+        ListT1.FreeObjetPointe();
     if (m_cadre)
         m_cadre->ReleverTousLesBouton();
 }
@@ -207,7 +214,7 @@ void TChild::InitMDIState()
     m_cadre->SetBtnAccroCaption(IndexAccro);
     m_cadre->SetBtnZoomCaption(Vue.Zoom);
     m_cadre->InitBtnListeFolio(m_sch.get());
-    m_cadre->SetAnnulerActif(false);
+    m_cadre->SetAnnulerActif(Undo.Disponible);
     m_cadre->SetSauverActif(Modifie());
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "editing/Accrochage.h"
+#include "editing/Annulation.h"
 #include "editing/FenetreEdition.h"
 #include "editing/ModeOutil.h"
 #include "editing/Vue.h"
@@ -18,6 +19,7 @@
 #include "primitives/widgets/dialjournal.h"
 #include "schematic/editor/DeclareDR.h"
 #include "schematic/editor/OrdreRecherche.h"
+#include "schematic/editor/Undo.h"
 #include "schematic/model/FilBus.h"
 
 class ICadreChild;
@@ -25,6 +27,7 @@ class QMenu;
 class TRegleHori;
 class TRegleVerti;
 class TTamponDessin;
+class TBlock;
 class TSchema;
 class TTexte;
 class TZoneTexte;
@@ -201,6 +204,62 @@ public:
     // The tool's ghost: drawn now and remembered, taken off by EffacerFantome.
     void AfficherFantome(const std::function<void()>& dessin);
     void EffacerFantome();
+
+    // ---- Move, modify and delete (Child1OutilsEdition.cpp)
+    int32_t IndiceDep = 0;
+    // What the move tool holds: the object, the part pressed, whether the
+    // right button moves it whole.
+    struct TObjetDep {
+        TObject* Objet = nullptr;
+        uint8_t Code = 0;
+        bool Droit = false;
+    } Dep;
+    TPoint Decal;
+    TListObjetV ListT2, LLab;
+    void MouseDownDep(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveDep(uint8_t shift, int32_t x, int32_t y);
+    void MouseUpDep(uint8_t shift, int32_t x, int32_t y);
+    void MouseDownSup(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveSup(uint8_t shift, int32_t x, int32_t y);
+    // The confirmation of a deletion (option ConfirmerDelete): true to delete.
+    bool OK(const std::string& description);
+    // The wires of the net of that wire across sheets, then the junctions on them.
+    void ChercherReseauFil(const TFilBus& fil, TListObjet& fils, TListObjet& jonctions);
+    // Deletion into the undo ring: the objects listed in `selection` leave
+    // the document (and the highlights) for a new undo record. Nothing is
+    // recorded when the selection holds nothing the document owns.
+    bool SupprimerDansUndo(const TUndo& selection);
+    void MouseDownMod(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveMod(uint8_t shift, int32_t x, int32_t y);
+    // "Mettre devant" / "Mettre derrière" of the drawing right-clicked by the
+    // modify tool (ObjetNiveau).
+    QMenu* PpMenuNiveau = nullptr;
+    TObject* ObjetNiveau = nullptr;
+    void MontrerMenuNiveau(const QPoint& global);
+    void Popup3_1Click();
+    void Popup3_2Click();
+    // Runs a popup menu instead of showing it at the mouse; tests set it.
+    std::function<void(QMenu&)> ExecuterMenu;
+    // ---- Block tools (Child1OutilsBlock.cpp); the blocks are the program's.
+    // 0 idle, 1 selecting, 2 holding a block.
+    int EtatBlock = 0;
+    TPoint BlA, BlB;
+    void MouseDownBl(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveBl(uint8_t shift, int32_t x, int32_t y);
+    void MouseUpBl(uint8_t shift, int32_t x, int32_t y);
+    void FinCopierBlock();
+    void FinDeplacerBlock();
+    // The block as a picture on the system clipboard (and the metafile files
+    // the options ask for); a, c: the selection's screen corners.
+    void CopierBlockDansPressePapier(TBlock& b, TPoint a, TPoint c);
+    // Another window became active: a block copy, move or paste in hand ends as Esc ends it.
+    void FinBlocksTenus();
+    void MenuCopierBlock();
+    void MenuCollerBlock();
+    void MenuCouperBlock();
+    // The last ten deletions; 602 gives them back newest first.
+    TAnneauAnnulation<TUndo> Undo;
+    void Btn_Undo();
 
     // ---- Hit testing (Child1Chercher.cpp); nullptr when nothing is there.
     TZoneTexte* ChercherZoneTexte(TPoint ecran);

@@ -70,7 +70,7 @@ void TChild::DefinirOutils()
     outil(6, placer, annuler, fin, 0, &TChild::MouseDownNewEn, &TChild::MouseMoveNewEn, nullptr,
           fermer(&TChild::FinEntreBus));
     outil(7, placer, fin, fin, 0, &TChild::MouseDownNewTe, &TChild::MouseMoveNewTe, nullptr, effacer);
-    outil(8, "", "", "", 0, nullptr, nullptr, nullptr, effacer);
+    outil(8, "", "", "", 0, &TChild::MouseDownMod, &TChild::MouseMoveMod, nullptr, effacer);
     outil(9, "Zoomer", "", fin, crZoom, &TChild::MouseDownZoomZ, &TChild::MouseMoveZoomZ, &TChild::MouseUpZoomZ,
           refuser);
     outil(10, "Glisser", "", fin, 0, &TChild::MouseDownMain, &TChild::MouseMoveMain, &TChild::MouseUpMain, effacer);
@@ -85,15 +85,49 @@ void TChild::DefinirOutils()
     outil(19, "Placer l'origine", "", fin, 0, &TChild::MouseDownOrigi, nullptr, nullptr, effacer);
     // The block and object tools come with their own handlers; until then
     // they show their hints and cursors only.
-    outil(20, "Copier", tourner, fin, crCadre, nullptr, nullptr, nullptr, effacer);
-    outil(21, delimiter, tourner, fin, crCadre, nullptr, nullptr, nullptr, effacer);
-    outil(22, delimiter, "", fin, crCadre, nullptr, nullptr, nullptr, effacer);
-    outil(23, delimiter, "", fin, crCadre, nullptr, nullptr, nullptr, refuser);
-    outil(24, placer, tourner, fin, 0, nullptr, nullptr, nullptr, effacer);
-    outil(25, delimiter, "", fin, crCadre, nullptr, nullptr, nullptr, effacer);
+    auto finBlock = [this](bool deplacer) -> std::function<bool()> {
+        return [this, deplacer] {
+            if (deplacer)
+                FinDeplacerBlock();
+            else
+                FinCopierBlock();
+            return true;
+        };
+    };
+    outil(20, "Copier", tourner, fin, crCadre, &TChild::MouseDownBl, &TChild::MouseMoveBl, &TChild::MouseUpBl,
+          finBlock(false));
+    outil(21, delimiter, tourner, fin, crCadre, &TChild::MouseDownBl, &TChild::MouseMoveBl, &TChild::MouseUpBl,
+          finBlock(true));
+    outil(22, delimiter, "", fin, crCadre, &TChild::MouseDownBl, &TChild::MouseMoveBl, &TChild::MouseUpBl,
+          finBlock(false));
+    outil(23, delimiter, "", fin, crCadre, &TChild::MouseDownBl, &TChild::MouseMoveBl, &TChild::MouseUpBl, refuser);
+    outil(24, placer, tourner, fin, 0, &TChild::MouseDownBl, &TChild::MouseMoveBl, nullptr, finBlock(false));
+    outil(25, delimiter, "", fin, crCadre, &TChild::MouseDownBl, &TChild::MouseMoveBl, &TChild::MouseUpBl,
+          finBlock(false));
+    for (int m = 20; m <= 25; ++m)
+        Modes.Outil(m)->Abandonner = [this, m] {
+            if (m == 21)
+                FinDeplacerBlock();
+            else
+                FinCopierBlock();
+        };
     outil(26, "", "", "", 0, nullptr, &TChild::MouseMoveInfo, nullptr, effacer);
-    outil(27, "", "", "", 0, nullptr, nullptr, nullptr, refuser);
-    outil(28, "", "", "", 0, nullptr, nullptr, nullptr, effacer);
+    outil(27, "", "", "", 0, &TChild::MouseDownDep, &TChild::MouseMoveDep, &TChild::MouseUpDep, refuser);
+    outil(28, "", "", "", 0, &TChild::MouseDownSup, &TChild::MouseMoveSup, nullptr, effacer);
+    // A symbol held when another tool is chosen stays where it was last
+    // moved, with its wires; the move tool starts idle again.
+    Modes.Outil(27)->Abandonner = [this] {
+        if (IndiceDep == 60)
+            ListT1.FreeObjetPointe();
+        ListT1.Clear();
+        ListT2.Clear();
+        IndiceDep = 0;
+        Dep = {};
+    };
+    Modes.Outil(27)->Entree = [this] {
+        IndiceDep = 0;
+        Dep = {};
+    };
     Modes.Outil(26)->Bas = [this](uint8_t s, int32_t, int32_t) { Modes.BasRepos(s); };
 }
 
@@ -124,16 +158,12 @@ void TChild::EffacerFantome()
 
 // ---------------------------------------------------------------- zoom on an area
 
-namespace {
-
 void TracerCadreZoom(platform::TCanvas& c, TPoint a, TPoint b)
 {
     c.Pen = platform::TPen{platform::clBlack, 1, platform::psDot, platform::pmNot};
     c.Brush.Style = platform::bsClear;
     c.Rectangle(a.X, a.Y, b.X, b.Y);
 }
-
-} // namespace
 
 void TChild::MouseDownZoomZ(uint8_t shift, int32_t x, int32_t y)
 {
@@ -294,24 +324,7 @@ void TChild::ChercherReseau(const TFilBus& fil)
 {
     LFil.Clear();
     LJon.Clear();
-    {
-        // Nets cross sheets through labels, power names and bus entries:
-        // the search runs over the whole document.
-        TListRech recherche;
-        TSchema& s = Sch();
-        recherche.Init(s.ListS, s.ListF, s.ListE, s.ListLa, s.ListJ);
-        TListObjet trouves;
-        recherche.ChercherReseauFil(&fil, trouves);
-        // The search's own zero-length wires die with it: only the
-        // document's wires are kept.
-        for (int i = 0; i < trouves.Count(); ++i)
-            if (s.ListF.IndexOf(trouves.Items(i)) >= 0)
-                LFil.Add(trouves.Items(i));
-    }
-    TListFBu fils;
-    fils.Ajouter(LFil);
-    fils.ChercherJonctionSurLesFil(Sch().ListJ, LJon);
-    fils.Clear();
+    ChercherReseauFil(fil, LFil, LJon);
     LFilBrille.Ajouter(LFil);
     LJonBrille.Ajouter(LJon);
     LFil.Clear();

@@ -16,6 +16,7 @@
 #include "editing/Curseurs.h"
 #include "editing/FichiersRecents.h"
 #include "editing/ZoneMDI.h"
+#include "schematic/editor/block.h"
 #include "primitives/widgets/Regle.h"
 #include "platform/BoiteMessage.h"
 #include "schematic/editor/Child1.h"
@@ -434,4 +435,38 @@ TEST(CadreDR, LesQuaranteSeptCurseursNommes)
     }
     EXPECT_EQ(definis, 47);
     EXPECT_EQ(images.size(), 46u) << "two tools share a cursor picture";
+}
+
+// The block tools' blocks are the program's: activating another window ends
+// the block move held in the first, which goes back where it was.
+TEST(CadreDR, UnBlocTenuSeTermineQuandUneAutreFenetreDevientActive)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    const std::string dr5 = Copier(monde, "un_folio.dr5", "a/un_folio.dr5");
+    mdi.ChoisirFichiers = [&](const std::string&) { return std::vector<std::string>{dr5}; };
+    mdi.ChildMenu(2);
+    Traiter();
+    TChild* a = mdi.ChildActif();
+    ASSERT_NE(a, nullptr);
+    const TPoint origine = a->Sch().ListS.Symbole(0)->Origine;
+    a->BtnSB(701, 21);
+    const TPoint p1 = a->GrilleToScreen({origine.X - 800, origine.Y - 400});
+    const TPoint p2 = a->GrilleToScreen({origine.X + 800, origine.Y + 400});
+    const TPoint p3 = a->GrilleToScreen({origine.X + 800, origine.Y + 1200});
+    a->SBMouseDown(ssGauche, p1.X, p1.Y);
+    a->SBMouseMove(ssGauche, p2.X, p2.Y);
+    a->SBMouseUp(ssGauche, p2.X, p2.Y);
+    a->SBMouseMove(0, p3.X, p3.Y);
+    ASSERT_EQ(a->EtatBlock, 2);
+    ASSERT_NE(a->Sch().ListS.Symbole(0)->Origine, origine);
+
+    mdi.FichierNouveau();
+    Traiter();
+    ASSERT_NE(mdi.ChildActif(), a);
+    EXPECT_EQ(a->EtatBlock, 0);
+    EXPECT_EQ(a->Mode(), 0);
+    EXPECT_EQ(a->Sch().ListS.Symbole(0)->Origine, origine);
+    EXPECT_FALSE(BlockTravail().Valide);
 }

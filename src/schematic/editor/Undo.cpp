@@ -1,0 +1,142 @@
+#include "schematic/editor/Undo.h"
+
+#include <array>
+#include <utility>
+
+#include "schematic/model/Schema.h"
+
+namespace {
+
+// The sheet an object of the lists carries.
+int32_t FolioDe(const TObject* o)
+{
+    if (const auto* a = dynamic_cast<const TAvecFolio*>(o))
+        return a->Folio;
+    if (const auto* l = dynamic_cast<const TLogoDR*>(o))
+        return l->Folio;
+    return -1;
+}
+
+// The record's ten document lists paired with the document's.
+std::array<std::pair<TListObjetV*, TListObjet*>, 10> Paires(TUndo& u, TSchema& d)
+{
+    return {{{&u.ListS, &d.ListS},
+             {&u.ListF, &d.ListF},
+             {&u.ListJ, &d.ListJ},
+             {&u.ListLa, &d.ListLa},
+             {&u.ListE, &d.ListE},
+             {&u.ListT, &d.ListT},
+             {&u.ListDst, &d.ListDst},
+             {&u.ListDat, &d.ListDat},
+             {&u.ListLo, &d.ListLo},
+             {&u.ListZt, &d.ListZt}}};
+}
+
+enum class TCart { Log, Tex, Dst };
+
+TListObjet* ListeCartouche(TSchema& d, int32_t folio, TCart k)
+{
+    TFolio* f = d.GetFolio(folio);
+    if (!f)
+        return nullptr;
+    switch (k) {
+    case TCart::Log: return &f->LCartoucheLog;
+    case TCart::Tex: return &f->LCartoucheTex;
+    case TCart::Dst: return &f->LCartoucheDst;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TUndo::Assign(const TUndo& Source)
+{
+    auto* s = const_cast<TUndo*>(&Source);
+    std::array<TListObjetV*, 13> mes{}, ses{};
+    int i = 0;
+    PourChaqueListe([&](TListObjetV& l) { mes[i++] = &l; });
+    i = 0;
+    s->PourChaqueListe([&](TListObjetV& l) { ses[i++] = &l; });
+    for (size_t k = 0; k < mes.size(); ++k)
+        mes[k]->Assign(*ses[k]);
+    Quoi = Source.Quoi;
+    Valide = Source.Valide;
+}
+
+void TUndo::ClearList()
+{
+    PourChaqueListe([](TListObjetV& l) { l.Clear(); });
+}
+
+void TUndo::Detruire()
+{
+    PourChaqueListe([](TListObjetV& l) { l.FreeObjetPointe(); });
+}
+
+int32_t TUndo::Nombre() const
+{
+    int32_t n = 0;
+    PourChaqueListe([&n](const TListObjetV& l) { n += l.Count(); });
+    return n;
+}
+
+bool TUndo::Contient(const TObject* o) const
+{
+    bool r = false;
+    PourChaqueListe([&](const TListObjetV& l) { r = r || l.IndexOf(o) >= 0; });
+    return r;
+}
+
+void TUndo::Prendre(TSchema& Document, const TUndo& Selection)
+{
+    auto& sel = const_cast<TUndo&>(Selection);
+    auto mes = Paires(*this, Document);
+    auto ses = Paires(sel, Document);
+    for (size_t k = 0; k < mes.size(); ++k) {
+        TListObjetV& source = *ses[k].first;
+        TListObjet& doc = *mes[k].second;
+        for (int i = 0; i < source.Count(); ++i) {
+            TObject* o = source.Items(i);
+            // Listed twice (a junction on two deleted wires) or already gone.
+            if (doc.Remove(o) >= 0)
+                mes[k].first->Add(o);
+        }
+    }
+    const std::array<std::tuple<TListObjetV*, const TListObjetV*, TCart>, 3> cart{
+        {{&LCartLog, &sel.LCartLog, TCart::Log},
+         {&LCartTex, &sel.LCartTex, TCart::Tex},
+         {&LCartDst, &sel.LCartDst, TCart::Dst}}};
+    for (auto& [moi, source, k] : cart)
+        for (int i = 0; i < source->Count(); ++i) {
+            TObject* o = source->Items(i);
+            TListObjet* doc = ListeCartouche(Document, FolioDe(o), k);
+            if (doc && doc->Remove(o) >= 0)
+                moi->Add(o);
+        }
+}
+
+bool TUndo::Retablir(TSchema& Document)
+{
+    for (auto& [moi, doc] : Paires(*this, Document)) {
+        for (int i = 0; i < moi->Count(); ++i) {
+            TObject* o = moi->Items(i);
+            if (Document.FolioValide(FolioDe(o)))
+                doc->Add(o);
+            else
+                delete o;
+        }
+        moi->Clear();
+    }
+    for (auto [moi, k] : std::array<std::pair<TListObjetV*, TCart>, 3>{
+             {{&LCartLog, TCart::Log}, {&LCartTex, TCart::Tex}, {&LCartDst, TCart::Dst}}}) {
+        for (int i = 0; i < moi->Count(); ++i) {
+            TObject* o = moi->Items(i);
+            if (TListObjet* doc = ListeCartouche(Document, FolioDe(o), k))
+                doc->Add(o);
+            else
+                delete o;
+        }
+        moi->Clear();
+    }
+    return true;
+}
