@@ -71,7 +71,7 @@ const std::vector<TCommande> Commandes = {
     {"MO5400", "Page Web de &Riroreraz", 5400, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
     {"MO5500", "Ecrire à &Varnosti",    5500, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
     {"MO5600", "Ecrire à l'&auteur",    5600, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
-    {"MO5700", "Plavirex.exe",          5700, catOutils, R::Outils, G::Bouton, 0, "Plavirex"},
+    {"MO5700", "&Plavirex",             5700, catOutils, R::Outils, G::Bouton, 0, "Plavirex"},
     // ---- "Palette Accrochage"
     {"zbBB203", "Grille ligne ou point", 203, catPAccrochage, R::Palette, G::Coche},
     // ---- "Palette Ecran"

@@ -245,7 +245,9 @@ TEST_F(Cadre, LesDeuxBoutonsDAffichageSontPropresAChaqueFenetre)
 
 TEST_F(Cadre, PlavirexAbsentEstSignale)
 {
-    Creer();
+    TMDI& m = Creer();
+    // The Tools menu names the sibling as the user knows it, without a Windows ending.
+    EXPECT_EQ(m.Item("MO5700")->Caption(), "&Plavirex");
     Cliquer("MO5700");
     EXPECT_EQ(boite.Textes(),
               std::vector<std::string>{(dossierProgramme / "plavirex").string() + ": Exécution impossible"});
