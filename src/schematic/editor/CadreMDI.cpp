@@ -394,6 +394,13 @@ void TMDI::ChildMenu(int tag)
     case 314: c->MenuModifierStyleChamp(1); break;
     case 323: c->MenuModifierStyleChamp(2); break;
     case 333: c->MenuModifierStyleChamp(3); break;
+    case 510: c->MenuNouveauFolio(); break;
+    case 511: c->MenuChangerNomFolio(); break;
+    case 512: c->MenuEffacerFolio(); break;
+    case 513: c->MenuSupprimerFolio(); break;
+    case 514: c->MenuDupliquerFolio(); break;
+    case 515: c->MenuInsererFolio(); break;
+    case 516: c->MenuClasserFolio(); break;
     case 801: c->MenuCartoucheSupprimer(); break;
     case 802: c->MenuCartoucheConvertir(); break;
     case 410: c->MenuParamTransfert(); break;
