@@ -394,6 +394,7 @@ void TMDI::ChildMenu(int tag)
     case 314: c->MenuModifierStyleChamp(1); break;
     case 323: c->MenuModifierStyleChamp(2); break;
     case 333: c->MenuModifierStyleChamp(3); break;
+    case 10: c->MenuPage(); break;
     case 510: c->MenuNouveauFolio(); break;
     case 511: c->MenuChangerNomFolio(); break;
     case 512: c->MenuEffacerFolio(); break;
@@ -402,6 +403,7 @@ void TMDI::ChildMenu(int tag)
     case 515: c->MenuInsererFolio(); break;
     case 516: c->MenuClasserFolio(); break;
     case 801: c->MenuCartoucheSupprimer(); break;
+    case 803: c->MenuCartoucheEditer(); break;
     case 802: c->MenuCartoucheConvertir(); break;
     case 410: c->MenuParamTransfert(); break;
     case 411: c->MenuCommandHestrun(); break;

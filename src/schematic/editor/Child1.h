@@ -116,6 +116,9 @@ public:
     // keeps may point at them afterwards.
     void FoliosVides(const TSetFolio& set);
 
+    // ---- Page setup (Child1Impression.cpp)
+    void MenuPage();
+
     // ---- Tool modes
     TModesOutil Modes;
     int Mode() const { return Modes.Mode; }
@@ -300,6 +303,8 @@ public:
     void MenuModifierChamp(int champ, bool visible);
     void MenuModifierStyleChamp(int champ);
     void MenuCartoucheSupprimer();
+    // 803: the title-block texts of the visible sheet (Child1Folios.cpp).
+    void MenuCartoucheEditer();
     void MenuCartoucheConvertir();
     // The font dialog of 314/323/333; tests replace it (false: cancelled).
     std::function<bool(TPolice& police, const std::string& titre)> ChoisirPolice;

@@ -8,6 +8,7 @@
 #include "schematic/editor/Dial101.h"
 #include "schematic/editor/Dial112.h"
 #include "schematic/editor/Dial115.h"
+#include "schematic/editor/Dial123.h"
 #include "schematic/editor/Dial126.h"
 #include "schematic/editor/Dial127.h"
 #include "schematic/editor/CadreChild.h"
@@ -202,6 +203,18 @@ void TChild::MenuDupliquerFolio()
     if (set.Vide())
         return;
     m_sch->DupliquerTout(source, set);
+    Rafraichir();
+    FichierSale();
+}
+
+void TChild::MenuCartoucheEditer()
+{
+    TFolio* f = m_sch->FolioActif();
+    if (!f || !TerminerPourCommande())
+        return;
+    TDlg123 dlg(this, f->LCartoucheTex);
+    if (ExecuterDlg(dlg) != QDialog::Accepted)
+        return;
     Rafraichir();
     FichierSale();
 }

@@ -18,6 +18,7 @@
 #include "schematic/editor/Dial101.h"
 #include "schematic/editor/Dial112.h"
 #include "schematic/editor/Dial115.h"
+#include "schematic/editor/Dial123.h"
 #include "schematic/editor/Dial126.h"
 #include "schematic/editor/Dial127.h"
 #include "schematic/model/VRE.h"
@@ -368,6 +369,28 @@ TEST_F(Feuilles, ChangerLesNoms)
     ASSERT_EQ(r, QDialog::Accepted);
     EXPECT_EQ(c.Sch().Folio(0)->Nom, "Alimentation");
     EXPECT_EQ(c.Sch().Folio(1)->Nom, "");
+    EXPECT_TRUE(c.Modifie());
+}
+
+TEST_F(Feuilles, EditerLeCartoucheDeLaFeuilleVisible)
+{
+    TChild& c = Document(2, 1);
+    AvecDialogue<TDlg123>(c, &TChild::MenuCartoucheEditer, [](TDlg123& d) {
+        d.ST->item(0, 1)->setText(QStringLiteral("Annulé"));
+    });
+    EXPECT_EQ(c.Sch().Folio(1)->LCartoucheTex.Texte(0)->Text[0], "T2");
+    EXPECT_FALSE(c.Modifie());
+    const int r = AvecDialogue<TDlg123>(c, &TChild::MenuCartoucheEditer, [](TDlg123& d) {
+        EXPECT_EQ(d.ST->horizontalHeaderItem(0)->text(), QStringLiteral("Elément"));
+        EXPECT_EQ(d.ST->item(0, 0)->text(), QStringLiteral("Titre"));
+        EXPECT_EQ(d.ST->item(0, 1)->text(), QStringLiteral("T2"));
+        d.ST->item(0, 1)->setText(QStringLiteral("Alimentation 5 V"));
+        d.OKClick();
+    });
+    ASSERT_EQ(r, QDialog::Accepted);
+    EXPECT_EQ(c.Sch().Folio(1)->LCartoucheTex.Texte(0)->Text[0], "Alimentation 5 V");
+    EXPECT_EQ(c.Sch().Folio(1)->LCartoucheTex.Texte(0)->Text[1], "Titre");
+    EXPECT_EQ(c.Sch().Folio(0)->LCartoucheTex.Texte(0)->Text[0], "T1");
     EXPECT_TRUE(c.Modifie());
 }
 
