@@ -72,6 +72,28 @@ bool AffecterDimPageImprimante(int32_t& Largeur, int32_t& Hauteur, bool Paysage)
     return true;
 }
 
+std::string QuestionPageHorsImprimante(TPoint Dim, bool Paysage, int32_t MargeH, int32_t MargeB, int32_t MargeD,
+                                       int32_t MargeG)
+{
+    int32_t l = 0, h = 0;
+    AffecterDimPageImprimante(l, h, Paysage);
+    int32_t ih = 0, ib = 0, id = 0, ig = 0;
+    AffecterMargeImprimante(ih, ib, id, ig, true);
+    const bool feuille = int64_t(l) + 100 < Dim.X || int64_t(h) + 100 < Dim.Y;
+    std::string liste;
+    auto ajouter = [&liste](bool petite, const char* mot) {
+        if (petite) liste += std::string(" ") + mot;
+    };
+    ajouter(MargeH < ih, "Haute");
+    ajouter(MargeB < ib, "Basse");
+    ajouter(MargeD < id, "Droite");
+    ajouter(MargeG < ig, "Gauche");
+    if (!feuille && liste.empty()) return {};
+    const std::string marges = "Marge(s) ( " + liste + " )" + " " + "trop petite(s)";
+    const std::string texte = !feuille ? marges : liste.empty() ? "Feuille trop petite" : "Feuille + " + marges;
+    return texte + "\n( Par comparaison à l'imprimante connectée )\n\nPoursuivre  ?";
+}
+
 void ValeurImprimante(bool Paysage, bool Arrondi, TPage& Page)
 {
     AffecterDimPageImprimante(Page.X, Page.Y, Paysage);

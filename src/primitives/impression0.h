@@ -52,6 +52,11 @@ bool AffecterMargeImprimante(int32_t& Haut, int32_t& Bas, int32_t& Droite, int32
 // The paper size, its long side across with Paysage whatever the printer's orientation.
 bool AffecterDimPageImprimante(int32_t& Largeur, int32_t& Hauteur, bool Paysage);
 void ValeurImprimante(bool Paysage, bool Arrondi, TPage& Page);
+// The page setup's question when a page of that size (1 mm of tolerance)
+// and those margins do not fit the current printer's paper and unprintable
+// band; empty when they fit.
+std::string QuestionPageHorsImprimante(TPoint Dim, bool Paysage, int32_t MargeH, int32_t MargeB, int32_t MargeD,
+                                       int32_t MargeG);
 // The current printer's name, followed by " sur " and its port when the
 // system keeps one (families of Windows that had a printer registry only).
 void GetNomImprimante(std::string& Nom);

@@ -408,7 +408,16 @@ void TMDI::ChildMenu(int tag)
     case 61: c->MenuCopierBlock(); break;
     case 62: c->MenuCollerBlock(); break;
     case 63: c->MenuCouperBlock(); break;
+    case 10: c->MenuPage(); break;
+    case 510: c->MenuNouveauFolio(); break;
+    case 511: c->MenuChangerNomFolio(); break;
+    case 512: c->MenuEffacerFolio(); break;
+    case 513: c->MenuSupprimerFolio(); break;
+    case 514: c->MenuDupliquerFolio(); break;
+    case 515: c->MenuInsererFolio(); break;
+    case 516: c->MenuClasserFolio(); break;
     case 801: c->MenuCartoucheSupprimer(); break;
+    case 803: c->MenuCartoucheEditer(); break;
     case 802: c->MenuCartoucheConvertir(); break;
     case 410: c->MenuParamTransfert(); break;
     case 411: c->MenuCommandHestrun(); break;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "editing/Accrochage.h"
 #include "editing/Annulation.h"
@@ -20,6 +21,7 @@
 #include "schematic/editor/DeclareDR.h"
 #include "schematic/editor/OrdreRecherche.h"
 #include "schematic/editor/Undo.h"
+#include "schematic/model/AvecFolio.h"
 #include "schematic/model/FilBus.h"
 
 class ICadreChild;
@@ -99,6 +101,26 @@ public:
     // ---- Sheets
     void ChangerFolio(int32_t index);
     void Panel2Click(Qt::MouseButton bouton);
+
+    // ---- Sheet commands (Child1Folios.cpp)
+    void MenuNouveauFolio();
+    void MenuInsererFolio();
+    void MenuChangerNomFolio();
+    void MenuClasserFolio();
+    void MenuEffacerFolio();
+    void MenuSupprimerFolio();
+    void MenuDupliquerFolio();
+    // Every command that removes, inserts or reorders sheets passes here once
+    // the document is changed: nouvelIndice[old index] is the sheet's new
+    // index, -1 for a deleted sheet. Whatever the window keeps by sheet index
+    // follows the document; then `montrer` becomes the visible sheet.
+    void FoliosRenumerotes(const std::vector<int32_t>& nouvelIndice, int32_t montrer);
+    // The objects of these sheets are about to be freed: nothing the window
+    // keeps may point at them afterwards.
+    void FoliosVides(const TSetFolio& set);
+
+    // ---- Page setup (Child1Impression.cpp)
+    void MenuPage();
 
     // ---- Tool modes
     TModesOutil Modes;
@@ -340,6 +362,8 @@ public:
     void MenuModifierChamp(int champ, bool visible);
     void MenuModifierStyleChamp(int champ);
     void MenuCartoucheSupprimer();
+    // 803: the title-block texts of the visible sheet (Child1Folios.cpp).
+    void MenuCartoucheEditer();
     void MenuCartoucheConvertir();
     // The font dialog of 314/323/333; tests replace it (false: cancelled).
     std::function<bool(TPolice& police, const std::string& titre)> ChoisirPolice;
@@ -432,6 +456,8 @@ private:
 
     void CreerWidgets();
     void ViderBrille();
+    // ChangerFolio without keeping the view of the sheet left (it is gone).
+    void AfficherFolio(int32_t index);
     bool PorteVRE(const std::string& titre, uint8_t action);
     void LancerPlavirex(const std::string& fichier);
     platform::TCanvas& Cv();

@@ -164,6 +164,11 @@ void TChild::ChangerFolio(int32_t index)
         return;
     }
     MemoriserVueAct();
+    AfficherFolio(index);
+}
+
+void TChild::AfficherFolio(int32_t index)
+{
     m_sch->Dive.FActif = index;
     CalculerDimPageEcran();
     if (m_cadre)

@@ -100,32 +100,3 @@ void TPorteeFeuilles::Btn120Click()
     if (Change)
         Change();
 }
-
-bool SelectionnerFeuilles(QWidget* parent, const TSchema& sch, TSetFolio& set)
-{
-    QDialog d(parent);
-    d.setWindowTitle(QStringLiteral("Sélectionner les feuilles"));
-    auto* v = new QVBoxLayout(&d);
-    auto* liste = new QListWidget(&d);
-    for (int i = 0; i < sch.ListFo.Count(); ++i) {
-        auto* item = new QListWidgetItem(Q(TexteFolio(i, 13) + " - " + sch.ListFo.Folio(i)->Nom), liste);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(set.Contient(i) ? Qt::Checked : Qt::Unchecked);
-    }
-    v->addWidget(liste);
-    auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    QObject::connect(b, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    QObject::connect(b, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    v->addWidget(b);
-    if (d.exec() != QDialog::Accepted)
-        return false;
-    TSetFolio choisi;
-    for (int i = 0; i < liste->count(); ++i)
-        if (liste->item(i)->checkState() == Qt::Checked)
-            choisi.Inclure(i);
-    // An empty set would check and write nothing: keep the previous one.
-    if (choisi.Vide())
-        return false;
-    set = choisi;
-    return true;
-}

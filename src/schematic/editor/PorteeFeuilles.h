@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "schematic/editor/Dial115.h"
 #include "schematic/model/AvecFolio.h"
 
 class QLabel;
@@ -38,6 +39,3 @@ private:
     void MajLabel120();
     TSchema& m_sch;
 };
-
-// A list of the schematic's sheets to tick; false when cancelled.
-bool SelectionnerFeuilles(QWidget* parent, const TSchema& sch, TSetFolio& set);

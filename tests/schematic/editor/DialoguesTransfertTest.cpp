@@ -58,19 +58,7 @@ protected:
     // Runs the window's command 411 with the user's actions on the shown dialog.
     int Dialogue(TChild& c, const std::function<void(TDlg132&)>& agir)
     {
-        int resultat = -1;
-        c.ExecuterDialogue = [&](QDialog& d) {
-            auto& dlg = dynamic_cast<TDlg132&>(d);
-            dlg.show();
-            QApplication::processEvents();
-            agir(dlg);
-            if (dlg.isVisible())
-                dlg.reject();
-            resultat = dlg.result();
-            return resultat;
-        };
-        c.MenuCommandHestrun();
-        return resultat;
+        return AvecDialogue<TDlg132>(c, &TChild::MenuCommandHestrun, agir);
     }
 
 private:

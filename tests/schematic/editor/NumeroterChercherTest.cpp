@@ -58,30 +58,13 @@ protected:
         return r;
     }
 
-    template <class D>
-    int Executer(TChild& c, const std::function<void(D&)>& agir, void (TChild::*commande)())
-    {
-        int resultat = -1;
-        c.ExecuterDialogue = [&](QDialog& d) {
-            auto& dlg = dynamic_cast<D&>(d);
-            dlg.show();
-            QApplication::processEvents();
-            agir(dlg);
-            if (dlg.isVisible())
-                dlg.reject();
-            resultat = dlg.result();
-            return resultat;
-        };
-        (c.*commande)();
-        return resultat;
-    }
     int Numeroter133(TChild& c, const std::function<void(TDlg133&)>& agir)
     {
-        return Executer<TDlg133>(c, agir, &TChild::MenuNumeroterLabel);
+        return AvecDialogue<TDlg133>(c, &TChild::MenuNumeroterLabel, agir);
     }
     int Chercher(TChild& c, const std::function<void(TDlg121DR&)>& agir)
     {
-        return Executer<TDlg121DR>(c, agir, &TChild::Btn_Chercher);
+        return AvecDialogue<TDlg121DR>(c, &TChild::Btn_Chercher, agir);
     }
 };
 

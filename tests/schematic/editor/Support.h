@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
@@ -154,6 +155,26 @@ protected:
             if (s == texte)
                 return true;
         return false;
+    }
+
+    // Runs a command of the window; the user acts on the dialog it shows
+    // (`agir`), which is then cancelled if still open. The dialog's result.
+    template <class D, class Commande>
+    static int AvecDialogue(TChild& c, Commande commande, const std::function<void(D&)>& agir)
+    {
+        int resultat = -1;
+        c.ExecuterDialogue = [&](QDialog& d) {
+            auto& dlg = dynamic_cast<D&>(d);
+            dlg.show();
+            QApplication::processEvents();
+            agir(dlg);
+            if (dlg.isVisible())
+                dlg.reject();
+            resultat = dlg.result();
+            return resultat;
+        };
+        (c.*commande)();
+        return resultat;
     }
 
     essai::EnvironnementTemporaire env;

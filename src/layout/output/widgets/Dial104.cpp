@@ -225,27 +225,8 @@ void TDlg104::OKClick()
     const int32_t mh = platform::Round(SN3->GetValeurR() * 100), mb = platform::Round(SN4->GetValeurR() * 100);
     const int32_t md = platform::Round(SN5->GetValeurR() * 100), mg = platform::Round(SN6->GetValeurR() * 100);
     if (!SansImprimante) {
-        int32_t l, h;
-        AffecterDimPageImprimante(l, h, orient == 1);
-        int32_t ih, ib, id, ig;
-        AffecterMargeImprimante(ih, ib, id, ig, true);
-        const bool feuille = int64_t(l) + 100 < dim.X || int64_t(h) + 100 < dim.Y;
-        std::string liste;
-        auto ajouter = [&](bool petite, const char* mot) {
-            if (!petite) return;
-            liste += std::string(" ") + mot;
-        };
-        ajouter(mh < ih, "Haute");
-        ajouter(mb < ib, "Basse");
-        ajouter(md < id, "Droite");
-        ajouter(mg < ig, "Gauche");
-        if (feuille || !liste.empty()) {
-            const std::string marges = "Marge(s) ( " + liste + " )" + " " + "trop petite(s)";
-            std::string texte = !feuille ? marges : liste.empty() ? "Feuille trop petite" : "Feuille + " + marges;
-            texte += "\n( Par comparaison à l'imprimante connectée )";
-            texte += "\n\nPoursuivre  ?";
-            if (!platform::QuestionOuiNon(texte, platform::IconeMessage::Avertissement)) return;
-        }
+        const std::string question = QuestionPageHorsImprimante(dim, orient == 1, mh, mb, md, mg);
+        if (!question.empty() && !platform::QuestionOuiNon(question, platform::IconeMessage::Avertissement)) return;
     }
     Feuille.Tipe = FormatChoisi();
     Feuille.DimPage = dim;

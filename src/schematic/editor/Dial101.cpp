@@ -1,0 +1,29 @@
+#include "schematic/editor/Dial101.h"
+
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "schematic/editor/DialObjet.h"
+#include "schematic/editor/GrilleValeurs.h"
+#include "schematic/model/Folio.h"
+
+TDlg101::TDlg101(QWidget* parent, TListFolio& folios) : QDialog(parent), ListFo(&folios)
+{
+    setObjectName(QStringLiteral("TDlg101"));
+    setWindowTitle(QStringLiteral("Changer les noms"));
+    auto* v = new QVBoxLayout(this);
+    std::vector<std::pair<std::string, std::string>> lignes;
+    for (int i = 0; i < folios.Count(); ++i)
+        lignes.emplace_back(folios.Folio(i)->Nom, folios.Folio(i)->Nom);
+    SG = CreerGrilleValeurs(this, "SG", "ancien nom", "nouveau nom", lignes);
+    v->addWidget(SG);
+    AjouterBoutonsDialogue(this, v, "Dlg_Changer_Les_Noms", [this] { OKClick(); });
+}
+
+void TDlg101::OKClick()
+{
+    const std::vector<std::string> noms = LireGrilleValeurs(SG);
+    for (int i = 0; i < ListFo->Count() && i < static_cast<int>(noms.size()); ++i)
+        ListFo->Folio(i)->Nom = noms[static_cast<size_t>(i)];
+    accept();
+}

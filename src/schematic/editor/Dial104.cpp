@@ -1,0 +1,342 @@
+#include "schematic/editor/Dial104.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "platform/BoiteMessage.h"
+#include "platform/Conversions.h"
+#include "primitives/TypesDocuments.h"
+#include "primitives/impression0.h"
+#include "primitives/widgets/SaisieNombre.h"
+#include "schematic/editor/Dial115.h"
+#include "schematic/editor/DialObjet.h"
+#include "schematic/model/Schema.h"
+
+namespace {
+
+// The frame models a sheet may take (TFolio::SetModele).
+constexpr int NombreModeles = 5;
+
+template <class W>
+W* Nomme(W* w, const char* nom)
+{
+    w->setObjectName(QString::fromLatin1(nom));
+    return w;
+}
+
+TSaisieNombre* Nombre(const char* nom, const char* texte, double min, double max, bool reel)
+{
+    auto* n = Nomme(new TSaisieNombre, nom);
+    n->SetMode(reel ? mReal : mLongint);
+    n->SetNbDecimale(2);
+    n->SetMin(min);
+    n->SetMax(max);
+    n->SetInc(1);
+    n->SetTexte1(texte);
+    n->SetTexte2("mm");
+    n->SetSizeText(70);
+    return n;
+}
+
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+TDlg104::TDlg104(QWidget* parent, TSchema& sch) : QDialog(parent), Sch(&sch), FolioAct(std::make_unique<TFolio>())
+{
+    setObjectName(QStringLiteral("TDlg104"));
+    setWindowTitle(QStringLiteral("Mise en page"));
+    auto* principal = new QVBoxLayout(this);
+    PageControl1 = Nomme(new QTabWidget(this), "PageControl1");
+    PageControl1->setUsesScrollButtons(false);
+    principal->addWidget(PageControl1);
+
+    auto* format = new QWidget;
+    auto* gf = new QGridLayout(format);
+    RB1 = Nomme(new QRadioButton(QStringLiteral("A4 ( 210 x 297 mm )")), "RB1");
+    RB2 = Nomme(new QRadioButton(QStringLiteral("A3 ( 297 x 420 mm )")), "RB2");
+    RB3 = Nomme(new QRadioButton(QStringLiteral("Taille personnelle:")), "RB3");
+    gf->addWidget(RB1, 0, 0, 1, 3);
+    gf->addWidget(RB2, 1, 0, 1, 3);
+    gf->addWidget(RB3, 2, 0, 1, 3);
+    SN1 = Nombre("SN1", "Largeur", 1, 1000, false);
+    SN2 = Nombre("SN2", "Hauteur", 1, 1000, false);
+    Button1 = Nomme(new QPushButton(QStringLiteral("/ 2")), "Button1");
+    Button2 = Nomme(new QPushButton(QStringLiteral("x 2")), "Button2");
+    Button3 = Nomme(new QPushButton(QStringLiteral("/ 2")), "Button3");
+    Button4 = Nomme(new QPushButton(QStringLiteral("x 2")), "Button4");
+    gf->addWidget(SN1, 3, 0);
+    gf->addWidget(Button1, 3, 1);
+    gf->addWidget(Button2, 3, 2);
+    gf->addWidget(SN2, 4, 0);
+    gf->addWidget(Button3, 4, 1);
+    gf->addWidget(Button4, 4, 2);
+    gf->setRowStretch(5, 1);
+    PageControl1->addTab(format, QStringLiteral("Format"));
+
+    auto* orientation = new QWidget;
+    auto* go = new QGridLayout(orientation);
+    RB4 = Nomme(new QRadioButton(QStringLiteral("Portrait")), "RB4");
+    RB5 = Nomme(new QRadioButton(QStringLiteral("Paysage")), "RB5");
+    Shape1 = Nomme(new QFrame, "Shape1");
+    Shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { background: white; border: 1px solid black; }"));
+    go->addWidget(RB4, 0, 0);
+    go->addWidget(RB5, 1, 0);
+    go->addWidget(Shape1, 0, 1, 3, 1, Qt::AlignCenter);
+    go->setColumnMinimumWidth(1, 90);
+    go->setRowMinimumHeight(2, 90);
+    go->setRowStretch(3, 1);
+    PageControl1->addTab(orientation, QStringLiteral("Orientation"));
+
+    auto* marge = new QWidget;
+    auto* gm = new QVBoxLayout(marge);
+    SN3 = Nombre("SN3", "Haut", 0, 500, true);
+    SN4 = Nombre("SN4", "Bas", 0, 500, true);
+    SN5 = Nombre("SN5", "Droite", 0, 500, true);
+    SN6 = Nombre("SN6", "Gauche", 0, 500, true);
+    for (TSaisieNombre* n : {SN3, SN4, SN5, SN6})
+        gm->addWidget(n);
+    CB1 = Nomme(new QCheckBox(QStringLiteral("Adapter à l'imprimante actuellement connectée")), "CB1");
+    Label5 = Nomme(new QLabel, "Label5");
+    gm->addWidget(CB1);
+    gm->addWidget(Label5);
+    gm->addStretch(1);
+    PageControl1->addTab(marge, QStringLiteral("Marges"));
+
+    auto* modele = new QWidget;
+    auto* gmo = new QVBoxLayout(modele);
+    LV1 = Nomme(new QListWidget, "LV1");
+    LV1->setFlow(QListView::LeftToRight);
+    LV1->setWrapping(true);
+    for (int i = 0; i < NombreModeles; ++i)
+        LV1->addItem(QStringLiteral("Modèle %1").arg(i));
+    Label2 = Nomme(new QLabel, "Label2");
+    CBPerso = Nomme(new QCheckBox(QStringLiteral("modèle personnalisé")), "CBPerso");
+    gmo->addWidget(LV1);
+    gmo->addWidget(Label2);
+    gmo->addWidget(CBPerso);
+    PageControl1->addTab(modele, QStringLiteral("Modèle"));
+
+    auto* feuille = new QWidget;
+    auto* gfe = new QGridLayout(feuille);
+    RB6 = Nomme(new QRadioButton(QStringLiteral("La feuille actuellement visible")), "RB6");
+    RB7 = Nomme(new QRadioButton(QStringLiteral("Toutes les feuilles")), "RB7");
+    RB8 = Nomme(new QRadioButton(QStringLiteral("Certaines feuilles...")), "RB8");
+    Label4 = Nomme(new QLabel, "Label4");
+    Label6 = Nomme(new QLabel, "Label6");
+    Button6 = Nomme(new QPushButton(QStringLiteral("Sélectionner...")), "Button6");
+    CBCart = Nomme(new QCheckBox(QStringLiteral("Effacer le cartouche déjà existant")), "CBCart");
+    gfe->addWidget(RB6, 0, 0);
+    gfe->addWidget(Label4, 0, 1);
+    gfe->addWidget(RB7, 1, 0);
+    gfe->addWidget(RB8, 2, 0);
+    gfe->addWidget(Button6, 2, 1);
+    gfe->addWidget(Label6, 3, 0, 1, 2);
+    gfe->addWidget(CBCart, 4, 0, 1, 2);
+    gfe->setRowStretch(5, 1);
+    PageControl1->addTab(feuille, QStringLiteral("Feuille concernée"));
+
+    AjouterBoutonsDialogue(this, principal, "Dlg_MiseEnPage", [this] { OKClick(); });
+
+    for (QRadioButton* rb : {RB1, RB2, RB3})
+        connect(rb, &QRadioButton::clicked, this, [this] {
+            FolioAct->DimType = RB2->isChecked() ? ftA3 : RB3->isChecked() ? ftPerso : ftA4;
+            SetDimFolio(FolioAct->DimType);
+        });
+    for (QRadioButton* rb : {RB4, RB5})
+        connect(rb, &QRadioButton::clicked, this, [this] { RB4_5Click(); });
+    int tag = 1;
+    for (QPushButton* b : {Button1, Button2, Button3, Button4}) {
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, tag] { Button1Click(tag); });
+        ++tag;
+    }
+    connect(CB1, &QCheckBox::clicked, this, [this] { CB1Click(); });
+    connect(LV1, &QListWidget::itemClicked, this, [this] {
+        Label2->setText(QStringLiteral("Modèle %1").arg(LV1->currentRow()));
+    });
+    connect(CBPerso, &QCheckBox::clicked, this, [this] { SetCaptionLabel2(); });
+    for (QRadioButton* rb : {RB6, RB7, RB8})
+        connect(rb, &QRadioButton::clicked, this, [this] { RBFeuilleClick(); });
+    Button6->setAutoDefault(false);
+    connect(Button6, &QPushButton::clicked, this, [this] { BtnSetFClick(); });
+    ChoisirFeuilles = [this](TSetFolio& set) { return SelectionnerFeuilles(this, *Sch, set); };
+    FormShow();
+}
+
+TDlg104::~TDlg104() = default;
+
+void TDlg104::FormShow()
+{
+    if (const TFolio* actif = Sch->FolioActif())
+        FolioAct->Assign(*actif);
+    ImprimanteAbsente = !LireImprimante();
+    if (!ImprimanteAbsente) {
+        std::string nom;
+        GetNomImprimante(nom);
+        Label5->setText(Q("( " + nom + " )"));
+    } else {
+        CB1->setEnabled(false);
+        Label5->setText(QStringLiteral("( Aucune imprimante connectée )"));
+        setWindowTitle(windowTitle() + Label5->text());
+    }
+    (FolioAct->DimType == ftA3 ? RB2 : FolioAct->DimType == ftPerso ? RB3 : RB1)->setChecked(true);
+    (FolioAct->Orient == platform::poLandscape ? RB5 : RB4)->setChecked(true);
+    RB4_5Click();
+    SN3->SetValeurR(FolioAct->MargeH / 100.0);
+    SN4->SetValeurR(FolioAct->MargeB / 100.0);
+    SN5->SetValeurR(FolioAct->MargeD / 100.0);
+    SN6->SetValeurR(FolioAct->MargeG / 100.0);
+    CBPerso->setChecked(FolioAct->Perso);
+    if (!FolioAct->Perso && FolioAct->Modele >= 0 && FolioAct->Modele < NombreModeles)
+        LV1->setCurrentRow(FolioAct->Modele);
+    SetCaptionLabel2();
+    SetFolio = TSetFolio{Sch->Dive.FActif};
+    RB6->setChecked(true);
+    Label4->setText(Q("( " + FolioAct->TextePublic() + " )"));
+    Label6->setText(Q(TexteSetFolio(SetFolio)));
+    RBFeuilleClick();
+}
+
+void TDlg104::SetDimFolio(uint8_t format)
+{
+    const bool perso = format == ftPerso;
+    SN1->SetEnabled(perso);
+    SN2->SetEnabled(perso);
+    for (QPushButton* b : {Button1, Button2, Button3, Button4})
+        b->setEnabled(perso);
+    const bool paysage = RB5->isChecked();
+    int32_t court = 210, long_ = 297;
+    switch (format) {
+    case ftA3:
+        court = 297;
+        long_ = 420;
+        [[fallthrough]];
+    case ftA4:
+        SN1->SetValeurI(paysage ? long_ : court);
+        SN2->SetValeurI(paysage ? court : long_);
+        break;
+    default:
+        SN1->SetValeurI(FolioAct->DimPage.X / 100);
+        SN2->SetValeurI(FolioAct->DimPage.Y / 100);
+        break;
+    }
+}
+
+void TDlg104::RB4_5Click()
+{
+    if (RB5->isChecked())
+        Shape1->setFixedSize(81, 57);
+    else
+        Shape1->setFixedSize(57, 81);
+    SetDimFolio(FolioAct->DimType);
+}
+
+void TDlg104::Button1Click(int tag)
+{
+    TSaisieNombre* n = tag <= 2 ? SN1 : SN2;
+    const int64_t v = n->GetValeurI();
+    const int64_t r = tag % 2 == 1 ? v / 2 : v * 2;
+    if (r >= 1 && r <= 1000)
+        n->SetValeurI(static_cast<int32_t>(r));
+}
+
+void TDlg104::CB1Click()
+{
+    const bool adapter = CB1->isChecked();
+    if (adapter) {
+        int32_t h, b, d, g;
+        AffecterMargeImprimante(h, b, d, g, false);
+        SN3->SetValeurR(h / 100.0);
+        SN4->SetValeurR(b / 100.0);
+        SN5->SetValeurR(d / 100.0);
+        SN6->SetValeurR(g / 100.0);
+    }
+    for (TSaisieNombre* n : {SN3, SN4, SN5, SN6})
+        n->SetEnabled(!adapter);
+}
+
+void TDlg104::SetCaptionLabel2()
+{
+    Label2->setText(CBPerso->isChecked() ? QStringLiteral("Modèle personnalisé")
+                                         : QStringLiteral("Modèle %1").arg(FolioAct->Modele));
+}
+
+void TDlg104::RBFeuilleClick()
+{
+    Label4->setEnabled(RB6->isChecked());
+    Label6->setEnabled(RB8->isChecked());
+    Button6->setEnabled(RB8->isChecked());
+    if (RB7->isChecked())
+        for (int32_t i = 0; i <= NombreFolioMax; ++i)
+            SetFolio.Inclure(i);
+}
+
+void TDlg104::BtnSetFClick()
+{
+    RB8->setChecked(true);
+    RBFeuilleClick();
+    TSetFolio set = SetFolio;
+    if (ChoisirFeuilles && ChoisirFeuilles(set))
+        SetFolio = set;
+    Label6->setText(Q("( " + TexteSetFolio(SetFolio) + " )"));
+}
+
+bool TDlg104::ValeursValide()
+{
+    TFolio& f = *FolioAct;
+    f.DimType = RB2->isChecked() ? ftA3 : RB3->isChecked() ? ftPerso : ftA4;
+    f.DimPage = {SN1->GetValeurI() * 100, SN2->GetValeurI() * 100};
+    f.Orient = RB5->isChecked() ? platform::poLandscape : platform::poPortrait;
+    f.MargeH = platform::Round(SN3->GetValeurR() * 100);
+    f.MargeB = platform::Round(SN4->GetValeurR() * 100);
+    f.MargeD = platform::Round(SN5->GetValeurR() * 100);
+    f.MargeG = platform::Round(SN6->GetValeurR() * 100);
+    f.Perso = CBPerso->isChecked();
+    if (LV1->currentRow() >= 0)
+        f.Modele = LV1->currentRow();
+    if (ImprimanteAbsente)
+        return true;
+    const std::string question = QuestionPageHorsImprimante(f.DimPage, f.Orient == platform::poLandscape, f.MargeH,
+                                                            f.MargeB, f.MargeD, f.MargeG);
+    return question.empty() || platform::QuestionOuiNon(question, platform::IconeMessage::Avertissement);
+}
+
+void TDlg104::OKClick()
+{
+    for (TSaisieNombre* n : {SN1, SN2, SN3, SN4, SN5, SN6})
+        if (!n->ValeurValide(true))
+            return;
+    // A sheet without a working area cannot be drawn on, nor fitted to paper.
+    const int64_t largeur = int64_t(SN1->GetValeurI()) * 100, hauteur = int64_t(SN2->GetValeurI()) * 100;
+    if (platform::Round((SN5->GetValeurR() + SN6->GetValeurR()) * 100) >= largeur
+        || platform::Round((SN3->GetValeurR() + SN4->GetValeurR()) * 100) >= hauteur) {
+        platform::MessageAvertissement("Les marges ne laissent aucune surface de travail.");
+        return;
+    }
+    if (!ValeursValide())
+        return;
+    auto appliquer = [this](TFolio& f) {
+        const std::string nom = f.Nom;
+        f.Assign(*FolioAct);
+        f.Nom = nom;
+        f.CalculerCadreRepere();
+        if (CBCart->isChecked())
+            f.EffacerCartouche();
+    };
+    for (int32_t i = 0; i < Sch->ListFo.Count(); ++i)
+        if (RB7->isChecked() || (RB8->isChecked() && SetFolio.Contient(i))
+            || (RB6->isChecked() && i == Sch->Dive.FActif))
+            appliquer(*Sch->ListFo.Folio(i));
+    accept();
+}

@@ -1,0 +1,29 @@
+#include "schematic/editor/Dial123.h"
+
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "schematic/editor/DialObjet.h"
+#include "schematic/editor/GrilleValeurs.h"
+#include "schematic/model/TexteSchema.h"
+
+TDlg123::TDlg123(QWidget* parent, TListTexte& textes) : QDialog(parent), LCartoucheTex(&textes)
+{
+    setObjectName(QStringLiteral("TDlg123"));
+    setWindowTitle(QStringLiteral("Editer le cartouche"));
+    auto* v = new QVBoxLayout(this);
+    std::vector<std::pair<std::string, std::string>> lignes;
+    for (int i = 0; i < textes.Count(); ++i)
+        lignes.emplace_back(textes.Texte(i)->Text[1], textes.Texte(i)->Text[0]);
+    ST = CreerGrilleValeurs(this, "ST", "Elément", "Valeur", lignes);
+    v->addWidget(ST);
+    AjouterBoutonsDialogue(this, v, "Dlg_Editer_Cartouche", [this] { OKClick(); });
+}
+
+void TDlg123::OKClick()
+{
+    const std::vector<std::string> valeurs = LireGrilleValeurs(ST);
+    for (int i = 0; i < LCartoucheTex->Count() && i < static_cast<int>(valeurs.size()); ++i)
+        LCartoucheTex->Texte(i)->Text[0] = valeurs[static_cast<size_t>(i)];
+    accept();
+}
