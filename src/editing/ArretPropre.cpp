@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "primitives/widgets/PompeMessages.h"
+
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -29,10 +31,17 @@ void Signal(int)
 // A request that arrives while the program is still starting (a document
 // being read lets the wait window paint) is answered once the main loop runs:
 // a quit asked before the loop would be lost, and the program would stay.
+// A request that arrives during a long operation (a handed-over document
+// being read) waits for its end: the operation drops window closes, and the
+// stop would be lost with the program left running.
 void Fermer()
 {
     if (QThread::currentThread()->loopLevel() == 0) {
         QTimer::singleShot(0, [] { Fermer(); });
+        return;
+    }
+    if (MessagesCalculEnCours()) {
+        QTimer::singleShot(20, [] { Fermer(); });
         return;
     }
     if (g_cadre) {

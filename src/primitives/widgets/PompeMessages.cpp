@@ -41,6 +41,15 @@ bool TFiltreCalcul::eventFilter(QObject*, QEvent* e)
     }
 }
 
+namespace {
+int g_profondeurCalcul = 0;
+}
+
+bool MessagesCalculEnCours()
+{
+    return g_profondeurCalcul > 0;
+}
+
 void TraiterMessagesCalcul()
 {
     QCoreApplication* app = QCoreApplication::instance();
@@ -48,6 +57,8 @@ void TraiterMessagesCalcul()
         return;
     TFiltreCalcul filtre;
     app->installEventFilter(&filtre);
+    ++g_profondeurCalcul;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    --g_profondeurCalcul;
     app->removeEventFilter(&filtre);
 }

@@ -9,6 +9,10 @@
 // itself (a timer that runs a long operation).
 void TraiterMessagesCalcul();
 
+// True while TraiterMessagesCalcul runs: a window close asked then would be
+// dropped by its filter, so whoever must close waits for the operation.
+bool MessagesCalculEnCours();
+
 // The filter TraiterMessagesCalcul installs while it runs, for windows that
 // run their own loop around a computation.
 class TFiltreCalcul : public QObject {
