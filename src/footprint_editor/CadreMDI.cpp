@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <filesystem>
 
+#include "editing/CommandeProtegee.h"
 #include "editing/Accrochage.h"
 #include "editing/LigneStatut.h"
 #include "editing/OutilsCadre.h"
@@ -74,26 +75,6 @@ std::array<std::string, 8> LignesBanniere()
             "Licence d'utilisation personnelle",
             "Mail: contact@varnosti.example",
             "Web: https://www.varnosti.example/riroreraz"};
-}
-
-template <class F>
-void Proteger(F f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        platform::MessageAvertissement(e.what());
-    }
-}
-
-// The captions a step list shows on its toolbar: its lines after their prefix.
-std::vector<std::string> Prefixer(const std::string& prefixe, const std::vector<std::string>& lignes)
-{
-    std::vector<std::string> r;
-    for (const std::string& l : lignes)
-        if (l != "-")
-            r.push_back(prefixe + l);
-    return r;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include "editing/CommandeProtegee.h"
 #include "editing/Curseurs.h"
 #include "editing/LigneStatut.h"
 #include "editing/OutilsCadre.h"
@@ -112,26 +113,6 @@ QIcon IconeCouche(const QColor& c, bool contour)
         p.fillRect(1, 1, 10, 10, c);
     }
     return QIcon(pm);
-}
-
-template <class F>
-void Proteger(F f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        platform::MessageAvertissement(e.what());
-    }
-}
-
-// The captions a step list shows on its toolbar: its lines after their prefix.
-std::vector<std::string> Prefixer(const std::string& prefixe, const std::vector<std::string>& lignes)
-{
-    std::vector<std::string> r;
-    for (const std::string& l : lignes)
-        if (l != "-")
-            r.push_back(prefixe + l);
-    return r;
 }
 
 } // namespace

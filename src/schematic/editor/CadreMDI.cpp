@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <filesystem>
 
+#include "editing/CommandeProtegee.h"
 #include "editing/Curseurs.h"
 #include "editing/LigneStatut.h"
 #include "editing/OutilsCadre.h"
@@ -83,16 +84,6 @@ std::array<std::string, 8> LignesBanniere()
             "Licence d'utilisation personnelle",
             "Mail: contact@varnosti.example",
             "Web: https://www.varnosti.example/dravenel"};
-}
-
-template <class F>
-void Proteger(F f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        platform::MessageAvertissement(e.what());
-    }
 }
 
 } // namespace
