@@ -172,7 +172,7 @@ TEST(StringList, AFolderOrAPipeIsReadWithoutTrustingItsSize)
     const fs::path tube = DossierTemp() / "tube.pv5";
     fs::remove(tube);
     ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
-    for (const std::string chemin : {std::string("/dev/zero"), std::string("/dev/null"), tube.string()}) {
+    for (const std::string& chemin : {std::string("/dev/zero"), std::string("/dev/null"), tube.string()}) {
         try {
             LireFichierEntier(chemin);
             ADD_FAILURE() << chemin;

@@ -38,7 +38,7 @@ protected:
         // A key press is offered to the filter once per widget up the parent
         // chain; only the widget that has it first acts.
         auto* w = qobject_cast<QWidget*>(objet);
-        if (!w || w != QApplication::focusWidget() && w != QApplication::activeWindow())
+        if (!w || (w != QApplication::focusWidget() && w != QApplication::activeWindow()))
             return false;
         QWidget* fenetre = w->window();
         if (qobject_cast<QDialog*>(fenetre)) {

@@ -62,7 +62,9 @@ TEST_F(Usinage, DetourageTravailleSurLesOptions)
     f.ExecuterDialogue = [&](QDialog& d) {
         auto* dlg = dynamic_cast<TDlg125*>(&d);
         EXPECT_NE(dlg, nullptr);
-        if (dlg) EXPECT_EQ(&dlg->Option, &Option.fao);
+        if (dlg) {
+            EXPECT_EQ(&dlg->Option, &Option.fao);
+        }
         return int(QDialog::Rejected);
     };
     f.MenuDetourage();

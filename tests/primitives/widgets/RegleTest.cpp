@@ -298,8 +298,9 @@ TEST(Regle, LeTexteDuCoinGardeSaPlace)
     // "pas" spans 4 to 25: the corner's border moves to 29 and nothing of the
     // graduation is drawn before it.
     for (const TAppelCanvas& a : c.AppelsNommes("LineTo"))
-        if (a.Args[0] == a.Args[2] && a.Args[0] > 1 && a.Args[0] < 30 && a.Args[1] <= 12 && a.Args[3] <= 12)
+        if (a.Args[0] == a.Args[2] && a.Args[0] > 1 && a.Args[0] < 30 && a.Args[1] <= 12 && a.Args[3] <= 12) {
             EXPECT_TRUE(a.Args[0] == 28 || a.Args[0] == 29) << a.Decrire();
+        }
     const auto t = Textes(c);
     ASSERT_FALSE(t.empty());
     EXPECT_EQ(t[0].Decrire(), "TextOut(4,2,\"pas\")");
