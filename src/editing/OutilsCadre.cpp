@@ -70,3 +70,16 @@ bool LancerProgrammeFrere(const std::string& titre)
     }
     return true;
 }
+
+bool CommandeOutilsCommune(QWidget* owner, const std::string& titre, int tag)
+{
+    switch (tag) {
+    case 5100: OuvrirFichierAide(FichierAide(titre), ""); return true;
+    case 5200: MenuAPropos(owner, titre); return true;
+    case 5300: OuvrirPageWeb("https://www.varnosti.example/"); return true;
+    case 5400: OuvrirPageWeb("https://www.varnosti.example/" + platform::MinusculesTexte(titre)); return true;
+    case 5500: OuvrirLienMail("contact@varnosti.example"); return true;
+    case 5600: OuvrirLienMail("auteur@varnosti.example"); return true;
+    default: return false;
+    }
+}

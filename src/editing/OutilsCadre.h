@@ -23,6 +23,11 @@ void OuvrirPageWeb(const std::string& url);
 // A mail link handed to the desktop's mail program.
 void OuvrirLienMail(const std::string& adresse);
 
+// The Tools menu's commands every frame has alike: 5100 help contents, 5200
+// the about box, 5300 and 5400 the suite's and the program's web pages, 5500
+// and 5600 the mail links. False for any other tag.
+bool CommandeOutilsCommune(QWidget* owner, const std::string& titre, int tag);
+
 // Starts the sibling program of that title (its name in capitals, "RIRORERAZ"):
 // when it already runs, the user is told and nothing starts; otherwise its
 // executable (the name in lower case, in the program folder) is started

@@ -347,14 +347,10 @@ void TMDI::MenuClick(int tag)
 
 void TMDI::MenuOutilsClick(int tag)
 {
+    if (CommandeOutilsCommune(this, TitreRZ, tag))
+        return;
     switch (tag) {
     case 5000: MenuOption(); break;
-    case 5100: OuvrirFichierAide(FichierAide(TitreRZ), ""); break;
-    case 5200: MenuAPropos(this, TitreRZ); break;
-    case 5300: OuvrirPageWeb("https://www.varnosti.example/"); break;
-    case 5400: OuvrirPageWeb("https://www.varnosti.example/riroreraz"); break;
-    case 5500: OuvrirLienMail("contact@varnosti.example"); break;
-    case 5600: OuvrirLienMail("auteur@varnosti.example"); break;
     case 5700: LancerProgrammeFrere("PLAVIREX"); break;
     default: break;
     }

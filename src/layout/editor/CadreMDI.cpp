@@ -474,14 +474,10 @@ void TMDI::ChildMenu(int tag)
 
 void TMDI::MenuOutilsClick(int tag)
 {
+    if (CommandeOutilsCommune(this, TitrePV, tag))
+        return;
     switch (tag) {
     case 5000: MenuOption(1); break;
-    case 5100: OuvrirFichierAide(FichierAide(TitrePV), ""); break;
-    case 5200: MenuAPropos(this, TitrePV); break;
-    case 5300: OuvrirPageWeb("https://www.varnosti.example/"); break;
-    case 5400: OuvrirPageWeb("https://www.varnosti.example/plavirex"); break;
-    case 5500: OuvrirLienMail("contact@varnosti.example"); break;
-    case 5600: OuvrirLienMail("auteur@varnosti.example"); break;
     case 5700: LancerProgrammeFrere("RIRORERAZ"); break;
     default: break;
     }

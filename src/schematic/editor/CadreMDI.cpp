@@ -430,14 +430,10 @@ void TMDI::ChildMenu(int tag)
 
 void TMDI::MenuOutilsClick(int tag)
 {
+    if (CommandeOutilsCommune(this, TitreDR, tag))
+        return;
     switch (tag) {
     case 5000: MenuOption(0); break;
-    case 5100: OuvrirFichierAide(FichierAide(TitreDR), ""); break;
-    case 5200: MenuAPropos(this, TitreDR); break;
-    case 5300: OuvrirPageWeb("https://www.varnosti.example/"); break;
-    case 5400: OuvrirPageWeb("https://www.varnosti.example/dravenel"); break;
-    case 5500: OuvrirLienMail("contact@varnosti.example"); break;
-    case 5600: OuvrirLienMail("auteur@varnosti.example"); break;
     case 5700: LancerProgrammeFrere("KOLMERIG"); break;
     case 5800: LancerProgrammeFrere("ZIRU"); break;
     default: break;
