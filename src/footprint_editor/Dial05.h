@@ -1,14 +1,8 @@
 #pragma once
 // "Saisir...": one line of text under a prompt the caller sets.
-#include <QDialog>
+#include "editing/Dialogues.h"
 
-class QLabel;
-class QLineEdit;
-
-class TDlg05 : public QDialog {
-    Q_OBJECT
+class TDlg05 : public TDlgSaisir {
 public:
-    explicit TDlg05(QWidget* parent = nullptr);
-    QLabel* Label1;
-    QLineEdit* Edit1;
+    explicit TDlg05(QWidget* parent = nullptr) : TDlgSaisir("Dlg05", "dlg_Saisir", parent) {}
 };

@@ -1,8 +1,11 @@
-#include "footprint_editor/Dialogues.h"
+#include "editing/Dialogues.h"
 
 #include <QBoxLayout>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/SaisieNombre.h"
@@ -39,4 +42,19 @@ void BoutonsDialogue(QDialog* d, QBoxLayout* disposition, const std::string& suj
     QObject::connect(bOk, &QPushButton::clicked, d, std::move(ok));
     QObject::connect(bAnnuler, &QPushButton::clicked, d, &QDialog::reject);
     QObject::connect(bAide, &QPushButton::clicked, d, [sujetAide] { OuvrirAide(sujetAide); });
+}
+
+TDlgSaisir::TDlgSaisir(const char* nom, const std::string& aide, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(nom);
+    setWindowTitle("Saisir...");
+    auto* l = new QVBoxLayout(this);
+    Label1 = new QLabel;
+    Label1->setObjectName("Label1");
+    Edit1 = new QLineEdit;
+    Edit1->setObjectName("Edit1");
+    Edit1->setMinimumWidth(260);
+    l->addWidget(Label1);
+    l->addWidget(Edit1);
+    BoutonsDialogue(this, l, aide, [this] { accept(); });
 }
