@@ -4,8 +4,11 @@
 #include "toolbar/zbBarItem.h"
 #include "toolbar/zbBarManager.h"
 
-void AjouterFichierRecent(TListeRecents& liste, const std::string& chemin)
+void AjouterFichierRecent(TListeRecents& liste, const std::string& entree)
 {
+    // The path may be one of the entries moved below (a recent file opened
+    // again from its item).
+    const std::string chemin = entree;
     int place = -1;
     for (int i = 0; i < 3; ++i)
         if (liste[i] == chemin) {
