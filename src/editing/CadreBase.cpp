@@ -339,8 +339,10 @@ void TCadreMDI::SetPaletteVisible(bool visible, int nbBarres)
 
 void TCadreMDI::ResetPalette()
 {
-    std::error_code ec;
-    std::filesystem::remove(m_fichierBarres, ec);
+    // Only the bars' sections go: a program may keep its options and its
+    // dialogs' values in the same file.
+    if (m_manager)
+        m_manager->EraseFromIniFile(m_fichierBarres);
     // Also on a first run, when no layout file exists yet: writing one at exit
     // would undo the reset.
     m_barreASauver = false;

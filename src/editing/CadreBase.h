@@ -98,7 +98,8 @@ public:
     // ---- Palettes
     // Shows or hides the first n bars.
     void SetPaletteVisible(bool visible, int nbBarres);
-    // Deletes the layout file (not written again at exit) and offers to quit.
+    // Takes the bars' sections out of the layout file (a file left empty is
+    // deleted), not to be written again at exit, and offers to quit.
     void ResetPalette();
     void Personnaliser();
     void ChangerHint(bool afficher);

@@ -11,6 +11,8 @@
 #include "toolbar/zbBarItem.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
+
+#include <filesystem>
 #include "toolbar/zbBarSubItem.h"
 
 namespace toolbar {
@@ -104,6 +106,32 @@ void EcrireLiens(TMemIniFile& ini, const std::string& s, TzbBarItemLinks& liens,
 }
 
 } // namespace
+
+bool TzbBarManager::EraseFromIniFile(const std::string& fileName)
+{
+    std::error_code ec;
+    if (fileName.empty() || !std::filesystem::exists(fileName, ec))
+        return true;
+    try {
+        TMemIniFile ini(fileName);
+        const std::string p = Prefixe(*this);
+        platform::TStringList sections;
+        ini.ReadSections(sections);
+        bool reste = false;
+        for (const std::string& s : sections.Lignes()) {
+            if (CommencePar(s, p))
+                ini.EraseSection(s);
+            else
+                reste = true;
+        }
+        if (!reste)
+            return std::filesystem::remove(fileName, ec) || !std::filesystem::exists(fileName, ec);
+        ini.UpdateFile();
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
 
 void TzbBarManager::SaveToIniFile(const std::string& fileName)
 {

@@ -219,6 +219,10 @@ public:
     // ---- Layout file and resets ----
     void SaveToIniFile(const std::string& fileName);
     void LoadFromIniFile(const std::string& fileName);
+    // Takes this manager's sections out of the file, leaving the others (a
+    // program may keep its options in the same file); a file left without
+    // any section is deleted. False when the file could not be written.
+    bool EraseFromIniFile(const std::string& fileName);
     // The designed layout the resets go back to.
     void SetConception(TzbBarConception conception) { m_conception = std::move(conception); }
     const TzbBarConception& Conception() const { return m_conception; }
