@@ -242,6 +242,68 @@ bool TBroche::PointSur(TPoint P, int32_t largeur, bool avecTrait) const
     return DistanceSegPoint(Pos, BoutCorps(), P, tol, code);
 }
 
+void TBroche::ReplacerNum()
+{
+    const int64_t h = PoliceNum.Haut;
+    const int64_t X = Pos.X, Y = Pos.Y, L = Long;
+    const bool vertical = PoliceNum.Angle == 90;
+    auto p = [](int64_t x, int64_t y) { return TPoint{platform::VersInt32(x), platform::VersInt32(y)}; };
+    switch (Sens) {
+    case haut: PosNum = vertical ? p(X - h, Y + L - 100) : p(X + 50, Y + L / 2 - h / 2); break;
+    case bas: PosNum = vertical ? p(X - h, Y - 100) : p(X + 50, Y - L / 2 - h / 2); break;
+    case droite: PosNum = vertical ? p(X - L, Y) : p(X - L + 100, Y - h); break;
+    case gauche: PosNum = vertical ? p(X + L - h, Y) : p(X + 100, Y - h); break;
+    default: break;
+    }
+}
+
+bool TBroche::Repeter(const TBroche& precedente, const TBroche& derniere, TRepetition& r)
+{
+    r.Ctr = 0;
+    if (precedente.Sens != derniere.Sens || precedente.Long != derniere.Long) return false;
+    const bool vertical = derniere.Sens == haut || derniere.Sens == bas;
+    // Pins across vertical strokes share a y, across horizontal ones an x.
+    if (vertical ? precedente.Pos.Y != derniere.Pos.Y : precedente.Pos.X != derniere.Pos.X) return false;
+    std::string p1, p2;
+    int32_t n1 = 0, n2 = 0;
+    if (!DecomposeString(precedente.Num, p1, n1) || !DecomposeString(derniere.Num, p2, n2) || p1 != p2) return false;
+    r.Sens = derniere.Sens;
+    r.Long = derniere.Long;
+    r.Pas = vertical ? TPoint{platform::VersInt32(int64_t(derniere.Pos.X) - precedente.Pos.X), 0}
+                     : TPoint{0, platform::VersInt32(int64_t(derniere.Pos.Y) - precedente.Pos.Y)};
+    r.PrefixeNum = p2;
+    r.DernierNum = n2;
+    r.PasNum = platform::VersInt32(int64_t(n2) - n1);
+    std::string q1, q2;
+    int32_t m1 = 0, m2 = 0;
+    if (DecomposeString(precedente.Nom, q1, m1) && DecomposeString(derniere.Nom, q2, m2) && q1 == q2) {
+        r.PrefixeNom = q2;
+        r.DernierNom = m2;
+        r.PasNom = platform::VersInt32(int64_t(m2) - m1);
+        r.CtrNom = 0;
+    } else {
+        r.PrefixeNom.clear();
+        r.CtrNom = -1;
+    }
+    return true;
+}
+
+TBroche TBroche::Repetition(const TBroche& derniere, TRepetition& r)
+{
+    ++r.Ctr;
+    TBroche b;
+    b.Assign(derniere);
+    b.Deplacer({platform::VersInt32(int64_t(r.Ctr) * r.Pas.X), platform::VersInt32(int64_t(r.Ctr) * r.Pas.Y)});
+    b.Sens = r.Sens;
+    b.Long = r.Long;
+    b.Num = r.PrefixeNum + IntToStr(platform::VersInt32(int64_t(r.DernierNum) + int64_t(r.Ctr) * r.PasNum));
+    if (r.CtrNom != -1) {
+        ++r.CtrNom;
+        b.Nom = r.PrefixeNom + IntToStr(platform::VersInt32(int64_t(r.DernierNom) + int64_t(r.CtrNom) * r.PasNom));
+    }
+    return b;
+}
+
 bool TBroche::EstDuType(uint8_t classe) const
 {
     switch (classe) {
@@ -355,6 +417,14 @@ int32_t Compter(const TListBro& l, F f)
 }
 
 } // namespace
+
+int32_t TListBro::NbSondeD() const { return Compter(*this, [](const TBroche& b) { return b.IsSondeD(); }); }
+
+void TListBro::ModifierSondeD()
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TBroche* b = Broche(i)) b->TypeE = sondeD;
+}
 
 bool TListBro::HasBrocheLongueurNulle() const
 {

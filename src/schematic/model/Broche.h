@@ -74,6 +74,31 @@ public:
     void ChangerLongueur(int32_t L);
     // Places the name after the tip, the length, the direction and the name font.
     void ReplacerNom();
+    // Places the number beside the stroke, after the tip, the length, the
+    // direction and the number font.
+    void ReplacerNum();
+
+    // The step from `precedente` to `derniere` that the repeat key goes on
+    // with: both pins alike in direction and length, on one line across their
+    // strokes, numbered prefix + integer with one prefix. False otherwise,
+    // the record untouched but its count.
+    struct TRepetition {
+        uint8_t Sens = haut;
+        int32_t Long = 0;
+        TPoint Pas;           // the tip's move per repetition
+        std::string PrefixeNum;
+        int32_t DernierNum = 0;
+        int32_t PasNum = 0;
+        std::string PrefixeNom;
+        int32_t DernierNom = 0;
+        int32_t PasNom = 0;
+        int32_t CtrNom = -1;  // -1: every repeated pin takes the last name
+        int32_t Ctr = 0;      // repetitions made
+    };
+    static bool Repeter(const TBroche& precedente, const TBroche& derniere, TRepetition& r);
+    // The next repeated pin from the last placed one: the record's count and
+    // name counter go up by one.
+    static TBroche Repetition(const TBroche& derniere, TRepetition& r);
 
     // Num as an integer; -1 when it is none.
     int32_t NumI() const;
@@ -128,4 +153,7 @@ public:
     int32_t NbESSansTechnologie() const;
     int32_t NbSansTypeE() const;
     int32_t NbAnalogique() const;
+    int32_t NbSondeD() const;
+    // Every pin becomes a digital probe pin.
+    void ModifierSondeD();
 };

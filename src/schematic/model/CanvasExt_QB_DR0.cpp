@@ -7,6 +7,7 @@
 #include "primitives/Contour.h"
 #include "primitives/ZoneDessin.h"
 #include "primitives/canvasExt_CAO.h"
+#include "schematic/model/GeometrieSymbole.h"
 
 using namespace platform;
 
@@ -21,20 +22,6 @@ bool Genre(const TBroche& B, TGenreBroche g) { return B.Genre == static_cast<uin
 int32_t LargeurTrait()
 {
     return Round(ParamExtCAO.Pas * ParamExtCAO.Trait / 4);
-}
-
-void Trait(TCanvas& c, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-{
-    c.MoveTo(x1, y1);
-    c.LineTo(x2, y2);
-}
-
-// Strokes through the points, each from the one before.
-void Traits(TCanvas& c, std::initializer_list<TPointCanvas> points)
-{
-    auto p = points.begin();
-    c.MoveTo(p->X, p->Y);
-    for (++p; p != points.end(); ++p) c.LineTo(p->X, p->Y);
 }
 
 } // namespace
@@ -54,49 +41,9 @@ void DessinerBrocheExt(TCanvas& Canvas, const TBroche& B, const TSymbole& S)
     const int32_t tx = T.X, ty = T.Y;
     const int32_t L = Conversion_100mm_Ext(B.Long);
 
-    if (ParamExtQBDR.Broche.Carre) {
-        const int32_t h = Round(t * s / 8);
-        Canvas.Rectangle(tx - h, ty - h, tx + h, ty + h);
-    }
-    switch (B.Sens) {
-    case haut: Trait(Canvas, tx, ty, tx, ty + L); break;
-    case bas: Trait(Canvas, tx, ty, tx, ty - L); break;
-    case droite: Trait(Canvas, tx, ty, tx - L, ty); break;
-    case gauche: Trait(Canvas, tx, ty, tx + L, ty); break;
-    default: break;
-    }
-
-    if (Genre(B, TGenreBroche::negat) || Genre(B, TGenreBroche::neglc)) {
-        const int32_t n = Round(t * s / 2);
-        const int32_t c = L - n;
-        if (B.TypeF == sortie) {
-            switch (B.Sens) {
-            case haut: Trait(Canvas, tx, ty + c, tx - n, ty + L); break;
-            case bas: Trait(Canvas, tx + n, ty - L, tx, ty - c); break;
-            case droite: Trait(Canvas, tx - L, ty - n, tx - c, ty); break;
-            case gauche: Trait(Canvas, tx + c, ty, tx + L, ty - n); break;
-            default: break;
-            }
-        } else {
-            switch (B.Sens) {
-            case haut: Traits(Canvas, {{tx, ty + c}, {tx + n, ty + c}, {tx, ty + L}}); break;
-            case bas: Traits(Canvas, {{tx, ty - c}, {tx - n, ty - c}, {tx, ty - L}}); break;
-            case droite: Traits(Canvas, {{tx - c, ty}, {tx - c, ty - n}, {tx - L, ty}}); break;
-            case gauche: Traits(Canvas, {{tx + L, ty}, {tx + c, ty - n}, {tx + c, ty}}); break;
-            default: break;
-            }
-        }
-    }
-    if (Genre(B, TGenreBroche::clock) || Genre(B, TGenreBroche::neglc)) {
-        const int32_t w = Round(t * 3 * s / 8);
-        switch (B.Sens) {
-        case haut: Traits(Canvas, {{tx - w, ty + L}, {tx, ty + L + w}, {tx + w, ty + L}}); break;
-        case bas: Traits(Canvas, {{tx - w, ty - L}, {tx, ty - L - w}, {tx + w, ty - L}}); break;
-        case droite: Traits(Canvas, {{tx - L, ty + w}, {tx - L - w, ty}, {tx - L, ty - w}}); break;
-        case gauche: Traits(Canvas, {{tx + L, ty - w}, {tx + L + w, ty}, {tx + L, ty + w}}); break;
-        default: break;
-        }
-    }
+    const TMarquesBroche m = MarquesBroche(s, t);
+    if (ParamExtQBDR.Broche.Carre) Canvas.Rectangle(tx - m.Carre, ty - m.Carre, tx + m.Carre, ty + m.Carre);
+    TracerFigures(Canvas, FiguresBroche({tx, ty}, L, B, m));
 
     if (S.Divers.AfficherNomBroche) DessinerNomBrocheExt(Canvas, B);
     if (S.Divers.AfficherNumeroBroche) DessinerNumBrocheExt(Canvas, B);
@@ -125,24 +72,7 @@ void DessinerNomBrocheExt(TCanvas& Canvas, const TBroche& B)
     Canvas.Pen.Color = CouleurExt(f.Color);
     Canvas.Pen.Width = LargeurTrait();
     Canvas.Pen.Style = psSolid;
-    const int32_t px = P.X, py = P.Y;
-    if (!vertical) {
-        switch (B.Sens) {
-        case haut:
-        case bas: Trait(Canvas, px - W / 2, py, px + W / 2, py); break;
-        case droite: Trait(Canvas, px, py, px - W, py); break;
-        case gauche: Trait(Canvas, px, py, px + W, py); break;
-        default: break;
-        }
-    } else {
-        switch (B.Sens) {
-        case haut: Trait(Canvas, px, py + W, px, py); break;
-        case bas: Trait(Canvas, px, py - W, px, py); break;
-        case droite:
-        case gauche: Trait(Canvas, px, py - W / 2, px, py + W / 2); break;
-        default: break;
-        }
-    }
+    TracerFigures(Canvas, {BarreNomBroche({P.X, P.Y}, W, B.Sens, vertical)});
 }
 
 void DessinerNumBrocheExt(TCanvas& Canvas, const TBroche& B)
@@ -198,45 +128,7 @@ void DessinerMiniDessinExt(TCanvas& Canvas, const TMiniDessin& M)
         Canvas.TextOut(x0, y0, M.Text);
         return;
     }
-    const double u = H / 10.0;
-    // k steps of the grid, each rounded on its own.
-    auto X = [&](int k) { return x0 + Round(k * u); };
-    auto Y = [&](int k) { return y0 + Round(k * u); };
-    switch (M.Dessin) {
-    case mdTrigger:
-        Traits(Canvas, {{X(10), Y(0)}, {X(3), Y(0)}, {X(3), Y(10)}});
-        Traits(Canvas, {{X(0), Y(10)}, {X(7), Y(10)}, {X(7), Y(0)}});
-        break;
-    case mdTriangle1: Traits(Canvas, {{X(0), Y(0)}, {X(10), Y(5)}, {X(0), Y(10)}, {X(0), Y(0)}}); break;
-    case mdTriangle2: Traits(Canvas, {{X(10), Y(0)}, {X(0), Y(5)}, {X(10), Y(10)}, {X(10), Y(0)}}); break;
-    case mdOu:
-        Traits(Canvas, {{X(0), Y(0)}, {X(6), Y(4)}, {X(0), Y(8)}});
-        Traits(Canvas, {{X(2), Y(10)}, {X(8), Y(6)}});
-        Traits(Canvas, {{X(10), Y(0)}, {X(10), Y(10)}});
-        break;
-    case mdC_O:
-        Traits(Canvas, {{X(0), Y(10)}, {X(10), Y(10)}});
-        Traits(Canvas, {{X(5), Y(10)}, {X(10), Y(5)}, {X(5), Y(0)}, {X(0), Y(5)}, {X(5), Y(10)}});
-        break;
-    case md3etat: Traits(Canvas, {{X(0), Y(0)}, {X(10), Y(0)}, {X(5), Y(5)}, {X(0), Y(0)}}); break;
-    case mdAna:
-        Traits(Canvas, {{X(0), Y(10)}, {X(0), Y(5)}});
-        Traits(Canvas, {{X(10), Y(10)}, {X(10), Y(5)}});
-        Canvas.Arc(X(0), Y(0), X(10), Y(10), X(10), Y(5), X(0), Y(5));
-        break;
-    case mdNum:
-        Traits(Canvas, {{X(2), Y(10)}, {X(5), Y(0)}});
-        Traits(Canvas, {{X(5), Y(10)}, {X(8), Y(0)}});
-        Traits(Canvas, {{X(0), Y(4)}, {X(10), Y(4)}});
-        Traits(Canvas, {{X(0), Y(7)}, {X(10), Y(7)}});
-        break;
-    case mdInfini:
-        Traits(Canvas, {{X(0), Y(0)}, {X(7), Y(5)}, {X(0), Y(10)}, {X(0), Y(0)}});
-        Canvas.Ellipse(X(12), Y(0), X(22), Y(10));
-        Canvas.Ellipse(X(22), Y(0), X(32), Y(10));
-        break;
-    default: break;
-    }
+    TracerFigures(Canvas, FiguresMiniDessin({x0, y0}, H, M.Dessin));
 }
 
 namespace {
@@ -246,51 +138,13 @@ namespace {
 void EcrireEntrees(TCanvas& Canvas, const TSymbole& S, bool placesSeules)
 {
     const TTabSymbole& tab = S.RefCroise.Tableau;
-    const double s = ParamExtCAO.Pas;
     AffecterPoliceHoriExt(Canvas, tab.Police);
     Canvas.Brush.Style = bsClear;
-    const int32_t a = Conversion_100mm_Ext(tab.Police.Haut);
     const TPoint O = GrilleExt(tab.Pos);
-    const int32_t gauche = Round(O.X - s), droite = Round(O.X + s);
-    auto ecrire = [&Canvas](int32_t align, int32_t x, int32_t y, const std::string& texte) {
-        Canvas.TextAlign = align;
-        Canvas.TextOut(x, y, texte);
-    };
-    switch (S.RefCroise.Affichage) {
-    case aCroix:
-    case aTableau: {
-        ecrire(2, gauche, O.Y, tab.NO);
-        ecrire(0, droite, O.Y, tab.NC);
-        int32_t i = 0, j = 0;
-        auto ligne = [&](uint8_t typNoNc, const std::string& texte) {
-            if (typNoNc == pNC) ecrire(0, droite, O.Y + ++j * a, texte);
-            else ecrire(2, gauche, O.Y + ++i * a, texte);
-        };
-        for (int k = 0; k < S.LRe.Count(); ++k) {
-            const TRefCroise& r = *S.Ref(k);
-            if (placesSeules && r.Libre) continue;
-            if (r.Contacts.Plusieur) {
-                for (int c = 0; c < r.Contacts.LCt.Count(); ++c) {
-                    const TContact& ct = *r.Contact(c);
-                    ligne(ct.TypNoNc, placesSeules ? ct.Position : ct.Borne);
-                }
-            } else {
-                ligne(r.Esclave.TypNoNc, r.Esclave.Position);
-            }
-        }
-        tab.nbY = std::max(i, j) + 1;
-        break;
-    }
-    case aListe: {
-        int32_t k = 0;
-        for (int e = 0; e < S.LRe.Count(); ++e) {
-            const TRefCroise& r = *S.Ref(e);
-            if (placesSeules && r.Libre) continue;
-            ecrire(0, O.X, O.Y + k++ * a, r.Esclave.Position);
-        }
-        break;
-    }
-    default: break;
+    for (const TTexteTableau& t :
+         TextesTableau(S, {O.X, O.Y}, Conversion_100mm_Ext(tab.Police.Haut), ParamExtCAO.Pas, placesSeules)) {
+        Canvas.TextAlign = t.Align;
+        Canvas.TextOut(t.P.X, t.P.Y, t.Texte);
     }
 }
 
@@ -317,12 +171,13 @@ void DessinerTabRefCroise2(TCanvas& Canvas, const TSymbole& S)
     Canvas.Pen.Width = Conversion_100mm_Ext(tab.Trait.Width);
     Canvas.Brush.Style = bsClear;
     const auto style = static_cast<TStyloStyle>(tab.Trait.StyleL);
-    const int32_t demi = tab.nbX * a;
-    DessinerTraitExt(Canvas, style, O, TPoint(O.X, O.Y + tab.nbY * a), ParamExtCAO.Fond_Color);
-    DessinerTraitExt(Canvas, style, TPoint(O.X - demi, O.Y + a), TPoint(O.X + demi, O.Y + a), ParamExtCAO.Fond_Color);
-    if (aff == aTableau) {
+    const TFiguresTableau f = FiguresTableau({O.X, O.Y}, a, tab.nbX * a, tab.nbY, aff, false);
+    for (const TFigure& t : f.Traits)
+        DessinerTraitExt(Canvas, style, {t.Points[0].X, t.Points[0].Y}, {t.Points[1].X, t.Points[1].Y},
+                         ParamExtCAO.Fond_Color);
+    if (f.Cadre) {
         Canvas.Brush.Style = bsClear;
-        Canvas.Rectangle(O.X - demi, O.Y, O.X + demi, O.Y + tab.nbY * a);
+        Canvas.Rectangle(f.Rectangle.Left, f.Rectangle.Top, f.Rectangle.Right, f.Rectangle.Bottom);
     }
 }
 

@@ -171,3 +171,20 @@ std::string TRefCroise::EcrireFichier() const
     for (int i = 0; i < Contacts.LCt.Count(); ++i) s += Contact(i)->EcrireFichier();
     return s;
 }
+
+std::string TextePosRefCroise(uint8_t p)
+{
+    static const char* const textes[] = {"Néant", "Contact N.O.", "Contact N.C."};
+    return p < 3 ? textes[p] : std::string();
+}
+
+std::string TexteTypeContact(int32_t t)
+{
+    static const char* const noms[NombreTypeContact][2] = {
+        {"Néant", ""},          {"Puissance", "P"},          {"Temporisé", "T"}, {"Temporisé décalé", "TD"},
+        {"Temporisé Repos", "TR"}, {"Temporisé Travail", "TT"}, {"Clignotant", "C"}, {"Décalé", "D"},
+        {"Autre", "A"},         {"Spécial", "S"}};
+    if (t < 0 || t >= NombreTypeContact)
+        return {};
+    return std::string(noms[t][0]) + " - " + "( " + noms[t][1] + " )";
+}

@@ -50,6 +50,13 @@ enum TNatRefCroise : uint8_t { nNone = 0, nMaitre = 1, nEsclave = 2 };
 // How a master shows its table.
 enum TAffRefCroise : uint8_t { aCroix = 0, aTableau = 1, aListe = 2, aMasque = 3 };
 
+// "Néant", "Contact N.O.", "Contact N.C."; empty outside the three.
+std::string TextePosRefCroise(uint8_t p);
+inline constexpr int NombreTypeContact = 10;
+// A contact type as the lists show it: its name, " - ", "( ", its letter,
+// " )" ("Puissance - ( P )"); empty outside the ten types.
+std::string TexteTypeContact(int32_t t);
+
 // A contact that a symbol offers to a master.
 class TContact : public TAncetre {
 public:

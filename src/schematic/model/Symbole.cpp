@@ -1,5 +1,7 @@
 #include "schematic/model/Symbole.h"
 
+#include "schematic/model/Ctr_string.h"
+
 #include <limits>
 #include <unordered_set>
 
@@ -282,6 +284,40 @@ void TSymbole::ChangerBrocheNumero(const std::string& ancien, const std::string&
 void TSymbole::ReplacerNomBroche()
 {
     for (int i = 0; i < LBr.Count(); ++i) Broche(i)->ReplacerNom();
+}
+
+void TSymbole::ReplacerNumBroche()
+{
+    for (int i = 0; i < LBr.Count(); ++i) Broche(i)->ReplacerNum();
+}
+
+void TSymbole::ChangerBrocheTypeT(uint8_t T)
+{
+    for (int i = 0; i < LBr.Count(); ++i) Broche(i)->TypeT = T;
+}
+
+bool TSymbole::BrocheDouble(std::string& numero) const
+{
+    for (int i = 0; i < LBr.Count(); ++i)
+        for (int j = 0; j < LBr.Count(); ++j)
+            if (i != j && Broche(i)->Num == Broche(j)->Num) {
+                numero = Broche(i)->Num;
+                return true;
+            }
+    return false;
+}
+
+bool TSymbole::HasRefCroiseIdem() const
+{
+    if (LRe.Count() < 2) return false;
+    TCtrString ctr;
+    for (int i = 0; i < LRe.Count(); ++i) {
+        const TRefCroise& r = *Ref(i);
+        ctr.AddNewString(r.Fichier.Path + "\\" + r.Fichier.Name);
+    }
+    for (int i = 0; i < ctr.NbDeString(); ++i)
+        if (ctr.GetNombre(i) > 1) return true;
+    return false;
 }
 
 TBroche* TSymbole::BrocheExiste(const std::string& numero) const

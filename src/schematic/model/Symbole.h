@@ -115,6 +115,11 @@ public:
     void ChangerBrocheLongueur(int32_t L);
     void ChangerBrocheNumero(const std::string& ancien, const std::string& nouveau);
     void ReplacerNomBroche();
+    void ReplacerNumBroche();
+    // Every pin's technology := T.
+    void ChangerBrocheTypeT(uint8_t T);
+    // Two pins numbered alike: the number of the first such pin in list order.
+    bool BrocheDouble(std::string& numero) const;
     TBroche* BrocheExiste(const std::string& numero) const;
     int32_t NombreBroche() const;
     int32_t NombreBrocheAlim() const;
@@ -149,6 +154,8 @@ public:
     bool IsMaitre() const { return RefCroise.Nature == nMaitre; }
     int32_t NbRefCroisePlace() const;
     bool HasRefCroisePlace() const { return NbRefCroisePlace() != 0; }
+    // One linked symbol file named more than once (letter case aside).
+    bool HasRefCroiseIdem() const;
 
     // ---- Texts
     std::string TexteInfo(int mode) const;
@@ -182,7 +189,8 @@ public:
     // Reads a ".kmg" file. On a read error the symbol is left as it was and
     // the error names the file and the line.
     void LireFichier(const std::string& chemin);
-    // Library (last folder, lower case) and name (file name without extension, lower case).
+    // Library (last folder) and name (file name without extension), both in
+    // their own letter case: the path helper finds them in any case.
     void AffecterPathName(const std::string& chemin);
 
 private:

@@ -207,6 +207,6 @@ void TSymbole::AffecterPathName(const std::string& chemin)
 {
     std::string dossier = ExtractFilePath(chemin);
     if (!dossier.empty()) dossier.pop_back();
-    Divers.Path = platform::MinusculesTexte(ExtractFileName(dossier));
-    Divers.Name = platform::MinusculesTexte(EffacerExtension(ExtractFileName(chemin)));
+    Divers.Path = ExtractFileName(dossier);
+    Divers.Name = EffacerExtension(ExtractFileName(chemin));
 }

@@ -245,10 +245,11 @@ TEST(Symbole, FileNameGivesNameAndLibrary)
     s.EcrireFichier(dossier / "Lin/Ampli.kmg", VersionProgramme);
     TSymbole lu;
     lu.LireFichier(dossier / "Lin/Ampli.kmg");
-    EXPECT_EQ(lu.Divers.Name, "ampli");
-    EXPECT_EQ(lu.Divers.Path, "lin");
+    // The library and the name keep the case they were given.
+    EXPECT_EQ(lu.Divers.Name, "Ampli");
+    EXPECT_EQ(lu.Divers.Path, "Lin");
     lu.AffecterPathName("C:\\Symboles\\Lin\\Ampli.kmg");
-    EXPECT_EQ(lu.Divers.Path, "lin");
+    EXPECT_EQ(lu.Divers.Path, "Lin");
     lu.AffecterPathName("Ampli.kmg");
     EXPECT_EQ(lu.Divers.Path, "");
 }
