@@ -90,8 +90,14 @@ void TLigneChampEdition::ChangerPolice(const std::string& nom)
 
 void TLigneChampEdition::AppliquerPolice()
 {
+    const QString police =
+        CBoxPolice->currentIndex() >= 0 ? CBoxPolice->currentText() : QString::fromStdString(m_police);
+    if (Apercu) {
+        Apercu(Edit, police.toStdString());
+        return;
+    }
     QFont f = Edit->font();
-    f.setFamily(CBoxPolice->currentIndex() >= 0 ? CBoxPolice->currentText() : QString::fromStdString(m_police));
+    f.setFamily(police);
     Edit->setFont(f);
 }
 

@@ -8,6 +8,7 @@
 // A font or an alignment the lists do not offer leaves the list without a
 // selection and is kept as it was when the row is read back, so a field in an
 // uninstalled font never loses its font name.
+#include <functional>
 #include <string>
 
 class QCheckBox;
@@ -40,8 +41,11 @@ public:
     bool Valide() const;
     // Writes the controls into the field.
     void Lire(TChamp& c) const;
-    // The text edit shows the selected font.
+    // The text edit shows the selected font, or what Apercu makes of it.
     void AppliquerPolice();
+    // How the text edit previews a font (the symbol editor shows its own font
+    // at 10 and any other in the dialog's font); unset: in that font.
+    std::function<void(QLineEdit*, const std::string& police)> Apercu;
     // Selects the font in the list, matching without regard to case; false when
     // the list does not hold it.
     bool SelectionnerPolice(const std::string& nom);

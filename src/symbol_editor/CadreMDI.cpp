@@ -1,0 +1,566 @@
+#include "symbol_editor/CadreMDI.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QToolButton>
+#include <filesystem>
+
+#include "editing/CommandeProtegee.h"
+#include "editing/LigneStatut.h"
+#include "editing/OutilsCadre.h"
+#include "editing/PasZoom.h"
+#include "editing/ZoneMDI.h"
+#include "foundation/MessageSink.h"
+#include "foundation/NomsFichiers.h"
+#include "foundation/OptionDossier.h"
+#include "foundation/Texte.h"
+#include "foundation/Version.h"
+#include "platform/BoiteMessage.h"
+#include "symbol_editor/Child.h"
+#include "symbol_editor/Declare.h"
+#include "symbol_editor/Dial08.h"
+#include "symbol_editor/DlgOption.h"
+#include "symbol_editor/Glyphes.h"
+#include "symbol_editor/Option.h"
+#include "symbol_editor/TableCommandes.h"
+#include "toolbar/zbBarBars.h"
+#include "toolbar/zbBarButton.h"
+#include "toolbar/zbBarListItem.h"
+#include "toolbar/zbBarPopupMenu.h"
+
+using namespace toolbar;
+
+namespace {
+
+TMDI* g_mdi = nullptr;
+
+const char* const TitreKG = "KOLMERIG";
+
+std::array<std::string, 8> LignesBanniere()
+{
+    return {"Kolmerig : éditeur de symboles schématiques",
+            "Suite de CAO électronique Varnosti",
+            "Les symboles \".kmg\" se placent avec Dravenel",
+            "Broches, contours, arcs, contours fermés, mini dessins et champs",
+            "Portes, paramètres Hestrun et références croisées",
+            "Licence d'utilisation personnelle",
+            "Mail: contact@varnosti.example",
+            "Web: https://www.varnosti.example/kolmerig"};
+}
+
+} // namespace
+
+TMDI* TMDI::Instance()
+{
+    return g_mdi;
+}
+
+TMDI::TMDI(QWidget* parent) : TCadreMDI(TitreKG, parent)
+{
+    g_mdi = this;
+    setObjectName(QStringLiteral("MDI"));
+    ChoisirFichiers = [this](const std::string& dossier) {
+        std::vector<std::string> r;
+        const QStringList choisis = QFileDialog::getOpenFileNames(
+            this, QStringLiteral("Ouvrir"), QString::fromStdString(dossier), QStringLiteral("Symbole Quobart (*.kmg)"));
+        for (const QString& c : choisis)
+            r.push_back(c.toStdString());
+        return r;
+    };
+    ExecuterDialogue = [](QDialog& d) { return d.exec(); };
+    DefinirMessageSink(&SinkMessages());
+
+    Ctr = 0;
+    // A fresh suite file takes the order of the defaults: the electronic
+    // symbols first when the schematic program stands beside this one.
+    LireOptionDossier(DravenelPresent());
+    Proteger([] { LireOptionPerso(); });
+    DefinirFichiersRecents(&Option.Liste, {"MenuF1", "MenuF2", "MenuF3"});
+    CreerLigneStatut();
+    // The bar layout shares the options file.
+    ConstruireBarres(ConceptionKG, GetFichierIni(FichierIniOptions));
+    RelierCommandes();
+    if (TzbBarListItem* zoom = Liste(NomListeZoom))
+        zoom->SetTextesLargeur(LegendesZoomLarges());
+    DernierDossier = OptionDossier.RepSym1;
+    ChangerHint(Option.Hint);
+    ProposerDernierFichier();
+    ZoneMDI()->DefinirBanniere(TitreKG, TexteVersionInfo(VersionProgramme), LignesBanniere());
+    ViderStatus(TexteVersionInfo(VersionProgramme));
+    ChargerCurseursKG();
+    if (TzbBar* menu = Manager()->Bars()->GetItem(IndexMenuPrincipalKG))
+        menu->SetVisible(true);
+    ShowItems(false);
+
+    connect(ZoneMDI(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
+        if (auto* c = s ? qobject_cast<TChild*>(s->widget()) : nullptr)
+            c->InitMDIState();
+    });
+}
+
+TMDI::~TMDI()
+{
+    for (QMdiSubWindow* s : ZoneMDI()->subWindowList())
+        delete s;
+    SauverBarres();
+    Proteger([] { EcrireOptionPerso(); });
+    if (&MessageSink() == &SinkMessages())
+        DefinirMessageSink(nullptr);
+    if (g_mdi == this)
+        g_mdi = nullptr;
+}
+
+// ---- Construction
+
+void TMDI::CreerLigneStatut()
+{
+    TLigneStatut* ligne = LigneStatut();
+    SB250 = new QToolButton(ligne);
+    SB250->setObjectName(QStringLiteral("SB250"));
+    SB250->setText(QStringLiteral("U"));
+    SB250->setToolTip(QStringLiteral("Unité: Mm ou cm"));
+    SB250->setFixedSize(18, 19);
+    SB250->setAutoRaise(true);
+    SB250->setFocusPolicy(Qt::NoFocus);
+    ligne->AjouterWidget(SB250);
+    connect(SB250, &QToolButton::clicked, this, &TMDI::BtnUniteClick);
+    Pan0 = ligne->AjouterPanneau(0, 88);
+    Pan1 = ligne->AjouterPanneau(1, 88);
+    // The message panel carries the number the status helpers write to.
+    Pan2 = ligne->AjouterPanneau(PanneauMessage, 0);
+    ligne->SetPanneauMessage(PanneauMessage);
+    ligne->SetDelaiMessage(1000);
+    connect(ligne, &TLigneStatut::panneauAppuye, this, [this](int n, Qt::MouseButton b, const QPoint& g) {
+        if (n == 0 || n == 1)
+            Pan0MouseDown(b, g);
+    });
+}
+
+void TMDI::RelierCommandes()
+{
+    TzbBarManager* m = Manager();
+    for (int i = 0; i < m->ItemCount(); ++i) {
+        TzbBarItem* item = m->Items(i);
+        const std::string nom = item->Name();
+        if (CommandeKG(nom))
+            item->OnClick = [this, nom](TzbBarItem*) { AppliquerCommande(nom); };
+    }
+    if (TzbBarListItem* l = Liste(NomListeZoom))
+        l->OnClick = [this](TzbBarItem*) { OnClickZoom(); };
+    if (TzbBarListItem* l = Liste(NomListeAccro))
+        l->OnClick = [this](TzbBarItem*) { OnAccroChange(); };
+    if (TzbBarListItem* f = Liste(NomListeFenetre)) {
+        f->OnGetData = [this](TzbBarItem*) { RemplirListeFenetres(Liste(NomListeFenetre)); };
+        f->OnClick = [this](TzbBarItem*) { ChoisirFenetre(Liste(NomListeFenetre)); };
+    }
+}
+
+void TMDI::AppliquerCommande(const std::string& nom)
+{
+    const TCommande* c = CommandeKG(nom);
+    if (!c)
+        return;
+    switch (c->route) {
+    case TRoute::Document: MenuFichierClick(c->tag); break;
+    case TRoute::Palette:
+        if (c->categorie == catEdition)
+            MenuEditionClick(c->tag);
+        else if (c->categorie == catOptimisation)
+            MenuOptimisationClick(c->tag);
+        else
+            SBClick(c->tag);
+        break;
+    case TRoute::Outils: MenuOutilsClick(c->tag); break;
+    case TRoute::Fenetre: MenuFenetreClick(c->tag); break;
+    case TRoute::Affichage: MenuAffichageClick(c->tag); break;
+    case TRoute::Recent: MenuOldFichierClick(c->tag); break;
+    }
+}
+
+void TMDI::CliquerCommande(int tag)
+{
+    if (TzbBarItem* item = Item(NomCommandeKG(tag)); item && item->Enabled())
+        item->Click();
+}
+
+// ---- Document windows
+
+TChild* TMDI::ChildActif() const
+{
+    return qobject_cast<TChild*>(DocumentActif());
+}
+
+std::vector<TChild*> TMDI::Childs() const
+{
+    std::vector<TChild*> r;
+    for (TFenetreDocument* d : Documents())
+        if (auto* c = qobject_cast<TChild*>(d))
+            r.push_back(c);
+    return r;
+}
+
+TChild* TMDI::CreerFenetre(const std::string& nom, int mode, bool ajuster)
+{
+    auto* c = new TChild(this, nom, mode);
+    AjouterDocument(c);
+    if (Childs().size() == 1)
+        ShowItems(true);
+    c->InitMDIState();
+    if (ajuster)
+        c->AjusterALOuverture();
+    return c;
+}
+
+TChild* TMDI::Nouveau()
+{
+    TChild* c = CreerFenetre("Symbole " + std::to_string(Ctr), mcNouveau, false);
+    ++Ctr;
+    RetablirTitre();
+    return c;
+}
+
+TChild* TMDI::OuvrirDocument(const std::string& chemin, bool ajuster)
+{
+    return CreerFenetre(chemin, mcOuvrir, ajuster);
+}
+
+void TMDI::VenirDevant()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+// ---- Command handlers
+
+namespace {
+
+// The tool mode of each palette button that enters one.
+int ModeOutil(int tag)
+{
+    switch (tag) {
+    case 301: return 5;
+    case 305: return 18;
+    case 400: return 1;
+    case 401: return 10;
+    case 402: return 2;
+    case 403: return 4;
+    case 405: return 9;
+    case 410: return 16;
+    case 602: return 7;
+    case 603: return 6;
+    case 604: return 8;
+    case 800: return 15;
+    case 801: return 3;
+    case 805: return 17;
+    case 810: return 11;
+    case 900: return 12;
+    case 901: return 14;
+    case 902: return 13;
+    default: return -1;
+    }
+}
+
+} // namespace
+
+void TMDI::SBClick(int tag)
+{
+    TChild* c = ChildActif();
+    if (!c)
+        return;
+    if (const int mode = ModeOutil(tag); mode >= 0) {
+        // Only the zoom window has its tool yet; the others wait for theirs.
+        if (mode == 5)
+            c->BtnSB(tag, mode);
+        else
+            SetBoutonsOutil(c->Tag());
+        return;
+    }
+    switch (tag) {
+    case 300: c->Rafraichir(); break;
+    case 302: c->Btn_VuePr(); break;
+    case 304: c->Btn_VueEntier(); break;
+    case 700: c->Btn_Champ(1, false); break;
+    case 701: c->Btn_Carac(); break;
+    case 702: c->Btn_EditerBr(); break;
+    case 703: c->Btn_Porte(); break;
+    case 704:
+    case 705:
+    case 803:
+        // The simulator parameters, the cross references and undo come with their tools.
+        break;
+    default: c->BtnSB(0, 0); break;
+    }
+}
+
+void TMDI::MenuFichierClick(int tag)
+{
+    switch (tag) {
+    case 1000: Nouveau(); return;
+    case 1100: MenuFichierOuvrir(); return;
+    case 1500: MenuNouveauDossier(); return;
+    case 1600: close(); return;
+    default: break;
+    }
+    TChild* c = ChildActif();
+    if (!c)
+        return;
+    switch (tag) {
+    case 1200:
+        if (QMdiSubWindow* s = SousFenetre(c))
+            s->close();
+        break;
+    case 1300: c->MenuFichierSauver(); break;
+    case 1400: c->MenuFichierSauverSous(); break;
+    default: break;
+    }
+}
+
+void TMDI::MenuEditionClick(int tag)
+{
+    if (!ChildActif())
+        return;
+    (void)tag; // The parts clipboard comes with the block tools.
+}
+
+void TMDI::MenuOptimisationClick(int tag)
+{
+    TChild* c = ChildActif();
+    if (!c)
+        return;
+    switch (tag) {
+    case 51: c->MenuRotation(); break;
+    case 52: c->MenuSupContour(); break;
+    case 53: c->MenuSupBroches(); break;
+    case 54: c->MenuSupMiniDes(); break;
+    case 55: c->MenuReplacerNomBroche(); break;
+    case 56: c->MenuReplacerNumBroche(); break;
+    default:
+        // The object list comes with its dialog.
+        break;
+    }
+}
+
+void TMDI::MenuOutilsClick(int tag)
+{
+    if ((tag == 5100 || tag == 5200) && CommandeOutilsCommune(this, TitreKG, tag))
+        return;
+    switch (tag) {
+    case 5000: MenuOption(); break;
+    case 5700: LancerProgrammeFrere("QUOBART"); break;
+    case 5800: LancerProgrammeFrere("DRAVENEL"); break;
+    default: break;
+    }
+}
+
+void TMDI::MenuFenetreClick(int tag)
+{
+    switch (tag) {
+    case 4000: Cascade(); break;
+    case 4100: MosaiqueVerticale(); break;
+    case 4200: MosaiqueHorizontale(); break;
+    case 4300: ReorganiserIcones(); break;
+    case 4400: ToutReduire(); break;
+    default: break;
+    }
+}
+
+void TMDI::MenuAffichageClick(int tag)
+{
+    switch (tag) {
+    case 3200:
+        if (TChild* c = ChildActif())
+            c->AfficherCacherRegle();
+        break;
+    case 3300: SetPaletteVisible(true, NbPalettesKG); break;
+    case 3400: ResetPalette(); break;
+    case 3500: Personnaliser(); break;
+    default: break;
+    }
+}
+
+void TMDI::OuvrirRecent(const std::string& chemin)
+{
+    if (FichierExiste(chemin))
+        OuvrirDocument(chemin, false);
+    RetablirTitre();
+}
+
+void TMDI::MenuOldFichierClick(int numero)
+{
+    if (numero >= 1 && numero <= 3)
+        OuvrirRecent(Option.Liste[static_cast<size_t>(numero - 1)]);
+}
+
+void TMDI::MenuFichierOuvrir()
+{
+    const std::vector<std::string> fichiers = ChoisirFichiers(DernierDossier);
+    if (!fichiers.empty()) {
+        DernierDossier = ExtractFilePath(fichiers.front());
+        for (const std::string& f : fichiers)
+            OuvrirDocument(f);
+    }
+    RetablirTitre();
+}
+
+void TMDI::MenuOption()
+{
+    TDlgOption dlg(this);
+    if (ExecuterDialogue(dlg) != QDialog::Accepted)
+        return;
+    for (TChild* c : Childs())
+        c->AppliquerCouleurFond();
+    Proteger([] { EcrireOptionPerso(); });
+    ChangerHint(Option.Hint);
+}
+
+void TMDI::MenuNouveauDossier()
+{
+    TDlg08 dlg(this);
+    dlg.Label1->setText("Nom du nouveau dossier symbole:");
+    if (ExecuterDialogue(dlg) != QDialog::Accepted)
+        return;
+    const std::string nom = dlg.Edit1->text().toStdString();
+    const std::string chemin = OptionDossier.RepSym1 + nom;
+    // Only a plain name makes a folder, and only inside the symbol folder.
+    const bool nomSimple = !nom.empty() && nom != "." && nom != ".." && nom.find_first_of("/\\") == std::string::npos;
+    std::error_code ec;
+    if (nomSimple && std::filesystem::create_directory(chemin, ec) && !ec)
+        platform::MessageInformation("Dossier:\n" + chemin + "\n" + "créé avec succès.");
+    else
+        platform::MessageAvertissement("Echec à la création de:\n" + chemin);
+}
+
+void TMDI::OnClickZoom()
+{
+    TzbBarListItem* l = Liste(NomListeZoom);
+    const int i = l ? l->ItemIndex() : -1;
+    if (i < 0 || i >= static_cast<int>(PasZoom.size()))
+        return;
+    const double zoom = PasZoom[static_cast<size_t>(i)];
+    SetBtnZoomCaption(zoom);
+    if (TChild* c = ChildActif())
+        c->ChoisirZoom(zoom);
+}
+
+void TMDI::OnAccroChange()
+{
+    TzbBarListItem* l = Liste(NomListeAccro);
+    TChild* c = ChildActif();
+    if (!l || !c || l->ItemIndex() < 0)
+        return;
+    c->ChangerAccro(l->ItemIndex());
+}
+
+void TMDI::BtnUniteClick()
+{
+    if (TChild* c = ChildActif())
+        c->ChangerUnite(c->Unite == 0 ? 1 : 0);
+}
+
+void TMDI::Pan0MouseDown(Qt::MouseButton bouton, const QPoint& global)
+{
+    TChild* c = ChildActif();
+    if (!c)
+        return;
+    if (bouton == Qt::LeftButton)
+        c->AfficherCacherRegle();
+    else if (bouton == Qt::RightButton)
+        c->AfficherMenuRegle(global + QPoint(-50, -110));
+}
+
+void TMDI::FormMouseDown(Qt::MouseButton bouton)
+{
+    if (bouton == Qt::LeftButton && PremierClic())
+        OuvrirRecent(Option.Liste[0]);
+    else if (bouton == Qt::RightButton)
+        CliquerCommande(1000);
+}
+
+// ---- Operations the windows call
+
+void TMDI::ShowItems(bool enabled)
+{
+    ShowItemsBase(enabled, {"ComFichierNouveau", "ComFichierOuvrir", "ComFichierQuitter", "MO5100", "MO5200", "MO5000"},
+                  NomListeFenetre, [](TzbBarItem* item) {
+                      // Paste waits for the clipboard block of the block tools.
+                      return item->Name() == "ComEdition62" ? 0 : -1;
+                  });
+}
+
+void TMDI::SetBtnZoomCaption(double zoom)
+{
+    if (TzbBarListItem* l = Liste(NomListeZoom)) {
+        Manager()->SetLockUpdate(true);
+        l->SetCaption(TexteZoom(zoom));
+        l->SetItemIndex(IndexPasZoom(zoom));
+        Manager()->SetLockUpdate(false);
+    }
+}
+
+void TMDI::SetBtnAccroCaption(int index)
+{
+    TzbBarListItem* l = Liste(NomListeAccro);
+    if (!l || index < 0 || index > 5)
+        return;
+    Manager()->SetLockUpdate(true);
+    l->SetCaption(RealToStr(2, PasAccroSymbole[index] / 100.0) + " " + "mm");
+    l->SetHint("Accrochage des objets sur la grille");
+    l->SetItemIndex(index);
+    Manager()->SetLockUpdate(false);
+}
+
+void TMDI::SetBoutonsOutil(int tag)
+{
+    Manager()->SetLockUpdate(true);
+    for (int i = 0; i < Manager()->ItemCount(); ++i)
+        if (auto* b = dynamic_cast<TzbBarButton*>(Manager()->Items(i)); b && b->GroupIndex() == 1)
+            b->SetDown(b->Tag() == tag);
+    Manager()->SetLockUpdate(false);
+}
+
+void TMDI::SetSauverActif(bool actif)
+{
+    if (TzbBarItem* i = Item("ComFichierSauver"))
+        i->SetEnabled(actif);
+}
+
+void TMDI::SetAnnulerActif(bool actif)
+{
+    if (TzbBarItem* i = Item("zbBB803"))
+        i->SetEnabled(actif);
+}
+
+void TMDI::AfficherPositionSouris(const std::string& x, const std::string& y)
+{
+    Pan0->setText(QString::fromStdString(x));
+    Pan1->setText(QString::fromStdString(y));
+}
+
+void TMDI::MenuAction(const QPoint& global)
+{
+    for (int i = 0; i < Manager()->PopupMenuCount(); ++i)
+        if (TzbBarPopupMenu* m = Manager()->PopupMenus(i); m && m->Name() == NomPopupAction) {
+            m->Popup(global.x(), global.y());
+            return;
+        }
+}
+
+// ---- Frame events
+
+void TMDI::DernierDocumentFerme()
+{
+    ShowItems(false);
+    ReleverTousLesBouton();
+    ViderStatus(TexteVersionInfo(VersionProgramme));
+}
+
+void TMDI::FormClose()
+{
+    Pan0->clear();
+    Pan1->clear();
+}

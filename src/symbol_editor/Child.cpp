@@ -1,0 +1,348 @@
+// Creation of a symbol window, its state toward the frame, its tool modes and
+// the zoom window.
+#include "symbol_editor/Child.h"
+
+#include <QCursor>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+
+#include "editing/Curseurs.h"
+#include "editing/LigneStatut.h"
+#include "editing/PasZoom.h"
+#include "editing/TamponDessin.h"
+#include "platform/Conversions.h"
+#include "platform/qt/CanvasQt.h"
+#include "primitives/Arc.h"
+#include "primitives/Contour.h"
+#include "primitives/ZoneDessin.h"
+#include "primitives/widgets/Regle.h"
+#include "schematic/model/MiniDessin.h"
+#include "schematic/model/Symbole.h"
+#include "symbol_editor/CadreChild.h"
+#include "symbol_editor/Declare.h"
+#include "symbol_editor/Option.h"
+
+using platform::Round;
+
+bool TChild::AxeRouletteHorizontal = false;
+
+namespace {
+
+inline constexpr int crZoom = 21;
+
+} // namespace
+
+TChild::TChild(ICadreChild* cadre, const std::string& nom, int mode)
+    : SB(new TTamponDessin(this)), RH(new TRegleHori(this)), RV(new TRegleVerti(this)), PpMenuRegle(nullptr),
+      Con1(std::make_unique<TContour>()), Con2(std::make_unique<TContour>()), Arc1(std::make_unique<TArc>()),
+      Broche1(std::make_unique<TBroche>()), MiniDessin1(std::make_unique<TMiniDessin>()),
+      Z1(std::make_unique<TZoneDessin>()), Modes(*this), Vue(EchelleSchema, *SB), m_cadre(cadre),
+      m_sym(std::make_unique<TSymbole>())
+{
+    setObjectName(QStringLiteral("Child"));
+    if (!platform::FabriqueBitmapCanvasDefinie())
+        platform::InstallerFabriqueBitmapQt();
+    Arc1->Color = Option.Couleur[coContour];
+    Z1->Color = Option.Couleur[coContour];
+    Broche1->Num = "0";
+    Broche1->Nom = "Nom";
+    Broche1->Sens = gauche;
+    MiniDessin1->Dessin = mdTrigger;
+    MiniDessin1->Taille = {400, 400};
+    CreerWidgets();
+    DefinirOutils();
+
+    Unite = 0;
+    Vue.Zoom = 2;
+    Vue.CalculerPas();
+    ChangerAccro(Option.Demare.Acro);
+    SB->SetPositionH(0);
+    SB->SetPositionV(0);
+    ChangerZoom(PasZoom[std::min<size_t>(Option.Demare.Zoom, PasZoom.size() - 1)], false, true);
+
+    SetChemin(nom);
+    SetSansTitre(mode == mcNouveau);
+    if (mode == mcOuvrir && LireFichier() && m_cadre)
+        m_cadre->AjouterFichier(nom);
+    SetChemin(Chemin());
+    FichierPropre();
+    Origine = {400, 400};
+    SB->SetPositionH(0);
+    SB->SetPositionV(0);
+    Vue.InitialiserVues();
+    NumBroche = 1;
+    UndoEnabled = false;
+    AppliquerCouleurFond();
+    if (!Option.Regle) {
+        RH->hide();
+        RV->hide();
+        for (QAction* a : PpMenuRegle->actions())
+            if (a->data().toInt() == 4)
+                a->setText("Afficher");
+    }
+    // The frame enables its commands and takes this window's state when it
+    // adds the window (it knows whether this is its only one).
+}
+
+TChild::~TChild()
+{
+    SB->OnPaintDocument = nullptr;
+    SB->OnMouseDown = nullptr;
+    SB->OnMouseMove = nullptr;
+    SB->OnMouseUp = nullptr;
+    if (m_cadre)
+        m_cadre->ReleverTousLesBouton();
+}
+
+void TChild::CreerWidgets()
+{
+    auto* grille = new QGridLayout(this);
+    grille->setContentsMargins(0, 0, 0, 0);
+    grille->setSpacing(0);
+    grille->addWidget(RH, 0, 0, 1, 2);
+    grille->addWidget(RV, 1, 0);
+    grille->addWidget(SB, 1, 1);
+    RH->SetColorCurseur(platform::clLime);
+    RV->SetColorCurseur(platform::clLime);
+    RH->SuivreZone(SB->viewport());
+    RV->SuivreZone(SB->viewport());
+
+    PpMenuRegle = new QMenu(this);
+    const std::pair<const char*, int> items[] = {{"Mm", 1}, {"Cm", 2}, {nullptr, 0}, {"Gras", 3}, {nullptr, 0},
+                                                 {"Cacher", 4}};
+    for (auto [n, tag] : items) {
+        if (!n) {
+            PpMenuRegle->addSeparator();
+            continue;
+        }
+        QAction* a = PpMenuRegle->addAction(QString::fromUtf8(n));
+        a->setData(tag);
+        a->setCheckable(tag <= 3);
+        a->setChecked(tag == 1);
+        const int t = tag;
+        connect(a, &QAction::triggered, this, [this, t] { MPopupRegleClick(t); });
+    }
+    for (QWidget* r : {static_cast<QWidget*>(RH), static_cast<QWidget*>(RV)}) {
+        r->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(r, &QWidget::customContextMenuRequested, this,
+                [this, r](const QPoint& p) { PpMenuRegle->popup(r->mapToGlobal(p)); });
+    }
+
+    SB->OnPaintDocument = [this](platform::TCanvas& c) { SBPaint(c); };
+    SB->OnMouseDown = [this](uint8_t s, int x, int y) { Modes.SourisBas(s, x, y); };
+    SB->OnMouseMove = [this](uint8_t s, int x, int y) {
+        AfficherPosition(Grille(x, y, 3));
+        Modes.SourisDeplacer(s, x, y);
+    };
+    SB->OnMouseUp = [this](uint8_t s, int x, int y) { Modes.SourisHaut(s, x, y); };
+    SB->OnMouseWheel = [this](int d, int x, int y) { FormMouseWheel(d, x, y); };
+    SB->setFocusPolicy(Qt::StrongFocus);
+    SB->installEventFilter(this);
+    SB->viewport()->installEventFilter(this);
+    setFocusProxy(SB);
+    connect(SB->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { MajRegles(); });
+    connect(SB->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { MajRegles(); });
+}
+
+void TChild::MajRegles()
+{
+    if (Vue.Zoom > 0)
+        DessinerGrille(false, true);
+}
+
+void TChild::showEvent(QShowEvent* e)
+{
+    TFenetreEdition::showEvent(e);
+    SetScroller();
+    MajRegles();
+}
+
+void TChild::AppliquerCouleurFond()
+{
+    SB->SetCouleurFond(Option.Couleur[coFond]);
+    Rafraichir();
+}
+
+// ---------------------------------------------------------------- frame state
+
+void TChild::EtatModifieChange(bool modifie)
+{
+    if (m_cadre)
+        m_cadre->SetSauverActif(modifie);
+}
+
+void TChild::InitMDIState()
+{
+    if (!m_cadre)
+        return;
+    m_cadre->SetBoutonsOutil(Tag());
+    m_cadre->SetAnnulerActif(UndoEnabled);
+    m_cadre->SetBtnAccroCaption(IndexAccro);
+    m_cadre->SetBtnZoomCaption(Vue.Zoom);
+    m_cadre->SetSauverActif(Modifie());
+}
+
+std::string TChild::TexteQuestionFermeture() const
+{
+    return "Le fichier " + Chemin() + " à été modifié, mais pas sauvé.\n\nCe fichier doit il être sauvé ?\n";
+}
+
+int TChild::Executer(QDialog& dialogue)
+{
+    if (ExecuterDialogue)
+        return ExecuterDialogue(dialogue);
+    return m_cadre ? m_cadre->ExecuterModal(dialogue) : dialogue.exec();
+}
+
+// ---------------------------------------------------------------- tool modes
+
+void TChild::InfoMode(const std::string& bg, const std::string& bd, const std::string& esc)
+{
+    ::InfoMode(bg, bd, esc);
+}
+
+void TChild::ViderMessage()
+{
+    ::Info("");
+}
+
+void TChild::Buzzer(const std::string& texte)
+{
+    ::Buzzer(texte);
+}
+
+void TChild::Curseur(int numero)
+{
+    SB->viewport()->setCursor(::Curseur(numero));
+}
+
+void TChild::ReleverBoutons()
+{
+    if (m_cadre)
+        m_cadre->ReleverTousLesBouton();
+}
+
+void TChild::MenuAction()
+{
+    if (m_cadre)
+        m_cadre->MenuAction(Option.Souris.Relacher ? QCursor::pos() : QCursor::pos() + QPoint(-50, -20));
+}
+
+void TChild::DefinirOutils()
+{
+    TOutil repos;
+    repos.Bas = [this](uint8_t s, int32_t, int32_t) { Modes.BasRepos(s); };
+    Modes.Definir(0, repos);
+    TOutil zoom;
+    zoom.BG = "Zoomer";
+    zoom.ESC = "Fin";
+    zoom.Curseur = crZoom;
+    zoom.Bas = [this](uint8_t s, int32_t x, int32_t y) { MouseDownZoomZ(s, x, y); };
+    zoom.Deplacer = [this](uint8_t s, int32_t x, int32_t y) { MouseMoveZoomZ(s, x, y); };
+    zoom.Haut = [this](uint8_t s, int32_t x, int32_t y) { MouseUpZoomZ(s, x, y); };
+    // The rectangle's drag ends with the release only.
+    zoom.Terminer = [] { return false; };
+    zoom.Abandonner = [this] { SB->EffacerFantome(); };
+    Modes.Definir(5, zoom);
+}
+
+void TChild::TracerRectangleZoom(platform::TCanvas& c) const
+{
+    c.Pen = platform::TPen{platform::clBlack, 1, platform::psDot, platform::pmNot};
+    c.Brush.Style = platform::bsClear;
+    c.Rectangle(m_zoomP1.X, m_zoomP1.Y, m_zoomP2.X, m_zoomP2.Y);
+}
+
+void TChild::MouseDownZoomZ(uint8_t shift, int32_t x, int32_t y)
+{
+    if (shift & ssGauche) {
+        m_zoomP1 = m_zoomP2 = {x, y};
+        Modes.OperationOuverte = true;
+        m_rapport = static_cast<double>(SB->ClientHauteur()) / std::max(1, SB->ClientLargeur());
+        SB->AfficherFantome([this](platform::TCanvas& c) { TracerRectangleZoom(c); });
+    } else if (shift & ssDroit) {
+        MenuAction();
+    }
+}
+
+void TChild::MouseMoveZoomZ(uint8_t shift, int32_t x, int32_t y)
+{
+    if ((shift & (ssGauche | ssDroit | ssMilieu)) != ssGauche || !Modes.OperationOuverte)
+        return;
+    SB->EffacerFantome();
+    m_zoomP2.X = x;
+    int32_t h = Round(std::abs(x - m_zoomP1.X) * m_rapport);
+    if (y < m_zoomP1.Y)
+        h = -h;
+    m_zoomP2.Y = m_zoomP1.Y + h;
+    SB->AfficherFantome([this](platform::TCanvas& c) { TracerRectangleZoom(c); });
+}
+
+void TChild::MouseUpZoomZ(uint8_t, int32_t, int32_t)
+{
+    if (!Modes.OperationOuverte)
+        return;
+    SB->EffacerFantome();
+    Modes.OperationOuverte = false;
+    const int32_t l = std::min(m_zoomP1.X, m_zoomP2.X), r = std::max(m_zoomP1.X, m_zoomP2.X);
+    const int32_t t = std::min(m_zoomP1.Y, m_zoomP2.Y);
+    const TPoint coin = Grille(l, t, 3);
+    const double zoom = Vue.Zoom;
+    if ((r - l) / Echelle() >= 5) {
+        const double nouveau = zoom * (SB->ClientLargeur() / Echelle()) / ((r - l) / Echelle());
+        if (ChangerZoom(nouveau, true, false)) {
+            SB->SetPositionH(Round(coin.X * Echelle() / 100));
+            SB->SetPositionV(Round(coin.Y * Echelle() / 100));
+            MemoriserVP();
+        } else {
+            Rafraichir();
+        }
+    } else if (ChangerZoom(zoom * Option.Souris.KZoom * 1.5, true, false)) {
+        ZoomerSurCentre(coin);
+        MemoriserVP();
+    }
+}
+
+// ---------------------------------------------------------------- keys
+
+bool TChild::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == SB->viewport()) {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel: m_ajusterEnAttente = false; break;
+        case QEvent::Resize:
+            if (m_ajusterEnAttente && Vue.Zoom > 0) {
+                // The window was fitted before it had its size: fit again,
+                // in place of the view the first fit remembered.
+                TTaille r;
+                m_sym->CalculerTaille(r, true);
+                TVue::TAjustement a;
+                if (Vue.Ajuster(r, 100, a) && ChangerZoom(a.Zoom, true, false)) {
+                    SB->SetPositionH(a.H);
+                    SB->SetPositionV(a.V);
+                    Vue.VP0 = {SB->PositionH(), SB->PositionV(), Vue.Zoom};
+                }
+            }
+            break;
+        default: break;
+        }
+    }
+    if (e->type() == QEvent::KeyPress && (o == SB || o == SB->viewport())) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        m_ajusterEnAttente = false;
+        FormKeyDown(k->key());
+        if (!ToucheOK) {
+            const QString t = k->text();
+            if (t.isEmpty())
+                return false;
+            FormKeyPress(t.toUcs4().value(0));
+        }
+        return true;
+    }
+    return TFenetreEdition::eventFilter(o, e);
+}

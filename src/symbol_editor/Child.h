@@ -1,0 +1,231 @@
+#pragma once
+// The symbol document window: one schematic symbol (TSymbole) shown in a
+// scrolling drawing area between two rulers, with its view, its painting, its
+// keys, its whole-symbol commands, its files and its property dialogs. The
+// window owns the symbol and every piece of editing state; the main frame
+// reaches it through the operations below and shows its state through
+// ICadreChild.
+#include <QPoint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "editing/FenetreEdition.h"
+#include "editing/ModeOutil.h"
+#include "editing/Vue.h"
+#include "foundation/Types.h"
+#include "schematic/model/Broche.h"
+
+class ICadreChild;
+class QDialog;
+class QMenu;
+class TArc;
+class TContour;
+class TMiniDessin;
+class TRegleHori;
+class TRegleVerti;
+class TSymbole;
+class TTamponDessin;
+class TZoneDessin;
+struct TChamp;
+
+namespace platform {
+class TCanvas;
+}
+
+// What the window is created for.
+enum TModeCreation : int {
+    mcNouveau = 1, // a new symbol ("Symbole " + number)
+    mcOuvrir = 2,  // an existing ".kmg" file
+};
+
+// Drawing modes of every drawing routine of the window.
+enum TModeDessin : uint8_t {
+    mdFantome = 0, // inverting pen: drawn twice it disappears
+    mdEffacer = 1, // the background colour
+    mdNormal = 2,  // the object's colours
+};
+
+// The snap steps of the symbol editor, 1/100 mm.
+inline constexpr int32_t PasAccroSymbole[6] = {400, 200, 100, 50, 25, 10};
+// The drawing surface, mm.
+inline constexpr int32_t LargeurSurface = 594;
+inline constexpr int32_t HauteurSurface = 410;
+
+class TChild : public TFenetreEdition, private ISiteOutils {
+    Q_OBJECT
+public:
+    // cadre may be null (no frame). nom: the new symbol's name (mode 1) or
+    // the ".kmg" path (mode 2).
+    TChild(ICadreChild* cadre, const std::string& nom, int mode);
+    ~TChild() override;
+
+    TSymbole& Sym() const { return *m_sym; }
+    ICadreChild* Cadre() const { return m_cadre; }
+
+    // ---- Widgets
+    TTamponDessin* SB;
+    TRegleHori* RH;
+    TRegleVerti* RV;
+    QMenu* PpMenuRegle;
+
+    // ---- State
+    int Tag() const { return Modes.Mode == 0 ? 0 : Modes.Tag; }
+    bool UndoEnabled = false;
+    TPoint Origine{400, 400};
+    int32_t NumBroche = 1;
+    std::unique_ptr<TContour> Con1, Con2;
+    std::unique_ptr<TArc> Arc1;
+    std::unique_ptr<TBroche> Broche1;
+    std::unique_ptr<TMiniDessin> MiniDessin1;
+    std::unique_ptr<TZoneDessin> Z1;
+    // The two pins placed last and the repeat key's step.
+    TBroche DerniereBroche, AvantDerniereBroche;
+    TBroche::TRepetition Repetition;
+    bool ToucheOK = false;
+
+    // ---- Files
+    bool LireFichier();
+    // The ordered questions, the removal of zero-length segments and the write.
+    bool SauverFichier();
+    bool MenuFichierSauver();
+    bool MenuFichierSauverSous();
+    bool CommandeSauver() override { return MenuFichierSauver(); }
+    // The save dialog: the chosen path, empty when cancelled. Tests replace it.
+    std::function<std::string(const std::string& dossier, const std::string& nom)> ChoisirFichierSauvegarde;
+
+    // ---- Frame
+    void FichierSale() override { TFenetreEdition::FichierSale(); }
+    void InitMDIState();
+    void AppliquerCouleurFond();
+
+    // ---- Property commands
+    void Btn_Champ(int champ, bool cacher);
+    void Btn_Carac();
+    // The guards of the commands whose dialogs come later.
+    bool Btn_EditerBr();
+    bool Btn_Porte();
+
+    // ---- Tool modes (the zoom window, mode 5; the editing tools come later)
+    TModesOutil Modes;
+    int Mode() const { return Modes.Mode; }
+    bool OperationOuverte() const override { return Modes.OperationOuverte; }
+    void BtnSB(int tag, int mode) { Modes.BtnSB(tag, mode); }
+    bool TerminerMode(bool relever) { return Modes.TerminerMode(relever); }
+    // The wheel's scroll axis, program-wide (false: vertical).
+    static bool AxeRouletteHorizontal;
+
+    // ---- View
+    TVue Vue;
+    double Zoom() const { return Vue.Zoom; }
+    // Whole pixels per millimetre.
+    int32_t Pas() const { return Vue.Pas; }
+    // Pixels per millimetre.
+    double Echelle() const { return Vue.Zoom * 5; }
+    int IndexAccro = 2;
+    int32_t Accro = 100;
+    uint8_t Unite = 0; // 0 mm, 1 cm
+    // Kinds 0 to 2 the snap step, 3 no snapping, 4 the 4 mm grid.
+    TPoint Grille(int32_t x, int32_t y, int kind = 0) const;
+    TPoint GrilleToScreen(TPoint p) const { return Vue.GrilleToScreen(p); }
+    int32_t Conversion_100mm_ecran(double l) const { return Vue.Conversion_100mm_ecran(l); }
+    bool ChangerZoom(double zoom, bool afficherCaption, bool garderCentre);
+    void CalculerPas() { Vue.CalculerPas(); }
+    void SetScroller();
+    void Rafraichir();
+    void ZoomerSurCentre(TPoint p);
+    void MemoriserVP() { Vue.MemoriserVue(); }
+    void Btn_VuePr();
+    void Btn_VueEntier();
+    // The fit of a window just opened: done again when the drawing area
+    // takes its final size, until the user acts on the view.
+    void AjusterALOuverture();
+    // The frame's zoom list: the step kept centred, then remembered.
+    void ChoisirZoom(double zoom);
+    void ChangerAccro(int index);
+    void ChangerUnite(uint8_t unite);
+    // The point relative to the reference origin in the window's unit.
+    void AfficherPosition(TPoint p);
+    void FormMouseWheel(int delta, int32_t x, int32_t y);
+    void MPopupRegleClick(int tag);
+    void AfficherCacherRegle();
+    bool ReglesVisibles() const;
+    void AfficherMenuRegle(const QPoint& global);
+    void DessinerGrille(bool dessinerGrille, bool majRegles);
+    // 1 the reference origin "Rep.", 2 the symbol's "Sym.", 3 the table's "Tab.".
+    void DessinerOrigine(uint8_t mode, int laquelle);
+
+    // ---- Painting
+    void SBPaint(platform::TCanvas& canvas);
+    // Runs drawing routines on another canvas of the drawing area's size.
+    void DessinerSur(platform::TCanvas& canvas, const std::function<void()>& dessin);
+    void AffecterPen(uint8_t mode, int32_t couleur);
+    void AffecterBrush(uint8_t mode, int32_t couleur);
+    void DessinerBroche(const TBroche& b, uint8_t mode);
+    void DessinerNomBroche(const TBroche& b, uint8_t mode);
+    void DessinerNumBroche(const TBroche& b, uint8_t mode);
+    void DessinerChamp(const TChamp& f, uint8_t mode);
+    void DessinerContour(const TContour& s, uint8_t mode);
+    void DessinerArc(const TArc& a, uint8_t mode);
+    void DessinerZone(const TZoneDessin& z, uint8_t mode);
+    void Dessiner1ContourZone(const TZoneDessin* z, TPoint de, uint8_t mode, TPoint a);
+    void DessinerMiniDessin(const TMiniDessin& m, uint8_t mode);
+    void DessinerTabRefCroise(uint8_t mode);
+    void DessinerTabRefCroise2(uint8_t mode);
+    void DessinerTabRefCroise3(uint8_t mode);
+
+    // ---- Keys and whole-symbol commands
+    void FormKeyDown(int key);
+    void FormKeyPress(char32_t c);
+    void MenuRotation();
+    void MenuSupContour();
+    void MenuSupBroches();
+    void MenuSupMiniDes();
+    void MenuReplacerNomBroche();
+    void MenuReplacerNumBroche();
+    // Key R: the next repetition of the last placed pin.
+    void RepeterBroche();
+    // A pin placed by hand: the repeat key starts again from it.
+    void BrochePlacee(const TBroche& b);
+    // Runs a modal dialog through ExecuterDialogue, else the frame's hook.
+    int Executer(QDialog& dialogue);
+    std::function<int(QDialog&)> ExecuterDialogue;
+    // The mouse position in drawing-area pixels (tests set it).
+    std::function<QPoint()> PositionSouris;
+
+protected:
+    std::string TexteQuestionFermeture() const override;
+    void EtatModifieChange(bool modifie) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    // ISiteOutils
+    void InfoMode(const std::string& bg, const std::string& bd, const std::string& esc) override;
+    void ViderMessage() override;
+    void Buzzer(const std::string& texte) override;
+    void Curseur(int numero) override;
+    void ReleverBoutons() override;
+    void MenuAction() override;
+    void BasculerAxeRoulette() override { AxeRouletteHorizontal = !AxeRouletteHorizontal; }
+
+    void CreerWidgets();
+    void DefinirOutils();
+    void MajRegles();
+    platform::TCanvas& Cv();
+    void ApresChangement();
+    void AffecterPolice(const TPolice& f, uint8_t mode);
+    // Zoom window (mode 5).
+    void MouseDownZoomZ(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveZoomZ(uint8_t shift, int32_t x, int32_t y);
+    void MouseUpZoomZ(uint8_t shift, int32_t x, int32_t y);
+    void TracerRectangleZoom(platform::TCanvas& c) const;
+
+    ICadreChild* m_cadre;
+    std::unique_ptr<TSymbole> m_sym;
+    platform::TCanvas* m_canvasPeinture = nullptr;
+    bool m_regleGras = false;
+    TPoint m_zoomP1, m_zoomP2;
+    double m_rapport = 1;
+    bool m_ajusterEnAttente = false;
+};

@@ -1,0 +1,175 @@
+// Reading and writing the symbol of a window (the ordered questions before a
+// save, the clean-up of zero-length segments, save and save-as) and the
+// property commands that open the symbol's own dialogs.
+#include <QFileDialog>
+#include <exception>
+
+#include "editing/Sablier.h"
+#include "editing/TamponDessin.h"
+#include "foundation/NomsFichiers.h"
+#include "foundation/OptionDossier.h"
+#include "foundation/Version.h"
+#include "platform/BoiteMessage.h"
+#include "schematic/model/Symbole.h"
+#include "symbol_editor/CadreChild.h"
+#include "symbol_editor/Child.h"
+#include "symbol_editor/Declare.h"
+#include "symbol_editor/Dial02.h"
+#include "symbol_editor/Dial04.h"
+
+using namespace platform;
+
+bool TChild::LireFichier()
+{
+    const std::string chemin = Chemin();
+    if (!FichierExiste(chemin))
+        return false;
+    TSablier sablier;
+    auto lu = std::make_unique<TSymbole>();
+    try {
+        lu->LireFichier(chemin);
+    } catch (const std::exception& e) {
+        // Nothing of the file reached the window; its empty symbol must not
+        // be saved over the file as if it were its content.
+        SetSansTitre(true);
+        BoiteMessage().Afficher("", e.what(), IconeMessage::Avertissement, BoutonsMessage::Ok);
+        return false;
+    }
+    m_sym = std::move(lu);
+    return true;
+}
+
+bool TChild::SauverFichier()
+{
+    // A tool holding objects of the symbol must finish first: the clean-up
+    // below frees the zero-length segments it may hold.
+    if (Modes.OperationOuverte && (Modes.Mode == 4 || Modes.Mode == 15)) {
+        ::Buzzer("Terminer l'opération en cours");
+        return false;
+    }
+    TSymbole& s = *m_sym;
+    std::vector<std::string> questions;
+    std::string double_;
+    if (s.BrocheDouble(double_))
+        questions.push_back("Ce symbole comporte 2 broches de même numéro.\n( " + double_ + " )" +
+                            "\n\nPoursuivre  ?");
+    if (s.Origine == TPoint{800, 400})
+        questions.push_back("L'origine du symbole n'a pas été positionnée.\n\nPoursuivre  ?");
+    if (s.Divers.Designator == "Abr.")
+        questions.push_back("L'abréviation du symbole n'est pas définie.\n\nPoursuivre  ?");
+    if (s.LBr.Count() == 0)
+        questions.push_back("Ce symbole ne comporte aucune broche.\n\nPoursuivre  ?");
+    if (s.LBr.HasBrocheLongueurNulle())
+        questions.push_back("Certaines broches sont de longueurs nulles.\n\nLa coupure automatique d'un fil placé sur "
+                            "plusieurs\nsymboles sera donc impossible avec ce symbole\n( Dans Dravenel et Quobart "
+                            ").\n\nPoursuivre  ?");
+    if (s.LRe.Count() > 0 && s.RefCroise.Tableau.Pos == TPoint{1200, 400})
+        questions.push_back("Ce symbole comporte des symboles liés,\nmais l'origine du tableau des ref. "
+                            "croisées\nn'est pas positionnée.\n\nPoursuivre  ?");
+    if (s.LBr.NbSansTypeE() > 0)
+        questions.push_back("Ce symbole comporte des broches dont le type électrique\nn'est pas défini. Cette "
+                            "définition est indispensable pour\nla simulation.\n\nPoursuivre  ?");
+    if (s.Divers.Special == sSondeD && s.LBr.NbSondeD() != s.LBr.Count())
+        questions.push_back("Ce symbole est une sonde logique mais\ncertaines de ses broches ne sont pas "
+                            "de\ntype électrique 'Sonde digitale'\n\nPoursuivre  ?");
+    if (s.HasRefCroiseIdem())
+        questions.push_back("Ce symbole comporte des symboles liés,\ndont certains sont identiques ( Plusieurs fois "
+                            "le même symbole ).\n Ce qui est impossible physiquement.\n\nPoursuivre  ?");
+    if (!QuestionsAvantSauvegarde(questions))
+        return false;
+
+    const int avant = s.LCo.Count();
+    s.LCo.OptimiserNul();
+    if (const int n = avant - s.LCo.Count(); n > 0) {
+        BoiteMessage().Afficher("", "Suppression de " + std::to_string(n) + " contour(s) de longueur nulle.",
+                                IconeMessage::Information, BoutonsMessage::Ok);
+        Rafraichir();
+    }
+    TSablier sablier;
+    const std::string chemin = Chemin();
+    s.AffecterPathName(chemin);
+    const bool ok = EcrireDocument(chemin, [&] { s.EcrireFichier(chemin, VersionProgramme); });
+    if (ok && m_cadre)
+        m_cadre->AjouterFichier(chemin);
+    return ok;
+}
+
+bool TChild::MenuFichierSauver()
+{
+    return SansTitre() ? MenuFichierSauverSous() : SauverFichier();
+}
+
+bool TChild::MenuFichierSauverSous()
+{
+    std::string choisi;
+    if (ChoisirFichierSauvegarde) {
+        choisi = ChoisirFichierSauvegarde(OptionDossier.RepSym1, Chemin());
+    } else {
+        QFileDialog dlg(this, QString(), QString::fromStdString(OptionDossier.RepSym1),
+                        "Symbole Quobart (*.kmg)");
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.setDefaultSuffix("kmg");
+        dlg.selectFile(QString::fromStdString(ExtractFileName(Chemin())));
+        if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
+            choisi = dlg.selectedFiles().first().toStdString();
+    }
+    if (choisi.empty())
+        return false;
+    SetChemin(choisi);
+    const bool ok = SauverFichier();
+    SetSansTitre(false);
+    return ok;
+}
+
+// ---------------------------------------------------------------- property commands
+
+void TChild::Btn_Champ(int champ, bool cacher)
+{
+    if (cacher) {
+        if (champ < 1 || champ > 8)
+            return;
+        TChamp& f = m_sym->Champ[static_cast<size_t>(champ)];
+        DessinerSur(*SB->GetCanvas(), [&] { DessinerChamp(f, mdEffacer); });
+        f.Visible = false;
+        ApresChangement();
+        return;
+    }
+    TDlg02 dlg(*m_sym, champ, this);
+    const bool ok = Executer(dlg) == QDialog::Accepted;
+    // The ohm sign changes a field's font at once; a cancelled dialog repaints too.
+    Rafraichir();
+    if (ok)
+        FichierSale();
+}
+
+void TChild::Btn_Carac()
+{
+    TDlg04 dlg(*m_sym, this);
+    if (Executer(dlg) == QDialog::Accepted)
+        ApresChangement();
+}
+
+bool TChild::Btn_EditerBr()
+{
+    if (m_sym->LBr.Count() == 0) {
+        MessageAvertissement("Ce symbole ne comporte aucune broche.");
+        return false;
+    }
+    // The pin table comes with its dialog.
+    return true;
+}
+
+bool TChild::Btn_Porte()
+{
+    const int32_t n = m_sym->NombreBroche();
+    if (n == 0) {
+        MessageAvertissement("Il n'y a pas de broche non alimentation.\n\nOpération impossible.");
+        return false;
+    }
+    if (n > 20) {
+        MessageAvertissement("Une porte ne peut avoir plus de 20 broches.");
+        return false;
+    }
+    // The gates come with their dialog.
+    return true;
+}

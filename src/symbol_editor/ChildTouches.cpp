@@ -1,0 +1,237 @@
+// The keys of a symbol window and the commands that act on the whole symbol:
+// turning it, deleting every outline, pin or small drawing, placing the pin
+// names and numbers again, and repeating the last placed pin.
+#include <QCursor>
+#include <QKeyEvent>
+
+#include "editing/PasZoom.h"
+#include "editing/TamponDessin.h"
+#include "platform/BoiteMessage.h"
+#include "primitives/Arc.h"
+#include "primitives/Contour.h"
+#include "schematic/model/MiniDessin.h"
+#include "schematic/model/Symbole.h"
+#include "symbol_editor/CadreChild.h"
+#include "symbol_editor/Child.h"
+#include "symbol_editor/Declare.h"
+#include "symbol_editor/Option.h"
+
+using namespace platform;
+
+namespace {
+
+bool Question(const std::string& texte)
+{
+    return BoiteMessage().Afficher("", texte, IconeMessage::Confirmation, BoutonsMessage::OuiNon)
+           == ReponseMessage::Oui;
+}
+
+// The next or previous step of the zoom table; false when there is none.
+bool ZoomVoisin(double zoom, bool suivant, double& r)
+{
+    if (suivant) {
+        for (double z : PasZoom)
+            if (z > zoom) {
+                r = z;
+                return true;
+            }
+        return false;
+    }
+    for (auto it = PasZoom.rbegin(); it != PasZoom.rend(); ++it)
+        if (*it < zoom) {
+            r = *it;
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
+void TChild::ApresChangement()
+{
+    Rafraichir();
+    FichierSale();
+}
+
+void TChild::FormKeyDown(int key)
+{
+    ToucheOK = true;
+    TSymbole& s = *m_sym;
+    switch (key) {
+    case Qt::Key_Escape:
+        if (!TerminerMode(true))
+            ::Buzzer("Terminer l'opération en cours");
+        return;
+    case Qt::Key_Left: s.Deplacer({-100, 0}); break;
+    case Qt::Key_Up: s.Deplacer({0, -100}); break;
+    case Qt::Key_Right: s.Deplacer({100, 0}); break;
+    case Qt::Key_Down: s.Deplacer({0, 100}); break;
+    case Qt::Key_F1: s.Divers.AfficherNomBroche = !s.Divers.AfficherNomBroche; break;
+    case Qt::Key_F2: s.Divers.AfficherNumeroBroche = !s.Divers.AfficherNumeroBroche; break;
+    case Qt::Key_F3: s.Divers.AfficherAlim = !s.Divers.AfficherAlim; break;
+    case Qt::Key_F5:
+        if (m_cadre)
+            m_cadre->CliquerCommande(700);
+        return;
+    case Qt::Key_F6:
+        if (m_cadre)
+            m_cadre->CliquerCommande(701);
+        return;
+    default: ToucheOK = false; return;
+    }
+    ApresChangement();
+}
+
+void TChild::FormKeyPress(char32_t touche)
+{
+    if (touche >= 'a' && touche <= 'z')
+        touche = touche - 'a' + 'A';
+    const QPoint souris = PositionSouris ? PositionSouris() : SB->viewport()->mapFromGlobal(QCursor::pos());
+    const TPoint M = Grille(souris.x(), souris.y(), 3);
+    const TPoint Ms = Grille(souris.x(), souris.y());
+    TSymbole& s = *m_sym;
+    switch (touche) {
+    case ' ': Rafraichir(); break;
+    case '*':
+        if (m_cadre)
+            m_cadre->CliquerCommande(304);
+        else
+            Btn_VueEntier();
+        break;
+    case '+':
+    case '-': {
+        double z = 0;
+        if (!ZoomVoisin(Vue.Zoom, touche == '+', z)) {
+            ::Buzzer(touche == '+' ? "Pas de zoom supérieur" : "Pas de zoom inférieur");
+            break;
+        }
+        if (Option.Souris.Zoom) {
+            if (ChangerZoom(z, true, false))
+                ZoomerSurCentre(M);
+        } else {
+            ChangerZoom(z, true, true);
+        }
+        break;
+    }
+    case '0':
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '6':
+    case '8':
+        s.ChangerBrocheLongueur(static_cast<int32_t>(touche - '0') * 100);
+        ApresChangement();
+        break;
+    case 'B':
+        s.ReplacerNomBroche();
+        ApresChangement();
+        break;
+    case 'C': MenuSupContour(); break;
+    case 'D':
+        s.ModifierColor(Option.Couleur[coContour]);
+        ApresChangement();
+        break;
+    case 'E': ZoomerSurCentre(M); break;
+    case 'F':
+        // Closing a contour comes with the closed-contour tool.
+        break;
+    case 'N':
+        s.ReplacerNumBroche();
+        ApresChangement();
+        break;
+    case 'O':
+        Origine = Ms;
+        Rafraichir();
+        FichierSale();
+        break;
+    case 'P':
+        s.PlacerChampSousChamp1(false);
+        ApresChangement();
+        break;
+    case 'Q':
+        s.PlacerChampSousChamp1(true);
+        ApresChangement();
+        break;
+    case 'R': RepeterBroche(); break;
+    case 'S':
+        s.Origine = Ms;
+        Rafraichir();
+        FichierSale();
+        break;
+    case 'T':
+        s.RefCroise.Tableau.Pos = Ms;
+        Rafraichir();
+        FichierSale();
+        break;
+    default: ::Buzzer("Touche non active"); break;
+    }
+}
+
+void TChild::BrochePlacee(const TBroche& b)
+{
+    AvantDerniereBroche.Assign(DerniereBroche);
+    DerniereBroche.Assign(b);
+    Repetition.Ctr = 0;
+}
+
+void TChild::RepeterBroche()
+{
+    if (Repetition.Ctr == 0 && !TBroche::Repeter(AvantDerniereBroche, DerniereBroche, Repetition)) {
+        ::Buzzer("Placement automatique impossible");
+        return;
+    }
+    auto* b = new TBroche(TBroche::Repetition(DerniereBroche, Repetition));
+    m_sym->LBr.Add(b);
+    DessinerSur(*SB->GetCanvas(), [&] { DessinerBroche(*b, mdNormal); });
+    SB->viewport()->update();
+    FichierSale();
+}
+
+void TChild::MenuRotation()
+{
+    if (!Question("Le symbole va effectuer une rotation de 90°,\ndans le sens horaire, par rapport à l'origine du "
+                  "repère.\n  ( Rappel: Touche O [ou R] pour changer l'origine )\n\n Continuer ?"))
+        return;
+    m_sym->Tourner(Origine, 90);
+    m_sym->PlacerChampSousChamp1(false);
+    ApresChangement();
+}
+
+void TChild::MenuSupContour()
+{
+    if (!Question("Supprimer TOUS les contours ?"))
+        return;
+    m_sym->LCo.FreeObjetPointe();
+    m_sym->LAr.FreeObjetPointe();
+    ApresChangement();
+}
+
+void TChild::MenuSupBroches()
+{
+    if (!Question("Supprimer TOUTES les broches ?"))
+        return;
+    m_sym->LBr.FreeObjetPointe();
+    NumBroche = 1;
+    ApresChangement();
+}
+
+void TChild::MenuSupMiniDes()
+{
+    if (!Question("Supprimer TOUS les mini dessins ?"))
+        return;
+    m_sym->LMd.FreeObjetPointe();
+    ApresChangement();
+}
+
+void TChild::MenuReplacerNomBroche()
+{
+    m_sym->ReplacerNomBroche();
+    ApresChangement();
+}
+
+void TChild::MenuReplacerNumBroche()
+{
+    m_sym->ReplacerNumBroche();
+    ApresChangement();
+}

@@ -1,0 +1,40 @@
+#pragma once
+// "Modifier un contour" / "Modifier un arc": the thickness, style and colour
+// of an outline segment or an arc, and whether the window applies them to
+// more objects of the symbol. The boxes are remembered in the options file.
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class TArc;
+class TColorPanel;
+class TContour;
+class TSaisieNombre;
+
+class TDlg09 : public QDialog {
+    Q_OBJECT
+public:
+    // One of contour and arc is given, the other is null.
+    TDlg09(TContour* contour, TArc* arc, QWidget* parent = nullptr);
+    // Stores the boxes in the options file.
+    ~TDlg09() override;
+
+    TSaisieNombre* SN1;
+    QCheckBox *CBw1, *CBw2, *CBw3;
+    QComboBox* CoB1;
+    QCheckBox* CBs;
+    TColorPanel* ColorPanel;
+    QCheckBox *CBc1, *CBc2, *CBc3;
+
+    void FormShow();
+    void OKClick();
+    // Some "Appliquer" box is checked.
+    bool OneCBCheck() const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    TContour* Contour;
+    TArc* Arc;
+};

@@ -1,0 +1,79 @@
+#include "symbol_editor/Dial11.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "editing/Dialogues.h"
+#include "foundation/OptionDossier.h"
+#include "foundation/Texte.h"
+#include "primitives/ZoneDessin.h"
+#include "primitives/widgets/MaColorDialog.h"
+#include "primitives/widgets/dlg_sauve.h"
+
+TDlg11::TDlg11(TZoneDessin& zone, QWidget* parent) : QDialog(parent), Zone(zone)
+{
+    setObjectName("Dlg11");
+    setWindowTitle("Modifier un contour fermé");
+    auto* l = new QVBoxLayout(this);
+    auto* couleur = new QGroupBox("Couleur");
+    auto* vc = new QVBoxLayout(couleur);
+    ColorPanel = new TColorPanel;
+    ColorPanel->setObjectName("ColorPanel");
+    ColorPanel->setFixedSize(40, 18);
+    vc->addWidget(ColorPanel);
+    CBc1 = new QCheckBox("Appliquer au symbole entier");
+    CBc1->setObjectName("CBc1");
+    CBc2 = new QCheckBox("Appliquer à tous les contours fermés");
+    CBc2->setObjectName("CBc2");
+    vc->addWidget(CBc1);
+    vc->addWidget(CBc2);
+    l->addWidget(couleur);
+    auto* style = new QGroupBox("Style intérieur");
+    auto* vs = new QVBoxLayout(style);
+    CB1 = new QComboBox;
+    CB1->setObjectName("CB1");
+    for (uint8_t s = 0; s <= 7; ++s)
+        CB1->addItem(QString::fromStdString(TexteBrushStyle(s)));
+    vs->addWidget(CB1);
+    CBs = new QCheckBox("Appliquer à tous les contours fermés");
+    CBs->setObjectName("CBs");
+    vs->addWidget(CBs);
+    l->addWidget(style);
+    BoutonsDialogue(this, l, "dlg_contour_ferme", [this] { OKClick(); });
+    FormShow();
+}
+
+TDlg11::~TDlg11()
+{
+    EcrireDlgControle(this, GetFichierIni(FichierIniOptions));
+}
+
+void TDlg11::showEvent(QShowEvent* e)
+{
+    LireDlgControle(this, GetFichierIni(FichierIniOptions));
+    FormShow();
+    QDialog::showEvent(e);
+}
+
+void TDlg11::FormShow()
+{
+    ColorPanel->SetColor(Zone.Color);
+    // A style beyond the list shows no choice and is kept.
+    CB1->setCurrentIndex(Zone.Style <= 7 ? Zone.Style : -1);
+}
+
+bool TDlg11::OneCBCheck() const
+{
+    return CBc1->isChecked() || CBc2->isChecked() || CBs->isChecked();
+}
+
+void TDlg11::OKClick()
+{
+    Zone.Color = ColorPanel->Color();
+    if (CB1->currentIndex() >= 0)
+        Zone.Style = static_cast<uint8_t>(CB1->currentIndex());
+    accept();
+}

@@ -1,0 +1,50 @@
+#include "symbol_editor/Dial16.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "editing/Dialogues.h"
+#include "schematic/model/ElementsSymbole.h"
+
+TDlg16::TDlg16(TContact& ct, QWidget* parent) : QDialog(parent), Ct(ct)
+{
+    setObjectName("Dlg16");
+    auto* l = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    CBox2 = new QComboBox;
+    CBox2->setObjectName("CBox2");
+    for (uint8_t p = 0; p < 3; ++p)
+        CBox2->addItem(QString::fromStdString(TextePosRefCroise(p)));
+    CBox3 = new QComboBox;
+    CBox3->setObjectName("CBox3");
+    for (int t = 0; t < NombreTypeContact; ++t)
+        CBox3->addItem(QString::fromStdString(TexteTypeContact(t)));
+    Edit1 = new QLineEdit;
+    Edit1->setObjectName("Edit1");
+    f->addRow("NO / NC", CBox2);
+    f->addRow("Type", CBox3);
+    f->addRow("Bornes", Edit1);
+    l->addLayout(f);
+    BoutonsDialogue(this, l, "Dlg_Contact", [this] { OKClick(); });
+    FormShow();
+}
+
+void TDlg16::FormShow()
+{
+    CBox2->setCurrentIndex(Ct.TypNoNc < 3 ? Ct.TypNoNc : -1);
+    CBox3->setCurrentIndex(Ct.TypCta >= 0 && Ct.TypCta < NombreTypeContact ? Ct.TypCta : -1);
+    Edit1->setText(QString::fromStdString(Ct.Borne));
+}
+
+void TDlg16::OKClick()
+{
+    // A value outside the lists is kept.
+    if (CBox2->currentIndex() >= 0)
+        Ct.TypNoNc = static_cast<uint8_t>(CBox2->currentIndex());
+    if (CBox3->currentIndex() >= 0)
+        Ct.TypCta = CBox3->currentIndex();
+    Ct.Borne = Edit1->text().toStdString();
+    accept();
+}

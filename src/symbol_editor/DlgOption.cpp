@@ -1,0 +1,280 @@
+#include "symbol_editor/DlgOption.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "editing/ControlesOption.h"
+#include "editing/PasZoom.h"
+#include "foundation/OptionDossier.h"
+#include "foundation/Texte.h"
+#include "platform/BoiteMessage.h"
+#include "primitives/widgets/Aide.h"
+#include "primitives/widgets/AidesFenetres.h"
+#include "primitives/widgets/MaColorDialog.h"
+#include "primitives/widgets/PanelControl.h"
+#include "primitives/widgets/SaisieNombre.h"
+#include "symbol_editor/Child.h"
+#include "symbol_editor/Option.h"
+
+namespace {
+
+QComboBox* Liste(QWidget* parent, const char* nom, const std::vector<std::string>& lignes)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(nom);
+    for (const std::string& l : lignes)
+        c->addItem(QString::fromStdString(l));
+    return c;
+}
+
+} // namespace
+
+TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("DlgOption"));
+    setWindowTitle(QStringLiteral("Options"));
+    Question = [](const std::string& texte) { return platform::QuestionOuiNon(texte); };
+    ChoisirDossier = [](const std::string& depart) { return SelectionnerDir(depart); };
+    auto* principal = new QVBoxLayout(this);
+    Pages = new TJppPageControl(this);
+    Pages->Onglets()->setUsesScrollButtons(false);
+    principal->addWidget(Pages);
+
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        CBHint = Coche(page, "CBHint", "Afficher les bulles d'aide", v);
+        CBConfirmer = Coche(page, "CBConfirmer", "Confirmer la suppression d'un objet", v);
+        v->addStretch(1);
+        Pages->addTab(page, QStringLiteral("Préférences"));
+    }
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        auto* groupe = new QGroupBox(QStringLiteral("Dossiers de sauvegarde des symboles"), page);
+        auto* g = new QGridLayout(groupe);
+        LSym1 = EtiquetteDossier(groupe, "LSym1");
+        LSym2 = EtiquetteDossier(groupe, "LSym2");
+        Button100 = BoutonParcourir(groupe, "Button100");
+        Button1 = BoutonParcourir(groupe, "Button1");
+        g->addWidget(LSym1, 0, 0);
+        g->addWidget(Button100, 0, 1);
+        g->addWidget(LSym2, 1, 0);
+        g->addWidget(Button1, 1, 1);
+        Button2 = new QPushButton(QStringLiteral("Permutter les 2 dossiers"), groupe);
+        Button2->setObjectName("Button2");
+        g->addWidget(Button2, 2, 0, 1, 2, Qt::AlignLeft);
+        v->addWidget(groupe);
+        v->addWidget(new QLabel(QStringLiteral("Note: Ces dossiers sont communs aux logiciels QUOBART et DRAVENEL"),
+                                page));
+        v->addStretch(1);
+        Pages->addTab(page, QStringLiteral("Dossier"));
+        connect(Button100, &QPushButton::clicked, this, [this] { Parcourir(LSym1); });
+        connect(Button1, &QPushButton::clicked, this, [this] { Parcourir(LSym2); });
+        connect(Button2, &QPushButton::clicked, this, &TDlgOption::Button2Click);
+    }
+    {
+        auto* page = new QWidget;
+        auto* g = new QGridLayout(page);
+        const char* libelles[7] = {"Fond",          "Contour ( défaut )", "Broche", "N° de broche",
+                                   "Nom de broche", "Mini dessin",        "Grille"};
+        for (int i = 0; i < 7; ++i) {
+            auto* p = new TColorPanel(page);
+            p->setObjectName(QStringLiteral("ColorPanel%1").arg(i));
+            p->setFixedSize(40, 18);
+            ColorPanel[static_cast<size_t>(i)] = p;
+            g->addWidget(p, i, 0);
+            g->addWidget(new QLabel(QString::fromUtf8(libelles[i]), page), i, 1);
+        }
+        g->setRowStretch(7, 1);
+        g->setColumnStretch(1, 1);
+        Pages->addTab(page, QStringLiteral("Couleurs"));
+    }
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        auto* groupe = new QGroupBox(QStringLiteral("Ouvrir les fichiers avec les paramètres suivants"), page);
+        auto* f = new QFormLayout(groupe);
+        std::vector<std::string> accros, zooms;
+        for (int32_t p : PasAccroSymbole)
+            accros.push_back(RealToStr(2, p / 100.0) + " mm");
+        for (double z : PasZoom)
+            zooms.push_back("x " + RealToStr(1, z));
+        CBoxAccro = Liste(groupe, "CBoxAccro", accros);
+        CBoxZoom = Liste(groupe, "CBoxZoom", zooms);
+        f->addRow(QStringLiteral("Accrochage:"), CBoxAccro);
+        f->addRow(QStringLiteral("Zoom:"), CBoxZoom);
+        CBRegle = new QCheckBox(QStringLiteral("Afficher les règles"), groupe);
+        CBRegle->setObjectName("CBRegle");
+        f->addRow(CBRegle);
+        v->addWidget(groupe);
+        v->addStretch(1);
+        Pages->addTab(page, QStringLiteral("Ouverture"));
+    }
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        auto* roulette = new QGroupBox(QStringLiteral("Utilisation de la roulette de la souris"), page);
+        auto* vr = new QVBoxLayout(roulette);
+        RBWheel[0] = Radio(roulette, "RBWheel0", "Aucune", vr);
+        RBWheel[1] = Radio(roulette, "RBWheel1", "Réglage du zoom écran", vr);
+        RBWheel[2] = Radio(roulette, "RBWheel2", "Défilement horizontal et vertical", vr);
+        for (QRadioButton* r : RBWheel)
+            connect(r, &QRadioButton::toggled, this, [this] { RBWheel0Click(); });
+        v->addWidget(roulette);
+        auto* zoom = new QGroupBox(QStringLiteral("Zoom ( Roulette && touches +/- )"), page);
+        auto* vz = new QVBoxLayout(zoom);
+        SNKZoom = Nombre(zoom, "SNKZoom", "Facteur de zoom", "", 0.1, 10, true, vz);
+        CBCentrer = Coche(zoom, "CBCentrer", "Centrer sur le curseur de la souris", vz);
+        v->addWidget(zoom);
+        auto* menu = new QGroupBox(QStringLiteral("Menu Bouton droit"), page);
+        auto* vm = new QVBoxLayout(menu);
+        CBRelacher = Coche(menu, "CBRelacher", "Rester afficher au relachement", vm);
+        v->addWidget(menu);
+        v->addStretch(1);
+        Pages->addTab(page, QStringLiteral("Souris"));
+    }
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        v->addWidget(new QLabel(QStringLiteral("Lors de l'utilisation des menu Edition | Copier et Edition | Couper"),
+                                page));
+        CBConfirmerCopie = Coche(page, "CBConfirmerCopie", "Confirmer les opérations de copie", v);
+        SNCoef = Nombre(page, "SNCoef", "Multiplier l'épaisseur des traits par", "", 1, 5, true, v);
+        SNCoef->SetInc(1);
+        SNCoef->SetSizeText(240);
+        CBNoirBlanc = Coche(page, "CBNoirBlanc", "Exporter en Noir && Blanc", v);
+        CBCarre = Coche(page, "CBCarre", "Dessiner l'extrémité ( carré ) des broches", v);
+        v->addStretch(1);
+        Pages->addTab(page, QStringLiteral("Menu Edition"));
+    }
+
+    auto* boutons = new QHBoxLayout;
+    auto* ok = new QPushButton(QStringLiteral("OK"));
+    ok->setObjectName("OK");
+    auto* annuler = new QPushButton(QStringLiteral("Annuler"));
+    annuler->setObjectName("Annuler");
+    auto* aide = new QPushButton(QStringLiteral("Aide"));
+    auto* initialiser = new QPushButton(QStringLiteral("Initialiser"));
+    initialiser->setObjectName("Button7");
+    boutons->addWidget(initialiser);
+    boutons->addStretch(1);
+    for (QPushButton* b : {ok, annuler, aide})
+        boutons->addWidget(b);
+    principal->addLayout(boutons);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &TDlgOption::OKClick);
+    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
+    connect(aide, &QPushButton::clicked, this, &TDlgOption::BitBtn3Click);
+    connect(initialiser, &QPushButton::clicked, this, &TDlgOption::Button7Click);
+    FormShow();
+}
+
+void TDlgOption::FormShow()
+{
+    const TOption& o = Option;
+    CBHint->setChecked(o.Hint);
+    CBConfirmer->setChecked(o.ConfirmerDelete);
+    // The folders keep their case: two names that differ in case are two folders.
+    LSym1->setText(QString::fromStdString(OptionDossier.RepSym1));
+    LSym2->setText(QString::fromStdString(OptionDossier.RepSym2));
+    for (size_t i = 0; i < ColorPanel.size(); ++i)
+        ColorPanel[i]->SetColor(o.Couleur[i]);
+    CBoxAccro->setCurrentIndex(o.Demare.Acro);
+    CBoxZoom->setCurrentIndex(o.Demare.Zoom);
+    CBRegle->setChecked(o.Regle);
+    RBWheel[static_cast<size_t>(std::clamp(o.Souris.ActionWheel, 0, 2))]->setChecked(true);
+    SNKZoom->SetValeurR(o.Souris.KZoom);
+    CBCentrer->setChecked(o.Souris.Zoom);
+    CBRelacher->setChecked(o.Souris.Relacher);
+    CBConfirmerCopie->setChecked(o.Edition.Confirmer);
+    SNCoef->SetValeurR(o.Edition.CoefMulTrait);
+    CBNoirBlanc->setChecked(o.Edition.NoirBlanc);
+    CBCarre->setChecked(o.Edition.Carre);
+    RBWheel0Click();
+}
+
+void TDlgOption::RBWheel0Click()
+{
+    SNKZoom->SetEnabled(RBWheel[1]->isChecked());
+}
+
+void TDlgOption::Parcourir(QLabel* dossier)
+{
+    const std::string choisi = ChoisirDossier(Dossier(dossier));
+    if (!choisi.empty())
+        dossier->setText(QString::fromStdString(choisi));
+}
+
+void TDlgOption::Button2Click()
+{
+    const QString un = LSym1->text();
+    LSym1->setText(LSym2->text());
+    LSym2->setText(un);
+}
+
+void TDlgOption::OKClick()
+{
+    for (TSaisieNombre* sn : {SNKZoom, SNCoef})
+        if (!sn->ValeurValide(true))
+            return;
+    TOption& o = Option;
+    o.Hint = CBHint->isChecked();
+    o.ConfirmerDelete = CBConfirmer->isChecked();
+    // Colour 7 (the origin marks) is not in the dialog and keeps its value.
+    for (size_t i = 0; i < ColorPanel.size(); ++i)
+        o.Couleur[i] = ColorPanel[i]->Color();
+    o.Demare.Acro = static_cast<uint8_t>(std::max(0, CBoxAccro->currentIndex()));
+    o.Demare.Zoom = static_cast<uint8_t>(std::max(0, CBoxZoom->currentIndex()));
+    o.Regle = CBRegle->isChecked();
+    for (int i = 0; i < 3; ++i)
+        if (RBWheel[static_cast<size_t>(i)]->isChecked())
+            o.Souris.ActionWheel = i;
+    o.Souris.KZoom = SNKZoom->GetValeurR();
+    o.Souris.Zoom = CBCentrer->isChecked();
+    o.Souris.Relacher = CBRelacher->isChecked();
+    o.Edition.Confirmer = CBConfirmerCopie->isChecked();
+    o.Edition.CoefMulTrait = SNCoef->GetValeurR();
+    o.Edition.NoirBlanc = CBNoirBlanc->isChecked();
+    o.Edition.Carre = CBCarre->isChecked();
+    OptionDossier.RepSym1 = Dossier(LSym1);
+    OptionDossier.RepSym2 = Dossier(LSym2);
+    try {
+        EcrireOptionPerso();
+        EcrireOptionDossier();
+    } catch (const std::exception& e) {
+        platform::MessageAvertissement(e.what());
+    }
+    accept();
+}
+
+void TDlgOption::Button7Click()
+{
+    if (!Question("Initialiser TOUTES les options ?"))
+        return;
+    std::error_code ec;
+    std::filesystem::remove(GetFichierIni(FichierIniOptions), ec);
+    std::filesystem::remove(GetFichierIni(FichierIniSuite), ec);
+    RAZOptionPerso(Option);
+    RAZOptionDossier(OptionDossier, DravenelPresent());
+    try {
+        EcrireOptionPerso();
+        EcrireOptionDossier();
+    } catch (const std::exception& e) {
+        platform::MessageAvertissement(e.what());
+    }
+    FormShow();
+}
+
+void TDlgOption::BitBtn3Click()
+{
+    OuvrirAide("Options");
+}

@@ -1,0 +1,107 @@
+#include "symbol_editor/Glyphes.h"
+
+#include <utility>
+
+#include "editing/Curseurs.h"
+#include "editing/DessinGlyphe.h"
+#include "editing/TableCommandes.h"
+
+namespace {
+
+const QColor Contour(0, 0, 128);
+const QColor Broche(200, 0, 0);
+const QColor Vert(0, 128, 0);
+const QColor Gris(96, 96, 96);
+
+using Dessin = TDessinGlyphe;
+
+// A pin: its square and its stroke to the right.
+void Broche_(Dessin& d)
+{
+    d.Crayon(Broche);
+    d.p.drawRect(1, 6, 3, 3);
+    d.Trait(4, 8, 14, 8, Broche, 2);
+}
+
+void Origine(Dessin& d, const QColor& c)
+{
+    d.Trait(3, 3, 12, 12, c, 2);
+    d.Trait(12, 3, 3, 12, c, 2);
+    d.Crayon(c);
+    d.p.drawEllipse(QPoint(8, 8), 2, 2);
+}
+
+} // namespace
+
+QImage GlypheCommande(const TCommande& c)
+{
+    Dessin d;
+    switch (c.tag) {
+    case 1000: d.Page(); break;
+    case 1100: d.Page(), d.Trait(1, 9, 7, 9, Vert, 2); break;
+    case 1300:
+        d.Crayon(Qt::black);
+        d.p.setBrush(QColor(0, 0, 128));
+        d.p.drawRect(2, 2, 12, 12);
+        d.p.fillRect(5, 3, 6, 4, Qt::white);
+        break;
+    case 1600: d.Trait(3, 3, 12, 12, Broche, 2), d.Trait(12, 3, 3, 12, Broche, 2); break;
+    case 5100: d.Texte("?", Contour, 12); break;
+    case 300: d.Texte("R", Vert, 11); break;
+    case 301: d.Loupe(); break;
+    case 302: d.Loupe(), d.Trait(1, 14, 6, 14, Broche, 2); break;
+    case 304: d.Loupe(), d.Crayon(Broche), d.p.drawRect(1, 1, 13, 13); break;
+    case 305: d.Trait(8, 1, 8, 14, Gris, 2), d.Trait(1, 8, 14, 8, Gris, 2); break;
+    case 400: d.Trait(2, 13, 13, 2, Contour, 2); break;
+    case 401:
+        d.Crayon(Contour, 2);
+        d.p.drawArc(QRect(2, 2, 12, 12), 0, 180 * 16);
+        break;
+    case 402:
+        d.Crayon(Contour);
+        d.p.setBrush(QColor(170, 170, 230));
+        d.p.drawPolygon(QPolygon({QPoint(2, 13), QPoint(8, 2), QPoint(14, 13)}));
+        break;
+    case 403: d.Trait(2, 13, 8, 4, Contour, 2), d.Trait(8, 4, 14, 13, Contour, 2); break;
+    case 405: Broche_(d); break;
+    case 410:
+        d.Crayon(QColor(128, 0, 0));
+        d.p.drawPolyline(QPolygon({QPoint(13, 3), QPoint(6, 3), QPoint(6, 13)}));
+        d.p.drawPolyline(QPolygon({QPoint(3, 13), QPoint(10, 13), QPoint(10, 3)}));
+        break;
+    case 602: Origine(d, Qt::black); break;
+    case 603: Origine(d, Vert); break;
+    case 604:
+        d.Crayon(Gris);
+        d.p.drawRect(1, 1, 13, 13);
+        d.Trait(8, 1, 8, 14, Gris), d.Trait(1, 5, 14, 5, Gris);
+        break;
+    case 700: d.Texte("Ab", Qt::black, 9); break;
+    case 701: d.Texte("Ca", Gris); break;
+    case 702: Broche_(d), d.Texte("..", Qt::black, 8); break;
+    case 703: d.Texte("&", Contour, 12); break;
+    case 704: d.Texte("H", Vert, 11); break;
+    case 705: d.Trait(8, 1, 8, 14, Qt::black), d.Trait(2, 4, 14, 4, Qt::black); break;
+    case 800: d.Trait(2, 8, 14, 8, Qt::black), d.Trait(8, 2, 8, 14, Qt::black), d.Rond(8, 8, 2, Contour); break;
+    case 801: d.Trait(3, 3, 13, 13, Broche, 3); break;
+    case 803: d.Texte("U", Vert, 11); break;
+    case 805: d.Trait(2, 14, 12, 4, Qt::black, 2), d.Trait(12, 4, 14, 2, Broche, 2); break;
+    case 810: d.Texte("12", Broche, 9); break;
+    case 900: d.Crayon(Gris), d.p.drawRect(1, 1, 9, 9), d.p.drawRect(5, 5, 9, 9); break;
+    case 901: d.Crayon(Gris), d.p.drawRect(1, 1, 9, 9), d.Trait(8, 8, 14, 14, Qt::black, 2); break;
+    case 902: d.Crayon(Gris), d.p.drawRect(2, 2, 11, 11), d.Trait(3, 3, 12, 12, Broche, 2); break;
+    default: d.Texte(QString::number(c.tag), Gris, 6); break;
+    }
+    return d.Fin();
+}
+
+void ChargerCurseursKG()
+{
+    static const std::pair<int, const char*> curseurs[] = {
+        {5, "OK"},  {6, "A"},   {7, "C"},   {8, "Ar"},  {9, "AA"},  {10, "D"},  {11, "B"},  {12, "N"},
+        {13, "n"},  {14, "Ch"}, {15, "Ca"}, {16, "Z"},  {17, "ZA"}, {18, "ZC"}, {20, "T"},  {21, ""},
+    };
+    for (const auto& [numero, marque] : curseurs)
+        DefinirCurseur(numero, CurseurDessin(marque));
+    DefinirCurseur(19, QCursor(Qt::OpenHandCursor));
+}

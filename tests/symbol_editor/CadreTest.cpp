@@ -1,0 +1,280 @@
+// The symbol editor's frame: its items with and without a window, new and
+// opened windows, the recent files, closing, the palettes, the guards of the
+// property commands and the keys its shortcuts take, driven through the
+// frame's own commands.
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <set>
+
+#include "Support.h"
+#include "editing/ZoneMDI.h"
+#include "platform/IniFile.h"
+#include "platform/ProgrammeCourant.h"
+#include "platform/StringList.h"
+#include "primitives/Contour.h"
+#include "support/ComparaisonImages.h"
+#include "symbol_editor/CadreMDI.h"
+#include "symbol_editor/Dial08.h"
+#include "symbol_editor/TableCommandes.h"
+#include "toolbar/zbBarBars.h"
+#include "toolbar/zbBarButton.h"
+#include "toolbar/zbBarListItem.h"
+#include "toolbar/zbBarManager.h"
+
+using namespace toolbar;
+using platform::ReponseMessage;
+
+namespace {
+
+class Cadre : public ::testing::Test {
+protected:
+    Cadre()
+    {
+        dossierProgramme = env.racine / "programmes";
+        std::filesystem::create_directories(dossierProgramme);
+        ancienExe = platform::CheminExecutable();
+        platform::DefinirCheminExecutable((dossierProgramme / "kolmerig").string());
+        platform::DefinirTitreApplication("KOLMERIG");
+        InitVersion(TSoft::QB);
+        RAZOptionDossier(OptionDossierDefaut, false);
+        OptionDossier = OptionDossierDefaut;
+        RAZOptionPerso(Option);
+        platform::InstallerFabriqueBitmapQt();
+    }
+    ~Cadre() override
+    {
+        mdi.reset();
+        QApplication::processEvents();
+        platform::DefinirCheminExecutable(ancienExe);
+    }
+    TMDI& Creer()
+    {
+        mdi = std::make_unique<TMDI>();
+        mdi->resize(1280, 800);
+        mdi->show();
+        QApplication::processEvents();
+        return *mdi;
+    }
+    void Cliquer(const std::string& nom)
+    {
+        TzbBarItem* item = mdi->Item(nom);
+        ASSERT_NE(item, nullptr) << nom;
+        item->OnClick(item);
+        QApplication::processEvents();
+    }
+    std::set<std::string> ItemsActifs() const
+    {
+        std::set<std::string> r;
+        for (int i = 0; i < mdi->Manager()->ItemCount(); ++i) {
+            TzbBarItem* item = mdi->Manager()->Items(i);
+            const bool commande = dynamic_cast<TzbBarButton*>(item) || dynamic_cast<TzbBarListItem*>(item);
+            if (commande && item->Enabled() && item->Visible() == ivAlways)
+                r.insert(item->Name());
+        }
+        return r;
+    }
+    std::string Kmg(const std::string& nom)
+    {
+        const auto p = env.racine / "symboles" / nom;
+        std::filesystem::create_directories(p.parent_path());
+        std::filesystem::copy_file(essai::Donnees("Essai/croix.kmg"), p,
+                                   std::filesystem::copy_options::overwrite_existing);
+        return p.string();
+    }
+    std::set<std::string> Sections(const std::string& fichier) const
+    {
+        platform::TMemIniFile ini(fichier);
+        platform::TStringList l;
+        ini.ReadSections(l);
+        return {l.Lignes().begin(), l.Lignes().end()};
+    }
+
+    essai::EnvironnementTemporaire env;
+    essai::BoiteEnregistree boite;
+    std::filesystem::path dossierProgramme;
+    std::string ancienExe;
+    std::unique_ptr<TMDI> mdi;
+};
+
+TEST(TableCommandesKG, ChaqueNomEstUniqueEtChaqueTagAUneRoute)
+{
+    std::set<std::string> noms;
+    std::map<TRoute, std::set<int>> tags;
+    for (const TCommande& c : CommandesKG()) {
+        EXPECT_TRUE(noms.insert(c.nom).second) << c.nom;
+        EXPECT_TRUE(tags[c.route].insert(c.tag).second) << c.nom << " " << c.tag;
+    }
+    EXPECT_EQ(tags[TRoute::Document], (std::set<int>{1000, 1100, 1200, 1300, 1400, 1500, 1600}));
+    EXPECT_EQ(tags[TRoute::Outils], (std::set<int>{5000, 5100, 5200, 5700, 5800}));
+    EXPECT_EQ(tags[TRoute::Fenetre], (std::set<int>{4000, 4100, 4200, 4300, 4400}));
+    EXPECT_EQ(tags[TRoute::Affichage], (std::set<int>{3200, 3300, 3400, 3500}));
+    EXPECT_EQ(NomCommandeKG(700), "zbBB700");
+}
+
+TEST_F(Cadre, SansFenetreSeulesLesCommandesSansDocument)
+{
+    TMDI& m = Creer();
+    EXPECT_EQ(m.ZoneMDI()->Nom(), "KOLMERIG");
+    EXPECT_EQ(ItemsActifs(), (std::set<std::string>{"ComFichierNouveau", "ComFichierOuvrir", "ComFichierQuitter",
+                                                    "MO5000", "MO5100", "MO5200", "zbBarListItemFenetre"}));
+    essai::ComparerImage(m.grab().toImage(), essai::Donnees("cadre_vide.png"), "symbol_editor");
+    Cliquer("ComFichierNouveau");
+    ASSERT_EQ(m.Childs().size(), 1u);
+    EXPECT_EQ(m.Childs()[0]->Chemin(), "Symbole 0");
+    EXPECT_TRUE(ItemsActifs().count("zbBB304"));
+    EXPECT_TRUE(ItemsActifs().count("Com51"));
+    EXPECT_FALSE(ItemsActifs().count("ComEdition62")) << "paste waits for a block";
+    m.Ctr = 255;
+    Cliquer("ComFichierNouveau");
+    Cliquer("ComFichierNouveau");
+    EXPECT_EQ(m.Childs()[2]->Chemin(), "Symbole 256");
+    // A right click on the empty frame makes a new symbol too.
+    emit m.ZoneMDI()->fondAppuye(Qt::RightButton);
+    QApplication::processEvents();
+    EXPECT_EQ(m.Childs().size(), 4u);
+    for (TChild* c : m.Childs())
+        m.SousFenetre(c)->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(ItemsActifs().count("zbBB304"));
+}
+
+TEST_F(Cadre, TroisFichiersAjustesPuisLeDossierEtLesRecents)
+{
+    TMDI& m = Creer();
+    const std::string a = Kmg("A.kmg"), b = Kmg("b.kmg"), c = Kmg("C.kmg");
+    std::string dossierDemande;
+    m.ChoisirFichiers = [&](const std::string& d) {
+        dossierDemande = d;
+        return std::vector<std::string>{a, b, c};
+    };
+    Cliquer("ComFichierOuvrir");
+    EXPECT_EQ(dossierDemande, OptionDossier.RepSym1);
+    ASSERT_EQ(m.Childs().size(), 3u);
+    for (TChild* w : m.Childs()) {
+        const double ajuste = w->Zoom();
+        w->Btn_VueEntier();
+        EXPECT_DOUBLE_EQ(w->Zoom(), ajuste) << w->Chemin();
+    }
+    EXPECT_EQ(Option.Liste, (TListeRecents{c, b, a}));
+    Cliquer("ComFichierOuvrir");
+    EXPECT_EQ(dossierDemande, (env.racine / "symboles").string() + "/");
+    // Opened again: a, b, c each became first in turn.
+    EXPECT_EQ(Option.Liste, (TListeRecents{c, a, b}));
+    // The second recent file opened again becomes the first, the first second.
+    Cliquer("MenuF2");
+    EXPECT_EQ(Option.Liste, (TListeRecents{a, c, b}));
+    EXPECT_EQ(m.Item("MenuF1")->Caption(), a);
+    EXPECT_EQ(m.Childs().size(), 7u);
+}
+
+TEST_F(Cadre, FermerAvecDeuxFenetresModifieesEtAnnuler)
+{
+    TMDI& m = Creer();
+    m.OuvrirDocument(Kmg("premier.kmg"));
+    m.OuvrirDocument(Kmg("second.kmg"));
+    for (TChild* c : m.Childs())
+        c->FichierSale();
+    boite.reponses = {ReponseMessage::Annuler};
+    m.close();
+    QApplication::processEvents();
+    ASSERT_EQ(boite.messages.size(), 1u);
+    EXPECT_NE(boite.messages[0].texte.find("second.kmg"), std::string::npos);
+    EXPECT_EQ(m.Childs().size(), 2u);
+    EXPECT_TRUE(m.isVisible());
+}
+
+TEST_F(Cadre, InitialiserLesPalettesGardeLesOptions)
+{
+    std::string fichier;
+    {
+        TMDI& m = Creer();
+        fichier = m.FichierBarres();
+        EXPECT_EQ(fichier, GetFichierIni(FichierIniOptions));
+        mdi.reset();
+    }
+    {
+        platform::TMemIniFile ini(fichier);
+        ini.WriteInteger("Dlg09", "SN1", 3);
+        ini.UpdateFile();
+    }
+    auto barres = [&] {
+        int n = 0;
+        for (const std::string& s : Sections(fichier))
+            n += s.rfind("MDI.", 0) == 0;
+        return n;
+    };
+    ASSERT_GT(barres(), 0);
+    {
+        TMDI& m = Creer();
+        m.Manager()->Bars()->GetItem(5)->SetVisible(false);
+        m.Question = [](const std::string&) { return false; };
+        Cliquer("Com3400");
+        EXPECT_EQ(barres(), 0);
+        mdi.reset();
+    }
+    const auto s = Sections(fichier);
+    for (const char* garde : {"Couleur", "Old_Fichier", "Preference", "Dlg09"})
+        EXPECT_TRUE(s.count(garde)) << garde;
+    EXPECT_EQ(barres(), 0) << "not written at exit";
+    TMDI& m = Creer();
+    EXPECT_TRUE(m.Manager()->Bars()->GetItem(5)->Visible()) << "the designed bars";
+}
+
+TEST_F(Cadre, GardesEtRaccourcisDesCommandes)
+{
+    TMDI& m = Creer();
+    Cliquer("ComFichierNouveau");
+    TChild* c = m.ChildActif();
+    Cliquer("zbBB702");
+    EXPECT_EQ(boite.Textes().back(), "Ce symbole ne comporte aucune broche.");
+    for (int i = 0; i < 21; ++i) {
+        auto* b = new TBroche;
+        b->Num = std::to_string(i + 1);
+        c->Sym().LBr.Add(b);
+    }
+    Cliquer("zbBB703");
+    EXPECT_EQ(boite.Textes().back(), "Une porte ne peut avoir plus de 20 broches.");
+
+    // F1 is the shortcut of 55: the bars take it before the window.
+    c->Sym().Broche(0)->Pos = {1000, 1000};
+    c->Sym().Broche(0)->PosNom = {0, 0};
+    const bool noms = c->Sym().Divers.AfficherNomBroche;
+    c->SB->setFocus();
+    // The pointer away from the bars, where F1 would ask for an item's help.
+    QCursor::setPos(m.mapToGlobal(QPoint(640, 500)));
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(c->SB, &f1);
+    EXPECT_EQ(c->Sym().Divers.AfficherNomBroche, noms);
+    EXPECT_NE(c->Sym().Broche(0)->PosNom, (TPoint{0, 0}));
+}
+
+TEST_F(Cadre, QuobartAbsentEtNouveauDossier)
+{
+    TMDI& m = Creer();
+    Cliquer("MO5700");
+    EXPECT_EQ(boite.Textes(),
+              std::vector<std::string>{(dossierProgramme / "quobart").string() + ": Exécution impossible"});
+    OptionDossier.RepSym1 = (env.racine / "symboles").string() + "/";
+    std::filesystem::create_directories(OptionDossier.RepSym1);
+    std::string saisie;
+    m.ExecuterDialogue = [&](QDialog& d) {
+        auto& dlg = dynamic_cast<TDlg08&>(d);
+        EXPECT_EQ(dlg.Label1->text().toStdString(), "Nom du nouveau dossier symbole:");
+        dlg.Edit1->setText(QString::fromStdString(saisie));
+        return int(QDialog::Accepted);
+    };
+    for (const char* mauvais : {"", "..", "a/b"}) {
+        saisie = mauvais;
+        Cliquer("ComFichierDossier");
+        EXPECT_EQ(boite.Textes().back(), "Echec à la création de:\n" + OptionDossier.RepSym1 + mauvais);
+    }
+    saisie = "Relais";
+    Cliquer("ComFichierDossier");
+    EXPECT_EQ(boite.Textes().back(), "Dossier:\n" + OptionDossier.RepSym1 + "Relais\ncréé avec succès.");
+    EXPECT_TRUE(std::filesystem::is_directory(OptionDossier.RepSym1 + "Relais"));
+}
+
+} // namespace

@@ -1,0 +1,196 @@
+// The painting of a symbol window: the strokes it shares with the drawing of
+// symbols on other canvases, what each mode leaves out, and the hand-made
+// fixtures at fit, zoom 1 and zoom 8 against reference images.
+//
+// A deliberate change of the drawing is approved by running the tests with
+// SUITE_APPROUVER_REFERENCES=1: the renders then replace the references.
+#include <set>
+
+#include "Support.h"
+#include "platform/CanvasEnregistreur.h"
+#include "primitives/canvasExt_CAO.h"
+#include "schematic/model/CanvasExt_QB_DR0.h"
+#include "schematic/model/MiniDessin.h"
+#include "support/ComparaisonImages.h"
+
+namespace {
+
+using platform::TAppelCanvas;
+using platform::TCanvasEnregistreur;
+
+class Peinture : public essai::TestFenetreKG {
+protected:
+    // What the routine records at zoom 1 without scrolling.
+    std::vector<TAppelCanvas> Enregistrer(const std::function<void(TChild&)>& dessin)
+    {
+        TChild& w = *fenetre;
+        TCanvasEnregistreur c;
+        w.DessinerSur(c, [&] { dessin(w); });
+        return c.Appels();
+    }
+    void Comparer(const QImage& rendu, const std::string& nom)
+    {
+        essai::ComparerImage(rendu, essai::Donnees(nom), "symbol_editor");
+    }
+    TChild& Zoom1()
+    {
+        TChild& w = Ouvrir("Symbole 0", mcNouveau);
+        EXPECT_TRUE(w.ChangerZoom(1, true, false));
+        w.SB->SetPositionH(0);
+        w.SB->SetPositionV(0);
+        return w;
+    }
+};
+
+// The strokes and shapes among the calls, described.
+std::vector<std::string> Traits(const std::vector<TAppelCanvas>& appels)
+{
+    static const std::set<std::string> noms = {"LineTo", "Rectangle", "Arc", "Ellipse", "Polyline", "Polygon"};
+    std::vector<std::string> r;
+    for (const TAppelCanvas& a : appels)
+        if (noms.count(a.Nom))
+            r.push_back(a.Decrire());
+    return r;
+}
+
+int Textes(const std::vector<TAppelCanvas>& appels)
+{
+    int n = 0;
+    for (const TAppelCanvas& a : appels)
+        n += a.Nom == "TextOut";
+    return n;
+}
+
+TBroche* Broche(TSymbole& s, uint8_t sens, uint8_t genre, uint8_t typeF, bool vertical)
+{
+    auto* b = new TBroche;
+    b->Num = "12";
+    b->Nom = "RST";
+    b->Pos = {2000, 2000};
+    b->Sens = sens;
+    b->Genre = genre;
+    b->TypeF = typeF;
+    b->Long = 600;
+    b->PoliceNom = TPolice{"arial", 250, vertical ? 90 : 0, 0x800000, 0};
+    b->ReplacerNom();
+    b->ReplacerNum();
+    s.LBr.Add(b);
+    return b;
+}
+
+TEST_F(Peinture, LesTraitsDesBrochesSontCeuxDeDessinerSymboleExt)
+{
+    TChild& w = Zoom1();
+    TSymbole& s = w.Sym();
+    ParamExtCAO = TParamExtCAO{};
+    ParamExtCAO.Pas = 5;
+    ParamExtCAO.Trait = 1;
+    ParamExtQBDR.Broche.Carre = true;
+    int n = 0;
+    for (uint8_t sens = 0; sens < 4; ++sens)
+        for (uint8_t genre = 0; genre < 4; ++genre)
+            for (uint8_t typeF : {entree, sortie})
+                for (bool vertical : {false, true}) {
+                    const TBroche& b = *Broche(s, sens, genre, typeF, vertical);
+                    TCanvasEnregistreur ext;
+                    DessinerBrocheExt(ext, b, s);
+                    const auto fenetreTraits = Traits(Enregistrer([&](TChild& c) { c.DessinerBroche(b, mdNormal); }));
+                    EXPECT_EQ(fenetreTraits, Traits(ext.Appels()))
+                        << int(sens) << " " << int(genre) << " " << int(typeF) << " " << vertical;
+                    EXPECT_GE(fenetreTraits.size(), 2u);
+                    ++n;
+                }
+    EXPECT_EQ(n, 64);
+
+    // The square of a hidden power pin stays, and nothing else of it.
+    s.Divers.AfficherAlim = false;
+    const TBroche& alim = *Broche(s, gauche, 4, entree, false);
+    const auto appels = Enregistrer([&](TChild& c) { c.DessinerBroche(alim, mdNormal); });
+    EXPECT_EQ(Traits(appels), std::vector<std::string>{"Rectangle(98,98,102,102)"});
+    EXPECT_EQ(Textes(appels), 0);
+
+    // Names and numbers: not while hidden, never in ghost mode.
+    const TBroche& b = *s.Broche(0);
+    EXPECT_EQ(Textes(Enregistrer([&](TChild& c) { c.DessinerBroche(b, mdNormal); })), 2);
+    EXPECT_EQ(Textes(Enregistrer([&](TChild& c) { c.DessinerBroche(b, mdFantome); })), 0);
+    s.Divers.AfficherNomBroche = false;
+    EXPECT_EQ(Textes(Enregistrer([&](TChild& c) { c.DessinerBroche(b, mdNormal); })), 1);
+    s.Divers.AfficherNumeroBroche = false;
+    EXPECT_EQ(Textes(Enregistrer([&](TChild& c) { c.DessinerBroche(b, mdNormal); })), 0);
+}
+
+TEST_F(Peinture, MiniDessinsEtTableauEnListe)
+{
+    TChild& w = Zoom1();
+    TMiniDessin m;
+    m.Pos = {1000, 1000};
+    m.Taille = {400, 400};
+    m.Text = "R1";
+    auto appels = Enregistrer([&](TChild& c) { c.DessinerMiniDessin(m, mdNormal); });
+    ASSERT_EQ(appels.size(), 1u);
+    EXPECT_EQ(appels[0].Nom, "TextOut");
+    EXPECT_EQ(appels[0].Font.Height, 20);
+    EXPECT_TRUE(Enregistrer([&](TChild& c) { c.DessinerMiniDessin(m, mdFantome); }).empty());
+    // Its pictogram siblings of the same height draw on a unit of 2.
+    m.Dessin = mdTriangle1;
+    EXPECT_EQ(Traits(Enregistrer([&](TChild& c) { c.DessinerMiniDessin(m, mdNormal); })),
+              (std::vector<std::string>{"LineTo(50,50,70,60)", "LineTo(70,60,50,70)", "LineTo(50,70,50,50)"}));
+    for (uint8_t k = 1; k <= 9; ++k) {
+        m.Dessin = k;
+        TCanvasEnregistreur ext;
+        ParamExtCAO.Pas = 5;
+        ParamExtCAO.Decal = {};
+        DessinerMiniDessinExt(ext, m);
+        EXPECT_EQ(Traits(Enregistrer([&](TChild& c) { c.DessinerMiniDessin(m, mdNormal); })), Traits(ext.Appels()))
+            << int(k);
+    }
+
+    // The list presentation: no lines when painted, an L while it moves.
+    TSymbole& s = w.Sym();
+    s.RefCroise.Nature = nMaitre;
+    s.RefCroise.Affichage = aListe;
+    s.RefCroise.Tableau.Pos = {2000, 1000};
+    for (const char* p : {"1.2", "3.4"}) {
+        auto* r = new TRefCroise;
+        r->Esclave.Position = p;
+        s.LRe.Add(r);
+    }
+    appels = Enregistrer([&](TChild& c) { c.DessinerTabRefCroise(mdNormal); });
+    EXPECT_TRUE(Traits(appels).empty());
+    EXPECT_EQ(Textes(appels), 2);
+    EXPECT_EQ(Traits(Enregistrer([&](TChild& c) { c.DessinerTabRefCroise(mdFantome); })),
+              (std::vector<std::string>{"LineTo(100,50,100,70)", "LineTo(100,50,150,50)"}));
+}
+
+TEST_F(Peinture, ToutesSortesCommeLesReferences)
+{
+    TChild& w = Ouvrir(Copie("Essai/toutes_sortes.kmg"), mcOuvrir, 800, 600);
+    w.Btn_VueEntier();
+    Comparer(Rendu(), "toutes_sortes_ajuste.png");
+
+    ASSERT_TRUE(w.ChangerZoom(1, true, false));
+    w.SB->SetPositionH(0);
+    w.SB->SetPositionV(0);
+    w.AfficherCacherRegle();
+    QApplication::processEvents();
+    Comparer(w.grab().toImage(), "toutes_sortes_zoom1_mm.png");
+
+    ASSERT_TRUE(w.ChangerZoom(8, true, false));
+    w.ZoomerSurCentre({2000, 2400});
+    w.MPopupRegleClick(2);
+    QApplication::processEvents();
+    Comparer(w.grab().toImage(), "toutes_sortes_zoom8_cm.png");
+}
+
+TEST_F(Peinture, LaCroixEtLaListeCommeLesReferences)
+{
+    for (const char* nom : {"croix", "liste"}) {
+        TChild& w = Ouvrir(Copie(std::string("Essai/") + nom + ".kmg"), mcOuvrir, 640, 400);
+        w.Btn_VueEntier();
+        w.ChangerZoom(2, true, false);
+        w.ZoomerSurCentre({6500, 3500});
+        Comparer(Rendu(), std::string(nom) + ".png");
+    }
+}
+
+} // namespace
