@@ -571,6 +571,7 @@ void TChild::ModifierPastille(TPastille* p)
     dlg.Pa = p;
     dlg.Co = m_com0.get();
     dlg.Pref->Assign(*p);
+    dlg.FormShow();
     if (Executer(dlg) != QDialog::Accepted)
         return;
     m_com0->SetDiversFace();

@@ -349,6 +349,7 @@ void TChild::Btn_Pastille()
     dlg.Pref->Assign(*PastilleMem);
     dlg.Creation = true;
     dlg.Modification = false;
+    dlg.FormShow();
     if (Executer(dlg) != QDialog::Accepted) {
         TerminerMode(true);
         return;
