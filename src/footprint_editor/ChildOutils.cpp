@@ -166,6 +166,8 @@ void TChild::MouseDownContour(uint8_t shift, int32_t x, int32_t y)
             Modes.Premier = false;
             SB->EffacerFantome();
             *Con1 = TContour(p, p);
+            // No segment of this chain is placed yet.
+            *Con2 = TContour();
         } else {
             SB->EffacerFantome();
             Con1->A2 = p;
@@ -204,7 +206,7 @@ bool TChild::TerminerContour()
     SB->EffacerFantome();
     Modes.OperationOuverte = false;
     // The rubber band may have crossed the last segment: it is drawn again.
-    if (m_com0->LCo.Count() > 0)
+    if (!Con2->IsPoint())
         DessinerBuffer([this] { DessinerContour(*Con2, mdNormal); });
     return true;
 }

@@ -25,19 +25,6 @@ namespace {
 inline constexpr int32_t Vert = 0x008000;
 inline constexpr int32_t Rouge = 0x0000FF;
 
-TSaisieNombre* EntreePastille(const char* nom)
-{
-    auto* sn = new TSaisieNombre;
-    sn->setObjectName(nom);
-    sn->SetMode(mReal);
-    sn->SetNbDecimale(1);
-    sn->SetMin(0);
-    sn->SetMax(255);
-    sn->SetInc(0.1);
-    sn->SetTexte2("mm");
-    return sn;
-}
-
 void Colorer(QLabel* l, int32_t c)
 {
     l->setAutoFillBackground(true);
@@ -72,8 +59,8 @@ TDlg01::TDlg01(QWidget* parent) : QDialog(parent), Pref(std::make_unique<TPastil
         auto* gl = new QVBoxLayout(g);
         cb = Nomme(new QComboBox, nomCb);
         RemplirCBoxForme(cb, tout);
-        a = EntreePastille(nomA);
-        b = EntreePastille(nomB);
+        a = EntreeTaillePastille(nomA);
+        b = EntreeTaillePastille(nomB);
         gl->addWidget(cb);
         gl->addWidget(a);
         gl->addWidget(b);

@@ -235,6 +235,8 @@ TEST_F(Edition, IndicationsAuSurvol)
         {{2540, 10160}, "BG: Déplacer l'angle \\ ESC: Fin"},
         {{12700, 2540}, "BG: Déplacer l'angle \\ ESC: Fin"},
         {{13970, 2540}, "BG: Déplacer le côté \\ ESC: Fin"},
+        // Inside, but near a side other than the first: the side is taken.
+        {{15240 - 76, 3810}, "BG: Déplacer le côté \\ ESC: Fin"},
         {{13970, 3810}, "BG: Déplacer le contour fermé \\ ESC: Fin"},
     };
     for (const auto& [p, texte] : cas) {
