@@ -1,6 +1,8 @@
-// A full repaint of a generated footprint (2,000 pads of every shape with
-// their numbers and holes, 4,000 segments, 1,000 arcs, 200 zones) on a
-// 1920 x 1080 back buffer, at fit and at zoom 8. Target: under 50 ms each.
+// A generated footprint (2,000 pads of every shape with their numbers and
+// holes, 4,000 segments, 1,000 arcs, 200 zones) on a 1920 x 1080 back buffer:
+// a full repaint at fit and at zoom 8 (target: under 50 ms each), and the
+// move tool's hover hint, which runs the five hit tests at every mouse move
+// (target: under 2 ms a move).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -112,5 +114,35 @@ void BM_PeintureZoom8(benchmark::State& state)
     Peindre(state, true);
 }
 BENCHMARK(BM_PeintureZoom8)->Unit(benchmark::kMillisecond);
+
+// The mouse wanders over the whole footprint at fit: on objects the search
+// stops at the first kind hit, elsewhere all five kinds are asked.
+void BM_SurvolOutilDeplacer(benchmark::State& state)
+{
+    TChild& w = Fenetre();
+    w.Btn_VueEntier();
+    w.BtnSB(600, 8);
+    const int32_t l = w.SB->ClientLargeur(), h = w.SB->ClientHauteur();
+    int i = 0;
+    for (auto _ : state) {
+        w.SBMouseMove(0, (i * 37) % l, (i * 53) % h);
+        ++i;
+    }
+    w.BtnSB(0, 0);
+}
+BENCHMARK(BM_SurvolOutilDeplacer)->Unit(benchmark::kMicrosecond);
+
+// The worst case: a point far from every object, all five searches run through.
+void BM_SurvolOutilDeplacerRien(benchmark::State& state)
+{
+    TChild& w = Fenetre();
+    w.Btn_VueEntier();
+    w.BtnSB(600, 8);
+    const TPoint vide = w.GrilleToScreen({25000, 25000});
+    for (auto _ : state)
+        w.SBMouseMove(0, vide.X, vide.Y);
+    w.BtnSB(0, 0);
+}
+BENCHMARK(BM_SurvolOutilDeplacerRien)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -27,8 +27,9 @@ public:
     virtual void AjouterFichier(const std::string& chemin) = 0;
     // The read-out of Pan0 (x) and Pan1 (y).
     virtual void AfficherPositionSouris(const std::string& x, const std::string& y) = 0;
-    // The action popup at a global screen position.
-    virtual void MenuAction(const QPoint& global) = 0;
+    // The action popup with its top-left corner at a global screen position,
+    // or, with depuisCurseur, at the cursor staying open on the release.
+    virtual void MenuAction(const QPoint& global, bool depuisCurseur) = 0;
     // Runs a modal dialog of the window; a frame under test answers it.
     virtual int ExecuterModal(QDialog& dialogue) { return dialogue.exec(); }
 };

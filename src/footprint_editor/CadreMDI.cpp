@@ -51,7 +51,6 @@ int ModeOutil(int tag)
     case 401: return 1;
     case 403: return 4;
     case 404: return 6;
-    case 406: return 2;
     case 501: return 11;
     case 504: return 10;
     case 600: return 8;
@@ -184,7 +183,7 @@ void TMDI::RelierCommandes()
     if (TzbBarListItem* l = Liste(NomListePrecedente))
         l->OnClick = [this](TzbBarItem*) {
             if (TChild* c = ChildActif())
-                c->BtnSB(406, 2);
+                c->Btn_PastillePrecedente();
         };
     if (TzbBarListItem* f = Liste(NomListeFenetre)) {
         f->OnGetData = [this](TzbBarItem*) { RemplirListeFenetres(Liste(NomListeFenetre)); };
@@ -296,12 +295,20 @@ void TMDI::MenuClick(int tag)
     TChild* c = ChildActif();
     if (!c)
         return;
+    if (tag == 402) {
+        c->Btn_Arc();
+        return;
+    }
+    if (tag == 406) {
+        c->Btn_Pastille();
+        return;
+    }
     if (const int mode = ModeOutil(tag); mode >= 0) {
-        // Only the zoom window has its tool yet; the others wait for theirs.
-        if (mode == 9)
-            c->BtnSB(tag, mode);
-        else
+        // The block tools come with their own commands.
+        if (mode >= 15)
             SetBoutonsOutil(c->Modes.Mode == 0 ? 0 : c->Modes.Tag);
+        else
+            c->BtnSB(tag, mode);
         return;
     }
     switch (tag) {
@@ -336,10 +343,10 @@ void TMDI::MenuClick(int tag)
     case 503: c->Btn_Carac(); break;
     case 505: c->Btn_Champ(); break;
     case 506: c->Btn_Placement(); break;
+    case 602: c->Btn_Undo(); break;
     case 57:
     case 58:
-    case 602:
-        // The pitch check, the object list and undo come with their Parts.
+        // The pitch check and the object list come with their Parts.
         break;
     default: c->BtnSB(0, 0); break;
     }
@@ -624,11 +631,14 @@ void TMDI::AfficherPositionSouris(const std::string& x, const std::string& y)
     Pan1->setText(QString::fromStdString(y));
 }
 
-void TMDI::MenuAction(const QPoint& global)
+void TMDI::MenuAction(const QPoint& global, bool depuisCurseur)
 {
     for (int i = 0; i < Manager()->PopupMenuCount(); ++i)
         if (TzbBarPopupMenu* m = Manager()->PopupMenus(i); m && m->Name() == NomPopupAction) {
-            m->Popup(global.x(), global.y());
+            if (depuisCurseur)
+                m->PopupFromCursorPos();
+            else
+                m->Popup(global.x(), global.y());
             return;
         }
 }

@@ -64,7 +64,7 @@ public:
     void ReleverTousLesBouton() override { TCadreMDI::ReleverTousLesBouton(); }
     void AjouterFichier(const std::string& chemin) override { TCadreMDI::AjouterFichier(chemin); }
     void AfficherPositionSouris(const std::string& x, const std::string& y) override;
-    void MenuAction(const QPoint& global) override;
+    void MenuAction(const QPoint& global, bool depuisCurseur) override;
     int ExecuterModal(QDialog& d) override { return ExecuterDialogue ? ExecuterDialogue(d) : d.exec(); }
 
     // The counter of new footprints.

@@ -44,8 +44,6 @@ std::unique_ptr<TPastille> PastilleParDefaut()
     return p;
 }
 
-inline constexpr int crZoom = 17;
-
 } // namespace
 
 TChild::TChild(ICadreChild* cadre, const std::string& nom, int mode)
@@ -59,6 +57,11 @@ TChild::TChild(ICadreChild* cadre, const std::string& nom, int mode)
         platform::InstallerFabriqueBitmapQt();
     CreerWidgets();
     DefinirOutils();
+    Undo.OnDisponible = [this](bool d) {
+        MDIState.UndoEnabled = d;
+        if (m_cadre)
+            m_cadre->SetAnnulerActif(d);
+    };
 
     Unite = uPas;
     Vue.Pas = 10;
@@ -139,12 +142,9 @@ void TChild::CreerWidgets()
     }
 
     SB->OnPaintDocument = [this](platform::TCanvas& c) { SBPaint(c); };
-    SB->OnMouseDown = [this](uint8_t s, int x, int y) { Modes.SourisBas(s, x, y); };
-    SB->OnMouseMove = [this](uint8_t s, int x, int y) {
-        AfficherPosition(Grille(x, y));
-        Modes.SourisDeplacer(s, x, y);
-    };
-    SB->OnMouseUp = [this](uint8_t s, int x, int y) { Modes.SourisHaut(s, x, y); };
+    SB->OnMouseDown = [this](uint8_t s, int x, int y) { SBMouseDown(s, x, y); };
+    SB->OnMouseMove = [this](uint8_t s, int x, int y) { SBMouseMove(s, x, y); };
+    SB->OnMouseUp = [this](uint8_t s, int x, int y) { SBMouseUp(s, x, y); };
     SB->OnMouseWheel = [this](int d, int x, int y) { FormMouseWheel(d, x, y); };
     SB->setFocusPolicy(Qt::StrongFocus);
     SB->installEventFilter(this);
@@ -242,27 +242,17 @@ void TChild::ReleverBoutons()
 
 void TChild::MenuAction()
 {
-    if (m_cadre)
-        m_cadre->MenuAction(QCursor::pos());
+    AfficherMenuPopup();
 }
 
-void TChild::DefinirOutils()
+void TChild::AfficherMenuPopup()
 {
-    TOutil repos;
-    repos.Bas = [this](uint8_t s, int32_t, int32_t) { Modes.BasRepos(s); };
-    Modes.Definir(0, repos);
-    TOutil zoom;
-    zoom.BG = "Zoomer";
-    zoom.ESC = "Fin";
-    zoom.Curseur = crZoom;
-    zoom.Bas = [this](uint8_t s, int32_t x, int32_t y) { MouseDownZoomZ(s, x, y); };
-    zoom.Deplacer = [this](uint8_t s, int32_t x, int32_t y) { MouseMoveZoomZ(s, x, y); };
-    zoom.Haut = [this](uint8_t s, int32_t x, int32_t y) { MouseUpZoomZ(s, x, y); };
-    // The rectangle's drag ends with the release only.
-    zoom.Terminer = [] { return false; };
-    zoom.Abandonner = [this] { SB->EffacerFantome(); };
-    Modes.Definir(9, zoom);
-    Modes.ApresTerminer = [this] { MDIState.Tag = 0; };
+    if (!m_cadre)
+        return;
+    if (Option.Souris.Relacher)
+        m_cadre->MenuAction(QCursor::pos(), true);
+    else
+        m_cadre->MenuAction(QCursor::pos() + QPoint(-50, -20), false);
 }
 
 void TChild::TracerRectangleZoom(platform::TCanvas& c) const

@@ -8,16 +8,23 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "editing/Annulation.h"
 #include "editing/FenetreEdition.h"
 #include "editing/ModeOutil.h"
+#include "footprint_editor/Undo.h"
 #include "editing/Vue.h"
+#include "foundation/Geometrie.h"
+#include "foundation/Texte.h"
 #include "foundation/Types.h"
+#include "primitives/Arc.h"
 
 class ICadreChild;
 class QDialog;
 class QMenu;
 class TArc;
+class TBlock;
 class TComposant;
 class TContour;
 class TPastille;
@@ -102,7 +109,7 @@ public:
     void InitMDIState();
     void AppliquerCouleurFond();
 
-    // ---- Tool modes (the zoom window, mode 9; the editing tools come later)
+    // ---- Tool modes
     TModesOutil Modes;
     int Mode() const { return Modes.Mode; }
     bool OperationOuverte() const override { return Modes.OperationOuverte; }
@@ -110,6 +117,55 @@ public:
     bool TerminerMode(bool relever) { return Modes.TerminerMode(relever); }
     // The wheel's scroll axis, program-wide (false: vertical).
     static bool AxeRouletteHorizontal;
+    // The drawing area's events (the area calls them; tests may too).
+    void SBMouseDown(uint8_t shift, int32_t x, int32_t y);
+    void SBMouseMove(uint8_t shift, int32_t x, int32_t y);
+    void SBMouseUp(uint8_t shift, int32_t x, int32_t y);
+    // The frame's action popup: 50 pixels left and 20 up of the cursor, or
+    // at the cursor when it stays open on release.
+    void AfficherMenuPopup();
+    // 406: the pad dialog on a copy of the prototype, then the pad tool.
+    void Btn_Pastille();
+    // The drop-down "Précedente": the pad tool with the prototype as it is.
+    void Btn_PastillePrecedente() { BtnSB(0, 2); }
+    // 402: the arc dialog on the prototype arc, then the arc tool.
+    void Btn_Arc();
+    // Key F: closes the zone under way in the closed-contour tool.
+    void FermerZone();
+    // Moves the reference origin (reference) or the footprint's origin.
+    void ChangerOrigine(TPoint p, bool reference);
+    int32_t NbDepart = 1, NbActuel = 1;
+
+    // ---- Hit tests (document points unsnapped, pixels for the fields)
+    // Field 1-4 under the pixel, 0 none.
+    int ChercherChamp(int32_t x, int32_t y);
+    TArc* ChercherArc(TPoint p, TPositionSD& code) const;
+    TContour* ChercherContour(TPoint p, TPositionSD& code) const;
+    TZoneDessin* ChercherZone(TPoint p, TPositionSD& code, int& indice) const;
+    // Segments with an end exactly on p, turned so that their second end is p.
+    void Chercher1Angle(TPoint p, std::vector<TContour*>& liste) const;
+    // The other segments with an end on either end of s, turned likewise.
+    void Chercher2Angle(const TContour& s, std::vector<TContour*>& liste) const;
+
+    // ---- Deletion and its undo
+    void SupprimerPastille(TPastille* p);
+    void SupprimerArc(TArc* a);
+    void SupprimerContour(TContour* s);
+    void SupprimerZone(TZoneDessin* z);
+    // A new deletion record (record 1); the caller hands it the removed objects.
+    TUndo& ValiderUndo();
+    // 602 "Annuler la suppression".
+    void Btn_Undo();
+    TAnneauAnnulation<TUndo> Undo;
+
+    // ---- Modification
+    void ModifierPastille(TPastille* p);
+    void ModifierContour(TContour* s);
+    void ModifierArc(TArc* a, uint8_t shift);
+    void ModifierZoneDessin(TZoneDessin* z);
+    void ModifierTousWidth(int32_t width, bool contours, bool arcs);
+    void ModifierContourStyle(TStyloStyle style);
+    void ModifierArcStyle(TArcStyle style);
 
     // ---- View
     TVue Vue;
@@ -194,6 +250,61 @@ private:
 
     void CreerWidgets();
     void DefinirOutils();
+    void DefinirOutilsEdition();
+    // Draws for good on the buffer (normal, erase) through the window's routines.
+    void DessinerBuffer(const std::function<void()>& dessin);
+    void Fantome(const std::function<void()>& dessin);
+    TPoint PointDoc(int32_t x, int32_t y, bool accroche) const { return Grille(x, y, accroche ? 0 : 3); }
+    // Creation tools.
+    void MouseDownContour(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveContour(uint8_t shift, int32_t x, int32_t y);
+    bool TerminerContour();
+    void MouseDownZone(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveZone(uint8_t shift, int32_t x, int32_t y);
+    void AbandonnerZone();
+    void MouseDownArc(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveArc(uint8_t shift, int32_t x, int32_t y);
+    void MouseDownPastille(uint8_t shift, int32_t x, int32_t y);
+    void MouseMovePastille(uint8_t shift, int32_t x, int32_t y);
+    void MouseDownAngle(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveAngle(uint8_t shift, int32_t x, int32_t y);
+    void MouseDownOrigine(uint8_t shift, int32_t x, int32_t y, bool reference);
+    void MouseDownNumeroter(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveNumeroter(uint8_t shift, int32_t x, int32_t y);
+    void EntrerNumeroter();
+    void MouseDownMain(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveMain(uint8_t shift, int32_t x, int32_t y);
+    // Move, modify, delete.
+    void MouseDownDeplacer(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveDeplacer(uint8_t shift, int32_t x, int32_t y);
+    void MouseUpDeplacer(uint8_t shift, int32_t x, int32_t y);
+    void MouseDownModifier(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveModifier(uint8_t shift, int32_t x, int32_t y);
+    void MouseDownSupprimer(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveSupprimer(uint8_t shift, int32_t x, int32_t y);
+    // The vertex drag of the move tool on the segments sharing p.
+    void CommencerDragAngle(TPoint p);
+    void FantomeZone();
+    void DragAngle(uint8_t shift, TPoint p);
+    // The field's rectangle on screen: its corners for the hit test and the drag.
+    bool RectangleChamp(int i, TPoint origine, int32_t& l, int32_t& t, int32_t& r, int32_t& b);
+    void TracerRectChamp(platform::TCanvas& c) const;
+    // Hover hint of the move, modify and delete tools; 0 none.
+    void Indiquer(int curseur, const std::string& texte, const std::string& droit = {});
+
+    // Tool state (the Part's names).
+    TPoint P1{0, 0}, P2{0, 0}, P3{0, 0}, P4{0, 0}, Decal{0, 0}, Nw{0, 0}, Old{0, 0}, Origine_Dep{0, 0};
+    int IndiceDep = 0, Ind1 = 0;
+    TPositionSD CodeDep = pNul;
+    TContour* C_mem = nullptr;
+    TPastille* P_mem = nullptr;
+    TArc* A_mem = nullptr;
+    TZoneDessin* Z_mem = nullptr;
+    std::vector<TContour*> LT;
+    TPoint m_dernierPoint{0, 0};
+    bool m_pointConnu = false;
+    QPoint m_mainPixel;
+    QPoint m_rectChamp1, m_rectChamp2;
     void MajRegles();
     platform::TCanvas& Cv();
     void ApresChangement();

@@ -165,6 +165,10 @@ void TChild::DessinerContour(const TContour& s, uint8_t mode)
     if (SB->HorsZone(a.X, a.Y, b.X, b.Y, c.Pen.Width + 2))
         return;
     c.Pen.Style = psSolid;
+    // The background mode does not change a solid line, but the painter
+    // strokes wide lines markedly faster with an opaque background and
+    // hairlines with a transparent one.
+    c.Brush.Style = c.Pen.Width > 1 ? bsSolid : bsClear;
     switch (s.Style) {
     case pSolid:
         c.MoveTo(a.X, a.Y);
@@ -177,6 +181,8 @@ void TChild::DessinerContour(const TContour& s, uint8_t mode)
     case pDashDot:
         c.Pen.Width = 1;
         c.Pen.Style = s.Style == pDot ? psDot : psDashDot;
+        // The gaps show the background colour, whatever brush came before.
+        c.Brush.Style = bsSolid;
         c.Brush.Color = Couleur(coFond);
         c.MoveTo(a.X, a.Y);
         c.LineTo(b.X, b.Y);

@@ -116,7 +116,8 @@ void TChild::FormKeyPress(char32_t touche)
     case 'C': MenuSupContour(); break;
     case 'E': ZoomerSurCentre(M); break;
     case 'F':
-        // Closing a zone comes with the closed-contour tool.
+        if (Modes.Mode == 4)
+            FermerZone();
         break;
     case 'N':
         m_com0->Champ(1).Text = EffacerPathExtension(m_com0->Divers.NomFichier);

@@ -299,3 +299,37 @@ TEST_F(Cadre, UnMessageSEffaceApresUneSecondeEtLesPalettesReviennent)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Cadre, OutilsDeLaPaletteEtBoutonAnnulerLaSuppression)
+{
+    TMDI& m = Creer();
+    m.ExecuterDialogue = [](QDialog&) { return int(QDialog::Rejected); };
+    Cliquer("ComFichierNouveau");
+    TChild* c = m.ChildActif();
+    ASSERT_NE(c, nullptr);
+    // The pad and arc commands open their dialog first: cancelled, no tool.
+    Cliquer("zbBB406");
+    Cliquer("zbBB402");
+    EXPECT_EQ(c->Mode(), 0);
+    for (const auto& [nom, mode] : {std::pair{"zbBB401", 1}, std::pair{"zbBB403", 4}, std::pair{"zbBB404", 6},
+                                    std::pair{"zbBB600", 8}, std::pair{"zbBB603", 7}, std::pair{"zbBB601", 5},
+                                    std::pair{"zbBB604", 13}, std::pair{"zbBB501", 11}, std::pair{"zbBB504", 10},
+                                    std::pair{"zbBB305", 14}}) {
+        Cliquer(nom);
+        EXPECT_EQ(c->Mode(), mode) << nom;
+    }
+    EXPECT_FALSE(m.Item("zbBB602")->Enabled());
+    auto* p = new TPastille;
+    p->Pos = {2540, 2540};
+    c->Com0().LPa.Add(p);
+    c->BtnSB(601, 5);
+    c->SupprimerPastille(p);
+    EXPECT_TRUE(m.Item("zbBB602")->Enabled());
+    Cliquer("zbBB602");
+    EXPECT_EQ(c->Com0().LPa.Count(), 1);
+    EXPECT_FALSE(m.Item("zbBB602")->Enabled());
+}
+
+} // namespace

@@ -43,7 +43,14 @@ public:
         posX = x;
         posY = y;
     }
-    void MenuAction(const QPoint&) override { ++menus; }
+    void MenuAction(const QPoint& p, bool curseur) override
+    {
+        ++menus;
+        menuPos = p;
+        menuCurseur = curseur;
+    }
+    QPoint menuPos;
+    bool menuCurseur = false;
     int ExecuterModal(QDialog& d) override { return modal ? modal(d) : int(QDialog::Rejected); }
     std::function<int(QDialog&)> modal;
 

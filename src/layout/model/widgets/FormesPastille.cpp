@@ -5,6 +5,19 @@
 #include "layout/model/Pastille.h"
 #include "primitives/widgets/SaisieNombre.h"
 
+TSaisieNombre* EntreeTaillePastille(const char* nom)
+{
+    auto* sn = new TSaisieNombre;
+    sn->setObjectName(nom);
+    sn->SetMode(mReal);
+    sn->SetNbDecimale(1);
+    sn->SetMin(0);
+    sn->SetMax(255);
+    sn->SetInc(0.1);
+    sn->SetTexte2("mm");
+    return sn;
+}
+
 void RemplirCBoxForme(QComboBox* combo, bool tout)
 {
     for (const std::string& n : NomsFormes(tout))

@@ -4,6 +4,9 @@ class QComboBox;
 class TSaisieNombre;
 struct TDimPastille;
 
+// A size entry of the pad dialogs: millimetres with one decimal, 0 to 255,
+// steps of 0.1.
+TSaisieNombre* EntreeTaillePastille(const char* nom);
 // The names of shapes 0 to 6, or of every shape (0 to 14) with tout.
 void RemplirCBoxForme(QComboBox* combo, bool tout);
 // Labels the two size entries for the shape of d ("Diamètre" alone,

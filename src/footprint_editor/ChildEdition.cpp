@@ -1,0 +1,745 @@
+// The tools that act on one object of the footprint - move (8), modify (7)
+// and delete (5) -, the hit tests they share, and the undo of deletions.
+#include <QCheckBox>
+#include <algorithm>
+#include <cmath>
+
+#include "editing/TamponDessin.h"
+#include "footprint_editor/CadreChild.h"
+#include "footprint_editor/Child.h"
+#include "footprint_editor/Dial01.h"
+#include "footprint_editor/Dial03.h"
+#include "footprint_editor/Dial08.h"
+#include "footprint_editor/Dial11.h"
+#include "footprint_editor/Option.h"
+#include "layout/model/Composant.h"
+#include "platform/BoiteMessage.h"
+#include "primitives/Contour.h"
+#include "primitives/ZoneDessin.h"
+
+namespace {
+
+inline constexpr double Tolerance = 127;
+inline constexpr int crAngle = 6, crContour = 7, crPastille = 8, crArc = 9, crArcAngle = 10, crRef = 11,
+                     crZone = 12, crZoneAngle = 13, crZoneContour = 14;
+
+TVerrous Verrous(uint8_t shift)
+{
+    return {(shift & ssAlt) != 0, (shift & ssCtrl) != 0};
+}
+
+bool Gauche(uint8_t shift)
+{
+    return (shift & (ssGauche | ssDroit | ssMilieu)) == ssGauche;
+}
+
+bool Droit(uint8_t shift)
+{
+    return (shift & (ssGauche | ssDroit | ssMilieu | ssAlt | ssCtrl)) == ssDroit;
+}
+
+// Turns s so that its second end is p (p is one of its ends).
+void TournerVers(TContour& s, TPoint p)
+{
+    if (s.A2 != p)
+        s.Permutter();
+}
+
+} // namespace
+
+void TChild::DefinirOutilsEdition()
+{
+    TOutil supprimer;
+    supprimer.Bas = [this](uint8_t s, int32_t x, int32_t y) { MouseDownSupprimer(s, x, y); };
+    supprimer.Deplacer = [this](uint8_t s, int32_t x, int32_t y) { MouseMoveSupprimer(s, x, y); };
+    Modes.Definir(5, supprimer);
+
+    TOutil modifier;
+    modifier.Bas = [this](uint8_t s, int32_t x, int32_t y) { MouseDownModifier(s, x, y); };
+    modifier.Deplacer = [this](uint8_t s, int32_t x, int32_t y) { MouseMoveModifier(s, x, y); };
+    Modes.Definir(7, modifier);
+
+    TOutil deplacer;
+    deplacer.Bas = [this](uint8_t s, int32_t x, int32_t y) { MouseDownDeplacer(s, x, y); };
+    deplacer.Deplacer = [this](uint8_t s, int32_t x, int32_t y) { MouseMoveDeplacer(s, x, y); };
+    deplacer.Haut = [this](uint8_t s, int32_t x, int32_t y) { MouseUpDeplacer(s, x, y); };
+    // A drag ends with its release only.
+    deplacer.Terminer = [] { return false; };
+    deplacer.Abandonner = [this] { MouseUpDeplacer(0, 0, 0); };
+    Modes.Definir(8, deplacer);
+}
+
+void TChild::Indiquer(int curseur, const std::string& texte, const std::string& droit)
+{
+    Curseur(curseur);
+    if (!texte.empty())
+        InfoMode(texte, droit, "Fin");
+}
+
+// ---------------------------------------------------------------- hit tests
+
+bool TChild::RectangleChamp(int i, TPoint origine, int32_t& l, int32_t& t, int32_t& r, int32_t& b)
+{
+    const TChamp& f = m_com0->Champ(i);
+    platform::TCanvas& c = Cv();
+    c.Font.Name = f.Police.Nom;
+    c.Font.Style = f.Police.Style;
+    c.Font.Height = Conversion_100mm_ecran(f.Police.Haut);
+    c.Font.Escapement = 0;
+    const int32_t w = c.TextWidth(f.Text), h = c.TextHeight(f.Text);
+    if (f.Text.empty())
+        return false;
+    const int32_t x = origine.X, y = origine.Y;
+    if (f.Police.Angle == 0) {
+        t = y;
+        b = y + h;
+        if (f.Align == 2) {
+            l = x - w;
+            r = x;
+        } else if (f.Align == 6) {
+            l = x - w / 2;
+            r = x + w / 2;
+        } else {
+            l = x;
+            r = x + w;
+        }
+    } else {
+        l = x;
+        r = x + h;
+        if (f.Align == 0) {
+            t = y - w;
+            b = y;
+        } else if (f.Align == 6) {
+            t = y - w / 2;
+            b = y + w / 2;
+        } else {
+            t = y;
+            b = y + w;
+        }
+    }
+    return true;
+}
+
+int TChild::ChercherChamp(int32_t x, int32_t y)
+{
+    for (int i = 1; i <= 4; ++i) {
+        const TChamp& f = m_com0->Champ(i);
+        if (!f.Visible)
+            continue;
+        int32_t l = 0, t = 0, r = 0, b = 0;
+        if (RectangleChamp(i, GrilleToScreen(f.Pos), l, t, r, b) && x >= l && x <= r && y >= t && y <= b)
+            return i;
+    }
+    return 0;
+}
+
+TArc* TChild::ChercherArc(TPoint p, TPositionSD& code) const
+{
+    TArc* trouve = nullptr;
+    double tol = Tolerance;
+    for (int i = 0; i < m_com0->LAr.Count(); ++i) {
+        auto* a = m_com0->LAr.Objet<TArc>(i);
+        TPositionSD c = pNul;
+        // Each hit narrows the distance, so the last arc that reports one is the nearest.
+        if (a && a->PointSur(p, c, tol)) {
+            trouve = a;
+            code = c;
+        }
+    }
+    if (!trouve)
+        code = pNul;
+    return trouve;
+}
+
+TContour* TChild::ChercherContour(TPoint p, TPositionSD& code) const
+{
+    return dynamic_cast<TContour*>(m_com0->LCo.Chercher(p, Tolerance, code));
+}
+
+TZoneDessin* TChild::ChercherZone(TPoint p, TPositionSD& code, int& indice) const
+{
+    for (int i = 0; i < m_com0->LZo.Count(); ++i) {
+        auto* z = m_com0->LZo.Objet<TZoneDessin>(i);
+        if (!z || z->Count() == 0)
+            continue;
+        if (z->PointSurAngleProche(p, Accro, indice)) {
+            code = pBout1;
+            return z;
+        }
+        // Every side is asked before the inside, so that a side is caught from
+        // inside the zone as well as from outside.
+        for (int k = 0; k < z->Count(); ++k) {
+            double d = Tolerance;
+            TPositionSD c = pNul;
+            if (DistanceSegPoint(z->GetPoint(k)->GetPoint(), z->PointApres(k)->GetPoint(), p, d, c)) {
+                code = pEntre;
+                indice = k;
+                return z;
+            }
+        }
+        if (z->PointDansZone(p)) {
+            code = pDZone;
+            indice = 0;
+            return z;
+        }
+    }
+    code = pNul;
+    return nullptr;
+}
+
+void TChild::Chercher1Angle(TPoint p, std::vector<TContour*>& liste) const
+{
+    for (int i = 0; i < m_com0->LCo.Count(); ++i)
+        if (auto* s = m_com0->LCo.Objet<TContour>(i); s && (s->A1 == p || s->A2 == p)) {
+            TournerVers(*s, p);
+            liste.push_back(s);
+        }
+}
+
+void TChild::Chercher2Angle(const TContour& s, std::vector<TContour*>& liste) const
+{
+    for (int i = 0; i < m_com0->LCo.Count(); ++i) {
+        auto* o = m_com0->LCo.Objet<TContour>(i);
+        if (!o || o == &s)
+            continue;
+        if (o->A1 == s.A1 || o->A2 == s.A1)
+            TournerVers(*o, s.A1);
+        else if (o->A1 == s.A2 || o->A2 == s.A2)
+            TournerVers(*o, s.A2);
+        else
+            continue;
+        liste.push_back(o);
+    }
+}
+
+// ---------------------------------------------------------------- move (8)
+
+void TChild::MouseMoveDeplacer(uint8_t shift, int32_t x, int32_t y)
+{
+    if (Modes.OperationOuverte && Gauche(shift)) {
+        const TPoint p = PointDoc(x, y, true);
+        const TVerrous v = Verrous(shift);
+        switch (IndiceDep) {
+        case 1: {
+            TPoint q = p;
+            LimiterDep(q, Origine_Dep, v);
+            if (q == P_mem->Pos)
+                return;
+            SB->EffacerFantome();
+            P_mem->Pos = q;
+            Fantome([this] { DessinerPastille(*P_mem, mdFantome, false); });
+            return;
+        }
+        case 2:
+            if (CodeDep == pEntre) {
+                TPoint d;
+                CalculerDep(Old, p, v, d);
+                if (d == TPoint{0, 0})
+                    return;
+                SB->EffacerFantome();
+                C_mem->Deplacer(d);
+                for (TContour* s : LT)
+                    DeplacerPoint(s->A2, d);
+                Old = p;
+                Fantome([this] {
+                    DessinerContour(*C_mem, mdFantome);
+                    for (TContour* s : LT)
+                        DessinerContour(*s, mdFantome);
+                });
+            } else {
+                DragAngle(shift, p);
+            }
+            return;
+        case 3: {
+            SB->EffacerFantome();
+            if (CodeDep == pBout1 || CodeDep == pBout2) {
+                const int32_t a = A_mem->GetAlpha(PointDoc(x, y, false));
+                (CodeDep == pBout1 ? A_mem->Debut : A_mem->Fin) = a;
+            } else {
+                TPoint d;
+                CalculerDep(Old, p, v, d);
+                A_mem->Deplacer(d);
+                Old = p;
+            }
+            Fantome([this] { DessinerArc(*A_mem, mdFantome); });
+            return;
+        }
+        case 4: {
+            TPoint q = Grille(x - Decal.X, y - Decal.Y);
+            LimiterDep(q, Origine_Dep, v);
+            if (q == Nw)
+                return;
+            SB->EffacerFantome();
+            Nw = q;
+            const TPoint e = GrilleToScreen(q);
+            int32_t l = 0, t = 0, r = 0, b = 0;
+            RectangleChamp(Ind1, e, l, t, r, b);
+            m_rectChamp1 = {l, t};
+            m_rectChamp2 = {r, b};
+            SB->AfficherFantome([this](platform::TCanvas& c) { TracerRectChamp(c); });
+            return;
+        }
+        case 5: {
+            SB->EffacerFantome();
+            if (CodeDep == pBout1) {
+                P1 = p;
+                LimiterDep(P1, Origine_Dep, v);
+            } else {
+                TPoint d;
+                CalculerDep(Old, p, v, d);
+                Old = p;
+                if (CodeDep == pEntre) {
+                    DeplacerPoint(P1, d);
+                    DeplacerPoint(P2, d);
+                } else {
+                    Z_mem->Deplacer(d);
+                }
+            }
+            FantomeZone();
+            return;
+        }
+        default: return;
+        }
+    }
+    // The hint of what a press would take.
+    const TPoint p = PointDoc(x, y, false);
+    if (ChercherChamp(x, y)) {
+        Indiquer(crRef, "Déplacer le champ");
+        return;
+    }
+    if (m_com0->PastilleProche(p)) {
+        Indiquer(crPastille, "Déplacer la pastille");
+        return;
+    }
+    TPositionSD code = pNul;
+    if (ChercherArc(p, code)) {
+        if (code == pEntre)
+            Indiquer(crArc, "Deplacer l'arc");
+        else
+            Indiquer(crArcAngle, "Modifier l'arc");
+        return;
+    }
+    if (ChercherContour(p, code)) {
+        if (code == pEntre)
+            Indiquer(crContour, "Déplacer le contour");
+        else
+            Indiquer(crAngle, "Déplacer l'angle");
+        return;
+    }
+    int indice = 0;
+    if (ChercherZone(p, code, indice)) {
+        if (code == pBout1)
+            Indiquer(crZoneAngle, "Déplacer l'angle");
+        else if (code == pEntre)
+            Indiquer(crZoneContour, "Déplacer le côté");
+        else
+            Indiquer(crZone, "Déplacer le contour fermé");
+        return;
+    }
+    Curseur(0);
+}
+
+void TChild::FantomeZone()
+{
+    if (CodeDep == pDZone) {
+        Fantome([this] { DessinerZone(*Z_mem, mdFantome); });
+        return;
+    }
+    // The sides meeting the held corner, or the held side and its two neighbours.
+    Fantome([this] {
+        Dessiner1ContourZone(Z_mem, P2, mdFantome, P1);
+        Dessiner1ContourZone(Z_mem, P1, mdFantome, P3);
+        if (CodeDep == pEntre)
+            Dessiner1ContourZone(Z_mem, P2, mdFantome, P4);
+    });
+}
+
+void TChild::CommencerDragAngle(TPoint p)
+{
+    Nw = p;
+    Old = {0, 0};
+    LT.clear();
+    Chercher1Angle(p, LT);
+    Origine_Dep = p;
+    Modes.OperationOuverte = true;
+    DessinerBuffer([this] {
+        for (TContour* s : LT)
+            DessinerContour(*s, mdEffacer);
+    });
+    Fantome([this] {
+        for (TContour* s : LT)
+            DessinerContour(*s, mdFantome);
+    });
+}
+
+void TChild::DragAngle(uint8_t shift, TPoint p)
+{
+    LimiterDep(p, Origine_Dep, Verrous(shift));
+    if (p == Old)
+        return;
+    SB->EffacerFantome();
+    for (TContour* s : LT)
+        s->A2 = p;
+    Old = p;
+    Fantome([this] {
+        for (TContour* s : LT)
+            DessinerContour(*s, mdFantome);
+    });
+}
+
+void TChild::TracerRectChamp(platform::TCanvas& c) const
+{
+    c.Pen = platform::TPen{platform::clBlack, 2, platform::psSolid, platform::pmNot};
+    c.Brush.Style = platform::bsClear;
+    c.Rectangle(m_rectChamp1.x(), m_rectChamp1.y(), m_rectChamp2.x(), m_rectChamp2.y());
+}
+
+void TChild::MouseDownDeplacer(uint8_t shift, int32_t x, int32_t y)
+{
+    if (Droit(shift)) {
+        AfficherMenuPopup();
+        return;
+    }
+    if (!(shift & ssGauche) || (shift & ssDroit))
+        return;
+    const TPoint p = PointDoc(x, y, false);
+    const TPoint s = PointDoc(x, y, true);
+    IndiceDep = 0;
+    if (const int i = ChercherChamp(x, y)) {
+        IndiceDep = 4;
+        Ind1 = i;
+        TChamp& f = m_com0->Champ(i);
+        DessinerBuffer([&] { DessinerChamp(f, mdEffacer); });
+        const TPoint e = GrilleToScreen(f.Pos);
+        Decal = {x - e.X, y - e.Y};
+        Nw = Old = s;
+        Origine_Dep = f.Pos;
+        Nw = f.Pos;
+        int32_t l = 0, t = 0, r = 0, b = 0;
+        RectangleChamp(i, e, l, t, r, b);
+        m_rectChamp1 = {l, t};
+        m_rectChamp2 = {r, b};
+        Modes.OperationOuverte = true;
+        SB->AfficherFantome([this](platform::TCanvas& c) { TracerRectChamp(c); });
+        return;
+    }
+    if (TPastille* pa = m_com0->PastilleProche(p)) {
+        IndiceDep = 1;
+        P_mem = pa;
+        Old = s;
+        Origine_Dep = pa->Pos;
+        Modes.OperationOuverte = true;
+        DessinerBuffer([&] { DessinerPastille(*pa, mdEffacer, MDIState.NumP); });
+        Fantome([this] { DessinerPastille(*P_mem, mdFantome, false); });
+        return;
+    }
+    TPositionSD code = pNul;
+    if (TArc* a = ChercherArc(p, code)) {
+        IndiceDep = 3;
+        A_mem = a;
+        CodeDep = code;
+        Old = s;
+        Modes.OperationOuverte = true;
+        DessinerBuffer([&] { DessinerArc(*a, mdEffacer); });
+        Fantome([this] { DessinerArc(*A_mem, mdFantome); });
+        return;
+    }
+    if (TContour* c = ChercherContour(p, code)) {
+        IndiceDep = 2;
+        C_mem = c;
+        CodeDep = code;
+        if (code == pEntre) {
+            Old = s;
+            LT.clear();
+            Chercher2Angle(*c, LT);
+            Modes.OperationOuverte = true;
+            DessinerBuffer([this] {
+                DessinerContour(*C_mem, mdEffacer);
+                for (TContour* o : LT)
+                    DessinerContour(*o, mdEffacer);
+            });
+            Fantome([this] {
+                DessinerContour(*C_mem, mdFantome);
+                for (TContour* o : LT)
+                    DessinerContour(*o, mdFantome);
+            });
+        } else {
+            CommencerDragAngle(code == pBout1 ? c->A1 : c->A2);
+        }
+        return;
+    }
+    int indice = 0;
+    if (TZoneDessin* z = ChercherZone(p, code, indice)) {
+        IndiceDep = 5;
+        Z_mem = z;
+        CodeDep = code;
+        Ind1 = indice;
+        Nw = Old = s;
+        Modes.OperationOuverte = true;
+        if (code == pBout1) {
+            Nw = {0, 0};
+            P1 = z->GetPoint(indice)->GetPoint();
+            P2 = z->PointAvant(indice)->GetPoint();
+            P3 = z->PointApres(indice)->GetPoint();
+            Origine_Dep = P1;
+        } else if (code == pEntre) {
+            P1 = z->GetPoint(indice)->GetPoint();
+            P2 = z->PointApres(indice)->GetPoint();
+            P3 = z->PointAvant(indice)->GetPoint();
+            P4 = z->GetPoint(z->LPt.GetIndiceSuivant(z->LPt.GetIndiceSuivant(indice)))->GetPoint();
+        } else {
+            DessinerBuffer([&] { DessinerZone(*z, mdEffacer); });
+        }
+        FantomeZone();
+        return;
+    }
+    Buzzer("il n'y a pas d'objet ici");
+}
+
+void TChild::MouseUpDeplacer(uint8_t, int32_t, int32_t)
+{
+    if (!Modes.OperationOuverte)
+        return;
+    SB->EffacerFantome();
+    switch (IndiceDep) {
+    case 4: m_com0->Champ(Ind1).Pos = Nw; break;
+    case 5:
+        if (CodeDep == pBout1) {
+            Z_mem->GetPoint(Ind1)->SetPoint(P1);
+        } else if (CodeDep == pEntre) {
+            Z_mem->GetPoint(Ind1)->SetPoint(P1);
+            Z_mem->PointApres(Ind1)->SetPoint(P2);
+        }
+        break;
+    default: break;
+    }
+    LT.clear();
+    Modes.OperationOuverte = false;
+    IndiceDep = 0;
+    Rafraichir();
+}
+
+// ---------------------------------------------------------------- modify (7)
+
+void TChild::MouseMoveModifier(uint8_t, int32_t x, int32_t y)
+{
+    const TPoint p = PointDoc(x, y, false);
+    TPositionSD code = pNul;
+    int indice = 0;
+    if (ChercherChamp(x, y))
+        Indiquer(crRef, "Modifier le champ");
+    else if (m_com0->PastilleProche(p))
+        Indiquer(crPastille, "Modifier la pastille");
+    else if (ChercherArc(p, code))
+        Indiquer(crArc, "Modifier l'épaisseur", "Modifier les dimensions");
+    else if (ChercherContour(p, code))
+        Indiquer(crContour, "Modifier le contour");
+    else if (ChercherZone(p, code, indice))
+        Indiquer(crZone, "Modifier le contour fermé");
+    else
+        Curseur(0);
+}
+
+void TChild::MouseDownModifier(uint8_t shift, int32_t x, int32_t y)
+{
+    const TPoint p = PointDoc(x, y, false);
+    const bool gauche = (shift & (ssGauche | ssDroit)) == ssGauche;
+    const bool droit = (shift & (ssGauche | ssDroit)) == ssDroit;
+    TPositionSD code = pNul;
+    int indice = 0;
+    // One click opens one dialog: the first object found, in the hint's order.
+    if (gauche && ChercherChamp(x, y)) {
+        Btn_Champ();
+    } else if (TPastille* pa = gauche ? m_com0->PastilleProche(p) : nullptr) {
+        ModifierPastille(pa);
+    } else if (TArc* a = (gauche || droit) ? ChercherArc(p, code) : nullptr) {
+        ModifierArc(a, shift);
+    } else if (TContour* s = gauche ? ChercherContour(p, code) : nullptr) {
+        ModifierContour(s);
+    } else if (TZoneDessin* z = gauche ? ChercherZone(p, code, indice) : nullptr) {
+        ModifierZoneDessin(z);
+    } else if (droit) {
+        AfficherMenuPopup();
+    }
+}
+
+void TChild::ModifierPastille(TPastille* p)
+{
+    TDlg01 dlg(this);
+    dlg.Modification = true;
+    dlg.Creation = false;
+    dlg.Pa = p;
+    dlg.Co = m_com0.get();
+    dlg.Pref->Assign(*p);
+    dlg.FormShow();
+    if (Executer(dlg) != QDialog::Accepted)
+        return;
+    m_com0->SetDiversFace();
+    Rafraichir();
+    FichierSale();
+}
+
+void TChild::ModifierZoneDessin(TZoneDessin* z)
+{
+    TDlg08 dlg(*z, this);
+    if (Executer(dlg) != QDialog::Accepted)
+        return;
+    Rafraichir();
+    FichierSale();
+}
+
+void TChild::ModifierContour(TContour* s)
+{
+    // A repaint replaces the old drawing: no copy of the segment is kept.
+    TDlg11 dlg(s, nullptr, this);
+    if (Executer(dlg) != QDialog::Accepted)
+        return;
+    if (dlg.CB1->isChecked() || dlg.CB2->isChecked() || dlg.CB3->isChecked()) {
+        if (dlg.CB3->isChecked())
+            ModifierContourStyle(s->Style);
+        ModifierTousWidth(s->Width, dlg.CB1->isChecked(), dlg.CB2->isChecked());
+    }
+    Rafraichir();
+    FichierSale();
+}
+
+void TChild::ModifierArc(TArc* a, uint8_t shift)
+{
+    if ((shift & (ssGauche | ssDroit)) == ssGauche) {
+        TDlg11 dlg(nullptr, a, this);
+        if (Executer(dlg) != QDialog::Accepted)
+            return;
+        if (dlg.CB3->isChecked())
+            ModifierArcStyle(a->Style);
+        if (dlg.CB1->isChecked() || dlg.CB2->isChecked())
+            ModifierTousWidth(a->Width, dlg.CB1->isChecked(), dlg.CB2->isChecked());
+    } else {
+        TDlg03 dlg(*a, this);
+        dlg.setWindowTitle("Modifier un arc");
+        if (Executer(dlg) != QDialog::Accepted)
+            return;
+    }
+    Rafraichir();
+    FichierSale();
+}
+
+void TChild::ModifierTousWidth(int32_t width, bool contours, bool arcs)
+{
+    if (contours)
+        for (int i = 0; i < m_com0->LCo.Count(); ++i)
+            if (auto* s = m_com0->LCo.Objet<TContour>(i))
+                s->Width = width;
+    if (arcs)
+        for (int i = 0; i < m_com0->LAr.Count(); ++i)
+            if (auto* a = m_com0->LAr.Objet<TArc>(i))
+                a->Width = width;
+    Rafraichir();
+}
+
+void TChild::ModifierContourStyle(TStyloStyle style)
+{
+    for (int i = 0; i < m_com0->LCo.Count(); ++i)
+        if (auto* s = m_com0->LCo.Objet<TContour>(i))
+            s->Style = style;
+    Rafraichir();
+}
+
+void TChild::ModifierArcStyle(TArcStyle style)
+{
+    for (int i = 0; i < m_com0->LAr.Count(); ++i)
+        if (auto* a = m_com0->LAr.Objet<TArc>(i))
+            a->Style = style;
+    Rafraichir();
+}
+
+// ---------------------------------------------------------------- delete (5)
+
+void TChild::MouseMoveSupprimer(uint8_t, int32_t x, int32_t y)
+{
+    const TPoint p = PointDoc(x, y, false);
+    TPositionSD code = pNul;
+    int indice = 0;
+    if (m_com0->PastilleProche(p))
+        Indiquer(crPastille, "Supprimer la pastille");
+    else if (ChercherArc(p, code))
+        Indiquer(crArc, "Supprimer l'arc");
+    else if (ChercherContour(p, code))
+        Indiquer(crContour, "Supprimer le contour");
+    else if (ChercherZone(p, code, indice))
+        Indiquer(crZone, "Supprimer le contour fermé");
+    else
+        Curseur(0);
+}
+
+void TChild::MouseDownSupprimer(uint8_t shift, int32_t x, int32_t y)
+{
+    if (Droit(shift)) {
+        AfficherMenuPopup();
+        return;
+    }
+    if ((shift & (ssGauche | ssDroit)) != ssGauche)
+        return;
+    const TPoint p = PointDoc(x, y, false);
+    auto confirmer = [](const char* quoi) {
+        return !Option.ConfirmerDelete || platform::QuestionOuiNon(std::string("Supprimer ") + quoi + " ?");
+    };
+    TPositionSD code = pNul;
+    int indice = 0;
+    if (TPastille* pa = m_com0->PastilleProche(p)) {
+        if (confirmer("la pastille"))
+            SupprimerPastille(pa);
+    } else if (TArc* a = ChercherArc(p, code)) {
+        if (confirmer("l'arc"))
+            SupprimerArc(a);
+    } else if (TContour* s = ChercherContour(p, code)) {
+        if (confirmer("le contour"))
+            SupprimerContour(s);
+    } else if (TZoneDessin* z = ChercherZone(p, code, indice)) {
+        if (confirmer("la zone"))
+            SupprimerZone(z);
+    } else {
+        Buzzer("Pas d'objet ici");
+    }
+}
+
+void TChild::SupprimerPastille(TPastille* p)
+{
+    m_com0->LPa.Remove(p);
+    ValiderUndo().LPa.Add(p);
+    Rafraichir();
+}
+
+void TChild::SupprimerArc(TArc* a)
+{
+    m_com0->LAr.Remove(a);
+    ValiderUndo().LAr.Add(a);
+    Rafraichir();
+}
+
+void TChild::SupprimerContour(TContour* s)
+{
+    m_com0->LCo.Remove(s);
+    ValiderUndo().LCo.Add(s);
+    Rafraichir();
+}
+
+void TChild::SupprimerZone(TZoneDessin* z)
+{
+    m_com0->LZo.Remove(z);
+    ValiderUndo().LZo.Add(z);
+    Rafraichir();
+}
+
+TUndo& TChild::ValiderUndo()
+{
+    return Undo.ValiderUndo(TUndo::QuoiVide);
+}
+
+void TChild::Btn_Undo()
+{
+    Undo.Annuler([this](TUndo& r) {
+        r.Retablir(m_com0->LCo, m_com0->LAr, m_com0->LPa, m_com0->LZo);
+        return true;
+    });
+    Rafraichir();
+}
