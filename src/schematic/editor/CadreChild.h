@@ -32,4 +32,6 @@ public:
     // The symbols palette shows the document's symbols again (sheets moved,
     // symbols renamed or freed); a frame without a palette ignores it.
     virtual void RemplirPaletteSymbole(const TSchema* /*document*/) {}
+    // The program's options at that page; true on OK.
+    virtual bool OuvrirOptions(int /*page*/) { return false; }
 };

@@ -119,8 +119,9 @@ public:
     // keeps may point at them afterwards.
     void FoliosVides(const TSetFolio& set);
 
-    // ---- Page setup (Child1Impression.cpp)
+    // ---- Page setup and printing (Child1Impression.cpp)
     void MenuPage();
+    void Btn_Print();
 
     // ---- Tool modes
     TModesOutil Modes;
