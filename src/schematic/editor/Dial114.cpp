@@ -1,6 +1,5 @@
 #include "schematic/editor/Dial114.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,6 +24,7 @@
 #include "schematic/editor/Dial104.h"
 #include "schematic/editor/Dial115.h"
 #include "schematic/editor/DialOption.h"
+#include "schematic/editor/PorteeFeuilles.h"
 #include "schematic/model/Schema.h"
 
 using namespace platform;
@@ -81,24 +81,24 @@ TDlg114::TDlg114(QWidget* parent, TSchema& sch) : QDialog(parent), Sch(&sch)
     droite->addWidget(Pages);
 
     // The sheets.
-    auto* feuilles = new QWidget;
-    auto* gf = new QGridLayout(feuilles);
-    RB100 = Nomme(new QRadioButton(QStringLiteral("La feuille actuellement visible")), "RB100");
-    RB110 = Nomme(new QRadioButton(QStringLiteral("Toutes les feuilles")), "RB110");
-    RB120 = Nomme(new QRadioButton(QStringLiteral("Certaines feuilles")), "RB120");
-    RB100->setChecked(true);
-    Label100 = Nomme(new QLabel, "Label100");
-    Label120 = Nomme(new QLabel, "Label120");
-    Btn120 = Nomme(new QPushButton(QStringLiteral("Sélectionner...")), "Btn120");
-    gf->addWidget(RB100, 0, 0, 1, 2);
-    gf->addWidget(Label100, 1, 1);
-    gf->addWidget(RB110, 2, 0, 1, 2);
-    gf->addWidget(RB120, 3, 0, 1, 2);
-    gf->addWidget(Label120, 4, 1);
-    gf->addWidget(Btn120, 5, 1, Qt::AlignLeft);
-    gf->setColumnMinimumWidth(0, 20);
-    gf->setRowStretch(6, 1);
-    Pages->addTab(feuilles, QStringLiteral("Feuilles"));
+    Portee = new TPorteeFeuilles(nullptr, sch, QStringLiteral("Toutes les feuilles"),
+                                 QStringLiteral("Certaines feuilles"));
+    RB100 = Portee->RB100;
+    RB110 = Portee->RB110;
+    RB120 = Portee->RB120;
+    Btn120 = Portee->Btn120;
+    Label100 = Portee->Label100;
+    Label120 = Portee->Label120;
+    Portee->ChoisirFeuilles = [this](TSetFolio& set) {
+        TDlg115 dlg(this, *Sch);
+        dlg.SetFolio = set;
+        if (ExecuterDialogue(dlg) != QDialog::Accepted)
+            return false;
+        set = dlg.SetFolio;
+        return true;
+    };
+    Portee->Change = [this] { ClickRB_1_2_3(RB100->isChecked() ? 1 : RB110->isChecked() ? 2 : 3); };
+    Pages->addTab(Portee, QStringLiteral("Feuilles"));
 
     // The printer, the scale and the colours.
     auto* configuration = new QWidget;
@@ -175,12 +175,7 @@ TDlg114::TDlg114(QWidget* parent, TSchema& sch) : QDialog(parent), Sch(&sch)
     bas->addWidget(BitBtn3);
     droite->addLayout(bas);
 
-    auto* choix = new QButtonGroup(this);
-    choix->addButton(RB100, 1);
-    choix->addButton(RB110, 2);
-    choix->addButton(RB120, 3);
-    connect(choix, &QButtonGroup::idClicked, this, [this](int id) { ClickRB_1_2_3(id); });
-    connect(Btn120, &QPushButton::clicked, this, [this] { Btn120Click(); });
+    connect(RB120, &QRadioButton::clicked, this, [this] { ClickRB_1_2_3(3); });
     connect(SB1, &QToolButton::clicked, this, [this] { SB1Click(); });
     connect(SB2, &QToolButton::clicked, this, [this] { SB2Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -233,21 +228,10 @@ void TDlg114::FormShow()
     // Fitting needs a printer.
     if (ImprimanteAbsente && RB5->isChecked())
         RB4->setChecked(true);
-    SetFolio = TSetFolio{Sch->Dive.FActif};
-    const int32_t n = Sch->ListFo.Count();
-    RB110->setText(QStringLiteral("Toutes les feuilles ( %1 )").arg(n));
-    const bool plusieurs = n > 1;
-    for (QWidget* w : std::initializer_list<QWidget*>{RB110, RB120, Btn120, Label120})
-        w->setEnabled(plusieurs);
-    if (!plusieurs)
+    Portee->Initialiser(TSetFolio{Sch->Dive.FActif});
+    if (Sch->ListFo.Count() < 2)
         RB100->setChecked(true);
     ClickRB_1_2_3(RB110->isChecked() ? 2 : RB120->isChecked() ? 3 : 1);
-}
-
-void TDlg114::MajLabels()
-{
-    Label100->setText(Q("( " + Sch->TexteFolioVisible() + " )"));
-    Label120->setText(Q("( " + TexteSetFolio(SetFolio) + " )"));
 }
 
 void TDlg114::ClickRB_1_2_3(int choix)
@@ -255,25 +239,19 @@ void TDlg114::ClickRB_1_2_3(int choix)
     FolioActif = Sch->Dive.FActif;
     SB1->setEnabled(choix != 1);
     SB2->setEnabled(choix != 1);
+    // The selector's buttons keep Portee's set in step with the choice.
     if (choix == 1)
-        SetFolio = TSetFolio{FolioActif};
+        Portee->SetFolio = TSetFolio{FolioActif};
     else if (choix == 2)
-        SetFolio = Sch->ListFo.SetFolioTous();
-    MajLabels();
+        Portee->SetFolio = Sch->ListFo.SetFolioTous();
+    SetFolio = Portee->SetFolio;
+    Label120->setText(QString::fromStdString("( " + TexteSetFolio(SetFolio) + " )"));
     DessinerApercu();
 }
 
 void TDlg114::Btn120Click()
 {
-    RB120->setChecked(true);
-    ClickRB_1_2_3(3);
-    TDlg115 dlg(this, *Sch);
-    dlg.SetFolio = SetFolio;
-    if (ExecuterDialogue(dlg) != QDialog::Accepted)
-        return;
-    SetFolio = dlg.SetFolio;
-    MajLabels();
-    DessinerApercu();
+    Portee->Btn120Click();
 }
 
 void TDlg114::SB1Click()

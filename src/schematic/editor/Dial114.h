@@ -18,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QToolButton;
+class TPorteeFeuilles;
 class TSchema;
 
 class TDlg114 : public QDialog {
@@ -47,6 +48,7 @@ public:
     std::function<void()> MarquerModifie;
 
     QTabWidget* Pages;
+    TPorteeFeuilles* Portee;
     QRadioButton *RB100, *RB110, *RB120;
     QPushButton* Btn120;
     QLabel *Label100, *Label120, *Label5, *Label6, *Label7, *LabelIm;
@@ -81,7 +83,6 @@ public:
 
 private:
     void AfficherImprimante();
-    void MajLabels();
     // While several sheets go into one file, the job stays open between them.
     bool m_unJob = false;
     bool m_jobOuvert = false;
