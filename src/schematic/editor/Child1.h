@@ -393,6 +393,7 @@ public:
 
     // ---- Whole-schematic commands (Child1Listes.cpp)
     void Btn_Chercher();
+    void MenuNumeroterSymbole();
     void MenuNumeroterLabel();
     void MenuListeC();
     void MenuEditerSymbole();

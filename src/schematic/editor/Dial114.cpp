@@ -15,6 +15,7 @@
 
 #include "foundation/OptionDossier.h"
 #include "foundation/Progression.h"
+#include "layout/model/widgets/OutilsDialogue.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
 #include "platform/qt/CanvasQt.h"
@@ -29,21 +30,8 @@
 
 using namespace platform;
 
-namespace {
-
-template <class W>
-W* Nomme(W* w, const char* nom)
-{
-    w->setObjectName(QString::fromLatin1(nom));
-    return w;
-}
-
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
-} // namespace
+using dialogue::Nomme;
+using dialogue::Q;
 
 TDlg114::TDlg114(QWidget* parent, TSchema& sch) : QDialog(parent), Sch(&sch)
 {
