@@ -415,6 +415,7 @@ void TMDI::ChildMenu(int tag)
     case 411: c->MenuCommandHestrun(); break;
     case 341: c->MenuListeC(); break;
     case 313: c->MenuNumeroterSymbole(); break;
+    case 344: c->MenuModifierSchema(); break;
     case 345: c->MenuNumeroterLabel(); break;
     case 350: c->MenuEditerSymbole(); break;
     case 420: c->MenuVRE(); break;

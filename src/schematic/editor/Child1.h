@@ -394,6 +394,7 @@ public:
     // ---- Whole-schematic commands (Child1Listes.cpp)
     void Btn_Chercher();
     void MenuNumeroterSymbole();
+    void MenuModifierSchema();
     void MenuNumeroterLabel();
     void MenuListeC();
     void MenuEditerSymbole();

@@ -7,6 +7,7 @@
 #include "schematic/editor/Dial118.h"
 #include "schematic/editor/Dial121.h"
 #include "schematic/editor/Dial113.h"
+#include "schematic/editor/Dial122.h"
 #include "schematic/editor/dial133.h"
 #include "schematic/model/Schema.h"
 #include "schematic/model/Symbole.h"
@@ -71,6 +72,17 @@ void TChild::MenuNumeroterSymbole()
         m_cadre->RemplirPaletteSymbole(m_sch.get());
     Rafraichir();
     FichierSale();
+}
+
+void TChild::MenuModifierSchema()
+{
+    if (!TerminerPourCommande())
+        return;
+    TDlg122 dlg(this, *m_sch);
+    if (ExecuterDlg(dlg) != QDialog::Accepted || !dlg.FichierSale)
+        return;
+    FichierSale();
+    Btn_VueEntier();
 }
 
 void TChild::MenuNumeroterLabel()
