@@ -1,7 +1,10 @@
 // Full repaint of a large generated sheet in the schematic window: 2,000
 // symbols, 8,000 wires, 2,000 junctions, 2,000 labels and 500 texts, at the
-// whole-sheet view and at zoom 8, on a 1920 x 1080 back buffer.
+// whole-sheet view and at zoom 8, on a 1920 x 1080 back buffer; and the print
+// dialog's preview of that sheet, redrawn at each option click.
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
 #include <QScrollBar>
 #include <benchmark/benchmark.h>
 
@@ -11,8 +14,10 @@
 
 #include "editing/TamponDessin.h"
 #include "platform/qt/CanvasQt.h"
+#include "platform/qt/ImprimanteQt.h"
 #include "primitives/Contour.h"
 #include "schematic/editor/Child1.h"
+#include "schematic/editor/Dial114.h"
 #include "schematic/editor/DialOption.h"
 #include "schematic/model/Schema.h"
 
@@ -168,5 +173,22 @@ void BM_OutilFilDeplacement(benchmark::State& state)
     w.TerminerMode(true);
 }
 BENCHMARK(BM_OutilFilDeplacement)->Unit(benchmark::kMicrosecond);
+
+// The preview must keep up with the option boxes: under 100 ms a click.
+void BM_ApercuImpression(benchmark::State& state)
+{
+    TChild& w = *LeBanc().fenetre;
+    platform::DefinirImprimante(std::make_unique<platform::TImprimanteQt>(
+        QDir::temp().filePath("bench_apercu.pdf"), QPageSize(QPageSize::A4), QMarginsF(5, 5, 5, 5)));
+    {
+        TDlg114 d(nullptr, w.Sch());
+        d.show();
+        QApplication::processEvents();
+        for (auto _ : state)
+            d.CB8->click();
+    }
+    platform::DefinirImprimante(nullptr);
+}
+BENCHMARK(BM_ApercuImpression)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -50,6 +50,10 @@ public:
     virtual void NewPage() = 0;
     virtual void EndDoc() = 0;
     virtual bool Imprime() const = 0;
+    // The jobs go to one file (a PDF printer), which each new job would
+    // overwrite: several documents are printed as pages of one job instead.
+    // Its orientation may change between the pages.
+    virtual bool VersFichier() const { return false; }
     virtual TCanvas& Canvas() = 0;
 
     // The printer set-up dialog, modal, over the given window (may be null).

@@ -88,9 +88,16 @@ TPrinterOrientation TImprimanteQt::Orientation()
     return m_printer->pageLayout().orientation() == QPageLayout::Landscape ? poLandscape : poPortrait;
 }
 
+bool TImprimanteQt::VersFichier() const
+{
+    return m_printer->outputFormat() == QPrinter::PdfFormat && !m_printer->outputFileName().isEmpty();
+}
+
 void TImprimanteQt::DefinirOrientation(TPrinterOrientation orientation)
 {
-    if (!m_canvas)
+    // A PDF takes the new orientation from the next page on; a printer
+    // keeps the job's.
+    if (!m_canvas || VersFichier())
         m_printer->setPageOrientation(orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 

@@ -39,6 +39,7 @@ public:
     void NewPage() override;
     void EndDoc() override;
     bool Imprime() const override { return static_cast<bool>(m_canvas); }
+    bool VersFichier() const override;
     TCanvas& Canvas() override;
     void DialogueConfiguration(void* proprietaire) override;
     void Avertir(void* proprietaire, const std::string& texte) override;

@@ -400,6 +400,7 @@ void TMDI::ChildMenu(int tag)
     case 62: c->MenuCollerBlock(); break;
     case 63: c->MenuCouperBlock(); break;
     case 10: c->MenuPage(); break;
+    case 12: c->Btn_Print(); break;
     case 510: c->MenuNouveauFolio(); break;
     case 511: c->MenuChangerNomFolio(); break;
     case 512: c->MenuEffacerFolio(); break;
@@ -413,6 +414,8 @@ void TMDI::ChildMenu(int tag)
     case 410: c->MenuParamTransfert(); break;
     case 411: c->MenuCommandHestrun(); break;
     case 341: c->MenuListeC(); break;
+    case 313: c->MenuNumeroterSymbole(); break;
+    case 344: c->MenuModifierSchema(); break;
     case 345: c->MenuNumeroterLabel(); break;
     case 350: c->MenuEditerSymbole(); break;
     case 420: c->MenuVRE(); break;
@@ -557,13 +560,13 @@ void TMDI::MenuFichierOuvrir()
     RetablirTitre();
 }
 
-void TMDI::MenuOption(int page)
+bool TMDI::MenuOption(int page)
 {
     const bool hint = Option.Hint;
     TDlgOption dlg(this);
     dlg.SetPage(page);
     if (ExecuterDialogue(dlg) != QDialog::Accepted)
-        return;
+        return false;
     LigneStatut()->setVisible(Option.AfficherStatus);
     ReglerAutosauvegarde(Option.Bak.Auto, Option.Bak.Minute);
     for (TChild* c : Childs()) {
@@ -573,6 +576,7 @@ void TMDI::MenuOption(int page)
     if (hint != Option.Hint)
         ChangerHint(Option.Hint);
     SetBtnPaletteSymbole();
+    return true;
 }
 
 void TMDI::Timer2Timer()

@@ -40,7 +40,9 @@ public:
     void BtnUniteClick();
     void Pan0MouseDown(Qt::MouseButton bouton, const QPoint& global);
     void MenuFichierOuvrir();
-    void MenuOption(int page);
+    // True on OK.
+    bool MenuOption(int page);
+    bool OuvrirOptions(int page) override { return MenuOption(page); }
     void Timer2Timer();
     // "Nouveau Fichier vierge": "Schéma " + counter, from normal.dm5 when the
     // template folder holds it.

@@ -119,8 +119,9 @@ public:
     // keeps may point at them afterwards.
     void FoliosVides(const TSetFolio& set);
 
-    // ---- Page setup (Child1Impression.cpp)
+    // ---- Page setup and printing (Child1Impression.cpp)
     void MenuPage();
+    void Btn_Print();
 
     // ---- Tool modes
     TModesOutil Modes;
@@ -392,6 +393,8 @@ public:
 
     // ---- Whole-schematic commands (Child1Listes.cpp)
     void Btn_Chercher();
+    void MenuNumeroterSymbole();
+    void MenuModifierSchema();
     void MenuNumeroterLabel();
     void MenuListeC();
     void MenuEditerSymbole();

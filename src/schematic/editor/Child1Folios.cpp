@@ -56,6 +56,14 @@ void TChild::FoliosRenumerotes(const std::vector<int32_t>& nouvelIndice, int32_t
         else
             ListVRE.FreeDelete(i);
     }
+    // The kept deletions follow their sheet too, so an undo gives an object
+    // back onto the sheet it was taken from; what lay on a deleted sheet has
+    // nowhere to go back to and is freed now.
+    for (int i = 1; i <= TAnneauAnnulation<TUndo>::Taille; ++i)
+        Undo.Record(i).ChangerDeFolios(nouvelIndice);
+    // The palette lists the symbols by sheet.
+    if (m_cadre)
+        m_cadre->RemplirPaletteSymbole(m_sch.get());
     // The sheet left keeps its view only when it still exists.
     const int32_t visible = nouveau(m_sch->Dive.FActif);
     m_sch->Dive.FActif = visible >= 0 ? visible : 0;
@@ -142,6 +150,8 @@ void TChild::MenuEffacerFolio()
     for (int32_t i = 0; i < m_sch->ListFo.Count(); ++i)
         if (dlg.SetFolio.Contient(i))
             m_sch->EffacerUnFolio(i);
+    if (m_cadre)
+        m_cadre->RemplirPaletteSymbole(m_sch.get());
     Rafraichir();
     FichierSale();
 }

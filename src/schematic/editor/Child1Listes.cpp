@@ -1,10 +1,13 @@
 // The window's whole-schematic commands: find a symbol or a label, number
 // the nets with labels, the object list and the all-symbols table.
 #include "platform/BoiteMessage.h"
+#include "schematic/editor/CadreChild.h"
 #include "schematic/editor/Child1.h"
 #include "schematic/editor/Dial107.h"
 #include "schematic/editor/Dial118.h"
 #include "schematic/editor/Dial121.h"
+#include "schematic/editor/Dial113.h"
+#include "schematic/editor/Dial122.h"
 #include "schematic/editor/dial133.h"
 #include "schematic/model/Schema.h"
 #include "schematic/model/Symbole.h"
@@ -55,6 +58,31 @@ void TChild::Btn_Chercher()
             ChercherReseau(l->GetPosition());
     }
     Rafraichir();
+}
+
+void TChild::MenuNumeroterSymbole()
+{
+    if (!TerminerPourCommande())
+        return;
+    TDlg113 dlg(this, *m_sch);
+    if (ExecuterDlg(dlg) != QDialog::Accepted)
+        return;
+    // The palette's lines show the names.
+    if (m_cadre)
+        m_cadre->RemplirPaletteSymbole(m_sch.get());
+    Rafraichir();
+    FichierSale();
+}
+
+void TChild::MenuModifierSchema()
+{
+    if (!TerminerPourCommande())
+        return;
+    TDlg122 dlg(this, *m_sch);
+    if (ExecuterDlg(dlg) != QDialog::Accepted || !dlg.FichierSale)
+        return;
+    FichierSale();
+    Btn_VueEntier();
 }
 
 void TChild::MenuNumeroterLabel()

@@ -17,6 +17,15 @@ int32_t FolioDe(const TObject* o)
     return -1;
 }
 
+// Gives an object of the lists its new sheet index.
+void AffecterFolio(TObject* o, int32_t folio)
+{
+    if (auto* a = dynamic_cast<TAvecFolio*>(o))
+        a->Folio = folio;
+    else if (auto* l = dynamic_cast<TLogoDR*>(o))
+        l->Folio = folio;
+}
+
 // The record's ten document lists paired with the document's.
 std::array<std::pair<TListObjetV*, TListObjet*>, 10> Paires(TUndo& u, TSchema& d)
 {
@@ -139,4 +148,23 @@ bool TUndo::Retablir(TSchema& Document)
         moi->Clear();
     }
     return true;
+}
+
+void TUndo::ChangerDeFolios(const std::vector<int32_t>& nouvelIndice)
+{
+    PourChaqueListe([&nouvelIndice](TListObjetV& l) {
+        for (int i = l.Count() - 1; i >= 0; --i) {
+            TObject* o = l.Items(i);
+            const int32_t ancien = FolioDe(o);
+            const int32_t n = ancien >= 0 && static_cast<size_t>(ancien) < nouvelIndice.size()
+                                  ? nouvelIndice[static_cast<size_t>(ancien)]
+                                  : -1;
+            if (n >= 0) {
+                AffecterFolio(o, n);
+            } else {
+                l.Delete(i);
+                delete o;
+            }
+        }
+    });
 }

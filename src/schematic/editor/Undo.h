@@ -4,6 +4,7 @@
 // the ring of ten drops them (TAnneauAnnulation, editing/Annulation.h). No Qt
 // here: the record is driven over a bare document in the tests.
 #include <cstdint>
+#include <vector>
 
 #include "foundation/u_objet.h"
 
@@ -51,6 +52,12 @@ public:
     // write it under a sheet index that means another sheet. Empties the
     // lists; true.
     bool Retablir(TSchema& Document);
+    // The document's sheets were inserted, deleted or sorted: each kept
+    // object takes the new index of its sheet, nouvelIndice[old index], as
+    // the document's objects did; the objects of a deleted sheet (-1, or an
+    // index the table does not hold) are freed, there is no sheet left to
+    // give them back to.
+    void ChangerDeFolios(const std::vector<int32_t>& nouvelIndice);
 
     // Calls f on each of the thirteen lists.
     template <class F>

@@ -13,6 +13,7 @@
 #include "primitives/canvasExt_CAO.h"
 #include "schematic/editor/CanvasExt_DR.h"
 #include "schematic/editor/DialOption.h"
+#include "schematic/editor/ImpressionDR.h"
 #include "schematic/editor/u_objet_dessin.h"
 #include "schematic/editor/u_objet_texte.h"
 #include "schematic/model/CanvasExt_QB_DR0.h"
@@ -24,16 +25,6 @@
 using namespace platform;
 
 namespace {
-
-template <class T>
-void PourChaque(const TListObjet* l, const std::function<void(const T&)>& f)
-{
-    if (!l)
-        return;
-    for (int i = 0; i < l->Count(); ++i)
-        if (const auto* o = dynamic_cast<const T*>(l->Items(i)))
-            f(*o);
-}
 
 // "Impossible d'écrire le fichier X : raison" gives "raison".
 std::string Raison(const std::string& message)
@@ -80,16 +71,7 @@ private:
 void DessinerPressePapier(TCanvas& c, const TListesSchema& l, double pas)
 {
     TParamExport param(pas);
-    PourChaque<TCustomLogo>(l.Logos, [&](const TCustomLogo& x) { DessinerLogoExt(c, x); });
-    PourChaque<TSymbole>(l.Symboles, [&](const TSymbole& x) { DessinerSymboleExt(c, x, true, true); });
-    PourChaque<TFilBus>(l.Fils, [&](const TFilBus& x) { DessinerFilBusExt(c, x); });
-    PourChaque<TEntreBus>(l.EntreBus, [&](const TEntreBus& x) { DessinerEntreBusExt(c, x); });
-    PourChaque<TJonction>(l.Jonctions, [&](const TJonction& x) { DessinerJonctionExt(c, x); });
-    PourChaque<TLabele>(l.Labels, [&](const TLabele& x) { DessinerLabelExt(c, x); });
-    PourChaque<TDessinDsT>(l.DessinsDst, [&](const TDessinDsT& x) { DessinerDessinDstExt(c, x); });
-    PourChaque<TDessinDaT>(l.DessinsDat, [&](const TDessinDaT& x) { DessinerDessinDatExt(c, x); });
-    PourChaque<TTexte>(l.Textes, [&](const TTexte& x) { DessinerTexteExt(c, x); });
-    PourChaque<TZoneTexte>(l.ZonesTexte, [&](const TZoneTexte& x) { DessinerZoneTexteExt(c, x); });
+    DessinerListesExt(c, l);
     PourChaque<TCustomLogo>(l.CartoucheLogos, [&](const TCustomLogo& x) { DessinerLogoExt(c, x); });
     PourChaque<TTexte>(l.CartoucheTextes, [&](const TTexte& x) { DessinerTexteExt(c, x); });
     PourChaque<TDessinDsT>(l.CartoucheDessins, [&](const TDessinDsT& x) { DessinerDessinDstExt(c, x); });

@@ -394,6 +394,60 @@ TEST_F(Feuilles, EditerLeCartoucheDeLaFeuilleVisible)
     EXPECT_TRUE(c.Modifie());
 }
 
+// A deletion kept for undo follows its sheet across the sheet commands, as
+// the document's objects do; what lay on a deleted sheet is freed (the
+// sanitizer build sees the frees) and never comes back on another sheet.
+TEST_F(Feuilles, AnnulerApresInsertionEtSuppressionDeFeuilles)
+{
+    TChild& c = Document(4, 2);
+    auto supprimer = [&c](int32_t folio) {
+        TUndo sel;
+        for (int i = 0; i < c.Sch().ListS.Count(); ++i)
+            if (c.Sch().ListS.Symbole(i)->Folio == folio)
+                sel.ListS.Add(c.Sch().ListS.Symbole(i));
+        sel.LCartTex.Add(c.Sch().Folio(folio)->LCartoucheTex.Items(0));
+        ASSERT_TRUE(c.SupprimerDansUndo(sel));
+    };
+    supprimer(1); // R2 and T2, on the sheet deleted below
+    supprimer(2); // R3 and T3
+    AvecDialogue<TDlg126>(c, &TChild::MenuInsererFolio, [](TDlg126& d) {
+        d.CBox->setCurrentIndex(0);
+        d.OKClick();
+    });
+    boite.reponses = {ReponseMessage::Oui};
+    AvecDialogue<TDlg115>(c, &TChild::MenuSupprimerFolio, [](TDlg115& d) {
+        Cocher(d, {2}); // F2, now third
+        d.OKClick();
+    });
+    ASSERT_EQ(Noms(c), "Feuille 5 F1 F3 F4");
+    EXPECT_EQ(Placement(c), "R1@1 R4@3");
+    c.Btn_Undo();
+    EXPECT_EQ(Placement(c), "R1@1 R4@3 R3@2") << "back on F3, which moved from index 2 to 3 and back to 2";
+    ASSERT_EQ(c.Sch().Folio(2)->LCartoucheTex.Count(), 1);
+    EXPECT_EQ(c.Sch().Folio(2)->LCartoucheTex.Objet<TTexte>(0)->Text[0], "T3");
+    EXPECT_EQ(c.Sch().Folio(2)->LCartoucheTex.Objet<TTexte>(0)->Folio, 2);
+    // The deletion on the deleted sheet was freed with it: nothing comes back.
+    c.Btn_Undo();
+    EXPECT_EQ(Placement(c), "R1@1 R4@3 R3@2");
+    for (int i = 0; i < c.Sch().ListFo.Count(); ++i)
+        for (int k = 0; k < c.Sch().Folio(i)->LCartoucheTex.Count(); ++k)
+            EXPECT_NE(c.Sch().Folio(i)->LCartoucheTex.Objet<TTexte>(k)->Text[0], "T2");
+}
+
+TEST_F(Feuilles, AnnulerApresInsertionAvantLaFeuille)
+{
+    TChild& c = Document(3, 2);
+    TUndo sel;
+    sel.ListS.Add(c.Sch().ListS.Symbole(2));
+    ASSERT_TRUE(c.SupprimerDansUndo(sel));
+    AvecDialogue<TDlg126>(c, &TChild::MenuInsererFolio, [](TDlg126& d) {
+        d.CBox->setCurrentIndex(1);
+        d.OKClick();
+    });
+    c.Btn_Undo();
+    EXPECT_EQ(Placement(c), "R1@0 R2@2 R3@3") << "sheet 3 is now sheet 4";
+}
+
 TEST_F(Feuilles, LesDialoguesSeVoient)
 {
     TChild& c = Document(3, 1);

@@ -26,6 +26,7 @@
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
 #include "platform/qt/CanvasQt.h"
+#include "primitives/ApercuImpression.h"
 #include "primitives/canvasExt_CAO.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/SaisieNombre.h"
@@ -38,7 +39,6 @@ using dialogue::Q;
 namespace {
 
 constexpr int TailleApercu = 297;
-constexpr TColor Gris = RGB(192, 192, 192);
 
 template <class W>
 W* Bouton(const char* texte, const char* nom)
@@ -345,14 +345,17 @@ void TDlg116::DessinerApercu()
         } else {
             LireParametres();
             const T1Feuille& f = *Typon.Div->Feuille;
-            const int32_t W = std::max(1, f.DimPage.X), H = std::max(1, f.DimPage.Y);
-            int32_t wpx = TailleApercu, hpx = TailleApercu;
-            if (f.Orient == 1)
-                hpx = std::max(1, Round(double(TailleApercu) * H / W));
-            else
-                wpx = std::max(1, Round(double(TailleApercu) * W / H));
-            const double pas = wpx * 100.0 / W; // pixels per millimetre at scale 1
-            auto px = [pas](int32_t v) { return Round(v * pas / 100); };
+            TPage page;
+            page.X = std::max(1, f.DimPage.X);
+            page.Y = std::max(1, f.DimPage.Y);
+            page.mH = f.MargeH;
+            page.mB = f.MargeB;
+            page.mD = f.MargeD;
+            page.mG = f.MargeG;
+            page.Orient = f.Orient == 1 ? poLandscape : poPortrait;
+            const TApercuPage a = MesurerApercu(page, TailleApercu);
+            const int32_t wpx = a.W, hpx = a.H;
+            const double pas = a.K * 100; // pixels per millimetre at scale 1
 
             c.Pen = TPen{clBlack, 1, psSolid, pmCopy};
             c.Brush = TBrush{clWhite, bsSolid};
@@ -395,52 +398,18 @@ void TDlg116::DessinerApercu()
             DessinerTyponExt(c, Typon);
             c.ResetClip();
 
-            const int32_t mh = px(f.MargeH), mb = px(f.MargeB), md = px(f.MargeD), mg = px(f.MargeG);
-            c.Brush = TBrush{Gris, bsSolid};
-            c.FillRect({wpx, 0, TailleApercu, TailleApercu});
-            c.FillRect({0, hpx, TailleApercu, TailleApercu});
-            c.Brush = TBrush{clWhite, bsSolid};
-            c.FillRect({0, 0, wpx, mh});
-            c.FillRect({0, hpx - mb, wpx, hpx});
-            c.FillRect({0, 0, mg, hpx});
-            c.FillRect({wpx - md, 0, wpx, hpx});
-            c.Pen = TPen{clBlack, 1, psSolid, pmCopy};
-            c.Brush.Style = bsClear;
-            c.Rectangle(0, 0, wpx, hpx);
-            c.Pen.Style = psDot;
-            c.Rectangle(mg, mh, wpx - md, hpx - mb);
-
-            if (int64_t(PageImp.X) + 50 < W || int64_t(PageImp.Y) + 50 < H) {
-                FeuilleTropPetite = true;
-                c.Pen = TPen{clRed, 2, psSolid, pmCopy};
-                c.Rectangle(0, 0, px(PageImp.X), px(PageImp.Y));
-            }
-            c.Pen = TPen{clRed, 1, psDot, pmCopy};
-            const int32_t ih = px(m_margesImp[0]), ib = px(m_margesImp[1]), id = px(m_margesImp[2]),
-                          ig = px(m_margesImp[3]);
-            if (f.MargeH < m_margesImp[0]) {
-                MargesTropPetites = true;
-                c.MoveTo(0, ih);
-                c.LineTo(wpx, ih);
-            }
-            if (f.MargeB < m_margesImp[1]) {
-                MargesTropPetites = true;
-                c.MoveTo(0, hpx - ib);
-                c.LineTo(wpx, hpx - ib);
-            }
-            if (f.MargeD < m_margesImp[2]) {
-                MargesTropPetites = true;
-                c.MoveTo(wpx - id, 0);
-                c.LineTo(wpx - id, hpx);
-            }
-            if (f.MargeG < m_margesImp[3]) {
-                MargesTropPetites = true;
-                c.MoveTo(ig, 0);
-                c.LineTo(ig, hpx);
-            }
+            TPage margesImp;
+            margesImp.mH = m_margesImp[0];
+            margesImp.mB = m_margesImp[1];
+            margesImp.mD = m_margesImp[2];
+            margesImp.mG = m_margesImp[3];
+            const TControleApercu controle =
+                FinirApercu(c, a, TailleApercu, TailleApercu, page, page, PageImp, margesImp);
+            FeuilleTropPetite = controle.FeuilleTropPetite;
+            MargesTropPetites = controle.MargesTropPetites;
             if (titre) {
                 const TPolice& police = f.Titre.Police;
-                const int32_t h = std::max(1, px(police.Haut));
+                const int32_t h = std::max(1, a.Px(police.Haut));
                 c.Font.Name = police.Nom;
                 c.Font.Style = police.Style;
                 c.Font.Height = h;
@@ -453,9 +422,7 @@ void TDlg116::DessinerApercu()
         }
     }
     if (m_imprimante) {
-        L7->setText(FeuilleTropPetite && MargesTropPetites ? "Feuille + marge trop petites"
-                    : FeuilleTropPetite                    ? "Feuille trop petite"
-                                                           : "Marges trop petites");
+        L7->setText(Q(TexteControleApercu({FeuilleTropPetite, MargesTropPetites})));
         L7->setVisible(FeuilleTropPetite || MargesTropPetites);
     }
     Panel2->setText(titre ? Q(ParamImpPV.Titre.Text) : QString());

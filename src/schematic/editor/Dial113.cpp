@@ -1,0 +1,144 @@
+#include "schematic/editor/Dial113.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <memory>
+#include <vector>
+
+#include "foundation/OptionDossier.h"
+#include "layout/model/widgets/OutilsDialogue.h"
+#include "primitives/widgets/dlg_sauve.h"
+#include "schematic/editor/DialObjet.h"
+#include "schematic/editor/PorteeFeuilles.h"
+#include "schematic/model/Schema.h"
+#include "schematic/model/Symbole.h"
+
+using dialogue::Nomme;
+
+namespace {
+
+// A circuit value met while sharing gates: its circuit and the last gate given.
+struct TDesignVal {
+    std::string Valeur;
+    int32_t IndiceCI;
+    int32_t IndexPorte;
+};
+
+class TCompteurs {
+public:
+    // The next number of that abbreviation (1 the first time).
+    int32_t Suivant(const std::string& abreviation)
+    {
+        for (auto& r : m_refs)
+            if (r.Designator == abreviation)
+                return ++r.Valeur;
+        m_refs.emplace_back(abreviation, "", 1, 0);
+        return 1;
+    }
+
+private:
+    std::vector<TDesignRef> m_refs;
+};
+
+bool SymboleConcerne(const TSymbole& s, const TSetFolio& set, bool ci)
+{
+    return set.Contient(s.Folio) && !s.IsAlim() && !s.Divers.Designator.empty() && (ci || !s.IsCI());
+}
+
+} // namespace
+
+void RenumeroterSymboles(TSchema& sch, const TSetFolio& set, bool ci, bool optimiser)
+{
+    TCompteurs compteurs;
+    std::vector<TDesignVal> valeurs;
+    for (int i = 0; i < sch.ListS.Count(); ++i) {
+        TSymbole& s = *sch.ListS.Symbole(i);
+        if (!SymboleConcerne(s, set, ci))
+            continue;
+        const std::string& abreviation = s.Divers.Designator;
+        if (optimiser && s.IsCI() && s.LPo.Count() > 0) {
+            const std::string& valeur = s.Champ[2].Text;
+            TDesignVal* v = nullptr;
+            for (auto& x : valeurs)
+                if (x.Valeur == valeur) {
+                    v = &x;
+                    break;
+                }
+            int32_t numero = 0, porte = 0;
+            if (v && v->IndexPorte + 1 < s.LPo.Count()) {
+                numero = v->IndiceCI;
+                porte = ++v->IndexPorte;
+            } else if (v) {
+                numero = compteurs.Suivant("CI");
+                v->IndiceCI = numero;
+                v->IndexPorte = 0;
+            } else {
+                numero = compteurs.Suivant("CI");
+                valeurs.push_back({valeur, numero, 0});
+            }
+            s.Champ[1].Text = abreviation + std::to_string(numero);
+            if (s.Divers.PorteActive != porte)
+                s.ChangerPorte(porte);
+        } else {
+            s.Champ[1].Text = abreviation + std::to_string(compteurs.Suivant(abreviation));
+        }
+    }
+}
+
+TDlg113::TDlg113(QWidget* parent, TSchema& sch) : QDialog(parent), Sch(&sch)
+{
+    setObjectName(QStringLiteral("TDlg113"));
+    setWindowTitle(QStringLiteral("Renuméroter les symboles"));
+    auto* v = new QVBoxLayout(this);
+    auto* onglets = new QTabWidget(this);
+    v->addWidget(onglets);
+    Portee = new TPorteeFeuilles(onglets, sch, QStringLiteral("Toutes les feuilles du schéma"),
+                                 QStringLiteral("Certaines feuilles"));
+    onglets->addTab(Portee, QStringLiteral("Feuille concernée"));
+    auto* page = new QWidget(onglets);
+    auto* p = new QVBoxLayout(page);
+    CB1 = Nomme(new QCheckBox(QStringLiteral("Autoriser la numérotation des circuits intégrés"), page), "CB1");
+    CB1->setChecked(true);
+    auto* groupe = new QGroupBox(page);
+    auto* g = new QVBoxLayout(groupe);
+    RB10 = Nomme(new QRadioButton(QStringLiteral("Optimiser la répartition des portes"), groupe), "RB10");
+    RB11 = Nomme(new QRadioButton(QStringLiteral("1 symbole = 1 circuit intégré"), groupe), "RB11");
+    RB10->setChecked(true);
+    g->addWidget(RB10);
+    g->addWidget(RB11);
+    p->addWidget(CB1);
+    p->addWidget(groupe);
+    p->addStretch();
+    onglets->addTab(page, QStringLiteral("Porte et circuit intégré"));
+    AjouterBoutonsDialogue(this, v, "dlg_renumeroter", [this] { OKClick(); });
+    connect(CB1, &QCheckBox::toggled, this, [this] { CB1Click(); });
+
+    Portee->Initialiser(TSetFolio{Sch->Dive.FActif});
+    LireDlgControle(this, GetFichierIni(FichierIniOptions));
+    // The sheets follow the restored scope; a chosen set is not kept, so
+    // "Certaines feuilles" falls back to the visible sheet.
+    if (Portee->RB120->isChecked() || !Portee->RB110->isEnabled())
+        Portee->RB100->setChecked(true);
+    Portee->RB100Click();
+    CB1Click();
+}
+
+TDlg113::~TDlg113()
+{
+    EcrireDlgControle(this, GetFichierIni(FichierIniOptions));
+}
+
+void TDlg113::CB1Click()
+{
+    RB10->setEnabled(CB1->isChecked());
+    RB11->setEnabled(CB1->isChecked());
+}
+
+void TDlg113::OKClick()
+{
+    RenumeroterSymboles(*Sch, Portee->SetFolio, CB1->isChecked(), RB10->isChecked());
+    accept();
+}

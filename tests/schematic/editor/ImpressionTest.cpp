@@ -1,0 +1,361 @@
+// The print dialog: its preview (page size, paper and margin warnings, the
+// option boxes), printing sheets to a PDF printer installed by the test (the
+// pages rasterised by pdftoppm and compared with the same walk drawn on a
+// picture), and the page setup reached from it.
+#include <QCheckBox>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+#include <QToolButton>
+
+#include "../model/ConstructionReseau.h"
+#include "Support.h"
+#include "platform/Conversions.h"
+#include "platform/qt/ImprimanteQt.h"
+#include "primitives/ApercuImpression.h"
+#include "primitives/canvasExt_CAO.h"
+#include "schematic/editor/Dial104.h"
+#include "schematic/editor/Dial114.h"
+#include "schematic/editor/Dial115.h"
+#include "schematic/editor/ImpressionDR.h"
+#include "support/ComparaisonImages.h"
+
+using namespace essai_dr;
+using platform::ReponseMessage;
+
+namespace {
+
+// A4 paper, 5 mm unprintable margins, 600 dpi.
+class Impression : public TestFenetre {
+protected:
+    Impression()
+    {
+        pdf = QString::fromStdString((env.home / "schema.pdf").string());
+        platform::DefinirImprimante(std::make_unique<platform::TImprimanteQt>(
+            pdf, QPageSize(QPageSize::A4), QMarginsF(5, 5, 5, 5), QPageLayout::Portrait, 600));
+    }
+    ~Impression() override { platform::DefinirImprimante(nullptr); }
+
+    // n A4 portrait sheets with 5 mm margins, frame rulers on the top and
+    // left edges; on sheet i a resistor, a wire, a junction, a label, a text,
+    // a rectangle and one drawing with text of each kind, and the title-block
+    // text "T<i+1>".
+    static void Remplir(TSchema& s, int n)
+    {
+        reseau::Feuilles(s, n);
+        for (int i = 0; i < n; ++i) {
+            TFolio& f = *s.Folio(i);
+            f.Modele = 3;
+            f.MargeH = f.MargeB = f.MargeD = f.MargeG = 500;
+            reseau::Dipole(s, "R" + std::to_string(i + 1), {6000, 6000}, i);
+            reseau::Fil(s, {3000, 6000 + 100 * i}, {6000, 6000}, i);
+            reseau::Jonction(s, {3000, 6000 + 100 * i}, i);
+            reseau::Label(s, {3000, 8000}, "NET" + std::to_string(i), i);
+            s.ListT.Add(new TTexte(i, {4000, 12000}, "Texte " + std::to_string(i + 1), "", 0, TPolice{}));
+            s.ListDst.Add(new TDessinDsT(i, rect, {3000, 14000}, {12000, 20000}, TTraitStyle{0, 30, 0, 0, 1, 0}));
+            for (uint8_t k : {fct, flV, flI}) {
+                auto* d = new TDessinDaT(i);
+                d->Tipe = k;
+                d->A1 = {14000 + 2000 * k, 14000};
+                d->A2 = {15500 + 2000 * k, 16000};
+                d->PosT = {14000 + 2000 * k, 17000};
+                d->Text = "D" + std::to_string(k);
+                s.ListDat.Add(d);
+            }
+            f.LCartoucheTex.Add(new TTexte(i, {15000, 27000}, "T" + std::to_string(i + 1), "Titre", 0, TPolice{}));
+        }
+        s.CalculerDimFolio();
+        s.CalculerCadreRepere();
+    }
+
+    bool OutilsPdf() const
+    {
+        return !QStandardPaths::findExecutable("pdftoppm").isEmpty()
+            && !QStandardPaths::findExecutable("pdfinfo").isEmpty();
+    }
+    QString PdfInfo() const
+    {
+        QProcess p;
+        p.start("pdfinfo", {pdf});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    // Page n (from 1) at r dots per inch, without smoothing.
+    QImage Page(int n, int r) const
+    {
+        const QString base = QString::fromStdString((env.home / "page").string());
+        QProcess p;
+        p.start("pdftoppm", {"-r", QString::number(r), "-f", QString::number(n), "-l", QString::number(n), "-aa",
+                             "no", "-aaVector", "no", "-png", "-singlefile", pdf, base});
+        p.waitForFinished(120000);
+        return QImage(base + ".png").convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The sheet as the dialog draws it, true scale on a page picture of
+    // the given size at r dots per inch: the page's corner on the picture's.
+    static QImage Dessin(const TDlg114& d, int32_t folio, QSize taille, int r)
+    {
+        QImage im(taille, QImage::Format_RGB32);
+        im.fill(Qt::white);
+        platform::TCanvasQt c(&im);
+        const double pas = r / 25.4;
+        ReglerDessinFolio(pas, {-platform::Round(4 * pas), -platform::Round(4 * pas)}, d.RB6->isChecked(), cvPP, 1, d.CB8->isChecked());
+        d.DessinerSurCanvas(c, folio);
+        return im;
+    }
+
+    QString pdf;
+};
+
+bool Sombre(QRgb p)
+{
+    return qGray(p) < 128;
+}
+
+// Share of the dark pixels of a that have a dark pixel of b within `rayon`.
+double Couverture(const QImage& a, const QImage& b, int rayon)
+{
+    long n = 0, trouves = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            if (!Sombre(a.pixel(x, y)))
+                continue;
+            ++n;
+            bool ok = false;
+            for (int j = std::max(0, y - rayon); j <= std::min(b.height() - 1, y + rayon) && !ok; ++j)
+                for (int i = std::max(0, x - rayon); i <= std::min(b.width() - 1, x + rayon) && !ok; ++i)
+                    ok = Sombre(b.pixel(i, j));
+            trouves += ok;
+        }
+    return n == 0 ? 0 : double(trouves) / n;
+}
+
+QRect Encre(const QImage& im)
+{
+    int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            if (Sombre(im.pixel(x, y))) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+    return x1 < 0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
+TEST_F(Impression, ApercuA4SurA4PuisA3TropGrand)
+{
+    TSchema s;
+    Remplir(s, 1);
+    const QString dossier = essai::DossierSortie("schematic_editor");
+    {
+        TDlg114 d(nullptr, s);
+        d.show();
+        QApplication::processEvents();
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Imprimer le schéma ( PDF )"));
+        // One sheet: the count shows on the disabled choices.
+        EXPECT_EQ(d.RB110->text(), QStringLiteral("Toutes les feuilles ( 1 )"));
+        EXPECT_FALSE(d.RB110->isEnabled());
+        EXPECT_FALSE(d.RB120->isEnabled());
+        EXPECT_FALSE(d.Btn120->isEnabled());
+        EXPECT_FALSE(d.SB1->isEnabled());
+        EXPECT_EQ(d.Label6->text(), QStringLiteral("Feuille 1"));
+        // 193 x 273: white page, grey beyond (the canvas strokes the
+        // outline one pixel right of and below the page).
+        const TApercuPage a = MesurerApercu(d.PageV, TDlg114::CoteApercu);
+        EXPECT_EQ(a.W, 193);
+        EXPECT_EQ(a.H, 273);
+        EXPECT_EQ(d.Im.pixel(191, 140), QColor(Qt::white).rgb());
+        EXPECT_EQ(d.Im.pixel(195, 140), QColor(0xC0, 0xC0, 0xC0).rgb());
+        EXPECT_FALSE(d.FeuilleTropPetite || d.MargesTropPetites);
+        EXPECT_TRUE(d.Label7->isHidden());
+        d.grab().save(dossier + "/dlg114_a4.png");
+        essai::ComparerImage(d.Im, Donnees("impression/apercu_a4.png"), "schematic_editor");
+    }
+    s.Folio(0)->DimType = ftA3;
+    s.Folio(0)->DimPage = {29700, 42000};
+    s.CalculerDimFolio();
+    TDlg114 d(nullptr, s);
+    d.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(d.FeuilleTropPetite);
+    EXPECT_FALSE(d.MargesTropPetites);
+    EXPECT_EQ(d.Label7->text(), QStringLiteral("Feuille trop petite"));
+    EXPECT_FALSE(d.Label7->isHidden());
+    // The A4 paper outlined in red inside the A3 page: 210/297 of 193 pixels.
+    const int x = platform::Round(21000 * 193.0 / 29700);
+    EXPECT_EQ(QColor(d.Im.pixel(x, 100)), QColor(Qt::red)) << x;
+    EXPECT_TRUE(d.BtnPrint->isEnabled()) << "printing is still allowed";
+    d.grab().save(dossier + "/dlg114_a3.png");
+}
+
+TEST_F(Impression, ToutEtRienEtLesCasesRedessinent)
+{
+    TSchema s;
+    Remplir(s, 1);
+    TDlg114 d(nullptr, s);
+    d.show();
+    QApplication::processEvents();
+    d.CB20->setChecked(false);
+    d.CB9->setChecked(false);
+    const QImage avec = d.Im;
+    QTest::mouseClick(d.Button7, Qt::LeftButton);
+    for (QCheckBox* cb : {d.CB1, d.CB2, d.CB3, d.CB4, d.CB5, d.CB6, d.CB7, d.CB8})
+        EXPECT_FALSE(cb->isChecked());
+    EXPECT_FALSE(d.CB20->isChecked());
+    EXPECT_TRUE(d.CB21->isChecked());
+    EXPECT_FALSE(d.CB9->isChecked());
+    EXPECT_NE(d.Im, avec) << "the preview is redrawn without the objects";
+    QTest::mouseClick(d.Button6, Qt::LeftButton);
+    for (QCheckBox* cb : {d.CB1, d.CB2, d.CB3, d.CB4, d.CB5, d.CB6, d.CB7, d.CB8})
+        EXPECT_TRUE(cb->isChecked());
+    EXPECT_FALSE(d.CB20->isChecked());
+    EXPECT_FALSE(d.CB9->isChecked());
+    EXPECT_EQ(d.Im, avec);
+}
+
+// Only the drawings with text of the kinds checked are drawn.
+TEST_F(Impression, DessinsAvecTexteSelonLeurSorte)
+{
+    TSchema s;
+    Remplir(s, 1);
+    TDlg114 d(nullptr, s);
+    const QSize a4(827, 1169);
+    auto encre = [&](QCheckBox* seule) {
+        for (QCheckBox* cb : {d.CB1, d.CB2, d.CB3, d.CB4, d.CB5, d.CB6, d.CB7, d.CB20, d.CB21})
+            cb->setChecked(cb == seule);
+        return Encre(Dessin(d, 0, a4, 100));
+    };
+    const QRect bloc = encre(d.CB5), tension = encre(d.CB6), courant = encre(d.CB7);
+    ASSERT_FALSE(bloc.isNull() || tension.isNull() || courant.isNull());
+    // 20 mm apart at 100 dpi.
+    EXPECT_NEAR(tension.left() - bloc.left(), 79, 12);
+    EXPECT_NEAR(courant.left() - tension.left(), 79, 12);
+    EXPECT_TRUE(encre(nullptr).isNull());
+}
+
+TEST_F(Impression, DeuxFeuillesSurTroisEnPdfCommeLApercu)
+{
+    if (!OutilsPdf())
+        GTEST_SKIP() << "pdftoppm et pdfinfo absents (scripts/packages.txt)";
+    TSchema s;
+    Remplir(s, 3);
+    TDlg114 d(nullptr, s);
+    d.show();
+    QApplication::processEvents();
+    d.ExecuterDialogue = [](QDialog& dlg) {
+        auto& choix = dynamic_cast<TDlg115&>(dlg);
+        choix.SetFolio = TSetFolio{0, 2};
+        return int(QDialog::Accepted);
+    };
+    QTest::mouseClick(d.Btn120, Qt::LeftButton);
+    EXPECT_TRUE(d.RB120->isChecked());
+    EXPECT_EQ(d.Label120->text().toStdString(), "( " + TexteSetFolio(TSetFolio{0, 2}) + " )");
+    // Indices past the last sheet, up to 255, are never printed.
+    d.SetFolio.Inclure(251);
+    d.SetFolio.Inclure(255);
+    QTest::mouseClick(d.SB2, Qt::LeftButton);
+    EXPECT_EQ(d.Label6->text(), QStringLiteral("Feuille 3"));
+    QTest::mouseClick(d.BtnPrint, Qt::LeftButton);
+    EXPECT_TRUE(boite.messages.empty());
+    const QString info = PdfInfo();
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
+    for (int n : {1, 2}) {
+        const QImage page = Page(n, 100);
+        ASSERT_FALSE(page.isNull());
+        const QImage dessin = Dessin(d, n == 1 ? 0 : 2, page.size(), 100);
+        EXPECT_GT(Couverture(page, dessin, 2), 0.97) << n;
+        EXPECT_GT(Couverture(dessin, page, 2), 0.97) << n;
+        if (n == 2) {
+            page.save(essai::DossierSortie("schematic_editor") + "/impression_feuille3.png");
+            // In black and white the page holds only black and white.
+            for (int y = 0; y < page.height(); ++y)
+                for (int x = 0; x < page.width(); ++x) {
+                    const QRgb p = page.pixel(x, y);
+                    ASSERT_TRUE(p == qRgb(0, 0, 0) || p == qRgb(255, 255, 255)) << x << "," << y;
+                }
+        }
+    }
+}
+
+// Fitting: the working area fills the printable area from its corner, its
+// proportions kept.
+TEST_F(Impression, AdapterALImprimante)
+{
+    if (!OutilsPdf())
+        GTEST_SKIP() << "pdftoppm absent";
+    TSchema s;
+    Remplir(s, 1);
+    TFolio& f = *s.Folio(0);
+    f.MargeH = f.MargeB = f.MargeD = f.MargeG = 2000;
+    s.CalculerDimFolio();
+    // A rectangle around the working area, drawn alone.
+    s.ListDst.FreeObjetPointe();
+    s.ListDst.Add(new TDessinDsT(0, rect, {2400, 2400}, {2400 + 17000, 2400 + 25700}, TTraitStyle{0, 30, 0, 0, 1, 0}));
+    TDlg114 d(nullptr, s);
+    d.show();
+    d.RB5->setChecked(true);
+    for (QCheckBox* cb : {d.CB1, d.CB2, d.CB3, d.CB5, d.CB6, d.CB7, d.CB20, d.CB21})
+        cb->setChecked(false);
+    QTest::mouseClick(d.BtnPrint, Qt::LeftButton);
+    const QImage page = Page(1, 100);
+    const QRect encre = Encre(page);
+    ASSERT_FALSE(encre.isNull());
+    // Printable area 200 x 287 mm from (5, 5) mm; the working area 170 x 257
+    // mm grows by 287 / 257.
+    const double mm = 100 / 25.4;
+    EXPECT_NEAR(encre.top(), 5 * mm, 3);
+    EXPECT_NEAR(encre.left(), 5 * mm, 3);
+    EXPECT_NEAR(encre.height(), 287 * mm, 4);
+    EXPECT_NEAR(encre.width(), 170 * 287.0 / 257 * mm, 4);
+}
+
+TEST_F(Impression, SansImprimante)
+{
+    platform::DefinirImprimante(nullptr);
+    TSchema s;
+    Remplir(s, 2);
+    TDlg114 d(nullptr, s);
+    d.show();
+    EXPECT_TRUE(d.ImprimanteAbsente);
+    EXPECT_EQ(d.Label5->text(), QStringLiteral("( Aucune imprimante connectée )"));
+    EXPECT_EQ(d.Label7->text(), QStringLiteral("( Aucune imprimante connectée )"));
+    EXPECT_FALSE(d.BtnPrint->isEnabled());
+    EXPECT_FALSE(d.RB5->isEnabled());
+    EXPECT_TRUE(d.RB110->isEnabled());
+    EXPECT_EQ(d.RB110->text(), QStringLiteral("Toutes les feuilles ( 2 )"));
+}
+
+// The page setup accepted from the print dialog marks the document, which
+// the print command never does.
+TEST_F(Impression, MiseEnPageDepuisLImpressionMarqueLeDocument)
+{
+    TSchema s;
+    Remplir(s, 1);
+    s.FileName = (env.home / "impression.dr5").string();
+    s.EcrireFichier();
+    TChild& c = Ouvrir(s.FileName);
+    ASSERT_FALSE(c.Modifie());
+    AvecDialogue<TDlg114>(c, &TChild::Btn_Print, [](TDlg114& d) {
+        d.ExecuterDialogue = [](QDialog& dlg) {
+            auto& page = dynamic_cast<TDlg104&>(dlg);
+            page.show();
+            page.RB5->click();
+            page.OKClick();
+            return page.result();
+        };
+        QTest::mouseClick(d.Button2, Qt::LeftButton);
+        EXPECT_EQ(d.PageV.Orient, platform::poLandscape);
+        QTest::mouseClick(d.BitBtn2, Qt::LeftButton);
+    });
+    EXPECT_EQ(c.Sch().Folio(0)->Orient, poLandscape);
+    EXPECT_TRUE(c.Modifie());
+}
+
+} // namespace
