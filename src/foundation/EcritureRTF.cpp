@@ -1,4 +1,4 @@
-#include "schematic/editor/EcritureRTF.h"
+#include "foundation/EcritureRTF.h"
 
 #include <algorithm>
 #include <cstdio>
