@@ -61,3 +61,15 @@ void EcrireRTF(const std::string& chemin, const std::vector<TLigneRiche>& lignes
 {
     platform::EcrireFichierAtomique(chemin, TexteRTF(lignes));
 }
+
+void EcrireLignes(const std::string& chemin, const std::vector<TLigneRiche>& lignes, bool rtf)
+{
+    if (rtf) {
+        EcrireRTF(chemin, lignes);
+        return;
+    }
+    platform::TStringList l;
+    for (const TLigneRiche& x : lignes)
+        l.Add(x.Texte);
+    l.SaveToFile(chemin);
+}

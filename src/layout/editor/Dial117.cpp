@@ -249,14 +249,7 @@ bool TDlg117::Sauver(bool rtf)
     if (chemin.empty())
         return false;
     try {
-        if (rtf) {
-            EcrireRTF(chemin, Lignes);
-        } else {
-            platform::TStringList l;
-            for (const TLigneRiche& x : Lignes)
-                l.Add(x.Texte);
-            l.SaveToFile(chemin);
-        }
+        EcrireLignes(chemin, Lignes, rtf);
     } catch (const platform::Exception&) {
         platform::MessageAvertissement("Erreur lors de l'écriture du fichier\r" + chemin);
         return false;
