@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/Codec1252.h"
 #include "platform/Conversions.h"
 
 std::string TEnr::Text(bool tabulaire) const
@@ -59,4 +60,20 @@ std::string TListEnr::Text(int i, bool tabulaire) const
 {
     TEnr* e = Enr(i);
     return e ? e->Text(tabulaire) : std::string();
+}
+
+std::vector<std::string> TListEnr::Lignes(bool tabulaire, bool separer) const
+{
+    std::vector<std::string> r;
+    char32_t precedent = U' ';
+    for (int i = 0; i < Count(); ++i) {
+        std::string l = Text(i, tabulaire);
+        const std::u32string u = platform::Utf8VersUtf32(l);
+        const char32_t premier = u.empty() ? U' ' : u[0];
+        if (separer && premier != precedent)
+            r.emplace_back();
+        precedent = premier;
+        r.push_back(std::move(l));
+    }
+    return r;
 }

@@ -2,6 +2,7 @@
 // Names grouped under values, for reports that print one line per value with
 // its names and their count ("R1, R4, R7: 3 x 10k").
 #include <string>
+#include <vector>
 
 #include "foundation/u_objet.h"
 #include "platform/StringList.h"
@@ -33,6 +34,10 @@ public:
     // not added again: the gates of one integrated circuit share its designator.
     void AddNewCIPorte(const std::string& nom, const std::string& valeur);
     std::string Text(int i, bool tabulaire) const;
+    // Every record's line in order; with separer, an empty line before each
+    // line whose first character differs from the previous line's (the first
+    // line is compared with a space, so an empty line comes first too).
+    std::vector<std::string> Lignes(bool tabulaire, bool separer) const;
 
 private:
     TEnr* EnrDe(const std::string& valeur);

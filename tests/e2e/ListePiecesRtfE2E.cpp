@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "platform/StringList.h"
-#include "schematic/editor/EcritureRTF.h"
+#include "foundation/EcritureRTF.h"
 
 namespace {
 std::vector<std::string> LignesUtf8(const std::string& chemin)

@@ -462,7 +462,12 @@ void TMDI::ChildMenu(int tag)
     case 73: c->MenuAnnulerRoutage(true); break;
     case 74: c->MenuEssaisMultiples(); break;
     case 75: c->MenuEffacerEssais(); break;
+    case 342: c->MenuLargeurPistes(); break;
+    case 350: c->MenuModifierTypon(); break;
     case 360: c->MenuTitre(); break;
+    case 361: c->MenuListeObjet(); break;
+    case 362: c->MenuEditerTousComposants(); break;
+    case 550: c->MenuTrouPercage(); break;
     case 540: c->MenuPlanMassePrincipal(); break;
     case 510: c->MenuFichierPercage(); break;
     case 520: c->MenuGerber(); break;

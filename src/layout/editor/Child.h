@@ -277,6 +277,14 @@ public:
     // Command 540: the main ground plane's dialog, once the outline is closed.
     void MenuPlanMassePrincipal();
     void MenuTypon(int tag) { (void)tag; }
+    // The whole-layout dialogs of the Optimisation menu (ChildDialogues):
+    // 342 one width for the tracks, 550 one hole for the pads, 350 the layout
+    // operations, 361 the object list, 362 the table of all components.
+    void MenuLargeurPistes();
+    void MenuTrouPercage();
+    void MenuModifierTypon();
+    void MenuListeObjet();
+    void MenuEditerTousComposants();
     // ---- Autorouter (ChildRoutage)
     // The program's routing dialog on this document.
     void MenuParamRoutage();

@@ -13,6 +13,7 @@
 
 #include "foundation/Geometrie.h"
 #include "foundation/OptionDossier.h"
+#include "layout/editor/ControlesDialogue.h"
 #include "layout/model/Bordure.h"
 #include "layout/model/Typon.h"
 #include "layout/model/UnitesPV.h"
@@ -22,34 +23,6 @@
 #include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/dlg_sauve.h"
 
-namespace {
-
-template <class W>
-W* Nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
-
-TSaisieNombre* Entree(const char* nom, const char* texte, TModeSN mode, double min, double max, double inc,
-                      uint8_t decimales, double valeur, const char* unite)
-{
-    auto* sn = Nomme(new TSaisieNombre, nom);
-    sn->SetMode(mode);
-    sn->SetNbDecimale(decimales);
-    sn->SetMin(min);
-    sn->SetMax(max);
-    sn->SetInc(inc);
-    sn->SetTexte1(texte);
-    sn->SetTexte2(unite);
-    if (mode == mReal)
-        sn->SetValeurR(valeur);
-    else
-        sn->SetValeurI(static_cast<int32_t>(valeur));
-    return sn;
-}
-
-} // namespace
 
 TDlg108::TDlg108(TTypon& zoduv, QWidget* parent) : QDialog(parent), Zoduv(zoduv)
 {
@@ -84,8 +57,8 @@ TDlg108::TDlg108(TTypon& zoduv, QWidget* parent) : QDialog(parent), Zoduv(zoduv)
     unite->addWidget(RBp);
     unite->addStretch(1);
     v1->addLayout(unite);
-    SN1 = Entree("SN1", "Largeur", mReal, 0, 10000, 1, 5, 5, "cm");
-    SN2 = Entree("SN2", "Hauteur", mReal, 1, 10000, 1, 5, 5, "cm");
+    SN1 = EntreeNombre("SN1", "Largeur", mReal, 0, 10000, 1, 5, 5, "cm");
+    SN2 = EntreeNombre("SN2", "Hauteur", mReal, 1, 10000, 1, 5, 5, "cm");
     v1->addWidget(SN1);
     v1->addWidget(SN2);
     RB3 = Nomme(new QRadioButton("En haut, à gauche de l'espace de travail "), "RB3");
@@ -102,7 +75,7 @@ TDlg108::TDlg108(TTypon& zoduv, QWidget* parent) : QDialog(parent), Zoduv(zoduv)
     auto* p2 = new QWidget;
     auto* v2 = new QVBoxLayout(p2);
     v2->addWidget(new QLabel("Espace minimum entre les pastilles "));
-    SN3 = Entree("SN3", "( ou pistes ) et le contour", mLongint, 0, 100, 1, 0, 2, "pas");
+    SN3 = EntreeNombre("SN3", "( ou pistes ) et le contour", mLongint, 0, 100, 1, 0, 2, "pas");
     SN3->SetSizeText(180);
     v2->addWidget(SN3);
     v2->addWidget(new QLabel("( Rappel : 1 pas = 2.54 mm )"));
@@ -123,8 +96,8 @@ TDlg108::TDlg108(TTypon& zoduv, QWidget* parent) : QDialog(parent), Zoduv(zoduv)
     unite3->addWidget(RB30);
     unite3->addStretch(1);
     v3->addLayout(unite3);
-    SN30 = Entree("SN30", "Rayon", mReal, 0, 10000, 1, 2, 5, "cm");
-    SN31 = Entree("SN31", "Nombre de segment", mLongint, 1, 100, 2, 0, 20, "");
+    SN30 = EntreeNombre("SN30", "Rayon", mReal, 0, 10000, 1, 2, 5, "cm");
+    SN31 = EntreeNombre("SN31", "Nombre de segment", mLongint, 1, 100, 2, 0, 20, "");
     SN31->SetSizeText(130);
     SN30->SetSizeText(130);
     v3->addWidget(SN30);

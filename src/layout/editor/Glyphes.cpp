@@ -530,3 +530,80 @@ QImage GlypheFace(int32_t couleur)
     p.drawLine(16, 0, 16, 16);
     return g;
 }
+
+QImage ImageArbre(int index)
+{
+    Dessin d;
+    d.image.fill(Qt::white);
+    QPainter& p = d.p;
+    switch (index) {
+    case 0: // component
+    case 8:
+        d.Crayon(Qt::black);
+        d.Pinceau(QColor(230, 230, 230));
+        p.drawRect(3, 4, 9, 7);
+        d.Pastille(1, 7, Bleu, 1);
+        d.Pastille(14, 7, Bleu, 1);
+        break;
+    case 1: // pad
+        d.Pastille(7, 7, Bleu, 5);
+        break;
+    case 2: // ground plane
+        d.Crayon(Cuivre);
+        d.Pinceau(QColor(150, 210, 150));
+        p.drawPolygon(QPolygon({QPoint(1, 3), QPoint(14, 1), QPoint(14, 13), QPoint(3, 14)}));
+        break;
+    case 3: // connection
+        d.Crayon(Connexion, 1, Qt::DashLine);
+        p.drawLine(2, 13, 13, 2);
+        d.Pastille(2, 13, Bleu, 1);
+        d.Pastille(13, 2, Bleu, 1);
+        break;
+    case 4: // segment
+        d.Crayon(Cuivre, 3);
+        p.drawLine(2, 12, 7, 7);
+        p.drawLine(7, 7, 13, 7);
+        break;
+    case 5: // text
+        d.Crayon(Qt::black);
+        p.setFont(QFont(QStringLiteral("DejaVu Sans"), 9, QFont::Bold));
+        p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("T"));
+        break;
+    case 6: // outline
+        d.Crayon(Gris);
+        d.Vide();
+        p.drawRect(2, 3, 11, 9);
+        p.drawLine(2, 3, 13, 12);
+        break;
+    case 7: // border
+        d.Crayon(Bordure, 2);
+        d.Vide();
+        p.drawRect(2, 2, 11, 11);
+        break;
+    case 9: // the board
+        d.Crayon(Qt::black);
+        d.Pinceau(QColor(190, 220, 160));
+        p.drawRect(1, 2, 13, 11);
+        d.Crayon(Cuivre, 2);
+        p.drawLine(4, 10, 8, 6);
+        p.drawLine(8, 6, 12, 6);
+        break;
+    case 10: // picture
+        d.Crayon(Qt::black);
+        d.Pinceau(QColor(170, 210, 255));
+        p.drawRect(1, 2, 13, 11);
+        d.Crayon(Cuivre);
+        d.Pinceau(Cuivre);
+        p.drawPolygon(QPolygon({QPoint(2, 12), QPoint(6, 6), QPoint(10, 12)}));
+        break;
+    default: break;
+    }
+    d.p.end();
+    // White stands for transparent, as in the tree's image list.
+    QImage r = d.image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x)
+            if (r.pixel(x, y) == qRgb(255, 255, 255))
+                r.setPixel(x, y, qRgba(0, 0, 0, 0));
+    return r;
+}

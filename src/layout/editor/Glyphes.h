@@ -9,3 +9,7 @@ QImage GlypheCommande(bool palette, int tag);
 // The 17 x 17 glyph of the face button: the face's colour, a silver line
 // along the bottom and right edges.
 QImage GlypheFace(int32_t couleur);
+// The object tree's node pictures (16 x 16, transparent outside the drawing):
+// 0 and 8 component, 1 pad, 2 plane, 3 connection, 4 segment, 5 text,
+// 6 outline, 7 border, 9 board, 10 picture.
+QImage ImageArbre(int index);

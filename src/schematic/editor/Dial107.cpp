@@ -16,6 +16,7 @@
 #include "platform/Erreurs.h"
 #include "platform/StringList.h"
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/VueArbre.h"
 #include "schematic/editor/Dial110.h"
 #include "schematic/editor/Dial111.h"
 #include "schematic/editor/DialOption.h"
@@ -32,19 +33,6 @@ QToolButton* Bouton(QWidget* parent, const char* nom, const char* texte, const c
     b->setToolTip(QString::fromUtf8(aide));
     b->setAutoRaise(true);
     return b;
-}
-
-// Items are built away from the view and handed over whole: a view told of
-// each of tens of thousands of insertions takes seconds.
-QTreeWidgetItem* Item(const TNoeud& n)
-{
-    auto* item = new QTreeWidgetItem(QStringList{QString::fromStdString(n.Texte)});
-    QList<QTreeWidgetItem*> enfants;
-    enfants.reserve(qsizetype(n.Enfants.size()));
-    for (const TNoeud& e : n.Enfants)
-        enfants.append(Item(e));
-    item->addChildren(enfants);
-    return item;
 }
 
 // The document's list of a kind (1 to 10, as in the delete dialog).
@@ -148,11 +136,7 @@ void TDlg107::AfficherListe()
     IProgression& p = Progression();
     p.ShowWithBar("Création de la liste", false);
     Arbre = ArbreObjets(*Sch, Fichier, SetFolio, Pointeurs, Date());
-    TV->clear();
-    QList<QTreeWidgetItem*> hauts;
-    for (const TNoeud& n : Arbre.Enfants)
-        hauts.append(Item(n));
-    TV->addTopLevelItems(hauts);
+    RemplirVueArbre(TV, Arbre);
     p.Hide();
 }
 

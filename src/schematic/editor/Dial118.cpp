@@ -291,14 +291,7 @@ bool TDlg118::SauverRichEdit(bool rtf)
     if (chemin.empty())
         return false;
     try {
-        if (rtf) {
-            EcrireRTF(chemin, Lignes);
-        } else {
-            platform::TStringList l;
-            for (const TLigneRiche& x : Lignes)
-                l.Add(x.Texte);
-            l.SaveToFile(chemin);
-        }
+        EcrireLignes(chemin, Lignes, rtf);
     } catch (const platform::Exception& e) {
         platform::MessageAvertissement("Erreur lors de l'écriture du fichier\n" + chemin + "\n" + e.what());
         return false;

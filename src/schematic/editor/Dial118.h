@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "schematic/editor/EcritureRTF.h"
+#include "foundation/EcritureRTF.h"
 #include "schematic/model/AvecFolio.h"
 
 class QCheckBox;

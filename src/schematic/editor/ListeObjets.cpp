@@ -5,6 +5,7 @@
 
 #include "platform/Codec1252.h"
 
+#include "foundation/ListeValeurs.h"
 #include "foundation/NomsFichiers.h"
 #include "foundation/Texte.h"
 #include "foundation/Version.h"
@@ -165,23 +166,6 @@ TNoeud ArbreObjets(const TSchema& sch, const std::string& fichier, const TSetFol
     return racine;
 }
 
-namespace {
-void Lignes(const TNoeud& n, int niveau, std::vector<std::string>& r)
-{
-    r.push_back(std::string(static_cast<size_t>(niveau), '\t') + n.Texte);
-    for (const TNoeud& e : n.Enfants)
-        Lignes(e, niveau + 1, r);
-}
-} // namespace
-
-std::vector<std::string> LignesArbre(const TNoeud& racine)
-{
-    std::vector<std::string> r;
-    for (const TNoeud& e : racine.Enfants)
-        Lignes(e, 0, r);
-    return r;
-}
-
 std::vector<std::string> ListeSymboles(const TSchema& sch, const std::string& fichier, const TSetFolio& set,
                                        bool grouper)
 {
@@ -207,39 +191,16 @@ std::vector<std::string> ListeSymboles(const TSchema& sch, const std::string& fi
 std::vector<std::string> LignesPieces(const std::vector<const TSymbole*>& symboles, int regrouper, bool tabulations,
                                       bool separer)
 {
-    struct TGroupe {
-        std::string Cle;
-        std::vector<std::string> Noms;
-    };
-    std::vector<TGroupe> groupes;
+    TListEnr groupes;
     for (const TSymbole* s : symboles) {
         const std::string& cle = regrouper == 1 ? s->Champ[3].Text : regrouper == 2 ? s->Divers.Name : s->Champ[2].Text;
-        auto g = std::find_if(groupes.begin(), groupes.end(), [&](const TGroupe& x) { return x.Cle == cle; });
-        if (g == groupes.end()) {
-            groupes.push_back({cle, {}});
-            g = groupes.end() - 1;
-        }
-        const std::string& nom = s->Champ[1].Text;
-        if (s->HasPorte() && std::any_of(g->Noms.begin(), g->Noms.end(), [&](const std::string& n) {
-                return platform::ComparerSansCasse(n, nom) == 0;
-            }))
-            continue;
-        g->Noms.push_back(nom);
+        if (s->HasPorte())
+            groupes.AddNewCIPorte(s->Champ[1].Text, cle);
+        else
+            groupes.AddNewSimple(s->Champ[1].Text, cle);
     }
-    std::vector<std::string> r;
-    std::u32string precedent = U" ";
-    for (const TGroupe& g : groupes) {
-        std::string l;
-        for (size_t i = 0; i < g.Noms.size(); ++i)
-            l += (i ? ", " : "") + g.Noms[i];
-        l += (tabulations ? "\t\t" : ": ") + N(int64_t(g.Noms.size())) + " x " + g.Cle;
-        const std::u32string u = platform::Utf8VersUtf32(l);
-        const char32_t premier = u.empty() ? U' ' : u[0];
-        if (separer && premier != precedent[0])
-            r.emplace_back();
-        precedent = std::u32string(1, premier);
-        r.push_back(l);
-    }
+    std::vector<std::string> r = groupes.Lignes(tabulations, separer);
+    groupes.FreeObjetPointe();
     return r;
 }
 

@@ -7,28 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ArbreTexte.h"
 #include "schematic/model/AvecFolio.h"
 
 class TSchema;
 
-struct TNoeud {
-    std::string Texte;
-    std::vector<TNoeud> Enfants;
-
-    TNoeud& Ajouter(std::string texte)
-    {
-        Enfants.push_back({std::move(texte), {}});
-        return Enfants.back();
-    }
-};
+using TNoeud = TNoeudArbre;
 
 // The top-level nodes, children of the returned root (its own text is empty).
 // pointeurs: each object also shows its address; date: the creation-date line.
 TNoeud ArbreObjets(const TSchema& sch, const std::string& fichier, const TSetFolio& set, bool pointeurs,
                    const std::string& date);
 
-// One node per line, indented by one tab per level below the top.
-std::vector<std::string> LignesArbre(const TNoeud& racine);
 
 // The parts list of the symbols on the chosen sheets; grouper: a designator
 // already written is skipped (the gates of one integrated circuit).

@@ -4,7 +4,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
+#include <cstring>
 #include <set>
 
 #include "BlocCarte.h"
@@ -190,7 +194,35 @@ TEST_F(BlocOutils, CopyToClipboardPutsAPictureOfTheRectanglesSize)
     EXPECT_EQ(boite.messages.back().texte, "Cette partie est copiée");
     const QMimeData* m = QApplication::clipboard()->mimeData();
     ASSERT_TRUE(m);
-    EXPECT_FALSE(m->formats().isEmpty());
+    // The metafile: its frame (1/100 mm, bytes 24 to 39) is the rectangle's
+    // size with its low corner at the origin, and an outside reader takes it.
+    ASSERT_TRUE(m->hasFormat("image/emf"));
+    const QByteArray emf = m->data("image/emf");
+    ASSERT_GE(emf.size(), 40);
+    auto lire32 = [&](int i) {
+        int32_t v = 0;
+        std::memcpy(&v, emf.constData() + i, 4);
+        return v;
+    };
+    EXPECT_EQ(lire32(24), 0);
+    EXPECT_EQ(lire32(28), 0);
+    // The corners come from the mouse, within a pixel (0.254 mm at zoom 1).
+    EXPECT_NEAR(lire32(32), Coin2.X - Coin1.X, 26);
+    EXPECT_NEAR(lire32(36), Coin2.Y - Coin1.Y, 26);
+    if (!QStandardPaths::findExecutable("emf2svg-conv").isEmpty()) {
+        const QString chemin = QString::fromStdString((env.home / "bloc.emf").string());
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(emf);
+        f.close();
+        QProcess p;
+        p.start("emf2svg-conv", {"-i", chemin, "-o", chemin + ".svg"});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        QFile svg(chemin + ".svg");
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(svg.readAll().contains("<svg"));
+    }
     // The clipboard block is a copy: the document's objects are not in it.
     EXPECT_TRUE(BlocPressePapierProgramme().Proprietaire);
     EXPECT_FALSE(BlocPressePapierProgramme().ReferenceDocument(Doc()));

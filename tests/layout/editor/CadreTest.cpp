@@ -587,3 +587,26 @@ TEST(Cadre, LaFermetureEcritLesOptions)
     }
     EXPECT_TRUE(std::filesystem::exists(monde.FichierOptions()));
 }
+
+TEST(Cadre, CommandesOptimisationOuvrentLeursDialogues)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    mdi.ChildMenu(1);
+    ASSERT_EQ(mdi.Childs().size(), 1u);
+    std::vector<std::string> ouverts;
+    mdi.ExecuterDialogue = [&](QDialog& d) {
+        ouverts.push_back(d.objectName().toStdString());
+        return int(QDialog::Rejected);
+    };
+    for (int tag : {342, 350, 361, 550})
+        mdi.ChildMenu(tag);
+    EXPECT_EQ(ouverts, (std::vector<std::string>{"Dlg132", "Dlg124", "Dlg107", "Dlg123"}));
+    // A new layout has no component: no table, a message.
+    mdi.ChildMenu(362);
+    EXPECT_EQ(ouverts.size(), 4u);
+    ASSERT_FALSE(monde.boite.messages.empty());
+    EXPECT_EQ(monde.boite.messages.back().texte, "Aucun composant à éditer");
+    EXPECT_FALSE(mdi.Childs()[0]->Modifie());
+}

@@ -1,4 +1,4 @@
-#include "schematic/editor/EcritureRTF.h"
+#include "foundation/EcritureRTF.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -60,4 +60,16 @@ std::string TexteRTF(const std::vector<TLigneRiche>& lignes)
 void EcrireRTF(const std::string& chemin, const std::vector<TLigneRiche>& lignes)
 {
     platform::EcrireFichierAtomique(chemin, TexteRTF(lignes));
+}
+
+void EcrireLignes(const std::string& chemin, const std::vector<TLigneRiche>& lignes, bool rtf)
+{
+    if (rtf) {
+        EcrireRTF(chemin, lignes);
+        return;
+    }
+    platform::TStringList l;
+    for (const TLigneRiche& x : lignes)
+        l.Add(x.Texte);
+    l.SaveToFile(chemin);
 }

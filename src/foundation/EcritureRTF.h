@@ -17,3 +17,6 @@ struct TLigneRiche {
 std::string TexteRTF(const std::vector<TLigneRiche>& lignes);
 // Writes it through a temporary file and a rename; EFileError on failure.
 void EcrireRTF(const std::string& chemin, const std::vector<TLigneRiche>& lignes);
+// The same lines as rich text, or as plain Windows-1252 text with CRLF
+// (colours and bold dropped); EFileError on failure.
+void EcrireLignes(const std::string& chemin, const std::vector<TLigneRiche>& lignes, bool rtf);

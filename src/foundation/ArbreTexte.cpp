@@ -1,0 +1,20 @@
+#include "foundation/ArbreTexte.h"
+
+namespace {
+
+void Lignes(const TNoeudArbre& n, int niveau, std::vector<std::string>& r)
+{
+    r.push_back(std::string(static_cast<size_t>(niveau), '\t') + n.Texte);
+    for (const TNoeudArbre& e : n.Enfants)
+        Lignes(e, niveau + 1, r);
+}
+
+} // namespace
+
+std::vector<std::string> LignesArbre(const TNoeudArbre& racine)
+{
+    std::vector<std::string> r;
+    for (const TNoeudArbre& e : racine.Enfants)
+        Lignes(e, 0, r);
+    return r;
+}

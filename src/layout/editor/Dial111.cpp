@@ -1,0 +1,46 @@
+#include "layout/editor/Dial111.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "foundation/OptionDossier.h"
+#include "layout/editor/ControlesDialogue.h"
+#include "primitives/widgets/dlg_sauve.h"
+
+TDlg111::TDlg111(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("Dlg111");
+    setWindowTitle("Sauver la liste dans un fichier TXT");
+    auto* v = new QVBoxLayout(this);
+    auto* choix = new QGroupBox;
+    auto* vc = new QVBoxLayout(choix);
+    RB1 = Nomme(new QRadioButton("Liste détaillée de tous les éléments du typon"), "RB1");
+    RB2 = Nomme(new QRadioButton("Tous les composants"), "RB2");
+    // "&&" shows one "&" in a button's caption.
+    RB3 = Nomme(new QRadioButton("Tous les composants, sauf les pastilles && traversées"), "RB3");
+    RB3->setChecked(true);
+    for (QRadioButton* r : {RB1, RB2, RB3}) {
+        vc->addWidget(r);
+        connect(r, &QRadioButton::toggled, this, [this] { RBClick(); });
+    }
+    CB1 = Nomme(new QCheckBox("Ajouter le nom du fichier Riroreraz aux composants"), "CB1");
+    vc->addWidget(CB1);
+    v->addWidget(choix);
+    CB2 = Nomme(new QCheckBox("Ouvrir le bloc note ( pour voir le fichier TXT )"), "CB2");
+    v->addWidget(CB2);
+    QPushButton* ok = BoutonsDialogue(this, v, "BitBtn1", "Dlg_Sauver_TXT");
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    if (ExisteDlgControle(this, GetFichierIni(FichierIniOptions)))
+        LireDlgControle(this, GetFichierIni(FichierIniOptions));
+    RBClick();
+}
+
+TDlg111::~TDlg111() { EcrireDlgControle(this, GetFichierIni(FichierIniOptions)); }
+
+void TDlg111::RBClick()
+{
+    CB1->setEnabled(RB2->isChecked() || RB3->isChecked());
+}
