@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "foundation/EcritureDocument.h"
 #include "platform/Codec1252.h"
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
@@ -120,28 +121,33 @@ std::string EcrirePoint(TPoint P)
     return LigneEntiers({P.X, P.Y});
 }
 
-std::string NettoyerChamp(std::string_view texte)
+void AjouterChampNettoye(std::string& dest, std::string_view texte)
 {
-    std::string s;
-    s.reserve(texte.size());
     if (texte.starts_with(MarqueSection)) {
-        s += '?';
+        dest += '?';
         texte.remove_prefix(MarqueSection.size());
     }
     for (size_t i = 0; i < texte.size(); ++i) {
         const char c = texte[i];
         if (c == '\r') {
-            s += ' ';
+            dest += ' ';
             if (i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
         } else if (c == '\n') {
-            s += ' ';
+            dest += ' ';
         } else if (texte.substr(i).starts_with(SeparateurChamp)) {
-            s += "\u2022";
+            dest += "\u2022";
             i += SeparateurChamp.size() - 1;
         } else {
-            s += c;
+            dest += c;
         }
     }
+}
+
+std::string NettoyerChamp(std::string_view texte)
+{
+    std::string s;
+    s.reserve(texte.size());
+    AjouterChampNettoye(s, texte);
     return s;
 }
 
@@ -372,11 +378,7 @@ std::string TexteDocumentIncomplet(const std::string& chemin)
 
 void EcrireEnTeteDocument(platform::TStringList& fichier, std::string_view titre, const TVersion& version)
 {
-    fichier.Add(std::string(titre));
-    fichier.Add(EcrireSection(SectionVersion));
-    fichier.Add(TexteVersionFichier(version));
-    fichier.Add(Auteur() + std::string(SeparateurChamp) + "Varnosti" + std::string(SeparateurChamp));
-    fichier.Add(TexteVersionInfo(version) + std::string(SeparateurChamp));
+    EcrireEnLignes(fichier, [&](TEcritureDocument& e) { EcrireEnTeteDocument(e, titre, version); });
 }
 
 void EcrireFinDocument(platform::TStringList& fichier)
