@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "foundation/EcritureDocument.h"
+#include "foundation/LignesDocument.h"
 #include "platform/Codec1252.h"
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
@@ -335,14 +336,12 @@ std::string TDocumentCharge::Lieu(int indice) const
 void ChargerDocument(const std::string& chemin, const TFormatDocument& format, TDocumentCharge& doc)
 {
     doc.Chemin = chemin;
-    LireTexte1252(chemin, doc.Texte);
+    std::vector<TEtendueLigne> etendues;
+    LireTexte1252EnLignes(chemin, doc.Texte, etendues);
     doc.Lignes.Clear();
-    // Lines of records run to some 40 bytes: one guess saves most of the
-    // list's growth, which would otherwise touch as much memory again.
-    doc.Lignes.Reserve(doc.Texte.Texte().size() / 32 + 16);
-    PourChaqueLigne(doc.Texte.Texte(), [&doc](std::string_view l) {
-        if (!l.empty()) doc.Lignes.Add(l);
-    });
+    doc.Lignes.Reserve(etendues.size());
+    const std::string_view texte = doc.Texte.Texte();
+    for (const TEtendueLigne& e : etendues) doc.Lignes.Add(texte.substr(e.Debut, e.Fin - e.Debut));
     for (std::string_view nom : format.Sections)
         if (doc.Lignes.ChercherEntete(nom) >= 0) return;
     throw platform::EFileError("Le fichier " + chemin + " n'est pas " + std::string(format.Nature));
