@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "foundation/LignesDocument.h"
 #include "platform/Codec1252.h"
 #include "platform/StringList.h"
 
@@ -58,6 +59,30 @@ char* Decoder(const char* p, const char* fin, char* out, const TTable1252& t)
     return out;
 }
 
+// The same, noting where each run of bytes between line ends (CR or LF)
+// starts and ends in the decoded text, as offsets from base: the document's
+// lines without the empty ones, found in the pass that decodes them rather
+// than in a second pass over the text.
+char* DecoderEnLignes(const char* p, const char* fin, char* out, const char* base, size_t& debutLigne,
+                      std::vector<TEtendueLigne>& lignes, const TTable1252& t)
+{
+    for (; p < fin; ++p) {
+        const auto b = static_cast<unsigned char>(*p);
+        if (b < 0x80) {
+            if (b <= '\r' && (b == '\n' || b == '\r')) [[unlikely]] {
+                const auto ici = size_t(out - base);
+                if (ici > debutLigne) lignes.push_back({debutLigne, ici});
+                debutLigne = ici + 1;
+            }
+            *out++ = static_cast<char>(b);
+        } else {
+            std::memcpy(out, &t.utf8[b], 4);
+            out += t.longueur[b];
+        }
+    }
+    return out;
+}
+
 struct TFichier {
     int fd;
     ~TFichier()
@@ -80,6 +105,9 @@ public:
         Reserver(tailleAttendue + tailleAttendue / 2 + kPiece * kExpansion + kMarge);
     }
 
+    // Cuts the text into lines as it decodes it (see DecoderEnLignes).
+    void NoterLignes(std::vector<TEtendueLigne>* lignes) { m_lignes = lignes; }
+
     void Ajouter(std::string_view o)
     {
         // By pieces, so that the room kept for the worst case stays small.
@@ -88,13 +116,16 @@ public:
             o.remove_prefix(piece.size());
             const size_t besoin = m_taille + piece.size() * kExpansion + kMarge;
             if (besoin > m_capacite) Reserver(std::max(besoin, m_capacite * 2));
-            char* fin = Decoder(piece.data(), piece.data() + piece.size(), m_octets + m_taille, m_table);
+            char* fin = m_lignes ? DecoderEnLignes(piece.data(), piece.data() + piece.size(), m_octets + m_taille,
+                                                   m_octets, m_debutLigne, *m_lignes, m_table)
+                                 : Decoder(piece.data(), piece.data() + piece.size(), m_octets + m_taille, m_table);
             m_taille = size_t(fin - m_octets);
         }
     }
 
     void Terminer(TTexteDecode& texte)
     {
+        if (m_lignes && m_taille > m_debutLigne) m_lignes->push_back({m_debutLigne, m_taille});
         texte.m_octets.reset(m_octets);
         texte.m_taille = m_taille;
         m_octets = nullptr;
@@ -116,6 +147,8 @@ private:
     }
 
     const TTable1252& m_table;
+    std::vector<TEtendueLigne>* m_lignes = nullptr;
+    size_t m_debutLigne = 0;
     char* m_octets = nullptr;
     size_t m_taille = 0;
     size_t m_capacite = 0;
@@ -162,20 +195,45 @@ void DecoderTexte1252(std::string_view octets, TTexteDecode& texte)
     d.Terminer(texte);
 }
 
-void LireTexte1252(const std::string& chemin, TTexteDecode& texte)
+namespace {
+
+void Lire1252(const std::string& chemin, TTexteDecode& texte, std::vector<TEtendueLigne>* lignes)
 {
     // Only a regular file of a sensible size is opened (the platform's error
     // names the file and the reason otherwise).
     TFichier f{platform::OuvrirFichierLecture(chemin)};
     struct stat st {};
     const size_t attendue = ::fstat(f.fd, &st) == 0 && st.st_size > 0 ? size_t(st.st_size) : 0;
-    TDecodeur1252 d(attendue);
-    if (!Parcourir(f.fd, d)) {
-        // The platform's reader names the file and the fault in its error.
-        DecoderTexte1252(platform::LireFichierEntier(chemin), texte);
-        return;
+    // Lines of records run to some 40 bytes: one guess saves most of the
+    // list's growth.
+    if (lignes) lignes->reserve(attendue / 32 + 16);
+    {
+        TDecodeur1252 d(attendue);
+        d.NoterLignes(lignes);
+        if (Parcourir(f.fd, d)) {
+            d.Terminer(texte);
+            return;
+        }
     }
+    // The platform's reader names the file and the fault in its error.
+    if (lignes) lignes->clear();
+    TDecodeur1252 d(attendue);
+    d.NoterLignes(lignes);
+    d.Ajouter(platform::LireFichierEntier(chemin));
     d.Terminer(texte);
+}
+
+} // namespace
+
+void LireTexte1252(const std::string& chemin, TTexteDecode& texte)
+{
+    Lire1252(chemin, texte, nullptr);
+}
+
+void LireTexte1252EnLignes(const std::string& chemin, TTexteDecode& texte, std::vector<TEtendueLigne>& lignes)
+{
+    lignes.clear();
+    Lire1252(chemin, texte, &lignes);
 }
 
 namespace {

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "foundation/EcritureDocument.h"
+#include "foundation/LignesDocument.h"
 #include "platform/Codec1252.h"
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
@@ -120,28 +122,33 @@ std::string EcrirePoint(TPoint P)
     return LigneEntiers({P.X, P.Y});
 }
 
-std::string NettoyerChamp(std::string_view texte)
+void AjouterChampNettoye(std::string& dest, std::string_view texte)
 {
-    std::string s;
-    s.reserve(texte.size());
     if (texte.starts_with(MarqueSection)) {
-        s += '?';
+        dest += '?';
         texte.remove_prefix(MarqueSection.size());
     }
     for (size_t i = 0; i < texte.size(); ++i) {
         const char c = texte[i];
         if (c == '\r') {
-            s += ' ';
+            dest += ' ';
             if (i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
         } else if (c == '\n') {
-            s += ' ';
+            dest += ' ';
         } else if (texte.substr(i).starts_with(SeparateurChamp)) {
-            s += "\u2022";
+            dest += "\u2022";
             i += SeparateurChamp.size() - 1;
         } else {
-            s += c;
+            dest += c;
         }
     }
+}
+
+std::string NettoyerChamp(std::string_view texte)
+{
+    std::string s;
+    s.reserve(texte.size());
+    AjouterChampNettoye(s, texte);
     return s;
 }
 
@@ -329,14 +336,12 @@ std::string TDocumentCharge::Lieu(int indice) const
 void ChargerDocument(const std::string& chemin, const TFormatDocument& format, TDocumentCharge& doc)
 {
     doc.Chemin = chemin;
-    LireTexte1252(chemin, doc.Texte);
+    std::vector<TEtendueLigne> etendues;
+    LireTexte1252EnLignes(chemin, doc.Texte, etendues);
     doc.Lignes.Clear();
-    // Lines of records run to some 40 bytes: one guess saves most of the
-    // list's growth, which would otherwise touch as much memory again.
-    doc.Lignes.Reserve(doc.Texte.Texte().size() / 32 + 16);
-    PourChaqueLigne(doc.Texte.Texte(), [&doc](std::string_view l) {
-        if (!l.empty()) doc.Lignes.Add(l);
-    });
+    doc.Lignes.Reserve(etendues.size());
+    const std::string_view texte = doc.Texte.Texte();
+    for (const TEtendueLigne& e : etendues) doc.Lignes.Add(texte.substr(e.Debut, e.Fin - e.Debut));
     for (std::string_view nom : format.Sections)
         if (doc.Lignes.ChercherEntete(nom) >= 0) return;
     throw platform::EFileError("Le fichier " + chemin + " n'est pas " + std::string(format.Nature));
@@ -372,11 +377,7 @@ std::string TexteDocumentIncomplet(const std::string& chemin)
 
 void EcrireEnTeteDocument(platform::TStringList& fichier, std::string_view titre, const TVersion& version)
 {
-    fichier.Add(std::string(titre));
-    fichier.Add(EcrireSection(SectionVersion));
-    fichier.Add(TexteVersionFichier(version));
-    fichier.Add(Auteur() + std::string(SeparateurChamp) + "Varnosti" + std::string(SeparateurChamp));
-    fichier.Add(TexteVersionInfo(version) + std::string(SeparateurChamp));
+    EcrireEnLignes(fichier, [&](TEcritureDocument& e) { EcrireEnTeteDocument(e, titre, version); });
 }
 
 void EcrireFinDocument(platform::TStringList& fichier)

@@ -87,6 +87,8 @@ std::string LigneEntiers(std::initializer_list<int64_t> valeurs);
 // Every writer passes the texts of its records (names, values, free texts)
 // through it; numbers need not.
 std::string NettoyerChamp(std::string_view texte);
+// The same, appended to dest.
+void AjouterChampNettoye(std::string& dest, std::string_view texte);
 
 // Empties ListeData, then splits the line at every "·" into it: "a·b·" and
 // "a·b" give a and b, "a··b" gives a, an empty field and b, an empty line one

@@ -23,16 +23,24 @@ std::string Nom(const char* const (&table)[N], unsigned i)
 
 // ---- Record lines
 
+void EcrirePolice(TEcritureDocument& e, const TPolice& p)
+{
+    e.Champ(p.Nom).Entiers({p.Haut, p.Angle, p.Color, p.Style});
+}
+
+void EcrireTraitStyle(TEcritureDocument& e, const TTraitStyle& t)
+{
+    e.Entiers({t.ColorT, t.Width, t.StyleL, t.StyleR, t.Rempli, t.ColorI});
+}
+
 std::string EcrirePolice(const TPolice& p)
 {
-    return NettoyerChamp(p.Nom) + Sep + IntToStr(p.Haut) + Sep + IntToStr(p.Angle) + Sep +
-           IntToStr(p.Color) + Sep + IntToStr(p.Style) + Sep;
+    return LigneEcrite([&p](TEcritureDocument& e) { EcrirePolice(e, p); });
 }
 
 std::string EcrireTraitStyle(const TTraitStyle& t)
 {
-    return IntToStr(t.ColorT) + Sep + IntToStr(t.Width) + Sep + IntToStr(t.StyleL) + Sep +
-           IntToStr(t.StyleR) + Sep + IntToStr(t.Rempli) + Sep + IntToStr(t.ColorI) + Sep;
+    return LigneEcrite([&t](TEcritureDocument& e) { EcrireTraitStyle(e, t); });
 }
 
 // ---- Info texts

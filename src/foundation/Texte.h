@@ -3,6 +3,7 @@
 // functions that turn values into the French texts shown in info lines, object
 // lists and reports. Their wording is user-visible: reports print it as is.
 // Lengths of texts are counted in characters, not UTF-8 bytes.
+#include "foundation/EcritureDocument.h"
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -59,8 +60,10 @@ struct TTraitStyle {
 // ---- Record lines: every field followed by "·"
 // Nom·Haut·Angle·Color·Style·
 std::string EcrirePolice(const TPolice& p);
+void EcrirePolice(TEcritureDocument& e, const TPolice& p);
 // ColorT·Width·StyleL·StyleR·Rempli·ColorI·
 std::string EcrireTraitStyle(const TTraitStyle& t);
+void EcrireTraitStyle(TEcritureDocument& e, const TTraitStyle& t);
 
 // ---- Info texts
 // "arial, 3 mm, 0°, Noir, gras"

@@ -81,13 +81,8 @@ int CodePointVers1252(char32_t c)
     return -1;
 }
 
-void AjouterCp1252(std::string& dest, std::string_view texte)
+char* EncoderCp1252(std::string_view texte, char* out)
 {
-    // Written in place: the text can only shrink (no character takes more
-    // than one byte in Windows-1252).
-    const size_t debut = dest.size();
-    dest.resize(debut + texte.size());
-    char* out = dest.data() + debut;
     const auto* p = reinterpret_cast<const unsigned char*>(texte.data());
     const size_t n = texte.size();
     size_t i = 0;
@@ -113,6 +108,16 @@ void AjouterCp1252(std::string& dest, std::string_view texte)
         const int o = CodePointVers1252(c);
         *out++ = o < 0 ? '?' : static_cast<char>(o);
     }
+    return out;
+}
+
+void AjouterCp1252(std::string& dest, std::string_view texte)
+{
+    // Written in place: the text can only shrink (no character takes more
+    // than one byte in Windows-1252).
+    const size_t debut = dest.size();
+    dest.resize(debut + texte.size());
+    char* out = EncoderCp1252(texte, dest.data() + debut);
     dest.resize(static_cast<size_t>(out - dest.data()));
 }
 

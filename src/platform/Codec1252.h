@@ -14,6 +14,10 @@ std::string Cp1252VersUtf8(std::string_view octets);
 std::string Utf8VersCp1252(std::string_view texte);
 // The same, appended to dest.
 void AjouterCp1252(std::string& dest, std::string_view texte);
+// The same, written to out, which has room for texte.size() bytes (no
+// character takes more than one byte in Windows-1252); gives the end of what
+// was written.
+char* EncoderCp1252(std::string_view texte, char* out);
 
 // Whether the bytes are well-formed UTF-8 (used by readers that accept both encodings).
 bool EstUtf8Valide(std::string_view octets);

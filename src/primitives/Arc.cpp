@@ -224,10 +224,7 @@ std::string TArc::TexteInfo() const
            + "style=" + TexteArcStyle(Style);
 }
 
-std::string TArc::EcrireFichier() const
+void TArc::EcrireChamps(TEcritureDocument& e) const
 {
-    using platform::IntToStr;
-    const std::string sep(SeparateurChamp);
-    return EcrirePoint(Pos) + IntToStr(Rayon) + sep + IntToStr(Debut) + sep + IntToStr(Fin) + sep + IntToStr(Width)
-           + sep + IntToStr(Style) + sep + IntToStr(Color) + sep + IntToStr(Gr) + sep + "0" + sep;
+    e.Entiers({Pos.X, Pos.Y, Rayon, Debut, Fin, Width, Style, Color, Gr, 0});
 }

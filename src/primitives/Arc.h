@@ -6,6 +6,7 @@
 // the opposite turn to TournerPoint's. The arc runs from Debut to Fin in
 // increasing angle; Fin < Debut passes 0°; Debut = Fin (as directions) is a
 // full circle.
+#include "foundation/EcritureDocument.h"
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -66,5 +67,6 @@ public:
 
     virtual std::string TexteInfo() const;
     // x·y·Rayon·Debut·Fin·Width·Style·Color·Gr·0·
-    virtual std::string EcrireFichier() const;
+    virtual void EcrireChamps(TEcritureDocument& e) const;
+    std::string EcrireFichier() const { return LigneEnregistrement(*this); }
 };

@@ -9,11 +9,19 @@ int32_t ChampEntier(int i)
     return platform::StrToInt(ListeData[i]);
 }
 
-uint8_t ChampOctet(int i)
+namespace {
+
+uint8_t OctetVerifie(int32_t v)
 {
-    const int32_t v = ChampEntier(i);
     if (v < 0 || v > 255) throw platform::ERangeError("Valeur hors limites (" + std::to_string(v) + ")");
     return static_cast<uint8_t>(v);
+}
+
+} // namespace
+
+uint8_t ChampOctet(int i)
+{
+    return OctetVerifie(ChampEntier(i));
 }
 
 bool ChampBooleen(int i)
@@ -46,6 +54,70 @@ TPolice ChampPolice(int i)
     p.Color = ChampEntier(i + 3);
     p.Style = ChampOctet(i + 4);
     return p;
+}
+
+const char* TChampsEnPlace::FinChamp() const
+{
+    const char* const fin = m_ligne.data() + m_ligne.size();
+    for (const char* q = m_p; q + 1 < fin; ++q)
+        if (q[0] == '\xC2' && q[1] == '\xB7') return q;
+    return fin;
+}
+
+bool TChampsEnPlace::Aller(int i)
+{
+    if (i < 0) return false;
+    if (i < m_i) {
+        m_p = m_ligne.data();
+        m_i = 0;
+        m_fini = false;
+    }
+    // As SeparerData cuts: a separator that ends the line opens no field.
+    const char* const fin = m_ligne.data() + m_ligne.size();
+    while (m_i < i && !m_fini) {
+        const char* q = FinChamp();
+        if (q == fin || q + 2 >= fin) m_fini = true;
+        else m_p = q + 2;
+        ++m_i;
+    }
+    return !m_fini;
+}
+
+std::string_view TChampsEnPlace::Champ(int i)
+{
+    if (!Aller(i)) platform::IndiceHorsLimites(i);
+    return {m_p, static_cast<size_t>(FinChamp() - m_p)};
+}
+
+int32_t TChampsEnPlace::EntierComplet(int i)
+{
+    return platform::StrToInt(Champ(i));
+}
+
+uint8_t TChampsEnPlace::Octet(int i)
+{
+    return OctetVerifie(Entier(i));
+}
+
+TPolice TChampsEnPlace::Police(int i)
+{
+    TPolice p;
+    p.Nom = Texte(i);
+    p.Haut = Entier(i + 1);
+    p.Angle = Entier(i + 2);
+    p.Color = Entier(i + 3);
+    p.Style = Octet(i + 4);
+    return p;
+}
+
+int TChampsEnPlace::Count()
+{
+    const int ici = m_i;
+    while (Aller(m_i + 1)) {
+    }
+    const int n = m_i;
+    Aller(ici);
+    return n;
 }
 
 TTraitStyle ChampTraitStyle(int i)

@@ -7,12 +7,12 @@
 
 TContour::TContour(std::string_view ligne)
 {
-    SeparerData(ligne);
-    A1 = {ChampEntier(0), ChampEntier(1)};
-    A2 = {ChampEntier(2), ChampEntier(3)};
-    Width = ChampEntier(4);
-    Style = static_cast<TStyloStyle>(ChampOctet(5));
-    Color = ChampEntier(6);
+    TChampsEnPlace c(ligne);
+    A1 = {c.Entier(0), c.Entier(1)};
+    A2 = {c.Entier(2), c.Entier(3)};
+    Width = c.Entier(4);
+    Style = static_cast<TStyloStyle>(c.Octet(5));
+    Color = c.Entier(6);
     Gr = 0;
 }
 
@@ -38,9 +38,9 @@ std::string TContour::TexteInfo() const
            + TexteStyloStyle(Style);
 }
 
-std::string TContour::EcrireFichier() const
+void TContour::EcrireChamps(TEcritureDocument& e) const
 {
-    return LigneEntiers({A1.X, A1.Y, A2.X, A2.Y, Width, Style, Color, Gr, 0});
+    e.Entiers({A1.X, A1.Y, A2.X, A2.Y, Width, Style, Color, Gr, 0});
 }
 
 bool TContour::ToutDansRectangle(TPoint P1, TPoint P2) const

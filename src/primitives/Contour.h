@@ -1,6 +1,7 @@
 #pragma once
 // The outline stroke of footprints and symbols: a segment with a thickness,
 // a dash kind and a colour.
+#include "foundation/EcritureDocument.h"
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,7 +28,7 @@ public:
     TAncetre* Dupliquer() const override;
     std::string TexteInfo() const override;
     // x1·y1·x2·y2·Width·Style·Color·Gr·0·
-    std::string EcrireFichier() const override;
+    void EcrireChamps(TEcritureDocument& e) const override;
 
     // Both ends in the rectangle.
     bool ToutDansRectangle(TPoint P1, TPoint P2) const;

@@ -57,9 +57,9 @@ std::string TCustomA1A2::TexteInfo() const
     return TextePoint(A1) + ", " + TextePoint(A2);
 }
 
-std::string TCustomA1A2::EcrireFichier() const
+void TCustomA1A2::EcrireChamps(TEcritureDocument& e) const
 {
-    return LigneEntiers({A1.X, A1.Y, A2.X, A2.Y});
+    e.Entiers({A1.X, A1.Y, A2.X, A2.Y});
 }
 
 double TCustomA1A2::Longueur() const

@@ -2,6 +2,7 @@
 // The base of every object defined by two end points (tracks, wires, guides,
 // border lines, outline strokes), and the list of such objects with its hit
 // search and the clean-up that merges collinear pieces.
+#include "foundation/EcritureDocument.h"
 #include <string>
 
 #include "foundation/Geometrie.h"
@@ -29,7 +30,8 @@ public:
     // "[x1,y1], [x2,y2]"
     virtual std::string TexteInfo() const;
     // x1·y1·x2·y2·
-    virtual std::string EcrireFichier() const;
+    virtual void EcrireChamps(TEcritureDocument& e) const;
+    std::string EcrireFichier() const { return LigneEnregistrement(*this); }
 
     double Longueur() const;
     // The ends are P and Q, in either order.

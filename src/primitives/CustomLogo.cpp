@@ -161,12 +161,9 @@ std::string TCustomLogo::TexteInfo() const
            + RealToStr(3, Prop_Ori) + ")";
 }
 
-std::string TCustomLogo::EcrireFichier() const
+void TCustomLogo::EcrireChamps(TEcritureDocument& e) const
 {
-    using platform::IntToStr;
-    const std::string sep(SeparateurChamp);
-    return EcrirePoint(Pos) + IntToStr(L) + sep + IntToStr(H) + sep + NettoyerChamp(Fichier) + sep
-           + (Prop_Garder ? "1" : "0") + sep + IntToStr(platform::Round(Prop_Ori * 1000)) + sep;
+    e.Entiers({Pos.X, Pos.Y, L, H}).Champ(Fichier).Booleen(Prop_Garder).Entier(platform::Round(Prop_Ori * 1000));
 }
 
 // ---------------------------------------------------------------- TListCustomLogo

@@ -3,6 +3,7 @@
 // with a size in 1/100 mm. The document stores only the file's path; the
 // picture is loaded from it whenever the document is read, and a check after
 // reading re-links pictures that moved together with the document.
+#include "foundation/EcritureDocument.h"
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -96,7 +97,8 @@ public:
 
     virtual std::string TexteInfo() const;
     // x·y·L·H·Fichier·Prop_Garder·round(Prop_Ori×1000)· (seven fields, no closing field)
-    virtual std::string EcrireFichier() const;
+    virtual void EcrireChamps(TEcritureDocument& e) const;
+    std::string EcrireFichier() const { return LigneEnregistrement(*this); }
 
 protected:
     // Reads the seven fields of a split line, then loads the picture.

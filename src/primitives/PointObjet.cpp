@@ -39,9 +39,9 @@ void TPointObjet::Tourner(TPoint Centre, int32_t Angle)
     SetPoint(p);
 }
 
-std::string TPointObjet::EcrireFichier() const
+void TPointObjet::EcrireChamps(TEcritureDocument& e) const
 {
-    return EcrirePoint(GetPoint());
+    e.Point(GetPoint());
 }
 
 // ---------------------------------------------------------------- TListPoint

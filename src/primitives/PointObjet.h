@@ -2,6 +2,7 @@
 // A point that can stand in an object list, and the ordered vertex list of
 // every polygon of the suite. Polygons own their point list and its points;
 // the list itself frees nothing.
+#include "foundation/EcritureDocument.h"
 #include <cstdint>
 #include <string>
 
@@ -33,7 +34,8 @@ public:
     void Tourner(TPoint Centre, int32_t Angle);
 
     // X·Y·
-    std::string EcrireFichier() const;
+    void EcrireChamps(TEcritureDocument& e) const;
+    std::string EcrireFichier() const { return LigneEnregistrement(*this); }
 };
 
 // Items are TPointObjet; the owner of the list frees them.

@@ -67,12 +67,9 @@ std::string TZoneDessin::TexteInfo() const
     return t;
 }
 
-std::string TZoneDessin::EcrireFichier() const
+void TZoneDessin::EcrireChamps(TEcritureDocument& e) const
 {
-    using platform::IntToStr;
-    const std::string sep(SeparateurChamp);
-    std::string t = IntToStr(Color) + sep + (ColorDef ? "1" : "0") + sep + IntToStr(Style) + sep + IntToStr(Count())
-                    + sep + IntToStr(Gr) + sep + IntToStr(Fo) + sep;
-    for (int i = 0; i < Count(); ++i) t += GetPoint(i)->EcrireFichier();
-    return t + "0" + sep;
+    e.Entier(Color).Booleen(ColorDef).Entiers({Style, Count(), Gr, Fo});
+    for (int i = 0; i < Count(); ++i) GetPoint(i)->EcrireChamps(e);
+    e.Entier(0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The filled polygon of footprint and symbol drawings, with a colour that may
 // follow the drawing's default and a brush style.
+#include "foundation/EcritureDocument.h"
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,5 +32,6 @@ public:
 
     virtual std::string TexteInfo() const;
     // Color·ColorDef·Style·n·Gr·Fo·x1·y1·…·xn·yn·0·
-    virtual std::string EcrireFichier() const;
+    virtual void EcrireChamps(TEcritureDocument& e) const;
+    std::string EcrireFichier() const { return LigneEnregistrement(*this); }
 };

@@ -6,9 +6,9 @@
 
 TBordure::TBordure(std::string_view Ligne)
 {
-    SeparerData(Ligne);
-    A1 = {ChampEntier(0), ChampEntier(1)};
-    A2 = {ChampEntier(2), ChampEntier(3)};
+    TChampsEnPlace c(Ligne);
+    A1 = {c.Entier(0), c.Entier(1)};
+    A2 = {c.Entier(2), c.Entier(3)};
 }
 
 TBordure* TBordure::Dupliquer() const
@@ -18,7 +18,11 @@ TBordure* TBordure::Dupliquer() const
     return b;
 }
 
-std::string TBordure::EcrireFichier() const { return TCustomA1A2::EcrireFichier() + ChampI(0); }
+void TBordure::EcrireChamps(TEcritureDocument& e) const
+{
+    TCustomA1A2::EcrireChamps(e);
+    e.Entier(0);
+}
 
 void CreerRectangleBordure(TPoint P1, TPoint P2, TListObjet& Liste)
 {

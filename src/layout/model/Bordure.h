@@ -1,5 +1,6 @@
 #pragma once
 // A segment of the board outline.
+#include "foundation/EcritureDocument.h"
 #include <string>
 
 #include "primitives/CustomA1A2.h"
@@ -11,7 +12,7 @@ public:
     explicit TBordure(std::string_view Ligne);
 
     TBordure* Dupliquer() const override;
-    std::string EcrireFichier() const override;
+    void EcrireChamps(TEcritureDocument& e) const override;
 };
 
 // Appends to Liste the four borders of the rectangle of corners P1 and P2.

@@ -128,79 +128,93 @@ void TComposant::DupliquerDans(TComposant& Dest) const
 
 // ---- Block and file
 
-std::string TComposant::EcrireDivers() const
+void TComposant::EcrireChampsDivers(TEcritureDocument& e) const
 {
     const TDivers& d = Divers;
-    return ChampI(d.ID) + ChampI(d.Face) + ChampI(d.ReserveI) + ChampI(d.Prix) + ChampT(d.NomFichier)
-           + ChampT(d.NomType) + ChampT(d.Designator) + ChampI(d.Special) + ChampT(d.Fabriquant) + ChampT(d.Image)
-           + ChampT(d.Commentaire) + ChampI(0);
+    e.Entiers({d.ID, d.Face, d.ReserveI, d.Prix}).Champ(d.NomFichier).Champ(d.NomType).Champ(d.Designator);
+    e.Entier(d.Special).Champ(d.Fabriquant).Champ(d.Image).Champ(d.Commentaire).Entier(0);
+}
+
+std::string TComposant::EcrireDivers() const
+{
+    return LigneEcrite([this](TEcritureDocument& e) { EcrireChampsDivers(e); });
 }
 
 void TComposant::LireDivers(std::string_view Line)
 {
-    SeparerData(Line);
+    TChampsEnPlace f(Line);
     TDivers d = Divers;
-    d.ID = ChampEntier(0);
+    d.ID = f.Entier(0);
     // A strap's copper is numbered by its negated ID: one that has no negation
     // is refused with the line that holds it.
     platform::NegationVerifiee(d.ID);
-    d.Face = ChampOctet(1);
-    d.ReserveI = ChampEntier(2);
-    d.Prix = ChampEntier(3);
-    d.NomFichier = ChampTexte(4);
-    d.NomType = ChampTexte(5);
-    d.Designator = ChampTexte(6);
-    d.Special = ChampOctet(7);
-    d.Fabriquant = ChampTexte(8);
-    d.Image = ChampTexte(9);
-    d.Commentaire = ChampTexte(10);
+    d.Face = f.Octet(1);
+    d.ReserveI = f.Entier(2);
+    d.Prix = f.Entier(3);
+    d.NomFichier = f.Texte(4);
+    d.NomType = f.Texte(5);
+    d.Designator = f.Texte(6);
+    d.Special = f.Octet(7);
+    d.Fabriquant = f.Texte(8);
+    d.Image = f.Texte(9);
+    d.Commentaire = f.Texte(10);
     Divers = d;
+}
+
+void TComposant::EcrireChampsChamp(TEcritureDocument& e, int I) const
+{
+    const TChamp& c = Champ(I);
+    e.Champ(c.Text).Entiers({c.Pos.X, c.Pos.Y, c.Visible, c.Align});
+    EcrirePolice(e, c.Police);
+    e.Entier(0);
 }
 
 std::string TComposant::EcrireChamp(int I) const
 {
-    const TChamp& c = Champ(I);
-    return ChampT(c.Text) + ChampI(c.Pos.X) + ChampI(c.Pos.Y) + ChampI(c.Visible) + ChampI(c.Align)
-           + EcrirePolice(c.Police) + ChampI(0);
+    return LigneEcrite([this, I](TEcritureDocument& e) { EcrireChampsChamp(e, I); });
 }
 
 void TComposant::LireChamp(int I, std::string_view Line)
 {
     TChamp& dest = Champ(I);
-    SeparerData(Line);
+    TChampsEnPlace f(Line);
     TChamp c = dest;
-    c.Text = ChampTexte(0);
-    c.Pos = {ChampEntier(1), ChampEntier(2)};
-    c.Visible = ChampBooleen(3);
-    c.Align = ChampEntier(4);
-    c.Police = ChampPolice(5);
+    c.Text = f.Texte(0);
+    c.Pos = {f.Entier(1), f.Entier(2)};
+    c.Visible = f.Booleen(3);
+    c.Align = f.Entier(4);
+    c.Police = f.Police(5);
     dest = c;
+}
+
+void TComposant::Ecrire(TEcritureDocument& e) const
+{
+    e.Section(SectionAutre);
+    e.Point(Origine).FinLigne();
+    EcrireChampsDivers(e);
+    e.FinLigne();
+    for (int i = 1; i <= 4; ++i) {
+        EcrireChampsChamp(e, i);
+        e.FinLigne();
+    }
+    EcrireSectionListe<TContour>(e, SectionContour, LCo);
+    EcrireSectionListe<TArc>(e, SectionArc, LAr);
+    EcrireSectionListe<TZoneDessin>(e, SectionZoneDessin, LZo);
+    EcrireSectionListe<TPastille>(e, SectionPastille, LPa);
+    e.Section(SectionFin);
 }
 
 void TComposant::Ecrire(platform::TStringList& List) const
 {
-    List.Add(EcrireSection(SectionAutre));
-    List.Add(EcrirePoint(Origine));
-    List.Add(EcrireDivers());
-    for (int i = 1; i <= 4; ++i) List.Add(EcrireChamp(i));
-    auto section = [&List](const char* nom, const TListObjet& liste, auto ecrire) {
-        if (liste.Count() == 0) return;
-        List.Add(EcrireSection(nom));
-        for (int i = 0; i < liste.Count(); ++i) List.Add(ecrire(i));
-    };
-    section(SectionContour, LCo, [this](int i) { return LCo.Objet<TContour>(i)->EcrireFichier(); });
-    section(SectionArc, LAr, [this](int i) { return LAr.Objet<TArc>(i)->EcrireFichier(); });
-    section(SectionZoneDessin, LZo, [this](int i) { return LZo.Objet<TZoneDessin>(i)->EcrireFichier(); });
-    section(SectionPastille, LPa, [this](int i) { return LPa.GetPastille(i)->EcrireFichier(); });
-    List.Add(EcrireSection(SectionFin));
+    EcrireEnLignes(List, [this](TEcritureDocument& e) { Ecrire(e); });
 }
 
 void TComposant::Lire(const TVueLignes& List, const TLieuLigne& Lieu)
 {
     const int autre = LireLignesSection(List, SectionAutre, Lieu, [&](int k, std::string_view l) {
         if (k == 0) {
-            SeparerData(l);
-            Origine = {ChampEntier(0), ChampEntier(1)};
+            TChampsEnPlace f(l);
+            Origine = {f.Entier(0), f.Entier(1)};
         } else if (k == 1) {
             LireDivers(l);
         } else if (k <= 5) {
@@ -217,10 +231,10 @@ void TComposant::Lire(const TVueLignes& List, const TLieuLigne& Lieu)
 
 void TComposant::EcrireFichier(const std::string& NomFichier, const TVersion& Version) const
 {
-    platform::TStringList f;
+    TEcritureDocument f;
     EcrireEnTeteDocument(f, TitreFichierComposant, Version);
     Ecrire(f);
-    f.SaveToFile(NomFichier);
+    f.Enregistrer(NomFichier);
 }
 
 void TComposant::LireFichier(const std::string& NomFichier)

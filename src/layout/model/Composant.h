@@ -88,6 +88,8 @@ public:
     void DupliquerDans(TComposant& Dest) const;
 
     // ---- The block and the footprint file
+    void Ecrire(TEcritureDocument& e) const;
+    // The same block as lines.
     void Ecrire(platform::TStringList& List) const;
     // Appends what the block holds; a missing section is skipped. A read error
     // is raised again, of the same class, its message prefixed by where the
@@ -99,8 +101,10 @@ public:
     // component, and the error names the file and the line.
     void LireFichier(const std::string& NomFichier);
     std::string EcrireDivers() const;
+    void EcrireChampsDivers(TEcritureDocument& e) const;
     void LireDivers(std::string_view Line);
     std::string EcrireChamp(int I) const;
+    void EcrireChampsChamp(TEcritureDocument& e, int I) const;
     void LireChamp(int I, std::string_view Line);
 
     // ---- Texts

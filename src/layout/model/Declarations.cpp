@@ -49,18 +49,33 @@ void T1Feuille::Lire(std::string_view Ligne)
     Orient = ChampOctet(15);
 }
 
+void T1Feuille::EcrireChampsPartie1(TEcritureDocument& e) const
+{
+    e.Entiers({DimPage.X, DimPage.Y, DimTravail.X, DimTravail.Y, MargeH, MargeB, MargeD, MargeG});
+}
+
+void T1Feuille::EcrireChampsPartie2(TEcritureDocument& e) const
+{
+    e.Champ(Titre.Text);
+    EcrirePolice(e, Titre.Police);
+    e.Entiers({Tipe, Orient});
+}
+
 std::string T1Feuille::EcrireFichierPartie1() const
 {
-    return ChampI(DimPage.X) + ChampI(DimPage.Y) + ChampI(DimTravail.X) + ChampI(DimTravail.Y) + ChampI(MargeH)
-           + ChampI(MargeB) + ChampI(MargeD) + ChampI(MargeG);
+    return LigneEcrite([this](TEcritureDocument& e) { EcrireChampsPartie1(e); });
 }
 
 std::string T1Feuille::EcrireFichierPartie2() const
 {
-    return ChampT(Titre.Text) + EcrirePolice(Titre.Police) + ChampI(Tipe) + ChampI(Orient);
+    return LigneEcrite([this](TEcritureDocument& e) { EcrireChampsPartie2(e); });
 }
 
-std::string T1Feuille::EcrireFichier() const { return EcrireFichierPartie1() + EcrireFichierPartie2(); }
+void T1Feuille::EcrireChamps(TEcritureDocument& e) const
+{
+    EcrireChampsPartie1(e);
+    EcrireChampsPartie2(e);
+}
 
 std::string T1Feuille::TexteInfo() const
 {
@@ -92,9 +107,9 @@ void TBmpFond::Assign(const TBmpFond& Source)
     H = Source.H;
 }
 
-std::string TBmpFond::EcrireFichier() const
+void TBmpFond::EcrireChamps(TEcritureDocument& e) const
 {
-    return ChampT(NomFichier) + ChampI(PosX) + ChampI(PosY) + ChampI(L) + ChampI(H) + ChampI(Visible);
+    e.Champ(NomFichier).Entiers({PosX, PosY, L, H, Visible});
 }
 
 void TBmpFond::Lire(std::string_view Ligne)
@@ -147,7 +162,7 @@ TTypDiv::~TTypDiv()
     delete BmpFond;
 }
 
-std::string TTypDiv::EcrireFichier() const { return EcrirePoint(Origine); }
+void TTypDiv::EcrireChamps(TEcritureDocument& e) const { e.Point(Origine); }
 
 // ---- TListInteger
 

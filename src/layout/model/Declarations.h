@@ -1,4 +1,5 @@
 #pragma once
+#include "foundation/EcritureDocument.h"
 #include "primitives/TypesDocuments.h"
 // The small records the layout document and the editor share: the document
 // header with its sheet and background picture, the records of objects
@@ -55,7 +56,11 @@ public:
 
     virtual void Lire(std::string_view Ligne);
     virtual std::string TexteInfo() const;
-    virtual std::string EcrireFichier() const;
+    virtual void EcrireChamps(TEcritureDocument& e) const;
+    std::string EcrireFichier() const { return LigneEnregistrement(*this); }
+    // The page sizes and margins; then the title, its font, format and orientation.
+    void EcrireChampsPartie1(TEcritureDocument& e) const;
+    void EcrireChampsPartie2(TEcritureDocument& e) const;
     std::string EcrireFichierPartie1() const;
     std::string EcrireFichierPartie2() const;
 };
@@ -72,7 +77,8 @@ public:
     int32_t H = 0;
 
     void Assign(const TBmpFond& Source);
-    std::string EcrireFichier() const;
+    void EcrireChamps(TEcritureDocument& e) const;
+    std::string EcrireFichier() const { return LigneEnregistrement(*this); }
     void Lire(std::string_view Ligne);
     // The picture file exists.
     bool NameOK() const;
@@ -98,7 +104,8 @@ public:
     TTypDiv& operator=(const TTypDiv&) = delete;
 
     // The origin line of the section "#Zoduv".
-    std::string EcrireFichier() const;
+    void EcrireChamps(TEcritureDocument& e) const;
+    std::string EcrireFichier() const { return LigneEnregistrement(*this); }
 };
 
 // A connection attached by both ends (Entier) or by its end A2 only.

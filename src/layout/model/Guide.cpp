@@ -14,18 +14,18 @@ using platform::IntToStr;
 
 TGuide::TGuide(std::string_view Ligne)
 {
-    SeparerData(Ligne);
-    A1 = {ChampEntier(0), ChampEntier(1)};
-    A2 = {ChampEntier(2), ChampEntier(3)};
-    Reseau = ChampEntier(4);
-    StateR = ChampOctet(5);
-    Visible = ChampBooleen(6);
-    Num1 = ChampEntier(7);
-    ID1 = ChampEntier(8);
-    Face1 = ChampOctet(9);
-    Num2 = ChampEntier(10);
-    ID2 = ChampEntier(11);
-    Face2 = ChampOctet(12);
+    TChampsEnPlace c(Ligne);
+    A1 = {c.Entier(0), c.Entier(1)};
+    A2 = {c.Entier(2), c.Entier(3)};
+    Reseau = c.Entier(4);
+    StateR = c.Octet(5);
+    Visible = c.Booleen(6);
+    Num1 = c.Entier(7);
+    ID1 = c.Entier(8);
+    Face1 = c.Octet(9);
+    Num2 = c.Entier(10);
+    ID2 = c.Entier(11);
+    Face2 = c.Octet(12);
     Trait = 0;
     Affiche = true;
 }
@@ -62,9 +62,9 @@ void TGuide::Permutter()
     std::swap(Face1, Face2);
 }
 
-std::string TGuide::EcrireFichier() const
+void TGuide::EcrireChamps(TEcritureDocument& e) const
 {
-    return LigneEntiers({A1.X, A1.Y, A2.X, A2.Y, Reseau, StateR, Visible, Num1, ID1, Face1, Num2, ID2, Face2, 0});
+    e.Entiers({A1.X, A1.Y, A2.X, A2.Y, Reseau, StateR, Visible, Num1, ID1, Face1, Num2, ID2, Face2, 0});
 }
 
 int32_t TGuide::SurComposant(const TComposant& C) const

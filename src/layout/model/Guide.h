@@ -2,6 +2,7 @@
 // A connection: an unrouted link between two pads, drawn as a thin line and
 // used as the routing job. Its ends name their pads by component ID and pad
 // number.
+#include "foundation/EcritureDocument.h"
 #include <cstdint>
 #include <string>
 
@@ -33,7 +34,7 @@ public:
     TGuide* Dupliquer() const override;
     // The ends swap with their pads' IDs, numbers and faces.
     void Permutter() override;
-    std::string EcrireFichier() const override;
+    void EcrireChamps(TEcritureDocument& e) const override;
 
     // 0 no end on C, 1 the first, 2 the second, 3 both.
     int32_t SurComposant(const TComposant& C) const;

@@ -27,6 +27,10 @@ TLogoPV* TLogoPV::Dupliquer() const
 
 std::string TLogoPV::TexteInfo() const { return TCustomLogo::TexteInfo() + ", " + "face=" + TexteSetFace(Face); }
 
-std::string TLogoPV::EcrireFichier() const { return TCustomLogo::EcrireFichier() + ChampI(Face) + ChampI(0); }
+void TLogoPV::EcrireChamps(TEcritureDocument& e) const
+{
+    TCustomLogo::EcrireChamps(e);
+    e.Entiers({Face, 0});
+}
 
 bool TLogoPV::EstVisible(const TCV& CV) const { return VisibleSurCouches(Face, CV); }

@@ -1,5 +1,6 @@
 #pragma once
 // A picture placed on a layout, on one or more faces.
+#include "foundation/EcritureDocument.h"
 #include <string>
 
 #include "layout/model/Faces.h"
@@ -16,7 +17,7 @@ public:
     void Assign(const TAncetre& Source) override;
     TLogoPV* Dupliquer() const override;
     std::string TexteInfo() const override;
-    std::string EcrireFichier() const override;
+    void EcrireChamps(TEcritureDocument& e) const override;
     // The rule of the texts: a shown face, or the silkscreen with an outline layer shown.
     bool EstVisible(const TCV& CV) const;
 };

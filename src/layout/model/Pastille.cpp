@@ -24,36 +24,32 @@ TPastille::TPastille(TPoint pos, int32_t numero, int32_t reseau, uint8_t stateR,
 
 TPastille::TPastille(std::string_view Ligne)
 {
-    SeparerData(Ligne);
-    Pos = {ChampEntier(0), ChampEntier(1)};
-    Numero = ChampEntier(2);
-    Reseau = ChampEntier(3);
-    StateR = ChampOctet(4);
-    Nom = ChampTexte(5);
-    Genre = static_cast<TGenreBroche>(ChampOctet(6));
-    Face = ChampOctet(7);
-    FaceIdem = ChampBooleen(8);
-    DimCu = {ChampEntier(9), ChampEntier(10), ChampOctet(11)};
-    DimCo = {ChampEntier(12), ChampEntier(13), ChampOctet(14)};
-    DimTP = {ChampEntier(15), ChampEntier(16), ChampOctet(17)};
-    Gerber = ChampOctet(18);
+    TChampsEnPlace c(Ligne);
+    Pos = {c.Entier(0), c.Entier(1)};
+    Numero = c.Entier(2);
+    Reseau = c.Entier(3);
+    StateR = c.Octet(4);
+    Nom = c.Texte(5);
+    Genre = static_cast<TGenreBroche>(c.Octet(6));
+    Face = c.Octet(7);
+    FaceIdem = c.Booleen(8);
+    DimCu = {c.Entier(9), c.Entier(10), c.Octet(11)};
+    DimCo = {c.Entier(12), c.Entier(13), c.Octet(14)};
+    DimTP = {c.Entier(15), c.Entier(16), c.Octet(17)};
+    Gerber = c.Octet(18);
     // DGerber closes the line whatever stands between it and Gerber: lines
     // written before the isolation pair existed hold 20 fields, and a line
     // with a field more or less must not read another field as the diameter.
     // A line that stops at Gerber lacks it and raises the index error.
-    DGerber = ChampEntier(std::max(NombreChamps() - 1, 19));
+    DGerber = c.Entier(std::max(c.Count() - 1, 19));
     Isol = {};
 }
 
-std::string TPastille::EcrireFichier() const
+void TPastille::EcrireChamps(TEcritureDocument& e) const
 {
-    std::string s;
-    s.reserve(128);
-    AjouterEntiers(s, {Pos.X, Pos.Y, Numero, Reseau, StateR});
-    s += ChampT(Nom);
-    AjouterEntiers(s, {static_cast<uint8_t>(Genre), Face, FaceIdem, DimCu.L, DimCu.H, DimCu.Forme, DimCo.L, DimCo.H,
-                       DimCo.Forme, DimTP.L, DimTP.H, DimTP.Forme, Gerber, Isol.Present, Isol.Largeur, DGerber});
-    return s;
+    e.Entiers({Pos.X, Pos.Y, Numero, Reseau, StateR}).Champ(Nom);
+    e.Entiers({static_cast<uint8_t>(Genre), Face, FaceIdem, DimCu.L, DimCu.H, DimCu.Forme, DimCo.L, DimCo.H,
+               DimCo.Forme, DimTP.L, DimTP.H, DimTP.Forme, Gerber, Isol.Present, Isol.Largeur, DGerber});
 }
 
 void TPastille::Assign(const TAncetre& Source)

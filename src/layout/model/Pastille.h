@@ -2,6 +2,7 @@
 // The pad: the copper land of one pin of a footprint, with its shape on each
 // copper face and its drill hole. The same pad and the same record line serve
 // the footprint file, the layout file and the footprint editor.
+#include "foundation/EcritureDocument.h"
 #include <array>
 #include <cstdint>
 #include <string>
@@ -75,7 +76,8 @@ public:
     // From a pad line of 22 fields, or of 20 without the isolation pair.
     explicit TPastille(std::string_view Ligne);
 
-    std::string EcrireFichier() const;
+    void EcrireChamps(TEcritureDocument& e) const;
+    std::string EcrireFichier() const { return LigneEnregistrement(*this); }
 
     void Assign(const TAncetre& Source) override;
     TPastille* Dupliquer() const override;

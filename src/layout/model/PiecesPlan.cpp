@@ -9,11 +9,11 @@
 
 TPM_Segment::TPM_Segment(std::string_view Ligne)
 {
-    SeparerData(Ligne);
-    A1 = {ChampEntier(0), ChampEntier(1)};
-    A2 = {ChampEntier(2), ChampEntier(3)};
-    Face = ChampOctet(4);
-    Largeur = ChampEntier(5);
+    TChampsEnPlace c(Ligne);
+    A1 = {c.Entier(0), c.Entier(1)};
+    A2 = {c.Entier(2), c.Entier(3)};
+    Face = c.Octet(4);
+    Largeur = c.Entier(5);
 }
 
 void TPM_Segment::Assign(const TAncetre& Source)
@@ -36,9 +36,9 @@ std::string TPM_Segment::TexteInfo() const
     return "Largeur=" + TexteMm(Largeur) + ", " + "Face=" + TexteFace(Face) + ", " + TCustomA1A2::TexteInfo();
 }
 
-std::string TPM_Segment::EcrireFichier() const
+void TPM_Segment::EcrireChamps(TEcritureDocument& e) const
 {
-    return LigneEntiers({A1.X, A1.Y, A2.X, A2.Y, Face, Largeur, 0});
+    e.Entiers({A1.X, A1.Y, A2.X, A2.Y, Face, Largeur, 0});
 }
 
 TPM_Pastille::TPM_Pastille(const TPastille& Pad, uint8_t F, int32_t Marge)
@@ -62,12 +62,12 @@ TPM_Pastille::TPM_Pastille(const TPastille& Pad, uint8_t F, int32_t Marge)
 
 TPM_Pastille::TPM_Pastille(std::string_view Ligne)
 {
-    SeparerData(Ligne);
-    Pos = {ChampEntier(0), ChampEntier(1)};
-    PT = {ChampEntier(2), ChampEntier(3), ChampOctet(4)};
-    Pm = {ChampEntier(5), ChampEntier(6), ChampOctet(7)};
-    Face = ChampOctet(8);
-    Gerber = ChampOctet(9);
+    TChampsEnPlace c(Ligne);
+    Pos = {c.Entier(0), c.Entier(1)};
+    PT = {c.Entier(2), c.Entier(3), c.Octet(4)};
+    Pm = {c.Entier(5), c.Entier(6), c.Octet(7)};
+    Face = c.Octet(8);
+    Gerber = c.Octet(9);
 }
 
 void TPM_Pastille::Assign(const TAncetre& Source)
@@ -87,9 +87,9 @@ TPM_Pastille* TPM_Pastille::Dupliquer() const
     return p;
 }
 
-std::string TPM_Pastille::EcrireFichier() const
+void TPM_Pastille::EcrireChamps(TEcritureDocument& e) const
 {
-    return LigneEntiers({Pos.X, Pos.Y, PT.L, PT.H, PT.Forme, Pm.L, Pm.H, Pm.Forme, Face, Gerber, 0});
+    e.Entiers({Pos.X, Pos.Y, PT.L, PT.H, PT.Forme, Pm.L, Pm.H, Pm.Forme, Face, Gerber, 0});
 }
 
 std::string TPM_Pastille::TexteInfo() const

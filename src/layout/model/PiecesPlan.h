@@ -1,6 +1,7 @@
 #pragma once
 // The pieces a computed ground plane is made of: isolation cuts along tracks
 // and around pads. They are written inside the blocks of their plane.
+#include "foundation/EcritureDocument.h"
 #include <cstdint>
 #include <string>
 
@@ -22,7 +23,7 @@ public:
     TPM_Segment* Dupliquer() const override;
     std::string TexteInfo() const override;
     // A1·A2·Face·Largeur·0· (seven fields).
-    std::string EcrireFichier() const override;
+    void EcrireChamps(TEcritureDocument& e) const override;
 };
 
 class TPM_Pastille : public TAvecPosition {
@@ -40,7 +41,8 @@ public:
 
     void Assign(const TAncetre& Source) override;
     TPM_Pastille* Dupliquer() const override;
-    std::string EcrireFichier() const;
+    void EcrireChamps(TEcritureDocument& e) const;
+    std::string EcrireFichier() const { return LigneEnregistrement(*this); }
     std::string TexteInfo() const;
 };
 

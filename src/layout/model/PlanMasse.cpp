@@ -292,10 +292,14 @@ std::string TPlanMasse::TexteInfo() const
            + mode;
 }
 
+void TPlanMasse::EcrireChampsEnTete(TEcritureDocument& e) const
+{
+    e.Entiers({Type, Face, IsolPi, IsolPa, Mode, NumPastille}).Champ(NomComposant);
+}
+
 std::string TPlanMasse::EcrireEnTete() const
 {
-    return ChampI(Type) + ChampI(Face) + ChampI(IsolPi) + ChampI(IsolPa) + ChampI(Mode) + ChampI(NumPastille)
-           + ChampT(NomComposant);
+    return LigneEcrite([this](TEcritureDocument& e) { EcrireChampsEnTete(e); });
 }
 
 void TPlanMasse::LireEnTete(std::string_view Ligne)
@@ -317,21 +321,20 @@ void TPlanMasse::LireEnTete(std::string_view Ligne)
     NomComposant = nom;
 }
 
+void TPlanMasse::Ecrire(TEcritureDocument& e) const
+{
+    e.Section(SectionPMAutre);
+    EcrireChampsEnTete(e);
+    e.FinLigne();
+    e.Enregistrement(*Zone);
+    EcrireSectionListe<TPM_Segment>(e, SectionPMSegment, *ListeSegment);
+    EcrireSectionListe<TPM_Pastille>(e, SectionPMPastille, *ListePastille);
+    e.Section(SectionFin);
+}
+
 void TPlanMasse::Ecrire(platform::TStringList& Lines) const
 {
-    Lines.Add(EcrireSection(SectionPMAutre));
-    Lines.Add(EcrireEnTete());
-    Lines.Add(Zone->EcrireFichier());
-    if (ListeSegment->Count() > 0) {
-        Lines.Add(EcrireSection(SectionPMSegment));
-        for (int i = 0; i < ListeSegment->Count(); ++i) Lines.Add(ListeSegment->Objet<TPM_Segment>(i)->EcrireFichier());
-    }
-    if (ListePastille->Count() > 0) {
-        Lines.Add(EcrireSection(SectionPMPastille));
-        for (int i = 0; i < ListePastille->Count(); ++i)
-            Lines.Add(ListePastille->Objet<TPM_Pastille>(i)->EcrireFichier());
-    }
-    Lines.Add(EcrireSection(SectionFin));
+    EcrireEnLignes(Lines, [this](TEcritureDocument& e) { Ecrire(e); });
 }
 
 void TPlanMasse::Lire(const TVueLignes& File, const TLieuLigne& Lieu)

@@ -86,8 +86,10 @@ public:
     std::string TexteInfo() const;
 
     std::string EcrireEnTete() const;
+    void EcrireChampsEnTete(TEcritureDocument& e) const;
     void LireEnTete(std::string_view Ligne);
     // The plane's block, from its "#PMAutre" to its own "#FIN".
+    void Ecrire(TEcritureDocument& e) const;
     void Ecrire(platform::TStringList& Lines) const;
     // Reads a block; a missing section leaves its part as it was. A read
     // error is raised again prefixed by where the line stands.

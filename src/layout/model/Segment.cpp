@@ -19,13 +19,13 @@ TSegment::TSegment(TPoint a1, TPoint a2, int32_t reseau, int32_t piste, uint8_t 
 
 TSegment::TSegment(std::string_view Ligne)
 {
-    SeparerData(Ligne);
-    A1 = {ChampEntier(0), ChampEntier(1)};
-    A2 = {ChampEntier(2), ChampEntier(3)};
-    Reseau = ChampEntier(4);
-    Piste = ChampEntier(5);
-    Face = ChampOctet(6);
-    Largeur = ChampEntier(7);
+    TChampsEnPlace c(Ligne);
+    A1 = {c.Entier(0), c.Entier(1)};
+    A2 = {c.Entier(2), c.Entier(3)};
+    Reseau = c.Entier(4);
+    Piste = c.Entier(5);
+    Face = c.Octet(6);
+    Largeur = c.Entier(7);
 }
 
 void TSegment::Assign(const TAncetre& Source)
@@ -52,10 +52,9 @@ std::string TSegment::TexteInfo() const
            + TCustomA1A2::TexteInfo();
 }
 
-std::string TSegment::EcrireFichier() const
+void TSegment::EcrireChamps(TEcritureDocument& e) const
 {
-    return LigneEntiers(
-        {A1.X, A1.Y, A2.X, A2.Y, Reseau, Piste, Face, Largeur, Isol.Present, Isol.Largeur, 0});
+    e.Entiers({A1.X, A1.Y, A2.X, A2.Y, Reseau, Piste, Face, Largeur, Isol.Present, Isol.Largeur, 0});
 }
 
 std::string TSegment::TexteSens() const

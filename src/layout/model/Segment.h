@@ -1,5 +1,6 @@
 #pragma once
 // A straight piece of copper track between two points.
+#include "foundation/EcritureDocument.h"
 #include <cstdint>
 #include <string>
 
@@ -23,7 +24,7 @@ public:
     void Assign(const TAncetre& Source) override;
     TSegment* Dupliquer() const override;
     std::string TexteInfo() const override;
-    std::string EcrireFichier() const override;
+    void EcrireChamps(TEcritureDocument& e) const override;
 
     std::string TexteSens() const;
     // Puts the end with the smaller X (then the smaller Y) first.

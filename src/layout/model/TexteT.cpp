@@ -59,10 +59,11 @@ TTexteT* TTexteT::Dupliquer() const
     return t;
 }
 
-std::string TTexteT::EcrireFichier() const
+void TTexteT::EcrireChamps(TEcritureDocument& e) const
 {
-    return ChampI(Pos.X) + ChampI(Pos.Y) + ChampT(Text) + EcrirePolice(Police) + ChampI(Align) + ChampI(EnMiroir)
-           + ChampI(Face) + ChampI(Transp) + ChampI(0);
+    e.Point(Pos).Champ(Text);
+    EcrirePolice(e, Police);
+    e.Entiers({Align, EnMiroir, Face, Transp, 0});
 }
 
 std::string TTexteT::TexteInfo() const

@@ -1,5 +1,6 @@
 #pragma once
 // A free text of a layout, on one or more faces.
+#include "foundation/EcritureDocument.h"
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -35,7 +36,8 @@ public:
 
     void Assign(const TAncetre& Source) override;
     TTexteT* Dupliquer() const override;
-    std::string EcrireFichier() const;
+    void EcrireChamps(TEcritureDocument& e) const;
+    std::string EcrireFichier() const { return LigneEnregistrement(*this); }
     std::string TexteInfo() const;
 
     // The width of the text in document units.

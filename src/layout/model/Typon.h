@@ -44,6 +44,7 @@ public:
     void EcrireFichier(const TVersion& Version = VersionProgramme) const;
     // The whole file as lines, as EcrireFichier writes them.
     void Ecrire(platform::TStringList& Lignes, const TVersion& Version = VersionProgramme) const;
+    void Ecrire(TEcritureDocument& e, const TVersion& Version = VersionProgramme) const;
     // Reads NomFichier: the header and the main plane are replaced, the
     // objects appended. The file is read apart first, so a read error (raised
     // with the file and the line) leaves this document as it was. A file

@@ -39,14 +39,6 @@ const std::string_view SectionsTypon[] = {SectionZoduv,    SectionFeuille, Secti
 const std::string_view BlocsTypon[] = {PrefixeComposant, SectionPlanPrincipal, PrefixePlan};
 const TFormatDocument FormatTypon{"un document Plavirex", SectionsTypon, BlocsTypon};
 
-template <class T>
-void EcrireSectionListe(platform::TStringList& L, const char* nom, const TListObjet& liste)
-{
-    if (liste.Count() == 0) return;
-    L.Add(EcrireSection(nom));
-    for (int i = 0; i < liste.Count(); ++i) L.Add(liste.Objet<T>(i)->EcrireFichier());
-}
-
 // The blocks named prefix + k (k in decimal, 0 <= k < n) present in the
 // file, in increasing k, each with its header line: what looking every
 // name up for k = 0 .. n - 1 finds, without n look-ups when n is huge.
@@ -71,37 +63,25 @@ std::vector<std::pair<int32_t, int>> BlocsNumerotes(const TVueLignes& f, const s
 
 } // namespace
 
-void TTypon::Ecrire(platform::TStringList& L, const TVersion& Version) const
+void TTypon::Ecrire(TEcritureDocument& L, const TVersion& Version) const
 {
-    // A large board has hundreds of thousands of lines: growing the list
-    // step by step would copy it over and over.
-    size_t lignes = 32 + size_t(LSeg.Count() + LGui.Count() + LBor.Count() + LTexte.Count() + LLogo.Count());
-    for (int i = 0; i < LCom.Count(); ++i) {
-        const TComposant* c = LCom.GetComposant(i);
-        lignes += 12 + size_t(c->LCo.Count() + c->LPa.Count() + c->LAr.Count() + c->LZo.Count());
-    }
-    for (int i = 0; i < LPlanM.Count(); ++i) {
-        const TPlanMasse* p = LPlanM.GetPlan(i);
-        lignes += 6 + size_t(p->ListeSegment->Count() + p->ListePastille->Count());
-    }
-    L.Reserve(size_t(L.Count()) + lignes);
     EcrireEnTeteDocument(L, TitreFichierTypon, Version);
-    L.Add(EcrireSection(SectionZoduv));
-    L.Add(Div->EcrireFichier());
-    L.Add(EcrireSection(SectionFeuille));
-    L.Add(Div->Feuille->EcrireFichier());
-    L.Add(EcrireSection(SectionBMPFond));
-    L.Add(Div->BmpFond->EcrireFichier());
+    L.Section(SectionZoduv);
+    L.Enregistrement(*Div);
+    L.Section(SectionFeuille);
+    L.Enregistrement(*Div->Feuille);
+    L.Section(SectionBMPFond);
+    L.Enregistrement(*Div->BmpFond);
     if (LCom.Count() > 0) {
-        L.Add(EcrireSection(SectionNombreComposant));
-        L.Add(ChampI(LCom.Count()));
+        L.Section(SectionNombreComposant);
+        L.Entier(LCom.Count()).FinLigne();
         for (int i = 0; i < LCom.Count(); ++i) {
-            L.Add(EcrireSection(PrefixeComposant + IntToStr(i)));
+            L.Section(PrefixeComposant + IntToStr(i));
             LCom.GetComposant(i)->Ecrire(L);
         }
     }
     if (!PlanMasse->EstVide()) {
-        L.Add(EcrireSection(SectionPlanPrincipal));
+        L.Section(SectionPlanPrincipal);
         PlanMasse->Ecrire(L);
     }
     EcrireSectionListe<TSegment>(L, SectionSegment, LSeg);
@@ -110,21 +90,34 @@ void TTypon::Ecrire(platform::TStringList& L, const TVersion& Version) const
     EcrireSectionListe<TTexteT>(L, SectionTexte, LTexte);
     EcrireSectionListe<TLogoPV>(L, SectionLogo, LLogo);
     if (LPlanM.Count() > 0) {
-        L.Add(EcrireSection(SectionNombrePMasse));
-        L.Add(ChampI(LPlanM.Count()));
+        L.Section(SectionNombrePMasse);
+        L.Entier(LPlanM.Count()).FinLigne();
         for (int i = 0; i < LPlanM.Count(); ++i) {
-            L.Add(EcrireSection(PrefixePlan + IntToStr(i)));
+            L.Section(PrefixePlan + IntToStr(i));
             LPlanM.GetPlan(i)->Ecrire(L);
         }
     }
     EcrireFinDocument(L);
 }
 
+void TTypon::Ecrire(platform::TStringList& L, const TVersion& Version) const
+{
+    EcrireEnLignes(L, [&](TEcritureDocument& e) { Ecrire(e, Version); });
+}
+
 void TTypon::EcrireFichier(const TVersion& Version) const
 {
-    platform::TStringList f;
+    TEcritureDocument f;
+    // Records run to some 40 bytes a line; reserved from the counts, the
+    // block is not copied as it grows.
+    size_t lignes = 32 + size_t(LSeg.Count() + LGui.Count() + LBor.Count() + LTexte.Count() + LLogo.Count());
+    for (int i = 0; i < LCom.Count(); ++i) {
+        const TComposant* c = LCom.GetComposant(i);
+        lignes += 12 + size_t(c->LCo.Count() + c->LPa.Count() + c->LAr.Count() + c->LZo.Count());
+    }
+    f.Reserver(lignes * 48);
     Ecrire(f, Version);
-    f.SaveToFile(NomFichier);
+    f.Enregistrer(NomFichier);
 }
 
 void TTypon::LireSections(const TVueLignes& F, const TLieuLigne& Lieu, bool& PlanLu)

@@ -16,11 +16,10 @@ void TZoneCuivre::Lire(std::string_view Ligne)
     for (TPoint p : points) LPt.AddPoint(p);
 }
 
-std::string TZoneCuivre::EcrireFichier() const
+void TZoneCuivre::EcrireChamps(TEcritureDocument& e) const
 {
-    std::string s = ChampI(Count()) + ChampI(0);
-    for (int i = 0; i < Count(); ++i) s += GetPoint(i)->EcrireFichier();
-    return s;
+    e.Entiers({Count(), 0});
+    for (int i = 0; i < Count(); ++i) GetPoint(i)->EcrireChamps(e);
 }
 
 std::string TZoneCuivre::TexteInfo() const

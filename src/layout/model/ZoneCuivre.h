@@ -1,5 +1,6 @@
 #pragma once
 // The closed polygon that bounds a ground plane.
+#include "foundation/EcritureDocument.h"
 #include <string>
 
 #include "primitives/CustomZone.h"
@@ -11,7 +12,8 @@ public:
     // Appends the points of a line: the count, a skipped field, then X and Y
     // of each point.
     void Lire(std::string_view Ligne);
-    std::string EcrireFichier() const;
+    void EcrireChamps(TEcritureDocument& e) const;
+    std::string EcrireFichier() const { return LigneEnregistrement(*this); }
     std::string TexteInfo() const;
     TZoneCuivre* Dupliquer() const override;
     using TCustomZone::DupliquerDans;

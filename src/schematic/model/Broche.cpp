@@ -61,26 +61,12 @@ TBroche::TBroche(std::string_view ligne)
     TypeT = ChampOctet(23);
 }
 
-std::string TBroche::EcrireFichier() const
+void TBroche::EcrireChamps(TEcritureDocument& e) const
 {
-    std::string s;
-    s.reserve(160);
-    s += EcrireTexte(Num);
-    s += EcrirePoint(Pos);
-    s += EcrirePoint(PosNom);
-    s += EcrirePoint(PosNum);
-    s += EcrirePolice(PoliceNom);
-    s += EcrirePolice(PoliceNum);
-    s += EcrireEntier(Genre);
-    s += EcrireEntier(Sens);
-    s += EcrireTexte(Nom);
-    s += EcrireEntier(Long);
-    s += EcrireEntier(TypeF);
-    s += EcrireEntier(TypeE);
-    s += EcrireEntier(TypeT);
-    s += EcrireEntier(Fo);
-    s += EcrireEntier(0);
-    return s;
+    e.Champ(Num).Point(Pos).Point(PosNom).Point(PosNum);
+    EcrirePolice(e, PoliceNom);
+    EcrirePolice(e, PoliceNum);
+    e.Entiers({Genre, Sens}).Champ(Nom).Entiers({Long, TypeF, TypeE, TypeT, Fo, 0});
 }
 
 void TBroche::Assign(const TAncetre& Source)

@@ -1,6 +1,7 @@
 #pragma once
 // Pins of schematic symbols: the connection point (the tip) with its stroke,
 // number, name and electrical types, and the list of a symbol's pins.
+#include "foundation/EcritureDocument.h"
 #include <array>
 #include <cstdint>
 #include <string>
@@ -61,7 +62,8 @@ public:
     void Tourner(TPoint Centre, int32_t Angle) override;
 
     // The 26-field record line.
-    std::string EcrireFichier() const;
+    void EcrireChamps(TEcritureDocument& e) const;
+    std::string EcrireFichier() const { return LigneEnregistrement(*this); }
 
     // The end of the stroke inside the symbol.
     TPoint BoutCorps() const;

@@ -90,10 +90,11 @@ void TDessinDsT::Ordonner()
     if (Tipe == rect || Tipe == rectA) Normaliser();
 }
 
-std::string TDessinDsT::EcrireFichier() const
+void TDessinDsT::EcrireChamps(TEcritureDocument& e) const
 {
-    return EcrirePoint(A1) + EcrirePoint(A2) + EcrireEntier(Tipe) + EcrireEntier(Folio) + EcrireTraitStyle(Style)
-           + EcrireEntier(0);
+    e.Point(A1).Point(A2).Entier(Tipe).Entier(Folio);
+    EcrireTraitStyle(e, Style);
+    e.Entier(0);
 }
 
 std::string TDessinDsT::TexteInfo() const
@@ -176,10 +177,13 @@ std::string TDessinDaT::TexteNature() const
     }
 }
 
-std::string TDessinDaT::EcrireFichier() const
+void TDessinDaT::EcrireChamps(TEcritureDocument& e) const
 {
-    return EcrirePoint(A1) + EcrirePoint(A2) + EcrireEntier(Tipe) + EcrirePoint(PosT) + EcrireEntier(Folio)
-           + EcrireTraitStyle(Style) + EcrireTexte(Text) + EcrirePolice(Police) + EcrireEntier(0);
+    e.Point(A1).Point(A2).Entier(Tipe).Point(PosT).Entier(Folio);
+    EcrireTraitStyle(e, Style);
+    e.Champ(Text);
+    EcrirePolice(e, Police);
+    e.Entier(0);
 }
 
 std::string TDessinDaT::TexteInfo() const
@@ -212,9 +216,10 @@ TAncetre* TLogoDR::Dupliquer() const
     return l;
 }
 
-std::string TLogoDR::EcrireFichier() const
+void TLogoDR::EcrireChamps(TEcritureDocument& e) const
 {
-    return TCustomLogo::EcrireFichier() + EcrireEntier(Folio) + EcrireEntier(0);
+    TCustomLogo::EcrireChamps(e);
+    e.Entiers({Folio, 0});
 }
 
 std::string TLogoDR::TexteInfo() const

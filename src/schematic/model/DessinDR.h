@@ -2,6 +2,7 @@
 // Graphic objects of a sheet that carry no connectivity: plain drawings
 // (rectangles, rounded rectangles, lines), drawings with a label (function
 // blocks, voltage and current arrows) and pictures.
+#include "foundation/EcritureDocument.h"
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -51,7 +52,8 @@ public:
     TAncetre* Dupliquer() const override;
     // Rectangles get A1 top-left and A2 bottom-right; a line keeps its ends.
     void Ordonner();
-    std::string EcrireFichier() const;
+    void EcrireChamps(TEcritureDocument& e) const;
+    std::string EcrireFichier() const { return LigneEnregistrement(*this); }
     std::string TexteInfo() const;
 };
 
@@ -76,7 +78,8 @@ public:
     void Ordonner();
     // "fonction", "tension", "intensité".
     std::string TexteNature() const;
-    std::string EcrireFichier() const;
+    void EcrireChamps(TEcritureDocument& e) const;
+    std::string EcrireFichier() const { return LigneEnregistrement(*this); }
     std::string TexteInfo() const;
 };
 
@@ -91,7 +94,7 @@ public:
 
     void Assign(const TAncetre& Source) override;
     TAncetre* Dupliquer() const override;
-    std::string EcrireFichier() const override;
+    void EcrireChamps(TEcritureDocument& e) const override;
     std::string TexteInfo() const override;
 };
 

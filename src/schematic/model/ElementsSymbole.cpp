@@ -24,11 +24,10 @@ TAncetre* TPorte::Dupliquer() const
     return p;
 }
 
-std::string TPorte::EcrireFichier() const
+void TPorte::EcrireChamps(TEcritureDocument& e) const
 {
-    std::string s;
-    for (int32_t n : Table) s += EcrireEntier(n);
-    return s + EcrireEntier(0);
+    for (int32_t n : Table) e.Entier(n);
+    e.Entier(0);
 }
 
 // ---------------------------------------------------------------- THestrun
@@ -56,9 +55,9 @@ TAncetre* THestrun::Dupliquer() const
     return h;
 }
 
-std::string THestrun::EcrireFichier() const
+void THestrun::EcrireChamps(TEcritureDocument& e) const
 {
-    return EcrireTexte(Chaine) + EcrireTexte(Nom) + EcrireTexte(Valeur) + EcrireEntier(0);
+    e.Champ(Chaine).Champ(Nom).Champ(Valeur).Entier(0);
 }
 
 std::string THestrun::TexteInfo() const
@@ -108,9 +107,9 @@ TAncetre* TContact::Dupliquer() const
     return c;
 }
 
-std::string TContact::EcrireFichier() const
+void TContact::EcrireChamps(TEcritureDocument& e) const
 {
-    return EcrireEntier(TypNoNc) + EcrireTexte(Borne) + EcrireEntier(TypCta) + EcrireTexte(Position) + EcrireEntier(0);
+    e.Entier(TypNoNc).Champ(Borne).Entier(TypCta).Champ(Position).Entier(0);
 }
 
 // ---------------------------------------------------------------- TRefCroise
@@ -162,14 +161,11 @@ TAncetre* TRefCroise::Dupliquer() const
     return r;
 }
 
-std::string TRefCroise::EcrireFichier() const
+void TRefCroise::EcrireChamps(TEcritureDocument& e) const
 {
-    std::string s = EcrireTexte(Fichier.Path) + EcrireTexte(Fichier.Name) + EcrireBooleen(Libre)
-                    + EcrireEntier(Esclave.ID) + EcrireEntier(Esclave.Folio) + EcrireTexte(Esclave.Position)
-                    + EcrireEntier(Esclave.TypNoNc) + EcrireEntier(Esclave.TypCta) + EcrireBooleen(Contacts.Plusieur)
-                    + EcrireEntier(0);
-    for (int i = 0; i < Contacts.LCt.Count(); ++i) s += Contact(i)->EcrireFichier();
-    return s;
+    e.Champ(Fichier.Path).Champ(Fichier.Name).Booleen(Libre).Entiers({Esclave.ID, Esclave.Folio});
+    e.Champ(Esclave.Position).Entiers({Esclave.TypNoNc, Esclave.TypCta}).Booleen(Contacts.Plusieur).Entier(0);
+    for (int i = 0; i < Contacts.LCt.Count(); ++i) Contact(i)->EcrireChamps(e);
 }
 
 std::string TextePosRefCroise(uint8_t p)

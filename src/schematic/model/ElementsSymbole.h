@@ -2,6 +2,7 @@
 // What a symbol holds besides its drawing: gates, simulator parameters, and
 // the cross-reference records that link a master symbol (a relay coil) to its
 // slaves (the contacts placed elsewhere).
+#include "foundation/EcritureDocument.h"
 #include <array>
 #include <cstdint>
 #include <string>
@@ -24,7 +25,8 @@ public:
     void Assign(const TAncetre& Source) override;
     TAncetre* Dupliquer() const override;
     // The 20 numbers, then "0".
-    std::string EcrireFichier() const;
+    void EcrireChamps(TEcritureDocument& e) const;
+    std::string EcrireFichier() const { return LigneEnregistrement(*this); }
 };
 
 // A placeholder of the symbol's simulator model text and its value.
@@ -39,7 +41,8 @@ public:
 
     void Assign(const TAncetre& Source) override;
     TAncetre* Dupliquer() const override;
-    std::string EcrireFichier() const;
+    void EcrireChamps(TEcritureDocument& e) const;
+    std::string EcrireFichier() const { return LigneEnregistrement(*this); }
     std::string TexteInfo() const;
 };
 
@@ -74,7 +77,8 @@ public:
     void Assign(const TAncetre& Source) override;
     TAncetre* Dupliquer() const override;
     // TypNoNc·Borne·TypCta·Position·0·
-    std::string EcrireFichier() const;
+    void EcrireChamps(TEcritureDocument& e) const;
+    std::string EcrireFichier() const { return LigneEnregistrement(*this); }
 };
 
 // One entry of a master's cross-reference table: a linked slave symbol.
@@ -108,7 +112,8 @@ public:
     void Assign(const TAncetre& Source) override;
     TAncetre* Dupliquer() const override;
     // The entry's fields, then each contact's line.
-    std::string EcrireFichier() const;
+    void EcrireChamps(TEcritureDocument& e) const;
+    std::string EcrireFichier() const { return LigneEnregistrement(*this); }
     TContact* Contact(int i) const { return Contacts.LCt.Objet<TContact>(i); }
 };
 

@@ -74,9 +74,9 @@ void TFilBus::Tourner(TPoint Centre, int32_t Angle)
     A2 = b;
 }
 
-std::string TFilBus::EcrireFichier() const
+void TFilBus::EcrireChamps(TEcritureDocument& e) const
 {
-    return EcrirePoint(A1) + EcrirePoint(A2) + EcrireEntier(Folio) + EcrireEntier(Tipe) + EcrireEntier(0);
+    e.Point(A1).Point(A2).Entier(Folio).Entier(Tipe).Entier(0);
 }
 
 std::string TFilBus::TexteInfo() const
@@ -266,9 +266,9 @@ TAncetre* TJonction::Dupliquer() const
     return j;
 }
 
-std::string TJonction::EcrireFichier() const
+void TJonction::EcrireChamps(TEcritureDocument& e) const
 {
-    return EcrirePoint(GetPosition()) + EcrireEntier(Folio) + EcrireEntier(0);
+    e.Point(GetPosition()).Entier(Folio).Entier(0);
 }
 
 std::string TJonction::TexteInfo() const
@@ -326,10 +326,11 @@ void TLabele::Agrandir(bool doubler)
     Police.Haut = h;
 }
 
-std::string TLabele::EcrireFichier() const
+void TLabele::EcrireChamps(TEcritureDocument& e) const
 {
-    return EcrirePoint(GetPosition()) + EcrireTexte(Text) + EcrireEntier(Tipe) + EcrireEntier(Folio)
-           + EcrirePolice(Police) + EcrireEntier(0);
+    e.Point(GetPosition()).Champ(Text).Entier(Tipe).Entier(Folio);
+    EcrirePolice(e, Police);
+    e.Entier(0);
 }
 
 std::string TLabele::TexteInfo() const
@@ -409,10 +410,11 @@ void TEntreBus::Tourner(TPoint Centre, int32_t Angle)
     Sens = SensTourne(Sens);
 }
 
-std::string TEntreBus::EcrireFichier() const
+void TEntreBus::EcrireChamps(TEcritureDocument& e) const
 {
-    return EcrirePoint(A1) + EcrirePoint(A2) + EcrireTexte(Text) + EcrireEntier(Sens) + EcrireEntier(Folio)
-           + EcrireEntier(Taille) + EcrirePolice(Police) + EcrireEntier(0);
+    e.Point(A1).Point(A2).Champ(Text).Entier(Sens).Entier(Folio).Entier(Taille);
+    EcrirePolice(e, Police);
+    e.Entier(0);
 }
 
 std::string TEntreBus::TexteInfo() const
@@ -519,9 +521,9 @@ TAncetre* THestrunCommand::Dupliquer() const
     return c;
 }
 
-std::string THestrunCommand::EcrireFichier() const
+void THestrunCommand::EcrireChamps(TEcritureDocument& e) const
 {
-    return EcrireEntier(Folio) + EcrireTexte(Text) + EcrireEntier(0);
+    e.Entier(Folio).Champ(Text).Entier(0);
 }
 
 // ---------------------------------------------------------------- TListJon, TListLab

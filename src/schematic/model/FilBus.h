@@ -1,6 +1,7 @@
 #pragma once
 // The connecting objects of a schematic: wires and buses, junction dots, net
 // labels, bus entries, and the simulator commands a sheet may carry.
+#include "foundation/EcritureDocument.h"
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,7 +40,8 @@ public:
     void Tourner(TPoint Centre, int32_t Angle) override;
 
     // x1·y1·x2·y2·sheet·kind·0·
-    std::string EcrireFichier() const;
+    void EcrireChamps(TEcritureDocument& e) const;
+    std::string EcrireFichier() const { return LigneEnregistrement(*this); }
     std::string TexteInfo() const;
 
     void Permutter();
@@ -81,7 +83,8 @@ public:
     explicit TJonction(std::string_view ligne);
 
     TAncetre* Dupliquer() const override;
-    std::string EcrireFichier() const;
+    void EcrireChamps(TEcritureDocument& e) const;
+    std::string EcrireFichier() const { return LigneEnregistrement(*this); }
     std::string TexteInfo() const;
 };
 
@@ -110,7 +113,8 @@ public:
     void Assign(const TAncetre& Source) override;
     TAncetre* Dupliquer() const override;
     void Agrandir(bool doubler) override;
-    std::string EcrireFichier() const;
+    void EcrireChamps(TEcritureDocument& e) const;
+    std::string EcrireFichier() const { return LigneEnregistrement(*this); }
     std::string TexteInfo() const;
 };
 
@@ -149,7 +153,8 @@ public:
     // Both points turn and the direction turns a quarter clockwise, whatever the angle.
     void Tourner(TPoint Centre, int32_t Angle) override;
 
-    std::string EcrireFichier() const;
+    void EcrireChamps(TEcritureDocument& e) const;
+    std::string EcrireFichier() const { return LigneEnregistrement(*this); }
     std::string TexteInfo() const;
 
     void Ajuster();
@@ -170,7 +175,8 @@ public:
 
     void Assign(const TAncetre& Source) override;
     TAncetre* Dupliquer() const override;
-    std::string EcrireFichier() const;
+    void EcrireChamps(TEcritureDocument& e) const;
+    std::string EcrireFichier() const { return LigneEnregistrement(*this); }
     std::string TexteInfo() const { return Text; }
 };
 

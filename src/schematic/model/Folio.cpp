@@ -86,11 +86,12 @@ void TCadreRepere::Assign(const TAncetre& Source)
     TexteO = s.TexteO;
 }
 
-std::string TCadreRepere::EcrireFichier() const
+void TCadreRepere::EcrireChamps(TEcritureDocument& e) const
 {
-    return EcrireBooleen(V1) + EcrireBooleen(V2) + EcrireEntier(Largeur) + EcrireEntier(DimA) + EcrireEntier(Sens)
-           + EcrireEntier(Repere) + EcrirePolice(Police) + EcrireTraitStyle(Style) + EcrireEntier(TexteO)
-           + EcrireEntier(0);
+    e.Booleen(V1).Booleen(V2).Entier(Largeur).Entier(DimA).Entier(Sens).Entier(Repere);
+    EcrirePolice(e, Police);
+    EcrireTraitStyle(e, Style);
+    e.Entier(TexteO).Entier(0);
 }
 
 void TCadreRepere::Lire(std::string_view ligne)
@@ -393,30 +394,23 @@ void TFolio::CalculerCadreRepere()
 
 // ---------------------------------------------------------------- file block
 
+void TFolio::Ecrire(TEcritureDocument& e) const
+{
+    e.Section("#Autre");
+    e.Point(DimPage).Point(DimTravail).Entiers({MargeH, MargeB, MargeD, MargeG, Modele, FIndice}).Champ(Nom);
+    e.Entiers({DimType, Orient, AutourHaut, AutourBas, AutourGauche, AutourDroit});
+    e.Booleen(Encadre).Booleen(Perso).Entier(0).FinLigne();
+    e.Enregistrement(CH);
+    e.Enregistrement(CG);
+    EcrireSectionListe<TTexte>(e, "#CartoucheTexte", LCartoucheTex);
+    EcrireSectionListe<TDessinDsT>(e, "#CartoucheDessinDst", LCartoucheDst);
+    EcrireSectionListe<TLogoDR>(e, "#CartoucheLogo", LCartoucheLog);
+    e.Section(SectionFin);
+}
+
 void TFolio::Ecrire(platform::TStringList& lignes) const
 {
-    lignes.Add(EcrireSection("#Autre"));
-    lignes.Add(EcrirePoint(DimPage) + EcrirePoint(DimTravail) + EcrireEntier(MargeH) + EcrireEntier(MargeB)
-               + EcrireEntier(MargeD) + EcrireEntier(MargeG) + EcrireEntier(Modele) + EcrireEntier(FIndice)
-               + EcrireTexte(Nom) + EcrireEntier(DimType) + EcrireEntier(Orient) + EcrireEntier(AutourHaut)
-               + EcrireEntier(AutourBas) + EcrireEntier(AutourGauche) + EcrireEntier(AutourDroit)
-               + EcrireBooleen(Encadre) + EcrireBooleen(Perso) + EcrireEntier(0));
-    lignes.Add(CH.EcrireFichier());
-    lignes.Add(CG.EcrireFichier());
-    if (LCartoucheTex.Count() > 0) {
-        lignes.Add(EcrireSection("#CartoucheTexte"));
-        for (int i = 0; i < LCartoucheTex.Count(); ++i) lignes.Add(LCartoucheTex.Texte(i)->EcrireFichier());
-    }
-    if (LCartoucheDst.Count() > 0) {
-        lignes.Add(EcrireSection("#CartoucheDessinDst"));
-        for (int i = 0; i < LCartoucheDst.Count(); ++i)
-            lignes.Add(LCartoucheDst.Objet<TDessinDsT>(i)->EcrireFichier());
-    }
-    if (LCartoucheLog.Count() > 0) {
-        lignes.Add(EcrireSection("#CartoucheLogo"));
-        for (int i = 0; i < LCartoucheLog.Count(); ++i) lignes.Add(LCartoucheLog.LogoDR(i)->EcrireFichier());
-    }
-    lignes.Add(EcrireSection(SectionFin));
+    EcrireEnLignes(lignes, [this](TEcritureDocument& e) { Ecrire(e); });
 }
 
 void TFolio::Lire(const TVueLignes& lignes, const TLieuLigne& lieu)

@@ -1,4 +1,5 @@
 #pragma once
+#include "foundation/EcritureDocument.h"
 #include "primitives/TypesDocuments.h"
 // Sheets of a schematic: page format and margins, the frame with its
 // reference rulers (lettered or numbered cells along the edges), the title
@@ -61,7 +62,8 @@ public:
     // Every setting, not the lists nor Debut and Fin.
     void Assign(const TAncetre& Source) override;
     // The ruler's record line.
-    std::string EcrireFichier() const;
+    void EcrireChamps(TEcritureDocument& e) const;
+    std::string EcrireFichier() const { return LigneEnregistrement(*this); }
     // Reads fields 0 to 15; the fill colour and the mark orientation take their defaults.
     void Lire(std::string_view ligne);
     std::string TexteInfo() const;
@@ -127,6 +129,7 @@ public:
     void DecalerVue(const TVueFolio& vue);
 
     // Appends the sheet's block (from "#Autre" to "#FIN", without the block's own header).
+    void Ecrire(TEcritureDocument& e) const;
     void Ecrire(platform::TStringList& lignes) const;
     // Reads a sheet's block; errors name the line through lieu.
     void Lire(const TVueLignes& lignes, const TLieuLigne& lieu = {});

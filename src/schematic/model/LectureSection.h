@@ -37,12 +37,10 @@ bool PourLignesSection(const TVueLignes& source, std::string_view cle, const TLi
 }
 
 // A section of one record line per object of class T; nothing for an empty list.
-template <class T, class L>
-void EcrireListe(platform::TStringList& lignes, std::string_view cle, const L& liste)
+template <class T>
+void EcrireListe(TEcritureDocument& e, std::string_view cle, const TListObjet& liste)
 {
-    if (liste.Count() == 0) return;
-    lignes.Add(EcrireSection(cle));
-    for (int i = 0; i < liste.Count(); ++i) lignes.Add(liste.template Objet<T>(i)->EcrireFichier());
+    EcrireSectionListe<T>(e, cle, liste);
 }
 
 // Each line of the section becomes one object of class T added to the list.

@@ -56,10 +56,9 @@ void TMiniDessin::Tourner(TPoint Centre, int32_t Angle)
     Pos = p;
 }
 
-std::string TMiniDessin::EcrireFichier() const
+void TMiniDessin::EcrireChamps(TEcritureDocument& e) const
 {
-    return EcrireEntier(Dessin) + EcrirePoint(Pos) + EcrirePoint(Taille) + EcrireTexte(Text) + EcrireEntier(Gr)
-           + EcrireEntier(Fo) + EcrireEntier(0);
+    e.Entier(Dessin).Point(Pos).Point(Taille).Champ(Text).Entier(Gr).Entier(Fo).Entier(0);
 }
 
 std::string TMiniDessin::TexteInfo() const

@@ -2,6 +2,7 @@
 // Small drawings inside a symbol's outline: a short text or one of nine
 // pictograms (trigger, triangles, logic OR, open collector...), placed by
 // their top-left corner and sized by a box.
+#include "foundation/EcritureDocument.h"
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,6 +39,7 @@ public:
     void Tourner(TPoint Centre, int32_t Angle) override;
 
     // Dessin·x·y·largeur·hauteur·Text·Gr·Fo·0·
-    std::string EcrireFichier() const;
+    void EcrireChamps(TEcritureDocument& e) const;
+    std::string EcrireFichier() const { return LigneEnregistrement(*this); }
     std::string TexteInfo() const;
 };

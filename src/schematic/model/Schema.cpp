@@ -66,17 +66,16 @@ void TSchDiv::Lire(std::string_view ligne)
     FActif = ChampEntier(2);
 }
 
-std::string TSchDiv::EcrireFichier() const
+void TSchDiv::EcrireChamps(TEcritureDocument& e) const
 {
-    return EcrirePoint(Origine) + EcrireEntier(FActif);
+    e.Point(Origine).Entier(FActif);
 }
 
 // ---------------------------------------------------------------- TPTransfert
 
-std::string TPTransfert::EcrireFichier() const
+void TPTransfert::EcrireChamps(TEcritureDocument& e) const
 {
-    return EcrireBooleen(FUnique) + EcrireBooleen(EmpCMS) + EcrireBooleen(VerifOK) + EcrireEntier(FActif)
-           + EcrireEntier(0);
+    e.Booleen(FUnique).Booleen(EmpCMS).Booleen(VerifOK).Entier(FActif).Entier(0);
 }
 
 void TPTransfert::LireFichier(std::string_view ligne)
@@ -88,12 +87,15 @@ void TPTransfert::LireFichier(std::string_view ligne)
     FActif = ChampEntier(3);
 }
 
+void TPTransfert::EcrireChampsSet(TEcritureDocument& e) const
+{
+    for (int32_t i = 0; i <= NombreFolioMax; ++i)
+        if (SetF.Contient(i)) e.Entier(i);
+}
+
 std::string TPTransfert::EcrirefichierSet() const
 {
-    std::string s;
-    for (int32_t i = 0; i <= NombreFolioMax; ++i)
-        if (SetF.Contient(i)) s += EcrireEntier(i);
-    return s;
+    return LigneEcrite([this](TEcritureDocument& e) { EcrireChampsSet(e); });
 }
 
 void TPTransfert::LireFichierSet(std::string_view ligne)

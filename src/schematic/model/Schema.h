@@ -2,6 +2,7 @@
 // One schematic document: its sheets, one list per kind of object (each
 // object tagged with its sheet), its settings and transfer parameters, and
 // the ".dr5"/".dm5" file.
+#include "foundation/EcritureDocument.h"
 #include <cstdint>
 #include <ctime>
 #include <functional>
@@ -26,7 +27,8 @@ public:
 
     // origin x·y·active sheet·
     void Lire(std::string_view ligne);
-    std::string EcrireFichier() const;
+    void EcrireChamps(TEcritureDocument& e) const;
+    std::string EcrireFichier() const { return LigneEnregistrement(*this); }
 };
 
 // Parameters of the transfer, the netlists and the rules check.
@@ -38,9 +40,11 @@ public:
     int32_t FActif = 0;
     TSetFolio SetF{0};
 
-    std::string EcrireFichier() const;
+    void EcrireChamps(TEcritureDocument& e) const;
+    std::string EcrireFichier() const { return LigneEnregistrement(*this); }
     void LireFichier(std::string_view ligne);
     std::string EcrirefichierSet() const;
+    void EcrireChampsSet(TEcritureDocument& e) const;
     void LireFichierSet(std::string_view ligne);
     std::string TexteInfo() const;
     std::string TexteInfoSup() const;

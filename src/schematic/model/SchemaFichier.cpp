@@ -47,25 +47,26 @@ int32_t LireNombre(const TVueLignes& f, std::string_view cle, const TLieuLigne& 
 
 void TSchema::EcrireFichier() const
 {
-    platform::TStringList lignes;
-    lignes.Reserve(static_cast<size_t>(64 + 40 * ListS.Count() + ListF.Count() + ListJ.Count() + ListLa.Count()
-                                       + ListT.Count()));
+    TEcritureDocument lignes;
+    // Some 40 bytes a record; a symbol's block some 40 records.
+    lignes.Reserver(48 * static_cast<size_t>(64 + 40 * ListS.Count() + ListF.Count() + ListJ.Count()
+                                             + ListLa.Count() + ListT.Count()));
     EcrireEnTeteDocument(lignes, TitreFichierSchema);
-    lignes.Add(EcrireSection("#Schema"));
-    lignes.Add(Dive.EcrireFichier());
+    lignes.Section("#Schema");
+    lignes.Enregistrement(Dive);
     if (ListFo.Count() > 0) {
-        lignes.Add(EcrireSection("#NombreFolio"));
-        lignes.Add(EcrireEntier(ListFo.Count()));
+        lignes.Section("#NombreFolio");
+        lignes.Entier(ListFo.Count()).FinLigne();
         for (int i = 0; i < ListFo.Count(); ++i) {
-            lignes.Add(EcrireSection(CleFolio(i)));
+            lignes.Section(CleFolio(i));
             ListFo.Folio(i)->Ecrire(lignes);
         }
     }
     if (ListS.Count() > 0) {
-        lignes.Add(EcrireSection("#NombreSymbole"));
-        lignes.Add(EcrireEntier(ListS.Count()));
+        lignes.Section("#NombreSymbole");
+        lignes.Entier(ListS.Count()).FinLigne();
         for (int i = 0; i < ListS.Count(); ++i) {
-            lignes.Add(EcrireSection(CleSymbole(i)));
+            lignes.Section(CleSymbole(i));
             ListS.Symbole(i)->Ecrire(lignes);
         }
     }
@@ -79,20 +80,21 @@ void TSchema::EcrireFichier() const
     EcrireListe<TDessinDaT>(lignes, "#DAvecTexte", ListDat);
     EcrireListe<TLogoDR>(lignes, "#Logo", ListLo);
     EcrireListe<THestrunCommand>(lignes, "#HestrunCommand", ListWc);
-    lignes.Add(EcrireSection("#Parametre"));
-    lignes.Add(ParamT.EcrireFichier());
+    lignes.Section("#Parametre");
+    lignes.Enregistrement(ParamT);
     if (ParamT.SetF.Vide()) {
         // An empty line would vanish on reading; the set falls back to the
         // transfer's single sheet, which is what the reader gives.
         TPTransfert p = ParamT;
         p.SetF = TSetFolio{};
         if (p.FActif >= 0 && p.FActif <= 255) p.SetF.Inclure(p.FActif);
-        lignes.Add(p.EcrirefichierSet());
+        p.EcrireChampsSet(lignes);
     } else {
-        lignes.Add(ParamT.EcrirefichierSet());
+        ParamT.EcrireChampsSet(lignes);
     }
+    lignes.FinLigne();
     EcrireFinDocument(lignes);
-    lignes.SaveToFile(FileName);
+    lignes.Enregistrer(FileName);
 }
 
 void TSchema::LireFichier()

@@ -180,6 +180,7 @@ public:
 
     // ---- Files
     // Appends the symbol block.
+    void Ecrire(TEcritureDocument& e) const;
     void Ecrire(platform::TStringList& lignes) const;
     // Reads a symbol block, appending to the lists. A bad line raises its
     // error prefixed by lieu(index of the line in `lignes`).

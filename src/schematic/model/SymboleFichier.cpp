@@ -24,55 +24,60 @@ const std::string_view SectionsSymbole[] = {"#Autre", "#Contour", "#Arc",       
                                             "#Porte", "#Hestrun", "#RefCroise", "#Contacts",   "#RefConstructeur"};
 const TFormatDocument FormatSymbole{"un symbole Kolmerig", SectionsSymbole, {}};
 
-std::string LigneChamp(const TChamp& c)
+void LigneChamp(TEcritureDocument& e, const TChamp& c)
 {
-    return EcrireTexte(c.Text) + EcrirePoint(c.Pos) + EcrireBooleen(c.Visible) + EcrireEntier(c.Align)
-           + EcrirePolice(c.Police) + EcrireEntier(0);
+    e.Champ(c.Text).Point(c.Pos).Booleen(c.Visible).Entier(c.Align);
+    EcrirePolice(e, c.Police);
+    e.Entier(0).FinLigne();
 }
 
 
 } // namespace
 
-void TSymbole::Ecrire(platform::TStringList& lignes) const
+void TSymbole::Ecrire(TEcritureDocument& e) const
 {
-    lignes.Add(EcrireSection("#Autre"));
-    lignes.Add(EcrirePoint(Origine));
+    e.Section("#Autre");
+    e.Point(Origine).FinLigne();
     const TDivers& d = Divers;
-    lignes.Add(EcrireEntier(d.Prix) + EcrireTexte(d.Path) + EcrireTexte(d.Name) + EcrireTexte(d.Commentaire)
-               + EcrireTexte(d.Designator) + EcrireBooleen(d.AfficherNumeroBroche) + EcrireBooleen(d.AfficherNomBroche)
-               + EcrireBooleen(d.AfficherAlim) + EcrireEntier(Folio) + EcrireEntier(d.PorteActive)
-               + EcrireEntier(d.Taille) + EcrireEntier(d.Special));
-    for (int i = 1; i <= 8; ++i) lignes.Add(LigneChamp(Champ[static_cast<size_t>(i)]));
+    e.Entier(d.Prix).Champ(d.Path).Champ(d.Name).Champ(d.Commentaire).Champ(d.Designator);
+    e.Booleen(d.AfficherNumeroBroche).Booleen(d.AfficherNomBroche).Booleen(d.AfficherAlim);
+    e.Entiers({Folio, d.PorteActive, d.Taille, d.Special}).FinLigne();
+    for (int i = 1; i <= 8; ++i) LigneChamp(e, Champ[static_cast<size_t>(i)]);
 
-    EcrireListe<TContour>(lignes, "#Contour", LCo);
-    EcrireListe<TArc>(lignes, "#Arc", LAr);
-    EcrireListe<TZoneDessin>(lignes, "#ZoneDessin", LZo);
-    EcrireListe<TBroche>(lignes, "#Broche", LBr);
-    EcrireListe<TMiniDessin>(lignes, "#MDessin", LMd);
-    EcrireListe<TPorte>(lignes, "#Porte", LPo);
+    EcrireListe<TContour>(e, "#Contour", LCo);
+    EcrireListe<TArc>(e, "#Arc", LAr);
+    EcrireListe<TZoneDessin>(e, "#ZoneDessin", LZo);
+    EcrireListe<TBroche>(e, "#Broche", LBr);
+    EcrireListe<TMiniDessin>(e, "#MDessin", LMd);
+    EcrireListe<TPorte>(e, "#Porte", LPo);
     if (LHe.Count() > 0 || !ChaineHestrun.empty()) {
-        lignes.Add(EcrireSection("#Hestrun"));
-        lignes.Add(EcrireTexte(ChaineHestrun));
-        for (int i = 0; i < LHe.Count(); ++i) lignes.Add(Hestrun(i)->EcrireFichier());
+        e.Section("#Hestrun");
+        e.Champ(ChaineHestrun).FinLigne();
+        for (int i = 0; i < LHe.Count(); ++i) e.Enregistrement(*Hestrun(i));
     }
 
-    lignes.Add(EcrireSection("#RefCroise"));
+    e.Section("#RefCroise");
     const TParamRefCroise& r = RefCroise;
     const TTabSymbole& t = r.Tableau;
-    lignes.Add(EcrireEntier(r.ID) + EcrireEntier(r.Nature) + EcrireEntier(r.Maitre.ID) + EcrireEntier(r.Maitre.Index)
-               + EcrireEntier(r.Maitre.Folio) + EcrirePoint(t.Pos) + EcrireTexte(t.NC) + EcrireTexte(t.NO)
-               + EcrireEntier(t.AffP) + EcrireEntier(t.nbX) + EcrirePolice(t.Police) + EcrireTraitStyle(t.Trait)
-               + EcrireEntier(r.Affichage) + EcrireEntier(r.TypNoNc) + EcrireEntier(r.TypCta)
-               + EcrireBooleen(r.Contact.Afficher) + EcrireBooleen(r.Contact.Plusieur) + EcrireEntier(0));
-    for (int i = 0; i < LRe.Count(); ++i) lignes.Add(Ref(i)->EcrireFichier());
+    e.Entiers({r.ID, r.Nature, r.Maitre.ID, r.Maitre.Index, r.Maitre.Folio}).Point(t.Pos).Champ(t.NC).Champ(t.NO);
+    e.Entiers({t.AffP, t.nbX});
+    EcrirePolice(e, t.Police);
+    EcrireTraitStyle(e, t.Trait);
+    e.Entiers({r.Affichage, r.TypNoNc, r.TypCta}).Booleen(r.Contact.Afficher).Booleen(r.Contact.Plusieur);
+    e.Entier(0).FinLigne();
+    for (int i = 0; i < LRe.Count(); ++i) e.Enregistrement(*Ref(i));
 
-    lignes.Add(EcrireSection("#Contacts"));
-    for (int i = 0; i < LCt.Count(); ++i) lignes.Add(LCt.Objet<TContact>(i)->EcrireFichier());
+    e.Section("#Contacts");
+    for (int i = 0; i < LCt.Count(); ++i) e.Enregistrement(*LCt.Objet<TContact>(i));
 
-    lignes.Add(EcrireSection("#RefConstructeur"));
-    lignes.Add(EcrireTexte(RefConstr.Nom) + EcrireTexte(RefConstr.Ref1) + EcrireTexte(RefConstr.Ref2)
-               + EcrireTexte(RefConstr.Futur) + EcrireEntier(0));
-    lignes.Add(EcrireSection(SectionFin));
+    e.Section("#RefConstructeur");
+    e.Champ(RefConstr.Nom).Champ(RefConstr.Ref1).Champ(RefConstr.Ref2).Champ(RefConstr.Futur).Entier(0).FinLigne();
+    e.Section(SectionFin);
+}
+
+void TSymbole::Ecrire(platform::TStringList& lignes) const
+{
+    EcrireEnLignes(lignes, [this](TEcritureDocument& e) { Ecrire(e); });
 }
 
 void TSymbole::Lire(const TVueLignes& lignes, const TLieuLigne& lieu)
@@ -171,10 +176,10 @@ void TSymbole::Lire(const TVueLignes& lignes, const TLieuLigne& lieu)
 
 void TSymbole::EcrireFichier(const std::string& chemin, const TVersion& version) const
 {
-    platform::TStringList lignes;
-    EcrireEnTeteDocument(lignes, TitreFichierSymbole, version);
-    Ecrire(lignes);
-    lignes.SaveToFile(chemin);
+    TEcritureDocument e;
+    EcrireEnTeteDocument(e, TitreFichierSymbole, version);
+    Ecrire(e);
+    e.Enregistrer(chemin);
 }
 
 void TSymbole::LireFichier(const std::string& chemin)

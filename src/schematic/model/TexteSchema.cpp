@@ -139,10 +139,11 @@ std::string TTexte::TexteChamp() const
     return "{" + DescriptionChamp(IsChamp) + "}";
 }
 
-std::string TTexte::EcrireFichier() const
+void TTexte::EcrireChamps(TEcritureDocument& e) const
 {
-    return EcrirePoint(Pos) + EcrireTexte(Text[0]) + EcrireTexte(Text[1]) + EcrireEntier(Folio) + EcrireEntier(Align)
-           + EcrirePolice(Police) + EcrireEntier(IsChamp) + EcrireEntier(0);
+    e.Point(Pos).Champ(Text[0]).Champ(Text[1]).Entier(Folio).Entier(Align);
+    EcrirePolice(e, Police);
+    e.Entier(IsChamp).Entier(0);
 }
 
 std::string TTexte::TexteInfo() const
@@ -196,11 +197,12 @@ void TZoneTexte::Agrandir(bool doubler)
     Police.Haut = h;
 }
 
-std::string TZoneTexte::EcrireFichier() const
+void TZoneTexte::EcrireChamps(TEcritureDocument& e) const
 {
-    std::string s = EcrirePoint(Pos) + EcrireEntier(Folio) + EcrireEntier(Align) + EcrirePolice(Police) + EcrireEntier(0);
-    for (const std::string& l : Line) s += EcrireTexte(l);
-    return s;
+    e.Point(Pos).Entiers({Folio, Align});
+    EcrirePolice(e, Police);
+    e.Entier(0);
+    for (const std::string& l : Line) e.Champ(l);
 }
 
 std::string TZoneTexte::TexteInfo() const

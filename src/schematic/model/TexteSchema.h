@@ -2,6 +2,7 @@
 // Free texts and multi-line text zones of a sheet or of a sheet's title block.
 // A text may be a field: it shows a value the document computes (sheet number,
 // date, file name...), identified by its field code.
+#include "foundation/EcritureDocument.h"
 #include <array>
 #include <cstdint>
 #include <string>
@@ -46,7 +47,8 @@ public:
     std::string TexteChamp() const;
     void ConvertirEnCartouche() { Text[1] = Text[0]; }
 
-    std::string EcrireFichier() const;
+    void EcrireChamps(TEcritureDocument& e) const;
+    std::string EcrireFichier() const { return LigneEnregistrement(*this); }
     std::string TexteInfo() const;
 };
 
@@ -64,7 +66,8 @@ public:
     TAncetre* Dupliquer() const override;
     void Agrandir(bool doubler) override;
 
-    std::string EcrireFichier() const;
+    void EcrireChamps(TEcritureDocument& e) const;
+    std::string EcrireFichier() const { return LigneEnregistrement(*this); }
     std::string TexteInfo() const;
 };
 
