@@ -1,6 +1,8 @@
 #include "editing/CadreBase.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QToolButton>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QStyle>
@@ -20,6 +22,7 @@
 #include "toolbar/zbBarDock.h"
 #include "toolbar/zbBarListItem.h"
 #include "toolbar/zbBarMDI.h"
+#include "toolbar/zbBarPopupMenu.h"
 #include "toolbar/zbBarWindows.h"
 
 using namespace toolbar;
@@ -409,6 +412,58 @@ void TCadreMDI::ReleverTousLesBouton()
     for (int i = 0; i < m_manager->ItemCount(); ++i)
         if (auto* b = dynamic_cast<TzbBarButton*>(m_manager->Items(i)); b && b->GroupIndex() == 1)
             b->SetDown(false);
+}
+
+void TCadreMDI::EnfoncerBoutonOutil(int tag)
+{
+    if (!m_manager)
+        return;
+    m_manager->SetLockUpdate(true);
+    for (int i = 0; i < m_manager->ItemCount(); ++i)
+        if (auto* b = dynamic_cast<TzbBarButton*>(m_manager->Items(i)); b && b->GroupIndex() == 1)
+            b->SetDown(b->Tag() == tag);
+    m_manager->SetLockUpdate(false);
+}
+
+void TCadreMDI::AfficherPopup(const std::string& nom, const QPoint& global, bool depuisCurseur)
+{
+    if (!m_manager)
+        return;
+    for (int i = 0; i < m_manager->PopupMenuCount(); ++i)
+        if (TzbBarPopupMenu* m = m_manager->PopupMenus(i); m && m->Name() == nom) {
+            if (depuisCurseur)
+                m->PopupFromCursorPos();
+            else
+                m->Popup(global.x(), global.y());
+            return;
+        }
+}
+
+TCadreMDI::TStatutEditeur TCadreMDI::CreerStatutEditeur(const std::string& hintUnite, int message,
+                                                          std::function<void()> unite,
+                                                          std::function<void(Qt::MouseButton, const QPoint&)> position)
+{
+    TStatutEditeur r{};
+    r.SB250 = new QToolButton(m_statut);
+    r.SB250->setObjectName(QStringLiteral("SB250"));
+    r.SB250->setText(QStringLiteral("U"));
+    r.SB250->setToolTip(QString::fromStdString(hintUnite));
+    r.SB250->setFixedSize(18, 19);
+    r.SB250->setAutoRaise(true);
+    r.SB250->setFocusPolicy(Qt::NoFocus);
+    m_statut->AjouterWidget(r.SB250);
+    connect(r.SB250, &QToolButton::clicked, this, std::move(unite));
+    r.Pan0 = m_statut->AjouterPanneau(0, 88);
+    r.Pan1 = m_statut->AjouterPanneau(1, 88);
+    r.Pan2 = m_statut->AjouterPanneau(message, 0);
+    m_statut->SetPanneauMessage(message);
+    m_statut->SetDelaiMessage(1000);
+    connect(m_statut, &TLigneStatut::panneauAppuye, this,
+            [position = std::move(position)](int n, Qt::MouseButton b, const QPoint& g) {
+                if (n == 0 || n == 1)
+                    position(b, g);
+            });
+    return r;
 }
 
 // ---- Autosave

@@ -18,7 +18,9 @@
 #include "editing/FichiersRecents.h"
 #include "toolbar/zbBarManager.h"
 
+class QLabel;
 class QMdiSubWindow;
+class QToolButton;
 class TFenetreDocument;
 class TLigneStatut;
 class TMessageSinkCadre;
@@ -116,6 +118,23 @@ public:
                        const std::function<int(toolbar::TzbBarItem*)>& regle = {});
     // Releases every toggle button of group 1 (the tool buttons).
     void ReleverTousLesBouton();
+    // Every tool button of group 1 down exactly when its Tag is `tag`.
+    void EnfoncerBoutonOutil(int tag);
+    // Opens the popup menu of that name at a global position, or where the
+    // mouse stands when the call comes from a release that already moved it.
+    void AfficherPopup(const std::string& nom, const QPoint& global, bool depuisCurseur = false);
+
+    // ---- The library editors' status line: the unit button (hint given),
+    // the x and y panels and the message panel (numbered `message`), cleared
+    // after 1000 ms; a press on a position panel goes to `position`.
+    struct TStatutEditeur {
+        QToolButton* SB250;
+        QLabel* Pan0;
+        QLabel* Pan1;
+        QLabel* Pan2;
+    };
+    TStatutEditeur CreerStatutEditeur(const std::string& hintUnite, int message, std::function<void()> unite,
+                                      std::function<void(Qt::MouseButton, const QPoint&)> position);
 
     // ---- Autosave
     // Enables the autosave timer with its period in minutes.

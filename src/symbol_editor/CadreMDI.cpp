@@ -117,26 +117,12 @@ TMDI::~TMDI()
 
 void TMDI::CreerLigneStatut()
 {
-    TLigneStatut* ligne = LigneStatut();
-    SB250 = new QToolButton(ligne);
-    SB250->setObjectName(QStringLiteral("SB250"));
-    SB250->setText(QStringLiteral("U"));
-    SB250->setToolTip(QStringLiteral("Unité: Mm ou cm"));
-    SB250->setFixedSize(18, 19);
-    SB250->setAutoRaise(true);
-    SB250->setFocusPolicy(Qt::NoFocus);
-    ligne->AjouterWidget(SB250);
-    connect(SB250, &QToolButton::clicked, this, &TMDI::BtnUniteClick);
-    Pan0 = ligne->AjouterPanneau(0, 88);
-    Pan1 = ligne->AjouterPanneau(1, 88);
-    // The message panel carries the number the status helpers write to.
-    Pan2 = ligne->AjouterPanneau(PanneauMessage, 0);
-    ligne->SetPanneauMessage(PanneauMessage);
-    ligne->SetDelaiMessage(1000);
-    connect(ligne, &TLigneStatut::panneauAppuye, this, [this](int n, Qt::MouseButton b, const QPoint& g) {
-        if (n == 0 || n == 1)
-            Pan0MouseDown(b, g);
-    });
+    const TStatutEditeur s = CreerStatutEditeur("Unité: Mm ou cm", PanneauMessage, [this] { BtnUniteClick(); },
+                                                [this](Qt::MouseButton b, const QPoint& g) { Pan0MouseDown(b, g); });
+    SB250 = s.SB250;
+    Pan0 = s.Pan0;
+    Pan1 = s.Pan1;
+    Pan2 = s.Pan2;
 }
 
 void TMDI::RelierCommandes()
@@ -516,11 +502,7 @@ void TMDI::SetBtnAccroCaption(int index)
 
 void TMDI::SetBoutonsOutil(int tag)
 {
-    Manager()->SetLockUpdate(true);
-    for (int i = 0; i < Manager()->ItemCount(); ++i)
-        if (auto* b = dynamic_cast<TzbBarButton*>(Manager()->Items(i)); b && b->GroupIndex() == 1)
-            b->SetDown(b->Tag() == tag);
-    Manager()->SetLockUpdate(false);
+    EnfoncerBoutonOutil(tag);
 }
 
 void TMDI::SetSauverActif(bool actif)
@@ -543,11 +525,7 @@ void TMDI::AfficherPositionSouris(const std::string& x, const std::string& y)
 
 void TMDI::MenuAction(const QPoint& global)
 {
-    for (int i = 0; i < Manager()->PopupMenuCount(); ++i)
-        if (TzbBarPopupMenu* m = Manager()->PopupMenus(i); m && m->Name() == NomPopupAction) {
-            m->Popup(global.x(), global.y());
-            return;
-        }
+    AfficherPopup(NomPopupAction, global);
 }
 
 // ---- Frame events

@@ -1,0 +1,44 @@
+// Two real starts of the symbol editor: the second brings the first to the
+// front and ends without a window, without reading or writing settings; the
+// first keeps its window and its symbol.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "DemarrageProgramme.h"
+#include "foundation/Associations.h"
+
+namespace {
+
+const std::string Programme = SUITE_BIN_DIR "/kolmerig";
+
+} // namespace
+
+TEST(KolmerigE2E, LeSecondDemarrageSeTermineSansFenetre)
+{
+    ASSERT_TRUE(std::filesystem::exists(Programme));
+    essai::EnvironnementTemporaire env;
+    AssocierExtension("kmg", std::filesystem::canonical(Programme).string());
+    const auto dossier = env.racine / "symboles" / "Essai";
+    std::filesystem::create_directories(dossier);
+    const std::string premier = (dossier / "Premier.kmg").string(), second = (dossier / "second.kmg").string();
+    for (const std::string& p : {premier, second})
+        std::filesystem::copy_file(SUITE_TEST_DATA "/symbol/Essai/croix.kmg", p);
+
+    essai::TDemarrage un(Programme, {QString::fromStdString(premier)});
+    ASSERT_TRUE(essai::ProgrammePret(env, "KOLMERIG", "kolmerig"));
+    const std::string optionsAvant = essai::LireTout(essai::FichierOptionsProgramme(env, "kolmerig"));
+
+    essai::TDemarrage deux(Programme, {QString::fromStdString(second)});
+    ASSERT_TRUE(deux.p.waitForFinished(10000));
+    EXPECT_EQ(deux.p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(deux.p.exitCode(), 0);
+    EXPECT_EQ(essai::LireTout(essai::FichierOptionsProgramme(env, "kolmerig")), optionsAvant);
+    EXPECT_EQ(un.p.state(), QProcess::Running);
+
+    ASSERT_TRUE(un.Terminer());
+    EXPECT_EQ(un.p.exitCode(), 0);
+    // The first start's symbol was opened, the case of its name kept.
+    EXPECT_EQ(essai::FichierRecent(env, "kolmerig", 1), premier);
+    EXPECT_EQ(essai::FichierRecent(env, "kolmerig", 2), "");
+}
