@@ -33,6 +33,34 @@ TEST_F(Fichier, OuvrirPuisSauverRedonneLesMemesOctets)
     }
 }
 
+// Every symbol a fresh install holds, opened in the window and saved: no
+// question asked, the same bytes back, the library named as its folder.
+TEST_F(Fichier, ChaqueSymboleLivreSeResauveALIdentique)
+{
+    const std::filesystem::path livree =
+        std::filesystem::path(SUITE_TEST_DATA).parent_path().parent_path() / "data/bibliotheque/sym_electronic";
+    int n = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(livree)) {
+        if (!e.is_regular_file())
+            continue;
+        SCOPED_TRACE(e.path().string());
+        const std::filesystem::path copie = env.home / std::filesystem::relative(e.path(), livree);
+        std::filesystem::create_directories(copie.parent_path());
+        std::filesystem::copy_file(e.path(), copie, std::filesystem::copy_options::overwrite_existing);
+        TChild& w = Ouvrir(copie.string());
+        EXPECT_FALSE(w.Modifie());
+        EXPECT_EQ(w.Sym().Divers.Path, copie.parent_path().filename().string());
+        boite.messages.clear();
+        boite.reponseParDefaut = ReponseMessage::Oui;
+        w.FichierSale();
+        ASSERT_TRUE(w.MenuFichierSauver());
+        EXPECT_EQ(boite.Textes(), std::vector<std::string>{}) << "no question for a shipped symbol";
+        EXPECT_EQ(SansVersion(Lire(copie.string())), SansVersion(Lire(e.path().string())));
+        ++n;
+    }
+    EXPECT_EQ(n, 11);
+}
+
 TEST_F(Fichier, NouveauSymboleLesTroisQuestionsDansLOrdreEtNonNEcritRien)
 {
     TChild& w = Ouvrir("Symbole 0", mcNouveau);
