@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -92,29 +93,81 @@ const std::map<std::string, std::vector<std::string>> RubriquesAttendues = {
       "Dlg_ListeObjet"}},
 };
 
+// The topic keywords written as literals in the calls of a source text: the
+// help opener itself and the helpers that make a dialog's help button (their
+// topic is the last argument before the OK action, or the second of the
+// input dialog). A choice between two topics gives both.
+std::vector<std::string> Rubriques(const std::string& texte)
+{
+    static const std::regex appel(R"(\b(OuvrirAide|BoutonsDialogue|AjouterBoutonsDialogue|TDlgSaisir)\(([^;{\[]*))");
+    static const std::regex litteral(R"re("([^"]*)")re");
+    std::vector<std::string> r;
+    for (std::sregex_iterator i(texte.begin(), texte.end(), appel), fin; i != fin; ++i) {
+        std::vector<std::string> args(1);
+        int profondeur = 0;
+        for (const char c : (*i)[2].str()) {
+            if (c == '(')
+                ++profondeur;
+            if (c == ')' && --profondeur < 0)
+                break;
+            if (c == ',' && profondeur == 0)
+                args.emplace_back();
+            else
+                args.back() += c;
+        }
+        while (args.size() > 1 && args.back().find_first_not_of(" \t\r\n") == std::string::npos)
+            args.pop_back();
+        // A declaration's default values are no topics.
+        if (std::any_of(args.begin(), args.end(), [](const std::string& a) { return a.find(" = ") != std::string::npos; }))
+            continue;
+        const std::string nom = (*i)[1];
+        const std::string& sujet = nom == "OuvrirAide" ? args.front()
+                                   : nom == "TDlgSaisir" ? args[std::min<size_t>(1, args.size() - 1)]
+                                                         : args.back();
+        for (std::sregex_iterator j(sujet.begin(), sujet.end(), litteral); j != fin; ++j)
+            r.push_back((*j)[1]);
+    }
+    return r;
+}
+
 } // namespace
+
+TEST(AideFichiers, LesRubriquesSontLuesDansChaqueFormeDAppel)
+{
+    EXPECT_EQ(Rubriques("OuvrirAide(\"A\");\nOuvrirAide(sujet);\nOuvrirAide(m ? \"B\" : \"C\");"),
+              (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(Rubriques("BoutonsDialogue(this, l, \"Dlg_champ\", [this] { OKClick(); });\n"
+                        "QPushButton* ok = BoutonsDialogue(this, v, \"BitBtn1\", \"Dlg_Editer\");\n"
+                        "AjouterBoutonsDialogue(this, Corps, insertion ? \"D\" : \"E\",\n [this] { OKClick(); });\n"
+                        "AjouterBoutonsDialogue(*this, *principal, \"F\", [this] { OKClick(); });\n"
+                        "TDlg08() : TDlgSaisir(\"Dlg08\", \"Dlg_Saisir\", parent) {}\n"
+                        "QPushButton* BoutonsDialogue(QDialog* d, const char* sujet, const char* texteOK = \"OK\")"),
+              (std::vector<std::string>{"Dlg_champ", "Dlg_Editer", "D", "E", "F", "Dlg_Saisir"}));
+}
 
 TEST(AideFichiers, ChaqueRubriqueOuverteParLeCodeASaSection)
 {
-    static const std::regex appel(R"(OuvrirAide\(\s*"([^"]*)\"\s*\))");
     std::map<std::string, std::set<std::string>> parProgramme;
     int appels = 0;
     for (const auto& e : fs::recursive_directory_iterator(Sources / "src")) {
         const auto ext = e.path().extension();
         if (ext != ".cpp" && ext != ".h")
             continue;
-        const std::string texte = Lire(e.path());
-        for (std::sregex_iterator i(texte.begin(), texte.end(), appel), fin; i != fin; ++i) {
+        for (const auto& sujet : Rubriques(Lire(e.path()))) {
             ++appels;
             for (const auto& prg : ProgrammesDe(e.path()))
-                parProgramme[prg].insert((*i)[1]);
+                parProgramme[prg].insert(sujet);
         }
     }
-    // The search itself must see the help buttons that exist today.
-    ASSERT_GE(appels, 10);
+    // The search itself must see the help buttons that exist today, those of
+    // the symbol editor's dialogs included.
+    ASSERT_GE(appels, 50);
     EXPECT_TRUE(parProgramme["plavirex"].count("LesOptions"));
     EXPECT_TRUE(parProgramme["dravenel"].count("Options"));
     EXPECT_TRUE(parProgramme["kolmerig"].count("Dlg_Police"));
+    for (const char* s : {"Options", "Dlg_champ", "Dlg_renum", "Dlg_Saisir", "Dlg_carac", "dlg_contour_ferme",
+                          "Dlg_Contact", "Dlg_Modif_contour"})
+        EXPECT_TRUE(parProgramme["kolmerig"].count(s)) << s;
 
     for (const auto& [prg, sujets] : parProgramme) {
         const auto ancres = Ancres(Lire(Sources / "data/aide" / (prg + ".html")));
