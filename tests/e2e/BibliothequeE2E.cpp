@@ -3,7 +3,7 @@
 // passes the rules check in simulation mode, its simulation netlist runs in
 // ngspice, and its transfer file imports into a layout with every footprint
 // found among the shipped ones. Pictures of the symbols, the footprints and
-// the imported board are kept for a look.
+// the imported board are kept as reference images.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -29,6 +29,7 @@
 #include "schematic/model/NetlistCIR.h"
 #include "schematic/model/Schema.h"
 #include "schematic/model/VRE.h"
+#include "support/ComparaisonImages.h"
 
 namespace fs = std::filesystem;
 
@@ -37,12 +38,9 @@ namespace {
 const fs::path Livree = fs::path(SUITE_TEST_DATA).parent_path().parent_path() / "data" / "bibliotheque";
 const fs::path Symboles = Livree / "sym_electronic";
 
-fs::path Captures()
+std::string Reference(const std::string& nom)
 {
-    const char* d = std::getenv("SUITE_CAPTURES");
-    fs::path p = d ? fs::path(d) : fs::temp_directory_path() / "suite_captures";
-    fs::create_directories(p);
-    return p;
+    return (fs::path(SUITE_TEST_DATA) / "e2e" / "bibliotheque" / nom).string();
 }
 
 struct Sortie {
@@ -260,7 +258,7 @@ TEST_F(BibliothequeLivree, PremierCircuitSimuleEtTransfere)
         platform::TCanvasQt c(&carte);
         for (int i = 0; i < typon.LCom.Count(); ++i) DessinerComposantExt(c, *typon.LCom.GetComposant(i), true, 0);
     }
-    carte.save(QString::fromStdString((Captures() / "carte_importee.png").string()));
+    essai::ComparerImage(carte, Reference("carte_importee.png"), "e2e");
 }
 
 // The eleven symbols of the quick palette and every shipped footprint, drawn
@@ -290,7 +288,7 @@ TEST_F(BibliothequeLivree, PlanchesDesSymbolesEtDesEmpreintes)
             DessinerSymboleExt(c, s, true, false);
         }
     }
-    planche.save(QString::fromStdString((Captures() / "symboles_palette.png").string()));
+    essai::ComparerImage(planche, Reference("symboles_palette.png"), "e2e");
     // Something was drawn in each of the eleven cells.
     for (int i = 0; i < 11; ++i) {
         int encre = 0;
@@ -330,5 +328,5 @@ TEST_F(BibliothequeLivree, PlanchesDesSymbolesEtDesEmpreintes)
             DessinerComposantExt(c, comp, true, 0);
         }
     }
-    empreintes.save(QString::fromStdString((Captures() / "empreintes.png").string()));
+    essai::ComparerImage(empreintes, Reference("empreintes.png"), "e2e");
 }

@@ -1,11 +1,13 @@
 // The quick palette of a fresh install: the schematic starts from the shipped
-// template and each of the eleven default buttons places its shipped symbol.
+// template and each of the eleven default buttons places its shipped symbol;
+// the placed symbols and the whole template sheet are kept as reference images.
 #include <filesystem>
 
 #include "EssaiDR.h"
 #include "OutilsSupport.h"
 
 #include "foundation/OptionDossier.h"
+#include "support/ComparaisonImages.h"
 #include "schematic/editor/DialOption.h"
 
 using namespace essai_dr;
@@ -52,13 +54,14 @@ TEST_F(PaletteLivree, OnzeBoutonsPlacentLeursSymboles)
     for (int i = dejaLa; i < w.Sch().ListS.Count(); ++i)
         noms.push_back(w.Sch().ListS.Symbole(i)->Champ[1].Text);
     EXPECT_EQ(noms, (std::vector<std::string>{"R1", "XP1", "C1", "D1", "Q1", "Q2", "GND", "VCC", "VDD", "J1", "D2"}));
-    const QImage image = Rendu();
-    image.save(QString::fromStdString(DossierCaptures() + "/palette_livree.png"));
+    essai::ComparerImage(Rendu(), std::string(SUITE_TEST_DATA) + "/schematic/references/palette_livree.png",
+                         "schematic_editor");
     TamponCommeRepeint();
     // The whole sheet: frame, title block and the note of the simulation models.
     w.ChangerZoom(false, false, 0.5);
     w.SB->SetPositionH(0);
     w.SB->SetPositionV(0);
     w.CalculerDimPageEcran();
-    Rendu().save(QString::fromStdString(DossierCaptures() + "/modele_normal.png"));
+    essai::ComparerImage(Rendu(), std::string(SUITE_TEST_DATA) + "/schematic/references/modele_normal.png",
+                         "schematic_editor");
 }
