@@ -52,6 +52,12 @@ enum TModeDessin : uint8_t {
     mdNormal = 2,  // the object's colours
 };
 
+// That mouse button alone, without another button, Alt or Ctrl.
+inline bool BoutonSeul(uint8_t shift, uint8_t bouton)
+{
+    return (shift & (ssGauche | ssDroit | ssMilieu | ssAlt | ssCtrl)) == bouton;
+}
+
 // The window's share of the frame's buttons and lists.
 struct TMDIState {
     int Tag = 0;

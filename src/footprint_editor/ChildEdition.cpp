@@ -33,11 +33,6 @@ bool Gauche(uint8_t shift)
     return (shift & (ssGauche | ssDroit | ssMilieu)) == ssGauche;
 }
 
-bool Droit(uint8_t shift)
-{
-    return (shift & (ssGauche | ssDroit | ssMilieu | ssAlt | ssCtrl)) == ssDroit;
-}
-
 // Turns s so that its second end is p (p is one of its ends).
 void TournerVers(TContour& s, TPoint p)
 {
@@ -396,7 +391,7 @@ void TChild::TracerRectChamp(platform::TCanvas& c) const
 
 void TChild::MouseDownDeplacer(uint8_t shift, int32_t x, int32_t y)
 {
-    if (Droit(shift)) {
+    if (BoutonSeul(shift, ssDroit)) {
         AfficherMenuPopup();
         return;
     }
@@ -543,8 +538,8 @@ void TChild::MouseMoveModifier(uint8_t, int32_t x, int32_t y)
 void TChild::MouseDownModifier(uint8_t shift, int32_t x, int32_t y)
 {
     const TPoint p = PointDoc(x, y, false);
-    const bool gauche = (shift & (ssGauche | ssDroit)) == ssGauche;
-    const bool droit = (shift & (ssGauche | ssDroit)) == ssDroit;
+    const bool gauche = BoutonSeul(shift, ssGauche);
+    const bool droit = BoutonSeul(shift, ssDroit);
     TPositionSD code = pNul;
     int indice = 0;
     // One click opens one dialog: the first object found, in the hint's order.
@@ -605,7 +600,7 @@ void TChild::ModifierContour(TContour* s)
 
 void TChild::ModifierArc(TArc* a, uint8_t shift)
 {
-    if ((shift & (ssGauche | ssDroit)) == ssGauche) {
+    if (BoutonSeul(shift, ssGauche)) {
         TDlg11 dlg(nullptr, a, this);
         if (Executer(dlg) != QDialog::Accepted)
             return;
@@ -673,11 +668,11 @@ void TChild::MouseMoveSupprimer(uint8_t, int32_t x, int32_t y)
 
 void TChild::MouseDownSupprimer(uint8_t shift, int32_t x, int32_t y)
 {
-    if (Droit(shift)) {
+    if (BoutonSeul(shift, ssDroit)) {
         AfficherMenuPopup();
         return;
     }
-    if ((shift & (ssGauche | ssDroit)) != ssGauche)
+    if (!BoutonSeul(shift, ssGauche))
         return;
     const TPoint p = PointDoc(x, y, false);
     auto confirmer = [](const char* quoi) {

@@ -25,12 +25,6 @@ inline constexpr int crOK = 5;
 inline constexpr int crMain = 16;
 inline constexpr int MaxAnglesZone = 100;
 
-// The left (or right) button alone: no other button, no Alt or Ctrl.
-bool Seul(uint8_t shift, uint8_t bouton)
-{
-    return (shift & (ssGauche | ssDroit | ssMilieu | ssAlt | ssCtrl)) == bouton;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- dispatch
@@ -159,7 +153,7 @@ void TChild::DefinirOutils()
 
 void TChild::MouseDownContour(uint8_t shift, int32_t x, int32_t y)
 {
-    if (Seul(shift, ssGauche)) {
+    if (BoutonSeul(shift, ssGauche)) {
         const TPoint p = PointDoc(x, y, true);
         Modes.OperationOuverte = true;
         if (Modes.Premier) {
@@ -179,7 +173,7 @@ void TChild::MouseDownContour(uint8_t shift, int32_t x, int32_t y)
         }
         m_dernierPoint = p;
         Fantome([this] { DessinerContour(*Con1, mdFantome); });
-    } else if (Seul(shift, ssDroit)) {
+    } else if (BoutonSeul(shift, ssDroit)) {
         if (Modes.OperationOuverte)
             TerminerContour();
         else
@@ -215,7 +209,7 @@ bool TChild::TerminerContour()
 
 void TChild::MouseDownZone(uint8_t shift, int32_t x, int32_t y)
 {
-    if (!Seul(shift, ssGauche)) {
+    if (!BoutonSeul(shift, ssGauche)) {
         AbandonnerZone();
         return;
     }
@@ -329,7 +323,7 @@ void TChild::MouseDownArc(uint8_t shift, int32_t, int32_t)
 {
     if (!Modes.OperationOuverte)
         return;
-    if (Seul(shift, ssGauche)) {
+    if (BoutonSeul(shift, ssGauche)) {
         SB->EffacerFantome();
         auto* a = static_cast<TArc*>(Arc1->Dupliquer());
         m_com0->LAr.Add(a);
@@ -375,7 +369,7 @@ void TChild::MouseMovePastille(uint8_t, int32_t x, int32_t y)
 void TChild::MouseDownPastille(uint8_t shift, int32_t x, int32_t y)
 {
     const TPoint p = PointDoc(x, y, true);
-    if (Seul(shift, ssGauche)) {
+    if (BoutonSeul(shift, ssGauche)) {
         if (m_com0->PastilleAuPoint(p)) {
             platform::MessageAvertissement("Il y a déjà une pastille ici !");
             return;
@@ -388,7 +382,7 @@ void TChild::MouseDownPastille(uint8_t shift, int32_t x, int32_t y)
         DessinerBuffer([&] { DessinerPastille(*n, mdNormal, MDIState.NumP); });
         ++NetPMax;
         Modes.OperationOuverte = false;
-    } else if (Seul(shift, ssDroit)) {
+    } else if (BoutonSeul(shift, ssDroit)) {
         const bool ghost = SB->FantomeAffiche();
         SB->EffacerFantome();
         PastilleMem->Tourner(PastilleMem->Pos, 90);
@@ -401,7 +395,7 @@ void TChild::MouseDownPastille(uint8_t shift, int32_t x, int32_t y)
 
 void TChild::MouseMoveAngle(uint8_t shift, int32_t x, int32_t y)
 {
-    if (Modes.OperationOuverte && Seul(shift, ssGauche)) {
+    if (Modes.OperationOuverte && BoutonSeul(shift, ssGauche)) {
         MouseMoveDeplacer(shift, x, y);
         return;
     }
@@ -412,11 +406,11 @@ void TChild::MouseMoveAngle(uint8_t shift, int32_t x, int32_t y)
 
 void TChild::MouseDownAngle(uint8_t shift, int32_t x, int32_t y)
 {
-    if (Seul(shift, ssDroit)) {
+    if (BoutonSeul(shift, ssDroit)) {
         AfficherMenuPopup();
         return;
     }
-    if (!Seul(shift, ssGauche))
+    if (!BoutonSeul(shift, ssGauche))
         return;
     TPositionSD code = pNul;
     TContour* s = ChercherContour(PointDoc(x, y, false), code);
@@ -480,7 +474,7 @@ void TChild::MouseMoveNumeroter(uint8_t, int32_t x, int32_t y)
 
 void TChild::MouseDownNumeroter(uint8_t shift, int32_t x, int32_t y)
 {
-    if (Seul(shift, ssGauche)) {
+    if (BoutonSeul(shift, ssGauche)) {
         TPastille* p = m_com0->PastilleProche(PointDoc(x, y, false));
         if (!p) {
             Buzzer("il n'y a pas de pastille ici");
@@ -488,7 +482,7 @@ void TChild::MouseDownNumeroter(uint8_t shift, int32_t x, int32_t y)
         }
         p->Numero = NbActuel++;
         Rafraichir();
-    } else if (Seul(shift, ssDroit)) {
+    } else if (BoutonSeul(shift, ssDroit)) {
         NbActuel = NbDepart;
     }
 }
@@ -497,17 +491,17 @@ void TChild::MouseDownNumeroter(uint8_t shift, int32_t x, int32_t y)
 
 void TChild::MouseDownMain(uint8_t shift, int32_t x, int32_t y)
 {
-    if (Seul(shift, ssGauche)) {
+    if (BoutonSeul(shift, ssGauche)) {
         m_mainPixel = {x, y};
         Curseur(crMain);
-    } else if (Seul(shift, ssDroit)) {
+    } else if (BoutonSeul(shift, ssDroit)) {
         AfficherMenuPopup();
     }
 }
 
 void TChild::MouseMoveMain(uint8_t shift, int32_t x, int32_t y)
 {
-    if (!Seul(shift, ssGauche))
+    if (!BoutonSeul(shift, ssGauche))
         return;
     SB->SetPositionH(SB->PositionH() - (x - m_mainPixel.x()));
     SB->SetPositionV(SB->PositionV() - (y - m_mainPixel.y()));

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "SourisSupport.h"
+#include "support/ComparaisonImages.h"
 #include "footprint_editor/Dial01.h"
 #include "footprint_editor/Dial09.h"
 #include "footprint_editor/Dial11.h"
@@ -574,6 +575,27 @@ TEST_F(Edition, SeulsLesAnglesDUnArcChangesGardentSonRayon)
     const auto c = Sauve();
     EXPECT_EQ(Arc(*c, 0)->Debut, 45);
     EXPECT_EQ(Arc(*c, 0)->Rayon, 1000);
+}
+
+} // namespace
+
+namespace {
+
+// The rubber sides of a zone corner held by the move tool, on the fixture
+// of every object kind.
+TEST_F(Edition, AngleDeZoneTireEnElastique)
+{
+    TChild& w = Ouvrir(Copie("toutes_formes.cps"), mcOuvrir, 800, 600);
+    w.ChangerZoom(2, false, false);
+    w.ZoomerSurCentre({3000, 3800});
+    Rendu();
+    w.BtnSB(600, 8);
+    Evenement(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {}, Px({2600, 4000}));
+    Evenement(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {}, Px({2600 + 762, 4000 + 508}));
+    ComparerImage(w.SB->Tampon(), Donnees("deplacer_angle_zone.png"), "footprint_editor");
+    Evenement(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {}, Px({2600 + 762, 4000 + 508}));
+    const QPoint px = Px({2600 + 762, 4000 + 508});
+    EXPECT_EQ(Zone(w.Com0(), 0)->GetPoint(0)->GetPoint(), w.Grille(px.x(), px.y()));
 }
 
 } // namespace
