@@ -1,6 +1,7 @@
 // The window's whole-schematic commands: find a symbol or a label, number
 // the nets with labels, the object list and the all-symbols table.
 #include "platform/BoiteMessage.h"
+#include "schematic/editor/uToolC.h"
 #include "schematic/editor/Child1.h"
 #include "schematic/editor/Dial107.h"
 #include "schematic/editor/Dial118.h"
@@ -84,6 +85,7 @@ void TChild::MenuListeC()
     if (dlg.Supprime) {
         Rafraichir();
         FichierSale();
+        RafraichirPalette(m_sch.get());
     }
 }
 
@@ -100,5 +102,6 @@ void TChild::MenuEditerSymbole()
     if (ok || dlg.EcritureFaite) {
         Rafraichir();
         FichierSale();
+        RafraichirPalette(m_sch.get());
     }
 }

@@ -11,6 +11,7 @@
 #include "schematic/editor/DialOption.h"
 #include "schematic/editor/block.h"
 #include "schematic/editor/pressepap.h"
+#include "schematic/editor/uToolC.h"
 #include "schematic/model/Schema.h"
 #include "schematic/model/Symbole.h"
 
@@ -62,6 +63,7 @@ void TChild::MouseDownBl(uint8_t shift, int32_t x, int32_t y)
                 return;
             }
             b.Ajouter(Sch());
+            RafraichirPalette(m_sch.get());
         } else {
             return;
         }
@@ -200,13 +202,18 @@ void TChild::MouseUpBl(uint8_t, int32_t x, int32_t y)
         m_cadre->SetCollerActif();
     Rafraichir();
     FichierSale();
+    RafraichirPalette(m_sch.get());
 }
 
 void TChild::CopierBlockDansPressePapier(TBlock& b, TPoint a, TPoint c)
 {
+    ExporterBlock(b, Grille(a.X, a.Y, 2), Grille(c.X, c.Y, 2));
+}
+
+void TChild::ExporterBlock(TBlock& b, TPoint p1, TPoint p2)
+{
     TSchema& s = Sch();
     s.ActualiserTexteChamp();
-    const TPoint p1 = Grille(a.X, a.Y, 2), p2 = Grille(c.X, c.Y, 2);
     const TPoint coin{std::min(p1.X, p2.X), std::min(p1.Y, p2.Y)};
     const TPoint taille{std::abs(p2.X - p1.X), std::abs(p2.Y - p1.Y)};
     // Half a wire has no place in a picture of the part.
@@ -283,4 +290,29 @@ void TChild::MenuCollerBlock()
     if (!BlockPressePapier().Valide)
         return;
     BtnSB(-1, 24);
+}
+
+void TChild::MenuCopierSchemaEntier()
+{
+    // A paste in hand holds the clipboard block that this copy refills.
+    if (!TerminerPourCommande())
+        return;
+    TSchema& s = Sch();
+    s.ActualiserTexteChamp();
+    TTaille r;
+    if (!s.CalculerTaille(r, false)) {
+        ::Buzzer("Taille non valide");
+        return;
+    }
+    const TPoint a{r.Xmin - 800, r.Ymin - 800}, c{r.Xmax + 800, r.Ymax + 800};
+    TBlock& b = BlockPressePapier();
+    b.FreeObjetPointe();
+    if (!b.Creer(s, a, c, false))
+        ::Buzzer("Ce bloc est vide");
+    else {
+        ExporterBlock(b, a, c);
+        b.Dupliquer();
+    }
+    if (m_cadre)
+        m_cadre->SetCollerActif();
 }

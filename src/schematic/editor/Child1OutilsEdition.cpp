@@ -10,6 +10,7 @@
 #include "schematic/editor/Child1.h"
 #include "schematic/editor/CurseursDR.h"
 #include "schematic/editor/DialOption.h"
+#include "schematic/editor/uToolC.h"
 #include "schematic/model/Broche.h"
 #include "schematic/model/connexion01.h"
 #include "schematic/model/Schema.h"
@@ -379,6 +380,7 @@ bool TChild::SupprimerDansUndo(const TUndo& selection)
         ObjetNiveau = nullptr;
     Rafraichir();
     FichierSale();
+    RafraichirPalette(m_sch.get());
     return true;
 }
 
@@ -578,4 +580,5 @@ void TChild::Btn_Undo()
     Rafraichir();
     // The document changed, as by any other command.
     FichierSale();
+    RafraichirPalette(m_sch.get());
 }

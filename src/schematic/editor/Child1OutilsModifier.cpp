@@ -115,9 +115,11 @@ void TChild::MouseDownMod(uint8_t shift, int32_t x, int32_t y)
         ok = ExecuterDlg(dlg) == QDialog::Accepted;
         break;
     }
-    default:
-        // Symbols open their own dialog, which comes with the symbol library.
+    case TRecherche::SymboleAvecChamp:
+        // The dialog redraws, marks and refreshes the palette itself.
+        ModifierSymbole(*static_cast<TSymbole*>(t.Objet), t.Champ >= 1 && t.Champ <= 4 ? t.Champ : 0);
         return;
+    default: return;
     }
     if (ok) {
         Rafraichir();
