@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "editing/Accrochage.h"
@@ -253,6 +254,13 @@ public:
     } Dep;
     TPoint Decal;
     TListObjetV ListT2, LLab;
+    // What a move carries: left out of the buffer's paint while it moves,
+    // shown as a ghost that each step erases and draws again.
+    TUndo Porte;
+    std::unordered_set<const TObject*> Caches;
+    void DebutPorte();
+    void MontrerPorte();
+    void FinPorte();
     void MouseDownDep(uint8_t shift, int32_t x, int32_t y);
     void MouseMoveDep(uint8_t shift, int32_t x, int32_t y);
     void MouseUpDep(uint8_t shift, int32_t x, int32_t y);

@@ -30,7 +30,29 @@ void AfficherBlock(TChild& w, const TBlock& b)
             entrees.Add(b.ListDE.Objet<TDeleteE>(i)->E);
         w.DessinerListe(&b.ListLo, &b.ListS, &fils, &entrees, &b.ListJ, &b.ListLa, &b.ListDst, &b.ListDat, &b.ListT,
                         &b.ListZt, mdFantome);
+        w.DessinerListe(&b.LCartLog, nullptr, nullptr, nullptr, nullptr, nullptr, &b.LCartDst, nullptr, &b.LCartTex,
+                        nullptr, mdFantome);
     });
+}
+
+// A block of the document's own objects in hand: they leave the buffer's
+// paint, so that each step of the move only erases and draws the ghost.
+void CacherBlock(TChild& w, const TBlock& b)
+{
+    w.Caches.clear();
+    for (const TListObjet* l : {static_cast<const TListObjet*>(&b.ListS), static_cast<const TListObjet*>(&b.ListJ),
+                                static_cast<const TListObjet*>(&b.ListLa), static_cast<const TListObjet*>(&b.ListT),
+                                static_cast<const TListObjet*>(&b.ListDst), static_cast<const TListObjet*>(&b.ListDat),
+                                static_cast<const TListObjet*>(&b.ListLo), static_cast<const TListObjet*>(&b.ListZt),
+                                static_cast<const TListObjet*>(&b.LCartLog),
+                                static_cast<const TListObjet*>(&b.LCartTex),
+                                static_cast<const TListObjet*>(&b.LCartDst)})
+        for (int i = 0; i < l->Count(); ++i)
+            w.Caches.insert(l->Items(i));
+    for (int i = 0; i < b.ListDF.Count(); ++i)
+        w.Caches.insert(b.ListDF.Objet<TDeleteF>(i)->F);
+    for (int i = 0; i < b.ListDE.Count(); ++i)
+        w.Caches.insert(b.ListDE.Objet<TDeleteE>(i)->E);
 }
 
 // The block each mode works with.
@@ -57,6 +79,7 @@ void TChild::MouseDownBl(uint8_t shift, int32_t x, int32_t y)
             EffacerFantome();
             if (mode == 21) {
                 b.Clear();
+                Caches.clear();
                 EtatBlock = 0;
                 Valide() = false;
                 Rafraichir();
@@ -67,9 +90,10 @@ void TChild::MouseDownBl(uint8_t shift, int32_t x, int32_t y)
         } else {
             return;
         }
-        Rafraichir();
-        if (mode != 21)
-            AfficherBlock(*this, b);
+        // Only a copy put into the document changes the picture under the ghost.
+        if (shift == ssGauche)
+            Rafraichir();
+        AfficherBlock(*this, b);
         return;
     }
     if (mode == 24)
@@ -117,13 +141,10 @@ void TChild::MouseMoveBl(uint8_t shift, int32_t x, int32_t y)
         EffacerFantome();
         b.Deplacer({p.X - Nw.X, p.Y - Nw.Y});
         Nw = p;
-        if (mode == 21)
-            Rafraichir();
     } else {
         return;
     }
-    if (mode != 21)
-        AfficherBlock(*this, b);
+    AfficherBlock(*this, b);
 }
 
 void TChild::MouseUpBl(uint8_t, int32_t x, int32_t y)
@@ -160,6 +181,9 @@ void TChild::MouseUpBl(uint8_t, int32_t x, int32_t y)
         EtatBlock = 2;
         Valide() = true;
         Nw = Grille(x, y, 0);
+        CacherBlock(*this, b);
+        Rafraichir();
+        AfficherBlock(*this, b);
         return;
     case 22: {
         if (Option.ConfirmerDelete) {
@@ -265,6 +289,7 @@ void TChild::FinDeplacerBlock()
     if (EtatBlock == 2)
         b.Deplacer({b.Initial.X - b.PMilieu.X, b.Initial.Y - b.PMilieu.Y});
     b.Clear();
+    Caches.clear();
     EtatBlock = 0;
     Rafraichir();
 }

@@ -20,6 +20,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "editing/ControlesBibliotheque.h"
 #include "editing/Glisser.h"
 #include "foundation/NomsFichiers.h"
 #include "foundation/OptionDossier.h"
@@ -44,8 +45,6 @@ TDlg100* Dlg100 = nullptr;
 
 namespace {
 
-inline constexpr int32_t Argent = 0xC0C0C0;
-
 template <class W>
 W* Nomme(W* w, const char* nom)
 {
@@ -67,47 +66,27 @@ TDlg100::TDlg100(QWidget* parent) : QDialog(parent), m_s(std::make_unique<TSymbo
     // The form takes the size of its controls: "Taille -" shrinks it.
     principal->setSizeConstraint(QLayout::SetFixedSize);
     auto* gauche = new QVBoxLayout;
-    auto* dossiers = new QHBoxLayout;
-    SB1 = Nomme(new QToolButton, "SB1");
-    SB2 = Nomme(new QToolButton, "SB2");
-    SB1->setText("D1");
-    SB2->setText("D2");
-    auto* groupe = new QButtonGroup(this);
-    for (QToolButton* b : {SB1, SB2}) {
-        b->setCheckable(true);
-        b->setAutoRaise(true);
-        groupe->addButton(b);
-        dossiers->addWidget(b);
-    }
-    SB1->setChecked(true);
+    const TControlesBibliotheque b = CreerControlesBibliotheque(
+        this, {"Cliquer dans la liste pour choisir", "un symbole", "", "Cliquer ensuite ici pour agrandir le dessin",
+               "", "Les symboles peuvent se glisser-", "déposer de la liste sur le schéma"});
+    SB1 = b.SB1;
+    SB2 = b.SB2;
+    LBDir = b.LBDir;
+    FLB = b.FLB;
+    SBP = b.SBP;
+    Panel1 = b.Panel1;
+    FLB->setMouseTracking(true);
     LabFLB = new QLabel("[ Sélectionner un symbole]");
-    dossiers->addWidget(LabFLB, 1);
-    gauche->addLayout(dossiers);
-
+    b.LigneDossiers->addWidget(LabFLB, 1);
+    gauche->addLayout(b.LigneDossiers);
     PageControl1 = Nomme(new TJppPageControl, "PageControl1");
-    {
-        auto* page = new QWidget;
-        auto* l = new QVBoxLayout(page);
-        l->setContentsMargins(2, 2, 2, 2);
-        LBDir = Nomme(new QListWidget, "LBDir");
-        FLB = Nomme(new QListWidget, "FLB");
-        FLB->setMouseTracking(true);
-        l->addWidget(LBDir, 1);
-        l->addWidget(FLB, 2);
-        PageControl1->addTab(page, "Symbole");
-    }
+    PageControl1->addTab(b.PageListes, "Symbole");
     {
         auto* page = new QWidget;
         auto* l = new QVBoxLayout(page);
         l->addWidget(new QLabel("Taille:"));
-        RB1 = Nomme(new QRadioButton("Petite"), "RB1");
-        RB2 = Nomme(new QRadioButton("Normale"), "RB2");
-        RB3 = Nomme(new QRadioButton("Grande"), "RB3");
-        auto* g = new QButtonGroup(this);
-        for (QRadioButton* r : {RB1, RB2, RB3}) {
-            g->addButton(r);
-            l->addWidget(r);
-        }
+        const auto t = CreerTroisChoix(this, l, {{{"RB1", "Petite"}, {"RB2", "Normale"}, {"RB3", "Grande"}}});
+        RB1 = t[0], RB2 = t[1], RB3 = t[2];
         RB2->setChecked(true);
         CBmH = Nomme(new QCheckBox("Miroir horizontal"), "CBmH");
         CBmV = Nomme(new QCheckBox("Miroir vertical"), "CBmV");
@@ -161,15 +140,9 @@ TDlg100::TDlg100(QWidget* parent) : QDialog(parent), m_s(std::make_unique<TSymbo
         auto* page = new QWidget;
         auto* l = new QVBoxLayout(page);
         l->addWidget(new QLabel("Grille:"));
-        RB11 = Nomme(new QRadioButton("Point"), "RB11");
-        RB12 = Nomme(new QRadioButton("Ligne continue"), "RB12");
-        RB13 = Nomme(new QRadioButton("Ligne pointillée"), "RB13");
-        auto* g = new QButtonGroup(this);
-        for (QRadioButton* r : {RB11, RB12, RB13}) {
-            g->addButton(r);
-            l->addWidget(r);
-        }
-        RB11->setChecked(true);
+        const auto g = CreerTroisChoix(this, l,
+                                       {{{"RB11", "Point"}, {"RB12", "Ligne continue"}, {"RB13", "Ligne pointillée"}}});
+        RB11 = g[0], RB12 = g[1], RB13 = g[2];
         CB10 = Nomme(new QCheckBox("Afficher les champs dans l'apercu"), "CB10");
         CB11 = Nomme(new QCheckBox("Mémoriser les paramètres d'affichage "), "CB11");
         l->addWidget(CB10);
@@ -191,17 +164,6 @@ TDlg100::TDlg100(QWidget* parent) : QDialog(parent), m_s(std::make_unique<TSymbo
     }
     etiquettes->addStretch(1);
     droite->addLayout(etiquettes);
-    SBP = Nomme(new TScrollBoxPaint, "SBP");
-    SBP->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SBP->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SBP->setFrameShape(QFrame::NoFrame);
-    // The help panel lies over the empty preview until a symbol is read.
-    Panel1 = new QWidget(SBP->viewport());
-    auto* aide = new QVBoxLayout(Panel1);
-    for (const char* ligne : {"Cliquer dans la liste pour choisir", "un symbole", "",
-                              "Cliquer ensuite ici pour agrandir le dessin", "", "Les symboles peuvent se glisser-",
-                              "déposer de la liste sur le schéma"})
-        aide->addWidget(new QLabel(QString::fromUtf8(ligne)));
     droite->addWidget(SBP);
     auto* boutons = new QGridLayout;
     BtnOK = Nomme(new QPushButton("OK"), "BtnOK");
@@ -328,41 +290,18 @@ void TDlg100::AppliquerTaille()
 
 void TDlg100::RemplirLBDir()
 {
-    const QSignalBlocker bloque(LBDir);
-    LBDir->clear();
     Old_Index_LBDir = -1;
-    const std::vector<std::string> noms = SousDossiersTries(DossierActuel);
-    if (noms.empty()) {
-        for (const char* l : {"Vérifier les options:", "- Onglet Dossier", "- Dossier principal", "   des symboles",
-                              "et relancer DRAVENEL"})
-            LBDir->addItem(QString::fromUtf8(l));
-        return;
-    }
-    for (const std::string& n : noms) {
-        auto* i = new QListWidgetItem(Q(n));
-        i->setData(Qt::UserRole, true);
-        LBDir->addItem(i);
-    }
+    ::RemplirLBDir(LBDir, DossierActuel,
+                   {"Vérifier les options:", "- Onglet Dossier", "- Dossier principal", "   des symboles",
+                    "et relancer DRAVENEL"});
 }
 
 void TDlg100::LBDirClick()
 {
     const int index = LBDir->currentRow();
-    const QListWidgetItem* item = LBDir->currentItem();
     if (index != Old_Index_LBDir) {
-        std::vector<std::string> fichiers;
-        const std::string dossier = item && item->data(Qt::UserRole).toBool()
-                                        ? platform::AvecSeparateurFinal(DossierActuel) + item->text().toStdString()
-                                        : std::string();
-        const bool lu = FichiersSansExtension(dossier, ".kmg", fichiers);
-        // An advice line is no folder: its file list is empty.
-        if (!lu && !dossier.empty())
+        if (!RemplirFLB(FLB, DossierChoisi(LBDir, DossierActuel), ".kmg"))
             return;
-        const QSignalBlocker bloque(FLB);
-        FLB->clear();
-        for (const std::string& f : fichiers)
-            FLB->addItem(Q(f));
-        FLB->setProperty("dossier", Q(dossier));
         Old_Index_LBDir = index;
     }
     if (!FLB->currentItem() && FLB->count() > 0) {
@@ -564,11 +503,7 @@ double TDlg100::EchelleApercu(int32_t w, int32_t h) const
 void TDlg100::SBPPaint(platform::TCanvas& canvas)
 {
     const int32_t w = SBP->viewport()->width(), h = SBP->viewport()->height();
-    canvas.Brush.Style = platform::bsSolid;
-    canvas.Brush.Color = Argent;
-    canvas.Pen = platform::TPen{};
-    canvas.Pen.Color = Argent;
-    canvas.FillRect({0, 0, w, h});
+    FondApercu(canvas, w, h);
     if (!BtnOK->isEnabled())
         return;
     const double k = EchelleApercu(w, h);
@@ -578,7 +513,7 @@ void TDlg100::SBPPaint(platform::TCanvas& canvas)
     ParamExtCAO.CVdest = cvPP;
     ParamExtCAO.Trait = 1.0;
     ParamExtCAO.MethodeV = 1;
-    ParamExtCAO.Fond_Color = Argent;
+    ParamExtCAO.Fond_Color = ArgentApercu;
     ParamExtCAO.UseColorDuContour = true;
     ParamExtCAO.Contour.Couleur = Option.Couleur[1];
     ParamExtCAO.Contour.Largeur = 20;
@@ -634,9 +569,8 @@ void TDlg100::FormShow()
         AppliquerTaille();
         Dessiner();
     }
-    auto indice = [](const std::string& d) { return Q(d.empty() ? std::string("(vide)") : d); };
-    SB1->setToolTip(indice(OptionDossier.RepSym1));
-    SB2->setToolTip(indice(OptionDossier.RepSym2));
+    IndiceDossier(SB1, OptionDossier.RepSym1);
+    IndiceDossier(SB2, OptionDossier.RepSym2);
     switch (Option.TailleSymbole) {
     case 1: RB1->setChecked(true); break;
     case 2: RB2->setChecked(true); break;

@@ -163,6 +163,7 @@ TDlg109::TDlg109(TSymbole& s, QWidget* parent) : QDialog(parent), S(s)
         SN1->SetNbDecimale(2);
         SN1->SetNegatif(false);
         SN1->SetMin(0);
+        SN1->SetAfficherT1(false);
         SN1->SetTexte2("€");
         SN1->SetAfficherT2(true);
         CBc = new QCheckBox("Modifier la couleur du symbole");

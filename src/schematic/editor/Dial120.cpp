@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "editing/ControlesBibliotheque.h"
 #include "foundation/Journal.h"
 #include "foundation/NomsFichiers.h"
 #include "foundation/OptionDossier.h"
@@ -33,8 +34,6 @@ TDlg120* Dlg120 = nullptr;
 
 namespace {
 
-inline constexpr int32_t Argent = 0xC0C0C0;
-
 template <class W>
 W* Nomme(W* w, const char* nom)
 {
@@ -53,45 +52,24 @@ TDlg120::TDlg120(QWidget* parent) : QDialog(parent), m_c(std::make_unique<TCompo
     auto* principal = new QHBoxLayout(this);
     principal->setSizeConstraint(QLayout::SetFixedSize);
     auto* gauche = new QVBoxLayout;
-    auto* dossiers = new QHBoxLayout;
-    SB1 = Nomme(new QToolButton, "SB1");
-    SB2 = Nomme(new QToolButton, "SB2");
-    SB1->setText("D1");
-    SB2->setText("D2");
-    auto* groupe = new QButtonGroup(this);
-    for (QToolButton* b : {SB1, SB2}) {
-        b->setCheckable(true);
-        b->setAutoRaise(true);
-        groupe->addButton(b);
-        dossiers->addWidget(b);
-    }
-    SB1->setChecked(true);
-    dossiers->addStretch(1);
-    gauche->addLayout(dossiers);
+    const TControlesBibliotheque c = CreerControlesBibliotheque(
+        this, {"Cliquer dans la liste pour", "choisir une riroreraz", "", "Cliquer ensuite ici pour agrandir le dessin"});
+    SB1 = c.SB1;
+    SB2 = c.SB2;
+    LBDir = c.LBDir;
+    FLB = c.FLB;
+    SBP = c.SBP;
+    Panel1 = c.Panel1;
+    c.LigneDossiers->addStretch(1);
+    gauche->addLayout(c.LigneDossiers);
     PageControl1 = Nomme(new TJppPageControl, "PageControl1");
-    {
-        auto* page = new QWidget;
-        auto* l = new QVBoxLayout(page);
-        l->setContentsMargins(2, 2, 2, 2);
-        LBDir = Nomme(new QListWidget, "LBDir");
-        FLB = Nomme(new QListWidget, "FLB");
-        l->addWidget(LBDir, 1);
-        l->addWidget(FLB, 2);
-        PageControl1->addTab(page, "Riroreraz");
-    }
+    PageControl1->addTab(c.PageListes, "Riroreraz");
     {
         auto* page = new QWidget;
         auto* l = new QVBoxLayout(page);
         l->addWidget(new QLabel("Grille:"));
-        RB1 = Nomme(new QRadioButton("Point"), "RB1");
-        RB2 = Nomme(new QRadioButton("Ligne continue"), "RB2");
-        RB3 = Nomme(new QRadioButton("Ligne pointillée"), "RB3");
-        auto* g = new QButtonGroup(this);
-        for (QRadioButton* r : {RB1, RB2, RB3}) {
-            g->addButton(r);
-            l->addWidget(r);
-        }
-        RB1->setChecked(true);
+        const auto g = CreerTroisChoix(this, l, {{{"RB1", "Point"}, {"RB2", "Ligne continue"}, {"RB3", "Ligne pointillée"}}});
+        RB1 = g[0], RB2 = g[1], RB3 = g[2];
         CB10 = Nomme(new QCheckBox("Afficher les champs dans l'apercu"), "CB10");
         l->addWidget(CB10);
         l->addStretch(1);
@@ -104,16 +82,7 @@ TDlg120::TDlg120(QWidget* parent) : QDialog(parent), m_c(std::make_unique<TCompo
     principal->addLayout(gauche);
 
     auto* droite = new QVBoxLayout;
-    SBP = Nomme(new TScrollBoxPaint, "SBP");
-    SBP->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SBP->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SBP->setFrameShape(QFrame::NoFrame);
     SBP->setFixedSize(233, 320);
-    Panel1 = new QWidget(SBP->viewport());
-    auto* aide = new QVBoxLayout(Panel1);
-    for (const char* ligne : {"Cliquer dans la liste pour", "choisir une riroreraz", "",
-                              "Cliquer ensuite ici pour agrandir le dessin"})
-        aide->addWidget(new QLabel(QString::fromUtf8(ligne)));
     Panel1->setGeometry(0, 0, 233, 233);
     droite->addWidget(SBP);
     auto* boutons = new QHBoxLayout;
@@ -204,36 +173,14 @@ std::string TDlg120::RirorerazExiste(const std::string& nom)
 
 void TDlg120::RemplirLBDir()
 {
-    const QSignalBlocker bloque(LBDir);
-    LBDir->clear();
-    const std::vector<std::string> noms = SousDossiersTries(DossierActuel);
-    if (noms.empty()) {
-        for (const char* l : {"Vérifier les options:", "- onglet Dossier", "- Dossier principal", "   des rirorerazs",
-                              "et relancer DRAVENEL"})
-            LBDir->addItem(QString::fromUtf8(l));
-        return;
-    }
-    for (const std::string& n : noms) {
-        auto* i = new QListWidgetItem(Q(n));
-        i->setData(Qt::UserRole, true);
-        LBDir->addItem(i);
-    }
+    ::RemplirLBDir(LBDir, DossierActuel,
+                   {"Vérifier les options:", "- onglet Dossier", "- Dossier principal", "   des rirorerazs",
+                    "et relancer DRAVENEL"});
 }
 
 void TDlg120::LBDirClick()
 {
-    const QListWidgetItem* item = LBDir->currentItem();
-    const std::string dossier = item && item->data(Qt::UserRole).toBool()
-                                    ? platform::AvecSeparateurFinal(DossierActuel) + item->text().toStdString()
-                                    : std::string();
-    std::vector<std::string> fichiers;
-    if (!FichiersSansExtension(dossier, ".cps", fichiers) && !dossier.empty())
-        return;
-    const QSignalBlocker bloque(FLB);
-    FLB->clear();
-    for (const std::string& f : fichiers)
-        FLB->addItem(Q(f));
-    FLB->setProperty("dossier", Q(dossier));
+    RemplirFLB(FLB, DossierChoisi(LBDir, DossierActuel), ".cps");
 }
 
 void TDlg120::LireComposant(const std::string& chemin)
@@ -287,11 +234,7 @@ void TDlg120::Dessiner(bool avecCaption)
 void TDlg120::SBPPaint(platform::TCanvas& canvas)
 {
     const int32_t w = SBP->viewport()->width(), h = SBP->viewport()->height();
-    canvas.Brush.Style = platform::bsSolid;
-    canvas.Brush.Color = Argent;
-    canvas.Pen = platform::TPen{};
-    canvas.Pen.Color = Argent;
-    canvas.FillRect({0, 0, w, h});
+    FondApercu(canvas, w, h);
     if (!BtnOK->isEnabled())
         return;
     // The preview centres a copy: the footprint read keeps its position.
@@ -303,7 +246,7 @@ void TDlg120::SBPPaint(platform::TCanvas& canvas)
     ParamExtCAO.CVdest = cvPP;
     ParamExtCAO.Trait = 1.0;
     ParamExtCAO.MethodeV = 1;
-    ParamExtCAO.Fond_Color = Argent;
+    ParamExtCAO.Fond_Color = ArgentApercu;
     ParamExtCAO.UseColorDuContour = false;
     ParamExtCAO.Contour.Couleur = 0xFF00FF;
     ParamExtCAO.Contour.Largeur = 15;
@@ -315,7 +258,7 @@ void TDlg120::SBPPaint(platform::TCanvas& canvas)
     ParamExtPV.Pastille.ColorNo = 0xFF0000;
     ParamExtPV.Pastille.ColorCu = 0x008000;
     ParamExtPV.Pastille.ColorCo = 0x0000FF;
-    ParamExtPV.Pastille.ColorTr = Argent;
+    ParamExtPV.Pastille.ColorTr = ArgentApercu;
     ParamExtPV.Pastille.ColorNu = 0x00FFFF;
     ParamExtPV.Contour.FaceCu = 0x008080;
     ParamExtPV.Contour.FaceCo = 0xFF00FF;
@@ -340,9 +283,8 @@ void TDlg120::SBPMouseDown(uint8_t shift)
 
 void TDlg120::FormShow()
 {
-    auto indice = [](const std::string& d) { return Q(d.empty() ? std::string("(vide)") : d); };
-    SB1->setToolTip(indice(OptionDossier.PV_RepEmp1));
-    SB2->setToolTip(indice(OptionDossier.PV_RepEmp2));
+    IndiceDossier(SB1, OptionDossier.PV_RepEmp1);
+    IndiceDossier(SB2, OptionDossier.PV_RepEmp2);
     const std::string nom = S ? S->Champ[1].Text : std::string();
     if (const std::string chemin = RirorerazExiste(Riroreraz); !chemin.empty()) {
         Riroreraz = chemin;
