@@ -19,6 +19,7 @@
 #include "schematic/editor/Child1.h"
 #include "schematic/editor/Dial114.h"
 #include "schematic/editor/DialOption.h"
+#include "schematic/editor/block.h"
 #include "schematic/model/Schema.h"
 
 namespace {
@@ -190,5 +191,55 @@ void BM_ApercuImpression(benchmark::State& state)
     platform::DefinirImprimante(nullptr);
 }
 BENCHMARK(BM_ApercuImpression)->Unit(benchmark::kMillisecond);
+
+// One step of a held block in the move-block tool: about 1,000 of the
+// sheet's objects (symbols with their wires, junctions and labels) moved by
+// one snap step, the ghost erased and drawn again. The counter
+// "part_repeinture" is the step's time over a full repaint timed in the same
+// run; it must stay under 0.2.
+void BM_BlocDeplacement(benchmark::State& state)
+{
+    TChild& w = *LeBanc().fenetre;
+    w.Btn_VueFeu();
+    platform::TCanvas* c = w.SB->GetCanvas();
+    using horloge = std::chrono::steady_clock;
+    const auto t0 = horloge::now();
+    constexpr int repeintures = 5;
+    for (int i = 0; i < repeintures; ++i) {
+        c->Brush = platform::TBrush{Option.Couleur[coFond], platform::bsSolid};
+        c->FillRect({0, 0, w.SB->ClientLargeur(), w.SB->ClientHauteur()});
+        w.SBPaint(*c);
+    }
+    const double repeinture = std::chrono::duration<double>(horloge::now() - t0).count() / repeintures;
+    // 12 x 12 cells of seven objects each, their outer wires partial.
+    const TPoint a = w.GrilleToScreen({2000, 2000}), b = w.GrilleToScreen({2000 + 12 * 2200, 2000 + 12 * 1900});
+    w.BtnSB(701, 21);
+    w.SBMouseMove(0, a.X, a.Y);
+    w.SBMouseDown(ssGauche, a.X, a.Y);
+    w.SBMouseMove(ssGauche, b.X, b.Y);
+    w.SBMouseUp(ssGauche, b.X, b.Y);
+    const TBlock& bloc = BlockTravail();
+    state.counters["objets"] = bloc.ListS.Count() + bloc.ListDF.Count() + bloc.ListJ.Count() + bloc.ListLa.Count();
+    // Where the selection ended, and one snap step to the right: the block
+    // moves back and forth in place.
+    const TPoint fin = w.Grille(b.X, b.Y, 0);
+    const TPoint p0 = w.GrilleToScreen(fin), p1 = w.GrilleToScreen({fin.X + w.Accro, fin.Y});
+    w.SBMouseMove(0, p0.X, p0.Y);
+    const int32_t avant = bloc.PMilieu.X;
+    w.SBMouseMove(0, p1.X, p1.Y);
+    // The step the block really made, in hundredths of a millimetre.
+    state.counters["pas"] = bloc.PMilieu.X - avant;
+    int k = 0;
+    const auto t1 = horloge::now();
+    for (auto _ : state) {
+        const TPoint p = k % 2 ? p0 : p1;
+        w.SBMouseMove(0, p.X, p.Y);
+        ++k;
+    }
+    const double pas = std::chrono::duration<double>(horloge::now() - t1).count() / std::max(1, k);
+    state.counters["part_repeinture"] = pas / repeinture;
+    w.TerminerMode(true);
+}
+BENCHMARK(BM_BlocDeplacement)->Unit(benchmark::kMillisecond);
 
 } // namespace

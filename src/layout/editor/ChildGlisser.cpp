@@ -1,9 +1,8 @@
 // Components that reach a layout window from outside its tools: the footprint
 // browser's OK, and a footprint or palette entry dragged into the drawing area.
-#include <QDragEnterEvent>
-#include <QDragMoveEvent>
-#include <QDropEvent>
 #include <QMimeData>
+
+#include "editing/Glisser.h"
 
 #include "editing/TamponDessin.h"
 #include "layout/editor/CadreChild.h"
@@ -100,35 +99,13 @@ void TChild::DragDropNonAcheve()
 
 bool TChild::EvenementGlisser(QEvent* e)
 {
-    switch (e->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* d = static_cast<QDragMoveEvent*>(e);
-        const QByteArray source = d->mimeData()->data(MimeComposant);
-        const int s = source == "Dlg100" ? sgNavigateur : source == "ToolC" ? sgPalette : 0;
-        const QPoint p = d->position().toPoint();
-        if (s && SBDragOver(s, p.x(), p.y())) {
-            d->setDropAction(Qt::CopyAction);
-            d->accept();
-        } else {
-            d->ignore();
-        }
-        return true;
-    }
-    case QEvent::DragLeave:
-        DragDropNonAcheve();
-        return true;
-    case QEvent::Drop: {
-        auto* d = static_cast<QDropEvent*>(e);
-        const QPoint p = d->position().toPoint();
-        Proteger([&] { SBDragDrop(p.x(), p.y()); });
-        d->setDropAction(Qt::CopyAction);
-        d->accept();
-        return true;
-    }
-    default:
-        return false;
-    }
+    return ::EvenementGlisser(
+        e, MimeComposant,
+        [this](const QByteArray& source, QPoint p) {
+            const int s = source == "Dlg100" ? sgNavigateur : source == "ToolC" ? sgPalette : 0;
+            return s && SBDragOver(s, p.x(), p.y());
+        },
+        [this](QPoint p) { Proteger([&] { SBDragDrop(p.x(), p.y()); }); }, [this] { DragDropNonAcheve(); });
 }
 
 void TChild::AjouterBrillePastille(TComposant& c)

@@ -79,6 +79,21 @@ void Combiner(QImage& dest, const QImage& masque, QPoint origine, TPenMode mode,
     QRect zone = QRect(origine, masque.size()).intersected(dest.rect());
     if (!clip.isNull())
         zone = zone.intersected(clip);
+    if (mode == pmNot) {
+        // The ghosts' mode, over large areas: without a branch per pixel.
+        for (int y = zone.top(); y <= zone.bottom(); ++y) {
+            uint32_t* __restrict ligne = reinterpret_cast<uint32_t*>(dest.scanLine(y)) + zone.left();
+            const uint32_t* __restrict m =
+                reinterpret_cast<const uint32_t*>(masque.constScanLine(y - origine.y())) + zone.left() - origine.x();
+            const int n = zone.width();
+            for (int i = 0; i < n; ++i) {
+                // 0x00FFFFFF where the mask is drawn, 0 elsewhere.
+                const uint32_t inverser = (0u - static_cast<uint32_t>((m[i] >> 24) != 0u)) >> 8;
+                ligne[i] = (ligne[i] ^ inverser) | 0xFF000000u;
+            }
+        }
+        return;
+    }
     for (int y = zone.top(); y <= zone.bottom(); ++y) {
         auto* ligne = reinterpret_cast<QRgb*>(dest.scanLine(y));
         const auto* m = reinterpret_cast<const QRgb*>(masque.constScanLine(y - origine.y()));
@@ -255,6 +270,26 @@ void TCanvasQt::Tracer(const QRect& bornes, Remplir remplir, const std::function
                            .intersected(m_image->rect());
     if (zone.isEmpty())
         return;
+    if (m_painterGroupe && Pen.Mode == pmNot) {
+        // The group's mask gathers the shape; the group is inverted at its end.
+        // Its state is set only when it changes: a ghost is a thousand shapes
+        // of a few pens.
+        QPainter& p = *m_painterGroupe;
+        if (p.worldTransform() != transfo)
+            p.setWorldTransform(transfo);
+        if (m_clip)
+            p.setClipRect(m_rectClip);
+        else if (p.hasClipping())
+            p.setClipping(false);
+        if (!m_etatGroupe || !(m_etatGroupe->pen == Pen) || !(m_etatGroupe->brush == Brush)
+            || m_etatGroupe->remplir != (remplir == Remplir::Oui)) {
+            Preparer(p, remplir);
+            m_etatGroupe = Etat{Pen, Brush, remplir == Remplir::Oui};
+        }
+        dessin(p);
+        m_zoneGroupe = m_zoneGroupe.united(m_clip ? zone.intersected(transfo.mapRect(m_rectClip)) : zone);
+        return;
+    }
     // Premultiplied: the raster engine paints it natively, where a plain
     // ARGB32 mask costs a round of conversions on worker threads per shape
     // (fifty times slower for a rubber band).
@@ -361,8 +396,59 @@ void LigneFine(QImage& image, const QRect& clip, double x1, double y1, double x2
 
 } // namespace
 
+void TCanvasQt::DebutGroupeInverse()
+{
+    if (!m_image || m_painterGroupe)
+        return;
+    if (m_masqueGroupe.size() != m_image->size()) {
+        m_masqueGroupe = QImage(m_image->size(), QImage::Format_ARGB32_Premultiplied);
+        m_masqueGroupe.fill(Qt::transparent);
+    }
+    m_zoneGroupe = {};
+    m_etatGroupe.reset();
+    m_painterGroupe = std::make_unique<QPainter>(&m_masqueGroupe);
+    m_painterGroupe->setRenderHint(QPainter::Antialiasing, false);
+    m_painterGroupe->setFont(m_painter->font());
+}
+
+void TCanvasQt::FinGroupeInverse()
+{
+    if (!m_painterGroupe)
+        return;
+    m_painterGroupe->end();
+    m_painterGroupe.reset();
+    if (m_zoneGroupe.isEmpty())
+        return;
+    // One pass inverts the picture under the mask and clears the mask for
+    // the next group.
+    const QRect zone = m_zoneGroupe.intersected(m_image->rect());
+    for (int y = zone.top(); y <= zone.bottom(); ++y) {
+        uint32_t* __restrict ligne = reinterpret_cast<uint32_t*>(m_image->scanLine(y)) + zone.left();
+        uint32_t* __restrict m = reinterpret_cast<uint32_t*>(m_masqueGroupe.scanLine(y)) + zone.left();
+        const int n = zone.width();
+        for (int i = 0; i < n; ++i) {
+            const uint32_t inverser = (0u - static_cast<uint32_t>((m[i] >> 24) != 0u)) >> 8;
+            ligne[i] = (ligne[i] ^ inverser) | 0xFF000000u;
+            m[i] = 0;
+        }
+    }
+}
+
 void TCanvasQt::DoLine(TPointCanvas a, TPointCanvas b)
 {
+    // A ghost's thin lines go straight into its group's mask, as below.
+    if (m_painterGroupe && Pen.Mode == pmNot && Pen.Width <= 1 && Pen.Style == psSolid
+        && m_painter->worldTransform().isIdentity()) {
+        const QRect clip = m_clip ? m_image->rect().intersected(m_rectClip) : m_image->rect();
+        const QRect zone = QRect(QPoint(std::min(a.X, b.X), std::min(a.Y, b.Y)),
+                                 QPoint(std::max(a.X, b.X), std::max(a.Y, b.Y)))
+                               .intersected(clip);
+        if (zone.isEmpty())
+            return;
+        LigneFine(m_masqueGroupe, clip, a.X, a.Y, b.X, b.Y, 0xFFFFFFFFu);
+        m_zoneGroupe = m_zoneGroupe.united(zone);
+        return;
+    }
     // The connections of a board cross it by thousands, one pixel wide.
     if (PochoirsPossibles() && Pen.Width <= 1 && Pen.Style == psSolid) {
         const QRect clip = m_clip ? m_image->rect().intersected(m_rectClip) : m_image->rect();

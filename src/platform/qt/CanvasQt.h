@@ -52,6 +52,13 @@ public:
     void SetPixel(int32_t x, int32_t y, TColor c) override;
     void SetClipRect(const TRectCanvas& r) override;
     void ResetClip() override;
+    // Between these two calls the shapes drawn with the inverting pen (pmNot)
+    // make one figure, inverted once as a whole when the group ends: drawing
+    // the same group twice still gives back the picture, and a ghost of a
+    // thousand shapes combines with the picture once instead of a thousand
+    // times. Without a picture of its own (a printer) the canvas ignores it.
+    void DebutGroupeInverse();
+    void FinGroupeInverse();
 
     int32_t Largeur() const override;
     int32_t Hauteur() const override;
@@ -171,6 +178,11 @@ private:
     QImage* m_image = nullptr;
     bool m_clip = false;
     QRect m_rectClip;
+    // The inverted group under way: its mask, the size of the picture and
+    // kept between groups, the painter drawing on it and the pixels touched.
+    QImage m_masqueGroupe;
+    std::unique_ptr<QPainter> m_painterGroupe;
+    QRect m_zoneGroupe;
     // What was last set on our own painter, to skip setting it again.
     struct Etat {
         TPen pen;
@@ -178,6 +190,7 @@ private:
         bool remplir;
     };
     std::optional<Etat> m_etat;
+    std::optional<Etat> m_etatGroupe;
 };
 
 // Makes CreerBitmapCanvas give Qt pictures (called once by every Qt program).

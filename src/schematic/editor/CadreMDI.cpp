@@ -31,6 +31,7 @@
 #include "schematic/editor/Child1.h"
 #include "schematic/editor/DialOption.h"
 #include "schematic/editor/TableCommandes.h"
+#include "schematic/editor/uToolC.h"
 #include "schematic/model/Schema.h"
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarButton.h"
@@ -344,9 +345,7 @@ void TMDI::SBClick(int tag)
     case 910: c->Btn_ZoneT(); break;
     case 602: c->Btn_Undo(); break;
     case 300:
-    case 410:
-        // Their tools and dialogs come with the editing commands.
-        break;
+    case 410: c->Btn_NewSy(); break;
     default:
         if (tag >= 301 && tag <= 311) {
             c->Btn_Taille(tag);
@@ -399,6 +398,7 @@ void TMDI::ChildMenu(int tag)
     case 61: c->MenuCopierBlock(); break;
     case 62: c->MenuCollerBlock(); break;
     case 63: c->MenuCouperBlock(); break;
+    case 64: c->MenuCopierSchemaEntier(); break;
     case 10: c->MenuPage(); break;
     case 12: c->Btn_Print(); break;
     case 510: c->MenuNouveauFolio(); break;
@@ -448,6 +448,15 @@ void TMDI::MenuFenetreClick(int tag)
     switch (tag) {
     case 4000: Cascade(); break;
     case 4050: Journal().Afficher(); break;
+    case 4060:
+        if (ToolC) {
+            ToolC->setVisible(!ToolC->isVisible());
+            if (ToolC->isVisible()) {
+                TChild* c = ChildActif();
+                ToolC->Init(c ? &c->Sch() : nullptr);
+            }
+        }
+        break;
     case 4100: MosaiqueVerticale(); break;
     case 4200: MosaiqueHorizontale(); break;
     case 4300: ReorganiserIcones(); break;
@@ -711,6 +720,7 @@ void TMDI::DernierDocumentFerme()
     ShowItems(false);
     ReleverTousLesBouton();
     ViderStatus(TexteVersionInfo(VersionProgramme));
+    RafraichirPalette(nullptr);
 }
 
 void TMDI::FormClose()

@@ -1,4 +1,6 @@
 #include "schematic/editor/Child1.h"
+#include "schematic/editor/uToolC.h"
+#include "editing/Glisser.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -126,6 +128,9 @@ TChild::~TChild()
     SB->OnMouseUp = nullptr;
     ViderBrille();
     ViderVRE();
+    // The palette never keeps a document that is going.
+    if (ToolC && ToolC->SchOK(m_sch.get()))
+        ToolC->Init(nullptr);
     // The records of the wires attached to a held symbol.
     if (IndiceDep == 60)
         ListT1.FreeObjetPointe();
@@ -174,6 +179,7 @@ void TChild::CreerWidgets()
     SB->setFocusPolicy(Qt::StrongFocus);
     SB->installEventFilter(this);
     SB->viewport()->installEventFilter(this);
+    SB->viewport()->setAcceptDrops(true);
     setFocusProxy(SB);
     connect(SB->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { MajRegles(); });
     connect(SB->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { MajRegles(); });
@@ -216,6 +222,7 @@ void TChild::InitMDIState()
     m_cadre->InitBtnListeFolio(m_sch.get());
     m_cadre->SetAnnulerActif(Undo.Disponible);
     m_cadre->SetSauverActif(Modifie());
+    RafraichirPalette(m_sch.get());
 }
 
 // ---------------------------------------------------------------- status line
@@ -447,6 +454,12 @@ bool TChild::eventFilter(QObject* o, QEvent* e)
             Proteger([&] { FormKeyPress(k->text()); });
         return true;
     }
+    if (o == SB->viewport())
+        if (EvenementGlisser(
+                e, MimeSymbole,
+                [this](const QByteArray& source, QPoint p) { return SBDragOver(source.toStdString(), p.x(), p.y()); },
+                [this](QPoint p) { Proteger([&] { SBDragDrop(p.x(), p.y()); }); }, [this] { DragDropNonAcheve(); }))
+            return true;
     return TFenetreEdition::eventFilter(o, e);
 }
 
@@ -510,6 +523,8 @@ void TChild::FormKeyPress(const QString& texte)
         }
         break;
     case 'E': ZoomerSurCentre(p); break;
+    case 'N': Btn_NewSy(); break;
+    case 'W': MenuCopierSchemaEntier(); break;
     case 'J': {
         // The key changes the document without a press: it marks it itself.
         const size_t avant = m_sch->ListJ.Count();

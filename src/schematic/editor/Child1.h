@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "editing/Accrochage.h"
@@ -194,6 +195,21 @@ public:
     std::function<bool()> UseNumPorteAuto;
     int32_t GetNewDesignator(const std::string& prefixe) const;
     void ChercherNewNom(const TSymbole& s, int32_t& porte, std::string& nom, bool porteAuto);
+    // ---- Symbols from the library browser and the palette (Child1Glisser.cpp)
+    // No symbol is being dragged over the drawing area yet.
+    bool FirstDragDrop = true;
+    void Btn_NewSy();
+    // A drag over the drawing area from that source ("Dlg100", "ToolC"):
+    // true when it is accepted here.
+    bool SBDragOver(const std::string& source, int32_t x, int32_t y);
+    void SBDragDrop(int32_t x, int32_t y);
+    void DragDropNonAcheve();
+    // The modify-symbol dialog on a placed symbol, that field active (or 0).
+    void ModifierSymbole(TSymbole& s, int champ);
+    // The symbol alone (its wires stay) into the undo ring.
+    void SupprimerSymbole(TSymbole& s);
+    // Key W, command 64: the visible sheet to the clipboards.
+    void MenuCopierSchemaEntier();
     void Btn_Texte();
     void Btn_ZoneT();
     void Btn_Style();
@@ -239,6 +255,13 @@ public:
     } Dep;
     TPoint Decal;
     TListObjetV ListT2, LLab;
+    // What a move carries: left out of the buffer's paint while it moves,
+    // shown as a ghost that each step erases and draws again.
+    TUndo Porte;
+    std::unordered_set<const TObject*> Caches;
+    void DebutPorte();
+    void MontrerPorte();
+    void FinPorte();
     void MouseDownDep(uint8_t shift, int32_t x, int32_t y);
     void MouseMoveDep(uint8_t shift, int32_t x, int32_t y);
     void MouseUpDep(uint8_t shift, int32_t x, int32_t y);
@@ -275,6 +298,8 @@ public:
     // The block as a picture on the system clipboard (and the metafile files
     // the options ask for); a, c: the selection's screen corners.
     void CopierBlockDansPressePapier(TBlock& b, TPoint a, TPoint c);
+    // The same from two document corners.
+    void ExporterBlock(TBlock& b, TPoint p1, TPoint p2);
     // Another window became active: a block copy, move or paste in hand ends as Esc ends it.
     void FinBlocksTenus();
     void MenuCopierBlock();

@@ -17,6 +17,7 @@
 #include "platform/BoiteMessage.h"
 #include "schematic/editor/CadreChild.h"
 #include "schematic/editor/Child1.h"
+#include "schematic/editor/uToolC.h"
 #include "schematic/editor/DialOption.h"
 #include "schematic/model/Schema.h"
 
@@ -176,6 +177,7 @@ void TChild::AfficherFolio(int32_t index)
     const TFolio* f = m_sch->FolioActif();
     ChangerVue(f->Vue.Act.Zoom, f->Vue.Act.H, f->Vue.Act.V);
     Rafraichir(true);
+    RafraichirPalette(m_sch.get());
 }
 
 void TChild::Panel2Click(Qt::MouseButton bouton)

@@ -2,6 +2,7 @@
 // the nets with labels, the object list and the all-symbols table.
 #include "platform/BoiteMessage.h"
 #include "schematic/editor/CadreChild.h"
+#include "schematic/editor/uToolC.h"
 #include "schematic/editor/Child1.h"
 #include "schematic/editor/Dial107.h"
 #include "schematic/editor/Dial118.h"
@@ -112,6 +113,7 @@ void TChild::MenuListeC()
     if (dlg.Supprime) {
         Rafraichir();
         FichierSale();
+        RafraichirPalette(m_sch.get());
     }
 }
 
@@ -128,5 +130,6 @@ void TChild::MenuEditerSymbole()
     if (ok || dlg.EcritureFaite) {
         Rafraichir();
         FichierSale();
+        RafraichirPalette(m_sch.get());
     }
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "editing/TamponDessin.h"
+#include "platform/qt/CanvasQt.h"
 #include "layout/model/UnitesPV.h"
 #include "platform/Conversions.h"
 #include "schematic/editor/Child1.h"
@@ -117,6 +118,7 @@ void TChild::DefinirOutils()
     // A symbol held when another tool is chosen stays where it was last
     // moved, with its wires; the move tool starts idle again.
     Modes.Outil(27)->Abandonner = [this] {
+        FinPorte();
         if (IndiceDep == 60)
             ListT1.FreeObjetPointe();
         ListT1.Clear();
@@ -148,7 +150,16 @@ void TChild::DessinerMaintenant(const std::function<void()>& dessin)
 
 void TChild::AfficherFantome(const std::function<void()>& dessin)
 {
-    SB->AfficherFantome([this, dessin](platform::TCanvas& c) { DessinerSur(c, dessin); });
+    // One inversion for the whole ghost: a held block of a thousand objects
+    // costs one pass over its pixels, not one per stroke.
+    SB->AfficherFantome([this, dessin](platform::TCanvas& c) {
+        auto* qt = dynamic_cast<platform::TCanvasQt*>(&c);
+        if (qt)
+            qt->DebutGroupeInverse();
+        DessinerSur(c, dessin);
+        if (qt)
+            qt->FinGroupeInverse();
+    });
 }
 
 void TChild::EffacerFantome()

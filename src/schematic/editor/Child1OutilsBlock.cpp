@@ -11,6 +11,7 @@
 #include "schematic/editor/DialOption.h"
 #include "schematic/editor/block.h"
 #include "schematic/editor/pressepap.h"
+#include "schematic/editor/uToolC.h"
 #include "schematic/model/Schema.h"
 #include "schematic/model/Symbole.h"
 
@@ -29,7 +30,29 @@ void AfficherBlock(TChild& w, const TBlock& b)
             entrees.Add(b.ListDE.Objet<TDeleteE>(i)->E);
         w.DessinerListe(&b.ListLo, &b.ListS, &fils, &entrees, &b.ListJ, &b.ListLa, &b.ListDst, &b.ListDat, &b.ListT,
                         &b.ListZt, mdFantome);
+        w.DessinerListe(&b.LCartLog, nullptr, nullptr, nullptr, nullptr, nullptr, &b.LCartDst, nullptr, &b.LCartTex,
+                        nullptr, mdFantome);
     });
+}
+
+// A block of the document's own objects in hand: they leave the buffer's
+// paint, so that each step of the move only erases and draws the ghost.
+void CacherBlock(TChild& w, const TBlock& b)
+{
+    w.Caches.clear();
+    for (const TListObjet* l : {static_cast<const TListObjet*>(&b.ListS), static_cast<const TListObjet*>(&b.ListJ),
+                                static_cast<const TListObjet*>(&b.ListLa), static_cast<const TListObjet*>(&b.ListT),
+                                static_cast<const TListObjet*>(&b.ListDst), static_cast<const TListObjet*>(&b.ListDat),
+                                static_cast<const TListObjet*>(&b.ListLo), static_cast<const TListObjet*>(&b.ListZt),
+                                static_cast<const TListObjet*>(&b.LCartLog),
+                                static_cast<const TListObjet*>(&b.LCartTex),
+                                static_cast<const TListObjet*>(&b.LCartDst)})
+        for (int i = 0; i < l->Count(); ++i)
+            w.Caches.insert(l->Items(i));
+    for (int i = 0; i < b.ListDF.Count(); ++i)
+        w.Caches.insert(b.ListDF.Objet<TDeleteF>(i)->F);
+    for (int i = 0; i < b.ListDE.Count(); ++i)
+        w.Caches.insert(b.ListDE.Objet<TDeleteE>(i)->E);
 }
 
 // The block each mode works with.
@@ -56,18 +79,21 @@ void TChild::MouseDownBl(uint8_t shift, int32_t x, int32_t y)
             EffacerFantome();
             if (mode == 21) {
                 b.Clear();
+                Caches.clear();
                 EtatBlock = 0;
                 Valide() = false;
                 Rafraichir();
                 return;
             }
             b.Ajouter(Sch());
+            RafraichirPalette(m_sch.get());
         } else {
             return;
         }
-        Rafraichir();
-        if (mode != 21)
-            AfficherBlock(*this, b);
+        // Only a copy put into the document changes the picture under the ghost.
+        if (shift == ssGauche)
+            Rafraichir();
+        AfficherBlock(*this, b);
         return;
     }
     if (mode == 24)
@@ -115,13 +141,10 @@ void TChild::MouseMoveBl(uint8_t shift, int32_t x, int32_t y)
         EffacerFantome();
         b.Deplacer({p.X - Nw.X, p.Y - Nw.Y});
         Nw = p;
-        if (mode == 21)
-            Rafraichir();
     } else {
         return;
     }
-    if (mode != 21)
-        AfficherBlock(*this, b);
+    AfficherBlock(*this, b);
 }
 
 void TChild::MouseUpBl(uint8_t, int32_t x, int32_t y)
@@ -158,6 +181,9 @@ void TChild::MouseUpBl(uint8_t, int32_t x, int32_t y)
         EtatBlock = 2;
         Valide() = true;
         Nw = Grille(x, y, 0);
+        CacherBlock(*this, b);
+        Rafraichir();
+        AfficherBlock(*this, b);
         return;
     case 22: {
         if (Option.ConfirmerDelete) {
@@ -200,13 +226,18 @@ void TChild::MouseUpBl(uint8_t, int32_t x, int32_t y)
         m_cadre->SetCollerActif();
     Rafraichir();
     FichierSale();
+    RafraichirPalette(m_sch.get());
 }
 
 void TChild::CopierBlockDansPressePapier(TBlock& b, TPoint a, TPoint c)
 {
+    ExporterBlock(b, Grille(a.X, a.Y, 2), Grille(c.X, c.Y, 2));
+}
+
+void TChild::ExporterBlock(TBlock& b, TPoint p1, TPoint p2)
+{
     TSchema& s = Sch();
     s.ActualiserTexteChamp();
-    const TPoint p1 = Grille(a.X, a.Y, 2), p2 = Grille(c.X, c.Y, 2);
     const TPoint coin{std::min(p1.X, p2.X), std::min(p1.Y, p2.Y)};
     const TPoint taille{std::abs(p2.X - p1.X), std::abs(p2.Y - p1.Y)};
     // Half a wire has no place in a picture of the part.
@@ -258,6 +289,7 @@ void TChild::FinDeplacerBlock()
     if (EtatBlock == 2)
         b.Deplacer({b.Initial.X - b.PMilieu.X, b.Initial.Y - b.PMilieu.Y});
     b.Clear();
+    Caches.clear();
     EtatBlock = 0;
     Rafraichir();
 }
@@ -283,4 +315,29 @@ void TChild::MenuCollerBlock()
     if (!BlockPressePapier().Valide)
         return;
     BtnSB(-1, 24);
+}
+
+void TChild::MenuCopierSchemaEntier()
+{
+    // A paste in hand holds the clipboard block that this copy refills.
+    if (!TerminerPourCommande())
+        return;
+    TSchema& s = Sch();
+    s.ActualiserTexteChamp();
+    TTaille r;
+    if (!s.CalculerTaille(r, false)) {
+        ::Buzzer("Taille non valide");
+        return;
+    }
+    const TPoint a{r.Xmin - 800, r.Ymin - 800}, c{r.Xmax + 800, r.Ymax + 800};
+    TBlock& b = BlockPressePapier();
+    b.FreeObjetPointe();
+    if (!b.Creer(s, a, c, false))
+        ::Buzzer("Ce bloc est vide");
+    else {
+        ExporterBlock(b, a, c);
+        b.Dupliquer();
+    }
+    if (m_cadre)
+        m_cadre->SetCollerActif();
 }

@@ -1,7 +1,8 @@
 // The tools that act on one existing object of the active sheet: move (with
 // the wires attached to what moves), delete (into the undo ring) and the
-// undo command. Every change repaints the area in full, so the buffer always
-// equals what a fresh paint gives.
+// undo command. What a move carries leaves the buffer's paint once and moves
+// as a ghost; every change to the document repaints the area in full, so the
+// buffer then equals what a fresh paint gives.
 #include <array>
 
 #include "foundation/Geometrie.h"
@@ -10,6 +11,7 @@
 #include "schematic/editor/Child1.h"
 #include "schematic/editor/CurseursDR.h"
 #include "schematic/editor/DialOption.h"
+#include "schematic/editor/uToolC.h"
 #include "schematic/model/Broche.h"
 #include "schematic/model/connexion01.h"
 #include "schematic/model/Schema.h"
@@ -61,6 +63,7 @@ void TChild::MouseDownDep(uint8_t shift, int32_t x, int32_t y)
         if (shift == ssDroit) {
             if (p != Nw)
                 MouseMoveDep(shift, x, y);
+            EffacerFantome();
             // The attached ends turn with the symbol about the same point.
             sym->Tourner(p, 90);
             for (int i = 0; i < ListT1.Count(); ++i) {
@@ -75,19 +78,19 @@ void TChild::MouseDownDep(uint8_t shift, int32_t x, int32_t y)
                 TournerPoint(a, p, 90);
                 e->DeplacerA1(Moins(a, e->A1));
             }
-            Rafraichir();
+            MontrerPorte();
         } else if (shift == ssGauche) {
             if (Option.Sym.Juxta && s.ListS.JuxtaSymbole(*sym)) {
                 ::Buzzer("Juxtaposition du symbole");
                 return;
             }
+            FinPorte();
             ListT1.FreeObjetPointe();
             ListT2.Clear();
             Valide() = false;
             First() = true;
             IndiceDep = 0;
             d = {};
-            Rafraichir();
         }
         return;
     }
@@ -153,6 +156,7 @@ void TChild::MouseDownDep(uint8_t shift, int32_t x, int32_t y)
         Valide() = true;
         s.ListF.ChercherFilSurSymbole(*sym, ListT1);
         s.ListE.ChercherEntreBusSurSymbole(*sym, ListT2);
+        DebutPorte();
         return;
     }
     case TRecherche::NumBroche: IndiceDep = 61; d.Code = 1; break;
@@ -186,6 +190,7 @@ void TChild::MouseDownDep(uint8_t shift, int32_t x, int32_t y)
     default: d = {}; return;
     }
     Valide() = true;
+    DebutPorte();
 }
 
 void TChild::MouseMoveDep(uint8_t shift, int32_t x, int32_t y)
@@ -200,6 +205,13 @@ void TChild::MouseMoveDep(uint8_t shift, int32_t x, int32_t y)
     const TPoint delta = Moins(p, Nw);
     TObjetDep& d = Dep;
     const bool tenu = shift & (ssGauche | ssDroit);
+    // The ghost goes before anything moves and comes back after, whatever
+    // the step did.
+    EffacerFantome();
+    struct Remontrer {
+        TChild& w;
+        ~Remontrer() { w.MontrerPorte(); }
+    } remontrer{*this};
     auto suiveursA2 = [&](TPoint a) {
         for (int i = 0; i < ListT1.Count(); ++i)
             ListT1.Objet<TFilBus>(i)->A2 = a;
@@ -290,7 +302,6 @@ void TChild::MouseMoveDep(uint8_t shift, int32_t x, int32_t y)
     default: return;
     }
     Nw = p;
-    Rafraichir();
 }
 
 void TChild::MouseUpDep(uint8_t, int32_t, int32_t)
@@ -298,14 +309,91 @@ void TChild::MouseUpDep(uint8_t, int32_t, int32_t)
     if (!Valide() || IndiceDep == 60)
         return;
     TObjetDep& d = Dep;
+    EffacerFantome();
     if (IndiceDep == 110 || IndiceDep == 111)
         static_cast<TDessinDsT*>(d.Objet)->Ordonner();
     else if (IndiceDep >= 121 && IndiceDep <= 125)
         static_cast<TDessinDaT*>(d.Objet)->Ordonner();
+    FinPorte();
     ListT1.Clear();
     ListT2.Clear();
     Valide() = false;
     d = {};
+}
+
+void TChild::DebutPorte()
+{
+    TUndo& p = Porte;
+    p.ClearList();
+    const TObjetDep& d = Dep;
+    switch (IndiceDep) {
+    case 60:
+        p.ListS.Add(d.Objet);
+        for (int i = 0; i < ListT1.Count(); ++i)
+            p.ListF.Add(ListT1.Objet<TDeleteF>(i)->F);
+        for (int i = 0; i < ListT2.Count(); ++i)
+            p.ListE.Add(ListT2.Items(i));
+        break;
+    case 10:
+    case 11:
+    case 40:
+    case 41:
+        p.ListF.Add(d.Objet);
+        p.ListF.Ajouter(ListT1);
+        break;
+    case 20:
+    case 30:
+        (IndiceDep == 20 ? p.ListJ : p.ListLa).Add(d.Objet);
+        p.ListF.Ajouter(ListT1);
+        break;
+    case 50:
+    case 51:
+    case 52: p.ListE.Add(d.Objet); break;
+    case 61:
+    case 62:
+        // A pin's text belongs to its symbol: the symbol is carried.
+        for (int i = 0; i < Sch().ListS.Count(); ++i)
+            if (Sch().ListS.Symbole(i)->LBr.IndexOf(d.Objet) >= 0)
+                p.ListS.Add(Sch().ListS.Items(i));
+        break;
+    case 70: p.ListS.Add(d.Objet); break;
+    case 100: (Sch().ListT.IndexOf(d.Objet) >= 0 ? p.ListT : p.LCartTex).Add(d.Objet); break;
+    case 140: p.ListZt.Add(d.Objet); break;
+    case 130: (Sch().ListLo.IndexOf(d.Objet) >= 0 ? p.ListLo : p.LCartLog).Add(d.Objet); break;
+    case 110:
+    case 111: (Sch().ListDst.IndexOf(d.Objet) >= 0 ? p.ListDst : p.LCartDst).Add(d.Objet); break;
+    default: p.ListDat.Add(d.Objet); break;
+    }
+    Caches.clear();
+    for (const TListObjetV* l : {&p.ListS, &p.ListF, &p.ListJ, &p.ListLa, &p.ListE, &p.ListT, &p.ListDst, &p.ListDat,
+                                 &p.ListLo, &p.ListZt, &p.LCartLog, &p.LCartTex, &p.LCartDst})
+        for (int i = 0; i < l->Count(); ++i)
+            Caches.insert(l->Items(i));
+    // One paint without what moves; from now on each step is its ghost only.
+    Rafraichir();
+    MontrerPorte();
+}
+
+void TChild::MontrerPorte()
+{
+    if (Caches.empty())
+        return;
+    AfficherFantome([this] {
+        const TUndo& p = Porte;
+        DessinerListe(&p.ListLo, &p.ListS, &p.ListF, &p.ListE, &p.ListJ, &p.ListLa, &p.ListDst, &p.ListDat, &p.ListT,
+                      &p.ListZt, mdFantome);
+        DessinerListe(&p.LCartLog, nullptr, nullptr, nullptr, nullptr, nullptr, &p.LCartDst, nullptr, &p.LCartTex,
+                      nullptr, mdFantome);
+    });
+}
+
+void TChild::FinPorte()
+{
+    if (Caches.empty())
+        return;
+    EffacerFantome();
+    Porte.ClearList();
+    Caches.clear();
     Rafraichir();
 }
 
@@ -379,6 +467,7 @@ bool TChild::SupprimerDansUndo(const TUndo& selection)
         ObjetNiveau = nullptr;
     Rafraichir();
     FichierSale();
+    RafraichirPalette(m_sch.get());
     return true;
 }
 
@@ -479,6 +568,50 @@ void TChild::MouseDownSup(uint8_t shift, int32_t x, int32_t y)
         ::Buzzer("il n'y a pas d'objet ici");
 }
 
+// The cursor over an object found by the move, modify or delete search: the
+// part under the mouse (an end, a corner, a side, a text) has its own.
+int CurseurSurvol(const TTrouve& t)
+{
+    const bool bout = t.Code == pBout1 || t.Code == pBout2;
+    switch (t.Quoi) {
+    case TRecherche::ZoneTexte: return crZoneTexte;
+    case TRecherche::Texte: return crTexte;
+    case TRecherche::TexteCartouche: return crCarTexte;
+    case TRecherche::NumBroche: return crBrocheNum;
+    case TRecherche::NomBroche: return crBrocheNom;
+    case TRecherche::Label: return crLabel;
+    case TRecherche::Jonction: return crJonction;
+    case TRecherche::EntreBus: return bout ? crEntreBusA : crEntreBus;
+    case TRecherche::Bus: return bout ? crBusAngle : crBus;
+    case TRecherche::Fil: return bout ? crFilAngle : crFil;
+    case TRecherche::Champ: return crChamp;
+    case TRecherche::SymboleSansChamp:
+    case TRecherche::SymboleAvecChamp: return crSymbole;
+    case TRecherche::Logo: return crImage;
+    case TRecherche::LogoCartouche: return crCarLogo;
+    case TRecherche::DessinDat: {
+        const auto* d = static_cast<const TDessinDaT*>(t.Objet);
+        if (d->Tipe == fct)
+            return t.Code == ptext ? crDatFctTe : t.Code >= angle1 ? crDatFctAn : crDatFctLi;
+        if (d->Tipe == flV)
+            return t.Code == ptext ? crDatUTe : t.Code == pEntre ? crDatU : crDatUAn;
+        return t.Code == ptext ? crDatITe : crDatI;
+    }
+    case TRecherche::DessinDst:
+    case TRecherche::DessinDstCartouche: {
+        const auto* d = static_cast<const TDessinDsT*>(t.Objet);
+        const bool car = t.Quoi == TRecherche::DessinDstCartouche;
+        if (d->Tipe == lign)
+            return t.Code == pEntre ? (car ? crDstCarLi : crDstLi) : (car ? crDstCarLiAn : crDstLiAn);
+        const bool angle = t.Code >= angle1;
+        if (d->Tipe == rectA)
+            return angle ? (car ? crDstCarRaAn : crDstRaAn) : (car ? crDstCarRaLi : crDstRaLi);
+        return angle ? (car ? crDstCarReAn : crDstReAn) : (car ? crDstCarReLi : crDstReLi);
+    }
+    default: return 0;
+    }
+}
+
 // The hover of the move tool (shift 0xFF) and of the delete tool: the cursor
 // and the hints of the object under the mouse.
 void TChild::MouseMoveSup(uint8_t shift, int32_t x, int32_t y)
@@ -495,32 +628,20 @@ void TChild::MouseMoveSup(uint8_t shift, int32_t x, int32_t y)
             ::Info("");
         return;
     }
-    int curseur = 0;
+    const int curseur = CurseurSurvol(t);
     std::string bg = deplacer ? "Déplacer" : "", bd, esc;
     switch (t.Quoi) {
-    case TRecherche::ZoneTexte:
-    case TRecherche::Texte:
-    case TRecherche::TexteCartouche: curseur = crTexte; esc = deplacer && t.Quoi == TRecherche::ZoneTexte ? "Fin" : ""; break;
-    case TRecherche::NumBroche:
-    case TRecherche::NomBroche: curseur = crBroche; break;
-    case TRecherche::Label: curseur = crLabel; break;
-    case TRecherche::Jonction: curseur = crJonction; break;
-    case TRecherche::EntreBus: curseur = crEntreBus; break;
-    case TRecherche::Bus: curseur = crBus; break;
-    case TRecherche::Fil: curseur = crFil; break;
-    case TRecherche::Champ: curseur = crTexte; break;
+    case TRecherche::ZoneTexte: esc = deplacer ? "Fin" : ""; break;
     case TRecherche::SymboleSansChamp:
-        curseur = crSymbole;
         if (deplacer) {
             bg = "Saisir/Poser";
             bd = "Tourner de 90°";
         }
         break;
     case TRecherche::Logo:
-    case TRecherche::LogoCartouche: curseur = crCadre; esc = deplacer ? "Fin" : ""; break;
+    case TRecherche::LogoCartouche: esc = deplacer ? "Fin" : ""; break;
     case TRecherche::DessinDat: {
         const auto* d = static_cast<const TDessinDaT*>(t.Objet);
-        curseur = d->Tipe == fct ? crDatFct : d->Tipe == flV ? crDatU : crDatI;
         if (deplacer) {
             if (t.Code == ptext)
                 bg = "Déplacer le texte";
@@ -538,7 +659,6 @@ void TChild::MouseMoveSup(uint8_t shift, int32_t x, int32_t y)
     case TRecherche::DessinDst:
     case TRecherche::DessinDstCartouche: {
         const auto* d = static_cast<const TDessinDsT*>(t.Objet);
-        curseur = d->Tipe == lign ? crDstLi : d->Tipe == rectA ? crDstRa : crDstRe;
         if (deplacer) {
             if (d->Tipe == lign)
                 bg = t.Code == pEntre ? "Déplacer la ligne" : "Déplacer l'angle";
@@ -578,4 +698,5 @@ void TChild::Btn_Undo()
     Rafraichir();
     // The document changed, as by any other command.
     FichierSale();
+    RafraichirPalette(m_sch.get());
 }

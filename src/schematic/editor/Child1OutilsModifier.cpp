@@ -115,9 +115,11 @@ void TChild::MouseDownMod(uint8_t shift, int32_t x, int32_t y)
         ok = ExecuterDlg(dlg) == QDialog::Accepted;
         break;
     }
-    default:
-        // Symbols open their own dialog, which comes with the symbol library.
+    case TRecherche::SymboleAvecChamp:
+        // The dialog redraws, marks and refreshes the palette itself.
+        ModifierSymbole(*static_cast<TSymbole*>(t.Objet), t.Champ >= 1 && t.Champ <= 4 ? t.Champ : 0);
         return;
+    default: return;
     }
     if (ok) {
         Rafraichir();
@@ -128,30 +130,19 @@ void TChild::MouseDownMod(uint8_t shift, int32_t x, int32_t y)
 void TChild::MouseMoveMod(uint8_t, int32_t x, int32_t y)
 {
     const TTrouve t = Chercher(ordre_recherche::Modifier, Grille(x, y, 0), {x, y});
-    int curseur = 0;
-    switch (t ? t.Quoi : TRecherche::Fil) {
-    case TRecherche::ZoneTexte:
-    case TRecherche::Texte:
-    case TRecherche::TexteCartouche: curseur = crTexte; break;
-    case TRecherche::DessinDat: {
+    int curseur = t ? CurseurSurvol(t) : 0;
+    // A drawing is modified whole: its own cursor, but over its text.
+    if (t && t.Quoi == TRecherche::DessinDat && t.Code != ptext) {
         const auto* d = static_cast<const TDessinDaT*>(t.Objet);
-        curseur = t.Code == ptext ? crTexte : d->Tipe == fct ? crDatFct : d->Tipe == flV ? crDatU : crDatI;
-        break;
-    }
-    case TRecherche::DessinDst:
-    case TRecherche::DessinDstCartouche: {
+        curseur = d->Tipe == fct ? crDatFct : d->Tipe == flV ? crDatU : crDatI;
+    } else if (t && (t.Quoi == TRecherche::DessinDst || t.Quoi == TRecherche::DessinDstCartouche)) {
         const auto* d = static_cast<const TDessinDsT*>(t.Objet);
-        curseur = d->Tipe == lign ? crDstLi : d->Tipe == rectA ? crDstRa : crDstRe;
-        break;
+        const bool car = t.Quoi == TRecherche::DessinDstCartouche;
+        curseur = d->Tipe == lign ? (car ? crDstCarLi : crDstLi)
+                  : d->Tipe == rectA ? (car ? crDstCarRa : crDstRa)
+                                     : (car ? crDstCarRe : crDstRe);
     }
-    case TRecherche::Label: curseur = crLabel; break;
-    case TRecherche::EntreBus: curseur = crEntreBus; break;
-    case TRecherche::SymboleAvecChamp: curseur = crSymbole; break;
-    case TRecherche::Logo:
-    case TRecherche::LogoCartouche: curseur = crCadre; break;
-    default: break;
-    }
-    Curseur(t ? curseur : 0);
+    Curseur(curseur);
 }
 
 void TChild::MontrerMenuNiveau(const QPoint& global)

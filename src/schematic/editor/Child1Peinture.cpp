@@ -125,12 +125,16 @@ void TChild::DessinerCadreRepereEtCartouche()
         for (int i = 0; i < c->LTex.Count(); ++i)
             DessinerTexte(*c->LTex.Objet<TTexte>(i), mdNormal);
     }
+    auto visible = [this](const TObject* o) { return Caches.empty() || !Caches.count(o); };
     for (int i = 0; i < f->LCartoucheLog.Count(); ++i)
-        DessinerLogo(*f->LCartoucheLog.LogoDR(i), mdNormal);
+        if (visible(f->LCartoucheLog.Items(i)))
+            DessinerLogo(*f->LCartoucheLog.LogoDR(i), mdNormal);
     for (int i = 0; i < f->LCartoucheDst.Count(); ++i)
-        DessinerDessinDst(*f->LCartoucheDst.Objet<TDessinDsT>(i), mdNormal);
+        if (visible(f->LCartoucheDst.Items(i)))
+            DessinerDessinDst(*f->LCartoucheDst.Objet<TDessinDsT>(i), mdNormal);
     for (int i = 0; i < f->LCartoucheTex.Count(); ++i)
-        DessinerTexte(*f->LCartoucheTex.Texte(i), mdNormal);
+        if (visible(f->LCartoucheTex.Items(i)))
+            DessinerTexte(*f->LCartoucheTex.Texte(i), mdNormal);
 }
 
 void TChild::DessinerOrigine()
@@ -151,10 +155,12 @@ void TChild::DessinerListe(const TListObjet* images, const TListObjet* symboles,
                            const TListObjet* dst, const TListObjet* dat, const TListObjet* textes,
                            const TListObjet* zones, uint8_t mode)
 {
-    auto pour = [](const TListObjet* l, auto f) {
+    // What a move or a held block carries is drawn by its ghost only.
+    const bool tous = mode == mdFantome || Caches.empty();
+    auto pour = [&](const TListObjet* l, auto f) {
         if (l)
             for (int i = 0; i < l->Count(); ++i)
-                if (l->Items(i))
+                if (l->Items(i) && (tous || !Caches.count(l->Items(i))))
                     f(i);
     };
     pour(images, [&](int i) { DessinerLogo(*images->Objet<TLogoDR>(i), mode); });
@@ -590,14 +596,12 @@ void TChild::DessinerSymbole(const TSymbole& s, uint8_t mode)
     if (mode == mdFantome) {
         // While a symbol follows the mouse its texts are left out: only the
         // inverted strokes come off again when the ghost is drawn twice.
-        std::unique_ptr<TSymbole> trace(static_cast<TSymbole*>(s.Dupliquer()));
-        trace->Divers.AfficherNomBroche = false;
-        trace->Divers.AfficherNumeroBroche = false;
-        for (int i = trace->LMd.Count() - 1; i >= 0; --i)
-            if (const auto* m = trace->LMd.Objet<TMiniDessin>(i); m && m->Dessin == mdTexte)
-                trace->LMd.FreeDelete(i);
+        struct SansTextes {
+            SansTextes() { ParamExtQBDR.SansTextes = true; }
+            ~SansTextes() { ParamExtQBDR.SansTextes = false; }
+        } sansTextes;
         c.Pen.Mode = pmNot;
-        DessinerSymboleExt(c, *trace, false, false);
+        DessinerSymboleExt(c, s, false, false);
         c.Pen.Mode = pmCopy;
         return;
     }

@@ -1,4 +1,5 @@
 #include "schematic/editor/Dial118.h"
+#include "schematic/editor/Dial120.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -122,10 +123,9 @@ TDlg118::TDlg118(QWidget* parent, TSchema& sch) : QDialog(parent), Sch(&sch)
 
     ChoisirFeuilles = [this](TSetFolio& set) { return SelectionnerFeuilles(this, *Sch, set); };
     ChoisirEmpreinte = [this](const std::string& actuel) {
-        const QString f = QFileDialog::getOpenFileName(this, QStringLiteral("Sélectionner l'riroreraz"),
-                                                       Q(OptionDossier.PV_RepEmp1 + actuel),
-                                                       QStringLiteral("Riroreraz (*.cps *.CPS)"));
-        return f.isEmpty() ? std::string() : QFileInfo(f).completeBaseName().toStdString();
+        const int l = Grille->currentRow();
+        return ChoisirRirorerazPour(l >= 1 && l <= int(ListeTable.size()) ? ListeTable[size_t(l - 1)] : nullptr,
+                                    actuel);
     };
     ChoisirFichier = [this](const std::string& filtre, const std::string& propose) {
         QFileDialog d(this, QStringLiteral("Enregistrer sous"), Q(propose), Q(filtre));

@@ -144,6 +144,10 @@ public:
     void BitBtn1Click();  // OK
     void ParcourirDossier(QLabel* label);
     void EchangerSymboles();
+    // The quick-palette row's symbol chosen in the library browser.
+    void GrilleSymboleClick(int ligne);
+    // Runs the browser modally; tests replace it.
+    std::function<int(QDialog&)> ExecuterDlg100;
 
     std::function<bool(const std::string&)> Question;
     std::function<std::string(const std::string&)> ChoisirDossier;

@@ -26,6 +26,8 @@
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "schematic/editor/DialOption.h"
+#include "schematic/editor/Dial100.h"
+#include "schematic/model/Symbole.h"
 
 namespace {
 
@@ -187,6 +189,15 @@ TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
         Grille->horizontalHeader()->setStretchLastSection(true);
         v->addWidget(Grille);
         Pages->addTab(page, QStringLiteral("Symbole"));
+        // The first column of a row chooses that button's symbol in the browser.
+        Grille->setMouseTracking(true);
+        connect(Grille, &QTableWidget::cellEntered, this, [this](int, int c) {
+            Grille->viewport()->setCursor(c == 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        });
+        connect(Grille, &QTableWidget::cellClicked, this, [this](int l, int c) {
+            if (c == 0)
+                GrilleSymboleClick(l);
+        });
     }
     // ---- "Menu Edition"
     {
@@ -519,4 +530,24 @@ void TDlgOption::BitBtn1Click()
         platform::MessageAvertissement(e.what());
     }
     accept();
+}
+
+void TDlgOption::GrilleSymboleClick(int ligne)
+{
+    if (!Dlg100 || ligne < 0 || ligne >= Grille->rowCount())
+        return;
+    TDlg100& d = *Dlg100;
+    // The browser is modeless while it places symbols: hidden first, it
+    // comes back modal, and leaves in its placement mode whatever the answer.
+    d.hide();
+    d.ModePlacerSymbole = false;
+    d.IndiceBouton = ligne + 1;
+    d.SetCaption(1);
+    const bool ok = (ExecuterDlg100 ? ExecuterDlg100(d) : d.exec()) == QDialog::Accepted;
+    d.ModePlacerSymbole = true;
+    if (!ok)
+        return;
+    Grille->setItem(ligne, 0, new QTableWidgetItem(QString::fromStdString(d.Abreviation)));
+    Grille->setItem(ligne, 1, new QTableWidgetItem(QString::fromStdString(d.S().Divers.Name)));
+    Grille->setItem(ligne, 2, new QTableWidgetItem(QString::fromStdString(d.NomBibliotheque())));
 }

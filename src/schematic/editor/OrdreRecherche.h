@@ -45,6 +45,9 @@ struct TTrouve {
     explicit operator bool() const { return Objet != nullptr; }
 };
 
+// The cursor of the move and delete tools over what a search found.
+int CurseurSurvol(const TTrouve& t);
+
 namespace ordre_recherche {
 using R = TRecherche;
 inline constexpr std::array DeplacerGauche = {R::ZoneTexte, R::Texte,     R::NumBroche,        R::NomBroche,

@@ -16,6 +16,9 @@
 #include "primitives/widgets/dialjournal.h"
 #include "schematic/editor/CadreMDI.h"
 #include "schematic/editor/Child1.h"
+#include "schematic/editor/Dial100.h"
+#include "schematic/editor/Dial120.h"
+#include "schematic/editor/uToolC.h"
 #include "schematic/editor/DeclareDR.h"
 #include "schematic/editor/DialOption.h"
 
@@ -41,12 +44,15 @@ int main(int argc, char** argv)
         return 0;
 
     TMDI mdi;
+    TDlg120 dlg120(&mdi);
+    TDlg100 dlg100(&mdi);
     TJournal journal;
     journal.Editeur = [] { return Option.Editeur; };
     DefinirJournal(&journal);
     TWait wait;
     wait.move(Option.Wait_left, Option.Wait_top);
     DefinirProgression(&wait);
+    TToolC toolC(&mdi);
     QObject::connect(&canal, &platform::TCanalLocal::activationDemandee, &mdi, [&mdi] { mdi.VenirDevant(); });
     InstallerArretPropre(&mdi);
     if (const QScreen* ecran = QGuiApplication::primaryScreen())

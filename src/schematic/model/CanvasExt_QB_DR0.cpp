@@ -45,6 +45,7 @@ void DessinerBrocheExt(TCanvas& Canvas, const TBroche& B, const TSymbole& S)
     if (ParamExtQBDR.Broche.Carre) Canvas.Rectangle(tx - m.Carre, ty - m.Carre, tx + m.Carre, ty + m.Carre);
     TracerFigures(Canvas, FiguresBroche({tx, ty}, L, B, m));
 
+    if (ParamExtQBDR.SansTextes) return;
     if (S.Divers.AfficherNomBroche) DessinerNomBrocheExt(Canvas, B);
     if (S.Divers.AfficherNumeroBroche) DessinerNumBrocheExt(Canvas, B);
 }
@@ -119,6 +120,8 @@ void DessinerMiniDessinExt(TCanvas& Canvas, const TMiniDessin& M)
     const int32_t x0 = O.X, y0 = O.Y;
     const int32_t H = Conversion_100mm_Ext(M.Taille.Y);
     if (M.Dessin == mdTexte) {
+        if (ParamExtQBDR.SansTextes)
+            return;
         Canvas.Font.Name = "varnosti cao";
         Canvas.Font.Style = 0;
         Canvas.Font.Color = couleur;

@@ -14,6 +14,9 @@ struct TParamExtQBDR {
         int32_t Color = 0;  // pen of the pin strokes and marks
         bool Carre = false; // a filled square on each pin tip
     } Broche;
+    // Strokes only: no pin names or numbers and no text drawings (a ghost,
+    // whose inverted texts would not come off cleanly).
+    bool SansTextes = false;
 };
 
 extern TParamExtQBDR ParamExtQBDR;

@@ -571,3 +571,68 @@ TEST_F(OutilsBlock, CopierUnePartieRemplitLePressePapiersEtLesMetafichiers)
     EXPECT_TRUE(averti);
     EXPECT_TRUE(BlockPressePapier().Valide);
 }
+
+namespace {
+
+// Counts the full paints of the drawing area.
+struct CompteurPeintures {
+    explicit CompteurPeintures(TChild& w) : w(w), avant(w.SB->OnPaintDocument)
+    {
+        w.SB->OnPaintDocument = [this](platform::TCanvas& c) {
+            ++n;
+            avant(c);
+        };
+    }
+    ~CompteurPeintures() { w.SB->OnPaintDocument = avant; }
+    TChild& w;
+    std::function<void(platform::TCanvas&)> avant;
+    int n = 0;
+};
+
+} // namespace
+
+TEST_F(OutilsBlock, CeQuiBougeNEstQuUnFantomeEtLesPasNeRepeignentPas)
+{
+    // The move tool: one paint when the symbol is seized, none per step,
+    // and while it moves the buffer is the sheet without it plus its ghost.
+    TChild& w = FenetreResistanceFil();
+    w.Accro = 100;
+    w.BtnSB(600, 27);
+    Clic({2000, 1900});
+    ASSERT_TRUE(w.Valide());
+    {
+        CompteurPeintures compte(w);
+        for (int32_t y : {2100, 2300, 2500})
+            Bouger({2000, y});
+        EXPECT_EQ(compte.n, 0);
+    }
+    EXPECT_TRUE(w.SB->FantomeAffiche());
+    w.SB->viewport()->repaint();
+    const QImage avecFantome = w.SB->Tampon().copy();
+    w.EffacerFantome();
+    const QImage sansFantome = w.SB->Tampon().copy();
+    EXPECT_FALSE(avecFantome == sansFantome);
+    // Without the ghost the resistor is nowhere: the paint of the sheet with
+    // the carried objects left out.
+    EXPECT_TRUE(sansFantome == Rendu());
+    w.MontrerPorte();
+    Clic({2000, 2500});
+    EXPECT_FALSE(w.Valide());
+    EXPECT_TRUE(w.Caches.empty());
+    TamponCommeRepeint();
+
+    // The move-block tool the same.
+    w.BtnSB(701, 21);
+    Glisser({1200, 2200}, {2800, 2800});
+    ASSERT_EQ(w.EtatBlock, 2);
+    {
+        CompteurPeintures compte(w);
+        for (int32_t x : {2400, 2800, 3200})
+            Bouger({x, 2500});
+        EXPECT_EQ(compte.n, 0);
+    }
+    Clic({3200, 2500});
+    EXPECT_EQ(w.EtatBlock, 0);
+    EXPECT_TRUE(w.Caches.empty());
+    TamponCommeRepeint();
+}

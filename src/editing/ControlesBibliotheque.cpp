@@ -1,0 +1,122 @@
+#include "editing/ControlesBibliotheque.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "editing/ApercuBibliotheque.h"
+#include "platform/Canvas.h"
+#include "platform/DossiersUtilisateur.h"
+#include "primitives/widgets/ScrollBoxPaint.h"
+
+TControlesBibliotheque CreerControlesBibliotheque(QObject* proprietaire, std::initializer_list<const char*> aide)
+{
+    TControlesBibliotheque c{};
+    c.LigneDossiers = new QHBoxLayout;
+    c.SB1 = new QToolButton;
+    c.SB2 = new QToolButton;
+    c.SB1->setObjectName("SB1");
+    c.SB2->setObjectName("SB2");
+    c.SB1->setText("D1");
+    c.SB2->setText("D2");
+    auto* groupe = new QButtonGroup(proprietaire);
+    for (QToolButton* b : {c.SB1, c.SB2}) {
+        b->setCheckable(true);
+        b->setAutoRaise(true);
+        groupe->addButton(b);
+        c.LigneDossiers->addWidget(b);
+    }
+    c.SB1->setChecked(true);
+
+    c.PageListes = new QWidget;
+    auto* l = new QVBoxLayout(c.PageListes);
+    l->setContentsMargins(2, 2, 2, 2);
+    c.LBDir = new QListWidget;
+    c.FLB = new QListWidget;
+    c.LBDir->setObjectName("LBDir");
+    c.FLB->setObjectName("FLB");
+    l->addWidget(c.LBDir, 1);
+    l->addWidget(c.FLB, 2);
+
+    c.SBP = new TScrollBoxPaint;
+    c.SBP->setObjectName("SBP");
+    c.SBP->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    c.SBP->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    c.SBP->setFrameShape(QFrame::NoFrame);
+    c.Panel1 = new QWidget(c.SBP->viewport());
+    auto* a = new QVBoxLayout(c.Panel1);
+    for (const char* ligne : aide)
+        a->addWidget(new QLabel(QString::fromUtf8(ligne)));
+    return c;
+}
+
+std::array<QRadioButton*, 3> CreerTroisChoix(QObject* proprietaire, QBoxLayout* l,
+                                             const std::array<std::pair<const char*, const char*>, 3>& choix)
+{
+    std::array<QRadioButton*, 3> r{};
+    auto* g = new QButtonGroup(proprietaire);
+    for (size_t i = 0; i < 3; ++i) {
+        r[i] = new QRadioButton(QString::fromUtf8(choix[i].second));
+        r[i]->setObjectName(choix[i].first);
+        g->addButton(r[i]);
+        l->addWidget(r[i]);
+    }
+    r[0]->setChecked(true);
+    return r;
+}
+
+void RemplirLBDir(QListWidget* lbdir, const std::string& dossier, std::initializer_list<const char*> conseils)
+{
+    const QSignalBlocker bloque(lbdir);
+    lbdir->clear();
+    const std::vector<std::string> noms = SousDossiersTries(dossier);
+    if (noms.empty()) {
+        for (const char* l : conseils)
+            lbdir->addItem(QString::fromUtf8(l));
+        return;
+    }
+    for (const std::string& n : noms) {
+        auto* i = new QListWidgetItem(QString::fromStdString(n));
+        i->setData(Qt::UserRole, true);
+        lbdir->addItem(i);
+    }
+}
+
+std::string DossierChoisi(const QListWidget* lbdir, const std::string& dossier)
+{
+    const QListWidgetItem* i = lbdir->currentItem();
+    if (!i || !i->data(Qt::UserRole).toBool())
+        return {};
+    return platform::AvecSeparateurFinal(dossier) + i->text().toStdString();
+}
+
+bool RemplirFLB(QListWidget* flb, const std::string& dossier, const std::string& extension)
+{
+    std::vector<std::string> fichiers;
+    if (!FichiersSansExtension(dossier, extension, fichiers) && !dossier.empty())
+        return false;
+    const QSignalBlocker bloque(flb);
+    flb->clear();
+    for (const std::string& f : fichiers)
+        flb->addItem(QString::fromStdString(f));
+    flb->setProperty("dossier", QString::fromStdString(dossier));
+    return true;
+}
+
+void IndiceDossier(QToolButton* b, const std::string& dossier)
+{
+    b->setToolTip(QString::fromStdString(dossier.empty() ? std::string("(vide)") : dossier));
+}
+
+void FondApercu(platform::TCanvas& canvas, int32_t largeur, int32_t hauteur)
+{
+    canvas.Brush.Style = platform::bsSolid;
+    canvas.Brush.Color = ArgentApercu;
+    canvas.Pen = platform::TPen{};
+    canvas.Pen.Color = ArgentApercu;
+    canvas.FillRect({0, 0, largeur, hauteur});
+}

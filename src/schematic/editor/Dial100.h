@@ -1,0 +1,109 @@
+#pragma once
+// "Placer un symbole": the symbol library browser. One instance lives from
+// start-up to exit, on top of the windows. Shown modeless, its OK (or a double
+// click, or a drag of a file onto a drawing area) hands the prepared symbol to
+// the active schematic window; shown modally by the options dialog, it only
+// chooses the symbol of a quick-palette button.
+#include <QDialog>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "editing/ApercuBibliotheque.h"
+#include "foundation/Types.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class QWidget;
+class TChild;
+class TJppPageControl;
+class TScrollBoxPaint;
+class TSymbole;
+namespace platform {
+class TCanvas;
+}
+
+class TDlg100 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDlg100(QWidget* parent = nullptr);
+    ~TDlg100() override;
+
+    // The symbol read from the chosen file, as the dialog changed it.
+    TSymbole& S() const { return *m_s; }
+    // The active document window that OK and a drag hand the symbol to.
+    std::function<TChild*()> ActiveChild;
+
+    std::string Abreviation;
+    bool UseNumPorteAuto = true;
+    bool ModePlacerSymbole = true;
+    int IndiceBouton = 0;
+    bool TailleNormale = true;
+    bool Lecture = false;
+    TPoint Origine;
+    std::string OldFile;
+    std::string DossierActuel;
+    TModeGrille ModeGrille = mPoint;
+    int Old_Index_LBDir = -1;
+    int32_t DimGrille = 400;
+
+    // -1 small, 0 normal, 1 large: the size of RB1 / RB2 / RB3.
+    int Taille() const;
+    // The symbol's folder as the palette stores it: sub-folder "\" name.
+    std::string NomBibliotheque() const;
+
+    void RemplirLBDir();
+    void LBDirClick();
+    void FLBClick();
+    void FLBDblClick();
+    void SetInfo();
+    void CBNumClick();
+    void CB_Click();
+    void CBmClick(QCheckBox* cb);
+    void ButtonClick(int tag);
+    void Button5Click();
+    void RBGrilleClick();
+    void SBPMouseDown(uint8_t shift);
+    void Dessiner();
+    void SBPPaint(platform::TCanvas& canvas);
+    void SetCaption(int kind);
+    void OK();
+    void Fermer();
+    void FormShow();
+    // The scale of the preview for that size (pixels per millimetre).
+    double EchelleApercu(int32_t w, int32_t h) const;
+
+    QToolButton *SB1, *SB2;
+    TJppPageControl* PageControl1;
+    QListWidget* LBDir;
+    QListWidget* FLB;
+    QRadioButton *RB1, *RB2, *RB3;
+    QCheckBox *CBmH, *CBmV;
+    QCheckBox *CB2, *CB3, *CB4, *CB5, *CB6, *CB7;
+    QLabel *Label16, *Label6, *Label17, *LabelMiroir, *LabFLB;
+    QCheckBox* CBNum;
+    QComboBox* CoB1;
+    QRadioButton *RB11, *RB12, *RB13;
+    QCheckBox *CB10, *CB11;
+    TScrollBoxPaint* SBP;
+    QWidget* Panel1;
+    QPushButton *BtnOK, *BtnFermer, *BtnAide, *Button5;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void LireSymbole(const std::string& chemin);
+    void AppliquerTaille();
+    std::unique_ptr<TSymbole> m_s;
+};
+
+// The browser created at start-up (nullptr before and after).
+extern TDlg100* Dlg100;
