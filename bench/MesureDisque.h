@@ -3,7 +3,8 @@
 // document's reader or writer in the same run: reading the bytes whole and
 // cutting them into lines with memchr, writing them with one fwrite. The
 // counters give the document's speed, the baseline's, and how many times
-// slower the document is ("rapport").
+// slower the document is ("rapport"; "rapport processeur" in processor
+// time).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -26,6 +28,16 @@ using Horloge = std::chrono::steady_clock;
 inline double Secondes(Horloge::time_point debut)
 {
     return std::chrono::duration<double>(Horloge::now() - debut).count();
+}
+
+// The processor time of the calling thread, in seconds: on a machine shared
+// with other work the wall time of a short step depends on when the system
+// lets it run; its processor time much less.
+inline double SecondesProcesseur()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 // Reads the file whole and counts its lines with memchr.
@@ -67,20 +79,25 @@ inline void EcrireFwrite(const std::string& chemin, const std::string& octets, b
 
 // Times a document's reading of the file at chemin next to the memchr scan
 // of the same bytes, iteration by iteration; preparer runs before each
-// reading, untimed.
+// reading, untimed. "rapport" compares wall times, "rapport processeur"
+// the processor times of the same steps.
 template <class F, class P>
 void LectureContreBase(benchmark::State& state, const std::string& chemin, F&& lire, P&& preparer)
 {
     const auto taille = static_cast<double>(std::filesystem::file_size(chemin));
-    double document = 0, base = 0;
+    double document = 0, base = 0, documentCpu = 0, baseCpu = 0;
     for (auto _ : state) {
         preparer();
+        double cpu = SecondesProcesseur();
         auto debut = Horloge::now();
         benchmark::DoNotOptimize(LireLignesMemchr(chemin));
         base += Secondes(debut);
+        baseCpu += SecondesProcesseur() - cpu;
+        cpu = SecondesProcesseur();
         debut = Horloge::now();
         lire();
         const double s = Secondes(debut);
+        documentCpu += SecondesProcesseur() - cpu;
         document += s;
         state.SetIterationTime(s);
     }
@@ -88,6 +105,7 @@ void LectureContreBase(benchmark::State& state, const std::string& chemin, F&& l
     state.counters["Mo/s"] = taille * n / document / 1e6;
     state.counters["base Mo/s"] = taille * n / base / 1e6;
     state.counters["rapport"] = document / base;
+    state.counters["rapport processeur"] = documentCpu / baseCpu;
     state.counters["octets"] = taille;
 }
 
@@ -105,17 +123,21 @@ void EcritureContreBase(benchmark::State& state, const std::string& chemin, F&& 
     ecrire();
     const std::string octets = Contenu(chemin);
     const std::string copie = chemin + ".fwrite";
-    double document = 0, base = 0, baseSync = 0;
+    double document = 0, base = 0, baseSync = 0, documentCpu = 0, baseCpu = 0;
     for (auto _ : state) {
+        double cpu = SecondesProcesseur();
         auto debut = Horloge::now();
         EcrireFwrite(copie, octets, false);
         base += Secondes(debut);
+        baseCpu += SecondesProcesseur() - cpu;
         debut = Horloge::now();
         EcrireFwrite(copie, octets, true);
         baseSync += Secondes(debut);
+        cpu = SecondesProcesseur();
         debut = Horloge::now();
         ecrire();
         const double s = Secondes(debut);
+        documentCpu += SecondesProcesseur() - cpu;
         document += s;
         state.SetIterationTime(s);
     }
@@ -125,6 +147,7 @@ void EcritureContreBase(benchmark::State& state, const std::string& chemin, F&& 
     state.counters["base Mo/s"] = taille * n / base / 1e6;
     state.counters["rapport"] = document / base;
     state.counters["rapport fsync"] = document / baseSync;
+    state.counters["rapport processeur"] = documentCpu / baseCpu;
     state.counters["octets"] = taille;
     std::filesystem::remove(copie);
 }

@@ -12,6 +12,15 @@ constexpr size_t kLignesSansIndex = 64;
 
 size_t Hacher(std::string_view nom) { return std::hash<std::string_view>{}(nom); }
 
+// Whether l is the header of the section nom. A header is "¤" (two bytes),
+// the name and one more character (one to four bytes): the length alone
+// tells most lines apart before the name is taken out.
+bool EstEnteteDe(std::string_view l, std::string_view nom)
+{
+    return l.size() >= nom.size() + 3 && l.size() <= nom.size() + 6 && EstEnteteSection(l)
+           && LireSectionVue(l) == nom;
+}
+
 } // namespace
 
 TVueLignes::TVueLignes(const platform::TStringList& lignes)
@@ -70,7 +79,7 @@ int TVueLignes::ChercherEntete(std::string_view nom) const
 {
     if (m_lignes.size() < kLignesSansIndex) {
         for (size_t i = 0; i < m_lignes.size(); ++i)
-            if (EstEnteteSection(m_lignes[i]) && LireSectionVue(m_lignes[i]) == nom) return static_cast<int>(i);
+            if (EstEnteteDe(m_lignes[i], nom)) return static_cast<int>(i);
         return -1;
     }
     if (!m_indexe) Indexer();

@@ -61,14 +61,14 @@ std::string TexteArcStyle(uint8_t style)
 
 TArc::TArc(std::string_view ligne)
 {
-    SeparerData(ligne);
-    Pos = {ChampEntier(0), ChampEntier(1)};
-    Rayon = ChampEntier(2);
-    Debut = ChampEntier(3);
-    Fin = ChampEntier(4);
-    Width = ChampEntier(5);
-    Style = static_cast<TArcStyle>(ChampOctet(6));
-    Color = ChampEntier(7);
+    TChampsEnPlace c(ligne);
+    Pos = {c.Entier(0), c.Entier(1)};
+    Rayon = c.Entier(2);
+    Debut = c.Entier(3);
+    Fin = c.Entier(4);
+    Width = c.Entier(5);
+    Style = static_cast<TArcStyle>(c.Octet(6));
+    Color = c.Entier(7);
     Gr = 0;
     // The circle's box is what sizes and draws the arc: a radius that puts it
     // beyond the 32-bit range (-2147483648 among others) is refused here, where

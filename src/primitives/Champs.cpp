@@ -45,15 +45,33 @@ TPoint ChampPoint(int i)
     return {x, ChampEntier(i + 1)};
 }
 
-TPolice ChampPolice(int i)
+namespace {
+
+// The fields of ListeData, read as a TChampsEnPlace reads its line.
+struct TChampsListe {
+    std::string Texte(int i) { return ChampTexte(i); }
+    int32_t Entier(int i) { return ChampEntier(i); }
+    uint8_t Octet(int i) { return ChampOctet(i); }
+};
+
+template <class Champs>
+TPolice LirePolice(Champs& c, int i)
 {
     TPolice p;
-    p.Nom = ChampTexte(i);
-    p.Haut = ChampEntier(i + 1);
-    p.Angle = ChampEntier(i + 2);
-    p.Color = ChampEntier(i + 3);
-    p.Style = ChampOctet(i + 4);
+    p.Nom = c.Texte(i);
+    p.Haut = c.Entier(i + 1);
+    p.Angle = c.Entier(i + 2);
+    p.Color = c.Entier(i + 3);
+    p.Style = c.Octet(i + 4);
     return p;
+}
+
+} // namespace
+
+TPolice ChampPolice(int i)
+{
+    TChampsListe c;
+    return LirePolice(c, i);
 }
 
 const char* TChampsEnPlace::FinChamp() const
@@ -101,13 +119,7 @@ uint8_t TChampsEnPlace::Octet(int i)
 
 TPolice TChampsEnPlace::Police(int i)
 {
-    TPolice p;
-    p.Nom = Texte(i);
-    p.Haut = Entier(i + 1);
-    p.Angle = Entier(i + 2);
-    p.Color = Entier(i + 3);
-    p.Style = Octet(i + 4);
-    return p;
+    return LirePolice(*this, i);
 }
 
 int TChampsEnPlace::Count()

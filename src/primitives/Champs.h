@@ -39,6 +39,8 @@ public:
     std::string_view Champ(int i);
     int32_t Entier(int i)
     {
+        // After a text field the cursor stands on it, one field behind.
+        if (i != m_i) Aller(i);
         if (int32_t v; i == m_i && !m_fini && EntierSimple(v)) return v;
         return EntierComplet(i);
     }

@@ -45,20 +45,20 @@ std::string TexteTypeT(uint8_t t)
 
 TBroche::TBroche(std::string_view ligne)
 {
-    SeparerData(ligne);
-    Num = ChampTexte(0);
-    Pos = ChampPoint(1);
-    PosNom = ChampPoint(3);
-    PosNum = ChampPoint(5);
-    PoliceNom = ChampPolice(7);
-    PoliceNum = ChampPolice(12);
-    Genre = ChampOctet(17);
-    Sens = ChampOctet(18);
-    Nom = ChampTexte(19);
-    Long = ChampEntier(20);
-    TypeF = ChampOctet(21);
-    TypeE = ChampOctet(22);
-    TypeT = ChampOctet(23);
+    TChampsEnPlace c(ligne);
+    Num = c.Texte(0);
+    Pos = c.Point(1);
+    PosNom = c.Point(3);
+    PosNum = c.Point(5);
+    PoliceNom = c.Police(7);
+    PoliceNum = c.Police(12);
+    Genre = c.Octet(17);
+    Sens = c.Octet(18);
+    Nom = c.Texte(19);
+    Long = c.Entier(20);
+    TypeF = c.Octet(21);
+    TypeE = c.Octet(22);
+    TypeT = c.Octet(23);
 }
 
 void TBroche::EcrireChamps(TEcritureDocument& e) const

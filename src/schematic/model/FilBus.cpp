@@ -15,11 +15,11 @@ TFilBus::TFilBus(TPoint a1, TPoint a2, uint8_t tipe, int32_t folio) : TAvecFolio
 
 TFilBus::TFilBus(std::string_view ligne)
 {
-    SeparerData(ligne);
-    A1 = ChampPoint(0);
-    A2 = ChampPoint(2);
-    Folio = ChampEntier(4);
-    Tipe = ChampOctet(5);
+    TChampsEnPlace c(ligne);
+    A1 = c.Point(0);
+    A2 = c.Point(2);
+    Folio = c.Entier(4);
+    Tipe = c.Octet(5);
 }
 
 void TFilBus::Assign(const TAncetre& Source)
@@ -254,9 +254,9 @@ TFilBus* TFilBus::CouperFilAvec2Br(const T2Broche& Paire)
 
 TJonction::TJonction(std::string_view ligne)
 {
-    SeparerData(ligne);
-    SetPosition(ChampPoint(0));
-    Folio = ChampEntier(2);
+    TChampsEnPlace c(ligne);
+    SetPosition(c.Point(0));
+    Folio = c.Entier(2);
 }
 
 TAncetre* TJonction::Dupliquer() const
@@ -294,12 +294,12 @@ TLabele::TLabele(TPoint P, const std::string& text, uint8_t tipe, int32_t haut)
 
 TLabele::TLabele(std::string_view ligne) : Police(PoliceDefautDR)
 {
-    SeparerData(ligne);
-    SetPosition(ChampPoint(0));
-    Text = ChampTexte(2);
-    Tipe = ChampOctet(3);
-    Folio = ChampEntier(4);
-    Police = ChampPolice(5);
+    TChampsEnPlace c(ligne);
+    SetPosition(c.Point(0));
+    Text = c.Texte(2);
+    Tipe = c.Octet(3);
+    Folio = c.Entier(4);
+    Police = c.Police(5);
 }
 
 void TLabele::Assign(const TAncetre& Source)
@@ -350,14 +350,14 @@ TEntreBus::TEntreBus(TPoint a1, TPoint a2, const std::string& text, int32_t tail
 
 TEntreBus::TEntreBus(std::string_view ligne) : Police(PoliceDefautDR)
 {
-    SeparerData(ligne);
-    A1 = ChampPoint(0);
-    A2 = ChampPoint(2);
-    Text = ChampTexte(4);
-    Sens = ChampOctet(5);
-    Folio = ChampEntier(6);
-    Taille = ChampEntier(7);
-    Police = ChampPolice(8);
+    TChampsEnPlace c(ligne);
+    A1 = c.Point(0);
+    A2 = c.Point(2);
+    Text = c.Texte(4);
+    Sens = c.Octet(5);
+    Folio = c.Entier(6);
+    Taille = c.Entier(7);
+    Police = c.Police(8);
 }
 
 void TEntreBus::Assign(const TAncetre& Source)

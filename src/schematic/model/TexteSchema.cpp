@@ -52,14 +52,14 @@ TTexte::TTexte(int32_t folio, TPoint pos, const std::string& texte, const std::s
 
 TTexte::TTexte(std::string_view ligne) : Police(PoliceTexteDefaut)
 {
-    SeparerData(ligne);
-    Pos = ChampPoint(0);
-    Text[0] = ChampTexte(2);
-    Text[1] = ChampTexte(3);
-    Folio = ChampEntier(4);
-    Align = ChampEntier(5);
-    Police = ChampPolice(6);
-    IsChamp = ChampEntier(11);
+    TChampsEnPlace c(ligne);
+    Pos = c.Point(0);
+    Text[0] = c.Texte(2);
+    Text[1] = c.Texte(3);
+    Folio = c.Entier(4);
+    Align = c.Entier(5);
+    Police = c.Police(6);
+    IsChamp = c.Entier(11);
 }
 
 void TTexte::Assign(const TAncetre& Source)
