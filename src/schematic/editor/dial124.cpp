@@ -4,12 +4,14 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "editing/ControlesOption.h"
 #include "layout/model/widgets/OutilsDialogue.h"
 #include "platform/Conversions.h"
 #include "primitives/widgets/Dial_police.h"
@@ -22,17 +24,9 @@ using dialogue::Nomme;
 
 namespace {
 
-TSaisieNombre* Millimetres(QWidget* parent, const char* nom, const char* texte)
+TSaisieNombre* Millimetres(QWidget* parent, const char* nom, const char* texte, QLayout* disposition)
 {
-    auto* n = Nomme(new TSaisieNombre(parent), nom);
-    n->SetMode(mLongint);
-    n->SetMin(0);
-    n->SetMax(1000);
-    n->SetInc(1);
-    n->SetTexte1(texte);
-    n->SetTexte2("mm");
-    n->SetSizeText(70);
-    return n;
+    return Nombre(parent, nom, texte, "mm", 0, 1000, false, disposition);
 }
 
 } // namespace
@@ -49,15 +43,11 @@ TDlg124::TDlg124(QWidget* parent, TSchema& sch, TFolio& f) : QDialog(parent), Sc
     auto* general = new QWidget(onglets);
     auto* gg = new QVBoxLayout(general);
     auto* espace = new QGroupBox(QStringLiteral("Espace Feuille / Cadre:"), general);
-    auto* ge = new QGridLayout(espace);
-    SNH = Millimetres(espace, "SNH", "Haut");
-    SNB = Millimetres(espace, "SNB", "Bas");
-    SNG = Millimetres(espace, "SNG", "Gauche");
-    SND = Millimetres(espace, "SND", "Droit");
-    ge->addWidget(SNH, 0, 0);
-    ge->addWidget(SNB, 1, 0);
-    ge->addWidget(SNG, 0, 1);
-    ge->addWidget(SND, 1, 1);
+    auto* ge = new QVBoxLayout(espace);
+    SNH = Millimetres(espace, "SNH", "Haut", ge);
+    SNB = Millimetres(espace, "SNB", "Bas", ge);
+    SNG = Millimetres(espace, "SNG", "Gauche", ge);
+    SND = Millimetres(espace, "SND", "Droit", ge);
     gg->addWidget(espace);
     CB1 = Nomme(new QCheckBox(QStringLiteral("Encadrer la feuille ( si repère absent )"), general), "CB1");
     gg->addWidget(CB1);
@@ -97,8 +87,9 @@ QWidget* TDlg124::PageRegle(TRegle& r, bool h)
     r.Croissant->setObjectName(rb + "2");
     r.Decroissant->setObjectName(rb + "3");
     const QByteArray sn = QByteArray("SN") + p;
-    r.DimA = Millimetres(page, (sn + "0").constData(), "Dim A");
-    r.Largeur = Millimetres(page, (sn + "1").constData(), "Largeur");
+    auto* tailles = new QHBoxLayout;
+    r.DimA = Millimetres(page, (sn + "0").constData(), "Dim A", tailles);
+    r.Largeur = Millimetres(page, (sn + "1").constData(), "Largeur", tailles);
     const char* suffixe = h ? "CH" : "CG";
     r.BtnPolice = new QPushButton(QStringLiteral("Police..."), page);
     r.BtnPolice->setObjectName(QByteArray("BtnPolice") + suffixe);
@@ -113,8 +104,7 @@ QWidget* TDlg124::PageRegle(TRegle& r, bool h)
     g->addWidget(r.V2, 0, 1);
     g->addWidget(type, 1, 0);
     g->addWidget(sens, 1, 1);
-    g->addWidget(r.DimA, 2, 0);
-    g->addWidget(r.Largeur, 2, 1);
+    g->addLayout(tailles, 2, 0, 1, 2);
     g->addWidget(r.BtnPolice, 3, 0);
     g->addWidget(r.PPolice, 3, 1);
     g->addWidget(r.BtnStyle, 4, 0);
