@@ -1,6 +1,8 @@
 #include "schematic/editor/CadreMDI.h"
 #include "schematic/editor/block.h"
+#include "schematic/editor/Dial119.h"
 
+#include <QRadioButton>
 #include <QApplication>
 #include <QPointer>
 #include <QDialog>
@@ -299,6 +301,30 @@ void TMDI::FichierNouveau()
     RetablirTitre();
 }
 
+void TMDI::MenuFichierNouveau()
+{
+    TDlg119 dlg(this);
+    if (ExecuterDialogue(dlg) != QDialog::Accepted)
+        return;
+    if (dlg.RB3->isChecked()) {
+        const std::string nom = "Modèle " + std::to_string(CtrModele);
+        ++CtrModele;
+        OuvrirDocument("", nom, mcNouveauModele, false, false);
+    } else if (dlg.RB2->isChecked()) {
+        const std::string modele = dlg.Modele();
+        if (modele.empty())
+            return;
+        const std::string nom = "Schéma " + std::to_string(CtrFichier);
+        ++CtrFichier;
+        OuvrirDocument(modele, nom, mcDepuisModele, false, false);
+    } else {
+        const std::string nom = "Schéma " + std::to_string(CtrFichier);
+        ++CtrFichier;
+        OuvrirDocument("", nom, mcNouveau, false, false);
+    }
+    RetablirTitre();
+}
+
 void TMDI::RecevoirFichier(const std::string& chemin)
 {
     if (platform::MinusculesTexte(ExtractFileExt(chemin)) == ".dr5" && FichierExiste(chemin)) {
@@ -359,7 +385,7 @@ void TMDI::SBClick(int tag)
 void TMDI::ChildMenu(int tag)
 {
     switch (tag) {
-    case 1: FichierNouveau(); return;
+    case 1: MenuFichierNouveau(); return;
     case 2: MenuFichierOuvrir(); return;
     case 13: close(); return;
     default: break;
@@ -415,6 +441,7 @@ void TMDI::ChildMenu(int tag)
     case 411: c->MenuCommandHestrun(); break;
     case 341: c->MenuListeC(); break;
     case 313: c->MenuNumeroterSymbole(); break;
+    case 901: c->MenuCadreRepere(); break;
     case 344: c->MenuModifierSchema(); break;
     case 345: c->MenuNumeroterLabel(); break;
     case 350: c->MenuEditerSymbole(); break;

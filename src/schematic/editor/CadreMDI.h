@@ -47,6 +47,8 @@ public:
     // "Nouveau Fichier vierge": "Schéma " + counter, from normal.dm5 when the
     // template folder holds it.
     void FichierNouveau();
+    // 1: the choice dialog, then a blank schematic, one from a template or a blank template.
+    void MenuFichierNouveau();
 
     // Opens a document in a new window (mode of TChild); ajuster: whole view.
     TChild* OuvrirDocument(const std::string& modele, const std::string& chemin, int mode, bool ajouterRecent,

@@ -390,6 +390,8 @@ public:
     void MenuCartoucheSupprimer();
     // 803: the title-block texts of the visible sheet (Child1Folios.cpp).
     void MenuCartoucheEditer();
+    // 901: the reference frame of the visible sheet, made from a custom template.
+    void MenuCadreRepere();
     void MenuCartoucheConvertir();
     // The font dialog of 314/323/333; tests replace it (false: cancelled).
     std::function<bool(TPolice& police, const std::string& titre)> ChoisirPolice;

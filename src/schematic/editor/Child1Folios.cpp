@@ -11,6 +11,7 @@
 #include "schematic/editor/Dial123.h"
 #include "schematic/editor/Dial126.h"
 #include "schematic/editor/Dial127.h"
+#include "schematic/editor/dial124.h"
 #include "schematic/editor/CadreChild.h"
 #include "schematic/model/Schema.h"
 #include "schematic/model/VRE.h"
@@ -225,6 +226,28 @@ void TChild::MenuCartoucheEditer()
     TDlg123 dlg(this, f->LCartoucheTex);
     if (ExecuterDlg(dlg) != QDialog::Accepted)
         return;
+    Rafraichir();
+    FichierSale();
+}
+
+void TChild::MenuCadreRepere()
+{
+    TFolio* f = m_sch->FolioActif();
+    if (!f || !TerminerPourCommande())
+        return;
+    if (!f->Perso) {
+        platform::MessageAvertissement("Pour modifier le cadre repère,\nil faut utiliser un modèle personnalisé.\n\n"
+                                       "(Menu Fichier-Mise en page / Onglet Modèle)");
+        return;
+    }
+    TDlg124 dlg(this, *m_sch, *f);
+    const bool ok = ExecuterDlg(dlg) == QDialog::Accepted;
+    // A font or line changed by the dialog's buttons stays on the sheet even
+    // when the dialog is cancelled: it must show now and count as a change.
+    if (!ok && !dlg.Change)
+        return;
+    f->CalculerDimTravail();
+    f->CalculerCadreRepere();
     Rafraichir();
     FichierSale();
 }

@@ -1,6 +1,8 @@
 // The schematic program's frame: its items with and without a document, the
 // command routing, new and open, the recent files, the title-block commands.
 #include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
@@ -20,6 +22,7 @@
 #include "primitives/widgets/Regle.h"
 #include "platform/BoiteMessage.h"
 #include "schematic/editor/Child1.h"
+#include "schematic/editor/Dial119.h"
 #include "schematic/editor/TableCommandes.h"
 #include "toolbar/zbBarButton.h"
 #include "toolbar/zbBarListItem.h"
@@ -110,6 +113,12 @@ TEST(CadreDR, NouveauxDocumentsEtModeleNormal)
     Cadre cadre;
     TMDI& mdi = *cadre.mdi;
     ASSERT_TRUE(cadre.Cliquer(0, "ComFichierNouveauV"));
+    // The new-file command asks how to start: a blank schematic by default.
+    mdi.ExecuterDialogue = [](QDialog& d) {
+        auto& choix = dynamic_cast<TDlg119&>(d);
+        EXPECT_TRUE(choix.RB1->isChecked());
+        return int(QDialog::Accepted);
+    };
     mdi.ChildMenu(1);
     ASSERT_EQ(mdi.Childs().size(), 2u);
     EXPECT_EQ(mdi.Childs()[0]->Caption(), "Schéma 0");
@@ -140,6 +149,49 @@ TEST(CadreDR, NouveauxDocumentsEtModeleNormal)
     EXPECT_TRUE(c->SansTitre());
     EXPECT_FALSE(c->Modifie());
     EXPECT_EQ(c->Sch().FileName, "Schéma 2");
+}
+
+// The choice of the new-file command: a template of the folder, nothing when
+// none is chosen, a blank template numbered apart from the schematics.
+TEST(CadreDR, NouveauFichierDepuisUnModeleOuModeleVierge)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    Copier(monde, "normal.dm5", "modeles/normal.dm5");
+    Copier(monde, "normal.dm5", "modeles/autre.DM5");
+    OptionDossier.DR_RepMod = (monde.env.home / "modeles").string() + "/";
+    int ligne = -1;
+    mdi.ExecuterDialogue = [&](QDialog& d) {
+        auto& choix = dynamic_cast<TDlg119&>(d);
+        EXPECT_EQ(choix.FLB->count(), 2);
+        EXPECT_EQ(choix.Label2->text().toStdString(), "( " + OptionDossier.DR_RepMod + " )");
+        if (ligne >= 0) {
+            choix.FLB->setCurrentRow(ligne);
+            choix.RB2->setChecked(true);
+        } else {
+            choix.RB3->setChecked(true);
+        }
+        return int(QDialog::Accepted);
+    };
+    mdi.ChildMenu(1);
+    ASSERT_EQ(mdi.Childs().size(), 1u);
+    EXPECT_EQ(mdi.Childs()[0]->Caption(), "Modèle 0");
+    EXPECT_EQ(mdi.Childs()[0]->TypeDuFichier, tfModele);
+    ligne = 1;
+    mdi.ChildMenu(1);
+    ASSERT_EQ(mdi.Childs().size(), 2u);
+    EXPECT_EQ(mdi.Childs()[1]->Caption(), "Schéma 0");
+    EXPECT_EQ(mdi.Childs()[1]->TypeDuFichier, tfSchema);
+    // RB2 without a template: nothing.
+    mdi.ExecuterDialogue = [](QDialog& d) {
+        auto& choix = dynamic_cast<TDlg119&>(d);
+        choix.FLB->clearSelection();
+        choix.RB2->setChecked(true);
+        return int(QDialog::Accepted);
+    };
+    mdi.ChildMenu(1);
+    EXPECT_EQ(mdi.Childs().size(), 2u);
 }
 
 TEST(CadreDR, OuvrirTroisFichiersDontUnInconnu)

@@ -12,6 +12,7 @@
 #include "foundation/OptionDossier.h"
 #include "foundation/Version.h"
 #include "platform/ProgrammeCourant.h"
+#include "schematic/editor/Dial119.h"
 #include "schematic/editor/CadreMDI.h"
 #include "schematic/editor/DialOption.h"
 #include "support/BoiteEnregistree.h"
@@ -68,6 +69,11 @@ struct Cadre {
     explicit Cadre(bool montrer = true)
     {
         mdi = std::make_unique<TMDI>();
+        // The new-file command's choice: as it shows (a blank schematic
+        // unless a test restores another choice).
+        mdi->ExecuterDialogue = [](QDialog& d) {
+            return qobject_cast<TDlg119*>(&d) ? int(QDialog::Accepted) : d.exec();
+        };
         mdi->resize(1280, 800);
         if (montrer) {
             mdi->show();

@@ -21,6 +21,9 @@
 #include "schematic/editor/Dial123.h"
 #include "schematic/editor/Dial126.h"
 #include "schematic/editor/Dial127.h"
+#include "schematic/editor/DialObjet.h"
+#include "schematic/editor/dial124.h"
+#include "primitives/widgets/SaisieNombre.h"
 #include "schematic/model/VRE.h"
 #include "support/ComparaisonImages.h"
 
@@ -446,6 +449,51 @@ TEST_F(Feuilles, AnnulerApresInsertionAvantLaFeuille)
     });
     c.Btn_Undo();
     EXPECT_EQ(Placement(c), "R1@0 R2@2 R3@3") << "sheet 3 is now sheet 4";
+}
+
+// 901 edits only a frame made from a custom template; a ruler font changed by
+// the dialog's button stays on Cancel and shows in the frame at once.
+TEST_F(Feuilles, CadreRepere)
+{
+    TChild& c = Document(2);
+    c.MenuCadreRepere();
+    ASSERT_EQ(boite.messages.size(), 1u);
+    EXPECT_EQ(boite.messages[0].texte, "Pour modifier le cadre repère,\nil faut utiliser un modèle personnalisé.\n\n"
+                                       "(Menu Fichier-Mise en page / Onglet Modèle)");
+    EXPECT_FALSE(c.Modifie());
+
+    TFolio& f = *c.Sch().Folio(0);
+    f.Perso = true;
+    auto ancien = EditerPoliceObjet;
+    EditerPoliceObjet = [](QWidget*, TPolice& p, bool, bool, const std::string&) {
+        p.Nom = "DejaVu Serif";
+        p.Haut = 450;
+        return true;
+    };
+    const int r = AvecDialogue<TDlg124>(c, &TChild::MenuCadreRepere, [](TDlg124& d) {
+        EXPECT_EQ(d.SNH->GetValeurI(), d.F->AutourHaut / 100);
+        EXPECT_EQ(d.CH.Lettre->isChecked(), d.F->CH.Repere == tLettre);
+        d.CH.BtnPolice->click();
+        d.grab().save(essai::DossierSortie("schematic_editor") + "/dlg124.png");
+        d.SNH->SetValeurI(30);
+    });
+    EditerPoliceObjet = ancien;
+    EXPECT_EQ(r, QDialog::Rejected);
+    EXPECT_EQ(f.AutourHaut, 500) << "Cancel writes nothing else";
+    EXPECT_EQ(f.CH.Police.Nom, "DejaVu Serif");
+    ASSERT_GT(f.CH.LTex.Count(), 0);
+    EXPECT_EQ(f.CH.LTex.Objet<TTexte>(0)->Police.Nom, "DejaVu Serif") << "the frame is rebuilt at once";
+    EXPECT_TRUE(c.Modifie()) << "the close question is asked";
+
+    // OK writes the values, in hundredths, and rebuilds the frame.
+    AvecDialogue<TDlg124>(c, &TChild::MenuCadreRepere, [](TDlg124& d) {
+        d.SNH->SetValeurI(30);
+        d.CH.Chiffre->setChecked(true);
+        d.OKClick();
+    });
+    EXPECT_EQ(f.AutourHaut, 3000);
+    EXPECT_EQ(f.CH.Repere, tChiffre);
+    EXPECT_EQ(f.CH.LTex.Objet<TTexte>(0)->Text[0], "1");
 }
 
 TEST_F(Feuilles, LesDialoguesSeVoient)
