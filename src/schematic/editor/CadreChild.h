@@ -29,9 +29,6 @@ public:
     virtual void MenuAction(const QPoint& global, bool depuisCurseur) = 0;
     // The paste item: the clipboard block holds objects.
     virtual void SetCollerActif() = 0;
-    // The symbols palette shows the document's symbols again (sheets moved,
-    // symbols renamed or freed); a frame without a palette ignores it.
-    virtual void RemplirPaletteSymbole(const TSchema* /*document*/) {}
     // The program's options at that page; true on OK.
     virtual bool OuvrirOptions(int /*page*/) { return false; }
 };

@@ -5,6 +5,7 @@
 
 #include "platform/BoiteMessage.h"
 #include "schematic/editor/Child1.h"
+#include "schematic/editor/uToolC.h"
 #include "schematic/editor/Dial101.h"
 #include "schematic/editor/Dial112.h"
 #include "schematic/editor/Dial115.h"
@@ -63,8 +64,7 @@ void TChild::FoliosRenumerotes(const std::vector<int32_t>& nouvelIndice, int32_t
     for (int i = 1; i <= TAnneauAnnulation<TUndo>::Taille; ++i)
         Undo.Record(i).ChangerDeFolios(nouvelIndice);
     // The palette lists the symbols by sheet.
-    if (m_cadre)
-        m_cadre->RemplirPaletteSymbole(m_sch.get());
+    RafraichirPalette(m_sch.get());
     // The sheet left keeps its view only when it still exists.
     const int32_t visible = nouveau(m_sch->Dive.FActif);
     m_sch->Dive.FActif = visible >= 0 ? visible : 0;
@@ -151,8 +151,7 @@ void TChild::MenuEffacerFolio()
     for (int32_t i = 0; i < m_sch->ListFo.Count(); ++i)
         if (dlg.SetFolio.Contient(i))
             m_sch->EffacerUnFolio(i);
-    if (m_cadre)
-        m_cadre->RemplirPaletteSymbole(m_sch.get());
+    RafraichirPalette(m_sch.get());
     Rafraichir();
     FichierSale();
 }

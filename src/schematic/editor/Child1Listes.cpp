@@ -69,8 +69,7 @@ void TChild::MenuNumeroterSymbole()
     if (ExecuterDlg(dlg) != QDialog::Accepted)
         return;
     // The palette's lines show the names.
-    if (m_cadre)
-        m_cadre->RemplirPaletteSymbole(m_sch.get());
+    RafraichirPalette(m_sch.get());
     Rafraichir();
     FichierSale();
 }
