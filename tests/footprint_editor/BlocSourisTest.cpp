@@ -1,0 +1,262 @@
+// The block tools and the internal clipboard driven by the mouse on windows
+// without a frame, checked through the footprints the windows then save.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include "SourisSupport.h"
+#include "footprint_editor/Block.h"
+
+namespace essai {
+namespace {
+
+class BlocSouris : public TestSouris {
+protected:
+    BlocSouris()
+    {
+        BlockTravail().Vider();
+        BlockPressePapier().Vider();
+    }
+    ~BlocSouris() override
+    {
+        BlockTravail().Vider();
+        BlockPressePapier().Vider();
+    }
+
+    // A pad numbered 1 at (254, 254) and a segment (254, 254)-(762, 254).
+    TChild& AvecObjets()
+    {
+        TChild& w = Nouvelle();
+        auto* p = new TPastille(*w.PastilleMem);
+        p->Pos = {254, 254};
+        p->Numero = 1;
+        w.Com0().LPa.Add(p);
+        w.Com0().LCo.Add(new TContour({254, 254}, {762, 254}));
+        return w;
+    }
+
+    void Echap() { QTest::keyClick(fenetre->SB, Qt::Key_Escape); }
+
+    static std::vector<TPoint> Pads(TComposant& c)
+    {
+        std::vector<TPoint> r;
+        for (int i = 0; i < c.LPa.Count(); ++i)
+            r.push_back(c.LPa.GetPastille(i)->Pos);
+        return r;
+    }
+    static std::vector<std::pair<TPoint, TPoint>> Segments(TComposant& c)
+    {
+        std::vector<std::pair<TPoint, TPoint>> r;
+        for (int i = 0; i < c.LCo.Count(); ++i)
+            r.emplace_back(Segment(c, i)->A1, Segment(c, i)->A2);
+        return r;
+    }
+};
+
+using Seg = std::pair<TPoint, TPoint>;
+
+TEST_F(BlocSouris, UneCopieTourneeParUnClicDroitSePoseTourneeDUnQuart)
+{
+    TChild& w = AvecObjets();
+    w.BtnSB(700, 15);
+    Glisser({0, 0}, {1016, 1016});
+    Clic({1016, 1016}, Qt::RightButton);
+    Bouger({2032, 1016});
+    Clic({2032, 1016});
+    Echap();
+    auto c = Sauve();
+    // Turned about the handle (508, 508), then carried by (1016, 0).
+    EXPECT_EQ(Pads(*c), (std::vector<TPoint>{{254, 254}, {1778, 254}}));
+    EXPECT_EQ(Segments(*c), (std::vector<Seg>{{{254, 254}, {762, 254}}, {{1778, 254}, {1778, 762}}}));
+    EXPECT_EQ(w.Mode(), 0);
+}
+
+TEST_F(BlocSouris, DeuxPosesDonnentDeuxJeuxIndependants)
+{
+    TChild& w = AvecObjets();
+    w.BtnSB(700, 15);
+    Glisser({0, 0}, {1016, 1016});
+    Bouger({1016, 2032});
+    Clic({1016, 2032});
+    Bouger({1016, 3048});
+    Clic({1016, 3048});
+    Echap();
+    ASSERT_EQ(w.Com0().LPa.Count(), 3);
+    // The second set deleted with the block delete tool: the third stays.
+    w.BtnSB(702, 17);
+    Glisser({0, 1016}, {1270, 2032});
+    Echap();
+    auto c = Sauve();
+    EXPECT_EQ(Pads(*c), (std::vector<TPoint>{{254, 254}, {254, 2286}}));
+    EXPECT_EQ(Segments(*c), (std::vector<Seg>{{{254, 254}, {762, 254}}, {{254, 2286}, {762, 2286}}}));
+    // The block copy's own duplicates went when the copy ended.
+    EXPECT_EQ(BlockTravail().NombreObjets(), 0);
+}
+
+TEST_F(BlocSouris, EchapPendantUnDeplacementRemetLeBlocEnPlace)
+{
+    TChild& w = AvecObjets();
+    w.BtnSB(701, 16);
+    Glisser({0, 0}, {1016, 1016});
+    Bouger({2032, 2032});
+    EXPECT_EQ(w.Com0().LPa.GetPastille(0)->Pos, (TPoint{1270, 1270}));
+    Echap();
+    auto c = Sauve();
+    EXPECT_EQ(Pads(*c), (std::vector<TPoint>{{254, 254}}));
+    EXPECT_EQ(Segments(*c), (std::vector<Seg>{{{254, 254}, {762, 254}}}));
+}
+
+TEST_F(BlocSouris, UnDeplacementPoseReste_AltGardeX)
+{
+    TChild& w = AvecObjets();
+    w.BtnSB(701, 16);
+    Glisser({0, 0}, {1016, 1016});
+    Bouger({2032, 2032}, Qt::NoButton, Qt::AltModifier);
+    Clic({2032, 2032}, Qt::LeftButton, Qt::AltModifier);
+    Echap();
+    (void)w;
+    auto c = Sauve();
+    EXPECT_EQ(Pads(*c), (std::vector<TPoint>{{254, 1270}}));
+}
+
+TEST_F(BlocSouris, SuppressionSansConfirmationPuisUneAnnulationRendTout)
+{
+    TChild& w = AvecObjets();
+    Option.ConfirmerDelete = false;
+    w.BtnSB(702, 17);
+    Glisser({1016, 1016}, {0, 0}); // drawn from bottom right to top left
+    EXPECT_TRUE(boite.messages.empty());
+    EXPECT_EQ(w.Com0().LPa.Count() + w.Com0().LCo.Count(), 0);
+    EXPECT_TRUE(cadre.annuler);
+    w.Btn_Undo();
+    auto c = Sauve();
+    EXPECT_EQ(Pads(*c), (std::vector<TPoint>{{254, 254}}));
+    EXPECT_EQ(Segments(*c), (std::vector<Seg>{{{254, 254}, {762, 254}}}));
+}
+
+TEST_F(BlocSouris, SuppressionConfirmeeCompteLesObjetsEtNonNeSupprimeRien)
+{
+    TChild& w = AvecObjets();
+    Option.ConfirmerDelete = true;
+    w.BtnSB(702, 17);
+    boite.reponses = {platform::ReponseMessage::Non};
+    Glisser({0, 0}, {1016, 1016});
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], "Supprimer: \n\nContour: 1\nPastille: 1\nArc: 0\nContour fermé: 0\n");
+    EXPECT_EQ(w.Com0().LPa.Count() + w.Com0().LCo.Count(), 2);
+    EXPECT_FALSE(cadre.annuler);
+}
+
+TEST_F(BlocSouris, UnSegmentDontUnBoutSortNEstPasPris)
+{
+    TChild& w = AvecObjets();
+    w.BtnSB(702, 17);
+    Glisser({0, 0}, {508, 508});
+    EXPECT_EQ(w.Com0().LPa.Count(), 0);
+    EXPECT_EQ(w.Com0().LCo.Count(), 1);
+}
+
+TEST_F(BlocSouris, UneCoupeColleeDeuxFoisDonneDeuxCopiesHorsAnnulation)
+{
+    TChild& w = AvecObjets();
+    Option.Edition.Confirmer = false;
+    w.MenuCouperBlock();
+    Glisser({0, 0}, {1016, 1016});
+    EXPECT_EQ(w.Com0().LPa.Count() + w.Com0().LCo.Count(), 0);
+    EXPECT_TRUE(cadre.coller);
+    EXPECT_FALSE(cadre.annuler);
+    w.MenuCollerBlock();
+    Bouger({2540, 2540});
+    Clic({2540, 2540});
+    Bouger({5080, 2540});
+    Clic({5080, 2540});
+    Echap();
+    auto c = Sauve();
+    // The handle (508, 508) brought to the mouse at the first move.
+    EXPECT_EQ(Pads(*c), (std::vector<TPoint>{{2286, 2286}, {4826, 2286}}));
+    EXPECT_EQ(c->LCo.Count(), 2);
+    w.Btn_Undo();
+    EXPECT_EQ(w.Com0().LPa.Count(), 2);
+}
+
+TEST_F(BlocSouris, CopierUnRectangleVideBipeEtVideLePressePapiers)
+{
+    TChild& w = AvecObjets();
+    Option.Edition.Confirmer = false;
+    w.MenuCopierBlock();
+    Glisser({0, 0}, {1016, 1016});
+    EXPECT_TRUE(cadre.coller);
+    EXPECT_EQ(BlockPressePapier().NombreObjets(), 2);
+    Glisser({2540, 2540}, {3048, 3048});
+    EXPECT_EQ(DernierStatut(), "Ce bloc est vide");
+    EXPECT_EQ(BlockPressePapier().NombreObjets(), 0);
+    EXPECT_FALSE(cadre.coller);
+    // A paste with nothing to paste places nothing.
+    w.MenuCollerBlock();
+    Bouger({2540, 2540});
+    Clic({2540, 2540});
+    EXPECT_EQ(w.Com0().LPa.Count(), 1);
+}
+
+TEST_F(BlocSouris, UnePartieCopieeDansUneFenetreSeColleDansUneAutre)
+{
+    TChild& a = AvecObjets();
+    Option.Edition.Confirmer = true;
+    a.MenuCopierBlock();
+    Glisser({0, 0}, {1016, 1016});
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Cette partie est copiée"}));
+    auto premiere = std::move(fenetre);
+    TChild& b = Ouvrir((env.home / "b.cps").string(), mcNouveau);
+    b.MenuCollerBlock();
+    Bouger({1016, 1016});
+    Clic({1016, 1016});
+    Echap();
+    EXPECT_EQ(Pads(b.Com0()), (std::vector<TPoint>{{762, 762}}));
+    EXPECT_EQ(Pads(premiere->Com0()), (std::vector<TPoint>{{254, 254}}));
+    premiere.reset();
+}
+
+// A block carried in window A; window B takes the working block: A's move is
+// ended as Esc would end it; after B closed, a move in A changes nothing.
+TEST_F(BlocSouris, UnBlocPrisDansUneAutreFenetreTermineLOperationDeLaPremiere)
+{
+    TChild& a = AvecObjets();
+    a.BtnSB(701, 16);
+    Glisser({0, 0}, {1016, 1016});
+    Bouger({2032, 2032});
+    auto fa = std::move(fenetre);
+    TChild& b = Ouvrir((env.home / "b.cps").string(), mcNouveau);
+    auto* p = new TPastille(*b.PastilleMem);
+    p->Pos = {508, 508};
+    b.Com0().LPa.Add(p);
+    b.BtnSB(701, 16);
+    Glisser({0, 0}, {1016, 1016});
+    EXPECT_EQ(a.Mode(), 0);
+    EXPECT_EQ(Pads(a.Com0()), (std::vector<TPoint>{{254, 254}}));
+    fa->SBMouseMove(0, 300, 300);
+    EXPECT_EQ(Pads(b.Com0()), (std::vector<TPoint>{{508, 508}}));
+    fenetre.reset();
+    fa->SBMouseMove(0, 400, 400);
+    EXPECT_EQ(Pads(a.Com0()), (std::vector<TPoint>{{254, 254}}));
+    EXPECT_EQ(BlockTravail().NombreObjets(), 0);
+    fenetre = std::move(fa);
+}
+
+TEST_F(BlocSouris, LeDessinDuPressePapiersRemplaceLeTexteEtGardeLaTailleDuBloc)
+{
+    TChild& w = AvecObjets();
+    Option.Edition.Confirmer = false;
+    QGuiApplication::clipboard()->setText("avant");
+    w.MenuCopierBlock();
+    Glisser({0, 0}, {2540, 1270});
+    const QMimeData* m = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(m);
+    EXPECT_FALSE(m->hasText());
+    EXPECT_TRUE(m->hasFormat("image/emf"));
+    EXPECT_TRUE(m->hasFormat("image/svg+xml"));
+    const QByteArray svg = m->data("image/svg+xml");
+    EXPECT_TRUE(svg.contains("width=\"25.4mm\"")) << svg.left(400).toStdString();
+}
+
+} // namespace
+} // namespace essai
