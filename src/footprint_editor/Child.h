@@ -241,8 +241,9 @@ public:
     static TBlock& BlockDuMode(int mode);
     // The block of the rectangle between two pixels (unsnapped); false when empty.
     bool CreerBlock(TBlock& b, TPoint coin1, TPoint coin2);
-    // The drawing of the block on the system clipboard; false (warned) when it
-    // could not be made. The block is back in place in every case.
+    // The drawing of the block on the system clipboard, framed by the
+    // rectangle; false (warned) when it could not be made. The block's objects
+    // are drawn from the rectangle's corner, never moved.
     bool CopierBlockDansPressePapier(TBlock& b, TPoint coin1, TPoint coin2);
     void FinCopierBlock(TBlock& b);
     void FinDeplacerBlock(TBlock& b);

@@ -16,6 +16,7 @@
 #include "footprint_editor/PressePap.h"
 #include "layout/model/Composant.h"
 #include "platform/BoiteMessage.h"
+#include "platform/Conversions.h"
 #include "platform/Erreurs.h"
 #include "primitives/Arc.h"
 #include "primitives/Contour.h"
@@ -245,19 +246,18 @@ bool TChild::CopierBlockDansPressePapier(TBlock& b, TPoint coin1, TPoint coin2)
 {
     const TPoint p1 = Grille(coin1.X, coin1.Y, 3), p2 = Grille(coin2.X, coin2.Y, 3);
     const TPoint mini{std::min(p1.X, p2.X), std::min(p1.Y, p2.Y)};
-    const TPoint taille{std::max(p1.X, p2.X) - mini.X, std::max(p1.Y, p2.Y) - mini.Y};
-    b.Deplacer({-mini.X, -mini.Y});
-    bool ok = true;
     try {
-        PlacerDansPressePapier(b.LZo, b.LCo, b.LAr, Com0().Divers.NomFichier, taille, b.LPa, MDIState.TrouP,
+        const TPoint taille{platform::SoustraireVerifie(std::max(p1.X, p2.X), mini.X),
+                            platform::SoustraireVerifie(std::max(p1.Y, p2.Y), mini.Y)};
+        // The block is drawn from the rectangle's corner without being moved:
+        // a drawing that fails leaves it where it is.
+        PlacerDansPressePapier(b.LZo, b.LCo, b.LAr, Com0().Divers.NomFichier, mini, taille, b.LPa, MDIState.TrouP,
                                MDIState.NumP);
     } catch (const platform::Exception& e) {
-        ok = false;
         platform::MessageAvertissement(e.what());
+        return false;
     }
-    // Back in every case: during a copy or a cut these are the footprint's own objects.
-    b.Deplacer(mini);
-    return ok;
+    return true;
 }
 
 void TChild::FinMenuCopierBlock(TBlock& b)

@@ -1,9 +1,13 @@
 #include "footprint_editor/PressePap.h"
 
+#include <algorithm>
+
+
 #include "footprint_editor/Option.h"
 #include "foundation/u_objet.h"
 #include "layout/model/Pastille.h"
 #include "layout/model/canvasExt_PV0.h"
+#include "platform/Conversions.h"
 #include "platform/qt/PressePapiers.h"
 #include "primitives/Arc.h"
 #include "primitives/Contour.h"
@@ -14,13 +18,16 @@ namespace {
 
 inline constexpr int32_t Blanc = 0xFFFFFF;
 
-void Regler(double pas, bool trous, bool numeros)
+void Regler(double pas, TPoint origine, bool trous, bool numeros)
 {
     const int32_t contour = Option.Couleur[coContour];
     ParamExtCAO = TParamExtCAO{};
     ParamExtCAO.Pas = pas;
     ParamExtCAO.NB = Option.Edition.NoirBlanc;
+    // The frame's top-left corner at the origin of the drawing.
     ParamExtCAO.Decal = {0, 0};
+    const TPoint o = GrilleExt(origine);
+    ParamExtCAO.Decal = {platform::SoustraireVerifie(0, o.X), platform::SoustraireVerifie(0, o.Y)};
     ParamExtCAO.CVdest = cvPP;
     ParamExtCAO.Trait = Option.Edition.CoefMulTrait;
     ParamExtCAO.MethodeV = 1;
@@ -48,16 +55,16 @@ void Regler(double pas, bool trous, bool numeros)
 } // namespace
 
 void PlacerDansPressePapier(const TListObjet& Zones, const TListObjet& Contours, const TListObjet& Arcs,
-                            const std::string& Titre, TPoint Taille, const TListPas& Pastilles, bool Trous,
-                            bool Numeros)
+                            const std::string& Titre, TPoint Origine, TPoint Taille, const TListPas& Pastilles,
+                            bool Trous, bool Numeros)
 {
     (void)Titre;
     platform::TDessinExporte d;
-    d.Largeur100mm = Taille.X;
-    d.Hauteur100mm = Taille.Y;
-    d.Dessiner = [&, Trous, Numeros, pas = d.UnitesParMm](platform::TCanvas& c) {
-        // Each form (metafile, SVG, picture) is drawn at its own scale.
-        Regler(pas, Trous, Numeros);
+    // A rectangle one line thin still frames the objects on that line.
+    d.Largeur100mm = std::max(Taille.X, 1);
+    d.Hauteur100mm = std::max(Taille.Y, 1);
+    d.Dessiner = [&, Trous, Numeros, Origine, pas = d.UnitesParMm](platform::TCanvas& c) {
+        Regler(pas, Origine, Trous, Numeros);
         for (int i = 0; i < Zones.Count(); ++i)
             if (const auto* z = Zones.Objet<TZoneDessin>(i)) DessinerZoneDessinExt(c, *z);
         for (int i = 0; i < Contours.Count(); ++i)

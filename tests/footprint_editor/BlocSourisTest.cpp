@@ -3,6 +3,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
+#include <cstring>
 
 #include "SourisSupport.h"
 #include "footprint_editor/Block.h"
@@ -256,6 +259,101 @@ TEST_F(BlocSouris, LeDessinDuPressePapiersRemplaceLeTexteEtGardeLaTailleDuBloc)
     EXPECT_TRUE(m->hasFormat("image/svg+xml"));
     const QByteArray svg = m->data("image/svg+xml");
     EXPECT_TRUE(svg.contains("width=\"25.4mm\"")) << svg.left(400).toStdString();
+}
+
+// The frame of an enhanced metafile's header (rclFrame), in hundredths of a millimetre.
+std::array<int32_t, 4> CadreEmf(const QByteArray& emf)
+{
+    std::array<int32_t, 4> r{};
+    if (emf.size() >= 40) std::memcpy(r.data(), emf.constData() + 24, 16);
+    return r;
+}
+
+TEST_F(BlocSouris, LeMetafichierDuPressePapiersSeLitAilleursEtGardeLaLargeurDuBloc)
+{
+    TChild& w = AvecObjets();
+    Option.Edition.Confirmer = false;
+    w.MenuCopierBlock();
+    Glisser({0, 0}, {2540, 1270});
+    const QMimeData* m = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(m);
+    const QByteArray emf = m->data("image/emf");
+    const auto cadre = CadreEmf(emf);
+    EXPECT_NEAR(cadre[2] - cadre[0], 2540, 1);
+    EXPECT_NEAR(cadre[3] - cadre[1], 1270, 1);
+    const QString fichier = QString::fromStdString((env.home / "partie.emf").string());
+    {
+        QFile f(fichier);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(emf);
+    }
+    if (!QStandardPaths::findExecutable("emf2svg-conv").isEmpty()) {
+        QProcess p;
+        const QString svg = QString::fromStdString((env.home / "partie.svg").string());
+        p.start("emf2svg-conv", {"-i", fichier, "-o", svg});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        EXPECT_GT(QFileInfo(svg).size(), 0);
+    }
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (!soffice.isEmpty()) {
+        QProcess p;
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert("HOME", QString::fromStdString(env.home.string()));
+        p.setProcessEnvironment(e);
+        const QString sortie = QString::fromStdString((env.home / "lo").string());
+        p.start(soffice, {"--headless", "--convert-to", "png", "--outdir", sortie, fichier});
+        ASSERT_TRUE(p.waitForFinished(180000));
+        const QImage png(sortie + "/partie.png");
+        EXPECT_FALSE(png.isNull()) << p.readAllStandardError().toStdString();
+    }
+}
+
+TEST_F(BlocSouris, EnNoirEtBlancLeDessinNeGardeQueDuNoirEtDuBlanc)
+{
+    TChild& w = AvecObjets();
+    Option.Edition.Confirmer = false;
+    Option.Edition.NoirBlanc = true;
+    w.MDIState.TrouP = true;
+    w.MenuCopierBlock();
+    Glisser({0, 0}, {1016, 1016});
+    const QImage im = QGuiApplication::clipboard()->mimeData()->imageData().value<QImage>();
+    ASSERT_FALSE(im.isNull());
+    int noirs = 0, autres = 0;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x) {
+            const QRgb p = im.pixel(x, y);
+            // The picture is smoothed: edges of black on white are grey, never coloured.
+            const bool gris = qRed(p) == qGreen(p) && qGreen(p) == qBlue(p);
+            noirs += gris && qRed(p) == 0;
+            autres += !gris;
+        }
+    EXPECT_GT(noirs, 0);
+    EXPECT_EQ(autres, 0);
+}
+
+TEST_F(BlocSouris, UnDessinQueLeMetafichierNePeutTenirEstSignaleEtNeChangeRien)
+{
+    TChild& w = AvecObjets();
+    Option.Edition.Confirmer = false;
+    w.Com0().LCo.Add(new TContour({-1000000000, 0}, {1000000000, 0}));
+    boite.reponseParDefaut = platform::ReponseMessage::Oui;
+    ASSERT_TRUE(w.SauverFichier());
+    const std::string avant = Lire(w.Chemin());
+    QGuiApplication::clipboard()->setText("avant");
+    boite.messages.clear();
+    w.MenuCopierBlock();
+    const TPoint a = w.GrilleToScreen({-1100000000, -1000}), b = w.GrilleToScreen({1100000000, 1000});
+    w.SBMouseDown(ssGauche, a.X, a.Y);
+    w.SBMouseMove(ssGauche, b.X, b.Y);
+    w.SBMouseUp(ssGauche, b.X, b.Y);
+    ASSERT_EQ(boite.messages.size(), 1u);
+    EXPECT_EQ(boite.messages[0].icone, platform::IconeMessage::Avertissement);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "avant");
+    EXPECT_EQ(BlockPressePapier().NombreObjets(), 0);
+    EXPECT_FALSE(cadre.coller);
+    ASSERT_TRUE(w.SauverFichier());
+    EXPECT_EQ(SansVersion(Lire(w.Chemin())), SansVersion(avant));
 }
 
 } // namespace
