@@ -18,6 +18,7 @@
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
+#include "platform/qt/CanvasQt.h"
 #include "primitives/Arc.h"
 #include "primitives/Contour.h"
 #include "primitives/ZoneDessin.h"
@@ -59,7 +60,14 @@ public:
     {
         TBlock* b = &m_b;
         TChild* w = &m_w;
-        m_w.Fantome([w, b] { w->DessinerBlock(*b, mdFantome); });
+        // One inversion for the whole block: a thousand objects cost one pass
+        // over their pixels, not one per stroke.
+        m_w.SB->AfficherFantome([w, b](platform::TCanvas& c) {
+            auto* qt = dynamic_cast<platform::TCanvasQt*>(&c);
+            if (qt) qt->DebutGroupeInverse();
+            w->DessinerSur(c, [w, b] { w->DessinerBlock(*b, mdFantome); });
+            if (qt) qt->FinGroupeInverse();
+        });
     }
     void EffacerFantome() override { m_w.SB->EffacerFantome(); }
     void DessinerBloc(bool effacer) override
