@@ -66,6 +66,8 @@ TEST(RoraImport, LesPastillesSontNumeroteesDansLOrdreDuFichier)
         p->DimFace(1, co);
         EXPECT_EQ(co.L, 150);
         EXPECT_EQ(co.H, 150);
+        // What the board's clearance check asks: copper near the pad on the component face.
+        EXPECT_TRUE(p->PointProche({p->Pos.X + 70, p->Pos.Y}, 0, 1));
     }
 }
 
