@@ -9,6 +9,7 @@
 
 #include "SourisSupport.h"
 #include "footprint_editor/Block.h"
+#include "support/ComparaisonImages.h"
 
 namespace essai {
 namespace {
@@ -72,6 +73,22 @@ TEST_F(BlocSouris, UneCopieTourneeParUnClicDroitSePoseTourneeDUnQuart)
     EXPECT_EQ(Pads(*c), (std::vector<TPoint>{{254, 254}, {1778, 254}}));
     EXPECT_EQ(Segments(*c), (std::vector<Seg>{{{254, 254}, {762, 254}}, {{1778, 254}, {1778, 762}}}));
     EXPECT_EQ(w.Mode(), 0);
+}
+
+TEST_F(BlocSouris, LeFantomeDuBlocPorteSeVoitEtNeLaissePasDeTrace)
+{
+    TChild& w = AvecObjets();
+    w.Com0().LCo.Add(new TContour({254, 762}, {762, 762}));
+    w.ChangerZoom(4, false, false);
+    const QImage avant = Rendu().copy();
+    w.BtnSB(700, 15);
+    Glisser({0, 0}, {1016, 1016});
+    Bouger({1524, 1778});
+    const QImage porte = w.SB->Tampon().copy();
+    ComparerImage(porte, Donnees("bloc_porte.png"), "footprint_editor");
+    Bouger({2032, 2032});
+    Echap();
+    EXPECT_EQ(w.SB->Tampon().copy(), avant);
 }
 
 TEST_F(BlocSouris, DeuxPosesDonnentDeuxJeuxIndependants)
