@@ -212,8 +212,9 @@ void TChild::FinCopierBlock(TBlock& b)
     TAdaptateurBlocRZ a(*this, b);
     SequenceBloc.Terminer(a, gbCopier);
     Modes.OperationOuverte = false;
-    // The copies of a block copy are the working block's own and in no footprint.
-    if (&b == &BlockTravail()) b.Vider();
+    // The copies of a block copy are the working block's own and in no
+    // footprint; a block that another window took since is that window's.
+    if (&b == &BlockTravail() && Utilisateurs()[&b] == this) b.Vider();
     Curseur(crCadre);
 }
 
@@ -222,7 +223,7 @@ void TChild::FinDeplacerBlock(TBlock& b)
     TAdaptateurBlocRZ a(*this, b);
     SequenceBloc.Terminer(a, gbDeplacer);
     Modes.OperationOuverte = false;
-    b.Clear();
+    if (Utilisateurs()[&b] == this) b.Clear();
 }
 
 // ---------------------------------------------------------------- 17: delete

@@ -262,6 +262,25 @@ TEST_F(BlocSouris, UnBlocPrisDansUneAutreFenetreTermineLOperationDeLaPremiere)
     fenetre = std::move(fa);
 }
 
+// Esc on a rectangle begun in window B leaves the copies that window A carries.
+TEST_F(BlocSouris, UnRectangleAbandonneAilleursLaisseLeBlocPorte)
+{
+    TChild& a = AvecObjets();
+    a.BtnSB(700, 15);
+    Glisser({0, 0}, {1016, 1016});
+    auto fa = std::move(fenetre);
+    TChild& b = Ouvrir((env.home / "b.cps").string(), mcNouveau);
+    b.BtnSB(700, 15);
+    Evenement(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {}, Px({0, 0}));
+    Echap();
+    EXPECT_EQ(BlockTravail().NombreObjets(), 2);
+    fenetre.reset();
+    fenetre = std::move(fa);
+    Bouger({2032, 1016});
+    Clic({2032, 1016});
+    EXPECT_EQ(Pads(a.Com0()), (std::vector<TPoint>{{254, 254}, {1270, 254}}));
+}
+
 TEST_F(BlocSouris, LeDessinDuPressePapiersRemplaceLeTexteEtGardeLaTailleDuBloc)
 {
     TChild& w = AvecObjets();
