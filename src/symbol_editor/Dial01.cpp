@@ -59,6 +59,7 @@ TDlg01::TDlg01(QWidget* parent) : QDialog(parent)
     setWindowTitle("Placer une broche");
     auto* l = new QVBoxLayout(this);
     Pages = new QTabWidget;
+    Pages->setMinimumWidth(460);
     l->addWidget(Pages);
 
     auto* page1 = new QWidget;
@@ -73,7 +74,7 @@ TDlg01::TDlg01(QWidget* parent) : QDialog(parent)
     const QStringList polices = FacesPolices();
     auto groupe = [&](TGroupe& g, const char* titre, const char* suffixe) {
         const std::string s = suffixe;
-        auto* box = new QGroupBox(QString::fromUtf8(titre));
+        auto* box = new QGroupBox;
         auto* f = new QFormLayout(box);
         g.Edit = new QLineEdit;
         g.Edit->setObjectName(QString::fromStdString("Edit" + s));

@@ -28,7 +28,7 @@ TDlg03::TDlg03(TArc& arc, QWidget* parent) : QDialog(parent), Ar(arc)
         rond = new TRond;
         rond->setObjectName(nomRond);
         rond->setToolTip("Cliquer dans le cercle");
-        sn = EntreeNombre(nomSN, titre, "°", 0, 360, 5, false);
+        sn = EntreeNombre(nomSN, "", "°", 0, 360, 5, false);
         gl->addWidget(rond, 0, Qt::AlignHCenter);
         gl->addWidget(sn);
         haut->addWidget(g);
