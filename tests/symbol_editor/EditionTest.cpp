@@ -397,3 +397,36 @@ TEST_F(DialogueBroche, PoliceAbsenteLongueursEtStyle)
 }
 
 } // namespace
+
+namespace {
+
+// A full ring of every kind of object, two of them given back, then the
+// window closed: what the ring still holds goes with it (checked under the
+// sanitizer build).
+TEST_F(Edition, FermerAvecUnAnneauPleinNeLaisseRien)
+{
+    TChild& w = Nouvelle();
+    w.BtnSB(801, 3);
+    for (int i = 0; i < 3; ++i) {
+        const int32_t y = 400 + 1200 * i;
+        Segment(w, {400, y}, {1200, y});
+        UnArc(w, {2000, y + 400}, 300);
+        Broche(w, {3200, y});
+        UnMini(w, {3600, y});
+        UneZone(w, {{400, y + 400}, {1200, y + 400}, {1200, y + 800}});
+        Clic({800, y});
+        Clic({2000, y + 100});
+        Clic({3200, y});
+        Clic({3800, y + 200});
+        Clic({1100, y + 500});
+    }
+    EXPECT_EQ(w.Sym().LCo.Count() + w.Sym().LAr.Count() + w.Sym().LBr.Count() + w.Sym().LMd.Count()
+                  + w.Sym().LZo.Count(),
+              0);
+    w.Btn_Undo();
+    w.Btn_Undo();
+    EXPECT_EQ(w.Sym().LZo.Count() + w.Sym().LMd.Count(), 2);
+    fenetre.reset();
+}
+
+} // namespace
