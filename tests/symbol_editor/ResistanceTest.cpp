@@ -7,6 +7,7 @@
 #include "../schematic/model/SchemaExemple.h"
 #include "SourisSupport.h"
 #include "schematic/model/NetlistCIR.h"
+#include "support/ComparaisonImages.h"
 #include "symbol_editor/Dial01.h"
 
 using namespace essai;
@@ -52,6 +53,7 @@ TEST_F(Resistance, DessineeSauveeEtSimuleeDansLeDiviseur)
     w.Sym().Divers.Designator = "R";
     w.Sym().ChaineHestrun = "<valeur>";
     const auto r = Sauve();
+    ComparerImage(Rendu(), Donnees("resistance.png"), "symbol_editor");
     ASSERT_EQ(r->LBr.Count(), 2);
     EXPECT_EQ(r->Broche(0)->Num, "1");
     EXPECT_EQ(r->Broche(1)->Num, "2");
