@@ -430,3 +430,89 @@ TEST_F(Edition, FermerAvecUnAnneauPleinNeLaisseRien)
 }
 
 } // namespace
+
+#include <QComboBox>
+
+#include "primitives/widgets/MaColorDialog.h"
+#include "symbol_editor/Dial09.h"
+#include "symbol_editor/Dial11.h"
+
+namespace {
+
+// The apply-to boxes of the outline and closed-contour dialogs, on a symbol
+// of two segments, two arcs and two closed contours.
+TEST_F(Edition, ModifierAppliqueAuxAutresObjetsSelonLesCases)
+{
+    struct Cas {
+        const char* nom;
+        std::function<void(TDlg09&)> regler;
+        int32_t largeurs[3]; // segment 2, arc 1, arc 2 after a change of segment 1
+        int styleSeg2;
+        int32_t couleurs[3]; // segment 2, arc 1, zone
+    };
+    const Cas cas[] = {
+        {"aucune", [](TDlg09&) {}, {20, 20, 20}, 0, {1, 2, 3}},
+        {"symbole entier", [](TDlg09& d) { d.CBw1->setChecked(true); d.CBc1->setChecked(true); }, {50, 50, 50}, 0,
+         {9, 9, 9}},
+        {"arcs seulement", [](TDlg09& d) { d.CBw3->setChecked(true); d.CBc3->setChecked(true); }, {20, 50, 50}, 0,
+         {1, 9, 3}},
+        {"style", [](TDlg09& d) { d.CBs->setChecked(true); }, {20, 20, 20}, 3, {1, 2, 3}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        TChild& w = Nouvelle();
+        TContour* s1 = Segment(w, A, B);
+        TContour* s2 = Segment(w, C, D);
+        s2->Color = 1;
+        TArc* a1 = UnArc(w, {3600, 3600}, 400);
+        a1->Color = 2;
+        UnArc(w, {4000, 800}, 300);
+        TZoneDessin* z = UneZone(w, {{400, 3600}, {1200, 3600}, {1200, 4400}});
+        z->Color = 3;
+        cadre.modal = [&c](QDialog& d) {
+            auto& dlg = dynamic_cast<TDlg09&>(d);
+            dlg.SN1->SetValeurR(0.5);
+            dlg.CoB1->setCurrentIndex(3);
+            dlg.ColorPanel->SetColor(9);
+            c.regler(dlg);
+            dlg.OKClick();
+            return d.result();
+        };
+        w.BtnSB(805, 17);
+        Clic({1800, 1200});
+        EXPECT_EQ(s1->Width, 50);
+        EXPECT_EQ(s2->Width, c.largeurs[0]);
+        EXPECT_EQ(a1->Width, c.largeurs[1]);
+        EXPECT_EQ(w.Sym().LAr.Objet<TArc>(1)->Width, c.largeurs[2]);
+        EXPECT_EQ(s2->Style, c.styleSeg2);
+        EXPECT_EQ(s2->Color, c.couleurs[0]);
+        EXPECT_EQ(a1->Color, c.couleurs[1]);
+        EXPECT_EQ(z->Color, c.couleurs[2]);
+        EXPECT_TRUE(w.Modifie());
+    }
+}
+
+TEST_F(Edition, ModifierUnContourFermeEtTousLesAutres)
+{
+    TChild& w = Nouvelle();
+    TZoneDessin* z1 = UneZone(w, {A, B, C});
+    TZoneDessin* z2 = UneZone(w, {{2800, 400}, {3600, 400}, {3600, 1200}});
+    TContour* s = Segment(w, {400, 3600}, {2000, 3600});
+    cadre.modal = [](QDialog& d) {
+        auto& dlg = dynamic_cast<TDlg11&>(d);
+        dlg.ColorPanel->SetColor(7);
+        dlg.CB1->setCurrentIndex(1);
+        dlg.CBc2->setChecked(true);
+        dlg.CBs->setChecked(true);
+        dlg.OKClick();
+        return d.result();
+    };
+    w.BtnSB(805, 17);
+    Clic({2200, 1400});
+    EXPECT_EQ(z1->Color, 7);
+    EXPECT_EQ(z2->Color, 7);
+    EXPECT_EQ(z2->Style, 1);
+    EXPECT_NE(s->Color, 7);
+}
+
+} // namespace
