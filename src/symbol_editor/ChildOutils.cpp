@@ -412,7 +412,12 @@ void TChild::MouseDownNewBr(uint8_t shift, int32_t x, int32_t y)
         ++NumBroche;
         m_sym->LBr.Add(b);
         BrochePlacee(*b);
+        // The ghost comes off first, so that the next move does not invert the new pin.
+        const bool ghost = SB->FantomeAffiche();
+        SB->EffacerFantome();
         DessinerBuffer([&] { DessinerBroche(*b, mdNormal); });
+        if (ghost)
+            Fantome([this] { DessinerBroche(*Broche1, mdFantome); });
     } else {
         const bool ghost = SB->FantomeAffiche();
         SB->EffacerFantome();

@@ -198,6 +198,12 @@ TEST_F(Broches, QuatreClicsDroitsRamenentLeFantome)
     EXPECT_EQ(sens[2], bas);
     EXPECT_EQ(sens[3], gauche);
     EXPECT_EQ(Rendu(), avant);
+    // A pin placed under its ghost is drawn as it is once the ghost leaves.
+    Clic(A);
+    Bouger(B);
+    Bouger(C);
+    const QImage place = w.SB->Tampon().copy();
+    EXPECT_EQ(Rendu(), place);
     cadre.modal = [](QDialog&) { return int(QDialog::Rejected); };
     w.Btn_Broche();
     EXPECT_EQ(w.Mode(), 0);
