@@ -394,6 +394,57 @@ TEST_F(Outils, LaMainFaitGlisserLaVue)
     EXPECT_EQ(cadre.menus, 1);
 }
 
+// What each tool leaves in the drawing buffer, once its operation is over,
+// is what a full repaint shows: no ghost left, nothing inverted.
+TEST_F(Outils, LeTamponEgaleUnDessinCompletApresChaqueOutil)
+{
+    TChild& w = Nouvelle();
+    auto verifier = [&](const char* quoi) {
+        QTest::keyClick(w.SB, Qt::Key_Escape);
+        // The screen as it stands (a pending repaint done), then from scratch.
+        w.SB->viewport()->repaint();
+        const QImage tampon = w.SB->Tampon().copy();
+        EXPECT_EQ(Rendu(), tampon) << quoi;
+    };
+    w.BtnSB(400, 1);
+    Clic(A);
+    Bouger(B);
+    Clic(B);
+    Bouger(C);
+    Clic(C);
+    Bouger(D);
+    verifier("contour");
+    w.BtnSB(402, 2);
+    Clic({400, 3200});
+    Bouger({1200, 3200});
+    Clic({1200, 3200});
+    Clic({1200, 4000});
+    Clic({400, 3200});
+    verifier("contour fermé");
+    cadre.modal = [](QDialog& d) {
+        dynamic_cast<TDlg03&>(d).OKClick();
+        return d.result();
+    };
+    w.Btn_Arc();
+    Bouger({3200, 3200});
+    Clic({3200, 3200});
+    Bouger({3600, 3600});
+    verifier("arc");
+    cadre.modal = [](QDialog& d) {
+        dynamic_cast<TDlg05&>(d).OKClick();
+        return d.result();
+    };
+    w.Btn_MiniD();
+    Bouger({3200, 1200});
+    Clic({3200, 1200});
+    Bouger({3600, 800});
+    verifier("mini dessin");
+    w.BtnSB(800, 15);
+    Glisser(B, {2800, 800});
+    Glisser({800, 3200}, {800, 2800});
+    verifier("déplacer");
+}
+
 TEST_F(Outils, UnClicEnModeReposBipeEtMarqueLeDocumentModifie)
 {
     TChild& w = Nouvelle();

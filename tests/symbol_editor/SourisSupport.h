@@ -22,6 +22,7 @@ protected:
         // The fields of a new symbol lie away from where the tests draw.
         for (int i = 1; i <= 8; ++i)
             w.Sym().Champ[static_cast<size_t>(i)].Visible = false;
+        Rendu();
         return w;
     }
 
