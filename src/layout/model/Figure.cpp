@@ -132,13 +132,25 @@ std::unordered_set<const TObject*> Contenu(const TListObjet& L)
 
 // ---- TFigure
 
-bool TFigureCompacte::Contact(const TFigureCompacte& F1, const TFigureCompacte& F2, double& D)
+namespace {
+
+// What the numbers and faces of two figures say before their shapes: 1 they
+// touch, 0 they do not, -1 their shapes decide.
+int ContactSansForme(const TFigureCompacte& F1, const TFigureCompacte& F2)
 {
-    if (F1.Genre == GenreFigureFace && F2.Genre == GenreFigureFace && F1.Numero == F2.Numero) return true;
-    if ((F1.Face & F2.Face & sfCuCo) == 0) return false;
+    if (F1.Genre == GenreFigureFace && F2.Genre == GenreFigureFace && F1.Numero == F2.Numero) return 1;
+    if ((F1.Face & F2.Face & sfCuCo) == 0) return 0;
     if (F1.Genre == GenreFigureSimple && F2.Genre == GenreFigureSimple && F1.Numero == F2.Numero
         && F1.Numero != NumeroFigureAucun)
-        return true;
+        return 1;
+    return -1;
+}
+
+} // namespace
+
+bool TFigureCompacte::Contact(const TFigureCompacte& F1, const TFigureCompacte& F2, double& D)
+{
+    if (const int n = ContactSansForme(F1, F2); n >= 0) return n == 1;
     if (F1.Forme == Droite) {
         if (F2.Forme == Droite) return ContactSegDroites(F1.A1, F1.A2, F2.A1, F2.A2, D);
         if (F2.Forme == Cercle) return ContactCercleSegDroite(F2.A1, F2.Rayon, F1.A1, F1.A2, D);
@@ -147,6 +159,18 @@ bool TFigureCompacte::Contact(const TFigureCompacte& F1, const TFigureCompacte& 
         if (F2.Forme == Cercle) return ContactCercles(F1.A1, F1.Rayon, F2.A1, F2.Rayon, D);
     }
     return false;
+}
+
+bool TFigureCompacte::Touche(const TFigureCompacte& F1, const TFigureCompacte& F2)
+{
+    // Two straight figures touch when they cross or overlap: their distance,
+    // the costly part of Contact, only matters when they do not.
+    if (F1.Forme == Droite && F2.Forme == Droite) {
+        if (const int n = ContactSansForme(F1, F2); n >= 0) return n == 1;
+        return SegDroitesSeTouchent(F1.A1, F1.A2, F2.A1, F2.A2);
+    }
+    double d = 0;
+    return Contact(F1, F2, d);
 }
 
 TBoite64 TFigureCompacte::Boite() const
@@ -346,6 +370,7 @@ void TListFigure::Indexer()
     m_groupesNumero.Construire(std::move(numeros));
     m_marques.assign(static_cast<size_t>(Count()), 0);
     m_grilleFaite = false;
+    m_tourGrille = false;
     m_recherche = 0;
     m_indexes = Count();
 }
@@ -374,6 +399,7 @@ void TListFigure::NouvelleRecherche()
         m_recherche = 1;
     }
     m_facesInondees.clear();
+    m_tourGrille = false;
 }
 
 bool TListFigure::AjouterContactsMarques(const TFigure& F, TListObjet& Trouves, bool Inonder)
@@ -382,16 +408,27 @@ bool TListFigure::AjouterContactsMarques(const TFigure& F, TListObjet& Trouves, 
     const bool indexee = F.m_indice >= 0 && F.m_indice < m_indexes && Items(F.m_indice) == &F;
     const TFigureCompacte cf = indexee ? m_compactes[static_cast<size_t>(F.m_indice)] : F.Compacte();
     const TGrilleBoites& grille = Grille();
-    grille.Chercher(indexee ? grille.Boite(F.m_indice) : cf.Boite(), 0, m_candidats);
-    const size_t geometriques = m_candidats.size();
+    if (!m_tourGrille) {
+        grille.NouveauTour();
+        m_tourGrille = true;
+    }
+    // A figure this search met is never a candidate again: the grid drops
+    // it from the cells it is seen in, so that flooding a large net does not
+    // look at the figures found around each one over and over.
+    const uint32_t tour = m_recherche;
+    auto marquee = [this, tour](int i) { return m_marques[static_cast<size_t>(i)] == tour; };
+    grille.Restants(indexee ? grille.Boite(F.m_indice) : cf.Boite(), m_candidats, marquee);
+    auto ajouterMembres = [&](std::span<const int> m) {
+        for (int i : m)
+            if (!marquee(i)) m_candidats.push_back(i);
+    };
     // The figures numbered with F touch it whatever their shape.
     if (Numerotee(cf)) {
         if (F.Genre == GenreFigureFace) {
             const int64_t cle = CleNumero(F.Numero, F.Genre, 0);
             uint8_t* fait = Inonder ? &m_facesInondees[cle] : nullptr;
             if (!fait || *fait == 0) {
-                const auto m = m_groupesNumero.Membres(cle);
-                m_candidats.insert(m_candidats.end(), m.begin(), m.end());
+                ajouterMembres(m_groupesNumero.Membres(cle));
                 if (fait) *fait = 1;
             }
         } else {
@@ -403,24 +440,19 @@ bool TListFigure::AjouterContactsMarques(const TFigure& F, TListObjet& Trouves, 
             // is in Trouves since then.
             for (TSetFace fs = 1; fs <= 3; ++fs) {
                 if ((fs & nouvelles) == 0) continue;
-                const auto m = m_groupesNumero.Membres(CleNumero(F.Numero, F.Genre, fs));
-                m_candidats.insert(m_candidats.end(), m.begin(), m.end());
+                ajouterMembres(m_groupesNumero.Membres(CleNumero(F.Numero, F.Genre, fs)));
             }
             if (fait) *fait |= faces;
         }
     }
-    if (m_candidats.size() != geometriques) {
-        std::sort(m_candidats.begin(), m_candidats.end());
-        m_candidats.erase(std::unique(m_candidats.begin(), m_candidats.end()), m_candidats.end());
-    }
+    // The new figures join in the order of their positions.
+    std::sort(m_candidats.begin(), m_candidats.end());
+    m_candidats.erase(std::unique(m_candidats.begin(), m_candidats.end()), m_candidats.end());
     bool ajoute = false;
     for (int i : m_candidats) {
-        uint32_t& marque = m_marques[static_cast<size_t>(i)];
-        if (marque == m_recherche) continue;
-        double d = 0;
         const bool memeFigure = indexee && i == F.m_indice;
-        if (!memeFigure && !TFigureCompacte::Contact(cf, m_compactes[static_cast<size_t>(i)], d)) continue;
-        marque = m_recherche;
+        if (!memeFigure && !TFigureCompacte::Touche(cf, m_compactes[static_cast<size_t>(i)])) continue;
+        m_marques[static_cast<size_t>(i)] = tour;
         Trouves.Add(Items(i));
         ajoute = true;
         if (Progression) Afficher(Trouves.Count());

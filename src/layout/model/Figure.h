@@ -62,6 +62,8 @@ struct TFigureCompacte {
 
     // TFigure::Contact of two different figures.
     static bool Contact(const TFigureCompacte& F1, const TFigureCompacte& F2, double& D);
+    // Contact's answer alone.
+    static bool Touche(const TFigureCompacte& F1, const TFigureCompacte& F2);
     TBoite64 Boite() const;
 };
 
@@ -279,6 +281,7 @@ private:
     TStock m_figures;
     TGrilleBoites m_grille;
     bool m_grilleFaite = false;
+    bool m_tourGrille = false; // the grid's flood started for this search
     int m_indexes = -1; // count of figures when the grid was built
     // The figures as the loops read them, by position in the list.
     std::vector<TFigureCompacte> m_compactes;

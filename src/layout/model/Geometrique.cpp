@@ -106,15 +106,18 @@ bool Recouvrent(int32_t a1, int32_t a2, int32_t b1, int32_t b2)
 
 } // namespace
 
-bool ContactSegDroites(TPoint A1, TPoint A2, TPoint B1, TPoint B2, double& D)
+bool SegDroitesSeTouchent(TPoint A1, TPoint A2, TPoint B1, TPoint B2)
 {
     const int a = CoteDroite(A1, A2, B1, B2);
     const int b = CoteDroite(B1, B2, A1, A2);
-    bool contact = false;
-    if (a == -1 || b == -1) contact = false;
-    else if (a == 1 || b == 1) contact = true;
-    else contact = Recouvrent(A1.X, A2.X, B1.X, B2.X) && Recouvrent(A1.Y, A2.Y, B1.Y, B2.Y);
-    if (contact) {
+    if (a == -1 || b == -1) return false;
+    if (a == 1 || b == 1) return true;
+    return Recouvrent(A1.X, A2.X, B1.X, B2.X) && Recouvrent(A1.Y, A2.Y, B1.Y, B2.Y);
+}
+
+bool ContactSegDroites(TPoint A1, TPoint A2, TPoint B1, TPoint B2, double& D)
+{
+    if (SegDroitesSeTouchent(A1, A2, B1, B2)) {
         D = 0;
         return true;
     }

@@ -17,6 +17,10 @@ void TGrilleBoites::Construire(std::vector<TBoite64> Boites, int64_t Croissance)
     const int64_t g = m_croissance;
     m_vu.clear();
     m_tour = 0;
+    m_restants.clear();
+    m_finRestants.clear();
+    m_tourCellule.clear();
+    m_tourFlot = 0;
     m_debut.clear();
     m_contenu.clear();
     m_premiere.clear();
@@ -105,4 +109,19 @@ void TGrilleBoites::Chercher(const TBoite64& Zone, int64_t Marge, std::vector<in
             }
         }
     std::sort(Resultat.begin() + static_cast<std::ptrdiff_t>(debut), Resultat.end());
+}
+
+void TGrilleBoites::NouveauTour() const
+{
+    const size_t cellules = m_debut.empty() ? 0 : m_debut.size() - 1;
+    if (m_tourCellule.size() != cellules) {
+        m_tourCellule.assign(cellules, 0);
+        m_finRestants.assign(cellules, 0);
+        m_restants.resize(m_contenu.size());
+        m_tourFlot = 0;
+    }
+    if (++m_tourFlot == 0) {
+        std::fill(m_tourCellule.begin(), m_tourCellule.end(), 0);
+        m_tourFlot = 1;
+    }
 }

@@ -28,6 +28,46 @@ public:
     // touch Zone grown by Marge on every side (edges touching included).
     void Chercher(const TBoite64& Zone, int64_t Marge, std::vector<int>& Resultat) const;
 
+    // A flood over the boxes: Restants appends the boxes touching Zone (edges
+    // included) that Fait does not reject, in any order and perhaps twice;
+    // a box Fait rejects is dropped from the cells visited, for the rest of
+    // the tour. Fait must keep rejecting a box until the next tour, so that
+    // each box is looked at in a cell a few times, not at every search
+    // around it.
+    void NouveauTour() const;
+    template <class Fait>
+    void Restants(const TBoite64& Zone, std::vector<int>& Resultat, Fait&& fait) const
+    {
+        if (m_boites.empty()) return;
+        const int64_t fx = m_x0 + m_colonnes * m_pas, fy = m_y0 + m_rangees * m_pas;
+        if (Zone.Xmax < m_x0 || Zone.Ymax < m_y0 || Zone.Xmin >= fx || Zone.Ymin >= fy) return;
+        const int64_t c0 = Colonne(Zone.Xmin), c1 = Colonne(Zone.Xmax);
+        const int64_t r0 = Rangee(Zone.Ymin), r1 = Rangee(Zone.Ymax);
+        for (int64_t r = r0; r <= r1; ++r)
+            for (int64_t c = c0; c <= c1; ++c) {
+                const size_t cel = static_cast<size_t>(r * m_colonnes + c);
+                const int debut = m_debut[cel];
+                if (m_tourCellule[cel] != m_tourFlot) {
+                    m_tourCellule[cel] = m_tourFlot;
+                    std::copy(m_contenu.begin() + debut, m_contenu.begin() + m_debut[cel + 1],
+                              m_restants.begin() + debut);
+                    m_finRestants[cel] = m_debut[cel + 1];
+                }
+                int& fin = m_finRestants[cel];
+                for (int k = debut; k < fin;) {
+                    const int i = m_restants[static_cast<size_t>(k)];
+                    if (fait(i)) {
+                        m_restants[static_cast<size_t>(k)] = m_restants[static_cast<size_t>(--fin)];
+                        continue;
+                    }
+                    ++k;
+                    const TBoite64& b = m_boites[static_cast<size_t>(i)];
+                    if (b.Xmax < Zone.Xmin || b.Xmin > Zone.Xmax || b.Ymax < Zone.Ymin || b.Ymin > Zone.Ymax) continue;
+                    Resultat.push_back(i);
+                }
+            }
+    }
+
     // Calls f(i, j), i < j, once for each pair of boxes that touch (edges
     // included) once grown by the growth given to Construire: boxes apart by
     // at most that much on each axis. Cell by cell; after each cell, Apres()
@@ -82,4 +122,10 @@ private:
     // once; made at the first search.
     mutable std::vector<uint32_t> m_vu;
     mutable uint32_t m_tour = 0;
+    // The flood's copy of the cells, each copied at its first visit in a
+    // tour and then shrunk: m_restants[m_debut[c] .. m_finRestants[c]).
+    mutable std::vector<int> m_restants;
+    mutable std::vector<int> m_finRestants;
+    mutable std::vector<uint32_t> m_tourCellule;
+    mutable uint32_t m_tourFlot = 0;
 };
