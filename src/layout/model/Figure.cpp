@@ -1,6 +1,7 @@
 #include "layout/model/Figure.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "foundation/Journal.h"
@@ -368,6 +369,21 @@ void TListFigure::Indexer()
             numeros.emplace_back(CleNumero(c.Numero, c.Genre, c.Face), i);
     }
     m_groupesNumero.Construire(std::move(numeros));
+    // The keys of one number differ by their faces only: each number gets
+    // its slot, with the keys of its faces.
+    m_baseDe.assign(static_cast<size_t>(Count()), -1);
+    m_clesBase.clear();
+    m_clesDeBase.clear();
+    for (size_t k = 0; k < m_groupesNumero.NombreCles(); ++k) {
+        const int64_t cle = m_groupesNumero.Cle(k);
+        if (m_clesBase.empty() || m_clesBase.back() != cle >> 2) {
+            m_clesBase.push_back(cle >> 2);
+            m_clesDeBase.push_back({-1, -1, -1, -1});
+        }
+        m_clesDeBase.back()[static_cast<size_t>(cle & 3)] = static_cast<int>(k);
+        for (int i : m_groupesNumero.MembresDe(k)) m_baseDe[static_cast<size_t>(i)] = static_cast<int>(m_clesBase.size()) - 1;
+    }
+    m_inondees.assign(m_clesBase.size(), {});
     m_marques.assign(static_cast<size_t>(Count()), 0);
     m_grilleFaite = false;
     m_tourGrille = false;
@@ -386,7 +402,10 @@ std::vector<TBoite64> TListFigure::Boites() const
 const TGrilleBoites& TListFigure::Grille()
 {
     if (!m_grilleFaite) {
-        m_grille.Construire(Boites());
+        std::vector<uint8_t> faces;
+        faces.reserve(m_compactes.size());
+        for (const TFigureCompacte& c : m_compactes) faces.push_back(static_cast<uint8_t>(c.Face & sfCuCo));
+        m_grille.Construire(Boites(), 0, std::move(faces));
         m_grilleFaite = true;
     }
     return m_grille;
@@ -398,15 +417,27 @@ void TListFigure::NouvelleRecherche()
         std::fill(m_marques.begin(), m_marques.end(), 0);
         m_recherche = 1;
     }
-    m_facesInondees.clear();
     m_tourGrille = false;
 }
 
-bool TListFigure::AjouterContactsMarques(const TFigure& F, TListObjet& Trouves, bool Inonder)
+int TListFigure::IndiceDe(const TFigure& F) const
+{
+    return F.m_indice >= 0 && F.m_indice < m_indexes && Items(F.m_indice) == &F ? F.m_indice : -1;
+}
+
+int TListFigure::BaseNumero(const TFigureCompacte& F, int Indice) const
+{
+    if (Indice >= 0) return m_baseDe[static_cast<size_t>(Indice)];
+    const int64_t cle = CleNumero(F.Numero, F.Genre, 0) >> 2;
+    const auto it = std::lower_bound(m_clesBase.begin(), m_clesBase.end(), cle);
+    return it != m_clesBase.end() && *it == cle ? static_cast<int>(it - m_clesBase.begin()) : -1;
+}
+
+bool TListFigure::AjouterContactsMarques(const TFigure& F, int Indice, TListObjet& Trouves, bool Inonder)
 {
     m_candidats.clear();
-    const bool indexee = F.m_indice >= 0 && F.m_indice < m_indexes && Items(F.m_indice) == &F;
-    const TFigureCompacte cf = indexee ? m_compactes[static_cast<size_t>(F.m_indice)] : F.Compacte();
+    const bool indexee = Indice >= 0;
+    const TFigureCompacte cf = indexee ? m_compactes[static_cast<size_t>(Indice)] : F.Compacte();
     const TGrilleBoites& grille = Grille();
     if (!m_tourGrille) {
         grille.NouveauTour();
@@ -417,32 +448,37 @@ bool TListFigure::AjouterContactsMarques(const TFigure& F, TListObjet& Trouves, 
     // look at the figures found around each one over and over.
     const uint32_t tour = m_recherche;
     auto marquee = [this, tour](int i) { return m_marques[static_cast<size_t>(i)] == tour; };
-    grille.Restants(indexee ? grille.Boite(F.m_indice) : cf.Boite(), m_candidats, marquee);
-    auto ajouterMembres = [&](std::span<const int> m) {
-        for (int i : m)
-            if (!marquee(i)) m_candidats.push_back(i);
-    };
+    // Apart from the shapes of one pad, found through its number below,
+    // figures with no copper or component face in common never touch: the
+    // grid skips them by the faces it keeps with each figure.
+    grille.Restants(indexee ? grille.Boite(Indice) : cf.Boite(), static_cast<uint8_t>(cf.Face & sfCuCo), m_candidats,
+                    marquee);
+    if (indexee && !marquee(Indice)) m_candidats.push_back(Indice);
     // The figures numbered with F touch it whatever their shape.
-    if (Numerotee(cf)) {
+    const int base = Numerotee(cf) ? BaseNumero(cf, Indice) : -1;
+    if (base >= 0) {
+        const std::array<int, 4>& cles = m_clesDeBase[static_cast<size_t>(base)];
+        auto ajouterMembres = [&](int cle) {
+            if (cle < 0) return;
+            for (int i : m_groupesNumero.MembresDe(static_cast<size_t>(cle)))
+                if (!marquee(i)) m_candidats.push_back(i);
+        };
+        // Faces already reached through this number in this search.
+        TInondee& inondee = m_inondees[static_cast<size_t>(base)];
+        if (inondee.Tour != tour) inondee = {tour, 0};
         if (F.Genre == GenreFigureFace) {
-            const int64_t cle = CleNumero(F.Numero, F.Genre, 0);
-            uint8_t* fait = Inonder ? &m_facesInondees[cle] : nullptr;
-            if (!fait || *fait == 0) {
-                ajouterMembres(m_groupesNumero.Membres(cle));
-                if (fait) *fait = 1;
+            if (!Inonder || inondee.Faces == 0) {
+                ajouterMembres(cles[0]);
+                if (Inonder) inondee.Faces = 1;
             }
         } else {
             const uint8_t faces = F.Face & sfCuCo;
-            const int64_t cleFaite = CleNumero(F.Numero, F.Genre, 0);
-            uint8_t* fait = Inonder ? &m_facesInondees[cleFaite] : nullptr;
-            const uint8_t nouvelles = fait ? static_cast<uint8_t>(faces & ~*fait) : faces;
+            const uint8_t nouvelles = Inonder ? static_cast<uint8_t>(faces & ~inondee.Faces) : faces;
             // A member sharing only faces already reached through this number
             // is in Trouves since then.
-            for (TSetFace fs = 1; fs <= 3; ++fs) {
-                if ((fs & nouvelles) == 0) continue;
-                ajouterMembres(m_groupesNumero.Membres(CleNumero(F.Numero, F.Genre, fs)));
-            }
-            if (fait) *fait |= faces;
+            for (TSetFace fs = 1; fs <= 3; ++fs)
+                if ((fs & nouvelles) != 0) ajouterMembres(cles[fs]);
+            if (Inonder) inondee.Faces |= faces;
         }
     }
     // The new figures join in the order of their positions.
@@ -450,10 +486,10 @@ bool TListFigure::AjouterContactsMarques(const TFigure& F, TListObjet& Trouves, 
     m_candidats.erase(std::unique(m_candidats.begin(), m_candidats.end()), m_candidats.end());
     bool ajoute = false;
     for (int i : m_candidats) {
-        const bool memeFigure = indexee && i == F.m_indice;
-        if (!memeFigure && !TFigureCompacte::Touche(cf, m_compactes[static_cast<size_t>(i)])) continue;
+        if (i != Indice && !TFigureCompacte::Touche(cf, m_compactes[static_cast<size_t>(i)])) continue;
         m_marques[static_cast<size_t>(i)] = tour;
         Trouves.Add(Items(i));
+        m_file.push_back(i);
         ajoute = true;
         if (Progression) Afficher(Trouves.Count());
     }
@@ -469,7 +505,8 @@ bool TListFigure::AjouterContacts(const TFigure& F, TListObjet& Trouves)
         if (f && f->m_indice >= 0 && f->m_indice < Count() && Items(f->m_indice) == f)
             m_marques[static_cast<size_t>(f->m_indice)] = m_recherche;
     }
-    const bool ajoute = AjouterContactsMarques(F, Trouves, false);
+    m_file.clear();
+    const bool ajoute = AjouterContactsMarques(F, IndiceDe(F), Trouves, false);
     if (ajoute && Progression) Afficher(Trouves.Count(), true);
     return ajoute;
 }
@@ -492,13 +529,19 @@ void TListFigure::Afficher(int Nombre, bool Force)
 
 void TListFigure::Propager(TListObjet& Trouves, bool AvecFenetre, bool TesterArret)
 {
+    // The positions of the figures in Trouves, read in turn without going
+    // back to each figure.
+    m_file.clear();
+    m_file.reserve(static_cast<size_t>(Trouves.Count()));
+    for (int j = 0; j < Trouves.Count(); ++j) m_file.push_back(IndiceDe(*static_cast<TFigure*>(Trouves.Items(j))));
     int i = 0;
     for (;;) {
         const int debut = Trouves.Count();
         bool ajoute = false;
         for (int j = i; j < debut; ++j) {
-            const TFigure& f = *static_cast<TFigure*>(Trouves.Items(j));
-            if (AjouterContactsMarques(f, Trouves, true)) {
+            const int indice = m_file[static_cast<size_t>(j)];
+            const TFigure& f = indice >= 0 ? FigureIndexee(indice) : *static_cast<TFigure*>(Trouves.Items(j));
+            if (AjouterContactsMarques(f, indice, Trouves, true)) {
                 ajoute = true;
                 if (AvecFenetre && Fenetre) Fenetre->DessinerFigureBrille(f);
             }
@@ -624,8 +667,10 @@ int32_t TListFigure::GrouperTout(TUnions& Unions)
     // on a face they share.
     for (size_t k = 0; k < m_groupesNumero.NombreCles(); ++k) {
         const auto membres = m_groupesNumero.MembresDe(k);
-        for (size_t m = 1; m < membres.size(); ++m) Unions.Unir(membres[0], membres[m]);
         const TFigureCompacte& f = m_compactes[static_cast<size_t>(membres[0])];
+        // Pieces on neither the copper nor the component side touch nothing.
+        if (f.Genre == GenreFigureSimple && (f.Face & sfCuCo) == 0) continue;
+        for (size_t m = 1; m < membres.size(); ++m) Unions.Unir(membres[0], membres[m]);
         if (f.Genre != GenreFigureSimple || (f.Face & sfCuCo) != sfCuCo) continue;
         for (TSetFace fs : {sfCu, sfCo}) {
             const auto autres = m_groupesNumero.Membres(CleNumero(f.Numero, f.Genre, fs));

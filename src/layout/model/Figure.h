@@ -11,10 +11,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <array>
 #include <new>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <variant>
 #include <vector>
@@ -138,6 +138,7 @@ public:
     // The positions under the key, increasing; empty when none.
     std::span<const int> Membres(int64_t Cle) const;
     size_t NombreCles() const { return m_cles.size(); }
+    int64_t Cle(size_t k) const { return m_cles[k]; }
     std::span<const int> MembresDe(size_t k) const
     {
         return {m_membres.data() + m_debut[k], static_cast<size_t>(m_debut[k + 1] - m_debut[k])};
@@ -234,7 +235,12 @@ private:
     int32_t GrouperTout(TUnions& Unions);
     // A new search: the marks of the previous ones no longer count.
     void NouvelleRecherche();
-    bool AjouterContactsMarques(const TFigure& F, TListObjet& Trouves, bool Inonder);
+    // F's position when this list indexed it, else -1.
+    int IndiceDe(const TFigure& F) const;
+    // The slot of F's number in m_clesDeBase, or -1.
+    int BaseNumero(const TFigureCompacte& F, int Indice) const;
+    // F is at position Indice, or -1 when it is not one of the list's.
+    bool AjouterContactsMarques(const TFigure& F, int Indice, TListObjet& Trouves, bool Inonder);
     void Propager(TListObjet& Trouves, bool AvecFenetre, bool TesterArret);
     void Pomper(bool Force = false);
     void Afficher(int Nombre, bool Force = false);
@@ -288,7 +294,21 @@ private:
     // Figures numbered together whatever their shape: the pieces of a track
     // and the ends of a strap (by number and faces), the shapes of one pad.
     TFiguresParCle m_groupesNumero;
-    std::unordered_map<int64_t, uint8_t> m_facesInondees; // per search: faces already reached through a number
+    // Each number of m_groupesNumero (its key without the faces): the
+    // numbers in order, the key of each face set (-1 when none), the slot of
+    // each indexed figure (-1 when it has no number).
+    std::vector<int64_t> m_clesBase;
+    std::vector<std::array<int, 4>> m_clesDeBase;
+    std::vector<int> m_baseDe;
+    // Per number: the faces already reached through it in the search Tour.
+    struct TInondee {
+        uint32_t Tour = 0;
+        uint8_t Faces = 0;
+    };
+    std::vector<TInondee> m_inondees;
+    // The positions of the figures of the search's list, in its order (-1
+    // for a figure that is not one of this list's).
+    std::vector<int> m_file;
     // The search that met each figure last, by position.
     std::vector<uint32_t> m_marques;
     uint32_t m_recherche = 0;

@@ -20,7 +20,8 @@ public:
     // Indexes the boxes by their position in the vector; with a growth, each
     // box is also filed where it reaches once grown by that much to the right
     // and below, for ParcourirPaires.
-    void Construire(std::vector<TBoite64> Boites, int64_t Croissance = 0);
+    // Etiquettes, when given, holds a set of bits per box, for Restants.
+    void Construire(std::vector<TBoite64> Boites, int64_t Croissance = 0, std::vector<uint8_t> Etiquettes = {});
     int Nombre() const { return static_cast<int>(m_boites.size()); }
     const TBoite64& Boite(int i) const { return m_boites[static_cast<size_t>(i)]; }
 
@@ -29,14 +30,15 @@ public:
     void Chercher(const TBoite64& Zone, int64_t Marge, std::vector<int>& Resultat) const;
 
     // A flood over the boxes: Restants appends the boxes touching Zone (edges
-    // included) that Fait does not reject, in any order and perhaps twice;
+    // included) that Fait does not reject and whose label shares a bit with
+    // Masque (every box without labels), in any order and perhaps twice;
     // a box Fait rejects is dropped from the cells visited, for the rest of
     // the tour. Fait must keep rejecting a box until the next tour, so that
     // each box is looked at in a cell a few times, not at every search
     // around it.
     void NouveauTour() const;
     template <class Fait>
-    void Restants(const TBoite64& Zone, std::vector<int>& Resultat, Fait&& fait) const
+    void Restants(const TBoite64& Zone, uint8_t Masque, std::vector<int>& Resultat, Fait&& fait) const
     {
         if (m_boites.empty()) return;
         const int64_t fx = m_x0 + m_colonnes * m_pas, fy = m_y0 + m_rangees * m_pas;
@@ -51,13 +53,22 @@ public:
                     m_tourCellule[cel] = m_tourFlot;
                     std::copy(m_contenu.begin() + debut, m_contenu.begin() + m_debut[cel + 1],
                               m_restants.begin() + debut);
+                    std::copy(m_etiquettesContenu.begin() + debut, m_etiquettesContenu.begin() + m_debut[cel + 1],
+                              m_etiquettesRestants.begin() + debut);
                     m_finRestants[cel] = m_debut[cel + 1];
                 }
                 int& fin = m_finRestants[cel];
                 for (int k = debut; k < fin;) {
-                    const int i = m_restants[static_cast<size_t>(k)];
+                    const size_t e = static_cast<size_t>(k);
+                    if ((m_etiquettesRestants[e] & Masque) == 0) {
+                        ++k;
+                        continue;
+                    }
+                    const int i = m_restants[e];
                     if (fait(i)) {
-                        m_restants[static_cast<size_t>(k)] = m_restants[static_cast<size_t>(--fin)];
+                        --fin;
+                        m_restants[e] = m_restants[static_cast<size_t>(fin)];
+                        m_etiquettesRestants[e] = m_etiquettesRestants[static_cast<size_t>(fin)];
                         continue;
                     }
                     ++k;
@@ -103,6 +114,8 @@ public:
     }
 
 private:
+    // D / m_pas rounded down.
+    int64_t Tranche(int64_t d) const;
     int64_t Colonne(int64_t x) const;
     int64_t Rangee(int64_t y) const;
 
@@ -114,6 +127,7 @@ private:
     };
     std::vector<TCellule> m_premiere;
     int64_t m_x0 = 0, m_y0 = 0, m_pas = 1;
+    double m_inversePas = 1;
     int64_t m_colonnes = 0, m_rangees = 0;
     // The boxes of cell c are m_contenu[m_debut[c] .. m_debut[c + 1]).
     std::vector<int> m_debut;
@@ -125,6 +139,9 @@ private:
     // The flood's copy of the cells, each copied at its first visit in a
     // tour and then shrunk: m_restants[m_debut[c] .. m_finRestants[c]).
     mutable std::vector<int> m_restants;
+    mutable std::vector<uint8_t> m_etiquettesRestants;
+    // The label of each entry of m_contenu (all bits when none was given).
+    std::vector<uint8_t> m_etiquettesContenu;
     mutable std::vector<int> m_finRestants;
     mutable std::vector<uint32_t> m_tourCellule;
     mutable uint32_t m_tourFlot = 0;
