@@ -300,6 +300,7 @@ void TListFigure::ClearFreeObjet()
     m_indexes = -1;
     m_groupesNumero.Vider();
     m_compactes.clear();
+    m_debutSource.clear();
 }
 
 void TListFigure::Init(TListSeg& Segments, TListCom& Composants, IFenetreFigure* fenetre, int32_t modeSegment,
@@ -357,11 +358,16 @@ void TListFigure::Indexer()
     if (m_indexes == Count()) return;
     m_compactes.clear();
     m_compactes.reserve(static_cast<size_t>(Count()));
+    m_debutSource.clear();
+    m_debutSource.reserve(static_cast<size_t>(Count()));
+    m_sourceVue.assign(static_cast<size_t>(Count()), 0);
+    m_tourSources = 0;
     std::vector<std::pair<int64_t, int>> numeros;
     numeros.reserve(static_cast<size_t>(Count()));
     for (int i = 0; i < Count(); ++i) {
         TFigure& f = FigureIndexee(i);
         f.m_indice = i;
+        m_debutSource.push_back(i > 0 && f.Source == FigureIndexee(i - 1).Source ? m_debutSource.back() : i);
         const TFigureCompacte& c = m_compactes.emplace_back(f.Compacte());
         if (c.Genre == GenreFigureFace)
             numeros.emplace_back(CleNumero(c.Numero, c.Genre, 0), i);
@@ -466,13 +472,13 @@ bool TListFigure::AjouterContactsMarques(const TFigure& F, int Indice, TListObje
         // Faces already reached through this number in this search.
         TInondee& inondee = m_inondees[static_cast<size_t>(base)];
         if (inondee.Tour != tour) inondee = {tour, 0};
-        if (F.Genre == GenreFigureFace) {
+        if (cf.Genre == GenreFigureFace) {
             if (!Inonder || inondee.Faces == 0) {
                 ajouterMembres(cles[0]);
                 if (Inonder) inondee.Faces = 1;
             }
         } else {
-            const uint8_t faces = F.Face & sfCuCo;
+            const uint8_t faces = cf.Face & sfCuCo;
             const uint8_t nouvelles = Inonder ? static_cast<uint8_t>(faces & ~inondee.Faces) : faces;
             // A member sharing only faces already reached through this number
             // is in Trouves since then.
@@ -554,6 +560,23 @@ void TListFigure::Propager(TListObjet& Trouves, bool AvecFenetre, bool TesterArr
     if (Progression) Afficher(Trouves.Count(), true);
 }
 
+void TListFigure::PasserSources()
+{
+    if (++m_tourSources == 0) {
+        std::fill(m_sourceVue.begin(), m_sourceVue.end(), 0);
+        m_tourSources = 1;
+    }
+}
+
+bool TListFigure::DejaVue(int Indice)
+{
+    if (Indice < 0) return false;
+    uint32_t& vue = m_sourceVue[static_cast<size_t>(m_debutSource[static_cast<size_t>(Indice)])];
+    if (vue == m_tourSources) return true;
+    vue = m_tourSources;
+    return false;
+}
+
 void TListFigure::ChercherReseau(TSegment* StartSegment, TComposant* StartComposant, int32_t& NbStrap,
                                  TListObjet* Plans, TListObjet* Composants, TListObjet* Pastilles,
                                  TListObjet& Segments, TPastille* StartPastille)
@@ -574,8 +597,12 @@ void TListFigure::ChercherReseau(TSegment* StartSegment, TComposant* StartCompos
     if (Plans) Plans->Clear();
     std::unordered_set<const TObject*> segments, plans, straps;
     NbStrap = 0;
-    for (TObject* o : trouves.Elements()) {
-        const TFigure& f = *static_cast<TFigure*>(o);
+    // The figures of one source follow each other in the list: the first of
+    // them met tells what the source brings, the others add nothing.
+    PasserSources();
+    for (int j = 0; j < trouves.Count(); ++j) {
+        if (DejaVue(m_file[static_cast<size_t>(j)])) continue;
+        const TFigure& f = *static_cast<TFigure*>(trouves.Items(j));
         if (TSegment* s = f.SegmentSource()) AjouterUneFois(Segments, segments, s);
         else if (TPlanMasse* p = f.PlanSource()) {
             if (Plans) AjouterUneFois(*Plans, plans, p);
@@ -589,8 +616,12 @@ void TListFigure::ChercherReseau(TSegment* StartSegment, TComposant* StartCompos
         if (Composants) Composants->Clear();
         if (Journal && EffacerJournal) ::Journal().EffacerTout();
         std::unordered_set<const TObject*> pads;
-        for (TObject* o : trouves.Elements()) {
-            const TFigure& f = *static_cast<TFigure*>(o);
+        // Without the journal, which names each figure's pad, the later
+        // figures of a run add nothing either.
+        PasserSources();
+        for (int j = 0; j < trouves.Count(); ++j) {
+            if (!Journal && DejaVue(m_file[static_cast<size_t>(j)])) continue;
+            const TFigure& f = *static_cast<TFigure*>(trouves.Items(j));
             TPastille* p = f.PastilleSource();
             if (!p) continue;
             if (Journal)

@@ -242,6 +242,11 @@ private:
     // F is at position Indice, or -1 when it is not one of the list's.
     bool AjouterContactsMarques(const TFigure& F, int Indice, TListObjet& Trouves, bool Inonder);
     void Propager(TListObjet& Trouves, bool AvecFenetre, bool TesterArret);
+    // A new pass over the figures found, then whether the run of figures of
+    // the source of the figure at position Indice was met in this pass
+    // (never for -1, a figure that is not one of the list's).
+    void PasserSources();
+    bool DejaVue(int Indice);
     void Pomper(bool Force = false);
     void Afficher(int Nombre, bool Force = false);
 
@@ -291,6 +296,11 @@ private:
     int m_indexes = -1; // count of figures when the grid was built
     // The figures as the loops read them, by position in the list.
     std::vector<TFigureCompacte> m_compactes;
+    // By position: the first position of the run of figures of the same
+    // source that holds it; per run, the last extraction that met it.
+    std::vector<int> m_debutSource;
+    std::vector<uint32_t> m_sourceVue;
+    uint32_t m_tourSources = 0;
     // Figures numbered together whatever their shape: the pieces of a track
     // and the ends of a strap (by number and faces), the shapes of one pad.
     TFiguresParCle m_groupesNumero;
