@@ -393,6 +393,7 @@ void TListFigure::Indexer()
     m_marques.assign(static_cast<size_t>(Count()), 0);
     m_grilleFaite = false;
     m_tourGrille = false;
+    m_runVoisins = -1;
     m_recherche = 0;
     m_indexes = Count();
 }
@@ -424,6 +425,7 @@ void TListFigure::NouvelleRecherche()
         m_recherche = 1;
     }
     m_tourGrille = false;
+    m_runVoisins = -1;
 }
 
 int TListFigure::IndiceDe(const TFigure& F) const
@@ -457,8 +459,45 @@ bool TListFigure::AjouterContactsMarques(const TFigure& F, int Indice, TListObje
     // Apart from the shapes of one pad, found through its number below,
     // figures with no copper or component face in common never touch: the
     // grid skips them by the faces it keeps with each figure.
-    grille.Restants(indexee ? grille.Boite(Indice) : cf.Boite(), static_cast<uint8_t>(cf.Face & sfCuCo), m_candidats,
-                    marquee);
+    const uint8_t masque = static_cast<uint8_t>(cf.Face & sfCuCo);
+    const int run = indexee ? m_debutSource[static_cast<size_t>(Indice)] : -1;
+    const bool seul = run < 0 || (run == Indice && (Indice + 1 >= m_indexes || m_debutSource[static_cast<size_t>(Indice) + 1] != run));
+    if (seul) {
+        grille.Restants(indexee ? grille.Boite(Indice) : cf.Boite(), masque, m_candidats, marquee);
+    } else {
+        // The figures of one segment or pad lie over the same cells and
+        // mostly follow each other in the search: the grid is asked once for
+        // all of them, about the box that holds them, and each figure takes
+        // from that answer what touches its own box and is still not met.
+        // A figure met since is left out by its mark, and no figure comes
+        // back: the same figures as asking the grid each time.
+        if (m_runVoisins != run) {
+            TBoite64 zone = grille.Boite(run);
+            uint8_t faces = 0;
+            for (int k = run; k < m_indexes && m_debutSource[static_cast<size_t>(k)] == run; ++k) {
+                const TBoite64& b = grille.Boite(k);
+                zone = {std::min(zone.Xmin, b.Xmin), std::min(zone.Ymin, b.Ymin), std::max(zone.Xmax, b.Xmax),
+                        std::max(zone.Ymax, b.Ymax)};
+                faces |= m_compactes[static_cast<size_t>(k)].Face & sfCuCo;
+            }
+            m_indicesRun.clear();
+            grille.Restants(zone, faces, m_indicesRun, marquee);
+            std::sort(m_indicesRun.begin(), m_indicesRun.end());
+            m_indicesRun.erase(std::unique(m_indicesRun.begin(), m_indicesRun.end()), m_indicesRun.end());
+            m_voisinsRun.clear();
+            for (int i : m_indicesRun)
+                m_voisinsRun.push_back(
+                    {i, static_cast<uint8_t>(m_compactes[static_cast<size_t>(i)].Face & sfCuCo), grille.Boite(i)});
+            m_runVoisins = run;
+        }
+        const TBoite64& z = grille.Boite(Indice);
+        for (const TVoisinRun& v : m_voisinsRun) {
+            if ((v.Faces & masque) == 0 || marquee(v.Indice)) continue;
+            const TBoite64& b = v.Boite;
+            if (b.Xmax < z.Xmin || b.Xmin > z.Xmax || b.Ymax < z.Ymin || b.Ymin > z.Ymax) continue;
+            m_candidats.push_back(v.Indice);
+        }
+    }
     if (indexee && !marquee(Indice)) m_candidats.push_back(Indice);
     // The figures numbered with F touch it whatever their shape.
     const int base = Numerotee(cf) ? BaseNumero(cf, Indice) : -1;

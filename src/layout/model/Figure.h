@@ -301,6 +301,16 @@ private:
     std::vector<int> m_debutSource;
     std::vector<uint32_t> m_sourceVue;
     uint32_t m_tourSources = 0;
+    // The grid's answer for the figures of the run starting at position
+    // m_runVoisins (-1: none) in this search, with each figure's faces and box.
+    struct TVoisinRun {
+        int Indice;
+        uint8_t Faces;
+        TBoite64 Boite;
+    };
+    int m_runVoisins = -1;
+    std::vector<int> m_indicesRun;
+    std::vector<TVoisinRun> m_voisinsRun;
     // Figures numbered together whatever their shape: the pieces of a track
     // and the ends of a strap (by number and faces), the shapes of one pad.
     TFiguresParCle m_groupesNumero;
