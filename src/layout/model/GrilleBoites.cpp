@@ -77,21 +77,6 @@ void TGrilleBoites::Construire(std::vector<TBoite64> Boites, int64_t Croissance,
             m_etiquettesContenu[k] = Etiquettes[static_cast<size_t>(m_contenu[k])];
 }
 
-int64_t TGrilleBoites::Tranche(int64_t d) const
-{
-    // The quotient rounded down, by a product with the step's inverse and a
-    // correction of one at most: a division costs several times more, and
-    // each box and each search takes four.
-    int64_t q = static_cast<int64_t>(std::floor(static_cast<double>(d) * m_inversePas));
-    if (q * m_pas > d) --q;
-    else if ((q + 1) * m_pas <= d) ++q;
-    return q;
-}
-
-int64_t TGrilleBoites::Colonne(int64_t x) const { return std::clamp<int64_t>(Tranche(x - m_x0), 0, m_colonnes - 1); }
-
-int64_t TGrilleBoites::Rangee(int64_t y) const { return std::clamp<int64_t>(Tranche(y - m_y0), 0, m_rangees - 1); }
-
 void TGrilleBoites::Chercher(const TBoite64& Zone, int64_t Marge, std::vector<int>& Resultat) const
 {
     if (m_boites.empty()) return;

@@ -5,6 +5,7 @@
 // number of figures times the figures met around each, not its square.
 #include <cstddef>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -114,10 +115,18 @@ public:
     }
 
 private:
-    // D / m_pas rounded down.
-    int64_t Tranche(int64_t d) const;
-    int64_t Colonne(int64_t x) const;
-    int64_t Rangee(int64_t y) const;
+    // D / m_pas rounded down, by a product with the step's inverse and a
+    // correction of one at most: a division costs several times more, and
+    // each box and each search takes four.
+    int64_t Tranche(int64_t d) const
+    {
+        int64_t q = static_cast<int64_t>(std::floor(static_cast<double>(d) * m_inversePas));
+        if (q * m_pas > d) --q;
+        else if ((q + 1) * m_pas <= d) ++q;
+        return q;
+    }
+    int64_t Colonne(int64_t x) const { return std::clamp<int64_t>(Tranche(x - m_x0), 0, m_colonnes - 1); }
+    int64_t Rangee(int64_t y) const { return std::clamp<int64_t>(Tranche(y - m_y0), 0, m_rangees - 1); }
 
     std::vector<TBoite64> m_boites;
     int64_t m_croissance = 0;
