@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <typeinfo>
 
 #include "foundation/Journal.h"
 #include "foundation/Progression.h"
@@ -226,9 +227,26 @@ bool TFigure::Contact(const TFigure& F1, const TFigure& F2, double& D)
     return TFigureCompacte::Contact(F1.Compacte(), F2.Compacte(), D);
 }
 
-TPastille* TFigure::PastilleSource() const { return dynamic_cast<TPastille*>(Source); }
-TSegment* TFigure::SegmentSource() const { return dynamic_cast<TSegment*>(Source); }
-TPlanMasse* TFigure::PlanSource() const { return dynamic_cast<TPlanMasse*>(Source); }
+namespace {
+
+// A figure comes from a segment, a pad or a plane, none of them derived
+// from another: the exact type of the source answers at once, without the
+// general cast's walk (the searches ask this of every figure found).
+template <class T>
+T* SourceDe(TObject* Source)
+{
+    if (!Source) return nullptr;
+    const std::type_info& t = typeid(*Source);
+    if (t == typeid(T)) return static_cast<T*>(Source);
+    if (t == typeid(TSegment) || t == typeid(TPastille) || t == typeid(TPlanMasse)) return nullptr;
+    return dynamic_cast<T*>(Source);
+}
+
+} // namespace
+
+TPastille* TFigure::PastilleSource() const { return SourceDe<TPastille>(Source); }
+TSegment* TFigure::SegmentSource() const { return SourceDe<TSegment>(Source); }
+TPlanMasse* TFigure::PlanSource() const { return SourceDe<TPlanMasse>(Source); }
 
 std::string TFigure::TexteInfo() const
 {
