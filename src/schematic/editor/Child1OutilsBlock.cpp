@@ -439,6 +439,7 @@ void TChild::ExporterBlock(TBlock& b, TPoint p1, TPoint p2)
 void TChild::FinCopierBlock()
 {
     EffacerFantome();
+    MasqueBloc.reset();
     const int mode = Mode();
     // The working block holds copies while a copy is in hand, otherwise
     // the document's own objects; the clipboard block keeps its copies.
@@ -453,6 +454,7 @@ void TChild::FinCopierBlock()
 void TChild::FinDeplacerBlock()
 {
     EffacerFantome();
+    MasqueBloc.reset();
     TBlock& b = BlockTravail();
     if (EtatBlock == 2)
         b.Deplacer({b.Initial.X - b.PMilieu.X, b.Initial.Y - b.PMilieu.Y});
