@@ -8,6 +8,7 @@
 
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarButton.h"
+#include "toolbar/zbBarComboView.h"
 #include "toolbar/zbBarDock.h"
 #include "toolbar/zbBarFenetres.h"
 #include "toolbar/zbBarHint.h"
@@ -40,8 +41,21 @@ QFont& Police()
 }
 int g_sons[2] = {0, 0};
 
+// An in-place window item shows as a button on a bar that turns its items.
+template <class Control>
+TzbBarItemControl* ControleFenetre(TzbBarItemLink* l)
+{
+    if (IsVertical(l->BarControl()))
+        return new TzbBarButtonView(l);
+    auto* c = new Control(l);
+    c->CreateWindowHandle();
+    return c;
+}
+
 void EnregistrerGenres(bool fenetres)
 {
+    zbBarUnregisterItem(typeid(TzbBarEdit));
+    zbBarUnregisterItem(typeid(TzbBarCombo));
     zbBarUnregisterItem(typeid(TzbBarButton));
     zbBarUnregisterItem(typeid(TzbBarSubItem));
     zbBarUnregisterItem(typeid(TzbBarListItem));
@@ -59,6 +73,12 @@ void EnregistrerGenres(bool fenetres)
     zbBarRegisterItem(
         typeid(TSystemMenuSubItem), "TSystemMenuSubItem", [](TComponent*) -> TzbBarItem* { return nullptr; },
         [](TzbBarItemLink* l) -> TzbBarItemControl* { return new TSystemMenuSubItemControl(l); }, false);
+    zbBarRegisterItem(
+        typeid(TzbBarEdit), "TzbBarEdit", [](TComponent* o) -> TzbBarItem* { return new TzbBarEdit(o); },
+        ControleFenetre<TzbBarEditControl>, true);
+    zbBarRegisterItem(
+        typeid(TzbBarCombo), "TzbBarCombo", [](TComponent* o) -> TzbBarItem* { return new TzbBarCombo(o); },
+        ControleFenetre<TzbBarComboControl>, true);
 }
 } // namespace
 
