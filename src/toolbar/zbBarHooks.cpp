@@ -480,7 +480,9 @@ bool TzbBarEventFilter::eventFilter(QObject* watched, QEvent* event)
         if (auto* ed = dynamic_cast<TzbBarEditWindow*>(cible); ed && ed->Control() && ed->Control()->Focused())
             return systeme && ed->Control()->WndSysKey(k, relache);
         // An edit in a menu window, which never becomes active, receives its keys from here.
-        if (TzbBarWinControl* ec = zbBarEditingControl(ActiveBarWindow()); ec && ec->EditWindow()) {
+        // (The keys a combo passes on to its open list are the list's.)
+        if (TzbBarWinControl* ec = zbBarEditingControl(ActiveBarWindow());
+            ec && ec->EditWindow() && !dynamic_cast<TzbBarDropDownListBox*>(cible)) {
             if (systeme) {
                 ec->WndSysKey(k, relache);
                 return true;
@@ -489,6 +491,9 @@ bool TzbBarEventFilter::eventFilter(QObject* watched, QEvent* event)
             QApplication::sendEvent(ec->EditWindow(), &copie);
             return true;
         }
+        // The keys of an open drop-down list (passed on by its combo) are its own.
+        if (dynamic_cast<TzbBarDropDownListBox*>(cible))
+            return false;
         return KeyboardHook(static_cast<QWidget*>(watched), cle, relache, zbBarShiftState(k->modifiers()));
     }
     case QEvent::MouseButtonPress:
