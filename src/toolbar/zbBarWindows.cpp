@@ -10,6 +10,7 @@
 #include "toolbar/zbBarButton.h"
 #include "toolbar/zbBarComboView.h"
 #include "toolbar/zbBarDock.h"
+#include "toolbar/zbBarExtItems.h"
 #include "toolbar/zbBarFenetres.h"
 #include "toolbar/zbBarHint.h"
 #include "toolbar/zbBarHooks.h"
@@ -122,6 +123,7 @@ TzbBarWindows::TzbBarWindows()
 {
     zbBarUnitStartUp();
     EnregistrerGenres(true);
+    zbBarExtItemsStartUp();
     zbBarSetWindowFactory(this);
     for (int i = 0; i < zbBarManagerList().Count(); ++i)
         ManagerAdded(*zbBarManagerList().BarManagers(i));
@@ -136,6 +138,7 @@ TzbBarWindows::~TzbBarWindows()
     if (zbBarWindowFactory() == this)
         zbBarSetWindowFactory(nullptr);
     EnregistrerGenres(false);
+    zbBarExtItemsShutDown();
 }
 
 TCustomzbBarControl* TzbBarWindows::CreateBarControl(TzbBarManager& manager, TzbBar& bar)

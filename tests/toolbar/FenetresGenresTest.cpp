@@ -1,0 +1,163 @@
+// The extra item kinds: registration and shared resources, static and progress items.
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+#include "Galerie.h"
+#include "toolbar/zbBarExtItems.h"
+#include "toolbar/zbBarItemLinks.h"
+#include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarStatic.h"
+#include "toolbar/zbBarUnit.h"
+
+namespace essai_fenetres {
+namespace {
+
+TEST(GenresSupplementaires, EnregistrementEtPremierJour)
+{
+    std::vector<std::string> avant;
+    {
+        Galerie g;
+        ASSERT_NE(zbBarFindItemKind("TzbBarStatic"), nullptr);
+        ASSERT_NE(zbBarFindItemKind("TzbBarProgressItem"), nullptr);
+        // In the table's order, after the framework's own kinds.
+        std::vector<std::string> ordre;
+        for (const TzbBarItemKind& k : zbBarItemKinds())
+            ordre.push_back(k.className);
+        auto pos = [&](const char* n) { return std::find(ordre.begin(), ordre.end(), n) - ordre.begin(); };
+        EXPECT_LT(pos("TzbBarStatic"), pos("TzbBarProgressItem"));
+        EXPECT_EQ(zbBarTodayText(), "Aujourd'hui");
+        EXPECT_EQ(zbBarClearText(), "RAZ");
+        EXPECT_EQ(zbBarTrueTypeMark().size(), QSize(13, 13));
+        EXPECT_EQ(zbBarNonTrueTypeMark().size(), QSize(13, 13));
+        EXPECT_EQ(zbBarExtGlyph("ZBBARCOLORCOMBO").size(), QSize(16, 16));
+        // One shared dialog of each, the same at every call.
+        EXPECT_NE(zbBarGetColorDialog(), nullptr);
+        EXPECT_EQ(zbBarGetColorDialog(), zbBarGetColorDialog());
+        EXPECT_EQ(zbBarGetFontDialog(), zbBarGetFontDialog());
+    }
+    // After the unit's end none of its kinds is left; unregistering again is ignored.
+    EXPECT_EQ(zbBarFindItemKind("TzbBarStatic"), nullptr);
+    EXPECT_EQ(zbBarFindItemKind("TzbBarProgressItem"), nullptr);
+    const size_t n = zbBarItemKinds().size();
+    zbBarUnregisterItem(typeid(TzbBarStatic));
+    EXPECT_EQ(zbBarItemKinds().size(), n);
+    EXPECT_EQ(zbBarFirstDayOfWeekOf(QLocale(QLocale::French, QLocale::France)), 1);
+    EXPECT_EQ(zbBarFirstDayOfWeekOf(QLocale(QLocale::English, QLocale::UnitedStates)), 0);
+}
+
+TEST(GenresSupplementaires, PlagesDeLaBarreDeProgression)
+{
+    TzbBarProgressItem p(nullptr);
+    EXPECT_EQ(p.BorderStyle(), sbsLowered);
+    struct Cas {
+        const char* nom;
+        int min, max, position;
+        int attenduMin, attenduMax, attenduPosition;
+    };
+    // Each case starts from 0..100 at 50, then sets Min, Max and Position in that order
+    // (a value equal to the current one is left out with INT32_MIN).
+    const int rien = INT32_MIN;
+    const Cas cas[] = {
+        {"Max sous Min", rien, -10, rien, -10, -10, -10},
+        {"Min au-dessus de Max", 200, rien, rien, 200, 200, 200},
+        {"Position ramenée dans la plage", 60, rien, rien, 60, 100, 60},
+        {"Position au-delà de Max", rien, rien, 500, 0, 100, 100},
+        {"Position sous Min", rien, rien, -500, 0, 100, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        p.SetRange(0, 100);
+        p.SetPosition(50);
+        if (c.min != rien)
+            p.SetMin(c.min);
+        if (c.max != rien)
+            p.SetMax(c.max);
+        if (c.position != rien)
+            p.SetPosition(c.position);
+        EXPECT_EQ(p.Min(), c.attenduMin);
+        EXPECT_EQ(p.Max(), c.attenduMax);
+        EXPECT_EQ(p.Position(), c.attenduPosition);
+    }
+    // Filled length: an empty range fills nothing, a range wider than 2^31 does not wrap.
+    p.SetRange(5, 5);
+    EXPECT_EQ(p.FilledLength(150), -1);
+    p.SetRange(-2000000000, 2000000000);
+    p.SetPosition(0);
+    EXPECT_EQ(p.FilledLength(150), 75);
+    p.SetPosition(2000000000);
+    EXPECT_EQ(p.FilledLength(150), 150);
+    // Indents and sizes: a negative value is stored as 0.
+    p.SetLeftIndent(-5);
+    EXPECT_EQ(p.LeftIndent(), 0);
+    p.SetWidth(-1);
+    EXPECT_EQ(p.Width(), 0);
+}
+
+// A gallery with a static item and a progress item on their own bar.
+void ConceptionStatiques(TzbBarConstructeur& b)
+{
+    ConceptionGalerie(b);
+    auto& vide = b.Item<TzbBarStatic>("StatiqueVide", "", 0, 0);
+    vide.SetShowCaption(false);
+    auto& texte = b.Item<TzbBarStatic>("StatiqueTexte", "Etat", 0, 0);
+    texte.SetBorderStyle(sbsLowered);
+    auto& barre = b.Item<TzbBarProgressItem>("Progression", "", 0, 0);
+    barre.SetShowCaption(false);
+    auto& lisse = b.Item<TzbBarProgressItem>("Lisse", "Copie", 0, 0);
+    lisse.SetSmooth(true);
+    lisse.SetPosition(40);
+    TzbBar& bar = b.Barre("Statiques", "Statiques", dsTop, 3);
+    b.Lien(bar, vide);
+    b.Lien(bar, texte);
+    b.Lien(bar, barre, true);
+    b.Lien(bar, lisse, true);
+}
+
+TEST(GenresSupplementaires, MesuresEtRemplissageDeLaProgression)
+{
+    CadreEmpreintes g(900, 600, ConceptionStatiques);
+    TzbBarControl* bar = nullptr;
+    for (int i = 0; i < g.manager->Bars()->Count(); ++i)
+        if (g.Barre(i)->Name() == "Statiques")
+            bar = g.FenetreBarre(i);
+    ASSERT_NE(bar, nullptr);
+    auto controle = [&](const char* nom) { return g.CadreEmpreintes::Controle(bar->ItemLinks(), nom); };
+    auto* vide = dynamic_cast<TzbBarStaticControl*>(controle("StatiqueVide"));
+    auto* barre = dynamic_cast<TzbBarProgressControl*>(controle("Progression"));
+    ASSERT_NE(vide, nullptr);
+    ASSERT_NE(barre, nullptr);
+    // Neither caption nor image: one button; the progress item only its bar (and border).
+    EXPECT_EQ(vide->GetWidth(), g.manager->ButtonWidth());
+    EXPECT_EQ(barre->GetWidth(), 2 * 1 + 150 + 2 + 2);
+    // Not selected by the keyboard outside customizing.
+    EXPECT_FALSE(vide->CanSelect());
+
+    // Half the bar filled for Position 0 in -2e9..2e9: pixels of the bar colour on the left half only.
+    auto* p = dynamic_cast<TzbBarProgressItem*>(g.Item("Progression"));
+    p->SetRange(-2000000000, 2000000000);
+    p->SetPosition(0);
+    p->SetSmooth(true);
+    Traiter();
+    const QImage image = bar->grab().toImage();
+    const QRect B = barre->BarRect(bar->GetItemRect(barre)).translated(bar->ClientArea().topLeft());
+    const QRgb surbrillance = SysColor(sc::Highlight).rgb();
+    const int y = B.center().y();
+    int remplis = 0;
+    for (int x = B.left(); x < RDroite(B); ++x)
+        if (image.pixel(x, y) == surbrillance)
+            ++remplis;
+    EXPECT_EQ(remplis, B.width() / 2);
+    // An empty range fills nothing.
+    p->SetRange(7, 7);
+    Traiter();
+    const QImage vide2 = bar->grab().toImage();
+    remplis = 0;
+    for (int x = B.left(); x < RDroite(B); ++x)
+        if (vide2.pixel(x, y) == surbrillance)
+            ++remplis;
+    EXPECT_EQ(remplis, 0);
+}
+
+} // namespace
+} // namespace essai_fenetres
