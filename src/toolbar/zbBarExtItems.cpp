@@ -6,6 +6,7 @@
 #include <QFontDialog>
 #include <QPainter>
 
+#include "toolbar/zbBarLargeButton.h"
 #include "toolbar/zbBarStatic.h"
 #include "toolbar/zbBarStrings.h"
 #include "toolbar/zbBarUnit.h"
@@ -162,11 +163,13 @@ namespace {
 void Enregistrer()
 {
     zbBarRegisterItem<TzbBarStatic, TzbBarStaticControl>("TzbBarStatic", true);
+    zbBarRegisterItem<TzbBarLargeButton, TzbBarLargeButtonControl>("TzbBarLargeButton", true);
     zbBarRegisterItem<TzbBarProgressItem, TzbBarProgressControl>("TzbBarProgressItem", true);
 }
 void Desenregistrer()
 {
     zbBarUnregisterItem(typeid(TzbBarProgressItem));
+    zbBarUnregisterItem(typeid(TzbBarLargeButton));
     zbBarUnregisterItem(typeid(TzbBarStatic));
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include "Galerie.h"
 #include "toolbar/zbBarExtItems.h"
 #include "toolbar/zbBarItemLinks.h"
+#include "toolbar/zbBarLargeButton.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarStatic.h"
 #include "toolbar/zbBarUnit.h"
@@ -107,6 +108,26 @@ void ConceptionStatiques(TzbBarConstructeur& b)
     auto& lisse = b.Item<TzbBarProgressItem>("Lisse", "Copie", 0, 0);
     lisse.SetSmooth(true);
     lisse.SetPosition(40);
+    auto& grand = b.Item<TzbBarLargeButton>("GrandSans", "Nouveau", 9100, 0);
+    auto& image = b.Item<TzbBarLargeButton>("GrandImage", "Image", 9101, 0);
+    QImage grande(32, 32, QImage::Format_RGB32), chaude(32, 32, QImage::Format_RGB32);
+    // The bottom-left colour is the transparent one: a fuchsia frame around each picture.
+    grande.fill(QColor(255, 0, 255));
+    chaude.fill(QColor(255, 0, 255));
+    QPainter(&grande).fillRect(2, 2, 28, 28, QColor(0, 0, 200));
+    QPainter(&chaude).fillRect(2, 2, 28, 28, QColor(200, 0, 0));
+    image.SetLargeGlyph(grande);
+    image.SetHotGlyph(chaude);
+    image.SetShowCaption(false);
+    auto& menuGrand = b.Item<TzbBarLargeButton>("GrandMenu", "Pareil", 9102, 0);
+    auto& menuBouton = b.Bouton("BoutonMenu", "Pareil", 9103, 0);
+    auto& sous = b.SousMenu("SubGrands", "Grands", 0);
+    b.Lien(*sous.ItemLinks(), menuGrand);
+    b.Lien(*sous.ItemLinks(), menuBouton);
+    TzbBar& grands = b.Barre("Grands", "Grands", dsTop, 4);
+    b.Lien(grands, grand);
+    b.Lien(grands, image);
+    b.Lien(grands, sous);
     TzbBar& bar = b.Barre("Statiques", "Statiques", dsTop, 3);
     b.Lien(bar, vide);
     b.Lien(bar, texte);
@@ -157,6 +178,57 @@ TEST(GenresSupplementaires, MesuresEtRemplissageDeLaProgression)
         if (vide2.pixel(x, y) == surbrillance)
             ++remplis;
     EXPECT_EQ(remplis, 0);
+}
+
+TEST(GenresSupplementaires, GrandsBoutons)
+{
+    CadreEmpreintes g(900, 600, ConceptionStatiques);
+    TzbBarControl* bar = nullptr;
+    for (int i = 0; i < g.manager->Bars()->Count(); ++i)
+        if (g.Barre(i)->Name() == "Grands")
+            bar = g.FenetreBarre(i);
+    ASSERT_NE(bar, nullptr);
+    auto controle = [&](const char* nom) {
+        return dynamic_cast<TzbBarLargeButtonControl*>(g.CadreEmpreintes::Controle(bar->ItemLinks(), nom));
+    };
+    TzbBarLargeButtonControl* sans = controle("GrandSans");
+    TzbBarLargeButtonControl* image = controle("GrandImage");
+    ASSERT_NE(sans, nullptr);
+    ASSERT_NE(image, nullptr);
+    const QFontMetrics fm(bar->font());
+    const int tw = TzbBarItemView::TextWidth(bar, "Nouveau");
+    EXPECT_EQ(sans->GetWidth(), std::max(30, tw + 16));
+    EXPECT_EQ(sans->GetHeight(), 26 + fm.height() + 1);
+    EXPECT_EQ(image->GetWidth(), 42);
+    EXPECT_EQ(image->GetHeight(), 38);
+    auto* b = dynamic_cast<TzbBarLargeButton*>(g.Item("GrandImage"));
+    b->SetWidth(-1);
+    EXPECT_EQ(b->Width(), 0);
+    EXPECT_EQ(image->GetWidth(), 42);
+    // The hot picture only while selected.
+    EXPECT_EQ(image->Picture(false).pixel(5, 5), qRgb(0, 0, 200));
+    EXPECT_EQ(image->Picture(true).pixel(5, 5), qRgb(200, 0, 0));
+    DeplacerSur(bar, image);
+    Traiter();
+    const QRect r = bar->GetItemRect(image).translated(bar->ClientArea().topLeft());
+    EXPECT_EQ(bar->grab().toImage().pixel(r.center()), qRgb(200, 0, 0));
+
+    // In a menu a large button measures and paints like a button of the same caption.
+    Clic(bar, g.CadreEmpreintes::Controle(bar->ItemLinks(), "SubGrands"));
+    Traiter();
+    TzbBarSubMenuControl* menu = CadreEmpreintes::DernierMenu();
+    ASSERT_NE(menu, nullptr);
+    TzbBarItemControl* grand = g.CadreEmpreintes::Controle(menu->ItemLinks(), "GrandMenu");
+    TzbBarItemControl* bouton = g.CadreEmpreintes::Controle(menu->ItemLinks(), "BoutonMenu");
+    ASSERT_TRUE(grand && bouton);
+    auto* vg = TCustomzbBarWindow::View(grand);
+    auto* vb = TCustomzbBarWindow::View(bouton);
+    EXPECT_EQ(vg->GetWidth(), vb->GetWidth());
+    EXPECT_EQ(vg->GetHeight(), vb->GetHeight());
+    const QImage m = menu->grab().toImage();
+    const QRect rg = menu->GetItemRect(grand).translated(menu->ClientArea().topLeft());
+    const QRect rb = menu->GetItemRect(bouton).translated(menu->ClientArea().topLeft());
+    EXPECT_EQ(m.copy(rg), m.copy(rb));
 }
 
 } // namespace
