@@ -22,6 +22,17 @@ std::u32string Majuscules(const std::string& s)
 }
 } // namespace
 
+void zbBarDrawFocusRect(QPainter& p, const QRect& r)
+{
+    p.save();
+    QPen stylo(p.pen().color());
+    stylo.setStyle(Qt::DotLine);
+    p.setPen(stylo);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.restore();
+}
+
 void zbBarSortLines(std::vector<std::string>& lines)
 {
     std::stable_sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
@@ -215,15 +226,8 @@ void TzbBarCustomCombo::DrawItem(QPainter& p, int index, const QRect& r, int sta
     const int dy = m_interiorIsDrawing && BarManager() && BarManager()->Flat() ? 2 : 0;
     p.drawText(QRect(r.left() + 2, r.top() + dy, std::max(0, r.width() - 2), r.height()),
                Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(texte));
-    if (state & ods::Focused) {
-        p.save();
-        QPen stylo(p.pen().color());
-        stylo.setStyle(Qt::DotLine);
-        p.setPen(stylo);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r.adjusted(0, 0, -1, -1));
-        p.restore();
-    }
+    if (state & ods::Focused)
+        zbBarDrawFocusRect(p, r);
 }
 
 void TzbBarCustomCombo::DrawInterior(QPainter& p, const QRect& r, TzbBarItemLink* link)

@@ -134,6 +134,8 @@ public:
     using TzbBarCustomCombo::TzbBarCustomCombo;
 };
 
+// The dotted focus frame of a drawn line.
+void zbBarDrawFocusRect(QPainter& canvas, const QRect& rect);
 // Case-insensitive order of lines (characters, not bytes).
 void zbBarSortLines(std::vector<std::string>& lines);
 

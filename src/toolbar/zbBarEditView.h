@@ -9,7 +9,9 @@
 #include <QPointer>
 
 #include "toolbar/zbBarCombo.h"
+#include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarItemView.h"
+#include "toolbar/zbBarUnit.h"
 
 class QKeyEvent;
 
@@ -129,6 +131,17 @@ protected:
     // The text field in R, with the window's colours.
     void PaintTextField(QPainter& p, const QRect& R);
 };
+
+// The control of a link of an in-place window item: a button on a bar that turns its items.
+template <class Control>
+TzbBarItemControl* zbBarWindowItemControl(TzbBarItemLink* link)
+{
+    if (IsVertical(link->BarControl()))
+        return new TzbBarButtonView(link);
+    auto* c = new Control(link);
+    c->CreateWindowHandle();
+    return c;
+}
 
 // The window item control of a bar window's selected control while it is in edit mode.
 TzbBarWinControl* zbBarEditingControl(const TCustomzbBarWindow* w);

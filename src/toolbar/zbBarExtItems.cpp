@@ -6,6 +6,8 @@
 #include <QFontDialog>
 #include <QPainter>
 
+#include "toolbar/zbBarColorCombo.h"
+#include "toolbar/zbBarFontNameCombo.h"
 #include "toolbar/zbBarLargeButton.h"
 #include "toolbar/zbBarStatic.h"
 #include "toolbar/zbBarStrings.h"
@@ -164,11 +166,20 @@ void Enregistrer()
 {
     zbBarRegisterItem<TzbBarStatic, TzbBarStaticControl>("TzbBarStatic", true);
     zbBarRegisterItem<TzbBarLargeButton, TzbBarLargeButtonControl>("TzbBarLargeButton", true);
+    zbBarRegisterItem(
+        typeid(TzbBarColorCombo), "TzbBarColorCombo", [](TComponent* o) -> TzbBarItem* { return new TzbBarColorCombo(o); },
+        zbBarWindowItemControl<TzbBarColorComboControl>, true);
+    zbBarRegisterItem(
+        typeid(TzbBarFontNameCombo), "TzbBarFontNameCombo",
+        [](TComponent* o) -> TzbBarItem* { return new TzbBarFontNameCombo(o); },
+        zbBarWindowItemControl<TzbBarComboControl>, true);
     zbBarRegisterItem<TzbBarProgressItem, TzbBarProgressControl>("TzbBarProgressItem", true);
 }
 void Desenregistrer()
 {
     zbBarUnregisterItem(typeid(TzbBarProgressItem));
+    zbBarUnregisterItem(typeid(TzbBarFontNameCombo));
+    zbBarUnregisterItem(typeid(TzbBarColorCombo));
     zbBarUnregisterItem(typeid(TzbBarLargeButton));
     zbBarUnregisterItem(typeid(TzbBarStatic));
 }

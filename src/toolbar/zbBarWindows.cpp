@@ -42,17 +42,6 @@ QFont& Police()
 }
 int g_sons[2] = {0, 0};
 
-// An in-place window item shows as a button on a bar that turns its items.
-template <class Control>
-TzbBarItemControl* ControleFenetre(TzbBarItemLink* l)
-{
-    if (IsVertical(l->BarControl()))
-        return new TzbBarButtonView(l);
-    auto* c = new Control(l);
-    c->CreateWindowHandle();
-    return c;
-}
-
 void EnregistrerGenres(bool fenetres)
 {
     zbBarUnregisterItem(typeid(TzbBarEdit));
@@ -76,10 +65,10 @@ void EnregistrerGenres(bool fenetres)
         [](TzbBarItemLink* l) -> TzbBarItemControl* { return new TSystemMenuSubItemControl(l); }, false);
     zbBarRegisterItem(
         typeid(TzbBarEdit), "TzbBarEdit", [](TComponent* o) -> TzbBarItem* { return new TzbBarEdit(o); },
-        ControleFenetre<TzbBarEditControl>, true);
+        zbBarWindowItemControl<TzbBarEditControl>, true);
     zbBarRegisterItem(
         typeid(TzbBarCombo), "TzbBarCombo", [](TComponent* o) -> TzbBarItem* { return new TzbBarCombo(o); },
-        ControleFenetre<TzbBarComboControl>, true);
+        zbBarWindowItemControl<TzbBarComboControl>, true);
 }
 } // namespace
 

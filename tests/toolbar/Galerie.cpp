@@ -30,12 +30,19 @@ void ConceptionGalerie(TzbBarConstructeur& b)
     sansEditeur.SetItems({"Un", "Deux", "Trois"});
     sansEditeur.SetShowEditor(false);
     sansEditeur.SetItemIndex(1);
+    auto& couleur = b.Item<TzbBarColorCombo>("Couleur", "Couleur", 9008, 0);
+    couleur.SetShowCustomColorButton(true);
+    couleur.SetColor(clRed);
+    auto& polices = b.Item<TzbBarFontNameCombo>("Polices", "Police", 9009, 0);
+    polices.SetWidth(120);
     TzbBar& barre = b.Barre("Galerie", "Galerie", dsTop, 2);
     b.Lien(barre, sans);
     b.Lien(barre, avec, true);
     b.Lien(barre, inactif);
     b.Lien(barre, combo, true);
     b.Lien(barre, sansEditeur);
+    b.Lien(barre, couleur, true);
+    b.Lien(barre, polices);
 
     auto& editMenu = b.Item<TzbBarEdit>("EditMenu", "&Texte", 9006, 0);
     editMenu.SetText("menu");

@@ -3,13 +3,16 @@
 // menu carrying the edit and combo items, for the checks and pictures of those kinds.
 #include "CadreEmpreintes.h"
 #include "toolbar/zbBarCombo.h"
+#include "toolbar/zbBarColorCombo.h"
 #include "toolbar/zbBarComboView.h"
+#include "toolbar/zbBarFontNameCombo.h"
 
 namespace essai_fenetres {
 
 // Bar "Galerie" (docked at the top, third row): "EditSans" (no caption shown),
 // "EditAvec" (caption "&Valeur" shown), "EditInactif" (disabled), "ComboLignes"
-// (12 lines "Ligne 01".."Ligne 12", index 0), "ComboSansEditeur" (no editor).
+// (12 lines "Ligne 01".."Ligne 12", index 0), "ComboSansEditeur" (no editor), "Couleur"
+// (colour combo with its dots button, red), "Polices" (font-name combo).
 // Menu "&Galerie" at the end of the main menu: "EditMenu" and "ComboMenu".
 void ConceptionGalerie(TzbBarConstructeur& b);
 
