@@ -8,6 +8,7 @@
 
 #include "toolbar/zbBarColorCombo.h"
 #include "toolbar/zbBarFontNameCombo.h"
+#include "toolbar/zbBarImageCombo.h"
 #include "toolbar/zbBarLargeButton.h"
 #include "toolbar/zbBarStatic.h"
 #include "toolbar/zbBarStrings.h"
@@ -173,11 +174,15 @@ void Enregistrer()
         typeid(TzbBarFontNameCombo), "TzbBarFontNameCombo",
         [](TComponent* o) -> TzbBarItem* { return new TzbBarFontNameCombo(o); },
         zbBarWindowItemControl<TzbBarComboControl>, true);
+    zbBarRegisterItem(
+        typeid(TzbBarImageCombo), "TzbBarImageCombo", [](TComponent* o) -> TzbBarItem* { return new TzbBarImageCombo(o); },
+        zbBarWindowItemControl<TzbBarImageComboControl>, true);
     zbBarRegisterItem<TzbBarProgressItem, TzbBarProgressControl>("TzbBarProgressItem", true);
 }
 void Desenregistrer()
 {
     zbBarUnregisterItem(typeid(TzbBarProgressItem));
+    zbBarUnregisterItem(typeid(TzbBarImageCombo));
     zbBarUnregisterItem(typeid(TzbBarFontNameCombo));
     zbBarUnregisterItem(typeid(TzbBarColorCombo));
     zbBarUnregisterItem(typeid(TzbBarLargeButton));

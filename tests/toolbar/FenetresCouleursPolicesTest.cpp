@@ -138,3 +138,74 @@ TEST(Polices, FamillesEtNomLePlusProche)
 
 } // namespace
 } // namespace essai_fenetres
+
+#include <QListWidget>
+
+#include "toolbar/zbBarImageCombo.h"
+
+namespace essai_fenetres {
+namespace {
+
+int g_ligne = -1;
+int ChoisirLigne(QDialog& d)
+{
+    auto* l = d.findChild<QListWidget*>();
+    if (!l || g_ligne < 0)
+        return QDialog::Rejected;
+    l->setCurrentRow(g_ligne);
+    return QDialog::Accepted;
+}
+
+TEST(Images, ImagesDesEntreesEtDialogue)
+{
+    Galerie g;
+    TCustomImageList images(nullptr);
+    images.SetSize(24, 24);
+    for (int i = 0; i < 3; ++i) {
+        QImage im(24, 24, QImage::Format_RGB32);
+        im.fill(QColor(60 * i, 0, 200));
+        images.Add(im);
+    }
+    TzbBarImageCombo c(nullptr);
+    c.SetItems({"Un", "Deux", "Trois", "Quatre"});
+    // "ImageIndexes" shorter than the entries: the rest keep no picture.
+    c.ReadImageIndexes({2, 0});
+    EXPECT_EQ(c.WriteImageIndexes(), (std::vector<int>{2, 0, -1, -1}));
+    c.SetImages(&images);
+    // An entry without picture draws none (the row keeps the background).
+    QImage dessin(100, 30, QImage::Format_RGB32);
+    dessin.fill(Qt::white);
+    {
+        QPainter p(&dessin);
+        p.setBrush(Qt::white);
+        c.DrawItem(p, 2, QRect(0, 0, 100, 30), 0);
+    }
+    EXPECT_EQ(dessin.pixel(10, 5), qRgb(255, 255, 255));
+    {
+        QPainter p(&dessin);
+        p.setBrush(Qt::white);
+        c.DrawItem(p, 0, QRect(0, 0, 100, 30), 0);
+    }
+    EXPECT_EQ(dessin.pixel(10, 5), qRgb(120, 0, 200));
+    // Without text the drop-down is exactly as wide as the pictures + 2, plus the frame.
+    c.SetShowText(false);
+    EXPECT_EQ(c.GetDropDownWidth(), 24 + 2 + 4);
+    int h = 0;
+    c.MeasureItem(0, h);
+    EXPECT_GE(h, 24 + 2);
+
+    // The selection dialog: Cancel keeps the index, OK takes the chosen line.
+    c.SetItemIndex(1);
+    zbBarSetDialogRunner(ChoisirLigne);
+    g_ligne = -1;
+    c.DoClick();
+    EXPECT_EQ(c.ItemIndex(), 1);
+    g_ligne = 3;
+    c.DoClick();
+    EXPECT_EQ(c.ItemIndex(), 3);
+    zbBarSetDialogRunner(nullptr);
+    c.SetImages(nullptr);
+}
+
+} // namespace
+} // namespace essai_fenetres
