@@ -4,11 +4,13 @@
 
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QPainter>
 
 #include "EssaiPV.h"
 #include "editing/ZoneMDI.h"
 #include "layout/editor/Child.h"
 #include "layout/editor/TableCommandes.h"
+#include "support/ComparaisonImages.h"
 #include "support/EnvironnementTemporaire.h"
 #include "toolbar/zbBarComboView.h"
 #include "toolbar/zbBarManager.h"
@@ -98,6 +100,20 @@ TEST(ComboLargeur, ChoixSaisieEtFenetreActive)
     TzbBarDropDownListBox* liste = combo->ListBox();
     ASSERT_TRUE(liste && liste->isVisible());
     liste->SetTopIndex(0);
+    {
+        // The "Piste" bar with the width combo dropped down.
+        TCustomzbBarWindow* piste = cadre.Barre(BarrePiste);
+        const QImage b = piste->grab().toImage();
+        const QPoint o = piste->mapToGlobal(QPoint(0, 0));
+        const QRect zone = QRect(o, b.size()).united(liste->geometry());
+        QImage image(zone.size(), QImage::Format_RGB32);
+        image.fill(QColor(128, 128, 128));
+        QPainter peintre(&image);
+        peintre.drawImage(o - zone.topLeft(), b);
+        peintre.drawImage(liste->geometry().topLeft() - zone.topLeft(), liste->grab().toImage());
+        peintre.end();
+        essai::ComparerImage(image, std::string(SUITE_TEST_DATA) + "/layout/piste_largeur_ouverte.png", "layout_editor");
+    }
     const QPoint p = liste->ItemRect(3).center();
     Cadre::Souris(liste, QEvent::MouseButtonPress, p, Qt::LeftButton);
     Cadre::Souris(liste, QEvent::MouseButtonRelease, p, Qt::LeftButton);
