@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "Galerie.h"
+#include "support/ComparaisonImages.h"
 #include "toolbar/zbBarExtItems.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarLargeButton.h"
@@ -129,10 +130,26 @@ void ConceptionStatiques(TzbBarConstructeur& b)
     b.Lien(grands, image);
     b.Lien(grands, sous);
     TzbBar& bar = b.Barre("Statiques", "Statiques", dsTop, 3);
+    const char* bords[] = {"Creux", "Relief", "Grave", "Bosse"};
+    for (int i = 0; i < 4; ++i) {
+        auto& s = b.Item<TzbBarStatic>(std::string("Bord") + bords[i], bords[i], 0, 0);
+        s.SetBorderStyle(static_cast<TzbBarStaticBorderStyle>(sbsLowered + i));
+        b.Lien(bar, s, i == 0);
+    }
+    const char* dispositions[] = {"Gauche", "Droite", "Haut", "Bas"};
+    for (int i = 0; i < 4; ++i) {
+        auto& l = b.Item<TzbBarLargeButton>(std::string("Grand") + dispositions[i], dispositions[i], 9110 + i, 0);
+        l.SetGlyphLayout(static_cast<TzbBarGlyphLayout>(glLeft + i));
+        l.SetLargeGlyph(grande);
+        b.Lien(grands, l, i == 0);
+    }
+    auto& blocs = b.Item<TzbBarProgressItem>("Blocs", "Blocs", 0, 0);
+    blocs.SetPosition(70);
     b.Lien(bar, vide);
     b.Lien(bar, texte);
     b.Lien(bar, barre, true);
     b.Lien(bar, lisse, true);
+    b.Lien(bar, blocs);
 }
 
 TEST(GenresSupplementaires, MesuresEtRemplissageDeLaProgression)
@@ -229,6 +246,77 @@ TEST(GenresSupplementaires, GrandsBoutons)
     const QRect rg = menu->GetItemRect(grand).translated(menu->ClientArea().topLeft());
     const QRect rb = menu->GetItemRect(bouton).translated(menu->ClientArea().topLeft());
     EXPECT_EQ(m.copy(rg), m.copy(rb));
+}
+
+QImage Grille(const std::vector<QImage>& images)
+{
+    int l = 0, h = 0;
+    for (const QImage& i : images) {
+        l = std::max(l, i.width());
+        h += i.height() + 4;
+    }
+    QImage r(l, h, QImage::Format_RGB32);
+    r.fill(QColor(128, 128, 128));
+    QPainter p(&r);
+    int y = 0;
+    for (const QImage& i : images) {
+        p.drawImage(0, y, i);
+        y += i.height() + 4;
+    }
+    return r;
+}
+
+QImage AvecListe(QWidget* barre, QWidget* liste)
+{
+    const QImage b = barre->grab().toImage();
+    const QPoint o = barre->mapToGlobal(QPoint(0, 0));
+    const QRect zone = QRect(o, b.size()).united(liste->geometry());
+    QImage image(zone.size(), QImage::Format_RGB32);
+    image.fill(QColor(128, 128, 128));
+    QPainter p(&image);
+    p.drawImage(o - zone.topLeft(), b);
+    p.drawImage(liste->geometry().topLeft() - zone.topLeft(), liste->grab().toImage());
+    return image;
+}
+
+TEST(GenresSupplementaires, Images)
+{
+    CadreEmpreintes g(900, 600, ConceptionStatiques);
+    TzbBarControl* statiques = nullptr;
+    TzbBarControl* grands = nullptr;
+    for (int i = 0; i < g.manager->Bars()->Count(); ++i) {
+        if (g.Barre(i)->Name() == "Statiques")
+            statiques = g.FenetreBarre(i);
+        if (g.Barre(i)->Name() == "Grands")
+            grands = g.FenetreBarre(i);
+    }
+    ASSERT_TRUE(statiques && grands);
+    Traiter();
+    essai::ComparerImage(Grille({statiques->grab().toImage(), grands->grab().toImage()}),
+                         std::string(SUITE_TEST_DATA) + "/toolbar/genres_statiques_grands.png", "toolbar");
+}
+
+TEST(GenresSupplementaires, ListesCouleursEtPolices)
+{
+    Galerie g;
+    TzbBarControl* barre = g.BarreGalerie();
+    std::vector<QImage> images;
+    for (const char* nom : {"Couleur", "Polices"}) {
+        auto* c = dynamic_cast<TzbBarComboControl*>(g.Controle(nom));
+        ASSERT_NE(c, nullptr) << nom;
+        // Without editor the click itself opens the list.
+        Clic(barre, c);
+        if (!c->DroppedDown())
+            Touche(c->EditWindow(), Qt::Key_F4);
+        Traiter();
+        auto* combo = dynamic_cast<TzbBarCustomCombo*>(g.Item(nom));
+        ASSERT_TRUE(combo->ListBox() && combo->ListBox()->isVisible()) << nom;
+        images.push_back(AvecListe(barre, combo->ListBox()));
+        Touche(c->EditWindow(), Qt::Key_Escape);
+        g.manager->HideAll();
+        Traiter();
+    }
+    essai::ComparerImage(Grille(images), std::string(SUITE_TEST_DATA) + "/toolbar/genres_listes.png", "toolbar");
 }
 
 } // namespace
