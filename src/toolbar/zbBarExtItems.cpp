@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFontDialog>
 #include <QPainter>
 
@@ -27,6 +28,14 @@ struct Unite {
     std::string aujourdhui;
     std::string raz;
     TzbBarDialogRunner executer = nullptr;
+    // A dialog left at the program's end outlives the application: it is not deleted then.
+    ~Unite()
+    {
+        if (!QCoreApplication::instance()) {
+            (void)couleur.release();
+            (void)police.release();
+        }
+    }
 };
 Unite& U()
 {
