@@ -214,6 +214,9 @@ void TzbBarWinControl::SetFocused(bool value)
         m_edit->setText(QString::fromStdString(item->Text()));
         m_focusing = false;
         m_edit->setFocus(Qt::OtherFocusReason);
+        // A menu window never becomes active: its edit gets no focus events of its own.
+        if (InMenu())
+            item->DoEnter();
         return;
     }
     m_focused = false;
@@ -233,6 +236,8 @@ void TzbBarWinControl::SetFocused(bool value)
         m_leaving = false;
     }
     m_prevFocusedControl = nullptr;
+    if (item && InMenu())
+        item->DoExit();
     const bool parEchap = m_escape && !(m_escapeMods & (Qt::ControlModifier | Qt::AltModifier));
     if (m && m->AlwaysSaveText() && !parEchap && item && m_edit)
         item->SetText(GetText());

@@ -168,6 +168,9 @@ TEST(FenetresSaisies, UnEditDansUnMenuRecoitSesTouchesDuFiltre)
     TzbBarEdit* e = g.Edit("EditMenu");
     Compteurs n;
     Ecouter(e, n);
+    int entrees = 0, sorties = 0;
+    e->OnEnter = [&](TzbBarItem*) { ++entrees; };
+    e->OnExit = [&](TzbBarItem*) { ++sorties; };
     // Opens "&Galerie" from the main menu, then clicks the edit.
     TzbBarControl* menuBarre = dynamic_cast<TzbBarControl*>(g.manager->MainMenuBar()->Control());
     ASSERT_NE(menuBarre, nullptr);
@@ -188,6 +191,8 @@ TEST(FenetresSaisies, UnEditDansUnMenuRecoitSesTouchesDuFiltre)
     Traiter();
     EXPECT_EQ(e->Text(), "xy");
     EXPECT_EQ(n.changes, 1);
+    EXPECT_EQ(entrees, 1);
+    EXPECT_EQ(sorties, 1);
 }
 
 } // namespace
