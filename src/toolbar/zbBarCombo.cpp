@@ -33,11 +33,25 @@ void zbBarDrawFocusRect(QPainter& p, const QRect& r)
     p.restore();
 }
 
+std::vector<size_t> zbBarSortLinesOrder(std::vector<std::string>& lines)
+{
+    std::vector<size_t> order(lines.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&lines](size_t a, size_t b) {
+        return platform::ComparerSansCasse(lines[a], lines[b]) < 0;
+    });
+    std::vector<std::string> triees;
+    triees.reserve(lines.size());
+    for (size_t i : order)
+        triees.push_back(std::move(lines[i]));
+    lines = std::move(triees);
+    return order;
+}
+
 void zbBarSortLines(std::vector<std::string>& lines)
 {
-    std::stable_sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
-        return platform::ComparerSansCasse(a, b) < 0;
-    });
+    zbBarSortLinesOrder(lines);
 }
 
 // ---- TCustomzbBarCombo ----
@@ -101,7 +115,7 @@ void TzbBarCustomCombo::SetSorted(bool value)
     m_sorted = value;
     if (!m_sorted)
         return;
-    zbBarSortLines(m_items);
+    LinesReordered(zbBarSortLinesOrder(m_items));
     auto it = std::find(m_items.begin(), m_items.end(), Text());
     m_itemIndex = it == m_items.end() ? -1 : static_cast<int>(it - m_items.begin());
     Update();

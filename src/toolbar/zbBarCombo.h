@@ -117,6 +117,9 @@ public:
 
 protected:
     virtual void ItemsChanged();
+    // A sort moved the lines: order[i] is the former place of line i. What a
+    // kind keeps beside each line (an image combo's pictures) follows it here.
+    virtual void LinesReordered(const std::vector<size_t>& order) { (void)order; }
     std::vector<std::string> m_items;
     int m_itemIndex = -1;
 
@@ -138,5 +141,7 @@ public:
 void zbBarDrawFocusRect(QPainter& canvas, const QRect& rect);
 // Case-insensitive order of lines (characters, not bytes).
 void zbBarSortLines(std::vector<std::string>& lines);
+// Sorts as zbBarSortLines and gives, for each line, its former place.
+std::vector<size_t> zbBarSortLinesOrder(std::vector<std::string>& lines);
 
 } // namespace toolbar

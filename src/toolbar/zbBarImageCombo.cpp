@@ -86,6 +86,15 @@ void TzbBarImageCombo::SetImageIndexes(int index, int value)
         Update();
 }
 
+void TzbBarImageCombo::LinesReordered(const std::vector<size_t>& order)
+{
+    std::vector<int> images(order.size(), 0);
+    for (size_t i = 0; i < order.size(); ++i)
+        if (order[i] < m_pictures.size())
+            images[i] = m_pictures[order[i]];
+    m_pictures = std::move(images);
+}
+
 std::vector<int> TzbBarImageCombo::WriteImageIndexes() const
 {
     std::vector<int> r;

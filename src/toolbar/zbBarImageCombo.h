@@ -32,6 +32,9 @@ public:
     void MeasureItemWidth(int index, int& width) override;
     void Notification(TComponent* component, TOperation operation) override;
 
+protected:
+    void LinesReordered(const std::vector<size_t>& order) override;
+
 private:
     TCustomImageList* m_images = nullptr;
     int m_changeLink = -1;

@@ -207,5 +207,15 @@ TEST(Images, ImagesDesEntreesEtDialogue)
     c.SetImages(nullptr);
 }
 
+TEST(Images, UnTriGardeAChaqueEntreeSonImage)
+{
+    TzbBarImageCombo c(nullptr);
+    c.SetItems({"Un", "Deux", "Trois", "Quatre"});
+    c.ReadImageIndexes({0, 1, 2});
+    c.SetSorted(true);
+    EXPECT_EQ(c.Items(), (std::vector<std::string>{"Deux", "Quatre", "Trois", "Un"}));
+    EXPECT_EQ(c.WriteImageIndexes(), (std::vector<int>{1, -1, 2, 0}));
+}
+
 } // namespace
 } // namespace essai_fenetres

@@ -32,7 +32,7 @@ void Taper(QWidget* w, const std::string& texte)
 // One step of a case: a click on the edit, letters typed, a key, or a click elsewhere.
 struct Pas {
     enum Genre { Clic, Texte, Cle, Ailleurs } genre;
-    std::string texte;
+    std::string texte = {};
     int cle = 0;
     Qt::KeyboardModifiers mods = Qt::NoModifier;
 };
