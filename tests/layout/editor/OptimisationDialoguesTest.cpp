@@ -3,6 +3,10 @@
 // deletion and list file, the table of all components, and the layout
 // operations; then their pictures, kept as reference images.
 #include <QCheckBox>
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
@@ -27,6 +31,7 @@
 #include "layout/model/Segment.h"
 #include "layout/model/TexteT.h"
 #include "platform/Codec1252.h"
+#include "platform/StringList.h"
 #include "primitives/widgets/CAOGrid.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/SaisieNombre.h"
@@ -480,6 +485,69 @@ TEST_F(Optimisation, ListeRegroupeeCopieEtSauvegardes)
     cible = (env.home / "absent" / "liste.rtf").string();
     EXPECT_FALSE(d.Sauver(true));
     EXPECT_EQ(boite.Textes(), std::vector<std::string>{"Erreur lors de l'écriture du fichier\r" + cible});
+}
+
+// The list's rich-text file as a word processor reads it: LibreOffice Writer
+// converts it to plain text with the list's lines, and to HTML with the
+// file's title and path in bold blue.
+TEST_F(Optimisation, ListeRtfLueParLibreOffice)
+{
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed (Debian package libreoffice-writer, in scripts/packages.txt): "
+                        "the RTF file was not read by a word processor";
+    Ouvrir();
+    TDlg117 d(Doc());
+    d.Date = [] { return std::string("Date de création: 01/02/2026 10:20:30"); };
+    d.CB2->setChecked(true);
+    d.AfficherListe();
+    const QString dossier = QString::fromStdString((env.home / "lo").string());
+    QDir().mkpath(dossier);
+    const std::string rtf = (env.home / "lo" / "liste.rtf").string();
+    d.ChoisirFichier = [&](const std::string&, const std::string&) { return rtf; };
+    ASSERT_TRUE(d.Sauver(true));
+    auto convertir = [&](const QString& filtre) {
+        QProcess p;
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert("HOME", dossier); // a profile of its own, thrown away afterwards
+        p.setProcessEnvironment(e);
+        p.start(soffice, {"--headless", "--convert-to", filtre, "--outdir", dossier, QString::fromStdString(rtf)});
+        EXPECT_TRUE(p.waitForFinished(180000));
+        return p.readAllStandardError().toStdString();
+    };
+
+    const std::string erreurs = convertir("txt:Text (encoded):UTF8");
+    std::string texte = essai::Lire((env.home / "lo" / "liste.txt").string());
+    if (texte.starts_with("\xEF\xBB\xBF"))
+        texte = texte.substr(3);
+    platform::TStringList lu;
+    lu.SetText(texte);
+    std::vector<std::string> attendu;
+    for (const TLigneRiche& l : d.Lignes)
+        attendu.push_back(l.Texte);
+    ASSERT_GT(attendu.size(), 8u);
+    EXPECT_EQ(lu.Lignes(), attendu) << erreurs;
+
+    convertir("html:HTML (StarWriter)");
+    // Each line is a paragraph; its text with the tags taken out finds it.
+    const QString html = QString::fromUtf8(essai::Lire((env.home / "lo" / "liste.html").string())).simplified();
+    auto paragraphe = [&](const std::string& ligne) {
+        for (const QString& p : html.split("<p", Qt::SkipEmptyParts)) {
+            QString t = p.mid(p.indexOf('>') + 1);
+            t.remove(QRegularExpression("<[^>]*>"));
+            if (t.trimmed() == QString::fromStdString(ligne).toHtmlEscaped()) return p;
+        }
+        return QString();
+    };
+    for (const std::string& ligne : {std::string("Fichier:"), Doc().NomFichier}) {
+        const QString p = paragraphe(ligne);
+        EXPECT_TRUE(p.contains("color=\"#0000ff\"", Qt::CaseInsensitive)) << ligne << "\n" << html.toStdString();
+        EXPECT_TRUE(p.contains("<b>" + QString::fromStdString(ligne).toHtmlEscaped() + "</b>")) << ligne;
+    }
+    const QString titre = paragraphe("PLAVIREX");
+    ASSERT_FALSE(titre.isEmpty());
+    EXPECT_FALSE(titre.contains("#0000ff", Qt::CaseInsensitive));
+    EXPECT_FALSE(titre.contains("<b>"));
 }
 
 TEST_F(Optimisation, AucunComposantAEditer)
