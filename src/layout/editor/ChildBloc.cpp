@@ -305,10 +305,7 @@ void TChild::MouseDownDepBl(uint8_t shift, int32_t x, int32_t y)
     Modes.OperationOuverte = false;
     if (Option.chevelu) {
         m_zoduv->ReduireConnexion();
-        for (int i = 0; i < m_zoduv->LGui.Count(); ++i)
-            if (TGuide* g = m_zoduv->LGui.GetGuide(i)) g->Visible = g->StateR == 0;
-        NettoyerSurbrillance();
-        Rafraichir();
+        ReduireConnexionsAffichage();
     } else if (plan) {
         Rafraichir();
     }

@@ -26,6 +26,7 @@
 #include "layout/editor/Dial123.h"
 #include "layout/editor/Dial124.h"
 #include "layout/editor/Dial132.h"
+#include "primitives/widgets/Dial_police.h"
 #include "layout/model/Bordure.h"
 #include "layout/model/LogoPV.h"
 #include "layout/model/Segment.h"
@@ -712,6 +713,117 @@ TEST_F(Optimisation, PasDeRoutage)
     });
     w.MenuModifierTypon();
     EXPECT_FALSE(journal.Lignes.empty());
+}
+
+// ---------------------------------------------------------------- commands without a dialog
+
+TEST_F(Optimisation, NomsCachesEtMontresEtStyleDesValeurs)
+{
+    TChild& w = Ouvrir();
+    Doc().LCom.GetComposant(1)->Champ(1).Visible = false; // hidden one by one before
+    w.MenuTypon(312);
+    for (int i = 0; i < Doc().LCom.Count(); ++i)
+        EXPECT_FALSE(Doc().LCom.GetComposant(i)->Champ(1).Visible) << i;
+    EXPECT_TRUE(Doc().LCom.GetComposant(0)->Champ(2).Visible);
+    EXPECT_TRUE(w.Modifie());
+    w.MenuTypon(311);
+    for (int i = 0; i < Doc().LCom.Count(); ++i)
+        EXPECT_TRUE(Doc().LCom.GetComposant(i)->Champ(1).Visible) << i;
+
+    // Field 2 of every component gets the chosen font, whatever it had.
+    Doc().LCom.GetComposant(2)->Champ(2).Police = TPolice{"courier", 1000, 90, 0xFF, fsBold};
+    std::string titre;
+    Repondre<TDlgPolice>([&](TDlgPolice& d) {
+        titre = d.windowTitle().toStdString();
+        EXPECT_EQ(d.Police.Nom, "varnosti cao");
+        EXPECT_TRUE(d.ShowOrientation);
+        EXPECT_TRUE(d.ShowCouleur);
+        d.Police.Haut = 250;
+        d.Police.Color = 0x00FF00;
+        d.Preparer();
+        d.Valider();
+    });
+    w.MenuTypon(323);
+    EXPECT_EQ(titre, "Modifier toutes les valeurs");
+    for (int i = 0; i < Doc().LCom.Count(); ++i) {
+        const TPolice& f = Doc().LCom.GetComposant(i)->Champ(2).Police;
+        EXPECT_EQ(f.Haut, 250) << i;
+        EXPECT_EQ(f.Color, 0x00FF00) << i;
+        EXPECT_EQ(f.Style, 0) << i;
+        EXPECT_EQ(f.Angle, 0) << i;
+    }
+}
+
+TEST_F(Optimisation, RenumeroterDemandeAvant)
+{
+    TChild& w = Ouvrir();
+    boite.reponses.push_back(ReponseMessage::Non);
+    w.MenuTypon(313);
+    EXPECT_EQ(boite.Textes(), std::vector<std::string>{"TOUT les composants vont être SYSTEMATIQUEMENT renuméroter.\r"
+                                                       "(R1,R2,R3... C1,C2...)\r\rContinuer ?"});
+    EXPECT_FALSE(w.Modifie());
+}
+
+TEST_F(Optimisation, SegmentsObliquesAuDelaDe45Et5Degres)
+{
+    auto t = std::make_unique<TTypon>();
+    // 45.49995 and 45.60003 degrees.
+    t->LSeg.Add(new TSegment({100000, 100000}, {170091, 171325}, 0, 1, fCu, 50));
+    t->LSeg.Add(new TSegment({100000, 200000}, {169966, 271447}, 0, 2, fCu, 50));
+    t->LSeg.Add(new TSegment({300000, 100000}, {300000, 50000}, 0, 3, fCu, 50));
+    TChild& w = Carte(std::move(t), "obliques.pv5");
+    w.MenuTypon(343);
+    EXPECT_TRUE(boite.messages.empty());
+    ASSERT_EQ(w.BrilleSegment.Count(), 1);
+    EXPECT_EQ(w.BrilleSegment.Objet<TSegment>(0)->Piste, 2);
+    EXPECT_TRUE(w.BrilleSegmentOn);
+
+    TChild& droit = Carte(Plaque(), "droite.pv5");
+    droit.MenuTypon(343);
+    EXPECT_EQ(boite.Textes(), std::vector<std::string>{"Tous les segments sont horizontaux, verticaux ou à 45°."});
+    EXPECT_EQ(droit.BrilleSegment.Count(), 0);
+    EXPECT_FALSE(droit.BrilleSegmentOn);
+}
+
+TEST_F(Optimisation, InformationsSurLeTypon)
+{
+    TChild& w = Ouvrir();
+    w.Btn_Info();
+    ASSERT_EQ(boite.messages.size(), 1u);
+    // Two tracks of 15.24 mm: 3.048 cm, shown with at most one decimal.
+    EXPECT_EQ(boite.messages[0].texte, "Ce typon contient:\r\rComposant: 4\r - Contour: 0\r - Arc: 0\r - Pastille: 7"
+                                       "\r - Contour fermé: 0\rPiste: 2\r - Segment: 2\rBordure: 4\rPlan de masse: 0"
+                                       "\rTexte: 1\rImage: 2\r\rConnexion: 0 dont 0 non routées"
+                                       "\rLongueur des pistes: 3 cm\rTraversée: 1\r\rDim. maxi: 5.08 cm x 5.08 cm");
+    TChild& vide = Carte(std::make_unique<TTypon>(), "vide.pv5");
+    boite.messages.clear();
+    vide.Btn_Info();
+    ASSERT_EQ(boite.messages.size(), 1u);
+    const std::string& t = boite.messages[0].texte;
+    EXPECT_EQ(t.substr(t.rfind('\r') + 1), "Dimensions non calculables");
+}
+
+// Mail sends only what was just written: nothing after a cancelled Save As,
+// the saved file zipped otherwise.
+TEST_F(Optimisation, EnvoiParMailApresUneSauvegarde)
+{
+    const auto trace = env.racine / "xdg-email.txt";
+    env.Programme("xdg-email", "printf '%s\\n' \"$@\" > '" + trace.string() + "'");
+    TChild& w = essai::TestFenetre::Ouvrir("Zoduv 1", 400, 300, gcNouveau);
+    w.ChoisirFichierSauvegarde = [](const std::string&, const std::string&) { return std::string(); };
+    w.FichierSale();
+    w.MenuEnvoyerMail();
+    EXPECT_FALSE(std::filesystem::exists(trace));
+
+    const std::string choisi = (env.home / "envoi.pv5").string();
+    w.ChoisirFichierSauvegarde = [&](const std::string&, const std::string&) { return choisi; };
+    w.MenuEnvoyerMail();
+    ASSERT_TRUE(std::filesystem::exists(choisi));
+    EXPECT_FALSE(w.Modifie());
+    ASSERT_TRUE(std::filesystem::exists(trace));
+    const std::string args = essai::Lire(trace.string());
+    EXPECT_NE(args.find("Fichier:envoi.pv5"), std::string::npos) << args;
+    EXPECT_NE(args.find("envoi.zip"), std::string::npos) << args;
 }
 
 // ---------------------------------------------------------------- pictures
