@@ -26,6 +26,7 @@
 #include "layout/editor/Dial123.h"
 #include "layout/editor/Dial124.h"
 #include "layout/editor/Dial132.h"
+#include "layout/model/widgets/Dlg121.h"
 #include "primitives/widgets/Dial_police.h"
 #include "layout/model/Bordure.h"
 #include "layout/model/LogoPV.h"
@@ -801,6 +802,46 @@ TEST_F(Optimisation, InformationsSurLeTypon)
     ASSERT_EQ(boite.messages.size(), 1u);
     const std::string& t = boite.messages[0].texte;
     EXPECT_EQ(t.substr(t.rfind('\r') + 1), "Dimensions non calculables");
+}
+
+// The commands that free, merge or rebuild objects wait for a carried block
+// to be put down; the analysis shows what its check found.
+TEST_F(Optimisation, CommandesRefuseesPendantUnDeplacementEtAnalyse)
+{
+    TChild& w = Ouvrir();
+    w.BtnSB(701, 15);
+    Aller({2000, 2000});
+    Appuyer({2000, 2000});
+    Aller({4500, 4600}, Qt::LeftButton);
+    Relacher({4500, 4600});
+    ASSERT_TRUE(w.OperationOuverte());
+    bool ouvert = false;
+    Repondre<TDlg121>([&](TDlg121&) { ouvert = true; });
+    for (int tag : {341, 343, 344, 364}) {
+        sink.appels.clear();
+        w.MenuTypon(tag);
+        EXPECT_TRUE(ABipe("Terminer l'opération en cours")) << tag;
+    }
+    EXPECT_FALSE(ouvert);
+    EXPECT_EQ(Doc().LSeg.Count(), 2);
+    Touche(Qt::Key_Escape);
+    ASSERT_FALSE(w.OperationOuverte());
+
+    // Earlier highlights go; the check's findings are shown.
+    w.BrilleSegment.Add(Doc().LSeg.GetSegment(1));
+    TPastille* pad = Doc().LCom.GetComposant(0)->GetPastille(0);
+    Repondre<TDlg121>([&](TDlg121& d) {
+        EXPECT_EQ(d.SegmentsDRC.Count(), 0);
+        d.SegmentsDRC.Add(Doc().LSeg.GetSegment(0));
+        d.PastillesDRC.Add(pad);
+        d.ResultatDRC = true;
+    });
+    w.MenuTypon(364);
+    ASSERT_EQ(w.BrilleSegment.Count(), 1);
+    EXPECT_EQ(w.BrilleSegment.Items(0), Doc().LSeg.GetSegment(0));
+    EXPECT_EQ(w.BrillePastille.Count(), 1);
+    EXPECT_TRUE(w.BrilleSegmentOn);
+    EXPECT_TRUE(w.BrillePastilleOn);
 }
 
 // Mail sends only what was just written: nothing after a cancelled Save As,
