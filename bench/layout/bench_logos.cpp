@@ -1,7 +1,8 @@
 // Memory of a board whose nine logos name one 8000 x 8000 JPEG: the logos
-// share one decoded picture (256 MB of pixels), so the whole open stays well
-// under what nine copies would take (2.3 GB). Reports the process's peak
-// resident memory after the open, in megabytes.
+// share one decoded picture, decoded at half its size (4000 x 4000, 64 MB of
+// pixels, where the full size took 256 MB and nine copies 2.3 GB), so the
+// whole open stays well under 300 MB (about 70 MB). Reports the process's
+// peak resident memory after the open, in megabytes.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>

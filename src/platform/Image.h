@@ -17,11 +17,18 @@ struct TImage {
     bool Monochrome = false;
     // Whether every pixel is grey (a greyscale picture).
     bool NiveauxDeGris = false;
+    // The picture's size in its file when it was decoded smaller (a large
+    // JPEG); 0 when it was decoded at its own size.
+    int32_t LargeurFichier = 0;
+    int32_t HauteurFichier = 0;
 
     TImage() = default;
     TImage(int32_t largeur, int32_t hauteur, uint32_t fond = 0xFFFFFFFFu);
 
     bool Vide() const { return Largeur <= 0 || Hauteur <= 0; }
+    // The size in pixels that the picture's file gives it, however it was decoded.
+    int32_t LargeurNominale() const { return LargeurFichier > 0 ? LargeurFichier : Largeur; }
+    int32_t HauteurNominale() const { return HauteurFichier > 0 ? HauteurFichier : Hauteur; }
     uint32_t Pixel(int32_t x, int32_t y) const { return Pixels[static_cast<size_t>(y) * Largeur + x]; }
     void SetPixel(int32_t x, int32_t y, uint32_t argb) { Pixels[static_cast<size_t>(y) * Largeur + x] = argb; }
 

@@ -48,7 +48,7 @@ uint32_t Argb(uint32_t r, uint32_t g, uint32_t b)
 
 } // namespace
 
-TImage DecoderJpeg(std::string_view octets, bool niveauxDeGris, int64_t pixelsMax)
+TImage DecoderJpeg(std::string_view octets, bool niveauxDeGris, int64_t pixelsMax, int64_t pixelsPleineTaille)
 {
     // Everything the error path touches lives before setjmp, so the jump back
     // leaves no object half-made in this frame.
@@ -74,7 +74,8 @@ TImage DecoderJpeg(std::string_view octets, bool niveauxDeGris, int64_t pixelsMa
     jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(octets.data()),
                  static_cast<unsigned long>(octets.size()));
     jpeg_read_header(&cinfo, TRUE);
-    if (int64_t{cinfo.image_width} * cinfo.image_height > std::min(pixelsMax, PixelsImageMax)) {
+    const int64_t pixelsFichier = int64_t{cinfo.image_width} * cinfo.image_height;
+    if (pixelsFichier > PixelsImageMax) {
         jpeg_destroy_decompress(&cinfo);
         throw EFileError("Image JPEG non valide : dimensions trop grandes");
     }
@@ -84,6 +85,16 @@ TImage DecoderJpeg(std::string_view octets, bool niveauxDeGris, int64_t pixelsMa
         cinfo.out_color_space = JCS_CMYK; // libjpeg turns neither into RGB: done below
     else
         cinfo.out_color_space = niveauxDeGris ? JCS_GRAYSCALE : JCS_RGB;
+    // Each halving of the sides quarters the pixels.
+    cinfo.scale_num = 1;
+    cinfo.scale_denom = 1;
+    while (cinfo.scale_denom < 8 && pixelsFichier > pixelsPleineTaille * cinfo.scale_denom * cinfo.scale_denom)
+        cinfo.scale_denom *= 2;
+    jpeg_calc_output_dimensions(&cinfo);
+    if (int64_t{cinfo.output_width} * cinfo.output_height > std::min(pixelsMax, PixelsImageMax)) {
+        jpeg_destroy_decompress(&cinfo);
+        throw EFileError("Image JPEG non valide : dimensions trop grandes");
+    }
     jpeg_start_decompress(&cinfo);
 
     const int32_t largeur = static_cast<int32_t>(cinfo.output_width);
@@ -92,6 +103,10 @@ TImage DecoderJpeg(std::string_view octets, bool niveauxDeGris, int64_t pixelsMa
     // Adobe writes its CMYK inverted.
     const bool inverse = cinfo.saw_Adobe_marker;
     image = TImage(largeur, hauteur);
+    if (cinfo.scale_denom > 1) {
+        image.LargeurFichier = static_cast<int32_t>(cinfo.image_width);
+        image.HauteurFichier = static_cast<int32_t>(cinfo.image_height);
+    }
     ligne.resize(static_cast<size_t>(largeur) * composantes);
     // Rows are converted straight into the picture, the kind of sample chosen
     // once per row: a large picture (a scanned background runs to tens of
@@ -127,11 +142,11 @@ TImage DecoderJpeg(std::string_view octets, bool niveauxDeGris, int64_t pixelsMa
     return image;
 }
 
-TImage LireJpeg(const std::string& chemin, bool niveauxDeGris, int64_t pixelsMax)
+TImage LireJpeg(const std::string& chemin, bool niveauxDeGris, int64_t pixelsMax, int64_t pixelsPleineTaille)
 {
     const std::string octets = LireFichierEntier(chemin);
     try {
-        return DecoderJpeg(octets, niveauxDeGris, pixelsMax);
+        return DecoderJpeg(octets, niveauxDeGris, pixelsMax, pixelsPleineTaille);
     } catch (const EFileError& e) {
         throw EFileError(chemin + " : " + e.Message());
     }

@@ -30,8 +30,10 @@ struct TGraphique {
 
     const platform::TImage& Image() const;
     bool Vide() const { return Image().Vide(); }
-    int32_t Width() const { return Image().Largeur; }
-    int32_t Height() const { return Image().Hauteur; }
+    // The picture's size in pixels as its file gives it (a large JPEG is
+    // decoded smaller, the logo's proportions and size stay those of the file).
+    int32_t Width() const { return Image().LargeurNominale(); }
+    int32_t Height() const { return Image().HauteurNominale(); }
 };
 
 // The decoded pixels a document may hold in all: a damaged or hostile file

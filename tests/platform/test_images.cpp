@@ -175,6 +175,38 @@ TEST(ImageJpeg, DecodesA200By100PictureInColourAndInGrey)
     EXPECT_LT(p & 0xFF, gris.Pixel(50, 70) & 0xFF);
 }
 
+// Beyond the full-size limit a picture is decoded at the largest of a half,
+// a quarter or an eighth that fits, keeping the size of its file; the limit
+// of decoded pixels applies to what is decoded.
+TEST(ImageJpeg, LargePicturesAreDecodedSmallerKeepingTheirFileSize)
+{
+    const std::string jpeg = FaireJpeg(200, 100, CouleurJpegTest); // 20,000 pixels
+    struct Cas {
+        int64_t pleineTaille;
+        int32_t largeur, hauteur;
+    };
+    for (const Cas& c : {Cas{20000, 200, 100}, Cas{19999, 100, 50}, Cas{5000, 100, 50}, Cas{4999, 50, 25},
+                         Cas{1, 25, 13}}) {
+        const TImage im = DecoderJpeg(jpeg, false, PixelsImageMax, c.pleineTaille);
+        EXPECT_EQ(im.Largeur, c.largeur) << c.pleineTaille;
+        EXPECT_EQ(im.Hauteur, c.hauteur) << c.pleineTaille;
+        EXPECT_EQ(im.LargeurNominale(), 200) << c.pleineTaille;
+        EXPECT_EQ(im.HauteurNominale(), 100) << c.pleineTaille;
+        EXPECT_EQ(im.Pixels.size(), size_t(c.largeur) * size_t(c.hauteur));
+    }
+    const TImage moitie = DecoderJpeg(jpeg, false, PixelsImageMax, 5000);
+    for (auto [x, y] : {std::pair{10, 10}, {90, 40}, {110, 10}, {190, 40}, {50, 70}, {150, 95}})
+        EXPECT_TRUE(Proche(Rgb(moitie.Pixel(x / 2, y / 2)), CouleurJpegTest(x, y), 16))
+            << "(" << x << ", " << y << ") " << std::hex << moitie.Pixel(x / 2, y / 2);
+    const TImage gris = DecoderJpeg(jpeg, true, PixelsImageMax, 5000);
+    EXPECT_EQ(gris.Largeur, 100);
+    EXPECT_TRUE(gris.NiveauxDeGris);
+
+    EXPECT_EQ(DecoderJpeg(jpeg, false, 5000, 5000).Largeur, 100);
+    EXPECT_THROW(DecoderJpeg(jpeg, false, 4999, 5000), EFileError);
+    EXPECT_THROW(DecoderJpeg(jpeg, false, 19999), EFileError);
+}
+
 TEST(ImageJpeg, DamagedFilesRaiseInsteadOfEndingTheProcess)
 {
     const std::string jpeg = FaireJpeg(200, 100, CouleurJpegTest);

@@ -246,6 +246,31 @@ TEST_F(Logo, LogosOfOneDocumentShareEachPictureWithinABudget)
     EXPECT_NE(un.Gra->Pixels, deux.Gra->Pixels);
 }
 
+// A picture too large to be worth its full resolution (here 4200 x 4100,
+// 17 million pixels) is decoded at half its size and shared by the logos of
+// the document, which keep their size and the file's proportions; a new logo
+// is sized after the file's pixels.
+TEST_F(Logo, ALargeJpegIsDecodedOnceAtHalfSizeKeepingItsProportions)
+{
+    Ecrire("grande.jpg", FaireJpeg(4200, 4100, CouleurJpegTest));
+    TImagesDocument images;
+    std::vector<std::unique_ptr<TCustomLogo>> logos;
+    for (int i = 0; i < 9; ++i) logos.push_back(std::make_unique<TCustomLogo>(LigneLogo(Chemin("grande.jpg"))));
+    for (const auto& l : logos) {
+        ASSERT_TRUE(l->FichierValide);
+        EXPECT_EQ(l->Gra->Pixels, logos[0]->Gra->Pixels);
+        EXPECT_EQ(l->L, 2000);
+        EXPECT_EQ(l->H, 1000);
+        EXPECT_DOUBLE_EQ(l->Prop_Ori, 4200.0 / 4100.0);
+    }
+    EXPECT_EQ(logos[0]->Gra->Image().Largeur, 2100);
+    EXPECT_EQ(logos[0]->Gra->Image().Hauteur, 2050);
+    logos[0]->InitTaille();
+    EXPECT_EQ(logos[0]->L, 42000);
+    EXPECT_EQ(logos[0]->H, 41000);
+    EXPECT_TRUE(journal.Lignes.empty());
+}
+
 TEST_F(Logo, APictureNamingADeviceOrAPipeIsNoPicture)
 {
     const std::string tube = Chemin("tube.jpg");

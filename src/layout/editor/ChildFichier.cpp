@@ -80,7 +80,9 @@ bool TChild::SauverFichier(bool ajouterRecent, bool afficherWait)
     TTypon& d = *m_zoduv;
     d.LSeg.OptimiserNul();
     d.LSeg.SupprimerDouble();
-    d.LSeg.RenumeroterPiste(d.LCom, 0);
+    // In their order: the same document saved again, or its copy numbered 0
+    // written just after, gives the same lines in the same order.
+    d.LSeg.RenumeroterPiste(d.LCom, 0, true);
     d.LBor.OptimiserNul();
     d.LBor.OptimiserSuperpose();
     d.LGui.SupprimerDouble();

@@ -228,15 +228,16 @@ void TListSeg::ClasserPiste()
     RemplacerElements(*this, cuivre);
 }
 
-void TListSeg::RenumeroterPiste(TListCom& Coms, int32_t Premier)
+void TListSeg::RenumeroterPiste(TListCom& Coms, int32_t Premier, bool GarderOrdre)
 {
     // Taking each time every segment of the first segment's track, scanning
     // from the end, amounts to taking the tracks in the order of their first
-    // segment, each in reverse of its former order.
+    // segment, each in reverse of its former order (or in it, when kept).
     std::unordered_map<int32_t, std::vector<TSegment*>> pistes;
     std::vector<int32_t> ordre;
     std::vector<TObject*> nuls;
-    for (int i = Count() - 1; i >= 0; --i) {
+    for (int k = 0; k < Count(); ++k) {
+        const int i = GarderOrdre ? k : Count() - 1 - k;
         TSegment* s = GetSegment(i);
         if (!s) {
             nuls.push_back(nullptr);
@@ -250,8 +251,8 @@ void TListSeg::RenumeroterPiste(TListCom& Coms, int32_t Premier)
         if (s && vus.insert(s->Piste).second) ordre.push_back(s->Piste);
     }
     std::unordered_map<int32_t, std::vector<TComposant*>> vias;
-    for (int i = Coms.Count() - 1; i >= 0; --i) {
-        TComposant* c = Coms.GetComposant(i);
+    for (int k = 0; k < Coms.Count(); ++k) {
+        TComposant* c = Coms.GetComposant(GarderOrdre ? k : Coms.Count() - 1 - k);
         if (c && c->Divers.Special == sTraver) vias[c->Divers.ReserveI].push_back(c);
     }
 

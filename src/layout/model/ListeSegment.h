@@ -48,7 +48,10 @@ public:
     void ClasserPiste();
     // Numbers the tracks from Premier in the order of their first segment;
     // the vias of Coms carrying a track's number follow it and move to the
-    // end of Coms.
-    void RenumeroterPiste(TListCom& Coms, int32_t Premier);
+    // end of Coms. Each track's segments and vias come in reverse of their
+    // former order, or in it with GarderOrdre: then a list renumbered once is
+    // left as it is by a second pass, which the clean-up before each save
+    // needs for a document saved twice to be written the same.
+    void RenumeroterPiste(TListCom& Coms, int32_t Premier, bool GarderOrdre = false);
     void InitNumeroPiste();
 };

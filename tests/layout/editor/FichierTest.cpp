@@ -22,26 +22,6 @@ namespace {
 
 class Fichier : public essai::TestFenetre {};
 
-// The lines of the file in order, each section's lines sorted.
-std::string LignesTriees(const std::string& texte)
-{
-    std::vector<std::string> lignes;
-    std::istringstream in(texte);
-    std::string l;
-    while (std::getline(in, l))
-        lignes.push_back(l);
-    size_t debut = 0;
-    for (size_t i = 0; i <= lignes.size(); ++i)
-        if (i == lignes.size() || lignes[i].rfind("\xA4", 0) == 0) {
-            std::sort(lignes.begin() + static_cast<long>(debut), lignes.begin() + static_cast<long>(i));
-            debut = i + 1;
-        }
-    std::string r;
-    for (const auto& x : lignes)
-        r += x + "\n";
-    return r;
-}
-
 // The lines of the section named by its header line (Windows-1252), in order.
 std::vector<std::string> Section(const std::string& texte, const std::string& entete)
 {
@@ -73,10 +53,11 @@ TEST_F(Fichier, OuvrirPuisSauverRedonneLeMemeFichier)
     ASSERT_TRUE(w.MenuFichierSauver());
     EXPECT_FALSE(w.Modifie());
     EXPECT_FALSE(cadre.sauver);
-    // The clean-up before each write renumbers the tracks, which turns each
-    // track's segments round: a save holds the same lines, and a second round
-    // of opening and saving gives back the very bytes.
-    EXPECT_EQ(LignesTriees(SansVersion(Lire(chemin))), LignesTriees(origine));
+    // The clean-up before each write keeps the order of the tracks, their
+    // segments and the connections: the tidy file saved comes back byte for
+    // byte, its copy numbered 0 too, and so after a second opening.
+    EXPECT_EQ(SansVersion(Lire(chemin)), origine);
+    EXPECT_EQ(Lire(CheminFichierBackup(chemin, "pv5", 0)), Lire(chemin));
     fenetre.reset();
     TChild& w2 = Ouvrir(chemin);
     w2.FichierSale();
@@ -85,8 +66,8 @@ TEST_F(Fichier, OuvrirPuisSauverRedonneLeMemeFichier)
 }
 
 // Saving an unchanged document again writes the same bytes, and the copy
-// numbered 0 holds the lines of the file (each write tidies the document, so
-// only the order of a track's segments may differ); duplicated connections go.
+// numbered 0 written by the same save is the file itself; duplicated
+// connections go.
 TEST_F(Fichier, DeuxSauvegardesEcriventLeMemeFichier)
 {
     Option.bak_creer = false;
@@ -105,7 +86,7 @@ TEST_F(Fichier, DeuxSauvegardesEcriventLeMemeFichier)
     const std::string premiere = Lire(chemin);
     EXPECT_EQ(w.Zoduv().LGui.Count(), guides - 1);
     const std::string copie = Lire(CheminFichierBackup(chemin, "pv5", 0));
-    EXPECT_EQ(LignesTriees(copie), LignesTriees(premiere));
+    EXPECT_EQ(copie, premiere);
     // The connections that remain keep their order from one write to the next.
     const std::vector<std::string> connexions = Section(premiere, "\xA4#Guide\xA4");
     EXPECT_EQ(static_cast<int>(connexions.size()), guides - 1);

@@ -358,6 +358,45 @@ TEST(ListeSegment, ClasserEtRenumeroter)
     EXPECT_EQ(coms.GetComposant(3)->Divers.ReserveI, 11);
 }
 
+// Kept in order, as the clean-up before a save does: tracks and vias keep
+// their order, and a second pass changes nothing at all.
+TEST(ListeSegment, RenumeroterEnGardantLOrdre)
+{
+    Possede<TListSeg> l;
+    l.Add(NouveauSegment({0, 0}, {1, 0}, 7));
+    l.Add(NouveauSegment({1, 0}, {2, 0}, 3));
+    l.Add(NouveauSegment({2, 0}, {3, 0}, 7));
+    l.Add(NouveauSegment({3, 0}, {4, 0}, 3));
+    const std::vector<TSegment*> avant = Items<TSegment>(l);
+    Possede<TListCom> coms;
+    auto via = [](int32_t id, int32_t piste) {
+        TComposant* c = NouveauComposant(id, "V", {});
+        c->Divers.Special = sTraver;
+        c->Divers.ReserveI = piste;
+        return c;
+    };
+    coms.Add(via(1, 3));
+    coms.Add(via(2, 7));
+    coms.Add(NouveauComposant(3, "R", {}));
+    coms.Add(via(4, 7));
+    l.RenumeroterPiste(coms, 0, true);
+    const std::vector<TSegment*> une = Items<TSegment>(l);
+    EXPECT_EQ(une, (std::vector<TSegment*>{avant[0], avant[2], avant[1], avant[3]}));
+    EXPECT_EQ(avant[0]->Piste, 0);
+    EXPECT_EQ(avant[1]->Piste, 1);
+    auto ids = [&coms] {
+        std::vector<int32_t> r;
+        for (int i = 0; i < coms.Count(); ++i) r.push_back(coms.GetComposant(i)->Divers.ID);
+        return r;
+    };
+    EXPECT_EQ(ids(), (std::vector<int32_t>{3, 2, 4, 1}));
+    l.RenumeroterPiste(coms, 0, true);
+    EXPECT_EQ(Items<TSegment>(l), une);
+    EXPECT_EQ(ids(), (std::vector<int32_t>{3, 2, 4, 1}));
+    EXPECT_EQ(coms.GetComposant(1)->Divers.ReserveI, 0);
+    EXPECT_EQ(coms.GetComposant(3)->Divers.ReserveI, 1);
+}
+
 TEST(ListeSegment, SegmentsSurUnComposant)
 {
     std::unique_ptr<TComposant> c(NouveauComposant(1, "R", {{0, 0}, {1000, 0}}));
