@@ -49,7 +49,9 @@ bool TChild::Touche(QKeyEvent* e)
     FormKeyDown(e->key(), e->modifiers());
     if (m_toucheTraitee)
         return true;
-    if (e->text().isEmpty())
+    // Alt with a letter belongs to the frame's menus, Tab to the focus chain.
+    if (e->text().isEmpty() || (e->modifiers() & Qt::AltModifier) || e->key() == Qt::Key_Tab
+        || e->key() == Qt::Key_Backtab)
         return false;
     Proteger([&] { FormKeyPress(e->text()); });
     return true;

@@ -45,18 +45,6 @@ std::unique_ptr<TTypon> CarteClavier()
 class Clavier : public Outils {
 protected:
     void Lettre(char c, Qt::KeyboardModifiers mod = Qt::NoModifier) { QTest::keyClick(fenetre->SB, c, mod); }
-    // Whether some pixel near p shows the colour on the buffer as it is now.
-    bool CouleurPres(TPoint p, int32_t couleur)
-    {
-        const QImage& img = fenetre->SB->Tampon();
-        const QColor attendu(couleur & 0xFF, (couleur >> 8) & 0xFF, (couleur >> 16) & 0xFF);
-        const QPoint e = Ecran(p);
-        for (int dx = -2; dx <= 2; ++dx)
-            for (int dy = -2; dy <= 2; ++dy)
-                if (img.pixelColor(e.x() + dx, e.y() + dy).rgb() == attendu.rgb())
-                    return true;
-        return false;
-    }
     std::vector<std::string> LignesJournal() const
     {
         std::vector<std::string> r;
@@ -151,6 +139,19 @@ TEST_F(Clavier, ChaqueLettreEtSonEffet)
         {"i", [&](TChild& f) { f.Zoduv().Div->BmpFond->NomFichier = fond; },
          [](TChild& f) { EXPECT_TRUE(f.Zoduv().Div->BmpFond->Visible); }},
         {"k", rien, rien, "", true},
+        {"k",
+         [](TChild& f) {
+             TPlanMasse& pm = *f.Zoduv().PlanMasse;
+             pm.Face = sfCu;
+             pm.Mode = 2;
+             pm.NomComposant = "X9";
+         },
+         [this](TChild& f) {
+             ASSERT_FALSE(sink.appels.empty());
+             EXPECT_EQ(sink.appels[0].genre, TMessageSinkEnregistreur::Genre::Avertissement);
+             EXPECT_EQ(sink.appels[0].texte, "Le composant X9 n'existe pas.");
+             f.Zoduv().PlanMasse->Mode = 1;
+         }},
         {"lm", rien,
          [this](TChild& f) {
              EXPECT_EQ(DernierStatut(), "net=0, nb=2");
@@ -245,6 +246,11 @@ TEST_F(Clavier, ChaqueLettreEtSonEffet)
         Lettre(t, t == 'G' ? Qt::ShiftModifier : Qt::NoModifier);
         EXPECT_EQ(Bips(), std::vector<std::string>{"Touche non active"}) << t;
     }
+    // Alt with a letter is left to the frame's menus.
+    sink.appels.clear();
+    Lettre('g', Qt::AltModifier);
+    Lettre('b', Qt::AltModifier);
+    EXPECT_TRUE(sink.appels.empty());
 }
 
 TEST_F(Clavier, RechercheDuReseauParLesLignesCentralesOuLesLargeurs)
