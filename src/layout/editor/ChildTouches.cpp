@@ -46,6 +46,12 @@ struct TSablier {
 
 bool TChild::Touche(QKeyEvent* e)
 {
+    // A command now would free or move what the search's figures point to.
+    if (m_reseauEnCours) {
+        if (e->key() == Qt::Key_Escape)
+            ArretCalcul = true;
+        return true;
+    }
     FormKeyDown(e->key(), e->modifiers());
     if (m_toucheTraitee)
         return true;
@@ -252,6 +258,11 @@ void TChild::ChercherReseauSouris(int32_t x, int32_t y, int32_t modeSegment)
     journal.EffacerTout();
     journal.SetEnTete("PLAVIREX", "Recherche d'un reseau");
     TSablier sablier;
+    struct TEnCours {
+        bool& b;
+        explicit TEnCours(bool& x) : b(x) { b = true; }
+        ~TEnCours() { b = false; }
+    } enCours(m_reseauEnCours);
     TListObjet segments, plans, composants, pastilles;
     int32_t straps = 0;
     {

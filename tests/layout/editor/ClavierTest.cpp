@@ -294,6 +294,43 @@ TEST_F(Clavier, RechercheDuReseauParLesLignesCentralesOuLesLargeurs)
     EXPECT_TRUE(Bips().empty());
 }
 
+// The progress window lets the queued events run, as the program's does.
+class ProgressionQuiPompe : public TProgressionEnregistreur {
+public:
+    void ShowWithText(const std::string& caption, bool avecDuree) override
+    {
+        TProgressionEnregistreur::ShowWithText(caption, avecDuree);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(Clavier, PendantLaRechercheSeulEchapCompte)
+{
+    TChild& w = Carte(CarteClavier());
+    ProgressionQuiPompe pompe;
+    TProgressionTemporaire pompeInstallee{pompe};
+    Aller(R1_2);
+    const TPoint r1 = Doc().LCom.GetComposant(0)->GetPastille(0)->Pos;
+    // Keys typed while the search runs: a move of the board, a connection
+    // clean-up, another search; then Esc.
+    for (QKeyEvent* e : {new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier),
+                         new QKeyEvent(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, "z"),
+                         new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x"),
+                         new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier)})
+        QApplication::postEvent(w.SB, e);
+    ArretCalcul = false;
+    Lettre('w');
+    EXPECT_EQ(Doc().LCom.GetComposant(0)->GetPastille(0)->Pos, r1);
+    EXPECT_FALSE(w.Modifie());
+    EXPECT_EQ(Doc().LGui.Count(), 1);
+    EXPECT_TRUE(ArretCalcul);
+    const std::vector<std::string> lignes = LignesJournal();
+    EXPECT_EQ(std::count(lignes.begin(), lignes.end(), "PLAVIREX"), 1);
+    // Once it is over the keys work again.
+    Touche(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_TRUE(w.Modifie());
+}
+
 TEST_F(Clavier, DeplacementDuCircuitEntierAvecShift)
 {
     TChild& w = Carte(CarteClavier());
