@@ -634,7 +634,8 @@ private:
     bool Touche(QKeyEvent* e);
     // The track the next M highlights (L starts again at 0).
     int32_t m_pisteM = 0;
-    // A net search lets window messages run: meanwhile keys only stop it.
+    // A net search lets window messages run: meanwhile keys only stop it
+    // and the mouse does nothing.
     bool m_reseauEnCours = false;
     // Keys W (centre lines, mode 1) and X (full widths, mode 2): the net of
     // the pad, else the segment, under the pixel.

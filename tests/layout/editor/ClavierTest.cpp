@@ -309,6 +309,15 @@ TEST_F(Clavier, PendantLaRechercheSeulEchapCompte)
     TChild& w = Carte(CarteClavier());
     ProgressionQuiPompe pompe;
     TProgressionTemporaire pompeInstallee{pompe};
+    // A click of the delete tool on a segment, queued as well.
+    Option.conf_delete = false;
+    w.BtnSB(601, 28);
+    ChoisirDansMenu("Segment");
+    const QPoint large = Ecran(Large);
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QApplication::postEvent(Zone(), new QMouseEvent(t, large, Zone()->mapToGlobal(large), Qt::LeftButton,
+                                                        t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                        Qt::NoModifier));
     Aller(R1_2);
     const TPoint r1 = Doc().LCom.GetComposant(0)->GetPastille(0)->Pos;
     // Keys typed while the search runs: a move of the board, a connection
@@ -323,12 +332,16 @@ TEST_F(Clavier, PendantLaRechercheSeulEchapCompte)
     EXPECT_EQ(Doc().LCom.GetComposant(0)->GetPastille(0)->Pos, r1);
     EXPECT_FALSE(w.Modifie());
     EXPECT_EQ(Doc().LGui.Count(), 1);
+    EXPECT_EQ(NbSegments(), 3);
     EXPECT_TRUE(ArretCalcul);
     const std::vector<std::string> lignes = LignesJournal();
     EXPECT_EQ(std::count(lignes.begin(), lignes.end(), "PLAVIREX"), 1);
-    // Once it is over the keys work again.
+    // Once it is over the keys and the mouse work again.
     Touche(Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_TRUE(w.Modifie());
+    ChoisirDansMenu("Segment");
+    Cliquer({Large.X + 254, Large.Y});
+    EXPECT_EQ(NbSegments(), 2);
 }
 
 TEST_F(Clavier, DeplacementDuCircuitEntierAvecShift)
