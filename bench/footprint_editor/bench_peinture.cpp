@@ -29,7 +29,10 @@ QApplication& Application()
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // Kept to the end of the process: a QApplication destroyed by the exit
     // handlers would outlive the widgets' fonts.
-    static QApplication* app = new QApplication(argc, argv);
+    // The other benchmarks of this program may have made it already.
+    static QApplication* app = qobject_cast<QApplication*>(QApplication::instance())
+                                   ? qobject_cast<QApplication*>(QApplication::instance())
+                                   : new QApplication(argc, argv);
     return *app;
 }
 

@@ -1,7 +1,9 @@
 // A full repaint of a generated symbol (1,000 pins with names, numbers,
 // negations and clocks, half of their fonts vertical, 2,000 segments, 200
 // small drawings) on a 1920 x 1080 back buffer, at fit and at zoom 8.
-// Target: under 50 ms each.
+// Target: under 50 ms each. And the move tool's hover test over the same
+// symbol, the mouse passing over pins, names, numbers, segments and empty
+// places: under 2 ms per mouse move.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -106,5 +108,25 @@ void BM_PeintureZoom8(benchmark::State& state)
     Peindre(state, true);
 }
 BENCHMARK(BM_PeintureZoom8)->Unit(benchmark::kMillisecond);
+
+void BM_SurvolDeplacer(benchmark::State& state)
+{
+    TChild& w = Fenetre();
+    w.Btn_VueEntier();
+    w.BtnSB(800, 15);
+    // A walk over the drawing area, 37 pixels a step, wrapping.
+    const int32_t L = w.SB->ClientLargeur(), H = w.SB->ClientHauteur();
+    int32_t x = 0, y = 0;
+    for (auto _ : state) {
+        w.SBMouseMove(0, x, y);
+        x += 37;
+        if (x >= L) {
+            x -= L;
+            y = (y + 23) % H;
+        }
+    }
+    w.TerminerMode(true);
+}
+BENCHMARK(BM_SurvolDeplacer)->Unit(benchmark::kMicrosecond);
 
 } // namespace

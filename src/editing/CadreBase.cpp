@@ -20,6 +20,7 @@
 #include "toolbar/zbBarBuilder.h"
 #include "toolbar/zbBarButton.h"
 #include "toolbar/zbBarDock.h"
+#include "toolbar/zbBarEdit.h"
 #include "toolbar/zbBarListItem.h"
 #include "toolbar/zbBarMDI.h"
 #include "toolbar/zbBarPopupMenu.h"
@@ -388,7 +389,8 @@ void TCadreMDI::ShowItemsBase(bool enabled, const std::set<std::string>& toujour
     for (int i = 0; i < m_manager->ItemCount(); ++i) {
         TzbBarItem* item = m_manager->Items(i);
         const bool bouton = dynamic_cast<TzbBarButton*>(item) != nullptr;
-        const bool liste = dynamic_cast<TzbBarListItem*>(item) != nullptr;
+        // Lists and in-bar edits and combos follow like the lists.
+        const bool liste = dynamic_cast<TzbBarListItem*>(item) || dynamic_cast<TzbBarWindowItem*>(item);
         if (!bouton && !liste)
             continue;
         bool e = enabled;

@@ -4,6 +4,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "platform/qt/CanvasQt.h"
+
 TTamponDessin::TTamponDessin(QWidget* parent) : TScrollBoxPaint(parent)
 {
     // Fixed scroll bars keep the client size, hence the view, independent of
@@ -77,6 +79,18 @@ void TTamponDessin::AfficherFantome(std::function<void(platform::TCanvas&)> dess
         dessin(*c);
     m_fantome = std::move(dessin);
     Afficher();
+}
+
+void TTamponDessin::AfficherFantomeGroupe(std::function<void(platform::TCanvas&)> dessin)
+{
+    AfficherFantome([dessin = std::move(dessin)](platform::TCanvas& c) {
+        auto* qt = dynamic_cast<platform::TCanvasQt*>(&c);
+        if (qt)
+            qt->DebutGroupeInverse();
+        dessin(c);
+        if (qt)
+            qt->FinGroupeInverse();
+    });
 }
 
 void TTamponDessin::EffacerFantome()

@@ -39,6 +39,10 @@ public:
     // ---- Ghost
     // Draws the ghost (the drawing sets its own inverting pen) and remembers it.
     void AfficherFantome(std::function<void(platform::TCanvas&)> dessin);
+    // The same for a ghost of many shapes (a carried block, moved objects):
+    // its inverted shapes make one figure inverted once as a whole, so that
+    // a thousand shapes cost one pass over their pixels instead of one each.
+    void AfficherFantomeGroupe(std::function<void(platform::TCanvas&)> dessin);
     // Draws the remembered ghost again, which takes it off, and forgets it.
     void EffacerFantome();
     bool FantomeAffiche() const { return static_cast<bool>(m_fantome); }

@@ -16,7 +16,7 @@ bool TBlock::Creer(const TComposant& composant, TPoint P1, TPoint P2, double pas
                static_cast<int32_t>((int64_t{mini.Y} + maxi.Y) / 2)};
     ForcerPointAuPas(PMilieu, pas);
     Initial = PMilieu;
-    Clear();
+    Vider();
     for (int i = 0; i < composant.LCo.Count(); ++i)
         if (auto* c = composant.LCo.Objet<TContour>(i); c && c->ToutDansRectangle(mini, maxi))
             LCo.Add(c);
@@ -32,12 +32,19 @@ bool TBlock::Creer(const TComposant& composant, TPoint P1, TPoint P2, double pas
     return Valide;
 }
 
+TBlock::~TBlock()
+{
+    Vider();
+}
+
 void TBlock::Clear()
 {
     LCo.Clear();
     LPa.Clear();
     LAr.Clear();
     LZo.Clear();
+    Proprietaire = false;
+    Valide = false;
 }
 
 void TBlock::FreeObjetPointe()
@@ -46,6 +53,28 @@ void TBlock::FreeObjetPointe()
     LPa.FreeObjetPointe();
     LAr.FreeObjetPointe();
     LZo.FreeObjetPointe();
+    Proprietaire = false;
+    Valide = false;
+}
+
+void TBlock::Vider()
+{
+    if (Proprietaire)
+        FreeObjetPointe();
+    else
+        Clear();
+}
+
+bool TBlock::ReferenceComposant(const TComposant& composant) const
+{
+    if (Proprietaire) return false;
+    auto dans = [](const TListObjet& bloc, const TListObjet& doc) {
+        for (int i = 0; i < bloc.Count(); ++i)
+            if (doc.IndexOf(bloc.Items(i)) >= 0) return true;
+        return false;
+    };
+    return dans(LCo, composant.LCo) || dans(LPa, composant.LPa) || dans(LAr, composant.LAr)
+           || dans(LZo, composant.LZo);
 }
 
 void TBlock::Dupliquer()
@@ -55,6 +84,7 @@ void TBlock::Dupliquer()
         for (int i = 0; i < l->Count(); ++i)
             if (auto* a = dynamic_cast<TAncetre*>(l->Items(i)))
                 l->SetItems(i, a->Dupliquer());
+    Proprietaire = true;
 }
 
 void TBlock::Ajouter(TComposant& composant) const
@@ -76,6 +106,8 @@ void TBlock::Supprimer(TComposant& composant, TUndo* undo)
         undo->LPa.Ajouter(LPa);
         undo->LAr.Ajouter(LAr);
         undo->LZo.Ajouter(LZo);
+    } else {
+        Proprietaire = true;
     }
 }
 
@@ -95,4 +127,29 @@ void TBlock::Tourner(TPoint centre)
     LAr.Tourner(centre, 90);
     LZo.Tourner(centre, 90);
     TournerPoint(PMilieu, centre, 90);
+}
+
+namespace {
+
+TBlock* g_travail = nullptr;
+TBlock* g_pressePapier = nullptr;
+
+} // namespace
+
+TBlock& BlockTravail()
+{
+    static TBlock secours;
+    return g_travail ? *g_travail : secours;
+}
+
+TBlock& BlockPressePapier()
+{
+    static TBlock secours;
+    return g_pressePapier ? *g_pressePapier : secours;
+}
+
+void DefinirBlocks(TBlock* travail, TBlock* pressePapier)
+{
+    g_travail = travail;
+    g_pressePapier = pressePapier;
 }

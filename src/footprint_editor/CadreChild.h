@@ -24,6 +24,8 @@ public:
     // The check buttons 203 (grid as lines), 502 (pad numbers), 507 (pad holes).
     virtual void SetBoutonsAffichage(bool grilleL, bool numP, bool trouP) = 0;
     virtual void ReleverTousLesBouton() = 0;
+    // "Coller la partie": enabled while the internal clipboard holds a part.
+    virtual void SetCollerActif(bool actif) { (void)actif; }
     virtual void AjouterFichier(const std::string& chemin) = 0;
     // The read-out of Pan0 (x) and Pan1 (y).
     virtual void AfficherPositionSouris(const std::string& x, const std::string& y) = 0;

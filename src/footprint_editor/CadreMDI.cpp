@@ -14,6 +14,7 @@
 #include "editing/OutilsCadre.h"
 #include "editing/PasZoom.h"
 #include "editing/ZoneMDI.h"
+#include "footprint_editor/Block.h"
 #include "footprint_editor/Child.h"
 #include "footprint_editor/Dial05.h"
 #include "footprint_editor/DlgOption.h"
@@ -83,9 +84,12 @@ TMDI* TMDI::Instance()
     return g_mdi;
 }
 
-TMDI::TMDI(QWidget* parent) : TCadreMDI(TitreRZ, parent)
+TMDI::TMDI(QWidget* parent)
+    : TCadreMDI(TitreRZ, parent), BlockTravail(std::make_unique<TBlock>()),
+      BlockPressePapier(std::make_unique<TBlock>())
 {
     g_mdi = this;
+    DefinirBlocks(BlockTravail.get(), BlockPressePapier.get());
     setObjectName(QStringLiteral("MDI"));
     ChoisirFichiers = [this](const std::string& dossier) {
         std::vector<std::string> r;
@@ -131,6 +135,7 @@ TMDI::~TMDI()
 {
     for (QMdiSubWindow* s : ZoneMDI()->subWindowList())
         delete s;
+    DefinirBlocks(nullptr, nullptr);
     SauverBarres();
     Proteger([] { EcrireOptionPerso(); });
     if (&MessageSink() == &SinkMessages())
@@ -263,17 +268,22 @@ void TMDI::MenuFichierClick(int tag)
     case 5400: c->MenuFichierSauverSous(); break;
     case 5600: ConfigurerImprimante(this); break;
     case 5700: MenuNouveauDossier(); break;
-    default:
-        // Printing comes with the printing of the footprint.
-        break;
+    case 5500: c->Btn_Print(); break;
+    default: break;
     }
 }
 
 void TMDI::MenuEditionClick(int tag)
 {
-    if (!ChildActif())
+    TChild* c = ChildActif();
+    if (!c)
         return;
-    (void)tag; // The block clipboard comes with the block tools.
+    switch (tag) {
+    case 61: c->MenuCopierBlock(); break;
+    case 62: c->MenuCollerBlock(); break;
+    case 63: c->MenuCouperBlock(); break;
+    default: break;
+    }
 }
 
 void TMDI::MenuClick(int tag)
@@ -290,11 +300,7 @@ void TMDI::MenuClick(int tag)
         return;
     }
     if (const int mode = ModeOutil(tag); mode >= 0) {
-        // The block tools come with their own commands.
-        if (mode >= 15)
-            SetBoutonsOutil(c->Modes.Mode == 0 ? 0 : c->Modes.Tag);
-        else
-            c->BtnSB(tag, mode);
+        c->BtnSB(tag, mode);
         return;
     }
     switch (tag) {
@@ -330,10 +336,8 @@ void TMDI::MenuClick(int tag)
     case 505: c->Btn_Champ(); break;
     case 506: c->Btn_Placement(); break;
     case 602: c->Btn_Undo(); break;
-    case 57:
-    case 58:
-        // The pitch check and the object list come with their Parts.
-        break;
+    case 57: c->MenuVerifierPasRoutage(); break;
+    case 58: c->MenuListeObjet(); break;
     default: c->BtnSB(0, 0); break;
     }
 }
@@ -404,7 +408,7 @@ void TMDI::MenuFichierOuvrir()
         if (ext == ".cps") {
             OuvrirDocument(f);
         } else if (ext == ".lmc") {
-            // The Rora import comes with its own Part.
+            CreerFenetre(f, mcRora, true);
         } else {
             CreerFenetre(f, mcNouveau, true);
         }
@@ -519,10 +523,16 @@ void TMDI::FormMouseDown(Qt::MouseButton bouton)
 void TMDI::ShowItems(bool enabled)
 {
     ShowItemsBase(enabled, {"ComFichierNouveau", "ComFichierOuvrir", "ComFichierQuitter", "MO5100", "MO5200", "MO5000"},
-                  NomListeFenetre, [](TzbBarItem* item) {
-                      // Paste waits for the clipboard block of the block tools.
-                      return item->Name() == "ComEdition62" ? 0 : -1;
+                  NomListeFenetre, [this](TzbBarItem* item) {
+                      // Paste waits for the internal clipboard to hold a part.
+                      return item->Name() == "ComEdition62" && !BlockPressePapier->Valide ? 0 : -1;
                   });
+}
+
+void TMDI::SetCollerActif(bool actif)
+{
+    if (TzbBarItem* b = Bouton("ComEdition62"))
+        b->SetEnabled(actif && !Childs().empty());
 }
 
 void TMDI::SetBtnZoomCaption(double zoom)

@@ -4,6 +4,7 @@
 // menu) to the frame or to the active footprint window; it keeps the status
 // line, the recent files, the grid, snap and zoom lists and the options.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 class QDialog;
 class QLabel;
 class QToolButton;
+class TBlock;
 class TChild;
 
 class TMDI : public TCadreMDI, public ICadreChild {
@@ -60,6 +62,7 @@ public:
     void SetBoutonsOutil(int tag) override;
     void SetSauverActif(bool actif) override;
     void SetAnnulerActif(bool actif) override;
+    void SetCollerActif(bool actif) override;
     void SetBoutonsAffichage(bool grilleL, bool numP, bool trouP) override;
     void ReleverTousLesBouton() override { TCadreMDI::ReleverTousLesBouton(); }
     void AjouterFichier(const std::string& chemin) override { TCadreMDI::AjouterFichier(chemin); }
@@ -74,6 +77,9 @@ public:
     std::function<std::vector<std::string>(const std::string& dossier)> ChoisirFichiers;
     // Runs a modal dialog; tests replace it to fill the dialog and close it.
     std::function<int(QDialog&)> ExecuterDialogue;
+
+    // The working block of the block tools and the internal clipboard.
+    std::unique_ptr<TBlock> BlockTravail, BlockPressePapier;
 
     QToolButton* SB250;
     QLabel* Pan0;

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "editing/Accrochage.h"
 #include "editing/Curseurs.h"
@@ -17,7 +18,9 @@
 #include "editing/TamponDessin.h"
 #include "footprint_editor/CadreChild.h"
 #include "footprint_editor/Option.h"
+#include "footprint_editor/Rora.h"
 #include "layout/model/Composant.h"
+#include "platform/BoiteMessage.h"
 #include "layout/model/UnitesPV.h"
 #include "platform/Conversions.h"
 #include "platform/qt/CanvasQt.h"
@@ -81,6 +84,8 @@ TChild::TChild(ICadreChild* cadre, const std::string& nom, int mode)
             m_cadre->AjouterFichier(nom);
         ChercherNetPMax();
     }
+    if (mode == mcRora)
+        ImporterRora(nom);
     SetChemin(Chemin());
     FichierPropre();
     AppliquerCouleurFond();
@@ -97,8 +102,29 @@ TChild::TChild(ICadreChild* cadre, const std::string& nom, int mode)
     // adds the window (it knows whether this is its only one).
 }
 
+void TChild::ImporterRora(const std::string& chemin)
+{
+    auto lu = std::make_unique<TComposant>();
+    std::string erreur;
+    if (!ComposantRora(chemin, *lu, erreur)) {
+        // Nothing imported: the window stays empty, and a save asks for a name.
+        SetSansTitre(true);
+        platform::MessageAvertissement(erreur);
+        return;
+    }
+    m_com0 = std::move(lu);
+    SetChemin(std::filesystem::path(chemin).replace_extension(".cps").string());
+    m_importNonSauve = true;
+    if (m_com0->LPa.Count() > 0) {
+        m_com0->Origine = m_com0->LPa.GetPastille(0)->Pos;
+        m_com0->Positionner(Origine);
+    }
+    NetPMax = m_com0->LPa.Count() + 1;
+}
+
 TChild::~TChild()
 {
+    LacherBlocks();
     SB->OnPaintDocument = nullptr;
     SB->OnMouseDown = nullptr;
     SB->OnMouseMove = nullptr;

@@ -13,6 +13,7 @@
 #include "editing/Annulation.h"
 #include "editing/FenetreEdition.h"
 #include "editing/ModeOutil.h"
+#include "editing/SequenceBloc.h"
 #include "footprint_editor/Undo.h"
 #include "editing/Vue.h"
 #include "foundation/Geometrie.h"
@@ -43,6 +44,7 @@ class TCanvas;
 enum TModeCreation : int {
     mcNouveau = 1, // a new footprint ("Riroreraz " + number)
     mcOuvrir = 2,  // an existing ".cps" file
+    mcRora = 3,    // a Rora ".lmc" file imported
 };
 
 // Drawing modes of every drawing routine of the window.
@@ -101,6 +103,9 @@ public:
 
     // ---- Files
     bool LireFichier();
+    // Mode 3: the Rora file's footprint, named after it with ".cps", its
+    // origin on the first pad and placed on the reference origin.
+    void ImporterRora(const std::string& chemin);
     // The ordered questions, the removal of zero-length segments and the write.
     bool SauverFichier();
     bool MenuFichierSauver();
@@ -220,6 +225,33 @@ public:
     void DessinerChamp(const TChamp& f, uint8_t mode);
     void DessinerOrigine(bool reference);
 
+    // ---- Whole-footprint outputs
+    // 5500: the footprint at true size on the current printer.
+    void Btn_Print();
+    // 57 and key V: the pads off the routing pitches, in the journal. A click
+    // on a journal line does nothing in this program: the window does not
+    // link itself to the journal.
+    void MenuVerifierPasRoutage();
+    // 58: the object list.
+    void MenuListeObjet();
+
+    // ---- Blocks and the internal clipboard
+    TSequenceBloc SequenceBloc;
+    // The working block (modes 15 to 17) or the clipboard block (18 to 20).
+    static TBlock& BlockDuMode(int mode);
+    // The block of the rectangle between two pixels (unsnapped); false when empty.
+    bool CreerBlock(TBlock& b, TPoint coin1, TPoint coin2);
+    // The drawing of the block on the system clipboard, framed by the
+    // rectangle; false (warned) when it could not be made. The block's objects
+    // are drawn from the rectangle's corner, never moved.
+    bool CopierBlockDansPressePapier(TBlock& b, TPoint coin1, TPoint coin2);
+    void FinCopierBlock(TBlock& b);
+    void FinDeplacerBlock(TBlock& b);
+    void MenuCopierBlock();
+    void MenuCouperBlock();
+    void MenuCollerBlock();
+    void DessinerBlock(const TBlock& b, uint8_t mode);
+
     // ---- Keys and whole-footprint commands
     void FormKeyDown(int key);
     void FormKeyPress(char32_t c);
@@ -254,8 +286,18 @@ private:
     void MenuAction() override;
     void BasculerAxeRoulette() override { AxeRouletteHorizontal = !AxeRouletteHorizontal; }
 
+    friend class TAdaptateurBlocRZ;
     void CreerWidgets();
     void DefinirOutils();
+    void DefinirOutilsBloc();
+    // This window's block operation takes the block: another window's
+    // operation on it ends first (as Esc would end it).
+    void PrendreBlock(TBlock& b);
+    // The window closes: the blocks forget its footprint's objects.
+    void LacherBlocks();
+    void SupprimerBlock(TBlock& b);
+    void FinMenuCopierBlock(TBlock& b);
+    void FinMenuCouperBlock(TBlock& b);
     void DefinirOutilsEdition();
     // Draws for good on the buffer (normal, erase) through the window's routines.
     void DessinerBuffer(const std::function<void()>& dessin);
@@ -322,6 +364,8 @@ private:
 
     ICadreChild* m_cadre;
     int m_modeCreation;
+    // An imported footprint not saved yet: its ".cps" path was never chosen.
+    bool m_importNonSauve = false;
     std::unique_ptr<TComposant> m_com0;
     platform::TCanvas* m_canvasPeinture = nullptr;
     bool m_regleGras = false;

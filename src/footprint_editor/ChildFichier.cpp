@@ -2,6 +2,7 @@
 // a save, the clean-up of zero-length segments, save and save-as.
 #include <QFileDialog>
 #include <exception>
+#include <filesystem>
 
 #include "editing/Sablier.h"
 #include "editing/TamponDessin.h"
@@ -82,7 +83,20 @@ bool TChild::SauverFichier()
 
 bool TChild::MenuFichierSauver()
 {
-    return SansTitre() ? MenuFichierSauverSous() : SauverFichier();
+    if (SansTitre())
+        return MenuFichierSauverSous();
+    if (m_importNonSauve) {
+        // The imported footprint's path was made, not chosen: an existing file
+        // there is only replaced when the user says so.
+        std::error_code ec;
+        if (std::filesystem::exists(Chemin(), ec)
+            && !QuestionOuiNon("Le fichier " + Chemin() + " existe déjà.\n\nVoulez vous le remplacer ?"))
+            return MenuFichierSauverSous();
+    }
+    const bool ok = SauverFichier();
+    if (ok)
+        m_importNonSauve = false;
+    return ok;
 }
 
 bool TChild::MenuFichierSauverSous()
@@ -102,6 +116,7 @@ bool TChild::MenuFichierSauverSous()
     if (choisi.empty())
         return false;
     SetChemin(choisi);
+    m_importNonSauve = false;
     const bool ok = SauverFichier();
     SetSansTitre(false);
     return ok;

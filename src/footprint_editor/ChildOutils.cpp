@@ -134,6 +134,7 @@ void TChild::DefinirOutils()
     Modes.Definir(14, main);
 
     DefinirOutilsEdition();
+    DefinirOutilsBloc();
 
     TOutil zoom;
     zoom.BG = "Zoomer";

@@ -110,9 +110,7 @@ void TChild::FormKeyPress(char32_t touche)
         m_com0->Tourner(Origine, 45);
         ApresChangement();
         break;
-    case 'V':
-        // The routing-pitch check comes with the printing of the footprint.
-        break;
+    case 'V': MenuVerifierPasRoutage(); break;
     default: ::Buzzer("Touche non active"); break;
     }
 }

@@ -259,11 +259,17 @@ void TMDI::SBClick(int tag)
     if (!c)
         return;
     if (const int mode = ModeOutil(tag); mode >= 0) {
-        // Only the zoom window has its tool yet; the others wait for theirs.
-        if (mode == 5)
-            c->BtnSB(tag, mode);
-        else
-            SetBoutonsOutil(c->Tag());
+        switch (tag) {
+        case 401: c->Btn_Arc(); break;
+        case 405: c->Btn_Broche(); break;
+        case 410: c->Btn_MiniD(); break;
+        // The block tools come with their own Part.
+        case 900:
+        case 901:
+        case 902: SetBoutonsOutil(c->Tag()); break;
+        default: c->BtnSB(tag, mode); break;
+        }
+        SetBoutonsOutil(c->Tag());
         return;
     }
     switch (tag) {
@@ -274,10 +280,10 @@ void TMDI::SBClick(int tag)
     case 701: c->Btn_Carac(); break;
     case 702: c->Btn_EditerBr(); break;
     case 703: c->Btn_Porte(); break;
+    case 803: c->Btn_Undo(); break;
     case 704:
     case 705:
-    case 803:
-        // The simulator parameters, the cross references and undo come with their tools.
+        // The simulator parameters and the cross references come with their dialogs.
         break;
     default: c->BtnSB(0, 0); break;
     }

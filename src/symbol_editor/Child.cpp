@@ -30,12 +30,6 @@ using platform::Round;
 
 bool TChild::AxeRouletteHorizontal = false;
 
-namespace {
-
-inline constexpr int crZoom = 21;
-
-} // namespace
-
 TChild::TChild(ICadreChild* cadre, const std::string& nom, int mode)
     : SB(new TTamponDessin(this)), RH(new TRegleHori(this)), RV(new TRegleVerti(this)), PpMenuRegle(nullptr),
       Con1(std::make_unique<TContour>()), Con2(std::make_unique<TContour>()), Arc1(std::make_unique<TArc>()),
@@ -55,6 +49,11 @@ TChild::TChild(ICadreChild* cadre, const std::string& nom, int mode)
     MiniDessin1->Taille = {400, 400};
     CreerWidgets();
     DefinirOutils();
+    Undo.OnDisponible = [this](bool d) {
+        UndoEnabled = d;
+        if (m_cadre)
+            m_cadre->SetAnnulerActif(d);
+    };
 
     Unite = 0;
     Vue.Zoom = 2;
@@ -133,12 +132,9 @@ void TChild::CreerWidgets()
     }
 
     SB->OnPaintDocument = [this](platform::TCanvas& c) { SBPaint(c); };
-    SB->OnMouseDown = [this](uint8_t s, int x, int y) { Modes.SourisBas(s, x, y); };
-    SB->OnMouseMove = [this](uint8_t s, int x, int y) {
-        AfficherPosition(Grille(x, y, 3));
-        Modes.SourisDeplacer(s, x, y);
-    };
-    SB->OnMouseUp = [this](uint8_t s, int x, int y) { Modes.SourisHaut(s, x, y); };
+    SB->OnMouseDown = [this](uint8_t s, int x, int y) { SBMouseDown(s, x, y); };
+    SB->OnMouseMove = [this](uint8_t s, int x, int y) { SBMouseMove(s, x, y); };
+    SB->OnMouseUp = [this](uint8_t s, int x, int y) { SBMouseUp(s, x, y); };
     SB->OnMouseWheel = [this](int d, int x, int y) { FormMouseWheel(d, x, y); };
     SB->setFocusPolicy(Qt::StrongFocus);
     SB->installEventFilter(this);
@@ -230,24 +226,6 @@ void TChild::MenuAction()
 {
     if (m_cadre)
         m_cadre->MenuAction(Option.Souris.Relacher ? QCursor::pos() : QCursor::pos() + QPoint(-50, -20));
-}
-
-void TChild::DefinirOutils()
-{
-    TOutil repos;
-    repos.Bas = [this](uint8_t s, int32_t, int32_t) { Modes.BasRepos(s); };
-    Modes.Definir(0, repos);
-    TOutil zoom;
-    zoom.BG = "Zoomer";
-    zoom.ESC = "Fin";
-    zoom.Curseur = crZoom;
-    zoom.Bas = [this](uint8_t s, int32_t x, int32_t y) { MouseDownZoomZ(s, x, y); };
-    zoom.Deplacer = [this](uint8_t s, int32_t x, int32_t y) { MouseMoveZoomZ(s, x, y); };
-    zoom.Haut = [this](uint8_t s, int32_t x, int32_t y) { MouseUpZoomZ(s, x, y); };
-    // The rectangle's drag ends with the release only.
-    zoom.Terminer = [] { return false; };
-    zoom.Abandonner = [this] { SB->EffacerFantome(); };
-    Modes.Definir(5, zoom);
 }
 
 void TChild::TracerRectangleZoom(platform::TCanvas& c) const

@@ -9,12 +9,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "editing/Annulation.h"
 #include "editing/FenetreEdition.h"
 #include "editing/ModeOutil.h"
 #include "editing/Vue.h"
 #include "foundation/Types.h"
+#include "foundation/Geometrie.h"
 #include "schematic/model/Broche.h"
+#include "symbol_editor/Undo.h"
 
 class ICadreChild;
 class QDialog;
@@ -106,12 +110,64 @@ public:
     bool Btn_EditerBr();
     bool Btn_Porte();
 
-    // ---- Tool modes (the zoom window, mode 5; the editing tools come later)
+    // ---- Tool modes
     TModesOutil Modes;
     int Mode() const { return Modes.Mode; }
     bool OperationOuverte() const override { return Modes.OperationOuverte; }
-    void BtnSB(int tag, int mode) { Modes.BtnSB(tag, mode); }
+    void BtnSB(int tag, int mode);
     bool TerminerMode(bool relever) { return Modes.TerminerMode(relever); }
+    // The drawing area's events (the area calls them; tests may too).
+    void SBMouseDown(uint8_t shift, int32_t x, int32_t y);
+    void SBMouseMove(uint8_t shift, int32_t x, int32_t y);
+    void SBMouseUp(uint8_t shift, int32_t x, int32_t y);
+    // The frame's action popup.
+    void AfficherMenuPopup() { MenuAction(); }
+    // 405: the pin dialog on a copy of the prototype, then the pin tool.
+    void Btn_Broche();
+    // 401: the arc dialog on the arc prototype, then the arc tool.
+    void Btn_Arc();
+    // 410: the mini-drawing dialog, then the mini-drawing tool.
+    void Btn_MiniD();
+    // Key F: closes the closed contour under way.
+    void FermerZone();
+    // 1 the reference origin, 2 the symbol's reference point, 3 the table's origin.
+    void ChangerOrigine(TPoint p, int laquelle);
+    int32_t NumDepart = 1, NumActuel = 1;
+
+    // ---- Hit tests (document points unsnapped, pixels for the texts)
+    // Field 1-8 under the pixel, 0 none.
+    int ChercherChamp(int32_t x, int32_t y);
+    bool ChercherTabRefCroise(TPoint p) const;
+    TBroche* ChercherBroche(TPoint p, bool avecCorps) const;
+    TBroche* ChercherNumBroche(int32_t x, int32_t y);
+    TBroche* ChercherNomBroche(int32_t x, int32_t y);
+    TMiniDessin* ChercherMiniDessin(TPoint p) const;
+    TArc* ChercherArc(TPoint p, TPositionSD& code) const;
+    TContour* ChercherContour(TPoint p, TPositionSD& code) const;
+    TZoneDessin* ChercherZone(TPoint p, TPositionSD& code, int& indice) const;
+    // Segments with an end exactly on p, turned so that their second end is p.
+    void Chercher1Angle(TPoint p, std::vector<TContour*>& liste) const;
+    // The other segments with an end on either end of s, turned likewise.
+    void Chercher2Angle(const TContour& s, std::vector<TContour*>& liste) const;
+
+    // ---- Deletion and its undo
+    void SupprimerBroche(TBroche* b);
+    void SupprimerContour(TContour* s);
+    void SupprimerArc(TArc* a);
+    void SupprimerZone(TZoneDessin* z);
+    void SupprimerMiniDessin(TMiniDessin* m);
+    // A new deletion record (record 1); the caller hands it the removed objects.
+    TUndo& ValiderUndo();
+    // 803 "Annuler la suppression".
+    void Btn_Undo();
+    TAnneauAnnulation<TUndo> Undo;
+
+    // ---- Modification
+    void ModifierBroche(TBroche* b);
+    void ModifierContour(TContour* s);
+    void ModifierArc(TArc* a, uint8_t shift);
+    void ModifierMiniDessin(TMiniDessin* m);
+    void ModifierZoneDessin(TZoneDessin* z);
     // The wheel's scroll axis, program-wide (false: vertical).
     static bool AxeRouletteHorizontal;
 
@@ -211,6 +267,68 @@ private:
 
     void CreerWidgets();
     void DefinirOutils();
+    void DefinirOutilsEdition();
+    // Draws for good on the buffer (normal, erase) through the window's routines.
+    void DessinerBuffer(const std::function<void()>& dessin);
+    void Fantome(const std::function<void()>& dessin);
+    TPoint PointDoc(int32_t x, int32_t y, bool accroche) const { return Grille(x, y, accroche ? 0 : 3); }
+    // Creation tools.
+    void MouseDownNewCo(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveNewCo(uint8_t shift, int32_t x, int32_t y);
+    bool FinContour();
+    void MouseDownNewZo(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveNewZo(uint8_t shift, int32_t x, int32_t y);
+    void FinZone();
+    void MouseDownNewAr(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveNewAr(uint8_t shift, int32_t x, int32_t y);
+    void MouseDownNewBr(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveNewBr(uint8_t shift, int32_t x, int32_t y);
+    void MouseDownNewDe(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveNewDe(uint8_t shift, int32_t x, int32_t y);
+    void FantomeMiniDessin();
+    void MouseDownOri(uint8_t shift, int32_t x, int32_t y, int mode);
+    void MouseDownNumBr(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveNumBr(uint8_t shift, int32_t x, int32_t y);
+    void EntrerNumBr();
+    void MouseDownMain(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveMain(uint8_t shift, int32_t x, int32_t y);
+    // Move, modify, delete, insert a vertex.
+    void MouseDownDep(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveDep(uint8_t shift, int32_t x, int32_t y);
+    void MouseUpDep(uint8_t shift, int32_t x, int32_t y);
+    void MouseDownMod(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveMod(uint8_t shift, int32_t x, int32_t y);
+    void MouseDownSup(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveSup(uint8_t shift, int32_t x, int32_t y);
+    void MouseDownSupCo(uint8_t shift, int32_t x, int32_t y);
+    void MouseMoveSupCo(uint8_t shift, int32_t x, int32_t y);
+    void CommencerDragAngle(TPoint p);
+    void DragAngle(TPoint p);
+    void FantomeZone();
+    void FantomeRect();
+    // The screen rectangle of a text at anchor a (pixels), by angle and alignment.
+    bool RectangleTexte(const std::string& texte, const TPolice& police, int align, TPoint a, int32_t& l, int32_t& t,
+                        int32_t& r, int32_t& b);
+    bool RectangleChamp(int i, TPoint a, int32_t& l, int32_t& t, int32_t& r, int32_t& b);
+    bool RectangleNum(const TBroche& br, TPoint a, int32_t& l, int32_t& t, int32_t& r, int32_t& b);
+    bool RectangleNom(const TBroche& br, TPoint a, int32_t& l, int32_t& t, int32_t& r, int32_t& b);
+    bool RectangleMiniDessin(const TMiniDessin& m, TPoint a, int32_t& l, int32_t& t, int32_t& r, int32_t& b);
+    // Hover hint of the move, modify and delete tools; 0 none.
+    void Indiquer(int curseur, const std::string& texte, const std::string& droit = {});
+
+    // Tool state.
+    TPoint P1{0, 0}, P2{0, 0}, P3{0, 0}, P4{0, 0}, Decal{0, 0}, Nw{0, 0}, Old{0, 0};
+    int IndiceDep = 0, SousIndiceDep = 0, Ind1 = 0;
+    TPositionSD CodeDep = pNul;
+    TContour* C_mem = nullptr;
+    TBroche* B_mem = nullptr;
+    TArc* A_mem = nullptr;
+    TZoneDessin* Z_mem = nullptr;
+    TMiniDessin* M_mem = nullptr;
+    std::vector<TContour*> LT;
+    TPoint m_dernierPoint{0, 0};
+    QPoint m_mainPixel;
+    QPoint m_rect1, m_rect2;
     void MajRegles();
     platform::TCanvas& Cv();
     void ApresChangement();

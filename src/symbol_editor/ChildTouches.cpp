@@ -106,9 +106,7 @@ void TChild::FormKeyPress(char32_t touche)
         ApresChangement();
         break;
     case 'E': ZoomerSurCentre(M); break;
-    case 'F':
-        // Closing a contour comes with the closed-contour tool.
-        break;
+    case 'F': FermerZone(); break;
     case 'N':
         s.ReplacerNumBroche();
         ApresChangement();

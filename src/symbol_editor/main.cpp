@@ -12,6 +12,7 @@
 #include "platform/qt/CanalLocal.h"
 #include "symbol_editor/CadreMDI.h"
 #include "symbol_editor/Child.h"
+#include "symbol_editor/Dial01.h"
 #include "symbol_editor/Option.h"
 
 int main(int argc, char** argv)
@@ -37,6 +38,9 @@ int main(int argc, char** argv)
         return 0;
 
     TMDI mdi;
+    // The pin dialog lives as long as the program: each use fills it again.
+    TDlg01 dlg01(&mdi);
+    Dlg01 = &dlg01;
     QObject::connect(&canal, &platform::TCanalLocal::activationDemandee, &mdi, [&mdi] { mdi.VenirDevant(); });
     InstallerArretPropre(&mdi);
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
@@ -52,6 +56,7 @@ int main(int argc, char** argv)
     }
 
     const int resultat = app.exec();
+    Dlg01 = nullptr;
     TerminerInstance();
     return resultat;
 }

@@ -9,7 +9,9 @@
 #include <QWidget>
 
 #include "toolbar/zbBarBars.h"
+#include "toolbar/zbBarComboView.h"
 #include "toolbar/zbBarComponent.h"
+#include "toolbar/zbBarEditView.h"
 #include "toolbar/zbBarItem.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarItemView.h"
@@ -77,10 +79,14 @@ TCustomzbBarWindow* FenetreSous(const QPoint& global)
 // The target is the active window, one of its parent bars, or inside one of them.
 bool DansLaChaine(TCustomzbBarWindow* actif, QWidget* cible)
 {
-    for (QWidget* w = cible; w; w = w->parentWidget())
+    for (QWidget* w = cible; w; w = w->parentWidget()) {
+        // An open drop-down list belongs to the combo that opened it.
+        if (auto* l = dynamic_cast<TzbBarDropDownListBox*>(w); l && l->isVisible())
+            return true;
         for (TCustomzbBarWindow* b = actif; b; b = b->ParentWindow())
             if (w == b)
                 return true;
+    }
     return false;
 }
 bool SurControleSelectionne(QWidget* cible, const QPoint& global)
@@ -400,6 +406,13 @@ bool TzbBarEventFilter::KeyboardHook(QWidget* target, uint16_t key, bool release
     return false;
 }
 
+void TzbBarEventFilter::MarkAltPressed()
+{
+    Etat& e = E();
+    e.altSeul = true;
+    e.enfoncees.clear();
+}
+
 bool TzbBarEventFilter::MouseHook(QWidget* target, QEvent::Type type, Qt::MouseButton button, const QPoint& global)
 {
     Etat& e = E();
@@ -460,6 +473,27 @@ bool TzbBarEventFilter::eventFilter(QObject* watched, QEvent* event)
             e.enfoncees.erase(cle);
         else
             e.enfoncees.insert(cle);
+        // In edit mode the in-bar edit takes the keys, except the system keys
+        // (with Alt, and F10), which it passes to the keyboard hook itself.
+        auto* cible = static_cast<QWidget*>(watched);
+        const bool systeme = (k->modifiers() & Qt::AltModifier) || cle == vk::Menu || cle == vk::F10;
+        if (auto* ed = dynamic_cast<TzbBarEditWindow*>(cible); ed && ed->Control() && ed->Control()->Focused())
+            return systeme && ed->Control()->WndSysKey(k, relache);
+        // An edit in a menu window, which never becomes active, receives its keys from here.
+        // (The keys a combo passes on to its open list are the list's.)
+        if (TzbBarWinControl* ec = zbBarEditingControl(ActiveBarWindow());
+            ec && ec->EditWindow() && !dynamic_cast<TzbBarDropDownListBox*>(cible)) {
+            if (systeme) {
+                ec->WndSysKey(k, relache);
+                return true;
+            }
+            QKeyEvent copie(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
+            QApplication::sendEvent(ec->EditWindow(), &copie);
+            return true;
+        }
+        // The keys of an open drop-down list (passed on by its combo) are its own.
+        if (dynamic_cast<TzbBarDropDownListBox*>(cible))
+            return false;
         return KeyboardHook(static_cast<QWidget*>(watched), cle, relache, zbBarShiftState(k->modifiers()));
     }
     case QEvent::MouseButtonPress:

@@ -31,6 +31,8 @@ public:
     bool KeyboardHook(QWidget* target, uint16_t key, bool release, TShiftState shift);
     // The mouse hook for a press, double click or release: true when the click is swallowed.
     bool MouseHook(QWidget* target, QEvent::Type type, Qt::MouseButton button, const QPoint& global);
+    // The release of Alt that an in-bar edit passes on counts as Alt pressed and released alone.
+    void MarkAltPressed();
 };
 
 void zbBarInstallHooks();

@@ -307,7 +307,7 @@ void TzbBarItemView::DrawGlyph(QPainter& p, const QRect& r, const QRect* fullRec
 
 void TzbBarItemView::DrawGlyphAndBkgnd(QPainter& p, const QRect& r, const QRect& glyphRect, bool noImage,
                                        bool selected, bool down, bool pressed, bool menuBackground, bool owner,
-                                       TzbBarPaintType pt)
+                                       TzbBarPaintType pt, const QImage* picture, bool grayscale)
 {
     TCustomzbBarWindow* w = Window();
     TzbBarManager* m = Manager();
@@ -347,6 +347,9 @@ void TzbBarItemView::DrawGlyphAndBkgnd(QPainter& p, const QRect& r, const QRect&
             int y = dedans.top() + (dedans.height() - 7 * u) / 2;
             DrawCheckMark(p, x, y, u, enabled, flat);
         }
+    } else if (picture) {
+        TransparentDraw(p, brosse, dedans, glyphRect, *picture, nullptr, -1, enabled, grayscale, flat, selected, down,
+                        pressed, m->ImageListBkColor());
     } else {
         TransparentDraw(p, brosse, dedans, glyphRect, GetGlyph(), GetImages(), GetImageIndex(), enabled, false, flat,
                         selected, down, pressed, m->ImageListBkColor());

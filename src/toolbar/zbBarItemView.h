@@ -107,8 +107,10 @@ public:
     // ---- Painting shared by the kinds ----
     void DrawGlyph(QPainter& p, const QRect& r, const QRect* fullRect, TzbBarPaintType pt, bool noImage, bool selected,
                    bool down, bool pressed, bool menuBackground, bool keepSize, bool owner);
+    // picture: drawn in place of the link's glyph (a large button's), grey with grayscale.
     void DrawGlyphAndBkgnd(QPainter& p, const QRect& r, const QRect& glyphRect, bool noImage, bool selected,
-                           bool down, bool pressed, bool menuBackground, bool owner, TzbBarPaintType pt);
+                           bool down, bool pressed, bool menuBackground, bool owner, TzbBarPaintType pt,
+                           const QImage* picture = nullptr, bool grayscale = false);
     void DrawGlyphAndTextInSubMenu(QPainter& p, QRect r, bool down, bool showGlyph, bool selected);
     void DrawLowered(QPainter& p, QRect& r);
     void FrameAndFillRect(QPainter& p, QRect& r, bool sunken, bool selected);

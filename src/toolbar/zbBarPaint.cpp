@@ -20,6 +20,13 @@ TColor zbBarTColor(const QColor& c)
     return static_cast<TColor>(c.red()) | (static_cast<TColor>(c.green()) << 8) | (static_cast<TColor>(c.blue()) << 16);
 }
 
+TColor zbBarColorToRGB(TColor c)
+{
+    if (c & 0x80000000u)
+        return (c & 0x7FFFFFFFu) <= 24 ? zbBarTColor(SysColor(static_cast<int>(c & 0xFF))) : 0;
+    return c & 0xFFFFFFu;
+}
+
 QColor SysColor(int index)
 {
     switch (index) {
@@ -40,6 +47,15 @@ QColor SysColor(int index)
     case sc::Light3D: return SysColor(sc::BtnFace);
     case sc::InfoText: return QColor(0, 0, 0);
     case sc::InfoBk: return QColor(255, 255, 225);
+    // The rest of the system colours (0..24), in the classic scheme.
+    case 0: return QColor(212, 208, 200);
+    case 1: return QColor(58, 110, 165);
+    case 4: return SysColor(sc::BtnFace);
+    case 6: return QColor(0, 0, 0);
+    case 7: return QColor(0, 0, 0);
+    case 10:
+    case 11: return SysColor(sc::BtnFace);
+    case 19: return QColor(212, 208, 200);
     default: return QColor(0, 0, 0);
     }
 }

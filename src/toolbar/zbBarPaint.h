@@ -29,6 +29,8 @@ constexpr int ActiveCaption = 2, InactiveCaption = 3, WindowColor = 5, WindowTex
 QColor zbBarColor(TColor c);
 TColor zbBarTColor(const QColor& c);
 QColor SysColor(int index);
+// A colour as RGB: a system colour (0x80000000 + index 0..24) by its current value; beyond, black.
+TColor zbBarColorToRGB(TColor c);
 
 // A Windows rectangle (right and bottom excluded) as a QRect.
 inline QRect RectLTRB(int l, int t, int r, int b) { return QRect(l, t, r - l, b - t); }

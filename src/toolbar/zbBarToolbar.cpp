@@ -1,5 +1,7 @@
 #include "toolbar/zbBarToolbar.h"
 
+#include "toolbar/zbBarEditView.h"
+
 #include <algorithm>
 
 #include <QApplication>
@@ -311,6 +313,10 @@ void TzbBarControl::WMLButtonDown(const QPoint& client, Qt::KeyboardModifiers mo
     if (m_ignoreMouseClick)
         return;
     TzbBarItemControl* c = InClient(client) ? ItemAtPos(client) : nullptr;
+    if (TzbBarWinControl* ec = zbBarEditingControl(this); ec && c == ec) {
+        ec->BarMouseDown(client);
+        return;
+    }
     TzbBarItemView* v = View(c);
     if (v && (!v->GetEnabled() || !v->WantMouse()) && !IsCustomizing())
         v = nullptr;

@@ -157,6 +157,8 @@ struct TzbBarMetrics {
     int cxFrame = 4;
     int cyFrame = 4;
     int cxHScroll = 17;
+    // The width of a vertical scroll bar (the drop-down lists').
+    int cxVScroll = 17;
     int cySmCaption = 15;
 };
 TzbBarMetrics& zbBarMetrics();

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "toolbar/zbBarBars.h"
+#include "toolbar/zbBarEditView.h"
 #include "toolbar/zbBarHint.h"
 #include "toolbar/zbBarItem.h"
 #include "toolbar/zbBarItemLinks.h"
@@ -24,6 +25,10 @@ void TCustomzbBarWindow::WMLButtonDown(const QPoint& client, Qt::KeyboardModifie
     if (m_ignoreMouseClick || !m_itemLinks || m_itemLinks->VisibleItemCount() == 0)
         return;
     TzbBarItemControl* c = InClient(client) ? ItemAtPos(client) : nullptr;
+    if (TzbBarWinControl* ec = zbBarEditingControl(this); ec && c == ec) {
+        ec->BarMouseDown(client);
+        return;
+    }
     TzbBarItemView* v = View(c);
     if (IsCustomizing()) {
         // Dragging items belongs to customizing (a later part of the framework).
@@ -118,7 +123,7 @@ void TCustomzbBarWindow::WMMouseMove(const QPoint& client)
         c = nullptr;
     if (IsToolbar() && m_isActive && !c)
         return;
-    if (m_clickedControl)
+    if (m_clickedControl || zbBarEditingControl(this))
         return;
     if (!c) {
         auto* s = dynamic_cast<TzbBarSubItemView*>(View(m_selectedItem));

@@ -8,7 +8,9 @@
 
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarButton.h"
+#include "toolbar/zbBarComboView.h"
 #include "toolbar/zbBarDock.h"
+#include "toolbar/zbBarExtItems.h"
 #include "toolbar/zbBarFenetres.h"
 #include "toolbar/zbBarHint.h"
 #include "toolbar/zbBarHooks.h"
@@ -42,6 +44,8 @@ int g_sons[2] = {0, 0};
 
 void EnregistrerGenres(bool fenetres)
 {
+    zbBarUnregisterItem(typeid(TzbBarEdit));
+    zbBarUnregisterItem(typeid(TzbBarCombo));
     zbBarUnregisterItem(typeid(TzbBarButton));
     zbBarUnregisterItem(typeid(TzbBarSubItem));
     zbBarUnregisterItem(typeid(TzbBarListItem));
@@ -59,6 +63,12 @@ void EnregistrerGenres(bool fenetres)
     zbBarRegisterItem(
         typeid(TSystemMenuSubItem), "TSystemMenuSubItem", [](TComponent*) -> TzbBarItem* { return nullptr; },
         [](TzbBarItemLink* l) -> TzbBarItemControl* { return new TSystemMenuSubItemControl(l); }, false);
+    zbBarRegisterItem(
+        typeid(TzbBarEdit), "TzbBarEdit", [](TComponent* o) -> TzbBarItem* { return new TzbBarEdit(o); },
+        zbBarWindowItemControl<TzbBarEditControl>, true);
+    zbBarRegisterItem(
+        typeid(TzbBarCombo), "TzbBarCombo", [](TComponent* o) -> TzbBarItem* { return new TzbBarCombo(o); },
+        zbBarWindowItemControl<TzbBarComboControl>, true);
 }
 } // namespace
 
@@ -102,6 +112,7 @@ TzbBarWindows::TzbBarWindows()
 {
     zbBarUnitStartUp();
     EnregistrerGenres(true);
+    zbBarExtItemsStartUp();
     zbBarSetWindowFactory(this);
     for (int i = 0; i < zbBarManagerList().Count(); ++i)
         ManagerAdded(*zbBarManagerList().BarManagers(i));
@@ -116,6 +127,7 @@ TzbBarWindows::~TzbBarWindows()
     if (zbBarWindowFactory() == this)
         zbBarSetWindowFactory(nullptr);
     EnregistrerGenres(false);
+    zbBarExtItemsShutDown();
 }
 
 TCustomzbBarControl* TzbBarWindows::CreateBarControl(TzbBarManager& manager, TzbBar& bar)

@@ -332,4 +332,47 @@ TEST_F(Cadre, OutilsDeLaPaletteEtBoutonAnnulerLaSuppression)
     EXPECT_FALSE(m.Item("zbBB602")->Enabled());
 }
 
+// Copy, paste, cut and block copy through the frame's commands, then the
+// program's end: the frame frees what its two blocks hold (LeakSanitizer
+// watches this sequence in the sanitizer build).
+TEST_F(Cadre, LesCommandesDeBlocEtLeCollerSuiventLePressePapiersInterne)
+{
+    TMDI& m = Creer();
+    Option.Edition.Confirmer = false;
+    m.OuvrirDocument(Cps("essai.cps"));
+    TChild* c = m.ChildActif();
+    ASSERT_NE(c, nullptr);
+    EXPECT_FALSE(m.Item("ComEdition62")->Enabled());
+    auto glisser = [c](TPoint de, TPoint a) {
+        const TPoint p = c->GrilleToScreen(de), q = c->GrilleToScreen(a);
+        c->SBMouseDown(ssGauche, p.X, p.Y);
+        c->SBMouseMove(ssGauche, q.X, q.Y);
+        c->SBMouseUp(ssGauche, q.X, q.Y);
+    };
+    auto cliquer = [c](TPoint de) {
+        const TPoint p = c->GrilleToScreen(de);
+        c->SBMouseMove(0, p.X, p.Y);
+        c->SBMouseDown(ssGauche, p.X, p.Y);
+        c->SBMouseUp(ssGauche, p.X, p.Y);
+    };
+    const int pads = c->Com0().LPa.Count();
+    Cliquer("ComEdition61");
+    EXPECT_EQ(c->Mode(), 18);
+    glisser({762, 762}, {1270, 1270});
+    EXPECT_TRUE(m.Item("ComEdition62")->Enabled());
+    Cliquer("ComEdition62");
+    cliquer({5080, 5080});
+    Cliquer("ComEdition63");
+    glisser({1524, 762}, {2032, 1270});
+    Cliquer("ComEdition62");
+    cliquer({7620, 5080});
+    Cliquer("zbBB700");
+    EXPECT_EQ(c->Mode(), 15);
+    glisser({762, 762}, {1270, 1270});
+    cliquer({2540, 7620});
+    EXPECT_EQ(c->Com0().LPa.Count(), pads + 2);
+    // Closing the last window disables paste with the other document commands.
+    mdi.reset();
+}
+
 } // namespace

@@ -37,6 +37,7 @@ public:
     void SetAnnulerActif(bool a) override { annuler = a; }
     void SetBoutonsAffichage(bool g, bool n, bool t) override { affichage = {g, n, t}; }
     void ReleverTousLesBouton() override { ++releves; }
+    void SetCollerActif(bool a) override { coller = a; }
     void AjouterFichier(const std::string& c) override { recents.push_back(c); }
     void AfficherPositionSouris(const std::string& x, const std::string& y) override
     {
@@ -54,7 +55,7 @@ public:
     int ExecuterModal(QDialog& d) override { return modal ? modal(d) : int(QDialog::Rejected); }
     std::function<int(QDialog&)> modal;
 
-    bool items = false, sauver = false, annuler = false;
+    bool items = false, sauver = false, annuler = false, coller = false;
     std::array<bool, 3> affichage{};
     double zoom = 0;
     int grille = -1, accro = -1, outil = -2, releves = 0, menus = 0;

@@ -17,6 +17,7 @@
 #include "primitives/Contour.h"
 #include "support/ComparaisonImages.h"
 #include "symbol_editor/CadreMDI.h"
+#include "symbol_editor/Dial01.h"
 #include "symbol_editor/Dial08.h"
 #include "symbol_editor/TableCommandes.h"
 #include "toolbar/zbBarBars.h"
@@ -278,3 +279,31 @@ TEST_F(Cadre, QuobartAbsentEtNouveauDossier)
 }
 
 } // namespace
+
+TEST_F(Cadre, OutilsDeLaPaletteEtAnnulerLaSuppression)
+{
+    TMDI& m = Creer();
+    Cliquer("ComFichierNouveau");
+    TChild* c = m.ChildActif();
+    ASSERT_NE(c, nullptr);
+    Cliquer("zbBB400");
+    EXPECT_EQ(c->Mode(), 1);
+    EXPECT_EQ(c->Tag(), 400);
+    c->ExecuterDialogue = [](QDialog& d) {
+        dynamic_cast<TDlg01&>(d).OKClick();
+        return d.result();
+    };
+    Cliquer("zbBB405");
+    EXPECT_EQ(c->Mode(), 9);
+    EXPECT_EQ(c->Tag(), 0);
+    auto* s = new TContour({400, 400}, {1200, 400});
+    c->Sym().LCo.Add(s);
+    Cliquer("zbBB801");
+    EXPECT_EQ(c->Mode(), 3);
+    EXPECT_FALSE(m.Item("zbBB803")->Enabled());
+    c->SupprimerContour(s);
+    EXPECT_TRUE(m.Item("zbBB803")->Enabled());
+    Cliquer("zbBB803");
+    EXPECT_EQ(c->Sym().LCo.Count(), 1);
+    EXPECT_FALSE(m.Item("zbBB803")->Enabled());
+}

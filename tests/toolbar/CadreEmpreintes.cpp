@@ -259,7 +259,7 @@ void ConceptionEmpreintes(TzbBarConstructeur& b)
 
 // ---- Frame ----
 
-CadreEmpreintes::CadreEmpreintes(int largeur, int hauteur)
+CadreEmpreintes::CadreEmpreintes(int largeur, int hauteur, TzbBarConception conception)
 {
     zbBarSetVirtualTime(true);
     fenetres = std::make_unique<TzbBarWindows>();
@@ -277,7 +277,7 @@ CadreEmpreintes::CadreEmpreintes(int largeur, int hauteur)
     forme->SetWindow(fenetre.get());
     forme->SetVisible(true);
     forme->SetActive(true);
-    manager = TzbBarConstructeur::Construire(*forme, ConceptionEmpreintes);
+    manager = TzbBarConstructeur::Construire(*forme, conception);
     // As the frame does at start-up: a missing layout file gives the designed layout in the flat style.
     manager->LoadFromIniFile((std::filesystem::temp_directory_path() / "suite_toolbar_absent_zbBar.ini").string());
     manager->OnClickItem = [this](TzbBarManager*, TzbBarItem* item) {

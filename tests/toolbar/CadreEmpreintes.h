@@ -27,7 +27,7 @@ void ConceptionEmpreintes(TzbBarConstructeur& b);
 QImage Glyphe(int tag);
 
 struct CadreEmpreintes {
-    explicit CadreEmpreintes(int largeur = 900, int hauteur = 600);
+    explicit CadreEmpreintes(int largeur = 900, int hauteur = 600, TzbBarConception conception = ConceptionEmpreintes);
     ~CadreEmpreintes();
 
     std::unique_ptr<TzbBarWindows> fenetres;

@@ -30,6 +30,7 @@
 #include "layout/model/UnitesPV.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
+#include "toolbar/zbBarCombo.h"
 #include "platform/Erreurs.h"
 #include "platform/ProgrammeCourant.h"
 #include "primitives/impression0.h"
@@ -269,7 +270,8 @@ void TMDI::RelierCommandes()
     liste(NomListeZoom, &TMDI::OnZoomChange);
     liste(NomListeGrille, &TMDI::OnGrilleChange);
     liste(NomListeAccro, &TMDI::OnAccroChange);
-    liste(NomComboLargeur, &TMDI::zbBarComboLargeurChange);
+    if (auto* largeur = dynamic_cast<TzbBarCombo*>(Item(NomComboLargeur)))
+        largeur->OnChange = [this](TzbBarItem*) { zbBarComboLargeurChange(); };
     liste(NomListeSelectionL, &TMDI::MenuSelectionLClick);
     if (TzbBarListItem* f = Liste(NomListeFenetre)) {
         f->OnGetData = [this](TzbBarItem*) { RemplirListeFenetres(Liste(NomListeFenetre)); };
@@ -553,14 +555,25 @@ void TMDI::OnAccroChange()
     SetBtnAccroCaption(index);
 }
 
+namespace {
+// Set while a document window shows its width in the combo: the change the
+// combo then reports is that window's own width, which may not be the active
+// window yet (a new window shows its state before it is activated).
+bool g_largeurMontree = false;
+} // namespace
+
 void TMDI::zbBarComboLargeurChange()
 {
-    TzbBarListItem* l = Liste(NomComboLargeur);
+    auto* l = dynamic_cast<TzbBarCombo*>(Item(NomComboLargeur));
     TChild* c = ChildActif();
-    if (!l || !c || l->ItemIndex() < 0 || l->ItemIndex() >= 24)
+    if (!l || !c || g_largeurMontree)
         return;
+    // A typed text that is none of the widths is not kept: the combo shows the width in force again.
+    if (l->ItemIndex() < 0 || l->ItemIndex() >= 24) {
+        SetBtnLargeur(c->IndexLargeur);
+        return;
+    }
     c->ChangerLargeur(l->ItemIndex());
-    SetBtnLargeur(l->ItemIndex());
 }
 
 void TMDI::MenuSelectionLClick()
@@ -750,11 +763,13 @@ void TMDI::SetListeGrille()
 
 void TMDI::SetBtnLargeur(int index)
 {
-    TzbBarListItem* l = Liste(NomComboLargeur);
+    auto* l = dynamic_cast<TzbBarCombo*>(Item(NomComboLargeur));
     if (!l || index < 0 || index >= 24)
         return;
+    const bool avant = g_largeurMontree;
+    g_largeurMontree = true;
     l->SetItemIndex(index);
-    l->SetCaption(TexteLargeur(TabLargeur[index]));
+    g_largeurMontree = avant;
 }
 
 void TMDI::SetBtnSelectionL(int scope)

@@ -265,7 +265,9 @@ public:
     // Command 341: the picture dialog, then the picture placing tool (mode 12).
     void Btn_Image() { Btn_Logo(); }
     void Btn_Logo();
-    void Btn_Info() {}
+    void Btn_Info();
+    // The text of the summary box "Informations sur le typon".
+    std::string TexteInfo() const;
     void MenuCopierA() {}
     // Command 10: the page setup of the document; OK marks it modified.
     void MenuPage();
@@ -276,7 +278,7 @@ public:
     // "Importer une netlist...": the transfer file imported into this layout
     // (an update when it has components).
     void MenuImporterNetlist();
-    void MenuEnvoyerMail() {}
+    void MenuEnvoyerMail();
     // Command 65: the background picture dialog of this window (modeless).
     void MenuImageFond() { Btn_BmpFond(); }
     void Btn_BmpFond();
@@ -287,7 +289,18 @@ public:
     bool MenuTitre();
     // Command 540: the main ground plane's dialog, once the outline is closed.
     void MenuPlanMassePrincipal();
-    void MenuTypon(int tag) { (void)tag; }
+    void MenuTypon(int tag);
+    void AfficherTousChamps(int champ, bool visible);
+    void ModifierStyleChamp(int champ);
+    void MenuRenumeroter();
+    void MenuClasserPiste();
+    void MenuSupprimerAngleInutile();
+    void MenuSegmentsObliques();
+    void MenuReduireConnexions();
+    // After the connections were reduced: only the unrouted ones shown,
+    // the highlights cleaned, the area repainted, the document marked.
+    void ReduireConnexionsAffichage();
+    void MenuAnalyser();
     // The whole-layout dialogs of the Optimisation menu (ChildDialogues):
     // 342 one width for the tracks, 550 one hole for the pads, 350 the layout
     // operations, 361 the object list, 362 the table of all components.

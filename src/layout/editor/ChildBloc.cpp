@@ -140,7 +140,9 @@ namespace {
 
 void Fantome(TChild& w, TBlock& b)
 {
-    w.SB->AfficherFantome([&w, &b](platform::TCanvas&) { w.DessinerBlock(b, mdFantome, false); });
+    w.SB->AfficherFantomeGroupe([&w, &b](platform::TCanvas& c) {
+        w.DessinerSur(c, [&w, &b] { w.DessinerBlock(b, mdFantome, false); });
+    });
 }
 
 void Dessiner(TChild& w, TBlock& b, uint8_t mode, bool cadres)
@@ -288,18 +290,22 @@ void TChild::MouseDownDepBl(uint8_t shift, int32_t x, int32_t y)
         Buzzer("Juxtaposition d'un des composants");
         return;
     }
-    SB->EffacerFantome();
-    Dessiner(*this, b, mdNormal, true);
     const bool plan = b.PlanMasse && b.PlanMasse->Face != 0;
+    if (Option.chevelu || plan) {
+        // The whole area is repainted below, the block in its place with it:
+        // erasing the ghost and drawing the block first would be lost work
+        // as long as a paint of the board.
+        SB->OublierFantome();
+    } else {
+        SB->EffacerFantome();
+        Dessiner(*this, b, mdNormal, true);
+    }
     b.Clear();
     Selection.Fermer();
     Modes.OperationOuverte = false;
     if (Option.chevelu) {
         m_zoduv->ReduireConnexion();
-        for (int i = 0; i < m_zoduv->LGui.Count(); ++i)
-            if (TGuide* g = m_zoduv->LGui.GetGuide(i)) g->Visible = g->StateR == 0;
-        NettoyerSurbrillance();
-        Rafraichir();
+        ReduireConnexionsAffichage();
     } else if (plan) {
         Rafraichir();
     }

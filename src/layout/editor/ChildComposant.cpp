@@ -293,11 +293,7 @@ void TChild::MouseDownDepComp(uint8_t shift, int32_t x, int32_t y)
             PoserComposant(!Option.chevelu);
             if (Option.chevelu) {
                 m_zoduv->ReduireConnexion();
-                for (int i = 0; i < m_zoduv->LGui.Count(); ++i)
-                    if (TGuide* g = m_zoduv->LGui.GetGuide(i))
-                        g->Visible = g->StateR == 0;
-                NettoyerSurbrillance();
-                Rafraichir();
+                ReduireConnexionsAffichage();
             }
         } else if (shift & ssDroit) {
             TournerComposantDeplace(p);

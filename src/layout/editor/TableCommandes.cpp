@@ -9,6 +9,7 @@
 #include "layout/model/UnitesPV.h"
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarBuilder.h"
+#include "toolbar/zbBarCombo.h"
 #include "toolbar/zbBarListItem.h"
 
 using namespace toolbar;
@@ -269,7 +270,10 @@ void ConceptionPV(TzbBarConstructeur& b)
     std::vector<std::string> largeurs;
     for (int32_t l : TabLargeur)
         largeurs.push_back(TexteLargeur(l));
-    liste(NomComboLargeur, TexteLargeur(TabLargeur[8]), catPPiste, largeurs, "Largeur de piste", 8);
+    auto& largeur = b.Item<TzbBarCombo>(NomComboLargeur, "Largeur de piste", 0, catPPiste);
+    largeur.SetItems(largeurs);
+    largeur.SetItemIndex(8);
+    largeur.SetHint("Largeur de piste");
     liste(NomListeSelectionL, "r", catPPiste,
           {"Changer la largeur du réseau", "Changer la largeur de la piste", "Changer la largeur du segment", "-",
            "Changer la largeur selon le menu"},

@@ -1,7 +1,9 @@
 #include "layout/model/Figure.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <typeinfo>
 
 #include "foundation/Journal.h"
 #include "foundation/Progression.h"
@@ -132,13 +134,25 @@ std::unordered_set<const TObject*> Contenu(const TListObjet& L)
 
 // ---- TFigure
 
-bool TFigureCompacte::Contact(const TFigureCompacte& F1, const TFigureCompacte& F2, double& D)
+namespace {
+
+// What the numbers and faces of two figures say before their shapes: 1 they
+// touch, 0 they do not, -1 their shapes decide.
+int ContactSansForme(const TFigureCompacte& F1, const TFigureCompacte& F2)
 {
-    if (F1.Genre == GenreFigureFace && F2.Genre == GenreFigureFace && F1.Numero == F2.Numero) return true;
-    if ((F1.Face & F2.Face & sfCuCo) == 0) return false;
+    if (F1.Genre == GenreFigureFace && F2.Genre == GenreFigureFace && F1.Numero == F2.Numero) return 1;
+    if ((F1.Face & F2.Face & sfCuCo) == 0) return 0;
     if (F1.Genre == GenreFigureSimple && F2.Genre == GenreFigureSimple && F1.Numero == F2.Numero
         && F1.Numero != NumeroFigureAucun)
-        return true;
+        return 1;
+    return -1;
+}
+
+} // namespace
+
+bool TFigureCompacte::Contact(const TFigureCompacte& F1, const TFigureCompacte& F2, double& D)
+{
+    if (const int n = ContactSansForme(F1, F2); n >= 0) return n == 1;
     if (F1.Forme == Droite) {
         if (F2.Forme == Droite) return ContactSegDroites(F1.A1, F1.A2, F2.A1, F2.A2, D);
         if (F2.Forme == Cercle) return ContactCercleSegDroite(F2.A1, F2.Rayon, F1.A1, F1.A2, D);
@@ -147,6 +161,18 @@ bool TFigureCompacte::Contact(const TFigureCompacte& F1, const TFigureCompacte& 
         if (F2.Forme == Cercle) return ContactCercles(F1.A1, F1.Rayon, F2.A1, F2.Rayon, D);
     }
     return false;
+}
+
+bool TFigureCompacte::Touche(const TFigureCompacte& F1, const TFigureCompacte& F2)
+{
+    // Two straight figures touch when they cross or overlap: their distance,
+    // the costly part of Contact, only matters when they do not.
+    if (F1.Forme == Droite && F2.Forme == Droite) {
+        if (const int n = ContactSansForme(F1, F2); n >= 0) return n == 1;
+        return SegDroitesSeTouchent(F1.A1, F1.A2, F2.A1, F2.A2);
+    }
+    double d = 0;
+    return Contact(F1, F2, d);
 }
 
 TBoite64 TFigureCompacte::Boite() const
@@ -201,9 +227,26 @@ bool TFigure::Contact(const TFigure& F1, const TFigure& F2, double& D)
     return TFigureCompacte::Contact(F1.Compacte(), F2.Compacte(), D);
 }
 
-TPastille* TFigure::PastilleSource() const { return dynamic_cast<TPastille*>(Source); }
-TSegment* TFigure::SegmentSource() const { return dynamic_cast<TSegment*>(Source); }
-TPlanMasse* TFigure::PlanSource() const { return dynamic_cast<TPlanMasse*>(Source); }
+namespace {
+
+// A figure comes from a segment, a pad or a plane, none of them derived
+// from another: the exact type of the source answers at once, without the
+// general cast's walk (the searches ask this of every figure found).
+template <class T>
+T* SourceDe(TObject* Source)
+{
+    if (!Source) return nullptr;
+    const std::type_info& t = typeid(*Source);
+    if (t == typeid(T)) return static_cast<T*>(Source);
+    if (t == typeid(TSegment) || t == typeid(TPastille) || t == typeid(TPlanMasse)) return nullptr;
+    return dynamic_cast<T*>(Source);
+}
+
+} // namespace
+
+TPastille* TFigure::PastilleSource() const { return SourceDe<TPastille>(Source); }
+TSegment* TFigure::SegmentSource() const { return SourceDe<TSegment>(Source); }
+TPlanMasse* TFigure::PlanSource() const { return SourceDe<TPlanMasse>(Source); }
 
 std::string TFigure::TexteInfo() const
 {
@@ -275,6 +318,7 @@ void TListFigure::ClearFreeObjet()
     m_indexes = -1;
     m_groupesNumero.Vider();
     m_compactes.clear();
+    m_debutSource.clear();
 }
 
 void TListFigure::Init(TListSeg& Segments, TListCom& Composants, IFenetreFigure* fenetre, int32_t modeSegment,
@@ -332,11 +376,16 @@ void TListFigure::Indexer()
     if (m_indexes == Count()) return;
     m_compactes.clear();
     m_compactes.reserve(static_cast<size_t>(Count()));
+    m_debutSource.clear();
+    m_debutSource.reserve(static_cast<size_t>(Count()));
+    m_sourceVue.assign(static_cast<size_t>(Count()), 0);
+    m_tourSources = 0;
     std::vector<std::pair<int64_t, int>> numeros;
     numeros.reserve(static_cast<size_t>(Count()));
     for (int i = 0; i < Count(); ++i) {
         TFigure& f = FigureIndexee(i);
         f.m_indice = i;
+        m_debutSource.push_back(i > 0 && f.Source == FigureIndexee(i - 1).Source ? m_debutSource.back() : i);
         const TFigureCompacte& c = m_compactes.emplace_back(f.Compacte());
         if (c.Genre == GenreFigureFace)
             numeros.emplace_back(CleNumero(c.Numero, c.Genre, 0), i);
@@ -344,8 +393,25 @@ void TListFigure::Indexer()
             numeros.emplace_back(CleNumero(c.Numero, c.Genre, c.Face), i);
     }
     m_groupesNumero.Construire(std::move(numeros));
+    // The keys of one number differ by their faces only: each number gets
+    // its slot, with the keys of its faces.
+    m_baseDe.assign(static_cast<size_t>(Count()), -1);
+    m_clesBase.clear();
+    m_clesDeBase.clear();
+    for (size_t k = 0; k < m_groupesNumero.NombreCles(); ++k) {
+        const int64_t cle = m_groupesNumero.Cle(k);
+        if (m_clesBase.empty() || m_clesBase.back() != cle >> 2) {
+            m_clesBase.push_back(cle >> 2);
+            m_clesDeBase.push_back({-1, -1, -1, -1});
+        }
+        m_clesDeBase.back()[static_cast<size_t>(cle & 3)] = static_cast<int>(k);
+        for (int i : m_groupesNumero.MembresDe(k)) m_baseDe[static_cast<size_t>(i)] = static_cast<int>(m_clesBase.size()) - 1;
+    }
+    m_inondees.assign(m_clesBase.size(), {});
     m_marques.assign(static_cast<size_t>(Count()), 0);
     m_grilleFaite = false;
+    m_tourGrille = false;
+    m_runVoisins = -1;
     m_recherche = 0;
     m_indexes = Count();
 }
@@ -361,7 +427,10 @@ std::vector<TBoite64> TListFigure::Boites() const
 const TGrilleBoites& TListFigure::Grille()
 {
     if (!m_grilleFaite) {
-        m_grille.Construire(Boites());
+        std::vector<uint8_t> faces;
+        faces.reserve(m_compactes.size());
+        for (const TFigureCompacte& c : m_compactes) faces.push_back(static_cast<uint8_t>(c.Face & sfCuCo));
+        m_grille.Construire(Boites(), 0, std::move(faces));
         m_grilleFaite = true;
     }
     return m_grille;
@@ -373,55 +442,117 @@ void TListFigure::NouvelleRecherche()
         std::fill(m_marques.begin(), m_marques.end(), 0);
         m_recherche = 1;
     }
-    m_facesInondees.clear();
+    m_tourGrille = false;
+    m_runVoisins = -1;
 }
 
-bool TListFigure::AjouterContactsMarques(const TFigure& F, TListObjet& Trouves, bool Inonder)
+int TListFigure::IndiceDe(const TFigure& F) const
+{
+    return F.m_indice >= 0 && F.m_indice < m_indexes && Items(F.m_indice) == &F ? F.m_indice : -1;
+}
+
+int TListFigure::BaseNumero(const TFigureCompacte& F, int Indice) const
+{
+    if (Indice >= 0) return m_baseDe[static_cast<size_t>(Indice)];
+    const int64_t cle = CleNumero(F.Numero, F.Genre, 0) >> 2;
+    const auto it = std::lower_bound(m_clesBase.begin(), m_clesBase.end(), cle);
+    return it != m_clesBase.end() && *it == cle ? static_cast<int>(it - m_clesBase.begin()) : -1;
+}
+
+bool TListFigure::AjouterContactsMarques(const TFigure& F, int Indice, TListObjet& Trouves, bool Inonder)
 {
     m_candidats.clear();
-    const bool indexee = F.m_indice >= 0 && F.m_indice < m_indexes && Items(F.m_indice) == &F;
-    const TFigureCompacte cf = indexee ? m_compactes[static_cast<size_t>(F.m_indice)] : F.Compacte();
+    const bool indexee = Indice >= 0;
+    const TFigureCompacte cf = indexee ? m_compactes[static_cast<size_t>(Indice)] : F.Compacte();
     const TGrilleBoites& grille = Grille();
-    grille.Chercher(indexee ? grille.Boite(F.m_indice) : cf.Boite(), 0, m_candidats);
-    const size_t geometriques = m_candidats.size();
-    // The figures numbered with F touch it whatever their shape.
-    if (Numerotee(cf)) {
-        if (F.Genre == GenreFigureFace) {
-            const int64_t cle = CleNumero(F.Numero, F.Genre, 0);
-            uint8_t* fait = Inonder ? &m_facesInondees[cle] : nullptr;
-            if (!fait || *fait == 0) {
-                const auto m = m_groupesNumero.Membres(cle);
-                m_candidats.insert(m_candidats.end(), m.begin(), m.end());
-                if (fait) *fait = 1;
+    if (!m_tourGrille) {
+        grille.NouveauTour();
+        m_tourGrille = true;
+    }
+    // A figure this search met is never a candidate again: the grid drops
+    // it from the cells it is seen in, so that flooding a large net does not
+    // look at the figures found around each one over and over.
+    const uint32_t tour = m_recherche;
+    auto marquee = [this, tour](int i) { return m_marques[static_cast<size_t>(i)] == tour; };
+    // Apart from the shapes of one pad, found through its number below,
+    // figures with no copper or component face in common never touch: the
+    // grid skips them by the faces it keeps with each figure.
+    const uint8_t masque = static_cast<uint8_t>(cf.Face & sfCuCo);
+    const int run = indexee ? m_debutSource[static_cast<size_t>(Indice)] : -1;
+    const bool seul = run < 0 || (run == Indice && (Indice + 1 >= m_indexes || m_debutSource[static_cast<size_t>(Indice) + 1] != run));
+    if (seul) {
+        grille.Restants(indexee ? grille.Boite(Indice) : cf.Boite(), masque, m_candidats, marquee);
+    } else {
+        // The figures of one segment or pad lie over the same cells and
+        // mostly follow each other in the search: the grid is asked once for
+        // all of them, about the box that holds them, and each figure takes
+        // from that answer what touches its own box and is still not met.
+        // A figure met since is left out by its mark, and no figure comes
+        // back: the same figures as asking the grid each time.
+        if (m_runVoisins != run) {
+            TBoite64 zone = grille.Boite(run);
+            uint8_t faces = 0;
+            for (int k = run; k < m_indexes && m_debutSource[static_cast<size_t>(k)] == run; ++k) {
+                const TBoite64& b = grille.Boite(k);
+                zone = {std::min(zone.Xmin, b.Xmin), std::min(zone.Ymin, b.Ymin), std::max(zone.Xmax, b.Xmax),
+                        std::max(zone.Ymax, b.Ymax)};
+                faces |= m_compactes[static_cast<size_t>(k)].Face & sfCuCo;
             }
-        } else {
-            const uint8_t faces = F.Face & sfCuCo;
-            const int64_t cleFaite = CleNumero(F.Numero, F.Genre, 0);
-            uint8_t* fait = Inonder ? &m_facesInondees[cleFaite] : nullptr;
-            const uint8_t nouvelles = fait ? static_cast<uint8_t>(faces & ~*fait) : faces;
-            // A member sharing only faces already reached through this number
-            // is in Trouves since then.
-            for (TSetFace fs = 1; fs <= 3; ++fs) {
-                if ((fs & nouvelles) == 0) continue;
-                const auto m = m_groupesNumero.Membres(CleNumero(F.Numero, F.Genre, fs));
-                m_candidats.insert(m_candidats.end(), m.begin(), m.end());
-            }
-            if (fait) *fait |= faces;
+            m_indicesRun.clear();
+            grille.Restants(zone, faces, m_indicesRun, marquee);
+            std::sort(m_indicesRun.begin(), m_indicesRun.end());
+            m_indicesRun.erase(std::unique(m_indicesRun.begin(), m_indicesRun.end()), m_indicesRun.end());
+            m_voisinsRun.clear();
+            for (int i : m_indicesRun)
+                m_voisinsRun.push_back(
+                    {i, static_cast<uint8_t>(m_compactes[static_cast<size_t>(i)].Face & sfCuCo), grille.Boite(i)});
+            m_runVoisins = run;
+        }
+        const TBoite64& z = grille.Boite(Indice);
+        for (const TVoisinRun& v : m_voisinsRun) {
+            if ((v.Faces & masque) == 0 || marquee(v.Indice)) continue;
+            const TBoite64& b = v.Boite;
+            if (b.Xmax < z.Xmin || b.Xmin > z.Xmax || b.Ymax < z.Ymin || b.Ymin > z.Ymax) continue;
+            m_candidats.push_back(v.Indice);
         }
     }
-    if (m_candidats.size() != geometriques) {
-        std::sort(m_candidats.begin(), m_candidats.end());
-        m_candidats.erase(std::unique(m_candidats.begin(), m_candidats.end()), m_candidats.end());
+    if (indexee && !marquee(Indice)) m_candidats.push_back(Indice);
+    // The figures numbered with F touch it whatever their shape.
+    const int base = Numerotee(cf) ? BaseNumero(cf, Indice) : -1;
+    if (base >= 0) {
+        const std::array<int, 4>& cles = m_clesDeBase[static_cast<size_t>(base)];
+        auto ajouterMembres = [&](int cle) {
+            if (cle < 0) return;
+            for (int i : m_groupesNumero.MembresDe(static_cast<size_t>(cle)))
+                if (!marquee(i)) m_candidats.push_back(i);
+        };
+        // Faces already reached through this number in this search.
+        TInondee& inondee = m_inondees[static_cast<size_t>(base)];
+        if (inondee.Tour != tour) inondee = {tour, 0};
+        if (cf.Genre == GenreFigureFace) {
+            if (!Inonder || inondee.Faces == 0) {
+                ajouterMembres(cles[0]);
+                if (Inonder) inondee.Faces = 1;
+            }
+        } else {
+            const uint8_t faces = cf.Face & sfCuCo;
+            const uint8_t nouvelles = Inonder ? static_cast<uint8_t>(faces & ~inondee.Faces) : faces;
+            // A member sharing only faces already reached through this number
+            // is in Trouves since then.
+            for (TSetFace fs = 1; fs <= 3; ++fs)
+                if ((fs & nouvelles) != 0) ajouterMembres(cles[fs]);
+            if (Inonder) inondee.Faces |= faces;
+        }
     }
+    // The new figures join in the order of their positions.
+    std::sort(m_candidats.begin(), m_candidats.end());
+    m_candidats.erase(std::unique(m_candidats.begin(), m_candidats.end()), m_candidats.end());
     bool ajoute = false;
     for (int i : m_candidats) {
-        uint32_t& marque = m_marques[static_cast<size_t>(i)];
-        if (marque == m_recherche) continue;
-        double d = 0;
-        const bool memeFigure = indexee && i == F.m_indice;
-        if (!memeFigure && !TFigureCompacte::Contact(cf, m_compactes[static_cast<size_t>(i)], d)) continue;
-        marque = m_recherche;
+        if (i != Indice && !TFigureCompacte::Touche(cf, m_compactes[static_cast<size_t>(i)])) continue;
+        m_marques[static_cast<size_t>(i)] = tour;
         Trouves.Add(Items(i));
+        m_file.push_back(i);
         ajoute = true;
         if (Progression) Afficher(Trouves.Count());
     }
@@ -437,7 +568,8 @@ bool TListFigure::AjouterContacts(const TFigure& F, TListObjet& Trouves)
         if (f && f->m_indice >= 0 && f->m_indice < Count() && Items(f->m_indice) == f)
             m_marques[static_cast<size_t>(f->m_indice)] = m_recherche;
     }
-    const bool ajoute = AjouterContactsMarques(F, Trouves, false);
+    m_file.clear();
+    const bool ajoute = AjouterContactsMarques(F, IndiceDe(F), Trouves, false);
     if (ajoute && Progression) Afficher(Trouves.Count(), true);
     return ajoute;
 }
@@ -460,13 +592,19 @@ void TListFigure::Afficher(int Nombre, bool Force)
 
 void TListFigure::Propager(TListObjet& Trouves, bool AvecFenetre, bool TesterArret)
 {
+    // The positions of the figures in Trouves, read in turn without going
+    // back to each figure.
+    m_file.clear();
+    m_file.reserve(static_cast<size_t>(Trouves.Count()));
+    for (int j = 0; j < Trouves.Count(); ++j) m_file.push_back(IndiceDe(*static_cast<TFigure*>(Trouves.Items(j))));
     int i = 0;
     for (;;) {
         const int debut = Trouves.Count();
         bool ajoute = false;
         for (int j = i; j < debut; ++j) {
-            const TFigure& f = *static_cast<TFigure*>(Trouves.Items(j));
-            if (AjouterContactsMarques(f, Trouves, true)) {
+            const int indice = m_file[static_cast<size_t>(j)];
+            const TFigure& f = indice >= 0 ? FigureIndexee(indice) : *static_cast<TFigure*>(Trouves.Items(j));
+            if (AjouterContactsMarques(f, indice, Trouves, true)) {
                 ajoute = true;
                 if (AvecFenetre && Fenetre) Fenetre->DessinerFigureBrille(f);
             }
@@ -477,6 +615,23 @@ void TListFigure::Propager(TListObjet& Trouves, bool AvecFenetre, bool TesterArr
         i = debut - 1;
     }
     if (Progression) Afficher(Trouves.Count(), true);
+}
+
+void TListFigure::PasserSources()
+{
+    if (++m_tourSources == 0) {
+        std::fill(m_sourceVue.begin(), m_sourceVue.end(), 0);
+        m_tourSources = 1;
+    }
+}
+
+bool TListFigure::DejaVue(int Indice)
+{
+    if (Indice < 0) return false;
+    uint32_t& vue = m_sourceVue[static_cast<size_t>(m_debutSource[static_cast<size_t>(Indice)])];
+    if (vue == m_tourSources) return true;
+    vue = m_tourSources;
+    return false;
 }
 
 void TListFigure::ChercherReseau(TSegment* StartSegment, TComposant* StartComposant, int32_t& NbStrap,
@@ -499,8 +654,12 @@ void TListFigure::ChercherReseau(TSegment* StartSegment, TComposant* StartCompos
     if (Plans) Plans->Clear();
     std::unordered_set<const TObject*> segments, plans, straps;
     NbStrap = 0;
-    for (TObject* o : trouves.Elements()) {
-        const TFigure& f = *static_cast<TFigure*>(o);
+    // The figures of one source follow each other in the list: the first of
+    // them met tells what the source brings, the others add nothing.
+    PasserSources();
+    for (int j = 0; j < trouves.Count(); ++j) {
+        if (DejaVue(m_file[static_cast<size_t>(j)])) continue;
+        const TFigure& f = *static_cast<TFigure*>(trouves.Items(j));
         if (TSegment* s = f.SegmentSource()) AjouterUneFois(Segments, segments, s);
         else if (TPlanMasse* p = f.PlanSource()) {
             if (Plans) AjouterUneFois(*Plans, plans, p);
@@ -514,8 +673,12 @@ void TListFigure::ChercherReseau(TSegment* StartSegment, TComposant* StartCompos
         if (Composants) Composants->Clear();
         if (Journal && EffacerJournal) ::Journal().EffacerTout();
         std::unordered_set<const TObject*> pads;
-        for (TObject* o : trouves.Elements()) {
-            const TFigure& f = *static_cast<TFigure*>(o);
+        // Without the journal, which names each figure's pad, the later
+        // figures of a run add nothing either.
+        PasserSources();
+        for (int j = 0; j < trouves.Count(); ++j) {
+            if (!Journal && DejaVue(m_file[static_cast<size_t>(j)])) continue;
+            const TFigure& f = *static_cast<TFigure*>(trouves.Items(j));
             TPastille* p = f.PastilleSource();
             if (!p) continue;
             if (Journal)
@@ -592,8 +755,10 @@ int32_t TListFigure::GrouperTout(TUnions& Unions)
     // on a face they share.
     for (size_t k = 0; k < m_groupesNumero.NombreCles(); ++k) {
         const auto membres = m_groupesNumero.MembresDe(k);
-        for (size_t m = 1; m < membres.size(); ++m) Unions.Unir(membres[0], membres[m]);
         const TFigureCompacte& f = m_compactes[static_cast<size_t>(membres[0])];
+        // Pieces on neither the copper nor the component side touch nothing.
+        if (f.Genre == GenreFigureSimple && (f.Face & sfCuCo) == 0) continue;
+        for (size_t m = 1; m < membres.size(); ++m) Unions.Unir(membres[0], membres[m]);
         if (f.Genre != GenreFigureSimple || (f.Face & sfCuCo) != sfCuCo) continue;
         for (TSetFace fs : {sfCu, sfCo}) {
             const auto autres = m_groupesNumero.Membres(CleNumero(f.Numero, f.Genre, fs));

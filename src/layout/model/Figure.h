@@ -11,10 +11,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <array>
 #include <new>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <variant>
 #include <vector>
@@ -62,6 +62,8 @@ struct TFigureCompacte {
 
     // TFigure::Contact of two different figures.
     static bool Contact(const TFigureCompacte& F1, const TFigureCompacte& F2, double& D);
+    // Contact's answer alone.
+    static bool Touche(const TFigureCompacte& F1, const TFigureCompacte& F2);
     TBoite64 Boite() const;
 };
 
@@ -136,6 +138,7 @@ public:
     // The positions under the key, increasing; empty when none.
     std::span<const int> Membres(int64_t Cle) const;
     size_t NombreCles() const { return m_cles.size(); }
+    int64_t Cle(size_t k) const { return m_cles[k]; }
     std::span<const int> MembresDe(size_t k) const
     {
         return {m_membres.data() + m_debut[k], static_cast<size_t>(m_debut[k + 1] - m_debut[k])};
@@ -232,8 +235,18 @@ private:
     int32_t GrouperTout(TUnions& Unions);
     // A new search: the marks of the previous ones no longer count.
     void NouvelleRecherche();
-    bool AjouterContactsMarques(const TFigure& F, TListObjet& Trouves, bool Inonder);
+    // F's position when this list indexed it, else -1.
+    int IndiceDe(const TFigure& F) const;
+    // The slot of F's number in m_clesDeBase, or -1.
+    int BaseNumero(const TFigureCompacte& F, int Indice) const;
+    // F is at position Indice, or -1 when it is not one of the list's.
+    bool AjouterContactsMarques(const TFigure& F, int Indice, TListObjet& Trouves, bool Inonder);
     void Propager(TListObjet& Trouves, bool AvecFenetre, bool TesterArret);
+    // A new pass over the figures found, then whether the run of figures of
+    // the source of the figure at position Indice was met in this pass
+    // (never for -1, a figure that is not one of the list's).
+    void PasserSources();
+    bool DejaVue(int Indice);
     void Pomper(bool Force = false);
     void Afficher(int Nombre, bool Force = false);
 
@@ -279,13 +292,43 @@ private:
     TStock m_figures;
     TGrilleBoites m_grille;
     bool m_grilleFaite = false;
+    bool m_tourGrille = false; // the grid's flood started for this search
     int m_indexes = -1; // count of figures when the grid was built
     // The figures as the loops read them, by position in the list.
     std::vector<TFigureCompacte> m_compactes;
+    // By position: the first position of the run of figures of the same
+    // source that holds it; per run, the last extraction that met it.
+    std::vector<int> m_debutSource;
+    std::vector<uint32_t> m_sourceVue;
+    uint32_t m_tourSources = 0;
+    // The grid's answer for the figures of the run starting at position
+    // m_runVoisins (-1: none) in this search, with each figure's faces and box.
+    struct TVoisinRun {
+        int Indice;
+        uint8_t Faces;
+        TBoite64 Boite;
+    };
+    int m_runVoisins = -1;
+    std::vector<int> m_indicesRun;
+    std::vector<TVoisinRun> m_voisinsRun;
     // Figures numbered together whatever their shape: the pieces of a track
     // and the ends of a strap (by number and faces), the shapes of one pad.
     TFiguresParCle m_groupesNumero;
-    std::unordered_map<int64_t, uint8_t> m_facesInondees; // per search: faces already reached through a number
+    // Each number of m_groupesNumero (its key without the faces): the
+    // numbers in order, the key of each face set (-1 when none), the slot of
+    // each indexed figure (-1 when it has no number).
+    std::vector<int64_t> m_clesBase;
+    std::vector<std::array<int, 4>> m_clesDeBase;
+    std::vector<int> m_baseDe;
+    // Per number: the faces already reached through it in the search Tour.
+    struct TInondee {
+        uint32_t Tour = 0;
+        uint8_t Faces = 0;
+    };
+    std::vector<TInondee> m_inondees;
+    // The positions of the figures of the search's list, in its order (-1
+    // for a figure that is not one of this list's).
+    std::vector<int> m_file;
     // The search that met each figure last, by position.
     std::vector<uint32_t> m_marques;
     uint32_t m_recherche = 0;

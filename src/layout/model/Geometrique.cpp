@@ -74,9 +74,19 @@ namespace {
 int CotePoint(TPoint A1, TPoint A2, TPoint P)
 {
     // Differences of 32-bit values need 33 bits and their products 66: only
-    // 128-bit integers hold the cross product exactly on any board.
+    // 128-bit integers hold the cross product exactly on any board. Within
+    // 31 bits, as on every real board, the products and their difference
+    // fit 64 bits, which cost less.
+    const int64_t ux = int64_t(A2.X) - A1.X, uy = int64_t(A2.Y) - A1.Y;
+    const int64_t vx = int64_t(P.X) - A1.X, vy = int64_t(P.Y) - A1.Y;
+    constexpr int64_t Limite = int64_t(1) << 31;
+    auto petit = [](int64_t d) { return d > -Limite && d < Limite; };
+    if (petit(ux) && petit(uy) && petit(vx) && petit(vy)) {
+        const int64_t v = ux * vy - uy * vx;
+        return v > 0 ? 1 : (v < 0 ? -1 : 0);
+    }
     using I = __int128;
-    const I v = I(int64_t(A2.X) - A1.X) * I(int64_t(P.Y) - A1.Y) - I(int64_t(A2.Y) - A1.Y) * I(int64_t(P.X) - A1.X);
+    const I v = I(ux) * I(vy) - I(uy) * I(vx);
     return v > 0 ? 1 : (v < 0 ? -1 : 0);
 }
 
@@ -106,15 +116,18 @@ bool Recouvrent(int32_t a1, int32_t a2, int32_t b1, int32_t b2)
 
 } // namespace
 
-bool ContactSegDroites(TPoint A1, TPoint A2, TPoint B1, TPoint B2, double& D)
+bool SegDroitesSeTouchent(TPoint A1, TPoint A2, TPoint B1, TPoint B2)
 {
     const int a = CoteDroite(A1, A2, B1, B2);
     const int b = CoteDroite(B1, B2, A1, A2);
-    bool contact = false;
-    if (a == -1 || b == -1) contact = false;
-    else if (a == 1 || b == 1) contact = true;
-    else contact = Recouvrent(A1.X, A2.X, B1.X, B2.X) && Recouvrent(A1.Y, A2.Y, B1.Y, B2.Y);
-    if (contact) {
+    if (a == -1 || b == -1) return false;
+    if (a == 1 || b == 1) return true;
+    return Recouvrent(A1.X, A2.X, B1.X, B2.X) && Recouvrent(A1.Y, A2.Y, B1.Y, B2.Y);
+}
+
+bool ContactSegDroites(TPoint A1, TPoint A2, TPoint B1, TPoint B2, double& D)
+{
+    if (SegDroitesSeTouchent(A1, A2, B1, B2)) {
         D = 0;
         return true;
     }

@@ -89,6 +89,8 @@ public:
 
 // The same tests on plain points and radii, for the searches that keep their
 // figures by value: the member functions above are these.
+// Whether the two segments cross or overlap (ContactSegDroites without the distance).
+bool SegDroitesSeTouchent(TPoint A1, TPoint A2, TPoint B1, TPoint B2);
 bool ContactSegDroites(TPoint A1, TPoint A2, TPoint B1, TPoint B2, double& D);
 bool ContactCercleSegDroite(TPoint Centre, int32_t Rayon, TPoint A1, TPoint A2, double& D);
 bool ContactCercles(TPoint C1, int32_t R1, TPoint C2, int32_t R2, double& D);

@@ -10,13 +10,19 @@ constexpr int64_t CellulesMax = 1 << 20;
 
 } // namespace
 
-void TGrilleBoites::Construire(std::vector<TBoite64> Boites, int64_t Croissance)
+void TGrilleBoites::Construire(std::vector<TBoite64> Boites, int64_t Croissance, std::vector<uint8_t> Etiquettes)
 {
     m_boites = std::move(Boites);
     m_croissance = std::max<int64_t>(0, Croissance);
     const int64_t g = m_croissance;
     m_vu.clear();
     m_tour = 0;
+    m_restants.clear();
+    m_etiquettesRestants.clear();
+    m_etiquettesContenu.clear();
+    m_finRestants.clear();
+    m_tourCellule.clear();
+    m_tourFlot = 0;
     m_debut.clear();
     m_contenu.clear();
     m_premiere.clear();
@@ -41,6 +47,7 @@ void TGrilleBoites::Construire(std::vector<TBoite64> Boites, int64_t Croissance)
     double pas = std::max(somme / n, std::sqrt(largeur * hauteur / (4 * n)));
     pas = std::max(pas, std::sqrt(largeur * hauteur / static_cast<double>(CellulesMax)));
     m_pas = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(pas)));
+    m_inversePas = 1.0 / static_cast<double>(m_pas);
     m_x0 = xmin;
     m_y0 = ymin;
     m_colonnes = (xmax - xmin) / m_pas + 1;
@@ -64,18 +71,10 @@ void TGrilleBoites::Construire(std::vector<TBoite64> Boites, int64_t Croissance)
     m_contenu.resize(static_cast<size_t>(m_debut.back()));
     for (int i = 0; i < static_cast<int>(m_boites.size()); ++i)
         parcourir(m_boites[static_cast<size_t>(i)], [&](size_t c) { m_contenu[static_cast<size_t>(compte[c]++)] = i; });
-}
-
-int64_t TGrilleBoites::Colonne(int64_t x) const
-{
-    return std::clamp<int64_t>((x - m_x0) / m_pas - ((x - m_x0) < 0 && (x - m_x0) % m_pas != 0 ? 1 : 0), 0,
-                               m_colonnes - 1);
-}
-
-int64_t TGrilleBoites::Rangee(int64_t y) const
-{
-    return std::clamp<int64_t>((y - m_y0) / m_pas - ((y - m_y0) < 0 && (y - m_y0) % m_pas != 0 ? 1 : 0), 0,
-                               m_rangees - 1);
+    m_etiquettesContenu.resize(m_contenu.size(), 0xFF);
+    if (Etiquettes.size() == m_boites.size())
+        for (size_t k = 0; k < m_contenu.size(); ++k)
+            m_etiquettesContenu[k] = Etiquettes[static_cast<size_t>(m_contenu[k])];
 }
 
 void TGrilleBoites::Chercher(const TBoite64& Zone, int64_t Marge, std::vector<int>& Resultat) const
@@ -105,4 +104,20 @@ void TGrilleBoites::Chercher(const TBoite64& Zone, int64_t Marge, std::vector<in
             }
         }
     std::sort(Resultat.begin() + static_cast<std::ptrdiff_t>(debut), Resultat.end());
+}
+
+void TGrilleBoites::NouveauTour() const
+{
+    const size_t cellules = m_debut.empty() ? 0 : m_debut.size() - 1;
+    if (m_tourCellule.size() != cellules) {
+        m_tourCellule.assign(cellules, 0);
+        m_finRestants.assign(cellules, 0);
+        m_restants.resize(m_contenu.size());
+        m_etiquettesRestants.resize(m_contenu.size());
+        m_tourFlot = 0;
+    }
+    if (++m_tourFlot == 0) {
+        std::fill(m_tourCellule.begin(), m_tourCellule.end(), 0);
+        m_tourFlot = 1;
+    }
 }

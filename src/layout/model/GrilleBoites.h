@@ -5,6 +5,7 @@
 // number of figures times the figures met around each, not its square.
 #include <cstddef>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -20,13 +21,64 @@ public:
     // Indexes the boxes by their position in the vector; with a growth, each
     // box is also filed where it reaches once grown by that much to the right
     // and below, for ParcourirPaires.
-    void Construire(std::vector<TBoite64> Boites, int64_t Croissance = 0);
+    // Etiquettes, when given, holds a set of bits per box, for Restants.
+    void Construire(std::vector<TBoite64> Boites, int64_t Croissance = 0, std::vector<uint8_t> Etiquettes = {});
     int Nombre() const { return static_cast<int>(m_boites.size()); }
     const TBoite64& Boite(int i) const { return m_boites[static_cast<size_t>(i)]; }
 
     // Appends to Resultat, once each and in increasing order, the boxes that
     // touch Zone grown by Marge on every side (edges touching included).
     void Chercher(const TBoite64& Zone, int64_t Marge, std::vector<int>& Resultat) const;
+
+    // A flood over the boxes: Restants appends the boxes touching Zone (edges
+    // included) that Fait does not reject and whose label shares a bit with
+    // Masque (every box without labels), in any order and perhaps twice;
+    // a box Fait rejects is dropped from the cells visited, for the rest of
+    // the tour. Fait must keep rejecting a box until the next tour, so that
+    // each box is looked at in a cell a few times, not at every search
+    // around it.
+    void NouveauTour() const;
+    template <class Fait>
+    void Restants(const TBoite64& Zone, uint8_t Masque, std::vector<int>& Resultat, Fait&& fait) const
+    {
+        if (m_boites.empty()) return;
+        const int64_t fx = m_x0 + m_colonnes * m_pas, fy = m_y0 + m_rangees * m_pas;
+        if (Zone.Xmax < m_x0 || Zone.Ymax < m_y0 || Zone.Xmin >= fx || Zone.Ymin >= fy) return;
+        const int64_t c0 = Colonne(Zone.Xmin), c1 = Colonne(Zone.Xmax);
+        const int64_t r0 = Rangee(Zone.Ymin), r1 = Rangee(Zone.Ymax);
+        for (int64_t r = r0; r <= r1; ++r)
+            for (int64_t c = c0; c <= c1; ++c) {
+                const size_t cel = static_cast<size_t>(r * m_colonnes + c);
+                const int debut = m_debut[cel];
+                if (m_tourCellule[cel] != m_tourFlot) {
+                    m_tourCellule[cel] = m_tourFlot;
+                    std::copy(m_contenu.begin() + debut, m_contenu.begin() + m_debut[cel + 1],
+                              m_restants.begin() + debut);
+                    std::copy(m_etiquettesContenu.begin() + debut, m_etiquettesContenu.begin() + m_debut[cel + 1],
+                              m_etiquettesRestants.begin() + debut);
+                    m_finRestants[cel] = m_debut[cel + 1];
+                }
+                int& fin = m_finRestants[cel];
+                for (int k = debut; k < fin;) {
+                    const size_t e = static_cast<size_t>(k);
+                    if ((m_etiquettesRestants[e] & Masque) == 0) {
+                        ++k;
+                        continue;
+                    }
+                    const int i = m_restants[e];
+                    if (fait(i)) {
+                        --fin;
+                        m_restants[e] = m_restants[static_cast<size_t>(fin)];
+                        m_etiquettesRestants[e] = m_etiquettesRestants[static_cast<size_t>(fin)];
+                        continue;
+                    }
+                    ++k;
+                    const TBoite64& b = m_boites[static_cast<size_t>(i)];
+                    if (b.Xmax < Zone.Xmin || b.Xmin > Zone.Xmax || b.Ymax < Zone.Ymin || b.Ymin > Zone.Ymax) continue;
+                    Resultat.push_back(i);
+                }
+            }
+    }
 
     // Calls f(i, j), i < j, once for each pair of boxes that touch (edges
     // included) once grown by the growth given to Construire: boxes apart by
@@ -63,8 +115,18 @@ public:
     }
 
 private:
-    int64_t Colonne(int64_t x) const;
-    int64_t Rangee(int64_t y) const;
+    // D / m_pas rounded down, by a product with the step's inverse and a
+    // correction of one at most: a division costs several times more, and
+    // each box and each search takes four.
+    int64_t Tranche(int64_t d) const
+    {
+        int64_t q = static_cast<int64_t>(std::floor(static_cast<double>(d) * m_inversePas));
+        if (q * m_pas > d) --q;
+        else if ((q + 1) * m_pas <= d) ++q;
+        return q;
+    }
+    int64_t Colonne(int64_t x) const { return std::clamp<int64_t>(Tranche(x - m_x0), 0, m_colonnes - 1); }
+    int64_t Rangee(int64_t y) const { return std::clamp<int64_t>(Tranche(y - m_y0), 0, m_rangees - 1); }
 
     std::vector<TBoite64> m_boites;
     int64_t m_croissance = 0;
@@ -74,6 +136,7 @@ private:
     };
     std::vector<TCellule> m_premiere;
     int64_t m_x0 = 0, m_y0 = 0, m_pas = 1;
+    double m_inversePas = 1;
     int64_t m_colonnes = 0, m_rangees = 0;
     // The boxes of cell c are m_contenu[m_debut[c] .. m_debut[c + 1]).
     std::vector<int> m_debut;
@@ -82,4 +145,13 @@ private:
     // once; made at the first search.
     mutable std::vector<uint32_t> m_vu;
     mutable uint32_t m_tour = 0;
+    // The flood's copy of the cells, each copied at its first visit in a
+    // tour and then shrunk: m_restants[m_debut[c] .. m_finRestants[c]).
+    mutable std::vector<int> m_restants;
+    mutable std::vector<uint8_t> m_etiquettesRestants;
+    // The label of each entry of m_contenu (all bits when none was given).
+    std::vector<uint8_t> m_etiquettesContenu;
+    mutable std::vector<int> m_finRestants;
+    mutable std::vector<uint32_t> m_tourCellule;
+    mutable uint32_t m_tourFlot = 0;
 };

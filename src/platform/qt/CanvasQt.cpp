@@ -591,11 +591,40 @@ void TCanvasQt::Poser(const Pochoir& p, QPoint coin)
 
 bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
 {
-    // Only where copying a stamp cannot differ: our own picture, plain copy,
-    // no transformation, and no hatch or dash that follows the device origin.
-    if (!PochoirsPossibles() || (Pen.Style != psSolid && Pen.Style != psClear)
+    // Only where copying a stamp cannot differ: our own picture, plain copy
+    // (or an inverted group's mask), no transformation, and no hatch or dash
+    // that follows the device origin.
+    const bool groupe = m_painterGroupe && m_image && Pen.Mode == pmNot && m_painter->worldTransform().isIdentity();
+    if (!(groupe || PochoirsPossibles()) || (Pen.Style != psSolid && Pen.Style != psClear)
         || (Brush.Style != bsSolid && Brush.Style != bsClear) || q.width() > 64 || q.height() > 64)
         return false;
+    // Only the pixels a stamp covers count in an inverted group's mask, not
+    // their colour; a stamp that keeps its picture is drawn in place instead.
+    auto PoserDansGroupe = [this](const Pochoir& p, QPoint coin) {
+        if (!p.parTraits)
+            return false;
+        QRect zone = m_image->rect();
+        if (m_clip)
+            zone = zone.intersected(m_rectClip);
+        const QRect boite = QRect(coin, p.taille).intersected(zone);
+        if (boite.isEmpty())
+            return true;
+        uchar* bits = m_masqueGroupe.bits();
+        const qsizetype pas = m_masqueGroupe.bytesPerLine();
+        const int gauche = zone.left(), droite = zone.right() + 1, haut = zone.top(), bas = zone.bottom();
+        for (const Trait& t : p.traits) {
+            const int y = coin.y() + t.y;
+            if (y < haut || y > bas)
+                continue;
+            const int x0 = std::max(coin.x() + t.x, gauche), x1 = std::min(coin.x() + t.x + t.n, droite);
+            if (x0 >= x1)
+                continue;
+            auto* ligne = reinterpret_cast<QRgb*>(bits + pas * y);
+            std::fill(ligne + x0, ligne + x1, 0xFFFFFFFFu);
+        }
+        m_zoneGroupe = m_zoneGroupe.united(boite);
+        return true;
+    };
     const int w = std::max(1, Pen.Width);
     const int marge = w + 2;
     const bool ligne = forme == Tampon::Ligne;
@@ -609,6 +638,8 @@ bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
                         static_cast<uint64_t>(static_cast<uint32_t>(Pen.Color))
                             | static_cast<uint64_t>(static_cast<uint32_t>(ligne ? 0 : Brush.Color)) << 32};
     if (m_dernierTampon && m_dernierTampon->first == cle) {
+        if (groupe)
+            return PoserDansGroupe(*m_dernierTampon->second, QPoint(q.left() - marge, q.top() - marge));
         Poser(*m_dernierTampon->second, QPoint(q.left() - marge, q.top() - marge));
         return true;
     }
@@ -639,9 +670,12 @@ bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
         it = m_tampons.emplace(cle, FairePochoir(std::move(tampon))).first;
     }
     m_dernierTampon.emplace(cle, &it->second);
+    if (groupe)
+        return PoserDansGroupe(it->second, QPoint(q.left() - marge, q.top() - marge));
     Poser(it->second, QPoint(q.left() - marge, q.top() - marge));
     return true;
 }
+
 
 void TCanvasQt::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b, int32_t cx, int32_t cy)
 {

@@ -31,6 +31,7 @@ class TRegleHori;
 class TRegleVerti;
 class TTamponDessin;
 class TBlock;
+struct TMasqueBloc;
 class TSchema;
 class TTexte;
 class TZoneTexte;
@@ -243,6 +244,11 @@ public:
     // The tool's ghost: drawn now and remembered, taken off by EffacerFantome.
     void AfficherFantome(const std::function<void()>& dessin);
     void EffacerFantome();
+    // The held block's rigid part drawn once as an inverting mask, moved by
+    // pixels at each step (Child1OutilsBlock.cpp); DeplacementMasque is how
+    // far the block went since. Reset by anything but a step.
+    std::shared_ptr<const TMasqueBloc> MasqueBloc;
+    TPoint DeplacementMasque;
 
     // ---- Move, modify and delete (Child1OutilsEdition.cpp)
     int32_t IndiceDep = 0;

@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "editing/TamponDessin.h"
-#include "platform/qt/CanvasQt.h"
 #include "layout/model/UnitesPV.h"
 #include "platform/Conversions.h"
 #include "schematic/editor/Child1.h"
@@ -152,14 +151,7 @@ void TChild::AfficherFantome(const std::function<void()>& dessin)
 {
     // One inversion for the whole ghost: a held block of a thousand objects
     // costs one pass over its pixels, not one per stroke.
-    SB->AfficherFantome([this, dessin](platform::TCanvas& c) {
-        auto* qt = dynamic_cast<platform::TCanvasQt*>(&c);
-        if (qt)
-            qt->DebutGroupeInverse();
-        DessinerSur(c, dessin);
-        if (qt)
-            qt->FinGroupeInverse();
-    });
+    SB->AfficherFantomeGroupe([this, dessin](platform::TCanvas& c) { DessinerSur(c, dessin); });
 }
 
 void TChild::EffacerFantome()

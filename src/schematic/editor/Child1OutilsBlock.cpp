@@ -3,7 +3,12 @@
 // the undo ring, or copied or cut to the program's clipboard block and
 // pasted, also into another window. Copies held in hand are a ghost over the
 // buffer; every document change repaints the area in full.
+#include <QImage>
+#include <algorithm>
+#include <memory>
+
 #include "editing/TamponDessin.h"
+#include "platform/qt/CanvasQt.h"
 #include "layout/model/UnitesPV.h"
 #include "platform/BoiteMessage.h"
 #include "schematic/editor/CadreChild.h"
@@ -17,21 +22,181 @@
 
 void TracerCadreZoom(platform::TCanvas& c, TPoint a, TPoint b);
 
+// The held block's rigid part (everything but the wires and bus entries
+// with one end outside, which stretch) as it inverts the buffer: white where
+// the ghost inverts, black elsewhere, cropped to what it covers. The view's
+// scale and the block's reference point on screen at the time it was drawn
+// tell where it goes after the block has moved and the view scrolled.
+struct TMasqueBloc {
+    QImage Image; // Format_RGB32
+    QPoint Coin;  // screen position of the image's top left corner
+    TPoint Ref;   // document point of reference: the block's middle
+    TPoint RefEcran;
+    TPoint Echelle; // screen extent of 10,000 x 10,000 units from Ref
+    // A black picture of the buffer's size on which what stretches is drawn
+    // at each step, black again afterwards, and its canvas.
+    mutable QImage Etire;
+    mutable std::unique_ptr<platform::TCanvasQt> CanvasEtire;
+};
+
 namespace {
 
-// The copies held in hand: a ghost over the buffer.
-void AfficherBlock(TChild& w, const TBlock& b)
+TPoint EchelleVue(const TChild& w, TPoint ref)
 {
-    w.AfficherFantome([&w, &b] {
-        TListObjet fils, entrees;
+    const TPoint a = w.GrilleToScreen(ref), b = w.GrilleToScreen({ref.X + 10000, ref.Y + 10000});
+    return {b.X - a.X, b.Y - a.Y};
+}
+
+void DessinerBlock(TChild& w, const TBlock& b, bool rigide, bool etire)
+{
+    TListObjet fils, entrees;
+    for (int i = 0; i < b.ListDF.Count(); ++i) {
+        const auto* f = b.ListDF.Objet<TDeleteF>(i);
+        if (f->AutoConnect ? rigide : etire)
+            fils.Add(f->F);
+    }
+    for (int i = 0; i < b.ListDE.Count(); ++i) {
+        const auto* e = b.ListDE.Objet<TDeleteE>(i);
+        if (e->AutoConnect ? rigide : etire)
+            entrees.Add(e->E);
+    }
+    if (!rigide) {
+        w.DessinerListe(nullptr, nullptr, &fils, &entrees, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                        mdFantome);
+        return;
+    }
+    w.DessinerListe(&b.ListLo, &b.ListS, &fils, &entrees, &b.ListJ, &b.ListLa, &b.ListDst, &b.ListDat, &b.ListT,
+                    &b.ListZt, mdFantome);
+    w.DessinerListe(&b.LCartLog, nullptr, nullptr, nullptr, nullptr, nullptr, &b.LCartDst, nullptr, &b.LCartTex,
+                    nullptr, mdFantome);
+}
+
+// One inverted group of the rigid part drawn on a black picture of the
+// buffer's size; none when the block reaches the picture's border (what lay
+// outside was not drawn and could later move into view).
+std::shared_ptr<const TMasqueBloc> FaireMasque(TChild& w, const TBlock& b, QSize taille)
+{
+    QImage image(taille, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        platform::TCanvasQt c(&image);
+        c.DebutGroupeInverse();
+        w.DessinerSur(c, [&] { DessinerBlock(w, b, true, false); });
+        c.FinGroupeInverse();
+    }
+    int x0 = taille.width(), y0 = taille.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* l = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (l[x] & 0x00FFFFFFu) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    }
+    if (x1 < 0 || x0 == 0 || y0 == 0 || x1 == taille.width() - 1 || y1 == taille.height() - 1)
+        return nullptr;
+    auto m = std::make_shared<TMasqueBloc>();
+    m->Image = image.copy(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+    m->Coin = {x0, y0};
+    m->Ref = b.PMilieu;
+    m->RefEcran = w.GrilleToScreen(b.PMilieu);
+    m->Echelle = EchelleVue(w, b.PMilieu);
+    return m;
+}
+
+// The buffer inverted under the mask placed at `coin`.
+void InverserSous(QImage& tampon, const QImage& masque, QPoint coin)
+{
+    const QRect zone = QRect(coin, masque.size()).intersected(tampon.rect());
+    for (int y = zone.top(); y <= zone.bottom(); ++y) {
+        uint32_t* __restrict l = reinterpret_cast<uint32_t*>(tampon.scanLine(y)) + zone.left();
+        const uint32_t* __restrict m =
+            reinterpret_cast<const uint32_t*>(masque.constScanLine(y - coin.y())) + zone.left() - coin.x();
+        const int n = zone.width();
+        for (int i = 0; i < n; ++i)
+            l[i] ^= m[i] & 0x00FFFFFFu;
+    }
+}
+
+// The copies held in hand: a ghost over the buffer. After a step the rigid
+// part's mask is only moved; what stretches is drawn each time, and where
+// both cover a pixel it is inverted once, as in a single group.
+void AfficherBlock(TChild& w, const TBlock& b, bool pas = false)
+{
+    if (!pas) {
+        w.MasqueBloc.reset();
+        w.DeplacementMasque = {0, 0};
+        if (w.SB && !w.SB->Tampon().isNull())
+            w.MasqueBloc = FaireMasque(w, b, w.SB->Tampon().size());
+    }
+    std::shared_ptr<const TMasqueBloc> masque = w.MasqueBloc;
+    const TPoint d = w.DeplacementMasque;
+    w.SB->AfficherFantome([&w, &b, masque, d](platform::TCanvas& c) {
+        auto* qt = dynamic_cast<platform::TCanvasQt*>(&c);
+        QImage* tampon = qt ? qt->ImageQt() : nullptr;
+        if (!tampon || !masque || EchelleVue(w, masque->Ref) != masque->Echelle ||
+            tampon->format() != QImage::Format_RGB32) {
+            if (qt)
+                qt->DebutGroupeInverse();
+            w.DessinerSur(c, [&] { DessinerBlock(w, b, true, true); });
+            if (qt)
+                qt->FinGroupeInverse();
+            return;
+        }
+        const TPoint ici = w.GrilleToScreen({masque->Ref.X + d.X, masque->Ref.Y + d.Y});
+        const QPoint coin = masque->Coin + QPoint(ici.X - masque->RefEcran.X, ici.Y - masque->RefEcran.Y);
+        InverserSous(*tampon, masque->Image, coin);
+        // What stretches, inverted on a picture of its own within the
+        // screen box of its ends, less what the mask already inverts.
+        QRect boite;
+        auto ajouter = [&](TPoint a1, TPoint a2) {
+            const TPoint a = w.GrilleToScreen(a1), e = w.GrilleToScreen(a2);
+            boite = boite.united(QRect(QPoint(std::min(a.X, e.X), std::min(a.Y, e.Y)),
+                                       QPoint(std::max(a.X, e.X), std::max(a.Y, e.Y))));
+        };
         for (int i = 0; i < b.ListDF.Count(); ++i)
-            fils.Add(b.ListDF.Objet<TDeleteF>(i)->F);
+            if (const auto* f = b.ListDF.Objet<TDeleteF>(i); !f->AutoConnect)
+                ajouter(f->F->A1, f->F->A2);
         for (int i = 0; i < b.ListDE.Count(); ++i)
-            entrees.Add(b.ListDE.Objet<TDeleteE>(i)->E);
-        w.DessinerListe(&b.ListLo, &b.ListS, &fils, &entrees, &b.ListJ, &b.ListLa, &b.ListDst, &b.ListDat, &b.ListT,
-                        &b.ListZt, mdFantome);
-        w.DessinerListe(&b.LCartLog, nullptr, nullptr, nullptr, nullptr, nullptr, &b.LCartDst, nullptr, &b.LCartTex,
-                        nullptr, mdFantome);
+            if (const auto* e = b.ListDE.Objet<TDeleteE>(i); !e->AutoConnect)
+                ajouter(e->E->A1, e->E->A2);
+        if (boite.isNull())
+            return;
+        // Wide pens and bus ends: a margin of 4 mm on screen, and more.
+        const int marge = std::max(16, std::abs(masque->Echelle.X) / 25);
+        const QRect zone = boite.adjusted(-marge, -marge, marge, marge).intersected(tampon->rect());
+        if (zone.isEmpty())
+            return;
+        if (masque->Etire.size() != tampon->size()) {
+            masque->CanvasEtire.reset();
+            masque->Etire = QImage(tampon->size(), QImage::Format_RGB32);
+            masque->Etire.fill(Qt::black);
+            masque->CanvasEtire = std::make_unique<platform::TCanvasQt>(&masque->Etire);
+        }
+        platform::TCanvasQt& e = *masque->CanvasEtire;
+        QImage& etire = masque->Etire;
+        e.SetClipRect({zone.left(), zone.top(), zone.right() + 1, zone.bottom() + 1});
+        e.DebutGroupeInverse();
+        w.DessinerSur(e, [&] { DessinerBlock(w, b, false, true); });
+        e.FinGroupeInverse();
+        e.ResetClip();
+        const QRect masqueIci(coin, masque->Image.size());
+        for (int y = zone.top(); y <= zone.bottom(); ++y) {
+            uint32_t* __restrict t = reinterpret_cast<uint32_t*>(tampon->scanLine(y));
+            uint32_t* __restrict l = reinterpret_cast<uint32_t*>(etire.scanLine(y));
+            const bool dansMasque = y >= masqueIci.top() && y <= masqueIci.bottom();
+            const auto* m = dansMasque
+                                ? reinterpret_cast<const uint32_t*>(masque->Image.constScanLine(y - coin.y()))
+                                : nullptr;
+            for (int x = zone.left(); x <= zone.right(); ++x) {
+                uint32_t inverser = l[x] & 0x00FFFFFFu;
+                if (inverser && m && x >= masqueIci.left() && x <= masqueIci.right() &&
+                    (m[x - coin.x()] & 0x00FFFFFFu))
+                    inverser = 0;
+                t[x] ^= inverser;
+                l[x] = 0xFF000000u;
+            }
+        }
     });
 }
 
@@ -140,7 +305,10 @@ void TChild::MouseMoveBl(uint8_t shift, int32_t x, int32_t y)
     } else if (EtatBlock == 2 && p != Nw) {
         EffacerFantome();
         b.Deplacer({p.X - Nw.X, p.Y - Nw.Y});
+        DeplacementMasque = {DeplacementMasque.X + p.X - Nw.X, DeplacementMasque.Y + p.Y - Nw.Y};
         Nw = p;
+        AfficherBlock(*this, b, true);
+        return;
     } else {
         return;
     }
@@ -271,6 +439,7 @@ void TChild::ExporterBlock(TBlock& b, TPoint p1, TPoint p2)
 void TChild::FinCopierBlock()
 {
     EffacerFantome();
+    MasqueBloc.reset();
     const int mode = Mode();
     // The working block holds copies while a copy is in hand, otherwise
     // the document's own objects; the clipboard block keeps its copies.
@@ -285,6 +454,7 @@ void TChild::FinCopierBlock()
 void TChild::FinDeplacerBlock()
 {
     EffacerFantome();
+    MasqueBloc.reset();
     TBlock& b = BlockTravail();
     if (EtatBlock == 2)
         b.Deplacer({b.Initial.X - b.PMilieu.X, b.Initial.Y - b.PMilieu.Y});

@@ -69,7 +69,9 @@ void DessinerDessinDstExt(TCanvas& Canvas, const TDessinDsT& D)
         case pDashDot:
             Canvas.Pen.Width = 1;
             Canvas.Pen.Style = st.StyleL == pDot ? psDot : psDashDot;
-            Canvas.Brush.Color = ParamExtCAO.Fond_Color;
+            // The gaps take the background colour, also after a text left
+            // the brush clear: the metafile then paints them white.
+            Canvas.Brush.SetColor(ParamExtCAO.Fond_Color);
             Canvas.MoveTo(a.X, a.Y);
             Canvas.LineTo(b.X, b.Y);
             break;

@@ -276,6 +276,16 @@ void TSymbole::ChangerBrocheLongueur(int32_t L)
     for (int i = 0; i < LBr.Count(); ++i) Broche(i)->ChangerLongueur(L);
 }
 
+void TSymbole::ChangerBrochePoliceNom(const TPolice& police)
+{
+    for (int i = 0; i < LBr.Count(); ++i) Broche(i)->PoliceNom = police;
+}
+
+void TSymbole::ChangerBrochePoliceNum(const TPolice& police)
+{
+    for (int i = 0; i < LBr.Count(); ++i) Broche(i)->PoliceNum = police;
+}
+
 void TSymbole::ChangerBrocheNumero(const std::string& ancien, const std::string& nouveau)
 {
     if (TBroche* b = BrocheExiste(ancien)) b->Num = nouveau;
@@ -532,6 +542,29 @@ void TSymbole::ModifierColor(int32_t couleur, bool contour, bool arcs, bool zone
         for (int i = 0; i < LAr.Count(); ++i) LAr.Objet<TArc>(i)->Color = couleur;
     if (zones)
         for (int i = 0; i < LZo.Count(); ++i) LZo.Objet<TZoneDessin>(i)->Color = couleur;
+}
+
+void TSymbole::ModifierWidth(int32_t epaisseur, bool contours, bool arcs)
+{
+    if (contours)
+        for (int i = 0; i < LCo.Count(); ++i) LCo.Objet<TContour>(i)->Width = epaisseur;
+    if (arcs)
+        for (int i = 0; i < LAr.Count(); ++i) LAr.Objet<TArc>(i)->Width = epaisseur;
+}
+
+void TSymbole::ModifierContourStyle(uint8_t style)
+{
+    for (int i = 0; i < LCo.Count(); ++i) LCo.Objet<TContour>(i)->Style = static_cast<TStyloStyle>(style);
+}
+
+void TSymbole::ModifierArcStyle(uint8_t style)
+{
+    for (int i = 0; i < LAr.Count(); ++i) LAr.Objet<TArc>(i)->Style = static_cast<TArcStyle>(style);
+}
+
+void TSymbole::ModifierZoneStyle(uint8_t style)
+{
+    for (int i = 0; i < LZo.Count(); ++i) LZo.Objet<TZoneDessin>(i)->Style = style;
 }
 
 // ---------------------------------------------------------------- transfer texts

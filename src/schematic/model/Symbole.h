@@ -116,6 +116,9 @@ public:
     void ChangerBrocheNumero(const std::string& ancien, const std::string& nouveau);
     void ReplacerNomBroche();
     void ReplacerNumBroche();
+    // Every pin's name / number font := the font.
+    void ChangerBrochePoliceNom(const TPolice& police);
+    void ChangerBrochePoliceNum(const TPolice& police);
     // Every pin's technology := T.
     void ChangerBrocheTypeT(uint8_t T);
     // Two pins numbered alike: the number of the first such pin in list order.
@@ -167,6 +170,13 @@ public:
     // ---- Colours
     void ModifierColor(int32_t couleur, bool contour, bool arcs, bool zones);
     void ModifierColor(int32_t couleur) { ModifierColor(couleur, true, true, true); }
+    // The thickness of every outline segment and/or arc.
+    void ModifierWidth(int32_t epaisseur, bool contours, bool arcs);
+    // The line style of every segment, the style of every arc, the inner
+    // style of every closed contour.
+    void ModifierContourStyle(uint8_t style);
+    void ModifierArcStyle(uint8_t style);
+    void ModifierZoneStyle(uint8_t style);
 
     // ---- Transfer texts
     std::string TextBrocheTransfertPV(const TBroche& b) const;

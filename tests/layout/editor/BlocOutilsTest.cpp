@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <cstring>
 #include <set>
@@ -198,7 +199,7 @@ TEST_F(BlocOutils, CopyToClipboardPutsAPictureOfTheRectanglesSize)
     // size with its low corner at the origin, and an outside reader takes it.
     ASSERT_TRUE(m->hasFormat("image/emf"));
     const QByteArray emf = m->data("image/emf");
-    ASSERT_GE(emf.size(), 40);
+    ASSERT_GE(emf.size(), 88);
     auto lire32 = [&](int i) {
         int32_t v = 0;
         std::memcpy(&v, emf.constData() + i, 4);
@@ -209,24 +210,37 @@ TEST_F(BlocOutils, CopyToClipboardPutsAPictureOfTheRectanglesSize)
     // The corners come from the mouse, within a pixel (0.254 mm at zoom 1).
     EXPECT_NEAR(lire32(32), Coin2.X - Coin1.X, 26);
     EXPECT_NEAR(lire32(36), Coin2.Y - Coin1.Y, 26);
-    if (!QStandardPaths::findExecutable("emf2svg-conv").isEmpty()) {
-        const QString chemin = QString::fromStdString((env.home / "bloc.emf").string());
-        QFile f(chemin);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(emf);
-        f.close();
-        QProcess p;
-        p.start("emf2svg-conv", {"-i", chemin, "-o", chemin + ".svg"});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        QFile svg(chemin + ".svg");
-        ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(svg.readAll().contains("<svg"));
-    }
     // The clipboard block is a copy: the document's objects are not in it.
     EXPECT_TRUE(BlocPressePapierProgramme().Proprietaire);
     EXPECT_FALSE(BlocPressePapierProgramme().ReferenceDocument(Doc()));
     EXPECT_EQ(Doc().LCom.Count(), 4);
+
+    if (QStandardPaths::findExecutable("emf2svg-conv").isEmpty())
+        GTEST_SKIP() << "emf2svg-conv is not installed (Debian package emf2svg, in scripts/packages.txt): "
+                        "the metafile was not read by an outside reader";
+    const QString chemin = essai::DossierSortie("layout_editor") + "/bloc_presse_papier.emf";
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(emf);
+    f.close();
+    QFile::remove(chemin + ".svg");
+    QProcess p;
+    p.start("emf2svg-conv", {"-i", chemin, "-o", chemin + ".svg"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    QFile svg(chemin + ".svg");
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray texte = svg.readAll();
+    // The reader sizes its picture in the metafile's device pixels; through
+    // the device's size in millimetres (header bytes 72 to 87) that is the
+    // rectangle's size, within the mouse's pixel and the reader's rounding.
+    const QRegularExpressionMatch taille =
+        QRegularExpression(R"re(<svg[^>]* width="([0-9.]+)" height="([0-9.]+)")re").match(QString::fromUtf8(texte));
+    ASSERT_TRUE(taille.hasMatch()) << texte.left(300).toStdString();
+    const double mmParPixelX = static_cast<double>(lire32(80)) / lire32(72);
+    const double mmParPixelY = static_cast<double>(lire32(84)) / lire32(76);
+    EXPECT_NEAR(taille.captured(1).toDouble() * mmParPixelX, (Coin2.X - Coin1.X) / 100.0, 1.5 * mmParPixelX);
+    EXPECT_NEAR(taille.captured(2).toDouble() * mmParPixelY, (Coin2.Y - Coin1.Y) / 100.0, 1.5 * mmParPixelY);
 }
 
 TEST_F(BlocOutils, CutThenPasteTwiceGivesFreshIdsWithJoinedConnections)

@@ -22,6 +22,7 @@
 #include "layout/model/UnitesPV.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "toolbar/zbBarButton.h"
+#include "toolbar/zbBarCombo.h"
 #include "toolbar/zbBarListItem.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarSubMenu.h"
@@ -36,7 +37,8 @@ std::set<std::string> ItemsActifs(TMDI& mdi)
     std::set<std::string> r;
     for (int i = 0; i < mdi.Manager()->ItemCount(); ++i) {
         TzbBarItem* item = mdi.Manager()->Items(i);
-        const bool commande = dynamic_cast<TzbBarButton*>(item) || dynamic_cast<TzbBarListItem*>(item);
+        const bool commande = dynamic_cast<TzbBarButton*>(item) || dynamic_cast<TzbBarListItem*>(item)
+            || dynamic_cast<TzbBarWindowItem*>(item);
         if (commande && item->Enabled() && item->Visible() == ivAlways)
             r.insert(item->Name());
     }
@@ -240,12 +242,12 @@ TEST(Cadre, ListesDeGrilleAccrochageZoomLargeurEtPortee)
     EXPECT_EQ(zoom->Caption(), "x 12");
     EXPECT_EQ(zoom->ItemIndex(), -1);
 
-    TzbBarListItem* largeur = mdi.Liste(NomComboLargeur);
+    auto* largeur = dynamic_cast<TzbBarCombo*>(mdi.Item(NomComboLargeur));
+    ASSERT_NE(largeur, nullptr);
     EXPECT_EQ(largeur->Items().size(), 24u);
     largeur->SetItemIndex(18);
-    mdi.zbBarComboLargeurChange();
     EXPECT_EQ(c->IndexLargeur, 18);
-    EXPECT_EQ(largeur->Caption(), "2.5 mm");
+    EXPECT_EQ(largeur->Text(), "2.5 mm");
 
     TzbBarListItem* portee = mdi.Liste(NomListeSelectionL);
     portee->SetItemIndex(2);

@@ -3,6 +3,10 @@
 // deletion and list file, the table of all components, and the layout
 // operations; then their pictures, kept as reference images.
 #include <QCheckBox>
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
@@ -22,11 +26,14 @@
 #include "layout/editor/Dial123.h"
 #include "layout/editor/Dial124.h"
 #include "layout/editor/Dial132.h"
+#include "layout/model/widgets/Dlg121.h"
+#include "primitives/widgets/Dial_police.h"
 #include "layout/model/Bordure.h"
 #include "layout/model/LogoPV.h"
 #include "layout/model/Segment.h"
 #include "layout/model/TexteT.h"
 #include "platform/Codec1252.h"
+#include "platform/StringList.h"
 #include "primitives/widgets/CAOGrid.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/SaisieNombre.h"
@@ -482,6 +489,69 @@ TEST_F(Optimisation, ListeRegroupeeCopieEtSauvegardes)
     EXPECT_EQ(boite.Textes(), std::vector<std::string>{"Erreur lors de l'écriture du fichier\r" + cible});
 }
 
+// The list's rich-text file as a word processor reads it: LibreOffice Writer
+// converts it to plain text with the list's lines, and to HTML with the
+// file's title and path in bold blue.
+TEST_F(Optimisation, ListeRtfLueParLibreOffice)
+{
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed (Debian package libreoffice-writer, in scripts/packages.txt): "
+                        "the RTF file was not read by a word processor";
+    Ouvrir();
+    TDlg117 d(Doc());
+    d.Date = [] { return std::string("Date de création: 01/02/2026 10:20:30"); };
+    d.CB2->setChecked(true);
+    d.AfficherListe();
+    const QString dossier = QString::fromStdString((env.home / "lo").string());
+    QDir().mkpath(dossier);
+    const std::string rtf = (env.home / "lo" / "liste.rtf").string();
+    d.ChoisirFichier = [&](const std::string&, const std::string&) { return rtf; };
+    ASSERT_TRUE(d.Sauver(true));
+    auto convertir = [&](const QString& filtre) {
+        QProcess p;
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert("HOME", dossier); // a profile of its own, thrown away afterwards
+        p.setProcessEnvironment(e);
+        p.start(soffice, {"--headless", "--convert-to", filtre, "--outdir", dossier, QString::fromStdString(rtf)});
+        EXPECT_TRUE(p.waitForFinished(180000));
+        return p.readAllStandardError().toStdString();
+    };
+
+    const std::string erreurs = convertir("txt:Text (encoded):UTF8");
+    std::string texte = essai::Lire((env.home / "lo" / "liste.txt").string());
+    if (texte.starts_with("\xEF\xBB\xBF"))
+        texte = texte.substr(3);
+    platform::TStringList lu;
+    lu.SetText(texte);
+    std::vector<std::string> attendu;
+    for (const TLigneRiche& l : d.Lignes)
+        attendu.push_back(l.Texte);
+    ASSERT_GT(attendu.size(), 8u);
+    EXPECT_EQ(lu.Lignes(), attendu) << erreurs;
+
+    convertir("html:HTML (StarWriter)");
+    // Each line is a paragraph; its text with the tags taken out finds it.
+    const QString html = QString::fromUtf8(essai::Lire((env.home / "lo" / "liste.html").string())).simplified();
+    auto paragraphe = [&](const std::string& ligne) {
+        for (const QString& p : html.split("<p", Qt::SkipEmptyParts)) {
+            QString t = p.mid(p.indexOf('>') + 1);
+            t.remove(QRegularExpression("<[^>]*>"));
+            if (t.trimmed() == QString::fromStdString(ligne).toHtmlEscaped()) return p;
+        }
+        return QString();
+    };
+    for (const std::string& ligne : {std::string("Fichier:"), Doc().NomFichier}) {
+        const QString p = paragraphe(ligne);
+        EXPECT_TRUE(p.contains("color=\"#0000ff\"", Qt::CaseInsensitive)) << ligne << "\n" << html.toStdString();
+        EXPECT_TRUE(p.contains("<b>" + QString::fromStdString(ligne).toHtmlEscaped() + "</b>")) << ligne;
+    }
+    const QString titre = paragraphe("PLAVIREX");
+    ASSERT_FALSE(titre.isEmpty());
+    EXPECT_FALSE(titre.contains("#0000ff", Qt::CaseInsensitive));
+    EXPECT_FALSE(titre.contains("<b>"));
+}
+
 TEST_F(Optimisation, AucunComposantAEditer)
 {
     TChild& w = Carte(std::make_unique<TTypon>(), "vide.pv5");
@@ -644,6 +714,157 @@ TEST_F(Optimisation, PasDeRoutage)
     });
     w.MenuModifierTypon();
     EXPECT_FALSE(journal.Lignes.empty());
+}
+
+// ---------------------------------------------------------------- commands without a dialog
+
+TEST_F(Optimisation, NomsCachesEtMontresEtStyleDesValeurs)
+{
+    TChild& w = Ouvrir();
+    Doc().LCom.GetComposant(1)->Champ(1).Visible = false; // hidden one by one before
+    w.MenuTypon(312);
+    for (int i = 0; i < Doc().LCom.Count(); ++i)
+        EXPECT_FALSE(Doc().LCom.GetComposant(i)->Champ(1).Visible) << i;
+    EXPECT_TRUE(Doc().LCom.GetComposant(0)->Champ(2).Visible);
+    EXPECT_TRUE(w.Modifie());
+    w.MenuTypon(311);
+    for (int i = 0; i < Doc().LCom.Count(); ++i)
+        EXPECT_TRUE(Doc().LCom.GetComposant(i)->Champ(1).Visible) << i;
+
+    // Field 2 of every component gets the chosen font, whatever it had.
+    Doc().LCom.GetComposant(2)->Champ(2).Police = TPolice{"courier", 1000, 90, 0xFF, fsBold};
+    std::string titre;
+    Repondre<TDlgPolice>([&](TDlgPolice& d) {
+        titre = d.windowTitle().toStdString();
+        EXPECT_EQ(d.Police.Nom, "varnosti cao");
+        EXPECT_TRUE(d.ShowOrientation);
+        EXPECT_TRUE(d.ShowCouleur);
+        d.Police.Haut = 250;
+        d.Police.Color = 0x00FF00;
+        d.Preparer();
+        d.Valider();
+    });
+    w.MenuTypon(323);
+    EXPECT_EQ(titre, "Modifier toutes les valeurs");
+    for (int i = 0; i < Doc().LCom.Count(); ++i) {
+        const TPolice& f = Doc().LCom.GetComposant(i)->Champ(2).Police;
+        EXPECT_EQ(f.Haut, 250) << i;
+        EXPECT_EQ(f.Color, 0x00FF00) << i;
+        EXPECT_EQ(f.Style, 0) << i;
+        EXPECT_EQ(f.Angle, 0) << i;
+    }
+}
+
+TEST_F(Optimisation, RenumeroterDemandeAvant)
+{
+    TChild& w = Ouvrir();
+    boite.reponses.push_back(ReponseMessage::Non);
+    w.MenuTypon(313);
+    EXPECT_EQ(boite.Textes(), std::vector<std::string>{"TOUT les composants vont être SYSTEMATIQUEMENT renuméroter.\r"
+                                                       "(R1,R2,R3... C1,C2...)\r\rContinuer ?"});
+    EXPECT_FALSE(w.Modifie());
+}
+
+TEST_F(Optimisation, SegmentsObliquesAuDelaDe45Et5Degres)
+{
+    auto t = std::make_unique<TTypon>();
+    // 45.49995 and 45.60003 degrees.
+    t->LSeg.Add(new TSegment({100000, 100000}, {170091, 171325}, 0, 1, fCu, 50));
+    t->LSeg.Add(new TSegment({100000, 200000}, {169966, 271447}, 0, 2, fCu, 50));
+    t->LSeg.Add(new TSegment({300000, 100000}, {300000, 50000}, 0, 3, fCu, 50));
+    TChild& w = Carte(std::move(t), "obliques.pv5");
+    w.MenuTypon(343);
+    EXPECT_TRUE(boite.messages.empty());
+    ASSERT_EQ(w.BrilleSegment.Count(), 1);
+    EXPECT_EQ(w.BrilleSegment.Objet<TSegment>(0)->Piste, 2);
+    EXPECT_TRUE(w.BrilleSegmentOn);
+
+    TChild& droit = Carte(Plaque(), "droite.pv5");
+    droit.MenuTypon(343);
+    EXPECT_EQ(boite.Textes(), std::vector<std::string>{"Tous les segments sont horizontaux, verticaux ou à 45°."});
+    EXPECT_EQ(droit.BrilleSegment.Count(), 0);
+    EXPECT_FALSE(droit.BrilleSegmentOn);
+}
+
+TEST_F(Optimisation, InformationsSurLeTypon)
+{
+    TChild& w = Ouvrir();
+    w.Btn_Info();
+    ASSERT_EQ(boite.messages.size(), 1u);
+    // Two tracks of 15.24 mm: 3.048 cm, shown with at most one decimal.
+    EXPECT_EQ(boite.messages[0].texte, "Ce typon contient:\r\rComposant: 4\r - Contour: 0\r - Arc: 0\r - Pastille: 7"
+                                       "\r - Contour fermé: 0\rPiste: 2\r - Segment: 2\rBordure: 4\rPlan de masse: 0"
+                                       "\rTexte: 1\rImage: 2\r\rConnexion: 0 dont 0 non routées"
+                                       "\rLongueur des pistes: 3 cm\rTraversée: 1\r\rDim. maxi: 5.08 cm x 5.08 cm");
+    TChild& vide = Carte(std::make_unique<TTypon>(), "vide.pv5");
+    boite.messages.clear();
+    vide.Btn_Info();
+    ASSERT_EQ(boite.messages.size(), 1u);
+    const std::string& t = boite.messages[0].texte;
+    EXPECT_EQ(t.substr(t.rfind('\r') + 1), "Dimensions non calculables");
+}
+
+// The commands that free, merge or rebuild objects wait for a carried block
+// to be put down; the analysis shows what its check found.
+TEST_F(Optimisation, CommandesRefuseesPendantUnDeplacementEtAnalyse)
+{
+    TChild& w = Ouvrir();
+    w.BtnSB(701, 15);
+    Aller({2000, 2000});
+    Appuyer({2000, 2000});
+    Aller({4500, 4600}, Qt::LeftButton);
+    Relacher({4500, 4600});
+    ASSERT_TRUE(w.OperationOuverte());
+    bool ouvert = false;
+    Repondre<TDlg121>([&](TDlg121&) { ouvert = true; });
+    for (int tag : {341, 343, 344, 364}) {
+        sink.appels.clear();
+        w.MenuTypon(tag);
+        EXPECT_TRUE(ABipe("Terminer l'opération en cours")) << tag;
+    }
+    EXPECT_FALSE(ouvert);
+    EXPECT_EQ(Doc().LSeg.Count(), 2);
+    Touche(Qt::Key_Escape);
+    ASSERT_FALSE(w.OperationOuverte());
+
+    // Earlier highlights go; the check's findings are shown.
+    w.BrilleSegment.Add(Doc().LSeg.GetSegment(1));
+    TPastille* pad = Doc().LCom.GetComposant(0)->GetPastille(0);
+    Repondre<TDlg121>([&](TDlg121& d) {
+        EXPECT_EQ(d.SegmentsDRC.Count(), 0);
+        d.SegmentsDRC.Add(Doc().LSeg.GetSegment(0));
+        d.PastillesDRC.Add(pad);
+        d.ResultatDRC = true;
+    });
+    w.MenuTypon(364);
+    ASSERT_EQ(w.BrilleSegment.Count(), 1);
+    EXPECT_EQ(w.BrilleSegment.Items(0), Doc().LSeg.GetSegment(0));
+    EXPECT_EQ(w.BrillePastille.Count(), 1);
+    EXPECT_TRUE(w.BrilleSegmentOn);
+    EXPECT_TRUE(w.BrillePastilleOn);
+}
+
+// Mail sends only what was just written: nothing after a cancelled Save As,
+// the saved file zipped otherwise.
+TEST_F(Optimisation, EnvoiParMailApresUneSauvegarde)
+{
+    const auto trace = env.racine / "xdg-email.txt";
+    env.Programme("xdg-email", "printf '%s\\n' \"$@\" > '" + trace.string() + "'");
+    TChild& w = essai::TestFenetre::Ouvrir("Zoduv 1", 400, 300, gcNouveau);
+    w.ChoisirFichierSauvegarde = [](const std::string&, const std::string&) { return std::string(); };
+    w.FichierSale();
+    w.MenuEnvoyerMail();
+    EXPECT_FALSE(std::filesystem::exists(trace));
+
+    const std::string choisi = (env.home / "envoi.pv5").string();
+    w.ChoisirFichierSauvegarde = [&](const std::string&, const std::string&) { return choisi; };
+    w.MenuEnvoyerMail();
+    ASSERT_TRUE(std::filesystem::exists(choisi));
+    EXPECT_FALSE(w.Modifie());
+    ASSERT_TRUE(std::filesystem::exists(trace));
+    const std::string args = essai::Lire(trace.string());
+    EXPECT_NE(args.find("Fichier:envoi.pv5"), std::string::npos) << args;
+    EXPECT_NE(args.find("envoi.zip"), std::string::npos) << args;
 }
 
 // ---------------------------------------------------------------- pictures

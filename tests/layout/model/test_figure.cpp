@@ -372,6 +372,8 @@ TEST(Figure, CommeLaReference)
         g.Cote = 3000 + 100 * static_cast<int32_t>(graine);
         const int nbSeg = 20 + static_cast<int>(graine * 37 % 140);
         g.Generer(nbSeg, 200 - nbSeg - 1, graine % 2 == 0, c.Segments, c.Composants, c.Plans);
+        // Some segments on a face that is neither copper nor component side.
+        for (int k = 3; k < c.Segments.Count(); k += 7) c.Segments.GetSegment(k)->Face = 2;
         c.Figures.Init(c.Segments, c.Composants, nullptr, graine % 3 == 0 ? 1 : 2, false, true, false, &c.Plans);
 
         // Net searches from a few segments.
@@ -390,6 +392,47 @@ TEST(Figure, CommeLaReference)
                 if (TSegment* x = f->SegmentSource(); x && std::find(attendu.begin(), attendu.end(), x) == attendu.end())
                     attendu.push_back(x);
             EXPECT_EQ(segs.Elements(), attendu) << "graine " << graine << " segment " << k;
+        }
+
+        // Net searches from pads, their pads in the order found.
+        for (int k = 0; k < c.Composants.Count(); k += 5) {
+            TComposant* comp = c.Composants.GetComposant(k);
+            TPastille* pad = comp->LPa.GetPastille(0);
+            TListObjet segs, pads, comps;
+            int32_t n = 0;
+            c.Figures.ChercherReseau(nullptr, comp, n, nullptr, &comps, &pads, segs, pad);
+            TListFigure depart;
+            depart.AjouterPastille(*comp, *pad, -1);
+            reference::Figures T;
+            for (int i = 0; i < depart.Count(); ++i) T.push_back(depart.Figure(i));
+            reference::Propager(c.Figures, T);
+            std::vector<TObject*> attendu;
+            for (const TFigure* f : T)
+                if (TPastille* x = f->PastilleSource(); x && std::find(attendu.begin(), attendu.end(), x) == attendu.end())
+                    attendu.push_back(x);
+            EXPECT_EQ(pads.Elements(), attendu) << "graine " << graine << " composant " << k;
+        }
+
+        // Grouping when some figures already have a group: a flood from each
+        // figure left without one, taking figures of earlier groups along.
+        {
+            std::vector<int> attendu(static_cast<size_t>(c.Figures.Count()), -1);
+            for (int i = 0; i < c.Figures.Count(); ++i) {
+                const int g0 = i % 3 == 0 ? 99 : -1;
+                c.Figures.Figure(i)->Groupe = g0;
+                attendu[static_cast<size_t>(i)] = g0;
+            }
+            int n = 0;
+            for (int premier = 0; premier < c.Figures.Count(); ++premier) {
+                if (attendu[static_cast<size_t>(premier)] != -1) continue;
+                ++n;
+                reference::Figures T{c.Figures.Figure(premier)};
+                reference::Propager(c.Figures, T);
+                for (const TFigure* f : T) attendu[static_cast<size_t>(reference::Indice(c.Figures, f))] = n;
+            }
+            EXPECT_EQ(c.Figures.NumeroterGroupes(), n) << "graine " << graine;
+            for (int i = 0; i < c.Figures.Count(); ++i)
+                ASSERT_EQ(c.Figures.Figure(i)->Groupe, attendu[static_cast<size_t>(i)]) << "graine " << graine;
         }
 
         const auto groupes = reference::Groupes(c.Figures);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "AidesTest.h"
 #include "layout/model/Geometrique.h"
@@ -62,6 +63,16 @@ TEST(Noyau, CoteEtCodesDeChevauchement)
     EXPECT_EQ(s.CoteSegment(TSegDroite({20, 0}, {30, 0})), 0);
     // A zero-length segment puts every point on its line.
     EXPECT_EQ(TSegDroite({4, 4}, {4, 4}).Cote({100, -7}), 0);
+    // Across the whole coordinate range the products need more than 64
+    // bits; just inside 31 bits of difference they still fit.
+    constexpr int32_t bas = INT32_MIN, haut = INT32_MAX;
+    const TSegDroite diagonale({bas, bas}, {haut, haut});
+    EXPECT_EQ(diagonale.Cote({haut, haut - 1}), -1);
+    EXPECT_EQ(diagonale.Cote({haut - 1, haut}), 1);
+    EXPECT_EQ(diagonale.Cote({0, 0}), 0);
+    const TSegDroite limite({0, 0}, {haut, haut - 1});
+    EXPECT_EQ(limite.Cote({haut - 1, haut - 2}), -1);
+    EXPECT_EQ(limite.Cote({haut - 1, haut - 1}), 1);
 }
 
 TEST(Noyau, PenteEtEquation)

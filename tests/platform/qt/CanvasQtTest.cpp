@@ -83,6 +83,54 @@ TEST(CanvasQt, GhostDrawnTwiceLeavesThePictureUnchanged)
     }
 }
 
+// Small shapes of a group are stamped into its mask: apart, they invert the
+// same pixels as when each is inverted alone; overlapping, the shared pixels
+// are inverted once; and the group drawn again gives the picture back.
+TEST(CanvasQt, InvertedGroupStampsItsSmallShapes)
+{
+    auto formes = [](TCanvas& c, bool chevauchement) {
+        c.Pen = {clRed, 1, psSolid, pmNot};
+        c.Brush = {clBlue, bsSolid};
+        for (int i = 0; i < 12; ++i) {
+            const int x = 20 + 60 * (i % 6), y = 40 + 90 * (i / 6);
+            c.Ellipse(x, y, x + 17 + i, y + 15);
+            c.RoundRect(x, y + 30, x + 30, y + 50, 8, 8);
+            c.Rectangle(x + 5, y + 60, x + 25 + i, y + 75);
+        }
+        c.Pen.Width = 3;
+        c.MoveTo(20, 250);
+        c.LineTo(50, 270);
+        if (chevauchement) {
+            c.Ellipse(400, 250, 440, 290);
+            c.Ellipse(420, 250, 460, 290);
+        }
+    };
+    const QImage origine = RendreFixture();
+    QImage seul = origine, groupe = origine;
+    {
+        TCanvasQt c(&seul);
+        formes(c, false);
+    }
+    TCanvasQt c(&groupe);
+    c.DebutGroupeInverse();
+    formes(c, false);
+    c.FinGroupeInverse();
+    EXPECT_EQ(outils::Empreinte(seul), outils::Empreinte(groupe));
+    c.DebutGroupeInverse();
+    formes(c, false);
+    c.FinGroupeInverse();
+    EXPECT_EQ(outils::Empreinte(groupe), outils::Empreinte(origine));
+
+    c.DebutGroupeInverse();
+    formes(c, true);
+    c.FinGroupeInverse();
+    EXPECT_EQ(groupe.pixel(430, 270) & 0xFFFFFFu, ~origine.pixel(430, 270) & 0xFFFFFFu);
+    c.DebutGroupeInverse();
+    formes(c, true);
+    c.FinGroupeInverse();
+    EXPECT_EQ(outils::Empreinte(groupe), outils::Empreinte(origine));
+}
+
 TEST(CanvasQt, InvertingIsTheComplementWhateverThePenColour)
 {
     QImage im(100, 100, QImage::Format_RGB32);

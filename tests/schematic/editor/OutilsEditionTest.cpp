@@ -572,6 +572,47 @@ TEST_F(OutilsBlock, CopierUnePartieRemplitLePressePapiersEtLesMetafichiers)
     EXPECT_TRUE(BlockPressePapier().Valide);
 }
 
+// The held block's ghost after steps, moved as a picture, is the one drawn
+// afresh at that place in one inverted group, its half-enclosed wire
+// stretched to the resistor's pin; also after a scroll; taking it off gives
+// back the sheet.
+TEST_F(OutilsBlock, LeFantomeDuBlocDeplaceEstCeluiDessineSurPlace)
+{
+    TChild& w = FenetreResistanceFil();
+    w.Accro = 100;
+    w.BtnSB(701, 21);
+    Cadre();
+    ASSERT_EQ(w.EtatBlock, 2);
+    auto dessineSurPlace = [&] {
+        const TBlock& b = BlockTravail();
+        TListObjet fils;
+        for (int i = 0; i < b.ListDF.Count(); ++i)
+            fils.Add(b.ListDF.Objet<TDeleteF>(i)->F);
+        w.SB->viewport()->repaint();
+        const QImage avec = w.SB->Tampon().copy();
+        w.EffacerFantome();
+        const QImage sans = w.SB->Tampon().copy();
+        EXPECT_TRUE(sans == Rendu());
+        w.AfficherFantome([&] {
+            w.DessinerListe(nullptr, &b.ListS, &fils, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                            mdFantome);
+        });
+        EXPECT_FALSE(avec == sans);
+        EXPECT_TRUE(w.SB->Tampon() == avec);
+        w.EffacerFantome();
+    };
+    for (int32_t x : {3000, 3300, 3600})
+        Bouger({x, 2700});
+    dessineSurPlace();
+    Clic({3600, 2700}, Qt::RightButton);
+    w.SB->SetPositionH(30);
+    w.SB->viewport()->repaint();
+    Bouger({3200, 2500});
+    dessineSurPlace();
+    Echap();
+    TamponCommeRepeint();
+}
+
 namespace {
 
 // Counts the full paints of the drawing area.

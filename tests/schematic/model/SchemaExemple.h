@@ -60,16 +60,31 @@ inline void SchemaExemple(TSchema& s)
     Fil(s, {0, 5000}, {3000, 5000}, 1);
 }
 
-// VCC (5 V) - R1 - MID - R2 - ground, and a ".op" command text.
-inline void SchemaDiviseur(TSchema& s)
+// A copy of a vertical two-pin symbol (pin 1 on its reference point, pin 2
+// 1000 below) placed with pin 1 at p.
+inline TSymbole* CopieV(TSchema& s, const TSymbole& modele, const std::string& nom, TPoint p,
+                        const std::string& valeur = "10k")
+{
+    auto* sym = static_cast<TSymbole*>(modele.Dupliquer());
+    sym->Positionner(p);
+    sym->Folio = 0;
+    sym->Champ[1].Text = nom;
+    sym->Champ[2].Text = valeur;
+    s.ListS.Add(sym);
+    return sym;
+}
+
+// VCC (5 V) - R1 - MID - R2 - ground, and a ".op" command text. With a
+// resistor symbol, R1 and R2 are copies of it instead of the test dipole.
+inline void SchemaDiviseur(TSchema& s, const TSymbole* resistance = nullptr)
 {
     Feuilles(s, 1);
     Alim(s, "VCC", {0, 0}, 0, "5");
     Fil(s, {0, 0}, {0, 1000});
-    DipoleV(s, "R1", {0, 1000});
+    resistance ? CopieV(s, *resistance, "R1", {0, 1000}) : DipoleV(s, "R1", {0, 1000});
     Fil(s, {0, 2000}, {0, 3000});
     Label(s, {0, 3000}, "MID");
-    DipoleV(s, "R2", {0, 3000});
+    resistance ? CopieV(s, *resistance, "R2", {0, 3000}) : DipoleV(s, "R2", {0, 3000});
     Fil(s, {0, 4000}, {0, 5000});
     Alim(s, "GND", {0, 5000});
     Commande(s, "|.op");

@@ -1,0 +1,49 @@
+#pragma once
+// What every editor's selection block does alike over its own set of object
+// lists: the handle point, emptying, freeing, copying, moving, turning, and
+// handing objects to and from a document's lists (by identity) and an undo
+// record. The editor's block names its lists, in the document's order, and
+// gathers them from its document with its own tests.
+#include <vector>
+
+#include "foundation/Types.h"
+#include "foundation/u_objet.h"
+
+class TBlocListes {
+public:
+    // The handle: centre of the rectangle on the snap step; moves with the block.
+    TPoint PMilieu{0, 0};
+    TPoint Initial{0, 0};
+    bool Valide = false;
+
+    TBlocListes(const TBlocListes&) = delete;
+    TBlocListes& operator=(const TBlocListes&) = delete;
+
+    // Empties the lists without freeing.
+    void Clear();
+    // Frees every object of the lists and empties them.
+    void FreeObjetPointe();
+    // Every object replaced, in place, by a copy the block owns.
+    void Dupliquer();
+    void Deplacer(TPoint delta);
+    // Turns every object and the handle by angle degrees about the centre.
+    void Tourner(TPoint centre, int32_t angle = 90);
+    int32_t NombreObjets() const;
+
+protected:
+    explicit TBlocListes(std::vector<TListObjetV*> listes) : m_listes(std::move(listes)) {}
+    ~TBlocListes() = default;
+
+    // The handle of the rectangle P1-P2 (either corner order), on the step;
+    // mini and maxi its corners.
+    void Commencer(TPoint P1, TPoint P2, double pas, TPoint& mini, TPoint& maxi);
+    // The objects of source inside the rectangle by their own test.
+    static void Prendre(const TListObjet& source, TListObjet& dest, TPoint mini, TPoint maxi);
+    // A fresh copy of every object appended to the document's matching list.
+    void Ajouter(const std::vector<TListObjet*>& document) const;
+    // The block's objects taken out of the document's lists, and appended to
+    // the record's matching lists when some are given.
+    void Supprimer(const std::vector<TListObjet*>& document, const std::vector<TListObjet*>& undo);
+
+    std::vector<TListObjetV*> m_listes;
+};

@@ -1,0 +1,74 @@
+#include "Galerie.h"
+
+#include <cstdio>
+
+#include "toolbar/zbBarItemLinks.h"
+
+namespace essai_fenetres {
+
+void ConceptionGalerie(TzbBarConstructeur& b)
+{
+    ConceptionEmpreintes(b);
+    auto& sans = b.Item<TzbBarEdit>("EditSans", "Nom", 9001, 0);
+    sans.SetText("texte");
+    auto& avec = b.Item<TzbBarEdit>("EditAvec", "&Valeur", 9002, 0);
+    avec.SetShowCaption(true);
+    avec.SetText("12,5");
+    auto& inactif = b.Item<TzbBarEdit>("EditInactif", "Inactif", 9003, 0);
+    inactif.SetText("gris");
+    inactif.SetEnabled(false);
+    std::vector<std::string> lignes;
+    for (int i = 1; i <= 12; ++i) {
+        char t[16];
+        std::snprintf(t, sizeof t, "Ligne %02d", i);
+        lignes.push_back(t);
+    }
+    auto& combo = b.Item<TzbBarCombo>("ComboLignes", "Lignes", 9004, 0);
+    combo.SetItems(lignes);
+    combo.SetItemIndex(0);
+    auto& sansEditeur = b.Item<TzbBarCombo>("ComboSansEditeur", "Choix", 9005, 0);
+    sansEditeur.SetItems({"Un", "Deux", "Trois"});
+    sansEditeur.SetShowEditor(false);
+    sansEditeur.SetItemIndex(1);
+    auto& couleur = b.Item<TzbBarColorCombo>("Couleur", "Couleur", 9008, 0);
+    couleur.SetShowCustomColorButton(true);
+    couleur.SetColor(clRed);
+    auto& polices = b.Item<TzbBarFontNameCombo>("Polices", "Police", 9009, 0);
+    polices.SetWidth(120);
+    TzbBar& barre = b.Barre("Galerie", "Galerie", dsTop, 2);
+    b.Lien(barre, sans);
+    b.Lien(barre, avec, true);
+    b.Lien(barre, inactif);
+    b.Lien(barre, combo, true);
+    b.Lien(barre, sansEditeur);
+    b.Lien(barre, couleur, true);
+    b.Lien(barre, polices);
+
+    auto& editMenu = b.Item<TzbBarEdit>("EditMenu", "&Texte", 9006, 0);
+    editMenu.SetText("menu");
+    auto& comboMenu = b.Item<TzbBarCombo>("ComboMenu", "&Liste", 9007, 0);
+    comboMenu.SetItems({"Rouge", "Vert", "Bleu"});
+    comboMenu.SetItemIndex(2);
+    auto& galerie = b.SousMenu("SubGalerie", "&Galerie", 0);
+    b.Lien(*galerie.ItemLinks(), editMenu);
+    b.Lien(*galerie.ItemLinks(), comboMenu);
+    for (int i = 0; i < b.Manager().Bars()->Count(); ++i)
+        if (TzbBar* m = b.Manager().Bars()->GetItem(i); m->IsMainMenu())
+            b.Lien(*m, galerie);
+}
+
+TzbBarControl* Galerie::BarreGalerie() const
+{
+    for (int i = 0; i < manager->Bars()->Count(); ++i)
+        if (Barre(i)->Name() == "Galerie")
+            return FenetreBarre(i);
+    return nullptr;
+}
+
+TzbBarWinControl* Galerie::Controle(const std::string& nomItem) const
+{
+    TzbBarControl* w = BarreGalerie();
+    return w ? dynamic_cast<TzbBarWinControl*>(CadreEmpreintes::Controle(w->ItemLinks(), nomItem)) : nullptr;
+}
+
+} // namespace essai_fenetres

@@ -1,0 +1,28 @@
+#pragma once
+// The gallery frame: the footprint editor's frame with one more bar and one more
+// menu carrying the edit and combo items, for the checks and pictures of those kinds.
+#include "CadreEmpreintes.h"
+#include "toolbar/zbBarCombo.h"
+#include "toolbar/zbBarColorCombo.h"
+#include "toolbar/zbBarComboView.h"
+#include "toolbar/zbBarFontNameCombo.h"
+
+namespace essai_fenetres {
+
+// Bar "Galerie" (docked at the top, third row): "EditSans" (no caption shown),
+// "EditAvec" (caption "&Valeur" shown), "EditInactif" (disabled), "ComboLignes"
+// (12 lines "Ligne 01".."Ligne 12", index 0), "ComboSansEditeur" (no editor), "Couleur"
+// (colour combo with its dots button, red), "Polices" (font-name combo).
+// Menu "&Galerie" at the end of the main menu: "EditMenu" and "ComboMenu".
+void ConceptionGalerie(TzbBarConstructeur& b);
+
+struct Galerie : CadreEmpreintes {
+    explicit Galerie(int largeur = 900, int hauteur = 600) : CadreEmpreintes(largeur, hauteur, ConceptionGalerie) {}
+    TzbBarEdit* Edit(const std::string& nom) const { return dynamic_cast<TzbBarEdit*>(Item(nom)); }
+    TzbBarCombo* Combo(const std::string& nom) const { return dynamic_cast<TzbBarCombo*>(Item(nom)); }
+    TzbBarControl* BarreGalerie() const;
+    // The control of an item on the gallery bar.
+    TzbBarWinControl* Controle(const std::string& nomItem) const;
+};
+
+} // namespace essai_fenetres
