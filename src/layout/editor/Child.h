@@ -195,8 +195,9 @@ public:
     void FormKeyDown(int key, Qt::KeyboardModifiers modificateurs);
     // The one-letter commands, at the mouse's point.
     void FormKeyPress(const QString& texte);
-    // Command 344 and key Z: every net's connections rebuilt as a short tree.
-    void MenuReduireConnexions();
+    // A key of the drawing area or of a tool window: key down, then its
+    // letter command unless key down handled it; true when the key is used up.
+    bool Touche(QKeyEvent* e);
     void FormMouseWheel(int delta, int32_t x, int32_t y);
     void MPopupRegleClick(int tag);
     void AfficherCacherRegle();
@@ -642,9 +643,6 @@ private:
     std::unique_ptr<TTypon> m_zoduv;
     platform::TCanvas* m_canvasPeinture = nullptr;
     bool m_toucheTraitee = false;
-    // A key of the drawing area: key down, then its letter command unless
-    // key down handled it; true when the key is used up.
-    bool Touche(QKeyEvent* e);
     // The track the next M highlights (L starts again at 0).
     int32_t m_pisteM = 0;
     // A net search lets window messages run: meanwhile keys only stop it

@@ -386,16 +386,3 @@ void TChild::ListerSegmentsPiste(int32_t piste)
         if (TSegment* s = m_zoduv->LSeg.GetSegment(i); s && s->Piste == piste)
             BrilleSegment.Add(s);
 }
-
-// ---------------------------------------------------------------- connections
-
-void TChild::MenuReduireConnexions()
-{
-    // The connections are freed and made anew.
-    if (RefuserOperation())
-        return;
-    m_zoduv->ReduireConnexion();
-    AfficherConnexions(825);
-    Rafraichir();
-    FichierSale();
-}
