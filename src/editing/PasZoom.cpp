@@ -1,5 +1,6 @@
 #include "editing/PasZoom.h"
 
+#include "foundation/Geometrie.h"
 #include "foundation/Texte.h"
 
 std::string TexteZoom(double zoom)
@@ -28,4 +29,24 @@ std::vector<std::string> LegendesZoomLarges()
 {
     // Below 10 one decimal, from 10 on none, up to the limit of 300.
     return {TexteZoom(0.8), TexteZoom(8.8), TexteZoom(88), TexteZoom(300)};
+}
+
+void ZoomerSurSouris(double zoom, bool surSouris, const std::function<bool(double, bool)>& changer,
+                     const std::function<void()>& centrer)
+{
+    if (!surSouris)
+        changer(zoom, true);
+    else if (changer(zoom, false))
+        centrer();
+}
+
+void ToucheZoom(double zoom, bool suivant, bool surSouris, const std::function<bool(double, bool)>& changer,
+                const std::function<void()>& centrer, const std::function<void(const std::string&)>& avertir)
+{
+    double z = 0;
+    if (!(suivant ? GetZoomSuivant(z, zoom) : GetZoomPrecedent(z, zoom))) {
+        avertir(suivant ? "Pas de zoom supérieur" : "Pas de zoom inférieur");
+        return;
+    }
+    ZoomerSurSouris(z, surSouris, changer, centrer);
 }

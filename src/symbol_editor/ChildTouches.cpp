@@ -26,25 +26,6 @@ bool Question(const std::string& texte)
            == ReponseMessage::Oui;
 }
 
-// The next or previous step of the zoom table; false when there is none.
-bool ZoomVoisin(double zoom, bool suivant, double& r)
-{
-    if (suivant) {
-        for (double z : PasZoom)
-            if (z > zoom) {
-                r = z;
-                return true;
-            }
-        return false;
-    }
-    for (auto it = PasZoom.rbegin(); it != PasZoom.rend(); ++it)
-        if (*it < zoom) {
-            r = *it;
-            return true;
-        }
-    return false;
-}
-
 } // namespace
 
 void TChild::ApresChangement()
@@ -99,20 +80,12 @@ void TChild::FormKeyPress(char32_t touche)
             Btn_VueEntier();
         break;
     case '+':
-    case '-': {
-        double z = 0;
-        if (!ZoomVoisin(Vue.Zoom, touche == '+', z)) {
-            ::Buzzer(touche == '+' ? "Pas de zoom supérieur" : "Pas de zoom inférieur");
-            break;
-        }
-        if (Option.Souris.Zoom) {
-            if (ChangerZoom(z, true, false))
-                ZoomerSurCentre(M);
-        } else {
-            ChangerZoom(z, true, true);
-        }
+    case '-':
+        ToucheZoom(
+            Vue.Zoom, touche == '+', Option.Souris.Zoom,
+            [this](double z, bool garderCentre) { return ChangerZoom(z, true, garderCentre); },
+            [&] { ZoomerSurCentre(M); }, [](const std::string& t) { ::Buzzer(t); });
         break;
-    }
     case '0':
     case '1':
     case '2':

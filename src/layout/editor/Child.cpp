@@ -365,72 +365,11 @@ void TChild::closeEvent(QCloseEvent* e)
 
 bool TChild::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        FormKeyDown(k->key(), k->modifiers());
-        if (m_toucheTraitee)
-            return true;
-    }
+    if (e->type() == QEvent::KeyPress && Touche(static_cast<QKeyEvent*>(e)))
+        return true;
     if (o == SB->viewport() && EvenementGlisser(e))
         return true;
     return TFenetreEdition::eventFilter(o, e);
-}
-
-void TChild::FormKeyDown(int key, Qt::KeyboardModifiers modificateurs)
-{
-    m_toucheTraitee = true;
-    const bool fleche = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
-    const bool modif = modificateurs & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (modif || QApplication::mouseButtons() != Qt::NoButton) {
-        if (!fleche) {
-            m_toucheTraitee = false;
-            return;
-        }
-        // The whole board moves by one pitch; the modified flag is left as it is.
-        const TPoint d = key == Qt::Key_Left ? TPoint{-254, 0}
-                       : key == Qt::Key_Up   ? TPoint{0, -254}
-                       : key == Qt::Key_Right ? TPoint{254, 0}
-                                              : TPoint{0, 254};
-        m_zoduv->Deplacer(d);
-        Rafraichir();
-        return;
-    }
-    switch (key) {
-    case Qt::Key_Escape:
-        if (!TerminerMode(true))
-            ::Buzzer("Terminer l'opération en cours");
-        ArretCalcul = true;
-        return;
-    case Qt::Key_Left:
-        SB->SetPositionH(SB->PositionH() - SB->Increment());
-        break;
-    case Qt::Key_Right:
-        SB->SetPositionH(SB->PositionH() + SB->Increment());
-        break;
-    case Qt::Key_Up:
-        SB->SetPositionV(SB->PositionV() - SB->Increment());
-        break;
-    case Qt::Key_Down:
-        SB->SetPositionV(SB->PositionV() + SB->Increment());
-        break;
-    case Qt::Key_N:
-        Btn_NewCo();
-        return;
-    case Qt::Key_S:
-    case Qt::Key_C:
-    case Qt::Key_T:
-        if (Modes.OperationOuverte && (Modes.Mode == 1 || Modes.Mode == 10)) {
-            FichierSale();
-            Proteger([&] { ToucheOutil(key); });
-        } else if (Modes.OperationOuverte && key == Qt::Key_S) {
-            Proteger([&] { ToucheStrap(); });
-        }
-        return;
-    default:
-        m_toucheTraitee = false;
-        return;
-    }
-    Rafraichir();
 }
 
 // ---------------------------------------------------------------- frame commands
@@ -449,19 +388,6 @@ void TChild::BasculerCouche(int couche)
 void TChild::AfficherMenuRegle(const QPoint& global)
 {
     PpMenuRegle->popup(global);
-}
-
-void TChild::MenuEffacerSurbrillance()
-{
-    BrilleSegmentOn = BrillePastilleOn = BrillePlanOn = false;
-    SB->Dessiner([this](platform::TCanvas&) {
-        DessinerBrilleSegment(false);
-        DessinerBrillePastille(false);
-        DessinerBrillePlan(false);
-    });
-    BrilleSegment.Clear();
-    BrillePastille.Clear();
-    BrillePlan.Clear();
 }
 
 void TChild::BrancherDocument()

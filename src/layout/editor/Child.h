@@ -6,6 +6,7 @@
 // below and shows its state through ICadreChild.
 #include <QPoint>
 #include <QPointer>
+#include <QString>
 #include <array>
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "editing/Vue.h"
 #include "layout/editor/Dial131.h"
 #include "layout/editor/UndoPV.h"
+#include "layout/model/Figure.h"
 #include "layout/model/Faces.h"
 #include "layout/model/Guide.h"
 #include "layout/model/Segment.h"
@@ -27,6 +29,7 @@
 class ICadreChild;
 class QDialog;
 class QEvent;
+class QKeyEvent;
 class QMenu;
 class QWidget;
 class TBlock;
@@ -75,7 +78,10 @@ enum TModeDessin : uint8_t {
     mdEffacer2 = 5, // as 1
 };
 
-class TChild : public TFenetreEdition, private ISiteOutils, private IEcouteurLiberation {
+class TChild : public TFenetreEdition,
+               private ISiteOutils,
+               private IEcouteurLiberation,
+               private IFenetreFigure {
     Q_OBJECT
 public:
     // cadre may be null (no frame). ajouterRecent: an opened file goes to the
@@ -184,8 +190,14 @@ public:
     // The zoom list of the frame: the step applied keeping the centre, then remembered.
     void ChoisirZoom(double zoom);
 
-    // ---- Keyboard, wheel, rulers
+    // ---- Keyboard, wheel, rulers (ChildTouches)
+    // Arrows and Esc; marks the key handled, so that no letter command follows.
     void FormKeyDown(int key, Qt::KeyboardModifiers modificateurs);
+    // The one-letter commands, at the mouse's point.
+    void FormKeyPress(const QString& texte);
+    // A key of the drawing area or of a tool window: key down, then its
+    // letter command unless key down handled it; true when the key is used up.
+    bool Touche(QKeyEvent* e);
     void FormMouseWheel(int delta, int32_t x, int32_t y);
     void MPopupRegleClick(int tag);
     void AfficherCacherRegle();
@@ -328,6 +340,16 @@ public:
     void DessinerBrilleSegment(bool on);
     void DessinerBrillePastille(bool on);
     void DessinerBrillePlan(bool on);
+    // A set switched off, its objects drawn normally, then emptied.
+    void EffacerBrilleSegment();
+    void EffacerBrillePastille();
+    void EffacerBrillePlan();
+    // The pads join the pad set (once each), drawn highlighted, the set on.
+    void AjouterBrillePastille(const TListObjet& pastilles);
+    // The segment set holds the document's segments of that track number.
+    void ListerSegmentsPiste(int32_t piste);
+    // The net search shows each figure that brought new contacts at once.
+    void DessinerFigureBrille(const TFigure& figure) override;
 
     // ---- Deletion undo
     TAnneauAnnulation<TUndo> Undo;
@@ -388,8 +410,6 @@ public:
     void FinPisteSurPastille();
     void PlacerTraversee();
     void ToucheStrap();
-    // The keys S, C and T of the tools at work.
-    bool ToucheOutil(int key);
     // The drawing area's last mouse position (pixels).
     TPoint PositionEcranSouris() const { return m_dernierEcran; }
 
@@ -623,6 +643,14 @@ private:
     std::unique_ptr<TTypon> m_zoduv;
     platform::TCanvas* m_canvasPeinture = nullptr;
     bool m_toucheTraitee = false;
+    // The track the next M highlights (L starts again at 0).
+    int32_t m_pisteM = 0;
+    // A net search lets window messages run: meanwhile keys only stop it
+    // and the mouse does nothing.
+    bool m_reseauEnCours = false;
+    // Keys W (centre lines, mode 1) and X (full widths, mode 2): the net of
+    // the pad, else the segment, under the pixel.
+    void ChercherReseauSouris(int32_t x, int32_t y, int32_t modeSegment);
     bool m_regleGras = false;
     bool m_positionConnue = false;
     // Zoom rectangle corners in pixels and the drawing area's proportions.

@@ -110,9 +110,5 @@ bool TChild::EvenementGlisser(QEvent* e)
 
 void TChild::AjouterBrillePastille(TComposant& c)
 {
-    for (int i = 0; i < c.LPa.Count(); ++i)
-        if (TPastille* p = c.GetPastille(i); p && BrillePastille.IndexOf(p) < 0)
-            BrillePastille.Add(p);
-    BrillePastilleOn = true;
-    SB->Dessiner([this](platform::TCanvas&) { DessinerBrillePastille(true); });
+    AjouterBrillePastille(c.LPa);
 }

@@ -204,13 +204,16 @@ bool TChild::RefuserOperation()
 
 void TChild::SBMouseDown(uint8_t shift, int32_t x, int32_t y)
 {
+    // The net search's figures point into the document.
+    if (m_reseauEnCours)
+        return;
     m_dernierEcran = {x, y};
     Proteger([&] { Modes.SourisBas(shift, x, y); });
 }
 
 void TChild::SBMouseMove(uint8_t shift, int32_t x, int32_t y)
 {
-    if (Vue.Zoom <= 0)
+    if (Vue.Zoom <= 0 || m_reseauEnCours)
         return;
     const TPoint p = Grille(x, y);
     if (!m_positionConnue || !(p == PointSouris)) {
@@ -229,6 +232,8 @@ void TChild::SBMouseMove(uint8_t shift, int32_t x, int32_t y)
 
 void TChild::SBMouseUp(uint8_t shift, int32_t x, int32_t y)
 {
+    if (m_reseauEnCours)
+        return;
     Proteger([&] { Modes.SourisHaut(shift, x, y); });
 }
 

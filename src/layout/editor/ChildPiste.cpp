@@ -166,16 +166,6 @@ void TChild::FinPiste()
 
 // ---------------------------------------------------------------- keys
 
-bool TChild::ToucheOutil(int key)
-{
-    switch (key) {
-    case Qt::Key_S: ToucheStrap(); return true;
-    case Qt::Key_C: PlacerTraversee(); return true;
-    case Qt::Key_T: FinPisteSurPastille(); return true;
-    default: return false;
-    }
-}
-
 void TChild::FinPisteSurPastille()
 {
     if ((Modes.Mode != 1 && Modes.Mode != 10) || !Modes.OperationOuverte || Modes.Premier || StrapEnCours)

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "editing/Accrochage.h"
+#include "editing/PasZoom.h"
 #include "editing/TamponDessin.h"
 #include "layout/editor/CadreChild.h"
 #include "layout/editor/Child.h"
@@ -217,13 +218,10 @@ void TChild::FormMouseWheel(int delta, int32_t x, int32_t y)
 {
     if (Option.Sou_Aw == 1) {
         const double z = delta < 1 ? Vue.Zoom / Option.Sou_Kz : Vue.Zoom * Option.Sou_Kz;
-        if (Option.Sou_Zo) {
-            const TPoint p = Grille(x, y, 3);
-            if (ChangerZoom(true, false, z))
-                CentrerSurPoint(p);
-        } else {
-            ChangerZoom(true, true, z);
-        }
+        const TPoint p = Grille(x, y, 3);
+        ZoomerSurSouris(
+            z, Option.Sou_Zo, [this](double zoom, bool garderCentre) { return ChangerZoom(true, garderCentre, zoom); },
+            [&] { CentrerSurPoint(p); });
     } else if (Option.Sou_Aw == 2) {
         const int32_t d = delta < 1 ? SB->Increment() : -SB->Increment();
         if (AxeRouletteHorizontal)

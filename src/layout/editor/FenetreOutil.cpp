@@ -9,6 +9,6 @@ bool TFenetreOutil::TransmettreTouche(QKeyEvent* e)
     TChild* c = Actif();
     if (!c)
         return false;
-    c->FormKeyDown(e->key(), e->modifiers());
+    c->Touche(e);
     return true;
 }

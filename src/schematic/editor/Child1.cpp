@@ -497,21 +497,12 @@ void TChild::FormKeyPress(const QString& texte)
     case '*': Btn_VueEntier(); break;
     case '/': Btn_VueFeu(); break;
     case '+':
-    case '-': {
-        double z = 0;
-        const bool ok = k == '+' ? GetZoomSuivant(z, Vue.Zoom) : GetZoomPrecedent(z, Vue.Zoom);
-        if (!ok) {
-            ::Buzzer(k == '+' ? "Pas de zoom supérieur" : "Pas de zoom inférieur");
-            break;
-        }
-        if (Option.Souris.Zoom) {
-            if (ChangerZoom(true, false, z))
-                ZoomerSurCentre(p);
-        } else {
-            ChangerZoom(true, true, z);
-        }
+    case '-':
+        ToucheZoom(
+            Vue.Zoom, k == '+', Option.Souris.Zoom,
+            [this](double z, bool garderCentre) { return ChangerZoom(true, garderCentre, z); },
+            [&] { ZoomerSurCentre(p); }, [](const std::string& t) { ::Buzzer(t); });
         break;
-    }
     case 'A': break;
     case 'B': MenuEffacerSurbrillance(); break;
     case 'C': MenuEffacerVRE(); break;

@@ -18,18 +18,6 @@ protected:
         w.BtnSB(406, 10);
         return w;
     }
-    // Whether some pixel near p shows the colour.
-    bool CouleurPres(TPoint p, int32_t couleur)
-    {
-        const QImage& img = fenetre->SB->Tampon();
-        const QColor attendu(couleur & 0xFF, (couleur >> 8) & 0xFF, (couleur >> 16) & 0xFF);
-        const QPoint e = Ecran(p);
-        for (int dx = -3; dx <= 3; ++dx)
-            for (int dy = -3; dy <= 3; ++dy)
-                if (img.pixelColor(e.x() + dx, e.y() + dy).rgb() == attendu.rgb())
-                    return true;
-        return false;
-    }
 };
 
 TEST_F(Connexion, NouvelleConnexionEntreDeuxPastilles)

@@ -9,6 +9,7 @@
 //                                             J1.2 (5080,3048)
 //   R2.1 (2540,4064)   R2.2 (3556,4064)
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
@@ -112,6 +113,18 @@ protected:
     void Touche(int key, Qt::KeyboardModifiers mod = Qt::NoModifier)
     {
         QTest::keyClick(fenetre->SB, Qt::Key(key), mod);
+    }
+    // Whether some pixel near p shows the colour on the buffer as it is now.
+    bool CouleurPres(TPoint p, int32_t couleur)
+    {
+        const QImage& img = fenetre->SB->Tampon();
+        const QColor attendu(couleur & 0xFF, (couleur >> 8) & 0xFF, (couleur >> 16) & 0xFF);
+        const QPoint e = Ecran(p);
+        for (int dx = -3; dx <= 3; ++dx)
+            for (int dy = -3; dy <= 3; ++dy)
+                if (img.pixelColor(e.x() + dx, e.y() + dy).rgb() == attendu.rgb())
+                    return true;
+        return false;
     }
     // The messages beeped on the status line, in order.
     std::vector<std::string> Bips() const

@@ -222,7 +222,7 @@ TEST_F(Fenetre, ClavierFlechesEtDeplacementDuCircuit)
     const TPoint a1 = w.Zoduv().LSeg.Objet<TSegment>(0)->A1;
     Touche(Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(w.Zoduv().LSeg.Objet<TSegment>(0)->A1, (TPoint{a1.X + 254, a1.Y}));
-    EXPECT_FALSE(w.Modifie());
+    EXPECT_TRUE(w.Modifie());
 }
 
 TEST_F(Fenetre, FacesEtCouchesVisibles)
