@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include "SourisSupport.h"
+#include "support/ComparaisonImages.h"
 #include "symbol_editor/block.h"
 
 namespace essai {
@@ -128,6 +129,21 @@ TEST_F(BlocSouris, LaSelectionSuitLesReglesDeChaqueObjet)
     EXPECT_EQ(s->LAr.Count(), 0);
     EXPECT_EQ(s->LMd.Count(), 0);
     EXPECT_EQ(s->LBr.Count(), 0);
+}
+
+TEST_F(BlocSouris, LeFantomeDuBlocPorteSeVoitEtNeLaissePasDeTrace)
+{
+    TChild& w = AvecObjets();
+    w.Sym().LCo.Add(new TContour({600, 1000}, {1000, 1000}));
+    w.ChangerZoom(4, false, false);
+    const QImage avant = Rendu().copy();
+    w.BtnSB(900, 12);
+    Glisser({0, 0}, {1200, 1200});
+    Bouger({1800, 2000});
+    ComparerImage(w.SB->Tampon().copy(), Donnees("bloc_porte.png"), "symbol_editor");
+    Bouger({2400, 2400});
+    Echap();
+    EXPECT_EQ(w.SB->Tampon().copy(), avant);
 }
 
 TEST_F(BlocSouris, TroisClicsApresUneCopieDeBlocDonnentTroisCopies)
