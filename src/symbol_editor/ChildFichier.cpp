@@ -11,6 +11,7 @@
 #include "foundation/Version.h"
 #include "platform/BoiteMessage.h"
 #include "schematic/model/Symbole.h"
+#include "symbol_editor/Dial10.h"
 #include "symbol_editor/CadreChild.h"
 #include "symbol_editor/Child.h"
 #include "symbol_editor/Declare.h"
@@ -155,7 +156,11 @@ bool TChild::Btn_EditerBr()
         MessageAvertissement("Ce symbole ne comporte aucune broche.");
         return false;
     }
-    // The pin table comes with its dialog.
+    TDlg10 dlg(*m_sym, this);
+    if (Executer(dlg) == QDialog::Accepted || dlg.Deplace) {
+        FichierSale();
+        Rafraichir();
+    }
     return true;
 }
 
