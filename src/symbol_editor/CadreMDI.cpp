@@ -282,9 +282,9 @@ void TMDI::SBClick(int tag)
     case 702: c->Btn_EditerBr(); break;
     case 703: c->Btn_Porte(); break;
     case 803: c->Btn_Undo(); break;
-    case 704:
+    case 704: c->Btn_Hestrun(); break;
     case 705:
-        // The simulator parameters and the cross references come with their dialogs.
+        // The cross references come with their dialog.
         break;
     default: c->BtnSB(0, 0); break;
     }

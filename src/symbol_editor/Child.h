@@ -109,9 +109,12 @@ public:
     // ---- Property commands
     void Btn_Champ(int champ, bool cacher);
     void Btn_Carac();
-    // The guards of the commands whose dialogs come later.
+    // 702 the pin table and 703 the gates, after their guards; true when
+    // the dialog was shown.
     bool Btn_EditerBr();
     bool Btn_Porte();
+    // 704: the simulator parameters.
+    void Btn_Hestrun();
 
     // ---- Tool modes
     TModesOutil Modes;

@@ -14,6 +14,7 @@
 #include "platform/Conversions.h"
 #include "schematic/model/Broche.h"
 #include "schematic/model/Symbole.h"
+#include "symbol_editor/GrilleTexte.h"
 
 namespace {
 
@@ -95,18 +96,12 @@ TDlg10::TDlg10(TSymbole& symbole, QWidget* parent) : QDialog(parent), S(symbole)
 
 std::string TDlg10::Cells(int col, int row) const
 {
-    const QTableWidgetItem* it = ST->item(row, col);
-    return it ? it->text().toStdString() : std::string();
+    return TexteCellule(*ST, col, row);
 }
 
 void TDlg10::SetCells(int col, int row, const std::string& texte)
 {
-    auto* it = new QTableWidgetItem(QString::fromStdString(texte));
-    if (row == 0 || col == 0) {
-        it->setFlags(it->flags() & ~(Qt::ItemIsEditable | Qt::ItemIsSelectable));
-        it->setBackground(QApplication::palette().button());
-    }
-    ST->setItem(row, col, it);
+    DefinirCellule(*ST, col, row, texte, row == 0 || col == 0);
 }
 
 std::string TDlg10::AideColonne(int colonne)

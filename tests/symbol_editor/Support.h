@@ -56,6 +56,14 @@ public:
     std::string posX, posY;
 };
 
+// A dialog as it shows on screen.
+inline QImage ImageDialogue(QWidget& d)
+{
+    d.show();
+    QApplication::processEvents();
+    return d.grab().toImage();
+}
+
 inline std::string Lire(const std::string& chemin)
 {
     std::ifstream f(chemin, std::ios::binary);

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "Support.h"
+#include "support/ComparaisonImages.h"
 #include <QTableWidget>
 #include "symbol_editor/Dial10.h"
 
@@ -100,6 +101,7 @@ TEST_F(TableBroches, LeTexteDuTableurEstCeluiDuFixture)
     dlg.ST->cellClicked(1, 3);
     EXPECT_EQ(dlg.Label1->text().toStdString(),
               "Dessin: S: Simple   N: Négation   H: Horloge  HN: Horloge+négation   A: Alimentation");
+    ComparerImage(ImageDialogue(dlg), Donnees("dial10.png"), "symbol_editor");
 }
 
 TEST_F(TableBroches, LaCommandeDeLaFenetreMarqueLeSymboleModifie)
