@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include "SourisSupport.h"
+#include "support/MetafichierAilleurs.h"
 #include "support/ComparaisonImages.h"
 #include "symbol_editor/block.h"
 
@@ -304,31 +305,7 @@ TEST_F(BlocSouris, LeMetafichierDUnePartieCopieeSeLitAilleurs)
     ASSERT_TRUE(m);
     const QByteArray emf = m->data("image/emf");
     ASSERT_FALSE(emf.isEmpty());
-    const QString fichier = QString::fromStdString((env.home / "partie.emf").string());
-    {
-        QFile f(fichier);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(emf);
-    }
-    if (!QStandardPaths::findExecutable("emf2svg-conv").isEmpty()) {
-        QProcess p;
-        const QString svg = QString::fromStdString((env.home / "partie.svg").string());
-        p.start("emf2svg-conv", {"-i", fichier, "-o", svg});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        EXPECT_GT(QFileInfo(svg).size(), 0);
-    }
-    const QString soffice = QStandardPaths::findExecutable("soffice");
-    if (!soffice.isEmpty()) {
-        QProcess p;
-        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        e.insert("HOME", QString::fromStdString(env.home.string()));
-        p.setProcessEnvironment(e);
-        const QString sortie = QString::fromStdString((env.home / "lo").string());
-        p.start(soffice, {"--headless", "--convert-to", "png", "--outdir", sortie, fichier});
-        ASSERT_TRUE(p.waitForFinished(180000));
-        EXPECT_FALSE(QImage(sortie + "/partie.png").isNull()) << p.readAllStandardError().toStdString();
-    }
+    LireEmfAilleurs(emf, env.home);
     // The window's symbol is untouched and the clipboard holds copies.
     EXPECT_EQ(Broches(w.Sym()), (std::vector<TPoint>{{600, 600}}));
     EXPECT_NE(BlockPressePapier().LBr.Items(0), w.Sym().LBr.Items(0));
