@@ -13,7 +13,7 @@ void TBlocListes::Commencer(TPoint P1, TPoint P2, double pas, TPoint& mini, TPoi
                static_cast<int32_t>((int64_t{mini.Y} + maxi.Y) / 2)};
     ForcerPointAuPas(PMilieu, pas);
     Initial = PMilieu;
-    Clear();
+    Vider();
 }
 
 void TBlocListes::Prendre(const TListObjet& source, TListObjet& dest, TPoint mini, TPoint maxi)
@@ -27,12 +27,33 @@ void TBlocListes::Clear()
 {
     for (TListObjetV* l : m_listes)
         l->Clear();
+    Proprietaire = false;
+    Valide = false;
 }
 
 void TBlocListes::FreeObjetPointe()
 {
     for (TListObjetV* l : m_listes)
         l->FreeObjetPointe();
+    Proprietaire = false;
+    Valide = false;
+}
+
+void TBlocListes::Vider()
+{
+    if (Proprietaire)
+        FreeObjetPointe();
+    else
+        Clear();
+}
+
+bool TBlocListes::Reference(const std::vector<const TListObjet*>& document) const
+{
+    if (Proprietaire) return false;
+    for (size_t i = 0; i < m_listes.size() && i < document.size(); ++i)
+        for (int k = 0; k < m_listes[i]->Count(); ++k)
+            if (document[i]->IndexOf(m_listes[i]->Items(k)) >= 0) return true;
+    return false;
 }
 
 void TBlocListes::Dupliquer()
@@ -41,6 +62,7 @@ void TBlocListes::Dupliquer()
         for (int i = 0; i < l->Count(); ++i)
             if (auto* a = dynamic_cast<TAncetre*>(l->Items(i)))
                 l->SetItems(i, a->Dupliquer());
+    Proprietaire = true;
 }
 
 void TBlocListes::Ajouter(const std::vector<TListObjet*>& document) const
@@ -57,6 +79,7 @@ void TBlocListes::Supprimer(const std::vector<TListObjet*>& document, const std:
         if (i < undo.size())
             undo[i]->Ajouter(*m_listes[i]);
     }
+    if (undo.empty()) Proprietaire = true;
 }
 
 void TBlocListes::Deplacer(TPoint delta)

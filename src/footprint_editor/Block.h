@@ -11,55 +11,34 @@
 // (Proprietaire) frees them when it is destroyed.
 #include <cstdint>
 
-#include "foundation/Types.h"
-#include "foundation/u_objet.h"
+#include "editing/BlocListes.h"
 #include "layout/model/Pastille.h"
 #include "primitives/CustomA1A2.h"
 
 class TComposant;
 class TUndo;
 
-class TBlock {
+class TBlock : public TBlocListes {
 public:
     TListCustomA1A2 LCo; // outline segments
     TListPas LPa;        // pads
     TListObjetV LAr;     // arcs
     TListObjetV LZo;     // closed contours
-    // The handle: centre of the rectangle on the snap step; moves with the block.
-    TPoint PMilieu{0, 0};
-    TPoint Initial{0, 0};
-    bool Valide = false;
-    // The objects are the block's own (copies, or objects cut out of a footprint).
-    bool Proprietaire = false;
 
-    TBlock() = default;
-    ~TBlock();
-    TBlock(const TBlock&) = delete;
-    TBlock& operator=(const TBlock&) = delete;
+    TBlock() : TBlocListes({&LCo, &LPa, &LAr, &LZo}) {}
+    ~TBlock() { Vider(); }
 
     // Gathers the objects of the rectangle P1-P2 (either corner order): the
     // segments wholly inside, the pads, arcs and zones by their own test, in
     // the footprint's order. Returns Valide.
     bool Creer(const TComposant& composant, TPoint P1, TPoint P2, double pas);
-    // Empties the lists without freeing; the block is no longer valid.
-    void Clear();
-    // Frees every object of the lists and empties them.
-    void FreeObjetPointe();
-    // Frees the objects when they are the block's own, else only forgets them.
-    void Vider();
     // The block still points at objects of that footprint.
-    bool ReferenceComposant(const TComposant& composant) const;
-    // Every object replaced, in place, by a copy the block owns.
-    void Dupliquer();
+    bool ReferenceDocument(const TComposant& composant) const;
     // Appends a fresh copy of every object to the footprint; the block keeps its own.
     void Ajouter(TComposant& composant) const;
     // Takes the block's objects out of the footprint (by identity), each list
     // appended to the record's matching list when a record is given.
     void Supprimer(TComposant& composant, TUndo* undo);
-    void Deplacer(TPoint delta);
-    // A quarter turn, clockwise on screen, about the centre.
-    void Tourner(TPoint centre);
-    int32_t NombreObjets() const { return LCo.Count() + LPa.Count() + LAr.Count() + LZo.Count(); }
 };
 
 // The program's two blocks: the working block of the block tools and the

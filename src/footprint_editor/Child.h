@@ -13,6 +13,7 @@
 #include "editing/Annulation.h"
 #include "editing/FenetreEdition.h"
 #include "editing/ModeOutil.h"
+#include "editing/OutilsBloc.h"
 #include "editing/SequenceBloc.h"
 #include "footprint_editor/Undo.h"
 #include "editing/Vue.h"
@@ -286,18 +287,27 @@ private:
     void MenuAction() override;
     void BasculerAxeRoulette() override { AxeRouletteHorizontal = !AxeRouletteHorizontal; }
 
-    friend class TAdaptateurBlocRZ;
+    template <class, class>
+    friend struct TOutilsBloc;
+    // What the shared block tools need of this editor (OutilsBloc.h).
+    static constexpr TModesBloc ModesBloc{15, 16, 17, 18, 19, 20, 15};
+    static TBlock& BlockTravailW();
+    static TBlock& BlockPressePapierW();
+    static bool ConfirmerSuppression();
+    static bool ConfirmerCopie();
+    void SetCollerActifCadre(bool actif);
+    void EntrerModeBloc(int mode)
+    {
+        BtnSB(-1, mode);
+        MDIState.Tag = -1;
+    }
+    TComposant& DocumentBloc() { return *m_com0; }
+    std::string TexteSupprimerBlock(const TBlock& b) const;
     void CreerWidgets();
     void DefinirOutils();
     void DefinirOutilsBloc();
-    // This window's block operation takes the block: another window's
-    // operation on it ends first (as Esc would end it).
-    void PrendreBlock(TBlock& b);
     // The window closes: the blocks forget its footprint's objects.
     void LacherBlocks();
-    void SupprimerBlock(TBlock& b);
-    void FinMenuCopierBlock(TBlock& b);
-    void FinMenuCouperBlock(TBlock& b);
     void DefinirOutilsEdition();
     // Draws for good on the buffer (normal, erase) through the window's routines.
     void DessinerBuffer(const std::function<void()>& dessin);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editing/AnglesContour.h"
 #include "editing/TamponDessin.h"
 #include "footprint_editor/CadreChild.h"
 #include "footprint_editor/Child.h"
@@ -31,13 +32,6 @@ TVerrous Verrous(uint8_t shift)
 bool Gauche(uint8_t shift)
 {
     return (shift & (ssGauche | ssDroit | ssMilieu)) == ssGauche;
-}
-
-// Turns s so that its second end is p (p is one of its ends).
-void TournerVers(TContour& s, TPoint p)
-{
-    if (s.A2 != p)
-        s.Permutter();
 }
 
 } // namespace
@@ -184,27 +178,12 @@ TZoneDessin* TChild::ChercherZone(TPoint p, TPositionSD& code, int& indice) cons
 
 void TChild::Chercher1Angle(TPoint p, std::vector<TContour*>& liste) const
 {
-    for (int i = 0; i < m_com0->LCo.Count(); ++i)
-        if (auto* s = m_com0->LCo.Objet<TContour>(i); s && (s->A1 == p || s->A2 == p)) {
-            TournerVers(*s, p);
-            liste.push_back(s);
-        }
+    ChercherAngle(m_com0->LCo, p, liste);
 }
 
 void TChild::Chercher2Angle(const TContour& s, std::vector<TContour*>& liste) const
 {
-    for (int i = 0; i < m_com0->LCo.Count(); ++i) {
-        auto* o = m_com0->LCo.Objet<TContour>(i);
-        if (!o || o == &s)
-            continue;
-        if (o->A1 == s.A1 || o->A2 == s.A1)
-            TournerVers(*o, s.A1);
-        else if (o->A1 == s.A2 || o->A2 == s.A2)
-            TournerVers(*o, s.A2);
-        else
-            continue;
-        liste.push_back(o);
-    }
+    ChercherAnglesVoisins(m_com0->LCo, s, liste);
 }
 
 // ---------------------------------------------------------------- move (8)

@@ -30,4 +30,6 @@ public:
     virtual void CliquerCommande(int tag) = 0;
     // Runs a modal dialog of the window; a frame under test answers it.
     virtual int ExecuterModal(QDialog& dialogue) { return dialogue.exec(); }
+    // "Coller la partie" follows the internal clipboard.
+    virtual void SetCollerActif(bool actif) { (void)actif; }
 };

@@ -26,6 +26,7 @@
 #include "symbol_editor/Glyphes.h"
 #include "symbol_editor/Option.h"
 #include "symbol_editor/TableCommandes.h"
+#include "symbol_editor/block.h"
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarButton.h"
 #include "toolbar/zbBarListItem.h"
@@ -58,9 +59,12 @@ TMDI* TMDI::Instance()
     return g_mdi;
 }
 
-TMDI::TMDI(QWidget* parent) : TCadreMDI(TitreKG, parent)
+TMDI::TMDI(QWidget* parent)
+    : TCadreMDI(TitreKG, parent), BlockTravail(std::make_unique<TBlock>()),
+      BlockPressePapier(std::make_unique<TBlock>())
 {
     g_mdi = this;
+    DefinirBlocks(BlockTravail.get(), BlockPressePapier.get());
     setObjectName(QStringLiteral("MDI"));
     ChoisirFichiers = [this](const std::string& dossier) {
         std::vector<std::string> r;
@@ -105,6 +109,7 @@ TMDI::~TMDI()
 {
     for (QMdiSubWindow* s : ZoneMDI()->subWindowList())
         delete s;
+    DefinirBlocks(nullptr, nullptr);
     SauverBarres();
     Proteger([] { EcrireOptionPerso(); });
     if (&MessageSink() == &SinkMessages())
@@ -263,10 +268,6 @@ void TMDI::SBClick(int tag)
         case 401: c->Btn_Arc(); break;
         case 405: c->Btn_Broche(); break;
         case 410: c->Btn_MiniD(); break;
-        // The block tools come with their own Part.
-        case 900:
-        case 901:
-        case 902: SetBoutonsOutil(c->Tag()); break;
         default: c->BtnSB(tag, mode); break;
         }
         SetBoutonsOutil(c->Tag());
@@ -281,9 +282,9 @@ void TMDI::SBClick(int tag)
     case 702: c->Btn_EditerBr(); break;
     case 703: c->Btn_Porte(); break;
     case 803: c->Btn_Undo(); break;
-    case 704:
+    case 704: c->Btn_Hestrun(); break;
     case 705:
-        // The simulator parameters and the cross references come with their dialogs.
+        // The cross references come with their dialog.
         break;
     default: c->BtnSB(0, 0); break;
     }
@@ -314,9 +315,15 @@ void TMDI::MenuFichierClick(int tag)
 
 void TMDI::MenuEditionClick(int tag)
 {
-    if (!ChildActif())
+    TChild* c = ChildActif();
+    if (!c)
         return;
-    (void)tag; // The parts clipboard comes with the block tools.
+    switch (tag) {
+    case 61: c->MenuCopierBlock(); break;
+    case 62: c->MenuCollerBlock(); break;
+    case 63: c->MenuCouperBlock(); break;
+    default: break;
+    }
 }
 
 void TMDI::MenuOptimisationClick(int tag)
@@ -478,10 +485,16 @@ void TMDI::FormMouseDown(Qt::MouseButton bouton)
 void TMDI::ShowItems(bool enabled)
 {
     ShowItemsBase(enabled, {"ComFichierNouveau", "ComFichierOuvrir", "ComFichierQuitter", "MO5100", "MO5200", "MO5000"},
-                  NomListeFenetre, [](TzbBarItem* item) {
-                      // Paste waits for the clipboard block of the block tools.
-                      return item->Name() == "ComEdition62" ? 0 : -1;
+                  NomListeFenetre, [this](TzbBarItem* item) {
+                      // Paste waits for the internal clipboard to hold a part.
+                      return item->Name() == "ComEdition62" && !BlockPressePapier->Valide ? 0 : -1;
                   });
+}
+
+void TMDI::SetCollerActif(bool actif)
+{
+    if (TzbBarItem* b = Bouton("ComEdition62"))
+        b->SetEnabled(actif && !Childs().empty());
 }
 
 void TMDI::SetBtnZoomCaption(double zoom)

@@ -4,11 +4,14 @@
 // keeps the status line, the recent files, the snap and zoom lists and the
 // options.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "editing/CadreBase.h"
 #include "symbol_editor/CadreChild.h"
+
+class TBlock;
 
 class QDialog;
 class QLabel;
@@ -62,6 +65,7 @@ public:
     void AfficherPositionSouris(const std::string& x, const std::string& y) override;
     void MenuAction(const QPoint& global) override;
     void CliquerCommande(int tag) override;
+    void SetCollerActif(bool actif) override;
     int ExecuterModal(QDialog& d) override { return ExecuterDialogue ? ExecuterDialogue(d) : d.exec(); }
 
     // The counter of new symbols.
@@ -71,6 +75,9 @@ public:
     std::function<std::vector<std::string>(const std::string& dossier)> ChoisirFichiers;
     // Runs a modal dialog; tests replace it to fill the dialog and close it.
     std::function<int(QDialog&)> ExecuterDialogue;
+
+    // The program's two blocks: the block tools' working block and the internal clipboard.
+    std::unique_ptr<TBlock> BlockTravail, BlockPressePapier;
 
     QToolButton* SB250;
     QLabel* Pan0;

@@ -89,6 +89,7 @@ TChild::TChild(ICadreChild* cadre, const std::string& nom, int mode)
 
 TChild::~TChild()
 {
+    LacherBlocks();
     SB->OnPaintDocument = nullptr;
     SB->OnMouseDown = nullptr;
     SB->OnMouseMove = nullptr;

@@ -14,6 +14,8 @@
 #include "editing/Annulation.h"
 #include "editing/FenetreEdition.h"
 #include "editing/ModeOutil.h"
+#include "editing/OutilsBloc.h"
+#include "editing/SequenceBloc.h"
 #include "editing/Vue.h"
 #include "foundation/Types.h"
 #include "foundation/Geometrie.h"
@@ -24,6 +26,7 @@ class ICadreChild;
 class QDialog;
 class QMenu;
 class TArc;
+class TBlock;
 class TContour;
 class TMiniDessin;
 class TRegleHori;
@@ -106,9 +109,12 @@ public:
     // ---- Property commands
     void Btn_Champ(int champ, bool cacher);
     void Btn_Carac();
-    // The guards of the commands whose dialogs come later.
+    // 702 the pin table and 703 the gates, after their guards; true when
+    // the dialog was shown.
     bool Btn_EditerBr();
     bool Btn_Porte();
+    // 704: the simulator parameters.
+    void Btn_Hestrun();
 
     // ---- Tool modes
     TModesOutil Modes;
@@ -170,6 +176,22 @@ public:
     void ModifierZoneDessin(TZoneDessin* z);
     // The wheel's scroll axis, program-wide (false: vertical).
     static bool AxeRouletteHorizontal;
+
+    // ---- Blocks and the internal clipboard
+    TSequenceBloc SequenceBloc;
+    // The working block (modes 12 to 14) or the clipboard block (19 to 21).
+    static TBlock& BlockDuMode(int mode);
+    // The block of the rectangle between two pixels (unsnapped); false when empty.
+    bool CreerBlock(TBlock& b, TPoint coin1, TPoint coin2);
+    // The drawing of the block on the system clipboard, framed by the
+    // rectangle; false (warned) when it could not be made.
+    bool CopierBlockDansPressePapier(TBlock& b, TPoint coin1, TPoint coin2);
+    void FinCopierBlock(TBlock& b);
+    void FinDeplacerBlock(TBlock& b);
+    void MenuCopierBlock();
+    void MenuCouperBlock();
+    void MenuCollerBlock();
+    void DessinerBlock(const TBlock& b, uint8_t mode);
 
     // ---- View
     TVue Vue;
@@ -265,6 +287,21 @@ private:
     void MenuAction() override;
     void BasculerAxeRoulette() override { AxeRouletteHorizontal = !AxeRouletteHorizontal; }
 
+    template <class, class>
+    friend struct TOutilsBloc;
+    // What the shared block tools need of this editor (OutilsBloc.h).
+    static constexpr TModesBloc ModesBloc{12, 14, 13, 19, 20, 21, 15};
+    static TBlock& BlockTravailW();
+    static TBlock& BlockPressePapierW();
+    static bool ConfirmerSuppression();
+    static bool ConfirmerCopie();
+    void SetCollerActifCadre(bool actif);
+    void EntrerModeBloc(int mode) { BtnSB(-1, mode); }
+    TSymbole& DocumentBloc() { return *m_sym; }
+    std::string TexteSupprimerBlock(const TBlock& b) const;
+    void DefinirOutilsBloc();
+    // The window closes: the blocks forget its symbol's objects.
+    void LacherBlocks();
     void CreerWidgets();
     void DefinirOutils();
     void DefinirOutilsEdition();

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <algorithm>
 
+#include "editing/AnglesContour.h"
 #include "editing/TamponDessin.h"
 #include "platform/BoiteMessage.h"
 #include "primitives/Arc.h"
@@ -43,13 +44,6 @@ bool Gauche(uint8_t shift)
 TVerrous Verrous(uint8_t shift)
 {
     return {(shift & ssAlt) != 0, (shift & ssCtrl) != 0};
-}
-
-// Turns s so that its second end is p (p is one of its ends).
-void TournerVers(TContour& s, TPoint p)
-{
-    if (s.A2 != p)
-        s.Permutter();
 }
 
 bool Dans(int32_t x, int32_t y, int32_t l, int32_t t, int32_t r, int32_t b)
@@ -286,27 +280,12 @@ TZoneDessin* TChild::ChercherZone(TPoint p, TPositionSD& code, int& indice) cons
 
 void TChild::Chercher1Angle(TPoint p, std::vector<TContour*>& liste) const
 {
-    for (int i = 0; i < m_sym->LCo.Count(); ++i)
-        if (auto* s = m_sym->LCo.Objet<TContour>(i); s && (s->A1 == p || s->A2 == p)) {
-            TournerVers(*s, p);
-            liste.push_back(s);
-        }
+    ChercherAngle(m_sym->LCo, p, liste);
 }
 
 void TChild::Chercher2Angle(const TContour& s, std::vector<TContour*>& liste) const
 {
-    for (int i = 0; i < m_sym->LCo.Count(); ++i) {
-        auto* o = m_sym->LCo.Objet<TContour>(i);
-        if (!o || o == &s)
-            continue;
-        if (o->A1 == s.A1 || o->A2 == s.A1)
-            TournerVers(*o, s.A1);
-        else if (o->A1 == s.A2 || o->A2 == s.A2)
-            TournerVers(*o, s.A2);
-        else
-            continue;
-        liste.push_back(o);
-    }
+    ChercherAnglesVoisins(m_sym->LCo, s, liste);
 }
 
 // ---------------------------------------------------------------- move (15)

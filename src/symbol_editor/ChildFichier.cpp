@@ -11,6 +11,9 @@
 #include "foundation/Version.h"
 #include "platform/BoiteMessage.h"
 #include "schematic/model/Symbole.h"
+#include "symbol_editor/Dial10.h"
+#include "symbol_editor/Dial13.h"
+#include "symbol_editor/dial14.h"
 #include "symbol_editor/CadreChild.h"
 #include "symbol_editor/Child.h"
 #include "symbol_editor/Declare.h"
@@ -155,7 +158,11 @@ bool TChild::Btn_EditerBr()
         MessageAvertissement("Ce symbole ne comporte aucune broche.");
         return false;
     }
-    // The pin table comes with its dialog.
+    TDlg10 dlg(*m_sym, this);
+    if (Executer(dlg) == QDialog::Accepted || dlg.Deplace) {
+        FichierSale();
+        Rafraichir();
+    }
     return true;
 }
 
@@ -170,6 +177,17 @@ bool TChild::Btn_Porte()
         MessageAvertissement("Une porte ne peut avoir plus de 20 broches.");
         return false;
     }
-    // The gates come with their dialog.
+    TDlg14 dlg(*m_sym, this);
+    if (Executer(dlg) == QDialog::Accepted) {
+        FichierSale();
+        Rafraichir();
+    }
     return true;
+}
+
+void TChild::Btn_Hestrun()
+{
+    TDlg13 dlg(*m_sym, this);
+    if (Executer(dlg) == QDialog::Accepted)
+        FichierSale();
 }

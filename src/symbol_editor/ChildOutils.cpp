@@ -144,6 +144,7 @@ void TChild::DefinirOutils()
     Modes.Definir(18, main);
 
     DefinirOutilsEdition();
+    DefinirOutilsBloc();
 
     TOutil zoom;
     zoom.BG = "Zoomer";

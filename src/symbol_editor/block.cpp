@@ -24,10 +24,30 @@ void TBlock::Ajouter(TSymbole& symbole) const
     TBlocListes::Ajouter({&symbole.LCo, &symbole.LAr, &symbole.LZo, &symbole.LBr, &symbole.LMd});
 }
 
+bool TBlock::ReferenceDocument(const TSymbole& symbole) const
+{
+    return Reference({&symbole.LCo, &symbole.LAr, &symbole.LZo, &symbole.LBr, &symbole.LMd});
+}
+
 void TBlock::Supprimer(TSymbole& symbole, TUndo* undo)
 {
     std::vector<TListObjet*> record;
     if (undo)
         record = {&undo->LCo, &undo->LAr, &undo->LZo, &undo->LBr, &undo->LMd};
     TBlocListes::Supprimer({&symbole.LCo, &symbole.LAr, &symbole.LZo, &symbole.LBr, &symbole.LMd}, record);
+}
+
+TBlock& BlockTravail()
+{
+    return TBlocsProgramme<TBlock>::Travail();
+}
+
+TBlock& BlockPressePapier()
+{
+    return TBlocsProgramme<TBlock>::PressePapier();
+}
+
+void DefinirBlocks(TBlock* travail, TBlock* pressePapier)
+{
+    TBlocsProgramme<TBlock>::Definir(travail, pressePapier);
 }

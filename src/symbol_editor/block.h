@@ -24,6 +24,7 @@ public:
     TListObjetV LMd;     // mini drawings
 
     TBlock() : TBlocListes({&LCo, &LAr, &LZo, &LBr, &LMd}) {}
+    ~TBlock() { Vider(); }
 
     // Gathers the objects of the rectangle P1-P2 (either corner order): the
     // segments wholly inside, the arcs, zones, pins and mini drawings by their
@@ -31,7 +32,14 @@ public:
     bool Creer(const TSymbole& symbole, TPoint P1, TPoint P2, double pas);
     // Appends a fresh copy of every object to the symbol; the block keeps its own.
     void Ajouter(TSymbole& symbole) const;
+    // The block still points at objects of that symbol.
+    bool ReferenceDocument(const TSymbole& symbole) const;
     // Takes the block's objects out of the symbol (by identity), each list
     // appended to the record's matching list when a record is given.
     void Supprimer(TSymbole& symbole, TUndo* undo);
 };
+
+// The program's two blocks, owned by the frame (TBlocsProgramme).
+TBlock& BlockTravail();
+TBlock& BlockPressePapier();
+void DefinirBlocks(TBlock* travail, TBlock* pressePapier);

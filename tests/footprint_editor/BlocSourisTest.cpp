@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "SourisSupport.h"
+#include "support/MetafichierAilleurs.h"
 #include "footprint_editor/Block.h"
 #include "support/ComparaisonImages.h"
 
@@ -317,32 +318,7 @@ TEST_F(BlocSouris, LeMetafichierDuPressePapiersSeLitAilleursEtGardeLaLargeurDuBl
     const auto cadre = CadreEmf(emf);
     EXPECT_NEAR(cadre[2] - cadre[0], 2540, 1);
     EXPECT_NEAR(cadre[3] - cadre[1], 1270, 1);
-    const QString fichier = QString::fromStdString((env.home / "partie.emf").string());
-    {
-        QFile f(fichier);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(emf);
-    }
-    if (!QStandardPaths::findExecutable("emf2svg-conv").isEmpty()) {
-        QProcess p;
-        const QString svg = QString::fromStdString((env.home / "partie.svg").string());
-        p.start("emf2svg-conv", {"-i", fichier, "-o", svg});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        EXPECT_GT(QFileInfo(svg).size(), 0);
-    }
-    const QString soffice = QStandardPaths::findExecutable("soffice");
-    if (!soffice.isEmpty()) {
-        QProcess p;
-        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        e.insert("HOME", QString::fromStdString(env.home.string()));
-        p.setProcessEnvironment(e);
-        const QString sortie = QString::fromStdString((env.home / "lo").string());
-        p.start(soffice, {"--headless", "--convert-to", "png", "--outdir", sortie, fichier});
-        ASSERT_TRUE(p.waitForFinished(180000));
-        const QImage png(sortie + "/partie.png");
-        EXPECT_FALSE(png.isNull()) << p.readAllStandardError().toStdString();
-    }
+    LireEmfAilleurs(emf, env.home);
 }
 
 TEST_F(BlocSouris, EnNoirEtBlancLeDessinNeGardeQueDuNoirEtDuBlanc)

@@ -45,15 +45,24 @@ public:
     void MenuAction(const QPoint&) override { ++menus; }
     void CliquerCommande(int tag) override { clics.push_back(tag); }
     int ExecuterModal(QDialog& d) override { return modal ? modal(d) : int(QDialog::Rejected); }
+    void SetCollerActif(bool a) override { coller = a; }
     std::function<int(QDialog&)> modal;
 
-    bool items = false, sauver = false, annuler = false;
+    bool items = false, sauver = false, annuler = false, coller = false;
     double zoom = 0;
     int accro = -1, outil = -2, releves = 0, menus = 0;
     std::vector<int> clics;
     std::vector<std::string> recents;
     std::string posX, posY;
 };
+
+// A dialog as it shows on screen.
+inline QImage ImageDialogue(QWidget& d)
+{
+    d.show();
+    QApplication::processEvents();
+    return d.grab().toImage();
+}
 
 inline std::string Lire(const std::string& chemin)
 {

@@ -1,0 +1,104 @@
+// The block tools of a symbol window: block copy (mode 12), delete (13) and
+// move (14) on the program's working block; copy (19), paste (20) and cut
+// (21) through the internal clipboard block, which also puts a drawing of the
+// part on the system clipboard. The tools are the editors' shared ones
+// (OutilsBloc.h); this file gives them the symbol's block and drawing.
+#include <string>
+
+#include "editing/OutilsBloc.h"
+#include "primitives/Arc.h"
+#include "primitives/Contour.h"
+#include "primitives/ZoneDessin.h"
+#include "schematic/model/Broche.h"
+#include "schematic/model/MiniDessin.h"
+#include "schematic/model/Symbole.h"
+#include "symbol_editor/CadreChild.h"
+#include "symbol_editor/Child.h"
+#include "symbol_editor/Option.h"
+#include "symbol_editor/block.h"
+#include "symbol_editor/pressepap.h"
+
+using TOutilsBlocKG = TOutilsBloc<TChild, TBlock>;
+
+TBlock& TChild::BlockTravailW() { return BlockTravail(); }
+TBlock& TChild::BlockPressePapierW() { return BlockPressePapier(); }
+bool TChild::ConfirmerSuppression() { return Option.ConfirmerDelete; }
+bool TChild::ConfirmerCopie() { return Option.Edition.Confirmer; }
+
+void TChild::SetCollerActifCadre(bool actif)
+{
+    if (m_cadre) m_cadre->SetCollerActif(actif);
+}
+
+TBlock& TChild::BlockDuMode(int mode)
+{
+    return TOutilsBlocKG::BlockDuMode(mode);
+}
+
+void TChild::DefinirOutilsBloc()
+{
+    TOutilsBlocKG::Definir(*this);
+}
+
+void TChild::LacherBlocks()
+{
+    TOutilsBlocKG::LacherBlocks(*this);
+}
+
+void TChild::DessinerBlock(const TBlock& b, uint8_t mode)
+{
+    for (int i = 0; i < b.LZo.Count(); ++i)
+        if (const auto* z = b.LZo.Objet<TZoneDessin>(i)) DessinerZone(*z, mode);
+    for (int i = 0; i < b.LCo.Count(); ++i)
+        if (const auto* s = b.LCo.Objet<TContour>(i)) DessinerContour(*s, mode);
+    for (int i = 0; i < b.LAr.Count(); ++i)
+        if (const auto* a = b.LAr.Objet<TArc>(i)) DessinerArc(*a, mode);
+    for (int i = 0; i < b.LMd.Count(); ++i)
+        if (const auto* m = b.LMd.Objet<TMiniDessin>(i)) DessinerMiniDessin(*m, mode);
+    for (int i = 0; i < b.LBr.Count(); ++i)
+        if (const auto* p = b.LBr.Objet<TBroche>(i)) DessinerBroche(*p, mode);
+}
+
+bool TChild::CreerBlock(TBlock& b, TPoint coin1, TPoint coin2)
+{
+    return b.Creer(*m_sym, PointDoc(coin1.X, coin1.Y, false), PointDoc(coin2.X, coin2.Y, false), Accro);
+}
+
+bool TChild::CopierBlockDansPressePapier(TBlock& b, TPoint, TPoint)
+{
+    // The drawing is framed by the part's own extent: the model's routine
+    // brings the block there and back, so it ends where it was in every case.
+    return ::CopierBlockDansPressePapier(b, *m_sym, Chemin());
+}
+
+std::string TChild::TexteSupprimerBlock(const TBlock& b) const
+{
+    return "Supprimer: \n\nContour: " + std::to_string(b.LCo.Count()) + "\nArc: " + std::to_string(b.LAr.Count())
+           + "\nContour fermé: " + std::to_string(b.LZo.Count()) + "\nBroche: " + std::to_string(b.LBr.Count())
+           + "\nMini-Dessin: " + std::to_string(b.LMd.Count()) + "\n";
+}
+
+void TChild::FinCopierBlock(TBlock& b)
+{
+    TOutilsBlocKG::FinCopierBlock(*this, b);
+}
+
+void TChild::FinDeplacerBlock(TBlock& b)
+{
+    TOutilsBlocKG::FinDeplacerBlock(*this, b);
+}
+
+void TChild::MenuCopierBlock()
+{
+    TOutilsBlocKG::MenuCopierBlock(*this);
+}
+
+void TChild::MenuCouperBlock()
+{
+    TOutilsBlocKG::MenuCouperBlock(*this);
+}
+
+void TChild::MenuCollerBlock()
+{
+    TOutilsBlocKG::MenuCollerBlock(*this);
+}
