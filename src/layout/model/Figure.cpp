@@ -723,19 +723,81 @@ private:
     std::vector<int> m_parent;
 };
 
+namespace {
+
+// The square of the distance from P to the segment A-B, from differences of
+// the coordinates so that its error stays far below a unit on any board.
+double Distance2SegPoint(TPoint A, TPoint B, TPoint P)
+{
+    const double abx = double(B.X) - A.X, aby = double(B.Y) - A.Y;
+    const double apx = double(P.X) - A.X, apy = double(P.Y) - A.Y;
+    const double l2 = abx * abx + aby * aby;
+    const double t = l2 > 0 ? std::clamp((apx * abx + apy * aby) / l2, 0.0, 1.0) : 0.0;
+    const double rx = apx - t * abx, ry = apy - t * aby;
+    return rx * rx + ry * ry;
+}
+
+// Whether two figures whose shapes decide (no common number, a common face)
+// lie at least Seuil apart by a cheap estimate of their distance, straight
+// figures known not to cross. The estimate is within a thousandth of a unit
+// of the distance the contact test computes, itself never more than a few
+// thousandths below the true one: with Seuil a unit above the gap (and at
+// least one), a pair found far is neither in contact nor closer than the gap,
+// and the exact test, with its square roots, is spared.
+bool Eloignees(const TFigureCompacte& P, const TFigureCompacte& Q, double Seuil)
+{
+    auto auMoins = [Seuil](double d2, double rayons) {
+        const double s = Seuil + rayons;
+        return s <= 0 || d2 >= s * s;
+    };
+    if (P.Forme == TFigureCompacte::Droite && Q.Forme == TFigureCompacte::Droite)
+        return auMoins(std::min({Distance2SegPoint(Q.A1, Q.A2, P.A1), Distance2SegPoint(Q.A1, Q.A2, P.A2),
+                                 Distance2SegPoint(P.A1, P.A2, Q.A1), Distance2SegPoint(P.A1, P.A2, Q.A2)}),
+                       0);
+    if (P.Forme == TFigureCompacte::Cercle && Q.Forme == TFigureCompacte::Cercle) {
+        if (P.A1 == Q.A1) return false; // one centre: in contact
+        const double dx = double(Q.A1.X) - P.A1.X, dy = double(Q.A1.Y) - P.A1.Y;
+        return auMoins(dx * dx + dy * dy, double(P.Rayon) + Q.Rayon);
+    }
+    if (P.Forme == TFigureCompacte::Cercle && Q.Forme == TFigureCompacte::Droite)
+        return auMoins(Distance2SegPoint(Q.A1, Q.A2, P.A1), P.Rayon);
+    if (P.Forme == TFigureCompacte::Droite && Q.Forme == TFigureCompacte::Cercle)
+        return auMoins(Distance2SegPoint(P.A1, P.A2, Q.A1), Q.Rayon);
+    return false;
+}
+
+} // namespace
+
 void TListFigure::ParcourirContacts(const TGrilleBoites& Grille, TUnions* Unions, double Ecart,
                                     std::vector<TPaireProche>* Proches)
 {
+    // Only a contact or a distance under the gap counts: a pair surely
+    // farther than both is passed over before its exact distance.
+    const double seuil = Proches ? std::max(Ecart, 0.0) + 1 : 1;
     // Contact and distance do not depend on the order of the two figures:
     // each pair is tested once.
     Grille.ParcourirPaires(
         [&](int a, int b) {
             const TFigureCompacte& p = m_compactes[static_cast<size_t>(a)];
             const TFigureCompacte& q = m_compactes[static_cast<size_t>(b)];
+            if (const int n = ContactSansForme(p, q); n >= 0) {
+                if (n == 1 && Unions) Unions->Unir(a, b);
+                return; // no common face otherwise: never too close
+            }
+            if (p.Forme == TFigureCompacte::Droite && q.Forme == TFigureCompacte::Droite) {
+                // Straight figures touch when they cross: their distance
+                // only matters against the gap.
+                if (SegDroitesSeTouchent(p.A1, p.A2, q.A1, q.A2)) {
+                    if (Unions) Unions->Unir(a, b);
+                    return;
+                }
+                if (!Proches) return;
+            }
+            if (Eloignees(p, q, seuil)) return;
             double d = 0;
             if (TFigureCompacte::Contact(p, q, d)) {
                 if (Unions) Unions->Unir(a, b);
-            } else if (Proches && (p.Face & q.Face & sfCuCo) != 0 && d < Ecart) {
+            } else if (Proches && d < Ecart) {
                 Proches->push_back({a, b, d});
             }
         },
