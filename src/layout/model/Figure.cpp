@@ -786,14 +786,21 @@ void TListFigure::ParcourirContacts(const TGrilleBoites& Grille, TUnions* Unions
             }
             if (p.Forme == TFigureCompacte::Droite && q.Forme == TFigureCompacte::Droite) {
                 // Straight figures touch when they cross: their distance
-                // only matters against the gap.
+                // only matters against the gap, and only between groups.
                 if (SegDroitesSeTouchent(p.A1, p.A2, q.A1, q.A2)) {
                     if (Unions) Unions->Unir(a, b);
-                    return;
+                } else if (Proches && !Eloignees(p, q, seuil)) {
+                    Proches->push_back({a, b, DistanceAVenir});
                 }
-                if (!Proches) return;
+                return;
             }
             if (Eloignees(p, q, seuil)) return;
+            // Too far apart to touch: the distance waits, like that of
+            // straight figures.
+            if (Proches && Eloignees(p, q, 1)) {
+                Proches->push_back({a, b, DistanceAVenir});
+                return;
+            }
             double d = 0;
             if (TFigureCompacte::Contact(p, q, d)) {
                 if (Unions) Unions->Unir(a, b);
@@ -899,23 +906,31 @@ bool TListFigure::VerifierIsolement(TListObjet& PastillesOut, TListObjet& Segmen
             ParcourirContacts(grille, nullptr, Ecart, &proches);
         }
     }
-    std::vector<TPaireProche> violations;
+    std::vector<TPaireProche> candidates;
     for (const TPaireProche& v : proches)
-        if (FigureIndexee(v.P).Groupe != FigureIndexee(v.Q).Groupe) violations.push_back(v);
+        if (FigureIndexee(v.P).Groupe != FigureIndexee(v.Q).Groupe) candidates.push_back(v);
     proches = {};
     // Taken in the order of their positions, lower first, the first pair of
     // figures of each pair of sources is the one a loop over every ordered
     // pair would meet first: the same pairs come out in the same order, with
-    // the same figures.
-    std::sort(violations.begin(), violations.end(),
+    // the same figures. A pair of sources already recorded needs no more
+    // distances.
+    std::sort(candidates.begin(), candidates.end(),
               [](const TPaireProche& a, const TPaireProche& b) { return a.P != b.P ? a.P < b.P : a.Q < b.Q; });
     TList2Figure paires;
-    for (const TPaireProche& v : violations) {
+    for (TPaireProche& v : candidates) {
         TFigure& fp = FigureIndexee(v.P);
         TFigure& fq = FigureIndexee(v.Q);
-        if (!paires.Existe(fp.Source, fq.Source)) paires.AjouterPaire(new T2Figure(&fp, &fq, v.D));
+        if (paires.Existe(fp.Source, fq.Source)) continue;
+        if (std::isnan(v.D)) {
+            const TFigureCompacte& p = m_compactes[static_cast<size_t>(v.P)];
+            const TFigureCompacte& q = m_compactes[static_cast<size_t>(v.Q)];
+            if (TFigureCompacte::Contact(p, q, v.D) || !(v.D < Ecart)) continue;
+        }
+        paires.AjouterPaire(new T2Figure(&fp, &fq, v.D));
     }
-    const bool resultat = !violations.empty();
+    // Every pair under the gap is one of a recorded pair of sources.
+    const bool resultat = paires.Count() > 0;
     std::unordered_set<const TObject*> pads = Contenu(PastillesOut), segs = Contenu(SegmentsOut);
     for (int k = 0; k < paires.Count(); ++k) {
         const T2Figure& t = *paires.Paire(k);
