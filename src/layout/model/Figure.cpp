@@ -280,7 +280,23 @@ int TList2Figure::AjouterPaire(T2Figure* P)
 
 void TFiguresParCle::Construire(std::vector<std::pair<int64_t, int>> Paires)
 {
-    std::sort(Paires.begin(), Paires.end());
+    const bool parPosition =
+        std::is_sorted(Paires.begin(), Paires.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (parPosition && !Paires.empty()) {
+        // Given by position, as the list gives them: a stable sort by key,
+        // without comparisons, keeps equal keys in that order.
+        int64_t plusPetite = Paires[0].first;
+        for (const auto& p : Paires) plusPetite = std::min(plusPetite, p.first);
+        std::vector<uint64_t> cles(Paires.size());
+        for (size_t i = 0; i < Paires.size(); ++i)
+            cles[i] = static_cast<uint64_t>(Paires[i].first) - static_cast<uint64_t>(plusPetite);
+        std::vector<std::pair<int64_t, int>> triees;
+        triees.reserve(Paires.size());
+        for (int i : OrdreParCle(cles)) triees.push_back(Paires[static_cast<size_t>(i)]);
+        Paires.swap(triees);
+    } else {
+        std::sort(Paires.begin(), Paires.end());
+    }
     Vider();
     m_membres.reserve(Paires.size());
     for (const auto& [cle, position] : Paires) {
@@ -424,13 +440,18 @@ std::vector<TBoite64> TListFigure::Boites() const
     return boites;
 }
 
+std::vector<uint8_t> TListFigure::Faces() const
+{
+    std::vector<uint8_t> faces;
+    faces.reserve(m_compactes.size());
+    for (const TFigureCompacte& c : m_compactes) faces.push_back(static_cast<uint8_t>(c.Face & sfCuCo));
+    return faces;
+}
+
 const TGrilleBoites& TListFigure::Grille()
 {
     if (!m_grilleFaite) {
-        std::vector<uint8_t> faces;
-        faces.reserve(m_compactes.size());
-        for (const TFigureCompacte& c : m_compactes) faces.push_back(static_cast<uint8_t>(c.Face & sfCuCo));
-        m_grille.Construire(Boites(), 0, std::move(faces));
+        m_grille.Construire(Boites(), 0, Faces(), m_baseDe);
         m_grilleFaite = true;
     }
     return m_grille;
@@ -780,10 +801,10 @@ void TListFigure::ParcourirContacts(const TGrilleBoites& Grille, TUnions* Unions
         [&](int a, int b) {
             const TFigureCompacte& p = m_compactes[static_cast<size_t>(a)];
             const TFigureCompacte& q = m_compactes[static_cast<size_t>(b)];
-            if (const int n = ContactSansForme(p, q); n >= 0) {
-                if (n == 1 && Unions) Unions->Unir(a, b);
-                return; // no common face otherwise: never too close
-            }
+            // The grid gives only figures with a face in common: those that
+            // touch whatever their shapes, by their numbers, are joined with
+            // the other figures of their number when the groups are made.
+            if (ContactSansForme(p, q) >= 0) return;
             if (p.Forme == TFigureCompacte::Droite && q.Forme == TFigureCompacte::Droite) {
                 // Straight figures touch when they cross: their distance
                 // only matters against the gap, and only between groups.
@@ -896,7 +917,9 @@ bool TListFigure::VerifierIsolement(TListObjet& PastillesOut, TListObjet& Segmen
     std::vector<TPaireProche> proches;
     {
         TGrilleBoites grille;
-        grille.Construire(Boites(), marge);
+        // Figures of one number touch whatever their shapes: the groups
+        // join them without the grid.
+        grille.Construire(Boites(), marge, Faces(), m_baseDe);
         if (SansGroupe()) {
             TUnions unions(static_cast<size_t>(Count()));
             ParcourirContacts(grille, &unions, Ecart, &proches);
@@ -906,9 +929,11 @@ bool TListFigure::VerifierIsolement(TListObjet& PastillesOut, TListObjet& Segmen
             ParcourirContacts(grille, nullptr, Ecart, &proches);
         }
     }
+    std::vector<int32_t> groupes(static_cast<size_t>(Count()));
+    for (int i = 0; i < Count(); ++i) groupes[static_cast<size_t>(i)] = FigureIndexee(i).Groupe;
     std::vector<TPaireProche> candidates;
     for (const TPaireProche& v : proches)
-        if (FigureIndexee(v.P).Groupe != FigureIndexee(v.Q).Groupe) candidates.push_back(v);
+        if (groupes[static_cast<size_t>(v.P)] != groupes[static_cast<size_t>(v.Q)]) candidates.push_back(v);
     proches = {};
     // Taken in the order of their positions, lower first, the first pair of
     // figures of each pair of sources is the one a loop over every ordered

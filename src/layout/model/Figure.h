@@ -220,6 +220,8 @@ private:
     // Whether no figure has a group yet.
     bool SansGroupe() const;
     std::vector<TBoite64> Boites() const;
+    // Each figure's copper and component faces, the labels of its grids.
+    std::vector<uint8_t> Faces() const;
     // The grid of the figures' boxes, made at its first use after indexing.
     const TGrilleBoites& Grille();
     // Two figures not in contact that may be closer than the gap.
@@ -228,8 +230,9 @@ private:
         double D; // their distance, or DistanceAVenir until it is needed
     };
     static constexpr double DistanceAVenir = std::numeric_limits<double>::quiet_NaN();
-    // Every pair of the grid's near figures tested once: those in contact
-    // joined in Unions (when given), the others on a common face that may be
+    // Every pair of the grid's near figures tested once: those whose shapes
+    // touch joined in Unions (when given; GrouperTout joins the figures
+    // numbered together), the others on a common face that may be
     // closer than Ecart appended to Proches (when given): with their
     // distance, closer than Ecart, when the contact test needed it.
     void ParcourirContacts(const TGrilleBoites& Grille, TUnions* Unions, double Ecart,

@@ -10,7 +10,26 @@ constexpr int64_t CellulesMax = 1 << 20;
 
 } // namespace
 
-void TGrilleBoites::Construire(std::vector<TBoite64> Boites, int64_t Croissance, std::vector<uint8_t> Etiquettes)
+std::vector<int> OrdreParCle(const std::vector<uint64_t>& Cles)
+{
+    const size_t n = Cles.size();
+    uint64_t plus = 0;
+    for (uint64_t c : Cles) plus = std::max(plus, c);
+    std::vector<int> ordre(n), autre(n);
+    for (size_t i = 0; i < n; ++i) ordre[i] = static_cast<int>(i);
+    std::vector<size_t> compte((1 << 16) + 1);
+    for (int decalage = 0; decalage < 64 && (plus >> decalage) != 0; decalage += 16) {
+        std::fill(compte.begin(), compte.end(), 0);
+        for (uint64_t c : Cles) ++compte[((c >> decalage) & 0xFFFF) + 1];
+        for (size_t c = 1; c < compte.size(); ++c) compte[c] += compte[c - 1];
+        for (int i : ordre) autre[compte[(Cles[static_cast<size_t>(i)] >> decalage) & 0xFFFF]++] = i;
+        ordre.swap(autre);
+    }
+    return ordre;
+}
+
+void TGrilleBoites::Construire(std::vector<TBoite64> Boites, int64_t Croissance, std::vector<uint8_t> Etiquettes,
+                               const std::vector<int32_t>& Familles)
 {
     m_boites = std::move(Boites);
     m_croissance = std::max<int64_t>(0, Croissance);
@@ -20,12 +39,13 @@ void TGrilleBoites::Construire(std::vector<TBoite64> Boites, int64_t Croissance,
     m_restants.clear();
     m_etiquettesRestants.clear();
     m_etiquettesContenu.clear();
+    m_famillesContenu.clear();
     m_finRestants.clear();
     m_tourCellule.clear();
     m_tourFlot = 0;
     m_debut.clear();
     m_contenu.clear();
-    m_premiere.clear();
+    m_boitesContenu.clear();
     if (m_boites.empty()) {
         m_colonnes = m_rangees = 0;
         return;
@@ -61,20 +81,26 @@ void TGrilleBoites::Construire(std::vector<TBoite64> Boites, int64_t Croissance,
         for (int64_t r = r0; r <= r1; ++r)
             for (int64_t c = c0; c <= c1; ++c) f(static_cast<size_t>(r * m_colonnes + c));
     };
-    m_premiere.reserve(m_boites.size());
-    for (const TBoite64& b : m_boites) {
-        m_premiere.push_back({static_cast<int32_t>(Colonne(b.Xmin)), static_cast<int32_t>(Rangee(b.Ymin))});
-        parcourir(b, [&](size_t c) { ++compte[c + 1]; });
-    }
+    for (const TBoite64& b : m_boites) parcourir(b, [&](size_t c) { ++compte[c + 1]; });
     for (size_t c = 0; c < cellules; ++c) compte[c + 1] += compte[c];
     m_debut = compte;
     m_contenu.resize(static_cast<size_t>(m_debut.back()));
-    for (int i = 0; i < static_cast<int>(m_boites.size()); ++i)
+    // Filed by increasing left edge, then position, each cell comes out in
+    // that order, for the pair walk to stop early.
+    std::vector<uint64_t> bords(m_boites.size());
+    for (size_t i = 0; i < m_boites.size(); ++i)
+        bords[i] = static_cast<uint64_t>(m_boites[i].Xmin) - static_cast<uint64_t>(xmin);
+    for (int i : OrdreParCle(bords))
         parcourir(m_boites[static_cast<size_t>(i)], [&](size_t c) { m_contenu[static_cast<size_t>(compte[c]++)] = i; });
+    m_boitesContenu.resize(m_contenu.size());
+    for (size_t k = 0; k < m_contenu.size(); ++k) m_boitesContenu[k] = m_boites[static_cast<size_t>(m_contenu[k])];
     m_etiquettesContenu.resize(m_contenu.size(), 0xFF);
     if (Etiquettes.size() == m_boites.size())
         for (size_t k = 0; k < m_contenu.size(); ++k)
             m_etiquettesContenu[k] = Etiquettes[static_cast<size_t>(m_contenu[k])];
+    m_famillesContenu.resize(m_contenu.size(), -1);
+    if (Familles.size() == m_boites.size())
+        for (size_t k = 0; k < m_contenu.size(); ++k) m_famillesContenu[k] = Familles[static_cast<size_t>(m_contenu[k])];
 }
 
 void TGrilleBoites::Chercher(const TBoite64& Zone, int64_t Marge, std::vector<int>& Resultat) const

@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <vector>
 
+// The positions 0 .. n - 1 of the keys by increasing key, equal keys by
+// position: a stable sort by 16-bit digits, a few passes over the keys.
+std::vector<int> OrdreParCle(const std::vector<uint64_t>& Cles);
+
 struct TBoite64 {
     int64_t Xmin = 0;
     int64_t Ymin = 0;
@@ -21,8 +25,11 @@ public:
     // Indexes the boxes by their position in the vector; with a growth, each
     // box is also filed where it reaches once grown by that much to the right
     // and below, for ParcourirPaires.
-    // Etiquettes, when given, holds a set of bits per box, for Restants.
-    void Construire(std::vector<TBoite64> Boites, int64_t Croissance = 0, std::vector<uint8_t> Etiquettes = {});
+    // Etiquettes, when given, holds a set of bits per box, for Restants and
+    // ParcourirPaires; Familles, when given, a family per box (-1: none), for
+    // ParcourirPaires.
+    void Construire(std::vector<TBoite64> Boites, int64_t Croissance = 0, std::vector<uint8_t> Etiquettes = {},
+                    const std::vector<int32_t>& Familles = {});
     int Nombre() const { return static_cast<int>(m_boites.size()); }
     const TBoite64& Boite(int i) const { return m_boites[static_cast<size_t>(i)]; }
 
@@ -82,36 +89,47 @@ public:
 
     // Calls f(i, j), i < j, once for each pair of boxes that touch (edges
     // included) once grown by the growth given to Construire: boxes apart by
-    // at most that much on each axis. Cell by cell; after each cell, Apres()
-    // says whether to go on.
+    // at most that much on each axis, whose labels share a bit (every pair
+    // without labels) and that are not of one family. Cell by cell; after
+    // each cell, Apres() says whether to go on.
     template <class F, class G>
     void ParcourirPaires(F&& f, G&& Apres) const
     {
-        for (int64_t r = 0; r < m_rangees; ++r)
+        for (int64_t r = 0; r < m_rangees; ++r) {
+            const int64_t y0 = m_y0 + r * m_pas;
             for (int64_t c = 0; c < m_colonnes; ++c) {
+                const int64_t x0 = m_x0 + c * m_pas;
                 const size_t cel = static_cast<size_t>(r * m_colonnes + c);
                 const int fin = m_debut[cel + 1];
+                // A cell's boxes are in the order of their left edges, next
+                // to each other: past the first box too far to the right of
+                // A, all the others are too.
                 for (int k = m_debut[cel]; k < fin; ++k) {
-                    const int a = m_contenu[static_cast<size_t>(k)];
-                    const TBoite64& A = m_boites[static_cast<size_t>(a)];
+                    const TBoite64& A = m_boitesContenu[static_cast<size_t>(k)];
+                    const uint8_t etiquette = m_etiquettesContenu[static_cast<size_t>(k)];
+                    const int32_t famille = m_famillesContenu[static_cast<size_t>(k)];
+                    const int64_t limiteX = A.Xmax + m_croissance;
                     for (int l = k + 1; l < fin; ++l) {
-                        const int b = m_contenu[static_cast<size_t>(l)];
-                        const TBoite64& B = m_boites[static_cast<size_t>(b)];
-                        const int64_t x = std::max(A.Xmin, B.Xmin), y = std::max(A.Ymin, B.Ymin);
-                        if (x > std::min(A.Xmax, B.Xmax) + m_croissance || y > std::min(A.Ymax, B.Ymax) + m_croissance)
-                            continue;
+                        const TBoite64& B = m_boitesContenu[static_cast<size_t>(l)];
+                        if (B.Xmin > limiteX) break;
+                        if ((m_etiquettesContenu[static_cast<size_t>(l)] & etiquette) == 0) continue;
+                        if (famille >= 0 && m_famillesContenu[static_cast<size_t>(l)] == famille) continue;
+                        const int64_t y = std::max(A.Ymin, B.Ymin);
+                        if (y > std::min(A.Ymax, B.Ymax) + m_croissance) continue;
                         // Two boxes share every cell of their common part: the
-                        // pair counts in the cell of its top left corner only,
-                        // the later of the two boxes' first cells on each axis.
-                        const TCellule& ca = m_premiere[static_cast<size_t>(a)];
-                        const TCellule& cb = m_premiere[static_cast<size_t>(b)];
-                        if (std::max(ca.Colonne, cb.Colonne) != c || std::max(ca.Rangee, cb.Rangee) != r) continue;
+                        // pair counts in the cell of its top left corner only.
+                        // Both boxes start before the end of this cell, so
+                        // that corner is in it unless it is before its start.
+                        if (B.Xmin < x0 || y < y0) continue;
+                        const int a = m_contenu[static_cast<size_t>(k)];
+                        const int b = m_contenu[static_cast<size_t>(l)];
                         if (a < b) f(a, b);
                         else f(b, a);
                     }
                 }
                 if (!Apres()) return;
             }
+        }
     }
 
 private:
@@ -130,17 +148,15 @@ private:
 
     std::vector<TBoite64> m_boites;
     int64_t m_croissance = 0;
-    // The cell of each box's top left corner.
-    struct TCellule {
-        int32_t Colonne, Rangee;
-    };
-    std::vector<TCellule> m_premiere;
     int64_t m_x0 = 0, m_y0 = 0, m_pas = 1;
     double m_inversePas = 1;
     int64_t m_colonnes = 0, m_rangees = 0;
-    // The boxes of cell c are m_contenu[m_debut[c] .. m_debut[c + 1]).
+    // The boxes of cell c are m_contenu[m_debut[c] .. m_debut[c + 1]), by
+    // increasing left edge (then position); m_boitesContenu holds their boxes
+    // in the same order.
     std::vector<int> m_debut;
     std::vector<int> m_contenu;
+    std::vector<TBoite64> m_boitesContenu;
     // Marks of the last search, so that a box met in several cells counts
     // once; made at the first search.
     mutable std::vector<uint32_t> m_vu;
@@ -151,6 +167,8 @@ private:
     mutable std::vector<uint8_t> m_etiquettesRestants;
     // The label of each entry of m_contenu (all bits when none was given).
     std::vector<uint8_t> m_etiquettesContenu;
+    // The family of each entry of m_contenu (-1 when none was given).
+    std::vector<int32_t> m_famillesContenu;
     mutable std::vector<int> m_finRestants;
     mutable std::vector<uint32_t> m_tourCellule;
     mutable uint32_t m_tourFlot = 0;
