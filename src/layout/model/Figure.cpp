@@ -795,6 +795,12 @@ void TListFigure::ParcourirContacts(const TGrilleBoites& Grille, TUnions* Unions
     // Only a contact or a distance under the gap counts: a pair surely
     // farther than both is passed over before its exact distance.
     const double seuil = Proches ? std::max(Ecart, 0.0) + 1 : 1;
+    // Figures already joined end in one group: never a finding. (The groups
+    // only grow as contacts come in; without Unions, they are made.)
+    auto MemeGroupe = [&](int a, int b) {
+        if (Unions) return Unions->Racine(a) == Unions->Racine(b);
+        return FigureIndexee(a).Groupe == FigureIndexee(b).Groupe;
+    };
     // Contact and distance do not depend on the order of the two figures:
     // each pair is tested once.
     Grille.ParcourirPaires(
@@ -810,7 +816,7 @@ void TListFigure::ParcourirContacts(const TGrilleBoites& Grille, TUnions* Unions
                 // only matters against the gap, and only between groups.
                 if (SegDroitesSeTouchent(p.A1, p.A2, q.A1, q.A2)) {
                     if (Unions) Unions->Unir(a, b);
-                } else if (Proches && !Eloignees(p, q, seuil)) {
+                } else if (Proches && !Eloignees(p, q, seuil) && !MemeGroupe(a, b)) {
                     Proches->push_back({a, b, DistanceAVenir});
                 }
                 return;
@@ -819,13 +825,13 @@ void TListFigure::ParcourirContacts(const TGrilleBoites& Grille, TUnions* Unions
             // Too far apart to touch: the distance waits, like that of
             // straight figures.
             if (Proches && Eloignees(p, q, 1)) {
-                Proches->push_back({a, b, DistanceAVenir});
+                if (!MemeGroupe(a, b)) Proches->push_back({a, b, DistanceAVenir});
                 return;
             }
             double d = 0;
             if (TFigureCompacte::Contact(p, q, d)) {
                 if (Unions) Unions->Unir(a, b);
-            } else if (Proches && d < Ecart) {
+            } else if (Proches && d < Ecart && !MemeGroupe(a, b)) {
                 Proches->push_back({a, b, d});
             }
         },
@@ -835,11 +841,8 @@ void TListFigure::ParcourirContacts(const TGrilleBoites& Grille, TUnions* Unions
         });
 }
 
-int32_t TListFigure::GrouperTout(TUnions& Unions)
+void TListFigure::UnirNumeros(TUnions& Unions)
 {
-    // A group is a set closed under contact: the sets joined along every
-    // pair of figures in contact, numbered from 1 in the order of their first
-    // figure, are what flooding from each first figure without a group gives.
     // The figures numbered together touch whatever their shapes: the shapes
     // of one pad on any face, the pieces of a track or the ends of a strap
     // on a face they share.
@@ -855,6 +858,13 @@ int32_t TListFigure::GrouperTout(TUnions& Unions)
             if (!autres.empty()) Unions.Unir(membres[0], autres[0]);
         }
     }
+}
+
+int32_t TListFigure::GrouperTout(TUnions& Unions)
+{
+    // A group is a set closed under contact: the sets joined along every
+    // pair of figures in contact, numbered from 1 in the order of their first
+    // figure, are what flooding from each first figure without a group gives.
     std::vector<int32_t> numero(static_cast<size_t>(Count()), 0);
     int32_t g = 0;
     for (int i = 0; i < Count(); ++i) {
@@ -885,6 +895,7 @@ int32_t TListFigure::NumeroterGroupes()
     Indexer();
     if (SansGroupe()) {
         TUnions unions(static_cast<size_t>(Count()));
+        UnirNumeros(unions);
         ParcourirContacts(Grille(), &unions, 0, nullptr);
         return GrouperTout(unions);
     }
@@ -922,6 +933,7 @@ bool TListFigure::VerifierIsolement(TListObjet& PastillesOut, TListObjet& Segmen
         grille.Construire(Boites(), marge, Faces(), m_baseDe);
         if (SansGroupe()) {
             TUnions unions(static_cast<size_t>(Count()));
+            UnirNumeros(unions);
             ParcourirContacts(grille, &unions, Ecart, &proches);
             GrouperTout(unions);
         } else {

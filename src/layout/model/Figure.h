@@ -231,14 +231,16 @@ private:
     };
     static constexpr double DistanceAVenir = std::numeric_limits<double>::quiet_NaN();
     // Every pair of the grid's near figures tested once: those whose shapes
-    // touch joined in Unions (when given; GrouperTout joins the figures
-    // numbered together), the others on a common face that may be
-    // closer than Ecart appended to Proches (when given): with their
-    // distance, closer than Ecart, when the contact test needed it.
+    // touch joined in Unions (when given, after UnirNumeros), the others of
+    // different groups (so far) on a common face that may be closer than
+    // Ecart appended to Proches (when given): with their distance, closer
+    // than Ecart, when the contact test needed it.
     void ParcourirContacts(const TGrilleBoites& Grille, TUnions* Unions, double Ecart,
                            std::vector<TPaireProche>* Proches);
     // Numbers the groups of Unions, once the contacts are in, from 1.
     int32_t GrouperTout(TUnions& Unions);
+    // Joins in Unions the figures numbered together.
+    void UnirNumeros(TUnions& Unions);
     // A new search: the marks of the previous ones no longer count.
     void NouvelleRecherche();
     // F's position when this list indexed it, else -1.

@@ -39,13 +39,13 @@ void TGrilleBoites::Construire(std::vector<TBoite64> Boites, int64_t Croissance,
     m_restants.clear();
     m_etiquettesRestants.clear();
     m_etiquettesContenu.clear();
-    m_famillesContenu.clear();
     m_finRestants.clear();
     m_tourCellule.clear();
     m_tourFlot = 0;
     m_debut.clear();
     m_contenu.clear();
-    m_boitesContenu.clear();
+    m_entrees32.clear();
+    m_entrees64.clear();
     if (m_boites.empty()) {
         m_colonnes = m_rangees = 0;
         return;
@@ -92,15 +92,26 @@ void TGrilleBoites::Construire(std::vector<TBoite64> Boites, int64_t Croissance,
         bords[i] = static_cast<uint64_t>(m_boites[i].Xmin) - static_cast<uint64_t>(xmin);
     for (int i : OrdreParCle(bords))
         parcourir(m_boites[static_cast<size_t>(i)], [&](size_t c) { m_contenu[static_cast<size_t>(compte[c]++)] = i; });
-    m_boitesContenu.resize(m_contenu.size());
-    for (size_t k = 0; k < m_contenu.size(); ++k) m_boitesContenu[k] = m_boites[static_cast<size_t>(m_contenu[k])];
     m_etiquettesContenu.resize(m_contenu.size(), 0xFF);
     if (Etiquettes.size() == m_boites.size())
         for (size_t k = 0; k < m_contenu.size(); ++k)
             m_etiquettesContenu[k] = Etiquettes[static_cast<size_t>(m_contenu[k])];
-    m_famillesContenu.resize(m_contenu.size(), -1);
-    if (Familles.size() == m_boites.size())
-        for (size_t k = 0; k < m_contenu.size(); ++k) m_famillesContenu[k] = Familles[static_cast<size_t>(m_contenu[k])];
+    // The entries of the pair walk, from the grid's corner.
+    auto remplir = [&](auto& entrees) {
+        using T = decltype(entrees[0].Xmin);
+        entrees.resize(m_contenu.size());
+        const bool familles = Familles.size() == m_boites.size();
+        for (size_t k = 0; k < m_contenu.size(); ++k) {
+            const size_t i = static_cast<size_t>(m_contenu[k]);
+            const TBoite64& b = m_boites[i];
+            entrees[k] = {static_cast<T>(b.Xmin - m_x0), static_cast<T>(b.Ymin - m_y0), static_cast<T>(b.Xmax - m_x0),
+                          static_cast<T>(b.Ymax - m_y0), static_cast<int32_t>(i),
+                          familles ? Familles[i] : -1, m_etiquettesContenu[k]};
+        }
+    };
+    constexpr int64_t Limite32 = int64_t(1) << 30;
+    if (xmax - xmin < Limite32 && ymax - ymin < Limite32) remplir(m_entrees32);
+    else remplir(m_entrees64);
 }
 
 void TGrilleBoites::Chercher(const TBoite64& Zone, int64_t Marge, std::vector<int>& Resultat) const

@@ -95,36 +95,48 @@ public:
     template <class F, class G>
     void ParcourirPaires(F&& f, G&& Apres) const
     {
+        if (!m_entrees32.empty()) Marcher(m_entrees32, f, Apres);
+        else Marcher(m_entrees64, f, Apres);
+    }
+
+private:
+    // What the pair walk reads of an entry of a cell, in a row: the box
+    // from the grid's corner (in 32 bits when the grid's extent allows).
+    template <class T>
+    struct TEntree {
+        T Xmin, Ymin, Xmax, Ymax;
+        int32_t Indice;
+        int32_t Famille;
+        uint8_t Etiquette;
+    };
+    template <class E, class F, class G>
+    void Marcher(const std::vector<E>& Entrees, F& f, G& Apres) const
+    {
         for (int64_t r = 0; r < m_rangees; ++r) {
-            const int64_t y0 = m_y0 + r * m_pas;
+            const int64_t y0 = r * m_pas;
             for (int64_t c = 0; c < m_colonnes; ++c) {
-                const int64_t x0 = m_x0 + c * m_pas;
+                const int64_t x0 = c * m_pas;
                 const size_t cel = static_cast<size_t>(r * m_colonnes + c);
-                const int fin = m_debut[cel + 1];
-                // A cell's boxes are in the order of their left edges, next
-                // to each other: past the first box too far to the right of
-                // A, all the others are too.
-                for (int k = m_debut[cel]; k < fin; ++k) {
-                    const TBoite64& A = m_boitesContenu[static_cast<size_t>(k)];
-                    const uint8_t etiquette = m_etiquettesContenu[static_cast<size_t>(k)];
-                    const int32_t famille = m_famillesContenu[static_cast<size_t>(k)];
-                    const int64_t limiteX = A.Xmax + m_croissance;
-                    for (int l = k + 1; l < fin; ++l) {
-                        const TBoite64& B = m_boitesContenu[static_cast<size_t>(l)];
-                        if (B.Xmin > limiteX) break;
-                        if ((m_etiquettesContenu[static_cast<size_t>(l)] & etiquette) == 0) continue;
-                        if (famille >= 0 && m_famillesContenu[static_cast<size_t>(l)] == famille) continue;
-                        const int64_t y = std::max(A.Ymin, B.Ymin);
-                        if (y > std::min(A.Ymax, B.Ymax) + m_croissance) continue;
+                const E* debut = Entrees.data() + m_debut[cel];
+                const E* fin = Entrees.data() + m_debut[cel + 1];
+                // A cell's boxes are in the order of their left edges: past
+                // the first box too far to the right of A, all the others
+                // are too.
+                for (const E* A = debut; A < fin; ++A) {
+                    const int64_t limiteX = static_cast<int64_t>(A->Xmax) + m_croissance;
+                    for (const E* B = A + 1; B < fin; ++B) {
+                        if (B->Xmin > limiteX) break;
+                        if ((B->Etiquette & A->Etiquette) == 0) continue;
+                        if (A->Famille >= 0 && B->Famille == A->Famille) continue;
+                        const int64_t y = std::max<int64_t>(A->Ymin, B->Ymin);
+                        if (y > std::min<int64_t>(A->Ymax, B->Ymax) + m_croissance) continue;
                         // Two boxes share every cell of their common part: the
                         // pair counts in the cell of its top left corner only.
                         // Both boxes start before the end of this cell, so
                         // that corner is in it unless it is before its start.
-                        if (B.Xmin < x0 || y < y0) continue;
-                        const int a = m_contenu[static_cast<size_t>(k)];
-                        const int b = m_contenu[static_cast<size_t>(l)];
-                        if (a < b) f(a, b);
-                        else f(b, a);
+                        if (B->Xmin < x0 || y < y0) continue;
+                        if (A->Indice < B->Indice) f(A->Indice, B->Indice);
+                        else f(B->Indice, A->Indice);
                     }
                 }
                 if (!Apres()) return;
@@ -132,7 +144,6 @@ public:
         }
     }
 
-private:
     // D / m_pas rounded down, by a product with the step's inverse and a
     // correction of one at most: a division costs several times more, and
     // each box and each search takes four.
@@ -152,11 +163,12 @@ private:
     double m_inversePas = 1;
     int64_t m_colonnes = 0, m_rangees = 0;
     // The boxes of cell c are m_contenu[m_debut[c] .. m_debut[c + 1]), by
-    // increasing left edge (then position); m_boitesContenu holds their boxes
-    // in the same order.
+    // increasing left edge (then position); one of the m_entrees holds them
+    // for the pair walk in the same order.
     std::vector<int> m_debut;
     std::vector<int> m_contenu;
-    std::vector<TBoite64> m_boitesContenu;
+    std::vector<TEntree<int32_t>> m_entrees32;
+    std::vector<TEntree<int64_t>> m_entrees64;
     // Marks of the last search, so that a box met in several cells counts
     // once; made at the first search.
     mutable std::vector<uint32_t> m_vu;
@@ -167,8 +179,6 @@ private:
     mutable std::vector<uint8_t> m_etiquettesRestants;
     // The label of each entry of m_contenu (all bits when none was given).
     std::vector<uint8_t> m_etiquettesContenu;
-    // The family of each entry of m_contenu (-1 when none was given).
-    std::vector<int32_t> m_famillesContenu;
     mutable std::vector<int> m_finRestants;
     mutable std::vector<uint32_t> m_tourCellule;
     mutable uint32_t m_tourFlot = 0;
