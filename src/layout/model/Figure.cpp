@@ -746,16 +746,24 @@ private:
 
 namespace {
 
-// The square of the distance from P to the segment A-B, from differences of
-// the coordinates so that its error stays far below a unit on any board.
-double Distance2SegPoint(TPoint A, TPoint B, TPoint P)
+// Whether P lies at least S (> 0) from the segment A-B, from differences of
+// the coordinates so that the error stays far below a unit on any board, and
+// without a division.
+bool LoinSegPoint(TPoint A, TPoint B, TPoint P, double S)
 {
     const double abx = double(B.X) - A.X, aby = double(B.Y) - A.Y;
     const double apx = double(P.X) - A.X, apy = double(P.Y) - A.Y;
-    const double l2 = abx * abx + aby * aby;
-    const double t = l2 > 0 ? std::clamp((apx * abx + apy * aby) / l2, 0.0, 1.0) : 0.0;
-    const double rx = apx - t * abx, ry = apy - t * aby;
-    return rx * rx + ry * ry;
+    const double s2 = S * S;
+    const double produit = apx * abx + apy * aby, l2 = abx * abx + aby * aby;
+    if (produit <= 0) return apx * apx + apy * apy >= s2;
+    if (produit >= l2) {
+        const double bpx = double(P.X) - B.X, bpy = double(P.Y) - B.Y;
+        return bpx * bpx + bpy * bpy >= s2;
+    }
+    // Past both ends' perpendiculars: the distance to the line, squared,
+    // times the squared length.
+    const double croise = apx * aby - apy * abx;
+    return croise * croise >= s2 * l2;
 }
 
 // Whether two figures whose shapes decide (no common number, a common face)
@@ -767,23 +775,23 @@ double Distance2SegPoint(TPoint A, TPoint B, TPoint P)
 // and the exact test, with its square roots, is spared.
 bool Eloignees(const TFigureCompacte& P, const TFigureCompacte& Q, double Seuil)
 {
-    auto auMoins = [Seuil](double d2, double rayons) {
-        const double s = Seuil + rayons;
-        return s <= 0 || d2 >= s * s;
-    };
     if (P.Forme == TFigureCompacte::Droite && Q.Forme == TFigureCompacte::Droite)
-        return auMoins(std::min({Distance2SegPoint(Q.A1, Q.A2, P.A1), Distance2SegPoint(Q.A1, Q.A2, P.A2),
-                                 Distance2SegPoint(P.A1, P.A2, Q.A1), Distance2SegPoint(P.A1, P.A2, Q.A2)}),
-                       0);
+        return LoinSegPoint(Q.A1, Q.A2, P.A1, Seuil) && LoinSegPoint(Q.A1, Q.A2, P.A2, Seuil)
+               && LoinSegPoint(P.A1, P.A2, Q.A1, Seuil) && LoinSegPoint(P.A1, P.A2, Q.A2, Seuil);
     if (P.Forme == TFigureCompacte::Cercle && Q.Forme == TFigureCompacte::Cercle) {
         if (P.A1 == Q.A1) return false; // one centre: in contact
+        const double s = Seuil + double(P.Rayon) + Q.Rayon;
         const double dx = double(Q.A1.X) - P.A1.X, dy = double(Q.A1.Y) - P.A1.Y;
-        return auMoins(dx * dx + dy * dy, double(P.Rayon) + Q.Rayon);
+        return s <= 0 || dx * dx + dy * dy >= s * s;
     }
-    if (P.Forme == TFigureCompacte::Cercle && Q.Forme == TFigureCompacte::Droite)
-        return auMoins(Distance2SegPoint(Q.A1, Q.A2, P.A1), P.Rayon);
-    if (P.Forme == TFigureCompacte::Droite && Q.Forme == TFigureCompacte::Cercle)
-        return auMoins(Distance2SegPoint(P.A1, P.A2, Q.A1), Q.Rayon);
+    if (P.Forme == TFigureCompacte::Cercle && Q.Forme == TFigureCompacte::Droite) {
+        const double s = Seuil + P.Rayon;
+        return s <= 0 || LoinSegPoint(Q.A1, Q.A2, P.A1, s);
+    }
+    if (P.Forme == TFigureCompacte::Droite && Q.Forme == TFigureCompacte::Cercle) {
+        const double s = Seuil + Q.Rayon;
+        return s <= 0 || LoinSegPoint(P.A1, P.A2, Q.A1, s);
+    }
     return false;
 }
 
