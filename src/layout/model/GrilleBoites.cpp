@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -84,29 +85,34 @@ void TGrilleBoites::Construire(std::vector<TBoite64> Boites, int64_t Croissance,
     for (const TBoite64& b : m_boites) parcourir(b, [&](size_t c) { ++compte[c + 1]; });
     for (size_t c = 0; c < cellules; ++c) compte[c + 1] += compte[c];
     m_debut = compte;
-    m_contenu.resize(static_cast<size_t>(m_debut.back()));
+    const size_t entrees = static_cast<size_t>(m_debut.back());
     // Filed by increasing left edge, then position, each cell comes out in
-    // that order, for the pair walk to stop early.
+    // that order, for the pair walk to stop early. The entries of the walk,
+    // from the grid's corner, are filed first; the cells' positions and
+    // labels are read from them in a row.
     std::vector<uint64_t> bords(m_boites.size());
     for (size_t i = 0; i < m_boites.size(); ++i)
         bords[i] = static_cast<uint64_t>(m_boites[i].Xmin) - static_cast<uint64_t>(xmin);
-    for (int i : OrdreParCle(bords))
-        parcourir(m_boites[static_cast<size_t>(i)], [&](size_t c) { m_contenu[static_cast<size_t>(compte[c]++)] = i; });
-    m_etiquettesContenu.resize(m_contenu.size(), 0xFF);
-    if (Etiquettes.size() == m_boites.size())
-        for (size_t k = 0; k < m_contenu.size(); ++k)
-            m_etiquettesContenu[k] = Etiquettes[static_cast<size_t>(m_contenu[k])];
-    // The entries of the pair walk, from the grid's corner.
-    auto remplir = [&](auto& entrees) {
-        using T = decltype(entrees[0].Xmin);
-        entrees.resize(m_contenu.size());
-        const bool familles = Familles.size() == m_boites.size();
-        for (size_t k = 0; k < m_contenu.size(); ++k) {
-            const size_t i = static_cast<size_t>(m_contenu[k]);
-            const TBoite64& b = m_boites[i];
-            entrees[k] = {static_cast<T>(b.Xmin - m_x0), static_cast<T>(b.Ymin - m_y0), static_cast<T>(b.Xmax - m_x0),
-                          static_cast<T>(b.Ymax - m_y0), static_cast<int32_t>(i),
-                          familles ? Familles[i] : -1, m_etiquettesContenu[k]};
+    const std::vector<int> ordre = OrdreParCle(bords);
+    const bool etiquettes = Etiquettes.size() == m_boites.size();
+    const bool familles = Familles.size() == m_boites.size();
+    auto remplir = [&](auto& tableau) {
+        using E = std::decay_t<decltype(tableau[0])>;
+        using T = decltype(tableau[0].Xmin);
+        tableau.resize(entrees);
+        for (int i : ordre) {
+            const size_t u = static_cast<size_t>(i);
+            const TBoite64& b = m_boites[u];
+            const E e{static_cast<T>(b.Xmin - m_x0), static_cast<T>(b.Ymin - m_y0), static_cast<T>(b.Xmax - m_x0),
+                      static_cast<T>(b.Ymax - m_y0), i, familles ? Familles[u] : -1,
+                      etiquettes ? Etiquettes[u] : uint8_t(0xFF)};
+            parcourir(b, [&](size_t c) { tableau[static_cast<size_t>(compte[c]++)] = e; });
+        }
+        m_contenu.resize(entrees);
+        m_etiquettesContenu.resize(entrees);
+        for (size_t k = 0; k < entrees; ++k) {
+            m_contenu[k] = tableau[k].Indice;
+            m_etiquettesContenu[k] = tableau[k].Etiquette;
         }
     };
     constexpr int64_t Limite32 = int64_t(1) << 30;
