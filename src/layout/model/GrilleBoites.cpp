@@ -85,38 +85,52 @@ void TGrilleBoites::Construire(std::vector<TBoite64> Boites, int64_t Croissance,
     for (const TBoite64& b : m_boites) parcourir(b, [&](size_t c) { ++compte[c + 1]; });
     for (size_t c = 0; c < cellules; ++c) compte[c + 1] += compte[c];
     m_debut = compte;
-    const size_t entrees = static_cast<size_t>(m_debut.back());
+    m_contenu.resize(static_cast<size_t>(m_debut.back()));
+    for (int i = 0; i < static_cast<int>(m_boites.size()); ++i)
+        parcourir(m_boites[static_cast<size_t>(i)], [&](size_t c) { m_contenu[static_cast<size_t>(compte[c]++)] = i; });
+    m_etiquettesContenu.resize(m_contenu.size(), 0xFF);
+    if (Etiquettes.size() == m_boites.size())
+        for (size_t k = 0; k < m_contenu.size(); ++k)
+            m_etiquettesContenu[k] = Etiquettes[static_cast<size_t>(m_contenu[k])];
+    // What the pair walk needs is made at its first call: a grid only
+    // searched around never makes it.
+    m_etiquettes = Etiquettes.size() == m_boites.size() ? std::move(Etiquettes) : std::vector<uint8_t>{};
+    m_familles = Familles.size() == m_boites.size() ? Familles : std::vector<int32_t>{};
+    constexpr int64_t Limite32 = int64_t(1) << 30;
+    m_entrees32Possibles = xmax - xmin < Limite32 && ymax - ymin < Limite32;
+    m_entreesFaites = false;
+}
+
+void TGrilleBoites::PreparerPaires() const
+{
+    m_entreesFaites = true;
+    if (m_boites.empty()) return;
     // Filed by increasing left edge, then position, each cell comes out in
-    // that order, for the pair walk to stop early. The entries of the walk,
-    // from the grid's corner, are filed first; the cells' positions and
-    // labels are read from them in a row.
+    // that order, for the pair walk to stop early.
     std::vector<uint64_t> bords(m_boites.size());
     for (size_t i = 0; i < m_boites.size(); ++i)
-        bords[i] = static_cast<uint64_t>(m_boites[i].Xmin) - static_cast<uint64_t>(xmin);
+        bords[i] = static_cast<uint64_t>(m_boites[i].Xmin) - static_cast<uint64_t>(m_x0);
     const std::vector<int> ordre = OrdreParCle(bords);
-    const bool etiquettes = Etiquettes.size() == m_boites.size();
-    const bool familles = Familles.size() == m_boites.size();
+    std::vector<int> place(m_debut.begin(), m_debut.end() - 1);
+    const int64_t g = m_croissance;
     auto remplir = [&](auto& tableau) {
         using E = std::decay_t<decltype(tableau[0])>;
         using T = decltype(tableau[0].Xmin);
-        tableau.resize(entrees);
+        tableau.resize(m_contenu.size());
         for (int i : ordre) {
             const size_t u = static_cast<size_t>(i);
             const TBoite64& b = m_boites[u];
             const E e{static_cast<T>(b.Xmin - m_x0), static_cast<T>(b.Ymin - m_y0), static_cast<T>(b.Xmax - m_x0),
-                      static_cast<T>(b.Ymax - m_y0), i, familles ? Familles[u] : -1,
-                      etiquettes ? Etiquettes[u] : uint8_t(0xFF)};
-            parcourir(b, [&](size_t c) { tableau[static_cast<size_t>(compte[c]++)] = e; });
-        }
-        m_contenu.resize(entrees);
-        m_etiquettesContenu.resize(entrees);
-        for (size_t k = 0; k < entrees; ++k) {
-            m_contenu[k] = tableau[k].Indice;
-            m_etiquettesContenu[k] = tableau[k].Etiquette;
+                      static_cast<T>(b.Ymax - m_y0), i, m_familles.empty() ? -1 : m_familles[u],
+                      m_etiquettes.empty() ? uint8_t(0xFF) : m_etiquettes[u]};
+            const int64_t c0 = Colonne(b.Xmin), c1 = Colonne(b.Xmax + g);
+            const int64_t r0 = Rangee(b.Ymin), r1 = Rangee(b.Ymax + g);
+            for (int64_t r = r0; r <= r1; ++r)
+                for (int64_t c = c0; c <= c1; ++c)
+                    tableau[static_cast<size_t>(place[static_cast<size_t>(r * m_colonnes + c)]++)] = e;
         }
     };
-    constexpr int64_t Limite32 = int64_t(1) << 30;
-    if (xmax - xmin < Limite32 && ymax - ymin < Limite32) remplir(m_entrees32);
+    if (m_entrees32Possibles) remplir(m_entrees32);
     else remplir(m_entrees64);
 }
 

@@ -95,7 +95,8 @@ public:
     template <class F, class G>
     void ParcourirPaires(F&& f, G&& Apres) const
     {
-        if (!m_entrees32.empty()) Marcher(m_entrees32, f, Apres);
+        if (!m_entreesFaites) PreparerPaires();
+        if (m_entrees32Possibles) Marcher(m_entrees32, f, Apres);
         else Marcher(m_entrees64, f, Apres);
     }
 
@@ -162,13 +163,19 @@ private:
     int64_t m_x0 = 0, m_y0 = 0, m_pas = 1;
     double m_inversePas = 1;
     int64_t m_colonnes = 0, m_rangees = 0;
-    // The boxes of cell c are m_contenu[m_debut[c] .. m_debut[c + 1]), by
-    // increasing left edge (then position); one of the m_entrees holds them
-    // for the pair walk in the same order.
+    // The boxes of cell c are m_contenu[m_debut[c] .. m_debut[c + 1]); one of
+    // the m_entrees holds them for the pair walk, by increasing left edge
+    // (then position).
     std::vector<int> m_debut;
     std::vector<int> m_contenu;
-    std::vector<TEntree<int32_t>> m_entrees32;
-    std::vector<TEntree<int64_t>> m_entrees64;
+    // Made at the first pair walk, from each box's label and family.
+    void PreparerPaires() const;
+    mutable std::vector<TEntree<int32_t>> m_entrees32;
+    mutable std::vector<TEntree<int64_t>> m_entrees64;
+    mutable bool m_entreesFaites = false;
+    bool m_entrees32Possibles = true;
+    std::vector<uint8_t> m_etiquettes;
+    std::vector<int32_t> m_familles;
     // Marks of the last search, so that a box met in several cells counts
     // once; made at the first search.
     mutable std::vector<uint32_t> m_vu;
