@@ -57,6 +57,32 @@ void BM_VerifierIsolement(benchmark::State& state)
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The check alone, its figures built beforehand.
+void BM_VerifierIsolementSeul(benchmark::State& state)
+{
+    const int k = static_cast<int>(state.range(0));
+    int32_t paires = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Possede<TListSeg> segments;
+        Possede<TListCom> composants;
+        Possede<TListPlanM> plans;
+        Generer(k, 7, segments, composants, plans);
+        TListFigure liste;
+        liste.Init(segments, composants, nullptr, 2, false, false, false, &plans);
+        state.ResumeTiming();
+
+        TListObjet pads, segs;
+        liste.VerifierIsolement(pads, segs, paires, 50);
+        benchmark::DoNotOptimize(paires);
+
+        state.PauseTiming();
+        liste.ClearFreeObjet();
+        state.ResumeTiming();
+    }
+    state.counters["paires"] = paires;
+}
+
 void BM_ChercherReseau(benchmark::State& state)
 {
     Possede<TListSeg> segments;
@@ -78,4 +104,5 @@ void BM_ChercherReseau(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_VerifierIsolement)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VerifierIsolementSeul)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChercherReseau)->Unit(benchmark::kMicrosecond);

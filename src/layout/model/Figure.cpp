@@ -280,7 +280,23 @@ int TList2Figure::AjouterPaire(T2Figure* P)
 
 void TFiguresParCle::Construire(std::vector<std::pair<int64_t, int>> Paires)
 {
-    std::sort(Paires.begin(), Paires.end());
+    const bool parPosition =
+        std::is_sorted(Paires.begin(), Paires.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (parPosition && !Paires.empty()) {
+        // Given by position, as the list gives them: a stable sort by key,
+        // without comparisons, keeps equal keys in that order.
+        int64_t plusPetite = Paires[0].first;
+        for (const auto& p : Paires) plusPetite = std::min(plusPetite, p.first);
+        std::vector<uint64_t> cles(Paires.size());
+        for (size_t i = 0; i < Paires.size(); ++i)
+            cles[i] = static_cast<uint64_t>(Paires[i].first) - static_cast<uint64_t>(plusPetite);
+        std::vector<std::pair<int64_t, int>> triees;
+        triees.reserve(Paires.size());
+        for (int i : OrdreParCle(cles)) triees.push_back(Paires[static_cast<size_t>(i)]);
+        Paires.swap(triees);
+    } else {
+        std::sort(Paires.begin(), Paires.end());
+    }
     Vider();
     m_membres.reserve(Paires.size());
     for (const auto& [cle, position] : Paires) {
@@ -424,13 +440,18 @@ std::vector<TBoite64> TListFigure::Boites() const
     return boites;
 }
 
+std::vector<uint8_t> TListFigure::Faces() const
+{
+    std::vector<uint8_t> faces;
+    faces.reserve(m_compactes.size());
+    for (const TFigureCompacte& c : m_compactes) faces.push_back(static_cast<uint8_t>(c.Face & sfCuCo));
+    return faces;
+}
+
 const TGrilleBoites& TListFigure::Grille()
 {
     if (!m_grilleFaite) {
-        std::vector<uint8_t> faces;
-        faces.reserve(m_compactes.size());
-        for (const TFigureCompacte& c : m_compactes) faces.push_back(static_cast<uint8_t>(c.Face & sfCuCo));
-        m_grille.Construire(Boites(), 0, std::move(faces));
+        m_grille.Construire(Boites(), 0, Faces(), m_baseDe);
         m_grilleFaite = true;
     }
     return m_grille;
@@ -723,19 +744,102 @@ private:
     std::vector<int> m_parent;
 };
 
+namespace {
+
+// Whether P lies at least S (> 0) from the segment A-B, from differences of
+// the coordinates so that the error stays far below a unit on any board, and
+// without a division.
+bool LoinSegPoint(TPoint A, TPoint B, TPoint P, double S)
+{
+    const double abx = double(B.X) - A.X, aby = double(B.Y) - A.Y;
+    const double apx = double(P.X) - A.X, apy = double(P.Y) - A.Y;
+    const double s2 = S * S;
+    const double produit = apx * abx + apy * aby, l2 = abx * abx + aby * aby;
+    if (produit <= 0) return apx * apx + apy * apy >= s2;
+    if (produit >= l2) {
+        const double bpx = double(P.X) - B.X, bpy = double(P.Y) - B.Y;
+        return bpx * bpx + bpy * bpy >= s2;
+    }
+    // Past both ends' perpendiculars: the distance to the line, squared,
+    // times the squared length.
+    const double croise = apx * aby - apy * abx;
+    return croise * croise >= s2 * l2;
+}
+
+// Whether two figures whose shapes decide (no common number, a common face)
+// lie at least Seuil apart by a cheap estimate of their distance, straight
+// figures known not to cross. The estimate is within a thousandth of a unit
+// of the distance the contact test computes, itself never more than a few
+// thousandths below the true one: with Seuil a unit above the gap (and at
+// least one), a pair found far is neither in contact nor closer than the gap,
+// and the exact test, with its square roots, is spared.
+bool Eloignees(const TFigureCompacte& P, const TFigureCompacte& Q, double Seuil)
+{
+    if (P.Forme == TFigureCompacte::Droite && Q.Forme == TFigureCompacte::Droite)
+        return LoinSegPoint(Q.A1, Q.A2, P.A1, Seuil) && LoinSegPoint(Q.A1, Q.A2, P.A2, Seuil)
+               && LoinSegPoint(P.A1, P.A2, Q.A1, Seuil) && LoinSegPoint(P.A1, P.A2, Q.A2, Seuil);
+    if (P.Forme == TFigureCompacte::Cercle && Q.Forme == TFigureCompacte::Cercle) {
+        if (P.A1 == Q.A1) return false; // one centre: in contact
+        const double s = Seuil + double(P.Rayon) + Q.Rayon;
+        const double dx = double(Q.A1.X) - P.A1.X, dy = double(Q.A1.Y) - P.A1.Y;
+        return s <= 0 || dx * dx + dy * dy >= s * s;
+    }
+    if (P.Forme == TFigureCompacte::Cercle && Q.Forme == TFigureCompacte::Droite) {
+        const double s = Seuil + P.Rayon;
+        return s <= 0 || LoinSegPoint(Q.A1, Q.A2, P.A1, s);
+    }
+    if (P.Forme == TFigureCompacte::Droite && Q.Forme == TFigureCompacte::Cercle) {
+        const double s = Seuil + Q.Rayon;
+        return s <= 0 || LoinSegPoint(P.A1, P.A2, Q.A1, s);
+    }
+    return false;
+}
+
+} // namespace
+
 void TListFigure::ParcourirContacts(const TGrilleBoites& Grille, TUnions* Unions, double Ecart,
                                     std::vector<TPaireProche>* Proches)
 {
+    // Only a contact or a distance under the gap counts: a pair surely
+    // farther than both is passed over before its exact distance.
+    const double seuil = Proches ? std::max(Ecart, 0.0) + 1 : 1;
+    // Figures already joined end in one group: never a finding. (The groups
+    // only grow as contacts come in; without Unions, they are made.)
+    auto MemeGroupe = [&](int a, int b) {
+        if (Unions) return Unions->Racine(a) == Unions->Racine(b);
+        return FigureIndexee(a).Groupe == FigureIndexee(b).Groupe;
+    };
     // Contact and distance do not depend on the order of the two figures:
     // each pair is tested once.
     Grille.ParcourirPaires(
         [&](int a, int b) {
             const TFigureCompacte& p = m_compactes[static_cast<size_t>(a)];
             const TFigureCompacte& q = m_compactes[static_cast<size_t>(b)];
+            // The grid gives only figures with a face in common: those that
+            // touch whatever their shapes, by their numbers, are joined with
+            // the other figures of their number when the groups are made.
+            if (ContactSansForme(p, q) >= 0) return;
+            if (p.Forme == TFigureCompacte::Droite && q.Forme == TFigureCompacte::Droite) {
+                // Straight figures touch when they cross: their distance
+                // only matters against the gap, and only between groups.
+                if (SegDroitesSeTouchent(p.A1, p.A2, q.A1, q.A2)) {
+                    if (Unions) Unions->Unir(a, b);
+                } else if (Proches && !Eloignees(p, q, seuil) && !MemeGroupe(a, b)) {
+                    Proches->push_back({a, b, DistanceAVenir});
+                }
+                return;
+            }
+            if (Eloignees(p, q, seuil)) return;
+            // Too far apart to touch: the distance waits, like that of
+            // straight figures.
+            if (Proches && Eloignees(p, q, 1)) {
+                if (!MemeGroupe(a, b)) Proches->push_back({a, b, DistanceAVenir});
+                return;
+            }
             double d = 0;
             if (TFigureCompacte::Contact(p, q, d)) {
                 if (Unions) Unions->Unir(a, b);
-            } else if (Proches && (p.Face & q.Face & sfCuCo) != 0 && d < Ecart) {
+            } else if (Proches && d < Ecart && !MemeGroupe(a, b)) {
                 Proches->push_back({a, b, d});
             }
         },
@@ -745,11 +849,8 @@ void TListFigure::ParcourirContacts(const TGrilleBoites& Grille, TUnions* Unions
         });
 }
 
-int32_t TListFigure::GrouperTout(TUnions& Unions)
+void TListFigure::UnirNumeros(TUnions& Unions)
 {
-    // A group is a set closed under contact: the sets joined along every
-    // pair of figures in contact, numbered from 1 in the order of their first
-    // figure, are what flooding from each first figure without a group gives.
     // The figures numbered together touch whatever their shapes: the shapes
     // of one pad on any face, the pieces of a track or the ends of a strap
     // on a face they share.
@@ -765,6 +866,13 @@ int32_t TListFigure::GrouperTout(TUnions& Unions)
             if (!autres.empty()) Unions.Unir(membres[0], autres[0]);
         }
     }
+}
+
+int32_t TListFigure::GrouperTout(TUnions& Unions)
+{
+    // A group is a set closed under contact: the sets joined along every
+    // pair of figures in contact, numbered from 1 in the order of their first
+    // figure, are what flooding from each first figure without a group gives.
     std::vector<int32_t> numero(static_cast<size_t>(Count()), 0);
     int32_t g = 0;
     for (int i = 0; i < Count(); ++i) {
@@ -795,6 +903,7 @@ int32_t TListFigure::NumeroterGroupes()
     Indexer();
     if (SansGroupe()) {
         TUnions unions(static_cast<size_t>(Count()));
+        UnirNumeros(unions);
         ParcourirContacts(Grille(), &unions, 0, nullptr);
         return GrouperTout(unions);
     }
@@ -827,9 +936,12 @@ bool TListFigure::VerifierIsolement(TListObjet& PastillesOut, TListObjet& Segmen
     std::vector<TPaireProche> proches;
     {
         TGrilleBoites grille;
-        grille.Construire(Boites(), marge);
+        // Figures of one number touch whatever their shapes: the groups
+        // join them without the grid.
+        grille.Construire(Boites(), marge, Faces(), m_baseDe);
         if (SansGroupe()) {
             TUnions unions(static_cast<size_t>(Count()));
+            UnirNumeros(unions);
             ParcourirContacts(grille, &unions, Ecart, &proches);
             GrouperTout(unions);
         } else {
@@ -837,23 +949,33 @@ bool TListFigure::VerifierIsolement(TListObjet& PastillesOut, TListObjet& Segmen
             ParcourirContacts(grille, nullptr, Ecart, &proches);
         }
     }
-    std::vector<TPaireProche> violations;
+    std::vector<int32_t> groupes(static_cast<size_t>(Count()));
+    for (int i = 0; i < Count(); ++i) groupes[static_cast<size_t>(i)] = FigureIndexee(i).Groupe;
+    std::vector<TPaireProche> candidates;
     for (const TPaireProche& v : proches)
-        if (FigureIndexee(v.P).Groupe != FigureIndexee(v.Q).Groupe) violations.push_back(v);
+        if (groupes[static_cast<size_t>(v.P)] != groupes[static_cast<size_t>(v.Q)]) candidates.push_back(v);
     proches = {};
     // Taken in the order of their positions, lower first, the first pair of
     // figures of each pair of sources is the one a loop over every ordered
     // pair would meet first: the same pairs come out in the same order, with
-    // the same figures.
-    std::sort(violations.begin(), violations.end(),
+    // the same figures. A pair of sources already recorded needs no more
+    // distances.
+    std::sort(candidates.begin(), candidates.end(),
               [](const TPaireProche& a, const TPaireProche& b) { return a.P != b.P ? a.P < b.P : a.Q < b.Q; });
     TList2Figure paires;
-    for (const TPaireProche& v : violations) {
+    for (TPaireProche& v : candidates) {
         TFigure& fp = FigureIndexee(v.P);
         TFigure& fq = FigureIndexee(v.Q);
-        if (!paires.Existe(fp.Source, fq.Source)) paires.AjouterPaire(new T2Figure(&fp, &fq, v.D));
+        if (paires.Existe(fp.Source, fq.Source)) continue;
+        if (std::isnan(v.D)) {
+            const TFigureCompacte& p = m_compactes[static_cast<size_t>(v.P)];
+            const TFigureCompacte& q = m_compactes[static_cast<size_t>(v.Q)];
+            if (TFigureCompacte::Contact(p, q, v.D) || !(v.D < Ecart)) continue;
+        }
+        paires.AjouterPaire(new T2Figure(&fp, &fq, v.D));
     }
-    const bool resultat = !violations.empty();
+    // Every pair under the gap is one of a recorded pair of sources.
+    const bool resultat = paires.Count() > 0;
     std::unordered_set<const TObject*> pads = Contenu(PastillesOut), segs = Contenu(SegmentsOut);
     for (int k = 0; k < paires.Count(); ++k) {
         const T2Figure& t = *paires.Paire(k);

@@ -10,6 +10,7 @@
 // that cannot touch, so that a whole board is not quadratic.
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <array>
 #include <new>
@@ -219,20 +220,27 @@ private:
     // Whether no figure has a group yet.
     bool SansGroupe() const;
     std::vector<TBoite64> Boites() const;
+    // Each figure's copper and component faces, the labels of its grids.
+    std::vector<uint8_t> Faces() const;
     // The grid of the figures' boxes, made at its first use after indexing.
     const TGrilleBoites& Grille();
-    // Two figures of different groups closer than the gap: one finding.
+    // Two figures not in contact that may be closer than the gap.
     struct TPaireProche {
         int P, Q; // positions, P < Q
-        double D;
+        double D; // their distance, or DistanceAVenir until it is needed
     };
-    // Every pair of the grid's near figures tested once: those in contact
-    // joined in Unions (when given), the others on a common face closer than
-    // Ecart appended to Proches (when given).
+    static constexpr double DistanceAVenir = std::numeric_limits<double>::quiet_NaN();
+    // Every pair of the grid's near figures tested once: those whose shapes
+    // touch joined in Unions (when given, after UnirNumeros), the others of
+    // different groups (so far) on a common face that may be closer than
+    // Ecart appended to Proches (when given): with their distance, closer
+    // than Ecart, when the contact test needed it.
     void ParcourirContacts(const TGrilleBoites& Grille, TUnions* Unions, double Ecart,
                            std::vector<TPaireProche>* Proches);
     // Numbers the groups of Unions, once the contacts are in, from 1.
     int32_t GrouperTout(TUnions& Unions);
+    // Joins in Unions the figures numbered together.
+    void UnirNumeros(TUnions& Unions);
     // A new search: the marks of the previous ones no longer count.
     void NouvelleRecherche();
     // F's position when this list indexed it, else -1.

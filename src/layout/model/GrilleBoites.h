@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <vector>
 
+// The positions 0 .. n - 1 of the keys by increasing key, equal keys by
+// position: a stable sort by 16-bit digits, a few passes over the keys.
+std::vector<int> OrdreParCle(const std::vector<uint64_t>& Cles);
+
 struct TBoite64 {
     int64_t Xmin = 0;
     int64_t Ymin = 0;
@@ -21,8 +25,11 @@ public:
     // Indexes the boxes by their position in the vector; with a growth, each
     // box is also filed where it reaches once grown by that much to the right
     // and below, for ParcourirPaires.
-    // Etiquettes, when given, holds a set of bits per box, for Restants.
-    void Construire(std::vector<TBoite64> Boites, int64_t Croissance = 0, std::vector<uint8_t> Etiquettes = {});
+    // Etiquettes, when given, holds a set of bits per box, for Restants and
+    // ParcourirPaires; Familles, when given, a family per box (-1: none), for
+    // ParcourirPaires.
+    void Construire(std::vector<TBoite64> Boites, int64_t Croissance = 0, std::vector<uint8_t> Etiquettes = {},
+                    const std::vector<int32_t>& Familles = {});
     int Nombre() const { return static_cast<int>(m_boites.size()); }
     const TBoite64& Boite(int i) const { return m_boites[static_cast<size_t>(i)]; }
 
@@ -82,39 +89,62 @@ public:
 
     // Calls f(i, j), i < j, once for each pair of boxes that touch (edges
     // included) once grown by the growth given to Construire: boxes apart by
-    // at most that much on each axis. Cell by cell; after each cell, Apres()
-    // says whether to go on.
+    // at most that much on each axis, whose labels share a bit (every pair
+    // without labels) and that are not of one family. Cell by cell; after
+    // each cell, Apres() says whether to go on.
     template <class F, class G>
     void ParcourirPaires(F&& f, G&& Apres) const
     {
-        for (int64_t r = 0; r < m_rangees; ++r)
+        if (!m_entreesFaites) PreparerPaires();
+        if (m_entrees32Possibles) Marcher(m_entrees32, f, Apres);
+        else Marcher(m_entrees64, f, Apres);
+    }
+
+private:
+    // What the pair walk reads of an entry of a cell, in a row: the box
+    // from the grid's corner (in 32 bits when the grid's extent allows).
+    template <class T>
+    struct TEntree {
+        T Xmin, Ymin, Xmax, Ymax;
+        int32_t Indice;
+        int32_t Famille;
+        uint8_t Etiquette;
+    };
+    template <class E, class F, class G>
+    void Marcher(const std::vector<E>& Entrees, F& f, G& Apres) const
+    {
+        for (int64_t r = 0; r < m_rangees; ++r) {
+            const int64_t y0 = r * m_pas;
             for (int64_t c = 0; c < m_colonnes; ++c) {
+                const int64_t x0 = c * m_pas;
                 const size_t cel = static_cast<size_t>(r * m_colonnes + c);
-                const int fin = m_debut[cel + 1];
-                for (int k = m_debut[cel]; k < fin; ++k) {
-                    const int a = m_contenu[static_cast<size_t>(k)];
-                    const TBoite64& A = m_boites[static_cast<size_t>(a)];
-                    for (int l = k + 1; l < fin; ++l) {
-                        const int b = m_contenu[static_cast<size_t>(l)];
-                        const TBoite64& B = m_boites[static_cast<size_t>(b)];
-                        const int64_t x = std::max(A.Xmin, B.Xmin), y = std::max(A.Ymin, B.Ymin);
-                        if (x > std::min(A.Xmax, B.Xmax) + m_croissance || y > std::min(A.Ymax, B.Ymax) + m_croissance)
-                            continue;
+                const E* debut = Entrees.data() + m_debut[cel];
+                const E* fin = Entrees.data() + m_debut[cel + 1];
+                // A cell's boxes are in the order of their left edges: past
+                // the first box too far to the right of A, all the others
+                // are too.
+                for (const E* A = debut; A < fin; ++A) {
+                    const int64_t limiteX = static_cast<int64_t>(A->Xmax) + m_croissance;
+                    for (const E* B = A + 1; B < fin; ++B) {
+                        if (B->Xmin > limiteX) break;
+                        if ((B->Etiquette & A->Etiquette) == 0) continue;
+                        if (A->Famille >= 0 && B->Famille == A->Famille) continue;
+                        const int64_t y = std::max<int64_t>(A->Ymin, B->Ymin);
+                        if (y > std::min<int64_t>(A->Ymax, B->Ymax) + m_croissance) continue;
                         // Two boxes share every cell of their common part: the
-                        // pair counts in the cell of its top left corner only,
-                        // the later of the two boxes' first cells on each axis.
-                        const TCellule& ca = m_premiere[static_cast<size_t>(a)];
-                        const TCellule& cb = m_premiere[static_cast<size_t>(b)];
-                        if (std::max(ca.Colonne, cb.Colonne) != c || std::max(ca.Rangee, cb.Rangee) != r) continue;
-                        if (a < b) f(a, b);
-                        else f(b, a);
+                        // pair counts in the cell of its top left corner only.
+                        // Both boxes start before the end of this cell, so
+                        // that corner is in it unless it is before its start.
+                        if (B->Xmin < x0 || y < y0) continue;
+                        if (A->Indice < B->Indice) f(A->Indice, B->Indice);
+                        else f(B->Indice, A->Indice);
                     }
                 }
                 if (!Apres()) return;
             }
+        }
     }
 
-private:
     // D / m_pas rounded down, by a product with the step's inverse and a
     // correction of one at most: a division costs several times more, and
     // each box and each search takes four.
@@ -130,17 +160,22 @@ private:
 
     std::vector<TBoite64> m_boites;
     int64_t m_croissance = 0;
-    // The cell of each box's top left corner.
-    struct TCellule {
-        int32_t Colonne, Rangee;
-    };
-    std::vector<TCellule> m_premiere;
     int64_t m_x0 = 0, m_y0 = 0, m_pas = 1;
     double m_inversePas = 1;
     int64_t m_colonnes = 0, m_rangees = 0;
-    // The boxes of cell c are m_contenu[m_debut[c] .. m_debut[c + 1]).
+    // The boxes of cell c are m_contenu[m_debut[c] .. m_debut[c + 1]); one of
+    // the m_entrees holds them for the pair walk, by increasing left edge
+    // (then position).
     std::vector<int> m_debut;
     std::vector<int> m_contenu;
+    // Made at the first pair walk, from each box's label and family.
+    void PreparerPaires() const;
+    mutable std::vector<TEntree<int32_t>> m_entrees32;
+    mutable std::vector<TEntree<int64_t>> m_entrees64;
+    mutable bool m_entreesFaites = false;
+    bool m_entrees32Possibles = true;
+    std::vector<uint8_t> m_etiquettes;
+    std::vector<int32_t> m_familles;
     // Marks of the last search, so that a box met in several cells counts
     // once; made at the first search.
     mutable std::vector<uint32_t> m_vu;

@@ -448,6 +448,10 @@ TEST(Figure, CommeLaReference)
             EXPECT_EQ(r, !paires.empty());
             EXPECT_EQ(n, static_cast<int32_t>(paires.size()));
             EXPECT_EQ(c.Lignes(), reference::LignesJournal(paires)) << "graine " << graine << " ecart " << ecart;
+            // Again with the groups already made: the same findings.
+            c.Jou.Lignes.clear();
+            EXPECT_EQ(c.Figures.VerifierIsolement(pads, segs, n, ecart), !paires.empty());
+            EXPECT_EQ(c.Lignes(), reference::LignesJournal(paires)) << "graine " << graine << " ecart " << ecart;
         }
     }
 }

@@ -32,25 +32,41 @@ std::vector<TBoite64> Boites(uint32_t graine, int n)
 } // namespace
 
 // Every pair of boxes apart by at most the growth on each axis, and each
-// exactly once, as comparing every box with every other says.
+// exactly once, as comparing every box with every other says; with labels,
+// only pairs whose labels share a bit, and never two boxes of one family.
+// Also on a board too wide for the walk's 32-bit entries.
 TEST(GrilleBoites, ChaquePaireProcheUneFois)
 {
     for (uint32_t graine : {1u, 2u, 3u})
-        for (int64_t croissance : {0, 1, 37, 600}) {
-            const std::vector<TBoite64> b = Boites(graine, 700);
+        for (int64_t croissance : {0, 1, 37, 600})
+            for (int64_t echelle : {int64_t(1), int64_t(1) << 21}) {
+            std::vector<TBoite64> b = Boites(graine, 700);
+            for (TBoite64& x : b) x = {x.Xmin * echelle, x.Ymin * echelle, x.Xmax * echelle, x.Ymax * echelle};
+            const int64_t g0 = croissance * echelle;
+            const bool etiquetees = graine == 2;
+            std::vector<uint8_t> etiquettes;
+            std::vector<int32_t> familles;
+            if (etiquetees)
+                for (size_t i = 0; i < b.size(); ++i) {
+                    etiquettes.push_back(static_cast<uint8_t>(1 + i % 3));
+                    familles.push_back(i % 5 == 0 ? -1 : static_cast<int32_t>(i % 7));
+                }
             std::map<std::pair<int, int>, int> attendu, vu;
             for (int i = 0; i < static_cast<int>(b.size()); ++i)
                 for (int j = i + 1; j < static_cast<int>(b.size()); ++j) {
                     const TBoite64 &p = b[static_cast<size_t>(i)], &q = b[static_cast<size_t>(j)];
-                    if (p.Xmax + croissance >= q.Xmin && q.Xmax + croissance >= p.Xmin && p.Ymax + croissance >= q.Ymin
-                        && q.Ymax + croissance >= p.Ymin)
+                    if (etiquetees
+                        && ((etiquettes[size_t(i)] & etiquettes[size_t(j)]) == 0
+                            || (familles[size_t(i)] >= 0 && familles[size_t(i)] == familles[size_t(j)])))
+                        continue;
+                    if (p.Xmax + g0 >= q.Xmin && q.Xmax + g0 >= p.Xmin && p.Ymax + g0 >= q.Ymin && q.Ymax + g0 >= p.Ymin)
                         attendu[{i, j}] = 1;
                 }
             TGrilleBoites g;
-            g.Construire(b, croissance);
+            g.Construire(b, g0, etiquettes, familles);
             int cellules = 0;
             g.ParcourirPaires([&](int i, int j) { ++vu[{i, j}]; }, [&] { return ++cellules > 0; });
-            EXPECT_EQ(vu, attendu) << "graine " << graine << " croissance " << croissance;
+            EXPECT_EQ(vu, attendu) << "graine " << graine << " croissance " << croissance << " echelle " << echelle;
 
             // The searches of the same grid still find touching boxes only.
             std::vector<int> r;
