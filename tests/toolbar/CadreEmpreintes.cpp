@@ -259,7 +259,7 @@ void ConceptionEmpreintes(TzbBarConstructeur& b)
 
 // ---- Frame ----
 
-CadreEmpreintes::CadreEmpreintes(int largeur, int hauteur, TzbBarConception conception)
+CadreEmpreintes::CadreEmpreintes(int largeur, int hauteur, TzbBarConception conception, const std::string& fichier)
 {
     zbBarSetVirtualTime(true);
     fenetres = std::make_unique<TzbBarWindows>();
@@ -279,7 +279,8 @@ CadreEmpreintes::CadreEmpreintes(int largeur, int hauteur, TzbBarConception conc
     forme->SetActive(true);
     manager = TzbBarConstructeur::Construire(*forme, conception);
     // As the frame does at start-up: a missing layout file gives the designed layout in the flat style.
-    manager->LoadFromIniFile((std::filesystem::temp_directory_path() / "suite_toolbar_absent_zbBar.ini").string());
+    manager->LoadFromIniFile(
+        fichier.empty() ? (std::filesystem::temp_directory_path() / "suite_toolbar_absent_zbBar.ini").string() : fichier);
     manager->OnClickItem = [this](TzbBarManager*, TzbBarItem* item) {
         if (dynamic_cast<TzbBarButton*>(item))
             commandes.push_back(item->Tag());
@@ -359,6 +360,9 @@ QImage CadreEmpreintes::Capture() const
     QImage image = fenetre->grab().toImage();
     QPainter p(&image);
     const QPoint origine = fenetre->mapToGlobal(QPoint(0, 0));
+    for (int i = 0; i < manager->Bars()->Count(); ++i)
+        if (TzbBarControl* b = FenetreBarre(i); b && b->isWindow() && b->isVisible())
+            p.drawImage(b->geometry().topLeft() - origine, b->grab().toImage());
     for (TzbBarSubMenuControl* m : Menus())
         if (m->isVisible())
             p.drawImage(m->geometry().topLeft() - origine, m->grab().toImage());

@@ -27,7 +27,9 @@ void ConceptionEmpreintes(TzbBarConstructeur& b);
 QImage Glyphe(int tag);
 
 struct CadreEmpreintes {
-    explicit CadreEmpreintes(int largeur = 900, int hauteur = 600, TzbBarConception conception = ConceptionEmpreintes);
+    // fichier: the layout file loaded at start-up (none: a missing file, the designed layout).
+    explicit CadreEmpreintes(int largeur = 900, int hauteur = 600, TzbBarConception conception = ConceptionEmpreintes,
+                             const std::string& fichier = std::string());
     ~CadreEmpreintes();
 
     std::unique_ptr<TzbBarWindows> fenetres;
@@ -51,7 +53,7 @@ struct CadreEmpreintes {
     // The link of a menu window whose caption (without "&") is this text.
     static TzbBarItemControl* EntreeMenu(TzbBarSubMenuControl* menu, const std::string& texte);
 
-    // The form's window with the open menus drawn where they stand.
+    // The form's window with the floating bars and the open menus drawn where they stand.
     QImage Capture() const;
 };
 
