@@ -18,6 +18,7 @@
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarItemView.h"
 #include "toolbar/zbBarMDI.h"
+#include "toolbar/zbBarMoving.h"
 #include "toolbar/zbBarPopupMenuWindows.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarStrings.h"
@@ -322,8 +323,15 @@ void TzbBarControl::WMLButtonDown(const QPoint& client, Qt::KeyboardModifiers mo
 {
     if (m_ignoreMouseClick)
         return;
+    HitTest(client + ClientArea().topLeft());
+    if (m_hitTest == ht::Caption && !IsCustomizing()) {
+        // The grip, the caption or empty space: the bar follows the mouse until the release.
+        HideAll();
+        if (BarWindowExists(this))
+            zbBarMoving(this, ClientToGlobal(client));
+        return;
+    }
     if (m_dockingStyle == dsNone) {
-        HitTest(client + ClientArea().topLeft());
         const int code = m_hitTest;
         if (code != ht::Client && code != ht::Nowhere) {
             // A press on the frame first closes the menus of the bar.
@@ -335,8 +343,6 @@ void TzbBarControl::WMLButtonDown(const QPoint& client, Qt::KeyboardModifiers mo
             if (code == ht::Close) {
                 m_closeTracking = true;
                 SetCloseButtonState(msPressed);
-            } else if (code == ht::Caption) {
-                m_movingFloat = true;
             } else if (code >= ht::Left && code <= ht::BottomRight) {
                 m_sizingEdge = code;
             }
@@ -412,9 +418,8 @@ void TzbBarControl::WMLButtonUp(const QPoint& client)
         }
         return;
     }
-    if (m_sizingEdge || m_movingFloat) {
+    if (m_sizingEdge) {
         m_sizingEdge = 0;
-        m_movingFloat = false;
         SavePos();
         return;
     }
@@ -448,10 +453,6 @@ void TzbBarControl::WMMouseMove(const QPoint& client)
         const QPoint d = ClientToGlobal(client) - m_pressGlobal;
         if (m_closeTracking) {
             SetCloseButtonState(CloseButtonRectNC().contains(w) ? msPressed : msSelected);
-            return;
-        }
-        if (m_movingFloat) {
-            MoveFloating(m_pressGeometry.topLeft() + d);
             return;
         }
         if (m_sizingEdge) {

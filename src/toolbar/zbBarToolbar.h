@@ -83,8 +83,10 @@ public:
     int LastHitTest() const { return m_hitTest; }
     // Docks a floating bar on its remembered side or floats a docked one (a double click on the caption or grip).
     void ToggleDocking();
-    // Moves a floating window to a position, kept inside the work area of the screen nearest to it.
+    // Moves a floating window to a position, kept inside the work area of the screen
+    // nearest to zonePoint (the window's centre when placed by code, the cursor while the user moves it).
     void MoveFloating(const QPoint& topLeft);
+    void MoveFloating(const QPoint& topLeft, const QPoint& zonePoint);
 
     // ---- More-buttons mark ----
     bool MarkExists() const override;
@@ -162,7 +164,6 @@ private:
     TzbBarMarkState m_closeButtonState = msNone;
     bool m_closeTracking = false;
     int m_sizingEdge = 0;
-    bool m_movingFloat = false;
     QPoint m_pressGlobal;
     QRect m_pressGeometry;
     // The pressed MDI button (one at a time for the whole application).

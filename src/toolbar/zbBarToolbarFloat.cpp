@@ -77,8 +77,13 @@ void TzbBarControl::MoveFloating(const QPoint& topLeft)
 {
     // Placed by code: the screen nearest to the window, so that a bar kept on a
     // second screen stays there whatever screen holds the cursor.
+    MoveFloating(topLeft, QRect(topLeft, size()).center());
+}
+
+void TzbBarControl::MoveFloating(const QPoint& topLeft, const QPoint& zonePoint)
+{
     QRect r(topLeft, size());
-    const QRect zone = GetWorkArea(r.center());
+    const QRect zone = GetWorkArea(zonePoint);
     if (!zone.isEmpty()) {
         if (RDroite(r) <= zone.left())
             r.moveLeft(zone.left());

@@ -14,15 +14,28 @@
 #include "toolbar/zbBarFenetres.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarTimer.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTimer>
+
+#include <functional>
 
 namespace essai_fenetres {
 namespace {
 
+void LacherG(const QPoint& global);
+QWidget* Tenant();
+
+// The first press of a double click on a grip or caption starts the moving loop, which its release ends.
 void DoubleClic(QWidget* w, const QPoint& local)
 {
+    const QPoint g = w->mapToGlobal(local);
+    QTimer::singleShot(0, [g] {
+        if (Tenant())
+            LacherG(g);
+    });
     Appuyer(w, local);
     Relacher(w, local);
     QMouseEvent e(QEvent::MouseButtonDblClick, local, w->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
@@ -49,6 +62,44 @@ TzbBarControl* Flotter(CadreEmpreintes& cadre, int barre, const QPoint& ou)
     b->SetDockingStyle(dsNone);
     Traiter();
     return cadre.FenetreBarre(barre);
+}
+
+// The window that holds the mouse during the moving loop.
+QWidget* Tenant()
+{
+    return QWidget::mouseGrabber();
+}
+
+// A move to a screen point delivered to the window holding the mouse, as the system does during a grab.
+void BougerG(const QPoint& global, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QWidget* t = Tenant();
+    ASSERT_NE(t, nullptr);
+    QCursor::setPos(global);
+    QMouseEvent e(QEvent::MouseMove, t->mapFromGlobal(global), global, Qt::NoButton, Qt::LeftButton, mods);
+    QApplication::sendEvent(t, &e);
+}
+
+void LacherG(const QPoint& global)
+{
+    if (QWidget* t = Tenant())
+        Relacher(t, t->mapFromGlobal(global));
+}
+
+// Presses on a window at a local point; the steps run inside the loop that the press starts.
+void Glisser(QWidget* w, const QPoint& local, std::function<void()> etapes)
+{
+    bool faites = false;
+    QTimer::singleShot(0, [&] {
+        etapes();
+        faites = true;
+    });
+    Appuyer(w, local);
+    if (!faites) {
+        // No loop started: the steps run now, on no grab.
+        Traiter();
+    }
+    Traiter();
 }
 
 // A point of the caption away from its close button.
@@ -244,14 +295,19 @@ TEST(FenetresFlottantes, UneBarreTireeHorsDeLaZoneDeTravailRevientDansSonCoin)
     TzbBarControl* w = Flotter(cadre, 0, QPoint(300, 250));
     const QRect zone = GetWorkArea(w->geometry().center());
     const QPoint g = w->mapToGlobal(Legende(w));
-    Appuyer(w, Legende(w));
-    // Dragged by the caption it follows the mouse.
-    DeplacerG(w, g + QPoint(40, 30));
-    EXPECT_EQ(w->pos(), QPoint(340, 280));
-    // Wholly left of and above the work area: back at its top-left corner.
-    DeplacerG(w, g - QPoint(300 + w->width() + 20, 250 + w->height() + 20));
-    EXPECT_EQ(w->pos(), zone.topLeft());
-    Relacher(w, w->mapFromGlobal(QCursor::pos()));
+    QPoint suivie, horsZone;
+    Glisser(w, Legende(w), [&] {
+        // Dragged by the caption it follows the mouse.
+        BougerG(g + QPoint(40, 30));
+        suivie = cadre.FenetreBarre(0)->pos();
+        // Wholly left of and above the work area: back at its top-left corner.
+        BougerG(g - QPoint(300 + w->width() + 20, 250 + w->height() + 20), Qt::ControlModifier);
+        horsZone = cadre.FenetreBarre(0)->pos();
+        LacherG(g - QPoint(300 + w->width() + 20, 250 + w->height() + 20));
+    });
+    EXPECT_EQ(suivie, QPoint(340, 280));
+    EXPECT_EQ(horsZone, zone.topLeft());
+    EXPECT_EQ(Tenant(), nullptr);
     EXPECT_EQ(cadre.Barre(0)->FloatLeft(), zone.left());
     EXPECT_EQ(cadre.Barre(0)->FloatTop(), zone.top());
     // A place from the file wholly outside the screen is brought back the same way.
@@ -260,6 +316,87 @@ TEST(FenetresFlottantes, UneBarreTireeHorsDeLaZoneDeTravailRevientDansSonCoin)
     EXPECT_EQ(w->geometry().right(), zone.right());
     EXPECT_EQ(w->geometry().bottom(), zone.bottom());
     EXPECT_EQ(b->DockingStyle(), dsNone);
+}
+
+TEST(FenetresFlottantes, LaBarreQuitteSonDockEtYRevientApresLeDelai)
+{
+    CadreEmpreintes cadre;
+    TzbBar* fichier = cadre.Barre(0);
+    TzbBarControl* w = cadre.FenetreBarre(0);
+    auto* haut = dynamic_cast<TzbDockControl*>(w->DockControl());
+    auto* gauche = dynamic_cast<TzbDockControl*>(cadre.FenetreBarre(4)->DockControl());
+    ASSERT_NE(gauche, nullptr);
+    const QPoint prise(4, w->height() / 2);
+    const QPoint g = w->mapToGlobal(prise);
+    const QPoint document = cadre.mdi->mapToGlobal(QPoint(300, 200));
+    TzbBarDockingStyle apres20 = dsTop, apres21 = dsTop;
+    bool sousLeCurseur = false;
+    Glisser(w, prise, [&] {
+        // Into the document area: the bar floats under the cursor at once.
+        BougerG(g + QPoint(150, 0));
+        BougerG(document);
+        TzbBarControl* f = cadre.FenetreBarre(0);
+        sousLeCurseur = f && f->isWindow() && f->geometry().contains(document);
+        // Into the left dock zone: it docks only once the cursor rested there 21 ms.
+        const QPoint zoneGauche = gauche->mapToGlobal(QPoint(gauche->width() / 2, 150));
+        BougerG(zoneGauche);
+        zbBarAdvanceTime(20);
+        apres20 = fichier->DockingStyle();
+        zbBarAdvanceTime(1);
+        apres21 = fichier->DockingStyle();
+        BougerG(document);
+        LacherG(document);
+    });
+    EXPECT_TRUE(sousLeCurseur);
+    EXPECT_EQ(apres20, dsNone);
+    EXPECT_EQ(apres21, dsLeft);
+    // Dragged out of the left dock it floats again where it was released; the top row closed up.
+    EXPECT_EQ(fichier->DockingStyle(), dsNone);
+    EXPECT_EQ(haut->Rows(1)->ColCount(), 3);
+    EXPECT_TRUE(cadre.FenetreBarre(0)->geometry().contains(document));
+    EXPECT_EQ(Tenant(), nullptr);
+}
+
+TEST(FenetresFlottantes, CtrlEchapEtBarreImmobile)
+{
+    CadreEmpreintes cadre;
+    TzbBar* fichier = cadre.Barre(0);
+    TzbBarControl* w = Flotter(cadre, 0, QPoint(300, 250));
+    auto* gauche = dynamic_cast<TzbDockControl*>(cadre.FenetreBarre(4)->DockControl());
+    const QPoint zoneGauche = gauche->mapToGlobal(QPoint(gauche->width() / 2, 150));
+    // With Ctrl held the bar never docks.
+    Glisser(w, Legende(w), [&] {
+        BougerG(zoneGauche, Qt::ControlModifier);
+        zbBarAdvanceTime(100);
+        BougerG(zoneGauche + QPoint(0, 5), Qt::ControlModifier);
+        zbBarAdvanceTime(100);
+        LacherG(zoneGauche + QPoint(0, 5));
+    });
+    EXPECT_EQ(fichier->DockingStyle(), dsNone);
+    // Esc stops the move where the bar was last shown.
+    w = cadre.FenetreBarre(0);
+    const QPoint g = w->mapToGlobal(Legende(w));
+    QPoint avantEchap;
+    Glisser(w, Legende(w), [&] {
+        BougerG(g + QPoint(30, 40));
+        avantEchap = cadre.FenetreBarre(0)->pos();
+        ToucheEnfoncee(Tenant(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(Tenant(), nullptr);
+    EXPECT_EQ(cadre.FenetreBarre(0)->pos(), avantEchap);
+    EXPECT_EQ(fichier->FloatLeft(), avantEchap.x());
+    // A bar that may go nowhere does not move at all: no loop starts.
+    TzbBarDockingStyles nulle;
+    for (TzbBarDockingStyle s : {dsNone, dsLeft, dsTop, dsRight, dsBottom})
+        nulle.Include(s);
+    fichier->SetNotDocking(nulle);
+    w = cadre.FenetreBarre(0);
+    const QPoint avant = w->pos();
+    bool tenu = true;
+    Glisser(w, Legende(w), [&] { tenu = Tenant() != nullptr; });
+    Relacher(w, Legende(w));
+    EXPECT_FALSE(tenu);
+    EXPECT_EQ(cadre.FenetreBarre(0)->pos(), avant);
 }
 
 TEST(FenetresFlottantes, LaPlaceFlottanteSeGardeDansLeFichierDeDisposition)
@@ -272,15 +409,21 @@ TEST(FenetresFlottantes, LaPlaceFlottanteSeGardeDansLeFichierDeDisposition)
     {
         CadreEmpreintes cadre;
         TzbBarControl* w = cadre.FenetreBarre(0);
-        DoubleClic(w, QPoint(4, w->height() / 2));
+        auto* haut = dynamic_cast<TzbDockControl*>(w->DockControl());
+        // Pressed on the grip of the docked bar, moved 150 pixels into the document area, released.
+        const QPoint g = w->mapToGlobal(QPoint(4, w->height() / 2));
+        const QPoint lacher = g + QPoint(150, 150);
+        Glisser(w, QPoint(4, w->height() / 2), [&] {
+            BougerG(g + QPoint(75, 75));
+            BougerG(lacher);
+            LacherG(lacher);
+        });
         w = cadre.FenetreBarre(0);
-        const QPoint g = w->mapToGlobal(Legende(w));
-        const QPoint depart = w->pos();
-        Appuyer(w, Legende(w));
-        DeplacerG(w, g + QPoint(150, 200));
-        Relacher(w, w->mapFromGlobal(g + QPoint(150, 200)));
+        ASSERT_TRUE(w->isWindow());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(w->geometry().contains(lacher));
+        EXPECT_EQ(haut->Rows(1)->ColCount(), 3);
         place = w->pos();
-        EXPECT_EQ(place, depart + QPoint(150, 200));
         cadre.manager->SaveToIniFile(f1);
     }
     const std::string s1 = Section(Lire(f1), "Bar0");
