@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include <QPainter>
+#include <QEvent>
 #include <QPointer>
 
 #include "toolbar/zbBarBars.h"
@@ -21,6 +22,40 @@ namespace toolbar {
 namespace {
 // A window may go up to this far above the screen's top, never further.
 constexpr int kHautMin = -15;
+
+// Watches the form's window for its manager: minimising the form hides its
+// floating bars, restoring it shows them again without taking the activation.
+class TzbBarFormWatcher : public QObject {
+public:
+    TzbBarFormWatcher(QWidget* form, TzbBarManager* manager) : QObject(form), m_form(form), m_manager(manager)
+    {
+        setObjectName(QStringLiteral("zbBarFormWatcher"));
+        form->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == m_form && e->type() == QEvent::WindowStateChange) {
+            const bool reduite = m_form->windowState().testFlag(Qt::WindowMinimized);
+            TzbBars* bars = m_manager->Bars();
+            for (int i = 0; i < bars->Count(); ++i) {
+                auto* w = dynamic_cast<TzbBarControl*>(bars->GetItem(i)->Control());
+                if (!w || w->DockingStyle() != dsNone)
+                    continue;
+                if (reduite)
+                    w->hide();
+                else
+                    w->show();
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_form;
+    TzbBarManager* m_manager;
+};
 } // namespace
 
 void TzbBarControl::ShowFloating(bool showNow)
@@ -31,6 +66,8 @@ void TzbBarControl::ShowFloating(bool showNow)
     // A tool window stays above the form it is transient for; it never takes the focus
     // (keys reach an edit on it through the framework's event filter).
     setParent(forme ? forme->window() : nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    if (forme && m_manager && !forme->window()->findChild<QObject*>(QStringLiteral("zbBarFormWatcher"), Qt::FindDirectChildrenOnly))
+        new TzbBarFormWatcher(forme->window(), m_manager);
     setAttribute(Qt::WA_ShowWithoutActivating);
     CalcDrawingConsts();
     resize(GetTrackSize(dsNone));

@@ -443,6 +443,24 @@ TEST(FenetresFlottantes, LaPlaceFlottanteSeGardeDansLeFichierDeDisposition)
     fs::remove_all(dossier);
 }
 
+TEST(FenetresFlottantes, ReduireLeCadreCacheSesBarresFlottantes)
+{
+    CadreEmpreintes cadre;
+    TzbBarControl* w = Flotter(cadre, 0, QPoint(300, 250));
+    cadre.fenetre->setWindowState(Qt::WindowMinimized);
+    Traiter();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(cadre.Barre(0)->Visible());
+    cadre.fenetre->setWindowState(Qt::WindowNoState);
+    Traiter();
+    EXPECT_TRUE(w->isVisible());
+    // Shown again without taking the activation.
+    EXPECT_NE(QApplication::activeWindow(), w);
+    EXPECT_FALSE(w->hasFocus());
+    // Docked bars are the form's children: nothing to do for them.
+    EXPECT_FALSE(cadre.FenetreBarre(1)->isWindow());
+}
+
 TEST(FenetresFlottantes, CadreFlottantDansLesTroisStyles)
 {
     CadreEmpreintes cadre;
