@@ -51,7 +51,7 @@ public:
     TzbBar* Bar() const { return m_bar; }
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* o, QEvent* e) override
     {
         if (!m_loop.isRunning())
             return false;
@@ -87,8 +87,10 @@ protected:
         }
         case QEvent::Close:
         case QEvent::Quit:
-            // A close request ends the move as Esc does; the close goes on afterwards.
-            m_loop.quit();
+            // A close request of the form or the application ends the move as Esc
+            // does; the close goes on afterwards.
+            if (o == m_capture || o == qApp)
+                m_loop.quit();
             return false;
         default:
             if (!StillGrabbed())

@@ -17,6 +17,7 @@
 #include "toolbar/zbBarTimer.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -385,6 +386,17 @@ TEST(FenetresFlottantes, CtrlEchapEtBarreImmobile)
     EXPECT_EQ(Tenant(), nullptr);
     EXPECT_EQ(cadre.FenetreBarre(0)->pos(), avantEchap);
     EXPECT_EQ(fichier->FloatLeft(), avantEchap.x());
+    // A close request of the form ends the move as Esc does.
+    w = cadre.FenetreBarre(0);
+    QPoint avantFermeture;
+    Glisser(w, Legende(w), [&] {
+        BougerG(QCursor::pos() + QPoint(10, 10));
+        avantFermeture = cadre.FenetreBarre(0)->pos();
+        QCloseEvent fermer;
+        QApplication::sendEvent(cadre.fenetre.get(), &fermer);
+    });
+    EXPECT_EQ(Tenant(), nullptr);
+    EXPECT_EQ(cadre.FenetreBarre(0)->pos(), avantFermeture);
     // A bar that may go nowhere does not move at all: no loop starts.
     TzbBarDockingStyles nulle;
     for (TzbBarDockingStyle s : {dsNone, dsLeft, dsTop, dsRight, dsBottom})
