@@ -1,5 +1,9 @@
 #include "CadreEmpreintes.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
 #include <filesystem>
 
 #include <QApplication>
@@ -369,6 +373,23 @@ QImage CadreEmpreintes::Capture() const
     if (TzbBarHintWindow* h = zbBarHintWindow(); h && h->isVisible())
         p.drawImage(h->geometry().topLeft() - origine, h->grab().toImage());
     return image;
+}
+
+void SauverEcran(const CadreEmpreintes& cadre, const std::string& nom)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    (void)QTest::qWaitForWindowExposed(cadre.fenetre.get(), 2000);
+    for (int i = 0; i < cadre.manager->Bars()->Count(); ++i)
+        if (TzbBarControl* b = cadre.FenetreBarre(i); b && b->isWindow() && b->isVisible())
+            (void)QTest::qWaitForWindowExposed(b, 2000);
+    for (TzbBarSubMenuControl* m : CadreEmpreintes::Menus())
+        (void)QTest::qWaitForWindowExposed(m, 2000);
+    Traiter();
+    const QRect zone = cadre.fenetre->frameGeometry().adjusted(0, 0, 200, 200);
+    QGuiApplication::primaryScreen()->grabWindow(0, zone.x(), zone.y(), zone.width(), zone.height())
+        .toImage()
+        .save(QString::fromStdString(DossierCaptures() + "/ecran_" + nom));
 }
 
 // ---- Input ----

@@ -70,6 +70,9 @@ void ToucheRelachee(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModi
 QPoint Centre(TCustomzbBarWindow* w, TzbBarItemControl* c);
 // Lets the pending events (deferred deletions, posted repaints) run.
 void Traiter();
+// On a real display (xcb) the screen around the frame is saved too, as the window
+// system composes the frame, its floating bars and menus ("ecran_" + nom).
+void SauverEcran(const CadreEmpreintes& cadre, const std::string& nom);
 // The folder where the tests leave their pictures ($SUITE_CAPTURES, else a temporary folder).
 std::string DossierCaptures();
 

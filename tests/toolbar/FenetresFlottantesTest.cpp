@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "CadreEmpreintes.h"
+#include "support/ComparaisonImages.h"
 #include "toolbar/zbBarDock.h"
 #include "toolbar/zbBarFenetres.h"
 #include "toolbar/zbBarItemLinks.h"
@@ -287,6 +288,7 @@ TEST(FenetresFlottantes, TirerUnBordDonneUneLargeurDeMiseEnPage)
         EXPECT_EQ(b->FloatClientWidth(), w->ClientArea().width());
         EXPECT_EQ(b->FloatClientHeight(), w->ClientArea().height());
         Sauver(cadre.Capture(), std::string("flottante_deux_rangees_") + cas.nom + ".png");
+        SauverEcran(cadre, std::string("flottante_deux_rangees_") + cas.nom + ".png");
     }
 }
 
@@ -486,6 +488,10 @@ TEST(FenetresFlottantes, CadreFlottantDansLesTroisStyles)
         EXPECT_EQ(w->size(), w->GetTrackSize(dsNone)) << nom;
         if (style == bmsFlat)
             Deplacer(w, w->CloseButtonRectNC().center());
+        SauverEcran(cadre, std::string("flottante_") + nom + ".png");
+        // Frame, caption and close button (hot in the flat style) of each style.
+        essai::ComparerImage(w->grab().toImage(),
+                             std::string(SUITE_TEST_DATA) + "/toolbar/flottante_" + nom + ".png", "toolbar");
         const QImage image = cadre.Capture();
         Sauver(image.copy(QRect(w->pos() - QPoint(10, 10), w->size() + QSize(20, 20))).scaled(
                    (w->width() + 20) * 3, (w->height() + 20) * 3),
