@@ -360,6 +360,30 @@ TEST(FenetresFlottantes, LaBarreQuitteSonDockEtYRevientApresLeDelai)
     EXPECT_EQ(Tenant(), nullptr);
 }
 
+TEST(FenetresFlottantes, UneBarreTireeLeLongDeSonDockYResteEtChangeDePlace)
+{
+    CadreEmpreintes cadre;
+    TzbBar* fichier = cadre.Barre(0);
+    TzbBarControl* w = cadre.FenetreBarre(0);
+    auto* haut = dynamic_cast<TzbDockControl*>(w->DockControl());
+    const QPoint prise(4, w->height() / 2);
+    const QPoint g = w->mapToGlobal(prise);
+    // Along its row, past the next bar: still on the top dock, now after it.
+    const QPoint lacher = cadre.FenetreBarre(1)->mapToGlobal(QPoint(cadre.FenetreBarre(1)->width() - 4, 0))
+        + QPoint(0, w->height() / 2);
+    Glisser(w, prise, [&] {
+        BougerG(g + QPoint(20, 0));
+        BougerG(lacher);
+        LacherG(lacher);
+    });
+    EXPECT_EQ(fichier->DockingStyle(), dsTop);
+    w = cadre.FenetreBarre(0);
+    EXPECT_EQ(w->DockControl(), haut);
+    EXPECT_EQ(w->GetRow(), 1);
+    EXPECT_GT(w->x(), cadre.FenetreBarre(1)->x());
+    EXPECT_EQ(haut->Rows(1)->ColCount(), 4);
+}
+
 TEST(FenetresFlottantes, CtrlEchapEtBarreImmobile)
 {
     CadreEmpreintes cadre;
