@@ -531,6 +531,12 @@ void TzbBarManager::DoBarBeforeReset(TzbBar* bar)
         OnBarBeforeReset(this, bar);
 }
 
+void TzbBarManager::DoBarClose(TzbBar* bar)
+{
+    if (OnBarClose)
+        OnBarClose(this, bar);
+}
+
 void TzbBarManager::DoBarDockingStyleChanged(TzbBar* bar)
 {
     if (m_bars->Loading())

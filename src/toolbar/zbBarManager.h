@@ -215,6 +215,8 @@ public:
     virtual void DoBarAfterReset(TzbBar* bar);
     virtual void DoBarBeforeReset(TzbBar* bar);
     virtual void DoBarDockingStyleChanged(TzbBar* bar);
+    // The user closed a floating bar with its close button.
+    virtual void DoBarClose(TzbBar* bar);
 
     // ---- Layout file and resets ----
     void SaveToIniFile(const std::string& fileName);

@@ -18,6 +18,7 @@
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarItemView.h"
 #include "toolbar/zbBarMDI.h"
+#include "toolbar/zbBarMoving.h"
 #include "toolbar/zbBarPopupMenuWindows.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarStrings.h"
@@ -103,6 +104,8 @@ void TzbBarControl::RepaintBar()
         SetKeySelectedItem(garde->Control());
     if (m_dockControl)
         m_dockControl->UpdateDock();
+    else if (m_dockingStyle == dsNone)
+        ApplyFloatingSize();
     CalcControlsPositions();
     update();
 }
@@ -150,11 +153,6 @@ void TzbBarControl::ShowDocked()
     dock->AddBarControl(this, dock->mapToGlobal(QPoint(m_bar->DockedLeft(), m_bar->DockedTop())), true);
 }
 
-void TzbBarControl::ShowFloating(bool)
-{
-    // Floating bars come with a later part of the framework; the bar keeps no window meanwhile.
-}
-
 void TzbBarControl::SetLockUpdate(bool lock)
 {
     if (!lock)
@@ -163,6 +161,14 @@ void TzbBarControl::SetLockUpdate(bool lock)
 
 void TzbBarControl::BarManagerStyleChanged()
 {
+    if (m_dockingStyle == dsNone) {
+        // The floating frame changes with the style: the window is made again
+        // (hiding the bar frees this window).
+        TzbBar* bar = m_bar;
+        bar->SetVisible(false);
+        bar->SetVisible(true);
+        return;
+    }
     CalcDrawingConsts();
     RepaintBar();
 }
@@ -171,8 +177,13 @@ void TzbBarControl::BarManagerStyleChanged()
 
 QMargins TzbBarControl::NCMargins() const
 {
-    if (m_dockingStyle == dsNone)
-        return QMargins();
+    if (m_dockingStyle == dsNone) {
+        const int bx = m_manager ? m_manager->BorderSizeX() : 4, by = m_manager ? m_manager->BorderSizeY() : 4;
+        QMargins m(bx, by + zbBarMetrics().cySmCaption, bx, by);
+        if (!Flat())
+            m += QMargins(4, 2, 4, 1);
+        return m;
+    }
     if (m_bar->BorderStyle() == bbsSingle) {
         int f = m_manager ? m_manager->FingersSize() : 6;
         if (GetHorizontal())
@@ -312,6 +323,36 @@ void TzbBarControl::WMLButtonDown(const QPoint& client, Qt::KeyboardModifiers mo
 {
     if (m_ignoreMouseClick)
         return;
+    HitTest(client + ClientArea().topLeft());
+    if (m_hitTest == ht::Caption && !IsCustomizing()) {
+        // The grip, the caption or empty space: the bar follows the mouse until the release.
+        HideAll();
+        if (BarWindowExists(this))
+            zbBarMoving(this, ClientToGlobal(client));
+        return;
+    }
+    if (m_dockingStyle == dsNone) {
+        const int code = m_hitTest;
+        if (code != ht::Client && code != ht::Nowhere) {
+            // A press on the frame first closes the menus of the bar.
+            HideAll();
+            if (!BarWindowExists(this))
+                return;
+            m_pressGlobal = ClientToGlobal(client);
+            m_pressGeometry = geometry();
+            if (code == ht::Close) {
+                m_closeTracking = true;
+                SetCloseButtonState(msPressed);
+            } else if (code >= ht::Left && code <= ht::BottomRight) {
+                m_sizingEdge = code;
+            }
+            return;
+        }
+        if (!InClient(client)) {
+            CheckMarkState(client);
+            return;
+        }
+    }
     TzbBarItemControl* c = InClient(client) ? ItemAtPos(client) : nullptr;
     if (TzbBarWinControl* ec = zbBarEditingControl(this); ec && c == ec) {
         ec->BarMouseDown(client);
@@ -363,6 +404,25 @@ void TzbBarControl::WMLButtonDown(const QPoint& client, Qt::KeyboardModifiers mo
 
 void TzbBarControl::WMLButtonUp(const QPoint& client)
 {
+    if (m_closeTracking) {
+        m_closeTracking = false;
+        const bool clic = m_closeButtonState == msPressed;
+        SetCloseButtonState(msNone);
+        if (clic) {
+            // Hiding the bar frees this window: only the bar and the manager are used from here on.
+            TzbBar* bar = m_bar;
+            TzbBarManager* m = m_manager;
+            bar->SetVisible(false);
+            if (m)
+                m->DoBarClose(bar);
+        }
+        return;
+    }
+    if (m_sizingEdge) {
+        m_sizingEdge = 0;
+        SavePos();
+        return;
+    }
     if (m_mdiPressed) {
         m_mdiPressed = false;
         m_capture = false;
@@ -378,11 +438,38 @@ void TzbBarControl::WMLButtonUp(const QPoint& client)
 void TzbBarControl::WMLButtonDblClk(const QPoint& client, Qt::KeyboardModifiers mods)
 {
     CheckMarkState(client);
+    HitTest(client + ClientArea().topLeft());
+    if (m_hitTest == ht::Caption) {
+        ToggleDocking();
+        return;
+    }
     TCustomzbBarWindow::WMLButtonDblClk(client, mods);
 }
 
 void TzbBarControl::WMMouseMove(const QPoint& client)
 {
+    if (m_dockingStyle == dsNone) {
+        const QPoint w = client + ClientArea().topLeft();
+        const QPoint d = ClientToGlobal(client) - m_pressGlobal;
+        if (m_closeTracking) {
+            SetCloseButtonState(CloseButtonRectNC().contains(w) ? msPressed : msSelected);
+            return;
+        }
+        if (m_sizingEdge) {
+            QRect r = m_pressGeometry;
+            switch (m_sizingEdge) {
+            case ht::Left: r.setLeft(r.left() + d.x()); break;
+            case ht::Right: r.setRight(r.right() + d.x()); break;
+            case ht::Top: r.setTop(r.top() + d.y()); break;
+            case ht::Bottom: r.setBottom(r.bottom() + d.y()); break;
+            default: break;
+            }
+            setGeometry(SizingRect(m_sizingEdge, r));
+            return;
+        }
+        if (Flat() && m_bar->CanClose())
+            SetCloseButtonState(CloseButtonRectNC().contains(w) ? msSelected : msNone);
+    }
     if (m_mdiPressed) {
         bool dessus = RectMDI(m_mdiButton).contains(client);
         if (dessus != m_mdiMouseOver) {
@@ -415,6 +502,8 @@ void TzbBarControl::WMRButtonDown(const QPoint& client)
 
 void TzbBarControl::WMMouseLeave()
 {
+    if (!m_closeTracking)
+        SetCloseButtonState(msNone);
     if (m_isActive) {
         if (TzbBarItemView* s = View(m_selectedItem); s && s->IsButtonControl())
             RepaintItem(m_selectedItem);

@@ -1,6 +1,6 @@
 #pragma once
-// The window of one toolbar (TzbBar): docked on a dock site (floating bars come
-// later), the main menu bar when the bar is the manager's main menu. It places its
+// The window of one toolbar (TzbBar): a child of its dock site while docked, a
+// frameless tool window above the form while floating; the main menu bar when the bar is the manager's main menu. It places its
 // item controls in rows, gives the dock site the sizes it asks for, paints its
 // grip, border, separators and more-buttons mark, shows the MDI child buttons on
 // the main menu, and runs the keyboard-menu mode.
@@ -13,6 +13,12 @@ class TzbDockCol;
 class TzbBarSubMenuControl;
 
 enum TzbBarMDIButton : uint8_t { mdibMinimize, mdibRestore, mdibClose };
+
+// What a press at a point of a bar window means (the window system's hit codes).
+namespace ht {
+constexpr int Nowhere = 0, Client = 1, Caption = 2, Left = 10, Right = 11, Top = 12, TopLeft = 13, TopRight = 14,
+              Bottom = 15, BottomLeft = 16, BottomRight = 17, Close = 20;
+}
 
 class TzbBarControl : public TCustomzbBarWindow {
     Q_OBJECT
@@ -63,6 +69,24 @@ public:
     QRect ClientArea() const override;
     // The frame around the client area in a docking style: (left, top, right, bottom).
     QMargins NCMargins() const;
+    // The whole window size (client and frame) in a docking style.
+    QSize GetTrackSize(TzbBarDockingStyle style);
+
+    // ---- Floating frame ----
+    // The caption strip and its close button in widget coordinates.
+    QRect GetCaptionNCRect() const;
+    QRect CloseButtonRectNC() const;
+    TzbBarMarkState CloseButtonState() const { return m_closeButtonState; }
+    void SetCloseButtonState(TzbBarMarkState value);
+    // What a press at a widget point means; also recorded as the last hit code.
+    int HitTest(const QPoint& widgetPos);
+    int LastHitTest() const { return m_hitTest; }
+    // Docks a floating bar on its remembered side or floats a docked one (a double click on the caption or grip).
+    void ToggleDocking();
+    // Moves a floating window to a position, kept inside the work area of the screen
+    // nearest to zonePoint (the window's centre when placed by code, the cursor while the user moves it).
+    void MoveFloating(const QPoint& topLeft);
+    void MoveFloating(const QPoint& topLeft, const QPoint& zonePoint);
 
     // ---- More-buttons mark ----
     bool MarkExists() const override;
@@ -109,6 +133,12 @@ protected:
 private:
     void BeforeFreeToolbar();
     void PaintNC(QPainter& p);
+    void PaintNCFloating(QPainter& p);
+    void PaintCaptionElement(QPainter& p, const QRect& r, TzbBarMarkState state);
+    QColor GetCaptionBkColor() const;
+    void ApplyFloatingSize();
+    // A floating bar's edge sizing: the window's new rectangle for a dragged edge.
+    QRect SizingRect(int edge, const QRect& proposed);
     void PaintMark(QPainter& p);
     void PaintBeginGroup(QPainter& p, TzbBarItemControl* c);
     void DrawMDIButton(QPainter& p, TzbBarMDIButton button, bool pressed);
@@ -129,6 +159,13 @@ private:
     bool m_isDowned = false;
     bool m_layoutDirty = true;
     TzbBarTimer m_rebuildTimer;
+    // Floating frame: last hit code, close button, and the press that moves or sizes the window.
+    int m_hitTest = 0;
+    TzbBarMarkState m_closeButtonState = msNone;
+    bool m_closeTracking = false;
+    int m_sizingEdge = 0;
+    QPoint m_pressGlobal;
+    QRect m_pressGeometry;
     // The pressed MDI button (one at a time for the whole application).
     bool m_mdiPressed = false;
     bool m_mdiMouseOver = false;

@@ -39,6 +39,18 @@ QRect TzbBarControl::MarkRect() const
 {
     const QRect c = ClientRect();
     const bool standard = m_manager && m_manager->Style() == bmsStandard;
+    if (m_dockingStyle == dsNone) {
+        // In the caption: client coordinates lie above the client area.
+        QRect cap = GetCaptionNCRect().translated(-ClientArea().topLeft());
+        if (!Flat())
+            return QRect(cap.left(), cap.top(), 13, cap.height());
+        QRect r(RDroite(cap) - cap.height(), cap.top(), cap.height(), cap.height());
+        if (m_bar->CanClose())
+            r.translate(-(cap.height() + 1), 0);
+        if (r.left() < cap.left())
+            r.moveLeft(cap.left());
+        return r;
+    }
     if (GetVertical()) {
         int l = standard ? c.width() - 9 : 0;
         return RectLTRB(l, c.height() - kMarque, c.width(), c.height());
@@ -62,6 +74,7 @@ void TzbBarControl::SetMarkState(TzbBarMarkState value)
     }
     update(MarkRect().translated(ClientArea().topLeft()));
 }
+
 
 void TzbBarControl::CheckMarkState(const QPoint& client)
 {
@@ -88,8 +101,10 @@ void TzbBarControl::PaintNC(QPainter& p)
     const QRect client = ClientArea();
     const QBrush fond = GetToolbarBrush();
     const bool flat = Flat();
-    if (m_dockingStyle == dsNone)
+    if (m_dockingStyle == dsNone) {
+        PaintNCFloating(p);
         return;
+    }
     if (m_bar->BorderStyle() == bbsNone) {
         FillRect(p, w, fond);
         if (m_bar->IsStatusBar())

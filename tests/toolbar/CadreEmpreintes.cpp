@@ -1,5 +1,9 @@
 #include "CadreEmpreintes.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
 #include <filesystem>
 
 #include <QApplication>
@@ -259,7 +263,7 @@ void ConceptionEmpreintes(TzbBarConstructeur& b)
 
 // ---- Frame ----
 
-CadreEmpreintes::CadreEmpreintes(int largeur, int hauteur, TzbBarConception conception)
+CadreEmpreintes::CadreEmpreintes(int largeur, int hauteur, TzbBarConception conception, const std::string& fichier)
 {
     zbBarSetVirtualTime(true);
     fenetres = std::make_unique<TzbBarWindows>();
@@ -279,7 +283,8 @@ CadreEmpreintes::CadreEmpreintes(int largeur, int hauteur, TzbBarConception conc
     forme->SetActive(true);
     manager = TzbBarConstructeur::Construire(*forme, conception);
     // As the frame does at start-up: a missing layout file gives the designed layout in the flat style.
-    manager->LoadFromIniFile((std::filesystem::temp_directory_path() / "suite_toolbar_absent_zbBar.ini").string());
+    manager->LoadFromIniFile(
+        fichier.empty() ? (std::filesystem::temp_directory_path() / "suite_toolbar_absent_zbBar.ini").string() : fichier);
     manager->OnClickItem = [this](TzbBarManager*, TzbBarItem* item) {
         if (dynamic_cast<TzbBarButton*>(item))
             commandes.push_back(item->Tag());
@@ -359,12 +364,32 @@ QImage CadreEmpreintes::Capture() const
     QImage image = fenetre->grab().toImage();
     QPainter p(&image);
     const QPoint origine = fenetre->mapToGlobal(QPoint(0, 0));
+    for (int i = 0; i < manager->Bars()->Count(); ++i)
+        if (TzbBarControl* b = FenetreBarre(i); b && b->isWindow() && b->isVisible())
+            p.drawImage(b->geometry().topLeft() - origine, b->grab().toImage());
     for (TzbBarSubMenuControl* m : Menus())
         if (m->isVisible())
             p.drawImage(m->geometry().topLeft() - origine, m->grab().toImage());
     if (TzbBarHintWindow* h = zbBarHintWindow(); h && h->isVisible())
         p.drawImage(h->geometry().topLeft() - origine, h->grab().toImage());
     return image;
+}
+
+void SauverEcran(const CadreEmpreintes& cadre, const std::string& nom)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    (void)QTest::qWaitForWindowExposed(cadre.fenetre.get(), 2000);
+    for (int i = 0; i < cadre.manager->Bars()->Count(); ++i)
+        if (TzbBarControl* b = cadre.FenetreBarre(i); b && b->isWindow() && b->isVisible())
+            (void)QTest::qWaitForWindowExposed(b, 2000);
+    for (TzbBarSubMenuControl* m : CadreEmpreintes::Menus())
+        (void)QTest::qWaitForWindowExposed(m, 2000);
+    Traiter();
+    const QRect zone = cadre.fenetre->frameGeometry().adjusted(0, 0, 200, 200);
+    QGuiApplication::primaryScreen()->grabWindow(0, zone.x(), zone.y(), zone.width(), zone.height())
+        .toImage()
+        .save(QString::fromStdString(DossierCaptures() + "/ecran_" + nom));
 }
 
 // ---- Input ----

@@ -27,7 +27,9 @@ void ConceptionEmpreintes(TzbBarConstructeur& b);
 QImage Glyphe(int tag);
 
 struct CadreEmpreintes {
-    explicit CadreEmpreintes(int largeur = 900, int hauteur = 600, TzbBarConception conception = ConceptionEmpreintes);
+    // fichier: the layout file loaded at start-up (none: a missing file, the designed layout).
+    explicit CadreEmpreintes(int largeur = 900, int hauteur = 600, TzbBarConception conception = ConceptionEmpreintes,
+                             const std::string& fichier = std::string());
     ~CadreEmpreintes();
 
     std::unique_ptr<TzbBarWindows> fenetres;
@@ -51,7 +53,7 @@ struct CadreEmpreintes {
     // The link of a menu window whose caption (without "&") is this text.
     static TzbBarItemControl* EntreeMenu(TzbBarSubMenuControl* menu, const std::string& texte);
 
-    // The form's window with the open menus drawn where they stand.
+    // The form's window with the floating bars and the open menus drawn where they stand.
     QImage Capture() const;
 };
 
@@ -68,6 +70,9 @@ void ToucheRelachee(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModi
 QPoint Centre(TCustomzbBarWindow* w, TzbBarItemControl* c);
 // Lets the pending events (deferred deletions, posted repaints) run.
 void Traiter();
+// On a real display (xcb) the screen around the frame is saved too, as the window
+// system composes the frame, its floating bars and menus ("ecran_" + nom).
+void SauverEcran(const CadreEmpreintes& cadre, const std::string& nom);
 // The folder where the tests leave their pictures ($SUITE_CAPTURES, else a temporary folder).
 std::string DossierCaptures();
 

@@ -75,21 +75,6 @@ void Sauver(const QImage& image, const std::string& nom)
     image.save(QString::fromStdString(DossierCaptures() + "/" + nom));
 }
 
-// On a real display the screen itself is saved too: there the window system composes the menus.
-void SauverEcran(const CadreEmpreintes& cadre, const std::string& nom)
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    (void)QTest::qWaitForWindowExposed(cadre.fenetre.get(), 2000);
-    for (TzbBarSubMenuControl* m : CadreEmpreintes::Menus())
-        (void)QTest::qWaitForWindowExposed(m, 2000);
-    Traiter();
-    const QRect zone = cadre.fenetre->frameGeometry().adjusted(0, 0, 200, 200);
-    QGuiApplication::primaryScreen()->grabWindow(0, zone.x(), zone.y(), zone.width(), zone.height())
-        .toImage()
-        .save(QString::fromStdString(DossierCaptures() + "/ecran_" + nom));
-}
-
 // Pictures of the frame with its menus open, for the eye (they are checked by looking at them).
 TEST(FenetresCadre, Captures)
 {

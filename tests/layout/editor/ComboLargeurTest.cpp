@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QTimer>
 
 #include "EssaiPV.h"
 #include "editing/ZoneMDI.h"
@@ -14,6 +15,7 @@
 #include "support/EnvironnementTemporaire.h"
 #include "toolbar/zbBarComboView.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarToolbar.h"
 
 using namespace essai_pv;
 using namespace toolbar;
@@ -66,6 +68,28 @@ void Activer(TMDI& mdi, TChild* c)
     Traiter();
 }
 
+// Clicks the width combo of the bar and opens its list (F4) at its first line.
+TzbBarDropDownListBox* OuvrirListe(Cadre& cadre, TzbBarCombo* combo, TzbBarComboControl* ctl)
+{
+    cadre.Cliquer(BarrePiste, NomComboLargeur);
+    if (!ctl->Focused())
+        return nullptr;
+    Touche(ctl->EditWindow(), Qt::Key_F4);
+    TzbBarDropDownListBox* liste = combo->ListBox();
+    if (!liste || !liste->isVisible())
+        return nullptr;
+    liste->SetTopIndex(0);
+    return liste;
+}
+
+void CliquerLigne(TzbBarDropDownListBox* liste, int ligne)
+{
+    const QPoint p = liste->ItemRect(ligne).center();
+    Cadre::Souris(liste, QEvent::MouseButtonPress, p, Qt::LeftButton);
+    Cadre::Souris(liste, QEvent::MouseButtonRelease, p, Qt::LeftButton);
+    Traiter();
+}
+
 } // namespace
 
 TEST(ComboLargeur, ChoixSaisieEtFenetreActive)
@@ -94,12 +118,8 @@ TEST(ComboLargeur, ChoixSaisieEtFenetreActive)
     // "0.5 mm" chosen in the open list.
     ctl = ControleLargeur(cadre);
     ASSERT_NE(ctl, nullptr);
-    cadre.Cliquer(BarrePiste, NomComboLargeur);
-    ASSERT_TRUE(ctl->Focused());
-    Touche(ctl->EditWindow(), Qt::Key_F4);
-    TzbBarDropDownListBox* liste = combo->ListBox();
-    ASSERT_TRUE(liste && liste->isVisible());
-    liste->SetTopIndex(0);
+    TzbBarDropDownListBox* liste = OuvrirListe(cadre, combo, ctl);
+    ASSERT_NE(liste, nullptr);
     {
         // The "Piste" bar with the width combo dropped down.
         TCustomzbBarWindow* piste = cadre.Barre(BarrePiste);
@@ -114,10 +134,7 @@ TEST(ComboLargeur, ChoixSaisieEtFenetreActive)
         peintre.end();
         essai::ComparerImage(image, std::string(SUITE_TEST_DATA) + "/layout/piste_largeur_ouverte.png", "layout_editor");
     }
-    const QPoint p = liste->ItemRect(3).center();
-    Cadre::Souris(liste, QEvent::MouseButtonPress, p, Qt::LeftButton);
-    Cadre::Souris(liste, QEvent::MouseButtonRelease, p, Qt::LeftButton);
-    Traiter();
+    CliquerLigne(liste, 3);
     EXPECT_EQ(a->IndexLargeur, 3);
     EXPECT_EQ(combo->Text(), "0.5 mm");
     EXPECT_FALSE(liste->isVisible());
@@ -157,6 +174,50 @@ TEST(ComboLargeur, ChoixSaisieEtFenetreActive)
     Traiter();
     EXPECT_TRUE(mdi.Childs().empty());
     EXPECT_FALSE(combo->GetEnabled());
+}
+
+TEST(ComboLargeur, LaBarrePisteDeplaceeFlotteEtSonComboMarcheEncore)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    mdi.ChildMenu(1);
+    Traiter();
+    TChild* a = mdi.ChildActif();
+    ASSERT_NE(a, nullptr);
+    auto* w = dynamic_cast<TzbBarControl*>(cadre.Barre(BarrePiste));
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->DockingStyle(), dsNone);
+    // Pressed on the grip, moved into the document area, released: the bar floats there.
+    const QPoint prise = w->GetVertical() ? QPoint(w->width() / 2, 4) : QPoint(4, w->height() / 2);
+    const QPoint g = w->mapToGlobal(prise);
+    const QPoint lacher = mdi.ZoneMDI()->mapToGlobal(mdi.ZoneMDI()->rect().center());
+    QTimer::singleShot(0, [&] {
+        for (const QPoint& p : {g + (lacher - g) / 2, lacher}) {
+            QWidget* t = QWidget::mouseGrabber();
+            ASSERT_NE(t, nullptr);
+            Cadre::Souris(t, QEvent::MouseMove, t->mapFromGlobal(p), Qt::NoButton);
+        }
+        QWidget* t = QWidget::mouseGrabber();
+        Cadre::Souris(t, QEvent::MouseButtonRelease, t->mapFromGlobal(lacher), Qt::LeftButton);
+    });
+    Cadre::Souris(w, QEvent::MouseButtonPress, prise, Qt::LeftButton);
+    Traiter();
+    w = dynamic_cast<TzbBarControl*>(cadre.Barre(BarrePiste));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->DockingStyle(), dsNone);
+    EXPECT_TRUE(w->isWindow());
+    EXPECT_TRUE(w->geometry().contains(lacher));
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    // The width combo of the floating bar: chosen in its list as before the move.
+    auto* combo = dynamic_cast<TzbBarCombo*>(mdi.Item(NomComboLargeur));
+    TzbBarComboControl* ctl = ControleLargeur(cadre);
+    ASSERT_NE(ctl, nullptr);
+    TzbBarDropDownListBox* liste = OuvrirListe(cadre, combo, ctl);
+    ASSERT_NE(liste, nullptr);
+    CliquerLigne(liste, 3);
+    EXPECT_EQ(a->IndexLargeur, 3);
+    EXPECT_EQ(combo->Text(), "0.5 mm");
 }
 
 TEST(ComboLargeur, SaPlaceDansLeFichierDesBarres)

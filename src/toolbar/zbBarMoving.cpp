@@ -1,0 +1,234 @@
+#include "toolbar/zbBarMoving.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include "toolbar/zbBarBars.h"
+#include "toolbar/zbBarDock.h"
+#include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarTimer.h"
+#include "toolbar/zbBarToolbar.h"
+
+namespace toolbar {
+
+namespace {
+
+class TzbBarMovingLoop : public QObject {
+public:
+    TzbBarMovingLoop(TzbBar* bar, QWidget* capture, const QPoint& cursor, const QRect& geometry)
+        : m_bar(bar), m_capture(capture), m_last(cursor)
+    {
+        // Where the mouse holds the window, as fractions of its size.
+        m_rx = QPoint(cursor.x() - geometry.left(), std::max(1, geometry.width()));
+        m_ry = QPoint(cursor.y() - geometry.top(), std::max(1, geometry.height()));
+        m_dockTimer.SetOnTimer([this] { DockTimerProc(); });
+    }
+
+    void Run()
+    {
+        qApp->installEventFilter(this);
+        m_capture->grabMouse();
+        m_capture->grabKeyboard();
+        m_loop.exec();
+        qApp->removeEventFilter(this);
+        m_dockTimer.Stop();
+        if (m_capture) {
+            if (QWidget::mouseGrabber() == m_capture)
+                m_capture->releaseMouse();
+            if (QWidget::keyboardGrabber() == m_capture)
+                m_capture->releaseKeyboard();
+        }
+        if (auto* w = Window()) {
+            if (auto* d = w->DockControl())
+                d->AssignPositions();
+            w->SavePos();
+        }
+    }
+
+    TzbBar* Bar() const { return m_bar; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (!m_loop.isRunning())
+            return false;
+        switch (e->type()) {
+        case QEvent::MouseMove: {
+            if (!StillGrabbed())
+                return false;
+            const QPoint p = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
+            m_ctrl = static_cast<QMouseEvent*>(e)->modifiers().testFlag(Qt::ControlModifier);
+            if (p != m_last) {
+                m_last = p;
+                ChangeBarControlPos(p, false);
+            }
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (e->type() == QEvent::MouseButtonRelease)
+                m_loop.quit();
+            return true;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Control) {
+                // Ctrl switches between docking and floating without a mouse move.
+                m_ctrl = e->type() == QEvent::KeyPress;
+                ChangeBarControlPos(m_last, false);
+            } else if (k->key() == Qt::Key_Escape && e->type() == QEvent::KeyPress) {
+                m_loop.quit();
+            }
+            return true;
+        }
+        case QEvent::Close:
+        case QEvent::Quit:
+            // A close request of the form or the application ends the move as Esc
+            // does; the close goes on afterwards.
+            if (o == m_capture || o == qApp)
+                m_loop.quit();
+            return false;
+        default:
+            if (!StillGrabbed())
+                m_loop.quit();
+            return false;
+        }
+    }
+
+private:
+    TzbBarControl* Window() const { return dynamic_cast<TzbBarControl*>(m_bar->Control()); }
+
+    bool StillGrabbed()
+    {
+        if (m_capture && QWidget::mouseGrabber() == m_capture)
+            return true;
+        m_loop.quit();
+        return false;
+    }
+
+    void DockTimerProc()
+    {
+        m_dockTimer.Stop();
+        m_docking = true;
+        ChangeBarControlPos(m_last, true);
+        m_docking = false;
+    }
+
+    QPoint DragOffset(const QSize& s) const
+    {
+        return QPoint(s.width() * m_rx.x() / m_rx.y(), s.height() * m_ry.x() / m_ry.y());
+    }
+
+    void ChangeBarControlPos(const QPoint& p, bool fromTimer)
+    {
+        TzbBarManager* m = m_bar->BarManager();
+        TzbBarDockControl* d = nullptr;
+        TzbBarDockingStyle s = zbBarGetDockingStyleAtPos(m_bar, p, m_ctrl, d);
+        if (!m || !m->DoDocking(m_bar, s, d))
+            return;
+        if (!fromTimer && m_bar->DockingStyle() == dsNone && s != dsNone) {
+            // A floating bar docks only once the cursor rests in the zone.
+            m_dockTimer.Start(m->WaitForDockingTime());
+            s = dsNone;
+            d = nullptr;
+        } else if (!fromTimer) {
+            m_dockTimer.Stop();
+        }
+        TzbBarControl* w = Window();
+        if (!w)
+            return;
+        if (!d && s != dsNone)
+            d = m_bar->Bars()->DockControls(s);
+        auto* dock = dynamic_cast<TzbDockControl*>(d);
+        if (s == m_bar->DockingStyle() && (s == dsNone || dock == w->DockControl())) {
+            if (s == dsNone) {
+                w->MoveFloating(p - DragOffset(w->size()), p);
+            } else if (dock) {
+                dock->DeleteBarControl(w, nullptr, false);
+                dock->AddBarControl(w, p, true);
+            }
+            return;
+        }
+        if (s == dsNone) {
+            // The floating window at its floating size, held where the mouse held the bar.
+            const QSize taille = w->GetTrackSize(dsNone);
+            const QPoint coin = p - DragOffset(taille);
+            m_bar->SetFloatLeft(coin.x());
+            m_bar->SetFloatTop(coin.y());
+            m_bar->ChangeDockingStyle(dsNone, nullptr);
+            if (TzbBarControl* n = Window()) {
+                n->MoveFloating(coin, p);
+                n->show();
+            }
+            return;
+        }
+        m_bar->ChangeDockingStyle(s, dock && !dock->IsMain() ? dock : nullptr);
+        if (TzbBarControl* n = Window(); n && n->DockControl()) {
+            n->DockControl()->DeleteBarControl(n, nullptr, false);
+            n->DockControl()->AddBarControl(n, p, true);
+        }
+    }
+
+    TzbBar* m_bar;
+    QPointer<QWidget> m_capture;
+    QPoint m_last;
+    QPoint m_rx, m_ry;
+    bool m_ctrl = false;
+    bool m_docking = false;
+    QEventLoop m_loop;
+    TzbBarTimer m_dockTimer;
+};
+
+TzbBarMovingLoop* g_loop = nullptr;
+
+} // namespace
+
+TzbBar* zbBarMovingBar()
+{
+    return g_loop ? g_loop->Bar() : nullptr;
+}
+
+TzbBarDockingStyle zbBarGetDockingStyleAtPos(TzbBar* bar, const QPoint& p, bool ctrl, TzbBarDockControl*& dock)
+{
+    dock = nullptr;
+    if (ctrl)
+        return dsNone;
+    TzbBarManager* m = bar->BarManager();
+    const int z = bar->Bars()->DockingZoneSize();
+    for (TzbBarDockingStyle s : {dsLeft, dsRight, dsTop, dsBottom}) {
+        auto* d = dynamic_cast<TzbDockControl*>(bar->Bars()->DockControls(s));
+        if (!d || !d->Visible() || !d->isEnabled() || !m || !m->DoDocking(bar, s, d))
+            continue;
+        QRect r(d->mapToGlobal(QPoint(0, 0)), d->size());
+        r = d->GetHorizontal() ? r.adjusted(-z, -z, z, z) : r.adjusted(-z, 0, z, 0);
+        if (r.contains(p)) {
+            dock = d;
+            return s;
+        }
+    }
+    return dsNone;
+}
+
+void zbBarMoving(TzbBarControl* w, const QPoint& cursor)
+{
+    TzbBar* bar = w->Bar();
+    TzbBarManager* m = w->BarManager();
+    if (g_loop || !m || !m->MainForm() || !m->MainForm()->Window())
+        return;
+    bool bloquee = true;
+    for (TzbBarDockingStyle s : {dsNone, dsLeft, dsTop, dsRight, dsBottom})
+        bloquee = bloquee && bar->NotDocking().Contains(s);
+    if (bloquee)
+        return;
+    TzbBarMovingLoop boucle(bar, m->MainForm()->Window()->window(), cursor, w->geometry().translated(
+        w->isWindow() ? QPoint(0, 0) : w->parentWidget()->mapToGlobal(QPoint(0, 0))));
+    g_loop = &boucle;
+    boucle.Run();
+    g_loop = nullptr;
+}
+
+} // namespace toolbar

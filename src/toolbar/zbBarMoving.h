@@ -1,0 +1,25 @@
+#pragma once
+// The bar-moving loop: a press on a toolbar's grip or caption lets the bar follow
+// the mouse, dock on a side of the form when the cursor enters its dock zone
+// (a floating bar only after the cursor rests there for the manager's docking
+// delay) and float elsewhere. The loop holds the mouse and keys on the form's
+// window, which stays put while the bar's window changes between docked and
+// floating, and ends on release, Esc or the loss of that grab.
+#include <QPoint>
+
+#include "toolbar/zbBarTypes.h"
+
+namespace toolbar {
+
+class TzbBar;
+class TzbBarControl;
+class TzbBarDockControl;
+
+// Runs the loop for a bar window pressed at a screen point; returns once the move is over.
+void zbBarMoving(TzbBarControl* w, const QPoint& cursor);
+// The docking style (and dock site) the bar takes at a screen point; dsNone with Ctrl held.
+TzbBarDockingStyle zbBarGetDockingStyleAtPos(TzbBar* bar, const QPoint& p, bool ctrl, TzbBarDockControl*& dock);
+// A loop is running (the bar being moved, else nullptr).
+TzbBar* zbBarMovingBar();
+
+} // namespace toolbar

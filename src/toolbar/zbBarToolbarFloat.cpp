@@ -1,0 +1,394 @@
+// The toolbar window while it floats: a frameless tool window above the form
+// whose frame, caption, close button and caption mark the framework paints and
+// answers itself, its sizes, its edge sizing and its place on the screen.
+#include "toolbar/zbBarToolbar.h"
+
+#include <algorithm>
+
+#include <QPainter>
+#include <QEvent>
+#include <QPointer>
+
+#include "toolbar/zbBarBars.h"
+#include "toolbar/zbBarDock.h"
+#include "toolbar/zbBarFenetres.h"
+#include "toolbar/zbBarItemLinks.h"
+#include "toolbar/zbBarItemView.h"
+#include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarUnit.h"
+
+namespace toolbar {
+
+namespace {
+// A window may go up to this far above the screen's top, never further.
+constexpr int kHautMin = -15;
+
+// Watches the form's window for its manager: minimising the form hides its
+// floating bars, restoring it shows them again without taking the activation.
+class TzbBarFormWatcher : public QObject {
+public:
+    TzbBarFormWatcher(QWidget* form, TzbBarManager* manager) : QObject(form), m_form(form), m_manager(manager)
+    {
+        setObjectName(QStringLiteral("zbBarFormWatcher"));
+        form->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == m_form && e->type() == QEvent::WindowStateChange) {
+            const bool reduite = m_form->windowState().testFlag(Qt::WindowMinimized);
+            TzbBars* bars = m_manager->Bars();
+            for (int i = 0; i < bars->Count(); ++i) {
+                auto* w = dynamic_cast<TzbBarControl*>(bars->GetItem(i)->Control());
+                if (!w || w->DockingStyle() != dsNone)
+                    continue;
+                if (reduite)
+                    w->hide();
+                else
+                    w->show();
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_form;
+    TzbBarManager* m_manager;
+};
+} // namespace
+
+void TzbBarControl::ShowFloating(bool showNow)
+{
+    QWidget* forme = m_manager && m_manager->MainForm() ? m_manager->MainForm()->Window() : nullptr;
+    m_dockControl = nullptr;
+    SetDockingStyle(dsNone);
+    // A tool window stays above the form it is transient for; it never takes the focus
+    // (keys reach an edit on it through the framework's event filter).
+    setParent(forme ? forme->window() : nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    if (forme && m_manager && !forme->window()->findChild<QObject*>(QStringLiteral("zbBarFormWatcher"), Qt::FindDirectChildrenOnly))
+        new TzbBarFormWatcher(forme->window(), m_manager);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    CalcDrawingConsts();
+    resize(GetTrackSize(dsNone));
+    MoveFloating(QPoint(m_bar->FloatLeft(), m_bar->FloatTop()));
+    CalcControlsPositions();
+    if (showNow)
+        show();
+}
+
+QSize TzbBarControl::GetTrackSize(TzbBarDockingStyle style)
+{
+    const int garde = m_itemLinks->RecentItemCount();
+    const int ncx = m_bar->BarNCSizeX(style), ncy = m_bar->BarNCSizeY(style);
+    QSize s;
+    auto* dock = dynamic_cast<TzbDockControl*>(style == dsNone ? nullptr : m_bar->Bars()->DockControls(style));
+    if (style == dsNone) {
+        s = GetSizeForWidth(dsNone, m_bar->FloatClientWidth(), QSize());
+        s += QSize(ncx, ncy);
+    } else if (style == dsLeft || style == dsRight) {
+        const bool entiere = m_bar->WholeRow() && dock;
+        const int h = entiere ? dock->height() - ncy : GetMaxHeight(style);
+        s = GetSizeForHeight(style, h, QSize());
+        s.setWidth(s.width() + ncx);
+        s.setHeight(entiere ? dock->height() : s.height() + ncy);
+    } else {
+        const bool entiere = m_bar->WholeRow() && dock;
+        const int w = entiere ? dock->width() - ncx : GetMaxWidth(style);
+        s = GetSizeForWidth(style, w, QSize());
+        s.setWidth(entiere ? dock->width() : s.width() + ncx);
+        s.setHeight(s.height() + ncy);
+    }
+    m_itemLinks->SetRecentItemCount(garde);
+    CalcControlsPositions();
+    return s;
+}
+
+void TzbBarControl::ApplyFloatingSize()
+{
+    const QSize c = GetSizeForWidth(dsNone, ClientArea().width(), ClientArea().size());
+    resize(c.width() + m_bar->BarNCSizeX(dsNone), c.height() + m_bar->BarNCSizeY(dsNone));
+}
+
+void TzbBarControl::MoveFloating(const QPoint& topLeft)
+{
+    // Placed by code: the screen nearest to the window, so that a bar kept on a
+    // second screen stays there whatever screen holds the cursor.
+    MoveFloating(topLeft, QRect(topLeft, size()).center());
+}
+
+void TzbBarControl::MoveFloating(const QPoint& topLeft, const QPoint& zonePoint)
+{
+    QRect r(topLeft, size());
+    const QRect zone = GetWorkArea(zonePoint);
+    if (!zone.isEmpty()) {
+        if (RDroite(r) <= zone.left())
+            r.moveLeft(zone.left());
+        else if (r.left() >= RDroite(zone))
+            r.moveLeft(RDroite(zone) - r.width());
+        if (RBas(r) <= zone.top())
+            r.moveTop(zone.top());
+        else if (r.top() >= RBas(zone))
+            r.moveTop(RBas(zone) - r.height());
+    }
+    move(r.topLeft());
+}
+
+// ---- Frame geometry ----
+
+QRect TzbBarControl::GetCaptionNCRect() const
+{
+    if (m_dockingStyle != dsNone)
+        return QRect();
+    const int bx = m_manager ? m_manager->BorderSizeX() : 4, by = m_manager ? m_manager->BorderSizeY() : 4;
+    QRect r = rect().adjusted(bx, by, -bx, -by);
+    r.setHeight(zbBarMetrics().cySmCaption);
+    return r;
+}
+
+QRect TzbBarControl::CloseButtonRectNC() const
+{
+    QRect r = GetCaptionNCRect();
+    if (r.isEmpty())
+        return r;
+    r.setLeft(RDroite(r) - r.height());
+    return r;
+}
+
+QColor TzbBarControl::GetCaptionBkColor() const
+{
+    const bool actif = !Flat() && m_manager && m_manager->MainForm() && m_manager->MainForm()->Active();
+    return SysColor(actif ? sc::ActiveCaption : sc::InactiveCaption);
+}
+
+void TzbBarControl::SetCloseButtonState(TzbBarMarkState value)
+{
+    if (m_closeButtonState == value)
+        return;
+    m_closeButtonState = value;
+    update(CloseButtonRectNC());
+}
+
+int TzbBarControl::HitTest(const QPoint& w)
+{
+    m_hitTest = ht::Nowhere;
+    const QRect client = ClientArea();
+    const QPoint c = w - client.topLeft();
+    auto veutSouris = [&] {
+        TzbBarItemView* v = View(InClient(c) ? ItemAtPos(c) : nullptr);
+        return v && (IsCustomizing() || v->WantMouse());
+    };
+    auto surMDI = [&] {
+        if (!MDIButtonsOnBar())
+            return false;
+        for (TzbBarMDIButton b : {mdibMinimize, mdibRestore, mdibClose})
+            if ((RealMDIButtonsOnBar() || b == mdibClose) && RectMDI(b).contains(c))
+                return true;
+        return false;
+    };
+    const bool standard = m_manager && m_manager->Style() == bmsStandard;
+    if (m_dockingStyle != dsNone) {
+        if (m_bar->IsStatusBar() && m_bar->HasSizeGrip()) {
+            const TzbBarMetrics& sm = zbBarMetrics();
+            if (QRect(rect().width() - sm.cxHScroll, rect().height() - sm.cxHScroll, sm.cxHScroll, sm.cxHScroll)
+                    .contains(w))
+                return m_hitTest = ht::BottomRight;
+        }
+        if (client.contains(w) && veutSouris())
+            return m_hitTest = ht::Client;
+        const bool apres = GetVertical() ? c.y() >= 0 : c.x() >= 0;
+        if (apres && client.contains(w) && (surMDI() || (!standard && MarkExists() && MarkRect().contains(c))))
+            return ht::Client;
+        m_hitTest = ht::Caption;
+        return ht::Client;
+    }
+    // The frame: the window's edges, corners turned into the nearest edge.
+    const int bx = m_manager ? m_manager->BorderSizeX() : 4, by = m_manager ? m_manager->BorderSizeY() : 4;
+    const bool gauche = w.x() < bx, droite = w.x() >= width() - bx;
+    const bool haut = w.y() < by, bas = w.y() >= height() - by;
+    if (gauche || droite || haut || bas) {
+        int code;
+        if (haut)
+            code = ht::Top;
+        else if (bas)
+            code = ht::Bottom;
+        else
+            code = gauche ? ht::Left : ht::Right;
+        return m_hitTest = code;
+    }
+    if (client.contains(w)) {
+        if (veutSouris() || surMDI())
+            return m_hitTest = ht::Client;
+        m_hitTest = ht::Caption;
+        return ht::Client;
+    }
+    // The painted caption.
+    if (!IsCustomizing() && MarkExists() && MarkRect().contains(c))
+        m_hitTest = ht::Client;
+    else if (!m_bar->CanClose() || !CloseButtonRectNC().contains(w))
+        m_hitTest = ht::Caption;
+    else
+        m_hitTest = ht::Close;
+    return m_hitTest == ht::Close ? ht::Close : ht::Client;
+}
+
+QRect TzbBarControl::SizingRect(int edgeCode, const QRect& proposed)
+{
+    const int ncx = m_bar->BarNCSizeX(dsNone), ncy = m_bar->BarNCSizeY(dsNone);
+    QRect r = proposed;
+    const QRect actuel = geometry();
+    if (edgeCode == ht::Left || edgeCode == ht::Right) {
+        const QSize s = GetSizeForWidth(dsNone, r.width() - ncx, ClientArea().size());
+        if (edgeCode == ht::Left)
+            r.setLeft(RDroite(actuel) - (s.width() + ncx));
+        else
+            r.setWidth(s.width() + ncx);
+        r.setTop(actuel.top());
+        r.setHeight(s.height() + ncy);
+    } else if (edgeCode == ht::Top || edgeCode == ht::Bottom) {
+        const QSize s = GetSizeForHeight(dsNone, r.height() - ncy, ClientArea().size());
+        r.setLeft(actuel.left());
+        r.setWidth(s.width() + ncx);
+        if (edgeCode == ht::Top)
+            r.setTop(RBas(actuel) - (s.height() + ncy));
+        else
+            r.setHeight(s.height() + ncy);
+    } else {
+        r = actuel;
+    }
+    if (r.top() < kHautMin)
+        r.moveTop(kHautMin);
+    return r;
+}
+
+void TzbBarControl::ToggleDocking()
+{
+    TzbBarDockingStyle style = dsNone;
+    TzbBarDockControl* dock = nullptr;
+    if (m_dockingStyle == dsNone) {
+        style = m_bar->DockedDockingStyle();
+        dock = m_bar->DockedDockControl();
+        if (style == dsNone) {
+            style = dsTop;
+            dock = nullptr;
+        }
+        if (!dock)
+            dock = m_bar->Bars()->DockControls(style);
+    }
+    TzbBar* bar = m_bar;
+    TzbBarManager* m = m_manager;
+    if (!m || !m->DoDocking(bar, style, dock))
+        return;
+    const bool nouveauCote = style != dsNone && bar->DockedDockingStyle() == dsNone;
+    // Hiding the bar frees this window: only the bar is used from here on.
+    bar->SetVisible(false);
+    bar->ChangeDockingStyle(style, dock);
+    if (nouveauCote) {
+        bar->SetOneOnRow(true);
+        if (auto* d = dynamic_cast<TzbDockControl*>(bar->RealDockControl()))
+            bar->SetRow(d->RowCount());
+    }
+    bar->SetVisible(true);
+}
+
+// ---- Painting ----
+
+void TzbBarControl::PaintCaptionElement(QPainter& p, const QRect& r, TzbBarMarkState state)
+{
+    if (state == msNone) {
+        FillRect(p, r, GetCaptionBkColor());
+        return;
+    }
+    FrameFlatSelRect(p, r);
+    FillRect(p, r.adjusted(1, 1, -1, -1), state == msSelected ? GetToolbarSelBrush() : GetToolbarDownedSelBrush());
+}
+
+void TzbBarControl::PaintNCFloating(QPainter& p)
+{
+    const bool flat = Flat();
+    const QBrush fond = GetToolbarBrush();
+    QRect r = rect();
+    FillRect(p, r, fond);
+    if (flat) {
+        FrameRect(p, r, zbBarColor(m_manager ? m_manager->FlatToolbarsBorderColor() : 0));
+        FrameRect(p, r.adjusted(1, 1, -1, -1), SysColor(sc::BtnHighlight));
+    } else {
+        DrawEdge(p, r, edge::Raised, edge::Rect);
+        FrameRect(p, r.adjusted(2, 2, -2, -2), SysColor(sc::BtnFace));
+        FrameRect(p, r.adjusted(3, 3, -3, -3), SysColor(sc::BtnFace));
+    }
+    QRect cap = GetCaptionNCRect();
+    FillRect(p, QRect(cap.left(), RBas(cap), cap.width(), 1), fond);
+    FillRect(p, cap, GetCaptionBkColor());
+    int finTexte = RDroite(cap);
+    if (m_bar->CanClose()) {
+        const QRect b = CloseButtonRectNC();
+        finTexte = b.left();
+        if (flat) {
+            PaintCaptionElement(p, b, m_closeButtonState);
+            QRect x = b.adjusted(3, 4, -3, -4);
+            int cote = x.width() - (x.width() % 2);
+            x = QRect(x.left(), x.top(), cote, std::max(1, cote - 1));
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setPen(QPen(SysColor(m_closeButtonState != msNone ? sc::BtnText : sc::CaptionText), 0));
+            for (int d = 0; d < 2; ++d) {
+                p.drawLine(x.left() + d, x.top(), RDroite(x) - 2 + d, RBas(x) - 1);
+                p.drawLine(x.left() + d, RBas(x) - 1, RDroite(x) - 2 + d, x.top());
+            }
+            p.restore();
+        } else {
+            FrameRect(p, b, GetCaptionBkColor());
+            const QRect in = b.adjusted(1, 1, -1, -1);
+            const bool enfonce = m_closeButtonState == msPressed;
+            FillRect(p, in, SysColor(sc::BtnFace));
+            DrawEdge(p, in, enfonce ? edge::SunkenOuter | edge::SunkenInner : edge::Raised, edge::Rect);
+            QRect x = in.adjusted(3, 3, -3, -3).translated(enfonce ? 1 : 0, enfonce ? 1 : 0);
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setPen(QPen(SysColor(sc::BtnText), 0));
+            for (int d = 0; d < 2; ++d) {
+                p.drawLine(x.left() + d, x.top(), RDroite(x) - 2 + d, RBas(x) - 1);
+                p.drawLine(x.left() + d, RBas(x) - 1, RDroite(x) - 2 + d, x.top());
+            }
+            p.restore();
+        }
+    }
+    int debutTexte = cap.left() + 2;
+    const QRect marque = MarkExists() ? MarkRect().translated(ClientArea().topLeft()) : QRect();
+    if (!marque.isEmpty()) {
+        if (flat)
+            finTexte = marque.left();
+        else
+            debutTexte = RDroite(marque) + 3;
+    }
+    QFont f = font();
+    if (f.pixelSize() < 11)
+        f.setPixelSize(11);
+    p.save();
+    p.setFont(f);
+    p.setPen(SysColor(sc::CaptionText));
+    const QRect texte = RectLTRB(debutTexte, cap.top(), std::max(debutTexte, finTexte), RBas(cap));
+    p.setClipRect(texte);
+    p.drawText(texte, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+               QString::fromStdString(m_bar->Caption()));
+    p.restore();
+    if (!marque.isEmpty()) {
+        if (flat) {
+            if (m_bar->CanClose())
+                FillRect(p, QRect(RDroite(marque), marque.top(), 1, marque.height()), GetCaptionBkColor());
+            PaintCaptionElement(p, marque, m_markState);
+        }
+        const int x = (marque.left() + RDroite(marque) - 7) / 2;
+        const int y = (marque.top() + RBas(marque) - 4 + 1) / 2;
+        const QColor c = SysColor(flat && m_markState != msNone ? sc::BtnText : sc::CaptionText);
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(c, 0));
+        p.setBrush(c);
+        p.drawPolygon(QPolygon({QPoint(x, y), QPoint(x + 6, y), QPoint(x + 3, y + 3)}));
+        p.restore();
+    }
+}
+
+} // namespace toolbar
