@@ -11,6 +11,7 @@
 #include "toolbar/zbBarFontNameCombo.h"
 #include "toolbar/zbBarImageCombo.h"
 #include "toolbar/zbBarLargeButton.h"
+#include "toolbar/zbBarSpinEdit.h"
 #include "toolbar/zbBarStatic.h"
 #include "toolbar/zbBarStrings.h"
 #include "toolbar/zbBarUnit.h"
@@ -186,11 +187,15 @@ void Enregistrer()
     zbBarRegisterItem(
         typeid(TzbBarImageCombo), "TzbBarImageCombo", [](TComponent* o) -> TzbBarItem* { return new TzbBarImageCombo(o); },
         zbBarWindowItemControl<TzbBarImageComboControl>, true);
+    zbBarRegisterItem(
+        typeid(TzbBarSpinEdit), "TzbBarSpinEdit", [](TComponent* o) -> TzbBarItem* { return new TzbBarSpinEdit(o); },
+        zbBarWindowItemControl<TzbBarSpinEditControl>, true);
     zbBarRegisterItem<TzbBarProgressItem, TzbBarProgressControl>("TzbBarProgressItem", true);
 }
 void Desenregistrer()
 {
     zbBarUnregisterItem(typeid(TzbBarProgressItem));
+    zbBarUnregisterItem(typeid(TzbBarSpinEdit));
     zbBarUnregisterItem(typeid(TzbBarImageCombo));
     zbBarUnregisterItem(typeid(TzbBarFontNameCombo));
     zbBarUnregisterItem(typeid(TzbBarColorCombo));

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "toolbar/zbBarItemLinks.h"
+#include "toolbar/zbBarSpinEdit.h"
 
 namespace essai_fenetres {
 
@@ -55,14 +56,37 @@ void ConceptionGalerie(TzbBarConstructeur& b)
     for (int i = 0; i < b.Manager().Bars()->Count(); ++i)
         if (TzbBar* m = b.Manager().Bars()->GetItem(i); m->IsMainMenu())
             b.Lien(*m, galerie);
+
+    // The later kinds on their own bar and menu, so that the pictures above keep their content.
+    auto& spin = b.Item<TzbBarSpinEdit>("Spin", "Quantité", 9101, 0);
+    spin.SetWidth(80);
+    spin.SetMinValue(-10);
+    spin.SetMaxValue(100);
+    auto& spinMenu = b.Item<TzbBarSpinEdit>("SpinMenu", "&Masse", 9102, 0);
+    spinMenu.SetValueType(svtFloat);
+    spinMenu.SetIncrement(0.5);
+    spinMenu.SetPrefix(" kg");
+    spinMenu.SetValue(2.5);
+    TzbBar& extras = b.Barre("Extras", "Extras", dsBottom, 0);
+    b.Lien(extras, spin);
+    auto& menuExtras = b.SousMenu("SubExtras", "&Extras", 0);
+    b.Lien(*menuExtras.ItemLinks(), spinMenu);
+    for (int i = 0; i < b.Manager().Bars()->Count(); ++i)
+        if (TzbBar* m = b.Manager().Bars()->GetItem(i); m->IsMainMenu())
+            b.Lien(*m, menuExtras);
+}
+
+TzbBarControl* Galerie::BarreNommee(const std::string& nom) const
+{
+    for (int i = 0; i < manager->Bars()->Count(); ++i)
+        if (Barre(i)->Name() == nom)
+            return FenetreBarre(i);
+    return nullptr;
 }
 
 TzbBarControl* Galerie::BarreGalerie() const
 {
-    for (int i = 0; i < manager->Bars()->Count(); ++i)
-        if (Barre(i)->Name() == "Galerie")
-            return FenetreBarre(i);
-    return nullptr;
+    return BarreNommee("Galerie");
 }
 
 TzbBarWinControl* Galerie::Controle(const std::string& nomItem) const
