@@ -10,7 +10,9 @@
 #include "toolbar/zbBarColorCombo.h"
 #include "toolbar/zbBarFontNameCombo.h"
 #include "toolbar/zbBarImageCombo.h"
+#include "toolbar/zbBarItemView.h"
 #include "toolbar/zbBarLargeButton.h"
+#include "toolbar/zbBarMRUListItem.h"
 #include "toolbar/zbBarSpinEdit.h"
 #include "toolbar/zbBarStatic.h"
 #include "toolbar/zbBarStrings.h"
@@ -191,9 +193,11 @@ void Enregistrer()
         typeid(TzbBarSpinEdit), "TzbBarSpinEdit", [](TComponent* o) -> TzbBarItem* { return new TzbBarSpinEdit(o); },
         zbBarWindowItemControl<TzbBarSpinEditControl>, true);
     zbBarRegisterItem<TzbBarProgressItem, TzbBarProgressControl>("TzbBarProgressItem", true);
+    zbBarRegisterItem<TzbBarMRUListItem, TzbBarContainerItemControl>("TzbBarMRUListItem", true);
 }
 void Desenregistrer()
 {
+    zbBarUnregisterItem(typeid(TzbBarMRUListItem));
     zbBarUnregisterItem(typeid(TzbBarProgressItem));
     zbBarUnregisterItem(typeid(TzbBarSpinEdit));
     zbBarUnregisterItem(typeid(TzbBarImageCombo));

@@ -151,6 +151,8 @@ TEST(FenetresSpin, EnregistreALaPlaceDeSaTable)
     ASSERT_LT(pos("TzbBarSpinEdit"), static_cast<long>(ordre.size()));
     EXPECT_LT(pos("TzbBarImageCombo"), pos("TzbBarSpinEdit"));
     EXPECT_LT(pos("TzbBarSpinEdit"), pos("TzbBarProgressItem"));
+    ASSERT_LT(pos("TzbBarMRUListItem"), static_cast<long>(ordre.size()));
+    EXPECT_LT(pos("TzbBarProgressItem"), pos("TzbBarMRUListItem"));
     EXPECT_TRUE(zbBarFindItemKind("TzbBarSpinEdit")->visibleInCustomizing);
 }
 
@@ -329,6 +331,8 @@ TEST_P(SpinStyles, Images)
     DeplacerSur(menu, g.CadreEmpreintes::Controle(menu->ItemLinks(), "SpinMenu"));
     Traiter();
     images.push_back(menu->grab().toImage());
+    g.manager->HideAll();
+    Traiter();
     const QImage tout = Empiler(images);
     const std::string nom = std::string("spin_") + GetParam().second + ".png";
     tout.scaled(tout.size() * 3).save(QString::fromStdString(DossierCaptures() + "/x3_" + nom));

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "toolbar/zbBarItemLinks.h"
+#include "toolbar/zbBarMRUListItem.h"
 #include "toolbar/zbBarSpinEdit.h"
 
 namespace essai_fenetres {
@@ -71,6 +72,14 @@ void ConceptionGalerie(TzbBarConstructeur& b)
     b.Lien(extras, spin);
     auto& menuExtras = b.SousMenu("SubExtras", "&Extras", 0);
     b.Lien(*menuExtras.ItemLinks(), spinMenu);
+    auto& recents = b.Item<TzbBarMRUListItem>("Recents", "Fichiers récents", 9103, 0);
+    recents.SetItems({"/home/marie/cartes/alim.pv5",
+                      "/home/marie/projets/clients/2005/laboratoire-optique/prototypes/seconde-version/"
+                      "carte-principale-revue.pv5",
+                      "C:\\Dossiers\\Electronique\\Archives\\Anciennes etudes\\Amplificateurs\\"
+                      "Etage de sortie\\ampli.pv5",
+                      "/tmp/essai.pv5", "/home/marie/cartes/relais.pv5"});
+    b.Lien(*menuExtras.ItemLinks(), recents, true);
     for (int i = 0; i < b.Manager().Bars()->Count(); ++i)
         if (TzbBar* m = b.Manager().Bars()->GetItem(i); m->IsMainMenu())
             b.Lien(*m, menuExtras);
