@@ -16,6 +16,7 @@
 #include "toolbar/zbBarSpinEdit.h"
 #include "toolbar/zbBarStatic.h"
 #include "toolbar/zbBarStrings.h"
+#include "toolbar/zbBarToolbarsListItem.h"
 #include "toolbar/zbBarUnit.h"
 
 namespace toolbar {
@@ -189,6 +190,7 @@ void Enregistrer()
     zbBarRegisterItem(
         typeid(TzbBarImageCombo), "TzbBarImageCombo", [](TComponent* o) -> TzbBarItem* { return new TzbBarImageCombo(o); },
         zbBarWindowItemControl<TzbBarImageComboControl>, true);
+    zbBarRegisterItem<TzbBarToolbarsListItem, TzbBarToolbarsListItemControl>("TzbBarToolbarsListItem", true);
     zbBarRegisterItem(
         typeid(TzbBarSpinEdit), "TzbBarSpinEdit", [](TComponent* o) -> TzbBarItem* { return new TzbBarSpinEdit(o); },
         zbBarWindowItemControl<TzbBarSpinEditControl>, true);
@@ -200,6 +202,7 @@ void Desenregistrer()
     zbBarUnregisterItem(typeid(TzbBarMRUListItem));
     zbBarUnregisterItem(typeid(TzbBarProgressItem));
     zbBarUnregisterItem(typeid(TzbBarSpinEdit));
+    zbBarUnregisterItem(typeid(TzbBarToolbarsListItem));
     zbBarUnregisterItem(typeid(TzbBarImageCombo));
     zbBarUnregisterItem(typeid(TzbBarFontNameCombo));
     zbBarUnregisterItem(typeid(TzbBarColorCombo));

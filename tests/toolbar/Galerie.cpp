@@ -5,6 +5,7 @@
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarMRUListItem.h"
 #include "toolbar/zbBarSpinEdit.h"
+#include "toolbar/zbBarToolbarsListItem.h"
 
 namespace essai_fenetres {
 
@@ -80,6 +81,8 @@ void ConceptionGalerie(TzbBarConstructeur& b)
                       "Etage de sortie\\ampli.pv5",
                       "/tmp/essai.pv5", "/home/marie/cartes/relais.pv5"});
     b.Lien(*menuExtras.ItemLinks(), recents, true);
+    auto& barres = b.Item<TzbBarToolbarsListItem>("ListeBarres", "&Barres d'outils", 9104, 0);
+    b.Lien(*menuExtras.ItemLinks(), barres, true);
     for (int i = 0; i < b.Manager().Bars()->Count(); ++i)
         if (TzbBar* m = b.Manager().Bars()->GetItem(i); m->IsMainMenu())
             b.Lien(*m, menuExtras);

@@ -16,7 +16,8 @@ namespace essai_fenetres {
 // Menu "&Galerie" at the end of the main menu: "EditMenu" and "ComboMenu".
 // Bar "Extras" (docked at the bottom): "Spin" (integer spin edit, -10 .. 100, width 80).
 // Menu "&Extras" after it: "SpinMenu" (real spin edit, step 0.5, suffix " kg", 2.5),
-// "Recents" (recent-files list of five paths, the second and third too long for 300 pixels).
+// "Recents" (recent-files list of five paths, the second and third too long for 300 pixels),
+// "ListeBarres" (toolbars list, "&Barres d'outils").
 void ConceptionGalerie(TzbBarConstructeur& b);
 
 struct Galerie : CadreEmpreintes {
