@@ -10,6 +10,7 @@
 #include "toolbar/zbBarColorCombo.h"
 #include "toolbar/zbBarFontNameCombo.h"
 #include "toolbar/zbBarImageCombo.h"
+#include "toolbar/zbBarInPlaceSubItem.h"
 #include "toolbar/zbBarItemView.h"
 #include "toolbar/zbBarLargeButton.h"
 #include "toolbar/zbBarMRUListItem.h"
@@ -196,9 +197,11 @@ void Enregistrer()
         zbBarWindowItemControl<TzbBarSpinEditControl>, true);
     zbBarRegisterItem<TzbBarProgressItem, TzbBarProgressControl>("TzbBarProgressItem", true);
     zbBarRegisterItem<TzbBarMRUListItem, TzbBarContainerItemControl>("TzbBarMRUListItem", true);
+    zbBarRegisterItem<TzbBarInPlaceSubItem, TzbBarInPlaceSubItemControl>("TzbBarInPlaceSubItem", true);
 }
 void Desenregistrer()
 {
+    zbBarUnregisterItem(typeid(TzbBarInPlaceSubItem));
     zbBarUnregisterItem(typeid(TzbBarMRUListItem));
     zbBarUnregisterItem(typeid(TzbBarProgressItem));
     zbBarUnregisterItem(typeid(TzbBarSpinEdit));

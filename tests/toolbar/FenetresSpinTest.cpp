@@ -153,6 +153,10 @@ TEST(FenetresSpin, EnregistreALaPlaceDeSaTable)
     EXPECT_LT(pos("TzbBarSpinEdit"), pos("TzbBarProgressItem"));
     ASSERT_LT(pos("TzbBarMRUListItem"), static_cast<long>(ordre.size()));
     EXPECT_LT(pos("TzbBarProgressItem"), pos("TzbBarMRUListItem"));
+    EXPECT_LT(pos("TzbBarImageCombo"), pos("TzbBarToolbarsListItem"));
+    EXPECT_LT(pos("TzbBarToolbarsListItem"), pos("TzbBarSpinEdit"));
+    ASSERT_LT(pos("TzbBarInPlaceSubItem"), static_cast<long>(ordre.size()));
+    EXPECT_LT(pos("TzbBarMRUListItem"), pos("TzbBarInPlaceSubItem"));
     EXPECT_TRUE(zbBarFindItemKind("TzbBarSpinEdit")->visibleInCustomizing);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "toolbar/zbBarInPlaceSubItem.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarMRUListItem.h"
 #include "toolbar/zbBarSpinEdit.h"
@@ -83,6 +84,18 @@ void ConceptionGalerie(TzbBarConstructeur& b)
     b.Lien(*menuExtras.ItemLinks(), recents, true);
     auto& barres = b.Item<TzbBarToolbarsListItem>("ListeBarres", "&Barres d'outils", 9104, 0);
     b.Lien(*menuExtras.ItemLinks(), barres, true);
+
+    auto& enPlace = b.Item<TzbBarInPlaceSubItem>("EnPlace", "&Options", 9105, 0);
+    enPlace.SetKeepBeginGroupWhileExpanded(true);
+    b.Lien(*enPlace.ItemLinks(), b.Item<TzbBarButton>("OptionA", "Option &A", 9106, 0));
+    b.Lien(*enPlace.ItemLinks(), b.Item<TzbBarButton>("OptionB", "Option &B", 9107, 0));
+    auto& plus = b.SousMenu("SubPlus", "&Plus", 0);
+    b.Lien(*plus.ItemLinks(), b.Item<TzbBarButton>("Avant", "A&vant", 9108, 0));
+    b.Lien(*plus.ItemLinks(), enPlace);
+    b.Lien(*plus.ItemLinks(), b.Item<TzbBarButton>("Apres", "A&près", 9109, 0));
+    for (int i = 0; i < b.Manager().Bars()->Count(); ++i)
+        if (TzbBar* m = b.Manager().Bars()->GetItem(i); m->IsMainMenu())
+            b.Lien(*m, plus);
     for (int i = 0; i < b.Manager().Bars()->Count(); ++i)
         if (TzbBar* m = b.Manager().Bars()->GetItem(i); m->IsMainMenu())
             b.Lien(*m, menuExtras);

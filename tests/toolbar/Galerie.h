@@ -18,6 +18,8 @@ namespace essai_fenetres {
 // Menu "&Extras" after it: "SpinMenu" (real spin edit, step 0.5, suffix " kg", 2.5),
 // "Recents" (recent-files list of five paths, the second and third too long for 300 pixels),
 // "ListeBarres" (toolbars list, "&Barres d'outils").
+// Menu "&Plus" after it: "Avant", "EnPlace" (in-place sub-item "&Options" holding "OptionA" and
+// "OptionB", keeping a group start after its block), "Apres".
 void ConceptionGalerie(TzbBarConstructeur& b);
 
 struct Galerie : CadreEmpreintes {
