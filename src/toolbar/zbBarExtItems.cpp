@@ -10,9 +10,14 @@
 #include "toolbar/zbBarColorCombo.h"
 #include "toolbar/zbBarFontNameCombo.h"
 #include "toolbar/zbBarImageCombo.h"
+#include "toolbar/zbBarInPlaceSubItem.h"
+#include "toolbar/zbBarItemView.h"
 #include "toolbar/zbBarLargeButton.h"
+#include "toolbar/zbBarMRUListItem.h"
+#include "toolbar/zbBarSpinEdit.h"
 #include "toolbar/zbBarStatic.h"
 #include "toolbar/zbBarStrings.h"
+#include "toolbar/zbBarToolbarsListItem.h"
 #include "toolbar/zbBarUnit.h"
 
 namespace toolbar {
@@ -186,11 +191,21 @@ void Enregistrer()
     zbBarRegisterItem(
         typeid(TzbBarImageCombo), "TzbBarImageCombo", [](TComponent* o) -> TzbBarItem* { return new TzbBarImageCombo(o); },
         zbBarWindowItemControl<TzbBarImageComboControl>, true);
+    zbBarRegisterItem<TzbBarToolbarsListItem, TzbBarToolbarsListItemControl>("TzbBarToolbarsListItem", true);
+    zbBarRegisterItem(
+        typeid(TzbBarSpinEdit), "TzbBarSpinEdit", [](TComponent* o) -> TzbBarItem* { return new TzbBarSpinEdit(o); },
+        zbBarWindowItemControl<TzbBarSpinEditControl>, true);
     zbBarRegisterItem<TzbBarProgressItem, TzbBarProgressControl>("TzbBarProgressItem", true);
+    zbBarRegisterItem<TzbBarMRUListItem, TzbBarContainerItemControl>("TzbBarMRUListItem", true);
+    zbBarRegisterItem<TzbBarInPlaceSubItem, TzbBarInPlaceSubItemControl>("TzbBarInPlaceSubItem", true);
 }
 void Desenregistrer()
 {
+    zbBarUnregisterItem(typeid(TzbBarInPlaceSubItem));
+    zbBarUnregisterItem(typeid(TzbBarMRUListItem));
     zbBarUnregisterItem(typeid(TzbBarProgressItem));
+    zbBarUnregisterItem(typeid(TzbBarSpinEdit));
+    zbBarUnregisterItem(typeid(TzbBarToolbarsListItem));
     zbBarUnregisterItem(typeid(TzbBarImageCombo));
     zbBarUnregisterItem(typeid(TzbBarFontNameCombo));
     zbBarUnregisterItem(typeid(TzbBarColorCombo));

@@ -2,7 +2,11 @@
 
 #include <cstdio>
 
+#include "toolbar/zbBarInPlaceSubItem.h"
 #include "toolbar/zbBarItemLinks.h"
+#include "toolbar/zbBarMRUListItem.h"
+#include "toolbar/zbBarSpinEdit.h"
+#include "toolbar/zbBarToolbarsListItem.h"
 
 namespace essai_fenetres {
 
@@ -55,14 +59,59 @@ void ConceptionGalerie(TzbBarConstructeur& b)
     for (int i = 0; i < b.Manager().Bars()->Count(); ++i)
         if (TzbBar* m = b.Manager().Bars()->GetItem(i); m->IsMainMenu())
             b.Lien(*m, galerie);
+
+    // The later kinds on their own bar and menu, so that the pictures above keep their content.
+    auto& spin = b.Item<TzbBarSpinEdit>("Spin", "Quantité", 9101, 0);
+    spin.SetWidth(80);
+    spin.SetMinValue(-10);
+    spin.SetMaxValue(100);
+    auto& spinMenu = b.Item<TzbBarSpinEdit>("SpinMenu", "&Masse", 9102, 0);
+    spinMenu.SetValueType(svtFloat);
+    spinMenu.SetIncrement(0.5);
+    spinMenu.SetPrefix(" kg");
+    spinMenu.SetValue(2.5);
+    TzbBar& extras = b.Barre("Extras", "Extras", dsBottom, 0);
+    b.Lien(extras, spin);
+    auto& menuExtras = b.SousMenu("SubExtras", "&Extras", 0);
+    b.Lien(*menuExtras.ItemLinks(), spinMenu);
+    auto& recents = b.Item<TzbBarMRUListItem>("Recents", "Fichiers récents", 9103, 0);
+    recents.SetItems({"/home/marie/cartes/alim.pv5",
+                      "/home/marie/projets/clients/2005/laboratoire-optique/prototypes/seconde-version/"
+                      "carte-principale-revue.pv5",
+                      "C:\\Dossiers\\Electronique\\Archives\\Anciennes etudes\\Amplificateurs\\"
+                      "Etage de sortie\\ampli.pv5",
+                      "/tmp/essai.pv5", "/home/marie/cartes/relais.pv5"});
+    b.Lien(*menuExtras.ItemLinks(), recents, true);
+    auto& barres = b.Item<TzbBarToolbarsListItem>("ListeBarres", "&Barres d'outils", 9104, 0);
+    b.Lien(*menuExtras.ItemLinks(), barres, true);
+
+    auto& enPlace = b.Item<TzbBarInPlaceSubItem>("EnPlace", "&Options", 9105, 0);
+    enPlace.SetKeepBeginGroupWhileExpanded(true);
+    b.Lien(*enPlace.ItemLinks(), b.Item<TzbBarButton>("OptionA", "Option &A", 9106, 0));
+    b.Lien(*enPlace.ItemLinks(), b.Item<TzbBarButton>("OptionB", "Option &B", 9107, 0));
+    auto& plus = b.SousMenu("SubPlus", "&Plus", 0);
+    b.Lien(*plus.ItemLinks(), b.Item<TzbBarButton>("Avant", "A&vant", 9108, 0));
+    b.Lien(*plus.ItemLinks(), enPlace);
+    b.Lien(*plus.ItemLinks(), b.Item<TzbBarButton>("Apres", "A&près", 9109, 0));
+    for (int i = 0; i < b.Manager().Bars()->Count(); ++i)
+        if (TzbBar* m = b.Manager().Bars()->GetItem(i); m->IsMainMenu())
+            b.Lien(*m, plus);
+    for (int i = 0; i < b.Manager().Bars()->Count(); ++i)
+        if (TzbBar* m = b.Manager().Bars()->GetItem(i); m->IsMainMenu())
+            b.Lien(*m, menuExtras);
+}
+
+TzbBarControl* Galerie::BarreNommee(const std::string& nom) const
+{
+    for (int i = 0; i < manager->Bars()->Count(); ++i)
+        if (Barre(i)->Name() == nom)
+            return FenetreBarre(i);
+    return nullptr;
 }
 
 TzbBarControl* Galerie::BarreGalerie() const
 {
-    for (int i = 0; i < manager->Bars()->Count(); ++i)
-        if (Barre(i)->Name() == "Galerie")
-            return FenetreBarre(i);
-    return nullptr;
+    return BarreNommee("Galerie");
 }
 
 TzbBarWinControl* Galerie::Controle(const std::string& nomItem) const

@@ -14,6 +14,12 @@ namespace essai_fenetres {
 // (12 lines "Ligne 01".."Ligne 12", index 0), "ComboSansEditeur" (no editor), "Couleur"
 // (colour combo with its dots button, red), "Polices" (font-name combo).
 // Menu "&Galerie" at the end of the main menu: "EditMenu" and "ComboMenu".
+// Bar "Extras" (docked at the bottom): "Spin" (integer spin edit, -10 .. 100, width 80).
+// Menu "&Extras" after it: "SpinMenu" (real spin edit, step 0.5, suffix " kg", 2.5),
+// "Recents" (recent-files list of five paths, the second and third too long for 300 pixels),
+// "ListeBarres" (toolbars list, "&Barres d'outils").
+// Menu "&Plus" after it: "Avant", "EnPlace" (in-place sub-item "&Options" holding "OptionA" and
+// "OptionB", keeping a group start after its block), "Apres".
 void ConceptionGalerie(TzbBarConstructeur& b);
 
 struct Galerie : CadreEmpreintes {
@@ -21,6 +27,7 @@ struct Galerie : CadreEmpreintes {
     TzbBarEdit* Edit(const std::string& nom) const { return dynamic_cast<TzbBarEdit*>(Item(nom)); }
     TzbBarCombo* Combo(const std::string& nom) const { return dynamic_cast<TzbBarCombo*>(Item(nom)); }
     TzbBarControl* BarreGalerie() const;
+    TzbBarControl* BarreNommee(const std::string& nom) const;
     // The control of an item on the gallery bar.
     TzbBarWinControl* Controle(const std::string& nomItem) const;
 };
