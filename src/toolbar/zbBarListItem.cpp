@@ -16,6 +16,13 @@ void TCustomzbBarContainerItem::AddListedItemLinks(TzbBarItemLinks*, int, TzbBar
         OnGetData(this);
 }
 
+bool TCustomzbBarContainerItem::CanListItems() const
+{
+    const TzbBarManager* m = BarManager();
+    const TComponent* forme = m ? static_cast<const TComponent*>(m->MainForm()) : Owner();
+    return !IsDestroying() && !(m && m->IsDestroying()) && !(forme && forme->IsDestroying());
+}
+
 void TCustomzbBarContainerItem::DeleteListedItemLinks(TzbBarItemLinks*, int) {}
 
 // ---- List item ----
@@ -92,6 +99,10 @@ void TzbBarListItem::DirectClick()
 
 void TzbBarListItem::AddListedItemLinks(TzbBarItemLinks* links, int index, TzbBarItemLink* link, bool firstLink)
 {
+    // A button made now would be owned by a form freeing its components, and
+    // the buttons freed would make a menu still open ask for them again.
+    if (!CanListItems())
+        return;
     TCustomzbBarContainerItem::AddListedItemLinks(links, index, link, firstLink);
     if (m_buttons.empty()) {
         TComponent* forme = BarManager() ? static_cast<TComponent*>(BarManager()->MainForm()) : Owner();
@@ -160,7 +171,8 @@ void TzbBarListItem::Notification(TComponent* component, TOperation operation)
 
 void TzbBarListItem::ClearItemList()
 {
-    if (!m_buttons.empty() && !m_buttons.front()->HasControls() && m_buttons.front()->LinkCount() == 0) {
+    // While the form goes it frees the buttons itself, one of them perhaps now.
+    if (CanListItems() && !m_buttons.empty() && !m_buttons.front()->HasControls() && m_buttons.front()->LinkCount() == 0) {
         auto boutons = m_buttons;
         m_buttons.clear();
         for (auto it = boutons.rbegin(); it != boutons.rend(); ++it)
@@ -173,6 +185,9 @@ void TzbBarListItem::ClearItemList()
 
 void TzbBarContainerItem::AddListedItemLinks(TzbBarItemLinks* links, int index, TzbBarItemLink* link, bool firstLink)
 {
+    // The items behind the links may be the ones being freed.
+    if (!CanListItems())
+        return;
     TCustomzbBarContainerItem::AddListedItemLinks(links, index, link, firstLink);
     if (links == ItemLinks())
         return;
