@@ -16,10 +16,15 @@ void TCustomzbBarContainerItem::AddListedItemLinks(TzbBarItemLinks*, int, TzbBar
         OnGetData(this);
 }
 
+TComponent* TCustomzbBarContainerItem::EntriesOwner() const
+{
+    return BarManager() ? static_cast<TComponent*>(BarManager()->MainForm()) : Owner();
+}
+
 bool TCustomzbBarContainerItem::CanListItems() const
 {
     const TzbBarManager* m = BarManager();
-    const TComponent* forme = m ? static_cast<const TComponent*>(m->MainForm()) : Owner();
+    const TComponent* forme = EntriesOwner();
     return !IsDestroying() && !(m && m->IsDestroying()) && !(forme && forme->IsDestroying());
 }
 
@@ -105,7 +110,7 @@ void TzbBarListItem::AddListedItemLinks(TzbBarItemLinks* links, int index, TzbBa
         return;
     TCustomzbBarContainerItem::AddListedItemLinks(links, index, link, firstLink);
     if (m_buttons.empty()) {
-        TComponent* forme = BarManager() ? static_cast<TComponent*>(BarManager()->MainForm()) : Owner();
+        TComponent* forme = EntriesOwner();
         int numero = 0;
         for (int i = 0; i < static_cast<int>(m_items.size()); ++i) {
             if (Separateur(m_items[static_cast<size_t>(i)]))

@@ -33,6 +33,9 @@ public:
     bool HasDesignTimeLinks() const override { return false; }
 
 protected:
+    // The form that owns the entries made for the menus: the manager's form.
+    TComponent* EntriesOwner() const;
+
     bool m_needClear = false;
 };
 
