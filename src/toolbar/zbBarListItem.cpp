@@ -16,6 +16,18 @@ void TCustomzbBarContainerItem::AddListedItemLinks(TzbBarItemLinks*, int, TzbBar
         OnGetData(this);
 }
 
+TComponent* TCustomzbBarContainerItem::EntriesOwner() const
+{
+    return BarManager() ? static_cast<TComponent*>(BarManager()->MainForm()) : Owner();
+}
+
+bool TCustomzbBarContainerItem::CanListItems() const
+{
+    const TzbBarManager* m = BarManager();
+    const TComponent* forme = EntriesOwner();
+    return !IsDestroying() && !(m && m->IsDestroying()) && !(forme && forme->IsDestroying());
+}
+
 void TCustomzbBarContainerItem::DeleteListedItemLinks(TzbBarItemLinks*, int) {}
 
 // ---- List item ----
@@ -92,9 +104,13 @@ void TzbBarListItem::DirectClick()
 
 void TzbBarListItem::AddListedItemLinks(TzbBarItemLinks* links, int index, TzbBarItemLink* link, bool firstLink)
 {
+    // A button made now would be owned by a form freeing its components, and
+    // the buttons freed would make a menu still open ask for them again.
+    if (!CanListItems())
+        return;
     TCustomzbBarContainerItem::AddListedItemLinks(links, index, link, firstLink);
     if (m_buttons.empty()) {
-        TComponent* forme = BarManager() ? static_cast<TComponent*>(BarManager()->MainForm()) : Owner();
+        TComponent* forme = EntriesOwner();
         int numero = 0;
         for (int i = 0; i < static_cast<int>(m_items.size()); ++i) {
             if (Separateur(m_items[static_cast<size_t>(i)]))
@@ -160,7 +176,8 @@ void TzbBarListItem::Notification(TComponent* component, TOperation operation)
 
 void TzbBarListItem::ClearItemList()
 {
-    if (!m_buttons.empty() && !m_buttons.front()->HasControls() && m_buttons.front()->LinkCount() == 0) {
+    // While the form goes it frees the buttons itself, one of them perhaps now.
+    if (CanListItems() && !m_buttons.empty() && !m_buttons.front()->HasControls() && m_buttons.front()->LinkCount() == 0) {
         auto boutons = m_buttons;
         m_buttons.clear();
         for (auto it = boutons.rbegin(); it != boutons.rend(); ++it)
@@ -173,6 +190,9 @@ void TzbBarListItem::ClearItemList()
 
 void TzbBarContainerItem::AddListedItemLinks(TzbBarItemLinks* links, int index, TzbBarItemLink* link, bool firstLink)
 {
+    // The items behind the links may be the ones being freed.
+    if (!CanListItems())
+        return;
     TCustomzbBarContainerItem::AddListedItemLinks(links, index, link, firstLink);
     if (links == ItemLinks())
         return;

@@ -27,9 +27,15 @@ public:
     // The container's own entry disappears while its entries show.
     virtual bool HideWhenRun() const { return true; }
     void NeedClearItemList() { m_needClear = true; }
+    // False while the item, its manager or the form that owns its entries is
+    // being freed: the entries then going must not be made again.
+    bool CanListItems() const;
     bool HasDesignTimeLinks() const override { return false; }
 
 protected:
+    // The form that owns the entries made for the menus: the manager's form.
+    TComponent* EntriesOwner() const;
+
     bool m_needClear = false;
 };
 

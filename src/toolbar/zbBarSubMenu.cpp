@@ -405,7 +405,8 @@ void TzbBarSubMenuControl::CreateControls()
         TzbBarItemLink* l = m_itemLinks->Items(i);
         if (!l->CanVisible())
             continue;
-        if (auto* c = dynamic_cast<TCustomzbBarContainerItem*>(l->Item()))
+        // A container being freed inserts nothing: its entries are going.
+        if (auto* c = dynamic_cast<TCustomzbBarContainerItem*>(l->Item()); c && c->CanListItems())
             conteneurs.emplace_back(l, c);
     }
     for (auto it = conteneurs.rbegin(); it != conteneurs.rend(); ++it) {

@@ -92,5 +92,30 @@ TEST(FenetresEnPlace, DeplieEtReplieDansLeMenu)
     }
 }
 
+TEST(FenetresEnPlace, LaFicheDisparaitAvecLeBlocDeplieDansUnMenuOuvert)
+{
+    // The form goes while a menu shows the expanded block: freeing the block's
+    // items must not make the menu insert links to them again. Should it do so
+    // anyway, the block empties itself after a few rounds so that the test ends.
+    Galerie g;
+    auto* s = dynamic_cast<TzbBarInPlaceSubItem*>(g.Item("EnPlace"));
+    ASSERT_NE(s, nullptr);
+    bool fermeture = false;
+    int rempliPendantFermeture = 0;
+    s->OnGetData = [&](TzbBarItem*) {
+        if (fermeture && ++rempliPendantFermeture > 20)
+            s->ItemLinks()->Clear();
+    };
+    s->SetExpanded(true);
+    TzbBarSubMenuControl* m = OuvrirPlus(g);
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(Noms(m).size(), 5u);
+    fermeture = true;
+    g.forme.reset();
+    EXPECT_EQ(rempliPendantFermeture, 0);
+    Traiter();
+    EXPECT_TRUE(CadreEmpreintes::Menus().empty());
+}
+
 } // namespace
 } // namespace essai_fenetres

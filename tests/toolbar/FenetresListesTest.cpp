@@ -178,5 +178,37 @@ TEST(FenetresListes, UnMenuSeRetourneQuandLaPlaceManque)
     EXPECT_GE(sous->x(), ecran.left());
 }
 
+TEST(FenetresListes, LaFicheDisparaitAvecUnMenuOuvertSurUneListe)
+{
+    // The form goes while a menu shows the lines of a list: freeing the lines'
+    // buttons must not make the menu rebuild the list (which would make new
+    // buttons for the form to free, without end). Should the list be rebuilt
+    // anyway, it empties itself after a few rounds so that the test ends.
+    CadreEmpreintes cadre(780, 560);
+    TzbBarListItem* fenetres = cadre.Liste("zbBarListItemFenetre");
+    bool fermeture = false;
+    int rempliPendantFermeture = 0;
+    fenetres->OnGetData = [&](TzbBarItem*) {
+        if (fermeture && ++rempliPendantFermeture > 20) {
+            fenetres->SetItems({});
+            return;
+        }
+        fenetres->SetItems({"Riroreraz 0", "Riroreraz 1", "-", "essai.cps"});
+        fenetres->SetItemIndex(1);
+    };
+    TzbBarControl* barre = cadre.FenetreBarre(7);
+    Clic(barre, cadre.Controle(barre->ItemLinks(), "SubFenetre"));
+    TzbBarSubMenuControl* menu = CadreEmpreintes::DernierMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(CadreEmpreintes::EntreeMenu(menu, "3 essai.cps"), nullptr);
+    ASSERT_EQ(fenetres->Buttons().size(), 3u);
+    fermeture = true;
+    cadre.forme.reset();
+    EXPECT_EQ(rempliPendantFermeture, 0);
+    Traiter();
+    EXPECT_TRUE(CadreEmpreintes::Menus().empty());
+    EXPECT_EQ(ActiveBarControl(), nullptr);
+}
+
 } // namespace
 } // namespace essai_fenetres
