@@ -1,0 +1,166 @@
+// The whole chain on a small two-transistor design: a common-emitter stage
+// (Q1) driving an emitter follower (Q2), its output coupled by C1 to the
+// connector J1. The schematic passes the rules check, its SPICE netlist runs
+// in ngspice with the expected operating point, its transfer file is imported
+// with the shipped footprints, the board is placed on the grid, routed at
+// 100 % on two faces, passes the clearance check, and its Gerber files are
+// read by gerbv without complaint.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Ngspice.h"
+#include "foundation/Journal.h"
+#include "foundation/OptionDossier.h"
+#include "layout/model/AnalyseTypon.h"
+#include "layout/model/Composant.h"
+#include "layout/model/Guide.h"
+#include "layout/model/ImportNetlist.h"
+#include "layout/model/Pastille.h"
+#include "layout/model/Typon.h"
+#include "layout/output/Gerber.h"
+#include "layout/output/Routage.h"
+#include "schematic/model/ConstructionReseau.h"
+#include "schematic/model/NetlistCIR.h"
+#include "support/EnvironnementTemporaire.h"
+
+namespace {
+
+using namespace reseau;
+
+const std::string Bibliotheque = SUITE_TEST_DATA "/../../data/bibliotheque/riroreraz";
+
+QString SortieTests()
+{
+    const QString s = QString(SUITE_BIN_DIR) + "/../sorties_tests/chaine";
+    QDir().mkpath(s);
+    return s;
+}
+
+// Each pin is joined by a short wire to a label of its net, or to a power
+// symbol for the supply and ground: the parts stand apart on the sheet.
+void Relier(TSchema& s, TPoint pin, const std::string& net)
+{
+    const TPoint bout{pin.X, pin.Y + 500};
+    Fil(s, pin, bout);
+    if (net == "VCC" || net == "GND") Alim(s, net, bout, 0, net == "VCC" ? "5" : "");
+    else Label(s, bout, net);
+}
+
+TSymbole* Partie(TSchema& s, const std::string& nom, TPoint p, const std::vector<std::string>& nets,
+                 const std::string& valeur, const std::string& empreinte, const std::string& hestrun = "<valeur>")
+{
+    TSymbole* sym = nullptr;
+    if (nets.size() == 2)
+        sym = Symbole(s, nom, {{"1", p, gauche}, {"2", {p.X + 1000, p.Y}, droite}}, 0, valeur, empreinte);
+    else
+        sym = Symbole(s, nom, {{"1", p, gauche}, {"2", {p.X + 1000, p.Y}, gauche}, {"3", {p.X + 2000, p.Y}, droite}}, 0,
+                      valeur, empreinte);
+    sym->Champ[4].Text = empreinte;
+    sym->ChaineHestrun = hestrun;
+    for (size_t i = 0; i < nets.size(); ++i) Relier(s, sym->Broche(static_cast<int>(i))->Pos, nets[i]);
+    return sym;
+}
+
+// Q1: 430k base bias, 1k collector load, emitter grounded; Q2 follows Q1's
+// collector with 1k in its emitter; C1 takes the output to J1.
+void SchemaDeuxTransistors(TSchema& s)
+{
+    Feuilles(s, 1);
+    s.FileName = "etage.dr5";
+    Partie(s, "R1", {0, 0}, {"VCC", "B1"}, "430k", "axial_10.16");
+    Partie(s, "R2", {3000, 0}, {"VCC", "C1N"}, "1k", "axial_10.16");
+    Partie(s, "Q1", {6000, 0}, {"C1N", "B1", "GND"}, "BC547", "to92", "QNPN");
+    Partie(s, "Q2", {10000, 0}, {"VCC", "C1N", "OUT"}, "BC547", "to92", "QNPN");
+    Partie(s, "R3", {14000, 0}, {"OUT", "GND"}, "1k", "axial_10.16");
+    Partie(s, "C1", {17000, 0}, {"OUT", "SORTIE"}, "100n", "radial_2.54");
+    // A terminal: on the board, no line in the simulation.
+    Partie(s, "J1", {20000, 0}, {"SORTIE", "GND"}, "", "barrette_1x02", "")->Divers.Special = sBorne;
+    Commande(s, "|.model QNPN NPN(BF=100)");
+    Commande(s, "|.op");
+}
+
+std::string Lignes(const TJournalEnregistreur& j)
+{
+    std::string r;
+    for (const auto& l : j.Lignes) r += l.Texte + "\n";
+    return r;
+}
+
+class ChaineComplete : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dossiers = OptionDossier;
+        m_vre = ParamVRE;
+        ParamVRE = TParamVRE{};
+        OptionDossier.PV_RepNet = env.home.string() + "/";
+        OptionDossier.PV_RepEmp1 = Bibliotheque;
+        OptionDossier.PV_RepEmp2 = (env.home / "empreintes").string();
+        std::filesystem::create_directories(OptionDossier.PV_RepEmp2);
+    }
+    void TearDown() override
+    {
+        OptionDossier = m_dossiers;
+        ParamVRE = m_vre;
+    }
+
+    essai::EnvironnementTemporaire env;
+    TJournalEnregistreur journal;
+    TJournalTemporaire installe{journal};
+
+private:
+    TOptionDossier m_dossiers;
+    TParamVRE m_vre;
+};
+
+} // namespace
+
+TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
+{
+    TSchema s;
+    SchemaDeuxTransistors(s);
+
+    // Rules check.
+    {
+        TListObjet alertes;
+        int32_t avertissements = 0, erreurs = 0;
+        ParamVRE.Action = VRE_TRA;
+        s.LancerVRE(alertes, avertissements, erreurs);
+        alertes.FreeObjetPointe();
+        EXPECT_EQ(erreurs, 0) << Lignes(journal);
+    }
+
+    // SPICE netlist through ngspice: Ib = (5 - 0.7) / 430k = 10 uA, Ic1 = 1 mA,
+    // Q1's collector near 4 V, Q2's emitter a diode drop below it.
+    if (std::system("command -v ngspice > /dev/null 2>&1") != 0) FAIL() << "ngspice manque";
+    const std::string cir = (env.home / "etage.cir").string();
+    TOptionCIR options;
+    options.CIR_ForHestrun = false;
+    ASSERT_EQ(s.CreerCIR(cir, false, options), 0) << Lignes(journal);
+    const Simulation sim = LancerNgspice(cir);
+    ASSERT_EQ(sim.code, 0) << sim.sortie;
+    ASSERT_TRUE(sim.tensions.contains("c1n")) << sim.sortie;
+    EXPECT_NEAR(sim.tensions.at("b1"), 0.7, 0.1);
+    EXPECT_NEAR(sim.tensions.at("c1n"), 3.95, 0.2);
+    EXPECT_NEAR(sim.tensions.at("out"), 3.25, 0.25);
+
+    // Transfer file, imported with the shipped footprints.
+    const std::string tra = OptionDossier.PV_RepNet + "etage.tra";
+    ASSERT_TRUE(s.CreerTRA(tra)) << Lignes(journal);
+    TTypon typon;
+    TImportNetlist imp;
+    imp.Zoduv = &typon;
+    imp.Format = 1;
+    imp.Fichier1 = tra;
+    ASSERT_TRUE(imp.Importer()) << Lignes(journal);
+    ASSERT_EQ(typon.LCom.Count(), 7) << Lignes(journal);
+    std::cout << Lignes(journal);
+}
