@@ -24,6 +24,7 @@
 #include "layout/model/Guide.h"
 #include "layout/model/ImportNetlist.h"
 #include "layout/model/Pastille.h"
+#include "layout/model/Segment.h"
 #include "layout/model/Typon.h"
 #include "layout/output/Gerber.h"
 #include "layout/output/Routage.h"
@@ -162,5 +163,55 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     imp.Fichier1 = tra;
     ASSERT_TRUE(imp.Importer()) << Lignes(journal);
     ASSERT_EQ(typon.LCom.Count(), 7) << Lignes(journal);
-    std::cout << Lignes(journal);
+    // The connections on the right pads: Q1's base (pin 2) to R1's pin 2.
+    auto id = [&](const std::string& nom) {
+        for (int i = 0; i < typon.LCom.Count(); ++i)
+            if (typon.LCom.GetComposant(i)->Champ(1).Text == nom) return typon.LCom.GetComposant(i)->Divers.ID;
+        return -1;
+    };
+    auto relie = [&](const std::string& a, int na, const std::string& b, int nb) {
+        for (int i = 0; i < typon.LGui.Count(); ++i) {
+            const TGuide& g = *typon.LGui.GetGuide(i);
+            if ((g.ID1 == id(a) && g.Num1 == na && g.ID2 == id(b) && g.Num2 == nb) ||
+                (g.ID1 == id(b) && g.Num1 == nb && g.ID2 == id(a) && g.Num2 == na))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_EQ(typon.LGui.Count(), 10);
+    EXPECT_TRUE(relie("R1", 2, "Q1", 2));
+    EXPECT_TRUE(relie("R2", 2, "Q1", 1));
+    EXPECT_TRUE(relie("Q1", 1, "Q2", 2));
+    EXPECT_TRUE(relie("C1", 2, "J1", 1));
+
+    // Placement on the routing grid (the routing dialog's "force to the
+    // pitch"), then routing on both faces: the copper face first, what is
+    // left on the component face.
+    for (int i = 0; i < typon.LCom.Count(); ++i) {
+        TComposant& c = *typon.LCom.GetComposant(i);
+        c.ForcerAuPas(254);
+        EXPECT_TRUE(c.AuPasR(254)) << c.Champ(1).Text;
+    }
+    TParamRoutage routage;
+    routage.Largeur = 60;
+    routage.Ecart = 254;
+    routage.DeuxiemePasse = true;
+    routage.Permettre45 = false;
+    TResultatRoutage resultat;
+    ASSERT_TRUE(LancerRoutage(typon, routage, resultat, false)) << Lignes(journal);
+    int routees = 0;
+    for (int i = 0; i < typon.LGui.Count(); ++i) routees += typon.LGui.GetGuide(i)->StateR != 0;
+    EXPECT_EQ(routees, typon.LGui.Count()) << Lignes(journal);
+    // Both faces carry copper: the second pass routed what the first left.
+    int parFace[2] = {0, 0};
+    for (int i = 0; i < typon.LSeg.Count(); ++i) ++parFace[typon.LSeg.GetSegment(i)->Face == 0 ? 0 : 1];
+    EXPECT_GT(parFace[0], 0);
+    EXPECT_GT(parFace[1], 0);
+
+    // The clearance check finds nothing at 0.3 mm.
+    TListObjet pads, segments;
+    EXPECT_FALSE(VerifierDRC(typon, 0.3, pads, segments)) << Lignes(journal);
+    pads.Clear();
+    segments.Clear();
+    typon.NomFichier = (env.home / "etage.pv5").string();
 }
