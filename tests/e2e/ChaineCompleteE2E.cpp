@@ -9,13 +9,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QImage>
-#include <QProcess>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "ChaineCompleteFabrication.h"
 #include "Ngspice.h"
 #include "foundation/Journal.h"
 #include "foundation/OptionDossier.h"
@@ -26,7 +25,6 @@
 #include "layout/model/Pastille.h"
 #include "layout/model/Segment.h"
 #include "layout/model/Typon.h"
-#include "layout/output/Gerber.h"
 #include "layout/output/Routage.h"
 #include "schematic/model/ConstructionReseau.h"
 #include "schematic/model/NetlistCIR.h"
@@ -214,4 +212,5 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     pads.Clear();
     segments.Clear();
     typon.NomFichier = (env.home / "etage.pv5").string();
+    FabriquerCarte(typon, SortieTests());
 }
