@@ -27,7 +27,10 @@
 #include "layout/model/Typon.h"
 #include "layout/output/Routage.h"
 #include "schematic/model/ConstructionReseau.h"
+#include "schematic/editor/Child1.h"
+#include "schematic/editor/DialOption.h"
 #include "schematic/model/NetlistCIR.h"
+#include "platform/qt/CanvasQt.h"
 #include "support/EnvironnementTemporaire.h"
 
 namespace {
@@ -56,6 +59,7 @@ void Relier(TSchema& s, TPoint pin, const std::string& net)
 TSymbole* Partie(TSchema& s, const std::string& nom, TPoint p, const std::vector<std::string>& nets,
                  const std::string& valeur, const std::string& empreinte, const std::string& hestrun = "<valeur>")
 {
+    p = {p.X + 3000, p.Y + 4000}; // inside the sheet's frame
     TSymbole* sym = nullptr;
     if (nets.size() == 2)
         sym = Symbole(s, nom, {{"1", p, gauche}, {"2", {p.X + 1000, p.Y}, droite}}, 0, valeur, empreinte);
@@ -72,8 +76,7 @@ TSymbole* Partie(TSchema& s, const std::string& nom, TPoint p, const std::vector
 // collector with 1k in its emitter; C1 takes the output to J1.
 void SchemaDeuxTransistors(TSchema& s)
 {
-    Feuilles(s, 1);
-    s.FileName = "etage.dr5";
+    if (s.ListFo.Count() == 0) Feuilles(s, 1);
     Partie(s, "R1", {0, 0}, {"VCC", "B1"}, "430k", "axial_10.16");
     Partie(s, "R2", {3000, 0}, {"VCC", "C1N"}, "1k", "axial_10.16");
     Partie(s, "Q1", {6000, 0}, {"C1N", "B1", "GND"}, "BC547", "to92", "QNPN");
@@ -124,26 +127,33 @@ private:
 
 TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
 {
-    TSchema s;
+    // The schematic in a new Dravenel window. Its parts are put on the sheet
+    // by code (a mouse script per pin would be long): the checks, the
+    // netlists and the hand-off are the window's own commands.
+    platform::InstallerFabriqueBitmapQt();
+    RAZOptionPerso(Option);
+    Option.CIR_Editeur = false;
+    Option.CIR_ForHestrun = false;
+    const std::string document = (env.home / "etage.dr5").string();
+    TChild fenetre(nullptr, false, "", document, mcNouveau);
+    fenetre.resize(1000, 500);
+    fenetre.show();
+    TSchema& s = fenetre.Sch();
     SchemaDeuxTransistors(s);
+    fenetre.Zoomer(2000, 26000, 2000, 6000, 0);
 
-    // Rules check.
-    {
-        TListObjet alertes;
-        int32_t avertissements = 0, erreurs = 0;
-        ParamVRE.Action = VRE_TRA;
-        s.LancerVRE(alertes, avertissements, erreurs);
-        alertes.FreeObjetPointe();
-        EXPECT_EQ(erreurs, 0) << Lignes(journal);
-    }
+    // Rules check: no error, the transfer allowed.
+    ParamVRE.Action = VRE_TRA;
+    fenetre.MenuVRE();
+    EXPECT_TRUE(s.ParamT.VerifOK) << Lignes(journal);
+    fenetre.grab().save(SortieTests() + "/dravenel_schema.png");
 
     // SPICE netlist through ngspice: Ib = (5 - 0.7) / 430k = 10 uA, Ic1 = 1 mA,
     // Q1's collector near 4 V, Q2's emitter a diode drop below it.
     if (std::system("command -v ngspice > /dev/null 2>&1") != 0) FAIL() << "ngspice manque";
+    fenetre.MenuCreerCIR();
     const std::string cir = (env.home / "etage.cir").string();
-    TOptionCIR options;
-    options.CIR_ForHestrun = false;
-    ASSERT_EQ(s.CreerCIR(cir, false, options), 0) << Lignes(journal);
+    ASSERT_TRUE(std::filesystem::exists(cir)) << Lignes(journal);
     const Simulation sim = LancerNgspice(cir);
     ASSERT_EQ(sim.code, 0) << sim.sortie;
     ASSERT_TRUE(sim.tensions.contains("c1n")) << sim.sortie;
@@ -153,7 +163,8 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
 
     // Transfer file, imported with the shipped footprints.
     const std::string tra = OptionDossier.PV_RepNet + "etage.tra";
-    ASSERT_TRUE(s.CreerTRA(tra)) << Lignes(journal);
+    fenetre.MenuTransfertPV(false);
+    ASSERT_TRUE(std::filesystem::exists(tra)) << Lignes(journal);
     TTypon typon;
     TImportNetlist imp;
     imp.Zoduv = &typon;
