@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <QProcess>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -84,7 +86,7 @@ void SchemaDeuxTransistors(TSchema& s)
     Partie(s, "R3", {14000, 0}, {"OUT", "GND"}, "1k", "axial_10.16");
     Partie(s, "C1", {17000, 0}, {"OUT", "SORTIE"}, "100n", "radial_2.54");
     // A terminal: on the board, no line in the simulation.
-    Partie(s, "J1", {20000, 0}, {"SORTIE", "GND"}, "", "barrette_1x02", "")->Divers.Special = sBorne;
+    Partie(s, "J1", {20000, 0}, {"SORTIE", "GND"}, "", "bornier_chaine", "")->Divers.Special = sBorne;
     Commande(s, "|.model QNPN NPN(BF=100)");
     Commande(s, "|.op");
 }
@@ -127,6 +129,22 @@ private:
 
 TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
 {
+    // The connector's footprint, drawn in Riroreraz's window and saved into
+    // a family of the suite's second footprint folder (the import looks in
+    // the families, the sub-folders, of each footprint folder).
+    std::filesystem::create_directories(OptionDossier.PV_RepEmp2 + "/essais");
+    const std::string empreinte = OptionDossier.PV_RepEmp2 + "/essais/bornier_chaine.cps";
+    {
+        QProcess riroreraz;
+        riroreraz.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        riroreraz.start(QStringLiteral(SUITE_BIN_DIR "/chaine_riroreraz"),
+                        {QString::fromStdString(empreinte), SortieTests() + "/riroreraz_empreinte.png"});
+        ASSERT_TRUE(riroreraz.waitForFinished(30000));
+        EXPECT_EQ(riroreraz.exitCode(), 0);
+        EXPECT_EQ(riroreraz.readAllStandardOutput().trimmed(), "fin");
+        ASSERT_TRUE(std::filesystem::exists(empreinte));
+    }
+
     // The schematic in a new Dravenel window. Its parts are put on the sheet
     // by code (a mouse script per pin would be long): the checks, the
     // netlists and the hand-off are the window's own commands.
@@ -172,6 +190,9 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     imp.Fichier1 = tra;
     ASSERT_TRUE(imp.Importer()) << Lignes(journal);
     ASSERT_EQ(typon.LCom.Count(), 7) << Lignes(journal);
+    const std::string lignes = Lignes(journal);
+    EXPECT_NE(lignes.find("J1 : bornier_chaine-->OK"), std::string::npos) << lignes;
+    EXPECT_NE(lignes.find("J1-->" + empreinte), std::string::npos) << lignes;
     // The connections on the right pads: Q1's base (pin 2) to R1's pin 2.
     auto id = [&](const std::string& nom) {
         for (int i = 0; i < typon.LCom.Count(); ++i)
