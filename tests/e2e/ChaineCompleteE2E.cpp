@@ -244,5 +244,16 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     pads.Clear();
     segments.Clear();
     typon.NomFichier = (env.home / "etage.pv5").string();
+    typon.EcrireFichier();
+    {
+        // The routed board in Plavirex's window.
+        QProcess plavirex;
+        plavirex.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        plavirex.start(QStringLiteral(SUITE_BIN_DIR "/chaine_plavirex"),
+                       {QString::fromStdString(typon.NomFichier), SortieTests() + "/plavirex_carte_routee.png"});
+        ASSERT_TRUE(plavirex.waitForFinished(30000));
+        EXPECT_EQ(plavirex.exitCode(), 0);
+        EXPECT_EQ(plavirex.readAllStandardOutput().trimmed(), "fin");
+    }
     FabriquerCarte(typon, SortieTests());
 }
