@@ -50,9 +50,9 @@ QString SortieTests()
 
 // Each pin is joined by a short wire to a label of its net, or to a power
 // symbol for the supply and ground: the parts stand apart on the sheet.
-void Relier(TSchema& s, TPoint pin, const std::string& net)
+void Relier(TSchema& s, TPoint pin, const std::string& net, int32_t longueur = 500)
 {
-    const TPoint bout{pin.X, pin.Y + 500};
+    const TPoint bout{pin.X, pin.Y + longueur};
     Fil(s, pin, bout);
     if (net == "VCC" || net == "GND") Alim(s, net, bout, 0, net == "VCC" ? "5" : "");
     else Label(s, bout, net);
@@ -76,7 +76,7 @@ TSymbole* Partie(TSchema& s, const std::string& nom, TPoint p, const std::vector
 
 // Q1: 430k base bias, 1k collector load, emitter grounded; Q2 follows Q1's
 // collector with 1k in its emitter; C1 takes the output to J1.
-void SchemaDeuxTransistors(TSchema& s)
+void SchemaDeuxTransistors(TSchema& s, const TSymbole& borne)
 {
     if (s.ListFo.Count() == 0) Feuilles(s, 1);
     Partie(s, "R1", {0, 0}, {"VCC", "B1"}, "430k", "axial_10.16");
@@ -85,8 +85,17 @@ void SchemaDeuxTransistors(TSchema& s)
     Partie(s, "Q2", {10000, 0}, {"VCC", "C1N", "OUT"}, "BC547", "to92", "QNPN");
     Partie(s, "R3", {14000, 0}, {"OUT", "GND"}, "1k", "axial_10.16");
     Partie(s, "C1", {17000, 0}, {"OUT", "SORTIE"}, "100n", "radial_2.54");
-    // A terminal: on the board, no line in the simulation.
-    Partie(s, "J1", {20000, 0}, {"SORTIE", "GND"}, "", "bornier_chaine", "")->Divers.Special = sBorne;
+    // The connector drawn in Kolmerig, a terminal: on the board, no line in
+    // the simulation. Pin 1 on its reference point, pin 2 1000 below.
+    auto* j = static_cast<TSymbole*>(borne.Dupliquer());
+    j->Folio = 0;
+    j->Positionner({23000, 3000});
+    j->Champ[1].Text = "J1";
+    j->Champ[3].Text = "bornier_chaine";
+    j->Champ[4].Text = "bornier_chaine";
+    s.ListS.Add(j);
+    Relier(s, j->Broche(0)->Pos, "SORTIE", -500);
+    Relier(s, j->Broche(1)->Pos, "GND");
     Commande(s, "|.model QNPN NPN(BF=100)");
     Commande(s, "|.op");
 }
@@ -145,6 +154,25 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
         ASSERT_TRUE(std::filesystem::exists(empreinte));
     }
 
+    // The connector's symbol, drawn in Kolmerig's window and saved into a
+    // family of the suite's first symbol folder.
+    std::filesystem::create_directories(env.home / "symboles" / "essais");
+    const std::string symbole = (env.home / "symboles" / "essais" / "borne_chaine.kmg").string();
+    {
+        QProcess kolmerig;
+        kolmerig.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        kolmerig.start(QStringLiteral(SUITE_BIN_DIR "/chaine_kolmerig"),
+                       {QString::fromStdString(symbole), SortieTests() + "/kolmerig_symbole.png"});
+        ASSERT_TRUE(kolmerig.waitForFinished(30000));
+        EXPECT_EQ(kolmerig.exitCode(), 0);
+        EXPECT_EQ(kolmerig.readAllStandardOutput().trimmed(), "fin");
+    }
+    TSymbole borne;
+    borne.LireFichier(symbole);
+    ASSERT_EQ(borne.LBr.Count(), 2);
+    EXPECT_EQ(borne.Divers.Special, sBorne);
+    EXPECT_EQ(borne.Broche(1)->Pos.Y - borne.Broche(0)->Pos.Y, 1000);
+
     // The schematic in a new Dravenel window. Its parts are put on the sheet
     // by code (a mouse script per pin would be long): the checks, the
     // netlists and the hand-off are the window's own commands.
@@ -157,7 +185,7 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     fenetre.resize(1000, 500);
     fenetre.show();
     TSchema& s = fenetre.Sch();
-    SchemaDeuxTransistors(s);
+    SchemaDeuxTransistors(s, borne);
     fenetre.Zoomer(2000, 26000, 2000, 6000, 0);
 
     // Rules check: no error, the transfer allowed.
