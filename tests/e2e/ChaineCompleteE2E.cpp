@@ -12,6 +12,7 @@
 
 #include <QProcess>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -48,54 +49,86 @@ QString SortieTests()
     return s;
 }
 
-// Each pin is joined by a short wire to a label of its net, or to a power
-// symbol for the supply and ground: the parts stand apart on the sheet.
-void Relier(TSchema& s, TPoint pin, const std::string& net, int32_t longueur = 500)
+const std::string Symboles = SUITE_TEST_DATA "/../../data/bibliotheque/sym_electronic/Hestrun - Générique/";
+
+// The shipped symbols the design uses, read once.
+struct Bibliotheque_ {
+    TSymbole r, c, q, vcc, gnd;
+    Bibliotheque_()
+    {
+        r.LireFichier(Symboles + "R (Résistance).kmg");
+        c.LireFichier(Symboles + "C (Condensateur).kmg");
+        q.LireFichier(Symboles + "Q NPN (T bipolaire).kmg");
+        vcc.LireFichier(Symboles + "VCC.kmg");
+        gnd.LireFichier(Symboles + "VGND.kmg");
+    }
+};
+
+// A copy of a symbol put on the sheet with its pin `broche` on p.
+TSymbole* Poser(TSchema& s, const TSymbole& modele, int broche, TPoint p)
 {
-    const TPoint bout{pin.X, pin.Y + longueur};
+    auto* sym = static_cast<TSymbole*>(modele.Dupliquer());
+    sym->Folio = 0;
+    const TPoint b = sym->Broche(broche)->Pos;
+    sym->Positionner({sym->Origine.X + p.X - b.X, sym->Origine.Y + p.Y - b.Y});
+    s.ListS.Add(sym);
+    return sym;
+}
+
+// Each pin is joined by a short wire, away from the symbol's middle, to a
+// label of its net, or to a power symbol for the supply and ground.
+void Relier(TSchema& s, const Bibliotheque_& b, const TSymbole& sym, int i, const std::string& net)
+{
+    TPoint milieu{0, 0};
+    for (int k = 0; k < sym.LBr.Count(); ++k) {
+        milieu.X += sym.Broche(k)->Pos.X / sym.LBr.Count();
+        milieu.Y += sym.Broche(k)->Pos.Y / sym.LBr.Count();
+    }
+    const TPoint pin = sym.Broche(i)->Pos;
+    const int32_t dx = pin.X - milieu.X, dy = pin.Y - milieu.Y;
+    TPoint bout = pin;
+    if (net == "VCC") bout.Y -= 600;
+    else if (net == "GND") bout.Y += 600;
+    else if (std::abs(dx) >= std::abs(dy)) bout.X += dx < 0 ? -600 : 600;
+    else bout.Y += dy < 0 ? -600 : 600;
+    if (bout.X != pin.X && (net == "VCC" || net == "GND")) bout.X = pin.X;
     Fil(s, pin, bout);
-    if (net == "VCC" || net == "GND") Alim(s, net, bout, 0, net == "VCC" ? "5" : "");
+    if (net == "VCC") Poser(s, b.vcc, 0, bout)->Champ[2].Text = "5";
+    else if (net == "GND") Poser(s, b.gnd, 0, bout);
     else Label(s, bout, net);
 }
 
-TSymbole* Partie(TSchema& s, const std::string& nom, TPoint p, const std::vector<std::string>& nets,
-                 const std::string& valeur, const std::string& empreinte, const std::string& hestrun = "<valeur>")
+TSymbole* Partie(TSchema& s, const Bibliotheque_& b, const TSymbole& modele, const std::string& nom, TPoint p,
+                 const std::vector<std::string>& nets, const std::string& valeur)
 {
-    p = {p.X + 3000, p.Y + 4000}; // inside the sheet's frame
-    TSymbole* sym = nullptr;
-    if (nets.size() == 2)
-        sym = Symbole(s, nom, {{"1", p, gauche}, {"2", {p.X + 1000, p.Y}, droite}}, 0, valeur, empreinte);
-    else
-        sym = Symbole(s, nom, {{"1", p, gauche}, {"2", {p.X + 1000, p.Y}, gauche}, {"3", {p.X + 2000, p.Y}, droite}}, 0,
-                      valeur, empreinte);
-    sym->Champ[4].Text = empreinte;
-    sym->ChaineHestrun = hestrun;
-    for (size_t i = 0; i < nets.size(); ++i) Relier(s, sym->Broche(static_cast<int>(i))->Pos, nets[i]);
+    TSymbole* sym = Poser(s, modele, 0, {p.X + 3000, p.Y + 4000}); // inside the sheet's frame
+    sym->Champ[1].Text = nom;
+    sym->Champ[2].Text = valeur;
+    for (size_t i = 0; i < nets.size(); ++i) Relier(s, b, *sym, static_cast<int>(i), nets[i]);
     return sym;
 }
 
 // Q1: 430k base bias, 1k collector load, emitter grounded; Q2 follows Q1's
-// collector with 1k in its emitter; C1 takes the output to J1.
+// collector with 1k in its emitter; C1 takes the output to J1. The shipped
+// symbols bring their footprint names and simulation texts.
 void SchemaDeuxTransistors(TSchema& s, const TSymbole& borne)
 {
     if (s.ListFo.Count() == 0) Feuilles(s, 1);
-    Partie(s, "R1", {0, 0}, {"VCC", "B1"}, "430k", "axial_10.16");
-    Partie(s, "R2", {3000, 0}, {"VCC", "C1N"}, "1k", "axial_10.16");
-    Partie(s, "Q1", {6000, 0}, {"C1N", "B1", "GND"}, "BC547", "to92", "QNPN");
-    Partie(s, "Q2", {10000, 0}, {"VCC", "C1N", "OUT"}, "BC547", "to92", "QNPN");
-    Partie(s, "R3", {14000, 0}, {"OUT", "GND"}, "1k", "axial_10.16");
-    Partie(s, "C1", {17000, 0}, {"OUT", "SORTIE"}, "100n", "radial_2.54");
+    const Bibliotheque_ b;
+    Partie(s, b, b.r, "R1", {0, 0}, {"VCC", "B1"}, "430k");
+    Partie(s, b, b.r, "R2", {2500, 0}, {"VCC", "C1N"}, "1k");
+    Partie(s, b, b.q, "Q1", {6500, -800}, {"C1N", "B1", "GND"}, "BC547");
+    Partie(s, b, b.q, "Q2", {9500, -800}, {"VCC", "C1N", "OUT"}, "BC547");
+    Partie(s, b, b.r, "R3", {12000, 0}, {"OUT", "GND"}, "1k");
+    Partie(s, b, b.c, "C1", {14500, 0}, {"OUT", "SORTIE"}, "100n");
     // The connector drawn in Kolmerig, a terminal: on the board, no line in
     // the simulation. Pin 1 on its reference point, pin 2 1000 below.
-    auto* j = static_cast<TSymbole*>(borne.Dupliquer());
-    j->Folio = 0;
-    j->Positionner({23000, 3000});
+    auto* j = Poser(s, borne, 0, {19800, 3500});
     j->Champ[1].Text = "J1";
     j->Champ[3].Text = "bornier_chaine";
     j->Champ[4].Text = "bornier_chaine";
-    s.ListS.Add(j);
-    Relier(s, j->Broche(0)->Pos, "SORTIE", -500);
-    Relier(s, j->Broche(1)->Pos, "GND");
+    Relier(s, b, *j, 0, "SORTIE");
+    Relier(s, b, *j, 1, "GND");
     Commande(s, "|.model QNPN NPN(BF=100)");
     Commande(s, "|.op");
 }
