@@ -125,6 +125,7 @@ void SchemaDeuxTransistors(TSchema& s, const TSymbole& borne)
     // the simulation. Pin 1 on its reference point, pin 2 1000 below.
     auto* j = Poser(s, borne, 0, {19800, 3500});
     j->Champ[1].Text = "J1";
+    j->Champ[2].Text = "bornier";
     j->Champ[3].Text = "bornier_chaine";
     j->Champ[4].Text = "bornier_chaine";
     Relier(s, b, *j, 0, "SORTIE");
@@ -251,6 +252,14 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     imp.Fichier1 = tra;
     ASSERT_TRUE(imp.Importer()) << Lignes(journal);
     ASSERT_EQ(typon.LCom.Count(), 7) << Lignes(journal);
+    std::vector<std::string> composants;
+    for (int i = 0; i < typon.LCom.Count(); ++i) {
+        const TComposant& c = *typon.LCom.GetComposant(i);
+        composants.push_back(c.Champ(1).Text + " " + c.Champ(2).Text + " " + c.Champ(4).Text);
+    }
+    EXPECT_EQ(composants, (std::vector<std::string>{"R1 430k axial_10.16.cps", "R2 1k axial_10.16.cps",
+                                                    "Q1 BC547 to92.cps", "Q2 BC547 to92.cps", "R3 1k axial_10.16.cps",
+                                                    "C1 100n radial_5.08.cps", "J1 bornier bornier_chaine.cps"}));
     const std::string lignes = Lignes(journal);
     EXPECT_NE(lignes.find("J1 : bornier_chaine-->OK"), std::string::npos) << lignes;
     EXPECT_NE(lignes.find("J1-->" + empreinte), std::string::npos) << lignes;
