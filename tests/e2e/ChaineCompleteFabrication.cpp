@@ -12,10 +12,15 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 
+#include "layout/model/Composant.h"
+#include "layout/model/Pastille.h"
+#include "layout/model/Segment.h"
 #include "layout/model/Typon.h"
 #include "layout/output/DetourageFichiers.h"
 #include "layout/output/Gerber.h"
@@ -60,6 +65,21 @@ Sortie RS274(const QString& dossier, const QString& fichier)
     return Lancer("rs274", {"-t", "outils.tbl", "-g", fichier}, dossier);
 }
 
+// The box of the black pixels.
+QRect CadreEncre(const QImage& im)
+{
+    int x0 = im.width(), y0 = im.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            if (qGray(im.pixel(x, y)) < 128) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+    return QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+
 int Encre(const QImage& im)
 {
     int n = 0;
@@ -96,6 +116,36 @@ void FabriquerCarte(const TTypon& typon, const QString& sortie)
             const QImage im(png);
             ASSERT_FALSE(im.isNull()) << png.toStdString();
             EXPECT_GT(Encre(im), 1000) << "cuivre de la face " << face;
+            // gerbv's picture laid over the board: the ink of the border
+            // line frames it (gerbv adds a margin of its own). The copper
+            // falls where the layout has it: every pad's centre and every
+            // track's middle on that face are black, the inside of the board
+            // near its corner is bare.
+            TTaille bord;
+            typon.CalculerRectBordure(bord);
+            const QRect cadre = CadreEncre(im);
+            const double echelle = double(cadre.width() - 1) / (bord.Xmax - bord.Xmin);
+            auto noir = [&](TPoint p) {
+                const int x = cadre.left() + static_cast<int>(std::lround((p.X - bord.Xmin) * echelle));
+                const int y = cadre.top() + static_cast<int>(std::lround((p.Y - bord.Ymin) * echelle));
+                return qGray(im.pixel(x, y)) < 128;
+            };
+            for (int i = 0; i < typon.LCom.Count(); ++i) {
+                const TComposant& c = *typon.LCom.GetComposant(i);
+                for (int k = 0; k < c.LPa.Count(); ++k)
+                    EXPECT_TRUE(noir(c.LPa.GetPastille(k)->Pos)) << c.Champ(1).Text << "." << c.LPa.GetPastille(k)->Numero
+                                                                 << " face " << face;
+            }
+            int pistes = 0;
+            for (int i = 0; i < typon.LSeg.Count(); ++i) {
+                const TSegment& g = *typon.LSeg.GetSegment(i);
+                if (g.Face != face - 1) continue;
+                ++pistes;
+                EXPECT_TRUE(noir({(g.A1.X + g.A2.X) / 2, (g.A1.Y + g.A2.Y) / 2})) << "piste " << i << " face " << face;
+            }
+            EXPECT_GT(pistes, 0);
+            EXPECT_FALSE(noir({bord.Xmin + 300, bord.Ymin + 300}));
+            EXPECT_FALSE(noir({bord.Xmax - 300, bord.Ymax - 300}));
         }
     }
 
