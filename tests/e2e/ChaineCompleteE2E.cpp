@@ -1,10 +1,16 @@
 // The whole chain on a small two-transistor design: a common-emitter stage
 // (Q1) driving an emitter follower (Q2), its output coupled by C1 to the
-// connector J1. The schematic passes the rules check, its SPICE netlist runs
-// in ngspice with the expected operating point, its transfer file is imported
-// with the shipped footprints, the board is placed on the grid, routed at
-// 100 % on two faces, passes the clearance check, and its Gerber files are
-// read by gerbv without complaint.
+// connector J1. The connector's footprint is drawn in Riroreraz's window and
+// its symbol in Kolmerig's (helper programs of tests/e2e/programme: the
+// editors' windows cannot share one test program), both saved into the
+// suite's folders; the schematic, with them and the shipped symbols, is made
+// in a Dravenel window, passes its rules check, its SPICE netlist runs in
+// ngspice with the expected operating point and its transfer file is
+// imported with the footprint folders; the board is placed on the routing
+// grid, routed at 100 % on two faces, passes the clearance check and is shown
+// in Plavirex's window; its Gerber, drill, milling and PDF files are checked
+// by gerbv, rs274 and pdfinfo (ChaineCompleteFabrication.cpp). Each program's
+// picture goes to build/sorties_tests/chaine/.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -296,6 +302,9 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     routage.Largeur = 60;
     routage.Ecart = 254;
     routage.DeuxiemePasse = true;
+    // Straight legs only: at 45 degrees the grid router steps diagonally
+    // past the corner of a square pad, 0.22 mm from it with these 1.8 mm pads
+    // on a 2.54 mm grid, which the 0.3 mm clearance check rightly refuses.
     routage.Permettre45 = false;
     TResultatRoutage resultat;
     ASSERT_TRUE(LancerRoutage(typon, routage, resultat, false)) << Lignes(journal);
