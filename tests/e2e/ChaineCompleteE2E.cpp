@@ -140,6 +140,13 @@ void SchemaDeuxTransistors(TSchema& s, const TSymbole& borne)
     Commande(s, "|.op");
 }
 
+QString LigneSuivante(QProcess& p)
+{
+    while (!p.canReadLine())
+        if (!p.waitForReadyRead(10000)) return {};
+    return QString::fromUtf8(p.readLine()).trimmed();
+}
+
 std::string Lignes(const TJournalEnregistreur& j)
 {
     std::string r;
@@ -248,9 +255,20 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     EXPECT_NEAR(sim.tensions.at("out"), 3.25, 0.25);
 
     // Transfer file, imported with the shipped footprints.
+    // The hand-off: a running layout program (the suite's single-instance
+    // stand-in, which prints what it is sent) gets the transfer file's path
+    // over its socket.
     const std::string tra = OptionDossier.PV_RepNet + "etage.tra";
-    fenetre.MenuTransfertPV(false);
-    ASSERT_TRUE(std::filesystem::exists(tra)) << Lignes(journal);
+    {
+        QProcess plavirex;
+        plavirex.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        plavirex.start(QStringLiteral(SUITE_BIN_DIR "/essai_instance"), {"PLAVIREX"});
+        ASSERT_EQ(LigneSuivante(plavirex), "pret");
+        fenetre.MenuTransfertPV(true);
+        ASSERT_TRUE(std::filesystem::exists(tra)) << Lignes(journal);
+        EXPECT_EQ(LigneSuivante(plavirex).toStdString(), "fichier " + tra);
+        EXPECT_TRUE(plavirex.waitForFinished(10000));
+    }
     TTypon typon;
     TImportNetlist imp;
     imp.Zoduv = &typon;
