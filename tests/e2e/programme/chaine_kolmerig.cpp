@@ -1,0 +1,126 @@
+// The symbol step of the whole-chain test, in Kolmerig's own window (the
+// symbol editor's document window cannot share a test program with the
+// schematic editor's: both are TChild). A new two-pin connector symbol gets
+// its body drawn with the closed-contour tool, its two pins placed with the
+// pin tool (their dialog answered as a user would) and its reference point
+// set, by mouse events on the drawing area; it is saved and captured.
+//
+// chaine_kolmerig SYMBOL.kmg PICTURE.png: prints "fin" once both are written.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <tuple>
+
+#include "foundation/OptionDossier.h"
+#include "platform/qt/CanvasQt.h"
+#include "schematic/model/Symbole.h"
+#include "support/BoiteEnregistree.h"
+#include "symbol_editor/CadreChild.h"
+#include "symbol_editor/Child.h"
+#include "symbol_editor/Dial01.h"
+#include "symbol_editor/Option.h"
+
+namespace {
+
+// The frame's side of the window: the modal dialogs answered by `modal`.
+class Cadre : public ICadreChild {
+public:
+    void ShowItems(bool) override {}
+    void SetBtnZoomCaption(double) override {}
+    void SetBtnAccroCaption(int) override {}
+    void SetBoutonsOutil(int) override {}
+    void SetSauverActif(bool) override {}
+    void SetAnnulerActif(bool) override {}
+    void ReleverTousLesBouton() override {}
+    void AjouterFichier(const std::string&) override {}
+    void AfficherPositionSouris(const std::string&, const std::string&) override {}
+    void MenuAction(const QPoint&) override {}
+    void CliquerCommande(int) override {}
+    int ExecuterModal(QDialog& d) override { return modal ? modal(d) : 0; }
+    std::function<int(QDialog&)> modal;
+};
+
+void Souris(TChild& w, QEvent::Type t, Qt::MouseButton b, Qt::MouseButtons tenus, TPoint p)
+{
+    const TPoint e = w.GrilleToScreen(p);
+    QWidget* v = w.SB->viewport();
+    const QPoint px(e.X, e.Y);
+    QMouseEvent ev(t, QPointF(px), QPointF(v->mapToGlobal(px)), b, tenus, Qt::NoModifier);
+    QApplication::sendEvent(v, &ev);
+}
+
+void Clic(TChild& w, TPoint p)
+{
+    Souris(w, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, p);
+    Souris(w, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, p);
+    Souris(w, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, p);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: chaine_kolmerig SYMBOLE.kmg IMAGE.png\n");
+        return 2;
+    }
+    platform::InstallerFabriqueBitmapQt();
+    RAZOptionPerso(Option);
+    RAZOptionDossier(OptionDossierDefaut, true);
+    OptionDossier = OptionDossierDefaut;
+    essai::BoiteEnregistree boite;
+    boite.reponseParDefaut = platform::ReponseMessage::Oui;
+    Cadre cadre;
+    auto w = std::make_unique<TChild>(&cadre, argv[1], mcNouveau);
+    w->resize(600, 500);
+    w->show();
+    QApplication::processEvents();
+
+    const TPoint haut{2000, 1000}, bas{2000, 2000};
+    // The body: a closed contour between the two pins' inner ends.
+    w->BtnSB(402, 2);
+    for (TPoint p : {TPoint{1800, 1300}, TPoint{2200, 1300}, TPoint{2200, 1700}, TPoint{1800, 1700}, TPoint{1800, 1300}})
+        Clic(*w, p);
+    // Pin 1 on top, its body downward; pin 2 below, its body upward; analogue, 3 mm.
+    for (auto [num, p, sens] : {std::tuple{"1", haut, 0}, std::tuple{"2", bas, 1}}) {
+        const std::string n = num;
+        const int s = sens;
+        cadre.modal = [n, s](QDialog& d) {
+            auto& dlg = dynamic_cast<TDlg01&>(d);
+            (s == 0 ? dlg.RB1 : dlg.RB2)->setChecked(true);
+            dlg.Num.Edit->setText(QString::fromStdString(n));
+            dlg.Nom.Edit->setText("");
+            dlg.RBLong[3]->setChecked(true);
+            dlg.RBTypeE[1]->setChecked(true);
+            dlg.OKClick();
+            return d.result();
+        };
+        w->Btn_Broche();
+        Clic(*w, p);
+    }
+    cadre.modal = nullptr;
+    // The reference point on pin 1.
+    w->BtnSB(602, 7);
+    Clic(*w, haut);
+    QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w->SB, &echap);
+    // The abbreviation and the terminal role come from the property dialogs.
+    w->Sym().Divers.Designator = "J";
+    w->Sym().Divers.Special = sBorne;
+    if (!w->SauverFichier()) {
+        std::fprintf(stderr, "enregistrement refusé\n");
+        return 1;
+    }
+    w->Btn_VueEntier();
+    QApplication::processEvents();
+    w->grab().save(QString::fromLocal8Bit(argv[2]));
+    std::printf("fin\n");
+    return 0;
+}

@@ -1,0 +1,99 @@
+// The footprint step of the whole-chain test, in Riroreraz's own window (the
+// footprint editor cannot share a test program with the schematic editor:
+// both name their document window TChild). A new footprint gets an outline
+// drawn with the outline tool and two pads placed with the pad tool, by
+// mouse events on the drawing area; it is saved and the window captured.
+//
+// chaine_riroreraz FOOTPRINT.cps PICTURE.png: prints "fin" once both are written.
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <cstdio>
+#include <memory>
+
+#include "footprint_editor/CadreChild.h"
+#include "footprint_editor/Child.h"
+#include "footprint_editor/Option.h"
+#include "foundation/OptionDossier.h"
+#include "platform/BoiteMessage.h"
+#include "platform/qt/CanvasQt.h"
+#include "support/BoiteEnregistree.h"
+
+namespace {
+
+// The frame's side of the window: nothing to show, every dialog refused.
+class Cadre : public ICadreChild {
+public:
+    void ShowItems(bool) override {}
+    void SetBtnZoomCaption(double) override {}
+    void SetBtnGrilleCaption(int) override {}
+    void SetBtnAccroCaption(int) override {}
+    void SetBoutonsOutil(int) override {}
+    void SetSauverActif(bool) override {}
+    void SetAnnulerActif(bool) override {}
+    void SetBoutonsAffichage(bool, bool, bool) override {}
+    void ReleverTousLesBouton() override {}
+    void AjouterFichier(const std::string&) override {}
+    void AfficherPositionSouris(const std::string&, const std::string&) override {}
+    void MenuAction(const QPoint&, bool) override {}
+    int ExecuterModal(QDialog&) override { return 0; }
+};
+
+void Souris(TChild& w, QEvent::Type t, Qt::MouseButton b, Qt::MouseButtons tenus, TPoint p)
+{
+    const TPoint e = w.GrilleToScreen(p);
+    QWidget* v = w.SB->viewport();
+    const QPoint px(e.X, e.Y);
+    QMouseEvent ev(t, QPointF(px), QPointF(v->mapToGlobal(px)), b, tenus, Qt::NoModifier);
+    QApplication::sendEvent(v, &ev);
+}
+
+void Clic(TChild& w, TPoint p, Qt::MouseButton b = Qt::LeftButton)
+{
+    Souris(w, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, p);
+    Souris(w, QEvent::MouseButtonPress, b, b, p);
+    Souris(w, QEvent::MouseButtonRelease, b, Qt::NoButton, p);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: chaine_riroreraz EMPREINTE.cps IMAGE.png\n");
+        return 2;
+    }
+    platform::InstallerFabriqueBitmapQt();
+    RAZOptionPerso(Option);
+    RAZOptionDossier(OptionDossierDefaut, true);
+    OptionDossier = OptionDossierDefaut;
+    essai::BoiteEnregistree boite;
+    boite.reponseParDefaut = platform::ReponseMessage::Oui;
+    Cadre cadre;
+    auto w = std::make_unique<TChild>(&cadre, argv[1], mcNouveau);
+    w->resize(700, 500);
+    w->show();
+    QApplication::processEvents();
+
+    // The outline: a rectangle around the two pads, closed by the right button.
+    const TPoint a{2032, 2286}, b{3556, 2286}, c{3556, 2794}, d{2032, 2794};
+    w->BtnSB(401, 1);
+    for (TPoint p : {a, b, c, d, a}) Clic(*w, p);
+    Clic(*w, a, Qt::RightButton);
+    // Two pads 5.08 mm apart, numbered 1 and 2 by the pad tool.
+    w->Btn_PastillePrecedente();
+    Clic(*w, {2540, 2540});
+    Clic(*w, {3048, 2540});
+    Clic(*w, {3048, 2540}, Qt::RightButton);
+    QApplication::processEvents();
+    if (!w->SauverFichier()) {
+        std::fprintf(stderr, "enregistrement refusé\n");
+        return 1;
+    }
+    w->Btn_VueEntier();
+    QApplication::processEvents();
+    w->grab().save(QString::fromLocal8Bit(argv[2]));
+    std::printf("fin\n");
+    return 0;
+}
