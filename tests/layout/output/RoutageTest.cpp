@@ -348,8 +348,8 @@ TEST(Routage, DiagonalesSansFrolerLeCoinDUnePastilleCarree)
     constexpr int32_t P = 254;
     struct Cas {
         const char* nom;
-        TPoint a, b;                      // the two pads of the net
-        std::vector<TPoint> obstacles;    // pads of no net
+        TPoint a, b;                   // the two pads of the net
+        std::vector<TPoint> obstacles; // pads of no net
     };
     const Cas cas[] = {
         // The pads diagonal neighbours, the obstacle beside both.
