@@ -320,10 +320,6 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     routage.Largeur = 60;
     routage.Ecart = 254;
     routage.DeuxiemePasse = true;
-    // Straight legs only: at 45 degrees the grid router steps diagonally
-    // past the corner of a square pad, 0.22 mm from it with these 1.8 mm pads
-    // on a 2.54 mm grid, which the 0.3 mm clearance check rightly refuses.
-    routage.Permettre45 = false;
     TResultatRoutage resultat;
     ASSERT_TRUE(LancerRoutage(typon, routage, resultat, false)) << Lignes(journal);
     int routees = 0;

@@ -55,7 +55,7 @@ bool TRouteurGrille::Allouer(int32_t ColonneMax, int32_t LigneMax)
             v->clear();
             v->reserve(f);
         }
-        for (auto* v : {&Branches, &Emis, &Retour}) v->reserve(2 * MaxBranches + 8);
+        for (auto* v : {&Branches, &Emis, &Retour, &Parcourues}) v->reserve(2 * MaxBranches + 8);
         Chemin.reserve(2 * MaxBranches + 8);
     } catch (const std::bad_alloc&) {
         Grille = {};
@@ -214,6 +214,44 @@ TRouteurGrille::TPeinture TRouteurGrille::PeindreObstacles(size_t P)
     return pOk;
 }
 
+// A diagonal step passes half a cell from both cells beside it: with either
+// of them blocked the track would graze the corner of the obstacle there.
+bool TRouteurGrille::PasPermis(int32_t x, int32_t y, int32_t d) const
+{
+    if (!Diagonale(d)) return true;
+    return Cellule(x + DX[d], y) != cBloque && Cellule(x, y + DY[d]) != cBloque;
+}
+
+// Every cell a straight or diagonal segment runs over is open, and none of its
+// diagonal steps cuts a blocked corner.
+bool TRouteurGrille::SegmentSur(TPoint2 a, TPoint2 b) const
+{
+    const int32_t ux = b.first - a.first, uy = b.second - a.second;
+    const int32_t n = std::max(std::abs(ux), std::abs(uy));
+    if (n == 0) return true;
+    // Other slopes keep the old behaviour: they are not grid moves.
+    if (ux != 0 && uy != 0 && std::abs(ux) != std::abs(uy)) return true;
+    const int32_t sx = (ux > 0) - (ux < 0), sy = (uy > 0) - (uy < 0);
+    int32_t d = 0;
+    for (int32_t k = 1; k <= 8; ++k)
+        if (DX[k] == sx && DY[k] == sy) d = k;
+    int32_t x = a.first, y = a.second;
+    for (int32_t k = 0; k < n; ++k) {
+        if (!DansGrille(x, y) || !DansGrille(x + sx, y + sy)) return false;
+        if (Cellule(x, y) == cBloque || !PasPermis(x, y, d)) return false;
+        x += sx;
+        y += sy;
+    }
+    return Cellule(x, y) != cBloque;
+}
+
+bool TRouteurGrille::CheminSur() const
+{
+    for (size_t k = 0; k + 1 < Chemin.size(); ++k)
+        if (!SegmentSur(Chemin[k], Chemin[k + 1])) return false;
+    return true;
+}
+
 bool TRouteurGrille::ChercherSources()
 {
     FrontAX.clear();
@@ -242,6 +280,7 @@ bool TRouteurGrille::PropagerOnde(const std::vector<int32_t>& DeX, const std::ve
     bool rencontre = false;
     for (size_t f = 0; f < DeX.size(); ++f) {
         for (int32_t d = 1; d <= nd; ++d) {
+            if (!PasPermis(DeX[f], DeY[f], d)) continue;
             const int32_t x = DeX[f] + DX[d], y = DeY[f] + DY[d];
             uint8_t& v = Cellule(x, y);
             if (v == cDepart) {
@@ -295,6 +334,7 @@ bool TRouteurGrille::ChercherBranche(int32_t x0, int32_t y0, bool Premiere, TBra
         uint8_t attendue = Premiere ? EtiquetteRencontre : Precedente(cur);
         int32_t x = x0, y = y0;
         for (;;) {
+            if (!PasPermis(x, y, d)) break;
             x += DX[d];
             y += DY[d];
             const uint8_t v = Cellule(x, y);
@@ -465,12 +505,14 @@ void TRouteurGrille::RouterUnePastille(size_t P)
         return;
     }
     std::vector<TPoint2>& chemin = Chemin;
-    if (pts.size() > 2) {
-        CompacterChemin();
-    } else { // from the target end, like the compacted paths
+    // The compaction moves diagonals off the cells the backtrace walked; when
+    // that would bring a track too near an obstacle, the walked legs are kept.
+    std::vector<TBranche>& legs = Parcourues;
+    legs.assign(pts.begin(), pts.end());
+    if (pts.size() > 2) CompacterChemin();
+    if (pts.size() <= 2 || !CheminSur()) { // from the target end, like the compacted paths
         chemin.clear();
-        chemin.push_back({pts[1].x, pts[1].y});
-        chemin.push_back({pts[0].x, pts[0].y});
+        for (size_t k = legs.size(); k-- > 0;) chemin.push_back({legs[k].x, legs[k].y});
     }
     int32_t numero = 0;
     for (const TSeg& s : Segments) numero = std::max(numero, s.NumeroChemin);

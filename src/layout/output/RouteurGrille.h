@@ -90,6 +90,9 @@ private:
     bool PropagerOnde(const std::vector<int32_t>& DeX, const std::vector<int32_t>& DeY, std::vector<int32_t>& VersX,
                       std::vector<int32_t>& VersY, uint8_t Etiquette);
     bool ChercherBranche(int32_t x0, int32_t y0, bool Premiere, TBranche& Branche);
+    bool PasPermis(int32_t x, int32_t y, int32_t d) const;
+    bool SegmentSur(TPoint2 a, TPoint2 b) const;
+    bool CheminSur() const;
     bool CouperCoin(int32_t Cx, int32_t Cy, int32_t Entree, int32_t Sortie, int32_t n, int32_t& Longueur) const;
     // Fills Chemin from Branches.
     void CompacterChemin();
@@ -105,6 +108,6 @@ private:
     uint8_t EtiquetteRencontre = 0; // label of the front that met the start cell
     // Work lists of one path, kept from pad to pad so that a run allocates
     // only once.
-    std::vector<TBranche> Branches, Emis, Retour;
+    std::vector<TBranche> Branches, Emis, Retour, Parcourues;
     std::vector<TPoint2> Chemin;
 };

@@ -5,6 +5,7 @@
 #include "foundation/Journal.h"
 #include "foundation/MessageSink.h"
 #include "foundation/Progression.h"
+#include "layout/model/AnalyseTypon.h"
 #include "layout/model/TexteT.h"
 
 namespace {
@@ -336,6 +337,54 @@ TEST(Routage, IlotsDuReseauNeComptentPasPourRoutes)
     // A pad in the middle of a path belongs to it.
     pads.push_back(TPast(3, 2, 0.5, 0.5, 0, 1, 1));
     EXPECT_EQ(IlotsCuivre(pads, segs, 0)[4], IlotsCuivre(pads, segs, 0)[0]);
+}
+
+// 1.8 mm square pads on the 2.54 mm pitch with a 0.6 mm track: a diagonal
+// step beside a pad of another net would pass 0.22 mm from its corner. The
+// routed boards keep 0.3 mm from every pad (the layout's clearance check).
+TEST(Routage, DiagonalesSansFrolerLeCoinDUnePastilleCarree)
+{
+    Sinks s;
+    constexpr int32_t P = 254;
+    struct Cas {
+        const char* nom;
+        TPoint a, b;                   // the two pads of the net
+        std::vector<TPoint> obstacles; // pads of no net
+    };
+    const Cas cas[] = {
+        // The pads diagonal neighbours, the obstacle beside both.
+        {"voisins", {4 * P, 5 * P}, {5 * P, 6 * P}, {{5 * P, 5 * P}}},
+        // A long diagonal run whose step (6,6)-(7,7) grazes the pad at (7,6).
+        {"diagonale longue", {2 * P, 2 * P}, {12 * P, 12 * P}, {{7 * P, 6 * P}}},
+        // Obstacles on both sides of the diagonal run.
+        {"deux cotes", {2 * P, 2 * P}, {12 * P, 12 * P}, {{7 * P, 6 * P}, {9 * P, 10 * P}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        TTypon t;
+        t.LCom.Add(NouveauComposant(1, "R1", {c.a, c.b}));
+        int32_t id = 1;
+        for (TPoint o : c.obstacles) t.LCom.Add(NouveauComposant(++id, "R" + std::to_string(id), {o}));
+        for (int i = 0; i < t.LCom.Count(); ++i)
+            for (int k = 0; k < t.LCom.GetComposant(i)->LPa.Count(); ++k) {
+                TPastille* pad = t.LCom.GetComposant(i)->GetPastille(k);
+                pad->DimCu = {180, 180, fCarre};
+                pad->DimCo = {180, 180, fCarre};
+            }
+        Relier(t, 1, 1, 1, 2);
+        TParamRoutage p;
+        p.Largeur = 60;
+        p.Ecart = 254;
+        p.Permettre45 = true;
+        TResultatRoutage r;
+        ASSERT_TRUE(LancerRoutage(t, p, r, false));
+        EXPECT_EQ(r.Routees, 1);
+        VerifierRoutage(t, r, c.nom);
+        TListObjet pads, segments;
+        EXPECT_FALSE(VerifierDRC(t, 0.3, pads, segments));
+        pads.Clear();
+        segments.Clear();
+    }
 }
 
 TEST(Routage, InvariantsSurCartesGenerees)

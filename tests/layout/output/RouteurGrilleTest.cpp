@@ -246,7 +246,7 @@ TEST(RouteurGrille, EnroulementDesEtiquettesCheminLePlusCourt)
 // In 8 directions, with corners cut: every leg is straight or at 45 degrees,
 // the legs chain from the target to the pad, and no cell of the path is a
 // cell the wave could not enter.
-TEST(RouteurGrille, HuitDirectionsCheminsSurCellulesAtteintes)
+TEST(RouteurGrille, HuitDirectionsCheminsSurCellulesAtteintesSansCouperDeCoin)
 {
     int diagonales = 0, coupes = 0;
     for (unsigned graine = 1; graine <= 8; ++graine) {
@@ -286,6 +286,11 @@ TEST(RouteurGrille, HuitDirectionsCheminsSurCellulesAtteintes)
             for (int32_t t = 0; t <= l; ++t) {
                 const int32_t x = e.x1 + (l ? dx / l * t : 0), y = e.y1 + (l ? dy / l * t : 0);
                 EXPECT_NE(g.Cellule(x, y), cBloque) << graine << " " << x << "," << y;
+                // A diagonal step keeps clear of the blocked cells beside it.
+                if (diag && t < l) {
+                    EXPECT_NE(g.Cellule(x + dx / l, y), cBloque) << graine << " " << x << "," << y;
+                    EXPECT_NE(g.Cellule(x, y + dy / l), cBloque) << graine << " " << x << "," << y;
+                }
             }
         }
     }
