@@ -15,6 +15,7 @@
 #include "editing/Accrochage.h"
 #include "editing/Curseurs.h"
 #include "editing/PasZoom.h"
+#include "editing/ZoneEdition.h"
 #include "editing/TamponDessin.h"
 #include "footprint_editor/CadreChild.h"
 #include "footprint_editor/Option.h"
@@ -135,16 +136,7 @@ TChild::~TChild()
 
 void TChild::CreerWidgets()
 {
-    auto* grille = new QGridLayout(this);
-    grille->setContentsMargins(0, 0, 0, 0);
-    grille->setSpacing(0);
-    grille->addWidget(RH, 0, 0, 1, 2);
-    grille->addWidget(RV, 1, 0);
-    grille->addWidget(SB, 1, 1);
-    RH->SetColorCurseur(platform::clLime);
-    RV->SetColorCurseur(platform::clLime);
-    RH->SuivreZone(SB->viewport());
-    RV->SuivreZone(SB->viewport());
+    DisposerZoneEtRegles(*this, *SB, *RH, *RV);
 
     PpMenuRegle = new QMenu(this);
     const char* noms[] = {"Pas", "Mm", "Cm", nullptr, "Gras", nullptr, "Cacher"};
@@ -161,23 +153,12 @@ void TChild::CreerWidgets()
         const int t = tag++;
         connect(a, &QAction::triggered, this, [this, t] { ClickPPmenuRegle(t); });
     }
-    for (QWidget* r : {static_cast<QWidget*>(RH), static_cast<QWidget*>(RV)}) {
-        r->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(r, &QWidget::customContextMenuRequested, this,
-                [this, r](const QPoint& p) { PpMenuRegle->popup(r->mapToGlobal(p)); });
-    }
-
-    SB->OnPaintDocument = [this](platform::TCanvas& c) { SBPaint(c); };
-    SB->OnMouseDown = [this](uint8_t s, int x, int y) { SBMouseDown(s, x, y); };
-    SB->OnMouseMove = [this](uint8_t s, int x, int y) { SBMouseMove(s, x, y); };
-    SB->OnMouseUp = [this](uint8_t s, int x, int y) { SBMouseUp(s, x, y); };
-    SB->OnMouseWheel = [this](int d, int x, int y) { FormMouseWheel(d, x, y); };
-    SB->setFocusPolicy(Qt::StrongFocus);
-    SB->installEventFilter(this);
-    SB->viewport()->installEventFilter(this);
-    setFocusProxy(SB);
-    connect(SB->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { MajRegles(); });
-    connect(SB->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { MajRegles(); });
+    RelierZoneEtRegles(*this, *SB, *RH, *RV, *PpMenuRegle,
+                       {[this](platform::TCanvas& c) { SBPaint(c); },
+                        [this](uint8_t s, int x, int y) { SBMouseDown(s, x, y); },
+                        [this](uint8_t s, int x, int y) { SBMouseMove(s, x, y); },
+                        [this](uint8_t s, int x, int y) { SBMouseUp(s, x, y); },
+                        [this](int d, int x, int y) { FormMouseWheel(d, x, y); }, [this] { MajRegles(); }});
 }
 
 void TChild::MajRegles()
