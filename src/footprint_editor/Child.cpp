@@ -262,20 +262,11 @@ void TChild::AfficherMenuPopup()
         m_cadre->MenuAction(QCursor::pos() + QPoint(-50, -20), false);
 }
 
-void TChild::TracerRectangleZoom(platform::TCanvas& c) const
-{
-    c.Pen = platform::TPen{platform::clBlack, 1, platform::psDot, platform::pmNot};
-    c.Brush.Style = platform::bsClear;
-    c.Rectangle(m_zoomP1.X, m_zoomP1.Y, m_zoomP2.X, m_zoomP2.Y);
-}
-
 void TChild::MouseDownZoomZ(uint8_t shift, int32_t x, int32_t y)
 {
     if (shift & ssGauche) {
-        m_zoomP1 = m_zoomP2 = {x, y};
         Modes.OperationOuverte = true;
-        m_rapport = static_cast<double>(SB->ClientHauteur()) / std::max(1, SB->ClientLargeur());
-        SB->AfficherFantome([this](platform::TCanvas& c) { TracerRectangleZoom(c); });
+        m_rectangleZoom.Commencer(*SB, x, y);
     } else if (shift & ssDroit) {
         MenuAction();
     }
@@ -285,13 +276,7 @@ void TChild::MouseMoveZoomZ(uint8_t shift, int32_t x, int32_t y)
 {
     if ((shift & (ssGauche | ssDroit | ssMilieu)) != ssGauche || !Modes.OperationOuverte)
         return;
-    SB->EffacerFantome();
-    m_zoomP2.X = x;
-    int32_t h = Round(std::abs(x - m_zoomP1.X) * m_rapport);
-    if (y < m_zoomP1.Y)
-        h = -h;
-    m_zoomP2.Y = m_zoomP1.Y + h;
-    SB->AfficherFantome([this](platform::TCanvas& c) { TracerRectangleZoom(c); });
+    m_rectangleZoom.Etendre(*SB, x, y);
 }
 
 void TChild::MouseUpZoomZ(uint8_t, int32_t, int32_t)
@@ -300,8 +285,10 @@ void TChild::MouseUpZoomZ(uint8_t, int32_t, int32_t)
         return;
     SB->EffacerFantome();
     Modes.OperationOuverte = false;
-    const int32_t l = std::min(m_zoomP1.X, m_zoomP2.X), r = std::max(m_zoomP1.X, m_zoomP2.X);
-    const int32_t t = std::min(m_zoomP1.Y, m_zoomP2.Y);
+    const TPoint& p1 = m_rectangleZoom.P1;
+    const TPoint& p2 = m_rectangleZoom.P2;
+    const int32_t l = std::min(p1.X, p2.X), r = std::max(p1.X, p2.X);
+    const int32_t t = std::min(p1.Y, p2.Y);
     const TPoint coin = Grille(l, t, 3);
     const double zoom = Vue.Zoom;
     if ((r - l) / (zoom * 10) >= 5) {
