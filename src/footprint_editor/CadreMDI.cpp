@@ -1,12 +1,10 @@
 #include "footprint_editor/CadreMDI.h"
 
 #include <QDialog>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QToolButton>
-#include <filesystem>
 
 #include "editing/CommandeProtegee.h"
 #include "editing/Accrochage.h"
@@ -85,30 +83,22 @@ TMDI* TMDI::Instance()
 }
 
 TMDI::TMDI(QWidget* parent)
-    : TCadreMDI(TitreRZ, parent), BlockTravail(std::make_unique<TBlock>()),
-      BlockPressePapier(std::make_unique<TBlock>())
+    : TCadreBibliotheque(TitreRZ,
+                         "Fichier Riroreraz ( *.cps ) (*.cps);;Fichier Riroreraz v4.X ( *.emp ) (*.emp);;"
+                         "Riroreraz Rora (tm) ( *.lmc) (*.lmc)",
+                         parent),
+      BlockTravail(std::make_unique<TBlock>()), BlockPressePapier(std::make_unique<TBlock>())
 {
     g_mdi = this;
     DefinirBlocks(BlockTravail.get(), BlockPressePapier.get());
     setObjectName(QStringLiteral("MDI"));
-    ChoisirFichiers = [this](const std::string& dossier) {
-        std::vector<std::string> r;
-        const QStringList choisis = QFileDialog::getOpenFileNames(
-            this, QStringLiteral("Ouvrir"), QString::fromStdString(dossier),
-            QStringLiteral("Fichier Riroreraz ( *.cps ) (*.cps);;Fichier Riroreraz v4.X ( *.emp ) (*.emp);;"
-                           "Riroreraz Rora (tm) ( *.lmc) (*.lmc)"));
-        for (const QString& c : choisis)
-            r.push_back(c.toStdString());
-        return r;
-    };
-    ExecuterDialogue = [](QDialog& d) { return d.exec(); };
     DefinirMessageSink(&SinkMessages());
 
     Ctr = 0;
     LireOptionDossier(true);
     Proteger([] { LireOptionPerso(); });
     DefinirFichiersRecents(&Option.Liste, {"F1", "F2", "F3"});
-    CreerLigneStatut();
+    CreerLigneStatut("Unité: Pas, mm ou cm", PanneauMessage);
     ConstruireBarres(ConceptionRZ, GetFichierIni(FichierIniBarres));
     RelierCommandes();
     SetListeAccro();
@@ -146,25 +136,10 @@ TMDI::~TMDI()
 
 // ---- Construction
 
-void TMDI::CreerLigneStatut()
-{
-    const TStatutEditeur s = CreerStatutEditeur("Unité: Pas, mm ou cm", PanneauMessage, [this] { BtnUniteClick(); },
-                                                [this](Qt::MouseButton b, const QPoint& g) { Pan0MouseDown(b, g); });
-    SB250 = s.SB250;
-    Pan0 = s.Pan0;
-    Pan1 = s.Pan1;
-    Pan2 = s.Pan2;
-}
-
 void TMDI::RelierCommandes()
 {
-    TzbBarManager* m = Manager();
-    for (int i = 0; i < m->ItemCount(); ++i) {
-        TzbBarItem* item = m->Items(i);
-        const std::string nom = item->Name();
-        if (CommandeRZ(nom))
-            item->OnClick = [this, nom](TzbBarItem*) { AppliquerCommande(nom); };
-    }
+    RelierCommandesNommees([](const std::string& nom) { return CommandeRZ(nom) != nullptr; },
+                           [this](const std::string& nom) { AppliquerCommande(nom); }, NomListeFenetre);
     if (TzbBarListItem* l = Liste(NomListeZoom))
         l->OnClick = [this](TzbBarItem*) { OnZoomChange(); };
     if (TzbBarListItem* l = Liste(NomListeAccro))
@@ -176,10 +151,6 @@ void TMDI::RelierCommandes()
             if (TChild* c = ChildActif())
                 c->Btn_PastillePrecedente();
         };
-    if (TzbBarListItem* f = Liste(NomListeFenetre)) {
-        f->OnGetData = [this](TzbBarItem*) { RemplirListeFenetres(Liste(NomListeFenetre)); };
-        f->OnClick = [this](TzbBarItem*) { ChoisirFenetre(Liste(NomListeFenetre)); };
-    }
 }
 
 void TMDI::AppliquerCommande(const std::string& nom)
@@ -201,16 +172,12 @@ void TMDI::AppliquerCommande(const std::string& nom)
 
 TChild* TMDI::ChildActif() const
 {
-    return qobject_cast<TChild*>(DocumentActif());
+    return DocumentActifDe<TChild>();
 }
 
 std::vector<TChild*> TMDI::Childs() const
 {
-    std::vector<TChild*> r;
-    for (TFenetreDocument* d : Documents())
-        if (auto* c = qobject_cast<TChild*>(d))
-            r.push_back(c);
-    return r;
+    return DocumentsDe<TChild>();
 }
 
 TChild* TMDI::CreerFenetre(const std::string& nom, int mode, bool ajuster)
@@ -236,14 +203,6 @@ TChild* TMDI::Nouveau()
 TChild* TMDI::OuvrirDocument(const std::string& chemin)
 {
     return CreerFenetre(chemin, mcOuvrir, true);
-}
-
-void TMDI::VenirDevant()
-{
-    if (isMinimized())
-        showNormal();
-    raise();
-    activateWindow();
 }
 
 // ---- Command handlers
@@ -447,26 +406,14 @@ void TMDI::MenuNouveauDossier()
     if (ExecuterDialogue(dlg) != QDialog::Accepted)
         return;
     const std::string nom = dlg.Edit1->text().toStdString();
-    const std::string chemin = OptionDossier.PV_RepEmp1 + nom;
-    // Only a plain name makes a folder, and only inside the footprint folder.
-    const bool nomSimple = !nom.empty() && nom != "." && nom != ".." && nom.find_first_of("/\\") == std::string::npos;
-    std::error_code ec;
-    if (nomSimple && std::filesystem::create_directory(chemin, ec) && !ec)
-        platform::MessageInformation("Dossier:\n" + chemin + "\n" + "créé avec succès.");
-    else
-        platform::MessageAvertissement("Echec à la création de:\n" + chemin);
+    CreerDossierBibliotheque(OptionDossier.PV_RepEmp1, nom);
 }
 
 void TMDI::OnZoomChange()
 {
-    TzbBarListItem* l = Liste(NomListeZoom);
-    const int i = l ? l->ItemIndex() : -1;
-    if (i < 0 || i >= static_cast<int>(PasZoom.size()))
-        return;
-    const double zoom = PasZoom[static_cast<size_t>(i)];
-    SetBtnZoomCaption(zoom);
-    if (TChild* c = ChildActif())
-        c->ChoisirZoom(zoom);
+    const std::optional<double> zoom = ZoomChoisi(NomListeZoom);
+    if (TChild* c = ChildActif(); zoom && c)
+        c->ChoisirZoom(*zoom);
 }
 
 void TMDI::OnGrilleChange()
@@ -537,12 +484,7 @@ void TMDI::SetCollerActif(bool actif)
 
 void TMDI::SetBtnZoomCaption(double zoom)
 {
-    if (TzbBarListItem* l = Liste(NomListeZoom)) {
-        Manager()->SetLockUpdate(true);
-        l->SetCaption(TexteZoom(zoom));
-        l->SetItemIndex(IndexPasZoom(zoom));
-        Manager()->SetLockUpdate(false);
-    }
+    AfficherZoom(NomListeZoom, zoom);
 }
 
 void TMDI::SetBtnGrilleCaption(int index)
@@ -598,14 +540,12 @@ void TMDI::SetBoutonsOutil(int tag)
 
 void TMDI::SetSauverActif(bool actif)
 {
-    if (TzbBarItem* i = Item("ComFichierSauver"))
-        i->SetEnabled(actif);
+    ActiverItem("ComFichierSauver", actif);
 }
 
 void TMDI::SetAnnulerActif(bool actif)
 {
-    if (TzbBarItem* i = Item("zbBB602"))
-        i->SetEnabled(actif);
+    ActiverItem("zbBB602", actif);
 }
 
 void TMDI::SetBoutonsAffichage(bool grilleL, bool numP, bool trouP)
@@ -619,8 +559,7 @@ void TMDI::SetBoutonsAffichage(bool grilleL, bool numP, bool trouP)
 
 void TMDI::AfficherPositionSouris(const std::string& x, const std::string& y)
 {
-    Pan0->setText(QString::fromStdString(x));
-    Pan1->setText(QString::fromStdString(y));
+    AfficherPosition(x, y);
 }
 
 void TMDI::MenuAction(const QPoint& global, bool depuisCurseur)
@@ -635,10 +574,4 @@ void TMDI::DernierDocumentFerme()
     ShowItems(false);
     ReleverTousLesBouton();
     ViderStatus(TexteVersionInfo(VersionProgramme));
-}
-
-void TMDI::FormClose()
-{
-    Pan0->clear();
-    Pan1->clear();
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/CadreBase.h"
+#include "editing/CadreBibliotheque.h"
 #include "footprint_editor/CadreChild.h"
 
 class QDialog;
@@ -17,7 +17,7 @@ class QToolButton;
 class TBlock;
 class TChild;
 
-class TMDI : public TCadreMDI, public ICadreChild {
+class TMDI : public TCadreBibliotheque, public ICadreChild {
     Q_OBJECT
 public:
     explicit TMDI(QWidget* parent = nullptr);
@@ -43,14 +43,13 @@ public:
     void OnZoomChange();
     void OnGrilleChange();
     void OnAccroChange();
-    void BtnUniteClick();
-    void Pan0MouseDown(Qt::MouseButton bouton, const QPoint& global);
+    void BtnUniteClick() override;
+    void Pan0MouseDown(Qt::MouseButton bouton, const QPoint& global) override;
 
     // A new footprint window "Riroreraz " + counter.
     TChild* Nouveau();
     // Opens a ".cps" as a new window (mode 2), fitted.
     TChild* OuvrirDocument(const std::string& chemin);
-    void VenirDevant();
 
     // ---- Operations the windows call
     void ShowItems(bool enabled) override;
@@ -70,29 +69,14 @@ public:
     void MenuAction(const QPoint& global, bool depuisCurseur) override;
     int ExecuterModal(QDialog& d) override { return ExecuterDialogue ? ExecuterDialogue(d) : d.exec(); }
 
-    // The counter of new footprints.
-    int Ctr = 0;
-    std::string DernierDossier;
-    // The open dialog: the chosen files, none when cancelled. Tests replace it.
-    std::function<std::vector<std::string>(const std::string& dossier)> ChoisirFichiers;
-    // Runs a modal dialog; tests replace it to fill the dialog and close it.
-    std::function<int(QDialog&)> ExecuterDialogue;
-
     // The working block of the block tools and the internal clipboard.
     std::unique_ptr<TBlock> BlockTravail, BlockPressePapier;
-
-    QToolButton* SB250;
-    QLabel* Pan0;
-    QLabel* Pan1;
-    QLabel* Pan2;
 
 protected:
     void FormMouseDown(Qt::MouseButton bouton) override;
     void DernierDocumentFerme() override;
-    void FormClose() override;
 
 private:
-    void CreerLigneStatut();
     void RelierCommandes();
     void AppliquerCommande(const std::string& nom);
     TChild* CreerFenetre(const std::string& nom, int mode, bool ajuster);

@@ -14,6 +14,7 @@
 #include "editing/FenetreEdition.h"
 #include "editing/ModeOutil.h"
 #include "editing/OutilsBloc.h"
+#include "editing/RectangleZoom.h"
 #include "editing/SequenceBloc.h"
 #include "footprint_editor/Undo.h"
 #include "editing/Vue.h"
@@ -370,7 +371,6 @@ private:
     void MouseDownZoomZ(uint8_t shift, int32_t x, int32_t y);
     void MouseMoveZoomZ(uint8_t shift, int32_t x, int32_t y);
     void MouseUpZoomZ(uint8_t shift, int32_t x, int32_t y);
-    void TracerRectangleZoom(platform::TCanvas& c) const;
 
     ICadreChild* m_cadre;
     int m_modeCreation;
@@ -379,6 +379,5 @@ private:
     std::unique_ptr<TComposant> m_com0;
     platform::TCanvas* m_canvasPeinture = nullptr;
     bool m_regleGras = false;
-    TPoint m_zoomP1, m_zoomP2;
-    double m_rapport = 1;
+    TRectangleZoom m_rectangleZoom;
 };

@@ -111,39 +111,20 @@ TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
         Pages->addTab(page, QStringLiteral("Ouverture"));
     }
     {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
-        auto* roulette = new QGroupBox(QStringLiteral("Utilisation de la roulette de la souris"), page);
-        auto* vr = new QVBoxLayout(roulette);
-        RBWheel[0] = Radio(roulette, "RBWheel0", "Aucune", vr);
-        RBWheel[1] = Radio(roulette, "RBWheel1", "Réglage du zoom écran", vr);
-        RBWheel[2] = Radio(roulette, "RBWheel2", "Défilement horizontal et vertical", vr);
-        for (QRadioButton* r : RBWheel)
-            connect(r, &QRadioButton::toggled, this, [this] { RBWheel1Click(); });
-        v->addWidget(roulette);
-        auto* zoom = new QGroupBox(QStringLiteral("Zoom ( Roulette && touches +/- )"), page);
-        auto* vz = new QVBoxLayout(zoom);
-        SNKZoom = Nombre(zoom, "SNKZoom", "Facteur de zoom", "", 0.1, 10, true, vz);
-        CBCentrer = Coche(zoom, "CBCentrer", "Centrer sur le curseur de la souris", vz);
-        v->addWidget(zoom);
-        auto* menu = new QGroupBox(QStringLiteral("Menu Bouton droit"), page);
-        auto* vm = new QVBoxLayout(menu);
-        CBRelacher = Coche(menu, "CBRelacher", "Rester afficher au relachement", vm);
-        v->addWidget(menu);
-        v->addStretch(1);
-        Pages->addTab(page, QStringLiteral("Souris"));
+        const TPageSouris p = PageSouris(this, [this] { RBWheel1Click(); });
+        RBWheel = p.RBWheel;
+        SNKZoom = p.SNKZoom;
+        CBCentrer = p.CBCentrer;
+        CBRelacher = p.CBRelacher;
+        Pages->addTab(p.Page, QStringLiteral("Souris"));
     }
     {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
-        v->addWidget(new QLabel(QStringLiteral("Lors de l'utilisation des menus Edition | Copier et Edition | Couper"),
-                                page));
-        CBConfirmerCopie = Coche(page, "CBConfirmerCopie", "Confirmer les opérations de copie", v);
-        SNCoef = Nombre(page, "SNCoef", "Multiplier l'épaisseur des traits par", "", 1, 5, true, v);
-        SNCoef->SetSizeText(240);
-        CBNoirBlanc = Coche(page, "CBNoirBlanc", "Exporter en Noir && Blanc", v);
-        v->addStretch(1);
-        Pages->addTab(page, QStringLiteral("Menu Edition"));
+        const TPageEdition p = PageEdition("Lors de l'utilisation des menus Edition | Copier et Edition | Couper");
+        CBConfirmerCopie = p.CBConfirmerCopie;
+        SNCoef = p.SNCoef;
+        CBNoirBlanc = p.CBNoirBlanc;
+        p.Disposition->addStretch(1);
+        Pages->addTab(p.Page, QStringLiteral("Menu Edition"));
     }
     {
         auto* page = new QWidget;
@@ -162,23 +143,11 @@ TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
         Pages->addTab(page, QStringLiteral("Avancé"));
     }
 
-    auto* boutons = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("OK"));
-    ok->setObjectName("OK");
-    auto* annuler = new QPushButton(QStringLiteral("Annuler"));
-    auto* aide = new QPushButton(QStringLiteral("Aide"));
-    auto* initialiser = new QPushButton(QStringLiteral("Initialiser"));
-    initialiser->setObjectName("Button7");
-    boutons->addWidget(initialiser);
-    boutons->addStretch(1);
-    for (QPushButton* b : {ok, annuler, aide})
-        boutons->addWidget(b);
-    principal->addLayout(boutons);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &TDlgOption::OKClick);
-    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
-    connect(aide, &QPushButton::clicked, this, &TDlgOption::BitBtn3Click);
-    connect(initialiser, &QPushButton::clicked, this, &TDlgOption::Button7Click);
+    const TBoutonsOption b = BoutonsOption(principal);
+    connect(b.OK, &QPushButton::clicked, this, &TDlgOption::OKClick);
+    connect(b.Annuler, &QPushButton::clicked, this, &QDialog::reject);
+    connect(b.Aide, &QPushButton::clicked, this, &TDlgOption::BitBtn3Click);
+    connect(b.Initialiser, &QPushButton::clicked, this, &TDlgOption::Button7Click);
     FormShow();
 }
 

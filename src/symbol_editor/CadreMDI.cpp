@@ -1,12 +1,10 @@
 #include "symbol_editor/CadreMDI.h"
 
 #include <QDialog>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QToolButton>
-#include <filesystem>
 
 #include "editing/CommandeProtegee.h"
 #include "editing/LigneStatut.h"
@@ -60,21 +58,12 @@ TMDI* TMDI::Instance()
 }
 
 TMDI::TMDI(QWidget* parent)
-    : TCadreMDI(TitreKG, parent), BlockTravail(std::make_unique<TBlock>()),
+    : TCadreBibliotheque(TitreKG, "Symbole Quobart (*.kmg)", parent), BlockTravail(std::make_unique<TBlock>()),
       BlockPressePapier(std::make_unique<TBlock>())
 {
     g_mdi = this;
     DefinirBlocks(BlockTravail.get(), BlockPressePapier.get());
     setObjectName(QStringLiteral("MDI"));
-    ChoisirFichiers = [this](const std::string& dossier) {
-        std::vector<std::string> r;
-        const QStringList choisis = QFileDialog::getOpenFileNames(
-            this, QStringLiteral("Ouvrir"), QString::fromStdString(dossier), QStringLiteral("Symbole Quobart (*.kmg)"));
-        for (const QString& c : choisis)
-            r.push_back(c.toStdString());
-        return r;
-    };
-    ExecuterDialogue = [](QDialog& d) { return d.exec(); };
     DefinirMessageSink(&SinkMessages());
 
     Ctr = 0;
@@ -83,7 +72,7 @@ TMDI::TMDI(QWidget* parent)
     LireOptionDossier(DravenelPresent());
     Proteger([] { LireOptionPerso(); });
     DefinirFichiersRecents(&Option.Liste, {"MenuF1", "MenuF2", "MenuF3"});
-    CreerLigneStatut();
+    CreerLigneStatut("Unité: Mm ou cm", PanneauMessage);
     // The bar layout shares the options file.
     ConstruireBarres(ConceptionKG, GetFichierIni(FichierIniOptions));
     RelierCommandes();
@@ -120,33 +109,14 @@ TMDI::~TMDI()
 
 // ---- Construction
 
-void TMDI::CreerLigneStatut()
-{
-    const TStatutEditeur s = CreerStatutEditeur("Unité: Mm ou cm", PanneauMessage, [this] { BtnUniteClick(); },
-                                                [this](Qt::MouseButton b, const QPoint& g) { Pan0MouseDown(b, g); });
-    SB250 = s.SB250;
-    Pan0 = s.Pan0;
-    Pan1 = s.Pan1;
-    Pan2 = s.Pan2;
-}
-
 void TMDI::RelierCommandes()
 {
-    TzbBarManager* m = Manager();
-    for (int i = 0; i < m->ItemCount(); ++i) {
-        TzbBarItem* item = m->Items(i);
-        const std::string nom = item->Name();
-        if (CommandeKG(nom))
-            item->OnClick = [this, nom](TzbBarItem*) { AppliquerCommande(nom); };
-    }
+    RelierCommandesNommees([](const std::string& nom) { return CommandeKG(nom) != nullptr; },
+                           [this](const std::string& nom) { AppliquerCommande(nom); }, NomListeFenetre);
     if (TzbBarListItem* l = Liste(NomListeZoom))
         l->OnClick = [this](TzbBarItem*) { OnClickZoom(); };
     if (TzbBarListItem* l = Liste(NomListeAccro))
         l->OnClick = [this](TzbBarItem*) { OnAccroChange(); };
-    if (TzbBarListItem* f = Liste(NomListeFenetre)) {
-        f->OnGetData = [this](TzbBarItem*) { RemplirListeFenetres(Liste(NomListeFenetre)); };
-        f->OnClick = [this](TzbBarItem*) { ChoisirFenetre(Liste(NomListeFenetre)); };
-    }
 }
 
 void TMDI::AppliquerCommande(const std::string& nom)
@@ -181,16 +151,12 @@ void TMDI::CliquerCommande(int tag)
 
 TChild* TMDI::ChildActif() const
 {
-    return qobject_cast<TChild*>(DocumentActif());
+    return DocumentActifDe<TChild>();
 }
 
 std::vector<TChild*> TMDI::Childs() const
 {
-    std::vector<TChild*> r;
-    for (TFenetreDocument* d : Documents())
-        if (auto* c = qobject_cast<TChild*>(d))
-            r.push_back(c);
-    return r;
+    return DocumentsDe<TChild>();
 }
 
 TChild* TMDI::CreerFenetre(const std::string& nom, int mode, bool ajuster)
@@ -216,14 +182,6 @@ TChild* TMDI::Nouveau()
 TChild* TMDI::OuvrirDocument(const std::string& chemin, bool ajuster)
 {
     return CreerFenetre(chemin, mcOuvrir, ajuster);
-}
-
-void TMDI::VenirDevant()
-{
-    if (isMinimized())
-        showNormal();
-    raise();
-    activateWindow();
 }
 
 // ---- Command handlers
@@ -424,26 +382,14 @@ void TMDI::MenuNouveauDossier()
     if (ExecuterDialogue(dlg) != QDialog::Accepted)
         return;
     const std::string nom = dlg.Edit1->text().toStdString();
-    const std::string chemin = OptionDossier.RepSym1 + nom;
-    // Only a plain name makes a folder, and only inside the symbol folder.
-    const bool nomSimple = !nom.empty() && nom != "." && nom != ".." && nom.find_first_of("/\\") == std::string::npos;
-    std::error_code ec;
-    if (nomSimple && std::filesystem::create_directory(chemin, ec) && !ec)
-        platform::MessageInformation("Dossier:\n" + chemin + "\n" + "créé avec succès.");
-    else
-        platform::MessageAvertissement("Echec à la création de:\n" + chemin);
+    CreerDossierBibliotheque(OptionDossier.RepSym1, nom);
 }
 
 void TMDI::OnClickZoom()
 {
-    TzbBarListItem* l = Liste(NomListeZoom);
-    const int i = l ? l->ItemIndex() : -1;
-    if (i < 0 || i >= static_cast<int>(PasZoom.size()))
-        return;
-    const double zoom = PasZoom[static_cast<size_t>(i)];
-    SetBtnZoomCaption(zoom);
-    if (TChild* c = ChildActif())
-        c->ChoisirZoom(zoom);
+    const std::optional<double> zoom = ZoomChoisi(NomListeZoom);
+    if (TChild* c = ChildActif(); zoom && c)
+        c->ChoisirZoom(*zoom);
 }
 
 void TMDI::OnAccroChange()
@@ -499,12 +445,7 @@ void TMDI::SetCollerActif(bool actif)
 
 void TMDI::SetBtnZoomCaption(double zoom)
 {
-    if (TzbBarListItem* l = Liste(NomListeZoom)) {
-        Manager()->SetLockUpdate(true);
-        l->SetCaption(TexteZoom(zoom));
-        l->SetItemIndex(IndexPasZoom(zoom));
-        Manager()->SetLockUpdate(false);
-    }
+    AfficherZoom(NomListeZoom, zoom);
 }
 
 void TMDI::SetBtnAccroCaption(int index)
@@ -526,20 +467,17 @@ void TMDI::SetBoutonsOutil(int tag)
 
 void TMDI::SetSauverActif(bool actif)
 {
-    if (TzbBarItem* i = Item("ComFichierSauver"))
-        i->SetEnabled(actif);
+    ActiverItem("ComFichierSauver", actif);
 }
 
 void TMDI::SetAnnulerActif(bool actif)
 {
-    if (TzbBarItem* i = Item("zbBB803"))
-        i->SetEnabled(actif);
+    ActiverItem("zbBB803", actif);
 }
 
 void TMDI::AfficherPositionSouris(const std::string& x, const std::string& y)
 {
-    Pan0->setText(QString::fromStdString(x));
-    Pan1->setText(QString::fromStdString(y));
+    AfficherPosition(x, y);
 }
 
 void TMDI::MenuAction(const QPoint& global)
@@ -554,10 +492,4 @@ void TMDI::DernierDocumentFerme()
     ShowItems(false);
     ReleverTousLesBouton();
     ViderStatus(TexteVersionInfo(VersionProgramme));
-}
-
-void TMDI::FormClose()
-{
-    Pan0->clear();
-    Pan1->clear();
 }

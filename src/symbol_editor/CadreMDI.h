@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/CadreBase.h"
+#include "editing/CadreBibliotheque.h"
 #include "symbol_editor/CadreChild.h"
 
 class TBlock;
@@ -18,7 +18,7 @@ class QLabel;
 class QToolButton;
 class TChild;
 
-class TMDI : public TCadreMDI, public ICadreChild {
+class TMDI : public TCadreBibliotheque, public ICadreChild {
     Q_OBJECT
 public:
     explicit TMDI(QWidget* parent = nullptr);
@@ -44,14 +44,13 @@ public:
     void MenuNouveauDossier();
     void OnClickZoom();
     void OnAccroChange();
-    void BtnUniteClick();
-    void Pan0MouseDown(Qt::MouseButton bouton, const QPoint& global);
+    void BtnUniteClick() override;
+    void Pan0MouseDown(Qt::MouseButton bouton, const QPoint& global) override;
 
     // A new symbol window "Symbole " + counter.
     TChild* Nouveau();
     // Opens a ".kmg" as a new window (mode 2), fitted.
     TChild* OuvrirDocument(const std::string& chemin, bool ajuster = true);
-    void VenirDevant();
 
     // ---- Operations the windows call
     void ShowItems(bool enabled) override;
@@ -68,29 +67,14 @@ public:
     void SetCollerActif(bool actif) override;
     int ExecuterModal(QDialog& d) override { return ExecuterDialogue ? ExecuterDialogue(d) : d.exec(); }
 
-    // The counter of new symbols.
-    int Ctr = 0;
-    std::string DernierDossier;
-    // The open dialog: the chosen files, none when cancelled. Tests replace it.
-    std::function<std::vector<std::string>(const std::string& dossier)> ChoisirFichiers;
-    // Runs a modal dialog; tests replace it to fill the dialog and close it.
-    std::function<int(QDialog&)> ExecuterDialogue;
-
     // The program's two blocks: the block tools' working block and the internal clipboard.
     std::unique_ptr<TBlock> BlockTravail, BlockPressePapier;
-
-    QToolButton* SB250;
-    QLabel* Pan0;
-    QLabel* Pan1;
-    QLabel* Pan2;
 
 protected:
     void FormMouseDown(Qt::MouseButton bouton) override;
     void DernierDocumentFerme() override;
-    void FormClose() override;
 
 private:
-    void CreerLigneStatut();
     void RelierCommandes();
     void AppliquerCommande(const std::string& nom);
     TChild* CreerFenetre(const std::string& nom, int mode, bool ajuster);

@@ -13,6 +13,7 @@
 #include "editing/Curseurs.h"
 #include "editing/LigneStatut.h"
 #include "editing/PasZoom.h"
+#include "editing/ZoneEdition.h"
 #include "editing/TamponDessin.h"
 #include "platform/Conversions.h"
 #include "platform/qt/CanvasQt.h"
@@ -100,16 +101,7 @@ TChild::~TChild()
 
 void TChild::CreerWidgets()
 {
-    auto* grille = new QGridLayout(this);
-    grille->setContentsMargins(0, 0, 0, 0);
-    grille->setSpacing(0);
-    grille->addWidget(RH, 0, 0, 1, 2);
-    grille->addWidget(RV, 1, 0);
-    grille->addWidget(SB, 1, 1);
-    RH->SetColorCurseur(platform::clLime);
-    RV->SetColorCurseur(platform::clLime);
-    RH->SuivreZone(SB->viewport());
-    RV->SuivreZone(SB->viewport());
+    DisposerZoneEtRegles(*this, *SB, *RH, *RV);
 
     PpMenuRegle = new QMenu(this);
     const std::pair<const char*, int> items[] = {{"Mm", 1}, {"Cm", 2}, {nullptr, 0}, {"Gras", 3}, {nullptr, 0},
@@ -126,23 +118,12 @@ void TChild::CreerWidgets()
         const int t = tag;
         connect(a, &QAction::triggered, this, [this, t] { MPopupRegleClick(t); });
     }
-    for (QWidget* r : {static_cast<QWidget*>(RH), static_cast<QWidget*>(RV)}) {
-        r->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(r, &QWidget::customContextMenuRequested, this,
-                [this, r](const QPoint& p) { PpMenuRegle->popup(r->mapToGlobal(p)); });
-    }
-
-    SB->OnPaintDocument = [this](platform::TCanvas& c) { SBPaint(c); };
-    SB->OnMouseDown = [this](uint8_t s, int x, int y) { SBMouseDown(s, x, y); };
-    SB->OnMouseMove = [this](uint8_t s, int x, int y) { SBMouseMove(s, x, y); };
-    SB->OnMouseUp = [this](uint8_t s, int x, int y) { SBMouseUp(s, x, y); };
-    SB->OnMouseWheel = [this](int d, int x, int y) { FormMouseWheel(d, x, y); };
-    SB->setFocusPolicy(Qt::StrongFocus);
-    SB->installEventFilter(this);
-    SB->viewport()->installEventFilter(this);
-    setFocusProxy(SB);
-    connect(SB->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { MajRegles(); });
-    connect(SB->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { MajRegles(); });
+    RelierZoneEtRegles(*this, *SB, *RH, *RV, *PpMenuRegle,
+                       {[this](platform::TCanvas& c) { SBPaint(c); },
+                        [this](uint8_t s, int x, int y) { SBMouseDown(s, x, y); },
+                        [this](uint8_t s, int x, int y) { SBMouseMove(s, x, y); },
+                        [this](uint8_t s, int x, int y) { SBMouseUp(s, x, y); },
+                        [this](int d, int x, int y) { FormMouseWheel(d, x, y); }, [this] { MajRegles(); }});
 }
 
 void TChild::MajRegles()
@@ -229,20 +210,11 @@ void TChild::MenuAction()
         m_cadre->MenuAction(Option.Souris.Relacher ? QCursor::pos() : QCursor::pos() + QPoint(-50, -20));
 }
 
-void TChild::TracerRectangleZoom(platform::TCanvas& c) const
-{
-    c.Pen = platform::TPen{platform::clBlack, 1, platform::psDot, platform::pmNot};
-    c.Brush.Style = platform::bsClear;
-    c.Rectangle(m_zoomP1.X, m_zoomP1.Y, m_zoomP2.X, m_zoomP2.Y);
-}
-
 void TChild::MouseDownZoomZ(uint8_t shift, int32_t x, int32_t y)
 {
     if (shift & ssGauche) {
-        m_zoomP1 = m_zoomP2 = {x, y};
         Modes.OperationOuverte = true;
-        m_rapport = static_cast<double>(SB->ClientHauteur()) / std::max(1, SB->ClientLargeur());
-        SB->AfficherFantome([this](platform::TCanvas& c) { TracerRectangleZoom(c); });
+        m_rectangleZoom.Commencer(*SB, x, y);
     } else if (shift & ssDroit) {
         MenuAction();
     }
@@ -252,13 +224,7 @@ void TChild::MouseMoveZoomZ(uint8_t shift, int32_t x, int32_t y)
 {
     if ((shift & (ssGauche | ssDroit | ssMilieu)) != ssGauche || !Modes.OperationOuverte)
         return;
-    SB->EffacerFantome();
-    m_zoomP2.X = x;
-    int32_t h = Round(std::abs(x - m_zoomP1.X) * m_rapport);
-    if (y < m_zoomP1.Y)
-        h = -h;
-    m_zoomP2.Y = m_zoomP1.Y + h;
-    SB->AfficherFantome([this](platform::TCanvas& c) { TracerRectangleZoom(c); });
+    m_rectangleZoom.Etendre(*SB, x, y);
 }
 
 void TChild::MouseUpZoomZ(uint8_t, int32_t, int32_t)
@@ -267,8 +233,10 @@ void TChild::MouseUpZoomZ(uint8_t, int32_t, int32_t)
         return;
     SB->EffacerFantome();
     Modes.OperationOuverte = false;
-    const int32_t l = std::min(m_zoomP1.X, m_zoomP2.X), r = std::max(m_zoomP1.X, m_zoomP2.X);
-    const int32_t t = std::min(m_zoomP1.Y, m_zoomP2.Y);
+    const TPoint& p1 = m_rectangleZoom.P1;
+    const TPoint& p2 = m_rectangleZoom.P2;
+    const int32_t l = std::min(p1.X, p2.X), r = std::max(p1.X, p2.X);
+    const int32_t t = std::min(p1.Y, p2.Y);
     const TPoint coin = Grille(l, t, 3);
     const double zoom = Vue.Zoom;
     if ((r - l) / Echelle() >= 5) {

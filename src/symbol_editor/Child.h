@@ -15,6 +15,7 @@
 #include "editing/FenetreEdition.h"
 #include "editing/ModeOutil.h"
 #include "editing/OutilsBloc.h"
+#include "editing/RectangleZoom.h"
 #include "editing/SequenceBloc.h"
 #include "editing/Vue.h"
 #include "foundation/Types.h"
@@ -374,13 +375,11 @@ private:
     void MouseDownZoomZ(uint8_t shift, int32_t x, int32_t y);
     void MouseMoveZoomZ(uint8_t shift, int32_t x, int32_t y);
     void MouseUpZoomZ(uint8_t shift, int32_t x, int32_t y);
-    void TracerRectangleZoom(platform::TCanvas& c) const;
 
     ICadreChild* m_cadre;
     std::unique_ptr<TSymbole> m_sym;
     platform::TCanvas* m_canvasPeinture = nullptr;
     bool m_regleGras = false;
-    TPoint m_zoomP1, m_zoomP2;
-    double m_rapport = 1;
+    TRectangleZoom m_rectangleZoom;
     bool m_ajusterEnAttente = false;
 };

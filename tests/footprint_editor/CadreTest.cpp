@@ -18,6 +18,7 @@
 #include "platform/ProgrammeCourant.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "support/ComparaisonImages.h"
+#include "support/EssaiCadreBibliotheque.h"
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarButton.h"
 #include "toolbar/zbBarListItem.h"
@@ -28,66 +29,16 @@ using platform::ReponseMessage;
 
 namespace {
 
-class Cadre : public ::testing::Test {
+class Cadre : public essai::TestCadreBibliotheque<TMDI> {
 protected:
-    Cadre()
+    Cadre() : TestCadreBibliotheque("riroreraz", "RIRORERAZ")
     {
-        dossierProgramme = env.racine / "programmes";
-        std::filesystem::create_directories(dossierProgramme);
-        ancienExe = platform::CheminExecutable();
-        platform::DefinirCheminExecutable((dossierProgramme / "riroreraz").string());
-        platform::DefinirTitreApplication("RIRORERAZ");
         InitVersion(TSoft::PV);
         RAZOptionDossier(OptionDossierDefaut, true);
         OptionDossier = OptionDossierDefaut;
         RAZOptionPerso(Option);
-        platform::InstallerFabriqueBitmapQt();
     }
-    ~Cadre() override
-    {
-        mdi.reset();
-        QApplication::processEvents();
-        platform::DefinirCheminExecutable(ancienExe);
-    }
-    TMDI& Creer()
-    {
-        mdi = std::make_unique<TMDI>();
-        mdi->resize(1280, 800);
-        mdi->show();
-        QApplication::processEvents();
-        return *mdi;
-    }
-    void Cliquer(const std::string& nom)
-    {
-        TzbBarItem* item = mdi->Item(nom);
-        ASSERT_NE(item, nullptr) << nom;
-        item->OnClick(item);
-        QApplication::processEvents();
-    }
-    std::set<std::string> ItemsActifs() const
-    {
-        std::set<std::string> r;
-        for (int i = 0; i < mdi->Manager()->ItemCount(); ++i) {
-            TzbBarItem* item = mdi->Manager()->Items(i);
-            const bool commande = dynamic_cast<TzbBarButton*>(item) || dynamic_cast<TzbBarListItem*>(item);
-            if (commande && item->Enabled() && item->Visible() == ivAlways)
-                r.insert(item->Name());
-        }
-        return r;
-    }
-    std::string Cps(const std::string& nom)
-    {
-        const auto p = env.racine / "empreintes" / nom;
-        std::filesystem::create_directories(p.parent_path());
-        std::filesystem::copy_file(essai::Donnees("essai.cps"), p, std::filesystem::copy_options::overwrite_existing);
-        return p.string();
-    }
-
-    essai::EnvironnementTemporaire env;
-    essai::BoiteEnregistree boite;
-    std::filesystem::path dossierProgramme;
-    std::string ancienExe;
-    std::unique_ptr<TMDI> mdi;
+    std::string Cps(const std::string& nom) { return CopieDans("empreintes", essai::Donnees("essai.cps"), nom); }
 };
 
 TEST(TableCommandesRZ, ChaqueNomEstUniqueEtLesTagsPartagesOntDeuxRoutes)

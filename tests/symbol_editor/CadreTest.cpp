@@ -16,6 +16,7 @@
 #include "platform/StringList.h"
 #include "primitives/Contour.h"
 #include "support/ComparaisonImages.h"
+#include "support/EssaiCadreBibliotheque.h"
 #include "symbol_editor/CadreMDI.h"
 #include "symbol_editor/Dial01.h"
 #include "symbol_editor/Dial08.h"
@@ -30,61 +31,16 @@ using platform::ReponseMessage;
 
 namespace {
 
-class Cadre : public ::testing::Test {
+class Cadre : public essai::TestCadreBibliotheque<TMDI> {
 protected:
-    Cadre()
+    Cadre() : TestCadreBibliotheque("kolmerig", "KOLMERIG")
     {
-        dossierProgramme = env.racine / "programmes";
-        std::filesystem::create_directories(dossierProgramme);
-        ancienExe = platform::CheminExecutable();
-        platform::DefinirCheminExecutable((dossierProgramme / "kolmerig").string());
-        platform::DefinirTitreApplication("KOLMERIG");
         InitVersion(TSoft::QB);
         RAZOptionDossier(OptionDossierDefaut, false);
         OptionDossier = OptionDossierDefaut;
         RAZOptionPerso(Option);
-        platform::InstallerFabriqueBitmapQt();
     }
-    ~Cadre() override
-    {
-        mdi.reset();
-        QApplication::processEvents();
-        platform::DefinirCheminExecutable(ancienExe);
-    }
-    TMDI& Creer()
-    {
-        mdi = std::make_unique<TMDI>();
-        mdi->resize(1280, 800);
-        mdi->show();
-        QApplication::processEvents();
-        return *mdi;
-    }
-    void Cliquer(const std::string& nom)
-    {
-        TzbBarItem* item = mdi->Item(nom);
-        ASSERT_NE(item, nullptr) << nom;
-        item->OnClick(item);
-        QApplication::processEvents();
-    }
-    std::set<std::string> ItemsActifs() const
-    {
-        std::set<std::string> r;
-        for (int i = 0; i < mdi->Manager()->ItemCount(); ++i) {
-            TzbBarItem* item = mdi->Manager()->Items(i);
-            const bool commande = dynamic_cast<TzbBarButton*>(item) || dynamic_cast<TzbBarListItem*>(item);
-            if (commande && item->Enabled() && item->Visible() == ivAlways)
-                r.insert(item->Name());
-        }
-        return r;
-    }
-    std::string Kmg(const std::string& nom)
-    {
-        const auto p = env.racine / "symboles" / nom;
-        std::filesystem::create_directories(p.parent_path());
-        std::filesystem::copy_file(essai::Donnees("Essai/croix.kmg"), p,
-                                   std::filesystem::copy_options::overwrite_existing);
-        return p.string();
-    }
+    std::string Kmg(const std::string& nom) { return CopieDans("symboles", essai::Donnees("Essai/croix.kmg"), nom); }
     std::set<std::string> Sections(const std::string& fichier) const
     {
         platform::TMemIniFile ini(fichier);
@@ -92,12 +48,6 @@ protected:
         ini.ReadSections(l);
         return {l.Lignes().begin(), l.Lignes().end()};
     }
-
-    essai::EnvironnementTemporaire env;
-    essai::BoiteEnregistree boite;
-    std::filesystem::path dossierProgramme;
-    std::string ancienExe;
-    std::unique_ptr<TMDI> mdi;
 };
 
 TEST(TableCommandesKG, ChaqueNomEstUniqueEtChaqueTagAUneRoute)
