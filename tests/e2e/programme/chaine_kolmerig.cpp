@@ -112,7 +112,7 @@ int main(int argc, char** argv)
     QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(w->SB, &echap);
     // The abbreviation and the terminal role come from the property dialogs.
-    w->Sym().Divers.Designator = "J";
+    w->Sym().Divers.Designator.assign(1, 'J');
     w->Sym().Divers.Special = sBorne;
     if (!w->SauverFichier()) {
         std::fprintf(stderr, "enregistrement refusé\n");
