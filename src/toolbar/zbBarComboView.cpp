@@ -398,6 +398,7 @@ TzbBarDropDownListBox::TzbBarDropDownListBox(TzbBarCustomCombo* combo)
       m_combo(combo)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
+    zbBarMarkDropDownWindow(this);
     setMouseTracking(true);
     m_scrollBar = new QScrollBar(Qt::Vertical, this);
     m_scrollBar->setFocusPolicy(Qt::NoFocus);

@@ -8,6 +8,9 @@
 #include <QPainter>
 
 #include "toolbar/zbBarColorCombo.h"
+#include "toolbar/zbBarControlContainer.h"
+#include "toolbar/zbBarDateCombo.h"
+#include "toolbar/zbBarTreeViewCombo.h"
 #include "toolbar/zbBarFontNameCombo.h"
 #include "toolbar/zbBarImageCombo.h"
 #include "toolbar/zbBarInPlaceSubItem.h"
@@ -189,12 +192,20 @@ void Enregistrer()
         [](TComponent* o) -> TzbBarItem* { return new TzbBarFontNameCombo(o); },
         zbBarWindowItemControl<TzbBarComboControl>, true);
     zbBarRegisterItem(
+        typeid(TzbBarDateCombo), "TzbBarDateCombo", [](TComponent* o) -> TzbBarItem* { return new TzbBarDateCombo(o); },
+        zbBarWindowItemControl<TzbBarDateComboControl>, true);
+    zbBarRegisterItem(
+        typeid(TzbBarTreeViewCombo), "TzbBarTreeViewCombo",
+        [](TComponent* o) -> TzbBarItem* { return new TzbBarTreeViewCombo(o); },
+        zbBarWindowItemControl<TzbBarTreeViewComboControl>, true);
+    zbBarRegisterItem(
         typeid(TzbBarImageCombo), "TzbBarImageCombo", [](TComponent* o) -> TzbBarItem* { return new TzbBarImageCombo(o); },
         zbBarWindowItemControl<TzbBarImageComboControl>, true);
     zbBarRegisterItem<TzbBarToolbarsListItem, TzbBarToolbarsListItemControl>("TzbBarToolbarsListItem", true);
     zbBarRegisterItem(
         typeid(TzbBarSpinEdit), "TzbBarSpinEdit", [](TComponent* o) -> TzbBarItem* { return new TzbBarSpinEdit(o); },
         zbBarWindowItemControl<TzbBarSpinEditControl>, true);
+    zbBarRegisterItem<TzbBarControlContainerItem, TzbBarControlContainerControl>("TzbBarControlContainerItem", true);
     zbBarRegisterItem<TzbBarProgressItem, TzbBarProgressControl>("TzbBarProgressItem", true);
     zbBarRegisterItem<TzbBarMRUListItem, TzbBarContainerItemControl>("TzbBarMRUListItem", true);
     zbBarRegisterItem<TzbBarInPlaceSubItem, TzbBarInPlaceSubItemControl>("TzbBarInPlaceSubItem", true);
@@ -204,9 +215,12 @@ void Desenregistrer()
     zbBarUnregisterItem(typeid(TzbBarInPlaceSubItem));
     zbBarUnregisterItem(typeid(TzbBarMRUListItem));
     zbBarUnregisterItem(typeid(TzbBarProgressItem));
+    zbBarUnregisterItem(typeid(TzbBarControlContainerItem));
     zbBarUnregisterItem(typeid(TzbBarSpinEdit));
     zbBarUnregisterItem(typeid(TzbBarToolbarsListItem));
     zbBarUnregisterItem(typeid(TzbBarImageCombo));
+    zbBarUnregisterItem(typeid(TzbBarTreeViewCombo));
+    zbBarUnregisterItem(typeid(TzbBarDateCombo));
     zbBarUnregisterItem(typeid(TzbBarFontNameCombo));
     zbBarUnregisterItem(typeid(TzbBarColorCombo));
     zbBarUnregisterItem(typeid(TzbBarLargeButton));

@@ -80,8 +80,8 @@ TCustomzbBarWindow* FenetreSous(const QPoint& global)
 bool DansLaChaine(TCustomzbBarWindow* actif, QWidget* cible)
 {
     for (QWidget* w = cible; w; w = w->parentWidget()) {
-        // An open drop-down list belongs to the combo that opened it.
-        if (auto* l = dynamic_cast<TzbBarDropDownListBox*>(w); l && l->isVisible())
+        // An open drop-down belongs to the combo that opened it.
+        if (zbBarInDropDownWindow(w))
             return true;
         for (TCustomzbBarWindow* b = actif; b; b = b->ParentWindow())
             if (w == b)
@@ -97,6 +97,19 @@ bool SurControleSelectionne(QWidget* cible, const QPoint& global)
     return w->ItemAtPos(w->GlobalToClient(global)) == w->SelectedControl();
 }
 } // namespace
+
+void zbBarMarkDropDownWindow(QWidget* w)
+{
+    w->setProperty("zbBarDropDown", true);
+}
+
+bool zbBarInDropDownWindow(const QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (w->property("zbBarDropDown").toBool())
+            return w->isVisible();
+    return false;
+}
 
 // ---- Keys ----
 
@@ -482,7 +495,7 @@ bool TzbBarEventFilter::eventFilter(QObject* watched, QEvent* event)
         // An edit in a menu window, which never becomes active, receives its keys from here.
         // (The keys a combo passes on to its open list are the list's.)
         if (TzbBarWinControl* ec = zbBarEditingControl(ActiveBarWindow());
-            ec && ec->EditWindow() && !dynamic_cast<TzbBarDropDownListBox*>(cible)) {
+            ec && ec->EditWindow() && !zbBarInDropDownWindow(cible)) {
             if (systeme) {
                 ec->WndSysKey(k, relache);
                 return true;
@@ -491,8 +504,8 @@ bool TzbBarEventFilter::eventFilter(QObject* watched, QEvent* event)
             QApplication::sendEvent(ec->EditWindow(), &copie);
             return true;
         }
-        // The keys of an open drop-down list (passed on by its combo) are its own.
-        if (dynamic_cast<TzbBarDropDownListBox*>(cible))
+        // The keys of an open drop-down (passed on by its combo) are its own.
+        if (zbBarInDropDownWindow(cible))
             return false;
         return KeyboardHook(static_cast<QWidget*>(watched), cle, relache, zbBarShiftState(k->modifiers()));
     }

@@ -35,6 +35,12 @@ public:
     void MarkAltPressed();
 };
 
+// Drop-down windows (combo lists, calendars, trees, month lists) belong to the
+// menu system: a click in one does not close the open menus, and its keys are its own.
+void zbBarMarkDropDownWindow(QWidget* w);
+// The widget or one of its parents is a visible drop-down window.
+bool zbBarInDropDownWindow(const QWidget* w);
+
 void zbBarInstallHooks();
 void zbBarRemoveHooks();
 bool zbBarHooksInstalled();

@@ -93,6 +93,7 @@ const std::map<int, std::string>& Table()
         {39455, "Selectionner"},
         {39458, "Selectionner"},
         {39459, ""},
+        {65260, "You cannot assign the same control to more than one TzbBarControlContainerItem."},
     };
     return table;
 }

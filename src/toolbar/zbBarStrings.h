@@ -41,6 +41,7 @@ constexpr int AjouterEnleverBoutons = 39301;
 constexpr int PlusDeBoutons = 39302;
 constexpr int ReinitialiserBarre = 39303;
 constexpr int NouvelleBarre = 39317;
+constexpr int ControleDejaHeberge = 65260;
 } // namespace res
 
 } // namespace toolbar

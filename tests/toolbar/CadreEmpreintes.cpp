@@ -263,10 +263,12 @@ void ConceptionEmpreintes(TzbBarConstructeur& b)
 
 // ---- Frame ----
 
+std::unique_ptr<TzbBarWindows> (*g_fabriqueFenetres)() = nullptr;
+
 CadreEmpreintes::CadreEmpreintes(int largeur, int hauteur, TzbBarConception conception, const std::string& fichier)
 {
     zbBarSetVirtualTime(true);
-    fenetres = std::make_unique<TzbBarWindows>();
+    fenetres = g_fabriqueFenetres ? g_fabriqueFenetres() : std::make_unique<TzbBarWindows>();
     fenetre = std::make_unique<QWidget>();
     fenetre->setWindowTitle(QStringLiteral("RIRORERAZ"));
     fenetre->resize(largeur, hauteur);

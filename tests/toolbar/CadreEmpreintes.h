@@ -21,6 +21,10 @@ namespace essai_fenetres {
 
 using namespace toolbar;
 
+// Makes the windows factory of the next frame when set (a test of the customizing
+// mode gives one that answers for a customizing form, which the framework needs).
+extern std::unique_ptr<TzbBarWindows> (*g_fabriqueFenetres)();
+
 // The footprint editor's designed layout (categories, commands by tag, eight bars, menus, lists).
 void ConceptionEmpreintes(TzbBarConstructeur& b);
 // A 16 x 16 glyph for a command (transparent corner in fuchsia).

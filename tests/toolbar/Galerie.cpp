@@ -2,11 +2,15 @@
 
 #include <cstdio>
 
+#include "toolbar/zbBarControlContainer.h"
+#include "toolbar/zbBarDateCombo.h"
 #include "toolbar/zbBarInPlaceSubItem.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarMRUListItem.h"
 #include "toolbar/zbBarSpinEdit.h"
 #include "toolbar/zbBarToolbarsListItem.h"
+#include "toolbar/zbBarTreeView.h"
+#include "toolbar/zbBarTreeViewCombo.h"
 
 namespace essai_fenetres {
 
@@ -99,6 +103,35 @@ void ConceptionGalerie(TzbBarConstructeur& b)
     for (int i = 0; i < b.Manager().Bars()->Count(); ++i)
         if (TzbBar* m = b.Manager().Bars()->GetItem(i); m->IsMainMenu())
             b.Lien(*m, menuExtras);
+}
+
+void ConceptionGalerieCalendriers(TzbBarConstructeur& b)
+{
+    ConceptionGalerie(b);
+    auto& date = b.Item<TzbBarDateCombo>("Date", "Date", 9201, 0);
+    date.SetWidth(120);
+    date.SetText("24/12/2005");
+    auto& arbre = b.Item<TzbBarTreeViewCombo>("Arbre", "Composant", 9202, 0);
+    arbre.SetWidth(110);
+    TzbBarTreeView* t = arbre.Tree();
+    auto noeud = [](const char* texte, std::initializer_list<const char*> enfants) {
+        auto* n = new QTreeWidgetItem(QStringList(QString::fromUtf8(texte)));
+        for (const char* e : enfants)
+            n->addChild(new QTreeWidgetItem(QStringList(QString::fromUtf8(e))));
+        return n;
+    };
+    t->addTopLevelItem(noeud("Résistances", {"R 1/4 W", "R 1/2 W"}));
+    t->addTopLevelItem(noeud("Condensateurs", {"Céramique", "Chimique"}));
+    t->addTopLevelItem(noeud("Connecteurs", {}));
+    auto& conteneur = b.Item<TzbBarControlContainerItem>("Conteneur", "Curseur", 9203, 0);
+    auto& vide = b.Item<TzbBarControlContainerItem>("ConteneurVide", "Vide", 9204, 0);
+    TzbBar& barre = b.Barre("Calendriers", "Calendriers", dsNone, 0);
+    barre.SetFloatLeft(40);
+    barre.SetFloatTop(300);
+    b.Lien(barre, date);
+    b.Lien(barre, arbre, true);
+    b.Lien(barre, conteneur, true);
+    b.Lien(barre, vide, true);
 }
 
 TzbBarControl* Galerie::BarreNommee(const std::string& nom) const

@@ -1,6 +1,8 @@
 #pragma once
 // The gallery frame: the footprint editor's frame with one more bar and one more
 // menu carrying the edit and combo items, for the checks and pictures of those kinds.
+#include <QLocale>
+
 #include "CadreEmpreintes.h"
 #include "toolbar/zbBarCombo.h"
 #include "toolbar/zbBarColorCombo.h"
@@ -21,9 +23,25 @@ namespace essai_fenetres {
 // Menu "&Plus" after it: "Avant", "EnPlace" (in-place sub-item "&Options" holding "OptionA" and
 // "OptionB", keeping a group start after its block), "Apres".
 void ConceptionGalerie(TzbBarConstructeur& b);
+// The gallery with one more bar, "Calendriers" (floating, so that the pictures of the
+// others keep their content): "Date" (date combo, 24/12/2005), "Arbre" (tree-view combo of
+// parts: "Résistances" with "R 1/4 W" and "R 1/2 W", "Condensateurs" with "Céramique" and
+// "Chimique", "Connecteurs"), "Conteneur" (control container, "Curseur") and "ConteneurVide"
+// (control container without a control, caption "Vide").
+void ConceptionGalerieCalendriers(TzbBarConstructeur& b);
+
+// The French locale while it lives (month and day names, short dates), as the programs run.
+struct LocaleFrancaise {
+    QLocale avant;
+    LocaleFrancaise() { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }
+    ~LocaleFrancaise() { QLocale::setDefault(avant); }
+};
 
 struct Galerie : CadreEmpreintes {
-    explicit Galerie(int largeur = 900, int hauteur = 600) : CadreEmpreintes(largeur, hauteur, ConceptionGalerie) {}
+    explicit Galerie(int largeur = 900, int hauteur = 600, TzbBarConception conception = ConceptionGalerie)
+        : CadreEmpreintes(largeur, hauteur, conception)
+    {
+    }
     TzbBarEdit* Edit(const std::string& nom) const { return dynamic_cast<TzbBarEdit*>(Item(nom)); }
     TzbBarCombo* Combo(const std::string& nom) const { return dynamic_cast<TzbBarCombo*>(Item(nom)); }
     TzbBarControl* BarreGalerie() const;
