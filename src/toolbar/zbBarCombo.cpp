@@ -69,7 +69,7 @@ bool TCustomzbBarCombo::DroppedDown() const
 
 bool TCustomzbBarCombo::CheckKeyForDropDownWindow(uint16_t key, TShiftState shift)
 {
-    bool allow = key != vk::Tab && key != vk::Return && key != vk::Escape;
+    bool allow = key != vk::Tab && (key != vk::Return || m_enterToDropDown) && key != vk::Escape;
     if (OnCheckKeyForDropDownWindow)
         OnCheckKeyForDropDownWindow(this, key, shift, allow);
     return allow;
@@ -80,7 +80,7 @@ QWidget* TCustomzbBarCombo::GetDropDownWindow()
     QWidget* w = nullptr;
     if (OnGetDropDownWindow)
         OnGetDropDownWindow(this, w);
-    return w;
+    return w ? w : OwnDropDownWindow();
 }
 
 // ---- TzbBarCustomCombo ----

@@ -50,6 +50,7 @@ public:
 
     // Keys that go to the open drop-down rather than to the edit.
     virtual bool CheckKeyForDropDownWindow(uint16_t key, TShiftState shift);
+    // OnGetDropDownWindow's window, else the kind's own.
     virtual QWidget* GetDropDownWindow();
     // Sizes the drop-down before it shows.
     virtual void InitDropDownWindow() {}
@@ -61,6 +62,10 @@ public:
 protected:
     // The control of the active link, when it is a combo control.
     TzbBarWindowItemControl* ActiveComboControl() const;
+    // The drop-down a kind brings (a calendar, a tree), used without OnGetDropDownWindow.
+    virtual QWidget* OwnDropDownWindow() { return nullptr; }
+    // Enter goes to the open drop-down (it chooses there) instead of ending edit mode.
+    bool m_enterToDropDown = false;
 };
 
 class TzbBarCustomCombo : public TCustomzbBarCombo {

@@ -93,6 +93,7 @@ TzbBarDateCombo::TzbBarDateCombo(TComponent* owner) : TCustomzbBarCombo(owner)
 {
     SetGlyph(zbBarExtGlyph("ZBBARDATECOMBO"));
     StoreText(zbBarDateToText(TzbBarCustomCalendar::Today()));
+    m_enterToDropDown = true;
     m_navigator = std::make_unique<TzbBarDateNavigator>(this, true);
 }
 
@@ -104,20 +105,6 @@ TzbBarDateCombo::~TzbBarDateCombo()
 void TzbBarDateCombo::SetText(const std::string& value)
 {
     TzbBarWindowItem::SetText(zbBarDateToText(zbBarTextToDate(value)));
-}
-
-bool TzbBarDateCombo::CheckKeyForDropDownWindow(uint16_t key, TShiftState shift)
-{
-    if (key == vk::Return)
-        return true;
-    return TCustomzbBarCombo::CheckKeyForDropDownWindow(key, shift);
-}
-
-QWidget* TzbBarDateCombo::GetDropDownWindow()
-{
-    if (QWidget* w = TCustomzbBarCombo::GetDropDownWindow())
-        return w;
-    return m_navigator.get();
 }
 
 void TzbBarDateCombo::DropDown(int x, int y)

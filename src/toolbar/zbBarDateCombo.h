@@ -38,8 +38,6 @@ public:
     void SetDate(int date) { SetText(zbBarDateToText(date)); }
 
     void SetText(const std::string& value) override;
-    bool CheckKeyForDropDownWindow(uint16_t key, TShiftState shift) override;
-    QWidget* GetDropDownWindow() override;
     void DropDown(int x, int y) override;
     void CloseUp() override;
     void DoClick() override;
@@ -49,6 +47,9 @@ public:
     QDialog* Dialog() const { return m_dialog; }
     QLineEdit* DialogEdit() const { return m_dialogEdit; }
     TzbBarDateNavigator* DialogNavigator() const { return m_dialogNavigator; }
+
+protected:
+    QWidget* OwnDropDownWindow() override { return m_navigator.get(); }
 
 private:
     void Choose();

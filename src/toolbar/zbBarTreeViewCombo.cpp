@@ -61,6 +61,7 @@ TzbBarTreeViewCombo::TzbBarTreeViewCombo(TComponent* owner) : TCustomzbBarCombo(
 {
     SetGlyph(zbBarExtGlyph("ZBBARTREEVIEWCOMBO"));
     SetShowEditor(false);
+    m_enterToDropDown = true;
     m_tree = new TzbBarTreeView(this, true);
     m_window = std::make_unique<TzbBarTreeViewWindow>(this, m_tree);
 }
@@ -89,6 +90,40 @@ int TzbBarTreeViewCombo::DropDownWidth() const
 void TzbBarTreeViewCombo::SetDropDownWidth(int value)
 {
     m_window->resize(std::max(TailleMinimale, value), m_window->height());
+}
+
+void TzbBarTreeViewCombo::SetShowImageInEdit(bool value)
+{
+    if (value == m_showImageInEdit)
+        return;
+    m_showImageInEdit = value;
+    if (m_tree->iconSize().isValid())
+        UpdateEx();
+}
+
+bool TzbBarTreeViewCombo::ShowsImages() const
+{
+    return m_showImageInEdit && m_tree->iconSize().isValid() && !m_tree->iconSize().isEmpty();
+}
+
+void TzbBarTreeViewCombo::DrawInterior(QPainter& p, const QRect& r, TzbBarItemLink* link)
+{
+    if (!ShowsImages()) {
+        TCustomzbBarCombo::DrawInterior(p, r, link);
+        return;
+    }
+    const bool focalise = link && link == FocusedItemLink();
+    QTreeWidgetItem* n = focalise ? m_tree->currentItem() : CurrentNode();
+    FillRect(p, r, p.brush());
+    QRect reste = r.adjusted(1, 0, 0, 0);
+    const QSize taille = m_tree->iconSize();
+    if (n && !n->icon(0).isNull())
+        n->icon(0).paint(&p, QRect(reste.left(), reste.top() + (reste.height() - taille.height()) / 2, taille.width(),
+                                   taille.height()));
+    reste.setLeft(reste.left() + taille.width() + 3);
+    const std::string texte = focalise ? CurText() : Text();
+    p.drawText(reste.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+               QString::fromStdString(texte));
 }
 
 QTreeWidgetItem* TzbBarTreeViewCombo::CurrentNode() const
@@ -149,20 +184,6 @@ void TzbBarTreeViewCombo::Loaded()
         m_loadedText.clear();
         SetText(t);
     }
-}
-
-bool TzbBarTreeViewCombo::CheckKeyForDropDownWindow(uint16_t key, TShiftState shift)
-{
-    if (key == vk::Return)
-        return true;
-    return TCustomzbBarCombo::CheckKeyForDropDownWindow(key, shift);
-}
-
-QWidget* TzbBarTreeViewCombo::GetDropDownWindow()
-{
-    if (QWidget* w = TCustomzbBarCombo::GetDropDownWindow())
-        return w;
-    return m_window.get();
 }
 
 void TzbBarTreeViewCombo::DropDown(int x, int y)
@@ -265,6 +286,16 @@ void TzbBarTreeViewCombo::DoClick()
 }
 
 // ---- TzbBarTreeViewComboControl ----
+
+int TzbBarTreeViewComboControl::GetHeight() const
+{
+    int h = TCustomzbBarComboControl::GetHeight();
+    auto* c = dynamic_cast<TzbBarTreeViewCombo*>(Combo());
+    TCustomzbBarWindow* w = Window();
+    if (c && c->ShowsImages() && !(w && w->IsVertical()))
+        h = std::max(h, c->Tree()->iconSize().height() + 6);
+    return h;
+}
 
 void TzbBarTreeViewComboControl::SetFocused(bool value)
 {

@@ -40,6 +40,11 @@ public:
     void SetDropDownWidth(int value);
     bool FullExpand() const { return m_fullExpand; }
     void SetFullExpand(bool value) { m_fullExpand = value; }
+    // The node's picture in front of the text in the edit, when the tree's nodes have pictures.
+    bool ShowImageInEdit() const { return m_showImageInEdit; }
+    void SetShowImageInEdit(bool value);
+    // The picture shown in the edit: ShowImageInEdit and a picture size given to the tree.
+    bool ShowsImages() const;
 
     // The drop-down tree: its nodes are the combo's.
     TzbBarTreeView* Tree() const { return m_tree; }
@@ -53,8 +58,7 @@ public:
 
     void SetText(const std::string& value) override;
     void Loaded() override;
-    bool CheckKeyForDropDownWindow(uint16_t key, TShiftState shift) override;
-    QWidget* GetDropDownWindow() override;
+    void DrawInterior(QPainter& canvas, const QRect& rect, TzbBarItemLink* link) override;
     void DropDown(int x, int y) override;
     void AfterDropDown() override;
     void CloseUp() override;
@@ -64,10 +68,14 @@ public:
     QDialog* Dialog() const { return m_dialog; }
     TzbBarTreeView* DialogTree() const { return m_dialogTree; }
 
+protected:
+    QWidget* OwnDropDownWindow() override { return m_window.get(); }
+
 private:
     bool m_allowResizing = true;
     bool m_chooseByDblClick = true;
     bool m_fullExpand = false;
+    bool m_showImageInEdit = true;
     bool m_updating = false;
     std::string m_loadedText;
     TzbBarTreeView* m_tree = nullptr;
@@ -81,6 +89,7 @@ class TzbBarTreeViewComboControl : public TCustomzbBarComboControl {
 public:
     using TCustomzbBarComboControl::TCustomzbBarComboControl;
     void SetFocused(bool value) override;
+    int GetHeight() const override;
 };
 
 } // namespace toolbar

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QIcon>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 
@@ -236,6 +238,40 @@ TEST_F(FenetresArbre, ChoisirUnNoeud)
     Traiter();
     EXPECT_FALSE(c->DropDownWindow()->isVisible());
     EXPECT_EQ(c->Text(), "Chimique");
+}
+
+TEST_F(FenetresArbre, ImageDuNoeudDansLEdition)
+{
+    TzbBarTreeViewCombo* c = Combo();
+    QPixmap rouge(16, 16);
+    rouge.fill(Qt::red);
+    c->Tree()->topLevelItem(2)->setIcon(0, QIcon(rouge));
+    c->Tree()->setIconSize(QSize(16, 22));
+    c->SetShowImageInEdit(false);
+    c->SetShowImageInEdit(true);
+    c->SetText("Connecteurs");
+    Traiter();
+    TzbBarControl* b = Barre();
+    EXPECT_GE(Controle()->GetHeight(), 28);
+    b->repaint();
+    const QImage image = b->grab().toImage();
+    const QRect r = b->GetItemRect(Controle()).translated(b->ClientArea().topLeft());
+    int rouges = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            rouges += image.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+    EXPECT_GE(rouges, 16 * 16 / 2);
+    // Without it, no picture.
+    c->SetShowImageInEdit(false);
+    Traiter();
+    b->repaint();
+    const QImage sans = b->grab().toImage();
+    const QRect r2 = b->GetItemRect(Controle()).translated(b->ClientArea().topLeft());
+    rouges = 0;
+    for (int y = r2.top(); y <= r2.bottom(); ++y)
+        for (int x = r2.left(); x <= r2.right(); ++x)
+            rouges += sans.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+    EXPECT_EQ(rouges, 0);
 }
 
 QSize g_tailleArbre;
