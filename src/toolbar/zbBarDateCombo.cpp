@@ -97,10 +97,7 @@ TzbBarDateCombo::TzbBarDateCombo(TComponent* owner) : TCustomzbBarCombo(owner)
     m_navigator = std::make_unique<TzbBarDateNavigator>(this, true);
 }
 
-TzbBarDateCombo::~TzbBarDateCombo()
-{
-    delete m_dialog.data();
-}
+TzbBarDateCombo::~TzbBarDateCombo() = default;
 
 void TzbBarDateCombo::SetText(const std::string& value)
 {

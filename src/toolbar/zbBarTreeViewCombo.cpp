@@ -68,7 +68,6 @@ TzbBarTreeViewCombo::TzbBarTreeViewCombo(TComponent* owner) : TCustomzbBarCombo(
 
 TzbBarTreeViewCombo::~TzbBarTreeViewCombo()
 {
-    delete m_dialog.data();
     m_window.reset();
 }
 
