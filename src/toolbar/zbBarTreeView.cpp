@@ -50,6 +50,11 @@ TzbBarTreeView::TzbBarTreeView(TzbBarTreeViewCombo* combo, bool popup, QWidget* 
     connect(m, &QAbstractItemModel::modelReset, this, perime);
     connect(m, &QAbstractItemModel::layoutChanged, this, perime);
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* c) { Changed(c); });
+    // The combo shows its current node's text: a renamed node renames it there too.
+    connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* i, int) {
+        if (m_popup && m_combo && i && i == m_combo->CurrentNode())
+            m_combo->NodeChanged();
+    });
 }
 
 QTreeWidgetItem* TzbBarTreeView::FindNode(const QString& text) const

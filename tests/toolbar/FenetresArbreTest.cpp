@@ -87,6 +87,13 @@ TEST_F(FenetresArbre, TailleEtTexte)
         else
             EXPECT_EQ(n, nullptr) << k.texte;
     }
+    // The current node renamed: the combo's text follows.
+    c->SetText("ceramique");
+    EXPECT_EQ(c->CurrentNode(), nullptr);
+    c->SetText("céramique");
+    ASSERT_NE(c->CurrentNode(), nullptr);
+    c->CurrentNode()->setText(0, "Céramique NP0");
+    EXPECT_EQ(c->Text(), "Céramique NP0");
     // A node that goes takes the current node with it.
     c->SetText("Chimique");
     QTreeWidgetItem* n = c->CurrentNode();
