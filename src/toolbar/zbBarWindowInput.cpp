@@ -145,8 +145,10 @@ void TCustomzbBarWindow::WMMouseLeave()
         SetMarkState(msNone);
     if (m_childBar || IsCustomizing())
         return;
+    // A selected control whose drop-down is open (a button's menu, a combo's list,
+    // calendar or tree) keeps it open while the pointer goes over to it.
     TzbBarItemView* s = View(m_selectedItem);
-    if (s && s->IsButtonControl() && s->DroppedDown())
+    if (s && s->DroppedDown())
         return;
     SetMouseSelectedItem(nullptr);
 }

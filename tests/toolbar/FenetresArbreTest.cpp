@@ -281,6 +281,44 @@ TEST_F(FenetresArbre, ImageDuNoeudDansLEdition)
     EXPECT_EQ(rouges, 0);
 }
 
+TEST_F(FenetresArbre, ListeDeroulanteOuverteDepuisUnMenu)
+{
+    auto* menuBarre = dynamic_cast<TzbBarControl*>(g->manager->MainMenuBar()->Control());
+    ASSERT_NE(menuBarre, nullptr);
+    Clic(menuBarre, g->CadreEmpreintes::Controle(menuBarre->ItemLinks(), "SubCalendriers"));
+    Traiter();
+    TzbBarSubMenuControl* menu = CadreEmpreintes::DernierMenu();
+    ASSERT_NE(menu, nullptr);
+    auto* ctl = dynamic_cast<TzbBarTreeViewComboControl*>(g->CadreEmpreintes::Controle(menu->ItemLinks(), "ArbreMenu"));
+    ASSERT_NE(ctl, nullptr);
+    const QRect r = menu->GetItemRect(ctl);
+    const QPoint p = QPoint(r.left() + ctl->CaptionWidth() + 6, r.center().y()) + menu->ClientArea().topLeft();
+    Deplacer(menu, p);
+    Appuyer(menu, p);
+    Relacher(menu, p);
+    Traiter();
+    auto* c = dynamic_cast<TzbBarTreeViewCombo*>(g->Item("ArbreMenu"));
+    TzbBarTreeViewWindow* w = c->DropDownWindow();
+    ASSERT_TRUE(w->isVisible());
+    // A click on the strip and on a node's expander keeps everything open.
+    w->repaint();
+    const QPoint bande(w->width() / 2, w->GripRect().center().y());
+    Appuyer(w, bande);
+    Relacher(w, bande);
+    Traiter();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(menu->isVisible());
+    TzbBarTreeView* t = c->Tree();
+    t->expandAll();
+    QTreeWidgetItem* diodes = t->topLevelItem(0)->child(0);
+    Souris(t->viewport(), QEvent::MouseButtonPress, Centre(t, diodes));
+    Souris(t->viewport(), QEvent::MouseButtonRelease, Centre(t, diodes));
+    Traiter();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(CadreEmpreintes::Menus().empty());
+    EXPECT_EQ(c->Text(), "Diodes");
+}
+
 QSize g_tailleArbre;
 TzbBarTreeViewCombo* g_combo = nullptr;
 QImage g_image;

@@ -343,6 +343,43 @@ TEST_F(FenetresDates, ListeDeroulanteDuCombo)
     EXPECT_EQ(zbBarFirstDayOfMonth(c->Date()), D(mois.year(), mois.month(), 1));
 }
 
+TEST_F(FenetresDates, ListeDeroulanteOuverteDepuisUnMenu)
+{
+    // The navigator opened from a menu window is part of the menu system: clicks in it
+    // keep the menu open, and choosing a day closes everything.
+    auto* menuBarre = dynamic_cast<TzbBarControl*>(g->manager->MainMenuBar()->Control());
+    ASSERT_NE(menuBarre, nullptr);
+    Clic(menuBarre, g->CadreEmpreintes::Controle(menuBarre->ItemLinks(), "SubCalendriers"));
+    Traiter();
+    TzbBarSubMenuControl* menu = CadreEmpreintes::DernierMenu();
+    ASSERT_NE(menu, nullptr);
+    auto* ctl = dynamic_cast<TzbBarDateComboControl*>(g->CadreEmpreintes::Controle(menu->ItemLinks(), "DateMenu"));
+    ASSERT_NE(ctl, nullptr);
+    Clic(menu, ctl);
+    Traiter();
+    ASSERT_TRUE(ctl->Focused());
+    Touche(QApplication::focusWidget() ? QApplication::focusWidget() : g->fenetre.get(), Qt::Key_F4);
+    auto* c = dynamic_cast<TzbBarDateCombo*>(g->Item("DateMenu"));
+    TzbBarDateNavigator* n = c->Navigator();
+    ASSERT_TRUE(n->isVisible());
+    const QPoint fleche = n->FromClient(n->ArrowRect(true).center());
+    Appuyer(n, fleche);
+    Relacher(n, fleche);
+    Traiter();
+    EXPECT_TRUE(n->isVisible());
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(n->ViewStart(), D(2004, 4, 1));
+    // 5 April 2004, a Monday: second row, first column.
+    const QRect j = n->DaysRect();
+    const QPoint jour = n->FromClient(QPoint(j.left() + 2, j.top() + n->M().rowHeight + 2));
+    Appuyer(n, jour);
+    Relacher(n, jour);
+    Traiter();
+    EXPECT_FALSE(n->isVisible());
+    EXPECT_TRUE(CadreEmpreintes::Menus().empty());
+    EXPECT_EQ(c->Text(), "lun. 05/04/2004");
+}
+
 // The dialog's buttons, by caption.
 std::vector<std::string> Boutons(QDialog& d)
 {

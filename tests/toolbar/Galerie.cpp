@@ -132,6 +132,18 @@ void ConceptionGalerieCalendriers(TzbBarConstructeur& b)
     b.Lien(barre, arbre, true);
     b.Lien(barre, conteneur, true);
     b.Lien(barre, vide, true);
+    // The same kinds in a menu, whose windows the drop-downs must not close.
+    auto& dateMenu = b.Item<TzbBarDateCombo>("DateMenu", "&Echéance", 9205, 0);
+    dateMenu.SetText("01/03/2004");
+    auto& arbreMenu = b.Item<TzbBarTreeViewCombo>("ArbreMenu", "&Famille", 9206, 0);
+    arbreMenu.Tree()->addTopLevelItem(noeud("Actifs", {"Diodes", "Transistors"}));
+    arbreMenu.SetChooseByDblClick(false);
+    auto& menu = b.SousMenu("SubCalendriers", "&Calendriers", 0);
+    b.Lien(*menu.ItemLinks(), dateMenu);
+    b.Lien(*menu.ItemLinks(), arbreMenu);
+    for (int i = 0; i < b.Manager().Bars()->Count(); ++i)
+        if (TzbBar* m = b.Manager().Bars()->GetItem(i); m->IsMainMenu())
+            b.Lien(*m, menu);
 }
 
 TzbBarControl* Galerie::BarreNommee(const std::string& nom) const

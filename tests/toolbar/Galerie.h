@@ -27,7 +27,9 @@ void ConceptionGalerie(TzbBarConstructeur& b);
 // others keep their content): "Date" (date combo, 24/12/2005), "Arbre" (tree-view combo of
 // parts: "Résistances" with "R 1/4 W" and "R 1/2 W", "Condensateurs" with "Céramique" and
 // "Chimique", "Connecteurs"), "Conteneur" (control container, "Curseur") and "ConteneurVide"
-// (control container without a control, caption "Vide").
+// (control container without a control, caption "Vide"); menu "&Calendriers" at the end of
+// the main menu: "DateMenu" (01/03/2004) and "ArbreMenu" ("Actifs" with "Diodes" and
+// "Transistors", chosen by one click).
 void ConceptionGalerieCalendriers(TzbBarConstructeur& b);
 
 // The French locale while it lives (month and day names, short dates), as the programs run.
