@@ -190,6 +190,7 @@ TEST_F(FenetresArbre, AuDessusDuComboLeBandeauEnHaut)
     EXPECT_EQ(c->Tree()->geometry(), w->rect().adjusted(1, 1 + s, -1, -1));
     w->repaint();
     EXPECT_LE(RBas(w->GripRect()), s + 1);
+    SauverEcran(*g, "arbre_dessus.png");
     essai::ComparerImage(w->grab().toImage(), std::string(SUITE_TEST_DATA) + "/toolbar/arbre_dessus.png", "toolbar");
 }
 
@@ -205,6 +206,7 @@ TEST_F(FenetresArbre, ChoisirUnNoeud)
     ASSERT_TRUE(c->DropDownWindow()->isVisible());
     essai::ComparerImage(c->DropDownWindow()->grab().toImage(),
                          std::string(SUITE_TEST_DATA) + "/toolbar/arbre_dessous.png", "toolbar");
+    SauverEcran(*g, "arbre_dessous.png");
     Souris(t->viewport(), QEvent::MouseButtonPress, Centre(t, chimique));
     Souris(t->viewport(), QEvent::MouseButtonRelease, Centre(t, chimique));
     EXPECT_TRUE(c->DropDownWindow()->isVisible());

@@ -12,6 +12,7 @@
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarStrings.h"
+#include "toolbar/zbBarUnit.h"
 
 namespace essai_fenetres {
 namespace {
@@ -44,6 +45,27 @@ struct Conteneur {
     }
 };
 
+TEST(FenetresConteneur, LesTreizeGenresDansLOrdreDeLaTable)
+{
+    const std::vector<std::string> table = {
+        "TzbBarStatic", "TzbBarLargeButton", "TzbBarColorCombo", "TzbBarFontNameCombo", "TzbBarDateCombo",
+        "TzbBarTreeViewCombo", "TzbBarImageCombo", "TzbBarToolbarsListItem", "TzbBarSpinEdit",
+        "TzbBarControlContainerItem", "TzbBarProgressItem", "TzbBarMRUListItem", "TzbBarInPlaceSubItem",
+    };
+    {
+        Galerie g;
+        std::vector<std::string> enregistres;
+        for (const TzbBarItemKind& k : zbBarItemKinds())
+            if (std::find(table.begin(), table.end(), k.className) != table.end()) {
+                enregistres.push_back(k.className);
+                EXPECT_TRUE(k.visibleInCustomizing) << k.className;
+            }
+        EXPECT_EQ(enregistres, table);
+    }
+    for (const std::string& n : table)
+        EXPECT_EQ(zbBarFindItemKind(n), nullptr) << n;
+}
+
 TEST(FenetresConteneur, HebergeLeCurseurALaPlaceDuLien)
 {
     Conteneur k;
@@ -66,6 +88,7 @@ TEST(FenetresConteneur, HebergeLeCurseurALaPlaceDuLien)
     EXPECT_EQ(hote->geometry(), b->GetItemRect(k.Controle()));
     const QImage image = b->grab().toImage();
     essai::ComparerImage(image, std::string(SUITE_TEST_DATA) + "/toolbar/conteneur_barre.png", "toolbar");
+    SauverEcran(*k.g, "conteneur_barre.png");
 }
 
 TEST(FenetresConteneur, MemeControleDansDeuxConteneurs)

@@ -318,6 +318,7 @@ TEST_F(FenetresDates, ListeDeroulanteDuCombo)
     EXPECT_TRUE(n->isVisible());
     EXPECT_EQ(n->FirstSelectedDate(), D(2005, 12, 24));
     EXPECT_EQ(n->ViewStart(), D(2005, 12, 1));
+    SauverEcran(*g, "date_deroulee.png");
     const int avecBoutons = n->height();
     // Clear empties the combo and closes the drop-down.
     const QPoint raz = n->FromClient(n->ClearButtonRect().center());
