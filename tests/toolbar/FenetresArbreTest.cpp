@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "Galerie.h"
+#include "GalerieCalendriers.h"
 #include "support/ComparaisonImages.h"
 #include "toolbar/zbBarExtItems.h"
 #include "toolbar/zbBarItemLinks.h"
@@ -23,20 +23,10 @@
 namespace essai_fenetres {
 namespace {
 
-class FenetresArbre : public ::testing::Test {
+class FenetresArbre : public GalerieCalendriers {
 protected:
-    void SetUp() override { g = std::make_unique<Galerie>(900, 600, ConceptionGalerieCalendriers); }
-    void TearDown() override
-    {
-        g.reset();
-        zbBarSetDialogRunner(nullptr);
-    }
     TzbBarTreeViewCombo* Combo() const { return dynamic_cast<TzbBarTreeViewCombo*>(g->Item("Arbre")); }
-    TzbBarControl* Barre() const { return g->BarreNommee("Calendriers"); }
-    TzbBarTreeViewComboControl* Controle() const
-    {
-        return dynamic_cast<TzbBarTreeViewComboControl*>(g->CadreEmpreintes::Controle(Barre()->ItemLinks(), "Arbre"));
-    }
+    TzbBarTreeViewComboControl* Controle() const { return ControleDe<TzbBarTreeViewComboControl>("Arbre"); }
     // A press and release on the combo's text, as a user opens it.
     void Ouvrir()
     {
@@ -51,7 +41,6 @@ protected:
     }
     // The centre of a node in the tree's viewport.
     static QPoint Centre(TzbBarTreeView* t, QTreeWidgetItem* n) { return t->visualItemRect(n).center(); }
-    std::unique_ptr<Galerie> g;
 };
 
 void Souris(QWidget* w, QEvent::Type type, const QPoint& p)

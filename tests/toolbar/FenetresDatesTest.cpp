@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "Galerie.h"
+#include "GalerieCalendriers.h"
 #include "support/ComparaisonImages.h"
 #include "toolbar/zbBarDateCombo.h"
 #include "toolbar/zbBarDateNavigator.h"
@@ -29,20 +29,10 @@ int D(int y, int m, int d)
 
 // The French locale for the texts and Monday as the first day of the week,
 // taken by the unit when the frame starts.
-class FenetresDates : public ::testing::Test {
+class FenetresDates : public GalerieCalendriers {
 protected:
-    void SetUp() override { g = std::make_unique<Galerie>(900, 600, ConceptionGalerieCalendriers); }
-    void TearDown() override
-    {
-        g.reset();
-        zbBarSetDialogRunner(nullptr);
-    }
     TzbBarDateCombo* Combo() const { return dynamic_cast<TzbBarDateCombo*>(g->Item("Date")); }
-    TzbBarControl* Barre() const { return g->BarreNommee("Calendriers"); }
-    TzbBarDateComboControl* Controle() const
-    {
-        return dynamic_cast<TzbBarDateComboControl*>(g->CadreEmpreintes::Controle(Barre()->ItemLinks(), "Date"));
-    }
+    TzbBarDateComboControl* Controle() const { return ControleDe<TzbBarDateComboControl>("Date"); }
     // A pop-up navigator of its own (no combo), shown, with both buttons.
     std::unique_ptr<TzbBarDateNavigator> Navigateur(int date)
     {
@@ -55,8 +45,6 @@ protected:
         Traiter();
         return n;
     }
-    LocaleFrancaise francais;
-    std::unique_ptr<Galerie> g;
 };
 
 void Cle(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& texte = QString())
