@@ -247,6 +247,12 @@ void zbBarSetHelpHandler(TzbBarHelpHandler handler)
     Aide() = std::move(handler);
 }
 
+void zbBarShowHelp(TzbBarManager* manager, int helpContext)
+{
+    if (helpContext && Aide())
+        Aide()(manager, helpContext);
+}
+
 bool zbBarHelp()
 {
     TzbBarManager* m = nullptr;
@@ -268,8 +274,7 @@ bool zbBarHelp()
     }
     if (!contexte)
         return false;
-    if (Aide())
-        Aide()(m, contexte);
+    zbBarShowHelp(m, contexte);
     return true;
 }
 
