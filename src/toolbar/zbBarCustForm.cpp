@@ -81,6 +81,7 @@ bool TFiltreFrames::eventFilter(QObject* watched, QEvent* e)
     switch (e->type()) {
     case QEvent::Show:
     case QEvent::Hide:
+    case QEvent::WindowStateChange:
         if (w->isWindow() && E().form->BarManager() && E().form->BarManager()->MainForm()
             && E().form->BarManager()->MainForm()->Window() == w)
             E().form->UpdateVisibility();

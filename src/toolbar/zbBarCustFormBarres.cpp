@@ -25,22 +25,6 @@ namespace toolbar {
 
 namespace {
 
-class TDelegueBarres : public QStyledItemDelegate {
-public:
-    explicit TDelegueBarres(TCheckListBox* list) : QStyledItemDelegate(list), m_list(list) {}
-    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
-    {
-        m_list->PaintRow(*p, i.row(), o.rect, o.state.testFlag(QStyle::State_Selected));
-    }
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
-    {
-        return QSize(10, m_list->RowHeight());
-    }
-
-private:
-    TCheckListBox* m_list;
-};
-
 constexpr int RoleBarre = Qt::UserRole + 1;
 
 } // namespace
@@ -50,11 +34,28 @@ constexpr int RoleBarre = Qt::UserRole + 1;
 TCheckListBox::TCheckListBox(TzbBarCustomizingForm* form, QWidget* parent)
     : QListWidget(parent), m_form(form), m_rowHeight(QFontMetrics(form->font()).height() + 2)
 {
-    setItemDelegate(new TDelegueBarres(this));
-    setUniformItemSizes(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setItemDelegate(new TzbBarRowDelegate(
+        this, [this](QPainter& p, int row, const QRect& r, bool selected, bool) { PaintRow(p, row, r, selected); },
+        m_rowHeight));
+}
+
+TzbBarRowDelegate::TzbBarRowDelegate(QListWidget* list, Paint paint, int rowHeight)
+    : QStyledItemDelegate(list), m_paint(std::move(paint)), m_rowHeight(rowHeight)
+{
+    list->setUniformItemSizes(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void TzbBarRowDelegate::paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
+{
+    m_paint(*p, i.row(), o.rect, o.state.testFlag(QStyle::State_Selected), o.state.testFlag(QStyle::State_HasFocus));
+}
+
+QSize TzbBarRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    return QSize(10, m_rowHeight);
 }
 
 TzbBar* TCheckListBox::BarOfRow(int row) const

@@ -30,20 +30,6 @@ namespace {
 constexpr int HauteurLigne = 22;
 constexpr int RoleItem = Qt::UserRole + 1;
 
-class TDelegueCommandes : public QStyledItemDelegate {
-public:
-    explicit TDelegueCommandes(TCommandsListBox* list) : QStyledItemDelegate(list), m_list(list) {}
-    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
-    {
-        m_list->DrawItem(*p, i.row(), o.rect, o.state.testFlag(QStyle::State_Selected),
-                         o.state.testFlag(QStyle::State_HasFocus));
-    }
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return QSize(10, HauteurLigne); }
-
-private:
-    TCommandsListBox* m_list;
-};
-
 struct Couleurs {
     QColor texte, fond, fondNonChoisi;
 };
@@ -82,11 +68,38 @@ void FlecheSousMenu(QPainter& p, const QRect& r, const QColor& couleur)
 
 TCommandsListBox::TCommandsListBox(TzbBarCustomizingForm* form, QWidget* parent) : QListWidget(parent), m_form(form)
 {
-    setItemDelegate(new TDelegueCommandes(this));
-    setUniformItemSizes(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setItemDelegate(new TzbBarRowDelegate(
+        this,
+        [this](QPainter& p, int row, const QRect& r, bool selected, bool focused) {
+            DrawItem(p, row, r, selected, focused);
+        },
+        HauteurLigne));
+}
+
+std::string TCommandsListBox::RowText(const TzbBarItem* item)
+{
+    std::string texte = GetTextOf(item->Caption());
+    if (auto* c = dynamic_cast<const TCustomzbBarContainerItem*>(item); c && c->HideWhenRun())
+        texte = "(" + texte + ")";
+    return texte;
+}
+
+QRect TCommandsListBox::ButtonTextRect(const TzbBarItem* item, const QRect& row, bool flat)
+{
+    const int H = row.height();
+    int droite = RDroite(row);
+    if (auto* b = dynamic_cast<const TzbBarButton*>(item); b && b->ButtonStyle() == bsDropDown)
+        droite -= 13;
+    return RectLTRB(flat ? row.left() + H + 10 : row.left() + 26, row.top(), droite, RBas(row));
+}
+
+bool TCommandsListBox::HasSubMenuArrow(const TzbBarItem* item)
+{
+    if (auto* b = dynamic_cast<const TzbBarButton*>(item))
+        return b->ButtonStyle() == bsDropDown;
+    if (auto* c = dynamic_cast<const TCustomzbBarContainerItem*>(item))
+        return !c->HideWhenRun();
+    return dynamic_cast<const TCustomzbBarSubItem*>(item) != nullptr;
 }
 
 TzbBarItem* TCommandsListBox::ItemOfRow(int row) const
@@ -140,7 +153,6 @@ void TCommandsListBox::DrawButtonRow(QPainter& p, TzbBarItem* it, const QRect& r
     const bool aGlyphe = !it->Glyph().Empty() || it->ImageIndexLinked();
     auto* bouton = dynamic_cast<TzbBarButton*>(it);
     const bool deroulant = bouton && bouton->ButtonStyle() == bsDropDown;
-    auto* conteneur = dynamic_cast<TCustomzbBarContainerItem*>(it);
 
     // Glyph column.
     QRect colonne;
@@ -173,23 +185,12 @@ void TCommandsListBox::DrawButtonRow(QPainter& p, TzbBarItem* it, const QRect& r
     }
 
     // Text.
-    QRect zoneTexte = r;
-    if (deroulant)
-        zoneTexte.setRight(zoneTexte.right() - 13);
-    int xTexte;
-    if (flat) {
-        xTexte = H + 10;
-    } else {
+    const QRect zoneTexte = ButtonTextRect(it, r, flat);
+    if (!flat)
         p.fillRect(RectLTRB(L + 24, T, RDroite(zoneTexte), B), c.fond);
-        xTexte = L + 26;
-    }
-    std::string texte = GetTextOf(it->Caption());
-    if (conteneur && conteneur->HideWhenRun())
-        texte = "(" + texte + ")";
     p.setPen(c.texte);
-    p.drawText(RectLTRB(xTexte, T, RDroite(zoneTexte), B), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine
-                                                               | Qt::TextDontClip,
-               QString::fromStdString(texte));
+    p.drawText(zoneTexte, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine | Qt::TextDontClip,
+               QString::fromStdString(RowText(it)));
 
     // The drop-down part of a drop-down button.
     if (deroulant) {
@@ -209,7 +210,7 @@ void TCommandsListBox::DrawButtonRow(QPainter& p, TzbBarItem* it, const QRect& r
         }
         p.fillRect(d, flat && selected ? c.fond : c.fondNonChoisi);
         FlecheSousMenu(p, r, SysColor(sc::BtnText));
-    } else if ((dynamic_cast<TCustomzbBarSubItem*>(it) && !conteneur) || (conteneur && !conteneur->HideWhenRun())) {
+    } else if (HasSubMenuArrow(it)) {
         FlecheSousMenu(p, r, c.texte);
     }
     if (flat && selected)

@@ -1,7 +1,11 @@
 #pragma once
 // The two owner-drawn lists of the customizing form: the bars with their check
 // boxes, and the commands drawn the way they look on a bar.
+#include <functional>
+#include <string>
+
 #include <QListWidget>
+#include <QStyledItemDelegate>
 #include <QPoint>
 
 #include "toolbar/zbBarFwd.h"
@@ -14,6 +18,19 @@ class TzbBarCustomizingForm;
 
 // Hands a command of the list over to the bars' drag loop.
 void zbBarStartCommandDrag(TzbBarManager* manager, TzbBarItem* item);
+
+// The rows of both lists are painted whole by their list (DrawRow) and have its RowHeight.
+class TzbBarRowDelegate : public QStyledItemDelegate {
+public:
+    using Paint = std::function<void(QPainter&, int row, const QRect&, bool selected, bool focused)>;
+    TzbBarRowDelegate(QListWidget* list, Paint paint, int rowHeight);
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override;
+
+private:
+    Paint m_paint;
+    int m_rowHeight;
+};
 
 // The bars list: each row a check square (the bar shown) and the bar's caption.
 class TCheckListBox : public QListWidget {
@@ -47,6 +64,13 @@ public:
     void DrawItem(QPainter& p, int row, const QRect& r, bool selected, bool focused) const;
     // The list's colour: the window colour in the flat style, the button face otherwise.
     void StyleChanged();
+    // The text a row shows: the caption without its accelerator, between parentheses
+    // for a list that hides itself when it runs.
+    static std::string RowText(const TzbBarItem* item);
+    // Where a button row's text runs: 13 pixels short of the right for a drop-down button.
+    static QRect ButtonTextRect(const TzbBarItem* item, const QRect& row, bool flat);
+    // A sub-menu arrow is drawn at the row's right.
+    static bool HasSubMenuArrow(const TzbBarItem* item);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

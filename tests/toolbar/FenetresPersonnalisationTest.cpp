@@ -552,6 +552,36 @@ TEST(FenetresPersonnalisation, PageDesCommandes)
     Traiter();
 }
 
+TEST(FenetresPersonnalisation, TexteEtFlecheDesLignesDeCommandes)
+{
+    Galerie g;
+    g.Bouton("Avant")->SetButtonStyle(bsDropDown);
+    struct Cas {
+        const char* item;
+        const char* texte;
+        bool fleche;
+        int raccourci;
+    };
+    const QRect ligne(0, 44, 194, 22);
+    for (const Cas& c : {Cas{"BtnOuvrir", "Ouvrir", false, 0}, Cas{"Recents", "(Fichiers récents)", false, 0},
+                         Cas{"EnPlace", "Options", true, 0}, Cas{"Avant", "Avant", true, 13},
+                         Cas{"Apres", "Après", false, 0}}) {
+        SCOPED_TRACE(c.item);
+        TzbBarItem* it = g.Item(c.item);
+        ASSERT_NE(it, nullptr);
+        EXPECT_EQ(TCommandsListBox::RowText(it), c.texte);
+        EXPECT_EQ(TCommandsListBox::HasSubMenuArrow(it), c.fleche);
+        // The text starts right of the glyph column: H + 10 flat, 26 otherwise.
+        const QRect plat = TCommandsListBox::ButtonTextRect(it, ligne, true);
+        EXPECT_EQ(plat.left(), 22 + 10);
+        EXPECT_EQ(plat.right(), ligne.right() - c.raccourci);
+        EXPECT_EQ(TCommandsListBox::ButtonTextRect(it, ligne, false).left(), 26);
+    }
+    auto* sous = dynamic_cast<TzbBarItem*>(g.forme->FindComponent("SubFichier"));
+    ASSERT_NE(sous, nullptr);
+    EXPECT_TRUE(TCommandsListBox::HasSubMenuArrow(sous));
+}
+
 // The four pages in the flat and standard styles, and the name dialog, kept as references.
 // The commands page shows the gallery's first category: sub-items, a drop-down button,
 // edits and combos, the recent-files list in parentheses.

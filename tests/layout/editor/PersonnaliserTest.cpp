@@ -1,6 +1,9 @@
 // "&Personnaliser..." of the layout program: the customizing form opens on its
 // bars, and closing the frame while it is open keeps what was changed there.
 #include <QMouseEvent>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
 
 #include "EssaiPV.h"
 #include "layout/editor/CadreMDI.h"
@@ -8,8 +11,6 @@
 #include "toolbar/zbBarCustForm.h"
 #include "toolbar/zbBarCustLists.h"
 #include "toolbar/zbBarManager.h"
-
-#include <QTabWidget>
 
 using namespace essai_pv;
 using namespace toolbar;
