@@ -609,6 +609,15 @@ TEST(FenetresPersonnalisation, Images)
             Traiter();
             sauver(f->grab().toImage(), std::string("personnaliser_") + pages[p] + (style == bmsFlat ? "_plat" : "_standard"));
         }
+        // The end of the list: the drop-down button and the lists.
+        f->Pages()->setCurrentIndex(1);
+        for (int r = 0; r < l->count(); ++r)
+            if (l->ItemOfRow(r) == cadre.Item("Avant")) {
+                l->setCurrentRow(r);
+                l->scrollToItem(l->item(r), QAbstractItemView::PositionAtCenter);
+            }
+        Traiter();
+        sauver(f->grab().toImage(), std::string("personnaliser_commandes_fin") + (style == bmsFlat ? "_plat" : "_standard"));
         if (style == bmsFlat) {
             f->Pages()->setCurrentIndex(0);
             DansLeDialogue([&](TzbBarNameEd* d) {
