@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Cadre.h"
 #include "Galerie.h"
 #include "support/ComparaisonImages.h"
 #include "toolbar/zbBarCustForm.h"
@@ -387,6 +388,41 @@ TEST(FenetresPersonnalisation, NouvelleBarreRenommeeEffacee)
     EXPECT_EQ(f->BarsList()->currentRow(), f->BarsList()->count() - 1);
     f->close();
     Traiter();
+}
+
+// What the form changed is kept by the layout file: read into a fresh frame and
+// written again, it gives the same bytes, and the fresh frame shows the same bars.
+TEST(FenetresPersonnalisation, LaDispositionGardeLesChangements)
+{
+    Utilisateur u;
+    const std::string dossier = essai::DossierTemporaire("personnalisation_disposition");
+    const std::string premier = dossier + "/premier.ini", second = dossier + "/second.ini";
+    {
+        CadreEmpreintes cadre(780, 560);
+        TzbBarCustomizingForm* f = Ouvrir(cadre);
+        ASSERT_NE(f, nullptr);
+        DansLeDialogue([&](TzbBarNameEd* d) {
+            d->Edit()->setText(QStringLiteral("Mes outils"));
+            d->OkButton()->click();
+        });
+        f->NewButton()->click();
+        ClicCase(f, LigneDe(f, "Ecran"));
+        f->StyleList()->setCurrentIndex(1);
+        f->EnhAnimations()->setCurrentIndex(3);
+        f->close();
+        Traiter();
+        cadre.manager->SaveToIniFile(premier);
+    }
+    CadreEmpreintes frais(780, 560, ConceptionEmpreintes, premier);
+    TzbBar* nouvelle = frais.manager->BarByCaption("Mes outils");
+    ASSERT_NE(nouvelle, nullptr);
+    EXPECT_TRUE(nouvelle->Visible());
+    EXPECT_EQ(nouvelle->DockingStyle(), dsNone);
+    EXPECT_FALSE(frais.manager->BarByCaption("Ecran")->Visible());
+    EXPECT_EQ(frais.manager->Style(), bmsEnhanced);
+    EXPECT_EQ(frais.manager->MenuAnimations(), maSlide);
+    frais.manager->SaveToIniFile(second);
+    EXPECT_EQ(essai::LireFichier(premier), essai::LireFichier(second));
 }
 
 TEST(FenetresPersonnalisation, EffacerLaSeuleLigneLaisseLesBoutonsInactifs)
