@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -645,6 +646,10 @@ TEST(FenetresPersonnalisation, Images)
             Traiter();
             sauver(f->grab().toImage(), std::string("personnaliser_") + pages[p] + (style == bmsFlat ? "_plat" : "_standard"));
         }
+        // On a real display, the form over its frame as the window system shows them.
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            (void)QTest::qWaitForWindowExposed(f, 2000);
+        SauverEcran(cadre, std::string("personnaliser") + (style == bmsFlat ? "_plat" : "_standard") + ".png");
         // The end of the list: the drop-down button and the lists.
         f->Pages()->setCurrentIndex(1);
         for (int r = 0; r < l->count(); ++r)
