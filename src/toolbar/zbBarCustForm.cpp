@@ -164,12 +164,10 @@ bool zbBarCustomizing(TzbBarManager* manager, bool show)
     Nettoyer();
     TzbBarCustomizingForm* f = e.form;
     e.form = nullptr;
-    e.closing = true;
     f->DetachManager();
     f->hide();
     // The form may be closing from one of its own handlers: it goes once they are over.
     f->deleteLater();
-    e.closing = false;
     if (manager && manager->OnHideCustomizingForm)
         manager->OnHideCustomizingForm(manager);
     return true;
@@ -325,8 +323,12 @@ TzbBarCustomizingForm::~TzbBarCustomizingForm()
     if (E().form == this) {
         E().form = nullptr;
         Nettoyer();
-        if (m_manager && m_manager->IsCustomizing())
+        if (m_manager && m_manager->IsCustomizing()) {
+            // Leaving the mode must not free the form a second time.
+            E().closing = true;
             m_manager->Customizing(false);
+            E().closing = false;
+        }
     }
 }
 

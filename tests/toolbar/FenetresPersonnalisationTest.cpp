@@ -121,6 +121,9 @@ TEST(FenetresPersonnalisation, OuvertureParLaListeDesBarresEtFermetures)
         Traiter();
         return CadreEmpreintes::DernierMenu();
     };
+    int montre = 0, cache = 0;
+    cadre.manager->OnShowCustomizingForm = [&](TzbBarManager*) { ++montre; };
+    cadre.manager->OnHideCustomizingForm = [&](TzbBarManager*) { ++cache; };
     TzbBarSubMenuControl* liste = ouvrirParLaListe();
     ASSERT_NE(liste, nullptr);
     Clic(liste, CadreEmpreintes::EntreeMenu(liste, "Personnaliser..."));
@@ -170,6 +173,8 @@ TEST(FenetresPersonnalisation, OuvertureParLaListeDesBarresEtFermetures)
     Traiter();
     EXPECT_EQ(zbBarCustomizingForm(), nullptr);
     EXPECT_FALSE(cadre.manager->IsCustomizing());
+    EXPECT_EQ(montre, 1);
+    EXPECT_EQ(cache, 1);
     Touche(saisie, Qt::Key_A);
     Appuyer(bouton, QPoint(5, 5));
     Relacher(bouton, QPoint(5, 5));
