@@ -291,13 +291,16 @@ TEST(FenetresPersonnalisation, AucuneBarreNePeutSeFermer)
     CadreEmpreintes cadre(780, 560);
     for (int i = 0; i < cadre.manager->Bars()->Count(); ++i)
         cadre.Barre(i)->SetAllowClose(false);
+    std::vector<bool> avant;
+    for (int i = 0; i < cadre.manager->Bars()->Count(); ++i)
+        avant.push_back(cadre.Barre(i)->Visible());
     TzbBarCustomizingForm* f = Ouvrir(cadre);
     ASSERT_NE(f, nullptr);
     for (int r = 0; r < f->BarsList()->count(); ++r)
         ClicCase(f, r);
     EXPECT_EQ(u.bips, f->BarsList()->count());
     for (int i = 0; i < cadre.manager->Bars()->Count(); ++i)
-        EXPECT_EQ(cadre.Barre(i)->Visible(), !cadre.Barre(i)->Hidden() || cadre.Barre(i)->Visible());
+        EXPECT_EQ(cadre.Barre(i)->Visible(), avant[static_cast<size_t>(i)]) << i;
     f->close();
     Traiter();
 }
@@ -637,6 +640,7 @@ TEST(FenetresPersonnalisation, Images)
     };
     for (TzbBarManagerStyle style : {bmsFlat, bmsStandard}) {
         cadre.manager->SetStyle(style);
+        const std::string suffixe = style == bmsFlat ? "_plat" : "_standard";
         TzbBarCustomizingForm* f = Ouvrir(cadre);
         ASSERT_NE(f, nullptr);
         TCommandsListBox* l = f->CommandsList();
@@ -649,12 +653,12 @@ TEST(FenetresPersonnalisation, Images)
         for (int p = 0; p < 4; ++p) {
             f->Pages()->setCurrentIndex(p);
             Traiter();
-            sauver(f->grab().toImage(), std::string("personnaliser_") + pages[p] + (style == bmsFlat ? "_plat" : "_standard"));
+            sauver(f->grab().toImage(), std::string("personnaliser_") + pages[p] + suffixe);
         }
         // On a real display, the form over its frame as the window system shows them.
         if (QGuiApplication::platformName() == QLatin1String("xcb"))
             (void)QTest::qWaitForWindowExposed(f, 2000);
-        SauverEcran(cadre, std::string("personnaliser") + (style == bmsFlat ? "_plat" : "_standard") + ".png");
+        SauverEcran(cadre, "personnaliser" + suffixe + ".png");
         // The end of the list: the drop-down button and the lists.
         f->Pages()->setCurrentIndex(1);
         for (int r = 0; r < l->count(); ++r)
@@ -663,7 +667,7 @@ TEST(FenetresPersonnalisation, Images)
                 l->scrollToItem(l->item(r), QAbstractItemView::PositionAtCenter);
             }
         Traiter();
-        sauver(f->grab().toImage(), std::string("personnaliser_commandes_fin") + (style == bmsFlat ? "_plat" : "_standard"));
+        sauver(f->grab().toImage(), "personnaliser_commandes_fin" + suffixe);
         if (style == bmsFlat) {
             f->Pages()->setCurrentIndex(0);
             DansLeDialogue([&](TzbBarNameEd* d) {
