@@ -379,6 +379,11 @@ void TzbBarCustomizingForm::BuildCommandsPage(QWidget* page)
         if (!m_updating)
             CategoryClick();
     });
+    // The keys move the selection as a click does: the description follows.
+    connect(m_commands, &QListWidget::currentRowChanged, this, [this] {
+        if (!m_updating)
+            CommandClick();
+    });
 }
 
 void TzbBarCustomizingForm::FillCategories()

@@ -566,6 +566,12 @@ TEST(FenetresPersonnalisation, PageDesCommandes)
     EXPECT_EQ(l->currentRow(), 1);
     EXPECT_EQ(f->DescriptionLabel()->text(), "Ouvre un composant");
     EXPECT_TRUE(glisses.empty());
+    // The keys move the selection and the description with it.
+    cadre.Item("BtnFermer")->SetDescription("Ferme la fenêtre");
+    Touche(l, Qt::Key_Down);
+    EXPECT_EQ(l->currentRow(), 2);
+    EXPECT_EQ(f->DescriptionLabel()->text(), "Ferme la fenêtre");
+    Touche(l, Qt::Key_Up);
     // One pixel inside the 4 x 4 square does not start it either; leaving it does.
     Appuyer(l->viewport(), r1.center());
     Deplacer(l->viewport(), r1.center() + QPoint(1, 1));
