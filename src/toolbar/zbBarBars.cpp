@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolbar/zbBarControl.h"
+#include "toolbar/zbBarCustForm.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarStrings.h"
@@ -75,7 +76,7 @@ void TzbBar::Modified()
 
 void TzbBar::RefreshCustomizingBarList()
 {
-    // The customizing form (the windows' side) reads the bars again when it repaints.
+    UpdateCustomizingBars(this);
 }
 
 TCustomzbBarControl* TzbBar::Control() const
@@ -312,6 +313,7 @@ void TzbBar::SetIsMainMenu(bool value)
         Control()->RepaintBar();
     if (m)
         m->SetLockUpdate(verrou);
+    RefreshCustomizingBarList();
 }
 
 void TzbBar::SetItemLinks(const TzbBarItemLinks& value)

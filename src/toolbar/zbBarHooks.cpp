@@ -260,6 +260,12 @@ void zbBarSetHelpHandler(TzbBarHelpHandler handler)
     Aide() = std::move(handler);
 }
 
+void zbBarShowHelp(TzbBarManager* manager, int helpContext)
+{
+    if (helpContext && Aide())
+        Aide()(manager, helpContext);
+}
+
 bool zbBarHelp()
 {
     TzbBarManager* m = nullptr;
@@ -281,8 +287,7 @@ bool zbBarHelp()
     }
     if (!contexte)
         return false;
-    if (Aide())
-        Aide()(m, contexte);
+    zbBarShowHelp(m, contexte);
     return true;
 }
 

@@ -59,6 +59,8 @@ bool zbBarLeftButtonPressed();
 // The program's help, asked for a help context by F1 over a bar item.
 using TzbBarHelpHandler = std::function<void(TzbBarManager* manager, int helpContext)>;
 void zbBarSetHelpHandler(TzbBarHelpHandler handler);
+// Asks the program's help for a context (nothing without a handler or for context 0).
+void zbBarShowHelp(TzbBarManager* manager, int helpContext);
 // F1: the help context of the selected item of the open menus or keyboard mode, else of
 // the item under the mouse. True when an item with a help context was found (its help is asked).
 bool zbBarHelp();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolbar/zbBarControl.h"
+#include "toolbar/zbBarCustForm.h"
 #include "toolbar/zbBarItemControl.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
@@ -72,8 +73,13 @@ TzbBarItem::~TzbBarItem()
     m_glyph.OnChange = nullptr;
     while (!m_links.empty())
         delete m_links.back(); // the link leaves m_links itself
-    if (m_manager)
-        m_manager->RemoveItem(this);
+    if (m_manager) {
+        TzbBarManager* m = m_manager;
+        m->RemoveItem(this);
+        // The command list holds the items themselves: it must let this one go.
+        if (m->IsCustomizing() && m_category >= 0)
+            FullUpdateCustomizingBarItems();
+    }
 }
 
 void TzbBarItem::SetBarManager(TzbBarManager* manager)

@@ -108,6 +108,9 @@ TzbBarManager::~TzbBarManager()
 {
     if (!m_registered)
         return;
+    // Never a customizing form left on a freed manager.
+    if (TzbBarWindowFactory* f = zbBarWindowFactory(); f && m_isCustomizing)
+        f->ShowCustomizingForm(*this, false);
     Destroying();
     m_isCustomizing = false;
     while (!m_popupMenus.empty()) {

@@ -92,7 +92,7 @@ public:
     bool ShowFullMenusAfterDelay() const { return m_showFullMenusAfterDelay; }
     void SetShowFullMenusAfterDelay(bool value);
     bool ShowHelpButton() const { return m_showHelpButton; }
-    void SetShowHelpButton(bool v) { m_showHelpButton = v; }
+    void SetShowHelpButton(bool v);
     bool ShowHint() const { return m_showHint; }
     void SetShowHint(bool value);
     bool ShowHintForDisabledItems() const { return m_showHintForDisabledItems; }
@@ -125,6 +125,7 @@ public:
         OnBarClose, OnBarDockingStyleChange, OnBarVisibleChange;
     std::function<void(TzbBarManager*, TzbBarItemLink*)> OnItemLinkAdd, OnItemLinkChange, OnItemLinkDelete;
     std::function<void(TzbBarManager*, TzbBarItem*)> OnClickItem;
+    std::function<void(TzbBarManager*)> OnShowCustomizingForm, OnHideCustomizingForm, OnHelpButtonClick;
     std::function<void(TzbBar*, TzbBarDockingStyle, TzbBarDockControl*, bool& canDocking)> OnDocking;
 
     // ---- Items ----

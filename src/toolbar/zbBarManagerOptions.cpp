@@ -8,6 +8,7 @@
 
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarControl.h"
+#include "toolbar/zbBarCustForm.h"
 #include "toolbar/zbBarGroup.h"
 #include "toolbar/zbBarImages.h"
 #include "toolbar/zbBarItem.h"
@@ -38,7 +39,7 @@ void TzbBarManager::SetStyle(TzbBarManagerStyle value)
         for (int i = 0; i < m_bars->Count(); ++i)
             if (TCustomzbBarControl* w = m_bars->GetItem(i)->Control())
                 w->BarManagerStyleChanged();
-    m_changingStyle = false;
+    m_changingStyle = false;    HostBarManagerStyleChanged();
 }
 
 void TzbBarManager::CalcButtonsConsts()
@@ -142,7 +143,7 @@ void TzbBarManager::SetLargeIcons(bool value)
     m_largeIcons = value;
     CalcButtonsConsts();
     DesignerModified();
-    RepaintAllBars();
+    RepaintAllBars();    UpdateBarManagerOptions();
 }
 
 void TzbBarManager::SetMenuAnimations(TzbBarMenuAnimations value)
@@ -151,6 +152,7 @@ void TzbBarManager::SetMenuAnimations(TzbBarMenuAnimations value)
         return;
     m_menuAnimations = value;
     DesignerModified();
+    UpdateBarManagerOptions();
 }
 
 void TzbBarManager::SetMenusShowRecentItemsFirst(bool value)
@@ -159,6 +161,7 @@ void TzbBarManager::SetMenusShowRecentItemsFirst(bool value)
         return;
     m_menusShowRecentItemsFirst = value;
     DesignerModified();
+    UpdateBarManagerOptions();
 }
 
 void TzbBarManager::SetShowFullMenusAfterDelay(bool value)
@@ -167,6 +170,15 @@ void TzbBarManager::SetShowFullMenusAfterDelay(bool value)
         return;
     m_showFullMenusAfterDelay = value;
     DesignerModified();
+    UpdateBarManagerOptions();
+}
+
+void TzbBarManager::SetShowHelpButton(bool value)
+{
+    if (m_showHelpButton == value)
+        return;
+    m_showHelpButton = value;
+    UpdateHelpButton();
 }
 
 void TzbBarManager::SetShowHint(bool value)
@@ -175,6 +187,7 @@ void TzbBarManager::SetShowHint(bool value)
         return;
     m_showHint = value;
     DesignerModified();
+    UpdateBarManagerOptions();
 }
 
 void TzbBarManager::SetShowShortCutInHint(bool value)
@@ -183,6 +196,7 @@ void TzbBarManager::SetShowShortCutInHint(bool value)
         return;
     m_showShortCutInHint = value;
     DesignerModified();
+    UpdateBarManagerOptions();
 }
 
 void TzbBarManager::SetSunkenBorder(bool value)

@@ -27,6 +27,8 @@ struct Unite {
     TzbBarWindowFactory* factory = nullptr;
     TzbBarExceptionHandler exceptionHandler;
     TzbBarConfirmation confirmation;
+    TzbBarErrorBox errorBox;
+    std::function<void()> beep;
     TzbBarSysColors sysColors;
     TzbBarMetrics metrics;
     bool readingResource = false;
@@ -374,8 +376,35 @@ void zbBarHandleException(const std::string& message)
         U().exceptionHandler(message);
         return;
     }
+    zbBarErrorBox(message);
+}
+
+void zbBarSetErrorBox(TzbBarErrorBox box)
+{
+    U().errorBox = std::move(box);
+}
+
+void zbBarErrorBox(const std::string& text)
+{
+    if (U().errorBox) {
+        U().errorBox(text);
+        return;
+    }
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QMessageBox::critical(nullptr, QString::fromStdString(Titre()), QString::fromStdString(message));
+        QMessageBox::critical(nullptr, QString::fromStdString(Titre()), QString::fromStdString(text));
+}
+
+void zbBarSetBeep(std::function<void()> beep)
+{
+    U().beep = std::move(beep);
+}
+
+void zbBarBeep()
+{
+    if (U().beep)
+        U().beep();
+    else if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::beep();
 }
 
 void zbBarSetConfirmation(TzbBarConfirmation confirmation)

@@ -146,6 +146,15 @@ using TzbBarConfirmation = std::function<bool(const std::string& text, bool okCa
 void zbBarSetConfirmation(TzbBarConfirmation confirmation);
 bool zbBarConfirm(const std::string& text, bool okCancel);
 
+// An error box (application title as caption, error icon), e.g. a refused name.
+using TzbBarErrorBox = std::function<void(const std::string& text)>;
+void zbBarSetErrorBox(TzbBarErrorBox box);
+void zbBarErrorBox(const std::string& text);
+
+// The beep of a refused action; QApplication::beep until the program installs its own.
+void zbBarSetBeep(std::function<void()> beep);
+void zbBarBeep();
+
 // System colours the flat style is computed from (Windows colour indexes).
 enum class TzbSysColor { BtnFace, BtnShadow, BtnHighlight, BtnText, Highlight, HighlightText, Window };
 using TzbBarSysColors = std::function<TColor(TzbSysColor)>;

@@ -9,6 +9,7 @@
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarButton.h"
 #include "toolbar/zbBarComboView.h"
+#include "toolbar/zbBarCustForm.h"
 #include "toolbar/zbBarDock.h"
 #include "toolbar/zbBarExtItems.h"
 #include "toolbar/zbBarFenetres.h"
@@ -148,6 +149,16 @@ TzbBarDockControl* TzbBarWindows::CreateDockControl(TzbBarManager& manager, TzbB
     if (!forme)
         return nullptr;
     return new TzbDockControl(&manager, style, forme);
+}
+
+bool TzbBarWindows::ShowCustomizingForm(TzbBarManager& manager, bool show)
+{
+    return zbBarCustomizing(&manager, show);
+}
+
+bool TzbBarWindows::CustomizingFormExists() const
+{
+    return zbBarCustomizingForm() != nullptr;
 }
 
 void TzbBarWindows::ManagerAdded(TzbBarManager& manager)

@@ -422,6 +422,12 @@ void Relacher(QWidget* w, const QPoint& local, Qt::MouseButton b)
     Souris(w, QEvent::MouseButtonRelease, local, b);
 }
 
+void DoubleCliquer(QWidget* w, const QPoint& local)
+{
+    Souris(w, QEvent::MouseButtonDblClick, local, Qt::LeftButton);
+    Souris(w, QEvent::MouseButtonRelease, local, Qt::LeftButton);
+}
+
 void Deplacer(QWidget* w, const QPoint& local)
 {
     Souris(w, QEvent::MouseMove, local, Qt::NoButton);

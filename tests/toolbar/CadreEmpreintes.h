@@ -66,6 +66,8 @@ void Clic(TCustomzbBarWindow* w, TzbBarItemControl* c);
 void Appuyer(QWidget* w, const QPoint& local, Qt::MouseButton b = Qt::LeftButton);
 void Relacher(QWidget* w, const QPoint& local, Qt::MouseButton b = Qt::LeftButton);
 void Deplacer(QWidget* w, const QPoint& local);
+// The second press of a double click.
+void DoubleCliquer(QWidget* w, const QPoint& local);
 void DeplacerSur(TCustomzbBarWindow* w, TzbBarItemControl* c);
 void Touche(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
 void ToucheEnfoncee(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier);

@@ -198,29 +198,6 @@ TEST(FenetresEpreuves, LesBarresEtLesMenusNePrennentJamaisLeFocus)
     delete saisie;
 }
 
-TEST(FenetresEpreuves, SansFormulaireDePersonnalisationPasDeModePersonnalisation)
-{
-    // Customizing mode without its form would leave no way out of it: every click
-    // would select instead of running its command.
-    CadreEmpreintes cadre(780, 560);
-    cadre.manager->Customizing(true);
-    EXPECT_FALSE(cadre.manager->IsCustomizing());
-    // Through the toolbars list ("&Personnaliser..." after the bars) as well.
-    TzbBarControl* fichier = cadre.FenetreBarre(0);
-    Appuyer(fichier, Centre(fichier, cadre.Controle(fichier->ItemLinks(), "BtnSauver")), Qt::RightButton);
-    Relacher(fichier, Centre(fichier, cadre.Controle(fichier->ItemLinks(), "BtnSauver")), Qt::RightButton);
-    Traiter();
-    TzbBarSubMenuControl* liste = CadreEmpreintes::DernierMenu();
-    ASSERT_NE(liste, nullptr);
-    Clic(liste, CadreEmpreintes::EntreeMenu(liste, "Personnaliser..."));
-    Traiter();
-    EXPECT_FALSE(cadre.manager->IsCustomizing());
-    fichier = cadre.FenetreBarre(0);
-    Clic(fichier, cadre.Controle(fichier->ItemLinks(), "BtnSauver"));
-    // The list's entry (tag 1000), then the command itself.
-    EXPECT_EQ(cadre.commandes, (std::vector<int>{1000, 5300}));
-}
-
 TEST(FenetresEpreuves, LaFicheDisparaitPendantUnMenuContextuel)
 {
     // The frame goes (a timer, another program's request) while a context menu
