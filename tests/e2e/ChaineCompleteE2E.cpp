@@ -6,18 +6,22 @@
 // suite's folders; the schematic, with them and the shipped symbols, is made
 // in a Dravenel window, passes its rules check, its SPICE netlist runs in
 // ngspice with the expected operating point and its transfer file is
-// imported with the footprint folders; the board is placed on the routing
-// grid, routed at 100 % on two faces, passes the clearance check and is shown
-// in Plavirex's window; its Gerber, drill, milling and PDF files are checked
-// by gerbv, rs274 and pdfinfo (ChaineCompleteFabrication.cpp). Each program's
-// picture goes to build/sorties_tests/chaine/.
+// handed over the socket to a running Plavirex, which imports it with the
+// footprint folders, places the board on the routing grid, routes it at
+// 100 % on two faces, passes its clearance check and saves it, all by its
+// commands; its Gerber, drill, milling and PDF files are checked by gerbv,
+// rs274 and pdfinfo (ChaineCompleteFabrication.cpp). Each program's picture
+// goes to build/sorties_tests/chaine/.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QPainter>
+#include <QPixmap>
 #include <QFile>
 
 #include <QProcess>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -30,16 +34,15 @@
 #include "layout/model/AnalyseTypon.h"
 #include "layout/model/Composant.h"
 #include "layout/model/Guide.h"
-#include "layout/model/ImportNetlist.h"
 #include "layout/model/Pastille.h"
 #include "layout/model/Segment.h"
 #include "layout/model/Typon.h"
-#include "layout/output/Routage.h"
 #include "schematic/model/ConstructionReseau.h"
 #include "schematic/editor/Child1.h"
 #include "schematic/editor/DialOption.h"
 #include "schematic/model/NetlistCIR.h"
 #include "platform/qt/CanvasQt.h"
+#include "primitives/widgets/dialjournal.h"
 #include "support/EnvironnementTemporaire.h"
 
 namespace {
@@ -140,10 +143,10 @@ void SchemaDeuxTransistors(TSchema& s, const TSymbole& borne)
     Commande(s, "|.op");
 }
 
-QString LigneSuivante(QProcess& p)
+QString LigneSuivante(QProcess& p, int attente = 10000)
 {
     while (!p.canReadLine())
-        if (!p.waitForReadyRead(10000)) return {};
+        if (!p.waitForReadyRead(attente)) return {};
     return QString::fromUtf8(p.readLine()).trimmed();
 }
 
@@ -239,7 +242,22 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     ParamVRE.Action = VRE_TRA;
     fenetre.MenuVRE();
     EXPECT_TRUE(s.ParamT.VerifOK) << Lignes(journal);
-    fenetre.grab().save(SortieTests() + "/dravenel_schema.png");
+    // The picture: the window beside the journal window that shows the
+    // check's report, as the user sees them.
+    {
+        TJournal vue;
+        for (const auto& l : journal.Lignes) vue.Texte(l.Texte, l.Couleur, l.Style);
+        vue.resize(420, 500);
+        vue.show();
+        const QPixmap schema = fenetre.grab(), rapport = vue.grab();
+        QPixmap image(schema.width() + rapport.width(), std::max(schema.height(), rapport.height()));
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.drawPixmap(0, 0, schema);
+        p.drawPixmap(schema.width(), 0, rapport);
+        p.end();
+        EXPECT_TRUE(image.save(SortieTests() + "/dravenel_schema.png"));
+    }
 
     // SPICE netlist through ngspice: Ib = (5 - 0.7) / 430k = 10 uA, Ic1 = 1 mA,
     // Q1's collector near 4 V, Q2's emitter a diode drop below it.
@@ -254,28 +272,60 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     EXPECT_NEAR(sim.tensions.at("c1n"), 3.95, 0.2);
     EXPECT_NEAR(sim.tensions.at("out"), 3.25, 0.25);
 
-    // Transfer file, imported with the shipped footprints.
-    // The hand-off: a running layout program (the suite's single-instance
-    // stand-in, which prints what it is sent) gets the transfer file's path
-    // over its socket.
+    // The hand-off: the transfer file goes over the socket to a running
+    // Plavirex, which imports it, puts the components on the routing step,
+    // routes both faces, runs its clearance check and saves the board, each
+    // by its own command (tests/e2e/programme/chaine_plavirex.cpp).
     const std::string tra = OptionDossier.PV_RepNet + "etage.tra";
+    const std::string typons = (env.home / "typons").string(), fao = (env.home / "usinage").string();
+    std::vector<std::string> messages, lignesPV;
+    std::string drc, chemin;
     {
         QProcess plavirex;
         plavirex.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        plavirex.start(QStringLiteral(SUITE_BIN_DIR "/essai_instance"), {"PLAVIREX"});
+        plavirex.start(QStringLiteral(SUITE_BIN_DIR "/chaine_plavirex"),
+                       {QString::fromStdString(OptionDossier.PV_RepEmp1), QString::fromStdString(OptionDossier.PV_RepEmp2),
+                        QString::fromStdString(typons), QString::fromStdString(fao),
+                        SortieTests() + "/plavirex_carte_routee.png"});
         ASSERT_EQ(LigneSuivante(plavirex), "pret");
         fenetre.MenuTransfertPV(true);
         ASSERT_TRUE(std::filesystem::exists(tra)) << Lignes(journal);
-        EXPECT_EQ(LigneSuivante(plavirex).toStdString(), "fichier " + tra);
-        EXPECT_TRUE(plavirex.waitForFinished(10000));
+        EXPECT_NE(Lignes(journal).find("PLAVIREX est déjà activé\nEnvoi du nouveau fichier TRA"), std::string::npos)
+            << Lignes(journal);
+        // The whole layout half runs before its report: slow under the
+        // sanitizers, hence the long wait.
+        for (QString l = LigneSuivante(plavirex, 240000); l != "fin"; l = LigneSuivante(plavirex, 240000)) {
+            ASSERT_FALSE(l.isEmpty()) << "chaine_plavirex ne répond plus";
+            const std::string t = l.toStdString();
+            if (t.starts_with("message ")) messages.push_back(t.substr(8));
+            else if (t.starts_with("avertissement ")) ADD_FAILURE() << t;
+            else if (t == "journal" || t.starts_with("journal ")) lignesPV.push_back(t.substr(std::min<size_t>(8, t.size())));
+            else if (t.starts_with("drc ")) drc = t.substr(4);
+            else if (t.starts_with("typon ")) chemin = t.substr(6);
+            else ADD_FAILURE() << t;
+        }
+        ASSERT_TRUE(plavirex.waitForFinished(30000));
+        EXPECT_EQ(plavirex.exitCode(), 0);
     }
+    auto contient = [](const std::vector<std::string>& v, const std::string& texte) {
+        return std::any_of(v.begin(), v.end(), [&](const std::string& l) { return l.find(texte) != std::string::npos; });
+    };
+    std::string rapport;
+    for (const auto& l : lignesPV) rapport += l + "\n";
+    for (const auto& m : messages) rapport += "[" + m + "]\n";
+    // The footprints found: the shipped ones and the one drawn above.
+    EXPECT_TRUE(contient(lignesPV, "J1 : bornier_chaine-->OK")) << rapport;
+    EXPECT_TRUE(contient(lignesPV, "J1-->" + empreinte)) << rapport;
+    EXPECT_TRUE(contient(lignesPV, "-->Tous les composants sont au pas")) << rapport;
+    EXPECT_TRUE(contient(messages, "Taux de reussite :100%")) << rapport;
+    EXPECT_EQ(drc, "0") << "the clearance check found errors\n" << rapport;
+    ASSERT_EQ(chemin, typons + "/etage.pv5") << rapport;
+
+    // The board as Plavirex saved it.
     TTypon typon;
-    TImportNetlist imp;
-    imp.Zoduv = &typon;
-    imp.Format = 1;
-    imp.Fichier1 = tra;
-    ASSERT_TRUE(imp.Importer()) << Lignes(journal);
-    ASSERT_EQ(typon.LCom.Count(), 7) << Lignes(journal);
+    typon.NomFichier = chemin;
+    typon.LireFichier();
+    ASSERT_EQ(typon.LCom.Count(), 7) << rapport;
     std::vector<std::string> composants;
     for (int i = 0; i < typon.LCom.Count(); ++i) {
         const TComposant& c = *typon.LCom.GetComposant(i);
@@ -284,9 +334,6 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     EXPECT_EQ(composants, (std::vector<std::string>{"R1 430k axial_10.16.cps", "R2 1k axial_10.16.cps",
                                                     "Q1 BC547 to92.cps", "Q2 BC547 to92.cps", "R3 1k axial_10.16.cps",
                                                     "C1 100n radial_5.08.cps", "J1 bornier bornier_chaine.cps"}));
-    const std::string lignes = Lignes(journal);
-    EXPECT_NE(lignes.find("J1 : bornier_chaine-->OK"), std::string::npos) << lignes;
-    EXPECT_NE(lignes.find("J1-->" + empreinte), std::string::npos) << lignes;
     // The connections on the right pads: Q1's base (pin 2) to R1's pin 2.
     auto id = [&](const std::string& nom) {
         for (int i = 0; i < typon.LCom.Count(); ++i)
@@ -308,45 +355,21 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     EXPECT_TRUE(relie("Q1", 1, "Q2", 2));
     EXPECT_TRUE(relie("C1", 2, "J1", 1));
 
-    // Placement on the routing grid (the routing dialog's "force to the
-    // pitch"), then routing on both faces: the copper face first, what is
-    // left on the component face.
-    for (int i = 0; i < typon.LCom.Count(); ++i) {
-        TComposant& c = *typon.LCom.GetComposant(i);
-        c.ForcerAuPas(254);
-        EXPECT_TRUE(c.AuPasR(254)) << c.Champ(1).Text;
-    }
-    TParamRoutage routage;
-    routage.Largeur = 60;
-    routage.Ecart = 254;
-    routage.DeuxiemePasse = true;
-    TResultatRoutage resultat;
-    ASSERT_TRUE(LancerRoutage(typon, routage, resultat, false)) << Lignes(journal);
+    // Every component on the routing grid, every connection routed, copper
+    // on both faces (the second pass routed what the first left), and the
+    // clearance check of the saved board as clean as in the program.
+    for (int i = 0; i < typon.LCom.Count(); ++i)
+        EXPECT_TRUE(typon.LCom.GetComposant(i)->AuPasR(254)) << typon.LCom.GetComposant(i)->Champ(1).Text;
     int routees = 0;
     for (int i = 0; i < typon.LGui.Count(); ++i) routees += typon.LGui.GetGuide(i)->StateR != 0;
-    EXPECT_EQ(routees, typon.LGui.Count()) << Lignes(journal);
-    // Both faces carry copper: the second pass routed what the first left.
+    EXPECT_EQ(routees, typon.LGui.Count()) << rapport;
     int parFace[2] = {0, 0};
     for (int i = 0; i < typon.LSeg.Count(); ++i) ++parFace[typon.LSeg.GetSegment(i)->Face == 0 ? 0 : 1];
     EXPECT_GT(parFace[0], 0);
     EXPECT_GT(parFace[1], 0);
-
-    // The clearance check finds nothing at 0.3 mm.
     TListObjet pads, segments;
-    EXPECT_FALSE(VerifierDRC(typon, 0.3, pads, segments)) << Lignes(journal);
+    EXPECT_FALSE(VerifierDRC(typon, 0.3, pads, segments));
     pads.Clear();
     segments.Clear();
-    typon.NomFichier = (env.home / "etage.pv5").string();
-    typon.EcrireFichier();
-    {
-        // The routed board in Plavirex's window.
-        QProcess plavirex;
-        plavirex.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        plavirex.start(QStringLiteral(SUITE_BIN_DIR "/chaine_plavirex"),
-                       {QString::fromStdString(typon.NomFichier), SortieTests() + "/plavirex_carte_routee.png"});
-        ASSERT_TRUE(plavirex.waitForFinished(30000));
-        EXPECT_EQ(plavirex.exitCode(), 0);
-        EXPECT_EQ(plavirex.readAllStandardOutput().trimmed(), "fin");
-    }
-    FabriquerCarte(typon, SortieTests());
+    VerifierFabrication(typon, QString::fromStdString(fao), SortieTests());
 }
