@@ -267,6 +267,7 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     ASSERT_TRUE(std::filesystem::exists(cir)) << Lignes(journal);
     const Simulation sim = LancerNgspice(cir);
     ASSERT_EQ(sim.code, 0) << sim.sortie;
+    EXPECT_EQ(sim.sortie.find("rror"), std::string::npos) << sim.sortie;
     ASSERT_TRUE(sim.tensions.contains("c1n")) << sim.sortie;
     EXPECT_NEAR(sim.tensions.at("b1"), 0.7, 0.1);
     EXPECT_NEAR(sim.tensions.at("c1n"), 3.95, 0.2);

@@ -7,6 +7,7 @@
 //
 // chaine_riroreraz FOOTPRINT.cps PICTURE.png: prints "fin" once both are written.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <cstdio>
@@ -95,7 +96,9 @@ int main(int argc, char** argv)
     w->Btn_Pastille();
     Clic(*w, {2540, 2540});
     Clic(*w, {3048, 2540});
-    Clic(*w, {3048, 2540}, Qt::RightButton);
+    // Esc ends the pad tool, its ghost gone with it.
+    QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w->SB, &echap);
     QApplication::processEvents();
     if (!w->SauverFichier()) {
         std::fprintf(stderr, "enregistrement refusé\n");
