@@ -3,8 +3,9 @@
 // connector J1. The connector's footprint is drawn in Riroreraz's window and
 // its symbol in Kolmerig's (helper programs of tests/e2e/programme: the
 // editors' windows cannot share one test program), both saved into the
-// suite's folders; the schematic, with them and the shipped symbols, is made
-// in a Dravenel window, passes its rules check, its SPICE netlist runs in
+// suite's folders; the schematic, with the shipped symbols and the new one
+// (chosen in the library browser and placed by a click), is made in a
+// Dravenel window, passes its rules check, its SPICE netlist runs in
 // ngspice with the expected operating point and its transfer file is
 // handed over the socket to a running Plavirex, which imports it with the
 // footprint folders, places the board on the routing grid, routes it at
@@ -14,7 +15,13 @@
 // goes to build/sorties_tests/chaine/.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
 #include <QPainter>
 #include <QPixmap>
 #include <QFile>
@@ -25,6 +32,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ChaineCompleteFabrication.h"
@@ -39,6 +47,8 @@
 #include "layout/model/Typon.h"
 #include "schematic/model/ConstructionReseau.h"
 #include "schematic/editor/Child1.h"
+#include "editing/TamponDessin.h"
+#include "schematic/editor/Dial100.h"
 #include "schematic/editor/DialOption.h"
 #include "schematic/model/NetlistCIR.h"
 #include "platform/qt/CanvasQt.h"
@@ -118,9 +128,10 @@ TSymbole* Partie(TSchema& s, const Bibliotheque_& b, const TSymbole& modele, con
 }
 
 // Q1: 430k base bias, 1k collector load, emitter grounded; Q2 follows Q1's
-// collector with 1k in its emitter; C1 takes the output to J1. The shipped
-// symbols bring their footprint names and simulation texts.
-void SchemaDeuxTransistors(TSchema& s, const TSymbole& borne)
+// collector with 1k in its emitter; C1 takes the output to J1 (placed apart,
+// from the library browser). The shipped symbols bring their footprint names
+// and simulation texts.
+void SchemaDeuxTransistors(TSchema& s)
 {
     if (s.ListFo.Count() == 0) Feuilles(s, 1);
     const Bibliotheque_ b;
@@ -130,17 +141,51 @@ void SchemaDeuxTransistors(TSchema& s, const TSymbole& borne)
     Partie(s, b, b.q, "Q2", {9500, -800}, {"VCC", "C1N", "OUT"}, "BC547");
     Partie(s, b, b.r, "R3", {12000, 0}, {"OUT", "GND"}, "1k");
     Partie(s, b, b.c, "C1", {14500, 0}, {"OUT", "SORTIE"}, "100n");
-    // The connector drawn in Kolmerig, a terminal: on the board, no line in
-    // the simulation. Pin 1 on its reference point, pin 2 1000 below.
-    auto* j = Poser(s, borne, 0, {19800, 3500});
-    j->Champ[1].Text = "J1";
+    Commande(s, "|.model QNPN NPN(BF=100)");
+    Commande(s, "|.op");
+}
+
+// A click of the left button on the sheet's point p.
+void Cliquer(TChild& w, TPoint p)
+{
+    const TPoint e = w.GrilleToScreen(p);
+    QWidget* v = w.SB->viewport();
+    const QPoint px(e.X, e.Y);
+    for (auto [type, bouton, tenus] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons()},
+                                       std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
+                                       std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons()}}) {
+        QMouseEvent ev(type, QPointF(px), QPointF(v->mapToGlobal(px)), bouton, tenus, Qt::NoModifier);
+        QApplication::sendEvent(v, &ev);
+    }
+}
+
+// The connector drawn in Kolmerig, a terminal (on the board, no line in the
+// simulation), chosen in the library browser's family and placed by a click
+// with its pin 1, its reference point, on p; its fields as the fields
+// dialog fills them.
+TSymbole* PlacerBorne(TChild& w, const std::string& famille, TPoint p)
+{
+    TDlg100 navigateur(&w);
+    navigateur.ActiveChild = [&w] { return &w; };
+    navigateur.ModePlacerSymbole = true;
+    navigateur.show();
+    navigateur.SB1->click();
+    const auto trouvees = navigateur.LBDir->findItems(QString::fromStdString(famille), Qt::MatchContains);
+    if (trouvees.isEmpty()) return nullptr;
+    navigateur.LBDir->setCurrentItem(trouvees.front());
+    navigateur.LBDirClick();
+    if (!navigateur.BtnOK->isEnabled()) return nullptr;
+    navigateur.BtnOK->click();
+    const int avant = w.Sch().ListS.Count();
+    Cliquer(w, p);
+    QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w.SB, &echap);
+    if (w.Sch().ListS.Count() != avant + 1) return nullptr;
+    TSymbole* j = w.Sch().ListS.GetSymbole(avant);
     j->Champ[2].Text = "bornier";
     j->Champ[3].Text = "bornier_chaine";
     j->Champ[4].Text = "bornier_chaine";
-    Relier(s, b, *j, 0, "SORTIE");
-    Relier(s, b, *j, 1, "GND");
-    Commande(s, "|.model QNPN NPN(BF=100)");
-    Commande(s, "|.op");
+    return j;
 }
 
 QString LigneSuivante(QProcess& p, int attente = 10000)
@@ -223,8 +268,9 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     EXPECT_EQ(borne.Divers.Special, sBorne);
     EXPECT_EQ(borne.Broche(1)->Pos.Y - borne.Broche(0)->Pos.Y, 1000);
 
-    // The schematic in a new Dravenel window. Its parts are put on the sheet
-    // by code (a mouse script per pin would be long): the checks, the
+    // The schematic in a new Dravenel window. The shipped parts and the
+    // wires are put on the sheet by code (a mouse script per pin would be
+    // long), the new connector as the user places it; the checks, the
     // netlists and the hand-off are the window's own commands.
     platform::InstallerFabriqueBitmapQt();
     RAZOptionPerso(Option);
@@ -235,8 +281,18 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     fenetre.resize(1000, 500);
     fenetre.show();
     TSchema& s = fenetre.Sch();
-    SchemaDeuxTransistors(s, borne);
+    SchemaDeuxTransistors(s);
     fenetre.Zoomer(2000, 26000, 2000, 6000, 0);
+    OptionDossier.RepSym1 = (env.home / "symboles").string() + "/";
+    TSymbole* j = PlacerBorne(fenetre, "essais", {19800, 3600});
+    ASSERT_NE(j, nullptr) << Lignes(journal);
+    EXPECT_EQ(j->Champ[1].Text, "J1") << "named from its abbreviation";
+    EXPECT_EQ(j->Broche(0)->Pos, (TPoint{19800, 3600})) << "on the snapping grid where clicked";
+    {
+        const Bibliotheque_ b;
+        Relier(s, b, *j, 0, "SORTIE");
+        Relier(s, b, *j, 1, "GND");
+    }
 
     // Rules check: no error, the transfer allowed.
     ParamVRE.Action = VRE_TRA;
