@@ -344,7 +344,7 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
                        {QString::fromStdString(OptionDossier.PV_RepEmp1), QString::fromStdString(OptionDossier.PV_RepEmp2),
                         QString::fromStdString(typons), QString::fromStdString(fao),
                         SortieTests() + "/plavirex_carte_routee.png"});
-        ASSERT_EQ(LigneSuivante(plavirex), "pret");
+        ASSERT_EQ(LigneSuivante(plavirex, 60000), "pret"); // its frame built, slower under the sanitizers
         fenetre.MenuTransfertPV(true);
         ASSERT_TRUE(std::filesystem::exists(tra)) << Lignes(journal);
         EXPECT_NE(Lignes(journal).find("PLAVIREX est déjà activé\nEnvoi du nouveau fichier TRA"), std::string::npos)
