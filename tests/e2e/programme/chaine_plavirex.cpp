@@ -159,6 +159,9 @@ int main(int argc, char** argv)
     }
     int resultat = 0;
     {
+        // What the dialogs' answers report, alive as long as the frame.
+        bool drc = true;
+        TFace face = fCu;
         TMDI mdi;
         // The suite's folders as the options dialog sets them (the frame
         // has just read the stored ones).
@@ -169,8 +172,6 @@ int main(int argc, char** argv)
         for (const std::string& d : {OptionDossier.PV_RepTyp, OptionDossier.PV_RepFAO}) std::filesystem::create_directories(d);
         Option.Gerber.vector = OptionDossier.PV_RepFAO + "vectorisation.txt";
         TDlg114 dlg114(&mdi);
-        bool drc = true;
-        TFace face = fCu;
         mdi.ExecuterDialogue = [&](QDialog& d) { return Repondre(d, drc, face); };
         mdi.resize(1100, 700);
         mdi.show();
