@@ -376,6 +376,7 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     EXPECT_TRUE(contient(lignesPV, "-->Tous les composants sont au pas")) << rapport;
     EXPECT_TRUE(contient(messages, "Taux de reussite :100%")) << rapport;
     EXPECT_EQ(drc, "0") << "the clearance check found errors\n" << rapport;
+    EXPECT_TRUE(contient(lignesPV, "Aucune erreur DRC")) << rapport;
     ASSERT_EQ(chemin, typons + "/etage.pv5") << rapport;
 
     // The board as Plavirex saved it.
