@@ -3,24 +3,36 @@
 // connector J1. The connector's footprint is drawn in Riroreraz's window and
 // its symbol in Kolmerig's (helper programs of tests/e2e/programme: the
 // editors' windows cannot share one test program), both saved into the
-// suite's folders; the schematic, with them and the shipped symbols, is made
-// in a Dravenel window, passes its rules check, its SPICE netlist runs in
+// suite's folders; the schematic, with the shipped symbols and the new one
+// (chosen in the library browser and placed by a click), is made in a
+// Dravenel window, passes its rules check, its SPICE netlist runs in
 // ngspice with the expected operating point and its transfer file is
-// imported with the footprint folders; the board is placed on the routing
-// grid, routed at 100 % on two faces, passes the clearance check and is shown
-// in Plavirex's window; its Gerber, drill, milling and PDF files are checked
-// by gerbv, rs274 and pdfinfo (ChaineCompleteFabrication.cpp). Each program's
-// picture goes to build/sorties_tests/chaine/.
+// handed over the socket to a running Plavirex, which imports it with the
+// footprint folders, places the board on the routing grid, routes it at
+// 100 % on two faces, passes its clearance check and saves it, all by its
+// commands; its Gerber, drill, milling and PDF files are checked by gerbv,
+// rs274 and pdfinfo (ChaineCompleteFabrication.cpp). Each program's picture
+// goes to build/sorties_tests/chaine/.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+#include <QPainter>
+#include <QPixmap>
 #include <QFile>
 
 #include <QProcess>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ChaineCompleteFabrication.h"
@@ -30,16 +42,17 @@
 #include "layout/model/AnalyseTypon.h"
 #include "layout/model/Composant.h"
 #include "layout/model/Guide.h"
-#include "layout/model/ImportNetlist.h"
 #include "layout/model/Pastille.h"
 #include "layout/model/Segment.h"
 #include "layout/model/Typon.h"
-#include "layout/output/Routage.h"
 #include "schematic/model/ConstructionReseau.h"
 #include "schematic/editor/Child1.h"
+#include "editing/TamponDessin.h"
+#include "schematic/editor/Dial100.h"
 #include "schematic/editor/DialOption.h"
 #include "schematic/model/NetlistCIR.h"
 #include "platform/qt/CanvasQt.h"
+#include "primitives/widgets/dialjournal.h"
 #include "support/EnvironnementTemporaire.h"
 
 namespace {
@@ -115,9 +128,10 @@ TSymbole* Partie(TSchema& s, const Bibliotheque_& b, const TSymbole& modele, con
 }
 
 // Q1: 430k base bias, 1k collector load, emitter grounded; Q2 follows Q1's
-// collector with 1k in its emitter; C1 takes the output to J1. The shipped
-// symbols bring their footprint names and simulation texts.
-void SchemaDeuxTransistors(TSchema& s, const TSymbole& borne)
+// collector with 1k in its emitter; C1 takes the output to J1 (placed apart,
+// from the library browser). The shipped symbols bring their footprint names
+// and simulation texts.
+void SchemaDeuxTransistors(TSchema& s)
 {
     if (s.ListFo.Count() == 0) Feuilles(s, 1);
     const Bibliotheque_ b;
@@ -127,23 +141,57 @@ void SchemaDeuxTransistors(TSchema& s, const TSymbole& borne)
     Partie(s, b, b.q, "Q2", {9500, -800}, {"VCC", "C1N", "OUT"}, "BC547");
     Partie(s, b, b.r, "R3", {12000, 0}, {"OUT", "GND"}, "1k");
     Partie(s, b, b.c, "C1", {14500, 0}, {"OUT", "SORTIE"}, "100n");
-    // The connector drawn in Kolmerig, a terminal: on the board, no line in
-    // the simulation. Pin 1 on its reference point, pin 2 1000 below.
-    auto* j = Poser(s, borne, 0, {19800, 3500});
-    j->Champ[1].Text = "J1";
-    j->Champ[2].Text = "bornier";
-    j->Champ[3].Text = "bornier_chaine";
-    j->Champ[4].Text = "bornier_chaine";
-    Relier(s, b, *j, 0, "SORTIE");
-    Relier(s, b, *j, 1, "GND");
     Commande(s, "|.model QNPN NPN(BF=100)");
     Commande(s, "|.op");
 }
 
-QString LigneSuivante(QProcess& p)
+// A click of the left button on the sheet's point p.
+void Cliquer(TChild& w, TPoint p)
+{
+    const TPoint e = w.GrilleToScreen(p);
+    QWidget* v = w.SB->viewport();
+    const QPoint px(e.X, e.Y);
+    for (auto [type, bouton, tenus] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons()},
+                                       std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
+                                       std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons()}}) {
+        QMouseEvent ev(type, QPointF(px), QPointF(v->mapToGlobal(px)), bouton, tenus, Qt::NoModifier);
+        QApplication::sendEvent(v, &ev);
+    }
+}
+
+// The connector drawn in Kolmerig, a terminal (on the board, no line in the
+// simulation), chosen in the library browser's family and placed by a click
+// with its pin 1, its reference point, on p; its fields as the fields
+// dialog fills them.
+TSymbole* PlacerBorne(TChild& w, const std::string& famille, TPoint p)
+{
+    TDlg100 navigateur(&w);
+    navigateur.ActiveChild = [&w] { return &w; };
+    navigateur.ModePlacerSymbole = true;
+    navigateur.show();
+    navigateur.SB1->click();
+    const auto trouvees = navigateur.LBDir->findItems(QString::fromStdString(famille), Qt::MatchContains);
+    if (trouvees.isEmpty()) return nullptr;
+    navigateur.LBDir->setCurrentItem(trouvees.front());
+    navigateur.LBDirClick();
+    if (!navigateur.BtnOK->isEnabled()) return nullptr;
+    navigateur.BtnOK->click();
+    const int avant = w.Sch().ListS.Count();
+    Cliquer(w, p);
+    QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w.SB, &echap);
+    if (w.Sch().ListS.Count() != avant + 1) return nullptr;
+    TSymbole* j = w.Sch().ListS.GetSymbole(avant);
+    j->Champ[2].Text = "bornier";
+    j->Champ[3].Text = "bornier_chaine";
+    j->Champ[4].Text = "bornier_chaine";
+    return j;
+}
+
+QString LigneSuivante(QProcess& p, int attente = 10000)
 {
     while (!p.canReadLine())
-        if (!p.waitForReadyRead(10000)) return {};
+        if (!p.waitForReadyRead(attente)) return {};
     return QString::fromUtf8(p.readLine()).trimmed();
 }
 
@@ -220,8 +268,9 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     EXPECT_EQ(borne.Divers.Special, sBorne);
     EXPECT_EQ(borne.Broche(1)->Pos.Y - borne.Broche(0)->Pos.Y, 1000);
 
-    // The schematic in a new Dravenel window. Its parts are put on the sheet
-    // by code (a mouse script per pin would be long): the checks, the
+    // The schematic in a new Dravenel window. The shipped parts and the
+    // wires are put on the sheet by code (a mouse script per pin would be
+    // long), the new connector as the user places it; the checks, the
     // netlists and the hand-off are the window's own commands.
     platform::InstallerFabriqueBitmapQt();
     RAZOptionPerso(Option);
@@ -232,14 +281,39 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     fenetre.resize(1000, 500);
     fenetre.show();
     TSchema& s = fenetre.Sch();
-    SchemaDeuxTransistors(s, borne);
+    SchemaDeuxTransistors(s);
     fenetre.Zoomer(2000, 26000, 2000, 6000, 0);
+    OptionDossier.RepSym1 = (env.home / "symboles").string() + "/";
+    TSymbole* j = PlacerBorne(fenetre, "essais", {19800, 3600});
+    ASSERT_NE(j, nullptr) << Lignes(journal);
+    EXPECT_EQ(j->Champ[1].Text, "J1") << "named from its abbreviation";
+    EXPECT_EQ(j->Broche(0)->Pos, (TPoint{19800, 3600})) << "on the snapping grid where clicked";
+    {
+        const Bibliotheque_ b;
+        Relier(s, b, *j, 0, "SORTIE");
+        Relier(s, b, *j, 1, "GND");
+    }
 
     // Rules check: no error, the transfer allowed.
     ParamVRE.Action = VRE_TRA;
     fenetre.MenuVRE();
     EXPECT_TRUE(s.ParamT.VerifOK) << Lignes(journal);
-    fenetre.grab().save(SortieTests() + "/dravenel_schema.png");
+    // The picture: the window beside the journal window that shows the
+    // check's report, as the user sees them.
+    {
+        TJournal vue;
+        for (const auto& l : journal.Lignes) vue.Texte(l.Texte, l.Couleur, l.Style);
+        vue.resize(420, 500);
+        vue.show();
+        const QPixmap schema = fenetre.grab(), rapport = vue.grab();
+        QPixmap image(schema.width() + rapport.width(), std::max(schema.height(), rapport.height()));
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.drawPixmap(0, 0, schema);
+        p.drawPixmap(schema.width(), 0, rapport);
+        p.end();
+        EXPECT_TRUE(image.save(SortieTests() + "/dravenel_schema.png"));
+    }
 
     // SPICE netlist through ngspice: Ib = (5 - 0.7) / 430k = 10 uA, Ic1 = 1 mA,
     // Q1's collector near 4 V, Q2's emitter a diode drop below it.
@@ -249,33 +323,67 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     ASSERT_TRUE(std::filesystem::exists(cir)) << Lignes(journal);
     const Simulation sim = LancerNgspice(cir);
     ASSERT_EQ(sim.code, 0) << sim.sortie;
+    EXPECT_EQ(sim.sortie.find("rror"), std::string::npos) << sim.sortie;
     ASSERT_TRUE(sim.tensions.contains("c1n")) << sim.sortie;
     EXPECT_NEAR(sim.tensions.at("b1"), 0.7, 0.1);
     EXPECT_NEAR(sim.tensions.at("c1n"), 3.95, 0.2);
     EXPECT_NEAR(sim.tensions.at("out"), 3.25, 0.25);
 
-    // Transfer file, imported with the shipped footprints.
-    // The hand-off: a running layout program (the suite's single-instance
-    // stand-in, which prints what it is sent) gets the transfer file's path
-    // over its socket.
+    // The hand-off: the transfer file goes over the socket to a running
+    // Plavirex, which imports it, puts the components on the routing step,
+    // routes both faces, runs its clearance check and saves the board, each
+    // by its own command (tests/e2e/programme/chaine_plavirex.cpp).
     const std::string tra = OptionDossier.PV_RepNet + "etage.tra";
+    const std::string typons = (env.home / "typons").string(), fao = (env.home / "usinage").string();
+    std::vector<std::string> messages, lignesPV;
+    std::string drc, chemin;
     {
         QProcess plavirex;
         plavirex.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        plavirex.start(QStringLiteral(SUITE_BIN_DIR "/essai_instance"), {"PLAVIREX"});
-        ASSERT_EQ(LigneSuivante(plavirex), "pret");
+        plavirex.start(QStringLiteral(SUITE_BIN_DIR "/chaine_plavirex"),
+                       {QString::fromStdString(OptionDossier.PV_RepEmp1), QString::fromStdString(OptionDossier.PV_RepEmp2),
+                        QString::fromStdString(typons), QString::fromStdString(fao),
+                        SortieTests() + "/plavirex_carte_routee.png"});
+        ASSERT_EQ(LigneSuivante(plavirex, 60000), "pret"); // its frame built, slower under the sanitizers
         fenetre.MenuTransfertPV(true);
         ASSERT_TRUE(std::filesystem::exists(tra)) << Lignes(journal);
-        EXPECT_EQ(LigneSuivante(plavirex).toStdString(), "fichier " + tra);
-        EXPECT_TRUE(plavirex.waitForFinished(10000));
+        EXPECT_NE(Lignes(journal).find("PLAVIREX est déjà activé\nEnvoi du nouveau fichier TRA"), std::string::npos)
+            << Lignes(journal);
+        // The whole layout half runs before its report: slow under the
+        // sanitizers, hence the long wait.
+        for (QString l = LigneSuivante(plavirex, 240000); l != "fin"; l = LigneSuivante(plavirex, 240000)) {
+            ASSERT_FALSE(l.isEmpty()) << "chaine_plavirex ne répond plus";
+            const std::string t = l.toStdString();
+            if (t.starts_with("message ")) messages.push_back(t.substr(8));
+            else if (t.starts_with("avertissement ")) ADD_FAILURE() << t;
+            else if (t == "journal" || t.starts_with("journal ")) lignesPV.push_back(t.substr(std::min<size_t>(8, t.size())));
+            else if (t.starts_with("drc ")) drc = t.substr(4);
+            else if (t.starts_with("typon ")) chemin = t.substr(6);
+            else ADD_FAILURE() << t;
+        }
+        ASSERT_TRUE(plavirex.waitForFinished(30000));
+        EXPECT_EQ(plavirex.exitCode(), 0);
     }
+    auto contient = [](const std::vector<std::string>& v, const std::string& texte) {
+        return std::any_of(v.begin(), v.end(), [&](const std::string& l) { return l.find(texte) != std::string::npos; });
+    };
+    std::string rapport;
+    for (const auto& l : lignesPV) rapport += l + "\n";
+    for (const auto& m : messages) rapport += "[" + m + "]\n";
+    // The footprints found: the shipped ones and the one drawn above.
+    EXPECT_TRUE(contient(lignesPV, "J1 : bornier_chaine-->OK")) << rapport;
+    EXPECT_TRUE(contient(lignesPV, "J1-->" + empreinte)) << rapport;
+    EXPECT_TRUE(contient(lignesPV, "-->Tous les composants sont au pas")) << rapport;
+    EXPECT_TRUE(contient(messages, "Taux de reussite :100%")) << rapport;
+    EXPECT_EQ(drc, "0") << "the clearance check found errors\n" << rapport;
+    EXPECT_TRUE(contient(lignesPV, "Aucune erreur DRC")) << rapport;
+    ASSERT_EQ(chemin, typons + "/etage.pv5") << rapport;
+
+    // The board as Plavirex saved it.
     TTypon typon;
-    TImportNetlist imp;
-    imp.Zoduv = &typon;
-    imp.Format = 1;
-    imp.Fichier1 = tra;
-    ASSERT_TRUE(imp.Importer()) << Lignes(journal);
-    ASSERT_EQ(typon.LCom.Count(), 7) << Lignes(journal);
+    typon.NomFichier = chemin;
+    typon.LireFichier();
+    ASSERT_EQ(typon.LCom.Count(), 7) << rapport;
     std::vector<std::string> composants;
     for (int i = 0; i < typon.LCom.Count(); ++i) {
         const TComposant& c = *typon.LCom.GetComposant(i);
@@ -284,9 +392,6 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     EXPECT_EQ(composants, (std::vector<std::string>{"R1 430k axial_10.16.cps", "R2 1k axial_10.16.cps",
                                                     "Q1 BC547 to92.cps", "Q2 BC547 to92.cps", "R3 1k axial_10.16.cps",
                                                     "C1 100n radial_5.08.cps", "J1 bornier bornier_chaine.cps"}));
-    const std::string lignes = Lignes(journal);
-    EXPECT_NE(lignes.find("J1 : bornier_chaine-->OK"), std::string::npos) << lignes;
-    EXPECT_NE(lignes.find("J1-->" + empreinte), std::string::npos) << lignes;
     // The connections on the right pads: Q1's base (pin 2) to R1's pin 2.
     auto id = [&](const std::string& nom) {
         for (int i = 0; i < typon.LCom.Count(); ++i)
@@ -308,45 +413,21 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     EXPECT_TRUE(relie("Q1", 1, "Q2", 2));
     EXPECT_TRUE(relie("C1", 2, "J1", 1));
 
-    // Placement on the routing grid (the routing dialog's "force to the
-    // pitch"), then routing on both faces: the copper face first, what is
-    // left on the component face.
-    for (int i = 0; i < typon.LCom.Count(); ++i) {
-        TComposant& c = *typon.LCom.GetComposant(i);
-        c.ForcerAuPas(254);
-        EXPECT_TRUE(c.AuPasR(254)) << c.Champ(1).Text;
-    }
-    TParamRoutage routage;
-    routage.Largeur = 60;
-    routage.Ecart = 254;
-    routage.DeuxiemePasse = true;
-    TResultatRoutage resultat;
-    ASSERT_TRUE(LancerRoutage(typon, routage, resultat, false)) << Lignes(journal);
+    // Every component on the routing grid, every connection routed, copper
+    // on both faces (the second pass routed what the first left), and the
+    // clearance check of the saved board as clean as in the program.
+    for (int i = 0; i < typon.LCom.Count(); ++i)
+        EXPECT_TRUE(typon.LCom.GetComposant(i)->AuPasR(254)) << typon.LCom.GetComposant(i)->Champ(1).Text;
     int routees = 0;
     for (int i = 0; i < typon.LGui.Count(); ++i) routees += typon.LGui.GetGuide(i)->StateR != 0;
-    EXPECT_EQ(routees, typon.LGui.Count()) << Lignes(journal);
-    // Both faces carry copper: the second pass routed what the first left.
+    EXPECT_EQ(routees, typon.LGui.Count()) << rapport;
     int parFace[2] = {0, 0};
     for (int i = 0; i < typon.LSeg.Count(); ++i) ++parFace[typon.LSeg.GetSegment(i)->Face == 0 ? 0 : 1];
     EXPECT_GT(parFace[0], 0);
     EXPECT_GT(parFace[1], 0);
-
-    // The clearance check finds nothing at 0.3 mm.
     TListObjet pads, segments;
-    EXPECT_FALSE(VerifierDRC(typon, 0.3, pads, segments)) << Lignes(journal);
+    EXPECT_FALSE(VerifierDRC(typon, 0.3, pads, segments));
     pads.Clear();
     segments.Clear();
-    typon.NomFichier = (env.home / "etage.pv5").string();
-    typon.EcrireFichier();
-    {
-        // The routed board in Plavirex's window.
-        QProcess plavirex;
-        plavirex.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        plavirex.start(QStringLiteral(SUITE_BIN_DIR "/chaine_plavirex"),
-                       {QString::fromStdString(typon.NomFichier), SortieTests() + "/plavirex_carte_routee.png"});
-        ASSERT_TRUE(plavirex.waitForFinished(30000));
-        EXPECT_EQ(plavirex.exitCode(), 0);
-        EXPECT_EQ(plavirex.readAllStandardOutput().trimmed(), "fin");
-    }
-    FabriquerCarte(typon, SortieTests());
+    VerifierFabrication(typon, QString::fromStdString(fao), SortieTests());
 }

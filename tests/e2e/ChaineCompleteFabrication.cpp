@@ -1,12 +1,14 @@
-// The manufacturing half of the whole-chain test, apart because the layout's
-// printing and the schematic's pins name an enumerator alike: from a routed
-// board, the Gerber files read by gerbv, the drill and milling G-code run by
-// LinuxCNC's interpreter and one PDF page per copper face.
+// The manufacturing checks of the whole-chain test, apart because the
+// layout's faces and the schematic's pins name an enumerator alike: the
+// Gerber files Plavirex wrote read by gerbv, its drill and
+// milling G-code run by LinuxCNC's interpreter, one PDF page per copper face
+// and that page laid over gerbv's drawing of the face.
 #include "ChaineCompleteFabrication.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -18,20 +20,13 @@
 #include <filesystem>
 #include <iostream>
 
+#include "foundation/NomsFichiers.h"
 #include "layout/model/Composant.h"
+#include "layout/model/Faces.h"
 #include "layout/model/Pastille.h"
 #include "layout/model/Segment.h"
 #include "layout/model/Typon.h"
-#include "layout/output/DetourageFichiers.h"
-#include "layout/output/Gerber.h"
-#include "layout/output/Magasin.h"
-#include "layout/output/Percage.h"
-#include "layout/output/impression.h"
-#include "platform/Imprimante.h"
 #include "platform/StringList.h"
-#include "platform/qt/CanvasQt.h"
-#include "platform/qt/ImprimanteQt.h"
-#include "primitives/impression0.h"
 
 namespace {
 
@@ -88,33 +83,95 @@ int Encre(const QImage& im)
     return n;
 }
 
+// The black pixels of a picture, as a mask of its ink box.
+struct Masque {
+    QRect cadre;
+    std::vector<uint8_t> encre;
+    bool Noir(int x, int y) const
+    {
+        return x >= 0 && y >= 0 && x < cadre.width() && y < cadre.height() && encre[size_t(y) * size_t(cadre.width()) + size_t(x)];
+    }
+};
+
+Masque MasqueEncre(const QImage& image)
+{
+    const QImage gris = image.convertToFormat(QImage::Format_Grayscale8);
+    int x0 = gris.width(), y0 = gris.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < gris.height(); ++y) {
+        const uchar* l = gris.constScanLine(y);
+        for (int x = 0; x < gris.width(); ++x)
+            if (l[x] < 128) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+    }
+    Masque m;
+    if (x1 < 0) return m;
+    m.cadre = QRect(QPoint(x0, y0), QPoint(x1, y1));
+    m.encre.resize(size_t(m.cadre.width()) * size_t(m.cadre.height()));
+    for (int y = 0; y < m.cadre.height(); ++y) {
+        const uchar* l = gris.constScanLine(y0 + y);
+        for (int x = 0; x < m.cadre.width(); ++x) m.encre[size_t(y) * size_t(m.cadre.width()) + size_t(x)] = l[x0 + x] < 128;
+    }
+    return m;
+}
+
+// The share of a's ink inside the board, away from its border line by
+// marge pixels, that has ink of b within r pixels, the two pictures laid
+// over each other by the centres of their ink boxes (the border lines'
+// widths differ from one drawing to the other).
+double Recouvrement(const Masque& a, const Masque& b, int r, int marge)
+{
+    const int dx0 = (b.cadre.width() - a.cadre.width()) / 2, dy0 = (b.cadre.height() - a.cadre.height()) / 2;
+    long total = 0, trouve = 0;
+    for (int y = marge; y < a.cadre.height() - marge; ++y)
+        for (int x = marge; x < a.cadre.width() - marge; ++x) {
+            if (!a.Noir(x, y)) continue;
+            ++total;
+            bool proche = false;
+            for (int dy = -r; dy <= r && !proche; ++dy)
+                for (int dx = -r; dx <= r && !proche; ++dx) proche = b.Noir(x + dx0 + dx, y + dy0 + dy);
+            trouve += proche;
+        }
+    return total ? double(trouve) / double(total) : 0;
+}
+
 // What the board house and the workshop take: the Gerber RS274-X files read
 // by gerbv, the drill and isolation-milling G-code run by LinuxCNC's
 // interpreter, and a PDF print of each copper face.
 } // namespace
 
-void FabriquerCarte(const TTypon& typon, const QString& sortie)
+void VerifierFabrication(const TTypon& typon, const QString& fao, const QString& sortie)
 {
-    const QString dossier = QString::fromStdString(std::filesystem::path(typon.NomFichier).parent_path().string());
+    const QString base = fao + "/" + QString::fromStdString(EffacerExtension(ExtractFileName(typon.NomFichier)));
+    auto present = [](const char* programme) {
+        if (Present(programme)) return true;
+        ADD_FAILURE() << programme << " manque (scripts/packages.txt l'installe)";
+        return false;
+    };
 
-    // Gerber: gerbv draws each copper face and says nothing on its error output.
-    TParamGerber gerber;
-    gerber.Option.vector = (dossier + "/sans_police.txt").toStdString(); // the board has no text
-    const std::string base = (dossier + "/etage").toStdString();
-    ASSERT_TRUE(EnregistrerRS274X(TGenerateurGerber(typon, typon.Div->Origine, gerber).GenererRS274X(), base, gerber));
-    if (!Present("gerbv")) {
-        ADD_FAILURE() << "gerbv manque (scripts/packages.txt l'installe)";
-    } else {
-        for (int face = 1; face <= 2; ++face) {
-            const QString ge = QString::fromStdString(base) + ".ge" + QString::number(face);
-            const QString png = sortie + "/gerbv_face" + QString::number(face) + ".png";
+    // Gerber: gerbv reads every file of the board house, saying nothing on
+    // its error output, and draws each copper face.
+    std::array<QImage, 2> rendusGerbv;
+    if (present("gerbv")) {
+        QStringList lus;
+        for (int n = 1; n <= 6; ++n) lus << base + ".ge" + QString::number(n);
+        for (const QString& f : lus) {
+            ASSERT_TRUE(QFile::exists(f)) << f.toStdString();
+            const QString png = sortie + "/gerbv_" + QFileInfo(f).suffix() + ".png";
             QFile::remove(png);
             const Sortie r = Lancer("gerbv", {"--export=png", "--dpi=400", "--background=#FFFFFF",
-                                               "--foreground=#000000FF", "-o", png, ge}, dossier);
-            EXPECT_EQ(r.code, 0);
-            EXPECT_EQ(r.erreurs, "") << ge.toStdString();
-            const QImage im(png);
-            ASSERT_FALSE(im.isNull()) << png.toStdString();
+                                               "--foreground=#000000FF", "-o", png, f}, fao);
+            EXPECT_EQ(r.code, 0) << f.toStdString();
+            EXPECT_EQ(r.erreurs.toStdString(), "") << f.toStdString();
+            EXPECT_FALSE(QImage(png).isNull()) << png.toStdString();
+        }
+        for (int face = 1; face <= 2; ++face) {
+            const QImage im(sortie + "/gerbv_ge" + QString::number(face) + ".png");
+            ASSERT_FALSE(im.isNull());
+            rendusGerbv[size_t(face - 1)] = im;
             EXPECT_GT(Encre(im), 1000) << "cuivre de la face " << face;
             // gerbv's picture laid over the board: the ink of the border
             // line frames it (gerbv adds a margin of its own). The copper
@@ -149,69 +206,49 @@ void FabriquerCarte(const TTypon& typon, const QString& sortie)
         }
     }
 
-    // Drill file (ISO) and isolation milling of both faces, through rs274.
-    TListTrou trous(MagasinDefaut());
-    trous.Construire(typon, 1, false, typon.Div->Origine);
-    EXPECT_EQ(trous.NbTrouSansOutil, 0);
-    EXPECT_EQ(trous.Count(), 16);
-    platform::TStringList percage;
-    trous.EcrireFichier(percage, (dossier + "/etage.iso").toStdString());
-    percage.SaveToFile((dossier + "/etage.iso").toStdString());
-    TDemandeDetourage demande;
-    demande.VitesseOutil1 = 100;
-    demande.Bordures = true;
-    for (int i = 0; i < 3; ++i) demande.Noms[size_t(i)] = (dossier + "/etage_detourage" + QString::number(i + 1) + ".iso").toStdString();
-    std::array<platform::TStringList, 3> detourage;
-    ASSERT_EQ(GenererDetourage(typon, demande, detourage), "");
-    for (int i = 0; i < 3; ++i) detourage[size_t(i)].SaveToFile(demande.Noms[size_t(i)]);
-    if (!Present("rs274")) {
-        // LinuxCNC's interpreter comes from linuxcnc-uspace, which Debian does
-        // not ship on every release: the G-code is then left unchecked.
-        std::cout << "rs274 absent: le G-code n'est pas relu\n";
-    } else {
-        QStringList gcode = {"etage.iso"};
-        for (int i = 1; i <= 3; ++i) gcode << "etage_detourage" + QString::number(i) + ".iso";
+    // The drill file (ISO) and the isolation milling of both faces and of
+    // the borders run through LinuxCNC's interpreter.
+    if (present("rs274")) {
+        QStringList gcode = {base + ".iso"};
+        for (int i = 1; i <= 3; ++i) gcode << base + QString::number(i) + ".iso";
         for (const QString& f : gcode) {
-            const Sortie r = RS274(dossier, f);
+            ASSERT_TRUE(QFile::exists(f)) << f.toStdString();
+            const Sortie r = RS274(fao, f);
             EXPECT_EQ(r.code, 0) << f.toStdString() << r.sortie.toStdString() << r.erreurs.toStdString();
             EXPECT_TRUE(r.sortie.contains("PROGRAM_END")) << f.toStdString();
             EXPECT_TRUE(r.sortie.contains("STRAIGHT_FEED")) << f.toStdString();
+            EXPECT_FALSE(r.sortie.contains("rror")) << f.toStdString() << r.sortie.toStdString();
         }
     }
 
-    // The print as the print dialog does it: one job, so one page, per face.
-    platform::InstallerFabriqueBitmapQt();
-    const TParamImpPV avant = ParamImpPV;
-    const auto avantCAO = ParamImpCAO;
+    // The print: one job, so one page, per face asked; each page is the
+    // program's own drawing of the face, which gerbv's copper matches.
+    if (!present("pdfinfo") || !present("pdftoppm")) return;
     for (TFace face : {fCu, fCo}) {
-        const QString pdf = sortie + (face == fCu ? "/cuivre.pdf" : "/composant.pdf");
-        QFile::remove(pdf);
-        platform::DefinirImprimante(std::make_unique<platform::TImprimanteQt>(pdf, QPageSize(QPageSize::A4), QMarginsF(5, 5, 5, 5),
-                                                          QPageLayout::Portrait, 300));
-        // As the print dialog sets them: scale 1, black and white, the
-        // printer's resolution read.
-        ParamImpCAO.NewPage = true;
-        ParamImpCAO.NB = true;
-        ParamImpCAO.Zoom = 1;
-        ParamImpCAO.Decal = {0, 0};
-        ASSERT_TRUE(LireImprimante());
-        ParamImpPV.Face = face;
-        ImprimerTypon(typon);
-        platform::DefinirImprimante(nullptr);
-        ASSERT_TRUE(QFile::exists(pdf));
-        if (Present("pdfinfo")) {
-            const Sortie r = Lancer("pdfinfo", {pdf}, dossier);
-            EXPECT_TRUE(r.sortie.contains(QRegularExpression("Pages:\\s+1\\n"))) << r.sortie.toStdString();
-        }
-        if (Present("pdftoppm")) {
-            const QString page = pdf.chopped(4);
-            Lancer("pdftoppm", {"-r", "100", "-png", "-singlefile", pdf, page}, dossier);
-            const QImage im(page + ".png");
-            ASSERT_FALSE(im.isNull());
-            EXPECT_GT(Encre(im), 500) << "page " << pdf.toStdString();
-        }
+        const QString pdf = fao + (face == fCu ? "/cuivre.pdf" : "/composant.pdf");
+        ASSERT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
+        const Sortie r = Lancer("pdfinfo", {pdf}, fao);
+        EXPECT_TRUE(r.sortie.contains(QRegularExpression("Pages:\\s+1\\n"))) << r.sortie.toStdString();
+        // The page at gerbv's resolution: at scale 1 both are framed by the
+        // board's border, so the same size give or take the border lines'
+        // widths, and inside it each one's ink lies on the other's, give or
+        // take the pads' holes (the print shows them, the copper file does
+        // not) and a pixel of rounding.
+        const QString page = sortie + (face == fCu ? "/impression_cuivre" : "/impression_composant");
+        Lancer("pdftoppm", {"-r", "400", "-png", "-singlefile", pdf, page}, fao);
+        const QImage im(page + ".png");
+        ASSERT_FALSE(im.isNull());
+        EXPECT_GT(Encre(im), 500) << "page " << pdf.toStdString();
+        const QImage& gerbv = rendusGerbv[face == fCu ? 0 : 1];
+        if (gerbv.isNull()) continue;
+        const Masque imprime = MasqueEncre(im), gerber = MasqueEncre(gerbv);
+        EXPECT_NEAR(imprime.cadre.width(), gerber.cadre.width(), 12) << pdf.toStdString();
+        EXPECT_NEAR(imprime.cadre.height(), gerber.cadre.height(), 12) << pdf.toStdString();
+        const int marge = 16; // 1 mm
+        const double imprimeSurGerber = Recouvrement(imprime, gerber, 3, marge),
+                     gerberSurImprime = Recouvrement(gerber, imprime, 3, marge);
+        std::cout << pdf.toStdString() << ": " << imprimeSurGerber << " " << gerberSurImprime << "\n";
+        EXPECT_GT(imprimeSurGerber, 0.97) << pdf.toStdString();
+        EXPECT_GT(gerberSurImprime, 0.93) << pdf.toStdString();
     }
-    ParamImpPV = avant;
-    ParamImpCAO = avantCAO;
 }
-

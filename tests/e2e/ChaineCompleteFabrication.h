@@ -3,6 +3,6 @@
 
 class TTypon;
 
-// The files of a routed board for the board house and the workshop, checked
-// by gerbv, rs274 and pdfinfo; the pictures and PDF pages go to sortie.
-void FabriquerCarte(const TTypon& typon, const QString& sortie);
+// The files Plavirex wrote in the folder fao for a routed board, checked by
+// gerbv, rs274, pdfinfo and pdftoppm; the pictures and pages go to sortie.
+void VerifierFabrication(const TTypon& typon, const QString& fao, const QString& sortie);

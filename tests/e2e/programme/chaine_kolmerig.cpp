@@ -3,10 +3,12 @@
 // schematic editor's: both are TChild). A new two-pin connector symbol gets
 // its body drawn with the closed-contour tool, its two pins placed with the
 // pin tool (their dialog answered as a user would) and its reference point
-// set, by mouse events on the drawing area; it is saved and captured.
+// set, by mouse events on the drawing area; its abbreviation and terminal
+// role come from its property dialogs; it is saved and captured.
 //
 // chaine_kolmerig SYMBOL.kmg PICTURE.png: prints "fin" once both are written.
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -24,6 +26,8 @@
 #include "symbol_editor/CadreChild.h"
 #include "symbol_editor/Child.h"
 #include "symbol_editor/Dial01.h"
+#include "symbol_editor/Dial02.h"
+#include "symbol_editor/Dial04.h"
 #include "symbol_editor/Option.h"
 
 namespace {
@@ -111,9 +115,23 @@ int main(int argc, char** argv)
     Clic(*w, haut);
     QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(w->SB, &echap);
-    // The abbreviation and the terminal role come from the property dialogs.
-    w->Sym().Divers.Designator.assign(1, 'J');
-    w->Sym().Divers.Special = sBorne;
+    // The abbreviation in the fields dialog, the terminal role in the
+    // characteristics dialog.
+    cadre.modal = [](QDialog& d) {
+        auto& dlg = dynamic_cast<TDlg02&>(d);
+        dlg.Edit20->setText("J");
+        dlg.OKClick();
+        return d.result();
+    };
+    w->Btn_Champ(1, false);
+    cadre.modal = [](QDialog& d) {
+        auto& dlg = dynamic_cast<TDlg04&>(d);
+        dlg.CBox1->setCurrentIndex(sBorne);
+        dlg.OKClick();
+        return d.result();
+    };
+    w->Btn_Carac();
+    cadre.modal = nullptr;
     if (!w->SauverFichier()) {
         std::fprintf(stderr, "enregistrement refusé\n");
         return 1;

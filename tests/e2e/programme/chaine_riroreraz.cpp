@@ -1,11 +1,13 @@
 // The footprint step of the whole-chain test, in Riroreraz's own window (the
 // footprint editor cannot share a test program with the schematic editor:
 // both name their document window TChild). A new footprint gets an outline
-// drawn with the outline tool and two pads placed with the pad tool, by
+// drawn with the outline tool and two pads defined in the pad dialog and
+// placed with the pad tool, by
 // mouse events on the drawing area; it is saved and the window captured.
 //
 // chaine_riroreraz FOOTPRINT.cps PICTURE.png: prints "fin" once both are written.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <cstdio>
@@ -13,6 +15,7 @@
 
 #include "footprint_editor/CadreChild.h"
 #include "footprint_editor/Child.h"
+#include "footprint_editor/Dial01.h"
 #include "footprint_editor/Option.h"
 #include "foundation/OptionDossier.h"
 #include "platform/BoiteMessage.h"
@@ -21,7 +24,8 @@
 
 namespace {
 
-// The frame's side of the window: nothing to show, every dialog refused.
+// The frame's side of the window: nothing to show; the pad dialog is
+// accepted as it opens (the usual round pad), any other refused.
 class Cadre : public ICadreChild {
 public:
     void ShowItems(bool) override {}
@@ -36,7 +40,13 @@ public:
     void AjouterFichier(const std::string&) override {}
     void AfficherPositionSouris(const std::string&, const std::string&) override {}
     void MenuAction(const QPoint&, bool) override {}
-    int ExecuterModal(QDialog&) override { return 0; }
+    int ExecuterModal(QDialog& d) override
+    {
+        auto* pastille = dynamic_cast<TDlg01*>(&d);
+        if (!pastille) return 0;
+        pastille->OKClick();
+        return pastille->result();
+    }
 };
 
 void Souris(TChild& w, QEvent::Type t, Qt::MouseButton b, Qt::MouseButtons tenus, TPoint p)
@@ -81,11 +91,14 @@ int main(int argc, char** argv)
     w->BtnSB(401, 1);
     for (TPoint p : {a, b, c, d, a}) Clic(*w, p);
     Clic(*w, a, Qt::RightButton);
-    // Two pads 5.08 mm apart, numbered 1 and 2 by the pad tool.
-    w->Btn_PastillePrecedente();
+    // Two pads 5.08 mm apart, defined in the pad dialog, numbered 1 and 2
+    // by the pad tool.
+    w->Btn_Pastille();
     Clic(*w, {2540, 2540});
     Clic(*w, {3048, 2540});
-    Clic(*w, {3048, 2540}, Qt::RightButton);
+    // Esc ends the pad tool, its ghost gone with it.
+    QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w->SB, &echap);
     QApplication::processEvents();
     if (!w->SauverFichier()) {
         std::fprintf(stderr, "enregistrement refusé\n");
