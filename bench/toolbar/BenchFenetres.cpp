@@ -154,7 +154,7 @@ BENCHMARK(BM_PolicesRemplirEtOuvrir)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-// A menu of 17 rows (340 pixels of items) opening with the slide: one step of
+// A menu of 18 rows (346 pixels high, 20 steps) opening with the slide: one step of
 // the animation (the window's new size and its painting from the menu's picture),
 // against painting the whole menu once, in the same run.
 struct MenuAnime {
@@ -164,7 +164,7 @@ struct MenuAnime {
     {
         zbBarSetVirtualTime(true);
         cadre.manager->SetMenuAnimations(maSlide);
-        while (cadre.menu->ItemLinks()->Count() > 17)
+        while (cadre.menu->ItemLinks()->Count() > 18)
             delete cadre.menu->ItemLinks()->Items(cadre.menu->ItemLinks()->Count() - 1);
     }
     ~MenuAnime()
@@ -216,5 +216,7 @@ void BM_PeindreMenu340(benchmark::State& state)
     QImage image(m.menu->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state)
         m.menu->render(&image);
+    state.counters["hauteur"] = m.menu->ClientArea().height();
+    state.counters["pas"] = m.menu->AnimationStepCount();
 }
 BENCHMARK(BM_PeindreMenu340)->Unit(benchmark::kMicrosecond);

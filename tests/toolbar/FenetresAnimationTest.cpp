@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "CadreEmpreintes.h"
+#include "support/ComparaisonImages.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarShadow.h"
@@ -100,6 +101,8 @@ TEST(FenetresAnimation, UnePhotoDUnPasMontreLeBasDuMenuSortantDeSonElement)
     m = Ouvrir(cadre, "SubFichier");
     zbBarAdvanceTime(5 * kPas);
     cadre.Capture().save(QString::fromStdString(DossierCaptures() + "/menu_glissade_pas6.png"));
+    essai::ComparerImage(m->grab().toImage(), std::string(SUITE_TEST_DATA) + "/toolbar/menu_glissade_pas6.png",
+                         "toolbar");
 }
 
 TEST(FenetresAnimation, UnMenuRetourneAuDessusDeSonElementGranditDepuisLeBordDeLElement)

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "CadreEmpreintes.h"
+#include "support/ComparaisonImages.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarSubItem.h"
@@ -95,6 +96,9 @@ TEST(FenetresDetacher, UnMenuDetachableAUneLegendeAuDessusDeSesEntrees)
     EXPECT_FALSE(menu->DetachCaptionSelected());
     Deplacer(menu, legende.center());
     d.cadre.Capture().save(QString::fromStdString(DossierCaptures() + "/menu_detachable.png"));
+    // The caption, selected, above the first entry.
+    essai::ComparerImage(menu->grab().toImage(), std::string(SUITE_TEST_DATA) + "/toolbar/menu_detachable.png",
+                         "toolbar");
     // A removed bar is forgotten.
     d.cadre.manager->HideAll();
     Traiter();

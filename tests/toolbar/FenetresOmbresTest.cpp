@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "CadreEmpreintes.h"
+#include "support/ComparaisonImages.h"
 #include "toolbar/zbBarFenetres.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
@@ -147,6 +148,8 @@ TEST(FenetresOmbres, UneBarreFlottanteOmbreeEnBandesPleinesHorsCompositeur)
     EXPECT_EQ(QColor(image.pixel(RDroite(g) + 1, g.center().y())), ombre);
     EXPECT_NE(QColor(image.pixel(RDroite(g) + 1, g.top())), ombre);
     image.save(QString::fromStdString(DossierCaptures() + "/ombre_barre_flottante.png"));
+    essai::ComparerImage(image.copy(g.adjusted(-6, -6, 8, 8)),
+                         std::string(SUITE_TEST_DATA) + "/toolbar/ombre_barre_flottante.png", "toolbar");
     SauverEcran(cadre, "ombre_barre_flottante.png");
     // The mouse goes through the shadow to the window below.
     const QPoint surOmbre = w->Shadow()->Parts()[0]->geometry().center();
@@ -213,6 +216,10 @@ TEST(FenetresOmbres, UnMenuEstOmbreAvecSonElementEtTranslucideSousUnCompositeur)
         EXPECT_LT(pres, loin);
         EXPECT_LT(loin, fond.lightness() + 1);
         image.save(QString::fromStdString(DossierCaptures() + "/ombre_menu_joint.png"));
+        // The menu with its item and the shadow around both.
+        const QRect e = element.translated(-o);
+        essai::ComparerImage(image.copy(g.united(e).adjusted(-6, -6, 8, 8)),
+                             std::string(SUITE_TEST_DATA) + "/toolbar/ombre_menu_joint.png", "toolbar");
         SauverEcran(cadre, "ombre_menu_joint.png");
     }
     zbBarSetShadowTransparent(-1);
