@@ -206,10 +206,13 @@ void TzbBarShadowPart::ShowPart()
 {
     if (!CanShow() || width() <= 0 || height() <= 0)
         return;
-    // The strip goes right under its window: shown, then the window raised over it.
+    // The strip goes right under its window: shown, then the window raised over it
+    // (once: moving both keeps that order).
+    const bool montree = isVisible();
     show();
     update();
-    zbBarRaise(m_owner->Owner());
+    if (!montree)
+        zbBarRaise(m_owner->Owner());
 }
 
 void TzbBarShadowPart::paintEvent(QPaintEvent*)

@@ -496,6 +496,8 @@ void TzbBarSubMenuControl::RepaintBar()
 {
     if (m_destroying || m_destroyingControls || !m_shown || m_freed)
         return;
+    // The picture being unrolled no longer shows the items.
+    TerminateAnimation();
     TzbBarItemLink* garde = IsCustomizing() && m_selectedItem ? m_selectedItem->ItemLink() : nullptr;
     DestroyControls();
     CreateControls();
