@@ -3,13 +3,13 @@
 // shows the sub-item's detaching bar floating under the cursor, which follows
 // the mouse until the release; coming back into the zone re-opens the menu.
 #include <QApplication>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 
 #include "toolbar/zbBarBars.h"
+#include "toolbar/zbBarGrabLoop.h"
 #include "toolbar/zbBarHint.h"
 #include "toolbar/zbBarItemView.h"
 #include "toolbar/zbBarManager.h"
@@ -46,28 +46,18 @@ struct EtatBarre {
     }
 };
 
-class TzbBarDetachLoop : public QObject {
+class TzbBarDetachLoop : public TzbBarGrabLoop {
 public:
     TzbBarDetachLoop(TzbBar* bar, TzbBarSubItemView* subItem, QWidget* capture, const QRect& zone)
-        : m_bar(bar), m_subItem(subItem), m_alive(subItem->Alive()), m_capture(capture), m_zone(zone),
+        : TzbBarGrabLoop(capture), m_bar(bar), m_subItem(subItem), m_alive(subItem->Alive()), m_zone(zone),
           m_etat(bar)
     {
     }
 
     void Run()
     {
-        qApp->installEventFilter(this);
-        m_capture->grabMouse();
-        m_capture->grabKeyboard();
         m_last = QCursor::pos();
-        m_loop.exec();
-        qApp->removeEventFilter(this);
-        if (m_capture) {
-            if (QWidget::mouseGrabber() == m_capture)
-                m_capture->releaseMouse();
-            if (QWidget::keyboardGrabber() == m_capture)
-                m_capture->releaseKeyboard();
-        }
+        Exec();
         if (!m_detached)
             return;
         TzbBarManager* m = m_bar->BarManager();
@@ -84,7 +74,7 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (!m_loop.isRunning())
+        if (!Running())
             return false;
         switch (e->type()) {
         case QEvent::MouseMove: {
@@ -101,7 +91,7 @@ protected:
         }
         case QEvent::MouseButtonRelease:
             m_drop = true;
-            m_loop.quit();
+            Quit();
             return true;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
@@ -110,31 +100,20 @@ protected:
         case QEvent::KeyRelease:
             if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
                 ReouvrirMenu();
-                m_loop.quit();
+                Quit();
             }
             return true;
         case QEvent::Close:
         case QEvent::Quit:
-            // A close request ends the drag as Escape does; the close goes on afterwards.
-            if (o == m_capture || o == qApp || (m_capture && o == m_capture->window()))
-                m_loop.quit();
+            QuitOnClose(o, e);
             return false;
         default:
-            if (!StillGrabbed())
-                m_loop.quit();
+            StillGrabbed();
             return false;
         }
     }
 
 private:
-    bool StillGrabbed()
-    {
-        if (m_capture && QWidget::mouseGrabber() == m_capture)
-            return true;
-        m_loop.quit();
-        return false;
-    }
-
     void ReouvrirMenu()
     {
         if (*m_alive && m_subItem->Window())
@@ -167,7 +146,7 @@ private:
             m_detached = false;
             m_etat.Retablir(m_bar);
             ReouvrirMenu();
-            m_loop.quit();
+            Quit();
             return;
         }
         if (auto* w = dynamic_cast<TzbBarControl*>(m_bar->Control()))
@@ -177,13 +156,11 @@ private:
     TzbBar* m_bar;
     TzbBarSubItemView* m_subItem;
     std::shared_ptr<bool> m_alive;
-    QPointer<QWidget> m_capture;
     QRect m_zone;
     EtatBarre m_etat;
     QPoint m_last;
     bool m_detached = false;
     bool m_drop = false;
-    QEventLoop m_loop;
 };
 } // namespace
 
