@@ -72,44 +72,28 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override
+    void MouseMove(QMouseEvent*) override
     {
-        if (!Running())
-            return false;
-        switch (e->type()) {
-        case QEvent::MouseMove: {
-            if (!StillGrabbed())
-                return false;
-            // Where the cursor is, not where the event says: closing the menu and
-            // showing the bar make moves of their own at other places.
-            const QPoint p = QCursor::pos();
-            if (p != m_last) {
-                m_last = p;
-                Bouger(p);
-            }
-            return true;
+        // Where the cursor is, not where the event says: closing the menu and
+        // showing the bar make moves of their own at other places.
+        const QPoint p = QCursor::pos();
+        if (p != m_last) {
+            m_last = p;
+            Bouger(p);
         }
-        case QEvent::MouseButtonRelease:
-            m_drop = true;
+    }
+
+    void MouseRelease() override
+    {
+        m_drop = true;
+        Quit();
+    }
+
+    void Key(QKeyEvent* k) override
+    {
+        if (k->type() == QEvent::KeyPress && k->key() == Qt::Key_Escape) {
+            ReouvrirMenu();
             Quit();
-            return true;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            return true;
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-                ReouvrirMenu();
-                Quit();
-            }
-            return true;
-        case QEvent::Close:
-        case QEvent::Quit:
-            QuitOnClose(o, e);
-            return false;
-        default:
-            StillGrabbed();
-            return false;
         }
     }
 

@@ -27,12 +27,35 @@ bool TzbBarGrabLoop::StillGrabbed()
     return false;
 }
 
-void TzbBarGrabLoop::QuitOnClose(QObject* o, QEvent* e)
+bool TzbBarGrabLoop::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() != QEvent::Close && e->type() != QEvent::Quit)
-        return;
-    if (o == qApp || (m_capture && (o == m_capture || o == m_capture->window())))
-        m_loop.quit();
+    if (!Running())
+        return false;
+    switch (e->type()) {
+    case QEvent::MouseMove:
+        if (!StillGrabbed())
+            return false;
+        MouseMove(static_cast<QMouseEvent*>(e));
+        return true;
+    case QEvent::MouseButtonRelease:
+        MouseRelease();
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        Key(static_cast<QKeyEvent*>(e));
+        return true;
+    case QEvent::Close:
+    case QEvent::Quit:
+        if (o == qApp || (m_capture && (o == m_capture || o == m_capture->window())))
+            m_loop.quit();
+        return false;
+    default:
+        StillGrabbed();
+        return false;
+    }
 }
 
 } // namespace toolbar

@@ -3,6 +3,8 @@
 // loop that runs while one window holds the mouse and the keys, and ends when
 // that grab is lost or the form or the application is asked to close.
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -20,9 +22,14 @@ protected:
     bool Running() const { return m_loop.isRunning(); }
     // The capture window still holds the mouse; otherwise the loop ends.
     bool StillGrabbed();
-    // A close request of the capture window, its form or the application: the loop
-    // ends as Esc ends it, and the close goes on afterwards.
-    void QuitOnClose(QObject* o, QEvent* e);
+
+    // What the loop does with the mouse and the keys; presses are swallowed, a close
+    // request of the capture window, its form or the application ends the loop as Esc
+    // does (the close goes on afterwards).
+    virtual void MouseMove(QMouseEvent* e) = 0;
+    virtual void MouseRelease() { Quit(); }
+    virtual void Key(QKeyEvent* e) = 0;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
     QPointer<QWidget> m_capture;
 

@@ -41,47 +41,24 @@ public:
     TzbBar* Bar() const { return m_bar; }
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override
+    void MouseMove(QMouseEvent* e) override
     {
-        if (!Running())
-            return false;
-        switch (e->type()) {
-        case QEvent::MouseMove: {
-            if (!StillGrabbed())
-                return false;
-            const QPoint p = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
-            m_ctrl = static_cast<QMouseEvent*>(e)->modifiers().testFlag(Qt::ControlModifier);
-            if (p != m_last) {
-                m_last = p;
-                ChangeBarControlPos(p, false);
-            }
-            return true;
+        const QPoint p = e->globalPosition().toPoint();
+        m_ctrl = e->modifiers().testFlag(Qt::ControlModifier);
+        if (p != m_last) {
+            m_last = p;
+            ChangeBarControlPos(p, false);
         }
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            if (e->type() == QEvent::MouseButtonRelease)
-                Quit();
-            return true;
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease: {
-            auto* k = static_cast<QKeyEvent*>(e);
-            if (k->key() == Qt::Key_Control) {
-                // Ctrl switches between docking and floating without a mouse move.
-                m_ctrl = e->type() == QEvent::KeyPress;
-                ChangeBarControlPos(m_last, false);
-            } else if (k->key() == Qt::Key_Escape && e->type() == QEvent::KeyPress) {
-                Quit();
-            }
-            return true;
-        }
-        case QEvent::Close:
-        case QEvent::Quit:
-            QuitOnClose(o, e);
-            return false;
-        default:
-            StillGrabbed();
-            return false;
+    }
+
+    void Key(QKeyEvent* k) override
+    {
+        if (k->key() == Qt::Key_Control) {
+            // Ctrl switches between docking and floating without a mouse move.
+            m_ctrl = k->type() == QEvent::KeyPress;
+            ChangeBarControlPos(m_last, false);
+        } else if (k->key() == Qt::Key_Escape && k->type() == QEvent::KeyPress) {
+            Quit();
         }
     }
 
