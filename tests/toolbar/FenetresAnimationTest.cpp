@@ -40,6 +40,14 @@ QRect PlaceFinale(CadreEmpreintes& cadre, const std::string& entree)
     return r;
 }
 
+// "Fichier" opened with a slide, fin its place once open.
+TzbBarSubMenuControl* OuvrirGlissant(CadreEmpreintes& cadre, QRect& fin)
+{
+    fin = PlaceFinale(cadre, "SubFichier");
+    cadre.manager->SetMenuAnimations(maSlide);
+    return Ouvrir(cadre, "SubFichier");
+}
+
 // The geometries the window takes, one per tick, until the animation ends.
 std::vector<QRect> Pas(TzbBarSubMenuControl* m)
 {
@@ -57,9 +65,8 @@ std::vector<QRect> Pas(TzbBarSubMenuControl* m)
 TEST(FenetresAnimation, UneGlissadeAvanceDe17PixelsToutesLes15ms)
 {
     CadreEmpreintes cadre;
-    const QRect fin = PlaceFinale(cadre, "SubFichier");
-    cadre.manager->SetMenuAnimations(maSlide);
-    TzbBarSubMenuControl* m = Ouvrir(cadre, "SubFichier");
+    QRect fin;
+    TzbBarSubMenuControl* m = OuvrirGlissant(cadre, fin);
     ASSERT_NE(m, nullptr);
     ASSERT_TRUE(m->Animating());
     EXPECT_EQ(TzbBarSubMenuControl::AnimatingMenu(), m);
@@ -133,9 +140,8 @@ TEST(FenetresAnimation, UnMenuRetourneAuDessusDeSonElementGranditDepuisLeBordDeL
 TEST(FenetresAnimation, LaSourisOuLaFermetureArretentLAnimation)
 {
     CadreEmpreintes cadre;
-    const QRect fin = PlaceFinale(cadre, "SubFichier");
-    cadre.manager->SetMenuAnimations(maSlide);
-    TzbBarSubMenuControl* m = Ouvrir(cadre, "SubFichier");
+    QRect fin;
+    TzbBarSubMenuControl* m = OuvrirGlissant(cadre, fin);
     ASSERT_NE(m, nullptr);
     zbBarAdvanceTime(4 * kPas);
     ASSERT_EQ(m->AnimationStep(), 5);
