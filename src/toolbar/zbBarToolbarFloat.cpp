@@ -435,7 +435,7 @@ void zbBarShowToolbars(TzbBarManager* manager, bool show, bool force, QWidget* o
     } else if (cacher) {
         // The activation going to one of the framework's own windows (a platform may
         // activate a floating bar when it shows) is no deactivation of the form.
-        const bool nous = other && (dynamic_cast<TCustomzbBarWindow*>(other) || other->window() == forme);
+        const bool nous = other && (dynamic_cast<TCustomzbBarWindow*>(other) || (forme && other->window() == forme->window()));
         if (!nous) {
             if (auto* actif = ActiveBarWindow(); actif && actif->BarManager() == manager)
                 actif->HideAll();
