@@ -15,7 +15,9 @@
 #include "toolbar/zbBarFontNameCombo.h"
 #include "toolbar/zbBarHooks.h"
 #include "toolbar/zbBarItemLinks.h"
+#include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarSubMenu.h"
+#include "toolbar/zbBarTimer.h"
 #include "toolbar/zbBarWindows.h"
 
 using namespace toolbar;
@@ -151,3 +153,70 @@ void BM_PolicesRemplirEtOuvrir(benchmark::State& state)
 BENCHMARK(BM_PolicesRemplirEtOuvrir)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// A menu of 18 rows (346 pixels high, 20 steps) opening with the slide: one step of
+// the animation (the window's new size and its painting from the menu's picture),
+// against painting the whole menu once, in the same run.
+struct MenuAnime {
+    Cadre cadre;
+    TzbBarSubMenuControl* menu = nullptr;
+    MenuAnime()
+    {
+        zbBarSetVirtualTime(true);
+        cadre.manager->SetMenuAnimations(maSlide);
+        while (cadre.menu->ItemLinks()->Count() > 18)
+            delete cadre.menu->ItemLinks()->Items(cadre.menu->ItemLinks()->Count() - 1);
+    }
+    ~MenuAnime()
+    {
+        Fermer();
+        zbBarSetVirtualTime(false);
+    }
+    void Ouvrir()
+    {
+        cadre.menu->ItemLinks()->CreateBarControl();
+        menu = dynamic_cast<TzbBarSubMenuControl*>(cadre.menu->ItemLinks()->BarControl());
+        menu->SetPosition(QPoint(10, 40));
+        menu->m_animate = true;
+        menu->Show();
+    }
+    void Fermer()
+    {
+        if (menu)
+            cadre.menu->ItemLinks()->FreeBarControl();
+        menu = nullptr;
+        QApplication::processEvents();
+    }
+};
+
+void BM_AnimationUnPasMenu340(benchmark::State& state)
+{
+    MenuAnime m;
+    m.Ouvrir();
+    QImage image(400, 400, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        if (!m.menu->Animating()) {
+            state.PauseTiming();
+            m.Fermer();
+            m.Ouvrir();
+            state.ResumeTiming();
+        }
+        zbBarAdvanceTime(15);
+        m.menu->render(&image);
+    }
+    state.counters["pas"] = m.menu ? m.menu->AnimationStepCount() : 0;
+}
+BENCHMARK(BM_AnimationUnPasMenu340)->Unit(benchmark::kMicrosecond);
+
+void BM_PeindreMenu340(benchmark::State& state)
+{
+    MenuAnime m;
+    m.Ouvrir();
+    m.menu->TerminateAnimation();
+    QImage image(m.menu->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state)
+        m.menu->render(&image);
+    state.counters["hauteur"] = m.menu->ClientArea().height();
+    state.counters["pas"] = m.menu->AnimationStepCount();
+}
+BENCHMARK(BM_PeindreMenu340)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QWindow>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
@@ -58,7 +59,19 @@ bool HasAsParent(const QWidget* widget, const QWidget* parent)
 
 QWidget* WindowFromPointEx(const QPoint& screenPoint)
 {
-    return QApplication::widgetAt(screenPoint);
+    if (QWidget* w = QApplication::widgetAt(screenPoint))
+        return w;
+    // Nothing the mouse can reach: a shadow may cover the point. The window system
+    // finds the strip's window whatever its input shape, so it steps aside for the lookup.
+    QWindow* fenetre = QGuiApplication::topLevelAt(screenPoint);
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (fenetre && t->windowHandle() == fenetre && t->inherits("toolbar::TzbBarShadowPart")) {
+            t->hide();
+            QWidget* sous = WindowFromPointEx(screenPoint);
+            t->show();
+            return sous;
+        }
+    return nullptr;
 }
 
 QFont CreateEditFont(const QFont& font, bool useSystemHeight)

@@ -181,6 +181,9 @@ public:
     void ClearSelectedItem() { m_selectedItem = nullptr; }
     TzbBarItemLink* DraggingItemLink() const { return m_draggingItemLink; }
     void SetDraggingItemLink(TzbBarItemLink* link) { m_draggingItemLink = link; }
+    // A menu is being torn off into its detaching bar.
+    bool DetachingSubMenu() const { return m_detachingSubMenu; }
+    void SetDetachingSubMenu(bool value) { m_detachingSubMenu = value; }
     int MostRecentlyUsedUseCount() const { return m_mostRecentlyUsedUseCount; }
 
     // ---- Categories ----
@@ -256,6 +259,7 @@ private:
     TzbBar* m_mainMenuBar = nullptr;
     TzbBarItemControl* m_selectedItem = nullptr;
     TzbBarItemLink* m_draggingItemLink = nullptr;
+    bool m_detachingSubMenu = false;
     TzbBarConception m_conception;
 
     TzbBarManagerStyle m_style = bmsEnhanced;

@@ -1,13 +1,13 @@
 #include "toolbar/zbBarMoving.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarDock.h"
+#include "toolbar/zbBarGrabLoop.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarTimer.h"
 #include "toolbar/zbBarToolbar.h"
@@ -16,10 +16,10 @@ namespace toolbar {
 
 namespace {
 
-class TzbBarMovingLoop : public QObject {
+class TzbBarMovingLoop : public TzbBarGrabLoop {
 public:
     TzbBarMovingLoop(TzbBar* bar, QWidget* capture, const QPoint& cursor, const QRect& geometry)
-        : m_bar(bar), m_capture(capture), m_last(cursor)
+        : TzbBarGrabLoop(capture), m_bar(bar), m_last(cursor)
     {
         // Where the mouse holds the window, as fractions of its size.
         m_rx = QPoint(cursor.x() - geometry.left(), std::max(1, geometry.width()));
@@ -29,18 +29,8 @@ public:
 
     void Run()
     {
-        qApp->installEventFilter(this);
-        m_capture->grabMouse();
-        m_capture->grabKeyboard();
-        m_loop.exec();
-        qApp->removeEventFilter(this);
+        Exec();
         m_dockTimer.Stop();
-        if (m_capture) {
-            if (QWidget::mouseGrabber() == m_capture)
-                m_capture->releaseMouse();
-            if (QWidget::keyboardGrabber() == m_capture)
-                m_capture->releaseKeyboard();
-        }
         if (auto* w = Window()) {
             if (auto* d = w->DockControl())
                 d->AssignPositions();
@@ -51,64 +41,29 @@ public:
     TzbBar* Bar() const { return m_bar; }
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override
+    void MouseMove(QMouseEvent* e) override
     {
-        if (!m_loop.isRunning())
-            return false;
-        switch (e->type()) {
-        case QEvent::MouseMove: {
-            if (!StillGrabbed())
-                return false;
-            const QPoint p = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
-            m_ctrl = static_cast<QMouseEvent*>(e)->modifiers().testFlag(Qt::ControlModifier);
-            if (p != m_last) {
-                m_last = p;
-                ChangeBarControlPos(p, false);
-            }
-            return true;
+        const QPoint p = e->globalPosition().toPoint();
+        m_ctrl = e->modifiers().testFlag(Qt::ControlModifier);
+        if (p != m_last) {
+            m_last = p;
+            ChangeBarControlPos(p, false);
         }
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            if (e->type() == QEvent::MouseButtonRelease)
-                m_loop.quit();
-            return true;
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease: {
-            auto* k = static_cast<QKeyEvent*>(e);
-            if (k->key() == Qt::Key_Control) {
-                // Ctrl switches between docking and floating without a mouse move.
-                m_ctrl = e->type() == QEvent::KeyPress;
-                ChangeBarControlPos(m_last, false);
-            } else if (k->key() == Qt::Key_Escape && e->type() == QEvent::KeyPress) {
-                m_loop.quit();
-            }
-            return true;
-        }
-        case QEvent::Close:
-        case QEvent::Quit:
-            // A close request of the form or the application ends the move as Esc
-            // does; the close goes on afterwards.
-            if (o == m_capture || o == qApp)
-                m_loop.quit();
-            return false;
-        default:
-            if (!StillGrabbed())
-                m_loop.quit();
-            return false;
+    }
+
+    void Key(QKeyEvent* k) override
+    {
+        if (k->key() == Qt::Key_Control) {
+            // Ctrl switches between docking and floating without a mouse move.
+            m_ctrl = k->type() == QEvent::KeyPress;
+            ChangeBarControlPos(m_last, false);
+        } else if (k->key() == Qt::Key_Escape && k->type() == QEvent::KeyPress) {
+            Quit();
         }
     }
 
 private:
     TzbBarControl* Window() const { return dynamic_cast<TzbBarControl*>(m_bar->Control()); }
-
-    bool StillGrabbed()
-    {
-        if (m_capture && QWidget::mouseGrabber() == m_capture)
-            return true;
-        m_loop.quit();
-        return false;
-    }
 
     void DockTimerProc()
     {
@@ -174,12 +129,10 @@ private:
     }
 
     TzbBar* m_bar;
-    QPointer<QWidget> m_capture;
     QPoint m_last;
     QPoint m_rx, m_ry;
     bool m_ctrl = false;
     bool m_docking = false;
-    QEventLoop m_loop;
     TzbBarTimer m_dockTimer;
 };
 

@@ -1,6 +1,8 @@
 #include "toolbar/zbBarSubItem.h"
 
+#include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarButton.h"
+#include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarPopupMenu.h"
 
 namespace toolbar {
@@ -12,6 +14,9 @@ TCustomzbBarSubItem::TCustomzbBarSubItem(TComponent* owner)
 
 TCustomzbBarSubItem::~TCustomzbBarSubItem()
 {
+    if (m_detachingBar)
+        m_detachingBar->RemoveFreeNotification(this);
+    m_detachingBar = nullptr;
     Destroying();
     // The links of the menu go before the item's own links (the base destructor).
     m_itemLinks.reset();
@@ -49,6 +54,37 @@ bool TCustomzbBarSubItem::CanContainItem(const TzbBarItem* item) const
 bool TCustomzbBarSubItem::IsShortCut(TShortCut shortCut)
 {
     return m_itemLinks->IsShortCut(shortCut);
+}
+
+void TCustomzbBarSubItem::SetDetachable(bool value)
+{
+    m_detachable = value;
+}
+
+int TCustomzbBarSubItem::DetachingBar() const
+{
+    return m_detachingBar ? m_detachingBar->Index() : -1;
+}
+
+void TCustomzbBarSubItem::SetDetachingBar(int index)
+{
+    TzbBars* bars = BarManager() ? BarManager()->Bars() : nullptr;
+    TzbBar* b = bars && index >= 0 && index < bars->Count() ? bars->GetItem(index) : nullptr;
+    if (b == m_detachingBar)
+        return;
+    if (m_detachingBar)
+        m_detachingBar->RemoveFreeNotification(this);
+    m_detachingBar = b;
+    if (b)
+        b->AddFreeNotification(this);
+}
+
+void TCustomzbBarSubItem::ObjectNotification(TComponent* component, TOperation operation)
+{
+    // A bar going tells its sub-items without naming itself: it can only be the detaching bar.
+    if (!component && operation == opRemove)
+        m_detachingBar = nullptr;
+    TzbBarItem::ObjectNotification(component, operation);
 }
 
 void TCustomzbBarSubItem::BarManagerChanged()

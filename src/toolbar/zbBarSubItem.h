@@ -29,6 +29,22 @@ public:
     const std::vector<std::string>& TextesLargeur() const { return m_textesLargeur; }
     void SetTextesLargeur(std::vector<std::string> textes) { m_textesLargeur = std::move(textes); }
 
+    // The menu can be torn off by its caption into the detaching bar (a bar of the manager).
+    bool Detachable() const { return m_detachable; }
+    void SetDetachable(bool value);
+    // The detaching bar's index, -1 when none.
+    int DetachingBar() const;
+    void SetDetachingBar(int index);
+    TzbBar* DetachingBarObject() const { return m_detachingBar; }
+    // Runs when the user starts tearing the menu off.
+    TzbBarItemEvent OnDetaching;
+    virtual void DoDetaching()
+    {
+        if (OnDetaching)
+            OnDetaching(this);
+    }
+    void ObjectNotification(TComponent* component, TOperation operation) override;
+
     // False when the item would make a menu contain itself.
     bool CanContainItem(const TzbBarItem* item) const;
     bool IsShortCut(TShortCut shortCut);
@@ -42,6 +58,8 @@ private:
     int m_barSize = 0;
     bool m_showCaption = true;
     std::vector<std::string> m_textesLargeur;
+    bool m_detachable = false;
+    TzbBar* m_detachingBar = nullptr;
 };
 
 class TzbBarSubItem : public TCustomzbBarSubItem {

@@ -57,6 +57,7 @@ TzbBarSubMenuControl::TzbBarSubMenuControl(TzbBarManager* manager, TzbBarItemLin
     Menus().push_back(this);
     m_scrollTimer.SetOnTimer([this] { ScrollTick(m_scrollUp); });
     m_expandTimer.SetOnTimer([this] { ExpandTick(m_expandTimerId); });
+    m_animTimer.SetOnTimer([this] { AnimationTick(); });
     CalcDrawingConsts();
 }
 
@@ -72,6 +73,7 @@ TzbBarSubMenuControl::~TzbBarSubMenuControl()
 
 void TzbBarSubMenuControl::BeforeFree()
 {
+    TerminateAnimation();
     m_scrollTimer.Stop();
     m_expandTimer.Stop();
     if (TCustomzbBarWindow* enfant = m_childBar.data(); BarWindowExists(enfant))
@@ -199,7 +201,7 @@ void TzbBarSubMenuControl::SetTopIndex(int value)
 
 QRect TzbBarSubMenuControl::ClientArea() const
 {
-    return rect().adjusted(1, 1, -1, -1);
+    return rect().adjusted(1, 1 + DetachCaptionAreaSize(), -1, -1);
 }
 
 void TzbBarSubMenuControl::CalcDrawingConsts()
@@ -249,7 +251,8 @@ void TzbBarSubMenuControl::CalcControlsPositions(bool measure, QSize* size)
     const int bar = GetBarSize();
     const int x0 = bar + (flat ? 1 : 2);
     const int x1 = c.width() - (flat ? 1 : 2);
-    int y = flat ? 1 : 2;
+    // A detachable menu's caption lies above, with the standard frame's top.
+    int y = flat ? 1 : (Detachable() ? 0 : 2);
     const bool marque = MarkExists();
     const int limite = measure ? (1 << 30) : c.height() - (flat ? 1 : 2) - (marque ? m_textSize : 0);
     int large = 0, compte = 0;
@@ -305,6 +308,7 @@ void TzbBarSubMenuControl::CalcControlsPositions(bool measure, QSize* size)
         if (y < 3 || marque)
             h += m_textSize;
         h += flat ? 3 : 4;
+        h += DetachCaptionAreaSize();
         *size = QSize(w, h);
     }
 }
@@ -357,6 +361,7 @@ bool TzbBarSubMenuControl::SetSizeAndCheckBounds()
         L = waD - W;
     if (L < wa.left())
         L = wa.left();
+    m_flippedH = retourneH;
     if (T + H > waB) {
         if (OwnerHeight) {
             if (waB - T < (T - OwnerHeight) - wa.top()) {
@@ -390,6 +395,7 @@ bool TzbBarSubMenuControl::SetSizeAndCheckBounds()
         }
     }
     setGeometry(L, T, W, H);
+    m_flippedV = retourneV;
     return retourneH || retourneV;
 }
 
@@ -461,8 +467,11 @@ void TzbBarSubMenuControl::Show()
     SetSizeAndCheckBounds();
     CalcControlsPositions(false);
     m_shown = true;
-    show();
-    zbBarRaise(this);
+    // An animating menu shows itself with the first step.
+    if (!PrepareAnimation()) {
+        show();
+        zbBarRaise(this);
+    }
     zbBarPlaySound(0);
 }
 
@@ -487,6 +496,8 @@ void TzbBarSubMenuControl::RepaintBar()
 {
     if (m_destroying || m_destroyingControls || !m_shown || m_freed)
         return;
+    // The picture being unrolled no longer shows the items.
+    TerminateAnimation();
     TzbBarItemLink* garde = IsCustomizing() && m_selectedItem ? m_selectedItem->ItemLink() : nullptr;
     DestroyControls();
     CreateControls();

@@ -5,7 +5,10 @@
 // itself on the screen (flipping to the other side of its owner when there is
 // more room there), scrolls when taller than the work area, shows the rarely used
 // items on demand, and hands keys along the chain of open menus.
+#include <cstdint>
 #include <functional>
+
+#include <QImage>
 #include <vector>
 
 #include "toolbar/zbBarTimer.h"
@@ -87,6 +90,7 @@ public:
     // ---- Input ----
     void WMKeyDown(uint16_t& key, TShiftState shift) override;
     void WMLButtonDown(const QPoint& client, Qt::KeyboardModifiers mods) override;
+    void WMLButtonUp(const QPoint& client) override;
     void WMMouseMove(const QPoint& client) override;
     void WMRButtonDown(const QPoint& client) override;
     void WMRButtonUp(const QPoint& client) override;
@@ -97,12 +101,44 @@ public:
     // Every live menu window, most recent last (tests look at them).
     static std::vector<TzbBarSubMenuControl*> LiveMenus();
 
+    // ---- Detach caption ----
+    // Opened by a sub-item whose menu can be torn off into a floating bar.
+    bool Detachable() const;
+    int GetDetachCaptionSize() const;
+    int DetachCaptionAreaSize() const;
+    // The caption above the first item, in widget coordinates (empty when not detachable).
+    QRect DetachCaptionRect() const;
+    bool DetachCaptionSelected() const { return m_detachCaptionSelected; }
+    void SetDetachCaptionSelected(bool value);
+    // Tears the menu off while the mouse drags its caption (returns when the drag ends).
+    void DoDetachMenu();
+    void WMMouseLeave() override;
+
+    // ---- Opening animation ----
+    // The menu grows to its place step by step (the window shows the final picture's part).
+    bool Animating() const { return m_animating; }
+    int AnimationStep() const { return m_animK; }
+    int AnimationStepCount() const { return m_animN; }
+    bool HasShadow() const override;
+    // The menu that animates (at most one at a time), or nullptr.
+    static TzbBarSubMenuControl* AnimatingMenu();
+    // Ends this menu's animation: final place and normal painting at once.
+    void TerminateAnimation();
+
 protected:
     void PaintWindow(QPainter& p) override;
     void BeforeFree() override;
 
 private:
     bool SetSizeAndCheckBounds();
+    bool PrepareAnimation();
+    void AnimationTick();
+    void DoOneStepOfAnimation(int k);
+    void PaintFrame(QPainter& p);
+    void PaintDetachCaption(QPainter& p);
+    void PaintAnimationFrame(QPainter& p);
+    // A point of the client area taken before an animation ended, where it lies now.
+    QPoint AfterAnimation(const QPoint& client);
     void ScrollTick(bool up);
     void EndScrolling();
     void ExpandTick(int which);
@@ -132,6 +168,21 @@ private:
     QPoint m_curseur{-1, -1};
     TzbBarTimer m_expandTimer;
     int m_expandTimerId = 0;
+    // Where the placement put the menu on the other side of its owner.
+    bool m_flippedH = false, m_flippedV = false;
+    bool m_detachCaptionSelected = false;
+    // Animation: the final window rectangle, client size and picture, the way it grows.
+    bool m_animating = false;
+    TzbBarTimer m_animTimer;
+    QRect m_animFinal;
+    QSize m_animClient, m_animBorder, m_animFrame;
+    QImage m_animImage;
+    bool m_growLeft = false, m_growUp = false;
+    TzbBarMenuAnimations m_animKind = maNone;
+    int m_animDiff = 0, m_animTotal = 0, m_animStepPx = 0, m_animK = 0, m_animN = 0;
 };
+
+// Seeds the random source of maRandom (tests choose their sequence).
+void zbBarSeedAnimationRandom(uint32_t seed);
 
 } // namespace toolbar

@@ -103,6 +103,7 @@ void TzbBarSubMenuControl::ExpandMenu()
 {
     if (!m_itemLinks || m_itemLinks->VisibleItemCount() >= m_itemLinks->CanVisibleItemCount())
         return;
+    TerminateAnimation();
     zbBarMenusExpanded() = true;
     m_expandingMenu = true;
     m_expandTimer.Stop();
@@ -120,6 +121,7 @@ void TzbBarSubMenuControl::ExpandMenu()
 
 void TzbBarSubMenuControl::WMKeyDown(uint16_t& key, TShiftState shift)
 {
+    TerminateAnimation();
     if (MarkExists() && (key == vk::Tab || key == vk::Down)) {
         if (key == vk::Down && shift.Contains(ssCtrl)) {
             SetMarkState(msPressed);
@@ -193,14 +195,19 @@ void TzbBarSubMenuControl::WMKeyDown(uint16_t& key, TShiftState shift)
 
 // ---- Mouse ----
 
-void TzbBarSubMenuControl::WMLButtonDown(const QPoint& client, Qt::KeyboardModifiers mods)
+void TzbBarSubMenuControl::WMLButtonDown(const QPoint& clientAvant, Qt::KeyboardModifiers mods)
 {
+    const QPoint client = AfterAnimation(clientAvant);
     if (m_scrollTimer.Active())
         return;
     QPointer<TzbBarSubMenuControl> moi(this);
     TCustomzbBarWindow::WMLButtonDown(client, mods);
     if (!moi || !BarWindowExists(this) || m_ignoreMouseClick)
         return;
+    if (m_detachCaptionSelected && DetachCaptionRect().contains(client + ClientArea().topLeft())) {
+        DoDetachMenu();
+        return;
+    }
     if (MarkExists() && MarkRect().contains(client)) {
         if (m_markState == msSelected)
             SetMarkState(msPressed);
@@ -211,8 +218,14 @@ void TzbBarSubMenuControl::WMLButtonDown(const QPoint& client, Qt::KeyboardModif
     }
 }
 
-void TzbBarSubMenuControl::WMMouseMove(const QPoint& client)
+void TzbBarSubMenuControl::WMLButtonUp(const QPoint& client)
 {
+    TCustomzbBarWindow::WMLButtonUp(AfterAnimation(client));
+}
+
+void TzbBarSubMenuControl::WMMouseMove(const QPoint& clientAvant)
+{
+    const QPoint client = AfterAnimation(clientAvant);
     if (NotHandleMouseMove(client) && !IsCustomizing())
         return;
     const QPoint global = ClientToGlobal(client);
@@ -221,6 +234,8 @@ void TzbBarSubMenuControl::WMMouseMove(const QPoint& client)
         if (BarWindowExists(parent) && parent->SelectedControl() != m_subItem->Self())
             parent->SetMouseSelectedItem(m_subItem->Self());
     }
+    if (Detachable())
+        SetDetachCaptionSelected(DetachCaptionRect().contains(client + ClientArea().topLeft()));
     if (MarkExists())
         SetMarkState(MarkRect().contains(client) ? msSelected : msNone);
     const bool surHaut = UpArrowExists() && UpArrowRect().contains(client);
@@ -265,15 +280,17 @@ void TzbBarSubMenuControl::EndScrolling()
     WMMouseMove(c);
 }
 
-void TzbBarSubMenuControl::WMRButtonDown(const QPoint& client)
+void TzbBarSubMenuControl::WMRButtonDown(const QPoint& clientAvant)
 {
+    const QPoint client = AfterAnimation(clientAvant);
     TCustomzbBarWindow::WMRButtonDown(client);
     if (GetIsContextMenu())
         WMLButtonDown(client, Qt::NoModifier);
 }
 
-void TzbBarSubMenuControl::WMRButtonUp(const QPoint& client)
+void TzbBarSubMenuControl::WMRButtonUp(const QPoint& clientAvant)
 {
+    const QPoint client = AfterAnimation(clientAvant);
     TCustomzbBarWindow::WMRButtonUp(client);
     if (GetIsContextMenu() && BarWindowExists(this))
         WMLButtonUp(client);

@@ -105,13 +105,10 @@ void TzbBarSubMenuControl::PaintArrows(QPainter& p)
         triangle(DownArrowRect(), false);
 }
 
-void TzbBarSubMenuControl::PaintWindow(QPainter& p)
+void TzbBarSubMenuControl::PaintFrame(QPainter& p)
 {
-    if (m_destroying)
-        return;
-    const bool flat = Flat();
-    // Frame (the one-pixel non-client border).
-    if (flat) {
+    // The one-pixel non-client border.
+    if (Flat()) {
         FrameRect(p, rect(), QBrush(zbBarColor(m_manager->FlatToolbarsBorderColor())));
         QRect lien = GetOwnerLinkBounds(false);
         if (!lien.isEmpty())
@@ -121,6 +118,19 @@ void TzbBarSubMenuControl::PaintWindow(QPainter& p)
         FillRect(p, QRect(0, 0, 1, height()), SysColor(sc::BtnFace));
         DrawEdge(p, rect(), edge::RaisedOuter, edge::Right | edge::Bottom);
     }
+    PaintDetachCaption(p);
+}
+
+void TzbBarSubMenuControl::PaintWindow(QPainter& p)
+{
+    if (m_destroying)
+        return;
+    PaintFrame(p);
+    if (m_animating) {
+        PaintAnimationFrame(p);
+        return;
+    }
+    const bool flat = Flat();
     const QRect client = ClientArea();
     p.save();
     p.translate(client.topLeft());

@@ -172,4 +172,11 @@ private:
     TzbBarMDIButton m_mdiButton = mdibClose;
 };
 
+// Shows (show) or hides the manager's floating bars as its form gains or loses the
+// activation; they hide only with HideFloatingBarsWhenInactive or force, and stay while
+// other (the window being activated) is one of the framework's own windows.
+void zbBarShowToolbars(TzbBarManager* manager, bool show, bool force, QWidget* other);
+// Brings the floating bars (shown or not) back into the work area of the form's screen.
+void zbBarCheckToolbarsVisibility(TzbBarManager* manager);
+
 } // namespace toolbar

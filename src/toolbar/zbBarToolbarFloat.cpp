@@ -4,10 +4,14 @@
 #include "toolbar/zbBarToolbar.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QPainter>
 #include <QEvent>
 #include <QPointer>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarDock.h"
@@ -23,31 +27,55 @@ namespace {
 // A window may go up to this far above the screen's top, never further.
 constexpr int kHautMin = -15;
 
+// The floating bar windows of a manager.
+std::vector<TzbBarControl*> Flottantes(TzbBarManager* m)
+{
+    std::vector<TzbBarControl*> v;
+    TzbBars* bars = m ? m->Bars() : nullptr;
+    for (int i = 0; bars && i < bars->Count(); ++i)
+        if (auto* w = dynamic_cast<TzbBarControl*>(bars->GetItem(i)->Control()); w && w->DockingStyle() == dsNone)
+            v.push_back(w);
+    return v;
+}
+
 // Watches the form's window for its manager: minimising the form hides its
-// floating bars, restoring it shows them again without taking the activation.
+// floating bars, restoring it shows them again without taking the activation;
+// they follow the form's activation, and come back on the screen when the
+// screens or their work areas change.
 class TzbBarFormWatcher : public QObject {
 public:
     TzbBarFormWatcher(QWidget* form, TzbBarManager* manager) : QObject(form), m_form(form), m_manager(manager)
     {
         setObjectName(QStringLiteral("zbBarFormWatcher"));
         form->installEventFilter(this);
+        auto verifier = [this] { zbBarCheckToolbarsVisibility(m_manager); };
+        auto suivre = [this, verifier](QScreen* s) {
+            connect(s, &QScreen::availableGeometryChanged, this, verifier);
+        };
+        for (QScreen* s : QGuiApplication::screens())
+            suivre(s);
+        connect(qGuiApp, &QGuiApplication::screenAdded, this, [suivre, verifier](QScreen* s) {
+            suivre(s);
+            verifier();
+        });
+        connect(qGuiApp, &QGuiApplication::screenRemoved, this, verifier);
     }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (o == m_form && e->type() == QEvent::WindowStateChange) {
+        if (o != m_form)
+            return false;
+        if (e->type() == QEvent::WindowStateChange) {
             const bool reduite = m_form->windowState().testFlag(Qt::WindowMinimized);
-            TzbBars* bars = m_manager->Bars();
-            for (int i = 0; i < bars->Count(); ++i) {
-                auto* w = dynamic_cast<TzbBarControl*>(bars->GetItem(i)->Control());
-                if (!w || w->DockingStyle() != dsNone)
-                    continue;
+            for (TzbBarControl* w : Flottantes(m_manager)) {
                 if (reduite)
                     w->hide();
                 else
                     w->show();
             }
+        } else if (e->type() == QEvent::ActivationChange) {
+            zbBarShowToolbars(m_manager, m_form->isActiveWindow(), false, QApplication::activeWindow());
         }
         return false;
     }
@@ -388,6 +416,73 @@ void TzbBarControl::PaintNCFloating(QPainter& p)
         p.setBrush(c);
         p.drawPolygon(QPolygon({QPoint(x, y), QPoint(x + 6, y), QPoint(x + 3, y + 3)}));
         p.restore();
+    }
+}
+
+void zbBarShowToolbars(TzbBarManager* manager, bool show, bool force, QWidget* other)
+{
+    static bool enCours = false;
+    if (enCours || !manager)
+        return;
+    enCours = true;
+    QWidget* forme = manager->MainForm() ? manager->MainForm()->Window() : nullptr;
+    const bool cacher = manager->HideFloatingBarsWhenInactive() || force;
+    const std::vector<TzbBarControl*> barres = Flottantes(manager);
+    if (show) {
+        if (!forme || !forme->window()->isMinimized())
+            for (TzbBarControl* w : barres)
+                w->show();
+    } else if (cacher) {
+        // The activation going to one of the framework's own windows (a platform may
+        // activate a floating bar when it shows) is no deactivation of the form.
+        const bool nous = other && (dynamic_cast<TCustomzbBarWindow*>(other) || (forme && other->window() == forme->window()));
+        if (!nous) {
+            if (auto* actif = ActiveBarWindow(); actif && actif->BarManager() == manager)
+                actif->HideAll();
+            for (TzbBarControl* w : barres)
+                w->hide();
+        }
+    }
+    // Captions show the form's active state.
+    for (TzbBarControl* w : barres)
+        w->update();
+    enCours = false;
+}
+
+void zbBarCheckToolbarsVisibility(TzbBarManager* manager)
+{
+    QWidget* forme = manager && manager->MainForm() ? manager->MainForm()->Window() : nullptr;
+    if (!forme)
+        return;
+    const QRect f = forme->window()->frameGeometry();
+    const QRect wa = GetWorkArea(QPoint(f.left() + f.width() / 2, f.top() + f.height() / 2));
+    if (wa.isEmpty())
+        return;
+    TzbBars* bars = manager->Bars();
+    for (int i = 0; i < bars->Count(); ++i) {
+        TzbBar* b = bars->GetItem(i);
+        if (b->DockingStyle() != dsNone)
+            continue;
+        auto* w = dynamic_cast<TzbBarControl*>(b->Control());
+        QRect r = w ? w->geometry()
+                    : QRect(b->FloatLeft(), b->FloatTop(), b->FloatClientWidth() + b->BarNCSizeX(dsNone),
+                            b->FloatClientHeight() + b->BarNCSizeY(dsNone));
+        // In this order, so that the top-left corner shows when the bar is larger than the area.
+        if (RBas(r) > RBas(wa))
+            r.moveTop(RBas(wa) - r.height());
+        if (r.top() < wa.top())
+            r.moveTop(wa.top());
+        if (RDroite(r) > RDroite(wa))
+            r.moveLeft(RDroite(wa) - r.width());
+        if (r.left() < wa.left())
+            r.moveLeft(wa.left());
+        if (w) {
+            w->move(r.topLeft());
+            w->SavePos();
+        } else {
+            b->SetFloatLeft(r.left());
+            b->SetFloatTop(r.top());
+        }
     }
 }
 

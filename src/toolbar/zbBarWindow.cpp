@@ -10,6 +10,7 @@
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarItemView.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarShadow.h"
 #include "toolbar/zbBarSubMenu.h"
 #include "toolbar/zbBarUnit.h"
 #include "toolbar/zbBarWindows.h"
@@ -58,6 +59,7 @@ TCustomzbBarWindow::~TCustomzbBarWindow()
         m_freed = true;
         TCustomzbBarWindow::BeforeFree();
     }
+    m_shadow.reset();
 }
 
 void TCustomzbBarWindow::Free()
@@ -91,6 +93,39 @@ void TCustomzbBarWindow::BeforeFree()
     if (ActiveBarControl() == this)
         SetActiveBarControl(nullptr);
     RemoveBarControl(this);
+    m_shadow.reset();
+}
+
+// ---- Shadow ----
+
+bool TCustomzbBarWindow::HasShadow() const
+{
+    return !m_freed && Flat() && m_dockingStyle == dsNone && isWindow();
+}
+
+void TCustomzbBarWindow::ResizeShadow()
+{
+    if (m_shadow)
+        m_shadow->SetOwnerBounds(IsLinkedToOwner() ? m_ownerBounds : QRect(), geometry());
+}
+
+void TCustomzbBarWindow::UpdateShadow()
+{
+    if (!GetIsShadowVisible()) {
+        if (m_shadow)
+            m_shadow->SetVisible(false);
+        return;
+    }
+    if (!m_shadow)
+        m_shadow = std::make_unique<TzbBarShadow>(this);
+    ResizeShadow();
+    m_shadow->SetVisible(true);
+}
+
+void TCustomzbBarWindow::RefreshShadow()
+{
+    m_shadow.reset();
+    UpdateShadow();
 }
 
 bool TCustomzbBarWindow::IsCustomizing() const
@@ -550,7 +585,18 @@ bool TCustomzbBarWindow::event(QEvent* e)
     // Bar windows never take the focus or the activation.
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::WindowActivate)
         return true;
-    return QWidget::event(e);
+    const bool r = QWidget::event(e);
+    switch (e->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        UpdateShadow();
+        break;
+    default:
+        break;
+    }
+    return r;
 }
 
 void TCustomzbBarWindow::changeEvent(QEvent* e)

@@ -22,6 +22,7 @@ enum TzbBarMarkState : uint8_t { msNone, msSelected, msPressed };
 
 class TzbBarItemView;
 class TzbDockControl;
+class TzbBarShadow;
 
 class TCustomzbBarWindow : public QWidget, public TCustomzbBarControl {
     Q_OBJECT
@@ -100,6 +101,15 @@ public:
     virtual bool CanAlignControl(const TzbBarItemControl*) const { return false; }
     virtual bool CanCustomizing() const;
     virtual bool ChildrenHaveShadows() const { return Flat(); }
+    // Floating bars and menus cast a shadow in the flat style.
+    virtual bool HasShadow() const;
+    bool GetIsShadowVisible() const { return HasShadow() && isVisible(); }
+    TzbBarShadow* Shadow() const { return m_shadow.get(); }
+    // Puts the shadow along the window (and the item it is joined to), shown while the window is.
+    void ResizeShadow();
+    void UpdateShadow();
+    // Makes the shadow's parts again (the style or the colours changed).
+    void RefreshShadow();
     virtual int GetBeginGroupSize() const = 0;
     virtual QBrush GetToolbarBrush() const;
     QBrush GetToolbarDownedBrush() const;
@@ -182,6 +192,7 @@ protected:
     bool m_tracking = false;
     bool m_destroying = false;
     bool m_freed = false;
+    std::unique_ptr<TzbBarShadow> m_shadow;
 };
 
 // All menus show every item (rarely used ones included) until menu mode ends.

@@ -1,5 +1,7 @@
 #include "CadreEmpreintes.h"
 
+#include "toolbar/zbBarShadow.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -366,12 +368,20 @@ QImage CadreEmpreintes::Capture() const
     QImage image = fenetre->grab().toImage();
     QPainter p(&image);
     const QPoint origine = fenetre->mapToGlobal(QPoint(0, 0));
+    // Each window over its own shadow.
+    auto dessiner = [&](TCustomzbBarWindow* w) {
+        if (TzbBarShadow* ombre = w->Shadow(); ombre && ombre->Visible())
+            for (TzbBarShadowPart* part : ombre->Parts())
+                if (part->isVisible())
+                    p.drawImage(part->geometry().topLeft() - origine, part->grab().toImage());
+        p.drawImage(w->geometry().topLeft() - origine, w->grab().toImage());
+    };
     for (int i = 0; i < manager->Bars()->Count(); ++i)
         if (TzbBarControl* b = FenetreBarre(i); b && b->isWindow() && b->isVisible())
-            p.drawImage(b->geometry().topLeft() - origine, b->grab().toImage());
+            dessiner(b);
     for (TzbBarSubMenuControl* m : Menus())
         if (m->isVisible())
-            p.drawImage(m->geometry().topLeft() - origine, m->grab().toImage());
+            dessiner(m);
     if (TzbBarHintWindow* h = zbBarHintWindow(); h && h->isVisible())
         p.drawImage(h->geometry().topLeft() - origine, h->grab().toImage());
     return image;

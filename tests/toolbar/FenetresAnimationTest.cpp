@@ -1,0 +1,250 @@
+// The menu opening animation on the virtual clock: slide and unfold steps and
+// their geometry, a menu flipped above its owner growing from the owner's edge,
+// the animation ended by the mouse or by closing, the seeded random choice, and
+// no animation while customizing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScreen>
+
+#include "CadreEmpreintes.h"
+#include "support/ComparaisonImages.h"
+#include "toolbar/zbBarItemLinks.h"
+#include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarShadow.h"
+#include "toolbar/zbBarTimer.h"
+
+namespace essai_fenetres {
+namespace {
+
+constexpr int kPas = 15;
+
+// Opens a main-menu entry's menu with a click and returns it.
+TzbBarSubMenuControl* Ouvrir(CadreEmpreintes& cadre, const std::string& entree)
+{
+    TzbBarControl* barre = cadre.FenetreBarre(7);
+    Clic(barre, cadre.Controle(barre->ItemLinks(), entree));
+    return CadreEmpreintes::DernierMenu();
+}
+
+// The menu's place once open, without animation.
+QRect PlaceFinale(CadreEmpreintes& cadre, const std::string& entree)
+{
+    const TzbBarMenuAnimations avant = cadre.manager->MenuAnimations();
+    cadre.manager->SetMenuAnimations(maNone);
+    TzbBarSubMenuControl* m = Ouvrir(cadre, entree);
+    const QRect r = m ? m->geometry() : QRect();
+    cadre.manager->HideAll();
+    Traiter();
+    cadre.manager->SetMenuAnimations(avant);
+    return r;
+}
+
+// "Fichier" opened with a slide, fin its place once open.
+TzbBarSubMenuControl* OuvrirGlissant(CadreEmpreintes& cadre, QRect& fin)
+{
+    fin = PlaceFinale(cadre, "SubFichier");
+    cadre.manager->SetMenuAnimations(maSlide);
+    return Ouvrir(cadre, "SubFichier");
+}
+
+// The geometries the window takes, one per tick, until the animation ends.
+std::vector<QRect> Pas(TzbBarSubMenuControl* m)
+{
+    std::vector<QRect> v{m->geometry()};
+    for (int garde = 0; m->Animating() && garde < 200; ++garde) {
+        // Nothing moves between two ticks.
+        zbBarAdvanceTime(kPas - 1);
+        EXPECT_EQ(m->geometry(), v.back());
+        zbBarAdvanceTime(1);
+        v.push_back(m->geometry());
+    }
+    return v;
+}
+
+TEST(FenetresAnimation, UneGlissadeAvanceDe17PixelsToutesLes15ms)
+{
+    CadreEmpreintes cadre;
+    QRect fin;
+    TzbBarSubMenuControl* m = OuvrirGlissant(cadre, fin);
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(m->Animating());
+    EXPECT_EQ(TzbBarSubMenuControl::AnimatingMenu(), m);
+    // No shadow while it grows.
+    EXPECT_FALSE(m->Shadow() && m->Shadow()->Visible());
+    const int client = fin.height() - 2;
+    const int n = client / 17;
+    ASSERT_GE(n, 5);
+    EXPECT_EQ(m->AnimationStepCount(), n);
+    const std::vector<QRect> v = Pas(m);
+    // n steps, then the final place one tick after the last.
+    ASSERT_EQ(static_cast<int>(v.size()), n + 1);
+    for (int k = 1; k <= n; ++k)
+        EXPECT_EQ(v[k - 1], QRect(fin.left(), fin.top(), fin.width(), k * 17 + 2)) << k;
+    EXPECT_EQ(v.back(), fin);
+    EXPECT_FALSE(m->Animating());
+    EXPECT_EQ(TzbBarSubMenuControl::AnimatingMenu(), nullptr);
+    ASSERT_NE(m->Shadow(), nullptr);
+    EXPECT_TRUE(m->Shadow()->Visible());
+}
+
+TEST(FenetresAnimation, UnePhotoDUnPasMontreLeBasDuMenuSortantDeSonElement)
+{
+    CadreEmpreintes cadre;
+    cadre.manager->SetMenuAnimations(maSlide);
+    TzbBarSubMenuControl* m = Ouvrir(cadre, "SubFichier");
+    ASSERT_NE(m, nullptr);
+    zbBarAdvanceTime(5 * kPas);
+    ASSERT_TRUE(m->Animating());
+    const QImage pas = m->grab().toImage();
+    m->TerminateAnimation();
+    const QImage entier = m->grab().toImage();
+    // The step shows the bottom of the finished menu.
+    const int h = pas.height() - 2;
+    EXPECT_EQ(pas.copy(1, 1, pas.width() - 2, h), entier.copy(1, entier.height() - 1 - h, entier.width() - 2, h));
+    m->TerminateAnimation();
+    cadre.manager->HideAll();
+    Traiter();
+    m = Ouvrir(cadre, "SubFichier");
+    zbBarAdvanceTime(5 * kPas);
+    cadre.Capture().save(QString::fromStdString(DossierCaptures() + "/menu_glissade_pas6.png"));
+    essai::ComparerImage(m->grab().toImage(), std::string(SUITE_TEST_DATA) + "/toolbar/menu_glissade_pas6.png",
+                         "toolbar");
+}
+
+TEST(FenetresAnimation, UnMenuRetourneAuDessusDeSonElementGranditDepuisLeBordDeLElement)
+{
+    CadreEmpreintes cadre;
+    // The main menu at the bottom of a frame as tall as the screen: menus open upwards.
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    cadre.fenetre->setGeometry(ecran);
+    cadre.Barre(7)->SetDockingStyle(dsBottom);
+    Traiter();
+    const QRect fin = PlaceFinale(cadre, "SubFichier");
+    TzbBarControl* barre = cadre.FenetreBarre(7);
+    const QRect element = barre->GetItemScreenRect(cadre.Controle(barre->ItemLinks(), "SubFichier"));
+    ASSERT_EQ(fin.top() + fin.height(), element.top());
+    cadre.manager->SetMenuAnimations(maSlide);
+    TzbBarSubMenuControl* m = Ouvrir(cadre, "SubFichier");
+    ASSERT_NE(m, nullptr);
+    const std::vector<QRect> v = Pas(m);
+    const int n = (fin.height() - 2) / 17;
+    ASSERT_EQ(static_cast<int>(v.size()), n + 1);
+    for (int k = 1; k <= n; ++k) {
+        const int h = k * 17 + 2;
+        EXPECT_EQ(v[k - 1], QRect(fin.left(), fin.top() + fin.height() - h, fin.width(), h)) << k;
+    }
+    EXPECT_EQ(v.back(), fin);
+}
+
+TEST(FenetresAnimation, LaSourisOuLaFermetureArretentLAnimation)
+{
+    CadreEmpreintes cadre;
+    QRect fin;
+    TzbBarSubMenuControl* m = OuvrirGlissant(cadre, fin);
+    ASSERT_NE(m, nullptr);
+    zbBarAdvanceTime(4 * kPas);
+    ASSERT_EQ(m->AnimationStep(), 5);
+    // A move over the menu: final place and normal painting at once.
+    Deplacer(m, QPoint(20, m->height() - 4));
+    EXPECT_FALSE(m->Animating());
+    EXPECT_EQ(m->geometry(), fin);
+    const QImage entier = m->grab().toImage();
+    zbBarAdvanceTime(10 * kPas);
+    EXPECT_EQ(m->geometry(), fin);
+    cadre.manager->HideAll();
+    Traiter();
+    // Closed at step 5: nothing animates any more and nothing moves afterwards.
+    m = Ouvrir(cadre, "SubFichier");
+    ASSERT_TRUE(m->Animating());
+    zbBarAdvanceTime(4 * kPas);
+    QPointer<TzbBarSubMenuControl> garde(m);
+    const QRect pas5 = m->geometry();
+    cadre.manager->HideAll();
+    EXPECT_EQ(TzbBarSubMenuControl::AnimatingMenu(), nullptr);
+    if (garde)
+        EXPECT_EQ(garde->geometry(), pas5);
+    zbBarAdvanceTime(20 * kPas);
+    if (garde)
+        EXPECT_EQ(garde->geometry(), pas5);
+    Traiter();
+    EXPECT_TRUE(CadreEmpreintes::Menus().empty());
+    // A key ends it too.
+    m = Ouvrir(cadre, "SubFichier");
+    ASSERT_TRUE(m->Animating());
+    Touche(m, Qt::Key_Down);
+    EXPECT_FALSE(m->Animating());
+    EXPECT_EQ(m->geometry(), fin);
+}
+
+TEST(FenetresAnimation, LeDepliageGranditEnDiagonaleSelonLaFormeDuMenu)
+{
+    CadreEmpreintes cadre;
+    cadre.manager->SetMenuAnimations(maUnfold);
+    int larges = 0, hauts = 0;
+    for (const char* entree : {"SubFichier", "SubEdition", "SubAffichage", "SubOutils", "SubFenetre", "SubInternet"}) {
+        TzbBarControl* barre = cadre.FenetreBarre(7);
+        if (!cadre.Controle(barre->ItemLinks(), entree))
+            continue;
+        const QRect fin = PlaceFinale(cadre, entree);
+        TzbBarSubMenuControl* m = Ouvrir(cadre, entree);
+        ASSERT_NE(m, nullptr) << entree;
+        const int W = fin.width() - 2, H = fin.height() - 2, d = H - W;
+        const int n = (d <= 0 ? H : W) / 8;
+        if (n == 0) {
+            EXPECT_FALSE(m->Animating()) << entree;
+            cadre.manager->HideAll();
+            Traiter();
+            continue;
+        }
+        (d <= 0 ? larges : hauts)++;
+        const std::vector<QRect> v = Pas(m);
+        ASSERT_EQ(static_cast<int>(v.size()), n + 1) << entree;
+        for (int k = 1; k <= n; ++k) {
+            const QSize attendu = d < 0 ? QSize(-d + 8 * k, 8 * k) : QSize(8 * k, d + 8 * k);
+            EXPECT_EQ(v[k - 1], QRect(fin.topLeft(), attendu + QSize(2, 2))) << entree << " " << k;
+        }
+        EXPECT_EQ(v.back(), fin) << entree;
+        cadre.manager->HideAll();
+        Traiter();
+    }
+    EXPECT_GT(hauts, 0);
+    EXPECT_GT(larges + hauts, 1);
+}
+
+TEST(FenetresAnimation, LeHasardGraineDonneLesDeuxGenres)
+{
+    CadreEmpreintes cadre;
+    cadre.manager->SetMenuAnimations(maRandom);
+    const QRect fin = PlaceFinale(cadre, "SubFichier");
+    auto tirage = [&] {
+        std::string s;
+        for (int i = 0; i < 12; ++i) {
+            TzbBarSubMenuControl* m = Ouvrir(cadre, "SubFichier");
+            // A slide starts at the full width, an unfold narrower.
+            s += m->width() == fin.width() ? 'G' : 'D';
+            cadre.manager->HideAll();
+            Traiter();
+        }
+        return s;
+    };
+    zbBarSeedAnimationRandom(7);
+    const std::string a = tirage();
+    zbBarSeedAnimationRandom(7);
+    EXPECT_EQ(tirage(), a);
+    EXPECT_NE(a.find('G'), std::string::npos) << a;
+    EXPECT_NE(a.find('D'), std::string::npos) << a;
+}
+
+TEST(FenetresAnimation, SansAnimationsLeMenuSeMontreAussitot)
+{
+    CadreEmpreintes cadre;
+    TzbBarSubMenuControl* m = Ouvrir(cadre, "SubFichier");
+    ASSERT_NE(m, nullptr);
+    EXPECT_FALSE(m->Animating());
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_EQ(TzbBarSubMenuControl::AnimatingMenu(), nullptr);
+}
+
+} // namespace
+} // namespace essai_fenetres
