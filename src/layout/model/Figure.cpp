@@ -752,17 +752,18 @@ void TListFigure::SegmentsDuReseau(TSegment& Depart, TListObjet& Segments)
         }
     } fin{Progression};
     const int n = Count();
+    // Boxes are made again where needed rather than kept: on a board-wide
+    // net, filling memory costs more than the few boxes asked twice.
     std::vector<TFigureCompacte> figures;
-    std::vector<TBoite64> boites;
     figures.reserve(static_cast<size_t>(n));
-    boites.reserve(static_cast<size_t>(n));
     std::vector<TRun> runs;
+    runs.reserve(static_cast<size_t>(n) / 4 + 1);
     int depart = -1;
     bool parFigures = false;
     for (int i = 0; i < n; ++i) {
         const TFigure& f = FigureIndexee(i);
         const TFigureCompacte& c = figures.emplace_back(f.Compacte());
-        const TBoite64& b = boites.emplace_back(c.Boite());
+        const TBoite64 b = c.Boite();
         const uint8_t faces = static_cast<uint8_t>(c.Face & sfCuCo);
         if (i > 0 && f.Source == FigureIndexee(i - 1).Source) {
             TRun& r = runs.back();
@@ -859,10 +860,10 @@ void TListFigure::SegmentsDuReseau(TSegment& Depart, TListObjet& Segments)
     };
     auto touche = [&](const TRun& a, const TRun& b) {
         for (int i = a.Debut; i < a.Fin; ++i) {
-            const TBoite64& bi = boites[static_cast<size_t>(i)];
+            const TBoite64 bi = figures[static_cast<size_t>(i)].Boite();
             if (!BoitesSeTouchent(bi, b.Boite)) continue;
             for (int j = b.Debut; j < b.Fin; ++j)
-                if (BoitesSeTouchent(bi, boites[static_cast<size_t>(j)])
+                if (BoitesSeTouchent(bi, figures[static_cast<size_t>(j)].Boite())
                     && TFigureCompacte::Touche(figures[static_cast<size_t>(i)], figures[static_cast<size_t>(j)]))
                     return true;
         }
