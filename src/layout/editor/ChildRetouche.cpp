@@ -431,9 +431,8 @@ void TChild::PpSectionLClick(int tag)
         SegmentChoisi = s;
         if (!s)
             return;
-        int32_t straps = 0;
         TListObjet segments;
-        figures.ChercherReseau(s, nullptr, straps, nullptr, nullptr, nullptr, segments, nullptr);
+        figures.SegmentsDuReseau(*s, segments);
         SB->Dessiner([&](platform::TCanvas&) {
             for (int i = 0; i < segments.Count(); ++i)
                 if (auto* t = segments.Objet<TSegment>(i))

@@ -2,6 +2,7 @@
 // pads, change its pads at once and turn it into a via, a lone pad or a strap.
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 #include "foundation/Geometrie.h"
 #include "layout/model/Composant.h"
@@ -283,6 +284,12 @@ TPastille* TComposant::PastilleProche(TPoint P) const
     double distance = 127;
     for (int i = 0; i < LPa.Count(); ++i) {
         TPastille* p = LPa.GetPastille(i);
+        // The distance is at least the gap along either axis: a pad that far
+        // cannot be nearer, and most pads of a board are passed over without
+        // the square root.
+        if (static_cast<double>(std::max(std::llabs(int64_t(P.X) - p->Pos.X), std::llabs(int64_t(P.Y) - p->Pos.Y)))
+            >= distance)
+            continue;
         const double d = DistanceEntrePoint(P, p->Pos);
         if (d < distance) {
             distance = d;

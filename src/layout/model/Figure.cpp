@@ -714,6 +714,195 @@ void TListFigure::ChercherReseau(TSegment* StartSegment, TComposant* StartCompos
     if (Progression) ::Progression().Hide();
 }
 
+namespace {
+
+// Boxes touch, edges included.
+bool BoitesSeTouchent(const TBoite64& a, const TBoite64& b)
+{
+    return !(a.Xmax < b.Xmin || a.Xmin > b.Xmax || a.Ymax < b.Ymin || a.Ymin > b.Ymax);
+}
+
+TBoite64 Reunion(const TBoite64& a, const TBoite64& b)
+{
+    return {std::min(a.Xmin, b.Xmin), std::min(a.Ymin, b.Ymin), std::max(a.Xmax, b.Xmax), std::max(a.Ymax, b.Ymax)};
+}
+
+} // namespace
+
+void TListFigure::SegmentsDuReseau(TSegment& Depart, TListObjet& Segments)
+{
+    // The figures of one source follow each other in the list: a run. When
+    // the figures of every run are connected among themselves, the net is a
+    // union of whole runs, and two runs are joined when a figure of one
+    // touches a figure of the other: a flood over the runs, on a grid of a
+    // box per run, gives the same segments as the flood over the figures at
+    // a fraction of the grid and of the searches.
+    struct TRun {
+        int Debut, Fin;  // figures [Debut, Fin)
+        TBoite64 Boite;
+        uint8_t Faces;   // copper and component faces of its figures
+        int Numero;      // slot of its number in the number groups, or -1
+    };
+    if (Progression) ::Progression().ShowWithText("Recherche du réseau", true);
+    struct Fin {
+        bool Progression;
+        ~Fin()
+        {
+            if (Progression) ::Progression().Hide();
+        }
+    } fin{Progression};
+    const int n = Count();
+    // Boxes are made again where needed rather than kept: on a board-wide
+    // net, filling memory costs more than the few boxes asked twice.
+    std::vector<TFigureCompacte> figures;
+    figures.reserve(static_cast<size_t>(n));
+    std::vector<TRun> runs;
+    runs.reserve(static_cast<size_t>(n) / 4 + 1);
+    int depart = -1;
+    bool parFigures = false;
+    for (int i = 0; i < n; ++i) {
+        const TFigure& f = FigureIndexee(i);
+        const TFigureCompacte& c = figures.emplace_back(f.Compacte());
+        const TBoite64 b = c.Boite();
+        const uint8_t faces = static_cast<uint8_t>(c.Face & sfCuCo);
+        if (i > 0 && f.Source == FigureIndexee(i - 1).Source) {
+            TRun& r = runs.back();
+            r.Fin = i + 1;
+            r.Boite = Reunion(r.Boite, b);
+            r.Faces |= faces;
+            continue;
+        }
+        if (f.Source == &Depart && depart < 0) depart = static_cast<int>(runs.size());
+        else if (f.Source == &Depart) parFigures = true; // one segment in two places
+        runs.push_back({i, i + 1, b, faces, -1});
+    }
+
+    // Whether the figures of a run touch each other, directly or through
+    // others of the run. A run whose figures touch nothing (no copper or
+    // component face) is never reached and joins nothing: it counts as one.
+    auto relie = [&](const TRun& r) {
+        const int m = r.Fin - r.Debut;
+        if (m == 1 || r.Faces == 0) return true;
+        const TFigureCompacte& f0 = figures[static_cast<size_t>(r.Debut)];
+        bool memeNumero = Numerotee(f0);
+        for (int i = r.Debut + 1; memeNumero && i < r.Fin; ++i) {
+            const TFigureCompacte& f = figures[static_cast<size_t>(i)];
+            memeNumero = f.Genre == f0.Genre && f.Numero == f0.Numero && f.Face == f0.Face;
+        }
+        if (memeNumero) return true;
+        // A closed outline: each side touches the next.
+        bool chaine = true;
+        for (int i = r.Debut + 1; chaine && i < r.Fin; ++i)
+            chaine = TFigureCompacte::Touche(figures[static_cast<size_t>(i - 1)], figures[static_cast<size_t>(i)]);
+        if (chaine) return true;
+        if (m > 32) return false;
+        std::array<int, 32> parent{};
+        for (int i = 0; i < m; ++i) parent[static_cast<size_t>(i)] = i;
+        auto racine = [&](int i) {
+            while (parent[static_cast<size_t>(i)] != i) i = parent[static_cast<size_t>(i)];
+            return i;
+        };
+        int groupes = m;
+        for (int i = 0; i < m; ++i)
+            for (int j = i + 1; j < m; ++j)
+                if (racine(i) != racine(j)
+                    && TFigureCompacte::Touche(figures[static_cast<size_t>(r.Debut + i)],
+                                               figures[static_cast<size_t>(r.Debut + j)])) {
+                    parent[static_cast<size_t>(racine(j))] = racine(i);
+                    --groupes;
+                }
+        return groupes == 1;
+    };
+    for (const TRun& r : runs)
+        if (!relie(r)) {
+            parFigures = true;
+            break;
+        }
+    if (depart < 0 || parFigures) {
+        int32_t straps = 0;
+        ChercherReseau(&Depart, nullptr, straps, nullptr, nullptr, nullptr, Segments, nullptr);
+        return;
+    }
+
+    // Runs numbered together (the segments of a track, the ends of a strap,
+    // on a face they share) touch whatever their shapes and wherever they lie.
+    std::vector<std::pair<int64_t, int>> cles;
+    for (int k = 0; k < static_cast<int>(runs.size()); ++k) {
+        const TFigureCompacte& f = figures[static_cast<size_t>(runs[static_cast<size_t>(k)].Debut)];
+        if (Numerotee(f) && runs[static_cast<size_t>(k)].Faces != 0)
+            cles.emplace_back(CleNumero(f.Numero, f.Genre, 0), k);
+    }
+    TFiguresParCle numeros;
+    numeros.Construire(std::move(cles));
+    for (size_t k = 0; k < numeros.NombreCles(); ++k)
+        for (int r : numeros.MembresDe(k)) runs[static_cast<size_t>(r)].Numero = static_cast<int>(k);
+    std::vector<uint8_t> inondees(numeros.NombreCles(), 0);
+
+    std::vector<TBoite64> boitesRuns;
+    std::vector<uint8_t> facesRuns;
+    boitesRuns.reserve(runs.size());
+    facesRuns.reserve(runs.size());
+    for (const TRun& r : runs) {
+        boitesRuns.push_back(r.Boite);
+        facesRuns.push_back(r.Faces);
+    }
+    TGrilleBoites grille;
+    grille.Construire(std::move(boitesRuns), 0, std::move(facesRuns));
+    grille.NouveauTour();
+
+    std::vector<uint8_t> atteint(runs.size(), 0);
+    std::vector<int> file{depart};
+    atteint[static_cast<size_t>(depart)] = 1;
+    auto atteindre = [&](int k) {
+        if (atteint[static_cast<size_t>(k)]) return;
+        atteint[static_cast<size_t>(k)] = 1;
+        file.push_back(k);
+    };
+    auto touche = [&](const TRun& a, const TRun& b) {
+        for (int i = a.Debut; i < a.Fin; ++i) {
+            const TBoite64 bi = figures[static_cast<size_t>(i)].Boite();
+            if (!BoitesSeTouchent(bi, b.Boite)) continue;
+            for (int j = b.Debut; j < b.Fin; ++j)
+                if (BoitesSeTouchent(bi, figures[static_cast<size_t>(j)].Boite())
+                    && TFigureCompacte::Touche(figures[static_cast<size_t>(i)], figures[static_cast<size_t>(j)]))
+                    return true;
+        }
+        return false;
+    };
+    std::vector<int> candidats;
+    // A start that touches nothing is its net alone.
+    if (runs[static_cast<size_t>(depart)].Faces == 0) file.clear();
+    for (size_t q = 0; q < file.size(); ++q) {
+        const TRun& r = runs[static_cast<size_t>(file[q])];
+        if (r.Numero >= 0) {
+            const TFigureCompacte& f = figures[static_cast<size_t>(r.Debut)];
+            uint8_t& deja = inondees[static_cast<size_t>(r.Numero)];
+            if (f.Genre == GenreFigureFace) {
+                if (deja == 0)
+                    for (int k : numeros.MembresDe(static_cast<size_t>(r.Numero))) atteindre(k);
+                deja = sfCuCo;
+            } else if (const uint8_t nouvelles = static_cast<uint8_t>(r.Faces & ~deja); nouvelles != 0) {
+                // A member sharing only faces met before is reached since then.
+                for (int k : numeros.MembresDe(static_cast<size_t>(r.Numero)))
+                    if ((runs[static_cast<size_t>(k)].Faces & nouvelles) != 0) atteindre(k);
+                deja |= r.Faces;
+            }
+        }
+        candidats.clear();
+        grille.Restants(r.Boite, r.Faces, candidats, [&](int k) { return atteint[static_cast<size_t>(k)] != 0; });
+        for (int k : candidats)
+            if (!atteint[static_cast<size_t>(k)] && touche(r, runs[static_cast<size_t>(k)])) atteindre(k);
+        Pomper();
+        if (ArretCalcul) break;
+    }
+
+    Segments.Clear();
+    std::unordered_set<const TObject*> deja;
+    for (size_t k = 0; k < runs.size(); ++k)
+        if (atteint[static_cast<size_t>(k)])
+            if (TSegment* s = FigureIndexee(runs[k].Debut).SegmentSource()) AjouterUneFois(Segments, deja, s);
+}
+
 // Sets of figures joined as contacts are found.
 class TUnions {
 public:

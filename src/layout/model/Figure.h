@@ -202,6 +202,13 @@ public:
     void ChercherReseau(TSegment* StartSegment, TComposant* StartComposant, int32_t& NbStrap, TListObjet* Plans,
                         TListObjet* Composants, TListObjet* Pastilles, TListObjet& Segments,
                         TPastille* StartPastille);
+    // The segments of the net reached from Depart, one of the list's
+    // segments: the same segments as ChercherReseau from it, in the order of
+    // the list. A whole net is found source by source (a segment, a pad, a
+    // plane), not figure by figure, since the figures of one source always
+    // touch each other; the rare list where they do not takes the search by
+    // figures.
+    void SegmentsDuReseau(TSegment& Depart, TListObjet& Segments);
     // Numbers the connected groups from 1; gives the last number.
     int32_t NumeroterGroupes();
     // The first figure without a group, or null.

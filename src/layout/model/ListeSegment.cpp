@@ -127,6 +127,14 @@ TSegment* TListSeg::ChercherSegment(TPoint P, TPositionSD& Code, int32_t Face, T
     for (int i = 0; i < Count(); ++i) {
         TSegment* s = GetSegment(i);
         if (!s || s->Face != Face || !FaceDans(s->Face, FacesVisibles)) continue;
+        // Every distance the hit test takes (to an end, to the line between
+        // them) is at least the distance to the segment's box along either
+        // axis: a segment whose box lies farther than the best so far cannot
+        // win, and the hover over a large board skips the square roots.
+        const int64_t x = P.X, y = P.Y;
+        const int64_t dx = std::max<int64_t>({0, std::min<int64_t>(s->A1.X, s->A2.X) - x, x - std::max<int64_t>(s->A1.X, s->A2.X)});
+        const int64_t dy = std::max<int64_t>({0, std::min<int64_t>(s->A1.Y, s->A2.Y) - y, y - std::max<int64_t>(s->A1.Y, s->A2.Y)});
+        if (static_cast<double>(std::max(dx, dy)) > meilleure + 1e-6) continue;
         TPositionSD c = pNul;
         if (s->DuPoint(P, meilleure, c)) {
             trouve = s;

@@ -9,6 +9,7 @@
 #include "PetiteCarte.h"
 #include "layout/editor/Dial131.h"
 #include "layout/model/Composant.h"
+#include "layout/model/Figure.h"
 #include "layout/model/Guide.h"
 
 namespace {
@@ -436,6 +437,49 @@ TEST_F(Retouche, LargeurParSegmentPisteEtReseau)
     for (int i = 0; i < NbSegments(); ++i)
         etroits += Seg(i)->Largeur == 200;
     EXPECT_EQ(etroits, 1);
+}
+
+// The net scope widens what the search by figures reaches from the picked
+// segment, no more and no less: on a board of several nets (a track through
+// a via, a branch at a corner, a track joining another at a pad, a three-way
+// corner, a track on the other face crossing one without touching it), each
+// pick gives the file that widening the search's segments gives.
+TEST_F(Retouche, LargeurParReseauCommeLaRechercheParFigures)
+{
+    auto t = CarteRetouche();
+    t->LSeg.Add(new TSegment(C1, {2540, 3810}, 0, 5, 0, 100));
+    t->LSeg.Add(new TSegment({6477, 4064}, {6477, 5080}, 0, 6, 1, 80));
+    t->LSeg.Add(new TSegment({6477, 5080}, {7112, 5080}, 0, 6, 1, 80));
+    TChild& w = Ouvrir(std::move(t));
+    w.BtnSB(403, 4);
+    w.ChangerSelectionL(0);
+    const std::vector<std::pair<TPoint, int32_t>> choix{
+        {{6477, 4572}, 150}, {{2794, 3302}, 250}, {{6858, 3302}, 350}, {{4064, 4064}, 450}, {{2540, 3556}, 550}};
+    for (const auto& [point, largeur] : choix) {
+        std::map<TSegment*, int32_t> avant;
+        for (int i = 0; i < NbSegments(); ++i)
+            avant[Seg(i)] = Seg(i)->Largeur;
+        // The segment the tool picks there: on the current face.
+        TPositionSD code = pNul;
+        TSegment* pris = Doc().LSeg.ChercherSegment(point, code, 0, sfCuCo, 1);
+        ASSERT_NE(pris, nullptr);
+        TListFigure figures;
+        figures.Init(Doc().LSeg, Doc().LCom, nullptr, 2, false, false, false, &Doc().LPlanM);
+        TListObjet reseau;
+        int32_t straps = 0;
+        figures.ChercherReseau(pris, nullptr, straps, nullptr, nullptr, nullptr, reseau, nullptr);
+        for (int i = 0; i < reseau.Count(); ++i)
+            reseau.Objet<TSegment>(i)->Largeur = largeur;
+        const std::string attendu = Sauver();
+        for (const auto& [s, l] : avant)
+            s->Largeur = l;
+        w.Largeur = largeur;
+        Cliquer(point);
+        // Each save's clean-up may turn the segment list around: the lines
+        // are compared, not their order.
+        EXPECT_EQ(Lignes(Sauver()), Lignes(attendu)) << point.X << "," << point.Y;
+        EXPECT_GT(reseau.Count(), 0);
+    }
 }
 
 TEST_F(Retouche, FiltreDeDetection)

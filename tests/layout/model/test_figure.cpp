@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -453,6 +454,40 @@ TEST(Figure, CommeLaReference)
             EXPECT_EQ(c.Figures.VerifierIsolement(pads, segs, n, ecart), !paires.empty());
             EXPECT_EQ(c.Lignes(), reference::LignesJournal(paires)) << "graine " << graine << " ecart " << ecart;
         }
+    }
+}
+
+// The net of a segment found source by source is the net the search by
+// figures finds, in the order of the segment list: on random boards, from
+// small ones to dense ones where most of the board is one net, with straps,
+// pads of a shape per face, a plane and segments off the copper faces.
+TEST(Figure, SegmentsDuReseauCommeLaRecherche)
+{
+    for (uint32_t graine = 1; graine <= 12; ++graine) {
+        Carte c;
+        TGenerateurCarte g(graine);
+        const bool dense = graine % 4 == 0;
+        g.Cote = dense ? 6000 : 4000 + 300 * static_cast<int32_t>(graine);
+        g.Generer(dense ? 1500 : 300, dense ? 600 : 200, graine % 2 == 0, c.Segments, c.Composants, c.Plans);
+        for (int k = 5; k < c.Segments.Count(); k += 11) c.Segments.GetSegment(k)->Face = 2;
+        c.Figures.Init(c.Segments, c.Composants, nullptr, graine % 3 == 0 ? 1 : 2, false, false, false, &c.Plans);
+        std::map<TObject*, int> position;
+        for (int k = 0; k < c.Segments.Count(); ++k) position[c.Segments.Items(k)] = k;
+        size_t plusGrand = 0;
+        for (int k = 0; k < c.Segments.Count(); k += dense ? 19 : 4) {
+            TSegment* s = c.Segments.GetSegment(k);
+            TListObjet parFigures, parSources;
+            int32_t n = 0;
+            c.Figures.ChercherReseau(s, nullptr, n, nullptr, nullptr, nullptr, parFigures, nullptr);
+            c.Figures.SegmentsDuReseau(*s, parSources);
+            std::vector<TObject*> attendu = parFigures.Elements();
+            std::sort(attendu.begin(), attendu.end(),
+                      [&](TObject* a, TObject* b) { return position[a] < position[b]; });
+            ASSERT_EQ(parSources.Elements(), attendu) << "graine " << graine << " segment " << k;
+            plusGrand = std::max(plusGrand, attendu.size());
+        }
+        // The dense boards hold a net of a good part of the board.
+        if (dense) EXPECT_GT(plusGrand, 300u) << "graine " << graine;
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include "AidesTest.h"
 #include "AidesTypon.h"
+#include "foundation/Geometrie.h"
+#include "layout/model/Composant.h"
 #include "layout/model/Declarations.h"
 #include "layout/model/ListeBordure.h"
 #include "layout/model/ListeComposant.h"
@@ -288,6 +290,58 @@ TEST(ListeSegment, ChercherSegmentSurLaFaceVisible)
     EXPECT_EQ(code, pBout2);
     EXPECT_EQ(l.ChercherSegment({500, 40}, code, fCo, sfCu, 127), nullptr);
     EXPECT_EQ(l.ChercherSegment({500, 300}, code, fCu, sfCuCo, 127), nullptr);
+}
+
+// The segment under the pointer and the pad nearest to it are those that
+// testing every one gives, ties and ends included, on random short segments
+// and pads packed around the points asked.
+TEST(ListeSegment, ChercherSegmentEtPastilleCommeToutTester)
+{
+    uint32_t graine = 7;
+    auto tirer = [&graine](int32_t n) {
+        graine = graine * 1664525u + 1013904223u;
+        return static_cast<int32_t>((graine >> 8) % static_cast<uint32_t>(n));
+    };
+    Possede<TListSeg> l;
+    for (int i = 0; i < 400; ++i) {
+        const TPoint a{tirer(2000), tirer(2000)};
+        const TPoint b = tirer(8) == 0 ? a : TPoint{a.X + tirer(300) - 150, a.Y + tirer(300) - 150};
+        l.Add(NouveauSegment(a, b, i, static_cast<uint8_t>(tirer(2))));
+    }
+    TComposant c;
+    for (int i = 0; i < 300; ++i) {
+        auto* p = new TPastille;
+        p->Numero = i + 1;
+        p->Pos = {tirer(2000), tirer(2000)};
+        c.LPa.Add(p);
+    }
+    for (int k = 0; k < 2000; ++k) {
+        const TPoint p{tirer(2100) - 50, tirer(2100) - 50};
+        const uint8_t face = static_cast<uint8_t>(k % 2);
+        for (double tolerance : {0.0, 10.0, 127.0}) {
+            TSegment* attendu = nullptr;
+            TPositionSD codeAttendu = pNul;
+            double meilleure = tolerance;
+            for (int i = 0; i < l.Count(); ++i) {
+                TPositionSD x = pNul;
+                if (l.GetSegment(i)->Face == face && l.GetSegment(i)->DuPoint(p, meilleure, x)) {
+                    attendu = l.GetSegment(i);
+                    codeAttendu = x;
+                }
+            }
+            TPositionSD code = pNul;
+            ASSERT_EQ(l.ChercherSegment(p, code, face, sfCuCo, tolerance), attendu) << k;
+            EXPECT_EQ(code, codeAttendu) << k;
+        }
+        TPastille* proche = nullptr;
+        double distance = 127;
+        for (int i = 0; i < c.LPa.Count(); ++i)
+            if (const double d = DistanceEntrePoint(p, c.LPa.GetPastille(i)->Pos); d < distance) {
+                distance = d;
+                proche = c.LPa.GetPastille(i);
+            }
+        ASSERT_EQ(c.PastilleProche(p), proche) << k;
+    }
 }
 
 TEST(ListeSegment, CouperPisteRenumeroteLAval)
