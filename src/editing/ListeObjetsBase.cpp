@@ -106,7 +106,7 @@ bool TDlgListeObjetsBase::SB2Click()
     if (ChoisirFichier) {
         chemin = ChoisirFichier(dossier, propose);
     } else {
-        QFileDialog dlg(this, QString(), QString::fromStdString(dossier), QStringLiteral("Texte (*.txt)"));
+        QFileDialog dlg(this, QString(), QString::fromStdString(dossier), QString::fromStdString(FiltreRapport));
         dlg.setAcceptMode(QFileDialog::AcceptSave);
         dlg.setDefaultSuffix(QStringLiteral("txt"));
         dlg.selectFile(QString::fromStdString(propose));

@@ -33,6 +33,8 @@ public:
     std::function<std::string(const std::string& dossier, const std::string& propose)> ChoisirFichier;
     // The folder that the save dialog starts in when the document was never saved.
     std::string DossierDefaut;
+    // The file types the save dialog offers.
+    std::string FiltreRapport = "Texte (*.txt)";
 
     // Builds the tree again and shows it (the wait cursor meanwhile).
     void AfficherListe();

@@ -491,13 +491,7 @@ double TDlg100::EchelleApercu(int32_t w, int32_t h) const
 {
     TTaille t;
     m_s->CalculerTaille(t, true);
-    const double sx = t.Xmax != t.Xmin ? w * 100.0 / (t.Xmax - t.Xmin) : 5.0;
-    const double sy = t.Ymax != t.Ymin ? h * 100.0 / (t.Ymax - t.Ymin) : 5.0;
-    double k = std::min(std::min(sx, sy), static_cast<double>(w / 3));
-    k *= 0.6;
-    if (platform::Round(k) == 0)
-        k = 10.0;
-    return k;
+    return ::EchelleApercu(t, w, h);
 }
 
 void TDlg100::SBPPaint(platform::TCanvas& canvas)
