@@ -1,10 +1,12 @@
 #include "editing/ControlesBibliotheque.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -67,6 +69,43 @@ std::array<QRadioButton*, 3> CreerTroisChoix(QObject* proprietaire, QBoxLayout* 
     }
     r[0]->setChecked(true);
     return r;
+}
+
+QCheckBox* CreerPageGrille(QObject* proprietaire, QTabWidget* pages, const char* onglet, const char* titre,
+                           const std::array<const char*, 3>& noms, std::array<QRadioButton*, 3>& grille,
+                           const char* avantChamps)
+{
+    auto* page = new QWidget;
+    auto* l = new QVBoxLayout(page);
+    l->addWidget(new QLabel(QString::fromUtf8(titre)));
+    grille = CreerTroisChoix(proprietaire, l,
+                             {{{noms[0], "Point"}, {noms[1], "Ligne continue"}, {noms[2], "Ligne pointillée"}}});
+    if (avantChamps)
+        l->addWidget(new QLabel(QString::fromUtf8(avantChamps)));
+    auto* cb = new QCheckBox(QStringLiteral("Afficher les champs dans l'apercu"));
+    cb->setObjectName("CB10");
+    l->addWidget(cb);
+    l->addStretch(1);
+    pages->addTab(page, QString::fromUtf8(onglet));
+    return cb;
+}
+
+TModeGrille ModeGrilleChoisi(const std::array<QRadioButton*, 3>& grille)
+{
+    return grille[1]->isChecked() ? mLigneC : grille[2]->isChecked() ? mLigneP : mPoint;
+}
+
+bool ClicApercu(uint8_t shift, QWidget* listes, TModeGrille& mode, const std::array<QRadioButton*, 3>& grille)
+{
+    if ((shift & (8 | 16 | 32)) == 8) {
+        listes->setVisible(listes->isHidden());
+        return true;
+    }
+    if (shift & 16) {
+        mode = static_cast<TModeGrille>((mode + 1) % 3);
+        grille[mode]->setChecked(true);
+    }
+    return false;
 }
 
 void RemplirLBDir(QListWidget* lbdir, const std::string& dossier, std::initializer_list<const char*> conseils)

@@ -8,9 +8,12 @@
 #include <string>
 #include <utility>
 
+#include "editing/ApercuBibliotheque.h"
 #include "foundation/Types.h"
 
 class QBoxLayout;
+class QCheckBox;
+class QTabWidget;
 class QHBoxLayout;
 class QListWidget;
 class QObject;
@@ -37,6 +40,20 @@ TControlesBibliotheque CreerControlesBibliotheque(QObject* proprietaire, std::in
 // Three exclusive radio buttons (object name, caption) added to l, the first checked.
 std::array<QRadioButton*, 3> CreerTroisChoix(QObject* proprietaire, QBoxLayout* l,
                                              const std::array<std::pair<const char*, const char*>, 3>& choix);
+
+// The preferences page of a browser, added to the pages as `onglet`: the
+// title, the three grid modes (`noms` of their buttons) and, after the
+// caption `avantChamps` when there is one, the box "Afficher les champs dans
+// l'apercu" (CB10), which is returned.
+QCheckBox* CreerPageGrille(QObject* proprietaire, QTabWidget* pages, const char* onglet, const char* titre,
+                           const std::array<const char*, 3>& noms, std::array<QRadioButton*, 3>& grille,
+                           const char* avantChamps);
+// The grid mode of the checked button.
+TModeGrille ModeGrilleChoisi(const std::array<QRadioButton*, 3>& grille);
+
+// A click on a browser's preview: the left button without another button
+// shows or hides the lists (true then), the right one takes the next grid mode and checks its button.
+bool ClicApercu(uint8_t shift, QWidget* listes, TModeGrille& mode, const std::array<QRadioButton*, 3>& grille);
 
 // The sub-folders of the folder, or the advice lines when it has none (they
 // are no folders: their file list stays empty).

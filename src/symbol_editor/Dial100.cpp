@@ -54,20 +54,10 @@ TDlg100::TDlg100(QWidget* parent) : QDialog(parent), m_s(std::make_unique<TSymbo
     PageControl1 = new TJppPageControl;
     PageControl1->setObjectName("PageControl1");
     PageControl1->addTab(c.PageListes, "Symbole");
-    {
-        auto* page = new QWidget;
-        auto* l = new QVBoxLayout(page);
-        l->addWidget(new QLabel("Affichage de la grille:"));
-        const auto g = CreerTroisChoix(this, l,
-                                       {{{"RB11", "Point"}, {"RB12", "Ligne continue"}, {"RB13", "Ligne pointillée"}}});
-        RB11 = g[0], RB12 = g[1], RB13 = g[2];
-        l->addWidget(new QLabel("Champs"));
-        CB10 = new QCheckBox("Afficher les champs dans l'apercu");
-        CB10->setObjectName("CB10");
-        l->addWidget(CB10);
-        l->addStretch(1);
-        PageControl1->addTab(page, "Préférences");
-    }
+    std::array<QRadioButton*, 3> g{};
+    CB10 = CreerPageGrille(this, PageControl1, "Préférences", "Affichage de la grille:", {"RB11", "RB12", "RB13"}, g,
+                           "Champs");
+    RB11 = g[0], RB12 = g[1], RB13 = g[2];
     PageControl1->setFixedWidth(250);
     LBDir->setFixedHeight(110);
     FLB->setFixedHeight(200);
@@ -131,7 +121,7 @@ TDlg100::TDlg100(QWidget* parent) : QDialog(parent), m_s(std::make_unique<TSymbo
         const QSignalBlocker b1(LBDir), b2(FLB);
         LireDlgControle(this, GetFichierIni(FichierIniOptions));
     }
-    ModeGrille = RB12->isChecked() ? mLigneC : RB13->isChecked() ? mLigneP : mPoint;
+    ModeGrille = ModeGrilleChoisi({RB11, RB12, RB13});
     SB1->setChecked(true);
     LBDirClick();
 }
@@ -263,14 +253,8 @@ void TDlg100::SBPMouseDown(uint8_t shift)
 {
     if (!BtnOK->isEnabled())
         return;
-    if (shift == 8) {
-        PageControl1->setVisible(PageControl1->isHidden());
-        Dessiner();
-    } else if (shift & 16) {
-        ChoisirGrille(static_cast<TModeGrille>((ModeGrille + 1) % 3));
-    } else {
-        Dessiner();
-    }
+    ClicApercu(shift, PageControl1, ModeGrille, {RB11, RB12, RB13});
+    Dessiner();
 }
 
 void TDlg100::FormShow()

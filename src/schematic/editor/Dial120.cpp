@@ -64,17 +64,9 @@ TDlg120::TDlg120(QWidget* parent) : QDialog(parent), m_c(std::make_unique<TCompo
     gauche->addLayout(c.LigneDossiers);
     PageControl1 = Nomme(new TJppPageControl, "PageControl1");
     PageControl1->addTab(c.PageListes, "Riroreraz");
-    {
-        auto* page = new QWidget;
-        auto* l = new QVBoxLayout(page);
-        l->addWidget(new QLabel("Grille:"));
-        const auto g = CreerTroisChoix(this, l, {{{"RB1", "Point"}, {"RB2", "Ligne continue"}, {"RB3", "Ligne pointillée"}}});
-        RB1 = g[0], RB2 = g[1], RB3 = g[2];
-        CB10 = Nomme(new QCheckBox("Afficher les champs dans l'apercu"), "CB10");
-        l->addWidget(CB10);
-        l->addStretch(1);
-        PageControl1->addTab(page, "Préférence");
-    }
+    std::array<QRadioButton*, 3> g{};
+    CB10 = CreerPageGrille(this, PageControl1, "Préférence", "Grille:", {"RB1", "RB2", "RB3"}, g, nullptr);
+    RB1 = g[0], RB2 = g[1], RB3 = g[2];
     PageControl1->setFixedWidth(250);
     LBDir->setFixedHeight(110);
     FLB->setFixedHeight(200);
@@ -107,7 +99,7 @@ TDlg120::TDlg120(QWidget* parent) : QDialog(parent), m_c(std::make_unique<TCompo
     connect(FLB, &QListWidget::itemClicked, this, [this] { FLBClick(); });
     for (QRadioButton* r : {RB1, RB2, RB3})
         connect(r, &QRadioButton::clicked, this, [this] {
-            ModeGrille = RB2->isChecked() ? mLigneC : RB3->isChecked() ? mLigneP : mPoint;
+            ModeGrille = ModeGrilleChoisi({RB1, RB2, RB3});
             Dessiner(false);
         });
     connect(CB10, &QCheckBox::clicked, this, [this] {
@@ -130,7 +122,7 @@ TDlg120::TDlg120(QWidget* parent) : QDialog(parent), m_c(std::make_unique<TCompo
     DossierActuel = OptionDossier.PV_RepEmp1;
     RemplirLBDir();
     LireDlgControle(this, GetFichierIni(FichierIniOptions));
-    ModeGrille = RB2->isChecked() ? mLigneC : RB3->isChecked() ? mLigneP : mPoint;
+    ModeGrille = ModeGrilleChoisi({RB1, RB2, RB3});
     Dlg120 = this;
 }
 
@@ -272,12 +264,7 @@ void TDlg120::SBPMouseDown(uint8_t shift)
 {
     if (!BtnOK->isEnabled())
         return;
-    if (shift & 8)
-        PageControl1->setVisible(PageControl1->isHidden());
-    else if (shift & 16) {
-        ModeGrille = static_cast<TModeGrille>((ModeGrille + 1) % 3);
-        (ModeGrille == mLigneC ? RB2 : ModeGrille == mLigneP ? RB3 : RB1)->setChecked(true);
-    }
+    ClicApercu(shift, PageControl1, ModeGrille, {RB1, RB2, RB3});
     Dessiner(false);
 }
 
