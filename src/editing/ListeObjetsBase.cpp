@@ -81,6 +81,17 @@ void TDlgListeObjetsBase::AfficherListe()
     RemplirVueArbre(TV, Arbre, m_images);
 }
 
+TNoeudArbre TDlgListeObjetsBase::RacineFichier(const std::string& programme, const std::string& detail) const
+{
+    TNoeudArbre racine;
+    TNoeudArbre& fichier = racine.Ajouter("Fichier");
+    fichier.Ajouter(programme);
+    fichier.Ajouter(detail);
+    fichier.Ajouter(FileName);
+    fichier.Ajouter(Date());
+    return racine;
+}
+
 void TDlgListeObjetsBase::PanelClick()
 {
     AfficherPointer = true;

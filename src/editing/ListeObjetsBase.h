@@ -53,6 +53,9 @@ public:
 
 protected:
     virtual TNoeudArbre Construire() = 0;
+    // A tree whose first root, "Fichier", names the program, the kind of
+    // report, the document and the creation line.
+    TNoeudArbre RacineFichier(const std::string& programme, const std::string& detail) const;
 
 private:
     std::vector<QIcon> m_images;

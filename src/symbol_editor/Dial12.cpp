@@ -118,12 +118,7 @@ TDlg12::TDlg12(QWidget* parent) : TDlgListeObjetsBase(parent, "Liste des objets"
 
 TNoeudArbre TDlg12::Construire()
 {
-    TNoeudArbre racine;
-    TNoeudArbre& fichier = racine.Ajouter("Fichier");
-    fichier.Ajouter("KOLMERIG");
-    fichier.Ajouter("Détail du symbole");
-    fichier.Ajouter(FileName);
-    fichier.Ajouter(Date());
+    TNoeudArbre racine = RacineFichier("KOLMERIG", "Détail du symbole");
     if (!S)
         return racine;
     const TSymbole& s = *S;
