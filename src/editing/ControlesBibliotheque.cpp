@@ -2,6 +2,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDialog>
+#include <QPushButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -13,6 +15,7 @@
 #include "editing/ApercuBibliotheque.h"
 #include "platform/Canvas.h"
 #include "platform/DossiersUtilisateur.h"
+#include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/ScrollBoxPaint.h"
 
 TControlesBibliotheque CreerControlesBibliotheque(QObject* proprietaire, std::initializer_list<const char*> aide)
@@ -54,6 +57,45 @@ TControlesBibliotheque CreerControlesBibliotheque(QObject* proprietaire, std::in
     for (const char* ligne : aide)
         a->addWidget(new QLabel(QString::fromUtf8(ligne)));
     return c;
+}
+
+TDispositionBibliotheque DisposerBibliotheque(QDialog* d, const TControlesBibliotheque& c, const char* ongletListes,
+                                              std::pair<const char*, const char*> fermer, int largeur, int hauteur)
+{
+    TDispositionBibliotheque r{};
+    auto* principal = new QHBoxLayout(d);
+    principal->setSizeConstraint(QLayout::SetFixedSize);
+    auto* gauche = new QVBoxLayout;
+    c.LigneDossiers->addStretch(1);
+    gauche->addLayout(c.LigneDossiers);
+    r.Pages = new TJppPageControl;
+    r.Pages->setObjectName("PageControl1");
+    r.Pages->addTab(c.PageListes, QString::fromUtf8(ongletListes));
+    r.Pages->setFixedWidth(250);
+    c.LBDir->setFixedHeight(110);
+    c.FLB->setFixedHeight(200);
+    gauche->addWidget(r.Pages, 1);
+    principal->addLayout(gauche);
+
+    auto* droite = new QVBoxLayout;
+    c.SBP->setFixedSize(largeur, hauteur);
+    c.Panel1->setGeometry(0, 0, largeur, largeur);
+    droite->addWidget(c.SBP);
+    auto* boutons = new QHBoxLayout;
+    r.BtnOK = new QPushButton(QStringLiteral("OK"));
+    r.BtnOK->setObjectName("BtnOK");
+    r.BtnFermer = new QPushButton(QString::fromUtf8(fermer.second));
+    r.BtnFermer->setObjectName(fermer.first);
+    r.BtnAide = new QPushButton(QStringLiteral("Aide"));
+    r.BtnAide->setObjectName("BtnAide");
+    for (QPushButton* b : {r.BtnOK, r.BtnFermer, r.BtnAide})
+        boutons->addWidget(b);
+    droite->addLayout(boutons);
+    droite->addStretch(1);
+    principal->addLayout(droite);
+    r.BtnOK->setEnabled(false);
+    r.BtnOK->setDefault(true);
+    return r;
 }
 
 std::array<QRadioButton*, 3> CreerTroisChoix(QObject* proprietaire, QBoxLayout* l,

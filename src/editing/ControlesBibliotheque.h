@@ -13,6 +13,9 @@
 
 class QBoxLayout;
 class QCheckBox;
+class QDialog;
+class QPushButton;
+class TJppPageControl;
 class QTabWidget;
 class QHBoxLayout;
 class QListWidget;
@@ -36,6 +39,20 @@ struct TControlesBibliotheque {
     QWidget* Panel1;             // the help lines over the empty preview
 };
 TControlesBibliotheque CreerControlesBibliotheque(QObject* proprietaire, std::initializer_list<const char*> aide);
+
+struct TDispositionBibliotheque {
+    TJppPageControl* Pages;    // "PageControl1", the lists page first
+    QPushButton* BtnOK;        // disabled until something is read
+    QPushButton* BtnFermer;
+    QPushButton* BtnAide;
+};
+// The browser's two columns on the dialog, which keeps the size of its
+// controls: left the folder line over the pages (250 pixels wide, the lists
+// page captioned `ongletListes`), right the preview of largeur x hauteur
+// pixels over OK, the close button (`fermer`: object name and caption) and
+// "Aide".
+TDispositionBibliotheque DisposerBibliotheque(QDialog* d, const TControlesBibliotheque& c, const char* ongletListes,
+                                              std::pair<const char*, const char*> fermer, int largeur, int hauteur);
 
 // Three exclusive radio buttons (object name, caption) added to l, the first checked.
 std::array<QRadioButton*, 3> CreerTroisChoix(QObject* proprietaire, QBoxLayout* l,

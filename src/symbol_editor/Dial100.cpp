@@ -38,9 +38,6 @@ TDlg100::TDlg100(QWidget* parent) : QDialog(parent), m_s(std::make_unique<TSymbo
 {
     setObjectName("Dlg100");
     setWindowTitle("Sélectionner un symbole");
-    auto* principal = new QHBoxLayout(this);
-    principal->setSizeConstraint(QLayout::SetFixedSize);
-    auto* gauche = new QVBoxLayout;
     const TControlesBibliotheque c = CreerControlesBibliotheque(
         this, {"Cliquer dans la liste pour choisir", "un symbole", "", "Cliquer ensuite ici pour agrandir le dessin"});
     SB1 = c.SB1;
@@ -49,38 +46,16 @@ TDlg100::TDlg100(QWidget* parent) : QDialog(parent), m_s(std::make_unique<TSymbo
     FLB = c.FLB;
     SBP = c.SBP;
     Panel1 = c.Panel1;
-    c.LigneDossiers->addStretch(1);
-    gauche->addLayout(c.LigneDossiers);
-    PageControl1 = new TJppPageControl;
-    PageControl1->setObjectName("PageControl1");
-    PageControl1->addTab(c.PageListes, "Symbole");
+    const TDispositionBibliotheque d =
+        DisposerBibliotheque(this, c, "Symbole", {"BtnFermer", "Fermer"}, CoteApercu, HauteurApercu);
+    PageControl1 = d.Pages;
+    BtnOK = d.BtnOK;
+    BtnFermer = d.BtnFermer;
+    BtnAide = d.BtnAide;
     std::array<QRadioButton*, 3> g{};
     CB10 = CreerPageGrille(this, PageControl1, "Préférences", "Affichage de la grille:", {"RB11", "RB12", "RB13"}, g,
                            "Champs");
     RB11 = g[0], RB12 = g[1], RB13 = g[2];
-    PageControl1->setFixedWidth(250);
-    LBDir->setFixedHeight(110);
-    FLB->setFixedHeight(200);
-    gauche->addWidget(PageControl1, 1);
-    principal->addLayout(gauche);
-
-    auto* droite = new QVBoxLayout;
-    droite->addWidget(SBP);
-    Panel1->setGeometry(0, 0, CoteApercu, CoteApercu);
-    auto* boutons = new QHBoxLayout;
-    BtnOK = new QPushButton("OK");
-    BtnFermer = new QPushButton("Fermer");
-    BtnAide = new QPushButton("Aide");
-    BtnOK->setObjectName("BtnOK");
-    BtnFermer->setObjectName("BtnFermer");
-    BtnAide->setObjectName("BtnAide");
-    for (QPushButton* b : {BtnOK, BtnFermer, BtnAide})
-        boutons->addWidget(b);
-    droite->addLayout(boutons);
-    droite->addStretch(1);
-    principal->addLayout(droite);
-    BtnOK->setEnabled(false);
-    BtnOK->setDefault(true);
     AjusterApercu();
 
     SBP->OnPaint = [this](QObject*) {
