@@ -324,8 +324,8 @@ void TDlg15::Btn1Click()
 void TDlg15::Btn2Click()
 {
     const int i = LBc->currentRow();
-    auto* c = S.LCt.Objet<TContact>(i);
-    if (i < 0 || !c)
+    auto* c = i >= 0 && i < S.LCt.Count() ? S.LCt.Objet<TContact>(i) : nullptr;
+    if (!c)
         return;
     TDlg16 dlg(*c, this);
     dlg.setWindowTitle("Modifier un contact");
@@ -339,8 +339,8 @@ void TDlg15::Btn2Click()
 void TDlg15::Btn3Click()
 {
     const int i = LBc->currentRow();
-    auto* c = S.LCt.Objet<TContact>(i);
-    if (i < 0 || !c)
+    auto* c = i >= 0 && i < S.LCt.Count() ? S.LCt.Objet<TContact>(i) : nullptr;
+    if (!c)
         return;
     S.LCt.Delete(i);
     delete c;
