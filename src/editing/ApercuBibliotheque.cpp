@@ -52,6 +52,15 @@ bool FichiersSansExtension(const std::string& dossier, const std::string& extens
     return true;
 }
 
+double EchelleApercu(const TTaille& t, int32_t w, int32_t h)
+{
+    const int64_t dx = int64_t(t.Xmax) - t.Xmin, dy = int64_t(t.Ymax) - t.Ymin;
+    const double kx = dx > 0 ? w * 100.0 / double(dx) : 5.0;
+    const double ky = dy > 0 ? h * 100.0 / double(dy) : 5.0;
+    const double k = std::min({kx, ky, static_cast<double>(w / 3)}) * 0.6;
+    return platform::Round(k) == 0 ? 10.0 : k;
+}
+
 void DessinerGrilleApercu(platform::TCanvas& canvas, TModeGrille mode, TPoint origine, int32_t dim, int32_t pas,
                           int32_t largeur, int32_t hauteur)
 {

@@ -19,6 +19,12 @@ std::vector<std::string> SousDossiersTries(const std::string& dossier);
 // extension, sorted without regard to case; false when the folder cannot be read.
 bool FichiersSansExtension(const std::string& dossier, const std::string& extension, std::vector<std::string>& noms);
 
+// The scale of a preview of w x h pixels (pixels per millimetre) for a
+// drawing of that extent: 60 % of what fills it, at most w / 3 x 0.6; a
+// direction without extent (none at all, or an extent still at its start
+// values with min above max) counts 5; 10 when the result rounds to 0.
+double EchelleApercu(const TTaille& t, int32_t w, int32_t h);
+
 // 0 dots, 1 solid lines, 2 dotted lines.
 enum TModeGrille : uint8_t { mPoint = 0, mLigneC = 1, mLigneP = 2 };
 

@@ -1,16 +1,21 @@
 #include "editing/ControlesBibliotheque.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialog>
+#include <QPushButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "editing/ApercuBibliotheque.h"
 #include "platform/Canvas.h"
 #include "platform/DossiersUtilisateur.h"
+#include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/ScrollBoxPaint.h"
 
 TControlesBibliotheque CreerControlesBibliotheque(QObject* proprietaire, std::initializer_list<const char*> aide)
@@ -54,6 +59,45 @@ TControlesBibliotheque CreerControlesBibliotheque(QObject* proprietaire, std::in
     return c;
 }
 
+TDispositionBibliotheque DisposerBibliotheque(QDialog* d, const TControlesBibliotheque& c, const char* ongletListes,
+                                              std::pair<const char*, const char*> fermer, int largeur, int hauteur)
+{
+    TDispositionBibliotheque r{};
+    auto* principal = new QHBoxLayout(d);
+    principal->setSizeConstraint(QLayout::SetFixedSize);
+    auto* gauche = new QVBoxLayout;
+    c.LigneDossiers->addStretch(1);
+    gauche->addLayout(c.LigneDossiers);
+    r.Pages = new TJppPageControl;
+    r.Pages->setObjectName("PageControl1");
+    r.Pages->addTab(c.PageListes, QString::fromUtf8(ongletListes));
+    r.Pages->setFixedWidth(250);
+    c.LBDir->setFixedHeight(110);
+    c.FLB->setFixedHeight(200);
+    gauche->addWidget(r.Pages, 1);
+    principal->addLayout(gauche);
+
+    auto* droite = new QVBoxLayout;
+    c.SBP->setFixedSize(largeur, hauteur);
+    c.Panel1->setGeometry(0, 0, largeur, largeur);
+    droite->addWidget(c.SBP);
+    auto* boutons = new QHBoxLayout;
+    r.BtnOK = new QPushButton(QStringLiteral("OK"));
+    r.BtnOK->setObjectName("BtnOK");
+    r.BtnFermer = new QPushButton(QString::fromUtf8(fermer.second));
+    r.BtnFermer->setObjectName(fermer.first);
+    r.BtnAide = new QPushButton(QStringLiteral("Aide"));
+    r.BtnAide->setObjectName("BtnAide");
+    for (QPushButton* b : {r.BtnOK, r.BtnFermer, r.BtnAide})
+        boutons->addWidget(b);
+    droite->addLayout(boutons);
+    droite->addStretch(1);
+    principal->addLayout(droite);
+    r.BtnOK->setEnabled(false);
+    r.BtnOK->setDefault(true);
+    return r;
+}
+
 std::array<QRadioButton*, 3> CreerTroisChoix(QObject* proprietaire, QBoxLayout* l,
                                              const std::array<std::pair<const char*, const char*>, 3>& choix)
 {
@@ -67,6 +111,43 @@ std::array<QRadioButton*, 3> CreerTroisChoix(QObject* proprietaire, QBoxLayout* 
     }
     r[0]->setChecked(true);
     return r;
+}
+
+QCheckBox* CreerPageGrille(QObject* proprietaire, QTabWidget* pages, const char* onglet, const char* titre,
+                           const std::array<const char*, 3>& noms, std::array<QRadioButton*, 3>& grille,
+                           const char* avantChamps)
+{
+    auto* page = new QWidget;
+    auto* l = new QVBoxLayout(page);
+    l->addWidget(new QLabel(QString::fromUtf8(titre)));
+    grille = CreerTroisChoix(proprietaire, l,
+                             {{{noms[0], "Point"}, {noms[1], "Ligne continue"}, {noms[2], "Ligne pointillée"}}});
+    if (avantChamps)
+        l->addWidget(new QLabel(QString::fromUtf8(avantChamps)));
+    auto* cb = new QCheckBox(QStringLiteral("Afficher les champs dans l'apercu"));
+    cb->setObjectName("CB10");
+    l->addWidget(cb);
+    l->addStretch(1);
+    pages->addTab(page, QString::fromUtf8(onglet));
+    return cb;
+}
+
+TModeGrille ModeGrilleChoisi(const std::array<QRadioButton*, 3>& grille)
+{
+    return grille[1]->isChecked() ? mLigneC : grille[2]->isChecked() ? mLigneP : mPoint;
+}
+
+bool ClicApercu(uint8_t shift, QWidget* listes, TModeGrille& mode, const std::array<QRadioButton*, 3>& grille)
+{
+    if ((shift & (8 | 16 | 32)) == 8) {
+        listes->setVisible(listes->isHidden());
+        return true;
+    }
+    if (shift & 16) {
+        mode = static_cast<TModeGrille>((mode + 1) % 3);
+        grille[mode]->setChecked(true);
+    }
+    return false;
 }
 
 void RemplirLBDir(QListWidget* lbdir, const std::string& dossier, std::initializer_list<const char*> conseils)

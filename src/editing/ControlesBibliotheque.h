@@ -8,9 +8,15 @@
 #include <string>
 #include <utility>
 
+#include "editing/ApercuBibliotheque.h"
 #include "foundation/Types.h"
 
 class QBoxLayout;
+class QCheckBox;
+class QDialog;
+class QPushButton;
+class TJppPageControl;
+class QTabWidget;
 class QHBoxLayout;
 class QListWidget;
 class QObject;
@@ -34,9 +40,37 @@ struct TControlesBibliotheque {
 };
 TControlesBibliotheque CreerControlesBibliotheque(QObject* proprietaire, std::initializer_list<const char*> aide);
 
+struct TDispositionBibliotheque {
+    TJppPageControl* Pages;    // "PageControl1", the lists page first
+    QPushButton* BtnOK;        // disabled until something is read
+    QPushButton* BtnFermer;
+    QPushButton* BtnAide;
+};
+// The browser's two columns on the dialog, which keeps the size of its
+// controls: left the folder line over the pages (250 pixels wide, the lists
+// page captioned `ongletListes`), right the preview of largeur x hauteur
+// pixels over OK, the close button (`fermer`: object name and caption) and
+// "Aide".
+TDispositionBibliotheque DisposerBibliotheque(QDialog* d, const TControlesBibliotheque& c, const char* ongletListes,
+                                              std::pair<const char*, const char*> fermer, int largeur, int hauteur);
+
 // Three exclusive radio buttons (object name, caption) added to l, the first checked.
 std::array<QRadioButton*, 3> CreerTroisChoix(QObject* proprietaire, QBoxLayout* l,
                                              const std::array<std::pair<const char*, const char*>, 3>& choix);
+
+// The preferences page of a browser, added to the pages as `onglet`: the
+// title, the three grid modes (`noms` of their buttons) and, after the
+// caption `avantChamps` when there is one, the box "Afficher les champs dans
+// l'apercu" (CB10), which is returned.
+QCheckBox* CreerPageGrille(QObject* proprietaire, QTabWidget* pages, const char* onglet, const char* titre,
+                           const std::array<const char*, 3>& noms, std::array<QRadioButton*, 3>& grille,
+                           const char* avantChamps);
+// The grid mode of the checked button.
+TModeGrille ModeGrilleChoisi(const std::array<QRadioButton*, 3>& grille);
+
+// A click on a browser's preview: the left button without another button
+// shows or hides the lists (true then), the right one takes the next grid mode and checks its button.
+bool ClicApercu(uint8_t shift, QWidget* listes, TModeGrille& mode, const std::array<QRadioButton*, 3>& grille);
 
 // The sub-folders of the folder, or the advice lines when it has none (they
 // are no folders: their file list stays empty).

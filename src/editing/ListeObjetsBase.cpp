@@ -81,6 +81,17 @@ void TDlgListeObjetsBase::AfficherListe()
     RemplirVueArbre(TV, Arbre, m_images);
 }
 
+TNoeudArbre TDlgListeObjetsBase::RacineFichier(const std::string& programme, const std::string& detail) const
+{
+    TNoeudArbre racine;
+    TNoeudArbre& fichier = racine.Ajouter("Fichier");
+    fichier.Ajouter(programme);
+    fichier.Ajouter(detail);
+    fichier.Ajouter(FileName);
+    fichier.Ajouter(Date());
+    return racine;
+}
+
 void TDlgListeObjetsBase::PanelClick()
 {
     AfficherPointer = true;
@@ -106,7 +117,7 @@ bool TDlgListeObjetsBase::SB2Click()
     if (ChoisirFichier) {
         chemin = ChoisirFichier(dossier, propose);
     } else {
-        QFileDialog dlg(this, QString(), QString::fromStdString(dossier), QStringLiteral("Texte (*.txt)"));
+        QFileDialog dlg(this, QString(), QString::fromStdString(dossier), QString::fromStdString(FiltreRapport));
         dlg.setAcceptMode(QFileDialog::AcceptSave);
         dlg.setDefaultSuffix(QStringLiteral("txt"));
         dlg.selectFile(QString::fromStdString(propose));

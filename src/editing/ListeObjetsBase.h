@@ -33,6 +33,8 @@ public:
     std::function<std::string(const std::string& dossier, const std::string& propose)> ChoisirFichier;
     // The folder that the save dialog starts in when the document was never saved.
     std::string DossierDefaut;
+    // The file types the save dialog offers.
+    std::string FiltreRapport = "Texte (*.txt)";
 
     // Builds the tree again and shows it (the wait cursor meanwhile).
     void AfficherListe();
@@ -51,6 +53,9 @@ public:
 
 protected:
     virtual TNoeudArbre Construire() = 0;
+    // A tree whose first root, "Fichier", names the program, the kind of
+    // report, the document and the creation line.
+    TNoeudArbre RacineFichier(const std::string& programme, const std::string& detail) const;
 
 private:
     std::vector<QIcon> m_images;

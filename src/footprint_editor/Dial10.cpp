@@ -65,12 +65,7 @@ TDlg10::TDlg10(QWidget* parent) : TDlgListeObjetsBase(parent, "Liste des objets"
 
 TNoeudArbre TDlg10::Construire()
 {
-    TNoeudArbre racine;
-    TNoeudArbre& fichier = racine.Ajouter("Fichier");
-    fichier.Ajouter("RIRORERAZ");
-    fichier.Ajouter("Détail du composant");
-    fichier.Ajouter(FileName);
-    fichier.Ajouter(Date());
+    TNoeudArbre racine = RacineFichier("RIRORERAZ", "Détail du composant");
     if (!C) return racine;
     const TComposant& c = *C;
     TNoeudArbre& com = racine.Ajouter("Composant", 0);

@@ -241,9 +241,7 @@ void TMDI::SBClick(int tag)
     case 703: c->Btn_Porte(); break;
     case 803: c->Btn_Undo(); break;
     case 704: c->Btn_Hestrun(); break;
-    case 705:
-        // The cross references come with their dialog.
-        break;
+    case 705: c->Btn_RefCroisee(); break;
     default: c->BtnSB(0, 0); break;
     }
 }
@@ -296,9 +294,8 @@ void TMDI::MenuOptimisationClick(int tag)
     case 54: c->MenuSupMiniDes(); break;
     case 55: c->MenuReplacerNomBroche(); break;
     case 56: c->MenuReplacerNumBroche(); break;
-    default:
-        // The object list comes with its dialog.
-        break;
+    case 57: c->MenuListeObjet(); break;
+    default: break;
     }
 }
 

@@ -116,6 +116,10 @@ public:
     bool Btn_Porte();
     // 704: the simulator parameters.
     void Btn_Hestrun();
+    // 705: the cross references.
+    void Btn_RefCroisee();
+    // 57: the object list.
+    void MenuListeObjet();
 
     // ---- Tool modes
     TModesOutil Modes;

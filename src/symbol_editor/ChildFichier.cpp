@@ -12,7 +12,9 @@
 #include "platform/BoiteMessage.h"
 #include "schematic/model/Symbole.h"
 #include "symbol_editor/Dial10.h"
+#include "symbol_editor/Dial12.h"
 #include "symbol_editor/Dial13.h"
+#include "symbol_editor/Dial15.h"
 #include "symbol_editor/dial14.h"
 #include "symbol_editor/CadreChild.h"
 #include "symbol_editor/Child.h"
@@ -190,4 +192,25 @@ void TChild::Btn_Hestrun()
     TDlg13 dlg(*m_sym, this);
     if (Executer(dlg) == QDialog::Accepted)
         FichierSale();
+}
+
+void TChild::Btn_RefCroisee()
+{
+    TDlg15 dlg(*m_sym, this);
+    dlg.ExecuterDialogue = [this](QDialog& d) { return Executer(d); };
+    const bool ok = Executer(dlg) == QDialog::Accepted;
+    // The contacts change the symbol at once, whatever the dialog's end.
+    if (ok || dlg.ContactsModifies)
+        FichierSale();
+    if (ok)
+        Rafraichir();
+}
+
+void TChild::MenuListeObjet()
+{
+    TDlg12 dlg(this);
+    dlg.S = m_sym.get();
+    dlg.FileName = Chemin();
+    dlg.AfficherListe();
+    Executer(dlg);
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QRadioButton>
 #include <set>
 
 #include "Support.h"
@@ -20,6 +21,7 @@
 #include "symbol_editor/CadreMDI.h"
 #include "symbol_editor/Dial01.h"
 #include "symbol_editor/Dial08.h"
+#include "symbol_editor/Dial15.h"
 #include "symbol_editor/TableCommandes.h"
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarButton.h"
@@ -256,4 +258,26 @@ TEST_F(Cadre, OutilsDeLaPaletteEtAnnulerLaSuppression)
     Cliquer("zbBB803");
     EXPECT_EQ(c->Sym().LCo.Count(), 1);
     EXPECT_FALSE(m.Item("zbBB803")->Enabled());
+}
+
+TEST_F(Cadre, LesReferencesCroiseesEtLaListeDesObjetsOuvrentLeurDialogue)
+{
+    TMDI& m = Creer();
+    Cliquer("ComFichierNouveau");
+    TChild* c = m.ChildActif();
+    ASSERT_NE(c, nullptr);
+    std::vector<std::string> vus;
+    c->ExecuterDialogue = [&](QDialog& d) {
+        vus.push_back(d.objectName().toStdString() + ": " + d.windowTitle().toStdString());
+        if (auto* r = qobject_cast<TDlg15*>(&d)) {
+            r->RB20->click();
+            r->OKClick();
+        }
+        return d.result();
+    };
+    Cliquer("zbBB705");
+    EXPECT_TRUE(c->Sym().RefCroise.Contact.Plusieur);
+    EXPECT_TRUE(c->Modifie());
+    Cliquer("Com57");
+    EXPECT_EQ(vus, (std::vector<std::string>{"Dlg15: Références croisées", "Dlg12: Liste des objets"}));
 }

@@ -239,7 +239,7 @@ TDlg100::TDlg100(QWidget* parent) : QDialog(parent), m_s(std::make_unique<TSymbo
     DossierActuel = OptionDossier.RepSym1;
     AppliquerTaille();
     LireDlgControle(this, GetFichierIni(FichierIniOptions));
-    ModeGrille = RB12->isChecked() ? mLigneC : RB13->isChecked() ? mLigneP : mPoint;
+    ModeGrille = ModeGrilleChoisi({RB11, RB12, RB13});
     DimGrille = RB1->isChecked() ? 800 : RB3->isChecked() ? 200 : 400;
     // Mirrors are applied to each symbol read: their boxes come back with
     // their look.
@@ -461,7 +461,7 @@ void TDlg100::Button5Click()
 void TDlg100::RBGrilleClick()
 {
     DimGrille = RB1->isChecked() ? 800 : RB3->isChecked() ? 200 : 400;
-    ModeGrille = RB12->isChecked() ? mLigneC : RB13->isChecked() ? mLigneP : mPoint;
+    ModeGrille = ModeGrilleChoisi({RB11, RB12, RB13});
     Dessiner();
 }
 
@@ -469,13 +469,8 @@ void TDlg100::SBPMouseDown(uint8_t shift)
 {
     if (!BtnOK->isEnabled())
         return;
-    if (shift & 8) {
-        PageControl1->setVisible(PageControl1->isHidden());
+    if (ClicApercu(shift, PageControl1, ModeGrille, {RB11, RB12, RB13}))
         AppliquerTaille();
-    } else if (shift & 16) {
-        ModeGrille = static_cast<TModeGrille>((ModeGrille + 1) % 3);
-        (ModeGrille == mLigneC ? RB12 : ModeGrille == mLigneP ? RB13 : RB11)->setChecked(true);
-    }
     Dessiner();
 }
 
@@ -491,13 +486,7 @@ double TDlg100::EchelleApercu(int32_t w, int32_t h) const
 {
     TTaille t;
     m_s->CalculerTaille(t, true);
-    const double sx = t.Xmax != t.Xmin ? w * 100.0 / (t.Xmax - t.Xmin) : 5.0;
-    const double sy = t.Ymax != t.Ymin ? h * 100.0 / (t.Ymax - t.Ymin) : 5.0;
-    double k = std::min(std::min(sx, sy), static_cast<double>(w / 3));
-    k *= 0.6;
-    if (platform::Round(k) == 0)
-        k = 10.0;
-    return k;
+    return ::EchelleApercu(t, w, h);
 }
 
 void TDlg100::SBPPaint(platform::TCanvas& canvas)

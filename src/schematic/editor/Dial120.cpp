@@ -34,13 +34,6 @@ TDlg120* Dlg120 = nullptr;
 
 namespace {
 
-template <class W>
-W* Nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
-
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 } // namespace
@@ -49,9 +42,6 @@ TDlg120::TDlg120(QWidget* parent) : QDialog(parent), m_c(std::make_unique<TCompo
 {
     setObjectName("Dlg120");
     setWindowTitle("Choisir une riroreraz");
-    auto* principal = new QHBoxLayout(this);
-    principal->setSizeConstraint(QLayout::SetFixedSize);
-    auto* gauche = new QVBoxLayout;
     const TControlesBibliotheque c = CreerControlesBibliotheque(
         this, {"Cliquer dans la liste pour", "choisir une riroreraz", "", "Cliquer ensuite ici pour agrandir le dessin"});
     SB1 = c.SB1;
@@ -60,42 +50,14 @@ TDlg120::TDlg120(QWidget* parent) : QDialog(parent), m_c(std::make_unique<TCompo
     FLB = c.FLB;
     SBP = c.SBP;
     Panel1 = c.Panel1;
-    c.LigneDossiers->addStretch(1);
-    gauche->addLayout(c.LigneDossiers);
-    PageControl1 = Nomme(new TJppPageControl, "PageControl1");
-    PageControl1->addTab(c.PageListes, "Riroreraz");
-    {
-        auto* page = new QWidget;
-        auto* l = new QVBoxLayout(page);
-        l->addWidget(new QLabel("Grille:"));
-        const auto g = CreerTroisChoix(this, l, {{{"RB1", "Point"}, {"RB2", "Ligne continue"}, {"RB3", "Ligne pointillée"}}});
-        RB1 = g[0], RB2 = g[1], RB3 = g[2];
-        CB10 = Nomme(new QCheckBox("Afficher les champs dans l'apercu"), "CB10");
-        l->addWidget(CB10);
-        l->addStretch(1);
-        PageControl1->addTab(page, "Préférence");
-    }
-    PageControl1->setFixedWidth(250);
-    LBDir->setFixedHeight(110);
-    FLB->setFixedHeight(200);
-    gauche->addWidget(PageControl1, 1);
-    principal->addLayout(gauche);
-
-    auto* droite = new QVBoxLayout;
-    SBP->setFixedSize(233, 320);
-    Panel1->setGeometry(0, 0, 233, 233);
-    droite->addWidget(SBP);
-    auto* boutons = new QHBoxLayout;
-    BtnOK = Nomme(new QPushButton("OK"), "BtnOK");
-    BtnAnnuler = Nomme(new QPushButton("Annuler"), "BtnAnnuler");
-    BtnAide = Nomme(new QPushButton("Aide"), "BtnAide");
-    for (QPushButton* b : {BtnOK, BtnAnnuler, BtnAide})
-        boutons->addWidget(b);
-    droite->addLayout(boutons);
-    droite->addStretch(1);
-    principal->addLayout(droite);
-    BtnOK->setEnabled(false);
-    BtnOK->setDefault(true);
+    const TDispositionBibliotheque d = DisposerBibliotheque(this, c, "Riroreraz", {"BtnAnnuler", "Annuler"}, 233, 320);
+    PageControl1 = d.Pages;
+    BtnOK = d.BtnOK;
+    BtnAnnuler = d.BtnFermer;
+    BtnAide = d.BtnAide;
+    std::array<QRadioButton*, 3> g{};
+    CB10 = CreerPageGrille(this, PageControl1, "Préférence", "Grille:", {"RB1", "RB2", "RB3"}, g, nullptr);
+    RB1 = g[0], RB2 = g[1], RB3 = g[2];
 
     SBP->OnPaint = [this](QObject*) {
         if (platform::TCanvas* c = SBP->GetCanvas())
@@ -107,7 +69,7 @@ TDlg120::TDlg120(QWidget* parent) : QDialog(parent), m_c(std::make_unique<TCompo
     connect(FLB, &QListWidget::itemClicked, this, [this] { FLBClick(); });
     for (QRadioButton* r : {RB1, RB2, RB3})
         connect(r, &QRadioButton::clicked, this, [this] {
-            ModeGrille = RB2->isChecked() ? mLigneC : RB3->isChecked() ? mLigneP : mPoint;
+            ModeGrille = ModeGrilleChoisi({RB1, RB2, RB3});
             Dessiner(false);
         });
     connect(CB10, &QCheckBox::clicked, this, [this] {
@@ -130,7 +92,7 @@ TDlg120::TDlg120(QWidget* parent) : QDialog(parent), m_c(std::make_unique<TCompo
     DossierActuel = OptionDossier.PV_RepEmp1;
     RemplirLBDir();
     LireDlgControle(this, GetFichierIni(FichierIniOptions));
-    ModeGrille = RB2->isChecked() ? mLigneC : RB3->isChecked() ? mLigneP : mPoint;
+    ModeGrille = ModeGrilleChoisi({RB1, RB2, RB3});
     Dlg120 = this;
 }
 
@@ -272,12 +234,7 @@ void TDlg120::SBPMouseDown(uint8_t shift)
 {
     if (!BtnOK->isEnabled())
         return;
-    if (shift & 8)
-        PageControl1->setVisible(PageControl1->isHidden());
-    else if (shift & 16) {
-        ModeGrille = static_cast<TModeGrille>((ModeGrille + 1) % 3);
-        (ModeGrille == mLigneC ? RB2 : ModeGrille == mLigneP ? RB3 : RB1)->setChecked(true);
-    }
+    ClicApercu(shift, PageControl1, ModeGrille, {RB1, RB2, RB3});
     Dessiner(false);
 }
 

@@ -1,6 +1,7 @@
 #include "schematic/model/ElementsSymbole.h"
 
 #include "foundation/SectionTexte.h"
+#include "foundation/Texte.h"
 #include "primitives/Champs.h"
 #include "schematic/model/EcritureLigne.h"
 
@@ -166,6 +167,32 @@ void TRefCroise::EcrireChamps(TEcritureDocument& e) const
     e.Champ(Fichier.Path).Champ(Fichier.Name).Booleen(Libre).Entiers({Esclave.ID, Esclave.Folio});
     e.Champ(Esclave.Position).Entiers({Esclave.TypNoNc, Esclave.TypCta}).Booleen(Contacts.Plusieur).Entier(0);
     for (int i = 0; i < Contacts.LCt.Count(); ++i) Contact(i)->EcrireChamps(e);
+}
+
+std::string TContact::TexteInfo() const
+{
+    return "NO/NC=" + TextePosRefCroise(TypNoNc) + ", " + "Type=" + TexteTypeContact(TypCta) + ", " + "Borne=" + Borne
+           + ", " + "Pos=" + Position;
+}
+
+void TRefCroise::AffecterContact(const TListObjetV& contacts)
+{
+    if (&contacts == &Contacts.LCt) return;
+    Contacts.LCt.FreeObjetPointe();
+    contacts.Dupliquer(Contacts.LCt);
+    Contacts.Plusieur = true;
+}
+
+std::string TRefCroise::TexteInfo() const
+{
+    return PathName() + ", " + "Libre=" + TexteBoolean(Libre, 2) + ", " + "Pos=" + Esclave.Position + ", "
+           + "NO/NC=" + TextePosRefCroise(Esclave.TypNoNc) + ", " + "Contacts=" + std::to_string(Contacts.LCt.Count());
+}
+
+std::string TexteAffRefCroise(uint8_t a)
+{
+    static const char* const textes[] = {"croix", "tableau", "liste", "aucune"};
+    return a < 4 ? textes[a] : std::string();
 }
 
 std::string TextePosRefCroise(uint8_t p)

@@ -55,6 +55,8 @@ enum TAffRefCroise : uint8_t { aCroix = 0, aTableau = 1, aListe = 2, aMasque = 3
 
 // "Néant", "Contact N.O.", "Contact N.C."; empty outside the three.
 std::string TextePosRefCroise(uint8_t p);
+// "croix", "tableau", "liste", "aucune"; empty outside the four.
+std::string TexteAffRefCroise(uint8_t a);
 inline constexpr int NombreTypeContact = 10;
 // A contact type as the lists show it: its name, " - ", "( ", its letter,
 // " )" ("Puissance - ( P )"); empty outside the ten types.
@@ -79,6 +81,8 @@ public:
     // TypNoNc·Borne·TypCta·Position·0·
     void EcrireChamps(TEcritureDocument& e) const;
     std::string EcrireFichier() const { return LigneEnregistrement(*this); }
+    // "NO/NC=..., Type=..., Borne=..., Pos=..."
+    std::string TexteInfo() const;
 };
 
 // One entry of a master's cross-reference table: a linked slave symbol.
@@ -115,6 +119,10 @@ public:
     void EcrireChamps(TEcritureDocument& e) const;
     std::string EcrireFichier() const { return LigneEnregistrement(*this); }
     TContact* Contact(int i) const { return Contacts.LCt.Objet<TContact>(i); }
+    std::string PathName() const { return Fichier.Path + "\\" + Fichier.Name; }
+    // The entry takes duplicates of those contacts, several contacts set.
+    void AffecterContact(const TListObjetV& contacts);
+    std::string TexteInfo() const;
 };
 
 // The table drawn near a master.

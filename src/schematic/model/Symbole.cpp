@@ -2,12 +2,15 @@
 
 #include "schematic/model/Ctr_string.h"
 
+#include <exception>
 #include <limits>
 #include <unordered_set>
 
 #include "foundation/Geometrie.h"
+#include "foundation/NomsFichiers.h"
 #include "foundation/SectionTexte.h"
 #include "platform/Conversions.h"
+#include "platform/DossiersUtilisateur.h"
 #include "platform/Erreurs.h"
 #include "primitives/Arc.h"
 #include "primitives/Contour.h"
@@ -221,6 +224,8 @@ void TSymbole::Centrer(int32_t gauche, int32_t haut, int32_t droite, int32_t bas
 {
     TTaille t;
     CalculerTaille(t, true);
+    if (t.Xmin > t.Xmax || t.Ymin > t.Ymax)
+        t = {Origine.X, Origine.Y, Origine.X, Origine.Y};
     const int64_t x = int64_t(Origine.X) - t.Xmin + gauche + ((int64_t(droite) - gauche) - (int64_t(t.Xmax) - t.Xmin)) / 2;
     const int64_t y = int64_t(Origine.Y) - t.Ymin + haut + ((int64_t(bas) - haut) - (int64_t(t.Ymax) - t.Ymin)) / 2;
     Positionner({platform::VersInt32(x), platform::VersInt32(y)});
@@ -328,6 +333,39 @@ bool TSymbole::HasRefCroiseIdem() const
     for (int i = 0; i < ctr.NbDeString(); ++i)
         if (ctr.GetNombre(i) > 1) return true;
     return false;
+}
+
+std::string TSymbole::TexteNumBroche() const
+{
+    if (LBr.Count() < 2) return {};
+    return Broche(0)->Num + "-" + Broche(1)->Num;
+}
+
+void TSymbole::ActualiserRefCPourInfo(const std::string& dossierBibliotheque)
+{
+    for (int i = 0; i < LRe.Count(); ++i) {
+        TRefCroise& r = *Ref(i);
+        const std::string chemin =
+            dossierBibliotheque.empty()
+                ? std::string()
+                : TrouverFichierSansCasse(platform::AvecSeparateurFinal(dossierBibliotheque) + r.PathName() + ".kmg");
+        TSymbole lie;
+        bool lu = false;
+        if (!chemin.empty()) {
+            try {
+                lie.LireFichier(chemin);
+                lu = true;
+            } catch (const std::exception&) {
+                // Shown by its name like a missing file: the dialog's OK must not stop half-way.
+            }
+        }
+        if (!lu) {
+            r.Esclave.Position = r.Fichier.Name;
+            continue;
+        }
+        r.Esclave.Position = lie.TexteNumBroche();
+        if (lie.LCt.Count() > 0) r.AffecterContact(lie.LCt);
+    }
 }
 
 TBroche* TSymbole::BrocheExiste(const std::string& numero) const

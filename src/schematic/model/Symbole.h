@@ -105,6 +105,7 @@ public:
     void Miroir(TPoint Centre, bool surX) override;
     void Tourner(TPoint Centre, int32_t Angle) override;
     void Positionner(TPoint P);
+    // A symbol without extent has its origin put in the middle.
     void Centrer(int32_t gauche, int32_t haut, int32_t droite, int32_t bas);
     // Left = top = 2147483647 and right = bottom = 0 widened by the pin tips
     // (avecBroches), outline ends, arc boxes and zone boxes.
@@ -159,6 +160,13 @@ public:
     bool HasRefCroisePlace() const { return NbRefCroisePlace() != 0; }
     // One linked symbol file named more than once (letter case aside).
     bool HasRefCroiseIdem() const;
+    // Each linked symbol read from the library folder (path "\\" name ".kmg",
+    // found in any letter case): the entry takes its pin numbers and, when it
+    // has some, its contacts. An entry whose file is missing or unreadable
+    // shows its name instead.
+    void ActualiserRefCPourInfo(const std::string& dossierBibliotheque);
+    // "a-b" from the numbers of the first two pins; empty with fewer.
+    std::string TexteNumBroche() const;
 
     // ---- Texts
     std::string TexteInfo(int mode) const;
