@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "layout/editor/Child.h"
+#include "layout/editor/ObjetExact.h"
 #include "layout/editor/Option.h"
 #include "layout/model/Composant.h"
 #include "layout/model/Pastille.h"
@@ -39,11 +40,11 @@ void TChild::DessinerComposant(const TComposant& c, uint8_t mode, int32_t face, 
         const uint8_t placement = c.Divers.Face;
         if (placement == fMixte) {
             for (int i = 0; i < c.LPa.Count(); ++i)
-                if (const TPastille* p = c.LPa.GetPastille(i); p && (tout || p->IsSurFace(face)) && p->IsVisible(CV))
+                if (const TPastille* p = ObjetExact<TPastille>(c.LPa, i); p && (tout || p->IsSurFace(face)) && p->IsVisible(CV))
                     DessinerPastille(*p, mode);
         } else if ((tout || face == placement || placement == fCuCo) && c.IsVisibleP(CV)) {
             for (int i = 0; i < c.LPa.Count(); ++i)
-                if (const TPastille* p = c.LPa.GetPastille(i))
+                if (const TPastille* p = ObjetExact<TPastille>(c.LPa, i))
                     DessinerPastille(*p, mode);
         }
     }
@@ -53,13 +54,13 @@ void TChild::DessinerComposant(const TComposant& c, uint8_t mode, int32_t face, 
         Cv().Pen.Style = psSolid;
         const int32_t couleur = CouleurContour(c);
         for (int i = 0; i < c.LCo.Count(); ++i)
-            if (const auto* s = c.LCo.Objet<TContour>(i))
+            if (const auto* s = ObjetExact<TContour>(c.LCo, i))
                 DessinerContour(*s, mode, couleur);
         for (int i = 0; i < c.LAr.Count(); ++i)
-            if (const auto* a = c.LAr.Objet<TArc>(i))
+            if (const auto* a = ObjetExact<TArc>(c.LAr, i))
                 DessinerArc(*a, mode, couleur);
         for (int i = 0; i < c.LZo.Count(); ++i)
-            if (const auto* z = c.LZo.Objet<TZoneDessin>(i))
+            if (const auto* z = ObjetExact<TZoneDessin>(c.LZo, i))
                 DessinerZoneDessin(*z, mode, couleur);
     }
     if (c.IsVisibleT(CV) && mode != mdFantome)
