@@ -9,6 +9,7 @@
 #include "editing/TamponDessin.h"
 #include "layout/editor/Child.h"
 #include "layout/editor/ObjetExact.h"
+#include "layout/editor/PastillesEcran.h"
 #include "layout/editor/Option.h"
 #include "layout/editor/ToolW.h"
 #include "layout/model/Bordure.h"
@@ -168,13 +169,16 @@ void TChild::DessinerListe(TListObjet* images, TListObjet* plans, bool avecPlanP
             if (const auto* co = ObjetExact<TComposant>(*composants, i))
                 lesComposants.push_back(co);
     }
+    // The two copper faces draw only pads of the components: those with no
+    // pad on the screen are left out of both at once.
+    const std::vector<const TComposant*> aPastilles = ComposantsAPastillesVisibles(*this, lesComposants);
     TPlanMasse* principal = avecPlanPrincipal ? m_zoduv->PlanMasse : nullptr;
     if (principal)
         DessinerPlanMasse(*principal, mode, 0, false);
-    DessinerFaceListes(0, images, plans, textes, lesComposants, parFace[0], mode);
+    DessinerFaceListes(0, images, plans, textes, aPastilles, parFace[0], mode);
     if (principal)
         DessinerPlanMasse(*principal, mode, 1, false);
-    DessinerFaceListes(1, images, plans, textes, lesComposants, parFace[1], mode);
+    DessinerFaceListes(1, images, plans, textes, aPastilles, parFace[1], mode);
     DessinerFaceListes(2, images, plans, textes, lesComposants, parFace[2], mode);
     if (guides)
         for (int i = 0; i < guides->Count(); ++i)
