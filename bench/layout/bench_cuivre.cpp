@@ -8,6 +8,8 @@
 
 #include "../../tests/layout/model/GenerateurCarte.h"
 #include "layout/model/Figure.h"
+#include "layout/model/Pastille.h"
+#include "layout/model/Segment.h"
 
 namespace {
 
@@ -101,8 +103,62 @@ void BM_ChercherReseau(benchmark::State& state)
     }
 }
 
+// What the check found on three boards, in its order, as one number: the
+// same figure in two builds (or before and after a change) says that they
+// found the same pads and segments in the same order.
+void BM_EmpreinteIsolement(benchmark::State& state)
+{
+    uint32_t empreinte = 2166136261u;
+    auto ajouter = [&empreinte](int32_t v) {
+        for (int k = 0; k < 4; ++k) {
+            empreinte ^= static_cast<uint32_t>(v >> (8 * k)) & 0xFFu;
+            empreinte *= 16777619u;
+        }
+    };
+    int32_t total = 0;
+    for (auto _ : state) {
+        empreinte = 2166136261u;
+        total = 0;
+        for (uint32_t graine : {7u, 8u, 9u}) {
+            Possede<TListSeg> segments;
+            Possede<TListCom> composants;
+            Possede<TListPlanM> plans;
+            Generer(1, graine, segments, composants, plans);
+            TListFigure liste;
+            liste.Init(segments, composants, nullptr, 2, false, false, false, &plans);
+            TListObjet pads, segs;
+            int32_t paires = 0;
+            liste.VerifierIsolement(pads, segs, paires, 50);
+            total += paires;
+            ajouter(paires);
+            for (int i = 0; i < pads.Count(); ++i)
+                if (const auto* p = dynamic_cast<const TPastille*>(pads.Items(i))) {
+                    ajouter(p->Pos.X);
+                    ajouter(p->Pos.Y);
+                } else {
+                    ajouter(-1);
+                }
+            for (int i = 0; i < segs.Count(); ++i)
+                if (const auto* s = dynamic_cast<const TSegment*>(segs.Items(i))) {
+                    ajouter(s->A1.X);
+                    ajouter(s->A1.Y);
+                    ajouter(s->A2.X);
+                    ajouter(s->A2.Y);
+                } else {
+                    ajouter(-1);
+                }
+            liste.ClearFreeObjet();
+        }
+    }
+    state.counters["paires"] = total;
+    // In two halves, which the counters show without rounding.
+    state.counters["empreinte_haut"] = empreinte >> 16;
+    state.counters["empreinte_bas"] = empreinte & 0xFFFFu;
+}
+
 } // namespace
 
 BENCHMARK(BM_VerifierIsolement)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VerifierIsolementSeul)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChercherReseau)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EmpreinteIsolement)->Iterations(1)->Unit(benchmark::kMillisecond);

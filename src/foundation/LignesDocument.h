@@ -3,16 +3,12 @@
 // loader of SectionTexte.cpp).
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/LignesFichier.h"
 
-// Where a line stands in a decoded text: bytes [Debut, Fin).
-struct TEtendueLigne {
-    size_t Debut, Fin;
-};
-
-// Replaces texte by the decoded text of the file and lignes by where its
-// lines stand, the empty ones left out (lines end at CR LF, LF or a lone CR).
+// Replaces texte by the decoded text of the file and lignes by views of its
+// lines in it, the empty ones left out (lines end at CR LF, LF or a lone CR).
 // Raises EFileError naming the file when it cannot be read.
-void LireTexte1252EnLignes(const std::string& chemin, TTexteDecode& texte, std::vector<TEtendueLigne>& lignes);
+void LireTexte1252EnLignes(const std::string& chemin, TTexteDecode& texte, std::vector<std::string_view>& lignes);

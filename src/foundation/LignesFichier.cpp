@@ -15,15 +15,19 @@
 namespace {
 
 // The UTF-8 bytes of each Windows-1252 byte, taken from the codec itself,
-// packed so that one store writes any of them.
+// packed so that one store writes any of them, and how many of them count;
+// the line ends CR and LF are marked in the count's high bit.
 struct TTable1252 {
     uint32_t utf8[256];
     uint8_t longueur[256];
+    static constexpr uint8_t kFinLigne = 0x80;
+    static constexpr uint8_t kOctets = 0x07;
     TTable1252()
     {
         for (int b = 0; b < 256; ++b) {
             const std::string u = platform::Cp1252VersUtf8(std::string(1, static_cast<char>(b)));
             longueur[b] = static_cast<uint8_t>(u.size());
+            if (b == '\n' || b == '\r') longueur[b] |= kFinLigne;
             utf8[b] = 0;
             std::memcpy(&utf8[b], u.data(), u.size());
         }
@@ -43,42 +47,34 @@ constexpr size_t kMarge = 8;
 
 // Decodes [p, fin) to out, which has room for kExpansion bytes per byte plus
 // kMarge, and gives the end of what was written. Documents hold a "·" every
-// few bytes: a plain loop with one store per byte outruns skipping runs of
-// ASCII a word at a time.
+// few bytes, so a test of each byte for ASCII goes the wrong way every few
+// bytes: every byte takes the same store and step from the table instead.
 char* Decoder(const char* p, const char* fin, char* out, const TTable1252& t)
 {
     for (; p < fin; ++p) {
         const auto b = static_cast<unsigned char>(*p);
-        if (b < 0x80) {
-            *out++ = static_cast<char>(b);
-        } else {
-            std::memcpy(out, &t.utf8[b], 4);
-            out += t.longueur[b];
-        }
+        std::memcpy(out, &t.utf8[b], 4);
+        out += t.longueur[b] & TTable1252::kOctets;
     }
     return out;
 }
 
-// The same, noting where each run of bytes between line ends (CR or LF)
-// starts and ends in the decoded text, as offsets from base: the document's
-// lines without the empty ones, found in the pass that decodes them rather
-// than in a second pass over the text.
-char* DecoderEnLignes(const char* p, const char* fin, char* out, const char* base, size_t& debutLigne,
-                      std::vector<TEtendueLigne>& lignes, const TTable1252& t)
+// The same, adding to lignes a view of each run of bytes between line ends
+// (CR or LF) in the decoded text, from debutLigne on: the document's lines
+// without the empty ones, found in the pass that decodes them rather than in
+// a second pass over the text.
+char* DecoderEnLignes(const char* p, const char* fin, char* out, char*& debutLigne,
+                      std::vector<std::string_view>& lignes, const TTable1252& t)
 {
     for (; p < fin; ++p) {
         const auto b = static_cast<unsigned char>(*p);
-        if (b < 0x80) {
-            if (b <= '\r' && (b == '\n' || b == '\r')) [[unlikely]] {
-                const auto ici = size_t(out - base);
-                if (ici > debutLigne) lignes.push_back({debutLigne, ici});
-                debutLigne = ici + 1;
-            }
-            *out++ = static_cast<char>(b);
-        } else {
-            std::memcpy(out, &t.utf8[b], 4);
-            out += t.longueur[b];
+        const uint8_t l = t.longueur[b];
+        if (l & TTable1252::kFinLigne) [[unlikely]] {
+            if (out > debutLigne) lignes.emplace_back(debutLigne, size_t(out - debutLigne));
+            debutLigne = out + 1;
         }
+        std::memcpy(out, &t.utf8[b], 4);
+        out += l & TTable1252::kOctets;
     }
     return out;
 }
@@ -106,7 +102,7 @@ public:
     }
 
     // Cuts the text into lines as it decodes it (see DecoderEnLignes).
-    void NoterLignes(std::vector<TEtendueLigne>* lignes) { m_lignes = lignes; }
+    void NoterLignes(std::vector<std::string_view>* lignes) { m_lignes = lignes; }
 
     void Ajouter(std::string_view o)
     {
@@ -117,7 +113,7 @@ public:
             const size_t besoin = m_taille + piece.size() * kExpansion + kMarge;
             if (besoin > m_capacite) Reserver(std::max(besoin, m_capacite * 2));
             char* fin = m_lignes ? DecoderEnLignes(piece.data(), piece.data() + piece.size(), m_octets + m_taille,
-                                                   m_octets, m_debutLigne, *m_lignes, m_table)
+                                                   m_debutLigne, *m_lignes, m_table)
                                  : Decoder(piece.data(), piece.data() + piece.size(), m_octets + m_taille, m_table);
             m_taille = size_t(fin - m_octets);
         }
@@ -125,7 +121,8 @@ public:
 
     void Terminer(TTexteDecode& texte)
     {
-        if (m_lignes && m_taille > m_debutLigne) m_lignes->push_back({m_debutLigne, m_taille});
+        if (m_lignes && m_octets + m_taille > m_debutLigne)
+            m_lignes->emplace_back(m_debutLigne, size_t(m_octets + m_taille - m_debutLigne));
         texte.m_octets.reset(m_octets);
         texte.m_taille = m_taille;
         m_octets = nullptr;
@@ -138,17 +135,29 @@ public:
 private:
     static constexpr size_t kPiece = 1 << 14;
 
+    // The lines already seen point into the block: a block that must grow is
+    // copied rather than reallocated, so that they can be moved over while
+    // the old one still stands.
     void Reserver(size_t capacite)
     {
-        auto* p = static_cast<char*>(std::realloc(m_octets, capacite));
+        auto* p = static_cast<char*>(std::malloc(capacite));
         if (!p) throw std::bad_alloc();
+        if (m_octets) {
+            std::memcpy(p, m_octets, m_taille);
+            if (m_lignes)
+                for (std::string_view& l : *m_lignes) l = {p + (l.data() - m_octets), l.size()};
+            m_debutLigne = p + (m_debutLigne - m_octets);
+            std::free(m_octets);
+        } else {
+            m_debutLigne = p;
+        }
         m_octets = p;
         m_capacite = capacite;
     }
 
     const TTable1252& m_table;
-    std::vector<TEtendueLigne>* m_lignes = nullptr;
-    size_t m_debutLigne = 0;
+    std::vector<std::string_view>* m_lignes = nullptr;
+    char* m_debutLigne = nullptr; // where the line being decoded starts
     char* m_octets = nullptr;
     size_t m_taille = 0;
     size_t m_capacite = 0;
@@ -197,7 +206,7 @@ void DecoderTexte1252(std::string_view octets, TTexteDecode& texte)
 
 namespace {
 
-void Lire1252(const std::string& chemin, TTexteDecode& texte, std::vector<TEtendueLigne>* lignes)
+void Lire1252(const std::string& chemin, TTexteDecode& texte, std::vector<std::string_view>* lignes)
 {
     // Only a regular file of a sensible size is opened (the platform's error
     // names the file and the reason otherwise).
@@ -230,7 +239,7 @@ void LireTexte1252(const std::string& chemin, TTexteDecode& texte)
     Lire1252(chemin, texte, nullptr);
 }
 
-void LireTexte1252EnLignes(const std::string& chemin, TTexteDecode& texte, std::vector<TEtendueLigne>& lignes)
+void LireTexte1252EnLignes(const std::string& chemin, TTexteDecode& texte, std::vector<std::string_view>& lignes)
 {
     lignes.clear();
     Lire1252(chemin, texte, &lignes);

@@ -336,12 +336,9 @@ std::string TDocumentCharge::Lieu(int indice) const
 void ChargerDocument(const std::string& chemin, const TFormatDocument& format, TDocumentCharge& doc)
 {
     doc.Chemin = chemin;
-    std::vector<TEtendueLigne> etendues;
-    LireTexte1252EnLignes(chemin, doc.Texte, etendues);
-    doc.Lignes.Clear();
-    doc.Lignes.Reserve(etendues.size());
-    const std::string_view texte = doc.Texte.Texte();
-    for (const TEtendueLigne& e : etendues) doc.Lignes.Add(texte.substr(e.Debut, e.Fin - e.Debut));
+    std::vector<std::string_view> lignes;
+    LireTexte1252EnLignes(chemin, doc.Texte, lignes);
+    doc.Lignes.Remplacer(std::move(lignes));
     for (std::string_view nom : format.Sections)
         if (doc.Lignes.ChercherEntete(nom) >= 0) return;
     throw platform::EFileError("Le fichier " + chemin + " n'est pas " + std::string(format.Nature));

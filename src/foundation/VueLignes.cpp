@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <functional>
+#include <utility>
 
 #include "foundation/SectionTexte.h"
 
@@ -38,6 +39,12 @@ void TVueLignes::Clear()
 void TVueLignes::Add(std::string_view ligne)
 {
     m_lignes.push_back(ligne);
+    m_indexe = false;
+}
+
+void TVueLignes::Remplacer(std::vector<std::string_view>&& lignes)
+{
+    m_lignes = std::move(lignes);
     m_indexe = false;
 }
 

@@ -29,6 +29,8 @@ public:
     void Clear();
     void Reserve(size_t n) { m_lignes.reserve(n); }
     void Add(std::string_view ligne);
+    // Takes lignes as its lines.
+    void Remplacer(std::vector<std::string_view>&& lignes);
     // Replaces the lines by lines [debut, fin) of source.
     void Assign(const TVueLignes& source, int debut, int fin);
 

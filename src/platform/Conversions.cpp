@@ -226,6 +226,14 @@ int64_t Round64(double valeur)
 
 int32_t Round(double valeur)
 {
+    // The screens round every coordinate they draw. Well within the range,
+    // adding 1.5 x 2^52 lands where doubles are whole numbers, so the
+    // addition itself rounds to the nearest, ties to even, as nearbyint does
+    // but without its library call keeping the rounding flags.
+    if (valeur > -1e9 && valeur < 1e9) {
+        constexpr double kEntiers = 6755399441055744.0;
+        return static_cast<int32_t>((valeur + kEntiers) - kEntiers);
+    }
     if (!std::isfinite(valeur)) Depassement();
     const double r = std::nearbyint(valeur);
     if (r < -2147483648.0 || r > 2147483647.0) Depassement();

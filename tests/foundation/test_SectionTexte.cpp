@@ -477,5 +477,17 @@ TEST(SectionTexte, LoadedDocumentsReportTheLineOfTheFile)
         EXPECT_EQ(e.Message(), "Le fichier " + chemin + " n'est pas un document de test");
     }
     EXPECT_THROW(ChargerDocument((dossier / "absent.pv5").string(), format, doc), platform::EFileError);
+
+    // A text of three-byte characters decodes to nearly three times the
+    // file: the lines already found stay right while the text's block grows.
+    std::string euros = "\xA4#A\xA4\r\n";
+    for (int i = 0; i < 20000; ++i) euros += std::string(10, '\x80') + std::to_string(i) + "\n";
+    platform::EcrireFichierAtomique(chemin, euros);
+    ChargerDocument(chemin, format, doc);
+    ASSERT_EQ(doc.Lignes.Count(), 20001);
+    EXPECT_EQ(doc.Lignes[0], "¤#A¤");
+    for (int i : {0, 1, 4999, 19999})
+        EXPECT_EQ(doc.Lignes[i + 1], "€€€€€€€€€€" + std::to_string(i));
+    EXPECT_EQ(doc.Lieu(20000), "Fichier " + chemin + ", ligne 20001 : ");
     std::filesystem::remove_all(dossier);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -103,6 +105,20 @@ TEST(Conversions, RoundTiesToEven)
     EXPECT_THROW(Round(3e9), EIntOverflow);
     EXPECT_THROW(Round(std::numeric_limits<double>::quiet_NaN()), EIntOverflow);
     EXPECT_EQ(Trunc(-2.7), -2);
+    // Near and past the edge of the quick range, and at the int32 limits.
+    for (double v : {999999999.5, 1000000000.5, -999999999.5, -1000000000.5, 0.49999999999999994,
+                     -0.49999999999999994, 2147483647.4, -2147483648.4, 1e-300, -0.0})
+        EXPECT_EQ(Round(v), static_cast<int32_t>(std::nearbyint(v))) << v;
+    EXPECT_THROW(Round(2147483647.5), EIntOverflow);
+    // Whole, half and arbitrary values over the screen's range, as nearbyint.
+    uint64_t graine = 12345;
+    for (int i = 0; i < 100000; ++i) {
+        graine = graine * 6364136223846793005u + 1442695040888963407u;
+        const double v = (static_cast<double>(graine >> 11) / 9007199254740992.0 - 0.5) * (i % 2 ? 4e9 : 2e4);
+        const double w = i % 3 ? v : std::round(v * 2) / 2;
+        if (std::fabs(w) < 2147483647.0)
+            ASSERT_EQ(Round(w), static_cast<int32_t>(std::nearbyint(w))) << w;
+    }
 }
 
 TEST(Conversions, CheckedArithmetic)

@@ -8,6 +8,8 @@
 
 #include "editing/TamponDessin.h"
 #include "layout/editor/Child.h"
+#include "layout/editor/ObjetExact.h"
+#include "layout/editor/PastillesEcran.h"
 #include "layout/editor/Option.h"
 #include "layout/editor/ToolW.h"
 #include "layout/model/Bordure.h"
@@ -158,30 +160,33 @@ void TChild::DessinerListe(TListObjet* images, TListObjet* plans, bool avecPlanP
     std::vector<const TSegment*> parFace[3];
     if (segments)
         for (int i = 0; i < segments->Count(); ++i)
-            if (const auto* s = segments->Objet<TSegment>(i); s && s->Face <= 2)
+            if (const auto* s = ObjetExact<TSegment>(*segments, i); s && s->Face <= 2)
                 parFace[s->Face].push_back(s);
     std::vector<const TComposant*> lesComposants;
     if (composants) {
         lesComposants.reserve(static_cast<size_t>(composants->Count()));
         for (int i = 0; i < composants->Count(); ++i)
-            if (const auto* co = composants->Objet<TComposant>(i))
+            if (const auto* co = ObjetExact<TComposant>(*composants, i))
                 lesComposants.push_back(co);
     }
+    // The two copper faces draw only pads of the components: those with no
+    // pad on the screen are left out of both at once.
+    const std::vector<const TComposant*> aPastilles = ComposantsAPastillesVisibles(*this, lesComposants);
     TPlanMasse* principal = avecPlanPrincipal ? m_zoduv->PlanMasse : nullptr;
     if (principal)
         DessinerPlanMasse(*principal, mode, 0, false);
-    DessinerFaceListes(0, images, plans, textes, lesComposants, parFace[0], mode);
+    DessinerFaceListes(0, images, plans, textes, aPastilles, parFace[0], mode);
     if (principal)
         DessinerPlanMasse(*principal, mode, 1, false);
-    DessinerFaceListes(1, images, plans, textes, lesComposants, parFace[1], mode);
+    DessinerFaceListes(1, images, plans, textes, aPastilles, parFace[1], mode);
     DessinerFaceListes(2, images, plans, textes, lesComposants, parFace[2], mode);
     if (guides)
         for (int i = 0; i < guides->Count(); ++i)
-            if (const auto* g = guides->Objet<TGuide>(i))
+            if (const auto* g = ObjetExact<TGuide>(*guides, i))
                 DessinerGuide(*g, mode);
     if (bordures)
         for (int i = 0; i < bordures->Count(); ++i)
-            if (const auto* b = bordures->Objet<TBordure>(i))
+            if (const auto* b = ObjetExact<TBordure>(*bordures, i))
                 DessinerBordure(*b, mode);
 }
 
@@ -299,7 +304,7 @@ void TChild::DessinerPMPieces(const TPlanMasse& p, int32_t face)
     const int32_t fond = Couleur(0);
     if (p.ListeSegment)
         for (int i = 0; i < p.ListeSegment->Count(); ++i) {
-            const auto* s = p.ListeSegment->Objet<TPM_Segment>(i);
+            const auto* s = ObjetExact<TPM_Segment>(*p.ListeSegment, i);
             if (!s || s->Face != face)
                 continue;
             c.Pen = TPen{fond, Round(static_cast<double>(Vue.Pas) * s->Largeur / 254), psSolid, pmCopy};
@@ -310,7 +315,7 @@ void TChild::DessinerPMPieces(const TPlanMasse& p, int32_t face)
     if (!p.ListePastille)
         return;
     for (int i = 0; i < p.ListePastille->Count(); ++i) {
-        const auto* q = p.ListePastille->Objet<TPM_Pastille>(i);
+        const auto* q = ObjetExact<TPM_Pastille>(*p.ListePastille, i);
         if (!q || q->Face != face)
             continue;
         const TPoint e = GrilleToScreen(q->Pos);

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "editing/TamponDessin.h"
 #include "layout/editor/Child.h"
+#include "layout/editor/ObjetExact.h"
+#include "layout/editor/PastillesEcran.h"
 #include "layout/editor/Option.h"
 #include "layout/model/Composant.h"
 #include "layout/model/Pastille.h"
@@ -39,11 +42,11 @@ void TChild::DessinerComposant(const TComposant& c, uint8_t mode, int32_t face, 
         const uint8_t placement = c.Divers.Face;
         if (placement == fMixte) {
             for (int i = 0; i < c.LPa.Count(); ++i)
-                if (const TPastille* p = c.LPa.GetPastille(i); p && (tout || p->IsSurFace(face)) && p->IsVisible(CV))
+                if (const TPastille* p = ObjetExact<TPastille>(c.LPa, i); p && (tout || p->IsSurFace(face)) && p->IsVisible(CV))
                     DessinerPastille(*p, mode);
         } else if ((tout || face == placement || placement == fCuCo) && c.IsVisibleP(CV)) {
             for (int i = 0; i < c.LPa.Count(); ++i)
-                if (const TPastille* p = c.LPa.GetPastille(i))
+                if (const TPastille* p = ObjetExact<TPastille>(c.LPa, i))
                     DessinerPastille(*p, mode);
         }
     }
@@ -53,13 +56,13 @@ void TChild::DessinerComposant(const TComposant& c, uint8_t mode, int32_t face, 
         Cv().Pen.Style = psSolid;
         const int32_t couleur = CouleurContour(c);
         for (int i = 0; i < c.LCo.Count(); ++i)
-            if (const auto* s = c.LCo.Objet<TContour>(i))
+            if (const auto* s = ObjetExact<TContour>(c.LCo, i))
                 DessinerContour(*s, mode, couleur);
         for (int i = 0; i < c.LAr.Count(); ++i)
-            if (const auto* a = c.LAr.Objet<TArc>(i))
+            if (const auto* a = ObjetExact<TArc>(c.LAr, i))
                 DessinerArc(*a, mode, couleur);
         for (int i = 0; i < c.LZo.Count(); ++i)
-            if (const auto* z = c.LZo.Objet<TZoneDessin>(i))
+            if (const auto* z = ObjetExact<TZoneDessin>(c.LZo, i))
                 DessinerZoneDessin(*z, mode, couleur);
     }
     if (c.IsVisibleT(CV) && mode != mdFantome)
@@ -158,17 +161,36 @@ void TChild::DessinerZoneDessin(const TZoneDessin& z, uint8_t mode, int32_t coul
         c.Polygon(points);
 }
 
+bool PastilleHorsEcran(const TChild& w, const TPastille& p, TPoint& centre)
+{
+    centre = w.GrilleToScreen(p.Pos);
+    // Every shape, eccentric ones included, and the number stay within the
+    // largest dimension of the pad from its centre.
+    const int64_t d = std::max({p.DimCu.L, p.DimCu.H, p.DimCo.L, p.DimCo.H, p.DimTP.L, p.DimTP.H});
+    const int64_t m = d * w.Vue.Pas / 254 + w.Conversion_100mm_ecran(static_cast<double>(d)) * 6 + 4;
+    return m < (1 << 30) && w.SB->HorsZone(centre.X, centre.Y, centre.X, centre.Y, static_cast<int32_t>(m));
+}
+
+std::vector<const TComposant*> ComposantsAPastillesVisibles(const TChild& w,
+                                                            const std::vector<const TComposant*>& composants)
+{
+    std::vector<const TComposant*> visibles;
+    visibles.reserve(composants.size());
+    TPoint centre;
+    for (const TComposant* c : composants)
+        for (int i = 0; i < c->LPa.Count(); ++i)
+            if (const TPastille* p = ObjetExact<TPastille>(c->LPa, i); p && !PastilleHorsEcran(w, *p, centre)) {
+                visibles.push_back(c);
+                break;
+            }
+    return visibles;
+}
+
 void TChild::DessinerPastille(const TPastille& p, uint8_t mode)
 {
-    const TPoint centre = GrilleToScreen(p.Pos);
-    {
-        // Every shape, eccentric ones included, and the number stay within the
-        // largest dimension of the pad from its centre.
-        const int64_t d = std::max({p.DimCu.L, p.DimCu.H, p.DimCo.L, p.DimCo.H, p.DimTP.L, p.DimTP.H});
-        const int64_t m = d * Vue.Pas / 254 + Conversion_100mm_ecran(static_cast<double>(d)) * 6 + 4;
-        if (m < (1 << 30) && HorsEcran(centre.X, centre.Y, centre.X, centre.Y, static_cast<int32_t>(m)))
-            return;
-    }
+    TPoint centre;
+    if (PastilleHorsEcran(*this, p, centre))
+        return;
     TCanvas& c = Cv();
     const TFace couche = p.FaceDessin();
     const int32_t cCu = Couleur(11), cCo = Couleur(12), cNo = Couleur(6);
