@@ -27,6 +27,8 @@ struct Unite {
     TzbBarWindowFactory* factory = nullptr;
     TzbBarExceptionHandler exceptionHandler;
     TzbBarConfirmation confirmation;
+    TzbBarErrorBox errorBox;
+    TzbBar* temporaryBar = nullptr;
     TzbBarSysColors sysColors;
     TzbBarMetrics metrics;
     bool readingResource = false;
@@ -398,6 +400,31 @@ bool zbBarConfirm(const std::string& text, bool okCancel)
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+void zbBarSetTemporaryBar(TzbBar* bar)
+{
+    U().temporaryBar = bar;
+}
+
+bool zbBarIsTemporaryBar(const TzbBar* bar)
+{
+    return bar && bar == U().temporaryBar;
+}
+
+void zbBarSetErrorBox(TzbBarErrorBox box)
+{
+    U().errorBox = std::move(box);
+}
+
+void zbBarErrorBox(const std::string& text)
+{
+    if (U().errorBox) {
+        U().errorBox(text);
+        return;
+    }
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QMessageBox::critical(nullptr, QString::fromStdString(Titre()), QString::fromStdString(text));
 }
 
 void zbBarSetSysColors(TzbBarSysColors colors)

@@ -13,6 +13,7 @@
 #include "toolbar/zbBarSubMenu.h"
 #include "toolbar/zbBarUnit.h"
 #include "toolbar/zbBarWindows.h"
+#include "toolbar/zbBarQuickCust.h"
 
 namespace toolbar {
 
@@ -314,6 +315,8 @@ void TCustomzbBarWindow::SetSelectedItem(TzbBarItemControl* value)
 {
     if (m_selectedItem == value)
         return;
+    if (value)
+        StartHideQuickCustBar(this);
     TzbBarItemControl* avant = m_selectedItem;
     m_selectedItem = value;
     if (m_manager) {
