@@ -95,10 +95,10 @@ bool TzbBarPopupMenuLink::DoAction(QWidget* wnd, const QPoint& point)
     }
     bool allowPopup = m_popupMenu != nullptr;
     if (OnAction) {
-        QPoint p = control->mapFrom(wnd, pointWnd);
+        const QPoint p = control->mapFromGlobal(wnd->mapToGlobal(pointWnd));
         int x = p.x(), y = p.y();
         OnAction(this, x, y, parSouris, allowPopup);
-        pointWnd = wnd->mapFrom(control, QPoint(x, y));
+        pointWnd = wnd->mapFromGlobal(control->mapToGlobal(QPoint(x, y)));
     }
     if (allowPopup && m_popupMenu) {
         if (wnd->isEnabled())

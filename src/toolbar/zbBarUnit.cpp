@@ -370,14 +370,19 @@ void zbBarSetExceptionHandler(TzbBarExceptionHandler handler)
     U().exceptionHandler = std::move(handler);
 }
 
+// An error box with the application's title, when the program has one to show it in.
+static void BoiteErreur(const std::string& text)
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QMessageBox::critical(nullptr, QString::fromStdString(Titre()), QString::fromStdString(text));
+}
+
 void zbBarHandleException(const std::string& message)
 {
-    if (U().exceptionHandler) {
+    if (U().exceptionHandler)
         U().exceptionHandler(message);
-        return;
-    }
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QMessageBox::critical(nullptr, QString::fromStdString(Titre()), QString::fromStdString(message));
+    else
+        BoiteErreur(message);
 }
 
 void zbBarSetConfirmation(TzbBarConfirmation confirmation)
@@ -419,12 +424,10 @@ void zbBarSetErrorBox(TzbBarErrorBox box)
 
 void zbBarErrorBox(const std::string& text)
 {
-    if (U().errorBox) {
+    if (U().errorBox)
         U().errorBox(text);
-        return;
-    }
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QMessageBox::critical(nullptr, QString::fromStdString(Titre()), QString::fromStdString(text));
+    else
+        BoiteErreur(text);
 }
 
 void zbBarSetSysColors(TzbBarSysColors colors)

@@ -1,5 +1,7 @@
 #include "toolbar/zbBarWindow.h"
 
+#include "toolbar/zbBarEditView.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -347,6 +349,9 @@ void TCustomzbBarWindow::PaintSelectedItem(TzbBarItemControl* prev)
 void TCustomzbBarWindow::SetMouseSelectedItem(TzbBarItemControl* value)
 {
     if (value == m_selectedItem)
+        return;
+    // The mouse does not take the selection from an edit the user types in.
+    if (TzbBarWinControl* ec = zbBarEditingControl(this); ec && ec == m_selectedItem)
         return;
     if (TzbBarItemView* s = View(m_selectedItem); s && s->Self()->Active())
         s->ControlInactivate(false);

@@ -255,6 +255,14 @@ TEST(FenetresListeRapide, FermetureParMinuterieEtParLaMarque)
     EXPECT_EQ(PresserMarque(a.fenetre), nullptr);
     EXPECT_NE(a.fenetre->MarkState(), msPressed);
 
+    // With its sub-menu open, a press on the mark closes both, and its release opens nothing.
+    q = PresserMarque(a.fenetre);
+    ASSERT_NE(q, nullptr);
+    ASSERT_NE(a.OuvrirSousMenu(q), nullptr);
+    EXPECT_EQ(PresserMarque(a.fenetre), nullptr);
+    EXPECT_TRUE(CadreEmpreintes::Menus().empty());
+    EXPECT_NE(a.fenetre->MarkState(), msPressed);
+
     // A click elsewhere closes it too.
     ASSERT_NE(PresserMarque(a.fenetre), nullptr);
     Appuyer(a.cadre.fenetre.get(), QPoint(450, 400));

@@ -140,6 +140,44 @@ TEST(FenetresPersonnalisation, StyleNomEtReinitialisation)
     EXPECT_TRUE(lien->UserDefine().Empty());
 }
 
+TEST(FenetresPersonnalisation, NomVideAuClavier)
+{
+    EnPersonnalisation e;
+    TzbBarControl* fichier = e.g.BarreNommee("Fichier");
+    TzbBarItemLink* lien = e.Lien(fichier, "BtnAide");
+    ASSERT_NE(lien, nullptr);
+    const std::string avant = lien->Caption();
+    TzbBarCustomizingPopup* p = e.Ouvrir(fichier, "BtnAide");
+    ASSERT_NE(p, nullptr);
+    // Into the name entry, everything erased, then Enter.
+    Clic(p, p->ItemLinks()->Items(2)->Control());
+    Traiter();
+    QWidget* cible = e.g.fenetre.get();
+    Touche(cible, Qt::Key_End);
+    for (size_t i = 0; i < avant.size() + 2; ++i)
+        Touche(cible, Qt::Key_Backspace);
+    Touche(cible, Qt::Key_Return);
+    Traiter();
+    EXPECT_EQ(e.erreurs, std::vector<std::string>{"Un nom de commande ne peut être vide. Entrer un nom."});
+    EXPECT_EQ(zbBarCustomizingPopup(), nullptr);
+    EXPECT_EQ(lien->Caption(), avant);
+
+    // A name typed and confirmed renames the link.
+    p = e.Ouvrir(fichier, "BtnAide");
+    ASSERT_NE(p, nullptr);
+    Clic(p, p->ItemLinks()->Items(2)->Control());
+    Traiter();
+    Touche(cible, Qt::Key_End);
+    for (size_t i = 0; i < avant.size() + 2; ++i)
+        Touche(cible, Qt::Key_Backspace);
+    for (int k : {Qt::Key_N, Qt::Key_O, Qt::Key_T, Qt::Key_E})
+        Touche(cible, k);
+    Touche(cible, Qt::Key_Return);
+    Traiter();
+    EXPECT_EQ(lien->Caption(), "note");
+    EXPECT_TRUE(lien->UserDefine().Contains(udCaption));
+}
+
 TEST(FenetresPersonnalisation, GroupeEtEffacement)
 {
     EnPersonnalisation e;
