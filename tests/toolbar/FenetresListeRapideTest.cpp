@@ -10,7 +10,7 @@
 #include <QScreen>
 
 #include "CadreEmpreintes.h"
-#include "Personnalisation.h"
+#include "support/FormePersonnalisationFictive.h"
 #include "support/ComparaisonImages.h"
 #include "toolbar/zbBarFenetres.h"
 #include "toolbar/zbBarItemLinks.h"
@@ -275,7 +275,7 @@ TEST(FenetresListeRapide, RienEnPersonnalisation)
 {
     AvecListeRapide a;
     ASSERT_NE(a.fenetre, nullptr);
-    FormeFictive forme(a.cadre.fenetres.get());
+    essai::FormePersonnalisationFictive forme(a.cadre.fenetres.get());
     a.cadre.manager->Customizing(true);
     ASSERT_TRUE(a.cadre.manager->IsCustomizing());
     a.fenetre = dynamic_cast<TzbBarControl*>(a.fichier->Control());

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Galerie.h"
-#include "Personnalisation.h"
+#include "support/FormePersonnalisationFictive.h"
 #include "support/ComparaisonImages.h"
 #include "toolbar/zbBarCustomizingPopup.h"
 #include "toolbar/zbBarEdit.h"
@@ -14,7 +14,7 @@ namespace {
 
 struct EnPersonnalisation {
     Galerie g;
-    FormeFictive forme{g.fenetres.get()};
+    essai::FormePersonnalisationFictive forme{g.fenetres.get()};
     std::vector<std::string> erreurs;
     EnPersonnalisation()
     {
@@ -51,6 +51,21 @@ struct EnPersonnalisation {
         Traiter();
     }
 };
+
+// Clicks the name entry of the popup, erases its text with the keys, types a lower-case
+// name (letters only) and confirms with Enter; the keys are typed where the focus is.
+void TaperNom(TzbBarCustomizingPopup* p, QWidget* cible, size_t longueur, const std::string& nom)
+{
+    Clic(p, p->ItemLinks()->Items(2)->Control());
+    Traiter();
+    Touche(cible, Qt::Key_End);
+    for (size_t i = 0; i < longueur + 2; ++i)
+        Touche(cible, Qt::Key_Backspace);
+    for (char c : nom)
+        Touche(cible, Qt::Key_A + (c - 'a'));
+    Touche(cible, Qt::Key_Return);
+    Traiter();
+}
 
 bool Enfonce(TzbBarCustomizingPopup* p, int tag)
 {
@@ -150,14 +165,7 @@ TEST(FenetresPersonnalisation, NomVideAuClavier)
     TzbBarCustomizingPopup* p = e.Ouvrir(fichier, "BtnAide");
     ASSERT_NE(p, nullptr);
     // Into the name entry, everything erased, then Enter.
-    Clic(p, p->ItemLinks()->Items(2)->Control());
-    Traiter();
-    QWidget* cible = e.g.fenetre.get();
-    Touche(cible, Qt::Key_End);
-    for (size_t i = 0; i < avant.size() + 2; ++i)
-        Touche(cible, Qt::Key_Backspace);
-    Touche(cible, Qt::Key_Return);
-    Traiter();
+    TaperNom(p, e.g.fenetre.get(), avant.size(), "");
     EXPECT_EQ(e.erreurs, std::vector<std::string>{"Un nom de commande ne peut être vide. Entrer un nom."});
     EXPECT_EQ(zbBarCustomizingPopup(), nullptr);
     EXPECT_EQ(lien->Caption(), avant);
@@ -165,15 +173,7 @@ TEST(FenetresPersonnalisation, NomVideAuClavier)
     // A name typed and confirmed renames the link.
     p = e.Ouvrir(fichier, "BtnAide");
     ASSERT_NE(p, nullptr);
-    Clic(p, p->ItemLinks()->Items(2)->Control());
-    Traiter();
-    Touche(cible, Qt::Key_End);
-    for (size_t i = 0; i < avant.size() + 2; ++i)
-        Touche(cible, Qt::Key_Backspace);
-    for (int k : {Qt::Key_N, Qt::Key_O, Qt::Key_T, Qt::Key_E})
-        Touche(cible, k);
-    Touche(cible, Qt::Key_Return);
-    Traiter();
+    TaperNom(p, e.g.fenetre.get(), avant.size(), "note");
     EXPECT_EQ(lien->Caption(), "note");
     EXPECT_TRUE(lien->UserDefine().Contains(udCaption));
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "EssaiPV.h"
+#include "support/FormePersonnalisationFictive.h"
 #include "layout/editor/TableCommandes.h"
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarCustomizingPopup.h"
@@ -18,25 +19,6 @@ using namespace essai_pv;
 using namespace toolbar;
 
 namespace {
-
-// Stands for the customizing form: customizing mode is entered and left without it.
-struct FormeFictive : TzbBarWindowFactory {
-    TzbBarWindowFactory* base = zbBarWindowFactory();
-    FormeFictive() { zbBarSetWindowFactory(this); }
-    ~FormeFictive() override { zbBarSetWindowFactory(base); }
-    TCustomzbBarControl* CreateBarControl(TzbBarManager& m, TzbBar& b) override { return base->CreateBarControl(m, b); }
-    TCustomzbBarControl* CreateSubMenuControl(TzbBarManager& m, TzbBarItemLinks& l) override
-    {
-        return base->CreateSubMenuControl(m, l);
-    }
-    TzbBarDockControl* CreateDockControl(TzbBarManager& m, TzbBarDockingStyle s) override
-    {
-        return base->CreateDockControl(m, s);
-    }
-    bool ShowCustomizingForm(TzbBarManager&, bool) override { return true; }
-    void ManagerAdded(TzbBarManager& m) override { base->ManagerAdded(m); }
-    void ManagerRemoved(TzbBarManager& m) override { base->ManagerRemoved(m); }
-};
 
 TEST(PersonnalisationBarres, PalettesSansPersonnalisationRapide)
 {
@@ -89,7 +71,7 @@ TEST(PersonnalisationBarres, PalettesSansPersonnalisationRapide)
 TEST(PersonnalisationBarres, PopupDuComboDeLargeur)
 {
     Cadre cadre;
-    FormeFictive forme;
+    essai::FormePersonnalisationFictive forme;
     TzbBarManager* m = cadre.mdi->Manager();
     m->Customizing(true);
     ASSERT_TRUE(m->IsCustomizing());
