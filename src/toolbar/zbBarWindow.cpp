@@ -503,7 +503,34 @@ void TCustomzbBarWindow::PaintItem(QPainter& p, TzbBarItemControl* c)
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
     v->Paint(p, r, IsToolbar() ? (IsVertical() ? ptVert : ptHorz) : ptMenu);
+    DrawSelectedItem(p, c);
     p.restore();
+}
+
+void TCustomzbBarWindow::DrawSelectedItem(QPainter& p, TzbBarItemControl* c)
+{
+    if (!IsCustomizing() || !m_manager || !c)
+        return;
+    TzbBarItemLink* tire = m_manager->DraggingItemLink();
+    const bool montrer = tire ? c->ItemLink() == tire : c == m_selectedItem && m_manager->SelectedItem() == c;
+    if (!montrer)
+        return;
+    QRect r = GetItemRect(c);
+    TzbBarItemView* v = View(c);
+    if (v && v->IsSubItemControl() && !IsToolbar()) {
+        // A menu entry that opens a menu: its outline inverted, so that it shows on any colour.
+        r.setWidth(r.width() - 1);
+        r.setHeight(r.height() - 1);
+        p.save();
+        p.setCompositionMode(QPainter::RasterOp_NotDestination);
+        p.setPen(QPen(Qt::black, 0));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.drawRect(r.adjusted(1, 1, -2, -2));
+        p.restore();
+        return;
+    }
+    FrameRect(p, r, SysColor(sc::WindowText));
+    FrameRect(p, r.adjusted(1, 1, -1, -1), SysColor(sc::WindowText));
 }
 
 void TCustomzbBarWindow::paintEvent(QPaintEvent*)

@@ -100,6 +100,20 @@ TEST(FenetresPersonnalisation, EntreesSelonLeLien)
     essai::ComparerImage(p->grab().toImage(), std::string(SUITE_TEST_DATA) + "/toolbar/personnalisation_popup.png",
                          "toolbar");
 
+    // The button the popup acts on wears the customizing selection frame, 2 pixels of window text.
+    {
+        TzbBarItemControl* c = e.g.CadreEmpreintes::Controle(fichier->ItemLinks(), "BtnNouveau");
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(e.g.manager->SelectedItem(), c);
+        const QImage barre = fichier->grab().toImage();
+        const QRect r = fichier->GetItemRect(c).translated(fichier->ClientArea().topLeft());
+        const QRgb texte = SysColor(sc::WindowText).rgb();
+        for (const QPoint& pt : {r.topLeft(), r.topLeft() + QPoint(1, 1), r.bottomLeft(), r.topRight() - QPoint(1, -1)})
+            EXPECT_EQ(barre.pixel(pt), texte) << pt.x() << "," << pt.y();
+        EXPECT_NE(barre.pixel(r.topLeft() + QPoint(2, 2)), texte);
+        essai::ComparerImage(barre, std::string(SUITE_TEST_DATA) + "/toolbar/personnalisation_selection.png", "toolbar");
+    }
+
     // The second link can; its group start shows down.
     p = e.Ouvrir(fichier, "BtnImprimer");
     ASSERT_NE(p, nullptr);
