@@ -334,3 +334,26 @@ TEST(FenetresListeRapide, FichierDeDispositionSansLaBarreTemporaire)
 
 } // namespace
 } // namespace essai_fenetres
+
+namespace essai_fenetres {
+namespace {
+
+TEST(FenetresListeRapide, CadreDetruitListeOuverte)
+{
+    // The frame goes while the drop-down and its sub-menu are open: everything goes with it.
+    {
+        AvecListeRapide a;
+        ASSERT_NE(a.fenetre, nullptr);
+        TzbBarQuickControl* q = PresserMarque(a.fenetre);
+        ASSERT_NE(q, nullptr);
+        ASSERT_NE(a.OuvrirSousMenu(q), nullptr);
+        a.cadre.forme.reset();
+        Traiter();
+        EXPECT_EQ(zbBarQuickCustomizationBar(), nullptr);
+    }
+    Traiter();
+    EXPECT_TRUE(CadreEmpreintes::Menus().empty());
+}
+
+} // namespace
+} // namespace essai_fenetres
