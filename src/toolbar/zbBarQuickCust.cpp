@@ -152,7 +152,7 @@ TzbBarQuickControl* TzbBarQuickControl::CreateWithOwnerBar(TzbBarManager* manage
     }
     TzbBarItemLink* lienSub = copies->Add();
     lienSub->SetItem(sub);
-    lienSub->SetBeginGroup(copies->Count() > 1);
+    lienSub->SetBeginGroup(true);
 
     auto* q = new TzbBarQuickControl(manager, temp, ownerBar);
     q->m_subItem = sub;
