@@ -19,5 +19,6 @@ class TCustomzbBarControl;
 class TzbBarDockControl;
 class TzbBarGroup;
 class TzbBarPopupMenu;
+class TzbBarPopupMenuLinks;
 class TzbBarConstructeur;
 } // namespace toolbar

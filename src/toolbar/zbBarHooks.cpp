@@ -16,6 +16,8 @@
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarItemView.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarPopupMenuLink.h"
+#include "toolbar/zbBarQuickCust.h"
 #include "toolbar/zbBarSubMenu.h"
 #include "toolbar/zbBarToolbar.h"
 #include "toolbar/zbBarUnit.h"
@@ -88,6 +90,23 @@ bool DansLaChaine(TCustomzbBarWindow* actif, QWidget* cible)
                 return true;
     }
     return false;
+}
+// Any click outside the more-buttons drop-down (and the menus it opened) closes it,
+// except on its owner's mark, where the owner's own press handling closes it.
+void FermerListeRapide(QWidget* cible, QEvent::Type type, Qt::MouseButton bouton, const QPoint& global)
+{
+    TzbBarQuickControl* q = zbBarQuickCustomizationBar();
+    if (!q || q->Closing() || !cible)
+        return;
+    TCustomzbBarWindow* w = FenetreDe(cible);
+    if (w && BarWindowExists(w) && w->RootWindow() == q)
+        return;
+    TzbBarControl* proprietaire = q->OwnerBar();
+    const bool appuiDroit = type != QEvent::MouseButtonRelease && bouton == Qt::RightButton;
+    if (proprietaire && w == proprietaire && !appuiDroit
+        && proprietaire->MarkRect().contains(proprietaire->GlobalToClient(global)))
+        return;
+    q->CloseUp();
 }
 bool SurControleSelectionne(QWidget* cible, const QPoint& global)
 {
@@ -323,6 +342,10 @@ bool zbBarHandleKey(TzbBarManager* m, uint16_t key, TShiftState shift)
     if (!m || key == 0)
         return false;
     const TShortCut sc = ShortCut(key, shift);
+    // The focused widget's popup menus come before the bars.
+    if (QWidget* f = QApplication::focusWidget())
+        if (TzbBarPopupMenuLinks* pl = zbBarPopupMenuLinksFor(f); pl && pl->IsShortCut(f, sc))
+            return true;
     TzbBar* menu = m->MainMenuBar();
     if (menu && menu->IsShortCut(sc))
         return true;
@@ -394,6 +417,14 @@ bool TzbBarEventFilter::KeyboardHook(QWidget* target, uint16_t key, bool release
     }
     if (QWidget::mouseGrabber())
         return false;
+    // The context-menu keys open the focused widget's linked popup menu at its caret.
+    if ((key == vk::Apps && release) || (key == vk::F10 && !release && shift == TShiftState{ssShift})) {
+        QWidget* f = QApplication::focusWidget();
+        if (!f)
+            f = target;
+        if (TzbBarPopupMenuLinks* pl = zbBarPopupMenuLinksFor(f); pl && pl->DoAction(f, f, QPoint(-1, -1)))
+            return true;
+    }
     TzbBarManager* m = zbBarManagerForWidget(target);
     TzbBarManagerState* st = zbBarState(m);
     if (!m || m->IsCustomizing() || (st && st->focusedBarControl))
@@ -438,8 +469,15 @@ bool TzbBarEventFilter::MouseHook(QWidget* target, QEvent::Type type, Qt::MouseB
         e.relacheAAvaler = Qt::NoButton;
         return true;
     }
-    if (e.reentree || !ActiveBarControl())
+    if (!e.reentree && !ActiveBarControl() && type == QEvent::MouseButtonRelease && button == Qt::RightButton
+        && target) {
+        if (TzbBarPopupMenuLinks* pl = zbBarPopupMenuLinksFor(target); pl && pl->DoAction(target, target, global))
+            return true;
+    }
+    if (e.reentree || !ActiveBarControl()) {
+        FermerListeRapide(target, type, button, global);
         return false;
+    }
     e.reentree = true;
     bool avale = false;
     const bool relache = type == QEvent::MouseButtonRelease;
@@ -469,6 +507,8 @@ bool TzbBarEventFilter::MouseHook(QWidget* target, QEvent::Type type, Qt::MouseB
     if (target && !target->isVisible())
         avale = true;
     e.reentree = false;
+    if (!avale)
+        FermerListeRapide(target, type, button, global);
     return avale;
 }
 
@@ -561,6 +601,15 @@ bool TzbBarEventFilter::eventFilter(QObject* watched, QEvent* event)
                           m->modifiers());
         QApplication::sendEvent(sous, &copie);
         return true;
+    }
+    case QEvent::ContextMenu: {
+        // A widget with a linked popup menu gets its context-menu event from the
+        // framework only (on the release of the button or of the key).
+        if (!watched->isWidgetType() || zbBarSendingContextMenu())
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        TzbBarPopupMenuLinks* pl = zbBarPopupMenuLinksFor(w);
+        return pl && pl->HasControl(w);
     }
     case QEvent::ApplicationPaletteChange:
         // New system colours: the flat style's colours follow, and every bar repaints.

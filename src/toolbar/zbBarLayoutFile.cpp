@@ -11,6 +11,7 @@
 #include "toolbar/zbBarItem.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarUnit.h"
 
 #include <filesystem>
 #include "toolbar/zbBarSubItem.h"
@@ -159,10 +160,15 @@ void TzbBarManager::SaveToIniFile(const std::string& fileName)
     ini.WriteBool(main, "ShowHint", m_showHint);
     ini.WriteBool(main, "ShowShortCutInHint", m_showShortCutInHint);
     ini.WriteInteger(main, "Style", m_style);
-    ini.WriteInteger(main, "BarCount", m_bars->Count());
+    // The more-buttons drop-down's bar lives only while the drop-down is open.
+    std::vector<TzbBar*> barres;
+    for (int n = 0; n < m_bars->Count(); ++n)
+        if (!zbBarIsTemporaryBar(m_bars->GetItem(n)))
+            barres.push_back(m_bars->GetItem(n));
+    ini.WriteInteger(main, "BarCount", static_cast<int>(barres.size()));
 
-    for (int n = 0; n < m_bars->Count(); ++n) {
-        TzbBar* b = m_bars->GetItem(n);
+    for (int n = 0; n < static_cast<int>(barres.size()); ++n) {
+        TzbBar* b = barres[static_cast<size_t>(n)];
         const std::string s = p + "Bar" + std::to_string(n);
         ini.WriteString(s, "Caption", b->Caption());
         if (b->DockedDockControl())

@@ -13,6 +13,7 @@
 #include "toolbar/zbBarItemControl.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarPopupMenu.h"
+#include "toolbar/zbBarPopupMenuLink.h"
 #include "toolbar/zbBarStrings.h"
 #include "toolbar/zbBarSubItem.h"
 #include "toolbar/zbBarUnit.h"
@@ -95,6 +96,7 @@ TzbBarManager::TzbBarManager(TComponent* owner) : TComponent(owner ? owner : TCu
     m_registered = true;
     m_categories = std::make_unique<TzbBarManagerCategories>(this);
     m_bars = std::make_unique<TzbBars>(this);
+    m_popupMenuLinks = std::make_unique<TzbBarPopupMenuLinks>(this);
     CalcMostRecentlyUsedUseCount();
     CalcButtonsConsts();
     m_style = bmsStandard;
@@ -113,6 +115,7 @@ TzbBarManager::~TzbBarManager()
         f->ShowCustomizingForm(*this, false);
     Destroying();
     m_isCustomizing = false;
+    m_popupMenuLinks.reset();
     while (!m_popupMenus.empty()) {
         TzbBarPopupMenu* p = m_popupMenus.back();
         m_popupMenus.pop_back();
@@ -264,6 +267,8 @@ void TzbBarManager::AddPopupMenu(TzbBarPopupMenu* menu)
 
 void TzbBarManager::RemovePopupMenu(TzbBarPopupMenu* menu)
 {
+    if (m_popupMenuLinks)
+        m_popupMenuLinks->MenuRemoved(menu);
     m_popupMenus.erase(std::remove(m_popupMenus.begin(), m_popupMenus.end(), menu), m_popupMenus.end());
 }
 

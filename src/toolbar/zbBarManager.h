@@ -126,6 +126,8 @@ public:
     std::function<void(TzbBarManager*, TzbBarItemLink*)> OnItemLinkAdd, OnItemLinkChange, OnItemLinkDelete;
     std::function<void(TzbBarManager*, TzbBarItem*)> OnClickItem;
     std::function<void(TzbBarManager*)> OnShowCustomizingForm, OnHideCustomizingForm, OnHelpButtonClick;
+    // The customizing popup is about to show its entries: a program may add its own.
+    std::function<void(TzbBarManager*, TzbBarItemLinks*)> OnShowCustomizingPopup;
     std::function<void(TzbBar*, TzbBarDockingStyle, TzbBarDockControl*, bool& canDocking)> OnDocking;
 
     // ---- Items ----
@@ -156,6 +158,8 @@ public:
     void RemovePopupMenu(TzbBarPopupMenu* menu);
     int PopupMenuCount() const { return static_cast<int>(m_popupMenus.size()); }
     TzbBarPopupMenu* PopupMenus(int index) const;
+    // The popup menus attached to widgets of the form.
+    TzbBarPopupMenuLinks* PopupMenuLinks() const { return m_popupMenuLinks.get(); }
     int DockControlCount() const { return static_cast<int>(m_dockControls.size()); }
     TzbBarDockControl* DockControls(int index) const;
     void AddDockControl(TzbBarDockControl* control);
@@ -255,6 +259,7 @@ private:
     std::vector<TzbBarItem*> m_items;
     std::vector<TzbBarGroup*> m_groups;
     std::vector<TzbBarPopupMenu*> m_popupMenus;
+    std::unique_ptr<TzbBarPopupMenuLinks> m_popupMenuLinks;
     std::vector<TzbBarDockControl*> m_dockControls;
     TzbBar* m_mainMenuBar = nullptr;
     TzbBarItemControl* m_selectedItem = nullptr;

@@ -160,6 +160,7 @@ void zbBarShowToolbarsPopup(TzbBarManager* manager, const QPoint& screen)
     if (!menu)
         return;
     menu->SetPosition(screen);
+    menu->m_animate = true;
     menu->Show();
 }
 

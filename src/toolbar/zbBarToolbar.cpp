@@ -20,6 +20,7 @@
 #include "toolbar/zbBarMDI.h"
 #include "toolbar/zbBarMoving.h"
 #include "toolbar/zbBarPopupMenuWindows.h"
+#include "toolbar/zbBarQuickCust.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarStrings.h"
 #include "toolbar/zbBarSubMenu.h"
@@ -54,6 +55,7 @@ TzbBarControl::~TzbBarControl()
 
 void TzbBarControl::BeforeFreeToolbar()
 {
+    zbBarCloseQuickCustomization(this);
     if (m_dockControl)
         m_dockControl->DeleteBarControl(this, nullptr, true);
     m_dockControl = nullptr;
@@ -214,6 +216,11 @@ QBrush TzbBarControl::GetToolbarBrush() const
     if (Flat() && (IsMainMenu() || m_bar->IsStatusBar()))
         return QBrush(SysColor(sc::BtnFace));
     return TCustomzbBarWindow::GetToolbarBrush();
+}
+
+bool TzbBarControl::CanCustomizing() const
+{
+    return m_bar && m_bar->AllowCustomizing();
 }
 
 int TzbBarControl::GetBeginGroupSize() const

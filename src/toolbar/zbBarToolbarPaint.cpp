@@ -23,6 +23,7 @@
 #include "toolbar/zbBarSubMenu.h"
 #include "toolbar/zbBarUnit.h"
 #include "toolbar/zbBarWindows.h"
+#include "toolbar/zbBarQuickCust.h"
 
 namespace toolbar {
 
@@ -61,16 +62,23 @@ QRect TzbBarControl::MarkRect() const
 
 void TzbBarControl::SetMarkState(TzbBarMarkState value)
 {
-    if (IsCustomizing() || m_markState == value)
+    // While customizing the mark opens nothing; a drop-down still open may close.
+    if (m_markState == value || (IsCustomizing() && value == msPressed))
         return;
+    const TzbBarMarkState avant = m_markState;
     m_markState = value;
     if (value == msPressed) {
-        // The quick-customization drop-down comes with the customizing part of the framework.
+        zbBarOpenQuickCustomization(this);
+        if (!BarWindowExists(this))
+            return;
         zbBarPlaySound(0);
-    } else if (value == msSelected) {
-        zbBarHintActivate(m_manager, true, zbBarLoadStr(res::PlusDeBoutons));
-    } else if (!m_selectedItem) {
-        zbBarHintActivate(m_manager, false, std::string());
+    } else {
+        if (avant == msPressed)
+            zbBarCloseQuickCustomization(this);
+        if (value == msSelected)
+            zbBarHintActivate(m_manager, true, zbBarLoadStr(res::PlusDeBoutons));
+        else if (!m_selectedItem)
+            zbBarHintActivate(m_manager, false, std::string());
     }
     update(MarkRect().translated(ClientArea().topLeft()));
 }

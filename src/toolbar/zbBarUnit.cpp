@@ -29,6 +29,7 @@ struct Unite {
     TzbBarConfirmation confirmation;
     TzbBarErrorBox errorBox;
     std::function<void()> beep;
+    TzbBar* temporaryBar = nullptr;
     TzbBarSysColors sysColors;
     TzbBarMetrics metrics;
     bool readingResource = false;
@@ -427,6 +428,16 @@ bool zbBarConfirm(const std::string& text, bool okCancel)
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+void zbBarSetTemporaryBar(TzbBar* bar)
+{
+    U().temporaryBar = bar;
+}
+
+bool zbBarIsTemporaryBar(const TzbBar* bar)
+{
+    return bar && bar == U().temporaryBar;
 }
 
 void zbBarSetSysColors(TzbBarSysColors colors)

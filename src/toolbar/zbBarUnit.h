@@ -116,6 +116,12 @@ bool IsVertical(const TCustomzbBarControl* control);
 // The caption height of floating bars and detached menus.
 int SMCaptionY();
 
+// ---- Temporary bar ----
+
+// The hidden bar of the more-buttons drop-down while it is open: the layout file never keeps it.
+void zbBarSetTemporaryBar(TzbBar* bar);
+bool zbBarIsTemporaryBar(const TzbBar* bar);
+
 // ---- Temporary items --------------------------------------------------------
 
 void zbBarAddInternalItem(TzbBarItem* item);
@@ -145,8 +151,7 @@ void zbBarHandleException(const std::string& message);
 using TzbBarConfirmation = std::function<bool(const std::string& text, bool okCancel)>;
 void zbBarSetConfirmation(TzbBarConfirmation confirmation);
 bool zbBarConfirm(const std::string& text, bool okCancel);
-
-// An error box (application title as caption, error icon), e.g. a refused name.
+// Tells the user of a refused entry (application title, error icon).
 using TzbBarErrorBox = std::function<void(const std::string& text)>;
 void zbBarSetErrorBox(TzbBarErrorBox box);
 void zbBarErrorBox(const std::string& text);

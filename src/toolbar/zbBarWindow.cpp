@@ -1,5 +1,7 @@
 #include "toolbar/zbBarWindow.h"
 
+#include "toolbar/zbBarEditView.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +16,7 @@
 #include "toolbar/zbBarSubMenu.h"
 #include "toolbar/zbBarUnit.h"
 #include "toolbar/zbBarWindows.h"
+#include "toolbar/zbBarQuickCust.h"
 
 namespace toolbar {
 
@@ -349,6 +352,8 @@ void TCustomzbBarWindow::SetSelectedItem(TzbBarItemControl* value)
 {
     if (m_selectedItem == value)
         return;
+    if (value)
+        StartHideQuickCustBar(this);
     TzbBarItemControl* avant = m_selectedItem;
     m_selectedItem = value;
     if (m_manager) {
@@ -379,6 +384,9 @@ void TCustomzbBarWindow::PaintSelectedItem(TzbBarItemControl* prev)
 void TCustomzbBarWindow::SetMouseSelectedItem(TzbBarItemControl* value)
 {
     if (value == m_selectedItem)
+        return;
+    // The mouse does not take the selection from an edit the user types in.
+    if (TzbBarWinControl* ec = zbBarEditingControl(this); ec && ec == m_selectedItem)
         return;
     if (TzbBarItemView* s = View(m_selectedItem); s && s->Self()->Active())
         s->ControlInactivate(false);
@@ -530,7 +538,34 @@ void TCustomzbBarWindow::PaintItem(QPainter& p, TzbBarItemControl* c)
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
     v->Paint(p, r, IsToolbar() ? (IsVertical() ? ptVert : ptHorz) : ptMenu);
+    DrawSelectedItem(p, c);
     p.restore();
+}
+
+void TCustomzbBarWindow::DrawSelectedItem(QPainter& p, TzbBarItemControl* c)
+{
+    if (!IsCustomizing() || !m_manager || !c)
+        return;
+    TzbBarItemLink* tire = m_manager->DraggingItemLink();
+    const bool montrer = tire ? c->ItemLink() == tire : c == m_selectedItem && m_manager->SelectedItem() == c;
+    if (!montrer)
+        return;
+    QRect r = GetItemRect(c);
+    TzbBarItemView* v = View(c);
+    if (v && v->IsSubItemControl() && !IsToolbar()) {
+        // A menu entry that opens a menu: its outline inverted, so that it shows on any colour.
+        r.setWidth(r.width() - 1);
+        r.setHeight(r.height() - 1);
+        p.save();
+        p.setCompositionMode(QPainter::RasterOp_NotDestination);
+        p.setPen(QPen(Qt::black, 0));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.drawRect(r.adjusted(1, 1, -2, -2));
+        p.restore();
+        return;
+    }
+    FrameRect(p, r, SysColor(sc::WindowText));
+    FrameRect(p, r.adjusted(1, 1, -1, -1), SysColor(sc::WindowText));
 }
 
 void TCustomzbBarWindow::paintEvent(QPaintEvent*)

@@ -144,6 +144,8 @@ public:
     // ---- Painting ----
     // Paints one item control in its rectangle.
     virtual void PaintItem(QPainter& p, TzbBarItemControl* c);
+    // Customizing: the 2-pixel frame of the selected item (or of the dragged link).
+    void DrawSelectedItem(QPainter& p, TzbBarItemControl* c);
     // The flat style's owner link between an open menu and its item.
     QRect GetOwnerLinkBounds(bool outsideOnScreen) const;
     bool IsLinkedToOwner() const;

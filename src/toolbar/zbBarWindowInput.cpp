@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "toolbar/zbBarBars.h"
+#include "toolbar/zbBarCustomizingPopup.h"
 #include "toolbar/zbBarEditView.h"
 #include "toolbar/zbBarHint.h"
 #include "toolbar/zbBarItem.h"
@@ -133,9 +134,23 @@ void TCustomzbBarWindow::WMMouseMove(const QPoint& client)
     SetMouseSelectedItem(c);
 }
 
-void TCustomzbBarWindow::WMRButtonDown(const QPoint&)
+void TCustomzbBarWindow::WMRButtonDown(const QPoint& client)
 {
-    // Only the customizing popups use the right button on bar windows.
+    if (!IsCustomizing())
+        return;
+    if (m_selectedItem && m_selectedItem->Active())
+        if (TzbBarItemView* s = View(m_selectedItem))
+            s->ControlInactivate(true);
+    TzbBarItemControl* c = InClient(client) ? ItemAtPos(client) : nullptr;
+    if (!c || !BarWindowExists(this))
+        return;
+    if (c == m_selectedItem) {
+        m_manager->SetSelectedItem(c);
+        RepaintItem(c);
+    }
+    SetKeySelectedItem(c);
+    if (BarWindowExists(this) && ItemExists(c))
+        zbBarShowCustomizingPopup(m_manager, c, ClientToGlobal(client));
 }
 
 void TCustomzbBarWindow::WMMouseLeave()

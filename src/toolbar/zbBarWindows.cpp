@@ -20,6 +20,7 @@
 #include "toolbar/zbBarMDI.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarPopupMenuWindows.h"
+#include "toolbar/zbBarQuickCust.h"
 #include "toolbar/zbBarSubItem.h"
 #include "toolbar/zbBarSubMenu.h"
 #include "toolbar/zbBarToolbar.h"
@@ -52,6 +53,7 @@ void EnregistrerGenres(bool fenetres)
     zbBarUnregisterItem(typeid(TzbBarListItem));
     zbBarUnregisterItem(typeid(TzbBarContainerItem));
     zbBarUnregisterItem(typeid(TSystemMenuSubItem));
+    zbBarRegisterQuickCustomizingKinds(fenetres);
     if (!fenetres) {
         zbBarRegisterItem<TzbBarButton, TzbBarButtonControl>("TzbBarButton", true);
         zbBarRegisterItem<TzbBarSubItem, TzbBarSubItemControl>("TzbBarSubItem", true);

@@ -281,4 +281,9 @@ void ConceptionPV(TzbBarConstructeur& b)
     liste(NomListeFenetre, "Liste des fenêtres", catFenetre, {}, nullptr, -1).SetShowCheck(true);
 
     ConcevoirPlacements(b, table);
+    // The palettes offer no quick customization: their mark shows only when buttons are cut off.
+    TzbBars* barres = b.Manager().Bars();
+    for (int i = 0; i < barres->Count(); ++i)
+        if (!barres->GetItem(i)->IsMainMenu())
+            barres->GetItem(i)->SetAllowQuickCustomizing(false);
 }
