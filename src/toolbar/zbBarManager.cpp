@@ -16,6 +16,7 @@
 #include "toolbar/zbBarPopupMenuLink.h"
 #include "toolbar/zbBarStrings.h"
 #include "toolbar/zbBarSubItem.h"
+#include "toolbar/zbBarToolbar.h"
 #include "toolbar/zbBarUnit.h"
 
 namespace toolbar {
@@ -108,6 +109,7 @@ TzbBarManager::TzbBarManager(TComponent* owner) : TComponent(owner ? owner : TCu
 
 TzbBarManager::~TzbBarManager()
 {
+    zbBarForgetFormWatchers(this);
     if (!m_registered)
         return;
     // Never a customizing form left on a freed manager.

@@ -179,5 +179,7 @@ private:
 void zbBarShowToolbars(TzbBarManager* manager, bool show, bool force, QWidget* other);
 // Brings the floating bars (shown or not) back into the work area of the form's screen.
 void zbBarCheckToolbarsVisibility(TzbBarManager* manager);
+// Drops the watchers a manager put on its form (called as the manager goes).
+void zbBarForgetFormWatchers(TzbBarManager* manager);
 
 } // namespace toolbar

@@ -42,10 +42,20 @@ std::vector<TzbBarControl*> Flottantes(TzbBarManager* m)
 // floating bars, restoring it shows them again without taking the activation;
 // they follow the form's activation, and come back on the screen when the
 // screens or their work areas change.
+class TzbBarFormWatcher;
+// The watchers alive, so that a manager freed before its form (the form's own
+// teardown still sends it activation events) takes its watcher with it.
+std::vector<TzbBarFormWatcher*>& Surveillants()
+{
+    static std::vector<TzbBarFormWatcher*> liste;
+    return liste;
+}
+
 class TzbBarFormWatcher : public QObject {
 public:
     TzbBarFormWatcher(QWidget* form, TzbBarManager* manager) : QObject(form), m_form(form), m_manager(manager)
     {
+        Surveillants().push_back(this);
         setObjectName(QStringLiteral("zbBarFormWatcher"));
         form->installEventFilter(this);
         auto verifier = [this] { zbBarCheckToolbarsVisibility(m_manager); };
@@ -80,11 +90,29 @@ protected:
         return false;
     }
 
+    ~TzbBarFormWatcher() override
+    {
+        auto& l = Surveillants();
+        l.erase(std::remove(l.begin(), l.end(), this), l.end());
+    }
+
+    TzbBarManager* Manager() const { return m_manager; }
+
 private:
     QWidget* m_form;
     TzbBarManager* m_manager;
 };
 } // namespace
+
+void zbBarForgetFormWatchers(TzbBarManager* manager)
+{
+    std::vector<TzbBarFormWatcher*> siens;
+    for (TzbBarFormWatcher* w : Surveillants())
+        if (w->Manager() == manager)
+            siens.push_back(w);
+    for (TzbBarFormWatcher* w : siens)
+        delete w;
+}
 
 void TzbBarControl::ShowFloating(bool showNow)
 {
