@@ -14,8 +14,10 @@
 #include <QScreen>
 
 #include "toolbar/zbBarBars.h"
+#include "toolbar/zbBarCustForm.h"
 #include "toolbar/zbBarDock.h"
 #include "toolbar/zbBarFenetres.h"
+#include "toolbar/zbBarHooks.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarItemView.h"
 #include "toolbar/zbBarManager.h"
@@ -90,6 +92,7 @@ protected:
         return false;
     }
 
+public:
     ~TzbBarFormWatcher() override
     {
         auto& l = Surveillants();
@@ -463,7 +466,11 @@ void zbBarShowToolbars(TzbBarManager* manager, bool show, bool force, QWidget* o
     } else if (cacher) {
         // The activation going to one of the framework's own windows (a platform may
         // activate a floating bar when it shows) is no deactivation of the form.
-        const bool nous = other && (dynamic_cast<TCustomzbBarWindow*>(other) || (forme && other->window() == forme->window()));
+        // So is a drop-down of one of its items (a calendar, a tree), and the customizing
+        // form while this manager customizes.
+        const bool nous = other && (dynamic_cast<TCustomzbBarWindow*>(other) || zbBarInDropDownWindow(other)
+                                    || (manager->IsCustomizing() && zbBarIsInCustomizingForm(other))
+                                    || (forme && other->window() == forme->window()));
         if (!nous) {
             if (auto* actif = ActiveBarWindow(); actif && actif->BarManager() == manager)
                 actif->HideAll();
