@@ -25,33 +25,11 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTimer>
 
 namespace essai_fenetres {
 namespace {
-
-QWidget* Tenant()
-{
-    return QWidget::mouseGrabber();
-}
-
-// A move delivered to the window holding the mouse, as the system does during a grab.
-void BougerG(const QPoint& global, Qt::KeyboardModifiers mods = Qt::NoModifier)
-{
-    QWidget* t = Tenant();
-    ASSERT_NE(t, nullptr);
-    QCursor::setPos(global);
-    QMouseEvent e(QEvent::MouseMove, t->mapFromGlobal(global), global, Qt::NoButton, Qt::LeftButton, mods);
-    QApplication::sendEvent(t, &e);
-}
-
-void LacherG(const QPoint& global, Qt::KeyboardModifiers mods = Qt::NoModifier)
-{
-    QWidget* t = Tenant();
-    ASSERT_NE(t, nullptr);
-    QMouseEvent e(QEvent::MouseButtonRelease, t->mapFromGlobal(global), global, Qt::LeftButton, Qt::NoButton, mods);
-    QApplication::sendEvent(t, &e);
-}
 
 void CleG(int key, bool enfoncee, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
@@ -363,7 +341,8 @@ TEST(FenetresGlisser, UnMenuFermePendantLeGlisserEstDetruitApres)
         BougerG(edition);
         zbBarAdvanceTime(1000);
         Traiter();
-        fermeEnCours = !menu || !menu->isVisible();
+        // Closed, yet kept (hidden) while the drag runs from its mouse handler.
+        fermeEnCours = menu && !menu->isVisible();
         BougerG(surAide);
         LacherG(surAide);
     }));
@@ -507,8 +486,14 @@ TEST(FenetresGlisser, LeBordDUneSaisieDonneSaLargeur)
     Deplacer(w, bord + QPoint(40, 0));
     EXPECT_TRUE(w->EditSizingFrame()->isVisible());
     EXPECT_EQ(w->EditSizingFrame()->width(), r.width() + 40);
-    QImage cadreImage = g.Capture();
-    cadreImage.save(QString::fromStdString(DossierCaptures() + "/glisser_largeur_saisie.png"));
+    {
+        // The bar with its selection frame, and the sizing frame drawn where it stands.
+        QImage image = w->grab().toImage();
+        QPainter p(&image);
+        p.drawPixmap(w->mapFromGlobal(w->EditSizingFrame()->pos()), w->EditSizingFrame()->grab());
+        p.end();
+        image.save(QString::fromStdString(DossierCaptures() + "/glisser_largeur_saisie.png"));
+    }
     Relacher(w, bord + QPoint(40, 0));
     Traiter();
     EXPECT_EQ(w->EditSizingFrame(), nullptr);
