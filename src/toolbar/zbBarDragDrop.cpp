@@ -252,8 +252,37 @@ protected:
 
     void MouseRelease() override
     {
-        m_dropped = true;
+        m_dropped = !m_cancelled;
         Quit();
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Close || e->type() == QEvent::Quit) {
+            // The form's close too (the loop holds the mouse on the customizing form): as Escape.
+            QWidget* forme = m_manager->MainForm() && m_manager->MainForm()->Window()
+                ? m_manager->MainForm()->Window()->window()
+                : nullptr;
+            if (o == qApp || o == forme || (m_capture && (o == m_capture || o == m_capture->window()))) {
+                m_cancelled = true;
+                Quit();
+            }
+            return false;
+        }
+        if (m_cancelled && Running()) {
+            switch (e->type()) {
+            case QEvent::MouseMove:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+                return true;
+            default:
+                return false;
+            }
+        }
+        return TzbBarGrabLoop::eventFilter(o, e);
     }
 
     void Key(QKeyEvent* k) override
@@ -264,6 +293,7 @@ protected:
             m_ctrl = c;
             Move(change);
         } else if (k->key() == Qt::Key_Escape && k->type() == QEvent::KeyPress) {
+            m_cancelled = true;
             Quit();
         }
     }
@@ -287,6 +317,8 @@ private:
     bool m_ctrl = false;
     bool m_moved = false;
     bool m_dropped = false;
+    // Escape or a close request: what follows until the loop returns is dropped.
+    bool m_cancelled = false;
     // The window under the cursor is a menu that cannot take the item (it would contain itself).
     bool m_refused = false;
     QPointer<TCustomzbBarWindow> m_target;
@@ -413,7 +445,7 @@ void TzbBarDragLoop::Loop()
 
 void TzbBarDragLoop::Finish()
 {
-    if (m_moved && m_dropped && !m_refused)
+    if (m_moved && m_dropped && !m_refused && !m_cancelled)
         Drop();
 }
 

@@ -11,6 +11,7 @@
 #include "toolbar/zbBarItemView.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarShadow.h"
+#include "toolbar/zbBarSubItem.h"
 #include "toolbar/zbBarSubMenu.h"
 #include "toolbar/zbBarUnit.h"
 #include "toolbar/zbBarWindows.h"
@@ -395,8 +396,13 @@ void TCustomzbBarWindow::SetMouseSelectedItem(TzbBarItemControl* value)
     if (!BarWindowExists(this))
         return;
     if (TzbBarItemView* s = View(m_selectedItem)) {
-        if (s->IsSubItemControl())
+        if (s->IsSubItemControl()) {
+            // A menu that cannot take the dragged item stays closed.
+            auto* sub = dynamic_cast<TCustomzbBarSubItem*>(m_selectedItem->Item());
+            if (sub && m_manager && m_manager->Dragging() && !sub->CanContainItem(m_manager->DraggingItem()))
+                return;
             s->m_showAnimation = true;
+        }
         s->ControlActivate(false);
     }
 }

@@ -23,6 +23,7 @@
 #include "toolbar/zbBarTimer.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -262,6 +263,25 @@ TEST(FenetresGlisser, CtrlChangeLeCurseurSansBougerEtEchapAnnule)
     EXPECT_FALSE(cadre.manager->Modified());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(cadre.manager->Dragging());
+}
+
+// Closing the frame during a drag ends it as Escape does; the close goes on afterwards.
+TEST(FenetresGlisser, FermerLeCadrePendantLeGlisserLAnnule)
+{
+    CadreEmpreintes cadre;
+    ASSERT_NE(Personnaliser(cadre), nullptr);
+    TzbBarControl* w = cadre.FenetreBarre(0);
+    TzbBarItemLinks* liens = w->ItemLinks();
+    EXPECT_TRUE(Glisser(w, Centre(w, cadre.Controle(liens, "BtnOuvrir")), QPoint(6, 0), [&] {
+        BougerG(Document(cadre));
+        QCloseEvent fermer;
+        QApplication::sendEvent(cadre.fenetre.get(), &fermer);
+        // A release still on its way changes nothing.
+        LacherG(Document(cadre));
+    }));
+    EXPECT_FALSE(cadre.manager->Dragging());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(Noms(liens), kFichier);
 }
 
 // The main menu's "&Fichier", pressed in customizing mode, opens its menu.
