@@ -450,6 +450,7 @@ TEST(FenetresGlisser, MarqueurDansUneBarreEtDansUnMenu)
         // The marker's 2-pixel bar inverts the face colour at the item's left edge.
         const QPoint c(r.left() + 2, r.center().y());
         EXPECT_NE(image.pixel(c), w->grab().toImage().pixel(c));
+        image.scaled(image.size() * 4).save(QString::fromStdString(DossierCaptures() + "/glisser_marqueur_barre_x4.png"));
         essai::ComparerImage(image, std::string(SUITE_TEST_DATA) + "/toolbar/glisser_marqueur_barre.png", "toolbar");
     }
     {
