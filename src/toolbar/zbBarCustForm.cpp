@@ -399,18 +399,6 @@ void TzbBarCustomizingForm::BarManagerStyleChanged()
     m_commands->StyleChanged();
 }
 
-namespace {
-// The drag loop of the bars (TzbBarManager::DragAndDrop) takes the command, where the build has it.
-template <class M>
-void CommandDragDefault(M* manager, TzbBarItem* item)
-{
-    if constexpr (requires(M* m, TzbBarItem* i) { m->DragAndDrop(i, static_cast<TzbBarItemLink*>(nullptr)); })
-        manager->DragAndDrop(item, nullptr);
-    else
-        (void)item;
-}
-} // namespace
-
 void zbBarStartCommandDrag(TzbBarManager* manager, TzbBarItem* item)
 {
     if (!manager || !item)
@@ -418,7 +406,7 @@ void zbBarStartCommandDrag(TzbBarManager* manager, TzbBarItem* item)
     if (E().drag)
         E().drag(manager, item);
     else
-        CommandDragDefault(manager, item);
+        manager->DragAndDrop(item, nullptr);
 }
 
 } // namespace toolbar

@@ -185,6 +185,11 @@ public:
     void ClearSelectedItem() { m_selectedItem = nullptr; }
     TzbBarItemLink* DraggingItemLink() const { return m_draggingItemLink; }
     void SetDraggingItemLink(TzbBarItemLink* link) { m_draggingItemLink = link; }
+    // Customizing: drags an item (a link of a bar or menu, or a command of the
+    // customizing form when link is nullptr) until the release, Esc or the loss of the mouse.
+    void DragAndDrop(TzbBarItem* item, TzbBarItemLink* link);
+    bool Dragging() const { return m_dragging; }
+    TzbBarItem* DraggingItem() const { return m_draggingItem; }
     // A menu is being torn off into its detaching bar.
     bool DetachingSubMenu() const { return m_detachingSubMenu; }
     void SetDetachingSubMenu(bool value) { m_detachingSubMenu = value; }
@@ -264,6 +269,8 @@ private:
     TzbBar* m_mainMenuBar = nullptr;
     TzbBarItemControl* m_selectedItem = nullptr;
     TzbBarItemLink* m_draggingItemLink = nullptr;
+    TzbBarItem* m_draggingItem = nullptr;
+    bool m_dragging = false;
     bool m_detachingSubMenu = false;
     TzbBarConception m_conception;
 

@@ -100,6 +100,8 @@ public:
 
     // Every live menu window, most recent last (tests look at them).
     static std::vector<TzbBarSubMenuControl*> LiveMenus();
+    // The menu scrolls while the cursor rests on one of its arrows.
+    bool Scrolling() const { return m_scrollTimer.Active(); }
 
     // ---- Detach caption ----
     // Opened by a sub-item whose menu can be torn off into a floating bar.

@@ -330,6 +330,8 @@ void TzbBarControl::WMLButtonDown(const QPoint& client, Qt::KeyboardModifiers mo
 {
     if (m_ignoreMouseClick)
         return;
+    if (EditSizingPress(client))
+        return;
     HitTest(client + ClientArea().topLeft());
     if (m_hitTest == ht::Caption && !IsCustomizing()) {
         // The grip, the caption or empty space: the bar follows the mouse until the release.
@@ -430,6 +432,8 @@ void TzbBarControl::WMLButtonUp(const QPoint& client)
         SavePos();
         return;
     }
+    if (EditSizingRelease())
+        return;
     if (m_mdiPressed) {
         m_mdiPressed = false;
         m_capture = false;
@@ -455,6 +459,8 @@ void TzbBarControl::WMLButtonDblClk(const QPoint& client, Qt::KeyboardModifiers 
 
 void TzbBarControl::WMMouseMove(const QPoint& client)
 {
+    if (EditSizingMove(client))
+        return;
     if (m_dockingStyle == dsNone) {
         const QPoint w = client + ClientArea().topLeft();
         const QPoint d = ClientToGlobal(client) - m_pressGlobal;

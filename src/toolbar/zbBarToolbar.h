@@ -4,6 +4,10 @@
 // item controls in rows, gives the dock site the sizes it asks for, paints its
 // grip, border, separators and more-buttons mark, shows the MDI child buttons on
 // the main menu, and runs the keyboard-menu mode.
+#include <memory>
+
+#include <QRubberBand>
+
 #include "toolbar/zbBarTimer.h"
 #include "toolbar/zbBarWindow.h"
 
@@ -32,6 +36,8 @@ public:
     bool IsToolbar() const override { return true; }
     TzbBarDockingStyle DockingStyle() const override { return m_dockingStyle; }
     bool IsVertical() const override;
+    // A bar takes part in customizing unless it refuses it.
+    bool CanCustomizing() const override;
     void RepaintBar() override;
     void PostRebuild() override;
     void SavePos() override;
@@ -171,6 +177,25 @@ private:
     bool m_mdiPressed = false;
     bool m_mdiMouseOver = false;
     TzbBarMDIButton m_mdiButton = mdibClose;
+    // Customizing: sizing an edit item by its left or right edge (frame shown while the width changes).
+    bool m_editSizingCursor = false;
+    bool m_rightBorderSizing = false;
+    bool m_editSizing = false;
+    int m_editSizingWidth = 0;
+    int m_editSizingOffset = 0;
+    std::unique_ptr<QRubberBand> m_editSizingFrame;
+
+public:
+    // The selected edit item of a customized bar, whose edges size it.
+    TzbBarItemControl* EditSizingControl() const;
+    // The frame shown while an edit item is sized (nullptr when none).
+    QRubberBand* EditSizingFrame() const { return m_editSizingFrame.get(); }
+
+private:
+    // Edit sizing on the mouse (true: the event is used up).
+    bool EditSizingMove(const QPoint& client);
+    bool EditSizingPress(const QPoint& client);
+    bool EditSizingRelease();
 };
 
 // Shows (show) or hides the manager's floating bars as its form gains or loses the

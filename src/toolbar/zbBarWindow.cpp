@@ -13,6 +13,7 @@
 #include "toolbar/zbBarItemView.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarShadow.h"
+#include "toolbar/zbBarSubItem.h"
 #include "toolbar/zbBarSubMenu.h"
 #include "toolbar/zbBarUnit.h"
 #include "toolbar/zbBarWindows.h"
@@ -70,9 +71,14 @@ void TCustomzbBarWindow::Free()
     if (m_freed)
         return;
     m_freed = true;
+    // The window of a dragged link runs the drag loop from its own mouse handler: the
+    // loop lets it go once it is over.
+    TzbBarItemLink* glisse = m_manager && m_manager->Dragging() ? m_manager->DraggingItemLink() : nullptr;
+    const bool garder = glisse && m_itemLinks && glisse->OwnerValue() == m_itemLinks;
     BeforeFree();
     hide();
-    deleteLater();
+    if (!garder)
+        deleteLater();
 }
 
 void TCustomzbBarWindow::BeforeFree()
@@ -398,8 +404,13 @@ void TCustomzbBarWindow::SetMouseSelectedItem(TzbBarItemControl* value)
     if (!BarWindowExists(this))
         return;
     if (TzbBarItemView* s = View(m_selectedItem)) {
-        if (s->IsSubItemControl())
+        if (s->IsSubItemControl()) {
+            // A menu that cannot take the dragged item stays closed.
+            auto* sub = dynamic_cast<TCustomzbBarSubItem*>(m_selectedItem->Item());
+            if (sub && m_manager && m_manager->Dragging() && !sub->CanContainItem(m_manager->DraggingItem()))
+                return;
             s->m_showAnimation = true;
+        }
         s->ControlActivate(false);
     }
 }
@@ -572,6 +583,64 @@ void TCustomzbBarWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     PaintWindow(p);
+    if (!IsCustomizing())
+        return;
+    p.save();
+    p.translate(ClientArea().topLeft());
+    DrawSelectedItem(p);
+    if (!m_dragLine.empty()) {
+        // Inverted, as the marker crosses items of every colour.
+        p.setCompositionMode(QPainter::RasterOp_NotDestination);
+        p.setPen(QPen(Qt::black, 1));
+        for (const QLine& l : m_dragLine)
+            p.drawLine(l);
+    }
+    p.restore();
+}
+
+void TCustomzbBarWindow::SetDragLine(std::vector<QLine> lines)
+{
+    auto zone = [this](const std::vector<QLine>& v) {
+        QRect r;
+        for (const QLine& l : v)
+            r |= QRect(l.p1(), l.p2()).normalized().adjusted(-1, -1, 1, 1);
+        return r.translated(ClientArea().topLeft());
+    };
+    const QRect avant = zone(m_dragLine);
+    m_dragLine = std::move(lines);
+    update(avant | zone(m_dragLine));
+}
+
+void TCustomzbBarWindow::DrawSelectedItem(QPainter& p)
+{
+    if (!m_manager || !m_itemLinks)
+        return;
+    TzbBarItemControl* c = nullptr;
+    if (m_manager->Dragging()) {
+        if (TzbBarItemLink* l = m_manager->DraggingItemLink(); l && l->OwnerValue() == m_itemLinks)
+            c = l->Control();
+    } else if (m_selectedItem && m_manager->SelectedItem() == m_selectedItem) {
+        c = m_selectedItem;
+    }
+    QRect r = GetItemRect(c);
+    if (r.isEmpty())
+        return;
+    TzbBarItemView* v = View(c);
+    if (!IsToolbar() && v && v->IsSubItemControl()) {
+        // A sub-item of a menu: a thin inverted outline, as its open menu touches it.
+        r.adjust(0, 0, -1, -1);
+        p.save();
+        p.setCompositionMode(QPainter::RasterOp_NotDestination);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.drawRect(r.adjusted(1, 1, -2, -2));
+        p.restore();
+        return;
+    }
+    const QBrush b(SysColor(sc::WindowText));
+    FrameRect(p, r, b);
+    FrameRect(p, r.adjusted(1, 1, -1, -1), b);
 }
 
 // ---- Qt events ----

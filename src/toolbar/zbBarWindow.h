@@ -7,8 +7,10 @@
 // windows. Bar windows never take the focus nor the activation: keys reach them
 // from the framework's application-wide event filter.
 #include <memory>
+#include <vector>
 
 #include <QBrush>
+#include <QLine>
 #include <QPointer>
 #include <QWidget>
 
@@ -141,6 +143,17 @@ public:
     bool SelectedItemWantsKey(uint16_t key);
     void PaintSelectedItem(TzbBarItemControl* prev);
 
+    // ---- Customizing ----
+    // The insertion marker of a customizing drag, painted inverted over the items
+    // (an empty list takes it away).
+    void SetDragLine(std::vector<QLine> lines);
+    bool DragLineShown() const { return !m_dragLine.empty(); }
+    // The selection frame of customizing mode around the selected or dragged item.
+    void DrawSelectedItem(QPainter& p);
+    bool DragDown() const { return m_dragDown; }
+    // The client point of the last press on an item in customizing mode.
+    QPoint DragPoint() const { return m_dragPoint; }
+
     // ---- Painting ----
     // Paints one item control in its rectangle.
     virtual void PaintItem(QPainter& p, TzbBarItemControl* c);
@@ -195,6 +208,10 @@ protected:
     bool m_destroying = false;
     bool m_freed = false;
     std::unique_ptr<TzbBarShadow> m_shadow;
+    // Customizing: the press on an item that a mouse move turns into a drag.
+    bool m_dragDown = false;
+    QPoint m_dragPoint;
+    std::vector<QLine> m_dragLine;
 };
 
 // All menus show every item (rarely used ones included) until menu mode ends.

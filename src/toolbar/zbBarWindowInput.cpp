@@ -32,10 +32,27 @@ void TCustomzbBarWindow::WMLButtonDown(const QPoint& client, Qt::KeyboardModifie
     }
     TzbBarItemView* v = View(c);
     if (IsCustomizing()) {
-        // Dragging items belongs to customizing (a later part of the framework).
-        if (v && v == View(m_selectedItem))
+        if (c && !c->CanCustomize())
             return;
-        SetMouseSelectedItem(c);
+        if (v && v == View(m_selectedItem)) {
+            // A press on the selected item opens or closes its menu.
+            if (c->Active())
+                v->ControlInactivate(true);
+            else
+                v->ControlActivate(true);
+            if (!BarWindowExists(this) || !ItemExists(c))
+                return;
+            if (m_manager)
+                m_manager->SetSelectedItem(c);
+            RepaintItem(c);
+        } else {
+            SetMouseSelectedItem(c);
+        }
+        if (c && BarWindowExists(this) && ItemExists(c)) {
+            // A drag starts once the mouse leaves the press's small rectangle.
+            m_dragPoint = client;
+            m_dragDown = true;
+        }
         return;
     }
     if (v && (!v->GetEnabled() || !v->WantMouse()))
@@ -68,6 +85,10 @@ void TCustomzbBarWindow::WMLButtonUp(const QPoint& client)
 {
     if (m_ignoreMouseClick) {
         m_ignoreMouseClick = false;
+        return;
+    }
+    if (m_dragDown) {
+        m_dragDown = false;
         return;
     }
     const bool avaitCapture = m_clickedControl != nullptr;
@@ -105,6 +126,22 @@ void TCustomzbBarWindow::WMMouseMove(const QPoint& client)
 {
     if (m_destroyFlag)
         return;
+    if (m_dragDown) {
+        // The drag rectangle of the system: 4 x 4 pixels centred on the press.
+        const QRect r(m_dragPoint.x() - 2, m_dragPoint.y() - 2, 4, 4);
+        if (r.contains(client))
+            return;
+        m_dragDown = false;
+        TzbBarItemControl* c = ItemAtPos(m_dragPoint);
+        if (!c || !m_manager)
+            return;
+        // A sub-item keeps its menu open: the user sees where its commands stand.
+        if (TzbBarItemView* v = View(c); v && !v->IsSubItemControl())
+            v->ControlInactivate(true);
+        if (BarWindowExists(this) && ItemExists(c))
+            m_manager->DragAndDrop(c->Item(), c->ItemLink());
+        return;
+    }
     if (m_clickedControl) {
         bool dessus = ItemAtPos(client) == m_clickedControl;
         if (dessus != m_mouseOverClickedControl) {

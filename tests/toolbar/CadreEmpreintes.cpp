@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -470,6 +471,30 @@ static void Cle(QWidget* w, QEvent::Type type, int key, Qt::KeyboardModifiers mo
         texte = QChar(key).toLower();
     QKeyEvent e(type, key, mods, texte);
     QApplication::sendEvent(w, &e);
+}
+
+QWidget* Tenant()
+{
+    return QWidget::mouseGrabber();
+}
+
+void BougerG(const QPoint& global, Qt::KeyboardModifiers mods)
+{
+    QWidget* t = Tenant();
+    if (!t)
+        return;
+    QCursor::setPos(global);
+    QMouseEvent e(QEvent::MouseMove, t->mapFromGlobal(global), global, Qt::NoButton, Qt::LeftButton, mods);
+    QApplication::sendEvent(t, &e);
+}
+
+void LacherG(const QPoint& global, Qt::KeyboardModifiers mods)
+{
+    QWidget* t = Tenant();
+    if (!t)
+        return;
+    QMouseEvent e(QEvent::MouseButtonRelease, t->mapFromGlobal(global), global, Qt::LeftButton, Qt::NoButton, mods);
+    QApplication::sendEvent(t, &e);
 }
 
 void ToucheEnfoncee(QWidget* w, int key, Qt::KeyboardModifiers mods)

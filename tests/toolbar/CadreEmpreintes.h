@@ -72,6 +72,12 @@ void DeplacerSur(TCustomzbBarWindow* w, TzbBarItemControl* c);
 void Touche(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
 void ToucheEnfoncee(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
 void ToucheRelachee(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+// During a grab loop (moving a bar, dragging an item): the window that holds the mouse,
+// and a move (setting the cursor there) or a release at a screen point delivered to it,
+// as the system does; nothing happens without a grab.
+QWidget* Tenant();
+void BougerG(const QPoint& global, Qt::KeyboardModifiers mods = Qt::NoModifier);
+void LacherG(const QPoint& global, Qt::KeyboardModifiers mods = Qt::NoModifier);
 // The centre of an item control in its window's widget coordinates.
 QPoint Centre(TCustomzbBarWindow* w, TzbBarItemControl* c);
 // Lets the pending events (deferred deletions, posted repaints) run.

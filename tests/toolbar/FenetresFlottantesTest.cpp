@@ -27,9 +27,6 @@
 namespace essai_fenetres {
 namespace {
 
-void LacherG(const QPoint& global);
-QWidget* Tenant();
-
 // The first press of a double click on a grip or caption starts the moving loop, which its release ends.
 void DoubleClic(QWidget* w, const QPoint& local)
 {
@@ -64,28 +61,6 @@ TzbBarControl* Flotter(CadreEmpreintes& cadre, int barre, const QPoint& ou)
     b->SetDockingStyle(dsNone);
     Traiter();
     return cadre.FenetreBarre(barre);
-}
-
-// The window that holds the mouse during the moving loop.
-QWidget* Tenant()
-{
-    return QWidget::mouseGrabber();
-}
-
-// A move to a screen point delivered to the window holding the mouse, as the system does during a grab.
-void BougerG(const QPoint& global, Qt::KeyboardModifiers mods = Qt::NoModifier)
-{
-    QWidget* t = Tenant();
-    ASSERT_NE(t, nullptr);
-    QCursor::setPos(global);
-    QMouseEvent e(QEvent::MouseMove, t->mapFromGlobal(global), global, Qt::NoButton, Qt::LeftButton, mods);
-    QApplication::sendEvent(t, &e);
-}
-
-void LacherG(const QPoint& global)
-{
-    if (QWidget* t = Tenant())
-        Relacher(t, t->mapFromGlobal(global));
 }
 
 // Presses on a window at a local point; the steps run inside the loop that the press starts.

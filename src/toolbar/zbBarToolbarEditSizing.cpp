@@ -1,0 +1,115 @@
+// Customizing: dragging the left or right edge of an edit item on a bar gives its
+// link a width of its own. A rubber-band frame shows the new width until the release.
+#include "toolbar/zbBarToolbar.h"
+
+#include "toolbar/zbBarBars.h"
+#include "toolbar/zbBarDragDrop.h"
+#include "toolbar/zbBarEdit.h"
+#include "toolbar/zbBarItemLinks.h"
+#include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarUnit.h"
+
+namespace toolbar {
+
+bool TzbBarControl::CanCustomizing() const
+{
+    return TCustomzbBarWindow::CanCustomizing() || (m_bar && m_bar->AllowCustomizing());
+}
+
+TzbBarItemControl* TzbBarControl::EditSizingControl() const
+{
+    if (!IsCustomizing() || !m_manager || !m_itemLinks)
+        return nullptr;
+    TzbBarItemControl* c = m_manager->SelectedItem();
+    if (!c || c->ItemLink()->OwnerValue() != m_itemLinks || !dynamic_cast<TzbBarEdit*>(c->Item())
+        || !dynamic_cast<TzbBarWindowItemControl*>(c))
+        return nullptr;
+    return c;
+}
+
+bool TzbBarControl::EditSizingMove(const QPoint& client)
+{
+    TzbBarItemControl* c = EditSizingControl();
+    if (!m_editSizing) {
+        // The cursor tells where an edge can be taken: 7 pixels inside either edge.
+        bool bord = false;
+        if (c && !m_manager->Dragging()) {
+            const QRect r = GetItemRect(c);
+            if (r.top() <= client.y() && client.y() <= r.bottom()) {
+                if (client.x() >= r.left() && client.x() < r.left() + 7) {
+                    bord = true;
+                    m_rightBorderSizing = false;
+                } else if (client.x() <= r.right() && client.x() > r.right() - 7) {
+                    bord = true;
+                    m_rightBorderSizing = true;
+                }
+            }
+        }
+        if (bord != m_editSizingCursor) {
+            m_editSizingCursor = bord;
+            if (bord)
+                setCursor(zbBarDragCursorShape(zbBarEditSizingCursor));
+            else
+                unsetCursor();
+        }
+        return false;
+    }
+    if (!c) {
+        m_editSizing = false;
+        m_editSizingFrame.reset();
+        return true;
+    }
+    const QRect r = GetItemRect(c);
+    const int legende = static_cast<TzbBarWindowItemControl*>(c)->CaptionWidth();
+    // The edge keeps the distance at which the mouse took it, so that it never jumps.
+    const int x = client.x() + m_editSizingOffset;
+    int largeur = (m_rightBorderSizing ? x - r.left() : r.right() + 1 - x) - legende;
+    CheckEditWidth(largeur);
+    if (largeur == m_editSizingWidth)
+        return true;
+    m_editSizingWidth = largeur;
+    QRect cadre = r;
+    if (m_rightBorderSizing)
+        cadre.setRight(r.left() + largeur + legende - 1);
+    else
+        cadre.setLeft(r.right() + 1 - (largeur + legende));
+    if (!m_editSizingFrame)
+        m_editSizingFrame = std::make_unique<QRubberBand>(QRubberBand::Rectangle);
+    m_editSizingFrame->setGeometry(QRect(ClientToGlobal(cadre.topLeft()), cadre.size()));
+    m_editSizingFrame->show();
+    return true;
+}
+
+bool TzbBarControl::EditSizingPress(const QPoint& client)
+{
+    TzbBarItemControl* c = m_editSizingCursor ? EditSizingControl() : nullptr;
+    if (!c)
+        return false;
+    const QRect r = GetItemRect(c);
+    m_editSizingOffset = m_rightBorderSizing ? r.right() + 1 - client.x() : r.left() - client.x();
+    m_editSizing = true;
+    m_editSizingWidth = 0;
+    return true;
+}
+
+bool TzbBarControl::EditSizingRelease()
+{
+    if (!m_editSizing)
+        return false;
+    m_editSizing = false;
+    m_editSizingFrame.reset();
+    const int largeur = m_editSizingWidth;
+    m_editSizingWidth = 0;
+    TzbBarItemControl* c = EditSizingControl();
+    if (!c)
+        return true;
+    TzbBarItemLink* l = c->ItemLink();
+    const auto* edit = static_cast<TzbBarEdit*>(c->Item());
+    if (largeur == 0 || largeur == edit->LinkWidth(l))
+        RepaintItem(c);
+    else
+        l->SetUserWidth(largeur);
+    return true;
+}
+
+} // namespace toolbar

@@ -1,0 +1,549 @@
+// Customizing drag and drop: buttons dragged between bars, off the bars, nudged on
+// themselves; the cursors, Escape, the menus under the drag; a command dragged from
+// the customizing form; and the sizing of an edit item by its edge.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "CadreEmpreintes.h"
+#include "Galerie.h"
+#include "support/ComparaisonImages.h"
+#include "toolbar/zbBarCustForm.h"
+#include "toolbar/zbBarDragDrop.h"
+#include "toolbar/zbBarEdit.h"
+#include "toolbar/zbBarItemLinks.h"
+#include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarSubItem.h"
+#include "toolbar/zbBarTimer.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+namespace essai_fenetres {
+namespace {
+
+void CleG(int key, bool enfoncee, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QWidget* t = Tenant();
+    ASSERT_NE(t, nullptr);
+    if (enfoncee)
+        ToucheEnfoncee(t, key, mods);
+    else
+        ToucheRelachee(t, key, mods);
+}
+
+// Customizing mode through the real form, moved away from the bars.
+TzbBarCustomizingForm* Personnaliser(CadreEmpreintes& c)
+{
+    c.manager->Customizing(true);
+    Traiter();
+    TzbBarCustomizingForm* f = zbBarCustomizingForm();
+    if (f) {
+        f->move(c.fenetre->geometry().right() + 60, c.fenetre->geometry().top());
+        Traiter();
+    }
+    return f;
+}
+
+// Presses at a point of a window, moves by `premier` (which starts the drag) and runs the
+// steps inside the drag loop; false when no loop started.
+bool Glisser(QWidget* w, const QPoint& local, const QPoint& premier, const std::function<void()>& etapes)
+{
+    bool dansBoucle = false;
+    QCursor::setPos(w->mapToGlobal(local));
+    Deplacer(w, local);
+    Appuyer(w, local);
+    QTimer::singleShot(0, [&] {
+        dansBoucle = Tenant() != nullptr;
+        if (dansBoucle)
+            etapes();
+    });
+    QCursor::setPos(w->mapToGlobal(local + premier));
+    Deplacer(w, local + premier);
+    Traiter();
+    return dansBoucle;
+}
+
+std::vector<std::string> Noms(TzbBarItemLinks* liens)
+{
+    std::vector<std::string> r;
+    for (int i = 0; i < liens->Count(); ++i)
+        r.push_back(liens->Items(i)->Item() ? liens->Items(i)->Item()->Name() : std::string("?"));
+    return r;
+}
+
+std::vector<bool> Groupes(TzbBarItemLinks* liens)
+{
+    std::vector<bool> r;
+    for (int i = 0; i < liens->Count(); ++i)
+        r.push_back(liens->Items(i)->BeginGroup());
+    return r;
+}
+
+std::string Lire(const std::string& chemin)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::string FichierTemporaire(const std::string& nom)
+{
+    return (std::filesystem::temp_directory_path() / (nom + "_" + std::to_string(getpid()) + ".ini")).string();
+}
+
+// The item names the layout file stores for a bar's links, in order.
+std::vector<std::string> NomsSauves(CadreEmpreintes& c, int barre)
+{
+    const std::string f = FichierTemporaire("glisser");
+    c.manager->SaveToIniFile(f);
+    const std::string texte = Lire(f);
+    std::filesystem::remove(f);
+    std::vector<std::string> r;
+    for (int m = 0;; ++m) {
+        // Sections "<bar>.ItemLink<m>" of the bar, whatever the bar's section name.
+        const std::string cle = "Bar" + std::to_string(barre) + ".ItemLink" + std::to_string(m) + "]";
+        const size_t i = texte.find(cle);
+        if (i == std::string::npos)
+            break;
+        const size_t n = texte.find("ItemName=", i);
+        const size_t fin = texte.find_first_of("\r\n", n);
+        r.push_back(texte.substr(n + 9, fin - n - 9));
+    }
+    return r;
+}
+
+const std::vector<std::string> kFichier = {"BtnNouveau", "BtnOuvrir", "BtnSauver", "BtnImprimer", "BtnAide", "BtnQuitter"};
+const std::vector<bool> kGroupes = {false, false, false, true, true, true};
+
+// A point of the document area, away from every bar.
+QPoint Document(CadreEmpreintes& c)
+{
+    return c.mdi->mapToGlobal(c.mdi->rect().center());
+}
+
+struct CasDepot {
+    const char* nom;
+    const char* item;
+    // Where the release happens: on the item itself moved by `decalage`, on the document
+    // area, on the left half of another item of the bar, or on an emptied bar.
+    enum { SurLuiMeme, Document, AvantItem, BarreVide } ou;
+    QPoint decalage;
+    const char* autre;
+    bool ctrl;
+    std::vector<std::string> noms;
+    std::vector<bool> groupes;
+    bool modifie;
+};
+
+TEST(FenetresGlisser, DepotsEnTable)
+{
+    const std::vector<CasDepot> cas = {
+        {"hors des barres supprime", "BtnOuvrir", CasDepot::Document, {}, nullptr, false,
+         {"BtnNouveau", "BtnSauver", "BtnImprimer", "BtnAide", "BtnQuitter"}, {false, false, true, true, true}, true},
+        {"hors des barres avec Ctrl garde", "BtnOuvrir", CasDepot::Document, {}, nullptr, true, kFichier, kGroupes,
+         false},
+        {"5 pixels a droite commence un groupe", "BtnOuvrir", CasDepot::SurLuiMeme, {5, 0}, nullptr, false, kFichier,
+         {false, true, false, true, true, true}, true},
+        {"5 pixels a gauche perd le groupe", "BtnImprimer", CasDepot::SurLuiMeme, {-5, 0}, nullptr, false, kFichier,
+         {false, false, false, false, true, true}, true},
+        {"3 pixels ne change rien", "BtnOuvrir", CasDepot::SurLuiMeme, {3, 0}, nullptr, false, kFichier, kGroupes,
+         false},
+        {"deplace avant un autre", "BtnOuvrir", CasDepot::AvantItem, {}, "BtnQuitter", false,
+         {"BtnNouveau", "BtnSauver", "BtnImprimer", "BtnAide", "BtnOuvrir", "BtnQuitter"},
+         {false, false, true, true, true, false}, true},
+        {"copie avec Ctrl", "BtnOuvrir", CasDepot::AvantItem, {}, "BtnQuitter", true,
+         {"BtnNouveau", "BtnOuvrir", "BtnSauver", "BtnImprimer", "BtnAide", "BtnOuvrir", "BtnQuitter"},
+         {false, false, false, true, true, true, false}, true},
+    };
+    for (const CasDepot& c : cas) {
+        SCOPED_TRACE(c.nom);
+        CadreEmpreintes cadre;
+        ASSERT_NE(Personnaliser(cadre), nullptr);
+        cadre.manager->SetModified(false);
+        TzbBarControl* w = cadre.FenetreBarre(0);
+        TzbBarItemLinks* liens = cadre.Barre(0)->ItemLinks();
+        TzbBarItemControl* ctl = cadre.Controle(liens, c.item);
+        ASSERT_NE(ctl, nullptr);
+        const QPoint depart = Centre(w, ctl);
+        const Qt::KeyboardModifiers mods = c.ctrl ? Qt::ControlModifier : Qt::NoModifier;
+        QPoint arrivee;
+        switch (c.ou) {
+        case CasDepot::SurLuiMeme: arrivee = w->mapToGlobal(depart + c.decalage); break;
+        case CasDepot::Document: arrivee = Document(cadre); break;
+        case CasDepot::AvantItem: {
+            TzbBarItemControl* a = cadre.Controle(liens, c.autre);
+            const QRect r = w->GetItemRect(a).translated(w->ClientArea().topLeft());
+            arrivee = w->mapToGlobal(QPoint(r.left() + 3, r.center().y()));
+            break;
+        }
+        case CasDepot::BarreVide: break;
+        }
+        const QPoint premier = c.ou == CasDepot::SurLuiMeme ? QPoint(c.decalage.x() > 0 ? 2 : -3, 0) : QPoint(6, 0);
+        const bool boucle = Glisser(w, depart, premier, [&] {
+            if (c.ctrl)
+                CleG(Qt::Key_Control, true, Qt::ControlModifier);
+            BougerG(arrivee, mods);
+            LacherG(arrivee, mods);
+        });
+        EXPECT_TRUE(boucle);
+        EXPECT_FALSE(cadre.manager->Dragging());
+        EXPECT_EQ(zbBarDragCursorId(), 0);
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+        EXPECT_EQ(Noms(liens), c.noms);
+        EXPECT_EQ(Groupes(liens), c.groupes);
+        EXPECT_EQ(cadre.manager->Modified(), c.modifie);
+        EXPECT_EQ(NomsSauves(cadre, 0), c.noms);
+    }
+}
+
+TEST(FenetresGlisser, DepotSurUneBarreVideAjouteLeSeulLien)
+{
+    CadreEmpreintes cadre;
+    ASSERT_NE(Personnaliser(cadre), nullptr);
+    // The "Bloc" bar emptied: it keeps a window on its dock.
+    TzbBarItemLinks* bloc = cadre.Barre(6)->ItemLinks();
+    bloc->Clear();
+    Traiter();
+    TzbBarControl* vide = cadre.FenetreBarre(6);
+    ASSERT_NE(vide, nullptr);
+    ASSERT_TRUE(vide->isVisible());
+    const QPoint cible = vide->mapToGlobal(vide->ClientArea().center());
+    TzbBarControl* w = cadre.FenetreBarre(0);
+    TzbBarItemLinks* liens = cadre.Barre(0)->ItemLinks();
+    int curseurSurVide = 0;
+    EXPECT_TRUE(Glisser(w, Centre(w, cadre.Controle(liens, "BtnSauver")), QPoint(0, 6), [&] {
+        BougerG(cible);
+        curseurSurVide = zbBarDragCursorId();
+        LacherG(cible);
+    }));
+    EXPECT_EQ(curseurSurVide, zbBarDragCursor);
+    EXPECT_EQ(Noms(bloc), std::vector<std::string>{"BtnSauver"});
+    EXPECT_EQ(Noms(liens), (std::vector<std::string>{"BtnNouveau", "BtnOuvrir", "BtnImprimer", "BtnAide", "BtnQuitter"}));
+    EXPECT_EQ(NomsSauves(cadre, 6), std::vector<std::string>{"BtnSauver"});
+}
+
+TEST(FenetresGlisser, CtrlChangeLeCurseurSansBougerEtEchapAnnule)
+{
+    CadreEmpreintes cadre;
+    ASSERT_NE(Personnaliser(cadre), nullptr);
+    cadre.manager->SetModified(false);
+    TzbBarControl* w = cadre.FenetreBarre(0);
+    TzbBarItemLinks* liens = cadre.Barre(0)->ItemLinks();
+    const QPoint sur = w->mapToGlobal(Centre(w, cadre.Controle(liens, "BtnAide")));
+    std::vector<int> curseurs;
+    QImage formeCopie;
+    EXPECT_TRUE(Glisser(w, Centre(w, cadre.Controle(liens, "BtnOuvrir")), QPoint(6, 0), [&] {
+        BougerG(sur);
+        curseurs.push_back(zbBarDragCursorId());
+        CleG(Qt::Key_Control, true, Qt::ControlModifier);
+        curseurs.push_back(zbBarDragCursorId());
+        formeCopie = QApplication::overrideCursor()->pixmap().toImage();
+        CleG(Qt::Key_Control, false);
+        curseurs.push_back(zbBarDragCursorId());
+        BougerG(Document(cadre));
+        curseurs.push_back(zbBarDragCursorId());
+        CleG(Qt::Key_Escape, true);
+    }));
+    EXPECT_EQ(curseurs, (std::vector<int>{zbBarDragCursor, zbBarDragCopyCursor, zbBarDragCursor, zbBarDragNoDropCursor}));
+    EXPECT_EQ(formeCopie, zbBarDragCursorShape(zbBarDragCopyCursor).pixmap().toImage());
+    // Escape: nothing dropped, nothing deleted, the cursor back.
+    EXPECT_EQ(Noms(liens), kFichier);
+    EXPECT_FALSE(cadre.manager->Modified());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(cadre.manager->Dragging());
+}
+
+// Closing the frame during a drag ends it as Escape does; the close goes on afterwards.
+TEST(FenetresGlisser, FermerLeCadrePendantLeGlisserLAnnule)
+{
+    CadreEmpreintes cadre;
+    ASSERT_NE(Personnaliser(cadre), nullptr);
+    TzbBarControl* w = cadre.FenetreBarre(0);
+    TzbBarItemLinks* liens = w->ItemLinks();
+    EXPECT_TRUE(Glisser(w, Centre(w, cadre.Controle(liens, "BtnOuvrir")), QPoint(6, 0), [&] {
+        BougerG(Document(cadre));
+        QCloseEvent fermer;
+        QApplication::sendEvent(cadre.fenetre.get(), &fermer);
+        // A release still on its way changes nothing.
+        LacherG(Document(cadre));
+    }));
+    EXPECT_FALSE(cadre.manager->Dragging());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(Noms(liens), kFichier);
+}
+
+// The main menu's "&Fichier", pressed in customizing mode, opens its menu.
+TzbBarSubMenuControl* OuvrirFichier(CadreEmpreintes& cadre, TzbBarControl*& barreMenu, QPoint& centre)
+{
+    for (int i = 0; i < cadre.manager->Bars()->Count(); ++i)
+        if (cadre.Barre(i)->IsMainMenu())
+            barreMenu = cadre.FenetreBarre(i);
+    if (!barreMenu)
+        return nullptr;
+    TzbBarItemControl* fichier = cadre.Controle(barreMenu->ItemLinks(), "SubFichier");
+    centre = Centre(barreMenu, fichier);
+    Deplacer(barreMenu, centre);
+    Appuyer(barreMenu, centre);
+    Relacher(barreMenu, centre);
+    zbBarAdvanceTime(1000);
+    Traiter();
+    return CadreEmpreintes::DernierMenu();
+}
+
+TzbBarControl* BarreMenu(CadreEmpreintes& cadre)
+{
+    for (int i = 0; i < cadre.manager->Bars()->Count(); ++i)
+        if (cadre.Barre(i)->IsMainMenu())
+            return cadre.FenetreBarre(i);
+    return nullptr;
+}
+
+TEST(FenetresGlisser, UnSousMenuSurSonPropreMenuNeTombePas)
+{
+    CadreEmpreintes cadre;
+    ASSERT_NE(Personnaliser(cadre), nullptr);
+    TzbBarControl* barreMenu = BarreMenu(cadre);
+    ASSERT_NE(barreMenu, nullptr);
+    const QPoint centre = Centre(barreMenu, cadre.Controle(barreMenu->ItemLinks(), "SubFichier"));
+    TzbBarItemLinks* liensFichier = dynamic_cast<TzbBarSubItem*>(cadre.Item("SubFichier"))->ItemLinks();
+    const auto avantBarre = Noms(barreMenu->ItemLinks());
+    const auto avantMenu = Noms(liensFichier);
+    int curseur = 0;
+    bool menuOuvert = false;
+    cadre.manager->SetModified(false);
+    // One press opens the menu of "&Fichier" and drags it down into that menu.
+    EXPECT_NO_THROW(EXPECT_TRUE(Glisser(barreMenu, centre, QPoint(0, 6), [&] {
+        zbBarAdvanceTime(1000);
+        TzbBarSubMenuControl* menu = CadreEmpreintes::DernierMenu();
+        menuOuvert = menu && menu->isVisible();
+        if (!menuOuvert)
+            return CleG(Qt::Key_Escape, true);
+        const QPoint dansMenu = menu->mapToGlobal(Centre(menu, CadreEmpreintes::EntreeMenu(menu, "Ouvrir")));
+        BougerG(dansMenu);
+        curseur = zbBarDragCursorId();
+        LacherG(dansMenu);
+    })));
+    EXPECT_TRUE(menuOuvert);
+    EXPECT_EQ(curseur, zbBarDragNoDropCursor);
+    EXPECT_EQ(Noms(barreMenu->ItemLinks()), avantBarre);
+    EXPECT_EQ(Noms(liensFichier), avantMenu);
+    EXPECT_FALSE(cadre.manager->Modified());
+}
+
+TEST(FenetresGlisser, UnMenuFermePendantLeGlisserEstDetruitApres)
+{
+    CadreEmpreintes cadre;
+    ASSERT_NE(Personnaliser(cadre), nullptr);
+    TzbBarControl* barreMenu = nullptr;
+    QPoint centre;
+    QPointer<TzbBarSubMenuControl> menu = OuvrirFichier(cadre, barreMenu, centre);
+    ASSERT_NE(menu, nullptr);
+    TzbBarItemControl* ouvrir = CadreEmpreintes::EntreeMenu(menu, "Ouvrir");
+    ASSERT_NE(ouvrir, nullptr);
+    // Out of the menu onto "&Outils" of the main menu, whose menu replaces it, then onto the "Bloc" bar.
+    const QPoint edition = barreMenu->mapToGlobal(Centre(barreMenu, cadre.Controle(barreMenu->ItemLinks(), "SubOutils")));
+    TzbBarControl* barre = cadre.FenetreBarre(6);
+    const QPoint surAide = barre->mapToGlobal(Centre(barre, cadre.Controle(barre->ItemLinks(), "BtnDeplacerBloc")));
+    bool fermeEnCours = false;
+    EXPECT_TRUE(Glisser(menu, Centre(menu, ouvrir), QPoint(0, 6), [&] {
+        BougerG(edition);
+        zbBarAdvanceTime(1000);
+        Traiter();
+        // Closed, yet kept (hidden) while the drag runs from its mouse handler.
+        fermeEnCours = menu && !menu->isVisible();
+        BougerG(surAide);
+        LacherG(surAide);
+    }));
+    EXPECT_TRUE(fermeEnCours);
+    Traiter();
+    EXPECT_TRUE(menu.isNull());
+    TzbBarItemLinks* liensFichier = dynamic_cast<TzbBarSubItem*>(cadre.Item("SubFichier"))->ItemLinks();
+    const auto nomsMenu = Noms(liensFichier);
+    EXPECT_EQ(std::count(nomsMenu.begin(), nomsMenu.end(), "BtnOuvrir"), 0);
+    const auto noms = Noms(barre->ItemLinks());
+    EXPECT_EQ(std::count(noms.begin(), noms.end(), "BtnOuvrir"), 1);
+}
+
+TEST(FenetresGlisser, UneCommandeDuFormulaireTombeSurLaBarreFichier)
+{
+    CadreEmpreintes cadre;
+    TzbBarCustomizingForm* f = Personnaliser(cadre);
+    ASSERT_NE(f, nullptr);
+    QListWidget* commandes = f->findChild<QListWidget*>(QStringLiteral("LBCommands"));
+    if (!commandes) {
+        for (QListWidget* l : f->findChildren<QListWidget*>())
+            for (int r = 0; r < l->count(); ++r)
+                if (l->item(r)->text().contains(QStringLiteral("Sauver sous")))
+                    commandes = l;
+    }
+    // The category of the file commands shows "Sauver sous...".
+    QListWidget* categories = nullptr;
+    for (QListWidget* l : f->findChildren<QListWidget*>())
+        for (int r = 0; r < l->count(); ++r)
+            if (l->item(r)->text() == QStringLiteral("Menu Fichier"))
+                categories = l;
+    ASSERT_NE(categories, nullptr);
+    for (int r = 0; r < categories->count(); ++r)
+        if (categories->item(r)->text() == QStringLiteral("Menu Fichier"))
+            categories->setCurrentRow(r);
+    Traiter();
+    for (QListWidget* l : f->findChildren<QListWidget*>())
+        for (int r = 0; r < l->count(); ++r)
+            if (l->item(r)->text().contains(QStringLiteral("auver sous")))
+                commandes = l;
+    ASSERT_NE(commandes, nullptr);
+    int ligne = -1;
+    for (int r = 0; r < commandes->count(); ++r)
+        if (commandes->item(r)->text().contains(QStringLiteral("auver sous")))
+            ligne = r;
+    ASSERT_GE(ligne, 0);
+    const QPoint p = commandes->visualItemRect(commandes->item(ligne)).center();
+    TzbBarControl* barre = cadre.FenetreBarre(0);
+    TzbBarItemLinks* liens = barre->ItemLinks();
+    const QRect r = barre->GetItemRect(cadre.Controle(liens, "BtnImprimer")).translated(barre->ClientArea().topLeft());
+    const QPoint cible = barre->mapToGlobal(QPoint(r.right() - 2, r.center().y()));
+    int curseur = 0;
+    EXPECT_TRUE(Glisser(commandes->viewport(), p, QPoint(8, 0), [&] {
+        BougerG(cible);
+        curseur = zbBarDragCursorId();
+        LacherG(cible);
+    }));
+    EXPECT_EQ(curseur, zbBarDragCopyCursor);
+    EXPECT_EQ(Noms(liens), (std::vector<std::string>{"BtnNouveau", "BtnOuvrir", "BtnSauver", "BtnImprimer",
+                                                     "BtnSauverSous", "BtnAide", "BtnQuitter"}));
+    EXPECT_EQ(NomsSauves(cadre, 0)[4], "BtnSauverSous");
+    EXPECT_TRUE(cadre.manager->Modified());
+}
+
+// The marker inside a bar and inside a menu, kept as pictures.
+TEST(FenetresGlisser, MarqueurDansUneBarreEtDansUnMenu)
+{
+    {
+        CadreEmpreintes cadre;
+        ASSERT_NE(Personnaliser(cadre), nullptr);
+        TzbBarControl* w = cadre.FenetreBarre(0);
+        TzbBarItemLinks* liens = w->ItemLinks();
+        const QRect r = w->GetItemRect(cadre.Controle(liens, "BtnAide")).translated(w->ClientArea().topLeft());
+        const QPoint sur = w->mapToGlobal(QPoint(r.left() + 3, r.center().y()));
+        QImage image;
+        bool montre = false;
+        EXPECT_TRUE(Glisser(w, Centre(w, cadre.Controle(liens, "BtnNouveau")), QPoint(6, 0), [&] {
+            BougerG(sur);
+            montre = w->DragLineShown();
+            image = w->grab().toImage();
+            CleG(Qt::Key_Escape, true);
+        }));
+        EXPECT_TRUE(montre);
+        EXPECT_FALSE(w->DragLineShown());
+        // The marker's 2-pixel bar inverts the face colour at the item's left edge.
+        const QPoint c(r.left() + 2, r.center().y());
+        EXPECT_NE(image.pixel(c), w->grab().toImage().pixel(c));
+        image.scaled(image.size() * 4).save(QString::fromStdString(DossierCaptures() + "/glisser_marqueur_barre_x4.png"));
+        essai::ComparerImage(image, std::string(SUITE_TEST_DATA) + "/toolbar/glisser_marqueur_barre.png", "toolbar");
+    }
+    {
+        CadreEmpreintes cadre;
+        ASSERT_NE(Personnaliser(cadre), nullptr);
+        TzbBarControl* barreMenu = BarreMenu(cadre);
+        ASSERT_NE(barreMenu, nullptr);
+        const QPoint fichier = barreMenu->mapToGlobal(Centre(barreMenu, cadre.Controle(barreMenu->ItemLinks(), "SubFichier")));
+        TzbBarControl* w = cadre.FenetreBarre(0);
+        QImage image;
+        bool montre = false;
+        // Over "&Fichier" its menu opens; then on the top of its "Fermer".
+        EXPECT_TRUE(Glisser(w, Centre(w, cadre.Controle(w->ItemLinks(), "BtnQuitter")), QPoint(0, 6), [&] {
+            BougerG(fichier);
+            zbBarAdvanceTime(1000);
+            TzbBarSubMenuControl* menu = CadreEmpreintes::DernierMenu();
+            TzbBarItemControl* fermer = menu ? CadreEmpreintes::EntreeMenu(menu, "Fermer") : nullptr;
+            if (!fermer)
+                return CleG(Qt::Key_Escape, true);
+            const QRect r = menu->GetItemRect(fermer).translated(menu->ClientArea().topLeft());
+            BougerG(menu->mapToGlobal(QPoint(r.center().x(), r.top() + 2)));
+            montre = menu->DragLineShown();
+            image = menu->grab().toImage();
+            CleG(Qt::Key_Escape, true);
+        }));
+        EXPECT_TRUE(montre);
+        essai::ComparerImage(image, std::string(SUITE_TEST_DATA) + "/toolbar/glisser_marqueur_menu.png", "toolbar");
+    }
+}
+
+TEST(FenetresGlisser, LeBordDUneSaisieDonneSaLargeur)
+{
+    Galerie g;
+    ASSERT_NE(Personnaliser(g), nullptr);
+    TzbBarControl* w = g.BarreGalerie();
+    ASSERT_NE(w, nullptr);
+    TzbBarItemControl* c = g.Controle("EditSans");
+    ASSERT_NE(c, nullptr);
+    TzbBarItemLink* lien = c->ItemLink();
+    const int avant = g.Edit("EditSans")->LinkWidth(lien);
+    // Select the edit, then take its right edge.
+    DeplacerSur(w, c);
+    Appuyer(w, Centre(w, c));
+    Relacher(w, Centre(w, c));
+    Traiter();
+    ASSERT_EQ(g.manager->SelectedItem(), c);
+    const QRect r = w->GetItemRect(c).translated(w->ClientArea().topLeft());
+    const QPoint bord(r.right() - 2, r.center().y());
+    Deplacer(w, bord);
+    EXPECT_EQ(w->cursor().pixmap().toImage(), zbBarDragCursorShape(zbBarEditSizingCursor).pixmap().toImage());
+    Appuyer(w, bord);
+    Deplacer(w, bord + QPoint(20, 0));
+    ASSERT_NE(w->EditSizingFrame(), nullptr);
+    Deplacer(w, bord + QPoint(40, 0));
+    EXPECT_TRUE(w->EditSizingFrame()->isVisible());
+    EXPECT_EQ(w->EditSizingFrame()->width(), r.width() + 40);
+    {
+        // The bar with its selection frame, and the sizing frame drawn where it stands.
+        QImage image = w->grab().toImage();
+        QPainter p(&image);
+        p.drawPixmap(w->mapFromGlobal(w->EditSizingFrame()->pos()), w->EditSizingFrame()->grab());
+        p.end();
+        image.save(QString::fromStdString(DossierCaptures() + "/glisser_largeur_saisie.png"));
+    }
+    Relacher(w, bord + QPoint(40, 0));
+    Traiter();
+    EXPECT_EQ(w->EditSizingFrame(), nullptr);
+    EXPECT_EQ(g.Edit("EditSans")->LinkWidth(lien), avant + 40);
+    EXPECT_TRUE(lien->UserDefine().Contains(udWidth));
+}
+
+TEST(FenetresGlisser, RelacherALAncienneLargeurNeFaitQueRepeindre)
+{
+    Galerie g2;
+    ASSERT_NE(Personnaliser(g2), nullptr);
+    TzbBarControl* w2 = g2.BarreGalerie();
+    TzbBarItemControl* c2 = g2.Controle("EditSans");
+    DeplacerSur(w2, c2);
+    Appuyer(w2, Centre(w2, c2));
+    Relacher(w2, Centre(w2, c2));
+    const QRect r2 = w2->GetItemRect(c2).translated(w2->ClientArea().topLeft());
+    const QPoint bord2(r2.right() - 2, r2.center().y());
+    Deplacer(w2, bord2);
+    Appuyer(w2, bord2);
+    Deplacer(w2, bord2 + QPoint(30, 0));
+    ASSERT_NE(w2->EditSizingFrame(), nullptr);
+    Deplacer(w2, bord2);
+    EXPECT_EQ(w2->EditSizingFrame()->width(), r2.width());
+    g2.manager->SetModified(false);
+    Relacher(w2, bord2);
+    EXPECT_FALSE(c2->ItemLink()->UserDefine().Contains(udWidth));
+    EXPECT_FALSE(g2.manager->Modified());
+}
+
+} // namespace
+} // namespace essai_fenetres
