@@ -70,7 +70,6 @@ public:
     int GetCol() const;
     TzbDockCol* GetDockCol() const;
     int GetBeginGroupSize() const override;
-    bool CanCustomizing() const override;
     QRect GetFullItemRect(const TzbBarItemControl* c) const override;
     bool CanAlignControl(const TzbBarItemControl* c) const override;
     QRect ClientArea() const override;

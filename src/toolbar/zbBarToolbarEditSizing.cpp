@@ -11,11 +11,6 @@
 
 namespace toolbar {
 
-bool TzbBarControl::CanCustomizing() const
-{
-    return TCustomzbBarWindow::CanCustomizing() || (m_bar && m_bar->AllowCustomizing());
-}
-
 TzbBarItemControl* TzbBarControl::EditSizingControl() const
 {
     if (!IsCustomizing() || !m_manager || !m_itemLinks)
