@@ -9,7 +9,11 @@
 
 #include "CadreEmpreintes.h"
 #include "support/ComparaisonImages.h"
+#include "toolbar/zbBarControlContainer.h"
+#include "toolbar/zbBarCustForm.h"
+#include "toolbar/zbBarFenetres.h"
 #include "toolbar/zbBarItemLinks.h"
+#include "toolbar/zbBarSubItem.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarShadow.h"
 #include "toolbar/zbBarTimer.h"
@@ -244,6 +248,83 @@ TEST(FenetresAnimation, SansAnimationsLeMenuSeMontreAussitot)
     EXPECT_FALSE(m->Animating());
     EXPECT_TRUE(m->isVisible());
     EXPECT_EQ(TzbBarSubMenuControl::AnimatingMenu(), nullptr);
+}
+
+TEST(FenetresAnimation, UnMenuTropPetitPourUnPasSeMontreAussitot)
+{
+    // Made before the frame, so that it outlives it.
+    auto bande = std::make_unique<QWidget>();
+    bande->resize(120, 14);
+    CadreEmpreintes cadre;
+    // "Fichier" cut down to one 14-pixel control: its client area is lower than one step.
+    auto* item = new TzbBarControlContainerItem(cadre.forme.get());
+    item->SetBarManager(cadre.manager);
+    item->SetControl(bande.get());
+    TzbBarItemLinks* liens = dynamic_cast<TzbBarSubItem*>(cadre.Item("SubFichier"))->ItemLinks();
+    liens->Clear();
+    liens->Add()->SetItem(item);
+    Traiter();
+    const QRect fin = PlaceFinale(cadre, "SubFichier");
+    ASSERT_TRUE(fin.isValid());
+    ASSERT_EQ(fin.height() - 2, 16);
+    // Lower than one 17-pixel slide step: the menu shows at once.
+    cadre.manager->SetMenuAnimations(maSlide);
+    TzbBarSubMenuControl* m = Ouvrir(cadre, "SubFichier");
+    ASSERT_NE(m, nullptr);
+    EXPECT_FALSE(m->Animating());
+    EXPECT_EQ(TzbBarSubMenuControl::AnimatingMenu(), nullptr);
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_EQ(m->geometry(), fin);
+    zbBarAdvanceTime(5 * kPas);
+    EXPECT_EQ(m->geometry(), fin);
+    cadre.manager->HideAll();
+    Traiter();
+    // Unfolding goes by 8 pixels: the same menu still takes two steps.
+    cadre.manager->SetMenuAnimations(maUnfold);
+    m = Ouvrir(cadre, "SubFichier");
+    ASSERT_NE(m, nullptr);
+    const std::vector<QRect> v = Pas(m);
+    const int W = fin.width() - 2;
+    EXPECT_EQ(v, (std::vector<QRect>{QRect(fin.topLeft(), QSize(W - 16 + 8 + 2, 8 + 2)), fin, fin}));
+}
+
+TEST(FenetresAnimation, RienNAnimePendantLaPersonnalisation)
+{
+    CadreEmpreintes cadre;
+    const QRect fin = PlaceFinale(cadre, "SubFichier");
+    cadre.manager->SetMenuAnimations(maSlide);
+    cadre.manager->Customizing(true);
+    Traiter();
+    TzbBarCustomizingForm* f = zbBarCustomizingForm();
+    ASSERT_NE(f, nullptr);
+    // The form out of the way of the bars.
+    f->move(cadre.fenetre->geometry().right() + 60, cadre.fenetre->geometry().top());
+    Traiter();
+    ASSERT_TRUE(cadre.manager->IsCustomizing());
+    // A press on "&Fichier" opens its menu for editing: whole, at once.
+    TzbBarControl* barre = cadre.FenetreBarre(7);
+    const QPoint centre = Centre(barre, cadre.Controle(barre->ItemLinks(), "SubFichier"));
+    Deplacer(barre, centre);
+    Appuyer(barre, centre);
+    Relacher(barre, centre);
+    Traiter();
+    TzbBarSubMenuControl* m = CadreEmpreintes::DernierMenu();
+    ASSERT_NE(m, nullptr);
+    EXPECT_FALSE(m->Animating());
+    EXPECT_EQ(TzbBarSubMenuControl::AnimatingMenu(), nullptr);
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_EQ(m->geometry(), fin);
+    // Nothing moves afterwards either.
+    zbBarAdvanceTime(20 * kPas);
+    EXPECT_EQ(m->geometry(), fin);
+    cadre.manager->HideAll();
+    cadre.manager->Customizing(false);
+    Traiter();
+    EXPECT_EQ(zbBarCustomizingForm(), nullptr);
+    // Out of customizing the same menu slides again.
+    m = Ouvrir(cadre, "SubFichier");
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->Animating());
 }
 
 } // namespace
