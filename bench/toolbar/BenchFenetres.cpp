@@ -1,23 +1,31 @@
 // Costs on the hot paths of the toolbar windows: the application-wide event filter
 // sees every mouse move of the program, and every key press of a frame walks the
-// items' shortcuts.
+// items' shortcuts; one step of the bar-moving loop on the layout program's
+// frame, and one step of the menu animation.
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
 
+#include "layout/editor/CadreMDI.h"
+#include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarBuilder.h"
 #include "toolbar/zbBarComboView.h"
 #include "toolbar/zbBarFontNameCombo.h"
 #include "toolbar/zbBarHooks.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarMoving.h"
 #include "toolbar/zbBarSubMenu.h"
 #include "toolbar/zbBarTimer.h"
+#include "toolbar/zbBarToolbar.h"
 #include "toolbar/zbBarWindows.h"
 
 using namespace toolbar;
@@ -151,6 +159,85 @@ void BM_PolicesRemplirEtOuvrir(benchmark::State& state)
     state.counters["familles"] = static_cast<double>(compte.Items().size());
 }
 BENCHMARK(BM_PolicesRemplirEtOuvrir)->Unit(benchmark::kMillisecond);
+
+// The layout program's frame, made once: its top dock holds the menu bar and seven toolbars.
+TMDI& CadrePlavirex()
+{
+    static TMDI* mdi = [] {
+        Application();
+        // The frame reads and writes its option and layout files in a folder of its own.
+        const auto dossier = std::filesystem::temp_directory_path() / "bench_toolbar_deplacement";
+        std::filesystem::create_directories(dossier);
+        setenv("XDG_CONFIG_HOME", dossier.string().c_str(), 1);
+        auto* m = new TMDI();
+        m->resize(1280, 800);
+        m->show();
+        QApplication::processEvents();
+        return m;
+    }();
+    return *mdi;
+}
+
+// One step of the bar-moving loop: a toolbar held by its grip follows the mouse along
+// the top dock, taken out of its row and put back where the cursor is, the rows of the
+// dock laid out again. Under 1 ms on this machine.
+void BM_DeplacementUnPasDockHaut(benchmark::State& state)
+{
+    TzbBarManager* m = CadrePlavirex().Manager();
+    TzbBars* barres = m->Bars();
+    int enHaut = 0;
+    TzbBarControl* w = nullptr;
+    for (int i = 0; i < barres->Count(); ++i) {
+        TzbBar* b = barres->GetItem(i);
+        if (!b->Visible() || b->DockingStyle() != dsTop)
+            continue;
+        ++enHaut;
+        if (!w && !b->IsMainMenu())
+            w = dynamic_cast<TzbBarControl*>(b->Control());
+    }
+    if (!w) {
+        state.SkipWithError("no toolbar docked at the top");
+        return;
+    }
+    QWidget* dock = w->parentWidget();
+    const QPoint origine = dock->mapToGlobal(QPoint(0, 0));
+    const int y = w->mapToGlobal(QPoint(0, w->height() / 2)).y();
+    const int largeur = dock->width();
+    const QPoint depart = w->mapToGlobal(QPoint(3, w->height() / 2));
+    int pas = 0;
+    double total = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* capture = QWidget::mouseGrabber();
+        if (!capture || zbBarMovingBar() != w->Bar()) {
+            state.SkipWithError("the moving loop did not start");
+            return;
+        }
+        auto bouger = [&](const QPoint& p) {
+            QMouseEvent e(QEvent::MouseMove, QPointF(capture->mapFromGlobal(p)), QPointF(p), Qt::NoButton,
+                          Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(capture, &e);
+        };
+        for (auto _ : state) {
+            // Back and forth along the dock, so that the bar changes place at every step.
+            const QPoint p(origine.x() + 20 + (pas * 97) % std::max(1, largeur - 40), y);
+            const auto t0 = std::chrono::steady_clock::now();
+            bouger(p);
+            total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            ++pas;
+        }
+        // Released where it started.
+        bouger(depart);
+        QMouseEvent r(QEvent::MouseButtonRelease, QPointF(capture->mapFromGlobal(depart)), QPointF(depart),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(capture, &r);
+    });
+    zbBarMoving(w, depart);
+    QApplication::processEvents();
+    state.counters["barres_en_haut"] = enHaut;
+    state.counters["pas_ms"] = pas ? total / pas : 0;
+    std::printf("Un pas du deplacement le long du dock du haut (%d barres) : %.3f ms\n", enHaut, pas ? total / pas : 0.0);
+}
+BENCHMARK(BM_DeplacementUnPasDockHaut)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
