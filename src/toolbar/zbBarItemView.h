@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include <QFont>
 #include <QImage>
 #include <QPointer>
 #include <QRect>
@@ -216,6 +217,15 @@ protected:
     void OpenImmediately();
     void CloseImmediately();
     virtual std::string DisplayCaption() const { return GetCaption(); }
+
+private:
+    // The widest of the sub-item's width texts, measured again only when the font or the
+    // texts change: a bar being moved lays its dock out at every mouse move, and a zoom
+    // or aperture list holds dozens of texts.
+    int WidestText(const QWidget* w, const TCustomzbBarSubItem* s) const;
+    mutable QFont m_widestFont;
+    mutable unsigned m_widestVersion = 0;
+    mutable int m_widest = -1;
 };
 
 // A container or list item: on a toolbar it opens a drop-down of the entries it stands for.

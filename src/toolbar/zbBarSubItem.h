@@ -27,7 +27,13 @@ public:
     // toolbar it keeps the width of the widest, so that the items after it
     // stay in place whatever it shows.
     const std::vector<std::string>& TextesLargeur() const { return m_textesLargeur; }
-    void SetTextesLargeur(std::vector<std::string> textes) { m_textesLargeur = std::move(textes); }
+    void SetTextesLargeur(std::vector<std::string> textes)
+    {
+        m_textesLargeur = std::move(textes);
+        ++m_versionTextesLargeur;
+    }
+    // Changes with every SetTextesLargeur, so that a measure of the texts can be kept.
+    unsigned VersionTextesLargeur() const { return m_versionTextesLargeur; }
 
     // The menu can be torn off by its caption into the detaching bar (a bar of the manager).
     bool Detachable() const { return m_detachable; }
@@ -58,6 +64,7 @@ private:
     int m_barSize = 0;
     bool m_showCaption = true;
     std::vector<std::string> m_textesLargeur;
+    unsigned m_versionTextesLargeur = 0;
     bool m_detachable = false;
     TzbBar* m_detachingBar = nullptr;
 };

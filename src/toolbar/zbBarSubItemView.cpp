@@ -148,6 +148,18 @@ int TzbBarSubItemView::GetDefaultHeight() const
     return h;
 }
 
+int TzbBarSubItemView::WidestText(const QWidget* w, const TCustomzbBarSubItem* s) const
+{
+    if (m_widest < 0 || m_widestVersion != s->VersionTextesLargeur() || m_widestFont != w->font()) {
+        m_widest = 0;
+        for (const std::string& t : s->TextesLargeur())
+            m_widest = std::max(m_widest, TextWidth(w, t));
+        m_widestVersion = s->VersionTextesLargeur();
+        m_widestFont = w->font();
+    }
+    return m_widest;
+}
+
 int TzbBarSubItemView::GetDefaultWidth() const
 {
     TCustomzbBarWindow* w = Window();
@@ -158,8 +170,8 @@ int TzbBarSubItemView::GetDefaultWidth() const
     int texte = TextWidth(w, DisplayCaption());
     if (!w->IsToolbar())
         return texte + 2 * w->TextSize() + 3 + (Flat() ? 9 : 0);
-    for (const std::string& t : s->TextesLargeur())
-        texte = std::max(texte, TextWidth(w, t));
+    if (!s->TextesLargeur().empty())
+        texte = std::max(texte, WidestText(w, s));
     auto* t = dynamic_cast<TzbBarControl*>(w);
     const bool menuPrincipal = t && t->IsMainMenu();
     const int decalage = Flat() && menuPrincipal ? 8 : QFontMetrics(w->font()).height() / 2;

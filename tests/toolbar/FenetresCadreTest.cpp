@@ -8,6 +8,7 @@
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarItemView.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarSubItem.h"
 #include "toolbar/zbBarTimer.h"
 
 #include <QGuiApplication>
@@ -120,6 +121,34 @@ TEST(FenetresCadre, Captures)
     Sauver(cadre.Capture(), "mdi_indication.png");
     SauverEcran(cadre, "mdi_indication.png");
     Sauver(cadre.Capture().copy(0, 0, 780, 50).scaled(1560, 100), "mdi_zoom.png");
+}
+
+// An entry keeps the width of the widest of its width texts; the measure kept between two
+// layouts follows new texts (even as many as before) and a new font.
+TEST(FenetresCadre, LaLargeurDesTextesSuitLesTextesEtLaPolice)
+{
+    CadreEmpreintes cadre;
+    TzbBarControl* barre = cadre.FenetreBarre(7);
+    auto* fichier = dynamic_cast<TCustomzbBarSubItem*>(cadre.Item("SubFichier"));
+    ASSERT_NE(fichier, nullptr);
+    auto largeur = [&] {
+        auto* v = dynamic_cast<TzbBarItemView*>(cadre.Controle(barre->ItemLinks(), "SubFichier"));
+        return v ? v->GetWidth() : -1;
+    };
+    const int seul = largeur();
+    ASSERT_GT(seul, 0);
+    fichier->SetTextesLargeur({"F", "Un texte bien plus long que le titre"});
+    const int long1 = largeur();
+    EXPECT_GT(long1, seul);
+    EXPECT_EQ(largeur(), long1);
+    fichier->SetTextesLargeur({"F", "G"});
+    EXPECT_EQ(largeur(), seul);
+    fichier->SetTextesLargeur({"F", "Un texte bien plus long que le titre"});
+    EXPECT_EQ(largeur(), long1);
+    QFont grande = barre->font();
+    grande.setPixelSize(QFontMetrics(grande).height() * 2);
+    barre->setFont(grande);
+    EXPECT_GT(largeur(), long1);
 }
 
 } // namespace
