@@ -163,13 +163,14 @@ BENCHMARK(BM_PolicesRemplirEtOuvrir)->Unit(benchmark::kMillisecond);
 // The layout program's frame, made once: its top dock holds the menu bar and seven toolbars.
 TMDI& CadrePlavirex()
 {
-    static TMDI* mdi = [] {
+    // Made after the application and so destroyed before it at exit.
+    static std::unique_ptr<TMDI> mdi = [] {
         Application();
         // The frame reads and writes its option and layout files in a folder of its own.
         const auto dossier = std::filesystem::temp_directory_path() / "bench_toolbar_deplacement";
         std::filesystem::create_directories(dossier);
         setenv("XDG_CONFIG_HOME", dossier.string().c_str(), 1);
-        auto* m = new TMDI();
+        auto m = std::make_unique<TMDI>();
         m->resize(1280, 800);
         m->show();
         QApplication::processEvents();
