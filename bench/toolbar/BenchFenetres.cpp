@@ -39,8 +39,10 @@ QApplication& Application()
     static char* argv[] = {nom, nullptr};
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication app(argc, argv);
-    return app;
+    // Kept to the end of the process: a QApplication destroyed by the exit handlers
+    // crashes in Qt's own teardown.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // A frame with a menu bar, a toolbar and 120 commands with shortcuts in one menu.
@@ -163,14 +165,14 @@ BENCHMARK(BM_PolicesRemplirEtOuvrir)->Unit(benchmark::kMillisecond);
 // The layout program's frame, made once: its top dock holds the menu bar and seven toolbars.
 TMDI& CadrePlavirex()
 {
-    // Made after the application and so destroyed before it at exit.
-    static std::unique_ptr<TMDI> mdi = [] {
+    // Kept to the end of the process, as the application is.
+    static TMDI* mdi = [] {
         Application();
         // The frame reads and writes its option and layout files in a folder of its own.
         const auto dossier = std::filesystem::temp_directory_path() / "bench_toolbar_deplacement";
         std::filesystem::create_directories(dossier);
         setenv("XDG_CONFIG_HOME", dossier.string().c_str(), 1);
-        auto m = std::make_unique<TMDI>();
+        auto* m = new TMDI();
         m->resize(1280, 800);
         m->show();
         QApplication::processEvents();
