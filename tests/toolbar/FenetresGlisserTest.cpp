@@ -15,16 +15,24 @@
 #include "Galerie.h"
 #include "support/ComparaisonImages.h"
 #include "toolbar/zbBarCustForm.h"
+#include "toolbar/zbBarCustLists.h"
+#include "toolbar/zbBarCustomizingPopup.h"
 #include "toolbar/zbBarDragDrop.h"
 #include "toolbar/zbBarEdit.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarNameEd.h"
+#include "toolbar/zbBarQuickCust.h"
 #include "toolbar/zbBarSubItem.h"
 #include "toolbar/zbBarTimer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -425,6 +433,247 @@ TEST(FenetresGlisser, UneCommandeDuFormulaireTombeSurLaBarreFichier)
                                                      "BtnSauverSous", "BtnAide", "BtnQuitter"}));
     EXPECT_EQ(NomsSauves(cadre, 0)[4], "BtnSauverSous");
     EXPECT_TRUE(cadre.manager->Modified());
+}
+
+// ---- A round of customizing through the real form, kept by the layout file ----
+
+// Answers the framework's questions and takes its error boxes, which would otherwise block.
+struct SansBoites {
+    std::vector<std::string> erreurs;
+    SansBoites()
+    {
+        zbBarSetBeep([] {});
+        zbBarSetErrorBox([this](const std::string& t) { erreurs.push_back(t); });
+        zbBarSetConfirmation([](const std::string&, bool) { return true; });
+    }
+    ~SansBoites()
+    {
+        zbBarSetBeep(nullptr);
+        zbBarSetErrorBox(nullptr);
+        zbBarSetConfirmation(nullptr);
+    }
+};
+
+// "&Nouveau..." of the bars page, the name typed in its dialog. The bar floats over the
+// document area, where the screen shows it whole (the form stands right of the frame).
+TzbBar* NouvelleBarre(CadreEmpreintes& c, TzbBarCustomizingForm* f, const QString& nom)
+{
+    f->Pages()->setCurrentIndex(0);
+    QTimer::singleShot(0, [nom] {
+        if (TzbBarNameEd* d = zbBarNameEditor()) {
+            d->Edit()->setText(nom);
+            d->OkButton()->click();
+        }
+    });
+    f->NewButton()->click();
+    Traiter();
+    TzbBar* b = c.manager->BarByCaption(nom.toStdString());
+    if (b) {
+        if (auto* w = dynamic_cast<QWidget*>(b->Control()))
+            w->move(c.mdi->mapToGlobal(QPoint(40, 40)));
+        Traiter();
+    }
+    return b;
+}
+
+// Drags a command of "Menu Fichier" from the commands page and releases it at a screen point.
+bool GlisserCommande(TzbBarCustomizingForm* f, const std::string& item, const QPoint& cible)
+{
+    f->Pages()->setCurrentIndex(1);
+    f->CategoriesList()->setCurrentRow(1);
+    Traiter();
+    TCommandsListBox* l = f->CommandsList();
+    int ligne = -1;
+    for (int r = 0; r < l->count(); ++r)
+        if (l->ItemOfRow(r) && l->ItemOfRow(r)->Name() == item)
+            ligne = r;
+    if (ligne < 0)
+        return false;
+    l->scrollToItem(l->item(ligne));
+    const QPoint p = l->visualItemRect(l->item(ligne)).center();
+    return Glisser(l->viewport(), p, QPoint(8, 0), [&] {
+        BougerG(cible);
+        LacherG(cible);
+    });
+}
+
+TzbBarControl* FenetreDe(TzbBar* b)
+{
+    return b ? dynamic_cast<TzbBarControl*>(b->Control()) : nullptr;
+}
+
+// A point on the right part of an item's control, in screen coordinates: a drop there goes after it.
+QPoint ApresItem(CadreEmpreintes& c, TzbBarControl* w, const std::string& item)
+{
+    const QRect r = w->GetItemRect(c.Controle(w->ItemLinks(), item)).translated(w->ClientArea().topLeft());
+    return w->mapToGlobal(QPoint(r.right() - 2, r.center().y()));
+}
+
+TEST(FenetresGlisser, UneCommandeSurUneNouvelleBarreVideEnEstLeSeulLien)
+{
+    SansBoites s;
+    CadreEmpreintes cadre;
+    TzbBarCustomizingForm* f = Personnaliser(cadre);
+    ASSERT_NE(f, nullptr);
+    TzbBar* nouvelle = NouvelleBarre(cadre, f, QStringLiteral("Mes outils"));
+    ASSERT_NE(nouvelle, nullptr);
+    ASSERT_EQ(nouvelle->ItemLinks()->Count(), 0);
+    TzbBarControl* w = FenetreDe(nouvelle);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    cadre.manager->SetModified(false);
+    EXPECT_TRUE(GlisserCommande(f, "BtnSauverSous", w->mapToGlobal(w->ClientArea().center())));
+    EXPECT_EQ(Noms(nouvelle->ItemLinks()), std::vector<std::string>{"BtnSauverSous"});
+    EXPECT_EQ(Noms(cadre.Barre(0)->ItemLinks()), kFichier);
+    EXPECT_TRUE(cadre.manager->Modified());
+    EXPECT_FALSE(cadre.manager->Dragging());
+    f->close();
+    Traiter();
+}
+
+// What the layout file must keep, read through the model: the options, then each bar
+// with its place and its links (item, caption, paint style, shown, group).
+std::string Modele(TzbBarManager* m)
+{
+    std::ostringstream s;
+    s << "style " << static_cast<int>(m->Style()) << " animations " << static_cast<int>(m->MenuAnimations())
+      << " grandes " << m->LargeIcons() << " bulles " << m->ShowHint() << " raccourcis " << m->ShowShortCutInHint()
+      << " recents " << m->MenusShowRecentItemsFirst() << " delai " << m->ShowFullMenusAfterDelay() << "\n";
+    for (int i = 0; i < m->Bars()->Count(); ++i) {
+        TzbBar* b = m->Bars()->GetItem(i);
+        s << "barre " << b->Name() << " '" << b->Caption() << "' visible " << b->Visible() << " dock "
+          << static_cast<int>(b->DockingStyle()) << " rang " << b->Row() << " menu " << b->IsMainMenu() << "\n";
+        TzbBarItemLinks* liens = b->ItemLinks();
+        for (int k = 0; k < liens->Count(); ++k) {
+            TzbBarItemLink* l = liens->Items(k);
+            s << "  " << (l->Item() ? l->Item()->Name() : std::string("?")) << " '" << l->Caption() << "' peinture "
+              << static_cast<int>(l->PaintStyle()) << " visible " << l->Visible() << " groupe " << l->BeginGroup()
+              << "\n";
+        }
+    }
+    return s.str();
+}
+
+TEST(FenetresGlisser, UnTourDePersonnalisationResteDansLeFichierDeDisposition)
+{
+    SansBoites s;
+    const std::string premier = FichierTemporaire("tour_premier"), second = FichierTemporaire("tour_second"),
+                      ouvert = FichierTemporaire("tour_ouvert");
+    std::string modele;
+    {
+        CadreEmpreintes cadre;
+        TzbBarCustomizingForm* f = Personnaliser(cadre);
+        ASSERT_NE(f, nullptr);
+
+        // A new bar, two commands dragged onto it from the commands page, then docked left.
+        TzbBar* nouvelle = NouvelleBarre(cadre, f, QStringLiteral("Mes outils"));
+        ASSERT_NE(nouvelle, nullptr);
+        TzbBarControl* w = FenetreDe(nouvelle);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(GlisserCommande(f, "BtnSauverSous", w->mapToGlobal(w->ClientArea().center())));
+        w = FenetreDe(nouvelle);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(GlisserCommande(f, "BtnFermer", ApresItem(cadre, w, "BtnSauverSous")));
+        ASSERT_EQ(Noms(nouvelle->ItemLinks()), (std::vector<std::string>{"BtnSauverSous", "BtnFermer"}));
+        nouvelle->SetDockingStyle(dsLeft);
+        Traiter();
+        ASSERT_EQ(nouvelle->DockingStyle(), dsLeft);
+
+        // "Imprimer" moved from "Fichier" onto the "Bloc" bar, before its first button.
+        TzbBarControl* fichier = cadre.FenetreBarre(0);
+        TzbBarControl* bloc = cadre.FenetreBarre(6);
+        ASSERT_NE(bloc, nullptr);
+        const std::string premierBloc = Noms(bloc->ItemLinks()).front();
+        const QRect r = bloc->GetItemRect(cadre.Controle(bloc->ItemLinks(), premierBloc))
+                            .translated(bloc->ClientArea().topLeft());
+        const QPoint avantBloc = bloc->mapToGlobal(QPoint(r.left() + 3, r.center().y()));
+        ASSERT_TRUE(Glisser(fichier, Centre(fichier, cadre.Controle(fichier->ItemLinks(), "BtnImprimer")),
+                            QPoint(0, 6), [&] {
+                                BougerG(avantBloc);
+                                LacherG(avantBloc);
+                            }));
+        EXPECT_EQ(Noms(cadre.Barre(6)->ItemLinks()).front(), "BtnImprimer");
+
+        // "Ouvrir" set to text only, then renamed, through its customizing popup.
+        fichier = cadre.FenetreBarre(0);
+        auto popup = [&]() -> TzbBarCustomizingPopup* {
+            const QPoint p = Centre(fichier, cadre.Controle(fichier->ItemLinks(), "BtnOuvrir"));
+            Appuyer(fichier, p, Qt::RightButton);
+            Relacher(fichier, p, Qt::RightButton);
+            Traiter();
+            return zbBarCustomizingPopup();
+        };
+        TzbBarCustomizingPopup* p = popup();
+        ASSERT_NE(p, nullptr);
+        Clic(p, p->ItemLinks()->Items(4)->Control());
+        Traiter();
+        p = popup();
+        ASSERT_NE(p, nullptr);
+        static_cast<TzbBarEdit*>(p->Entry(2))->SetText("Lire");
+        p->Hide();
+        Traiter();
+        TzbBarItemLink* ouvrir = cadre.Controle(cadre.Barre(0)->ItemLinks(), "BtnOuvrir")->ItemLink();
+        EXPECT_EQ(ouvrir->Caption(), "Lire");
+        EXPECT_EQ(ouvrir->PaintStyle(), psCaption);
+
+        // Style "Relief", animation "Glissade".
+        f->Pages()->setCurrentIndex(3);
+        f->StyleList()->setCurrentIndex(1);
+        f->Pages()->setCurrentIndex(2);
+        f->EnhAnimations()->setCurrentIndex(3);
+        EXPECT_EQ(cadre.manager->Style(), bmsEnhanced);
+        EXPECT_EQ(cadre.manager->MenuAnimations(), maSlide);
+        f->close();
+        Traiter();
+        ASSERT_FALSE(cadre.manager->IsCustomizing());
+
+        // "Aide" hidden through its check row in the quick-customization sub-menu of "Fichier".
+        cadre.Barre(0)->SetAllowQuickCustomizing(true);
+        Traiter();
+        fichier = cadre.FenetreBarre(0);
+        ASSERT_TRUE(fichier->MarkExists());
+        const QPoint marque = fichier->MarkRect().center() + fichier->ClientArea().topLeft();
+        Deplacer(fichier, marque);
+        Appuyer(fichier, marque);
+        Relacher(fichier, marque);
+        Traiter();
+        TzbBarQuickControl* q = zbBarQuickCustomizationBar();
+        ASSERT_NE(q, nullptr);
+        Clic(q, q->ItemLinks()->Items(q->ItemLinks()->Count() - 1)->Control());
+        Traiter();
+        TzbBarSubMenuControl* m = CadreEmpreintes::DernierMenu();
+        ASSERT_NE(m, nullptr);
+        TzbBarItemLink* aide = cadre.Controle(cadre.Barre(0)->ItemLinks(), "BtnAide")->ItemLink();
+        TzbBarQuickCustItemControl* ligne = nullptr;
+        for (int i = 0; i < m->ItemLinks()->Count(); ++i)
+            if (auto* c = dynamic_cast<TzbBarQuickCustItemControl*>(m->ItemLinks()->Items(i)->Control());
+                c && c->GetLinkedItemLink() == aide)
+                ligne = c;
+        ASSERT_NE(ligne, nullptr);
+        Clic(m, ligne);
+        Traiter();
+        EXPECT_FALSE(aide->Visible());
+
+        // Saved with the drop-down open, then closed: the same file.
+        cadre.manager->SaveToIniFile(ouvert);
+        zbBarQuickCustomizationBar()->CloseUp();
+        Traiter();
+        cadre.manager->SaveToIniFile(premier);
+        EXPECT_EQ(Lire(ouvert), Lire(premier));
+        modele = Modele(cadre.manager);
+    }
+    {
+        CadreEmpreintes frais(900, 600, ConceptionEmpreintes, premier);
+        EXPECT_EQ(Modele(frais.manager), modele);
+        TzbBar* nouvelle = frais.manager->BarByCaption("Mes outils");
+        ASSERT_NE(nouvelle, nullptr);
+        EXPECT_EQ(nouvelle->DockingStyle(), dsLeft);
+        EXPECT_EQ(Noms(nouvelle->ItemLinks()), (std::vector<std::string>{"BtnSauverSous", "BtnFermer"}));
+        frais.manager->SaveToIniFile(second);
+    }
+    EXPECT_EQ(Lire(premier), Lire(second));
+    for (const std::string& f : {premier, second, ouvert})
+        std::filesystem::remove(f);
 }
 
 // The marker inside a bar and inside a menu, kept as pictures.
