@@ -333,7 +333,7 @@ void TzbBarControl::WMLButtonDown(const QPoint& client, Qt::KeyboardModifiers mo
     if (EditSizingPress(client))
         return;
     HitTest(client + ClientArea().topLeft());
-    if (m_hitTest == ht::Caption && !IsCustomizing()) {
+    if (m_hitTest == ht::Caption) {
         // The grip, the caption or empty space: the bar follows the mouse until the release.
         HideAll();
         if (BarWindowExists(this))

@@ -17,6 +17,7 @@
 #include "toolbar/zbBarCustForm.h"
 #include "toolbar/zbBarCustLists.h"
 #include "toolbar/zbBarCustomizingPopup.h"
+#include "toolbar/zbBarDock.h"
 #include "toolbar/zbBarDragDrop.h"
 #include "toolbar/zbBarEdit.h"
 #include "toolbar/zbBarItemLinks.h"
@@ -575,9 +576,27 @@ TEST(FenetresGlisser, UnTourDePersonnalisationResteDansLeFichierDeDisposition)
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(GlisserCommande(f, "BtnFermer", ApresItem(cadre, w, "BtnSauverSous")));
         ASSERT_EQ(Noms(nouvelle->ItemLinks()), (std::vector<std::string>{"BtnSauverSous", "BtnFermer"}));
-        nouvelle->SetDockingStyle(dsLeft);
-        Traiter();
+        // Docked by its caption: held 21 ms in the left dock zone, released there.
+        {
+            w = FenetreDe(nouvelle);
+            auto* gauche = dynamic_cast<TzbDockControl*>(cadre.FenetreBarre(4)->DockControl());
+            ASSERT_NE(gauche, nullptr);
+            const QRect legende = w->GetCaptionNCRect();
+            const QPoint zoneGauche = gauche->mapToGlobal(QPoint(gauche->width() / 2, 150));
+            bool tenu = false;
+            // The move starts with the press: the steps run inside its loop.
+            QTimer::singleShot(0, [&] {
+                tenu = Tenant() != nullptr;
+                BougerG(zoneGauche);
+                zbBarAdvanceTime(21);
+                LacherG(zoneGauche);
+            });
+            Appuyer(w, QPoint(legende.left() + 6, legende.center().y()));
+            Traiter();
+            EXPECT_TRUE(tenu);
+        }
         ASSERT_EQ(nouvelle->DockingStyle(), dsLeft);
+        EXPECT_EQ(Tenant(), nullptr);
 
         // "Imprimer" moved from "Fichier" onto the "Bloc" bar, before its first button.
         TzbBarControl* fichier = cadre.FenetreBarre(0);
