@@ -100,6 +100,11 @@ TzbBarSubItemView::~TzbBarSubItemView()
             menu->m_subItem = nullptr;
             menu->Hide();
         }
+    // An item being destroyed can no longer name its menu, which may still be shown
+    // and repainted while the item's links go: it must not keep this view.
+    for (TCustomzbBarControl* c : BarControls())
+        if (auto* menu = dynamic_cast<TzbBarSubMenuControl*>(c); menu && menu->m_subItem == this)
+            menu->m_subItem = nullptr;
 }
 
 TCustomzbBarSubItem* TzbBarSubItemView::SubItem() const

@@ -57,6 +57,15 @@ TzbBarTreeView::TzbBarTreeView(TzbBarTreeViewCombo* combo, bool popup, QWidget* 
     });
 }
 
+// The base's teardown deletes the model, which still signals its reset and the
+// selection's change: by then this object is only a QWidget, so nothing may reach it.
+TzbBarTreeView::~TzbBarTreeView()
+{
+    if (QAbstractItemModel* m = model())
+        m->disconnect(this);
+    disconnect(this);
+}
+
 QTreeWidgetItem* TzbBarTreeView::FindNode(const QString& text) const
 {
     if (!m_indexValid) {

@@ -17,6 +17,7 @@ class TzbBarTreeViewCombo;
 class TzbBarTreeView : public QTreeWidget {
 public:
     TzbBarTreeView(TzbBarTreeViewCombo* combo, bool popup, QWidget* parent = nullptr);
+    ~TzbBarTreeView() override;
 
     TzbBarTreeViewCombo* Combo() const { return m_combo; }
     bool Popup() const { return m_popup; }

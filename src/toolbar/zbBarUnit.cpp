@@ -210,6 +210,11 @@ bool BarControlExists(const TCustomzbBarControl* control)
     return std::find(l.begin(), l.end(), control) != l.end();
 }
 
+std::vector<TCustomzbBarControl*> BarControls()
+{
+    return U().barControls;
+}
+
 TCustomzbBarControl* ActiveBarControl()
 {
     return U().activeBarControl;

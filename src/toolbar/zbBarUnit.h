@@ -81,6 +81,8 @@ TzbBarManager* GetBarManagerByForm(const TCustomForm* form);
 void AddBarControl(TCustomzbBarControl* control);
 void RemoveBarControl(TCustomzbBarControl* control);
 bool BarControlExists(const TCustomzbBarControl* control);
+// The bar controls alive, as a copy (a walk may free some).
+std::vector<TCustomzbBarControl*> BarControls();
 TCustomzbBarControl* ActiveBarControl();
 void SetActiveBarControl(TCustomzbBarControl* control);
 
