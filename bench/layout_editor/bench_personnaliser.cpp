@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPainter>
 
+#include "CadreBanc.h"
 #include "CarteBanc.h"
 #include "layout/editor/CadreMDI.h"
 #include "toolbar/zbBarCustForm.h"
@@ -22,19 +23,8 @@ using namespace banc;
 
 TMDI& Cadre()
 {
-    static TMDI* mdi = [] {
-        Application();
-        // The frame reads and writes its option and layout files in a folder of its own.
-        const auto dossier = std::filesystem::temp_directory_path() / "bench_personnaliser";
-        std::filesystem::create_directories(dossier);
-        setenv("XDG_CONFIG_HOME", dossier.string().c_str(), 1);
-        auto* m = new TMDI();
-        m->resize(1280, 800);
-        m->show();
-        QApplication::processEvents();
-        return m;
-    }();
-    return *mdi;
+    Application();
+    return CadrePlavirex("bench_personnaliser");
 }
 
 void BM_OuvrirLeFormulaire(benchmark::State& state)

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "../layout_editor/CadreBanc.h"
 #include "layout/editor/CadreMDI.h"
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarBuilder.h"
@@ -165,20 +166,8 @@ BENCHMARK(BM_PolicesRemplirEtOuvrir)->Unit(benchmark::kMillisecond);
 // The layout program's frame, made once: its top dock holds the menu bar and seven toolbars.
 TMDI& CadrePlavirex()
 {
-    // Kept to the end of the process, as the application is.
-    static TMDI* mdi = [] {
-        Application();
-        // The frame reads and writes its option and layout files in a folder of its own.
-        const auto dossier = std::filesystem::temp_directory_path() / "bench_toolbar_deplacement";
-        std::filesystem::create_directories(dossier);
-        setenv("XDG_CONFIG_HOME", dossier.string().c_str(), 1);
-        auto* m = new TMDI();
-        m->resize(1280, 800);
-        m->show();
-        QApplication::processEvents();
-        return m;
-    }();
-    return *mdi;
+    Application();
+    return banc::CadrePlavirex("bench_toolbar_deplacement");
 }
 
 // One step of the bar-moving loop: a toolbar held by its grip follows the mouse along
