@@ -76,7 +76,7 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (o != m_form || !ManagerAlive())
+        if (o != m_form)
             return false;
         if (e->type() == QEvent::WindowStateChange) {
             const bool reduite = m_form->windowState().testFlag(Qt::WindowMinimized);
@@ -102,16 +102,6 @@ public:
     TzbBarManager* Manager() const { return m_manager; }
 
 private:
-    // The form's window outlives its manager while it closes.
-    bool ManagerAlive() const
-    {
-        TzbBarManagerList& l = zbBarManagerList();
-        for (int i = 0; i < l.Count(); ++i)
-            if (l.BarManagers(i) == m_manager)
-                return true;
-        return false;
-    }
-
     QWidget* m_form;
     TzbBarManager* m_manager;
 };
