@@ -6,6 +6,7 @@
 // with that repaint is given too ("rapport_avec_repeinte").
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -42,18 +43,33 @@ void BM_DeplacerComposantContrePeinture(benchmark::State& state)
     platform::TCanvas* toile = w.SB->GetCanvas();
     int sens = 1;
     bool repeindre = false;
+    // The share of each phase, summed over the measured runs.
+    using Horloge = std::chrono::steady_clock;
+    double saisie = 0, pas = 0, pose = 0;
+    auto ms = [](Horloge::time_point a, Horloge::time_point b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    };
     auto deplacer = [&] {
         const TPoint depart = w.GrilleToScreen(c.LPa.GetPastille(0)->Pos);
         w.SBMouseMove(0, depart.X, depart.Y);
+        const auto t0 = Horloge::now();
         w.SBMouseDown(ssGauche, depart.X, depart.Y);
         w.SBMouseUp(ssGauche, depart.X, depart.Y);
+        const auto t1 = Horloge::now();
         TPoint p = depart;
         for (int i = 0; i < 20; ++i) {
             p.X += 8 * sens;
             w.SBMouseMove(0, p.X, p.Y);
         }
+        const auto t2 = Horloge::now();
         w.SBMouseDown(ssGauche, p.X, p.Y);
         w.SBMouseUp(ssGauche, p.X, p.Y);
+        const auto t3 = Horloge::now();
+        if (!repeindre) {
+            saisie += ms(t0, t1);
+            pas += ms(t1, t2);
+            pose += ms(t2, t3);
+        }
         if (repeindre)
             QApplication::processEvents();
         if (w.ComposantDeplace()) {
@@ -65,12 +81,16 @@ void BM_DeplacerComposantContrePeinture(benchmark::State& state)
     for (auto _ : state)
         deplacer();
     QApplication::processEvents();
+    saisie = pas = pose = 0;
     const double deplacement = Mesurer(10, deplacer);
     repeindre = true;
     const double avecRepeinte = Mesurer(10, deplacer);
     const double peinture = Mesurer(5, [&] { w.SBPaint(*toile); });
     state.counters["deplacement_ms"] = deplacement / 1000;
     state.counters["peinture_ms"] = peinture / 1000;
+    state.counters["saisie_ms"] = saisie / 10;
+    state.counters["pas_ms"] = pas / 10;
+    state.counters["pose_ms"] = pose / 10;
     state.counters["rapport"] = deplacement / peinture;
     state.counters["rapport_avec_repeinte"] = avecRepeinte / peinture;
 }

@@ -314,14 +314,16 @@ namespace {
 // the raster painter draws it (its thin-line stroker: 26.6 fixed point, one
 // pixel per row or column, the last one left out, the ends first cut to just
 // outside the picture), without a call and a blended span per pixel. A line
-// of one point is that pixel.
-void LigneFine(QImage& image, const QRect& clip, double x1, double y1, double x2, double y2, QRgb couleur)
+// of one point is that pixel. Each pixel of the line is reached once, so
+// ecrire may invert it as the painter's mask would.
+template <class Ecrire>
+void LigneFine(QImage& image, const QRect& clip, double x1, double y1, double x2, double y2, Ecrire ecrire)
 {
     uchar* bits = image.bits();
     const qsizetype pas = image.bytesPerLine();
     auto pixel = [&](int x, int y) {
         if (x >= clip.left() && x <= clip.right() && y >= clip.top() && y <= clip.bottom())
-            reinterpret_cast<QRgb*>(bits + pas * y)[x] = couleur;
+            ecrire(reinterpret_cast<QRgb*>(bits + pas * y)[x]);
     };
     if (x1 == x2 && y1 == y2) {
         pixel(static_cast<int>(x1), static_cast<int>(y1));
@@ -445,14 +447,24 @@ void TCanvasQt::DoLine(TPointCanvas a, TPointCanvas b)
                                .intersected(clip);
         if (zone.isEmpty())
             return;
-        LigneFine(m_masqueGroupe, clip, a.X, a.Y, b.X, b.Y, 0xFFFFFFFFu);
+        LigneFine(m_masqueGroupe, clip, a.X, a.Y, b.X, b.Y, [](QRgb& p) { p = 0xFFFFFFFFu; });
         m_zoneGroupe = m_zoneGroupe.united(zone);
+        return;
+    }
+    // A lone inverted thin line (a connection that follows a carried
+    // component across the board) inverts its own pixels, as its mask would,
+    // without a mask the size of its box.
+    if (m_image && m_image->depth() == 32 && Pen.Mode == pmNot && Pen.Width <= 1 && Pen.Style == psSolid
+        && m_painter->worldTransform().isIdentity()) {
+        const QRect clip = m_clip ? m_image->rect().intersected(m_rectClip) : m_image->rect();
+        LigneFine(*m_image, clip, a.X, a.Y, b.X, b.Y, [](QRgb& p) { p = (p ^ 0x00FFFFFFu) | 0xFF000000u; });
         return;
     }
     // The connections of a board cross it by thousands, one pixel wide.
     if (PochoirsPossibles() && Pen.Width <= 1 && Pen.Style == psSolid) {
         const QRect clip = m_clip ? m_image->rect().intersected(m_rectClip) : m_image->rect();
-        LigneFine(*m_image, clip, a.X, a.Y, b.X, b.Y, VersQColor(Pen.Color).rgb());
+        const QRgb couleur = VersQColor(Pen.Color).rgb();
+        LigneFine(*m_image, clip, a.X, a.Y, b.X, b.Y, [couleur](QRgb& p) { p = couleur; });
         return;
     }
     if (Tamponner(Tampon::Ligne, QRect(std::min(a.X, b.X), std::min(a.Y, b.Y), std::abs(b.X - a.X) + 1, std::abs(b.Y - a.Y) + 1),

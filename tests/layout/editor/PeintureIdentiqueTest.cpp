@@ -145,3 +145,86 @@ TEST_F(PeintureIdentique, APleineCarteEtAuxZooms1Et8)
 }
 
 } // namespace
+
+namespace {
+
+int PixelsDifferents(const QImage& a, const QImage& b)
+{
+    const QImage p = a.convertToFormat(QImage::Format_RGB32), q = b.convertToFormat(QImage::Format_RGB32);
+    if (p.size() != q.size())
+        return p.width() * p.height() + 1;
+    int n = 0;
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x)
+            n += p.pixel(x, y) != q.pixel(x, y);
+    return n;
+}
+
+// Exactly the same pixels, the reference written anew on approval.
+void ComparerExactement(const QImage& rendu, const std::string& nom)
+{
+    const std::string reference = essai::Donnees("outils/" + nom);
+    rendu.save(essai::DossierSortie("peinture_identique") + "/" + QString::fromStdString(nom));
+    if (essai::Approuver()) {
+        rendu.save(QString::fromStdString(reference));
+        return;
+    }
+    const QImage attendu(QString::fromStdString(reference));
+    ASSERT_FALSE(attendu.isNull()) << reference;
+    EXPECT_EQ(PixelsDifferents(rendu, attendu), 0) << nom;
+}
+
+} // namespace
+
+// A component carried across the board at fit, with its connections that
+// cross the board and a track on each pad: the picture at a step (the
+// component's inverted ghost, its connections and track ends following) and
+// after the drop keep the pixels approved before the ghost's long thin lines
+// were inverted in place; with the connections rebuilt at the drop, the
+// repaint that follows is the full paint of the board.
+TEST_F(PeintureIdentique, UnComposantPorteGardeSesPixels)
+{
+    TChild& w = Ouvrir("Zoduv 1", 1200, 700, gcNouveau);
+    TTypon& d = w.Zoduv();
+    Generer(d);
+    TComposant& c = *d.LCom.GetComposant(5 * 12 + 4);
+    for (int i = 0; i < c.LPa.Count(); ++i) {
+        const TPoint p = c.LPa.GetPastille(i)->Pos;
+        d.LSeg.Add(new TSegment(p, {p.X, i < 4 ? p.Y - 300 : p.Y + 300}, 0, d.LSeg.GetNewNumeroPiste(), 0, 40));
+    }
+    w.Btn_VueEntier();
+    w.BtnSB(600, 21);
+    QApplication::processEvents();
+    auto porter = [&](int pas) {
+        const TPoint depart = w.GrilleToScreen(c.LPa.GetPastille(0)->Pos);
+        w.SBMouseMove(0, depart.X, depart.Y);
+        w.SBMouseDown(ssGauche, depart.X, depart.Y);
+        w.SBMouseUp(ssGauche, depart.X, depart.Y);
+        TPoint p = depart;
+        for (int i = 0; i < 6; ++i) {
+            p.X += pas;
+            p.Y += pas / 2;
+            w.SBMouseMove(0, p.X, p.Y);
+        }
+        return p;
+    };
+    auto poser = [&](TPoint p) {
+        w.SBMouseDown(ssGauche, p.X, p.Y);
+        w.SBMouseUp(ssGauche, p.X, p.Y);
+        ASSERT_EQ(w.ComposantDeplace(), nullptr);
+    };
+
+    Option.chevelu = false;
+    TPoint p = porter(9);
+    ASSERT_TRUE(w.SB->FantomeAffiche());
+    ComparerExactement(w.SB->Tampon(), "composant_porte.png");
+    poser(p);
+    ComparerExactement(w.SB->Tampon(), "composant_pose.png");
+
+    Option.chevelu = true;
+    p = porter(-7);
+    ComparerExactement(w.SB->Tampon(), "composant_porte_chevelu.png");
+    poser(p);
+    QApplication::processEvents();
+    EXPECT_EQ(PixelsDifferents(w.SB->Tampon(), Peindre(w, false, 1)), 0);
+}

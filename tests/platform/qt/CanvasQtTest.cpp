@@ -255,6 +255,59 @@ TEST(CanvasQt, OnePixelLinesWrittenDirectlyAreThoseOfTheLentPainter)
     }
 }
 
+// A lone inverted one-pixel line (no group) inverts exactly the pixels its own
+// mask would, the mask drawn by the painter on the line's box and combined
+// with the picture: every slope and length, far outside, a single point, under
+// a clip; lines that cross invert their shared pixels twice.
+TEST(CanvasQt, LoneInvertedThinLinesInvertThePixelsOfTheirMask)
+{
+    for (bool decouper : {false, true}) {
+        const QRect clip(37, 21, 224, 150);
+        const auto propre = TCanvasQt::SurNouvelleImage(300, 200, 0x3080C0);
+        QImage attendu = propre->ImageQt()->copy();
+        uint32_t e = 11;
+        auto tirer = [&e](int n) {
+            e = e * 1103515245u + 12345u;
+            return static_cast<int>((e >> 8) % static_cast<uint32_t>(n));
+        };
+        if (decouper)
+            propre->SetClipRect({clip.left(), clip.top(), clip.right() + 1, clip.bottom() + 1});
+        propre->Pen = TPen{0x2040A0, 1, psSolid, pmNot};
+        for (int i = 0; i < 2000; ++i) {
+            const int etendue = i % 4 == 0 ? 200000 : i % 4 == 1 ? 2000 : i % 4 == 2 ? 400 : 30;
+            auto coord = [&](int centre) { return tirer(etendue) - etendue / 2 + centre; };
+            const QPoint a(coord(150), coord(100));
+            const QPoint b = i % 97 == 0 ? a : QPoint(coord(150), coord(100));
+            propre->MoveTo(a.x(), a.y());
+            propre->LineTo(b.x(), b.y());
+
+            const QRect zone = QRect(a, b).normalized().adjusted(-3, -3, 3, 3).intersected(attendu.rect());
+            if (zone.isEmpty())
+                continue;
+            QImage masque(zone.size(), QImage::Format_ARGB32_Premultiplied);
+            masque.fill(Qt::transparent);
+            {
+                QPainter p(&masque);
+                p.setRenderHint(QPainter::Antialiasing, false);
+                p.translate(-zone.topLeft());
+                QPen pen(Qt::red);
+                pen.setWidth(1);
+                pen.setCapStyle(Qt::FlatCap);
+                pen.setJoinStyle(Qt::MiterJoin);
+                p.setPen(pen);
+                p.drawLine(a, b);
+            }
+            const QRect combine = decouper ? zone.intersected(clip) : zone;
+            for (int y = combine.top(); y <= combine.bottom(); ++y)
+                for (int x = combine.left(); x <= combine.right(); ++x)
+                    if (qAlpha(masque.pixel(x - zone.left(), y - zone.top())) != 0)
+                        attendu.setPixel(x, y, ~attendu.pixel(x, y) | 0xFF000000u);
+        }
+        EXPECT_EQ(outils::PartDifferente(*propre->ImageQt(), attendu, 0), 0.0) << decouper;
+        EXPECT_NE(outils::Empreinte(*propre->ImageQt()), outils::Empreinte(*TCanvasQt::SurNouvelleImage(300, 200, 0x3080C0)->ImageQt()));
+    }
+}
+
 namespace {
 
 // Wide shapes and texts that lie just outside the picture or straddle its
