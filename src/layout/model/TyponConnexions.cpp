@@ -25,6 +25,11 @@ public:
 
     explicit TIndexPastilles(const TListCom& L)
     {
+        size_t n = 0;
+        for (int i = 0; i < L.Count(); ++i)
+            if (const TComposant* c = L.GetComposant(i)) n += size_t(c->LPa.Count());
+        m_parID.reserve(n);
+        m_auPoint.reserve(n);
         for (int i = 0; i < L.Count(); ++i) {
             const TComposant* c = L.GetComposant(i);
             if (!c) continue;
@@ -89,9 +94,8 @@ int32_t PlusProcheOuSeul(const TListPoint& L, TPoint P)
     return i < 0 && L.Count() > 0 ? 0 : i;
 }
 
-} // namespace
-
-void TTypon::CalculerReseau()
+// The nets of the guides, then of the pads they end on.
+void CalculerReseauAvec(TListGui& LGui, TListCom& LCom, const TIndexPastilles& index)
 {
     int32_t net = 0;
     for (const std::vector<TGuide*>& groupe : GroupesDeGuides(LGui)) {
@@ -99,13 +103,37 @@ void TTypon::CalculerReseau()
         for (TGuide* g : groupe) g->Reseau = net;
     }
     LCom.SetReseau(0);
-    const TIndexPastilles index(LCom);
     for (int i = 0; i < LGui.Count(); ++i) {
         const TGuide* g = LGui.GetGuide(i);
         if (!g) continue;
         if (TPastille* p = index.DeID(g->ID1, g->Num1)) p->Reseau = g->Reseau;
         if (TPastille* p = index.DeID(g->ID2, g->Num2)) p->Reseau = g->Reseau;
     }
+}
+
+// Each guide end takes the pad under it; a guide with an end on no pad goes.
+void RattacherGuideAvec(TListGui& LGui, const TIndexPastilles& index)
+{
+    std::vector<TObject*> gardes;
+    std::vector<TGuide*> retires;
+    for (int i = LGui.Count() - 1; i >= 0; --i) {
+        TGuide* g = LGui.GetGuide(i);
+        if (!g) continue;
+        const TIndexPastilles::TAuPoint* q1 = index.AuPoint(g->A1);
+        const TIndexPastilles::TAuPoint* q2 = index.AuPoint(g->A2);
+        if (q1) Rattacher(g->ID1, g->Num1, g->Face1, *q1);
+        if (q2) Rattacher(g->ID2, g->Num2, g->Face2, *q2);
+        if (q1 && q2) gardes.push_back(g);
+        else retires.push_back(g);
+    }
+    GarderGuides(LGui, gardes, retires);
+}
+
+} // namespace
+
+void TTypon::CalculerReseau()
+{
+    CalculerReseauAvec(LGui, LCom, TIndexPastilles(LCom));
 }
 
 int32_t TTypon::ActualiserGuide(TSetFace Faces)
@@ -142,27 +170,21 @@ int32_t TTypon::ActualiserGuide(TSetFace Faces)
 
 void TTypon::RattacherGuide()
 {
-    const TIndexPastilles index(LCom);
-    std::vector<TObject*> gardes;
-    std::vector<TGuide*> retires;
-    for (int i = LGui.Count() - 1; i >= 0; --i) {
-        TGuide* g = LGui.GetGuide(i);
-        if (!g) continue;
-        const TIndexPastilles::TAuPoint* q1 = index.AuPoint(g->A1);
-        const TIndexPastilles::TAuPoint* q2 = index.AuPoint(g->A2);
-        if (q1) Rattacher(g->ID1, g->Num1, g->Face1, *q1);
-        if (q2) Rattacher(g->ID2, g->Num2, g->Face2, *q2);
-        if (q1 && q2) gardes.push_back(g);
-        else retires.push_back(g);
-    }
-    GarderGuides(LGui, gardes, retires);
+    RattacherGuideAvec(LGui, TIndexPastilles(LCom));
 }
 
 void TTypon::ReduireConnexion()
 {
-    CalculerReseau();
-    TListObjetV anciens;
-    LGui.Dupliquer(anciens);
+    // No pad moves here: one index serves the nets and the guide ends.
+    const TIndexPastilles index(LCom);
+    CalculerReseauAvec(LGui, LCom, index);
+    // The routed state of each pair of pad ends as it stands, the first
+    // guide of a pair giving it, for the guides that join the same pair
+    // after the reduction.
+    std::unordered_map<std::pair<uint64_t, uint64_t>, uint8_t, HachagePaire> premiers;
+    premiers.reserve(size_t(LGui.Count()));
+    for (int i = 0; i < LGui.Count(); ++i)
+        if (const TGuide* a = LGui.GetGuide(i)) premiers.emplace(ClePaire(*a), a->StateR);
 
     std::unordered_map<int32_t, std::vector<TPastille*>> pastillesDuReseau;
     for (int i = 0; i < LCom.Count(); ++i) {
@@ -214,14 +236,10 @@ void TTypon::ReduireConnexion()
     RemplacerElements(LGui, resultat);
     for (TGuide* g : remplaces) LGui.LibererObjet(g);
 
-    RattacherGuide();
-    std::unordered_map<std::pair<uint64_t, uint64_t>, const TGuide*, HachagePaire> premiers;
-    for (int i = 0; i < anciens.Count(); ++i)
-        if (const TGuide* a = anciens.Objet<TGuide>(i)) premiers.emplace(ClePaire(*a), a);
+    RattacherGuideAvec(LGui, index);
     for (int i = 0; i < LGui.Count(); ++i) {
         TGuide* g = LGui.GetGuide(i);
         const auto it = premiers.find(ClePaire(*g));
-        if (it != premiers.end()) g->StateR = it->second->StateR;
+        if (it != premiers.end()) g->StateR = it->second;
     }
-    anciens.FreeObjetPointe();
 }
