@@ -3,7 +3,9 @@
 // component carrying a track on each of its pads, against one full paint at
 // fit measured in the same run ("rapport"). The drop with "chevelu" ends by
 // asking for a full repaint, which the next paint event makes: the ratio
-// with that repaint is given too ("rapport_avec_repeinte").
+// with that repaint is given too ("rapport_avec_repeinte"). rapport should
+// stay at 2 or below; saisie_ms, pas_ms and pose_ms split one move into the
+// grab, the 20 steps and the drop, to show where its time goes.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
