@@ -532,6 +532,64 @@ TEST(FenetresGlisser, UneCommandeSurUneNouvelleBarreVideEnEstLeSeulLien)
     Traiter();
 }
 
+// A bar in keyboard-menu mode hands it over to the bar that takes a dropped button: its
+// menus close, and the new button is the selected control of the bar that has the focus.
+TEST(FenetresGlisser, LaBarreQuiRecoitLeBoutonPrendLeFocus)
+{
+    struct Cas {
+        const char* nom;
+        bool depuisMenu;
+    };
+    for (const Cas& cas : {Cas{"copie de Ouvrir du menu Fichier ouvert, posee sur Bloc", true},
+                           Cas{"bouton de la barre Fichier pose sur Bloc", false}}) {
+        SCOPED_TRACE(cas.nom);
+        CadreEmpreintes cadre;
+        TzbBarCustomizingForm* f = Personnaliser(cadre);
+        ASSERT_NE(f, nullptr);
+        TzbBarControl* actif = nullptr;
+        TzbBarControl* cible = cadre.FenetreBarre(6);
+        ASSERT_NE(cible, nullptr);
+        const QPoint p = ApresItem(cadre, cible, Noms(cible->ItemLinks()).front());
+        QPointer<TzbBarSubMenuControl> menu;
+        bool actifPendant = false, menuPendant = false;
+        if (cas.depuisMenu) {
+            QPoint centre;
+            menu = OuvrirFichier(cadre, actif, centre);
+            ASSERT_NE(menu, nullptr);
+            TzbBarItemControl* ouvrir = CadreEmpreintes::EntreeMenu(menu, "Ouvrir");
+            ASSERT_NE(ouvrir, nullptr);
+            ASSERT_TRUE(Glisser(menu, Centre(menu, ouvrir), QPoint(0, 6), [&] {
+                CleG(Qt::Key_Control, true, Qt::ControlModifier);
+                BougerG(p, Qt::ControlModifier);
+                actifPendant = actif->IsActive();
+                menuPendant = menu && menu->isVisible();
+                LacherG(p, Qt::ControlModifier);
+            }));
+            EXPECT_TRUE(menuPendant);
+        } else {
+            actif = cadre.FenetreBarre(0);
+            const QPoint depart = Centre(actif, cadre.Controle(actif->ItemLinks(), "BtnOuvrir"));
+            ASSERT_TRUE(Glisser(actif, depart, QPoint(0, 6), [&] {
+                BougerG(p);
+                actifPendant = actif->IsActive();
+                LacherG(p);
+            }));
+        }
+        EXPECT_TRUE(actifPendant);
+        EXPECT_TRUE(menu.isNull() || !menu->isVisible());
+        EXPECT_FALSE(actif->IsActive());
+        TzbBarItemControl* nouveau = cadre.Controle(cible->ItemLinks(), "BtnOuvrir");
+        ASSERT_NE(nouveau, nullptr);
+        EXPECT_TRUE(cible->IsActive());
+        EXPECT_EQ(ActiveBarWindow(), cible);
+        EXPECT_EQ(zbBarState(cadre.manager)->focusedBarControl, cible);
+        EXPECT_EQ(cible->SelectedControl(), nouveau);
+        EXPECT_EQ(cadre.manager->SelectedItem(), nouveau);
+        f->close();
+        Traiter();
+    }
+}
+
 // What the layout file must keep, read through the model: the options, then each bar
 // with its place and its links (item, caption, paint style, shown, group).
 std::string Modele(TzbBarManager* m)
@@ -711,6 +769,7 @@ TEST(FenetresGlisser, MarqueurDansUneBarreEtDansUnMenu)
             BougerG(sur);
             montre = w->DragLineShown();
             image = w->grab().toImage();
+            SauverEcran(cadre, "glisser_marqueur_barre.png");
             CleG(Qt::Key_Escape, true);
         }));
         EXPECT_TRUE(montre);
@@ -742,6 +801,7 @@ TEST(FenetresGlisser, MarqueurDansUneBarreEtDansUnMenu)
             BougerG(menu->mapToGlobal(QPoint(r.center().x(), r.top() + 2)));
             montre = menu->DragLineShown();
             image = menu->grab().toImage();
+            SauverEcran(cadre, "glisser_marqueur_menu.png");
             CleG(Qt::Key_Escape, true);
         }));
         EXPECT_TRUE(montre);
@@ -783,11 +843,85 @@ TEST(FenetresGlisser, LeBordDUneSaisieDonneSaLargeur)
         p.end();
         image.save(QString::fromStdString(DossierCaptures() + "/glisser_largeur_saisie.png"));
     }
+    SauverEcran(g, "glisser_largeur_saisie.png");
     Relacher(w, bord + QPoint(40, 0));
     Traiter();
     EXPECT_EQ(w->EditSizingFrame(), nullptr);
     EXPECT_EQ(g.Edit("EditSans")->LinkWidth(lien), avant + 40);
     EXPECT_TRUE(lien->UserDefine().Contains(udWidth));
+}
+
+// The window that sizes an edit loses the mouse before the release: the sizing ends
+// without a width, and the release, wherever it goes, changes nothing.
+TEST(FenetresGlisser, LaSourisPerdueAnnuleLaLargeurDUneSaisie)
+{
+    enum Perte { AutreFenetre, Desactivation, Cachee };
+    struct Cas {
+        const char* nom;
+        Perte perte;
+    };
+    for (const Cas& cas : {Cas{"une autre fenetre prend la souris", AutreFenetre},
+                           Cas{"l'application perd l'activation", Desactivation},
+                           Cas{"la barre disparait", Cachee}}) {
+        SCOPED_TRACE(cas.nom);
+        Galerie g;
+        ASSERT_NE(Personnaliser(g), nullptr);
+        TzbBarControl* w = g.BarreGalerie();
+        ASSERT_NE(w, nullptr);
+        TzbBarItemControl* c = g.Controle("EditSans");
+        ASSERT_NE(c, nullptr);
+        TzbBarItemLink* lien = c->ItemLink();
+        const int avant = g.Edit("EditSans")->LinkWidth(lien);
+        DeplacerSur(w, c);
+        Appuyer(w, Centre(w, c));
+        Relacher(w, Centre(w, c));
+        Traiter();
+        const QRect r = w->GetItemRect(c).translated(w->ClientArea().topLeft());
+        const QPoint bord(r.right() - 2, r.center().y());
+        Deplacer(w, bord);
+        Appuyer(w, bord);
+        EXPECT_EQ(QWidget::mouseGrabber(), w);
+        Deplacer(w, bord + QPoint(40, 0));
+        ASSERT_NE(w->EditSizingFrame(), nullptr);
+        g.manager->SetModified(false);
+        const QPoint loin = w->mapToGlobal(bord + QPoint(60, 0));
+        QWidget autre;
+        switch (cas.perte) {
+        case AutreFenetre:
+            autre.show();
+            autre.grabMouse();
+            // The mouse goes on to the window that took it, released there.
+            BougerG(loin);
+            LacherG(loin);
+            autre.releaseMouse();
+            break;
+        case Desactivation: {
+            QEvent e(QEvent::ApplicationDeactivate);
+            QApplication::sendEvent(qApp, &e);
+            EXPECT_EQ(w->EditSizingFrame(), nullptr);
+            // The release reaches the bar once the application is back.
+            Relacher(w, w->mapFromGlobal(loin));
+            break;
+        }
+        case Cachee:
+            // Its window goes with it: nothing of the sizing may stay behind.
+            w->Bar()->SetVisible(false);
+            Traiter();
+            break;
+        }
+        Traiter();
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+        EXPECT_EQ(g.Edit("EditSans")->LinkWidth(lien), avant);
+        EXPECT_FALSE(lien->UserDefine().Contains(udWidth));
+        if (cas.perte != Cachee) {
+            // Hiding a bar is a change of its own; nothing else was changed.
+            EXPECT_FALSE(g.manager->Modified());
+            EXPECT_EQ(w->EditSizingFrame(), nullptr);
+            // Later moves only show where an edge can be taken.
+            Deplacer(w, bord + QPoint(10, 0));
+            EXPECT_EQ(w->EditSizingFrame(), nullptr);
+        }
+    }
 }
 
 TEST(FenetresGlisser, RelacherALAncienneLargeurNeFaitQueRepeindre)
