@@ -3,12 +3,14 @@
 #include "toolbar/zbBarToolbar.h"
 
 #include <QApplication>
+#include <QPainter>
 
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarDragDrop.h"
 #include "toolbar/zbBarEdit.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarPaint.h"
 #include "toolbar/zbBarUnit.h"
 
 namespace toolbar {
@@ -39,6 +41,44 @@ protected:
 
 private:
     TzbBarControl* m_bar;
+};
+
+// The frame of the new width is its 2-pixel border alone, so that the item stays in
+// sight inside it. A window cannot invert what lies under it: the border takes the
+// inverse of the bars' face, which is what an inverted border shows over a bar.
+class TzbEditSizingFrame : public QRubberBand {
+public:
+    TzbEditSizingFrame() : QRubberBand(QRubberBand::Rectangle) {}
+
+protected:
+    bool event(QEvent* e) override
+    {
+        // The rubber band puts the style's mask back on these; the border's replaces it.
+        const bool r = QRubberBand::event(e);
+        switch (e->type()) {
+        case QEvent::Show:
+        case QEvent::Resize:
+        case QEvent::Move:
+        case QEvent::StyleChange:
+        case QEvent::PaletteChange:
+            if (mask() != Bord())
+                setMask(Bord());
+            break;
+        default: break;
+        }
+        return r;
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        const QColor face = SysColor(sc::BtnFace);
+        QPainter p(this);
+        p.setClipRegion(Bord());
+        p.fillRect(rect(), QColor(255 - face.red(), 255 - face.green(), 255 - face.blue()));
+    }
+
+private:
+    QRegion Bord() const { return QRegion(rect()).subtracted(QRegion(rect().adjusted(2, 2, -2, -2))); }
 };
 
 } // namespace
@@ -102,7 +142,7 @@ bool TzbBarControl::EditSizingMove(const QPoint& client)
     else
         cadre.setLeft(r.right() + 1 - (largeur + legende));
     if (!m_editSizingFrame)
-        m_editSizingFrame = std::make_unique<QRubberBand>(QRubberBand::Rectangle);
+        m_editSizingFrame = std::make_unique<TzbEditSizingFrame>();
     m_editSizingFrame->setGeometry(QRect(ClientToGlobal(cadre.topLeft()), cadre.size()));
     m_editSizingFrame->show();
     return true;

@@ -23,6 +23,7 @@
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarNameEd.h"
+#include "toolbar/zbBarPaint.h"
 #include "toolbar/zbBarQuickCust.h"
 #include "toolbar/zbBarSubItem.h"
 #include "toolbar/zbBarTimer.h"
@@ -36,6 +37,7 @@
 #include <QTabWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTest>
 #include <QTimer>
 
 namespace essai_fenetres {
@@ -51,14 +53,26 @@ void CleG(int key, bool enfoncee, Qt::KeyboardModifiers mods = Qt::NoModifier)
         ToucheRelachee(t, key, mods);
 }
 
+// On a real display the window manager places a window some time after it is shown:
+// the screen points the tests compute hold once it stands where it goes.
+void AttendrePlace(QWidget* w)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    (void)QTest::qWaitForWindowExposed(w, 2000);
+    Traiter();
+}
+
 // Customizing mode through the real form, moved away from the bars.
 TzbBarCustomizingForm* Personnaliser(CadreEmpreintes& c)
 {
+    AttendrePlace(c.fenetre.get());
     c.manager->Customizing(true);
     Traiter();
     TzbBarCustomizingForm* f = zbBarCustomizingForm();
     if (f) {
         f->move(c.fenetre->geometry().right() + 60, c.fenetre->geometry().top());
+        AttendrePlace(f);
         Traiter();
     }
     return f;
@@ -836,12 +850,22 @@ TEST(FenetresGlisser, LeBordDUneSaisieDonneSaLargeur)
     EXPECT_TRUE(w->EditSizingFrame()->isVisible());
     EXPECT_EQ(w->EditSizingFrame()->width(), r.width() + 40);
     {
-        // The bar with its selection frame, and the sizing frame drawn where it stands.
-        QImage image = w->grab().toImage();
+        // The bar with its selection frame, and the sizing frame drawn where it stands: its
+        // 2-pixel border alone, the item seen inside it.
+        const QImage barre = w->grab().toImage();
+        QImage image = barre;
+        const QRect cadre(w->mapFromGlobal(w->EditSizingFrame()->geometry().topLeft()), w->EditSizingFrame()->size());
         QPainter p(&image);
-        p.drawPixmap(w->mapFromGlobal(w->EditSizingFrame()->pos()), w->EditSizingFrame()->grab());
+        p.drawPixmap(cadre.topLeft(), w->EditSizingFrame()->grab());
         p.end();
-        image.save(QString::fromStdString(DossierCaptures() + "/glisser_largeur_saisie.png"));
+        const QColor face = SysColor(sc::BtnFace);
+        EXPECT_EQ(image.pixelColor(cadre.left() + 1, cadre.center().y()),
+                  QColor(255 - face.red(), 255 - face.green(), 255 - face.blue()));
+        EXPECT_EQ(image.pixelColor(cadre.right() - 1, cadre.top() + 1), image.pixelColor(cadre.left() + 1, cadre.top()));
+        for (const QPoint& dedans : {cadre.center(), QPoint(cadre.left() + 2, cadre.top() + 2),
+                                     QPoint(cadre.right() - 2, cadre.bottom() - 2)})
+            EXPECT_EQ(image.pixel(dedans), barre.pixel(dedans));
+        essai::ComparerImage(image, std::string(SUITE_TEST_DATA) + "/toolbar/glisser_largeur_saisie.png", "toolbar");
     }
     SauverEcran(g, "glisser_largeur_saisie.png");
     Relacher(w, bord + QPoint(40, 0));
