@@ -307,6 +307,52 @@ TEST(FenetresGlisser, FermerLeCadrePendantLeGlisserLAnnule)
     EXPECT_EQ(Noms(liens), kFichier);
 }
 
+// The loop loses the mouse over the document area, where a release would delete the
+// button: the drag ends without a drop, and the release goes where the mouse went.
+TEST(FenetresGlisser, LaSourisPerdueFinitLeGlisserSansDepot)
+{
+    for (const bool desactivation : {false, true}) {
+        SCOPED_TRACE(desactivation ? "l'application perd l'activation" : "une autre fenetre prend la souris");
+        CadreEmpreintes cadre;
+        ASSERT_NE(Personnaliser(cadre), nullptr);
+        cadre.manager->SetModified(false);
+        TzbBarControl* w = cadre.FenetreBarre(0);
+        TzbBarItemLinks* liens = w->ItemLinks();
+        QWidget autre;
+        int relachesAutre = 0;
+        struct Compteur : QObject {
+            int& n;
+            explicit Compteur(int& c) : n(c) {}
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                n += e->type() == QEvent::MouseButtonRelease;
+                return false;
+            }
+        } compteur(relachesAutre);
+        autre.installEventFilter(&compteur);
+        EXPECT_TRUE(Glisser(w, Centre(w, cadre.Controle(liens, "BtnOuvrir")), QPoint(6, 0), [&] {
+            BougerG(Document(cadre));
+            if (desactivation) {
+                QEvent e(QEvent::ApplicationDeactivate);
+                QApplication::sendEvent(qApp, &e);
+            } else {
+                autre.show();
+                autre.grabMouse();
+            }
+            LacherG(Document(cadre));
+        }));
+        autre.releaseMouse();
+        EXPECT_FALSE(cadre.manager->Dragging());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(Noms(liens), kFichier);
+        EXPECT_FALSE(cadre.manager->Modified());
+        if (!desactivation)
+            EXPECT_EQ(relachesAutre, 1);
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+        EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
+    }
+}
+
 // The main menu's "&Fichier", pressed in customizing mode, opens its menu.
 TzbBarSubMenuControl* OuvrirFichier(CadreEmpreintes& cadre, TzbBarControl*& barreMenu, QPoint& centre)
 {
