@@ -346,8 +346,9 @@ TEST(FenetresGlisser, LaSourisPerdueFinitLeGlisserSansDepot)
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         EXPECT_EQ(Noms(liens), kFichier);
         EXPECT_FALSE(cadre.manager->Modified());
-        if (!desactivation)
+        if (!desactivation) {
             EXPECT_EQ(relachesAutre, 1);
+        }
         EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
         EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
     }
@@ -869,25 +870,46 @@ TEST(FenetresGlisser, MarqueurDansUneBarreEtDansUnMenu)
     }
 }
 
-TEST(FenetresGlisser, LeBordDUneSaisieDonneSaLargeur)
+// The gallery's "EditSans" selected in customizing mode, the mouse resting just inside its
+// right edge (`bord`, in the bar window's coordinates, where `r` is its item rectangle);
+// `largeur` is its link's width then.
+struct BordDeSaisie {
+    TzbBarControl* w = nullptr;
+    TzbBarItemControl* c = nullptr;
+    TzbBarItemLink* lien = nullptr;
+    int largeur = 0;
+    QRect r;
+    QPoint bord;
+};
+
+BordDeSaisie PrendreBordDeSaisie(Galerie& g)
 {
-    Galerie g;
-    ASSERT_NE(Personnaliser(g), nullptr);
-    TzbBarControl* w = g.BarreGalerie();
-    ASSERT_NE(w, nullptr);
-    TzbBarItemControl* c = g.Controle("EditSans");
-    ASSERT_NE(c, nullptr);
-    TzbBarItemLink* lien = c->ItemLink();
-    const int avant = g.Edit("EditSans")->LinkWidth(lien);
-    // Select the edit, then take its right edge.
+    BordDeSaisie s;
+    TzbBarControl* w = Personnaliser(g) ? g.BarreGalerie() : nullptr;
+    TzbBarItemControl* c = w ? g.Controle("EditSans") : nullptr;
+    if (!c)
+        return s;
     DeplacerSur(w, c);
     Appuyer(w, Centre(w, c));
     Relacher(w, Centre(w, c));
     Traiter();
-    ASSERT_EQ(g.manager->SelectedItem(), c);
-    const QRect r = w->GetItemRect(c).translated(w->ClientArea().topLeft());
-    const QPoint bord(r.right() - 2, r.center().y());
-    Deplacer(w, bord);
+    s.w = w;
+    s.c = c;
+    s.lien = c->ItemLink();
+    s.largeur = g.Edit("EditSans")->LinkWidth(s.lien);
+    s.r = w->GetItemRect(c).translated(w->ClientArea().topLeft());
+    s.bord = QPoint(s.r.right() - 2, s.r.center().y());
+    Deplacer(w, s.bord);
+    return s;
+}
+
+TEST(FenetresGlisser, LeBordDUneSaisieDonneSaLargeur)
+{
+    Galerie g;
+    const BordDeSaisie s = PrendreBordDeSaisie(g);
+    ASSERT_NE(s.w, nullptr);
+    ASSERT_EQ(g.manager->SelectedItem(), s.c);
+    auto [w, c, lien, avant, r, bord] = s;
     EXPECT_EQ(w->cursor().pixmap().toImage(), zbBarDragCursorShape(zbBarEditSizingCursor).pixmap().toImage());
     Appuyer(w, bord);
     Deplacer(w, bord + QPoint(20, 0));
@@ -935,20 +957,9 @@ TEST(FenetresGlisser, LaSourisPerdueAnnuleLaLargeurDUneSaisie)
                            Cas{"la barre disparait", Cachee}}) {
         SCOPED_TRACE(cas.nom);
         Galerie g;
-        ASSERT_NE(Personnaliser(g), nullptr);
-        TzbBarControl* w = g.BarreGalerie();
-        ASSERT_NE(w, nullptr);
-        TzbBarItemControl* c = g.Controle("EditSans");
-        ASSERT_NE(c, nullptr);
-        TzbBarItemLink* lien = c->ItemLink();
-        const int avant = g.Edit("EditSans")->LinkWidth(lien);
-        DeplacerSur(w, c);
-        Appuyer(w, Centre(w, c));
-        Relacher(w, Centre(w, c));
-        Traiter();
-        const QRect r = w->GetItemRect(c).translated(w->ClientArea().topLeft());
-        const QPoint bord(r.right() - 2, r.center().y());
-        Deplacer(w, bord);
+        const BordDeSaisie s = PrendreBordDeSaisie(g);
+        ASSERT_NE(s.w, nullptr);
+        auto [w, c, lien, avant, r, bord] = s;
         Appuyer(w, bord);
         EXPECT_EQ(QWidget::mouseGrabber(), w);
         Deplacer(w, bord + QPoint(40, 0));
@@ -997,15 +1008,9 @@ TEST(FenetresGlisser, LaSourisPerdueAnnuleLaLargeurDUneSaisie)
 TEST(FenetresGlisser, RelacherALAncienneLargeurNeFaitQueRepeindre)
 {
     Galerie g2;
-    ASSERT_NE(Personnaliser(g2), nullptr);
-    TzbBarControl* w2 = g2.BarreGalerie();
-    TzbBarItemControl* c2 = g2.Controle("EditSans");
-    DeplacerSur(w2, c2);
-    Appuyer(w2, Centre(w2, c2));
-    Relacher(w2, Centre(w2, c2));
-    const QRect r2 = w2->GetItemRect(c2).translated(w2->ClientArea().topLeft());
-    const QPoint bord2(r2.right() - 2, r2.center().y());
-    Deplacer(w2, bord2);
+    const BordDeSaisie s = PrendreBordDeSaisie(g2);
+    ASSERT_NE(s.w, nullptr);
+    auto [w2, c2, lien2, avant2, r2, bord2] = s;
     Appuyer(w2, bord2);
     Deplacer(w2, bord2 + QPoint(30, 0));
     ASSERT_NE(w2->EditSizingFrame(), nullptr);
