@@ -509,6 +509,17 @@ void TzbBarDragLoop::Drop()
         if (autreCollection || m_ctrl || !lien)
             t->RepaintBar();
         m_manager->SetModified(true);
+        // The keyboard selection follows the new command onto its bar.
+        TCustomzbBarWindow* actif = ActiveBarWindow();
+        auto* barre = dynamic_cast<TzbBarControl*>(t);
+        if (actif && barre && actif != barre) {
+            actif->HideAll();
+            if (BarWindowExists(barre) && n->Control()) {
+                // Closing the other chain let go of the manager's selection, not of the bar's.
+                m_manager->SetSelectedItem(n->Control());
+                barre->BarGetFocus(n->Control());
+            }
+        }
         return;
     }
     // Dropped on itself: a nudge along the bar switches the group start.

@@ -21,15 +21,17 @@ void TzbBarGrabLoop::Exec()
 
 bool TzbBarGrabLoop::StillGrabbed()
 {
-    if (m_capture && QWidget::mouseGrabber() == m_capture)
+    if (!m_lost && m_capture && QWidget::mouseGrabber() == m_capture)
         return true;
+    m_lost = true;
     m_loop.quit();
     return false;
 }
 
 bool TzbBarGrabLoop::eventFilter(QObject* o, QEvent* e)
 {
-    if (!Running())
+    // Once the mouse is lost, what is still on its way belongs to whoever holds it now.
+    if (!Running() || m_lost)
         return false;
     switch (e->type()) {
     case QEvent::MouseMove:
@@ -38,11 +40,18 @@ bool TzbBarGrabLoop::eventFilter(QObject* o, QEvent* e)
         MouseMove(static_cast<QMouseEvent*>(e));
         return true;
     case QEvent::MouseButtonRelease:
+        if (!StillGrabbed())
+            return false;
         MouseRelease();
         return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        return true;
+        return StillGrabbed();
+    case QEvent::ApplicationDeactivate:
+        // The window system takes the mouse from an application that loses the activation.
+        m_lost = true;
+        m_loop.quit();
+        return false;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         Key(static_cast<QKeyEvent*>(e));

@@ -20,7 +20,7 @@ protected:
     void Exec();
     void Quit() { m_loop.quit(); }
     bool Running() const { return m_loop.isRunning(); }
-    // The capture window still holds the mouse; otherwise the loop ends.
+    // The capture window still holds the mouse; otherwise the loop ends, as lost.
     bool StillGrabbed();
 
     // What the loop does with the mouse and the keys; presses are swallowed, a close
@@ -35,6 +35,7 @@ protected:
 
 private:
     QEventLoop m_loop;
+    bool m_lost = false;
 };
 
 } // namespace toolbar

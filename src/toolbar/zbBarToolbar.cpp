@@ -55,6 +55,7 @@ TzbBarControl::~TzbBarControl()
 
 void TzbBarControl::BeforeFreeToolbar()
 {
+    EditSizingCaptureLost();
     zbBarCloseQuickCustomization(this);
     if (m_dockControl)
         m_dockControl->DeleteBarControl(this, nullptr, true);

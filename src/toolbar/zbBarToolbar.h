@@ -183,18 +183,24 @@ private:
     int m_editSizingWidth = 0;
     int m_editSizingOffset = 0;
     std::unique_ptr<QRubberBand> m_editSizingFrame;
+    // Watches the application while an edge is held (a child of this window, installed only then).
+    QObject* m_editSizingWatch = nullptr;
 
 public:
     // The selected edit item of a customized bar, whose edges size it.
     TzbBarItemControl* EditSizingControl() const;
     // The frame shown while an edit item is sized (nullptr when none).
     QRubberBand* EditSizingFrame() const { return m_editSizingFrame.get(); }
+    // The window lost the mouse while an edge was held: the sizing ends without a new width.
+    void EditSizingCaptureLost();
 
 private:
     // Edit sizing on the mouse (true: the event is used up).
     bool EditSizingMove(const QPoint& client);
     bool EditSizingPress(const QPoint& client);
     bool EditSizingRelease();
+    // Lets the mouse go and stops watching for its loss.
+    void EditSizingEnd();
 };
 
 // Shows (show) or hides the manager's floating bars as its form gains or loses the

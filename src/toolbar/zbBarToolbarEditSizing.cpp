@@ -2,14 +2,86 @@
 // link a width of its own. A rubber-band frame shows the new width until the release.
 #include "toolbar/zbBarToolbar.h"
 
+#include <QApplication>
+#include <QPainter>
+
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarDragDrop.h"
 #include "toolbar/zbBarEdit.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarPaint.h"
 #include "toolbar/zbBarUnit.h"
 
 namespace toolbar {
+
+namespace {
+
+// Qt tells a window nothing when it loses the mouse: while an edge is held, every
+// event of the application is a chance to notice that another window took the mouse
+// (a grab, a popup), that the application lost the activation (the release will go
+// to another program) or that the bar went out of sight.
+class TzbEditSizingWatch : public QObject {
+public:
+    explicit TzbEditSizingWatch(TzbBarControl* bar) : QObject(bar), m_bar(bar) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        bool perdue = false;
+        switch (e->type()) {
+        case QEvent::ApplicationDeactivate: perdue = true; break;
+        case QEvent::Hide: perdue = o == m_bar; break;
+        default: perdue = QWidget::mouseGrabber() != m_bar || QApplication::activePopupWidget(); break;
+        }
+        if (perdue)
+            m_bar->EditSizingCaptureLost();
+        return false;
+    }
+
+private:
+    TzbBarControl* m_bar;
+};
+
+// The frame of the new width is its 2-pixel border alone, so that the item stays in
+// sight inside it. A window cannot invert what lies under it: the border takes the
+// inverse of the bars' face, which is what an inverted border shows over a bar.
+class TzbEditSizingFrame : public QRubberBand {
+public:
+    TzbEditSizingFrame() : QRubberBand(QRubberBand::Rectangle) {}
+
+protected:
+    bool event(QEvent* e) override
+    {
+        // The rubber band puts the style's mask back on these; the border's replaces it.
+        const bool r = QRubberBand::event(e);
+        switch (e->type()) {
+        case QEvent::Show:
+        case QEvent::Resize:
+        case QEvent::Move:
+        case QEvent::StyleChange:
+        case QEvent::PaletteChange:
+            if (mask() != Bord())
+                setMask(Bord());
+            break;
+        default: break;
+        }
+        return r;
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        const QColor face = SysColor(sc::BtnFace);
+        QPainter p(this);
+        p.setClipRegion(Bord());
+        p.fillRect(rect(), QColor(255 - face.red(), 255 - face.green(), 255 - face.blue()));
+    }
+
+private:
+    QRegion Bord() const { return QRegion(rect()).subtracted(QRegion(rect().adjusted(2, 2, -2, -2))); }
+};
+
+} // namespace
 
 TzbBarItemControl* TzbBarControl::EditSizingControl() const
 {
@@ -52,6 +124,7 @@ bool TzbBarControl::EditSizingMove(const QPoint& client)
     if (!c) {
         m_editSizing = false;
         m_editSizingFrame.reset();
+        EditSizingEnd();
         return true;
     }
     const QRect r = GetItemRect(c);
@@ -69,7 +142,7 @@ bool TzbBarControl::EditSizingMove(const QPoint& client)
     else
         cadre.setLeft(r.right() + 1 - (largeur + legende));
     if (!m_editSizingFrame)
-        m_editSizingFrame = std::make_unique<QRubberBand>(QRubberBand::Rectangle);
+        m_editSizingFrame = std::make_unique<TzbEditSizingFrame>();
     m_editSizingFrame->setGeometry(QRect(ClientToGlobal(cadre.topLeft()), cadre.size()));
     m_editSizingFrame->show();
     return true;
@@ -84,7 +157,32 @@ bool TzbBarControl::EditSizingPress(const QPoint& client)
     m_editSizingOffset = m_rightBorderSizing ? r.right() + 1 - client.x() : r.left() - client.x();
     m_editSizing = true;
     m_editSizingWidth = 0;
+    // Held by this window until the release, whatever the mouse passes over.
+    grabMouse();
+    if (!m_editSizingWatch)
+        m_editSizingWatch = new TzbEditSizingWatch(this);
+    qApp->installEventFilter(m_editSizingWatch);
     return true;
+}
+
+void TzbBarControl::EditSizingEnd()
+{
+    if (m_editSizingWatch)
+        qApp->removeEventFilter(m_editSizingWatch);
+    if (QWidget::mouseGrabber() == this)
+        releaseMouse();
+}
+
+void TzbBarControl::EditSizingCaptureLost()
+{
+    if (!m_editSizing)
+        return;
+    m_editSizing = false;
+    m_editSizingFrame.reset();
+    m_editSizingWidth = 0;
+    EditSizingEnd();
+    if (TzbBarItemControl* c = m_freed ? nullptr : EditSizingControl())
+        RepaintItem(c);
 }
 
 bool TzbBarControl::EditSizingRelease()
@@ -93,6 +191,7 @@ bool TzbBarControl::EditSizingRelease()
         return false;
     m_editSizing = false;
     m_editSizingFrame.reset();
+    EditSizingEnd();
     const int largeur = m_editSizingWidth;
     m_editSizingWidth = 0;
     TzbBarItemControl* c = EditSizingControl();

@@ -23,6 +23,7 @@
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarNameEd.h"
+#include "toolbar/zbBarPaint.h"
 #include "toolbar/zbBarQuickCust.h"
 #include "toolbar/zbBarSubItem.h"
 #include "toolbar/zbBarTimer.h"
@@ -36,6 +37,7 @@
 #include <QTabWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTest>
 #include <QTimer>
 
 namespace essai_fenetres {
@@ -51,14 +53,26 @@ void CleG(int key, bool enfoncee, Qt::KeyboardModifiers mods = Qt::NoModifier)
         ToucheRelachee(t, key, mods);
 }
 
+// On a real display the window manager places a window some time after it is shown:
+// the screen points the tests compute hold once it stands where it goes.
+void AttendrePlace(QWidget* w)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    (void)QTest::qWaitForWindowExposed(w, 2000);
+    Traiter();
+}
+
 // Customizing mode through the real form, moved away from the bars.
 TzbBarCustomizingForm* Personnaliser(CadreEmpreintes& c)
 {
+    AttendrePlace(c.fenetre.get());
     c.manager->Customizing(true);
     Traiter();
     TzbBarCustomizingForm* f = zbBarCustomizingForm();
     if (f) {
         f->move(c.fenetre->geometry().right() + 60, c.fenetre->geometry().top());
+        AttendrePlace(f);
         Traiter();
     }
     return f;
@@ -291,6 +305,53 @@ TEST(FenetresGlisser, FermerLeCadrePendantLeGlisserLAnnule)
     EXPECT_FALSE(cadre.manager->Dragging());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(Noms(liens), kFichier);
+}
+
+// The loop loses the mouse over the document area, where a release would delete the
+// button: the drag ends without a drop, and the release goes where the mouse went.
+TEST(FenetresGlisser, LaSourisPerdueFinitLeGlisserSansDepot)
+{
+    for (const bool desactivation : {false, true}) {
+        SCOPED_TRACE(desactivation ? "l'application perd l'activation" : "une autre fenetre prend la souris");
+        CadreEmpreintes cadre;
+        ASSERT_NE(Personnaliser(cadre), nullptr);
+        cadre.manager->SetModified(false);
+        TzbBarControl* w = cadre.FenetreBarre(0);
+        TzbBarItemLinks* liens = w->ItemLinks();
+        QWidget autre;
+        int relachesAutre = 0;
+        struct Compteur : QObject {
+            int& n;
+            explicit Compteur(int& c) : n(c) {}
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                n += e->type() == QEvent::MouseButtonRelease;
+                return false;
+            }
+        } compteur(relachesAutre);
+        autre.installEventFilter(&compteur);
+        EXPECT_TRUE(Glisser(w, Centre(w, cadre.Controle(liens, "BtnOuvrir")), QPoint(6, 0), [&] {
+            BougerG(Document(cadre));
+            if (desactivation) {
+                QEvent e(QEvent::ApplicationDeactivate);
+                QApplication::sendEvent(qApp, &e);
+            } else {
+                autre.show();
+                autre.grabMouse();
+            }
+            LacherG(Document(cadre));
+        }));
+        autre.releaseMouse();
+        EXPECT_FALSE(cadre.manager->Dragging());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(Noms(liens), kFichier);
+        EXPECT_FALSE(cadre.manager->Modified());
+        if (!desactivation) {
+            EXPECT_EQ(relachesAutre, 1);
+        }
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+        EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
+    }
 }
 
 // The main menu's "&Fichier", pressed in customizing mode, opens its menu.
@@ -532,6 +593,64 @@ TEST(FenetresGlisser, UneCommandeSurUneNouvelleBarreVideEnEstLeSeulLien)
     Traiter();
 }
 
+// A bar in keyboard-menu mode hands it over to the bar that takes a dropped button: its
+// menus close, and the new button is the selected control of the bar that has the focus.
+TEST(FenetresGlisser, LaBarreQuiRecoitLeBoutonPrendLeFocus)
+{
+    struct Cas {
+        const char* nom;
+        bool depuisMenu;
+    };
+    for (const Cas& cas : {Cas{"copie de Ouvrir du menu Fichier ouvert, posee sur Bloc", true},
+                           Cas{"bouton de la barre Fichier pose sur Bloc", false}}) {
+        SCOPED_TRACE(cas.nom);
+        CadreEmpreintes cadre;
+        TzbBarCustomizingForm* f = Personnaliser(cadre);
+        ASSERT_NE(f, nullptr);
+        TzbBarControl* actif = nullptr;
+        TzbBarControl* cible = cadre.FenetreBarre(6);
+        ASSERT_NE(cible, nullptr);
+        const QPoint p = ApresItem(cadre, cible, Noms(cible->ItemLinks()).front());
+        QPointer<TzbBarSubMenuControl> menu;
+        bool actifPendant = false, menuPendant = false;
+        if (cas.depuisMenu) {
+            QPoint centre;
+            menu = OuvrirFichier(cadre, actif, centre);
+            ASSERT_NE(menu, nullptr);
+            TzbBarItemControl* ouvrir = CadreEmpreintes::EntreeMenu(menu, "Ouvrir");
+            ASSERT_NE(ouvrir, nullptr);
+            ASSERT_TRUE(Glisser(menu, Centre(menu, ouvrir), QPoint(0, 6), [&] {
+                CleG(Qt::Key_Control, true, Qt::ControlModifier);
+                BougerG(p, Qt::ControlModifier);
+                actifPendant = actif->IsActive();
+                menuPendant = menu && menu->isVisible();
+                LacherG(p, Qt::ControlModifier);
+            }));
+            EXPECT_TRUE(menuPendant);
+        } else {
+            actif = cadre.FenetreBarre(0);
+            const QPoint depart = Centre(actif, cadre.Controle(actif->ItemLinks(), "BtnOuvrir"));
+            ASSERT_TRUE(Glisser(actif, depart, QPoint(0, 6), [&] {
+                BougerG(p);
+                actifPendant = actif->IsActive();
+                LacherG(p);
+            }));
+        }
+        EXPECT_TRUE(actifPendant);
+        EXPECT_TRUE(menu.isNull() || !menu->isVisible());
+        EXPECT_FALSE(actif->IsActive());
+        TzbBarItemControl* nouveau = cadre.Controle(cible->ItemLinks(), "BtnOuvrir");
+        ASSERT_NE(nouveau, nullptr);
+        EXPECT_TRUE(cible->IsActive());
+        EXPECT_EQ(ActiveBarWindow(), cible);
+        EXPECT_EQ(zbBarState(cadre.manager)->focusedBarControl, cible);
+        EXPECT_EQ(cible->SelectedControl(), nouveau);
+        EXPECT_EQ(cadre.manager->SelectedItem(), nouveau);
+        f->close();
+        Traiter();
+    }
+}
+
 // What the layout file must keep, read through the model: the options, then each bar
 // with its place and its links (item, caption, paint style, shown, group).
 std::string Modele(TzbBarManager* m)
@@ -711,6 +830,7 @@ TEST(FenetresGlisser, MarqueurDansUneBarreEtDansUnMenu)
             BougerG(sur);
             montre = w->DragLineShown();
             image = w->grab().toImage();
+            SauverEcran(cadre, "glisser_marqueur_barre.png");
             CleG(Qt::Key_Escape, true);
         }));
         EXPECT_TRUE(montre);
@@ -742,6 +862,7 @@ TEST(FenetresGlisser, MarqueurDansUneBarreEtDansUnMenu)
             BougerG(menu->mapToGlobal(QPoint(r.center().x(), r.top() + 2)));
             montre = menu->DragLineShown();
             image = menu->grab().toImage();
+            SauverEcran(cadre, "glisser_marqueur_menu.png");
             CleG(Qt::Key_Escape, true);
         }));
         EXPECT_TRUE(montre);
@@ -749,25 +870,46 @@ TEST(FenetresGlisser, MarqueurDansUneBarreEtDansUnMenu)
     }
 }
 
-TEST(FenetresGlisser, LeBordDUneSaisieDonneSaLargeur)
+// The gallery's "EditSans" selected in customizing mode, the mouse resting just inside its
+// right edge (`bord`, in the bar window's coordinates, where `r` is its item rectangle);
+// `largeur` is its link's width then.
+struct BordDeSaisie {
+    TzbBarControl* w = nullptr;
+    TzbBarItemControl* c = nullptr;
+    TzbBarItemLink* lien = nullptr;
+    int largeur = 0;
+    QRect r;
+    QPoint bord;
+};
+
+BordDeSaisie PrendreBordDeSaisie(Galerie& g)
 {
-    Galerie g;
-    ASSERT_NE(Personnaliser(g), nullptr);
-    TzbBarControl* w = g.BarreGalerie();
-    ASSERT_NE(w, nullptr);
-    TzbBarItemControl* c = g.Controle("EditSans");
-    ASSERT_NE(c, nullptr);
-    TzbBarItemLink* lien = c->ItemLink();
-    const int avant = g.Edit("EditSans")->LinkWidth(lien);
-    // Select the edit, then take its right edge.
+    BordDeSaisie s;
+    TzbBarControl* w = Personnaliser(g) ? g.BarreGalerie() : nullptr;
+    TzbBarItemControl* c = w ? g.Controle("EditSans") : nullptr;
+    if (!c)
+        return s;
     DeplacerSur(w, c);
     Appuyer(w, Centre(w, c));
     Relacher(w, Centre(w, c));
     Traiter();
-    ASSERT_EQ(g.manager->SelectedItem(), c);
-    const QRect r = w->GetItemRect(c).translated(w->ClientArea().topLeft());
-    const QPoint bord(r.right() - 2, r.center().y());
-    Deplacer(w, bord);
+    s.w = w;
+    s.c = c;
+    s.lien = c->ItemLink();
+    s.largeur = g.Edit("EditSans")->LinkWidth(s.lien);
+    s.r = w->GetItemRect(c).translated(w->ClientArea().topLeft());
+    s.bord = QPoint(s.r.right() - 2, s.r.center().y());
+    Deplacer(w, s.bord);
+    return s;
+}
+
+TEST(FenetresGlisser, LeBordDUneSaisieDonneSaLargeur)
+{
+    Galerie g;
+    const BordDeSaisie s = PrendreBordDeSaisie(g);
+    ASSERT_NE(s.w, nullptr);
+    ASSERT_EQ(g.manager->SelectedItem(), s.c);
+    auto [w, c, lien, avant, r, bord] = s;
     EXPECT_EQ(w->cursor().pixmap().toImage(), zbBarDragCursorShape(zbBarEditSizingCursor).pixmap().toImage());
     Appuyer(w, bord);
     Deplacer(w, bord + QPoint(20, 0));
@@ -776,13 +918,24 @@ TEST(FenetresGlisser, LeBordDUneSaisieDonneSaLargeur)
     EXPECT_TRUE(w->EditSizingFrame()->isVisible());
     EXPECT_EQ(w->EditSizingFrame()->width(), r.width() + 40);
     {
-        // The bar with its selection frame, and the sizing frame drawn where it stands.
-        QImage image = w->grab().toImage();
+        // The bar with its selection frame, and the sizing frame drawn where it stands: its
+        // 2-pixel border alone, the item seen inside it.
+        const QImage barre = w->grab().toImage();
+        QImage image = barre;
+        const QRect cadre(w->mapFromGlobal(w->EditSizingFrame()->geometry().topLeft()), w->EditSizingFrame()->size());
         QPainter p(&image);
-        p.drawPixmap(w->mapFromGlobal(w->EditSizingFrame()->pos()), w->EditSizingFrame()->grab());
+        p.drawPixmap(cadre.topLeft(), w->EditSizingFrame()->grab());
         p.end();
-        image.save(QString::fromStdString(DossierCaptures() + "/glisser_largeur_saisie.png"));
+        const QColor face = SysColor(sc::BtnFace);
+        EXPECT_EQ(image.pixelColor(cadre.left() + 1, cadre.center().y()),
+                  QColor(255 - face.red(), 255 - face.green(), 255 - face.blue()));
+        EXPECT_EQ(image.pixelColor(cadre.right() - 1, cadre.top() + 1), image.pixelColor(cadre.left() + 1, cadre.top()));
+        for (const QPoint& dedans : {cadre.center(), QPoint(cadre.left() + 2, cadre.top() + 2),
+                                     QPoint(cadre.right() - 2, cadre.bottom() - 2)})
+            EXPECT_EQ(image.pixel(dedans), barre.pixel(dedans));
+        essai::ComparerImage(image, std::string(SUITE_TEST_DATA) + "/toolbar/glisser_largeur_saisie.png", "toolbar");
     }
+    SauverEcran(g, "glisser_largeur_saisie.png");
     Relacher(w, bord + QPoint(40, 0));
     Traiter();
     EXPECT_EQ(w->EditSizingFrame(), nullptr);
@@ -790,18 +943,74 @@ TEST(FenetresGlisser, LeBordDUneSaisieDonneSaLargeur)
     EXPECT_TRUE(lien->UserDefine().Contains(udWidth));
 }
 
+// The window that sizes an edit loses the mouse before the release: the sizing ends
+// without a width, and the release, wherever it goes, changes nothing.
+TEST(FenetresGlisser, LaSourisPerdueAnnuleLaLargeurDUneSaisie)
+{
+    enum Perte { AutreFenetre, Desactivation, Cachee };
+    struct Cas {
+        const char* nom;
+        Perte perte;
+    };
+    for (const Cas& cas : {Cas{"une autre fenetre prend la souris", AutreFenetre},
+                           Cas{"l'application perd l'activation", Desactivation},
+                           Cas{"la barre disparait", Cachee}}) {
+        SCOPED_TRACE(cas.nom);
+        Galerie g;
+        const BordDeSaisie s = PrendreBordDeSaisie(g);
+        ASSERT_NE(s.w, nullptr);
+        auto [w, c, lien, avant, r, bord] = s;
+        Appuyer(w, bord);
+        EXPECT_EQ(QWidget::mouseGrabber(), w);
+        Deplacer(w, bord + QPoint(40, 0));
+        ASSERT_NE(w->EditSizingFrame(), nullptr);
+        g.manager->SetModified(false);
+        const QPoint loin = w->mapToGlobal(bord + QPoint(60, 0));
+        QWidget autre;
+        switch (cas.perte) {
+        case AutreFenetre:
+            autre.show();
+            autre.grabMouse();
+            // The mouse goes on to the window that took it, released there.
+            BougerG(loin);
+            LacherG(loin);
+            autre.releaseMouse();
+            break;
+        case Desactivation: {
+            QEvent e(QEvent::ApplicationDeactivate);
+            QApplication::sendEvent(qApp, &e);
+            EXPECT_EQ(w->EditSizingFrame(), nullptr);
+            // The release reaches the bar once the application is back.
+            Relacher(w, w->mapFromGlobal(loin));
+            break;
+        }
+        case Cachee:
+            // Its window goes with it: nothing of the sizing may stay behind.
+            w->Bar()->SetVisible(false);
+            Traiter();
+            break;
+        }
+        Traiter();
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+        EXPECT_EQ(g.Edit("EditSans")->LinkWidth(lien), avant);
+        EXPECT_FALSE(lien->UserDefine().Contains(udWidth));
+        if (cas.perte != Cachee) {
+            // Hiding a bar is a change of its own; nothing else was changed.
+            EXPECT_FALSE(g.manager->Modified());
+            EXPECT_EQ(w->EditSizingFrame(), nullptr);
+            // Later moves only show where an edge can be taken.
+            Deplacer(w, bord + QPoint(10, 0));
+            EXPECT_EQ(w->EditSizingFrame(), nullptr);
+        }
+    }
+}
+
 TEST(FenetresGlisser, RelacherALAncienneLargeurNeFaitQueRepeindre)
 {
     Galerie g2;
-    ASSERT_NE(Personnaliser(g2), nullptr);
-    TzbBarControl* w2 = g2.BarreGalerie();
-    TzbBarItemControl* c2 = g2.Controle("EditSans");
-    DeplacerSur(w2, c2);
-    Appuyer(w2, Centre(w2, c2));
-    Relacher(w2, Centre(w2, c2));
-    const QRect r2 = w2->GetItemRect(c2).translated(w2->ClientArea().topLeft());
-    const QPoint bord2(r2.right() - 2, r2.center().y());
-    Deplacer(w2, bord2);
+    const BordDeSaisie s = PrendreBordDeSaisie(g2);
+    ASSERT_NE(s.w, nullptr);
+    auto [w2, c2, lien2, avant2, r2, bord2] = s;
     Appuyer(w2, bord2);
     Deplacer(w2, bord2 + QPoint(30, 0));
     ASSERT_NE(w2->EditSizingFrame(), nullptr);
