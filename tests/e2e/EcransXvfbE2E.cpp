@@ -1,7 +1,9 @@
 // The layout frame on a real X server (Xvfb) with a window manager (openbox):
 // the frame's title as the window system holds it, and screenshots of what a
-// newcomer sees, kept as reference images. Skipped when Xvfb or the window
-// manager cannot be started here.
+// newcomer sees, kept as reference images. The screen is started as
+// scripts/run starts it, and what its framebuffer file shows (the picture that
+// script tells a user to take) must be what the X server hands out. Skipped
+// when Xvfb or the window manager cannot be started here.
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -85,7 +87,7 @@ TEST(EcransXvfbE2E, LeCadreSousUnVraiGestionnaireDeFenetres)
 {
     if (!fs::exists(Programme.toStdString()))
         GTEST_SKIP() << "no layout program in this build";
-    for (const char* outil : {"Xvfb", "openbox", "xprop"})
+    for (const char* outil : {"Xvfb", "openbox", "xprop", "xwdtopnm"})
         if (!Existe(QString::fromLatin1(outil)))
             GTEST_SKIP() << outil << " is not installed";
     essai::EnvironnementTemporaire env;
@@ -94,7 +96,9 @@ TEST(EcransXvfbE2E, LeCadreSousUnVraiGestionnaireDeFenetres)
     fs::copy_file(fs::path(SUITE_TEST_DATA) / "layout" / "carte_essai.pv5", cartes / "carte.pv5");
     fs::copy_file(fs::path(SUITE_TEST_DATA) / "layout" / "carte_essai.pv5", cartes / "alim é.pv5");
     const fs::path sortie = env.racine / "ecrans";
+    const fs::path pixels = env.racine / "pixels";
     fs::create_directories(sortie);
+    fs::create_directories(pixels);
 
     // A display number no other X server uses.
     int n = 77;
@@ -107,7 +111,8 @@ TEST(EcransXvfbE2E, LeCadreSousUnVraiGestionnaireDeFenetres)
     Arriere arriere;
     arriere.Lancer(QStringLiteral("Xvfb"),
                    {ecran, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1600x1000x24"),
-                    QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+                    QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-fbdir"),
+                    QString::fromStdString(pixels.string())},
                    envX);
     if (!Attendre([&] { return fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); }))
         GTEST_SKIP() << "Xvfb could not start";
@@ -125,7 +130,8 @@ TEST(EcransXvfbE2E, LeCadreSousUnVraiGestionnaireDeFenetres)
     QProcess* p = arriere.Lancer(Programme,
                                  {QString::fromStdString(sortie.string()),
                                   QString::fromStdString((cartes / "carte.pv5").string()),
-                                  QString::fromStdString((cartes / "alim é.pv5").string())},
+                                  QString::fromStdString((cartes / "alim é.pv5").string()),
+                                  QString::fromStdString((pixels / "Xvfb_screen0").string())},
                                  envX);
     ASSERT_TRUE(p->waitForFinished(120000));
     EXPECT_EQ(p->exitCode(), 0);
@@ -169,5 +175,15 @@ TEST(EcransXvfbE2E, LeCadreSousUnVraiGestionnaireDeFenetres)
         const QImage a(QString::fromStdString(produite.string())), b(QString::fromStdString(reference.string()));
         EXPECT_EQ(a.size(), b.size()) << nom;
         EXPECT_LT(PartDifferente(a, b), 0.5) << nom;
+    }
+    // The framebuffer file shows the same screen, dialogs over the frame
+    // included; only the pointer, which the server leaves out of its own
+    // pictures, may differ.
+    for (const std::string& nom : images) {
+        const QImage serveur(QString::fromStdString((sortie / (nom + ".png")).string()));
+        const QImage fichier(QString::fromStdString((sortie / (nom + "_fichier.png")).string()));
+        ASSERT_FALSE(fichier.isNull()) << nom;
+        EXPECT_EQ(fichier.size(), serveur.size()) << nom;
+        EXPECT_LT(PartDifferente(fichier, serveur), 0.02) << nom;
     }
 }

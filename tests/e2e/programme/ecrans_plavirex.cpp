@@ -7,8 +7,10 @@
 // so the window manager's title bars are in them. The frame's title is read
 // back through the window system (xprop), as the desktop shows it.
 //
-// ecrans_plavirex FOLDER LAYOUT1 LAYOUT2: writes FOLDER/NAME.png and prints
-// "titre STATE TEXT" and "image NAME" lines; ends with "fin".
+// ecrans_plavirex FOLDER LAYOUT1 LAYOUT2 [PIXELS]: writes FOLDER/NAME.png and
+// prints "titre STATE TEXT" and "image NAME" lines; ends with "fin". PIXELS is
+// the X server's framebuffer file (Xvfb -fbdir): each screenshot is then also
+// taken from it, as scripts/run tells a user to, into FOLDER/NAME_fichier.png.
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QMdiSubWindow>
@@ -37,6 +39,7 @@
 namespace {
 
 QString g_dossier;
+QString g_pixels;
 
 void Traiter(int ms = 150)
 {
@@ -69,13 +72,30 @@ void Titre(const std::string& etat, const QWidget& w)
     std::fflush(stdout);
 }
 
+// The screen as the framebuffer file holds it at this moment.
+QImage ImageFichier()
+{
+    QProcess xwdtopnm;
+    xwdtopnm.start(QStringLiteral("xwdtopnm"), {g_pixels});
+    if (!xwdtopnm.waitForFinished(30000))
+        return {};
+    return QImage::fromData(xwdtopnm.readAllStandardOutput(), "PPM");
+}
+
 void Ecran(const std::string& nom, QRect zone = {})
 {
     Traiter(300);
+    const QString chemin = g_dossier + QStringLiteral("/") + QString::fromStdString(nom);
     QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     if (!zone.isNull())
         image = image.copy(zone);
-    image.save(g_dossier + QStringLiteral("/") + QString::fromStdString(nom) + QStringLiteral(".png"));
+    image.save(chemin + QStringLiteral(".png"));
+    if (!g_pixels.isEmpty()) {
+        QImage fichier = ImageFichier();
+        if (!zone.isNull())
+            fichier = fichier.copy(zone);
+        fichier.save(chemin + QStringLiteral("_fichier.png"));
+    }
     std::printf("image %s\n", nom.c_str());
     std::fflush(stdout);
 }
@@ -113,6 +133,8 @@ int main(int argc, char** argv)
     if (argc < 4)
         return 2;
     g_dossier = QString::fromLocal8Bit(argv[1]);
+    if (argc > 4)
+        g_pixels = QString::fromLocal8Bit(argv[4]);
     InitVersion(TSoft::PV);
     const char* const sansArguments[] = {argv[0]};
     PreparerApplication(app, "PLAVIREX", 1, sansArguments);
