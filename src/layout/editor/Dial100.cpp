@@ -287,8 +287,26 @@ void TDlg100::AppliquerTaille()
     if (!Grand)
         f.setPointSizeF(f.pointSizeF() * 3 / 4);
     setFont(f);
+    AjusterPoliceAide(f);
     Button1->setText(Grand ? "Taille -" : "Taille +");
     adjustSize();
+}
+
+// The advice lines must be read whole: fonts wider than the ones the panel
+// was laid out for shrink until the longest line fits its width.
+void TDlg100::AjusterPoliceAide(QFont f)
+{
+    const QMargins m = Panel1->layout()->contentsMargins();
+    const int place = Panel1->width() - m.left() - m.right();
+    for (;;) {
+        int large = 0;
+        for (const QLabel* l : Panel1->findChildren<QLabel*>())
+            large = std::max(large, QFontMetrics(f).horizontalAdvance(l->text()));
+        if (large <= place || f.pointSizeF() <= 5)
+            break;
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    }
+    Panel1->setFont(f);
 }
 
 std::string TDlg100::DossierListe() const

@@ -114,6 +114,7 @@ protected:
 private:
     void ControlesSelonComposant();
     void AppliquerTaille();
+    void AjusterPoliceAide(QFont f);
     std::string DossierListe() const;
     std::unique_ptr<TComposant> m_composant;
 };

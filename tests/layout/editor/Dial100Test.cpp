@@ -1,8 +1,10 @@
 // The footprint browser on a hand-made footprint tree: folders, loading,
 // mirroring, placement sides, the damaged file, the preview and its grid,
 // and placing from its OK or by a drag onto a window.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -103,6 +105,25 @@ TEST_F(Navigateur, DossiersTriesEtConseilsSansSousDossier)
     // Clicking an advice line loads nothing.
     dlg->LBDir->setCurrentRow(1);
     EXPECT_EQ(Entrees(dlg->FLB).size(), 4u);
+}
+
+// The advice lines over the empty preview are read whole at both sizes,
+// even with a font wider than the usual one.
+TEST_F(Navigateur, LesConseilsTiennentDansLApercu)
+{
+    const QFont avant = QApplication::font();
+    QFont large = avant;
+    large.setPointSizeF(large.pointSizeF() * 1.5);
+    QApplication::setFont(large);
+    for (int taille = 0; taille < 2; ++taille) {
+        dlg->Button1Click();
+        const QMargins m = dlg->Panel1->layout()->contentsMargins();
+        const int place = dlg->Panel1->width() - m.left() - m.right();
+        for (const QLabel* l : dlg->Panel1->findChildren<QLabel*>())
+            EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), place)
+                << l->text().toStdString() << (dlg->Grand ? " (grand)" : " (petit)");
+    }
+    QApplication::setFont(avant);
 }
 
 TEST_F(Navigateur, ChargerMiroirEtPlacement)
