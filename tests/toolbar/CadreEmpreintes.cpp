@@ -388,11 +388,21 @@ QImage CadreEmpreintes::Capture() const
     return image;
 }
 
+void AttendrePlace(const CadreEmpreintes& cadre)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    QWidget* f = cadre.fenetre.get();
+    (void)QTest::qWaitForWindowExposed(f, 2000);
+    // The window manager frames the window after showing it: until then its screen points are wrong.
+    (void)QTest::qWaitFor([f] { return f->frameGeometry() != f->geometry(); }, 2000);
+}
+
 void SauverEcran(const CadreEmpreintes& cadre, const std::string& nom)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
-    (void)QTest::qWaitForWindowExposed(cadre.fenetre.get(), 2000);
+    AttendrePlace(cadre);
     for (int i = 0; i < cadre.manager->Bars()->Count(); ++i)
         if (TzbBarControl* b = cadre.FenetreBarre(i); b && b->isWindow() && b->isVisible())
             (void)QTest::qWaitForWindowExposed(b, 2000);
