@@ -1,10 +1,12 @@
 // The customizing form: opening and closing, the input of the frame held back
 // meanwhile, the bars page with its name dialog, the options, the general style
 // and the commands page.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -598,6 +600,115 @@ TEST(FenetresPersonnalisation, PageDesCommandes)
     f->CategoriesList()->setCurrentRow(2);
     EXPECT_EQ(l->count(), 0);
     EXPECT_EQ(f->DescriptionLabel()->text(), "");
+    zbBarSetCommandDrag(nullptr);
+    f->close();
+    Traiter();
+}
+
+// A click on the command list of the inactive form: the row under the click is the one
+// selected (never the first row the focus would take on the way) and its drag can start
+// from that same click, whether the window system delivers the press with the form's
+// activation (as a window manager does) or before it.
+TEST(FenetresPersonnalisation, UnClicQuiActiveLeFormulaireChoisitSaLigne)
+{
+    CadreEmpreintes cadre(780, 560);
+    std::vector<TzbBarItem*> glisses;
+    zbBarSetCommandDrag([&](TzbBarManager*, TzbBarItem* i) { glisses.push_back(i); });
+    TzbBarCustomizingForm* f = Ouvrir(cadre);
+    ASSERT_NE(f, nullptr);
+    f->Pages()->setCurrentIndex(1);
+    TCommandsListBox* l = f->CommandsList();
+    std::vector<int> lignes;
+    QObject::connect(l->selectionModel(), &QItemSelectionModel::currentRowChanged, l,
+                     [&](const QModelIndex& i) { lignes.push_back(i.row()); });
+    std::vector<TzbBarItem*> fichier;
+    cadre.manager->GetItemsByCategory(1, fichier);
+    ASSERT_GE(fichier.size(), 4u);
+    fichier[3]->SetDescription("Quatrième commande");
+    fichier[2]->SetDescription("Troisième commande");
+    fichier[0]->SetDescription("Première commande");
+    auto centre = [&](int row) { return l->visualItemRect(l->item(row)).center(); };
+    const bool ecranReel = QGuiApplication::platformName() == QLatin1String("xcb");
+    // The frame active, the list the form's focus and no command selected.
+    auto formeInactive = [&] {
+        if (ecranReel) {
+            cadre.fenetre->activateWindow();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return cadre.fenetre->isActiveWindow(); }, 3000));
+        } else {
+            QApplication::setActiveWindow(cadre.fenetre.get());
+        }
+        Traiter();
+        ASSERT_FALSE(f->isActiveWindow());
+        l->setFocus();
+        f->CategoriesList()->setCurrentRow(0);
+        f->CategoriesList()->setCurrentRow(1);
+        Traiter();
+        ASSERT_EQ(l->currentRow(), -1);
+        lignes.clear();
+        glisses.clear();
+    };
+
+    if (ecranReel) {
+        // On a real display the window manager activates the form on the click itself,
+        // and the drag starts from that same press.
+        AttendrePlace(cadre);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f, 3000));
+        formeInactive();
+        const QPoint g = l->viewport()->mapToGlobal(centre(3));
+        auto xdotool = [](const QStringList& args) { return QProcess::execute(QStringLiteral("xdotool"), args); };
+        if (xdotool({QStringLiteral("mousemove"), QString::number(g.x()), QString::number(g.y()),
+                     QStringLiteral("mousedown"), QStringLiteral("1")})
+            != 0)
+            GTEST_SKIP() << "xdotool is not installed";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f->isActiveWindow() && l->currentRow() >= 0; }, 3000));
+        xdotool({QStringLiteral("mousemove"), QString::number(g.x() + 3), QString::number(g.y()),
+                 QStringLiteral("mouseup"), QStringLiteral("1")});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !glisses.empty(); }, 3000));
+        Traiter();
+        EXPECT_EQ(lignes, std::vector<int>{3});
+        EXPECT_EQ(f->DescriptionLabel()->text(), "Quatrième commande");
+        EXPECT_EQ(glisses, std::vector<TzbBarItem*>{fichier[3]});
+        zbBarSetCommandDrag(nullptr);
+        f->close();
+        Traiter();
+        return;
+    }
+
+    // The activation comes first, the press in the same batch of input.
+    formeInactive();
+    QApplication::setActiveWindow(f);
+    ASSERT_TRUE(f->isActiveWindow());
+    Appuyer(l->viewport(), centre(3));
+    Deplacer(l->viewport(), centre(3) + QPoint(3, 0));
+    Relacher(l->viewport(), centre(3) + QPoint(3, 0));
+    Traiter();
+    EXPECT_EQ(lignes, std::vector<int>{3});
+    EXPECT_EQ(l->currentRow(), 3);
+    EXPECT_TRUE(l->item(3)->isSelected());
+    EXPECT_EQ(f->DescriptionLabel()->text(), "Quatrième commande");
+    EXPECT_EQ(glisses, std::vector<TzbBarItem*>{fichier[3]});
+
+    // The press reaches the form before its activation.
+    formeInactive();
+    Appuyer(l->viewport(), centre(2));
+    Deplacer(l->viewport(), centre(2) + QPoint(0, 3));
+    Relacher(l->viewport(), centre(2) + QPoint(0, 3));
+    QApplication::setActiveWindow(f);
+    Traiter();
+    EXPECT_EQ(lignes, std::vector<int>{2});
+    EXPECT_TRUE(l->item(2)->isSelected());
+    EXPECT_EQ(f->DescriptionLabel()->text(), "Troisième commande");
+    EXPECT_EQ(glisses, std::vector<TzbBarItem*>{fichier[2]});
+
+    // Activated without a click (from the keyboard): the focus selects the first row.
+    formeInactive();
+    QApplication::setActiveWindow(f);
+    Traiter();
+    EXPECT_EQ(lignes, std::vector<int>{0});
+    EXPECT_TRUE(l->item(0)->isSelected());
+    EXPECT_EQ(f->DescriptionLabel()->text(), "Première commande");
+    EXPECT_TRUE(glisses.empty());
+
     zbBarSetCommandDrag(nullptr);
     f->close();
     Traiter();
