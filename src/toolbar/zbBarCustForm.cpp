@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QBitmap>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -283,7 +285,6 @@ TzbBarCustomizingForm::TzbBarCustomizingForm(TzbBarManager* manager)
     const int basPanneau = 310 - 36;
     m_help = new QPushButton(this);
     m_help->setGeometry(6, basPanneau + 8, 24, 23);
-    m_help->setText(QStringLiteral("?"));
     m_help->setAutoDefault(false);
     connect(m_help, &QPushButton::clicked, this, [this] {
         if (!m_manager)
@@ -360,6 +361,19 @@ void TzbBarCustomizingForm::UpdateHelpButton()
 {
     if (!m_manager)
         return;
+    const TzbBitmap& glyphe = m_manager->HelpButtonGlyph();
+    if (glyphe.Empty()) {
+        m_help->setIcon(QIcon());
+        m_help->setText(QStringLiteral("?"));
+    } else {
+        // A bitmap button's glyph is transparent where it has its bottom-left colour.
+        const QImage& image = glyphe.Image();
+        QPixmap pixmap = QPixmap::fromImage(image);
+        pixmap.setMask(QBitmap::fromImage(image.createMaskFromColor(image.pixel(0, image.height() - 1), Qt::MaskInColor)));
+        m_help->setText(QString());
+        m_help->setIcon(QIcon(pixmap));
+        m_help->setIconSize(image.size());
+    }
     m_help->setVisible(m_manager->ShowHelpButton());
 }
 

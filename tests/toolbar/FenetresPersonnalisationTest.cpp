@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
@@ -520,6 +521,26 @@ TEST(FenetresPersonnalisation, OptionsEtStyle)
     Traiter();
 }
 
+// A 16 x 16 glyph: a blue square on a fuchsia background (its bottom-left colour).
+QImage GlypheAide()
+{
+    QImage g(16, 16, QImage::Format_RGB32);
+    g.fill(QColor(255, 0, 255));
+    QPainter(&g).fillRect(4, 4, 8, 8, QColor(0, 0, 255));
+    return g;
+}
+
+// Counts the pixels of a colour in a picture.
+int Pixels(const QImage& image, QRgb couleur)
+{
+    int n = 0;
+    const QImage i = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x)
+            n += (i.pixel(x, y) & 0xFFFFFF) == (couleur & 0xFFFFFF);
+    return n;
+}
+
 TEST(FenetresPersonnalisation, BoutonAide)
 {
     CadreEmpreintes cadre(780, 560);
@@ -528,11 +549,42 @@ TEST(FenetresPersonnalisation, BoutonAide)
     cadre.manager->SetHelpContext(77);
     TzbBarCustomizingForm* f = Ouvrir(cadre);
     ASSERT_NE(f, nullptr);
-    EXPECT_FALSE(f->HelpButton()->isVisible());
+    QPushButton* aide = f->HelpButton();
+    EXPECT_FALSE(aide->isVisible());
+    EXPECT_EQ(aide->geometry(), QRect(6, f->height() - 36 + 8, 24, 23));
     cadre.manager->SetShowHelpButton(true);
-    EXPECT_TRUE(f->HelpButton()->isVisible());
-    f->HelpButton()->click();
+    EXPECT_TRUE(aide->isVisible());
+    // Without a glyph the button says what it is.
+    EXPECT_EQ(aide->text(), "?");
+    EXPECT_TRUE(aide->icon().isNull());
+    aide->click();
     EXPECT_EQ(demandes, std::vector<int>{77});
+
+    // The manager's glyph shows on the open form at once, transparent where it has its
+    // bottom-left colour; taking it away brings the "?" back.
+    cadre.manager->SetHelpButtonGlyph(GlypheAide());
+    EXPECT_EQ(aide->text(), "");
+    ASSERT_FALSE(aide->icon().isNull());
+    EXPECT_EQ(aide->iconSize(), QSize(16, 16));
+    Traiter();
+    const QImage image = aide->grab().toImage();
+    EXPECT_EQ(Pixels(image, qRgb(0, 0, 255)), 64);
+    EXPECT_EQ(Pixels(image, qRgb(255, 0, 255)), 0);
+    cadre.manager->SetShowHelpButton(false);
+    EXPECT_FALSE(aide->isVisible());
+    cadre.manager->SetShowHelpButton(true);
+    cadre.manager->SetHelpButtonGlyph(QImage());
+    EXPECT_EQ(aide->text(), "?");
+    EXPECT_TRUE(aide->icon().isNull());
+
+    // A glyph set before the form opens is there when it opens.
+    f->close();
+    Traiter();
+    cadre.manager->SetHelpButtonGlyph(GlypheAide());
+    f = Ouvrir(cadre);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->HelpButton()->isVisible());
+    EXPECT_FALSE(f->HelpButton()->icon().isNull());
     zbBarSetHelpHandler(nullptr);
     f->close();
     Traiter();
