@@ -17,6 +17,7 @@
 
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarCustLists.h"
+#include "toolbar/zbBarCustomizingPopup.h"
 #include "toolbar/zbBarDock.h"
 #include "toolbar/zbBarFenetres.h"
 #include "toolbar/zbBarHooks.h"
@@ -24,6 +25,7 @@
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarNameEd.h"
 #include "toolbar/zbBarStrings.h"
+#include "toolbar/zbBarToolbar.h"
 #include "toolbar/zbBarUnit.h"
 #include "toolbar/zbBarWindow.h"
 #include "toolbar/zbBarWindows.h"
@@ -46,6 +48,9 @@ struct Etat {
     std::unique_ptr<TFiltreFrames> filter;
     // Set while the form is being destroyed, so that leaving the mode does not free it twice.
     bool closing = false;
+    // The frame's active look before the form opened: the form shares the activation with
+    // the frame only while it is open.
+    bool frameActive = true;
     TzbBarCommandDrag drag;
 };
 
@@ -75,6 +80,26 @@ bool InBarOrDock(QWidget* w)
     return false;
 }
 
+// The frame and the form share the activation: while it is on one of them (or on a window
+// of the framework's own, or on a message box over them), the frame keeps its active look
+// for what it paints itself (its floating bars' captions) and keeps its floating bars; when
+// the activation leaves both, the frame takes the inactive look, as when it loses it itself.
+void SuivreActivation()
+{
+    TzbBarCustomizingForm* forme = E().form;
+    TzbBarManager* m = forme ? forme->BarManager() : nullptr;
+    TCustomForm* cadre = m ? m->MainForm() : nullptr;
+    if (!cadre || !cadre->Window())
+        return;
+    QWidget* actif = QApplication::activeWindow();
+    const bool paire = actif
+                       && (actif == cadre->Window()->window() || zbBarIsInCustomizingForm(actif)
+                           || dynamic_cast<TCustomzbBarWindow*>(actif) || zbBarInDropDownWindow(actif)
+                           || actif == QApplication::activeModalWidget());
+    cadre->SetActive(paire);
+    zbBarShowToolbars(m, paire, false, actif);
+}
+
 bool TFiltreFrames::eventFilter(QObject* watched, QEvent* e)
 {
     auto* w = qobject_cast<QWidget*>(watched);
@@ -91,6 +116,11 @@ bool TFiltreFrames::eventFilter(QObject* watched, QEvent* e)
     case QEvent::Close:
         if (w->isWindow() && FrameOf(w) == w)
             zbBarEndCustomizingForClose();
+        return false;
+    case QEvent::ActivationChange:
+        // Whichever window gains or loses it (the frame, the form, a box over them).
+        if (w->isWindow())
+            SuivreActivation();
         return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -137,6 +167,7 @@ bool zbBarCustomizing(TzbBarManager* manager, bool show)
             return false;
         if (manager->OnShowCustomizingForm)
             manager->OnShowCustomizingForm(manager);
+        e.frameActive = manager->MainForm()->Active();
         for (int i = 0; i < zbBarManagerList().Count(); ++i) {
             TzbBarManager* m = zbBarManagerList().BarManagers(i);
             QWidget* w = m && m->MainForm() ? m->MainForm()->Window() : nullptr;
@@ -164,6 +195,8 @@ bool zbBarCustomizing(TzbBarManager* manager, bool show)
     if (!e.form)
         return true;
     Nettoyer();
+    if (manager && manager->MainForm())
+        manager->MainForm()->SetActive(e.frameActive);
     TzbBarCustomizingForm* f = e.form;
     e.form = nullptr;
     f->DetachManager();
@@ -353,7 +386,9 @@ void TzbBarCustomizingForm::closeEvent(QCloseEvent* e)
 void TzbBarCustomizingForm::changeEvent(QEvent* e)
 {
     QDialog::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && m_pages->currentIndex() == 0)
+    if (e->type() != QEvent::ActivationChange || E().form != this)
+        return;
+    if (isActiveWindow() && !zbBarCustomizingPopup() && m_pages->currentIndex() == 0)
         BarsListBoxClick();
 }
 

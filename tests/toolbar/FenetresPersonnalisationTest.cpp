@@ -20,6 +20,7 @@
 #include "support/ComparaisonImages.h"
 #include "toolbar/zbBarCustForm.h"
 #include "toolbar/zbBarCustLists.h"
+#include "toolbar/zbBarCustomizingPopup.h"
 #include "toolbar/zbBarFenetres.h"
 #include "toolbar/zbBarHooks.h"
 #include "toolbar/zbBarItemControl.h"
@@ -28,6 +29,7 @@
 #include "toolbar/zbBarNameEd.h"
 #include "toolbar/zbBarPopupMenuWindows.h"
 #include "toolbar/zbBarStrings.h"
+#include "toolbar/zbBarToolbar.h"
 
 namespace essai_fenetres {
 namespace {
@@ -764,6 +766,119 @@ TEST(FenetresPersonnalisation, UnClicQuiActiveLeFormulaireChoisitSaLigne)
     zbBarSetCommandDrag(nullptr);
     f->close();
     Traiter();
+}
+
+// The frame and the form share the activation: while it is on either of them (or on a
+// message box over them) the frame keeps its active look, as its floating bars' captions
+// show, and its floating bars; when the activation leaves both, the frame looks inactive
+// and its floating bars hide. The form's activation refreshes the bars page's buttons,
+// unless a customizing popup is open.
+TEST(FenetresPersonnalisation, LeCadreGardeLAspectActifAvecLeFormulaire)
+{
+    CadreEmpreintes cadre(780, 560);
+    TzbBarManager* m = cadre.manager;
+    m->SetStyle(bmsStandard);
+    TzbBar* flottante = cadre.Barre(1);
+    flottante->SetFloatLeft(300);
+    flottante->SetFloatTop(250);
+    flottante->SetDockingStyle(dsNone);
+    Traiter();
+    auto* w = dynamic_cast<TzbBarControl*>(flottante->Control());
+    ASSERT_NE(w, nullptr);
+    auto legende = [&] { return w->grab().toImage().pixelColor(m->BorderSizeX(), m->BorderSizeY()); };
+    // On a real display the window manager gives the activation; elsewhere the test gives it
+    // as the window system would.
+    const bool ecranReel = QGuiApplication::platformName() == QLatin1String("xcb");
+    auto activer = [&](QWidget* x) {
+        if (!ecranReel) {
+            QApplication::setActiveWindow(x);
+            return;
+        }
+        x->activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == x; }, 3000));
+    };
+    AttendrePlace(cadre);
+    TzbBarCustomizingForm* f = Ouvrir(cadre);
+    ASSERT_NE(f, nullptr);
+    QWidget autre;
+    autre.setGeometry(900, 100, 100, 100);
+    autre.show();
+    if (ecranReel)
+        (void)QTest::qWaitForWindowExposed(&autre, 3000);
+    Traiter();
+    struct Cas {
+        const char* fenetre;
+        bool actif;
+    };
+    // A message box over the form (the form owns it).
+    auto* boite = new QDialog(f);
+    boite->setModal(true);
+    for (const Cas& c : {Cas{"forme", true}, Cas{"autre", false}, Cas{"forme", true}, Cas{"cadre", true},
+                         Cas{"aucune", false}, Cas{"cadre", true}, Cas{"forme", true}, Cas{"boite", true},
+                         Cas{"autre", false}}) {
+        SCOPED_TRACE(c.fenetre);
+        const std::string n = c.fenetre;
+        // Another program takes the activation: only the test can give it to nobody.
+        if (n == "aucune" && ecranReel)
+            continue;
+        if (n == "boite")
+            boite->show();
+        activer(n == "forme"   ? static_cast<QWidget*>(f)
+                : n == "autre" ? &autre
+                : n == "cadre" ? cadre.fenetre.get()
+                : n == "boite" ? static_cast<QWidget*>(boite)
+                               : nullptr);
+        Traiter();
+        SauverEcran(cadre, std::string("activation_") + n + ".png");
+        EXPECT_EQ(cadre.forme->Active(), c.actif);
+        EXPECT_EQ(w->isVisible(), c.actif);
+        if (c.actif)
+            EXPECT_EQ(legende(), SysColor(sc::ActiveCaption));
+        boite->hide();
+        Traiter();
+    }
+    EXPECT_EQ(legende(), SysColor(sc::InactiveCaption));
+    if (ecranReel) {
+        // What follows needs the activation given exactly, and a window manager may pass
+        // the frame's activation on to the form that stands over it.
+        f->close();
+        Traiter();
+        return;
+    }
+
+    // The bars page's buttons are refreshed when the form takes the activation...
+    activer(cadre.fenetre.get());
+    Traiter();
+    f->Pages()->setCurrentIndex(0);
+    f->BarsList()->setCurrentRow(LigneDe(f, cadre.Barre(0)->Caption()));
+    f->BarsListBoxClick();
+    ASSERT_FALSE(f->RenameButton()->isEnabled());
+    f->RenameButton()->setEnabled(true);
+    activer(f);
+    Traiter();
+    EXPECT_FALSE(f->RenameButton()->isEnabled());
+    // ... but not while a customizing popup is open.
+    activer(cadre.fenetre.get());
+    Traiter();
+    TzbBarControl* barre = cadre.FenetreBarre(0);
+    TzbBarItemControl* c = barre->ItemLinks()->Items(0)->Control();
+    Appuyer(barre, Centre(barre, c), Qt::RightButton);
+    Relacher(barre, Centre(barre, c), Qt::RightButton);
+    Traiter();
+    ASSERT_NE(zbBarCustomizingPopup(), nullptr);
+    f->RenameButton()->setEnabled(true);
+    activer(f);
+    Traiter();
+    EXPECT_TRUE(f->RenameButton()->isEnabled());
+    zbBarCustomizingPopup()->Hide();
+    Traiter();
+    // Closed while the activation is elsewhere: the frame's look is what it was before.
+    activer(&autre);
+    Traiter();
+    EXPECT_FALSE(cadre.forme->Active());
+    f->close();
+    Traiter();
+    EXPECT_TRUE(cadre.forme->Active());
 }
 
 TEST(FenetresPersonnalisation, TexteEtFlecheDesLignesDeCommandes)
