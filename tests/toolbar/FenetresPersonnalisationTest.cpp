@@ -832,8 +832,9 @@ TEST(FenetresPersonnalisation, LeCadreGardeLAspectActifAvecLeFormulaire)
         SauverEcran(cadre, std::string("activation_") + n + ".png");
         EXPECT_EQ(cadre.forme->Active(), c.actif);
         EXPECT_EQ(w->isVisible(), c.actif);
-        if (c.actif)
+        if (c.actif) {
             EXPECT_EQ(legende(), SysColor(sc::ActiveCaption));
+        }
         boite->hide();
         Traiter();
     }
