@@ -2,6 +2,8 @@
 
 #include "toolbar/zbBarShadow.h"
 
+#include "support/ComparaisonImages.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -410,9 +412,23 @@ void SauverEcran(const CadreEmpreintes& cadre, const std::string& nom)
         (void)QTest::qWaitForWindowExposed(m, 2000);
     Traiter();
     const QRect zone = cadre.fenetre->frameGeometry().adjusted(0, 0, 200, 200);
-    QGuiApplication::primaryScreen()->grabWindow(0, zone.x(), zone.y(), zone.width(), zone.height())
-        .toImage()
-        .save(QString::fromStdString(DossierCaptures() + "/ecran_" + nom));
+    const QImage ecran =
+        QGuiApplication::primaryScreen()->grabWindow(0, zone.x(), zone.y(), zone.width(), zone.height()).toImage();
+    ecran.save(QString::fromStdString(DossierCaptures() + "/ecran_" + nom));
+    // A picture copied into tests/data/toolbar/xvfb/ is kept there (and approved again with
+    // SUITE_APPROUVER_REFERENCES=1); it only catches a screen gone wrong as a whole, since
+    // the window manager's frames may change.
+    const std::filesystem::path reference = std::filesystem::path(SUITE_TEST_DATA) / "toolbar" / "xvfb" / ("ecran_" + nom);
+    if (essai::Approuver()) {
+        if (std::filesystem::exists(reference))
+            ecran.save(QString::fromStdString(reference.string()));
+    } else if (std::filesystem::exists(reference)) {
+        const QImage attendu(QString::fromStdString(reference.string()));
+        EXPECT_LT(essai::PartDifferente(ecran.convertToFormat(QImage::Format_RGB32),
+                                        attendu.convertToFormat(QImage::Format_RGB32)),
+                  0.5)
+            << reference;
+    }
 }
 
 // ---- Input ----
