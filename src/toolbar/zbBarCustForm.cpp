@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QBitmap>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,6 +17,7 @@
 
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarCustLists.h"
+#include "toolbar/zbBarCustomizingPopup.h"
 #include "toolbar/zbBarDock.h"
 #include "toolbar/zbBarFenetres.h"
 #include "toolbar/zbBarHooks.h"
@@ -22,6 +25,7 @@
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarNameEd.h"
 #include "toolbar/zbBarStrings.h"
+#include "toolbar/zbBarToolbar.h"
 #include "toolbar/zbBarUnit.h"
 #include "toolbar/zbBarWindow.h"
 #include "toolbar/zbBarWindows.h"
@@ -44,6 +48,9 @@ struct Etat {
     std::unique_ptr<TFiltreFrames> filter;
     // Set while the form is being destroyed, so that leaving the mode does not free it twice.
     bool closing = false;
+    // The frame's active look before the form opened: the form shares the activation with
+    // the frame only while it is open.
+    bool frameActive = true;
     TzbBarCommandDrag drag;
 };
 
@@ -73,6 +80,26 @@ bool InBarOrDock(QWidget* w)
     return false;
 }
 
+// The frame and the form share the activation: while it is on one of them (or on a window
+// of the framework's own, or on a message box over them), the frame keeps its active look
+// for what it paints itself (its floating bars' captions) and keeps its floating bars; when
+// the activation leaves both, the frame takes the inactive look, as when it loses it itself.
+void SuivreActivation()
+{
+    TzbBarCustomizingForm* forme = E().form;
+    TzbBarManager* m = forme ? forme->BarManager() : nullptr;
+    TCustomForm* cadre = m ? m->MainForm() : nullptr;
+    if (!cadre || !cadre->Window())
+        return;
+    QWidget* actif = QApplication::activeWindow();
+    const bool paire = actif
+                       && (actif == cadre->Window()->window() || zbBarIsInCustomizingForm(actif)
+                           || dynamic_cast<TCustomzbBarWindow*>(actif) || zbBarInDropDownWindow(actif)
+                           || actif == QApplication::activeModalWidget());
+    cadre->SetActive(paire);
+    zbBarShowToolbars(m, paire, false, actif);
+}
+
 bool TFiltreFrames::eventFilter(QObject* watched, QEvent* e)
 {
     auto* w = qobject_cast<QWidget*>(watched);
@@ -89,6 +116,11 @@ bool TFiltreFrames::eventFilter(QObject* watched, QEvent* e)
     case QEvent::Close:
         if (w->isWindow() && FrameOf(w) == w)
             zbBarEndCustomizingForClose();
+        return false;
+    case QEvent::ActivationChange:
+        // Whichever window gains or loses it (the frame, the form, a box over them).
+        if (w->isWindow())
+            SuivreActivation();
         return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -135,6 +167,7 @@ bool zbBarCustomizing(TzbBarManager* manager, bool show)
             return false;
         if (manager->OnShowCustomizingForm)
             manager->OnShowCustomizingForm(manager);
+        e.frameActive = manager->MainForm()->Active();
         for (int i = 0; i < zbBarManagerList().Count(); ++i) {
             TzbBarManager* m = zbBarManagerList().BarManagers(i);
             QWidget* w = m && m->MainForm() ? m->MainForm()->Window() : nullptr;
@@ -162,6 +195,8 @@ bool zbBarCustomizing(TzbBarManager* manager, bool show)
     if (!e.form)
         return true;
     Nettoyer();
+    if (manager && manager->MainForm())
+        manager->MainForm()->SetActive(e.frameActive);
     TzbBarCustomizingForm* f = e.form;
     e.form = nullptr;
     f->DetachManager();
@@ -283,7 +318,6 @@ TzbBarCustomizingForm::TzbBarCustomizingForm(TzbBarManager* manager)
     const int basPanneau = 310 - 36;
     m_help = new QPushButton(this);
     m_help->setGeometry(6, basPanneau + 8, 24, 23);
-    m_help->setText(QStringLiteral("?"));
     m_help->setAutoDefault(false);
     connect(m_help, &QPushButton::clicked, this, [this] {
         if (!m_manager)
@@ -352,7 +386,9 @@ void TzbBarCustomizingForm::closeEvent(QCloseEvent* e)
 void TzbBarCustomizingForm::changeEvent(QEvent* e)
 {
     QDialog::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && m_pages->currentIndex() == 0)
+    if (e->type() != QEvent::ActivationChange || E().form != this)
+        return;
+    if (isActiveWindow() && !zbBarCustomizingPopup() && m_pages->currentIndex() == 0)
         BarsListBoxClick();
 }
 
@@ -360,6 +396,19 @@ void TzbBarCustomizingForm::UpdateHelpButton()
 {
     if (!m_manager)
         return;
+    const TzbBitmap& glyphe = m_manager->HelpButtonGlyph();
+    if (glyphe.Empty()) {
+        m_help->setIcon(QIcon());
+        m_help->setText(QStringLiteral("?"));
+    } else {
+        // A bitmap button's glyph is transparent where it has its bottom-left colour.
+        const QImage& image = glyphe.Image();
+        QPixmap pixmap = QPixmap::fromImage(image);
+        pixmap.setMask(QBitmap::fromImage(image.createMaskFromColor(image.pixel(0, image.height() - 1), Qt::MaskInColor)));
+        m_help->setText(QString());
+        m_help->setIcon(QIcon(pixmap));
+        m_help->setIconSize(image.size());
+    }
     m_help->setVisible(m_manager->ShowHelpButton());
 }
 

@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include "toolbar/zbBarButton.h"
 #include "toolbar/zbBarCombo.h"
@@ -293,6 +295,10 @@ void TCommandsListBox::mousePressEvent(QMouseEvent* e)
 {
     const QPoint pos = e->position().toPoint();
     const int row = indexAt(pos).row();
+    // A press that reaches the form before its activation, or with it, is the click that
+    // activates it: its row is the one selected, never the first row the focus would take.
+    if (!isActiveWindow() || m_activating)
+        MouseActivate(row);
     if (e->button() == Qt::RightButton) {
         setFocus(Qt::MouseFocusReason);
         if (row >= 0)
@@ -310,6 +316,15 @@ void TCommandsListBox::mousePressEvent(QMouseEvent* e)
     m_form->CommandClick();
     m_pressPoint = pos;
     m_dragArmed = currentRow() >= 0;
+}
+
+void TCommandsListBox::MouseActivate(int row)
+{
+    if (row < 0)
+        return;
+    // Selected without the click handler: the press itself runs it.
+    const QSignalBlocker sansClic(this);
+    setCurrentRow(row);
 }
 
 void TCommandsListBox::mouseMoveEvent(QMouseEvent* e)
@@ -338,11 +353,37 @@ void TCommandsListBox::mouseDoubleClickEvent(QMouseEvent* e)
 
 void TCommandsListBox::focusInEvent(QFocusEvent* e)
 {
-    QListWidget::focusInEvent(e);
-    if (currentRow() < 0 && count() > 0) {
-        setCurrentRow(0);
-        m_form->CommandClick();
+    // The view would make its first row current on its own, without selecting it: the
+    // list's own rule below selects it and shows its description.
+    QFocusEvent sansChoix(e->type(), Qt::MouseFocusReason);
+    QListWidget::focusInEvent(&sansChoix);
+    // When the focus comes with the form's activation, the rule waits for the input that
+    // came with it: the click that activated the form chooses its own row.
+    if (isActiveWindow() && !m_activating)
+        SelectFirstRow();
+}
+
+bool TCommandsListBox::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate && !m_activating) {
+        // The window system activates the form before it delivers the click that activated
+        // it; both come in the same batch of input, so the rule runs once that batch is in.
+        m_activating = true;
+        QTimer::singleShot(0, this, [this] {
+            m_activating = false;
+            if (hasFocus())
+                SelectFirstRow();
+        });
     }
+    return QListWidget::event(e);
+}
+
+void TCommandsListBox::SelectFirstRow()
+{
+    if (currentRow() >= 0 || count() == 0)
+        return;
+    setCurrentRow(0);
+    m_form->CommandClick();
 }
 
 // ---- The page ----

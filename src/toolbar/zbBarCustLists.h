@@ -78,14 +78,22 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     void DrawButtonRow(QPainter& p, TzbBarItem* item, const QRect& r, bool selected) const;
     void DrawEditRow(QPainter& p, TzbBarItem* item, const QRect& r, bool selected) const;
+    // A click that activates the form: the row under it is selected before anything else.
+    void MouseActivate(int row);
+    // The list takes the focus with no selected row: the first row is selected and described.
+    void SelectFirstRow();
 
     TzbBarCustomizingForm* m_form;
     QPoint m_pressPoint;
     bool m_dragArmed = false;
+    // The form has just been activated and the input that came with the activation
+    // (the click that activated it) is still being delivered.
+    bool m_activating = false;
 };
 
 } // namespace toolbar

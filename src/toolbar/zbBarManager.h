@@ -12,6 +12,7 @@
 #include "toolbar/zbBarCategories.h"
 #include "toolbar/zbBarComponent.h"
 #include "toolbar/zbBarFwd.h"
+#include "toolbar/zbBarImages.h"
 
 namespace toolbar {
 
@@ -42,6 +43,9 @@ public:
     void SetDockColor(TColor value);
     int HelpContext() const { return m_helpContext; }
     void SetHelpContext(int value) { m_helpContext = value; }
+    // The glyph of the customizing form's Help button (empty: the button shows "?").
+    const TzbBitmap& HelpButtonGlyph() const { return m_helpButtonGlyph; }
+    void SetHelpButtonGlyph(const QImage& glyph);
     TCustomImageList* Images() const { return m_images; }
     void SetImages(TCustomImageList* value);
     TCustomImageList* LargeImages() const { return m_largeImages; }
@@ -279,6 +283,7 @@ private:
     int m_largeButtonArrowWidth = 13;
     TColor m_dockColor = 0x00C8D0D4;
     int m_helpContext = 0;
+    TzbBitmap m_helpButtonGlyph;
     TCustomImageList* m_images = nullptr;
     TCustomImageList* m_largeImages = nullptr;
     TCustomImageList* m_hotImages = nullptr;

@@ -181,6 +181,12 @@ void TzbBarManager::SetShowHelpButton(bool value)
     UpdateHelpButton();
 }
 
+void TzbBarManager::SetHelpButtonGlyph(const QImage& glyph)
+{
+    m_helpButtonGlyph.Assign(glyph);
+    UpdateHelpButton();
+}
+
 void TzbBarManager::SetShowHint(bool value)
 {
     if (m_showHint == value)

@@ -2,6 +2,8 @@
 
 #include "toolbar/zbBarShadow.h"
 
+#include "support/ComparaisonImages.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -388,11 +390,21 @@ QImage CadreEmpreintes::Capture() const
     return image;
 }
 
+void AttendrePlace(const CadreEmpreintes& cadre)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    QWidget* f = cadre.fenetre.get();
+    (void)QTest::qWaitForWindowExposed(f, 2000);
+    // The window manager frames the window after showing it: until then its screen points are wrong.
+    (void)QTest::qWaitFor([f] { return f->frameGeometry() != f->geometry(); }, 2000);
+}
+
 void SauverEcran(const CadreEmpreintes& cadre, const std::string& nom)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
-    (void)QTest::qWaitForWindowExposed(cadre.fenetre.get(), 2000);
+    AttendrePlace(cadre);
     for (int i = 0; i < cadre.manager->Bars()->Count(); ++i)
         if (TzbBarControl* b = cadre.FenetreBarre(i); b && b->isWindow() && b->isVisible())
             (void)QTest::qWaitForWindowExposed(b, 2000);
@@ -400,9 +412,23 @@ void SauverEcran(const CadreEmpreintes& cadre, const std::string& nom)
         (void)QTest::qWaitForWindowExposed(m, 2000);
     Traiter();
     const QRect zone = cadre.fenetre->frameGeometry().adjusted(0, 0, 200, 200);
-    QGuiApplication::primaryScreen()->grabWindow(0, zone.x(), zone.y(), zone.width(), zone.height())
-        .toImage()
-        .save(QString::fromStdString(DossierCaptures() + "/ecran_" + nom));
+    const QImage ecran =
+        QGuiApplication::primaryScreen()->grabWindow(0, zone.x(), zone.y(), zone.width(), zone.height()).toImage();
+    ecran.save(QString::fromStdString(DossierCaptures() + "/ecran_" + nom));
+    // A picture copied into tests/data/toolbar/xvfb/ is kept there (and approved again with
+    // SUITE_APPROUVER_REFERENCES=1); it only catches a screen gone wrong as a whole, since
+    // the window manager's frames may change.
+    const std::filesystem::path reference = std::filesystem::path(SUITE_TEST_DATA) / "toolbar" / "xvfb" / ("ecran_" + nom);
+    if (essai::Approuver()) {
+        if (std::filesystem::exists(reference))
+            ecran.save(QString::fromStdString(reference.string()));
+    } else if (std::filesystem::exists(reference)) {
+        const QImage attendu(QString::fromStdString(reference.string()));
+        EXPECT_LT(essai::PartDifferente(ecran.convertToFormat(QImage::Format_RGB32),
+                                        attendu.convertToFormat(QImage::Format_RGB32)),
+                  0.5)
+            << reference;
+    }
 }
 
 // ---- Input ----

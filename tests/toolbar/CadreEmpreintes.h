@@ -82,6 +82,9 @@ void LacherG(const QPoint& global, Qt::KeyboardModifiers mods = Qt::NoModifier);
 QPoint Centre(TCustomzbBarWindow* w, TzbBarItemControl* c);
 // Lets the pending events (deferred deletions, posted repaints) run.
 void Traiter();
+// On a real display (xcb), waits until the window manager has placed and shown the frame,
+// so that the screen points computed for the input are where the frame stands.
+void AttendrePlace(const CadreEmpreintes& cadre);
 // On a real display (xcb) the screen around the frame is saved too, as the window
 // system composes the frame, its floating bars and menus ("ecran_" + nom).
 void SauverEcran(const CadreEmpreintes& cadre, const std::string& nom);

@@ -87,6 +87,7 @@ struct AvecListeRapide {
     TzbBarControl* fenetre = nullptr;
     AvecListeRapide()
     {
+        AttendrePlace(cadre);
         fenetre = Tronquer(cadre);
         if (!fenetre)
             return;
@@ -160,6 +161,8 @@ TEST(FenetresListeRapide, BoutonsCachesEtSousMenu)
     EXPECT_FALSE(m->ItemLinks()->Items(n - 1)->BeginGroup());
     const QImage capture = a.cadre.Capture();
     capture.save(QString::fromStdString(DossierCaptures() + "/liste_rapide.png"));
+    // On a real display, the drop-down and its sub-menu below the mark as the window system shows them.
+    SauverEcran(a.cadre, "liste_rapide.png");
     essai::ComparerImage(q->grab().toImage(), std::string(SUITE_TEST_DATA) + "/toolbar/liste_rapide.png", "toolbar");
     essai::ComparerImage(m->grab().toImage(), std::string(SUITE_TEST_DATA) + "/toolbar/liste_rapide_sous_menu.png",
                          "toolbar");
@@ -288,6 +291,7 @@ TEST(FenetresListeRapide, PlaceSelonLeBord)
 {
     // A bar docked at the left opens the drop-down right of its mark.
     CadreEmpreintes cadre;
+    AttendrePlace(cadre);
     TzbBar* action = BarreNommee(cadre, "Action");
     action->SetAllowQuickCustomizing(true);
     Traiter();

@@ -19,6 +19,7 @@ struct EnPersonnalisation {
     EnPersonnalisation()
     {
         zbBarSetErrorBox([this](const std::string& t) { erreurs.push_back(t); });
+        AttendrePlace(g);
         g.manager->Customizing(true);
     }
     ~EnPersonnalisation()
@@ -97,6 +98,8 @@ TEST(FenetresMenuPersonnalisation, EntreesSelonLeLien)
     EXPECT_FALSE(Enfonce(p, 4));
     const QImage image = e.g.Capture();
     image.save(QString::fromStdString(DossierCaptures() + "/personnalisation_popup.png"));
+    // On a real display, the popup over its bar as the window system shows them.
+    SauverEcran(e.g, "personnalisation_popup.png");
     essai::ComparerImage(p->grab().toImage(), std::string(SUITE_TEST_DATA) + "/toolbar/personnalisation_popup.png",
                          "toolbar");
 

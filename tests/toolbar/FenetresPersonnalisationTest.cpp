@@ -1,10 +1,13 @@
 // The customizing form: opening and closing, the input of the frame held back
 // meanwhile, the bars page with its name dialog, the options, the general style
 // and the commands page.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -17,6 +20,7 @@
 #include "support/ComparaisonImages.h"
 #include "toolbar/zbBarCustForm.h"
 #include "toolbar/zbBarCustLists.h"
+#include "toolbar/zbBarCustomizingPopup.h"
 #include "toolbar/zbBarFenetres.h"
 #include "toolbar/zbBarHooks.h"
 #include "toolbar/zbBarItemControl.h"
@@ -25,6 +29,7 @@
 #include "toolbar/zbBarNameEd.h"
 #include "toolbar/zbBarPopupMenuWindows.h"
 #include "toolbar/zbBarStrings.h"
+#include "toolbar/zbBarToolbar.h"
 
 namespace essai_fenetres {
 namespace {
@@ -518,6 +523,26 @@ TEST(FenetresPersonnalisation, OptionsEtStyle)
     Traiter();
 }
 
+// A 16 x 16 glyph: a blue square on a fuchsia background (its bottom-left colour).
+QImage GlypheAide()
+{
+    QImage g(16, 16, QImage::Format_RGB32);
+    g.fill(QColor(255, 0, 255));
+    QPainter(&g).fillRect(4, 4, 8, 8, QColor(0, 0, 255));
+    return g;
+}
+
+// Counts the pixels of a colour in a picture.
+int Pixels(const QImage& image, QRgb couleur)
+{
+    int n = 0;
+    const QImage i = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x)
+            n += (i.pixel(x, y) & 0xFFFFFF) == (couleur & 0xFFFFFF);
+    return n;
+}
+
 TEST(FenetresPersonnalisation, BoutonAide)
 {
     CadreEmpreintes cadre(780, 560);
@@ -526,11 +551,42 @@ TEST(FenetresPersonnalisation, BoutonAide)
     cadre.manager->SetHelpContext(77);
     TzbBarCustomizingForm* f = Ouvrir(cadre);
     ASSERT_NE(f, nullptr);
-    EXPECT_FALSE(f->HelpButton()->isVisible());
+    QPushButton* aide = f->HelpButton();
+    EXPECT_FALSE(aide->isVisible());
+    EXPECT_EQ(aide->geometry(), QRect(6, f->height() - 36 + 8, 24, 23));
     cadre.manager->SetShowHelpButton(true);
-    EXPECT_TRUE(f->HelpButton()->isVisible());
-    f->HelpButton()->click();
+    EXPECT_TRUE(aide->isVisible());
+    // Without a glyph the button says what it is.
+    EXPECT_EQ(aide->text(), "?");
+    EXPECT_TRUE(aide->icon().isNull());
+    aide->click();
     EXPECT_EQ(demandes, std::vector<int>{77});
+
+    // The manager's glyph shows on the open form at once, transparent where it has its
+    // bottom-left colour; taking it away brings the "?" back.
+    cadre.manager->SetHelpButtonGlyph(GlypheAide());
+    EXPECT_EQ(aide->text(), "");
+    ASSERT_FALSE(aide->icon().isNull());
+    EXPECT_EQ(aide->iconSize(), QSize(16, 16));
+    Traiter();
+    const QImage image = aide->grab().toImage();
+    EXPECT_EQ(Pixels(image, qRgb(0, 0, 255)), 64);
+    EXPECT_EQ(Pixels(image, qRgb(255, 0, 255)), 0);
+    cadre.manager->SetShowHelpButton(false);
+    EXPECT_FALSE(aide->isVisible());
+    cadre.manager->SetShowHelpButton(true);
+    cadre.manager->SetHelpButtonGlyph(QImage());
+    EXPECT_EQ(aide->text(), "?");
+    EXPECT_TRUE(aide->icon().isNull());
+
+    // A glyph set before the form opens is there when it opens.
+    f->close();
+    Traiter();
+    cadre.manager->SetHelpButtonGlyph(GlypheAide());
+    f = Ouvrir(cadre);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->HelpButton()->isVisible());
+    EXPECT_FALSE(f->HelpButton()->icon().isNull());
     zbBarSetHelpHandler(nullptr);
     f->close();
     Traiter();
@@ -601,6 +657,229 @@ TEST(FenetresPersonnalisation, PageDesCommandes)
     zbBarSetCommandDrag(nullptr);
     f->close();
     Traiter();
+}
+
+// A click on the command list of the inactive form: the row under the click is the one
+// selected (never the first row the focus would take on the way) and its drag can start
+// from that same click, whether the window system delivers the press with the form's
+// activation (as a window manager does) or before it.
+TEST(FenetresPersonnalisation, UnClicQuiActiveLeFormulaireChoisitSaLigne)
+{
+    CadreEmpreintes cadre(780, 560);
+    std::vector<TzbBarItem*> glisses;
+    zbBarSetCommandDrag([&](TzbBarManager*, TzbBarItem* i) { glisses.push_back(i); });
+    TzbBarCustomizingForm* f = Ouvrir(cadre);
+    ASSERT_NE(f, nullptr);
+    f->Pages()->setCurrentIndex(1);
+    TCommandsListBox* l = f->CommandsList();
+    std::vector<int> lignes;
+    QObject::connect(l->selectionModel(), &QItemSelectionModel::currentRowChanged, l,
+                     [&](const QModelIndex& i) { lignes.push_back(i.row()); });
+    std::vector<TzbBarItem*> fichier;
+    cadre.manager->GetItemsByCategory(1, fichier);
+    ASSERT_GE(fichier.size(), 4u);
+    fichier[3]->SetDescription("Quatrième commande");
+    fichier[2]->SetDescription("Troisième commande");
+    fichier[0]->SetDescription("Première commande");
+    auto centre = [&](int row) { return l->visualItemRect(l->item(row)).center(); };
+    const bool ecranReel = QGuiApplication::platformName() == QLatin1String("xcb");
+    // The frame active, the list the form's focus and no command selected.
+    auto formeInactive = [&] {
+        if (ecranReel) {
+            cadre.fenetre->activateWindow();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return cadre.fenetre->isActiveWindow(); }, 3000));
+        } else {
+            QApplication::setActiveWindow(cadre.fenetre.get());
+        }
+        Traiter();
+        ASSERT_FALSE(f->isActiveWindow());
+        l->setFocus();
+        f->CategoriesList()->setCurrentRow(0);
+        f->CategoriesList()->setCurrentRow(1);
+        Traiter();
+        ASSERT_EQ(l->currentRow(), -1);
+        lignes.clear();
+        glisses.clear();
+    };
+
+    if (ecranReel) {
+        // On a real display the window manager activates the form on the click itself,
+        // and the drag starts from that same press.
+        AttendrePlace(cadre);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f, 3000));
+        formeInactive();
+        const QPoint g = l->viewport()->mapToGlobal(centre(3));
+        auto xdotool = [](const QStringList& args) { return QProcess::execute(QStringLiteral("xdotool"), args); };
+        if (xdotool({QStringLiteral("mousemove"), QString::number(g.x()), QString::number(g.y()),
+                     QStringLiteral("mousedown"), QStringLiteral("1")})
+            != 0)
+            GTEST_SKIP() << "xdotool is not installed";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f->isActiveWindow() && l->currentRow() >= 0; }, 3000));
+        xdotool({QStringLiteral("mousemove"), QString::number(g.x() + 3), QString::number(g.y()),
+                 QStringLiteral("mouseup"), QStringLiteral("1")});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !glisses.empty(); }, 3000));
+        Traiter();
+        EXPECT_EQ(lignes, std::vector<int>{3});
+        EXPECT_EQ(f->DescriptionLabel()->text(), "Quatrième commande");
+        EXPECT_EQ(glisses, std::vector<TzbBarItem*>{fichier[3]});
+        zbBarSetCommandDrag(nullptr);
+        f->close();
+        Traiter();
+        return;
+    }
+
+    // The activation comes first, the press in the same batch of input.
+    formeInactive();
+    QApplication::setActiveWindow(f);
+    ASSERT_TRUE(f->isActiveWindow());
+    Appuyer(l->viewport(), centre(3));
+    Deplacer(l->viewport(), centre(3) + QPoint(3, 0));
+    Relacher(l->viewport(), centre(3) + QPoint(3, 0));
+    Traiter();
+    EXPECT_EQ(lignes, std::vector<int>{3});
+    EXPECT_EQ(l->currentRow(), 3);
+    EXPECT_TRUE(l->item(3)->isSelected());
+    EXPECT_EQ(f->DescriptionLabel()->text(), "Quatrième commande");
+    EXPECT_EQ(glisses, std::vector<TzbBarItem*>{fichier[3]});
+
+    // The press reaches the form before its activation.
+    formeInactive();
+    Appuyer(l->viewport(), centre(2));
+    Deplacer(l->viewport(), centre(2) + QPoint(0, 3));
+    Relacher(l->viewport(), centre(2) + QPoint(0, 3));
+    QApplication::setActiveWindow(f);
+    Traiter();
+    EXPECT_EQ(lignes, std::vector<int>{2});
+    EXPECT_TRUE(l->item(2)->isSelected());
+    EXPECT_EQ(f->DescriptionLabel()->text(), "Troisième commande");
+    EXPECT_EQ(glisses, std::vector<TzbBarItem*>{fichier[2]});
+
+    // Activated without a click (from the keyboard): the focus selects the first row.
+    formeInactive();
+    QApplication::setActiveWindow(f);
+    Traiter();
+    EXPECT_EQ(lignes, std::vector<int>{0});
+    EXPECT_TRUE(l->item(0)->isSelected());
+    EXPECT_EQ(f->DescriptionLabel()->text(), "Première commande");
+    EXPECT_TRUE(glisses.empty());
+
+    zbBarSetCommandDrag(nullptr);
+    f->close();
+    Traiter();
+}
+
+// The frame and the form share the activation: while it is on either of them (or on a
+// message box over them) the frame keeps its active look, as its floating bars' captions
+// show, and its floating bars; when the activation leaves both, the frame looks inactive
+// and its floating bars hide. The form's activation refreshes the bars page's buttons,
+// unless a customizing popup is open.
+TEST(FenetresPersonnalisation, LeCadreGardeLAspectActifAvecLeFormulaire)
+{
+    CadreEmpreintes cadre(780, 560);
+    TzbBarManager* m = cadre.manager;
+    m->SetStyle(bmsStandard);
+    TzbBar* flottante = cadre.Barre(1);
+    flottante->SetFloatLeft(300);
+    flottante->SetFloatTop(250);
+    flottante->SetDockingStyle(dsNone);
+    Traiter();
+    auto* w = dynamic_cast<TzbBarControl*>(flottante->Control());
+    ASSERT_NE(w, nullptr);
+    auto legende = [&] { return w->grab().toImage().pixelColor(m->BorderSizeX(), m->BorderSizeY()); };
+    // On a real display the window manager gives the activation; elsewhere the test gives it
+    // as the window system would.
+    const bool ecranReel = QGuiApplication::platformName() == QLatin1String("xcb");
+    auto activer = [&](QWidget* x) {
+        if (!ecranReel) {
+            QApplication::setActiveWindow(x);
+            return;
+        }
+        x->activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == x; }, 3000));
+    };
+    AttendrePlace(cadre);
+    TzbBarCustomizingForm* f = Ouvrir(cadre);
+    ASSERT_NE(f, nullptr);
+    QWidget autre;
+    autre.setGeometry(900, 100, 100, 100);
+    autre.show();
+    if (ecranReel)
+        (void)QTest::qWaitForWindowExposed(&autre, 3000);
+    Traiter();
+    struct Cas {
+        const char* fenetre;
+        bool actif;
+    };
+    // A message box over the form (the form owns it).
+    auto* boite = new QDialog(f);
+    boite->setModal(true);
+    for (const Cas& c : {Cas{"forme", true}, Cas{"autre", false}, Cas{"forme", true}, Cas{"cadre", true},
+                         Cas{"aucune", false}, Cas{"cadre", true}, Cas{"forme", true}, Cas{"boite", true},
+                         Cas{"autre", false}}) {
+        SCOPED_TRACE(c.fenetre);
+        const std::string n = c.fenetre;
+        // Another program takes the activation: only the test can give it to nobody.
+        if (n == "aucune" && ecranReel)
+            continue;
+        if (n == "boite")
+            boite->show();
+        activer(n == "forme"   ? static_cast<QWidget*>(f)
+                : n == "autre" ? &autre
+                : n == "cadre" ? cadre.fenetre.get()
+                : n == "boite" ? static_cast<QWidget*>(boite)
+                               : nullptr);
+        Traiter();
+        SauverEcran(cadre, std::string("activation_") + n + ".png");
+        EXPECT_EQ(cadre.forme->Active(), c.actif);
+        EXPECT_EQ(w->isVisible(), c.actif);
+        if (c.actif) {
+            EXPECT_EQ(legende(), SysColor(sc::ActiveCaption));
+        }
+        boite->hide();
+        Traiter();
+    }
+    EXPECT_EQ(legende(), SysColor(sc::InactiveCaption));
+    if (ecranReel) {
+        // What follows needs the activation given exactly, and a window manager may pass
+        // the frame's activation on to the form that stands over it.
+        f->close();
+        Traiter();
+        return;
+    }
+
+    // The bars page's buttons are refreshed when the form takes the activation...
+    activer(cadre.fenetre.get());
+    Traiter();
+    f->Pages()->setCurrentIndex(0);
+    f->BarsList()->setCurrentRow(LigneDe(f, cadre.Barre(0)->Caption()));
+    f->BarsListBoxClick();
+    ASSERT_FALSE(f->RenameButton()->isEnabled());
+    f->RenameButton()->setEnabled(true);
+    activer(f);
+    Traiter();
+    EXPECT_FALSE(f->RenameButton()->isEnabled());
+    // ... but not while a customizing popup is open.
+    activer(cadre.fenetre.get());
+    Traiter();
+    TzbBarControl* barre = cadre.FenetreBarre(0);
+    TzbBarItemControl* c = barre->ItemLinks()->Items(0)->Control();
+    Appuyer(barre, Centre(barre, c), Qt::RightButton);
+    Relacher(barre, Centre(barre, c), Qt::RightButton);
+    Traiter();
+    ASSERT_NE(zbBarCustomizingPopup(), nullptr);
+    f->RenameButton()->setEnabled(true);
+    activer(f);
+    Traiter();
+    EXPECT_TRUE(f->RenameButton()->isEnabled());
+    zbBarCustomizingPopup()->Hide();
+    Traiter();
+    // Closed while the activation is elsewhere: the frame's look is what it was before.
+    activer(&autre);
+    Traiter();
+    EXPECT_FALSE(cadre.forme->Active());
+    f->close();
+    Traiter();
+    EXPECT_TRUE(cadre.forme->Active());
 }
 
 TEST(FenetresPersonnalisation, TexteEtFlecheDesLignesDeCommandes)
