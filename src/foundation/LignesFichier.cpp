@@ -2,11 +2,16 @@
 
 #include <cerrno>
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <fcntl.h>
 #include <new>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "foundation/LignesDocument.h"
 #include "platform/Codec1252.h"
@@ -59,6 +64,14 @@ char* Decoder(const char* p, const char* fin, char* out, const TTable1252& t)
     return out;
 }
 
+// Notes the run of bytes [debutLigne, finLigne) of the decoded text as a
+// line, unless it is empty (between the CR and LF of a pair, or a blank line).
+inline void NoterLigne(char* finLigne, char*& debutLigne, std::vector<std::string_view>& lignes)
+{
+    if (finLigne > debutLigne) lignes.emplace_back(debutLigne, size_t(finLigne - debutLigne));
+    debutLigne = finLigne + 1;
+}
+
 // The same, adding to lignes a view of each run of bytes between line ends
 // (CR or LF) in the decoded text, from debutLigne on: the document's lines
 // without the empty ones, found in the pass that decodes them rather than in
@@ -69,15 +82,98 @@ char* DecoderEnLignes(const char* p, const char* fin, char* out, char*& debutLig
     for (; p < fin; ++p) {
         const auto b = static_cast<unsigned char>(*p);
         const uint8_t l = t.longueur[b];
-        if (l & TTable1252::kFinLigne) [[unlikely]] {
-            if (out > debutLigne) lignes.emplace_back(debutLigne, size_t(out - debutLigne));
-            debutLigne = out + 1;
-        }
+        if (l & TTable1252::kFinLigne) [[unlikely]]
+            NoterLigne(out, debutLigne, lignes);
         std::memcpy(out, &t.utf8[b], 4);
         out += l & TTable1252::kOctets;
     }
     return out;
 }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Eight bytes at a time with SSSE3, where the processor has it: ASCII stays,
+// and A0 to FF (Latin-1, so "¤" and "·") become the two bytes of
+// their UTF-8 in a few instructions; the eight bytes that hold any of 80 to 9F
+// (characters of three bytes, rare in documents) go through the table.
+
+// For each mask of the bytes of eight that take two bytes, the shuffle that
+// keeps byte 2i (the byte itself or its lead byte) and, for those, byte
+// 2i + 1 (its continuation byte) of their interleaving.
+struct TMelanges {
+    alignas(16) uint8_t ordre[256][16];
+    uint8_t bits[256]; // how many bytes of eight take two
+    TMelanges()
+    {
+        for (int m = 0; m < 256; ++m) {
+            bits[m] = uint8_t(std::popcount(unsigned(m)));
+            int k = 0;
+            for (int i = 0; i < 8; ++i) {
+                ordre[m][k++] = uint8_t(2 * i);
+                if (m & (1 << i)) ordre[m][k++] = uint8_t(2 * i + 1);
+            }
+            while (k < 16) ordre[m][k++] = 0x80; // zero
+        }
+    }
+};
+
+const TMelanges& Melanges()
+{
+    static const TMelanges m;
+    return m;
+}
+
+bool AvecSsse3()
+{
+    static const bool oui = __builtin_cpu_supports("ssse3");
+    return oui;
+}
+
+// Decodes [p, fin) as DecoderEnLignes does (lignes null: as Decoder does).
+// out needs the same room: eight bytes give at most sixteen.
+__attribute__((target("ssse3"))) char* DecoderSsse3(const char* p, const char* fin, char* out, char*& debutLigne,
+                                                      std::vector<std::string_view>* lignes, const TTable1252& t)
+{
+    const TMelanges& melanges = Melanges();
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    const __m128i moinsA0 = _mm_set1_epi8(static_cast<char>(0xA0));
+    const __m128i moinsC0 = _mm_set1_epi8(static_cast<char>(0xBF));
+    const __m128i c2 = _mm_set1_epi8(static_cast<char>(0xC2));
+    const __m128i bas = _mm_set1_epi8(0x3F), haut = _mm_set1_epi8(static_cast<char>(0x80));
+    while (fin - p >= 8) {
+        const __m128i o = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+        // Signed bytes: 80 to FF are negative, 80 to 9F below A0.
+        const __m128i nonAscii = _mm_cmplt_epi8(o, _mm_setzero_si128());
+        const __m128i troisOctets = _mm_and_si128(nonAscii, _mm_cmplt_epi8(o, moinsA0));
+        if (_mm_movemask_epi8(troisOctets) & 0xFF) {
+            out = lignes ? DecoderEnLignes(p, p + 8, out, debutLigne, *lignes, t) : Decoder(p, p + 8, out, t);
+            p += 8;
+            continue;
+        }
+        const unsigned deux = unsigned(_mm_movemask_epi8(nonAscii)) & 0xFFu;
+        // Lead byte C2, or C3 from C0 on (the comparison gives -1 there).
+        const __m128i c3 = _mm_and_si128(nonAscii, _mm_cmpgt_epi8(o, moinsC0));
+        const __m128i tete = _mm_or_si128(_mm_and_si128(nonAscii, _mm_sub_epi8(c2, c3)), _mm_andnot_si128(nonAscii, o));
+        const __m128i suite = _mm_or_si128(_mm_and_si128(o, bas), haut);
+        const __m128i paires = _mm_unpacklo_epi8(tete, suite);
+        const __m128i utf8 =
+            _mm_shuffle_epi8(paires, _mm_load_si128(reinterpret_cast<const __m128i*>(melanges.ordre[deux])));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), utf8);
+        if (lignes) {
+            unsigned fins = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(o, cr), _mm_cmpeq_epi8(o, lf))))
+                            & 0xFFu;
+            while (fins) {
+                const unsigned i = unsigned(__builtin_ctz(fins));
+                // Where that byte landed: after i bytes and their continuations.
+                NoterLigne(out + i + melanges.bits[deux & ((1u << i) - 1)], debutLigne, *lignes);
+                fins &= fins - 1;
+            }
+        }
+        out += 8 + melanges.bits[deux];
+        p += 8;
+    }
+    return lignes ? DecoderEnLignes(p, fin, out, debutLigne, *lignes, t) : Decoder(p, fin, out, t);
+}
+#endif
 
 struct TFichier {
     int fd;
@@ -112,9 +208,17 @@ public:
             o.remove_prefix(piece.size());
             const size_t besoin = m_taille + piece.size() * kExpansion + kMarge;
             if (besoin > m_capacite) Reserver(std::max(besoin, m_capacite * 2));
-            char* fin = m_lignes ? DecoderEnLignes(piece.data(), piece.data() + piece.size(), m_octets + m_taille,
-                                                   m_debutLigne, *m_lignes, m_table)
-                                 : Decoder(piece.data(), piece.data() + piece.size(), m_octets + m_taille, m_table);
+            const char* debut = piece.data();
+            const char* const finPiece = debut + piece.size();
+            char* const dest = m_octets + m_taille;
+            char* fin = nullptr;
+#if defined(__x86_64__) && defined(__GNUC__)
+            if (AvecSsse3())
+                fin = DecoderSsse3(debut, finPiece, dest, m_debutLigne, m_lignes, m_table);
+            else
+#endif
+                fin = m_lignes ? DecoderEnLignes(debut, finPiece, dest, m_debutLigne, *m_lignes, m_table)
+                               : Decoder(debut, finPiece, dest, m_table);
             m_taille = size_t(fin - m_octets);
         }
     }

@@ -491,3 +491,40 @@ TEST(SectionTexte, LoadedDocumentsReportTheLineOfTheFile)
     EXPECT_EQ(doc.Lieu(20000), "Fichier " + chemin + ", ligne 20001 : ");
     std::filesystem::remove_all(dossier);
 }
+
+TEST(SectionTexte, LoadedTextIsTheCodecsTextCutAtEveryLineEnd)
+{
+    // Runs of plain text, accented letters, "·" and "¤", characters of three
+    // bytes (80 to 9F) and every kind of line end, at every offset of the
+    // decoder's steps: the text and its lines are what the codec and a plain
+    // cut of its text give.
+    const auto dossier = DossierTemporaire();
+    const std::string chemin = (dossier / "melange.pv5").string();
+    const std::string morceaux[] = {"ab",  "\xB7", "\xA4", "\xE9\xFF\xC0\xBF\xA0", "\r\n", "\n",  "\r",
+                                    "\x80", "\x95", "\x81", "0123456789",           "\n\n", "\x9F"};
+    uint32_t graine = 12345;
+    for (int essai = 0; essai < 40; ++essai) {
+        std::string octets = "\xA4#A\xA4\r\n";
+        const int n = 50 + essai * 37;
+        for (int i = 0; i < n; ++i) {
+            graine = graine * 1664525u + 1013904223u;
+            octets += morceaux[(graine >> 16) % std::size(morceaux)];
+        }
+        platform::EcrireFichierAtomique(chemin, octets);
+        static const std::string_view sections[] = {"#A"};
+        TDocumentCharge doc;
+        ChargerDocument(chemin, {"un document de test", sections, {}}, doc);
+        const std::string texte = platform::Cp1252VersUtf8(octets);
+        ASSERT_EQ(doc.Texte.Texte(), texte) << essai;
+        std::vector<std::string_view> attendues;
+        size_t debut = 0;
+        for (size_t i = 0; i <= texte.size(); ++i)
+            if (i == texte.size() || texte[i] == '\r' || texte[i] == '\n') {
+                if (i > debut) attendues.push_back(std::string_view(texte).substr(debut, i - debut));
+                debut = i + 1;
+            }
+        ASSERT_EQ(doc.Lignes.Count(), int(attendues.size())) << essai;
+        for (int i = 0; i < doc.Lignes.Count(); ++i) EXPECT_EQ(doc.Lignes[i], attendues[size_t(i)]) << essai;
+    }
+    std::filesystem::remove_all(dossier);
+}
