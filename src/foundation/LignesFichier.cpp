@@ -64,11 +64,22 @@ char* Decoder(const char* p, const char* fin, char* out, const TTable1252& t)
     return out;
 }
 
+// Where the lines found are noted: the views of the lines and the indices
+// of the header lines among them (those that start with "\u00A4").
+struct TLignesNotees {
+    std::vector<std::string_view>& lignes;
+    std::vector<int32_t>& entetes;
+};
+
 // Notes the run of bytes [debutLigne, finLigne) of the decoded text as a
 // line, unless it is empty (between the CR and LF of a pair, or a blank line).
-inline void NoterLigne(char* finLigne, char*& debutLigne, std::vector<std::string_view>& lignes)
+inline void NoterLigne(char* finLigne, char*& debutLigne, TLignesNotees& notees)
 {
-    if (finLigne > debutLigne) lignes.emplace_back(debutLigne, size_t(finLigne - debutLigne));
+    if (finLigne > debutLigne) {
+        if (finLigne - debutLigne >= 2 && debutLigne[0] == '\xC2' && debutLigne[1] == '\xA4')
+            notees.entetes.push_back(static_cast<int32_t>(notees.lignes.size()));
+        notees.lignes.emplace_back(debutLigne, size_t(finLigne - debutLigne));
+    }
     debutLigne = finLigne + 1;
 }
 
@@ -76,8 +87,8 @@ inline void NoterLigne(char* finLigne, char*& debutLigne, std::vector<std::strin
 // (CR or LF) in the decoded text, from debutLigne on: the document's lines
 // without the empty ones, found in the pass that decodes them rather than in
 // a second pass over the text.
-char* DecoderEnLignes(const char* p, const char* fin, char* out, char*& debutLigne,
-                      std::vector<std::string_view>& lignes, const TTable1252& t)
+char* DecoderEnLignes(const char* p, const char* fin, char* out, char*& debutLigne, TLignesNotees& lignes,
+                      const TTable1252& t)
 {
     for (; p < fin; ++p) {
         const auto b = static_cast<unsigned char>(*p);
@@ -131,7 +142,7 @@ bool AvecSsse3()
 // Decodes [p, fin) as DecoderEnLignes does (lignes null: as Decoder does).
 // out needs the same room: eight bytes give at most sixteen.
 __attribute__((target("ssse3"))) char* DecoderSsse3(const char* p, const char* fin, char* out, char*& debutLigne,
-                                                      std::vector<std::string_view>* lignes, const TTable1252& t)
+                                                      TLignesNotees* lignes, const TTable1252& t)
 {
     const TMelanges& melanges = Melanges();
     const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
@@ -198,7 +209,7 @@ public:
     }
 
     // Cuts the text into lines as it decodes it (see DecoderEnLignes).
-    void NoterLignes(std::vector<std::string_view>* lignes) { m_lignes = lignes; }
+    void NoterLignes(TLignesNotees* lignes) { m_lignes = lignes; }
 
     void Ajouter(std::string_view o)
     {
@@ -225,8 +236,7 @@ public:
 
     void Terminer(TTexteDecode& texte)
     {
-        if (m_lignes && m_octets + m_taille > m_debutLigne)
-            m_lignes->emplace_back(m_debutLigne, size_t(m_octets + m_taille - m_debutLigne));
+        if (m_lignes) NoterLigne(m_octets + m_taille, m_debutLigne, *m_lignes);
         texte.m_octets.reset(m_octets);
         texte.m_taille = m_taille;
         m_octets = nullptr;
@@ -249,7 +259,7 @@ private:
         if (m_octets) {
             std::memcpy(p, m_octets, m_taille);
             if (m_lignes)
-                for (std::string_view& l : *m_lignes) l = {p + (l.data() - m_octets), l.size()};
+                for (std::string_view& l : m_lignes->lignes) l = {p + (l.data() - m_octets), l.size()};
             m_debutLigne = p + (m_debutLigne - m_octets);
             std::free(m_octets);
         } else {
@@ -260,7 +270,7 @@ private:
     }
 
     const TTable1252& m_table;
-    std::vector<std::string_view>* m_lignes = nullptr;
+    TLignesNotees* m_lignes = nullptr;
     char* m_debutLigne = nullptr; // where the line being decoded starts
     char* m_octets = nullptr;
     size_t m_taille = 0;
@@ -310,7 +320,7 @@ void DecoderTexte1252(std::string_view octets, TTexteDecode& texte)
 
 namespace {
 
-void Lire1252(const std::string& chemin, TTexteDecode& texte, std::vector<std::string_view>* lignes)
+void Lire1252(const std::string& chemin, TTexteDecode& texte, TLignesNotees* lignes)
 {
     // Only a regular file of a sensible size is opened (the platform's error
     // names the file and the reason otherwise).
@@ -319,7 +329,7 @@ void Lire1252(const std::string& chemin, TTexteDecode& texte, std::vector<std::s
     const size_t attendue = ::fstat(f.fd, &st) == 0 && st.st_size > 0 ? size_t(st.st_size) : 0;
     // Lines of records run to some 40 bytes: one guess saves most of the
     // list's growth.
-    if (lignes) lignes->reserve(attendue / 32 + 16);
+    if (lignes) lignes->lignes.reserve(attendue / 32 + 16);
     {
         TDecodeur1252 d(attendue);
         d.NoterLignes(lignes);
@@ -329,7 +339,10 @@ void Lire1252(const std::string& chemin, TTexteDecode& texte, std::vector<std::s
         }
     }
     // The platform's reader names the file and the fault in its error.
-    if (lignes) lignes->clear();
+    if (lignes) {
+        lignes->lignes.clear();
+        lignes->entetes.clear();
+    }
     TDecodeur1252 d(attendue);
     d.NoterLignes(lignes);
     d.Ajouter(platform::LireFichierEntier(chemin));
@@ -343,10 +356,13 @@ void LireTexte1252(const std::string& chemin, TTexteDecode& texte)
     Lire1252(chemin, texte, nullptr);
 }
 
-void LireTexte1252EnLignes(const std::string& chemin, TTexteDecode& texte, std::vector<std::string_view>& lignes)
+void LireTexte1252EnLignes(const std::string& chemin, TTexteDecode& texte, std::vector<std::string_view>& lignes,
+                           std::vector<int32_t>& entetes)
 {
     lignes.clear();
-    Lire1252(chemin, texte, &lignes);
+    entetes.clear();
+    TLignesNotees notees{lignes, entetes};
+    Lire1252(chemin, texte, &notees);
 }
 
 namespace {

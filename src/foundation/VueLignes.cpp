@@ -30,22 +30,46 @@ TVueLignes::TVueLignes(const platform::TStringList& lignes)
     for (const std::string& l : lignes.Lignes()) m_lignes.emplace_back(l);
 }
 
+void TVueLignes::Oublier()
+{
+    m_indexe = false;
+    m_entetesConnus = false;
+}
+
 void TVueLignes::Clear()
 {
     m_lignes.clear();
-    m_indexe = false;
+    Oublier();
 }
 
 void TVueLignes::Add(std::string_view ligne)
 {
     m_lignes.push_back(ligne);
-    m_indexe = false;
+    Oublier();
 }
 
 void TVueLignes::Remplacer(std::vector<std::string_view>&& lignes)
 {
     m_lignes = std::move(lignes);
-    m_indexe = false;
+    Oublier();
+}
+
+void TVueLignes::Remplacer(std::vector<std::string_view>&& lignes, std::vector<int32_t>&& entetes)
+{
+    Remplacer(std::move(lignes));
+    m_entetes = std::move(entetes);
+    m_entetesConnus = true;
+}
+
+const std::vector<int32_t>& TVueLignes::Entetes() const
+{
+    if (!m_entetesConnus) {
+        m_entetes.clear();
+        for (size_t i = 0; i < m_lignes.size(); ++i)
+            if (EstEnteteSection(m_lignes[i])) m_entetes.push_back(static_cast<int32_t>(i));
+        m_entetesConnus = true;
+    }
+    return m_entetes;
 }
 
 void TVueLignes::Assign(const TVueLignes& source, int debut, int fin)
@@ -56,23 +80,21 @@ void TVueLignes::Assign(const TVueLignes& source, int debut, int fin)
     } else {
         m_lignes.assign(source.m_lignes.begin() + debut, source.m_lignes.begin() + fin);
     }
-    m_indexe = false;
+    Oublier();
 }
 
 void TVueLignes::Indexer() const
 {
-    size_t entetes = 0;
-    for (std::string_view l : m_lignes) entetes += EstEnteteSection(l);
-    const size_t taille = std::bit_ceil(entetes * 2 + 2);
+    const std::vector<int32_t>& entetes = Entetes();
+    const size_t taille = std::bit_ceil(entetes.size() * 2 + 2);
     m_index.assign(taille, -1);
     const size_t masque = taille - 1;
-    for (size_t i = 0; i < m_lignes.size(); ++i) {
-        if (!EstEnteteSection(m_lignes[i])) continue;
-        const std::string_view nom = LireSectionVue(m_lignes[i]);
+    for (const int32_t i : entetes) {
+        const std::string_view nom = LireSectionVue(m_lignes[size_t(i)]);
         for (size_t h = Hacher(nom) & masque;; h = (h + 1) & masque) {
             const int32_t j = m_index[h];
             if (j < 0) {
-                m_index[h] = static_cast<int32_t>(i);
+                m_index[h] = i;
                 break;
             }
             // The first section of a name wins.
