@@ -102,9 +102,9 @@ char* DecoderEnLignes(const char* p, const char* fin, char* out, char*& debutLig
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-// Eight bytes at a time with SSSE3, where the processor has it: ASCII stays,
+// Sixteen bytes at a time with SSSE3, where the processor has it: ASCII stays,
 // and A0 to FF (Latin-1, so "¤" and "·") become the two bytes of
-// their UTF-8 in a few instructions; the eight bytes that hold any of 80 to 9F
+// their UTF-8 in a few instructions; the sixteen bytes that hold any of 80 to 9F
 // (characters of three bytes, rare in documents) go through the table.
 
 // For each mask of the bytes of eight that take two bytes, the shuffle that
@@ -140,7 +140,7 @@ bool AvecSsse3()
 }
 
 // Decodes [p, fin) as DecoderEnLignes does (lignes null: as Decoder does).
-// out needs the same room: eight bytes give at most sixteen.
+// out needs the same room: sixteen bytes give at most thirty-two.
 __attribute__((target("ssse3"))) char* DecoderSsse3(const char* p, const char* fin, char* out, char*& debutLigne,
                                                       TLignesNotees* lignes, const TTable1252& t)
 {
@@ -150,37 +150,40 @@ __attribute__((target("ssse3"))) char* DecoderSsse3(const char* p, const char* f
     const __m128i moinsC0 = _mm_set1_epi8(static_cast<char>(0xBF));
     const __m128i c2 = _mm_set1_epi8(static_cast<char>(0xC2));
     const __m128i bas = _mm_set1_epi8(0x3F), haut = _mm_set1_epi8(static_cast<char>(0x80));
-    while (fin - p >= 8) {
-        const __m128i o = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    while (fin - p >= 16) {
+        const __m128i o = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         // Signed bytes: 80 to FF are negative, 80 to 9F below A0.
         const __m128i nonAscii = _mm_cmplt_epi8(o, _mm_setzero_si128());
         const __m128i troisOctets = _mm_and_si128(nonAscii, _mm_cmplt_epi8(o, moinsA0));
-        if (_mm_movemask_epi8(troisOctets) & 0xFF) {
-            out = lignes ? DecoderEnLignes(p, p + 8, out, debutLigne, *lignes, t) : Decoder(p, p + 8, out, t);
-            p += 8;
+        if (_mm_movemask_epi8(troisOctets)) {
+            out = lignes ? DecoderEnLignes(p, p + 16, out, debutLigne, *lignes, t) : Decoder(p, p + 16, out, t);
+            p += 16;
             continue;
         }
-        const unsigned deux = unsigned(_mm_movemask_epi8(nonAscii)) & 0xFFu;
+        const unsigned deux = unsigned(_mm_movemask_epi8(nonAscii));
+        const unsigned deuxBas = deux & 0xFFu, deuxHaut = deux >> 8;
         // Lead byte C2, or C3 from C0 on (the comparison gives -1 there).
         const __m128i c3 = _mm_and_si128(nonAscii, _mm_cmpgt_epi8(o, moinsC0));
         const __m128i tete = _mm_or_si128(_mm_and_si128(nonAscii, _mm_sub_epi8(c2, c3)), _mm_andnot_si128(nonAscii, o));
         const __m128i suite = _mm_or_si128(_mm_and_si128(o, bas), haut);
-        const __m128i paires = _mm_unpacklo_epi8(tete, suite);
-        const __m128i utf8 =
-            _mm_shuffle_epi8(paires, _mm_load_si128(reinterpret_cast<const __m128i*>(melanges.ordre[deux])));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), utf8);
+        const __m128i bas8 = _mm_shuffle_epi8(_mm_unpacklo_epi8(tete, suite),
+                                              _mm_load_si128(reinterpret_cast<const __m128i*>(melanges.ordre[deuxBas])));
+        const __m128i haut8 = _mm_shuffle_epi8(_mm_unpackhi_epi8(tete, suite),
+                                               _mm_load_si128(reinterpret_cast<const __m128i*>(melanges.ordre[deuxHaut])));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bas8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8 + melanges.bits[deuxBas]), haut8);
         if (lignes) {
-            unsigned fins = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(o, cr), _mm_cmpeq_epi8(o, lf))))
-                            & 0xFFu;
+            unsigned fins = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(o, cr), _mm_cmpeq_epi8(o, lf))));
             while (fins) {
                 const unsigned i = unsigned(__builtin_ctz(fins));
                 // Where that byte landed: after i bytes and their continuations.
-                NoterLigne(out + i + melanges.bits[deux & ((1u << i) - 1)], debutLigne, *lignes);
+                const unsigned avant = deux & ((1u << i) - 1);
+                NoterLigne(out + i + melanges.bits[avant & 0xFFu] + melanges.bits[avant >> 8], debutLigne, *lignes);
                 fins &= fins - 1;
             }
         }
-        out += 8 + melanges.bits[deux];
-        p += 8;
+        out += 16 + melanges.bits[deuxBas] + melanges.bits[deuxHaut];
+        p += 16;
     }
     return lignes ? DecoderEnLignes(p, fin, out, debutLigne, *lignes, t) : Decoder(p, fin, out, t);
 }

@@ -18,8 +18,10 @@ size_t Hacher(std::string_view nom) { return std::hash<std::string_view>{}(nom);
 // tells most lines apart before the name is taken out.
 bool EstEnteteDe(std::string_view l, std::string_view nom)
 {
-    return l.size() >= nom.size() + 3 && l.size() <= nom.size() + 6 && EstEnteteSection(l)
-           && LireSectionVue(l) == nom;
+    // The name stands just after the two bytes of "\u00A4": its last byte
+    // tells most headers of other names apart before it is taken out.
+    return l.size() >= nom.size() + 3 && l.size() <= nom.size() + 6 
+           && (nom.empty() || l[1 + nom.size()] == nom.back()) && EstEnteteSection(l) && LireSectionVue(l) == nom;
 }
 
 } // namespace
