@@ -73,7 +73,7 @@ struct TLignesNotees {
 
 // Notes the run of bytes [debutLigne, finLigne) of the decoded text as a
 // line, unless it is empty (between the CR and LF of a pair, or a blank line).
-inline void NoterLigne(char* finLigne, char*& debutLigne, TLignesNotees& notees)
+[[gnu::always_inline]] inline void NoterLigne(char* finLigne, char*& debutLigne, TLignesNotees& notees)
 {
     if (finLigne > debutLigne) {
         if (finLigne - debutLigne >= 2 && debutLigne[0] == '\xC2' && debutLigne[1] == '\xA4')

@@ -500,7 +500,7 @@ TEST(SectionTexte, LoadedTextIsTheCodecsTextCutAtEveryLineEnd)
     // cut of its text give.
     const auto dossier = DossierTemporaire();
     const std::string chemin = (dossier / "melange.pv5").string();
-    const std::string morceaux[] = {"ab",  "\xB7", "\xA4", "\xE9\xFF\xC0\xBF\xA0", "\r\n", "\n",  "\r",
+    const std::string morceaux[] = {"ab",  "\xB7", "\xA4", "\xA4#B\xA4\n", "\xE9\xFF\xC0\xBF\xA0", "\r\n", "\n",  "\r",
                                     "\x80", "\x95", "\x81", "0123456789",           "\n\n", "\x9F"};
     uint32_t graine = 12345;
     for (int essai = 0; essai < 40; ++essai) {
@@ -524,7 +524,13 @@ TEST(SectionTexte, LoadedTextIsTheCodecsTextCutAtEveryLineEnd)
                 debut = i + 1;
             }
         ASSERT_EQ(doc.Lignes.Count(), int(attendues.size())) << essai;
-        for (int i = 0; i < doc.Lignes.Count(); ++i) EXPECT_EQ(doc.Lignes[i], attendues[size_t(i)]) << essai;
+        std::vector<int32_t> entetes;
+        for (int i = 0; i < doc.Lignes.Count(); ++i) {
+            EXPECT_EQ(doc.Lignes[i], attendues[size_t(i)]) << essai;
+            if (EstEnteteSection(attendues[size_t(i)])) entetes.push_back(i);
+        }
+        // The header lines noted while the file was cut.
+        EXPECT_EQ(doc.Lignes.Entetes(), entetes) << essai;
     }
     std::filesystem::remove_all(dossier);
 }
