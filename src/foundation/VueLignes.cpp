@@ -1,6 +1,5 @@
 #include "foundation/VueLignes.h"
 
-#include <bit>
 #include <functional>
 #include <utility>
 
@@ -87,21 +86,31 @@ void TVueLignes::Assign(const TVueLignes& source, int debut, int fin)
 
 void TVueLignes::Indexer() const
 {
-    const std::vector<int32_t>& entetes = Entetes();
-    const size_t taille = std::bit_ceil(entetes.size() * 2 + 2);
-    m_index.assign(taille, -1);
-    const size_t masque = taille - 1;
-    for (const int32_t i : entetes) {
-        const std::string_view nom = LireSectionVue(m_lignes[size_t(i)]);
+    // Sized by the names as they come: a file of many blocks has far fewer
+    // names than headers, the blocks' own sections repeating theirs.
+    m_index.assign(16, -1);
+    size_t noms = 0;
+    // Places the header at i unless its name is there; true when placed.
+    auto placer = [this](std::string_view nom, int32_t i) {
+        const size_t masque = m_index.size() - 1;
         for (size_t h = Hacher(nom) & masque;; h = (h + 1) & masque) {
             const int32_t j = m_index[h];
             if (j < 0) {
                 m_index[h] = i;
-                break;
+                return true;
             }
             // The first section of a name wins.
-            if (LireSectionVue(m_lignes[size_t(j)]) == nom) break;
+            if (LireSectionVue(m_lignes[size_t(j)]) == nom) return false;
         }
+    };
+    for (const int32_t i : Entetes()) {
+        if (!placer(LireSectionVue(m_lignes[size_t(i)]), i) || ++noms * 2 <= m_index.size()) continue;
+        // Half full: twice the room, the names placed again (each once).
+        std::vector<int32_t> anciens;
+        anciens.swap(m_index);
+        m_index.assign(anciens.size() * 2, -1);
+        for (const int32_t j : anciens)
+            if (j >= 0) placer(LireSectionVue(m_lignes[size_t(j)]), j);
     }
     m_indexe = true;
 }

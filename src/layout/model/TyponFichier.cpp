@@ -245,14 +245,13 @@ void TTypon::LireFichier()
                                                               {&LPlanM, &lu.LPlanM}, {&LTexte, &lu.LTexte},
                                                               {&LLogo, &lu.LLogo},   {&LBor, &lu.LBor},
                                                               {&LGui, &lu.LGui}};
-        // Room first, so that handing over what was read cannot fail half-way.
-        for (const auto& [dest, source] : listes) dest->Reserver(source->Count());
+        // Room first, so that handing over what was read cannot fail half-way;
+        // an empty list takes the other's storage, which needs none.
+        for (const auto& [dest, source] : listes)
+            if (dest->Count() > 0) dest->Reserver(source->Count());
         std::swap(Div, lu.Div);
         if (planLu) std::swap(PlanMasse, lu.PlanMasse);
-        for (const auto& [dest, source] : listes) {
-            dest->Ajouter(*source);
-            source->Clear();
-        }
+        for (const auto& [dest, source] : listes) dest->Reprendre(*source);
         Incomplet = !complet;
     });
 }
