@@ -84,6 +84,9 @@ std::string EcrireSection(std::string_view nom)
 
 std::string_view LireSectionVue(std::string_view ligne)
 {
+    // A header as every writer writes it: "\u00A4" at both ends.
+    if (ligne.size() >= 4 && ligne.starts_with(MarqueSection) && ligne.ends_with(MarqueSection))
+        return ligne.substr(MarqueSection.size(), ligne.size() - 2 * MarqueSection.size());
     if (ligne.empty()) return {};
     ligne.remove_prefix(LongueurPremierCaractere(ligne));
     if (ligne.empty()) return {};

@@ -86,6 +86,7 @@ TEST(SectionTexte, HeaderLinesAndPoints)
     const std::vector<Cas> cas = {
         {"¤#Version¤", "#Version"}, {"¤", ""}, {"", ""}, {"ab", ""},
         {"abc", "b"}, {"¤#Folio·3¤", "#Folio·3"}, {"¤#Schéma¤", "#Schéma"}, {"¤é", ""},
+        {"¤¤", ""}, {"¤¤¤", "¤"}, {"¤\xA4¤", "\xA4"}, {"¤#A\xE2\x82¤", "#A\xE2\x82"}, {"¤#A¤ ", "#A¤"},
     };
     for (const auto& k : cas) EXPECT_EQ(LireSection(k.ligne), k.nom) << k.ligne;
     EXPECT_TRUE(EstEnteteSection("¤x¤"));
