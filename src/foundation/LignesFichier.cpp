@@ -2,11 +2,16 @@
 
 #include <cerrno>
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <fcntl.h>
 #include <new>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "foundation/LignesDocument.h"
 #include "platform/Codec1252.h"
@@ -59,25 +64,130 @@ char* Decoder(const char* p, const char* fin, char* out, const TTable1252& t)
     return out;
 }
 
+// Where the lines found are noted: the views of the lines and the indices
+// of the header lines among them (those that start with "\u00A4").
+struct TLignesNotees {
+    std::vector<std::string_view>& lignes;
+    std::vector<int32_t>& entetes;
+};
+
+// Notes the run of bytes [debutLigne, finLigne) of the decoded text as a
+// line, unless it is empty (between the CR and LF of a pair, or a blank line).
+[[gnu::always_inline]] inline void NoterLigne(char* finLigne, char*& debutLigne, TLignesNotees& notees)
+{
+    if (finLigne > debutLigne) {
+        if (finLigne - debutLigne >= 2 && debutLigne[0] == '\xC2' && debutLigne[1] == '\xA4')
+            notees.entetes.push_back(static_cast<int32_t>(notees.lignes.size()));
+        notees.lignes.emplace_back(debutLigne, size_t(finLigne - debutLigne));
+    }
+    debutLigne = finLigne + 1;
+}
+
 // The same, adding to lignes a view of each run of bytes between line ends
 // (CR or LF) in the decoded text, from debutLigne on: the document's lines
 // without the empty ones, found in the pass that decodes them rather than in
 // a second pass over the text.
-char* DecoderEnLignes(const char* p, const char* fin, char* out, char*& debutLigne,
-                      std::vector<std::string_view>& lignes, const TTable1252& t)
+char* DecoderEnLignes(const char* p, const char* fin, char* out, char*& debutLigne, TLignesNotees& lignes,
+                      const TTable1252& t)
 {
     for (; p < fin; ++p) {
         const auto b = static_cast<unsigned char>(*p);
         const uint8_t l = t.longueur[b];
-        if (l & TTable1252::kFinLigne) [[unlikely]] {
-            if (out > debutLigne) lignes.emplace_back(debutLigne, size_t(out - debutLigne));
-            debutLigne = out + 1;
-        }
+        if (l & TTable1252::kFinLigne) [[unlikely]]
+            NoterLigne(out, debutLigne, lignes);
         std::memcpy(out, &t.utf8[b], 4);
         out += l & TTable1252::kOctets;
     }
     return out;
 }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Sixteen bytes at a time with SSSE3, where the processor has it: ASCII stays,
+// and A0 to FF (Latin-1, so "¤" and "·") become the two bytes of
+// their UTF-8 in a few instructions; the sixteen bytes that hold any of 80 to 9F
+// (characters of three bytes, rare in documents) go through the table.
+
+// For each mask of the bytes of eight that take two bytes, the shuffle that
+// keeps byte 2i (the byte itself or its lead byte) and, for those, byte
+// 2i + 1 (its continuation byte) of their interleaving.
+struct TMelanges {
+    alignas(16) uint8_t ordre[256][16];
+    uint8_t bits[256]; // how many bytes of eight take two
+    TMelanges()
+    {
+        for (int m = 0; m < 256; ++m) {
+            bits[m] = uint8_t(std::popcount(unsigned(m)));
+            int k = 0;
+            for (int i = 0; i < 8; ++i) {
+                ordre[m][k++] = uint8_t(2 * i);
+                if (m & (1 << i)) ordre[m][k++] = uint8_t(2 * i + 1);
+            }
+            while (k < 16) ordre[m][k++] = 0x80; // zero
+        }
+    }
+};
+
+const TMelanges& Melanges()
+{
+    static const TMelanges m;
+    return m;
+}
+
+bool AvecSsse3()
+{
+    static const bool oui = __builtin_cpu_supports("ssse3");
+    return oui;
+}
+
+// Decodes [p, fin) as DecoderEnLignes does (lignes null: as Decoder does).
+// out needs the same room: sixteen bytes give at most thirty-two.
+__attribute__((target("ssse3"))) char* DecoderSsse3(const char* p, const char* fin, char* out, char*& debutLigne,
+                                                      TLignesNotees* lignes, const TTable1252& t)
+{
+    const TMelanges& melanges = Melanges();
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    const __m128i moinsA0 = _mm_set1_epi8(static_cast<char>(0xA0));
+    const __m128i moinsC0 = _mm_set1_epi8(static_cast<char>(0xBF));
+    const __m128i c2 = _mm_set1_epi8(static_cast<char>(0xC2));
+    const __m128i bas = _mm_set1_epi8(0x3F), haut = _mm_set1_epi8(static_cast<char>(0x80));
+    while (fin - p >= 16) {
+        const __m128i o = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        // Signed bytes: 80 to FF are negative, 80 to 9F below A0.
+        const __m128i nonAscii = _mm_cmplt_epi8(o, _mm_setzero_si128());
+        const __m128i troisOctets = _mm_and_si128(nonAscii, _mm_cmplt_epi8(o, moinsA0));
+        if (_mm_movemask_epi8(troisOctets)) {
+            out = lignes ? DecoderEnLignes(p, p + 16, out, debutLigne, *lignes, t) : Decoder(p, p + 16, out, t);
+            p += 16;
+            continue;
+        }
+        const unsigned deux = unsigned(_mm_movemask_epi8(nonAscii));
+        const unsigned deuxBas = deux & 0xFFu, deuxHaut = deux >> 8;
+        // Lead byte C2, or C3 from C0 on (the comparison gives -1 there).
+        const __m128i c3 = _mm_and_si128(nonAscii, _mm_cmpgt_epi8(o, moinsC0));
+        const __m128i tete = _mm_or_si128(_mm_and_si128(nonAscii, _mm_sub_epi8(c2, c3)), _mm_andnot_si128(nonAscii, o));
+        const __m128i suite = _mm_or_si128(_mm_and_si128(o, bas), haut);
+        const __m128i bas8 = _mm_shuffle_epi8(_mm_unpacklo_epi8(tete, suite),
+                                              _mm_load_si128(reinterpret_cast<const __m128i*>(melanges.ordre[deuxBas])));
+        const __m128i haut8 = _mm_shuffle_epi8(_mm_unpackhi_epi8(tete, suite),
+                                               _mm_load_si128(reinterpret_cast<const __m128i*>(melanges.ordre[deuxHaut])));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bas8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8 + melanges.bits[deuxBas]), haut8);
+        if (lignes) {
+            unsigned fins = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(o, cr), _mm_cmpeq_epi8(o, lf))));
+            while (fins) {
+                const unsigned i = unsigned(__builtin_ctz(fins));
+                // Where that byte landed: after i bytes and their continuations.
+                const unsigned avant = deux & ((1u << i) - 1);
+                NoterLigne(out + i + melanges.bits[avant & 0xFFu] + melanges.bits[avant >> 8], debutLigne, *lignes);
+                fins &= fins - 1;
+            }
+        }
+        out += 16 + melanges.bits[deuxBas] + melanges.bits[deuxHaut];
+        p += 16;
+    }
+    return lignes ? DecoderEnLignes(p, fin, out, debutLigne, *lignes, t) : Decoder(p, fin, out, t);
+}
+#endif
 
 struct TFichier {
     int fd;
@@ -102,7 +212,7 @@ public:
     }
 
     // Cuts the text into lines as it decodes it (see DecoderEnLignes).
-    void NoterLignes(std::vector<std::string_view>* lignes) { m_lignes = lignes; }
+    void NoterLignes(TLignesNotees* lignes) { m_lignes = lignes; }
 
     void Ajouter(std::string_view o)
     {
@@ -112,17 +222,24 @@ public:
             o.remove_prefix(piece.size());
             const size_t besoin = m_taille + piece.size() * kExpansion + kMarge;
             if (besoin > m_capacite) Reserver(std::max(besoin, m_capacite * 2));
-            char* fin = m_lignes ? DecoderEnLignes(piece.data(), piece.data() + piece.size(), m_octets + m_taille,
-                                                   m_debutLigne, *m_lignes, m_table)
-                                 : Decoder(piece.data(), piece.data() + piece.size(), m_octets + m_taille, m_table);
+            const char* debut = piece.data();
+            const char* const finPiece = debut + piece.size();
+            char* const dest = m_octets + m_taille;
+            char* fin = nullptr;
+#if defined(__x86_64__) && defined(__GNUC__)
+            if (AvecSsse3())
+                fin = DecoderSsse3(debut, finPiece, dest, m_debutLigne, m_lignes, m_table);
+            else
+#endif
+                fin = m_lignes ? DecoderEnLignes(debut, finPiece, dest, m_debutLigne, *m_lignes, m_table)
+                               : Decoder(debut, finPiece, dest, m_table);
             m_taille = size_t(fin - m_octets);
         }
     }
 
     void Terminer(TTexteDecode& texte)
     {
-        if (m_lignes && m_octets + m_taille > m_debutLigne)
-            m_lignes->emplace_back(m_debutLigne, size_t(m_octets + m_taille - m_debutLigne));
+        if (m_lignes) NoterLigne(m_octets + m_taille, m_debutLigne, *m_lignes);
         texte.m_octets.reset(m_octets);
         texte.m_taille = m_taille;
         m_octets = nullptr;
@@ -145,7 +262,7 @@ private:
         if (m_octets) {
             std::memcpy(p, m_octets, m_taille);
             if (m_lignes)
-                for (std::string_view& l : *m_lignes) l = {p + (l.data() - m_octets), l.size()};
+                for (std::string_view& l : m_lignes->lignes) l = {p + (l.data() - m_octets), l.size()};
             m_debutLigne = p + (m_debutLigne - m_octets);
             std::free(m_octets);
         } else {
@@ -156,7 +273,7 @@ private:
     }
 
     const TTable1252& m_table;
-    std::vector<std::string_view>* m_lignes = nullptr;
+    TLignesNotees* m_lignes = nullptr;
     char* m_debutLigne = nullptr; // where the line being decoded starts
     char* m_octets = nullptr;
     size_t m_taille = 0;
@@ -206,7 +323,7 @@ void DecoderTexte1252(std::string_view octets, TTexteDecode& texte)
 
 namespace {
 
-void Lire1252(const std::string& chemin, TTexteDecode& texte, std::vector<std::string_view>* lignes)
+void Lire1252(const std::string& chemin, TTexteDecode& texte, TLignesNotees* lignes)
 {
     // Only a regular file of a sensible size is opened (the platform's error
     // names the file and the reason otherwise).
@@ -215,7 +332,7 @@ void Lire1252(const std::string& chemin, TTexteDecode& texte, std::vector<std::s
     const size_t attendue = ::fstat(f.fd, &st) == 0 && st.st_size > 0 ? size_t(st.st_size) : 0;
     // Lines of records run to some 40 bytes: one guess saves most of the
     // list's growth.
-    if (lignes) lignes->reserve(attendue / 32 + 16);
+    if (lignes) lignes->lignes.reserve(attendue / 32 + 16);
     {
         TDecodeur1252 d(attendue);
         d.NoterLignes(lignes);
@@ -225,7 +342,10 @@ void Lire1252(const std::string& chemin, TTexteDecode& texte, std::vector<std::s
         }
     }
     // The platform's reader names the file and the fault in its error.
-    if (lignes) lignes->clear();
+    if (lignes) {
+        lignes->lignes.clear();
+        lignes->entetes.clear();
+    }
     TDecodeur1252 d(attendue);
     d.NoterLignes(lignes);
     d.Ajouter(platform::LireFichierEntier(chemin));
@@ -239,10 +359,13 @@ void LireTexte1252(const std::string& chemin, TTexteDecode& texte)
     Lire1252(chemin, texte, nullptr);
 }
 
-void LireTexte1252EnLignes(const std::string& chemin, TTexteDecode& texte, std::vector<std::string_view>& lignes)
+void LireTexte1252EnLignes(const std::string& chemin, TTexteDecode& texte, std::vector<std::string_view>& lignes,
+                           std::vector<int32_t>& entetes)
 {
     lignes.clear();
-    Lire1252(chemin, texte, &lignes);
+    entetes.clear();
+    TLignesNotees notees{lignes, entetes};
+    Lire1252(chemin, texte, &notees);
 }
 
 namespace {

@@ -84,6 +84,9 @@ std::string EcrireSection(std::string_view nom)
 
 std::string_view LireSectionVue(std::string_view ligne)
 {
+    // A header as every writer writes it: "\u00A4" at both ends.
+    if (ligne.size() >= 4 && ligne.starts_with(MarqueSection) && ligne.ends_with(MarqueSection))
+        return ligne.substr(MarqueSection.size(), ligne.size() - 2 * MarqueSection.size());
     if (ligne.empty()) return {};
     ligne.remove_prefix(LongueurPremierCaractere(ligne));
     if (ligne.empty()) return {};
@@ -291,6 +294,16 @@ bool GetSectionMultiple(std::string_view cle, const TVueLignes& source, TVueLign
     return true;
 }
 
+void BlocALaLigne(int entete, const TVueLignes& source, TVueLignes& dest)
+{
+    const TFinBloc estFin(LireSectionVue(source[entete]));
+    const auto& lignes = source.Lignes();
+    size_t fin = size_t(entete) + 1;
+    while (fin < lignes.size() && !estFin(lignes[fin])) ++fin;
+    dest.Assign(source, entete + 1, int(fin));
+    dest.Add(LigneFin);
+}
+
 namespace {
 const char* const MessageMemoire = "Mémoire insuffisante pour lire ce document";
 } // namespace
@@ -337,8 +350,9 @@ void ChargerDocument(const std::string& chemin, const TFormatDocument& format, T
 {
     doc.Chemin = chemin;
     std::vector<std::string_view> lignes;
-    LireTexte1252EnLignes(chemin, doc.Texte, lignes);
-    doc.Lignes.Remplacer(std::move(lignes));
+    std::vector<int32_t> entetes;
+    LireTexte1252EnLignes(chemin, doc.Texte, lignes, entetes);
+    doc.Lignes.Remplacer(std::move(lignes), std::move(entetes));
     for (std::string_view nom : format.Sections)
         if (doc.Lignes.ChercherEntete(nom) >= 0) return;
     throw platform::EFileError("Le fichier " + chemin + " n'est pas " + std::string(format.Nature));
@@ -349,8 +363,8 @@ bool DocumentComplet(const TVueLignes& lignes, const TFormatDocument& format)
     const auto& l = lignes.Lignes();
     if (l.empty() || !EstFin(l.back())) return false;
     size_t fins = 0, blocs = 0;
-    for (std::string_view ligne : l) {
-        if (!EstEnteteSection(ligne)) continue;
+    for (const int32_t i : lignes.Entetes()) {
+        const std::string_view ligne = l[size_t(i)];
         if (EstFin(ligne)) {
             ++fins;
             continue;

@@ -112,6 +112,10 @@ bool GetSectionMultiple(std::string_view cle, const TStringListFile& source,
 // The same two, giving views of the source's lines: nothing is copied.
 bool GetSection(std::string_view cle, const TVueLignes& source, TVueLignes& dest);
 bool GetSectionMultiple(std::string_view cle, const TVueLignes& source, TVueLignes& dest);
+// What GetSectionMultiple gives for the block whose header stands at line
+// entete of the source (the first of its name, as ChercherEntete finds it),
+// without looking the name up.
+void BlocALaLigne(int entete, const TVueLignes& source, TVueLignes& dest);
 
 // Called in a catch block while a document is read: raises the error being
 // handled again, of the same class, its message prefixed by `lieu` (where the

@@ -1,6 +1,5 @@
 #include "foundation/VueLignes.h"
 
-#include <bit>
 #include <functional>
 #include <utility>
 
@@ -18,8 +17,10 @@ size_t Hacher(std::string_view nom) { return std::hash<std::string_view>{}(nom);
 // tells most lines apart before the name is taken out.
 bool EstEnteteDe(std::string_view l, std::string_view nom)
 {
-    return l.size() >= nom.size() + 3 && l.size() <= nom.size() + 6 && EstEnteteSection(l)
-           && LireSectionVue(l) == nom;
+    // The name stands just after the two bytes of "\u00A4": its last byte
+    // tells most headers of other names apart before it is taken out.
+    return l.size() >= nom.size() + 3 && l.size() <= nom.size() + 6 
+           && (nom.empty() || l[1 + nom.size()] == nom.back()) && EstEnteteSection(l) && LireSectionVue(l) == nom;
 }
 
 } // namespace
@@ -30,22 +31,46 @@ TVueLignes::TVueLignes(const platform::TStringList& lignes)
     for (const std::string& l : lignes.Lignes()) m_lignes.emplace_back(l);
 }
 
+void TVueLignes::Oublier()
+{
+    m_indexe = false;
+    m_entetesConnus = false;
+}
+
 void TVueLignes::Clear()
 {
     m_lignes.clear();
-    m_indexe = false;
+    Oublier();
 }
 
 void TVueLignes::Add(std::string_view ligne)
 {
     m_lignes.push_back(ligne);
-    m_indexe = false;
+    Oublier();
 }
 
 void TVueLignes::Remplacer(std::vector<std::string_view>&& lignes)
 {
     m_lignes = std::move(lignes);
-    m_indexe = false;
+    Oublier();
+}
+
+void TVueLignes::Remplacer(std::vector<std::string_view>&& lignes, std::vector<int32_t>&& entetes)
+{
+    Remplacer(std::move(lignes));
+    m_entetes = std::move(entetes);
+    m_entetesConnus = true;
+}
+
+const std::vector<int32_t>& TVueLignes::Entetes() const
+{
+    if (!m_entetesConnus) {
+        m_entetes.clear();
+        for (size_t i = 0; i < m_lignes.size(); ++i)
+            if (EstEnteteSection(m_lignes[i])) m_entetes.push_back(static_cast<int32_t>(i));
+        m_entetesConnus = true;
+    }
+    return m_entetes;
 }
 
 void TVueLignes::Assign(const TVueLignes& source, int debut, int fin)
@@ -56,28 +81,36 @@ void TVueLignes::Assign(const TVueLignes& source, int debut, int fin)
     } else {
         m_lignes.assign(source.m_lignes.begin() + debut, source.m_lignes.begin() + fin);
     }
-    m_indexe = false;
+    Oublier();
 }
 
 void TVueLignes::Indexer() const
 {
-    size_t entetes = 0;
-    for (std::string_view l : m_lignes) entetes += EstEnteteSection(l);
-    const size_t taille = std::bit_ceil(entetes * 2 + 2);
-    m_index.assign(taille, -1);
-    const size_t masque = taille - 1;
-    for (size_t i = 0; i < m_lignes.size(); ++i) {
-        if (!EstEnteteSection(m_lignes[i])) continue;
-        const std::string_view nom = LireSectionVue(m_lignes[i]);
+    // Sized by the names as they come: a file of many blocks has far fewer
+    // names than headers, the blocks' own sections repeating theirs.
+    m_index.assign(16, -1);
+    size_t noms = 0;
+    // Places the header at i unless its name is there; true when placed.
+    auto placer = [this](std::string_view nom, int32_t i) {
+        const size_t masque = m_index.size() - 1;
         for (size_t h = Hacher(nom) & masque;; h = (h + 1) & masque) {
             const int32_t j = m_index[h];
             if (j < 0) {
-                m_index[h] = static_cast<int32_t>(i);
-                break;
+                m_index[h] = i;
+                return true;
             }
             // The first section of a name wins.
-            if (LireSectionVue(m_lignes[size_t(j)]) == nom) break;
+            if (LireSectionVue(m_lignes[size_t(j)]) == nom) return false;
         }
+    };
+    for (const int32_t i : Entetes()) {
+        if (!placer(LireSectionVue(m_lignes[size_t(i)]), i) || ++noms * 2 <= m_index.size()) continue;
+        // Half full: twice the room, the names placed again (each once).
+        std::vector<int32_t> anciens;
+        anciens.swap(m_index);
+        m_index.assign(anciens.size() * 2, -1);
+        for (const int32_t j : anciens)
+            if (j >= 0) placer(LireSectionVue(m_lignes[size_t(j)]), j);
     }
     m_indexe = true;
 }

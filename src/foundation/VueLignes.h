@@ -31,18 +31,27 @@ public:
     void Add(std::string_view ligne);
     // Takes lignes as its lines.
     void Remplacer(std::vector<std::string_view>&& lignes);
+    // The same, given the indices of its header lines in increasing order.
+    void Remplacer(std::vector<std::string_view>&& lignes, std::vector<int32_t>&& entetes);
     // Replaces the lines by lines [debut, fin) of source.
     void Assign(const TVueLignes& source, int debut, int fin);
 
     // The header line of the first section named nom, or -1.
     int ChercherEntete(std::string_view nom) const;
+    // The indices of the header lines, in increasing order.
+    const std::vector<int32_t>& Entetes() const;
 
 private:
     void Indexer() const;
+    void Oublier();
 
     std::vector<std::string_view> m_lignes;
     // Open addressing over the header lines of a long list, first of a name
     // kept; built when first searched. A short list (a block) is scanned.
     mutable std::vector<int32_t> m_index;
     mutable bool m_indexe = false;
+    // Found when first asked for, unless the loader noted them as it cut
+    // the lines.
+    mutable std::vector<int32_t> m_entetes;
+    mutable bool m_entetesConnus = false;
 };

@@ -120,6 +120,14 @@ void TListObjet::FreeDelete(int i)
     delete o;
 }
 
+void TListObjet::Reprendre(TListObjet& L)
+{
+    if (&L == this) return;
+    if (m_items.empty()) m_items.swap(L.m_items);
+    else m_items.insert(m_items.end(), L.m_items.begin(), L.m_items.end());
+    L.m_items.clear();
+}
+
 void TListObjet::Ajouter(const TListObjet& L)
 {
     if (&L == this) {

@@ -130,6 +130,10 @@ public:
     // Makes room for n more items: Ajouter of at most n items then cannot
     // fail, so a reader can hand over what it read all or nothing.
     void Reserver(int n) { m_items.reserve(m_items.size() + static_cast<size_t>(n > 0 ? n : 0)); }
+    // Appends L's items in L's order and empties L. An empty list takes L's
+    // storage instead of a copy of it, which cannot fail; otherwise room
+    // made with Reserver beforehand keeps it from failing.
+    void Reprendre(TListObjet& L);
     // For each item of L in order, deletes the first entry of the same object
     // here; absent items are ignored; nothing is freed.
     void Enlever(const TListObjet& L);

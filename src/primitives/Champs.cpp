@@ -124,11 +124,18 @@ TPolice TChampsEnPlace::Police(int i)
 
 int TChampsEnPlace::Count()
 {
-    const int ici = m_i;
-    while (Aller(m_i + 1)) {
-    }
-    const int n = m_i;
-    Aller(ici);
+    // The fields from the cursor on, counted where they stand: the cursor
+    // stays, and the fields before it are not read again.
+    if (m_fini) return m_i;
+    const char* const fin = m_ligne.data() + m_ligne.size();
+    int n = m_i + 1;
+    for (const char* q = m_p; q + 1 < fin; ++q)
+        if (q[0] == '\xC2' && q[1] == '\xB7') {
+            // As SeparerData cuts: a separator that ends the line opens no field.
+            if (q + 2 >= fin) break;
+            ++n;
+            ++q;
+        }
     return n;
 }
 

@@ -86,6 +86,7 @@ TEST(SectionTexte, HeaderLinesAndPoints)
     const std::vector<Cas> cas = {
         {"¤#Version¤", "#Version"}, {"¤", ""}, {"", ""}, {"ab", ""},
         {"abc", "b"}, {"¤#Folio·3¤", "#Folio·3"}, {"¤#Schéma¤", "#Schéma"}, {"¤é", ""},
+        {"¤¤", ""}, {"¤¤¤", "¤"}, {"¤\xA4¤", "\xA4"}, {"¤#A\xE2\x82¤", "#A\xE2\x82"}, {"¤#A¤ ", "#A¤"},
     };
     for (const auto& k : cas) EXPECT_EQ(LireSection(k.ligne), k.nom) << k.ligne;
     EXPECT_TRUE(EstEnteteSection("¤x¤"));
@@ -489,5 +490,48 @@ TEST(SectionTexte, LoadedDocumentsReportTheLineOfTheFile)
     for (int i : {0, 1, 4999, 19999})
         EXPECT_EQ(doc.Lignes[i + 1], "€€€€€€€€€€" + std::to_string(i));
     EXPECT_EQ(doc.Lieu(20000), "Fichier " + chemin + ", ligne 20001 : ");
+    std::filesystem::remove_all(dossier);
+}
+
+TEST(SectionTexte, LoadedTextIsTheCodecsTextCutAtEveryLineEnd)
+{
+    // Runs of plain text, accented letters, "·" and "¤", characters of three
+    // bytes (80 to 9F) and every kind of line end, at every offset of the
+    // decoder's steps: the text and its lines are what the codec and a plain
+    // cut of its text give.
+    const auto dossier = DossierTemporaire();
+    const std::string chemin = (dossier / "melange.pv5").string();
+    const std::string morceaux[] = {"ab",  "\xB7", "\xA4", "\xA4#B\xA4\n", "\xE9\xFF\xC0\xBF\xA0", "\r\n", "\n",  "\r",
+                                    "\x80", "\x95", "\x81", "0123456789",           "\n\n", "\x9F"};
+    uint32_t graine = 12345;
+    for (int essai = 0; essai < 40; ++essai) {
+        std::string octets = "\xA4#A\xA4\r\n";
+        const int n = 50 + essai * 37;
+        for (int i = 0; i < n; ++i) {
+            graine = graine * 1664525u + 1013904223u;
+            octets += morceaux[(graine >> 16) % std::size(morceaux)];
+        }
+        platform::EcrireFichierAtomique(chemin, octets);
+        static const std::string_view sections[] = {"#A"};
+        TDocumentCharge doc;
+        ChargerDocument(chemin, {"un document de test", sections, {}}, doc);
+        const std::string texte = platform::Cp1252VersUtf8(octets);
+        ASSERT_EQ(doc.Texte.Texte(), texte) << essai;
+        std::vector<std::string_view> attendues;
+        size_t debut = 0;
+        for (size_t i = 0; i <= texte.size(); ++i)
+            if (i == texte.size() || texte[i] == '\r' || texte[i] == '\n') {
+                if (i > debut) attendues.push_back(std::string_view(texte).substr(debut, i - debut));
+                debut = i + 1;
+            }
+        ASSERT_EQ(doc.Lignes.Count(), int(attendues.size())) << essai;
+        std::vector<int32_t> entetes;
+        for (int i = 0; i < doc.Lignes.Count(); ++i) {
+            EXPECT_EQ(doc.Lignes[i], attendues[size_t(i)]) << essai;
+            if (EstEnteteSection(attendues[size_t(i)])) entetes.push_back(i);
+        }
+        // The header lines noted while the file was cut.
+        EXPECT_EQ(doc.Lignes.Entetes(), entetes) << essai;
+    }
     std::filesystem::remove_all(dossier);
 }

@@ -32,6 +32,11 @@ TEST(ChampsEnPlace, CommeSeparerData)
         "1234567890\u00B7", "-2147483648\u00B7", "2147483648\u00B7-0\u00B7", "+5\u00B7 7\u00B7$1F\u00B70x10\u00B7",
         "12abc\u00B7256\u00B7255\u00B7-1\u00B7", "-\u00B7--1\u00B7\u00C2\u00B7", "7\u00C2\u00B79\u00B7",
         "1\u00B72\u00B73\u00B74\u00B75\u00B76\u00B7", "\u00B7\u00B7\u00B7", "99999999999999999999\u00B7x",
+        // Fields long enough to be read eight bytes at a time, and the bytes
+        // that border the digits.
+        "1234567\u00B7xxxxxxxx\u00B7", "12345678\u00B7-7654321\u00B7abcdefgh", "0000042\u00B73\u00B7\u00B7\u00B7",
+        "9/\u00B7123:4567\u00B7", "12\xFA\xFB\xFC\xFF\u00B71\u00B7", "123456789\u00B712345678901\u00B7", "5 \u00B7abcdefgh",
+        "-0000000\u00B7255\u00B7256\u00B7xyzxyzxyz", "7\u00A4\u00B7\u00B7xxxxxx", "2147483647\u00B7yyyyyyyy",
     };
     using Lecture = std::function<std::string(TChampsEnPlace&, int)>;
     const std::vector<std::pair<const char*, Lecture>> lectures = {

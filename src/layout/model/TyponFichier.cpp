@@ -1,6 +1,6 @@
 // The ".pv5" layout file: writing and reading.
 #include <algorithm>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -39,25 +39,50 @@ const std::string_view SectionsTypon[] = {SectionZoduv,    SectionFeuille, Secti
 const std::string_view BlocsTypon[] = {PrefixeComposant, SectionPlanPrincipal, PrefixePlan};
 const TFormatDocument FormatTypon{"un document Plavirex", SectionsTypon, BlocsTypon};
 
-// The blocks named prefix + k (k in decimal, 0 <= k < n) present in the
-// file, in increasing k, each with its header line: what looking every
-// name up for k = 0 .. n - 1 finds, without n look-ups when n is huge.
-std::vector<std::pair<int32_t, int>> BlocsNumerotes(const TVueLignes& f, const std::string& prefixe, int32_t n)
+// A numbered block present in the file: its number k, the line of its
+// header ("\u00A4" + prefix + k + "\u00A4"), and the first header of its name
+// (what ChercherEntete finds for it, where the block is read from).
+struct TBlocNumerote {
+    int32_t k;
+    int entete;
+    int premier;
+    friend bool operator<(const TBlocNumerote& a, const TBlocNumerote& b) { return a.k < b.k; }
+};
+
+// The canonical decimal k of prefix + k in [0, n), or -1.
+int32_t NumeroBloc(std::string_view nom, std::string_view prefixe, int32_t n)
 {
-    std::vector<std::pair<int32_t, int>> blocs;
+    if (!nom.starts_with(prefixe)) return -1;
+    const std::string_view num = nom.substr(prefixe.size());
+    int32_t k = 0;
+    if (!platform::TryStrToInt(num, k) || k < 0 || k >= n || IntToStr(k) != num) return -1;
+    return k;
+}
+
+// The blocks named prefix + k (k in decimal, 0 <= k < n) present in the
+// file, in increasing k: what looking every name up for k = 0 .. n - 1
+// finds, without n look-ups when n is huge.
+std::vector<TBlocNumerote> BlocsNumerotes(const TVueLignes& f, const std::string& prefixe, int32_t n)
+{
+    std::vector<TBlocNumerote> blocs;
     if (n <= 0) return blocs;
     const std::string debut = std::string(MarqueSection) + prefixe;
     const std::string_view fin(MarqueSection);
-    std::unordered_set<int32_t> vus;
-    for (int i = 0; i < f.Count(); ++i) {
+    std::unordered_map<int32_t, int> premiers;
+    for (const int32_t i : f.Entetes()) {
         const std::string_view l = f[i];
+        if (const int32_t k = NumeroBloc(LireSectionVue(l), prefixe, n); k >= 0) premiers.try_emplace(k, i);
         if (!l.starts_with(debut) || !l.ends_with(fin) || l.size() < debut.size() + fin.size()) continue;
         const std::string_view num = l.substr(debut.size(), l.size() - debut.size() - fin.size());
         int32_t k = 0;
         if (!platform::TryStrToInt(num, k) || k < 0 || k >= n || IntToStr(k) != num) continue;
-        if (vus.insert(k).second) blocs.emplace_back(k, i);
+        // The first header of the name is this one or stands above it.
+        blocs.push_back({k, i, premiers.at(k)});
     }
-    std::sort(blocs.begin(), blocs.end());
+    // The first of each number.
+    std::stable_sort(blocs.begin(), blocs.end());
+    blocs.erase(std::unique(blocs.begin(), blocs.end(), [](const auto& a, const auto& b) { return a.k == b.k; }),
+                blocs.end());
     return blocs;
 }
 
@@ -153,9 +178,9 @@ void TTypon::LireSections(const TVueLignes& F, const TLieuLigne& Lieu, bool& Pla
 
     TVueLignes bloc;
     // Reads the block whose header stands at entete with lire(bloc, lieu).
-    auto lireBloc = [&](const std::string& nom, int entete, auto lire) {
-        GetSectionMultiple(nom, F, bloc);
-        lire(bloc, [&, entete](int indice) { return Lieu(entete + 1 + indice); });
+    auto lireBloc = [&](const TBlocNumerote& b, auto lire) {
+        BlocALaLigne(b.premier, F, bloc);
+        lire(bloc, [&, entete = b.entete](int indice) { return Lieu(entete + 1 + indice); });
     };
     // The count of the numbered blocks.
     auto nombre = [&](const char* nom) {
@@ -167,22 +192,20 @@ void TTypon::LireSections(const TVueLignes& F, const TLieuLigne& Lieu, bool& Pla
         return n;
     };
 
-    for (const auto& [k, entete] : BlocsNumerotes(F, PrefixeComposant, nombre(SectionNombreComposant))) {
+    for (const TBlocNumerote& b : BlocsNumerotes(F, PrefixeComposant, nombre(SectionNombreComposant))) {
         auto* c = new TComposant;
         LCom.Add(c);
-        lireBloc(PrefixeComposant + IntToStr(k), entete,
-                 [c](const TVueLignes& b, const TLieuLigne& lieu) { c->Lire(b, lieu); });
+        lireBloc(b, [c](const TVueLignes& bloc, const TLieuLigne& lieu) { c->Lire(bloc, lieu); });
     }
     if (const int entete = F.ChercherEntete(SectionPlanPrincipal); entete >= 0) {
-        lireBloc(SectionPlanPrincipal, entete,
-                 [this](const TVueLignes& b, const TLieuLigne& lieu) { PlanMasse->Lire(b, lieu); });
+        lireBloc({0, entete, entete},
+                 [this](const TVueLignes& bloc, const TLieuLigne& lieu) { PlanMasse->Lire(bloc, lieu); });
         PlanLu = true;
     }
-    for (const auto& [k, entete] : BlocsNumerotes(F, PrefixePlan, nombre(SectionNombrePMasse))) {
+    for (const TBlocNumerote& b : BlocsNumerotes(F, PrefixePlan, nombre(SectionNombrePMasse))) {
         auto* p = new TPlanMasse;
         LPlanM.Add(p);
-        lireBloc(PrefixePlan + IntToStr(k), entete,
-                 [p](const TVueLignes& b, const TLieuLigne& lieu) { p->Lire(b, lieu); });
+        lireBloc(b, [p](const TVueLignes& bloc, const TLieuLigne& lieu) { p->Lire(bloc, lieu); });
     }
 
     auto lireObjets = [&](const char* nom, TListObjet& liste, auto creer) {
@@ -222,14 +245,13 @@ void TTypon::LireFichier()
                                                               {&LPlanM, &lu.LPlanM}, {&LTexte, &lu.LTexte},
                                                               {&LLogo, &lu.LLogo},   {&LBor, &lu.LBor},
                                                               {&LGui, &lu.LGui}};
-        // Room first, so that handing over what was read cannot fail half-way.
-        for (const auto& [dest, source] : listes) dest->Reserver(source->Count());
+        // Room first, so that handing over what was read cannot fail half-way;
+        // an empty list takes the other's storage, which needs none.
+        for (const auto& [dest, source] : listes)
+            if (dest->Count() > 0) dest->Reserver(source->Count());
         std::swap(Div, lu.Div);
         if (planLu) std::swap(PlanMasse, lu.PlanMasse);
-        for (const auto& [dest, source] : listes) {
-            dest->Ajouter(*source);
-            source->Clear();
-        }
+        for (const auto& [dest, source] : listes) dest->Reprendre(*source);
         Incomplet = !complet;
     });
 }
