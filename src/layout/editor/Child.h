@@ -212,6 +212,11 @@ public:
     // Pen widths of borders and component zones, in pixels for this paint.
     int32_t LargeurBordure = 1;
     int32_t LargeurZone = 1;
+    // The pads of components on both faces are drawn by the copper face and
+    // again, the same pixels in the same colours, by the component face over
+    // it: the first drawing is left out unless this is off (tests compare
+    // both ways).
+    bool OmettreRedessins = true;
     void DessinerListe(TListObjet* images, TListObjet* plans, bool avecPlanPrincipal, uint8_t mode,
                        TListObjet* textes, TListObjet* bordures, TListObjet* guides, TListObjet* composants,
                        TListObjet* segments);

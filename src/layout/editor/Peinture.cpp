@@ -175,7 +175,16 @@ void TChild::DessinerListe(TListObjet* images, TListObjet* plans, bool avecPlanP
     TPlanMasse* principal = avecPlanPrincipal ? m_zoduv->PlanMasse : nullptr;
     if (principal)
         DessinerPlanMasse(*principal, mode, 0, false);
-    DessinerFaceListes(0, images, plans, textes, aPastilles, parFace[0], mode);
+    // Copy modes only: the ghost's inverting pen draws a pad twice to no pad.
+    std::vector<const TComposant*> aPastillesCuivre;
+    const bool omettre = OmettreRedessins && mode != mdFantome;
+    if (omettre) {
+        aPastillesCuivre.reserve(aPastilles.size());
+        for (const TComposant* co : aPastilles)
+            if (co->Divers.Face != fCuCo)
+                aPastillesCuivre.push_back(co);
+    }
+    DessinerFaceListes(0, images, plans, textes, omettre ? aPastillesCuivre : aPastilles, parFace[0], mode);
     if (principal)
         DessinerPlanMasse(*principal, mode, 1, false);
     DessinerFaceListes(1, images, plans, textes, aPastilles, parFace[1], mode);

@@ -1,7 +1,8 @@
 // The full paint of a board on the window's own canvas, which draws repeated
 // shapes, tracks and small texts from what it kept of earlier drawings, gives
 // exactly the pixels of a canvas on a painter lent by the caller, which draws
-// every call in place: at fit, at zoom 1 and at zoom 8.
+// every call in place and leaves out nothing drawn twice: at fit, at zoom 1
+// and at zoom 8.
 #include "Support.h"
 #include "support/ComparaisonImages.h"
 #include "layout/model/Composant.h"
@@ -104,9 +105,12 @@ protected:
             }
         };
         if (prete) {
+            // The plain way: every call drawn in place, nothing left out.
+            w.OmettreRedessins = false;
             QPainter p(&im);
             TCanvasQt c(&p);
             peindre(c);
+            w.OmettreRedessins = true;
         } else {
             TCanvasQt c(&im);
             peindre(c);
