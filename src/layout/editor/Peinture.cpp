@@ -157,10 +157,13 @@ void TChild::DessinerListe(TListObjet* images, TListObjet* plans, bool avecPlanP
                            TListObjet* textes, TListObjet* bordures, TListObjet* guides, TListObjet* composants,
                            TListObjet* segments)
 {
+    // A segment reaches its width from its ends, a connection nothing.
+    const TZoneDocument fenetre(*this);
     std::vector<const TSegment*> parFace[3];
     if (segments)
         for (int i = 0; i < segments->Count(); ++i)
-            if (const auto* s = ObjetExact<TSegment>(*segments, i); s && s->Face <= 2)
+            if (const auto* s = ObjetExact<TSegment>(*segments, i);
+                s && s->Face <= 2 && !fenetre.Dehors(s->A1.X, s->A1.Y, s->A2.X, s->A2.Y, s->Largeur))
                 parFace[s->Face].push_back(s);
     std::vector<const TComposant*> lesComposants;
     if (composants) {
@@ -191,7 +194,7 @@ void TChild::DessinerListe(TListObjet* images, TListObjet* plans, bool avecPlanP
     DessinerFaceListes(2, images, plans, textes, lesComposants, parFace[2], mode);
     if (guides)
         for (int i = 0; i < guides->Count(); ++i)
-            if (const auto* g = ObjetExact<TGuide>(*guides, i))
+            if (const auto* g = ObjetExact<TGuide>(*guides, i); g && !fenetre.Dehors(g->A1.X, g->A1.Y, g->A2.X, g->A2.Y, 0))
                 DessinerGuide(*g, mode);
     if (bordures)
         for (int i = 0; i < bordures->Count(); ++i)
