@@ -357,6 +357,28 @@ void LigneFine(QImage& image, const QRect& clip, double x1, double y1, double x2
         return std::abs(a) > 0x7fff ? static_cast<int>(static_cast<int64_t>(a) * (1 << 16) / b) : a * (1 << 16) / b;
     };
     int X1 = f26(x1), Y1 = f26(y1), X2 = f26(x2), Y2 = f26(y2);
+    // One pixel per step along the major axis, at the minor coordinate v >> 16:
+    // steps outside the clip are skipped whole, and a run whose minor
+    // coordinates all fall inside it is written without a test per pixel.
+    auto tracer = [&](int debut, int fin, int v, int pente, int majMin, int majMax, int minMin, int minMax,
+                      auto&& ecrire) {
+        if (debut < majMin) {
+            v += (majMin - debut) * pente;
+            debut = majMin;
+        }
+        fin = std::min(fin, majMax + 1);
+        if (debut >= fin)
+            return;
+        const int premier = v >> 16, dernier = (v + (fin - 1 - debut) * pente) >> 16;
+        if (std::min(premier, dernier) >= minMin && std::max(premier, dernier) <= minMax) {
+            for (int i = debut; i < fin; ++i, v += pente)
+                ecrire(i, v >> 16);
+            return;
+        }
+        for (int i = debut; i < fin; ++i, v += pente)
+            if (const int m = v >> 16; m >= minMin && m <= minMax)
+                ecrire(i, m);
+    };
     if (std::abs(X2 - X1) < std::abs(Y2 - Y1)) {
         if (Y1 > Y2) {
             std::swap(Y1, Y2);
@@ -364,15 +386,13 @@ void LigneFine(QImage& image, const QRect& clip, double x1, double y1, double x2
         }
         const int pente = diviser(X2 - X1, Y2 - Y1);
         int x = X1 * (1 << 10);
-        int y = (Y1 + 32) >> 6;
+        const int y = (Y1 + 32) >> 6;
         const int fin = (Y2 + 32) >> 6;
         if (y == fin)
             return;
         x += ((y * (1 << 6)) + (pente > 0 ? 32 : 0) - Y1) * pente >> 6;
-        do {
-            pixel(x >> 16, y);
-            x += pente;
-        } while (++y < fin);
+        tracer(y, fin, x, pente, clip.top(), clip.bottom(), clip.left(), clip.right(),
+               [&](int ligne, int colonne) { reinterpret_cast<QRgb*>(bits + pas * ligne)[colonne] = couleur; });
     } else {
         if (X1 == X2)
             return;
@@ -382,15 +402,13 @@ void LigneFine(QImage& image, const QRect& clip, double x1, double y1, double x2
         }
         const int pente = diviser(Y2 - Y1, X2 - X1);
         int y = Y1 * (1 << 10);
-        int x = (X1 + 32) >> 6;
+        const int x = (X1 + 32) >> 6;
         const int fin = (X2 + 32) >> 6;
         if (x == fin)
             return;
         y += ((x * (1 << 6)) + (pente > 0 ? 32 : 0) - X1) * pente >> 6;
-        do {
-            pixel(x, y >> 16);
-            y += pente;
-        } while (++x < fin);
+        tracer(x, fin, y, pente, clip.left(), clip.right(), clip.top(), clip.bottom(),
+               [&](int colonne, int ligne) { reinterpret_cast<QRgb*>(bits + pas * ligne)[colonne] = couleur; });
     }
 }
 
