@@ -22,12 +22,16 @@ struct TZoneDocument {
     explicit TZoneDocument(const TChild& w);
     bool Dehors(int32_t x1, int32_t y1, int32_t x2, int32_t y2, double portee) const
     {
+        if (!actif)
+            return false;
         const double l = std::min(x1, x2) - portee, r = std::max(x1, x2) + portee;
         const double t = std::min(y1, y2) - portee, b = std::max(y1, y2) + portee;
         return r * k < gauche || b * k < haut || l * k > droite || t * k > bas;
     }
     // Pixels per document unit; the widened area in unscrolled pixels.
     double k, gauche, droite, haut, bas;
+    // Off when the window paints the plain way.
+    bool actif;
 };
 
 // Whether the pad, with the largest of its shapes and its number, lies

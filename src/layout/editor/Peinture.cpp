@@ -180,7 +180,7 @@ void TChild::DessinerListe(TListObjet* images, TListObjet* plans, bool avecPlanP
         DessinerPlanMasse(*principal, mode, 0, false);
     // Copy modes only: the ghost's inverting pen draws a pad twice to no pad.
     std::vector<const TComposant*> aPastillesCuivre;
-    const bool omettre = OmettreRedessins && mode != mdFantome;
+    const bool omettre = PeintureEconome && mode != mdFantome;
     if (omettre) {
         aPastillesCuivre.reserve(aPastilles.size());
         for (const TComposant* co : aPastilles)

@@ -176,7 +176,8 @@ TZoneDocument::TZoneDocument(const TChild& w)
       gauche(w.SB->PositionH() - 8.0),
       droite(w.SB->PositionH() + w.SB->ClientLargeur() + 8.0),
       haut(w.SB->PositionV() - 8.0),
-      bas(w.SB->PositionV() + w.SB->ClientHauteur() + 8.0)
+      bas(w.SB->PositionV() + w.SB->ClientHauteur() + 8.0),
+      actif(w.PeintureEconome)
 {
 }
 

@@ -648,6 +648,11 @@ bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
     const bool ligne = forme == Tampon::Ligne;
     if ((ligne && Pen.Style == psClear) || w > 0xFFFF)
         return false;
+    // Only at positive coordinates, as for texts: the painter rounds the
+    // points of an outline toward zero, so a shape straddling the left or top
+    // edge of the picture has other pixels than its shifted stamp.
+    if (q.left() - marge < 0 || q.top() - marge < 0)
+        return false;
     // A line leaves the brush alone: it is no part of its stamp.
     const CleTampon cle{static_cast<uint64_t>(forme) | static_cast<uint64_t>(q.width()) << 8
                             | static_cast<uint64_t>(q.height()) << 16 | static_cast<uint64_t>(Pen.Style) << 24
