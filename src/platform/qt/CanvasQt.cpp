@@ -660,17 +660,18 @@ bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
                         static_cast<uint64_t>(static_cast<uint32_t>(rx)) | static_cast<uint64_t>(static_cast<uint32_t>(ry)) << 32,
                         static_cast<uint64_t>(static_cast<uint32_t>(Pen.Color))
                             | static_cast<uint64_t>(static_cast<uint32_t>(ligne ? 0 : Brush.Color)) << 32};
-    if (m_dernierTampon && m_dernierTampon->first == cle) {
-        if (groupe)
-            return PoserDansGroupe(*m_dernierTampon->second, QPoint(q.left() - marge, q.top() - marge));
-        Poser(*m_dernierTampon->second, QPoint(q.left() - marge, q.top() - marge));
-        return true;
-    }
+    for (const TamponRecent& r : m_recents)
+        if (r.pochoir && r.cle == cle) {
+            if (groupe)
+                return PoserDansGroupe(*r.pochoir, QPoint(q.left() - marge, q.top() - marge));
+            Poser(*r.pochoir, QPoint(q.left() - marge, q.top() - marge));
+            return true;
+        }
     auto it = m_tampons.find(cle);
     if (it == m_tampons.end()) {
         if (m_tampons.size() >= 4096) {
             m_tampons.clear();
-            m_dernierTampon.reset();
+            m_recents.fill({});
         }
         QImage tampon(q.width() + 2 * marge, q.height() + 2 * marge, QImage::Format_ARGB32_Premultiplied);
         tampon.fill(Qt::transparent);
@@ -692,7 +693,8 @@ bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
         }
         it = m_tampons.emplace(cle, FairePochoir(std::move(tampon))).first;
     }
-    m_dernierTampon.emplace(cle, &it->second);
+    m_recents[m_prochainRecent] = {cle, &it->second};
+    m_prochainRecent = (m_prochainRecent + 1) % m_recents.size();
     if (groupe)
         return PoserDansGroupe(it->second, QPoint(q.left() - marge, q.top() - marge));
     Poser(it->second, QPoint(q.left() - marge, q.top() - marge));

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStaticText>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -168,8 +169,14 @@ private:
     // copy, no transformation.
     bool PochoirsPossibles() const;
     std::unordered_map<CleTampon, Pochoir, HachageTampon> m_tampons;
-    // The stamp found last: pads come by the hundred of one shape.
-    std::optional<std::pair<CleTampon, const Pochoir*>> m_dernierTampon;
+    // The stamps found last, tried before the table: pads come by the
+    // hundred of one shape, each with its hole of another.
+    struct TamponRecent {
+        CleTampon cle{};
+        const Pochoir* pochoir = nullptr;
+    };
+    std::array<TamponRecent, 4> m_recents{};
+    size_t m_prochainRecent = 0;
 
 
     std::unique_ptr<QImage> m_imagePropre;
