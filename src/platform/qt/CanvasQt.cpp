@@ -614,7 +614,12 @@ bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
     // that follows the device origin.
     const bool groupe = m_painterGroupe && m_image && Pen.Mode == pmNot && m_painter->worldTransform().isIdentity();
     if (!(groupe || PochoirsPossibles()) || (Pen.Style != psSolid && Pen.Style != psClear)
-        || (Brush.Style != bsSolid && Brush.Style != bsClear) || q.width() > 64 || q.height() > 64)
+        || (Brush.Style != bsSolid && Brush.Style != bsClear))
+        return false;
+    // Tracks at a close zoom are long wide lines of a few runs again and
+    // again (a grid's steps in four directions): their stamps may be larger.
+    const bool grand = q.width() > 64 || q.height() > 64;
+    if (grand && (forme != Tampon::Ligne || q.width() > 256 || q.height() > 256))
         return false;
     // Only the pixels a stamp covers count in an inverted group's mask, not
     // their colour; a stamp that keeps its picture is drawn in place instead.
@@ -669,6 +674,13 @@ bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
         }
     auto it = m_tampons.find(cle);
     if (it == m_tampons.end()) {
+        // A large stamp costs more to make than one drawing: only for a run
+        // seen before.
+        if (grand && m_grandsVus.insert(cle).second) {
+            if (m_grandsVus.size() > 8192)
+                m_grandsVus.clear();
+            return false;
+        }
         if (m_tampons.size() >= 4096) {
             m_tampons.clear();
             m_recents.fill({});

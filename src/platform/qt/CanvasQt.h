@@ -16,6 +16,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/Canvas.h"
@@ -169,6 +170,8 @@ private:
     // copy, no transformation.
     bool PochoirsPossibles() const;
     std::unordered_map<CleTampon, Pochoir, HachageTampon> m_tampons;
+    // Large runs seen once, not stamped yet.
+    std::unordered_set<CleTampon, HachageTampon> m_grandsVus;
     // The stamps found last, tried before the table: pads come by the
     // hundred of one shape, each with its hole of another.
     struct TamponRecent {
