@@ -577,24 +577,31 @@ void TCanvasQt::Poser(const Pochoir& p, QPoint coin)
         m_painter->drawImage(coin, p.image);
         return;
     }
-    QRect zone = m_image->rect();
-    if (m_clip)
-        zone = zone.intersected(m_rectClip);
-    const QRect boite(coin, p.taille);
-    if (!zone.intersects(boite))
+    // Bounds as plain integers (right and bottom excluded): tens of thousands
+    // of stamps a paint, each a few pixels.
+    int gauche = 0, haut = 0, droite = m_image->width(), bas = m_image->height();
+    if (m_clip) {
+        gauche = std::max(gauche, m_rectClip.left());
+        haut = std::max(haut, m_rectClip.top());
+        droite = std::min(droite, m_rectClip.right() + 1);
+        bas = std::min(bas, m_rectClip.bottom() + 1);
+    }
+    const int bl = coin.x(), bt = coin.y(), br = bl + p.taille.width(), bb = bt + p.taille.height();
+    if (bl >= droite || br <= gauche || bt >= bas || bb <= haut || bl >= br || bt >= bb)
         return;
     // The raster painter draws straight into the picture's memory: writing
     // there between two of its calls is what it would have done.
     uchar* bits = m_image->bits();
     const qsizetype pas = m_image->bytesPerLine();
-    if (zone.contains(boite)) {
+    if (bl >= gauche && bt >= haut && br <= droite && bb <= bas) {
+        uchar* origine = bits + pas * bt + static_cast<qsizetype>(bl) * 4;
         for (const Trait& t : p.traits) {
-            QRgb* l = reinterpret_cast<QRgb*>(bits + pas * (coin.y() + t.y)) + coin.x() + t.x;
+            QRgb* l = reinterpret_cast<QRgb*>(origine + pas * t.y) + t.x;
             std::fill(l, l + t.n, t.couleur);
         }
         return;
     }
-    const int gauche = zone.left(), droite = zone.right() + 1, haut = zone.top(), bas = zone.bottom();
+    --bas;
     for (const Trait& t : p.traits) {
         const int y = coin.y() + t.y;
         if (y < haut || y > bas)
