@@ -470,7 +470,7 @@ void TCanvasQt::DoLine(TPointCanvas a, TPointCanvas b)
     // The connections of a board cross it by thousands, one pixel wide.
     if (PochoirsPossibles() && Pen.Width <= 1 && Pen.Style == psSolid) {
         const QRect clip = m_clip ? m_image->rect().intersected(m_rectClip) : m_image->rect();
-        LigneFine(*m_image, clip, a.X, a.Y, b.X, b.Y, VersQColor(Pen.Color).rgb());
+        LigneFine(*m_image, clip, a.X, a.Y, b.X, b.Y, qRgb(GetRValue(Pen.Color), GetGValue(Pen.Color), GetBValue(Pen.Color)));
         return;
     }
     if (Tamponner(Tampon::Ligne, QRect(std::min(a.X, b.X), std::min(a.Y, b.Y), std::abs(b.X - a.X) + 1, std::abs(b.Y - a.Y) + 1),
@@ -788,18 +788,28 @@ TCanvasQt::PoliceMesuree& TCanvasQt::PoliceCourante()
 
 TCanvasQt::TexteMesure& TCanvasQt::Mesurer(PoliceMesuree& p, const std::string& texte)
 {
+    for (const auto& [cle, mesure] : p.recents)
+        if (mesure && cle == texte)
+            return *mesure;
+    auto retenir = [&p, &texte](TexteMesure& m) -> TexteMesure& {
+        p.recents[p.prochainRecent] = {texte, &m};
+        p.prochainRecent = (p.prochainRecent + 1) % p.recents.size();
+        return m;
+    };
     auto it = p.textes.find(texte);
     if (it != p.textes.end())
-        return it->second;
+        return retenir(it->second);
     // Texts seen once (a long list of different ones) must not grow it forever.
-    if (p.textes.size() >= 4096)
+    if (p.textes.size() >= 4096) {
         p.textes.clear();
+        p.recents.fill({});
+    }
     QString s = QString::fromStdString(TexteAffiche(Font.Name, texte));
     const int w = p.metriques.horizontalAdvance(s);
     QStaticText st(s);
     st.setTextFormat(Qt::PlainText);
     st.prepare(QTransform(), p.police);
-    return p.textes.emplace(texte, TexteMesure{std::move(s), w, std::move(st), {}}).first->second;
+    return retenir(p.textes.emplace(texte, TexteMesure{std::move(s), w, std::move(st), {}}).first->second);
 }
 
 void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)

@@ -123,6 +123,10 @@ private:
         // Where a static text puts its baseline below its top.
         qreal ligneDeBase;
         std::unordered_map<std::string, TexteMesure> textes;
+        // The texts found last, tried before the table: a board's pad
+        // numbers are the same few short texts over and over.
+        std::array<std::pair<std::string, TexteMesure*>, 8> recents{};
+        size_t prochainRecent = 0;
     };
     using ClePolice = std::tuple<std::string, int32_t, uint8_t, int>;
     PoliceMesuree& PoliceCourante();
