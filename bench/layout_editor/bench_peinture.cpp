@@ -1,12 +1,14 @@
 // Full paint of the large generated board in the layout window, at fit and
 // at zoom 8, on a 1920 x 1080 back buffer: the window's own canvas against
 // the budget of a frame (16 ms at fit, 8 ms at zoom 8), and in the same run
-// a canvas on a lent painter, which draws every call in place (SANS_PRETE=1
-// leaves that one out, for a profile of the window's own canvas alone).
+// the plain paint: a canvas on a lent painter, which draws every call in
+// place, from a window that leaves nothing out (SANS_PRETE=1 leaves that one
+// out, for a profile of the window's own canvas alone).
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 
@@ -49,13 +51,17 @@ void Peindre(benchmark::State& state, bool ajuster, double trame)
     QPainter peintre(&simple);
     platform::TCanvasQt prete(&peintre);
     const bool avecPrete = !std::getenv("SANS_PRETE");
-    double propre = 0, surPrete = 0;
+    double propre = 0, surPrete = 0, plusCourt = 1e9;
     for (auto _ : state) {
         const double ms = Millisecondes(w, c);
         state.SetIterationTime(ms / 1000);
         propre += ms;
-        if (avecPrete)
+        plusCourt = std::min(plusCourt, ms);
+        if (avecPrete) {
+            w.PeintureEconome = false;
             surPrete += Millisecondes(w, prete);
+            w.PeintureEconome = true;
+        }
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["largeur"] = w.SB->ClientLargeur();
@@ -63,6 +69,8 @@ void Peindre(benchmark::State& state, bool ajuster, double trame)
     state.counters["zoom"] = w.Zoom();
     // Below 1: within the frame.
     state.counters["part_de_trame"] = propre / n / trame;
+    // The quickest paint: what the machine can do when nothing else runs.
+    state.counters["ms_min"] = plusCourt;
     state.counters["ms_peintre_prete"] = surPrete / n;
     state.counters["prete_sur_propre"] = surPrete / propre;
 }

@@ -212,6 +212,12 @@ public:
     // Pen widths of borders and component zones, in pixels for this paint.
     int32_t LargeurBordure = 1;
     int32_t LargeurZone = 1;
+    // The paint leaves out what cannot change the picture: objects far off
+    // the drawing area, found in document units, and the pads of components
+    // on both faces, which the copper face would draw and the component face
+    // draw again, the same pixels in the same colours, over them. Off, it
+    // draws everything the plain way (tests compare both).
+    bool PeintureEconome = true;
     void DessinerListe(TListObjet* images, TListObjet* plans, bool avecPlanPrincipal, uint8_t mode,
                        TListObjet* textes, TListObjet* bordures, TListObjet* guides, TListObjet* composants,
                        TListObjet* segments);

@@ -157,10 +157,13 @@ void TChild::DessinerListe(TListObjet* images, TListObjet* plans, bool avecPlanP
                            TListObjet* textes, TListObjet* bordures, TListObjet* guides, TListObjet* composants,
                            TListObjet* segments)
 {
+    // A segment reaches its width from its ends, a connection nothing.
+    const TZoneDocument fenetre(*this);
     std::vector<const TSegment*> parFace[3];
     if (segments)
         for (int i = 0; i < segments->Count(); ++i)
-            if (const auto* s = ObjetExact<TSegment>(*segments, i); s && s->Face <= 2)
+            if (const auto* s = ObjetExact<TSegment>(*segments, i);
+                s && s->Face <= 2 && !fenetre.Dehors(s->A1.X, s->A1.Y, s->A2.X, s->A2.Y, s->Largeur))
                 parFace[s->Face].push_back(s);
     std::vector<const TComposant*> lesComposants;
     if (composants) {
@@ -175,14 +178,23 @@ void TChild::DessinerListe(TListObjet* images, TListObjet* plans, bool avecPlanP
     TPlanMasse* principal = avecPlanPrincipal ? m_zoduv->PlanMasse : nullptr;
     if (principal)
         DessinerPlanMasse(*principal, mode, 0, false);
-    DessinerFaceListes(0, images, plans, textes, aPastilles, parFace[0], mode);
+    // Copy modes only: the ghost's inverting pen draws a pad twice to no pad.
+    std::vector<const TComposant*> aPastillesCuivre;
+    const bool omettre = PeintureEconome && mode != mdFantome;
+    if (omettre) {
+        aPastillesCuivre.reserve(aPastilles.size());
+        for (const TComposant* co : aPastilles)
+            if (co->Divers.Face != fCuCo)
+                aPastillesCuivre.push_back(co);
+    }
+    DessinerFaceListes(0, images, plans, textes, omettre ? aPastillesCuivre : aPastilles, parFace[0], mode);
     if (principal)
         DessinerPlanMasse(*principal, mode, 1, false);
     DessinerFaceListes(1, images, plans, textes, aPastilles, parFace[1], mode);
     DessinerFaceListes(2, images, plans, textes, lesComposants, parFace[2], mode);
     if (guides)
         for (int i = 0; i < guides->Count(); ++i)
-            if (const auto* g = ObjetExact<TGuide>(*guides, i))
+            if (const auto* g = ObjetExact<TGuide>(*guides, i); g && !fenetre.Dehors(g->A1.X, g->A1.Y, g->A2.X, g->A2.Y, 0))
                 DessinerGuide(*g, mode);
     if (bordures)
         for (int i = 0; i < bordures->Count(); ++i)

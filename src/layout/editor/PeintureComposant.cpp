@@ -171,15 +171,33 @@ bool PastilleHorsEcran(const TChild& w, const TPastille& p, TPoint& centre)
     return m < (1 << 30) && w.SB->HorsZone(centre.X, centre.Y, centre.X, centre.Y, static_cast<int32_t>(m));
 }
 
+TZoneDocument::TZoneDocument(const TChild& w)
+    : k(w.Vue.Facteur()),
+      gauche(w.SB->PositionH() - 8.0),
+      droite(w.SB->PositionH() + w.SB->ClientLargeur() + 8.0),
+      haut(w.SB->PositionV() - 8.0),
+      bas(w.SB->PositionV() + w.SB->ClientHauteur() + 8.0),
+      actif(w.PeintureEconome)
+{
+}
+
+bool PastilleHorsEcran(const TChild& w, const TZoneDocument& f, const TPastille& p, TPoint& centre)
+{
+    // Within seven times the largest dimension, as the margin above is.
+    const double d = std::max({p.DimCu.L, p.DimCu.H, p.DimCo.L, p.DimCo.H, p.DimTP.L, p.DimTP.H});
+    return f.Dehors(p.Pos.X, p.Pos.Y, p.Pos.X, p.Pos.Y, 7 * d) || PastilleHorsEcran(w, p, centre);
+}
+
 std::vector<const TComposant*> ComposantsAPastillesVisibles(const TChild& w,
                                                             const std::vector<const TComposant*>& composants)
 {
     std::vector<const TComposant*> visibles;
     visibles.reserve(composants.size());
     TPoint centre;
+    const TZoneDocument fenetre(w);
     for (const TComposant* c : composants)
         for (int i = 0; i < c->LPa.Count(); ++i)
-            if (const TPastille* p = ObjetExact<TPastille>(c->LPa, i); p && !PastilleHorsEcran(w, *p, centre)) {
+            if (const TPastille* p = ObjetExact<TPastille>(c->LPa, i); p && !PastilleHorsEcran(w, fenetre, *p, centre)) {
                 visibles.push_back(c);
                 break;
             }

@@ -359,6 +359,28 @@ void LigneFine(QImage& image, const QRect& clip, double x1, double y1, double x2
         return std::abs(a) > 0x7fff ? static_cast<int>(static_cast<int64_t>(a) * (1 << 16) / b) : a * (1 << 16) / b;
     };
     int X1 = f26(x1), Y1 = f26(y1), X2 = f26(x2), Y2 = f26(y2);
+    // One pixel per step along the major axis, at the minor coordinate v >> 16:
+    // steps outside the clip are skipped whole, and a run whose minor
+    // coordinates all fall inside it is written without a test per pixel.
+    auto tracer = [&](int debut, int fin, int v, int pente, int majMin, int majMax, int minMin, int minMax,
+                      auto&& ecrire) {
+        if (debut < majMin) {
+            v += (majMin - debut) * pente;
+            debut = majMin;
+        }
+        fin = std::min(fin, majMax + 1);
+        if (debut >= fin)
+            return;
+        const int premier = v >> 16, dernier = (v + (fin - 1 - debut) * pente) >> 16;
+        if (std::min(premier, dernier) >= minMin && std::max(premier, dernier) <= minMax) {
+            for (int i = debut; i < fin; ++i, v += pente)
+                ecrire(i, v >> 16);
+            return;
+        }
+        for (int i = debut; i < fin; ++i, v += pente)
+            if (const int m = v >> 16; m >= minMin && m <= minMax)
+                ecrire(i, m);
+    };
     if (std::abs(X2 - X1) < std::abs(Y2 - Y1)) {
         if (Y1 > Y2) {
             std::swap(Y1, Y2);
@@ -366,15 +388,13 @@ void LigneFine(QImage& image, const QRect& clip, double x1, double y1, double x2
         }
         const int pente = diviser(X2 - X1, Y2 - Y1);
         int x = X1 * (1 << 10);
-        int y = (Y1 + 32) >> 6;
+        const int y = (Y1 + 32) >> 6;
         const int fin = (Y2 + 32) >> 6;
         if (y == fin)
             return;
         x += ((y * (1 << 6)) + (pente > 0 ? 32 : 0) - Y1) * pente >> 6;
-        do {
-            pixel(x >> 16, y);
-            x += pente;
-        } while (++y < fin);
+        tracer(y, fin, x, pente, clip.top(), clip.bottom(), clip.left(), clip.right(),
+               [&](int ligne, int colonne) { ecrire(reinterpret_cast<QRgb*>(bits + pas * ligne)[colonne]); });
     } else {
         if (X1 == X2)
             return;
@@ -384,15 +404,13 @@ void LigneFine(QImage& image, const QRect& clip, double x1, double y1, double x2
         }
         const int pente = diviser(Y2 - Y1, X2 - X1);
         int y = Y1 * (1 << 10);
-        int x = (X1 + 32) >> 6;
+        const int x = (X1 + 32) >> 6;
         const int fin = (X2 + 32) >> 6;
         if (x == fin)
             return;
         y += ((x * (1 << 6)) + (pente > 0 ? 32 : 0) - X1) * pente >> 6;
-        do {
-            pixel(x, y >> 16);
-            y += pente;
-        } while (++x < fin);
+        tracer(x, fin, y, pente, clip.left(), clip.right(), clip.top(), clip.bottom(),
+               [&](int colonne, int ligne) { ecrire(reinterpret_cast<QRgb*>(bits + pas * ligne)[colonne]); });
     }
 }
 
@@ -463,7 +481,7 @@ void TCanvasQt::DoLine(TPointCanvas a, TPointCanvas b)
     // The connections of a board cross it by thousands, one pixel wide.
     if (PochoirsPossibles() && Pen.Width <= 1 && Pen.Style == psSolid) {
         const QRect clip = m_clip ? m_image->rect().intersected(m_rectClip) : m_image->rect();
-        const QRgb couleur = VersQColor(Pen.Color).rgb();
+        const QRgb couleur = qRgb(GetRValue(Pen.Color), GetGValue(Pen.Color), GetBValue(Pen.Color));
         LigneFine(*m_image, clip, a.X, a.Y, b.X, b.Y, [couleur](QRgb& p) { p = couleur; });
         return;
     }
@@ -571,24 +589,31 @@ void TCanvasQt::Poser(const Pochoir& p, QPoint coin)
         m_painter->drawImage(coin, p.image);
         return;
     }
-    QRect zone = m_image->rect();
-    if (m_clip)
-        zone = zone.intersected(m_rectClip);
-    const QRect boite(coin, p.taille);
-    if (!zone.intersects(boite))
+    // Bounds as plain integers (right and bottom excluded): tens of thousands
+    // of stamps a paint, each a few pixels.
+    int gauche = 0, haut = 0, droite = m_image->width(), bas = m_image->height();
+    if (m_clip) {
+        gauche = std::max(gauche, m_rectClip.left());
+        haut = std::max(haut, m_rectClip.top());
+        droite = std::min(droite, m_rectClip.right() + 1);
+        bas = std::min(bas, m_rectClip.bottom() + 1);
+    }
+    const int bl = coin.x(), bt = coin.y(), br = bl + p.taille.width(), bb = bt + p.taille.height();
+    if (bl >= droite || br <= gauche || bt >= bas || bb <= haut || bl >= br || bt >= bb)
         return;
     // The raster painter draws straight into the picture's memory: writing
     // there between two of its calls is what it would have done.
     uchar* bits = m_image->bits();
     const qsizetype pas = m_image->bytesPerLine();
-    if (zone.contains(boite)) {
+    if (bl >= gauche && bt >= haut && br <= droite && bb <= bas) {
+        uchar* origine = bits + pas * bt + static_cast<qsizetype>(bl) * 4;
         for (const Trait& t : p.traits) {
-            QRgb* l = reinterpret_cast<QRgb*>(bits + pas * (coin.y() + t.y)) + coin.x() + t.x;
+            QRgb* l = reinterpret_cast<QRgb*>(origine + pas * t.y) + t.x;
             std::fill(l, l + t.n, t.couleur);
         }
         return;
     }
-    const int gauche = zone.left(), droite = zone.right() + 1, haut = zone.top(), bas = zone.bottom();
+    --bas;
     for (const Trait& t : p.traits) {
         const int y = coin.y() + t.y;
         if (y < haut || y > bas)
@@ -608,7 +633,12 @@ bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
     // that follows the device origin.
     const bool groupe = m_painterGroupe && m_image && Pen.Mode == pmNot && m_painter->worldTransform().isIdentity();
     if (!(groupe || PochoirsPossibles()) || (Pen.Style != psSolid && Pen.Style != psClear)
-        || (Brush.Style != bsSolid && Brush.Style != bsClear) || q.width() > 64 || q.height() > 64)
+        || (Brush.Style != bsSolid && Brush.Style != bsClear))
+        return false;
+    // Tracks at a close zoom are long wide lines of a few runs again and
+    // again (a grid's steps in four directions): their stamps may be larger.
+    const bool grand = q.width() > 64 || q.height() > 64;
+    if (grand && (forme != Tampon::Ligne || q.width() > 256 || q.height() > 256))
         return false;
     // Only the pixels a stamp covers count in an inverted group's mask, not
     // their colour; a stamp that keeps its picture is drawn in place instead.
@@ -642,6 +672,11 @@ bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
     const bool ligne = forme == Tampon::Ligne;
     if ((ligne && Pen.Style == psClear) || w > 0xFFFF)
         return false;
+    // Only at positive coordinates, as for texts: the painter rounds the
+    // points of an outline toward zero, so a shape straddling the left or top
+    // edge of the picture has other pixels than its shifted stamp.
+    if (q.left() - marge < 0 || q.top() - marge < 0)
+        return false;
     // A line leaves the brush alone: it is no part of its stamp.
     const CleTampon cle{static_cast<uint64_t>(forme) | static_cast<uint64_t>(q.width()) << 8
                             | static_cast<uint64_t>(q.height()) << 16 | static_cast<uint64_t>(Pen.Style) << 24
@@ -649,17 +684,25 @@ bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
                         static_cast<uint64_t>(static_cast<uint32_t>(rx)) | static_cast<uint64_t>(static_cast<uint32_t>(ry)) << 32,
                         static_cast<uint64_t>(static_cast<uint32_t>(Pen.Color))
                             | static_cast<uint64_t>(static_cast<uint32_t>(ligne ? 0 : Brush.Color)) << 32};
-    if (m_dernierTampon && m_dernierTampon->first == cle) {
-        if (groupe)
-            return PoserDansGroupe(*m_dernierTampon->second, QPoint(q.left() - marge, q.top() - marge));
-        Poser(*m_dernierTampon->second, QPoint(q.left() - marge, q.top() - marge));
-        return true;
-    }
+    for (const TamponRecent& r : m_recents)
+        if (r.pochoir && r.cle == cle) {
+            if (groupe)
+                return PoserDansGroupe(*r.pochoir, QPoint(q.left() - marge, q.top() - marge));
+            Poser(*r.pochoir, QPoint(q.left() - marge, q.top() - marge));
+            return true;
+        }
     auto it = m_tampons.find(cle);
     if (it == m_tampons.end()) {
+        // A large stamp costs more to make than one drawing: only for a run
+        // seen before.
+        if (grand && m_grandsVus.insert(cle).second) {
+            if (m_grandsVus.size() > 8192)
+                m_grandsVus.clear();
+            return false;
+        }
         if (m_tampons.size() >= 4096) {
             m_tampons.clear();
-            m_dernierTampon.reset();
+            m_recents.fill({});
         }
         QImage tampon(q.width() + 2 * marge, q.height() + 2 * marge, QImage::Format_ARGB32_Premultiplied);
         tampon.fill(Qt::transparent);
@@ -681,7 +724,8 @@ bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
         }
         it = m_tampons.emplace(cle, FairePochoir(std::move(tampon))).first;
     }
-    m_dernierTampon.emplace(cle, &it->second);
+    m_recents[m_prochainRecent] = {cle, &it->second};
+    m_prochainRecent = (m_prochainRecent + 1) % m_recents.size();
     if (groupe)
         return PoserDansGroupe(it->second, QPoint(q.left() - marge, q.top() - marge));
     Poser(it->second, QPoint(q.left() - marge, q.top() - marge));
@@ -756,18 +800,28 @@ TCanvasQt::PoliceMesuree& TCanvasQt::PoliceCourante()
 
 TCanvasQt::TexteMesure& TCanvasQt::Mesurer(PoliceMesuree& p, const std::string& texte)
 {
+    for (const auto& [cle, mesure] : p.recents)
+        if (mesure && cle == texte)
+            return *mesure;
+    auto retenir = [&p, &texte](TexteMesure& m) -> TexteMesure& {
+        p.recents[p.prochainRecent] = {texte, &m};
+        p.prochainRecent = (p.prochainRecent + 1) % p.recents.size();
+        return m;
+    };
     auto it = p.textes.find(texte);
     if (it != p.textes.end())
-        return it->second;
+        return retenir(it->second);
     // Texts seen once (a long list of different ones) must not grow it forever.
-    if (p.textes.size() >= 4096)
+    if (p.textes.size() >= 4096) {
         p.textes.clear();
+        p.recents.fill({});
+    }
     QString s = QString::fromStdString(TexteAffiche(Font.Name, texte));
     const int w = p.metriques.horizontalAdvance(s);
     QStaticText st(s);
     st.setTextFormat(Qt::PlainText);
     st.prepare(QTransform(), p.police);
-    return p.textes.emplace(texte, TexteMesure{std::move(s), w, std::move(st), {}}).first->second;
+    return retenir(p.textes.emplace(texte, TexteMesure{std::move(s), w, std::move(st), {}}).first->second);
 }
 
 void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)

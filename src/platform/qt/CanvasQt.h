@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStaticText>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/Canvas.h"
@@ -121,6 +123,10 @@ private:
         // Where a static text puts its baseline below its top.
         qreal ligneDeBase;
         std::unordered_map<std::string, TexteMesure> textes;
+        // The texts found last, tried before the table: a board's pad
+        // numbers are the same few short texts over and over.
+        std::array<std::pair<std::string, TexteMesure*>, 8> recents{};
+        size_t prochainRecent = 0;
     };
     using ClePolice = std::tuple<std::string, int32_t, uint8_t, int>;
     PoliceMesuree& PoliceCourante();
@@ -168,8 +174,16 @@ private:
     // copy, no transformation.
     bool PochoirsPossibles() const;
     std::unordered_map<CleTampon, Pochoir, HachageTampon> m_tampons;
-    // The stamp found last: pads come by the hundred of one shape.
-    std::optional<std::pair<CleTampon, const Pochoir*>> m_dernierTampon;
+    // Large runs seen once, not stamped yet.
+    std::unordered_set<CleTampon, HachageTampon> m_grandsVus;
+    // The stamps found last, tried before the table: pads come by the
+    // hundred of one shape, each with its hole of another.
+    struct TamponRecent {
+        CleTampon cle{};
+        const Pochoir* pochoir = nullptr;
+    };
+    std::array<TamponRecent, 4> m_recents{};
+    size_t m_prochainRecent = 0;
 
 
     std::unique_ptr<QImage> m_imagePropre;

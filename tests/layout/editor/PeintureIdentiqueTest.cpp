@@ -1,7 +1,8 @@
 // The full paint of a board on the window's own canvas, which draws repeated
 // shapes, tracks and small texts from what it kept of earlier drawings, gives
 // exactly the pixels of a canvas on a painter lent by the caller, which draws
-// every call in place: at fit, at zoom 1 and at zoom 8.
+// every call in place and leaves out nothing (neither what is drawn twice nor
+// what lies off the drawing area): at fit, at zoom 1, 4 and 8.
 #include "Support.h"
 #include "support/ComparaisonImages.h"
 #include "layout/model/Composant.h"
@@ -104,9 +105,12 @@ protected:
             }
         };
         if (prete) {
+            // The plain way: every call drawn in place, nothing left out.
+            w.PeintureEconome = false;
             QPainter p(&im);
             TCanvasQt c(&p);
             peindre(c);
+            w.PeintureEconome = true;
         } else {
             TCanvasQt c(&im);
             peindre(c);
@@ -123,6 +127,8 @@ TEST_F(PeintureIdentique, APleineCarteEtAuxZooms1Et8)
         {"ajustee", [&] { w.Btn_VueEntier(); }},
         {"zoom1", [&] { w.ChangerZoom(false, false, 1); w.CentrerSurPoint({6000, 4500}); }},
         {"zoom8", [&] { w.ChangerZoom(false, false, 8); w.CentrerSurPoint({4100, 2700}); }},
+        // All four edges of the area cut through the board.
+        {"zoom4", [&] { w.ChangerZoom(false, false, 4); w.CentrerSurPoint({7000, 4800}); }},
     };
     for (const auto& [nom, vue] : vues) {
         vue();

@@ -154,10 +154,10 @@ namespace {
 
 // Pads and pad numbers, many times over at alternating colours: the canvas
 // keeps fonts, pens, shaped texts and stamps of small shapes between calls.
-void DessinerPastilles(TCanvas& c)
+void DessinerPastilles(TCanvas& c, int decalage = 0)
 {
     for (int i = 0; i < 60; ++i) {
-        const int x = 20 + (i % 10) * 37, y = 20 + (i / 10) * 41;
+        const int x = 20 + (i % 10) * 37 + decalage, y = 20 + (i / 10) * 41 + decalage;
         const int d = 6 + i % 23;
         c.Pen.Mode = pmCopy;
         c.Pen.Width = 1 + i % 3;
@@ -195,17 +195,58 @@ TEST(CanvasQt, RepeatedShapesAndTextsGiveTheSamePixelsAsAPainterLentByTheCaller)
 {
     // A lent painter is drawn on call by call; our own uses the kept stamps
     // and shaped texts. Both must give the very same pixels.
-    const auto propre = TCanvasQt::SurNouvelleImage(400, 280);
-    DessinerPastilles(*propre);
-    DessinerPastilles(*propre); // the second pass comes from what was kept
+    // Shifted, the first row and column straddle the left and top edges.
+    for (int decalage : {0, -21, -34}) {
+        const auto propre = TCanvasQt::SurNouvelleImage(400, 280);
+        DessinerPastilles(*propre, decalage);
+        DessinerPastilles(*propre, decalage); // the second pass comes from what was kept
 
-    QImage image(400, 280, QImage::Format_RGB32);
+        QImage image(400, 280, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            TCanvasQt prete(&p);
+            DessinerPastilles(prete, decalage);
+            DessinerPastilles(prete, decalage);
+        }
+        EXPECT_EQ(outils::PartDifferente(*propre->ImageQt(), image, 0), 0.0) << decalage;
+    }
+}
+
+// Small shapes and short round-ended lines straddling the left and top
+// edges: the painter rounds the points of an outline toward zero, so there a
+// shifted stamp would not give the shape's own pixels (a rectangle lost its
+// corner pixel).
+TEST(CanvasQt, ShapesAcrossTheTopLeftEdgesAreThoseOfTheLentPainter)
+{
+    auto dessiner = [](TCanvas& c) {
+        c.Pen = TPen{0x2040A0, 1, psSolid, pmCopy};
+        c.Brush = TBrush{0x40C0F0, bsSolid};
+        int k = 0;
+        for (int l = -30; l < 0; ++l)
+            for (int t = -30; t < 0; t += 7, ++k) {
+                const int w = 3 + k % 40, h = 3 + (k * 7) % 40;
+                const int x = l + (k % 3) * 300, y = t + (k % 3 == 0 ? 40 + (k / 3 % 6) * 45 : 0);
+                c.Pen.Width = 1 + k % 3;
+                switch (k % 5) {
+                case 4: c.Rectangle(x, y, x + w, y + h); break;
+                case 0: c.RoundRect(x, y, x + w, y + h, w / 2, h / 2); break;
+                case 1: c.RoundRect(x, y, x + w, y + h, w / 5 * 2, h / 5 * 2); break;
+                case 2: c.Ellipse(x, y, x + w, y + h); break;
+                default: c.MoveTo(x, y); c.LineTo(x + w / 2, y + h / 3); break;
+                }
+            }
+    };
+    const auto propre = TCanvasQt::SurNouvelleImage(900, 320);
+    dessiner(*propre);
+    dessiner(*propre);
+    QImage image(900, 320, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter p(&image);
         TCanvasQt prete(&p);
-        DessinerPastilles(prete);
-        DessinerPastilles(prete);
+        dessiner(prete);
+        dessiner(prete);
     }
     EXPECT_EQ(outils::PartDifferente(*propre->ImageQt(), image, 0), 0.0);
 }
