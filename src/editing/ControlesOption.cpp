@@ -58,6 +58,8 @@ QPushButton* BoutonParcourir(QWidget* parent, const char* nom)
 {
     auto* b = new QPushButton(QStringLiteral("Parcourir..."), parent);
     b->setObjectName(QString::fromLatin1(nom));
+    // Beside a folder line the spare width belongs to the path, not to the button.
+    b->setSizePolicy(QSizePolicy::Fixed, b->sizePolicy().verticalPolicy());
     return b;
 }
 

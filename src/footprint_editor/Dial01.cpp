@@ -27,11 +27,18 @@ inline constexpr int32_t Rouge = 0x0000FF;
 
 void Colorer(QLabel* l, int32_t c)
 {
+    const int r = c & 0xFF;
+    const int g = (c >> 8) & 0xFF;
+    const int b = (c >> 16) & 0xFF;
+    // The swatch's own text ("Normal", "CMS Cu") must stay readable on the
+    // dark pad, green and red colours as well as on a light one.
+    const bool sombre = 299 * r + 587 * g + 114 * b < 128 * 1000;
     l->setAutoFillBackground(true);
-    l->setStyleSheet(QString("background-color: rgb(%1, %2, %3);")
-                         .arg(c & 0xFF)
-                         .arg((c >> 8) & 0xFF)
-                         .arg((c >> 16) & 0xFF));
+    l->setStyleSheet(QString("background-color: rgb(%1, %2, %3); color: %4;")
+                         .arg(r)
+                         .arg(g)
+                         .arg(b)
+                         .arg(sombre ? QStringLiteral("white") : QStringLiteral("black")));
 }
 
 template <class W>

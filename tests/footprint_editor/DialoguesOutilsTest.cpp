@@ -127,6 +127,15 @@ TEST_F(DialoguesOutils, PastilleTroisPagesEtPortee)
     EXPECT_FALSE(dlg.GB2->isEnabled());
     EXPECT_EQ(dlg.GB2->title().toStdString(), "Côté composant ( n.u. car CMS )");
     EXPECT_EQ(dlg.PanelCMS->text().toStdString(), "CMS Cu");
+    // The swatch's text stays readable on the dark green.
+    {
+        const QImage vu = dlg.PanelCMS->grab().toImage();
+        int clairs = 0;
+        for (int y = 0; y < vu.height(); ++y)
+            for (int x = 0; x < vu.width(); ++x)
+                clairs += qGray(vu.pixel(x, y)) > 200;
+        EXPECT_GT(clairs, 10);
+    }
     EXPECT_EQ(dlg.Pref->Face, sfCu);
 
     // The scope dialog offers the footprint's numbers.

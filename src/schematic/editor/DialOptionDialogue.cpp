@@ -209,6 +209,7 @@ TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
         CBWMF = Coche(page, "CBWMF", "Créer un fichier au format WMF", v);
         CBEMF = Coche(page, "CBEMF", "Créer un fichier au format EMF", v);
         SNTrait = Nombre(page, "SNTrait", "Epaisseur des traits x", "", 0.1, 10, true, v);
+        SNTrait->SetSizeText(150);
         v->addStretch();
         Pages->addTab(page, QStringLiteral("Menu Edition"));
     }

@@ -163,3 +163,20 @@ TEST(OptionDR, LesPagesParNumero)
     }
     EXPECT_EQ(dlg.Pages->count(), 10);
 }
+
+TEST(OptionDR, LeBoutonParcourirLaisseLaLargeurAuDossier)
+{
+    Monde monde;
+    Cadre cadre(false);
+    TDlgOption dlg;
+    for (int i = 0; i < dlg.Pages->count(); ++i) {
+        if (dlg.Pages->tabText(i) == QStringLiteral("Sauvegarde"))
+            dlg.Pages->setCurrentIndex(i);
+    }
+    dlg.resize(1100, 600);
+    dlg.show();
+    QCoreApplication::processEvents();
+    // A wide dialog widens the backup folder line; the button keeps its own size.
+    EXPECT_EQ(dlg.ButtonBak->width(), dlg.ButtonBak->sizeHint().width());
+    EXPECT_GT(dlg.LBak->width(), 3 * dlg.ButtonBak->width());
+}
