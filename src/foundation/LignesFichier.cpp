@@ -187,7 +187,62 @@ __attribute__((target("ssse3"))) char* DecoderSsse3(const char* p, const char* f
     }
     return lignes ? DecoderEnLignes(p, fin, out, debutLigne, *lignes, t) : Decoder(p, fin, out, t);
 }
+
+bool AvecVbmi2()
+{
+    static const bool oui = __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("avx512bw")
+                            && __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("bmi2");
+    return oui;
+}
+
+// Thirty-two bytes at a time where the processor has AVX-512 VBMI2: each byte
+// takes one or two places of the output, the bit masks of those places come
+// from the mask of the bytes that take two (bit deposit and extract), and two
+// byte expansions put the lead bytes and the continuation bytes there.
+__attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi2,bmi2,popcnt"))) char*
+DecoderVbmi2(const char* p, const char* fin, char* out, char*& debutLigne, TLignesNotees* lignes,
+             const TTable1252& t)
+{
+    const __m256i cr = _mm256_set1_epi8('\r'), lf = _mm256_set1_epi8('\n');
+    const __m256i moinsA0 = _mm256_set1_epi8(static_cast<char>(0xA0));
+    const __m256i moinsC0 = _mm256_set1_epi8(static_cast<char>(0xBF));
+    const __m256i c2 = _mm256_set1_epi8(static_cast<char>(0xC2)), c3 = _mm256_set1_epi8(static_cast<char>(0xC3));
+    const __m256i bas = _mm256_set1_epi8(0x3F), haut = _mm256_set1_epi8(static_cast<char>(0x80));
+    constexpr uint64_t pairs = 0x5555555555555555u, impairs = 0xAAAAAAAAAAAAAAAAu;
+    while (fin - p >= 32) {
+        const __m256i o = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        // Signed bytes: 80 to 9F are below A0, and take three bytes.
+        if (_mm256_cmplt_epi8_mask(o, moinsA0)) {
+            out = lignes ? DecoderEnLignes(p, p + 32, out, debutLigne, *lignes, t) : Decoder(p, p + 32, out, t);
+            p += 32;
+            continue;
+        }
+        const __mmask32 deux = _mm256_movepi8_mask(o);
+        // Lead byte C2, or C3 from C0 on.
+        const __m256i tete = _mm256_mask_blend_epi8(deux, o, _mm256_mask_blend_epi8(_mm256_cmpgt_epi8_mask(o, moinsC0), c2, c3));
+        const __m256i suite = _mm256_or_si256(_mm256_and_si256(o, bas), haut);
+        // Two places per byte of the input, the second one used by the bytes
+        // that take two; squeezed, they are the output's places.
+        const uint64_t secondes = _pdep_u64(deux, impairs);
+        const uint64_t places = pairs | secondes;
+        const __m512i premiers = _mm512_maskz_expand_epi8(_pext_u64(pairs, places), _mm512_castsi256_si512(tete));
+        const __m512i suites = _mm512_maskz_expand_epi8(
+            _pext_u64(secondes, places), _mm512_castsi256_si512(_mm256_maskz_compress_epi8(deux, suite)));
+        _mm512_storeu_si512(out, _mm512_or_si512(premiers, suites));
+        if (lignes) {
+            const __mmask32 fins = _mm256_cmpeq_epi8_mask(o, cr) | _mm256_cmpeq_epi8_mask(o, lf);
+            for (uint64_t f = _pext_u64(_pdep_u64(fins, pairs), places); f; f &= f - 1)
+                NoterLigne(out + __builtin_ctzll(f), debutLigne, *lignes);
+        }
+        out += 32 + __builtin_popcount(deux);
+        p += 32;
+    }
+    return DecoderSsse3(p, fin, out, debutLigne, lignes, t);
+}
 #endif
+
+// The widest way of decoding the tests allow (see LimiterDecodeur1252).
+int g_niveauDecodeur = 2;
 
 struct TFichier {
     int fd;
@@ -227,7 +282,9 @@ public:
             char* const dest = m_octets + m_taille;
             char* fin = nullptr;
 #if defined(__x86_64__) && defined(__GNUC__)
-            if (AvecSsse3())
+            if (g_niveauDecodeur >= 2 && AvecVbmi2())
+                fin = DecoderVbmi2(debut, finPiece, dest, m_debutLigne, m_lignes, m_table);
+            else if (g_niveauDecodeur >= 1 && AvecSsse3())
                 fin = DecoderSsse3(debut, finPiece, dest, m_debutLigne, m_lignes, m_table);
             else
 #endif
@@ -279,6 +336,11 @@ private:
     size_t m_taille = 0;
     size_t m_capacite = 0;
 };
+
+void LimiterDecodeur1252(int niveau)
+{
+    g_niveauDecodeur = niveau;
+}
 
 int TTexteDecode::NumeroLigne(std::string_view ligne) const
 {

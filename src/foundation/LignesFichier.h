@@ -37,6 +37,9 @@ private:
 void LireTexte1252(const std::string& chemin, TTexteDecode& texte);
 // Replaces texte by the decoded Windows-1252 bytes.
 void DecoderTexte1252(std::string_view octets, TTexteDecode& texte);
+// For the tests: the widest instructions the decoding may use (0 none, 1
+// SSSE3, 2 AVX-512 VBMI2; 2 by default), within what the processor has.
+void LimiterDecodeur1252(int niveau);
 
 // Calls chaque(ligne) for every line of the text, in order.
 template <class F>

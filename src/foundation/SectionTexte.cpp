@@ -1,6 +1,5 @@
 #include "foundation/SectionTexte.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <utility>
@@ -82,9 +81,8 @@ std::string EcrireSection(std::string_view nom)
     return s;
 }
 
-std::string_view LireSectionVue(std::string_view ligne)
+std::string_view LireSectionVueAutre(std::string_view ligne)
 {
-    // A header as every writer writes it: "\u00A4" at both ends.
     if (ligne.size() >= 4 && ligne.starts_with(MarqueSection) && ligne.ends_with(MarqueSection))
         return ligne.substr(MarqueSection.size(), ligne.size() - 2 * MarqueSection.size());
     if (ligne.empty()) return {};
@@ -237,7 +235,10 @@ struct TFinBloc {
             serie += cle.substr(0, i + SeparateurChamp.size());
         }
     }
-    bool operator()(std::string_view l) const { return EstFin(l) || (!serie.empty() && l.starts_with(serie)); }
+    bool operator()(std::string_view l) const
+    {
+        return EstEnteteSection(l) && (EstFin(l) || (!serie.empty() && l.starts_with(serie)));
+    }
     std::string serie;
 };
 
@@ -300,8 +301,7 @@ void BlocALaLigne(int entete, const TVueLignes& source, TVueLignes& dest)
     const auto& lignes = source.Lignes();
     size_t fin = size_t(entete) + 1;
     while (fin < lignes.size() && !estFin(lignes[fin])) ++fin;
-    dest.Assign(source, entete + 1, int(fin));
-    dest.Add(LigneFin);
+    dest.AssignBloc(source, entete + 1, int(fin), LigneFin);
 }
 
 namespace {

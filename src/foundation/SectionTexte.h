@@ -61,12 +61,22 @@ std::string EcrireSection(std::string_view nom);
 // The line without its first and last character: the name of a header line;
 // the empty text for a line of fewer than two characters.
 std::string LireSection(std::string_view ligne);
-// The same, as a view into the line.
-std::string_view LireSectionVue(std::string_view ligne);
 // Whether the line is a header: its first character is "¤".
 inline bool EstEnteteSection(std::string_view ligne)
 {
     return ligne.starts_with(MarqueSection);
+}
+// LireSectionVue for a line that is not written as every writer writes a
+// header.
+std::string_view LireSectionVueAutre(std::string_view ligne);
+// The same as LireSection, as a view into the line.
+[[gnu::always_inline]] inline std::string_view LireSectionVue(std::string_view ligne)
+{
+    // A header as every writer writes it: "\u00A4" at both ends. Readers take
+    // thousands of header names apart, so this case stays inline.
+    if (ligne.size() >= 4 && EstEnteteSection(ligne) && ligne.ends_with(MarqueSection))
+        return ligne.substr(MarqueSection.size(), ligne.size() - 2 * MarqueSection.size());
+    return LireSectionVueAutre(ligne);
 }
 
 // X + "·" + Y + "·".

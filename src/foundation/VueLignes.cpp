@@ -1,6 +1,8 @@
 #include "foundation/VueLignes.h"
 
-#include <functional>
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "foundation/SectionTexte.h"
@@ -10,7 +12,24 @@ namespace {
 // Under this many lines a search reads the lines rather than build an index.
 constexpr size_t kLignesSansIndex = 64;
 
-size_t Hacher(std::string_view nom) { return std::hash<std::string_view>{}(nom); }
+// Section names are short: their first and last eight bytes and their
+// length tell them apart well enough for an open-addressed table, in a few
+// instructions.
+size_t Hacher(std::string_view nom)
+{
+    uint64_t a = 0, b = 0;
+    if (nom.size() >= 8) {
+        std::memcpy(&a, nom.data(), 8);
+        std::memcpy(&b, nom.data() + nom.size() - 8, 8);
+    } else {
+        std::memcpy(&a, nom.data(), nom.size());
+    }
+    uint64_t h = (a * 0x9E3779B97F4A7C15u) ^ (b * 0xC2B2AE3D27D4EB4Fu) ^ nom.size();
+    // Products carry only upwards: the high half is folded down twice.
+    h ^= h >> 32;
+    h *= 0x9E3779B97F4A7C15u;
+    return static_cast<size_t>(h ^ (h >> 29));
+}
 
 // Whether l is the header of the section nom. A header is "¤" (two bytes),
 // the name and one more character (one to four bytes): the length alone
@@ -73,6 +92,13 @@ const std::vector<int32_t>& TVueLignes::Entetes() const
     return m_entetes;
 }
 
+int TVueLignes::FinSection(int entete) const
+{
+    const auto& e = Entetes();
+    const auto suivante = std::upper_bound(e.begin(), e.end(), entete);
+    return suivante == e.end() ? Count() : *suivante;
+}
+
 void TVueLignes::Assign(const TVueLignes& source, int debut, int fin)
 {
     if (&source == this) {
@@ -84,6 +110,23 @@ void TVueLignes::Assign(const TVueLignes& source, int debut, int fin)
     Oublier();
 }
 
+void TVueLignes::AssignBloc(const TVueLignes& source, int debut, int fin, std::string_view ajout)
+{
+    if (&source == this) {
+        Assign(source, debut, fin);
+        Add(ajout);
+        return;
+    }
+    Assign(source, debut, fin);
+    m_lignes.push_back(ajout);
+    // A block is read section by section: its headers are noted while its
+    // lines are at hand.
+    m_entetes.clear();
+    for (size_t i = 0; i < m_lignes.size(); ++i)
+        if (EstEnteteSection(m_lignes[i])) m_entetes.push_back(static_cast<int32_t>(i));
+    m_entetesConnus = true;
+}
+
 void TVueLignes::Indexer() const
 {
     // Sized by the names as they come: a file of many blocks has far fewer
@@ -91,9 +134,9 @@ void TVueLignes::Indexer() const
     m_index.assign(16, -1);
     size_t noms = 0;
     // Places the header at i unless its name is there; true when placed.
-    auto placer = [this](std::string_view nom, int32_t i) {
+    auto placer = [this](std::string_view nom, int32_t i, size_t hache) {
         const size_t masque = m_index.size() - 1;
-        for (size_t h = Hacher(nom) & masque;; h = (h + 1) & masque) {
+        for (size_t h = hache & masque;; h = (h + 1) & masque) {
             const int32_t j = m_index[h];
             if (j < 0) {
                 m_index[h] = i;
@@ -103,16 +146,51 @@ void TVueLignes::Indexer() const
             if (LireSectionVue(m_lignes[size_t(j)]) == nom) return false;
         }
     };
+    // The names met lately, one per hash value: the sections inside blocks
+    // repeat theirs in every block, and are told placed already without a
+    // look into the table.
+    struct TRecent {
+        std::string_view nom;
+        size_t hache = 0;
+    };
+    TRecent recents[64];
     for (const int32_t i : Entetes()) {
-        if (!placer(LireSectionVue(m_lignes[size_t(i)]), i) || ++noms * 2 <= m_index.size()) continue;
+        const std::string_view nom = LireSectionVue(m_lignes[size_t(i)]);
+        const size_t hache = Hacher(nom);
+        TRecent& recent = recents[(hache >> 7) % std::size(recents)];
+        if (recent.hache == hache && recent.nom.data() && recent.nom == nom) continue;
+        recent = {nom, hache};
+        if (!placer(nom, i, hache) || ++noms * 2 <= m_index.size()) continue;
         // Half full: twice the room, the names placed again (each once).
         std::vector<int32_t> anciens;
         anciens.swap(m_index);
         m_index.assign(anciens.size() * 2, -1);
         for (const int32_t j : anciens)
-            if (j >= 0) placer(LireSectionVue(m_lignes[size_t(j)]), j);
+            if (j >= 0) {
+                const std::string_view nom = LireSectionVue(m_lignes[size_t(j)]);
+                placer(nom, j, Hacher(nom));
+            }
     }
     m_indexe = true;
+}
+
+void TVueLignes::ChercherEntetes(std::span<const std::string_view> noms, std::span<int> entetes) const
+{
+    if (m_lignes.size() >= kLignesSansIndex) {
+        for (size_t k = 0; k < noms.size(); ++k) entetes[k] = ChercherEntete(noms[k]);
+        return;
+    }
+    std::fill(entetes.begin(), entetes.end(), -1);
+    size_t restants = noms.size();
+    for (size_t h = 0, n = Entetes().size(); h < n && restants > 0; ++h) {
+        const auto i = static_cast<size_t>(m_entetes[h]);
+        const std::string_view nom = LireSectionVue(m_lignes[i]);
+        for (size_t k = 0; k < noms.size(); ++k)
+            if (entetes[k] < 0 && nom == noms[k]) {
+                entetes[k] = static_cast<int>(i);
+                --restants;
+            }
+    }
 }
 
 int TVueLignes::ChercherEntete(std::string_view nom) const

@@ -5,6 +5,7 @@
 // of a file copies no text.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -35,9 +36,18 @@ public:
     void Remplacer(std::vector<std::string_view>&& lignes, std::vector<int32_t>&& entetes);
     // Replaces the lines by lines [debut, fin) of source.
     void Assign(const TVueLignes& source, int debut, int fin);
+    // The same, then ajout as the last line; the header lines are noted at
+    // once.
+    void AssignBloc(const TVueLignes& source, int debut, int fin, std::string_view ajout);
 
     // The header line of the first section named nom, or -1.
     int ChercherEntete(std::string_view nom) const;
+    // ChercherEntete for each name at once: entetes[k] for noms[k]. A block
+    // reads several sections, and a short list is then walked only once.
+    void ChercherEntetes(std::span<const std::string_view> noms, std::span<int> entetes) const;
+    // The first header line after entete, or Count(): where the section whose
+    // header stands at entete ends.
+    int FinSection(int entete) const;
     // The indices of the header lines, in increasing order.
     const std::vector<int32_t>& Entetes() const;
 

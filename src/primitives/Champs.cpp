@@ -1,5 +1,7 @@
 #include "primitives/Champs.h"
 
+#include <cstdlib>
+
 #include "foundation/SectionTexte.h"
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
@@ -112,9 +114,10 @@ int32_t TChampsEnPlace::EntierComplet(int i)
     return platform::StrToInt(Champ(i));
 }
 
-uint8_t TChampsEnPlace::Octet(int i)
+void TChampsEnPlace::HorsOctet(int32_t v)
 {
-    return OctetVerifie(Entier(i));
+    OctetVerifie(v);
+    std::abort(); // OctetVerifie has raised for any value out of range
 }
 
 TPolice TChampsEnPlace::Police(int i)

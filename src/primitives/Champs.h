@@ -44,7 +44,13 @@ public:
         if (int32_t v; i == m_i && !m_fini && EntierSimple(v)) return v;
         return EntierComplet(i);
     }
-    uint8_t Octet(int i);
+    uint8_t Octet(int i)
+    {
+        const int32_t v = Entier(i);
+        if (v < 0 || v > 255) [[unlikely]]
+            HorsOctet(v);
+        return static_cast<uint8_t>(v);
+    }
     bool Booleen(int i) { return Entier(i) != 0; }
     std::string Texte(int i) { return std::string(Champ(i)); }
     TPoint Point(int i)
@@ -89,6 +95,7 @@ private:
         return true;
     }
     int32_t EntierComplet(int i);
+    [[noreturn]] static void HorsOctet(int32_t v);
     // Puts the cursor on field i; false when the line has no such field.
     bool Aller(int i);
     const char* FinChamp() const;

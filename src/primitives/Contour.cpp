@@ -5,6 +5,8 @@
 #include "platform/Conversions.h"
 #include "primitives/Champs.h"
 
+RESERVE_CELLULES_DEFINIR(TContour)
+
 TContour::TContour(std::string_view ligne)
 {
     TChampsEnPlace c(ligne);

@@ -1,6 +1,7 @@
 #pragma once
 // The outline stroke of footprints and symbols: a segment with a thickness,
 // a dash kind and a colour.
+#include "foundation/ReserveCellules.h"
 #include "foundation/EcritureDocument.h"
 #include <cstdint>
 #include <string>
@@ -11,6 +12,8 @@
 
 class TContour : public TCustomA1A2 {
 public:
+    RESERVE_CELLULES(TContour)
+
     TContour() = default;
     TContour(TPoint a1, TPoint a2) : TCustomA1A2(a1, a2) {}
     TContour(TPoint a1, TPoint a2, int32_t couleur) : TCustomA1A2(a1, a2), Color(couleur) {}

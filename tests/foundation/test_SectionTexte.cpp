@@ -503,6 +503,9 @@ TEST(SectionTexte, LoadedTextIsTheCodecsTextCutAtEveryLineEnd)
     const std::string chemin = (dossier / "melange.pv5").string();
     const std::string morceaux[] = {"ab",  "\xB7", "\xA4", "\xA4#B\xA4\n", "\xE9\xFF\xC0\xBF\xA0", "\r\n", "\n",  "\r",
                                     "\x80", "\x95", "\x81", "0123456789",           "\n\n", "\x9F"};
+    // Each way of decoding the processor has, and the plain table.
+    for (int niveau = 0; niveau <= 2; ++niveau) {
+    LimiterDecodeur1252(niveau);
     uint32_t graine = 12345;
     for (int essai = 0; essai < 40; ++essai) {
         std::string octets = "\xA4#A\xA4\r\n";
@@ -516,7 +519,7 @@ TEST(SectionTexte, LoadedTextIsTheCodecsTextCutAtEveryLineEnd)
         TDocumentCharge doc;
         ChargerDocument(chemin, {"un document de test", sections, {}}, doc);
         const std::string texte = platform::Cp1252VersUtf8(octets);
-        ASSERT_EQ(doc.Texte.Texte(), texte) << essai;
+        ASSERT_EQ(doc.Texte.Texte(), texte) << niveau << ' ' << essai;
         std::vector<std::string_view> attendues;
         size_t debut = 0;
         for (size_t i = 0; i <= texte.size(); ++i)
@@ -533,5 +536,32 @@ TEST(SectionTexte, LoadedTextIsTheCodecsTextCutAtEveryLineEnd)
         // The header lines noted while the file was cut.
         EXPECT_EQ(doc.Lignes.Entetes(), entetes) << essai;
     }
+    }
+    LimiterDecodeur1252(2);
     std::filesystem::remove_all(dossier);
+}
+
+TEST(SectionTexte, HeadersOfSeveralNamesFoundAtOnceAsOneByOne)
+{
+    // Short lists (a block) are walked once for every name; long ones go
+    // through the index. Both give each name's first header, as
+    // ChercherEntete does, whatever the order, repeats and absent names.
+    const std::string_view noms[] = {"#Autre", "#Contour", "#Arc", "#Pastille", "#Absent"};
+    const Lignes bloc = {"\u00A4#Pastille\u00A4", "1\u00B7", "\u00A4#Autre\u00A4",   "2\u00B7",
+                         "\u00A4#Autre\u00A4",    "3\u00B7", "\u00A4#Contour",        "\u00A4#Pastille\u00A4",
+                         "4\u00B7",               "\u00A4#Arc\u00A4", "\u00A4#FIN\u00A4"};
+    Lignes longue;
+    for (int i = 0; i < 30; ++i) longue.push_back("\u00A4#Bloc\u00B7" + std::to_string(i) + "\u00A4");
+    longue.insert(longue.end(), bloc.begin(), bloc.end());
+    for (const Lignes* lignes : {&bloc, static_cast<const Lignes*>(&longue)}) {
+        const TStringListFile source = Source(*lignes);
+        const TVueLignes vue(source);
+        int entetes[std::size(noms)];
+        vue.ChercherEntetes(noms, entetes);
+        for (size_t k = 0; k < std::size(noms); ++k) EXPECT_EQ(entetes[k], vue.ChercherEntete(noms[k])) << noms[k];
+        // Where each section ends: at the next header, or the end.
+        const int autre = vue.ChercherEntete("#Autre");
+        EXPECT_EQ(vue.FinSection(autre), autre + 2);
+        EXPECT_EQ(vue.FinSection(vue.Count() - 1), vue.Count());
+    }
 }

@@ -14,11 +14,11 @@
 using platform::IntToStr;
 
 namespace {
-const char* const SectionAutre = "#Autre";
-const char* const SectionContour = "#Contour";
-const char* const SectionArc = "#Arc";
-const char* const SectionZoneDessin = "#ZoneDessin";
-const char* const SectionPastille = "#Pastille";
+constexpr std::string_view SectionAutre = "#Autre";
+constexpr std::string_view SectionContour = "#Contour";
+constexpr std::string_view SectionArc = "#Arc";
+constexpr std::string_view SectionZoneDessin = "#ZoneDessin";
+constexpr std::string_view SectionPastille = "#Pastille";
 const std::string_view SectionsComposant[] = {SectionAutre, SectionContour, SectionArc, SectionZoneDessin,
                                               SectionPastille};
 const TFormatDocument FormatComposant{"une empreinte Riroreraz", SectionsComposant, {}};
@@ -143,22 +143,28 @@ std::string TComposant::EcrireDivers() const
 void TComposant::LireDivers(std::string_view Line)
 {
     TChampsEnPlace f(Line);
-    TDivers d = Divers;
-    d.ID = f.Entier(0);
+    // As LireChamp: every field first, then the changes.
+    const int32_t id = f.Entier(0);
     // A strap's copper is numbered by its negated ID: one that has no negation
     // is refused with the line that holds it.
-    platform::NegationVerifiee(d.ID);
-    d.Face = f.Octet(1);
-    d.ReserveI = f.Entier(2);
-    d.Prix = f.Entier(3);
-    d.NomFichier = f.Texte(4);
-    d.NomType = f.Texte(5);
-    d.Designator = f.Texte(6);
-    d.Special = f.Octet(7);
-    d.Fabriquant = f.Texte(8);
-    d.Image = f.Texte(9);
-    d.Commentaire = f.Texte(10);
-    Divers = d;
+    platform::NegationVerifiee(id);
+    const uint8_t face = f.Octet(1);
+    const int32_t reserve = f.Entier(2);
+    const int32_t prix = f.Entier(3);
+    const std::string_view nomFichier = f.Champ(4), nomType = f.Champ(5), designator = f.Champ(6);
+    const uint8_t special = f.Octet(7);
+    const std::string_view fabriquant = f.Champ(8), image = f.Champ(9), commentaire = f.Champ(10);
+    Divers.ID = id;
+    Divers.Face = face;
+    Divers.ReserveI = reserve;
+    Divers.Prix = prix;
+    Divers.NomFichier.assign(nomFichier);
+    Divers.NomType.assign(nomType);
+    Divers.Designator.assign(designator);
+    Divers.Special = special;
+    Divers.Fabriquant.assign(fabriquant);
+    Divers.Image.assign(image);
+    Divers.Commentaire.assign(commentaire);
 }
 
 void TComposant::EcrireChampsChamp(TEcritureDocument& e, int I) const
@@ -178,13 +184,24 @@ void TComposant::LireChamp(int I, std::string_view Line)
 {
     TChamp& dest = Champ(I);
     TChampsEnPlace f(Line);
-    TChamp c = dest;
-    c.Text = f.Texte(0);
-    c.Pos = {f.Entier(1), f.Entier(2)};
-    c.Visible = f.Booleen(3);
-    c.Align = f.Entier(4);
-    c.Police = f.Police(5);
-    dest = c;
+    // Every field is taken before the first change, so that a bad line leaves
+    // the field as it was; the texts are views into the line until then.
+    const std::string_view texte = f.Champ(0);
+    const TPoint pos{f.Entier(1), f.Entier(2)};
+    const bool visible = f.Booleen(3);
+    const int32_t align = f.Entier(4);
+    const std::string_view police = f.Champ(5);
+    const int32_t haut = f.Entier(6), angle = f.Entier(7), couleur = f.Entier(8);
+    const uint8_t style = f.Octet(9);
+    dest.Text.assign(texte);
+    dest.Pos = pos;
+    dest.Visible = visible;
+    dest.Align = align;
+    dest.Police.Nom.assign(police);
+    dest.Police.Haut = haut;
+    dest.Police.Angle = angle;
+    dest.Police.Color = couleur;
+    dest.Police.Style = style;
 }
 
 void TComposant::Ecrire(TEcritureDocument& e) const
@@ -211,7 +228,14 @@ void TComposant::Ecrire(platform::TStringList& List) const
 
 void TComposant::Lire(const TVueLignes& List, const TLieuLigne& Lieu)
 {
-    const int autre = LireLignesSection(List, SectionAutre, Lieu, [&](int k, std::string_view l) {
+    // The five sections are looked up in one walk of the block; each is read
+    // in this order whatever the file's, so a block with several bad lines
+    // still reports the same one.
+    static constexpr std::string_view noms[] = {SectionAutre, SectionContour, SectionArc, SectionZoneDessin,
+                                                SectionPastille};
+    int entetes[std::size(noms)];
+    List.ChercherEntetes(noms, entetes);
+    const int autre = LireLignesApres(List, entetes[0], Lieu, [&](int k, std::string_view l) {
         if (k == 0) {
             TChampsEnPlace f(l);
             Origine = {f.Entier(0), f.Entier(1)};
@@ -223,10 +247,16 @@ void TComposant::Lire(const TVueLignes& List, const TLieuLigne& Lieu)
     });
     // A short "#Autre" section lacks lines the block always has.
     if (autre >= 0 && autre < 6) SectionIncomplete(List, SectionAutre, autre, 6, Lieu);
-    LireLignesSection(List, SectionContour, Lieu, [&](int, std::string_view l) { LCo.Add(new TContour(l)); });
-    LireLignesSection(List, SectionArc, Lieu, [&](int, std::string_view l) { LAr.Add(new TArc(l)); });
-    LireLignesSection(List, SectionZoneDessin, Lieu, [&](int, std::string_view l) { LZo.Add(new TZoneDessin(l)); });
-    LireLignesSection(List, SectionPastille, Lieu, [&](int, std::string_view l) { LPa.Add(new TPastille(l)); });
+    // Each list is sized once from its section's line count.
+    auto reserver = [&](TListObjet& liste, int entete) {
+        if (entete >= 0) liste.Reserver(List.FinSection(entete) - entete - 1);
+    };
+    reserver(LCo, entetes[1]);
+    reserver(LPa, entetes[4]);
+    LireLignesApres(List, entetes[1], Lieu, [&](int, std::string_view l) { LCo.Add(new TContour(l)); });
+    LireLignesApres(List, entetes[2], Lieu, [&](int, std::string_view l) { LAr.Add(new TArc(l)); });
+    LireLignesApres(List, entetes[3], Lieu, [&](int, std::string_view l) { LZo.Add(new TZoneDessin(l)); });
+    LireLignesApres(List, entetes[4], Lieu, [&](int, std::string_view l) { LPa.Add(new TPastille(l)); });
 }
 
 void TComposant::EcrireFichier(const std::string& NomFichier, const TVersion& Version) const

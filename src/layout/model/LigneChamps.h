@@ -26,14 +26,14 @@ using TLieuLigne = std::function<std::string(int indice)>;
 // in the list from 1.
 std::string TexteLieu(const TLieuLigne& Lieu, int indice);
 
-// Calls lire(k, ligne) for the k-th line (from 0) of the first section named
-// nom, up to the next header or the end. An error raised by lire is raised
-// again, of the same class, prefixed by the line's place. Gives the number
-// of lines of the section, -1 when there is none.
+// Calls lire(k, ligne) for the k-th line (from 0) of the section whose
+// header stands at line entete, up to the next header or the end. An error
+// raised by lire is raised again, of the same class, prefixed by the line's
+// place. Gives the number of lines of the section, -1 when entete is
+// negative (no such section).
 template <class F>
-int LireLignesSection(const TVueLignes& source, std::string_view nom, const TLieuLigne& Lieu, F&& lire)
+int LireLignesApres(const TVueLignes& source, int entete, const TLieuLigne& Lieu, F&& lire)
 {
-    const int entete = source.ChercherEntete(nom);
     if (entete < 0) return -1;
     int k = 0;
     for (int i = entete + 1; i < source.Count() && !EstEnteteSection(source[i]); ++i, ++k) {
@@ -44,6 +44,13 @@ int LireLignesSection(const TVueLignes& source, std::string_view nom, const TLie
         }
     }
     return k;
+}
+
+// The same for the first section named nom.
+template <class F>
+int LireLignesSection(const TVueLignes& source, std::string_view nom, const TLieuLigne& Lieu, F&& lire)
+{
+    return LireLignesApres(source, source.ChercherEntete(nom), Lieu, lire);
 }
 
 // Raises the range error of a section that holds only `lues` of the

@@ -11,6 +11,8 @@
 #include "platform/Canvas.h"
 #include "platform/Conversions.h"
 
+RESERVE_CELLULES_DEFINIR(TPastille)
+
 using platform::AjouterVerifie;
 
 TPastille::TPastille(TPoint pos, int32_t numero, int32_t reseau, uint8_t stateR, const std::string& nom,

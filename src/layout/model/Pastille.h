@@ -2,6 +2,7 @@
 // The pad: the copper land of one pin of a footprint, with its shape on each
 // copper face and its drill hole. The same pad and the same record line serve
 // the footprint file, the layout file and the footprint editor.
+#include "foundation/ReserveCellules.h"
 #include "foundation/EcritureDocument.h"
 #include <array>
 #include <cstdint>
@@ -55,6 +56,8 @@ constexpr bool FormeExcentree(uint8_t f) { return f >= fExcReG && f <= fExcRaH; 
 
 class TPastille : public TAvecPosition {
 public:
+    RESERVE_CELLULES(TPastille)
+
     int32_t Numero = 0;
     int32_t Reseau = 0; // 0: no net
     uint8_t StateR = srNone;

@@ -10,6 +10,8 @@
 #include "platform/Conversions.h"
 #include "primitives/Champs.h"
 
+RESERVE_CELLULES_DEFINIR(TSegment)
+
 using platform::IntToStr;
 
 TSegment::TSegment(TPoint a1, TPoint a2, int32_t reseau, int32_t piste, uint8_t face, int32_t largeur)

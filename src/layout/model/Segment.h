@@ -1,5 +1,6 @@
 #pragma once
 // A straight piece of copper track between two points.
+#include "foundation/ReserveCellules.h"
 #include "foundation/EcritureDocument.h"
 #include <cstdint>
 #include <string>
@@ -10,6 +11,8 @@
 
 class TSegment : public TCustomA1A2 {
 public:
+    RESERVE_CELLULES(TSegment)
+
     int32_t Reseau = 0;  // net; 0 when not known
     int32_t Piste = 0;   // track number shared by the segments of one track
     int32_t Largeur = 0; // 1/100 mm

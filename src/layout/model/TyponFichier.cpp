@@ -66,18 +66,26 @@ std::vector<TBlocNumerote> BlocsNumerotes(const TVueLignes& f, const std::string
 {
     std::vector<TBlocNumerote> blocs;
     if (n <= 0) return blocs;
-    const std::string debut = std::string(MarqueSection) + prefixe;
-    const std::string_view fin(MarqueSection);
+    const auto& entetes = f.Entetes();
+    // The first header of each number: by number when there are no more
+    // numbers than headers, else in a map (a file may claim any count).
+    const bool dense = size_t(n) <= entetes.size();
+    std::vector<int> premiersDense(dense ? size_t(n) : 0, -1);
     std::unordered_map<int32_t, int> premiers;
-    for (const int32_t i : f.Entetes()) {
+    for (const int32_t i : entetes) {
         const std::string_view l = f[i];
-        if (const int32_t k = NumeroBloc(LireSectionVue(l), prefixe, n); k >= 0) premiers.try_emplace(k, i);
-        if (!l.starts_with(debut) || !l.ends_with(fin) || l.size() < debut.size() + fin.size()) continue;
-        const std::string_view num = l.substr(debut.size(), l.size() - debut.size() - fin.size());
-        int32_t k = 0;
-        if (!platform::TryStrToInt(num, k) || k < 0 || k >= n || IntToStr(k) != num) continue;
-        // The first header of the name is this one or stands above it.
-        blocs.push_back({k, i, premiers.at(k)});
+        const int32_t k = NumeroBloc(LireSectionVue(l), prefixe, n);
+        if (k < 0) continue;
+        int premier = i;
+        if (dense) {
+            if (premiersDense[size_t(k)] < 0) premiersDense[size_t(k)] = i;
+            premier = premiersDense[size_t(k)];
+        } else {
+            premier = premiers.try_emplace(k, i).first->second;
+        }
+        // Only a header written as writers write it holds a block; the first
+        // header of its name is this one or stands above it.
+        if (l.ends_with(MarqueSection)) blocs.push_back({k, i, premier});
     }
     // The first of each number.
     std::stable_sort(blocs.begin(), blocs.end());
@@ -209,7 +217,9 @@ void TTypon::LireSections(const TVueLignes& F, const TLieuLigne& Lieu, bool& Pla
     }
 
     auto lireObjets = [&](const char* nom, TListObjet& liste, auto creer) {
-        LireLignesSection(F, nom, Lieu, [&](int, std::string_view l) { liste.Add(creer(l)); });
+        const int entete = F.ChercherEntete(nom);
+        if (entete >= 0) liste.Reserver(F.FinSection(entete) - entete - 1);
+        LireLignesApres(F, entete, Lieu, [&](int, std::string_view l) { liste.Add(creer(l)); });
     };
     lireObjets(SectionSegment, LSeg, [](std::string_view l) { return new TSegment(l); });
     lireObjets(SectionGuide, LGui, [](std::string_view l) { return new TGuide(l); });

@@ -1,0 +1,66 @@
+#pragma once
+// Memory for the small objects a document holds by the ten thousand (track
+// segments, pads, outline segments). The C library's allocator adds sixteen
+// bytes to each of them and its bookkeeping is a fair share of the time a
+// large board takes to read; here they are cut out of slabs of 64 KiB, each
+// cell the size of one object, and a slab whose objects are all freed goes
+// back to the system (but the last one of its size, kept for the next).
+//
+// The documents and their objects belong to the thread that reads and edits
+// them: a reserve takes no lock.
+#include <cstddef>
+#include <new>
+
+class TReserveCellules {
+public:
+    explicit constexpr TReserveCellules(size_t taille) : m_taille((taille + 15) & ~size_t(15)) {}
+    TReserveCellules(const TReserveCellules&) = delete;
+    TReserveCellules& operator=(const TReserveCellules&) = delete;
+
+    // A cell of the reserve's size; raises std::bad_alloc when the system
+    // has no slab to give.
+    void* Prendre();
+    // Gives back a cell that Prendre gave.
+    void Rendre(void* p) noexcept;
+    // How many slabs the reserve holds (for the tests).
+    size_t NombreBlocs() const { return m_blocs; }
+
+    struct TBloc; // a slab's header
+
+private:
+    void Detacher(TBloc* b) noexcept;
+    void Attacher(TBloc* b) noexcept;
+
+    size_t m_taille;
+    TBloc* m_ouverts = nullptr; // slabs with a free cell
+    size_t m_blocs = 0;
+};
+
+// Class-specific allocation through a reserve of the class's own size: put
+// RESERVE_CELLULES(T) in the class body and define T's reserve in one source
+// file with RESERVE_CELLULES_DEFINIR(T). A derived class of another size
+// falls back on the ordinary allocator, as the sized delete tells them apart.
+// Under AddressSanitizer every object is allocated on its own, so that a use
+// after free is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+#define RESERVE_CELLULES(T)
+#define RESERVE_CELLULES_DEFINIR(T)
+#else
+#define RESERVE_CELLULES(T)                                                                                    \
+    static TReserveCellules& Reserve();                                                                        \
+    static void* operator new(std::size_t n)                                                                   \
+    {                                                                                                          \
+        return n == sizeof(T) ? Reserve().Prendre() : ::operator new(n);                                       \
+    }                                                                                                          \
+    static void operator delete(void* p, std::size_t n) noexcept                                               \
+    {                                                                                                          \
+        if (n == sizeof(T)) Reserve().Rendre(p);                                                               \
+        else ::operator delete(p, n);                                                                          \
+    }
+#define RESERVE_CELLULES_DEFINIR(T)                                                                            \
+    TReserveCellules& T::Reserve()                                                                             \
+    {                                                                                                          \
+        static constinit TReserveCellules r(sizeof(T));                                                        \
+        return r;                                                                                              \
+    }
+#endif

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <set>
+#include <vector>
+
+#include "foundation/ReserveCellules.h"
+
+namespace {
+
+struct TPetit {
+    RESERVE_CELLULES(TPetit)
+    virtual ~TPetit() = default;
+    int64_t valeur = 0;
+    char remplissage[24] = {};
+};
+RESERVE_CELLULES_DEFINIR(TPetit)
+
+// Larger than its base: the ordinary allocator serves it.
+struct TPlusGrand : TPetit {
+    char encore[100] = {};
+};
+
+TEST(ReserveCellules, CellsAreDistinctReusedAndSlabsGoBack)
+{
+    TReserveCellules r(48);
+    std::vector<void*> cellules;
+    for (int i = 0; i < 5000; ++i) cellules.push_back(r.Prendre());
+    // Distinct cells, sixteen-byte aligned, never overlapping.
+    std::vector<uintptr_t> adresses;
+    for (void* p : cellules) adresses.push_back(reinterpret_cast<uintptr_t>(p));
+    std::sort(adresses.begin(), adresses.end());
+    for (size_t i = 0; i < adresses.size(); ++i) {
+        EXPECT_EQ(adresses[i] % 16, 0u);
+        if (i > 0) ASSERT_GE(adresses[i] - adresses[i - 1], 48u);
+    }
+    const size_t blocs = r.NombreBlocs();
+    EXPECT_GE(blocs, 4u);
+    // Given back in a shuffled order and taken again: the same slabs serve.
+    std::mt19937 hasard(7);
+    std::shuffle(cellules.begin(), cellules.end(), hasard);
+    for (size_t i = 0; i < cellules.size() / 2; ++i) r.Rendre(cellules[i]);
+    cellules.erase(cellules.begin(), cellules.begin() + long(cellules.size() / 2));
+    for (int i = 0; i < 2500; ++i) cellules.push_back(r.Prendre());
+    EXPECT_EQ(r.NombreBlocs(), blocs);
+    std::set<void*> uniques(cellules.begin(), cellules.end());
+    EXPECT_EQ(uniques.size(), cellules.size());
+    // All given back: one slab stays for the next cells.
+    for (void* p : cellules) r.Rendre(p);
+    EXPECT_EQ(r.NombreBlocs(), 1u);
+    r.Rendre(r.Prendre());
+    EXPECT_EQ(r.NombreBlocs(), 1u);
+}
+
+TEST(ReserveCellules, ClassesKeepTheirValuesAndDerivedClassesTheirAllocator)
+{
+    std::vector<std::unique_ptr<TPetit>> objets;
+    for (int i = 0; i < 3000; ++i) {
+        objets.push_back(i % 3 ? std::make_unique<TPetit>() : std::unique_ptr<TPetit>(new TPlusGrand));
+        objets.back()->valeur = i;
+    }
+    for (int i = 0; i < 3000; i += 2) objets[size_t(i)].reset();
+    for (int i = 0; i < 3000; i += 2) {
+        objets[size_t(i)] = std::make_unique<TPetit>();
+        objets[size_t(i)]->valeur = -i;
+    }
+    for (int i = 0; i < 3000; ++i) EXPECT_EQ(objets[size_t(i)]->valeur, i % 2 ? i : -i);
+}
+
+} // namespace
