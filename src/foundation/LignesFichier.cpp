@@ -15,6 +15,7 @@
 
 #include "foundation/LignesDocument.h"
 #include "platform/Codec1252.h"
+#include "platform/Erreurs.h"
 #include "platform/StringList.h"
 
 namespace {
@@ -244,6 +245,18 @@ DecoderVbmi2(const char* p, const char* fin, char* out, char*& debutLigne, TLign
 // The widest way of decoding the tests allow (see LimiterDecodeur1252).
 int g_niveauDecodeur = 2;
 
+// Decodes [debut, fin) to dest with the widest instructions allowed, noting
+// the lines when lignes is given; gives the end of what was written.
+char* DecoderMorceau(const char* debut, const char* fin, char* dest, char*& debutLigne, TLignesNotees* lignes,
+                     const TTable1252& t)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (g_niveauDecodeur >= 2 && AvecVbmi2()) return DecoderVbmi2(debut, fin, dest, debutLigne, lignes, t);
+    if (g_niveauDecodeur >= 1 && AvecSsse3()) return DecoderSsse3(debut, fin, dest, debutLigne, lignes, t);
+#endif
+    return lignes ? DecoderEnLignes(debut, fin, dest, debutLigne, *lignes, t) : Decoder(debut, fin, dest, t);
+}
+
 struct TFichier {
     int fd;
     ~TFichier()
@@ -279,17 +292,7 @@ public:
             if (besoin > m_capacite) Reserver(std::max(besoin, m_capacite * 2));
             const char* debut = piece.data();
             const char* const finPiece = debut + piece.size();
-            char* const dest = m_octets + m_taille;
-            char* fin = nullptr;
-#if defined(__x86_64__) && defined(__GNUC__)
-            if (g_niveauDecodeur >= 2 && AvecVbmi2())
-                fin = DecoderVbmi2(debut, finPiece, dest, m_debutLigne, m_lignes, m_table);
-            else if (g_niveauDecodeur >= 1 && AvecSsse3())
-                fin = DecoderSsse3(debut, finPiece, dest, m_debutLigne, m_lignes, m_table);
-            else
-#endif
-                fin = m_lignes ? DecoderEnLignes(debut, finPiece, dest, m_debutLigne, *m_lignes, m_table)
-                               : Decoder(debut, finPiece, dest, m_table);
+            char* const fin = DecoderMorceau(debut, finPiece, m_octets + m_taille, m_debutLigne, m_lignes, m_table);
             m_taille = size_t(fin - m_octets);
         }
     }
@@ -456,4 +459,107 @@ void LireLignes1252(const std::string& chemin, std::vector<std::string>& lignes)
     TTexteDecode texte;
     LireTexte1252(chemin, texte);
     VersLignes(texte, lignes);
+}
+
+// A stream reads in small pieces: the window it holds stays a small part
+// of a large file.
+constexpr size_t kMorceauFlux = 1 << 16;
+
+struct TFluxLignes1252::TEtat {
+    explicit TEtat(std::vector<std::string_view>& lignes) : notees{lignes, entetes} {}
+    TFichier fichier{-1};
+    std::unique_ptr<char[]> brut{new char[kMorceauFlux]};
+    std::vector<int32_t> entetes;
+    TLignesNotees notees;
+    uint64_t lus = 0;
+    bool fini = false;
+};
+
+TFluxLignes1252::TFluxLignes1252(const std::string& chemin) : m_etat(std::make_unique<TEtat>(m_lignes))
+{
+    m_etat->fichier.fd = platform::OuvrirFichierLecture(chemin);
+    struct stat st {};
+    m_taille = ::fstat(m_etat->fichier.fd, &st) == 0 && st.st_size > 0 ? uint64_t(st.st_size) : 0;
+    m_chemin = chemin;
+}
+
+TFluxLignes1252::~TFluxLignes1252()
+{
+    std::free(m_texte);
+}
+
+void TFluxLignes1252::Remplir()
+{
+    TEtat& e = *m_etat;
+    // What is still needed moves to the front: the line begun, or every
+    // line given since Marquer.
+    const size_t garde = m_marque ? m_origine : m_debutLigne;
+    std::memmove(m_texte, m_texte + garde, m_rempli - garde);
+    m_rempli -= garde;
+    m_debutLigne -= garde;
+    if (m_marque) {
+        m_origine = 0;
+        for (auto& [debut, longueur] : m_marquees) debut -= garde;
+    }
+    const size_t besoin = m_rempli + kMorceauFlux * kExpansion + kMarge;
+    if (besoin > m_capacite) {
+        const size_t capacite = std::max(besoin, m_capacite * 2);
+        auto* p = static_cast<char*>(std::realloc(m_texte, capacite));
+        if (!p) throw std::bad_alloc();
+        m_texte = p;
+        m_capacite = capacite;
+    }
+    m_lignes.clear();
+    e.entetes.clear();
+    m_prochaine = 0;
+    ssize_t r = 0;
+    do {
+        r = ::read(e.fichier.fd, e.brut.get(), kMorceauFlux);
+    } while (r < 0 && errno == EINTR);
+    if (r < 0 || e.lus + uint64_t(r) > platform::TailleFichierMax)
+        throw platform::EFileError("Lecture impossible du fichier " + m_chemin);
+    char* debutLigne = m_texte + m_debutLigne;
+    if (r == 0) {
+        // The last line may lack its end.
+        NoterLigne(m_texte + m_rempli, debutLigne, e.notees);
+        e.fini = true;
+    } else {
+        e.lus += uint64_t(r);
+        char* const fin = DecoderMorceau(e.brut.get(), e.brut.get() + r, m_texte + m_rempli, debutLigne, &e.notees,
+                                         Table1252());
+        m_rempli = size_t(fin - m_texte);
+    }
+    m_debutLigne = size_t(debutLigne - m_texte);
+    m_lus = e.lus;
+}
+
+bool TFluxLignes1252::SuivanteAutre(std::string_view& ligne)
+{
+    while (m_prochaine == m_lignes.size()) {
+        if (m_etat->fini) return false;
+        Remplir();
+    }
+    ligne = m_lignes[m_prochaine++];
+    if (m_marque) m_marquees.emplace_back(size_t(ligne.data() - m_texte), ligne.size());
+    return true;
+}
+
+void TFluxLignes1252::Marquer()
+{
+    m_marque = true;
+    m_marquees.clear();
+    m_origine = m_prochaine < m_lignes.size() ? size_t(m_lignes[m_prochaine].data() - m_texte) : m_debutLigne;
+}
+
+void TFluxLignes1252::Marquees(std::vector<std::string_view>& dest) const
+{
+    dest.clear();
+    dest.reserve(m_marquees.size());
+    for (const auto& [debut, longueur] : m_marquees) dest.emplace_back(m_texte + debut, longueur);
+}
+
+void TFluxLignes1252::Demarquer()
+{
+    m_marque = false;
+    m_marquees.clear();
 }

@@ -4,11 +4,13 @@
 // without its end still counts). A document is decoded once into one block
 // of memory and its lines are views into it: a large document should cost
 // neither a copy of the whole file nor an allocation per line.
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // A file's text decoded into UTF-8, owning the memory its lines point into.
@@ -40,6 +42,57 @@ void DecoderTexte1252(std::string_view octets, TTexteDecode& texte);
 // For the tests: the widest instructions the decoding may use (0 none, 1
 // SSSE3, 2 AVX-512 VBMI2; 2 by default), within what the processor has.
 void LimiterDecodeur1252(int niveau);
+
+// The lines of a Windows-1252 file, decoded into UTF-8 and cut as
+// LireTexte1252EnLignes cuts them (the empty ones left out), one after the
+// other, with only a window of the file in memory: a reader that walks a
+// large document once needs neither its whole text nor a view of each line.
+class TFluxLignes1252 {
+public:
+    // Opens the file. Raises EFileError naming it when it cannot be read.
+    explicit TFluxLignes1252(const std::string& chemin);
+    ~TFluxLignes1252();
+    TFluxLignes1252(const TFluxLignes1252&) = delete;
+    TFluxLignes1252& operator=(const TFluxLignes1252&) = delete;
+
+    // The next line; false at the end of the file. The view stays valid
+    // until the next call. Raises EFileError when the file cannot be read
+    // on.
+    bool Suivante(std::string_view& ligne)
+    {
+        if (m_prochaine < m_lignes.size() && !m_marque) {
+            ligne = m_lignes[m_prochaine++];
+            return true;
+        }
+        return SuivanteAutre(ligne);
+    }
+    // From the next line on, the lines given are kept in memory until
+    // Demarquer; Marquees gives them (views valid until the next Suivante).
+    void Marquer();
+    void Marquees(std::vector<std::string_view>& dest) const;
+    void Demarquer();
+    // The file's size when opened, and how many of its bytes were read so far.
+    uint64_t Taille() const { return m_taille; }
+    uint64_t Lus() const { return m_lus; }
+
+private:
+    struct TEtat;
+    void Remplir();
+    bool SuivanteAutre(std::string_view& ligne);
+
+    // The lines of the window decoded last, and the next one to give.
+    std::vector<std::string_view> m_lignes;
+    size_t m_prochaine = 0;
+    std::unique_ptr<TEtat> m_etat;
+    std::string m_chemin;
+    uint64_t m_taille = 0, m_lus = 0;
+    char* m_texte = nullptr; // the decoded window
+    size_t m_capacite = 0, m_rempli = 0;
+    size_t m_debutLigne = 0; // where the line being decoded starts
+    bool m_marque = false;
+    size_t m_origine = 0; // where the first marked line starts
+    std::vector<std::pair<size_t, size_t>> m_marquees;
+};
 
 // Calls chaque(ligne) for every line of the text, in order.
 template <class F>

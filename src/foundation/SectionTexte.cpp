@@ -295,6 +295,17 @@ bool GetSectionMultiple(std::string_view cle, const TVueLignes& source, TVueLign
     return true;
 }
 
+bool EstEnteteFin(std::string_view ligne)
+{
+    return EstFin(ligne);
+}
+
+void FermerBloc(std::vector<std::string_view>&& lignes, TVueLignes& dest)
+{
+    lignes.push_back(LigneFin);
+    dest.Remplacer(std::move(lignes));
+}
+
 void BlocALaLigne(int entete, const TVueLignes& source, TVueLignes& dest)
 {
     const TFinBloc estFin(LireSectionVue(source[entete]));

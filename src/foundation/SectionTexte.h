@@ -122,6 +122,11 @@ bool GetSectionMultiple(std::string_view cle, const TStringListFile& source,
 // The same two, giving views of the source's lines: nothing is copied.
 bool GetSection(std::string_view cle, const TVueLignes& source, TVueLignes& dest);
 bool GetSectionMultiple(std::string_view cle, const TVueLignes& source, TVueLignes& dest);
+// Whether the line is the header of "#FIN" in any case: what closes a block.
+bool EstEnteteFin(std::string_view ligne);
+// Replaces dest by the lines of a block's content closed by "¤#FIN¤", as
+// GetSectionMultiple gives a block.
+void FermerBloc(std::vector<std::string_view>&& lignes, TVueLignes& dest);
 // What GetSectionMultiple gives for the block whose header stands at line
 // entete of the source (the first of its name, as ChercherEntete finds it),
 // without looking the name up.

@@ -51,6 +51,9 @@ public:
     // holding no section of a layout is refused ("Le fichier X n'est pas un
     // document Plavirex"); one that lost its end reads, with Incomplet set.
     void LireFichier();
+    // For the tests: false reads every file whole, as files that are not
+    // laid out as the writer lays them out are read.
+    static inline bool LectureEnUnePasse = true;
     // The last LireFichier read a file that lacks its closing "#FIN" (cut
     // short): the window keeps such a document untitled, so that a save asks
     // for a name instead of replacing the file with less than it held.
@@ -123,4 +126,13 @@ private:
     // tells where a line of the list stands in the file. PlanLu tells whether
     // the file had a main plane.
     void LireSections(const TVueLignes& F, const TLieuLigne& Lieu, bool& PlanLu);
+    // The sections that open the file, up to the components' count: its
+    // version, origin, sheet and background.
+    void LireTete(const TVueLignes& F, const TLieuLigne& Lieu);
+    // Reads a file laid out exactly as Ecrire lays it out, in one pass over
+    // it, into this (fresh) document; false as soon as anything departs from
+    // that layout or a line is bad, the document then partly read.
+    bool LireEnUnePasse(const std::string& chemin, bool& PlanLu);
+    // Takes over what lu read (its main plane when planLu).
+    void Reprendre(TTypon& lu, bool planLu, bool complet);
 };

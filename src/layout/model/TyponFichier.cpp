@@ -1,5 +1,6 @@
 // The ".pv5" layout file: writing and reading.
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
 #include "primitives/Champs.h"
+#include "primitives/CustomLogo.h"
 
 using platform::IntToStr;
 
@@ -153,36 +155,78 @@ void TTypon::EcrireFichier(const TVersion& Version) const
     f.Enregistrer(NomFichier);
 }
 
-void TTypon::LireSections(const TVueLignes& F, const TLieuLigne& Lieu, bool& PlanLu)
+namespace {
+
+// Runs lire on a line of the file, prefixing an error by where it stands.
+template <class Lire>
+void ALaLigne(const TLieuLigne& Lieu, int indice, Lire&& lire)
+{
+    try {
+        lire();
+    } catch (const std::exception&) {
+        RelancerAvecLieu(Lieu(indice));
+    }
+}
+
+// The first line of the first section named nom; a section without lines
+// raises the list index error at its header.
+template <class Lire>
+void PremiereLigne(const TVueLignes& F, const TLieuLigne& Lieu, std::string_view nom, Lire&& lire)
 {
     TVueLignes lignes;
-    // Runs lire on a line of the file, prefixing an error by where it stands.
-    auto aLaLigne = [&](int indice, auto lire) {
-        try {
-            lire();
-        } catch (const std::exception&) {
-            RelancerAvecLieu(Lieu(indice));
-        }
-    };
-    // The first line of a section; a section without lines raises the
-    // list index error at its header.
-    auto premiereLigne = [&](const char* nom, auto lire) {
-        if (!GetSection(nom, F, lignes)) return;
-        const int entete = F.ChercherEntete(nom);
-        aLaLigne(entete + 1, [&] { lire(lignes[0]); });
-    };
+    if (!GetSection(nom, F, lignes)) return;
+    ALaLigne(Lieu, F.ChercherEntete(nom) + 1, [&] { lire(lignes[0]); });
+}
 
-    if (F.ChercherEntete(SectionVersion) >= 0) {
-        aLaLigne(F.ChercherEntete(SectionVersion) + 1, [&] { LireVersionDocument(F, Div->Version); });
-    }
-    premiereLigne(SectionZoduv, [&](std::string_view l) {
+// The count of a series of numbered blocks, 0 without its section.
+int32_t NombreBlocs(const TVueLignes& F, const TLieuLigne& Lieu, std::string_view nom)
+{
+    int32_t n = 0;
+    PremiereLigne(F, Lieu, nom, [&](std::string_view l) {
+        SeparerData(l);
+        n = ChampEntier(0);
+    });
+    return n;
+}
+
+// The sections of one object per line, in the order they are read.
+struct TSectionObjets {
+    const char* nom;
+    TListObjet& (*liste)(TTypon&);
+    TObject* (*creer)(std::string_view);
+};
+const TSectionObjets SectionsObjets[] = {
+    {SectionSegment, [](TTypon& t) -> TListObjet& { return t.LSeg; },
+     [](std::string_view l) -> TObject* { return new TSegment(l); }},
+    {SectionGuide, [](TTypon& t) -> TListObjet& { return t.LGui; },
+     [](std::string_view l) -> TObject* { return new TGuide(l); }},
+    {SectionBordure, [](TTypon& t) -> TListObjet& { return t.LBor; },
+     [](std::string_view l) -> TObject* { return new TBordure(l); }},
+    {SectionTexte, [](TTypon& t) -> TListObjet& { return t.LTexte; },
+     [](std::string_view l) -> TObject* { return new TTexteT(l); }},
+    {SectionLogo, [](TTypon& t) -> TListObjet& { return t.LLogo; },
+     [](std::string_view l) -> TObject* { return new TLogoPV(l); }},
+};
+
+} // namespace
+
+void TTypon::LireTete(const TVueLignes& F, const TLieuLigne& Lieu)
+{
+    if (const int version = F.ChercherEntete(SectionVersion); version >= 0)
+        ALaLigne(Lieu, version + 1, [&] { LireVersionDocument(F, Div->Version); });
+    PremiereLigne(F, Lieu, SectionZoduv, [&](std::string_view l) {
         SeparerData(l);
         const TPoint o{ChampEntier(0), ChampEntier(1)};
         Div->Origine = o;
     });
-    premiereLigne(SectionFeuille, [&](std::string_view l) { Div->Feuille->Lire(l); });
-    premiereLigne(SectionBMPFond, [&](std::string_view l) { Div->BmpFond->Lire(l); });
+    PremiereLigne(F, Lieu, SectionFeuille, [&](std::string_view l) { Div->Feuille->Lire(l); });
+    PremiereLigne(F, Lieu, SectionBMPFond, [&](std::string_view l) { Div->BmpFond->Lire(l); });
     Div->BmpFond->ChargerFichier(false);
+}
+
+void TTypon::LireSections(const TVueLignes& F, const TLieuLigne& Lieu, bool& PlanLu)
+{
+    LireTete(F, Lieu);
 
     TVueLignes bloc;
     // Reads the block whose header stands at entete with lire(bloc, lieu).
@@ -190,17 +234,8 @@ void TTypon::LireSections(const TVueLignes& F, const TLieuLigne& Lieu, bool& Pla
         BlocALaLigne(b.premier, F, bloc);
         lire(bloc, [&, entete = b.entete](int indice) { return Lieu(entete + 1 + indice); });
     };
-    // The count of the numbered blocks.
-    auto nombre = [&](const char* nom) {
-        int32_t n = 0;
-        premiereLigne(nom, [&](std::string_view l) {
-            SeparerData(l);
-            n = ChampEntier(0);
-        });
-        return n;
-    };
 
-    for (const TBlocNumerote& b : BlocsNumerotes(F, PrefixeComposant, nombre(SectionNombreComposant))) {
+    for (const TBlocNumerote& b : BlocsNumerotes(F, PrefixeComposant, NombreBlocs(F, Lieu, SectionNombreComposant))) {
         auto* c = new TComposant;
         LCom.Add(c);
         lireBloc(b, [c](const TVueLignes& bloc, const TLieuLigne& lieu) { c->Lire(bloc, lieu); });
@@ -210,26 +245,192 @@ void TTypon::LireSections(const TVueLignes& F, const TLieuLigne& Lieu, bool& Pla
                  [this](const TVueLignes& bloc, const TLieuLigne& lieu) { PlanMasse->Lire(bloc, lieu); });
         PlanLu = true;
     }
-    for (const TBlocNumerote& b : BlocsNumerotes(F, PrefixePlan, nombre(SectionNombrePMasse))) {
+    for (const TBlocNumerote& b : BlocsNumerotes(F, PrefixePlan, NombreBlocs(F, Lieu, SectionNombrePMasse))) {
         auto* p = new TPlanMasse;
         LPlanM.Add(p);
         lireBloc(b, [p](const TVueLignes& bloc, const TLieuLigne& lieu) { p->Lire(bloc, lieu); });
     }
 
-    auto lireObjets = [&](const char* nom, TListObjet& liste, auto creer) {
-        const int entete = F.ChercherEntete(nom);
+    for (const TSectionObjets& s : SectionsObjets) {
+        TListObjet& liste = s.liste(*this);
+        const int entete = F.ChercherEntete(s.nom);
         if (entete >= 0) liste.Reserver(F.FinSection(entete) - entete - 1);
-        LireLignesApres(F, entete, Lieu, [&](int, std::string_view l) { liste.Add(creer(l)); });
+        LireLignesApres(F, entete, Lieu, [&](int, std::string_view l) { liste.Add(s.creer(l)); });
+    }
+}
+
+namespace {
+
+// The header line "\u00A4" + nom + "\u00A4" as the writer writes it.
+bool EstEnteteEcrite(std::string_view l, std::string_view nom)
+{
+    return l.size() == nom.size() + 2 * MarqueSection.size() && l.starts_with(MarqueSection)
+           && l.ends_with(MarqueSection) && l.substr(MarqueSection.size(), nom.size()) == nom;
+}
+
+// The sections the whole reading looks up by name, in the order the writer
+// writes them; the ranks of the sections that open the file come first.
+const std::string_view SectionsEnOrdre[] = {SectionVersion,       SectionZoduv,   SectionFeuille, SectionBMPFond,
+                                            SectionNombreComposant, SectionPlanPrincipal, SectionSegment,
+                                            SectionGuide,         SectionBordure, SectionTexte,   SectionLogo,
+                                            SectionNombrePMasse};
+constexpr int kRangNombreComposant = 4;
+
+// The rank of a header written as the writer writes it, -1 for another.
+int RangSection(std::string_view l)
+{
+    for (size_t r = 0; r < std::size(SectionsEnOrdre); ++r)
+        if (EstEnteteSection(l) && EstEnteteEcrite(l, SectionsEnOrdre[r])) return int(r);
+    return -1;
+}
+
+// A header inside a block that the whole reading could take for another
+// section or block than the one it stands in.
+bool EntetePrise(std::string_view l)
+{
+    const std::string_view nom = LireSectionVue(l);
+    for (std::string_view s : SectionsEnOrdre)
+        if (nom == s) return true;
+    return nom.starts_with(PrefixeComposant) || nom.starts_with(PrefixePlan);
+}
+
+} // namespace
+
+bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
+{
+    TFluxLignes1252 flux(chemin);
+    // Errors lead to the whole reading, which tells where they stand.
+    const TLieuLigne sansLieu = [](int) { return std::string(); };
+    std::string_view l;
+    std::vector<std::string_view> vues;
+    TVueLignes lignes;
+
+    // The lines up to the first header past the components' count.
+    flux.Marquer();
+    int rang = -1;
+    for (;;) {
+        if (!flux.Suivante(l)) return false;
+        if (!EstEnteteSection(l)) continue;
+        const int r = RangSection(l);
+        if (r < 0 || r > kRangNombreComposant) break;
+        if (r <= rang) return false;
+        rang = r;
+    }
+    if (rang < 0) return false;
+    // A file without any of the layout's own sections is read whole, which
+    // tells it is no layout.
+    bool sections = rang > 0;
+    flux.Marquees(vues);
+    vues.pop_back();
+    lignes.Remplacer(std::move(vues));
+    LireTete(lignes, sansLieu);
+    const bool avecComposants = rang == kRangNombreComposant;
+    const int32_t composants = avecComposants ? NombreBlocs(lignes, sansLieu, SectionNombreComposant) : 0;
+    flux.Demarquer();
+
+    // A block from the line after its header to its "#FIN", read by lire;
+    // l is then the line after it, which must be a header.
+    auto bloc = [&](auto lire) {
+        flux.Marquer();
+        do {
+            if (!flux.Suivante(l)) return false;
+        } while (!EstEnteteSection(l) || (!EstEnteteFin(l) && !EntetePrise(l)));
+        if (!EstEnteteEcrite(l, SectionFin)) return false;
+        flux.Marquees(vues);
+        vues.pop_back();
+        FermerBloc(std::move(vues), lignes);
+        lire(lignes);
+        flux.Demarquer();
+        return flux.Suivante(l) && EstEnteteSection(l);
     };
-    lireObjets(SectionSegment, LSeg, [](std::string_view l) { return new TSegment(l); });
-    lireObjets(SectionGuide, LGui, [](std::string_view l) { return new TGuide(l); });
-    lireObjets(SectionBordure, LBor, [](std::string_view l) { return new TBordure(l); });
-    lireObjets(SectionTexte, LTexte, [](std::string_view l) { return new TTexteT(l); });
-    lireObjets(SectionLogo, LLogo, [](std::string_view l) { return new TLogoPV(l); });
+    // The numbered blocks 0 to n - 1, one after the other.
+    auto serie = [&](const char* prefixe, int32_t n, auto lire) {
+        for (int32_t k = 0; k < n; ++k)
+            if (!EstEnteteEcrite(l, prefixe + IntToStr(k)) || !bloc(lire)) return false;
+        return true;
+    };
+    if (!serie(PrefixeComposant, composants, [&](const TVueLignes& b) {
+            auto* c = new TComposant;
+            LCom.Add(c);
+            c->Lire(b, sansLieu);
+        }))
+        return false;
+    rang = kRangNombreComposant;
+    if (EstEnteteEcrite(l, SectionPlanPrincipal)) {
+        if (!bloc([&](const TVueLignes& b) { PlanMasse->Lire(b, sansLieu); })) return false;
+        PlanLu = true;
+        sections = true;
+        rang = kRangNombreComposant + 1;
+    }
+    for (const TSectionObjets& s : SectionsObjets) {
+        if (!EstEnteteEcrite(l, s.nom)) continue;
+        const int r = RangSection(l);
+        if (r <= rang) return false;
+        rang = r;
+        sections = true;
+        TListObjet& liste = s.liste(*this);
+        // Room for as many objects as the rest of the file could hold at
+        // the least bytes a line takes: what is not filled is never touched.
+        liste.Reserver(int(std::min<uint64_t>((flux.Taille() - std::min(flux.Lus(), flux.Taille())) / 24 + 1024,
+                                              uint64_t(1) << 26)));
+        while (flux.Suivante(l) && !EstEnteteSection(l)) liste.Add(s.creer(l));
+        if (!EstEnteteSection(l)) return false;
+    }
+    if (EstEnteteEcrite(l, SectionNombrePMasse)) {
+        sections = true;
+        // The count on the section's first line, as the whole reading takes it.
+        flux.Marquer();
+        do {
+            if (!flux.Suivante(l)) return false;
+        } while (!EstEnteteSection(l));
+        flux.Marquees(vues);
+        if (vues.size() < 2) return false;
+        SeparerData(vues[0]);
+        const int32_t plans = ChampEntier(0);
+        flux.Demarquer();
+        if (!serie(PrefixePlan, plans, [&](const TVueLignes& b) {
+                auto* p = new TPlanMasse;
+                LPlanM.Add(p);
+                p->Lire(b, sansLieu);
+            }))
+            return false;
+    }
+    // The document's own "#FIN", and nothing after it.
+    return sections && EstEnteteEcrite(l, SectionFin) && !flux.Suivante(l);
 }
 
 void TTypon::LireFichier()
 {
+    // A file as the writer lays it out is read in one pass, holding little
+    // more than the document in memory; any other, or one with a bad line,
+    // is read whole, which tells where a bad line stands. Memory that runs
+    // out in the lean reading would run out again in the whole one: it is
+    // reported at once.
+    const bool enUnePasse = LectureEnUnePasse && LireSansDebordement(NomFichier, [&] {
+        auto lu = std::make_unique<TTypon>();
+        lu->NomFichier = NomFichier;
+        lu->Div->Origine = Div->Origine;
+        lu->Div->Origine2 = Div->Origine2;
+        lu->Div->Version = Div->Version;
+        *lu->Div->Feuille = *Div->Feuille;
+        lu->Div->BmpFond->Assign(*Div->BmpFond);
+        bool planLu = false;
+        try {
+            TImagesDocument images;
+            if (!lu->LireEnUnePasse(NomFichier, planLu)) return false;
+        } catch (const platform::EOutOfMemory&) {
+            throw std::bad_alloc();
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::length_error&) {
+            throw;
+        } catch (const std::exception&) {
+            return false;
+        }
+        Reprendre(*lu, planLu, true);
+        return true;
+    });
+    if (enUnePasse) return;
     LireSansDebordement(NomFichier, [&] {
         TDocumentCharge doc;
         ChargerDocument(NomFichier, FormatTypon, doc);
@@ -251,19 +452,24 @@ void TTypon::LireFichier()
         lu.LireSections(f, lieu, planLu);
         const bool complet = DocumentComplet(f, FormatTypon);
 
-        const std::pair<TListObjet*, TListObjet*> listes[] = {{&LSeg, &lu.LSeg},     {&LCom, &lu.LCom},
-                                                              {&LPlanM, &lu.LPlanM}, {&LTexte, &lu.LTexte},
-                                                              {&LLogo, &lu.LLogo},   {&LBor, &lu.LBor},
-                                                              {&LGui, &lu.LGui}};
-        // Room first, so that handing over what was read cannot fail half-way;
-        // an empty list takes the other's storage, which needs none.
-        for (const auto& [dest, source] : listes)
-            if (dest->Count() > 0) dest->Reserver(source->Count());
-        std::swap(Div, lu.Div);
-        if (planLu) std::swap(PlanMasse, lu.PlanMasse);
-        for (const auto& [dest, source] : listes) dest->Reprendre(*source);
-        Incomplet = !complet;
+        Reprendre(lu, planLu, complet);
     });
+}
+
+void TTypon::Reprendre(TTypon& lu, bool planLu, bool complet)
+{
+    const std::pair<TListObjet*, TListObjet*> listes[] = {{&LSeg, &lu.LSeg},     {&LCom, &lu.LCom},
+                                                          {&LPlanM, &lu.LPlanM}, {&LTexte, &lu.LTexte},
+                                                          {&LLogo, &lu.LLogo},   {&LBor, &lu.LBor},
+                                                          {&LGui, &lu.LGui}};
+    // Room first, so that handing over what was read cannot fail half-way;
+    // an empty list takes the other's storage, which needs none.
+    for (const auto& [dest, source] : listes)
+        if (dest->Count() > 0) dest->Reserver(source->Count());
+    std::swap(Div, lu.Div);
+    if (planLu) std::swap(PlanMasse, lu.PlanMasse);
+    for (const auto& [dest, source] : listes) dest->Reprendre(*source);
+    Incomplet = !complet;
 }
 
 std::unique_ptr<TTypon> TTypon::Ouvrir(const std::string& NomFichier) { return Ouvrir(MessageSink(), NomFichier); }

@@ -262,3 +262,107 @@ TEST_F(LectureHostile, CarteCoupeeApresChaqueLigneLueEntiereOuSignaleeIncomplete
     EXPECT_GT(incompletes, 50);
     EXPECT_GT(refusees, 0);
 }
+
+namespace {
+
+// What reading a file gives: the document as written back, whether it was
+// cut short, or the error's class and message.
+std::string Lecture(const std::string& chemin, bool enUnePasse)
+{
+    TTypon::LectureEnUnePasse = enUnePasse;
+    TTypon t;
+    t.NomFichier = chemin;
+    std::string resultat;
+    try {
+        t.LireFichier();
+        platform::TStringList l;
+        t.Ecrire(l);
+        resultat = (t.Incomplet ? "incomplet\n" : "complet\n") + l.Text();
+    } catch (const platform::Exception& e) {
+        resultat = std::string(typeid(e).name()) + " " + e.what();
+    }
+    TTypon::LectureEnUnePasse = true;
+    return resultat;
+}
+
+} // namespace
+
+TEST_F(LectureHostile, LectureEnUnePasseCommeLaLectureEntiere)
+{
+    // A file laid out as the writer lays it out is read in one pass; any
+    // other is read whole. Either way the document, or the error and where
+    // it stands, are the same: over every layout of the tests and the
+    // fuzzing seeds, then over variants of the complete board that move,
+    // double, cut or damage its sections and lines.
+    std::vector<std::string> fichiers;
+    for (const char* dossierDonnees : {SUITE_TEST_DATA "/layout", SUITE_TEST_DATA "/../fuzz"})
+        for (const auto& e : fs::recursive_directory_iterator(dossierDonnees))
+            if (e.path().extension() == ".pv5") fichiers.push_back(e.path().string());
+    ASSERT_GE(fichiers.size(), 10u);
+    for (const std::string& f : fichiers) EXPECT_EQ(Lecture(f, true), Lecture(f, false)) << f;
+
+    const std::string complet = platform::Cp1252VersUtf8(Octets(Donnee("complet.pv5")));
+    std::vector<std::string> lignes;
+    for (size_t debut = 0; debut < complet.size();) {
+        const size_t fin = complet.find("\r\n", debut);
+        lignes.push_back(complet.substr(debut, fin - debut));
+        debut = fin == std::string::npos ? complet.size() : fin + 2;
+    }
+    auto texte = [](const std::vector<std::string>& l) {
+        std::string t;
+        for (const auto& x : l) t += x + "\r\n";
+        return t;
+    };
+    std::vector<std::string> variantes;
+    // Each line removed, doubled, or moved to the end, in turn.
+    for (size_t i = 0; i < lignes.size(); ++i) {
+        auto l = lignes;
+        l.erase(l.begin() + long(i));
+        variantes.push_back(texte(l));
+        l = lignes;
+        l.insert(l.begin() + long(i), lignes[i]);
+        variantes.push_back(texte(l));
+        l = lignes;
+        l.erase(l.begin() + long(i));
+        l.insert(l.end() - 1, lignes[i]);
+        variantes.push_back(texte(l));
+    }
+    // Headers renamed, in other cases or after other sections' names.
+    const char* noms[] = {"#FIN", "#fin", "#Segment", "#Zoduv", "#Composant\u00B70", "#Composant\u00B79",
+                          "#NombreComposant", "#PlanMassePrincipal", "#Inconnu", "#Version"};
+    for (size_t i = 0; i < lignes.size(); ++i)
+        if (EstEnteteSection(lignes[i]))
+            for (const char* nom : noms) {
+                auto l = lignes;
+                l[i] = "\u00A4" + std::string(nom) + "\u00A4";
+                variantes.push_back(texte(l));
+            }
+    // Bytes damaged here and there, other line ends, the file cut short.
+    uint32_t graine = 2024;
+    for (int k = 0; k < 200; ++k) {
+        std::string t = complet;
+        for (int n = 0; n < 1 + k % 3; ++n) {
+            graine = graine * 1664525u + 1013904223u;
+            const size_t i = (graine >> 8) % t.size();
+            const char remplacements[] = {'x', '-', '9', '\r', '\n', '\xC2'};
+            t[i] = remplacements[(graine >> 4) % std::size(remplacements)];
+        }
+        variantes.push_back(t);
+    }
+    for (size_t coupe = 0; coupe < complet.size(); coupe += 97) variantes.push_back(complet.substr(0, coupe));
+    std::string lf = complet;
+    for (size_t i; (i = lf.find("\r\n")) != std::string::npos;) lf.erase(i, 1);
+    variantes.push_back(lf);
+    variantes.push_back("\r\n\r\n" + complet + "\r\n\r\n");
+    variantes.push_back("\u00A4#Version\u00A4\r\n0\u00B70\u00B7\r\n\u00A4#FIN\u00A4\r\n");
+
+    const std::string chemin = Chemin("variante.pv5");
+    int unePasse = 0;
+    for (size_t v = 0; v < variantes.size(); ++v) {
+        Ecrire(chemin, platform::Utf8VersCp1252(variantes[v]));
+        const std::string whole = Lecture(chemin, false);
+        ASSERT_EQ(Lecture(chemin, true), whole) << "variante " << v;
+        unePasse += whole.starts_with("complet");
+    }
+    EXPECT_GT(unePasse, 100);
+}
