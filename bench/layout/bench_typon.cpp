@@ -205,12 +205,11 @@ void BM_TrierSelonLongueur(benchmark::State& state)
     }
 }
 
-// The reference board, scaled: 2,000 x echelle components of two pads in
-// rows, 10 segments of track per component, alternately on each face.
-std::unique_ptr<TTypon> CarteReference(int echelle)
+// A board of that many components of two pads in rows, 10 segments of
+// track per component, alternately on each face.
+std::unique_ptr<TTypon> CarteDeComposants(int composants)
 {
     auto t = std::make_unique<TTypon>();
-    const int composants = 2000 * echelle;
     for (int i = 0; i < composants; ++i) {
         const int32_t x0 = (i % 100) * 1000, y0 = (i / 100) * 800;
         auto* c = new TComposant;
@@ -232,6 +231,12 @@ std::unique_ptr<TTypon> CarteReference(int echelle)
     }
     CreerRectangleBordure({-1000, -1000}, {101000, (composants / 100 + 1) * 800}, t->LBor);
     return t;
+}
+
+// The reference board, scaled: 2,000 x echelle components.
+std::unique_ptr<TTypon> CarteReference(int echelle)
+{
+    return CarteDeComposants(2000 * echelle);
 }
 
 void BM_LireCarteReference(benchmark::State& state)
@@ -294,7 +299,22 @@ void BM_LectureSeule(benchmark::State& state)
     const char* resultat = std::getenv("BANC_LECTURE_RESULTAT");
     for (auto _ : state) {
         if (!chemin || !resultat) continue;
+        // The program's code comes in from the disk as it first runs: a
+        // board of a few components read first brings the reading's code
+        // in, so that what is measured is the memory the reading takes.
+        {
+            const std::string petite = std::string(chemin) + ".petite.pv5";
+            auto t = CarteDeComposants(3);
+            t->NomFichier = petite;
+            t->EcrireFichier();
+            TTypon lu;
+            lu.NomFichier = petite;
+            lu.LireFichier();
+            std::filesystem::remove(petite);
+        }
+        malloc_trim(0);
         const long avant = MemoireKo("VmRSS");
+        const long fichierAvant = MemoireKo("RssFile");
         TTypon t;
         t.NomFichier = chemin;
         t.LireFichier();
@@ -303,7 +323,7 @@ void BM_LectureSeule(benchmark::State& state)
         const long pic = MemoireKo("VmHWM");
         malloc_trim(0);
         const long garde = MemoireKo("VmRSS");
-        std::ofstream(resultat) << avant << ' ' << pic << ' ' << garde << '\n';
+        std::ofstream(resultat) << avant << ' ' << pic << ' ' << garde << ' ' << MemoireKo("RssFile") - fichierAvant << '\n';
     }
 }
 
@@ -319,7 +339,7 @@ void BM_PremiereLecture(benchmark::State& state)
         t->EcrireFichier();
     }
     const auto taille = double(std::filesystem::file_size(chemin));
-    long avant = 0, pic = 0, garde = 0;
+    long avant = 0, pic = 0, garde = 0, code = 0;
     for (auto _ : state) {
         std::string filtre = "--benchmark_filter=^BM_LectureSeule/";
         std::string programme = "/proc/self/exe";
@@ -339,12 +359,13 @@ void BM_PremiereLecture(benchmark::State& state)
         posix_spawn_file_actions_destroy(&actions);
         int etat = 0;
         ::waitpid(pid, &etat, 0);
-        std::ifstream(resultat) >> avant >> pic >> garde;
+        std::ifstream(resultat) >> avant >> pic >> garde >> code;
     }
     state.counters["pic/fichier"] = double(pic - avant) * 1024 / taille;
     state.counters["document/fichier"] = double(garde - avant) * 1024 / taille;
     state.counters["lecture/fichier"] = double(pic - garde) * 1024 / taille;
     state.counters["octets"] = taille;
+    state.counters["fichiers/fichier"] = double(code) * 1024 / taille;
     std::filesystem::remove(chemin);
     std::filesystem::remove(resultat);
 }

@@ -18,8 +18,8 @@ using platform::AjouterVerifie;
 TPastille::TPastille(TPoint pos, int32_t numero, int32_t reseau, uint8_t stateR, const std::string& nom,
                      TGenreBroche genre, TSetFace face, bool faceIdem, const TDimPastille& dimCu,
                      const TDimPastille& dimCo, const TDimPastille& dimTP, uint8_t gerber, int32_t dGerber)
-    : Numero(numero), Reseau(reseau), StateR(stateR), Nom(nom), Genre(genre), Face(face), FaceIdem(faceIdem),
-      DimCu(dimCu), DimCo(dimCo), DimTP(dimTP), Gerber(gerber), DGerber(dGerber)
+    : Numero(numero), Reseau(reseau), StateR(stateR), Genre(genre), Face(face), FaceIdem(faceIdem), Gerber(gerber),
+      Nom(nom), DimCu(dimCu), DimCo(dimCo), DimTP(dimTP), DGerber(dGerber)
 {
     Pos = pos;
 }

@@ -58,17 +58,19 @@ class TPastille : public TAvecPosition {
 public:
     RESERVE_CELLULES(TPastille)
 
+    // The one-byte members stand together: a board holds pads by the ten
+    // thousand.
     int32_t Numero = 0;
     int32_t Reseau = 0; // 0: no net
     uint8_t StateR = srNone;
-    std::string Nom;
     TGenreBroche Genre = TGenreBroche::simpl;
     TSetFace Face = 0;
     bool FaceIdem = false; // the component side has the copper side's shape
+    uint8_t Gerber = gNone;
+    std::string Nom;
     TDimPastille DimCu;
     TDimPastille DimCo;
     TDimPastille DimTP; // drill hole
-    uint8_t Gerber = gNone;
     int32_t DGerber = 0; // Gerber diameter with a thermal relief; 0: none
     TIsol Isol;
 
