@@ -60,8 +60,9 @@ public:
     // on.
     bool Suivante(std::string_view& ligne)
     {
-        if (m_prochaine < m_lignes.size() && !m_marque) {
+        if (m_prochaine < m_lignes.size()) {
             ligne = m_lignes[m_prochaine++];
+            if (m_marque) m_marquees.emplace_back(size_t(ligne.data() - m_texte), ligne.size());
             return true;
         }
         return SuivanteAutre(ligne);
