@@ -494,7 +494,7 @@ void TFluxLignes1252::Remplir()
     // What is still needed moves to the front: the line begun, or every
     // line given since Marquer.
     const size_t garde = m_marque ? m_origine : m_debutLigne;
-    std::memmove(m_texte, m_texte + garde, m_rempli - garde);
+    if (m_rempli > garde) std::memmove(m_texte, m_texte + garde, m_rempli - garde);
     m_rempli -= garde;
     m_debutLigne -= garde;
     if (m_marque) {

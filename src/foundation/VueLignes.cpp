@@ -21,7 +21,7 @@ size_t Hacher(std::string_view nom)
     if (nom.size() >= 8) {
         std::memcpy(&a, nom.data(), 8);
         std::memcpy(&b, nom.data() + nom.size() - 8, 8);
-    } else {
+    } else if (!nom.empty()) {
         std::memcpy(&a, nom.data(), nom.size());
     }
     uint64_t h = (a * 0x9E3779B97F4A7C15u) ^ (b * 0xC2B2AE3D27D4EB4Fu) ^ nom.size();
