@@ -1,5 +1,6 @@
 // The ".pv5" layout file: writing and reading.
 #include <algorithm>
+#include <charconv>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -289,9 +290,29 @@ int RangSection(std::string_view l)
 bool EntetePrise(std::string_view l)
 {
     const std::string_view nom = LireSectionVue(l);
-    for (std::string_view s : SectionsEnOrdre)
-        if (nom == s) return true;
+    // Most inner headers are told apart by their length alone.
+    static const uint64_t longueurs = [] {
+        uint64_t masque = 0;
+        for (std::string_view s : SectionsEnOrdre) masque |= uint64_t(1) << std::min<size_t>(s.size(), 63);
+        return masque;
+    }();
+    if (longueurs >> std::min<size_t>(nom.size(), 63) & 1)
+        for (std::string_view s : SectionsEnOrdre)
+            if (nom == s) return true;
     return nom.starts_with(PrefixeComposant) || nom.starts_with(PrefixePlan);
+}
+
+// Whether l is the header of block k of a series, as the writer writes it:
+// "\u00A4" + prefixe + k in decimal + "\u00A4".
+bool EstEnteteDuBloc(std::string_view l, std::string_view prefixe, int32_t k)
+{
+    const size_t debut = MarqueSection.size() + prefixe.size();
+    if (l.size() <= debut + MarqueSection.size() || !l.starts_with(MarqueSection) || !l.ends_with(MarqueSection)
+        || l.substr(MarqueSection.size(), prefixe.size()) != prefixe)
+        return false;
+    char chiffres[16];
+    const auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres, k).ptr;
+    return l.substr(debut, l.size() - debut - MarqueSection.size()) == std::string_view(chiffres, size_t(fin - chiffres));
 }
 
 } // namespace
@@ -346,7 +367,7 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
     // The numbered blocks 0 to n - 1, one after the other.
     auto serie = [&](const char* prefixe, int32_t n, auto lire) {
         for (int32_t k = 0; k < n; ++k)
-            if (!EstEnteteEcrite(l, prefixe + IntToStr(k)) || !bloc(lire)) return false;
+            if (!EstEnteteDuBloc(l, prefixe, k) || !bloc(lire)) return false;
         return true;
     };
     if (!serie(PrefixeComposant, composants, [&](const TVueLignes& b) {
