@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/LignesDocument.h"
 #include "foundation/SectionTexte.h"
 #include "platform/Codec1252.h"
 #include "platform/Conversions.h"
@@ -564,4 +565,65 @@ TEST(SectionTexte, HeadersOfSeveralNamesFoundAtOnceAsOneByOne)
         EXPECT_EQ(vue.FinSection(autre), autre + 2);
         EXPECT_EQ(vue.FinSection(vue.Count() - 1), vue.Count());
     }
+}
+
+TEST(SectionTexte, StreamedLinesAreTheLoadedLinesAndMarkedOnesStay)
+{
+    // Files larger than the stream's window: runs of short and long lines
+    // (one longer than the window), every kind of line end, a CR LF pair
+    // cut between two reads, no end on the last line. The stream gives the
+    // lines the whole loader gives, and the lines given since a mark stay
+    // readable however many windows they span.
+    const auto dossier = DossierTemporaire();
+    const std::string chemin = (dossier / "flux.pv5").string();
+    uint32_t graine = 99;
+    auto hasard = [&graine](uint32_t n) {
+        graine = graine * 1664525u + 1013904223u;
+        return (graine >> 8) % n;
+    };
+    const std::string fins[] = {"\r\n", "\n", "\r", "\r\n\r\n"};
+    for (int essai = 0; essai < 6; ++essai) {
+        std::string octets;
+        while (octets.size() < 300000) {
+            const size_t longueur = hasard(20) == 0 ? 70000 : hasard(60);
+            for (size_t i = 0; i < longueur; ++i) octets += "ab\xB7\xA4\xE9\x80 "[hasard(7)];
+            octets += fins[hasard(4)];
+        }
+        if (essai % 2) octets += "derniere";
+        // A CR LF pair astride the stream's first pieces.
+        for (size_t i = 32768 - 1; i < octets.size(); i += 32768) octets.replace(i, 2, "\r\n");
+        platform::EcrireFichierAtomique(chemin, octets);
+        std::vector<std::string_view> lues;
+        TTexteDecode texte;
+        std::vector<int32_t> entetes;
+        LireTexte1252EnLignes(chemin, texte, lues, entetes);
+
+        TFluxLignes1252 flux(chemin);
+        std::string_view l;
+        std::vector<std::string_view> marquees;
+        size_t n = 0, debutMarque = 0;
+        bool marque = false;
+        while (flux.Suivante(l)) {
+            ASSERT_LT(n, lues.size());
+            ASSERT_EQ(l, lues[n]) << essai << ' ' << n;
+            ++n;
+            if (hasard(50) == 0) {
+                if (marque) {
+                    flux.Marquees(marquees);
+                    ASSERT_EQ(marquees.size(), n - debutMarque);
+                    for (size_t k = 0; k < marquees.size(); ++k) ASSERT_EQ(marquees[k], lues[debutMarque + k]);
+                    flux.Demarquer();
+                }
+                marque = !marque;
+                if (marque) {
+                    flux.Marquer();
+                    debutMarque = n;
+                }
+            }
+        }
+        EXPECT_EQ(n, lues.size()) << essai;
+        EXPECT_EQ(flux.Lus(), octets.size());
+    }
+    EXPECT_THROW(TFluxLignes1252((dossier / "absent.pv5").string()), platform::EFileError);
+    std::filesystem::remove_all(dossier);
 }
