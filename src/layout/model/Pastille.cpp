@@ -31,7 +31,7 @@ TPastille::TPastille(std::string_view Ligne)
     Numero = c.Entier(2);
     Reseau = c.Entier(3);
     StateR = c.Octet(4);
-    Nom = c.Texte(5);
+    Nom.assign(c.Champ(5));
     Genre = static_cast<TGenreBroche>(c.Octet(6));
     Face = c.Octet(7);
     FaceIdem = c.Booleen(8);
