@@ -4,6 +4,7 @@
 // lists and reports. Their wording is user-visible: reports print it as is.
 // Lengths of texts are counted in characters, not UTF-8 bytes.
 #include "foundation/EcritureDocument.h"
+#include "foundation/NomPolice.h"
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -19,7 +20,7 @@ inline constexpr uint8_t fsStrikeOut = 8;
 
 // Font of a text.
 struct TPolice {
-    std::string Nom = "arial";
+    TNomPolice Nom = "arial";
     int32_t Haut = 300;  // character height, 1/100 mm
     int32_t Angle = 0;   // degrees
     int32_t Color = 0;   // TColor value 0x00BBGGRR
