@@ -25,7 +25,7 @@ std::string Nom(const char* const (&table)[N], unsigned i)
 
 void EcrirePolice(TEcritureDocument& e, const TPolice& p)
 {
-    e.Champ(p.Nom).Entiers({p.Haut, p.Angle, p.Color, p.Style});
+    e.Champ(p.Nom.str()).Entiers({p.Haut, p.Angle, p.Color, p.Style});
 }
 
 void EcrireTraitStyle(TEcritureDocument& e, const TTraitStyle& t)
@@ -47,7 +47,7 @@ std::string EcrireTraitStyle(const TTraitStyle& t)
 
 std::string TextePolice(const TPolice& p)
 {
-    return p.Nom + ", " + RealToStr(2, p.Haut / 100.0) + " " + "mm" + ", " + IntToStr(p.Angle) +
+    return p.Nom.str() + ", " + RealToStr(2, p.Haut / 100.0) + " " + "mm" + ", " + IntToStr(p.Angle) +
            "\xC2\xB0" + ", " + TexteColor(p.Color) + ", " + TexteFontStyles(p.Style);
 }
 

@@ -4,6 +4,7 @@
 // lists and reports. Their wording is user-visible: reports print it as is.
 // Lengths of texts are counted in characters, not UTF-8 bytes.
 #include "foundation/EcritureDocument.h"
+#include "foundation/NomPolice.h"
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -19,7 +20,7 @@ inline constexpr uint8_t fsStrikeOut = 8;
 
 // Font of a text.
 struct TPolice {
-    std::string Nom = "arial";
+    TNomPolice Nom = "arial";
     int32_t Haut = 300;  // character height, 1/100 mm
     int32_t Angle = 0;   // degrees
     int32_t Color = 0;   // TColor value 0x00BBGGRR
@@ -27,17 +28,20 @@ struct TPolice {
 
     friend bool operator==(const TPolice&, const TPolice&) = default;
 };
+static_assert(sizeof(void*) != 8 || sizeof(TPolice) == 24);
 
 // A named text field of a component or symbol.
+// Members run from the widest down so that thousands of fields carry no padding.
 struct TChamp {
     std::string Text;
-    TPoint Pos;          // anchor, relative to the owner's origin
-    bool Visible = true;
     TPolice Police;
+    TPoint Pos;          // anchor, relative to the owner's origin
     int32_t Align = 0;   // Windows text-align value: 0 left, 2 right, 6 centred
+    bool Visible = true;
 
     friend bool operator==(const TChamp&, const TChamp&) = default;
 };
+static_assert(sizeof(void*) != 8 || sizeof(TChamp) == 72);
 
 // The suite's own dash kinds of lines.
 enum TStyloStyle : uint8_t { pSolid = 0, pPoint1 = 1, pPoint2 = 2, pPoint3 = 3, pDot = 4, pDashDot = 5 };

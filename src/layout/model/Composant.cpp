@@ -197,7 +197,7 @@ void TComposant::LireChamp(int I, std::string_view Line)
     dest.Pos = pos;
     dest.Visible = visible;
     dest.Align = align;
-    dest.Police.Nom.assign(police);
+    dest.Police.Nom = police;
     dest.Police.Haut = haut;
     dest.Police.Angle = angle;
     dest.Police.Color = couleur;

@@ -22,11 +22,12 @@
 // sNone (0) is shared with the symbols' special roles.
 enum TSpecialPV : uint8_t { sStrap = 1, sTraver = 2, sPastille = 3, sTrouP = 4, sPlanM = 5 };
 
+// The bytes follow the integers so that no padding sits between them.
 struct TDivers {
     int32_t ID = 0;        // identifier in a layout; connections name components by it
-    uint8_t Face = 0;      // placement: 0 cuivre, 1 composant, 2 implantation, 3 normale, 4 mixte
     int32_t ReserveI = 0;  // a via added while drawing a track holds the track's number
     int32_t Prix = 100;
+    uint8_t Face = 0;      // placement: 0 cuivre, 1 composant, 2 implantation, 3 normale, 4 mixte
     uint8_t Special = sNone;
     std::string NomFichier; // footprint file the component comes from
     std::string NomType;    // components of one type share pad changes
@@ -37,6 +38,7 @@ struct TDivers {
 
     friend bool operator==(const TDivers&, const TDivers&) = default;
 };
+static_assert(sizeof(void*) != 8 || sizeof(TDivers) == 16 + 6 * sizeof(std::string));
 
 class TComposant;
 

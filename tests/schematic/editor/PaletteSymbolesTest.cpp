@@ -365,7 +365,8 @@ TEST_F(TestPalette, ModifierUnSymboleAlimentationCIEtAnnulation)
             ci = s;
     }
     ASSERT_TRUE(gnd && ci);
-    gnd->Champ[3] = {"TO92", {0, 0}, true, {}, 0};
+    gnd->Champ[3] = TChamp{};
+    gnd->Champ[3].Text = "TO92";
     Ensuite("Dlg109", [](QDialog& d) {
         auto& m = dynamic_cast<TDlg109&>(d);
         EXPECT_FALSE(m.Edit[3]->isEnabled());

@@ -1,0 +1,54 @@
+#include "foundation/NomPolice.h"
+
+#include <mutex>
+#include <ostream>
+#include <unordered_set>
+
+namespace {
+
+struct THachage {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+
+struct TTableNoms {
+    std::mutex verrou;
+    std::unordered_set<std::string, THachage, std::equal_to<>> noms;
+    const std::string* vide;
+    const std::string* arial;
+
+    TTableNoms() {
+        vide = &*noms.emplace().first;
+        arial = &*noms.emplace("arial").first;
+    }
+};
+
+// Never destroyed: names may still be read while other statics are torn down.
+TTableNoms& Table() {
+    static TTableNoms* table = new TTableNoms;
+    return *table;
+}
+
+} // namespace
+
+TNomPolice::TNomPolice() noexcept : m_nom(Table().vide) {}
+
+const std::string* TNomPolice::Interner(std::string_view nom) {
+    TTableNoms& t = Table();
+    if (nom.empty())
+        return t.vide;
+    if (nom == *t.arial)
+        return t.arial;
+    // A board assigns the same name field after field: skip the lock then.
+    thread_local const std::string* dernier = nullptr;
+    if (dernier && *dernier == nom)
+        return dernier;
+    std::lock_guard verrou(t.verrou);
+    auto it = t.noms.find(nom);
+    if (it == t.noms.end())
+        it = t.noms.emplace(nom).first;
+    dernier = &*it;
+    return dernier;
+}
+
+std::ostream& operator<<(std::ostream& os, TNomPolice nom) { return os << nom.str(); }
