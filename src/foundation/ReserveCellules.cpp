@@ -9,7 +9,7 @@ constexpr size_t kBloc = size_t(1) << 16;
 } // namespace
 
 // A slab starts with this header; its cells follow, from the first multiple
-// of sixteen. A cell's slab is found by rounding its address down to the
+// of their alignment. A cell's slab is found by rounding its address down to the
 // slab size, which is also the slabs' alignment.
 struct TReserveCellules::TBloc {
     TBloc* precedent = nullptr; // among the slabs with a free cell
@@ -19,10 +19,6 @@ struct TReserveCellules::TBloc {
     size_t vivantes = 0;
     bool ouvert = false;        // in the list of slabs with a free cell
 };
-
-namespace {
-constexpr size_t kDebutCellules = (sizeof(TReserveCellules::TBloc) + 15) & ~size_t(15);
-} // namespace
 
 void TReserveCellules::Attacher(TBloc* b) noexcept
 {
@@ -49,7 +45,7 @@ void* TReserveCellules::Prendre()
         void* memoire = std::aligned_alloc(kBloc, kBloc);
         if (!memoire) throw std::bad_alloc();
         b = new (memoire) TBloc;
-        b->neuves = kDebutCellules;
+        b->neuves = (sizeof(TBloc) + m_alignement - 1) & ~(m_alignement - 1);
         ++m_blocs;
         Attacher(b);
     }

@@ -13,7 +13,14 @@
 
 class TReserveCellules {
 public:
-    explicit constexpr TReserveCellules(size_t taille) : m_taille((taille + 15) & ~size_t(15)) {}
+    // Cells of `taille` bytes aligned to `alignement`, a power of two. A cell
+    // is rounded up to its alignment only, so that the next one stays aligned,
+    // and to at least a pointer, which a free cell holds.
+    constexpr TReserveCellules(size_t taille, size_t alignement)
+        : m_alignement(alignement < alignof(void*) ? alignof(void*) : alignement),
+          m_taille(((taille < sizeof(void*) ? sizeof(void*) : taille) + m_alignement - 1) & ~(m_alignement - 1))
+    {
+    }
     TReserveCellules(const TReserveCellules&) = delete;
     TReserveCellules& operator=(const TReserveCellules&) = delete;
 
@@ -31,6 +38,7 @@ private:
     void Detacher(TBloc* b) noexcept;
     void Attacher(TBloc* b) noexcept;
 
+    size_t m_alignement;
     size_t m_taille;
     TBloc* m_ouverts = nullptr; // slabs with a free cell
     size_t m_blocs = 0;
@@ -60,7 +68,7 @@ private:
 #define RESERVE_CELLULES_DEFINIR(T)                                                                            \
     TReserveCellules& T::Reserve()                                                                             \
     {                                                                                                          \
-        static constinit TReserveCellules r(sizeof(T));                                                        \
+        static constinit TReserveCellules r(sizeof(T), alignof(T));                                                        \
         return r;                                                                                              \
     }
 #endif

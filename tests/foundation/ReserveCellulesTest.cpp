@@ -24,18 +24,58 @@ struct TPlusGrand : TPetit {
     char encore[100] = {};
 };
 
+// Over-aligned: its reserve must keep the alignment the class asks for.
+struct alignas(32) TAligne {
+    RESERVE_CELLULES(TAligne)
+    char octets[40] = {};
+};
+RESERVE_CELLULES_DEFINIR(TAligne)
+
+TEST(ReserveCellules, CellsTakeTheirSizeRoundedToTheirAlignmentOnly)
+{
+    struct Cas { size_t taille, alignement, pas, alignementVu; };
+    const Cas cas[] = {
+        {40, 8, 40, 8},     // an outline segment: no rounding to sixteen
+        {120, 8, 120, 8},   // a pad
+        {48, 16, 48, 16},
+        {100, 32, 128, 32},
+        {4, 4, 8, 8},       // a free cell holds a pointer
+        {1, 1, 8, 8},
+    };
+    for (const Cas& c : cas) {
+        TReserveCellules r(c.taille, c.alignement);
+        std::vector<uintptr_t> adresses;
+        for (int i = 0; i < 3000; ++i) adresses.push_back(reinterpret_cast<uintptr_t>(r.Prendre()));
+        std::sort(adresses.begin(), adresses.end());
+        size_t pasMin = SIZE_MAX;
+        for (size_t i = 0; i < adresses.size(); ++i) {
+            ASSERT_EQ(adresses[i] % c.alignementVu, 0u) << c.taille << "/" << c.alignement;
+            if (i > 0) pasMin = std::min<size_t>(pasMin, adresses[i] - adresses[i - 1]);
+        }
+        // Cells of one slab follow each other with no gap.
+        EXPECT_EQ(pasMin, c.pas) << c.taille << "/" << c.alignement;
+        for (uintptr_t a : adresses) r.Rendre(reinterpret_cast<void*>(a));
+    }
+
+    std::vector<std::unique_ptr<TAligne>> objets;
+    for (int i = 0; i < 500; ++i) {
+        objets.push_back(std::make_unique<TAligne>());
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(objets.back().get()) % 32, 0u);
+    }
+}
+
 TEST(ReserveCellules, CellsAreDistinctReusedAndSlabsGoBack)
 {
-    TReserveCellules r(48);
+    TReserveCellules r(40, 8);
     std::vector<void*> cellules;
     for (int i = 0; i < 5000; ++i) cellules.push_back(r.Prendre());
-    // Distinct cells, sixteen-byte aligned, never overlapping.
+    // Distinct cells, aligned, never overlapping.
     std::vector<uintptr_t> adresses;
     for (void* p : cellules) adresses.push_back(reinterpret_cast<uintptr_t>(p));
     std::sort(adresses.begin(), adresses.end());
     for (size_t i = 0; i < adresses.size(); ++i) {
-        EXPECT_EQ(adresses[i] % 16, 0u);
-        if (i > 0) ASSERT_GE(adresses[i] - adresses[i - 1], 48u);
+        EXPECT_EQ(adresses[i] % 8, 0u);
+        if (i > 0) { ASSERT_GE(adresses[i] - adresses[i - 1], 40u); }
     }
     const size_t blocs = r.NombreBlocs();
     EXPECT_GE(blocs, 4u);
