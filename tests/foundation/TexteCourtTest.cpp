@@ -61,8 +61,8 @@ TEST(TexteCourt, ShortTextsLiveInTheObject)
     // c_str() of a short text points into the object itself: no allocation.
     for (const std::string& s : Cas) {
         TTexteCourt t(s);
-        const char* debut = reinterpret_cast<const char*>(&t);
-        const bool dedans = t.c_str() >= debut && t.c_str() < debut + sizeof t;
+        const auto debut = reinterpret_cast<std::uintptr_t>(&t), texte = reinterpret_cast<std::uintptr_t>(t.c_str());
+        const bool dedans = texte >= debut && texte < debut + sizeof t;
         EXPECT_EQ(dedans, s.size() <= TTexteCourt::MaxEnPlace) << s;
     }
 }
