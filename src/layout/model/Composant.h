@@ -10,6 +10,7 @@
 #include <string>
 
 #include "foundation/Texte.h"
+#include "foundation/TexteCourt.h"
 #include "foundation/Types.h"
 #include "foundation/Version.h"
 #include "foundation/u_objet.h"
@@ -29,12 +30,14 @@ struct TDivers {
     int32_t Prix = 100;
     uint8_t Face = 0;      // placement: 0 cuivre, 1 composant, 2 implantation, 3 normale, 4 mixte
     uint8_t Special = sNone;
-    std::string NomFichier; // footprint file the component comes from
-    std::string NomType;    // components of one type share pad changes
-    std::string Designator = "Abr.";
-    std::string Fabriquant;
-    std::string Image;
-    std::string Commentaire;
+    // One word each: a large board holds thousands of components, and these
+    // texts are mostly empty or a few bytes long.
+    TTexteCourt NomFichier; // footprint file the component comes from
+    TTexteCourt NomType;    // components of one type share pad changes
+    TTexteCourt Designator = "Abr.";
+    TTexteCourt Fabriquant;
+    TTexteCourt Image;
+    TTexteCourt Commentaire;
 
     friend bool operator==(const TDivers&, const TDivers&) = default;
 };

@@ -173,7 +173,7 @@ TEST_F(FichierTypon, TextesQuiCasseraientLeurLigneRelus)
         c->Champ(i).Text = h;
         c->Champ(i).Police.Nom = h;
     }
-    for (std::string* d : {&c->Divers.NomFichier, &c->Divers.NomType, &c->Divers.Designator, &c->Divers.Fabriquant,
+    for (TTexteCourt* d : {&c->Divers.NomFichier, &c->Divers.NomType, &c->Divers.Designator, &c->Divers.Fabriquant,
                            &c->Divers.Image, &c->Divers.Commentaire})
         *d = h;
     auto* pad = new TPastille;
