@@ -41,7 +41,7 @@ struct TDivers {
 
     friend bool operator==(const TDivers&, const TDivers&) = default;
 };
-static_assert(sizeof(void*) != 8 || sizeof(TDivers) == 16 + 6 * sizeof(std::string));
+static_assert(sizeof(void*) != 8 || sizeof(TDivers) == 16 + 6 * sizeof(TTexteCourt));
 
 class TComposant;
 
