@@ -471,7 +471,6 @@ struct TFluxLignes1252::TEtat {
     std::unique_ptr<char[]> brut{new char[kMorceauFlux]};
     std::vector<int32_t> entetes;
     TLignesNotees notees;
-    uint64_t lus = 0;
     bool fini = false;
 };
 
@@ -516,7 +515,7 @@ void TFluxLignes1252::Remplir()
     do {
         r = ::read(e.fichier.fd, e.brut.get(), kMorceauFlux);
     } while (r < 0 && errno == EINTR);
-    if (r < 0 || e.lus + uint64_t(r) > platform::TailleFichierMax)
+    if (r < 0 || m_lus + uint64_t(r) > platform::TailleFichierMax)
         throw platform::EFileError("Lecture impossible du fichier " + m_chemin);
     char* debutLigne = m_texte + m_debutLigne;
     if (r == 0) {
@@ -524,13 +523,12 @@ void TFluxLignes1252::Remplir()
         NoterLigne(m_texte + m_rempli, debutLigne, e.notees);
         e.fini = true;
     } else {
-        e.lus += uint64_t(r);
+        m_lus += uint64_t(r);
         char* const fin = DecoderMorceau(e.brut.get(), e.brut.get() + r, m_texte + m_rempli, debutLigne, &e.notees,
                                          Table1252());
         m_rempli = size_t(fin - m_texte);
     }
     m_debutLigne = size_t(debutLigne - m_texte);
-    m_lus = e.lus;
 }
 
 bool TFluxLignes1252::SuivanteAutre(std::string_view& ligne)

@@ -190,18 +190,12 @@ void TComposant::LireChamp(int I, std::string_view Line)
     const TPoint pos{f.Entier(1), f.Entier(2)};
     const bool visible = f.Booleen(3);
     const int32_t align = f.Entier(4);
-    const std::string_view police = f.Champ(5);
-    const int32_t haut = f.Entier(6), angle = f.Entier(7), couleur = f.Entier(8);
-    const uint8_t style = f.Octet(9);
+    const TPolice police = f.Police(5);
     dest.Text.assign(texte);
     dest.Pos = pos;
     dest.Visible = visible;
     dest.Align = align;
-    dest.Police.Nom = police;
-    dest.Police.Haut = haut;
-    dest.Police.Angle = angle;
-    dest.Police.Color = couleur;
-    dest.Police.Style = style;
+    dest.Police = police;
 }
 
 void TComposant::Ecrire(TEcritureDocument& e) const

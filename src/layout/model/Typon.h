@@ -133,6 +133,9 @@ private:
     // it, into this (fresh) document; false as soon as anything departs from
     // that layout or a line is bad, the document then partly read.
     bool LireEnUnePasse(const std::string& chemin, bool& PlanLu);
+    // Starts lu, the document a file is read into, from this one's header,
+    // so that nothing of a file that fails half-way reaches this document.
+    void PreparerLecture(TTypon& lu) const;
     // Takes over what lu read (its main plane when planLu).
     void Reprendre(TTypon& lu, bool planLu, bool complet);
 };

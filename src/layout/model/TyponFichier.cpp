@@ -280,8 +280,9 @@ constexpr int kRangNombreComposant = 4;
 // The rank of a header written as the writer writes it, -1 for another.
 int RangSection(std::string_view l)
 {
+    if (!EstEnteteSection(l)) return -1;
     for (size_t r = 0; r < std::size(SectionsEnOrdre); ++r)
-        if (EstEnteteSection(l) && EstEnteteEcrite(l, SectionsEnOrdre[r])) return int(r);
+        if (EstEnteteEcrite(l, SectionsEnOrdre[r])) return int(r);
     return -1;
 }
 
@@ -429,12 +430,7 @@ void TTypon::LireFichier()
     // reported at once.
     const bool enUnePasse = LectureEnUnePasse && LireSansDebordement(NomFichier, [&] {
         auto lu = std::make_unique<TTypon>();
-        lu->NomFichier = NomFichier;
-        lu->Div->Origine = Div->Origine;
-        lu->Div->Origine2 = Div->Origine2;
-        lu->Div->Version = Div->Version;
-        *lu->Div->Feuille = *Div->Feuille;
-        lu->Div->BmpFond->Assign(*Div->BmpFond);
+        PreparerLecture(*lu);
         bool planLu = false;
         try {
             TImagesDocument images;
@@ -458,15 +454,8 @@ void TTypon::LireFichier()
         const TVueLignes& f = doc.Lignes;
         auto lieu = [&doc](int indice) { return doc.Lieu(indice); };
 
-        // Read apart, starting from this document's header, so that nothing of a
-        // file that fails half-way reaches this document.
         TTypon lu;
-        lu.NomFichier = NomFichier;
-        lu.Div->Origine = Div->Origine;
-        lu.Div->Origine2 = Div->Origine2;
-        lu.Div->Version = Div->Version;
-        *lu.Div->Feuille = *Div->Feuille;
-        lu.Div->BmpFond->Assign(*Div->BmpFond);
+        PreparerLecture(lu);
         bool planLu = false;
         // Logos naming one picture file share its pixels, within the document's budget.
         TImagesDocument images;
@@ -475,6 +464,16 @@ void TTypon::LireFichier()
 
         Reprendre(lu, planLu, complet);
     });
+}
+
+void TTypon::PreparerLecture(TTypon& lu) const
+{
+    lu.NomFichier = NomFichier;
+    lu.Div->Origine = Div->Origine;
+    lu.Div->Origine2 = Div->Origine2;
+    lu.Div->Version = Div->Version;
+    *lu.Div->Feuille = *Div->Feuille;
+    lu.Div->BmpFond->Assign(*Div->BmpFond);
 }
 
 void TTypon::Reprendre(TTypon& lu, bool planLu, bool complet)
