@@ -1,5 +1,6 @@
 #include "foundation/NomPolice.h"
 
+#include <cstring>
 #include <mutex>
 #include <ostream>
 #include <unordered_set>
@@ -35,13 +36,15 @@ TNomPolice::TNomPolice() noexcept : m_nom(Table().vide) {}
 
 const std::string* TNomPolice::Interner(std::string_view nom) {
     TTableNoms& t = Table();
+    // Compared in place: nearly every field of a document is in the default
+    // font, and a library call per field shows in the reading of a board.
+    if (nom.size() == 5 && std::memcmp(nom.data(), "arial", 5) == 0)
+        return t.arial;
     if (nom.empty())
         return t.vide;
-    if (nom == *t.arial)
-        return t.arial;
     // A board assigns the same name field after field: skip the lock then.
     thread_local const std::string* dernier = nullptr;
-    if (dernier && *dernier == nom)
+    if (dernier && dernier->size() == nom.size() && std::memcmp(dernier->data(), nom.data(), nom.size()) == 0)
         return dernier;
     std::lock_guard verrou(t.verrou);
     auto it = t.noms.find(nom);

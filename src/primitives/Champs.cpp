@@ -78,10 +78,7 @@ TPolice ChampPolice(int i)
 
 const char* TChampsEnPlace::FinChamp() const
 {
-    const char* const fin = m_ligne.data() + m_ligne.size();
-    for (const char* q = m_p; q + 1 < fin; ++q)
-        if (q[0] == '\xC2' && q[1] == '\xB7') return q;
-    return fin;
+    return FinDeChamp(m_p, m_ligne.data() + m_ligne.size());
 }
 
 bool TChampsEnPlace::Aller(int i)

@@ -26,6 +26,56 @@ TPolice ChampPolice(int i);
 // Fields i to i + 5 as a line style written by EcrireTraitStyle.
 TTraitStyle ChampTraitStyle(int i);
 
+// Where the field that starts at p ends: at its "·", or at fin.
+inline const char* FinDeChamp(const char* p, const char* fin)
+{
+    for (; p + 1 < fin; ++p)
+        if (p[0] == '\xC2' && p[1] == '\xB7') return p;
+    return fin;
+}
+
+// The field at p as it stands, when another field follows it (a "·" that
+// ends the line opens none): p moved to that one. False otherwise.
+inline bool TexteSuivi(const char*& p, const char* fin, std::string_view& texte)
+{
+    const char* const f = FinDeChamp(p, fin);
+    if (fin - f <= 2) return false;
+    texte = {p, static_cast<size_t>(f - p)};
+    p = f + 2;
+    return true;
+}
+
+// The plain decimal fields from p on (at most nine digits after an optional
+// "-", then "·" or fin), up to n of them, into v: how many were read, p
+// moved past them and their separators. The records a document holds by the
+// thousand are read through it first; where it stops short, TChampsEnPlace
+// reads the line again and gives the value or the error of each field.
+[[gnu::always_inline]] inline int EntiersSimples(const char*& p, const char* fin, int32_t* v, int n)
+{
+    int k = 0;
+    const char* q = p;
+    while (k < n && q < fin) {
+        const bool negatif = *q == '-';
+        const char* const chiffres = q + negatif;
+        const char* r = chiffres;
+        uint32_t x = 0;
+        for (; r < fin; ++r) {
+            const uint32_t c = uint32_t(static_cast<unsigned char>(*r)) - '0';
+            if (c > 9) break;
+            x = x * 10 + c;
+        }
+        if (r == chiffres || r - chiffres > 9) break;
+        if (r != fin) {
+            if (fin - r < 2 || r[0] != '\xC2' || r[1] != '\xB7') break;
+            r += 2;
+        }
+        v[k++] = negatif ? -static_cast<int32_t>(x) : static_cast<int32_t>(x);
+        q = r;
+    }
+    p = q;
+    return k;
+}
+
 // The fields of one record line read where they stand, for the records a
 // large document holds by the thousand (tracks, pads, outlines): what
 // SeparerData and the Champ... helpers above give, values and errors alike,
@@ -64,34 +114,17 @@ public:
     int Count();
 
 private:
-    // The plain decimal field at the cursor (at most nine digits after an
-    // optional "-", then "·" or the end of the line), the cursor moved to
-    // the next field. False, the cursor unmoved, for anything else.
+    // The plain decimal field at the cursor (see EntiersSimples), the
+    // cursor moved to the next field. False, the cursor unmoved, for anything
+    // else.
     bool EntierSimple(int32_t& v)
     {
         const char* p = m_p;
         const char* const fin = m_ligne.data() + m_ligne.size();
-        const bool negatif = p < fin && *p == '-';
-        p += negatif;
-        const char* const chiffres = p;
-        uint32_t n = 0;
-        while (p < fin && p - chiffres < 10) {
-            const auto c = static_cast<uint32_t>(static_cast<unsigned char>(*p) - '0');
-            if (c > 9) break;
-            n = n * 10 + c;
-            ++p;
-        }
-        if (p == chiffres || p - chiffres > 9) return false;
-        if (p == fin) {
-            m_fini = true;
-        } else if (fin - p >= 2 && p[0] == '\xC2' && p[1] == '\xB7') {
-            m_p = p + 2;
-            m_fini = m_p >= fin;
-        } else {
-            return false;
-        }
+        if (EntiersSimples(p, fin, &v, 1) == 0) return false;
+        m_p = p;
+        m_fini = p >= fin;
         ++m_i;
-        v = negatif ? -static_cast<int32_t>(n) : static_cast<int32_t>(n);
         return true;
     }
     int32_t EntierComplet(int i);

@@ -9,6 +9,17 @@ RESERVE_CELLULES_DEFINIR(TContour)
 
 TContour::TContour(std::string_view ligne)
 {
+    int32_t v[7];
+    const char* p = ligne.data();
+    if (EntiersSimples(p, p + ligne.size(), v, 7) == 7 && static_cast<uint32_t>(v[5]) <= 255) [[likely]] {
+        A1 = {v[0], v[1]};
+        A2 = {v[2], v[3]};
+        Width = v[4];
+        Style = static_cast<TStyloStyle>(v[5]);
+        Color = v[6];
+        Gr = 0;
+        return;
+    }
     TChampsEnPlace c(ligne);
     A1 = {c.Entier(0), c.Entier(1)};
     A2 = {c.Entier(2), c.Entier(3)};

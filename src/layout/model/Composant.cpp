@@ -183,6 +183,26 @@ std::string TComposant::EcrireChamp(int I) const
 void TComposant::LireChamp(int I, std::string_view Line)
 {
     TChamp& dest = Champ(I);
+    // The line as the program writes it (text, four numbers, the font) is
+    // read at once; any other goes through the field reader below.
+    int32_t v[8];
+    std::string_view lu, nom;
+    const char* p = Line.data();
+    const char* const fin = p + Line.size();
+    if (TexteSuivi(p, fin, lu) && EntiersSimples(p, fin, v, 4) == 4 && TexteSuivi(p, fin, nom)
+        && EntiersSimples(p, fin, v + 4, 4) == 4 && static_cast<uint32_t>(v[7]) <= 255) [[likely]] {
+        const TNomPolice nomPolice = nom;
+        dest.Text.assign(lu);
+        dest.Pos = {v[0], v[1]};
+        dest.Visible = v[2] != 0;
+        dest.Align = v[3];
+        dest.Police.Nom = nomPolice;
+        dest.Police.Haut = v[4];
+        dest.Police.Angle = v[5];
+        dest.Police.Color = v[6];
+        dest.Police.Style = static_cast<uint8_t>(v[7]);
+        return;
+    }
     TChampsEnPlace f(Line);
     // Every field is taken before the first change, so that a bad line leaves
     // the field as it was; the texts are views into the line until then.

@@ -26,6 +26,8 @@ TPastille::TPastille(TPoint pos, int32_t numero, int32_t reseau, uint8_t stateR,
 
 TPastille::TPastille(std::string_view Ligne)
 {
+    if (LireCourante(Ligne)) [[likely]]
+        return;
     TChampsEnPlace c(Ligne);
     Pos = {c.Entier(0), c.Entier(1)};
     Numero = c.Entier(2);
@@ -45,6 +47,36 @@ TPastille::TPastille(std::string_view Ligne)
     // A line that stops at Gerber lacks it and raises the index error.
     DGerber = c.Entier(std::max(c.Count() - 1, 19));
     Isol = {};
+}
+
+// The line as the program writes it, 22 fields of which the name is the only
+// text, read at once; false, the pad unchanged, for any other line.
+bool TPastille::LireCourante(std::string_view Ligne)
+{
+    int32_t v[22];
+    const char* p = Ligne.data();
+    const char* const fin = p + Ligne.size();
+    std::string_view nom;
+    if (EntiersSimples(p, fin, v, 5) != 5 || !TexteSuivi(p, fin, nom)
+        || EntiersSimples(p, fin, v + 6, 16) != 16 || p != fin)
+        return false;
+    for (const int i : {4, 6, 7, 11, 14, 17, 18})
+        if (static_cast<uint32_t>(v[i]) > 255) return false;
+    Pos = {v[0], v[1]};
+    Numero = v[2];
+    Reseau = v[3];
+    StateR = static_cast<uint8_t>(v[4]);
+    Nom.assign(nom);
+    Genre = static_cast<TGenreBroche>(v[6]);
+    Face = static_cast<uint8_t>(v[7]);
+    FaceIdem = v[8] != 0;
+    DimCu = {v[9], v[10], static_cast<uint8_t>(v[11])};
+    DimCo = {v[12], v[13], static_cast<uint8_t>(v[14])};
+    DimTP = {v[15], v[16], static_cast<uint8_t>(v[17])};
+    Gerber = static_cast<uint8_t>(v[18]);
+    DGerber = v[21];
+    Isol = {};
+    return true;
 }
 
 void TPastille::EcrireChamps(TEcritureDocument& e) const

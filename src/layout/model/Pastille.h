@@ -113,6 +113,9 @@ public:
 
     std::string TexteInfo(bool AvecPosition) const;
     std::string TexteInfoBref() const;
+
+private:
+    bool LireCourante(std::string_view Ligne);
 };
 
 // The pads of a component; the component frees them.

@@ -21,6 +21,17 @@ TSegment::TSegment(TPoint a1, TPoint a2, int32_t reseau, int32_t piste, uint8_t 
 
 TSegment::TSegment(std::string_view Ligne)
 {
+    int32_t v[8];
+    const char* p = Ligne.data();
+    if (EntiersSimples(p, p + Ligne.size(), v, 8) == 8 && static_cast<uint32_t>(v[6]) <= 255) [[likely]] {
+        A1 = {v[0], v[1]};
+        A2 = {v[2], v[3]};
+        Reseau = v[4];
+        Piste = v[5];
+        Face = static_cast<uint8_t>(v[6]);
+        Largeur = v[7];
+        return;
+    }
     TChampsEnPlace c(Ligne);
     A1 = {c.Entier(0), c.Entier(1)};
     A2 = {c.Entier(2), c.Entier(3)};
