@@ -51,6 +51,13 @@ private:
 // Under AddressSanitizer every object is allocated on its own, so that a use
 // after free is still caught.
 #if defined(__SANITIZE_ADDRESS__)
+#define RESERVE_CELLULES_ASAN
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RESERVE_CELLULES_ASAN
+#endif
+#endif
+#if defined(RESERVE_CELLULES_ASAN)
 #define RESERVE_CELLULES(T)
 #define RESERVE_CELLULES_DEFINIR(T)
 #else
@@ -63,12 +70,12 @@ private:
     static void operator delete(void* p, std::size_t n) noexcept                                               \
     {                                                                                                          \
         if (n == sizeof(T)) Reserve().Rendre(p);                                                               \
-        else ::operator delete(p, n);                                                                          \
+        else ::operator delete(p);                                                                             \
     }
 #define RESERVE_CELLULES_DEFINIR(T)                                                                            \
     TReserveCellules& T::Reserve()                                                                             \
     {                                                                                                          \
-        static constinit TReserveCellules r(sizeof(T), alignof(T));                                                        \
+        static constinit TReserveCellules r(sizeof(T), alignof(T));                                            \
         return r;                                                                                              \
     }
 #endif
