@@ -463,7 +463,7 @@ void LireLignes1252(const std::string& chemin, std::vector<std::string>& lignes)
 
 // A stream reads in small pieces: the window it holds stays a small part
 // of a large file.
-constexpr size_t kMorceauFlux = 1 << 15;
+constexpr size_t kMorceauFlux = 1 << 16;
 
 struct TFluxLignes1252::TEtat {
     explicit TEtat(std::vector<std::string_view>& lignes) : notees{lignes, entetes} {}
