@@ -189,6 +189,70 @@ __attribute__((target("ssse3"))) char* DecoderSsse3(const char* p, const char* f
     return lignes ? DecoderEnLignes(p, fin, out, debutLigne, *lignes, t) : Decoder(p, fin, out, t);
 }
 
+bool AvecAvx2()
+{
+    static const bool oui = __builtin_cpu_supports("avx2");
+    return oui;
+}
+
+// Thirty-two bytes at a time with AVX2, where the processor has it: the
+// SSSE3 steps above on both halves of a register at once.
+__attribute__((target("avx2,popcnt"))) char* DecoderAvx2(const char* p, const char* fin, char* out, char*& debutLigne,
+                                                          TLignesNotees* lignes, const TTable1252& t)
+{
+    const TMelanges& melanges = Melanges();
+    const __m256i cr = _mm256_set1_epi8('\r'), lf = _mm256_set1_epi8('\n');
+    const __m256i moinsA0 = _mm256_set1_epi8(static_cast<char>(0xA0));
+    const __m256i moinsC0 = _mm256_set1_epi8(static_cast<char>(0xBF));
+    const __m256i c2 = _mm256_set1_epi8(static_cast<char>(0xC2));
+    const __m256i bas = _mm256_set1_epi8(0x3F), haut = _mm256_set1_epi8(static_cast<char>(0x80));
+    const auto ordre = [&melanges](unsigned m) {
+        return _mm_load_si128(reinterpret_cast<const __m128i*>(melanges.ordre[m]));
+    };
+    while (fin - p >= 32) {
+        const __m256i o = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        const __m256i nonAscii = _mm256_cmpgt_epi8(_mm256_setzero_si256(), o);
+        if (_mm256_movemask_epi8(_mm256_and_si256(nonAscii, _mm256_cmpgt_epi8(moinsA0, o)))) {
+            out = lignes ? DecoderEnLignes(p, p + 32, out, debutLigne, *lignes, t) : Decoder(p, p + 32, out, t);
+            p += 32;
+            continue;
+        }
+        const auto deux = static_cast<uint32_t>(_mm256_movemask_epi8(nonAscii));
+        const unsigned d0 = deux & 0xFFu, d1 = (deux >> 8) & 0xFFu, d2 = (deux >> 16) & 0xFFu, d3 = deux >> 24;
+        const __m256i c3 = _mm256_and_si256(nonAscii, _mm256_cmpgt_epi8(o, moinsC0));
+        const __m256i tete =
+            _mm256_or_si256(_mm256_and_si256(nonAscii, _mm256_sub_epi8(c2, c3)), _mm256_andnot_si256(nonAscii, o));
+        const __m256i suite = _mm256_or_si256(_mm256_and_si256(o, bas), haut);
+        // Each half of a register holds eight bytes of the input and their
+        // continuations: bytes 0-7 and 16-23 below, 8-15 and 24-31 above.
+        const __m256i bas8 = _mm256_shuffle_epi8(_mm256_unpacklo_epi8(tete, suite),
+                                                 _mm256_inserti128_si256(_mm256_castsi128_si256(ordre(d0)), ordre(d2), 1));
+        const __m256i haut8 = _mm256_shuffle_epi8(_mm256_unpackhi_epi8(tete, suite),
+                                                  _mm256_inserti128_si256(_mm256_castsi128_si256(ordre(d1)), ordre(d3), 1));
+        char* q = out;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(q), _mm256_castsi256_si128(bas8));
+        q += 8 + melanges.bits[d0];
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(q), _mm256_castsi256_si128(haut8));
+        q += 8 + melanges.bits[d1];
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(q), _mm256_extracti128_si256(bas8, 1));
+        q += 8 + melanges.bits[d2];
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(q), _mm256_extracti128_si256(haut8, 1));
+        if (lignes) {
+            auto fins = static_cast<uint32_t>(
+                _mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi8(o, cr), _mm256_cmpeq_epi8(o, lf))));
+            while (fins) {
+                const unsigned i = unsigned(__builtin_ctz(fins));
+                // Where that byte landed: after i bytes and their continuations.
+                NoterLigne(out + i + __builtin_popcount(deux & ((1u << i) - 1)), debutLigne, *lignes);
+                fins &= fins - 1;
+            }
+        }
+        out += 32 + __builtin_popcount(deux);
+        p += 32;
+    }
+    return DecoderSsse3(p, fin, out, debutLigne, lignes, t);
+}
+
 bool AvecVbmi2()
 {
     static const bool oui = __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("avx512bw")
@@ -243,7 +307,7 @@ DecoderVbmi2(const char* p, const char* fin, char* out, char*& debutLigne, TLign
 #endif
 
 // The widest way of decoding the tests allow (see LimiterDecodeur1252).
-int g_niveauDecodeur = 2;
+int g_niveauDecodeur = 3;
 
 // Decodes [debut, fin) to dest with the widest instructions allowed, noting
 // the lines when lignes is given; gives the end of what was written.
@@ -251,7 +315,8 @@ char* DecoderMorceau(const char* debut, const char* fin, char* dest, char*& debu
                      const TTable1252& t)
 {
 #if defined(__x86_64__) && defined(__GNUC__)
-    if (g_niveauDecodeur >= 2 && AvecVbmi2()) return DecoderVbmi2(debut, fin, dest, debutLigne, lignes, t);
+    if (g_niveauDecodeur >= 3 && AvecVbmi2()) return DecoderVbmi2(debut, fin, dest, debutLigne, lignes, t);
+    if (g_niveauDecodeur >= 2 && AvecAvx2()) return DecoderAvx2(debut, fin, dest, debutLigne, lignes, t);
     if (g_niveauDecodeur >= 1 && AvecSsse3()) return DecoderSsse3(debut, fin, dest, debutLigne, lignes, t);
 #endif
     return lignes ? DecoderEnLignes(debut, fin, dest, debutLigne, *lignes, t) : Decoder(debut, fin, dest, t);

@@ -40,7 +40,8 @@ void LireTexte1252(const std::string& chemin, TTexteDecode& texte);
 // Replaces texte by the decoded Windows-1252 bytes.
 void DecoderTexte1252(std::string_view octets, TTexteDecode& texte);
 // For the tests: the widest instructions the decoding may use (0 none, 1
-// SSSE3, 2 AVX-512 VBMI2; 2 by default), within what the processor has.
+// SSSE3, 2 AVX2, 3 AVX-512 VBMI2; 3 by default), within what the processor
+// has.
 void LimiterDecodeur1252(int niveau);
 
 // The lines of a Windows-1252 file, decoded into UTF-8 and cut as

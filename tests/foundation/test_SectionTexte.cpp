@@ -505,7 +505,7 @@ TEST(SectionTexte, LoadedTextIsTheCodecsTextCutAtEveryLineEnd)
     const std::string morceaux[] = {"ab",  "\xB7", "\xA4", "\xA4#B\xA4\n", "\xE9\xFF\xC0\xBF\xA0", "\r\n", "\n",  "\r",
                                     "\x80", "\x95", "\x81", "0123456789",           "\n\n", "\x9F"};
     // Each way of decoding the processor has, and the plain table.
-    for (int niveau = 0; niveau <= 2; ++niveau) {
+    for (int niveau = 0; niveau <= 3; ++niveau) {
     LimiterDecodeur1252(niveau);
     uint32_t graine = 12345;
     for (int essai = 0; essai < 40; ++essai) {
@@ -538,7 +538,7 @@ TEST(SectionTexte, LoadedTextIsTheCodecsTextCutAtEveryLineEnd)
         EXPECT_EQ(doc.Lignes.Entetes(), entetes) << essai;
     }
     }
-    LimiterDecodeur1252(2);
+    LimiterDecodeur1252(3);
     std::filesystem::remove_all(dossier);
 }
 
