@@ -330,6 +330,17 @@ struct TFichier {
     }
 };
 
+// One read of at most n bytes, made again when a signal cuts it short: the
+// bytes read, 0 at the end of the file, -1 on a system error.
+ssize_t LireMorceau(int fd, char* tampon, size_t n)
+{
+    ssize_t r;
+    do {
+        r = ::read(fd, tampon, n);
+    } while (r < 0 && errno == EINTR);
+    return r;
+}
+
 } // namespace
 
 // Fills a TTexteDecode piece by piece, in one block sized from the file: half
@@ -430,11 +441,8 @@ bool Parcourir(int fd, TDecodeur1252& d)
     std::unique_ptr<char[]> tampon(new char[kMorceau]);
     uint64_t lus = 0;
     for (;;) {
-        const ssize_t r = ::read(fd, tampon.get(), kMorceau);
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
+        const ssize_t r = LireMorceau(fd, tampon.get(), kMorceau);
+        if (r < 0) return false;
         if (r == 0) return true;
         lus += static_cast<uint64_t>(r);
         if (lus > platform::TailleFichierMax) return false;
@@ -557,13 +565,17 @@ void TFluxLignes1252::Remplir()
     TEtat& e = *m_etat;
     // What is still needed moves to the front: the line begun, or every
     // line given since Marquer.
+    // A marked block that already starts the window stays where it is: moving
+    // it onto itself at every piece would cost its size each time.
     const size_t garde = m_marque ? m_origine : m_debutLigne;
-    if (m_rempli > garde) std::memmove(m_texte, m_texte + garde, m_rempli - garde);
-    m_rempli -= garde;
-    m_debutLigne -= garde;
-    if (m_marque) {
-        m_origine = 0;
-        for (auto& [debut, longueur] : m_marquees) debut -= garde;
+    if (garde > 0) {
+        std::memmove(m_texte, m_texte + garde, m_rempli - garde);
+        m_rempli -= garde;
+        m_debutLigne -= garde;
+        if (m_marque) {
+            m_origine = 0;
+            for (auto& [debut, longueur] : m_marquees) debut -= garde;
+        }
     }
     const size_t besoin = m_rempli + kMorceauFlux * kExpansion + kMarge;
     if (besoin > m_capacite) {
@@ -576,12 +588,11 @@ void TFluxLignes1252::Remplir()
     m_lignes.clear();
     e.entetes.clear();
     m_prochaine = 0;
-    ssize_t r = 0;
-    do {
-        r = ::read(e.fichier.fd, e.brut.get(), kMorceauFlux);
-    } while (r < 0 && errno == EINTR);
-    if (r < 0 || m_lus + uint64_t(r) > platform::TailleFichierMax)
-        throw platform::EFileError("Lecture impossible du fichier " + m_chemin);
+    // The platform's whole-file reader's words for the same faults.
+    const ssize_t r = LireMorceau(e.fichier.fd, e.brut.get(), kMorceauFlux);
+    if (r < 0) throw platform::EFileError("Erreur de lecture du fichier " + m_chemin);
+    if (m_lus + uint64_t(r) > platform::TailleFichierMax)
+        throw platform::EFileError("Impossible d'ouvrir le fichier " + m_chemin + " : fichier trop grand");
     char* debutLigne = m_texte + m_debutLigne;
     if (r == 0) {
         // The last line may lack its end.

@@ -6,21 +6,7 @@
 
 #include "foundation/SectionTexte.h"
 #include "primitives/Champs.h"
-
-namespace {
-
-// What a reading gives: its value, or the class and text of its error.
-template <class F>
-std::string Resultat(F&& lire)
-{
-    try {
-        return "= " + lire();
-    } catch (const platform::Exception& e) {
-        return std::string(typeid(e).name()) + ": " + e.Message();
-    }
-}
-
-} // namespace
+#include "support/ResultatLecture.h"
 
 // Reading fields where they stand gives the values and the errors of
 // splitting the line into ListeData and converting its fields, whatever the
@@ -59,8 +45,8 @@ TEST(ChampsEnPlace, CommeSeparerData)
                 TChampsEnPlace c(ligne);
                 for (int i : ordre) {
                     SeparerData(ligne);
-                    const std::string attendu = Resultat([&] { return reference[k].second(i); });
-                    EXPECT_EQ(Resultat([&] { return lectures[k].second(c, i); }), attendu)
+                    const std::string attendu = ResultatLecture([&] { return reference[k].second(i); });
+                    EXPECT_EQ(ResultatLecture([&] { return lectures[k].second(c, i); }), attendu)
                         << lectures[k].first << "(" << i << ") de \"" << ligne << "\"";
                 }
                 SeparerData(ligne);

@@ -7,29 +7,18 @@
 #include <algorithm>
 #include <functional>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "layout/model/Composant.h"
 #include "layout/model/Pastille.h"
 #include "layout/model/Segment.h"
-#include "platform/Erreurs.h"
 #include "primitives/Champs.h"
 #include "primitives/Contour.h"
+#include "support/ResultatLecture.h"
 
 namespace {
 
 const std::string kSep = "\u00B7";
-
-template <class F>
-std::string Resultat(F&& lire)
-{
-    try {
-        return "= " + lire();
-    } catch (const platform::Exception& e) {
-        return std::string(typeid(e).name()) + ": " + e.Message();
-    }
-}
 
 std::string Valeurs(std::initializer_list<std::string> v)
 {
@@ -86,7 +75,8 @@ void Comparer(const std::string& ligne, const std::function<std::string(std::str
 {
     for (const std::string& l : Variantes(ligne)) {
         TChampsEnPlace c(l);
-        EXPECT_EQ(Resultat([&] { return lu(l); }), Resultat([&] { return unParUn(c); })) << "\"" << l << "\"";
+        EXPECT_EQ(ResultatLecture([&] { return lu(l); }), ResultatLecture([&] { return unParUn(c); }))
+            << "\"" << l << "\"";
     }
 }
 
