@@ -1,3 +1,21 @@
+# Precompiled headers: each target parses the headers most of its units
+# include once (cmake/pch/), the model targets the standard library only, so
+# that a Qt include in a model still fails to build. Targets of one kind share
+# one precompiled header where their flags agree (REUSE_FROM).
+set(SUITE_PCH_DIR ${CMAKE_CURRENT_LIST_DIR}/pch)
+function(suite_pch target kind)
+  if(SUITE_SANS_PCH)
+    return()
+  endif()
+  get_property(hote GLOBAL PROPERTY SUITE_PCH_HOTE_${kind})
+  if(hote)
+    target_precompile_headers(${target} REUSE_FROM ${hote})
+  else()
+    target_precompile_headers(${target} PRIVATE ${SUITE_PCH_DIR}/${kind}.h)
+    set_property(GLOBAL PROPERTY SUITE_PCH_HOTE_${kind} ${target})
+  endif()
+endfunction()
+
 # suite_module(NAME DIR [QT] DEPS ...): one library per source folder.
 # A folder without sources yet becomes an interface target so dependents link.
 function(suite_module name dir)
@@ -11,6 +29,9 @@ function(suite_module name dir)
     if(M_QT)
       set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
       target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::PrintSupport Qt6::Svg Qt6::Network)
+      suite_pch(${name} qt)
+    else()
+      suite_pch(${name} std)
     endif()
   else()
     add_library(${name} INTERFACE)
@@ -31,11 +52,16 @@ function(suite_program exe lib dir)
   endif()
 endfunction()
 
-# suite_tests(DIR LABEL [GUI] DEPS ...): every .cpp of tests/DIR in one GoogleTest
+# suite_tests(DIR LABEL [GUI] DEPS ... [SAUF files]): every .cpp of tests/DIR in one GoogleTest
 # executable. GUI tests get a main that creates the QApplication (offscreen in CI).
+# SAUF names files of the folder built elsewhere (a library other test
+# programs share), so that no unit is compiled twice.
 function(suite_tests dir label)
-  cmake_parse_arguments(T "GUI" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "GUI" "" "DEPS;SAUF" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
+  foreach(f ${T_SAUF})
+    list(REMOVE_ITEM srcs ${CMAKE_SOURCE_DIR}/tests/${dir}/${f})
+  endforeach()
   if(NOT srcs)
     return()
   endif()
@@ -48,8 +74,10 @@ function(suite_tests dir label)
     SUITE_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
   if(T_GUI)
     target_link_libraries(${name} PRIVATE ${T_DEPS} suite_gui_test_main GTest::gmock Qt6::Test)
+    suite_pch(${name} test_gui)
   else()
     target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest_main GTest::gmock)
+    suite_pch(${name} test)
   endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS ${label}

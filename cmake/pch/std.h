@@ -1,0 +1,25 @@
+// Standard headers most units of the suite include: parsed once per target.
+#include <string>
+#include <string_view>
+#include <vector>
+#include <array>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <cmath>
+#include <cstdint>
+#include <cstddef>
+#include <cstdlib>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <exception>
+#include <system_error>
+#include <filesystem>
+#include <fstream>
+#include <sstream>

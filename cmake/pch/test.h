@@ -1,0 +1,3 @@
+// What the model tests include besides the standard library.
+#include "std.h"
+#include <gtest/gtest.h>
