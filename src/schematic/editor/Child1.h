@@ -192,8 +192,9 @@ public:
     // palette): the size step, -1 smaller, 0 as is, 1 larger.
     void FermetureDlg100(const TSymbole& s, int taille);
     void Btn_Taille(int tag);
-    // Whether the place-symbol dialog asks for the gate to be chosen.
-    std::function<bool()> UseNumPorteAuto;
+    // Whether the place-symbol dialog asks for the gate to be chosen (its
+    // default when there is no dialog): read at each placement.
+    bool PorteAutoDemandee() const;
     int32_t GetNewDesignator(const std::string& prefixe) const;
     void ChercherNewNom(const TSymbole& s, int32_t& porte, std::string& nom, bool porteAuto);
     // ---- Symbols from the library browser and the palette (Child1Glisser.cpp)
@@ -381,6 +382,8 @@ public:
     // ---- Keys, wheel, rulers
     void FormKeyDown(int key, Qt::KeyboardModifiers modificateurs);
     void FormKeyPress(const QString& texte);
+    // The last key was handled by FormKeyDown: FormKeyPress must not see it.
+    bool ToucheOK() const { return m_toucheOK; }
     void FormMouseWheel(int delta, int32_t x, int32_t y);
     void MPopupregleClick(int tag);
     void AfficherCacherRegle();
