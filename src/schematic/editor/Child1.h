@@ -517,5 +517,8 @@ private:
     std::unique_ptr<TSchema> m_sch;
     platform::TCanvas* m_canvas = nullptr;
     bool m_toucheOK = false;
+    // A new schematic made from a template and not yet saved: Save is on
+    // before any change.
+    bool m_nouveauDepuisModele = false;
     bool m_regleGras = false;
 };
