@@ -570,7 +570,8 @@ void TMDI::FormMouseDown(Qt::MouseButton bouton)
 {
     if (bouton == Qt::LeftButton && PremierClic()) {
         const std::string chemin = Option.Liste[0];
-        if (FichierExiste(chemin)) {
+        // A fresh install has no recent file: nothing to open, nothing to say.
+        if (!chemin.empty() && FichierExiste(chemin)) {
             OuvrirDocument("", chemin, mcOuvrir, true, true);
             RetablirTitre();
         }

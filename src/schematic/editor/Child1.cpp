@@ -106,6 +106,12 @@ TChild::TChild(ICadreChild* cadre, bool ajouterRecent, const std::string& modele
     ChangerZoom(false, false, Vue.Zoom);
     SetChemin(m_sch->FileName);
     FichierPropre();
+    if (mode == mcDepuisModele) {
+        // A new document: the template's rules check says nothing of it.
+        m_sch->ParamT.VerifOK = false;
+        m_nouveauDepuisModele = true;
+        EtatModifieChange(false);
+    }
     AppliquerCouleurFond();
     for (int i = 0; i < m_sch->ListFo.Count(); ++i) {
         TFolio* f = m_sch->ListFo.Folio(i);
@@ -117,6 +123,10 @@ TChild::TChild(ICadreChild* cadre, bool ajouterRecent, const std::string& modele
         RH->hide();
         RV->hide();
     }
+    // The menu item offers the other state from the start.
+    for (QAction* a : PpMenuRegle->actions())
+        if (a->data().toInt() == 15)
+            a->setText(Option.Regle ? QStringLiteral("Cacher") : QStringLiteral("Afficher"));
 }
 
 TChild::~TChild()
@@ -209,7 +219,7 @@ void TChild::FichierSale()
 void TChild::EtatModifieChange(bool modifie)
 {
     if (m_cadre)
-        m_cadre->SetSauverActif(modifie);
+        m_cadre->SetSauverActif(modifie || m_nouveauDepuisModele);
 }
 
 void TChild::InitMDIState()
@@ -221,7 +231,7 @@ void TChild::InitMDIState()
     m_cadre->SetBtnZoomCaption(Vue.Zoom);
     m_cadre->InitBtnListeFolio(m_sch.get());
     m_cadre->SetAnnulerActif(Undo.Disponible);
-    m_cadre->SetSauverActif(Modifie());
+    m_cadre->SetSauverActif(Modifie() || m_nouveauDepuisModele);
     RafraichirPalette(m_sch.get());
 }
 

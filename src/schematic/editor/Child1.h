@@ -192,8 +192,9 @@ public:
     // palette): the size step, -1 smaller, 0 as is, 1 larger.
     void FermetureDlg100(const TSymbole& s, int taille);
     void Btn_Taille(int tag);
-    // Whether the place-symbol dialog asks for the gate to be chosen.
-    std::function<bool()> UseNumPorteAuto;
+    // Whether the place-symbol dialog asks for the gate to be chosen (its
+    // default when there is no dialog): read at each placement.
+    bool PorteAutoDemandee() const;
     int32_t GetNewDesignator(const std::string& prefixe) const;
     void ChercherNewNom(const TSymbole& s, int32_t& porte, std::string& nom, bool porteAuto);
     // ---- Symbols from the library browser and the palette (Child1Glisser.cpp)
@@ -374,13 +375,21 @@ public:
     void Btn_VuePr();
     void ChangerVue(double zoom, int32_t h, int32_t v);
     void ZoomerSurCentre(TPoint p);
-    // The zoom list of the frame: the step without keeping the centre, remembered.
+    // The zoom list of the frame: the step, remembered. With the option
+    // "Centrer sur le curseur de la souris" the point under the mouse (the
+    // centre when the mouse is off the drawing) stays in place; without it
+    // the scroll positions stay.
     void ChoisirZoom(double zoom);
+    // Zoom to that step keeping the document point under pixel (x, y) of the
+    // drawing area at that pixel, as far as the scroll ranges allow.
+    bool ZoomerAutourDuPixel(bool majListe, double zoom, int32_t x, int32_t y);
     void AfficherPosition(TPoint p, int32_t x, bool avertir, int32_t y);
 
     // ---- Keys, wheel, rulers
     void FormKeyDown(int key, Qt::KeyboardModifiers modificateurs);
     void FormKeyPress(const QString& texte);
+    // The last key was handled by FormKeyDown: FormKeyPress must not see it.
+    bool ToucheOK() const { return m_toucheOK; }
     void FormMouseWheel(int delta, int32_t x, int32_t y);
     void MPopupregleClick(int tag);
     void AfficherCacherRegle();
@@ -508,5 +517,8 @@ private:
     std::unique_ptr<TSchema> m_sch;
     platform::TCanvas* m_canvas = nullptr;
     bool m_toucheOK = false;
+    // A new schematic made from a template and not yet saved: Save is on
+    // before any change.
+    bool m_nouveauDepuisModele = false;
     bool m_regleGras = false;
 };

@@ -72,6 +72,10 @@ bool TChild::SauverFichier(bool ajouterRecent)
             LFilBrille.Remove(d.ListF.Items(i));
     d.ListF.VerifierValidite();
     const bool ok = EcrireDocument(d.FileName, [&d] { d.EcrireFichier(); });
+    if (ok && m_nouveauDepuisModele) {
+        m_nouveauDepuisModele = false;
+        EtatModifieChange(Modifie());
+    }
     if (ok && ajouterRecent && m_cadre)
         m_cadre->AjouterFichier(d.FileName);
     Progression().Hide();

@@ -25,6 +25,11 @@ void TChild::Btn_NewSy()
     Dlg100->raise();
 }
 
+bool TChild::PorteAutoDemandee() const
+{
+    return Dlg100 ? Dlg100->UseNumPorteAuto : true;
+}
+
 bool TChild::SBDragOver(const std::string& source, int32_t x, int32_t y)
 {
     if (FirstDragDrop) {
@@ -81,8 +86,7 @@ void TChild::SBDragDrop(int32_t x, int32_t y)
         if (!s.IsAlim() && !s.Divers.Designator.empty()) {
             int32_t porte = -1;
             std::string nom;
-            const bool auto_ = Dlg100 ? Dlg100->UseNumPorteAuto : true;
-            ChercherNewNom(s, porte, nom, auto_);
+            ChercherNewNom(s, porte, nom, PorteAutoDemandee());
             s.Champ[1].Text = nom;
             if (porte != -1 && s.HasPorte()) {
                 s.ChangerPorte(porte);

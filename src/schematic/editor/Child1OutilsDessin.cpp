@@ -46,8 +46,8 @@ void TChild::Btn_Texte()
         T1 = std::make_unique<TTexte>(Sch().Dive.FActif);
         T1->Text[0] = "Nouveau texte";
     }
-    TDlg105 dlg(*T1, Sch(), 0, this);
-    if (ExecuterDlg(dlg) != QDialog::Accepted) {
+    if (ExecuterDialogueTexte(*T1, Sch(), 0, this, [this](QDialog& d) { return ExecuterDlg(d); })
+        != QDialog::Accepted) {
         TerminerMode(true);
         return;
     }

@@ -49,8 +49,9 @@ void TChild::MouseDownMod(uint8_t shift, int32_t x, int32_t y)
     }
     case TRecherche::Texte:
     case TRecherche::TexteCartouche: {
-        TDlg105 dlg(*static_cast<TTexte*>(t.Objet), s, t.Quoi == TRecherche::Texte ? 1 : 2, this);
-        ok = ExecuterDlg(dlg) == QDialog::Accepted;
+        ok = ExecuterDialogueTexte(*static_cast<TTexte*>(t.Objet), s, t.Quoi == TRecherche::Texte ? 1 : 2, this,
+                                   [this](QDialog& d) { return ExecuterDlg(d); })
+             == QDialog::Accepted;
         break;
     }
     case TRecherche::DessinDat:

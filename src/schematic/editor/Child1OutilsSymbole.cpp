@@ -12,6 +12,7 @@
 #include "schematic/editor/CadreChild.h"
 #include "schematic/editor/Child1.h"
 #include "schematic/editor/DialOption.h"
+#include "schematic/editor/uToolC.h"
 #include "schematic/model/Broche.h"
 #include "schematic/model/Schema.h"
 #include "schematic/model/Symbole.h"
@@ -61,7 +62,7 @@ void TChild::MouseDownNewSy(uint8_t shift, int32_t x, int32_t y)
         if (!Sym0->IsAlim() && !Sym0->Divers.Designator.empty()) {
             int32_t porte = -1;
             std::string nom;
-            ChercherNewNom(*Sym0, porte, nom, UseNumPorteAuto && UseNumPorteAuto());
+            ChercherNewNom(*Sym0, porte, nom, PorteAutoDemandee());
             Sym0->Champ[1].Text = nom;
             if (porte != -1 && Sym0->HasPorte()) {
                 Sym0->ChangerPorte(porte);
@@ -81,6 +82,9 @@ void TChild::MouseDownNewSy(uint8_t shift, int32_t x, int32_t y)
             Sch().ListF.CouperFilSousSymbole(*copie);
         LFil.Clear();
         Rafraichir();
+        RafraichirPalette(m_sch.get());
+        if (Option.Sym.ModifierNow)
+            ModifierSymbole(*copie, 1);
         return;
     }
     if (shift == ssDroit) {
@@ -90,6 +94,7 @@ void TChild::MouseDownNewSy(uint8_t shift, int32_t x, int32_t y)
         Sym0->Tourner(Grille(x, y, 0), 90);
         Sym0->PlacerChampSousChamp1(false);
         MontrerSymbole(*this, *Sym0);
+        RafraichirPalette(m_sch.get());
     }
 }
 

@@ -324,6 +324,9 @@ void TDlg100::LireSymbole(const std::string& chemin)
         return;
     }
     OldFile = chemin;
+    std::error_code ec;
+    DateOldFile = std::filesystem::last_write_time(chemin, ec);
+    TailleOldFile = std::filesystem::file_size(chemin, ec);
     Lecture = true;
     m_s = std::move(lu);
     Origine = m_s->Origine;
@@ -347,9 +350,44 @@ void TDlg100::FLBClick()
     const std::string dossier = FLB->property("dossier").toString().toStdString();
     Abreviation = GetMajuscule(i->text().toStdString());
     const std::string chemin = TrouverFichierSansCasse(dossier + "/" + i->text().toStdString() + ".kmg");
-    if (!chemin.empty() && chemin != OldFile)
+    if (!chemin.empty() && (chemin != OldFile || OldFileChange()))
         LireSymbole(chemin);
     UseNumPorteAuto = true;
+}
+
+bool TDlg100::OldFileChange() const
+{
+    if (OldFile.empty())
+        return false;
+    // A file gone keeps the symbol read, as a missing file does on a click.
+    std::error_code ec1, ec2;
+    const auto date = std::filesystem::last_write_time(OldFile, ec1);
+    const auto taille = std::filesystem::file_size(OldFile, ec2);
+    return !ec1 && !ec2 && (date != DateOldFile || taille != TailleOldFile);
+}
+
+void TDlg100::ActualiserListes()
+{
+    const QListWidgetItem* d = LBDir->currentItem();
+    const QListWidgetItem* f = FLB->currentItem();
+    const QString dossier = d ? d->text() : QString(), fichier = f ? f->text() : QString();
+    RemplirLBDir();
+    const auto dossiers = dossier.isEmpty() ? QList<QListWidgetItem*>() : LBDir->findItems(dossier, Qt::MatchExactly);
+    const QSignalBlocker bloqueFLB(FLB);
+    if (dossiers.isEmpty()) {
+        FLB->clear();
+        return;
+    }
+    {
+        const QSignalBlocker bloque(LBDir);
+        LBDir->setCurrentItem(dossiers.first());
+    }
+    if (!RemplirFLB(FLB, DossierChoisi(LBDir, DossierActuel), ".kmg"))
+        return;
+    Old_Index_LBDir = LBDir->currentRow();
+    const auto fichiers = FLB->findItems(fichier, Qt::MatchExactly);
+    if (!fichiers.isEmpty())
+        FLB->setCurrentItem(fichiers.first());
 }
 
 void TDlg100::FLBDblClick()
@@ -538,6 +576,14 @@ void TDlg100::OK()
         accept();
         return;
     }
+    // A symbol saved again since it was read is placed as it is now.
+    if (OldFileChange()) {
+        const std::string chemin = OldFile;
+        LireSymbole(chemin);
+        // Unreadable now: its warning was shown and nothing is placed.
+        if (OldFileChange())
+            return;
+    }
     hide();
     if (TChild* c = ActiveChild ? ActiveChild() : nullptr)
         c->FermetureDlg100(*m_s, Taille());
@@ -553,6 +599,11 @@ void TDlg100::Fermer()
 
 void TDlg100::FormShow()
 {
+    ActualiserListes();
+    if (BtnOK->isEnabled() && OldFileChange()) {
+        const std::string chemin = OldFile;
+        LireSymbole(chemin);
+    }
     if (BtnOK->isEnabled() && PageControl1->isHidden()) {
         PageControl1->show();
         AppliquerTaille();

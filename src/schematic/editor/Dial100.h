@@ -5,6 +5,8 @@
 // the active schematic window; shown modally by the options dialog, it only
 // chooses the symbol of a quick-palette button.
 #include <QDialog>
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +49,10 @@ public:
     bool Lecture = false;
     TPoint Origine;
     std::string OldFile;
+    // The date and size OldFile had when it was read: a file saved since
+    // (by the symbol editor) is read again.
+    std::filesystem::file_time_type DateOldFile{};
+    std::uintmax_t TailleOldFile = 0;
     std::string DossierActuel;
     TModeGrille ModeGrille = mPoint;
     int Old_Index_LBDir = -1;
@@ -58,6 +64,11 @@ public:
     std::string NomBibliotheque() const;
 
     void RemplirLBDir();
+    // The sub-folders and files listed again (folders made meanwhile show),
+    // the folder and the file chosen kept chosen.
+    void ActualiserListes();
+    // OldFile is still there but no longer as it was read (date or size).
+    bool OldFileChange() const;
     void LBDirClick();
     void FLBClick();
     void FLBDblClick();

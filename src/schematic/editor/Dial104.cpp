@@ -1,10 +1,14 @@
 #include "schematic/editor/Dial104.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -12,17 +16,22 @@
 
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
+#include "platform/qt/CanvasQt.h"
 #include "primitives/TypesDocuments.h"
 #include "primitives/impression0.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "schematic/editor/Dial115.h"
 #include "schematic/editor/DialObjet.h"
+#include "schematic/editor/ImpressionDR.h"
+#include "schematic/editor/dial124.h"
 #include "schematic/model/Schema.h"
 
 namespace {
 
 // The frame models a sheet may take (TFolio::SetModele).
 constexpr int NombreModeles = 5;
+// The model pictures: an A4 landscape page.
+constexpr int LargeurImageModele = 113, HauteurImageModele = 80;
 
 template <class W>
 W* Nomme(W* w, const char* nom)
@@ -116,15 +125,26 @@ TDlg104::TDlg104(QWidget* parent, TSchema& sch) : QDialog(parent), Sch(&sch), Fo
     auto* modele = new QWidget;
     auto* gmo = new QVBoxLayout(modele);
     LV1 = Nomme(new QListWidget, "LV1");
-    LV1->setFlow(QListView::LeftToRight);
+    LV1->setViewMode(QListView::IconMode);
+    LV1->setMovement(QListView::Static);
+    LV1->setResizeMode(QListView::Adjust);
     LV1->setWrapping(true);
+    LV1->setIconSize(QSize(LargeurImageModele, HauteurImageModele));
+    LV1->setGridSize(QSize(LargeurImageModele + 16, HauteurImageModele + 24));
+    LV1->setMinimumSize(3 * (LargeurImageModele + 16) + 8, 2 * (HauteurImageModele + 24) + 8);
     for (int i = 0; i < NombreModeles; ++i)
-        LV1->addItem(QStringLiteral("Modèle %1").arg(i));
+        LV1->addItem(new QListWidgetItem(QIcon(QPixmap::fromImage(ImageModele(i))), QStringLiteral("Modèle %1").arg(i)));
     Label2 = Nomme(new QLabel, "Label2");
     CBPerso = Nomme(new QCheckBox(QStringLiteral("modèle personnalisé")), "CBPerso");
+    BtnPerso = Nomme(new QPushButton(QStringLiteral("Personnaliser...")), "BtnPerso");
+    BtnPerso->setAutoDefault(false);
     gmo->addWidget(LV1);
     gmo->addWidget(Label2);
-    gmo->addWidget(CBPerso);
+    auto* lignePerso = new QHBoxLayout;
+    lignePerso->addWidget(CBPerso);
+    lignePerso->addWidget(BtnPerso);
+    lignePerso->addStretch(1);
+    gmo->addLayout(lignePerso);
     PageControl1->addTab(modele, QStringLiteral("Modèle"));
 
     auto* feuille = new QWidget;
@@ -165,12 +185,15 @@ TDlg104::TDlg104(QWidget* parent, TSchema& sch) : QDialog(parent), Sch(&sch), Fo
     connect(LV1, &QListWidget::itemClicked, this, [this] {
         Label2->setText(QStringLiteral("Modèle %1").arg(LV1->currentRow()));
     });
-    connect(CBPerso, &QCheckBox::clicked, this, [this] { SetCaptionLabel2(); });
+    connect(CBPerso, &QCheckBox::clicked, this, [this] { CBPersoClick(); });
+    connect(BtnPerso, &QPushButton::clicked, this, [this] { BtnPersoClick(); });
     for (QRadioButton* rb : {RB6, RB7, RB8})
         connect(rb, &QRadioButton::clicked, this, [this] { RBFeuilleClick(); });
     Button6->setAutoDefault(false);
     connect(Button6, &QPushButton::clicked, this, [this] { BtnSetFClick(); });
     ChoisirFeuilles = [this](TSetFolio& set) { return SelectionnerFeuilles(this, *Sch, set); };
+    ExecuterDialogue = [](QDialog& d) { return d.exec(); };
+    Dlg124 = std::make_unique<TDlg124>(this, *Sch, *FolioAct);
     FormShow();
 }
 
@@ -198,6 +221,7 @@ void TDlg104::FormShow()
     SN5->SetValeurR(FolioAct->MargeD / 100.0);
     SN6->SetValeurR(FolioAct->MargeG / 100.0);
     CBPerso->setChecked(FolioAct->Perso);
+    BtnPerso->setEnabled(FolioAct->Perso);
     if (!FolioAct->Perso && FolioAct->Modele >= 0 && FolioAct->Modele < NombreModeles)
         LV1->setCurrentRow(FolioAct->Modele);
     SetCaptionLabel2();
@@ -270,6 +294,48 @@ void TDlg104::SetCaptionLabel2()
 {
     Label2->setText(CBPerso->isChecked() ? QStringLiteral("Modèle personnalisé")
                                          : QStringLiteral("Modèle %1").arg(FolioAct->Modele));
+}
+
+void TDlg104::CBPersoClick()
+{
+    BtnPerso->setEnabled(CBPerso->isChecked());
+    SetCaptionLabel2();
+}
+
+void TDlg104::BtnPersoClick()
+{
+    Dlg124->FormShow();
+    ExecuterDialogue(*Dlg124);
+}
+
+QImage TDlg104::ImageModele(int modele)
+{
+    TFolio f;
+    f.DimType = ftA4;
+    f.Orient = platform::poLandscape;
+    f.AffecterDimPage();
+    f.Perso = false;
+    f.Modele = modele;
+    f.CalculerCadreRepere();
+    QImage im(LargeurImageModele, HauteurImageModele, QImage::Format_RGB32);
+    im.fill(Qt::white);
+    {
+        platform::TCanvasQt c(&im);
+        // The page edge, then the frame at the scale of the picture.
+        c.Pen = platform::TPen{platform::clBlack, 1, platform::psSolid, platform::pmCopy};
+        const int32_t d = LargeurImageModele - 1, b = HauteurImageModele - 1;
+        c.MoveTo(0, 0);
+        c.LineTo(d, 0);
+        c.LineTo(d, b);
+        c.LineTo(0, b);
+        c.LineTo(0, 0);
+        // Pixels per millimetre; the page corner (OrigineFolio) on pixel (0, 0).
+        const double pas = double(LargeurImageModele - 1) * 100 / f.DimPage.X;
+        const int32_t decal = -platform::Round(OrigineFolio.X * pas / 100);
+        ReglerDessinFolio(pas, {decal, decal}, true, cvPP, 1, true);
+        DessinerCadreRepereExt(c, f);
+    }
+    return im;
 }
 
 void TDlg104::RBFeuilleClick()

@@ -4,6 +4,7 @@
 // visible sheet, to every sheet or to a chosen set, each keeping its name.
 // The page and margins are compared with the connected printer first.
 #include <QDialog>
+#include <QImage>
 #include <functional>
 #include <memory>
 
@@ -17,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class TFolio;
+class TDlg124;
 class TSaisieNombre;
 class TSchema;
 
@@ -33,6 +35,10 @@ public:
     bool ImprimanteAbsente = false;
     // The sheet selector of "Sélectionner..."; tests replace it.
     std::function<bool(TSetFolio& set)> ChoisirFeuilles;
+    // The frame settings of the working copy ("Personnaliser...").
+    std::unique_ptr<TDlg124> Dlg124;
+    // Runs the frame settings modally; tests replace it.
+    std::function<int(QDialog&)> ExecuterDialogue;
 
     QTabWidget* PageControl1;
     QRadioButton *RB1, *RB2, *RB3, *RB4, *RB5, *RB6, *RB7, *RB8;
@@ -40,6 +46,7 @@ public:
     QPushButton *Button1, *Button2, *Button3, *Button4, *Button6;
     QFrame* Shape1;
     QCheckBox *CB1, *CBPerso, *CBCart;
+    QPushButton* BtnPerso;
     QListWidget* LV1;
     QLabel *Label2, *Label4, *Label5, *Label6;
 
@@ -48,10 +55,16 @@ public:
     void Button1Click(int tag);
     void CB1Click();
     void BtnSetFClick();
+    void CBPersoClick();
+    void BtnPersoClick();
     // The controls written into the copy; false when the page does not suit
     // the printer and the user does not go on.
     bool ValeursValide();
     void OKClick();
+
+    // The picture of frame model `modele` in the model list: an A4 landscape
+    // sheet with that model's frame, drawn as the sheet draws it.
+    static QImage ImageModele(int modele);
 
 private:
     void FormShow();

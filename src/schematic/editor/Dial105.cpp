@@ -22,8 +22,7 @@
 
 namespace {
 
-// The face list is read once; the face chosen last stays selected when the
-// next text names a face the screen lacks.
+// The face list is read once for the whole run.
 QStringList& Faces()
 {
     static QStringList f = [] {
@@ -31,11 +30,6 @@ QStringList& Faces()
         l.sort(Qt::CaseInsensitive);
         return l;
     }();
-    return f;
-}
-QString& DerniereFace()
-{
-    static QString f;
     return f;
 }
 
@@ -46,8 +40,46 @@ int IndexAlign(int32_t a)
 
 } // namespace
 
-TDlg105::TDlg105(TTexte& texte, TSchema& sch, int actionMode, QWidget* parent)
-    : QDialog(parent), T(texte), Sch(sch), ActionMode(actionMode)
+TDlg105* Dlg105 = nullptr;
+
+TDlg105::TDlg105(QWidget* parent) : QDialog(parent)
+{
+    Construire();
+    Dlg105 = this;
+}
+
+TDlg105::TDlg105(TTexte& texte, TSchema& sch, int actionMode, QWidget* parent) : QDialog(parent)
+{
+    Construire();
+    Preparer(texte, sch, actionMode);
+}
+
+TDlg105::~TDlg105()
+{
+    if (Dlg105 == this)
+        Dlg105 = nullptr;
+}
+
+void TDlg105::Preparer(TTexte& texte, TSchema& sch, int actionMode)
+{
+    T = &texte;
+    Sch = &sch;
+    ActionMode = actionMode;
+    FormShow();
+}
+
+int ExecuterDialogueTexte(TTexte& texte, TSchema& sch, int actionMode, QWidget* parent,
+                          const std::function<int(QDialog&)>& executer)
+{
+    if (Dlg105) {
+        Dlg105->Preparer(texte, sch, actionMode);
+        return executer(*Dlg105);
+    }
+    TDlg105 dlg(texte, sch, actionMode, parent);
+    return executer(dlg);
+}
+
+void TDlg105::Construire()
 {
     setObjectName(QStringLiteral("Dlg105"));
     auto* l = new QVBoxLayout(this);
@@ -119,44 +151,46 @@ TDlg105::TDlg105(TTexte& texte, TSchema& sch, int actionMode, QWidget* parent)
         BtnChamp->setEnabled(on);
         Edit1->setEnabled(!on);
         if (!on) {
-            T.IsChamp = -1;
+            if (T)
+                T->IsChamp = -1;
             Edit1->clear();
             Edit1->setFocus();
         }
     });
     connect(BtnChamp, &QPushButton::clicked, this, [this] { BtnChampClick(); });
     AjouterBoutonsDialogue(this, l, "Dlg_Texte", [this] { BitBtn1Click(); });
-    FormShow();
 }
 
 void TDlg105::FormShow()
 {
+    if (!T || !Sch)
+        return;
+    const TTexte& t = *T;
     Pages->setCurrentIndex(0);
     switch (ActionMode) {
     case 1: setWindowTitle(QStringLiteral("Modifier un texte")); break;
     case 2:
-        setWindowTitle(QString::fromStdString("Modifier un texte [ Cartouche ] ( " + T.Text[1] + " )"));
+        setWindowTitle(QString::fromStdString("Modifier un texte [ Cartouche ] ( " + t.Text[1] + " )"));
         break;
     default: setWindowTitle(QStringLiteral("Placer un texte")); break;
     }
-    const bool champ = T.IsChamp != -1;
-    Edit1->setText(QString::fromStdString(champ ? T.TexteChamp() : T.Text[0]));
+    const bool champ = t.IsChamp != -1;
+    Edit1->setText(QString::fromStdString(champ ? t.TexteChamp() : t.Text[0]));
     CBChamp->setChecked(champ);
     BtnChamp->setEnabled(champ);
     Edit1->setEnabled(!champ);
-    const int i = ComboBox1->findText(QString::fromStdString(T.Police.Nom), Qt::MatchFixedString);
+    const int i = ComboBox1->findText(QString::fromStdString(t.Police.Nom), Qt::MatchFixedString);
+    // A face the screen lacks leaves the list where the last use left it.
     if (i >= 0)
         ComboBox1->setCurrentIndex(i);
-    else if (!DerniereFace().isEmpty())
-        ComboBox1->setCurrentIndex(std::max(0, ComboBox1->findText(DerniereFace())));
-    CB1->setChecked(T.Police.Style & 1);
-    CB2->setChecked(T.Police.Style & 2);
-    CB3->setChecked(T.Police.Style & 4);
-    SN1->SetValeurR(T.Police.Haut / 100.0);
-    RB1->setChecked(T.Police.Angle == 0);
-    RB2->setChecked(T.Police.Angle == 90);
-    CBo2->setCurrentIndex(IndexAlign(T.Align));
-    ColorPanel1->SetColor(T.Police.Color);
+    CB1->setChecked(t.Police.Style & 1);
+    CB2->setChecked(t.Police.Style & 2);
+    CB3->setChecked(t.Police.Style & 4);
+    SN1->SetValeurR(t.Police.Haut / 100.0);
+    RB1->setChecked(t.Police.Angle == 0);
+    RB2->setChecked(t.Police.Angle == 90);
+    CBo2->setCurrentIndex(IndexAlign(t.Align));
+    ColorPanel1->SetColor(t.Police.Color);
     CBCartouche->setChecked(false);
     if (ActionMode == 2) {
         CBCartouche->setText(QStringLiteral("Enlever ce texte du cartouche"));
@@ -171,41 +205,47 @@ void TDlg105::FormShow()
 
 void TDlg105::BtnChampClick()
 {
-    int32_t index = T.IsChamp;
-    TDlg125 dlg(index, Sch, this);
+    if (!T || !Sch)
+        return;
+    TTexte& t = *T;
+    int32_t index = t.IsChamp;
+    TDlg125 dlg(index, *Sch, this);
     if (Executer(dlg) != QDialog::Accepted)
         return;
-    T.IsChamp = index;
-    T.Text[0] = index == -1 ? Edit1->text().toStdString() : TexteDuChamp(Sch, index);
-    Edit1->setText(QString::fromStdString(T.Text[0]));
+    t.IsChamp = index;
+    t.Text[0] = index == -1 ? Edit1->text().toStdString() : TexteDuChamp(*Sch, index);
+    Edit1->setText(QString::fromStdString(t.Text[0]));
 }
 
 void TDlg105::BitBtn1Click()
 {
+    if (!T || !Sch)
+        return;
+    TTexte& t = *T;
+    TSchema& sch = *Sch;
     if (!SN1->ValeurValide(true))
         return;
     if (!CBChamp->isChecked() && Edit1->text().isEmpty()) {
         platform::MessageAvertissement("Un texte ne peut être vide.");
         return;
     }
-    T.Police.Haut = platform::Round(SN1->GetValeurR() * 100);
-    T.Police.Nom = ComboBox1->currentText().toStdString();
-    DerniereFace() = ComboBox1->currentText();
-    T.Police.Style = (CB1->isChecked() ? 1 : 0) | (CB2->isChecked() ? 2 : 0) | (CB3->isChecked() ? 4 : 0);
-    T.Police.Angle = RB1->isChecked() ? 0 : 90;
-    T.Police.Color = ColorPanel1->Color();
-    T.Align = CBo2->currentIndex() == 0 ? 6 : CBo2->currentIndex() == 1 ? 0 : 2;
-    if (T.IsChamp == -1)
-        T.Text[0] = Edit1->text().toStdString();
+    t.Police.Haut = platform::Round(SN1->GetValeurR() * 100);
+    t.Police.Nom = ComboBox1->currentText().toStdString();
+    t.Police.Style = (CB1->isChecked() ? 1 : 0) | (CB2->isChecked() ? 2 : 0) | (CB3->isChecked() ? 4 : 0);
+    t.Police.Angle = RB1->isChecked() ? 0 : 90;
+    t.Police.Color = ColorPanel1->Color();
+    t.Align = CBo2->currentIndex() == 0 ? 6 : CBo2->currentIndex() == 1 ? 0 : 2;
+    if (t.IsChamp == -1)
+        t.Text[0] = Edit1->text().toStdString();
     if (CBCartouche->isChecked()) {
-        TFolio* f = Sch.FolioActif();
-        if (ActionMode == 1 && f && Sch.ListT.IndexOf(&T) >= 0) {
-            Sch.ListT.Remove(&T);
-            T.ConvertirEnCartouche();
-            f->LCartoucheTex.Add(&T);
-        } else if (ActionMode == 2 && f && f->LCartoucheTex.IndexOf(&T) >= 0) {
-            f->LCartoucheTex.Remove(&T);
-            Sch.ListT.Add(&T);
+        TFolio* f = sch.FolioActif();
+        if (ActionMode == 1 && f && sch.ListT.IndexOf(&t) >= 0) {
+            sch.ListT.Remove(&t);
+            t.ConvertirEnCartouche();
+            f->LCartoucheTex.Add(&t);
+        } else if (ActionMode == 2 && f && f->LCartoucheTex.IndexOf(&t) >= 0) {
+            f->LCartoucheTex.Remove(&t);
+            sch.ListT.Add(&t);
         }
     }
     AvecCartouche = CBCartouche->isChecked();

@@ -275,8 +275,13 @@ void TDlg114::Button3Click()
 
 void TDlg114::Button4Click()
 {
-    RB5->setChecked(true);
+    // The set-up keeps the scale mode chosen, and a PDF file keeps the
+    // orientation the page had: Qt's set-up gives a file's page back in
+    // portrait, and an A4 landscape sheet then printed at half its size.
+    const platform::TPrinterOrientation orientation = Printer().Orientation();
     ConfigurerImprimante(this);
+    if (Printer().VersFichier())
+        Printer().DefinirOrientation(orientation);
     AfficherImprimante();
     DessinerApercu();
 }

@@ -53,6 +53,14 @@ void DessinerListesExt(TCanvas& c, const TListesSchema& l)
     PourChaque<TZoneTexte>(l.ZonesTexte, [&](const TZoneTexte& x) { DessinerZoneTexteExt(c, x); });
 }
 
+void DessinerCadreRepereExt(TCanvas& c, const TFolio& f)
+{
+    for (const TCadreRepere* r : {&f.CH, &f.CG}) {
+        PourChaque<TDessinDsT>(&r->LDst, [&](const TDessinDsT& x) { DessinerDessinDstExt(c, x); });
+        PourChaque<TTexte>(&r->LTex, [&](const TTexte& x) { DessinerTexteExt(c, x); });
+    }
+}
+
 void DessinerFolioExt(TCanvas& c, const TSchema& sch, int32_t folio, const TChoixImpression& choix)
 {
     TListObjetV ls, lf, lj, lla, le, lt, ldst, ldat, llo, lzt, lwc;
@@ -84,10 +92,7 @@ void DessinerFolioExt(TCanvas& c, const TSchema& sch, int32_t folio, const TChoi
     if (!f)
         return;
     if (choix.CadreRepere)
-        for (const TCadreRepere* r : {&f->CH, &f->CG}) {
-            PourChaque<TDessinDsT>(&r->LDst, [&](const TDessinDsT& x) { DessinerDessinDstExt(c, x); });
-            PourChaque<TTexte>(&r->LTex, [&](const TTexte& x) { DessinerTexteExt(c, x); });
-        }
+        DessinerCadreRepereExt(c, *f);
     if (choix.Cartouche) {
         PourChaque<TCustomLogo>(&f->LCartoucheLog, [&](const TCustomLogo& x) { DessinerLogoExt(c, x); });
         PourChaque<TDessinDsT>(&f->LCartoucheDst, [&](const TDessinDsT& x) { DessinerDessinDstExt(c, x); });

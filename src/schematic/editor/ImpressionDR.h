@@ -11,6 +11,7 @@
 #include "foundation/Types.h"
 #include "primitives/canvasExt_CAO.h"
 
+class TFolio;
 class TSchema;
 struct TListesSchema;
 
@@ -53,6 +54,10 @@ void ReglerDessinFolio(double Pas, TPoint Decal, bool NB, TCVDest Dest, int32_t 
 // with text, texts, text zones (a null list is left out). The outside-canvas
 // records must be set.
 void DessinerListesExt(platform::TCanvas& Canvas, const TListesSchema& Listes);
+
+// The reference frame of a sheet: its two rulers as built (records set by
+// the caller).
+void DessinerCadreRepereExt(platform::TCanvas& Canvas, const TFolio& F);
 
 // Sheet `Folio` of the document as chosen (records set by the caller).
 void DessinerFolioExt(platform::TCanvas& Canvas, const TSchema& Sch, int32_t Folio, const TChoixImpression& Choix);

@@ -17,6 +17,7 @@
 #include "schematic/editor/CadreMDI.h"
 #include "schematic/editor/Child1.h"
 #include "schematic/editor/Dial100.h"
+#include "schematic/editor/Dial105.h"
 #include "schematic/editor/Dial120.h"
 #include "schematic/editor/uToolC.h"
 #include "schematic/editor/DeclareDR.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
     TMDI mdi;
     TDlg120 dlg120(&mdi);
     TDlg100 dlg100(&mdi);
+    TDlg105 dlg105(&mdi);
     TJournal journal;
     journal.Editeur = [] { return Option.Editeur; };
     DefinirJournal(&journal);

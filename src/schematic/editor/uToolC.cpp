@@ -214,7 +214,7 @@ bool TToolC::TransmettreTouche(QKeyEvent* e)
     if (!c)
         return false;
     c->FormKeyDown(e->key(), e->modifiers());
-    if (!e->text().isEmpty())
+    if (!c->ToucheOK() && !e->text().isEmpty())
         c->FormKeyPress(e->text());
     return true;
 }

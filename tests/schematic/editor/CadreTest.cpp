@@ -24,6 +24,7 @@
 #include "schematic/editor/Child1.h"
 #include "schematic/editor/Dial119.h"
 #include "schematic/editor/TableCommandes.h"
+#include "schematic/model/Schema.h"
 #include "toolbar/zbBarButton.h"
 #include "toolbar/zbBarListItem.h"
 #include "toolbar/zbBarManager.h"
@@ -149,6 +150,43 @@ TEST(CadreDR, NouveauxDocumentsEtModeleNormal)
     EXPECT_TRUE(c->SansTitre());
     EXPECT_FALSE(c->Modifie());
     EXPECT_EQ(c->Sch().FileName, "Schéma 2");
+}
+
+// A schematic made from a template is a new document: it can be saved at
+// once, also after another window was active, and the template's passed
+// rules check does not pass for it; once saved, Save waits for a change.
+TEST(CadreDR, UnSchemaDepuisUnModeleEstUnNouveauDocument)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    TSchema modele;
+    modele.FileName = Donnees("normal.dm5");
+    modele.LireFichier();
+    ASSERT_GT(modele.Folio(0)->LCartoucheTex.Count(), 0);
+    modele.ParamT.VerifOK = true;
+    std::filesystem::create_directories(monde.env.home / "modeles");
+    modele.FileName = (monde.env.home / "modeles" / "normal.dm5").string();
+    modele.EcrireFichier();
+    OptionDossier.DR_RepMod = (monde.env.home / "modeles").string() + "/";
+    mdi.FichierNouveau();
+    TChild* c = mdi.ChildActif();
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->Sch().Folio(0)->LCartoucheTex.Count(), modele.Folio(0)->LCartoucheTex.Count());
+    EXPECT_FALSE(c->Sch().ParamT.VerifOK);
+    EXPECT_FALSE(c->Modifie()) << "closing it untouched asks nothing";
+    EXPECT_EQ(ItemsActifs(mdi).count("CM3"), 1u);
+    c->InitMDIState();
+    EXPECT_EQ(ItemsActifs(mdi).count("CM3"), 1u);
+
+    const std::string chemin = (monde.env.home / "nouveau.dr5").string();
+    c->ChoisirFichierSauvegarde = [&](const std::string&, const std::string&, int) { return chemin; };
+    ASSERT_TRUE(c->MenuFichierSauver());
+    EXPECT_EQ(ItemsActifs(mdi).count("CM3"), 0u);
+    TSchema relu;
+    relu.FileName = chemin;
+    relu.LireFichier();
+    EXPECT_FALSE(relu.ParamT.VerifOK);
 }
 
 // The choice of the new-file command: a template of the folder, nothing when
@@ -407,6 +445,20 @@ TEST(CadreDR, BoutonDUniteEtMenuDesRegles)
     EXPECT_TRUE(c->RH->isHidden());
     EXPECT_EQ(action(15)->text(), "Afficher");
 
+    // A window opened with the rulers shown offers to hide them at once.
+    Option.Regle = true;
+    mdi.ChildMenu(1);
+    TChild* avecRegles = mdi.ChildActif();
+    ASSERT_NE(avecRegles, c);
+    EXPECT_FALSE(avecRegles->RH->isHidden());
+    for (QAction* a : avecRegles->PpMenuRegle->actions()) {
+        if (a->data().toInt() == 15) {
+            EXPECT_EQ(a->text(), "Cacher");
+        }
+    }
+    avecRegles->MPopupregleClick(15);
+    EXPECT_TRUE(avecRegles->RH->isHidden());
+
     action(14)->trigger();
     EXPECT_TRUE(action(14)->isChecked());
     EXPECT_EQ(c->RH->Style(), 1);
@@ -461,6 +513,24 @@ TEST(CadreDR, UnClicSurLeCadreVideOuvreLeDernierFichierOuUnNouveau)
     EXPECT_EQ(mdi.ChildActif()->Chemin(), b);
     EXPECT_EQ(Option.Liste[0], b);
     EXPECT_EQ(Option.Liste[1], a);
+}
+
+// A fresh install has no recent file: a left click on the empty frame opens
+// nothing and says nothing; the right click still makes a blank schematic.
+TEST(CadreDR, UnClicSurLeCadreVideSansFichierRecentNeDitRien)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    ASSERT_TRUE(Option.Liste[0].empty());
+    QWidget* fond = mdi.ZoneMDI()->viewport();
+    Cadre::Souris(fond, QEvent::MouseButtonPress, QPoint(300, 300), Qt::LeftButton);
+    Traiter();
+    EXPECT_TRUE(mdi.Childs().empty());
+    EXPECT_TRUE(monde.boite.messages.empty()) << monde.boite.messages.front().texte;
+    Cadre::Souris(fond, QEvent::MouseButtonPress, QPoint(300, 300), Qt::RightButton);
+    Traiter();
+    EXPECT_EQ(mdi.Childs().size(), 1u);
 }
 
 // The frame loads the tools' 47 cursors under their numbers (19, the hand,

@@ -4,6 +4,7 @@
 // picture), and the page setup reached from it.
 #include <QCheckBox>
 #include <QLabel>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -314,6 +315,67 @@ TEST_F(Impression, AdapterALImprimante)
     EXPECT_NEAR(encre.left(), 5 * mm, 3);
     EXPECT_NEAR(encre.height(), 287 * mm, 4);
     EXPECT_NEAR(encre.width(), 170 * 287.0 / 257 * mm, 4);
+}
+
+// Qt's set-up dialog gives a PDF file's page back in portrait; this printer
+// does the same.
+class PdfRemisEnPortrait : public platform::TImprimanteQt {
+public:
+    using platform::TImprimanteQt::TImprimanteQt;
+    void DialogueConfiguration(void*) override { DefinirOrientation(platform::poPortrait); }
+};
+
+// The printer set-up keeps the scale mode and the orientation of a PDF
+// file: an A4 landscape sheet still prints on a landscape page, true to scale.
+TEST_F(Impression, ConfigurerGardeLEchelleEtLOrientation)
+{
+    if (!OutilsPdf())
+        GTEST_SKIP() << "pdftoppm absent";
+    platform::DefinirImprimante(std::make_unique<PdfRemisEnPortrait>(pdf, QPageSize(QPageSize::A4), QMarginsF(5, 5, 5, 5),
+                                                                     QPageLayout::Landscape, 600));
+    TSchema s;
+    Remplir(s, 1);
+    TFolio& f = *s.Folio(0);
+    f.Orient = poLandscape;
+    f.AffecterDimPage();
+    s.CalculerDimFolio();
+    s.CalculerCadreRepere();
+    TDlg114 d(nullptr, s);
+    d.show();
+    for (QRadioButton* mode : {d.RB5, d.RB4}) {
+        mode->setChecked(true);
+        QTest::mouseClick(d.Button4, Qt::LeftButton);
+        EXPECT_TRUE(mode->isChecked()) << mode->objectName().toStdString();
+        EXPECT_EQ(platform::Printer().Orientation(), platform::poLandscape);
+    }
+    QTest::mouseClick(d.BtnPrint, Qt::LeftButton);
+    const QImage page = Page(1, 100);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_GT(page.width(), page.height());
+    // The frame 5 mm inside the page edges: some 287 mm of ink across.
+    const QRect encre = Encre(page);
+    EXPECT_GT(encre.width(), 280 * 100 / 25.4);
+}
+
+// The shipped template on the PDF printer as Qt makes it (its own margins):
+// the preview warns of nothing.
+TEST_F(Impression, LeModeleLivreTientSurLImprimantePdf)
+{
+    QPrinter qt(QPrinter::HighResolution);
+    qt.setOutputFormat(QPrinter::PdfFormat);
+    const QMarginsF marges = qt.pageLayout().margins(QPageLayout::Millimeter);
+    platform::DefinirImprimante(std::make_unique<platform::TImprimanteQt>(
+        pdf, QPageSize(QPageSize::A4), marges, QPageLayout::Portrait, 600));
+    const std::filesystem::path livree =
+        std::filesystem::path(SUITE_TEST_DATA).parent_path().parent_path() / "data" / "bibliotheque";
+    TSchema s;
+    s.FileName = (livree / "dr-modele" / "normal.dm5").string();
+    s.LireFichier();
+    TDlg114 d(nullptr, s);
+    d.show();
+    ASSERT_TRUE(d.RB4->isChecked());
+    EXPECT_FALSE(d.Label7->isVisible()) << d.Label7->text().toStdString() << " (Qt's PDF margins " << marges.left()
+                                        << ", " << marges.top() << " mm)";
 }
 
 TEST_F(Impression, SansImprimante)

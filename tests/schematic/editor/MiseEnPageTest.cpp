@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -14,6 +15,7 @@
 #include "primitives/TypesDocuments.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "schematic/editor/Dial104.h"
+#include "schematic/editor/dial124.h"
 #include "support/ComparaisonImages.h"
 
 using namespace essai_dr;
@@ -219,6 +221,56 @@ TEST_F(MiseEnPage, AnnulerPuisCertainesFeuilles)
     EXPECT_EQ(c.Sch().Folio(1)->DimType, ftA4);
     EXPECT_EQ(c.Sch().Folio(2)->DimType, ftA3);
     EXPECT_TRUE(c.Modifie());
+}
+
+// The "Modèle" tab: each frame model with its picture, drawn as the sheet
+// draws that frame; "Personnaliser..." follows "modèle personnalisé" and
+// opens the frame settings of the working copy, which OK gives the sheet.
+TEST_F(MiseEnPage, ModelesEnImagesEtPersonnaliser)
+{
+    TChild& c = Document();
+    TDlg104 d(&c, c.Sch());
+    ASSERT_EQ(d.LV1->count(), 5);
+    const QSize cote = TDlg104::ImageModele(0).size();
+    QImage bande(cote.width() * 5 + 4 * 4, cote.height(), QImage::Format_RGB32);
+    bande.fill(Qt::gray);
+    {
+        QPainter p(&bande);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(d.LV1->item(i)->text(), QStringLiteral("Modèle %1").arg(i));
+            EXPECT_FALSE(d.LV1->item(i)->icon().isNull()) << i;
+            p.drawImage(i * (cote.width() + 4), 0, TDlg104::ImageModele(i));
+            for (int j = 0; j < i; ++j)
+                EXPECT_NE(TDlg104::ImageModele(i), TDlg104::ImageModele(j)) << i << " " << j;
+        }
+    }
+    essai::ComparerImage(bande, Donnees("references/modeles_cadre.png"), "schematic_editor");
+
+    EXPECT_FALSE(c.Sch().FolioActif()->Perso);
+    EXPECT_FALSE(d.BtnPerso->isEnabled());
+    d.CBPerso->click();
+    EXPECT_TRUE(d.BtnPerso->isEnabled());
+    EXPECT_EQ(d.Label2->text(), QStringLiteral("Modèle personnalisé"));
+    int vus = 0;
+    d.ExecuterDialogue = [&vus](QDialog& dlg) {
+        auto& cadre = dynamic_cast<TDlg124&>(dlg);
+        ++vus;
+        cadre.SNB->SetValeurI(30);
+        cadre.OKClick();
+        return cadre.result();
+    };
+    d.BtnPerso->click();
+    EXPECT_EQ(vus, 1);
+    d.show();
+    d.PageControl1->setCurrentIndex(3);
+    QApplication::processEvents();
+    d.grab().save(essai::DossierSortie("schematic_editor") + QStringLiteral("/dlg104_modele.png"));
+    d.OKClick();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_TRUE(c.Sch().FolioActif()->Perso);
+    EXPECT_EQ(c.Sch().FolioActif()->AutourBas, 3000);
+    d.CBPerso->click();
+    EXPECT_FALSE(d.BtnPerso->isEnabled());
 }
 
 TEST_F(MiseEnPage, OngletsSeVoient)

@@ -55,6 +55,43 @@ TEST_F(OutilsDessin, DeuxClicsDeuxTextes)
     TamponCommeRepeint();
 }
 
+// The text dialog made at start-up serves every window: a face picked and
+// then cancelled in one window is still shown in another for a text whose
+// face the screen lacks, and OK there stores it.
+TEST_F(OutilsDessin, LeDialogueDeTexteGardeSonEtatEntreLesFenetres)
+{
+    TDlg105 demarrage(nullptr);
+    ASSERT_EQ(Dlg105, &demarrage);
+    TChild& w = FenetreVide();
+    TChild autre(&cadre, false, "", "Schéma 1", mcNouveau);
+    autre.ExecuterDialogue = w.ExecuterDialogue;
+    for (TChild* c : {&w, &autre}) {
+        c->T1 = std::make_unique<TTexte>(0);
+        c->T1->Text[0] = "Nouveau texte";
+        c->T1->Police.Nom = "police absente";
+    }
+    ASSERT_GT(demarrage.ComboBox1->count(), 1);
+    const int derniere = demarrage.ComboBox1->count() - 1;
+    const QDialog* vu = nullptr;
+    Ensuite("Dlg105", [&](QDialog& d) {
+        vu = &d;
+        static_cast<TDlg105&>(d).ComboBox1->setCurrentIndex(derniere);
+        return false;
+    });
+    w.Btn_Texte();
+    EXPECT_EQ(vu, &demarrage);
+    EXPECT_EQ(w.Mode(), 0);
+    Ensuite("Dlg105", [&](QDialog& d) {
+        vu = &d;
+        EXPECT_EQ(static_cast<TDlg105&>(d).ComboBox1->currentIndex(), derniere);
+        return true;
+    });
+    autre.Btn_Texte();
+    EXPECT_EQ(vu, &demarrage);
+    EXPECT_EQ(autre.T1->Police.Nom, demarrage.ComboBox1->itemText(derniere).toStdString());
+    autre.TerminerMode(true);
+}
+
 TEST_F(OutilsDessin, DessinsAvecTexte)
 {
     TChild& w = FenetreVide();

@@ -2,10 +2,13 @@
 // their real widgets: list clicks and keys on the palette, symbols dragged
 // onto the drawing area, the browser's boxes and buttons, the modify dialog
 // answered by its own buttons; then the document is checked.
+#include <chrono>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -229,6 +232,24 @@ TEST_F(TestPalette, GlisserDepuisLaPaletteNommeCommeLOutilEtRefuseUnAutreDocumen
     EXPECT_EQ(autre->Sch().ListS.Count(), 1);
 }
 
+// Keys typed in the palette go to the window's own handlers, each key to one
+// handler only: Esc ends the tool without a beep after it; a key that the
+// window does not use still beeps.
+TEST_F(TestPalette, LesTouchesDeLaPaletteVontAUnSeulGestionnaire)
+{
+    TChild& w = OuvrirActif("un_folio.dr5");
+    w.FermetureDlg100(*Resistance(), 0);
+    ASSERT_EQ(w.Mode(), 5);
+    QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    QApplication::sendEvent(palette->LB, &echap);
+    EXPECT_EQ(w.Mode(), 0);
+    EXPECT_FALSE(w.Valide());
+    EXPECT_FALSE(StatutContient("Touche non active"));
+    QKeyEvent z(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
+    QApplication::sendEvent(palette->LB, &z);
+    EXPECT_TRUE(StatutContient("Touche non active"));
+}
+
 // ---------------------------------------------------------------- browser
 
 class TestNavigateur : public TestPalette {
@@ -348,6 +369,93 @@ TEST_F(TestNavigateur, UnFichierGlisseSurLaFeuilleEstNommeEtPlace)
     EXPECT_EQ(NomsSymboles(w.Sch()), (std::vector<std::string>{"R1", "C1"}));
     EXPECT_EQ(w.Sch().ListS.Symbole(1)->Origine, (TPoint{6000, 4000}));
     EXPECT_EQ(w.Sch().ListS.Symbole(1)->Folio, w.Sch().Dive.FActif);
+}
+
+// Placing by click follows the browser's gate choice: a part's free gates
+// are used before a new part is named; unchecked, each click is a new part.
+// The palette follows every placement, and "Modifier dès le placement" opens
+// the modify dialog on the placed copy, its name field active.
+TEST_F(TestNavigateur, LePlacementParClicChoisitLaPorteEtSuitLesOptions)
+{
+    TChild& w = OuvrirActif("un_folio.dr5");
+    Choisir("logique");
+    ASSERT_EQ(dlg->S().NombrePorte(), 4);
+    dlg->BtnOK->click();
+    ASSERT_EQ(w.Mode(), 5);
+    auto noms = [&w] {
+        std::vector<std::string> r;
+        for (int i = 1; i < w.Sch().ListS.Count(); ++i) {
+            const TSymbole& s = *w.Sch().ListS.Symbole(i);
+            r.push_back(s.Champ[1].Text + s.TextePorteActive());
+        }
+        return r;
+    };
+    for (int32_t y : {1000, 3000, 5000})
+        Clic({6000, y});
+    EXPECT_EQ(noms(), (std::vector<std::string>{"CI1[A]", "CI1[B]", "CI1[C]"}));
+    EXPECT_EQ(palette->LB->count(), 4) << "the palette lists each placed symbol";
+    EXPECT_TRUE(w.Modifie());
+    EXPECT_EQ(dialogues["Dlg109"], 0);
+
+    dlg->CBNum->click();
+    Option.Sym.ModifierNow = true;
+    Ensuite("Dlg109", [](QDialog& d) {
+        auto& m = dynamic_cast<TDlg109&>(d);
+        EXPECT_EQ(m.ChampActif, 1);
+        EXPECT_EQ(m.Edit[1]->text().toStdString(), "CI2");
+        m.Edit[2]->setText(QStringLiteral("4011B"));
+        return true;
+    });
+    Clic({4000, 5000});
+    EXPECT_EQ(dialogues["Dlg109"], 1);
+    ASSERT_EQ(w.Sch().ListS.Count(), 5);
+    const TSymbole& place = *w.Sch().ListS.Symbole(4);
+    EXPECT_EQ(place.Champ[1].Text, "CI2");
+    EXPECT_EQ(place.Champ[2].Text, "4011B");
+    EXPECT_NE(w.Sym0->Champ[2].Text, "4011B") << "the prototype is not the placed copy";
+    EXPECT_EQ(palette->LB->count(), 5);
+    EXPECT_TRUE(w.Valide()) << "the tool stays armed after the dialog";
+}
+
+// A symbol saved again (by the symbol editor) while the browser holds it is
+// read again: when its item is clicked, and when OK places it. A family
+// folder made while the browser was hidden is listed when it shows again,
+// the folder and the symbol chosen staying chosen.
+TEST_F(TestNavigateur, UnSymboleReenregistreEstReluEtUnNouveauDossierApparait)
+{
+    TChild& w = OuvrirActif("un_folio.dr5");
+    Choisir("passif");
+    const std::string chemin = dlg->OldFile;
+    const std::string valeurLue = dlg->S().Champ[2].Text;
+    auto reenregistrer = [&chemin](const std::string& valeur) {
+        TSymbole s;
+        s.LireFichier(chemin);
+        s.Champ[2].Text = valeur;
+        const auto avant = std::filesystem::last_write_time(chemin);
+        s.EcrireFichier(chemin, VersionProgramme);
+        std::filesystem::last_write_time(chemin, avant + std::chrono::seconds(2));
+    };
+    reenregistrer("220nF");
+    dlg->FLBClick();
+    EXPECT_EQ(dlg->S().Champ[2].Text, "220nF");
+    reenregistrer("1uF");
+    dlg->BtnOK->click();
+    ASSERT_TRUE(w.Sym0);
+    EXPECT_EQ(w.Sym0->Champ[2].Text, "1uF");
+    EXPECT_NE(valeurLue, "1uF");
+
+    const QString fichier = dlg->FLB->currentItem()->text();
+    std::filesystem::create_directories(env.home / "symboles" / "actifs");
+    dlg->hide();
+    dlg->show();
+    const auto dossiers = Lignes(dlg->LBDir);
+    EXPECT_NE(std::find(dossiers.begin(), dossiers.end(), "actifs"), dossiers.end());
+    ASSERT_TRUE(dlg->LBDir->currentItem());
+    EXPECT_EQ(dlg->LBDir->currentItem()->text().toStdString(), "passif");
+    ASSERT_TRUE(dlg->FLB->currentItem());
+    EXPECT_EQ(dlg->FLB->currentItem()->text(), fichier);
+    EXPECT_EQ(dlg->OldFile, chemin);
+    dlg->hide();
 }
 
 // ---------------------------------------------------------------- TDlg109
