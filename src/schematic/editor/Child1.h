@@ -375,14 +375,8 @@ public:
     void Btn_VuePr();
     void ChangerVue(double zoom, int32_t h, int32_t v);
     void ZoomerSurCentre(TPoint p);
-    // The zoom list of the frame: the step, remembered. With the option
-    // "Centrer sur le curseur de la souris" the point under the mouse (the
-    // centre when the mouse is off the drawing) stays in place; without it
-    // the scroll positions stay.
+    // The zoom list of the frame: the step without keeping the centre, remembered.
     void ChoisirZoom(double zoom);
-    // Zoom to that step keeping the document point under pixel (x, y) of the
-    // drawing area at that pixel, as far as the scroll ranges allow.
-    bool ZoomerAutourDuPixel(bool majListe, double zoom, int32_t x, int32_t y);
     void AfficherPosition(TPoint p, int32_t x, bool avertir, int32_t y);
 
     // ---- Keys, wheel, rulers

@@ -2,7 +2,6 @@
 // screen, the per-sheet view memory, the whole-schematic and whole-sheet
 // views, the wheel, the grid, the rulers and the position read-out.
 #include <QAction>
-#include <QCursor>
 #include <QImage>
 #include <QMenu>
 #include <QScrollBar>
@@ -195,37 +194,9 @@ void TChild::ZoomerSurCentre(TPoint p)
     Rafraichir();
 }
 
-bool TChild::ZoomerAutourDuPixel(bool majListe, double zoom, int32_t x, int32_t y)
-{
-    // The exact document point, not a snapped one: a snapped point would
-    // creep away from the mouse at each wheel step.
-    const double avant = Vue.Facteur();
-    const double px = (x + SB->PositionH()) / avant, py = (y + SB->PositionV()) / avant;
-    if (!ChangerZoom(majListe, false, zoom))
-        return false;
-    const double apres = Vue.Facteur();
-    SB->SetPositionH(platform::Round(px * apres) - x);
-    SB->SetPositionV(platform::Round(py * apres) - y);
-    CalculerDimPageEcran();
-    Rafraichir();
-    return true;
-}
-
 void TChild::ChoisirZoom(double zoom)
 {
-    bool ok;
-    if (Option.Souris.Zoom) {
-        // The point under the mouse stays; with the mouse away from the
-        // drawing (on the list itself) the centre of the view stays.
-        const QPoint souris = SB->viewport()->mapFromGlobal(QCursor::pos());
-        if (SB->viewport()->rect().contains(souris))
-            ok = ZoomerAutourDuPixel(false, zoom, souris.x(), souris.y());
-        else
-            ok = ChangerZoom(false, true, zoom);
-    } else {
-        ok = ChangerZoom(false, false, zoom);
-    }
-    if (ok)
+    if (ChangerZoom(false, false, zoom))
         MemoriserVueOld();
 }
 
@@ -276,7 +247,9 @@ void TChild::FormMouseWheel(int delta, int32_t x, int32_t y)
     if (Option.Souris.ActionWheel == 1) {
         const double z = delta <= 0 ? Vue.Zoom / Option.Souris.KZoom : Vue.Zoom * Option.Souris.KZoom;
         if (Option.Souris.Zoom) {
-            ZoomerAutourDuPixel(true, z, x, y);
+            const TPoint p = Grille(x, y, 2);
+            if (ChangerZoom(true, false, z))
+                ZoomerSurCentre(p);
         } else {
             ChangerZoom(true, true, z);
         }

@@ -319,58 +319,17 @@ TEST_F(Vue, RouletteZoomeAutourDeLaSourisOuDuCentre)
     EXPECT_DOUBLE_EQ(w.Zoom(), 2);
     w.FormMouseWheel(-120, 10, 10);
     EXPECT_DOUBLE_EQ(w.Zoom(), 1);
-    // Centred on the mouse: the point under the mouse stays under it, step
-    // after step, in and out, through the real wheel events.
+    // Centred on the mouse: the point under the mouse goes to the centre.
     Option.Souris.Zoom = true;
-    Option.Souris.KZoom = 1.1;
-    QWidget* v = w.SB->viewport();
-    const QPoint souris(300, 200);
-    const TPoint p = w.Grille(souris.x(), souris.y(), 2);
-    for (int delta : {120, 120, 120, -120, 120}) {
-        QWheelEvent e(souris, v->mapToGlobal(souris), {}, {0, delta}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                      false);
-        QApplication::sendEvent(v, &e);
-        const TPoint c = w.GrilleToScreen(p);
-        EXPECT_NEAR(c.X, souris.x(), 2) << w.Zoom();
-        EXPECT_NEAR(c.Y, souris.y(), 2) << w.Zoom();
-    }
-    EXPECT_NEAR(w.Zoom(), 1.1 * 1.1 * 1.1, 1e-9);
-    Option.Souris.ActionWheel = 0;
-    const double z = w.Zoom();
+    const TPoint p = w.Grille(300, 200, 2);
     w.FormMouseWheel(120, 300, 200);
-    EXPECT_DOUBLE_EQ(w.Zoom(), z);
-}
-
-// The frame's zoom list: with "Centrer sur le curseur de la souris" the point
-// under the mouse stays, or the centre when the mouse is on the list; without
-// it the scroll positions stay.
-TEST_F(Vue, LaListeDesZoomsGardeLePointSousLaSouris)
-{
-    TChild& w = Vide();
-    ZoomExact(w, 1, 200, 200);
-    QWidget* v = w.SB->viewport();
-    const QPoint centre(w.SB->ClientLargeur() / 2, w.SB->ClientHauteur() / 2), souris(150, 120);
-    struct Cas {
-        bool option;
-        bool dansLeDessin;
-        double zoom;
-    };
-    for (const Cas c : {Cas{true, true, 2}, Cas{true, false, 4}, Cas{true, true, 1}, Cas{false, false, 2}}) {
-        Option.Souris.Zoom = c.option;
-        const QPoint pixel = c.dansLeDessin ? souris : centre;
-        QCursor::setPos(c.dansLeDessin ? v->mapToGlobal(souris) : v->mapToGlobal(QPoint(-300, -300)));
-        const TPoint p = w.Grille(pixel.x(), pixel.y(), 3);
-        const int32_t h = w.SB->PositionH(), vv = w.SB->PositionV();
-        w.ChoisirZoom(c.zoom);
-        EXPECT_DOUBLE_EQ(w.Zoom(), c.zoom);
-        if (c.option) {
-            EXPECT_NEAR(w.GrilleToScreen(p).X, pixel.x(), 2) << c.zoom;
-            EXPECT_NEAR(w.GrilleToScreen(p).Y, pixel.y(), 2) << c.zoom;
-        } else {
-            EXPECT_EQ(w.SB->PositionH(), h);
-            EXPECT_EQ(w.SB->PositionV(), vv);
-        }
-    }
+    EXPECT_DOUBLE_EQ(w.Zoom(), 2);
+    const TPoint c = w.GrilleToScreen(p);
+    EXPECT_NEAR(c.X, w.SB->ClientLargeur() / 2, 1);
+    EXPECT_NEAR(c.Y, w.SB->ClientHauteur() / 2, 1);
+    Option.Souris.ActionWheel = 0;
+    w.FormMouseWheel(120, 300, 200);
+    EXPECT_DOUBLE_EQ(w.Zoom(), 2);
 }
 
 // The view and document keys, with the mouse over the drawing area where a
