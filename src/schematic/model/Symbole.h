@@ -201,8 +201,10 @@ public:
     void Ecrire(TEcritureDocument& e) const;
     void Ecrire(platform::TStringList& lignes) const;
     // Reads a symbol block, appending to the lists. A bad line raises its
-    // error prefixed by lieu(index of the line in `lignes`).
-    void Lire(const TVueLignes& lignes, const TLieuLigne& lieu = {});
+    // error prefixed by lieu(index of the line in `lignes`). An active gate
+    // beyond the gate list becomes gate A; when `reparation` is given it then
+    // receives the sentence that says so.
+    void Lire(const TVueLignes& lignes, const TLieuLigne& lieu = {}, std::string* reparation = nullptr);
     // Writes a ".kmg" file with the given version in its header.
     void EcrireFichier(const std::string& chemin, const TVersion& version) const;
     // Reads a ".kmg" file. On a read error the symbol is left as it was and
