@@ -7,6 +7,7 @@
 // changed for it.
 #include "schematic/model/NetlistCIR.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <unordered_map>
@@ -63,6 +64,7 @@ public:
     {
         if (m_deja.insert(MajusculesTexte(l)).second) m_lignes.Add(l);
     }
+    bool Contient(const std::string& l) const { return m_deja.contains(MajusculesTexte(l)); }
     const platform::TStringList& Lignes() const { return m_lignes; }
 
 private:
@@ -300,6 +302,7 @@ int32_t TSchema::CreerCIR(const std::string& Chemin, bool PourHestrun, const TOp
     };
     std::string ic;
     std::vector<std::pair<std::string, std::string>> sondesD; // name, node
+    std::vector<std::vector<std::string>> modeles;          // what each element's model needs
     for (int i = 0; i < run.Symboles.Count(); ++i) {
         TSymbole& s = *run.Symboles.Symbole(i);
         const std::string& nom = s.Champ[1].Text;
@@ -323,6 +326,7 @@ int32_t TSchema::CreerCIR(const std::string& Chemin, bool PourHestrun, const TOp
             for (int j = 0; j < s.LBr.Count(); ++j) l += " " + noeudDe(*s.Broche(j));
             l += " " + (!PourHestrun && Options.CIR_UseValeur ? s.Champ[2].Text : s.ParamHestrun());
             cir.Ajouter(l);
+            if (auto m = s.LignesModele(); !m.empty()) modeles.push_back(std::move(m));
             break;
         }
         case sSondeU:
@@ -354,6 +358,17 @@ int32_t TSchema::CreerCIR(const std::string& Chemin, bool PourHestrun, const TOp
         }
     }
 
+    // Each block goes in whole, once: a line of a ".subckt" (".ends", say)
+    // may equal a line of another block. A block whose lines all stand in the
+    // netlist already (the same models typed in a note of the schematic) is
+    // not repeated.
+    bool titreModeles = false;
+    for (const std::vector<std::string>& bloc : modeles) {
+        if (std::all_of(bloc.begin(), bloc.end(), [&cir](const std::string& l) { return cir.Contient(l); })) continue;
+        if (!titreModeles) cir.Ajouter("* Modèles des symboles");
+        titreModeles = true;
+        for (const std::string& l : bloc) cir.Directe(l);
+    }
     if (!ic.empty()) {
         cir.Ajouter("* Condition initiale");
         cir.Ajouter(".ic" + ic);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/Texte.h"
@@ -153,6 +154,12 @@ public:
 
     // ---- Simulator model
     std::string ParamHestrun() const;
+    // What the model needs beside the element line (a ".model" card, the lines
+    // of a ".subckt"), so that the part simulates in any schematic: the value
+    // of each simulator parameter whose placeholder is ChaineLigneCir, in list
+    // order. Such a parameter replaces nothing in the model text.
+    static constexpr std::string_view ChaineLigneCir = "|";
+    std::vector<std::string> LignesModele() const;
 
     // ---- Cross-references
     bool IsMaitre() const { return RefCroise.Nature == nMaitre; }

@@ -277,6 +277,65 @@ TEST(NetlistCIR, EverySupplyIsAVoltageSourceWithAValidName)
     for (const std::string& l : c.lignes.Lignes()) EXPECT_FALSE(l.starts_with("+") || l.starts_with("-")) << l;
 }
 
+namespace {
+
+void LignesCir(TSymbole& s, std::initializer_list<const char*> lignes)
+{
+    for (const char* l : lignes) {
+        auto* h = new THestrun;
+        h->Chaine = std::string(TSymbole::ChaineLigneCir);
+        h->Nom = "Modèle";
+        h->Valeur = l;
+        s.LHe.Add(h);
+    }
+}
+
+} // namespace
+
+// The lines a symbol carries for its model reach the netlist after the
+// elements: each symbol's block whole and once, unless a note of the
+// schematic already holds every line of it. They change no element line.
+TEST(NetlistCIR, SymbolsBringTheModelLinesTheyCarry)
+{
+    TSchema s;
+    Feuilles(s, 1);
+    Fil(s, {0, 0}, {0, 10000});
+    Label(s, {0, 0}, "A");
+    Fil(s, {1000, 0}, {1000, 10000});
+    Alim(s, "GND", {1000, 10000});
+    for (auto [nom, y] : {std::pair{"Q1", 0}, std::pair{"Q2", 2000}}) {
+        TSymbole* q = Dipole(s, nom, {0, y}, 0, "BC547");
+        q->ChaineHestrun = "QNPN";
+        LignesCir(*q, {".model QNPN NPN(BF=200)"});
+    }
+    // Two subcircuits sharing their last line; the first again as a note's.
+    TSymbole* x1 = Dipole(s, "X1", {0, 4000});
+    x1->ChaineHestrun = "S1";
+    LignesCir(*x1, {".subckt S1 1 2", "R1 1 2 1k", ".ends"});
+    TSymbole* x2 = Dipole(s, "X2", {0, 6000});
+    x2->ChaineHestrun = "S2";
+    LignesCir(*x2, {".subckt S2 1 2", "R1 1 2 2k", ".ends"});
+    TSymbole* x3 = Dipole(s, "X3", {0, 8000});
+    x3->ChaineHestrun = "S3";
+    LignesCir(*x3, {".subckt S3 1 2", "R1 1 2 3k", ".ends"});
+    auto* note = new TZoneTexte(0);
+    note->Line = {"|.subckt S3 1 2", "|R1 1 2 3k", "|.ends"};
+    s.ListZt.Add(note);
+
+    Cir c(s);
+    EXPECT_EQ(c.problemes, 0);
+    EXPECT_TRUE(c.Contient("Q1 A 0 QNPN"));
+    const std::vector<std::string>& l = c.lignes.Lignes();
+    EXPECT_EQ(std::count(l.begin(), l.end(), ".model QNPN NPN(BF=200)"), 1);
+    EXPECT_EQ(std::count(l.begin(), l.end(), ".ends"), 3);
+    EXPECT_EQ(std::count(l.begin(), l.end(), ".subckt S3 1 2"), 1);
+    const int titre = c.Index("* Modèles des symboles");
+    ASSERT_GT(titre, c.Index("X3 A 0 S3"));
+    const std::vector<std::string> attendu = {".model QNPN NPN(BF=200)", ".subckt S1 1 2", "R1 1 2 1k", ".ends",
+                                              ".subckt S2 1 2", "R1 1 2 2k", ".ends", ".end"};
+    EXPECT_EQ(std::vector<std::string>(l.begin() + titre + 1, l.end()), attendu);
+}
+
 // Problems still give the file, but the journal ends on them, not on a success.
 TEST(NetlistCIR, ProblemsEndTheJournalInRed)
 {
