@@ -93,7 +93,8 @@ bool TDlg13::OKClick()
     const std::string ligne = Edit1->text().toStdString();
     for (int r = 1; r < ST->rowCount(); ++r) {
         const std::string chaine = TexteCellule(*ST, 1, r);
-        if (!chaine.empty() && ligne.find(chaine) == std::string::npos) {
+        // A netlist line of the model replaces nothing in the text.
+        if (!chaine.empty() && chaine != TSymbole::ChaineLigneCir && ligne.find(chaine) == std::string::npos) {
             platform::MessageAvertissement("Le paramètre " + chaine + " est défini dans la liste des paramètres,\n"
                                            + " mais est absent dans la chaîne à ajouter.");
             return false;

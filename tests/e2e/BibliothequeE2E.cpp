@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -26,6 +27,7 @@
 #include "primitives/canvasExt_CAO.h"
 #include "schematic/model/CanvasExt_QB_DR0.h"
 #include "schematic/model/ConstructionReseau.h"
+#include "schematic/model/Folio.h"
 #include "schematic/model/NetlistCIR.h"
 #include "schematic/model/Schema.h"
 #include "schematic/model/VRE.h"
@@ -263,6 +265,52 @@ TEST_F(BibliothequeLivree, PremierCircuitSimuleEtTransfere)
 
 // The eleven symbols of the quick palette and every shipped footprint, drawn
 // by the routines that draw them in the programs.
+// The same circuit on the blank sheet that "Nouveau" proposes first, without
+// the template's note: the shipped symbols bring their own models, and the
+// netlist of the two ways of starting simulates alike.
+TEST_F(BibliothequeLivree, SurUneFeuilleViergeLeCircuitSimuleAussi)
+{
+    if (std::system("command -v ngspice > /dev/null 2>&1") != 0) FAIL() << "ngspice manque (scripts/packages.txt l'installe)";
+
+    TSchema s;
+    s.ListFo.Add(new TFolio("Feuille 1", 0, 3));
+    s.CalculerDimFolio();
+    s.CalculerCadreRepere();
+    s.FileName = (m_dossier / "vierge.dr5").string();
+    Circuit(s);
+    ASSERT_EQ(s.ListZt.Count(), 0);
+
+    const std::string cir = (m_dossier / "vierge.cir").string();
+    TOptionCIR options;
+    options.CIR_ForHestrun = false;
+    EXPECT_EQ(s.CreerCIR(cir, false, options), 0) << JournalTexte();
+    const Sortie r = Ngspice(cir);
+    ASSERT_EQ(r.code, 0) << r.texte;
+    EXPECT_EQ(r.texte.find("rror"), std::string::npos) << r.texte;
+    ASSERT_TRUE(r.tensions.contains("b") && r.tensions.contains("a") && r.tensions.contains("w")) << r.texte;
+    EXPECT_GT(r.tensions.at("b"), 0.55);
+    EXPECT_LT(r.tensions.at("b"), 0.8);
+    EXPECT_NEAR(r.tensions.at("w"), 2.5, 0.01);
+
+    // Started from the template, whose note holds the same models: each model
+    // is defined once.
+    TSchema m;
+    m.FileName = (Livree / "dr-modele" / "normal.dm5").string();
+    m.LireFichier();
+    m.FileName = (m_dossier / "modele.dr5").string();
+    Circuit(m);
+    const std::string cirModele = (m_dossier / "modele.cir").string();
+    EXPECT_EQ(m.CreerCIR(cirModele, false, options), 0) << JournalTexte();
+    std::ifstream f(cirModele);
+    int qnpn = 0, pot = 0;
+    for (std::string l; std::getline(f, l);) {
+        qnpn += l.starts_with(".model QNPN");
+        pot += l.starts_with(".subckt POT");
+    }
+    EXPECT_EQ(qnpn, 1);
+    EXPECT_EQ(pot, 1);
+}
+
 TEST_F(BibliothequeLivree, PlanchesDesSymbolesEtDesEmpreintes)
 {
     const char* const palette[] = {

@@ -63,3 +63,32 @@ TEST_F(NetlistNgspice, MixedSchematicRunsThroughItsBridges)
     EXPECT_NEAR(r.tensions.at("out"), 0.05, 1e-6);
     EXPECT_EQ(r.sortie.find("rror"), std::string::npos) << r.sortie;
 }
+
+// Supplies named as schematics name them, not only V...: each drives its net.
+TEST_F(NetlistNgspice, SuppliesNamedPlus5VAndPlus12VDriveTheirNets)
+{
+    using namespace reseau;
+    TSchema s;
+    Feuilles(s, 1);
+    Alim(s, "+5V", {0, 0}, 0, "5");
+    Fil(s, {0, 0}, {0, 1000});
+    DipoleV(s, "R1", {0, 1000});
+    Fil(s, {0, 2000}, {0, 3000});
+    Label(s, {0, 3000}, "MID");
+    DipoleV(s, "R2", {0, 3000});
+    Fil(s, {0, 4000}, {0, 5000});
+    Alim(s, "GND", {0, 5000});
+    Alim(s, "+12V", {4000, 0}, 0, "12");
+    Fil(s, {4000, 0}, {4000, 1000});
+    DipoleV(s, "R3", {4000, 1000}, 0, "1k");
+    Fil(s, {4000, 2000}, {4000, 3000});
+    Alim(s, "GND", {4000, 3000});
+    Commande(s, "|.op");
+    const Simulation r = Ecrire(s);
+    ASSERT_EQ(r.code, 0) << r.sortie;
+    EXPECT_EQ(r.sortie.find("rror"), std::string::npos) << r.sortie;
+    ASSERT_TRUE(r.tensions.contains("p5v") && r.tensions.contains("p12v")) << r.sortie;
+    EXPECT_NEAR(r.tensions.at("p5v"), 5.0, 1e-6);
+    EXPECT_NEAR(r.tensions.at("p12v"), 12.0, 1e-6);
+    EXPECT_NEAR(r.tensions.at("mid"), 2.5, 1e-6);
+}

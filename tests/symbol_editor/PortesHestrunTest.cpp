@@ -65,6 +65,22 @@ TEST_F(PortesHestrun, UnParametreAbsentDeLaChaineEstRefuseEtRienNeChange)
     EXPECT_EQ(s.Hestrun(0)->Valeur, "1k");
 }
 
+// A parameter whose placeholder is "|" is a line of the netlist, not a part
+// of the model text: the dialog takes it as the symbol carries it.
+TEST_F(PortesHestrun, UneLigneDeModeleNEstPasChercheeDansLaChaine)
+{
+    TSymbole s;
+    TDlg13 dlg(s);
+    dlg.Button1Click();
+    DefinirCellule(*dlg.ST, 1, 1, "|", false);
+    DefinirCellule(*dlg.ST, 2, 1, "Modèle de simulation", false);
+    DefinirCellule(*dlg.ST, 3, 1, ".model QNPN NPN(BF=200)", false);
+    dlg.Edit1->setText("QNPN");
+    EXPECT_TRUE(dlg.OKClick());
+    EXPECT_TRUE(boite.Textes().empty());
+    EXPECT_EQ(s.LignesModele(), (std::vector<std::string>{".model QNPN NPN(BF=200)"}));
+}
+
 TEST_F(PortesHestrun, SansPorteDeuxColonnesPuisAjouterEtSupprimer)
 {
     TSymbole s;

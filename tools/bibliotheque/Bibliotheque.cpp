@@ -100,6 +100,33 @@ void Champ(TSymbole& s, int i, const std::string& texte, TPoint pos, bool visibl
     c.Police = PoliceChamp;
 }
 
+// The generic simulation models the shipped symbols name. Each symbol carries
+// its own among its simulator parameters, so that the netlist of any
+// schematic, made from a blank sheet or from the template, defines it; the
+// template's note lists them too, for the user to read and copy.
+const std::string ModeleDGEN = ".model DGEN D(IS=2.5n N=1.75 RS=0.6 CJO=4p BV=100 IBV=100n)";
+const std::string ModeleDLED = ".model DLED D(IS=1e-20 N=1.8 RS=2 CJO=20p BV=5 IBV=10u)";
+const std::string ModeleQNPN = ".model QNPN NPN(IS=1e-14 BF=200 VAF=100 CJE=8p CJC=4p TF=0.4n)";
+const std::string ModeleQPNP = ".model QPNP PNP(IS=1e-14 BF=150 VAF=100 CJE=10p CJC=6p TF=0.6n)";
+const std::vector<std::string> SousCircuitPOT = {
+    ".subckt POT 1 2 3 R=10k POS=0.5",
+    "RA 1 2 {R*POS+1m}",
+    "RB 2 3 {R*(1-POS)+1m}",
+    ".ends POT",
+};
+
+// Lines the netlist takes from the symbol as they stand (placeholder "|").
+void LignesCir(TSymbole& s, const std::string& nom, const std::vector<std::string>& lignes)
+{
+    for (const std::string& l : lignes) {
+        auto* h = new THestrun;
+        h->Chaine = std::string(TSymbole::ChaineLigneCir);
+        h->Nom = nom;
+        h->Valeur = l;
+        s.LHe.Add(h);
+    }
+}
+
 struct TFiche {
     std::string Designator;
     std::string Nom;
@@ -148,6 +175,7 @@ void Potentiometre(TSymbole& s)
     position->Nom = "Position du curseur (0 à 1)";
     position->Valeur = "0.5";
     s.LHe.Add(position);
+    LignesCir(s, "Sous-circuit de simulation", SousCircuitPOT);
     s.Origine = {600, 800};
 }
 
@@ -175,6 +203,7 @@ void Diode(TSymbole& s)
 {
     CorpsDiode(s);
     Fiche(s, {"D", "D?", "1N4148", "diode_10.16", "", "Diode (1: anode, 2: cathode)", "DGEN"}, {200, 50}, {200, 900});
+    LignesCir(s, "Modèle de simulation", {ModeleDGEN});
 }
 
 void Led(TSymbole& s)
@@ -187,6 +216,7 @@ void Led(TSymbole& s)
     }
     Fiche(s, {"D", "D?", "rouge", "led_5mm", "", "Diode électroluminescente (1: anode, 2: cathode)", "DLED"},
           {1100, 50}, {200, 900});
+    LignesCir(s, "Modèle de simulation", {ModeleDLED});
 }
 
 // Pins in the order the simulator reads a bipolar transistor: collector,
@@ -209,6 +239,7 @@ void Transistor(TSymbole& s, bool npn)
            npn ? "Transistor bipolaire NPN (1: C, 2: B, 3: E)" : "Transistor bipolaire PNP (1: C, 2: B, 3: E)",
            npn ? "QNPN" : "QPNP"},
           {1350, 500}, {1350, 800});
+    LignesCir(s, "Modèle de simulation", {npn ? ModeleQNPN : ModeleQPNP});
     s.Origine = {600, 800};
 }
 
@@ -478,18 +509,16 @@ struct TEcrivain {
 
 // Lines of the template's note that the simulation netlist copies (those
 // beginning with "|"): the generic models the shipped symbols name.
-const std::vector<std::string> NoteModeles = {
-    "Modèles de simulation des symboles génériques",
-    "(les lignes commençant par | vont dans la netlist .cir)",
-    "|.model DGEN D(IS=2.5n N=1.75 RS=0.6 CJO=4p BV=100 IBV=100n)",
-    "|.model DLED D(IS=1e-20 N=1.8 RS=2 CJO=20p BV=5 IBV=10u)",
-    "|.model QNPN NPN(IS=1e-14 BF=200 VAF=100 CJE=8p CJC=4p TF=0.4n)",
-    "|.model QPNP PNP(IS=1e-14 BF=150 VAF=100 CJE=10p CJC=6p TF=0.6n)",
-    "|.subckt POT 1 2 3 R=10k POS=0.5",
-    "|RA 1 2 {R*POS+1m}",
-    "|RB 2 3 {R*(1-POS)+1m}",
-    "|.ends POT",
-};
+std::vector<std::string> NoteModeles()
+{
+    std::vector<std::string> note = {"Modèles de simulation des symboles génériques",
+                                     "(les lignes commençant par | vont dans la netlist .cir)"};
+    for (const std::string& l : {ModeleDGEN, ModeleDLED, ModeleQNPN, ModeleQPNP})
+        note.push_back("|" + l);
+    for (const std::string& l : SousCircuitPOT)
+        note.push_back("|" + l);
+    return note;
+}
 
 void Modele(TEcrivain& e)
 {
@@ -533,7 +562,7 @@ void Modele(TEcrivain& e)
     const TPoint hg = folio->PosOrigineCadreHG();
     auto* note = new TZoneTexte(0);
     note->Pos = {hg.X + 300, bd.Y - 3300};
-    note->Line = NoteModeles;
+    note->Line = NoteModeles();
     note->Police = TPolice{"arial", 250, 0, 0x808080, 0};
     sch.ListZt.Add(note);
 

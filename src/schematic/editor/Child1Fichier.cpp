@@ -8,6 +8,7 @@
 #include "editing/Sablier.h"
 #include "foundation/Backup.h"
 #include "foundation/Courrier.h"
+#include "foundation/Journal.h"
 #include "foundation/MessageSink.h"
 #include "foundation/NomsFichiers.h"
 #include "foundation/OptionDossier.h"
@@ -46,6 +47,16 @@ bool TChild::LireFichier()
         }
         lu->VerifierFichierImage();
         Progression().Hide();
+    }
+    // The picture check starts the journal afresh: what the reading mended
+    // follows it, and the journal comes forward to say so.
+    if (!lu->Reparations.empty()) {
+        IJournal& j = Journal();
+        j.LigneVide();
+        j.Texte("Document réparé à la lecture: " + chemin, CouleurJournalRouge, ::fsBold);
+        for (const std::string& r : lu->Reparations)
+            j.Texte(r, CouleurJournalRouge);
+        j.Afficher();
     }
     // A file cut short: saving it under its own name would replace it with
     // less than it held, so the document asks for one.

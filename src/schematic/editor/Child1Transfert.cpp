@@ -217,25 +217,62 @@ void TChild::MenuCreerCalay()
 
 bool TChild::CreerFichierCIR(const std::string& chemin, bool pourHestrun)
 {
-    if (!PorteVRE("Création d'un fichier CIR", VRE_CIR))
-        return false;
-    TOptionCIR options;
-    options.CIR_ForHestrun = Option.CIR_ForHestrun;
-    options.CIR_notN = Option.CIR_notN;
-    options.CIR_UseValeur = Option.CIR_UseValeur;
-    bool ecrit = false;
-    const int32_t n = Ecrire(chemin, [&] {
-        const int32_t r = m_sch->CreerCIR(chemin, pourHestrun, options);
-        ecrit = true;
-        return r;
-    });
-    if (!ecrit)
-        return false;
-    if (n != 0)
-        platform::MessageAvertissement(std::to_string(n) +
-                                       " erreur(s) lors de la création du fichier CIR.\nConsulter le Journal pour plus "
-                                       "de détails.");
-    return n == 0;
+    // The netlist of an earlier run is put aside first: when this run writes
+    // none, the simulator or the editor must not be handed the old one as if
+    // it were current.
+    const std::string ancien = chemin + ".ancien";
+    bool misDeCote = false;
+    if (Existe(chemin)) {
+        std::error_code ec;
+        std::filesystem::rename(chemin, ancien, ec);
+        misDeCote = !ec;
+        if (ec)
+            std::filesystem::remove(chemin, ec);
+    }
+    // What still stands there now is no proof of a new netlist.
+    const bool resteAncien = Existe(chemin);
+    std::string raison;
+    int32_t n = 0;
+    if (!PorteVRE("Création d'un fichier CIR", VRE_CIR)) {
+        raison = "la vérification des règles électriques a relevé des erreurs";
+    } else {
+        TOptionCIR options;
+        options.CIR_ForHestrun = Option.CIR_ForHestrun;
+        options.CIR_notN = Option.CIR_notN;
+        options.CIR_UseValeur = Option.CIR_UseValeur;
+        try {
+            n = m_sch->CreerCIR(chemin, pourHestrun, options);
+            if (!Existe(chemin) || resteAncien)
+                raison = "aucune liaison dans ce schéma";
+        } catch (const platform::Exception& e) {
+            raison = std::string("impossible d'écrire le fichier (") + e.what() + ")";
+        }
+    }
+    if (raison.empty()) {
+        if (misDeCote) {
+            std::error_code ec;
+            std::filesystem::remove(ancien, ec);
+        }
+        if (n != 0)
+            platform::MessageAvertissement(std::to_string(n) +
+                                           " erreur(s) lors de la création du fichier CIR.\nConsulter le Journal pour "
+                                           "plus de détails.");
+        return n == 0;
+    }
+    IJournal& j = Journal();
+    j.LigneVide();
+    j.Texte("Fichier CIR non créé: " + raison, CouleurJournalRouge, fsBold);
+    std::string texte = "Le fichier CIR n'a pas été créé: " + raison + ".";
+    if (misDeCote || resteAncien) {
+        const std::string note = misDeCote ? "L'ancien fichier " + chemin + " a été renommé en " + ancien + "."
+                                           : "L'ancien fichier " + chemin + " n'a pu être ni renommé ni effacé: il "
+                                                                            "n'est pas à jour.";
+        j.Texte(note, CouleurJournalRouge);
+        texte += "\n" + note;
+    }
+    j.Afficher();
+    platform::MessageAvertissement(texte + "\nConsulter le Journal pour plus de détails.");
+    return false;
 }
 
 void TChild::MenuCreerCIR()

@@ -231,6 +231,9 @@ bool TBroche::PointSur(TPoint P, int32_t largeur, bool avecTrait) const
 void TBroche::ReplacerNum()
 {
     const int64_t h = PoliceNum.Haut;
+    // A vertical number on a left-pointing pin stands one name height back
+    // from the body end, beside the vertical name that starts there.
+    const int64_t hNom = PoliceNom.Haut;
     const int64_t X = Pos.X, Y = Pos.Y, L = Long;
     const bool vertical = PoliceNum.Angle == 90;
     auto p = [](int64_t x, int64_t y) { return TPoint{platform::VersInt32(x), platform::VersInt32(y)}; };
@@ -238,7 +241,7 @@ void TBroche::ReplacerNum()
     case haut: PosNum = vertical ? p(X - h, Y + L - 100) : p(X + 50, Y + L / 2 - h / 2); break;
     case bas: PosNum = vertical ? p(X - h, Y - 100) : p(X + 50, Y - L / 2 - h / 2); break;
     case droite: PosNum = vertical ? p(X - L, Y) : p(X - L + 100, Y - h); break;
-    case gauche: PosNum = vertical ? p(X + L - h, Y) : p(X + 100, Y - h); break;
+    case gauche: PosNum = vertical ? p(X + L - hNom, Y) : p(X + 100, Y - h); break;
     default: break;
     }
 }
@@ -262,7 +265,8 @@ bool TBroche::Repeter(const TBroche& precedente, const TBroche& derniere, TRepet
     r.PasNum = platform::VersInt32(int64_t(n2) - n1);
     std::string q1, q2;
     int32_t m1 = 0, m2 = 0;
-    if (DecomposeString(precedente.Nom, q1, m1) && DecomposeString(derniere.Nom, q2, m2) && q1 == q2) {
+    // Names count on from the last one whatever their prefixes: A1 then B2 goes on B3, B4.
+    if (DecomposeString(precedente.Nom, q1, m1) && DecomposeString(derniere.Nom, q2, m2)) {
         r.PrefixeNom = q2;
         r.DernierNom = m2;
         r.PasNom = platform::VersInt32(int64_t(m2) - m1);

@@ -7,6 +7,7 @@
 // changed for it.
 #include "schematic/model/NetlistCIR.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <unordered_map>
@@ -63,12 +64,31 @@ public:
     {
         if (m_deja.insert(MajusculesTexte(l)).second) m_lignes.Add(l);
     }
+    bool Contient(const std::string& l) const { return m_deja.contains(MajusculesTexte(l)); }
     const platform::TStringList& Lignes() const { return m_lignes; }
 
 private:
     platform::TStringList m_lignes;
     std::unordered_set<std::string> m_deja;
 };
+
+// A net or supply name as a SPICE node: letters, digits and "_" only, so that
+// no simulator reads "+5V" at the start of a line as the continuation of the
+// line before, nor "(" or "=" as syntax. The signs stay apart: "+12V" gives
+// P12V and "-12V" M12V.
+std::string NoeudSpiceValide(const std::string& nom)
+{
+    std::string r;
+    r.reserve(nom.size());
+    for (const char c : nom) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '_') r += c;
+        else if (c == '+') r += 'P';
+        else if (c == '-') r += 'M';
+        else if (u < 0x80 || u >= 0xC0) r += '_'; // one "_" per character, not per UTF-8 byte
+    }
+    return r.empty() ? "_" : r;
+}
 
 // Node names made by the writer, never equal (case ignored, as simulators
 // read names) to a name the schematic uses.
@@ -85,6 +105,21 @@ public:
             if (!m_utilises.contains(MajusculesTexte(n))) return n;
         }
     }
+    // The node of a named net: the name itself when SPICE reads it as it is,
+    // else its valid form, made unique so that two nets never meet in the
+    // simulator because their names lost the same characters.
+    std::string Nomme(const std::string& nom)
+    {
+        const std::string valide = NoeudSpiceValide(nom);
+        if (valide == nom) return nom;
+        const std::string cle = MajusculesTexte(nom);
+        if (auto it = m_renommes.find(cle); it != m_renommes.end()) return it->second;
+        std::string n = valide;
+        for (int64_t k = 1; m_utilises.contains(MajusculesTexte(n)); ++k) n = valide + "_" + IntToStr(k);
+        m_utilises.insert(MajusculesTexte(n));
+        m_renommes.emplace(cle, n);
+        return n;
+    }
     std::string Digital(const std::string& analogique)
     {
         for (;;) {
@@ -95,6 +130,7 @@ public:
 
 private:
     std::unordered_set<std::string> m_utilises;
+    std::unordered_map<std::string, std::string> m_renommes; // upper-case name -> node
     bool m_sansN;
     int64_t m_compteur = 1;
     int64_t m_digital = 0;
@@ -243,7 +279,7 @@ int32_t TSchema::CreerCIR(const std::string& Chemin, bool PourHestrun, const TOp
         // A net that holds a ground is node 0, whichever of its names comes first.
         for (int i = 0; i < reseau.Count(); ++i)
             if (reseau.Objet<TRech>(i)->Label1 == "0" || reseau.Objet<TRech>(i)->Label2 == "0") nom = "0";
-        if (nom.empty()) nom = noeuds.Numero();
+        nom = nom.empty() ? noeuds.Numero() : noeuds.Nomme(nom);
         TListBro broches;
         rech.BrocheDuReseau(reseau, broches);
         broches.AffecterNoeud(nom);
@@ -266,6 +302,7 @@ int32_t TSchema::CreerCIR(const std::string& Chemin, bool PourHestrun, const TOp
     };
     std::string ic;
     std::vector<std::pair<std::string, std::string>> sondesD; // name, node
+    std::vector<std::vector<std::string>> modeles;          // what each element's model needs
     for (int i = 0; i < run.Symboles.Count(); ++i) {
         TSymbole& s = *run.Symboles.Symbole(i);
         const std::string& nom = s.Champ[1].Text;
@@ -274,15 +311,13 @@ int32_t TSchema::CreerCIR(const std::string& Chemin, bool PourHestrun, const TOp
         if (s.IsAlimCMOS() || s.IsAlimTTL()) continue;
         if (s.IsAlim()) {
             if (s.IsAlimGND()) continue;
-            if (!s.IsAlimContinue()) {
-                // "+5V +5V " would read as the continuation of the line before.
-                probleme("Alimentation " + nom + ": ignorée, seules la masse (GND) et les alimentations V... sont simulées");
-                continue;
-            }
+            // Every DC supply is a source from its net to ground. Its element
+            // name must begin with V: VCC stays VCC, +5V becomes VP5V.
             const TPoint p = s.Broche(0)->Pos;
             auto it = noeudAlim.find({s.Folio, {p.X, p.Y}});
-            const std::string noeud = it != noeudAlim.end() ? it->second : nom;
-            cir.Ajouter(nom + " " + noeud + " " + "0" + " " + s.Champ[2].Text);
+            const std::string noeud = it != noeudAlim.end() ? it->second : noeuds.Nomme(nom);
+            const std::string element = s.IsAlimContinue() ? NoeudSpiceValide(nom) : "V" + NoeudSpiceValide(nom);
+            cir.Ajouter(element + " " + noeud + " " + "0" + " " + s.Champ[2].Text);
             continue;
         }
         switch (s.Divers.Special) {
@@ -291,6 +326,7 @@ int32_t TSchema::CreerCIR(const std::string& Chemin, bool PourHestrun, const TOp
             for (int j = 0; j < s.LBr.Count(); ++j) l += " " + noeudDe(*s.Broche(j));
             l += " " + (!PourHestrun && Options.CIR_UseValeur ? s.Champ[2].Text : s.ParamHestrun());
             cir.Ajouter(l);
+            if (auto m = s.LignesModele(); !m.empty()) modeles.push_back(std::move(m));
             break;
         }
         case sSondeU:
@@ -322,6 +358,17 @@ int32_t TSchema::CreerCIR(const std::string& Chemin, bool PourHestrun, const TOp
         }
     }
 
+    // Each block goes in whole, once: a line of a ".subckt" (".ends", say)
+    // may equal a line of another block. A block whose lines all stand in the
+    // netlist already (the same models typed in a note of the schematic) is
+    // not repeated.
+    bool titreModeles = false;
+    for (const std::vector<std::string>& bloc : modeles) {
+        if (std::all_of(bloc.begin(), bloc.end(), [&cir](const std::string& l) { return cir.Contient(l); })) continue;
+        if (!titreModeles) cir.Ajouter("* Modèles des symboles");
+        titreModeles = true;
+        for (const std::string& l : bloc) cir.Directe(l);
+    }
     if (!ic.empty()) {
         cir.Ajouter("* Condition initiale");
         cir.Ajouter(".ic" + ic);
@@ -351,8 +398,13 @@ int32_t TSchema::CreerCIR(const std::string& Chemin, bool PourHestrun, const TOp
 
     cir.Lignes().SaveToFile(Chemin);
     J.LigneVide();
-    J.Texte("Processus terminé avec succès", CouleurJournalVert, fsBold);
-    J.Texte("Création du fichier:", CouleurJournalVert, fsBold);
-    J.Texte(Chemin, CouleurJournalVert, fsBold);
+    // A netlist with problems is still written, for the user to read, but the
+    // journal must not end on a success the simulator would then deny.
+    const int32_t couleur = problemes == 0 ? CouleurJournalVert : CouleurJournalRouge;
+    J.Texte(problemes == 0 ? std::string("Processus terminé avec succès")
+                           : "Processus terminé avec " + IntToStr(problemes) + " erreur(s): fichier incomplet",
+            couleur, fsBold);
+    J.Texte("Création du fichier:", couleur, fsBold);
+    J.Texte(Chemin, couleur, fsBold);
     return problemes;
 }

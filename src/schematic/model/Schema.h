@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/Version.h"
 #include "foundation/u_objet.h"
@@ -173,6 +174,10 @@ public:
     // document untitled, so that a save asks for a name instead of replacing
     // the file with less than it held.
     bool Incomplet = false;
+    // What the last LireFichier mended to open a slightly damaged file (an
+    // active sheet or a symbol's active gate out of range, taken back to the
+    // first), one journal line each; the window shows them.
+    std::vector<std::string> Reparations;
 
 private:
     void Vider();

@@ -144,7 +144,9 @@ void TSchema::LireFichier()
                 if (!GetSectionMultiple(cle, f, bloc)) continue;
                 auto* s = new TSymbole;
                 ListS.Add(s);
-                s->Lire(bloc, lieuBloc(f.ChercherEntete(cle)));
+                std::string reparation;
+                s->Lire(bloc, lieuBloc(f.ChercherEntete(cle)), &reparation);
+                if (!reparation.empty()) Reparations.push_back(std::move(reparation));
             }
 
             LireListe<TFilBus>(f, "#FilBus", ListF, lieu);
@@ -173,11 +175,14 @@ void TSchema::LireFichier()
                 if (ParamT.FActif >= 0 && ParamT.FActif <= 255) ParamT.SetF.Inclure(ParamT.FActif);
             }
 
-            // The active sheet names the sheet every window shows first.
-            if (Dive.FActif < 0 || (ListFo.Count() > 0 && Dive.FActif >= ListFo.Count()))
-                throw platform::ERangeError((ligneSchema >= 0 ? lieu(ligneSchema) : std::string()) + "Feuille active "
-                                            + IntToStr(int64_t(Dive.FActif) + 1) + " hors limites (le schéma a "
-                                            + IntToStr(ListFo.Count()) + " feuilles)");
+            // The active sheet names the sheet every window shows first: one
+            // out of range (a sheet block lost, say) falls back on the first.
+            if (Dive.FActif < 0 || (ListFo.Count() > 0 && Dive.FActif >= ListFo.Count())) {
+                Reparations.push_back((ligneSchema >= 0 ? lieu(ligneSchema) : std::string()) + "Feuille active "
+                                      + IntToStr(int64_t(Dive.FActif) + 1) + " hors limites (le schéma a "
+                                      + IntToStr(ListFo.Count()) + " feuilles), la feuille 1 est retenue");
+                Dive.FActif = 0;
+            }
             Incomplet = !DocumentComplet(f, FormatSchema);
         });
     } catch (const platform::Exception&) {
@@ -185,6 +190,7 @@ void TSchema::LireFichier()
         Dive = TSchDiv{};
         ParamT = TPTransfert{};
         Incomplet = false;
+        Reparations.clear();
         throw;
     }
 }

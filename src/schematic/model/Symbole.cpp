@@ -524,6 +524,14 @@ std::string TSymbole::ParamHestrun() const
     return s;
 }
 
+std::vector<std::string> TSymbole::LignesModele() const
+{
+    std::vector<std::string> r;
+    for (int i = 0; i < LHe.Count(); ++i)
+        if (const THestrun* h = Hestrun(i); h->Chaine == ChaineLigneCir && !h->Valeur.empty()) r.push_back(h->Valeur);
+    return r;
+}
+
 // ---------------------------------------------------------------- cross-references
 
 int32_t TSymbole::NbRefCroisePlace() const

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/Texte.h"
@@ -153,6 +154,12 @@ public:
 
     // ---- Simulator model
     std::string ParamHestrun() const;
+    // What the model needs beside the element line (a ".model" card, the lines
+    // of a ".subckt"), so that the part simulates in any schematic: the value
+    // of each simulator parameter whose placeholder is ChaineLigneCir, in list
+    // order. Such a parameter replaces nothing in the model text.
+    static constexpr std::string_view ChaineLigneCir = "|";
+    std::vector<std::string> LignesModele() const;
 
     // ---- Cross-references
     bool IsMaitre() const { return RefCroise.Nature == nMaitre; }
@@ -201,8 +208,10 @@ public:
     void Ecrire(TEcritureDocument& e) const;
     void Ecrire(platform::TStringList& lignes) const;
     // Reads a symbol block, appending to the lists. A bad line raises its
-    // error prefixed by lieu(index of the line in `lignes`).
-    void Lire(const TVueLignes& lignes, const TLieuLigne& lieu = {});
+    // error prefixed by lieu(index of the line in `lignes`). An active gate
+    // beyond the gate list becomes gate A; when `reparation` is given it then
+    // receives the sentence that says so.
+    void Lire(const TVueLignes& lignes, const TLieuLigne& lieu = {}, std::string* reparation = nullptr);
     // Writes a ".kmg" file with the given version in its header.
     void EcrireFichier(const std::string& chemin, const TVersion& version) const;
     // Reads a ".kmg" file. On a read error the symbol is left as it was and

@@ -80,7 +80,7 @@ void TSymbole::Ecrire(platform::TStringList& lignes) const
     EcrireEnLignes(lignes, [this](TEcritureDocument& e) { Ecrire(e); });
 }
 
-void TSymbole::Lire(const TVueLignes& lignes, const TLieuLigne& lieu)
+void TSymbole::Lire(const TVueLignes& lignes, const TLieuLigne& lieu, std::string* reparation)
 {
     int ligneDivers = -1;
     PourLignesSection(lignes, "#Autre", lieu, [&](std::string_view l, int k) {
@@ -164,13 +164,17 @@ void TSymbole::Lire(const TVueLignes& lignes, const TLieuLigne& lieu)
         RefConstr.Futur.clear();
     });
 
-    // The pins carry the numbers of the active gate: an active gate beyond the
-    // gate table would make every later gate change renumber from nothing.
+    // An active gate beyond the gate table would make every later gate change
+    // renumber from nothing: the symbol falls back on its first gate, as the
+    // symbol editor's gate table does, and the rest of it still reads.
     if (HasPorte() && Divers.PorteActive >= LPo.Count()) {
-        const std::string message = "Porte active " + IntToStr(Divers.PorteActive) + " hors limites (le symbole a "
-                                    + IntToStr(LPo.Count()) + " portes)";
-        if (lieu && ligneDivers >= 0) throw platform::ERangeError(lieu(ligneDivers) + message);
-        throw platform::ERangeError(message);
+        if (reparation) {
+            *reparation = (lieu && ligneDivers >= 0 ? lieu(ligneDivers) : std::string()) + "Symbole "
+                          + Champ[1].Text + ": porte active " + IntToStr(int64_t(Divers.PorteActive) + 1)
+                          + " hors limites (le symbole a " + IntToStr(LPo.Count())
+                          + " portes), la porte A est retenue";
+        }
+        Divers.PorteActive = 0;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "Support.h"
 #include "foundation/Backup.h"
+#include "foundation/Journal.h"
 #include "platform/BoiteMessage.h"
 
 using namespace essai_dr;
@@ -264,4 +265,35 @@ TEST_F(Fichier, UneEcritureEchoueeGardeCeQuiEtaitLaEtLeDrapeau)
     boite.reponses = {ReponseMessage::Oui};
     EXPECT_FALSE(w.FermetureAcceptee());
     EXPECT_TRUE(w.Modifie());
+}
+
+// A slightly damaged document opens, mended, with what was mended in the
+// journal after the picture check, which the journal brings forward.
+TEST_F(Fichier, UnDocumentLegerementAbimeSOuvreReparePuisLeJournalLeDit)
+{
+    TJournalEnregistreur journal;
+    const TJournalTemporaire j(journal);
+    struct Cas {
+        const char* fixture;
+        int feuilles;
+        const char* reparation;
+    };
+    for (const Cas& c : {Cas{"feuille_active_perdue.dr5", 1, "Feuille active 2 hors limites"},
+                         Cas{"porte_active_perdue.dr5", 2, "Symbole IC1: porte active 8 hors limites"}}) {
+        SCOPED_TRACE(c.fixture);
+        journal.Lignes.clear();
+        journal.Affichages = 0;
+        const std::string chemin = Copie(c.fixture);
+        TChild& w = Ouvrir(chemin);
+        EXPECT_TRUE(boite.messages.empty()) << boite.messages.front().texte;
+        EXPECT_FALSE(w.SansTitre());
+        EXPECT_EQ(w.Sch().ListFo.Count(), c.feuilles);
+        EXPECT_EQ(w.Sch().ListS.Count(), 13);
+        EXPECT_EQ(w.Sch().Dive.FActif, 0);
+        ASSERT_GE(journal.Lignes.size(), 2u);
+        const auto& fin = journal.Lignes;
+        EXPECT_EQ(fin[fin.size() - 2].Texte, "Document réparé à la lecture: " + chemin);
+        EXPECT_NE(fin.back().Texte.find(c.reparation), std::string::npos) << fin.back().Texte;
+        EXPECT_GE(journal.Affichages, 1);
+    }
 }

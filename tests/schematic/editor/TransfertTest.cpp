@@ -282,3 +282,53 @@ TEST_F(Transfert, DossierNetlistImpossible)
     EXPECT_TRUE(boite.messages[0].texte.starts_with("Impossible d'écrire le fichier ")) << boite.messages[0].texte;
     EXPECT_EQ(LigneJournal("Lancement de"), -1);
 }
+
+// A SPICE netlist that is not written says why in a message box and at the
+// end of the journal, and the netlist of an earlier run is renamed so that
+// neither the user nor the simulator takes it for the current one.
+TEST_F(Transfert, NetlistSpiceRefuseeDitPourquoiEtEcarteLAncienne)
+{
+    struct Cas {
+        const char* fixture;
+        bool sansFil;
+        const char* raison;
+    };
+    for (const Cas& k : {Cas{"vre_exemple.dr5", false, "la vérification des règles électriques a relevé des erreurs"},
+                         Cas{"reseaux_diviseur.dr5", true, "aucune liaison dans ce schéma"}}) {
+        SCOPED_TRACE(k.fixture);
+        boite.messages.clear();
+        TChild& c = Ouvrir(Copie(k.fixture));
+        if (k.sansFil) {
+            c.Sch().ListF.FreeObjetPointe();
+            c.Sch().ParamT.VerifOK = true;
+        }
+        const std::string cir = c.FichierAssocie(".cir");
+        std::ofstream(cir) << "* netlist d'hier\n.end\n";
+        c.MenuTransfertHestrun();
+
+        EXPECT_FALSE(std::filesystem::exists(cir));
+        EXPECT_EQ(Lire(cir + ".ancien"), "* netlist d'hier\n.end\n");
+        ASSERT_EQ(boite.messages.size(), 1u);
+        EXPECT_EQ(boite.messages[0].texte, "Le fichier CIR n'a pas été créé: " + std::string(k.raison) + ".\n"
+                                               + "L'ancien fichier " + cir + " a été renommé en " + cir + ".ancien.\n"
+                                               + "Consulter le Journal pour plus de détails.");
+        EXPECT_FALSE(JournalContient("Processus terminé avec succès"));
+        EXPECT_EQ(journal.Ligne(int(journal.NombreLignes()) - 1),
+                  "L'ancien fichier " + cir + " a été renommé en " + cir + ".ancien.");
+        EXPECT_EQ(LigneJournal("Lancement de"), -1);
+    }
+}
+
+// A netlist written in place of an earlier one leaves nothing beside it.
+TEST_F(Transfert, NetlistSpiceRemplaceLAncienneSansRienLaisser)
+{
+    Option.CIR_ForHestrun = false;
+    TChild& c = Ouvrir(Copie("reseaux_diviseur.dr5", "diviseur.dr5"));
+    const std::string cir = c.FichierAssocie(".cir");
+    std::ofstream(cir) << "* netlist d'hier\n.end\n";
+    c.MenuCreerCIR();
+    EXPECT_TRUE(boite.messages.empty());
+    EXPECT_NE(Lire(cir).find("R1 VCC MID"), std::string::npos) << Lire(cir);
+    EXPECT_FALSE(std::filesystem::exists(cir + ".ancien"));
+    EXPECT_TRUE(JournalContient("Processus terminé avec succès"));
+}

@@ -133,16 +133,18 @@ TEST(BibliothequeLivree, SymbolesPretsPourLesReseauxLaSimulationEtLeTransfert)
         const char* prefixe;
         int broches;
         const char* modele; // what the simulation netlist writes after the nodes
+        std::vector<std::string> lignes; // the start of each line the symbol brings to the netlist
     };
     const Cas cas[] = {
-        {"Hestrun - Générique/R (Résistance).kmg", "R", 2, "10k"},
-        {"résistance/potentiomètre.kmg", "XP", 3, "POT R=10k POS=0.5"},
-        {"Hestrun - Générique/C (Condensateur).kmg", "C", 2, "100n"},
-        {"Hestrun - Générique/D (Diode).kmg", "D", 2, "DGEN"},
-        {"Hestrun - Générique/Q NPN (T bipolaire).kmg", "Q", 3, "QNPN"},
-        {"Hestrun - Générique/Q PNP (T bipolaire).kmg", "Q", 3, "QPNP"},
-        {"optique/led.kmg", "D", 2, "DLED"},
-        {"connecteur/pastille simple.kmg", "J", 1, ""},
+        {"Hestrun - Générique/R (Résistance).kmg", "R", 2, "10k", {}},
+        {"résistance/potentiomètre.kmg", "XP", 3, "POT R=10k POS=0.5",
+         {".subckt POT 1 2 3 ", "RA 1 2 ", "RB 2 3 ", ".ends POT"}},
+        {"Hestrun - Générique/C (Condensateur).kmg", "C", 2, "100n", {}},
+        {"Hestrun - Générique/D (Diode).kmg", "D", 2, "DGEN", {".model DGEN D("}},
+        {"Hestrun - Générique/Q NPN (T bipolaire).kmg", "Q", 3, "QNPN", {".model QNPN NPN("}},
+        {"Hestrun - Générique/Q PNP (T bipolaire).kmg", "Q", 3, "QPNP", {".model QPNP PNP("}},
+        {"optique/led.kmg", "D", 2, "DLED", {".model DLED D("}},
+        {"connecteur/pastille simple.kmg", "J", 1, "", {}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.fichier);
@@ -151,6 +153,11 @@ TEST(BibliothequeLivree, SymbolesPretsPourLesReseauxLaSimulationEtLeTransfert)
         EXPECT_EQ(s->NombreBroche(), c.broches);
         EXPECT_FALSE(s->IsAlim());
         EXPECT_EQ(s->ParamHestrun(), c.modele);
+        // The model the element names comes with the symbol, whatever sheet it lands on.
+        const std::vector<std::string> lignes = s->LignesModele();
+        ASSERT_EQ(lignes.size(), c.lignes.size());
+        for (size_t i = 0; i < lignes.size(); ++i)
+            EXPECT_TRUE(lignes[i].starts_with(c.lignes[i])) << lignes[i];
         for (int i = 0; i < s->LBr.Count(); ++i) {
             // Simulation refuses pins of no electrical type.
             EXPECT_FALSE(s->Broche(i)->IsSansTypeE());

@@ -286,26 +286,41 @@ TEST(LectureSchema, ABadFieldNamesTheFileAndLineAndLeavesNoDocument)
     }
 }
 
-TEST(LectureSchema, TheActiveSheetAndActiveGateAreCheckedAgainstTheirTables)
+// A slightly damaged document still opens: an active sheet that names a lost
+// sheet block, or an active gate beyond the gate list, falls back on the first
+// and the reader says so, with the file and the line.
+TEST(LectureSchema, AnActiveSheetOrGateOutOfRangeFallsBackOnTheFirst)
 {
-    Lecture feuille;
-    EXPECT_THROW(feuille.Lire("plusieurs_folios.dr5",
-                              [](platform::TStringList& l) { l.Set(Indice(l, Ligne("1000|1200|1")), Ligne("1000|1200|3")); }),
-                 platform::ERangeError);
-    EXPECT_EQ(feuille.s.ListFo.Count(), 0);
-
-    Lecture porte;
-    try {
-        porte.Lire("plusieurs_folios.dr5", [](platform::TStringList& l) {
-            const int i = Indice(l, Ligne("45|logique|ci7400|4 portes NON-ET|CI|1|1|0|1|1|4|0"));
-            l.Set(i, Ligne("45|logique|ci7400|4 portes NON-ET|CI|1|1|0|1|4|4|0"));
-        });
-        ADD_FAILURE();
-    } catch (const platform::ERangeError& e) {
-        EXPECT_NE(e.Message().find("Porte active 4"), std::string::npos) << e.Message();
-        EXPECT_NE(e.Message().find(", ligne "), std::string::npos) << e.Message();
+    struct Cas {
+        const char* fixture;
+        int feuilles;
+        std::string reparation;
+    };
+    const Cas cas[] = {
+        {"feuille_active_perdue.dr5", 1,
+         "ligne 7 : Feuille active 2 hors limites (le schéma a 1 feuilles), la feuille 1 est retenue"},
+        {"porte_active_perdue.dr5", 2,
+         "ligne 143 : Symbole IC1: porte active 8 hors limites (le symbole a 2 portes), la porte A est retenue"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.fixture);
+        TSchema s;
+        s.FileName = Fixture(c.fixture);
+        ASSERT_NO_THROW(s.LireFichier());
+        EXPECT_EQ(s.ListFo.Count(), c.feuilles);
+        EXPECT_EQ(s.ListS.Count(), 13);
+        EXPECT_EQ(s.Dive.FActif, 0);
+        ASSERT_EQ(s.Reparations.size(), 1u);
+        EXPECT_EQ(s.Reparations[0], "Fichier " + s.FileName + ", " + c.reparation);
+        for (int i = 0; i < s.ListS.Count(); ++i)
+            EXPECT_LT(s.ListS.Symbole(i)->Divers.PorteActive, std::max(1, s.ListS.Symbole(i)->LPo.Count()));
     }
-    EXPECT_EQ(porte.s.ListS.Count(), 0);
+
+    // A sound file mends nothing.
+    TSchema sain;
+    sain.FileName = Fixture("reseaux_exemple.dr5");
+    sain.LireFichier();
+    EXPECT_TRUE(sain.Reparations.empty());
 }
 
 TEST(LectureSchema, TooManySheetsAreRefused)

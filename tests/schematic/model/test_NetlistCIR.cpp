@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <clocale>
 #include <filesystem>
+#include <span>
 
 #include "ReferencesReseau.h"
 #include "SchemaExemple.h"
@@ -229,20 +230,127 @@ TEST(NetlistCIR, CurrentProbeSplitsItsNetAndDigitalProbes)
     EXPECT_TRUE(c.Contient(".plot tran d(D1)"));
 }
 
-TEST(NetlistCIR, OtherPowerSymbolsWriteNoLine)
+// Every DC supply is a source from its net to ground, whatever its name. A
+// name SPICE would misread becomes letters, digits and "_" in the node and
+// the element alike ("+5V" at a line's start continues the line before),
+// without merging its net with another that already bears the new name.
+TEST(NetlistCIR, EverySupplyIsAVoltageSourceWithAValidName)
 {
     TSchema s;
     Feuilles(s, 1);
-    Alim(s, "+5V", {0, 0}, 0, "5");
-    Fil(s, {0, 0}, {1000, 0});
-    Dipole(s, "R1", {1000, 0});
-    Fil(s, {2000, 0}, {3000, 0});
-    Alim(s, "GND", {3000, 0});
+    struct Cas {
+        const char* alim;
+        const char* valeur;
+        const char* source;
+        const char* resistance;
+    };
+    const Cas cas[] = {
+        {"+5V", "5", "VP5V P5V 0 5", "R1 P5V 0 10k"},
+        {"-12V", "-12", "VM12V M12V 0 -12", "R2 M12V 0 10k"},
+        {"ALIM", "9", "VALIM ALIM 0 9", "R3 ALIM 0 10k"},
+        {"V+", "3.3", "VP VP 0 3.3", "R4 VP 0 10k"},
+        {"+3V3(A)", "3.3", "VP3V3_A_ P3V3_A_ 0 3.3", "R5 P3V3_A_ 0 10k"},
+    };
+    int32_t y = 0;
+    int n = 1;
+    for (const Cas& c : cas) {
+        Alim(s, c.alim, {0, y}, 0, c.valeur);
+        Fil(s, {0, y}, {1000, y});
+        Dipole(s, "R" + std::to_string(n++), {1000, y});
+        Fil(s, {2000, y}, {3000, y});
+        Alim(s, "GND", {3000, y});
+        y += 2000;
+    }
+    // A net already named P5V: the +5V supply's node must stay apart from it.
+    Fil(s, {0, y}, {1000, y});
+    Label(s, {0, y}, "P5V");
+    Dipole(s, "R9", {1000, y});
     Cir c(s);
-    EXPECT_EQ(c.Commencant("+5V"), "");
-    EXPECT_TRUE(c.Contient("R1 +5V 0 10k"));
+    EXPECT_EQ(c.problemes, 0);
+    EXPECT_TRUE(c.Contient("R9 P5V N1 10k")) << c.Commencant("R9");
+    EXPECT_TRUE(c.Contient("VP5V P5V_1 0 5")) << c.Commencant("VP5V");
+    EXPECT_TRUE(c.Contient("R1 P5V_1 0 10k")) << c.Commencant("R1 ");
+    for (const Cas& k : std::span(cas).subspan(1)) {
+        EXPECT_TRUE(c.Contient(k.source)) << k.alim;
+        EXPECT_TRUE(c.Contient(k.resistance)) << k.alim;
+    }
+    for (const std::string& l : c.lignes.Lignes()) EXPECT_FALSE(l.starts_with("+") || l.starts_with("-")) << l;
+}
+
+namespace {
+
+void LignesCir(TSymbole& s, std::initializer_list<const char*> lignes)
+{
+    for (const char* l : lignes) {
+        auto* h = new THestrun;
+        h->Chaine = std::string(TSymbole::ChaineLigneCir);
+        h->Nom = "Modèle";
+        h->Valeur = l;
+        s.LHe.Add(h);
+    }
+}
+
+} // namespace
+
+// The lines a symbol carries for its model reach the netlist after the
+// elements: each symbol's block whole and once, unless a note of the
+// schematic already holds every line of it. They change no element line.
+TEST(NetlistCIR, SymbolsBringTheModelLinesTheyCarry)
+{
+    TSchema s;
+    Feuilles(s, 1);
+    Fil(s, {0, 0}, {0, 10000});
+    Label(s, {0, 0}, "A");
+    Fil(s, {1000, 0}, {1000, 10000});
+    Alim(s, "GND", {1000, 10000});
+    for (auto [nom, y] : {std::pair{"Q1", 0}, std::pair{"Q2", 2000}}) {
+        TSymbole* q = Dipole(s, nom, {0, y}, 0, "BC547");
+        q->ChaineHestrun = "QNPN";
+        LignesCir(*q, {".model QNPN NPN(BF=200)"});
+    }
+    // Two subcircuits sharing their last line; the first again as a note's.
+    TSymbole* x1 = Dipole(s, "X1", {0, 4000});
+    x1->ChaineHestrun = "S1";
+    LignesCir(*x1, {".subckt S1 1 2", "R1 1 2 1k", ".ends"});
+    TSymbole* x2 = Dipole(s, "X2", {0, 6000});
+    x2->ChaineHestrun = "S2";
+    LignesCir(*x2, {".subckt S2 1 2", "R1 1 2 2k", ".ends"});
+    TSymbole* x3 = Dipole(s, "X3", {0, 8000});
+    x3->ChaineHestrun = "S3";
+    LignesCir(*x3, {".subckt S3 1 2", "R1 1 2 3k", ".ends"});
+    auto* note = new TZoneTexte(0);
+    note->Line = {"|.subckt S3 1 2", "|R1 1 2 3k", "|.ends"};
+    s.ListZt.Add(note);
+
+    Cir c(s);
+    EXPECT_EQ(c.problemes, 0);
+    EXPECT_TRUE(c.Contient("Q1 A 0 QNPN"));
+    const std::vector<std::string>& l = c.lignes.Lignes();
+    EXPECT_EQ(std::count(l.begin(), l.end(), ".model QNPN NPN(BF=200)"), 1);
+    EXPECT_EQ(std::count(l.begin(), l.end(), ".ends"), 3);
+    EXPECT_EQ(std::count(l.begin(), l.end(), ".subckt S3 1 2"), 1);
+    const int titre = c.Index("* Modèles des symboles");
+    ASSERT_GT(titre, c.Index("X3 A 0 S3"));
+    const std::vector<std::string> attendu = {".model QNPN NPN(BF=200)", ".subckt S1 1 2", "R1 1 2 1k", ".ends",
+                                              ".subckt S2 1 2", "R1 1 2 2k", ".ends", ".end"};
+    EXPECT_EQ(std::vector<std::string>(l.begin() + titre + 1, l.end()), attendu);
+}
+
+// Problems still give the file, but the journal ends on them, not on a success.
+TEST(NetlistCIR, ProblemsEndTheJournalInRed)
+{
+    TSchema s;
+    Feuilles(s, 1);
+    Fil(s, {0, 0}, {1000, 0});
+    Label(s, {0, 0}, "A");
+    Symbole(s, "P1", {}, 0, "", "")->Divers.Special = sSondeU;
+    Cir c(s);
     EXPECT_EQ(c.problemes, 1);
-    EXPECT_TRUE(c.Journal("Alimentation +5V: ignorée, seules la masse (GND) et les alimentations V... sont simulées"));
+    EXPECT_TRUE(std::filesystem::exists(c.chemin));
+    EXPECT_FALSE(c.Journal("Processus terminé avec succès"));
+    const auto fin = c.journal.Lignes.end() - 3;
+    EXPECT_EQ(fin->Texte, "Processus terminé avec 1 erreur(s): fichier incomplet");
+    EXPECT_EQ(fin->Couleur, CouleurJournalRouge);
 }
 
 // The CMOS and TTL supplies set the bridges' levels and are no element,

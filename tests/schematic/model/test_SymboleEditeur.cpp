@@ -48,9 +48,18 @@ TEST(SymboleEditeur, LeNumeroSePlaceSelonLeSensEtLaPolice)
         TBroche b = Broche("1", "A", {1000, 2000}, c.sens);
         b.PoliceNum.Haut = 250;
         b.PoliceNum.Angle = c.angle;
+        b.PoliceNom.Haut = 250;
         b.ReplacerNum();
         EXPECT_EQ(b.PosNum, c.attendu) << int(c.sens) << " " << c.angle;
     }
+    // A vertical number on a left-pointing pin steps back by the name's
+    // height, not its own.
+    TBroche g = Broche("1", "A", {1000, 2000}, gauche);
+    g.PoliceNum = {"arial", 250, 90, 0, 0};
+    g.PoliceNom = {"arial", 400, 0, 0, 0};
+    g.ReplacerNum();
+    EXPECT_EQ(g.PosNum, (TPoint{1000 + 300 - 400, 2000}));
+
     // Halves go toward zero: length 301, font 251.
     TBroche b = Broche("1", "A", {0, 0}, haut, 301);
     b.PoliceNum.Haut = 251;
@@ -80,6 +89,12 @@ TEST(SymboleEditeur, LaRepetitionDesBroches)
     EXPECT_EQ(b.Nom, "D3");
     EXPECT_EQ(b.Pos, (TPoint{0, 2200}));
     EXPECT_EQ(r.Ctr, 2);
+
+    // The names' prefixes need not agree: A1 then B2 goes on B3, B4.
+    ASSERT_TRUE(TBroche::Repeter(Broche("1", "A1", {0, 0}, gauche), Broche("2", "B2", {0, 200}, gauche), r));
+    const TBroche b2 = Broche("2", "B2", {0, 200}, gauche);
+    EXPECT_EQ(TBroche::Repetition(b2, r).Nom, "B3");
+    EXPECT_EQ(TBroche::Repetition(b2, r).Nom, "B4");
 
     // Names without a number: every repeated pin takes the last one's.
     const TBroche clk = Broche("1", "CLK", {0, 0}, haut), rst = Broche("2", "RST", {200, 0}, haut);
