@@ -437,7 +437,7 @@ void TMDI::ChildMenu(int tag)
             if (QMdiSubWindow* s = SousFenetre(d))
                 s->close();
         break;
-    case 8: c->MenuCopierA(); break;
+    case 8: c->MenuCopierSurA(); break;
     case 9: c->MenuSupprimerFichier(); break;
     case 10: c->MenuPage(); break;
     case 11: ConfigurerImprimante(this); break;
