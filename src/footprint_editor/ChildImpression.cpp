@@ -71,7 +71,9 @@ void TChild::Btn_Print()
         imp.EndDoc();
     } catch (const platform::Exception& e) {
         if (imp.Imprime()) imp.EndDoc();
-        platform::MessageAvertissement(e.what());
+        // No PDF file chosen: the user's own choice, nothing to report.
+        if (!dynamic_cast<const platform::EImpressionAnnulee*>(&e))
+            platform::MessageAvertissement(e.what());
     }
 }
 

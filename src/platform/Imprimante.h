@@ -22,6 +22,13 @@ public:
     using Exception::Exception;
 };
 
+// The user cancelled the job before it began (no PDF file chosen): nothing
+// to report.
+class EImpressionAnnulee : public EPrinterError {
+public:
+    using EPrinterError::EPrinterError;
+};
+
 class TImprimante {
 public:
     virtual ~TImprimante() = default;

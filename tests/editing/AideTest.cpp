@@ -181,6 +181,45 @@ TEST(AideFichiers, ChaqueRubriqueOuverteParLeCodeASaSection)
     }
 }
 
+// A message that sends the user to a topic by its title ("Voir l'aide
+// ( rubrique X )") finds a section of that title; the routing advice explains
+// every reason the router stops for.
+TEST(AideFichiers, LesRubriquesNommeesDansLesMessagesExistent)
+{
+    static const std::regex renvoi(R"re(rubrique ([^)"]*[^ )"]) ?\))re");
+    static const std::regex titre(R"re(<h2 id="([^"]+)">(?:<a name="[^"]*"></a>)?([^<]+)</h2>)re");
+    std::map<std::string, std::string> sections; // title -> section text
+    const std::string html = Lire(Sources / "data/aide/plavirex.html");
+    std::vector<std::pair<std::string, size_t>> debuts;
+    for (std::sregex_iterator i(html.begin(), html.end(), titre), fin; i != fin; ++i)
+        debuts.emplace_back((*i)[2], static_cast<size_t>(i->position()));
+    for (size_t k = 0; k < debuts.size(); ++k) {
+        const size_t fin = k + 1 < debuts.size() ? debuts[k + 1].second : html.size();
+        sections[debuts[k].first] = html.substr(debuts[k].second, fin - debuts[k].second);
+    }
+    int renvois = 0;
+    for (const auto& e : fs::recursive_directory_iterator(Sources / "src" / "layout")) {
+        if (e.path().extension() != ".cpp")
+            continue;
+        const std::string texte = Lire(e.path());
+        for (std::sregex_iterator i(texte.begin(), texte.end(), renvoi), fin; i != fin; ++i) {
+            ++renvois;
+            EXPECT_TRUE(sections.count((*i)[1])) << e.path() << " renvoie à la rubrique absente " << (*i)[1];
+        }
+    }
+    EXPECT_GE(renvois, 1);
+    ASSERT_TRUE(sections.count("Conseils de routage"));
+    const std::string& conseils = sections["Conseils de routage"];
+    for (const char* raison :
+         {"Il n'y a pas de connexion à router.", "2 composants ont le même ID", "Il y a un ou plusieurs textes.",
+          "Certains composants ne sont pas sur le pas de routage.",
+          "Un composant non au pas de routage n'a pas l'espace libre demandé.", "Bordure de carte non valide.",
+          "Un composant est hors des bordures", "La grille de calcul est trop grande pour le routage"})
+        EXPECT_NE(conseils.find(raison), std::string::npos) << raison;
+    // The summary leads to it.
+    EXPECT_NE(html.find("href=\"#Conseils_routage\""), std::string::npos);
+}
+
 TEST(AideFichiers, LiensInternesAncresUniquesEtCopieAupresDesProgrammes)
 {
     static const std::regex id(R"(\bid="([^"]+)\")");

@@ -154,6 +154,30 @@ TEST_F(Impression, SansImprimanteRienNEstImprime)
     EXPECT_EQ(boite.Textes(), (std::vector<std::string>{"Aucune imprimante connectée"}));
 }
 
+// With no system printer, the PDF printer asks for the file, proposing the
+// footprint's name; Cancel prints nothing and says nothing.
+TEST_F(Impression, SansImprimanteSystemeLePdfDemandeSonFichier)
+{
+    TChild& w = Ouvrir((env.home / "bornier.cps").string(), mcNouveau);
+    Pad(w.Com0(), {1270, 1270}, 1, {160, 160, fRonde}, {80, 80, fRonde});
+    auto pdf = std::make_unique<platform::TImprimanteQt>(QString(), QPageSize(QPageSize::A4), QMarginsF(5, 5, 5, 5));
+    std::vector<std::string> propositions;
+    std::string reponse;
+    pdf->ChoisirFichierPdf = [&](const std::string& p) {
+        propositions.push_back(p);
+        return reponse;
+    };
+    platform::DefinirImprimante(std::move(pdf));
+    reponse.clear();
+    w.Btn_Print();
+    EXPECT_TRUE(boite.messages.empty());
+    reponse = (env.home / "bornier.pdf").string();
+    w.Btn_Print();
+    EXPECT_TRUE(boite.messages.empty());
+    EXPECT_TRUE(std::filesystem::exists(reponse));
+    EXPECT_EQ(propositions, (std::vector<std::string>{reponse, reponse}));
+}
+
 TEST_F(Impression, LaVerificationDuPasDeRoutageEcritSesLignesAuJournal)
 {
     TJournalEnregistreur j;

@@ -369,6 +369,10 @@ void TMDI::SBClick(int tag)
     TChild* c = ChildActif();
     if (!c)
         return;
+    // Every palette command becomes the window's current command, also those
+    // that open a dialog or act at once: its button is the one shown pressed
+    // when the window comes back to the front.
+    c->Modes.Tag = tag;
     if (const int mode = ModeOutil(tag); mode >= 0) {
         c->BtnSB(tag, mode);
         return;
@@ -380,7 +384,12 @@ void TMDI::SBClick(int tag)
     case 203: c->Btn_VueEntier(); break;
     case 205: c->MenuCouches(); break;
     case 206: c->ChangerFace(); break;
-    case 300: c->Btn_Composant(); break;
+    case 300:
+        // Its button shows pressed from now on: the previous tool stops
+        // instead of working on under it until the browser places something.
+        if (c->TerminerMode(false))
+            c->Btn_Composant();
+        break;
     case 303: c->Btn_RC(); break;
     case 305: c->Btn_Pastille(); break;
     case 325: c->Btn_Texte(); break;
@@ -428,7 +437,7 @@ void TMDI::ChildMenu(int tag)
             if (QMdiSubWindow* s = SousFenetre(d))
                 s->close();
         break;
-    case 8: c->MenuCopierA(); break;
+    case 8: c->MenuCopierSurA(); break;
     case 9: c->MenuSupprimerFichier(); break;
     case 10: c->MenuPage(); break;
     case 11: ConfigurerImprimante(this); break;

@@ -275,7 +275,8 @@ public:
     void Btn_Info();
     // The text of the summary box "Informations sur le typon".
     std::string TexteInfo() const;
-    void MenuCopierA() {}
+    // Command 8: saves, then copies the file into a folder the user picks.
+    void MenuCopierSurA();
     // Command 10: the page setup of the document; OK marks it modified.
     void MenuPage();
     // Command 12: the print dialog on the document.

@@ -2,7 +2,12 @@
 // and save-as commands and deleting the document's file.
 #include <QApplication>
 #include <QFileDialog>
+#include <algorithm>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "editing/Sablier.h"
 #include "foundation/Backup.h"
@@ -16,11 +21,60 @@
 #include "layout/model/RapportTypon.h"
 #include "layout/model/UnitesPV.h"
 #include "platform/BoiteMessage.h"
+#include "platform/IniFile.h"
 #include "primitives/ShFileOp.h"
 
 using namespace platform;
 
 namespace {
+
+// The copy command's folder, kept in the options file between sessions.
+constexpr const char* SectionCopieSurA = "Copier_sur";
+constexpr const char* CleCopieSurA = "Dossier";
+
+// Where removable media are mounted for this user: /media/<user> (Debian,
+// Ubuntu), else /run/media/<user> (udisks on other systems).
+std::string DossierSupportsAmovibles()
+{
+    namespace fs = std::filesystem;
+    std::string utilisateur;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_name)
+        utilisateur = pw->pw_name;
+    else if (const char* u = std::getenv("USER"))
+        utilisateur = u;
+    if (utilisateur.empty())
+        return {};
+    std::error_code ec;
+    for (const char* racine : {"/media", "/run/media"}) {
+        const fs::path dossier = fs::path(racine) / utilisateur;
+        if (fs::is_directory(dossier, ec))
+            return dossier.string();
+    }
+    return {};
+}
+
+// The folder the copy command proposes: the last one chosen when it still
+// exists, else the first medium mounted for the user (its folder when none
+// is), else the home folder.
+std::string DossierCopieSurAPropose()
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::string dernier =
+        platform::TIniFile(GetFichierIni(FichierIniOptions)).ReadString(SectionCopieSurA, CleCopieSurA, "");
+    if (!dernier.empty() && fs::is_directory(dernier, ec))
+        return dernier;
+    if (const std::string media = DossierSupportsAmovibles(); !media.empty()) {
+        std::vector<std::string> supports;
+        for (fs::directory_iterator it(media, ec), fin; !ec && it != fin; it.increment(ec))
+            if (it->is_directory(ec))
+                supports.push_back(it->path().string());
+        std::sort(supports.begin(), supports.end());
+        return supports.empty() ? media : supports.front();
+    }
+    const char* home = std::getenv("HOME");
+    return home ? home : "/";
+}
 
 // Drops the objects a clean-up freed from a list that only points at them.
 void GarderPresents(TListObjet& liste, const TListObjet& document)
@@ -159,4 +213,37 @@ void TChild::MenuSupprimerFichier()
     op.FilesList().Add(chemin);
     if (op.Execute())
         FermerSansQuestion();
+}
+
+void TChild::MenuCopierSurA()
+{
+    // There is no floppy drive here: the file goes into a folder the user
+    // picks, a removable medium proposed first. Only a file that was just
+    // written is copied, never an older one after a failed or cancelled save.
+    if (!MenuFichierSauver())
+        return;
+    const std::string chemin = m_zoduv->NomFichier;
+    QFileDialog d(this, "Copier " + QString::fromStdString(ExtractFileName(chemin)) + " sur",
+                  QString::fromStdString(DossierCopieSurAPropose()));
+    d.setObjectName("DlgCopierSurA");
+    d.setFileMode(QFileDialog::Directory);
+    d.setOption(QFileDialog::ShowDirsOnly);
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setLabelText(QFileDialog::LookIn, "Copier dans :");
+    d.setLabelText(QFileDialog::FileName, "Dossier :");
+    d.setLabelText(QFileDialog::FileType, "Type :");
+    d.setLabelText(QFileDialog::Accept, "Copier");
+    d.setLabelText(QFileDialog::Reject, "Annuler");
+    if (Executer(d) != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return;
+    const std::string dossier = d.selectedFiles().front().toStdString();
+    platform::TIniFile(GetFichierIni(FichierIniOptions)).WriteString(SectionCopieSurA, CleCopieSurA, dossier);
+    Progression().ShowWithText("Ecriture du fichier, un instant...", false);
+    TShFileOP op(this);
+    op.Operation = shCopy;
+    op.FilesList().Add(chemin);
+    op.Destination = (std::filesystem::path(dossier) / ExtractFileName(chemin)).string();
+    // The shell operation's own questions and error boxes are the feedback.
+    op.Execute();
+    Progression().Hide();
 }

@@ -208,8 +208,13 @@ void TChild::MouseUpDep(uint8_t shift, int32_t x, int32_t y)
 void TChild::MouseDownSup(uint8_t shift, int32_t x, int32_t y)
 {
     for (const TGenreOutil& g : GenresSupprimer)
-        if (GenreDetecte(g) && g.Trouver(shift, x, y) && g.Bas(shift, x, y))
+        if (GenreDetecte(g) && g.Trouver(shift, x, y) && g.Bas(shift, x, y)) {
+            // The erased object was painted over in the background colour,
+            // which also wiped the pads, outlines and tracks under it: the
+            // whole area is painted again from the document.
+            Rafraichir();
             return;
+        }
     if (shift & ssGauche)
         Buzzer("Pas d'objet ici");
     else if (shift == ssDroit)

@@ -22,6 +22,11 @@ void TChild::MenuFichierPercage()
             // drawn, the coordinates shown from there.
             ChangerOrigine(coin, 1);
             FichierSale();
+            // Gerber and milling files measure from the origin too: those
+            // already written no longer match the holes.
+            platform::MessageInformation(std::string("L'origine a été déplacée en bas à gauche du circuit.") + "\n"
+                                         + "Les fichiers Gerber et de détourage écrits avant sont dans l'ancien "
+                                         + "repère :" + "\n" + "générez-les de nouveau après le perçage.");
         }
     } else {
         platform::MessageInformation(std::string("Le circuit n'a pas de bordures.") + "\n"

@@ -575,11 +575,24 @@ void TDlg103::Button5Click()
     if (!Dlg100 || !Composant)
         return;
     TComposant& c = *Composant;
+    // The browser is long-lived and may already be open beside the layout:
+    // a dialog already shown does not become modal, so it is hidden first
+    // and put back as it was afterwards.
+    const bool visible = Dlg100->isVisible();
+    const QRect place = Dlg100->geometry();
+    const std::string prefixe = Dlg100->PrefixeCaption;
+    Dlg100->hide();
     Dlg100->PrefixeCaption = "Changer " + c.Champ(1).Text + " par: ";
     Dlg100->PlacerSurOK = false;
     const int r = Executer(*Dlg100);
+    const bool choisi = r == QDialog::Accepted && Dlg100->Charge();
     Dlg100->PlacerSurOK = true;
-    if (r != QDialog::Accepted || !Dlg100->Charge())
+    Dlg100->PrefixeCaption = prefixe;
+    if (visible) {
+        Dlg100->setGeometry(place);
+        Dlg100->show();
+    }
+    if (!choisi)
         return;
     std::array<TChamp, 5> champs;
     for (int i = 1; i <= 4; ++i)

@@ -15,6 +15,7 @@
 #include "foundation/OptionDossier.h"
 #include "layout/editor/ControlesDialogue.h"
 #include "layout/model/Bordure.h"
+#include "layout/model/Composant.h"
 #include "layout/model/Typon.h"
 #include "layout/model/UnitesPV.h"
 #include "platform/Conversions.h"
@@ -137,7 +138,12 @@ void TDlg108::FormShow()
 {
     if (ExisteDlgControle(this, GetFichierIni(FichierIniOptions)))
         LireDlgControle(this, GetFichierIni(FichierIniOptions));
-    const bool auto_ = Zoduv.LCom.Count() > 0 || Zoduv.LSeg.Count() > 0;
+    // The automatic rectangle is measured on pads and tracks: components
+    // without a pad give it nothing to enclose, like an empty layout.
+    bool auto_ = Zoduv.LSeg.Count() > 0;
+    for (int i = 0; !auto_ && i < Zoduv.LCom.Count(); ++i)
+        if (const TComposant* c = Zoduv.LCom.GetComposant(i))
+            auto_ = c->LPa.Count() > 0;
     RB101->setEnabled(auto_);
     Pages->setTabVisible(1, auto_);
     if (!auto_ && RB101->isChecked())

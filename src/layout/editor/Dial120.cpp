@@ -274,9 +274,14 @@ void TDlg120::OnClickP()
 
 void TDlg120::SBtn1Click()
 {
-    const std::vector<std::string> sources = scanner::Sources();
+    scanner::TResultat resultat;
+    const std::vector<std::string> sources = scanner::Sources(&resultat);
+    if (resultat.Arrete)
+        return;
     if (sources.empty()) {
-        platform::MessageAvertissement("Aucun scanner trouvé");
+        platform::MessageAvertissement(resultat.Erreur.empty() ? std::string("Aucun scanner trouvé")
+                                                               : "Aucun scanner trouvé" + std::string("\n")
+                                                                     + resultat.Erreur);
         return;
     }
     const std::string choix = ChoisirSource ? ChoisirSource(sources) : std::string();
@@ -298,11 +303,17 @@ void TDlg120::SBtn2Click()
         return;
     Edit1->setText(QString::fromStdString(cible));
     setWindowFlag(Qt::WindowStaysOnTopHint, false);
-    Zoduv.Div->BmpFond->NomFichier = cible;
-    scanner::Acquerir(cible);
-    CB1->setChecked(true);
-    ChargerImage();
-    Apercu();
+    const scanner::TResultat resultat = scanner::Acquerir(cible);
+    if (resultat.Reussi) {
+        Zoduv.Div->BmpFond->NomFichier = cible;
+        CB1->setChecked(true);
+        ChargerImage();
+        Apercu();
+    } else if (!resultat.Arrete) {
+        // The picture already there (if any) is not reloaded as if it were
+        // the scan: the user is told what the scanner said.
+        platform::MessageAvertissement("La numérisation a échoué." + std::string("\n") + resultat.Erreur);
+    }
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     show();
 }

@@ -236,8 +236,14 @@ void TDlg124::LirePas()
 void TDlg124::Button3Click()
 {
     LirePas();
-    VerifierPasRoutage(Zoduv, PasRoutage);
+    const int32_t n = VerifierPasRoutage(Zoduv, PasRoutage);
     Journal().AfficherFin();
+    // The journal may open behind this modal dialog: the result is said here too.
+    if (n > 0)
+        platform::MessageInformation("-->Composants posant problème:  " + std::to_string(n) + "\n"
+                                     + "(Le détail est dans le journal)");
+    else
+        platform::MessageInformation("-->Tous les composants sont au pas");
 }
 
 void TDlg124::Button4Click()

@@ -274,9 +274,7 @@ void ConceptionPV(TzbBarConstructeur& b)
     largeur.SetItems(largeurs);
     largeur.SetItemIndex(8);
     largeur.SetHint("Largeur de piste");
-    liste(NomListeSelectionL, "r", catPPiste,
-          {"Changer la largeur du réseau", "Changer la largeur de la piste", "Changer la largeur du segment", "-",
-           "Changer la largeur selon le menu"},
+    liste(NomListeSelectionL, "r", catPPiste, {"&Réseau", "&Piste", "&Segment", "-", "&Choix"},
           "Changer la largeur du réseau", 0);
     liste(NomListeFenetre, "Liste des fenêtres", catFenetre, {}, nullptr, -1).SetShowCheck(true);
 

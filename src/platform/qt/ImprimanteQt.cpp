@@ -1,8 +1,12 @@
 #include "platform/qt/ImprimanteQt.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QWidget>
+#include <cstdlib>
+#include <filesystem>
 
 #include "platform/BoiteMessage.h"
 
@@ -90,7 +94,8 @@ TPrinterOrientation TImprimanteQt::Orientation()
 
 bool TImprimanteQt::VersFichier() const
 {
-    return m_printer->outputFormat() == QPrinter::PdfFormat && !m_printer->outputFileName().isEmpty();
+    // Without a file named yet, the job's file is asked for when it begins.
+    return m_printer->outputFormat() == QPrinter::PdfFormat;
 }
 
 void TImprimanteQt::DefinirOrientation(TPrinterOrientation orientation)
@@ -106,13 +111,65 @@ void TImprimanteQt::DefinirTitre(const std::string& titre)
     m_printer->setDocName(QString::fromStdString(titre));
 }
 
+std::string TImprimanteQt::PropositionPdf() const
+{
+    namespace fs = std::filesystem;
+    if (!m_dernierPdf.empty())
+        return m_dernierPdf;
+    fs::path p(m_printer->docName().toStdString());
+    if (p.filename().empty())
+        p = "impression";
+    if (p.is_relative()) {
+        const char* home = std::getenv("HOME");
+        p = fs::path(home ? home : ".") / p.filename();
+    }
+    return p.replace_extension(".pdf").string();
+}
+
+void TImprimanteQt::Reinitialiser()
+{
+    const QPrinter& ancien = *m_printer;
+    std::unique_ptr<QPrinter> neuf;
+    if (ancien.outputFormat() == QPrinter::NativeFormat)
+        neuf = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(ancien.printerName()), QPrinter::HighResolution);
+    else
+        neuf = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    neuf->setOutputFormat(ancien.outputFormat());
+    if (!m_fichierDemande)
+        neuf->setOutputFileName(ancien.outputFileName());
+    neuf->setResolution(ancien.resolution());
+    neuf->setColorMode(ancien.colorMode());
+    neuf->setFullPage(ancien.fullPage());
+    neuf->setPageLayout(ancien.pageLayout());
+    neuf->setDocName(ancien.docName());
+    m_printer = std::move(neuf);
+    m_fichierDemande = false;
+}
+
 void TImprimanteQt::BeginDoc()
 {
     if (m_canvas)
         return;
+    if (m_printer->outputFormat() == QPrinter::PdfFormat && m_printer->outputFileName().isEmpty()) {
+        const std::string proposition = PropositionPdf();
+        std::string fichier =
+            ChoisirFichierPdf ? ChoisirFichierPdf(proposition)
+                              : QFileDialog::getSaveFileName(QApplication::activeWindow(), "Imprimer dans un fichier PDF",
+                                                             QString::fromStdString(proposition),
+                                                             "Fichier PDF (*.pdf)")
+                                    .toStdString();
+        if (fichier.empty())
+            throw EImpressionAnnulee("Impression annulée");
+        if (std::filesystem::path(fichier).extension().empty())
+            fichier += ".pdf";
+        m_printer->setOutputFileName(QString::fromStdString(fichier));
+        m_fichierDemande = true;
+        m_dernierPdf = fichier;
+    }
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(m_printer.get())) {
         m_painter.reset();
+        Reinitialiser();
         throw EPrinterError("Impossible de commencer l'impression");
     }
     m_canvas = std::make_unique<TCanvasQt>(m_painter.get());
@@ -128,8 +185,14 @@ void TImprimanteQt::EndDoc()
 {
     m_canvas.reset();
     if (m_painter) {
-        m_painter->end();
+        const bool fini = m_painter->end();
         m_painter.reset();
+        if (!fini)
+            Reinitialiser();
+    }
+    if (m_fichierDemande) {
+        m_printer->setOutputFileName(QString());
+        m_fichierDemande = false;
     }
 }
 

@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/Imprimante.h"
 #include "platform/qt/CanvasQt.h"
@@ -25,6 +27,11 @@ public:
     ~TImprimanteQt() override;
 
     QPrinter& PrinterQt() { return *m_printer; }
+
+    // Printing to PDF without a file named (the stand-in of a system without
+    // printer) asks for the file at each job, proposing the last one or the
+    // document's name; an empty answer cancels the job. Tests answer here.
+    std::function<std::string(const std::string& proposition)> ChoisirFichierPdf;
 
     std::vector<std::string> Imprimantes() const override;
     int IndiceImprimante() const override;
@@ -45,7 +52,15 @@ public:
     void Avertir(void* proprietaire, const std::string& texte) override;
 
 private:
+    std::string PropositionPdf() const;
+    // A QPrinter whose job failed to begin may stay "active" and refuse every
+    // later setting: it is replaced by a fresh one with the same settings.
+    void Reinitialiser();
+
     std::unique_ptr<QPrinter> m_printer;
+    // The file of the job was asked for; the next job asks again.
+    bool m_fichierDemande = false;
+    std::string m_dernierPdf;
     bool m_pdf = false;
     std::unique_ptr<QPainter> m_painter;
     std::unique_ptr<TCanvasQt> m_canvas;

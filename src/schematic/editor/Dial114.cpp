@@ -439,6 +439,9 @@ bool TDlg114::Imprimer1Folio(int32_t folio)
             }
         }
         Progression().Hide();
+        // No PDF file chosen: the user's own choice, nothing to report.
+        if (dynamic_cast<const EImpressionAnnulee*>(&e))
+            return false;
         std::string nom;
         GetNomImprimante(nom);
         MessageAvertissement("Impression impossible sur l'imprimante " + nom + " :\n" + e.Message());

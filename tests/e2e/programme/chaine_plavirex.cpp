@@ -204,7 +204,7 @@ int main(int argc, char** argv)
             };
             // The board's window answers the output dialogs itself.
             c->ExecuterDialogue = mdi.ExecuterDialogue;
-            for (const char* nom : {"CM350", "CM71", "CM72", "CM364", "CM520", "CM510", "CM530"}) commande(nom);
+            for (const char* nom : {"CM350", "CM71", "CM72", "CM364", "CM510", "CM520", "CM530"}) commande(nom);
             // The print of each face: the printer is a PDF file, as the
             // printer set-up would choose it.
             for (TFace f : {fCu, fCo}) {

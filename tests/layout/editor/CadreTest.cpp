@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -26,6 +27,8 @@
 #include "toolbar/zbBarListItem.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarSubMenu.h"
+#include "toolbar/zbBarUnit.h"
+#include "support/ComparaisonImages.h"
 
 using namespace essai_pv;
 using namespace toolbar;
@@ -203,6 +206,106 @@ TEST(Cadre, LesPalettesMettentLaFenetreDansSonMode)
     EXPECT_TRUE(mdi.Bouton("SB400")->Down());
     mdi.ReleverTousLesBouton();
     EXPECT_FALSE(mdi.Bouton("SB400")->Down());
+}
+
+// Every palette command becomes the window's current command, also one that
+// opens a dialog or acts at once, so that the pressed button and the window's
+// command agree, also when the window comes back to the front.
+TEST(Cadre, ChaqueCommandeDePaletteDevientLaCommandeDeLaFenetre)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    mdi.ChildMenu(1);
+    Traiter();
+    TChild* a = mdi.ChildActif();
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(cadre.Cliquer(4, "SB400"));
+    EXPECT_EQ(a->MDIStateTag(), 400);
+    ASSERT_TRUE(cadre.Cliquer(7, "SB300"));
+    EXPECT_EQ(a->MDIStateTag(), 300);
+    EXPECT_TRUE(mdi.Bouton("SB300")->Down());
+    // The track tool no longer works under the pressed placement button.
+    EXPECT_EQ(a->Mode(), 0);
+    for (int tag : {200, 203, 206, 92, 503}) {
+        mdi.SBClick(tag);
+        EXPECT_EQ(a->MDIStateTag(), tag) << tag;
+    }
+    ASSERT_TRUE(cadre.Cliquer(7, "SB300"));
+    // Another window, then back to the first: its command's button is down.
+    mdi.ChildMenu(1);
+    Traiter();
+    TChild* b = mdi.ChildActif();
+    ASSERT_NE(b, a);
+    EXPECT_FALSE(mdi.Bouton("SB300")->Down());
+    for (QMdiSubWindow* s : mdi.ZoneMDI()->subWindowList())
+        if (s->widget() == a || s->isAncestorOf(a))
+            mdi.ZoneMDI()->setActiveSubWindow(s);
+    Traiter();
+    ASSERT_EQ(mdi.ChildActif(), a);
+    EXPECT_TRUE(mdi.Bouton("SB300")->Down());
+    EXPECT_FALSE(mdi.Bouton("SB400")->Down());
+}
+
+// The width tool's scope list, opened on the "Piste" bar: its lines name the
+// scopes, and a line chosen with the mouse sets the window's scope.
+TEST(Cadre, LaListeDePorteeDeLaLargeurSeChoisitALaSouris)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    mdi.ChildMenu(1);
+    Traiter();
+    TChild* c = mdi.ChildActif();
+    ASSERT_NE(c, nullptr);
+    auto ouvrir = [&]() -> toolbar::TzbBarSubMenuControl* {
+        if (!cadre.Cliquer(4, NomListeSelectionL))
+            return nullptr;
+        const auto menus = toolbar::TzbBarSubMenuControl::LiveMenus();
+        return menus.empty() ? nullptr : menus.back();
+    };
+    auto cliquer = [&](toolbar::TzbBarSubMenuControl* menu, const std::string& ligne) {
+        toolbar::TzbBarItemLinks* liens = menu->ItemLinks();
+        for (int i = 0; i < liens->Count(); ++i)
+            if (liens->Items(i)->Caption() == ligne && liens->Items(i)->Control()) {
+                const QPoint p = menu->GetItemRect(liens->Items(i)->Control()).center() + menu->ClientArea().topLeft();
+                Cadre::Souris(menu, QEvent::MouseMove, p, Qt::NoButton);
+                Cadre::Souris(menu, QEvent::MouseButtonPress, p, Qt::LeftButton);
+                Cadre::Souris(menu, QEvent::MouseButtonRelease, p, Qt::LeftButton);
+                Traiter();
+                return true;
+            }
+        return false;
+    };
+    toolbar::TzbBarSubMenuControl* menu = ouvrir();
+    ASSERT_NE(menu, nullptr);
+    std::vector<std::string> lignes;
+    for (int i = 0; i < menu->ItemLinks()->VisibleItemCount(); ++i)
+        lignes.push_back(menu->ItemLinks()->VisibleItems(i)->Caption());
+    EXPECT_EQ(lignes, (std::vector<std::string>{"&Réseau", "&Piste", "&Segment", "&Choix"}));
+    {
+        // The "Piste" bar with the scope list open, as the user sees it.
+        toolbar::TCustomzbBarWindow* piste = cadre.Barre(4);
+        const QImage b = piste->grab().toImage();
+        const QPoint o = piste->mapToGlobal(QPoint(0, 0));
+        const QRect zone = QRect(o, b.size()).united(menu->geometry());
+        QImage image(zone.size(), QImage::Format_RGB32);
+        image.fill(QColor(128, 128, 128));
+        QPainter peintre(&image);
+        peintre.drawImage(o - zone.topLeft(), b);
+        peintre.drawImage(menu->geometry().topLeft() - zone.topLeft(), menu->grab().toImage());
+        peintre.end();
+        image.save(essai::DossierSortie("layout_editor") + "/piste_portee_ouverte.png");
+    }
+    ASSERT_TRUE(cliquer(menu, "&Piste"));
+    EXPECT_EQ(c->SelectionL, 1);
+    EXPECT_EQ(mdi.Liste(NomListeSelectionL)->Caption(), "p");
+    EXPECT_EQ(mdi.Item("SB403")->Hint(), "Changer la largeur de la piste");
+    menu = ouvrir();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(cliquer(menu, "&Choix"));
+    EXPECT_EQ(c->SelectionL, 4);
+    EXPECT_EQ(mdi.Liste(NomListeSelectionL)->Caption(), "c");
 }
 
 TEST(Cadre, ListesDeGrilleAccrochageZoomLargeurEtPortee)

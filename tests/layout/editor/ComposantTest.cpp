@@ -195,6 +195,38 @@ TEST_F(Composant, SupprimerSurQuestionPuisAnnuler)
     EXPECT_EQ(Lignes(Sauver()), avant);
 }
 
+// Erasing an object paints it over in the background colour; what lay under
+// it (the pads at a track's or a connection's ends, a component's outline)
+// is painted again at once, as "Rafraîchir" would.
+TEST_F(Composant, LaSuppressionRepeintCeQueLObjetCouvrait)
+{
+    Option.conf_delete = false;
+    Option.btn_connexion = false;
+    struct Cas {
+        const char* nom;
+        TPoint clic;
+        Qt::MouseButton bouton;
+    };
+    const TPoint milieuGuide{(R1_2.X + J1_1.X) / 2, R1_2.Y};
+    for (const Cas& k : {Cas{"piste", {R1_1.X, (R1_1.Y + R2_1.Y) / 2}, Qt::RightButton},
+                         Cas{"connexion", milieuGuide, Qt::LeftButton}}) {
+        SCOPED_TRACE(k.nom);
+        auto t = Construire();
+        // A wide track from R1's pin 1 down to R2's pin 1, over both pads.
+        t->LSeg.Add(new TSegment(R1_1, R2_1, 0, 1, fCu, 150));
+        TChild& w = Carte(std::move(t));
+        const int segments = Doc().LSeg.Count(), guides = Doc().LGui.Count();
+        w.BtnSB(601, 28);
+        Cliquer(k.clic, k.bouton);
+        ASSERT_EQ(Doc().LSeg.Count() + Doc().LGui.Count(), segments + guides - 1);
+        // What the window shows once the pending painting is done, against
+        // a full repaint of the document as it is now.
+        w.SB->viewport()->repaint();
+        const QImage apres = w.SB->Tampon().copy();
+        EXPECT_EQ(apres, Rendu());
+    }
+}
+
 TEST_F(Composant, LesTroisEntreesDuMenu)
 {
     struct Cas {

@@ -155,6 +155,46 @@ TEST_F(Contour, EntreeInvalideEtAnnuler)
     EXPECT_FALSE(d.Pages->isTabVisible(1));
 }
 
+// The automatic rectangle encloses pads and tracks: a layout whose only
+// components have no pad has nothing to enclose and refuses it as an empty
+// one does, instead of an outline from the far end of the coordinates and an
+// origin moved there.
+TEST_F(Contour, RectangleAutomatiqueSansPastilleNiPisteRefuse)
+{
+    auto t = std::make_unique<TTypon>();
+    carte::Composant(*t, "LOGO1", "", 3, {2540, 2540}); // an outline and texts, no pad
+    TChild& w = Carte(std::move(t));
+    const TPoint origine = Doc().Div->Origine;
+    bool visible = true, actif = true;
+    EXPECT_EQ(Contourner([&](TDlg108& d) {
+                  visible = d.Pages->isTabVisible(1);
+                  actif = d.RB101->isEnabled();
+                  // A click on the disabled button changes nothing.
+                  d.show();
+                  QTest::mouseClick(d.RB101, Qt::LeftButton);
+                  EXPECT_FALSE(d.RB101->isChecked());
+                  EXPECT_TRUE(d.RB100->isChecked());
+                  d.SN1->SetValeurR(5);
+                  d.SN2->SetValeurR(5);
+                  d.RB4->setChecked(true);
+              }),
+              QDialog::Accepted);
+    EXPECT_FALSE(visible);
+    EXPECT_FALSE(actif);
+    // The fixed rectangle was made instead, at the origin, which stays.
+    EXPECT_EQ(Bordures().front().first, origine);
+    EXPECT_EQ(Doc().Div->Origine, origine);
+    (void)w;
+
+    // One pad, or one track alone, is enough.
+    TTypon unePastille;
+    petite::Piece(unePastille, "R1", {R1_1});
+    EXPECT_TRUE(TDlg108(unePastille).RB101->isEnabled());
+    TTypon unePiste;
+    unePiste.LSeg.Add(new TSegment({0, 0}, {2540, 0}, 0, 1, 0, 100));
+    EXPECT_TRUE(TDlg108(unePiste).RB101->isEnabled());
+}
+
 class PlanPrincipal : public Contour {
 protected:
     // The board closed by a rectangle of borders.

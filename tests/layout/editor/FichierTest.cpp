@@ -2,12 +2,14 @@
 // backup copies, the questions of the ".bak" files and of closing, and the
 // guarded write.
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "Support.h"
+#include "support/ComparaisonImages.h"
 #include "foundation/Backup.h"
 #include "layout/model/Guide.h"
 #include "layout/model/Segment.h"
@@ -219,6 +221,87 @@ TEST_F(Fichier, UnNouveauDocumentPrendLesMargesDeLImprimante)
     // Without a printer the margins are 0.
     TChild& sans = Ouvrir("Zoduv 2", 400, 300, gcNouveau);
     EXPECT_EQ(sans.Zoduv().Div->Feuille->MargeG, 0);
+}
+
+// "C&opier sur A:": the document is saved, then copied under its own name
+// into the folder the user picks, which is proposed again the next time; the
+// shell operation reports a failed copy, after which the save still stands.
+TEST_F(Fichier, CopierSurUnDossierChoisi)
+{
+    namespace fs = std::filesystem;
+    const std::string chemin = Copie("carte_essai.pv5");
+    TChild& w = Ouvrir(chemin);
+    const fs::path cle = env.home / "cle USB", autre = env.home / "autre";
+    fs::create_directories(cle);
+    // Folders where the file should go: the copy lands in the first and
+    // meets the second, a folder it cannot replace.
+    fs::create_directories(autre / "carte_essai.pv5" / "carte_essai.pv5");
+    std::vector<std::string> proposes;
+    std::string vers;
+    bool attenteAuChoix = true;
+    w.ExecuterDialogue = [&](QDialog& d) {
+        auto* f = qobject_cast<QFileDialog*>(&d);
+        EXPECT_NE(f, nullptr);
+        if (!f)
+            return int(QDialog::Rejected);
+        proposes.push_back(f->directory().absolutePath().toStdString());
+        attenteAuChoix = attenteAuChoix && !progression.Visible;
+        if (proposes.size() == 1) {
+            f->resize(640, 420);
+            f->show();
+            QApplication::processEvents();
+            const QImage image = f->grab().toImage();
+            EXPECT_GT(image.width(), 300);
+            image.save(essai::DossierSortie("layout_editor") + "/copier_sur_choix_dossier.png");
+            f->hide();
+        }
+        if (vers.empty())
+            return int(QDialog::Rejected);
+        f->setDirectory(QString::fromStdString(vers));
+        return int(QDialog::Accepted);
+    };
+
+    // Chosen: saved first, then copied; the wait window showed meanwhile.
+    w.Zoduv().Div->Origine = {1234, 5678};
+    w.FichierSale();
+    vers = cle.string();
+    w.MenuCopierSurA();
+    EXPECT_FALSE(w.Modifie());
+    ASSERT_TRUE(fs::exists(cle / "carte_essai.pv5"));
+    EXPECT_EQ(Lire((cle / "carte_essai.pv5").string()), Lire(chemin));
+    EXPECT_NE(Lire(chemin).find("1234"), std::string::npos);
+    EXPECT_EQ(progression.Caption, "Ecriture du fichier, un instant...");
+    EXPECT_FALSE(progression.Visible);
+    EXPECT_TRUE(attenteAuChoix);
+    ASSERT_EQ(proposes.size(), 1u);
+    // Without a medium mounted for the user, the home folder comes first.
+    const char* utilisateur = std::getenv("USER");
+    if (utilisateur && !fs::exists(fs::path("/media") / utilisateur) && !fs::exists(fs::path("/run/media") / utilisateur)) {
+        EXPECT_EQ(fs::path(proposes[0]), fs::path(std::getenv("HOME")));
+    }
+
+    // The next time the same folder is proposed; Cancel copies nothing.
+    fs::remove(cle / "carte_essai.pv5");
+    w.FichierSale();
+    vers.clear();
+    w.MenuCopierSurA();
+    ASSERT_EQ(proposes.size(), 2u);
+    EXPECT_EQ(fs::path(proposes[1]), cle);
+    EXPECT_FALSE(fs::exists(cle / "carte_essai.pv5"));
+    EXPECT_FALSE(w.Modifie());
+
+    // A copy that fails: the shell operation's message; the document was saved.
+    w.Zoduv().Div->Origine = {4321, 8765};
+    w.FichierSale();
+    boite.messages.clear();
+    vers = autre.string();
+    w.MenuCopierSurA();
+    EXPECT_FALSE(w.Modifie());
+    EXPECT_NE(Lire(chemin).find("4321"), std::string::npos);
+    ASSERT_FALSE(boite.messages.empty());
+    EXPECT_EQ(boite.messages.back().texte.rfind("Impossible de copier", 0), 0u) << boite.messages.back().texte;
+    EXPECT_EQ(boite.messages.back().icone, platform::IconeMessage::Erreur);
+    EXPECT_FALSE(progression.Visible);
 }
 
 TEST_F(Fichier, FermerUnDocumentModifie)

@@ -2,6 +2,7 @@
 // their repeat, loading a picture, Cancel, one dialog per window, and the
 // scanner through a stand-in scanimage on PATH.
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include "layout/editor/Dial120.h"
 #include "layout/model/Declarations.h"
 #include "primitives/widgets/SaisieNombre.h"
+#include "primitives/widgets/Unit_Wait.h"
 #include "support/ImagesTest.h"
 
 namespace {
@@ -42,6 +44,16 @@ protected:
                                  "for a in \"$@\"; do case \"$a\" in --output-file=*) out=\"${a#--output-file=}\";; "
                                  "esac; done\n"
                                  "cp '" + source + "' \"$out\"\n";
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        qputenv("PATH", QByteArray::fromStdString(dossier.string()) + ":" + ancienPath);
+    }
+    // A scanimage of that body (sh), alone on PATH.
+    void ScannerScript(const std::string& corps)
+    {
+        const auto dossier = env.home / "bin";
+        std::filesystem::create_directories(dossier);
+        const auto script = dossier / "scanimage";
+        std::ofstream(script, std::ios::trunc) << "#!/bin/sh\n" << corps << "\n";
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
         qputenv("PATH", QByteArray::fromStdString(dossier.string()) + ":" + ancienPath);
     }
@@ -168,6 +180,79 @@ TEST_F(ImageFond, ScannerDansLeDossierDesTypons)
     EXPECT_EQ(Fond().EcrireFichier(), reglage);
     EXPECT_EQ(boite.messages.back().texte, "Le fichier " + cible.string() + " existe déjà.\nEcraser ce fichier ?");
     d.OK();
+}
+
+// A scanner that fails says why: its error output in a warning, and the
+// picture already in the file is not reloaded as if it were the scan.
+TEST_F(ImageFond, UnScanEchoueEstSignaleAvecSaSortieDErreur)
+{
+    ScannerScript("echo \"scanimage: open of device essai:0 failed: Invalid argument\" >&2\nexit 1");
+    TChild& w = Carte();
+    const std::string ancien = Bmp("ancien.bmp", 30, 30);
+    TDlg120& d = Dialogue();
+    d.Edit1->setText(QString::fromStdString(ancien));
+    const std::string reglage = Fond().EcrireFichier();
+    boite.reponses.push_back(platform::ReponseMessage::Oui); // replace the existing file
+    d.SBtn2Click();
+    ASSERT_EQ(boite.messages.size(), 2u);
+    EXPECT_EQ(boite.messages[1].texte,
+              "La numérisation a échoué.\nscanimage: open of device essai:0 failed: Invalid argument");
+    EXPECT_EQ(boite.messages[1].icone, platform::IconeMessage::Avertissement);
+    EXPECT_EQ(Fond().EcrireFichier(), reglage);
+    EXPECT_EQ(progression.Caption, "Numérisation en cours... (ESC pour arrêter)");
+    EXPECT_FALSE(progression.Visible);
+    // The list of sources says it too.
+    boite.messages.clear();
+    d.SBtn1Click();
+    ASSERT_EQ(boite.messages.size(), 1u);
+    EXPECT_EQ(boite.messages[0].texte,
+              "Aucun scanner trouvé\nscanimage: open of device essai:0 failed: Invalid argument");
+    d.Annuler();
+    (void)w;
+}
+
+// A scanner that does not answer runs under the wait window until Esc stops
+// it: nothing is written, nothing reloaded, no warning.
+TEST_F(ImageFond, UnScannerQuiNeRepondPasSArreteParEchap)
+{
+    const auto lance = env.home / "lance";
+    ScannerScript("touch '" + lance.string() + "'\nexec sleep 600");
+    TChild& w = Carte();
+    TWait attente;
+    TProgressionTemporaire installee(attente);
+    TDlg120& d = Dialogue();
+    d.Edit1->setText(QString::fromStdString((env.home / "scan.bmp").string()));
+    const std::string reglage = Fond().EcrireFichier();
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k == 0 ? "numériser" : "sources");
+        bool visible = false;
+        std::string texte;
+        // Esc typed in the wait window once the scanner runs.
+        std::function<void()> echap = [&] {
+            if (!std::filesystem::exists(lance)) {
+                QTimer::singleShot(10, &attente, echap);
+                return;
+            }
+            visible = attente.isVisible();
+            texte = attente.Label1->text().toStdString();
+            QTest::keyClick(&attente, Qt::Key_Escape);
+        };
+        QTimer::singleShot(0, &attente, echap);
+        if (k == 0)
+            d.SBtn2Click();
+        else
+            d.SBtn1Click();
+        std::filesystem::remove(lance);
+        EXPECT_TRUE(visible);
+        EXPECT_EQ(texte, k == 0 ? "Numérisation en cours... (ESC pour arrêter)"
+                                : "Recherche des scanners... (ESC pour arrêter)");
+        EXPECT_FALSE(attente.isVisible());
+    }
+    EXPECT_FALSE(std::filesystem::exists(env.home / "scan.bmp"));
+    EXPECT_EQ(Fond().EcrireFichier(), reglage);
+    EXPECT_TRUE(boite.messages.empty());
+    d.Annuler();
+    (void)w;
 }
 
 TEST_F(ImageFond, SansScannerLesBoutonsSontInactifs)

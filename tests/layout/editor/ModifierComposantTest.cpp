@@ -5,7 +5,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "PetiteCarte.h"
 #include "layout/editor/Dial100.h"
@@ -245,6 +247,72 @@ TEST_F(Modifier, RemplacerLEmpreinte)
     // The freed pad left the highlight set before the repaint.
     EXPECT_EQ(w.BrillePastille.Count(), 0);
     Rendu();
+}
+
+// "Sélectionner la nouvelle riroreraz..." while the browser is already open
+// beside the layout: the browser is run modal, Cancel applies nothing even with a footprint chosen, and the
+// browser comes back as it was, ready to place again.
+TEST_F(Modifier, LeNavigateurDejaOuvertDevientModalEtAnnulerNAppliqueRien)
+{
+    TChild& w = Carte();
+    std::filesystem::create_directories(env.home / "emp" / "sous");
+    {
+        TComposant nouveau;
+        nouveau.Origine = {0, 0};
+        nouveau.Champ(1).Text = "X";
+        carte::Pad(nouveau, 1, {500, 500}, sfCuCo, {200, 200, fCarre}, {200, 200, fCarre});
+        nouveau.Divers.NomFichier = "nouveau.cps";
+        nouveau.EcrireFichier((env.home / "emp" / "sous" / "nouveau.cps").string());
+    }
+    OptionDossier.PV_RepEmp1 = (env.home / "emp").string();
+    TDlg100 navigateur;
+    int placements = 0;
+    navigateur.OnPlacer = [&] { ++placements; };
+    navigateur.show();
+    QApplication::processEvents();
+    const QRect place = navigateur.geometry();
+    TComposant* r1 = Nomme("R1");
+    const std::string fichier = r1->Divers.NomFichier;
+    TDlg103 d(&w);
+    d.Composant = r1;
+    d.Pastille = r1->GetPastille(0);
+    d.Zoduv = &Doc();
+    d.show();
+    QApplication::processEvents();
+
+    struct Cas {
+        const char* nom;
+        QPushButton* TDlg100::*bouton;
+        bool remplace;
+    };
+    for (const Cas& k : {Cas{"Annuler", &TDlg100::BitBtn2, false}, Cas{"OK", &TDlg100::BtnOK, true}}) {
+        SCOPED_TRACE(k.nom);
+        QWidget* modal = nullptr;
+        std::string titre;
+        QTimer::singleShot(0, &navigateur, [&] {
+            modal = QApplication::activeModalWidget();
+            navigateur.LBDir->setCurrentRow(0);
+            titre = navigateur.windowTitle().toStdString();
+            if (k.remplace) {
+                const QImage image = navigateur.grab().toImage();
+                EXPECT_GT(image.width(), 200);
+                image.save(essai::DossierSortie("layout_editor") + "/navigateur_depuis_modifier.png");
+            }
+            QTest::mouseClick(navigateur.*k.bouton, Qt::LeftButton);
+        });
+        QTest::mouseClick(d.Button5, Qt::LeftButton);
+        EXPECT_EQ(modal, &navigateur);
+        EXPECT_EQ(titre.rfind("Changer R1 par: ", 0), 0u) << titre;
+        EXPECT_EQ(d.RirorerazChangee, k.remplace);
+        EXPECT_EQ(Nomme("R1")->Divers.NomFichier, k.remplace ? "nouveau.cps" : fichier);
+        // The browser is back beside the layout, modeless, placing again.
+        EXPECT_TRUE(navigateur.isVisible());
+        EXPECT_FALSE(navigateur.isModal());
+        EXPECT_EQ(navigateur.geometry(), place);
+        EXPECT_TRUE(navigateur.PlacerSurOK);
+        EXPECT_EQ(navigateur.PrefixeCaption, "Placer un composant: ");
+        EXPECT_EQ(placements, 0);
+    }
 }
 
 TEST_F(Modifier, PlacementEtPosition)

@@ -706,14 +706,22 @@ TEST_F(Optimisation, PasDeRoutage)
     // Cancelled after components moved: the layout is marked all the same.
     EXPECT_TRUE(w.Modifie());
 
+    // The check also says its result in a box over the dialog (the journal may
+    // open behind it): everything on the half step, then J1 moved off it.
     journal.Lignes.clear();
+    boite.messages.clear();
     Repondre<TDlg124>([&](TDlg124& d) {
-        d.CBox1->setCurrentIndex(2);
+        d.CBox1->setCurrentIndex(1);
+        Cliquer(d, "Button3");
+        Doc().DeplacerComposant(*Doc().LCom.GetComposant(3), {10, 0}, false);
         Cliquer(d, "Button3");
         Cliquer(d, "BitBtn2");
     });
     w.MenuModifierTypon();
     EXPECT_FALSE(journal.Lignes.empty());
+    EXPECT_EQ(boite.Textes(), (std::vector<std::string>{"-->Tous les composants sont au pas",
+                                                        "-->Composants posant problème:  1\n(Le détail est dans le "
+                                                        "journal)"}));
 }
 
 // ---------------------------------------------------------------- commands without a dialog

@@ -37,10 +37,16 @@ TEST_F(Usinage, PercageProposeLOrigineEnBasAGauche)
                                   "L'origine n'est pas en bas à gauche du circuit.\nLa placer automatiquement ?"});
     EXPECT_EQ(donnee, avant);
     EXPECT_EQ(magasin, &Option.magasin);
-    // Yes: moved, and asked no more.
+    // Yes: moved, the user told that the files written before are in the
+    // old frame, and asked no more.
     boite.messages.clear();
     boite.reponses = {platform::ReponseMessage::Oui};
     f.MenuFichierPercage();
+    EXPECT_EQ(boite.Textes(),
+              (std::vector<std::string>{"L'origine n'est pas en bas à gauche du circuit.\nLa placer automatiquement ?",
+                                        "L'origine a été déplacée en bas à gauche du circuit.\nLes fichiers Gerber et "
+                                        "de détourage écrits avant sont dans l'ancien repère :\ngénérez-les de "
+                                        "nouveau après le perçage."}));
     EXPECT_EQ(t.Div->Origine, coin);
     EXPECT_EQ(donnee, coin);
     EXPECT_TRUE(f.Modifie());

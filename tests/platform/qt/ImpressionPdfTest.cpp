@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "platform/FixtureCanvas.h"
@@ -74,4 +75,89 @@ TEST(ImpressionPdf, SansImprimanteLaPdfEstLImprimanteCourante)
     EXPECT_GT(d.Y, 0);
     const TPointCanvas t = i.TaillePhysique();
     EXPECT_LT(t.X, t.Y); // A4 portrait
+}
+
+namespace {
+
+// The size of a file, 0 when it is missing.
+std::uintmax_t Taille(const std::string& chemin)
+{
+    std::error_code ec;
+    const auto n = std::filesystem::file_size(chemin, ec);
+    return ec ? 0 : n;
+}
+
+// One job with a line on it.
+void ImprimerUneLigne(TImprimante& i)
+{
+    i.BeginDoc();
+    i.Canvas().MoveTo(100, 100);
+    i.Canvas().LineTo(1000, 1000);
+    i.EndDoc();
+}
+
+} // namespace
+
+// The PDF printer of a system without printer has no file: each job asks for
+// one (the document's name proposed first, then the last file), a cancelled
+// choice prints nothing and says nothing, and a job that could not begin
+// leaves the printer usable for the next one.
+TEST(ImpressionPdf, SansFichierChaqueImpressionDemandeLeFichier)
+{
+    const std::string dossier = outils::DossierSortie().toStdString() + "/pdf_demande";
+    std::filesystem::remove_all(dossier);
+    std::filesystem::create_directories(dossier);
+    TImprimanteQt i(QString(), QPageSize(QPageSize::A4), QMarginsF(5, 5, 5, 5));
+    EXPECT_TRUE(i.VersFichier());
+    std::vector<std::string> propositions;
+    std::string reponse;
+    i.ChoisirFichierPdf = [&](const std::string& p) {
+        propositions.push_back(p);
+        return reponse;
+    };
+    i.DefinirTitre("/un/dossier/carte.pv5");
+
+    reponse = dossier + "/premier.pdf";
+    ImprimerUneLigne(i);
+    EXPECT_GT(Taille(reponse), 0u);
+    ASSERT_EQ(propositions.size(), 1u);
+    EXPECT_EQ(propositions[0], "/un/dossier/carte.pdf");
+
+    // A file that cannot be written: the job fails to begin...
+    reponse = dossier + "/absent/second.pdf";
+    EXPECT_THROW(i.BeginDoc(), EPrinterError);
+    EXPECT_FALSE(i.Imprime());
+    ASSERT_EQ(propositions.size(), 2u);
+    EXPECT_EQ(propositions[1], dossier + "/premier.pdf");
+    // ...and the printer still takes settings and prints the next one.
+    i.DefinirOrientation(poLandscape);
+    EXPECT_EQ(i.Orientation(), poLandscape);
+    reponse = dossier + "/troisieme";
+    ImprimerUneLigne(i);
+    EXPECT_GT(Taille(dossier + "/troisieme.pdf"), 0u);
+    ASSERT_EQ(propositions.size(), 3u);
+
+    // Cancelled: nothing printed, the cancel told apart from a failure.
+    reponse.clear();
+    EXPECT_THROW(i.BeginDoc(), EImpressionAnnulee);
+    EXPECT_FALSE(i.Imprime());
+    reponse = dossier + "/quatrieme.pdf";
+    ImprimerUneLigne(i);
+    EXPECT_GT(Taille(reponse), 0u);
+}
+
+// A PDF printer given its file (the printer set-up chose it) never asks.
+TEST(ImpressionPdf, AvecSonFichierRienNEstDemande)
+{
+    const std::string fichier = outils::DossierSortie().toStdString() + "/pdf_fixe.pdf";
+    TImprimanteQt i(QString::fromStdString(fichier), QPageSize(QPageSize::A4), QMarginsF(5, 5, 5, 5));
+    int demandes = 0;
+    i.ChoisirFichierPdf = [&](const std::string&) {
+        ++demandes;
+        return std::string();
+    };
+    ImprimerUneLigne(i);
+    ImprimerUneLigne(i);
+    EXPECT_EQ(demandes, 0);
+    EXPECT_GT(Taille(fichier), 0u);
 }

@@ -20,6 +20,7 @@
 #include "layout/model/widgets/OutilsDialogue.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/SaisieNombre.h"
+#include "primitives/widgets/dlg_sauve.h"
 
 namespace {
 
@@ -138,8 +139,14 @@ TDlg121::TDlg121(TTypon& typon, TListObjet& pastilles, TListObjet& segments, QWi
     connect(BOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(BAnnuler, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn3, &QPushButton::clicked, this, [] { OuvrirAide("dlg_AnalyserTypon"); });
+    // The gap and the page last used come back; the file entries follow the
+    // document (FormShow).
+    if (ExisteDlgControle(this, GetFichierIni(FichierIniOptions)))
+        LireDlgControle(this, GetFichierIni(FichierIniOptions));
     FormShow();
 }
+
+TDlg121::~TDlg121() { EcrireDlgControle(this, GetFichierIni(FichierIniOptions)); }
 
 void TDlg121::showEvent(QShowEvent* e)
 {

@@ -20,6 +20,7 @@ class TDlg121 : public QDialog {
     Q_OBJECT
 public:
     TDlg121(TTypon& Typon, TListObjet& PastillesDRC, TListObjet& SegmentsDRC, QWidget* parent = nullptr);
+    ~TDlg121() override;
 
     TTypon& Typon;
     TListObjet& PastillesDRC;

@@ -529,7 +529,9 @@ void TDlg116::BtnPrintClick()
         }
     } catch (const Exception& e) {
         Progression().Hide();
-        MessageAvertissement(e.Message());
+        // No PDF file chosen: the user's own choice, nothing to report.
+        if (!dynamic_cast<const EImpressionAnnulee*>(&e))
+            MessageAvertissement(e.Message());
         LireParametres();
         return;
     }

@@ -121,3 +121,25 @@ TEST(Dialogue121, RapportsComparaisonEtDRC)
     EXPECT_TRUE(jou.Lignes.empty());
     OptionDossier = dossiers;
 }
+
+// The DRC page keeps the gap last used, as every dialog keeps its entries;
+// the file entries still follow the document.
+TEST(Dialogue121, LEcartDuDRCEstGardeDUneOuvertureALAutre)
+{
+    essai::EnvironnementTemporaire env;
+    TTypon t;
+    t.NomFichier = (env.racine / "un.pv5").string();
+    TListObjet pads, segs;
+    {
+        TDlg121 dlg(t, pads, segs);
+        EXPECT_EQ(dlg.SN1->GetValeurR(), 0.5);
+        dlg.SN1->E->selectAll();
+        QTest::keyClicks(dlg.SN1->E, "0.3");
+        EXPECT_EQ(dlg.SN1->GetValeurR(), 0.3);
+    }
+    TTypon autre;
+    autre.NomFichier = (env.racine / "deux.pv5").string();
+    TDlg121 dlg(autre, pads, segs);
+    EXPECT_EQ(dlg.SN1->GetValeurR(), 0.3);
+    EXPECT_EQ(dlg.L_RAP->text().toStdString(), (env.racine / "deux.rap").string());
+}

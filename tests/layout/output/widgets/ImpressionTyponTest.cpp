@@ -312,6 +312,43 @@ TEST_F(ImpressionPdf, CentrerDeuxFoisImprimerFermerLaisseLeDocument)
     EXPECT_EQ(avant.Text(), apres.Text());
 }
 
+// The PDF printer of a system without printer: "Imprimer" straight after
+// the dialog opens asks for the file and prints, every time; a file that
+// cannot be written is reported and the next print works; Cancel in the
+// file choice prints nothing and says nothing.
+TEST_F(ImpressionPdf, SansFichierLImpressionDemandeLeFichierAChaqueFois)
+{
+    auto standIn = std::make_unique<TImprimanteQt>(QString(), QPageSize(QPageSize::A4), QMarginsF(5, 5, 5, 5));
+    TImprimanteQt* imprimante = standIn.get();
+    DefinirImprimante(std::move(standIn));
+    std::string reponse;
+    int demandes = 0;
+    imprimante->ChoisirFichierPdf = [&](const std::string&) {
+        ++demandes;
+        return reponse;
+    };
+    auto t = CarteImpression();
+    auto imprimer = [&](const std::string& fichier) {
+        reponse = fichier;
+        TDlg116 d(*t);
+        d.show();
+        QTest::mouseClick(d.BtnPrint, Qt::LeftButton);
+    };
+    const std::string un = (env.racine / "un.pdf").string(), deux = (env.racine / "deux.pdf").string();
+    imprimer(un);
+    EXPECT_TRUE(std::filesystem::exists(un));
+    EXPECT_TRUE(boite.messages.empty());
+    imprimer((env.racine / "absent" / "x.pdf").string());
+    ASSERT_EQ(boite.Textes(), std::vector<std::string>{"Impossible de commencer l'impression"});
+    imprimer(deux);
+    EXPECT_TRUE(std::filesystem::exists(deux));
+    boite.messages.clear();
+    imprimer("");
+    EXPECT_TRUE(boite.messages.empty());
+    EXPECT_EQ(demandes, 4);
+    EXPECT_FALSE(progression.Visible);
+}
+
 TEST_F(ImpressionPdf, SansImprimanteEtOnglets)
 {
     auto t = CarteImpression();
