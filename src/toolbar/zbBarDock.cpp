@@ -10,6 +10,7 @@
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarMoving.h"
 #include "toolbar/zbBarPaint.h"
 #include "toolbar/zbBarPopupMenuWindows.h"
 #include "toolbar/zbBarToolbar.h"
@@ -141,7 +142,15 @@ int TzbDockControl::GetColAtPos(int row, QPoint screen, bool internal) const
     TzbDockRow* r = Rows(row);
     if (!r || r->ColCount() == 0)
         return 0;
-    const QPoint p = mapFromGlobal(screen);
+    QPoint p = mapFromGlobal(screen);
+    // A dragged bar is placed by its start, not by where the mouse holds it.
+    if (TzbBarControl* mobile = zbBarMovingWindow(); mobile && !mobile->GetInternallyLocked()) {
+        const QPoint prise = zbBarDragPointOffset(mobile, DockingStyle());
+        if (GetVertical())
+            p.ry() -= prise.y();
+        else
+            p.rx() -= prise.x();
+    }
     for (int i = 0; i < r->ColCount(); ++i) {
         TzbBarControl* b = r->Cols(i)->BarControl();
         const int le = GetVertical() ? b->y() : b->x();
@@ -153,17 +162,131 @@ int TzbDockControl::GetColAtPos(int row, QPoint screen, bool internal) const
     return r->ColCount();
 }
 
+int TzbDockControl::MainMenuRow() const
+{
+    for (int r = 0; r < RowCount(); ++r)
+        for (TzbDockCol* c : Rows(r)->m_colList)
+            if (c->BarControl()->Bar()->IsMainMenu())
+                return r;
+    return -1;
+}
+
+void TzbDockControl::GetDockZoneMargins(int row, int zone, int& lo, int& hi) const
+{
+    TzbBarManager* m = BarManager();
+    const int z = m && m->Bars() ? m->Bars()->DockingZoneSize() : 23;
+    const int marge = (z - 5) / 2;
+    const int taille = GetHorizontal() ? height() : width();
+    int lo0 = 0, hi0 = 0;
+    if (row < 0) {
+        lo0 = GetTopLeft() ? -z : taille - GetClientSize() - z;
+        hi0 = lo0 + z;
+    } else if (row >= RowCount()) {
+        lo0 = GetTopLeft() ? GetClientSize() : taille;
+        hi0 = lo0 + z;
+    } else {
+        const QRect r = GetRectForRow(row);
+        lo0 = GetHorizontal() ? r.top() : r.left();
+        hi0 = lo0 + (GetHorizontal() ? r.height() : r.width());
+    }
+    const int bande = GetTopLeft() ? lo0 + marge : hi0 - marge - 5;
+    switch (zone) {
+    case 0:
+        lo = lo0;
+        hi = bande;
+        break;
+    case 1:
+        lo = bande;
+        hi = bande + 5;
+        break;
+    default:
+        lo = bande + 5;
+        hi = hi0;
+        break;
+    }
+}
+
+int TzbDockControl::GetRowAtPos(QPoint screen, bool& newRow) const
+{
+    newRow = false;
+    if (RowCount() == 0) {
+        newRow = true;
+        return 0;
+    }
+    const QPoint c = mapFromGlobal(screen);
+    const int a = GetHorizontal() ? c.y() : c.x();
+    int resultat = -1;
+    bool trouve = false;
+    for (int row = -1; row < RowCount() && !trouve; ++row)
+        for (int zone = 0; zone < 3 && !trouve; ++zone) {
+            int lo = 0, hi = 0;
+            GetDockZoneMargins(row, zone, lo, hi);
+            if (a >= lo && a < hi) {
+                trouve = true;
+                resultat = zone == 0 ? row : row + 1;
+                newRow = zone == 1;
+            }
+        }
+    if (!trouve || resultat < 0) {
+        newRow = true;
+        resultat = a < GetClientSize() ? 0 : RowCount();
+    }
+    if (resultat >= RowCount())
+        newRow = true;
+    return resultat;
+}
+
+void TzbDockControl::GetPosForRow(int row, bool oneOnRow, QPoint& screen) const
+{
+    int a = 0;
+    if (oneOnRow && row != RowCount()) {
+        int lo = 0, hi = 0;
+        GetDockZoneMargins(row - 1, 1, lo, hi);
+        a = (lo + hi) / 2;
+    } else {
+        int debut = 0, finPrecedente = 0, lo0 = 0, fin = 0;
+        GetDockZoneMargins(row - 1, 2, debut, finPrecedente);
+        GetDockZoneMargins(row, 0, lo0, fin);
+        // The part taken from the row before is no longer than the row's own.
+        debut = std::max(debut, finPrecedente - (fin - lo0));
+        a = (debut + fin) / 2;
+    }
+    QPoint c = mapFromGlobal(screen);
+    if (GetHorizontal())
+        c.setY(a);
+    else
+        c.setX(a);
+    screen = mapToGlobal(c);
+}
+
 void TzbDockControl::AddBarControl(TzbBarControl* barControl, QPoint screen, bool update)
 {
     TzbBarManager* m = BarManager();
     if (!m || !barControl)
         return;
     TzbBar* bar = barControl->Bar();
-    int row = bar->Row();
-    bool newRow = bar->OneOnRow() || bar->WholeRow();
+    const bool verrou = barControl->GetInternallyLocked();
+    int row = 0;
+    bool newRow = false;
+    if (verrou) {
+        row = bar->Row();
+        newRow = bar->OneOnRow();
+    } else {
+        row = GetRowAtPos(screen, newRow);
+        // The main menu stays the first row; no bar is dragged in before it.
+        if (bar->IsMainMenu()) {
+            row = 0;
+            newRow = true;
+        } else if (const int menu = MainMenuRow(); menu >= 0 && row <= menu) {
+            row = menu + 1;
+            newRow = true;
+        }
+    }
+    if (bar->WholeRow())
+        newRow = true;
     const bool chargement = m->Bars()->Loading();
     bool etape3 = true;
-    if (chargement && row >= RowCount()) {
+    if (verrou && chargement && row >= RowCount()) {
         while (RowCount() <= row)
             m_rowList.push_back(new TzbDockRow(this));
         etape3 = false;
@@ -194,9 +317,15 @@ void TzbDockControl::AddBarControl(TzbBarControl* barControl, QPoint screen, boo
         r->m_colList.push_back(col);
     } else {
         TzbDockRow* r = Rows(row);
-        int i = GetColAtPos(row, screen, true);
+        int i = GetColAtPos(row, screen, verrou);
         col = new TzbDockCol(r, barControl);
         r->m_colList.insert(r->m_colList.begin() + i, col);
+    }
+    const bool deplacee = zbBarMovingWindow() == barControl;
+    if (!verrou) {
+        if (zbBarMovingWindow())
+            screen -= zbBarMovingOffset();
+        screen -= zbBarDragPointOffset(barControl, DockingStyle());
     }
     QPoint c = mapFromGlobal(screen);
     if (GetHorizontal())
@@ -205,7 +334,8 @@ void TzbDockControl::AddBarControl(TzbBarControl* barControl, QPoint screen, boo
         c.setY(std::max(0, c.y()));
     col->m_pos = c;
     if (update) {
-        barControl->move(c);
+        if (!deplacee)
+            barControl->move(c);
         UpdateDock();
         if (!chargement)
             col->m_pos = barControl->pos();
@@ -233,6 +363,12 @@ void TzbDockControl::DeleteBarControl(TzbBarControl* bar, TzbDockCol* col, bool 
     }
 }
 
+void TzbDockControl::MoveBarControl(TzbBarControl* bar, QPoint screen)
+{
+    DeleteBarControl(bar, nullptr, false);
+    AddBarControl(bar, screen, true);
+}
+
 void TzbDockControl::AssignPositions()
 {
     for (TzbDockRow* r : m_rowList)
@@ -256,8 +392,16 @@ QRect TzbDockControl::GetRectForRow(int row) const
     if (row < 0 || row >= RowCount())
         return QRect();
     int pos = 0;
-    for (int i = 0; i < row; ++i)
-        pos += GetRowHeight(i);
+    const TzbBarManager* m = BarManager();
+    if (!GetTopLeft() && m && zbBarMovingBar() && zbBarMovingBar()->BarManager() == m) {
+        // While a bar moves, the rows of a right or bottom dock keep to its far edge.
+        pos = GetHorizontal() ? height() : width();
+        for (int i = row; i < RowCount(); ++i)
+            pos -= GetRowHeight(i);
+    } else {
+        for (int i = 0; i < row; ++i)
+            pos += GetRowHeight(i);
+    }
     const int h = GetRowHeight(row);
     if (GetHorizontal())
         return QRect(0, pos, width(), h);
@@ -293,6 +437,24 @@ void TzbDockControl::UpdateDock()
     SetSize();
     m_inLayout = false;
     update();
+    CheckSizeGrips();
+}
+
+void TzbDockControl::CheckSizeGrips()
+{
+    // A status bar shows its size grip only at the bottom of the form: once the
+    // dock or the bar moved, a bar whose grip changed is built again (after the
+    // current event, not under the layout that moved it).
+    for (TzbDockRow* r : m_rowList)
+        for (TzbDockCol* c : r->m_colList)
+            if (TzbBarControl* b = c->BarControl(); b->Bar()->IsStatusBar() && b->Bar()->HasSizeGrip() != b->HadSizeGrip())
+                b->PostRebuild();
+}
+
+void TzbDockControl::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    CheckSizeGrips();
 }
 
 namespace {
@@ -447,6 +609,8 @@ void TzbDockControl::resizeEvent(QResizeEvent* e)
         GetHorizontal() ? e->size().width() != e->oldSize().width() : e->size().height() != e->oldSize().height();
     if (longueurChangee)
         UpdateDock();
+    else
+        CheckSizeGrips();
 }
 
 void TzbDockControl::mousePressEvent(QMouseEvent* e)
@@ -454,6 +618,15 @@ void TzbDockControl::mousePressEvent(QMouseEvent* e)
     TzbBarManager* m = BarManager();
     if (e->button() == Qt::RightButton && m && !m->IsCustomizing())
         zbBarShowToolbarsPopup(m, e->globalPosition().toPoint());
+    e->accept();
+}
+
+void TzbDockControl::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // A double click on the dock's empty area opens customizing.
+    TzbBarManager* m = BarManager();
+    if (e->button() == Qt::LeftButton && m && m->CanCustomize() && !m->IsCustomizing())
+        m->Customizing(true);
     e->accept();
 }
 
