@@ -21,6 +21,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QGuiApplication>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -511,6 +513,16 @@ TEST(FenetresFlottantes, CadreFlottantDansLesTroisStyles)
 namespace essai_fenetres {
 namespace {
 
+// Gives a window the activation (on a real display, once the window system says so).
+void Activer(QWidget* w)
+{
+    w->activateWindow();
+    Traiter();
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        (void)QTest::qWaitForWindowActive(w, 2000);
+    Traiter();
+}
+
 // The colour of a floating bar's caption strip, away from its text and close button.
 QColor CouleurLegende(TzbBarControl* w)
 {
@@ -525,8 +537,7 @@ TEST(FenetresFlottantes, LaLegendeSuitLActivationDuCadre)
     // Floating bars stay while the frame is inactive, so that their caption shows it.
     cadre.manager->SetHideFloatingBarsWhenInactive(false);
     TzbBarControl* w = Flotter(cadre, 2, QPoint(360, 200));
-    cadre.fenetre->activateWindow();
-    Traiter();
+    Activer(cadre.fenetre.get());
     ASSERT_TRUE(cadre.fenetre->isActiveWindow());
     EXPECT_TRUE(cadre.forme->Active());
     EXPECT_EQ(CouleurLegende(w), SysColor(sc::ActiveCaption));
@@ -534,14 +545,12 @@ TEST(FenetresFlottantes, LaLegendeSuitLActivationDuCadre)
     QWidget autre;
     autre.setGeometry(700, 500, 100, 80);
     autre.show();
-    autre.activateWindow();
-    Traiter();
+    Activer(&autre);
     ASSERT_TRUE(autre.isActiveWindow());
     EXPECT_FALSE(cadre.forme->Active());
     EXPECT_EQ(CouleurLegende(cadre.FenetreBarre(2)), SysColor(sc::InactiveCaption));
     // Back to the frame.
-    cadre.fenetre->activateWindow();
-    Traiter();
+    Activer(cadre.fenetre.get());
     EXPECT_TRUE(cadre.forme->Active());
     EXPECT_EQ(CouleurLegende(cadre.FenetreBarre(2)), SysColor(sc::ActiveCaption));
 }
@@ -550,19 +559,16 @@ TEST(FenetresFlottantes, UneBarreMontreePendantQueLeCadreEstInactifAttendSonActi
 {
     CadreEmpreintes cadre;
     ASSERT_TRUE(cadre.manager->HideFloatingBarsWhenInactive());
-    cadre.fenetre->activateWindow();
-    Traiter();
+    Activer(cadre.fenetre.get());
     QWidget autre;
     autre.setGeometry(700, 500, 100, 80);
     autre.show();
-    autre.activateWindow();
-    Traiter();
+    Activer(&autre);
     ASSERT_FALSE(cadre.forme->Active());
     TzbBarControl* w = Flotter(cadre, 2, QPoint(360, 200));
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->isVisible());
-    cadre.fenetre->activateWindow();
-    Traiter();
+    Activer(cadre.fenetre.get());
     EXPECT_TRUE(cadre.FenetreBarre(2)->isVisible());
 }
 

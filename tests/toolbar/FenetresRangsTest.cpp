@@ -12,6 +12,7 @@
 #include "toolbar/zbBarMoving.h"
 #include "toolbar/zbBarTimer.h"
 
+#include <QApplication>
 #include <QTimer>
 
 namespace essai_fenetres {
@@ -232,6 +233,9 @@ TEST(FenetresRangs, UneBarreFlottanteSAmarreSurUnRangNeufPuisRevientSurLePremier
     });
     EXPECT_EQ(nouveau->DockingStyle(), dsTop);
     EXPECT_EQ(Rangs(haut), "Menu_principal | Nouveau | Fichier Accrochage Ecran");
+    // No floating window of it is left on the screen.
+    for (QWidget* t : QApplication::topLevelWidgets())
+        EXPECT_FALSE(dynamic_cast<TzbBarControl*>(t) && t->isVisible());
     // The layout keeps the new row.
     EXPECT_EQ(nouveau->Row(), 1);
     EXPECT_TRUE(nouveau->OneOnRow());
