@@ -98,8 +98,10 @@ void TzbDockControl::AlignDocks(QWidget* formWindow)
 
 void TzbDockCol::AssignPosition()
 {
-    if (m_barControl)
-        m_pos = m_barControl->pos();
+    if (m_barControl) {
+        const auto* d = dynamic_cast<const TzbDockControl*>(m_barControl->parentWidget());
+        m_pos = m_barControl->pos() - (d ? QPoint(d->Bord(), d->Bord()) : QPoint());
+    }
 }
 
 TzbDockRow::~TzbDockRow()
@@ -142,7 +144,7 @@ int TzbDockControl::GetColAtPos(int row, QPoint screen, bool internal) const
     TzbDockRow* r = Rows(row);
     if (!r || r->ColCount() == 0)
         return 0;
-    QPoint p = mapFromGlobal(screen);
+    QPoint p = ClientFromGlobal(screen);
     // A dragged bar is placed by its start, not by where the mouse holds it.
     if (TzbBarControl* mobile = zbBarMovingWindow(); mobile && !mobile->GetInternallyLocked()) {
         const QPoint prise = zbBarDragPointOffset(mobile, DockingStyle());
@@ -153,7 +155,7 @@ int TzbDockControl::GetColAtPos(int row, QPoint screen, bool internal) const
     }
     for (int i = 0; i < r->ColCount(); ++i) {
         TzbBarControl* b = r->Cols(i)->BarControl();
-        const int le = GetVertical() ? b->y() : b->x();
+        const int le = (GetVertical() ? b->y() : b->x()) - Bord();
         const int pos = GetVertical() ? p.y() : p.x();
         // Bars placed by the program keep their order when their stored positions tie.
         if (internal ? le > pos : le >= pos)
@@ -176,7 +178,7 @@ void TzbDockControl::GetDockZoneMargins(int row, int zone, int& lo, int& hi) con
     TzbBarManager* m = BarManager();
     const int z = m && m->Bars() ? m->Bars()->DockingZoneSize() : 23;
     const int marge = (z - 5) / 2;
-    const int taille = GetHorizontal() ? height() : width();
+    const int taille = (GetHorizontal() ? height() : width()) - 2 * Bord();
     int lo0 = 0, hi0 = 0;
     if (row < 0) {
         lo0 = GetTopLeft() ? -z : taille - GetClientSize() - z;
@@ -213,7 +215,7 @@ int TzbDockControl::GetRowAtPos(QPoint screen, bool& newRow) const
         newRow = true;
         return 0;
     }
-    const QPoint c = mapFromGlobal(screen);
+    const QPoint c = ClientFromGlobal(screen);
     const int a = GetHorizontal() ? c.y() : c.x();
     int resultat = -1;
     bool trouve = false;
@@ -251,12 +253,12 @@ void TzbDockControl::GetPosForRow(int row, bool oneOnRow, QPoint& screen) const
         debut = std::max(debut, finPrecedente - (fin - lo0));
         a = (debut + fin) / 2;
     }
-    QPoint c = mapFromGlobal(screen);
+    QPoint c = ClientFromGlobal(screen);
     if (GetHorizontal())
         c.setY(a);
     else
         c.setX(a);
-    screen = mapToGlobal(c);
+    screen = ClientToGlobal(c);
 }
 
 void TzbDockControl::AddBarControl(TzbBarControl* barControl, QPoint screen, bool update)
@@ -327,7 +329,7 @@ void TzbDockControl::AddBarControl(TzbBarControl* barControl, QPoint screen, boo
             screen -= zbBarMovingOffset();
         screen -= zbBarDragPointOffset(barControl, DockingStyle());
     }
-    QPoint c = mapFromGlobal(screen);
+    QPoint c = ClientFromGlobal(screen);
     if (GetHorizontal())
         c.setX(std::max(0, c.x()));
     else
@@ -335,10 +337,10 @@ void TzbDockControl::AddBarControl(TzbBarControl* barControl, QPoint screen, boo
     col->m_pos = c;
     if (update) {
         if (!deplacee)
-            barControl->move(c);
+            barControl->move(c + QPoint(Bord(), Bord()));
         UpdateDock();
         if (!chargement)
-            col->m_pos = barControl->pos();
+            col->m_pos = barControl->pos() - QPoint(Bord(), Bord());
     }
 }
 
@@ -395,7 +397,7 @@ QRect TzbDockControl::GetRectForRow(int row) const
     const TzbBarManager* m = BarManager();
     if (!GetTopLeft() && m && zbBarMovingBar() && zbBarMovingBar()->BarManager() == m) {
         // While a bar moves, the rows of a right or bottom dock keep to its far edge.
-        pos = GetHorizontal() ? height() : width();
+        pos = (GetHorizontal() ? height() : width()) - 2 * Bord();
         for (int i = row; i < RowCount(); ++i)
             pos -= GetRowHeight(i);
     } else {
@@ -404,19 +406,31 @@ QRect TzbDockControl::GetRectForRow(int row) const
     }
     const int h = GetRowHeight(row);
     if (GetHorizontal())
-        return QRect(0, pos, width(), h);
-    return QRect(pos, 0, h, height());
+        return QRect(0, pos, width() - 2 * Bord(), h);
+    return QRect(pos, 0, h, height() - 2 * Bord());
 }
 
 int TzbDockControl::GetClientSize() const
 {
     TzbBarManager* m = BarManager();
     if (m && m->Bars() && m->Bars()->Loading())
-        return GetHorizontal() ? height() : width();
+        return (GetHorizontal() ? height() : width()) - 2 * Bord();
     int total = 0;
     for (int i = 0; i < RowCount(); ++i)
         total += GetRowHeight(i);
     return total;
+}
+
+bool TzbDockControl::GetSunkenBorder() const
+{
+    const TzbBarManager* m = BarManager();
+    return m && m->SunkenBorder();
+}
+
+int TzbDockControl::GetSize() const
+{
+    const int taille = GetClientSize();
+    return taille > 0 ? taille + 2 * Bord() : taille;
 }
 
 void TzbDockControl::SetSize()
@@ -485,7 +499,7 @@ void TzbDockControl::PaintBarControls()
     raise();
     const bool horiz = GetHorizontal();
     const TzbBarDockingStyle style = DockingStyle();
-    const int Len = horiz ? width() : height();
+    const int Len = (horiz ? width() : height()) - 2 * Bord();
     int rowPos = 0;
     for (int ir = 0; ir < RowCount(); ++ir) {
         TzbDockRow* rang = Rows(ir);
@@ -584,6 +598,7 @@ void TzbDockControl::PaintBarControls()
             TailleComplete(b, this, b->NewWidth);
             QRect g = horiz ? QRect(b->NewLeft, b->NewTop, b->NewWidth, b->NewHeight)
                             : QRect(b->NewTop, b->NewLeft, b->NewHeight, b->NewWidth);
+            g.translate(Bord(), Bord());
             if (b->geometry() != g)
                 b->setGeometry(g);
             b->CalcControlsPositions();
@@ -600,6 +615,8 @@ void TzbDockControl::paintEvent(QPaintEvent*)
     QPainter p(this);
     TzbBarManager* m = BarManager();
     p.fillRect(rect(), zbBarColor(m ? m->DockColor() : 0x00C8D0D4));
+    if (Bord() && GetClientSize() > 0)
+        DrawEdge(p, rect(), edge::SunkenOuter, edge::Rect);
 }
 
 void TzbDockControl::resizeEvent(QResizeEvent* e)

@@ -18,6 +18,7 @@ class TzbDockRow;
 class TzbDockCol {
 public:
     TzbDockCol(TzbDockRow* row, TzbBarControl* bar) : m_dockRow(row), m_barControl(bar) {}
+    // Where the bar stands, in its dock's client coordinates.
     TzbBarControl* BarControl() const { return m_barControl; }
     TzbDockRow* DockRow() const { return m_dockRow; }
     QPoint m_pos;
@@ -75,7 +76,14 @@ public:
     // The row holding the main menu bar, or -1.
     int MainMenuRow() const;
     int GetClientSize() const;
-    int GetSize() const { return GetClientSize(); }
+    // The rows' size plus the sunken border around them (none while empty).
+    int GetSize() const;
+    // The manager's SunkenBorder: a 1-pixel sunken edge round the rows.
+    bool GetSunkenBorder() const;
+    // Widget coordinates less the border: where the rows and their bars are counted from.
+    int Bord() const { return GetSunkenBorder() ? 1 : 0; }
+    QPoint ClientFromGlobal(QPoint screen) const { return mapFromGlobal(screen) - QPoint(Bord(), Bord()); }
+    QPoint ClientToGlobal(QPoint client) const { return mapToGlobal(client + QPoint(Bord(), Bord())); }
     void SetSize();
     void UpdateDock() override;
     void PaintBarControls();

@@ -10,6 +10,7 @@
 #include "toolbar/zbBarDock.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarMoving.h"
+#include "toolbar/zbBarPaint.h"
 #include "toolbar/zbBarTimer.h"
 
 #include <QApplication>
@@ -249,6 +250,36 @@ TEST(FenetresRangs, UneBarreFlottanteSAmarreSurUnRangNeufPuisRevientSurLePremier
     EXPECT_EQ(cadre.FenetreBarre(7)->y(), 0);
     EXPECT_GE(cadre.FenetreBarre(3)->y(), h0);
     SauverEcran(cadre, "rangs_4_sous_le_menu.png");
+}
+
+TEST(FenetresRangs, UnBordEnCreuxEntoureLesRangsSansDeplacerLesZones)
+{
+    CadreEmpreintes cadre;
+    TzbDockControl* haut = DockDe(cadre, 7);
+    const int avant = haut->height();
+    const QPoint menuAvant = cadre.FenetreBarre(7)->pos();
+    cadre.manager->SetSunkenBorder(true);
+    Traiter();
+    EXPECT_EQ(haut->height(), avant + 2);
+    EXPECT_EQ(cadre.FenetreBarre(7)->pos(), menuAvant + QPoint(1, 1));
+    EXPECT_EQ(cadre.FenetreBarre(7)->width(), haut->width() - 2);
+    // Shadow at the top and left, light at the bottom and right.
+    const QImage image = haut->grab().toImage();
+    EXPECT_EQ(image.pixelColor(0, haut->height() / 2), SysColor(sc::BtnShadow));
+    EXPECT_EQ(image.pixelColor(haut->width() / 2, haut->height() - 1), SysColor(sc::BtnHighlight));
+    // The rows' zones are counted inside the border: the band under the menu still makes a new row.
+    TzbBarControl* w = cadre.FenetreBarre(3);
+    haut->DeleteBarControl(w, nullptr, false);
+    haut->AddBarControl(w, haut->ClientToGlobal(QPoint(haut->width() - 10, MilieuZone(haut, 0, 1))), true);
+    EXPECT_EQ(Rangs(haut), "Menu_principal | Nouveau | Fichier Accrochage Ecran");
+    // An empty dock has no border.
+    auto* bas = dynamic_cast<TzbDockControl*>(cadre.manager->Bars()->DockControls(dsBottom));
+    EXPECT_EQ(bas->RowCount(), 0);
+    EXPECT_EQ(bas->GetSize(), 0);
+    cadre.manager->SetSunkenBorder(false);
+    Traiter();
+    EXPECT_EQ(haut->height(), avant + cadre.FenetreBarre(3)->height());
+    EXPECT_EQ(cadre.FenetreBarre(7)->pos(), menuAvant);
 }
 
 TEST(FenetresRangs, LaPoigneeDUneBarreDEtatNExisteQuAuBasDuCadre)
