@@ -1,5 +1,7 @@
 #include "toolbar/zbBarBars.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 
 #include "toolbar/zbBarControl.h"
@@ -463,6 +465,12 @@ int TzbBar::BarNCSizeX(TzbBarDockingStyle style) const
     return 0;
 }
 
+int TzbBar::CaptionHeight() const
+{
+    // The system's small caption, taller when the bar's font needs it.
+    return std::max(zbBarMetrics().cySmCaption, QFontMetrics(m_font).height() + 2);
+}
+
 int TzbBar::BarNCSizeY(TzbBarDockingStyle style) const
 {
     const TzbBarMetrics& sm = zbBarMetrics();
@@ -471,7 +479,7 @@ int TzbBar::BarNCSizeY(TzbBarDockingStyle style) const
     int fingers = m ? m->FingersSize() : 6;
     switch (style) {
     case dsNone:
-        return 2 * sm.cyFrame + sm.cySmCaption + (flat ? 0 : 3);
+        return 2 * sm.cyFrame + CaptionHeight() + (flat ? 0 : 3);
     case dsTop:
     case dsBottom:
         if (m_borderStyle == bbsSingle)
@@ -486,7 +494,7 @@ int TzbBar::BarNCSizeY(TzbBarDockingStyle style) const
 
 bool TzbBar::CanClose() const
 {
-    return m_allowClose && !m_isMainMenu;
+    return m_allowClose && !m_isMainMenu && (!Control() || Control()->HasCaption());
 }
 
 bool TzbBar::CanReset() const
@@ -503,7 +511,25 @@ bool TzbBar::HasSizeGrip() const
 {
     TzbBarManager* m = BarManager();
     TCustomForm* f = m ? m->MainForm() : nullptr;
-    return IsStatusBar() && m_sizeGrip && !(f && f->Maximized());
+    return IsStatusBar() && m_sizeGrip && !(f && f->Maximized()) && (!Control() || Control()->AtBottomEdge());
+}
+
+void TzbBar::SetSizeGrip(bool value)
+{
+    if (m_sizeGrip == value)
+        return;
+    m_sizeGrip = value;
+    if (IsStatusBar() && Control())
+        Control()->RepaintBar();
+}
+
+void TzbBar::SetRotateWhenVertical(bool value)
+{
+    if (m_rotateWhenVertical == value)
+        return;
+    m_rotateWhenVertical = value;
+    if (Control())
+        Control()->FontChanged();
 }
 
 bool TzbBar::IsShortCut(TShortCut shortCut)

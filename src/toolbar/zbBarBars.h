@@ -76,13 +76,15 @@ public:
     bool OneOnRow() const { return m_oneOnRow; }
     void SetOneOnRow(bool value) { m_oneOnRow = value; }
     bool RotateWhenVertical() const { return m_rotateWhenVertical; }
-    void SetRotateWhenVertical(bool value) { m_rotateWhenVertical = value; }
+    // Lays the window out again (its captions turn or not).
+    void SetRotateWhenVertical(bool value);
     int Row() const { return m_row; }
     void SetRow(int value) { m_row = value < 0 ? 0 : value; }
     bool ShowMark() const { return m_showMark; }
     void SetShowMark(bool value);
     bool SizeGrip() const { return m_sizeGrip; }
-    void SetSizeGrip(bool value) { m_sizeGrip = value; }
+    // Rebuilds a status bar's window.
+    void SetSizeGrip(bool value);
     bool UseOwnFont() const { return m_useOwnFont; }
     void SetUseOwnFont(bool value);
     // The bar's font: the manager's, unless set for this bar (which sets UseOwnFont).
@@ -116,6 +118,8 @@ public:
     void ChangeDockingStyle(TzbBarDockingStyle style, TzbBarDockControl* dockControl);
     int BarNCSizeX(TzbBarDockingStyle style) const;
     int BarNCSizeY(TzbBarDockingStyle style) const;
+    // Height of the caption strip of the floating window.
+    int CaptionHeight() const;
     bool CanClose() const;
     bool CanReset() const;
     bool IsStatusBar() const;

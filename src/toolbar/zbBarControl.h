@@ -64,6 +64,10 @@ public:
     virtual void CaptionChanged() {}
     // The bar's font changed: measure again.
     virtual void FontChanged() { RepaintBar(); }
+    // A toolbar window shows a caption when floating (a bar without one cannot be closed).
+    virtual bool HasCaption() const { return true; }
+    // The window's bottom is its parent's client bottom, and so on up to its top-level window.
+    virtual bool AtBottomEdge() const { return true; }
 };
 
 // A dock site: one of the four edges of a form or a separate dock control.

@@ -293,7 +293,10 @@ TzbBarCustomizingForm::TzbBarCustomizingForm(TzbBarManager* manager)
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setObjectName(QStringLiteral("zbBarCustomizingForm"));
-    QFont police = manager->Font();
+    // The manager's face at the dialogs' size: the bars' font may be scaled or
+    // set by hand, the form's text keeps the size of the desktop's dialogs.
+    QFont police = QApplication::font();
+    police.setFamily(manager->Font().family());
     setFont(police);
     setWindowTitle(QString::fromStdString(zbBarLoadStr(39228)));
     // The form's 366 pixels were measured for an 8-point font: the longest option

@@ -10,6 +10,7 @@
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarMoving.h"
 #include "toolbar/zbBarPaint.h"
 #include "toolbar/zbBarPopupMenuWindows.h"
 #include "toolbar/zbBarToolbar.h"
@@ -97,8 +98,10 @@ void TzbDockControl::AlignDocks(QWidget* formWindow)
 
 void TzbDockCol::AssignPosition()
 {
-    if (m_barControl)
-        m_pos = m_barControl->pos();
+    if (m_barControl) {
+        const auto* d = dynamic_cast<const TzbDockControl*>(m_barControl->parentWidget());
+        m_pos = m_barControl->pos() - (d ? QPoint(d->Bord(), d->Bord()) : QPoint());
+    }
 }
 
 TzbDockRow::~TzbDockRow()
@@ -141,10 +144,18 @@ int TzbDockControl::GetColAtPos(int row, QPoint screen, bool internal) const
     TzbDockRow* r = Rows(row);
     if (!r || r->ColCount() == 0)
         return 0;
-    const QPoint p = mapFromGlobal(screen);
+    QPoint p = ClientFromGlobal(screen);
+    // A dragged bar is placed by its start, not by where the mouse holds it.
+    if (TzbBarControl* mobile = zbBarMovingWindow(); mobile && !mobile->GetInternallyLocked()) {
+        const QPoint prise = zbBarDragPointOffset(mobile, DockingStyle());
+        if (GetVertical())
+            p.ry() -= prise.y();
+        else
+            p.rx() -= prise.x();
+    }
     for (int i = 0; i < r->ColCount(); ++i) {
         TzbBarControl* b = r->Cols(i)->BarControl();
-        const int le = GetVertical() ? b->y() : b->x();
+        const int le = (GetVertical() ? b->y() : b->x()) - Bord();
         const int pos = GetVertical() ? p.y() : p.x();
         // Bars placed by the program keep their order when their stored positions tie.
         if (internal ? le > pos : le >= pos)
@@ -153,17 +164,131 @@ int TzbDockControl::GetColAtPos(int row, QPoint screen, bool internal) const
     return r->ColCount();
 }
 
+int TzbDockControl::MainMenuRow() const
+{
+    for (int r = 0; r < RowCount(); ++r)
+        for (TzbDockCol* c : Rows(r)->m_colList)
+            if (c->BarControl()->Bar()->IsMainMenu())
+                return r;
+    return -1;
+}
+
+void TzbDockControl::GetDockZoneMargins(int row, int zone, int& lo, int& hi) const
+{
+    TzbBarManager* m = BarManager();
+    const int z = m && m->Bars() ? m->Bars()->DockingZoneSize() : 23;
+    const int marge = (z - 5) / 2;
+    const int taille = (GetHorizontal() ? height() : width()) - 2 * Bord();
+    int lo0 = 0, hi0 = 0;
+    if (row < 0) {
+        lo0 = GetTopLeft() ? -z : taille - GetClientSize() - z;
+        hi0 = lo0 + z;
+    } else if (row >= RowCount()) {
+        lo0 = GetTopLeft() ? GetClientSize() : taille;
+        hi0 = lo0 + z;
+    } else {
+        const QRect r = GetRectForRow(row);
+        lo0 = GetHorizontal() ? r.top() : r.left();
+        hi0 = lo0 + (GetHorizontal() ? r.height() : r.width());
+    }
+    const int bande = GetTopLeft() ? lo0 + marge : hi0 - marge - 5;
+    switch (zone) {
+    case 0:
+        lo = lo0;
+        hi = bande;
+        break;
+    case 1:
+        lo = bande;
+        hi = bande + 5;
+        break;
+    default:
+        lo = bande + 5;
+        hi = hi0;
+        break;
+    }
+}
+
+int TzbDockControl::GetRowAtPos(QPoint screen, bool& newRow) const
+{
+    newRow = false;
+    if (RowCount() == 0) {
+        newRow = true;
+        return 0;
+    }
+    const QPoint c = ClientFromGlobal(screen);
+    const int a = GetHorizontal() ? c.y() : c.x();
+    int resultat = -1;
+    bool trouve = false;
+    for (int row = -1; row < RowCount() && !trouve; ++row)
+        for (int zone = 0; zone < 3 && !trouve; ++zone) {
+            int lo = 0, hi = 0;
+            GetDockZoneMargins(row, zone, lo, hi);
+            if (a >= lo && a < hi) {
+                trouve = true;
+                resultat = zone == 0 ? row : row + 1;
+                newRow = zone == 1;
+            }
+        }
+    if (!trouve || resultat < 0) {
+        newRow = true;
+        resultat = a < GetClientSize() ? 0 : RowCount();
+    }
+    if (resultat >= RowCount())
+        newRow = true;
+    return resultat;
+}
+
+void TzbDockControl::GetPosForRow(int row, bool oneOnRow, QPoint& screen) const
+{
+    int a = 0;
+    if (oneOnRow && row != RowCount()) {
+        int lo = 0, hi = 0;
+        GetDockZoneMargins(row - 1, 1, lo, hi);
+        a = (lo + hi) / 2;
+    } else {
+        int debut = 0, finPrecedente = 0, lo0 = 0, fin = 0;
+        GetDockZoneMargins(row - 1, 2, debut, finPrecedente);
+        GetDockZoneMargins(row, 0, lo0, fin);
+        // The part taken from the row before is no longer than the row's own.
+        debut = std::max(debut, finPrecedente - (fin - lo0));
+        a = (debut + fin) / 2;
+    }
+    QPoint c = ClientFromGlobal(screen);
+    if (GetHorizontal())
+        c.setY(a);
+    else
+        c.setX(a);
+    screen = ClientToGlobal(c);
+}
+
 void TzbDockControl::AddBarControl(TzbBarControl* barControl, QPoint screen, bool update)
 {
     TzbBarManager* m = BarManager();
     if (!m || !barControl)
         return;
     TzbBar* bar = barControl->Bar();
-    int row = bar->Row();
-    bool newRow = bar->OneOnRow() || bar->WholeRow();
+    const bool verrou = barControl->GetInternallyLocked();
+    int row = 0;
+    bool newRow = false;
+    if (verrou) {
+        row = bar->Row();
+        newRow = bar->OneOnRow();
+    } else {
+        row = GetRowAtPos(screen, newRow);
+        // The main menu stays the first row; no bar is dragged in before it.
+        if (bar->IsMainMenu()) {
+            row = 0;
+            newRow = true;
+        } else if (const int menu = MainMenuRow(); menu >= 0 && row <= menu) {
+            row = menu + 1;
+            newRow = true;
+        }
+    }
+    if (bar->WholeRow())
+        newRow = true;
     const bool chargement = m->Bars()->Loading();
     bool etape3 = true;
-    if (chargement && row >= RowCount()) {
+    if (verrou && chargement && row >= RowCount()) {
         while (RowCount() <= row)
             m_rowList.push_back(new TzbDockRow(this));
         etape3 = false;
@@ -194,21 +319,28 @@ void TzbDockControl::AddBarControl(TzbBarControl* barControl, QPoint screen, boo
         r->m_colList.push_back(col);
     } else {
         TzbDockRow* r = Rows(row);
-        int i = GetColAtPos(row, screen, true);
+        int i = GetColAtPos(row, screen, verrou);
         col = new TzbDockCol(r, barControl);
         r->m_colList.insert(r->m_colList.begin() + i, col);
     }
-    QPoint c = mapFromGlobal(screen);
+    const bool deplacee = zbBarMovingWindow() == barControl;
+    if (!verrou) {
+        if (zbBarMovingWindow())
+            screen -= zbBarMovingOffset();
+        screen -= zbBarDragPointOffset(barControl, DockingStyle());
+    }
+    QPoint c = ClientFromGlobal(screen);
     if (GetHorizontal())
         c.setX(std::max(0, c.x()));
     else
         c.setY(std::max(0, c.y()));
     col->m_pos = c;
     if (update) {
-        barControl->move(c);
+        if (!deplacee)
+            barControl->move(c + QPoint(Bord(), Bord()));
         UpdateDock();
         if (!chargement)
-            col->m_pos = barControl->pos();
+            col->m_pos = barControl->pos() - QPoint(Bord(), Bord());
     }
 }
 
@@ -231,6 +363,12 @@ void TzbDockControl::DeleteBarControl(TzbBarControl* bar, TzbDockCol* col, bool 
             }
         }
     }
+}
+
+void TzbDockControl::MoveBarControl(TzbBarControl* bar, QPoint screen)
+{
+    DeleteBarControl(bar, nullptr, false);
+    AddBarControl(bar, screen, true);
 }
 
 void TzbDockControl::AssignPositions()
@@ -256,23 +394,43 @@ QRect TzbDockControl::GetRectForRow(int row) const
     if (row < 0 || row >= RowCount())
         return QRect();
     int pos = 0;
-    for (int i = 0; i < row; ++i)
-        pos += GetRowHeight(i);
+    const TzbBarManager* m = BarManager();
+    if (!GetTopLeft() && m && zbBarMovingBar() && zbBarMovingBar()->BarManager() == m) {
+        // While a bar moves, the rows of a right or bottom dock keep to its far edge.
+        pos = (GetHorizontal() ? height() : width()) - 2 * Bord();
+        for (int i = row; i < RowCount(); ++i)
+            pos -= GetRowHeight(i);
+    } else {
+        for (int i = 0; i < row; ++i)
+            pos += GetRowHeight(i);
+    }
     const int h = GetRowHeight(row);
     if (GetHorizontal())
-        return QRect(0, pos, width(), h);
-    return QRect(pos, 0, h, height());
+        return QRect(0, pos, width() - 2 * Bord(), h);
+    return QRect(pos, 0, h, height() - 2 * Bord());
 }
 
 int TzbDockControl::GetClientSize() const
 {
     TzbBarManager* m = BarManager();
     if (m && m->Bars() && m->Bars()->Loading())
-        return GetHorizontal() ? height() : width();
+        return (GetHorizontal() ? height() : width()) - 2 * Bord();
     int total = 0;
     for (int i = 0; i < RowCount(); ++i)
         total += GetRowHeight(i);
     return total;
+}
+
+bool TzbDockControl::GetSunkenBorder() const
+{
+    const TzbBarManager* m = BarManager();
+    return m && m->SunkenBorder();
+}
+
+int TzbDockControl::GetSize() const
+{
+    const int taille = GetClientSize();
+    return taille > 0 ? taille + 2 * Bord() : taille;
 }
 
 void TzbDockControl::SetSize()
@@ -293,6 +451,24 @@ void TzbDockControl::UpdateDock()
     SetSize();
     m_inLayout = false;
     update();
+    CheckSizeGrips();
+}
+
+void TzbDockControl::CheckSizeGrips()
+{
+    // A status bar shows its size grip only at the bottom of the form: once the
+    // dock or the bar moved, a bar whose grip changed is built again (after the
+    // current event, not under the layout that moved it).
+    for (TzbDockRow* r : m_rowList)
+        for (TzbDockCol* c : r->m_colList)
+            if (TzbBarControl* b = c->BarControl(); b->Bar()->IsStatusBar() && b->Bar()->HasSizeGrip() != b->HadSizeGrip())
+                b->PostRebuild();
+}
+
+void TzbDockControl::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    CheckSizeGrips();
 }
 
 namespace {
@@ -323,7 +499,7 @@ void TzbDockControl::PaintBarControls()
     raise();
     const bool horiz = GetHorizontal();
     const TzbBarDockingStyle style = DockingStyle();
-    const int Len = horiz ? width() : height();
+    const int Len = (horiz ? width() : height()) - 2 * Bord();
     int rowPos = 0;
     for (int ir = 0; ir < RowCount(); ++ir) {
         TzbDockRow* rang = Rows(ir);
@@ -422,6 +598,7 @@ void TzbDockControl::PaintBarControls()
             TailleComplete(b, this, b->NewWidth);
             QRect g = horiz ? QRect(b->NewLeft, b->NewTop, b->NewWidth, b->NewHeight)
                             : QRect(b->NewTop, b->NewLeft, b->NewHeight, b->NewWidth);
+            g.translate(Bord(), Bord());
             if (b->geometry() != g)
                 b->setGeometry(g);
             b->CalcControlsPositions();
@@ -438,6 +615,8 @@ void TzbDockControl::paintEvent(QPaintEvent*)
     QPainter p(this);
     TzbBarManager* m = BarManager();
     p.fillRect(rect(), zbBarColor(m ? m->DockColor() : 0x00C8D0D4));
+    if (Bord() && GetClientSize() > 0)
+        DrawEdge(p, rect(), edge::SunkenOuter, edge::Rect);
 }
 
 void TzbDockControl::resizeEvent(QResizeEvent* e)
@@ -447,6 +626,8 @@ void TzbDockControl::resizeEvent(QResizeEvent* e)
         GetHorizontal() ? e->size().width() != e->oldSize().width() : e->size().height() != e->oldSize().height();
     if (longueurChangee)
         UpdateDock();
+    else
+        CheckSizeGrips();
 }
 
 void TzbDockControl::mousePressEvent(QMouseEvent* e)
@@ -454,6 +635,15 @@ void TzbDockControl::mousePressEvent(QMouseEvent* e)
     TzbBarManager* m = BarManager();
     if (e->button() == Qt::RightButton && m && !m->IsCustomizing())
         zbBarShowToolbarsPopup(m, e->globalPosition().toPoint());
+    e->accept();
+}
+
+void TzbDockControl::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // A double click on the dock's empty area opens customizing.
+    TzbBarManager* m = BarManager();
+    if (e->button() == Qt::LeftButton && m && m->CanCustomize() && !m->IsCustomizing())
+        m->Customizing(true);
     e->accept();
 }
 

@@ -18,6 +18,7 @@ class TzbDockRow;
 class TzbDockCol {
 public:
     TzbDockCol(TzbDockRow* row, TzbBarControl* bar) : m_dockRow(row), m_barControl(bar) {}
+    // Where the bar stands, in its dock's client coordinates.
     TzbBarControl* BarControl() const { return m_barControl; }
     TzbDockRow* DockRow() const { return m_dockRow; }
     QPoint m_pos;
@@ -53,14 +54,36 @@ public:
     int RowCount() const { return static_cast<int>(m_rowList.size()); }
     TzbDockRow* Rows(int i) const;
 
+    // Inserts a bar at a screen point: a bar placed by the program (internally
+    // locked) goes back to its stored row; a bar under the mouse takes the row
+    // the point falls in (GetRowAtPos). No bar goes before the main menu's row.
     void AddBarControl(TzbBarControl* bar, QPoint screen, bool update);
     void DeleteBarControl(TzbBarControl* bar, TzbDockCol* col, bool update);
+    // Takes the bar out and inserts it again at a screen point, laying the dock out.
+    void MoveBarControl(TzbBarControl* bar, QPoint screen);
     void AssignPositions();
     int GetRowHeight(int row) const;
     QRect GetRectForRow(int row) const;
     int GetColAtPos(int row, QPoint screen, bool internal) const;
+    // The three zones across the dock that a row (-1: before the first, RowCount():
+    // after the last) gives a dragged bar, in client coordinates across: zone 0
+    // joins the row, zone 1 (5 pixels) makes a new row after it, zone 2 joins the next.
+    void GetDockZoneMargins(int row, int zone, int& lo, int& hi) const;
+    // The row a bar dragged to a screen point goes to; newRow when it gets a row of its own there.
+    int GetRowAtPos(QPoint screen, bool& newRow) const;
+    // Moves a screen point across the dock to where a bar of that row stays on it while dragged.
+    void GetPosForRow(int row, bool oneOnRow, QPoint& screen) const;
+    // The row holding the main menu bar, or -1.
+    int MainMenuRow() const;
     int GetClientSize() const;
-    int GetSize() const { return GetClientSize(); }
+    // The rows' size plus the sunken border around them (none while empty).
+    int GetSize() const;
+    // The manager's SunkenBorder: a 1-pixel sunken edge round the rows.
+    bool GetSunkenBorder() const;
+    // Widget coordinates less the border: where the rows and their bars are counted from.
+    int Bord() const { return GetSunkenBorder() ? 1 : 0; }
+    QPoint ClientFromGlobal(QPoint screen) const { return mapFromGlobal(screen) - QPoint(Bord(), Bord()); }
+    QPoint ClientToGlobal(QPoint client) const { return mapToGlobal(client + QPoint(Bord(), Bord())); }
     void SetSize();
     void UpdateDock() override;
     void PaintBarControls();
@@ -78,9 +101,14 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    // Rebuilds the status bars whose size grip no longer matches where they stand.
+    void CheckSizeGrips();
+
     std::vector<TzbDockRow*> m_rowList;
     int m_size = 0;
     bool m_locked = false;

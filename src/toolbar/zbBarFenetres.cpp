@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QWindow>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -85,10 +88,52 @@ QFont CreateEditFont(const QFont& font, bool useSystemHeight)
     return f;
 }
 
+bool zbBarThemeSoundCommand(int index, QString& program, QStringList& arguments)
+{
+    if (index != 0 && index != 1)
+        return false;
+    // The freedesktop names of the two system events.
+    const QString nom = index == 0 ? QStringLiteral("menu-popup") : QStringLiteral("menu-click");
+    const QString lecteur = QStandardPaths::findExecutable(QStringLiteral("canberra-gtk-play"));
+    if (lecteur.isEmpty())
+        return false;
+    bool theme = false;
+    for (const QString& donnees : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QDir sons(donnees + QStringLiteral("/sounds"));
+        for (const QString& t : sons.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QDir stereo(sons.filePath(t) + QStringLiteral("/stereo"));
+            if (!stereo.entryList({nom + QStringLiteral(".*")}, QDir::Files).isEmpty())
+                theme = true;
+        }
+    }
+    if (!theme)
+        return false;
+    program = lecteur;
+    arguments = {QStringLiteral("-i"), nom};
+    return true;
+}
+
 void PlaySound(int index)
 {
-    if (g_lecteur && (index == 0 || index == 1))
+    if (index != 0 && index != 1)
+        return;
+    if (g_lecteur) {
         g_lecteur(index);
+        return;
+    }
+    // Looked up once: a menu opening must not search the disk each time.
+    static struct Commande {
+        bool ok[2] = {false, false};
+        QString programme[2];
+        QStringList arguments[2];
+    } commande = [] {
+        Commande c;
+        for (int i = 0; i < 2; ++i)
+            c.ok[i] = zbBarThemeSoundCommand(i, c.programme[i], c.arguments[i]);
+        return c;
+    }();
+    if (commande.ok[index])
+        QProcess::startDetached(commande.programme[index], commande.arguments[index]);
 }
 
 void zbBarSetSoundPlayer(void (*player)(int index))

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPoint>
 #include <QRect>
+#include <QStringList>
 
 class QWidget;
 
@@ -23,8 +24,13 @@ QWidget* WindowFromPointEx(const QPoint& screenPoint);
 QFont CreateEditFont(const QFont& font, bool useSystemHeight);
 
 // The menu sounds: 0 a menu opens ("MenuPopup"), 1 a menu command runs ("MenuCommand").
-// The desktop has no such system sounds here; a program may install its own player.
+// They play through the desktop's sound theme (its "menu-popup" and "menu-click"
+// sounds) where a theme and its player are installed, without waiting; silent
+// otherwise. A program may install its own player instead.
 void PlaySound(int index);
 void zbBarSetSoundPlayer(void (*player)(int index));
+// The command that plays a menu sound through the desktop's sound theme; false when
+// the player or the theme's sound is missing (the sound is then silent).
+bool zbBarThemeSoundCommand(int index, QString& program, QStringList& arguments);
 
 } // namespace toolbar

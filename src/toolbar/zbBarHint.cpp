@@ -63,10 +63,13 @@ TzbBarHintWindow::TzbBarHintWindow()
     setPalette(pal);
 }
 
-void TzbBarHintWindow::ActivateHint(const QPoint& pos, const std::string& text, TzbBarManager*)
+void TzbBarHintWindow::ActivateHint(const QPoint& pos, const std::string& text, TzbBarManager* manager)
 {
     m_text = text;
-    setFont(zbBarFont());
+    if (!manager)
+        setFont(zbBarFont());
+    else
+        setFont(manager->UseSystemFont() ? TzbBarManager::SystemMenuFont() : manager->Font());
     const QRect zone = GetWorkArea(pos);
     QFontMetrics fm(font());
     QRect mesure = fm.boundingRect(QRect(0, 0, zone.width(), 10000), Qt::TextWordWrap, QString::fromStdString(text));

@@ -388,11 +388,27 @@ bool zbBarHandleKey(TzbBarManager* m, uint16_t key, TShiftState shift)
 
 // ---- The filter ----
 
+namespace {
+bool g_boutonMDIEnfonce = false;
+} // namespace
+
+void zbBarSetMDIButtonPressed(bool value)
+{
+    g_boutonMDIEnfonce = value;
+}
+
+bool zbBarMDIButtonPressed()
+{
+    return g_boutonMDIEnfonce;
+}
+
 bool TzbBarEventFilter::KeyboardHook(QWidget* target, uint16_t key, bool release, TShiftState shift)
 {
     Etat& e = E();
     if (key == 0)
         return false;
+    if (g_boutonMDIEnfonce)
+        return true;
     if (e.toucheFermante && key == e.cleFermante && release) {
         e.toucheFermante = false;
         return true;
@@ -411,6 +427,11 @@ bool TzbBarEventFilter::KeyboardHook(QWidget* target, uint16_t key, bool release
                 if (garde && BarWindowExists(garde) && garde->IsActive())
                     e.toucheFermante = false;
             }
+            return true;
+        }
+        // Esc lets go of the mouse that a customizing press holds (no drag starts then).
+        if (key == vk::Escape && !release && (actif->HoldsCapture() || actif->DragDown())) {
+            actif->ReleaseCapture();
             return true;
         }
         return false;
@@ -620,6 +641,13 @@ bool TzbBarEventFilter::eventFilter(QObject* watched, QEvent* event)
                 if (TCustomzbBarControl* w = m->Bars()->GetItem(k)->Control())
                     w->RepaintBar();
         }
+        return false;
+    case QEvent::ApplicationFontChange:
+        // The desktop's font changed: managers on the system font follow it. Every
+        // widget hears of the change too; the application's own notice is the one.
+        if (watched == QCoreApplication::instance())
+            for (int i = 0; i < zbBarManagerList().Count(); ++i)
+                zbBarManagerList().BarManagers(i)->SystemFontChanged();
         return false;
     case QEvent::ApplicationDeactivate:
         if (TCustomzbBarWindow* a = ActiveBarWindow())

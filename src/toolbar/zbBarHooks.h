@@ -66,5 +66,8 @@ void zbBarShowHelp(TzbBarManager* manager, int helpContext);
 bool zbBarHelp();
 // Runs a key press for a manager: shortcuts, then Alt + accelerator. True when used.
 bool zbBarHandleKey(TzbBarManager* manager, uint16_t key, TShiftState shift);
+// Set while the mouse holds down an MDI child button of a main menu: every key is swallowed meanwhile.
+void zbBarSetMDIButtonPressed(bool value);
+bool zbBarMDIButtonPressed();
 
 } // namespace toolbar

@@ -541,6 +541,12 @@ void TzbBarManager::DoBarBeforeReset(TzbBar* bar)
         OnBarBeforeReset(this, bar);
 }
 
+void TzbBarManager::DoShowToolbarsPopup(TzbBarItemLinks* popupItemLinks)
+{
+    if (OnShowToolbarsPopup)
+        OnShowToolbarsPopup(this, popupItemLinks);
+}
+
 void TzbBarManager::DoBarClose(TzbBar* bar)
 {
     if (OnBarClose)

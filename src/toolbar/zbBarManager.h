@@ -123,12 +123,18 @@ public:
     void SetFont(const QFont& font);
     // Takes the system's menu font again (the system settings changed).
     void AssignFont();
+    // The desktop's font changed: a manager on the system font, or scaled by it, follows.
+    void SystemFontChanged();
+    // The font bars and menus take from the desktop.
+    static QFont SystemMenuFont();
 
     // ---- Events ----
     std::function<void(TzbBarManager*, TzbBar*)> OnBarAdd, OnBarDelete, OnBarAfterReset, OnBarBeforeReset,
         OnBarClose, OnBarDockingStyleChange, OnBarVisibleChange;
     std::function<void(TzbBarManager*, TzbBarItemLink*)> OnItemLinkAdd, OnItemLinkChange, OnItemLinkDelete;
     std::function<void(TzbBarManager*, TzbBarItem*)> OnClickItem;
+    // The toolbars popup is about to show its entries: a program may add its own.
+    std::function<void(TzbBarManager*, TzbBarItemLinks*)> OnShowToolbarsPopup;
     std::function<void(TzbBarManager*)> OnShowCustomizingForm, OnHideCustomizingForm, OnHelpButtonClick;
     // The customizing popup is about to show its entries: a program may add its own.
     std::function<void(TzbBarManager*, TzbBarItemLinks*)> OnShowCustomizingPopup;
@@ -234,6 +240,7 @@ public:
     virtual void DoBarDockingStyleChanged(TzbBar* bar);
     // The user closed a floating bar with its close button.
     virtual void DoBarClose(TzbBar* bar);
+    virtual void DoShowToolbarsPopup(TzbBarItemLinks* popupItemLinks);
 
     // ---- Layout file and resets ----
     void SaveToIniFile(const std::string& fileName);

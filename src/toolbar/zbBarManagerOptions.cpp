@@ -2,9 +2,11 @@
 #include "toolbar/zbBarManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include <QApplication>
+#include <QFontInfo>
 
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarControl.h"
@@ -321,10 +323,21 @@ void TzbBarManager::CreateFlatToolbarsBrushes()
 
 // ---- Font ----
 
+QFont TzbBarManager::SystemMenuFont()
+{
+    // The desktop's menu face. Bars and menus were laid out for an 11-pixel
+    // face where the desktop's standard menu font is 9 points (12 pixels at
+    // 96 dpi): they keep that ratio, so they grow with a larger desktop font.
+    QFont f = QApplication::font("QMenu");
+    const double pixels = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels * 11.0 / 12.0))));
+    return f;
+}
+
 namespace {
 QFont PoliceDesMenus()
 {
-    return QApplication::font("QMenu");
+    return TzbBarManager::SystemMenuFont();
 }
 void CopierHauteur(QFont& f, const QFont& source)
 {
@@ -363,6 +376,14 @@ void TzbBarManager::FontChanged()
         return;
     for (int i = 0; i < m_bars->Count(); ++i)
         m_bars->GetItem(i)->ManagerFontChanged();
+    for (TzbBarPopupMenu* p : m_popupMenus)
+        p->ManagerFontChanged();
+}
+
+void TzbBarManager::SystemFontChanged()
+{
+    if (m_useSystemFont || m_scaled)
+        AssignFont();
 }
 
 void TzbBarManager::SetScaled(bool value)

@@ -21,5 +21,13 @@ void zbBarMoving(TzbBarControl* w, const QPoint& cursor);
 TzbBarDockingStyle zbBarGetDockingStyleAtPos(TzbBar* bar, const QPoint& p, bool ctrl, TzbBarDockControl*& dock);
 // A loop is running (the bar being moved, else nullptr).
 TzbBar* zbBarMovingBar();
+// The window of the bar being moved, else nullptr.
+TzbBarControl* zbBarMovingWindow();
+// Added to the cursor during a move so that a docked bar stays on its row (zero when no move runs).
+QPoint zbBarMovingOffset();
+// Where the mouse holds a window of the moving bar in a docking style: the
+// recorded grab in the style the move started in, else the window's size in
+// that style scaled by where it was grabbed (zero when no move runs).
+QPoint zbBarDragPointOffset(TzbBarControl* w, TzbBarDockingStyle style);
 
 } // namespace toolbar

@@ -1,5 +1,6 @@
 #include "toolbar/zbBarPopupMenu.h"
 
+#include "toolbar/zbBarControl.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarStrings.h"
 #include "toolbar/zbBarUnit.h"
@@ -23,7 +24,40 @@ TzbBarPopupMenu::TzbBarPopupMenu(TComponent* owner) : TComponent(owner)
     m_manager = ManagerPour(owner);
     m_itemLinks = std::make_unique<TzbBarItemLinks>(m_manager, this);
     m_itemLinks->SetUseRecentItems(false);
+    m_font = m_manager->Font();
     m_manager->AddPopupMenu(this);
+}
+
+void TzbBarPopupMenu::DoPaintBar(QPainter& canvas, const QRect& r)
+{
+    if (OnPaintBar)
+        OnPaintBar(this, canvas, r);
+}
+
+void TzbBarPopupMenu::SetFont(const QFont& font)
+{
+    m_font = font;
+    m_useOwnFont = true;
+    if (TCustomzbBarControl* w = SubMenuControl())
+        w->FontChanged();
+}
+
+void TzbBarPopupMenu::SetUseOwnFont(bool value)
+{
+    if (m_useOwnFont == value)
+        return;
+    m_useOwnFont = value;
+    if (!value)
+        ManagerFontChanged();
+}
+
+void TzbBarPopupMenu::ManagerFontChanged()
+{
+    if (m_useOwnFont || !m_manager)
+        return;
+    m_font = m_manager->Font();
+    if (TCustomzbBarControl* w = SubMenuControl())
+        w->FontChanged();
 }
 
 TzbBarPopupMenu::~TzbBarPopupMenu()
@@ -44,6 +78,7 @@ void TzbBarPopupMenu::SetBarManager(TzbBarManager* manager)
     m_itemLinks->SetBarManager(manager);
     if (m_manager)
         m_manager->AddPopupMenu(this);
+    ManagerFontChanged();
 }
 
 void TzbBarPopupMenu::SetItemLinks(const TzbBarItemLinks& links)

@@ -4,11 +4,14 @@
 #include <functional>
 #include <memory>
 
+#include <QFont>
 #include <QRect>
 
 #include "toolbar/zbBarComponent.h"
 #include "toolbar/zbBarFwd.h"
 #include "toolbar/zbBarItemLinks.h"
+
+class QPainter;
 
 namespace toolbar {
 
@@ -29,6 +32,14 @@ public:
 
     bool IsShortCut(TShortCut shortCut);
 
+    // The menu's font: a copy of the manager's, unless set for this menu (which sets UseOwnFont).
+    const QFont& Font() const { return m_font; }
+    void SetFont(const QFont& font);
+    bool UseOwnFont() const { return m_useOwnFont; }
+    void SetUseOwnFont(bool value);
+    // The manager's font changed: a menu without its own font takes it.
+    void ManagerFontChanged();
+
     // Showing the menu (the windows' side). Popup opens it at a screen point and
     // returns only once it has closed, so a chosen command has run by then; with
     // DontUseMessageLoop it returns at once.
@@ -40,6 +51,9 @@ public:
     TCustomzbBarControl* SubMenuControl() const;
     bool PopupMenuVisible() const { return m_popupMenuVisible; }
     bool DontUseMessageLoop = false;
+    // Paints the side band (BarSize wide, at the menu's left) once the items are painted.
+    std::function<void(TzbBarPopupMenu*, QPainter&, const QRect&)> OnPaintBar;
+    virtual void DoPaintBar(QPainter& canvas, const QRect& r);
     std::function<void(TzbBarPopupMenu*)> OnPopup;
     std::function<void(TzbBarPopupMenu*)> OnCloseUp;
     // The menu is open as the drop-down of this button (nullptr otherwise).
@@ -50,6 +64,8 @@ private:
     TzbBarManager* m_manager = nullptr;
     std::unique_ptr<TzbBarItemLinks> m_itemLinks;
     int m_barSize = 0;
+    QFont m_font;
+    bool m_useOwnFont = false;
     TzbBarButton* m_dropDownButton = nullptr;
     QRect m_ownerBounds;
     int m_ownerWidth = 0;

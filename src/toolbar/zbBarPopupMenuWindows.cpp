@@ -126,6 +126,7 @@ void zbBarCreateToolbarsPopupList(TzbBarManager* manager, TzbBarItemLinks* links
         bouton->OnClick = [manager](TzbBarItem* s) { ToolbarsPopupClick(manager, s); };
         links->Add()->SetItem(bouton);
     }
+    manager->DoShowToolbarsPopup(links);
     if (manager->CanCustomize()) {
         auto* bouton = new TzbBarButton(nullptr);
         zbBarAddInternalItem(bouton);

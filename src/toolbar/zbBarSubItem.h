@@ -2,12 +2,17 @@
 // A sub-item: an item that opens a menu of its own item links (the main menu's
 // entries and every cascading sub-menu). Here is what the model needs of it; its
 // control and its menu window belong to the windows.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <QRect>
+
 #include "toolbar/zbBarItem.h"
 #include "toolbar/zbBarItemLinks.h"
+
+class QPainter;
 
 namespace toolbar {
 
@@ -21,6 +26,13 @@ public:
 
     int BarSize() const { return m_barSize; }
     void SetBarSize(int value) { m_barSize = value < 0 ? 0 : value; }
+    // Paints the side band of the item's menu (BarSize wide, at its left) once its items are painted.
+    std::function<void(TCustomzbBarSubItem*, QPainter&, const QRect&)> OnPaintBar;
+    virtual void DoPaintBar(QPainter& canvas, const QRect& r)
+    {
+        if (OnPaintBar)
+            OnPaintBar(this, canvas, r);
+    }
     bool ShowCaption() const { return m_showCaption; }
     void SetShowCaption(bool value);
     // The captions the item may take (a zoom list: "x 0.5" .. "x 300"): on a

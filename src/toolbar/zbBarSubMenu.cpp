@@ -58,7 +58,17 @@ TzbBarSubMenuControl::TzbBarSubMenuControl(TzbBarManager* manager, TzbBarItemLin
     m_scrollTimer.SetOnTimer([this] { ScrollTick(m_scrollUp); });
     m_expandTimer.SetOnTimer([this] { ExpandTick(m_expandTimerId); });
     m_animTimer.SetOnTimer([this] { AnimationTick(); });
+    setFont(BarFont());
     CalcDrawingConsts();
+}
+
+QFont TzbBarSubMenuControl::BarFont() const
+{
+    if (TCustomzbBarWindow* parent = m_parentBar.data())
+        return parent->font();
+    if (auto* popup = m_itemLinks ? dynamic_cast<TzbBarPopupMenu*>(m_itemLinks->Owner()) : nullptr)
+        return popup->Font();
+    return TCustomzbBarWindow::BarFont();
 }
 
 TzbBarSubMenuControl::~TzbBarSubMenuControl()

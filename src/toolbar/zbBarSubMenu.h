@@ -76,6 +76,7 @@ public:
     QRect GetItemRectEx(const TzbBarItemControl* c, bool withBeginGroup) const override;
     TzbBarItemControl* ItemAtPosEx(const QPoint& client) const override;
     QRect ClientArea() const override;
+    QFont BarFont() const override;
     void CalcDrawingConsts() override;
     void CreateControls() override;
     void DestroyControls() override;

@@ -114,7 +114,11 @@ void TzbBarSubMenuControl::ExpandMenu()
     SetSizeAndCheckBounds();
     CalcControlsPositions(false);
     m_expandingMenu = false;
-    update();
+    // Shown again at its place with every item, unrolling as a menu that opens
+    // (when the manager animates menus at all).
+    m_animate = true;
+    if (!PrepareAnimation())
+        update();
 }
 
 // ---- Keys ----

@@ -175,6 +175,16 @@ void TzbBarSubMenuControl::PaintWindow(QPainter& p)
             if (l->Control() && !l->ItemRect().isEmpty())
                 PaintItem(p, l->Control());
         }
+    // The side band is its owner's, painted over everything else.
+    if (const int bande = GetBarSize(); bande > 0 && m_itemLinks) {
+        const QRect r(0, 0, bande, c.height());
+        p.save();
+        if (auto* popup = dynamic_cast<TzbBarPopupMenu*>(m_itemLinks->Owner()))
+            popup->DoPaintBar(p, r);
+        else if (auto* s = dynamic_cast<TCustomzbBarSubItem*>(m_itemLinks->Owner()))
+            s->DoPaintBar(p, r);
+        p.restore();
+    }
     p.restore();
 }
 

@@ -36,6 +36,7 @@ TzbBarControl::TzbBarControl(TzbBarManager* manager, TzbBar* bar)
 {
     m_dockingStyle = bar->DockingStyle();
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFont(BarFont());
     hide();
     m_rebuildTimer.SetOnTimer([this] {
         m_rebuildTimer.Stop();
@@ -43,6 +44,19 @@ TzbBarControl::TzbBarControl(TzbBarManager* manager, TzbBar* bar)
     });
     CreateControls();
     CalcDrawingConsts();
+}
+
+bool TzbBarControl::AtBottomEdge() const
+{
+    for (const QWidget* w = this; !w->isWindow() && w->parentWidget(); w = w->parentWidget())
+        if (w->geometry().bottom() != w->parentWidget()->rect().bottom())
+            return false;
+    return true;
+}
+
+QFont TzbBarControl::BarFont() const
+{
+    return m_bar->Font();
 }
 
 TzbBarControl::~TzbBarControl()
@@ -56,6 +70,10 @@ TzbBarControl::~TzbBarControl()
 void TzbBarControl::BeforeFreeToolbar()
 {
     EditSizingCaptureLost();
+    if (m_mdiPressed) {
+        m_mdiPressed = false;
+        zbBarSetMDIButtonPressed(false);
+    }
     zbBarCloseQuickCustomization(this);
     if (m_dockControl)
         m_dockControl->DeleteBarControl(this, nullptr, true);
@@ -153,7 +171,9 @@ void TzbBarControl::ShowDocked()
     setParent(dock);
     CalcDrawingConsts();
     show();
+    BeginInternal();
     dock->AddBarControl(this, dock->mapToGlobal(QPoint(m_bar->DockedLeft(), m_bar->DockedTop())), true);
+    EndInternal();
 }
 
 void TzbBarControl::SetLockUpdate(bool lock)
@@ -182,7 +202,7 @@ QMargins TzbBarControl::NCMargins() const
 {
     if (m_dockingStyle == dsNone) {
         const int bx = m_manager ? m_manager->BorderSizeX() : 4, by = m_manager ? m_manager->BorderSizeY() : 4;
-        QMargins m(bx, by + zbBarMetrics().cySmCaption, bx, by);
+        QMargins m(bx, by + m_bar->CaptionHeight(), bx, by);
         if (!Flat())
             m += QMargins(4, 2, 4, 1);
         return m;
@@ -196,7 +216,8 @@ QMargins TzbBarControl::NCMargins() const
     QMargins m;
     if (m_bar->IsStatusBar()) {
         m.setTop(2);
-        if (m_bar->HasSizeGrip())
+        m_hadSizeGrip = m_bar->HasSizeGrip();
+        if (m_hadSizeGrip)
             m.setRight(zbBarMetrics().cxHScroll);
     }
     return m;
@@ -401,6 +422,7 @@ void TzbBarControl::WMLButtonDown(const QPoint& client, Qt::KeyboardModifiers mo
                 continue;
             if (MDIButtonEnabled(b) && RectMDI(b).contains(client)) {
                 m_mdiPressed = true;
+                zbBarSetMDIButtonPressed(true);
                 m_mdiMouseOver = true;
                 m_mdiButton = b;
                 m_capture = true;
@@ -437,6 +459,7 @@ void TzbBarControl::WMLButtonUp(const QPoint& client)
         return;
     if (m_mdiPressed) {
         m_mdiPressed = false;
+        zbBarSetMDIButtonPressed(false);
         m_capture = false;
         const TzbBarMDIButton b = m_mdiButton;
         update();

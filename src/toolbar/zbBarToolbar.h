@@ -4,6 +4,7 @@
 // item controls in rows, gives the dock site the sizes it asks for, paints its
 // grip, border, separators and more-buttons mark, shows the MDI child buttons on
 // the main menu, and runs the keyboard-menu mode.
+#include <algorithm>
 #include <memory>
 
 #include <QRubberBand>
@@ -47,6 +48,11 @@ public:
     void BarManagerStyleChanged() override;
     void CaptionChanged() override { update(); }
     void HideAll() override;
+    QFont BarFont() const override;
+    bool HasCaption() const override { return m_hasCaption; }
+    bool AtBottomEdge() const override;
+    // The size grip as the frame was last measured with (a move of the dock may change it).
+    bool HadSizeGrip() const { return m_hadSizeGrip; }
 
     bool IsRealVertical() const { return GetVertical(); }
     bool GetHorizontal() const { return m_dockingStyle == dsTop || m_dockingStyle == dsBottom; }
@@ -56,6 +62,10 @@ public:
     TzbDockControl* DockControl() const { return m_dockControl; }
     void SetDockControl(TzbDockControl* d) { m_dockControl = d; }
     void SetDockingStyle(TzbBarDockingStyle style);
+    // Placed by the program rather than by the mouse while above zero (nests).
+    void BeginInternal() { ++m_internalLockCount; }
+    void EndInternal() { m_internalLockCount = std::max(0, m_internalLockCount - 1); }
+    bool GetInternallyLocked() const { return m_internalLockCount > 0; }
 
     // ---- Layout ----
     void CalcControlsPositions();
@@ -162,6 +172,9 @@ private:
 
     TzbBar* m_bar;
     TzbDockControl* m_dockControl = nullptr;
+    int m_internalLockCount = 0;
+    bool m_hasCaption = true;
+    mutable bool m_hadSizeGrip = false;
     bool m_isDowned = false;
     bool m_layoutDirty = true;
     TzbBarTimer m_rebuildTimer;
@@ -209,6 +222,8 @@ private:
 void zbBarShowToolbars(TzbBarManager* manager, bool show, bool force, QWidget* other);
 // Brings the floating bars (shown or not) back into the work area of the form's screen.
 void zbBarCheckToolbarsVisibility(TzbBarManager* manager);
+// Watches the form's window for its manager (activation, minimising, screens); once per form.
+void zbBarWatchForm(TzbBarManager* manager);
 // Drops the watchers a manager put on its form (called as the manager goes).
 void zbBarForgetFormWatchers(TzbBarManager* manager);
 

@@ -87,7 +87,17 @@ protected:
                     w->show();
             }
         } else if (e->type() == QEvent::ActivationChange) {
-            zbBarShowToolbars(m_manager, m_form->isActiveWindow(), false, QApplication::activeWindow());
+            QWidget* autre = QApplication::activeWindow();
+            const bool actif = m_form->isActiveWindow();
+            // The activation going to one of this manager's bar windows leaves the form active.
+            auto* barre = dynamic_cast<TCustomzbBarWindow*>(autre);
+            const bool versNous = !actif && barre && barre->BarManager() == m_manager;
+            // While customizing, the customizing form decides for the pair of them.
+            const bool personnalisation = m_manager->IsCustomizing() && zbBarCustomizingForm();
+            if (!versNous && !personnalisation)
+                if (TCustomForm* f = m_manager->MainForm())
+                    f->SetActive(actif);
+            zbBarShowToolbars(m_manager, actif, false, autre);
         }
         return false;
     }
@@ -107,6 +117,13 @@ private:
 };
 } // namespace
 
+void zbBarWatchForm(TzbBarManager* manager)
+{
+    QWidget* forme = manager && manager->MainForm() ? manager->MainForm()->Window() : nullptr;
+    if (forme && !forme->window()->findChild<QObject*>(QStringLiteral("zbBarFormWatcher"), Qt::FindDirectChildrenOnly))
+        new TzbBarFormWatcher(forme->window(), manager);
+}
+
 void zbBarForgetFormWatchers(TzbBarManager* manager)
 {
     std::vector<TzbBarFormWatcher*> siens;
@@ -125,8 +142,7 @@ void TzbBarControl::ShowFloating(bool showNow)
     // A tool window stays above the form it is transient for; it never takes the focus
     // (keys reach an edit on it through the framework's event filter).
     setParent(forme ? forme->window() : nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
-    if (forme && m_manager && !forme->window()->findChild<QObject*>(QStringLiteral("zbBarFormWatcher"), Qt::FindDirectChildrenOnly))
-        new TzbBarFormWatcher(forme->window(), m_manager);
+    zbBarWatchForm(m_manager);
     setAttribute(Qt::WA_ShowWithoutActivating);
     CalcDrawingConsts();
     resize(GetTrackSize(dsNone));
@@ -201,7 +217,7 @@ QRect TzbBarControl::GetCaptionNCRect() const
         return QRect();
     const int bx = m_manager ? m_manager->BorderSizeX() : 4, by = m_manager ? m_manager->BorderSizeY() : 4;
     QRect r = rect().adjusted(bx, by, -bx, -by);
-    r.setHeight(zbBarMetrics().cySmCaption);
+    r.setHeight(m_bar->CaptionHeight());
     return r;
 }
 

@@ -49,12 +49,33 @@ TCustomzbBarWindow::TCustomzbBarWindow(TzbBarManager* manager, TzbBarItemLinks* 
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
-    setFont(zbBarFont());
+    setFont(manager ? manager->Font() : zbBarFont());
     AddBarControl(this);
     if (m_itemLinks)
         m_itemLinks->SetBarControl(this);
     m_bkBrush = QBrush(SysColor(sc::BtnFace));
     CalcDrawingConsts();
+}
+
+QFont TCustomzbBarWindow::BarFont() const
+{
+    return m_manager ? m_manager->Font() : zbBarFont();
+}
+
+bool TCustomzbBarWindow::ApplyBarFont()
+{
+    const QFont f = BarFont();
+    if (f == font())
+        return false;
+    setFont(f);
+    CalcDrawingConsts();
+    return true;
+}
+
+void TCustomzbBarWindow::FontChanged()
+{
+    ApplyBarFont();
+    RepaintBar();
 }
 
 TCustomzbBarWindow::~TCustomzbBarWindow()

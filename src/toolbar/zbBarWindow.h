@@ -57,7 +57,17 @@ public:
     // A toolbar docked at the left or right that paints its items rotated.
     virtual bool IsVertical() const { return false; }
     TCustomzbBarWindow* ParentWindow() const { return m_parentBar.data(); }
-    void SetParentWindow(TCustomzbBarWindow* w) { m_parentBar = w; }
+    void SetParentWindow(TCustomzbBarWindow* w)
+    {
+        m_parentBar = w;
+        ApplyBarFont();
+    }
+    // The font the window draws with: its bar's, its menu's or its manager's.
+    virtual QFont BarFont() const;
+    // Takes BarFont again and measures with it; true when it changed.
+    bool ApplyBarFont();
+    // The bar's or menu's font changed.
+    void FontChanged() override;
     TCustomzbBarWindow* ChildBar() const { return m_childBar.data(); }
     void SetChildBar(TCustomzbBarWindow* w) { m_childBar = w; }
     bool IsActive() const { return m_isActive; }
@@ -71,7 +81,12 @@ public:
     bool HoldsCapture() const { return m_capture; }
     TzbBarItemControl* ClickedControl() const { return m_clickedControl; }
     bool MouseOverClickedControl() const { return m_mouseOverClickedControl; }
-    void ReleaseCapture() { m_capture = false; }
+    // Lets the mouse go, a customizing press waiting for a drag included.
+    void ReleaseCapture()
+    {
+        m_capture = false;
+        m_dragDown = false;
+    }
 
     // ---- Drawing constants ----
     int TextSize() const { return m_textSize; }

@@ -47,6 +47,7 @@ int g_sons[2] = {0, 0};
 void EnregistrerGenres(bool fenetres)
 {
     zbBarUnregisterItem(typeid(TzbBarEdit));
+    zbBarUnregisterItem(typeid(TCustomzbBarCombo));
     zbBarUnregisterItem(typeid(TzbBarCombo));
     zbBarUnregisterItem(typeid(TzbBarButton));
     zbBarUnregisterItem(typeid(TzbBarSubItem));
@@ -69,6 +70,10 @@ void EnregistrerGenres(bool fenetres)
     zbBarRegisterItem(
         typeid(TzbBarEdit), "TzbBarEdit", [](TComponent* o) -> TzbBarItem* { return new TzbBarEdit(o); },
         zbBarWindowItemControl<TzbBarEditControl>, true);
+    zbBarRegisterItem(
+        typeid(TCustomzbBarCombo), "TCustomzbBarCombo",
+        [](TComponent* o) -> TzbBarItem* { return new TCustomzbBarCombo(o); },
+        zbBarWindowItemControl<TCustomzbBarComboControl>, true);
     zbBarRegisterItem(
         typeid(TzbBarCombo), "TzbBarCombo", [](TComponent* o) -> TzbBarItem* { return new TzbBarCombo(o); },
         zbBarWindowItemControl<TzbBarComboControl>, true);
@@ -150,6 +155,8 @@ TzbBarDockControl* TzbBarWindows::CreateDockControl(TzbBarManager& manager, TzbB
     QWidget* forme = manager.MainForm() ? manager.MainForm()->Window() : nullptr;
     if (!forme)
         return nullptr;
+    // The form's activation counts from the start (the floating bars' captions show it).
+    zbBarWatchForm(&manager);
     return new TzbDockControl(&manager, style, forme);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QScreen>
 
 #include "CadreEmpreintes.h"
@@ -92,6 +93,35 @@ TEST(FenetresAnimation, UneGlissadeAvanceDe17PixelsToutesLes15ms)
     EXPECT_TRUE(m->Shadow()->Visible());
 }
 
+TEST(FenetresAnimation, UnMenuDevelopperSeDerouleDeNouveauASaPlace)
+{
+    CadreEmpreintes cadre(780, 560);
+    auto* optim = dynamic_cast<TzbBarSubItem*>(cadre.Item("SubOptimisation"));
+    ASSERT_NE(optim, nullptr);
+    // One of its two entries is rarely used: the menu opens with one.
+    optim->ItemLinks()->Items(1)->SetMostRecentlyUsed(false);
+    cadre.manager->SetMenuAnimations(maSlide);
+    TzbBarSubMenuControl* menu = Ouvrir(cadre, "SubOptimisation");
+    ASSERT_NE(menu, nullptr);
+    Pas(menu);
+    const QPoint coin = menu->pos();
+    ASSERT_TRUE(menu->MarkExists());
+    auto* saisie = new QLineEdit(cadre.mdi);
+    Touche(saisie, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(menu->ItemLinks()->VisibleItemCount(), 2);
+    // It unrolls again from its corner, down to its new full size.
+    EXPECT_TRUE(menu->Animating());
+    EXPECT_EQ(menu->pos(), coin);
+    const std::vector<QRect> v = Pas(menu);
+    ASSERT_GE(v.size(), 2u);
+    EXPECT_LT(v.front().height(), v.back().height());
+    EXPECT_EQ(v.back().topLeft(), coin);
+    EXPECT_FALSE(menu->Animating());
+    Touche(saisie, Qt::Key_Escape);
+    Touche(saisie, Qt::Key_Escape);
+    delete saisie;
+}
+
 TEST(FenetresAnimation, UnePhotoDUnPasMontreLeBasDuMenuSortantDeSonElement)
 {
     CadreEmpreintes cadre;
@@ -166,11 +196,13 @@ TEST(FenetresAnimation, LaSourisOuLaFermetureArretentLAnimation)
     const QRect pas5 = m->geometry();
     cadre.manager->HideAll();
     EXPECT_EQ(TzbBarSubMenuControl::AnimatingMenu(), nullptr);
-    if (garde)
+    if (garde) {
         EXPECT_EQ(garde->geometry(), pas5);
+    }
     zbBarAdvanceTime(20 * kPas);
-    if (garde)
+    if (garde) {
         EXPECT_EQ(garde->geometry(), pas5);
+    }
     Traiter();
     EXPECT_TRUE(CadreEmpreintes::Menus().empty());
     // A key ends it too.

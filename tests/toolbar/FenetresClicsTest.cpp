@@ -1,6 +1,9 @@
 // Clicks on bar windows and menus: commands by tag, menus opening and closing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -256,6 +259,54 @@ TEST(FenetresClics, LeLecteurDeSonsDuProgrammeEntendLesMenus)
     zbBarSetSoundPlayer(nullptr);
     // "MenuPopup" when the menu opened, "MenuCommand" for the command chosen in it.
     EXPECT_EQ(SonsJoues(), (std::vector<int>{0, 1}));
+}
+
+// Sets an environment variable for the scope of a test.
+struct Environnement {
+    QByteArray nom, avant;
+    bool present;
+    Environnement(const char* n, const QString& valeur) : nom(n), avant(qgetenv(n)), present(qEnvironmentVariableIsSet(n))
+    {
+        qputenv(n, valeur.toLocal8Bit());
+    }
+    ~Environnement()
+    {
+        if (present)
+            qputenv(nom.constData(), avant);
+        else
+            qunsetenv(nom.constData());
+    }
+};
+
+TEST(FenetresClics, LesSonsDesMenusPassentParLeThemeDuBureauSIlExiste)
+{
+    const std::string dossier = (std::filesystem::temp_directory_path() / "suite_sons_menus").string();
+    std::filesystem::remove_all(dossier);
+    std::filesystem::create_directories(dossier + "/bin");
+    const std::string lecteur = dossier + "/bin/canberra-gtk-play";
+    std::ofstream(lecteur) << "#!/bin/sh\n";
+    std::filesystem::permissions(lecteur, std::filesystem::perms::owner_all);
+    Environnement chemin("PATH", QString::fromStdString(dossier + "/bin"));
+    Environnement donnees("XDG_DATA_DIRS", QString::fromStdString(dossier + "/share"));
+    Environnement maison("XDG_DATA_HOME", QString::fromStdString(dossier + "/maison"));
+    QString programme;
+    QStringList arguments;
+    // A player without a theme: silent.
+    EXPECT_FALSE(zbBarThemeSoundCommand(0, programme, arguments));
+    // The theme holds the menu's popup sound only.
+    std::filesystem::create_directories(dossier + "/share/sounds/freedesktop/stereo");
+    std::ofstream(dossier + "/share/sounds/freedesktop/stereo/menu-popup.oga") << "son";
+    ASSERT_TRUE(zbBarThemeSoundCommand(0, programme, arguments));
+    EXPECT_EQ(programme.toStdString(), lecteur);
+    EXPECT_EQ(arguments, (QStringList{"-i", "menu-popup"}));
+    EXPECT_FALSE(zbBarThemeSoundCommand(1, programme, arguments));
+    std::ofstream(dossier + "/share/sounds/freedesktop/stereo/menu-click.oga") << "son";
+    ASSERT_TRUE(zbBarThemeSoundCommand(1, programme, arguments));
+    EXPECT_EQ(arguments, (QStringList{"-i", "menu-click"}));
+    // No player: silent even with the theme.
+    std::filesystem::remove(lecteur);
+    EXPECT_FALSE(zbBarThemeSoundCommand(1, programme, arguments));
+    EXPECT_FALSE(zbBarThemeSoundCommand(2, programme, arguments));
 }
 
 } // namespace

@@ -15,11 +15,14 @@
 #include "toolbar/zbBarFenetres.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarPaint.h"
 #include "toolbar/zbBarTimer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QGuiApplication>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -502,6 +505,71 @@ TEST(FenetresFlottantes, CadreFlottantDansLesTroisStyles)
     EXPECT_EQ(image.pixelColor(x.topLeft()), SysColor(sc::Highlight));
     EXPECT_EQ(image.pixelColor(w->GetCaptionNCRect().left() + 1, w->GetCaptionNCRect().top()),
               SysColor(sc::InactiveCaption));
+}
+
+} // namespace
+} // namespace essai_fenetres
+
+namespace essai_fenetres {
+namespace {
+
+// Gives a window the activation (on a real display, once the window system says so).
+void Activer(QWidget* w)
+{
+    w->activateWindow();
+    Traiter();
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        (void)QTest::qWaitForWindowActive(w, 2000);
+    Traiter();
+}
+
+// The colour of a floating bar's caption strip, away from its text and close button.
+QColor CouleurLegende(TzbBarControl* w)
+{
+    const QRect c = w->GetCaptionNCRect();
+    return w->grab().toImage().pixelColor(c.right() - c.height() - 6, c.top() + 1);
+}
+
+TEST(FenetresFlottantes, LaLegendeSuitLActivationDuCadre)
+{
+    CadreEmpreintes cadre;
+    cadre.manager->SetStyle(bmsStandard);
+    // Floating bars stay while the frame is inactive, so that their caption shows it.
+    cadre.manager->SetHideFloatingBarsWhenInactive(false);
+    TzbBarControl* w = Flotter(cadre, 2, QPoint(360, 200));
+    Activer(cadre.fenetre.get());
+    ASSERT_TRUE(cadre.fenetre->isActiveWindow());
+    EXPECT_TRUE(cadre.forme->Active());
+    EXPECT_EQ(CouleurLegende(w), SysColor(sc::ActiveCaption));
+    // Another window of the program takes the activation: the caption turns inactive.
+    QWidget autre;
+    autre.setGeometry(700, 500, 100, 80);
+    autre.show();
+    Activer(&autre);
+    ASSERT_TRUE(autre.isActiveWindow());
+    EXPECT_FALSE(cadre.forme->Active());
+    EXPECT_EQ(CouleurLegende(cadre.FenetreBarre(2)), SysColor(sc::InactiveCaption));
+    // Back to the frame.
+    Activer(cadre.fenetre.get());
+    EXPECT_TRUE(cadre.forme->Active());
+    EXPECT_EQ(CouleurLegende(cadre.FenetreBarre(2)), SysColor(sc::ActiveCaption));
+}
+
+TEST(FenetresFlottantes, UneBarreMontreePendantQueLeCadreEstInactifAttendSonActivation)
+{
+    CadreEmpreintes cadre;
+    ASSERT_TRUE(cadre.manager->HideFloatingBarsWhenInactive());
+    Activer(cadre.fenetre.get());
+    QWidget autre;
+    autre.setGeometry(700, 500, 100, 80);
+    autre.show();
+    Activer(&autre);
+    ASSERT_FALSE(cadre.forme->Active());
+    TzbBarControl* w = Flotter(cadre, 2, QPoint(360, 200));
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->isVisible());
+    Activer(cadre.fenetre.get());
+    EXPECT_TRUE(cadre.FenetreBarre(2)->isVisible());
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
 #include <QLabel>
 #include <QMdiSubWindow>
 
@@ -227,6 +229,26 @@ TEST(FenetresIndications, LesBoutonsMDIEnvoientLeursCommandesAuRelachementSurEux
     Traiter();
     EXPECT_FALSE(enfant->isMaximized());
     EXPECT_FALSE(menu->MDIButtonsOnBar());
+}
+
+TEST(FenetresIndications, LesTouchesSontAvaleesPendantQuUnBoutonMDIEstTenu)
+{
+    CadreEmpreintes cadre(780, 560);
+    TzbBarControl* menu = cadre.FenetreBarre(7);
+    auto* saisie = new QLineEdit;
+    auto* enfant = cadre.mdi->addSubWindow(saisie);
+    enfant->show();
+    enfant->showMaximized();
+    Traiter();
+    ASSERT_TRUE(menu->RealMDIButtonsOnBar());
+    const QPoint bouton = menu->RectMDI(mdibMinimize).center() + menu->ClientArea().topLeft();
+    Appuyer(menu, bouton);
+    Touche(saisie, Qt::Key_A);
+    EXPECT_EQ(saisie->text(), QString());
+    Relacher(menu, QPoint(5, 5));
+    Traiter();
+    Touche(saisie, Qt::Key_A);
+    EXPECT_EQ(saisie->text(), QString("a"));
 }
 
 } // namespace

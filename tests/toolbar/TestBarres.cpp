@@ -233,7 +233,7 @@ TEST(Polices, LaPoliceDuManagerEtCelleDesBarres)
     // With Scaled the height follows the system's menu font.
     m->SetScaled(true);
     EXPECT_EQ(m->Font().family(), "Tahoma");
-    EXPECT_EQ(m->Font().pointSizeF(), QApplication::font("QMenu").pointSizeF());
+    EXPECT_EQ(m->Font().pixelSize(), TzbBarManager::SystemMenuFont().pixelSize());
     // A bar with its own font keeps it.
     QFont propre("DejaVu Sans");
     cadre.Barre(1)->SetFont(propre);
@@ -243,7 +243,7 @@ TEST(Polices, LaPoliceDuManagerEtCelleDesBarres)
     cadre.Barre(1)->SetUseOwnFont(false);
     EXPECT_EQ(cadre.Barre(1)->Font().family(), "Tahoma");
     m->SetUseSystemFont(true);
-    EXPECT_EQ(m->Font(), QApplication::font("QMenu"));
+    EXPECT_EQ(m->Font(), TzbBarManager::SystemMenuFont());
 }
 
 } // namespace
