@@ -55,6 +55,9 @@ const std::vector<std::string>& MacroArrondiSansTrou();
 const std::vector<std::string>& MacroExcentreSansTrou();
 // The aperture's definition names the macro with the hole.
 bool MacroAvecTrou(const TAperture& A, bool SansTrou);
+// The thermal reliefs without their centre, for a pad without a hole.
+const std::vector<std::string>& MacroFreinT1SansCentre();
+const std::vector<std::string>& MacroFreinT2SansCentre();
 const std::vector<std::string>& MacroFreinT1();
 const std::vector<std::string>& MacroFreinT2();
 

@@ -64,6 +64,7 @@ std::string TAperture::Texte(const TFormatGerber& F, bool InclureX, bool SansTro
     case fApertureFreinT1:
     case fApertureFreinT2:
         nom = Forme == fApertureFreinT1 ? "PASTFTUN" : "PASTFTDEUX";
+        if (!MacroAvecTrou(*this, SansTrou)) nom += "S";
         param = prefixe + x + n(Largeur) + x + n(Hauteur) + x + n(Trou);
         break;
     default:
@@ -119,6 +120,20 @@ const std::vector<std::string>& MacroExcentreSansTrou()
 }
 
 bool MacroAvecTrou(const TAperture& A, bool SansTrou) { return !SansTrou && A.Trou != 0; }
+
+// The centre of a relief is the hole's circle: a generation without holes
+// gives it no size, so its reliefs leave it out.
+const std::vector<std::string>& MacroFreinT1SansCentre()
+{
+    static const std::vector<std::string> m = {"%AMPASTFTUNS*", "21,1,$5,$4,$1,$2,0*", "21,1,$3,$5,$1,$2,0*%"};
+    return m;
+}
+
+const std::vector<std::string>& MacroFreinT2SansCentre()
+{
+    static const std::vector<std::string> m = {"%AMPASTFTDEUXS*", "21,1,$5,$4,$1,$2,45*", "21,1,$3,$5,$1,$2,45*%"};
+    return m;
+}
 
 // The spokes are copper (exposure on) laid across the plane's clear
 // isolation; the centre is cleared for the hole and the pad's own flash

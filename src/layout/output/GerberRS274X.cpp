@@ -319,12 +319,12 @@ TFichiersGerber TGenerateurGerber::GenererRS274X()
     const std::string g = std::to_string(Format.NbEntier), d = std::to_string(Format.NbDecimale);
     debut.push_back((Format.FormatNombre == 1 ? "%FSLAX" : "%FSDAX") + g + d + "Y" + g + d + "*%");
     debut.push_back(Format.Unite == 1 ? "%MOMM*%" : "%MOIN*%");
-    bool frein1 = false, frein2 = false;
-    // Each family's macro with the hole and without.
+    // Each family's macro with the hole (or the relief's centre) and without.
+    bool frein1[2] = {false, false}, frein2[2] = {false, false};
     bool excentre[2] = {false, false}, arrondi[2] = {false, false};
     for (const auto& a : Apertures) {
-        frein1 |= a->Forme == fApertureFreinT1;
-        frein2 |= a->Forme == fApertureFreinT2;
+        if (a->Forme == fApertureFreinT1) frein1[MacroAvecTrou(*a, o.gX_sans_trou)] = true;
+        if (a->Forme == fApertureFreinT2) frein2[MacroAvecTrou(*a, o.gX_sans_trou)] = true;
         const bool trou = MacroAvecTrou(*a, o.gX_sans_trou);
         if (a->Forme >= fExcReG && a->Forme <= fExcReH) excentre[trou] = true;
         else if (!(a->Forme <= fOcto && a->Forme != fRA) && a->Forme != fApertureFreinT1
@@ -336,8 +336,10 @@ TFichiersGerber TGenerateurGerber::GenererRS274X()
     auto macro = [&](bool utilisee, const std::vector<std::string>& lignes) {
         if (utilisee) debut.insert(debut.end(), lignes.begin(), lignes.end());
     };
-    macro(frein2, MacroFreinT2());
-    macro(frein1, MacroFreinT1());
+    macro(frein2[1], MacroFreinT2());
+    macro(frein2[0], MacroFreinT2SansCentre());
+    macro(frein1[1], MacroFreinT1());
+    macro(frein1[0], MacroFreinT1SansCentre());
     macro(excentre[1], MacroExcentre());
     macro(excentre[0], MacroExcentreSansTrou());
     macro(arrondi[1], MacroArrondi());

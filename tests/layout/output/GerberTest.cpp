@@ -178,7 +178,8 @@ TEST(GerberApertures, DefinitionsEnDecimalQuelQueSoitLeFormatDesCoordonnees)
               "%ADD12PASTRA,0X0X1.6X0.267X1.067X0.8X0.533X-0.533X-0.133X0.533X0.133X0X0X0.8*%");
     EXPECT_EQ(texte(fExcReG, 200, 140, 80, false, false, {80, 0}), "%ADD12PASTRE,0X0X2X1.4X0.8X0X0.4*%");
     EXPECT_EQ(texte(fExcReG, 200, 140, 0, false, false, {80, 0}), "%ADD12PASTRES,0X0X2X1.4X0.8X0*%");
-    EXPECT_EQ(texte(fApertureFreinT1, 360, 360, 60, false, true), "%ADD12PASTFTUN,0X0X3.6X3.6X0.6*%");
+    EXPECT_EQ(texte(fApertureFreinT1, 360, 360, 60, false, true), "%ADD12PASTFTUNS,0X0X3.6X3.6X0.6*%");
+    EXPECT_EQ(texte(fApertureFreinT1, 360, 360, 60, false, false), "%ADD12PASTFTUN,0X0X3.6X3.6X0.6X0.6*%");
 
     TAperture d;
     d.Format = 0;
@@ -472,12 +473,18 @@ TEST_F(GerberEssai, RS274XMacrosSansPrimitiveDeTailleNulle)
     pm->Pos = {1000, 1000};
     pm->Pm = {200, 120, fRA};
     typon.PlanMasse->ListePastille->Add(pm);
+    auto* frein = new TPM_Pastille;
+    frein->Pos = {2000, 1000};
+    frein->PT = {60, 60, fRonde};
+    frein->Pm = {360, 360, fRonde};
+    frein->Gerber = gFreinT1;
+    typon.PlanMasse->ListePastille->Add(frein);
     struct Cas {
         bool sansTrou;
         std::vector<std::string> macros;
     };
-    for (const Cas& k : {Cas{true, {"%AMPASTRES*", "%AMPASTRAS*"}},
-                         Cas{false, {"%AMPASTRE*", "%AMPASTRA*", "%AMPASTRAS*"}}}) {
+    for (const Cas& k : {Cas{true, {"%AMPASTFTUNS*", "%AMPASTRES*", "%AMPASTRAS*"}},
+                         Cas{false, {"%AMPASTFTUN*", "%AMPASTRE*", "%AMPASTRA*", "%AMPASTRAS*"}}}) {
         param.Option.gX_sans_trou = k.sansTrou;
         auto r = Generateur().GenererRS274X();
         std::vector<std::string> macros;
@@ -529,8 +536,10 @@ TEST_F(GerberEssai, RS274XFreinsThermiquesApresLePlanRedevenuSombre)
     EXPECT_EQ(*(lpc + 1), "G54D10*");
     EXPECT_EQ(*(lpd + 1), "G54D11*");
     EXPECT_EQ(*(lpd + 2), "X10000Y-10000D03*");
-    EXPECT_TRUE(Contient(r.Fichiers[0], "%ADD11PASTFTDEUX,0X0X3.6X3.6X0.6*%"));
-    EXPECT_TRUE(Contient(r.Fichiers[0], "%AMPASTFTDEUX*"));
+    // Without the holes, the relief without its centre.
+    EXPECT_TRUE(Contient(r.Fichiers[0], "%ADD11PASTFTDEUXS,0X0X3.6X3.6X0.6*%"));
+    EXPECT_TRUE(Contient(r.Fichiers[0], "%AMPASTFTDEUXS*"));
+    EXPECT_FALSE(Contient(r.Fichiers[0], "%AMPASTFTDEUX*"));
     EXPECT_FALSE(Contient(r.Fichiers[0], "%AMPASTFTUN*"));
     // Only the plane pad's own face gets the relief.
     EXPECT_FALSE(Contient(r.Fichiers[1], "X10000Y-10000D03*"));
