@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
+#include <regex>
 #include <vector>
 
 #include "foundation/Journal.h"
@@ -325,8 +326,97 @@ TEST_F(GerberGerbv, TrousFlashesEtRectangleArrondiSelonLePrefixe)
     param.Option.gX_inclurex = true;
     auto x = Generateur().GenererRS274X();
     bool prefixe = false;
-    for (const auto& l : x.Fichiers[0].Lignes()) prefixe |= l.starts_with("%ADD") && l.find("PASTRA,X0Y0X") != std::string::npos;
+    for (const auto& l : x.Fichiers[0].Lignes()) prefixe |= l.starts_with("%ADD") && l.find("PASTRAS,X0Y0X") != std::string::npos;
     EXPECT_TRUE(prefixe);
+}
+
+// The plane's clear cut-outs around rounded-rectangle pads, and thermal
+// reliefs, in a file without the holes: gerbv draws the plane
+// around them as the screen does, not a plane cleared away.
+TEST_F(GerberGerbv, PlanAvecDecoupesArrondiesEtFreins)
+{
+    int arrondies = 0;
+    auto retoucher = [&](TPlanMasse& plan) {
+        for (int i = 0; i < plan.ListePastille->Count(); ++i) {
+            auto* p = plan.ListePastille->Objet<TPM_Pastille>(i);
+            if (!p || p->Gerber == gFreinT1 || p->Gerber == gFreinT2) continue;
+            p->Pm.Forme = fRA;
+            p->Pm.H = p->Pm.L * 2 / 3;
+            ++arrondies;
+        }
+    };
+    if (typon->PlanMasse && !typon->PlanMasse->EstVide()) retoucher(*typon->PlanMasse);
+    for (int i = 0; i < typon->LPlanM.Count(); ++i) retoucher(*typon->LPlanM.GetPlan(i));
+    ASSERT_GT(arrondies, 1) << "the fixture's plane cuts out pads";
+    ASSERT_TRUE(param.Option.gX_sans_trou);
+    auto r = Generateur().GenererRS274X();
+    for (const auto& l : r.Fichiers[0].Lignes()) {
+        // No primitive of a macro may be left without its size.
+        EXPECT_EQ(l.find(",$14,"), std::string::npos) << l;
+        EXPECT_EQ(l.find(",$7,$1,$2"), std::string::npos) << l;
+    }
+    ASSERT_TRUE(EnregistrerRS274X(r, base, param));
+    const QString fichier = QString::fromStdString(base) + ".ge1";
+    const Rendu g = RenduGerbv(fichier, fichier + ".png", typon->Div->Origine);
+    ASSERT_FALSE(g.image.isNull()) << g.erreurs.toStdString();
+    EXPECT_EQ(g.erreurs, "");
+    const QImage nous = DessinFace(*typon, 0);
+    const QImage gerbv = Recaler(g.image, nous);
+    QImage carte;
+    const Ecart e = Comparer(nous, gerbv, static_cast<int>(std::ceil(10 * PxParUnite)), carte);
+    gerbv.save(SortieTests() + "/plan_arrondi_gerbv.png");
+    nous.save(SortieTests() + "/plan_arrondi_nous.png");
+    carte.save(SortieTests() + "/plan_arrondi_ecarts.png");
+    EXPECT_LE(e.part, 0.01);
+    EXPECT_LE(e.loinDesBords, 2) << "en " << e.premier.x() << "," << e.premier.y();
+}
+
+// A 160 x 100 mm board with the default two integer digits: its files
+// declare the three its coordinates need, say so in the journal, and gerbv
+// reads the board back at its size.
+TEST(GerberFormat, CarteDe160SurCentMillimetres)
+{
+    if (!QFile::exists(Gerbv)) GTEST_SKIP() << "gerbv absent";
+    QTemporaryDir dossier;
+    TJournalEnregistreur journal;
+    TJournalTemporaire installe(journal);
+    TTypon typon;
+    typon.NomFichier = "grande.pv5";
+    CreerRectangleBordure({1000, 1000}, {17000, 11000}, typon.LBor);
+    TParamGerber param;
+    param.Option.vector = (dossier.path() + "/absente.txt").toStdString();
+    ASSERT_EQ(param.Option.g_formatG, 2);
+    TGenerateurGerber g(typon, {1000, 11000}, param);
+    const auto r = g.GenererRS274X();
+    EXPECT_EQ(r.Fichiers[0][0], "%FSLAX33Y33*%");
+    bool dit = false;
+    for (const auto& l : journal.Lignes) dit |= l.Texte.find("3.3 au lieu de 2.3") != std::string::npos;
+    EXPECT_TRUE(dit);
+    const std::string base = (dossier.path() + "/grande").toStdString();
+    ASSERT_TRUE(EnregistrerRS274X(r, base, param));
+    // gerbv's own RS274-X of the border file: its coordinates span the board.
+    QProcess p;
+    const QString sortie = dossier.path() + "/relu.gbx";
+    p.start(Gerbv, {"--export=rs274x", "-o", sortie, QString::fromStdString(base) + ".ge4"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()), "");
+    QFile f(sortie);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const std::string texte = f.readAll().toStdString();
+    std::smatch fs;
+    ASSERT_TRUE(std::regex_search(texte, fs, std::regex(R"(%FSLAX(\d)(\d)Y\d\d\*%)"))) << texte.substr(0, 300);
+    const double pas = std::pow(10.0, std::stoi(fs[2]));
+    const double unite = texte.find("%MOIN*%") != std::string::npos ? 25.4 : 1.0;
+    double xmin = 1e9, xmax = -1e9, ymin = 1e9, ymax = -1e9;
+    static const std::regex xy(R"(X(-?\d+)Y(-?\d+)D0[12])");
+    for (auto it = std::sregex_iterator(texte.begin(), texte.end(), xy); it != std::sregex_iterator(); ++it) {
+        const double x = std::stod((*it)[1]) / pas * unite, y = std::stod((*it)[2]) / pas * unite;
+        xmin = std::min(xmin, x), xmax = std::max(xmax, x), ymin = std::min(ymin, y), ymax = std::max(ymax, y);
+    }
+    EXPECT_NEAR(xmin, 0, 0.01);
+    EXPECT_NEAR(xmax, 160, 0.01);
+    EXPECT_NEAR(ymin, 0, 0.01);
+    EXPECT_NEAR(ymax, 100, 0.01);
 }
 
 // RS274-D: the files have no apertures of their own; a header built from the

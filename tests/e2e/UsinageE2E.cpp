@@ -21,6 +21,7 @@
 #include "layout/model/canvasExt_PV0.h"
 #include "layout/output/Detourage.h"
 #include "layout/output/DetourageFichiers.h"
+#include "layout/output/Gerber.h"
 #include "layout/output/Percage.h"
 #include "platform/StringList.h"
 #include "platform/qt/CanvasQt.h"
@@ -207,12 +208,17 @@ std::unique_ptr<TTypon> CarteDetourage()
     return t;
 }
 
+// The bottom left corner of CarteDetourage's border, where the drill dialog
+// puts the origin.
+constexpr TPoint OrigineDetourage{1000, 5000};
+
 TDemandeDetourage Demande(bool hpgl, const std::string& base, bool bordures)
 {
     TDemandeDetourage d;
     d.HPGL = hpgl;
     d.VitesseOutil1 = 100;
     d.Bordures = bordures;
+    d.Origine = OrigineDetourage;
     for (int i = 0; i < 3; ++i) d.Noms[size_t(i)] = base + std::to_string(i + 1) + (hpgl ? ".hgl" : ".iso");
     return d;
 }
@@ -245,7 +251,8 @@ TEST_F(Usinage, LInterpreteurSuitLesChemins)
             if (!plan && v.z < ici.z && v.z < 0) {
                 EXPECT_TRUE(v.avance) << nom << " descent";
             }
-            if (v.x == 0 && v.y == 0 && plan) {
+            // The border's corner is the origin: only travels are checked there.
+            if (v.x == 0 && v.y == 0 && plan && !v.avance) {
                 EXPECT_GE(ici.z, 0) << nom << " toward X0 Y0 from below the surface";
             }
             ici = v;
@@ -302,9 +309,10 @@ TEST_F(Usinage, Hp2xxTraceLeContourDuCuivre)
     EXPECT_NE(r.erreurs.find("HPGL command(s) ignored: 0"), std::string::npos) << r.erreurs;
     EXPECT_NE(r.erreurs.find("Unexpected event(s):  0"), std::string::npos) << r.erreurs;
 
-    // The paths' box in plotter steps is the range hp2xx reports.
+    // The paths' box in plotter steps is the range hp2xx reports, measured
+    // from the origin with y upward.
     TListSegDroite chemins;
-    CalculerDetourage(*t, 0, chemins, 0.8, 0);
+    CalculerDetourage(*t, 0, chemins, 0.8, 0.8);
     double x1 = 1e9, y1 = 1e9, x2 = -1e9, y2 = -1e9;
     for (int i = 0; i < chemins.Count(); ++i)
         for (TPoint p : {chemins.Segment(i)->A1, chemins.Segment(i)->A2}) {
@@ -313,14 +321,25 @@ TEST_F(Usinage, Hp2xxTraceLeContourDuCuivre)
         }
     chemins.FreeObjetPointe();
     std::ostringstream attendu;
-    attendu << "Coordinate range: (" << x1 << ", " << y1 << ") ... (" << x2 << ", " << y2 << ")";
+    attendu << "Coordinate range: (" << x1 - OrigineDetourage.X * 0.4 << ", " << OrigineDetourage.Y * 0.4 - y2
+            << ") ... (" << x2 - OrigineDetourage.X * 0.4 << ", " << OrigineDetourage.Y * 0.4 - y1 << ")";
     EXPECT_EQ(Ligne(r.erreurs, "Coordinate range"), attendu.str());
 
-    // hp2xx's picture, y upward: turned over to the document's y downward,
-    // its drawn pixels span the paths' box.
+    // hp2xx's picture: the file's y upward is the page's y downward turned
+    // over, so the picture shows the board as the screen does; its drawn
+    // pixels span the paths' box.
     QImage plot(dossier.path() + "/carte1.png");
     ASSERT_FALSE(plot.isNull());
-    plot = plot.convertToFormat(QImage::Format_Grayscale8).mirrored(false, true);
+    {
+        // A white margin: the copper grown by the tool's radius reaches the
+        // plot's own edges, where its outline would be cut off.
+        QImage cadre(plot.width() + 20, plot.height() + 20, QImage::Format_RGB32);
+        cadre.fill(Qt::white);
+        QPainter p(&cadre);
+        p.drawImage(10, 10, plot);
+        p.end();
+        plot = cadre.convertToFormat(QImage::Format_Grayscale8);
+    }
     const int w = plot.width(), h = plot.height();
     std::vector<bool> trace(size_t(w * h), false);
     int px1 = w, py1 = h, px2 = -1, py2 = -1;
@@ -334,18 +353,28 @@ TEST_F(Usinage, Hp2xxTraceLeContourDuCuivre)
     const double ax = (px2 - px1) / (x2 - x1), ay = (py2 - py1) / (y2 - y1);
     EXPECT_NEAR(ax, ay, 0.02 * ax) << "one scale on both axes";
 
-    // The program's own drawing of the copper face at the same scale: its
-    // pads as every canvas draws them, its tracks as round-ended lines.
+    // The program's own drawing of the copper face at the same scale, grown
+    // by the tool's radius (0.4 mm) on every side: its pads as every canvas
+    // draws them, its tracks as round-ended lines.
+    for (int i = 0; i < t->LCom.Count(); ++i)
+        for (int k = 0; k < t->LCom.GetComposant(i)->LPa.Count(); ++k) {
+            TDimPastille& d = t->LCom.GetComposant(i)->GetPastille(k)->DimCu;
+            d.L += 80;
+            d.H += 80;
+        }
+    for (int i = 0; i < t->LSeg.Count(); ++i) t->LSeg.GetSegment(i)->Largeur += 80;
     QImage cuivre(w, h, QImage::Format_RGB32);
     cuivre.fill(Qt::white);
     {
         platform::TCanvasQt c(&cuivre);
         ParamExtCAO = TParamExtCAO{};
-        ParamExtCAO.Pas = 40 * (ax + ay) / 2; // 0.4 step a hundredth of a millimetre
+        // The scale of the longer side, the one measured over more pixels.
+        const double k = ax;
+        ParamExtCAO.Pas = 40 * k; // 0.4 step a hundredth of a millimetre
         ParamExtCAO.NB = true;
         ParamExtCAO.Trait = 1;
-        ParamExtCAO.Decal = {static_cast<int32_t>(std::lround(px1 - x1 * ax)),
-                             static_cast<int32_t>(std::lround(py1 - y1 * ay))};
+        ParamExtCAO.Decal = {static_cast<int32_t>(std::lround(px1 - x1 * k)),
+                             static_cast<int32_t>(std::lround(py1 - y1 * k))};
         ParamExtPV = TParamExtPV{};
         ParamExtPV.Face = sfCu;
         for (int i = 0; i < t->LCom.Count(); ++i) DessinerComposantExt(c, *t->LCom.GetComposant(i), false, 0);
@@ -383,10 +412,120 @@ TEST_F(Usinage, Hp2xxTraceLeContourDuCuivre)
         QImage ecart = cuivre.convertToFormat(QImage::Format_RGB32);
         for (size_t i = 0; i < trace.size(); ++i) {
             if (trace[i]) ecart.setPixel(int(i) % w, int(i) / w, versBord[i] > 2 ? qRgb(255, 0, 0) : qRgb(0, 160, 0));
+            else if (bord[i] && versTrace[i] > 2) ecart.setPixel(int(i) % w, int(i) / w, qRgb(0, 0, 255));
         }
         ecart.save(QString(sortie) + "/ecart_cuivre.png");
         plot.save(QString(sortie) + "/hp2xx_cuivre.png");
         cuivre.save(QString(sortie) + "/notre_cuivre.png");
+    }
+}
+
+// One board, its drill file run by the interpreter, its copper milling run
+// by the interpreter and plotted by hp2xx, its Gerber copper drawn by gerbv:
+// all in one frame. Every hole falls on copper; every cut runs on bare
+// board a tool radius from the nearest copper.
+TEST_F(Usinage, PercageDetourageEtGerberEnRegistre)
+{
+    for (const char* p : {"rs274", "hp2xx", "gerbv"})
+        if (!Present(p)) GTEST_SKIP() << p << " is not installed";
+    const auto t = CarteDetourage();
+
+    // The drill file: its holes as the interpreter drills them.
+    TListTrou trous(MagasinDefaut());
+    trous.Construire(*t, 1, false, OrigineDetourage);
+    platform::TStringList percage;
+    trous.EcrireFichier(percage, Chemin("carte.iso"));
+    Sauver(percage, "carte.iso");
+    const Resultat rp = RS274("carte.iso");
+    ASSERT_EQ(rp.code, 0) << rp.erreurs;
+    std::vector<std::pair<double, double>> perces;
+    for (const Mouvement& v : Mouvements(rp.sortie))
+        if (v.avance && v.z < 0) perces.push_back({v.x, v.y});
+    ASSERT_EQ(perces.size(), 7u);
+
+    // The copper milling in both formats.
+    std::array<platform::TStringList, 3> iso, hpgl;
+    ASSERT_EQ(GenererDetourage(*t, Demande(false, "", false), iso), "");
+    ASSERT_EQ(GenererDetourage(*t, Demande(true, "", false), hpgl), "");
+    Sauver(iso[0], "carte1.iso");
+    Sauver(hpgl[0], "carte1.hgl");
+    const Resultat rm = RS274("carte1.iso");
+    ASSERT_EQ(rm.code, 0) << rm.erreurs;
+    std::vector<std::pair<double, double>> coupes; // points along every cut, mm
+    double bx1 = 1e9, by1 = 1e9, bx2 = -1e9, by2 = -1e9;
+    Mouvement ici{false, 0, 0, 0};
+    for (const Mouvement& v : Mouvements(rm.sortie)) {
+        if (v.avance && v.z < 0 && ici.z < 0 && (v.x != ici.x || v.y != ici.y)) {
+            for (int k = 0; k <= 20; ++k)
+                coupes.push_back({ici.x + (v.x - ici.x) * k / 20, ici.y + (v.y - ici.y) * k / 20});
+            for (double x : {ici.x, v.x}) bx1 = std::min(bx1, x), bx2 = std::max(bx2, x);
+            for (double y : {ici.y, v.y}) by1 = std::min(by1, y), by2 = std::max(by2, y);
+        }
+        ici = v;
+    }
+    ASSERT_GT(coupes.size(), 100u);
+    // hp2xx plots the same paths: its range is their box in steps.
+    const Resultat rh = Lancer("hp2xx", {"-m", "png", "-f", "x.png", "carte1.hgl"}, dossier.path());
+    ASSERT_EQ(rh.code, 0) << rh.erreurs;
+    std::smatch plage;
+    const std::string ligne = Ligne(rh.erreurs, "Coordinate range");
+    ASSERT_TRUE(std::regex_search(ligne, plage, std::regex(R"(\(([-0-9.]+), ([-0-9.]+)\) \.\.\. \(([-0-9.]+), ([-0-9.]+)\))")))
+        << rh.erreurs;
+    EXPECT_NEAR(std::stod(plage[1]), bx1 * 40, 1);
+    EXPECT_NEAR(std::stod(plage[2]), by1 * 40, 1);
+    EXPECT_NEAR(std::stod(plage[3]), bx2 * 40, 1);
+    EXPECT_NEAR(std::stod(plage[4]), by2 * 40, 1);
+
+    // The Gerber copper with the board's border, drawn by gerbv at 20 pixels
+    // a millimetre; the border's ink places the origin in the picture.
+    TParamGerber param;
+    param.Option.vector = Chemin("absente.txt");
+    param.largeur2 = 200; // a border line of 0.2 mm: 4 pixels of ink
+    TGenerateurGerber g(*t, OrigineDetourage, param);
+    const TFichiersGerber gerber = g.GenererRS274X();
+    Sauver(gerber.Fichiers[0], "carte.ge1");
+    const Resultat rg = Lancer("gerbv", {"--export=png", "--dpi=508", "--background=#FFFFFF",
+                                         "--foreground=#000000FF", "-o", "carte1.png", "carte.ge1"},
+                               dossier.path());
+    QImage image(dossier.path() + "/carte1.png");
+    ASSERT_FALSE(image.isNull()) << rg.erreurs;
+    image = image.convertToFormat(QImage::Format_Grayscale8);
+    const int w = image.width(), h = image.height();
+    std::vector<bool> cuivre(size_t(w * h), false);
+    int gauche = w, bas = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                cuivre[size_t(y * w + x)] = true;
+                gauche = std::min(gauche, x);
+                bas = std::max(bas, y);
+            }
+    ASSERT_LT(gauche, w);
+    const auto versCuivre = Distances(cuivre, w, h);
+    auto pixel = [&](double x, double y) {
+        return QPoint(int(std::lround(gauche + 2 + x * 20)), int(std::lround(bas - 2 - y * 20)));
+    };
+    auto distance = [&](double x, double y) {
+        const QPoint q = pixel(x, y);
+        if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h) return -1;
+        return versCuivre[size_t(q.y() * w + q.x())];
+    };
+    for (const auto& [x, y] : perces) EXPECT_EQ(distance(x, y), 0) << "hole at " << x << " " << y << " off the copper";
+    // 0.4 mm is 8 pixels; two either way for the edges' antialiasing and the
+    // rounding of the paths and of the border's ink.
+    int horsRayon = 0;
+    for (const auto& [x, y] : coupes) {
+        const int d = distance(x, y);
+        if (d < 6 || d > 10) {
+            if (horsRayon++ < 5) ADD_FAILURE() << "cut at " << x << " " << y << ": " << d << " pixels from the copper";
+        }
+    }
+    EXPECT_EQ(horsRayon, 0);
+    if (const char* sortie = std::getenv("SUITE_ECRANS")) {
+        QImage vue = image.convertToFormat(QImage::Format_RGB32);
+        for (const auto& [x, y] : coupes) vue.setPixel(pixel(x, y), qRgb(0, 160, 0));
+        for (const auto& [x, y] : perces) vue.setPixel(pixel(x, y), qRgb(255, 0, 0));
+        vue.save(QString(sortie) + "/usinage_en_registre.png");
     }
 }
 
@@ -403,8 +542,8 @@ TEST_F(Usinage, Hp2xxAccepteChaqueFichier)
         ASSERT_EQ(r.code, 0) << r.erreurs;
         EXPECT_NE(r.erreurs.find("HPGL command(s) ignored: 0"), std::string::npos) << r.erreurs;
         EXPECT_NE(r.erreurs.find("Unexpected event(s):  0"), std::string::npos) << r.erreurs;
-        // The border is the outermost path.
-        EXPECT_EQ(Ligne(r.erreurs, "Coordinate range"), "Coordinate range: (400, 400) ... (2800, 2000)");
+        // The border is the outermost path, from the origin at its corner.
+        EXPECT_EQ(Ligne(r.erreurs, "Coordinate range"), "Coordinate range: (0, 0) ... (2400, 1600)");
     }
 }
 

@@ -283,6 +283,9 @@ public:
     void MenuImprimer();
     // "Exporter au format Gerber": the Gerber dialog on this layout and its origin.
     void MenuGerber();
+    // Offers to compute again the ground planes the copper changed under;
+    // true when they were.
+    bool RecalculerPlansPerimes();
     // "Importer une netlist...": the transfer file imported into this layout
     // (an update when it has components).
     void MenuImporterNetlist();

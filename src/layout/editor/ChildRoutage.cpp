@@ -130,6 +130,7 @@ void TChild::MenuRouterUnEssai()
                         + "\n" + " - Routée(s)" + ": " + platform::IntToStr(r.Routees) + "\n" + " - Non routée(s)"
                         + ": " + platform::IntToStr(r.NonRoutees) + "\n\n" + "Taux de reussite :"
                         + TexteTaux(TauxReussite(r.NonRoutees, r.ARouter)) + "%";
+    if (r.NbPasses == 2) texte += std::string("\n\n") + TextePassesRoutage(r);
     if (r.Ignores != 0)
         texte += std::string("\n\n") + "ATTENTION" + ": " + "\n"
                  + "Nombre de composants non routés car non au pas de routage" + ": " + platform::IntToStr(r.Ignores);

@@ -125,15 +125,18 @@ TComposant* TListCom::ChercherChevauchement(const TComposant& C) const
     return nullptr;
 }
 
-TComposant* TListCom::ComposantVoisin(const TComposant& C, int32_t Marge) const
+TComposant* TListCom::ComposantVoisin(const TComposant& C, int32_t Marge, int32_t Face) const
 {
     TTaille r;
     C.EspaceLibreAutour(Marge, r);
     for (int i = 0; i < Count(); ++i) {
         TComposant* c = GetComposant(i);
         if (!c || c == &C) continue;
-        for (int p = 0; p < c->LPa.Count(); ++p)
-            if (PointDansRectangleHV(c->GetPastille(p)->Pos, r.Min(), r.Max())) return c;
+        for (int p = 0; p < c->LPa.Count(); ++p) {
+            const TPastille* pad = c->GetPastille(p);
+            if (Face >= 0 && !pad->IsSurFace(Face)) continue;
+            if (PointDansRectangleHV(pad->Pos, r.Min(), r.Max())) return c;
+        }
     }
     return nullptr;
 }

@@ -33,8 +33,9 @@ public:
     // Appends the components with a pad off the grid of step Pas; L's count.
     int32_t ComposantsHorsPas(TListObjet& L, double Pas) const;
     TComposant* ChercherChevauchement(const TComposant& C) const;
-    // The first other component with a pad centre in C's pad box grown by Marge.
-    TComposant* ComposantVoisin(const TComposant& C, int32_t Marge) const;
+    // The first other component with a pad centre in C's pad box grown by
+    // Marge; with a face, only pads on that face count.
+    TComposant* ComposantVoisin(const TComposant& C, int32_t Marge, int32_t Face = -1) const;
     // A pad of C shares its centre and a face with a pad of another component.
     bool JuxtaComposant(const TComposant& C) const;
     bool JuxtaBloc(const TListObjet& L) const;

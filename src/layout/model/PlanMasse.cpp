@@ -1,5 +1,6 @@
 #include "layout/model/PlanMasse.h"
 
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -193,6 +194,25 @@ int32_t TPlanMasse::Calculer(TListSeg& Segments, TListCom& Composants)
     CalculerFaces(Segments, tousPads, netPads, netSegs);
     journal.StopTime();
     return 0;
+}
+
+bool TPlanMasse::CalculAJour(TListSeg& Segments, TListCom& Composants) const
+{
+    if (Type != 0) return true;
+    std::unique_ptr<TPlanMasse> copie(Dupliquer());
+    TJournalEnregistreur journal;
+    TJournalTemporaire muet(journal);
+    TMessageSinkEnregistreur messages;
+    struct TRemettreSink {
+        TMessageSink& avant = MessageSink();
+        ~TRemettreSink() { DefinirMessageSink(&avant); }
+    } remettre;
+    DefinirMessageSink(&messages);
+    copie->Calculer(Segments, Composants);
+    platform::TStringList actuel, recalcule;
+    Ecrire(actuel);
+    copie->Ecrire(recalcule);
+    return actuel.Lignes() == recalcule.Lignes();
 }
 
 void TPlanMasse::CalculerFaces(const TListSeg& Segments, const TListObjet& AllPads, const TListObjet& NetPads,

@@ -165,10 +165,11 @@ void ConstruireRectanglesDetourage(const TTypon& Typon, int32_t F, double A, dou
             }
         }
     }
+    // A track's band grows by the offset on each side, as a pad's does.
     for (int i = 0; i < Typon.LSeg.Count(); ++i) {
         const auto* s = Typon.LSeg.Objet<TSegment>(i);
         if (s && s->Face == F)
-            AjouterBande(s->A1, s->A2, AjouterVerifie(s->Largeur, platform::MultiplierVerifie(20, r)), Rectangles,
+            AjouterBande(s->A1, s->A2, AjouterVerifie(s->Largeur, platform::MultiplierVerifie(2, r)), Rectangles,
                          Segments);
     }
 }

@@ -39,8 +39,10 @@ bool Intersection(const TSegDroite& S1, const TSegDroite& S2, TPoint& P);
 
 // The rectangles of face F (0 copper, 1 component, 2 silkscreen) and their
 // edges, in the order the paths depend on. A is the tool diameter (copper
-// faces) or the outline thickness (silkscreen), B the tool diameter for the
-// silkscreen (0 for copper), both mm. The lists own what they are given.
+// faces) or the outline thickness (silkscreen), B the tool diameter, both mm:
+// pads and tracks grow by B's radius on every side, so that a tool following
+// the outline keeps its edge off the copper. The lists own what they are
+// given.
 void ConstruireRectanglesDetourage(const TTypon& Typon, int32_t F, double A, double B, TListObjet& Rectangles,
                                    TListObjet& Segments);
 

@@ -75,11 +75,27 @@ void CheminsBordure(const TTypon& Typon, TListSegDroite& Chemins)
     Chemins.Chainer();
 }
 
+TPoint PointDetourage(TPoint P, TPoint Origine)
+{
+    return {platform::SoustraireVerifie(P.X, Origine.X), platform::SoustraireVerifie(Origine.Y, P.Y)};
+}
+
 namespace {
 
 struct TListeSegLiberee : TListSegDroite {
     ~TListeSegLiberee() override { FreeObjetPointe(); }
 };
+
+// The paths are computed in document coordinates and written in the files'
+// frame; the lists are the generation's own copies.
+void PlacerCheminsDetourage(TListSegDroite& Chemins, TPoint Origine)
+{
+    for (int i = 0; i < Chemins.Count(); ++i)
+        if (TSegDroite* s = Chemins.Segment(i)) {
+            s->A1 = PointDetourage(s->A1, Origine);
+            s->A2 = PointDetourage(s->A2, Origine);
+        }
+}
 
 } // namespace
 
@@ -116,8 +132,11 @@ std::string GenererDetourage(const TTypon& Typon, const TDemandeDetourage& D,
     } cacher;
     for (int f = 0; f < 3; ++f) {
         if (!D.Creer[size_t(f)]) continue;
-        if (f < 2) CalculerDetourage(Typon, f, chemins[size_t(f)], o.fao_d_Doutil, 0);
+        // On the copper faces the tool's centre runs a radius off the copper:
+        // on the copper's edge it would mill a radius off every track and pad.
+        if (f < 2) CalculerDetourage(Typon, f, chemins[size_t(f)], o.fao_d_Doutil, o.fao_d_Doutil);
         else CalculerDetourage(Typon, f, chemins[size_t(f)], o.fao_d_EppaisC, o.fao_d_Doutil);
+        PlacerCheminsDetourage(chemins[size_t(f)], D.Origine);
     }
 
     const std::string zS = "Z" + RealToStr(2, o.fao_d_Hs);
@@ -141,6 +160,7 @@ std::string GenererDetourage(const TTypon& Typon, const TDemandeDetourage& D,
     if (D.Bordures && Typon.LBor.Count() > 0) {
         TListeSegLiberee bord;
         CheminsBordure(Typon, bord);
+        PlacerCheminsDetourage(bord, D.Origine);
         platform::TStringList lignes;
         if (D.HPGL) EcrireCheminsHPGL(lignes, bord, o.fao_d_Pas, o.fao_d_Arr);
         // Lifted after the border too: the end line moves the tool across

@@ -1,7 +1,8 @@
 #pragma once
 // The isolation-milling files: the paths of up to three faces (copper,
 // component, silkscreen) written as ISO G-code for a milling machine or as
-// HPGL for a plotter-type engraver, in document coordinates as they are.
+// HPGL for a plotter-type engraver, in the frame of the drill and Gerber
+// files: measured from the board's origin, y upward.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -36,10 +37,15 @@ struct TDemandeDetourage {
     bool Bordures = false;
     TOptionDetourage Option;
     int32_t VitesseOutil1 = 0; // the feed of tool 1, which the ISO files select
+    TPoint Origine;            // the board's origin, as the drill files take it
 };
 
+// A document point in the files' frame: from Origine, y upward.
+TPoint PointDetourage(TPoint P, TPoint Origine);
+
 // Files 1 to 3 computed into Fichiers (every file gets the start, the border
-// and the end lines; a face is computed when its file is asked for), the
+// and the end lines; a face is computed when its file is asked for; the
+// copper faces' paths run a tool radius off the copper), the
 // journal told as the work goes. An ISO generation with tool 1 at speed 0
 // writes nothing and gives the warning text.
 std::string GenererDetourage(const TTypon& Typon, const TDemandeDetourage& D,

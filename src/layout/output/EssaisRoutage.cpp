@@ -4,6 +4,7 @@
 #include "foundation/NomsFichiers.h"
 #include "foundation/Progression.h"
 #include "foundation/Texte.h"
+#include "layout/model/Faces.h"
 #include "layout/model/Guide.h"
 #include "layout/model/RemplacerElements.h"
 #include "layout/model/Segment.h"
@@ -111,8 +112,16 @@ TBilanEssais LancerEssais(TTypon& Typon, const TParamRoutage& Param, const TOpti
             bilan.Meilleur = n;
             bilan.MeilleurFichier = fichier;
         }
-        j.Texte("Essai n° " + DeuxChiffres(n) + ": " + platform::IntToStr(r.ARouter - r.NonRoutees) + "/"
-                + platform::IntToStr(r.ARouter) + "-->" + platform::IntToStr(platform::Round(taux)) + "%");
+        std::string ligne = "Essai n° " + DeuxChiffres(n) + ": " + platform::IntToStr(r.ARouter - r.NonRoutees) + "/"
+                            + platform::IntToStr(r.ARouter) + "-->" + platform::IntToStr(platform::Round(taux)) + "%";
+        if (r.NbPasses == 2) {
+            ligne += " (";
+            for (int k = 0; k < 2; ++k)
+                ligne += std::string(k ? ", " : "") + TexteFace(r.Passes[k].Face) + " "
+                         + platform::IntToStr(r.Passes[k].Routees) + "/" + platform::IntToStr(r.Passes[k].ARouter);
+            ligne += ")";
+        }
+        j.Texte(ligne);
         j.AfficherFin();
         if (Options.Limite) attente.Inc();
         else attente.SetText("Essai n° " + DeuxChiffres(n));

@@ -50,6 +50,14 @@ TPoint DecalageAperture(const TDimPastille& D);
 // The lines of the four macros, each ending with "%".
 const std::vector<std::string>& MacroArrondi();
 const std::vector<std::string>& MacroExcentre();
+// The same two without the hole, for the apertures that carry none.
+const std::vector<std::string>& MacroArrondiSansTrou();
+const std::vector<std::string>& MacroExcentreSansTrou();
+// The aperture's definition names the macro with the hole.
+bool MacroAvecTrou(const TAperture& A, bool SansTrou);
+// The thermal reliefs without their centre, for a pad without a hole.
+const std::vector<std::string>& MacroFreinT1SansCentre();
+const std::vector<std::string>& MacroFreinT2SansCentre();
 const std::vector<std::string>& MacroFreinT1();
 const std::vector<std::string>& MacroFreinT2();
 
@@ -105,7 +113,11 @@ public:
     int32_t CodeCourant = 0;
 
     TPoint PointGerber(TPoint P) const;
+    // The coordinate's text; notes how many integer digits it needed.
     std::string TexteCoord(TPoint P) const;
+    // The most integer digits a coordinate written since the start of the
+    // generation needed.
+    int32_t EntiersNecessaires() const { return m_entiersNecessaires; }
     int32_t ApertureD(uint8_t Forme, double Hauteur, double Largeur);
     int32_t ApertureX(uint8_t Forme, double Trou, double Hauteur, double Largeur);
     int32_t ApertureDForme(const TDimPastille& D);
@@ -139,6 +151,7 @@ private:
     const TTypon& m_typon;
     TPoint m_origine;
     TParamGerber m_param;
+    mutable int32_t m_entiersNecessaires = 0;
 
     void Commencer(uint8_t Dialecte);
     int32_t LargeurTrait() const;

@@ -64,15 +64,16 @@ std::string TAperture::Texte(const TFormatGerber& F, bool InclureX, bool SansTro
     case fApertureFreinT1:
     case fApertureFreinT2:
         nom = Forme == fApertureFreinT1 ? "PASTFTUN" : "PASTFTDEUX";
+        if (!MacroAvecTrou(*this, SansTrou)) nom += "S";
         param = prefixe + x + n(Largeur) + x + n(Hauteur) + x + n(Trou);
         break;
     default:
         if (FormeExcentreeRect(Forme)) {
-            nom = "PASTRE";
+            nom = MacroAvecTrou(*this, SansTrou) ? "PASTRE" : "PASTRES";
             param = prefixe + x + n(Largeur) + x + n(Hauteur) + x + n(Decalage.X) + x + n(Decalage.Y);
         } else {
             const double r = std::min(Largeur, Hauteur) / 3.0;
-            nom = "PASTRA";
+            nom = MacroAvecTrou(*this, SansTrou) ? "PASTRA" : "PASTRAS";
             param = prefixe + x + n(Largeur) + x + n(Hauteur - 2 * r) + x + n(Largeur - 2 * r) + x + n(Hauteur) + x +
                     n(2 * r) + x + n(-Largeur / 2 + r) + x + n(-Hauteur / 2 + r) + x + n(Largeur / 2 - r) + x +
                     n(Hauteur / 2 - r) + x + n(Decalage.X) + x + n(Decalage.Y);
@@ -98,6 +99,39 @@ const std::vector<std::string>& MacroArrondi()
 const std::vector<std::string>& MacroExcentre()
 {
     static const std::vector<std::string> m = {"%AMPASTRE*", "21,1,$3,$4,$1+$5,$2+$6,0*", "1,0,$7,$1,$2*%"};
+    return m;
+}
+
+// Without a hole the macros end before the hole's exposure-off circle: given
+// no diameter, that circle is a zero-size primitive, and flashed in clear
+// polarity over a ground plane gerbv clears the whole plane with it.
+const std::vector<std::string>& MacroArrondiSansTrou()
+{
+    static const std::vector<std::string> m = {
+        "%AMPASTRAS*", "21,1,$5,$6,$1+$12,$2+$13,0*", "21,1,$3,$4,$1+$12,$2+$13,0*", "1,1,$7,$10+$12,$11+$13*",
+        "1,1,$7,$8+$12,$11+$13*", "1,1,$7,$10+$12,$9+$13*", "1,1,$7,$8+$12,$9+$13*%"};
+    return m;
+}
+
+const std::vector<std::string>& MacroExcentreSansTrou()
+{
+    static const std::vector<std::string> m = {"%AMPASTRES*", "21,1,$3,$4,$1+$5,$2+$6,0*%"};
+    return m;
+}
+
+bool MacroAvecTrou(const TAperture& A, bool SansTrou) { return !SansTrou && A.Trou != 0; }
+
+// The centre of a relief is the hole's circle: a generation without holes
+// gives it no size, so its reliefs leave it out.
+const std::vector<std::string>& MacroFreinT1SansCentre()
+{
+    static const std::vector<std::string> m = {"%AMPASTFTUNS*", "21,1,$5,$4,$1,$2,0*", "21,1,$3,$5,$1,$2,0*%"};
+    return m;
+}
+
+const std::vector<std::string>& MacroFreinT2SansCentre()
+{
+    static const std::vector<std::string> m = {"%AMPASTFTDEUXS*", "21,1,$5,$4,$1,$2,45*", "21,1,$3,$5,$1,$2,45*%"};
     return m;
 }
 

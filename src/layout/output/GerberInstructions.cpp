@@ -1,5 +1,6 @@
 // The statements of the Gerber files: coordinates measured from the layout's
 // origin with y upward, aperture selection, lines, flashes, arcs and regions.
+#include <algorithm>
 #include <cmath>
 
 #include "layout/output/Gerber.h"
@@ -17,10 +18,30 @@ TPoint TGenerateurGerber::PointGerber(TPoint P) const
     return {static_cast<int32_t>(x), static_cast<int32_t>(y)};
 }
 
+namespace {
+
+// The integer digits of a coordinate text: those before the point, or with
+// fixed digits all but the decimals (leading zeros are never written).
+int32_t ChiffresEntiersGerber(const TFormatGerber& F, const std::string& Texte)
+{
+    int32_t chiffres = 0;
+    for (char c : Texte) {
+        if (c == '.') return chiffres;
+        if (c >= '0' && c <= '9') ++chiffres;
+    }
+    return F.FormatNombre == 0 ? chiffres : std::max(0, chiffres - std::max(0, F.NbDecimale));
+}
+
+} // namespace
+
 std::string TGenerateurGerber::TexteCoord(TPoint P) const
 {
     const TPoint g = PointGerber(P);
-    return "X" + TexteNombreGerber(Format, g.X) + "Y" + TexteNombreGerber(Format, g.Y);
+    std::string x = TexteNombreGerber(Format, g.X);
+    std::string y = TexteNombreGerber(Format, g.Y);
+    m_entiersNecessaires =
+        std::max({m_entiersNecessaires, ChiffresEntiersGerber(Format, x), ChiffresEntiersGerber(Format, y)});
+    return "X" + x + "Y" + y;
 }
 
 std::string TGenerateurGerber::Selection(uint8_t Dialecte, int32_t Code) const

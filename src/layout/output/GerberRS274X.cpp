@@ -72,6 +72,7 @@ void TGenerateurGerber::Commencer(uint8_t Dialecte)
     Format.NbEntier = m_param.Option.g_formatG;
     Apertures.clear();
     CodeCourant = 0;
+    m_entiersNecessaires = 0;
     ChargerVectorisation();
 }
 
@@ -302,24 +303,47 @@ TFichiersGerber TGenerateurGerber::GenererRS274X()
     platform::TStringList entete;
     InsererApertures(entete);
     std::vector<std::string> debut;
+    // A board wider than the chosen integer digits allow declares the digits
+    // its coordinates use: a reader that follows the declaration would
+    // otherwise misplace every point beyond them.
+    if (Format.FormatNombre == 1 && m_entiersNecessaires > Format.NbEntier) {
+        const std::string d = std::to_string(Format.NbDecimale);
+        Journal().LigneVide();
+        Journal().Texte("Format des nombres: ", CouleurJournalRouge, fsBold);
+        Journal().Texte("Le circuit demande " + std::to_string(m_entiersNecessaires)
+                        + " chiffres avant la virgule: les fichiers déclarent le format "
+                        + std::to_string(m_entiersNecessaires) + "." + d + " au lieu de "
+                        + std::to_string(Format.NbEntier) + "." + d + ".");
+        Format.NbEntier = m_entiersNecessaires;
+    }
     const std::string g = std::to_string(Format.NbEntier), d = std::to_string(Format.NbDecimale);
     debut.push_back((Format.FormatNombre == 1 ? "%FSLAX" : "%FSDAX") + g + d + "Y" + g + d + "*%");
     debut.push_back(Format.Unite == 1 ? "%MOMM*%" : "%MOIN*%");
-    bool frein1 = false, frein2 = false;
+    // Each family's macro with the hole (or the relief's centre) and without.
+    bool frein1[2] = {false, false}, frein2[2] = {false, false};
+    bool excentre[2] = {false, false}, arrondi[2] = {false, false};
     for (const auto& a : Apertures) {
-        frein1 |= a->Forme == fApertureFreinT1;
-        frein2 |= a->Forme == fApertureFreinT2;
-        r.Excentre |= a->Forme >= fExcReG && a->Forme <= fExcReH;
-        r.Arrondi |= !(a->Forme <= fOcto && a->Forme != fRA) && !(a->Forme >= fExcReG && a->Forme <= fExcReH) &&
-                     a->Forme != fApertureFreinT1 && a->Forme != fApertureFreinT2;
+        if (a->Forme == fApertureFreinT1) frein1[MacroAvecTrou(*a, o.gX_sans_trou)] = true;
+        if (a->Forme == fApertureFreinT2) frein2[MacroAvecTrou(*a, o.gX_sans_trou)] = true;
+        const bool trou = MacroAvecTrou(*a, o.gX_sans_trou);
+        if (a->Forme >= fExcReG && a->Forme <= fExcReH) excentre[trou] = true;
+        else if (!(a->Forme <= fOcto && a->Forme != fRA) && a->Forme != fApertureFreinT1
+                 && a->Forme != fApertureFreinT2)
+            arrondi[trou] = true;
     }
+    r.Excentre = excentre[0] || excentre[1];
+    r.Arrondi = arrondi[0] || arrondi[1];
     auto macro = [&](bool utilisee, const std::vector<std::string>& lignes) {
         if (utilisee) debut.insert(debut.end(), lignes.begin(), lignes.end());
     };
-    macro(frein2, MacroFreinT2());
-    macro(frein1, MacroFreinT1());
-    macro(r.Excentre, MacroExcentre());
-    macro(r.Arrondi, MacroArrondi());
+    macro(frein2[1], MacroFreinT2());
+    macro(frein2[0], MacroFreinT2SansCentre());
+    macro(frein1[1], MacroFreinT1());
+    macro(frein1[0], MacroFreinT1SansCentre());
+    macro(excentre[1], MacroExcentre());
+    macro(excentre[0], MacroExcentreSansTrou());
+    macro(arrondi[1], MacroArrondi());
+    macro(arrondi[0], MacroArrondiSansTrou());
     entete.Lignes().insert(entete.Lignes().begin(), debut.begin(), debut.end());
     for (auto& l : F) {
         // Moved, not copied: the files of a large board hold millions of lines.

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <numeric>
+#include <unordered_set>
 
 #include "foundation/Journal.h"
 #include "foundation/MessageSink.h"
@@ -146,6 +147,18 @@ uint8_t FormeRoutage(uint8_t Forme)
     }
 }
 
+std::string TextePassesRoutage(const TResultatRoutage& R)
+{
+    std::string texte;
+    for (int i = 0; i < R.NbPasses && i < 2; ++i) {
+        const TComptesPasse& p = R.Passes[i];
+        if (i > 0) texte += "\n";
+        texte += "Passe " + platform::IntToStr(i + 1) + " (face " + TexteFace(p.Face) + ")" + ": "
+                 + platform::IntToStr(p.Routees) + "/" + platform::IntToStr(p.ARouter);
+    }
+    return texte;
+}
+
 void StopperRoutage(const std::string& Raison)
 {
     MessageSink().Avertissement(Raison + "\n\n" + "Le routage automatique est stoppé." + "\n\n"
@@ -156,15 +169,35 @@ bool LancerRoutage(TTypon& Typon, const TParamRoutage& Param, TResultatRoutage& 
 {
     const int32_t face = Param.Face == 0 ? 0 : 1;
     bool ok;
+    std::unordered_set<const TGuide*> premiere;
     {
         TRoutage r(Typon, Param);
         ok = r.RouterFace(face, 0, Resultat, Afficher);
+        premiere.insert(r.GuidesARouter.begin(), r.GuidesARouter.end());
     }
-    if (ok && face == 0 && Param.DeuxiemePasse) {
+    if (!ok) return false;
+    Resultat.NbPasses = 1;
+    Resultat.Passes[0] = {face, Resultat.ARouter, Resultat.Routees};
+    if (face == 0 && Param.DeuxiemePasse) {
+        const TResultatRoutage avant = Resultat;
         TRoutage r(Typon, Param);
         ok = r.RouterFace(1, Typon.LSeg.NumeroPisteMax(), Resultat, Afficher);
+        if (!ok) return false;
+        // What the second pass takes up from the first was counted there
+        // already: only the connections the copper face could not hold are
+        // new to route.
+        int32_t nouvelles = 0;
+        for (const TGuide* g : r.GuidesARouter) nouvelles += premiere.count(g) == 0;
+        const TComptesPasse seconde{1, Resultat.ARouter, Resultat.Routees};
+        Resultat.ARouter = avant.ARouter + nouvelles;
+        Resultat.Routees = avant.Routees + seconde.Routees;
+        Resultat.NonRoutees = Resultat.ARouter - Resultat.Routees;
+        Resultat.Ignores = std::max(avant.Ignores, Resultat.Ignores);
+        Resultat.NbPasses = 2;
+        Resultat.Passes[0] = avant.Passes[0];
+        Resultat.Passes[1] = seconde;
     }
-    return ok;
+    return true;
 }
 
 int32_t TRoutage::VersGrilleX(int32_t x) const { return platform::Round((double(x) - Origine.X) / Pas); }
@@ -185,6 +218,7 @@ bool TRoutage::Stopper(const std::string& Raison)
 
 void TRoutage::LibererListes()
 {
+    GuidesARouter.clear();
     Pastilles.clear();
     Segments.clear();
     m_indexCellule.clear();
@@ -263,7 +297,7 @@ bool TRoutage::RouterFace(int32_t Face, int32_t DecalagePiste, TResultatRoutage&
         }
         for (int i = 0; i < horsPas.Count(); ++i) {
             const auto* c = horsPas.Objet<TComposant>(i);
-            if (const TComposant* v = t.LCom.ComposantVoisin(*c, libre))
+            if (const TComposant* v = t.LCom.ComposantVoisin(*c, libre, Face))
                 return Stopper(std::string("Un composant non au pas de routage n'a pas l'espace libre demandé.")
                                + "\n\n" + "Composant non au pas: " + c->TexteInfo() + "\n"
                                + "Composant dans cet espace" + ": " + v->TexteInfo() + "\n" + "Espace libre demandé"
@@ -360,6 +394,7 @@ bool TRoutage::RouterFace(int32_t Face, int32_t DecalagePiste, TResultatRoutage&
     }
     Resultat.Total = t.LGui.Count();
     Resultat.ARouter = int32_t(aRouter.size());
+    GuidesARouter.assign(aRouter.begin(), aRouter.end());
 
     TListGui restent;
     for (TGuide* g : aRouter) restent.Add(g);

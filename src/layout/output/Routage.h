@@ -17,13 +17,23 @@ class TGuide;
 class TPastille;
 class TTypon;
 
-// The counts of a run, in this order.
+// What one face's pass of a run found to route and routed.
+struct TComptesPasse {
+    int32_t Face = 0;
+    int32_t ARouter = 0;
+    int32_t Routees = 0;
+};
+
+// The counts of a run, in this order; with a second pass, the counts of
+// both passes together, and each pass on its own in Passes.
 struct TResultatRoutage {
     int32_t Total = 0;      // guides of the document
-    int32_t ARouter = 0;    // not yet routed and routable on the face
+    int32_t ARouter = 0;    // not yet routed and routable on a face of the run
     int32_t Routees = 0;    // routed by this run
     int32_t NonRoutees = 0; // ARouter - Routees
     int32_t Ignores = 0;    // components left out, off the routing pitch
+    int32_t NbPasses = 0;   // passes that went to their end
+    TComptesPasse Passes[2];
 };
 
 // The track widths the routing dialog offers, in 1/100 mm.
@@ -51,10 +61,14 @@ double EcartRoutage(int index);
 int32_t LargeurRoutage(int index);
 
 // Runs the chosen face, then the component face when a second pass is asked
-// after the copper face; the record holds the last run's counts. Afficher:
+// after the copper face; the record holds both passes: a connection left by
+// the first pass and routed by the second counts once, as routed. Afficher:
 // journal sections and the wait window (the one-trial command); a trial of a
 // series runs silently.
 bool LancerRoutage(TTypon& Typon, const TParamRoutage& Param, TResultatRoutage& Resultat, bool Afficher);
+
+// Each pass of a two-pass run on its line: "Passe 1 (face cuivre): 7/8".
+std::string TextePassesRoutage(const TResultatRoutage& R);
 
 // The warning of a stopped run: the reason and the advice that follows it.
 void StopperRoutage(const std::string& Raison);
@@ -91,6 +105,8 @@ public:
     // Router records of the last run, kept until the next one (tests read them).
     std::vector<TPast> Pastilles;
     std::vector<TSeg> Segments;
+    // The guides the last run had to route.
+    std::vector<const TGuide*> GuidesARouter;
 
 private:
     bool Stopper(const std::string& Raison);

@@ -2,8 +2,12 @@
 // (mode 9) and routing a connection by hand (mode 10) with its net
 // highlighted, its ends, its refusals and its abandon.
 #include "PetiteCarte.h"
+
+#include <QCheckBox>
+
 #include "layout/model/Composant.h"
 #include "layout/model/Guide.h"
+#include "layout/output/widgets/Dial114.h"
 
 namespace {
 
@@ -50,6 +54,27 @@ TEST_F(Connexion, NouvelleConnexionEntreDeuxPastilles)
     Cliquer(R1_1, Qt::RightButton);
     EXPECT_FALSE(w.OperationOuverte());
     EXPECT_EQ(Doc().LGui.Count(), 2);
+}
+
+// Connections drawn by hand, then one routing run with a second pass: the
+// run reports what both passes routed, not the empty second pass alone.
+TEST_F(Connexion, ConnexionsDessineesPuisRouteesEnDeuxPasses)
+{
+    TDlg114 dlg114;
+    dlg114.ChB1->setChecked(true);
+    TChild& w = Carte();
+    w.BtnSB(405, 9);
+    for (auto [a, b] : {std::pair{R1_1, R2_1}, std::pair{R2_1, R2_2}, std::pair{R2_2, J1_2}}) {
+        Cliquer(a);
+        Cliquer(b);
+    }
+    ASSERT_EQ(Doc().LGui.Count(), 4);
+    w.MenuRouterUnEssai();
+    ASSERT_EQ(boite.Textes().size(), 1u);
+    EXPECT_EQ(boite.Textes()[0], "Essai terminé avec succès.\n\nConnexions:\n - Total: 4\n - A router: 4\n"
+                                 " - Routée(s): 4\n - Non routée(s): 0\n\nTaux de reussite :100%\n\n"
+                                 "Passe 1 (face cuivre): 4/4\nPasse 2 (face composant): 0/0");
+    for (int i = 0; i < Doc().LGui.Count(); ++i) EXPECT_EQ(Guide(i).StateR, 1) << i;
 }
 
 TEST_F(Connexion, RouterJusquAUnePastille)

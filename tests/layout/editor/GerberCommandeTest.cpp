@@ -6,6 +6,8 @@
 
 #include "EssaiPV.h"
 #include "layout/editor/Child.h"
+#include "layout/model/AidesTypon.h"
+#include "layout/model/PlanMasse.h"
 #include "layout/model/Typon.h"
 #include "layout/output/widgets/Dial119.h"
 #include "primitives/widgets/SaisieNombre.h"
@@ -40,4 +42,55 @@ TEST(CommandeGerber, OuvreLeDialogueEtLesChiffresSurviventAuRedemarrage)
     LireOptionPerso();
     EXPECT_EQ(Option.Gerber.g_formatG, 4);
     EXPECT_EQ(Option.Gerber.g_formatD, 5);
+}
+
+// A plane computed before a track moved: the export offers to compute it
+// again first, so that the files do not lay the old plane over the new
+// copper; a plane that matches its copper asks nothing.
+TEST(CommandeGerber, PlansPerimesRecalculesSurDemande)
+{
+    essai_pv::Monde monde;
+    LireOptionPerso();
+    essai_pv::Cadre cadre;
+    cadre.mdi->ChildMenu(1);
+    TChild* c = cadre.mdi->ChildActif();
+    ASSERT_TRUE(c);
+    TTypon& t = c->Zoduv();
+    t.LCom.Add(NouveauComposant(1, "R1", {{2540, 2540}, {7620, 2540}}));
+    TSegment* piste = NouveauSegment({2540, 2540}, {7620, 2540}, 1, fCu, 40);
+    t.LSeg.Add(piste);
+    auto* plan = new TPlanMasse;
+    plan->Face = sfCu;
+    for (TPoint p : {TPoint{0, 0}, TPoint{10160, 0}, TPoint{10160, 7620}, TPoint{0, 7620}}) plan->Zone->LPt.AddPoint(p);
+    t.LPlanM.Add(plan);
+    plan->Calculer(t.LSeg, t.LCom);
+    ASSERT_GT(plan->ListeSegment->Count(), 0);
+    ASSERT_TRUE(plan->CalculAJour(t.LSeg, t.LCom));
+
+    int dialogues = 0;
+    c->ExecuterDialogue = [&](QDialog& d) {
+        dialogues += dynamic_cast<TDlg119*>(&d) != nullptr;
+        return int(QDialog::Rejected);
+    };
+    const std::string question = "Les pastilles ou les pistes ont changé depuis le calcul des plans de masse: "
+                                 "exportés tels quels, les plans couvriraient le nouveau cuivre.\n\n"
+                                 "Recalculer les plans de masse avant l'exportation ?";
+    // In step: no question.
+    cadre.mdi->ChildMenu(520);
+    EXPECT_TRUE(monde.boite.messages.empty());
+    EXPECT_EQ(dialogues, 1);
+
+    // The track moved: "Non" exports the plane as it is, "Oui" computes it again.
+    piste->A1.Y = piste->A2.Y = 5080;
+    t.LCom.GetComposant(0)->Deplacer({0, 2540});
+    for (auto [reponse, aJour] : {std::pair{platform::ReponseMessage::Non, false}, {platform::ReponseMessage::Oui, true}}) {
+        monde.boite.messages.clear();
+        monde.boite.reponses = {reponse};
+        cadre.mdi->ChildMenu(520);
+        ASSERT_EQ(monde.boite.messages.size(), 1u);
+        EXPECT_EQ(monde.boite.messages[0].texte, question);
+        EXPECT_EQ(plan->CalculAJour(t.LSeg, t.LCom), aJour);
+    }
+    EXPECT_EQ(dialogues, 3);
+    EXPECT_TRUE(c->Modifie());
 }

@@ -206,3 +206,70 @@ TEST(AnalyseTypon, DRC)
     EXPECT_EQ(jou.Lignes.back().Couleur, CouleurJournalVert);
     EXPECT_EQ(pads.Count() + segs.Count(), 0);
 }
+
+// A track drawn by hand straight across the two pads of R1 joins their nets:
+// the comparison with the transfer file reports the pins the short brings
+// in and the net it swallows, where the routed board alone compares clean.
+TEST(AnalyseTypon, PisteEnTraversDeDeuxPastillesSignalee)
+{
+    essai::EnvironnementTemporaire env;
+    const TOptionDossier dossiers = OptionDossier;
+    OptionDossier.PV_RepEmp1 = Donnees + "import/riroreraz1";
+    OptionDossier.PV_RepEmp2 = Donnees + "import/riroreraz2";
+    TJournalEnregistreur jou;
+    TJournalTemporaire jouT(jou);
+    TTypon t;
+    {
+        TImportNetlist imp;
+        imp.Zoduv = &t;
+        imp.Fichier1 = Donnees + "import/essai.tra";
+        ASSERT_TRUE(imp.Importer());
+    }
+    OptionDossier = dossiers;
+    TComposant* u1 = t.LCom.GetComposant(0);
+    TComposant* r1 = t.LCom.GetComposant(1);
+    TComposant* c3 = t.LCom.GetComposant(2);
+    TTaille r;
+    t.LCom.CalculerTaille(r);
+    int32_t piste = 0;
+    auto route = [&](TPoint a, TPoint b, int32_t y) {
+        t.LSeg.Add(NouveauSegment(a, {a.X, y}, piste));
+        t.LSeg.Add(NouveauSegment({a.X, y}, {b.X, y}, piste));
+        t.LSeg.Add(NouveauSegment({b.X, y}, b, piste));
+        ++piste;
+    };
+    // Net 1: U1.1, R1.2, C3.1; net 3: U1.14, R1.1.
+    route(u1->Pastille(0)->Pos, r1->Pastille(1)->Pos, r.Ymin - 3000);
+    route(r1->Pastille(1)->Pos, c3->Pastille(0)->Pos, r.Ymin - 5000);
+    route(u1->Pastille(13)->Pos, r1->Pastille(0)->Pos, r.Ymax + 3000);
+
+    const std::string tra = Donnees + "import/essai.tra";
+    const std::string trc = (env.racine / "essai.trc").string();
+    const std::string cop = (env.racine / "essai.cop").string();
+    auto reseaux = [&](const std::string& groupe) {
+        EXPECT_TRUE(EcrireSnapshot(t, trc));
+        EXPECT_TRUE(EcrireComparaison(tra, trc, cop));
+        platform::TStringList c;
+        c.LoadFromFile(cop);
+        return Groupe(c.Lignes(), groupe);
+    };
+    const std::string comparaison = ">->- Comparaison des réseaux -<-<";
+    const std::string disparus = ">->- Réseaux ayant disparus, ou non réalisés -<-<";
+    EXPECT_EQ(reseaux(comparaison), std::vector<std::string>{});
+    EXPECT_EQ(reseaux(disparus), std::vector<std::string>{});
+
+    // The track runs from beyond one pad to beyond the other, ending on neither.
+    const TPoint a = r1->Pastille(0)->Pos, b = r1->Pastille(1)->Pos;
+    ASSERT_EQ(a.Y, b.Y);
+    const int32_t g = std::min(a.X, b.X) - 200, d = std::max(a.X, b.X) + 200;
+    t.LSeg.Add(NouveauSegment({g, a.Y}, {d, a.Y}, 99));
+    const auto courts = reseaux(comparaison);
+    const auto perdus = reseaux(disparus);
+    // Whichever net the comparison meets first, the other one's pins come in
+    // "en plus" and go out "en moins".
+    ASSERT_FALSE(courts.empty()) << "the short is not reported";
+    for (const auto& l : courts) EXPECT_NE(l.find(" en plus"), std::string::npos) << l;
+    ASSERT_FALSE(perdus.empty());
+    EXPECT_EQ(courts.size(), perdus.size());
+    for (const auto& l : perdus) EXPECT_NE(l.find(" en moins -<-<"), std::string::npos) << l;
+}

@@ -1,6 +1,8 @@
 // The isolation-milling ISO and HPGL files.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "CartesUsinage.h"
 #include "foundation/Journal.h"
 #include "layout/model/Bordure.h"
@@ -51,6 +53,8 @@ TDemandeDetourage Demande(bool hpgl)
     TDemandeDetourage d;
     d.HPGL = hpgl;
     d.VitesseOutil1 = 100;
+    // The board's origin at its bottom left corner, as the drill dialog puts it.
+    d.Origine = {0, 2000};
     return d;
 }
 
@@ -66,21 +70,70 @@ TEST(DetourageFichiers, FacesVidesEtBordures)
     std::array<platform::TStringList, 3> f;
     ASSERT_EQ(GenererDetourage(t, d, f), "");
     // The silkscreen has nothing: start, border and end lines only.
-    const V bord = {"X0 Y0", "G01 Z-2", "X20 Y0", "X20 Y20", "X0 Y20", "X0 Y0", "G00 Z2"};
+    const V bord = {"X0 Y20", "G01 Z-2", "X20 Y20", "X20 Y0", "X0 Y0", "X0 Y20", "G00 Z2"};
     V attendu = {"G00 G90 T1", "F100", "Z1 X0 Y0"};
     attendu.insert(attendu.end(), bord.begin(), bord.end());
     attendu.insert(attendu.end(), {"Z1 X0 Y0", "M5M2"});
     EXPECT_EQ(f[2].Lignes(), attendu);
-    // The copper face: the pad's square, then the same border.
-    EXPECT_EQ(f[0][3], "X9.2 Y10.8") << "the first corner of the pad";
+    // The copper face: the pad's square a tool radius (0.4 mm) off its
+    // copper, then the same border.
+    EXPECT_EQ(f[0][3], "X8.8 Y8.8") << "the first corner of the pad";
     EXPECT_EQ(f[0][4], "G01 Z-0.1");
     EXPECT_EQ(f[0].Count(), 3 + 7 + 7 + 2);
 
     d = Demande(true);
     d.Bordures = true;
     ASSERT_EQ(GenererDetourage(t, d, f), "");
-    EXPECT_EQ(f[2].Lignes(), (V{"IN;SP1", "PU 0 0 ;", "PD 0 0;", "PD 800 0;", "PD 800 800;", "PD 0 800;",
-                                "PD 0 0;", "SP;"}));
+    EXPECT_EQ(f[2].Lignes(), (V{"IN;SP1", "PU 0 800 ;", "PD 0 800;", "PD 800 800;", "PD 800 0;", "PD 0 0;",
+                                "PD 0 800;", "SP;"}));
+}
+
+// The copper paths in the drill files' frame and a tool radius off the
+// copper, whatever the tool: a 1.6 mm round pad at (10, 10) mm of the page,
+// the origin at (10, 30) mm.
+TEST(DetourageFichiers, RepereDesPercagesEtRayonDeLOutil)
+{
+    TJournalEnregistreur j;
+    TJournalTemporaire installe(j);
+    TTypon t;
+    t.LCom.Add(NouveauComposant(1, "R1", {{1000, 1000}}));
+    t.LSeg.Add(NouveauSegment({1000, 1000}, {1000, 2000}, 0, fCu, 60));
+    struct Cas {
+        double outil;
+        double xmin, xmax, ymin, ymax;
+    };
+    // The pad's half side 0.8 mm and the track's half width 0.3 mm, both
+    // grown by the tool's radius; the track runs 10 mm downward on the page,
+    // so toward y = 10 mm in the files.
+    for (const Cas& c : {Cas{0.8, -1.2, 1.2, 10 - 0.7, 21.2}, Cas{1.6, -1.6, 1.6, 10 - 1.1, 21.6},
+                         Cas{0, -0.8, 0.8, 10 - 0.3, 20.8}}) {
+        for (bool hpgl : {false, true}) {
+            TDemandeDetourage d = Demande(hpgl);
+            d.Origine = {1000, 3000};
+            d.Option.fao_d_Doutil = c.outil;
+            d.Option.fao_d_Pas = 100;
+            d.Creer = {true, false, false};
+            std::array<platform::TStringList, 3> f;
+            ASSERT_EQ(GenererDetourage(t, d, f), "");
+            double xmin = 1e9, xmax = -1e9, ymin = 1e9, ymax = -1e9;
+            int points = 0;
+            static const std::regex iso(R"(^X(-?[0-9.]+) Y(-?[0-9.]+)$)"), hgl(R"(^P[UD] (-?[0-9.]+) (-?[0-9.]+) ?;$)");
+            for (const std::string& l : f[0].Lignes()) {
+                std::smatch m;
+                if (!std::regex_match(l, m, hpgl ? hgl : iso)) continue;
+                const double k = hpgl ? 100 : 1;
+                const double x = std::stod(m[1]) / k, y = std::stod(m[2]) / k;
+                if (x == 0 && y == 0) continue; // the start and end lines
+                ++points;
+                xmin = std::min(xmin, x), xmax = std::max(xmax, x), ymin = std::min(ymin, y), ymax = std::max(ymax, y);
+            }
+            ASSERT_GT(points, 4) << c.outil;
+            EXPECT_DOUBLE_EQ(xmin, c.xmin) << c.outil << (hpgl ? " hpgl" : " iso");
+            EXPECT_DOUBLE_EQ(xmax, c.xmax) << c.outil << (hpgl ? " hpgl" : " iso");
+            EXPECT_DOUBLE_EQ(ymin, c.ymin) << c.outil << (hpgl ? " hpgl" : " iso");
+            EXPECT_DOUBLE_EQ(ymax, c.ymax) << c.outil << (hpgl ? " hpgl" : " iso");
+        }
+    }
 }
 
 TEST(DetourageFichiers, VitesseNulleDeLOutil1)
@@ -113,8 +166,9 @@ TEST(DetourageFichiers, BorduresDuDocumentIntactesEtDeuxContours)
     ASSERT_EQ(GenererDetourage(t, d, f), "");
     t.Ecrire(apres);
     EXPECT_EQ(avant.Octets(), apres.Octets());
-    const V attendu = {"IN;SP1", "PU 0 0 ;", "PD 0 0;", "PD 400 0;", "PD 400 400;", "PD 0 400;", "PD 0 0;",
-                       "PU 1200 0;", "PD 1200 0;", "PD 800 0;", "PD 800 400;", "PD 1200 400;", "PD 1200 0;", "SP;"};
+    const V attendu = {"IN;SP1",      "PU 0 800 ;",  "PD 0 800;",   "PD 400 800;", "PD 400 400;",
+                       "PD 0 400;",   "PD 0 800;",   "PU 1200 800;", "PD 1200 800;", "PD 800 800;",
+                       "PD 800 400;", "PD 1200 400;", "PD 1200 800;", "SP;"};
     EXPECT_EQ(f[0].Lignes(), attendu);
 }
 

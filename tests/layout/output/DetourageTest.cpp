@@ -100,6 +100,24 @@ TEST(Detourage, Pistes)
     EXPECT_EQ(BoiteDe(ro), (Boite{-14, -14, 1014, 1014}));
 }
 
+// With the tool's diameter as B the copper grows by its radius on every
+// side, tracks as pads.
+TEST(Detourage, CuivreEloigneDuRayonDeLOutil)
+{
+    Possede pad, piste;
+    TTypon seul;
+    seul.LCom.Add(NouveauComposant(1, "R1", {{1000, 1000}}));
+    CalculerDetourage(seul, 0, pad, 0.8, 0.8);
+    AttendreBoucleFermee(pad);
+    EXPECT_EQ(BoiteDe(pad), (Boite{880, 880, 1120, 1120}));
+    TTypon p;
+    p.LSeg.Add(NouveauSegment({5000, 0}, {5000, 1000}, 0, fCu, 60));
+    CalculerDetourage(p, 0, piste, 0.8, 1.6);
+    AttendreBoucleFermee(piste);
+    // Half the width 30 plus the radius 80, beyond the ends too.
+    EXPECT_EQ(BoiteDe(piste), (Boite{4890, -110, 5110, 1110}));
+}
+
 TEST(Detourage, ContourDeSerigraphie)
 {
     TTypon t;

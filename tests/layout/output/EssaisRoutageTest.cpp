@@ -109,6 +109,21 @@ TEST_F(EssaisRoutage, TroisEssaisLimitesEcrivantLeursFichiers)
     EXPECT_EQ(original->LSeg.Count(), 0);
 }
 
+// With a second pass every trial reports what both passes routed: a trial
+// whose copper pass did everything is at 100 %, not at the empty second
+// pass's 0/0.
+TEST_F(EssaisRoutage, DeuxPassesRapporteesEnsemble)
+{
+    Carte();
+    TParamRoutage p;
+    p.DeuxiemePasse = true;
+    const TBilanEssais b = LancerEssais(*t, p, TOptionsEssais{true, 2}, site);
+    EXPECT_TRUE(Contient("Essai n° 01: 4/4-->100% (cuivre 4/4, composant 0/0)"));
+    EXPECT_TRUE(Contient("Essai n° 02: 4/4-->100% (cuivre 4/4, composant 0/0)"));
+    EXPECT_EQ(b.Meilleur, 1);
+    EXPECT_EQ(b.MeilleurTaux, 100);
+}
+
 TEST_F(EssaisRoutage, ModeCompletSArreteAuPremierCentPourCent)
 {
     Carte();

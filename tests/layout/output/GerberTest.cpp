@@ -2,7 +2,10 @@
 // the stroke font, and the two generations on small boards made here.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <unistd.h>
@@ -163,12 +166,20 @@ TEST(GerberApertures, DefinitionsEnDecimalQuelQueSoitLeFormatDesCoordonnees)
     EXPECT_EQ(texte(fOcto, 200, 200, 80, false, false), "%ADD12P,2.165X8X22.5X0.8*%");
     // The hexagon's third parameter is its rotation: a hole must come fourth.
     EXPECT_EQ(texte(fHexa, 200, 200, 80, false, false), "%ADD12P,2X6X0X0.8*%");
+    // Without a hole the macros that would clear one are their hole-less
+    // variants: a hole of no size is no primitive to leave in a file.
     EXPECT_EQ(texte(fRA, 160, 80, 0, false, true),
-              "%ADD12PASTRA,0X0X1.6X0.267X1.067X0.8X0.533X-0.533X-0.133X0.533X0.133X0X0*%");
+              "%ADD12PASTRAS,0X0X1.6X0.267X1.067X0.8X0.533X-0.533X-0.133X0.533X0.133X0X0*%");
     EXPECT_EQ(texte(fRA, 160, 80, 0, true, true),
-              "%ADD12PASTRA,X0Y0X1.6X0.267X1.067X0.8X0.533X-0.533X-0.133X0.533X0.133X0X0*%");
+              "%ADD12PASTRAS,X0Y0X1.6X0.267X1.067X0.8X0.533X-0.533X-0.133X0.533X0.133X0X0*%");
+    EXPECT_EQ(texte(fRA, 160, 80, 80, false, true),
+              "%ADD12PASTRAS,0X0X1.6X0.267X1.067X0.8X0.533X-0.533X-0.133X0.533X0.133X0X0*%");
+    EXPECT_EQ(texte(fRA, 160, 80, 80, false, false),
+              "%ADD12PASTRA,0X0X1.6X0.267X1.067X0.8X0.533X-0.533X-0.133X0.533X0.133X0X0X0.8*%");
     EXPECT_EQ(texte(fExcReG, 200, 140, 80, false, false, {80, 0}), "%ADD12PASTRE,0X0X2X1.4X0.8X0X0.4*%");
-    EXPECT_EQ(texte(fApertureFreinT1, 360, 360, 60, false, true), "%ADD12PASTFTUN,0X0X3.6X3.6X0.6*%");
+    EXPECT_EQ(texte(fExcReG, 200, 140, 0, false, false, {80, 0}), "%ADD12PASTRES,0X0X2X1.4X0.8X0*%");
+    EXPECT_EQ(texte(fApertureFreinT1, 360, 360, 60, false, true), "%ADD12PASTFTUNS,0X0X3.6X3.6X0.6*%");
+    EXPECT_EQ(texte(fApertureFreinT1, 360, 360, 60, false, false), "%ADD12PASTFTUN,0X0X3.6X3.6X0.6X0.6*%");
 
     TAperture d;
     d.Format = 0;
@@ -366,6 +377,40 @@ TEST_F(GerberEssai, RS274XEnTeteMacrosEtAvertissementsSelonLesPastilles)
     EXPECT_EQ(d.Fichiers[0][1], "%MOIN*%");
 }
 
+// The declared integer digits grow to what the board's coordinates need,
+// with a journal line; what fits the option keeps it.
+TEST_F(GerberEssai, RS274XChiffresEntiersSelonLaCarte)
+{
+    struct Cas {
+        const char* nom;
+        TPoint coin; // the far corner of a border from the origin
+        uint8_t unite;
+        int32_t entiers;
+        const char* format;
+        bool dit;
+    };
+    for (const Cas& c : {Cas{"99 mm", {9900, -5000}, 1, 2, "%FSLAX23Y23*%", false},
+                         Cas{"160 x 100 mm", {16000, -10000}, 1, 2, "%FSLAX33Y33*%", true},
+                         Cas{"150 mm below and left", {-15000, 5000}, 1, 2, "%FSLAX33Y33*%", true},
+                         Cas{"1.2 m", {120000, -1000}, 1, 3, "%FSLAX43Y43*%", true},
+                         Cas{"160 mm in inches", {16000, -10000}, 0, 2, "%FSLAX23Y23*%", false}}) {
+        typon.LBor.FreeObjetPointe();
+        journal.Lignes.clear();
+        CreerRectangleBordure({0, 0}, c.coin, typon.LBor);
+        param.Option.g_unite = c.unite;
+        param.Option.g_formatG = c.entiers;
+        auto r = Generateur().GenererRS274X();
+        for (const auto& f : r.Fichiers) EXPECT_EQ(f[0], c.format) << c.nom;
+        bool dit = false;
+        for (const auto& l : journal.Lignes) dit |= l.Texte.find("chiffres avant la virgule") != std::string::npos;
+        EXPECT_EQ(dit, c.dit) << c.nom;
+        if (c.entiers == 3) {
+            EXPECT_TRUE(JournalContient("Le circuit demande 4 chiffres avant la virgule: les fichiers déclarent le "
+                                        "format 4.3 au lieu de 3.3."));
+        }
+    }
+}
+
 TEST_F(GerberEssai, RS274XTrousIgnoresOuCouchesInversees)
 {
     typon.LCom.Add(NouveauComposant(1, "R1", {{1000, 1000}}));
@@ -403,11 +448,70 @@ TEST_F(GerberEssai, RS274XRectangleArrondiAvecOuSansXDansLePrefixe)
     typon.LCom.Add(c);
     auto r = Generateur().GenererRS274X();
     EXPECT_TRUE(r.Arrondi);
-    EXPECT_TRUE(Contient(r.Fichiers[0], "%AMPASTRA*"));
-    EXPECT_TRUE(Contient(r.Fichiers[0], "%ADD10PASTRA,0X0X1.6X0.267X1.067X0.8X0.533X-0.533X-0.133X0.533X0.133X0X0*%"));
+    EXPECT_TRUE(Contient(r.Fichiers[0], "%AMPASTRAS*"));
+    EXPECT_FALSE(Contient(r.Fichiers[0], "%AMPASTRA*"));
+    EXPECT_TRUE(Contient(r.Fichiers[0], "%ADD10PASTRAS,0X0X1.6X0.267X1.067X0.8X0.533X-0.533X-0.133X0.533X0.133X0X0*%"));
     param.Option.gX_inclurex = true;
     auto x = Generateur().GenererRS274X();
-    EXPECT_TRUE(Contient(x.Fichiers[0], "%ADD10PASTRA,X0Y0X1.6X0.267X1.067X0.8X0.533X-0.533X-0.133X0.533X0.133X0X0*%"));
+    EXPECT_TRUE(Contient(x.Fichiers[0], "%ADD10PASTRAS,X0Y0X1.6X0.267X1.067X0.8X0.533X-0.533X-0.133X0.533X0.133X0X0*%"));
+}
+
+// Every primitive of the macros a generation writes has its size: the
+// drilled pads take the macros with the hole, the plane's cut-outs and the
+// pads written without holes the ones without.
+TEST_F(GerberEssai, RS274XMacrosSansPrimitiveDeTailleNulle)
+{
+    auto* c = NouveauComposant(1, "R1", {{1000, 1000}, {2000, 1000}});
+    c->LPa.GetPastille(0)->DimCu = c->LPa.GetPastille(0)->DimCo = {160, 80, fRA};
+    c->LPa.GetPastille(1)->DimCu = c->LPa.GetPastille(1)->DimCo = {200, 140, fExcReG};
+    typon.LCom.Add(c);
+    typon.PlanMasse->Type = 0;
+    typon.PlanMasse->Face = sfCu;
+    for (TPoint p : {TPoint(0, 0), TPoint(3000, 0), TPoint(3000, 2000), TPoint(0, 2000)})
+        typon.PlanMasse->Zone->LPt.AddPoint(p);
+    auto* pm = new TPM_Pastille;
+    pm->Pos = {1000, 1000};
+    pm->Pm = {200, 120, fRA};
+    typon.PlanMasse->ListePastille->Add(pm);
+    auto* frein = new TPM_Pastille;
+    frein->Pos = {2000, 1000};
+    frein->PT = {60, 60, fRonde};
+    frein->Pm = {360, 360, fRonde};
+    frein->Gerber = gFreinT1;
+    typon.PlanMasse->ListePastille->Add(frein);
+    struct Cas {
+        bool sansTrou;
+        std::vector<std::string> macros;
+    };
+    for (const Cas& k : {Cas{true, {"%AMPASTFTUNS*", "%AMPASTRES*", "%AMPASTRAS*"}},
+                         Cas{false, {"%AMPASTFTUN*", "%AMPASTRE*", "%AMPASTRA*", "%AMPASTRAS*"}}}) {
+        param.Option.gX_sans_trou = k.sansTrou;
+        auto r = Generateur().GenererRS274X();
+        std::vector<std::string> macros;
+        std::map<std::string, int> parametres; // the parameters each macro reads
+        std::string courante;
+        for (const auto& l : r.Fichiers[0].Lignes()) {
+            if (l.starts_with("%AM")) {
+                macros.push_back(l);
+                courante = l.substr(3, l.size() - 4);
+            }
+            for (size_t i = l.find('$'); i != std::string::npos && !courante.empty(); i = l.find('$', i + 1))
+                parametres[courante] = std::max(parametres[courante], std::stoi(l.substr(i + 1)));
+            if (l.ends_with("%")) courante.clear();
+        }
+        EXPECT_EQ(macros, k.macros) << k.sansTrou;
+        // Each definition gives its macro every parameter the macro reads.
+        for (const auto& l : r.Fichiers[0].Lignes()) {
+            const size_t v = l.find(',');
+            if (!l.starts_with("%ADD") || v == std::string::npos) continue;
+            size_t debut = 4;
+            while (debut < v && std::isdigit(static_cast<unsigned char>(l[debut]))) ++debut;
+            const std::string nom = l.substr(debut, v - debut);
+            if (!parametres.count(nom)) continue;
+            const int donnes = 1 + int(std::count(l.begin() + long(v), l.end(), 'X'));
+            EXPECT_GE(donnes, parametres[nom]) << l;
+        }
+    }
 }
 
 TEST_F(GerberEssai, RS274XFreinsThermiquesApresLePlanRedevenuSombre)
@@ -432,8 +536,10 @@ TEST_F(GerberEssai, RS274XFreinsThermiquesApresLePlanRedevenuSombre)
     EXPECT_EQ(*(lpc + 1), "G54D10*");
     EXPECT_EQ(*(lpd + 1), "G54D11*");
     EXPECT_EQ(*(lpd + 2), "X10000Y-10000D03*");
-    EXPECT_TRUE(Contient(r.Fichiers[0], "%ADD11PASTFTDEUX,0X0X3.6X3.6X0.6*%"));
-    EXPECT_TRUE(Contient(r.Fichiers[0], "%AMPASTFTDEUX*"));
+    // Without the holes, the relief without its centre.
+    EXPECT_TRUE(Contient(r.Fichiers[0], "%ADD11PASTFTDEUXS,0X0X3.6X3.6X0.6*%"));
+    EXPECT_TRUE(Contient(r.Fichiers[0], "%AMPASTFTDEUXS*"));
+    EXPECT_FALSE(Contient(r.Fichiers[0], "%AMPASTFTDEUX*"));
     EXPECT_FALSE(Contient(r.Fichiers[0], "%AMPASTFTUN*"));
     // Only the plane pad's own face gets the relief.
     EXPECT_FALSE(Contient(r.Fichiers[1], "X10000Y-10000D03*"));

@@ -7,6 +7,7 @@
 #include "foundation/Progression.h"
 #include "layout/model/AnalyseTypon.h"
 #include "layout/model/TexteT.h"
+#include "layout/model/UnitesPV.h"
 
 namespace {
 
@@ -235,6 +236,32 @@ TEST(Routage, ComposantHorsPasIgnore)
     EXPECT_TRUE(s.JournalContient("C4"));
 }
 
+// The free space around an ignored component is looked for on the routed
+// face: a surface-mount part on the other face takes no room there.
+TEST(Routage, EspaceLibreSurLaFaceRouteeSeulement)
+{
+    for (const bool cms_autre_face : {true, false}) {
+        Sinks s;
+        auto t = TroisComposants();
+        t->LCom.Add(NouveauComposant(4, "C4", {{20050, 2540}, {20050, 5080}}, "C"));
+        t->LCom.Add(NouveauComposant(5, "U5", {{20066, 3810}, {20066, 4318}}, "U"));
+        for (int k = 0; k < 2; ++k)
+            t->LCom.GetComposant(4)->GetPastille(k)->Face = cms_autre_face ? sfCo : sfCu;
+        TParamRoutage p;
+        p.IgnorerHorsPas = true;
+        p.EspaceLibre = 2.54;
+        TResultatRoutage r;
+        EXPECT_EQ(LancerRoutage(*t, p, r, false), cms_autre_face);
+        if (cms_autre_face) {
+            EXPECT_TRUE(s.Avertissements().empty()) << s.Avertissements()[0];
+            EXPECT_EQ(r.Routees, 3);
+        } else {
+            ASSERT_EQ(s.Avertissements().size(), 1u);
+            EXPECT_NE(s.Avertissements()[0].find("Composant dans cet espace: U5"), std::string::npos);
+        }
+    }
+}
+
 TEST(Routage, NumerotationParReseauOuParConnexion)
 {
     Sinks s;
@@ -291,10 +318,45 @@ TEST(Routage, DeuxiemePasseNumeroteApresLaPremiere)
     }
     EXPECT_GT(composant, 0);
     EXPECT_EQ(minComposant, maxCuivre + 1);
-    // The record holds the second pass: the copper guides were routed before it.
-    EXPECT_EQ(r.ARouter, 1);
-    EXPECT_EQ(r.Routees, 1);
+    // The record holds both passes: three on the copper face, the fourth,
+    // which the copper face could not hold, on the component face.
+    EXPECT_EQ(r.ARouter, 4);
+    EXPECT_EQ(r.Routees, 4);
+    EXPECT_EQ(r.NonRoutees, 0);
+    ASSERT_EQ(r.NbPasses, 2);
+    EXPECT_EQ(TextePassesRoutage(r), "Passe 1 (face cuivre): 3/3\nPasse 2 (face composant): 1/1");
     for (int i = 0; i < t->LGui.Count(); ++i) EXPECT_EQ(t->LGui.GetGuide(i)->StateR, 1);
+}
+
+// A second pass counts the connections the first one left once, whether it
+// finds nothing more to do or routes them.
+TEST(Routage, DeuxPassesCompteesEnsemble)
+{
+    struct Cas {
+        const char* nom;
+        bool mur; // Q3 walled in on the copper face
+        int32_t routees1, arouter2, routees2;
+    };
+    for (const Cas& c : {Cas{"all on copper", false, 3, 0, 0}, Cas{"two left for the component face", true, 1, 2, 2}}) {
+        Sinks s;
+        auto t = TroisComposants();
+        if (c.mur) Plan(*t, {{11430, 1270}, {13970, 1270}, {13970, 4826}, {11430, 4826}}, sfCu);
+        TParamRoutage p;
+        p.DeuxiemePasse = true;
+        TResultatRoutage r;
+        ASSERT_TRUE(LancerRoutage(*t, p, r, false)) << c.nom;
+        EXPECT_EQ(r.Total, 3) << c.nom;
+        EXPECT_EQ(r.ARouter, 3) << c.nom;
+        EXPECT_EQ(r.Routees, 3) << c.nom;
+        EXPECT_EQ(r.NonRoutees, 0) << c.nom;
+        EXPECT_EQ(TauxReussite(r.NonRoutees, r.ARouter), 100) << c.nom;
+        ASSERT_EQ(r.NbPasses, 2) << c.nom;
+        EXPECT_EQ(r.Passes[0].ARouter, 3) << c.nom;
+        EXPECT_EQ(r.Passes[0].Routees, c.routees1) << c.nom;
+        EXPECT_EQ(r.Passes[1].ARouter, c.arouter2) << c.nom;
+        EXPECT_EQ(r.Passes[1].Routees, c.routees2) << c.nom;
+        VerifierRoutage(*t, r, c.nom);
+    }
 }
 
 TEST(Routage, GuidesDejaRoutesEtPisteManuelle)
@@ -364,7 +426,10 @@ TEST(Routage, DiagonalesSansFrolerLeCoinDUnePastilleCarree)
         TTypon t;
         t.LCom.Add(NouveauComposant(1, "R1", {c.a, c.b}));
         int32_t id = 1;
-        for (TPoint o : c.obstacles) t.LCom.Add(NouveauComposant(++id, "R" + std::to_string(id), {o}));
+        for (TPoint o : c.obstacles) {
+            ++id;
+            t.LCom.Add(NouveauComposant(id, "R" + std::to_string(id), {o}));
+        }
         for (int i = 0; i < t.LCom.Count(); ++i)
             for (int k = 0; k < t.LCom.GetComposant(i)->LPa.Count(); ++k) {
                 TPastille* pad = t.LCom.GetComposant(i)->GetPastille(k);

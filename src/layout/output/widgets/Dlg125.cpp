@@ -187,6 +187,9 @@ void TDlg125::Generer(bool HPGL)
     d.Bordures = (HPGL ? CBBordHpgl : CBBordIso)->isChecked();
     d.Option = Option;
     d.VitesseOutil1 = Magasin.p_O_vite[0];
+    // The drill files' origin: a machine running both finds the holes and
+    // the milled outlines in register.
+    d.Origine = Typon.Div->Origine;
     std::string erreur;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {

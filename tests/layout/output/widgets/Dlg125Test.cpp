@@ -1,6 +1,8 @@
 // The isolation-milling dialog: file names, settings and generated files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -82,6 +84,8 @@ TEST_F(Dialogue125, NomsEtReglages)
 
 TEST_F(Dialogue125, GenererIsoEtHpgl)
 {
+    // The border's bottom left corner as origin: the files measure from it.
+    typon.Div->Origine = {0, 2000};
     TDlg125 d(typon, option, magasin);
     d.show();
     d.CBIso[2]->setChecked(false);
@@ -100,6 +104,12 @@ TEST_F(Dialogue125, GenererIsoEtHpgl)
     EXPECT_EQ(l[0], "G00 G90 T1");
     EXPECT_EQ(l[1], "F100");
     EXPECT_EQ(l[l.Count() - 1], "M5M2");
+    // The border, last in every file, runs from the origin along y = 0 mm
+    // and y = 20 mm.
+    const auto lignes = l.Lignes();
+    EXPECT_NE(std::find(lignes.begin(), lignes.end(), "X30 Y20"), lignes.end());
+    EXPECT_NE(std::find(lignes.begin(), lignes.end(), "X30 Y0"), lignes.end());
+    EXPECT_EQ(std::find(lignes.begin(), lignes.end(), "X30 Y-20"), lignes.end());
     bool annonce = false;
     for (const auto& j : journal.Lignes) annonce |= j.Texte == "Création du fichier: " + fao + "carte1.iso";
     EXPECT_TRUE(annonce);
