@@ -487,7 +487,9 @@ TEST(Figure, SegmentsDuReseauCommeLaRecherche)
             plusGrand = std::max(plusGrand, attendu.size());
         }
         // The dense boards hold a net of a good part of the board.
-        if (dense) EXPECT_GT(plusGrand, 300u) << "graine " << graine;
+        if (dense) {
+            EXPECT_GT(plusGrand, 300u) << "graine " << graine;
+        }
     }
 }
 
