@@ -12,6 +12,13 @@ namespace platform {
 
 namespace {
 
+// Qt's X11 support takes DESKTOP_STARTUP_ID out of the environment when the
+// application starts: it is read before main.
+const std::string IdDemarrageLanceur = [] {
+    const char* id = std::getenv("DESKTOP_STARTUP_ID");
+    return std::string(id ? id : "");
+}();
+
 xcb_atom_t AtomeActivation(xcb_connection_t* c)
 {
     static const char nom[] = "_NET_ACTIVE_WINDOW";
@@ -77,9 +84,9 @@ uint32_t HeureDepuisIdDemarrage(const std::string& id)
 
 uint32_t HeureUtilisateurDemarrage()
 {
-    if (const char* id = std::getenv("DESKTOP_STARTUP_ID"))
-        if (const uint32_t h = HeureDepuisIdDemarrage(id))
-            return h;
+    const char* id = std::getenv("DESKTOP_STARTUP_ID");
+    if (const uint32_t h = HeureDepuisIdDemarrage(id ? std::string(id) : IdDemarrageLanceur))
+        return h;
     return HeureServeurX11();
 }
 
