@@ -8,6 +8,7 @@
 #include "editing/PasZoom.h"
 #include "editing/ZoneMDI.h"
 #include "platform/BoiteMessage.h"
+#include "platform/qt/ActivationFenetre.h"
 #include "toolbar/zbBarListItem.h"
 
 using namespace toolbar;
@@ -26,12 +27,9 @@ TCadreBibliotheque::TCadreBibliotheque(std::string titre, std::string filtreOuvr
     ExecuterDialogue = [](QDialog& d) { return d.exec(); };
 }
 
-void TCadreBibliotheque::VenirDevant()
+void TCadreBibliotheque::VenirDevant(uint32_t heure)
 {
-    if (isMinimized())
-        showNormal();
-    raise();
-    activateWindow();
+    platform::ActiverFenetre(this, heure);
 }
 
 void TCadreBibliotheque::CreerLigneStatut(const std::string& hintUnite, int panneauMessage)

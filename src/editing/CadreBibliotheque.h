@@ -41,7 +41,7 @@ public:
     virtual void BtnUniteClick() = 0;
     virtual void Pan0MouseDown(Qt::MouseButton bouton, const QPoint& global) = 0;
 
-    void VenirDevant();
+    void VenirDevant(uint32_t heure = 0);
 
     // The counter of new documents.
     int Ctr = 0;

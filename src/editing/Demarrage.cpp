@@ -16,6 +16,7 @@
 #include "platform/ProgrammeCourant.h"
 #include "platform/qt/BoiteMessageQt.h"
 #include "platform/qt/ImprimanteQt.h"
+#include "primitives/widgets/ProgressForm.h"
 
 void PreparerApplication(QApplication& app, const std::string& titre, int argc, const char* const argv[])
 {
@@ -44,6 +45,7 @@ void PreparerApplication(QApplication& app, const std::string& titre, int argc, 
             delete t;
     }
     InstallerAideProgramme(titre);
+    InstallerProgressionZip();
 }
 
 QIcon IconeProgramme(const std::string& titre)

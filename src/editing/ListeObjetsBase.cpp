@@ -130,7 +130,8 @@ bool TDlgListeObjetsBase::SB2Click()
     for (const std::string& s : LignesArbre(Arbre))
         l.Add(s);
     try {
-        l.SaveToFile(chemin);
+        // Read by a person in an editor: UTF-8 keeps the accents.
+        l.SaveToFile(chemin, platform::EncodageFichier::Utf8);
     } catch (const platform::Exception& e) {
         platform::MessageAvertissement(e.what());
         return false;

@@ -11,6 +11,7 @@
 #include "platform/Processus.h"
 #include "platform/ProgrammeCourant.h"
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/FenetreAide.h"
 #include "primitives/widgets/dialinfo.h"
 
 std::string FichierAide(const std::string& titre)
@@ -21,14 +22,11 @@ std::string FichierAide(const std::string& titre)
 void OuvrirFichierAide(const std::string& fichier, const std::string& sujet)
 {
     std::error_code ec;
-    if (!std::filesystem::exists(fichier, ec)) {
+    TFenetreAide* aide = std::filesystem::exists(fichier, ec) ? FenetreAide() : nullptr;
+    if (aide)
+        aide->OuvrirLienExterne = OuvrirPageWeb;
+    if (!aide || !aide->Afficher(fichier, sujet))
         platform::MessageAvertissement("Le fichier d'aide:\n" + fichier + "\nest introuvable.");
-        return;
-    }
-    std::string url = "file://" + fichier;
-    if (!sujet.empty())
-        url += "#" + sujet;
-    OuvrirPageWeb(url);
 }
 
 void InstallerAideProgramme(const std::string& titre)
@@ -45,10 +43,17 @@ void MenuAPropos(QWidget* owner, const std::string& titre)
 
 void OuvrirPageWeb(const std::string& url)
 {
+    // Without a browser the request would vanish: say so.
+    if (!NavigateurAssocie()) {
+        platform::MessageAvertissement("Aucun navigateur ne peut être lancé pour ouvrir :\n" + url +
+                                       "\n\nInstallez xdg-utils (xdg-open) et choisissez un navigateur "
+                                       "par défaut.");
+        return;
+    }
     try {
         LancerExplorateur(url);
     } catch (const platform::Exception& e) {
-        platform::MessageAvertissement(e.what());
+        platform::MessageAvertissement(std::string(e.what()) + "\n" + url);
     }
 }
 

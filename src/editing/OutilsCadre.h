@@ -7,10 +7,10 @@
 class QWidget;
 
 // The program's help file: the program folder + the program's name in lower
-// case + ".html" (the help is read in the browser).
+// case + ".html" (read in the program's own help window).
 std::string FichierAide(const std::string& titre);
-// Opens the help file at a topic (the contents when the topic is empty); a
-// missing help file or browser is said in a warning.
+// Shows the help file in the help window at a topic (the contents when the
+// topic is empty); a missing help file is said in a warning.
 void OuvrirFichierAide(const std::string& fichier, const std::string& sujet);
 // Makes the dialogs' help buttons open this program's help file.
 void InstallerAideProgramme(const std::string& titre);
@@ -18,7 +18,8 @@ void InstallerAideProgramme(const std::string& titre);
 // The shared about box, modal, for the program titled titre.
 void MenuAPropos(QWidget* owner, const std::string& titre);
 
-// A web page in the browser; a failure is said in a warning.
+// A web page in the browser; no browser, or one that cannot start, is said in
+// a warning.
 void OuvrirPageWeb(const std::string& url);
 // A mail link handed to the desktop's mail program.
 void OuvrirLienMail(const std::string& adresse);

@@ -14,6 +14,7 @@
 #include "foundation/NomsFichiers.h"
 #include "foundation/OptionDossier.h"
 #include "foundation/Version.h"
+#include "platform/qt/ActivationFenetre.h"
 #include "platform/qt/CanalLocal.h"
 #include "primitives/widgets/dialjournal.h"
 
@@ -31,7 +32,7 @@ int main(int argc, char** argv)
     // window, no settings read or written.
     platform::TCanalLocal canal;
     if (const auto autre = InstanceEnCours(canal)) {
-        ActiverProgramme(canal, *autre);
+        ActiverProgramme(canal, *autre, platform::HeureUtilisateurDemarrage());
         return 0;
     }
 
@@ -45,7 +46,8 @@ int main(int argc, char** argv)
     DefinirJournal(&journal);
     TDlg12 dlg12(&mdi);
     DefinirDlg12(&dlg12);
-    QObject::connect(&canal, &platform::TCanalLocal::activationDemandee, &mdi, [&mdi] { mdi.VenirDevant(); });
+    QObject::connect(&canal, &platform::TCanalLocal::activationDemandee, &mdi,
+                     [&mdi](quint32 heure) { mdi.VenirDevant(heure); });
     InstallerArretPropre(&mdi);
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         mdi.setGeometry(ecran->availableGeometry());

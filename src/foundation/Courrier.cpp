@@ -16,6 +16,7 @@ namespace {
 
 std::mutex g_verrou;
 std::string g_dernierMessage;
+std::string g_cause;
 
 const char* TexteMapi(int32_t resultat)
 {
@@ -53,11 +54,22 @@ std::string DernierMessageCourrier()
     return g_dernierMessage;
 }
 
+std::string CauseDernierCourrier()
+{
+    std::lock_guard<std::mutex> garde(g_verrou);
+    return g_cause;
+}
+
 bool SendMAPIMail(const std::string& destinataire, const std::string& sujet, const std::string& corps,
                   const std::string& pieceJointe)
 {
-    const int32_t r = platform::EnvoyerCourrierXdg(destinataire, sujet, corps, pieceJointe);
+    std::string cause;
+    const int32_t r = platform::EnvoyerCourrierXdg(destinataire, sujet, corps, pieceJointe, &cause);
     NoterResultatMapi(r);
+    {
+        std::lock_guard<std::mutex> garde(g_verrou);
+        g_cause = cause;
+    }
     return r == platform::SUCCESS_SUCCESS;
 }
 
@@ -112,6 +124,9 @@ void MailZipFile(const std::string& chemin)
                                        (erreur.empty() ? std::string() : "\n" + erreur));
         return;
     }
-    if (!SendMail({}, "Fichier:" + nom, {}, archive, true))
-        platform::MessageAvertissement(DernierMessageCourrier());
+    if (!SendMail({}, "Fichier:" + nom, {}, archive, true)) {
+        // The MAPI text says that it failed; the cause says what to do.
+        const std::string cause = CauseDernierCourrier();
+        platform::MessageAvertissement(DernierMessageCourrier() + (cause.empty() ? std::string() : "\n" + cause));
+    }
 }

@@ -22,3 +22,6 @@ bool SendMAPIMail(const std::string& destinataire, const std::string& sujet, con
 // The text of a MAPI result; a result without text leaves the previous one.
 void NoterResultatMapi(int32_t resultat);
 std::string DernierMessageCourrier();
+// What the last failed mailing lacked (the mail program, a mail client ...),
+// in French; empty after a success.
+std::string CauseDernierCourrier();

@@ -71,5 +71,6 @@ void EcrireLignes(const std::string& chemin, const std::vector<TLigneRiche>& lig
     platform::TStringList l;
     for (const TLigneRiche& x : lignes)
         l.Add(x.Texte);
-    l.SaveToFile(chemin);
+    // Read by a person in an editor: UTF-8 keeps the accents.
+    l.SaveToFile(chemin, platform::EncodageFichier::Utf8);
 }

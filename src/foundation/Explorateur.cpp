@@ -18,6 +18,15 @@ int32_t Regkey(RacineRegistre racine, const std::string& sousCle, std::string& v
     return r;
 }
 
+bool NavigateurAssocie()
+{
+    std::string classe, commande;
+    return Regkey(RacineRegistre::ClassesRoot, ".htm", classe) == platform::ERROR_SUCCESS &&
+           Regkey(RacineRegistre::ClassesRoot, classe + "\\shell\\open\\command", commande) ==
+               platform::ERROR_SUCCESS &&
+           !platform::DecouperCommande(commande).empty();
+}
+
 void LancerExplorateur(const std::string& url)
 {
     std::string classe, commande;

@@ -12,3 +12,7 @@ int32_t Regkey(platform::RacineRegistre racine, const std::string& sousCle, std:
 // Starts the browser on url. Raises platform::Exception "Explorateur non trouvé"
 // when the browser cannot be started; does nothing when no browser is associated.
 void LancerExplorateur(const std::string& url);
+
+// Whether a browser command is associated with ".htm" files (the class and
+// its open command both present).
+bool NavigateurAssocie();

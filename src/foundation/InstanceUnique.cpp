@@ -35,12 +35,12 @@ bool PrendreLaPlace(platform::ICanalProgrammes& canal, const std::string& titre)
 
 } // namespace
 
-bool CanRunInstance(platform::ICanalProgrammes& canal)
+bool CanRunInstance(platform::ICanalProgrammes& canal, uint32_t heure)
 {
     const std::string titre = TitreCherche();
     if (PrendreLaPlace(canal, titre))
         return true;
-    canal.Envoyer(titre, {{TMessageProgramme::Genre::Activer, {}}});
+    canal.Envoyer(titre, {{TMessageProgramme::Genre::Activer, {}, heure}});
     return false;
 }
 
@@ -68,9 +68,9 @@ std::optional<TProgrammeEnCours> PrgEnExecution(const std::string& titre, bool a
     return TProgrammeEnCours{titre};
 }
 
-bool ActiverProgramme(platform::ICanalProgrammes& canal, const TProgrammeEnCours& programme)
+bool ActiverProgramme(platform::ICanalProgrammes& canal, const TProgrammeEnCours& programme, uint32_t heure)
 {
-    return canal.Envoyer(programme.titre, {{TMessageProgramme::Genre::Activer, {}}});
+    return canal.Envoyer(programme.titre, {{TMessageProgramme::Genre::Activer, {}, heure}});
 }
 
 bool TransmettreFichier(platform::ICanalProgrammes& canal, const TProgrammeEnCours& programme,

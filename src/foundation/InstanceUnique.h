@@ -3,6 +3,7 @@
 // once per user: it holds the lock named after its title and listens on the
 // socket of that name; a second start finds the lock taken and talks to the
 // first instead of running.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,7 +19,9 @@ struct TProgrammeEnCours {
 // of this title runs: this process then holds the lock and listens on canal.
 // False when one runs: it has been asked to come to the front, and this start
 // is to end.
-bool CanRunInstance(platform::ICanalProgrammes& canal);
+// heure: the X server time of this start (0 when unknown), which lets the
+// window manager raise the running program.
+bool CanRunInstance(platform::ICanalProgrammes& canal, uint32_t heure = 0);
 
 // The layout program's form: the running instance when there is one (not
 // activated: the start-up hands it the document), else none, this process
@@ -32,8 +35,9 @@ void TerminerInstance();
 // set, says so: titre + " est déjà en cours d'éxécution." ...
 std::optional<TProgrammeEnCours> PrgEnExecution(const std::string& titre, bool avertir);
 
-// Brings a running program to the front.
-bool ActiverProgramme(platform::ICanalProgrammes& canal, const TProgrammeEnCours& programme);
+// Brings a running program to the front; heure is the X server time of the
+// user's action that asked for it (0 when unknown).
+bool ActiverProgramme(platform::ICanalProgrammes& canal, const TProgrammeEnCours& programme, uint32_t heure = 0);
 // Hands a document path to a running program, which opens it as if chosen there.
 bool TransmettreFichier(platform::ICanalProgrammes& canal, const TProgrammeEnCours& programme,
                         const std::string& chemin);

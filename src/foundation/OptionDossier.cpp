@@ -102,6 +102,16 @@ std::string RepertoireBase()
     return platform::DossierPersonnel() + platform::NomDossierSuite + "/";
 }
 
+std::string DossierFichiersUtilisateur()
+{
+    const std::string programme = OptionDossier.RepExe.empty() ? platform::DossierProgramme() : OptionDossier.RepExe;
+    if (platform::DossierInscriptible(programme))
+        return platform::AvecSeparateurFinal(programme);
+    const std::string base = RepertoireBase();
+    platform::CreerDossiers(base);
+    return base;
+}
+
 void RAZOptionDossier(TOptionDossier& R, bool electroniqueFirst)
 {
     const std::string base = RepertoireBase();

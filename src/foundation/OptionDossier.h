@@ -44,6 +44,12 @@ std::string GetFichierIni(int genre);
 // The base of the default document folders: a folder of the user's home, ending with "/".
 std::string RepertoireBase();
 
+// The folder of the text files written for the user to read (the journal):
+// the program folder (RepExe) when the user can write there, else the suite's
+// folder in the home (RepertoireBase, created), as an installed program's
+// folder is not the user's. Ends with "/".
+std::string DossierFichiersUtilisateur();
+
 // Every field to its default; electroniqueFirst orders the symbol folders
 // electronic, electrotechnical, electrotechnical 1 (else electrotechnical first).
 void RAZOptionDossier(TOptionDossier& R, bool electroniqueFirst);

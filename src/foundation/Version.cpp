@@ -1,6 +1,9 @@
 #include "foundation/Version.h"
 
 #include <cctype>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <sys/utsname.h>
 
 TVersion VersionProgramme;
@@ -118,7 +121,65 @@ uint32_t NumeroBuildDe(uint32_t /*versionHaute*/, uint32_t versionBasse)
     return versionBasse & 0xFFFFu;
 }
 
+uint32_t NumeroBuildGenere();
+
 uint32_t GetNumeroBuild()
 {
-    return 0;
+    return NumeroBuildGenere();
+}
+
+std::string NomDistributionDepuis(const std::string& osRelease)
+{
+    std::map<std::string, std::string> cles;
+    size_t debut = 0;
+    while (debut < osRelease.size()) {
+        size_t fin = osRelease.find('\n', debut);
+        if (fin == std::string::npos)
+            fin = osRelease.size();
+        const std::string ligne = osRelease.substr(debut, fin - debut);
+        debut = fin + 1;
+        const size_t egal = ligne.find('=');
+        if (egal == std::string::npos || ligne.starts_with('#'))
+            continue;
+        std::string valeur = ligne.substr(egal + 1);
+        // Shell quoting: one pair of quotes around the value, backslash escapes inside.
+        if (valeur.size() >= 2 && (valeur.front() == '"' || valeur.front() == '\'') && valeur.back() == valeur.front()) {
+            const char q = valeur.front();
+            std::string v;
+            for (size_t i = 1; i + 1 < valeur.size(); ++i) {
+                if (q == '"' && valeur[i] == '\\' && i + 2 < valeur.size())
+                    ++i;
+                v += valeur[i];
+            }
+            valeur = v;
+        }
+        cles[ligne.substr(0, egal)] = valeur;
+    }
+    if (!cles["PRETTY_NAME"].empty())
+        return cles["PRETTY_NAME"];
+    std::string nom = cles["NAME"].empty() ? std::string("Linux") : cles["NAME"];
+    if (!cles["VERSION"].empty())
+        nom += " " + cles["VERSION"];
+    return nom;
+}
+
+std::string NomDistribution()
+{
+    for (const char* chemin : {"/etc/os-release", "/usr/lib/os-release"}) {
+        std::ifstream f(chemin, std::ios::binary);
+        if (!f)
+            continue;
+        std::stringstream s;
+        s << f.rdbuf();
+        return NomDistributionDepuis(s.str());
+    }
+    return "Linux";
+}
+
+std::string TexteNoyau()
+{
+    struct utsname u {};
+    if (uname(&u) != 0)
+        return "Noyau Linux";
+    return std::string("Noyau ") + u.sysname + " " + u.release;
 }

@@ -74,6 +74,13 @@ std::string GetTexteProcesseur();
 // The build number of a file version packed as two 32-bit words (the fourth
 // number, the low 16 bits of the least significant word).
 uint32_t NumeroBuildDe(uint32_t versionHaute, uint32_t versionBasse);
-// The executable's build number; executables here carry no version resource,
-// so 0.
+// The executable's build number, set when it was built: the commit count of
+// its sources, or the build day when they were no git checkout.
 uint32_t GetNumeroBuild();
+
+// The Linux distribution's name, from os-release ("Debian GNU/Linux 12
+// (bookworm)"): PRETTY_NAME, else NAME and VERSION, else "Linux".
+std::string NomDistribution();
+std::string NomDistributionDepuis(const std::string& osRelease);
+// The kernel's name and release: "Noyau Linux 6.1.0-18-amd64".
+std::string TexteNoyau();

@@ -17,6 +17,12 @@ using platform::TZCallBackStruct;
 
 namespace {
 
+FabriqueProgressionZip& FabriqueProgression()
+{
+    static FabriqueProgressionZip fabrique;
+    return fabrique;
+}
+
 constexpr int64_t TailleFinCentral = 22;
 constexpr int64_t TailleCentral = 46;
 constexpr int64_t FenetreRecherche = 65535;
@@ -118,6 +124,11 @@ void Informer(const std::string& texte)
 }
 
 } // namespace
+
+void DefinirFabriqueProgressionZip(FabriqueProgressionZip fabrique)
+{
+    FabriqueProgression() = std::move(fabrique);
+}
 
 TZip::TZip()
 {
@@ -336,6 +347,13 @@ int32_t TZip::DoAddDelete(bool ajouter)
     for (int i = 0; i < FileSpecList.Count(); ++i)
         p.FileData.push_back({FileSpecList[i]});
 
+    // The progress window lives for this call only, as the component's run.
+    std::unique_ptr<IProgressionZip> fenetre;
+    if (ajouter && ShowProgressDialog && !Progression && FabriqueProgression())
+        fenetre = FabriqueProgression()(*this);
+    IProgressionZip* const avant = Progression;
+    if (fenetre)
+        Progression = fenetre.get();
     const bool progression = ajouter && ShowProgressDialog && Progression;
     if (progression) {
         Progression->Texte("Patienter ...");
@@ -344,6 +362,8 @@ int32_t TZip::DoAddDelete(bool ajouter)
     const int32_t resultat = platform::ZipDllExec(p);
     if (progression)
         Progression->Masquer();
+    Progression = avant;
+    fenetre.reset();
     fErreur = p.Erreur;
 
     FileSpecList.Clear();
@@ -357,6 +377,8 @@ int32_t TZip::DoAddDelete(bool ajouter)
 
 int32_t TZip::ZCallback(TZCallBackStruct& cb)
 {
+    if (Progression)
+        Progression->TraiterMessages();
     if (fCancel)
         return -1;
     using platform::BoutonsMessage;

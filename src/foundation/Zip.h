@@ -3,6 +3,7 @@
 // the zip component (platform/ZipDll) to add files, answering its callbacks.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -86,7 +87,17 @@ public:
     virtual void Maximum(int64_t total) = 0;
     virtual void Position(int64_t faits) = 0;
     virtual void Masquer() = 0;
+    // Called at every call of the component: lets the program paint and take
+    // the cancel button's click.
+    virtual void TraiterMessages() {}
 };
+
+class TZip;
+
+// Makes the progress window a TZip shows while it adds files and no
+// Progression is set; the programs install theirs at start-up.
+using FabriqueProgressionZip = std::function<std::unique_ptr<IProgressionZip>(TZip& zip)>;
+void DefinirFabriqueProgressionZip(FabriqueProgressionZip fabrique);
 
 class TZip {
 public:

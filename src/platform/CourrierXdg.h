@@ -13,9 +13,16 @@ inline constexpr int32_t MAPI_E_FAILURE = 2;
 inline constexpr int32_t MAPI_E_ATTACHMENT_NOT_FOUND = 11;
 inline constexpr int32_t MAPI_E_ATTACHMENT_OPEN_FAILURE = 12;
 
-// Empty texts are left out of the message. Runs xdg-email to its end.
+// Empty texts are left out of the message. Runs xdg-email to its end. On a
+// failure, cause (when given) says in French what the user can do about it
+// (xdg-email missing, no mail client configured ...); empty on success.
 int32_t EnvoyerCourrierXdg(const std::string& destinataire, const std::string& sujet,
-                           const std::string& corps, const std::string& pieceJointe);
+                           const std::string& corps, const std::string& pieceJointe,
+                           std::string* cause = nullptr);
+
+// The French explanation of an exit status of xdg-email (-1: not started);
+// empty for success.
+std::string CauseEchecXdgEmail(int statut);
 
 // The MAPI result standing for an exit status of xdg-email (-1: not started).
 int32_t ResultatMapiDepuisXdgEmail(int statut);

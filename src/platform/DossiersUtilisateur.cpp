@@ -43,6 +43,19 @@ bool DossierExiste(const std::string& dossier)
     return !dossier.empty() && fs::is_directory(dossier, ec);
 }
 
+bool DossierInscriptible(const std::string& dossier)
+{
+    if (!DossierExiste(dossier))
+        return false;
+    std::string modele = AvecSeparateurFinal(dossier) + ".ecriture-XXXXXX";
+    const int fd = ::mkstemp(modele.data());
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    ::unlink(modele.c_str());
+    return true;
+}
+
 bool CreerDossiers(const std::string& dossier)
 {
     if (dossier.empty())

@@ -31,6 +31,10 @@ std::string DossierExecutionSuite();
 bool CreerDossiers(const std::string& dossier);
 // Whether the path names an existing folder.
 bool DossierExiste(const std::string& dossier);
+// Whether a file can be created in that existing folder, found by creating
+// (and removing) one: permissions alone do not tell for root or a read-only
+// mount.
+bool DossierInscriptible(const std::string& dossier);
 // Appends "/" when missing (the empty text stays empty).
 std::string AvecSeparateurFinal(std::string dossier);
 

@@ -161,4 +161,77 @@ std::vector<std::string> DecouperCommande(const std::string& commande)
     return mots;
 }
 
+bool DecouperLigneCommande(const std::string& ligne, std::vector<std::string>& mots)
+{
+    mots.clear();
+    std::vector<std::string> resultat;
+    std::string mot;
+    bool dansMot = false;
+    enum { Hors, Simples, Doubles } etat = Hors;
+    for (size_t i = 0; i < ligne.size(); ++i) {
+        const char c = ligne[i];
+        switch (etat) {
+        case Simples:
+            if (c == '\'')
+                etat = Hors;
+            else
+                mot += c;
+            break;
+        case Doubles:
+            if (c == '"') {
+                etat = Hors;
+            } else if (c == '\\' && i + 1 < ligne.size() &&
+                       (ligne[i + 1] == '\\' || ligne[i + 1] == '"' || ligne[i + 1] == '$' || ligne[i + 1] == '`')) {
+                mot += ligne[++i];
+            } else {
+                mot += c;
+            }
+            break;
+        case Hors:
+            if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+                if (dansMot)
+                    resultat.push_back(std::move(mot));
+                mot.clear();
+                dansMot = false;
+            } else if (c == '\'') {
+                etat = Simples;
+                dansMot = true;
+            } else if (c == '"') {
+                etat = Doubles;
+                dansMot = true;
+            } else if (c == '\\') {
+                if (i + 1 >= ligne.size())
+                    return false;
+                mot += ligne[++i];
+                dansMot = true;
+            } else {
+                mot += c;
+                dansMot = true;
+            }
+            break;
+        }
+    }
+    if (etat != Hors)
+        return false;
+    if (dansMot)
+        resultat.push_back(std::move(mot));
+    mots = std::move(resultat);
+    return true;
+}
+
+ResultatLancement LancerLigneCommande(const std::string& ligne, const std::vector<std::string>& ajouts,
+                                      const std::string& dossierTravail)
+{
+    std::vector<std::string> mots;
+    if (!DecouperLigneCommande(ligne, mots))
+        return ResultatLancement::Malformee;
+    if (mots.empty())
+        return ResultatLancement::Vide;
+    const std::string programme = ProgrammeDeLaSuite(mots.front());
+    mots.erase(mots.begin());
+    mots.insert(mots.end(), ajouts.begin(), ajouts.end());
+    return DemarrerProgramme(programme, mots, dossierTravail) ? ResultatLancement::Demarre
+                                                              : ResultatLancement::Echec;
+}
+
 } // namespace platform

@@ -30,4 +30,27 @@ std::string ProgrammeDeLaSuite(const std::string& nom);
 // blanks separate words, double quotes group blanks into a word and are dropped.
 std::vector<std::string> DecouperCommande(const std::string& commande);
 
+// Splits a command line that a user typed (the text editor of the options, a
+// machine driver) into its words as a POSIX shell would, without running one:
+// blanks separate words; single quotes keep everything literally; double
+// quotes keep blanks, a backslash there escaping only \ " $ and `; outside
+// quotes a backslash takes the next character as it is. Nothing is expanded
+// ($, *, ~, ;, | are ordinary characters). False, with mots left empty, when a
+// quote is not closed or the line ends in a lone backslash.
+bool DecouperLigneCommande(const std::string& ligne, std::vector<std::string>& mots);
+
+enum class ResultatLancement {
+    Demarre,   // the program runs
+    Vide,      // the command line holds no word
+    Malformee, // a quote is not closed
+    Echec,     // the program is missing or cannot be started
+};
+
+// Starts the program a typed command line names, with the line's own arguments
+// followed by each of ajouts as one argument of its own (a file with blanks or
+// quotes stays whole). The first word goes through ProgrammeDeLaSuite, so
+// "notepad.exe" or "hestrun" find the suite's stand-ins.
+ResultatLancement LancerLigneCommande(const std::string& ligne, const std::vector<std::string>& ajouts,
+                                      const std::string& dossierTravail = {});
+
 } // namespace platform

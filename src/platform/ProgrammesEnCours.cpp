@@ -87,7 +87,7 @@ std::string EncoderMessagesProgramme(const std::vector<TMessageProgramme>& messa
     std::string texte;
     for (const auto& m : messages) {
         if (m.genre == TMessageProgramme::Genre::Activer) {
-            texte += "activer\n";
+            texte += m.heure ? "activer\t" + std::to_string(m.heure) + "\n" : std::string("activer\n");
         } else if (m.chemin.find_first_of("\r\n") == std::string::npos && !m.chemin.empty()) {
             // The receiver runs in a folder of its own: a relative name is
             // resolved here, where it was typed.
@@ -108,6 +108,15 @@ std::vector<TMessageProgramme> DecoderMessagesProgramme(std::string& tampon)
         std::string ligne = tampon.substr(debut, fin - debut);
         if (ligne == "activer") {
             messages.push_back({TMessageProgramme::Genre::Activer, {}});
+        } else if (ligne.rfind("activer\t", 0) == 0) {
+            // A time that does not read is no reason to stay behind.
+            uint32_t heure = 0;
+            const std::string t = ligne.substr(8);
+            if (!t.empty() && t.size() <= 10 && t.find_first_not_of("0123456789") == std::string::npos) {
+                const unsigned long long v = std::stoull(t);
+                heure = v <= 0xFFFFFFFFull ? static_cast<uint32_t>(v) : 0;
+            }
+            messages.push_back({TMessageProgramme::Genre::Activer, {}, heure});
         } else if (ligne.rfind("fichier\t", 0) == 0 && ligne.size() > 8 && ligne[8] == '/') {
             // Only absolute paths: a relative one would be looked up in this
             // program's folder, not in the sender's.

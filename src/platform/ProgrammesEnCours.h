@@ -5,6 +5,7 @@
 // the program runs; the socket carries what a second start or a sibling hands it.
 // A lock held by a process is released by the system when the process ends, even
 // on a crash, so a stale lock never keeps a program from starting.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -44,11 +45,17 @@ struct TMessageProgramme {
     enum class Genre { Activer, Fichier };
     Genre genre = Genre::Activer;
     std::string chemin; // the document path, for Fichier
+    // For Activer: the X server time of the user's action that asked for it
+    // (the second start), which the window manager weighs against the focused
+    // window's last input before it lets the program come to the front; 0 when
+    // unknown.
+    uint32_t heure = 0;
 
     friend bool operator==(const TMessageProgramme&, const TMessageProgramme&) = default;
 };
 
-// One line per message, UTF-8: "activer" or "fichier" TAB path. A path holding a
+// One line per message, UTF-8: "activer" (TAB the user time when known) or
+// "fichier" TAB path. A path holding a
 // line break cannot be a document name here and is refused by the encoder.
 std::string EncoderMessagesProgramme(const std::vector<TMessageProgramme>& messages);
 // Complete lines are taken off the front of tampon; an unknown line is skipped.

@@ -125,7 +125,9 @@ std::string NomImprimanteSelon(TVersionWindows version)
     return nom;
 }
 
-void GetNomImprimante(std::string& Nom) { Nom = NomImprimanteSelon(GetVersionWindows()); }
+// CUPS keeps a device for every printer, as the NT family's registry kept a
+// port: the name is given with it, as there.
+void GetNomImprimante(std::string& Nom) { Nom = NomImprimanteSelon(TVersionWindows::WIN2000); }
 
 void ConfigurerImprimante(void* Owner)
 {

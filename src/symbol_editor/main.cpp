@@ -9,6 +9,7 @@
 #include "foundation/NomsFichiers.h"
 #include "foundation/OptionDossier.h"
 #include "foundation/Version.h"
+#include "platform/qt/ActivationFenetre.h"
 #include "platform/qt/CanalLocal.h"
 #include "symbol_editor/CadreMDI.h"
 #include "symbol_editor/Child.h"
@@ -29,7 +30,7 @@ int main(int argc, char** argv)
     // window, no settings read or written.
     platform::TCanalLocal canal;
     if (const auto autre = InstanceEnCours(canal)) {
-        ActiverProgramme(canal, *autre);
+        ActiverProgramme(canal, *autre, platform::HeureUtilisateurDemarrage());
         return 0;
     }
 
@@ -41,7 +42,8 @@ int main(int argc, char** argv)
     // The pin dialog lives as long as the program: each use fills it again.
     TDlg01 dlg01(&mdi);
     Dlg01 = &dlg01;
-    QObject::connect(&canal, &platform::TCanalLocal::activationDemandee, &mdi, [&mdi] { mdi.VenirDevant(); });
+    QObject::connect(&canal, &platform::TCanalLocal::activationDemandee, &mdi,
+                     [&mdi](quint32 heure) { mdi.VenirDevant(heure); });
     InstallerArretPropre(&mdi);
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         mdi.setGeometry(ecran->availableGeometry());

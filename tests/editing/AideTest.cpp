@@ -1,16 +1,21 @@
 // The help files shipped beside the programs: every topic keyword the code
 // opens, and every one the programs' dialogs are meant to open, has its
-// section; the help buttons and F1 reach the browser at that anchor.
+// section; the help buttons and F1 show it in the program's help window.
 #include "editing/OutilsCadre.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/Dial_police.h"
+#include "primitives/widgets/FenetreAide.h"
+#include "support/BoiteEnregistree.h"
 #include "support/EnvironnementTemporaire.h"
 
 #include <QApplication>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -242,40 +247,67 @@ TEST(AideFichiers, LiensInternesAncresUniquesEtCopieAupresDesProgrammes)
 
 namespace {
 
-// A browser stand-in that writes its arguments into a named pipe: reading it
-// waits for the browser to have been started.
-struct Navigateur : essai::EnvironnementTemporaire {
-    Navigateur()
-    {
-        tube = racine / "tube";
-        ::mkfifo(tube.c_str(), 0600);
-        Programme("xdg-open", "printf '[%s]' \"$@\" > '" + tube.string() + "'");
-    }
-    std::string Suivant() { return essai::LireTout(tube); }
-    fs::path tube;
-};
+fs::path CapturesAide()
+{
+    const char* d = std::getenv("SUITE_CAPTURES");
+    const fs::path captures = d ? fs::path(d) : fs::temp_directory_path() / "suite_captures";
+    fs::create_directories(captures);
+    return captures;
+}
+
+// Whether the heading that carries the anchor is in view.
+bool AncreVisible(QTextBrowser* b, const QString& ancre)
+{
+    for (QTextBlock bloc = b->document()->begin(); bloc.isValid(); bloc = bloc.next())
+        for (auto it = bloc.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorNames().contains(ancre)) {
+                QTextCursor c(bloc);
+                return b->viewport()->rect().contains(b->cursorRect(c).center());
+            }
+    return false;
+}
+
+QPushButton* BoutonAideDe(QWidget* dlg)
+{
+    for (auto* b : dlg->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Aide"))
+            return b;
+    return nullptr;
+}
 
 } // namespace
 
-TEST(AideFichiers, BoutonAideEtF1OuvrentLeNavigateurALAncre)
+TEST(AideFichiers, F1EtBoutonAideMontrentLaRubriqueDansLaFenetreDAide)
 {
-    Navigateur n;
+    const fs::path captures = CapturesAide(); // before the temporary folders move TMPDIR
+    essai::EnvironnementTemporaire env;
+    // No outside program may be started for help: a browser stand-in leaves a trace.
+    const fs::path trace = env.racine / "navigateur-lance";
+    env.Programme("xdg-open", "touch '" + trace.string() + "'");
     InstallerAideProgramme("PLAVIREX");
-    const std::string fichier = "file://" + (fs::path(SUITE_BIN_DIR) / "plavirex.html").string();
+    const QUrl fichier = QUrl::fromLocalFile(QString::fromStdString((fs::path(SUITE_BIN_DIR) / "plavirex.html").string()));
 
     TDlgPolice dlg;
     dlg.show();
     QApplication::setActiveWindow(&dlg);
-    auto* aide = dlg.findChild<QPushButton*>();
-    for (auto* b : dlg.findChildren<QPushButton*>())
-        if (b->text() == QStringLiteral("Aide"))
-            aide = b;
-    ASSERT_TRUE(aide);
-    QTest::mouseClick(aide, Qt::LeftButton);
-    EXPECT_EQ(n.Suivant(), "[" + fichier + "#Dlg_Police]");
-
     QTest::keyClick(&dlg, Qt::Key_F1);
-    EXPECT_EQ(n.Suivant(), "[" + fichier + "#Dlg_Police]");
+    TFenetreAide* aide = FenetreAideExistante();
+    ASSERT_TRUE(aide);
+    EXPECT_TRUE(aide->isVisible());
+    EXPECT_EQ(aide->Sujet(), "Dlg_Police");
+    EXPECT_EQ(aide->Navigateur()->source().adjusted(QUrl::RemoveFragment), fichier);
+    EXPECT_EQ(aide->windowTitle(), QStringLiteral("Aide - Aide de Plavirex"));
+    EXPECT_TRUE(AncreVisible(aide->Navigateur(), QStringLiteral("Dlg_Police")));
+    aide->grab().save(QString::fromStdString((captures / "fenetre_aide_Dlg_Police.png").string()));
+
+    // The contents, then the dialog's button again: back at the topic.
+    QTest::mouseClick(aide->BoutonSommaire, Qt::LeftButton);
+    EXPECT_EQ(aide->Sujet(), "");
+    EXPECT_EQ(aide->Navigateur()->verticalScrollBar()->value(), 0);
+    ASSERT_TRUE(BoutonAideDe(&dlg));
+    QTest::mouseClick(BoutonAideDe(&dlg), Qt::LeftButton);
+    EXPECT_EQ(aide->Sujet(), "Dlg_Police");
+    EXPECT_EQ(FenetreAideExistante(), aide);
     dlg.hide();
 
     // Outside a dialog F1 opens the contents.
@@ -283,8 +315,104 @@ TEST(AideFichiers, BoutonAideEtF1OuvrentLeNavigateurALAncre)
     cadre.show();
     QApplication::setActiveWindow(&cadre);
     QTest::keyClick(&cadre, Qt::Key_F1);
-    EXPECT_EQ(n.Suivant(), "[" + fichier + "]");
+    EXPECT_EQ(aide->Sujet(), "");
+    EXPECT_EQ(aide->Navigateur()->verticalScrollBar()->value(), 0);
+    EXPECT_FALSE(fs::exists(trace));
+    aide->close();
     DefinirOuvreurAide(nullptr);
+}
+
+// Opened from a modal dialog the help becomes that dialog's window (a window
+// outside it would take no click while the dialog runs), and stays open when
+// the dialog closes.
+TEST(AideFichiers, AideDUnDialogueModalRestOuverteApresLui)
+{
+    essai::EnvironnementTemporaire env;
+    InstallerAideProgramme("PLAVIREX");
+    TDlgPolice dlg;
+    QWidget* parentPendant = reinterpret_cast<QWidget*>(1);
+    bool visiblePendant = false;
+    QTimer::singleShot(0, &dlg, [&] {
+        QApplication::setActiveWindow(&dlg);
+        QTest::keyClick(&dlg, Qt::Key_F1);
+        if (TFenetreAide* a = FenetreAideExistante()) {
+            parentPendant = a->parentWidget();
+            visiblePendant = a->isVisible();
+        }
+        dlg.reject();
+    });
+    QApplication::setActiveWindow(&dlg);
+    dlg.exec();
+    TFenetreAide* aide = FenetreAideExistante();
+    ASSERT_TRUE(aide);
+    EXPECT_EQ(parentPendant, &dlg);
+    EXPECT_TRUE(visiblePendant);
+    EXPECT_EQ(aide->parentWidget(), nullptr);
+    EXPECT_TRUE(aide->isVisible());
+    EXPECT_EQ(aide->Sujet(), "Dlg_Police");
+    aide->close();
+    DefinirOuvreurAide(nullptr);
+}
+
+// Links inside the help stay in the window, with back and forward; a web link
+// goes to the browser.
+TEST(AideFichiers, LiensPrecedentSuivantEtLienWeb)
+{
+    essai::EnvironnementTemporaire env;
+    const fs::path page = env.racine / "aide.html";
+    std::string corps = "<html><body><p><a href=\"#b\">vers b</a> <a href=\"https://exemple.fr/x\">le site</a></p>";
+    for (int i = 0; i < 200; ++i)
+        corps += "<p>ligne " + std::to_string(i) + "</p>";
+    corps += "<h2 id=\"b\">Rubrique b</h2>";
+    for (int i = 0; i < 200; ++i)
+        corps += "<p>suite " + std::to_string(i) + "</p>";
+    essai::EcrireTout(page, corps + "</body></html>");
+
+    TFenetreAide aide;
+    std::vector<std::string> externes;
+    aide.OuvrirLienExterne = [&](const std::string& u) { externes.push_back(u); };
+    ASSERT_TRUE(aide.Afficher(page.string(), ""));
+    QTextBrowser* b = aide.Navigateur();
+    EXPECT_FALSE(aide.BoutonPrecedent->isEnabled());
+    auto cliquer = [&](const QString& texte) {
+        QTextCursor c = b->document()->find(texte);
+        ASSERT_FALSE(c.isNull());
+        c.setPosition(c.selectionStart() + 1);
+        QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, b->cursorRect(c).center());
+    };
+    cliquer(QStringLiteral("vers b"));
+    EXPECT_EQ(aide.Sujet(), "b");
+    EXPECT_TRUE(AncreVisible(b, QStringLiteral("b")));
+    ASSERT_TRUE(aide.BoutonPrecedent->isEnabled());
+    QTest::mouseClick(aide.BoutonPrecedent, Qt::LeftButton);
+    EXPECT_EQ(aide.Sujet(), "");
+    EXPECT_EQ(b->verticalScrollBar()->value(), 0);
+    ASSERT_TRUE(aide.BoutonSuivant->isEnabled());
+    QTest::mouseClick(aide.BoutonSuivant, Qt::LeftButton);
+    EXPECT_EQ(aide.Sujet(), "b");
+
+    QTest::mouseClick(aide.BoutonSommaire, Qt::LeftButton);
+    cliquer(QStringLiteral("le site"));
+    EXPECT_EQ(externes, (std::vector<std::string>{"https://exemple.fr/x"}));
+    EXPECT_EQ(b->source().adjusted(QUrl::RemoveFragment), QUrl::fromLocalFile(QString::fromStdString(page.string())));
+
+    EXPECT_FALSE(aide.Afficher((env.racine / "absente.html").string(), "x"));
+}
+
+// A web page without any browser: the user is told instead of nothing happening.
+TEST(AideFichiers, PageWebSansNavigateur)
+{
+    essai::EnvironnementTemporaire env;
+    essai::BoiteEnregistree boite;
+    const char* ancien = std::getenv("PATH");
+    const std::string chemin = ancien ? ancien : "";
+    ::setenv("PATH", (env.racine / "bin").c_str(), 1);
+    OuvrirPageWeb("https://exemple.fr/");
+    ::setenv("PATH", chemin.c_str(), 1);
+    ASSERT_EQ(boite.messages.size(), 1u);
+    EXPECT_EQ(boite.messages[0].texte, "Aucun navigateur ne peut être lancé pour ouvrir :\nhttps://exemple.fr/\n\n"
+                                       "Installez xdg-utils (xdg-open) et choisissez un navigateur par défaut.");
+    EXPECT_EQ(boite.messages[0].icone, platform::IconeMessage::Avertissement);
 }
 
 // Two pages as a browser-less renderer shows them, kept for a look.

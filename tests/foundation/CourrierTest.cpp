@@ -52,8 +52,40 @@ TEST(Courrier, EchecDuClientMontreLeDernierMessage)
     c.Definir("CODE_XDG", "2");
     MailZipFile(c.doc.string());
     ASSERT_EQ(c.boite.messages.size(), 1u);
-    EXPECT_EQ(c.boite.messages[0].texte, "Erreur 2 - Fichier joint non trouvé. Message non envoyé.");
+    EXPECT_EQ(c.boite.messages[0].texte, "Erreur 2 - Fichier joint non trouvé. Message non envoyé.\n"
+                                         "Le fichier joint est introuvable.");
     EXPECT_EQ(c.boite.messages[0].icone, platform::IconeMessage::Avertissement);
+}
+
+// The warning says what is missing: the mail program itself, or a mail client.
+TEST(Courrier, SansXdgEmailOuSansClientLeMessageDitLequel)
+{
+    const std::string envoiImpossible = "Erreur 5 - Message non envoyé..\n";
+    {
+        Courrier c;
+        c.Definir("CODE_XDG", "3");
+        MailZipFile(c.doc.string());
+        ASSERT_EQ(c.boite.messages.size(), 1u);
+        EXPECT_EQ(c.boite.messages[0].texte, envoiImpossible +
+                                                 "Aucun logiciel de courrier n'est configuré : choisissez un client "
+                                                 "de messagerie par défaut dans les préférences du bureau.");
+    }
+    {
+        Courrier c;
+        fs::remove(c.racine / "bin/xdg-email");
+        c.Definir("PATH", (c.racine / "bin").string());
+        MailZipFile(c.doc.string());
+        ASSERT_EQ(c.boite.messages.size(), 1u);
+        EXPECT_EQ(c.boite.messages[0].texte, envoiImpossible +
+                                                 "Le programme xdg-email est introuvable : installez xdg-utils pour "
+                                                 "envoyer un fichier par courrier.");
+    }
+    {
+        Courrier c;
+        MailZipFile(c.doc.string());
+        EXPECT_TRUE(c.boite.messages.empty());
+        EXPECT_EQ(CauseDernierCourrier(), "");
+    }
 }
 
 TEST(Courrier, DocumentIntrouvableNiZipNiMessage)

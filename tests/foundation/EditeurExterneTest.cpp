@@ -64,3 +64,30 @@ TEST(EditeurExterne, UnNomQuiCommenceParUnTiretResteUnNomDeFichier)
     EXPECT_EQ(env.Arguments(), "[./-n]");
     EXPECT_TRUE(env.boite.messages.empty());
 }
+
+// The editor option is a command line: its quoted arguments reach the editor
+// as the shell would split them, no shell runs, and the file comes last.
+TEST(EditeurExterne, CommandeAvecArgumentsEntreGuillemets)
+{
+    Editeur env;
+    const auto fichier = env.racine / "liste des pièces.txt";
+    essai::EcrireTout(fichier, "texte");
+    EditerFichier("editeur --titre \"Mon journal\" -c 'a \"b\"' x\\ y $HOME;ls", fichier.string());
+    EXPECT_EQ(env.Arguments(), "[--titre][Mon journal][-c][a \"b\"][x y][$HOME;ls][" + fichier.string() + "]");
+    EXPECT_TRUE(env.boite.messages.empty());
+}
+
+TEST(EditeurExterne, CommandeVideOuMalFormee)
+{
+    essai::EnvironnementTemporaire env;
+    essai::BoiteEnregistree boite;
+    const auto fichier = (env.racine / "journal.txt").string();
+    essai::EcrireTout(fichier, "texte");
+    EditerFichier("  ", fichier);
+    EditerFichier("editeur \"non fermé", fichier);
+    ASSERT_EQ(boite.messages.size(), 2u);
+    EXPECT_EQ(boite.messages[0].texte, "Aucun éditeur de texte n'est indiqué : renseignez l'éditeur dans les "
+                                       "options du programme pour ouvrir\n" + fichier);
+    EXPECT_EQ(boite.messages[1].texte, "Erreur d'éxécution : editeur \"non fermé " + fichier +
+                                           "\nUn guillemet de la commande de l'éditeur n'est pas fermé.");
+}

@@ -61,5 +61,19 @@ TEST(Version, SystemAndProcessorTexts)
 
     // A file version 5.2.0.7.
     EXPECT_EQ(NumeroBuildDe((5u << 16) | 2u, (0u << 16) | 7u), 7u);
-    EXPECT_EQ(GetNumeroBuild(), 0u);
+    EXPECT_GT(GetNumeroBuild(), 0u);
+}
+
+TEST(Version, NomDeLaDistribution)
+{
+    struct Cas {
+        const char* texte;
+        const char* nom;
+    };
+    for (const Cas& c : {Cas{"NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nVERSION=\"12\"\n",
+                             "Debian GNU/Linux 12 (bookworm)"},
+                         Cas{"# commentaire\nNAME=Fedora\nVERSION='39 (Workstation)'\n", "Fedora 39 (Workstation)"},
+                         Cas{"PRETTY_NAME=\"Dit \\\"x\\\"\"\n", "Dit \"x\""},
+                         Cas{"", "Linux"}})
+        EXPECT_EQ(NomDistributionDepuis(c.texte), c.nom) << c.texte;
 }

@@ -28,6 +28,49 @@ TEST(DecouperCommande, GuillemetsEtBlancs)
         EXPECT_EQ(DecouperCommande(c.commande), c.mots) << c.commande;
 }
 
+TEST(DecouperLigneCommande, CommeUnShellSansEnLancerUn)
+{
+    struct Cas {
+        std::string ligne;
+        bool valide;
+        std::vector<std::string> mots;
+    };
+    const Cas cas[] = {
+        {"", true, {}},
+        {" \t ", true, {}},
+        {"gedit", true, {"gedit"}},
+        {"'/opt/mon éditeur/ed' -n  +3", true, {"/opt/mon éditeur/ed", "-n", "+3"}},
+        {"ed \"a b\" c\\ d", true, {"ed", "a b", "c d"}},
+        {"ed \"dit \\\"x\\\" \\n\"", true, {"ed", "dit \"x\" \\n"}},
+        {"ed 'dit \\ \"x\"'", true, {"ed", "dit \\ \"x\""}},
+        {"ed \"\" ''", true, {"ed", "", ""}},
+        {"ed a\"b c\"'d e'f", true, {"ed", "ab cd ef"}},
+        {"ed $HOME *.txt ~ a;b|c", true, {"ed", "$HOME", "*.txt", "~", "a;b|c"}},
+        {"ed \"non fermé", false, {}},
+        {"ed 'non fermé", false, {}},
+        {"ed fin\\", false, {}},
+    };
+    for (const auto& c : cas) {
+        std::vector<std::string> mots{"reste"};
+        EXPECT_EQ(DecouperLigneCommande(c.ligne, mots), c.valide) << c.ligne;
+        EXPECT_EQ(mots, c.mots) << c.ligne;
+    }
+}
+
+TEST(LancerLigneCommande, ArgumentsDeLaLignePuisLesAjouts)
+{
+    essai::EnvironnementTemporaire env;
+    const auto tube = env.racine / "tube";
+    ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
+    env.Programme("pilote", "printf '[%s]' \"$@\" > '" + tube.string() + "'");
+    EXPECT_EQ(LancerLigneCommande("pilote -p \"/dev/ttyUSB0\" --vitesse '9600 8N1'", {"carte 1.iso"}),
+              ResultatLancement::Demarre);
+    EXPECT_EQ(essai::LireTout(tube), "[-p][/dev/ttyUSB0][--vitesse][9600 8N1][carte 1.iso]");
+    EXPECT_EQ(LancerLigneCommande("   ", {"x"}), ResultatLancement::Vide);
+    EXPECT_EQ(LancerLigneCommande("pilote 'x", {"x"}), ResultatLancement::Malformee);
+    EXPECT_EQ(LancerLigneCommande("programme-qui-n-existe-pas -a", {"x"}), ResultatLancement::Echec);
+}
+
 TEST(ExecuterProgramme, StatutEtArgumentsSansShell)
 {
     essai::EnvironnementTemporaire env;

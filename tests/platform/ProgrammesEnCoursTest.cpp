@@ -71,6 +71,21 @@ TEST(MessagesProgramme, AllerRetourEtLignesIncompletes)
     EXPECT_EQ(recus[0].chemin, "/b.pv5");
 }
 
+// The activation carries the user time of the second start when known; a
+// time that does not read still activates.
+TEST(MessagesProgramme, ActivationAvecLHeureUtilisateur)
+{
+    EXPECT_EQ(EncoderMessagesProgramme({{TMessageProgramme::Genre::Activer, {}, 123456}}), "activer\t123456\n");
+    std::string tampon = "activer\t4294967295\nactiver\t4294967296\nactiver\tx12\nactiver\t\n";
+    const auto recus = DecoderMessagesProgramme(tampon);
+    ASSERT_EQ(recus.size(), 4u);
+    EXPECT_EQ(recus[0].heure, 4294967295u);
+    for (size_t i = 1; i < 4; ++i) {
+        EXPECT_EQ(recus[i].genre, TMessageProgramme::Genre::Activer) << i;
+        EXPECT_EQ(recus[i].heure, 0u) << i;
+    }
+}
+
 TEST(VerrouProgramme, SansVerrouPossibleLeProgrammeDemarreQuandMeme)
 {
     // A lock that cannot be made says nothing of another instance: refusing

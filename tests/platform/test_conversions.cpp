@@ -116,8 +116,9 @@ TEST(Conversions, RoundTiesToEven)
         graine = graine * 6364136223846793005u + 1442695040888963407u;
         const double v = (static_cast<double>(graine >> 11) / 9007199254740992.0 - 0.5) * (i % 2 ? 4e9 : 2e4);
         const double w = i % 3 ? v : std::round(v * 2) / 2;
-        if (std::fabs(w) < 2147483647.0)
+        if (std::fabs(w) < 2147483647.0) {
             ASSERT_EQ(Round(w), static_cast<int32_t>(std::nearbyint(w))) << w;
+        }
     }
 }
 

@@ -139,9 +139,12 @@ TEST_F(Impression, PrinterNameWithItsPortOnTheFamiliesThatKeptOne)
     EXPECT_EQ(NomImprimanteSelon(TVersionWindows::WIN2000), "Jet sur LPT1:");
     EXPECT_EQ(NomImprimanteSelon(TVersionWindows::WIN95), "Jet sur LPT1:");
     EXPECT_EQ(NomImprimanteSelon(TVersionWindows::WINError), "Jet");
+    // Here the printer's device (CUPS) plays the port.
+    std::string nom;
+    GetNomImprimante(nom);
+    EXPECT_EQ(nom, "Jet sur LPT1:");
     imp->port.clear();
     EXPECT_EQ(NomImprimanteSelon(TVersionWindows::WIN2000), "Jet");
-    std::string nom;
     GetNomImprimante(nom);
     EXPECT_EQ(nom, "Jet");
 }

@@ -33,6 +33,7 @@
 #include "toolbar/zbBarCombo.h"
 #include "platform/Erreurs.h"
 #include "platform/ProgrammeCourant.h"
+#include "platform/qt/ActivationFenetre.h"
 #include "primitives/impression0.h"
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarButton.h"
@@ -354,12 +355,9 @@ void TMDI::RafraichirPalette(TTypon* document)
         ToolC->Init(document);
 }
 
-void TMDI::VenirDevant()
+void TMDI::VenirDevant(uint32_t heure)
 {
-    if (isMinimized())
-        showNormal();
-    raise();
-    activateWindow();
+    platform::ActiverFenetre(this, heure);
 }
 
 // ---- Command handlers

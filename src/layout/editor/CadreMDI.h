@@ -60,7 +60,7 @@ public:
     // A document handed over by a second start or the schematic program.
     void RecevoirFichier(const std::string& chemin);
     // A second start asked this program to come to the front.
-    void VenirDevant();
+    void VenirDevant(uint32_t heure = 0);
 
     // ---- Operations the document windows call
     void ShowItems(bool enabled) override;

@@ -196,7 +196,8 @@ void TDlg107::SB2Click()
         for (const std::string& s : lignes)
             l.Add(s);
         try {
-            l.SaveToFile(chemin);
+            // Read by a person in an editor: UTF-8 keeps the accents.
+            l.SaveToFile(chemin, platform::EncodageFichier::Utf8);
         } catch (const platform::Exception& e) {
             platform::MessageAvertissement("Erreur lors de l'écriture du fichier\r" + chemin + "\r" + e.what());
             return;

@@ -19,6 +19,7 @@
 #include "layout/editor/Option.h"
 #include "layout/model/UnitesPV.h"
 #include "layout/output/widgets/Dial114.h"
+#include "platform/qt/ActivationFenetre.h"
 #include "platform/qt/CanalLocal.h"
 #include "primitives/widgets/Unit_Wait.h"
 #include "primitives/widgets/dialjournal.h"
@@ -38,7 +39,7 @@ int main(int argc, char** argv)
     // no window, no settings read or written.
     platform::TCanalLocal canal;
     if (const auto autre = InstanceEnCours(canal)) {
-        ActiverProgramme(canal, *autre);
+        ActiverProgramme(canal, *autre, platform::HeureUtilisateurDemarrage());
         std::string chemin;
         if (TypeParametre(chemin) != 0)
             TransmettreFichier(canal, *autre, chemin);
@@ -79,7 +80,8 @@ int main(int argc, char** argv)
     toolW.ActiveChild = [&mdi] { return mdi.ChildActif(); };
     TToolC toolC(&mdi);
     toolC.ActiveChild = [&mdi] { return mdi.ChildActif(); };
-    QObject::connect(&canal, &platform::TCanalLocal::activationDemandee, &mdi, [&mdi] { mdi.VenirDevant(); });
+    QObject::connect(&canal, &platform::TCanalLocal::activationDemandee, &mdi,
+                     [&mdi](quint32 heure) { mdi.VenirDevant(heure); });
     QObject::connect(&canal, &platform::TCanalLocal::fichierRecu, &mdi,
                      [&mdi](const QString& chemin) { mdi.RecevoirFichier(chemin.toStdString()); });
     InstallerArretPropre(&mdi);

@@ -209,7 +209,8 @@ bool Analyser(TTypon& Typon, const std::string& NomRapport)
 
     r.Insert(4, Progression().DureeDuCalcul());
     try {
-        r.SaveToFile(NomRapport);
+        // Read by a person in an editor: UTF-8 keeps the accents.
+        r.SaveToFile(NomRapport, platform::EncodageFichier::Utf8);
     } catch (const platform::Exception& e) {
         MessageSink().Avertissement("Le rapport d'analyse n'a pas pu être écrit.\n" + e.Message());
         return false;

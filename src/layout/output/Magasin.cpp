@@ -22,8 +22,9 @@ void RAZMagasin(TMagasin& m)
         m.p_O_diam[i] = diametres[i];
         m.p_O_vite[i] = i < 10 ? 100 : i < 12 ? 80 : i < 16 ? 60 : 40;
     }
-    m.p_charly = "c:\\WCharly\\Graal\\Pilote\\GPilote.exe";
-    m.p_zulmar = "c:\\zulmar\\Zulmar.exe";
+    // No machine program comes with the suite: the user names his own.
+    m.p_charly.clear();
+    m.p_zulmar.clear();
     m.p_zp = 1.0;
     m.p_zs = 3.0;
     m.p_comment = false;

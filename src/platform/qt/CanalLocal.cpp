@@ -68,7 +68,7 @@ void TCanalLocal::Lire(QLocalSocket* socket)
     socket->disconnectFromServer();
     for (const auto& m : DecoderMessagesProgramme(tampon)) {
         if (m.genre == TMessageProgramme::Genre::Activer)
-            emit activationDemandee();
+            emit activationDemandee(m.heure);
         else
             emit fichierRecu(QString::fromStdString(m.chemin));
     }

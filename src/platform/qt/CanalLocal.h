@@ -27,8 +27,9 @@ public:
     void DefinirDelai(int millisecondes) { m_delai = millisecondes; }
 
 signals:
-    // A second start asks this program to come to the front.
-    void activationDemandee();
+    // A second start asks this program to come to the front; heure is the
+    // X server time of that start (0 when unknown).
+    void activationDemandee(quint32 heure);
     // A second start or a sibling hands this program a document.
     void fichierRecu(const QString& chemin);
 

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
@@ -65,7 +66,52 @@ int TImprimanteQt::IndiceImprimante() const
     return static_cast<int>(noms.indexOf(m_printer->printerName()));
 }
 
-std::string TImprimanteQt::Port(const std::string&) const { return {}; }
+std::string PortDepuisLpstat(const std::string& sortie, const std::string& nom)
+{
+    // "device for NOM: URI", one line per printer (the C locale's words).
+    const std::string debut = "device for " + nom + ": ";
+    size_t p = 0;
+    while (p < sortie.size()) {
+        size_t fin = sortie.find('\n', p);
+        if (fin == std::string::npos)
+            fin = sortie.size();
+        const std::string ligne = sortie.substr(p, fin - p);
+        if (ligne.rfind(debut, 0) == 0) {
+            std::string uri = ligne.substr(debut.size());
+            while (!uri.empty() && (uri.back() == '\r' || uri.back() == ' '))
+                uri.pop_back();
+            return uri;
+        }
+        p = fin + 1;
+    }
+    return {};
+}
+
+std::string PortCups(const std::string& nom)
+{
+    if (nom.empty())
+        return {};
+    // CUPS's own client tells the device; without it, or when it does not
+    // answer in time, the printer is named alone.
+    QProcess lpstat;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    lpstat.setProcessEnvironment(env);
+    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-v"), QString::fromStdString(nom)});
+    if (!lpstat.waitForFinished(3000)) {
+        lpstat.kill();
+        lpstat.waitForFinished(1000);
+        return {};
+    }
+    if (lpstat.exitStatus() != QProcess::NormalExit || lpstat.exitCode() != 0)
+        return {};
+    return PortDepuisLpstat(lpstat.readAllStandardOutput().toStdString(), nom);
+}
+
+std::string TImprimanteQt::Port(const std::string& nom) const
+{
+    return m_pdf ? std::string() : PortCups(nom);
+}
 
 int32_t TImprimanteQt::PixelsParPouceX()
 {

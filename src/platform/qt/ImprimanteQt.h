@@ -16,6 +16,13 @@
 
 namespace platform {
 
+// The device URI that "lpstat -v" gives for the printer nom in its output
+// ("device for nom: usb://..."); empty when it names none.
+std::string PortDepuisLpstat(const std::string& sortie, const std::string& nom);
+// The device CUPS gives for the printer nom (through lpstat); empty when CUPS
+// or its client is missing, or does not answer within 3 s.
+std::string PortCups(const std::string& nom);
+
 class TImprimanteQt : public TImprimante {
 public:
     // The system's default printer (or the first one); without any, Qt's PDF
@@ -35,6 +42,8 @@ public:
 
     std::vector<std::string> Imprimantes() const override;
     int IndiceImprimante() const override;
+    // The CUPS device of the printer ("ipp://...", "usb://..."), empty for
+    // the PDF printer or when CUPS does not say.
     std::string Port(const std::string& nom) const override;
     int32_t PixelsParPouceX() override;
     TPointCanvas DecalagePhysique() override;

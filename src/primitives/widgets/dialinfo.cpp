@@ -73,9 +73,10 @@ std::vector<std::string> LignesInfo(const TVersion& version, const std::string& 
         "Images JPEG : libjpeg-turbo",
         "Polices : Liberation et DejaVu",
         " -+-+-+- SYSTEME -+-+-+- ",
-        "Version de Windows: ",
-        TexteVersionWindows(),
-        "(" + NomFamilleWindows(GetVersionWindows()) + ")",
+        // The system this runs on: its distribution and kernel.
+        "Système: ",
+        NomDistribution(),
+        TexteNoyau(),
         "Processeur:",
         GetTexteProcesseur(),
         "",

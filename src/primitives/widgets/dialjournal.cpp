@@ -14,6 +14,7 @@
 #include <QTextCursor>
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "foundation/EditeurExterne.h"
@@ -21,6 +22,7 @@
 #include "foundation/Progression.h"
 #include "foundation/Texte.h"
 #include "platform/BoiteMessage.h"
+#include "platform/DossiersUtilisateur.h"
 #include "platform/Erreurs.h"
 #include "platform/ProgrammeCourant.h"
 #include "platform/StringList.h"
@@ -170,8 +172,7 @@ TJournal::TJournal(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(Button1, &QPushButton::clicked, this, &TJournal::EffacerTout);
     connect(CB1, &QCheckBox::toggled, this, &TJournal::BasculerToujoursVisible);
 
-    const std::string dossier = OptionDossier.RepExe.empty() ? platform::DossierProgramme() : OptionDossier.RepExe;
-    m_fichierJournal = dossier + "journal.txt";
+    m_fichierJournal = DossierFichiersUtilisateur() + "journal.txt";
     Editeur = [] { return std::string("xdg-open"); };
     ChoisirFichier = [this](const std::string& propose) {
         const QString choisi = QFileDialog::getSaveFileName(this, QString(), QString::fromStdString(propose),
@@ -276,14 +277,20 @@ void TJournal::Sauver()
     platform::TStringList lignes;
     for (size_t i = 0; i < NombreLignes(); ++i)
         lignes.Add(Ligne(static_cast<int>(i)));
+    // A folder that exists but is not the user's (an installed program's
+    // folder) gets the journal in the suite's folder of the home instead.
+    const std::string dossier = std::filesystem::path(m_fichierJournal).parent_path().string();
+    if (platform::DossierExiste(dossier) && !platform::DossierInscriptible(dossier))
+        m_fichierJournal = DossierFichiersUtilisateur() + std::filesystem::path(m_fichierJournal).filename().string();
+    // A text for a person's editor: UTF-8, so the accents read right.
     try {
-        lignes.SaveToFile(m_fichierJournal, platform::EncodageFichier::Windows1252);
+        lignes.SaveToFile(m_fichierJournal, platform::EncodageFichier::Utf8);
     } catch (const platform::EFileError&) {
         const std::string choisi = ChoisirFichier ? ChoisirFichier("journal.txt") : std::string();
         if (!choisi.empty()) {
             m_fichierJournal = choisi;
             try {
-                lignes.SaveToFile(m_fichierJournal, platform::EncodageFichier::Windows1252);
+                lignes.SaveToFile(m_fichierJournal, platform::EncodageFichier::Utf8);
             } catch (const platform::EFileError& e) {
                 platform::MessageAvertissement(e.Message());
             }

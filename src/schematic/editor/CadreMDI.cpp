@@ -28,6 +28,7 @@
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
 #include "platform/ProgrammeCourant.h"
+#include "platform/qt/ActivationFenetre.h"
 #include "primitives/impression0.h"
 #include "primitives/widgets/AidesFenetres.h"
 #include "schematic/editor/Child1.h"
@@ -333,12 +334,9 @@ void TMDI::RecevoirFichier(const std::string& chemin)
     }
 }
 
-void TMDI::VenirDevant()
+void TMDI::VenirDevant(uint32_t heure)
 {
-    if (isMinimized())
-        showNormal();
-    raise();
-    activateWindow();
+    platform::ActiverFenetre(this, heure);
 }
 
 // ---- Command handlers

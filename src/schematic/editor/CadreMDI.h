@@ -54,7 +54,7 @@ public:
     TChild* OuvrirDocument(const std::string& modele, const std::string& chemin, int mode, bool ajouterRecent,
                            bool ajuster);
     void RecevoirFichier(const std::string& chemin);
-    void VenirDevant();
+    void VenirDevant(uint32_t heure = 0);
 
     // ---- Operations the document windows call
     void ShowItems(bool enabled) override;

@@ -198,7 +198,8 @@ void TDlg107::SB2Click()
         l.Add(s);
     const std::string chemin = EffacerExtension(Fichier) + ".txt";
     try {
-        l.SaveToFile(chemin);
+        // Read by a person in an editor: UTF-8 keeps the accents.
+        l.SaveToFile(chemin, platform::EncodageFichier::Utf8);
     } catch (const platform::Exception& e) {
         platform::MessageAvertissement("Impossible d'écrire le fichier " + chemin + "\n" + e.what());
         return;

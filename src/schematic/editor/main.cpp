@@ -11,6 +11,7 @@
 #include "foundation/OptionDossier.h"
 #include "foundation/Progression.h"
 #include "foundation/Version.h"
+#include "platform/qt/ActivationFenetre.h"
 #include "platform/qt/CanalLocal.h"
 #include "primitives/widgets/Unit_Wait.h"
 #include "primitives/widgets/dialjournal.h"
@@ -36,7 +37,7 @@ int main(int argc, char** argv)
     // window, no settings read or written, and its document is not passed on.
     platform::TCanalLocal canal;
     if (const auto autre = InstanceEnCours(canal)) {
-        ActiverProgramme(canal, *autre);
+        ActiverProgramme(canal, *autre, platform::HeureUtilisateurDemarrage());
         return 0;
     }
 
@@ -55,7 +56,8 @@ int main(int argc, char** argv)
     wait.move(Option.Wait_left, Option.Wait_top);
     DefinirProgression(&wait);
     TToolC toolC(&mdi);
-    QObject::connect(&canal, &platform::TCanalLocal::activationDemandee, &mdi, [&mdi] { mdi.VenirDevant(); });
+    QObject::connect(&canal, &platform::TCanalLocal::activationDemandee, &mdi,
+                     [&mdi](quint32 heure) { mdi.VenirDevant(heure); });
     InstallerArretPropre(&mdi);
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         mdi.setGeometry(ecran->availableGeometry());

@@ -280,7 +280,7 @@ TEST_F(Optimisation, ListeDesObjetsTexteDetailleEtPointeurs)
     EXPECT_EQ(boite.Textes(), std::vector<std::string>{"Création du fichier: " + chemin});
     std::string texte = LireSansHome(chemin);
     // The version that wrote the layout is the program's, whatever its number.
-    const std::string v = "Circuit cr\xE9\xE9 avec la version:  ";
+    const std::string v = "Circuit cr\xC3\xA9\xC3\xA9 avec la version:  ";
     const size_t p = texte.find(v);
     ASSERT_NE(p, std::string::npos);
     texte.replace(p + v.size(), texte.find("\r\n", p) - p - v.size(), "VERSION");
@@ -321,7 +321,7 @@ TEST_F(Optimisation, ListeDesComposantsNumeroteSansTrou)
         const std::string chemin = (env.home / "plaque.txt").string();
         EXPECT_EQ(ouvert, chemin); // ticked: the editor, no message
         std::string attendu = "PLAVIREX\r\nListe des composants\r\n" + chemin + "\r\nNombre de composant: " +
-                              std::to_string(c.corps.size()) + "\r\nDate de cr\xE9" +
+                              std::to_string(c.corps.size()) + "\r\nDate de cr\xC3\xA9" +
                               "ation: 01/02/2026 10:20:30\r\nTitre du typon: Plaque\r\n\r\n\r\n";
         for (const std::string& l : c.corps)
             attendu += l + "\r\n";
@@ -477,7 +477,7 @@ TEST_F(Optimisation, ListeRegroupeeCopieEtSauvegardes)
     EXPECT_TRUE(d.Sauver(false));
     std::string attenduTxt;
     for (const std::string& l : texte)
-        attenduTxt += platform::Utf8VersCp1252(l) + "\r\n";
+        attenduTxt += l + "\r\n"; // UTF-8: a person's editor shows it as it stands
     EXPECT_EQ(essai::Lire(txt), attenduTxt);
     cible = rtf;
     EXPECT_TRUE(d.Sauver(true));

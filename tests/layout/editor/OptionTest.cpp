@@ -53,7 +53,7 @@ TEST(Option, UnPremierLancementEcritToutesLesClesAvecLeursDefauts)
     EXPECT_EQ(ini.ReadString("Usinage", "p_O_vite20", ""), "40");
     EXPECT_EQ(ini.ReadString("Usinage", "p_O_diam21", "x"), "0");
     EXPECT_EQ(ini.ReadString("Usinage", "p_O_vite30", "x"), "0");
-    EXPECT_EQ(ini.ReadString("Usinage", "p_charly", ""), "c:\\WCharly\\Graal\\Pilote\\GPilote.exe");
+    EXPECT_EQ(ini.ReadString("Usinage", "p_charly", "?"), "");
     EXPECT_EQ(ini.ReadString("Usinage", "vector", ""), OptionDossier.PV_RepFAO + "vectorisation.txt");
     EXPECT_EQ(ini.ReadString("Usinage", "g_unite", ""), "1");
     // Fixed digits and the "0X0" macro prefix: what gerbv reads.

@@ -132,8 +132,10 @@ TEST(RapportTypon, Rapport)
     t.LGui.Add(NouveauGuide(1, 1, 3, 1));
     const std::string chemin = (env.racine / "essai.rap").string();
     ASSERT_TRUE(Analyser(t, chemin));
+    // A report for a person's editor: UTF-8, read back as such.
+    EXPECT_NE(essai::LireTout(chemin).find("G\xC3\xA9n\xC3\xA9ralit\xC3\xA9"), std::string::npos);
     platform::TStringList r;
-    r.LoadFromFile(chemin);
+    r.LoadFromFile(chemin, platform::EncodageFichier::Utf8);
     std::vector<std::string> l = r.Lignes();
     ASSERT_GT(l.size(), 5u);
     EXPECT_EQ(l[3].rfind("Date de création: ", 0), 0u) << l[3];
@@ -161,7 +163,7 @@ TEST(RapportTypon, Rapport)
     CreerRectangleBordure({0, 0}, {10000, 5050}, t.LBor);
     t.LCom.GetComposant(2)->Deplacer({-3000, -3000});
     ASSERT_TRUE(Analyser(t, chemin));
-    r.LoadFromFile(chemin);
+    r.LoadFromFile(chemin, platform::EncodageFichier::Utf8);
     EXPECT_EQ(r.Lignes().back(), "Dim. maxi.: 10.00 cm x 5.05 cm");
     const auto& m = r.Lignes();
     const auto it = std::find(m.begin(), m.end(), ">->- Composants se chevauchant -<-<");

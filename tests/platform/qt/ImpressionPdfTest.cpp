@@ -11,6 +11,7 @@
 #include "platform/qt/CanvasQt.h"
 #include "platform/qt/ImprimanteQt.h"
 #include "platform/qt/OutilsImage.h"
+#include "support/EnvironnementTemporaire.h"
 
 using namespace platform;
 
@@ -160,4 +161,21 @@ TEST(ImpressionPdf, AvecSonFichierRienNEstDemande)
     ImprimerUneLigne(i);
     EXPECT_EQ(demandes, 0);
     EXPECT_GT(Taille(fichier), 0u);
+}
+
+// The printer's port is the device CUPS gives for it.
+TEST(ImpressionPdf, PortDeLImprimanteSelonCups)
+{
+    essai::EnvironnementTemporaire env;
+    env.Programme("lpstat", "[ \"$1\" = -v ] || exit 1\n"
+                            "echo \"device for Bureau: ipp://imprimante.local/ipp/print\"\n"
+                            "echo \"device for Atelier laser: usb://HP/LaserJet%201020\"\n");
+    EXPECT_EQ(platform::PortCups("Bureau"), "ipp://imprimante.local/ipp/print");
+    EXPECT_EQ(platform::PortCups("Atelier laser"), "usb://HP/LaserJet%201020");
+    EXPECT_EQ(platform::PortCups("Bur"), "");
+    EXPECT_EQ(platform::PortCups(""), "");
+    EXPECT_EQ(platform::PortDepuisLpstat("device for A: socket://10.0.0.2\r\n", "A"), "socket://10.0.0.2");
+    // Without CUPS's client the printer is named alone.
+    env.Programme("lpstat", "exit 1");
+    EXPECT_EQ(platform::PortCups("Bureau"), "");
 }

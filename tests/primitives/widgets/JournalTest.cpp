@@ -1,5 +1,7 @@
+#include "foundation/OptionDossier.h"
 #include "foundation/Progression.h"
 #include "foundation/Texte.h"
+#include "platform/DossiersUtilisateur.h"
 #include "primitives/widgets/Unit_Wait.h"
 #include "primitives/widgets/dialjournal.h"
 #include "support/BoiteEnregistree.h"
@@ -19,6 +21,10 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -264,7 +270,7 @@ TEST(Journal, UneLigneLongueSeLitEntiere)
     EXPECT_EQ(doc.Clics[0], j.Ligne(0));
 }
 
-TEST(Journal, SauverEcritEnWindows1252PuisOuvreLEditeur)
+TEST(Journal, SauverEcritEnUtf8PuisOuvreLEditeur)
 {
     essai::EnvironnementTemporaire env;
     essai::BoiteEnregistree boite;
@@ -278,9 +284,47 @@ TEST(Journal, SauverEcritEnWindows1252PuisOuvreLEditeur)
     j.Texte("Résistance R1");
     j.Texte("");
     QTest::mouseClick(j.BitBtn1, Qt::LeftButton);
-    EXPECT_EQ(essai::LireTout(chemin), "R\xE9sistance R1\r\n\r\n");
+    EXPECT_EQ(essai::LireTout(chemin), "R\xC3\xA9sistance R1\r\n\r\n");
     EXPECT_EQ(dialogues, 0);
     EXPECT_TRUE(boite.messages.empty()) << boite.Textes()[0];
+}
+
+// An installed program's folder is not the user's: the journal goes to the
+// suite's folder in the home, in UTF-8, and the editor opens it there.
+TEST(Journal, DossierDuProgrammeEnLectureSeule)
+{
+    essai::EnvironnementTemporaire env;
+    essai::BoiteEnregistree boite;
+    const TOptionDossier avant = OptionDossier;
+    const fs::path programme = env.racine / "programme";
+    fs::create_directories(programme);
+    fs::permissions(programme, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                   fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    // Permissions do not hold root back: a folder no one can write then.
+    OptionDossier.RepExe = platform::DossierInscriptible(programme.string()) ? "/proc/" : programme.string() + "/";
+    const fs::path trace = env.racine / "editeur.txt";
+    env.Programme("editeur", "printf '%s' \"$2\" > '" + trace.string() + "'");
+    TJournal j;
+    OptionDossier = avant;
+    const std::string attendu = platform::DossierPersonnel() + platform::NomDossierSuite + "/journal.txt";
+    EXPECT_EQ(j.FichierJournal(), attendu);
+    j.Editeur = [] { return std::string("editeur -n"); };
+    j.ChoisirFichier = [&](const std::string&) -> std::string { ADD_FAILURE() << "dialogue"; return {}; };
+    j.Texte("Résistance R1 : 4,7 kΩ");
+    j.Texte("Fin à 12 h");
+    QTest::mouseClick(j.BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(essai::LireTout(attendu), "Résistance R1 : 4,7 kΩ\r\nFin à 12 h\r\n");
+    EXPECT_TRUE(boite.messages.empty()) << boite.Textes()[0];
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(trace) && fs::file_size(trace) > 0; }, 10000));
+    EXPECT_EQ(essai::LireTout(trace), attendu);
+
+    // A path in a folder the user cannot write moves there too.
+    fs::remove(attendu);
+    j.SetFichierJournal("/proc/journal.txt");
+    j.Sauver();
+    EXPECT_TRUE(fs::exists(attendu));
+    EXPECT_EQ(j.FichierJournal(), attendu);
+    fs::permissions(programme, fs::perms::owner_all);
 }
 
 TEST(Journal, SauverDansUnDossierAbsentPasseParLeDialogue)

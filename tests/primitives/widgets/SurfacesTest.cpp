@@ -216,14 +216,18 @@ TEST(DlgInfo, LignesEtVitesse)
     EXPECT_EQ(l[0], " -+-+-+- LOGICIEL -+-+-+- ");
     EXPECT_EQ(l[1], "PLAVIREX");
     EXPECT_EQ(l[2], TexteVersionInfo(v));
-    EXPECT_EQ(l[3], "Build: 0");
+    // The number set at build time.
+    EXPECT_EQ(l[3], "Build: " + std::to_string(GetNumeroBuild()));
+    EXPECT_GT(GetNumeroBuild(), 0u);
     EXPECT_EQ(l[4], "");
     EXPECT_EQ(l[5], " -+-+-+- SOCIETE -+-+-+- ");
     EXPECT_EQ(l[14], "");
     const auto systeme = std::find(l.begin(), l.end(), " -+-+-+- SYSTEME -+-+-+- ");
     ASSERT_NE(systeme, l.end());
-    EXPECT_EQ(*(systeme + 1), "Version de Windows: ");
-    EXPECT_EQ(*(systeme + 3), "(inconnue)");
+    EXPECT_EQ(*(systeme + 1), "Système: ");
+    EXPECT_EQ(*(systeme + 2), NomDistribution());
+    EXPECT_FALSE(NomDistribution().empty());
+    EXPECT_EQ((systeme + 3)->rfind("Noyau Linux ", 0), 0u) << *(systeme + 3);
     EXPECT_EQ(*(systeme + 4), "Processeur:");
     EXPECT_EQ(NomFamilleWindows(TVersionWindows::WINNT351), "Windows NT3.51");
 

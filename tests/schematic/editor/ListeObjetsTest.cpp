@@ -61,7 +61,7 @@ protected:
 } // namespace
 
 // The detailed export of a small schematic, checked line by line by hand:
-// Windows-1252, CRLF, one tab per level.
+// UTF-8, CRLF, one tab per level.
 TEST_F(ListeObjets, ListeDetailleeDeReference)
 {
     TChild& c = Ouvrir(Copie("vre_exemple.dr5"));
@@ -113,7 +113,7 @@ TEST_F(ListeObjets, ListeDesSymbolesRegroupeLesPortes)
     TChild& c = Sauver(s, "portes.dr5");
     Liste(c, [](TDlg107& d) {
         EXPECT_EQ(SauverTXT(d, false, true), "Nom du fichier: PORTES.DR5\r\n"
-                                             "Feuille(s) concern\xE9" "e(s): 1. \r\n"
+                                             "Feuille(s) concern\xC3\xA9" "e(s): 1. \r\n"
                                              "\r\n"
                                              "Nombre de composant: 2\r\n"
                                              "\r\n"

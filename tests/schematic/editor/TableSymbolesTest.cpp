@@ -176,13 +176,13 @@ TEST_F(TableSymboles, SansSymboleUneInformation)
     EXPECT_EQ(boite.messages[0].texte, "Aucun symbole à éditer");
 }
 
-// The text file: Windows-1252 with CRLF; a file that cannot be written gives
-// the warning and no exception.
+// The text file, read by a person in an editor: UTF-8 with CRLF; a file that
+// cannot be written gives the warning and no exception.
 TEST_F(TableSymboles, SauverTexte)
 {
     TSchema s;
     reseau::Feuilles(s, 1);
-    reseau::Dipole(s, "R1", {1000, 1000}, 0, "4,7 kΩ");
+    reseau::Dipole(s, "R1", {1000, 1000}, 0, "4,7 µF");
     TChild& c = Sauver(s, "texte.dr5");
     Table(c, [&](TDlg118& d) {
         d.ChoisirFichier = [](const std::string& filtre, const std::string& propose) {
@@ -194,8 +194,8 @@ TEST_F(TableSymboles, SauverTexte)
         EXPECT_FALSE(d.SauverRichEdit(false));
     });
     const std::string texte = Lire((env.home / "texte.txt").string());
-    EXPECT_TRUE(texte.starts_with("DRAVENEL\r\nListe des symboles\r\nDate de cr\xE9" "ation: 01/02/2026")) << texte;
-    EXPECT_TRUE(texte.ends_with("\r\nR1\t\t1 x 4,7 k?\r\n")) << texte;
+    EXPECT_TRUE(texte.starts_with("DRAVENEL\r\nListe des symboles\r\nDate de cr\xC3\xA9" "ation: 01/02/2026")) << texte;
+    EXPECT_TRUE(texte.ends_with("\r\nR1\t\t1 x 4,7 \xC2\xB5" "F\r\n")) << texte;
     ASSERT_EQ(boite.messages.size(), 1u);
     EXPECT_TRUE(boite.messages[0].texte.starts_with("Erreur lors de l'écriture du fichier\n")) << boite.messages[0].texte;
 }

@@ -9,7 +9,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -27,6 +26,7 @@
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
+#include "platform/Processus.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/dlg_sauve.h"
@@ -248,22 +248,30 @@ void TDlg118::CreerFichier(uint8_t Format)
                                          "le fichier.");
 }
 
-bool TDlg118::Demarrer(const std::string& programme, const QStringList& arguments, const std::string& dossier)
-{
-    return QProcess::startDetached(Q(programme), arguments, Q(dossier));
-}
-
 void TDlg118::SB3Click()
 {
-    const std::string programme = S(Edit2->text());
-    const QFileInfo info(Q(programme));
-    if (programme.empty() || !info.isFile()) {
-        platform::MessageAvertissement(NonTrouve(programme));
+    // The edit holds a command line: the program, then any arguments it wants.
+    const std::string commande = S(Edit2->text());
+    std::vector<std::string> mots;
+    if (!platform::DecouperLigneCommande(commande, mots)) {
+        platform::MessageAvertissement(commande + ": Exécution impossible\nUn guillemet de la ligne de commande "
+                                                  "n'est pas fermé.");
         return;
     }
+    if (mots.empty()) {
+        platform::MessageAvertissement("Aucun programme de perçage n'est indiqué : renseignez « Ligne de "
+                                       "commande: Zulmar.exe » dans l'onglet « Zulmar ».");
+        return;
+    }
+    const std::string programme = platform::TrouverProgramme(mots.front());
+    if (programme.empty()) {
+        platform::MessageAvertissement(NonTrouve(mots.front()));
+        return;
+    }
+    mots.erase(mots.begin());
     // Started in its own folder, as it expects; this program's folder is left alone.
-    if (!Demarrer(programme, {}, S(info.absolutePath())))
-        platform::MessageAvertissement(programme + ": Exécution impossible");
+    if (!platform::DemarrerProgramme(programme, mots, S(QFileInfo(Q(programme)).absolutePath())))
+        platform::MessageAvertissement(commande + ": Exécution impossible");
 }
 
 void TDlg118::B23Click()
@@ -277,9 +285,24 @@ void TDlg118::B23Click()
         platform::MessageAvertissement(NonTrouve(fichier));
         return;
     }
+    // The driver's command line (program and arguments) gets the ISO file as
+    // its last argument; no shell reads it.
     const std::string commande = S(Edit11->text());
-    if (commande.empty() || !Demarrer(commande, {Q(fichier)}, {}))
+    switch (platform::LancerLigneCommande(commande, {fichier})) {
+    case platform::ResultatLancement::Demarre:
+        break;
+    case platform::ResultatLancement::Vide:
+        platform::MessageAvertissement("Aucune commande de pilote n'est indiquée : renseignez « Ligne de "
+                                       "commande: » dans l'onglet « Charlyrobot ».");
+        break;
+    case platform::ResultatLancement::Malformee:
+        platform::MessageAvertissement(commande + ": Exécution impossible\nUn guillemet de la ligne de commande "
+                                                  "n'est pas fermé.");
+        break;
+    case platform::ResultatLancement::Echec:
         platform::MessageAvertissement(commande + ": Exécution impossible");
+        break;
+    }
 }
 
 std::string TDlg118::FichierInfo() { return OptionDossier.PV_RepFAO + "magasin" + ".txt"; }

@@ -81,5 +81,4 @@ public:
 
 private:
     void LireCellules();
-    bool Demarrer(const std::string& programme, const QStringList& arguments, const std::string& dossier);
 };

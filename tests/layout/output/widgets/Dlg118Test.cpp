@@ -92,8 +92,9 @@ TEST_F(Dialogue118, NomsProposesEtContenuDuDialogue)
     EXPECT_EQ(d->windowTitle().toStdString(), "Fichier de percage");
     EXPECT_EQ(S(d->Edit1->text()), fao + "ma carte.exl");
     EXPECT_EQ(S(d->Edit10->text()), fao + "ma_carte.iso");
-    EXPECT_EQ(S(d->Edit2->text()), "c:\\zulmar\\Zulmar.exe");
-    EXPECT_EQ(S(d->Edit11->text()), "c:\\WCharly\\Graal\\Pilote\\GPilote.exe");
+    // No machine program comes with the suite: nothing is proposed.
+    EXPECT_EQ(S(d->Edit2->text()), "");
+    EXPECT_EQ(S(d->Edit11->text()), "");
     ASSERT_EQ(d->Grille->rowCount(), 30);
     EXPECT_EQ(S(d->Grille->item(3, 0)->text()), "4");
     EXPECT_EQ(S(d->Grille->item(3, 1)->text()), "0.8");
@@ -274,6 +275,14 @@ TEST_F(Dialogue118, ProgrammesExterieurs)
     QTest::mouseClick(d->B23, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(trace); }, 10000));
     EXPECT_EQ(essai::LireTout(trace), fs::current_path().string() + "\n1:" + fao + "ma_carte.iso\n");
+    fs::remove(trace);
+
+    // A command line with quoted arguments: split as a shell would, the ISO
+    // file appended as its own last argument.
+    d->Edit11->setText(QString::fromStdString("'" + zulmar.string() + "' -p \"port série\""));
+    QTest::mouseClick(d->B23, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(trace); }, 10000));
+    EXPECT_EQ(essai::LireTout(trace), fs::current_path().string() + "\n3:-p port série " + fao + "ma_carte.iso\n");
 
     boite.messages.clear();
     d->Edit2->setText("/absent/Zulmar.exe");
@@ -287,11 +296,24 @@ TEST_F(Dialogue118, ProgrammesExterieurs)
     d->Edit10->setText(QString::fromStdString(fao + "ma_carte.iso"));
     d->Edit11->setText(QString::fromStdString(nonExecutable.string()));
     QTest::mouseClick(d->B23, Qt::LeftButton);
+    // Empty commands say which option to fill.
+    d->Edit2->setText("  ");
+    QTest::mouseClick(d->SB3, Qt::LeftButton);
+    d->Edit11->setText("");
+    QTest::mouseClick(d->B23, Qt::LeftButton);
+    d->Edit11->setText("pilote \"non fermé");
+    QTest::mouseClick(d->B23, Qt::LeftButton);
     EXPECT_EQ(boite.Textes(), (std::vector<std::string>{
                                   "Fichier non trouvé: /absent/Zulmar.exe\nIl faut le créer.",
                                   "Fichier non trouvé: " + fao + "absent.iso\nIl faut le créer.",
                                   fao + "a b.iso: \nLe nom du fichier ne doit pas contenir d'espace.",
                                   nonExecutable.string() + ": Exécution impossible",
+                                  "Aucun programme de perçage n'est indiqué : renseignez « Ligne de commande: "
+                                  "Zulmar.exe » dans l'onglet « Zulmar ».",
+                                  "Aucune commande de pilote n'est indiquée : renseignez « Ligne de commande: » "
+                                  "dans l'onglet « Charlyrobot ».",
+                                  "pilote \"non fermé: Exécution impossible\nUn guillemet de la ligne de "
+                                  "commande n'est pas fermé.",
                               }));
 }
 
