@@ -154,6 +154,35 @@ TEST_F(Impression, SansImprimanteRienNEstImprime)
     EXPECT_EQ(boite.Textes(), (std::vector<std::string>{"Aucune imprimante connectée"}));
 }
 
+// A system without any printer: the program's printer is the PDF stand-in
+// that reads page sizes and margins, yet nothing is connected to print on,
+// until the set-up dialog gives it a file.
+TEST_F(Impression, SansImprimanteDuSystemeLeRemplacantPdfNImprimePas)
+{
+    // A print server that is not there lists no printer.
+    const QByteArray serveur = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", QByteArray::fromStdString((env.home / "aucun-serveur.sock").string()));
+    auto imp = std::make_unique<platform::TImprimanteQt>();
+    if (serveur.isNull())
+        qunsetenv("CUPS_SERVER");
+    else
+        qputenv("CUPS_SERVER", serveur);
+    ASSERT_EQ(imp->PrinterQt().outputFormat(), QPrinter::PdfFormat);
+    platform::TImprimanteQt* remplacant = imp.get();
+    platform::DefinirImprimante(std::move(imp));
+    TChild& w = Ouvrir((env.home / "sans.cps").string(), mcNouveau);
+    w.Btn_Print();
+    EXPECT_EQ(boite.Textes(), (std::vector<std::string>{"Aucune imprimante connectée"}));
+    EXPECT_FALSE(remplacant->Imprime());
+
+    boite.messages.clear();
+    const QString pdf = QString::fromStdString((env.home / "choisi.pdf").string());
+    remplacant->PrinterQt().setOutputFileName(pdf);
+    w.Btn_Print();
+    EXPECT_EQ(boite.Textes(), std::vector<std::string>{});
+    EXPECT_TRUE(std::filesystem::exists(pdf.toStdString()));
+}
+
 TEST_F(Impression, LaVerificationDuPasDeRoutageEcritSesLignesAuJournal)
 {
     TJournalEnregistreur j;

@@ -63,6 +63,13 @@ int TImprimanteQt::IndiceImprimante() const
 
 std::string TImprimanteQt::Port(const std::string&) const { return {}; }
 
+bool TImprimanteQt::Connectee() const
+{
+    // The PDF stand-in of a system without printers counts once a file has
+    // been chosen for it (the set-up dialog's "print to file").
+    return !m_pdf || VersFichier();
+}
+
 int32_t TImprimanteQt::PixelsParPouceX()
 {
     if (!m_printer->isValid())

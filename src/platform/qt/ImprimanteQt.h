@@ -29,6 +29,7 @@ public:
     std::vector<std::string> Imprimantes() const override;
     int IndiceImprimante() const override;
     std::string Port(const std::string& nom) const override;
+    bool Connectee() const override;
     int32_t PixelsParPouceX() override;
     TPointCanvas DecalagePhysique() override;
     TPointCanvas TaillePhysique() override;
