@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 
+#include <fstream>
 #include <set>
 
 #include "Support.h"
@@ -21,8 +22,10 @@
 #include "support/EssaiCadreBibliotheque.h"
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarButton.h"
+#include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarListItem.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarPopupMenu.h"
 
 using namespace toolbar;
 using platform::ReponseMessage;
@@ -194,14 +197,47 @@ TEST_F(Cadre, LesDeuxBoutonsDAffichageSontPropresAChaqueFenetre)
     EXPECT_TRUE(m.Bouton("zbBB_TrouP")->Down());
 }
 
-TEST_F(Cadre, PlavirexAbsentEstSignale)
+// The layout program is offered only when it stands in the program folder;
+// one that is there but cannot start is said so when clicked.
+TEST_F(Cadre, PlavirexAbsentEstGriseEtPresentMaisMuetEstSignale)
 {
+    {
+        TMDI& m = Creer();
+        EXPECT_EQ(m.Item("MO5700")->Caption(), "Plavirex.exe");
+        Cliquer("ComFichierNouveau");
+        EXPECT_FALSE(m.Item("MO5700")->Enabled());
+        EXPECT_EQ(m.Item("MO5700")->Hint(), "Plavirex n'est pas installé");
+        EXPECT_TRUE(m.Item("MO5000")->Enabled());
+    }
+    mdi.reset();
+    // A file that is no program: there, but it does not start.
+    std::ofstream(dossierProgramme / "plavirex") << "rien";
+    std::filesystem::permissions(dossierProgramme / "plavirex", std::filesystem::perms::owner_read
+                                                                   | std::filesystem::perms::owner_write);
     TMDI& m = Creer();
-    // The Tools menu names the sibling as the user knows it, without a Windows ending.
-    EXPECT_EQ(m.Item("MO5700")->Caption(), "&Plavirex");
+    Cliquer("ComFichierNouveau");
+    EXPECT_TRUE(m.Item("MO5700")->Enabled());
+    EXPECT_EQ(m.Item("MO5700")->Hint(), "Plavirex");
+    boite.messages.clear();
     Cliquer("MO5700");
     EXPECT_EQ(boite.Textes(),
               std::vector<std::string>{(dossierProgramme / "plavirex").string() + ": Exécution impossible"});
+}
+
+// The right-click menu: move, modify, delete, undo the deletion, then the hand.
+TEST_F(Cadre, LeMenuDuClicDroitTientLesActionsPuisLaMain)
+{
+    TMDI& m = Creer();
+    const toolbar::TzbBarPopupMenu* popup = nullptr;
+    for (int i = 0; i < m.Manager()->PopupMenuCount(); ++i)
+        if (m.Manager()->PopupMenus(i)->Name() == "zbBarPopupMenuAction") popup = m.Manager()->PopupMenus(i);
+    ASSERT_NE(popup, nullptr);
+    std::vector<std::string> liens;
+    for (int i = 0; i < popup->ItemLinks()->Count(); ++i) {
+        const toolbar::TzbBarItemLink* l = popup->ItemLinks()->Items(i);
+        liens.push_back((l->BeginGroup() ? "|" : "") + l->Item()->Name());
+    }
+    EXPECT_EQ(liens, (std::vector<std::string>{"zbBB600", "zbBB603", "zbBB601", "zbBB602", "|zbBB305"}));
 }
 
 TEST_F(Cadre, NouveauDossierRefuseLesNomsQuiSortent)
