@@ -10,6 +10,7 @@
 
 #include "Support.h"
 #include "editing/LigneStatut.h"
+#include "editing/PasZoom.h"
 #include "editing/ZoneMDI.h"
 #include "footprint_editor/CadreMDI.h"
 #include "footprint_editor/Dial05.h"
@@ -222,6 +223,42 @@ TEST_F(Cadre, PlavirexAbsentEstGriseEtPresentMaisMuetEstSignale)
     Cliquer("MO5700");
     EXPECT_EQ(boite.Textes(),
               std::vector<std::string>{(dossierProgramme / "plavirex").string() + ": Exécution impossible"});
+}
+
+// A zoom chosen in the list keeps the view where it is: the point at the
+// window's corner stays there, and a new footprint's origin stays in view.
+TEST_F(Cadre, LaListeDesZoomsGardeLaVueEnPlace)
+{
+    TMDI& m = Creer();
+    Cliquer("ComFichierNouveau");
+    TChild* c = m.ChildActif();
+    ASSERT_NE(c, nullptr);
+    toolbar::TzbBarListItem* zooms = m.Liste(NomListeZoom);
+    ASSERT_NE(zooms, nullptr);
+    auto choisir = [&](double z) {
+        zooms->SetItemIndex(IndexPasZoom(z));
+        zooms->OnClick(zooms);
+        QApplication::processEvents();
+        EXPECT_EQ(c->Zoom(), z);
+    };
+    const TPoint coin = c->Grille(0, 0, 3);
+    choisir(4);
+    const TPoint origine = c->GrilleToScreen(c->Com0().Origine);
+    EXPECT_TRUE(origine.X >= 0 && origine.X < c->SB->ClientLargeur() && origine.Y >= 0
+                && origine.Y < c->SB->ClientHauteur())
+        << origine.X << " " << origine.Y;
+    EXPECT_NEAR(c->Grille(0, 0, 3).X, coin.X, 7);
+    EXPECT_NEAR(c->Grille(0, 0, 3).Y, coin.Y, 7);
+    // Scrolled into the sheet, then a step in and back out: the corner stays.
+    c->SB->SetPositionH(1000);
+    c->SB->SetPositionV(800);
+    const TPoint milieu = c->Grille(0, 0, 3);
+    choisir(8);
+    EXPECT_NEAR(c->Grille(0, 0, 3).X, milieu.X, 4);
+    EXPECT_NEAR(c->Grille(0, 0, 3).Y, milieu.Y, 4);
+    choisir(4);
+    EXPECT_NEAR(c->Grille(0, 0, 3).X, milieu.X, 7);
+    EXPECT_NEAR(c->Grille(0, 0, 3).Y, milieu.Y, 7);
 }
 
 // The right-click menu: move, modify, delete, undo the deletion, then the hand.
