@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "editing/Demarrage.h"
+#include "editing/OutilsCadre.h"
 #include "editing/FenetreDocument.h"
 #include "editing/LigneStatut.h"
 #include "editing/ZoneMDI.h"
@@ -401,10 +402,21 @@ void TCadreMDI::ShowItemsBase(bool enabled, const std::set<std::string>& toujour
             if (r >= 0)
                 e = r != 0;
         }
+        if (auto f = m_programmesFreres.find(item->Name()); f != m_programmesFreres.end()) {
+            const bool present = ProgrammeFrerePresent(f->second.titre);
+            e = e && present;
+            item->SetHint(present ? f->second.hint : NomProgrammeFrere(f->second.titre) + " n'est pas installé");
+        }
         item->SetEnabled(e);
     }
     ListerFichier();
     m_manager->SetLockUpdate(false);
+}
+
+void TCadreMDI::DeclarerProgrammeFrere(const std::string& item, const std::string& titre)
+{
+    const TzbBarItem* i = Item(item);
+    m_programmesFreres[item] = {titre, i ? i->Hint() : std::string()};
 }
 
 void TCadreMDI::ReleverTousLesBouton()

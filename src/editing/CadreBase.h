@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -116,6 +117,10 @@ public:
     // item otherwise (the paste item); it returns -1 to leave the default.
     void ShowItemsBase(bool enabled, const std::set<std::string>& toujours, const std::string& listeFenetres,
                        const std::function<int(toolbar::TzbBarItem*)>& regle = {});
+    // The item starts the sibling program of that title (Tools menu): while
+    // its executable is not in the program folder, ShowItemsBase keeps the
+    // item disabled and its hint says the program is not installed.
+    void DeclarerProgrammeFrere(const std::string& item, const std::string& titre);
     // Releases every toggle button of group 1 (the tool buttons).
     void ReleverTousLesBouton();
     // Every tool button of group 1 down exactly when its Tag is `tag`.
@@ -185,4 +190,8 @@ private:
     bool m_fenetreTimer2Active = false;
     bool m_autosauvegardeEnCours = false;
     int m_nbDocuments = 0;
+    struct TProgrammeFrere {
+        std::string titre, hint;
+    };
+    std::map<std::string, TProgrammeFrere> m_programmesFreres;
 };

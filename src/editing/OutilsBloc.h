@@ -42,6 +42,9 @@ struct TModesBloc {
     int Coller;   // paste the clipboard
     int Couper;   // cut a part to the clipboard
     int CurseurCadre;
+    // Esc leaves the copy to the clipboard in place while its rectangle is
+    // being drawn: the release still copies the part.
+    bool CopierPPGardeRectangle = false;
 };
 
 template <class W, class B>
@@ -166,10 +169,17 @@ struct TOutilsBloc {
                 else if (mode == M.Deplacer)
                     FinDeplacerBlock(*p, b);
                 else {
+                    if (mode == M.CopierPP && M.CopierPPGardeRectangle && p->SequenceBloc.Selection.PhaseRectangle)
+                        return false;
                     Adaptateur a(*p, b);
                     p->SequenceBloc.Terminer(a, gbRectangle);
                 }
                 return true;
+            };
+            // Another command chosen meanwhile: the rectangle goes, nothing is taken.
+            o.Abandonner = [p, mode] {
+                Adaptateur a(*p, BlockDuMode(mode));
+                p->SequenceBloc.Terminer(a, Genre(mode));
             };
             w.Modes.Definir(mode, o);
         };

@@ -1,5 +1,6 @@
 #include "editing/OutilsCadre.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "foundation/Explorateur.h"
@@ -64,11 +65,32 @@ void OuvrirLienMail(const std::string& adresse)
         platform::MessageAvertissement("Impossible d'ouvrir le lien: " + lien);
 }
 
+namespace {
+
+std::string CheminProgrammeFrere(const std::string& titre)
+{
+    return platform::DossierProgramme() + platform::MinusculesTexte(titre);
+}
+
+} // namespace
+
+bool ProgrammeFrerePresent(const std::string& titre)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(CheminProgrammeFrere(titre), ec);
+}
+
+std::string NomProgrammeFrere(const std::string& titre)
+{
+    const std::string minuscules = platform::MinusculesTexte(titre);
+    return titre.substr(0, 1) + minuscules.substr(std::min<size_t>(1, minuscules.size()));
+}
+
 bool LancerProgrammeFrere(const std::string& titre)
 {
     if (PrgEnExecution(titre, true))
         return true;
-    const std::string chemin = platform::DossierProgramme() + platform::MinusculesTexte(titre);
+    const std::string chemin = CheminProgrammeFrere(titre);
     if (!platform::DemarrerProgramme(chemin, {})) {
         platform::MessageAvertissement(chemin + ": Exécution impossible");
         return false;

@@ -35,3 +35,7 @@ bool CommandeOutilsCommune(QWidget* owner, const std::string& titre, int tag);
 // without arguments. False, after the warning path + ": Exécution impossible",
 // when it cannot be started.
 bool LancerProgrammeFrere(const std::string& titre);
+// The sibling's executable is in the program folder.
+bool ProgrammeFrerePresent(const std::string& titre);
+// The sibling's name as the user reads it: "Plavirex" for "PLAVIREX".
+std::string NomProgrammeFrere(const std::string& titre);

@@ -113,6 +113,7 @@ TMDI::TMDI(QWidget* parent)
     ChargerCurseursRZ();
     if (TzbBar* menu = Manager()->Bars()->GetItem(NbBarresRZ - 1))
         menu->SetVisible(true);
+    DeclarerProgrammeFrere("MO5700", "PLAVIREX");
     ShowItems(false);
 
     connect(ZoneMDI(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {

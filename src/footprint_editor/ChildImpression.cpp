@@ -40,7 +40,7 @@ void ReglerImpression()
 
 void TChild::Btn_Print()
 {
-    if (!LireImprimante()) {
+    if (!platform::Printer().Connectee() || !LireImprimante()) {
         platform::MessageInformation("Aucune imprimante connectée");
         return;
     }

@@ -17,6 +17,7 @@
 #include "platform/BoiteMessage.h"
 #include "primitives/Contour.h"
 #include "primitives/ZoneDessin.h"
+#include "primitives/widgets/Regle.h"
 #include "primitives/widgets/SaisieNombre.h"
 
 namespace {
@@ -36,7 +37,14 @@ void TChild::SBMouseDown(uint8_t shift, int32_t x, int32_t y)
 
 void TChild::SBMouseMove(uint8_t shift, int32_t x, int32_t y)
 {
-    AfficherPosition(Grille(x, y));
+    const TPoint p = Grille(x, y);
+    AfficherPosition(p);
+    // The rulers point at the snapped point, where a click would place.
+    if (ReglesVisibles()) {
+        const TPoint e = GrilleToScreen(p);
+        RH->SetPosition(e.X + RV->width());
+        RV->SetPosition(e.Y);
+    }
     Modes.SourisDeplacer(shift, x, y);
 }
 

@@ -96,8 +96,17 @@ void TChild::Btn_VueEntier()
 
 void TChild::ChoisirZoom(double zoom)
 {
-    if (ChangerZoom(zoom, true, true))
-        MemoriserVP();
+    // The view stays where it is: the point at the window's top-left corner
+    // stays there. Kept about the centre, a footprint shown near the sheet's
+    // corner (where it starts) would leave the window at the first step in.
+    const TPoint coin = Grille(0, 0, 3);
+    if (!ChangerZoom(zoom, true, false))
+        return;
+    const TPoint e = GrilleToScreen(coin);
+    SB->SetPositionH(SB->PositionH() + e.X);
+    SB->SetPositionV(SB->PositionV() + e.Y);
+    Rafraichir();
+    MemoriserVP();
 }
 
 void TChild::ChangerGrille(int index)

@@ -44,11 +44,6 @@ TDlg02::TDlg02(TComposant& c, QWidget* parent) : QDialog(parent), C(c)
     l->addLayout(divers);
     BoutonsDialogue(this, l, "Dlg_champ", [this] { OKClick(); });
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
-    // The button takes no focus, but the edit last focused is the one meant.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* w) {
-        if (auto* e = qobject_cast<QLineEdit*>(w); e && e->window() == this)
-            m_dernierEdit = e;
-    });
     FormShow();
 }
 
@@ -61,13 +56,23 @@ void TDlg02::FormShow()
     Edit20->setText(QString::fromStdString(C.Divers.Designator));
     Edit21->setText(QString::fromStdString(C.Divers.NomType));
     Lignes[0]->Edit->setFocus();
-    m_dernierEdit = Lignes[0]->Edit;
+}
+
+QLineEdit* TDlg02::EditActif() const
+{
+    // The button takes no focus: the focus is where the user left it, maybe
+    // on a box or a list rather than on a text.
+    QWidget* f = QApplication::focusWidget();
+    for (const auto& l : Lignes)
+        if (f == l->Edit) return l->Edit;
+    if (f == Edit20 || f == Edit21) return static_cast<QLineEdit*>(f);
+    return nullptr;
 }
 
 void TDlg02::SpeedButton1Click(QLineEdit* edit)
 {
     if (!edit)
-        edit = m_dernierEdit;
+        edit = EditActif();
     if (!edit) {
         platform::MessageAvertissement("Aucun champ actif.");
         return;

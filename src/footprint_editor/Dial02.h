@@ -28,5 +28,6 @@ public:
 
 private:
     TComposant& C;
-    QLineEdit* m_dernierEdit = nullptr;
+    // The focused text edit of the dialog, null when the focus is elsewhere.
+    QLineEdit* EditActif() const;
 };

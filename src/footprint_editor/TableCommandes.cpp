@@ -71,7 +71,7 @@ const std::vector<TCommande> Commandes = {
     {"MO5400", "Page Web de &Riroreraz", 5400, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
     {"MO5500", "Ecrire à &Varnosti",    5500, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
     {"MO5600", "Ecrire à l'&auteur",    5600, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
-    {"MO5700", "&Plavirex",             5700, catOutils, R::Outils, G::Bouton, 0, "Plavirex"},
+    {"MO5700", "Plavirex.exe",          5700, catOutils, R::Outils, G::Bouton, 0, "Plavirex"},
     // ---- "Palette Accrochage"
     {"zbBB203", "Grille ligne ou point", 203, catPAccrochage, R::Palette, G::Coche},
     // ---- "Palette Ecran"
@@ -119,7 +119,7 @@ const std::vector<TPlacement> Menus = {
     {"SubFenetre", {"Com11", "Com12", "Com13", "Com14", "Com15", "|zbBarListItemFenetre"}},
     {"SubInternet", {"MO5300", "MO5400", "|MO5500", "MO5600"}},
     {"SubOutils", {"MO5000", "MO5100", "MO5200", "|SubInternet", "|MO5700"}},
-    {"zbBarPopupMenuAction", {"zbBB600", "zbBB603", "zbBB601", "zbBB602", "|zbBB301", "zbBB305"}},
+    {"zbBarPopupMenuAction", {"zbBB600", "zbBB603", "zbBB601", "zbBB602", "|zbBB305"}},
 };
 
 const std::vector<TBarreConception> Barres = {

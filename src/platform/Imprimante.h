@@ -38,6 +38,9 @@ public:
     virtual int IndiceImprimante() const = 0;
     // The "Port" value the system keeps for a printer; empty when it has none.
     virtual std::string Port(const std::string& nom) const = 0;
+    // False when no printer of the system stands behind this one: a PDF
+    // stand-in still gives page sizes and margins, but nothing is connected.
+    virtual bool Connectee() const { return !Imprimantes().empty(); }
 
     // Device capabilities of the current printer, in dots; EPrinterError when
     // it cannot be read.

@@ -86,6 +86,8 @@ TMDI::TMDI(QWidget* parent)
     ChargerCurseursKG();
     if (TzbBar* menu = Manager()->Bars()->GetItem(IndexMenuPrincipalKG))
         menu->SetVisible(true);
+    DeclarerProgrammeFrere("MO5700", "QUOBART");
+    DeclarerProgrammeFrere("MO5800", "DRAVENEL");
     ShowItems(false);
 
     connect(ZoneMDI(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {

@@ -295,7 +295,7 @@ private:
     template <class, class>
     friend struct TOutilsBloc;
     // What the shared block tools need of this editor (OutilsBloc.h).
-    static constexpr TModesBloc ModesBloc{12, 14, 13, 19, 20, 21, 15};
+    static constexpr TModesBloc ModesBloc{12, 14, 13, 19, 20, 21, 15, true};
     static TBlock& BlockTravailW();
     static TBlock& BlockPressePapierW();
     static bool ConfirmerSuppression();

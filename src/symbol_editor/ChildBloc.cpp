@@ -64,11 +64,11 @@ bool TChild::CreerBlock(TBlock& b, TPoint coin1, TPoint coin2)
     return b.Creer(*m_sym, PointDoc(coin1.X, coin1.Y, false), PointDoc(coin2.X, coin2.Y, false), Accro);
 }
 
-bool TChild::CopierBlockDansPressePapier(TBlock& b, TPoint, TPoint)
+bool TChild::CopierBlockDansPressePapier(TBlock& b, TPoint coin1, TPoint coin2)
 {
-    // The drawing is framed by the part's own extent: the model's routine
-    // brings the block there and back, so it ends where it was in every case.
-    return ::CopierBlockDansPressePapier(b, *m_sym, Chemin());
+    // The drawing is framed by the rectangle the user drew, not snapped.
+    return ::CopierBlockDansPressePapier(b, *m_sym, Chemin(), PointDoc(coin1.X, coin1.Y, false),
+                                         PointDoc(coin2.X, coin2.Y, false));
 }
 
 std::string TChild::TexteSupprimerBlock(const TBlock& b) const

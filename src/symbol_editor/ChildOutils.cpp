@@ -11,6 +11,7 @@
 #include "primitives/Arc.h"
 #include "primitives/Contour.h"
 #include "primitives/ZoneDessin.h"
+#include "primitives/widgets/Regle.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "schematic/model/MiniDessin.h"
 #include "schematic/model/Symbole.h"
@@ -43,6 +44,11 @@ void TChild::SBMouseDown(uint8_t shift, int32_t x, int32_t y)
 void TChild::SBMouseMove(uint8_t shift, int32_t x, int32_t y)
 {
     AfficherPosition(Grille(x, y, 3));
+    // The rulers follow the mouse itself, not the snapped point.
+    if (ReglesVisibles()) {
+        RH->SetPosition(x + RV->width());
+        RV->SetPosition(y);
+    }
     Modes.SourisDeplacer(shift, x, y);
 }
 

@@ -141,13 +141,21 @@ void TChild::DessinerBroche(const TBroche& b, uint8_t mode)
             return;
     }
     const TMarquesBroche marques = MarquesBroche(s, m_sym->Divers.Taille);
-    c.Rectangle(P.X - marques.Carre, P.Y - marques.Carre, P.X + marques.Carre, P.Y + marques.Carre);
-    // A hidden power pin keeps its square only, so that its tip can still be
-    // found; its stroke is not drawn in the background colour, which would
-    // cut the outlines it crosses.
-    if (b.EstAlim() && !m_sym->Divers.AfficherAlim)
-        return;
-    TracerFigures(c, FiguresBroche(Ecran(P), Lp, b, marques));
+    auto carre = [&] {
+        c.Rectangle(P.X - marques.Carre, P.Y - marques.Carre, P.X + marques.Carre, P.Y + marques.Carre);
+    };
+    if (b.EstAlim() && !m_sym->Divers.AfficherAlim) {
+        // A hidden power pin: its body and marks in the background colour,
+        // then its square over them, so that its tip can still be found whole.
+        c.Pen.Color = Couleur(coFond);
+        TracerFigures(c, FiguresBroche(Ecran(P), Lp, b, marques));
+        AffecterPen(mode, Couleur(coBroche));
+        c.Pen.Width = s / 5;
+        carre();
+    } else {
+        carre();
+        TracerFigures(c, FiguresBroche(Ecran(P), Lp, b, marques));
+    }
     DessinerNomBroche(b, mode);
     DessinerNumBroche(b, mode);
 }

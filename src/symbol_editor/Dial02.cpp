@@ -71,11 +71,6 @@ TDlg02::TDlg02(TSymbole& s, int champInitial, QWidget* parent) : QDialog(parent)
     l->addLayout(divers);
     BoutonsDialogue(this, l, "Dlg_champ", [this] { OKClick(); });
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
-    // The button takes no focus, but the edit last focused is the one meant.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* w) {
-        if (auto* e = qobject_cast<QLineEdit*>(w); e && e->window() == this)
-            m_dernierEdit = e;
-    });
     FormShow();
 }
 
@@ -90,7 +85,6 @@ void TDlg02::FormShow()
         QLineEdit* e = Lignes[static_cast<size_t>(ChampInitial - 1)]->Edit;
         setFocusProxy(e);
         e->setFocus();
-        m_dernierEdit = e;
     }
 }
 
@@ -102,10 +96,21 @@ void TDlg02::CollerChamp(int champ)
     Lignes[static_cast<size_t>(champ - 1)]->Edit->setText(m->text());
 }
 
+QLineEdit* TDlg02::EditActif() const
+{
+    // The button takes no focus: the focus is where the user left it, maybe
+    // on a box or a list rather than on a text.
+    QWidget* f = QApplication::focusWidget();
+    for (const auto& l : Lignes)
+        if (f == l->Edit) return l->Edit;
+    if (f == Edit20) return static_cast<QLineEdit*>(f);
+    return nullptr;
+}
+
 void TDlg02::SpeedButton1Click(QLineEdit* edit)
 {
     if (!edit)
-        edit = m_dernierEdit;
+        edit = EditActif();
     if (!edit) {
         platform::MessageAvertissement("Aucun champ actif.");
         return;

@@ -33,5 +33,6 @@ public:
 
 private:
     TSymbole& S;
-    QLineEdit* m_dernierEdit = nullptr;
+    // The focused text edit of the dialog, null when the focus is elsewhere.
+    QLineEdit* EditActif() const;
 };

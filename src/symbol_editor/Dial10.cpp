@@ -1,5 +1,6 @@
 #include "symbol_editor/Dial10.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
@@ -153,9 +154,19 @@ void TDlg10::LireListe()
     }
 }
 
+void TDlg10::ValiderCellule()
+{
+    // The arrow and copy buttons do not take the focus, so a cell still being
+    // typed in has not written its text into the grid yet.
+    const QModelIndex index = ST->currentIndex();
+    if (QWidget* editeur = index.isValid() ? ST->indexWidget(index) : nullptr)
+        ST->itemDelegateForIndex(index)->setModelData(editeur, ST->model(), index);
+}
+
 void TDlg10::Deplacer(int sens)
 {
     const int i = ST->currentRow() - 1;
+    ValiderCellule();
     LireListe();
     Deplace = true;
     // The cell being typed in is left; what it held was read above.
@@ -190,12 +201,14 @@ std::string TDlg10::TexteTableur() const
 
 void TDlg10::SB3Click()
 {
+    ValiderCellule();
     QApplication::clipboard()->clear();
     QApplication::clipboard()->setText(QString::fromStdString(TexteTableur()));
 }
 
 void TDlg10::OKClick()
 {
+    ValiderCellule();
     LireListe();
     accept();
 }

@@ -40,5 +40,7 @@ public:
     static std::string AideColonne(int colonne);
 
 private:
+    // The text of a cell being edited written into the grid.
+    void ValiderCellule();
     void Deplacer(int sens);
 };

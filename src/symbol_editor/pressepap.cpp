@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <limits>
 
 #include "foundation/MessageSink.h"
@@ -104,41 +105,24 @@ bool PlacerDansPressePapier(const TListObjet& Zones, const TListObjet& Contours,
     return true;
 }
 
-bool CopierBlockDansPressePapier(TBlock& Block, const TSymbole& Symbole, const std::string& Titre)
+bool CopierBlockDansPressePapier(TBlock& Block, const TSymbole& Symbole, const std::string& Titre, TPoint Coin1,
+                                 TPoint Coin2)
 {
-    // The block's extent, measured by a symbol that only lends its lists.
-    TSymbole mesure;
-    mesure.LCo.Ajouter(Block.LCo);
-    mesure.LAr.Ajouter(Block.LAr);
-    mesure.LZo.Ajouter(Block.LZo);
-    mesure.LBr.Ajouter(Block.LBr);
-    TTaille t;
-    mesure.CalculerTaille(t, true);
-    for (int i = 0; i < Block.LMd.Count(); ++i)
-        if (auto* m = Block.LMd.Objet<TMiniDessin>(i)) {
-            t.Xmin = std::min(t.Xmin, m->Pos.X);
-            t.Ymin = std::min(t.Ymin, m->Pos.Y);
-            t.Xmax = std::max<int32_t>(t.Xmax, static_cast<int32_t>(
-                std::min<int64_t>(int64_t{m->Pos.X} + m->Taille.X, std::numeric_limits<int32_t>::max())));
-            t.Ymax = std::max<int32_t>(t.Ymax, static_cast<int32_t>(
-                std::min<int64_t>(int64_t{m->Pos.Y} + m->Taille.Y, std::numeric_limits<int32_t>::max())));
-        }
-    mesure.LCo.Clear();
-    mesure.LAr.Clear();
-    mesure.LZo.Clear();
-    mesure.LBr.Clear();
-    if (t.Xmin > t.Xmax || t.Ymin > t.Ymax)
-        return false;
-    const int64_t l = int64_t{t.Xmax} - t.Xmin, h = int64_t{t.Ymax} - t.Ymin;
-    if (l > std::numeric_limits<int32_t>::max() || h > std::numeric_limits<int32_t>::max()) {
+    const TPoint mini{std::min(Coin1.X, Coin2.X), std::min(Coin1.Y, Coin2.Y)};
+    const int64_t l = int64_t{std::max(Coin1.X, Coin2.X)} - mini.X;
+    const int64_t h = int64_t{std::max(Coin1.Y, Coin2.Y)} - mini.Y;
+    constexpr int32_t grand = std::numeric_limits<int32_t>::max();
+    if (l > grand || h > grand || mini.X == std::numeric_limits<int32_t>::min()
+        || mini.Y == std::numeric_limits<int32_t>::min()) {
         MessageSink().Avertissement("Le dessin est trop grand pour être copié dans le presse-papiers");
         return false;
     }
-    // Brought to the origin (its extent fits, so no coordinate overflows) and back.
-    Block.Deplacer({-t.Xmin, -t.Ymin});
+    // The objects were taken inside the rectangle, so none overflows when the
+    // rectangle's corner is brought to the origin, and back.
+    Block.Deplacer({-mini.X, -mini.Y});
     const bool ok = PlacerDansPressePapier(Block.LZo, Block.LCo, Block.LAr, Titre,
                                            {static_cast<int32_t>(l), static_cast<int32_t>(h)}, Symbole, Block.LBr,
                                            Block.LMd);
-    Block.Deplacer({t.Xmin, t.Ymin});
+    Block.Deplacer({mini.X, mini.Y});
     return ok;
 }

@@ -28,6 +28,8 @@ void DessinerPressePapier(platform::TCanvas& Canvas, const TListObjet& Zones, co
                           const TListObjet& Arcs, const TSymbole& Symbole, const TListObjet& Broches,
                           const TListObjet& MiniDessins, double Pas);
 
-// The block's objects, brought so that their extent starts at the origin,
-// put on the clipboard; the block goes back to its place in every case.
-bool CopierBlockDansPressePapier(TBlock& Block, const TSymbole& Symbole, const std::string& Titre);
+// The block's objects framed by the rectangle they were taken in (document
+// points): moved so that its top-left corner is the origin, put on the
+// clipboard at the rectangle's size, and moved back in every case.
+bool CopierBlockDansPressePapier(TBlock& Block, const TSymbole& Symbole, const std::string& Titre, TPoint Coin1,
+                                 TPoint Coin2);

@@ -177,6 +177,22 @@ TEST_F(BlocSouris, UnSegmentDontUnBoutSortNEstPasPris)
     EXPECT_EQ(w.Com0().LCo.Count(), 1);
 }
 
+// Here Esc ends "Copier une partie" even while its rectangle is drawn:
+// the rectangle goes and nothing is copied.
+TEST_F(BlocSouris, EchapPendantLeRectangleDeLaCopieVersLePressePapiersTermineLeMode)
+{
+    TChild& w = AvecObjets();
+    w.MenuCopierBlock();
+    Evenement(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {}, Px({0, 0}));
+    Bouger({1016, 1016}, Qt::LeftButton);
+    Echap();
+    EXPECT_EQ(w.Mode(), 0);
+    EXPECT_FALSE(w.SB->FantomeAffiche());
+    Evenement(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {}, Px({1016, 1016}));
+    EXPECT_EQ(BlockPressePapier().NombreObjets(), 0);
+    EXPECT_EQ(Bips(), 0);
+}
+
 TEST_F(BlocSouris, UneCoupeColleeDeuxFoisDonneDeuxCopiesHorsAnnulation)
 {
     TChild& w = AvecObjets();

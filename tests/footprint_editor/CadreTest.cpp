@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 
+#include <fstream>
 #include <set>
 
 #include "Support.h"
 #include "editing/LigneStatut.h"
+#include "editing/PasZoom.h"
 #include "editing/ZoneMDI.h"
 #include "footprint_editor/CadreMDI.h"
 #include "footprint_editor/Dial05.h"
@@ -21,8 +23,10 @@
 #include "support/EssaiCadreBibliotheque.h"
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarButton.h"
+#include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarListItem.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarPopupMenu.h"
 
 using namespace toolbar;
 using platform::ReponseMessage;
@@ -194,14 +198,83 @@ TEST_F(Cadre, LesDeuxBoutonsDAffichageSontPropresAChaqueFenetre)
     EXPECT_TRUE(m.Bouton("zbBB_TrouP")->Down());
 }
 
-TEST_F(Cadre, PlavirexAbsentEstSignale)
+// The layout program is offered only when it stands in the program folder;
+// one that is there but cannot start is said so when clicked.
+TEST_F(Cadre, PlavirexAbsentEstGriseEtPresentMaisMuetEstSignale)
 {
+    {
+        TMDI& m = Creer();
+        EXPECT_EQ(m.Item("MO5700")->Caption(), "Plavirex.exe");
+        Cliquer("ComFichierNouveau");
+        EXPECT_FALSE(m.Item("MO5700")->Enabled());
+        EXPECT_EQ(m.Item("MO5700")->Hint(), "Plavirex n'est pas installé");
+        EXPECT_TRUE(m.Item("MO5000")->Enabled());
+    }
+    mdi.reset();
+    // A file that is no program: there, but it does not start.
+    std::ofstream(dossierProgramme / "plavirex") << "rien";
+    std::filesystem::permissions(dossierProgramme / "plavirex", std::filesystem::perms::owner_read
+                                                                   | std::filesystem::perms::owner_write);
     TMDI& m = Creer();
-    // The Tools menu names the sibling as the user knows it, without a Windows ending.
-    EXPECT_EQ(m.Item("MO5700")->Caption(), "&Plavirex");
+    Cliquer("ComFichierNouveau");
+    EXPECT_TRUE(m.Item("MO5700")->Enabled());
+    EXPECT_EQ(m.Item("MO5700")->Hint(), "Plavirex");
+    boite.messages.clear();
     Cliquer("MO5700");
     EXPECT_EQ(boite.Textes(),
               std::vector<std::string>{(dossierProgramme / "plavirex").string() + ": Exécution impossible"});
+}
+
+// A zoom chosen in the list keeps the view where it is: the point at the
+// window's corner stays there, and a new footprint's origin stays in view.
+TEST_F(Cadre, LaListeDesZoomsGardeLaVueEnPlace)
+{
+    TMDI& m = Creer();
+    Cliquer("ComFichierNouveau");
+    TChild* c = m.ChildActif();
+    ASSERT_NE(c, nullptr);
+    toolbar::TzbBarListItem* zooms = m.Liste(NomListeZoom);
+    ASSERT_NE(zooms, nullptr);
+    auto choisir = [&](double z) {
+        zooms->SetItemIndex(IndexPasZoom(z));
+        zooms->OnClick(zooms);
+        QApplication::processEvents();
+        EXPECT_EQ(c->Zoom(), z);
+    };
+    const TPoint coin = c->Grille(0, 0, 3);
+    choisir(4);
+    const TPoint origine = c->GrilleToScreen(c->Com0().Origine);
+    EXPECT_TRUE(origine.X >= 0 && origine.X < c->SB->ClientLargeur() && origine.Y >= 0
+                && origine.Y < c->SB->ClientHauteur())
+        << origine.X << " " << origine.Y;
+    EXPECT_NEAR(c->Grille(0, 0, 3).X, coin.X, 7);
+    EXPECT_NEAR(c->Grille(0, 0, 3).Y, coin.Y, 7);
+    // Scrolled into the sheet, then a step in and back out: the corner stays.
+    c->SB->SetPositionH(1000);
+    c->SB->SetPositionV(800);
+    const TPoint milieu = c->Grille(0, 0, 3);
+    choisir(8);
+    EXPECT_NEAR(c->Grille(0, 0, 3).X, milieu.X, 4);
+    EXPECT_NEAR(c->Grille(0, 0, 3).Y, milieu.Y, 4);
+    choisir(4);
+    EXPECT_NEAR(c->Grille(0, 0, 3).X, milieu.X, 7);
+    EXPECT_NEAR(c->Grille(0, 0, 3).Y, milieu.Y, 7);
+}
+
+// The right-click menu: move, modify, delete, undo the deletion, then the hand.
+TEST_F(Cadre, LeMenuDuClicDroitTientLesActionsPuisLaMain)
+{
+    TMDI& m = Creer();
+    const toolbar::TzbBarPopupMenu* popup = nullptr;
+    for (int i = 0; i < m.Manager()->PopupMenuCount(); ++i)
+        if (m.Manager()->PopupMenus(i)->Name() == "zbBarPopupMenuAction") popup = m.Manager()->PopupMenus(i);
+    ASSERT_NE(popup, nullptr);
+    std::vector<std::string> liens;
+    for (int i = 0; i < popup->ItemLinks()->Count(); ++i) {
+        const toolbar::TzbBarItemLink* l = popup->ItemLinks()->Items(i);
+        liens.push_back((l->BeginGroup() ? "|" : "") + l->Item()->Name());
+    }
+    EXPECT_EQ(liens, (std::vector<std::string>{"zbBB600", "zbBB603", "zbBB601", "zbBB602", "|zbBB305"}));
 }
 
 TEST_F(Cadre, NouveauDossierRefuseLesNomsQuiSortent)

@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "Support.h"
 #include "editing/LigneChampEdition.h"
@@ -80,6 +82,32 @@ TEST_F(Dialogues, ChampsPoliceAbsenteAlignementInconnuEtOhm)
     ASSERT_EQ(boite.messages.size(), 1u) << "the font question";
     EXPECT_EQ(c.Champ(1).Text, "R1");
     EXPECT_EQ(c.Champ(1).Police.Nom, "varnosti cao");
+}
+
+// The ohm button takes no focus: it serves the field edit the focus is in,
+// and warns when the focus is on anything else of the dialog.
+TEST_F(Dialogues, LeBoutonOhmSertLeChampQuiALeFocusSinonAvertit)
+{
+    TChild& w = Ouvrir(Copie("essai.cps"));
+    TComposant& c = w.Com0();
+    c.Champ(2).Text = "10k";
+    c.Champ(2).Police.Nom = "varnosti cao";
+    TDlg02 dlg(c);
+    dlg.show();
+    QApplication::processEvents();
+    for (QWidget* ailleurs : std::initializer_list<QWidget*>{dlg.Lignes[1]->CBVisible, dlg.Lignes[1]->CBoxAlign}) {
+        ailleurs->setFocus();
+        boite.messages.clear();
+        QTest::mouseClick(dlg.SpeedButton1, Qt::LeftButton);
+        EXPECT_EQ(boite.Textes(), std::vector<std::string>{"Aucun champ actif."});
+    }
+    for (const auto& l : dlg.Lignes)
+        EXPECT_EQ(l->Edit->text().count(QString::fromUtf8("£")), 0);
+    dlg.Lignes[1]->Edit->setFocus();
+    boite.messages.clear();
+    QTest::mouseClick(dlg.SpeedButton1, Qt::LeftButton);
+    EXPECT_EQ(boite.Textes(), std::vector<std::string>{});
+    EXPECT_EQ(dlg.Lignes[1]->Edit->text().toStdString(), "10k£");
 }
 
 TEST_F(Dialogues, CaracteristiquesRefusentUnPrixVide)

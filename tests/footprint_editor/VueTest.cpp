@@ -191,6 +191,23 @@ std::vector<std::string> Etiquettes(const TCustomRegle& r)
     return e;
 }
 
+// The ruler cursors point where a click would place: the snapped point.
+TEST_F(Regles, LesCurseursSuiventLePointAccroche)
+{
+    TChild& w = Ouvrir("Riroreraz 0", mcNouveau);
+    if (!w.ReglesVisibles()) w.FormKeyPress('r');
+    ASSERT_TRUE(w.ReglesVisibles());
+    w.SB->SetPositionH(0);
+    w.SB->SetPositionV(0);
+    w.ChangerAccro(1);
+    ASSERT_EQ(w.Accro, 127);
+    w.SBMouseMove(0, 126, 130);
+    const TPoint e = w.GrilleToScreen(w.Grille(126, 130));
+    ASSERT_NE(e.X, 126) << "the mouse is off the snap grid";
+    EXPECT_EQ(w.RH->Position(), e.X + w.RV->width());
+    EXPECT_EQ(w.RV->Position(), e.Y);
+}
+
 TEST_F(Regles, EtiquettesSerreesUneSurSeizeOuUneSurHuit)
 {
     TChild& w = Ouvrir("Riroreraz 0", mcNouveau, 400, 300);

@@ -51,6 +51,32 @@ ecrire("graines/ini/melange.ini",
        ["; commentaire", "[A.b]", "cle=valeur", "CLE=deuxieme", "sans_egal", "[a.B]", "x=1",
         "[", "]=", "[vide]", "=sans_cle", "\u00e9t\u00e9=\u00b7\u00a4"], codage="utf-8")
 
+# Rora ".lmc" footprints: 8-byte records (unused word, flags, X, Y; signed,
+# little-endian). A flag in 0x0380 makes a pad, else bit 0x0001 draws, else
+# the point is a move.
+import struct
+def rora(drapeaux, x, y, libre=0): return struct.pack("<HHhh", libre, drapeaux, x, y)
+def ecrire_octets(chemin, octets):
+    os.makedirs(os.path.dirname(chemin), exist_ok=True)
+    with open(chemin, "wb") as f:
+        f.write(octets)
+genres = (rora(0x0000, 10, 10) + rora(0x0001, 20, 10) + rora(0x0080, 20, 20) + rora(0x0100, -5, 30)
+          + rora(0x0200, 40, -50) + rora(0x0381, 0, 0) + rora(0xFFFF, 1, 1, 0xFFFF) + rora(0xFC7E, 2, 2))
+ecrire_octets("graines/rora/tous_les_genres.lmc", genres)
+# The same file cut inside each of its records.
+for n in range(8):
+    for coupe in (1, 3, 7):
+        ecrire_octets("graines/rora/coupe_%d_%d.lmc" % (n, coupe), genres[:8 * n + coupe])
+ecrire_octets("graines/rora/extremes.lmc",
+              rora(0x0080, 32767, -32768) + rora(0x0000, -32768, -32768) + rora(0x0001, 32767, 32767)
+              + rora(0x0001, -32768, 32767) + rora(0x0100, -1, -1))
+# Many records: ten thousand pads in a row, and as many strokes.
+ecrire_octets("graines/rora/dix_mille_pastilles.lmc",
+              b"".join(rora(0x0080, i % 32768, -(i // 32768)) for i in range(10000)))
+ecrire_octets("graines/rora/dix_mille_traits.lmc",
+              b"".join(rora(0x0001, (i * 37) % 65536 - 32768, (i * 91) % 65536 - 32768) for i in range(10000)))
+ecrire_octets("graines/rora/un_octet.lmc", b"\x80")
+
 # ---- Regressions: the hostile files that hung the readers or exhausted memory.
 # A background picture that is a device, and one that is a named pipe
 # (the targets make "tube.bmp" in their folder).

@@ -225,6 +225,62 @@ TEST_F(BlocSouris, SuppressionConfirmeeCompteChaqueGenreEtNonNeChangeRien)
     EXPECT_EQ(s->LCo.Count(), 1);
 }
 
+// Esc while the rectangle of "Copier une partie" is drawn leaves the mode:
+// the release still copies. Another command chosen then drops the rectangle.
+TEST_F(BlocSouris, EchapPendantLeRectangleDeLaCopieVersLePressePapiersGardeLeMode)
+{
+    TChild& w = AvecObjets();
+    w.MenuCopierBlock();
+    Evenement(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {}, Px({0, 0}));
+    Bouger({1200, 1200}, Qt::LeftButton);
+    Echap();
+    EXPECT_EQ(w.Mode(), 19);
+    EXPECT_TRUE(w.SB->FantomeAffiche());
+    Evenement(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {}, Px({1200, 1200}));
+    EXPECT_EQ(BlockPressePapier().NombreObjets(), 2);
+    EXPECT_TRUE(cadre.coller);
+    EXPECT_FALSE(w.SB->FantomeAffiche());
+    Echap(); // no rectangle now
+    EXPECT_EQ(w.Mode(), 0);
+
+    BlockPressePapier().Vider();
+    w.MenuCopierBlock();
+    Evenement(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {}, Px({0, 0}));
+    Bouger({1200, 1200}, Qt::LeftButton);
+    w.BtnSB(400, 1);
+    EXPECT_EQ(w.Mode(), 1);
+    EXPECT_FALSE(w.SB->FantomeAffiche());
+    EXPECT_FALSE(w.SequenceBloc.Operation());
+    Evenement(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {}, Px({1200, 1200}));
+    EXPECT_EQ(BlockPressePapier().NombreObjets(), 0);
+}
+
+// The drawing of a copied part is the rectangle the user drew, its corner at
+// the drawing's origin, whatever the extent of the objects taken.
+TEST_F(BlocSouris, LeDessinDUnePartieCopieeEstCadreParLeRectangle)
+{
+    AvecObjets();
+    Option.Edition.Confirmer = false;
+    fenetre->MenuCopierBlock();
+    Glisser({0, 0}, {2000, 1600});
+    const QMimeData* m = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(m->data("image/svg+xml").contains("width=\"20mm\" height=\"16mm\""))
+        << m->data("image/svg+xml").left(400).toStdString();
+    const QImage im = QImage::fromData(m->data("image/png"));
+    ASSERT_FALSE(im.isNull());
+    im.save(DossierSortie("symbol_editor") + "/partie_cadree.png");
+    // The pin's tip, the leftmost object, at 6 mm from the frame's edge.
+    int gauche = im.width();
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            if (qGray(im.pixel(x, y)) < 200) gauche = std::min(gauche, x);
+    EXPECT_NEAR(gauche, im.width() * 6 / 20, 3) << im.width();
+    // The objects are back where they were taken.
+    ASSERT_EQ(BlockPressePapier().LBr.Count(), 1);
+    EXPECT_EQ(BlockPressePapier().LBr.Objet<TBroche>(0)->Pos, (TPoint{600, 600}));
+}
+
 TEST_F(BlocSouris, DeuxCoupesLaissentLaPremierePartieHorsDuSymboleEtDuPressePapiers)
 {
     TChild& w = AvecObjets();

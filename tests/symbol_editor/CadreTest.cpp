@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <fstream>
 #include <set>
 
 #include "Support.h"
@@ -204,12 +205,22 @@ TEST_F(Cadre, GardesEtRaccourcisDesCommandes)
     EXPECT_NE(c->Sym().Broche(0)->PosNom, (TPoint{0, 0}));
 }
 
+// The relay-diagram program is not part of the suite: its command stays
+// disabled and says why; the schematic program, there but unable to start,
+// is said so when clicked.
 TEST_F(Cadre, QuobartAbsentEtNouveauDossier)
 {
+    std::ofstream(dossierProgramme / "dravenel") << "rien";
+    std::filesystem::permissions(dossierProgramme / "dravenel", std::filesystem::perms::owner_read
+                                                                   | std::filesystem::perms::owner_write);
     TMDI& m = Creer();
-    Cliquer("MO5700");
+    Cliquer("ComFichierNouveau");
+    EXPECT_FALSE(m.Item("MO5700")->Enabled());
+    EXPECT_EQ(m.Item("MO5700")->Hint(), "Quobart n'est pas installé");
+    ASSERT_TRUE(m.Item("MO5800")->Enabled());
+    Cliquer("MO5800");
     EXPECT_EQ(boite.Textes(),
-              std::vector<std::string>{(dossierProgramme / "quobart").string() + ": Exécution impossible"});
+              std::vector<std::string>{(dossierProgramme / "dravenel").string() + ": Exécution impossible"});
     OptionDossier.RepSym1 = (env.racine / "symboles").string() + "/";
     std::filesystem::create_directories(OptionDossier.RepSym1);
     std::string saisie;

@@ -7,7 +7,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "Support.h"
 #include "editing/LigneChampEdition.h"
@@ -65,6 +67,31 @@ TEST_F(Dialogues, ChampsFocusCollerEtStyles)
     EXPECT_EQ(s.Champ[5].Police.Style, 3);
     EXPECT_EQ(s.Champ[6].Police.Style, 1);
     essai::ComparerImage(d.grab().toImage(), essai::Donnees("dlg02.png"), "symbol_editor");
+}
+
+// The ohm button takes no focus: it serves the field edit the focus is in,
+// and warns when the focus is on anything else of the dialog.
+TEST_F(Dialogues, LeBoutonOhmSertLeChampQuiALeFocusSinonAvertit)
+{
+    TSymbole s;
+    s.Champ[2].Text = "10k";
+    s.Champ[2].Police.Nom = "varnosti cao";
+    TDlg02 d(s, 1);
+    d.show();
+    QApplication::processEvents();
+    for (QWidget* ailleurs : std::initializer_list<QWidget*>{d.Lignes[1]->CBVisible, d.Lignes[1]->CBoxAlign}) {
+        ailleurs->setFocus();
+        boite.messages.clear();
+        QTest::mouseClick(d.SpeedButton1, Qt::LeftButton);
+        EXPECT_EQ(boite.Textes(), std::vector<std::string>{"Aucun champ actif."}) << ailleurs->objectName().toStdString();
+    }
+    for (const auto& l : d.Lignes)
+        EXPECT_EQ(l->Edit->text().count(QString::fromUtf8("£")), 0);
+    d.Lignes[1]->Edit->setFocus();
+    boite.messages.clear();
+    QTest::mouseClick(d.SpeedButton1, Qt::LeftButton);
+    EXPECT_EQ(boite.Textes(), std::vector<std::string>{});
+    EXPECT_EQ(d.Lignes[1]->Edit->text().toStdString(), "10k£");
 }
 
 TEST_F(Dialogues, CaracteristiquesTechnologieEtSonde)

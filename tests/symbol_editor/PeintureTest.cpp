@@ -102,12 +102,22 @@ TEST_F(Peinture, LesTraitsDesBrochesSontCeuxDeDessinerSymboleExt)
                 }
     EXPECT_EQ(n, 64);
 
-    // The square of a hidden power pin stays, and nothing else of it.
+    // A hidden power pin: its body in the background colour, its square over
+    // it in the pin colour, then its name and number.
     s.Divers.AfficherAlim = false;
     const TBroche& alim = *Broche(s, gauche, 4, entree, false);
     const auto appels = Enregistrer([&](TChild& c) { c.DessinerBroche(alim, mdNormal); });
-    EXPECT_EQ(Traits(appels), std::vector<std::string>{"Rectangle(98,98,102,102)"});
-    EXPECT_EQ(Textes(appels), 0);
+    const auto traits = Traits(appels);
+    ASSERT_EQ(traits.size(), 2u);
+    EXPECT_EQ(traits[1], "Rectangle(98,98,102,102)");
+    std::vector<std::pair<std::string, int32_t>> suite;
+    for (const TAppelCanvas& a : appels)
+        if (a.Nom == "Rectangle" || a.Nom == "LineTo" || a.Nom == "TextOut")
+            suite.emplace_back(a.Nom, a.Nom == "TextOut" ? a.Font.Color : a.Pen.Color);
+    EXPECT_EQ(suite, (std::vector<std::pair<std::string, int32_t>>{{"LineTo", Option.Couleur[coFond]},
+                                                                   {"Rectangle", Option.Couleur[coBroche]},
+                                                                   {"TextOut", 0x800000},
+                                                                   {"TextOut", alim.PoliceNum.Color}}));
 
     // Names and numbers: not while hidden, never in ghost mode.
     const TBroche& b = *s.Broche(0);

@@ -101,7 +101,7 @@ TEST_F(PressePapier, LeMetafichierEstLuParEmf2svgEtLeBlocRevient)
                                       << bloc.LMd.Count();
     const TPoint avant = bloc.LCo.Objet<TContour>(0)->A1;
     QGuiApplication::clipboard()->setText("avant");
-    ASSERT_TRUE(CopierBlockDansPressePapier(bloc, sym, "bloc"));
+    ASSERT_TRUE(CopierBlockDansPressePapier(bloc, sym, "bloc", {0, 0}, {5000, 5000}));
     EXPECT_EQ(bloc.LCo.Objet<TContour>(0)->A1, avant);
     const QMimeData* m = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(m->hasFormat("image/emf"));
@@ -132,7 +132,7 @@ TEST_F(PressePapier, UnDessinQuiDebordeEstRefuseSansRienCopier)
     sym.LCo.Add(loin);
     ASSERT_TRUE(bloc.Creer(sym, {-2000000000, 0}, {2000000000, 5000}, 100));
     QGuiApplication::clipboard()->setText("avant");
-    EXPECT_FALSE(CopierBlockDansPressePapier(bloc, sym, "bloc"));
+    EXPECT_FALSE(CopierBlockDansPressePapier(bloc, sym, "bloc", {-2000000000, 0}, {2000000000, 5000}));
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "avant");
     EXPECT_EQ(loin->A2, (TPoint{2000000000, 0}));
     bool averti = false;

@@ -7,6 +7,8 @@
 #include "Support.h"
 #include "support/ComparaisonImages.h"
 #include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
 #include "symbol_editor/Dial10.h"
 
 namespace essai {
@@ -102,6 +104,50 @@ TEST_F(TableBroches, LeTexteDuTableurEstCeluiDuFixture)
     EXPECT_EQ(dlg.Label1->text().toStdString(),
               "Dessin: S: Simple   N: Négation   H: Horloge  HN: Horloge+négation   A: Alimentation");
     ComparerImage(ImageDialogue(dlg), Donnees("dial10.png"), "symbol_editor");
+}
+
+// The arrows and the copy button leave the focus in the cell being typed:
+// what it holds must still reach the pins, the clipboard and the file.
+TEST_F(TableBroches, UneCaseEnCoursDeSaisieSuitLaBrocheDeplaceeEtVaAuTableur)
+{
+    TChild& w = Ouvrir("Symbole 0", mcNouveau);
+    DeuxBroches(w.Sym());
+    const std::string chemin = (env.home / "saisie.kmg").string();
+    w.ChoisirFichierSauvegarde = [&](const std::string&, const std::string&) { return chemin; };
+    boite.reponseParDefaut = platform::ReponseMessage::Oui;
+    std::string tableur;
+    cadre.modal = [&](QDialog& d) {
+        auto& t = dynamic_cast<TDlg10&>(d);
+        t.show();
+        auto taper = [&t](int row, int col, const char* texte) {
+            const QModelIndex index = t.ST->model()->index(row, col);
+            t.ST->setCurrentIndex(index);
+            t.ST->edit(index);
+            QWidget* editeur = t.ST->indexWidget(index);
+            EXPECT_NE(editeur, nullptr);
+            if (!editeur) return;
+            QTest::keyClick(editeur, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editeur, texte);
+        };
+        taper(2, 1, "SORTIE");
+        QTest::mouseClick(t.SB1, Qt::LeftButton);
+        taper(2, 3, "hn");
+        QTest::mouseClick(t.SB3, Qt::LeftButton);
+        tableur = QApplication::clipboard()->text().toStdString();
+        t.OKClick();
+        return int(QDialog::Accepted);
+    };
+    ASSERT_TRUE(w.Btn_EditerBr());
+    EXPECT_NE(tableur.find("\n2\tSORTIE\t"), std::string::npos) << tableur;
+    EXPECT_NE(tableur.find("\n1\tIN\tG\thn\t"), std::string::npos) << tableur;
+    ASSERT_TRUE(w.MenuFichierSauver());
+    TSymbole relu;
+    relu.LireFichier(chemin);
+    ASSERT_EQ(relu.LBr.Count(), 2);
+    EXPECT_EQ(relu.Broche(0)->Num, "2");
+    EXPECT_EQ(relu.Broche(0)->Nom, "SORTIE");
+    EXPECT_EQ(relu.Broche(1)->Num, "1");
+    EXPECT_EQ(relu.Broche(1)->Genre, 3);
 }
 
 TEST_F(TableBroches, LaCommandeDeLaFenetreMarqueLeSymboleModifie)

@@ -111,6 +111,18 @@ TEST_F(Vue, FenetreDeZoomEtRoulette)
     EXPECT_EQ(DernierStatut(), "Limite de zoom atteinte");
 }
 
+// Here the ruler cursors follow the mouse itself, snapped or not.
+TEST_F(Vue, LesCurseursDesReglesSuiventLaSouris)
+{
+    TChild& w = Zoom(1);
+    if (!w.ReglesVisibles()) w.AfficherCacherRegle();
+    ASSERT_TRUE(w.ReglesVisibles());
+    w.SBMouseMove(0, 126, 133);
+    ASSERT_NE(w.GrilleToScreen(w.Grille(126, 133, 0)).X, 126) << "the mouse is off the snap grid";
+    EXPECT_EQ(w.RH->Position(), 126 + w.RV->width());
+    EXPECT_EQ(w.RV->Position(), 133);
+}
+
 TEST_F(Vue, EtiquettesDesRegles)
 {
     TChild& w = Zoom(2);

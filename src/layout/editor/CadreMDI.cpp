@@ -167,6 +167,7 @@ TMDI::TMDI(QWidget* parent) : TCadreMDI(TitrePV, parent)
     ViderStatus(TexteVersionInfo(VersionProgramme));
     if (TzbBar* menu = Manager()->Bars()->GetItem(NbBarresPV - 1))
         menu->SetVisible(true);
+    DeclarerProgrammeFrere("MO5700", "RIRORERAZ");
     ShowItems(false);
 
     connect(ZoneMDI(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {

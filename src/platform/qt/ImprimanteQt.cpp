@@ -113,6 +113,13 @@ std::string TImprimanteQt::Port(const std::string& nom) const
     return m_pdf ? std::string() : PortCups(nom);
 }
 
+bool TImprimanteQt::Connectee() const
+{
+    // The PDF stand-in of a system without printers asks for its file at
+    // each job that has none: it can always print.
+    return true;
+}
+
 int32_t TImprimanteQt::PixelsParPouceX()
 {
     if (!m_printer->isValid())

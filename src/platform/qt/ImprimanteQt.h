@@ -45,6 +45,7 @@ public:
     // The CUPS device of the printer ("ipp://...", "usb://..."), empty for
     // the PDF printer or when CUPS does not say.
     std::string Port(const std::string& nom) const override;
+    bool Connectee() const override;
     int32_t PixelsParPouceX() override;
     TPointCanvas DecalagePhysique() override;
     TPointCanvas TaillePhysique() override;

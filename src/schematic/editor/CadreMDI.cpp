@@ -153,11 +153,10 @@ TMDI::TMDI(QWidget* parent) : TCadreMDI(TitreDR, parent)
     ProposerDernierFichier();
     ZoneMDI()->DefinirBanniere(TitreDR, TexteVersionInfo(VersionProgramme), LignesBanniere());
     ViderStatus(TexteVersionInfo(VersionProgramme));
-    std::error_code ec;
-    if (TzbBarItem* voir = Item("MO5800"))
-        voir->SetEnabled(std::filesystem::exists(platform::DossierProgramme() + "ziru", ec));
     if (TzbBar* menu = Manager()->Bars()->GetItem(NbBarresDR - 1))
         menu->SetVisible(true);
+    DeclarerProgrammeFrere("MO5700", "KOLMERIG");
+    DeclarerProgrammeFrere("MO5800", "ZIRU");
     ShowItems(false);
 
     connect(ZoneMDI(), &QMdiArea::subWindowActivated, this,
@@ -628,10 +627,6 @@ void TMDI::ShowItems(bool enabled)
                       // Paste waits for the clipboard block of the block tools.
                       if (item->Name() == "CM62")
                           return BlockPressePapier().Valide ? -1 : 0;
-                      if (item->Name() == "MO5800") {
-                          std::error_code ec;
-                          return std::filesystem::exists(platform::DossierProgramme() + "ziru", ec) ? -1 : 0;
-                      }
                       return -1;
                   });
 }

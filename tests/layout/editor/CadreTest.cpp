@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 #include "EssaiPV.h"
@@ -146,13 +147,16 @@ TEST(Cadre, NouveauDeuxFoisEtTousLesItemsActifs)
     EXPECT_EQ(mdi.ChildActif(), mdi.Childs()[1]);
     EXPECT_TRUE(mdi.ZoneMDI()->currentSubWindow()->isMaximized());
     // Every command is enabled, but the paste while the clipboard block is
-    // empty, and the save and undo items that follow the window (a new
-    // document is not modified and has nothing to undo).
+    // empty, the save and undo items that follow the window (a new document
+    // is not modified and has nothing to undo), and the footprint editor,
+    // which is not in the program folder.
     const auto actifs = ItemsActifs(mdi);
     for (const TCommandePV& c : CommandesPV()) {
         if (c.route != TRoute::Recent) {
             const std::string nom = c.nom;
-            EXPECT_EQ(actifs.count(c.nom), nom == "CM62" || nom == "CM3" || nom == "SB602" ? 0u : 1u) << c.nom;
+            EXPECT_EQ(actifs.count(c.nom),
+                      nom == "CM62" || nom == "CM3" || nom == "SB602" || nom == "MO5700" ? 0u : 1u)
+                << c.nom;
         }
     }
     for (const char* l : {NomListeGrille, NomListeAccro, NomListeZoom, NomComboLargeur, NomListeSelectionL})
@@ -549,13 +553,22 @@ TEST(Cadre, UnProgrammeFrereAbsentEtLesFenetres)
     Monde monde;
     Cadre cadre;
     TMDI& mdi = *cadre.mdi;
-    // The sibling is named as the user knows it, without a Windows ending.
+    // The sibling is named as the user knows it, without a Windows ending;
+    // not in the program folder, it is not offered.
     EXPECT_EQ(mdi.Item("MO5700")->Caption(), "&Riroreraz");
+    EXPECT_FALSE(mdi.Item("MO5700")->Enabled());
+    EXPECT_EQ(mdi.Item("MO5700")->Hint(), "Riroreraz n'est pas installé");
+    // There but no program: said when clicked.
+    std::ofstream(monde.dossierProgramme / "riroreraz") << "rien";
+    std::filesystem::permissions(monde.dossierProgramme / "riroreraz",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    mdi.ChildMenu(1);
+    EXPECT_TRUE(mdi.Item("MO5700")->Enabled());
+    EXPECT_EQ(mdi.Item("MO5700")->Hint(), "Riroreraz");
     mdi.MenuOutilsClick(5700);
     ASSERT_EQ(monde.boite.Textes().size(), 1u);
     EXPECT_EQ(monde.boite.Textes()[0], (monde.dossierProgramme / "riroreraz").string() + ": Exécution impossible");
 
-    mdi.ChildMenu(1);
     mdi.ChildMenu(1);
     mdi.MenuFenetreClick(4500);
     Traiter();

@@ -1,5 +1,6 @@
 // The schematic program's frame: its items with and without a document, the
 // command routing, new and open, the recent files, the title-block commands.
+#include <fstream>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -113,6 +114,8 @@ TEST(CadreDR, NouveauxDocumentsEtModeleNormal)
     Monde monde;
     Cadre cadre;
     TMDI& mdi = *cadre.mdi;
+    // The symbol editor stands beside this program, the viewer does not.
+    std::ofstream(monde.dossierProgramme / "kolmerig") << "rien";
     ASSERT_TRUE(cadre.Cliquer(0, "ComFichierNouveauV"));
     // The new-file command asks how to start: a blank schematic by default.
     mdi.ExecuterDialogue = [](QDialog& d) {
@@ -139,6 +142,8 @@ TEST(CadreDR, NouveauxDocumentsEtModeleNormal)
     // No viewer program beside this one: its command stays disabled.
     EXPECT_EQ(actifs.count("MO5700"), 1u);
     EXPECT_EQ(actifs.count("MO5800"), 0u);
+    EXPECT_EQ(mdi.Item("MO5800")->Hint(), "Ziru n'est pas installé");
+    EXPECT_EQ(mdi.Item("MO5700")->Hint(), "Kolmerig");
 
     // With normal.dm5 in the template folder the new schematic starts from it.
     Copier(monde, "normal.dm5", "modeles/normal.dm5");
