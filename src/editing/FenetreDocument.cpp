@@ -20,6 +20,7 @@ void TFenetreDocument::FermerSansQuestion()
 void TFenetreDocument::closeEvent(QCloseEvent* e)
 {
     if (m_sansQuestion || FermetureAcceptee()) {
+        LibererAvantFermeture();
         e->accept();
         return;
     }

@@ -31,6 +31,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // The close is accepted: the tools let the document's objects go before
+    // it goes with the window (a carried block put back and dropped).
+    virtual void LibererAvantFermeture() {}
 
 private:
     bool m_sansQuestion = false;

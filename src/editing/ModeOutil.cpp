@@ -54,6 +54,43 @@ bool TModesOutil::TerminerMode(bool relever)
     return true;
 }
 
+bool TModesOutil::OperationSurDocument() const
+{
+    if (!OperationOuverte)
+        return false;
+    const TOutil* o = Outil(Mode);
+    return !o || !o->ObjetsPropres;
+}
+
+bool TModesOutil::TravailEnCours() const
+{
+    const TOutil* o = Outil(Mode);
+    return OperationSurDocument() && o && o->TravailEnCours && o->TravailEnCours();
+}
+
+bool TModesOutil::LibererDocument()
+{
+    if (TravailEnCours() || (OperationSurDocument() && !TerminerMode(true))) {
+        m_site.Buzzer("Terminer l'opération en cours");
+        return false;
+    }
+    if (OublierDocument)
+        OublierDocument();
+    return true;
+}
+
+void TModesOutil::LibererDocumentSansRefus()
+{
+    if (OperationSurDocument() && !TerminerMode(true)) {
+        if (const TOutil* o = Outil(Mode); o && o->Abandonner)
+            o->Abandonner();
+        OperationOuverte = false;
+        TerminerMode(true);
+    }
+    if (OublierDocument)
+        OublierDocument();
+}
+
 void TModesOutil::SourisBas(uint8_t shift, int32_t x, int32_t y)
 {
     if (shift & ssMilieu) {

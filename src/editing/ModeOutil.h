@@ -61,6 +61,15 @@ struct TOutil {
     // release's action (ghost erased, dragged objects left where they are),
     // when another tool is chosen anyway.
     std::function<void()> Abandonner;
+    // The open operation holds only the tool's own objects (a figure being
+    // drawn, a zoom rectangle), none of the document's: a command that frees
+    // document objects leaves it open.
+    bool ObjetsPropres = false;
+    // True while the open operation is work that a command freeing document
+    // objects must not end (a drag under way, a track being drawn): such a
+    // command is refused until the operation ends. Unset: the command ends
+    // it as Esc would.
+    std::function<bool()> TravailEnCours;
 };
 
 class TModesOutil {
@@ -90,6 +99,25 @@ public:
     // Runs after every successful end of a mode: the window's own resets.
     std::function<void()> ApresTerminer;
 
+    // A command is about to free, replace or reorder the document's objects
+    // (a delete-all, a deletion from a list, the save's clean-up, an import,
+    // an undo, a sheet change, the window closing). No tool may then point at
+    // them: an open operation ends as Esc ends it (ghost erased, a carried
+    // block put back and let go). A tool that will not end without losing
+    // what the user is doing (a drag under way) keeps its operation; the
+    // status line says "Terminer l'opération en cours" and false tells the
+    // command not to run. On true, OublierDocument has dropped what the
+    // window keeps of the document outside an operation (hover highlight,
+    // palettes and dialogs showing its objects).
+    bool LibererDocument();
+    // The open operation is work in progress (TravailEnCours) that a command
+    // freeing document objects waits for.
+    bool TravailEnCours() const;
+    // The same where the command cannot wait (the window is closing): a tool
+    // that refuses to end abandons its operation as a change of tool would.
+    void LibererDocumentSansRefus();
+    std::function<void()> OublierDocument;
+
     // The drawing area's events. A press of the middle button flips the wheel
     // axis and does nothing else; a left or right press marks the document
     // modified before the tool sees it.
@@ -102,6 +130,8 @@ public:
     void BasRepos(uint8_t shift);
 
 private:
+    bool OperationSurDocument() const;
+
     ISiteOutils& m_site;
     std::map<int, TOutil> m_outils;
 };

@@ -274,6 +274,7 @@ public:
 
 protected:
     std::string TexteQuestionFermeture() const override;
+    void LibererAvantFermeture() override { Modes.LibererDocumentSansRefus(); }
     void EtatModifieChange(bool modifie) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void showEvent(QShowEvent* e) override;

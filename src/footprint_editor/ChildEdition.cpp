@@ -711,6 +711,8 @@ TUndo& TChild::ValiderUndo()
 
 void TChild::Btn_Undo()
 {
+    if (!Undo.Disponible || !Modes.LibererDocument())
+        return;
     Undo.Annuler([this](TUndo& r) {
         r.Retablir(m_com0->LCo, m_com0->LAr, m_com0->LPa, m_com0->LZo);
         return true;

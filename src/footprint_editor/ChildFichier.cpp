@@ -39,12 +39,9 @@ bool TChild::LireFichier()
 
 bool TChild::SauverFichier()
 {
-    // A tool holding objects of the footprint must finish first: the clean-up
-    // below may free the segment it holds.
-    if (Modes.OperationOuverte && (Modes.Mode == 6 || Modes.Mode == 8)) {
-        ::Buzzer("Terminer l'opération en cours");
+    // The clean-up below may free a segment that a tool holds.
+    if (!Modes.LibererDocument())
         return false;
-    }
     TComposant& c = *m_com0;
     std::vector<std::string> questions;
     if (c.LPa.Count() == 0)
@@ -101,6 +98,9 @@ bool TChild::MenuFichierSauver()
 
 bool TChild::MenuFichierSauverSous()
 {
+    // Refused before the name is asked rather than after.
+    if (!Modes.LibererDocument())
+        return false;
     std::string choisi;
     if (ChoisirFichierSauvegarde) {
         choisi = ChoisirFichierSauvegarde(OptionDossier.PV_RepEmp1, Chemin());

@@ -76,6 +76,9 @@ void TChild::DefinirOutils()
     contour.Bas = [this](uint8_t s, int32_t x, int32_t y) { MouseDownContour(s, x, y); };
     contour.Deplacer = [this](uint8_t s, int32_t x, int32_t y) { MouseMoveContour(s, x, y); };
     contour.Terminer = [this] { return TerminerContour(); };
+    // The chain, the zone, the pad and the arc under way are the tool's own
+    // copies until they are added to the footprint.
+    contour.ObjetsPropres = true;
     Modes.Definir(1, contour);
 
     TOutil zone = contour;
@@ -97,6 +100,7 @@ void TChild::DefinirOutils()
         SB->EffacerFantome();
         return true;
     };
+    pastille.ObjetsPropres = true;
     Modes.Definir(2, pastille);
 
     TOutil arc = pastille;
@@ -154,8 +158,16 @@ void TChild::DefinirOutils()
     // The rectangle's drag ends with the release only.
     zoom.Terminer = [] { return false; };
     zoom.Abandonner = [this] { SB->EffacerFantome(); };
+    zoom.ObjetsPropres = true;
     Modes.Definir(9, zoom);
     Modes.ApresTerminer = [this] { MDIState.Tag = 0; };
+    Modes.OublierDocument = [this] {
+        C_mem = nullptr;
+        P_mem = nullptr;
+        A_mem = nullptr;
+        Z_mem = nullptr;
+        LT.clear();
+    };
 }
 
 // ---------------------------------------------------------------- contour chain (1)

@@ -150,6 +150,8 @@ void TChild::MenuTourner(bool horizontal)
 
 void TChild::MenuSupContour()
 {
+    if (!Modes.LibererDocument())
+        return;
     TComposant& c = *m_com0;
     const int n = c.LCo.Count() + c.LAr.Count() + c.LZo.Count();
     if (!Question("Supprimer TOUS les contours (" + std::to_string(n) + ")" + " " + " ?"))
@@ -160,6 +162,8 @@ void TChild::MenuSupContour()
 
 void TChild::MenuSupPastille()
 {
+    if (!Modes.LibererDocument())
+        return;
     TComposant& c = *m_com0;
     if (!Question("Supprimer TOUTES les pastilles (" + std::to_string(c.LPa.Count()) + ")" + " " + " ?"))
         return;

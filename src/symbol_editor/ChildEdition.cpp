@@ -75,6 +75,7 @@ void TChild::DefinirOutilsEdition()
         MouseUpDep(0, 0, 0);
         return true;
     };
+    deplacer.TravailEnCours = [] { return true; };
     Modes.Definir(15, deplacer);
 
     TOutil angle = deplacer;
@@ -961,6 +962,8 @@ TUndo& TChild::ValiderUndo()
 
 void TChild::Btn_Undo()
 {
+    if (!Undo.Disponible || !Modes.LibererDocument())
+        return;
     Undo.Annuler([this](TUndo& r) {
         r.Retablir(m_sym->LCo, m_sym->LAr, m_sym->LZo, m_sym->LBr, m_sym->LMd);
         return true;

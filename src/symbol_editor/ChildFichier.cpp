@@ -46,12 +46,9 @@ bool TChild::LireFichier()
 
 bool TChild::SauverFichier()
 {
-    // A tool holding objects of the symbol must finish first: the clean-up
-    // below frees the zero-length segments it may hold.
-    if (Modes.OperationOuverte && (Modes.Mode == 4 || Modes.Mode == 15)) {
-        ::Buzzer("Terminer l'opération en cours");
+    // The clean-up below frees the zero-length segments a tool may hold.
+    if (!Modes.LibererDocument())
         return false;
-    }
     TSymbole& s = *m_sym;
     std::vector<std::string> questions;
     std::string double_;
@@ -106,6 +103,9 @@ bool TChild::MenuFichierSauver()
 
 bool TChild::MenuFichierSauverSous()
 {
+    // Refused before the name is asked rather than after.
+    if (!Modes.LibererDocument())
+        return false;
     std::string choisi;
     if (ChoisirFichierSauvegarde) {
         choisi = ChoisirFichierSauvegarde(OptionDossier.RepSym1, Chemin());
@@ -189,6 +189,8 @@ bool TChild::Btn_Porte()
 
 void TChild::Btn_Hestrun()
 {
+    if (!Modes.LibererDocument())
+        return;
     TDlg13 dlg(*m_sym, this);
     if (Executer(dlg) == QDialog::Accepted)
         FichierSale();
@@ -196,6 +198,8 @@ void TChild::Btn_Hestrun()
 
 void TChild::Btn_RefCroisee()
 {
+    if (!Modes.LibererDocument())
+        return;
     TDlg15 dlg(*m_sym, this);
     dlg.ExecuterDialogue = [this](QDialog& d) { return Executer(d); };
     const bool ok = Executer(dlg) == QDialog::Accepted;

@@ -86,6 +86,9 @@ void TChild::DefinirOutils()
     contour.Bas = [this](uint8_t s, int32_t x, int32_t y) { MouseDownNewCo(s, x, y); };
     contour.Deplacer = [this](uint8_t s, int32_t x, int32_t y) { MouseMoveNewCo(s, x, y); };
     contour.Terminer = [this] { return FinContour(); };
+    // The chain, the zone, the pin, the arc and the mini drawing under way
+    // are the tool's own copies until they are added to the symbol.
+    contour.ObjetsPropres = true;
     Modes.Definir(1, contour);
 
     TOutil zone = contour;
@@ -119,6 +122,7 @@ void TChild::DefinirOutils()
         SB->EffacerFantome();
         return true;
     };
+    broche.ObjetsPropres = true;
     Modes.Definir(9, broche);
 
     TOutil arc = broche;
@@ -162,7 +166,16 @@ void TChild::DefinirOutils()
     // The rectangle's drag ends with the release only.
     zoom.Terminer = [] { return false; };
     zoom.Abandonner = [this] { SB->EffacerFantome(); };
+    zoom.ObjetsPropres = true;
     Modes.Definir(5, zoom);
+    Modes.OublierDocument = [this] {
+        C_mem = nullptr;
+        B_mem = nullptr;
+        A_mem = nullptr;
+        Z_mem = nullptr;
+        M_mem = nullptr;
+        LT.clear();
+    };
 }
 
 // ---------------------------------------------------------------- outline chain (1)

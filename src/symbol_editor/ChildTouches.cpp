@@ -171,6 +171,8 @@ void TChild::MenuRotation()
 
 void TChild::MenuSupContour()
 {
+    if (!Modes.LibererDocument())
+        return;
     if (!Question("Supprimer TOUS les contours ?"))
         return;
     m_sym->LCo.FreeObjetPointe();
@@ -180,6 +182,8 @@ void TChild::MenuSupContour()
 
 void TChild::MenuSupBroches()
 {
+    if (!Modes.LibererDocument())
+        return;
     if (!Question("Supprimer TOUTES les broches ?"))
         return;
     m_sym->LBr.FreeObjetPointe();
@@ -189,6 +193,8 @@ void TChild::MenuSupBroches()
 
 void TChild::MenuSupMiniDes()
 {
+    if (!Modes.LibererDocument())
+        return;
     if (!Question("Supprimer TOUS les mini dessins ?"))
         return;
     m_sym->LMd.FreeObjetPointe();

@@ -111,4 +111,69 @@ TEST_F(Modes, BoutonsDeLaSouris)
     EXPECT_EQ(site.journal, std::vector<std::string>{"sale"});
 }
 
+// Before a command that frees document objects: what each kind of open
+// operation does, and what the window is told to forget.
+TEST_F(Modes, LibererLeDocumentAvantUneCommande)
+{
+    TOutil propre;
+    propre.Terminer = [this] {
+        site.journal.push_back("fin figure");
+        return true;
+    };
+    propre.ObjetsPropres = true;
+    modes.Definir(4, propre);
+    TOutil glisser;
+    glisser.Terminer = [this] {
+        site.journal.push_back("lacher");
+        return true;
+    };
+    glisser.TravailEnCours = [] { return true; };
+    modes.Definir(5, glisser);
+    modes.Outil(3)->Abandonner = [this] { site.journal.push_back("abandon zoom"); };
+    modes.OublierDocument = [this] { site.journal.push_back("oublier"); };
+
+    struct Cas {
+        const char* nom;
+        int mode;
+        bool ouverte;
+        bool libere;
+        std::vector<std::string> journal;
+        int modeApres;
+        bool ouverteApres;
+    };
+    const std::string refus = "buzzer Terminer l'opération en cours";
+    const Cas cas[] = {
+        {"aucune opération", 1, false, true, {"oublier"}, 1, false},
+        {"ouverte, finie comme par Echap", 1, true, true,
+         {"fin piste", "relever", "vider", "curseur 0", "apres", "oublier"}, 0, false},
+        {"ouverte, qui refuse de finir", 3, true, false, {refus}, 3, true},
+        {"travail en cours", 5, true, false, {refus}, 5, true},
+        {"objets propres à l'outil", 4, true, true, {"oublier"}, 4, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        modes.BtnSB(0, c.mode);
+        modes.OperationOuverte = c.ouverte;
+        site.journal.clear();
+        EXPECT_EQ(modes.TravailEnCours(), c.mode == 5 && c.ouverte);
+        EXPECT_EQ(modes.LibererDocument(), c.libere);
+        EXPECT_EQ(site.journal, c.journal);
+        EXPECT_EQ(modes.Mode, c.modeApres);
+        EXPECT_EQ(modes.OperationOuverte, c.ouverteApres);
+    }
+
+    // A closing window cannot wait: the operation that refuses is abandoned,
+    // the work in progress ended.
+    for (int mode : {3, 5}) {
+        modes.BtnSB(0, mode);
+        modes.OperationOuverte = true;
+        site.journal.clear();
+        modes.LibererDocumentSansRefus();
+        EXPECT_EQ(site.journal.front(), mode == 3 ? "abandon zoom" : "lacher");
+        EXPECT_EQ(site.journal.back(), "oublier");
+        EXPECT_EQ(modes.Mode, 0);
+        EXPECT_FALSE(modes.OperationOuverte);
+    }
+}
+
 } // namespace

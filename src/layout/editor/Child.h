@@ -570,7 +570,7 @@ public:
 
     // An open operation holds objects or a track number of the document:
     // commands that free, merge or renumber objects must wait.
-    bool OperationTientObjets() const;
+    bool OperationTientObjets() const { return Modes.TravailEnCours(); }
 
     // ---- Selection blocks (modes 14 to 19, ChildBloc.cpp)
     TSelectionBloc Selection;
@@ -598,6 +598,7 @@ public:
 
 protected:
     std::string TexteQuestionFermeture() const override;
+    void LibererAvantFermeture() override { Modes.LibererDocumentSansRefus(); }
     void EtatModifieChange(bool modifie) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -703,7 +704,9 @@ private:
     // model becomes a warning with the ghost erased instead of crossing the
     // event loop.
     void Proteger(const std::function<void()>& action);
-    // Refuses (with a beep) while the open operation holds document objects.
+    // Before a command that frees, merges or renumbers objects: true (with
+    // a beep) while the open operation must go on; otherwise the operation
+    // has let the document's objects go.
     bool RefuserOperation();
     // The document freed this object: nothing of the window may keep it.
     void OublierObjet(TObject* objet);

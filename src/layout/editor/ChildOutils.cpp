@@ -163,6 +163,18 @@ void TChild::DefinirOutils()
         GenreDeplace = 0;
         m_mainActive = false;
     };
+
+    // Commands that free, merge or renumber objects wait for the operations
+    // that hold objects or a track number of the document: a track being
+    // drawn (its later segments take its number), a route (its net's lists
+    // too), an angle, corner or segment dragged, a block carried.
+    const auto enCours = [] { return true; };
+    for (int mode : {1, 2, 10, 21})
+        Modes.Outil(mode)->TravailEnCours = enCours;
+    Modes.Outil(15)->TravailEnCours = [this] { return Selection.PhaseTransport; };
+    // These hold only their own figure, copies or rectangle; they stay open.
+    for (int mode : {3, 6, 7, 8, 11, 12, 14, 16, 17, 18, 19})
+        Modes.Outil(mode)->ObjetsPropres = true;
 }
 
 // ---------------------------------------------------------------- dispatch
@@ -177,29 +189,9 @@ void TChild::Proteger(const std::function<void()>& action)
     }
 }
 
-bool TChild::OperationTientObjets() const
-{
-    if (!Modes.OperationOuverte)
-        return false;
-    switch (Modes.Mode) {
-    case 1:  // a track being drawn: its later segments take its number
-    case 10: // a route: the same, and its net's lists
-    case 2:  // an angle being dragged
-    case 21: // a corner or a segment being dragged
-        return true;
-    case 15: // a carried block holds the document's own objects
-        return Selection.PhaseTransport;
-    default:
-        return false;
-    }
-}
-
 bool TChild::RefuserOperation()
 {
-    if (!OperationTientObjets())
-        return false;
-    ::Buzzer("Terminer l'opération en cours");
-    return true;
+    return !Modes.LibererDocument();
 }
 
 void TChild::SBMouseDown(uint8_t shift, int32_t x, int32_t y)

@@ -194,6 +194,9 @@ void TChild::SupprimerBordure(TBordure* b)
 
 void TChild::MenuContourCarte()
 {
+    // The dialog may free the board outline a tool holds.
+    if (RefuserOperation())
+        return;
     TDlg108 d(*m_zoduv, this);
     d.Origine = m_zoduv->Div->Origine;
     if (Executer(d) != QDialog::Accepted) {

@@ -478,6 +478,7 @@ public:
 
 protected:
     std::string TexteQuestionFermeture() const override;
+    void LibererAvantFermeture() override { Modes.LibererDocumentSansRefus(); }
     void EtatModifieChange(bool modifie) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;

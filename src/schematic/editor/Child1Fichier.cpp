@@ -95,6 +95,9 @@ bool TChild::SauverFichier(bool ajouterRecent)
 
 bool TChild::MenuFichierSauver()
 {
+    // The save drops the zero-length wires a tool may hold.
+    if (!Modes.LibererDocument())
+        return false;
     const std::string chemin = m_sch->FileName;
     if (!ConfirmerSauvegardeBak(chemin))
         return false;
@@ -119,6 +122,8 @@ bool TChild::MenuFichierSauver()
 
 bool TChild::MenuFichierSauverSous()
 {
+    if (!Modes.LibererDocument())
+        return false;
     const bool modele = TypeDuFichier == tfModele;
     const std::string dossier = modele ? OptionDossier.DR_RepMod : OptionDossier.DR_RepSch;
     std::string choisi;

@@ -87,6 +87,8 @@ void TChild::MenuModifierSchema()
 
 void TChild::MenuNumeroterLabel()
 {
+    if (!TerminerPourCommande())
+        return;
     TDlg133 dlg(this, *m_sch);
     dlg.EffacerLabels = [this](const TSetFolio& set) {
         RetirerDesBrilles([&set](const TObject* o) {
@@ -103,6 +105,8 @@ void TChild::MenuNumeroterLabel()
 
 void TChild::MenuListeC()
 {
+    if (!TerminerPourCommande())
+        return;
     TDlg107 dlg(this, *m_sch, m_sch->FileName);
     dlg.AvantSuppression = [this](TObject* objet) {
         RetirerDesBrilles([objet](const TObject* o) { return o == objet; });

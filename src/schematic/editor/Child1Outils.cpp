@@ -130,14 +130,20 @@ void TChild::DefinirOutils()
         Dep = {};
     };
     Modes.Outil(26)->Bas = [this](uint8_t s, int32_t, int32_t) { Modes.BasRepos(s); };
+    Modes.OublierDocument = [this] {
+        if (!Modes.OperationOuverte)
+            Dep = {};
+        ObjetNiveau = nullptr;
+    };
 }
 
 bool TChild::TerminerPourCommande()
 {
-    if (TerminerMode(true))
-        return true;
-    ::Buzzer("Terminer l'opération en cours");
-    return false;
+    if (!Modes.LibererDocument())
+        return false;
+    // The commands of this window start from no tool at all.
+    TerminerMode(true);
+    return true;
 }
 
 // ---------------------------------------------------------------- ghosts
