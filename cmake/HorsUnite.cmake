@@ -135,6 +135,7 @@ set(SUITE_HORS_UNITE
   tests/schematic/model/test_NetlistCalay.cpp
   tests/symbol_editor/OutilsTest.cpp
   tests/toolbar/FenetresDatesTest.cpp
+  tests/toolbar/FenetresPopupsTest.cpp
   tests/toolbar/FenetresGlisserTest.cpp
   tests/toolbar/FenetresListeRapideTest.cpp
 )
