@@ -114,6 +114,7 @@ set(SUITE_HORS_UNITE
   tests/layout/editor/CoordonneesTest.cpp
   tests/layout/editor/Dial100Test.cpp
   tests/layout/editor/ImageTest.cpp
+  tests/layout/editor/LiberationTest.cpp
   tests/layout/editor/ModifierComposantTest.cpp
   tests/layout/editor/NavigationTest.cpp
   tests/layout/editor/OperationEnCoursTest.cpp
@@ -135,8 +136,8 @@ set(SUITE_HORS_UNITE
   tests/schematic/model/test_NetlistCalay.cpp
   tests/symbol_editor/OutilsTest.cpp
   tests/toolbar/FenetresDatesTest.cpp
-  tests/toolbar/FenetresPopupsTest.cpp
   tests/toolbar/FenetresGlisserTest.cpp
   tests/toolbar/FenetresListeRapideTest.cpp
+  tests/toolbar/FenetresPopupsTest.cpp
 )
 list(TRANSFORM SUITE_HORS_UNITE PREPEND ${CMAKE_SOURCE_DIR}/)

@@ -566,6 +566,11 @@ void Modele(TEcrivain& e)
     note->Police = TPolice{"arial", 250, 0, 0x808080, 0};
     sch.ListZt.Add(note);
 
+    // Margins of 5 mm, where the frame lies: the sheet then fits a printer
+    // whose page has unprintable edges (the PDF printer's are 3.5 mm).
+    folio->MargeH = folio->MargeB = folio->MargeD = folio->MargeG = 500;
+    folio->CalculerDimTravail();
+
     sch.FileName = f.string();
     sch.EcrireFichier();
     e.ecrits.push_back(fs::relative(f, e.racine).generic_string());
