@@ -340,7 +340,7 @@ void TChild::DessinerTabRefCroise2(uint8_t mode)
     const TFiguresTableau f =
         FiguresTableau(Ecran(O), H, tab.nbX * H, tab.nbY, m_sym->RefCroise.Affichage, mode != mdNormal);
     const auto style = static_cast<TStyloStyle>(tab.Trait.StyleL);
-    for (const TFigure& t : f.Traits)
+    for (const TFigureSymbole& t : f.Traits)
         DessinerTraitExt(c, style, {t.Points[0].X, t.Points[0].Y}, {t.Points[1].X, t.Points[1].Y}, Couleur(coFond));
     c.Pen.Style = psSolid;
     if (f.Cadre) {

@@ -175,7 +175,7 @@ void DessinerTabRefCroise2(TCanvas& Canvas, const TSymbole& S)
     Canvas.Brush.Style = bsClear;
     const auto style = static_cast<TStyloStyle>(tab.Trait.StyleL);
     const TFiguresTableau f = FiguresTableau({O.X, O.Y}, a, tab.nbX * a, tab.nbY, aff, false);
-    for (const TFigure& t : f.Traits)
+    for (const TFigureSymbole& t : f.Traits)
         DessinerTraitExt(Canvas, style, {t.Points[0].X, t.Points[0].Y}, {t.Points[1].X, t.Points[1].Y},
                          ParamExtCAO.Fond_Color);
     if (f.Cadre) {

@@ -12,9 +12,9 @@ using platform::TPointCanvas;
 
 namespace {
 
-TFigure Traits(std::initializer_list<TPointCanvas> points)
+TFigureSymbole Traits(std::initializer_list<TPointCanvas> points)
 {
-    return {TFigure::Traits, points};
+    return {TFigureSymbole::Traits, points};
 }
 
 bool Genre(const TBroche& B, TGenreBroche g)
@@ -74,7 +74,7 @@ TFigures FiguresBroche(TPointCanvas T, int32_t L, const TBroche& B, const TMarqu
     return f;
 }
 
-TFigure BarreNomBroche(TPointCanvas A, int32_t W, uint8_t sens, bool vertical)
+TFigureSymbole BarreNomBroche(TPointCanvas A, int32_t W, uint8_t sens, bool vertical)
 {
     const int32_t px = A.X, py = A.Y;
     if (!vertical) {
@@ -110,13 +110,13 @@ TFigures FiguresMiniDessin(TPointCanvas O, int32_t H, uint8_t dessin)
     case md3etat: return {Traits({P(0, 0), P(10, 0), P(5, 5), P(0, 0)})};
     case mdAna:
         return {Traits({P(0, 10), P(0, 5)}), Traits({P(10, 10), P(10, 5)}),
-                {TFigure::Arc, {P(0, 0), P(10, 10), P(10, 5), P(0, 5)}}};
+                {TFigureSymbole::Arc, {P(0, 0), P(10, 10), P(10, 5), P(0, 5)}}};
     case mdNum:
         return {Traits({P(2, 10), P(5, 0)}), Traits({P(5, 10), P(8, 0)}), Traits({P(0, 4), P(10, 4)}),
                 Traits({P(0, 7), P(10, 7)})};
     case mdInfini:
-        return {Traits({P(0, 0), P(7, 5), P(0, 10), P(0, 0)}), {TFigure::Ellipse, {P(12, 0), P(22, 10)}},
-                {TFigure::Ellipse, {P(22, 0), P(32, 10)}}};
+        return {Traits({P(0, 0), P(7, 5), P(0, 10), P(0, 0)}), {TFigureSymbole::Ellipse, {P(12, 0), P(22, 10)}},
+                {TFigureSymbole::Ellipse, {P(22, 0), P(32, 10)}}};
     default: return {};
     }
 }
@@ -186,16 +186,16 @@ std::vector<TTexteTableau> TextesTableau(const TSymbole& S, TPointCanvas O, int3
 
 void TracerFigures(platform::TCanvas& Canvas, const TFigures& figures)
 {
-    for (const TFigure& f : figures) {
+    for (const TFigureSymbole& f : figures) {
         const auto& p = f.Points;
         switch (f.Genre) {
-        case TFigure::Traits:
+        case TFigureSymbole::Traits:
             if (p.empty()) break;
             Canvas.MoveTo(p[0].X, p[0].Y);
             for (size_t i = 1; i < p.size(); ++i) Canvas.LineTo(p[i].X, p[i].Y);
             break;
-        case TFigure::Arc: Canvas.Arc(p[0].X, p[0].Y, p[1].X, p[1].Y, p[2].X, p[2].Y, p[3].X, p[3].Y); break;
-        case TFigure::Ellipse: Canvas.Ellipse(p[0].X, p[0].Y, p[1].X, p[1].Y); break;
+        case TFigureSymbole::Arc: Canvas.Arc(p[0].X, p[0].Y, p[1].X, p[1].Y, p[2].X, p[2].Y, p[3].X, p[3].Y); break;
+        case TFigureSymbole::Ellipse: Canvas.Ellipse(p[0].X, p[0].Y, p[1].X, p[1].Y); break;
         }
     }
 }

@@ -16,12 +16,14 @@ class TSymbole;
 // One figure: strokes through the points (each from the one before), or an
 // arc / an ellipse in its bounding box (arc: from the third point to the
 // fourth, counter-clockwise on screen).
-struct TFigure {
+// (Not TFigure: the layout model has a class of that name, and a program may
+// link both models.)
+struct TFigureSymbole {
     enum TGenre : uint8_t { Traits, Arc, Ellipse } Genre = Traits;
     std::vector<platform::TPointCanvas> Points;
-    friend bool operator==(const TFigure&, const TFigure&) = default;
+    friend bool operator==(const TFigureSymbole&, const TFigureSymbole&) = default;
 };
-using TFigures = std::vector<TFigure>;
+using TFigures = std::vector<TFigureSymbole>;
 
 // The sizes of a pin's marks, in pixels, for `pas` pixels per millimetre and
 // the symbol's size step (4 for a symbol at its own size): the half side of
@@ -37,7 +39,7 @@ TMarquesBroche MarquesBroche(double pas, int32_t taille);
 // mark and its clock chevron as its kind asks.
 TFigures FiguresBroche(platform::TPointCanvas T, int32_t L, const TBroche& B, const TMarquesBroche& m);
 // The bar over a negated pin's name of width W written at A.
-TFigure BarreNomBroche(platform::TPointCanvas A, int32_t W, uint8_t sens, bool vertical);
+TFigureSymbole BarreNomBroche(platform::TPointCanvas A, int32_t W, uint8_t sens, bool vertical);
 // A pictogram (kinds 1 to 9) of height H pixels with its corner at O; none
 // for a text or another kind.
 TFigures FiguresMiniDessin(platform::TPointCanvas O, int32_t H, uint8_t dessin);

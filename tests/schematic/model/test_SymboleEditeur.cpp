@@ -189,7 +189,7 @@ TEST(SymboleEditeur, LesTraitsDesBrochesEtDesPictogrammes)
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].Points, (std::vector<platform::TPointCanvas>{{10, 10}, {30, 20}, {10, 30}, {10, 10}}));
     EXPECT_TRUE(FiguresMiniDessin({0, 0}, 20, 0).empty());
-    EXPECT_EQ(FiguresMiniDessin({0, 0}, 20, 9).back().Genre, TFigure::Ellipse);
+    EXPECT_EQ(FiguresMiniDessin({0, 0}, 20, 9).back().Genre, TFigureSymbole::Ellipse);
 
     // The list shows an L only when asked.
     EXPECT_TRUE(FiguresTableau({0, 0}, 10, 50, 3, aListe, false).Traits.empty());
