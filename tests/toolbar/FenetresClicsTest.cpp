@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 
 #include "CadreEmpreintes.h"
 #include "toolbar/zbBarFenetres.h"
@@ -280,8 +281,10 @@ struct Environnement {
 
 TEST(FenetresClics, LesSonsDesMenusPassentParLeThemeDuBureauSIlExiste)
 {
-    const std::string dossier = (std::filesystem::temp_directory_path() / "suite_sons_menus").string();
-    std::filesystem::remove_all(dossier);
+    // A folder of this run's own: two test runs at once must not share it.
+    QTemporaryDir temporaire;
+    ASSERT_TRUE(temporaire.isValid());
+    const std::string dossier = temporaire.path().toStdString();
     std::filesystem::create_directories(dossier + "/bin");
     const std::string lecteur = dossier + "/bin/canberra-gtk-play";
     std::ofstream(lecteur) << "#!/bin/sh\n";
