@@ -113,20 +113,25 @@ void TzbBarCustomizingForm::BuildGeneralPage(QWidget* page)
 
 void TzbBarCustomizingForm::ConnectOptions()
 {
-    auto relier = [this](QCheckBox* c, void (TzbBarManager::*setter)(bool)) {
-        connect(c, &QCheckBox::toggled, this, [this, setter](bool v) {
-            if (!m_updating && m_manager)
-                (m_manager->*setter)(v);
-        });
+    // Plain functions rather than member pointers: GCC's vptr check of a
+    // call through a member pointer reads an unset stack slot at -O0, which
+    // the sanitizer build reports as a stack underflow.
+    using Ecrire = void (*)(TzbBarManager&, bool);
+    const std::pair<QCheckBox*, Ecrire> liens[] = {
+        {m_stdLarge, [](TzbBarManager& m, bool v) { m.SetLargeIcons(v); }},
+        {m_enhLarge, [](TzbBarManager& m, bool v) { m.SetLargeIcons(v); }},
+        {m_stdHint, [](TzbBarManager& m, bool v) { m.SetShowHint(v); }},
+        {m_enhHint, [](TzbBarManager& m, bool v) { m.SetShowHint(v); }},
+        {m_stdShortCut, [](TzbBarManager& m, bool v) { m.SetShowShortCutInHint(v); }},
+        {m_enhShortCut, [](TzbBarManager& m, bool v) { m.SetShowShortCutInHint(v); }},
+        {m_recentFirst, [](TzbBarManager& m, bool v) { m.SetMenusShowRecentItemsFirst(v); }},
+        {m_fullAfterDelay, [](TzbBarManager& m, bool v) { m.SetShowFullMenusAfterDelay(v); }},
     };
-    relier(m_stdLarge, &TzbBarManager::SetLargeIcons);
-    relier(m_enhLarge, &TzbBarManager::SetLargeIcons);
-    relier(m_stdHint, &TzbBarManager::SetShowHint);
-    relier(m_enhHint, &TzbBarManager::SetShowHint);
-    relier(m_stdShortCut, &TzbBarManager::SetShowShortCutInHint);
-    relier(m_enhShortCut, &TzbBarManager::SetShowShortCutInHint);
-    relier(m_recentFirst, &TzbBarManager::SetMenusShowRecentItemsFirst);
-    relier(m_fullAfterDelay, &TzbBarManager::SetShowFullMenusAfterDelay);
+    for (const auto& [caseACocher, ecrire] : liens)
+        connect(caseACocher, &QCheckBox::toggled, this, [this, ecrire](bool v) {
+            if (!m_updating && m_manager)
+                ecrire(*m_manager, v);
+        });
     for (QComboBox* liste : {m_stdAnim, m_enhAnim})
         connect(liste, &QComboBox::currentIndexChanged, this, [this](int i) {
             if (!m_updating && m_manager && i >= 0)
