@@ -1,10 +1,10 @@
-# Precompiled headers: each target parses the headers most of its units
-# include once (cmake/pch/), the model targets the standard library only, so
+# Precompiled headers (with SUITE_PCH): each target parses the headers most of
+# its units include once (cmake/pch/), the model targets the standard library only, so
 # that a Qt include in a model still fails to build. Targets of one kind share
 # one precompiled header where their flags agree (REUSE_FROM).
 set(SUITE_PCH_DIR ${CMAKE_CURRENT_LIST_DIR}/pch)
 function(suite_pch target kind)
-  if(SUITE_SANS_PCH)
+  if(NOT SUITE_PCH)
     return()
   endif()
   get_property(hote GLOBAL PROPERTY SUITE_PCH_HOTE_${kind})
