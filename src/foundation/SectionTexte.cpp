@@ -306,6 +306,13 @@ void FermerBloc(std::vector<std::string_view>&& lignes, TVueLignes& dest)
     dest.Remplacer(std::move(lignes));
 }
 
+void FermerBloc(std::vector<std::string_view>&& lignes, std::vector<int32_t>&& entetes, TVueLignes& dest)
+{
+    entetes.push_back(static_cast<int32_t>(lignes.size()));
+    lignes.push_back(LigneFin);
+    dest.Remplacer(std::move(lignes), std::move(entetes));
+}
+
 void BlocALaLigne(int entete, const TVueLignes& source, TVueLignes& dest)
 {
     const TFinBloc estFin(LireSectionVue(source[entete]));

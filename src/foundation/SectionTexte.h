@@ -127,6 +127,9 @@ bool EstEnteteFin(std::string_view ligne);
 // Replaces dest by the lines of a block's content closed by "¤#FIN¤", as
 // GetSectionMultiple gives a block.
 void FermerBloc(std::vector<std::string_view>&& lignes, TVueLignes& dest);
+// The same, given the indices of the header lines among lignes in
+// increasing order.
+void FermerBloc(std::vector<std::string_view>&& lignes, std::vector<int32_t>&& entetes, TVueLignes& dest);
 // What GetSectionMultiple gives for the block whose header stands at line
 // entete of the source (the first of its name, as ChercherEntete finds it),
 // without looking the name up.

@@ -70,14 +70,18 @@ void TVueLignes::Add(std::string_view ligne)
 
 void TVueLignes::Remplacer(std::vector<std::string_view>&& lignes)
 {
-    m_lignes = std::move(lignes);
+    // The caller's vector gets this list's storage back, emptied: a reader
+    // that hands block after block over through one vector allocates it once.
+    m_lignes.swap(lignes);
+    lignes.clear();
     Oublier();
 }
 
 void TVueLignes::Remplacer(std::vector<std::string_view>&& lignes, std::vector<int32_t>&& entetes)
 {
     Remplacer(std::move(lignes));
-    m_entetes = std::move(entetes);
+    m_entetes.swap(entetes);
+    entetes.clear();
     m_entetesConnus = true;
 }
 

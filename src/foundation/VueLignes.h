@@ -30,7 +30,8 @@ public:
     void Clear();
     void Reserve(size_t n) { m_lignes.reserve(n); }
     void Add(std::string_view ligne);
-    // Takes lignes as its lines.
+    // Takes lignes as its lines; lignes is left empty, with the storage of
+    // the lines replaced.
     void Remplacer(std::vector<std::string_view>&& lignes);
     // The same, given the indices of its header lines in increasing order.
     void Remplacer(std::vector<std::string_view>&& lignes, std::vector<int32_t>&& entetes);

@@ -11,6 +11,8 @@
 #include "primitives/Contour.h"
 #include "primitives/ZoneDessin.h"
 
+RESERVE_CELLULES_DEFINIR(TComposant)
+
 using platform::IntToStr;
 
 namespace {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "foundation/Texte.h"
+#include "foundation/ReserveCellules.h"
 #include "foundation/TexteCourt.h"
 #include "foundation/Types.h"
 #include "foundation/Version.h"
@@ -56,6 +57,11 @@ struct TSetPastille {
 
 class TComposant : public TVisible {
 public:
+    // A board holds them by the thousand: the C library's allocator, which
+    // sorts the blocks of the document freed before, takes a fair share of
+    // the time a board takes to read.
+    RESERVE_CELLULES(TComposant)
+
     TPoint Origine{762, 762};
     TListCustomA1A2 LCo; // outline segments (TContour)
     TListPas LPa;        // pads

@@ -303,6 +303,13 @@ bool EntetePrise(std::string_view l)
     return nom.starts_with(PrefixeComposant) || nom.starts_with(PrefixePlan);
 }
 
+// Whether the header l ends a block: "#FIN" in any case, looked at closer
+// only when the name has its length.
+bool EstFinDeBlocTypon(std::string_view l)
+{
+    return EstEnteteEcrite(l, SectionFin) || (LireSectionVue(l).size() == SectionFin.size() && EstEnteteFin(l));
+}
+
 // Whether l is the header of block k of a series, as the writer writes it:
 // "\u00A4" + prefixe + k in decimal + "\u00A4".
 bool EstEnteteDuBloc(std::string_view l, std::string_view prefixe, int32_t k)
@@ -325,6 +332,7 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
     const TLieuLigne sansLieu = [](int) { return std::string(); };
     std::string_view l;
     std::vector<std::string_view> vues;
+    std::vector<int32_t> entetes;
     TVueLignes lignes;
 
     // The lines up to the first header past the components' count.
@@ -352,15 +360,21 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
 
     // A block from the line after its header to its "#FIN", read by lire;
     // l is then the line after it, which must be a header.
+    // The block's inner headers are noted as they pass: its reader looks its
+    // sections up among them.
     auto bloc = [&](auto lire) {
         flux.Marquer();
-        do {
+        entetes.clear();
+        for (int32_t n = 0;; ++n) {
             if (!flux.Suivante(l)) return false;
-        } while (!EstEnteteSection(l) || (!EstEnteteFin(l) && !EntetePrise(l)));
+            if (!EstEnteteSection(l)) continue;
+            if (EstFinDeBlocTypon(l) || EntetePrise(l)) break;
+            entetes.push_back(n);
+        }
         if (!EstEnteteEcrite(l, SectionFin)) return false;
         flux.Marquees(vues);
         vues.pop_back();
-        FermerBloc(std::move(vues), lignes);
+        FermerBloc(std::move(vues), std::move(entetes), lignes);
         lire(lignes);
         flux.Demarquer();
         return flux.Suivante(l) && EstEnteteSection(l);
