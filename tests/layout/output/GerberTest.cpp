@@ -101,6 +101,45 @@ TEST(GerberNombres, TexteNombreGerberSelonLeFormat)
     }
 }
 
+// The coordinates of the files say exactly what TexteNombreGerber says of
+// each number, in every unit and number form: values across a board and
+// beyond, the exact halves of the inch and millimetre digits (127, 1270,
+// 50 ...), and the ends of the 32-bit range.
+TEST_F(GerberEssai, CoordonneesCommeTexteNombreGerberDansTousLesFormats)
+{
+    struct Cas {
+        uint8_t unite, forme;
+        int32_t entiers, decimales;
+    };
+    std::vector<Cas> formats = {{0, 0, 2, 3}, {1, 0, 2, 3}, {2, 0, 2, 3}, {2, 1, 2, 3}};
+    for (uint8_t unite : {0, 1})
+        for (auto [e, d] : {std::pair{2, 3}, {3, 4}, {2, 5}, {2, 1}, {4, 0}, {0, 2}, {-1, -2}, {40, 3}})
+            formats.push_back({unite, 1, e, d});
+    std::vector<int32_t> valeurs = {0, INT32_MAX, INT32_MIN + 1, INT32_MAX - 1, 99999999, -99999999};
+    for (int32_t v = -30000; v <= 30000; v += 7) valeurs.push_back(v);
+    for (int32_t k = -300; k <= 300; ++k)
+        for (int32_t pas : {50, 127, 635, 1270, 12700, 1000003}) {
+            valeurs.push_back(k * pas);
+            valeurs.push_back(k * pas + 1);
+        }
+    auto g = Generateur();
+    for (const Cas& c : formats) {
+        g.Format.Unite = c.unite;
+        g.Format.FormatNombre = c.forme;
+        g.Format.NbEntier = c.entiers;
+        g.Format.NbDecimale = c.decimales;
+        int ecarts = 0;
+        for (int32_t v : valeurs) {
+            const std::string attendu = "X" + TexteNombreGerber(g.Format, v) + "Y" + TexteNombreGerber(g.Format, -v);
+            const std::string ecrit = g.TexteCoord({v, v});
+            if (ecrit != attendu && ++ecarts <= 5)
+                ADD_FAILURE() << int(c.unite) << "/" << int(c.forme) << "/" << c.entiers << "." << c.decimales
+                              << " " << v << ": " << ecrit << " au lieu de " << attendu;
+        }
+        EXPECT_EQ(ecarts, 0) << int(c.unite) << "/" << int(c.forme) << "/" << c.entiers << "." << c.decimales;
+    }
+}
+
 TEST_F(GerberEssai, ApertureDPartageeOuDistincteEtCodesSansD20aD69)
 {
     auto g = Generateur();
