@@ -42,6 +42,10 @@ int Compter(const platform::TStringList& l, const std::string& fin)
                                            [&](const std::string& s) { return s.ends_with(fin); }));
 }
 
+std::vector<std::string> Lignes(const TTamponGerber& f) { return f.Lignes(); }
+bool Contient(const TTamponGerber& f, const std::string& ligne) { return Contient(f.Liste(), ligne); }
+int Compter(const TTamponGerber& f, const std::string& fin) { return Compter(f.Liste(), fin); }
+
 // A temporary folder removed with the object.
 struct Dossier {
     fs::path chemin;
@@ -236,7 +240,7 @@ TEST_F(GerberEssai, InstructionsDesDeuxDialectes)
     auto g = Generateur({1000, 1000});
     g.Format.FormatNombre = 1;
     g.Format.Unite = 1;
-    platform::TStringList l;
+    TTamponGerber l;
     g.EcrireSegment(1, {1000, 1000}, {1254, 746}, l, 10);
     g.EcrireSegment(0, {1100, 1000}, {1100, 1000}, l, 11);
     g.EcrireTrou({1100, 900}, 12, l);
@@ -262,7 +266,7 @@ TEST_F(GerberEssai, QuartDArcPointsTousLesDeuxDegresEtDemi)
     a.Rayon = 10000;
     a.Debut = 0;
     a.Fin = 90;
-    platform::TStringList l;
+    TTamponGerber l;
     g.EcrireArc(a, 10, l);
     ASSERT_GE(l.Count(), 3);
     EXPECT_EQ(l[0], "D10*");
@@ -289,7 +293,7 @@ TEST_F(GerberEssai, PoliceVectorielleLargeursUnitesEtLettreAbsente)
     g.Format.Unite = 1;
     g.CodeCourant = 10;
     TPolice pol;
-    platform::TStringList l;
+    TTamponGerber l;
     // "AB", 2400 wide: 24 units, ux = 100; B begins at x + 1200.
     g.VectoriserTexte("AB", {1000, 2000}, 0, l, false, pol, {2400, 500});
     // Height 500: y0 = y + 100, uy = round(300 / 7) = 43; font y 7 at y + 401.
@@ -302,7 +306,7 @@ TEST_F(GerberEssai, PoliceVectorielleLargeursUnitesEtLettreAbsente)
 
     // A letter without a section writes nothing and keeps the cursor; a
     // letter without a width warns and counts 10.
-    platform::TStringList m;
+    TTamponGerber m;
     g.VectoriserTexte("AZA", {0, 0}, 0, m, false, pol, {3000, 700});
     EXPECT_TRUE(JournalContient("Z: lettre non présente", CouleurJournalRouge));
     EXPECT_TRUE(JournalContient("Z: Lettre Z: Taille non présente", CouleurJournalRouge));
@@ -337,7 +341,7 @@ TEST_F(GerberEssai, TexteSansLettreNEcritRien)
 {
     auto g = Generateur();
     ASSERT_TRUE(g.Police.Charger(PoliceEssai));
-    platform::TStringList l;
+    TTamponGerber l;
     g.VectoriserTexte("", {0, 0}, 1, l, false, TPolice{}, {1000, 300});
     EXPECT_EQ(l.Count(), 0);
 }
