@@ -337,6 +337,56 @@ TEST_F(GerberEssai, PoliceSansTailleDixPourToutesSansMessageEtNombreFauxNommeLaL
     EXPECT_FALSE(g.Police.Charger((d.chemin / "absent.txt").string()));
 }
 
+// The strokes scaled for one text size are kept with the font: a font
+// loaded in its place must not draw with them.
+TEST_F(GerberEssai, PoliceRechargeeNeGardePasLesTraitsDeLAncienne)
+{
+    Dossier d;
+    const std::string autre = d.Fichier("autre.txt", "\xA4#A\xA4\r\n0\xB7" "0\xB7" "10\xB7" "0\xB7\r\n");
+    auto g = Generateur();
+    g.CodeCourant = 10;
+    ASSERT_TRUE(g.Police.Charger(PoliceEssai));
+    TTamponGerber avant, apres;
+    g.VectoriserTexte("A", {0, 0}, 1, avant, false, TPolice{}, {1200, 500});
+    ASSERT_TRUE(g.Police.Charger(autre));
+    g.VectoriserTexte("A", {0, 0}, 1, apres, false, TPolice{}, {1200, 500});
+    EXPECT_EQ(Compter(avant, "D02*"), 3);
+    // One stroke along the top of the letter band (y + 100), 10 units of 100.
+    EXPECT_EQ(Lignes(apres), (std::vector<std::string>{"G54D10*", g.TexteCoord({0, 100}) + "D02*",
+                                                         g.TexteCoord({1000, 100}) + "D01*"}));
+}
+
+// A file's header goes in front of its lines whether or not it fits the
+// room left for it, and a file keeps every byte as it grows past the size
+// where its buffer changes kind.
+TEST(GerberTampon, EnTeteDevantLesLignesEtGrandeCroissance)
+{
+    for (size_t place : {size_t{0}, size_t{5}, size_t{20}, size_t{1} << 16}) {
+        TTamponGerber f, entete;
+        f.PlaceEnTete(place);
+        f.Ligne("X0Y0D02*");
+        f.Ligne("M02*");
+        entete.Ligne("%FSLAX23Y23*%");
+        entete.Ligne("%MOMM*%");
+        f.Prefixer(entete);
+        EXPECT_EQ(f.Lignes(), (std::vector<std::string>{"%FSLAX23Y23*%", "%MOMM*%", "X0Y0D02*", "M02*"})) << place;
+        EXPECT_EQ(f.Octets(), "%FSLAX23Y23*%\r\n%MOMM*%\r\nX0Y0D02*\r\nM02*\r\n") << place;
+    }
+    TTamponGerber grand;
+    std::string attendu;
+    for (int i = 0; i < 400000; ++i) {
+        const std::string l = "X" + std::to_string(i) + "Y-" + std::to_string(i) + "D01*";
+        grand.Ligne(l);
+        attendu += l + "\r\n";
+    }
+    const TTamponGerber copie = grand;
+    TTamponGerber deplace = std::move(grand);
+    EXPECT_TRUE(copie.Octets() == attendu);
+    EXPECT_TRUE(deplace.Octets() == attendu);
+    deplace.Vider();
+    EXPECT_TRUE(deplace.Vide());
+}
+
 TEST_F(GerberEssai, TexteSansLettreNEcritRien)
 {
     auto g = Generateur();
