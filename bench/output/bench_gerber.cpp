@@ -121,14 +121,16 @@ void GerberRS274X(benchmark::State& state, bool Textes)
     TParamGerber param;
     param.Option.vector = Textes ? (fs::path(SUITE_BIN_DIR) / "vectorisation.txt").string() : std::string();
     const std::string base = (Dossier() / "carte").string();
-    double gerber = 0, typon = 0;
+    double gerber = 0, typon = 0, generation = 0;
     for (auto _ : state) {
         auto debut = Horloge::now();
         t->EcrireFichier();
         typon += secondes(debut);
         debut = Horloge::now();
         TGenerateurGerber g(*t, {0, 0}, param);
-        EnregistrerRS274X(g.GenererRS274X(), base, param);
+        const TFichiersGerber fichiers = g.GenererRS274X();
+        generation += secondes(debut);
+        EnregistrerRS274X(fichiers, base, param);
         const double s = secondes(debut);
         gerber += s;
         state.SetIterationTime(s);
@@ -136,6 +138,8 @@ void GerberRS274X(benchmark::State& state, bool Textes)
     }
     state.counters["pv5 ms"] = typon * 1000 / static_cast<double>(state.iterations());
     state.counters["rapport"] = gerber / typon;
+    // The generation alone, without the saving of the six files.
+    state.counters["generation ms"] = generation * 1000 / static_cast<double>(state.iterations());
     // How much more the Gerber files hold than the layout file: the time
     // ratio read against the size ratio.
     double octets = 0;

@@ -483,7 +483,7 @@ TEST_F(Usinage, PercageDetourageEtGerberEnRegistre)
     param.largeur2 = 200; // a border line of 0.2 mm: 4 pixels of ink
     TGenerateurGerber g(*t, OrigineDetourage, param);
     const TFichiersGerber gerber = g.GenererRS274X();
-    Sauver(gerber.Fichiers[0], "carte.ge1");
+    Sauver(gerber.Fichiers[0].Liste(), "carte.ge1");
     const Resultat rg = Lancer("gerbv", {"--export=png", "--dpi=508", "--background=#FFFFFF",
                                          "--foreground=#000000FF", "-o", "carte1.png", "carte.ge1"},
                                dossier.path());

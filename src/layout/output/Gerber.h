@@ -5,10 +5,13 @@
 // its origin and an options record into lists of lines; saving them is a
 // separate step, so a generation can be checked without touching any file.
 #include <array>
+#include <cstring>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/Texte.h"
@@ -69,6 +72,14 @@ public:
     struct TTrait {
         int32_t X1, Y1, X2, Y2;
     };
+    // What the font knows of one letter.
+    struct TLettre {
+        uint64_t Cle = 0;      // the letter's bytes, see CleLettre
+        bool ALargeur = false; // a "#Taille" line gives its advance
+        int32_t Largeur = 0;
+        bool ATraits = false;  // the font has its section
+        std::vector<TTrait> Traits;
+    };
     // Reads the file; false, with nothing loaded, when it does not exist. A
     // malformed number raises EConvertError naming the file and the line.
     bool Charger(const std::string& NomFichier);
@@ -76,21 +87,96 @@ public:
     void Vider();
     bool TailleExiste() const { return m_tailleExiste; }
     // nullptr when the font has no section for that letter.
-    const std::vector<TTrait>* Traits(const std::string& Lettre) const;
+    const std::vector<TTrait>* Traits(std::string_view Lettre) const;
     // The letter's advance; -1 when "#Taille" exists without it; 10 without "#Taille".
-    int32_t Largeur(const std::string& Lettre) const;
+    int32_t Largeur(std::string_view Lettre) const;
+    // nullptr when the font says nothing of that letter.
+    const TLettre* Lettre(std::string_view Lettre) const;
+    // A letter (one character: at most four bytes) as a number; 0 for any
+    // other text.
+    static uint64_t CleLettre(std::string_view Lettre);
+    // The strokes of a letter of this font scaled by (UX, UY), from the
+    // letter's origin. A board's fields come in a few sizes used over and
+    // over, so each glyph is scaled once per size and kept until the font
+    // changes.
+    const std::vector<TTrait>& TraitsALEchelle(const TLettre& L, int32_t UX, int32_t UY) const;
 
 private:
+    struct TCleEchelle {
+        uint64_t Lettre;
+        int32_t UX, UY;
+        bool operator==(const TCleEchelle&) const = default;
+    };
+    struct THacheEchelle {
+        size_t operator()(const TCleEchelle& C) const;
+    };
     bool m_chargee = false;
     bool m_tailleExiste = false;
-    std::map<std::string, int32_t> m_largeurs;
-    std::map<std::string, std::vector<TTrait>> m_traits;
+    std::unordered_map<uint64_t, TLettre> m_lettres;
+    mutable std::unordered_map<TCleEchelle, std::vector<TTrait>, THacheEchelle> m_echelles;
+};
+
+// The bytes of one Gerber file as they go to disk: each statement is
+// appended with its CR LF, and the generator formats its numbers straight
+// into it. A large board writes tens of megabytes of statements: a string
+// per line, or a copy of the whole file to put its header in front, would
+// cost more than the file itself. Everything written is ASCII, so these
+// bytes are also the file's Windows-1252 text.
+class TTamponGerber {
+public:
+    TTamponGerber() = default;
+    TTamponGerber(const TTamponGerber& Autre);
+    TTamponGerber(TTamponGerber&& Autre) noexcept;
+    TTamponGerber& operator=(TTamponGerber Autre) noexcept;
+    ~TTamponGerber();
+
+    void Ligne(std::string_view L)
+    {
+        char* p = Place(L.size() + 2);
+        if (!L.empty()) std::memcpy(p, L.data(), L.size());
+        p[L.size()] = '\r';
+        p[L.size() + 1] = '\n';
+        m_fin += L.size() + 2;
+    }
+    void Ajouter(const TTamponGerber& Autre) { AjouterOctets(Autre.Octets()); }
+    void AjouterOctets(std::string_view Octets);
+    // Room for n more bytes at the end: where they go. Avancer(p) then
+    // takes what was written up to p.
+    char* Place(size_t n)
+    {
+        if (m_fin + n > m_capacite) Grandir(n);
+        return m_octets + m_fin;
+    }
+    void Avancer(char* p) { m_fin = size_t(p - m_octets); }
+    // Keeps n bytes free before the first line, so that a header known
+    // only at the end can go in front without moving the file.
+    void PlaceEnTete(size_t n);
+    // Puts the lines of EnTete before the ones already written.
+    void Prefixer(const TTamponGerber& EnTete);
+    void Vider() { m_debut = m_fin = 0; }
+    void Reserve(size_t n);
+    bool Vide() const { return m_fin == m_debut; }
+    std::string_view Octets() const { return {m_octets + m_debut, m_fin - m_debut}; }
+
+    // Reading the lines back, for checks and callers that want a list:
+    // each call splits the whole text.
+    std::vector<std::string> Lignes() const;
+    platform::TStringList Liste() const;
+    int Count() const;
+    std::string operator[](int i) const;
+
+private:
+    void Grandir(size_t n);
+    // Grown with realloc: a large block then changes its address without
+    // copying its bytes.
+    char* m_octets = nullptr;
+    size_t m_debut = 0, m_fin = 0, m_capacite = 0;
 };
 
 // What a generation gives: the lines of each file and what the journal and
 // the saving need to know.
 struct TFichiersGerber {
-    std::array<platform::TStringList, 6> Fichiers; // ".ge1" to ".ge6"
+    std::array<TTamponGerber, 6> Fichiers;         // ".ge1" to ".ge6"
     platform::TStringList ListeAperture;           // ".app" (RS274-D)
     bool PoliceChargee = false;
     bool Arrondi = false;  // rounded-rectangle apertures
@@ -115,6 +201,8 @@ public:
     TPoint PointGerber(TPoint P) const;
     // The coordinate's text; notes how many integer digits it needed.
     std::string TexteCoord(TPoint P) const;
+    // The same text followed by Fin, written as one line of L.
+    void EcrireCoord(TPoint P, std::string_view Fin, TTamponGerber& L) const;
     // The most integer digits a coordinate written since the start of the
     // generation needed.
     int32_t EntiersNecessaires() const { return m_entiersNecessaires; }
@@ -124,28 +212,28 @@ public:
     int32_t ApertureXForme(const TDimPastille& D, double Trou);
     int32_t AperturePastille(const TDimPastille& D, double Trou);
     // Dialecte 0 RS274-D, 1 RS274-X.
-    void EcrireSegment(uint8_t Dialecte, const TCustomA1A2& S, platform::TStringList& L, int32_t Code) const;
-    void EcrireSegment(uint8_t Dialecte, TPoint A1, TPoint A2, platform::TStringList& L, int32_t Code) const;
+    void EcrireSegment(uint8_t Dialecte, const TCustomA1A2& S, TTamponGerber& L, int32_t Code) const;
+    void EcrireSegment(uint8_t Dialecte, TPoint A1, TPoint A2, TTamponGerber& L, int32_t Code) const;
     // Flashes select in the generation's dialect (Format.Dialecte).
-    void EcrireFlash(TPoint P, int32_t Code, platform::TStringList& L) const;
-    void EcrirePastille(const TPastille& P, int32_t Code, platform::TStringList& L) const;
-    void EcrirePastillePM(const TPM_Pastille& P, platform::TStringList& L, int32_t Code) const;
-    void EcrireTrou(TPoint P, int32_t Code, platform::TStringList& L) const;
-    void EcrireArc(const TArc& A, int32_t Code, platform::TStringList& L) const;
-    void EcrireRegion(const TCustomZone& Z, platform::TStringList& L) const;
+    void EcrireFlash(TPoint P, int32_t Code, TTamponGerber& L) const;
+    void EcrirePastille(const TPastille& P, int32_t Code, TTamponGerber& L) const;
+    void EcrirePastillePM(const TPM_Pastille& P, TTamponGerber& L, int32_t Code) const;
+    void EcrireTrou(TPoint P, int32_t Code, TTamponGerber& L) const;
+    void EcrireArc(const TArc& A, int32_t Code, TTamponGerber& L) const;
+    void EcrireRegion(const TCustomZone& Z, TTamponGerber& L) const;
     // The ".app" lines, in table order.
     void EcrireListeAperture(platform::TStringList& L) const;
     // Puts the definitions of every aperture at the top of L, in table order.
-    void InsererApertures(platform::TStringList& L) const;
+    void InsererApertures(TTamponGerber& L) const;
 
     // Loads the stroke font the options name; false, and texts left out,
     // when that file does not exist. A malformed number raises EConvertError.
     bool ChargerVectorisation();
     // Strokes of a text of size (W, H) at P in the current aperture; writes
     // nothing for a text without letters.
-    void VectoriserTexte(const std::string& Texte, TPoint P, uint8_t Dialecte, platform::TStringList& L,
+    void VectoriserTexte(const std::string& Texte, TPoint P, uint8_t Dialecte, TTamponGerber& L,
                          bool Miroir, const TPolice& Police, TPoint Taille);
-    int32_t LargeurLettre(const std::string& Lettre, bool Avertir) const;
+    int32_t LargeurLettre(std::string_view Lettre, bool Avertir) const;
 
 private:
     const TTypon& m_typon;
@@ -156,13 +244,13 @@ private:
     void Commencer(uint8_t Dialecte);
     int32_t LargeurTrait() const;
     int32_t LargeurBordure() const;
-    std::string Selection(uint8_t Dialecte, int32_t Code) const;
-    void EcrirePlans(std::array<platform::TStringList, 6>& F);
-    void EcrirePlanFace(const class TPlanMasse& P, int32_t Face, platform::TStringList& L);
-    void EcrireFondsTextes(std::array<platform::TStringList, 6>& F);
-    void EcrireSerigraphieX(const TComposant& C, platform::TStringList& L);
-    void EcrireChamps(uint8_t Dialecte, const TComposant& C, platform::TStringList& L);
-    void EcrireTextesLibres(uint8_t Dialecte, std::array<platform::TStringList, 6>& F);
+    void EcrireSelection(uint8_t Dialecte, int32_t Code, TTamponGerber& L) const;
+    void EcrirePlans(std::array<TTamponGerber, 6>& F);
+    void EcrirePlanFace(const class TPlanMasse& P, int32_t Face, TTamponGerber& L);
+    void EcrireFondsTextes(std::array<TTamponGerber, 6>& F);
+    void EcrireSerigraphieX(const TComposant& C, TTamponGerber& L);
+    void EcrireChamps(uint8_t Dialecte, const TComposant& C, TTamponGerber& L);
+    void EcrireTextesLibres(uint8_t Dialecte, std::array<TTamponGerber, 6>& F);
 };
 
 // Saving: each chosen file is written (through a temporary file and a

@@ -204,9 +204,10 @@ void TGenerateurGerber::EcrireListeAperture(platform::TStringList& L) const
     for (const auto& a : Apertures) L.Add(a->Texte(Format, m_param.Option.gX_inclurex, m_param.Option.gX_sans_trou));
 }
 
-void TGenerateurGerber::InsererApertures(platform::TStringList& L) const
+void TGenerateurGerber::InsererApertures(TTamponGerber& L) const
 {
-    int i = 0;
+    TTamponGerber definitions;
     for (const auto& a : Apertures)
-        L.Insert(i++, a->Texte(Format, m_param.Option.gX_inclurex, m_param.Option.gX_sans_trou));
+        definitions.Ligne(a->Texte(Format, m_param.Option.gX_inclurex, m_param.Option.gX_sans_trou));
+    L.Prefixer(definitions);
 }

@@ -10,9 +10,9 @@ namespace {
 
 // Each file goes through a temporary file and a rename, so a file that
 // cannot be written leaves the previous one as it was.
-bool Enregistrer(const platform::TStringList& L, const std::string& Chemin)
+bool Enregistrer(std::string_view Octets, const std::string& Chemin)
 {
-    const std::string erreur = SauverFichierUsinage(L, Chemin);
+    const std::string erreur = SauverFichierUsinage(Octets, Chemin);
     if (erreur.empty()) return true;
     MessageSink().Avertissement(erreur);
     return false;
@@ -48,7 +48,7 @@ bool EnregistrerRS274X(const TFichiersGerber& R, const std::string& Base, const 
         for (int f = 0; f < 6 && ok; ++f) {
             if (!creer[f]) continue;
             const std::string chemin = Base + ".ge" + std::to_string(f + 1);
-            ok = Enregistrer(R.Fichiers[f], chemin);
+            ok = Enregistrer(R.Fichiers[f].Octets(), chemin);
             if (ok) Journal().Texte("Création du fichier:  " + chemin);
             enregistre |= ok;
         }
@@ -71,8 +71,8 @@ bool EnregistrerRS274D(const TFichiersGerber& R, const std::string& Base, const 
 {
     bool ok = true;
     for (int f = 0; f < 4 && ok; ++f)
-        if (Param.D.Creer[f]) ok = Enregistrer(R.Fichiers[f], Base + ".ge" + std::to_string(f + 1));
-    if (ok && Param.D.Creer[4]) ok = Enregistrer(R.ListeAperture, Base + ".app");
+        if (Param.D.Creer[f]) ok = Enregistrer(R.Fichiers[f].Octets(), Base + ".ge" + std::to_string(f + 1));
+    if (ok && Param.D.Creer[4]) ok = Enregistrer(R.ListeAperture.Octets(), Base + ".app");
     Journal().StopTime();
     return ok;
 }

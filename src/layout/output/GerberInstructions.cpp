@@ -1,11 +1,18 @@
 // The statements of the Gerber files: coordinates measured from the layout's
 // origin with y upward, aperture selection, lines, flashes, arcs and regions.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <new>
+#include <utility>
+
+#include <sys/mman.h>
 
 #include "layout/output/Gerber.h"
 #include "layout/model/PiecesPlan.h"
 #include "platform/Conversions.h"
+#include "platform/StringList.h"
 #include "primitives/Arc.h"
 #include "primitives/CustomA1A2.h"
 #include "primitives/CustomZone.h"
@@ -22,7 +29,7 @@ namespace {
 
 // The integer digits of a coordinate text: those before the point, or with
 // fixed digits all but the decimals (leading zeros are never written).
-int32_t ChiffresEntiersGerber(const TFormatGerber& F, const std::string& Texte)
+int32_t ChiffresEntiersGerber(const TFormatGerber& F, std::string_view Texte)
 {
     int32_t chiffres = 0;
     for (char c : Texte) {
@@ -32,65 +39,288 @@ int32_t ChiffresEntiersGerber(const TFormatGerber& F, const std::string& Texte)
     return F.FormatNombre == 0 ? chiffres : std::max(0, chiffres - std::max(0, F.NbDecimale));
 }
 
+// Room for any number NombreGerberDans writes itself; longer texts come
+// from TexteNombreGerber.
+constexpr int TailleNombreGerber = 32;
+
+// Writes the text TexteNombreGerber gives for X at Dest and returns its
+// length, in integers: the value scaled to the written digits is
+// |X| x 10^d / 2540 (inches) or / 100 (millimetres), rounded. The real
+// number TexteNombreGerber rounds lies so close to that quotient that both
+// round alike, except at an exact half (the real is then a hair above or
+// below it) and beyond 4 decimals; those few cases, other units and
+// unusual digit counts take TexteNombreGerber itself.
+size_t NombreGerberDans(const TFormatGerber& F, int32_t X, char* Dest, std::string& Secours)
+{
+    const bool fixe = F.FormatNombre != 0;
+    const int d = fixe ? std::max(0, F.NbDecimale) : 3;
+    const int entiers = std::max(0, F.NbEntier);
+    int64_t diviseur = 0;
+    if (F.Unite == 0) diviseur = 2540;
+    else if (F.Unite == 1) diviseur = 100;
+    if (diviseur != 0 && d <= 4 && (!fixe || entiers + d < TailleNombreGerber - 2)) {
+        static constexpr int64_t puissances[] = {1, 10, 100, 1000, 10000};
+        const int64_t a = (X < 0 ? -int64_t(X) : int64_t(X)) * puissances[d];
+        int64_t n = a / diviseur;
+        const int64_t reste = a % diviseur;
+        if (2 * reste != diviseur) {
+            if (2 * reste > diviseur) ++n;
+            char* p = Dest;
+            if (n == 0) {
+                *p++ = '0';
+                return size_t(p - Dest);
+            }
+            if (X < 0) *p++ = '-';
+            if (fixe) {
+                char chiffres[24];
+                const auto r = std::to_chars(chiffres, chiffres + sizeof chiffres, n);
+                const int longueur = int(r.ptr - chiffres);
+                // A negative value keeps the zeros of its integer digits.
+                if (X < 0)
+                    for (int i = longueur; i < entiers + d; ++i) *p++ = '0';
+                p = std::copy(chiffres, r.ptr, p);
+                return size_t(p - Dest);
+            }
+            p = std::to_chars(p, Dest + TailleNombreGerber, n / 1000).ptr;
+            if (int64_t fraction = n % 1000; fraction != 0) {
+                *p++ = '.';
+                char c[3] = {char('0' + fraction / 100), char('0' + fraction / 10 % 10), char('0' + fraction % 10)};
+                const int garde = c[2] != '0' ? 3 : c[1] != '0' ? 2 : 1;
+                p = std::copy(c, c + garde, p);
+            }
+            return size_t(p - Dest);
+        }
+    }
+    Secours = TexteNombreGerber(F, X);
+    return std::string::npos;
+}
+
 } // namespace
+
+TTamponGerber::TTamponGerber(const TTamponGerber& Autre) { AjouterOctets(Autre.Octets()); }
+
+TTamponGerber::TTamponGerber(TTamponGerber&& Autre) noexcept
+    : m_octets(std::exchange(Autre.m_octets, nullptr)), m_debut(std::exchange(Autre.m_debut, 0)),
+      m_fin(std::exchange(Autre.m_fin, 0)), m_capacite(std::exchange(Autre.m_capacite, 0))
+{
+}
+
+TTamponGerber& TTamponGerber::operator=(TTamponGerber Autre) noexcept
+{
+    std::swap(m_octets, Autre.m_octets);
+    std::swap(m_debut, Autre.m_debut);
+    std::swap(m_fin, Autre.m_fin);
+    std::swap(m_capacite, Autre.m_capacite);
+    return *this;
+}
+
+namespace {
+
+// From this size a file's bytes live in their own mapping of whole 2 MB
+// pages. The files of a large board are written once into fresh memory,
+// and the first touch of each small page is what costs (in a virtual
+// machine up to twenty times the formatting); a mapping also grows in
+// place or moves without copying its bytes.
+constexpr size_t GrandTamponGerber = size_t{2} << 20;
+
+size_t ArrondiGrandTampon(size_t n) { return (n + GrandTamponGerber - 1) & ~(GrandTamponGerber - 1); }
+
+} // namespace
+
+TTamponGerber::~TTamponGerber()
+{
+    if (m_capacite >= GrandTamponGerber) ::munmap(m_octets, m_capacite);
+    else std::free(m_octets);
+}
+
+void TTamponGerber::Grandir(size_t n)
+{
+    size_t capacite = std::max<size_t>(m_capacite, 4096);
+    while (capacite < m_fin + n) capacite *= 2;
+    Reserve(capacite);
+}
+
+void TTamponGerber::Reserve(size_t n)
+{
+    if (n <= m_capacite) return;
+    if (n < GrandTamponGerber) {
+        auto* p = static_cast<char*>(std::realloc(m_octets, n));
+        if (!p) throw std::bad_alloc();
+        m_octets = p;
+        m_capacite = n;
+        return;
+    }
+    n = ArrondiGrandTampon(n);
+    void* p = MAP_FAILED;
+    if (m_capacite >= GrandTamponGerber) {
+        p = ::mremap(m_octets, m_capacite, n, MREMAP_MAYMOVE);
+    } else {
+        p = ::mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p != MAP_FAILED) {
+            ::madvise(p, n, MADV_HUGEPAGE);
+            if (m_fin > 0) std::memcpy(p, m_octets, m_fin);
+            std::free(m_octets);
+        }
+    }
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    m_octets = static_cast<char*>(p);
+    m_capacite = n;
+}
+
+void TTamponGerber::AjouterOctets(std::string_view Octets)
+{
+    if (Octets.empty()) return;
+    char* p = Place(Octets.size());
+    std::memcpy(p, Octets.data(), Octets.size());
+    m_fin += Octets.size();
+}
+
+void TTamponGerber::PlaceEnTete(size_t n)
+{
+    if (!Vide()) return;
+    Reserve(n);
+    m_debut = m_fin = n;
+}
+
+void TTamponGerber::Prefixer(const TTamponGerber& EnTete)
+{
+    const std::string_view e = EnTete.Octets();
+    if (e.size() <= m_debut) {
+        m_debut -= e.size();
+        if (!e.empty()) std::memcpy(m_octets + m_debut, e.data(), e.size());
+        return;
+    }
+    TTamponGerber tout;
+    tout.Reserve(e.size() + (m_fin - m_debut));
+    tout.AjouterOctets(e);
+    tout.AjouterOctets(Octets());
+    *this = std::move(tout);
+}
+
+std::vector<std::string> TTamponGerber::Lignes() const
+{
+    std::vector<std::string> r;
+    std::string_view reste = Octets();
+    while (!reste.empty()) {
+        const size_t fin = reste.find("\r\n");
+        r.emplace_back(reste.substr(0, fin));
+        if (fin == std::string_view::npos) break;
+        reste.remove_prefix(fin + 2);
+    }
+    return r;
+}
+
+platform::TStringList TTamponGerber::Liste() const
+{
+    platform::TStringList l;
+    l.Lignes() = Lignes();
+    return l;
+}
+
+int TTamponGerber::Count() const { return static_cast<int>(Lignes().size()); }
+
+std::string TTamponGerber::operator[](int i) const
+{
+    const auto l = Lignes();
+    if (i < 0 || i >= static_cast<int>(l.size())) platform::IndiceHorsLimites(i);
+    return l[size_t(i)];
+}
+
+namespace {
+
+// One number of a coordinate: in Chiffres, or in Secours for the formats
+// NombreGerberDans leaves to TexteNombreGerber.
+struct TNombreGerber {
+    char Chiffres[TailleNombreGerber];
+    std::string Secours;
+    std::string_view Texte;
+    TNombreGerber(const TFormatGerber& F, int32_t X)
+    {
+        const size_t n = NombreGerberDans(F, X, Chiffres, Secours);
+        Texte = n == std::string::npos ? std::string_view(Secours) : std::string_view(Chiffres, n);
+    }
+};
+
+} // namespace
+
+void TGenerateurGerber::EcrireCoord(TPoint P, std::string_view Fin, TTamponGerber& L) const
+{
+    const TPoint g = PointGerber(P);
+    const TNombreGerber x(Format, g.X), y(Format, g.Y);
+    m_entiersNecessaires = std::max(
+        {m_entiersNecessaires, ChiffresEntiersGerber(Format, x.Texte), ChiffresEntiersGerber(Format, y.Texte)});
+    char* p = L.Place(x.Texte.size() + y.Texte.size() + Fin.size() + 4);
+    *p++ = 'X';
+    p = std::copy(x.Texte.begin(), x.Texte.end(), p);
+    *p++ = 'Y';
+    p = std::copy(y.Texte.begin(), y.Texte.end(), p);
+    p = std::copy(Fin.begin(), Fin.end(), p);
+    *p++ = '\r';
+    *p++ = '\n';
+    L.Avancer(p);
+}
 
 std::string TGenerateurGerber::TexteCoord(TPoint P) const
 {
-    const TPoint g = PointGerber(P);
-    std::string x = TexteNombreGerber(Format, g.X);
-    std::string y = TexteNombreGerber(Format, g.Y);
-    m_entiersNecessaires =
-        std::max({m_entiersNecessaires, ChiffresEntiersGerber(Format, x), ChiffresEntiersGerber(Format, y)});
-    return "X" + x + "Y" + y;
+    TTamponGerber l;
+    EcrireCoord(P, {}, l);
+    const std::string_view o = l.Octets();
+    return std::string(o.substr(0, o.size() - 2));
 }
 
-std::string TGenerateurGerber::Selection(uint8_t Dialecte, int32_t Code) const
+void TGenerateurGerber::EcrireSelection(uint8_t Dialecte, int32_t Code, TTamponGerber& L) const
 {
-    return (Dialecte == 1 ? "G54D" : "D") + std::to_string(Code) + "*";
+    char ligne[24];
+    char* p = ligne;
+    if (Dialecte == 1) p = std::copy_n("G54", 3, p);
+    *p++ = 'D';
+    p = std::to_chars(p, ligne + sizeof ligne - 1, Code).ptr;
+    *p++ = '*';
+    L.Ligne(std::string_view(ligne, size_t(p - ligne)));
 }
 
-void TGenerateurGerber::EcrireSegment(uint8_t Dialecte, TPoint A1, TPoint A2, platform::TStringList& L,
+void TGenerateurGerber::EcrireSegment(uint8_t Dialecte, TPoint A1, TPoint A2, TTamponGerber& L,
                                       int32_t Code) const
 {
-    L.Add(Selection(Dialecte, Code));
+    EcrireSelection(Dialecte, Code, L);
     if (A1 == A2) {
-        L.Add(TexteCoord(A1) + "D03*");
+        EcrireCoord(A1, "D03*", L);
         return;
     }
-    L.Add(TexteCoord(A1) + "D02*");
-    L.Add(TexteCoord(A2) + "D01*");
+    EcrireCoord(A1, "D02*", L);
+    EcrireCoord(A2, "D01*", L);
 }
 
-void TGenerateurGerber::EcrireSegment(uint8_t Dialecte, const TCustomA1A2& S, platform::TStringList& L,
+void TGenerateurGerber::EcrireSegment(uint8_t Dialecte, const TCustomA1A2& S, TTamponGerber& L,
                                       int32_t Code) const
 {
     EcrireSegment(Dialecte, S.A1, S.A2, L, Code);
 }
 
-void TGenerateurGerber::EcrireFlash(TPoint P, int32_t Code, platform::TStringList& L) const
+void TGenerateurGerber::EcrireFlash(TPoint P, int32_t Code, TTamponGerber& L) const
 {
-    L.Add(Selection(Format.Dialecte, Code));
-    L.Add(TexteCoord(P) + "D03*");
+    EcrireSelection(Format.Dialecte, Code, L);
+    EcrireCoord(P, "D03*", L);
 }
 
-void TGenerateurGerber::EcrirePastille(const TPastille& P, int32_t Code, platform::TStringList& L) const
-{
-    EcrireFlash(P.Pos, Code, L);
-}
-
-void TGenerateurGerber::EcrirePastillePM(const TPM_Pastille& P, platform::TStringList& L, int32_t Code) const
+void TGenerateurGerber::EcrirePastille(const TPastille& P, int32_t Code, TTamponGerber& L) const
 {
     EcrireFlash(P.Pos, Code, L);
 }
 
-void TGenerateurGerber::EcrireTrou(TPoint P, int32_t Code, platform::TStringList& L) const
+void TGenerateurGerber::EcrirePastillePM(const TPM_Pastille& P, TTamponGerber& L, int32_t Code) const
 {
-    L.Add("D" + std::to_string(Code) + "*");
-    L.Add(TexteCoord(P) + "D02*");
-    L.Add("D03*");
+    EcrireFlash(P.Pos, Code, L);
 }
 
-void TGenerateurGerber::EcrireArc(const TArc& A, int32_t Code, platform::TStringList& L) const
+void TGenerateurGerber::EcrireTrou(TPoint P, int32_t Code, TTamponGerber& L) const
+{
+    EcrireSelection(0, Code, L);
+    EcrireCoord(P, "D02*", L);
+    L.Ligne("D03*");
+}
+
+void TGenerateurGerber::EcrireArc(const TArc& A, int32_t Code, TTamponGerber& L) const
 {
     constexpr double pas = 0.04363323129985824; // 2.5 degrees
     constexpr double tour = 2 * 3.14159265358979323846;
@@ -101,23 +331,23 @@ void TGenerateurGerber::EcrireArc(const TArc& A, int32_t Code, platform::TString
     auto point = [&](double a) {
         return TPoint(platform::Round(std::cos(a) * A.Rayon + A.Pos.X), platform::Round(A.Pos.Y - std::sin(a) * A.Rayon));
     };
-    L.Add("D" + std::to_string(Code) + "*");
+    EcrireSelection(0, Code, L);
     double a = debut;
-    L.Add(TexteCoord(point(a)) + "D02*");
+    EcrireCoord(point(a), "D02*", L);
     do {
         a += pas;
-        L.Add(TexteCoord(point(a)) + "D01*");
+        EcrireCoord(point(a), "D01*", L);
     } while (a <= fin);
 }
 
-void TGenerateurGerber::EcrireRegion(const TCustomZone& Z, platform::TStringList& L) const
+void TGenerateurGerber::EcrireRegion(const TCustomZone& Z, TTamponGerber& L) const
 {
     // A region without a vertex is no outline: gerbv refuses an empty G36 block.
     if (Z.Count() == 0) return;
-    L.Add("G36*");
+    L.Ligne("G36*");
     const TPoint premier{Z.GetPoint(0)->X, Z.GetPoint(0)->Y};
-    L.Add(TexteCoord(premier) + "D02*");
-    for (int i = 1; i < Z.Count(); ++i) L.Add(TexteCoord({Z.GetPoint(i)->X, Z.GetPoint(i)->Y}) + "D01*");
-    L.Add(TexteCoord(premier) + "D01*");
-    L.Add("G37*");
+    EcrireCoord(premier, "D02*", L);
+    for (int i = 1; i < Z.Count(); ++i) EcrireCoord({Z.GetPoint(i)->X, Z.GetPoint(i)->Y}, "D01*", L);
+    EcrireCoord(premier, "D01*", L);
+    L.Ligne("G37*");
 }

@@ -33,7 +33,7 @@ TFichiersGerber TGenerateurGerber::GenererRS274D()
     auto& F = r.Fichiers;
     Commencer(0);
     r.PoliceChargee = Police.Chargee();
-    for (int f = 0; f < 4; ++f) F[f].Add("G90*");
+    for (int f = 0; f < 4; ++f) F[f].Ligne("G90*");
 
     for (int i = 0; i < m_typon.LSeg.Count(); ++i) {
         const TSegment* s = m_typon.LSeg.GetSegment(i);
@@ -42,7 +42,7 @@ TFichiersGerber TGenerateurGerber::GenererRS274D()
         if (s->Face == fCu || s->Face == fCo) EcrireSegment(0, *s, F[s->Face], code);
     }
 
-    auto flash = [&](const TPastille& p, const TDimPastille& dim, platform::TStringList& L) {
+    auto flash = [&](const TPastille& p, const TDimPastille& dim, TTamponGerber& L) {
         TDimPastille d;
         TPoint centre;
         FormeRS274D(p, dim, m_param.D.ConversionArrondi, d, centre);
@@ -83,7 +83,7 @@ TFichiersGerber TGenerateurGerber::GenererRS274D()
 
     EcrireTextesLibres(0, F);
 
-    for (int f = 0; f < 4; ++f) F[f].Add("M02*");
+    for (int f = 0; f < 4; ++f) F[f].Ligne("M02*");
     EcrireListeAperture(r.ListeAperture);
     for (const auto& a : Apertures) {
         r.Arrondi |= a->Forme == fRA;

@@ -1,7 +1,5 @@
 // The RS274-X generation: six self-contained files with their format, macros
 // and aperture definitions; ground planes as regions with clear isolation.
-#include <iterator>
-
 #include "foundation/Journal.h"
 #include "layout/model/Composant.h"
 #include "layout/model/PiecesPlan.h"
@@ -15,17 +13,7 @@
 
 namespace {
 
-using TListes = std::array<platform::TStringList, 6>;
-
-void Ajouter(platform::TStringList& Dest, platform::TStringList& Source, bool Deplacer = false)
-{
-    auto& d = Dest.Lignes();
-    auto& src = Source.Lignes();
-    if (Deplacer)
-        std::move(src.begin(), src.end(), std::back_inserter(d));
-    else
-        d.insert(d.end(), src.begin(), src.end());
-}
+using TListes = std::array<TTamponGerber, 6>;
 
 // The files of the faces a free text or a background lies on: 1 copper,
 // 2 component, and the three silkscreen files for the silkscreen face.
@@ -82,12 +70,12 @@ bool TGenerateurGerber::ChargerVectorisation()
     return Police.Charger(m_param.Option.vector);
 }
 
-void TGenerateurGerber::EcrirePlanFace(const TPlanMasse& P, int32_t Face, platform::TStringList& L)
+void TGenerateurGerber::EcrirePlanFace(const TPlanMasse& P, int32_t Face, TTamponGerber& L)
 {
     switch (P.Type) {
     case 0: {
         EcrireRegion(*P.Zone, L);
-        L.Add("%LPC*%");
+        L.Ligne("%LPC*%");
         for (int i = 0; i < P.ListeSegment->Count(); ++i) {
             const auto* s = P.ListeSegment->Objet<TPM_Segment>(i);
             if (!s || s->Face != Face) continue;
@@ -105,15 +93,15 @@ void TGenerateurGerber::EcrirePlanFace(const TPlanMasse& P, int32_t Face, platfo
                 freins.emplace_back(p->Pos, ApertureX(forme, p->PT.L, p->Pm.H, p->Pm.L));
             }
         }
-        L.Add("%LPD*%");
+        L.Ligne("%LPD*%");
         for (const auto& [pos, code] : freins) EcrireFlash(pos, code, L);
         break;
     }
     case 1: EcrireRegion(*P.Zone, L); break;
     case 2:
-        L.Add("%LPC*%");
+        L.Ligne("%LPC*%");
         EcrireRegion(*P.Zone, L);
-        L.Add("%LPD*%");
+        L.Ligne("%LPD*%");
         break;
     default: break;
     }
@@ -135,8 +123,8 @@ void TGenerateurGerber::EcrireFondsTextes(TListes& F)
     if (m_typon.NbTexteOpaque() == 0 || !Police.Chargee()) return;
     static constexpr int fichiers[] = {0, 1, 3, 4, 5};
     for (int f : fichiers) {
-        F[f].Add("%LNFONDTEXTE*%");
-        F[f].Add("%LPC*%");
+        F[f].Ligne("%LNFONDTEXTE*%");
+        F[f].Ligne("%LPC*%");
     }
     for (int i = 0; i < m_typon.LTexte.Count(); ++i) {
         const auto* t = m_typon.LTexte.Objet<TTexteT>(i);
@@ -149,10 +137,10 @@ void TGenerateurGerber::EcrireFondsTextes(TListes& F)
         const int32_t code = ApertureX(fRect, 0, bh, bl);
         for (int f : FichiersFaceX(t->Face)) EcrireFlash({coin.X + bl / 2, coin.Y + bh / 2}, code, F[f]);
     }
-    for (int f : fichiers) F[f].Add("%LPD*%");
+    for (int f : fichiers) F[f].Ligne("%LPD*%");
 }
 
-void TGenerateurGerber::EcrireChamps(uint8_t Dialecte, const TComposant& C, platform::TStringList& L)
+void TGenerateurGerber::EcrireChamps(uint8_t Dialecte, const TComposant& C, TTamponGerber& L)
 {
     if (!Police.Chargee()) return;
     for (int i = 1; i <= 4; ++i) {
@@ -168,7 +156,7 @@ void TGenerateurGerber::EcrireChamps(uint8_t Dialecte, const TComposant& C, plat
     }
 }
 
-void TGenerateurGerber::EcrireSerigraphieX(const TComposant& C, platform::TStringList& L)
+void TGenerateurGerber::EcrireSerigraphieX(const TComposant& C, TTamponGerber& L)
 {
     for (int i = 0; i < C.LCo.Count(); ++i)
         if (const auto* s = dynamic_cast<const TContour*>(C.LCo.Element(i)))
@@ -188,20 +176,21 @@ void TGenerateurGerber::EcrireTextesLibres(uint8_t Dialecte, TListes& F)
     if (!Police.Chargee()) return;
     CodeCourant = Dialecte == 1 ? ApertureX(fRonde, 0, LargeurTrait(), LargeurTrait())
                                 : ApertureD(fRonde, LargeurTrait(), LargeurTrait());
+    TTamponGerber traits;
     for (int i = 0; i < m_typon.LTexte.Count(); ++i) {
         const auto* t = m_typon.LTexte.Objet<TTexteT>(i);
         if (!t) continue;
         const int32_t l = t->TailleX();
         // RS274-D places texts at their anchor, as it always has.
         const TPoint p = Dialecte == 1 ? CoinTexte(*t, l) : t->Pos;
-        platform::TStringList traits;
+        traits.Vider();
         VectoriserTexte(t->Text, p, Dialecte, traits, t->EnMiroir, t->Police, {l, t->Police.Haut});
         if (Dialecte == 1) {
-            for (int f : FichiersFaceX(t->Face)) Ajouter(F[f], traits);
+            for (int f : FichiersFaceX(t->Face)) F[f].Ajouter(traits);
         } else {
-            if (FaceDans(fCu, t->Face)) Ajouter(F[0], traits);
-            if (FaceDans(fCo, t->Face)) Ajouter(F[1], traits);
-            if (FaceDans(fIm, t->Face)) Ajouter(F[3], traits);
+            if (FaceDans(fCu, t->Face)) F[0].Ajouter(traits);
+            if (FaceDans(fCo, t->Face)) F[1].Ajouter(traits);
+            if (FaceDans(fIm, t->Face)) F[3].Ajouter(traits);
         }
     }
 }
@@ -216,16 +205,22 @@ TFichiersGerber TGenerateurGerber::GenererRS274X()
     TListes& F = r.Fichiers;
     Commencer(1);
     r.PoliceChargee = Police.Chargee();
-    // Room for what a board of this size writes, so that the lists of a
-    // large board do not move their lines again and again while growing:
-    // three lines a track, two a flash, and with texts about a hundred
-    // and fifty a component's silkscreen.
-    const size_t pistes = 3 * static_cast<size_t>(m_typon.LSeg.Count());
+    // Room for what a board of this size writes, so that the files of a
+    // large board are not copied again and again while growing: about 50
+    // bytes a track, 30 a flash, and with texts about 3000 a component's
+    // silkscreen.
+    const size_t pistes = 50 * static_cast<size_t>(m_typon.LSeg.Count());
     size_t pastilles = 0;
     for (int i = 0; i < m_typon.LCom.Count(); ++i)
-        if (const TComposant* c = m_typon.LCom.GetComposant(i)) pastilles += 2 * static_cast<size_t>(c->LPa.Count());
-    const size_t serigraphie = static_cast<size_t>(m_typon.LCom.Count()) * (Police.Chargee() ? 150 : 20);
-    for (int f = 0; f < 6; ++f) F[f].Reserve(f < 2 ? pistes / 2 + pastilles : f == 2 ? pastilles / 2 : serigraphie);
+        if (const TComposant* c = m_typon.LCom.GetComposant(i)) pastilles += 30 * static_cast<size_t>(c->LPa.Count());
+    const size_t serigraphie = static_cast<size_t>(m_typon.LCom.Count()) * (Police.Chargee() ? 3000 : 400);
+    // The header goes in front at the end, into room left for it: a few
+    // hundred apertures; more take a copy of the file.
+    constexpr size_t enTete = 64 * 1024;
+    for (int f = 0; f < 6; ++f) {
+        F[f].PlaceEnTete(enTete);
+        F[f].Reserve(enTete + (f < 2 ? pistes / 2 + pastilles : f == 2 ? pastilles / 2 : serigraphie));
+    }
 
     EcrirePlans(F);
     EcrireFondsTextes(F);
@@ -236,6 +231,7 @@ TFichiersGerber TGenerateurGerber::GenererRS274X()
         EcrireSegment(1, *s, F[s->Face], ApertureX(fRonde, 0, s->Largeur, s->Largeur));
     }
 
+    TTamponGerber serigraphieComposant;
     for (int i = 0; i < m_typon.LCom.Count(); ++i) {
         const TComposant* c = m_typon.LCom.GetComposant(i);
         if (!c) continue;
@@ -260,12 +256,11 @@ TFichiersGerber TGenerateurGerber::GenererRS274X()
         const bool dans5 = place == fCu;
         const bool dans6 = place == fCo || place == fCuCo || place == fMixte;
         if (!dans4 && !dans5 && !dans6) continue;
-        platform::TStringList s;
-        EcrireSerigraphieX(*c, s);
-        // The last file takes the lines themselves, the others copies.
-        if (dans4) Ajouter(F[3], s, !dans5 && !dans6);
-        if (dans5) Ajouter(F[4], s, !dans6);
-        if (dans6) Ajouter(F[5], s, true);
+        serigraphieComposant.Vider();
+        EcrireSerigraphieX(*c, serigraphieComposant);
+        if (dans4) F[3].Ajouter(serigraphieComposant);
+        if (dans5) F[4].Ajouter(serigraphieComposant);
+        if (dans6) F[5].Ajouter(serigraphieComposant);
     }
 
     const int32_t codeBordure = ApertureX(fRonde, 0, LargeurBordure(), LargeurBordure());
@@ -280,8 +275,8 @@ TFichiersGerber TGenerateurGerber::GenererRS274X()
 
     if (!o.gX_sans_trou && o.gX_trou_inver) {
         for (int f = 0; f < 2; ++f) {
-            F[f].Add("%LNPASTILLE*%");
-            F[f].Add("%LPC*%");
+            F[f].Ligne("%LNPASTILLE*%");
+            F[f].Ligne("%LPC*%");
         }
         for (int i = 0; i < m_typon.LCom.Count(); ++i) {
             const TComposant* c = m_typon.LCom.GetComposant(i);
@@ -296,13 +291,13 @@ TFichiersGerber TGenerateurGerber::GenererRS274X()
         }
     }
 
-    for (auto& l : F) l.Add("M02*");
+    for (auto& l : F) l.Ligne("M02*");
 
     // The header every file starts with: format, unit, the macros the
     // apertures use, then the apertures of the whole generation.
-    platform::TStringList entete;
+    TTamponGerber entete;
     InsererApertures(entete);
-    std::vector<std::string> debut;
+    TTamponGerber debut;
     // A board wider than the chosen integer digits allow declares the digits
     // its coordinates use: a reader that follows the declaration would
     // otherwise misplace every point beyond them.
@@ -317,8 +312,8 @@ TFichiersGerber TGenerateurGerber::GenererRS274X()
         Format.NbEntier = m_entiersNecessaires;
     }
     const std::string g = std::to_string(Format.NbEntier), d = std::to_string(Format.NbDecimale);
-    debut.push_back((Format.FormatNombre == 1 ? "%FSLAX" : "%FSDAX") + g + d + "Y" + g + d + "*%");
-    debut.push_back(Format.Unite == 1 ? "%MOMM*%" : "%MOIN*%");
+    debut.Ligne((Format.FormatNombre == 1 ? "%FSLAX" : "%FSDAX") + g + d + "Y" + g + d + "*%");
+    debut.Ligne(Format.Unite == 1 ? "%MOMM*%" : "%MOIN*%");
     // Each family's macro with the hole (or the relief's centre) and without.
     bool frein1[2] = {false, false}, frein2[2] = {false, false};
     bool excentre[2] = {false, false}, arrondi[2] = {false, false};
@@ -334,7 +329,8 @@ TFichiersGerber TGenerateurGerber::GenererRS274X()
     r.Excentre = excentre[0] || excentre[1];
     r.Arrondi = arrondi[0] || arrondi[1];
     auto macro = [&](bool utilisee, const std::vector<std::string>& lignes) {
-        if (utilisee) debut.insert(debut.end(), lignes.begin(), lignes.end());
+        if (utilisee)
+            for (const auto& l : lignes) debut.Ligne(l);
     };
     macro(frein2[1], MacroFreinT2());
     macro(frein2[0], MacroFreinT2SansCentre());
@@ -344,14 +340,7 @@ TFichiersGerber TGenerateurGerber::GenererRS274X()
     macro(excentre[0], MacroExcentreSansTrou());
     macro(arrondi[1], MacroArrondi());
     macro(arrondi[0], MacroArrondiSansTrou());
-    entete.Lignes().insert(entete.Lignes().begin(), debut.begin(), debut.end());
-    for (auto& l : F) {
-        // Moved, not copied: the files of a large board hold millions of lines.
-        std::vector<std::string> tout;
-        tout.reserve(entete.Lignes().size() + l.Lignes().size());
-        tout = entete.Lignes();
-        std::move(l.Lignes().begin(), l.Lignes().end(), std::back_inserter(tout));
-        l.Lignes() = std::move(tout);
-    }
+    entete.Prefixer(debut);
+    for (auto& l : F) l.Prefixer(entete);
     return r;
 }

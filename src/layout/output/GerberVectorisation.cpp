@@ -37,14 +37,43 @@ int32_t Champ(int i)
     return platform::StrToInt(ListeData[i]);
 }
 
+// The advance of a letter as the font gives it, 10 with a warning in the
+// journal when "#Taille" leaves it out.
+int32_t LargeurVectorisee(const TPoliceVectorielle& Police, std::string_view Lettre,
+                          const TPoliceVectorielle::TLettre* E, bool Avertir)
+{
+    const int32_t l = !Police.TailleExiste() ? 10 : E && E->ALargeur ? E->Largeur : -1;
+    if (l >= 0) return l;
+    if (Avertir) {
+        const std::string lettre(Lettre);
+        Journal().Afficher();
+        Journal().Texte(lettre + ": " + "Lettre" + " " + lettre + ": " + "Taille non présente", CouleurJournalRouge);
+    }
+    return 10;
+}
+
 } // namespace
+
+uint64_t TPoliceVectorielle::CleLettre(std::string_view Lettre)
+{
+    if (Lettre.empty() || Lettre.size() > 4) return 0;
+    uint64_t c = uint64_t(Lettre.size()) << 32;
+    for (size_t i = 0; i < Lettre.size(); ++i) c |= uint64_t(static_cast<unsigned char>(Lettre[i])) << (8 * i);
+    return c;
+}
+
+size_t TPoliceVectorielle::THacheEchelle::operator()(const TCleEchelle& C) const
+{
+    const uint64_t taille = (uint64_t(uint32_t(C.UX)) << 32) | uint32_t(C.UY);
+    return std::hash<uint64_t>{}(C.Lettre * 0x9E3779B97F4A7C15ull ^ taille * 0xC2B2AE3D27D4EB4Full);
+}
 
 void TPoliceVectorielle::Vider()
 {
     m_chargee = false;
     m_tailleExiste = false;
-    m_largeurs.clear();
-    m_traits.clear();
+    m_lettres.clear();
+    m_echelles.clear();
 }
 
 bool TPoliceVectorielle::Charger(const std::string& NomFichier)
@@ -75,7 +104,11 @@ bool TPoliceVectorielle::Charger(const std::string& NomFichier)
                     lue.m_tailleExiste = true;
                 } else if (nom.size() > 1 && nom[0] == '#' && Caracteres(nom.substr(1)).size() == 1) {
                     section = Lettre;
-                    traits = &lue.m_traits[nom.substr(1)];
+                    const uint64_t cle = CleLettre(nom.substr(1));
+                    TLettre& e = lue.m_lettres[cle];
+                    e.Cle = cle;
+                    e.ATraits = true;
+                    traits = &e.Traits;
                 }
                 continue;
             }
@@ -83,7 +116,14 @@ bool TPoliceVectorielle::Charger(const std::string& NomFichier)
                 const std::string lettre = Caracteres(l).front();
                 SeparerData(l);
                 const int32_t largeur = Champ(1);
-                lue.m_largeurs.try_emplace(lettre, largeur);
+                const uint64_t cle = CleLettre(lettre);
+                TLettre& e = lue.m_lettres[cle];
+                e.Cle = cle;
+                // The first line of a letter counts.
+                if (!e.ALargeur) {
+                    e.ALargeur = true;
+                    e.Largeur = largeur;
+                }
             } else if (section == Lettre) {
                 SeparerData(l);
                 traits->push_back({Champ(0), Champ(1), Champ(2), Champ(3)});
@@ -97,59 +137,80 @@ bool TPoliceVectorielle::Charger(const std::string& NomFichier)
     return true;
 }
 
-const std::vector<TPoliceVectorielle::TTrait>* TPoliceVectorielle::Traits(const std::string& Lettre) const
+const TPoliceVectorielle::TLettre* TPoliceVectorielle::Lettre(std::string_view Lettre) const
 {
-    const auto it = m_traits.find(Lettre);
-    return it == m_traits.end() ? nullptr : &it->second;
+    const auto it = m_lettres.find(CleLettre(Lettre));
+    return it == m_lettres.end() ? nullptr : &it->second;
 }
 
-int32_t TPoliceVectorielle::Largeur(const std::string& Lettre) const
+const std::vector<TPoliceVectorielle::TTrait>* TPoliceVectorielle::Traits(std::string_view L) const
+{
+    const TLettre* e = Lettre(L);
+    return e && e->ATraits ? &e->Traits : nullptr;
+}
+
+int32_t TPoliceVectorielle::Largeur(std::string_view L) const
 {
     if (!m_tailleExiste) return 10;
-    const auto it = m_largeurs.find(Lettre);
-    return it == m_largeurs.end() ? -1 : it->second;
+    const TLettre* e = Lettre(L);
+    return e && e->ALargeur ? e->Largeur : -1;
 }
 
-int32_t TGenerateurGerber::LargeurLettre(const std::string& Lettre, bool Avertir) const
+const std::vector<TPoliceVectorielle::TTrait>& TPoliceVectorielle::TraitsALEchelle(const TLettre& L, int32_t UX,
+                                                                                  int32_t UY) const
 {
-    const int32_t l = Police.Largeur(Lettre);
-    if (l >= 0) return l;
-    if (Avertir) {
-        Journal().Afficher();
-        Journal().Texte(Lettre + ": " + "Lettre" + " " + Lettre + ": " + "Taille non présente", CouleurJournalRouge);
+    const auto [it, nouveau] = m_echelles.try_emplace(TCleEchelle{L.Cle, UX, UY});
+    if (nouveau) {
+        it->second.reserve(L.Traits.size());
+        for (const TTrait& t : L.Traits) it->second.push_back({t.X1 * UX, t.Y1 * UY, t.X2 * UX, t.Y2 * UY});
     }
-    return 10;
+    return it->second;
 }
 
-void TGenerateurGerber::VectoriserTexte(const std::string& Texte, TPoint P, uint8_t Dialecte,
-                                        platform::TStringList& L, bool Miroir, const TPolice& Pol, TPoint Taille)
+int32_t TGenerateurGerber::LargeurLettre(std::string_view Lettre, bool Avertir) const
 {
-    const std::vector<std::string> lettres = Caracteres(Texte);
+    return LargeurVectorisee(Police, Lettre, Police.Lettre(Lettre), Avertir);
+}
+
+void TGenerateurGerber::VectoriserTexte(const std::string& Texte, TPoint P, uint8_t Dialecte, TTamponGerber& L,
+                                        bool Miroir, const TPolice& Pol, TPoint Taille)
+{
+    struct TLettreTexte {
+        std::string_view Texte;
+        const TPoliceVectorielle::TLettre* Lettre;
+    };
+    std::vector<TLettreTexte> lettres;
+    lettres.reserve(Texte.size());
+    for (size_t i = 0; i < Texte.size();) {
+        const size_t n = std::min(LongueurCaractere(static_cast<unsigned char>(Texte[i])), Texte.size() - i);
+        const std::string_view c(Texte.data() + i, n);
+        lettres.push_back({c, Police.Lettre(c)});
+        i += n;
+    }
     if (lettres.empty()) return;
     int64_t total = 0;
-    for (const auto& c : lettres) total += LargeurLettre(c, true) + 2;
+    for (const auto& c : lettres) total += LargeurVectorisee(Police, c.Texte, c.Lettre, true) + 2;
     // A font whose widths add up to nothing cannot place its letters.
     if (total <= 0) return;
     const int32_t W = Taille.X, H = Taille.Y;
     const int32_t ux = static_cast<int32_t>(W / total);
     const int32_t y0 = P.Y + H / 5;
     const int32_t uy = platform::Round((H - 2 * (H / 5)) / 7.0);
+    const TPoint axe(W / 2 + P.X, y0);
+    const int32_t d = platform::Round(H / 2.0 + 3 * uy);
     int32_t cx = P.X;
     for (const auto& c : lettres) {
-        const auto* traits = Police.Traits(c);
-        if (!traits) {
+        if (!c.Lettre || !c.Lettre->ATraits) {
             Journal().Afficher();
-            Journal().Texte(c + ": " + "lettre non présente", CouleurJournalRouge);
+            Journal().Texte(std::string(c.Texte) + ": " + "lettre non présente", CouleurJournalRouge);
             continue;
         }
-        for (const auto& t : *traits) {
-            TPoint a(t.X1 * ux + cx, t.Y1 * uy + y0), b(t.X2 * ux + cx, t.Y2 * uy + y0);
+        for (const auto& t : Police.TraitsALEchelle(*c.Lettre, ux, uy)) {
+            TPoint a(t.X1 + cx, t.Y1 + y0), b(t.X2 + cx, t.Y2 + y0);
             auto appliquer = [&](auto f) { f(a); f(b); };
-            const TPoint axe(W / 2 + P.X, y0);
             if (Pol.Angle == 0 && Miroir) {
                 appliquer([&](TPoint& p) { MiroirPoint(p, axe, true); });
             } else if (Pol.Angle == 90 && Miroir) {
-                const int32_t d = platform::Round(H / 2.0 + 3 * uy);
                 appliquer([&](TPoint& p) {
                     MiroirPoint(p, axe, true);
                     TournerPoint(p, {P.X, y0}, 90);
@@ -164,6 +225,6 @@ void TGenerateurGerber::VectoriserTexte(const std::string& Texte, TPoint P, uint
             }
             EcrireSegment(Dialecte, a, b, L, CodeCourant);
         }
-        cx += (LargeurLettre(c, false) + 2) * ux;
+        cx += (LargeurVectorisee(Police, c.Texte, c.Lettre, false) + 2) * ux;
     }
 }

@@ -68,8 +68,13 @@ int32_t DiametreOutil(const TMagasin& m, int n)
 
 std::string SauverFichierUsinage(const platform::TStringList& lignes, const std::string& chemin)
 {
+    return SauverFichierUsinage(lignes.Octets(), chemin);
+}
+
+std::string SauverFichierUsinage(std::string_view octets, const std::string& chemin)
+{
     try {
-        lignes.SaveToFile(chemin);
+        platform::EcrireFichierAtomique(chemin, octets);
         return {};
     } catch (const platform::EFileError& e) {
         const std::string m = e.Message();

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/IniFile.h"
 #include "platform/StringList.h"
@@ -53,3 +54,5 @@ int32_t DiametreOutil(const TMagasin& m, int n);
 // "Impossible de créer le fichier "path" : reason" when the lines cannot be
 // written (through a temporary file and a rename); empty on success.
 std::string SauverFichierUsinage(const platform::TStringList& lignes, const std::string& chemin);
+// The same for a file's bytes as they are.
+std::string SauverFichierUsinage(std::string_view octets, const std::string& chemin);

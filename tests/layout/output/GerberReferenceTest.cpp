@@ -5,9 +5,11 @@
 // SUITE_APPROUVER_REFERENCES=1 to rewrite them, then review their diff.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <unistd.h>
 
@@ -80,6 +82,93 @@ TEST(GerberReference, FichiersDeLaCarteDEssaiAvecLesOptionsParDefaut)
     Verifier(base + ".app", "gerber_d.app");
     fs::remove_all(dossier);
     DefinirMesureurTexte({});
+}
+
+// The other units and number forms write every coordinate another way: the
+// fixture board in inches and millimetres, decimal and fixed digits (with
+// decimals from 0 to 5, where rounding meets exact halves), drilled pads,
+// inverted holes and the X prefix of the macros. Each file is kept as its
+// size and a 64-bit FNV-1a digest in tests/data/layout/gerber/variantes.txt;
+// SUITE_APPROUVER_REFERENCES=1 rewrites that list.
+uint64_t EmpreinteFnv(const std::string& octets)
+{
+    uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : octets) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+TEST(GerberReference, VariantesDesUnitesEtDesNombres)
+{
+    TJournalEnregistreur journal;
+    TJournalTemporaire installe(journal);
+    DefinirMesureurTexte([](const std::string& t, const std::string&, uint8_t, int32_t h) {
+        return TMesureTexte{static_cast<int32_t>(t.size()) * h * 3 / 5, h};
+    });
+    auto typon = TTypon::Ouvrir(std::string(SUITE_TEST_DATA) + "/layout/gerber.pv5");
+    ASSERT_TRUE(typon);
+    struct Variante {
+        const char* nom;
+        uint8_t unite, forme;
+        int32_t entiers, decimales;
+        bool trous; // drilled pads and the inverted hole layer
+    };
+    const Variante variantes[] = {
+        {"pouces_fixe_2_3", 0, 1, 2, 3, false}, {"mm_decimal", 1, 0, 2, 3, false},
+        {"pouces_decimal", 0, 0, 2, 3, true},   {"mm_fixe_3_4_trous", 1, 1, 3, 4, true},
+        {"pouces_fixe_2_4", 0, 1, 2, 4, false}, {"pouces_fixe_2_5", 0, 1, 2, 5, false},
+        {"pouces_fixe_2_1", 0, 1, 2, 1, false}, {"mm_fixe_4_0", 1, 1, 4, 0, false},
+        {"mm_fixe_0_2", 1, 1, 0, 2, true},
+    };
+    const fs::path dossier = fs::temp_directory_path() / ("gerber-var-" + std::to_string(::getpid()));
+    fs::create_directories(dossier);
+    const std::string base = (dossier / "v").string();
+    // "variant/file" -> "size digest"
+    std::map<std::string, std::string> obtenu;
+    for (const Variante& v : variantes) {
+        TParamGerber param;
+        param.Option.vector = std::string(SUITE_BIN_DIR) + "/vectorisation.txt";
+        param.Option.g_unite = v.unite;
+        param.Option.g_format = v.forme;
+        param.Option.g_formatG = v.entiers;
+        param.Option.g_formatD = v.decimales;
+        param.Option.gX_sans_trou = !v.trous;
+        param.Option.gX_trou_inver = v.trous;
+        param.Option.gX_inclurex = v.trous;
+        param.D.ConversionArrondi = v.trous ? 1 : 0;
+        TGenerateurGerber x(*typon, typon->Div->Origine, param);
+        ASSERT_TRUE(EnregistrerRS274X(x.GenererRS274X(), base + "_x", param));
+        TGenerateurGerber d(*typon, typon->Div->Origine, param);
+        ASSERT_TRUE(EnregistrerRS274D(d.GenererRS274D(), base + "_d", param));
+        std::vector<std::string> fichiers;
+        for (int f = 1; f <= 6; ++f) fichiers.push_back("_x.ge" + std::to_string(f));
+        for (int f = 1; f <= 4; ++f) fichiers.push_back("_d.ge" + std::to_string(f));
+        fichiers.push_back("_d.app");
+        for (const auto& f : fichiers) {
+            const std::string texte = Lire(base + f);
+            std::ostringstream e;
+            e << texte.size() << ' ' << std::hex << EmpreinteFnv(texte);
+            obtenu[std::string(v.nom) + f] = e.str();
+        }
+    }
+    fs::remove_all(dossier);
+    DefinirMesureurTexte({});
+
+    const fs::path liste = fs::path(SUITE_TEST_DATA) / "layout" / "gerber" / "variantes.txt";
+    if (std::getenv("SUITE_APPROUVER_REFERENCES")) {
+        std::ofstream out(liste, std::ios::binary);
+        for (const auto& [cle, valeur] : obtenu) out << cle << ' ' << valeur << '\n';
+        return;
+    }
+    std::map<std::string, std::string> attendu;
+    std::ifstream in(liste);
+    ASSERT_TRUE(in) << "référence absente: " << liste << " (SUITE_APPROUVER_REFERENCES=1 la crée)";
+    std::string cle, taille, empreinte;
+    while (in >> cle >> taille >> empreinte) attendu[cle] = taille + ' ' + empreinte;
+    EXPECT_EQ(attendu.size(), obtenu.size());
+    for (const auto& [c, valeur] : obtenu) EXPECT_EQ(valeur, attendu[c]) << c << " diffère de la référence";
 }
 
 } // namespace

@@ -42,6 +42,10 @@ int Compter(const platform::TStringList& l, const std::string& fin)
                                            [&](const std::string& s) { return s.ends_with(fin); }));
 }
 
+std::vector<std::string> Lignes(const TTamponGerber& f) { return f.Lignes(); }
+bool Contient(const TTamponGerber& f, const std::string& ligne) { return Contient(f.Liste(), ligne); }
+int Compter(const TTamponGerber& f, const std::string& fin) { return Compter(f.Liste(), fin); }
+
 // A temporary folder removed with the object.
 struct Dossier {
     fs::path chemin;
@@ -98,6 +102,45 @@ TEST(GerberNombres, TexteNombreGerberSelonLeFormat)
         f.Unite = c.unite;
         f.FormatNombre = c.forme;
         EXPECT_EQ(TexteNombreGerber(f, c.valeur), c.attendu) << c.valeur;
+    }
+}
+
+// The coordinates of the files say exactly what TexteNombreGerber says of
+// each number, in every unit and number form: values across a board and
+// beyond, the exact halves of the inch and millimetre digits (127, 1270,
+// 50 ...), and the ends of the 32-bit range.
+TEST_F(GerberEssai, CoordonneesCommeTexteNombreGerberDansTousLesFormats)
+{
+    struct Cas {
+        uint8_t unite, forme;
+        int32_t entiers, decimales;
+    };
+    std::vector<Cas> formats = {{0, 0, 2, 3}, {1, 0, 2, 3}, {2, 0, 2, 3}, {2, 1, 2, 3}};
+    for (uint8_t unite : {0, 1})
+        for (auto [e, d] : {std::pair{2, 3}, {3, 4}, {2, 5}, {2, 1}, {4, 0}, {0, 2}, {-1, -2}, {40, 3}})
+            formats.push_back({unite, 1, e, d});
+    std::vector<int32_t> valeurs = {0, INT32_MAX, INT32_MIN + 1, INT32_MAX - 1, 99999999, -99999999};
+    for (int32_t v = -30000; v <= 30000; v += 7) valeurs.push_back(v);
+    for (int32_t k = -300; k <= 300; ++k)
+        for (int32_t pas : {50, 127, 635, 1270, 12700, 1000003}) {
+            valeurs.push_back(k * pas);
+            valeurs.push_back(k * pas + 1);
+        }
+    auto g = Generateur();
+    for (const Cas& c : formats) {
+        g.Format.Unite = c.unite;
+        g.Format.FormatNombre = c.forme;
+        g.Format.NbEntier = c.entiers;
+        g.Format.NbDecimale = c.decimales;
+        int ecarts = 0;
+        for (int32_t v : valeurs) {
+            const std::string attendu = "X" + TexteNombreGerber(g.Format, v) + "Y" + TexteNombreGerber(g.Format, -v);
+            const std::string ecrit = g.TexteCoord({v, v});
+            if (ecrit != attendu && ++ecarts <= 5)
+                ADD_FAILURE() << int(c.unite) << "/" << int(c.forme) << "/" << c.entiers << "." << c.decimales
+                              << " " << v << ": " << ecrit << " au lieu de " << attendu;
+        }
+        EXPECT_EQ(ecarts, 0) << int(c.unite) << "/" << int(c.forme) << "/" << c.entiers << "." << c.decimales;
     }
 }
 
@@ -197,7 +240,7 @@ TEST_F(GerberEssai, InstructionsDesDeuxDialectes)
     auto g = Generateur({1000, 1000});
     g.Format.FormatNombre = 1;
     g.Format.Unite = 1;
-    platform::TStringList l;
+    TTamponGerber l;
     g.EcrireSegment(1, {1000, 1000}, {1254, 746}, l, 10);
     g.EcrireSegment(0, {1100, 1000}, {1100, 1000}, l, 11);
     g.EcrireTrou({1100, 900}, 12, l);
@@ -223,7 +266,7 @@ TEST_F(GerberEssai, QuartDArcPointsTousLesDeuxDegresEtDemi)
     a.Rayon = 10000;
     a.Debut = 0;
     a.Fin = 90;
-    platform::TStringList l;
+    TTamponGerber l;
     g.EcrireArc(a, 10, l);
     ASSERT_GE(l.Count(), 3);
     EXPECT_EQ(l[0], "D10*");
@@ -250,7 +293,7 @@ TEST_F(GerberEssai, PoliceVectorielleLargeursUnitesEtLettreAbsente)
     g.Format.Unite = 1;
     g.CodeCourant = 10;
     TPolice pol;
-    platform::TStringList l;
+    TTamponGerber l;
     // "AB", 2400 wide: 24 units, ux = 100; B begins at x + 1200.
     g.VectoriserTexte("AB", {1000, 2000}, 0, l, false, pol, {2400, 500});
     // Height 500: y0 = y + 100, uy = round(300 / 7) = 43; font y 7 at y + 401.
@@ -263,7 +306,7 @@ TEST_F(GerberEssai, PoliceVectorielleLargeursUnitesEtLettreAbsente)
 
     // A letter without a section writes nothing and keeps the cursor; a
     // letter without a width warns and counts 10.
-    platform::TStringList m;
+    TTamponGerber m;
     g.VectoriserTexte("AZA", {0, 0}, 0, m, false, pol, {3000, 700});
     EXPECT_TRUE(JournalContient("Z: lettre non présente", CouleurJournalRouge));
     EXPECT_TRUE(JournalContient("Z: Lettre Z: Taille non présente", CouleurJournalRouge));
@@ -294,11 +337,61 @@ TEST_F(GerberEssai, PoliceSansTailleDixPourToutesSansMessageEtNombreFauxNommeLaL
     EXPECT_FALSE(g.Police.Charger((d.chemin / "absent.txt").string()));
 }
 
+// The strokes scaled for one text size are kept with the font: a font
+// loaded in its place must not draw with them.
+TEST_F(GerberEssai, PoliceRechargeeNeGardePasLesTraitsDeLAncienne)
+{
+    Dossier d;
+    const std::string autre = d.Fichier("autre.txt", "\xA4#A\xA4\r\n0\xB7" "0\xB7" "10\xB7" "0\xB7\r\n");
+    auto g = Generateur();
+    g.CodeCourant = 10;
+    ASSERT_TRUE(g.Police.Charger(PoliceEssai));
+    TTamponGerber avant, apres;
+    g.VectoriserTexte("A", {0, 0}, 1, avant, false, TPolice{}, {1200, 500});
+    ASSERT_TRUE(g.Police.Charger(autre));
+    g.VectoriserTexte("A", {0, 0}, 1, apres, false, TPolice{}, {1200, 500});
+    EXPECT_EQ(Compter(avant, "D02*"), 3);
+    // One stroke along the top of the letter band (y + 100), 10 units of 100.
+    EXPECT_EQ(Lignes(apres), (std::vector<std::string>{"G54D10*", g.TexteCoord({0, 100}) + "D02*",
+                                                         g.TexteCoord({1000, 100}) + "D01*"}));
+}
+
+// A file's header goes in front of its lines whether or not it fits the
+// room left for it, and a file keeps every byte as it grows past the size
+// where its buffer changes kind.
+TEST(GerberTampon, EnTeteDevantLesLignesEtGrandeCroissance)
+{
+    for (size_t place : {size_t{0}, size_t{5}, size_t{20}, size_t{1} << 16}) {
+        TTamponGerber f, entete;
+        f.PlaceEnTete(place);
+        f.Ligne("X0Y0D02*");
+        f.Ligne("M02*");
+        entete.Ligne("%FSLAX23Y23*%");
+        entete.Ligne("%MOMM*%");
+        f.Prefixer(entete);
+        EXPECT_EQ(f.Lignes(), (std::vector<std::string>{"%FSLAX23Y23*%", "%MOMM*%", "X0Y0D02*", "M02*"})) << place;
+        EXPECT_EQ(f.Octets(), "%FSLAX23Y23*%\r\n%MOMM*%\r\nX0Y0D02*\r\nM02*\r\n") << place;
+    }
+    TTamponGerber grand;
+    std::string attendu;
+    for (int i = 0; i < 400000; ++i) {
+        const std::string l = "X" + std::to_string(i) + "Y-" + std::to_string(i) + "D01*";
+        grand.Ligne(l);
+        attendu += l + "\r\n";
+    }
+    const TTamponGerber copie = grand;
+    TTamponGerber deplace = std::move(grand);
+    EXPECT_TRUE(copie.Octets() == attendu);
+    EXPECT_TRUE(deplace.Octets() == attendu);
+    deplace.Vider();
+    EXPECT_TRUE(deplace.Vide());
+}
+
 TEST_F(GerberEssai, TexteSansLettreNEcritRien)
 {
     auto g = Generateur();
     ASSERT_TRUE(g.Police.Charger(PoliceEssai));
-    platform::TStringList l;
+    TTamponGerber l;
     g.VectoriserTexte("", {0, 0}, 1, l, false, TPolice{}, {1000, 300});
     EXPECT_EQ(l.Count(), 0);
 }
