@@ -1,6 +1,8 @@
 #include "editing/CadreBase.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QToolButton>
 #include <QCloseEvent>
@@ -10,13 +12,18 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "editing/CommandeProtegee.h"
 #include "editing/Demarrage.h"
 #include "editing/OutilsCadre.h"
 #include "editing/FenetreDocument.h"
 #include "editing/LigneStatut.h"
+#include "editing/PasZoom.h"
 #include "editing/ZoneMDI.h"
+#include "foundation/MessageSink.h"
 #include "foundation/NomsFichiers.h"
+#include "foundation/Version.h"
 #include "platform/BoiteMessage.h"
+#include "platform/qt/ActivationFenetre.h"
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarBuilder.h"
 #include "toolbar/zbBarButton.h"
@@ -28,6 +35,14 @@
 #include "toolbar/zbBarWindows.h"
 
 using namespace toolbar;
+
+int ModeOutilDuBouton(int tag, std::initializer_list<std::pair<int, int>> table)
+{
+    for (const auto& [bouton, mode] : table)
+        if (bouton == tag)
+            return mode;
+    return -1;
+}
 
 TCadreMDI::TCadreMDI(std::string titre, QWidget* parent) : QWidget(parent), m_titre(std::move(titre))
 {
@@ -58,6 +73,7 @@ TCadreMDI::TCadreMDI(std::string titre, QWidget* parent) : QWidget(parent), m_ti
 
     Timer2 = new QTimer(this);
     Question = [](const std::string& texte) { return platform::QuestionOuiNon(texte); };
+    ExecuterDialogue = [](QDialog& d) { return d.exec(); };
     m_recents = &m_recentsPropres;
     connect(m_zone, &TZoneMDI::fondAppuye, this, [this](Qt::MouseButton b) { FormMouseDown(b); });
     connect(m_zone, &QMdiArea::subWindowActivated, this, [this] { MettreAJourTitre(); });
@@ -82,6 +98,48 @@ void TCadreMDI::ConstruireBarres(const TzbBarConception& conception, const std::
     zbBarSetMDIClient(m_manager, m_zone);
 }
 
+void TCadreMDI::DefinirFiltreOuvrir(std::string filtre)
+{
+    ChoisirFichiers = [this, filtre = std::move(filtre)](const std::string& dossier) {
+        std::vector<std::string> r;
+        const QStringList choisis = QFileDialog::getOpenFileNames(
+            this, QStringLiteral("Ouvrir"), QString::fromStdString(dossier), QString::fromStdString(filtre));
+        for (const QString& c : choisis)
+            r.push_back(c.toStdString());
+        return r;
+    };
+}
+
+void TCadreMDI::VenirDevant(uint32_t heure)
+{
+    platform::ActiverFenetre(this, heure);
+}
+
+void TCadreMDI::PresenterCadre(const std::array<std::string, 8>& banniere, int indexMenu,
+                               const std::vector<std::pair<std::string, std::string>>& freres)
+{
+    ProposerDernierFichier();
+    m_zone->DefinirBanniere(m_titre, TexteVersionInfo(VersionProgramme), banniere);
+    if (TzbBar* menu = m_manager->Bars()->GetItem(indexMenu))
+        menu->SetVisible(true);
+    for (const auto& [item, titre] : freres)
+        DeclarerProgrammeFrere(item, titre);
+}
+
+void TCadreMDI::FermerDocuments()
+{
+    for (QMdiSubWindow* s : m_zone->subWindowList())
+        delete s;
+}
+
+void TCadreMDI::TerminerCadre(const std::function<void()>& ecrireOptions)
+{
+    SauverBarres();
+    Proteger(ecrireOptions);
+    if (&MessageSink() == m_sink.get())
+        DefinirMessageSink(nullptr);
+}
+
 TzbBarItem* TCadreMDI::Item(const std::string& nom) const
 {
     return dynamic_cast<TzbBarItem*>(m_forme->FindComponent(nom));
@@ -95,6 +153,50 @@ TzbBarButton* TCadreMDI::Bouton(const std::string& nom) const
 TzbBarListItem* TCadreMDI::Liste(const std::string& nom) const
 {
     return dynamic_cast<TzbBarListItem*>(Item(nom));
+}
+
+void TCadreMDI::RelierCommandesNommees(const std::function<bool(const std::string&)>& estCommande,
+                                       const std::function<void(const std::string&)>& appliquer,
+                                       const std::string& listeFenetres)
+{
+    TzbBarManager* m = Manager();
+    for (int i = 0; i < m->ItemCount(); ++i) {
+        TzbBarItem* item = m->Items(i);
+        const std::string nom = item->Name();
+        if (estCommande(nom))
+            item->OnClick = [appliquer, nom](TzbBarItem*) { appliquer(nom); };
+    }
+    if (TzbBarListItem* f = Liste(listeFenetres)) {
+        f->OnGetData = [this, listeFenetres](TzbBarItem*) { RemplirListeFenetres(Liste(listeFenetres)); };
+        f->OnClick = [this, listeFenetres](TzbBarItem*) { ChoisirFenetre(Liste(listeFenetres)); };
+    }
+}
+
+void TCadreMDI::AfficherZoom(const std::string& listeZoom, double zoom)
+{
+    if (TzbBarListItem* l = Liste(listeZoom)) {
+        m_manager->SetLockUpdate(true);
+        l->SetCaption(TexteZoom(zoom));
+        l->SetItemIndex(IndexPasZoom(zoom));
+        m_manager->SetLockUpdate(false);
+    }
+}
+
+std::optional<double> TCadreMDI::ZoomChoisi(const std::string& listeZoom)
+{
+    TzbBarListItem* l = Liste(listeZoom);
+    const int i = l ? l->ItemIndex() : -1;
+    if (i < 0 || i >= static_cast<int>(PasZoom.size()))
+        return std::nullopt;
+    const double zoom = PasZoom[static_cast<size_t>(i)];
+    AfficherZoom(listeZoom, zoom);
+    return zoom;
+}
+
+void TCadreMDI::ActiverItem(const std::string& nom, bool actif)
+{
+    if (TzbBarItem* i = Item(nom))
+        i->SetEnabled(actif);
 }
 
 // ---- Document windows
@@ -274,6 +376,19 @@ void TCadreMDI::Tuiler(bool cote)
     }
 }
 
+bool TCadreMDI::CommandeFenetre(int tag, const std::array<int, 5>& tags)
+{
+    void (TCadreMDI::*const commandes[5])() = {&TCadreMDI::Cascade, &TCadreMDI::MosaiqueVerticale,
+                                               &TCadreMDI::MosaiqueHorizontale, &TCadreMDI::ReorganiserIcones,
+                                               &TCadreMDI::ToutReduire};
+    for (size_t i = 0; i < tags.size(); ++i)
+        if (tags[i] == tag) {
+            (this->*commandes[i])();
+            return true;
+        }
+    return false;
+}
+
 void TCadreMDI::MosaiqueVerticale()
 {
     Tuiler(true);
@@ -356,6 +471,19 @@ void TCadreMDI::ResetPalette()
         close();
 }
 
+bool TCadreMDI::CommandePalettes(int tag, const std::array<int, 3>& tags, int nbBarres)
+{
+    if (tag == tags[0])
+        SetPaletteVisible(true, nbBarres);
+    else if (tag == tags[1])
+        ResetPalette();
+    else if (tag == tags[2])
+        Personnaliser();
+    else
+        return false;
+    return true;
+}
+
 void TCadreMDI::Personnaliser()
 {
     if (m_manager)
@@ -419,6 +547,18 @@ void TCadreMDI::DeclarerProgrammeFrere(const std::string& item, const std::strin
     m_programmesFreres[item] = {titre, i ? i->Hint() : std::string()};
 }
 
+bool TCadreMDI::CommandeOutils(int tag)
+{
+    if (CommandeOutilsCommune(this, m_titre, tag))
+        return true;
+    for (const auto& [nom, frere] : m_programmesFreres)
+        if (const TzbBarItem* i = Item(nom); i && i->Tag() == tag) {
+            LancerProgrammeFrere(frere.titre);
+            return true;
+        }
+    return false;
+}
+
 void TCadreMDI::ReleverTousLesBouton()
 {
     if (!m_manager)
@@ -453,20 +593,26 @@ void TCadreMDI::AfficherPopup(const std::string& nom, const QPoint& global, bool
         }
 }
 
+QToolButton* TCadreMDI::AjouterBoutonUnite(const std::string& hintUnite, std::function<void()> unite)
+{
+    auto* b = new QToolButton(m_statut);
+    b->setObjectName(QStringLiteral("SB250"));
+    b->setText(QStringLiteral("U"));
+    b->setToolTip(QString::fromStdString(hintUnite));
+    b->setFixedSize(18, 19);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    m_statut->AjouterWidget(b);
+    connect(b, &QToolButton::clicked, this, std::move(unite));
+    return b;
+}
+
 TCadreMDI::TStatutEditeur TCadreMDI::CreerStatutEditeur(const std::string& hintUnite, int message,
                                                           std::function<void()> unite,
                                                           std::function<void(Qt::MouseButton, const QPoint&)> position)
 {
     TStatutEditeur r{};
-    r.SB250 = new QToolButton(m_statut);
-    r.SB250->setObjectName(QStringLiteral("SB250"));
-    r.SB250->setText(QStringLiteral("U"));
-    r.SB250->setToolTip(QString::fromStdString(hintUnite));
-    r.SB250->setFixedSize(18, 19);
-    r.SB250->setAutoRaise(true);
-    r.SB250->setFocusPolicy(Qt::NoFocus);
-    m_statut->AjouterWidget(r.SB250);
-    connect(r.SB250, &QToolButton::clicked, this, std::move(unite));
+    r.SB250 = AjouterBoutonUnite(hintUnite, std::move(unite));
     r.Pan0 = m_statut->AjouterPanneau(0, 88);
     r.Pan1 = m_statut->AjouterPanneau(1, 88);
     r.Pan2 = m_statut->AjouterPanneau(message, 0);
@@ -533,4 +679,11 @@ void TCadreMDI::closeEvent(QCloseEvent* e)
         }
     FormClose();
     e->accept();
+}
+
+void TCadreMDI::FormClose()
+{
+    for (QLabel* p : {Pan0, Pan1})
+        if (p)
+            p->clear();
 }

@@ -9,16 +9,21 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editing/FichiersRecents.h"
 #include "toolbar/zbBarManager.h"
 
+class QDialog;
 class QLabel;
 class QMdiSubWindow;
 class QToolButton;
@@ -32,6 +37,10 @@ class TzbBarButton;
 class TzbBarListItem;
 class TzbBarWindows;
 }
+
+// The tool mode a palette button enters, from the program's table of
+// (tag, mode); -1 for a button that enters none.
+int ModeOutilDuBouton(int tag, std::initializer_list<std::pair<int, int>> table);
 
 class TCadreMDI : public QWidget {
     Q_OBJECT
@@ -58,6 +67,21 @@ public:
     // In creation order.
     std::vector<TFenetreDocument*> Documents() const;
     TFenetreDocument* DocumentActif() const;
+    // The active document window and every one, as the program's window type.
+    template <class T>
+    T* DocumentActifDe() const
+    {
+        return qobject_cast<T*>(DocumentActif());
+    }
+    template <class T>
+    std::vector<T*> DocumentsDe() const
+    {
+        std::vector<T*> r;
+        for (TFenetreDocument* d : Documents())
+            if (auto* c = qobject_cast<T*>(d))
+                r.push_back(c);
+        return r;
+    }
     QMdiSubWindow* SousFenetre(const TFenetreDocument* doc) const;
     // Puts a new document window into the MDI area, maximised, and activates it.
     QMdiSubWindow* AjouterDocument(TFenetreDocument* doc);
@@ -121,6 +145,10 @@ public:
     // its executable is not in the program folder, ShowItemsBase keeps the
     // item disabled and its hint says the program is not installed.
     void DeclarerProgrammeFrere(const std::string& item, const std::string& titre);
+    // The Tools menu's commands every frame has alike (help, about box, web
+    // and mail links) and the start of a declared sibling program by its
+    // item's Tag. False for any other tag.
+    bool CommandeOutils(int tag);
     // Releases every toggle button of group 1 (the tool buttons).
     void ReleverTousLesBouton();
     // Every tool button of group 1 down exactly when its Tag is `tag`.
@@ -138,6 +166,8 @@ public:
         QLabel* Pan1;
         QLabel* Pan2;
     };
+    // The unit button "U" of the status line (hint given), pressed: `unite`.
+    QToolButton* AjouterBoutonUnite(const std::string& hintUnite, std::function<void()> unite);
     TStatutEditeur CreerStatutEditeur(const std::string& hintUnite, int message, std::function<void()> unite,
                                       std::function<void(Qt::MouseButton, const QPoint&)> position);
 
@@ -155,11 +185,61 @@ public:
     // The frame's own question boxes (the autosave question); tests replace it.
     std::function<bool(const std::string&)> Question;
 
+    // A second start asked this program to come to the front.
+    void VenirDevant(uint32_t heure = 0);
+    // The folder of the last file chosen in the open dialog.
+    std::string DernierDossier;
+    // The open dialog: the chosen files, none when cancelled. Tests replace it.
+    std::function<std::vector<std::string>(const std::string& dossier)> ChoisirFichiers;
+    // Runs a modal dialog; tests replace it to fill the dialog and close it.
+    std::function<int(QDialog&)> ExecuterDialogue;
+
+    // The status line's unit button and its x and y panels, once the program
+    // has made them.
+    QToolButton* SB250 = nullptr;
+    QLabel* Pan0 = nullptr;
+    QLabel* Pan1 = nullptr;
+
 signals:
     // The number of document windows went from 0 to 1 or from 1 to 0.
     void documentsChanges();
 
 protected:
+    // The open dialog offers these file types ("Nom (*.ext);;...").
+    void DefinirFiltreOuvrir(std::string filtre);
+    // Every item whose name is a command (`estCommande`) runs `appliquer`
+    // with its name; the window list (`listeFenetres`) lists and shows the
+    // windows.
+    void RelierCommandesNommees(const std::function<bool(const std::string&)>& estCommande,
+                                const std::function<void(const std::string&)>& appliquer,
+                                const std::string& listeFenetres);
+    // The zoom list (`listeZoom`) shows that zoom.
+    void AfficherZoom(const std::string& listeZoom, double zoom);
+    // The zoom of the chosen line of the zoom list, now its caption; none
+    // without a valid line.
+    std::optional<double> ZoomChoisi(const std::string& listeZoom);
+    void ActiverItem(const std::string& nom, bool actif);
+    // The Window menu's commands under the program's tags, in the order
+    // cascade, side by side, one above the other, icons, minimise all. False
+    // for any other tag.
+    bool CommandeFenetre(int tag, const std::array<int, 5>& tags);
+    // The palettes' commands under the program's tags, in the order show the
+    // first `nbBarres` bars, reset, customise. False for any other tag.
+    bool CommandePalettes(int tag, const std::array<int, 3>& tags, int nbBarres);
+    // The end of the frame's construction: the offer of the last file, the
+    // banner of the empty area with the program's eight lines, the main menu
+    // bar (`indexMenu`) shown, and the sibling programs of the Tools menu
+    // (item name, sibling's title).
+    void PresenterCadre(const std::array<std::string, 8>& banniere, int indexMenu,
+                        const std::vector<std::pair<std::string, std::string>>& freres);
+    // The document windows go first when the frame is destroyed: closing
+    // them may still add to the recent files the options keep.
+    void FermerDocuments();
+    // Last steps of the frame's destruction: the bar layout, then the
+    // program's options (`ecrireOptions`, its error shown as a warning), and
+    // the message sink given back.
+    void TerminerCadre(const std::function<void()>& ecrireOptions);
+
     // A press on the empty MDI background (the button alone).
     virtual void FormMouseDown(Qt::MouseButton bouton) { (void)bouton; }
     // The last document window went away.
@@ -167,7 +247,8 @@ protected:
     // Closing: every document window is asked, from the last to the first; the
     // first refusal keeps the frame open.
     void closeEvent(QCloseEvent* e) override;
-    virtual void FormClose() {}
+    // Empties the position panels.
+    virtual void FormClose();
 
     bool m_premierClic = true;
     bool m_offreAffichee = false;

@@ -1,35 +1,54 @@
 #include "editing/CadreBibliotheque.h"
 
-#include <QDialog>
-#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <filesystem>
 
-#include "editing/PasZoom.h"
-#include "editing/ZoneMDI.h"
+#include "editing/Dialogues.h"
+#include "foundation/NomsFichiers.h"
 #include "platform/BoiteMessage.h"
-#include "platform/qt/ActivationFenetre.h"
-#include "toolbar/zbBarListItem.h"
-
-using namespace toolbar;
+#include "toolbar/zbBarButton.h"
 
 TCadreBibliotheque::TCadreBibliotheque(std::string titre, std::string filtreOuvrir, QWidget* parent)
     : TCadreMDI(std::move(titre), parent)
 {
-    ChoisirFichiers = [this, filtre = std::move(filtreOuvrir)](const std::string& dossier) {
-        std::vector<std::string> r;
-        const QStringList choisis = QFileDialog::getOpenFileNames(
-            this, QStringLiteral("Ouvrir"), QString::fromStdString(dossier), QString::fromStdString(filtre));
-        for (const QString& c : choisis)
-            r.push_back(c.toStdString());
-        return r;
-    };
-    ExecuterDialogue = [](QDialog& d) { return d.exec(); };
+    DefinirFiltreOuvrir(std::move(filtreOuvrir));
 }
 
-void TCadreBibliotheque::VenirDevant(uint32_t heure)
+void TCadreBibliotheque::MenuOldFichierClick(int numero)
 {
-    platform::ActiverFenetre(this, heure);
+    if (numero >= 1 && numero <= 3)
+        OuvrirRecent(FichiersRecents()[static_cast<size_t>(numero - 1)]);
+}
+
+void TCadreBibliotheque::OuvrirRecent(const std::string& chemin)
+{
+    if (FichierExiste(chemin))
+        OuvrirDocumentRecent(chemin);
+    RetablirTitre();
+}
+
+void TCadreBibliotheque::FormMouseDown(Qt::MouseButton bouton)
+{
+    if (bouton == Qt::LeftButton && PremierClic())
+        OuvrirRecent(FichiersRecents()[0]);
+    else if (bouton == Qt::RightButton)
+        NouveauDocument();
+}
+
+void TCadreBibliotheque::ShowItemsBibliotheque(bool enabled, bool pressePapierValide,
+                                               const std::string& listeFenetres)
+{
+    ShowItemsBase(enabled, {"ComFichierNouveau", "ComFichierOuvrir", "ComFichierQuitter", "MO5100", "MO5200", "MO5000"},
+                  listeFenetres, [pressePapierValide](toolbar::TzbBarItem* item) {
+                      return item->Name() == "ComEdition62" && !pressePapierValide ? 0 : -1;
+                  });
+}
+
+void TCadreBibliotheque::ActiverColler(bool actif)
+{
+    if (toolbar::TzbBarItem* b = Bouton("ComEdition62"))
+        b->SetEnabled(actif && !Documents().empty());
 }
 
 void TCadreBibliotheque::CreerLigneStatut(const std::string& hintUnite, int panneauMessage)
@@ -40,50 +59,6 @@ void TCadreBibliotheque::CreerLigneStatut(const std::string& hintUnite, int pann
     Pan0 = s.Pan0;
     Pan1 = s.Pan1;
     Pan2 = s.Pan2;
-}
-
-void TCadreBibliotheque::RelierCommandesNommees(const std::function<bool(const std::string&)>& estCommande,
-                                                const std::function<void(const std::string&)>& appliquer,
-                                                const std::string& listeFenetres)
-{
-    TzbBarManager* m = Manager();
-    for (int i = 0; i < m->ItemCount(); ++i) {
-        TzbBarItem* item = m->Items(i);
-        const std::string nom = item->Name();
-        if (estCommande(nom))
-            item->OnClick = [appliquer, nom](TzbBarItem*) { appliquer(nom); };
-    }
-    if (TzbBarListItem* f = Liste(listeFenetres)) {
-        f->OnGetData = [this, listeFenetres](TzbBarItem*) { RemplirListeFenetres(Liste(listeFenetres)); };
-        f->OnClick = [this, listeFenetres](TzbBarItem*) { ChoisirFenetre(Liste(listeFenetres)); };
-    }
-}
-
-void TCadreBibliotheque::AfficherZoom(const std::string& listeZoom, double zoom)
-{
-    if (TzbBarListItem* l = Liste(listeZoom)) {
-        Manager()->SetLockUpdate(true);
-        l->SetCaption(TexteZoom(zoom));
-        l->SetItemIndex(IndexPasZoom(zoom));
-        Manager()->SetLockUpdate(false);
-    }
-}
-
-std::optional<double> TCadreBibliotheque::ZoomChoisi(const std::string& listeZoom)
-{
-    TzbBarListItem* l = Liste(listeZoom);
-    const int i = l ? l->ItemIndex() : -1;
-    if (i < 0 || i >= static_cast<int>(PasZoom.size()))
-        return std::nullopt;
-    const double zoom = PasZoom[static_cast<size_t>(i)];
-    AfficherZoom(listeZoom, zoom);
-    return zoom;
-}
-
-void TCadreBibliotheque::ActiverItem(const std::string& nom, bool actif)
-{
-    if (TzbBarItem* i = Item(nom))
-        i->SetEnabled(actif);
 }
 
 void TCadreBibliotheque::AfficherPosition(const std::string& x, const std::string& y)
@@ -104,8 +79,11 @@ void TCadreBibliotheque::CreerDossierBibliotheque(const std::string& dossier, co
         platform::MessageAvertissement("Echec à la création de:\n" + chemin);
 }
 
-void TCadreBibliotheque::FormClose()
+void TCadreBibliotheque::NouveauDossierBibliotheque(TDlgSaisir& dlg, const std::string& invite,
+                                                    const std::string& dossier)
 {
-    Pan0->clear();
-    Pan1->clear();
+    dlg.Label1->setText(QString::fromStdString(invite));
+    if (ExecuterDialogue(dlg) != QDialog::Accepted)
+        return;
+    CreerDossierBibliotheque(dossier, dlg.Edit1->text().toStdString());
 }

@@ -7,14 +7,22 @@
 #include <QSvgRenderer>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QTranslator>
 
+#include "editing/ArretPropre.h"
+#include "editing/CadreBase.h"
 #include "editing/OutilsCadre.h"
+#include "foundation/Associations.h"
 #include "foundation/IconesProgrammes.h"
+#include "foundation/InstanceUnique.h"
 #include "foundation/NomsFichiers.h"
+#include "foundation/OptionDossier.h"
 #include "platform/BoiteMessage.h"
 #include "platform/ProgrammeCourant.h"
+#include "platform/qt/ActivationFenetre.h"
 #include "platform/qt/BoiteMessageQt.h"
+#include "platform/qt/CanalLocal.h"
 #include "platform/qt/ImprimanteQt.h"
 #include "primitives/widgets/ProgressForm.h"
 
@@ -65,4 +73,36 @@ QIcon IconeProgramme(const std::string& titre)
         icone.addPixmap(image);
     }
     return icone;
+}
+
+bool DemarrerProgramme(QApplication& app, int argc, const char* const argv[], const TDemarrage& programme,
+                       platform::TCanalLocal& canal)
+{
+    InitVersion(programme.soft);
+    PreparerApplication(app, programme.titre, argc, argv);
+    // From here on an end request waits for the frame instead of killing the
+    // process half-way through its start.
+    InstallerArretPropre(nullptr);
+    RAZOptionDossier(OptionDossierDefaut, programme.electroniqueDabord ? programme.electroniqueDabord() : true);
+    OptionDossier = OptionDossierDefaut;
+
+    if (const auto autre = InstanceEnCours(canal)) {
+        ActiverProgramme(canal, *autre, platform::HeureUtilisateurDemarrage());
+        if (programme.transmettre)
+            programme.transmettre(canal, *autre);
+        return false;
+    }
+
+    VerifierExtensionAssocie(programme.extension);
+    return !ArretDemande();
+}
+
+void MontrerCadre(TCadreMDI& cadre, platform::TCanalLocal& canal)
+{
+    QObject::connect(&canal, &platform::TCanalLocal::activationDemandee, &cadre,
+                     [&cadre](quint32 heure) { cadre.VenirDevant(heure); });
+    InstallerArretPropre(&cadre);
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        cadre.setGeometry(ecran->availableGeometry());
+    cadre.showMaximized();
 }

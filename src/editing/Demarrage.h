@@ -3,13 +3,47 @@
 // (what the other programs look for), the command line, Qt's own French
 // texts for the standard dialogs, the message boxes, the printer, the help
 // file and the icon of every window.
+#include <functional>
 #include <string>
+
+#include "foundation/Version.h"
 
 class QApplication;
 class QIcon;
+class TCadreMDI;
+struct TProgrammeEnCours;
+
+namespace platform {
+class TCanalLocal;
+}
 
 void PreparerApplication(QApplication& app, const std::string& titre, int argc, const char* const argv[]);
 
 // The program's own icon (by its title), drawn from its SVG picture at the
 // sizes window systems ask for; a null icon for an unknown title.
 QIcon IconeProgramme(const std::string& titre);
+
+// What a program's start has of its own.
+struct TDemarrage {
+    std::string titre;
+    TSoft soft;
+    // Its documents' extension (".cps"), whose file association is checked.
+    std::string extension;
+    // The order of the default suite folders: electronic symbols first
+    // (always, when not given).
+    std::function<bool()> electroniqueDabord;
+    // A second start may hand its document to the running copy.
+    std::function<void(platform::TCanalLocal&, const TProgrammeEnCours&)> transmettre;
+};
+
+// Everything a start does before its frame: the version record, the
+// application, the default suite folders, then the single-instance test (a
+// second start brings the running copy to the front and ends there: no
+// window, no settings read or written) and the file association. False when
+// the start ends here (a second start, or an end request already came).
+bool DemarrerProgramme(QApplication& app, int argc, const char* const argv[], const TDemarrage& programme,
+                       platform::TCanalLocal& canal);
+
+// The frame comes up: a second start brings it to the front, an end request
+// closes it, and it covers the primary screen, maximised.
+void MontrerCadre(TCadreMDI& cadre, platform::TCanalLocal& canal);

@@ -44,23 +44,8 @@ const char* const TitreRZ = "RIRORERAZ";
 // The tool mode of each palette button that enters one.
 int ModeOutil(int tag)
 {
-    switch (tag) {
-    case 301: return 9;
-    case 305: return 14;
-    case 401: return 1;
-    case 403: return 4;
-    case 404: return 6;
-    case 501: return 11;
-    case 504: return 10;
-    case 600: return 8;
-    case 601: return 5;
-    case 603: return 7;
-    case 604: return 13;
-    case 700: return 15;
-    case 701: return 16;
-    case 702: return 17;
-    default: return -1;
-    }
+    return ModeOutilDuBouton(tag, {{301, 9}, {305, 14}, {401, 1}, {403, 4}, {404, 6}, {501, 11}, {504, 10},
+                                   {600, 8}, {601, 5}, {603, 7}, {604, 13}, {700, 15}, {701, 16}, {702, 17}});
 }
 
 std::array<std::string, 8> LignesBanniere()
@@ -83,7 +68,7 @@ TMDI* TMDI::Instance()
 }
 
 TMDI::TMDI(QWidget* parent)
-    : TCadreBibliotheque(TitreRZ,
+    : TCadreRZ(TitreRZ,
                          "Fichier Riroreraz ( *.cps ) (*.cps);;Fichier Riroreraz v4.X ( *.emp ) (*.emp);;"
                          "Riroreraz Rora (tm) ( *.lmc) (*.lmc)",
                          parent),
@@ -98,6 +83,7 @@ TMDI::TMDI(QWidget* parent)
     LireOptionDossier(true);
     Proteger([] { LireOptionPerso(); });
     DefinirFichiersRecents(&Option.Liste, {"F1", "F2", "F3"});
+    NomsItems = {NomListeZoom, "ComFichierSauver", "zbBB602"};
     CreerLigneStatut("Unité: Pas, mm ou cm", PanneauMessage);
     ConstruireBarres(ConceptionRZ, GetFichierIni(FichierIniBarres));
     RelierCommandes();
@@ -107,30 +93,18 @@ TMDI::TMDI(QWidget* parent)
         zoom->SetTextesLargeur(LegendesZoomLarges());
     DernierDossier = OptionDossier.PV_RepEmp1;
     ChangerHint(Option.Hint);
-    ProposerDernierFichier();
-    ZoneMDI()->DefinirBanniere(TitreRZ, TexteVersionInfo(VersionProgramme), LignesBanniere());
+    PresenterCadre(LignesBanniere(), NbBarresRZ - 1, {{"MO5700", "PLAVIREX"}});
     ViderStatus(TexteVersionInfo(VersionProgramme));
     ChargerCurseursRZ();
-    if (TzbBar* menu = Manager()->Bars()->GetItem(NbBarresRZ - 1))
-        menu->SetVisible(true);
-    DeclarerProgrammeFrere("MO5700", "PLAVIREX");
     ShowItems(false);
-
-    connect(ZoneMDI(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
-        if (auto* c = s ? qobject_cast<TChild*>(s->widget()) : nullptr)
-            c->InitMDIState();
-    });
+    SuivreActivation();
 }
 
 TMDI::~TMDI()
 {
-    for (QMdiSubWindow* s : ZoneMDI()->subWindowList())
-        delete s;
+    FermerDocuments();
     DefinirBlocks(nullptr, nullptr);
-    SauverBarres();
-    Proteger([] { EcrireOptionPerso(); });
-    if (&MessageSink() == &SinkMessages())
-        DefinirMessageSink(nullptr);
+    TerminerCadre([] { EcrireOptionPerso(); });
     if (g_mdi == this)
         g_mdi = nullptr;
 }
@@ -171,23 +145,9 @@ void TMDI::AppliquerCommande(const std::string& nom)
 
 // ---- Document windows
 
-TChild* TMDI::ChildActif() const
-{
-    return DocumentActifDe<TChild>();
-}
-
-std::vector<TChild*> TMDI::Childs() const
-{
-    return DocumentsDe<TChild>();
-}
-
 TChild* TMDI::CreerFenetre(const std::string& nom, int mode, bool ajuster)
 {
-    auto* c = new TChild(this, nom, mode);
-    AjouterDocument(c);
-    if (Childs().size() == 1)
-        ShowItems(true);
-    c->InitMDIState();
+    TChild* c = NouvelleFenetre(nom, mode);
     if (ajuster)
         c->Btn_VueEntier();
     return c;
@@ -235,15 +195,7 @@ void TMDI::MenuFichierClick(int tag)
 
 void TMDI::MenuEditionClick(int tag)
 {
-    TChild* c = ChildActif();
-    if (!c)
-        return;
-    switch (tag) {
-    case 61: c->MenuCopierBlock(); break;
-    case 62: c->MenuCollerBlock(); break;
-    case 63: c->MenuCouperBlock(); break;
-    default: break;
-    }
+    CommandeBloc(tag);
 }
 
 void TMDI::MenuClick(int tag)
@@ -304,48 +256,18 @@ void TMDI::MenuClick(int tag)
 
 void TMDI::MenuOutilsClick(int tag)
 {
-    if (CommandeOutilsCommune(this, TitreRZ, tag))
-        return;
-    switch (tag) {
-    case 5000: MenuOption(); break;
-    case 5700: LancerProgrammeFrere("PLAVIREX"); break;
-    default: break;
-    }
+    if (!CommandeOutils(tag) && tag == 5000)
+        MenuOption();
 }
 
 void TMDI::MenuFenetreClick(int tag)
 {
-    switch (tag) {
-    case 11: Cascade(); break;
-    case 12: MosaiqueVerticale(); break;
-    case 13: MosaiqueHorizontale(); break;
-    case 14: ReorganiserIcones(); break;
-    case 15: ToutReduire(); break;
-    default: break;
-    }
+    CommandeFenetre(tag, {11, 12, 13, 14, 15});
 }
 
 void TMDI::MenuAffichageClick(int tag)
 {
-    switch (tag) {
-    case 38: SetPaletteVisible(true, NbPalettesRZ); break;
-    case 39: ResetPalette(); break;
-    case 40: Personnaliser(); break;
-    default: break;
-    }
-}
-
-void TMDI::OuvrirRecent(const std::string& chemin)
-{
-    if (FichierExiste(chemin))
-        OuvrirDocument(chemin);
-    RetablirTitre();
-}
-
-void TMDI::MenuOldFichierClick(int numero)
-{
-    if (numero >= 1 && numero <= 3)
-        OuvrirRecent(Option.Liste[static_cast<size_t>(numero - 1)]);
+    CommandePalettes(tag, {38, 39, 40}, NbPalettesRZ);
 }
 
 void TMDI::MenuFichierOuvrir()
@@ -403,18 +325,12 @@ void TMDI::MenuOption()
 void TMDI::MenuNouveauDossier()
 {
     TDlg05 dlg(this);
-    dlg.Label1->setText("Nom du nouveau dossier Riroreraz:");
-    if (ExecuterDialogue(dlg) != QDialog::Accepted)
-        return;
-    const std::string nom = dlg.Edit1->text().toStdString();
-    CreerDossierBibliotheque(OptionDossier.PV_RepEmp1, nom);
+    NouveauDossierBibliotheque(dlg, "Nom du nouveau dossier Riroreraz:", OptionDossier.PV_RepEmp1);
 }
 
 void TMDI::OnZoomChange()
 {
-    const std::optional<double> zoom = ZoomChoisi(NomListeZoom);
-    if (TChild* c = ChildActif(); zoom && c)
-        c->ChoisirZoom(*zoom);
+    ZoomDeLaListe();
 }
 
 void TMDI::OnGrilleChange()
@@ -437,55 +353,29 @@ void TMDI::OnAccroChange()
 
 void TMDI::BtnUniteClick()
 {
-    TChild* c = ChildActif();
-    if (!c)
-        return;
-    switch (c->Unite) {
-    case uMm: c->ChangerUnite(uCm); break;
-    case uCm: c->ChangerUnite(uPas); break;
-    default: c->ChangerUnite(uMm); break;
-    }
+    UniteSuivante({uMm, uCm, uPas});
 }
 
-void TMDI::Pan0MouseDown(Qt::MouseButton bouton, const QPoint& global)
+void TMDI::OuvrirDocumentRecent(const std::string& chemin)
 {
-    TChild* c = ChildActif();
-    if (!c)
-        return;
-    if (bouton == Qt::LeftButton)
-        c->AfficherCacherRegle();
-    else if (bouton == Qt::RightButton)
-        c->AfficherMenuRegle(global + QPoint(-50, -110));
+    OuvrirDocument(chemin);
 }
 
-void TMDI::FormMouseDown(Qt::MouseButton bouton)
+void TMDI::NouveauDocument()
 {
-    if (bouton == Qt::LeftButton && PremierClic())
-        OuvrirRecent(Option.Liste[0]);
-    else if (bouton == Qt::RightButton)
-        Nouveau();
+    Nouveau();
 }
 
 // ---- Operations the windows call
 
 void TMDI::ShowItems(bool enabled)
 {
-    ShowItemsBase(enabled, {"ComFichierNouveau", "ComFichierOuvrir", "ComFichierQuitter", "MO5100", "MO5200", "MO5000"},
-                  NomListeFenetre, [this](TzbBarItem* item) {
-                      // Paste waits for the internal clipboard to hold a part.
-                      return item->Name() == "ComEdition62" && !BlockPressePapier->Valide ? 0 : -1;
-                  });
+    ShowItemsBibliotheque(enabled, BlockPressePapier->Valide, NomListeFenetre);
 }
 
 void TMDI::SetCollerActif(bool actif)
 {
-    if (TzbBarItem* b = Bouton("ComEdition62"))
-        b->SetEnabled(actif && !Childs().empty());
-}
-
-void TMDI::SetBtnZoomCaption(double zoom)
-{
-    AfficherZoom(NomListeZoom, zoom);
+    ActiverColler(actif);
 }
 
 void TMDI::SetBtnGrilleCaption(int index)
@@ -532,21 +422,6 @@ void TMDI::SetListeGrille()
         l->SetItems(LignesGrille(Option.AGPerso.Grille1, Option.AGPerso.Grille2, true));
         l->SetTextesLargeur(Prefixer("Gr:", l->Items()));
     }
-}
-
-void TMDI::SetBoutonsOutil(int tag)
-{
-    EnfoncerBoutonOutil(tag);
-}
-
-void TMDI::SetSauverActif(bool actif)
-{
-    ActiverItem("ComFichierSauver", actif);
-}
-
-void TMDI::SetAnnulerActif(bool actif)
-{
-    ActiverItem("zbBB602", actif);
 }
 
 void TMDI::SetBoutonsAffichage(bool grilleL, bool numP, bool trouP)

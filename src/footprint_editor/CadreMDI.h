@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editing/CadreBibliotheque.h"
+#include "editing/CadreChildCommun.h"
 #include "footprint_editor/CadreChild.h"
 
 class QDialog;
@@ -17,7 +18,9 @@ class QToolButton;
 class TBlock;
 class TChild;
 
-class TMDI : public TCadreBibliotheque, public ICadreChild {
+using TCadreRZ = TCadreEditeur<TCadreBibliotheque, ICadreChild, TChild>;
+
+class TMDI : public TCadreRZ {
     Q_OBJECT
 public:
     explicit TMDI(QWidget* parent = nullptr);
@@ -26,9 +29,6 @@ public:
 
     static TMDI* Instance();
 
-    TChild* ChildActif() const;
-    std::vector<TChild*> Childs() const;
-
     // ---- Command handlers (the Tag of the clicked item)
     void MenuFichierClick(int tag);
     void MenuEditionClick(int tag);
@@ -36,7 +36,6 @@ public:
     void MenuOutilsClick(int tag);
     void MenuFenetreClick(int tag);
     void MenuAffichageClick(int tag);
-    void MenuOldFichierClick(int numero);
     void MenuFichierOuvrir();
     void MenuOption();
     void MenuNouveauDossier();
@@ -44,7 +43,6 @@ public:
     void OnGrilleChange();
     void OnAccroChange();
     void BtnUniteClick() override;
-    void Pan0MouseDown(Qt::MouseButton bouton, const QPoint& global) override;
 
     // A new footprint window "Riroreraz " + counter.
     TChild* Nouveau();
@@ -53,32 +51,25 @@ public:
 
     // ---- Operations the windows call
     void ShowItems(bool enabled) override;
-    void SetBtnZoomCaption(double zoom) override;
     void SetBtnGrilleCaption(int index) override;
     void SetBtnAccroCaption(int index) override;
     void SetListeAccro();
     void SetListeGrille();
-    void SetBoutonsOutil(int tag) override;
-    void SetSauverActif(bool actif) override;
-    void SetAnnulerActif(bool actif) override;
     void SetCollerActif(bool actif) override;
     void SetBoutonsAffichage(bool grilleL, bool numP, bool trouP) override;
-    void ReleverTousLesBouton() override { TCadreMDI::ReleverTousLesBouton(); }
-    void AjouterFichier(const std::string& chemin) override { TCadreMDI::AjouterFichier(chemin); }
     void AfficherPositionSouris(const std::string& x, const std::string& y) override;
     void MenuAction(const QPoint& global, bool depuisCurseur) override;
-    int ExecuterModal(QDialog& d) override { return ExecuterDialogue ? ExecuterDialogue(d) : d.exec(); }
 
     // The working block of the block tools and the internal clipboard.
     std::unique_ptr<TBlock> BlockTravail, BlockPressePapier;
 
 protected:
-    void FormMouseDown(Qt::MouseButton bouton) override;
     void DernierDocumentFerme() override;
+    void OuvrirDocumentRecent(const std::string& chemin) override;
+    void NouveauDocument() override;
 
 private:
     void RelierCommandes();
     void AppliquerCommande(const std::string& nom);
     TChild* CreerFenetre(const std::string& nom, int mode, bool ajuster);
-    void OuvrirRecent(const std::string& chemin);
 };

@@ -58,7 +58,7 @@ TMDI* TMDI::Instance()
 }
 
 TMDI::TMDI(QWidget* parent)
-    : TCadreBibliotheque(TitreKG, "Symbole Quobart (*.kmg)", parent), BlockTravail(std::make_unique<TBlock>()),
+    : TCadreKG(TitreKG, "Symbole Quobart (*.kmg)", parent), BlockTravail(std::make_unique<TBlock>()),
       BlockPressePapier(std::make_unique<TBlock>())
 {
     g_mdi = this;
@@ -72,6 +72,7 @@ TMDI::TMDI(QWidget* parent)
     LireOptionDossier(DravenelPresent());
     Proteger([] { LireOptionPerso(); });
     DefinirFichiersRecents(&Option.Liste, {"MenuF1", "MenuF2", "MenuF3"});
+    NomsItems = {NomListeZoom, "ComFichierSauver", "zbBB803"};
     CreerLigneStatut("Unité: Mm ou cm", PanneauMessage);
     // The bar layout shares the options file.
     ConstruireBarres(ConceptionKG, GetFichierIni(FichierIniOptions));
@@ -80,31 +81,18 @@ TMDI::TMDI(QWidget* parent)
         zoom->SetTextesLargeur(LegendesZoomLarges());
     DernierDossier = OptionDossier.RepSym1;
     ChangerHint(Option.Hint);
-    ProposerDernierFichier();
-    ZoneMDI()->DefinirBanniere(TitreKG, TexteVersionInfo(VersionProgramme), LignesBanniere());
+    PresenterCadre(LignesBanniere(), IndexMenuPrincipalKG, {{"MO5700", "QUOBART"}, {"MO5800", "DRAVENEL"}});
     ViderStatus(TexteVersionInfo(VersionProgramme));
     ChargerCurseursKG();
-    if (TzbBar* menu = Manager()->Bars()->GetItem(IndexMenuPrincipalKG))
-        menu->SetVisible(true);
-    DeclarerProgrammeFrere("MO5700", "QUOBART");
-    DeclarerProgrammeFrere("MO5800", "DRAVENEL");
     ShowItems(false);
-
-    connect(ZoneMDI(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
-        if (auto* c = s ? qobject_cast<TChild*>(s->widget()) : nullptr)
-            c->InitMDIState();
-    });
+    SuivreActivation();
 }
 
 TMDI::~TMDI()
 {
-    for (QMdiSubWindow* s : ZoneMDI()->subWindowList())
-        delete s;
+    FermerDocuments();
     DefinirBlocks(nullptr, nullptr);
-    SauverBarres();
-    Proteger([] { EcrireOptionPerso(); });
-    if (&MessageSink() == &SinkMessages())
-        DefinirMessageSink(nullptr);
+    TerminerCadre([] { EcrireOptionPerso(); });
     if (g_mdi == this)
         g_mdi = nullptr;
 }
@@ -151,23 +139,9 @@ void TMDI::CliquerCommande(int tag)
 
 // ---- Document windows
 
-TChild* TMDI::ChildActif() const
-{
-    return DocumentActifDe<TChild>();
-}
-
-std::vector<TChild*> TMDI::Childs() const
-{
-    return DocumentsDe<TChild>();
-}
-
 TChild* TMDI::CreerFenetre(const std::string& nom, int mode, bool ajuster)
 {
-    auto* c = new TChild(this, nom, mode);
-    AjouterDocument(c);
-    if (Childs().size() == 1)
-        ShowItems(true);
-    c->InitMDIState();
+    TChild* c = NouvelleFenetre(nom, mode);
     if (ajuster)
         c->AjusterALOuverture();
     return c;
@@ -193,27 +167,9 @@ namespace {
 // The tool mode of each palette button that enters one.
 int ModeOutil(int tag)
 {
-    switch (tag) {
-    case 301: return 5;
-    case 305: return 18;
-    case 400: return 1;
-    case 401: return 10;
-    case 402: return 2;
-    case 403: return 4;
-    case 405: return 9;
-    case 410: return 16;
-    case 602: return 7;
-    case 603: return 6;
-    case 604: return 8;
-    case 800: return 15;
-    case 801: return 3;
-    case 805: return 17;
-    case 810: return 11;
-    case 900: return 12;
-    case 901: return 14;
-    case 902: return 13;
-    default: return -1;
-    }
+    return ModeOutilDuBouton(tag, {{301, 5}, {305, 18}, {400, 1}, {401, 10}, {402, 2}, {403, 4}, {405, 9},
+                                   {410, 16}, {602, 7}, {603, 6}, {604, 8}, {800, 15}, {801, 3}, {805, 17},
+                                   {810, 11}, {900, 12}, {901, 14}, {902, 13}});
 }
 
 } // namespace
@@ -273,15 +229,7 @@ void TMDI::MenuFichierClick(int tag)
 
 void TMDI::MenuEditionClick(int tag)
 {
-    TChild* c = ChildActif();
-    if (!c)
-        return;
-    switch (tag) {
-    case 61: c->MenuCopierBlock(); break;
-    case 62: c->MenuCollerBlock(); break;
-    case 63: c->MenuCouperBlock(); break;
-    default: break;
-    }
+    CommandeBloc(tag);
 }
 
 void TMDI::MenuOptimisationClick(int tag)
@@ -303,53 +251,23 @@ void TMDI::MenuOptimisationClick(int tag)
 
 void TMDI::MenuOutilsClick(int tag)
 {
-    if ((tag == 5100 || tag == 5200) && CommandeOutilsCommune(this, TitreKG, tag))
-        return;
-    switch (tag) {
-    case 5000: MenuOption(); break;
-    case 5700: LancerProgrammeFrere("QUOBART"); break;
-    case 5800: LancerProgrammeFrere("DRAVENEL"); break;
-    default: break;
-    }
+    if (!CommandeOutils(tag) && tag == 5000)
+        MenuOption();
 }
 
 void TMDI::MenuFenetreClick(int tag)
 {
-    switch (tag) {
-    case 4000: Cascade(); break;
-    case 4100: MosaiqueVerticale(); break;
-    case 4200: MosaiqueHorizontale(); break;
-    case 4300: ReorganiserIcones(); break;
-    case 4400: ToutReduire(); break;
-    default: break;
-    }
+    CommandeFenetre(tag, {4000, 4100, 4200, 4300, 4400});
 }
 
 void TMDI::MenuAffichageClick(int tag)
 {
-    switch (tag) {
-    case 3200:
-        if (TChild* c = ChildActif())
-            c->AfficherCacherRegle();
-        break;
-    case 3300: SetPaletteVisible(true, NbPalettesKG); break;
-    case 3400: ResetPalette(); break;
-    case 3500: Personnaliser(); break;
-    default: break;
+    if (tag != 3200) {
+        CommandePalettes(tag, {3300, 3400, 3500}, NbPalettesKG);
+        return;
     }
-}
-
-void TMDI::OuvrirRecent(const std::string& chemin)
-{
-    if (FichierExiste(chemin))
-        OuvrirDocument(chemin, false);
-    RetablirTitre();
-}
-
-void TMDI::MenuOldFichierClick(int numero)
-{
-    if (numero >= 1 && numero <= 3)
-        OuvrirRecent(Option.Liste[static_cast<size_t>(numero - 1)]);
+    if (TChild* c = ChildActif())
+        c->AfficherCacherRegle();
 }
 
 void TMDI::MenuFichierOuvrir()
@@ -377,18 +295,12 @@ void TMDI::MenuOption()
 void TMDI::MenuNouveauDossier()
 {
     TDlg08 dlg(this);
-    dlg.Label1->setText("Nom du nouveau dossier symbole:");
-    if (ExecuterDialogue(dlg) != QDialog::Accepted)
-        return;
-    const std::string nom = dlg.Edit1->text().toStdString();
-    CreerDossierBibliotheque(OptionDossier.RepSym1, nom);
+    NouveauDossierBibliotheque(dlg, "Nom du nouveau dossier symbole:", OptionDossier.RepSym1);
 }
 
 void TMDI::OnClickZoom()
 {
-    const std::optional<double> zoom = ZoomChoisi(NomListeZoom);
-    if (TChild* c = ChildActif(); zoom && c)
-        c->ChoisirZoom(*zoom);
+    ZoomDeLaListe();
 }
 
 void TMDI::OnAccroChange()
@@ -402,49 +314,30 @@ void TMDI::OnAccroChange()
 
 void TMDI::BtnUniteClick()
 {
-    if (TChild* c = ChildActif())
-        c->ChangerUnite(c->Unite == 0 ? 1 : 0);
+    // 0 mm, 1 cm.
+    UniteSuivante<uint8_t>({0, 1});
 }
 
-void TMDI::Pan0MouseDown(Qt::MouseButton bouton, const QPoint& global)
+void TMDI::OuvrirDocumentRecent(const std::string& chemin)
 {
-    TChild* c = ChildActif();
-    if (!c)
-        return;
-    if (bouton == Qt::LeftButton)
-        c->AfficherCacherRegle();
-    else if (bouton == Qt::RightButton)
-        c->AfficherMenuRegle(global + QPoint(-50, -110));
+    OuvrirDocument(chemin, false);
 }
 
-void TMDI::FormMouseDown(Qt::MouseButton bouton)
+void TMDI::NouveauDocument()
 {
-    if (bouton == Qt::LeftButton && PremierClic())
-        OuvrirRecent(Option.Liste[0]);
-    else if (bouton == Qt::RightButton)
-        CliquerCommande(1000);
+    CliquerCommande(1000);
 }
 
 // ---- Operations the windows call
 
 void TMDI::ShowItems(bool enabled)
 {
-    ShowItemsBase(enabled, {"ComFichierNouveau", "ComFichierOuvrir", "ComFichierQuitter", "MO5100", "MO5200", "MO5000"},
-                  NomListeFenetre, [this](TzbBarItem* item) {
-                      // Paste waits for the internal clipboard to hold a part.
-                      return item->Name() == "ComEdition62" && !BlockPressePapier->Valide ? 0 : -1;
-                  });
+    ShowItemsBibliotheque(enabled, BlockPressePapier->Valide, NomListeFenetre);
 }
 
 void TMDI::SetCollerActif(bool actif)
 {
-    if (TzbBarItem* b = Bouton("ComEdition62"))
-        b->SetEnabled(actif && !Childs().empty());
-}
-
-void TMDI::SetBtnZoomCaption(double zoom)
-{
-    AfficherZoom(NomListeZoom, zoom);
+    ActiverColler(actif);
 }
 
 void TMDI::SetBtnAccroCaption(int index)
@@ -457,21 +350,6 @@ void TMDI::SetBtnAccroCaption(int index)
     l->SetHint("Accrochage des objets sur la grille");
     l->SetItemIndex(index);
     Manager()->SetLockUpdate(false);
-}
-
-void TMDI::SetBoutonsOutil(int tag)
-{
-    EnfoncerBoutonOutil(tag);
-}
-
-void TMDI::SetSauverActif(bool actif)
-{
-    ActiverItem("ComFichierSauver", actif);
-}
-
-void TMDI::SetAnnulerActif(bool actif)
-{
-    ActiverItem("zbBB803", actif);
 }
 
 void TMDI::AfficherPositionSouris(const std::string& x, const std::string& y)

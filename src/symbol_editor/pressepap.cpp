@@ -1,10 +1,9 @@
 #include "symbol_editor/pressepap.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 #include <limits>
 
+#include "editing/PressePapExport.h"
 #include "foundation/MessageSink.h"
 #include "foundation/u_objet.h"
 #include "platform/CanvasEnregistreur.h"
@@ -28,32 +27,19 @@ namespace {
 // The outside-canvas records for the export, restored afterwards.
 class TParamExport {
 public:
-    explicit TParamExport(double pas) : m_cao(ParamExtCAO), m_qbdr(ParamExtQBDR)
+    explicit TParamExport(double pas)
+        : m_cao(pas, Option.Edition.NoirBlanc, Option.Edition.CoefMulTrait, Option.Couleur[coContour]),
+          m_qbdr(ParamExtQBDR)
     {
-        ParamExtCAO = TParamExtCAO{};
-        ParamExtCAO.Pas = pas;
-        ParamExtCAO.NB = Option.Edition.NoirBlanc;
-        ParamExtCAO.Decal = {0, 0};
-        ParamExtCAO.CVdest = cvPP;
-        ParamExtCAO.Trait = Option.Edition.CoefMulTrait;
-        ParamExtCAO.MethodeV = 1;
-        ParamExtCAO.Fond_Color = 0xFFFFFF;
-        ParamExtCAO.UseColorDuContour = true;
-        ParamExtCAO.Contour.Couleur = Option.Couleur[coContour];
-        ParamExtCAO.Contour.Largeur = 20;
         ParamExtQBDR = TParamExtQBDR{};
         ParamExtQBDR.Mini_Color = Option.Couleur[coMiniDessin];
         ParamExtQBDR.Broche.Color = Option.Couleur[coBroche];
         ParamExtQBDR.Broche.Carre = Option.Edition.Carre;
     }
-    ~TParamExport()
-    {
-        ParamExtCAO = m_cao;
-        ParamExtQBDR = m_qbdr;
-    }
+    ~TParamExport() { ParamExtQBDR = m_qbdr; }
 
 private:
-    TParamExtCAO m_cao;
+    TParamExportCAO m_cao;
     TParamExtQBDR m_qbdr;
 };
 
@@ -83,14 +69,8 @@ bool PlacerDansPressePapier(const TListObjet& Zones, const TListObjet& Contours,
                             const std::string&, TPoint Taille, const TSymbole& Symbole, const TListObjet& Broches,
                             const TListObjet& MiniDessins)
 {
-    // Hundredths of a millimetre for the frame, the screen's resolution for
-    // the drawing.
-    const QScreen* ecran = QGuiApplication::primaryScreen();
-    const double pas = (ecran ? ecran->logicalDotsPerInch() : 96.0) / 25.4;
-    TDessinExporte d;
-    d.Largeur100mm = std::max(1, Taille.X);
-    d.Hauteur100mm = std::max(1, Taille.Y);
-    d.UnitesParMm = pas;
+    TDessinExporte d = DessinExporteEcran(Taille);
+    const double pas = d.UnitesParMm;
     d.Dessiner = [&](TCanvas& c) { DessinerPressePapier(c, Zones, Contours, Arcs, Symbole, Broches, MiniDessins, pas); };
     // A drawing whose coordinates overflow is refused before anything
     // reaches the clipboard.

@@ -51,30 +51,9 @@ const char* const TitrePV = "PLAVIREX";
 // The tool mode of each palette button that enters one.
 int ModeOutil(int tag)
 {
-    switch (tag) {
-    case 201: return 3;
-    case 204: return 22;
-    case 330: return 8;
-    case 340: return 7;
-    case 400: return 1;
-    case 402: return 2;
-    case 403: return 4;
-    case 405: return 9;
-    case 406: return 10;
-    case 600: return 21;
-    case 601: return 28;
-    case 603: return 27;
-    case 700: return 14;
-    case 701: return 15;
-    case 702: return 16;
-    case 830: return 23;
-    case 840: return 24;
-    case 850: return 25;
-    case 860: return 26;
-    case 1100: return 20;
-    case 1102: return 5;
-    default: return -1;
-    }
+    return ModeOutilDuBouton(tag, {{201, 3}, {204, 22}, {330, 8}, {340, 7}, {400, 1}, {402, 2}, {403, 4}, {405, 9},
+                                   {406, 10}, {600, 21}, {601, 28}, {603, 27}, {700, 14}, {701, 15}, {702, 16},
+                                   {830, 23}, {840, 24}, {850, 25}, {860, 26}, {1100, 20}, {1102, 5}});
 }
 
 // The named cursors of the layout tools, under the numbers the tools use.
@@ -124,21 +103,13 @@ TMDI* TMDI::Instance()
     return g_mdi;
 }
 
-TMDI::TMDI(QWidget* parent) : TCadreMDI(TitrePV, parent)
+TMDI::TMDI(QWidget* parent) : TCadrePV(TitrePV, parent)
 {
     g_mdi = this;
     DefinirBlocsProgramme(&BlockOutil, &BlockPressePapier);
     setObjectName(QStringLiteral("MDI"));
-    ChoisirFichiers = [this](const std::string& dossier) {
-        std::vector<std::string> r;
-        const QStringList choisis = QFileDialog::getOpenFileNames(
-            this, QStringLiteral("Ouvrir"), QString::fromStdString(dossier),
-            QStringLiteral("Fichier Plavirex version 5 (*.pv5);;Fichier sauvegarde (*.bak)"));
-        for (const QString& c : choisis)
-            r.push_back(c.toStdString());
-        return r;
-    };
-    ExecuterDialogue = [](QDialog& d) { return d.exec(); };
+    DefinirFiltreOuvrir("Fichier Plavirex version 5 (*.pv5);;Fichier sauvegarde (*.bak)");
+    NomsItems = {NomListeZoom, "CM3", "SB602"};
     DefinirMessageSink(&SinkMessages());
 
     ChargerCurseurs();
@@ -161,38 +132,20 @@ TMDI::TMDI(QWidget* parent) : TCadreMDI(TitrePV, parent)
     ReglerAutosauvegarde(Option.bak_auto, Option.bak_min);
     connect(Timer2, &QTimer::timeout, this, &TMDI::Timer2Timer);
     ChangerHint(Option.hint);
-    ProposerDernierFichier();
     SetBtnFace(0);
-    ZoneMDI()->DefinirBanniere(TitrePV, TexteVersionInfo(VersionProgramme), LignesBanniere());
+    PresenterCadre(LignesBanniere(), NbBarresPV - 1, {{"MO5700", "RIRORERAZ"}});
     ViderStatus(TexteVersionInfo(VersionProgramme));
-    if (TzbBar* menu = Manager()->Bars()->GetItem(NbBarresPV - 1))
-        menu->SetVisible(true);
-    DeclarerProgrammeFrere("MO5700", "RIRORERAZ");
     ShowItems(false);
-
-    connect(ZoneMDI(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
-        if (auto* c = s ? qobject_cast<TChild*>(s->widget()) : nullptr)
-            c->InitMDIState();
-    });
+    SuivreActivation();
 }
 
 TMDI::~TMDI()
 {
-    // The document windows go before the options are written: closing them may
-    // still add to the recent files.
-    for (QMdiSubWindow* s : ZoneMDI()->subWindowList())
-        delete s;
+    FermerDocuments();
     for (TBlock* b : {&BlockOutil, &BlockPressePapier})
         if (b->Proprietaire) b->FreeObjetPointe();
     DefinirBlocsProgramme(nullptr, nullptr);
-    SauverBarres();
-    try {
-        EcrireOptionPerso();
-    } catch (const std::exception& e) {
-        platform::MessageAvertissement(e.what());
-    }
-    if (&MessageSink() == &SinkMessages())
-        DefinirMessageSink(nullptr);
+    TerminerCadre([] { EcrireOptionPerso(); });
     if (g_mdi == this)
         g_mdi = nullptr;
 }
@@ -256,15 +209,8 @@ void TMDI::CreerLigneStatut()
 
 void TMDI::RelierCommandes()
 {
-    TzbBarManager* m = Manager();
-    for (int i = 0; i < m->ItemCount(); ++i) {
-        TzbBarItem* item = m->Items(i);
-        const std::string nom = item->Name();
-        if (const TCommandePV* c = CommandePV(nom)) {
-            const int tag = c->tag;
-            item->OnClick = [this, nom, tag](TzbBarItem*) { AppliquerCommande(nom, tag); };
-        }
-    }
+    RelierCommandesNommees([](const std::string& nom) { return CommandePV(nom) != nullptr; },
+                           [this](const std::string& nom) { AppliquerCommande(nom); }, NomListeFenetre);
     auto liste = [this](const char* nom, void (TMDI::*gestion)()) {
         if (TzbBarListItem* l = Liste(nom))
             l->OnClick = [this, gestion](TzbBarItem*) { (this->*gestion)(); };
@@ -275,17 +221,14 @@ void TMDI::RelierCommandes()
     if (auto* largeur = dynamic_cast<TzbBarCombo*>(Item(NomComboLargeur)))
         largeur->OnChange = [this](TzbBarItem*) { zbBarComboLargeurChange(); };
     liste(NomListeSelectionL, &TMDI::MenuSelectionLClick);
-    if (TzbBarListItem* f = Liste(NomListeFenetre)) {
-        f->OnGetData = [this](TzbBarItem*) { RemplirListeFenetres(Liste(NomListeFenetre)); };
-        f->OnClick = [this](TzbBarItem*) { ChoisirFenetre(Liste(NomListeFenetre)); };
-    }
 }
 
-void TMDI::AppliquerCommande(const std::string& nom, int tag)
+void TMDI::AppliquerCommande(const std::string& nom)
 {
     const TCommandePV* c = CommandePV(nom);
     if (!c)
         return;
+    const int tag = c->tag;
     switch (c->route) {
     case TRoute::Palette: SBClick(tag); break;
     case TRoute::Document: ChildMenu(tag); break;
@@ -298,27 +241,9 @@ void TMDI::AppliquerCommande(const std::string& nom, int tag)
 
 // ---- Document windows
 
-TChild* TMDI::ChildActif() const
-{
-    return qobject_cast<TChild*>(DocumentActif());
-}
-
-std::vector<TChild*> TMDI::Childs() const
-{
-    std::vector<TChild*> r;
-    for (TFenetreDocument* d : Documents())
-        if (auto* c = qobject_cast<TChild*>(d))
-            r.push_back(c);
-    return r;
-}
-
 TChild* TMDI::OuvrirDocument(const std::string& chemin, int genre, bool ajouterRecent, bool ajuster)
 {
-    auto* c = new TChild(this, ajouterRecent, chemin, genre);
-    AjouterDocument(c);
-    if (Childs().size() == 1)
-        ShowItems(true);
-    c->InitMDIState();
+    TChild* c = NouvelleFenetre(ajouterRecent, chemin, genre);
     // A layout built from a Calay netlist is always shown whole.
     if (ajuster || genre == gcNetlist)
         c->Btn_VueEntier();
@@ -354,11 +279,6 @@ void TMDI::RafraichirPalette(TTypon* document)
 {
     if (ToolC)
         ToolC->Init(document);
-}
-
-void TMDI::VenirDevant(uint32_t heure)
-{
-    platform::ActiverFenetre(this, heure);
 }
 
 // ---- Command handlers
@@ -489,35 +409,18 @@ void TMDI::ChildMenu(int tag)
 
 void TMDI::MenuOutilsClick(int tag)
 {
-    if (CommandeOutilsCommune(this, TitrePV, tag))
-        return;
-    switch (tag) {
-    case 5000: MenuOption(1); break;
-    case 5700: LancerProgrammeFrere("RIRORERAZ"); break;
-    default: break;
-    }
+    if (!CommandeOutils(tag) && tag == 5000)
+        MenuOption(1);
 }
 
 void TMDI::MenuFenetreClick(int tag)
 {
-    switch (tag) {
-    case 4100: Cascade(); break;
-    case 4200: MosaiqueVerticale(); break;
-    case 4300: MosaiqueHorizontale(); break;
-    case 4400: ReorganiserIcones(); break;
-    case 4500: ToutReduire(); break;
-    default: break;
-    }
+    CommandeFenetre(tag, {4100, 4200, 4300, 4400, 4500});
 }
 
 void TMDI::MenuAffichageClick(int tag)
 {
-    switch (tag) {
-    case 1000: SetPaletteVisible(true, NbBarresPV); break;
-    case 1100: ResetPalette(); break;
-    case 1200: Personnaliser(); break;
-    default: break;
-    }
+    CommandePalettes(tag, {1000, 1100, 1200}, NbBarresPV);
 }
 
 void TMDI::MenuOldFichierClick(int numero)
@@ -531,14 +434,7 @@ void TMDI::MenuOldFichierClick(int numero)
 
 void TMDI::OnZoomChange()
 {
-    TzbBarListItem* l = Liste(NomListeZoom);
-    const int i = l ? l->ItemIndex() : -1;
-    if (i < 0 || i >= static_cast<int>(PasZoom.size()))
-        return;
-    const double zoom = PasZoom[static_cast<size_t>(i)];
-    SetBtnZoomCaption(zoom);
-    if (TChild* c = ChildActif())
-        c->ChoisirZoom(zoom);
+    ZoomDeLaListe();
 }
 
 void TMDI::OnGrilleChange()
@@ -626,17 +522,6 @@ void TMDI::Pan4Click()
         c->MenuDetection();
 }
 
-void TMDI::Pan0MouseDown(Qt::MouseButton bouton, const QPoint& global)
-{
-    TChild* c = ChildActif();
-    if (!c)
-        return;
-    if (bouton == Qt::LeftButton)
-        c->AfficherCacherRegle();
-    else if (bouton == Qt::RightButton)
-        c->AfficherMenuRegle(global + QPoint(-50, -110));
-}
-
 void TMDI::FormMouseDown(Qt::MouseButton bouton)
 {
     if (bouton == Qt::LeftButton && PremierClic()) {
@@ -715,16 +600,6 @@ void TMDI::ShowItems(bool enabled)
                           return enabled && PressePapierPlein() ? 1 : 0;
                       return -1;
                   });
-}
-
-void TMDI::SetBtnZoomCaption(double zoom)
-{
-    if (TzbBarListItem* l = Liste(NomListeZoom)) {
-        Manager()->SetLockUpdate(true);
-        l->SetCaption(TexteZoom(zoom));
-        l->SetItemIndex(IndexPasZoom(zoom));
-        Manager()->SetLockUpdate(false);
-    }
 }
 
 void TMDI::SetBtnGrilleCaption(int index)
@@ -856,27 +731,6 @@ void TMDI::SetBtnGrilleL(bool lignes)
         b->SetDown(lignes);
 }
 
-void TMDI::SetBoutonsOutil(int tag)
-{
-    Manager()->SetLockUpdate(true);
-    for (int i = 0; i < Manager()->ItemCount(); ++i)
-        if (auto* b = dynamic_cast<TzbBarButton*>(Manager()->Items(i)); b && b->GroupIndex() == 1)
-            b->SetDown(b->Tag() == tag);
-    Manager()->SetLockUpdate(false);
-}
-
-void TMDI::SetSauverActif(bool actif)
-{
-    if (TzbBarItem* i = Item("CM3"))
-        i->SetEnabled(actif);
-}
-
-void TMDI::SetAnnulerActif(bool actif)
-{
-    if (TzbBarItem* i = Item("SB602"))
-        i->SetEnabled(actif);
-}
-
 void TMDI::AfficherPositionSouris(const std::string& x, const std::string& y, bool horsMarge)
 {
     AfficherTexteMarge(Pan0, x, horsMarge);
@@ -885,11 +739,7 @@ void TMDI::AfficherPositionSouris(const std::string& x, const std::string& y, bo
 
 void TMDI::MenuAction(const QPoint& global)
 {
-    for (int i = 0; i < Manager()->PopupMenuCount(); ++i)
-        if (TzbBarPopupMenu* m = Manager()->PopupMenus(i); m && m->Name() == NomPopupAction) {
-            m->Popup(global.x(), global.y());
-            return;
-        }
+    AfficherPopup(NomPopupAction, global);
 }
 
 // ---- Frame events
@@ -901,8 +751,3 @@ void TMDI::DernierDocumentFerme()
     ViderStatus(TexteVersionInfo(VersionProgramme));
 }
 
-void TMDI::FormClose()
-{
-    Pan0->clear();
-    Pan1->clear();
-}

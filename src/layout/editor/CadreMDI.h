@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editing/CadreBase.h"
+#include "editing/CadreChildCommun.h"
 #include "layout/editor/Bloc.h"
 #include "layout/editor/CadreChild.h"
 
@@ -19,7 +20,9 @@ class QToolButton;
 class TChild;
 class TDlgOption;
 
-class TMDI : public TCadreMDI, public ICadreChild {
+using TCadrePV = TCadreEditeur<TCadreMDI, ICadreChild, TChild>;
+
+class TMDI : public TCadrePV {
     Q_OBJECT
 public:
     // The frame's creation: options, bars, status line, timers.
@@ -29,9 +32,6 @@ public:
 
     // The program's frame (nullptr before it exists).
     static TMDI* Instance();
-
-    TChild* ChildActif() const;
-    std::vector<TChild*> Childs() const;
 
     // ---- Command handlers (the Tag of the clicked item)
     void SBClick(int tag);
@@ -50,7 +50,6 @@ public:
     void BtnUniteClick();
     void Pan2Click();
     void Pan4Click();
-    void Pan0MouseDown(Qt::MouseButton bouton, const QPoint& global);
     void MenuFichierOuvrir();
     void MenuOption(int page);
     void Timer2Timer();
@@ -59,12 +58,9 @@ public:
     TChild* OuvrirDocument(const std::string& chemin, int genre, bool ajouterRecent, bool ajuster);
     // A document handed over by a second start or the schematic program.
     void RecevoirFichier(const std::string& chemin);
-    // A second start asked this program to come to the front.
-    void VenirDevant(uint32_t heure = 0);
 
     // ---- Operations the document windows call
     void ShowItems(bool enabled) override;
-    void SetBtnZoomCaption(double zoom) override;
     void SetBtnGrilleCaption(int index) override;
     void SetBtnAccroCaption(int index) override;
     void SetListeAccro();
@@ -79,31 +75,18 @@ public:
     void SetBtnCouches(const std::array<bool, 5>& visibles) override;
     void SetHintCouches(const std::array<bool, 5>& visibles, int face) override;
     void SetBtnGrilleL(bool lignes) override;
-    void SetBoutonsOutil(int tag) override;
-    void SetSauverActif(bool actif) override;
-    void SetAnnulerActif(bool actif) override;
-    void ReleverTousLesBouton() override { TCadreMDI::ReleverTousLesBouton(); }
-    void AjouterFichier(const std::string& chemin) override { TCadreMDI::AjouterFichier(chemin); }
     void AfficherPositionSouris(const std::string& x, const std::string& y, bool horsMarge) override;
     void MenuAction(const QPoint& global) override;
     // The component palette comes with the tool windows.
     void RafraichirPalette(TTypon* document) override;
-    int ExecuterModal(QDialog& d) override { return ExecuterDialogue ? ExecuterDialogue(d) : d.exec(); }
 
     // The counter of new layouts ("Zoduv " + counter).
     int CtrNouveau = 0;
-    // The folder of the last file chosen in the open dialog.
-    std::string DernierDossier;
     // The program's two blocks, which every document window uses.
     TBlock BlockOutil;
     TBlock BlockPressePapier;
     // The paste item may be enabled: the clipboard block holds something.
     std::function<bool()> PressePapierPlein = [this] { return BlockPressePapier.Valide; };
-
-    // The open dialog: the chosen files, none when cancelled. Tests replace it.
-    std::function<std::vector<std::string>(const std::string& dossier)> ChoisirFichiers;
-    // Runs a modal dialog; tests replace it to fill the dialog and close it.
-    std::function<int(QDialog&)> ExecuterDialogue;
 
     // The status line's controls.
     QToolButton* SBfaceCu;
@@ -111,9 +94,6 @@ public:
     QToolButton* SBContourCu;
     QToolButton* SBContourCo;
     QToolButton* SBChamp;
-    QToolButton* SB250;
-    QLabel* Pan0;
-    QLabel* Pan1;
     QLabel* Pan2;
     QLabel* Pan3;
     QLabel* Pan4;
@@ -122,12 +102,11 @@ public:
 protected:
     void FormMouseDown(Qt::MouseButton bouton) override;
     void DernierDocumentFerme() override;
-    void FormClose() override;
 
 private:
     void CreerLigneStatut();
     void RelierCommandes();
-    void AppliquerCommande(const std::string& nom, int tag);
+    void AppliquerCommande(const std::string& nom);
     void Nouveau();
     void OuvrirRecent(const std::string& chemin);
 };

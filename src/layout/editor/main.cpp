@@ -1,10 +1,7 @@
 // Plavirex, the printed-circuit layout program of the suite.
 #include <QApplication>
-#include <QScreen>
 
-#include "editing/ArretPropre.h"
 #include "editing/Demarrage.h"
-#include "foundation/Associations.h"
 #include "foundation/InstanceUnique.h"
 #include "foundation/Journal.h"
 #include "foundation/OptionDossier.h"
@@ -19,7 +16,6 @@
 #include "layout/editor/Option.h"
 #include "layout/model/UnitesPV.h"
 #include "layout/output/widgets/Dial114.h"
-#include "platform/qt/ActivationFenetre.h"
 #include "platform/qt/CanalLocal.h"
 #include "primitives/widgets/Unit_Wait.h"
 #include "primitives/widgets/dialjournal.h"
@@ -27,27 +23,14 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    InitVersion(TSoft::PV);
-    PreparerApplication(app, "PLAVIREX", argc, argv);
-    // From here on an end request waits for the frame instead of killing the
-    // process half-way through its start.
-    InstallerArretPropre(nullptr);
-    RAZOptionDossier(OptionDossierDefaut, true);
-    OptionDossier = OptionDossierDefaut;
-
-    // A second start hands its document to the running copy and ends there:
-    // no window, no settings read or written.
     platform::TCanalLocal canal;
-    if (const auto autre = InstanceEnCours(canal)) {
-        ActiverProgramme(canal, *autre, platform::HeureUtilisateurDemarrage());
+    // A second start hands its document to the running copy.
+    const auto transmettre = [](platform::TCanalLocal& c, const TProgrammeEnCours& autre) {
         std::string chemin;
         if (TypeParametre(chemin) != 0)
-            TransmettreFichier(canal, *autre, chemin);
-        return 0;
-    }
-
-    VerifierExtensionAssocie(".pv5");
-    if (ArretDemande())
+            TransmettreFichier(c, autre, chemin);
+    };
+    if (!DemarrerProgramme(app, argc, argv, {"PLAVIREX", TSoft::PV, ".pv5", {}, transmettre}, canal))
         return 0;
 
     TMDI mdi;
@@ -80,14 +63,9 @@ int main(int argc, char** argv)
     toolW.ActiveChild = [&mdi] { return mdi.ChildActif(); };
     TToolC toolC(&mdi);
     toolC.ActiveChild = [&mdi] { return mdi.ChildActif(); };
-    QObject::connect(&canal, &platform::TCanalLocal::activationDemandee, &mdi,
-                     [&mdi](quint32 heure) { mdi.VenirDevant(heure); });
     QObject::connect(&canal, &platform::TCanalLocal::fichierRecu, &mdi,
                      [&mdi](const QString& chemin) { mdi.RecevoirFichier(chemin.toStdString()); });
-    InstallerArretPropre(&mdi);
-    if (const QScreen* ecran = QGuiApplication::primaryScreen())
-        mdi.setGeometry(ecran->availableGeometry());
-    mdi.showMaximized();
+    MontrerCadre(mdi, canal);
 
     std::string chemin;
     if (const int genre = TypeParametre(chemin); genre != 0)

@@ -6,23 +6,14 @@
 #include <QPoint>
 #include <string>
 
+#include "editing/CadreChildCommun.h"
+
 class TSchema;
 
-class ICadreChild {
+class ICadreChild : public ICadreChildCommun {
 public:
-    virtual ~ICadreChild() = default;
-
-    virtual void ShowItems(bool enabled) = 0;
-    virtual void SetBtnZoomCaption(double zoom) = 0;
-    virtual void SetBtnAccroCaption(int index) = 0;
     // The sheet list and Pan2 from the document (nullptr: empty).
     virtual void InitBtnListeFolio(const TSchema* document) = 0;
-    // Every tool button of group 1 down exactly when its Tag is `tag`.
-    virtual void SetBoutonsOutil(int tag) = 0;
-    virtual void SetSauverActif(bool actif) = 0;
-    virtual void SetAnnulerActif(bool actif) = 0;
-    virtual void ReleverTousLesBouton() = 0;
-    virtual void AjouterFichier(const std::string& chemin) = 0;
     // The read-out of Pan0 (x) and Pan1 (y) with their alert levels (1 normal,
     // 2 warning, 3 red; 0 leaves the look as it is).
     virtual void AfficherPositionSouris(const std::string& x, const std::string& y, int niveauX, int niveauY) = 0;

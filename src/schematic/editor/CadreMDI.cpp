@@ -52,30 +52,9 @@ const char* const TitreDR = "DRAVENEL";
 // The tool mode of each palette button that enters one.
 int ModeOutil(int tag)
 {
-    switch (tag) {
-    case 201: return 9;
-    case 205: return 10;
-    case 400: return 1;
-    case 402: return 2;
-    case 403: return 3;
-    case 405: return 4;
-    case 406: return 6;
-    case 600: return 27;
-    case 601: return 28;
-    case 603: return 8;
-    case 700: return 20;
-    case 701: return 21;
-    case 702: return 22;
-    case 902: return 12;
-    case 903: return 13;
-    case 904: return 14;
-    case 905: return 15;
-    case 906: return 16;
-    case 907: return 17;
-    case 1100: return 26;
-    case 1102: return 19;
-    default: return -1;
-    }
+    return ModeOutilDuBouton(tag, {{201, 9}, {205, 10}, {400, 1}, {402, 2}, {403, 3}, {405, 4}, {406, 6}, {600, 27},
+                                   {601, 28}, {603, 8}, {700, 20}, {701, 21}, {702, 22}, {902, 12}, {903, 13},
+                                   {904, 14}, {905, 15}, {906, 16}, {907, 17}, {1100, 26}, {1102, 19}});
 }
 
 std::array<std::string, 8> LignesBanniere()
@@ -114,20 +93,12 @@ TMDI* TMDI::Instance()
     return g_mdi;
 }
 
-TMDI::TMDI(QWidget* parent) : TCadreMDI(TitreDR, parent)
+TMDI::TMDI(QWidget* parent) : TCadreDR(TitreDR, parent)
 {
     g_mdi = this;
     setObjectName(QStringLiteral("MDI"));
-    ChoisirFichiers = [this](const std::string& dossier) {
-        std::vector<std::string> r;
-        const QStringList choisis = QFileDialog::getOpenFileNames(
-            this, QStringLiteral("Ouvrir"), QString::fromStdString(dossier),
-            QStringLiteral("Schéma DRAVENEL (*.dr5);;Fichier sauvegarde (*.bak);;Modèle de schéma DRAVENEL (*.dm5)"));
-        for (const QString& c : choisis)
-            r.push_back(c.toStdString());
-        return r;
-    };
-    ExecuterDialogue = [](QDialog& d) { return d.exec(); };
+    DefinirFiltreOuvrir("Schéma DRAVENEL (*.dr5);;Fichier sauvegarde (*.bak);;Modèle de schéma DRAVENEL (*.dm5)");
+    NomsItems = {NomListeZoom, "CM3", "SB602"};
     DefinirMessageSink(&SinkMessages());
     // The document's own warnings (missing pictures, the sheet limit) in a box.
     DefinirAvertisseurSchema([](const std::string& m) { platform::MessageAvertissement(m); });
@@ -150,13 +121,8 @@ TMDI::TMDI(QWidget* parent) : TCadreMDI(TitreDR, parent)
     ReglerAutosauvegarde(Option.Bak.Auto, Option.Bak.Minute);
     connect(Timer2, &QTimer::timeout, this, &TMDI::Timer2Timer);
     ModifierSB312();
-    ProposerDernierFichier();
-    ZoneMDI()->DefinirBanniere(TitreDR, TexteVersionInfo(VersionProgramme), LignesBanniere());
+    PresenterCadre(LignesBanniere(), NbBarresDR - 1, {{"MO5700", "KOLMERIG"}, {"MO5800", "ZIRU"}});
     ViderStatus(TexteVersionInfo(VersionProgramme));
-    if (TzbBar* menu = Manager()->Bars()->GetItem(NbBarresDR - 1))
-        menu->SetVisible(true);
-    DeclarerProgrammeFrere("MO5700", "KOLMERIG");
-    DeclarerProgrammeFrere("MO5800", "ZIRU");
     ShowItems(false);
 
     connect(ZoneMDI(), &QMdiArea::subWindowActivated, this,
@@ -176,12 +142,8 @@ TMDI::TMDI(QWidget* parent) : TCadreMDI(TitreDR, parent)
 
 TMDI::~TMDI()
 {
-    for (QMdiSubWindow* s : ZoneMDI()->subWindowList())
-        delete s;
-    SauverBarres();
-    Proteger([] { EcrireOptionPerso(); });
-    if (&MessageSink() == &SinkMessages())
-        DefinirMessageSink(nullptr);
+    FermerDocuments();
+    TerminerCadre([] { EcrireOptionPerso(); });
     DefinirAvertisseurSchema({});
     if (g_mdi == this)
         g_mdi = nullptr;
@@ -192,15 +154,7 @@ TMDI::~TMDI()
 void TMDI::CreerLigneStatut()
 {
     TLigneStatut* ligne = LigneStatut();
-    SB250 = new QToolButton(ligne);
-    SB250->setObjectName(QStringLiteral("SB250"));
-    SB250->setText(QStringLiteral("U"));
-    SB250->setToolTip(QStringLiteral("Unité: Mm ou cm"));
-    SB250->setFixedSize(18, 19);
-    SB250->setAutoRaise(true);
-    SB250->setFocusPolicy(Qt::NoFocus);
-    ligne->AjouterWidget(SB250);
-    connect(SB250, &QToolButton::clicked, this, &TMDI::BtnUniteClick);
+    SB250 = AjouterBoutonUnite("Unité: Mm ou cm", [this] { BtnUniteClick(); });
     Pan0 = ligne->AjouterPanneau(0, 88);
     Pan1 = ligne->AjouterPanneau(1, 88);
     Pan2 = ligne->AjouterPanneau(2, 150, "Feuille visible");
@@ -217,15 +171,8 @@ void TMDI::CreerLigneStatut()
 
 void TMDI::RelierCommandes()
 {
-    TzbBarManager* m = Manager();
-    for (int i = 0; i < m->ItemCount(); ++i) {
-        TzbBarItem* item = m->Items(i);
-        const std::string nom = item->Name();
-        if (const TCommande* c = CommandeDR(nom)) {
-            const int tag = c->tag;
-            item->OnClick = [this, nom, tag](TzbBarItem*) { AppliquerCommande(nom, tag); };
-        }
-    }
+    RelierCommandesNommees([](const std::string& nom) { return CommandeDR(nom) != nullptr; },
+                           [this](const std::string& nom) { AppliquerCommande(nom); }, NomListeFenetre);
     if (TzbBarListItem* l = Liste(NomListeZoom)) {
         l->OnClick = [this](TzbBarItem*) { OnZoomChange(); };
         l->SetTextesLargeur(LegendesZoomLarges());
@@ -234,13 +181,9 @@ void TMDI::RelierCommandes()
         l->OnClick = [this](TzbBarItem*) { OnAccroChange(); };
     if (TzbBarListItem* l = Liste(NomListeFolio))
         l->OnClick = [this](TzbBarItem*) { OnFolioChange(); };
-    if (TzbBarListItem* f = Liste(NomListeFenetre)) {
-        f->OnGetData = [this](TzbBarItem*) { RemplirListeFenetres(Liste(NomListeFenetre)); };
-        f->OnClick = [this](TzbBarItem*) { ChoisirFenetre(Liste(NomListeFenetre)); };
-    }
 }
 
-void TMDI::AppliquerCommande(const std::string& nom, int tag)
+void TMDI::AppliquerCommande(const std::string& nom)
 {
     if (nom == NomNouveauVierge) {
         FichierNouveau();
@@ -249,6 +192,7 @@ void TMDI::AppliquerCommande(const std::string& nom, int tag)
     const TCommande* c = CommandeDR(nom);
     if (!c)
         return;
+    const int tag = c->tag;
     switch (c->route) {
     case TRoute::Palette: SBClick(tag); break;
     case TRoute::Document: ChildMenu(tag); break;
@@ -261,28 +205,10 @@ void TMDI::AppliquerCommande(const std::string& nom, int tag)
 
 // ---- Document windows
 
-TChild* TMDI::ChildActif() const
-{
-    return qobject_cast<TChild*>(DocumentActif());
-}
-
-std::vector<TChild*> TMDI::Childs() const
-{
-    std::vector<TChild*> r;
-    for (TFenetreDocument* d : Documents())
-        if (auto* c = qobject_cast<TChild*>(d))
-            r.push_back(c);
-    return r;
-}
-
 TChild* TMDI::OuvrirDocument(const std::string& modele, const std::string& chemin, int mode, bool ajouterRecent,
                              bool ajuster)
 {
-    auto* c = new TChild(this, ajouterRecent, modele, chemin, mode);
-    AjouterDocument(c);
-    if (Childs().size() == 1)
-        ShowItems(true);
-    c->InitMDIState();
+    TChild* c = NouvelleFenetre(ajouterRecent, modele, chemin, mode);
     if (ajuster)
         c->Btn_VueEntier();
     return c;
@@ -331,11 +257,6 @@ void TMDI::RecevoirFichier(const std::string& chemin)
         OuvrirDocument("", chemin, mcOuvrir, true, true);
         RetablirTitre();
     }
-}
-
-void TMDI::VenirDevant(uint32_t heure)
-{
-    platform::ActiverFenetre(this, heure);
 }
 
 // ---- Command handlers
@@ -457,20 +378,15 @@ void TMDI::ChildMenu(int tag)
 
 void TMDI::MenuOutilsClick(int tag)
 {
-    if (CommandeOutilsCommune(this, TitreDR, tag))
-        return;
-    switch (tag) {
-    case 5000: MenuOption(0); break;
-    case 5700: LancerProgrammeFrere("KOLMERIG"); break;
-    case 5800: LancerProgrammeFrere("ZIRU"); break;
-    default: break;
-    }
+    if (!CommandeOutils(tag) && tag == 5000)
+        MenuOption(0);
 }
 
 void TMDI::MenuFenetreClick(int tag)
 {
+    if (CommandeFenetre(tag, {4000, 4100, 4200, 4300, 4400}))
+        return;
     switch (tag) {
-    case 4000: Cascade(); break;
     case 4050: Journal().Afficher(); break;
     case 4060:
         if (ToolC) {
@@ -481,22 +397,13 @@ void TMDI::MenuFenetreClick(int tag)
             }
         }
         break;
-    case 4100: MosaiqueVerticale(); break;
-    case 4200: MosaiqueHorizontale(); break;
-    case 4300: ReorganiserIcones(); break;
-    case 4400: ToutReduire(); break;
     default: break;
     }
 }
 
 void TMDI::MenuAffichageClick(int tag)
 {
-    switch (tag) {
-    case 1200: SetPaletteVisible(true, NbBarresDR - 1); break;
-    case 1300: ResetPalette(); break;
-    case 1400: Personnaliser(); break;
-    default: break;
-    }
+    CommandePalettes(tag, {1200, 1300, 1400}, NbBarresDR - 1);
 }
 
 void TMDI::MenuOldfichierClick(int numero)
@@ -512,14 +419,7 @@ void TMDI::MenuOldfichierClick(int numero)
 
 void TMDI::OnZoomChange()
 {
-    TzbBarListItem* l = Liste(NomListeZoom);
-    const int i = l ? l->ItemIndex() : -1;
-    if (i < 0 || i >= static_cast<int>(PasZoom.size()))
-        return;
-    const double zoom = PasZoom[static_cast<size_t>(i)];
-    SetBtnZoomCaption(zoom);
-    if (TChild* c = ChildActif())
-        c->ChoisirZoom(zoom);
+    ZoomDeLaListe();
 }
 
 void TMDI::OnAccroChange()
@@ -542,25 +442,7 @@ void TMDI::OnFolioChange()
 
 void TMDI::BtnUniteClick()
 {
-    TChild* c = ChildActif();
-    if (!c)
-        return;
-    switch (c->Unite) {
-    case uMm: c->ChangerUnite(uCm); break;
-    case uCm: c->ChangerUnite(uRe); break;
-    default: c->ChangerUnite(uMm); break;
-    }
-}
-
-void TMDI::Pan0MouseDown(Qt::MouseButton bouton, const QPoint& global)
-{
-    TChild* c = ChildActif();
-    if (!c)
-        return;
-    if (bouton == Qt::LeftButton)
-        c->AfficherCacherRegle();
-    else if (bouton == Qt::RightButton)
-        c->AfficherMenuRegle(global + QPoint(-50, -110));
+    UniteSuivante({uMm, uCm, uRe});
 }
 
 void TMDI::FormMouseDown(Qt::MouseButton bouton)
@@ -631,16 +513,6 @@ void TMDI::ShowItems(bool enabled)
                   });
 }
 
-void TMDI::SetBtnZoomCaption(double zoom)
-{
-    if (TzbBarListItem* l = Liste(NomListeZoom)) {
-        Manager()->SetLockUpdate(true);
-        l->SetCaption(TexteZoom(zoom));
-        l->SetItemIndex(IndexPasZoom(zoom));
-        Manager()->SetLockUpdate(false);
-    }
-}
-
 void TMDI::SetBtnAccroCaption(int index)
 {
     if (TzbBarListItem* l = Liste(NomListeAccro)) {
@@ -666,31 +538,10 @@ void TMDI::InitBtnListeFolio(const TSchema* document)
     Pan2->setText(QString::fromStdString(document->TexteFolioVisible()));
 }
 
-void TMDI::SetBoutonsOutil(int tag)
-{
-    Manager()->SetLockUpdate(true);
-    for (int i = 0; i < Manager()->ItemCount(); ++i)
-        if (auto* b = dynamic_cast<TzbBarButton*>(Manager()->Items(i)); b && b->GroupIndex() == 1)
-            b->SetDown(b->Tag() == tag);
-    Manager()->SetLockUpdate(false);
-}
-
-void TMDI::SetSauverActif(bool actif)
-{
-    if (TzbBarItem* i = Item("CM3"))
-        i->SetEnabled(actif);
-}
-
 void TMDI::SetCollerActif()
 {
     if (TzbBarItem* i = Item("CM62"))
         i->SetEnabled(BlockPressePapier().Valide);
-}
-
-void TMDI::SetAnnulerActif(bool actif)
-{
-    if (TzbBarItem* i = Item("SB602"))
-        i->SetEnabled(actif);
 }
 
 void TMDI::AfficherPositionSouris(const std::string& x, const std::string& y, int niveauX, int niveauY)
@@ -705,11 +556,7 @@ void TMDI::AfficherPositionSouris(const std::string& x, const std::string& y, in
 
 void TMDI::MenuAction(const QPoint& global, bool)
 {
-    for (int i = 0; i < Manager()->PopupMenuCount(); ++i)
-        if (TzbBarPopupMenu* m = Manager()->PopupMenus(i); m && m->Name() == NomPopupAction) {
-            m->Popup(global.x(), global.y());
-            return;
-        }
+    AfficherPopup(NomPopupAction, global);
 }
 
 void TMDI::SetBtnPaletteSymbole()
@@ -744,8 +591,3 @@ void TMDI::DernierDocumentFerme()
     RafraichirPalette(nullptr);
 }
 
-void TMDI::FormClose()
-{
-    Pan0->clear();
-    Pan1->clear();
-}

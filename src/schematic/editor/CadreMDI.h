@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editing/CadreBase.h"
+#include "editing/CadreChildCommun.h"
 #include "schematic/editor/CadreChild.h"
 
 class QDialog;
@@ -16,16 +17,15 @@ class QLabel;
 class QToolButton;
 class TChild;
 
-class TMDI : public TCadreMDI, public ICadreChild {
+using TCadreDR = TCadreEditeur<TCadreMDI, ICadreChild, TChild>;
+
+class TMDI : public TCadreDR {
     Q_OBJECT
 public:
     explicit TMDI(QWidget* parent = nullptr);
     ~TMDI() override;
 
     static TMDI* Instance();
-
-    TChild* ChildActif() const;
-    std::vector<TChild*> Childs() const;
 
     // ---- Command handlers (the Tag of the clicked item)
     void SBClick(int tag);
@@ -38,7 +38,6 @@ public:
     void OnAccroChange();
     void OnFolioChange();
     void BtnUniteClick();
-    void Pan0MouseDown(Qt::MouseButton bouton, const QPoint& global);
     void MenuFichierOuvrir();
     // True on OK.
     bool MenuOption(int page);
@@ -54,18 +53,11 @@ public:
     TChild* OuvrirDocument(const std::string& modele, const std::string& chemin, int mode, bool ajouterRecent,
                            bool ajuster);
     void RecevoirFichier(const std::string& chemin);
-    void VenirDevant(uint32_t heure = 0);
 
     // ---- Operations the document windows call
     void ShowItems(bool enabled) override;
-    void SetBtnZoomCaption(double zoom) override;
     void SetBtnAccroCaption(int index) override;
     void InitBtnListeFolio(const TSchema* document) override;
-    void SetBoutonsOutil(int tag) override;
-    void SetSauverActif(bool actif) override;
-    void SetAnnulerActif(bool actif) override;
-    void ReleverTousLesBouton() override { TCadreMDI::ReleverTousLesBouton(); }
-    void AjouterFichier(const std::string& chemin) override { TCadreMDI::AjouterFichier(chemin); }
     void AfficherPositionSouris(const std::string& x, const std::string& y, int niveauX, int niveauY) override;
     void MenuAction(const QPoint& global, bool depuisCurseur) override;
     void SetCollerActif() override;
@@ -74,27 +66,18 @@ public:
 
     uint8_t CtrFichier = 0;
     uint8_t CtrModele = 0;
-    std::string DernierDossier;
 
-    // The open dialog: the chosen files, none when cancelled. Tests replace it.
-    std::function<std::vector<std::string>(const std::string& dossier)> ChoisirFichiers;
-    std::function<int(QDialog&)> ExecuterDialogue;
-
-    QToolButton* SB250;
-    QLabel* Pan0;
-    QLabel* Pan1;
     QLabel* Pan2;
     QLabel* Pan3;
 
 protected:
     void FormMouseDown(Qt::MouseButton bouton) override;
     void DernierDocumentFerme() override;
-    void FormClose() override;
 
 private:
     void CreerLigneStatut();
     void RelierCommandes();
-    void AppliquerCommande(const std::string& nom, int tag);
+    void AppliquerCommande(const std::string& nom);
 };
 
 // The named cursors of the schematic tools, drawn here, under their numbers.

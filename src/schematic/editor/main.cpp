@@ -1,17 +1,13 @@
 // Dravenel, the schematic program of the suite.
 #include <QApplication>
-#include <QScreen>
 
-#include "editing/ArretPropre.h"
 #include "editing/Demarrage.h"
-#include "foundation/Associations.h"
 #include "foundation/InstanceUnique.h"
 #include "foundation/Journal.h"
 #include "foundation/NomsFichiers.h"
 #include "foundation/OptionDossier.h"
 #include "foundation/Progression.h"
 #include "foundation/Version.h"
-#include "platform/qt/ActivationFenetre.h"
 #include "platform/qt/CanalLocal.h"
 #include "primitives/widgets/Unit_Wait.h"
 #include "primitives/widgets/dialjournal.h"
@@ -27,22 +23,9 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    InitVersion(TSoft::DR);
-    PreparerApplication(app, "DRAVENEL", argc, argv);
-    InstallerArretPropre(nullptr);
-    RAZOptionDossier(OptionDossierDefaut, true);
-    OptionDossier = OptionDossierDefaut;
-
-    // A second start brings the running copy to the front and ends there: no
-    // window, no settings read or written, and its document is not passed on.
     platform::TCanalLocal canal;
-    if (const auto autre = InstanceEnCours(canal)) {
-        ActiverProgramme(canal, *autre, platform::HeureUtilisateurDemarrage());
-        return 0;
-    }
-
-    VerifierExtensionAssocie(".dr5");
-    if (ArretDemande())
+    // A second start's document is not passed on to the running copy.
+    if (!DemarrerProgramme(app, argc, argv, {"DRAVENEL", TSoft::DR, ".dr5", {}, {}}, canal))
         return 0;
 
     TMDI mdi;
@@ -56,12 +39,7 @@ int main(int argc, char** argv)
     wait.move(Option.Wait_left, Option.Wait_top);
     DefinirProgression(&wait);
     TToolC toolC(&mdi);
-    QObject::connect(&canal, &platform::TCanalLocal::activationDemandee, &mdi,
-                     [&mdi](quint32 heure) { mdi.VenirDevant(heure); });
-    InstallerArretPropre(&mdi);
-    if (const QScreen* ecran = QGuiApplication::primaryScreen())
-        mdi.setGeometry(ecran->availableGeometry());
-    mdi.showMaximized();
+    MontrerCadre(mdi, canal);
 
     std::string chemin;
     if (Parametre(chemin, ".dr5")) {

@@ -1,10 +1,9 @@
 #include "schematic/editor/pressepap.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 #include <functional>
 
+#include "editing/PressePapExport.h"
 #include "foundation/MessageSink.h"
 #include "foundation/NomsFichiers.h"
 #include "foundation/u_objet.h"
@@ -36,32 +35,22 @@ std::string Raison(const std::string& message)
 // The outside-canvas records for the export, restored afterwards.
 class TParamExport {
 public:
-    explicit TParamExport(double pas) : m_cao(ParamExtCAO), m_qbdr(ParamExtQBDR), m_dr(ParamExtDR)
+    explicit TParamExport(double pas)
+        : m_cao(pas, Option.Edition.NoirBlanc, Option.Edition.CoefMulTrait, Option.Couleur[coSymbole]),
+          m_qbdr(ParamExtQBDR), m_dr(ParamExtDR)
     {
-        ParamExtCAO = TParamExtCAO{};
-        ParamExtCAO.Pas = pas;
-        ParamExtCAO.NB = Option.Edition.NoirBlanc;
-        ParamExtCAO.Decal = {0, 0};
-        ParamExtCAO.CVdest = cvPP;
-        ParamExtCAO.Trait = Option.Edition.CoefMulTrait;
-        ParamExtCAO.MethodeV = 1;
-        ParamExtCAO.Fond_Color = 0xFFFFFF;
-        ParamExtCAO.UseColorDuContour = true;
-        ParamExtCAO.Contour.Couleur = Option.Couleur[coSymbole];
-        ParamExtCAO.Contour.Largeur = 20;
         ParamExtQBDR.Mini_Color = Option.Couleur[coMiniDessin];
         ParamExtQBDR.Broche.Color = Option.Couleur[coBroche];
         ParamExtQBDR.Broche.Carre = Option.Edition.Carre;
     }
     ~TParamExport()
     {
-        ParamExtCAO = m_cao;
         ParamExtQBDR = m_qbdr;
         ParamExtDR = m_dr;
     }
 
 private:
-    TParamExtCAO m_cao;
+    TParamExportCAO m_cao;
     TParamExtQBDR m_qbdr;
     TParamExtDR m_dr;
 };
@@ -79,14 +68,10 @@ void DessinerPressePapier(TCanvas& c, const TListesSchema& l, double pas)
 
 void PlacerDansPressePapier(const TListesSchema& Listes, TPoint Taille, const std::string& NomFichier)
 {
-    // Hundredths of a millimetre for the frame, the screen's resolution for
-    // the drawing, as the metafile has always been made off Windows NT 5.
-    const QScreen* ecran = QGuiApplication::primaryScreen();
-    const double pas = (ecran ? ecran->logicalDotsPerInch() : 96.0) / 25.4;
-    TDessinExporte d;
-    d.Largeur100mm = std::max(1, Taille.X);
-    d.Hauteur100mm = std::max(1, Taille.Y);
-    d.UnitesParMm = pas;
+    // At the screen's resolution, as the metafile has always been made off
+    // Windows NT 5.
+    TDessinExporte d = DessinExporteEcran(Taille);
+    const double pas = d.UnitesParMm;
     d.Dessiner = [&](TCanvas& c) { DessinerPressePapier(c, Listes, pas); };
     CopierDessinPressePapiers(d);
     if (NomFichier.empty())
