@@ -5,6 +5,7 @@
 // and turns the segments the router appends back into tracks.
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -67,9 +68,14 @@ public:
     enum TPeinture { pOk, pDejaRelie, pHorsGrille };
     TPeinture PeindreObstacles(size_t P);
 
+    // Scans the whole grid for the targets and the start cell.
     bool ChercherSources();
     // Number of wave steps, -1 when the start cell was not met.
     int32_t LancerOnde();
+    // Builds the obstacle grid shared by every pad of the run: everything
+    // painted blocked, as no net owns anything yet. RouterUnePastille and
+    // RouterPastilles call it when it has not been built.
+    void Preparer();
     void RouterUnePastille(size_t P);
     void RouterPastilles(bool AfficherProgression);
 
@@ -87,8 +93,23 @@ private:
         int32_t x, y, Direction, Longueur;
     };
     using TPoint2 = std::pair<int32_t, int32_t>;
-    bool PropagerOnde(const std::vector<int32_t>& DeX, const std::vector<int32_t>& DeY, std::vector<int32_t>& VersX,
-                      std::vector<int32_t>& VersY, uint8_t Etiquette);
+    // Expands the wave cells Onde[Debut, Fin) into the cells they reach.
+    bool PropagerOnde(size_t Debut, size_t Fin, uint8_t Etiquette);
+    int32_t LancerOndeDepuisSources();
+    uint8_t ValeurInitiale(int32_t i, int32_t j) const;
+    bool DansClip(int64_t x, int64_t y) const { return x >= ClipX0 && x <= ClipX1 && y >= ClipY0 && y <= ClipY1; }
+    void ClipComplet();
+    // Tiles: the grid cut into squares, each listing the records that may
+    // paint into it, so that a pad's search repaints only around its net.
+    void EnregistrerSegment(size_t S);
+    void EnregistrerPastille(size_t K);
+    void AjouterTuile(uint32_t Tuile, int32_t Reseau);
+    // Repaints one tile from its records: as the search of net N at pad P
+    // sees it, or (Commun) as the shared obstacle grid.
+    void RejouerTuile(uint32_t Tuile, bool Commun, int32_t N, size_t P, bool& DejaRelie);
+    void PeindreObstacleSegment(const TSeg& s);
+    void PeindreObstaclePastille(const TPast& p);
+    bool Tracer(size_t P);
     bool ChercherBranche(int32_t x0, int32_t y0, bool Premiere, TBranche& Branche);
     bool PasPermis(int32_t x, int32_t y, int32_t d) const;
     bool SegmentSur(TPoint2 a, TPoint2 b) const;
@@ -103,8 +124,23 @@ private:
     double Largeur, DemiIso;
     bool Avec45;
     std::vector<uint8_t> Grille;
-    std::vector<int32_t> FrontAX, FrontAY, FrontBX, FrontBY;
-    int32_t DepartX = 0, DepartY = 0;
+    // The wave: the sources, then every cell labelled, step after step (the
+    // labels are cleared from this list after each pad).
+    std::vector<uint32_t> Onde;
+    size_t FinSources = 0;
+    int32_t ClipX0 = 0, ClipX1 = -1, ClipY0 = 0, ClipY1 = -1;
+    static constexpr int32_t TailleTuile = 16;
+    int32_t TuilesX = 0, TuilesY = 0;
+    struct TTuile {
+        std::vector<uint32_t> Segments, Pastilles; // increasing indices
+    };
+    std::vector<TTuile> Tuiles;
+    std::unordered_map<int32_t, std::vector<uint32_t>> TuilesDuReseau;
+    std::vector<uint32_t> MarqueTuile; // Marque: tile already in TuilesPastille
+    uint32_t Marque = 0;
+    std::vector<uint32_t> TuilesPastille;
+    int32_t NumeroMax = 0;
+    bool Prete = false;
     uint8_t EtiquetteRencontre = 0; // label of the front that met the start cell
     // Work lists of one path, kept from pad to pad so that a run allocates
     // only once.
