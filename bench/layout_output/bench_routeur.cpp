@@ -178,11 +178,12 @@ void BM_RouteurTailles(benchmark::State& state)
     for (int k = 0; k < 4; ++k) {
         std::sort(mesures[k].begin(), mesures[k].end());
         mediane[k] = mesures[k][mesures[k].size() / 2];
-        const std::string t = "x" + std::to_string(tailles[k]);
-        state.counters["us_par_connexion_" + t] = mediane[k] * 1e6;
-        state.counters["connexions_" + t] = cartes[size_t(k)].Connexions;
-        state.counters["routees_" + t] = double(routees[k]);
-        state.counters["pistes_" + t] = double(pistes[k]);
+        static const char* const suffixes[4] = {"_x1", "_x2", "_x4", "_x8"};
+        auto nom = [&](const char* base) { return std::string(base).append(suffixes[k]); };
+        state.counters[nom("us_par_connexion")] = mediane[k] * 1e6;
+        state.counters[nom("connexions")] = cartes[size_t(k)].Connexions;
+        state.counters[nom("routees")] = double(routees[k]);
+        state.counters[nom("pistes")] = double(pistes[k]);
     }
     state.counters["rapport_x8_x1"] = mediane[3] / mediane[0];
 }
