@@ -58,12 +58,14 @@ bool TRouteurGrille::Allouer(int32_t ColonneMax, int32_t LigneMax)
         Tuiles.assign(size_t(TuilesX) * size_t(TuilesY), TTuile{});
         MarqueTuile.assign(Tuiles.size(), 0);
         TuilesDuReseau.clear();
+        VuInverse.assign(size_t((c * r + 63) / 64), 0);
         for (auto* v : {&Branches, &Emis, &Retour, &Parcourues}) v->reserve(2 * MaxBranches + 8);
         Chemin.reserve(2 * MaxBranches + 8);
     } catch (const std::bad_alloc&) {
         Grille = {};
         Tuiles = {};
         MarqueTuile = {};
+        VuInverse = {};
         return false;
     }
     ncols = int32_t(c);
@@ -76,7 +78,7 @@ bool TRouteurGrille::Allouer(int32_t ColonneMax, int32_t LigneMax)
 size_t TRouteurGrille::OctetsAlloues() const
 {
     return Grille.capacity() + Onde.capacity() * sizeof(uint32_t) + Tuiles.capacity() * sizeof(TTuile) +
-           MarqueTuile.capacity() * sizeof(uint32_t);
+           MarqueTuile.capacity() * sizeof(uint32_t) + VuInverse.capacity() * sizeof(uint64_t);
 }
 
 void TRouteurGrille::ClipComplet()
@@ -276,13 +278,17 @@ bool TRouteurGrille::CheminSur() const
 bool TRouteurGrille::ChercherSources()
 {
     Onde.clear();
+    Depart = -1;
     bool depart = false;
     for (int32_t j = 1; j <= nrows - 2; ++j) {
         const size_t base = size_t(j) * size_t(ncols);
         const uint8_t* ligne = &Grille[base];
         for (int32_t i = 1; i <= ncols - 2; ++i) {
             if (ligne[i] == cCible) Onde.push_back(uint32_t(base + size_t(i)));
-            else if (ligne[i] == cDepart) depart = true;
+            else if (ligne[i] == cDepart && !depart) {
+                depart = true;
+                Depart = int64_t(base + size_t(i));
+            }
         }
     }
     FinSources = Onde.size();
@@ -324,6 +330,43 @@ int32_t TRouteurGrille::LancerOnde()
     return LancerOndeDepuisSources();
 }
 
+namespace {
+
+// Wave cells before the start side's flood begins: a wave that meets its start
+// soon never pays for it.
+constexpr size_t SeuilFloodDepart = 8192;
+
+} // namespace
+
+// Walks Budget cells (at least a few) of the start side's flood. The moves are
+// the wave's, and they are symmetric: a diagonal step is refused for the same
+// two cells beside it both ways. So the wave can meet the start exactly when
+// the flood from the start reaches a cell next to a target.
+TRouteurGrille::TInverse TRouteurGrille::AvancerInverse(size_t Budget)
+{
+    const int32_t nd = Avec45 ? 8 : 4;
+    const int64_t n = ncols;
+    const uint8_t* g = Grille.data();
+    Budget = std::max<size_t>(Budget, 64);
+    for (; Budget > 0 && InverseLu < Inverse.size(); --Budget) {
+        const int64_t c = Inverse[InverseLu++];
+        for (int32_t d = 1; d <= nd; ++d) {
+            if (d >= 5 && (g[c + DX[d]] == cBloque || g[c + DY[d] * n] == cBloque)) continue;
+            const int64_t v = c + DX[d] + DY[d] * n;
+            const uint8_t val = g[v];
+            if (val == cCible) return iRelie;
+            // Free before the wave: cells it has labelled since count too.
+            if (val != cLibre && val < cPremiereEtiquette) continue;
+            uint64_t& mot = VuInverse[size_t(v) / 64];
+            const uint64_t bit = uint64_t(1) << (size_t(v) % 64);
+            if (mot & bit) continue;
+            mot |= bit;
+            Inverse.push_back(uint32_t(v));
+        }
+    }
+    return InverseLu == Inverse.size() ? iIsole : iEnCours;
+}
+
 int32_t TRouteurGrille::LancerOndeDepuisSources()
 {
     uint8_t etiquette = cLibre;
@@ -332,15 +375,42 @@ int32_t TRouteurGrille::LancerOndeDepuisSources()
     // being written; the targets count as that label on the first step.
     uint8_t precedente = cCible;
     size_t debut = 0, fin = Onde.size();
+    bool inverse = false;
+    Inverse.clear();
+    InverseLu = 0;
+    auto effacer = [&] {
+        for (uint32_t c : Inverse) VuInverse[c / 64] &= ~(uint64_t(1) << (c % 64));
+        Inverse.clear();
+    };
     for (;;) {
         etiquette = etiquette >= 255 ? cPremiereEtiquette : uint8_t(etiquette + 1);
         if (PropagerOnde(debut, fin, etiquette)) break;
-        if (Onde.size() == fin) return -1;
+        if (Onde.size() == fin) {
+            effacer();
+            return -1;
+        }
         ++pas;
         precedente = etiquette;
         debut = fin;
         fin = Onde.size();
+        if (!inverse && Depart >= 0 && fin - FinSources > SeuilFloodDepart && Inverse.empty()) {
+            inverse = true;
+            VuInverse[size_t(Depart) / 64] |= uint64_t(1) << (size_t(Depart) % 64);
+            Inverse.push_back(uint32_t(Depart));
+        }
+        if (inverse) {
+            // A quarter of the wave's last step: the flood costs little when
+            // the wave does meet its start, and a walled-off start is known
+            // after a few steps.
+            const TInverse r = AvancerInverse((fin - debut) / 4);
+            if (r == iIsole) {
+                effacer();
+                return -1;
+            }
+            if (r == iRelie) inverse = false;
+        }
     }
+    effacer();
     EtiquetteRencontre = precedente;
     return pas;
 }
@@ -676,6 +746,7 @@ void TRouteurGrille::RouterUnePastille(size_t P)
                     if (Cellule(i, j) == cCible) Onde.push_back(uint32_t(size_t(j) * size_t(ncols) + size_t(i)));
         }
         FinSources = Onde.size();
+        Depart = int64_t(pad.y) * ncols + pad.x;
         if (!Onde.empty() && Cellule(pad.x, pad.y) == cDepart && LancerOndeDepuisSources() >= 0) cible = Tracer(P);
         pad.Etat = cible ? 1 : 255;
     } else {

@@ -96,6 +96,8 @@ private:
     // Expands the wave cells Onde[Debut, Fin) into the cells they reach.
     bool PropagerOnde(size_t Debut, size_t Fin, uint8_t Etiquette);
     int32_t LancerOndeDepuisSources();
+    enum TInverse { iEnCours, iRelie, iIsole };
+    TInverse AvancerInverse(size_t Budget);
     uint8_t ValeurInitiale(int32_t i, int32_t j) const;
     bool DansClip(int64_t x, int64_t y) const { return x >= ClipX0 && x <= ClipX1 && y >= ClipY0 && y <= ClipY1; }
     void ClipComplet();
@@ -128,6 +130,13 @@ private:
     // labels are cleared from this list after each pad).
     std::vector<uint32_t> Onde;
     size_t FinSources = 0;
+    int64_t Depart = -1; // cell of the start, -1 when none
+    // The start side's flood: the free cells reached from the start, marked
+    // in a bit per cell, so that a start walled off from every target is
+    // known before the wave has filled the rest of the board.
+    std::vector<uint32_t> Inverse;
+    size_t InverseLu = 0;
+    std::vector<uint64_t> VuInverse;
     int32_t ClipX0 = 0, ClipX1 = -1, ClipY0 = 0, ClipY1 = -1;
     static constexpr int32_t TailleTuile = 16;
     int32_t TuilesX = 0, TuilesY = 0;

@@ -45,8 +45,9 @@ inline TCarteRouteur CarteRouteur(int Taille, unsigned Graine, int cellsParPas =
     for (int k = 0; k < 125 * Taille; ++k) {
         const size_t a = rng() % pads.size();
         const int piece = int(a / 2);
-        const int voisine = piece + int(rng() % 5) - 2 + (rng() % 2 ? parLigne : 0);
-        if (voisine < 0 || voisine >= pieces) continue;
+        const int colonne = piece % parLigne + int(rng() % 5) - 2, ligne = piece / parLigne + int(rng() % 2);
+        const int voisine = ligne * parLigne + colonne;
+        if (colonne < 0 || colonne >= parLigne || voisine >= pieces) continue;
         const size_t b = size_t(voisine) * 2 + rng() % 2;
         if (b == a || reseau[a] || reseau[b]) continue;
         reseau[a] = reseau[b] = ++reseaux;

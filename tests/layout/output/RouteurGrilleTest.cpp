@@ -110,7 +110,9 @@ TEST(RouteurGrille, MemesPistesQueLeRouteurCompletSurDesCartesAleatoires)
         std::mt19937 rng(graine);
         auto entre = [&](int32_t a, int32_t b) { return a + int32_t(rng() % uint32_t(b - a + 1)); };
         auto reel = [&](double a, double b) { return a + (b - a) * double(rng() % 1000) / 999.0; };
-        const int32_t colMax = entre(12, 80), ligMax = entre(12, 60);
+        // One board in ten is large enough for waves of many thousand cells.
+        const bool grande = graine % 10 == 0;
+        const int32_t colMax = grande ? entre(120, 250) : entre(12, 80), ligMax = grande ? entre(100, 200) : entre(12, 60);
         const double largeur[] = {0.5, 1.0, 1.3, 2.0, 3.0};
         const double iso[] = {0.0, 0.3, 0.5, 1.0};
         const double w = largeur[rng() % 5], c = iso[rng() % 4];
@@ -136,7 +138,7 @@ TEST(RouteurGrille, MemesPistesQueLeRouteurCompletSurDesCartesAleatoires)
         std::vector<TPast> pads;
         std::vector<bool> seme(size_t(nets) + 1, false);
         const uint8_t formes[] = {0, 0, 1, 7, 8, 9, 10, 3};
-        for (int k = entre(2, 40); k > 0; --k) {
+        for (int k = grande ? entre(20, 80) : entre(2, 40); k > 0; --k) {
             int32_t x = entre(0, colMax), y = entre(0, ligMax);
             if (rng() % 40 == 0) x = colMax + 2; // off the grid
             if (!pads.empty() && rng() % 12 == 0) {
@@ -152,6 +154,16 @@ TEST(RouteurGrille, MemesPistesQueLeRouteurCompletSurDesCartesAleatoires)
                 etat = 255;
             }
             pads.emplace_back(x, y, reel(0.3, 2.5), reel(0.3, 2.5), formes[rng() % 8], net, etat);
+        }
+        if (grande) {
+            // A closed box, a pad of a net inside: the wave from the net's
+            // other pads fills the rest of the board and never meets it.
+            const int32_t x = entre(10, colMax - 20), y = entre(10, ligMax - 20), l = entre(6, 12);
+            segs.push_back(Mur(x, y, x + l, y));
+            segs.push_back(Mur(x + l, y, x + l, y + l));
+            segs.push_back(Mur(x + l, y + l, x, y + l));
+            segs.push_back(Mur(x, y + l, x, y));
+            pads.emplace_back(x + l / 2, y + l / 2, 0.5, 0.5, 0, 1, 0);
         }
         const bool avec45 = rng() % 2;
         ComparerAuRouteurComplet(colMax, ligMax, pads, segs, w, c, avec45, "graine " + std::to_string(graine));
@@ -173,7 +185,7 @@ TEST(RouteurGrille, MemesPistesQueLeRouteurCompletSurDesCartesAleatoires)
 // The benchmark's boards, both faces, at 4 and 8 directions.
 TEST(RouteurGrille, MemesPistesQueLeRouteurCompletSurLesCartesDuBanc)
 {
-    for (int taille : {1, 2, 4})
+    for (int taille : {1, 2, 4, 8})
         for (int f = 0; f < 2; ++f) {
             const auto carte = cartes_routeur::CarteRouteur(taille, 7);
             ComparerAuRouteurComplet(carte.ColMax, carte.LigMax, carte.Pastilles[f], {}, carte.Largeur,
