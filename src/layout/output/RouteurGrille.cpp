@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 
 #include "foundation/Progression.h"
@@ -55,21 +56,32 @@ bool TRouteurGrille::Allouer(int32_t ColonneMax, int32_t LigneMax)
         Onde.reserve(size_t(32 * std::max(c, r)));
         TuilesX = int32_t((c + TailleTuile - 1) / TailleTuile);
         TuilesY = int32_t((r + TailleTuile - 1) / TailleTuile);
-        Tuiles.assign(size_t(TuilesX) * size_t(TuilesY), TTuile{});
-        MarqueTuile.assign(Tuiles.size(), 0);
+        SegmentsTuile.assign(size_t(TuilesX) * size_t(TuilesY), {});
+        MarqueTuile.assign(SegmentsTuile.size(), 0);
+        DebutPastilles.clear();
+        PastillesTuile.clear();
         TuilesDuReseau.clear();
-        VuInverse.assign(size_t((c * r + 63) / 64), 0);
+        // The start side's flood has its marks allocated when first needed.
+        VuInverse = {};
         for (auto* v : {&Branches, &Emis, &Retour, &Parcourues}) v->reserve(2 * MaxBranches + 8);
         Chemin.reserve(2 * MaxBranches + 8);
     } catch (const std::bad_alloc&) {
         Grille = {};
-        Tuiles = {};
+        SegmentsTuile = {};
         MarqueTuile = {};
-        VuInverse = {};
         return false;
     }
     ncols = int32_t(c);
     nrows = int32_t(r);
+    // The integer bounds of demi <= i <= ncols - 1 - demi, as the test is
+    // written in InitialiserGrille.
+    const double demi = Largeur / 2;
+    auto premier = [](double v, int32_t n) { return v <= 0 ? 0 : !(v < n) ? n : int32_t(std::ceil(v)); };
+    auto dernier = [](double v, int32_t n) { return !(v >= 0) ? -1 : v >= n - 1 ? n - 1 : int32_t(std::floor(v)); };
+    LibreX0 = premier(demi, ncols);
+    LibreX1 = dernier(ncols - 1 - demi, ncols);
+    LibreY0 = premier(demi, nrows);
+    LibreY1 = dernier(nrows - 1 - demi, nrows);
     Prete = false;
     ClipComplet();
     return true;
@@ -77,8 +89,10 @@ bool TRouteurGrille::Allouer(int32_t ColonneMax, int32_t LigneMax)
 
 size_t TRouteurGrille::OctetsAlloues() const
 {
-    return Grille.capacity() + Onde.capacity() * sizeof(uint32_t) + Tuiles.capacity() * sizeof(TTuile) +
-           MarqueTuile.capacity() * sizeof(uint32_t) + VuInverse.capacity() * sizeof(uint64_t);
+    return Grille.capacity() + Onde.capacity() * sizeof(uint32_t) +
+           SegmentsTuile.capacity() * sizeof(std::vector<uint32_t>) +
+           (MarqueTuile.capacity() + DebutPastilles.capacity() + PastillesTuile.capacity()) * sizeof(uint32_t) +
+           VuInverse.capacity() * sizeof(uint64_t);
 }
 
 void TRouteurGrille::ClipComplet()
@@ -89,21 +103,26 @@ void TRouteurGrille::ClipComplet()
     ClipY1 = nrows - 1;
 }
 
-uint8_t TRouteurGrille::ValeurInitiale(int32_t i, int32_t j) const
+void TRouteurGrille::InitialiserLigne(int32_t j, int32_t x0, int32_t x1)
 {
-    const double demi = Largeur / 2;
-    return (demi <= j && j <= nrows - 1 - demi && demi <= i && i <= ncols - 1 - demi) ? cLibre : cBloque;
+    if (x0 > x1) return;
+    uint8_t* ligne = &Grille[size_t(j) * size_t(ncols)];
+    if (j < LibreY0 || j > LibreY1 || LibreX0 > LibreX1) {
+        std::memset(ligne + x0, cBloque, size_t(x1 - x0 + 1));
+        return;
+    }
+    const int32_t a = std::clamp(LibreX0, x0, x1 + 1), b = std::clamp(LibreX1, x0 - 1, x1);
+    if (a > x0) std::memset(ligne + x0, cBloque, size_t(a - x0));
+    if (b >= a) std::memset(ligne + a, cLibre, size_t(b - a + 1));
+    const int32_t c = std::max(a, b + 1);
+    if (c <= x1) std::memset(ligne + c, cBloque, size_t(x1 - c + 1));
 }
 
+// Half a track along the edge is blocked: cell (i, j) is free when
+// demi <= i <= ncols - 1 - demi and likewise for j.
 void TRouteurGrille::InitialiserGrille()
 {
-    const double demi = Largeur / 2;
-    for (int32_t j = 0; j < nrows; ++j) {
-        const bool ligneLibre = demi <= j && j <= nrows - 1 - demi;
-        uint8_t* ligne = &Grille[size_t(j) * size_t(ncols)];
-        for (int32_t i = 0; i < ncols; ++i)
-            ligne[i] = (ligneLibre && demi <= i && i <= ncols - 1 - demi) ? cLibre : cBloque;
-    }
+    for (int32_t j = 0; j < nrows; ++j) InitialiserLigne(j, 0, ncols - 1);
 }
 
 void TRouteurGrille::FermerGrille()
@@ -367,6 +386,20 @@ TRouteurGrille::TInverse TRouteurGrille::AvancerInverse(size_t Budget)
     return InverseLu == Inverse.size() ? iIsole : iEnCours;
 }
 
+// The flood's marks, allocated by the first wave that needs them; without
+// memory the wave simply runs alone.
+bool TRouteurGrille::MarquesInverse()
+{
+    if (VuInverse.empty()) {
+        try {
+            VuInverse.assign((size_t(ncols) * size_t(nrows) + 63) / 64, 0);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+    }
+    return true;
+}
+
 int32_t TRouteurGrille::LancerOndeDepuisSources()
 {
     uint8_t etiquette = cLibre;
@@ -393,7 +426,8 @@ int32_t TRouteurGrille::LancerOndeDepuisSources()
         precedente = etiquette;
         debut = fin;
         fin = Onde.size();
-        if (!inverse && Depart >= 0 && fin - FinSources > SeuilFloodDepart && Inverse.empty()) {
+        if (!inverse && Depart >= 0 && fin - FinSources > SeuilFloodDepart && Inverse.empty() &&
+            MarquesInverse()) {
             inverse = true;
             VuInverse[size_t(Depart) / 64] |= uint64_t(1) << (size_t(Depart) % 64);
             Inverse.push_back(uint32_t(Depart));
@@ -622,26 +656,24 @@ void TRouteurGrille::EnregistrerSegment(size_t S)
             const double dx = cx - (ax + t * ux), dy = cy - (ay + t * uy);
             if (dx * dx + dy * dy > portee * portee) continue;
             const uint32_t tuile = uint32_t(ty * TuilesX + tx);
-            Tuiles[tuile].Segments.push_back(uint32_t(S));
+            SegmentsTuile[tuile].push_back(uint32_t(S));
             AjouterTuile(tuile, s.Reseau);
         }
 }
 
-void TRouteurGrille::EnregistrerPastille(size_t K)
+bool TRouteurGrille::TuilesDePastille(const TPast& p, int32_t& tx0, int32_t& tx1, int32_t& ty0, int32_t& ty1) const
 {
-    const TPast& p = Pastilles[K];
     const double e = DemiIso + Largeur / 2;
     // Off-centre shapes reach nine fifths of the half size.
     const int32_t R = PorteeRouteur(std::max(p.DemiX + e, p.DemiY + e) * 9 / 5);
     const int64_t x0 = std::max<int64_t>(int64_t(p.x) - R, 0), x1 = std::min<int64_t>(int64_t(p.x) + R, ncols - 1);
     const int64_t y0 = std::max<int64_t>(int64_t(p.y) - R, 0), y1 = std::min<int64_t>(int64_t(p.y) + R, nrows - 1);
-    if (x0 > x1 || y0 > y1) return;
-    for (int64_t ty = y0 / TailleTuile; ty <= y1 / TailleTuile; ++ty)
-        for (int64_t tx = x0 / TailleTuile; tx <= x1 / TailleTuile; ++tx) {
-            const uint32_t tuile = uint32_t(ty * TuilesX + tx);
-            Tuiles[tuile].Pastilles.push_back(uint32_t(K));
-            AjouterTuile(tuile, p.Reseau);
-        }
+    if (x0 > x1 || y0 > y1) return false;
+    tx0 = int32_t(x0 / TailleTuile);
+    tx1 = int32_t(x1 / TailleTuile);
+    ty0 = int32_t(y0 / TailleTuile);
+    ty1 = int32_t(y1 / TailleTuile);
+    return true;
 }
 
 void TRouteurGrille::Preparer()
@@ -651,17 +683,31 @@ void TRouteurGrille::Preparer()
     for (const TSeg& s : Segments) PeindreObstacleSegment(s);
     for (const TPast& p : Pastilles) PeindreObstaclePastille(p);
     FermerGrille();
-    for (TTuile& t : Tuiles) {
-        t.Segments.clear();
-        t.Pastilles.clear();
-    }
+    for (auto& t : SegmentsTuile) t.clear();
     TuilesDuReseau.clear();
     NumeroMax = 0;
     for (size_t k = 0; k < Segments.size(); ++k) {
         EnregistrerSegment(k);
         NumeroMax = std::max(NumeroMax, Segments[k].NumeroChemin);
     }
-    for (size_t k = 0; k < Pastilles.size(); ++k) EnregistrerPastille(k);
+    // The pads' lists in one array: counted, then filled in pad order.
+    DebutPastilles.assign(SegmentsTuile.size() + 1, 0);
+    int32_t tx0 = 0, tx1 = 0, ty0 = 0, ty1 = 0;
+    for (const TPast& p : Pastilles)
+        if (TuilesDePastille(p, tx0, tx1, ty0, ty1))
+            for (int32_t ty = ty0; ty <= ty1; ++ty)
+                for (int32_t tx = tx0; tx <= tx1; ++tx) ++DebutPastilles[size_t(ty) * TuilesX + tx + 1];
+    for (size_t t = 1; t < DebutPastilles.size(); ++t) DebutPastilles[t] += DebutPastilles[t - 1];
+    PastillesTuile.resize(DebutPastilles.back());
+    std::vector<uint32_t> suivant(DebutPastilles.begin(), DebutPastilles.end() - 1);
+    for (size_t k = 0; k < Pastilles.size(); ++k)
+        if (TuilesDePastille(Pastilles[k], tx0, tx1, ty0, ty1))
+            for (int32_t ty = ty0; ty <= ty1; ++ty)
+                for (int32_t tx = tx0; tx <= tx1; ++tx) {
+                    const uint32_t tuile = uint32_t(ty * TuilesX + tx);
+                    PastillesTuile[suivant[tuile]++] = uint32_t(k);
+                    AjouterTuile(tuile, Pastilles[k].Reseau);
+                }
     Prete = true;
 }
 
@@ -674,16 +720,15 @@ void TRouteurGrille::RejouerTuile(uint32_t Tuile, bool Commun, int32_t N, size_t
     ClipY0 = ty * TailleTuile;
     ClipX1 = std::min(ClipX0 + TailleTuile, ncols) - 1;
     ClipY1 = std::min(ClipY0 + TailleTuile, nrows) - 1;
-    for (int32_t j = ClipY0; j <= ClipY1; ++j)
-        for (int32_t i = ClipX0; i <= ClipX1; ++i) Cellule(i, j) = ValeurInitiale(i, j);
+    for (int32_t j = ClipY0; j <= ClipY1; ++j) InitialiserLigne(j, ClipX0, ClipX1);
     const double w = Largeur, c = DemiIso;
-    const TTuile& t = Tuiles[Tuile];
-    for (uint32_t k : t.Segments) {
+    for (uint32_t k : SegmentsTuile[Tuile]) {
         const TSeg& s = Segments[k];
         if (Commun || s.Reseau != N) PeindreSegment(s.x1, s.y1, s.x2, s.y2, s.DemiLargeur + c + w / 2, cBloque);
         else PeindreSegment(s.x1, s.y1, s.x2, s.y2, s.DemiLargeur - w / 2, cCible);
     }
-    for (uint32_t k : t.Pastilles) {
+    for (uint32_t n = DebutPastilles[Tuile]; n < DebutPastilles[Tuile + 1]; ++n) {
+        const uint32_t k = PastillesTuile[n];
         const TPast& p = Pastilles[k];
         if (!Commun && k == P) {
             if (DansClip(p.x, p.y)) {

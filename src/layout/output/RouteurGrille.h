@@ -98,13 +98,16 @@ private:
     int32_t LancerOndeDepuisSources();
     enum TInverse { iEnCours, iRelie, iIsole };
     TInverse AvancerInverse(size_t Budget);
-    uint8_t ValeurInitiale(int32_t i, int32_t j) const;
+    bool MarquesInverse();
+    // Writes columns x0..x1 of row j as InitialiserGrille does.
+    void InitialiserLigne(int32_t j, int32_t x0, int32_t x1);
     bool DansClip(int64_t x, int64_t y) const { return x >= ClipX0 && x <= ClipX1 && y >= ClipY0 && y <= ClipY1; }
     void ClipComplet();
     // Tiles: the grid cut into squares, each listing the records that may
     // paint into it, so that a pad's search repaints only around its net.
     void EnregistrerSegment(size_t S);
-    void EnregistrerPastille(size_t K);
+    // The tiles a pad may paint into; false when none.
+    bool TuilesDePastille(const TPast& p, int32_t& tx0, int32_t& tx1, int32_t& ty0, int32_t& ty1) const;
     void AjouterTuile(uint32_t Tuile, int32_t Reseau);
     // Repaints one tile from its records: as the search of net N at pad P
     // sees it, or (Commun) as the shared obstacle grid.
@@ -140,10 +143,13 @@ private:
     int32_t ClipX0 = 0, ClipX1 = -1, ClipY0 = 0, ClipY1 = -1;
     static constexpr int32_t TailleTuile = 16;
     int32_t TuilesX = 0, TuilesY = 0;
-    struct TTuile {
-        std::vector<uint32_t> Segments, Pastilles; // increasing indices
-    };
-    std::vector<TTuile> Tuiles;
+    // The free band of an empty grid: columns and rows, inclusive.
+    int32_t LibreX0 = 0, LibreX1 = -1, LibreY0 = 0, LibreY1 = -1;
+    // Records listed per tile, by increasing index: the segments, which grow
+    // as paths are laid, and the pads, fixed for the run (tile t lists
+    // PastillesTuile[DebutPastilles[t] .. DebutPastilles[t + 1]]).
+    std::vector<std::vector<uint32_t>> SegmentsTuile;
+    std::vector<uint32_t> DebutPastilles, PastillesTuile;
     std::unordered_map<int32_t, std::vector<uint32_t>> TuilesDuReseau;
     std::vector<uint32_t> MarqueTuile; // Marque: tile already in TuilesPastille
     uint32_t Marque = 0;
