@@ -1,10 +1,10 @@
 // The maze router on generated boards: 200 and 800 connections on grids that
 // grow with them, both faces, at 1.27 mm and 0.635 mm cells. Reports the time
 // per connection against one full pass over the grid (InitialiserGrille alone,
-// measured in the same run), and the bytes allocated during a run against
-// what the grid, the fronts and the records need.
-// Targets: a connection costs at most 50 grid passes; a run allocates no more
-// than the grid, the fronts and the records.
+// measured in the same run: it writes a row at a time, so a pass costs about
+// a memset of the grid), and the bytes allocated during a run (counted at
+// each allocation, growth included) against the grid and the records: the
+// tile lists and the list of the cells a wave labelled come on top.
 // BM_RouteurTailles routes the boards of sizes 1, 2, 4 and 8 (2,000 to 16,000
 // two-pad parts, 125 to 1,000 connections), five times each, interleaved, and
 // reports the median time per connection at each size and the ratio of size 8

@@ -122,6 +122,8 @@ void TRouteurGrille::InitialiserLigne(int32_t j, int32_t x0, int32_t x1)
 // demi <= i <= ncols - 1 - demi and likewise for j.
 void TRouteurGrille::InitialiserGrille()
 {
+    // The shared obstacle grid is gone: a later search builds it again.
+    Prete = false;
     for (int32_t j = 0; j < nrows; ++j) InitialiserLigne(j, 0, ncols - 1);
 }
 
@@ -230,6 +232,7 @@ void TRouteurGrille::PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t 
 // being routed must lie inside, as the wave has to meet it.
 TRouteurGrille::TPeinture TRouteurGrille::PeindreObstacles(size_t P)
 {
+    Prete = false;
     const double w = Largeur, c = DemiIso;
     const int32_t N = Pastilles[P].Reseau;
     for (const TSeg& s : Segments) {

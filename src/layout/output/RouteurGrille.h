@@ -83,7 +83,8 @@ public:
     uint8_t& Cellule(int32_t x, int32_t y) { return Grille[size_t(y) * size_t(ncols) + size_t(x)]; }
     uint8_t Cellule(int32_t x, int32_t y) const { return Grille[size_t(y) * size_t(ncols) + size_t(x)]; }
 
-    // Bytes held by the grid and the frontiers (the benchmark reports them).
+    // Bytes held by the grid, the wave list and the tile lists (the benchmark
+    // reports them).
     size_t OctetsAlloues() const;
 
     int32_t ncols = 0, nrows = 0;

@@ -112,7 +112,8 @@ TEST(RouteurGrille, MemesPistesQueLeRouteurCompletSurDesCartesAleatoires)
         auto reel = [&](double a, double b) { return a + (b - a) * double(rng() % 1000) / 999.0; };
         // One board in ten is large enough for waves of many thousand cells.
         const bool grande = graine % 10 == 0;
-        const int32_t colMax = grande ? entre(120, 250) : entre(12, 80), ligMax = grande ? entre(100, 200) : entre(12, 60);
+        const int32_t colMax = grande ? entre(120, 250) : entre(12, 80);
+        const int32_t ligMax = grande ? entre(100, 200) : entre(12, 60);
         const double largeur[] = {0.5, 1.0, 1.3, 2.0, 3.0};
         const double iso[] = {0.0, 0.3, 0.5, 1.0};
         const double w = largeur[rng() % 5], c = iso[rng() % 4];
