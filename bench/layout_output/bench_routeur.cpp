@@ -1,10 +1,14 @@
 // The maze router on generated boards: 200 and 800 connections on grids that
 // grow with them, both faces, at 1.27 mm and 0.635 mm cells. Reports the time
 // per connection against one full pass over the grid (InitialiserGrille alone,
-// measured in the same run), and the bytes allocated during a run against
-// what the grid, the fronts and the records need.
-// Targets: a connection costs at most 50 grid passes; a run allocates no more
-// than the grid, the fronts and the records.
+// measured in the same run: it writes a row at a time, so a pass costs about
+// a memset of the grid), and the bytes allocated during a run (counted at
+// each allocation, growth included) against the grid and the records: the
+// tile lists and the list of the cells a wave labelled come on top.
+// BM_RouteurTailles routes the boards of sizes 1, 2, 4 and 8 (2,000 to 16,000
+// two-pad parts, 125 to 1,000 connections), five times each, interleaved, and
+// reports the median time per connection at each size and the ratio of size 8
+// to size 1. Target: at most 1.5.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +19,8 @@
 #include <memory>
 #include <new>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "foundation/MessageSink.h"
 #include "layout/model/Composant.h"
@@ -23,6 +29,7 @@
 #include "layout/model/Typon.h"
 #include "layout/output/Routage.h"
 #include "layout/output/RouteurGrille.h"
+#include "../../tests/layout/output/CartesRouteur.h"
 
 namespace {
 std::atomic<int64_t> OctetsNew{0};
@@ -140,6 +147,47 @@ void BM_Routeur(benchmark::State& state)
     state.counters["routees_par_run"] = double(routees) / double(state.iterations());
 }
 
+// Median time per connection on the boards of sizes 1, 2, 4 and 8, both
+// faces, 45 degrees on the second; the runs alternate between the sizes so
+// that a load on the machine weighs on all of them alike.
+void BM_RouteurTailles(benchmark::State& state)
+{
+    const int tailles[4] = {1, 2, 4, 8};
+    std::vector<cartes_routeur::TCarteRouteur> cartes;
+    for (int t : tailles) cartes.push_back(cartes_routeur::CarteRouteur(t, 7));
+    std::vector<double> mesures[4];
+    int64_t pistes[4] = {0, 0, 0, 0}, routees[4] = {0, 0, 0, 0};
+    for (auto _ : state) {
+        for (int passe = 0; passe < 5; ++passe)
+            for (int k = 0; k < 4; ++k) {
+                const auto& c = cartes[size_t(k)];
+                std::vector<TPast> pads[2] = {c.Pastilles[0], c.Pastilles[1]};
+                std::vector<TSeg> segs[2];
+                const auto d = std::chrono::steady_clock::now();
+                for (int f = 0; f < 2; ++f)
+                    RouterGrille(c.ColMax, c.LigMax, pads[f], segs[f], c.Largeur, c.DemiIso, false, f == 1);
+                mesures[k].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - d).count() /
+                                     double(c.Connexions));
+                pistes[k] = int64_t(segs[0].size() + segs[1].size());
+                routees[k] = 0;
+                for (const auto& p : pads)
+                    for (const TPast& q : p) routees[k] += q.Reseau != 0 && q.Etat == 1;
+            }
+    }
+    double mediane[4];
+    for (int k = 0; k < 4; ++k) {
+        std::sort(mesures[k].begin(), mesures[k].end());
+        mediane[k] = mesures[k][mesures[k].size() / 2];
+        static const char* const suffixes[4] = {"_x1", "_x2", "_x4", "_x8"};
+        auto nom = [&](const char* base) { return std::string(base).append(suffixes[k]); };
+        state.counters[nom("us_par_connexion")] = mediane[k] * 1e6;
+        state.counters[nom("connexions")] = cartes[size_t(k)].Connexions;
+        state.counters[nom("routees")] = double(routees[k]);
+        state.counters[nom("pistes")] = double(pistes[k]);
+    }
+    state.counters["rapport_x8_x1"] = mediane[3] / mediane[0];
+}
+
 // A layout of two-pad components on the 2.54 mm pitch, each joined to a
 // component at most two places away in its row or the next.
 std::unique_ptr<TTypon> Typon(int connexions, unsigned graine)
@@ -219,3 +267,5 @@ BENCHMARK(BM_LancerRoutage)->Args({200, 2})->Args({200, 4})->Unit(benchmark::kMi
 BENCHMARK(BM_Routeur)
     ->Args({200, 2, 0})->Args({200, 4, 1})->Args({800, 2, 0})->Args({800, 4, 1})
     ->Unit(benchmark::kMillisecond)->Iterations(1);
+
+BENCHMARK(BM_RouteurTailles)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 
 #include "foundation/Progression.h"
@@ -49,38 +50,81 @@ bool TRouteurGrille::Allouer(int32_t ColonneMax, int32_t LigneMax)
     if (c < 3 || r < 3 || c * r > CellulesMaxRoutage) return false;
     try {
         Grille.assign(size_t(c * r), cLibre);
-        // Fronts start at the size a wave normally needs and grow past it.
-        const size_t f = size_t(32 * std::max(c, r));
-        for (auto* v : {&FrontAX, &FrontAY, &FrontBX, &FrontBY}) {
-            v->clear();
-            v->reserve(f);
-        }
+        // The wave list starts at the size a wave normally needs and grows
+        // past it.
+        Onde.clear();
+        Onde.reserve(size_t(32 * std::max(c, r)));
+        TuilesX = int32_t((c + TailleTuile - 1) / TailleTuile);
+        TuilesY = int32_t((r + TailleTuile - 1) / TailleTuile);
+        SegmentsTuile.assign(size_t(TuilesX) * size_t(TuilesY), {});
+        MarqueTuile.assign(SegmentsTuile.size(), 0);
+        DebutPastilles.clear();
+        PastillesTuile.clear();
+        TuilesDuReseau.clear();
+        // The start side's flood has its marks allocated when first needed.
+        VuInverse = {};
         for (auto* v : {&Branches, &Emis, &Retour, &Parcourues}) v->reserve(2 * MaxBranches + 8);
         Chemin.reserve(2 * MaxBranches + 8);
     } catch (const std::bad_alloc&) {
         Grille = {};
+        SegmentsTuile = {};
+        MarqueTuile = {};
         return false;
     }
     ncols = int32_t(c);
     nrows = int32_t(r);
+    // The integer bounds of demi <= i <= ncols - 1 - demi, as the test is
+    // written in InitialiserGrille.
+    const double demi = Largeur / 2;
+    auto premier = [](double v, int32_t n) { return v <= 0 ? 0 : !(v < n) ? n : int32_t(std::ceil(v)); };
+    auto dernier = [](double v, int32_t n) { return !(v >= 0) ? -1 : v >= n - 1 ? n - 1 : int32_t(std::floor(v)); };
+    LibreX0 = premier(demi, ncols);
+    LibreX1 = dernier(ncols - 1 - demi, ncols);
+    LibreY0 = premier(demi, nrows);
+    LibreY1 = dernier(nrows - 1 - demi, nrows);
+    Prete = false;
+    ClipComplet();
     return true;
 }
 
 size_t TRouteurGrille::OctetsAlloues() const
 {
-    return Grille.capacity() +
-           (FrontAX.capacity() + FrontAY.capacity() + FrontBX.capacity() + FrontBY.capacity()) * sizeof(int32_t);
+    return Grille.capacity() + Onde.capacity() * sizeof(uint32_t) +
+           SegmentsTuile.capacity() * sizeof(std::vector<uint32_t>) +
+           (MarqueTuile.capacity() + DebutPastilles.capacity() + PastillesTuile.capacity()) * sizeof(uint32_t) +
+           VuInverse.capacity() * sizeof(uint64_t);
 }
 
+void TRouteurGrille::ClipComplet()
+{
+    ClipX0 = 0;
+    ClipY0 = 0;
+    ClipX1 = ncols - 1;
+    ClipY1 = nrows - 1;
+}
+
+void TRouteurGrille::InitialiserLigne(int32_t j, int32_t x0, int32_t x1)
+{
+    if (x0 > x1) return;
+    uint8_t* ligne = &Grille[size_t(j) * size_t(ncols)];
+    if (j < LibreY0 || j > LibreY1 || LibreX0 > LibreX1) {
+        std::memset(ligne + x0, cBloque, size_t(x1 - x0 + 1));
+        return;
+    }
+    const int32_t a = std::clamp(LibreX0, x0, x1 + 1), b = std::clamp(LibreX1, x0 - 1, x1);
+    if (a > x0) std::memset(ligne + x0, cBloque, size_t(a - x0));
+    if (b >= a) std::memset(ligne + a, cLibre, size_t(b - a + 1));
+    const int32_t c = std::max(a, b + 1);
+    if (c <= x1) std::memset(ligne + c, cBloque, size_t(x1 - c + 1));
+}
+
+// Half a track along the edge is blocked: cell (i, j) is free when
+// demi <= i <= ncols - 1 - demi and likewise for j.
 void TRouteurGrille::InitialiserGrille()
 {
-    const double demi = Largeur / 2;
-    for (int32_t j = 0; j < nrows; ++j) {
-        const bool ligneLibre = demi <= j && j <= nrows - 1 - demi;
-        uint8_t* ligne = &Grille[size_t(j) * size_t(ncols)];
-        for (int32_t i = 0; i < ncols; ++i)
-            ligne[i] = (ligneLibre && demi <= i && i <= ncols - 1 - demi) ? cLibre : cBloque;
-    }
+    // The shared obstacle grid is gone: a later search builds it again.
+    Prete = false;
+    for (int32_t j = 0; j < nrows; ++j) InitialiserLigne(j, 0, ncols - 1);
 }
 
 void TRouteurGrille::FermerGrille()
@@ -97,21 +141,21 @@ void TRouteurGrille::FermerGrille()
 
 void TRouteurGrille::PeindreCellules(int64_t x0, int64_t x1, int64_t y0, int64_t y1, uint8_t Code)
 {
-    x0 = std::max<int64_t>(x0, 1);
-    y0 = std::max<int64_t>(y0, 1);
-    x1 = std::min<int64_t>(x1, ncols - 2);
-    y1 = std::min<int64_t>(y1, nrows - 2);
+    x0 = std::max<int64_t>({x0, 1, ClipX0});
+    y0 = std::max<int64_t>({y0, 1, ClipY0});
+    x1 = std::min<int64_t>({x1, ncols - 2, ClipX1});
+    y1 = std::min<int64_t>({y1, nrows - 2, ClipY1});
     for (int64_t y = y0; y <= y1; ++y)
         for (int64_t x = x0; x <= x1; ++x) Cellule(int32_t(x), int32_t(y)) = Code;
 }
 
 void TRouteurGrille::PeindreDisque(int32_t i, int32_t j, uint8_t Code, double r)
 {
-    if (DansGrille(i, j)) Cellule(i, j) = Code;
+    if (DansGrille(i, j) && DansClip(i, j)) Cellule(i, j) = Code;
     const int64_t R = std::max<int64_t>(0, Tronc(r));
     if (R == 0) return;
-    const int64_t x0 = std::max<int64_t>(i - R, 1), x1 = std::min<int64_t>(i + R, ncols - 2);
-    const int64_t y0 = std::max<int64_t>(j - R, 1), y1 = std::min<int64_t>(j + R, nrows - 2);
+    const int64_t x0 = std::max<int64_t>({i - R, 1, ClipX0}), x1 = std::min<int64_t>({i + R, ncols - 2, ClipX1});
+    const int64_t y0 = std::max<int64_t>({j - R, 1, ClipY0}), y1 = std::min<int64_t>({j + R, nrows - 2, ClipY1});
     const double r2 = r * r;
     for (int64_t y = y0; y <= y1; ++y)
         for (int64_t x = x0; x <= x1; ++x) {
@@ -122,7 +166,7 @@ void TRouteurGrille::PeindreDisque(int32_t i, int32_t j, uint8_t Code, double r)
 
 void TRouteurGrille::PeindreRectangle(int32_t i, int32_t j, uint8_t Code, double hx, double hy)
 {
-    if (DansGrille(i, j)) Cellule(i, j) = Code;
+    if (DansGrille(i, j) && DansClip(i, j)) Cellule(i, j) = Code;
     const int64_t ex = std::max<int64_t>(0, Tronc(hx - 0.01)), ey = std::max<int64_t>(0, Tronc(hy - 0.01));
     PeindreCellules(i - ex, i + ex, j - ey, j + ey, Code);
 }
@@ -130,7 +174,7 @@ void TRouteurGrille::PeindreRectangle(int32_t i, int32_t j, uint8_t Code, double
 void TRouteurGrille::PeindreRectangleExcentre(int32_t i, int32_t j, uint8_t Code, double Gauche, double Droite,
                                               double Haut, double Bas)
 {
-    if (DansGrille(i, j)) Cellule(i, j) = Code;
+    if (DansGrille(i, j) && DansClip(i, j)) Cellule(i, j) = Code;
     auto e = [](double v) { return std::max<int64_t>(0, Tronc(v - 0.01)); };
     PeindreCellules(i - e(Gauche), i + e(Droite), j - e(Haut), j + e(Bas), Code);
 }
@@ -166,18 +210,18 @@ void TRouteurGrille::PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t 
         return std::abs(double(x - x1) * ddy - double(y - y1) * ddx) < T;
     };
     if (std::abs(ddy) > std::abs(ddx)) {
-        const int64_t ya = std::max<int64_t>(std::min(y1, y2) + 1, 1);
-        const int64_t yb = std::min<int64_t>(std::max(y1, y2) - 1, nrows - 2);
-        const int64_t xa = std::max<int64_t>(int64_t(std::min(x1, x2)) - k, 1);
-        const int64_t xb = std::min<int64_t>(int64_t(std::max(x1, x2)) + k, ncols - 2);
+        const int64_t ya = std::max<int64_t>({int64_t(std::min(y1, y2)) + 1, 1, ClipY0});
+        const int64_t yb = std::min<int64_t>({int64_t(std::max(y1, y2)) - 1, nrows - 2, ClipY1});
+        const int64_t xa = std::max<int64_t>({int64_t(std::min(x1, x2)) - k, 1, ClipX0});
+        const int64_t xb = std::min<int64_t>({int64_t(std::max(x1, x2)) + k, ncols - 2, ClipX1});
         for (int64_t y = ya; y <= yb; ++y)
             for (int64_t x = xa; x <= xb; ++x)
                 if (proche(x, y)) Cellule(int32_t(x), int32_t(y)) = Code;
     } else {
-        const int64_t xa = std::max<int64_t>(std::min(x1, x2) + 1, 1);
-        const int64_t xb = std::min<int64_t>(std::max(x1, x2) - 1, ncols - 2);
-        const int64_t ya = std::max<int64_t>(int64_t(std::min(y1, y2)) - k, 1);
-        const int64_t yb = std::min<int64_t>(int64_t(std::max(y1, y2)) + k, nrows - 2);
+        const int64_t xa = std::max<int64_t>({int64_t(std::min(x1, x2)) + 1, 1, ClipX0});
+        const int64_t xb = std::min<int64_t>({int64_t(std::max(x1, x2)) - 1, ncols - 2, ClipX1});
+        const int64_t ya = std::max<int64_t>({int64_t(std::min(y1, y2)) - k, 1, ClipY0});
+        const int64_t yb = std::min<int64_t>({int64_t(std::max(y1, y2)) + k, nrows - 2, ClipY1});
         for (int64_t x = xa; x <= xb; ++x)
             for (int64_t y = ya; y <= yb; ++y)
                 if (proche(x, y)) Cellule(int32_t(x), int32_t(y)) = Code;
@@ -188,6 +232,7 @@ void TRouteurGrille::PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t 
 // being routed must lie inside, as the wave has to meet it.
 TRouteurGrille::TPeinture TRouteurGrille::PeindreObstacles(size_t P)
 {
+    Prete = false;
     const double w = Largeur, c = DemiIso;
     const int32_t N = Pastilles[P].Reseau;
     for (const TSeg& s : Segments) {
@@ -254,41 +299,47 @@ bool TRouteurGrille::CheminSur() const
 
 bool TRouteurGrille::ChercherSources()
 {
-    FrontAX.clear();
-    FrontAY.clear();
+    Onde.clear();
+    Depart = -1;
     bool depart = false;
     for (int32_t j = 1; j <= nrows - 2; ++j) {
-        const uint8_t* ligne = &Grille[size_t(j) * size_t(ncols)];
+        const size_t base = size_t(j) * size_t(ncols);
+        const uint8_t* ligne = &Grille[base];
         for (int32_t i = 1; i <= ncols - 2; ++i) {
-            if (ligne[i] == cCible) {
-                FrontAX.push_back(i);
-                FrontAY.push_back(j);
-            } else if (ligne[i] == cDepart) {
+            if (ligne[i] == cCible) Onde.push_back(uint32_t(base + size_t(i)));
+            else if (ligne[i] == cDepart && !depart) {
                 depart = true;
+                Depart = int64_t(base + size_t(i));
             }
         }
     }
-    return depart && !FrontAX.empty();
+    FinSources = Onde.size();
+    return depart && !Onde.empty();
 }
 
-bool TRouteurGrille::PropagerOnde(const std::vector<int32_t>& DeX, const std::vector<int32_t>& DeY,
-                                  std::vector<int32_t>& VersX, std::vector<int32_t>& VersY, uint8_t Etiquette)
+// The labels a wave writes do not depend on the order of its cells: a cell
+// takes the label of the first step that reaches it. So the sources may be
+// gathered in any order.
+bool TRouteurGrille::PropagerOnde(size_t Debut, size_t Fin, uint8_t Etiquette)
 {
-    VersX.clear();
-    VersY.clear();
     const int32_t nd = Avec45 ? 8 : 4;
+    const int64_t n = ncols;
+    const int64_t decalage[9] = {0,          DX[1] + DY[1] * n, DX[2] + DY[2] * n, DX[3] + DY[3] * n,
+                                 DX[4] + DY[4] * n, DX[5] + DY[5] * n, DX[6] + DY[6] * n, DX[7] + DY[7] * n,
+                                 DX[8] + DY[8] * n};
+    uint8_t* g = Grille.data();
     bool rencontre = false;
-    for (size_t f = 0; f < DeX.size(); ++f) {
+    for (size_t f = Debut; f < Fin; ++f) {
+        const int64_t c = Onde[f];
         for (int32_t d = 1; d <= nd; ++d) {
-            if (!PasPermis(DeX[f], DeY[f], d)) continue;
-            const int32_t x = DeX[f] + DX[d], y = DeY[f] + DY[d];
-            uint8_t& v = Cellule(x, y);
-            if (v == cDepart) {
+            // A diagonal step may not graze a blocked corner.
+            if (d >= 5 && (g[c + DX[d]] == cBloque || g[c + DY[d] * n] == cBloque)) continue;
+            const int64_t v = c + decalage[d];
+            if (g[v] == cDepart) {
                 rencontre = true;
-            } else if (v == cLibre) {
-                v = Etiquette;
-                VersX.push_back(x);
-                VersY.push_back(y);
+            } else if (g[v] == cLibre) {
+                g[v] = Etiquette;
+                Onde.push_back(uint32_t(v));
             }
         }
     }
@@ -298,24 +349,105 @@ bool TRouteurGrille::PropagerOnde(const std::vector<int32_t>& DeX, const std::ve
 int32_t TRouteurGrille::LancerOnde()
 {
     if (!ChercherSources()) return -1;
+    return LancerOndeDepuisSources();
+}
+
+namespace {
+
+// Wave cells before the start side's flood begins: a wave that meets its start
+// soon never pays for it.
+constexpr size_t SeuilFloodDepart = 8192;
+
+} // namespace
+
+// Walks Budget cells (at least a few) of the start side's flood. The moves are
+// the wave's, and they are symmetric: a diagonal step is refused for the same
+// two cells beside it both ways. So the wave can meet the start exactly when
+// the flood from the start reaches a cell next to a target.
+TRouteurGrille::TInverse TRouteurGrille::AvancerInverse(size_t Budget)
+{
+    const int32_t nd = Avec45 ? 8 : 4;
+    const int64_t n = ncols;
+    const uint8_t* g = Grille.data();
+    Budget = std::max<size_t>(Budget, 64);
+    for (; Budget > 0 && InverseLu < Inverse.size(); --Budget) {
+        const int64_t c = Inverse[InverseLu++];
+        for (int32_t d = 1; d <= nd; ++d) {
+            if (d >= 5 && (g[c + DX[d]] == cBloque || g[c + DY[d] * n] == cBloque)) continue;
+            const int64_t v = c + DX[d] + DY[d] * n;
+            const uint8_t val = g[v];
+            if (val == cCible) return iRelie;
+            // Free before the wave: cells it has labelled since count too.
+            if (val != cLibre && val < cPremiereEtiquette) continue;
+            uint64_t& mot = VuInverse[size_t(v) / 64];
+            const uint64_t bit = uint64_t(1) << (size_t(v) % 64);
+            if (mot & bit) continue;
+            mot |= bit;
+            Inverse.push_back(uint32_t(v));
+        }
+    }
+    return InverseLu == Inverse.size() ? iIsole : iEnCours;
+}
+
+// The flood's marks, allocated by the first wave that needs them; without
+// memory the wave simply runs alone.
+bool TRouteurGrille::MarquesInverse()
+{
+    if (VuInverse.empty()) {
+        try {
+            VuInverse.assign((size_t(ncols) * size_t(nrows) + 63) / 64, 0);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int32_t TRouteurGrille::LancerOndeDepuisSources()
+{
     uint8_t etiquette = cLibre;
     int32_t pas = 0;
-    auto suivante = [&] { etiquette = etiquette >= 255 ? cPremiereEtiquette : uint8_t(etiquette + 1); };
     // The front that meets the start cell carries the label before the one
     // being written; the targets count as that label on the first step.
     uint8_t precedente = cCible;
+    size_t debut = 0, fin = Onde.size();
+    bool inverse = false;
+    Inverse.clear();
+    InverseLu = 0;
+    auto effacer = [&] {
+        for (uint32_t c : Inverse) VuInverse[c / 64] &= ~(uint64_t(1) << (c % 64));
+        Inverse.clear();
+    };
     for (;;) {
-        suivante();
-        if (PropagerOnde(FrontAX, FrontAY, FrontBX, FrontBY, etiquette)) break;
-        if (FrontBX.empty()) return -1;
+        etiquette = etiquette >= 255 ? cPremiereEtiquette : uint8_t(etiquette + 1);
+        if (PropagerOnde(debut, fin, etiquette)) break;
+        if (Onde.size() == fin) {
+            effacer();
+            return -1;
+        }
         ++pas;
         precedente = etiquette;
-        suivante();
-        if (PropagerOnde(FrontBX, FrontBY, FrontAX, FrontAY, etiquette)) break;
-        if (FrontAX.empty()) return -1;
-        ++pas;
-        precedente = etiquette;
+        debut = fin;
+        fin = Onde.size();
+        if (!inverse && Depart >= 0 && fin - FinSources > SeuilFloodDepart && Inverse.empty() &&
+            MarquesInverse()) {
+            inverse = true;
+            VuInverse[size_t(Depart) / 64] |= uint64_t(1) << (size_t(Depart) % 64);
+            Inverse.push_back(uint32_t(Depart));
+        }
+        if (inverse) {
+            // A quarter of the wave's last step: the flood costs little when
+            // the wave does meet its start, and a walled-off start is known
+            // after a few steps.
+            const TInverse r = AvancerInverse((fin - debut) / 4);
+            if (r == iIsole) {
+                effacer();
+                return -1;
+            }
+            if (r == iRelie) inverse = false;
+        }
     }
+    effacer();
     EtiquetteRencontre = precedente;
     return pas;
 }
@@ -476,19 +608,221 @@ void TRouteurGrille::CompacterChemin()
     }
 }
 
+void TRouteurGrille::PeindreObstacleSegment(const TSeg& s)
+{
+    PeindreSegment(s.x1, s.y1, s.x2, s.y2, s.DemiLargeur + DemiIso + Largeur / 2, cBloque);
+}
+
+void TRouteurGrille::PeindreObstaclePastille(const TPast& p)
+{
+    const double e = DemiIso + Largeur / 2;
+    PeindrePastille(p.x, p.y, p.Forme, cBloque, p.DemiX + e, p.DemiY + e);
+}
+
+namespace {
+
+// The cells a record may paint lie within this many cells of its points
+// (disc and band radii truncated, plus one, plus a margin).
+int32_t PorteeRouteur(double r)
+{
+    if (!(r < 1e6)) return 1000000;
+    return int32_t(std::max(0.0, std::trunc(r))) + 2;
+}
+
+} // namespace
+
+void TRouteurGrille::AjouterTuile(uint32_t Tuile, int32_t Reseau)
+{
+    if (Reseau != 0) TuilesDuReseau[Reseau].push_back(Tuile);
+}
+
+void TRouteurGrille::EnregistrerSegment(size_t S)
+{
+    const TSeg& s = Segments[S];
+    const double w = Largeur, c = DemiIso;
+    const int32_t K = PorteeRouteur(std::max({s.DemiLargeur + c + w / 2, s.DemiLargeur - w / 2, 1.1}));
+    const int64_t x0 = std::max<int64_t>(int64_t(std::min(s.x1, s.x2)) - K, 0);
+    const int64_t x1 = std::min<int64_t>(int64_t(std::max(s.x1, s.x2)) + K, ncols - 1);
+    const int64_t y0 = std::max<int64_t>(int64_t(std::min(s.y1, s.y2)) - K, 0);
+    const int64_t y1 = std::min<int64_t>(int64_t(std::max(s.y1, s.y2)) + K, nrows - 1);
+    if (x0 > x1 || y0 > y1) return;
+    // A slanting record spans a box much larger than the band it paints: only
+    // the tiles near its line are listed.
+    const double ax = s.x1, ay = s.y1, ux = double(s.x2) - s.x1, uy = double(s.y2) - s.y1;
+    const double l2 = ux * ux + uy * uy;
+    const double portee = 2.0 * K + TailleTuile;
+    for (int64_t ty = y0 / TailleTuile; ty <= y1 / TailleTuile; ++ty)
+        for (int64_t tx = x0 / TailleTuile; tx <= x1 / TailleTuile; ++tx) {
+            const double cx = double(tx * TailleTuile) + (TailleTuile - 1) / 2.0;
+            const double cy = double(ty * TailleTuile) + (TailleTuile - 1) / 2.0;
+            const double t = l2 > 0 ? std::clamp(((cx - ax) * ux + (cy - ay) * uy) / l2, 0.0, 1.0) : 0.0;
+            const double dx = cx - (ax + t * ux), dy = cy - (ay + t * uy);
+            if (dx * dx + dy * dy > portee * portee) continue;
+            const uint32_t tuile = uint32_t(ty * TuilesX + tx);
+            SegmentsTuile[tuile].push_back(uint32_t(S));
+            AjouterTuile(tuile, s.Reseau);
+        }
+}
+
+bool TRouteurGrille::TuilesDePastille(const TPast& p, int32_t& tx0, int32_t& tx1, int32_t& ty0, int32_t& ty1) const
+{
+    const double e = DemiIso + Largeur / 2;
+    // Off-centre shapes reach nine fifths of the half size.
+    const int32_t R = PorteeRouteur(std::max(p.DemiX + e, p.DemiY + e) * 9 / 5);
+    const int64_t x0 = std::max<int64_t>(int64_t(p.x) - R, 0), x1 = std::min<int64_t>(int64_t(p.x) + R, ncols - 1);
+    const int64_t y0 = std::max<int64_t>(int64_t(p.y) - R, 0), y1 = std::min<int64_t>(int64_t(p.y) + R, nrows - 1);
+    if (x0 > x1 || y0 > y1) return false;
+    tx0 = int32_t(x0 / TailleTuile);
+    tx1 = int32_t(x1 / TailleTuile);
+    ty0 = int32_t(y0 / TailleTuile);
+    ty1 = int32_t(y1 / TailleTuile);
+    return true;
+}
+
+void TRouteurGrille::Preparer()
+{
+    InitialiserGrille();
+    ClipComplet();
+    for (const TSeg& s : Segments) PeindreObstacleSegment(s);
+    for (const TPast& p : Pastilles) PeindreObstaclePastille(p);
+    FermerGrille();
+    for (auto& t : SegmentsTuile) t.clear();
+    TuilesDuReseau.clear();
+    NumeroMax = 0;
+    for (size_t k = 0; k < Segments.size(); ++k) {
+        EnregistrerSegment(k);
+        NumeroMax = std::max(NumeroMax, Segments[k].NumeroChemin);
+    }
+    // The pads' lists in one array: counted, then filled in pad order.
+    DebutPastilles.assign(SegmentsTuile.size() + 1, 0);
+    int32_t tx0 = 0, tx1 = 0, ty0 = 0, ty1 = 0;
+    for (const TPast& p : Pastilles)
+        if (TuilesDePastille(p, tx0, tx1, ty0, ty1))
+            for (int32_t ty = ty0; ty <= ty1; ++ty)
+                for (int32_t tx = tx0; tx <= tx1; ++tx) ++DebutPastilles[size_t(ty) * TuilesX + tx + 1];
+    for (size_t t = 1; t < DebutPastilles.size(); ++t) DebutPastilles[t] += DebutPastilles[t - 1];
+    PastillesTuile.resize(DebutPastilles.back());
+    std::vector<uint32_t> suivant(DebutPastilles.begin(), DebutPastilles.end() - 1);
+    for (size_t k = 0; k < Pastilles.size(); ++k)
+        if (TuilesDePastille(Pastilles[k], tx0, tx1, ty0, ty1))
+            for (int32_t ty = ty0; ty <= ty1; ++ty)
+                for (int32_t tx = tx0; tx <= tx1; ++tx) {
+                    const uint32_t tuile = uint32_t(ty * TuilesX + tx);
+                    PastillesTuile[suivant[tuile]++] = uint32_t(k);
+                    AjouterTuile(tuile, Pastilles[k].Reseau);
+                }
+    Prete = true;
+}
+
+// The tile is painted as a whole grid would be, in the same order, clipped
+// to the tile: every record that reaches into it is listed there.
+void TRouteurGrille::RejouerTuile(uint32_t Tuile, bool Commun, int32_t N, size_t P, bool& DejaRelie)
+{
+    const int32_t tx = int32_t(Tuile % uint32_t(TuilesX)), ty = int32_t(Tuile / uint32_t(TuilesX));
+    ClipX0 = tx * TailleTuile;
+    ClipY0 = ty * TailleTuile;
+    ClipX1 = std::min(ClipX0 + TailleTuile, ncols) - 1;
+    ClipY1 = std::min(ClipY0 + TailleTuile, nrows) - 1;
+    for (int32_t j = ClipY0; j <= ClipY1; ++j) InitialiserLigne(j, ClipX0, ClipX1);
+    const double w = Largeur, c = DemiIso;
+    for (uint32_t k : SegmentsTuile[Tuile]) {
+        const TSeg& s = Segments[k];
+        if (Commun || s.Reseau != N) PeindreSegment(s.x1, s.y1, s.x2, s.y2, s.DemiLargeur + c + w / 2, cBloque);
+        else PeindreSegment(s.x1, s.y1, s.x2, s.y2, s.DemiLargeur - w / 2, cCible);
+    }
+    for (uint32_t n = DebutPastilles[Tuile]; n < DebutPastilles[Tuile + 1]; ++n) {
+        const uint32_t k = PastillesTuile[n];
+        const TPast& p = Pastilles[k];
+        if (!Commun && k == P) {
+            if (DansClip(p.x, p.y)) {
+                if (Cellule(p.x, p.y) == cCible) DejaRelie = true;
+                else Cellule(p.x, p.y) = cDepart;
+            }
+        } else if (Commun || p.Reseau != N) {
+            PeindreObstaclePastille(p);
+        } else if ((p.Etat == 1 || p.Etat == 255) && DansGrille(p.x, p.y) && DansClip(p.x, p.y)) {
+            Cellule(p.x, p.y) = cCible;
+        }
+    }
+    // The outer ring, where the tile lies on it.
+    for (int32_t j = ClipY0; j <= ClipY1; ++j)
+        for (int32_t i = ClipX0; i <= ClipX1; ++i)
+            if (i == 0 || j == 0 || i == ncols - 1 || j == nrows - 1) Cellule(i, j) = cBloque;
+    ClipComplet();
+}
+
+// The shared grid holds every record as an obstacle. For one pad, only the
+// tiles its net reaches into differ from it: they are repainted as the pad
+// sees them, searched from, and repainted back, with the cells the wave
+// labelled.
 void TRouteurGrille::RouterUnePastille(size_t P)
 {
+    if (!Prete) Preparer();
     TPast& pad = Pastilles[P];
-    InitialiserGrille();
-    switch (PeindreObstacles(P)) {
-    case pHorsGrille: pad.Etat = 255; return;
-    case pDejaRelie: pad.Etat = 1; return;
-    case pOk: break;
-    }
-    if (LancerOnde() < 0) {
+    if (!DansGrille(pad.x, pad.y)) {
         pad.Etat = 255;
         return;
     }
+    const int32_t N = pad.Reseau;
+    // The tiles of the net, once each.
+    if (++Marque == 0) {
+        std::fill(MarqueTuile.begin(), MarqueTuile.end(), 0);
+        Marque = 1;
+    }
+    TuilesPastille.clear();
+    if (auto it = TuilesDuReseau.find(N); it != TuilesDuReseau.end())
+        for (uint32_t t : it->second)
+            if (MarqueTuile[t] != Marque) {
+                MarqueTuile[t] = Marque;
+                TuilesPastille.push_back(t);
+            }
+    bool dejaRelie = false;
+    for (uint32_t t : TuilesPastille) RejouerTuile(t, false, N, P, dejaRelie);
+
+    bool cible = false;
+    Onde.clear();
+    FinSources = 0;
+    if (!dejaRelie) {
+        // The targets all lie in the net's tiles.
+        for (uint32_t t : TuilesPastille) {
+            const int32_t x0 = int32_t(t % uint32_t(TuilesX)) * TailleTuile;
+            const int32_t y0 = int32_t(t / uint32_t(TuilesX)) * TailleTuile;
+            const int32_t x1 = std::min(x0 + TailleTuile - 1, ncols - 2);
+            const int32_t y1 = std::min(y0 + TailleTuile - 1, nrows - 2);
+            for (int32_t j = std::max(y0, 1); j <= y1; ++j)
+                for (int32_t i = std::max(x0, 1); i <= x1; ++i)
+                    if (Cellule(i, j) == cCible) Onde.push_back(uint32_t(size_t(j) * size_t(ncols) + size_t(i)));
+        }
+        FinSources = Onde.size();
+        Depart = int64_t(pad.y) * ncols + pad.x;
+        if (!Onde.empty() && Cellule(pad.x, pad.y) == cDepart && LancerOndeDepuisSources() >= 0) cible = Tracer(P);
+        pad.Etat = cible ? 1 : 255;
+    } else {
+        pad.Etat = 1;
+    }
+
+    // Back to the shared grid: the labels outside the net's tiles were free
+    // cells; the tiles are repainted, now with the new path.
+    for (size_t k = FinSources; k < Onde.size(); ++k) Grille[Onde[k]] = cLibre;
+    Onde.clear();
+    const size_t avant = Segments.size();
+    if (cible) {
+        for (size_t k = 0; k + 1 < Chemin.size(); ++k)
+            Segments.emplace_back(Chemin[k].first, Chemin[k + 1].first, Chemin[k].second, Chemin[k + 1].second,
+                                  Largeur / 2, N, 1, NumeroMax + 1);
+        if (Segments.size() > avant) ++NumeroMax;
+        for (size_t k = avant; k < Segments.size(); ++k) EnregistrerSegment(k);
+    }
+    bool inutile = false;
+    for (uint32_t t : TuilesPastille) RejouerTuile(t, true, 0, 0, inutile);
+    for (size_t k = avant; k < Segments.size(); ++k) PeindreObstacleSegment(Segments[k]);
+}
+
+// The backtrace from the start cell and the path it gives, in Chemin.
+// False when no leg reaches a target.
+bool TRouteurGrille::Tracer(size_t P)
+{
+    const TPast& pad = Pastilles[P];
     std::vector<TBranche>& pts = Branches;
     pts.clear();
     pts.push_back({pad.x, pad.y, 0, 0});
@@ -500,10 +834,7 @@ void TRouteurGrille::RouterUnePastille(size_t P)
         if (b.Longueur == 0) break;
         pts.push_back(b);
     }
-    if (!cible) {
-        pad.Etat = 255;
-        return;
-    }
+    if (!cible) return false;
     std::vector<TPoint2>& chemin = Chemin;
     // The compaction moves diagonals off the cells the backtrace walked; when
     // that would bring a track too near an obstacle, the walked legs are kept.
@@ -514,17 +845,12 @@ void TRouteurGrille::RouterUnePastille(size_t P)
         chemin.clear();
         for (size_t k = legs.size(); k-- > 0;) chemin.push_back({legs[k].x, legs[k].y});
     }
-    int32_t numero = 0;
-    for (const TSeg& s : Segments) numero = std::max(numero, s.NumeroChemin);
-    ++numero;
-    for (size_t k = 0; k + 1 < chemin.size(); ++k)
-        Segments.emplace_back(chemin[k].first, chemin[k + 1].first, chemin[k].second, chemin[k + 1].second,
-                              Largeur / 2, pad.Reseau, 1, numero);
-    pad.Etat = 1;
+    return true;
 }
 
 void TRouteurGrille::RouterPastilles(bool AfficherProgression)
 {
+    if (!Prete) Preparer();
     // Nets sorted once: a net with a single pad has nothing to join.
     std::vector<int32_t> reseaux;
     reseaux.reserve(Pastilles.size());

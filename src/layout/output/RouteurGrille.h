@@ -5,6 +5,7 @@
 // and turns the segments the router appends back into tracks.
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -67,9 +68,14 @@ public:
     enum TPeinture { pOk, pDejaRelie, pHorsGrille };
     TPeinture PeindreObstacles(size_t P);
 
+    // Scans the whole grid for the targets and the start cell.
     bool ChercherSources();
     // Number of wave steps, -1 when the start cell was not met.
     int32_t LancerOnde();
+    // Builds the obstacle grid shared by every pad of the run: everything
+    // painted blocked, as no net owns anything yet. RouterUnePastille and
+    // RouterPastilles call it when it has not been built.
+    void Preparer();
     void RouterUnePastille(size_t P);
     void RouterPastilles(bool AfficherProgression);
 
@@ -77,7 +83,8 @@ public:
     uint8_t& Cellule(int32_t x, int32_t y) { return Grille[size_t(y) * size_t(ncols) + size_t(x)]; }
     uint8_t Cellule(int32_t x, int32_t y) const { return Grille[size_t(y) * size_t(ncols) + size_t(x)]; }
 
-    // Bytes held by the grid and the frontiers (the benchmark reports them).
+    // Bytes held by the grid, the wave list and the tile lists (the benchmark
+    // reports them).
     size_t OctetsAlloues() const;
 
     int32_t ncols = 0, nrows = 0;
@@ -87,8 +94,28 @@ private:
         int32_t x, y, Direction, Longueur;
     };
     using TPoint2 = std::pair<int32_t, int32_t>;
-    bool PropagerOnde(const std::vector<int32_t>& DeX, const std::vector<int32_t>& DeY, std::vector<int32_t>& VersX,
-                      std::vector<int32_t>& VersY, uint8_t Etiquette);
+    // Expands the wave cells Onde[Debut, Fin) into the cells they reach.
+    bool PropagerOnde(size_t Debut, size_t Fin, uint8_t Etiquette);
+    int32_t LancerOndeDepuisSources();
+    enum TInverse { iEnCours, iRelie, iIsole };
+    TInverse AvancerInverse(size_t Budget);
+    bool MarquesInverse();
+    // Writes columns x0..x1 of row j as InitialiserGrille does.
+    void InitialiserLigne(int32_t j, int32_t x0, int32_t x1);
+    bool DansClip(int64_t x, int64_t y) const { return x >= ClipX0 && x <= ClipX1 && y >= ClipY0 && y <= ClipY1; }
+    void ClipComplet();
+    // Tiles: the grid cut into squares, each listing the records that may
+    // paint into it, so that a pad's search repaints only around its net.
+    void EnregistrerSegment(size_t S);
+    // The tiles a pad may paint into; false when none.
+    bool TuilesDePastille(const TPast& p, int32_t& tx0, int32_t& tx1, int32_t& ty0, int32_t& ty1) const;
+    void AjouterTuile(uint32_t Tuile, int32_t Reseau);
+    // Repaints one tile from its records: as the search of net N at pad P
+    // sees it, or (Commun) as the shared obstacle grid.
+    void RejouerTuile(uint32_t Tuile, bool Commun, int32_t N, size_t P, bool& DejaRelie);
+    void PeindreObstacleSegment(const TSeg& s);
+    void PeindreObstaclePastille(const TPast& p);
+    bool Tracer(size_t P);
     bool ChercherBranche(int32_t x0, int32_t y0, bool Premiere, TBranche& Branche);
     bool PasPermis(int32_t x, int32_t y, int32_t d) const;
     bool SegmentSur(TPoint2 a, TPoint2 b) const;
@@ -103,8 +130,33 @@ private:
     double Largeur, DemiIso;
     bool Avec45;
     std::vector<uint8_t> Grille;
-    std::vector<int32_t> FrontAX, FrontAY, FrontBX, FrontBY;
-    int32_t DepartX = 0, DepartY = 0;
+    // The wave: the sources, then every cell labelled, step after step (the
+    // labels are cleared from this list after each pad).
+    std::vector<uint32_t> Onde;
+    size_t FinSources = 0;
+    int64_t Depart = -1; // cell of the start, -1 when none
+    // The start side's flood: the free cells reached from the start, marked
+    // in a bit per cell, so that a start walled off from every target is
+    // known before the wave has filled the rest of the board.
+    std::vector<uint32_t> Inverse;
+    size_t InverseLu = 0;
+    std::vector<uint64_t> VuInverse;
+    int32_t ClipX0 = 0, ClipX1 = -1, ClipY0 = 0, ClipY1 = -1;
+    static constexpr int32_t TailleTuile = 16;
+    int32_t TuilesX = 0, TuilesY = 0;
+    // The free band of an empty grid: columns and rows, inclusive.
+    int32_t LibreX0 = 0, LibreX1 = -1, LibreY0 = 0, LibreY1 = -1;
+    // Records listed per tile, by increasing index: the segments, which grow
+    // as paths are laid, and the pads, fixed for the run (tile t lists
+    // PastillesTuile[DebutPastilles[t] .. DebutPastilles[t + 1]]).
+    std::vector<std::vector<uint32_t>> SegmentsTuile;
+    std::vector<uint32_t> DebutPastilles, PastillesTuile;
+    std::unordered_map<int32_t, std::vector<uint32_t>> TuilesDuReseau;
+    std::vector<uint32_t> MarqueTuile; // Marque: tile already in TuilesPastille
+    uint32_t Marque = 0;
+    std::vector<uint32_t> TuilesPastille;
+    int32_t NumeroMax = 0;
+    bool Prete = false;
     uint8_t EtiquetteRencontre = 0; // label of the front that met the start cell
     // Work lists of one path, kept from pad to pad so that a run allocates
     // only once.

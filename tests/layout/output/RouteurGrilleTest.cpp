@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <deque>
 #include <random>
+#include <string>
 
+#include "CartesRouteur.h"
+#include "RouteurReference.h"
 #include "layout/output/RouteurGrille.h"
 
 namespace {
@@ -72,6 +75,125 @@ void VerifierChaine(const std::vector<TSeg>& s, const TPast& pad)
         touche = touche || (n[k].x1 == pad.x && n[k].y1 == pad.y) || (n[k].x2 == pad.x && n[k].y2 == pad.y);
     }
     EXPECT_TRUE(touche);
+}
+
+// The router repaints only the tiles a pad's net reaches into; the router that
+// repainted the whole grid for every pad must give the same tracks, record for
+// record, and the same pad states.
+void ComparerAuRouteurComplet(int32_t colMax, int32_t ligMax, const std::vector<TPast>& pads,
+                              const std::vector<TSeg>& segs, double largeur, double demiIso, bool avec45,
+                              const std::string& cas)
+{
+    std::vector<TPast> padsA = pads, padsB = pads;
+    std::vector<TSeg> segsA = segs, segsB = segs;
+    const bool a = RouterGrille(colMax, ligMax, padsA, segsA, largeur, demiIso, false, avec45);
+    const bool b = routeur_reference::RouterGrilleAvant(colMax, ligMax, padsB, segsB, largeur, demiIso, false, avec45);
+    ASSERT_EQ(a, b) << cas;
+    ASSERT_EQ(segsA.size(), segsB.size()) << cas;
+    for (size_t k = 0; k < segsA.size(); ++k) {
+        const TSeg &x = segsA[k], &y = segsB[k];
+        ASSERT_TRUE(x.x1 == y.x1 && x.y1 == y.y1 && x.x2 == y.x2 && x.y2 == y.y2 && x.DemiLargeur == y.DemiLargeur &&
+                    x.Reseau == y.Reseau && x.Drapeau == y.Drapeau && x.NumeroChemin == y.NumeroChemin)
+            << cas << " segment " << k << ": " << x.x1 << "," << x.y1 << " " << x.x2 << "," << x.y2 << " / " << y.x1
+            << "," << y.y1 << " " << y.x2 << "," << y.y2;
+    }
+    for (size_t k = 0; k < padsA.size(); ++k) ASSERT_EQ(padsA[k].Etat, padsB[k].Etat) << cas << " pad " << k;
+}
+
+// Crowded small boards: pads of every shape over each other, walls and
+// tracks of the nets given by the caller (wider than a routed track, so that
+// they hold targets), records reaching past the grid, pads on its ring.
+TEST(RouteurGrille, MemesPistesQueLeRouteurCompletSurDesCartesAleatoires)
+{
+    int routees = 0, echecs = 0;
+    for (unsigned graine = 1; graine <= 400; ++graine) {
+        std::mt19937 rng(graine);
+        auto entre = [&](int32_t a, int32_t b) { return a + int32_t(rng() % uint32_t(b - a + 1)); };
+        auto reel = [&](double a, double b) { return a + (b - a) * double(rng() % 1000) / 999.0; };
+        // One board in ten is large enough for waves of many thousand cells.
+        const bool grande = graine % 10 == 0;
+        const int32_t colMax = grande ? entre(120, 250) : entre(12, 80);
+        const int32_t ligMax = grande ? entre(100, 200) : entre(12, 60);
+        const double largeur[] = {0.5, 1.0, 1.3, 2.0, 3.0};
+        const double iso[] = {0.0, 0.3, 0.5, 1.0};
+        const double w = largeur[rng() % 5], c = iso[rng() % 4];
+        const int32_t nets = entre(1, 6);
+        std::vector<TSeg> segs;
+        for (int k = entre(0, 12); k > 0; --k) {
+            const int32_t x = entre(-4, colMax + 4), y = entre(-4, ligMax + 4);
+            int32_t x2 = x, y2 = y;
+            switch (rng() % 4) {
+            case 0: x2 += entre(-15, 15); break;
+            case 1: y2 += entre(-15, 15); break;
+            case 2: {
+                const int32_t l = entre(-12, 12);
+                x2 += l;
+                y2 += rng() % 2 ? l : -l;
+                break;
+            }
+            default: x2 += entre(-15, 15); y2 += entre(-15, 15); break;
+            }
+            const int32_t net = rng() % 3 ? 0 : entre(1, nets);
+            segs.emplace_back(x, x2, y, y2, reel(0, 2.5), net, 0, net ? entre(0, 3) : 0);
+        }
+        std::vector<TPast> pads;
+        std::vector<bool> seme(size_t(nets) + 1, false);
+        const uint8_t formes[] = {0, 0, 1, 7, 8, 9, 10, 3};
+        for (int k = grande ? entre(20, 80) : entre(2, 40); k > 0; --k) {
+            int32_t x = entre(0, colMax), y = entre(0, ligMax);
+            if (rng() % 40 == 0) x = colMax + 2; // off the grid
+            if (!pads.empty() && rng() % 12 == 0) {
+                x = pads[rng() % pads.size()].x; // on another pad
+                y = pads.back().y;
+            }
+            const int32_t net = rng() % 3 == 0 ? 0 : entre(1, nets);
+            uint8_t etat = 0;
+            if (net && !seme[size_t(net)]) {
+                seme[size_t(net)] = true;
+                etat = rng() % 5 ? 1 : 255;
+            } else if (net && rng() % 10 == 0) {
+                etat = 255;
+            }
+            pads.emplace_back(x, y, reel(0.3, 2.5), reel(0.3, 2.5), formes[rng() % 8], net, etat);
+        }
+        if (grande) {
+            // A closed box, a pad of a net inside: the wave from the net's
+            // other pads fills the rest of the board and never meets it.
+            const int32_t x = entre(10, colMax - 20), y = entre(10, ligMax - 20), l = entre(6, 12);
+            segs.push_back(Mur(x, y, x + l, y));
+            segs.push_back(Mur(x + l, y, x + l, y + l));
+            segs.push_back(Mur(x + l, y + l, x, y + l));
+            segs.push_back(Mur(x, y + l, x, y));
+            pads.emplace_back(x + l / 2, y + l / 2, 0.5, 0.5, 0, 1, 0);
+        }
+        const bool avec45 = rng() % 2;
+        ComparerAuRouteurComplet(colMax, ligMax, pads, segs, w, c, avec45, "graine " + std::to_string(graine));
+        if (HasFatalFailure()) return;
+        std::vector<TPast> essai = pads;
+        std::vector<TSeg> s = segs;
+        RouterGrille(colMax, ligMax, essai, s, w, c, false, avec45);
+        for (size_t k = 0; k < pads.size(); ++k)
+            if (pads[k].Etat == 0 && pads[k].Reseau != 0) {
+                routees += essai[k].Etat == 1;
+                echecs += essai[k].Etat == 255;
+            }
+    }
+    // The boards hold routed and failed pads both.
+    EXPECT_GT(routees, 200);
+    EXPECT_GT(echecs, 100);
+}
+
+// The benchmark's boards, both faces, at 4 and 8 directions.
+TEST(RouteurGrille, MemesPistesQueLeRouteurCompletSurLesCartesDuBanc)
+{
+    for (int taille : {1, 2, 4, 8})
+        for (int f = 0; f < 2; ++f) {
+            const auto carte = cartes_routeur::CarteRouteur(taille, 7);
+            ComparerAuRouteurComplet(carte.ColMax, carte.LigMax, carte.Pastilles[f], {}, carte.Largeur,
+                                     carte.DemiIso, f == 1,
+                                     "taille " + std::to_string(taille) + " face " + std::to_string(f));
+            if (HasFatalFailure()) return;
+        }
 }
 
 TEST(RouteurGrille, DeuxPastillesCoteACote)
