@@ -4,6 +4,8 @@
 #include <cctype>
 #include <exception>
 
+#include "editing/Sablier.h"
+#include "foundation/NomsFichiers.h"
 #include "platform/BoiteMessage.h"
 #include "primitives/CustomA1A2.h"
 
@@ -84,10 +86,20 @@ bool TFenetreEdition::EcrireDocument(const std::string& fichier, const std::func
     return true;
 }
 
-void TFenetreEdition::AvertirLecture(const std::exception& e)
+bool TFenetreEdition::LireFichierFenetre(const std::function<void(const std::string& chemin)>& lecture)
 {
-    SetSansTitre(true);
-    BoiteMessage().Afficher("", e.what(), IconeMessage::Avertissement, BoutonsMessage::Ok);
+    const std::string chemin = Chemin();
+    if (!FichierExiste(chemin))
+        return false;
+    TSablier sablier;
+    try {
+        lecture(chemin);
+    } catch (const std::exception& e) {
+        SetSansTitre(true);
+        BoiteMessage().Afficher("", e.what(), IconeMessage::Avertissement, BoutonsMessage::Ok);
+        return false;
+    }
+    return true;
 }
 
 bool TFenetreEdition::SupprimerContoursNuls(TListCustomA1A2& contours)

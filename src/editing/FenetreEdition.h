@@ -7,15 +7,12 @@
 // A write that fails warns and returns false: the document stays modified and
 // the previous file is kept, since the models write through a temporary file
 // renamed over the target.
-#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "editing/FenetreDocument.h"
-#include "editing/Sablier.h"
-#include "foundation/NomsFichiers.h"
 
 class TListCustomA1A2;
 
@@ -77,7 +74,9 @@ protected:
     virtual void EtatModifieChange(bool modifie) { (void)modifie; }
 
 private:
-    void AvertirLecture(const std::exception& e);
+    // Runs the read of the window's file under the hourglass; false when
+    // there is no such file, or (warned, the window untitled) when it fails.
+    bool LireFichierFenetre(const std::function<void(const std::string& chemin)>& lecture);
 
     std::string m_chemin;
     bool m_modifie = false;
@@ -87,16 +86,8 @@ private:
 template <class D>
 std::unique_ptr<D> TFenetreEdition::LireDocument()
 {
-    const std::string chemin = Chemin();
-    if (!FichierExiste(chemin))
-        return nullptr;
-    TSablier sablier;
     auto lu = std::make_unique<D>();
-    try {
-        lu->LireFichier(chemin);
-    } catch (const std::exception& e) {
-        AvertirLecture(e);
+    if (!LireFichierFenetre([&lu](const std::string& chemin) { lu->LireFichier(chemin); }))
         return nullptr;
-    }
     return lu;
 }
