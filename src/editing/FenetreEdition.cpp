@@ -1,9 +1,13 @@
 #include "editing/FenetreEdition.h"
 
+#include <QFileDialog>
 #include <cctype>
 #include <exception>
 
+#include "editing/Sablier.h"
+#include "foundation/NomsFichiers.h"
 #include "platform/BoiteMessage.h"
+#include "primitives/CustomA1A2.h"
 
 using namespace platform;
 
@@ -80,4 +84,46 @@ bool TFenetreEdition::EcrireDocument(const std::string& fichier, const std::func
     }
     FichierPropre();
     return true;
+}
+
+bool TFenetreEdition::LireFichierFenetre(const std::function<void(const std::string& chemin)>& lecture)
+{
+    const std::string chemin = Chemin();
+    if (!FichierExiste(chemin))
+        return false;
+    TSablier sablier;
+    try {
+        lecture(chemin);
+    } catch (const std::exception& e) {
+        SetSansTitre(true);
+        BoiteMessage().Afficher("", e.what(), IconeMessage::Avertissement, BoutonsMessage::Ok);
+        return false;
+    }
+    return true;
+}
+
+bool TFenetreEdition::SupprimerContoursNuls(TListCustomA1A2& contours)
+{
+    const int avant = contours.Count();
+    contours.OptimiserNul();
+    const int n = avant - contours.Count();
+    if (n <= 0)
+        return false;
+    BoiteMessage().Afficher("", "Suppression de " + std::to_string(n) + " contour(s) de longueur nulle.",
+                            IconeMessage::Information, BoutonsMessage::Ok);
+    return true;
+}
+
+std::string TFenetreEdition::DemanderCheminSauvegarde(const std::string& dossier, const std::string& filtre,
+                                                      const std::string& suffixe)
+{
+    if (ChoisirFichierSauvegarde)
+        return ChoisirFichierSauvegarde(dossier, Chemin());
+    QFileDialog dlg(this, QString(), QString::fromStdString(dossier), QString::fromStdString(filtre));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setDefaultSuffix(QString::fromStdString(suffixe));
+    dlg.selectFile(QString::fromStdString(ExtractFileName(Chemin())));
+    if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
+        return dlg.selectedFiles().first().toStdString();
+    return {};
 }

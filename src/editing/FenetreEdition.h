@@ -8,10 +8,13 @@
 // the previous file is kept, since the models write through a temporary file
 // renamed over the target.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "editing/FenetreDocument.h"
+
+class TListCustomA1A2;
 
 class TFenetreEdition : public TFenetreDocument {
     Q_OBJECT
@@ -47,13 +50,44 @@ public:
     // and gives false, leaving the modified flag; success clears it.
     bool EcrireDocument(const std::string& fichier, const std::function<void()>& ecriture);
 
+    // The window's file read into a fresh document D (D::LireFichier); null
+    // when there is no such file, or, warned, when it cannot be read: then the
+    // window turns untitled, so that its empty document is never saved over
+    // the file as if it were its content.
+    template <class D>
+    std::unique_ptr<D> LireDocument();
+    // Removes the zero-length segments before a save and says how many went;
+    // true when there were some (the window repaints).
+    static bool SupprimerContoursNuls(TListCustomA1A2& contours);
+
+    // The save dialog: the chosen path, empty when cancelled. Tests replace it.
+    std::function<std::string(const std::string& dossier, const std::string& nom)> ChoisirFichierSauvegarde;
+    // The path of a save-as: ChoisirFichierSauvegarde when set, else the
+    // file dialog opened in dossier with the filter and default suffix, the
+    // document's name selected. Empty when cancelled.
+    std::string DemanderCheminSauvegarde(const std::string& dossier, const std::string& filtre,
+                                         const std::string& suffixe);
+
 protected:
     virtual std::string TexteQuestionFermeture() const = 0;
     // The modified flag changed: the frame's save item follows it.
     virtual void EtatModifieChange(bool modifie) { (void)modifie; }
 
 private:
+    // Runs the read of the window's file under the hourglass; false when
+    // there is no such file, or (warned, the window untitled) when it fails.
+    bool LireFichierFenetre(const std::function<void(const std::string& chemin)>& lecture);
+
     std::string m_chemin;
     bool m_modifie = false;
     bool m_sansTitre = false;
 };
+
+template <class D>
+std::unique_ptr<D> TFenetreEdition::LireDocument()
+{
+    auto lu = std::make_unique<D>();
+    if (!LireFichierFenetre([&lu](const std::string& chemin) { lu->LireFichier(chemin); }))
+        return nullptr;
+    return lu;
+}

@@ -16,6 +16,7 @@
 #include "editing/Curseurs.h"
 #include "editing/PasZoom.h"
 #include "editing/ZoneEdition.h"
+#include "editing/FenetreVue.h"
 #include "editing/TamponDessin.h"
 #include "footprint_editor/CadreChild.h"
 #include "footprint_editor/Option.h"
@@ -264,19 +265,12 @@ void TChild::AfficherMenuPopup()
 
 void TChild::MouseDownZoomZ(uint8_t shift, int32_t x, int32_t y)
 {
-    if (shift & ssGauche) {
-        Modes.OperationOuverte = true;
-        m_rectangleZoom.Commencer(*SB, x, y);
-    } else if (shift & ssDroit) {
-        MenuAction();
-    }
+    TVueFenetre<TChild>::RectangleBas(*this, shift, x, y);
 }
 
 void TChild::MouseMoveZoomZ(uint8_t shift, int32_t x, int32_t y)
 {
-    if ((shift & (ssGauche | ssDroit | ssMilieu)) != ssGauche || !Modes.OperationOuverte)
-        return;
-    m_rectangleZoom.Etendre(*SB, x, y);
+    TVueFenetre<TChild>::RectangleDeplacer(*this, shift, x, y);
 }
 
 void TChild::MouseUpZoomZ(uint8_t, int32_t, int32_t)

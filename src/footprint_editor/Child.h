@@ -7,13 +7,17 @@
 #include <QPoint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "editing/Annulation.h"
+#include "editing/FenetreBloc.h"
 #include "editing/FenetreEdition.h"
 #include "editing/ModeOutil.h"
 #include "editing/OutilsBloc.h"
+#include "editing/FenetreOutilsTrace.h"
+#include "editing/FenetrePeinture.h"
 #include "editing/RectangleZoom.h"
 #include "editing/SequenceBloc.h"
 #include "footprint_editor/Undo.h"
@@ -75,7 +79,7 @@ struct TMDIState {
     } Index;
 };
 
-class TChild : public TFenetreEdition, private ISiteOutils {
+class TChild : public TFenetreEdition, private ISiteOutils, public TCommandesBloc<TChild, TBlock> {
     Q_OBJECT
 public:
     // cadre may be null (no frame). nom: the new footprint's name (mode 1) or
@@ -113,8 +117,6 @@ public:
     bool MenuFichierSauver();
     bool MenuFichierSauverSous();
     bool CommandeSauver() override { return MenuFichierSauver(); }
-    // The save dialog: the chosen path, empty when cancelled. Tests replace it.
-    std::function<std::string(const std::string& dossier, const std::string& nom)> ChoisirFichierSauvegarde;
     void ChercherNetPMax();
 
     // ---- Frame
@@ -239,19 +241,12 @@ public:
 
     // ---- Blocks and the internal clipboard
     TSequenceBloc SequenceBloc;
-    // The working block (modes 15 to 17) or the clipboard block (18 to 20).
-    static TBlock& BlockDuMode(int mode);
     // The block of the rectangle between two pixels (unsnapped); false when empty.
     bool CreerBlock(TBlock& b, TPoint coin1, TPoint coin2);
     // The drawing of the block on the system clipboard, framed by the
     // rectangle; false (warned) when it could not be made. The block's objects
     // are drawn from the rectangle's corner, never moved.
     bool CopierBlockDansPressePapier(TBlock& b, TPoint coin1, TPoint coin2);
-    void FinCopierBlock(TBlock& b);
-    void FinDeplacerBlock(TBlock& b);
-    void MenuCopierBlock();
-    void MenuCouperBlock();
-    void MenuCollerBlock();
     void DessinerBlock(const TBlock& b, uint8_t mode);
 
     // ---- Keys and whole-footprint commands
@@ -291,6 +286,17 @@ private:
 
     template <class, class>
     friend struct TOutilsBloc;
+    template <class>
+    friend struct TOutilsTrace;
+    template <class>
+    friend struct TPeintureTrace;
+    template <class>
+    friend struct TVueFenetre;
+    // What the shared outline tools need of this editor (FenetreOutilsTrace.h): new
+    // segments and arcs keep their own colour, closed contours take colour 5.
+    static constexpr TReglesTrace ReglesTrace{4, 12, 14, 9, 16, 17};
+    std::optional<int32_t> CouleurTrace() const { return std::nullopt; }
+    int32_t CouleurZone() const { return 5; }
     // What the shared block tools need of this editor (OutilsBloc.h).
     static constexpr TModesBloc ModesBloc{15, 16, 17, 18, 19, 20, 15};
     static TBlock& BlockTravailW();
@@ -307,23 +313,13 @@ private:
     std::string TexteSupprimerBlock(const TBlock& b) const;
     void CreerWidgets();
     void DefinirOutils();
-    void DefinirOutilsBloc();
-    // The window closes: the blocks forget its footprint's objects.
-    void LacherBlocks();
     void DefinirOutilsEdition();
     // Draws for good on the buffer (normal, erase) through the window's routines.
     void DessinerBuffer(const std::function<void()>& dessin);
     void Fantome(const std::function<void()>& dessin);
     TPoint PointDoc(int32_t x, int32_t y, bool accroche) const { return Grille(x, y, accroche ? 0 : 3); }
     // Creation tools.
-    void MouseDownContour(uint8_t shift, int32_t x, int32_t y);
-    void MouseMoveContour(uint8_t shift, int32_t x, int32_t y);
-    bool TerminerContour();
-    void MouseDownZone(uint8_t shift, int32_t x, int32_t y);
-    void MouseMoveZone(uint8_t shift, int32_t x, int32_t y);
     void AbandonnerZone();
-    void MouseDownArc(uint8_t shift, int32_t x, int32_t y);
-    void MouseMoveArc(uint8_t shift, int32_t x, int32_t y);
     void MouseDownPastille(uint8_t shift, int32_t x, int32_t y);
     void MouseMovePastille(uint8_t shift, int32_t x, int32_t y);
     void MouseDownAngle(uint8_t shift, int32_t x, int32_t y);
@@ -332,8 +328,6 @@ private:
     void MouseDownNumeroter(uint8_t shift, int32_t x, int32_t y);
     void MouseMoveNumeroter(uint8_t shift, int32_t x, int32_t y);
     void EntrerNumeroter();
-    void MouseDownMain(uint8_t shift, int32_t x, int32_t y);
-    void MouseMoveMain(uint8_t shift, int32_t x, int32_t y);
     // Move, modify, delete.
     void MouseDownDeplacer(uint8_t shift, int32_t x, int32_t y);
     void MouseMoveDeplacer(uint8_t shift, int32_t x, int32_t y);
@@ -344,11 +338,8 @@ private:
     void MouseMoveSupprimer(uint8_t shift, int32_t x, int32_t y);
     // The vertex drag of the move tool on the segments sharing p.
     void CommencerDragAngle(TPoint p);
-    void FantomeZone();
-    void DragAngle(uint8_t shift, TPoint p);
     // The field's rectangle on screen: its corners for the hit test and the drag.
     bool RectangleChamp(int i, TPoint origine, int32_t& l, int32_t& t, int32_t& r, int32_t& b);
-    void TracerRectChamp(platform::TCanvas& c) const;
     // Hover hint of the move, modify and delete tools; 0 none.
     void Indiquer(int curseur, const std::string& texte, const std::string& droit = {});
 
@@ -378,7 +369,7 @@ private:
     // An imported footprint not saved yet: its ".cps" path was never chosen.
     bool m_importNonSauve = false;
     std::unique_ptr<TComposant> m_com0;
-    platform::TCanvas* m_canvasPeinture = nullptr;
+    TCanvasPeinture m_peinture;
     bool m_regleGras = false;
     TRectangleZoom m_rectangleZoom;
 };

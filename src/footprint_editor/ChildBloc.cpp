@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "editing/OutilsBloc.h"
+#include "editing/FenetreBlocOutils.h"
 #include "editing/TamponDessin.h"
 #include "footprint_editor/Block.h"
 #include "footprint_editor/CadreChild.h"
@@ -21,7 +21,7 @@
 #include "primitives/Contour.h"
 #include "primitives/ZoneDessin.h"
 
-using TOutilsBlocRZ = TOutilsBloc<TChild, TBlock>;
+template class TCommandesBloc<TChild, TBlock>;
 
 TBlock& TChild::BlockTravailW() { return BlockTravail(); }
 TBlock& TChild::BlockPressePapierW() { return BlockPressePapier(); }
@@ -31,21 +31,6 @@ bool TChild::ConfirmerCopie() { return Option.Edition.Confirmer; }
 void TChild::SetCollerActifCadre(bool actif)
 {
     if (m_cadre) m_cadre->SetCollerActif(actif);
-}
-
-TBlock& TChild::BlockDuMode(int mode)
-{
-    return TOutilsBlocRZ::BlockDuMode(mode);
-}
-
-void TChild::DefinirOutilsBloc()
-{
-    TOutilsBlocRZ::Definir(*this);
-}
-
-void TChild::LacherBlocks()
-{
-    TOutilsBlocRZ::LacherBlocks(*this);
 }
 
 // ---------------------------------------------------------------- drawing
@@ -73,30 +58,6 @@ std::string TChild::TexteSupprimerBlock(const TBlock& b) const
            + "\nArc: " + std::to_string(b.LAr.Count()) + "\nContour fermé: " + std::to_string(b.LZo.Count()) + "\n";
 }
 
-void TChild::FinCopierBlock(TBlock& b)
-{
-    TOutilsBlocRZ::FinCopierBlock(*this, b);
-}
-
-void TChild::FinDeplacerBlock(TBlock& b)
-{
-    TOutilsBlocRZ::FinDeplacerBlock(*this, b);
-}
-
-void TChild::MenuCopierBlock()
-{
-    TOutilsBlocRZ::MenuCopierBlock(*this);
-}
-
-void TChild::MenuCouperBlock()
-{
-    TOutilsBlocRZ::MenuCouperBlock(*this);
-}
-
-void TChild::MenuCollerBlock()
-{
-    TOutilsBlocRZ::MenuCollerBlock(*this);
-}
 
 // ---------------------------------------------------------------- 18, 19, 20
 
@@ -117,4 +78,3 @@ bool TChild::CopierBlockDansPressePapier(TBlock& b, TPoint coin1, TPoint coin2)
     }
     return true;
 }
-

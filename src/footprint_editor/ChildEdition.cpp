@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "editing/AnglesContour.h"
+#include "editing/FenetreOutilsTrace.h"
 #include "editing/TamponDessin.h"
 #include "footprint_editor/CadreChild.h"
 #include "footprint_editor/Child.h"
@@ -35,6 +36,8 @@ bool Gauche(uint8_t shift)
 }
 
 } // namespace
+
+using TOutilsTraceRZ = TOutilsTrace<TChild>;
 
 void TChild::DefinirOutilsEdition()
 {
@@ -70,43 +73,8 @@ void TChild::Indiquer(int curseur, const std::string& texte, const std::string& 
 bool TChild::RectangleChamp(int i, TPoint origine, int32_t& l, int32_t& t, int32_t& r, int32_t& b)
 {
     const TChamp& f = m_com0->Champ(i);
-    platform::TCanvas& c = Cv();
-    c.Font.Name = f.Police.Nom;
-    c.Font.Style = f.Police.Style;
-    c.Font.Height = Conversion_100mm_ecran(f.Police.Haut);
-    c.Font.Escapement = 0;
-    const int32_t w = c.TextWidth(f.Text), h = c.TextHeight(f.Text);
-    if (f.Text.empty())
-        return false;
-    const int32_t x = origine.X, y = origine.Y;
-    if (f.Police.Angle == 0) {
-        t = y;
-        b = y + h;
-        if (f.Align == 2) {
-            l = x - w;
-            r = x;
-        } else if (f.Align == 6) {
-            l = x - w / 2;
-            r = x + w / 2;
-        } else {
-            l = x;
-            r = x + w;
-        }
-    } else {
-        l = x;
-        r = x + h;
-        if (f.Align == 0) {
-            t = y - w;
-            b = y;
-        } else if (f.Align == 6) {
-            t = y - w / 2;
-            b = y + w / 2;
-        } else {
-            t = y;
-            b = y + w;
-        }
-    }
-    return true;
+    return RectangleTexteEcran(Cv(), f.Text, f.Police, Conversion_100mm_ecran(f.Police.Haut), f.Align, origine, l, t,
+                               r, b);
 }
 
 int TChild::ChercherChamp(int32_t x, int32_t y)
@@ -147,33 +115,7 @@ TContour* TChild::ChercherContour(TPoint p, TPositionSD& code) const
 
 TZoneDessin* TChild::ChercherZone(TPoint p, TPositionSD& code, int& indice) const
 {
-    for (int i = 0; i < m_com0->LZo.Count(); ++i) {
-        auto* z = m_com0->LZo.Objet<TZoneDessin>(i);
-        if (!z || z->Count() == 0)
-            continue;
-        if (z->PointSurAngleProche(p, Accro, indice)) {
-            code = pBout1;
-            return z;
-        }
-        // Every side is asked before the inside, so that a side is caught from
-        // inside the zone as well as from outside.
-        for (int k = 0; k < z->Count(); ++k) {
-            double d = Tolerance;
-            TPositionSD c = pNul;
-            if (DistanceSegPoint(z->GetPoint(k)->GetPoint(), z->PointApres(k)->GetPoint(), p, d, c)) {
-                code = pEntre;
-                indice = k;
-                return z;
-            }
-        }
-        if (z->PointDansZone(p)) {
-            code = pDZone;
-            indice = 0;
-            return z;
-        }
-    }
-    code = pNul;
-    return nullptr;
+    return ChercherZoneListe(m_com0->LZo, p, Accro, Tolerance, TOrdreZone::CotesPuisInterieur, code, indice);
 }
 
 void TChild::Chercher1Angle(TPoint p, std::vector<TContour*>& liste) const
@@ -206,38 +148,14 @@ void TChild::MouseMoveDeplacer(uint8_t shift, int32_t x, int32_t y)
         }
         case 2:
             if (CodeDep == pEntre) {
-                TPoint d;
-                CalculerDep(Old, p, v, d);
-                if (d == TPoint{0, 0})
-                    return;
-                SB->EffacerFantome();
-                C_mem->Deplacer(d);
-                for (TContour* s : LT)
-                    DeplacerPoint(s->A2, d);
-                Old = p;
-                Fantome([this] {
-                    DessinerContour(*C_mem, mdFantome);
-                    for (TContour* s : LT)
-                        DessinerContour(*s, mdFantome);
-                });
+                TOutilsTraceRZ::DragContour(*this, p, v);
             } else {
-                DragAngle(shift, p);
+                TPoint q = p;
+                LimiterDep(q, Origine_Dep, v);
+                TOutilsTraceRZ::DragAngle(*this, q);
             }
             return;
-        case 3: {
-            SB->EffacerFantome();
-            if (CodeDep == pBout1 || CodeDep == pBout2) {
-                const int32_t a = A_mem->GetAlpha(PointDoc(x, y, false));
-                (CodeDep == pBout1 ? A_mem->Debut : A_mem->Fin) = a;
-            } else {
-                TPoint d;
-                CalculerDep(Old, p, v, d);
-                A_mem->Deplacer(d);
-                Old = p;
-            }
-            Fantome([this] { DessinerArc(*A_mem, mdFantome); });
-            return;
-        }
+        case 3: TOutilsTraceRZ::DragArc(*this, x, y, p, v); return;
         case 4: {
             TPoint q = Grille(x - Decal.X, y - Decal.Y);
             LimiterDep(q, Origine_Dep, v);
@@ -250,28 +168,10 @@ void TChild::MouseMoveDeplacer(uint8_t shift, int32_t x, int32_t y)
             RectangleChamp(Ind1, e, l, t, r, b);
             m_rectChamp1 = {l, t};
             m_rectChamp2 = {r, b};
-            SB->AfficherFantome([this](platform::TCanvas& c) { TracerRectChamp(c); });
+            SB->AfficherFantome([this](platform::TCanvas& c) { TracerRectangleTexte(c, m_rectChamp1, m_rectChamp2); });
             return;
         }
-        case 5: {
-            SB->EffacerFantome();
-            if (CodeDep == pBout1) {
-                P1 = p;
-                LimiterDep(P1, Origine_Dep, v);
-            } else {
-                TPoint d;
-                CalculerDep(Old, p, v, d);
-                Old = p;
-                if (CodeDep == pEntre) {
-                    DeplacerPoint(P1, d);
-                    DeplacerPoint(P2, d);
-                } else {
-                    Z_mem->Deplacer(d);
-                }
-            }
-            FantomeZone();
-            return;
-        }
+        case 5: TOutilsTraceRZ::DragZone(*this, p, v, Origine_Dep); return;
         default: return;
         }
     }
@@ -313,59 +213,12 @@ void TChild::MouseMoveDeplacer(uint8_t shift, int32_t x, int32_t y)
     Curseur(0);
 }
 
-void TChild::FantomeZone()
-{
-    if (CodeDep == pDZone) {
-        Fantome([this] { DessinerZone(*Z_mem, mdFantome); });
-        return;
-    }
-    // The sides meeting the held corner, or the held side and its two neighbours.
-    Fantome([this] {
-        Dessiner1ContourZone(Z_mem, P2, mdFantome, P1);
-        Dessiner1ContourZone(Z_mem, P1, mdFantome, P3);
-        if (CodeDep == pEntre)
-            Dessiner1ContourZone(Z_mem, P2, mdFantome, P4);
-    });
-}
-
 void TChild::CommencerDragAngle(TPoint p)
 {
     Nw = p;
     Old = {0, 0};
-    LT.clear();
-    Chercher1Angle(p, LT);
     Origine_Dep = p;
-    Modes.OperationOuverte = true;
-    DessinerBuffer([this] {
-        for (TContour* s : LT)
-            DessinerContour(*s, mdEffacer);
-    });
-    Fantome([this] {
-        for (TContour* s : LT)
-            DessinerContour(*s, mdFantome);
-    });
-}
-
-void TChild::DragAngle(uint8_t shift, TPoint p)
-{
-    LimiterDep(p, Origine_Dep, Verrous(shift));
-    if (p == Old)
-        return;
-    SB->EffacerFantome();
-    for (TContour* s : LT)
-        s->A2 = p;
-    Old = p;
-    Fantome([this] {
-        for (TContour* s : LT)
-            DessinerContour(*s, mdFantome);
-    });
-}
-
-void TChild::TracerRectChamp(platform::TCanvas& c) const
-{
-    c.Pen = platform::TPen{platform::clBlack, 2, platform::psSolid, platform::pmNot};
-    c.Brush.Style = platform::bsClear;
-    c.Rectangle(m_rectChamp1.x(), m_rectChamp1.y(), m_rectChamp2.x(), m_rectChamp2.y());
+    TOutilsTraceRZ::CommencerDragAngle(*this, p);
 }
 
 void TChild::MouseDownDeplacer(uint8_t shift, int32_t x, int32_t y)
@@ -394,7 +247,7 @@ void TChild::MouseDownDeplacer(uint8_t shift, int32_t x, int32_t y)
         m_rectChamp1 = {l, t};
         m_rectChamp2 = {r, b};
         Modes.OperationOuverte = true;
-        SB->AfficherFantome([this](platform::TCanvas& c) { TracerRectChamp(c); });
+        SB->AfficherFantome([this](platform::TCanvas& c) { TracerRectangleTexte(c, m_rectChamp1, m_rectChamp2); });
         return;
     }
     if (TPastille* pa = m_com0->PastilleProche(p)) {
@@ -410,12 +263,8 @@ void TChild::MouseDownDeplacer(uint8_t shift, int32_t x, int32_t y)
     TPositionSD code = pNul;
     if (TArc* a = ChercherArc(p, code)) {
         IndiceDep = 3;
-        A_mem = a;
-        CodeDep = code;
         Old = s;
-        Modes.OperationOuverte = true;
-        DessinerBuffer([&] { DessinerArc(*a, mdEffacer); });
-        Fantome([this] { DessinerArc(*A_mem, mdFantome); });
+        TOutilsTraceRZ::CommencerDragArc(*this, a, code);
         return;
     }
     if (TContour* c = ChercherContour(p, code)) {
@@ -424,19 +273,7 @@ void TChild::MouseDownDeplacer(uint8_t shift, int32_t x, int32_t y)
         CodeDep = code;
         if (code == pEntre) {
             Old = s;
-            LT.clear();
-            Chercher2Angle(*c, LT);
-            Modes.OperationOuverte = true;
-            DessinerBuffer([this] {
-                DessinerContour(*C_mem, mdEffacer);
-                for (TContour* o : LT)
-                    DessinerContour(*o, mdEffacer);
-            });
-            Fantome([this] {
-                DessinerContour(*C_mem, mdFantome);
-                for (TContour* o : LT)
-                    DessinerContour(*o, mdFantome);
-            });
+            TOutilsTraceRZ::CommencerDragContour(*this, c);
         } else {
             CommencerDragAngle(code == pBout1 ? c->A1 : c->A2);
         }
@@ -445,26 +282,10 @@ void TChild::MouseDownDeplacer(uint8_t shift, int32_t x, int32_t y)
     int indice = 0;
     if (TZoneDessin* z = ChercherZone(p, code, indice)) {
         IndiceDep = 5;
-        Z_mem = z;
-        CodeDep = code;
-        Ind1 = indice;
         Nw = Old = s;
-        Modes.OperationOuverte = true;
-        if (code == pBout1) {
+        if (code == pBout1)
             Nw = {0, 0};
-            P1 = z->GetPoint(indice)->GetPoint();
-            P2 = z->PointAvant(indice)->GetPoint();
-            P3 = z->PointApres(indice)->GetPoint();
-            Origine_Dep = P1;
-        } else if (code == pEntre) {
-            P1 = z->GetPoint(indice)->GetPoint();
-            P2 = z->PointApres(indice)->GetPoint();
-            P3 = z->PointAvant(indice)->GetPoint();
-            P4 = z->GetPoint(z->LPt.GetIndiceSuivant(z->LPt.GetIndiceSuivant(indice)))->GetPoint();
-        } else {
-            DessinerBuffer([&] { DessinerZone(*z, mdEffacer); });
-        }
-        FantomeZone();
+        TOutilsTraceRZ::CommencerDragZone(*this, z, code, indice, Origine_Dep);
         return;
     }
     Buzzer("il n'y a pas d'objet ici");
@@ -477,14 +298,7 @@ void TChild::MouseUpDeplacer(uint8_t, int32_t, int32_t)
     SB->EffacerFantome();
     switch (IndiceDep) {
     case 4: m_com0->Champ(Ind1).Pos = Nw; break;
-    case 5:
-        if (CodeDep == pBout1) {
-            Z_mem->GetPoint(Ind1)->SetPoint(P1);
-        } else if (CodeDep == pEntre) {
-            Z_mem->GetPoint(Ind1)->SetPoint(P1);
-            Z_mem->PointApres(Ind1)->SetPoint(P2);
-        }
-        break;
+    case 5: TOutilsTraceRZ::FinDragZone(*this); break;
     default: break;
     }
     LT.clear();

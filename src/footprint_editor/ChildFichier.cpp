@@ -1,6 +1,5 @@
 // Reading and writing the footprint of a window: the ordered questions before
 // a save, the clean-up of zero-length segments, save and save-as.
-#include <QFileDialog>
 #include <exception>
 #include <filesystem>
 
@@ -19,20 +18,9 @@ using namespace platform;
 
 bool TChild::LireFichier()
 {
-    const std::string chemin = Chemin();
-    if (!FichierExiste(chemin))
+    auto lu = LireDocument<TComposant>();
+    if (!lu)
         return false;
-    TSablier sablier;
-    auto lu = std::make_unique<TComposant>();
-    try {
-        lu->LireFichier(chemin);
-    } catch (const std::exception& e) {
-        // Nothing of the file reached the window; its empty footprint must not
-        // be saved over the file as if it were its content.
-        SetSansTitre(true);
-        BoiteMessage().Afficher("", e.what(), IconeMessage::Avertissement, BoutonsMessage::Ok);
-        return false;
-    }
     m_com0 = std::move(lu);
     return true;
 }
@@ -62,13 +50,8 @@ bool TChild::SauverFichier()
     if (!QuestionsAvantSauvegarde(questions))
         return false;
 
-    const int avant = c.LCo.Count();
-    c.LCo.OptimiserNul();
-    if (const int n = avant - c.LCo.Count(); n > 0) {
-        BoiteMessage().Afficher("", "Suppression de " + std::to_string(n) + " contour(s) de longueur nulle.",
-                                IconeMessage::Information, BoutonsMessage::Ok);
+    if (SupprimerContoursNuls(c.LCo))
         Rafraichir();
-    }
     TSablier sablier;
     const std::string chemin = Chemin();
     c.Divers.NomFichier = ExtractFileName(chemin);
@@ -101,18 +84,8 @@ bool TChild::MenuFichierSauverSous()
     // Refused before the name is asked rather than after.
     if (!Modes.LibererDocument())
         return false;
-    std::string choisi;
-    if (ChoisirFichierSauvegarde) {
-        choisi = ChoisirFichierSauvegarde(OptionDossier.PV_RepEmp1, Chemin());
-    } else {
-        QFileDialog dlg(this, QString(), QString::fromStdString(OptionDossier.PV_RepEmp1),
-                        "Fichier Riroreraz ( *.cps ) (*.cps)");
-        dlg.setAcceptMode(QFileDialog::AcceptSave);
-        dlg.setDefaultSuffix("cps");
-        dlg.selectFile(QString::fromStdString(ExtractFileName(Chemin())));
-        if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
-            choisi = dlg.selectedFiles().first().toStdString();
-    }
+    const std::string choisi =
+        DemanderCheminSauvegarde(OptionDossier.PV_RepEmp1, "Fichier Riroreraz ( *.cps ) (*.cps)", "cps");
     if (choisi.empty())
         return false;
     SetChemin(choisi);

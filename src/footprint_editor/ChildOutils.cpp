@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "editing/FenetreOutilsTrace.h"
 #include "editing/TamponDessin.h"
 #include "footprint_editor/CadreChild.h"
 #include "footprint_editor/Child.h"
@@ -23,10 +24,10 @@
 namespace {
 
 inline constexpr int crOK = 5;
-inline constexpr int crMain = 16;
-inline constexpr int MaxAnglesZone = 100;
 
 } // namespace
+
+using TOutilsTraceRZ = TOutilsTrace<TChild>;
 
 // ---------------------------------------------------------------- dispatch
 
@@ -69,26 +70,9 @@ void TChild::DefinirOutils()
     repos.Bas = [this](uint8_t s, int32_t, int32_t) { Modes.BasRepos(s); };
     Modes.Definir(0, repos);
 
-    TOutil contour;
-    contour.BG = "Nouvel angle";
-    contour.BD = "Terminer";
-    contour.ESC = "Fin";
-    contour.Bas = [this](uint8_t s, int32_t x, int32_t y) { MouseDownContour(s, x, y); };
-    contour.Deplacer = [this](uint8_t s, int32_t x, int32_t y) { MouseMoveContour(s, x, y); };
-    contour.Terminer = [this] { return TerminerContour(); };
-    // The chain, the zone, the pad and the arc under way are the tool's own
-    // copies until they are added to the footprint.
-    contour.ObjetsPropres = true;
-    Modes.Definir(1, contour);
-
-    TOutil zone = contour;
-    zone.Bas = [this](uint8_t s, int32_t x, int32_t y) { MouseDownZone(s, x, y); };
-    zone.Deplacer = [this](uint8_t s, int32_t x, int32_t y) { MouseMoveZone(s, x, y); };
-    zone.Terminer = [this] {
-        AbandonnerZone();
-        return true;
-    };
-    Modes.Definir(4, zone);
+    // The chain (1), the closed contour (4), the arc (12), the hand (14) and
+    // the zoom rectangle (9).
+    TOutilsTraceRZ::Definir(*this);
 
     TOutil pastille;
     pastille.BG = "Placer";
@@ -100,13 +84,9 @@ void TChild::DefinirOutils()
         SB->EffacerFantome();
         return true;
     };
+    // The pad under way is the tool's own copy until it is added.
     pastille.ObjetsPropres = true;
     Modes.Definir(2, pastille);
-
-    TOutil arc = pastille;
-    arc.Bas = [this](uint8_t s, int32_t x, int32_t y) { MouseDownArc(s, x, y); };
-    arc.Deplacer = [this](uint8_t s, int32_t x, int32_t y) { MouseMoveArc(s, x, y); };
-    Modes.Definir(12, arc);
 
     TOutil angle;
     angle.BG = "Insérer";
@@ -137,29 +117,9 @@ void TChild::DefinirOutils()
     numeroter.Entree = [this] { EntrerNumeroter(); };
     Modes.Definir(13, numeroter);
 
-    TOutil main;
-    main.BG = "Glisser";
-    main.ESC = "Fin";
-    main.Bas = [this](uint8_t s, int32_t x, int32_t y) { MouseDownMain(s, x, y); };
-    main.Deplacer = [this](uint8_t s, int32_t x, int32_t y) { MouseMoveMain(s, x, y); };
-    main.Haut = [this](uint8_t, int32_t, int32_t) { Curseur(0); };
-    Modes.Definir(14, main);
-
     DefinirOutilsEdition();
     DefinirOutilsBloc();
 
-    TOutil zoom;
-    zoom.BG = "Zoomer";
-    zoom.ESC = "Fin";
-    zoom.Curseur = 17;
-    zoom.Bas = [this](uint8_t s, int32_t x, int32_t y) { MouseDownZoomZ(s, x, y); };
-    zoom.Deplacer = [this](uint8_t s, int32_t x, int32_t y) { MouseMoveZoomZ(s, x, y); };
-    zoom.Haut = [this](uint8_t s, int32_t x, int32_t y) { MouseUpZoomZ(s, x, y); };
-    // The rectangle's drag ends with the release only.
-    zoom.Terminer = [] { return false; };
-    zoom.Abandonner = [this] { SB->EffacerFantome(); };
-    zoom.ObjetsPropres = true;
-    Modes.Definir(9, zoom);
     Modes.ApresTerminer = [this] { MDIState.Tag = 0; };
     Modes.OublierDocument = [this] {
         C_mem = nullptr;
@@ -170,125 +130,11 @@ void TChild::DefinirOutils()
     };
 }
 
-// ---------------------------------------------------------------- contour chain (1)
-
-void TChild::MouseDownContour(uint8_t shift, int32_t x, int32_t y)
-{
-    if (BoutonSeul(shift, ssGauche)) {
-        const TPoint p = PointDoc(x, y, true);
-        Modes.OperationOuverte = true;
-        if (Modes.Premier) {
-            Modes.Premier = false;
-            SB->EffacerFantome();
-            *Con1 = TContour(p, p);
-            // No segment of this chain is placed yet.
-            *Con2 = TContour();
-        } else {
-            SB->EffacerFantome();
-            Con1->A2 = p;
-            Con2->Assign(*Con1);
-            auto* s = static_cast<TContour*>(Con1->Dupliquer());
-            m_com0->LCo.Add(s);
-            DessinerBuffer([&] { DessinerContour(*s, mdNormal); });
-            *Con1 = TContour(p, p);
-        }
-        m_dernierPoint = p;
-        Fantome([this] { DessinerContour(*Con1, mdFantome); });
-    } else if (BoutonSeul(shift, ssDroit)) {
-        if (Modes.OperationOuverte)
-            TerminerContour();
-        else
-            AfficherMenuPopup();
-    }
-}
-
-void TChild::MouseMoveContour(uint8_t, int32_t x, int32_t y)
-{
-    if (!Modes.OperationOuverte)
-        return;
-    const TPoint p = PointDoc(x, y, true);
-    if (p == m_dernierPoint)
-        return;
-    m_dernierPoint = p;
-    SB->EffacerFantome();
-    Con1->A2 = p;
-    Fantome([this] { DessinerContour(*Con1, mdFantome); });
-}
-
-bool TChild::TerminerContour()
-{
-    Modes.Premier = true;
-    SB->EffacerFantome();
-    Modes.OperationOuverte = false;
-    // The rubber band may have crossed the last segment: it is drawn again.
-    if (!Con2->IsPoint())
-        DessinerBuffer([this] { DessinerContour(*Con2, mdNormal); });
-    return true;
-}
-
 // ---------------------------------------------------------------- closed contour (4)
-
-void TChild::MouseDownZone(uint8_t shift, int32_t x, int32_t y)
-{
-    if (!BoutonSeul(shift, ssGauche)) {
-        AbandonnerZone();
-        return;
-    }
-    const TPoint p = PointDoc(x, y, true);
-    if (!Modes.Premier && Z1->Count() > 0 && Z1->GetPoint(Z1->Count() - 1)->GetPoint() == p) {
-        Buzzer("Les angles sont confondus");
-        return;
-    }
-    if (Modes.Premier) {
-        Z1->FreeObjetPointe();
-        Z1->Color = 5;
-        Modes.Premier = false;
-        Modes.OperationOuverte = true;
-        P1 = P2 = p;
-    }
-    int indice = 0;
-    if (Z1->PointSurAngle(p, indice) || Z1->Count() >= MaxAnglesZone) {
-        FermerZone();
-        return;
-    }
-    SB->EffacerFantome();
-    Z1->LPt.Add(new TPointObjet(p.X, p.Y));
-    if (Z1->Count() > 1)
-        DessinerBuffer([&] { Dessiner1ContourZone(nullptr, P1, mdNormal, p); });
-    P1 = P2 = p;
-    Fantome([this] { Dessiner1ContourZone(nullptr, P1, mdFantome, P2); });
-}
 
 void TChild::FermerZone()
 {
-    if (Modes.Mode != 4 || !Modes.OperationOuverte)
-        return;
-    if (Z1->Count() <= 2) {
-        Buzzer("Une zone se compose de 3 points minimum");
-        return;
-    }
-    if (Z1->Count() >= MaxAnglesZone)
-        platform::MessageAvertissement("La zone comporte trop d'angles(" + std::to_string(MaxAnglesZone) + ") max.");
-    SB->EffacerFantome();
-    auto* z = new TZoneDessin;
-    Z1->DupliquerDans(*z);
-    m_com0->LZo.Add(z);
-    Modes.OperationOuverte = false;
-    Modes.Premier = true;
-    Z1->FreeObjetPointe();
-    Rafraichir();
-}
-
-void TChild::MouseMoveZone(uint8_t, int32_t x, int32_t y)
-{
-    if (!Modes.OperationOuverte)
-        return;
-    const TPoint p = PointDoc(x, y, true);
-    if (p == P2)
-        return;
-    SB->EffacerFantome();
-    P2 = p;
-    Fantome([this] { Dessiner1ContourZone(nullptr, P1, mdFantome, P2); });
+    TOutilsTraceRZ::ZoneFermer(*this);
 }
 
 void TChild::AbandonnerZone()
@@ -325,36 +171,6 @@ void TChild::Btn_Arc()
     Old = {0, 0};
     Modes.OperationOuverte = true;
     Fantome([this] { DessinerArc(*Arc1, mdFantome); });
-}
-
-void TChild::MouseMoveArc(uint8_t, int32_t x, int32_t y)
-{
-    if (!Modes.OperationOuverte)
-        return;
-    const TPoint p = PointDoc(x, y, true);
-    if (p == Old)
-        return;
-    SB->EffacerFantome();
-    Arc1->Deplacer({p.X - Old.X, p.Y - Old.Y});
-    Old = p;
-    Fantome([this] { DessinerArc(*Arc1, mdFantome); });
-}
-
-void TChild::MouseDownArc(uint8_t shift, int32_t, int32_t)
-{
-    if (!Modes.OperationOuverte)
-        return;
-    if (BoutonSeul(shift, ssGauche)) {
-        SB->EffacerFantome();
-        auto* a = static_cast<TArc*>(Arc1->Dupliquer());
-        m_com0->LAr.Add(a);
-        DessinerBuffer([&] { DessinerArc(*a, mdNormal); });
-        Fantome([this] { DessinerArc(*Arc1, mdFantome); });
-    } else {
-        SB->EffacerFantome();
-        Arc1->Anguler(90);
-        Fantome([this] { DessinerArc(*Arc1, mdFantome); });
-    }
 }
 
 // ---------------------------------------------------------------- pad (2)
@@ -506,25 +322,4 @@ void TChild::MouseDownNumeroter(uint8_t shift, int32_t x, int32_t y)
     } else if (BoutonSeul(shift, ssDroit)) {
         NbActuel = NbDepart;
     }
-}
-
-// ---------------------------------------------------------------- hand (14)
-
-void TChild::MouseDownMain(uint8_t shift, int32_t x, int32_t y)
-{
-    if (BoutonSeul(shift, ssGauche)) {
-        m_mainPixel = {x, y};
-        Curseur(crMain);
-    } else if (BoutonSeul(shift, ssDroit)) {
-        AfficherMenuPopup();
-    }
-}
-
-void TChild::MouseMoveMain(uint8_t shift, int32_t x, int32_t y)
-{
-    if (!BoutonSeul(shift, ssGauche))
-        return;
-    SB->SetPositionH(SB->PositionH() - (x - m_mainPixel.x()));
-    SB->SetPositionV(SB->PositionV() - (y - m_mainPixel.y()));
-    m_mainPixel = {x, y};
 }

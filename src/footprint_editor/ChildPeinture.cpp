@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "editing/FenetrePeinture.h"
 #include "editing/TamponDessin.h"
 #include "footprint_editor/Child.h"
 #include "footprint_editor/Option.h"
@@ -34,45 +35,22 @@ inline constexpr int32_t CouleurComposant = 0x0000FF;
 
 TCanvas& TChild::Cv()
 {
-    return m_canvasPeinture ? *m_canvasPeinture : *SB->GetCanvas();
+    return m_peinture.Courant(*SB);
 }
 
 void TChild::DessinerSur(TCanvas& canvas, const std::function<void()>& dessin)
 {
-    TCanvas* avant = m_canvasPeinture;
-    m_canvasPeinture = &canvas;
-    struct Fin {
-        TChild* w;
-        TCanvas* avant;
-        ~Fin() { w->m_canvasPeinture = avant; }
-    } fin{this, avant};
-    dessin();
+    m_peinture.Sur(canvas, dessin);
 }
 
 void TChild::AffecterPen(uint8_t mode, int32_t couleur)
 {
-    TCanvas& c = Cv();
-    switch (mode) {
-    case mdFantome: c.Pen.Mode = pmNot; break;
-    case mdEffacer:
-        c.Pen.Mode = pmCopy;
-        c.Pen.Color = Couleur(coFond);
-        break;
-    default:
-        c.Pen.Mode = pmCopy;
-        c.Pen.Color = couleur;
-        break;
-    }
+    AffecterPenMode(Cv(), mode, couleur, Couleur(coFond));
 }
 
 void TChild::AffecterBrush(uint8_t mode, int32_t couleur)
 {
-    TCanvas& c = Cv();
-    c.Brush.Style = bsSolid;
-    if (mode == mdEffacer)
-        c.Brush.Color = Couleur(coFond);
-    else if (mode == mdNormal)
-        c.Brush.Color = couleur;
+    AffecterBrushMode(Cv(), mode, couleur, Couleur(coFond));
 }
 
 void TChild::SBPaint(TCanvas& canvas)
@@ -208,61 +186,17 @@ void TChild::DessinerArc(const TArc& a, uint8_t mode)
     const TPoint debut =
         GrilleToScreen({x + Round(std::cos(a.Debut * rad) * r), y - Round(std::sin(a.Debut * rad) * r)});
     const TPoint fin = GrilleToScreen({x + Round(std::cos(a.Fin * rad) * r), y - Round(std::sin(a.Fin * rad) * r)});
-    switch (a.Style) {
-    case asExt: c.Arc(hg.X, hg.Y, bd.X, bd.Y, debut.X, debut.Y, fin.X, fin.Y); break;
-    case asCam: {
-        c.Arc(hg.X, hg.Y, bd.X, bd.Y, debut.X, debut.Y, fin.X, fin.Y);
-        const TPoint centre = GrilleToScreen(a.Pos);
-        c.MoveTo(debut.X, debut.Y);
-        c.LineTo(centre.X, centre.Y);
-        c.LineTo(fin.X, fin.Y);
-        break;
-    }
-    case asPle:
-        AffecterBrush(mode, Couleur(coContour));
-        c.Pie(hg.X, hg.Y, bd.X, bd.Y, debut.X, debut.Y, fin.X, fin.Y);
-        break;
-    default: break;
-    }
+    TPeintureTrace<TChild>::TracerArc(*this, a, mode, Couleur(coContour), hg, bd, debut, fin);
 }
 
 void TChild::DessinerZone(const TZoneDessin& z, uint8_t mode)
 {
-    TCanvas& c = Cv();
-    const int32_t couleur = z.ColorDef ? Couleur(coContour) : z.Color;
-    AffecterPen(mode, couleur);
-    AffecterBrush(mode, couleur);
-    c.Brush.Style = z.Style <= bsDiagCross ? static_cast<TBrushStyle>(z.Style) : bsSolid;
-    c.Pen.Width = Conversion_100mm_ecran(20);
-    c.Pen.Style = psSolid;
-    std::vector<TPointCanvas> points;
-    for (int i = 0; i < z.Count() && points.size() < 101; ++i)
-        if (const TPointObjet* p = z.GetPoint(i)) {
-            const TPoint e = GrilleToScreen(p->GetPoint());
-            points.push_back({e.X, e.Y});
-        }
-    if (points.size() < 2)
-        return;
-    int32_t l = points[0].X, r = l, t = points[0].Y, b = t;
-    for (const TPointCanvas& p : points) {
-        l = std::min(l, p.X);
-        r = std::max(r, p.X);
-        t = std::min(t, p.Y);
-        b = std::max(b, p.Y);
-    }
-    if (!SB->HorsZone(l, t, r, b, c.Pen.Width + 2))
-        c.Polygon(points);
+    TPeintureTrace<TChild>::Zone(*this, z, mode, Couleur(coContour));
 }
 
 void TChild::Dessiner1ContourZone(const TZoneDessin* z, TPoint de, uint8_t mode, TPoint a)
 {
-    TCanvas& c = Cv();
-    AffecterPen(mode, z && !z->ColorDef ? z->Color : Couleur(coContour));
-    c.Pen.Width = Conversion_100mm_ecran(20);
-    c.Pen.Style = psSolid;
-    const TPoint e1 = GrilleToScreen(de), e2 = GrilleToScreen(a);
-    c.MoveTo(e1.X, e1.Y);
-    c.LineTo(e2.X, e2.Y);
+    TPeintureTrace<TChild>::CoteZone(*this, z, de, mode, a, Couleur(coContour));
 }
 
 void TChild::DessinerChamp(const TChamp& f, uint8_t mode)

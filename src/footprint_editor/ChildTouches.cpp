@@ -17,16 +17,6 @@
 
 using namespace platform;
 
-namespace {
-
-bool Question(const std::string& texte)
-{
-    return BoiteMessage().Afficher("", texte, IconeMessage::Confirmation, BoutonsMessage::OuiNon)
-           == ReponseMessage::Oui;
-}
-
-} // namespace
-
 void TChild::ApresChangement()
 {
     Rafraichir();
@@ -118,9 +108,9 @@ void TChild::FormKeyPress(char32_t touche)
 void TChild::MenuRotation(int32_t angle, bool demander)
 {
     if (demander
-        && !Question("L'riroreraz va effectuer une rotation de " + std::to_string(angle) + "°," + "\n" +
-                     "dans le sens horaire, par rapport à l'origine du repère." + "\n" +
-                     "  ( Rappel: touche O pour changer cette origine )" + "\n\n" + " Continuer ?"))
+        && !QuestionOuiNon("L'riroreraz va effectuer une rotation de " + std::to_string(angle) + "°," + "\n" +
+                           "dans le sens horaire, par rapport à l'origine du repère." + "\n" +
+                           "  ( Rappel: touche O pour changer cette origine )" + "\n\n" + " Continuer ?"))
         return;
     m_com0->Tourner(Origine, angle);
     ApresChangement();
@@ -140,9 +130,9 @@ void TChild::MenuRotationAutre()
 
 void TChild::MenuTourner(bool horizontal)
 {
-    if (!Question(std::string("L'riroreraz va effectuer un retournement\n") + (horizontal ? "horizontal" : "vertical") +
-                  " " + "par rapport à l'origine." + "\n" + "  ( Rappel: touche O pour changer l'origine )" + "\n\n" +
-                  " Continuer ?"))
+    if (!QuestionOuiNon(std::string("L'riroreraz va effectuer un retournement\n") +
+                        (horizontal ? "horizontal" : "vertical") + " " + "par rapport à l'origine." + "\n" +
+                        "  ( Rappel: touche O pour changer l'origine )" + "\n\n" + " Continuer ?"))
         return;
     m_com0->Miroir(Origine, horizontal);
     ApresChangement();
@@ -154,7 +144,7 @@ void TChild::MenuSupContour()
         return;
     TComposant& c = *m_com0;
     const int n = c.LCo.Count() + c.LAr.Count() + c.LZo.Count();
-    if (!Question("Supprimer TOUS les contours (" + std::to_string(n) + ")" + " " + " ?"))
+    if (!QuestionOuiNon("Supprimer TOUS les contours (" + std::to_string(n) + ")" + " " + " ?"))
         return;
     c.SupprimerContour();
     ApresChangement();
@@ -165,7 +155,7 @@ void TChild::MenuSupPastille()
     if (!Modes.LibererDocument())
         return;
     TComposant& c = *m_com0;
-    if (!Question("Supprimer TOUTES les pastilles (" + std::to_string(c.LPa.Count()) + ")" + " " + " ?"))
+    if (!QuestionOuiNon("Supprimer TOUTES les pastilles (" + std::to_string(c.LPa.Count()) + ")" + " " + " ?"))
         return;
     c.LPa.FreeObjetPointe();
     NetPMax = 1;

@@ -7,6 +7,7 @@
 
 #include "editing/Accrochage.h"
 #include "editing/GrilleRegles.h"
+#include "editing/FenetreVue.h"
 #include "editing/TamponDessin.h"
 #include "footprint_editor/CadreChild.h"
 #include "footprint_editor/Child.h"
@@ -26,20 +27,7 @@ TPoint TChild::Grille(int32_t x, int32_t y, int kind) const
 
 bool TChild::ChangerZoom(double zoom, bool afficherCaption, bool garderCentre)
 {
-    int32_t h = 0, v = 0;
-    if (!Vue.ChangerZoom(zoom, garderCentre, 254, h, v)) {
-        ::Buzzer("Limite de zoom atteinte");
-        return false;
-    }
-    if (afficherCaption && m_cadre)
-        m_cadre->SetBtnZoomCaption(Vue.Zoom);
-    SetScroller();
-    if (garderCentre) {
-        SB->SetPositionH(h);
-        SB->SetPositionV(v);
-    }
-    Rafraichir();
-    return true;
+    return TVueFenetre<TChild>::ChangerZoom(*this, zoom, afficherCaption, garderCentre, 254);
 }
 
 void TChild::SetScroller()
@@ -59,39 +47,19 @@ void TChild::Rafraichir(bool avecAscenseurs)
 
 void TChild::ZoomerSurCentre(TPoint p)
 {
-    const TPoint e = GrilleToScreen(p);
-    SB->SetPositionH(SB->PositionH() + e.X - SB->ClientLargeur() / 2);
-    SB->SetPositionV(SB->PositionV() + e.Y - SB->ClientHauteur() / 2);
-    Rafraichir();
+    TVueFenetre<TChild>::ZoomerSurCentre(*this, p);
 }
 
 void TChild::Btn_VuePr()
 {
-    TVueMemo v;
-    if (!Vue.VuePrecedente(v)) {
-        ::Buzzer("Plus de vue précédente");
-        return;
-    }
-    if (ChangerZoom(v.Zoom, true, false)) {
-        SB->SetPositionH(v.H);
-        SB->SetPositionV(v.V);
-    }
+    TVueFenetre<TChild>::VuePrecedente(*this);
 }
 
 void TChild::Btn_VueEntier()
 {
     TTaille r;
     m_com0->CalculerTaille(r);
-    TVue::TAjustement a;
-    if (!Vue.Ajuster(r, 508, a)) {
-        ::Buzzer("Impossible de centrer le circuit");
-        return;
-    }
-    if (!ChangerZoom(a.Zoom, true, false))
-        return;
-    SB->SetPositionH(a.H);
-    SB->SetPositionV(a.V);
-    MemoriserVP();
+    TVueFenetre<TChild>::Ajuster(*this, r, 508);
 }
 
 void TChild::ChoisirZoom(double zoom)
@@ -147,23 +115,7 @@ void TChild::AfficherPosition(TPoint p)
 
 void TChild::FormMouseWheel(int delta, int32_t x, int32_t y)
 {
-    if (Option.Souris.ActionWheel == 1) {
-        const double z = delta > 0 ? Vue.Zoom * Option.Souris.KZoom : Vue.Zoom / Option.Souris.KZoom;
-        if (Option.Souris.Zoom) {
-            const TPoint p = Grille(x, y, 3);
-            if (ChangerZoom(z, true, false))
-                ZoomerSurCentre(p);
-        } else {
-            ChangerZoom(z, true, true);
-        }
-    } else if (Option.Souris.ActionWheel == 2) {
-        const int32_t d = delta > 0 ? -SB->Increment() : SB->Increment();
-        if (AxeRouletteHorizontal)
-            SB->SetPositionH(SB->PositionH() + d);
-        else
-            SB->SetPositionV(SB->PositionV() + d);
-        Rafraichir();
-    }
+    TVueFenetre<TChild>::Roulette(*this, Option.Souris, delta, x, y);
 }
 
 // ---------------------------------------------------------------- grid and rulers
@@ -200,14 +152,7 @@ void TChild::ClickPPmenuRegle(int tag)
     case 1: ChangerUnite(uMm); break;
     case 2: ChangerUnite(uCm); break;
     case 3:
-        m_regleGras = !m_regleGras;
-        for (QAction* a : PpMenuRegle->actions())
-            if (!a->isSeparator() && a->data().toInt() == 3)
-                a->setChecked(m_regleGras);
-        RH->SetStyle(m_regleGras ? 1 : 0);
-        RV->SetStyle(m_regleGras ? 1 : 0);
-        RH->Refresh();
-        RV->Refresh();
+        TVueFenetre<TChild>::BasculerRegleGras(*this);
         break;
     case 4: AfficherCacherRegle(); break;
     default: break;
@@ -216,13 +161,7 @@ void TChild::ClickPPmenuRegle(int tag)
 
 void TChild::AfficherCacherRegle()
 {
-    const bool montrer = RH->isHidden();
-    RH->setVisible(montrer);
-    RV->setVisible(montrer);
-    for (QAction* a : PpMenuRegle->actions())
-        if (!a->isSeparator() && a->data().toInt() == 4)
-            a->setText(montrer ? "Cacher" : "Afficher");
-    MajRegles();
+    TVueFenetre<TChild>::AfficherCacherRegle(*this);
 }
 
 void TChild::AfficherMenuRegle(const QPoint& global)

@@ -14,6 +14,7 @@
 #include "editing/LigneStatut.h"
 #include "editing/PasZoom.h"
 #include "editing/ZoneEdition.h"
+#include "editing/FenetreVue.h"
 #include "editing/TamponDessin.h"
 #include "platform/Conversions.h"
 #include "platform/qt/CanvasQt.h"
@@ -212,19 +213,12 @@ void TChild::MenuAction()
 
 void TChild::MouseDownZoomZ(uint8_t shift, int32_t x, int32_t y)
 {
-    if (shift & ssGauche) {
-        Modes.OperationOuverte = true;
-        m_rectangleZoom.Commencer(*SB, x, y);
-    } else if (shift & ssDroit) {
-        MenuAction();
-    }
+    TVueFenetre<TChild>::RectangleBas(*this, shift, x, y);
 }
 
 void TChild::MouseMoveZoomZ(uint8_t shift, int32_t x, int32_t y)
 {
-    if ((shift & (ssGauche | ssDroit | ssMilieu)) != ssGauche || !Modes.OperationOuverte)
-        return;
-    m_rectangleZoom.Etendre(*SB, x, y);
+    TVueFenetre<TChild>::RectangleDeplacer(*this, shift, x, y);
 }
 
 void TChild::MouseUpZoomZ(uint8_t, int32_t, int32_t)

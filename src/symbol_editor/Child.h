@@ -8,13 +8,17 @@
 #include <QPoint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "editing/Annulation.h"
+#include "editing/FenetreBloc.h"
 #include "editing/FenetreEdition.h"
 #include "editing/ModeOutil.h"
 #include "editing/OutilsBloc.h"
+#include "editing/FenetreOutilsTrace.h"
+#include "editing/FenetrePeinture.h"
 #include "editing/RectangleZoom.h"
 #include "editing/SequenceBloc.h"
 #include "editing/Vue.h"
@@ -60,7 +64,7 @@ inline constexpr int32_t PasAccroSymbole[6] = {400, 200, 100, 50, 25, 10};
 inline constexpr int32_t LargeurSurface = 594;
 inline constexpr int32_t HauteurSurface = 410;
 
-class TChild : public TFenetreEdition, private ISiteOutils {
+class TChild : public TFenetreEdition, private ISiteOutils, public TCommandesBloc<TChild, TBlock> {
     Q_OBJECT
 public:
     // cadre may be null (no frame). nom: the new symbol's name (mode 1) or
@@ -99,8 +103,6 @@ public:
     bool MenuFichierSauver();
     bool MenuFichierSauverSous();
     bool CommandeSauver() override { return MenuFichierSauver(); }
-    // The save dialog: the chosen path, empty when cancelled. Tests replace it.
-    std::function<std::string(const std::string& dossier, const std::string& nom)> ChoisirFichierSauvegarde;
 
     // ---- Frame
     void FichierSale() override { TFenetreEdition::FichierSale(); }
@@ -184,18 +186,11 @@ public:
 
     // ---- Blocks and the internal clipboard
     TSequenceBloc SequenceBloc;
-    // The working block (modes 12 to 14) or the clipboard block (19 to 21).
-    static TBlock& BlockDuMode(int mode);
     // The block of the rectangle between two pixels (unsnapped); false when empty.
     bool CreerBlock(TBlock& b, TPoint coin1, TPoint coin2);
     // The drawing of the block on the system clipboard, framed by the
     // rectangle; false (warned) when it could not be made.
     bool CopierBlockDansPressePapier(TBlock& b, TPoint coin1, TPoint coin2);
-    void FinCopierBlock(TBlock& b);
-    void FinDeplacerBlock(TBlock& b);
-    void MenuCopierBlock();
-    void MenuCouperBlock();
-    void MenuCollerBlock();
     void DessinerBlock(const TBlock& b, uint8_t mode);
 
     // ---- View
@@ -295,6 +290,17 @@ private:
 
     template <class, class>
     friend struct TOutilsBloc;
+    template <class>
+    friend struct TOutilsTrace;
+    template <class>
+    friend struct TPeintureTrace;
+    template <class>
+    friend struct TVueFenetre;
+    // What the shared outline tools need of this editor (FenetreOutilsTrace.h): new
+    // segments, arcs and closed contours take the option's contour colour.
+    static constexpr TReglesTrace ReglesTrace{2, 10, 18, 5, 19, 21};
+    std::optional<int32_t> CouleurTrace() const { return CouleurZone(); }
+    int32_t CouleurZone() const;
     // What the shared block tools need of this editor (OutilsBloc.h).
     static constexpr TModesBloc ModesBloc{12, 14, 13, 19, 20, 21, 15, true};
     static TBlock& BlockTravailW();
@@ -305,9 +311,6 @@ private:
     void EntrerModeBloc(int mode) { BtnSB(-1, mode); }
     TSymbole& DocumentBloc() { return *m_sym; }
     std::string TexteSupprimerBlock(const TBlock& b) const;
-    void DefinirOutilsBloc();
-    // The window closes: the blocks forget its symbol's objects.
-    void LacherBlocks();
     void CreerWidgets();
     void DefinirOutils();
     void DefinirOutilsEdition();
@@ -316,14 +319,7 @@ private:
     void Fantome(const std::function<void()>& dessin);
     TPoint PointDoc(int32_t x, int32_t y, bool accroche) const { return Grille(x, y, accroche ? 0 : 3); }
     // Creation tools.
-    void MouseDownNewCo(uint8_t shift, int32_t x, int32_t y);
-    void MouseMoveNewCo(uint8_t shift, int32_t x, int32_t y);
-    bool FinContour();
-    void MouseDownNewZo(uint8_t shift, int32_t x, int32_t y);
-    void MouseMoveNewZo(uint8_t shift, int32_t x, int32_t y);
-    void FinZone();
-    void MouseDownNewAr(uint8_t shift, int32_t x, int32_t y);
-    void MouseMoveNewAr(uint8_t shift, int32_t x, int32_t y);
+    void AbandonnerZone();
     void MouseDownNewBr(uint8_t shift, int32_t x, int32_t y);
     void MouseMoveNewBr(uint8_t shift, int32_t x, int32_t y);
     void MouseDownNewDe(uint8_t shift, int32_t x, int32_t y);
@@ -333,8 +329,6 @@ private:
     void MouseDownNumBr(uint8_t shift, int32_t x, int32_t y);
     void MouseMoveNumBr(uint8_t shift, int32_t x, int32_t y);
     void EntrerNumBr();
-    void MouseDownMain(uint8_t shift, int32_t x, int32_t y);
-    void MouseMoveMain(uint8_t shift, int32_t x, int32_t y);
     // Move, modify, delete, insert a vertex.
     void MouseDownDep(uint8_t shift, int32_t x, int32_t y);
     void MouseMoveDep(uint8_t shift, int32_t x, int32_t y);
@@ -346,8 +340,6 @@ private:
     void MouseDownSupCo(uint8_t shift, int32_t x, int32_t y);
     void MouseMoveSupCo(uint8_t shift, int32_t x, int32_t y);
     void CommencerDragAngle(TPoint p);
-    void DragAngle(TPoint p);
-    void FantomeZone();
     void FantomeRect();
     // The screen rectangle of a text at anchor a (pixels), by angle and alignment.
     bool RectangleTexte(const std::string& texte, const TPolice& police, int align, TPoint a, int32_t& l, int32_t& t,
@@ -383,7 +375,7 @@ private:
 
     ICadreChild* m_cadre;
     std::unique_ptr<TSymbole> m_sym;
-    platform::TCanvas* m_canvasPeinture = nullptr;
+    TCanvasPeinture m_peinture;
     bool m_regleGras = false;
     TRectangleZoom m_rectangleZoom;
     bool m_ajusterEnAttente = false;

@@ -5,7 +5,7 @@
 // (OutilsBloc.h); this file gives them the symbol's block and drawing.
 #include <string>
 
-#include "editing/OutilsBloc.h"
+#include "editing/FenetreBlocOutils.h"
 #include "primitives/Arc.h"
 #include "primitives/Contour.h"
 #include "primitives/ZoneDessin.h"
@@ -18,7 +18,7 @@
 #include "symbol_editor/block.h"
 #include "symbol_editor/pressepap.h"
 
-using TOutilsBlocKG = TOutilsBloc<TChild, TBlock>;
+template class TCommandesBloc<TChild, TBlock>;
 
 TBlock& TChild::BlockTravailW() { return BlockTravail(); }
 TBlock& TChild::BlockPressePapierW() { return BlockPressePapier(); }
@@ -28,21 +28,6 @@ bool TChild::ConfirmerCopie() { return Option.Edition.Confirmer; }
 void TChild::SetCollerActifCadre(bool actif)
 {
     if (m_cadre) m_cadre->SetCollerActif(actif);
-}
-
-TBlock& TChild::BlockDuMode(int mode)
-{
-    return TOutilsBlocKG::BlockDuMode(mode);
-}
-
-void TChild::DefinirOutilsBloc()
-{
-    TOutilsBlocKG::Definir(*this);
-}
-
-void TChild::LacherBlocks()
-{
-    TOutilsBlocKG::LacherBlocks(*this);
 }
 
 void TChild::DessinerBlock(const TBlock& b, uint8_t mode)
@@ -76,29 +61,4 @@ std::string TChild::TexteSupprimerBlock(const TBlock& b) const
     return "Supprimer: \n\nContour: " + std::to_string(b.LCo.Count()) + "\nArc: " + std::to_string(b.LAr.Count())
            + "\nContour fermé: " + std::to_string(b.LZo.Count()) + "\nBroche: " + std::to_string(b.LBr.Count())
            + "\nMini-Dessin: " + std::to_string(b.LMd.Count()) + "\n";
-}
-
-void TChild::FinCopierBlock(TBlock& b)
-{
-    TOutilsBlocKG::FinCopierBlock(*this, b);
-}
-
-void TChild::FinDeplacerBlock(TBlock& b)
-{
-    TOutilsBlocKG::FinDeplacerBlock(*this, b);
-}
-
-void TChild::MenuCopierBlock()
-{
-    TOutilsBlocKG::MenuCopierBlock(*this);
-}
-
-void TChild::MenuCouperBlock()
-{
-    TOutilsBlocKG::MenuCouperBlock(*this);
-}
-
-void TChild::MenuCollerBlock()
-{
-    TOutilsBlocKG::MenuCollerBlock(*this);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "editing/AnglesContour.h"
+#include "editing/FenetreOutilsTrace.h"
 #include "editing/TamponDessin.h"
 #include "platform/BoiteMessage.h"
 #include "primitives/Arc.h"
@@ -53,6 +54,8 @@ bool Dans(int32_t x, int32_t y, int32_t l, int32_t t, int32_t r, int32_t b)
 
 } // namespace
 
+using TOutilsTraceKG = TOutilsTrace<TChild>;
+
 void TChild::DefinirOutilsEdition()
 {
     TOutil supprimer;
@@ -98,26 +101,7 @@ void TChild::Indiquer(int curseur, const std::string& texte, const std::string& 
 bool TChild::RectangleTexte(const std::string& texte, const TPolice& police, int align, TPoint a, int32_t& l,
                             int32_t& t, int32_t& r, int32_t& b)
 {
-    if (texte.empty())
-        return false;
-    platform::TCanvas& c = Cv();
-    c.Font.Name = police.Nom;
-    c.Font.Style = police.Style;
-    c.Font.Height = Conversion_100mm_ecran(police.Haut);
-    c.Font.Escapement = 0;
-    const int32_t w = c.TextWidth(texte), h = c.TextHeight(texte);
-    if (police.Angle == 0) {
-        t = a.Y;
-        b = a.Y + h;
-        l = align == 2 ? a.X - w : align == 6 ? a.X - w / 2 : a.X;
-        r = l + w;
-    } else {
-        l = a.X;
-        r = a.X + h;
-        t = align == 0 ? a.Y - w : align == 6 ? a.Y - w / 2 : a.Y;
-        b = t + w;
-    }
-    return true;
+    return RectangleTexteEcran(Cv(), texte, police, Conversion_100mm_ecran(police.Haut), align, a, l, t, r, b);
 }
 
 bool TChild::RectangleChamp(int i, TPoint a, int32_t& l, int32_t& t, int32_t& r, int32_t& b)
@@ -250,33 +234,10 @@ TContour* TChild::ChercherContour(TPoint p, TPositionSD& code) const
 
 TZoneDessin* TChild::ChercherZone(TPoint p, TPositionSD& code, int& indice) const
 {
-    for (int i = 0; i < m_sym->LZo.Count(); ++i) {
-        auto* z = m_sym->LZo.Objet<TZoneDessin>(i);
-        if (!z || z->Count() == 0)
-            continue;
-        if (z->PointSurAngleProche(p, Accro, indice)) {
-            code = pBout1;
-            return z;
-        }
-        // After each side that misses, the inside: a point inside near a
-        // later side takes the whole contour.
-        for (int k = 0; k < z->Count(); ++k) {
-            double d = ToleranceContour;
-            TPositionSD c = pNul;
-            if (DistanceSegPoint(z->GetPoint(k)->GetPoint(), z->PointApres(k)->GetPoint(), p, d, c)) {
-                code = pEntre;
-                indice = k;
-                return z;
-            }
-            if (z->PointDansZone(p)) {
-                code = pDZone;
-                indice = 0;
-                return z;
-            }
-        }
-    }
-    code = pNul;
-    return nullptr;
+    // Inside a contour, only its first side can be taken: the whole contour
+    // moves from anywhere else inside it.
+    return ChercherZoneListe(m_sym->LZo, p, Accro, ToleranceContour, TOrdreZone::InterieurApresChaqueCote, code,
+                             indice);
 }
 
 void TChild::Chercher1Angle(TPoint p, std::vector<TContour*>& liste) const
@@ -293,26 +254,7 @@ void TChild::Chercher2Angle(const TContour& s, std::vector<TContour*>& liste) co
 
 void TChild::FantomeRect()
 {
-    SB->AfficherFantome([this](platform::TCanvas& c) {
-        c.Pen = platform::TPen{platform::clBlack, 2, platform::psSolid, platform::pmNot};
-        c.Brush.Style = platform::bsClear;
-        c.Rectangle(m_rect1.x(), m_rect1.y(), m_rect2.x(), m_rect2.y());
-    });
-}
-
-void TChild::FantomeZone()
-{
-    if (CodeDep == pDZone) {
-        Fantome([this] { DessinerZone(*Z_mem, mdFantome); });
-        return;
-    }
-    // The sides meeting the held vertex, or the held side and its two neighbours.
-    Fantome([this] {
-        Dessiner1ContourZone(Z_mem, P2, mdFantome, P1);
-        Dessiner1ContourZone(Z_mem, P1, mdFantome, P3);
-        if (CodeDep == pEntre)
-            Dessiner1ContourZone(Z_mem, P2, mdFantome, P4);
-    });
+    SB->AfficherFantome([this](platform::TCanvas& c) { TracerRectangleTexte(c, m_rect1, m_rect2); });
 }
 
 void TChild::CommencerDragAngle(TPoint p)
@@ -321,31 +263,7 @@ void TChild::CommencerDragAngle(TPoint p)
     SousIndiceDep = 1;
     CodeDep = pBout2;
     Old = p;
-    LT.clear();
-    Chercher1Angle(p, LT);
-    Modes.OperationOuverte = true;
-    DessinerBuffer([this] {
-        for (TContour* s : LT)
-            DessinerContour(*s, mdEffacer);
-    });
-    Fantome([this] {
-        for (TContour* s : LT)
-            DessinerContour(*s, mdFantome);
-    });
-}
-
-void TChild::DragAngle(TPoint p)
-{
-    if (p == Old)
-        return;
-    SB->EffacerFantome();
-    for (TContour* s : LT)
-        s->A2 = p;
-    Old = p;
-    Fantome([this] {
-        for (TContour* s : LT)
-            DessinerContour(*s, mdFantome);
-    });
+    TOutilsTraceKG::CommencerDragAngle(*this, p);
 }
 
 void TChild::MouseMoveDep(uint8_t shift, int32_t x, int32_t y)
@@ -407,57 +325,16 @@ void TChild::MouseMoveDep(uint8_t shift, int32_t x, int32_t y)
         }
         case kContourArc:
             if (SousIndiceDep == 2) {
-                SB->EffacerFantome();
-                if (CodeDep == pBout1 || CodeDep == pBout2) {
-                    const int32_t a = A_mem->GetAlpha(PointDoc(x, y, false));
-                    (CodeDep == pBout1 ? A_mem->Debut : A_mem->Fin) = a;
-                } else {
-                    TPoint d;
-                    CalculerDep(Old, p, v, d);
-                    A_mem->Deplacer(d);
-                    Old = p;
-                }
-                Fantome([this] { DessinerArc(*A_mem, mdFantome); });
+                TOutilsTraceKG::DragArc(*this, x, y, p, v);
             } else if (CodeDep == pEntre) {
-                TPoint d;
-                CalculerDep(Old, p, v, d);
-                if (d == TPoint{0, 0})
-                    return;
-                SB->EffacerFantome();
-                C_mem->Deplacer(d);
-                for (TContour* s : LT)
-                    DeplacerPoint(s->A2, d);
-                Old = p;
-                Fantome([this] {
-                    DessinerContour(*C_mem, mdFantome);
-                    for (TContour* s : LT)
-                        DessinerContour(*s, mdFantome);
-                });
+                TOutilsTraceKG::DragContour(*this, p, v);
             } else {
                 TPoint q = p;
                 LimiterDep(q, P4, v);
-                DragAngle(q);
+                TOutilsTraceKG::DragAngle(*this, q);
             }
             return;
-        case kZone: {
-            SB->EffacerFantome();
-            if (CodeDep == pBout1) {
-                P1 = p;
-                LimiterDep(P1, P4, v);
-            } else {
-                TPoint d;
-                CalculerDep(Old, p, v, d);
-                Old = p;
-                if (CodeDep == pEntre) {
-                    DeplacerPoint(P1, d);
-                    DeplacerPoint(P2, d);
-                } else {
-                    Z_mem->Deplacer(d);
-                }
-            }
-            FantomeZone();
-            return;
-        }
+        case kZone: TOutilsTraceKG::DragZone(*this, p, v, P4); return;
         default: return;
         }
     }
@@ -574,11 +451,7 @@ void TChild::MouseDownDep(uint8_t shift, int32_t x, int32_t y)
     if (TArc* a = ChercherArc(p, code)) {
         IndiceDep = kContourArc;
         SousIndiceDep = 2;
-        A_mem = a;
-        CodeDep = code;
-        Modes.OperationOuverte = true;
-        DessinerBuffer([&] { DessinerArc(*a, mdEffacer); });
-        Fantome([this] { DessinerArc(*A_mem, mdFantome); });
+        TOutilsTraceKG::CommencerDragArc(*this, a, code);
         return;
     }
     if (TContour* c = ChercherContour(p, code)) {
@@ -586,20 +459,7 @@ void TChild::MouseDownDep(uint8_t shift, int32_t x, int32_t y)
         if (code == pEntre) {
             IndiceDep = kContourArc;
             SousIndiceDep = 1;
-            CodeDep = code;
-            LT.clear();
-            Chercher2Angle(*c, LT);
-            Modes.OperationOuverte = true;
-            DessinerBuffer([this] {
-                DessinerContour(*C_mem, mdEffacer);
-                for (TContour* o : LT)
-                    DessinerContour(*o, mdEffacer);
-            });
-            Fantome([this] {
-                DessinerContour(*C_mem, mdFantome);
-                for (TContour* o : LT)
-                    DessinerContour(*o, mdFantome);
-            });
+            TOutilsTraceKG::CommencerDragContour(*this, c);
         } else {
             P4 = code == pBout1 ? c->A1 : c->A2;
             CommencerDragAngle(P4);
@@ -609,23 +469,7 @@ void TChild::MouseDownDep(uint8_t shift, int32_t x, int32_t y)
     int indice = 0;
     if (TZoneDessin* z = ChercherZone(p, code, indice)) {
         IndiceDep = kZone;
-        Z_mem = z;
-        CodeDep = code;
-        Ind1 = indice;
-        Modes.OperationOuverte = true;
-        if (code == pBout1) {
-            P1 = P4 = z->GetPoint(indice)->GetPoint();
-            P2 = z->PointAvant(indice)->GetPoint();
-            P3 = z->PointApres(indice)->GetPoint();
-        } else if (code == pEntre) {
-            P1 = z->GetPoint(indice)->GetPoint();
-            P2 = z->PointApres(indice)->GetPoint();
-            P3 = z->PointAvant(indice)->GetPoint();
-            P4 = z->GetPoint(z->LPt.GetIndiceSuivant(z->LPt.GetIndiceSuivant(indice)))->GetPoint();
-        } else {
-            DessinerBuffer([&] { DessinerZone(*z, mdEffacer); });
-        }
-        FantomeZone();
+        TOutilsTraceKG::CommencerDragZone(*this, z, code, indice, P4);
         return;
     }
     Curseur(0);
@@ -642,14 +486,7 @@ void TChild::MouseUpDep(uint8_t, int32_t, int32_t)
     case kNom: B_mem->PosNom = Nw; break;
     case kMiniDessin: M_mem->Pos = Nw; break;
     case kTableau: m_sym->RefCroise.Tableau.Pos = Nw; break;
-    case kZone:
-        if (CodeDep == pBout1) {
-            Z_mem->GetPoint(Ind1)->SetPoint(P1);
-        } else if (CodeDep == pEntre) {
-            Z_mem->GetPoint(Ind1)->SetPoint(P1);
-            Z_mem->PointApres(Ind1)->SetPoint(P2);
-        }
-        break;
+    case kZone: TOutilsTraceKG::FinDragZone(*this); break;
     default: break;
     }
     LT.clear();

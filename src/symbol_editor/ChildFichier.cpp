@@ -1,7 +1,6 @@
 // Reading and writing the symbol of a window (the ordered questions before a
 // save, the clean-up of zero-length segments, save and save-as) and the
 // property commands that open the symbol's own dialogs.
-#include <QFileDialog>
 #include <exception>
 
 #include "editing/Sablier.h"
@@ -26,20 +25,9 @@ using namespace platform;
 
 bool TChild::LireFichier()
 {
-    const std::string chemin = Chemin();
-    if (!FichierExiste(chemin))
+    auto lu = LireDocument<TSymbole>();
+    if (!lu)
         return false;
-    TSablier sablier;
-    auto lu = std::make_unique<TSymbole>();
-    try {
-        lu->LireFichier(chemin);
-    } catch (const std::exception& e) {
-        // Nothing of the file reached the window; its empty symbol must not
-        // be saved over the file as if it were its content.
-        SetSansTitre(true);
-        BoiteMessage().Afficher("", e.what(), IconeMessage::Avertissement, BoutonsMessage::Ok);
-        return false;
-    }
     m_sym = std::move(lu);
     return true;
 }
@@ -80,13 +68,8 @@ bool TChild::SauverFichier()
     if (!QuestionsAvantSauvegarde(questions))
         return false;
 
-    const int avant = s.LCo.Count();
-    s.LCo.OptimiserNul();
-    if (const int n = avant - s.LCo.Count(); n > 0) {
-        BoiteMessage().Afficher("", "Suppression de " + std::to_string(n) + " contour(s) de longueur nulle.",
-                                IconeMessage::Information, BoutonsMessage::Ok);
+    if (SupprimerContoursNuls(s.LCo))
         Rafraichir();
-    }
     TSablier sablier;
     const std::string chemin = Chemin();
     s.AffecterPathName(chemin);
@@ -106,18 +89,7 @@ bool TChild::MenuFichierSauverSous()
     // Refused before the name is asked rather than after.
     if (!Modes.LibererDocument())
         return false;
-    std::string choisi;
-    if (ChoisirFichierSauvegarde) {
-        choisi = ChoisirFichierSauvegarde(OptionDossier.RepSym1, Chemin());
-    } else {
-        QFileDialog dlg(this, QString(), QString::fromStdString(OptionDossier.RepSym1),
-                        "Symbole Quobart (*.kmg)");
-        dlg.setAcceptMode(QFileDialog::AcceptSave);
-        dlg.setDefaultSuffix("kmg");
-        dlg.selectFile(QString::fromStdString(ExtractFileName(Chemin())));
-        if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
-            choisi = dlg.selectedFiles().first().toStdString();
-    }
+    const std::string choisi = DemanderCheminSauvegarde(OptionDossier.RepSym1, "Symbole Quobart (*.kmg)", "kmg");
     if (choisi.empty())
         return false;
     SetChemin(choisi);

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "editing/FenetreOutilsTrace.h"
 #include "editing/TamponDessin.h"
 #include "platform/BoiteMessage.h"
 #include "primitives/Arc.h"
@@ -24,8 +25,7 @@
 
 namespace {
 
-inline constexpr int crBroche = 11, crMain = 19, crZoom = 21;
-inline constexpr int MaxAnglesZone = 100;
+inline constexpr int crBroche = 11;
 
 bool BoutonSeul(uint8_t shift, uint8_t bouton)
 {
@@ -33,6 +33,8 @@ bool BoutonSeul(uint8_t shift, uint8_t bouton)
 }
 
 } // namespace
+
+using TOutilsTraceKG = TOutilsTrace<TChild>;
 
 // ---------------------------------------------------------------- dispatch
 
@@ -79,26 +81,9 @@ void TChild::DefinirOutils()
     repos.Bas = [this](uint8_t s, int32_t, int32_t) { Modes.BasRepos(s); };
     Modes.Definir(0, repos);
 
-    TOutil contour;
-    contour.BG = "Nouvel angle";
-    contour.BD = "Terminer";
-    contour.ESC = "Fin";
-    contour.Bas = [this](uint8_t s, int32_t x, int32_t y) { MouseDownNewCo(s, x, y); };
-    contour.Deplacer = [this](uint8_t s, int32_t x, int32_t y) { MouseMoveNewCo(s, x, y); };
-    contour.Terminer = [this] { return FinContour(); };
-    // The chain, the zone, the pin, the arc and the mini drawing under way
-    // are the tool's own copies until they are added to the symbol.
-    contour.ObjetsPropres = true;
-    Modes.Definir(1, contour);
-
-    TOutil zone = contour;
-    zone.Bas = [this](uint8_t s, int32_t x, int32_t y) { MouseDownNewZo(s, x, y); };
-    zone.Deplacer = [this](uint8_t s, int32_t x, int32_t y) { MouseMoveNewZo(s, x, y); };
-    zone.Terminer = [this] {
-        FinZone();
-        return true;
-    };
-    Modes.Definir(2, zone);
+    // The chain (1), the closed contour (2), the arc (10), the hand (18) and
+    // the zoom rectangle (5).
+    TOutilsTraceKG::Definir(*this);
 
     TOutil origine;
     origine.ESC = "Fin";
@@ -122,13 +107,10 @@ void TChild::DefinirOutils()
         SB->EffacerFantome();
         return true;
     };
+    // The pin and the mini drawing under way are the tool's own copies
+    // until they are added to the symbol.
     broche.ObjetsPropres = true;
     Modes.Definir(9, broche);
-
-    TOutil arc = broche;
-    arc.Bas = [this](uint8_t s, int32_t x, int32_t y) { MouseDownNewAr(s, x, y); };
-    arc.Deplacer = [this](uint8_t s, int32_t x, int32_t y) { MouseMoveNewAr(s, x, y); };
-    Modes.Definir(10, arc);
 
     TOutil numeroter;
     numeroter.BG = "Renuméroter";
@@ -145,29 +127,9 @@ void TChild::DefinirOutils()
     mini.Deplacer = [this](uint8_t s, int32_t x, int32_t y) { MouseMoveNewDe(s, x, y); };
     Modes.Definir(16, mini);
 
-    TOutil main;
-    main.BG = "Glisser";
-    main.ESC = "Fin";
-    main.Bas = [this](uint8_t s, int32_t x, int32_t y) { MouseDownMain(s, x, y); };
-    main.Deplacer = [this](uint8_t s, int32_t x, int32_t y) { MouseMoveMain(s, x, y); };
-    main.Haut = [this](uint8_t, int32_t, int32_t) { Curseur(0); };
-    Modes.Definir(18, main);
-
     DefinirOutilsEdition();
     DefinirOutilsBloc();
 
-    TOutil zoom;
-    zoom.BG = "Zoomer";
-    zoom.ESC = "Fin";
-    zoom.Curseur = crZoom;
-    zoom.Bas = [this](uint8_t s, int32_t x, int32_t y) { MouseDownZoomZ(s, x, y); };
-    zoom.Deplacer = [this](uint8_t s, int32_t x, int32_t y) { MouseMoveZoomZ(s, x, y); };
-    zoom.Haut = [this](uint8_t s, int32_t x, int32_t y) { MouseUpZoomZ(s, x, y); };
-    // The rectangle's drag ends with the release only.
-    zoom.Terminer = [] { return false; };
-    zoom.Abandonner = [this] { SB->EffacerFantome(); };
-    zoom.ObjetsPropres = true;
-    Modes.Definir(5, zoom);
     Modes.OublierDocument = [this] {
         C_mem = nullptr;
         B_mem = nullptr;
@@ -178,127 +140,19 @@ void TChild::DefinirOutils()
     };
 }
 
-// ---------------------------------------------------------------- outline chain (1)
-
-void TChild::MouseDownNewCo(uint8_t shift, int32_t x, int32_t y)
-{
-    if (BoutonSeul(shift, ssGauche)) {
-        const TPoint p = PointDoc(x, y, true);
-        Modes.OperationOuverte = true;
-        SB->EffacerFantome();
-        if (Modes.Premier) {
-            Modes.Premier = false;
-            *Con1 = TContour(p, p, Option.Couleur[coContour]);
-            *Con2 = TContour();
-        } else {
-            Con1->A2 = p;
-            Con2->Assign(*Con1);
-            auto* s = static_cast<TContour*>(Con1->Dupliquer());
-            m_sym->LCo.Add(s);
-            DessinerBuffer([&] { DessinerContour(*s, mdNormal); });
-            Con1->A1 = p;
-        }
-        m_dernierPoint = p;
-        Fantome([this] { DessinerContour(*Con1, mdFantome); });
-    } else if (BoutonSeul(shift, ssDroit)) {
-        if (Modes.OperationOuverte)
-            FinContour();
-        else
-            AfficherMenuPopup();
-    }
-}
-
-void TChild::MouseMoveNewCo(uint8_t, int32_t x, int32_t y)
-{
-    if (!Modes.OperationOuverte)
-        return;
-    const TPoint p = PointDoc(x, y, true);
-    if (p == m_dernierPoint)
-        return;
-    m_dernierPoint = p;
-    SB->EffacerFantome();
-    Con1->A2 = p;
-    Fantome([this] { DessinerContour(*Con1, mdFantome); });
-}
-
-bool TChild::FinContour()
-{
-    Modes.Premier = true;
-    SB->EffacerFantome();
-    Modes.OperationOuverte = false;
-    // The rubber band may have crossed the last segment: it is drawn again.
-    if (!Con2->IsPoint())
-        DessinerBuffer([this] { DessinerContour(*Con2, mdNormal); });
-    return true;
-}
-
 // ---------------------------------------------------------------- closed contour (2)
 
-void TChild::MouseDownNewZo(uint8_t shift, int32_t x, int32_t y)
+int32_t TChild::CouleurZone() const
 {
-    if (!BoutonSeul(shift, ssGauche)) {
-        FinZone();
-        return;
-    }
-    const TPoint p = PointDoc(x, y, true);
-    if (!Modes.Premier && Z1->Count() > 0 && Z1->GetPoint(Z1->Count() - 1)->GetPoint() == p) {
-        Buzzer("Les angles sont confondus");
-        return;
-    }
-    if (Modes.Premier) {
-        Z1->FreeObjetPointe();
-        Modes.Premier = false;
-        Modes.OperationOuverte = true;
-        P1 = P2 = p;
-    }
-    int indice = 0;
-    if (Z1->PointSurAngle(p, indice) || Z1->Count() >= MaxAnglesZone) {
-        FermerZone();
-        return;
-    }
-    SB->EffacerFantome();
-    Z1->Color = Option.Couleur[coContour];
-    Z1->LPt.Add(new TPointObjet(p.X, p.Y));
-    if (Z1->Count() > 1)
-        DessinerBuffer([&] { Dessiner1ContourZone(nullptr, P1, mdNormal, p); });
-    P1 = P2 = p;
-    Fantome([this] { Dessiner1ContourZone(nullptr, P1, mdFantome, P2); });
+    return Option.Couleur[coContour];
 }
 
 void TChild::FermerZone()
 {
-    if (Modes.Mode != 2 || !Modes.OperationOuverte)
-        return;
-    if (Z1->Count() <= 2) {
-        Buzzer("Une zone se compose de 3 points minimum");
-        return;
-    }
-    if (Z1->Count() >= MaxAnglesZone)
-        platform::MessageAvertissement("La zone comporte trop d'angles(" + std::to_string(MaxAnglesZone) + ") max.");
-    SB->EffacerFantome();
-    Z1->Color = Option.Couleur[coContour];
-    auto* z = new TZoneDessin;
-    Z1->DupliquerDans(*z);
-    m_sym->LZo.Add(z);
-    Modes.OperationOuverte = false;
-    Modes.Premier = true;
-    Z1->FreeObjetPointe();
-    Rafraichir();
+    TOutilsTraceKG::ZoneFermer(*this);
 }
 
-void TChild::MouseMoveNewZo(uint8_t, int32_t x, int32_t y)
-{
-    if (!Modes.OperationOuverte)
-        return;
-    const TPoint p = PointDoc(x, y, true);
-    if (p == P2)
-        return;
-    SB->EffacerFantome();
-    P2 = p;
-    Fantome([this] { Dessiner1ContourZone(nullptr, P1, mdFantome, P2); });
-}
-
-void TChild::FinZone()
+void TChild::AbandonnerZone()
 {
     SB->EffacerFantome();
     Z1->FreeObjetPointe();
@@ -325,35 +179,6 @@ void TChild::Btn_Arc()
     Arc1->Pos = {0, 0};
     Old = {0, 0};
     Modes.OperationOuverte = true;
-    Fantome([this] { DessinerArc(*Arc1, mdFantome); });
-}
-
-void TChild::MouseMoveNewAr(uint8_t, int32_t x, int32_t y)
-{
-    if (!Modes.OperationOuverte)
-        return;
-    const TPoint p = PointDoc(x, y, true);
-    if (p == Old)
-        return;
-    SB->EffacerFantome();
-    Arc1->Deplacer({p.X - Old.X, p.Y - Old.Y});
-    Old = p;
-    Fantome([this] { DessinerArc(*Arc1, mdFantome); });
-}
-
-void TChild::MouseDownNewAr(uint8_t shift, int32_t, int32_t)
-{
-    if (!Modes.OperationOuverte)
-        return;
-    SB->EffacerFantome();
-    if (BoutonSeul(shift, ssGauche)) {
-        Arc1->Color = Option.Couleur[coContour];
-        auto* a = static_cast<TArc*>(Arc1->Dupliquer());
-        m_sym->LAr.Add(a);
-        DessinerBuffer([&] { DessinerArc(*a, mdNormal); });
-    } else {
-        Arc1->Anguler(90);
-    }
     Fantome([this] { DessinerArc(*Arc1, mdFantome); });
 }
 
@@ -572,25 +397,4 @@ void TChild::MouseDownNumBr(uint8_t shift, int32_t x, int32_t y)
     else if (NumActuel > 1)
         --NumActuel;
     Rafraichir();
-}
-
-// ---------------------------------------------------------------- hand (18)
-
-void TChild::MouseDownMain(uint8_t shift, int32_t x, int32_t y)
-{
-    if (BoutonSeul(shift, ssGauche)) {
-        m_mainPixel = {x, y};
-        Curseur(crMain);
-    } else if (BoutonSeul(shift, ssDroit)) {
-        AfficherMenuPopup();
-    }
-}
-
-void TChild::MouseMoveMain(uint8_t shift, int32_t x, int32_t y)
-{
-    if (!BoutonSeul(shift, ssGauche))
-        return;
-    SB->SetPositionH(SB->PositionH() - (x - m_mainPixel.x()));
-    SB->SetPositionV(SB->PositionV() - (y - m_mainPixel.y()));
-    m_mainPixel = {x, y};
 }

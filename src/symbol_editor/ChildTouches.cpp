@@ -18,16 +18,6 @@
 
 using namespace platform;
 
-namespace {
-
-bool Question(const std::string& texte)
-{
-    return BoiteMessage().Afficher("", texte, IconeMessage::Confirmation, BoutonsMessage::OuiNon)
-           == ReponseMessage::Oui;
-}
-
-} // namespace
-
 void TChild::ApresChangement()
 {
     Rafraichir();
@@ -161,8 +151,8 @@ void TChild::RepeterBroche()
 
 void TChild::MenuRotation()
 {
-    if (!Question("Le symbole va effectuer une rotation de 90°,\ndans le sens horaire, par rapport à l'origine du "
-                  "repère.\n  ( Rappel: Touche O [ou R] pour changer l'origine )\n\n Continuer ?"))
+    if (!QuestionOuiNon("Le symbole va effectuer une rotation de 90°,\ndans le sens horaire, par rapport à "
+                        "l'origine du repère.\n  ( Rappel: Touche O [ou R] pour changer l'origine )\n\n Continuer ?"))
         return;
     m_sym->Tourner(Origine, 90);
     m_sym->PlacerChampSousChamp1(false);
@@ -173,7 +163,7 @@ void TChild::MenuSupContour()
 {
     if (!Modes.LibererDocument())
         return;
-    if (!Question("Supprimer TOUS les contours ?"))
+    if (!QuestionOuiNon("Supprimer TOUS les contours ?"))
         return;
     m_sym->LCo.FreeObjetPointe();
     m_sym->LAr.FreeObjetPointe();
@@ -184,7 +174,7 @@ void TChild::MenuSupBroches()
 {
     if (!Modes.LibererDocument())
         return;
-    if (!Question("Supprimer TOUTES les broches ?"))
+    if (!QuestionOuiNon("Supprimer TOUTES les broches ?"))
         return;
     m_sym->LBr.FreeObjetPointe();
     NumBroche = 1;
@@ -195,7 +185,7 @@ void TChild::MenuSupMiniDes()
 {
     if (!Modes.LibererDocument())
         return;
-    if (!Question("Supprimer TOUS les mini dessins ?"))
+    if (!QuestionOuiNon("Supprimer TOUS les mini dessins ?"))
         return;
     m_sym->LMd.FreeObjetPointe();
     ApresChangement();

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "editing/PixelsGrille.h"
+#include "editing/FenetreVue.h"
 #include "editing/TamponDessin.h"
 #include "foundation/Geometrie.h"
 #include "foundation/Texte.h"
@@ -35,20 +36,7 @@ TPoint TChild::Grille(int32_t x, int32_t y, int kind) const
 
 bool TChild::ChangerZoom(double zoom, bool afficherCaption, bool garderCentre)
 {
-    int32_t h = 0, v = 0;
-    if (!Vue.ChangerZoom(zoom, garderCentre, 1, h, v)) {
-        ::Buzzer("Limite de zoom atteinte");
-        return false;
-    }
-    if (afficherCaption && m_cadre)
-        m_cadre->SetBtnZoomCaption(Vue.Zoom);
-    SetScroller();
-    if (garderCentre) {
-        SB->SetPositionH(h);
-        SB->SetPositionV(v);
-    }
-    Rafraichir();
-    return true;
+    return TVueFenetre<TChild>::ChangerZoom(*this, zoom, afficherCaption, garderCentre, 1);
 }
 
 void TChild::SetScroller()
@@ -66,40 +54,20 @@ void TChild::Rafraichir()
 
 void TChild::ZoomerSurCentre(TPoint p)
 {
-    const TPoint e = GrilleToScreen(p);
-    SB->SetPositionH(SB->PositionH() + e.X - SB->ClientLargeur() / 2);
-    SB->SetPositionV(SB->PositionV() + e.Y - SB->ClientHauteur() / 2);
-    Rafraichir();
+    TVueFenetre<TChild>::ZoomerSurCentre(*this, p);
 }
 
 void TChild::Btn_VuePr()
 {
     m_ajusterEnAttente = false;
-    TVueMemo v;
-    if (!Vue.VuePrecedente(v)) {
-        ::Buzzer("Plus de vue précédente");
-        return;
-    }
-    if (ChangerZoom(v.Zoom, true, false)) {
-        SB->SetPositionH(v.H);
-        SB->SetPositionV(v.V);
-    }
+    TVueFenetre<TChild>::VuePrecedente(*this);
 }
 
 void TChild::Btn_VueEntier()
 {
     TTaille r;
     m_sym->CalculerTaille(r, true);
-    TVue::TAjustement a;
-    if (!Vue.Ajuster(r, 100, a)) {
-        ::Buzzer("Impossible de centrer le circuit");
-        return;
-    }
-    if (!ChangerZoom(a.Zoom, true, false))
-        return;
-    SB->SetPositionH(a.H);
-    SB->SetPositionV(a.V);
-    MemoriserVP();
+    TVueFenetre<TChild>::Ajuster(*this, r, 100);
 }
 
 void TChild::AjusterALOuverture()
@@ -148,23 +116,7 @@ void TChild::AfficherPosition(TPoint p)
 
 void TChild::FormMouseWheel(int delta, int32_t x, int32_t y)
 {
-    if (Option.Souris.ActionWheel == 1) {
-        const double z = delta > 0 ? Vue.Zoom * Option.Souris.KZoom : Vue.Zoom / Option.Souris.KZoom;
-        if (Option.Souris.Zoom) {
-            const TPoint p = Grille(x, y, 3);
-            if (ChangerZoom(z, true, false))
-                ZoomerSurCentre(p);
-        } else {
-            ChangerZoom(z, true, true);
-        }
-    } else if (Option.Souris.ActionWheel == 2) {
-        const int32_t d = delta > 0 ? -SB->Increment() : SB->Increment();
-        if (AxeRouletteHorizontal)
-            SB->SetPositionH(SB->PositionH() + d);
-        else
-            SB->SetPositionV(SB->PositionV() + d);
-        Rafraichir();
-    }
+    TVueFenetre<TChild>::Roulette(*this, Option.Souris, delta, x, y);
 }
 
 // ---------------------------------------------------------------- grid and rulers
@@ -231,14 +183,7 @@ void TChild::MPopupRegleClick(int tag)
     case 1: ChangerUnite(0); break;
     case 2: ChangerUnite(1); break;
     case 3:
-        m_regleGras = !m_regleGras;
-        for (QAction* a : PpMenuRegle->actions())
-            if (a->data().toInt() == 3)
-                a->setChecked(m_regleGras);
-        RH->SetStyle(m_regleGras ? 1 : 0);
-        RV->SetStyle(m_regleGras ? 1 : 0);
-        RH->Refresh();
-        RV->Refresh();
+        TVueFenetre<TChild>::BasculerRegleGras(*this);
         break;
     case 4: AfficherCacherRegle(); break;
     default: break;
@@ -247,13 +192,7 @@ void TChild::MPopupRegleClick(int tag)
 
 void TChild::AfficherCacherRegle()
 {
-    const bool montrer = RH->isHidden();
-    RH->setVisible(montrer);
-    RV->setVisible(montrer);
-    for (QAction* a : PpMenuRegle->actions())
-        if (a->data().toInt() == 4)
-            a->setText(montrer ? "Cacher" : "Afficher");
-    MajRegles();
+    TVueFenetre<TChild>::AfficherCacherRegle(*this);
 }
 
 void TChild::AfficherMenuRegle(const QPoint& global)

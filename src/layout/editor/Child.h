@@ -106,8 +106,6 @@ public:
     bool MenuFichierSauver();
     bool MenuFichierSauverSous();
     bool CommandeSauver() override { return !RefuserOperation() && MenuFichierSauver(); }
-    // The save dialog: the chosen path, empty when cancelled. Tests replace it.
-    std::function<std::string(const std::string& dossier, const std::string& nom)> ChoisirFichierSauvegarde;
     void MenuSupprimerFichier();
     void ClickDansJournal() {}
 
