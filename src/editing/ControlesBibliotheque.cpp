@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialog>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -95,6 +96,32 @@ TDispositionBibliotheque DisposerBibliotheque(QDialog* d, const TControlesBiblio
     principal->addLayout(droite);
     r.BtnOK->setEnabled(false);
     r.BtnOK->setDefault(true);
+    return r;
+}
+
+TBoutonsTaille BoutonsTaille(QBoxLayout* principal, QBoxLayout* droite, const char* nomFermer, const char* nomAide,
+                             const char* nomTaille)
+{
+    TBoutonsTaille r{};
+    auto bouton = [](const char* texte, const char* nom) {
+        auto* b = new QPushButton(QString::fromUtf8(texte));
+        b->setObjectName(nom);
+        return b;
+    };
+    r.OK = bouton("OK", "BtnOK");
+    r.Fermer = bouton("Fermer", nomFermer);
+    r.Aide = bouton("Aide", nomAide);
+    r.Taille = bouton("Taille -", nomTaille);
+    auto* boutons = new QGridLayout;
+    boutons->addWidget(r.OK, 0, 0);
+    boutons->addWidget(r.Fermer, 0, 1);
+    boutons->addWidget(r.Taille, 1, 0);
+    boutons->addWidget(r.Aide, 1, 1);
+    droite->addLayout(boutons);
+    droite->addStretch(1);
+    principal->addLayout(droite);
+    r.OK->setEnabled(false);
+    r.OK->setDefault(true);
     return r;
 }
 

@@ -3,6 +3,7 @@
 // footprint chooser): the two folder buttons, the sub-folder and file lists,
 // the preview with its help lines, the three exclusive choices of a page, and
 // how the lists are filled.
+#include <QListWidget>
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "editing/ApercuBibliotheque.h"
 #include "foundation/Types.h"
+#include "primitives/widgets/ScrollBoxPaint.h"
 
 class QBoxLayout;
 class QCheckBox;
@@ -18,7 +20,6 @@ class QPushButton;
 class TJppPageControl;
 class QTabWidget;
 class QHBoxLayout;
-class QListWidget;
 class QObject;
 class QRadioButton;
 class QToolButton;
@@ -53,6 +54,34 @@ struct TDispositionBibliotheque {
 // "Aide".
 TDispositionBibliotheque DisposerBibliotheque(QDialog* d, const TControlesBibliotheque& c, const char* ongletListes,
                                               std::pair<const char*, const char*> fermer, int largeur, int hauteur);
+
+// The column under a browser's preview that also offers "Taille -": OK and
+// the close button, then "Taille -" and "Aide"; then the column joins the
+// dialog's row. OK is the default and disabled until something is read. The
+// programs name the last three buttons as their forms do.
+struct TBoutonsTaille {
+    QPushButton* OK;
+    QPushButton* Fermer;
+    QPushButton* Aide;
+    QPushButton* Taille;
+};
+TBoutonsTaille BoutonsTaille(QBoxLayout* principal, QBoxLayout* droite, const char* nomFermer, const char* nomAide,
+                             const char* nomTaille);
+
+// A browser's preview paints and takes its clicks through the browser's
+// SBPPaint and SBPMouseDown; a new row of its lists reads through LBDirClick
+// and FLBClick.
+template <class TNavigateur>
+void RelierBibliotheque(TNavigateur* d)
+{
+    d->SBP->OnPaint = [d](QObject*) {
+        if (platform::TCanvas* c = d->SBP->GetCanvas())
+            d->SBPPaint(*c);
+    };
+    d->SBP->OnMouseDown = [d](uint8_t s, int, int) { d->SBPMouseDown(s); };
+    QObject::connect(d->LBDir, &QListWidget::currentRowChanged, d, [d] { d->LBDirClick(); });
+    QObject::connect(d->FLB, &QListWidget::currentRowChanged, d, [d] { d->FLBClick(); });
+}
 
 // Three exclusive radio buttons (object name, caption) added to l, the first checked.
 std::array<QRadioButton*, 3> CreerTroisChoix(QObject* proprietaire, QBoxLayout* l,

@@ -1,15 +1,23 @@
 #include "editing/ControlesOption.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "foundation/NomsFichiers.h"
+#include "primitives/widgets/MaColorDialog.h"
+#include "editing/FichierOptions.h"
 #include "primitives/widgets/SaisieNombre.h"
 
 QCheckBox* Coche(QWidget* parent, const char* nom, const char* texte, QLayout* disposition)
@@ -68,6 +76,13 @@ std::string Dossier(const QLabel* l)
     return l->text().toStdString();
 }
 
+void EchangerDossiers(QLabel* un, QLabel* deux)
+{
+    const QString texte = un->text();
+    un->setText(deux->text());
+    deux->setText(texte);
+}
+
 TPageSouris PageSouris(QDialog* dialogue, const std::function<void()>& roulette)
 {
     TPageSouris p{};
@@ -94,6 +109,24 @@ TPageSouris PageSouris(QDialog* dialogue, const std::function<void()>& roulette)
     return p;
 }
 
+void MontrerSouris(const TPageSouris& p, const TOptionSouris& o)
+{
+    p.RBWheel[static_cast<size_t>(std::clamp(o.ActionWheel, 0, 2))]->setChecked(true);
+    p.SNKZoom->SetValeurR(o.KZoom);
+    p.CBCentrer->setChecked(o.Zoom);
+    p.CBRelacher->setChecked(o.Relacher);
+}
+
+void LireSouris(const TPageSouris& p, TOptionSouris& o)
+{
+    for (int i = 0; i < 3; ++i)
+        if (p.RBWheel[static_cast<size_t>(i)]->isChecked())
+            o.ActionWheel = i;
+    o.KZoom = p.SNKZoom->GetValeurR();
+    o.Zoom = p.CBCentrer->isChecked();
+    o.Relacher = p.CBRelacher->isChecked();
+}
+
 TPageEdition PageEdition(const char* note)
 {
     TPageEdition p{};
@@ -107,16 +140,34 @@ TPageEdition PageEdition(const char* note)
     return p;
 }
 
-TBoutonsOption BoutonsOption(QBoxLayout* principal)
+void MontrerEdition(const TPageEdition& p, const TOptionEdition& o)
+{
+    p.CBConfirmerCopie->setChecked(o.Confirmer);
+    p.SNCoef->SetValeurR(o.CoefMulTrait);
+    p.CBNoirBlanc->setChecked(o.NoirBlanc);
+}
+
+void LireEdition(const TPageEdition& p, TOptionEdition& o)
+{
+    o.Confirmer = p.CBConfirmerCopie->isChecked();
+    o.CoefMulTrait = p.SNCoef->GetValeurR();
+    o.NoirBlanc = p.CBNoirBlanc->isChecked();
+}
+
+TBoutonsOption BoutonsOption(QBoxLayout* principal, const TNomsBoutonsOption& noms)
 {
     TBoutonsOption b{};
     auto* boutons = new QHBoxLayout;
-    b.OK = new QPushButton(QStringLiteral("OK"));
-    b.OK->setObjectName("OK");
-    b.Annuler = new QPushButton(QStringLiteral("Annuler"));
-    b.Aide = new QPushButton(QStringLiteral("Aide"));
-    b.Initialiser = new QPushButton(QStringLiteral("Initialiser"));
-    b.Initialiser->setObjectName("Button7");
+    auto bouton = [](const char* texte, const char* nom) {
+        auto* p = new QPushButton(QString::fromUtf8(texte));
+        if (nom)
+            p->setObjectName(QString::fromLatin1(nom));
+        return p;
+    };
+    b.OK = bouton("OK", noms.OK);
+    b.Annuler = bouton("Annuler", noms.Annuler);
+    b.Aide = bouton("Aide", noms.Aide);
+    b.Initialiser = bouton("Initialiser", noms.Initialiser);
     boutons->addWidget(b.Initialiser);
     boutons->addStretch(1);
     for (QPushButton* p : {b.OK, b.Annuler, b.Aide})
@@ -124,4 +175,84 @@ TBoutonsOption BoutonsOption(QBoxLayout* principal)
     principal->addLayout(boutons);
     b.OK->setDefault(true);
     return b;
+}
+
+TGroupeEditeur GroupeEditeur(QWidget* page, QBoxLayout* disposition)
+{
+    auto* g = new QGroupBox(QStringLiteral("Editeur de texte"), page);
+    auto* h = new QHBoxLayout(g);
+    TGroupeEditeur e{};
+    e.Edit = new QLineEdit(g);
+    e.Edit->setObjectName(QStringLiteral("Edit1"));
+    e.Parcourir = BoutonParcourir(g, "Button8");
+    h->addWidget(e.Edit);
+    h->addWidget(e.Parcourir);
+    disposition->addWidget(g);
+    return e;
+}
+
+void ChoisirEditeur(QWidget* parent, QLineEdit* edit)
+{
+    const QString choisi = QFileDialog::getOpenFileName(
+        parent, QStringLiteral("Editeur de texte"),
+        QString::fromStdString(ExtractFilePath(edit->text().toStdString())), QStringLiteral("Programme (*)"));
+    if (!choisi.isEmpty())
+        edit->setText(choisi);
+}
+
+std::array<QRadioButton*, 3> GroupeTextesVerticaux(QWidget* page, QBoxLayout* disposition)
+{
+    auto* g = new QGroupBox(QStringLiteral("Impression des textes verticaux"), page);
+    auto* gv = new QVBoxLayout(g);
+    std::array<QRadioButton*, 3> rb{};
+    rb[0] = Radio(g, "RB1", "1 - Verticale directe", gv);
+    rb[1] = Radio(g, "RB2", "2 - Surface virtuelle, transfert direct", gv);
+    rb[2] = Radio(g, "RB3", "3 - Surface virtuelle, transfert pixel", gv);
+    disposition->addWidget(g);
+    return rb;
+}
+
+TPageSauvegarde PageSauvegarde(const TNomsSauvegarde& noms)
+{
+    TPageSauvegarde p{};
+    p.Page = new QWidget;
+    auto* v = new QVBoxLayout(p.Page);
+    auto* h = new QHBoxLayout;
+    p.CBAuto = Coche(p.Page, noms.Auto, "Sauvegarder automatiquement toutes les", h);
+    p.SNMinute = Nombre(p.Page, noms.Minute, "", "minutes.", 1, 60, false, h);
+    p.SNMinute->SetAfficherT1(false);
+    h->addStretch();
+    v->addLayout(h);
+    p.CBSAuto = Coche(p.Page, noms.SAuto, "Confirmer l'enregistrement du fichier", v);
+    p.CBCreer = Coche(p.Page, noms.Creer, "Créer plusieurs fichiers de sauvegarde BAK", v);
+    p.SNNombre = Nombre(p.Page, noms.Nombre, "Nb de fichiers BAK", "", 1, 10, false, v);
+    p.SNNombre->SetSizeText(150);
+    p.CBUseRep = Coche(p.Page, noms.UseRep, "Sauvegarder dans un autre dossier", v);
+    auto* hb = new QHBoxLayout;
+    p.LBak = EtiquetteDossier(p.Page, "LBak");
+    p.Parcourir = BoutonParcourir(p.Page, noms.Parcourir);
+    hb->addWidget(p.LBak);
+    hb->addWidget(p.Parcourir);
+    v->addLayout(hb);
+    v->addStretch();
+    return p;
+}
+
+TColorPanel* PanneauCouleur(QWidget* page, QGridLayout* grille, int n, const QString& libelle, int ligne, int colonne)
+{
+    auto* p = new TColorPanel(page);
+    p->setObjectName(QStringLiteral("ColorPanel%1").arg(n));
+    p->setFixedSize(40, 18);
+    grille->addWidget(p, ligne, colonne);
+    grille->addWidget(new QLabel(libelle, page), ligne, colonne + 1);
+    return p;
+}
+
+QComboBox* ListeDeroulante(QWidget* parent, const char* nom, const std::vector<std::string>& lignes)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(nom));
+    for (const std::string& l : lignes)
+        c->addItem(QString::fromStdString(l));
+    return c;
 }

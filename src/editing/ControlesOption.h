@@ -5,17 +5,25 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QBoxLayout;
 class QCheckBox;
+class QComboBox;
 class QDialog;
+class QGridLayout;
 class QLabel;
 class QLayout;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QString;
 class QVBoxLayout;
 class QWidget;
+class TColorPanel;
 class TSaisieNombre;
+struct TOptionEdition;
+struct TOptionSouris;
 
 QCheckBox* Coche(QWidget* parent, const char* nom, const char* texte, QLayout* disposition);
 QRadioButton* Radio(QWidget* parent, const char* nom, const char* texte, QLayout* disposition);
@@ -26,6 +34,8 @@ TSaisieNombre* Nombre(QWidget* parent, const char* nom, const char* texte, const
 QLabel* EtiquetteDossier(QWidget* parent, const char* nom);
 QPushButton* BoutonParcourir(QWidget* parent, const char* nom);
 std::string Dossier(const QLabel* l);
+// "Permutter": two folder labels swap their folders.
+void EchangerDossiers(QLabel* un, QLabel* deux);
 
 // ---- The pages the two library editors' options dialogs share.
 // "Souris": the wheel's use (any change runs `roulette`), the zoom factor
@@ -38,6 +48,10 @@ struct TPageSouris {
     QCheckBox* CBRelacher;
 };
 TPageSouris PageSouris(QDialog* dialogue, const std::function<void()>& roulette);
+// The page from the options and back (the wheel's choice out of range shows
+// as its nearest).
+void MontrerSouris(const TPageSouris& p, const TOptionSouris& o);
+void LireSouris(const TPageSouris& p, TOptionSouris& o);
 // "Menu Edition": the note on the Copy and Cut menus (in each program's own
 // words), the copy confirmation, the line width factor, the black and white
 // export. The caller adds its own rows to `Disposition`, then the stretch.
@@ -49,12 +63,64 @@ struct TPageEdition {
     QCheckBox* CBNoirBlanc;
 };
 TPageEdition PageEdition(const char* note);
+void MontrerEdition(const TPageEdition& p, const TOptionEdition& o);
+void LireEdition(const TPageEdition& p, TOptionEdition& o);
 // The row of buttons under the pages: "Initialiser" on the left, "OK",
-// "Annuler" and "Aide" on the right; OK is the default.
+// "Annuler" and "Aide" on the right; OK is the default. Each program names
+// them as its forms do (nullptr: no name).
 struct TBoutonsOption {
     QPushButton* OK;
     QPushButton* Annuler;
     QPushButton* Aide;
     QPushButton* Initialiser;
 };
-TBoutonsOption BoutonsOption(QBoxLayout* principal);
+struct TNomsBoutonsOption {
+    const char* OK;
+    const char* Annuler;
+    const char* Aide;
+    const char* Initialiser;
+};
+TBoutonsOption BoutonsOption(QBoxLayout* principal, const TNomsBoutonsOption& noms);
+
+// ---- Pieces the layout and schematic programs' options dialogs share.
+// "Editeur de texte": the path of the text editor ("Edit1") and its
+// "Parcourir..." ("Button8"), which runs ChoisirEditeur.
+struct TGroupeEditeur {
+    QLineEdit* Edit;
+    QPushButton* Parcourir;
+};
+TGroupeEditeur GroupeEditeur(QWidget* page, QBoxLayout* disposition);
+// The program file chooser, starting in the folder of the path shown.
+void ChoisirEditeur(QWidget* parent, QLineEdit* edit);
+// "Impression des textes verticaux": the three methods, "RB1" to "RB3".
+std::array<QRadioButton*, 3> GroupeTextesVerticaux(QWidget* page, QBoxLayout* disposition);
+// "Sauvegarde": the automatic save every so many minutes and its
+// confirmation, the number of BAK files, the other folder for them. Each
+// program names the controls as its form does.
+struct TNomsSauvegarde {
+    const char* Auto;
+    const char* Minute;
+    const char* SAuto;
+    const char* Creer;
+    const char* Nombre;
+    const char* UseRep;
+    const char* Parcourir;
+};
+struct TPageSauvegarde {
+    QWidget* Page;
+    QCheckBox* CBAuto;
+    TSaisieNombre* SNMinute;
+    QCheckBox* CBSAuto;
+    QCheckBox* CBCreer;
+    TSaisieNombre* SNNombre;
+    QCheckBox* CBUseRep;
+    QLabel* LBak;
+    QPushButton* Parcourir;
+};
+TPageSauvegarde PageSauvegarde(const TNomsSauvegarde& noms);
+
+// ---- Any options dialog.
+// A colour panel "ColorPanel<n>" with its caption to the right, in a grid.
+TColorPanel* PanneauCouleur(QWidget* page, QGridLayout* grille, int n, const QString& libelle, int ligne, int colonne);
+// A drop-down list of fixed lines.
+QComboBox* ListeDeroulante(QWidget* parent, const char* nom, const std::vector<std::string>& lignes);

@@ -18,7 +18,11 @@ public:
         p.end();
         return image;
     }
-    void Crayon(const QColor& c, int l = 1) { p.setPen(QPen(c, l, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)); }
+    void Crayon(const QColor& c, int l = 1, Qt::PenStyle style = Qt::SolidLine)
+    {
+        p.setPen(QPen(c, l, style, Qt::SquareCap, Qt::MiterJoin));
+    }
+    void Vide() { p.setBrush(Qt::NoBrush); }
     void Rond(int x, int y, int r, const QColor& c)
     {
         Crayon(c);

@@ -4,9 +4,11 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QApplication>
 #include <QLineEdit>
 
 #include "foundation/Texte.h"
+#include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
 #include "primitives/widgets/AidesFenetres.h"
 #include "primitives/widgets/Dial_police.h"
@@ -141,4 +143,31 @@ void TLigneChampEdition::Lire(TChamp& c) const
     case 2: c.Align = 2; break;
     default: c.Align = m_align; break;
     }
+}
+
+QLineEdit* EditChampActif(const TLignesChamps& lignes, std::initializer_list<QLineEdit*> autres)
+{
+    QWidget* f = QApplication::focusWidget();
+    for (const auto& l : lignes)
+        if (f == l->Edit)
+            return l->Edit;
+    for (QLineEdit* e : autres)
+        if (f == e)
+            return e;
+    return nullptr;
+}
+
+int AjouterOhm(QLineEdit* edit, TLignesChamps& lignes)
+{
+    if (!edit) {
+        platform::MessageAvertissement("Aucun champ actif.");
+        return 0;
+    }
+    if (!IsPoliceCAOVarnosti(edit))
+        return 0;
+    const int numero = edit->property("Tag").toInt();
+    lignes[static_cast<size_t>(numero - 1)]->ChangerPolice(PoliceOhm);
+    edit->setText(edit->text() + QString::fromUtf8("£"));
+    edit->setCursorPosition(static_cast<int>(edit->text().size()));
+    return numero;
 }

@@ -8,7 +8,10 @@
 // A font or an alignment the lists do not offer leaves the list without a
 // selection and is kept as it was when the row is read back, so a field in an
 // uninstalled font never loses its font name.
+#include <array>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
 
 class QCheckBox;
@@ -59,3 +62,18 @@ private:
     std::string m_police;
     int m_align = 0;
 };
+
+// The suite's own font, whose character "£" shows the ohm sign.
+inline constexpr const char* PoliceOhm = "varnosti cao";
+
+// The four field rows of a fields dialog.
+using TLignesChamps = std::array<std::unique_ptr<TLigneChampEdition>, 4>;
+// The text edit holding the focus among the rows' and the `autres`, nullptr
+// when the focus is elsewhere (the ohm button takes no focus: the focus is
+// where the user left it, maybe on a box or a list rather than on a text).
+QLineEdit* EditChampActif(const TLignesChamps& lignes, std::initializer_list<QLineEdit*> autres);
+// The ohm button: the sign goes at the end of a field row's text, which takes
+// the suite's font. Returns that field's number (1 to 4); 0 when nothing was
+// done: no edit given (a warning says so), or an edit that does not show the
+// suite's font.
+int AjouterOhm(QLineEdit* edit, TLignesChamps& lignes);

@@ -1,7 +1,5 @@
 #include "editing/TableCommandes.h"
 
-#include <map>
-
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarBuilder.h"
 #include "toolbar/zbBarButton.h"
@@ -17,6 +15,18 @@ const TCommande* ChercherCommande(const std::vector<TCommande>& commandes, const
         if (nom == c.nom)
             return &c;
     return nullptr;
+}
+
+TIndexCommandes::TIndexCommandes(const std::vector<TCommande>& commandes)
+{
+    for (const TCommande& c : commandes)
+        m_index[c.nom] = &c;
+}
+
+const TCommande* TIndexCommandes::Chercher(const std::string& nom) const
+{
+    const auto it = m_index.find(nom);
+    return it == m_index.end() ? nullptr : it->second;
 }
 
 void ConcevoirCommandes(TzbBarConstructeur& b, const TTableCommandes& t)

@@ -6,6 +6,7 @@
 // manager's designed layout. Each program keeps only its rows and handlers.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,25 @@ struct TCommande {
     bool glyphe = true;         // shown with its picture on the bars
 };
 
+// The shortcuts the rows give: Ctrl with a letter, and the function keys.
+namespace raccourci {
+constexpr toolbar::TShortCut Ctrl(char c)
+{
+    return static_cast<toolbar::TShortCut>(toolbar::scCtrl | static_cast<uint8_t>(c));
+}
+constexpr toolbar::TShortCut F(int n)
+{
+    return static_cast<toolbar::TShortCut>(toolbar::vk::F1 + n - 1);
+}
+} // namespace raccourci
+
+// The names of the items every program's frame has under the same name.
+inline constexpr const char* NomListeAccro = "zbBarListItemAccro";
+inline constexpr const char* NomListeZoom = "zbBarListItemZoom";
+inline constexpr const char* NomListeFenetre = "zbBarListItemFenetre";
+inline constexpr const char* NomPopupAction = "zbBarPopupMenuAction";
+inline constexpr const char* NomMenuPrincipal = "Menu_Principal";
+
 // Where the items sit: "|" before a name starts a group.
 struct TPlacement {
     const char* conteneur;
@@ -81,6 +101,17 @@ struct TTableCommandes {
 
 // The row of an item name among the rows, nullptr for other names.
 const TCommande* ChercherCommande(const std::vector<TCommande>& commandes, const std::string& nom);
+// The same through an index, for the frames that look rows up on every
+// click and every update of their items.
+class TIndexCommandes {
+public:
+    explicit TIndexCommandes(const std::vector<TCommande>& commandes);
+    // nullptr for the lists, the sub-menus and unknown names.
+    const TCommande* Chercher(const std::string& nom) const;
+
+private:
+    std::map<std::string, const TCommande*> m_index;
+};
 
 // The categories and one button per row. The program adds its list items
 // next, then calls ConcevoirPlacements.

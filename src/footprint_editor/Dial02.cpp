@@ -13,10 +13,6 @@
 #include "platform/BoiteMessage.h"
 #include "primitives/widgets/AidesFenetres.h"
 
-namespace {
-const char* const PoliceOhm = "varnosti cao";
-}
-
 TDlg02::TDlg02(TComposant& c, QWidget* parent) : QDialog(parent), C(c)
 {
     setObjectName("Dlg02");
@@ -60,32 +56,15 @@ void TDlg02::FormShow()
 
 QLineEdit* TDlg02::EditActif() const
 {
-    // The button takes no focus: the focus is where the user left it, maybe
-    // on a box or a list rather than on a text.
-    QWidget* f = QApplication::focusWidget();
-    for (const auto& l : Lignes)
-        if (f == l->Edit) return l->Edit;
-    if (f == Edit20 || f == Edit21) return static_cast<QLineEdit*>(f);
-    return nullptr;
+    return EditChampActif(Lignes, {Edit20, Edit21});
 }
 
 void TDlg02::SpeedButton1Click(QLineEdit* edit)
 {
-    if (!edit)
-        edit = EditActif();
-    if (!edit) {
-        platform::MessageAvertissement("Aucun champ actif.");
-        return;
-    }
-    if (!IsPoliceCAOVarnosti(edit))
-        return;
-    const int numero = edit->property("Tag").toInt();
-    TLigneChampEdition& ligne = *Lignes[static_cast<size_t>(numero - 1)];
-    ligne.ChangerPolice(PoliceOhm);
-    edit->setText(edit->text() + QString::fromUtf8("£"));
-    edit->setCursorPosition(static_cast<int>(edit->text().size()));
+    const int numero = AjouterOhm(edit ? edit : EditActif(), Lignes);
     // The field takes the font at once, even if the dialog is then cancelled.
-    C.Champ(numero).Police.Nom = PoliceOhm;
+    if (numero > 0)
+        C.Champ(numero).Police.Nom = PoliceOhm;
 }
 
 void TDlg02::OKClick()

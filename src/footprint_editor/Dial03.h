@@ -1,41 +1,10 @@
 #pragma once
-// "Placer un arc de cercle" / "Modifier un arc": the start and end angles of
-// an arc picked on two angle pickers or typed, its radius in pitches or in
-// millimetres, its style, and a preview. Nothing reaches the arc before OK.
-#include <QDialog>
-#include <QString>
+// "Placer un arc de cercle" / "Modifier un arc" of the footprint editor: the
+// radius in pitches or in millimetres.
+#include "editing/DialogueArc.h"
 
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class TArc;
-class TRond;
-class TSaisieNombre;
-
-class TDlg03 : public QDialog {
+class TDlg03 : public TDialogueArc {
     Q_OBJECT
 public:
     TDlg03(TArc& arc, QWidget* parent = nullptr);
-
-    TArc& Ar;
-
-    TRond* Rond1;
-    TRond* Rond2;
-    TSaisieNombre* SN1;
-    TSaisieNombre* SN2;
-    TSaisieNombre* SN3;
-    QRadioButton* RB1; // "pas"
-    QRadioButton* RB2; // "mm"
-    QPushButton* Button[8]{}; // 1..6 the preset radii, 7 "+0.5"
-    QComboBox* CB1;
-    QLabel* Image1;
-
-    void FormShow();
-    void DessinerApercu();
-    void OKClick();
-
-private:
-    // The radius as shown: OK keeps the stored radius while it is unchanged.
-    QString m_rayonMontre;
 };

@@ -23,29 +23,8 @@
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/SaisieNombre.h"
 
-namespace {
-
-QComboBox* Liste(QWidget* parent, const char* nom, const std::vector<std::string>& lignes)
+TDlgOption::TDlgOption(QWidget* owner) : TDialogueOptions(owner)
 {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(nom);
-    for (const std::string& l : lignes)
-        c->addItem(QString::fromStdString(l));
-    return c;
-}
-
-} // namespace
-
-TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
-{
-    setObjectName(QStringLiteral("DlgOption"));
-    setWindowTitle(QStringLiteral("Options"));
-    Question = [](const std::string& texte) { return platform::QuestionOuiNon(texte); };
-    auto* principal = new QVBoxLayout(this);
-    Pages = new TJppPageControl(this);
-    Pages->Onglets()->setUsesScrollButtons(false);
-    principal->addWidget(Pages);
-
     {
         auto* page = new QWidget;
         auto* v = new QVBoxLayout(page);
@@ -71,14 +50,8 @@ TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
         auto* page = new QWidget;
         auto* g = new QGridLayout(page);
         const char* libelles[6] = {"Fond", "Contour", "Pastille", "Origine", "Numéro pastille", "Grille"};
-        for (int i = 0; i < 6; ++i) {
-            auto* p = new TColorPanel(page);
-            p->setObjectName(QStringLiteral("ColorPanel%1").arg(i));
-            p->setFixedSize(40, 18);
-            ColorPanel[static_cast<size_t>(i)] = p;
-            g->addWidget(p, i, 0);
-            g->addWidget(new QLabel(QString::fromUtf8(libelles[i]), page), i, 1);
-        }
+        for (int i = 0; i < 6; ++i)
+            ColorPanel[static_cast<size_t>(i)] = PanneauCouleur(page, g, i, QString::fromUtf8(libelles[i]), i, 0);
         g->addWidget(new QLabel(QStringLiteral("Note: Pastille CMS côté cuivre = vert"), page), 6, 0, 1, 2);
         g->addWidget(new QLabel(QStringLiteral("Pastille CMS côté composant = rouge"), page), 7, 0, 1, 2);
         g->setRowStretch(8, 1);
@@ -99,9 +72,9 @@ TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
         }
         for (double z : PasZoom)
             zooms.push_back("x " + platform::FormatFloatFixe(z, 1));
-        CBoxGrille = Liste(groupe, "CBoxGrille", grilles);
-        CBoxZoom = Liste(groupe, "CBoxZoom", zooms);
-        CBoxAccro = Liste(groupe, "CBoxAccro", accros);
+        CBoxGrille = ListeDeroulante(groupe, "CBoxGrille", grilles);
+        CBoxZoom = ListeDeroulante(groupe, "CBoxZoom", zooms);
+        CBoxAccro = ListeDeroulante(groupe, "CBoxAccro", accros);
         f->addRow(QStringLiteral("Grille:"), CBoxGrille);
         f->addRow(QStringLiteral("Zoom:"), CBoxZoom);
         f->addRow(QStringLiteral("Accrochage:"), CBoxAccro);
@@ -112,6 +85,7 @@ TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
     }
     {
         const TPageSouris p = PageSouris(this, [this] { RBWheel1Click(); });
+        m_souris = p;
         RBWheel = p.RBWheel;
         SNKZoom = p.SNKZoom;
         CBCentrer = p.CBCentrer;
@@ -120,6 +94,7 @@ TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
     }
     {
         const TPageEdition p = PageEdition("Lors de l'utilisation des menus Edition | Copier et Edition | Couper");
+        m_edition = p;
         CBConfirmerCopie = p.CBConfirmerCopie;
         SNCoef = p.SNCoef;
         CBNoirBlanc = p.CBNoirBlanc;
@@ -143,11 +118,8 @@ TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
         Pages->addTab(page, QStringLiteral("Avancé"));
     }
 
-    const TBoutonsOption b = BoutonsOption(principal);
+    const TBoutonsOption b = BoutonsBas({"OK", nullptr, nullptr, "Button7"});
     connect(b.OK, &QPushButton::clicked, this, &TDlgOption::OKClick);
-    connect(b.Annuler, &QPushButton::clicked, this, &QDialog::reject);
-    connect(b.Aide, &QPushButton::clicked, this, &TDlgOption::BitBtn3Click);
-    connect(b.Initialiser, &QPushButton::clicked, this, &TDlgOption::Button7Click);
     FormShow();
 }
 
@@ -165,13 +137,8 @@ void TDlgOption::FormShow()
     CBoxZoom->setCurrentIndex(o.Demare.Zoom);
     CBoxAccro->setCurrentIndex(o.Demare.Acro);
     CBRegle->setChecked(o.Regle);
-    RBWheel[static_cast<size_t>(std::clamp(o.Souris.ActionWheel, 0, 2))]->setChecked(true);
-    SNKZoom->SetValeurR(o.Souris.KZoom);
-    CBCentrer->setChecked(o.Souris.Zoom);
-    CBRelacher->setChecked(o.Souris.Relacher);
-    CBConfirmerCopie->setChecked(o.Edition.Confirmer);
-    SNCoef->SetValeurR(o.Edition.CoefMulTrait);
-    CBNoirBlanc->setChecked(o.Edition.NoirBlanc);
+    MontrerSouris(m_souris, o.Souris);
+    MontrerEdition(m_edition, o.Edition);
     SNGrille1->SetValeurR(o.AGPerso.Grille1 / 100);
     SNGrille2->SetValeurR(o.AGPerso.Grille2 / 100);
     SNAccro1->SetValeurR(o.AGPerso.Accro1 / 100);
@@ -198,15 +165,8 @@ void TDlgOption::OKClick()
     o.Demare.Zoom = static_cast<uint8_t>(std::max(0, CBoxZoom->currentIndex()));
     o.Demare.Acro = static_cast<uint8_t>(std::max(0, CBoxAccro->currentIndex()));
     o.Regle = CBRegle->isChecked();
-    for (int i = 0; i < 3; ++i)
-        if (RBWheel[static_cast<size_t>(i)]->isChecked())
-            o.Souris.ActionWheel = i;
-    o.Souris.KZoom = SNKZoom->GetValeurR();
-    o.Souris.Zoom = CBCentrer->isChecked();
-    o.Souris.Relacher = CBRelacher->isChecked();
-    o.Edition.Confirmer = CBConfirmerCopie->isChecked();
-    o.Edition.CoefMulTrait = SNCoef->GetValeurR();
-    o.Edition.NoirBlanc = CBNoirBlanc->isChecked();
+    LireSouris(m_souris, o.Souris);
+    LireEdition(m_edition, o.Edition);
     // A step the entry shows rounded (63.5 as 0.64 mm) is kept when left alone.
     auto pas = [](const TSaisieNombre* sn, double& v) {
         const int32_t saisi = platform::Round(sn->GetValeurR() * 100);
@@ -217,30 +177,18 @@ void TDlgOption::OKClick()
     pas(SNGrille2, o.AGPerso.Grille2);
     pas(SNAccro1, o.AGPerso.Accro1);
     pas(SNAccro2, o.AGPerso.Accro2);
-    try {
-        EcrireOptionPerso();
-    } catch (const std::exception& e) {
-        platform::MessageAvertissement(e.what());
-    }
-    accept();
+    // The suite folders are only shown here: they are not written.
+    Enregistrer(false);
 }
 
-void TDlgOption::Button7Click()
+void TDlgOption::RAZOptionsProgramme()
 {
-    if (!Question("Initialiser TOUTES les options ?"))
-        return;
-    std::error_code ec;
-    std::filesystem::remove(GetFichierIni(FichierIniOptions), ec);
-    std::filesystem::remove(GetFichierIni(FichierIniSuite), ec);
     RAZOptionPerso(Option);
-    RAZOptionDossier(OptionDossier, true);
-    try {
-        EcrireOptionPerso();
-        EcrireOptionDossier();
-    } catch (const std::exception& e) {
-        platform::MessageAvertissement(e.what());
-    }
-    FormShow();
+}
+
+void TDlgOption::EcrireOptionsProgramme()
+{
+    EcrireOptionPerso();
 }
 
 void TDlgOption::BitBtn3Click()

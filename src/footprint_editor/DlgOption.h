@@ -3,34 +3,27 @@
 // record and, read-only, the suite's two footprint folders. OK stores the
 // controls and writes the options file; "Initialiser" resets the options and
 // the suite folders, both files included.
-#include <QDialog>
 #include <array>
-#include <functional>
-#include <string>
+
+#include "editing/DialogueOptions.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QRadioButton;
 class TColorPanel;
-class TJppPageControl;
 class TSaisieNombre;
 
-class TDlgOption : public QDialog {
+class TDlgOption : public TDialogueOptions {
     Q_OBJECT
 public:
     explicit TDlgOption(QWidget* owner = nullptr);
 
-    void FormShow();
+    void FormShow() override;
+    void BitBtn3Click() override;
     void OKClick();
-    void Button7Click();
-    void BitBtn3Click();
     void RBWheel1Click();
 
-    // The confirmation of "Initialiser"; tests replace it.
-    std::function<bool(const std::string&)> Question;
-
-    TJppPageControl* Pages;
     // "Préférences"
     QCheckBox *CBHint, *CBConfirmer;
     // "Dossier"
@@ -49,4 +42,10 @@ public:
     TSaisieNombre* SNCoef;
     // "Avancé"
     TSaisieNombre *SNGrille1, *SNGrille2, *SNAccro1, *SNAccro2;
+
+protected:
+    TPageSouris m_souris{};
+    TPageEdition m_edition{};
+    void RAZOptionsProgramme() override;
+    void EcrireOptionsProgramme() override;
 };

@@ -8,14 +8,10 @@
 #include <cstdint>
 #include <string>
 
+#include "editing/FichierOptions.h"
 #include "editing/FichiersRecents.h"
 
-struct TSouris {
-    bool Zoom = true;     // "Sou_Zo": zoom keys and wheel centre on the mouse
-    bool Relacher = true; // "Sou_Re"
-    int32_t ActionWheel = 1; // "Sou_Aw": 0 none, 1 zoom, 2 scroll
-    double KZoom = 1.1;   // "Sou_Kz"
-};
+using TSouris = TOptionSouris;
 
 struct TDemare {
     uint8_t Zoom = 3;   // "zoomI"
@@ -23,11 +19,7 @@ struct TDemare {
     uint8_t Grille = 0; // "grille"
 };
 
-struct TEdition {
-    bool Confirmer = true;    // "edition1"
-    bool NoirBlanc = false;   // "edition2"
-    double CoefMulTrait = 1.0; // "edition4"
-};
+using TEdition = TOptionEdition;
 
 struct TAGPerso {
     double Accro1 = 127;

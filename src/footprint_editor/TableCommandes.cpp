@@ -1,7 +1,5 @@
 #include "footprint_editor/TableCommandes.h"
 
-#include <map>
-
 #include "editing/PasZoom.h"
 #include "footprint_editor/Glyphes.h"
 #include "layout/model/UnitesPV.h"
@@ -15,10 +13,7 @@ using namespace toolbar;
 
 namespace {
 
-constexpr TShortCut Ctrl(char c)
-{
-    return static_cast<TShortCut>(scCtrl | static_cast<uint8_t>(c));
-}
+using raccourci::Ctrl;
 
 using R = TRoute;
 using G = TGenreCommande;
@@ -167,20 +162,14 @@ const std::vector<TCommande>& CommandesRZ()
 
 const TCommande* CommandeRZ(const std::string& nom)
 {
-    static const std::map<std::string, const TCommande*> index = [] {
-        std::map<std::string, const TCommande*> m;
-        for (const TCommande& c : Commandes)
-            m[c.nom] = &c;
-        return m;
-    }();
-    const auto it = index.find(nom);
-    return it == index.end() ? nullptr : it->second;
+    static const TIndexCommandes index(Commandes);
+    return index.Chercher(nom);
 }
 
 void ConceptionRZ(TzbBarConstructeur& b)
 {
     const TTableCommandes table{&CategoriesRZ(), &Commandes, &SousMenus, &Menus, &Barres, NomPopupAction,
-                                "Menu_Principal", [](const TCommande& c) { return GlypheCommande(c); }};
+                                NomMenuPrincipal, [](const TCommande& c) { return GlypheCommande(c); }};
     ConcevoirCommandes(b, table);
     ConcevoirListe(b, NomListeGrille, "Gr:1 pas", catPAccrochage, LignesGrille(127, 63.5, true), "Taille de la grille", 0);
     ConcevoirListe(b, NomListeAccro, "Ac:1 pas", catPAccrochage, LignesAccro(127, 63.5, true),

@@ -35,11 +35,7 @@ const std::vector<TCommande>& CommandesRZ();
 const TCommande* CommandeRZ(const std::string& nom);
 
 inline constexpr const char* NomListeGrille = "zbBarListItemGrille";
-inline constexpr const char* NomListeAccro = "zbBarListItemAccro";
-inline constexpr const char* NomListeZoom = "zbBarListItemZoom";
-inline constexpr const char* NomListeFenetre = "zbBarListItemFenetre";
 inline constexpr const char* NomListePrecedente = "zbBarListItemPrecedente";
-inline constexpr const char* NomPopupAction = "zbBarPopupMenuAction";
 inline constexpr const char* NomPopupPrecedente = "zbBarPopupPrecedente";
 
 // The eight bars in the manager's order; the last is the main menu.

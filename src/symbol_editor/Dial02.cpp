@@ -19,8 +19,6 @@
 
 namespace {
 
-const char* const PoliceOhm = "varnosti cao";
-
 // The suite's own font shows at 10 points, any other in the dialog's font.
 void Apercu(QLineEdit* edit, const std::string& police)
 {
@@ -98,32 +96,15 @@ void TDlg02::CollerChamp(int champ)
 
 QLineEdit* TDlg02::EditActif() const
 {
-    // The button takes no focus: the focus is where the user left it, maybe
-    // on a box or a list rather than on a text.
-    QWidget* f = QApplication::focusWidget();
-    for (const auto& l : Lignes)
-        if (f == l->Edit) return l->Edit;
-    if (f == Edit20) return static_cast<QLineEdit*>(f);
-    return nullptr;
+    return EditChampActif(Lignes, {Edit20});
 }
 
 void TDlg02::SpeedButton1Click(QLineEdit* edit)
 {
-    if (!edit)
-        edit = EditActif();
-    if (!edit) {
-        platform::MessageAvertissement("Aucun champ actif.");
-        return;
-    }
-    if (!IsPoliceCAOVarnosti(edit))
-        return;
-    const int numero = edit->property("Tag").toInt();
-    TLigneChampEdition& ligne = *Lignes[static_cast<size_t>(numero - 1)];
-    ligne.ChangerPolice(PoliceOhm);
-    edit->setText(edit->text() + QString::fromUtf8("£"));
-    edit->setCursorPosition(static_cast<int>(edit->text().size()));
+    const int numero = AjouterOhm(edit ? edit : EditActif(), Lignes);
     // The field takes the font at once, even if the dialog is then cancelled.
-    S.Champ[static_cast<size_t>(numero)].Police.Nom = PoliceOhm;
+    if (numero > 0)
+        S.Champ[static_cast<size_t>(numero)].Police.Nom = PoliceOhm;
 }
 
 void TDlg02::OKClick()

@@ -6,14 +6,10 @@
 #include <QVBoxLayout>
 
 #include "editing/Dialogues.h"
-#include "foundation/OptionDossier.h"
-#include "foundation/Texte.h"
-#include "platform/Conversions.h"
 #include "primitives/Arc.h"
 #include "primitives/Contour.h"
 #include "primitives/widgets/MaColorDialog.h"
 #include "primitives/widgets/SaisieNombre.h"
-#include "primitives/widgets/dlg_sauve.h"
 
 namespace {
 
@@ -38,7 +34,7 @@ void Lier(QCheckBox* tous, QCheckBox* a, QCheckBox* b)
 
 } // namespace
 
-TDlg09::TDlg09(TContour* contour, TArc* arc, QWidget* parent) : QDialog(parent), Contour(contour), Arc(arc)
+TDlg09::TDlg09(TContour* contour, TArc* arc, QWidget* parent) : TDialogueMemorise(parent), Contour(contour), Arc(arc)
 {
     setObjectName("Dlg09");
     auto* l = new QVBoxLayout(this);
@@ -73,37 +69,13 @@ TDlg09::TDlg09(TContour* contour, TArc* arc, QWidget* parent) : QDialog(parent),
     FormShow();
 }
 
-TDlg09::~TDlg09()
-{
-    EcrireDlgControle(this, GetFichierIni(FichierIniOptions));
-}
-
-void TDlg09::showEvent(QShowEvent* e)
-{
-    // The boxes come back as they were; the width, style and colour are the object's.
-    LireDlgControle(this, GetFichierIni(FichierIniOptions));
-    FormShow();
-    QDialog::showEvent(e);
-}
-
 void TDlg09::FormShow()
 {
-    CoB1->clear();
-    if (Arc) {
-        setWindowTitle("Modifier un arc");
-        SN1->SetValeurR(Arc->Width / 100.0);
-        CoB1->addItems({"Extérieur", "Camembert", "Plein"});
-        CoB1->setCurrentIndex(Arc->Style <= asPle ? Arc->Style : -1);
+    MontrerTrait(this, Contour, Arc, SN1, CoB1);
+    if (Arc)
         ColorPanel->SetColor(Arc->Color);
-    } else if (Contour) {
-        setWindowTitle("Modifier un contour");
-        SN1->SetValeurR(Contour->Width / 100.0);
-        for (uint8_t s = 0; s <= 5; ++s)
-            CoB1->addItem(QString::fromStdString(TexteStyloStyle(s)));
-        // A style beyond the list (drawn as nothing) shows no choice and is kept.
-        CoB1->setCurrentIndex(Contour->Style <= pDashDot ? Contour->Style : -1);
+    else if (Contour)
         ColorPanel->SetColor(Contour->Color);
-    }
 }
 
 bool TDlg09::OneCBCheck() const
@@ -118,18 +90,10 @@ void TDlg09::OKClick()
 {
     if (!SN1->ValeurValide(true))
         return;
-    const int32_t largeur = platform::Round(SN1->GetValeurR() * 100);
-    const int style = CoB1->currentIndex();
-    if (Arc) {
-        Arc->Width = largeur;
-        if (style >= 0)
-            Arc->Style = static_cast<TArcStyle>(style);
+    LireTrait(Contour, Arc, SN1, CoB1);
+    if (Arc)
         Arc->Color = ColorPanel->Color();
-    } else if (Contour) {
-        Contour->Width = largeur;
-        if (style >= 0)
-            Contour->Style = static_cast<TStyloStyle>(style);
+    else if (Contour)
         Contour->Color = ColorPanel->Color();
-    }
     accept();
 }

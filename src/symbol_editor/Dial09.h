@@ -2,7 +2,7 @@
 // "Modifier un contour" / "Modifier un arc": the thickness, style and colour
 // of an outline segment or an arc, and whether the window applies them to
 // more objects of the symbol. The boxes are remembered in the options file.
-#include <QDialog>
+#include "editing/DialogueTrait.h"
 
 class QCheckBox;
 class QComboBox;
@@ -11,13 +11,11 @@ class TColorPanel;
 class TContour;
 class TSaisieNombre;
 
-class TDlg09 : public QDialog {
+class TDlg09 : public TDialogueMemorise {
     Q_OBJECT
 public:
     // One of contour and arc is given, the other is null.
     TDlg09(TContour* contour, TArc* arc, QWidget* parent = nullptr);
-    // Stores the boxes in the options file.
-    ~TDlg09() override;
 
     TSaisieNombre* SN1;
     QCheckBox *CBw1, *CBw2, *CBw3;
@@ -26,13 +24,11 @@ public:
     TColorPanel* ColorPanel;
     QCheckBox *CBc1, *CBc2, *CBc3;
 
-    void FormShow();
+    // The boxes come back as they were; the width, style and colour are the object's.
+    void FormShow() override;
     void OKClick();
     // Some "Appliquer" box is checked.
     bool OneCBCheck() const;
-
-protected:
-    void showEvent(QShowEvent* e) override;
 
 private:
     TContour* Contour;

@@ -58,14 +58,8 @@ TDlg100::TDlg100(QWidget* parent) : QDialog(parent), m_s(std::make_unique<TSymbo
     RB11 = g[0], RB12 = g[1], RB13 = g[2];
     AjusterApercu();
 
-    SBP->OnPaint = [this](QObject*) {
-        if (platform::TCanvas* cv = SBP->GetCanvas())
-            SBPPaint(*cv);
-    };
-    SBP->OnMouseDown = [this](uint8_t s, int, int) { SBPMouseDown(s); };
-    connect(LBDir, &QListWidget::currentRowChanged, this, [this] { LBDirClick(); });
+    RelierBibliotheque(this);
     connect(FLB, &QListWidget::itemClicked, this, [this] { FLBClick(); });
-    connect(FLB, &QListWidget::currentRowChanged, this, [this] { FLBClick(); });
     connect(FLB, &QListWidget::itemDoubleClicked, this, [this] { FLBDblClick(); });
     connect(RB11, &QRadioButton::clicked, this, [this] { ChoisirGrille(mPoint); });
     connect(RB12, &QRadioButton::clicked, this, [this] { ChoisirGrille(mLigneC); });

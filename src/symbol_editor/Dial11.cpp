@@ -13,7 +13,7 @@
 #include "primitives/widgets/MaColorDialog.h"
 #include "primitives/widgets/dlg_sauve.h"
 
-TDlg11::TDlg11(TZoneDessin& zone, QWidget* parent) : QDialog(parent), Zone(zone)
+TDlg11::TDlg11(TZoneDessin& zone, QWidget* parent) : TDialogueMemorise(parent), Zone(zone)
 {
     setObjectName("Dlg11");
     setWindowTitle("Modifier un contour fermé");
@@ -44,18 +44,6 @@ TDlg11::TDlg11(TZoneDessin& zone, QWidget* parent) : QDialog(parent), Zone(zone)
     l->addWidget(style);
     BoutonsDialogue(this, l, "dlg_contour_ferme", [this] { OKClick(); });
     FormShow();
-}
-
-TDlg11::~TDlg11()
-{
-    EcrireDlgControle(this, GetFichierIni(FichierIniOptions));
-}
-
-void TDlg11::showEvent(QShowEvent* e)
-{
-    LireDlgControle(this, GetFichierIni(FichierIniOptions));
-    FormShow();
-    QDialog::showEvent(e);
 }
 
 void TDlg11::FormShow()

@@ -24,30 +24,8 @@
 #include "symbol_editor/Child.h"
 #include "symbol_editor/Option.h"
 
-namespace {
-
-QComboBox* Liste(QWidget* parent, const char* nom, const std::vector<std::string>& lignes)
+TDlgOption::TDlgOption(QWidget* owner) : TDialogueOptions(owner)
 {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(nom);
-    for (const std::string& l : lignes)
-        c->addItem(QString::fromStdString(l));
-    return c;
-}
-
-} // namespace
-
-TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
-{
-    setObjectName(QStringLiteral("DlgOption"));
-    setWindowTitle(QStringLiteral("Options"));
-    Question = [](const std::string& texte) { return platform::QuestionOuiNon(texte); };
-    ChoisirDossier = [](const std::string& depart) { return SelectionnerDir(depart); };
-    auto* principal = new QVBoxLayout(this);
-    Pages = new TJppPageControl(this);
-    Pages->Onglets()->setUsesScrollButtons(false);
-    principal->addWidget(Pages);
-
     {
         auto* page = new QWidget;
         auto* v = new QVBoxLayout(page);
@@ -86,14 +64,8 @@ TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
         auto* g = new QGridLayout(page);
         const char* libelles[7] = {"Fond",          "Contour ( défaut )", "Broche", "N° de broche",
                                    "Nom de broche", "Mini dessin",        "Grille"};
-        for (int i = 0; i < 7; ++i) {
-            auto* p = new TColorPanel(page);
-            p->setObjectName(QStringLiteral("ColorPanel%1").arg(i));
-            p->setFixedSize(40, 18);
-            ColorPanel[static_cast<size_t>(i)] = p;
-            g->addWidget(p, i, 0);
-            g->addWidget(new QLabel(QString::fromUtf8(libelles[i]), page), i, 1);
-        }
+        for (int i = 0; i < 7; ++i)
+            ColorPanel[static_cast<size_t>(i)] = PanneauCouleur(page, g, i, QString::fromUtf8(libelles[i]), i, 0);
         g->setRowStretch(7, 1);
         g->setColumnStretch(1, 1);
         Pages->addTab(page, QStringLiteral("Couleurs"));
@@ -108,8 +80,8 @@ TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
             accros.push_back(RealToStr(2, p / 100.0) + " mm");
         for (double z : PasZoom)
             zooms.push_back("x " + RealToStr(1, z));
-        CBoxAccro = Liste(groupe, "CBoxAccro", accros);
-        CBoxZoom = Liste(groupe, "CBoxZoom", zooms);
+        CBoxAccro = ListeDeroulante(groupe, "CBoxAccro", accros);
+        CBoxZoom = ListeDeroulante(groupe, "CBoxZoom", zooms);
         f->addRow(QStringLiteral("Accrochage:"), CBoxAccro);
         f->addRow(QStringLiteral("Zoom:"), CBoxZoom);
         CBRegle = new QCheckBox(QStringLiteral("Afficher les règles"), groupe);
@@ -121,6 +93,7 @@ TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
     }
     {
         const TPageSouris p = PageSouris(this, [this] { RBWheel0Click(); });
+        m_souris = p;
         RBWheel = p.RBWheel;
         SNKZoom = p.SNKZoom;
         CBCentrer = p.CBCentrer;
@@ -129,6 +102,7 @@ TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
     }
     {
         const TPageEdition p = PageEdition("Lors de l'utilisation des menu Edition | Copier et Edition | Couper");
+        m_edition = p;
         CBConfirmerCopie = p.CBConfirmerCopie;
         SNCoef = p.SNCoef;
         CBNoirBlanc = p.CBNoirBlanc;
@@ -138,12 +112,8 @@ TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
         Pages->addTab(p.Page, QStringLiteral("Menu Edition"));
     }
 
-    const TBoutonsOption b = BoutonsOption(principal);
-    b.Annuler->setObjectName("Annuler");
+    const TBoutonsOption b = BoutonsBas({"OK", "Annuler", nullptr, "Button7"});
     connect(b.OK, &QPushButton::clicked, this, &TDlgOption::OKClick);
-    connect(b.Annuler, &QPushButton::clicked, this, &QDialog::reject);
-    connect(b.Aide, &QPushButton::clicked, this, &TDlgOption::BitBtn3Click);
-    connect(b.Initialiser, &QPushButton::clicked, this, &TDlgOption::Button7Click);
     FormShow();
 }
 
@@ -160,13 +130,8 @@ void TDlgOption::FormShow()
     CBoxAccro->setCurrentIndex(o.Demare.Acro);
     CBoxZoom->setCurrentIndex(o.Demare.Zoom);
     CBRegle->setChecked(o.Regle);
-    RBWheel[static_cast<size_t>(std::clamp(o.Souris.ActionWheel, 0, 2))]->setChecked(true);
-    SNKZoom->SetValeurR(o.Souris.KZoom);
-    CBCentrer->setChecked(o.Souris.Zoom);
-    CBRelacher->setChecked(o.Souris.Relacher);
-    CBConfirmerCopie->setChecked(o.Edition.Confirmer);
-    SNCoef->SetValeurR(o.Edition.CoefMulTrait);
-    CBNoirBlanc->setChecked(o.Edition.NoirBlanc);
+    MontrerSouris(m_souris, o.Souris);
+    MontrerEdition(m_edition, o.Edition);
     CBCarre->setChecked(o.Edition.Carre);
     RBWheel0Click();
 }
@@ -176,18 +141,9 @@ void TDlgOption::RBWheel0Click()
     SNKZoom->SetEnabled(RBWheel[1]->isChecked());
 }
 
-void TDlgOption::Parcourir(QLabel* dossier)
-{
-    const std::string choisi = ChoisirDossier(Dossier(dossier));
-    if (!choisi.empty())
-        dossier->setText(QString::fromStdString(choisi));
-}
-
 void TDlgOption::Button2Click()
 {
-    const QString un = LSym1->text();
-    LSym1->setText(LSym2->text());
-    LSym2->setText(un);
+    EchangerDossiers(LSym1, LSym2);
 }
 
 void TDlgOption::OKClick()
@@ -204,43 +160,27 @@ void TDlgOption::OKClick()
     o.Demare.Acro = static_cast<uint8_t>(std::max(0, CBoxAccro->currentIndex()));
     o.Demare.Zoom = static_cast<uint8_t>(std::max(0, CBoxZoom->currentIndex()));
     o.Regle = CBRegle->isChecked();
-    for (int i = 0; i < 3; ++i)
-        if (RBWheel[static_cast<size_t>(i)]->isChecked())
-            o.Souris.ActionWheel = i;
-    o.Souris.KZoom = SNKZoom->GetValeurR();
-    o.Souris.Zoom = CBCentrer->isChecked();
-    o.Souris.Relacher = CBRelacher->isChecked();
-    o.Edition.Confirmer = CBConfirmerCopie->isChecked();
-    o.Edition.CoefMulTrait = SNCoef->GetValeurR();
-    o.Edition.NoirBlanc = CBNoirBlanc->isChecked();
+    LireSouris(m_souris, o.Souris);
+    LireEdition(m_edition, o.Edition);
     o.Edition.Carre = CBCarre->isChecked();
     OptionDossier.RepSym1 = Dossier(LSym1);
     OptionDossier.RepSym2 = Dossier(LSym2);
-    try {
-        EcrireOptionPerso();
-        EcrireOptionDossier();
-    } catch (const std::exception& e) {
-        platform::MessageAvertissement(e.what());
-    }
-    accept();
+    Enregistrer(true);
 }
 
-void TDlgOption::Button7Click()
+void TDlgOption::RAZOptionsProgramme()
 {
-    if (!Question("Initialiser TOUTES les options ?"))
-        return;
-    std::error_code ec;
-    std::filesystem::remove(GetFichierIni(FichierIniOptions), ec);
-    std::filesystem::remove(GetFichierIni(FichierIniSuite), ec);
     RAZOptionPerso(Option);
-    RAZOptionDossier(OptionDossier, DravenelPresent());
-    try {
-        EcrireOptionPerso();
-        EcrireOptionDossier();
-    } catch (const std::exception& e) {
-        platform::MessageAvertissement(e.what());
-    }
-    FormShow();
+}
+
+void TDlgOption::EcrireOptionsProgramme()
+{
+    EcrireOptionPerso();
+}
+
+bool TDlgOption::SymbolesElectroniquesDAbord() const
+{
+    return DravenelPresent();
 }
 
 void TDlgOption::BitBtn3Click()

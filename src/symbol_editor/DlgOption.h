@@ -2,10 +2,9 @@
 // The options dialog of the symbol editor: six pages over the options record
 // and the suite's two symbol folders. OK stores the controls and writes the
 // options and the suite folders; "Initialiser" resets both, files included.
-#include <QDialog>
 #include <array>
-#include <functional>
-#include <string>
+
+#include "editing/DialogueOptions.h"
 
 class QCheckBox;
 class QComboBox;
@@ -13,30 +12,22 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class TColorPanel;
-class TJppPageControl;
 class TSaisieNombre;
 
-class TDlgOption : public QDialog {
+class TDlgOption : public TDialogueOptions {
     Q_OBJECT
 public:
     explicit TDlgOption(QWidget* owner = nullptr);
 
-    void FormShow();
+    void FormShow() override;
+    void BitBtn3Click() override;
     void OKClick();
-    void Button7Click();
-    void BitBtn3Click();
     void RBWheel0Click();
     // "Parcourir..." beside folder 1 or 2.
-    void Parcourir(QLabel* dossier);
+    void Parcourir(QLabel* dossier) { ParcourirDossier(dossier); }
     // "Permutter les 2 dossiers".
     void Button2Click();
 
-    // The confirmation of "Initialiser"; tests replace it.
-    std::function<bool(const std::string&)> Question;
-    // The folder chooser from a start folder; empty when cancelled. Tests replace it.
-    std::function<std::string(const std::string&)> ChoisirDossier;
-
-    TJppPageControl* Pages;
     // "Préférences"
     QCheckBox *CBHint, *CBConfirmer;
     // "Dossier"
@@ -54,4 +45,12 @@ public:
     // "Menu Edition"
     QCheckBox *CBConfirmerCopie, *CBNoirBlanc, *CBCarre;
     TSaisieNombre* SNCoef;
+
+protected:
+    TPageSouris m_souris{};
+    TPageEdition m_edition{};
+    void RAZOptionsProgramme() override;
+    void EcrireOptionsProgramme() override;
+    // The electronic symbols come first where the schematic program is installed.
+    bool SymbolesElectroniquesDAbord() const override;
 };

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "editing/AccesIni.h"
+#include "editing/FichierOptions.h"
 #include "foundation/OptionDossier.h"
 #include "platform/ProgrammeCourant.h"
 
@@ -12,27 +13,19 @@ TOption OptionDefaut;
 
 namespace {
 
-const char* const Couleur = "Couleur";
-const char* const OldFichier = "Old_Fichier";
 const char* const Preference = "Preference";
 
 // Every key in the file's order: the reader and the writer share it.
 void Parcourir(TAccesIni& a, TOption& o)
 {
     const TOption d;
-    for (size_t i = 0; i < o.Couleur.size(); ++i)
-        a.I(Couleur, "ncolor" + std::to_string(i), o.Couleur[i], d.Couleur[i]);
-    for (size_t i = 0; i < o.Liste.size(); ++i)
-        a.S(OldFichier, "ancien" + std::to_string(i + 1), o.Liste[i], d.Liste[i]);
+    ParcourirCouleursRecents(a, o.Couleur, d.Couleur, o.Liste, d.Liste);
     a.B(Preference, "confirmation", o.ConfirmerDelete, d.ConfirmerDelete);
     a.B(Preference, "hint", o.Hint, d.Hint);
     a.B(Preference, "regle", o.Regle, d.Regle);
     a.O(Preference, "zoomI", o.Demare.Zoom, d.Demare.Zoom);
     a.O(Preference, "accro", o.Demare.Acro, d.Demare.Acro);
-    a.B(Preference, "Sou_Zo", o.Souris.Zoom, d.Souris.Zoom);
-    a.B(Preference, "Sou_Re", o.Souris.Relacher, d.Souris.Relacher);
-    a.I(Preference, "Sou_Aw", o.Souris.ActionWheel, d.Souris.ActionWheel);
-    a.R(Preference, "Sou_Kz", o.Souris.KZoom, d.Souris.KZoom);
+    ParcourirSouris(a, Preference, o.Souris, d.Souris);
     a.B(Preference, "edition1", o.Edition.Confirmer, d.Edition.Confirmer);
     a.B(Preference, "edition2", o.Edition.NoirBlanc, d.Edition.NoirBlanc);
     a.B(Preference, "edition3", o.Edition.Carre, d.Edition.Carre);
@@ -57,25 +50,24 @@ void BornerOption(TOption& R)
 
 void EcrireOptionPerso()
 {
-    platform::TMemIniFile ini(GetFichierIni(FichierIniOptions));
-    TAccesIni a{ini, false};
-    Parcourir(a, Option);
-    ini.UpdateFile();
+    EcrireFichierOptions([](platform::TMemIniFile& ini) {
+        TAccesIni a{ini, false};
+        Parcourir(a, Option);
+    });
 }
 
 void LireOptionPerso()
 {
-    const std::string fichier = GetFichierIni(FichierIniOptions);
-    std::error_code ec;
-    if (!std::filesystem::exists(fichier, ec)) {
-        RAZOptionPerso(Option);
-        EcrireOptionPerso();
-        return;
-    }
-    platform::TMemIniFile ini(fichier);
-    TAccesIni a{ini, true};
-    Parcourir(a, Option);
-    BornerOption(Option);
+    LireFichierOptions(
+        [](platform::TMemIniFile& ini) {
+            TAccesIni a{ini, true};
+            Parcourir(a, Option);
+            BornerOption(Option);
+        },
+        [] {
+            RAZOptionPerso(Option);
+            EcrireOptionPerso();
+        });
 }
 
 bool DravenelPresent()

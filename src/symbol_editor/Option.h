@@ -8,25 +8,18 @@
 #include <cstdint>
 #include <string>
 
+#include "editing/FichierOptions.h"
 #include "editing/FichiersRecents.h"
 
-struct TSouris {
-    bool Zoom = true;        // "Sou_Zo": zoom keys and wheel centre on the mouse
-    bool Relacher = true;    // "Sou_Re"
-    int32_t ActionWheel = 1; // "Sou_Aw": 0 none, 1 zoom, 2 scroll
-    double KZoom = 1.1;      // "Sou_Kz"
-};
+using TSouris = TOptionSouris;
 
 struct TDemare {
     uint8_t Zoom = 4; // "zoomI": x 2
     uint8_t Acro = 2; // "accro": 1 mm
 };
 
-struct TEdition {
-    bool Confirmer = true;     // "edition1"
-    bool NoirBlanc = false;    // "edition2"
-    bool Carre = true;         // "edition3": pin squares on the clipboard
-    double CoefMulTrait = 1.0; // "edition4"
+struct TEdition : TOptionEdition {
+    bool Carre = true; // "edition3": pin squares on the clipboard
 };
 
 struct TOption {

@@ -1,7 +1,5 @@
 #include "symbol_editor/TableCommandes.h"
 
-#include <map>
-
 #include "editing/PasZoom.h"
 #include "symbol_editor/Glyphes.h"
 #include "toolbar/zbBarBuilder.h"
@@ -12,15 +10,8 @@ using namespace toolbar;
 
 namespace {
 
-constexpr TShortCut Ctrl(char c)
-{
-    return static_cast<TShortCut>(scCtrl | static_cast<uint8_t>(c));
-}
-
-constexpr TShortCut F(int n)
-{
-    return static_cast<TShortCut>(vk::F1 + n - 1);
-}
+using raccourci::Ctrl;
+using raccourci::F;
 
 using R = TRoute;
 using G = TGenreCommande;
@@ -159,14 +150,8 @@ const std::vector<TCommande>& CommandesKG()
 
 const TCommande* CommandeKG(const std::string& nom)
 {
-    static const std::map<std::string, const TCommande*> index = [] {
-        std::map<std::string, const TCommande*> m;
-        for (const TCommande& c : Commandes)
-            m[c.nom] = &c;
-        return m;
-    }();
-    const auto it = index.find(nom);
-    return it == index.end() ? nullptr : it->second;
+    static const TIndexCommandes index(Commandes);
+    return index.Chercher(nom);
 }
 
 std::string NomCommandeKG(int tag)
@@ -186,7 +171,7 @@ const std::vector<std::string>& LignesAccroKG()
 void ConceptionKG(TzbBarConstructeur& b)
 {
     const TTableCommandes table{&CategoriesKG(), &Commandes, &SousMenus, &Menus, &Barres, NomPopupAction,
-                                "Menu_Principal", [](const TCommande& c) { return GlypheCommande(c); }};
+                                NomMenuPrincipal, [](const TCommande& c) { return GlypheCommande(c); }};
     ConcevoirCommandes(b, table);
     ConcevoirListe(b, NomListeAccro, "1 mm", catPAccrochage, LignesAccroKG(), "Accrochage des objets sur la grille",
                    2);

@@ -35,10 +35,6 @@ const TCommande* CommandeKG(const std::string& nom);
 // The item name of a command Tag (not a recent file's).
 std::string NomCommandeKG(int tag);
 
-inline constexpr const char* NomListeAccro = "zbBarListItemAccro";
-inline constexpr const char* NomListeZoom = "zbBarListItemZoom";
-inline constexpr const char* NomListeFenetre = "zbBarListItemFenetre";
-inline constexpr const char* NomPopupAction = "zbBarPopupMenuAction";
 
 // The nine bars in the manager's order: the first seven are the palettes
 // ("Fichier" to "Champ"), then the main menu and the block bar.

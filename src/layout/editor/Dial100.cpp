@@ -20,6 +20,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "editing/ControlesBibliotheque.h"
 #include "foundation/NomsFichiers.h"
 #include "foundation/OptionDossier.h"
 #include "layout/editor/Option.h"
@@ -202,28 +203,13 @@ TDlg100::TDlg100(QWidget* parent) : QDialog(parent), m_composant(std::make_uniqu
                               "Les composants peuvent se glisser-", "déposer de la liste sur le typon"})
         aide->addWidget(new QLabel(ligne));
     droite->addWidget(SBP);
-    auto* boutons = new QGridLayout;
-    BtnOK = Nomme(new QPushButton("OK"), "BtnOK");
-    BitBtn2 = Nomme(new QPushButton("Fermer"), "BitBtn2");
-    BitBtn3 = Nomme(new QPushButton("Aide"), "BitBtn3");
-    Button1 = Nomme(new QPushButton("Taille -"), "Button1");
-    boutons->addWidget(BtnOK, 0, 0);
-    boutons->addWidget(BitBtn2, 0, 1);
-    boutons->addWidget(Button1, 1, 0);
-    boutons->addWidget(BitBtn3, 1, 1);
-    droite->addLayout(boutons);
-    droite->addStretch(1);
-    principal->addLayout(droite);
-    BtnOK->setEnabled(false);
-    BtnOK->setDefault(true);
+    const TBoutonsTaille boutons = BoutonsTaille(principal, droite, "BitBtn2", "BitBtn3", "Button1");
+    BtnOK = boutons.OK;
+    BitBtn2 = boutons.Fermer;
+    BitBtn3 = boutons.Aide;
+    Button1 = boutons.Taille;
 
-    SBP->OnPaint = [this](QObject*) {
-        if (platform::TCanvas* c = SBP->GetCanvas())
-            SBPPaint(*c);
-    };
-    SBP->OnMouseDown = [this](uint8_t s, int, int) { SBPMouseDown(s); };
-    connect(LBDir, &QListWidget::currentRowChanged, this, [this] { LBDirClick(); });
-    connect(FLB, &QListWidget::currentRowChanged, this, [this] { FLBClick(); });
+    RelierBibliotheque(this);
     // A press on another entry changes the row; one on the current entry
     // only presses it.
     connect(FLB, &QListWidget::itemPressed, this, [this] {

@@ -39,19 +39,8 @@ QString Q(const std::string& s)
 
 } // namespace
 
-TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
+TDlgOption::TDlgOption(QWidget* owner) : TDialogueOptions(owner)
 {
-    setObjectName(QStringLiteral("DlgOption"));
-    setWindowTitle(QStringLiteral("Options"));
-    Question = [](const std::string& texte) { return platform::QuestionOuiNon(texte); };
-    ChoisirDossier = [](const std::string& chemin) { return SelectionnerDir(chemin); };
-
-    auto* principal = new QVBoxLayout(this);
-    Pages = new TJppPageControl(this);
-    // The ten tabs on one row, all of them in sight.
-    Pages->Onglets()->setUsesScrollButtons(false);
-    principal->addWidget(Pages);
-
     // ---- "Préférences"
     {
         auto* page = new QWidget;
@@ -63,14 +52,9 @@ TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
         CB225 = Coche(page, "CB225", "Interdire la juxtaposition", v);
         CB230 = Coche(page, "CB230", "Editer dès le placement", v);
         CB240 = Coche(page, "CB240", "Réduire le chevelu après chaque déplacement", v);
-        auto* g = new QGroupBox(QStringLiteral("Editeur de texte"), page);
-        auto* h = new QHBoxLayout(g);
-        Edit1 = new QLineEdit(g);
-        Edit1->setObjectName(QStringLiteral("Edit1"));
-        Button8 = BoutonParcourir(g, "Button8");
-        h->addWidget(Edit1);
-        h->addWidget(Button8);
-        v->addWidget(g);
+        const TGroupeEditeur editeur = GroupeEditeur(page, v);
+        Edit1 = editeur.Edit;
+        Button8 = editeur.Parcourir;
         v->addStretch();
         Pages->addTab(page, QStringLiteral("Préférences"));
     }
@@ -116,12 +100,8 @@ TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
         auto* page = new QWidget;
         auto* grille = new QGridLayout(page);
         auto panneau = [&](int n, const char* libelle, int ligne, int colonne) {
-            auto* p = new TColorPanel(page);
-            p->setObjectName(QStringLiteral("ColorPanel%1").arg(n));
-            p->setFixedSize(40, 18);
-            ColorPanel[static_cast<size_t>(n)] = p;
-            grille->addWidget(p, ligne, colonne);
-            grille->addWidget(new QLabel(QString::fromUtf8(libelle), page), ligne, colonne + 1);
+            ColorPanel[static_cast<size_t>(n)] =
+                PanneauCouleur(page, grille, n, QString::fromUtf8(libelle), ligne, colonne);
         };
         panneau(0, "Fond", 0, 0);
         panneau(1, "Piste côté cuivre", 1, 0);
@@ -262,12 +242,10 @@ TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
     {
         auto* page = new QWidget;
         auto* v = new QVBoxLayout(page);
-        auto* g = new QGroupBox(QStringLiteral("Impression des textes verticaux"), page);
-        auto* gv = new QVBoxLayout(g);
-        RB1 = Radio(g, "RB1", "1 - Verticale directe", gv);
-        RB2 = Radio(g, "RB2", "2 - Surface virtuelle, transfert direct", gv);
-        RB3 = Radio(g, "RB3", "3 - Surface virtuelle, transfert pixel", gv);
-        v->addWidget(g);
+        const std::array<QRadioButton*, 3> methodes = GroupeTextesVerticaux(page, v);
+        RB1 = methodes[0];
+        RB2 = methodes[1];
+        RB3 = methodes[2];
         auto* gg = new QGroupBox(QStringLiteral("Grille personnalisée"), page);
         auto* ggv = new QVBoxLayout(gg);
         SNG1 = Nombre(gg, "SNG1", "Valeur 1", "mm", 0.1, 10, true, ggv);
@@ -287,45 +265,24 @@ TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
     }
     // ---- "Sauvegarde"
     {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
-        auto* h = new QHBoxLayout;
-        CB600 = Coche(page, "CB600", "Sauvegarder automatiquement toutes les", h);
-        SN600 = Nombre(page, "SN600", "", "minutes.", 1, 60, false, h);
-        SN600->SetAfficherT1(false);
-        h->addStretch();
-        v->addLayout(h);
-        CB610 = Coche(page, "CB610", "Confirmer l'enregistrement du fichier", v);
-        CB620 = Coche(page, "CB620", "Créer plusieurs fichiers de sauvegarde BAK", v);
-        SN620 = Nombre(page, "SN620", "Nb de fichiers BAK", "", 1, 10, false, v);
-        SN620->SetSizeText(150);
-        CB630 = Coche(page, "CB630", "Sauvegarder dans un autre dossier", v);
-        auto* hb = new QHBoxLayout;
-        LBak = EtiquetteDossier(page, "LBak");
-        Button600 = BoutonParcourir(page, "Button600");
-        hb->addWidget(LBak);
-        hb->addWidget(Button600);
-        v->addLayout(hb);
-        v->addStretch();
-        Pages->addTab(page, QStringLiteral("Sauvegarde"));
+        const TPageSauvegarde p =
+            PageSauvegarde({"CB600", "SN600", "CB610", "CB620", "SN620", "CB630", "Button600"});
+        CB600 = p.CBAuto;
+        SN600 = p.SNMinute;
+        CB610 = p.CBSAuto;
+        CB620 = p.CBCreer;
+        SN620 = p.SNNombre;
+        CB630 = p.CBUseRep;
+        LBak = p.LBak;
+        Button600 = p.Parcourir;
+        Pages->addTab(p.Page, QStringLiteral("Sauvegarde"));
     }
 
-    auto* bas = new QHBoxLayout;
-    Button7 = new QPushButton(QStringLiteral("Initialiser"), this);
-    Button7->setObjectName(QStringLiteral("Button7"));
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("Annuler"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn3 = new QPushButton(QStringLiteral("Aide"), this);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    bas->addWidget(Button7);
-    bas->addStretch();
-    bas->addWidget(BitBtn1);
-    bas->addWidget(BitBtn2);
-    bas->addWidget(BitBtn3);
-    principal->addLayout(bas);
+    const TBoutonsOption bas = BoutonsBas({"BitBtn1", "BitBtn2", "BitBtn3", "Button7"});
+    BitBtn1 = bas.OK;
+    BitBtn2 = bas.Annuler;
+    BitBtn3 = bas.Aide;
+    Button7 = bas.Initialiser;
 
     for (QCheckBox* c : {CB600, CB225, CB230, CB235})
         connect(c, &QCheckBox::clicked, this, &TDlgOption::CB600Click);
@@ -342,11 +299,8 @@ TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
     for (const auto& [b, l] : dossiers)
         connect(b, &QPushButton::clicked, this, [this, l = l] { ParcourirDossier(l); });
     connect(Button1, &QPushButton::clicked, this, &TDlgOption::Button1Click);
-    connect(Button7, &QPushButton::clicked, this, &TDlgOption::Button7Click);
     connect(Button8, &QPushButton::clicked, this, &TDlgOption::Button8Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TDlgOption::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, &TDlgOption::BitBtn3Click);
 
     FormShow();
 }
@@ -511,13 +465,6 @@ void TDlgOption::RBWheelClick()
     SNZoom->SetEnabled(RBWheel1->isChecked());
 }
 
-void TDlgOption::ParcourirDossier(QLabel* label)
-{
-    const std::string choisi = ChoisirDossier(Dossier(label));
-    if (!choisi.empty())
-        label->setText(Q(choisi));
-}
-
 void TDlgOption::Button1Click()
 {
     // The record's colours are reset at once: Cancel does not bring them back.
@@ -526,36 +473,19 @@ void TDlgOption::Button1Click()
         ColorPanel[static_cast<size_t>(i)]->SetColor(Option.ncolor[static_cast<size_t>(i)]);
 }
 
-void TDlgOption::Button7Click()
-{
-    if (!Question("Initialiser TOUTES les options ?"))
-        return;
-    std::error_code ec;
-    std::filesystem::remove(GetFichierIni(FichierIniOptions), ec);
-    std::filesystem::remove(GetFichierIni(FichierIniSuite), ec);
-    RAZOptionPerso(Option);
-    RAZOptionDossier(OptionDossier, true);
-    try {
-        EcrireOptionPerso();
-        EcrireOptionDossier();
-    } catch (const std::exception& e) {
-        platform::MessageAvertissement(e.what());
-    }
-    FormShow();
-}
-
 void TDlgOption::Button8Click()
 {
-    const QString choisi = QFileDialog::getOpenFileName(this, QStringLiteral("Editeur de texte"),
-                                                        Q(ExtractFilePath(Edit1->text().toStdString())),
-                                                        QStringLiteral("Programme (*)"));
-    if (!choisi.isEmpty())
-        Edit1->setText(choisi);
+    ChoisirEditeur(this, Edit1);
 }
 
-void TDlgOption::BitBtn3Click()
+void TDlgOption::RAZOptionsProgramme()
 {
-    OuvrirAide("LesOptions");
+    RAZOptionPerso(Option);
+}
+
+void TDlgOption::EcrireOptionsProgramme()
+{
+    EcrireOptionPerso();
 }
 
 void TDlgOption::BitBtn1Click()
@@ -653,11 +583,10 @@ void TDlgOption::BitBtn1Click()
     for (int i = 0; i < 16; ++i)
         o.ncolor[static_cast<size_t>(i)] = ColorPanel[static_cast<size_t>(i)]->Color();
 
-    try {
-        EcrireOptionPerso();
-        EcrireOptionDossier();
-    } catch (const std::exception& e) {
-        platform::MessageAvertissement(e.what());
-    }
-    accept();
+    Enregistrer(true);
+}
+
+void TDlgOption::BitBtn3Click()
+{
+    OuvrirAide("LesOptions");
 }

@@ -2,10 +2,9 @@
 // The options dialog of the layout program: ten pages over the options record
 // and the suite folders. It writes the options file and the suite-wide file
 // itself on OK; "Initialiser" resets both files at once.
-#include <QDialog>
 #include <array>
-#include <functional>
-#include <string>
+
+#include "editing/DialogueOptions.h"
 
 class QCheckBox;
 class QComboBox;
@@ -14,10 +13,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class TColorPanel;
-class TJppPageControl;
 class TSaisieNombre;
 
-class TDlgOption : public QDialog {
+class TDlgOption : public TDialogueOptions {
     Q_OBJECT
 public:
     explicit TDlgOption(QWidget* owner = nullptr);
@@ -25,7 +23,8 @@ public:
     // 1 "Préférences", 2 "Dossiers", 3 "Couleurs"; any other value: the first page.
     void SetPage(int page);
     // Fills every control from the options and the suite folders.
-    void FormShow();
+    void FormShow() override;
+    void BitBtn3Click() override;
 
     // ---- Handlers
     void CB600Click();
@@ -35,19 +34,10 @@ public:
     void CV3Click();
     void CV11Click();
     void RBWheelClick();
-    void ParcourirDossier(QLabel* label);
     void Button1Click();
-    void Button7Click();
     void Button8Click();
     void BitBtn1Click();
-    void BitBtn3Click();
 
-    // The confirmation of "Initialiser"; tests replace it.
-    std::function<bool(const std::string&)> Question;
-    // The folder chooser; tests replace it.
-    std::function<std::string(const std::string&)> ChoisirDossier;
-
-    TJppPageControl* Pages;
     // "Préférences"
     QCheckBox *CB200, *CB205, *CB210, *CB235, *CB225, *CB230, *CB240;
     QLineEdit* Edit1;
@@ -84,4 +74,8 @@ public:
     QPushButton* Button600;
     // Below the pages.
     QPushButton *Button7, *BitBtn1, *BitBtn2, *BitBtn3;
+
+protected:
+    void RAZOptionsProgramme() override;
+    void EcrireOptionsProgramme() override;
 };

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "editing/DessinGlyphe.h"
+
 namespace {
 
 // The bars take the bottom-left pixel's colour as transparent.
@@ -14,26 +16,8 @@ const QColor Bordure(128, 0, 0);
 const QColor Bleu(0, 0, 170);
 const QColor Gris(96, 96, 96);
 
-struct Dessin {
-    QImage image{16, 16, QImage::Format_RGB32};
-    QPainter p;
-    Dessin()
-    {
-        image.fill(Transparent);
-        p.begin(&image);
-    }
-    ~Dessin()
-    {
-        if (p.isActive())
-            p.end();
-    }
-    void Crayon(const QColor& c, int largeur = 1, Qt::PenStyle style = Qt::SolidLine)
-    {
-        QPen pen(c, largeur, style, Qt::SquareCap, Qt::MiterJoin);
-        p.setPen(pen);
-    }
+struct Dessin : TDessinGlyphe {
     void Pinceau(const QColor& c) { p.setBrush(c); }
-    void Vide() { p.setBrush(Qt::NoBrush); }
     void Page(const QColor& fond = Qt::white)
     {
         Crayon(Qt::black);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "editing/AccesIni.h"
+#include "editing/FichierOptions.h"
 #include "foundation/OptionDossier.h"
 #include "primitives/widgets/Unit_Wait.h"
 
@@ -25,8 +26,6 @@ const std::array<int32_t, 16> CouleursDefaut = {
     RGB(255, 0, 0),     RGB(255, 255, 255), RGB(0, 0, 0),     RGB(255, 255, 255),
 };
 
-const char* const Couleur = "Couleur";
-const char* const OldFichier = "Old_Fichier";
 const char* const Preference = "Preference";
 const char* const Demarrage = "Demarrage";
 const char* const DlgWait = "Dlg_wait";
@@ -49,10 +48,7 @@ struct Acces : TAccesIni {
 void Parcourir(Acces& a, TOption& o)
 {
     const TOption& d = a.defaut;
-    for (int i = 0; i < 16; ++i)
-        a.I(Couleur, N("ncolor", i), o.ncolor[i], d.ncolor[i]);
-    for (int i = 0; i < 3; ++i)
-        a.S(OldFichier, N("ancien", i + 1), o.ancien[i], d.ancien[i]);
+    ParcourirCouleursRecents(a, o.ncolor, d.ncolor, o.ancien, d.ancien);
 
     a.B(Preference, "piste45", o.piste45, d.piste45);
     a.B(Preference, "bordure45", o.bordure45, d.bordure45);
@@ -154,12 +150,6 @@ void Parcourir(Acces& a, TOption& o)
     a.B(Usinage, "fao_d_Arr", o.fao.fao_d_Arr, d.fao.fao_d_Arr);
 }
 
-template <class T>
-void Borner(T& v, T min, T max)
-{
-    v = std::clamp(v, min, max);
-}
-
 } // namespace
 
 void RAZOptionCouleur(TOption& R)
@@ -194,25 +184,24 @@ void InitOptionDefaut()
 
 void EcrireOptionPerso()
 {
-    platform::TMemIniFile ini(GetFichierIni(FichierIniOptions));
-    Acces a{ini, OptionDefaut, false};
-    Parcourir(a, Option);
-    ini.UpdateFile();
+    EcrireFichierOptions([](platform::TMemIniFile& ini) {
+        Acces a{ini, OptionDefaut, false};
+        Parcourir(a, Option);
+    });
 }
 
 void LireOptionPerso()
 {
-    const std::string fichier = GetFichierIni(FichierIniOptions);
-    std::error_code ec;
-    if (!std::filesystem::exists(fichier, ec)) {
-        RAZOptionPerso(Option);
-        EcrireOptionPerso();
-        return;
-    }
-    platform::TMemIniFile ini(fichier);
-    Acces a{ini, OptionDefaut, true};
-    Parcourir(a, Option);
-    BornerOption(Option);
+    LireFichierOptions(
+        [](platform::TMemIniFile& ini) {
+            Acces a{ini, OptionDefaut, true};
+            Parcourir(a, Option);
+            BornerOption(Option);
+        },
+        [] {
+            RAZOptionPerso(Option);
+            EcrireOptionPerso();
+        });
 }
 
 int32_t CouleurFace(int32_t face)
@@ -226,32 +215,30 @@ int32_t CouleurFace(int32_t face)
 
 void BornerOption(TOption& R)
 {
-    for (int i = 0; i < 16; ++i)
-        if (R.ncolor[i] < 0 || R.ncolor[i] > 0xFFFFFF)
-            R.ncolor[i] = CouleursDefaut[i];
-    Borner(R.bak_min, 1, 60);
-    Borner(R.bak_nom, 1, 10);
-    Borner(R.Sou_Aw, 0, 2);
-    Borner(R.Sou_Kz, 0.1, 10.0);
-    Borner(R.accro1, 10.0, 1000.0);
-    Borner(R.accro2, 10.0, 1000.0);
-    Borner(R.grille1, 10.0, 1000.0);
-    Borner(R.grille2, 10.0, 1000.0);
-    Borner(R.methv, 1, 3);
-    Borner(R.dem1, uint8_t{0}, uint8_t{3});
-    Borner(R.dem7, 0, 7);
-    Borner(R.dem8, 0, 13);
-    Borner(R.dem9, 0, 23);
-    Borner(R.dem10, 0, 12);
-    Borner(R.largeur1, 0, 500);
-    Borner(R.largeur2, 0, 500);
-    Borner(R.strap_dtp, 0, 1000);
-    Borner(R.strap_dia, 0, 1000);
-    Borner(R.tra_dtp, 0, 1000);
-    Borner(R.tra_dia, 0, 1000);
-    Borner(R.Gerber.g_unite, uint8_t{0}, uint8_t{1});
-    Borner(R.Gerber.g_format, uint8_t{0}, uint8_t{1});
-    Borner(R.Gerber.g_formatD, 0, 6);
-    Borner(R.Gerber.g_formatG, 0, 6);
-    Borner(R.fao.fao_d_Pas, 1, 1000);
+    BornerCouleurs(R.ncolor, CouleursDefaut);
+    BornerValeur(R.bak_min, 1, 60);
+    BornerValeur(R.bak_nom, 1, 10);
+    BornerValeur(R.Sou_Aw, 0, 2);
+    BornerValeur(R.Sou_Kz, 0.1, 10.0);
+    BornerValeur(R.accro1, 10.0, 1000.0);
+    BornerValeur(R.accro2, 10.0, 1000.0);
+    BornerValeur(R.grille1, 10.0, 1000.0);
+    BornerValeur(R.grille2, 10.0, 1000.0);
+    BornerValeur(R.methv, 1, 3);
+    BornerValeur(R.dem1, uint8_t{0}, uint8_t{3});
+    BornerValeur(R.dem7, 0, 7);
+    BornerValeur(R.dem8, 0, 13);
+    BornerValeur(R.dem9, 0, 23);
+    BornerValeur(R.dem10, 0, 12);
+    BornerValeur(R.largeur1, 0, 500);
+    BornerValeur(R.largeur2, 0, 500);
+    BornerValeur(R.strap_dtp, 0, 1000);
+    BornerValeur(R.strap_dia, 0, 1000);
+    BornerValeur(R.tra_dtp, 0, 1000);
+    BornerValeur(R.tra_dia, 0, 1000);
+    BornerValeur(R.Gerber.g_unite, uint8_t{0}, uint8_t{1});
+    BornerValeur(R.Gerber.g_format, uint8_t{0}, uint8_t{1});
+    BornerValeur(R.Gerber.g_formatD, 0, 6);
+    BornerValeur(R.Gerber.g_formatG, 0, 6);
+    BornerValeur(R.fao.fao_d_Pas, 1, 1000);
 }

@@ -1,7 +1,5 @@
 #include "layout/editor/TableCommandes.h"
 
-#include <map>
-
 #include "editing/PasZoom.h"
 #include "foundation/Texte.h"
 #include "platform/Conversions.h"
@@ -16,14 +14,8 @@ using namespace toolbar;
 
 namespace {
 
-constexpr TShortCut Ctrl(char c)
-{
-    return static_cast<TShortCut>(scCtrl | static_cast<uint8_t>(c));
-}
-constexpr TShortCut F(int n)
-{
-    return static_cast<TShortCut>(vk::F1 + n - 1);
-}
+using raccourci::Ctrl;
+using raccourci::F;
 
 using R = TRoute;
 using G = TGenreCommande;
@@ -239,14 +231,8 @@ const std::vector<TCommandePV>& CommandesPV()
 
 const TCommandePV* CommandePV(const std::string& nom)
 {
-    static const std::map<std::string, const TCommandePV*> index = [] {
-        std::map<std::string, const TCommandePV*> m;
-        for (const TCommandePV& c : Commandes)
-            m[c.nom] = &c;
-        return m;
-    }();
-    auto it = index.find(nom);
-    return it == index.end() ? nullptr : it->second;
+    static const TIndexCommandes index(Commandes);
+    return index.Chercher(nom);
 }
 
 std::string TexteLargeur(int32_t largeur)
@@ -257,7 +243,7 @@ std::string TexteLargeur(int32_t largeur)
 void ConceptionPV(TzbBarConstructeur& b)
 {
     const TTableCommandes table{&CategoriesPV(), &Commandes, &SousMenus, &Menus, &Barres, NomPopupAction,
-                                "Menu_Principal",
+                                NomMenuPrincipal,
                                 [](const TCommande& c) { return GlypheCommande(c.route == TRoute::Palette, c.tag); }};
     ConcevoirCommandes(b, table);
     auto liste = [&](const char* nom, const std::string& caption, int categorie, const std::vector<std::string>& lignes,

@@ -42,12 +42,8 @@ const TCommandePV* CommandePV(const std::string& nom);
 
 // Names of the frame's list items.
 inline constexpr const char* NomListeGrille = "zbBarListItemGrille";
-inline constexpr const char* NomListeAccro = "zbBarListItemAccro";
-inline constexpr const char* NomListeZoom = "zbBarListItemZoom";
 inline constexpr const char* NomComboLargeur = "zbBarComboLargeur";
 inline constexpr const char* NomListeSelectionL = "zbBarListItemSelectionL";
-inline constexpr const char* NomListeFenetre = "zbBarListItemFenetre";
-inline constexpr const char* NomPopupAction = "zbBarPopupMenuAction";
 
 // The ten bars in the manager's order.
 inline constexpr int NbBarresPV = 10;

@@ -165,28 +165,13 @@ TDlg100::TDlg100(QWidget* parent) : QDialog(parent), m_s(std::make_unique<TSymbo
     etiquettes->addStretch(1);
     droite->addLayout(etiquettes);
     droite->addWidget(SBP);
-    auto* boutons = new QGridLayout;
-    BtnOK = Nomme(new QPushButton("OK"), "BtnOK");
-    BtnFermer = Nomme(new QPushButton("Fermer"), "BtnFermer");
-    BtnAide = Nomme(new QPushButton("Aide"), "BtnAide");
-    Button5 = Nomme(new QPushButton("Taille -"), "Button5");
-    boutons->addWidget(BtnOK, 0, 0);
-    boutons->addWidget(BtnFermer, 0, 1);
-    boutons->addWidget(Button5, 1, 0);
-    boutons->addWidget(BtnAide, 1, 1);
-    droite->addLayout(boutons);
-    droite->addStretch(1);
-    principal->addLayout(droite);
-    BtnOK->setEnabled(false);
-    BtnOK->setDefault(true);
+    const TBoutonsTaille boutons = BoutonsTaille(principal, droite, "BtnFermer", "BtnAide", "Button5");
+    BtnOK = boutons.OK;
+    BtnFermer = boutons.Fermer;
+    BtnAide = boutons.Aide;
+    Button5 = boutons.Taille;
 
-    SBP->OnPaint = [this](QObject*) {
-        if (platform::TCanvas* c = SBP->GetCanvas())
-            SBPPaint(*c);
-    };
-    SBP->OnMouseDown = [this](uint8_t s, int, int) { SBPMouseDown(s); };
-    connect(LBDir, &QListWidget::currentRowChanged, this, [this] { LBDirClick(); });
-    connect(FLB, &QListWidget::currentRowChanged, this, [this] { FLBClick(); });
+    RelierBibliotheque(this);
     connect(FLB, &QListWidget::itemDoubleClicked, this, [this] { FLBDblClick(); });
     FLB->viewport()->installEventFilter(this);
     new TGlisserListe(

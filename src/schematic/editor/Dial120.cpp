@@ -59,13 +59,7 @@ TDlg120::TDlg120(QWidget* parent) : QDialog(parent), m_c(std::make_unique<TCompo
     CB10 = CreerPageGrille(this, PageControl1, "Préférence", "Grille:", {"RB1", "RB2", "RB3"}, g, nullptr);
     RB1 = g[0], RB2 = g[1], RB3 = g[2];
 
-    SBP->OnPaint = [this](QObject*) {
-        if (platform::TCanvas* c = SBP->GetCanvas())
-            SBPPaint(*c);
-    };
-    SBP->OnMouseDown = [this](uint8_t s, int, int) { SBPMouseDown(s); };
-    connect(LBDir, &QListWidget::currentRowChanged, this, [this] { LBDirClick(); });
-    connect(FLB, &QListWidget::currentRowChanged, this, [this] { FLBClick(); });
+    RelierBibliotheque(this);
     connect(FLB, &QListWidget::itemClicked, this, [this] { FLBClick(); });
     for (QRadioButton* r : {RB1, RB2, RB3})
         connect(r, &QRadioButton::clicked, this, [this] {

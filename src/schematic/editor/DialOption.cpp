@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "editing/AccesIni.h"
+#include "editing/FichierOptions.h"
 #include "foundation/OptionDossier.h"
 #include "platform/IniFile.h"
 #include "schematic/model/VRE.h"
@@ -13,8 +14,6 @@ TOption Option;
 
 namespace {
 
-const char* const Couleur = "Couleur";
-const char* const OldFichier = "Old_Fichier";
 const char* const Preference = "Preference";
 const char* const Demarrage = "Demarrage";
 const char* const DlgWait = "Dlg_Wait";
@@ -58,10 +57,7 @@ void Parcourir(Acces& a, TOption& o, TParamVRE& vre)
 {
     TOption d;
     Defauts(d);
-    for (int i = 0; i < 12; ++i)
-        a.I(Couleur, N("ncolor", i), o.Couleur[i], d.Couleur[i]);
-    for (int i = 0; i < 3; ++i)
-        a.S(OldFichier, N("ancien", i + 1), o.Liste[i], d.Liste[i]);
+    ParcourirCouleursRecents(a, o.Couleur, d.Couleur, o.Liste, d.Liste);
     a.B(Preference, "aff_status", o.AfficherStatus, d.AfficherStatus);
     a.B(Preference, "popup", o.PopupAction, d.PopupAction);
     a.B(Preference, "conf_delete", o.ConfirmerDelete, d.ConfirmerDelete);
@@ -119,12 +115,6 @@ void Parcourir(Acces& a, TOption& o, TParamVRE& vre)
     a.B(Preference, "vre6", vre.MasseObligatoire, false);
 }
 
-template <class T>
-void Borner(T& v, T min, T max)
-{
-    v = std::clamp(v, min, max);
-}
-
 } // namespace
 
 void RAZOptionCouleur(TOption& R)
@@ -140,45 +130,42 @@ void RAZOptionPerso(TOption& R)
 
 void EcrireOptionPerso()
 {
-    platform::TMemIniFile ini(GetFichierIni(FichierIniOptions));
-    Acces a{ini, false};
-    Parcourir(a, Option, ParamVRE);
-    ini.UpdateFile();
+    EcrireFichierOptions([](platform::TMemIniFile& ini) {
+        Acces a{ini, false};
+        Parcourir(a, Option, ParamVRE);
+    });
 }
 
 void LireOptionPerso()
 {
-    const std::string fichier = GetFichierIni(FichierIniOptions);
-    std::error_code ec;
-    if (!std::filesystem::exists(fichier, ec)) {
-        RAZOptionPerso(Option);
-        EcrireOptionPerso();
-        return;
-    }
-    platform::TMemIniFile ini(fichier);
-    Acces a{ini, true};
-    Parcourir(a, Option, ParamVRE);
-    for (std::string& l : Option.Liste)
-        if (l.size() > 150)
-            l.resize(150);
-    BornerOption(Option);
+    LireFichierOptions(
+        [](platform::TMemIniFile& ini) {
+            Acces a{ini, true};
+            Parcourir(a, Option, ParamVRE);
+            for (std::string& l : Option.Liste)
+                if (l.size() > 150)
+                    l.resize(150);
+            BornerOption(Option);
+        },
+        [] {
+            RAZOptionPerso(Option);
+            EcrireOptionPerso();
+        });
 }
 
 void BornerOption(TOption& R)
 {
-    for (size_t i = 0; i < R.Couleur.size(); ++i)
-        if (R.Couleur[i] < 0 || R.Couleur[i] > 0xFFFFFF)
-            R.Couleur[i] = CouleursDefaut[i];
-    Borner(R.Demare.Zoom, uint8_t{0}, uint8_t{7});
-    Borner(R.Demare.Acro, uint8_t{0}, uint8_t{3});
-    Borner(R.TailleSymbole, 1, 3);
-    Borner(R.MethodeV, 1, 3);
-    Borner(R.Souris.ActionWheel, 0, 2);
-    Borner(R.Souris.ActionAvertir, 0, 2);
-    Borner(R.Souris.KZoom, 0.1, 10.0);
-    Borner(R.Edition.CoefMulTrait, 0.1, 10.0);
-    Borner(R.Bak.Minute, 1, 60);
-    Borner(R.Bak.Nombre, 1, 10);
+    BornerCouleurs(R.Couleur, CouleursDefaut);
+    BornerValeur(R.Demare.Zoom, uint8_t{0}, uint8_t{7});
+    BornerValeur(R.Demare.Acro, uint8_t{0}, uint8_t{3});
+    BornerValeur(R.TailleSymbole, 1, 3);
+    BornerValeur(R.MethodeV, 1, 3);
+    BornerValeur(R.Souris.ActionWheel, 0, 2);
+    BornerValeur(R.Souris.ActionAvertir, 0, 2);
+    BornerValeur(R.Souris.KZoom, 0.1, 10.0);
+    BornerValeur(R.Edition.CoefMulTrait, 0.1, 10.0);
+    BornerValeur(R.Bak.Minute, 1, 60);
+    BornerValeur(R.Bak.Nombre, 1, 10);
     if (ParamVRE.Action > Gen_CIR)
         ParamVRE.Action = VRE_TRA;
 }

@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 
+#include "editing/DialogueOptions.h"
+
 namespace platform {
 class TMemIniFile;
 }
@@ -124,10 +126,9 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 class TColorPanel;
-class TJppPageControl;
 class TSaisieNombre;
 
-class TDlgOption : public QDialog {
+class TDlgOption : public TDialogueOptions {
     Q_OBJECT
 public:
     explicit TDlgOption(QWidget* owner = nullptr);
@@ -136,23 +137,18 @@ public:
     // Edition", 6 "Affichage", 7 "Symbole", 8 "Avancée"; any other: the first.
     void SetPage(int page);
     // Fills every control from the record and the suite folders.
-    void FormShow();
+    void FormShow() override;
+    void BitBtn3Click() override;
     void ActiverControles();
 
     void Button1Click();  // "Défaut" colours
-    void Button7Click();  // "Initialiser"
     void BitBtn1Click();  // OK
-    void ParcourirDossier(QLabel* label);
     void EchangerSymboles();
     // The quick-palette row's symbol chosen in the library browser.
     void GrilleSymboleClick(int ligne);
     // Runs the browser modally; tests replace it.
     std::function<int(QDialog&)> ExecuterDlg100;
 
-    std::function<bool(const std::string&)> Question;
-    std::function<std::string(const std::string&)> ChoisirDossier;
-
-    TJppPageControl* Pages;
     // "Préférences"
     QCheckBox *CBConfDelete, *CBJuxta, *CBPopup, *CBDetectS, *CBBrocheD, *CBModifier, *CBBroAlim;
     QLineEdit* Edit1;
@@ -187,4 +183,8 @@ public:
     QPushButton* ButtonBak;
     // Below the pages.
     QPushButton *Button7, *BitBtn1, *BitBtn2, *BitBtn3;
+
+protected:
+    void RAZOptionsProgramme() override;
+    void EcrireOptionsProgramme() override;
 };

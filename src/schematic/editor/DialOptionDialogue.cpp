@@ -42,18 +42,8 @@ const char* const PagesParNumero[9] = {"Préférences", "Préférences", "Dossie
 
 } // namespace
 
-TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
+TDlgOption::TDlgOption(QWidget* owner) : TDialogueOptions(owner)
 {
-    setObjectName(QStringLiteral("DlgOption"));
-    setWindowTitle(QStringLiteral("Options"));
-    Question = [](const std::string& texte) { return platform::QuestionOuiNon(texte); };
-    ChoisirDossier = [](const std::string& chemin) { return SelectionnerDir(chemin); };
-
-    auto* principal = new QVBoxLayout(this);
-    Pages = new TJppPageControl(this);
-    Pages->Onglets()->setUsesScrollButtons(false);
-    principal->addWidget(Pages);
-
     // ---- "Préférences"
     {
         auto* page = new QWidget;
@@ -66,14 +56,9 @@ TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
         CBModifier = Coche(page, "CBModifier", "Modifier dès le placement", v);
         CBBroAlim = Coche(page, "CBBroAlim",
                           "Afficher les broches d'alimentation uniquement pour la 1ère porte des CI", v);
-        auto* g = new QGroupBox(QStringLiteral("Editeur de texte"), page);
-        auto* h = new QHBoxLayout(g);
-        Edit1 = new QLineEdit(g);
-        Edit1->setObjectName(QStringLiteral("Edit1"));
-        Button8 = BoutonParcourir(g, "Button8");
-        h->addWidget(Edit1);
-        h->addWidget(Button8);
-        v->addWidget(g);
+        const TGroupeEditeur editeur = GroupeEditeur(page, v);
+        Edit1 = editeur.Edit;
+        Button8 = editeur.Parcourir;
         v->addStretch();
         Pages->addTab(page, QStringLiteral("Préférences"));
     }
@@ -118,15 +103,9 @@ TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
             "Fil",   "Jonction",         "Grille",          "Label",                "Bus",
             "Entrée de bus: Texte",      "Surbrillance"};
         for (int n = 0; n < 12; ++n) {
-            auto* p = new TColorPanel(page);
-            p->setObjectName(QStringLiteral("ColorPanel%1").arg(n));
-            p->setFixedSize(40, 18);
-            ColorPanel[static_cast<size_t>(n)] = p;
-            const int ligne = n % 6, colonne = (n / 6) * 2;
-            grille->addWidget(p, ligne, colonne);
             QString texte = QString::fromUtf8(libelles[n]);
             texte.replace(QStringLiteral("&&"), QStringLiteral("&"));
-            grille->addWidget(new QLabel(texte, page), ligne, colonne + 1);
+            ColorPanel[static_cast<size_t>(n)] = PanneauCouleur(page, grille, n, texte, n % 6, (n / 6) * 2);
         }
         Button1 = new QPushButton(QStringLiteral("Défaut"), page);
         Button1->setObjectName(QStringLiteral("Button1"));
@@ -217,12 +196,10 @@ TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
     {
         auto* page = new QWidget;
         auto* v = new QVBoxLayout(page);
-        auto* g = new QGroupBox(QStringLiteral("Impression des textes verticaux"), page);
-        auto* gv = new QVBoxLayout(g);
-        RB1 = Radio(g, "RB1", "1 - Verticale directe", gv);
-        RB2 = Radio(g, "RB2", "2 - Surface virtuelle, transfert direct", gv);
-        RB3 = Radio(g, "RB3", "3 - Surface virtuelle, transfert pixel", gv);
-        v->addWidget(g);
+        const std::array<QRadioButton*, 3> methodes = GroupeTextesVerticaux(page, v);
+        RB1 = methodes[0];
+        RB2 = methodes[1];
+        RB3 = methodes[2];
         v->addStretch();
         Pages->addTab(page, QStringLiteral("Avancée"));
     }
@@ -252,62 +229,32 @@ TDlgOption::TDlgOption(QWidget* owner) : QDialog(owner)
     }
     // ---- "Sauvegarde"
     {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
-        auto* h = new QHBoxLayout;
-        CBAuto = Coche(page, "CBAuto", "Sauvegarder automatiquement toutes les", h);
-        SNMinute = Nombre(page, "SNMinute", "", "minutes.", 1, 60, false, h);
-        SNMinute->SetAfficherT1(false);
-        h->addStretch();
-        v->addLayout(h);
-        CBSAuto = Coche(page, "CBSAuto", "Confirmer l'enregistrement du fichier", v);
-        CBCreer = Coche(page, "CBCreer", "Créer plusieurs fichiers de sauvegarde BAK", v);
-        SNNombre = Nombre(page, "SNNombre", "Nb de fichiers BAK", "", 1, 10, false, v);
-        SNNombre->SetSizeText(150);
-        CBUseRep = Coche(page, "CBUseRep", "Sauvegarder dans un autre dossier", v);
-        auto* hb = new QHBoxLayout;
-        LBak = EtiquetteDossier(page, "LBak");
-        ButtonBak = BoutonParcourir(page, "ButtonBak");
-        hb->addWidget(LBak);
-        hb->addWidget(ButtonBak);
-        v->addLayout(hb);
-        v->addStretch();
+        const TPageSauvegarde p =
+            PageSauvegarde({"CBAuto", "SNMinute", "CBSAuto", "CBCreer", "SNNombre", "CBUseRep", "ButtonBak"});
+        CBAuto = p.CBAuto;
+        SNMinute = p.SNMinute;
+        CBSAuto = p.CBSAuto;
+        CBCreer = p.CBCreer;
+        SNNombre = p.SNNombre;
+        CBUseRep = p.CBUseRep;
+        LBak = p.LBak;
+        ButtonBak = p.Parcourir;
         connect(ButtonBak, &QPushButton::clicked, this, [this] { ParcourirDossier(LBak); });
-        Pages->addTab(page, QStringLiteral("Sauvegarde"));
+        Pages->addTab(p.Page, QStringLiteral("Sauvegarde"));
     }
 
-    auto* bas = new QHBoxLayout;
-    Button7 = new QPushButton(QStringLiteral("Initialiser"), this);
-    Button7->setObjectName(QStringLiteral("Button7"));
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("Annuler"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn3 = new QPushButton(QStringLiteral("Aide"), this);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    bas->addWidget(Button7);
-    bas->addStretch();
-    bas->addWidget(BitBtn1);
-    bas->addWidget(BitBtn2);
-    bas->addWidget(BitBtn3);
-    principal->addLayout(bas);
+    const TBoutonsOption bas = BoutonsBas({"BitBtn1", "BitBtn2", "BitBtn3", "Button7"});
+    BitBtn1 = bas.OK;
+    BitBtn2 = bas.Annuler;
+    BitBtn3 = bas.Aide;
+    Button7 = bas.Initialiser;
 
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{CBAuto, CBCreer, CBUseRep, CBAvertir, RBWheel0,
                                                                       RBWheel1, RBWheel2})
         connect(b, &QAbstractButton::clicked, this, &TDlgOption::ActiverControles);
     connect(Button1, &QPushButton::clicked, this, &TDlgOption::Button1Click);
-    connect(Button7, &QPushButton::clicked, this, &TDlgOption::Button7Click);
-    connect(Button8, &QPushButton::clicked, this, [this] {
-        const QString choisi = QFileDialog::getOpenFileName(this, QStringLiteral("Editeur de texte"),
-                                                            Q(ExtractFilePath(Edit1->text().toStdString())),
-                                                            QStringLiteral("Programme (*)"));
-        if (!choisi.isEmpty())
-            Edit1->setText(choisi);
-    });
+    connect(Button8, &QPushButton::clicked, this, [this] { ChoisirEditeur(this, Edit1); });
     connect(BitBtn1, &QPushButton::clicked, this, &TDlgOption::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, [] { OuvrirAide("Options"); });
 
     FormShow();
 }
@@ -408,18 +355,9 @@ void TDlgOption::ActiverControles()
     ButtonBak->setEnabled(CBUseRep->isChecked());
 }
 
-void TDlgOption::ParcourirDossier(QLabel* label)
-{
-    const std::string choisi = ChoisirDossier(Dossier(label));
-    if (!choisi.empty())
-        label->setText(Q(choisi));
-}
-
 void TDlgOption::EchangerSymboles()
 {
-    const QString s1 = LSym1->text();
-    LSym1->setText(LSym2->text());
-    LSym2->setText(s1);
+    EchangerDossiers(LSym1, LSym2);
 }
 
 void TDlgOption::Button1Click()
@@ -431,22 +369,14 @@ void TDlgOption::Button1Click()
         ColorPanel[static_cast<size_t>(i)]->SetColor(defaut.Couleur[static_cast<size_t>(i)]);
 }
 
-void TDlgOption::Button7Click()
+void TDlgOption::RAZOptionsProgramme()
 {
-    if (!Question("Initialiser TOUTES les options ?"))
-        return;
-    std::error_code ec;
-    std::filesystem::remove(GetFichierIni(FichierIniOptions), ec);
-    std::filesystem::remove(GetFichierIni(FichierIniSuite), ec);
     RAZOptionPerso(Option);
-    RAZOptionDossier(OptionDossier, true);
-    try {
-        EcrireOptionPerso();
-        EcrireOptionDossier();
-    } catch (const std::exception& e) {
-        platform::MessageAvertissement(e.what());
-    }
-    FormShow();
+}
+
+void TDlgOption::EcrireOptionsProgramme()
+{
+    EcrireOptionPerso();
 }
 
 void TDlgOption::BitBtn1Click()
@@ -524,13 +454,7 @@ void TDlgOption::BitBtn1Click()
     if (o.Bak.Creer)
         o.Bak.Nombre = SNNombre->GetValeurI();
 
-    try {
-        EcrireOptionPerso();
-        EcrireOptionDossier();
-    } catch (const std::exception& e) {
-        platform::MessageAvertissement(e.what());
-    }
-    accept();
+    Enregistrer(true);
 }
 
 void TDlgOption::GrilleSymboleClick(int ligne)
@@ -551,4 +475,9 @@ void TDlgOption::GrilleSymboleClick(int ligne)
     Grille->setItem(ligne, 0, new QTableWidgetItem(QString::fromStdString(d.Abreviation)));
     Grille->setItem(ligne, 1, new QTableWidgetItem(QString::fromStdString(d.S().Divers.Name)));
     Grille->setItem(ligne, 2, new QTableWidgetItem(QString::fromStdString(d.NomBibliotheque())));
+}
+
+void TDlgOption::BitBtn3Click()
+{
+    OuvrirAide("Options");
 }

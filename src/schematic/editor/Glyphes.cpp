@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "editing/DessinGlyphe.h"
 #include "editing/TableCommandes.h"
 
 namespace {
@@ -16,19 +17,7 @@ const QColor Symbole(0, 0, 128);
 const QColor Broche(255, 0, 0);
 const QColor Gris(96, 96, 96);
 
-struct Dessin {
-    QImage image{16, 16, QImage::Format_RGB32};
-    QPainter p;
-    Dessin()
-    {
-        image.fill(Transparent);
-        p.begin(&image);
-    }
-    void Crayon(const QColor& c, int largeur = 1, Qt::PenStyle style = Qt::SolidLine)
-    {
-        p.setPen(QPen(c, largeur, style, Qt::SquareCap, Qt::MiterJoin));
-    }
-    void Vide() { p.setBrush(Qt::NoBrush); }
+struct Dessin : TDessinGlyphe {
     void Lettres(const QString& t, const QColor& c = Qt::black, int taille = 7)
     {
         QFont f(QStringLiteral("DejaVu Sans"));

@@ -12,14 +12,8 @@ using namespace toolbar;
 
 namespace {
 
-constexpr TShortCut Ctrl(char c)
-{
-    return static_cast<TShortCut>(scCtrl | static_cast<uint8_t>(c));
-}
-constexpr TShortCut F(int n)
-{
-    return static_cast<TShortCut>(vk::F1 + n - 1);
-}
+using raccourci::Ctrl;
+using raccourci::F;
 
 using R = TRoute;
 using G = TGenreCommande;
@@ -247,7 +241,7 @@ std::string TexteAccro(int index)
 void ConceptionDR(TzbBarConstructeur& b)
 {
     const TTableCommandes table{&CategoriesDR(), &Commandes, &SousMenus, &Menus, &Barres, NomPopupAction,
-                                "Menu_Principal", [](const TCommande& c) { return GlypheCommandeDR(c); }};
+                                NomMenuPrincipal, [](const TCommande& c) { return GlypheCommandeDR(c); }};
     ConcevoirCommandes(b, table);
     std::vector<std::string> accros;
     for (int i = 0; i < 4; ++i)

@@ -31,11 +31,7 @@ const std::vector<std::string>& CategoriesDR();
 const std::vector<TCommande>& CommandesDR();
 const TCommande* CommandeDR(const std::string& nom);
 
-inline constexpr const char* NomListeAccro = "zbBarListItemAccro";
-inline constexpr const char* NomListeZoom = "zbBarListItemZoom";
 inline constexpr const char* NomListeFolio = "zbBarListItemFolio";
-inline constexpr const char* NomListeFenetre = "zbBarListItemFenetre";
-inline constexpr const char* NomPopupAction = "zbBarPopupMenuAction";
 inline constexpr const char* NomNouveauVierge = "ComFichierNouveauV";
 
 inline constexpr int NbBarresDR = 10;
