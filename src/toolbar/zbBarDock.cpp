@@ -685,6 +685,15 @@ TzbBarDockControl::~TzbBarDockControl()
     // The docked bars leave while the dock is whole (their windows are its children).
     Destroying();
     SetBarManager(nullptr);
+    // A manager that is going itself leaves its bars as they are: their windows
+    // let go of this dock now, before Qt frees them with it.
+    std::vector<QPointer<TzbBarControl>> fenetres;
+    for (int r = 0; r < RowCount(); ++r)
+        for (TzbDockCol* c : Rows(r)->m_colList)
+            fenetres.emplace_back(c->BarControl());
+    for (const QPointer<TzbBarControl>& w : fenetres)
+        if (w)
+            w->Free();
 }
 
 TzbBarDockingStyle TzbBarDockControl::SideOf(TzbBarDockAlign align)
