@@ -86,7 +86,7 @@ TCustomzbBarControl* TzbBar::Control() const
     return m_itemLinks ? m_itemLinks->BarControl() : nullptr;
 }
 
-TzbBarDockControl* TzbBar::RealDockControl() const
+TzbDockSite* TzbBar::RealDockControl() const
 {
     if (m_dockControl)
         return m_dockControl;
@@ -148,7 +148,7 @@ void TzbBar::SetCaption(const std::string& value)
     Modified();
 }
 
-void TzbBar::SetDockControl(TzbBarDockControl* value)
+void TzbBar::SetDockControl(TzbDockSite* value)
 {
     if (m_dockControl == value)
         return;
@@ -210,7 +210,7 @@ void TzbBar::DoBarDockingStyleChanged()
         m->DoBarDockingStyleChanged(this);
 }
 
-void TzbBar::ChangeDockingStyle(TzbBarDockingStyle style, TzbBarDockControl* dockControl)
+void TzbBar::ChangeDockingStyle(TzbBarDockingStyle style, TzbDockSite* dockControl)
 {
     if (dockControl && dockControl->IsMain())
         dockControl = nullptr;
@@ -220,7 +220,16 @@ void TzbBar::ChangeDockingStyle(TzbBarDockingStyle style, TzbBarDockControl* doc
         SetDockingStyle(style);
 }
 
-void TzbBar::SetDockedDockControl(TzbBarDockControl* value)
+void TzbBar::DockSideChanged(TzbBarDockingStyle style)
+{
+    if (!m_dockControl || m_dockingStyle == style || style == dsNone)
+        return;
+    m_dockingStyle = style;
+    m_itemLinks->SetRecentItemCount(-1);
+    DoBarDockingStyleChanged();
+}
+
+void TzbBar::SetDockedDockControl(TzbDockSite* value)
 {
     if (m_dockedDockControl == value)
         return;
@@ -591,9 +600,9 @@ TzbBars::TzbBars(TzbBarManager* manager) : m_manager(manager)
 {
     TzbBarWindowFactory* f = zbBarWindowFactory();
     for (TzbBarDockingStyle s : {dsLeft, dsTop, dsRight, dsBottom}) {
-        TzbBarDockControl* d = f ? f->CreateDockControl(*manager, s) : nullptr;
+        TzbDockSite* d = f ? f->CreateDockControl(*manager, s) : nullptr;
         if (!d)
-            d = new TzbBarDockControl(nullptr, manager, s, true);
+            d = new TzbDockSite(nullptr, manager, s, true);
         m_dockControls[s] = d;
     }
 }
@@ -602,7 +611,7 @@ TzbBars::~TzbBars()
 {
     Clear();
     for (auto& d : m_dockControls) {
-        TzbBarDockControl* c = d;
+        TzbDockSite* c = d;
         d = nullptr;
         delete c;
     }
@@ -648,12 +657,12 @@ void TzbBars::Assign(const TzbBars& source)
         Add()->Assign(*b);
 }
 
-TzbBarDockControl* TzbBars::DockControls(TzbBarDockingStyle style) const
+TzbDockSite* TzbBars::DockControls(TzbBarDockingStyle style) const
 {
     return style == dsNone ? nullptr : m_dockControls[style];
 }
 
-void TzbBars::ClearDockControl(TzbBarDockControl* control)
+void TzbBars::ClearDockControl(TzbDockSite* control)
 {
     for (auto& d : m_dockControls)
         if (d == control)
@@ -670,20 +679,32 @@ std::string TzbBars::GetUniqueToolbarName(const std::string& baseName) const
 }
 
 // ============================================================================
-// TzbBarDockControl
+// TzbDockSite
 // ============================================================================
 
-TzbBarDockControl::TzbBarDockControl(TComponent* owner, TzbBarManager* manager, TzbBarDockingStyle style, bool isMain)
+TzbDockSite::TzbDockSite(TComponent* owner, TzbBarManager* manager, TzbBarDockingStyle style, bool isMain)
     : TComponent(owner), m_manager(manager), m_style(style), m_isMain(isMain)
 {
     if (m_manager)
         m_manager->AddDockControl(this);
 }
 
-TzbBarDockControl::~TzbBarDockControl()
+TzbDockSite::~TzbDockSite()
 {
     if (m_manager)
         m_manager->RemoveDockControl(this);
+}
+
+void TzbDockSite::SetBarManager(TzbBarManager* manager)
+{
+    if (m_manager == manager)
+        return;
+    if (m_manager)
+        m_manager->RemoveDockControl(this);
+    m_manager = manager;
+    if (m_manager)
+        m_manager->AddDockControl(this);
+    BarManagerChanged();
 }
 
 } // namespace toolbar

@@ -40,10 +40,10 @@ public:
     void SetBorderStyle(TzbBarBorderStyle value);
     const std::string& Caption() const { return m_caption; }
     void SetCaption(const std::string& value);
-    TzbBarDockControl* DockControl() const { return m_dockControl; }
-    void SetDockControl(TzbBarDockControl* value);
-    TzbBarDockControl* DockedDockControl() const { return m_dockedDockControl; }
-    void SetDockedDockControl(TzbBarDockControl* value);
+    TzbDockSite* DockControl() const { return m_dockControl; }
+    void SetDockControl(TzbDockSite* value);
+    TzbDockSite* DockedDockControl() const { return m_dockedDockControl; }
+    void SetDockedDockControl(TzbDockSite* value);
     TzbBarDockingStyle DockedDockingStyle() const { return m_dockedDockingStyle; }
     // Stored without notification (as the layout reader does).
     void SetDockedDockingStyle(TzbBarDockingStyle value) { m_dockedDockingStyle = value; }
@@ -114,8 +114,11 @@ public:
     // The bar window, nullptr while hidden.
     TCustomzbBarControl* Control() const;
     // DockControl, or the main dock site of DockingStyle.
-    TzbBarDockControl* RealDockControl() const;
-    void ChangeDockingStyle(TzbBarDockingStyle style, TzbBarDockControl* dockControl);
+    TzbDockSite* RealDockControl() const;
+    void ChangeDockingStyle(TzbBarDockingStyle style, TzbDockSite* dockControl);
+    // The placed dock control the bar stands on turned to another side: the bar
+    // takes that side and stays on it.
+    void DockSideChanged(TzbBarDockingStyle style);
     int BarNCSizeX(TzbBarDockingStyle style) const;
     int BarNCSizeY(TzbBarDockingStyle style) const;
     // Height of the caption strip of the floating window.
@@ -138,7 +141,7 @@ public:
     void Assign(const TzbBar& source);
 
     // Values read while the manager loads, applied by its Loaded.
-    TzbBarDockControl* LoadedDockControl() const { return m_loadedDockControl; }
+    TzbDockSite* LoadedDockControl() const { return m_loadedDockControl; }
     TzbBarDockingStyle LoadedDockingStyle() const { return m_loadedDockingStyle; }
     bool LoadedVisible() const { return m_loadedVisible; }
 
@@ -156,8 +159,8 @@ private:
     bool m_allowReset = true;
     TzbBarBorderStyle m_borderStyle = bbsSingle;
     std::string m_caption;
-    TzbBarDockControl* m_dockControl = nullptr;
-    TzbBarDockControl* m_dockedDockControl = nullptr;
+    TzbDockSite* m_dockControl = nullptr;
+    TzbDockSite* m_dockedDockControl = nullptr;
     TzbBarDockingStyle m_dockedDockingStyle = dsTop;
     int m_dockedLeft = 0;
     int m_dockedTop = 0;
@@ -187,7 +190,7 @@ private:
     std::vector<TzbBarItem*> m_freeNotificationItems;
     bool m_internallyHidden = false;
     bool m_isPredefined = false;
-    TzbBarDockControl* m_loadedDockControl = nullptr;
+    TzbDockSite* m_loadedDockControl = nullptr;
     TzbBarDockingStyle m_loadedDockingStyle = dsNone;
     bool m_loadedVisible = false;
     bool m_lockUpdate = false;
@@ -213,9 +216,9 @@ public:
     void Assign(const TzbBars& source);
 
     // The main dock site of a side (nullptr for dsNone).
-    TzbBarDockControl* DockControls(TzbBarDockingStyle style) const;
+    TzbDockSite* DockControls(TzbBarDockingStyle style) const;
     // Forgets a main dock site that goes away.
-    void ClearDockControl(TzbBarDockControl* control);
+    void ClearDockControl(TzbDockSite* control);
     int DockingZoneSize() const { return m_dockingZoneSize; }
     bool Loading() const { return m_loading; }
     void SetLoading(bool value) { m_loading = value; }
@@ -226,7 +229,7 @@ private:
     friend class TzbBar;
     TzbBarManager* m_manager;
     std::vector<TzbBar*> m_bars;
-    std::array<TzbBarDockControl*, 5> m_dockControls{};
+    std::array<TzbDockSite*, 5> m_dockControls{};
     int m_dockingZoneSize = 23;
     bool m_loading = false;
 };

@@ -34,18 +34,23 @@ TComponent::~TComponent()
 {
     Destroying();
     // Whoever asked to be told hears it first, while the owner still lists us.
+    SendFreeNotifications();
+    DestroyComponents();
+    if (m_owner) {
+        auto& liste = m_owner->m_components;
+        liste.erase(std::remove(liste.begin(), liste.end(), this), liste.end());
+        m_owner->NotifyRemoval(this);
+    }
+}
+
+void TComponent::SendFreeNotifications()
+{
     auto notifies = m_freeNotifies;
     m_freeNotifies.clear();
     for (TComponent* other : notifies) {
         auto& liste = other->m_freeNotifies;
         liste.erase(std::remove(liste.begin(), liste.end(), this), liste.end());
         other->Notification(this, opRemove);
-    }
-    DestroyComponents();
-    if (m_owner) {
-        auto& liste = m_owner->m_components;
-        liste.erase(std::remove(liste.begin(), liste.end(), this), liste.end());
-        m_owner->NotifyRemoval(this);
     }
 }
 

@@ -45,6 +45,9 @@ public:
     virtual void Notification(TComponent* component, TOperation operation);
 
 protected:
+    // Tells those that asked (Notification with opRemove) at once: a derived class
+    // whose clients still need it whole while they let go calls this first.
+    void SendFreeNotifications();
     // Frees the owned components, last first. A derived class whose components
     // use it while they go calls this at the start of its own destructor.
     void DestroyComponents();

@@ -71,12 +71,15 @@ public:
 };
 
 // A dock site: one of the four edges of a form or a separate dock control.
-class TzbBarDockControl : public TComponent {
+class TzbDockSite : public TComponent {
 public:
-    TzbBarDockControl(TComponent* owner, TzbBarManager* manager, TzbBarDockingStyle style, bool isMain);
-    ~TzbBarDockControl() override;
+    TzbDockSite(TComponent* owner, TzbBarManager* manager, TzbBarDockingStyle style, bool isMain);
+    ~TzbDockSite() override;
 
     TzbBarManager* BarManager() const { return m_manager; }
+    // Registers the dock site with another manager (a placed dock control is given
+    // its manager after it is made); BarManagerChanged follows.
+    void SetBarManager(TzbBarManager* manager);
     // The manager goes first: the dock site forgets it.
     void DetachManager() { m_manager = nullptr; }
     TzbBarDockingStyle DockingStyle() const { return m_style; }
@@ -90,6 +93,11 @@ public:
     virtual void SetLockUpdate(bool lock) { (void)lock; }
     // A window shown in this dock site is visible.
     virtual bool Visible() const { return true; }
+    virtual void BarManagerChanged() {}
+
+protected:
+    // A placed dock control takes the side of its alignment.
+    void SetDockingStyleField(TzbBarDockingStyle style) { m_style = style; }
 
 private:
     TzbBarManager* m_manager;

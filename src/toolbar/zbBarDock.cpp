@@ -4,6 +4,7 @@
 #include <map>
 
 #include <QEvent>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -113,13 +114,20 @@ TzbDockRow::~TzbDockRow()
 // ---- Dock site ----
 
 TzbDockControl::TzbDockControl(TzbBarManager* manager, TzbBarDockingStyle style, QWidget* formWindow)
-    : QWidget(formWindow), TzbBarDockControl(nullptr, manager, style, true)
+    : QWidget(formWindow), TzbDockSite(nullptr, manager, style, true)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     AligneurDe(formWindow, true);
     show();
     AlignDocks(formWindow);
+}
+
+TzbDockControl::TzbDockControl(QWidget* parent, TComponent* owner)
+    : QWidget(parent), TzbDockSite(owner, nullptr, dsTop, false)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 TzbDockControl::~TzbDockControl()
@@ -427,6 +435,25 @@ bool TzbDockControl::GetSunkenBorder() const
     return m && m->SunkenBorder();
 }
 
+bool TzbDockControl::CanDocking(TzbBar*)
+{
+    return m_allowDocking;
+}
+
+QRect TzbDockControl::GetDockZoneBounds() const
+{
+    TzbBarManager* m = BarManager();
+    const int z = m && m->Bars() ? m->Bars()->DockingZoneSize() : 23;
+    const QRect r(mapToGlobal(QPoint(0, 0)), size());
+    return GetHorizontal() ? r.adjusted(-z, -z, z, z) : r.adjusted(-z, 0, z, 0);
+}
+
+QColor TzbDockControl::FillColor() const
+{
+    const TzbBarManager* m = BarManager();
+    return zbBarColor(m ? m->DockColor() : 0x00C8D0D4);
+}
+
 int TzbDockControl::GetSize() const
 {
     const int taille = GetClientSize();
@@ -613,8 +640,7 @@ void TzbDockControl::PaintBarControls()
 void TzbDockControl::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    TzbBarManager* m = BarManager();
-    p.fillRect(rect(), zbBarColor(m ? m->DockColor() : 0x00C8D0D4));
+    p.fillRect(rect(), FillColor());
     if (Bord() && GetClientSize() > 0)
         DrawEdge(p, rect(), edge::SunkenOuter, edge::Rect);
 }
@@ -645,6 +671,193 @@ void TzbDockControl::mouseDoubleClickEvent(QMouseEvent* e)
     if (e->button() == Qt::LeftButton && m && m->CanCustomize() && !m->IsCustomizing())
         m->Customizing(true);
     e->accept();
+}
+
+// ---- Placed dock control ----
+
+TzbBarDockControl::TzbBarDockControl(QWidget* parent, TComponent* owner) : TzbDockControl(parent, owner)
+{
+    SetSize();
+}
+
+TzbBarDockControl::~TzbBarDockControl()
+{
+    // The docked bars leave while the dock is whole (their windows are its children).
+    Destroying();
+    SetBarManager(nullptr);
+    // A manager that is going itself leaves its bars as they are: their windows
+    // let go of this dock now, before Qt frees them with it.
+    std::vector<QPointer<TzbBarControl>> fenetres;
+    for (int r = 0; r < RowCount(); ++r)
+        for (TzbDockCol* c : Rows(r)->m_colList)
+            fenetres.emplace_back(c->BarControl());
+    for (const QPointer<TzbBarControl>& w : fenetres)
+        if (w)
+            w->Free();
+}
+
+TzbBarDockingStyle TzbBarDockControl::SideOf(TzbBarDockAlign align)
+{
+    switch (align) {
+    case dalLeft:
+        return dsLeft;
+    case dalRight:
+        return dsRight;
+    case dalBottom:
+        return dsBottom;
+    default:
+        return dsTop;
+    }
+}
+
+bool TzbBarDockControl::CanDocking(TzbBar* bar)
+{
+    if (!TzbDockControl::CanDocking(bar))
+        return false;
+    // A dock placed inside the bar's own window (a control container item) would hold its own holder.
+    auto* fenetre = bar ? dynamic_cast<QWidget*>(bar->Control()) : nullptr;
+    return !fenetre || !fenetre->isAncestorOf(this);
+}
+
+bool TzbBarDockControl::GetSunkenBorder() const
+{
+    return m_useOwnSunkenBorder ? m_sunkenBorder : TzbDockControl::GetSunkenBorder();
+}
+
+void TzbBarDockControl::BarManagerChanged()
+{
+    if (IsDestroying())
+        return;
+    ColorChanged();
+    NCChanged();
+}
+
+void TzbBarDockControl::ColorChanged()
+{
+    if (!m_useOwnColor)
+        update();
+}
+
+QColor TzbBarDockControl::FillColor() const
+{
+    if (m_useOwnColor)
+        return zbBarColor(m_color);
+    const TzbBarManager* m = BarManager();
+    if (m && !m->AutoDockColor())
+        return zbBarColor(m->DockColor());
+    const QWidget* p = parentWidget();
+    return p ? p->palette().color(p->backgroundRole()) : zbBarColor(m_color);
+}
+
+void TzbBarDockControl::SetColor(TColor value)
+{
+    m_color = value;
+    if (!IsLoading())
+        m_useOwnColor = true;
+    update();
+}
+
+void TzbBarDockControl::SetUseOwnColor(bool value)
+{
+    if (m_useOwnColor == value)
+        return;
+    m_useOwnColor = value;
+    update();
+}
+
+void TzbBarDockControl::SetSunkenBorder(bool value)
+{
+    if (GetSunkenBorder() == value)
+        return;
+    m_sunkenBorder = value;
+    m_useOwnSunkenBorder = true;
+    NCChanged();
+}
+
+void TzbBarDockControl::SetUseOwnSunkenBorder(bool value)
+{
+    if (m_useOwnSunkenBorder == value)
+        return;
+    const bool avant = GetSunkenBorder();
+    if (value)
+        m_sunkenBorder = avant;
+    m_useOwnSunkenBorder = value;
+    if (GetSunkenBorder() != avant)
+        NCChanged();
+}
+
+void TzbBarDockControl::NCChanged()
+{
+    UpdateDock();
+    // An empty dock has no rows to lay out, but its border may come or go.
+    SetSize();
+    update();
+}
+
+void TzbBarDockControl::SetSize()
+{
+    const int valeur = GetSize();
+    const int actuelle = GetHorizontal() ? height() : width();
+    if (valeur == WantedSize() && valeur == actuelle)
+        return;
+    SetWantedSize(valeur);
+    // Outside a layout the far edge of a right or bottom dock stays where it is.
+    QWidget* p = parentWidget();
+    const bool libre = !p || !p->layout() || p->layout()->indexOf(this) < 0;
+    if (GetHorizontal()) {
+        if (libre && DockingStyle() == dsBottom)
+            move(x(), y() + height() - valeur);
+        setFixedHeight(valeur);
+    } else {
+        if (libre && DockingStyle() == dsRight)
+            move(x() + width() - valeur, y());
+        setFixedWidth(valeur);
+    }
+}
+
+void TzbBarDockControl::SetAlign(TzbBarDockAlign value)
+{
+    if (m_align == value)
+        return;
+    const TzbBarDockingStyle cote = SideOf(value);
+    const bool tourne = GetVertical() != (cote == dsLeft || cote == dsRight);
+    TzbBarManager* m = BarManager();
+    // The bars are turned under the manager's lock, restored even on a failure.
+    struct Verrou {
+        TzbBarManager* m;
+        bool avant;
+        ~Verrou()
+        {
+            if (m)
+                m->SetLockUpdate(avant);
+        }
+    } verrou{m, m && m->LockUpdate()};
+    if (m)
+        m->SetLockUpdate(true);
+    m_align = value;
+    SetDockingStyleField(cote);
+    if (tourne) {
+        // The length across was fixed to the rows: the other direction now is.
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        SetWantedSize(-1);
+    }
+    for (int r = 0; r < RowCount(); ++r)
+        for (TzbDockCol* c : Rows(r)->m_colList) {
+            TzbBarControl* w = c->BarControl();
+            if (tourne)
+                c->m_pos = c->m_pos.transposed();
+            w->Bar()->DockSideChanged(cote);
+            w->SetDockingStyle(cote);
+            w->RepaintBar();
+        }
+    if (m)
+        m->SetLockUpdate(verrou.avant);
+    verrou.m = nullptr;
+    UpdateDock();
+    SetSize();
+    if (QWidget* p = parentWidget())
+        p->update();
 }
 
 } // namespace toolbar

@@ -1,5 +1,6 @@
 #pragma once
-// Dock sites: the widgets along the edges of a form on which toolbar windows dock.
+// Dock sites: the widgets along the edges of a form on which toolbar windows dock,
+// and the dock control a program places in its window like any other widget.
 // A dock site holds its bars in rows, each row a list of columns (one bar each),
 // lays them out (positions, widths, truncation) and sizes itself to its rows.
 #include <vector>
@@ -41,7 +42,7 @@ private:
     TzbDockControl* m_dockControl;
 };
 
-class TzbDockControl : public QWidget, public TzbBarDockControl {
+class TzbDockControl : public QWidget, public TzbDockSite {
     Q_OBJECT
 public:
     // One of the form's four main dock sites; its parent is the form's window.
@@ -79,12 +80,19 @@ public:
     // The rows' size plus the sunken border around them (none while empty).
     int GetSize() const;
     // The manager's SunkenBorder: a 1-pixel sunken edge round the rows.
-    bool GetSunkenBorder() const;
+    virtual bool GetSunkenBorder() const;
+    // Bars may dock here (a placed dock control's own rule; the form's edges follow the manager).
+    bool AllowDocking() const { return m_allowDocking; }
+    void SetAllowDocking(bool value) { m_allowDocking = value; }
+    bool CanDocking(TzbBar* bar) override;
+    // Where a dragged bar reaches this dock site, in screen coordinates: the dock
+    // grown by the docking zone along x, and along y too for a horizontal dock.
+    QRect GetDockZoneBounds() const;
     // Widget coordinates less the border: where the rows and their bars are counted from.
     int Bord() const { return GetSunkenBorder() ? 1 : 0; }
     QPoint ClientFromGlobal(QPoint screen) const { return mapFromGlobal(screen) - QPoint(Bord(), Bord()); }
     QPoint ClientToGlobal(QPoint client) const { return mapToGlobal(client + QPoint(Bord(), Bord())); }
-    void SetSize();
+    virtual void SetSize();
     void UpdateDock() override;
     void PaintBarControls();
     void SetLockUpdate(bool lock) override { m_locked = lock; }
@@ -99,6 +107,13 @@ public:
     static void AlignDocks(QWidget* formWindow);
 
 protected:
+    // A placed dock control: a child of any widget, owned (for its name) by a form.
+    TzbDockControl(QWidget* parent, TComponent* owner);
+    // The colour the empty part of the dock is filled with.
+    virtual QColor FillColor() const;
+    // The size across the dock last given by SetSize.
+    void SetWantedSize(int size) { m_size = size; }
+
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
@@ -111,8 +126,62 @@ private:
 
     std::vector<TzbDockRow*> m_rowList;
     int m_size = 0;
+    bool m_allowDocking = true;
     bool m_locked = false;
     bool m_inLayout = false;
+};
+
+// The alignments of a placed dock control; the side its bars take follows them
+// (dalLeft left, dalRight right, dalBottom bottom, any other top).
+enum TzbBarDockAlign { dalNone, dalTop, dalBottom, dalLeft, dalRight };
+
+// A dock site that a program places in its window like any widget (in a layout or
+// at a position of its own): bars dragged over it dock in its rows. It sizes itself
+// across to its rows (0 while empty: a bar still reaches it through its docking
+// zone) and lets its layout or the program set its length. A colour or sunken
+// border of its own overrides the manager's.
+class TzbBarDockControl : public TzbDockControl {
+    Q_OBJECT
+public:
+    // owner: the form whose components name it, for the layout file (may be null).
+    explicit TzbBarDockControl(QWidget* parent, TComponent* owner = nullptr);
+    ~TzbBarDockControl() override;
+
+    TzbBarDockAlign Align() const { return m_align; }
+    // Turns the docked bars to the new side and lays them out again.
+    void SetAlign(TzbBarDockAlign value);
+    // The dock's own colour, used while UseOwnColor holds (setting it sets UseOwnColor).
+    TColor Color() const { return m_color; }
+    void SetColor(TColor value);
+    bool UseOwnColor() const { return m_useOwnColor; }
+    // Off: the manager's dock colour again.
+    void SetUseOwnColor(bool value);
+    bool SunkenBorder() const { return GetSunkenBorder(); }
+    // Sets the dock's own border (UseOwnSunkenBorder) when the border it shows changes.
+    void SetSunkenBorder(bool value);
+    bool UseOwnSunkenBorder() const { return m_useOwnSunkenBorder; }
+    // On keeps the border shown; off goes back to the manager's.
+    void SetUseOwnSunkenBorder(bool value);
+
+    static TzbBarDockingStyle SideOf(TzbBarDockAlign align);
+    bool CanDocking(TzbBar* bar) override;
+    bool GetSunkenBorder() const override;
+    void BarManagerChanged() override;
+    void ColorChanged() override;
+    void SetSize() override;
+
+protected:
+    QColor FillColor() const override;
+
+private:
+    // The frames of the dock and of its bars follow a change of the border.
+    void NCChanged();
+
+    TzbBarDockAlign m_align = dalTop;
+    TColor m_color = 0x00C8D0D4;
+    bool m_useOwnColor = false;
+    bool m_sunkenBorder = false;
+    bool m_useOwnSunkenBorder = false;
 };
 
 } // namespace toolbar

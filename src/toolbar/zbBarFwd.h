@@ -16,7 +16,7 @@ class TzbBarItemLink;
 class TzbBarItemLinks;
 class TzbBarItemControl;
 class TCustomzbBarControl;
-class TzbBarDockControl;
+class TzbDockSite;
 class TzbBarGroup;
 class TzbBarPopupMenu;
 class TzbBarPopupMenuLinks;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Erreurs.h"
+#include "toolbar/zbBarButton.h"
 #include "toolbar/zbBarControl.h"
 #include "toolbar/zbBarCustForm.h"
 #include "toolbar/zbBarItemControl.h"
@@ -33,7 +35,44 @@ private:
     bool m_avant;
 };
 
+// An item's OnClick standing for an action's handler; kept as its own type so
+// that the item can tell whether its OnClick is still that handler.
+struct zbBarAppelAction {
+    TNotifyHandler handler;
+    void operator()(TzbBarItem* sender) const { handler(sender); }
+};
+
+// The item a handler runs for: the sender itself, or the item whose click runs the action.
+TzbBarItem* zbBarItemDeLExpediteur(TComponent* sender)
+{
+    if (auto* item = dynamic_cast<TzbBarItem*>(sender))
+        return item;
+    if (auto* action = dynamic_cast<TBasicAction*>(sender))
+        return dynamic_cast<TzbBarItem*>(action->ActionComponent());
+    return nullptr;
+}
+
+std::unique_ptr<TzbBarItemActionLink> zbBarNouveauLienAction(TzbBarItem* client)
+{
+    return std::make_unique<TzbBarItemActionLink>(client);
+}
+
 } // namespace
+
+TzbBarItemEvent zbBarClickFromHandler(const TNotifyHandler& handler)
+{
+    if (!handler)
+        return nullptr;
+    return zbBarAppelAction{handler};
+}
+
+bool zbBarSameHandler(const TzbBarItemEvent& onClick, const TNotifyHandler& handler)
+{
+    if (!onClick)
+        return !handler;
+    const auto* appel = onClick.target<zbBarAppelAction>();
+    return appel && appel->handler == handler;
+}
 
 std::string zbBarHintFromCaption(const std::string& caption)
 {
@@ -369,13 +408,210 @@ void TzbBarItem::DirectClick()
 
 void TzbBarItem::DoClick()
 {
-    if (OnClick)
+    TBasicAction* action = Action();
+    if (OnClick && (!action || !zbBarSameHandler(OnClick, action->OnExecute())))
         OnClick(this);
+    else if (m_actionLink)
+        m_actionLink->Execute(this);
 }
 
 void TzbBarItem::Loaded()
 {
     TComponent::Loaded();
+    if (TBasicAction* action = Action())
+        ActionChange(action, true);
+}
+
+void TzbBarItem::Notification(TComponent* component, TOperation operation)
+{
+    TComponent::Notification(component, operation);
+    if (operation == opRemove && component && component == Action())
+        SetAction(nullptr);
+}
+
+// ---- Action ----
+
+TBasicAction* TzbBarItem::Action() const
+{
+    return m_actionLink ? m_actionLink->Action() : nullptr;
+}
+
+TzbBarItemActionLinkClass TzbBarItem::GetActionLinkClass() const
+{
+    return zbBarNouveauLienAction;
+}
+
+void TzbBarItem::SetAction(TBasicAction* value)
+{
+    if (!value) {
+        m_actionLink.reset();
+        return;
+    }
+    if (value == Action())
+        return;
+    if (!m_actionLink)
+        m_actionLink = GetActionLinkClass()(this);
+    m_actionLink->SetAction(value);
+    m_actionLink->OnChange = [this](TBasicAction* sender) {
+        if (sender && sender == Action())
+            ActionChange(sender, false);
+    };
+    ActionChange(value, value->IsLoading());
+    value->FreeNotification(this);
+}
+
+void TzbBarItem::ActionChange(TBasicAction* sender, bool checkDefaults)
+{
+    auto* a = dynamic_cast<TCustomAction*>(sender);
+    if (!a)
+        return;
+    if (!checkDefaults || m_caption.empty())
+        SetCaption(a->Caption());
+    if (auto* bouton = dynamic_cast<TzbBarButton*>(this); bouton && (!checkDefaults || !bouton->Down()))
+        bouton->SetDown(a->Checked());
+    if (!checkDefaults || GetEnabled())
+        SetEnabled(a->Enabled());
+    if (!checkDefaults || m_helpContext == 0)
+        m_helpContext = a->HelpContext();
+    if (!checkDefaults || m_hint.empty())
+        m_hint = a->Hint();
+    if (!checkDefaults || m_imageIndex == -1)
+        SetImageIndex(a->ImageIndex());
+    if (!checkDefaults || m_shortCut == 0)
+        SetShortCut(a->ShortCut());
+    if (!checkDefaults || m_visible == ivAlways)
+        SetVisible(VisibleTozbBarVisible(a->Visible()));
+    if (!checkDefaults || !OnClick)
+        OnClick = zbBarClickFromHandler(a->OnExecute());
+}
+
+void TzbBarItem::AssignTo(TComponent* dest) const
+{
+    auto* a = dynamic_cast<TCustomAction*>(dest);
+    if (!a) {
+        const std::string source = Name().empty() ? std::string("l'élément") : Name();
+        const std::string cible = !dest ? std::string("rien") : dest->Name().empty() ? std::string("cet objet") : dest->Name();
+        throw platform::EConvertError("Impossible d'affecter " + source + " à " + cible);
+    }
+    a->SetCaption(m_caption);
+    if (const auto* bouton = dynamic_cast<const TzbBarButton*>(this))
+        a->SetChecked(bouton->Down());
+    a->SetEnabled(GetEnabled());
+    a->SetHelpContext(m_helpContext);
+    a->SetHint(m_hint);
+    a->SetImageIndex(m_imageIndex);
+    a->SetShortCut(m_shortCut);
+    if (m_visible != ivInCustomizing)
+        a->SetVisible(m_visible == ivAlways);
+    if (!OnClick) {
+        a->SetOnExecute(TNotifyHandler());
+    } else if (const auto* appel = OnClick.target<zbBarAppelAction>()) {
+        a->SetOnExecute(appel->handler);
+    } else {
+        a->SetOnExecute(TNotifyHandler([clic = OnClick](TComponent* sender) { clic(zbBarItemDeLExpediteur(sender)); }));
+    }
+}
+
+// ---- TzbBarItemActionLink ----
+
+bool TzbBarItemActionLink::IsCaptionLinked()
+{
+    return TActionLink::IsCaptionLinked() && m_client->Caption() == CustomAction()->Caption();
+}
+
+bool TzbBarItemActionLink::IsCheckedLinked()
+{
+    const auto* bouton = dynamic_cast<const TzbBarButton*>(m_client);
+    return TActionLink::IsCheckedLinked() && bouton && bouton->Down() == CustomAction()->Checked();
+}
+
+bool TzbBarItemActionLink::IsEnabledLinked()
+{
+    return TActionLink::IsEnabledLinked() && m_client->GetEnabled() == CustomAction()->Enabled();
+}
+
+bool TzbBarItemActionLink::IsHelpContextLinked()
+{
+    return TActionLink::IsHelpContextLinked() && m_client->HelpContext() == CustomAction()->HelpContext();
+}
+
+bool TzbBarItemActionLink::IsHintLinked()
+{
+    return TActionLink::IsHintLinked() && m_client->Hint() == CustomAction()->Hint();
+}
+
+bool TzbBarItemActionLink::IsImageIndexLinked()
+{
+    return TActionLink::IsImageIndexLinked() && m_client->ImageIndex() == CustomAction()->ImageIndex();
+}
+
+bool TzbBarItemActionLink::IsShortCutLinked()
+{
+    return TActionLink::IsShortCutLinked() && m_client->ShortCut() == CustomAction()->ShortCut();
+}
+
+bool TzbBarItemActionLink::IsVisibleLinked()
+{
+    return TActionLink::IsVisibleLinked() && m_client->Visible() == VisibleTozbBarVisible(CustomAction()->Visible());
+}
+
+bool TzbBarItemActionLink::IsOnExecuteLinked()
+{
+    return TActionLink::IsOnExecuteLinked() && m_action && zbBarSameHandler(m_client->OnClick, m_action->OnExecute());
+}
+
+void TzbBarItemActionLink::SetCaption(const std::string& value)
+{
+    if (IsCaptionLinked())
+        m_client->SetCaption(value);
+}
+
+void TzbBarItemActionLink::SetChecked(bool value)
+{
+    if (IsCheckedLinked())
+        static_cast<TzbBarButton*>(m_client)->SetDown(value);
+}
+
+void TzbBarItemActionLink::SetEnabled(bool value)
+{
+    if (IsEnabledLinked())
+        m_client->SetEnabled(value);
+}
+
+void TzbBarItemActionLink::SetHelpContext(int value)
+{
+    if (IsHelpContextLinked())
+        m_client->SetHelpContext(value);
+}
+
+void TzbBarItemActionLink::SetHint(const std::string& value)
+{
+    if (IsHintLinked())
+        m_client->SetHint(value);
+}
+
+void TzbBarItemActionLink::SetImageIndex(int value)
+{
+    if (IsImageIndexLinked())
+        m_client->SetImageIndex(value);
+}
+
+void TzbBarItemActionLink::SetShortCut(TShortCut value)
+{
+    if (IsShortCutLinked())
+        m_client->SetShortCut(value);
+}
+
+void TzbBarItemActionLink::SetVisible(bool value)
+{
+    if (IsVisibleLinked())
+        m_client->SetVisible(VisibleTozbBarVisible(value));
+}
+
+void TzbBarItemActionLink::SetOnExecute(const TNotifyHandler& value)
+{
+    if (IsOnExecuteLinked())
+        m_client->OnClick = zbBarClickFromHandler(value);
 }
 
 } // namespace toolbar

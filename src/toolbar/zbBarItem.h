@@ -3,9 +3,11 @@
 // manager, shown through any number of item links. It never paints: every change
 // is passed to the controls of its links. The programs switch on its Tag.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "toolbar/zbBarAction.h"
 #include "toolbar/zbBarComponent.h"
 #include "toolbar/zbBarFwd.h"
 #include "toolbar/zbBarImages.h"
@@ -13,7 +15,10 @@
 namespace toolbar {
 
 class TzbBarItem;
+class TzbBarItemActionLink;
 using TzbBarItemEvent = std::function<void(TzbBarItem* sender)>;
+// Makes the action link of an item (the class an item kind gives its links).
+using TzbBarItemActionLinkClass = std::unique_ptr<TzbBarItemActionLink> (*)(TzbBarItem* client);
 
 class TzbBarItem : public TComponent {
 public:
@@ -23,6 +28,11 @@ public:
     TzbBarManager* BarManager() const { return m_manager; }
     // Attaches the item to a manager (the toolkit's SetParentComponent).
     void SetBarManager(TzbBarManager* manager);
+
+    // The action whose properties and command the item shows (nullptr: none).
+    TBasicAction* Action() const;
+    void SetAction(TBasicAction* value);
+    TzbBarItemActionLink* ActionLink() const { return m_actionLink.get(); }
 
     TzbBarItemAlign Align() const { return m_align; }
     void SetAlign(TzbBarItemAlign value);
@@ -100,6 +110,14 @@ public:
     virtual void DoClick();
 
     void Loaded() override;
+    void Notification(TComponent* component, TOperation operation) override;
+
+    // Takes the action's values: all of them, or with checkDefaults only those
+    // the item still has at their defaults.
+    virtual void ActionChange(TBasicAction* sender, bool checkDefaults);
+    virtual TzbBarItemActionLinkClass GetActionLinkClass() const;
+    // Gives a TCustomAction the item's values; any other destination is refused (EConvertError).
+    virtual void AssignTo(TComponent* dest) const;
 
     // Kept in step by the links (their constructors and destructors).
     void AddLink(TzbBarItemLink* link);
@@ -122,7 +140,46 @@ private:
     bool m_unclickAfterDoing = true;
     std::vector<TzbBarItemLink*> m_links;
     TzbBarItemLink* m_clickItemLink = nullptr;
+    std::unique_ptr<TzbBarItemActionLink> m_actionLink;
 };
+
+// The bond between an item and its action: a change of the action reaches the
+// item only while the item still shows the action's old value.
+class TzbBarItemActionLink : public TActionLink {
+public:
+    explicit TzbBarItemActionLink(TzbBarItem* client) : m_client(client) {}
+    TzbBarItem* Client() const { return m_client; }
+
+    bool IsCaptionLinked() override;
+    // Only a button has a checked state (its Down).
+    bool IsCheckedLinked() override;
+    bool IsEnabledLinked() override;
+    bool IsHelpContextLinked() override;
+    bool IsHintLinked() override;
+    bool IsImageIndexLinked() override;
+    bool IsShortCutLinked() override;
+    bool IsVisibleLinked() override;
+    bool IsOnExecuteLinked() override;
+
+    void SetCaption(const std::string& value) override;
+    void SetChecked(bool value) override;
+    void SetEnabled(bool value) override;
+    void SetHelpContext(int value) override;
+    void SetHint(const std::string& value) override;
+    void SetImageIndex(int value) override;
+    void SetShortCut(TShortCut value) override;
+    void SetVisible(bool value) override;
+    void SetOnExecute(const TNotifyHandler& value) override;
+
+protected:
+    TzbBarItem* m_client;
+};
+
+// An item's OnClick that runs an action's handler; the sender the handler gets is
+// the item clicked (also when the click runs the action through another item).
+TzbBarItemEvent zbBarClickFromHandler(const TNotifyHandler& handler);
+// The item's OnClick is that handler (both unassigned counts as the same).
+bool zbBarSameHandler(const TzbBarItemEvent& onClick, const TNotifyHandler& handler);
 
 // true gives ivAlways, false ivNever.
 inline TzbBarItemVisible VisibleTozbBarVisible(bool visible) { return visible ? ivAlways : ivNever; }

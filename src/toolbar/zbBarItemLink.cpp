@@ -165,6 +165,12 @@ void TzbBarItemLink::SetItem(TzbBarItem* value)
     ItemLinkChanged();
 }
 
+void TzbBarItemLink::InitiateAction()
+{
+    if (m_item && m_item->ActionLink())
+        m_item->ActionLink()->Update();
+}
+
 void TzbBarItemLink::SetMostRecentlyUsed(bool value)
 {
     if (m_mostRecentlyUsed == value)

@@ -83,7 +83,8 @@ public:
 
     void CreateControl();
     void DestroyControl();
-    void InitiateAction() {}
+    // Lets the item's action refresh the item (its OnUpdate).
+    void InitiateAction();
     void ItemLinkChanged();
     void Synchronize(TzbBarItemLink* link);
 

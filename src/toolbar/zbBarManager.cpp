@@ -133,7 +133,7 @@ TzbBarManager::~TzbBarManager()
     }
     m_selectedItem = nullptr;
     m_bars.reset();
-    for (TzbBarDockControl* d : m_dockControls)
+    for (TzbDockSite* d : m_dockControls)
         d->DetachManager();
     m_dockControls.clear();
     while (!m_items.empty()) {
@@ -281,20 +281,20 @@ TzbBarPopupMenu* TzbBarManager::PopupMenus(int index) const
     return m_popupMenus[static_cast<size_t>(index)];
 }
 
-TzbBarDockControl* TzbBarManager::DockControls(int index) const
+TzbDockSite* TzbBarManager::DockControls(int index) const
 {
     if (index < 0 || index >= DockControlCount())
         return nullptr;
     return m_dockControls[static_cast<size_t>(index)];
 }
 
-void TzbBarManager::AddDockControl(TzbBarDockControl* control)
+void TzbBarManager::AddDockControl(TzbDockSite* control)
 {
     if (control && std::find(m_dockControls.begin(), m_dockControls.end(), control) == m_dockControls.end())
         m_dockControls.push_back(control);
 }
 
-void TzbBarManager::RemoveDockControl(TzbBarDockControl* control)
+void TzbBarManager::RemoveDockControl(TzbDockSite* control)
 {
     if (m_bars && !IsDestroying())
         for (int i = 0; i < m_bars->Count(); ++i) {
@@ -311,7 +311,7 @@ void TzbBarManager::RemoveDockControl(TzbBarDockControl* control)
         m_bars->ClearDockControl(control);
 }
 
-TzbBarDockControl* TzbBarManager::FindDockControl(const std::string& path) const
+TzbDockSite* TzbBarManager::FindDockControl(const std::string& path) const
 {
     if (path.empty())
         return nullptr;
@@ -328,7 +328,7 @@ TzbBarDockControl* TzbBarManager::FindDockControl(const std::string& path) const
         base = base->FindComponent(nom);
         reste = p == std::string::npos ? std::string() : reste.substr(p + 1);
     }
-    auto* d = dynamic_cast<TzbBarDockControl*>(const_cast<TComponent*>(base));
+    auto* d = dynamic_cast<TzbDockSite*>(const_cast<TComponent*>(base));
     return d && d->BarManager() == this ? d : nullptr;
 }
 
@@ -363,7 +363,7 @@ void TzbBarManager::SetLockUpdate(bool value)
     if (m_lockUpdate == value)
         return;
     m_lockUpdate = value;
-    for (TzbBarDockControl* d : m_dockControls)
+    for (TzbDockSite* d : m_dockControls)
         if (d->Visible())
             d->SetLockUpdate(value);
     for (int i = 0; i < m_bars->Count(); ++i) {
@@ -375,7 +375,7 @@ void TzbBarManager::SetLockUpdate(bool value)
     }
     if (value)
         return;
-    for (TzbBarDockControl* d : m_dockControls)
+    for (TzbDockSite* d : m_dockControls)
         if (d->Visible())
             d->UpdateDock();
     for (int i = 0; i < m_bars->Count(); ++i) {
@@ -515,7 +515,7 @@ void TzbBarManager::DoClickItem(TzbBarItem* item)
         OnClickItem(this, item);
 }
 
-bool TzbBarManager::DoDocking(TzbBar* bar, TzbBarDockingStyle style, TzbBarDockControl* dockControl)
+bool TzbBarManager::DoDocking(TzbBar* bar, TzbBarDockingStyle style, TzbDockSite* dockControl)
 {
     bool peut;
     if (bar->NotDocking().Contains(style))
@@ -594,7 +594,7 @@ void TzbBarManager::Loaded()
     for (int i = 0; i < m_categories->Count(); ++i)
         if (const auto* r = m_categories->FindRecord(i))
             SetCategoryItemsVisible(i, r->loadedItemsVisible);
-    for (TzbBarDockControl* d : m_dockControls)
+    for (TzbDockSite* d : m_dockControls)
         d->UpdateDock();
 }
 

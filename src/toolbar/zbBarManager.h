@@ -138,7 +138,7 @@ public:
     std::function<void(TzbBarManager*)> OnShowCustomizingForm, OnHideCustomizingForm, OnHelpButtonClick;
     // The customizing popup is about to show its entries: a program may add its own.
     std::function<void(TzbBarManager*, TzbBarItemLinks*)> OnShowCustomizingPopup;
-    std::function<void(TzbBar*, TzbBarDockingStyle, TzbBarDockControl*, bool& canDocking)> OnDocking;
+    std::function<void(TzbBar*, TzbBarDockingStyle, TzbDockSite*, bool& canDocking)> OnDocking;
 
     // ---- Items ----
     int ItemCount() const { return static_cast<int>(m_items.size()); }
@@ -171,11 +171,11 @@ public:
     // The popup menus attached to widgets of the form.
     TzbBarPopupMenuLinks* PopupMenuLinks() const { return m_popupMenuLinks.get(); }
     int DockControlCount() const { return static_cast<int>(m_dockControls.size()); }
-    TzbBarDockControl* DockControls(int index) const;
-    void AddDockControl(TzbBarDockControl* control);
-    void RemoveDockControl(TzbBarDockControl* control);
+    TzbDockSite* DockControls(int index) const;
+    void AddDockControl(TzbDockSite* control);
+    void RemoveDockControl(TzbDockSite* control);
     // Resolves a dock site path written by the layout file; nullptr when it names none.
-    TzbBarDockControl* FindDockControl(const std::string& path) const;
+    TzbDockSite* FindDockControl(const std::string& path) const;
 
     // ---- State ----
     bool IsCustomizing() const { return m_isCustomizing; }
@@ -234,7 +234,7 @@ public:
 
     // ---- Dispatch ----
     virtual void DoClickItem(TzbBarItem* item);
-    virtual bool DoDocking(TzbBar* bar, TzbBarDockingStyle style, TzbBarDockControl* dockControl);
+    virtual bool DoDocking(TzbBar* bar, TzbBarDockingStyle style, TzbDockSite* dockControl);
     virtual void DoBarAfterReset(TzbBar* bar);
     virtual void DoBarBeforeReset(TzbBar* bar);
     virtual void DoBarDockingStyleChanged(TzbBar* bar);
@@ -276,7 +276,7 @@ private:
     std::vector<TzbBarGroup*> m_groups;
     std::vector<TzbBarPopupMenu*> m_popupMenus;
     std::unique_ptr<TzbBarPopupMenuLinks> m_popupMenuLinks;
-    std::vector<TzbBarDockControl*> m_dockControls;
+    std::vector<TzbDockSite*> m_dockControls;
     TzbBar* m_mainMenuBar = nullptr;
     TzbBarItemControl* m_selectedItem = nullptr;
     TzbBarItemLink* m_draggingItemLink = nullptr;

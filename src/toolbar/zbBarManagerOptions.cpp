@@ -92,7 +92,7 @@ void TzbBarManager::SetDockColor(TColor value)
 {
     m_dockColor = value;
     m_autoDockColor = false;
-    for (TzbBarDockControl* d : m_dockControls)
+    for (TzbDockSite* d : m_dockControls)
         d->ColorChanged();
 }
 
@@ -101,7 +101,7 @@ void TzbBarManager::SetAutoDockColor(bool value)
     if (m_autoDockColor == value)
         return;
     m_autoDockColor = value;
-    for (TzbBarDockControl* d : m_dockControls)
+    for (TzbDockSite* d : m_dockControls)
         d->ColorChanged();
 }
 
@@ -212,7 +212,7 @@ void TzbBarManager::SetSunkenBorder(bool value)
     if (m_sunkenBorder == value)
         return;
     m_sunkenBorder = value;
-    for (TzbBarDockControl* d : m_dockControls)
+    for (TzbDockSite* d : m_dockControls)
         d->UpdateDock();
 }
 

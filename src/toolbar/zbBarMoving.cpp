@@ -120,7 +120,7 @@ private:
     void ChangeBarControlPos(QPoint p, bool fromTimer)
     {
         TzbBarManager* m = m_bar->BarManager();
-        TzbBarDockControl* d = nullptr;
+        TzbDockSite* d = nullptr;
         TzbBarDockingStyle s = zbBarGetDockingStyleAtPos(m_bar, p, m_ctrl, d);
         if (s == dsNone && !m_ctrl && !m_movingOffset.isNull())
             s = zbBarGetDockingStyleAtPos(m_bar, p - m_movingOffset, m_ctrl, d);
@@ -203,24 +203,30 @@ QPoint zbBarDragPointOffset(TzbBarControl* w, TzbBarDockingStyle style)
     return g_loop && w ? g_loop->DragPointOffset(w, style) : QPoint();
 }
 
-TzbBarDockingStyle zbBarGetDockingStyleAtPos(TzbBar* bar, const QPoint& p, bool ctrl, TzbBarDockControl*& dock)
+TzbBarDockingStyle zbBarGetDockingStyleAtPos(TzbBar* bar, const QPoint& p, bool ctrl, TzbDockSite*& dock)
 {
     dock = nullptr;
     if (ctrl)
         return dsNone;
     TzbBarManager* m = bar->BarManager();
-    const int z = bar->Bars()->DockingZoneSize();
-    for (TzbBarDockingStyle s : {dsLeft, dsRight, dsTop, dsBottom}) {
-        auto* d = dynamic_cast<TzbDockControl*>(bar->Bars()->DockControls(s));
-        if (!d || !d->Visible() || !d->isEnabled() || !m || !m->DoDocking(bar, s, d))
-            continue;
-        QRect r(d->mapToGlobal(QPoint(0, 0)), d->size());
-        r = d->GetHorizontal() ? r.adjusted(-z, -z, z, z) : r.adjusted(-z, 0, z, 0);
-        if (r.contains(p)) {
-            dock = d;
-            return s;
+    if (!m)
+        return dsNone;
+    // The form's edges and the dock controls placed by the program, in the manager's order.
+    for (TzbBarDockingStyle s : {dsLeft, dsRight, dsTop, dsBottom})
+        for (int i = 0; i < m->DockControlCount(); ++i) {
+            auto* d = dynamic_cast<TzbDockControl*>(m->DockControls(i));
+            if (!d || d->DockingStyle() != s || !d->Visible() || !d->isEnabled())
+                continue;
+            // A placed dock on a page or in a panel that is hidden is out of reach.
+            if (!d->IsMain() && !d->isVisible())
+                continue;
+            if (!m->DoDocking(bar, s, d))
+                continue;
+            if (d->GetDockZoneBounds().contains(p)) {
+                dock = d;
+                return s;
+            }
         }
-    }
     return dsNone;
 }
 

@@ -13,12 +13,12 @@ namespace toolbar {
 
 class TzbBar;
 class TzbBarControl;
-class TzbBarDockControl;
+class TzbDockSite;
 
 // Runs the loop for a bar window pressed at a screen point; returns once the move is over.
 void zbBarMoving(TzbBarControl* w, const QPoint& cursor);
 // The docking style (and dock site) the bar takes at a screen point; dsNone with Ctrl held.
-TzbBarDockingStyle zbBarGetDockingStyleAtPos(TzbBar* bar, const QPoint& p, bool ctrl, TzbBarDockControl*& dock);
+TzbBarDockingStyle zbBarGetDockingStyleAtPos(TzbBar* bar, const QPoint& p, bool ctrl, TzbDockSite*& dock);
 // A loop is running (the bar being moved, else nullptr).
 TzbBar* zbBarMovingBar();
 // The window of the bar being moved, else nullptr.

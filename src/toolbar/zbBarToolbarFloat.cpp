@@ -157,7 +157,11 @@ QSize TzbBarControl::GetTrackSize(TzbBarDockingStyle style)
     const int garde = m_itemLinks->RecentItemCount();
     const int ncx = m_bar->BarNCSizeX(style), ncy = m_bar->BarNCSizeY(style);
     QSize s;
-    auto* dock = dynamic_cast<TzbDockControl*>(style == dsNone ? nullptr : m_bar->Bars()->DockControls(style));
+    // A whole-row bar spans the dock it stands on: a placed dock control of that side, else the form's edge.
+    TzbDockSite* site = m_bar->DockControl() && m_bar->DockControl()->DockingStyle() == style
+        ? m_bar->DockControl()
+        : m_bar->Bars()->DockControls(style);
+    auto* dock = dynamic_cast<TzbDockControl*>(style == dsNone ? nullptr : site);
     if (style == dsNone) {
         s = GetSizeForWidth(dsNone, m_bar->FloatClientWidth(), QSize());
         s += QSize(ncx, ncy);
@@ -339,7 +343,7 @@ QRect TzbBarControl::SizingRect(int edgeCode, const QRect& proposed)
 void TzbBarControl::ToggleDocking()
 {
     TzbBarDockingStyle style = dsNone;
-    TzbBarDockControl* dock = nullptr;
+    TzbDockSite* dock = nullptr;
     if (m_dockingStyle == dsNone) {
         style = m_bar->DockedDockingStyle();
         dock = m_bar->DockedDockControl();

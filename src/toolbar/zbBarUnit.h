@@ -93,7 +93,7 @@ public:
     virtual TCustomzbBarControl* CreateBarControl(TzbBarManager& manager, TzbBar& bar) = 0;
     virtual TCustomzbBarControl* CreateSubMenuControl(TzbBarManager& manager, TzbBarItemLinks& links) = 0;
     // One of the four main dock sites of the manager's form.
-    virtual TzbBarDockControl* CreateDockControl(TzbBarManager& manager, TzbBarDockingStyle style) = 0;
+    virtual TzbDockSite* CreateDockControl(TzbBarManager& manager, TzbBarDockingStyle style) = 0;
     // The customizing form opens (true) or closes (false); false when it could not open.
     virtual bool ShowCustomizingForm(TzbBarManager& manager, bool show) { (void)manager; (void)show; return false; }
     virtual bool CustomizingFormExists() const { return false; }

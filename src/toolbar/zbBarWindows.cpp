@@ -150,7 +150,7 @@ TCustomzbBarControl* TzbBarWindows::CreateSubMenuControl(TzbBarManager& manager,
     return new TzbBarSubMenuControl(&manager, &links);
 }
 
-TzbBarDockControl* TzbBarWindows::CreateDockControl(TzbBarManager& manager, TzbBarDockingStyle style)
+TzbDockSite* TzbBarWindows::CreateDockControl(TzbBarManager& manager, TzbBarDockingStyle style)
 {
     QWidget* forme = manager.MainForm() ? manager.MainForm()->Window() : nullptr;
     if (!forme)

@@ -43,7 +43,7 @@ public:
 
     TCustomzbBarControl* CreateBarControl(TzbBarManager& manager, TzbBar& bar) override;
     TCustomzbBarControl* CreateSubMenuControl(TzbBarManager& manager, TzbBarItemLinks& links) override;
-    TzbBarDockControl* CreateDockControl(TzbBarManager& manager, TzbBarDockingStyle style) override;
+    TzbDockSite* CreateDockControl(TzbBarManager& manager, TzbBarDockingStyle style) override;
     // The customizing form (zbBarCustForm) opens and closes with the manager's mode.
     bool ShowCustomizingForm(TzbBarManager& manager, bool show) override;
     bool CustomizingFormExists() const override;

@@ -24,7 +24,7 @@ struct FormePersonnalisationFictive : toolbar::TzbBarWindowFactory {
     {
         return base->CreateSubMenuControl(m, l);
     }
-    toolbar::TzbBarDockControl* CreateDockControl(toolbar::TzbBarManager& m, toolbar::TzbBarDockingStyle s) override
+    toolbar::TzbDockSite* CreateDockControl(toolbar::TzbBarManager& m, toolbar::TzbBarDockingStyle s) override
     {
         return base->CreateDockControl(m, s);
     }

@@ -68,7 +68,7 @@ public:
     {
         return new FenetreTest(&liens, false, dsNone);
     }
-    TzbBarDockControl* CreateDockControl(TzbBarManager&, TzbBarDockingStyle) override { return nullptr; }
+    TzbDockSite* CreateDockControl(TzbBarManager&, TzbBarDockingStyle) override { return nullptr; }
     bool CustomizingFormExists() const override { return formeOuverte; }
     bool ShowCustomizingForm(TzbBarManager&, bool show) override
     {

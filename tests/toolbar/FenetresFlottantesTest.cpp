@@ -189,7 +189,7 @@ TEST(FenetresFlottantes, UnDoubleClicFaitFlotterPuisRamarreLaBarre)
     // A docking the program refuses leaves the bar floating.
     DoubleClic(w, QPoint(4, w->height() / 2));
     int demandes = 0;
-    cadre.manager->OnDocking = [&](TzbBar*, TzbBarDockingStyle style, TzbBarDockControl*, bool& peut) {
+    cadre.manager->OnDocking = [&](TzbBar*, TzbBarDockingStyle style, TzbDockSite*, bool& peut) {
         ++demandes;
         peut = style == dsNone;
     };

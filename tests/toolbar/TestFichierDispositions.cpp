@@ -303,12 +303,12 @@ TEST(FichierDispositions, SiteDAmarrageSepareParSonChemin)
     std::string fichier = DossierTemporaire("site") + "/f.ini";
     auto conception = [](TzbBarConstructeur& b) {
         ConceptionCadre(b);
-        new TzbBarDockControl(&b.Form(), &b.Manager(), dsBottom, false);
+        new TzbDockSite(&b.Form(), &b.Manager(), dsBottom, false);
         b.Form().Components(b.Form().ComponentCount() - 1)->SetName("DockBas");
     };
     {
         Cadre cadre(conception);
-        auto* site = dynamic_cast<TzbBarDockControl*>(cadre.forme->FindComponent("DockBas"));
+        auto* site = dynamic_cast<TzbDockSite*>(cadre.forme->FindComponent("DockBas"));
         ASSERT_NE(site, nullptr);
         EXPECT_EQ(cadre.manager->FindDockControl("DockBas"), site);
         EXPECT_EQ(cadre.manager->FindDockControl("MDI.DockBas"), site);

@@ -200,7 +200,7 @@ TEST(Manager, AmarragePermis)
     EXPECT_TRUE(m->DoDocking(b, dsRight, nullptr));
     b->SetNotDocking({dsRight});
     EXPECT_FALSE(m->DoDocking(b, dsRight, nullptr));
-    m->OnDocking = [](TzbBar*, TzbBarDockingStyle s, TzbBarDockControl*, bool& peut) { peut = s == dsRight; };
+    m->OnDocking = [](TzbBar*, TzbBarDockingStyle s, TzbDockSite*, bool& peut) { peut = s == dsRight; };
     EXPECT_TRUE(m->DoDocking(b, dsRight, nullptr));
 }
 
