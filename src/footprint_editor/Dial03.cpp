@@ -1,5 +1,7 @@
 #include "footprint_editor/Dial03.h"
 
+#include <QBoxLayout>
+
 #include "editing/Dialogues.h"
 
 namespace {
