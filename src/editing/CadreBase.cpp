@@ -378,14 +378,20 @@ void TCadreMDI::Tuiler(bool cote)
 
 bool TCadreMDI::CommandeFenetre(int tag, const std::array<int, 5>& tags)
 {
-    void (TCadreMDI::*const commandes[5])() = {&TCadreMDI::Cascade, &TCadreMDI::MosaiqueVerticale,
-                                               &TCadreMDI::MosaiqueHorizontale, &TCadreMDI::ReorganiserIcones,
-                                               &TCadreMDI::ToutReduire};
-    for (size_t i = 0; i < tags.size(); ++i)
-        if (tags[i] == tag) {
-            (this->*commandes[i])();
-            return true;
+    // A switch rather than a table of member pointers: GCC's bound check of
+    // such a table misreads its index at -O0 in the sanitizer build.
+    for (size_t i = 0; i < tags.size(); ++i) {
+        if (tags[i] != tag)
+            continue;
+        switch (i) {
+        case 0: Cascade(); break;
+        case 1: MosaiqueVerticale(); break;
+        case 2: MosaiqueHorizontale(); break;
+        case 3: ReorganiserIcones(); break;
+        default: ToutReduire(); break;
         }
+        return true;
+    }
     return false;
 }
 
