@@ -72,86 +72,69 @@ void TBasicAction::Change()
 // ---- TCustomAction ----
 
 namespace {
-// Each client link that still shows the old value takes the new one, then the action stores it.
-template <typename Valeur>
-void zbBarActionPropage(std::vector<TBasicActionLink*> clients, void (TActionLink::*setter)(Valeur), Valeur v)
+// Each client link that still shows the old value takes the new one, then the
+// action stores it (over a copy of the list: a link may leave while told).
+// The links are told through a plain function: GCC's vptr check of a call
+// through a member pointer misfires in the -O0 sanitizer build.
+template <typename Champ, typename Valeur, typename Dire>
+bool zbBarActionChange(Champ& champ, const Valeur& v, std::vector<TBasicActionLink*> clients, Dire dire)
 {
+    if (champ == v)
+        return false;
     for (TBasicActionLink* l : clients)
         if (auto* a = dynamic_cast<TActionLink*>(l))
-            (a->*setter)(v);
+            dire(*a, v);
+    champ = v;
+    return true;
 }
 } // namespace
 
 void TCustomAction::SetCaption(const std::string& value)
 {
-    if (m_caption == value)
-        return;
-    zbBarActionPropage<const std::string&>(m_clients, &TActionLink::SetCaption, value);
-    m_caption = value;
-    Change();
+    if (zbBarActionChange(m_caption, value, m_clients, [](TActionLink& l, const std::string& v) { l.SetCaption(v); }))
+        Change();
 }
 
 void TCustomAction::SetChecked(bool value)
 {
-    if (m_checked == value)
-        return;
-    zbBarActionPropage<bool>(m_clients, &TActionLink::SetChecked, value);
-    m_checked = value;
-    Change();
+    if (zbBarActionChange(m_checked, value, m_clients, [](TActionLink& l, bool v) { l.SetChecked(v); }))
+        Change();
 }
 
 void TCustomAction::SetEnabled(bool value)
 {
-    if (m_enabled == value)
-        return;
-    zbBarActionPropage<bool>(m_clients, &TActionLink::SetEnabled, value);
-    m_enabled = value;
-    Change();
+    if (zbBarActionChange(m_enabled, value, m_clients, [](TActionLink& l, bool v) { l.SetEnabled(v); }))
+        Change();
 }
 
 void TCustomAction::SetHelpContext(int value)
 {
-    if (m_helpContext == value)
-        return;
-    zbBarActionPropage<int>(m_clients, &TActionLink::SetHelpContext, value);
-    m_helpContext = value;
-    Change();
+    if (zbBarActionChange(m_helpContext, value, m_clients, [](TActionLink& l, int v) { l.SetHelpContext(v); }))
+        Change();
 }
 
 void TCustomAction::SetHint(const std::string& value)
 {
-    if (m_hint == value)
-        return;
-    zbBarActionPropage<const std::string&>(m_clients, &TActionLink::SetHint, value);
-    m_hint = value;
-    Change();
+    if (zbBarActionChange(m_hint, value, m_clients, [](TActionLink& l, const std::string& v) { l.SetHint(v); }))
+        Change();
 }
 
 void TCustomAction::SetImageIndex(int value)
 {
-    if (m_imageIndex == value)
-        return;
-    zbBarActionPropage<int>(m_clients, &TActionLink::SetImageIndex, value);
-    m_imageIndex = value;
-    Change();
+    if (zbBarActionChange(m_imageIndex, value, m_clients, [](TActionLink& l, int v) { l.SetImageIndex(v); }))
+        Change();
 }
 
 void TCustomAction::SetShortCut(TShortCut value)
 {
-    if (m_shortCut == value)
-        return;
-    zbBarActionPropage<TShortCut>(m_clients, &TActionLink::SetShortCut, value);
-    m_shortCut = value;
-    Change();
+    if (zbBarActionChange(m_shortCut, value, m_clients, [](TActionLink& l, TShortCut v) { l.SetShortCut(v); }))
+        Change();
 }
 
 void TCustomAction::SetVisible(bool value)
 {
-    if (m_visible == value)
-        return;
-    zbBarActionPropage<bool>(m_clients, &TActionLink::SetVisible, value);
-    m_visible = value;
-    Change();
+    if (zbBarActionChange(m_visible, value, m_clients, [](TActionLink& l, bool v) { l.SetVisible(v); }))
+        Change();
 }
 
 bool TCustomAction::Execute()
