@@ -16,6 +16,15 @@ function(suite_pch target kind)
   endif()
 endfunction()
 
+# Every target's moc runs through cmake/moc-projet (see there why).
+get_target_property(SUITE_MOC_REEL Qt6::moc IMPORTED_LOCATION)
+set(SUITE_MOC ${CMAKE_BINARY_DIR}/moc-projet)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/moc-projet.in ${SUITE_MOC} @ONLY
+  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+function(suite_automoc target)
+  set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON AUTOMOC_EXECUTABLE ${SUITE_MOC})
+endfunction()
+
 # suite_module(NAME DIR [QT] DEPS ...): one library per source folder.
 # A folder without sources yet becomes an interface target so dependents link.
 function(suite_module name dir)
@@ -27,7 +36,7 @@ function(suite_module name dir)
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${M_DEPS})
     if(M_QT)
-      set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+      suite_automoc(${name})
       target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::PrintSupport Qt6::Svg Qt6::Network)
       suite_pch(${name} qt)
     else()
@@ -47,7 +56,7 @@ endfunction()
 function(suite_program exe lib dir)
   if(EXISTS ${CMAKE_SOURCE_DIR}/${dir}/main.cpp)
     add_executable(${exe} ${CMAKE_SOURCE_DIR}/${dir}/main.cpp)
-    set_target_properties(${exe} PROPERTIES AUTOMOC ON AUTORCC ON)
+    suite_automoc(${exe})
     target_link_libraries(${exe} PRIVATE ${lib})
   endif()
 endfunction()
@@ -67,7 +76,7 @@ function(suite_tests dir label)
   endif()
   string(REPLACE "/" "_" name "test_${dir}")
   add_executable(${name} ${srcs})
-  set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+  suite_automoc(${name})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
   target_compile_definitions(${name} PRIVATE
     SUITE_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <random>
@@ -183,17 +185,49 @@ TEST(RouteurGrille, MemesPistesQueLeRouteurCompletSurDesCartesAleatoires)
     EXPECT_GT(echecs, 100);
 }
 
-// The benchmark's boards, both faces, at 4 and 8 directions.
+// What a routing run leaves, boiled down to one number: every record of the
+// segment list and every pad's state, in order.
+uint64_t EmpreinteRoutage(bool resultat, const std::vector<TPast>& pads, const std::vector<TSeg>& segs)
+{
+    uint64_t h = 1469598103934665603ull;
+    auto melanger = [&h](int64_t v) {
+        for (int k = 0; k < 8; ++k) h = (h ^ uint64_t((v >> (8 * k)) & 0xff)) * 1099511628211ull;
+    };
+    melanger(resultat);
+    for (const TSeg& e : segs) {
+        for (int64_t v : {int64_t(e.x1), int64_t(e.y1), int64_t(e.x2), int64_t(e.y2), int64_t(e.Reseau),
+                          int64_t(e.Drapeau), int64_t(e.NumeroChemin)})
+            melanger(v);
+        melanger(std::llround(e.DemiLargeur * 1e6));
+    }
+    for (const TPast& p : pads) melanger(p.Etat);
+    return h;
+}
+
+// The benchmark's boards, both faces, at 4 and 8 directions: the tracks the
+// router that repainted the whole grid for every pad laid there, recorded as
+// one number per board and face (that router takes minutes on the large
+// boards; the random boards above still run it).
 TEST(RouteurGrille, MemesPistesQueLeRouteurCompletSurLesCartesDuBanc)
 {
-    for (int taille : {1, 2, 4, 8})
-        for (int f = 0; f < 2; ++f) {
-            const auto carte = cartes_routeur::CarteRouteur(taille, 7);
-            ComparerAuRouteurComplet(carte.ColMax, carte.LigMax, carte.Pastilles[f], {}, carte.Largeur,
-                                     carte.DemiIso, f == 1,
-                                     "taille " + std::to_string(taille) + " face " + std::to_string(f));
-            if (HasFatalFailure()) return;
-        }
+    struct Cas {
+        int Taille, Face;
+        uint64_t Empreinte;
+    };
+    const Cas cas[] = {
+        {1, 0, 0xef2f51e06a6f02baull}, {1, 1, 0x11020eb85ea265ecull}, {2, 0, 0x288c9e7b125e7c76ull},
+        {2, 1, 0xb404a84f5ded1519ull}, {4, 0, 0xdc62d053aa6ef19eull}, {4, 1, 0x0a0f24daa3b7edfeull},
+        {8, 0, 0x0c119c321248c6dfull}, {8, 1, 0x926f48beb9e86d19ull},
+    };
+    for (const Cas& c : cas) {
+        const auto carte = cartes_routeur::CarteRouteur(c.Taille, 7);
+        std::vector<TPast> pads = carte.Pastilles[c.Face];
+        std::vector<TSeg> segs;
+        const bool r = RouterGrille(carte.ColMax, carte.LigMax, pads, segs, carte.Largeur, carte.DemiIso, false,
+                                    c.Face == 1);
+        EXPECT_FALSE(segs.empty());
+        EXPECT_EQ(EmpreinteRoutage(r, pads, segs), c.Empreinte) << "taille " << c.Taille << " face " << c.Face;
+    }
 }
 
 TEST(RouteurGrille, DeuxPastillesCoteACote)
