@@ -3,7 +3,7 @@
 # and the files that clash with their folder (cmake/HorsUnite.cmake) into the
 # batches of their own that tools/unite/grouper found to compile together
 # (cmake/GroupesUnite.cmake); a listed file it has not grouped stays alone.
-set(SUITE_TAILLE_LOT 12)
+set(SUITE_TAILLE_LOT 24)
 
 macro(suite_lot_hors_unite cible lot)
   foreach(f ${ARGN})

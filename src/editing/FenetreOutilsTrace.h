@@ -76,7 +76,7 @@ struct TOutilsTrace {
 
     static bool Seul(uint8_t shift, uint8_t bouton)
     {
-        return (shift & (ssGauche | ssDroit | ssMilieu | ssAlt | ssCtrl)) == bouton;
+        return (shift & (ssGauche | ssDroit | ssMilieu | ::ssAlt | ::ssCtrl)) == bouton;
     }
 
     // The chain, closed-contour, arc, hand and zoom tools of the window's

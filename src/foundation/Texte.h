@@ -11,12 +11,8 @@
 #include <string_view>
 
 #include "foundation/Types.h"
+#include "platform/StylePolice.h"
 
-// Bits of the font style byte (the toolkit's font style set).
-inline constexpr uint8_t fsBold = 1;
-inline constexpr uint8_t fsItalic = 2;
-inline constexpr uint8_t fsUnderline = 4;
-inline constexpr uint8_t fsStrikeOut = 8;
 
 // Font of a text.
 struct TPolice {

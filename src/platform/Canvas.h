@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Image.h"
+#include "platform/StylePolice.h"
 
 namespace platform {
 
@@ -64,11 +65,10 @@ enum TBrushStyle : uint8_t {
     bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross
 };
 
-// Font style bits as the documents store them.
-constexpr uint8_t fsBold = 1;
-constexpr uint8_t fsItalic = 2;
-constexpr uint8_t fsUnderline = 4;
-constexpr uint8_t fsStrikeOut = 8;
+using ::fsBold;
+using ::fsItalic;
+using ::fsUnderline;
+using ::fsStrikeOut;
 
 // Windows text-alignment values: horizontal part (left 0, right 2, centre 6)
 // plus vertical part (top 0, bottom 8, baseline 24) of the reference point.

@@ -89,7 +89,7 @@ QPoint Legende(TzbBarControl* w)
     return QPoint(c.left() + 6, c.center().y());
 }
 
-void Sauver(const QImage& image, const std::string& nom)
+void SauverFlottante(const QImage& image, const std::string& nom)
 {
     image.save(QString::fromStdString(DossierCaptures() + "/" + nom));
 }
@@ -265,7 +265,7 @@ TEST(FenetresFlottantes, TirerUnBordDonneUneLargeurDeMiseEnPage)
         // The release keeps the new size in the bar.
         EXPECT_EQ(b->FloatClientWidth(), w->ClientArea().width());
         EXPECT_EQ(b->FloatClientHeight(), w->ClientArea().height());
-        Sauver(cadre.Capture(), std::string("flottante_deux_rangees_") + cas.nom + ".png");
+        SauverFlottante(cadre.Capture(), std::string("flottante_deux_rangees_") + cas.nom + ".png");
         SauverEcran(cadre, std::string("flottante_deux_rangees_") + cas.nom + ".png");
     }
 }
@@ -495,7 +495,7 @@ TEST(FenetresFlottantes, CadreFlottantDansLesTroisStyles)
         essai::ComparerImage(w->grab().toImage(),
                              std::string(SUITE_TEST_DATA) + "/toolbar/flottante_" + nom + ".png", "toolbar");
         const QImage image = cadre.Capture();
-        Sauver(image.copy(QRect(w->pos() - QPoint(10, 10), w->size() + QSize(20, 20))).scaled(
+        SauverFlottante(image.copy(QRect(w->pos() - QPoint(10, 10), w->size() + QSize(20, 20))).scaled(
                    (w->width() + 20) * 3, (w->height() + 20) * 3),
                std::string("flottante_") + nom + ".png");
     }

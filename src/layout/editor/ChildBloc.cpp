@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editing/TamponDessin.h"
+#include "layout/editor/OrdreGenres.h"
 #include "foundation/MessageSink.h"
 #include "layout/editor/Bloc.h"
 #include "layout/editor/CadreChild.h"
@@ -21,8 +22,6 @@
 #include "platform/BoiteMessage.h"
 
 namespace {
-
-inline constexpr int crCadre = 17;
 
 // The window whose block mode works on each program-wide block.
 std::map<const TBlock*, TChild*>& Utilisateurs()

@@ -2,6 +2,7 @@
 // a connection by hand (mode 10) with its net highlighted while the track is
 // drawn, and the deletion of one connection for the generic delete tool.
 #include "editing/TamponDessin.h"
+#include "layout/editor/OrdreGenres.h"
 #include "layout/editor/Child.h"
 #include "layout/editor/Option.h"
 #include "layout/model/Composant.h"
@@ -9,11 +10,6 @@
 #include "layout/model/Segment.h"
 #include "layout/model/UnitesPV.h"
 
-namespace {
-
-inline constexpr int crOK = 5;
-
-} // namespace
 
 void TChild::DessinerListeGuides(const TListObjet& l, uint8_t mode)
 {

@@ -4,6 +4,7 @@
 // 24), the routed marks (modes 25 and 26) and the connection visibility
 // commands.
 #include "editing/TamponDessin.h"
+#include "layout/editor/OrdreGenres.h"
 #include "layout/editor/CadreChild.h"
 #include "layout/editor/Child.h"
 #include "layout/editor/Option.h"
@@ -18,7 +19,6 @@ namespace {
 
 // Hit tolerance of segments, borders and connections: 1.27 mm.
 inline constexpr double ToleranceObjet = 127;
-inline constexpr int crOK = 5;
 
 } // namespace
 

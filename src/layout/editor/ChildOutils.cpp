@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "editing/TamponDessin.h"
+#include "layout/editor/OrdreGenres.h"
 #include "layout/editor/CadreChild.h"
 #include "layout/editor/Child.h"
 #include "layout/editor/Option.h"
@@ -17,14 +18,6 @@
 
 using platform::Round;
 
-namespace {
-
-// Cursor numbers of the program's table.
-inline constexpr int crCadre = 17;
-inline constexpr int crMain = 19;
-inline constexpr int crZoom = 21;
-
-} // namespace
 
 void TChild::DefinirOutils()
 {

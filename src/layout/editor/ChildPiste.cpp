@@ -4,6 +4,7 @@
 // pad). The route tool (mode 10) draws its track with the same rubber band
 // and keys.
 #include "editing/TamponDessin.h"
+#include "layout/editor/OrdreGenres.h"
 #include "layout/editor/CadreChild.h"
 #include "layout/editor/Child.h"
 #include "layout/editor/Option.h"
@@ -12,11 +13,6 @@
 #include "layout/model/Segment.h"
 #include "layout/model/UnitesPV.h"
 
-namespace {
-
-inline constexpr int crOK = 5;
-
-} // namespace
 
 // ---------------------------------------------------------------- ghost
 

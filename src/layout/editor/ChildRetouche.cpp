@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editing/TamponDessin.h"
+#include "layout/editor/OrdreGenres.h"
 #include "foundation/MessageSink.h"
 #include "layout/editor/Child.h"
 #include "layout/editor/Option.h"
@@ -17,11 +18,6 @@
 #include "layout/model/Segment.h"
 #include "layout/model/UnitesPV.h"
 
-namespace {
-
-inline constexpr int crOK = 5;
-
-} // namespace
 
 void TChild::CreerMenusPiste()
 {

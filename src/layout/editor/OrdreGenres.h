@@ -39,6 +39,10 @@ inline const std::vector<int> OrdreModifier = {TDetection::Texte, TDetection::Pa
                                                               TDetection::PlanMasse};
 
 // Named cursors of the generic tools.
+inline constexpr int crOK = 5;
+inline constexpr int crCadre = 17;
+inline constexpr int crMain = 19;
+inline constexpr int crZoom = 21;
 inline constexpr int crBordureGen = 9;
 inline constexpr int crBordureA = 10;
 inline constexpr int crBordureD = 11;

@@ -10,12 +10,17 @@
 #include <memory>
 
 #include "CarteEssai.h"
+#include "PetiteCarte.h"
 #include "layout/model/LogoPV.h"
 
 namespace bloc {
 
-inline constexpr TPoint R1_1{2540, 2540}, R1_2{3556, 2540}, R2_1{2540, 4064}, R2_2{3556, 4064};
-inline constexpr TPoint J1_1{6350, 2540}, J1_2{6350, 3048}, V1{3048, 3302};
+// R1 and R2 stand where they stand on the small board.
+using petite::R1_1;
+using petite::R1_2;
+using petite::R2_1;
+using petite::R2_2;
+inline constexpr TPoint J1Bloc_1{6350, 2540}, J1Bloc_2{6350, 3048}, V1{3048, 3302};
 inline constexpr TPoint Coin1{2000, 2000}, Coin2{4500, 4600};
 
 inline TComposant* Piece(TTypon& t, const std::string& nom, std::initializer_list<TPoint> pads)
@@ -46,17 +51,17 @@ inline TCV ToutVisible()
     return cv;
 }
 
-inline std::unique_ptr<TTypon> Construire()
+inline std::unique_ptr<TTypon> ConstruireBloc()
 {
     auto t = std::make_unique<TTypon>();
     TTypon& d = *t;
     const int32_t r1 = Piece(d, "R1", {R1_1, R1_2})->Divers.ID;
     const int32_t r2 = Piece(d, "R2", {R2_1, R2_2})->Divers.ID;
-    const int32_t j1 = Piece(d, "J1", {J1_1, J1_2})->Divers.ID;
+    const int32_t j1 = Piece(d, "J1", {J1Bloc_1, J1Bloc_2})->Divers.ID;
     TComposant* via = Piece(d, "V1", {V1});
     via->Divers.Special = sTraver;
     via->Divers.ReserveI = 2;
-    Guide(d, R1_2, r1, 2, J1_1, j1, 1);
+    Guide(d, R1_2, r1, 2, J1Bloc_1, j1, 1);
     Guide(d, R1_1, r1, 1, R2_1, r2, 1);
     d.LSeg.Add(new TSegment(R2_2, {6000, 4064}, 0, 1, fCu, 80));
     d.LSeg.Add(new TSegment(R1_1, V1, 0, 2, fCu, 80));

@@ -33,7 +33,7 @@ protected:
         BlocPressePapierProgramme().FreeObjetPointe();
     }
     ~BlocOutils() override { BlocPressePapierProgramme().FreeObjetPointe(); }
-    TChild& Bloc() { return Carte(bloc::Construire(), "bloc.pv5"); }
+    TChild& Bloc() { return Carte(bloc::ConstruireBloc(), "bloc.pv5"); }
     // The rubber rectangle from one corner to the other, left button held.
     void Rectangle(TPoint a, TPoint b)
     {
@@ -299,7 +299,7 @@ TEST_F(BlocOutils, CutDropsItsObjectsFromTheHighlightsBeforeTheNextCopyFreesThem
     Rectangle(Coin1, Coin2);
     EXPECT_EQ(w.BrilleSegment.Count(), 0);
     // The copy frees the cut objects; the repaint with the highlights on must not meet them.
-    Aller(bloc::J1_1);
+    Aller(bloc::J1Bloc_1);
     w.MenuCopierBlock();
     Rectangle({6000, 2000}, {6600, 3300});
     ASSERT_EQ(BlocPressePapierProgramme().ListC.Count(), 1);

@@ -27,7 +27,7 @@ TPoint Coin0(const TTypon& t)
     return {p->X, p->Y};
 }
 
-std::multiset<std::string> Lignes(const TTypon& t)
+std::multiset<std::string> LignesBloc(const TTypon& t)
 {
     platform::TStringList l;
     t.Ecrire(l);
@@ -45,7 +45,7 @@ protected:
 
 TEST_F(Bloc, GatheringTakesWhatLiesInsideAndStretchesOnlyWhenAsked)
 {
-    auto t = Construire();
+    auto t = ConstruireBloc();
     TBlock b;
     ASSERT_TRUE(b.Creer(*t, Coin2, ToutVisible(), false, false, 254, Coin1));
     EXPECT_EQ(b.ListC.Count(), 3); // R1, R2 and the via; J1 stays out
@@ -89,16 +89,16 @@ TEST_F(Bloc, GatheringTakesWhatLiesInsideAndStretchesOnlyWhenAsked)
 
 TEST_F(Bloc, MoveStretchesOuterObjectsAndTurnLeavesTheMainPlane)
 {
-    auto t = Construire();
+    auto t = ConstruireBloc();
     TBlock b;
     ASSERT_TRUE(b.Creer(*t, Coin1, ToutVisible(), true, true, 254, Coin2));
     const TPoint planAvant = Coin0(*t);
     b.Deplacer({100, 200});
     EXPECT_EQ(t->LCom.GetComposant(0)->LPa.GetPastille(0)->Pos, (TPoint{2640, 2740}));
-    EXPECT_EQ(t->LCom.GetComposant(2)->LPa.GetPastille(0)->Pos, J1_1);
+    EXPECT_EQ(t->LCom.GetComposant(2)->LPa.GetPastille(0)->Pos, J1Bloc_1);
     EXPECT_EQ(Seg(b, 0)->A1, (TPoint{6000, 4064}));
     EXPECT_EQ(Seg(b, 0)->A2, (TPoint{3656, 4264}));
-    EXPECT_EQ(Gui(b, 0)->A1, J1_1);
+    EXPECT_EQ(Gui(b, 0)->A1, J1Bloc_1);
     EXPECT_EQ(Gui(b, 0)->A2, (TPoint{3656, 2740}));
     EXPECT_EQ(b.PMilieu, (TPoint{3148, 3248}));
     EXPECT_EQ(Coin0(*t), (TPoint{planAvant.X + 100, planAvant.Y + 200}));
@@ -118,7 +118,7 @@ TEST_F(Bloc, MoveStretchesOuterObjectsAndTurnLeavesTheMainPlane)
 
 TEST_F(Bloc, EachInsertionGivesFreshIdsAndTrackNumbersWithConnectionsAndViasFollowing)
 {
-    auto t = Construire();
+    auto t = ConstruireBloc();
     TBlock b;
     ASSERT_TRUE(b.Creer(*t, Coin1, ToutVisible(), false, false, 254, Coin2));
     b.Dupliquer();
@@ -197,12 +197,12 @@ TEST_F(Bloc, NewIdsThatMeetOldOnesStillJoinTheRightPads)
 
 TEST_F(Bloc, RemovalTakesStretchedObjectsWholeAndUndoGivesThemBack)
 {
-    auto t = Construire();
+    auto t = ConstruireBloc();
     TBlock b;
     // Gathering turns the crossing objects round (inner end last): the
     // document as it stands then is what undo must give back.
     ASSERT_TRUE(b.Creer(*t, Coin1, ToutVisible(), false, true, 254, Coin2));
-    const auto avant = Lignes(*t);
+    const auto avant = LignesBloc(*t);
     EXPECT_FALSE(b.ReferenceDocument(TTypon()));
     EXPECT_TRUE(b.ReferenceDocument(*t));
     TUndo u;
@@ -222,7 +222,7 @@ TEST_F(Bloc, RemovalTakesStretchedObjectsWholeAndUndoGivesThemBack)
     b.Clear();
     ASSERT_TRUE(u.Restaurer(*t));
     u.Vider();
-    const auto apres = Lignes(*t);
+    const auto apres = LignesBloc(*t);
     std::vector<std::string> manquent, enTrop;
     std::set_difference(avant.begin(), avant.end(), apres.begin(), apres.end(), std::back_inserter(manquent));
     std::set_difference(apres.begin(), apres.end(), avant.begin(), avant.end(), std::back_inserter(enTrop));

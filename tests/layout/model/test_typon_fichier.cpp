@@ -19,17 +19,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const TVersion Version52{5, 2, ""};
+const TVersion VersionTypon52{5, 2, ""};
 
-std::string Donnee(const std::string& nom) { return std::string(SUITE_TEST_DATA) + "/layout/" + nom; }
+std::string DonneeTypon(const std::string& nom) { return std::string(SUITE_TEST_DATA) + "/layout/" + nom; }
 
-std::string Octets(const std::string& chemin)
+std::string OctetsTypon(const std::string& chemin)
 {
     std::ifstream f(chemin, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-void Ecrire(const std::string& chemin, const std::string& octets)
+void EcrireTypon(const std::string& chemin, const std::string& octets)
 {
     std::ofstream f(chemin, std::ios::binary);
     f << octets;
@@ -71,15 +71,15 @@ protected:
 
 TEST_F(FichierTypon, FixtureRelueEtReecriteOctetPourOctet)
 {
-    auto t = Lire(Donnee("complet.pv5"));
+    auto t = Lire(DonneeTypon("complet.pv5"));
     t->NomFichier = Chemin("copie.pv5");
-    t->EcrireFichier(Version52);
-    EXPECT_EQ(Octets(Chemin("copie.pv5")), Octets(Donnee("complet.pv5")));
+    t->EcrireFichier(VersionTypon52);
+    EXPECT_EQ(OctetsTypon(Chemin("copie.pv5")), OctetsTypon(DonneeTypon("complet.pv5")));
 }
 
 TEST_F(FichierTypon, FixtureLueSectionParSection)
 {
-    auto t = Lire(Donnee("complet.pv5"));
+    auto t = Lire(DonneeTypon("complet.pv5"));
     EXPECT_EQ(t->Div->Version.Haute, 5);
     EXPECT_EQ(t->Div->Origine, TPoint(1016, 2540));
     EXPECT_EQ(t->Div->Origine2, TPoint(2032, 2032));
@@ -133,12 +133,12 @@ TEST_F(FichierTypon, FixtureLueSectionParSection)
 TEST_F(FichierTypon, BlocDeComposantSupprime)
 {
     // Without the block of component 1, the two others are read.
-    std::string texte = Texte(Octets(Donnee("complet.pv5")));
+    std::string texte = Texte(OctetsTypon(DonneeTypon("complet.pv5")));
     const size_t debut = texte.find("\u00A4#Composant\u00B71\u00A4");
     const size_t fin = texte.find("\u00A4#Composant\u00B72\u00A4");
     ASSERT_NE(debut, std::string::npos);
     texte.erase(debut, fin - debut);
-    Ecrire(Chemin("trou.pv5"), EnOctets(texte));
+    EcrireTypon(Chemin("trou.pv5"), EnOctets(texte));
     auto t = Lire(Chemin("trou.pv5"));
     ASSERT_EQ(t->LCom.Count(), 2);
     EXPECT_EQ(t->LCom.GetComposant(0)->Champ(1).Text, "R1");
@@ -148,11 +148,11 @@ TEST_F(FichierTypon, BlocDeComposantSupprime)
 TEST_F(FichierTypon, CompteDeBlocsDemesureSansBoucleSansFin)
 {
     // A huge count finds the blocks that are there, in the order of their numbers.
-    std::string texte = Texte(Octets(Donnee("complet.pv5")));
+    std::string texte = Texte(OctetsTypon(DonneeTypon("complet.pv5")));
     Remplacer(texte, "\u00A4#NombreComposant\u00A4\r\n3\u00B7", "\u00A4#NombreComposant\u00A4\r\n2000000000\u00B7");
     Remplacer(texte, "\u00A4#Composant\u00B70\u00A4", "\u00A4#Composant\u00B71999999999\u00A4");
     Remplacer(texte, "\u00A4#Composant\u00B72\u00A4", "\u00A4#Composant\u00B702\u00A4");
-    Ecrire(Chemin("compte.pv5"), EnOctets(texte));
+    EcrireTypon(Chemin("compte.pv5"), EnOctets(texte));
     auto t = Lire(Chemin("compte.pv5"));
     ASSERT_EQ(t->LCom.Count(), 2);
     EXPECT_EQ(t->LCom.GetComposant(0)->Champ(1).Text, "U1");
@@ -197,7 +197,7 @@ TEST_F(FichierTypon, TextesQuiCasseraientLeurLigneRelus)
     t.LSeg.Add(new TSegment({0, 0}, {10, 0}, 1, 1, fCu, 30));
 
     t.NomFichier = Chemin("a.pv5");
-    t.EcrireFichier(Version52);
+    t.EcrireFichier(VersionTypon52);
     auto u = Lire(t.NomFichier);
     ASSERT_EQ(u->LCom.Count(), 1);
     ASSERT_EQ(u->LCom.GetComposant(0)->LPa.Count(), 1);
@@ -208,8 +208,8 @@ TEST_F(FichierTypon, TextesQuiCasseraientLeurLigneRelus)
     EXPECT_EQ(u->PlanMasse->NomComposant, u->LPlanM.GetPlan(0)->NomComposant);
     // What was read writes the same file again.
     u->NomFichier = Chemin("b.pv5");
-    u->EcrireFichier(Version52);
-    EXPECT_EQ(Octets(Chemin("b.pv5")), Octets(Chemin("a.pv5")));
+    u->EcrireFichier(VersionTypon52);
+    EXPECT_EQ(OctetsTypon(Chemin("b.pv5")), OctetsTypon(Chemin("a.pv5")));
 }
 
 TEST_F(FichierTypon, DocumentVide)
@@ -217,7 +217,7 @@ TEST_F(FichierTypon, DocumentVide)
     TTypon t;
     t.NomFichier = Chemin("vide.pv5");
     t.Div->Feuille->Titre.Text = "Essai";
-    t.EcrireFichier(Version52);
+    t.EcrireFichier(VersionTypon52);
     platform::TStringList lignes;
     lignes.LoadFromFile(t.NomFichier);
     std::vector<std::string> sections;
@@ -234,16 +234,16 @@ TEST_F(FichierTypon, DocumentVide)
 
 TEST_F(FichierTypon, FinsDeLigneUnixEtSectionsManquantes)
 {
-    std::string octets = Octets(Donnee("complet.pv5"));
+    std::string octets = OctetsTypon(DonneeTypon("complet.pv5"));
     std::string lf;
     for (char c : octets)
         if (c != '\r') lf += c;
-    Ecrire(Chemin("lf.pv5"), lf);
+    EcrireTypon(Chemin("lf.pv5"), lf);
     auto t = Lire(Chemin("lf.pv5"));
     EXPECT_EQ(t->LCom.Count(), 3);
     EXPECT_EQ(t->LPlanM.Count(), 2);
 
-    Ecrire(Chemin("seul.pv5"), "\xA4#Segment\xA4\r\n0\xB7" "0\xB7" "10\xB7" "0\xB7" "0\xB7" "1\xB7" "0\xB7" "30\xB7" "0\xB7" "0\xB7" "0\xB7\r\n");
+    EcrireTypon(Chemin("seul.pv5"), "\xA4#Segment\xA4\r\n0\xB7" "0\xB7" "10\xB7" "0\xB7" "0\xB7" "1\xB7" "0\xB7" "30\xB7" "0\xB7" "0\xB7" "0\xB7\r\n");
     auto s = Lire(Chemin("seul.pv5"));
     EXPECT_EQ(s->LSeg.Count(), 1);
     EXPECT_EQ(s->Div->Origine, TPoint(2032, 2032));
@@ -252,11 +252,11 @@ TEST_F(FichierTypon, FinsDeLigneUnixEtSectionsManquantes)
 TEST_F(FichierTypon, ErreurNommeFichierEtLigneEtLaisseLeDocument)
 {
     // Two empty lines before the bad segment line: the line counts them.
-    std::string texte = Texte(Octets(Donnee("complet.pv5")));
+    std::string texte = Texte(OctetsTypon(DonneeTypon("complet.pv5")));
     Remplacer(texte, "<< Zoduv Plavirex >>\r\n", "<< Zoduv Plavirex >>\r\n\r\n\r\n");
     Remplacer(texte, "4064\u00B72540\u00B74064\u00B73048\u00B71\u00B71\u00B7", "4064\u00B72540\u00B74064\u00B73O48\u00B71\u00B71\u00B7");
     const std::string chemin = Chemin("mauvais.pv5");
-    Ecrire(chemin, EnOctets(texte));
+    EcrireTypon(chemin, EnOctets(texte));
     platform::TStringList l;
     l.LoadFromFile(chemin);
     const int ligne = l.IndexOf("4064\u00B72540\u00B74064\u00B73O48\u00B71\u00B71\u00B70\u00B750\u00B70\u00B70\u00B70\u00B7") + 1;
@@ -296,10 +296,10 @@ TEST_F(FichierTypon, ErreursDansLesBlocsEtLEnTete)
         {"5588\u00B72540\u00B780\u00B780\u00B70\u00B7500", "5588\u00B72540\u00B780\u00B780\u00B7z\u00B7500", "93 : "},
     };
     for (const Cas& c : cas) {
-        std::string texte = Texte(Octets(Donnee("complet.pv5")));
+        std::string texte = Texte(OctetsTypon(DonneeTypon("complet.pv5")));
         Remplacer(texte, c.de, c.par);
         const std::string chemin = Chemin("bloc.pv5");
-        Ecrire(chemin, EnOctets(texte));
+        EcrireTypon(chemin, EnOctets(texte));
         try {
             Lire(chemin);
             ADD_FAILURE() << c.de;
@@ -313,25 +313,25 @@ TEST_F(FichierTypon, ErreursDansLesBlocsEtLEnTete)
 TEST_F(FichierTypon, AnciensFormatsRefuses)
 {
     TMessageSinkEnregistreur sink;
-    Ecrire(Chemin("vieux.PV3"), Octets(Donnee("complet.pv5")));
+    EcrireTypon(Chemin("vieux.PV3"), OctetsTypon(DonneeTypon("complet.pv5")));
     EXPECT_EQ(TTypon::Ouvrir(sink, Chemin("vieux.PV3")), nullptr);
     ASSERT_EQ(sink.appels.size(), 1u);
     EXPECT_EQ(sink.appels[0].texte, "Cette version de Plavirex ne peut ouvrir ce fichier\rVoir l'aide aux rubriques:\r"
                                     "1 -  Les différentes versions\r2 -  Aux utilisateurs de Plavirex 1.X à 4.X");
     EXPECT_EQ(TTypon::Ouvrir(sink, Chemin("vieux.pvy")), nullptr);
 
-    auto t = TTypon::Ouvrir(sink, Donnee("complet.pv5"));
+    auto t = TTypon::Ouvrir(sink, DonneeTypon("complet.pv5"));
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->NomFichier, Donnee("complet.pv5"));
+    EXPECT_EQ(t->NomFichier, DonneeTypon("complet.pv5"));
     EXPECT_EQ(t->LCom.Count(), 3);
     EXPECT_THROW(TTypon::Ouvrir(sink, Chemin("absent.pv5")), platform::EFileError);
 }
 
 TEST_F(FichierTypon, EcritureRateeGardeLAncienFichier)
 {
-    auto t = Lire(Donnee("complet.pv5"));
+    auto t = Lire(DonneeTypon("complet.pv5"));
     t->NomFichier = Chemin("absent/dossier/x.pv5");
-    EXPECT_THROW(t->EcrireFichier(Version52), platform::EFileError);
+    EXPECT_THROW(t->EcrireFichier(VersionTypon52), platform::EFileError);
 }
 
 TEST_F(FichierTypon, FichiersAbimesDonnentUneErreurOuUnDocument)
@@ -339,7 +339,7 @@ TEST_F(FichierTypon, FichiersAbimesDonnentUneErreurOuUnDocument)
     // Damaged copies of the fixture: cut short, a character replaced, a line
     // doubled or dropped. Each reads or raises a run-time error of the suite,
     // never anything else.
-    const std::string source = Octets(Donnee("complet.pv5"));
+    const std::string source = OctetsTypon(DonneeTypon("complet.pv5"));
     const std::string remplacants[] = {"\xB7", "\xA4", "x", "-", "9", "\r\n", "", "99999999999", "\xA4#FIN\xA4"};
     uint32_t graine = 2024;
     auto tirer = [&graine](size_t n) {
@@ -365,7 +365,7 @@ TEST_F(FichierTypon, FichiersAbimesDonnentUneErreurOuUnDocument)
             else octets.erase(debut + 1, ligne.size());
         }
         }
-        Ecrire(chemin, octets);
+        EcrireTypon(chemin, octets);
         try {
             Lire(chemin);
             ++lus;

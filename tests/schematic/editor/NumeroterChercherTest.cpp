@@ -19,7 +19,7 @@ using namespace essai_dr;
 
 namespace {
 
-void Cliquer(QAbstractButton* b)
+void CliquerNumeroter(QAbstractButton* b)
 {
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
 }
@@ -94,9 +94,9 @@ TEST_F(Numeroter, EffacerSansRenumeroter)
     c.LLabBrille.Add(c.Sch().ListLa.Label(0));
     boite.reponses = {platform::ReponseMessage::Oui};
     Numeroter133(c, [](TDlg133& d) {
-        Cliquer(d.CB400);
+        CliquerNumeroter(d.CB400);
         d.Onglets->setCurrentIndex(2);
-        Cliquer(d.CB410);
+        CliquerNumeroter(d.CB410);
         d.OKClick();
     });
     EXPECT_TRUE(Labels(c, 0).empty());
@@ -113,8 +113,8 @@ TEST_F(Numeroter, EffacerPuisRenumeroter)
     boite.reponses = {platform::ReponseMessage::Non, platform::ReponseMessage::Oui};
     Numeroter133(c, [](TDlg133& d) {
         d.Onglets->setCurrentIndex(2);
-        Cliquer(d.CB400);
-        Cliquer(d.CB410);
+        CliquerNumeroter(d.CB400);
+        CliquerNumeroter(d.CB410);
         d.OKClick();
     });
     ASSERT_EQ(boite.messages.size(), 2u);
@@ -129,11 +129,11 @@ TEST_F(Numeroter, LongueurMinimaleEtNumeroInitial)
     TChild& c = Document();
     TOptionNum lu;
     Numeroter133(c, [&](TDlg133& d) {
-        Cliquer(d.RB11);
+        CliquerNumeroter(d.RB11);
         EXPECT_FALSE(d.CB1->isEnabled());
         EXPECT_TRUE(d.SN10->Enabled());
         d.SN10->SetValeurR(20.4);
-        Cliquer(d.RB1);
+        CliquerNumeroter(d.RB1);
         d.SN400->SetValeurI(7);
         d.OKClick();
         lu = d.ONum;
@@ -154,8 +154,8 @@ TEST_F(Numeroter, MilieuSansDirectionRefuse)
     TChild& c = Document();
     const size_t avant = c.Sch().ListLa.Count();
     const int r = Numeroter133(c, [](TDlg133& d) {
-        Cliquer(d.CB1);
-        Cliquer(d.CB2);
+        CliquerNumeroter(d.CB1);
+        CliquerNumeroter(d.CB2);
         d.OKClick();
         EXPECT_TRUE(d.isVisible());
     });
@@ -172,7 +172,7 @@ TEST_F(Numeroter, LaPorteeRestaureeDonneSesFeuilles)
     TChild& c = Document();
     Numeroter133(c, [](TDlg133& d) {
         d.Onglets->setCurrentIndex(1);
-        Cliquer(d.Portee->RB110);
+        CliquerNumeroter(d.Portee->RB110);
     });
     Numeroter133(c, [](TDlg133& d) {
         EXPECT_TRUE(d.Portee->RB110->isChecked());
@@ -234,7 +234,7 @@ TEST_F(Numeroter, ChercherUnLabel)
         d.OKClick();
         EXPECT_TRUE(d.isVisible());
         d.Edit1->setText("vcc");
-        Cliquer(d.CB10);
+        CliquerNumeroter(d.CB10);
         d.OKClick();
     });
     EXPECT_EQ(boite.messages[0].texte, "Le label \" Vcc \" est introuvable.");
@@ -247,7 +247,7 @@ TEST_F(Numeroter, ChercherUnLabel)
         EXPECT_TRUE(d.CBLab->isEnabled());
         d.Onglets->setCurrentIndex(1);
         d.Edit1->setText("VCC");
-        Cliquer(d.CBLab);
+        CliquerNumeroter(d.CBLab);
         d.OKClick();
     });
     EXPECT_EQ(c.Sch().Dive.FActif, 0) << "the first VCC lies on sheet 1";

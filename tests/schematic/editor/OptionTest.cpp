@@ -20,7 +20,7 @@ using namespace essai_dr;
 
 namespace {
 
-void Ecrire(const std::string& chemin, const std::string& contenu)
+void EcrireOption(const std::string& chemin, const std::string& contenu)
 {
     std::filesystem::create_directories(std::filesystem::path(chemin).parent_path());
     std::ofstream(chemin, std::ios::binary) << contenu;
@@ -46,7 +46,7 @@ TEST(OptionDR, UnFichierRetoucheEstBorneEtComplete)
     Monde monde;
     TOption d;
     RAZOptionPerso(d);
-    Ecrire(monde.FichierOptions(), "[Couleur]\nncolor0=255\nncolor1=-5\n[Demarrage]\ndem1=12\ndem2=9\n"
+    EcrireOption(monde.FichierOptions(), "[Couleur]\nncolor0=255\nncolor1=-5\n[Demarrage]\ndem1=12\ndem2=9\n"
                                    "[Preference]\ntaille_sym=7\nmethv=0\nSou_Aw=5\nSou_Aa=-1\nSou_Kz=0\n"
                                    "edition4=99\nbak_min=0\nbak_nom=50\nvre1=1\nvre3=1\n[Autre]\ncle=garde\n");
     LireOptionPerso();

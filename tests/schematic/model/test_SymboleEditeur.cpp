@@ -10,7 +10,7 @@
 
 namespace {
 
-TBroche Broche(const std::string& num, const std::string& nom, TPoint pos, uint8_t sens, int32_t longueur = 300)
+TBroche BrocheEditeur(const std::string& num, const std::string& nom, TPoint pos, uint8_t sens, int32_t longueur = 300)
 {
     TBroche b;
     b.Num = num;
@@ -45,7 +45,7 @@ TEST(SymboleEditeur, LeNumeroSePlaceSelonLeSensEtLaPolice)
         {droite, 90, {700, 2000}},           {gauche, 90, {1050, 2000}},
     };
     for (const Cas& c : cas) {
-        TBroche b = Broche("1", "A", {1000, 2000}, c.sens);
+        TBroche b = BrocheEditeur("1", "A", {1000, 2000}, c.sens);
         b.PoliceNum.Haut = 250;
         b.PoliceNum.Angle = c.angle;
         b.PoliceNom.Haut = 250;
@@ -54,14 +54,14 @@ TEST(SymboleEditeur, LeNumeroSePlaceSelonLeSensEtLaPolice)
     }
     // A vertical number on a left-pointing pin steps back by the name's
     // height, not its own.
-    TBroche g = Broche("1", "A", {1000, 2000}, gauche);
+    TBroche g = BrocheEditeur("1", "A", {1000, 2000}, gauche);
     g.PoliceNum = {"arial", 250, 90, 0, 0};
     g.PoliceNom = {"arial", 400, 0, 0, 0};
     g.ReplacerNum();
     EXPECT_EQ(g.PosNum, (TPoint{1000 + 300 - 400, 2000}));
 
     // Halves go toward zero: length 301, font 251.
-    TBroche b = Broche("1", "A", {0, 0}, haut, 301);
+    TBroche b = BrocheEditeur("1", "A", {0, 0}, haut, 301);
     b.PoliceNum.Haut = 251;
     b.ReplacerNum();
     EXPECT_EQ(b.PosNum, (TPoint{50, 150 - 125}));
@@ -76,7 +76,7 @@ TEST(SymboleEditeur, LaRepetitionDesBroches)
 {
     TBroche::TRepetition r;
     // Orientation 2 (droite) on one x, numbered A1 then A3: A5, A7 one step further each.
-    const TBroche a1 = Broche("A1", "D0", {0, 1000}, droite), a3 = Broche("A3", "D1", {0, 1400}, droite);
+    const TBroche a1 = BrocheEditeur("A1", "D0", {0, 1000}, droite), a3 = BrocheEditeur("A3", "D1", {0, 1400}, droite);
     ASSERT_TRUE(TBroche::Repeter(a1, a3, r));
     EXPECT_EQ(r.Pas, (TPoint{0, 400}));
     EXPECT_EQ(r.CtrNom, 0);
@@ -91,13 +91,13 @@ TEST(SymboleEditeur, LaRepetitionDesBroches)
     EXPECT_EQ(r.Ctr, 2);
 
     // The names' prefixes need not agree: A1 then B2 goes on B3, B4.
-    ASSERT_TRUE(TBroche::Repeter(Broche("1", "A1", {0, 0}, gauche), Broche("2", "B2", {0, 200}, gauche), r));
-    const TBroche b2 = Broche("2", "B2", {0, 200}, gauche);
+    ASSERT_TRUE(TBroche::Repeter(BrocheEditeur("1", "A1", {0, 0}, gauche), BrocheEditeur("2", "B2", {0, 200}, gauche), r));
+    const TBroche b2 = BrocheEditeur("2", "B2", {0, 200}, gauche);
     EXPECT_EQ(TBroche::Repetition(b2, r).Nom, "B3");
     EXPECT_EQ(TBroche::Repetition(b2, r).Nom, "B4");
 
     // Names without a number: every repeated pin takes the last one's.
-    const TBroche clk = Broche("1", "CLK", {0, 0}, haut), rst = Broche("2", "RST", {200, 0}, haut);
+    const TBroche clk = BrocheEditeur("1", "CLK", {0, 0}, haut), rst = BrocheEditeur("2", "RST", {200, 0}, haut);
     ASSERT_TRUE(TBroche::Repeter(clk, rst, r));
     EXPECT_EQ(r.CtrNom, -1);
     EXPECT_EQ(r.Ctr, 0);
@@ -107,12 +107,12 @@ TEST(SymboleEditeur, LaRepetitionDesBroches)
     EXPECT_EQ(b.Pos, (TPoint{400, 0}));
 
     // Refusals: another prefix, another orientation, another length, off the line.
-    EXPECT_FALSE(TBroche::Repeter(Broche("1", "A", {0, 0}, droite), Broche("B2", "A", {0, 400}, droite), r));
-    EXPECT_FALSE(TBroche::Repeter(Broche("1", "A", {0, 0}, droite), Broche("2", "A", {0, 400}, gauche), r));
-    EXPECT_FALSE(TBroche::Repeter(Broche("1", "A", {0, 0}, droite, 200), Broche("2", "A", {0, 400}, droite), r));
-    EXPECT_FALSE(TBroche::Repeter(Broche("1", "A", {0, 0}, droite), Broche("2", "A", {100, 400}, droite), r));
-    EXPECT_FALSE(TBroche::Repeter(Broche("1", "A", {0, 0}, haut), Broche("2", "A", {400, 100}, haut), r));
-    EXPECT_FALSE(TBroche::Repeter(Broche("", "A", {0, 0}, haut), Broche("", "A", {400, 0}, haut), r));
+    EXPECT_FALSE(TBroche::Repeter(BrocheEditeur("1", "A", {0, 0}, droite), BrocheEditeur("B2", "A", {0, 400}, droite), r));
+    EXPECT_FALSE(TBroche::Repeter(BrocheEditeur("1", "A", {0, 0}, droite), BrocheEditeur("2", "A", {0, 400}, gauche), r));
+    EXPECT_FALSE(TBroche::Repeter(BrocheEditeur("1", "A", {0, 0}, droite, 200), BrocheEditeur("2", "A", {0, 400}, droite), r));
+    EXPECT_FALSE(TBroche::Repeter(BrocheEditeur("1", "A", {0, 0}, droite), BrocheEditeur("2", "A", {100, 400}, droite), r));
+    EXPECT_FALSE(TBroche::Repeter(BrocheEditeur("1", "A", {0, 0}, haut), BrocheEditeur("2", "A", {400, 100}, haut), r));
+    EXPECT_FALSE(TBroche::Repeter(BrocheEditeur("", "A", {0, 0}, haut), BrocheEditeur("", "A", {400, 0}, haut), r));
 }
 
 TEST(SymboleEditeur, NumerosEnDoubleEtSymbolesLiesIdentiques)
@@ -172,7 +172,7 @@ TEST(SymboleEditeur, LesTraitsDesBrochesEtDesPictogrammes)
     EXPECT_EQ(m.Carre, 2);
     EXPECT_EQ(m.Negation, 10);
     EXPECT_EQ(m.Horloge, 8);
-    TBroche b = Broche("1", "A", {}, gauche);
+    TBroche b = BrocheEditeur("1", "A", {}, gauche);
     b.Genre = static_cast<uint8_t>(TGenreBroche::neglc);
     const TFigures f = FiguresBroche({100, 50}, 30, b, m);
     ASSERT_EQ(f.size(), 3u);
