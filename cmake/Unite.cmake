@@ -1,8 +1,11 @@
-# Unity batches chosen here rather than by CMake: each target's sources go a
+# Unity batches chosen here rather than by CMake: each target's sources go two
 # dozen at a time into batches in their order (as CMake's own batching would),
 # and the files that clash with their folder (cmake/HorsUnite.cmake) into the
 # batches of their own that tools/unite/grouper found to compile together
 # (cmake/GroupesUnite.cmake); a listed file it has not grouped stays alone.
+# Two dozen rather than one: files of a folder instantiate the same templates
+# (GoogleTest's, Qt's, the model's), which a batch compiles once; a test batch
+# of 24 files built in half the time of two batches of 12.
 set(SUITE_TAILLE_LOT 24)
 
 macro(suite_lot_hors_unite cible lot)
