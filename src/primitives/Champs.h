@@ -59,15 +59,30 @@ inline bool TexteSuivi(const char*& p, const char* fin, std::string_view& texte)
         const char* const chiffres = q + negatif;
         const char* r = chiffres;
         uint32_t x = 0;
-        for (; r < fin; ++r) {
-            const uint32_t c = uint32_t(static_cast<unsigned char>(*r)) - '0';
-            if (c > 9) break;
-            x = x * 10 + c;
-        }
-        if (r == chiffres || r - chiffres > 9) break;
-        if (r != fin) {
-            if (fin - r < 2 || r[0] != '\xC2' || r[1] != '\xB7') break;
+        if (fin - chiffres > 10) [[likely]] {
+            // Ten digits and a separator fit before the end: the loop looks
+            // at no more than ten bytes and needs no test of the end, which
+            // saves a third of the work on every digit of the document.
+            int i = 0;
+            for (; i < 10; ++i) {
+                const uint32_t c = uint32_t(static_cast<unsigned char>(chiffres[i])) - '0';
+                if (c > 9) break;
+                x = x * 10 + c;
+            }
+            r = chiffres + i;
+            if (i == 0 || i > 9 || r[0] != '\xC2' || r[1] != '\xB7') break;
             r += 2;
+        } else {
+            for (; r < fin; ++r) {
+                const uint32_t c = uint32_t(static_cast<unsigned char>(*r)) - '0';
+                if (c > 9) break;
+                x = x * 10 + c;
+            }
+            if (r == chiffres || r - chiffres > 9) break;
+            if (r != fin) {
+                if (fin - r < 2 || r[0] != '\xC2' || r[1] != '\xB7') break;
+                r += 2;
+            }
         }
         v[k++] = negatif ? -static_cast<int32_t>(x) : static_cast<int32_t>(x);
         q = r;

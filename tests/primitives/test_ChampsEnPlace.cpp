@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,4 +66,61 @@ TEST(ChampsEnPlace, PointEtPolice)
     SeparerData(ligne);
     EXPECT_EQ(p, ChampPolice(2));
     EXPECT_EQ(c.Count(), 7);
+}
+
+namespace {
+
+// The plain decimal fields of a line by their definition: at most nine
+// digits after an optional "-", then "\u00B7" or the end of the line.
+int EntiersParDefinition(std::string_view l, int n, std::vector<int32_t>& v, size_t& lu)
+{
+    size_t i = 0;
+    while (static_cast<int>(v.size()) < n && i < l.size()) {
+        const bool negatif = l[i] == '-';
+        const size_t debut = i + negatif;
+        size_t fin = debut;
+        while (fin < l.size() && std::isdigit(static_cast<unsigned char>(l[fin]))) ++fin;
+        if (fin == debut || fin - debut > 9) break;
+        if (fin != l.size() && l.substr(fin, 2) != "\u00B7") break;
+        const auto x = static_cast<int32_t>(std::stol(std::string(l.substr(debut, fin - debut))));
+        v.push_back(negatif ? -x : x);
+        i = fin == l.size() ? fin : fin + 2;
+    }
+    lu = i;
+    return static_cast<int>(v.size());
+}
+
+} // namespace
+
+// A line's plain fields read at once are what their definition gives, and no
+// byte past the line's end is looked at (each line lies in a block of its own
+// size, where the address sanitizer sees a read beyond it), whether the line
+// ends right after a field or ten bytes later: fields of nine and ten digits,
+// a separator cut in two, a sign alone.
+TEST(ChampsEnPlace, EntiersSimplesJusquALaFinDeLigne)
+{
+    const std::vector<std::string> champs = {"0",         "-0",          "7",           "-3",  "42",  "123456789",
+                                             "-123456789", "1234567890", "-1234567890", "12345678901", "",
+                                             "-",         "x",           "1x",          "12\xC2", "--1", "007"};
+    const std::vector<std::string> suites = {"", "\u00B7", "\xC2", "\u00B75", "\u00B7-5\u00B7", "x", "\u00B7\u00B7"};
+    for (const std::string& champ : champs)
+        for (const std::string& suite : suites)
+            for (size_t bourrage = 0; bourrage <= 12; ++bourrage)
+                for (const bool sepFinal : {false, true}) {
+                    const std::string ligne =
+                        champ + suite + std::string(bourrage, '8') + (sepFinal ? "\u00B7" : "");
+                    const auto octets = std::make_unique<char[]>(ligne.size());
+                    std::memcpy(octets.get(), ligne.data(), ligne.size());
+                    for (int n = 1; n <= 3; ++n) {
+                        std::vector<int32_t> attendu;
+                        size_t luAttendu = 0;
+                        const int kAttendu = EntiersParDefinition(ligne, n, attendu, luAttendu);
+                        int32_t v[3] = {};
+                        const char* p = octets.get();
+                        const int k = EntiersSimples(p, p + ligne.size(), v, n);
+                        ASSERT_EQ(k, kAttendu) << "\"" << ligne << "\" n=" << n;
+                        EXPECT_EQ(std::vector<int32_t>(v, v + k), attendu) << "\"" << ligne << "\"";
+                        EXPECT_EQ(static_cast<size_t>(p - octets.get()), luAttendu) << "\"" << ligne << "\"";
+                    }
+                }
 }
