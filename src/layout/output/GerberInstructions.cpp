@@ -43,6 +43,32 @@ int32_t ChiffresEntiersGerber(const TFormatGerber& F, std::string_view Texte)
 // from TexteNombreGerber.
 constexpr int TailleNombreGerber = 32;
 
+// The decimal digits of N at Dest, two at a time; the end of them. Kept in
+// this file so that it folds into the coordinate writer.
+inline char* ChiffresDecimaux(char* Dest, uint64_t N)
+{
+    static constexpr char paires[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                     "8081828384858687888990919293949596979899";
+    char c[20];
+    char* p = c + sizeof c;
+    while (N >= 100) {
+        const auto i = size_t(N % 100) * 2;
+        N /= 100;
+        *--p = paires[i + 1];
+        *--p = paires[i];
+    }
+    if (N >= 10) {
+        *--p = paires[N * 2 + 1];
+        *--p = paires[N * 2];
+    } else {
+        *--p = char('0' + N);
+    }
+    const size_t n = size_t(c + sizeof c - p);
+    std::memcpy(Dest, p, n);
+    return Dest + n;
+}
+
 // NombreGerberDans for one unit: the divisor known to the compiler turns
 // each division into a multiplication.
 template <uint64_t Diviseur>
@@ -64,13 +90,13 @@ size_t NombreGerberUnite(int32_t X, char* Dest, bool Fixe, int D, int Entiers)
         if (X < 0) {
             // A negative value keeps the zeros of its integer digits.
             char chiffres[24];
-            const int longueur = int(std::to_chars(chiffres, chiffres + sizeof chiffres, n).ptr - chiffres);
+            const int longueur = int(ChiffresDecimaux(chiffres, n) - chiffres);
             for (int i = longueur; i < Entiers + D; ++i) *p++ = '0';
             return size_t(std::copy(chiffres, chiffres + longueur, p) - Dest);
         }
-        return size_t(std::to_chars(p, Dest + TailleNombreGerber, n).ptr - Dest);
+        return size_t(ChiffresDecimaux(p, n) - Dest);
     }
-    p = std::to_chars(p, Dest + TailleNombreGerber, n / 1000).ptr;
+    p = ChiffresDecimaux(p, n / 1000);
     if (const uint64_t fraction = n % 1000; fraction != 0) {
         *p++ = '.';
         const char c[3] = {char('0' + fraction / 100), char('0' + fraction / 10 % 10), char('0' + fraction % 10)};
@@ -278,8 +304,25 @@ void TGenerateurGerber::EcrireCoord(TPoint P, std::string_view Fin, TTamponGerbe
     m_plusPetit = std::min({m_plusPetit, g.X, g.Y});
     m_plusGrand = std::max({m_plusGrand, g.X, g.Y});
     if (m_aBlanc) return;
+    // Most numbers are written straight into the file's bytes; the few that
+    // take the text formatter go the long way.
+    char* p = L.Place(2 * TailleNombreGerber + Fin.size() + 4);
+    std::string secours;
+    *p++ = 'X';
+    if (const size_t n = NombreGerberDans(Format, g.X, p, secours); n != std::string::npos) {
+        p += n;
+        *p++ = 'Y';
+        if (const size_t m = NombreGerberDans(Format, g.Y, p, secours); m != std::string::npos) {
+            p += m;
+            for (char c : Fin) *p++ = c;
+            *p++ = '\r';
+            *p++ = '\n';
+            L.Avancer(p);
+            return;
+        }
+    }
     const TNombreGerber x(Format, g.X), y(Format, g.Y);
-    char* p = L.Place(x.Texte.size() + y.Texte.size() + Fin.size() + 4);
+    p = L.Place(x.Texte.size() + y.Texte.size() + Fin.size() + 4);
     *p++ = 'X';
     p = std::copy(x.Texte.begin(), x.Texte.end(), p);
     *p++ = 'Y';
