@@ -207,9 +207,10 @@ public:
     // The RS274-X generation written straight into the files the options
     // choose, under Base + ".ge1" ..., with the journal and the warnings of
     // EnregistrerRS274X and the same bytes. A large board's files are never
-    // held whole in memory, and the disk starts writing them while the rest
-    // is generated: a first pass, which writes nothing, settles the aperture
-    // table and the digits the header declares.
+    // held whole in memory (tens of megabytes of fresh memory cost more
+    // than the formatting): a first pass, which writes nothing, settles the
+    // aperture table and the digits the header declares, so the second
+    // writes each file from its first line on through a small buffer.
     bool GenererEtEnregistrerRS274X(const std::string& Base);
 
     // ---- Building blocks (public for the tests)

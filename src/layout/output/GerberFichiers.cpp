@@ -89,8 +89,9 @@ bool EnregistrerFichiersRS274X(const TFichiersGerber& R, const std::string& Base
 
 // A file written as its bytes come, into a temporary file of its folder
 // that replaces it only once complete and on disk: a failure leaves the
-// previous file as it was. The disk is asked to start writing each part at
-// once, so that little is left to wait for at the end.
+// previous file as it was. (Asking the disk to start on each part at once
+// made the generation slower, not faster: the system writes it better in
+// one go at the end.)
 class TFichierProgressif final : public TSortieGerber {
 public:
     explicit TFichierProgressif(const std::string& Chemin) : m_chemin(Chemin)
@@ -125,7 +126,6 @@ public:
 
     void Ecrire(std::string_view Octets) override
     {
-        const off_t debut = m_ecrit;
         while (m_erreur == 0 && !Octets.empty()) {
             const ssize_t r = ::write(m_fd, Octets.data(), Octets.size());
             if (r < 0) {
@@ -133,9 +133,7 @@ public:
                 continue;
             }
             Octets.remove_prefix(size_t(r));
-            m_ecrit += r;
         }
-        if (m_erreur == 0 && m_ecrit > debut) ::sync_file_range(m_fd, debut, m_ecrit - debut, SYNC_FILE_RANGE_WRITE);
     }
 
     // Waits for the bytes to be on disk and closes the file; its error, if
@@ -190,7 +188,6 @@ private:
     std::string m_chemin, m_temporaire, m_final;
     int m_fd = -1;
     int m_erreur = 0;
-    off_t m_ecrit = 0;
     bool m_synchronise = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <utility>
@@ -43,15 +44,21 @@ int32_t ChiffresEntiersGerber(const TFormatGerber& F, std::string_view Texte)
 // from TexteNombreGerber.
 constexpr int TailleNombreGerber = 32;
 
-// The decimal digits of N at Dest, two at a time; the end of them. Kept in
-// this file so that it folds into the coordinate writer.
+// The decimal digits of N at Dest, two at a time; the end of them. Written
+// in place, without a call to copy them: a board has millions of numbers,
+// most of them a few digits long.
 inline char* ChiffresDecimaux(char* Dest, uint64_t N)
 {
     static constexpr char paires[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
                                      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                      "8081828384858687888990919293949596979899";
-    char c[20];
-    char* p = c + sizeof c;
+    int chiffres = 1;
+    for (uint64_t seuil = 10; chiffres < 20 && N >= seuil; seuil *= 10) {
+        ++chiffres;
+        if (seuil > UINT64_MAX / 10) break;
+    }
+    char* const fin = Dest + chiffres;
+    char* p = fin;
     while (N >= 100) {
         const auto i = size_t(N % 100) * 2;
         N /= 100;
@@ -64,9 +71,7 @@ inline char* ChiffresDecimaux(char* Dest, uint64_t N)
     } else {
         *--p = char('0' + N);
     }
-    const size_t n = size_t(c + sizeof c - p);
-    std::memcpy(Dest, p, n);
-    return Dest + n;
+    return fin;
 }
 
 // NombreGerberDans for one unit: the divisor known to the compiler turns
@@ -351,13 +356,23 @@ std::string TGenerateurGerber::TexteCoord(TPoint P) const
 void TGenerateurGerber::EcrireSelection(uint8_t Dialecte, int32_t Code, TTamponGerber& L) const
 {
     if (m_aBlanc) return;
-    char ligne[24];
-    char* p = ligne;
-    if (Dialecte == 1) p = std::copy_n("G54", 3, p);
+    char* p = L.Place(32);
+    if (Dialecte == 1) {
+        *p++ = 'G';
+        *p++ = '5';
+        *p++ = '4';
+    }
     *p++ = 'D';
-    p = std::to_chars(p, ligne + sizeof ligne - 1, Code).ptr;
+    if (Code < 0) {
+        *p++ = '-';
+        p = ChiffresDecimaux(p, uint64_t(-int64_t(Code)));
+    } else {
+        p = ChiffresDecimaux(p, uint64_t(Code));
+    }
     *p++ = '*';
-    L.Ligne(std::string_view(ligne, size_t(p - ligne)));
+    *p++ = '\r';
+    *p++ = '\n';
+    L.Avancer(p);
 }
 
 void TGenerateurGerber::EcrireSegment(uint8_t Dialecte, TPoint A1, TPoint A2, TTamponGerber& L,
