@@ -3,15 +3,19 @@
 // outline and two fields, 20,000 track segments, a main plane whose
 // isolation holds 2,000 pad cuts and 1,000 track cuts; once without texts,
 // once with the fields written by the shipped stroke font. The generation
-// should stay within five times the layout file's time (counter "rapport").
+// should stay within five times the layout file's time (counter "rapport",
+// both taken as the medians of five rounds in the same run).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "../MesureDisque.h"
 
 #include "foundation/Journal.h"
 #include "layout/model/PiecesPlan.h"
@@ -107,39 +111,60 @@ BENCHMARK(BM_EcrireTypon)->Unit(benchmark::kMillisecond);
 
 // Texte: the fields and the free text written with the stroke font (most
 // of the lines of the silkscreen files); without it, copper, holes, planes
-// and outlines only. Each iteration also writes the board's ".pv5", timed
-// apart: "rapport" is the generation's time over the layout file's, both
-// taken in the same run on the same machine load.
+// and outlines only.
+//
+// The board's ".pv5" and its Gerber files (generated and saved) are timed
+// the same way in each round: each is done twice in a row and the second
+// run is timed, so both are measured in the state a repeated use of
+// themselves leaves the process in (memory, caches, the disk's queue), as
+// the user meets them; neither profits from or pays for what the other left
+// behind. Five rounds; "pv5 ms" and "gerber ms" are the medians, "rapport"
+// their ratio, "rapport processeur" the same with the thread's processor
+// time, which the machine's other work disturbs less than the wall time
+// (waiting for the disk is not in it).
 void GerberRS274X(benchmark::State& state, bool Textes)
 {
-    using Horloge = std::chrono::steady_clock;
-    auto secondes = [](Horloge::time_point debut) {
-        return std::chrono::duration<double>(Horloge::now() - debut).count();
-    };
     Monde m;
     auto t = Carte();
     TParamGerber param;
     param.Option.vector = Textes ? (fs::path(SUITE_BIN_DIR) / "vectorisation.txt").string() : std::string();
     const std::string base = (Dossier() / "carte").string();
-    double gerber = 0, typon = 0, generation = 0;
-    for (auto _ : state) {
-        auto debut = Horloge::now();
-        t->EcrireFichier();
-        typon += secondes(debut);
-        debut = Horloge::now();
+    struct TTemps {
+        double Mur = 0, Processeur = 0;
+    };
+    auto chronometrer = [](auto&& etape) {
+        const double cpu = mesure::SecondesProcesseur();
+        const auto debut = mesure::Horloge::now();
+        etape();
+        return TTemps{mesure::Secondes(debut), mesure::SecondesProcesseur() - cpu};
+    };
+    auto ecrireTypon = [&] { t->EcrireFichier(); };
+    // As the Gerber dialog does it: the files written as they are generated.
+    auto gerber = [&] {
         TGenerateurGerber g(*t, {0, 0}, param);
-        const TFichiersGerber fichiers = g.GenererRS274X();
-        generation += secondes(debut);
-        EnregistrerRS274X(fichiers, base, param);
-        const double s = secondes(debut);
-        gerber += s;
-        state.SetIterationTime(s);
+        g.GenererEtEnregistrerRS274X(base);
         m.journal.Lignes.clear();
+    };
+    std::vector<double> typon, typonCpu, generation, generationCpu;
+    for (auto _ : state) {
+        ecrireTypon();
+        const TTemps p = chronometrer(ecrireTypon);
+        gerber();
+        const TTemps g = chronometrer(gerber);
+        typon.push_back(p.Mur);
+        typonCpu.push_back(p.Processeur);
+        generation.push_back(g.Mur);
+        generationCpu.push_back(g.Processeur);
+        state.SetIterationTime(g.Mur);
     }
-    state.counters["pv5 ms"] = typon * 1000 / static_cast<double>(state.iterations());
-    state.counters["rapport"] = gerber / typon;
-    // The generation alone, without the saving of the six files.
-    state.counters["generation ms"] = generation * 1000 / static_cast<double>(state.iterations());
+    auto mediane = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["pv5 ms"] = mediane(typon) * 1000;
+    state.counters["gerber ms"] = mediane(generation) * 1000;
+    state.counters["rapport"] = mediane(generation) / mediane(typon);
+    state.counters["rapport processeur"] = mediane(generationCpu) / mediane(typonCpu);
     // How much more the Gerber files hold than the layout file: the time
     // ratio read against the size ratio.
     double octets = 0;
@@ -149,7 +174,7 @@ void GerberRS274X(benchmark::State& state, bool Textes)
 }
 void BM_GerberRS274X(benchmark::State& state) { GerberRS274X(state, false); }
 void BM_GerberRS274XAvecTextes(benchmark::State& state) { GerberRS274X(state, true); }
-BENCHMARK(BM_GerberRS274X)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GerberRS274XAvecTextes)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GerberRS274X)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GerberRS274XAvecTextes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

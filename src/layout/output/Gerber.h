@@ -116,6 +116,14 @@ private:
     mutable std::unordered_map<TCleEchelle, std::vector<TTrait>, THacheEchelle> m_echelles;
 };
 
+// Where a Gerber file's bytes go when they are streamed to disk as they are
+// written rather than held whole in memory.
+class TSortieGerber {
+public:
+    virtual ~TSortieGerber() = default;
+    virtual void Ecrire(std::string_view Octets) = 0;
+};
+
 // The bytes of one Gerber file as they go to disk: each statement is
 // appended with its CR LF, and the generator formats its numbers straight
 // into it. A large board writes tens of megabytes of statements: a string
@@ -155,6 +163,10 @@ public:
     void Prefixer(const TTamponGerber& EnTete);
     void Vider() { m_debut = m_fin = 0; }
     void Reserve(size_t n);
+    // From now on the bytes go to Sortie whenever Taille of them are
+    // waiting, and on Vidanger: the buffer then never holds the whole file.
+    void Diriger(TSortieGerber* Sortie, size_t Taille);
+    void Vidanger();
     bool Vide() const { return m_fin == m_debut; }
     std::string_view Octets() const { return {m_octets + m_debut, m_fin - m_debut}; }
 
@@ -171,6 +183,7 @@ private:
     // copying its bytes.
     char* m_octets = nullptr;
     size_t m_debut = 0, m_fin = 0, m_capacite = 0;
+    TSortieGerber* m_sortie = nullptr;
 };
 
 // What a generation gives: the lines of each file and what the journal and
@@ -191,6 +204,14 @@ public:
     // anything is produced.
     TFichiersGerber GenererRS274X();
     TFichiersGerber GenererRS274D();
+    // The RS274-X generation written straight into the files the options
+    // choose, under Base + ".ge1" ..., with the journal and the warnings of
+    // EnregistrerRS274X and the same bytes. A large board's files are never
+    // held whole in memory (tens of megabytes of fresh memory cost more
+    // than the formatting): a first pass, which writes nothing, settles the
+    // aperture table and the digits the header declares, so the second
+    // writes each file from its first line on through a small buffer.
+    bool GenererEtEnregistrerRS274X(const std::string& Base);
 
     // ---- Building blocks (public for the tests)
     TFormatGerber Format;
@@ -205,7 +226,7 @@ public:
     void EcrireCoord(TPoint P, std::string_view Fin, TTamponGerber& L) const;
     // The most integer digits a coordinate written since the start of the
     // generation needed.
-    int32_t EntiersNecessaires() const { return m_entiersNecessaires; }
+    int32_t EntiersNecessaires() const;
     int32_t ApertureD(uint8_t Forme, double Hauteur, double Largeur);
     int32_t ApertureX(uint8_t Forme, double Trou, double Hauteur, double Largeur);
     int32_t ApertureDForme(const TDimPastille& D);
@@ -239,9 +260,28 @@ private:
     const TTypon& m_typon;
     TPoint m_origine;
     TParamGerber m_param;
-    mutable int32_t m_entiersNecessaires = 0;
+    // The smallest and largest number of the coordinates written since the
+    // start of the generation (when m_coordonnee): the digits grow with the
+    // value, so these two tell how many the widest text needed.
+    mutable bool m_coordonnee = false;
+    mutable int32_t m_plusPetit = 0, m_plusGrand = 0;
+    // The first pass of a streamed generation: coordinates are only
+    // measured and selections not written.
+    bool m_aBlanc = false;
+    // The second pass: the journal heard the font's complaints in the first.
+    bool m_silencieux = false;
+    struct TLettreTexte {
+        std::string_view Texte;
+        const TPoliceVectorielle::TLettre* Lettre;
+    };
+    std::vector<TLettreTexte> m_lettres;
 
     void Commencer(uint8_t Dialecte);
+    void DebutRS274X();
+    void CorpsRS274X(std::array<TTamponGerber, 6>& F);
+    // The lines every file starts with; notes the rounded and eccentric
+    // macros in R and puts the declared digits into Format.NbEntier.
+    TTamponGerber EnTeteRS274X(TFichiersGerber& R);
     int32_t LargeurTrait() const;
     int32_t LargeurBordure() const;
     void EcrireSelection(uint8_t Dialecte, int32_t Code, TTamponGerber& L) const;

@@ -1,4 +1,16 @@
 // Saving the lines of a Gerber generation and reporting it in the journal.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
 #include "foundation/Journal.h"
 #include "foundation/MessageSink.h"
 #include "foundation/NomsFichiers.h"
@@ -35,7 +47,13 @@ std::string NomFichierGerber(const std::string& Dossier, const std::string& NomT
     return Dossier + EffacerPathExtension(NomTypon) + ext;
 }
 
-bool EnregistrerRS274X(const TFichiersGerber& R, const std::string& Base, const TParamGerber& Param)
+namespace {
+
+// The saving of RS274-X files and its journal: Sauver writes file f (0 to 5)
+// under Chemin and gives the warning when it cannot.
+template <class FSauver>
+bool EnregistrerFichiersRS274X(const TFichiersGerber& R, const std::string& Base, const TParamGerber& Param,
+                               FSauver&& Sauver)
 {
     const auto& creer = Param.Option.gX_Creer;
     bool unFichier = false;
@@ -48,8 +66,10 @@ bool EnregistrerRS274X(const TFichiersGerber& R, const std::string& Base, const 
         for (int f = 0; f < 6 && ok; ++f) {
             if (!creer[f]) continue;
             const std::string chemin = Base + ".ge" + std::to_string(f + 1);
-            ok = Enregistrer(R.Fichiers[f].Octets(), chemin);
+            const std::string erreur = Sauver(f, chemin);
+            ok = erreur.empty();
             if (ok) Journal().Texte("Création du fichier:  " + chemin);
+            else MessageSink().Avertissement(erreur);
             enregistre |= ok;
         }
         if (enregistre) {
@@ -65,6 +85,193 @@ bool EnregistrerRS274X(const TFichiersGerber& R, const std::string& Base, const 
     }
     Journal().StopTime();
     return ok;
+}
+
+// A file written as its bytes come, into a temporary file of its folder
+// that replaces it only once complete and on disk: a failure leaves the
+// previous file as it was. (Asking the disk to start on each part at once
+// made the generation slower, not faster: the system writes it better in
+// one go at the end.)
+class TFichierProgressif final : public TSortieGerber {
+public:
+    explicit TFichierProgressif(const std::string& Chemin) : m_chemin(Chemin)
+    {
+        namespace fs = std::filesystem;
+        // Through a symbolic link the file it names is replaced, as every
+        // document of the suite is.
+        fs::path cible(Chemin);
+        std::error_code ec;
+        if (fs::is_symlink(cible, ec)) {
+            const fs::path finale = fs::weakly_canonical(cible, ec);
+            if (!ec) cible = finale;
+        }
+        fs::path dossier = cible.parent_path();
+        if (dossier.empty()) dossier = ".";
+        std::string modele = (dossier / ("." + cible.filename().string() + ".tmpXXXXXX")).string();
+        std::vector<char> nom(modele.begin(), modele.end());
+        nom.push_back('\0');
+        m_fd = ::mkstemp(nom.data());
+        if (m_fd < 0) {
+            m_erreur = errno;
+            return;
+        }
+        m_temporaire = nom.data();
+        m_final = cible.string();
+    }
+    ~TFichierProgressif() override { Abandonner(); }
+    TFichierProgressif(const TFichierProgressif&) = delete;
+    TFichierProgressif& operator=(const TFichierProgressif&) = delete;
+
+    bool Ouvert() const { return m_fd >= 0; }
+
+    void Ecrire(std::string_view Octets) override
+    {
+        while (m_erreur == 0 && !Octets.empty()) {
+            const ssize_t r = ::write(m_fd, Octets.data(), Octets.size());
+            if (r < 0) {
+                if (errno != EINTR) m_erreur = errno;
+                continue;
+            }
+            Octets.remove_prefix(size_t(r));
+        }
+    }
+
+    // Waits for the bytes to be on disk and closes the file; its error, if
+    // any, is told by Valider.
+    void Synchroniser()
+    {
+        if (m_fd < 0) return;
+        if (m_erreur == 0 && ::fsync(m_fd) != 0) m_erreur = errno;
+        if (m_erreur == 0) {
+            // The permissions of the file replaced; a new file gets the usual ones.
+            struct stat st {};
+            if (::stat(m_final.c_str(), &st) == 0) ::fchmod(m_fd, st.st_mode & 07777);
+            else {
+                const mode_t masque = ::umask(0);
+                ::umask(masque);
+                ::fchmod(m_fd, 0666 & ~masque);
+            }
+        }
+        if (::close(m_fd) != 0 && m_erreur == 0) m_erreur = errno;
+        m_fd = -1;
+        m_synchronise = true;
+    }
+
+    // Empty when the file is in place, else the warning to show.
+    std::string Valider()
+    {
+        Synchroniser();
+        if (!m_synchronise) return Erreur();
+        if (m_erreur == 0 && std::rename(m_temporaire.c_str(), m_final.c_str()) != 0) m_erreur = errno;
+        if (m_erreur == 0) {
+            m_temporaire.clear();
+            return {};
+        }
+        Abandonner();
+        return Erreur();
+    }
+
+    std::string Erreur() const
+    {
+        return "Impossible de créer le fichier \"" + m_chemin + "\" : " + std::strerror(m_erreur);
+    }
+
+private:
+    void Abandonner()
+    {
+        if (m_fd >= 0) ::close(m_fd);
+        m_fd = -1;
+        if (!m_temporaire.empty()) std::remove(m_temporaire.c_str());
+        m_temporaire.clear();
+    }
+
+    std::string m_chemin, m_temporaire, m_final;
+    int m_fd = -1;
+    int m_erreur = 0;
+    bool m_synchronise = false;
+};
+
+// The bytes of a file nobody asked for.
+class TSortieNulle final : public TSortieGerber {
+public:
+    void Ecrire(std::string_view) override {}
+};
+
+} // namespace
+
+bool EnregistrerRS274X(const TFichiersGerber& R, const std::string& Base, const TParamGerber& Param)
+{
+    return EnregistrerFichiersRS274X(R, Base, Param, [&](int f, const std::string& chemin) {
+        return SauverFichierUsinage(R.Fichiers[size_t(f)].Octets(), chemin);
+    });
+}
+
+bool TGenerateurGerber::GenererEtEnregistrerRS274X(const std::string& Base)
+{
+    const auto& creer = m_param.Option.gX_Creer;
+    if (std::find(creer.begin(), creer.end(), true) == creer.end())
+        return EnregistrerRS274X(GenererRS274X(), Base, m_param);
+    TFichiersGerber r;
+    DebutRS274X();
+    r.PoliceChargee = Police.Chargee();
+
+    // First pass: the apertures in their order, the font's complaints in
+    // the journal, the extremes of the coordinates; nothing written.
+    m_aBlanc = true;
+    m_coordonnee = false;
+    {
+        std::array<TTamponGerber, 6> blanc;
+        CorpsRS274X(blanc);
+    }
+    m_aBlanc = false;
+    const bool coordonnee = m_coordonnee;
+    const int32_t plusPetit = m_plusPetit, plusGrand = m_plusGrand;
+    const int32_t entiers = Format.NbEntier;
+    const size_t apertures = Apertures.size();
+    const TTamponGerber entete = EnTeteRS274X(r);
+    const int32_t entiersDeclares = Format.NbEntier;
+    // The coordinates are written with the chosen digits, as in memory.
+    Format.NbEntier = entiers;
+
+    // The files are opened in order up to the first that cannot be: the
+    // saving stops there, after the ones before it, as when each file is
+    // written in turn.
+    std::array<std::unique_ptr<TFichierProgressif>, 6> fichiers;
+    TSortieNulle nulle;
+    std::array<TTamponGerber, 6> F;
+    bool echec = false;
+    for (int f = 0; f < 6; ++f) {
+        if (creer[f] && !echec) {
+            fichiers[f] = std::make_unique<TFichierProgressif>(Base + ".ge" + std::to_string(f + 1));
+            echec = !fichiers[f]->Ouvert();
+        }
+        constexpr size_t morceau = 256 * 1024;
+        const bool ecrit = fichiers[f] && fichiers[f]->Ouvert();
+        F[f].Diriger(ecrit ? static_cast<TSortieGerber*>(fichiers[f].get()) : &nulle, morceau);
+        F[f].AjouterOctets(entete.Octets());
+    }
+
+    m_silencieux = true;
+    CodeCourant = 0;
+    m_coordonnee = false;
+    CorpsRS274X(F);
+    m_silencieux = false;
+    for (auto& l : F) l.Vidanger();
+    if (Apertures.size() != apertures || m_coordonnee != coordonnee || m_plusPetit != plusPetit
+        || m_plusGrand != plusGrand) {
+        // The two passes disagree: the files are made again in memory.
+        for (auto& f : fichiers) f.reset();
+        return EnregistrerRS274X(GenererRS274X(), Base, m_param);
+    }
+    Format.NbEntier = entiersDeclares;
+    // All the files reach the disk before any replaces its older copy: the
+    // first wait then covers them all, where a rename between two waits
+    // would make the next one wait for the disk again.
+    for (auto& f : fichiers)
+        if (f) f->Synchroniser();
+    return EnregistrerFichiersRS274X(r, Base, m_param, [&](int f, const std::string&) {
+        return fichiers[size_t(f)]->Valider();
+    });
 }
 
 bool EnregistrerRS274D(const TFichiersGerber& R, const std::string& Base, const TParamGerber& Param)

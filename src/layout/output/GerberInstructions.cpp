@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <utility>
@@ -43,6 +44,73 @@ int32_t ChiffresEntiersGerber(const TFormatGerber& F, std::string_view Texte)
 // from TexteNombreGerber.
 constexpr int TailleNombreGerber = 32;
 
+// The decimal digits of N at Dest, two at a time; the end of them. Written
+// in place, without a call to copy them: a board has millions of numbers,
+// most of them a few digits long.
+inline char* ChiffresDecimaux(char* Dest, uint64_t N)
+{
+    static constexpr char paires[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                     "8081828384858687888990919293949596979899";
+    int chiffres = 1;
+    for (uint64_t seuil = 10; chiffres < 20 && N >= seuil; seuil *= 10) {
+        ++chiffres;
+        if (seuil > UINT64_MAX / 10) break;
+    }
+    char* const fin = Dest + chiffres;
+    char* p = fin;
+    while (N >= 100) {
+        const auto i = size_t(N % 100) * 2;
+        N /= 100;
+        *--p = paires[i + 1];
+        *--p = paires[i];
+    }
+    if (N >= 10) {
+        *--p = paires[N * 2 + 1];
+        *--p = paires[N * 2];
+    } else {
+        *--p = char('0' + N);
+    }
+    return fin;
+}
+
+// NombreGerberDans for one unit: the divisor known to the compiler turns
+// each division into a multiplication.
+template <uint64_t Diviseur>
+size_t NombreGerberUnite(int32_t X, char* Dest, bool Fixe, int D, int Entiers)
+{
+    static constexpr uint64_t puissances[] = {1, 10, 100, 1000, 10000};
+    const uint64_t a = (X < 0 ? uint64_t(-int64_t(X)) : uint64_t(X)) * puissances[D];
+    uint64_t n = a / Diviseur;
+    const uint64_t reste = a - n * Diviseur;
+    if (2 * reste == Diviseur) return std::string::npos;
+    if (2 * reste > Diviseur) ++n;
+    char* p = Dest;
+    if (n == 0) {
+        *p++ = '0';
+        return size_t(p - Dest);
+    }
+    if (X < 0) *p++ = '-';
+    if (Fixe) {
+        if (X < 0) {
+            // A negative value keeps the zeros of its integer digits.
+            char chiffres[24];
+            const int longueur = int(ChiffresDecimaux(chiffres, n) - chiffres);
+            for (int i = longueur; i < Entiers + D; ++i) *p++ = '0';
+            return size_t(std::copy(chiffres, chiffres + longueur, p) - Dest);
+        }
+        return size_t(ChiffresDecimaux(p, n) - Dest);
+    }
+    p = ChiffresDecimaux(p, n / 1000);
+    if (const uint64_t fraction = n % 1000; fraction != 0) {
+        *p++ = '.';
+        const char c[3] = {char('0' + fraction / 100), char('0' + fraction / 10 % 10), char('0' + fraction % 10)};
+        const int garde = c[2] != '0' ? 3 : c[1] != '0' ? 2 : 1;
+        p = std::copy(c, c + garde, p);
+    }
+    return size_t(p - Dest);
+}
+
 // Writes the text TexteNombreGerber gives for X at Dest and returns its
 // length, in integers: the value scaled to the written digits is
 // |X| x 10^d / 2540 (inches) or / 100 (millimetres), rounded. The real
@@ -55,44 +123,13 @@ size_t NombreGerberDans(const TFormatGerber& F, int32_t X, char* Dest, std::stri
     const bool fixe = F.FormatNombre != 0;
     const int d = fixe ? std::max(0, F.NbDecimale) : 3;
     const int entiers = std::max(0, F.NbEntier);
-    int64_t diviseur = 0;
-    if (F.Unite == 0) diviseur = 2540;
-    else if (F.Unite == 1) diviseur = 100;
-    if (diviseur != 0 && d <= 4 && (!fixe || entiers + d < TailleNombreGerber - 2)) {
-        static constexpr int64_t puissances[] = {1, 10, 100, 1000, 10000};
-        const int64_t a = (X < 0 ? -int64_t(X) : int64_t(X)) * puissances[d];
-        int64_t n = a / diviseur;
-        const int64_t reste = a % diviseur;
-        if (2 * reste != diviseur) {
-            if (2 * reste > diviseur) ++n;
-            char* p = Dest;
-            if (n == 0) {
-                *p++ = '0';
-                return size_t(p - Dest);
-            }
-            if (X < 0) *p++ = '-';
-            if (fixe) {
-                char chiffres[24];
-                const auto r = std::to_chars(chiffres, chiffres + sizeof chiffres, n);
-                const int longueur = int(r.ptr - chiffres);
-                // A negative value keeps the zeros of its integer digits.
-                if (X < 0)
-                    for (int i = longueur; i < entiers + d; ++i) *p++ = '0';
-                p = std::copy(chiffres, r.ptr, p);
-                return size_t(p - Dest);
-            }
-            p = std::to_chars(p, Dest + TailleNombreGerber, n / 1000).ptr;
-            if (int64_t fraction = n % 1000; fraction != 0) {
-                *p++ = '.';
-                char c[3] = {char('0' + fraction / 100), char('0' + fraction / 10 % 10), char('0' + fraction % 10)};
-                const int garde = c[2] != '0' ? 3 : c[1] != '0' ? 2 : 1;
-                p = std::copy(c, c + garde, p);
-            }
-            return size_t(p - Dest);
-        }
+    size_t n = std::string::npos;
+    if (d <= 4 && (!fixe || entiers + d < TailleNombreGerber - 2)) {
+        if (F.Unite == 0) n = NombreGerberUnite<2540>(X, Dest, fixe, d, entiers);
+        else if (F.Unite == 1) n = NombreGerberUnite<100>(X, Dest, fixe, d, entiers);
     }
-    Secours = TexteNombreGerber(F, X);
-    return std::string::npos;
+    if (n == std::string::npos) Secours = TexteNombreGerber(F, X);
+    return n;
 }
 
 } // namespace
@@ -101,7 +138,8 @@ TTamponGerber::TTamponGerber(const TTamponGerber& Autre) { AjouterOctets(Autre.O
 
 TTamponGerber::TTamponGerber(TTamponGerber&& Autre) noexcept
     : m_octets(std::exchange(Autre.m_octets, nullptr)), m_debut(std::exchange(Autre.m_debut, 0)),
-      m_fin(std::exchange(Autre.m_fin, 0)), m_capacite(std::exchange(Autre.m_capacite, 0))
+      m_fin(std::exchange(Autre.m_fin, 0)), m_capacite(std::exchange(Autre.m_capacite, 0)),
+      m_sortie(std::exchange(Autre.m_sortie, nullptr))
 {
 }
 
@@ -111,6 +149,7 @@ TTamponGerber& TTamponGerber::operator=(TTamponGerber Autre) noexcept
     std::swap(m_debut, Autre.m_debut);
     std::swap(m_fin, Autre.m_fin);
     std::swap(m_capacite, Autre.m_capacite);
+    std::swap(m_sortie, Autre.m_sortie);
     return *this;
 }
 
@@ -135,6 +174,10 @@ TTamponGerber::~TTamponGerber()
 
 void TTamponGerber::Grandir(size_t n)
 {
+    if (m_sortie && !Vide()) {
+        Vidanger();
+        if (m_fin + n <= m_capacite) return;
+    }
     size_t capacite = std::max<size_t>(m_capacite, 4096);
     while (capacite < m_fin + n) capacite *= 2;
     Reserve(capacite);
@@ -165,6 +208,19 @@ void TTamponGerber::Reserve(size_t n)
     if (p == MAP_FAILED) throw std::bad_alloc();
     m_octets = static_cast<char*>(p);
     m_capacite = n;
+}
+
+void TTamponGerber::Diriger(TSortieGerber* Sortie, size_t Taille)
+{
+    m_sortie = Sortie;
+    Reserve(Taille);
+}
+
+void TTamponGerber::Vidanger()
+{
+    if (!m_sortie) return;
+    if (!Vide()) m_sortie->Ecrire(Octets());
+    Vider();
 }
 
 void TTamponGerber::AjouterOctets(std::string_view Octets)
@@ -246,10 +302,32 @@ struct TNombreGerber {
 void TGenerateurGerber::EcrireCoord(TPoint P, std::string_view Fin, TTamponGerber& L) const
 {
     const TPoint g = PointGerber(P);
+    if (!m_coordonnee) {
+        m_plusPetit = m_plusGrand = g.X;
+        m_coordonnee = true;
+    }
+    m_plusPetit = std::min({m_plusPetit, g.X, g.Y});
+    m_plusGrand = std::max({m_plusGrand, g.X, g.Y});
+    if (m_aBlanc) return;
+    // Most numbers are written straight into the file's bytes; the few that
+    // take the text formatter go the long way.
+    char* p = L.Place(2 * TailleNombreGerber + Fin.size() + 4);
+    std::string secours;
+    *p++ = 'X';
+    if (const size_t n = NombreGerberDans(Format, g.X, p, secours); n != std::string::npos) {
+        p += n;
+        *p++ = 'Y';
+        if (const size_t m = NombreGerberDans(Format, g.Y, p, secours); m != std::string::npos) {
+            p += m;
+            for (char c : Fin) *p++ = c;
+            *p++ = '\r';
+            *p++ = '\n';
+            L.Avancer(p);
+            return;
+        }
+    }
     const TNombreGerber x(Format, g.X), y(Format, g.Y);
-    m_entiersNecessaires = std::max(
-        {m_entiersNecessaires, ChiffresEntiersGerber(Format, x.Texte), ChiffresEntiersGerber(Format, y.Texte)});
-    char* p = L.Place(x.Texte.size() + y.Texte.size() + Fin.size() + 4);
+    p = L.Place(x.Texte.size() + y.Texte.size() + Fin.size() + 4);
     *p++ = 'X';
     p = std::copy(x.Texte.begin(), x.Texte.end(), p);
     *p++ = 'Y';
@@ -258,6 +336,13 @@ void TGenerateurGerber::EcrireCoord(TPoint P, std::string_view Fin, TTamponGerbe
     *p++ = '\r';
     *p++ = '\n';
     L.Avancer(p);
+}
+
+int32_t TGenerateurGerber::EntiersNecessaires() const
+{
+    if (!m_coordonnee) return 0;
+    const TNombreGerber petit(Format, m_plusPetit), grand(Format, m_plusGrand);
+    return std::max(ChiffresEntiersGerber(Format, petit.Texte), ChiffresEntiersGerber(Format, grand.Texte));
 }
 
 std::string TGenerateurGerber::TexteCoord(TPoint P) const
@@ -270,13 +355,24 @@ std::string TGenerateurGerber::TexteCoord(TPoint P) const
 
 void TGenerateurGerber::EcrireSelection(uint8_t Dialecte, int32_t Code, TTamponGerber& L) const
 {
-    char ligne[24];
-    char* p = ligne;
-    if (Dialecte == 1) p = std::copy_n("G54", 3, p);
+    if (m_aBlanc) return;
+    char* p = L.Place(32);
+    if (Dialecte == 1) {
+        *p++ = 'G';
+        *p++ = '5';
+        *p++ = '4';
+    }
     *p++ = 'D';
-    p = std::to_chars(p, ligne + sizeof ligne - 1, Code).ptr;
+    if (Code < 0) {
+        *p++ = '-';
+        p = ChiffresDecimaux(p, uint64_t(-int64_t(Code)));
+    } else {
+        p = ChiffresDecimaux(p, uint64_t(Code));
+    }
     *p++ = '*';
-    L.Ligne(std::string_view(ligne, size_t(p - ligne)));
+    *p++ = '\r';
+    *p++ = '\n';
+    L.Avancer(p);
 }
 
 void TGenerateurGerber::EcrireSegment(uint8_t Dialecte, TPoint A1, TPoint A2, TTamponGerber& L,

@@ -60,7 +60,7 @@ void TGenerateurGerber::Commencer(uint8_t Dialecte)
     Format.NbEntier = m_param.Option.g_formatG;
     Apertures.clear();
     CodeCourant = 0;
-    m_entiersNecessaires = 0;
+    m_coordonnee = false;
     ChargerVectorisation();
 }
 
@@ -195,33 +195,17 @@ void TGenerateurGerber::EcrireTextesLibres(uint8_t Dialecte, TListes& F)
     }
 }
 
-TFichiersGerber TGenerateurGerber::GenererRS274X()
+void TGenerateurGerber::DebutRS274X()
 {
-    const TOptionGerber& o = m_param.Option;
     Journal().EffacerTout();
     Journal().SetEnTete("PLAVIREX", "Exportation Gerber");
     Journal().Titre("Exportation au format Gerber 274X", m_typon.NomFichier);
-    TFichiersGerber r;
-    TListes& F = r.Fichiers;
     Commencer(1);
-    r.PoliceChargee = Police.Chargee();
-    // Room for what a board of this size writes, so that the files of a
-    // large board are not copied again and again while growing: about 50
-    // bytes a track, 30 a flash, and with texts about 3000 a component's
-    // silkscreen.
-    const size_t pistes = 50 * static_cast<size_t>(m_typon.LSeg.Count());
-    size_t pastilles = 0;
-    for (int i = 0; i < m_typon.LCom.Count(); ++i)
-        if (const TComposant* c = m_typon.LCom.GetComposant(i)) pastilles += 30 * static_cast<size_t>(c->LPa.Count());
-    const size_t serigraphie = static_cast<size_t>(m_typon.LCom.Count()) * (Police.Chargee() ? 3000 : 400);
-    // The header goes in front at the end, into room left for it: a few
-    // hundred apertures; more take a copy of the file.
-    constexpr size_t enTete = 64 * 1024;
-    for (int f = 0; f < 6; ++f) {
-        F[f].PlaceEnTete(enTete);
-        F[f].Reserve(enTete + (f < 2 ? pistes / 2 + pastilles : f == 2 ? pastilles / 2 : serigraphie));
-    }
+}
 
+void TGenerateurGerber::CorpsRS274X(TListes& F)
+{
+    const TOptionGerber& o = m_param.Option;
     EcrirePlans(F);
     EcrireFondsTextes(F);
 
@@ -292,7 +276,11 @@ TFichiersGerber TGenerateurGerber::GenererRS274X()
     }
 
     for (auto& l : F) l.Ligne("M02*");
+}
 
+TTamponGerber TGenerateurGerber::EnTeteRS274X(TFichiersGerber& R)
+{
+    const TOptionGerber& o = m_param.Option;
     // The header every file starts with: format, unit, the macros the
     // apertures use, then the apertures of the whole generation.
     TTamponGerber entete;
@@ -301,15 +289,16 @@ TFichiersGerber TGenerateurGerber::GenererRS274X()
     // A board wider than the chosen integer digits allow declares the digits
     // its coordinates use: a reader that follows the declaration would
     // otherwise misplace every point beyond them.
-    if (Format.FormatNombre == 1 && m_entiersNecessaires > Format.NbEntier) {
+    const int32_t necessaires = EntiersNecessaires();
+    if (Format.FormatNombre == 1 && necessaires > Format.NbEntier) {
         const std::string d = std::to_string(Format.NbDecimale);
         Journal().LigneVide();
         Journal().Texte("Format des nombres: ", CouleurJournalRouge, fsBold);
-        Journal().Texte("Le circuit demande " + std::to_string(m_entiersNecessaires)
+        Journal().Texte("Le circuit demande " + std::to_string(necessaires)
                         + " chiffres avant la virgule: les fichiers déclarent le format "
-                        + std::to_string(m_entiersNecessaires) + "." + d + " au lieu de "
+                        + std::to_string(necessaires) + "." + d + " au lieu de "
                         + std::to_string(Format.NbEntier) + "." + d + ".");
-        Format.NbEntier = m_entiersNecessaires;
+        Format.NbEntier = necessaires;
     }
     const std::string g = std::to_string(Format.NbEntier), d = std::to_string(Format.NbDecimale);
     debut.Ligne((Format.FormatNombre == 1 ? "%FSLAX" : "%FSDAX") + g + d + "Y" + g + d + "*%");
@@ -326,8 +315,8 @@ TFichiersGerber TGenerateurGerber::GenererRS274X()
                  && a->Forme != fApertureFreinT2)
             arrondi[trou] = true;
     }
-    r.Excentre = excentre[0] || excentre[1];
-    r.Arrondi = arrondi[0] || arrondi[1];
+    R.Excentre = excentre[0] || excentre[1];
+    R.Arrondi = arrondi[0] || arrondi[1];
     auto macro = [&](bool utilisee, const std::vector<std::string>& lignes) {
         if (utilisee)
             for (const auto& l : lignes) debut.Ligne(l);
@@ -341,6 +330,33 @@ TFichiersGerber TGenerateurGerber::GenererRS274X()
     macro(arrondi[1], MacroArrondi());
     macro(arrondi[0], MacroArrondiSansTrou());
     entete.Prefixer(debut);
+    return entete;
+}
+
+TFichiersGerber TGenerateurGerber::GenererRS274X()
+{
+    TFichiersGerber r;
+    TListes& F = r.Fichiers;
+    DebutRS274X();
+    r.PoliceChargee = Police.Chargee();
+    // Room for what a board of this size writes, so that the files of a
+    // large board are not copied again and again while growing: about 50
+    // bytes a track, 30 a flash, and with texts about 3000 a component's
+    // silkscreen.
+    const size_t pistes = 50 * static_cast<size_t>(m_typon.LSeg.Count());
+    size_t pastilles = 0;
+    for (int i = 0; i < m_typon.LCom.Count(); ++i)
+        if (const TComposant* c = m_typon.LCom.GetComposant(i)) pastilles += 30 * static_cast<size_t>(c->LPa.Count());
+    const size_t serigraphie = static_cast<size_t>(m_typon.LCom.Count()) * (Police.Chargee() ? 3000 : 400);
+    // The header goes in front at the end, into room left for it: a few
+    // hundred apertures; more take a copy of the file.
+    constexpr size_t enTete = 64 * 1024;
+    for (int f = 0; f < 6; ++f) {
+        F[f].PlaceEnTete(enTete);
+        F[f].Reserve(enTete + (f < 2 ? pistes / 2 + pastilles : f == 2 ? pastilles / 2 : serigraphie));
+    }
+    CorpsRS274X(F);
+    const TTamponGerber entete = EnTeteRS274X(r);
     for (auto& l : F) l.Prefixer(entete);
     return r;
 }

@@ -175,12 +175,9 @@ int32_t TGenerateurGerber::LargeurLettre(std::string_view Lettre, bool Avertir) 
 void TGenerateurGerber::VectoriserTexte(const std::string& Texte, TPoint P, uint8_t Dialecte, TTamponGerber& L,
                                         bool Miroir, const TPolice& Pol, TPoint Taille)
 {
-    struct TLettreTexte {
-        std::string_view Texte;
-        const TPoliceVectorielle::TLettre* Lettre;
-    };
-    std::vector<TLettreTexte> lettres;
-    lettres.reserve(Texte.size());
+    // Kept from text to text: a board has thousands of fields.
+    auto& lettres = m_lettres;
+    lettres.clear();
     for (size_t i = 0; i < Texte.size();) {
         const size_t n = std::min(LongueurCaractere(static_cast<unsigned char>(Texte[i])), Texte.size() - i);
         const std::string_view c(Texte.data() + i, n);
@@ -189,7 +186,7 @@ void TGenerateurGerber::VectoriserTexte(const std::string& Texte, TPoint P, uint
     }
     if (lettres.empty()) return;
     int64_t total = 0;
-    for (const auto& c : lettres) total += LargeurVectorisee(Police, c.Texte, c.Lettre, true) + 2;
+    for (const auto& c : lettres) total += LargeurVectorisee(Police, c.Texte, c.Lettre, !m_silencieux) + 2;
     // A font whose widths add up to nothing cannot place its letters.
     if (total <= 0) return;
     const int32_t W = Taille.X, H = Taille.Y;
@@ -201,8 +198,10 @@ void TGenerateurGerber::VectoriserTexte(const std::string& Texte, TPoint P, uint
     int32_t cx = P.X;
     for (const auto& c : lettres) {
         if (!c.Lettre || !c.Lettre->ATraits) {
-            Journal().Afficher();
-            Journal().Texte(std::string(c.Texte) + ": " + "lettre non présente", CouleurJournalRouge);
+            if (!m_silencieux) {
+                Journal().Afficher();
+                Journal().Texte(std::string(c.Texte) + ": " + "lettre non présente", CouleurJournalRouge);
+            }
             continue;
         }
         for (const auto& t : Police.TraitsALEchelle(*c.Lettre, ux, uy)) {

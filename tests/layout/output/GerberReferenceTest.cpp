@@ -9,8 +9,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "foundation/Journal.h"
@@ -100,6 +103,20 @@ uint64_t EmpreinteFnv(const std::string& octets)
     return h;
 }
 
+struct Variante {
+    const char* nom;
+    uint8_t unite, forme;
+    int32_t entiers, decimales;
+    bool trous; // drilled pads and the inverted hole layer
+};
+const Variante variantes[] = {
+    {"pouces_fixe_2_3", 0, 1, 2, 3, false}, {"mm_decimal", 1, 0, 2, 3, false},
+    {"pouces_decimal", 0, 0, 2, 3, true},   {"mm_fixe_3_4_trous", 1, 1, 3, 4, true},
+    {"pouces_fixe_2_4", 0, 1, 2, 4, false}, {"pouces_fixe_2_5", 0, 1, 2, 5, false},
+    {"pouces_fixe_2_1", 0, 1, 2, 1, false}, {"mm_fixe_4_0", 1, 1, 4, 0, false},
+    {"mm_fixe_0_2", 1, 1, 0, 2, true},
+};
+
 TEST(GerberReference, VariantesDesUnitesEtDesNombres)
 {
     TJournalEnregistreur journal;
@@ -109,19 +126,6 @@ TEST(GerberReference, VariantesDesUnitesEtDesNombres)
     });
     auto typon = TTypon::Ouvrir(std::string(SUITE_TEST_DATA) + "/layout/gerber.pv5");
     ASSERT_TRUE(typon);
-    struct Variante {
-        const char* nom;
-        uint8_t unite, forme;
-        int32_t entiers, decimales;
-        bool trous; // drilled pads and the inverted hole layer
-    };
-    const Variante variantes[] = {
-        {"pouces_fixe_2_3", 0, 1, 2, 3, false}, {"mm_decimal", 1, 0, 2, 3, false},
-        {"pouces_decimal", 0, 0, 2, 3, true},   {"mm_fixe_3_4_trous", 1, 1, 3, 4, true},
-        {"pouces_fixe_2_4", 0, 1, 2, 4, false}, {"pouces_fixe_2_5", 0, 1, 2, 5, false},
-        {"pouces_fixe_2_1", 0, 1, 2, 1, false}, {"mm_fixe_4_0", 1, 1, 4, 0, false},
-        {"mm_fixe_0_2", 1, 1, 0, 2, true},
-    };
     const fs::path dossier = fs::temp_directory_path() / ("gerber-var-" + std::to_string(::getpid()));
     fs::create_directories(dossier);
     const std::string base = (dossier / "v").string();
@@ -169,6 +173,77 @@ TEST(GerberReference, VariantesDesUnitesEtDesNombres)
     while (in >> cle >> taille >> empreinte) attendu[cle] = taille + ' ' + empreinte;
     EXPECT_EQ(attendu.size(), obtenu.size());
     for (const auto& [c, valeur] : obtenu) EXPECT_EQ(valeur, attendu[c]) << c << " diffère de la référence";
+}
+
+// The files the dialog writes as it generates them are those of the
+// generation in memory, byte for byte, with the same journal, in every
+// variant; with "1 mm" integer digits the board's coordinates need more
+// than declared (the header then changes), and a file left unchecked is
+// not written.
+TEST(GerberReference, FichiersEcritsPendantLaGenerationCommeEnMemoire)
+{
+    TJournalEnregistreur journal;
+    TJournalTemporaire installe(journal);
+    DefinirMesureurTexte([](const std::string& t, const std::string&, uint8_t, int32_t h) {
+        return TMesureTexte{static_cast<int32_t>(t.size()) * h * 3 / 5, h};
+    });
+    auto typon = TTypon::Ouvrir(std::string(SUITE_TEST_DATA) + "/layout/gerber.pv5");
+    ASSERT_TRUE(typon);
+    const fs::path dossier = fs::temp_directory_path() / ("gerber-flux-" + std::to_string(::getpid()));
+    fs::create_directories(dossier);
+    const std::string base = (dossier / "f").string();
+    std::vector<Variante> cas(std::begin(variantes), std::end(variantes));
+    cas.push_back({"mm_fixe_1_3_trous", 1, 1, 1, 3, true});
+    for (const Variante& v : cas) {
+        TParamGerber param;
+        param.Option.vector = std::string(SUITE_BIN_DIR) + "/vectorisation.txt";
+        param.Option.g_unite = v.unite;
+        param.Option.g_format = v.forme;
+        param.Option.g_formatG = v.entiers;
+        param.Option.g_formatD = v.decimales;
+        param.Option.gX_sans_trou = !v.trous;
+        param.Option.gX_trou_inver = v.trous;
+        param.Option.gX_inclurex = v.trous;
+        param.Option.gX_Creer[4] = !v.trous;
+        // The journal but its clock.
+        auto journalLu = [&] {
+            std::vector<std::string> l;
+            for (const auto& j : journal.Lignes)
+                if (!j.Texte.starts_with("Date de création") && !j.Texte.starts_with("Durée du calcul"))
+                    l.push_back(j.Texte);
+            journal.Lignes.clear();
+            return l;
+        };
+        fs::remove_all(dossier);
+        fs::create_directories(dossier);
+        std::map<int, std::string> enMemoire;
+        TGenerateurGerber x(*typon, typon->Div->Origine, param);
+        ASSERT_TRUE(EnregistrerRS274X(x.GenererRS274X(), base, param));
+        const auto journalMemoire = journalLu();
+        for (int f = 1; f <= 6; ++f) {
+            const std::string chemin = base + ".ge" + std::to_string(f);
+            if (fs::exists(chemin)) enMemoire[f] = Lire(chemin);
+        }
+        fs::remove_all(dossier);
+        fs::create_directories(dossier);
+
+        TGenerateurGerber flux(*typon, typon->Div->Origine, param);
+        ASSERT_TRUE(flux.GenererEtEnregistrerRS274X(base));
+        EXPECT_EQ(journalLu(), journalMemoire) << v.nom;
+        EXPECT_EQ(flux.Format.NbEntier, x.Format.NbEntier) << v.nom;
+        for (int f = 1; f <= 6; ++f) {
+            const std::string chemin = base + ".ge" + std::to_string(f);
+            ASSERT_EQ(fs::exists(chemin), enMemoire.count(f) == 1) << v.nom << " .ge" << f;
+            if (enMemoire.count(f)) {
+                EXPECT_TRUE(Lire(chemin) == enMemoire[f]) << v.nom << " .ge" << f;
+            }
+        }
+        // Nothing but the files: no temporary file stays behind.
+        EXPECT_EQ(std::distance(fs::directory_iterator(dossier), fs::directory_iterator()),
+                  static_cast<long>(enMemoire.size())) << v.nom;
+    }
+    fs::remove_all(dossier);
+    DefinirMesureurTexte({});
 }
 
 } // namespace

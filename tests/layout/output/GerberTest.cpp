@@ -696,4 +696,55 @@ TEST_F(GerberEssai, FichierImpossibleAvertitEtGardeLesAnciensFichiers)
     EXPECT_FALSE(fs::exists(base + ".ge4"));
 }
 
+// Written as they are generated, the files stop at the first that cannot
+// be replaced as one file after the other would: the ones before it are
+// saved, the older ones after it stay, and no temporary file is left. The
+// font's complaints reach the journal once.
+TEST_F(GerberEssai, FichiersEcritsPendantLaGenerationArretAuPremierImpossible)
+{
+    Dossier d;
+    const std::string base = (d.chemin / "carte").string();
+    typon.LCom.Add(NouveauComposant(1, "R1", {{1000, 1000}}));
+    auto* t = new TTexteT;
+    t->Text = "AZ";
+    t->Pos = {500, 500};
+    t->Police.Haut = 300;
+    t->Face = sfCu;
+    typon.LTexte.Add(t);
+    DefinirMesureurTexte([](const std::string& s, const std::string&, uint8_t, int32_t h) {
+        return TMesureTexte{static_cast<int32_t>(s.size()) * h * 3 / 5, h};
+    });
+    param.Option.vector = PoliceEssai;
+    fs::create_directories(d.chemin / "carte.ge2" / "dedans");
+    d.Fichier("carte.ge3", "ancien");
+    TMessageSinkEnregistreur sink;
+    DefinirMessageSink(&sink);
+    EXPECT_FALSE(Generateur().GenererEtEnregistrerRS274X(base));
+    const std::string fichier = d.Fichier("pas_un_dossier", "x");
+    EXPECT_FALSE(Generateur().GenererEtEnregistrerRS274X(fichier + "/carte"));
+    DefinirMessageSink(nullptr);
+    DefinirMesureurTexte({});
+    ASSERT_EQ(sink.appels.size(), 2u);
+    EXPECT_TRUE(sink.appels[0].texte.starts_with("Impossible de créer le fichier \"" + base + ".ge2\" : "))
+        << sink.appels[0].texte;
+    EXPECT_TRUE(sink.appels[1].texte.starts_with("Impossible de créer le fichier \"" + fichier + "/carte.ge1\" : "))
+        << sink.appels[1].texte;
+    EXPECT_TRUE(fs::exists(base + ".ge1"));
+    EXPECT_TRUE(fs::is_directory(base + ".ge2"));
+    std::ifstream in(base + ".ge3");
+    std::string contenu;
+    std::getline(in, contenu);
+    EXPECT_EQ(contenu, "ancien");
+    EXPECT_FALSE(fs::exists(base + ".ge4"));
+    std::vector<std::string> restes;
+    for (const auto& e : fs::directory_iterator(d.chemin)) restes.push_back(e.path().filename().string());
+    std::sort(restes.begin(), restes.end());
+    EXPECT_EQ(restes, (std::vector<std::string>{"carte.ge1", "carte.ge2", "carte.ge3", "pas_un_dossier"}));
+
+    // The second generation's journal alone: the missing letter told once.
+    int manquantes = 0;
+    for (const auto& l : journal.Lignes) manquantes += l.Texte == "Z: lettre non présente";
+    EXPECT_EQ(manquantes, 1);
+}
+
 } // namespace

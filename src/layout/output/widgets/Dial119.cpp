@@ -289,7 +289,7 @@ void TDlg119::Generer(bool X)
     try {
         TGenerateurGerber g(Typon, Origine, p);
         if (X)
-            EnregistrerRS274X(g.GenererRS274X(), base, p);
+            g.GenererEtEnregistrerRS274X(base);
         else
             EnregistrerRS274D(g.GenererRS274D(), base, p);
     } catch (const platform::Exception& e) {
