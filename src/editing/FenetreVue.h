@@ -120,12 +120,13 @@ struct TVueFenetre {
         w.m_rectangleZoom.Etendre(*w.SB, x, y);
     }
 
-    // The rulers' popup: tag 3 "Gras", tag 4 "Cacher" / "Afficher".
-    static void BasculerRegleGras(W& w)
+    // The rulers' popup: its "Gras" item (tag 3 unless the window says
+    // otherwise) and its "Cacher" / "Afficher" item (tag 4).
+    static void BasculerRegleGras(W& w, int tag = 3)
     {
         w.m_regleGras = !w.m_regleGras;
         for (QAction* a : w.PpMenuRegle->actions())
-            if (!a->isSeparator() && a->data().toInt() == 3)
+            if (!a->isSeparator() && a->data().toInt() == tag)
                 a->setChecked(w.m_regleGras);
         w.RH->SetStyle(w.m_regleGras ? 1 : 0);
         w.RV->SetStyle(w.m_regleGras ? 1 : 0);
@@ -133,13 +134,13 @@ struct TVueFenetre {
         w.RV->Refresh();
     }
 
-    static void AfficherCacherRegle(W& w)
+    static void AfficherCacherRegle(W& w, int tag = 4)
     {
         const bool montrer = w.RH->isHidden();
         w.RH->setVisible(montrer);
         w.RV->setVisible(montrer);
         for (QAction* a : w.PpMenuRegle->actions())
-            if (!a->isSeparator() && a->data().toInt() == 4)
+            if (!a->isSeparator() && a->data().toInt() == tag)
                 a->setText(montrer ? "Cacher" : "Afficher");
         w.MajRegles();
     }

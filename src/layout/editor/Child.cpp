@@ -1,18 +1,11 @@
 #include "layout/editor/Child.h"
 
-#include <QApplication>
-#include <QCloseEvent>
-#include <QGridLayout>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QScrollBar>
 
 #include "editing/Accrochage.h"
-#include "editing/Curseurs.h"
 #include "editing/PasZoom.h"
 #include "editing/TamponDessin.h"
 #include "foundation/Progression.h"
-#include "foundation/Version.h"
 #include "layout/editor/CadreChild.h"
 #include "layout/editor/Dial105.h"
 #include "layout/editor/DlgCouches.h"
@@ -23,10 +16,7 @@
 #include "layout/model/Segment.h"
 #include "layout/model/TexteT.h"
 #include "layout/model/UnitesPV.h"
-#include "platform/qt/CanvasQt.h"
 #include "primitives/widgets/Regle.h"
-
-bool TChild::AxeRouletteHorizontal = false;
 
 namespace {
 
@@ -46,13 +36,9 @@ std::unique_ptr<TPastille> CreerTraversee()
 } // namespace
 
 TChild::TChild(ICadreChild* cadre, bool ajouterRecent, const std::string& chemin, int genre)
-    : SB(new TTamponDessin(this)), RH(new TRegleHori(this)), RV(new TRegleVerti(this)), PpMenuRegle(nullptr),
-      Modes(*this), Vue(EchelleLayout, *SB), m_cadre(cadre), m_genre(genre), m_zoduv(std::make_unique<TTypon>(MargesImprimanteCourante()))
+    : TFenetreFeuille(cadre, EchelleLayout, {&::Info, &::InfoMode, &::Buzzer, &::ViderStatus}), m_cadre(cadre),
+      m_genre(genre), m_zoduv(std::make_unique<TTypon>(MargesImprimanteCourante()))
 {
-    setObjectName(QStringLiteral("Child"));
-    // Texts are measured and mirrored on off-screen pictures.
-    if (!platform::FabriqueBitmapCanvasDefinie())
-        platform::InstallerFabriqueBitmapQt();
     m_zoduv->NomFichier = chemin;
     ComposantMem = std::make_unique<TComposant>();
     TraverseeMem = CreerTraversee();
@@ -121,68 +107,23 @@ TChild::TChild(ICadreChild* cadre, bool ajouterRecent, const std::string& chemin
 TChild::~TChild()
 {
     LacherBlocks();
-    QApplication::restoreOverrideCursor();
-    SB->OnPaintDocument = nullptr;
-    SB->OnMouseDown = nullptr;
-    SB->OnMouseMove = nullptr;
-    SB->OnMouseUp = nullptr;
+    DebrancherZone();
     // The route's lists point into the document.
     ListePastilleRoute.Clear();
     ListeGuideRoute.Clear();
     // The palette never keeps components of a document that is going.
     if (ToolC && ToolC->EstPourTypon(m_zoduv.get()))
         ToolC->Init(nullptr);
-    if (m_cadre)
-        m_cadre->ReleverTousLesBouton();
 }
 
 void TChild::CreerWidgets()
 {
-    auto* grille = new QGridLayout(this);
-    grille->setContentsMargins(0, 0, 0, 0);
-    grille->setSpacing(0);
-    // The horizontal ruler runs over the corner: its left end holds the unit.
-    grille->addWidget(RH, 0, 0, 1, 2);
-    grille->addWidget(RV, 1, 0);
-    grille->addWidget(SB, 1, 1);
-    RH->SetColorCurseur(platform::clLime);
-    RV->SetColorCurseur(platform::clLime);
-    RH->SuivreZone(SB->viewport());
-    RV->SuivreZone(SB->viewport());
-
-    PpMenuRegle = new QMenu(this);
-    const char* noms[] = {"Pas", "Mm", "Cm", nullptr, "Gras", nullptr, "Cacher"};
-    int tag = 0;
-    for (const char* n : noms) {
-        if (!n) {
-            PpMenuRegle->addSeparator();
-            continue;
-        }
-        QAction* a = PpMenuRegle->addAction(QString::fromUtf8(n));
-        a->setData(tag);
-        a->setCheckable(tag <= 3);
-        const int t = tag++;
-        connect(a, &QAction::triggered, this, [this, t] { MPopupRegleClick(t); });
-    }
-    for (QWidget* r : {static_cast<QWidget*>(RH), static_cast<QWidget*>(RV)}) {
-        r->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(r, &QWidget::customContextMenuRequested, this,
-                [this, r](const QPoint& p) { PpMenuRegle->popup(r->mapToGlobal(p)); });
-    }
-
-    SB->OnPaintDocument = [this](platform::TCanvas& c) { SBPaint(c); };
-    SB->OnMouseDown = [this](uint8_t s, int x, int y) { SBMouseDown(s, x, y); };
-    SB->OnMouseMove = [this](uint8_t s, int x, int y) { SBMouseMove(s, x, y); };
-    SB->OnMouseUp = [this](uint8_t s, int x, int y) { SBMouseUp(s, x, y); };
-    SB->OnMouseWheel = [this](int d, int x, int y) { FormMouseWheel(d, x, y); };
-    SB->setFocusPolicy(Qt::StrongFocus);
-    SB->installEventFilter(this);
-    SB->viewport()->installEventFilter(this);
-    SB->viewport()->setAcceptDrops(true);
-    setFocusProxy(SB);
-    // The rulers follow every scroll.
-    connect(SB->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { MajRegles(); });
-    connect(SB->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { MajRegles(); });
+    CreerZoneEtRegles({{{0, "Pas"}, {1, "Mm"}, {2, "Cm"}, {0, nullptr}, {3, "Gras"}, {0, nullptr}, {4, "Cacher"}},
+                       3,
+                       -1,
+                       3,
+                       4},
+                      [this](int tag) { MPopupRegleClick(tag); });
 }
 
 void TChild::MajRegles()
@@ -191,25 +132,12 @@ void TChild::MajRegles()
         DessinerGrille(false, true);
 }
 
-void TChild::showEvent(QShowEvent* e)
-{
-    TFenetreEdition::showEvent(e);
-    SetScroller();
-    MajRegles();
-}
-
 void TChild::AppliquerCouleurFond()
 {
     SB->SetCouleurFond(Option.ncolor[CouleurFond]);
 }
 
 // ---------------------------------------------------------------- frame state
-
-void TChild::EtatModifieChange(bool modifie)
-{
-    if (m_cadre)
-        m_cadre->SetSauverActif(modifie);
-}
 
 std::array<bool, 5> TChild::EtatCouches() const
 {
@@ -318,49 +246,6 @@ std::string TChild::GetNewDesignator(const std::string& prefixe) const
     }
 }
 
-// ---------------------------------------------------------------- status line
-
-void TChild::InfoMode(const std::string& bg, const std::string& bd, const std::string& esc)
-{
-    ::InfoMode(bg, bd, esc);
-}
-
-void TChild::ViderMessage()
-{
-    ::Info("");
-}
-
-void TChild::Buzzer(const std::string& texte)
-{
-    ::Buzzer(texte);
-}
-
-void TChild::Curseur(int numero)
-{
-    NumeroCurseur = numero;
-    SB->viewport()->setCursor(::Curseur(numero));
-}
-
-void TChild::ReleverBoutons()
-{
-    if (m_cadre)
-        m_cadre->ReleverTousLesBouton();
-}
-
-// ---------------------------------------------------------------- closing
-
-std::string TChild::TexteQuestionFermeture() const
-{
-    return "Le fichier " + Chemin() + " a été modifié, mais pas sauvé.\n\nSauver ce fichier ?";
-}
-
-void TChild::closeEvent(QCloseEvent* e)
-{
-    TFenetreEdition::closeEvent(e);
-    if (e->isAccepted())
-        ViderStatus(TexteVersionInfo(VersionProgramme));
-}
-
 // ---------------------------------------------------------------- keyboard
 
 bool TChild::eventFilter(QObject* o, QEvent* e)
@@ -383,11 +268,6 @@ void TChild::BasculerCouche(int couche)
     ChangerCouches(etat);
     if (m_cadre)
         m_cadre->SetBtnCouches(EtatCouches());
-}
-
-void TChild::AfficherMenuRegle(const QPoint& global)
-{
-    PpMenuRegle->popup(global);
 }
 
 void TChild::BrancherDocument()

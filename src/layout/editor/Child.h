@@ -14,10 +14,9 @@
 #include <vector>
 
 #include "editing/Annulation.h"
-#include "editing/FenetreEdition.h"
+#include "editing/FenetreFeuille.h"
 #include "editing/ModeOutil.h"
 #include "editing/SelectionBloc.h"
-#include "editing/Vue.h"
 #include "layout/editor/Dial131.h"
 #include "layout/editor/UndoPV.h"
 #include "layout/model/Figure.h"
@@ -78,8 +77,7 @@ enum TModeDessin : uint8_t {
     mdEffacer2 = 5, // as 1
 };
 
-class TChild : public TFenetreEdition,
-               private ISiteOutils,
+class TChild : public TFenetreFeuille,
                private IEcouteurLiberation,
                private IFenetreFigure {
     Q_OBJECT
@@ -93,12 +91,6 @@ public:
     TTypon& Zoduv() const { return *m_zoduv; }
     ICadreChild* Cadre() const { return m_cadre; }
 
-    // ---- Widgets
-    TTamponDessin* SB;
-    TRegleHori* RH;
-    TRegleVerti* RV;
-    QMenu* PpMenuRegle;
-
     // ---- Files
     bool LireFichier();
     // Cleans the document and writes it to its path; false when the write failed.
@@ -110,7 +102,6 @@ public:
     void ClickDansJournal() {}
 
     // ---- Frame
-    void FichierSale() override { TFenetreEdition::FichierSale(); }
     void InitMDIState();
     void AppliquerCouleurFond();
 
@@ -131,25 +122,14 @@ public:
     std::string GetNewDesignator(const std::string& prefixe) const;
 
     // ---- Tool modes
-    TModesOutil Modes;
-    int Mode() const { return Modes.Mode; }
-    int MDIStateTag() const { return Modes.Tag; }
-    bool OperationOuverte() const override { return Modes.OperationOuverte; }
-    void BtnSB(int tag, int mode) { Modes.BtnSB(tag, mode); }
-    bool TerminerMode(bool relever) { return Modes.TerminerMode(relever); }
-    void SBMouseDown(uint8_t shift, int32_t x, int32_t y);
-    void SBMouseMove(uint8_t shift, int32_t x, int32_t y);
-    void SBMouseUp(uint8_t shift, int32_t x, int32_t y);
-    void AfficherMenuPopup();
+    void SBMouseDown(uint8_t shift, int32_t x, int32_t y) override;
+    void SBMouseMove(uint8_t shift, int32_t x, int32_t y) override;
+    void SBMouseUp(uint8_t shift, int32_t x, int32_t y) override;
+    void AfficherMenuPopup() override;
     bool StrapEnCours = false;
     int GenreDeplace = 0;
-    // The wheel's scroll axis, program-wide (false: vertical).
-    static bool AxeRouletteHorizontal;
 
     // ---- View
-    TVue Vue;
-    double Zoom() const { return Vue.Zoom; }
-    int32_t Pas() const { return Vue.Pas; }
     double Accro = 254;
     int IndexAccro = 0;
     double PasGrille = 254;
@@ -164,13 +144,10 @@ public:
 
     // Kind 0 (any other) the snap step, 2 a step of 1000, 3 no snapping, 5 the pitch.
     TPoint Grille(int32_t x, int32_t y, int kind = 0) const;
-    TPoint GrilleToScreen(TPoint p) const { return Vue.GrilleToScreen(p); }
     int32_t Conversion_100mm_ecran(double l) const { return Vue.Conversion_100mm_ecran(l); }
     bool ChangerZoom(bool afficherCaption, bool garderCentre, double zoom);
-    void CalculerPas() { Vue.CalculerPas(); }
-    void SetScroller();
-    void Rafraichir(bool avecAscenseurs = false);
-    void CalculerDimPageEcran();
+    void SetScroller() override;
+    void CalculerDimPageEcran() override;
     void MemoriserVue() { Vue.MemoriserVue(); }
     void Btn_VuePr();
     void Btn_VueEntier();
@@ -196,14 +173,12 @@ public:
     // A key of the drawing area or of a tool window: key down, then its
     // letter command unless key down handled it; true when the key is used up.
     bool Touche(QKeyEvent* e);
-    void FormMouseWheel(int delta, int32_t x, int32_t y);
+    void FormMouseWheel(int delta, int32_t x, int32_t y) override;
     void MPopupRegleClick(int tag);
-    void AfficherCacherRegle();
-    bool ReglesVisibles() const;
     void DessinerGrille(bool dessinerGrille, bool majRegles);
 
     // ---- Painting
-    void SBPaint(platform::TCanvas& canvas);
+    void SBPaint(platform::TCanvas& canvas) override;
     // Runs the drawing routines of `dessin` on another canvas than the buffer
     // (of the same size as the drawing area).
     void DessinerSur(platform::TCanvas& canvas, const std::function<void()>& dessin);
@@ -250,7 +225,6 @@ public:
     // outlines, 4 the fields) turned over.
     void BasculerCouche(int couche);
     void SetGrilleL(bool lignes) { GrilleL = lignes; }
-    void AfficherMenuRegle(const QPoint& global);
     void Btn_Undo();
     void MenuEffacerSurbrillance();
     // Commands whose tools and dialogs come with later stages of the window.
@@ -367,9 +341,6 @@ public:
     std::unique_ptr<TPastille> TraverseeMem;
     std::unique_ptr<TPastille> StrapMem;
     std::unique_ptr<TTexteT> TexteMem;
-
-    // The last cursor number set in the drawing area.
-    int NumeroCurseur = 0;
 
     // The last snapped mouse point.
     TPoint PointSouris;
@@ -595,23 +566,9 @@ public:
     void MouseMoveMeColBl(uint8_t shift, int32_t x, int32_t y);
 
 protected:
-    std::string TexteQuestionFermeture() const override;
-    void LibererAvantFermeture() override { Modes.LibererDocumentSansRefus(); }
-    void EtatModifieChange(bool modifie) override;
-    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
-    // ISiteOutils
-    void InfoMode(const std::string& bg, const std::string& bd, const std::string& esc) override;
-    void ViderMessage() override;
-    void Buzzer(const std::string& texte) override;
-    void Curseur(int numero) override;
-    void ReleverBoutons() override;
-    void MenuAction() override { AfficherMenuPopup(); }
-    void BasculerAxeRoulette() override { AxeRouletteHorizontal = !AxeRouletteHorizontal; }
-
     void CreerWidgets();
     void DefinirOutilsBloc();
     // This window is about to use a program-wide block: another window's
@@ -622,7 +579,6 @@ private:
     void ImporterCreation();
     void DefinirOutils();
     void InitialiserVue();
-    void AppliquerVue(double zoom, int32_t h, int32_t v);
     void CouchesApresDialogue();
     platform::TCanvas& Cv();
     // The box (pixels, widened by marge) lies wholly outside the drawing area:
@@ -636,7 +592,7 @@ private:
     void DessinerPMPieces(const TPlanMasse& p, int32_t face);
     void AffecterPolice(uint8_t mode, const TPolice& police);
     void DessinerTexteMiroir(const TTexteT& t, int32_t couleur, const TRectEcran& r);
-    void MajRegles();
+    void MajRegles() override;
 
     // Zoom rectangle and pan (modes 3 and 22).
     void MouseDownZoomZ(uint8_t shift, int32_t x, int32_t y);
@@ -660,7 +616,6 @@ private:
     // Keys W (centre lines, mode 1) and X (full widths, mode 2): the net of
     // the pad, else the segment, under the pixel.
     void ChercherReseauSouris(int32_t x, int32_t y, int32_t modeSegment);
-    bool m_regleGras = false;
     bool m_positionConnue = false;
     // Zoom rectangle corners in pixels and the drawing area's proportions.
     TPoint m_zoomP1, m_zoomP2;

@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include "editing/Sablier.h"
-#include "foundation/Backup.h"
 #include "foundation/NomsFichiers.h"
 #include "foundation/OptionDossier.h"
 #include "foundation/Progression.h"
@@ -152,27 +151,11 @@ bool TChild::SauverFichier(bool ajouterRecent, bool afficherWait)
 
 bool TChild::MenuFichierSauver()
 {
-    const std::string chemin = m_zoduv->NomFichier;
-    if (!ConfirmerSauvegardeBak(chemin))
-        return false;
-    bool ok;
-    if (SansTitre()) {
-        ok = MenuFichierSauverSous();
-    } else {
-        ok = SauverFichier(true, true);
-        if (ok && Option.bak_creer)
-            CreerFichierBackup(chemin, "pv5", OptionDossier.PV_RepBak, Option.bak_userep, Option.bak_nom);
-    }
-    // The copy numbered 0 beside the document (or in the backup folder). A
-    // document that is still untitled, or that could not be written, gets none.
-    if (!ok || SansTitre())
-        return ok;
-    const std::string reel = m_zoduv->NomFichier;
-    const bool dansDossier = Option.bak_userep && !OptionDossier.PV_RepBak.empty();
-    m_zoduv->NomFichier = CheminFichierBackup(reel, "pv5", 0, OptionDossier.PV_RepBak, dansDossier);
-    SauverFichier(false, true);
-    m_zoduv->NomFichier = reel;
-    return ok;
+    const bool copie0DansDossier = Option.bak_userep && !OptionDossier.PV_RepBak.empty();
+    return SauverAvecCopies(
+        m_zoduv->NomFichier, {"pv5", Option.bak_creer, Option.bak_userep, Option.bak_nom, copie0DansDossier},
+        [this](bool ajouterRecent) { return SauverFichier(ajouterRecent, true); },
+        [this] { return MenuFichierSauverSous(); });
 }
 
 bool TChild::MenuFichierSauverSous()

@@ -22,12 +22,6 @@
 
 using namespace platform;
 
-
-bool TChild::ReglesVisibles() const
-{
-    return !RH->isHidden();
-}
-
 void TChild::DessinerGrille(bool dessinerGrille, bool majRegles)
 {
     if (Vue.Zoom <= 0)
@@ -54,36 +48,9 @@ void TChild::MPopupRegleClick(int tag)
     case 0: ChangerUnite(uPas); break;
     case 1: ChangerUnite(uMm); break;
     case 2: ChangerUnite(uCm); break;
-    case 3: {
-        m_regleGras = !m_regleGras;
-        for (QAction* act : PpMenuRegle->actions())
-            if (act->data().toInt() == 3 && !act->isSeparator())
-                act->setChecked(m_regleGras);
-        RH->SetStyle(m_regleGras ? 1 : 0);
-        RV->SetStyle(m_regleGras ? 1 : 0);
-        RH->Refresh();
-        RV->Refresh();
-        break;
-    }
+    case 3: BasculerRegleGras(); break;
     case 4: AfficherCacherRegle(); break;
     default: break;
-    }
-}
-
-void TChild::AfficherCacherRegle()
-{
-    RH->setVisible(RH->isHidden());
-    RV->setVisible(RV->isHidden());
-    QAction* cacher = nullptr;
-    for (QAction* act : PpMenuRegle->actions())
-        if (!act->isSeparator() && act->data().toInt() == 4)
-            cacher = act;
-    if (!RH->isHidden()) {
-        if (cacher)
-            cacher->setText("Cacher");
-        DessinerGrille(false, true);
-    } else if (cacher) {
-        cacher->setText("Afficher");
     }
 }
 

@@ -42,26 +42,10 @@ void TChild::InitialiserVue()
     SetScroller();
 }
 
-void TChild::AppliquerVue(double zoom, int32_t h, int32_t v)
-{
-    (void)zoom;
-    SB->SetPositionH(h);
-    SB->SetPositionV(v);
-}
-
 bool TChild::ChangerZoom(bool afficherCaption, bool garderCentre, double zoom)
 {
-    int32_t h = 0, v = 0;
-    if (!Vue.ChangerZoom(zoom, garderCentre, 254, h, v)) {
-        ::Buzzer("Limite de zoom atteinte");
+    if (!AppliquerZoom(zoom, afficherCaption, garderCentre, 254))
         return false;
-    }
-    if (afficherCaption && m_cadre)
-        m_cadre->SetBtnZoomCaption(Vue.Zoom);
-    CalculerDimPageEcran();
-    SetScroller();
-    if (garderCentre)
-        AppliquerVue(zoom, h, v);
     Rafraichir();
     return true;
 }
@@ -69,13 +53,6 @@ bool TChild::ChangerZoom(bool afficherCaption, bool garderCentre, double zoom)
 void TChild::SetScroller()
 {
     SB->SetScroller(Vue.Pas * 6 + DimPageEcran.X, Vue.Pas * 6 + DimPageEcran.Y, Round(Vue.Zoom * 10 * 5));
-}
-
-void TChild::Rafraichir(bool avecAscenseurs)
-{
-    SB->Invalider();
-    if (avecAscenseurs)
-        SetScroller();
 }
 
 void TChild::CalculerDimPageEcran()

@@ -1,15 +1,12 @@
 #include "layout/editor/ToolC.h"
 
-#include <QApplication>
-#include <QDrag>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QToolButton>
-#include <QVBoxLayout>
 
+#include "editing/Glisser.h"
+#include "editing/PaletteListe.h"
 #include "layout/editor/Child.h"
 #include "layout/editor/Dial100.h"
 #include "layout/model/Composant.h"
@@ -17,52 +14,31 @@
 
 TToolC* ToolC = nullptr;
 
-namespace {
-
-QToolButton* Bouton(const char* nom, const char* texte, const char* indice, bool bascule)
-{
-    auto* b = new QToolButton;
-    b->setObjectName(nom);
-    b->setText(texte);
-    b->setToolTip(QString::fromUtf8(indice));
-    b->setCheckable(bascule);
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-} // namespace
-
 TToolC::TToolC(QWidget* parent) : TFenetreOutil("ToolC", parent)
 {
     setWindowTitle("Composants");
-    auto* principal = new QVBoxLayout(this);
-    principal->setContentsMargins(0, 0, 0, 0);
-    principal->setSpacing(0);
-    auto* haut = new QHBoxLayout;
-    haut->setSpacing(0);
-    SB2 = Bouton("SB2", "A", "Trier par ordre alphébétique", false);
-    SB3 = Bouton("SB3", "#", "Trier par nb de pastilles", false);
-    SB4 = Bouton("SB4", "×", "Effacer les surbrillances", false);
-    SB10 = Bouton("SB10", "T", "Afficher tous les composants", true);
+    SB2 = BoutonPalette("SB2", "A", "Trier par ordre alphébétique");
+    SB3 = BoutonPalette("SB3", "#", "Trier par nb de pastilles");
+    SB4 = BoutonPalette("SB4", "×", "Effacer les surbrillances");
+    SB10 = BoutonPalette("SB10", "T", "Afficher tous les composants", true);
     const char* textes[] = {"1", "N", "Cu", "Co"};
     const char* noms[] = {"SB11", "SB12", "SB13", "SB14"};
-    for (QToolButton* b : {SB2, SB3, SB4, SB10}) haut->addWidget(b);
     for (size_t i = 0; i < 4; ++i) {
-        SB11_14[i] = Bouton(noms[i], textes[i], "", true);
-        haut->addWidget(SB11_14[i]);
+        SB11_14[i] = BoutonPalette(noms[i], textes[i], "", true);
         connect(SB11_14[i], &QToolButton::clicked, this, [this] { SB11Click(); });
     }
-    haut->addStretch(1);
-    principal->addLayout(haut);
-    LB = new QListWidget;
-    LB->setObjectName("LB");
-    QFont f = LB->font();
-    f.setFamily("varnosti cao");
-    LB->setFont(f);
-    principal->addWidget(LB, 1);
+    LB = DisposerPalette(*this, {SB2, SB3, SB4, SB10, SB11_14[0], SB11_14[1], SB11_14[2], SB11_14[3]});
+    // The right button highlights the entry's pads.
     LB->viewport()->installEventFilter(this);
-    LB->installEventFilter(this);
+    new TGlisserListe(
+        LB,
+        [this] {
+            if (!SelectionValide())
+                return false;
+            ActiveChild()->PreparerGlisser();
+            return true;
+        },
+        [this] { GlisserDepuisPalette(*LB, MimeComposant, [this] { LBEndDrag(); }); });
     connect(SB2, &QToolButton::clicked, this, [this] { SB2Click(); });
     connect(SB3, &QToolButton::clicked, this, [this] { SB3Click(); });
     connect(SB4, &QToolButton::clicked, this, [this] { SB4Click(); });
@@ -134,9 +110,7 @@ TComposant* TToolC::ComposantSelectionne()
 {
     if (!SelectionValide())
         return nullptr;
-    // Compared by address before any use: the entry may point at a freed component.
-    const auto* o = m_liste.Items(LB->currentRow());
-    if (m_document->LCom.IndexOf(o) < 0) {
+    if (!EntreeDansDocument(m_liste, LB->currentRow(), m_document->LCom)) {
         Remplir();
         return nullptr;
     }
@@ -210,46 +184,15 @@ void TToolC::LBEndDrag()
 
 bool TToolC::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == LB && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Delete) {
-            LBSuppr();
-            return true;
-        }
-        if (k->key() != Qt::Key_Up && k->key() != Qt::Key_Down) {
-            keyPressEvent(k);
-            return true;
-        }
-        return false;
-    }
-    if (o != LB->viewport())
-        return QWidget::eventFilter(o, e);
-    if (e->type() == QEvent::MouseButtonPress) {
+    if (o == LB && e->type() == QEvent::KeyPress)
+        return ToucheListePalette(
+            static_cast<QKeyEvent*>(e), [this] { LBSuppr(); }, [this](QKeyEvent* k) { keyPressEvent(k); });
+    if (o == LB->viewport() && e->type() == QEvent::MouseButtonPress) {
         auto* m = static_cast<QMouseEvent*>(e);
-        const int rangee = LB->row(LB->itemAt(m->position().toPoint()));
         if (m->button() == Qt::RightButton) {
-            LBClicDroit(rangee);
+            LBClicDroit(LB->row(LB->itemAt(m->position().toPoint())));
             return true;
         }
-        m_glisser = m->buttons() == Qt::LeftButton && m->modifiers() == Qt::NoModifier && rangee >= 0;
-        m_depart = m->position().toPoint();
-    } else if (e->type() == QEvent::MouseMove && m_glisser) {
-        auto* m = static_cast<QMouseEvent*>(e);
-        if ((m->position().toPoint() - m_depart).manhattanLength() >= QApplication::startDragDistance()) {
-            m_glisser = false;
-            if (!SelectionValide())
-                return false;
-            ActiveChild()->PreparerGlisser();
-            auto* drag = new QDrag(LB);
-            auto* donnees = new QMimeData;
-            donnees->setData(MimeComposant, "ToolC");
-            drag->setMimeData(donnees);
-            if (drag->exec(Qt::CopyAction) == Qt::IgnoreAction)
-                LBEndDrag();
-            return true;
-        }
-    } else if (e->type() == QEvent::MouseButtonRelease) {
-        m_glisser = false;
     }
     return QWidget::eventFilter(o, e);
 }

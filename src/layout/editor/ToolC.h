@@ -57,8 +57,6 @@ protected:
 private:
     TTypon* m_document = nullptr;
     TListCom m_liste;
-    bool m_glisser = false;
-    QPoint m_depart;
 };
 
 // The palette created at start-up (nullptr before and after).

@@ -3,19 +3,14 @@
 #include "editing/Glisser.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QScrollBar>
 #include <algorithm>
 
-#include "editing/Curseurs.h"
 #include "editing/PasZoom.h"
 #include "editing/TamponDessin.h"
 #include "foundation/Geometrie.h"
 #include "foundation/Journal.h"
-#include "foundation/Version.h"
 #include "layout/model/UnitesPV.h"
 #include "platform/BoiteMessage.h"
 #include "platform/qt/CanvasQt.h"
@@ -27,8 +22,6 @@
 #include "schematic/model/Symbole.h"
 #include "schematic/model/DessinDR.h"
 #include "schematic/model/TexteSchema.h"
-
-bool TChild::AxeRouletteHorizontal = false;
 
 namespace {
 
@@ -48,13 +41,9 @@ void Proteger(F f)
 } // namespace
 
 TChild::TChild(ICadreChild* cadre, bool ajouterRecent, const std::string& modele, const std::string& nom, int mode)
-    : SB(new TTamponDessin(this)), RH(new TRegleHori(this)), RV(new TRegleVerti(this)), PpMenuRegle(nullptr),
-      Modes(*this), Vue(EchelleSchema, *SB), m_cadre(cadre), m_modeCreation(mode),
-      m_sch(std::make_unique<TSchema>())
+    : TFenetreFeuille(cadre, EchelleSchema, {&::Info, &::InfoMode, &::Buzzer, &::ViderStatus}), m_cadre(cadre),
+      m_modeCreation(mode), m_sch(std::make_unique<TSchema>())
 {
-    setObjectName(QStringLiteral("Child"));
-    if (!platform::FabriqueBitmapCanvasDefinie())
-        platform::InstallerFabriqueBitmapQt();
     CreerWidgets();
     DefinirOutils();
     Undo.OnDisponible = [this](bool d) {
@@ -131,11 +120,7 @@ TChild::TChild(ICadreChild* cadre, bool ajouterRecent, const std::string& modele
 
 TChild::~TChild()
 {
-    QApplication::restoreOverrideCursor();
-    SB->OnPaintDocument = nullptr;
-    SB->OnMouseDown = nullptr;
-    SB->OnMouseMove = nullptr;
-    SB->OnMouseUp = nullptr;
+    DebrancherZone();
     ViderBrille();
     ViderVRE();
     // The palette never keeps a document that is going.
@@ -144,62 +129,17 @@ TChild::~TChild()
     // The records of the wires attached to a held symbol.
     if (IndiceDep == 60)
         ListT1.FreeObjetPointe();
-    if (m_cadre)
-        m_cadre->ReleverTousLesBouton();
 }
 
 void TChild::CreerWidgets()
 {
-    auto* grille = new QGridLayout(this);
-    grille->setContentsMargins(0, 0, 0, 0);
-    grille->setSpacing(0);
-    grille->addWidget(RH, 0, 0, 1, 2);
-    grille->addWidget(RV, 1, 0);
-    grille->addWidget(SB, 1, 1);
-    RH->SetColorCurseur(0x00FF00);
-    RV->SetColorCurseur(0x00FF00);
-    RH->SuivreZone(SB->viewport());
-    RV->SuivreZone(SB->viewport());
-
-    PpMenuRegle = new QMenu(this);
-    const std::pair<int, const char*> items[] = {{11, "Mm"}, {12, "Cm"}, {13, "p/r repères"}, {0, nullptr},
-                                                 {14, "Gras"}, {0, nullptr}, {15, "Afficher"}};
-    for (const auto& [tag, texte] : items) {
-        if (!texte) {
-            PpMenuRegle->addSeparator();
-            continue;
-        }
-        QAction* a = PpMenuRegle->addAction(QString::fromUtf8(texte));
-        a->setData(tag);
-        a->setCheckable(tag <= 14);
-        a->setChecked(tag == 11);
-        connect(a, &QAction::triggered, this, [this, t = tag] { MPopupregleClick(t); });
-    }
-    for (QWidget* r : {static_cast<QWidget*>(RH), static_cast<QWidget*>(RV)}) {
-        r->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(r, &QWidget::customContextMenuRequested, this,
-                [this, r](const QPoint& p) { PpMenuRegle->popup(r->mapToGlobal(p)); });
-    }
-
-    SB->OnPaintDocument = [this](platform::TCanvas& c) { SBPaint(c); };
-    SB->OnMouseDown = [this](uint8_t s, int x, int y) { SBMouseDown(s, x, y); };
-    SB->OnMouseMove = [this](uint8_t s, int x, int y) { SBMouseMove(s, x, y); };
-    SB->OnMouseUp = [this](uint8_t s, int x, int y) { SBMouseUp(s, x, y); };
-    SB->OnMouseWheel = [this](int d, int x, int y) { FormMouseWheel(d, x, y); };
-    SB->setFocusPolicy(Qt::StrongFocus);
-    SB->installEventFilter(this);
-    SB->viewport()->installEventFilter(this);
-    SB->viewport()->setAcceptDrops(true);
-    setFocusProxy(SB);
-    connect(SB->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { MajRegles(); });
-    connect(SB->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { MajRegles(); });
-}
-
-void TChild::showEvent(QShowEvent* e)
-{
-    TFenetreEdition::showEvent(e);
-    SetScroller();
-    MajRegles();
+    CreerZoneEtRegles({{{11, "Mm"}, {12, "Cm"}, {13, "p/r repères"}, {0, nullptr}, {14, "Gras"}, {0, nullptr},
+                        {15, "Afficher"}},
+                       14,
+                       11,
+                       14,
+                       15},
+                      [this](int tag) { MPopupregleClick(tag); });
 }
 
 void TChild::AppliquerCouleurFond()
@@ -233,48 +173,6 @@ void TChild::InitMDIState()
     m_cadre->SetAnnulerActif(Undo.Disponible);
     m_cadre->SetSauverActif(Modifie() || m_nouveauDepuisModele);
     RafraichirPalette(m_sch.get());
-}
-
-// ---------------------------------------------------------------- status line
-
-void TChild::InfoMode(const std::string& bg, const std::string& bd, const std::string& esc)
-{
-    ::InfoMode(bg, bd, esc);
-}
-
-void TChild::ViderMessage()
-{
-    ::Info("");
-}
-
-void TChild::Buzzer(const std::string& texte)
-{
-    ::Buzzer(texte);
-}
-
-void TChild::Curseur(int numero)
-{
-    SB->viewport()->setCursor(::Curseur(numero));
-}
-
-void TChild::ReleverBoutons()
-{
-    if (m_cadre)
-        m_cadre->ReleverTousLesBouton();
-}
-
-// ---------------------------------------------------------------- closing
-
-std::string TChild::TexteQuestionFermeture() const
-{
-    return "Le fichier " + m_sch->FileName + " a été modifié, mais pas sauvé.\n\nSauver ce fichier ?";
-}
-
-void TChild::closeEvent(QCloseEvent* e)
-{
-    TFenetreEdition::closeEvent(e);
-    if (e->isAccepted())
-        ViderStatus(TexteVersionInfo(VersionProgramme));
 }
 
 // ---------------------------------------------------------------- mouse
@@ -446,11 +344,6 @@ void TChild::MenuCartoucheConvertir()
     platform::MessageInformation(nt + " Texte\n" + nd + " Dessin Dst\n" + ni + " Image\n\nrajoutés au cartouche.");
     FichierSale();
     Rafraichir();
-}
-
-void TChild::AfficherMenuRegle(const QPoint& global)
-{
-    PpMenuRegle->popup(global);
 }
 
 // ---------------------------------------------------------------- keyboard

@@ -14,9 +14,8 @@
 
 #include "editing/Accrochage.h"
 #include "editing/Annulation.h"
-#include "editing/FenetreEdition.h"
+#include "editing/FenetreFeuille.h"
 #include "editing/ModeOutil.h"
-#include "editing/Vue.h"
 #include "foundation/u_objet.h"
 #include "primitives/widgets/dialjournal.h"
 #include "schematic/editor/DeclareDR.h"
@@ -53,7 +52,7 @@ namespace platform {
 class TCanvas;
 }
 
-class TChild : public TFenetreEdition, public IClicJournal, private ISiteOutils {
+class TChild : public TFenetreFeuille, public IClicJournal {
     Q_OBJECT
 public:
     // A rectangle on screen: left, top, right, bottom.
@@ -69,12 +68,6 @@ public:
     ICadreChild* Cadre() const { return m_cadre; }
     int ModeCreation() const { return m_modeCreation; }
     TTypeDuFichier TypeDuFichier = tfSchema;
-
-    // ---- Widgets
-    TTamponDessin* SB;
-    TRegleHori* RH;
-    TRegleVerti* RV;
-    QMenu* PpMenuRegle;
 
     // ---- Files
     bool LireFichier();
@@ -126,17 +119,10 @@ public:
     void Btn_Print();
 
     // ---- Tool modes
-    TModesOutil Modes;
-    int Mode() const { return Modes.Mode; }
-    int MDIStateTag() const { return Modes.Tag; }
-    bool OperationOuverte() const override { return Modes.OperationOuverte; }
-    void BtnSB(int tag, int mode) { Modes.BtnSB(tag, mode); }
-    bool TerminerMode(bool relever) { return Modes.TerminerMode(relever); }
-    void SBMouseDown(uint8_t shift, int32_t x, int32_t y);
-    void SBMouseMove(uint8_t shift, int32_t x, int32_t y);
-    void SBMouseUp(uint8_t shift, int32_t x, int32_t y);
-    void AfficherMenuPopup();
-    static bool AxeRouletteHorizontal;
+    void SBMouseDown(uint8_t shift, int32_t x, int32_t y) override;
+    void SBMouseMove(uint8_t shift, int32_t x, int32_t y) override;
+    void SBMouseUp(uint8_t shift, int32_t x, int32_t y) override;
+    void AfficherMenuPopup() override;
     // The commands reached from outside the drawing area that open a dialog
     // on the document or free objects end the tool first; false, with a
     // beep, while the tool holds an operation that must not be cut short.
@@ -345,10 +331,7 @@ public:
     TRectEcran RectangleTexte(TPoint ancre, const std::string& texte, const TPolice& police, int32_t align);
 
     // ---- View
-    TVue Vue;
-    double Zoom() const { return Vue.Zoom; }
     double PasReal() const { return Vue.Zoom * 5; }
-    int32_t Pas() const { return Vue.Pas; }
     int32_t Accro = 200;
     int IndexAccro = 1;
     TUnite Unite = uMm;
@@ -358,15 +341,12 @@ public:
 
     // Kind 0 the snap step, 1 400, 2 50, 3 10, any other the snap step.
     TPoint Grille(int32_t x, int32_t y, int kind) const;
-    TPoint GrilleToScreen(TPoint p) const { return Vue.GrilleToScreen(p); }
     int32_t Conversion_100mm_ecran(int32_t v) const;
-    void CalculerPas() { Vue.CalculerPas(); }
     bool ChangerZoom(bool majListe, bool garderCentre, double zoom);
     void ChangerAccro(int index, bool regles);
     void ChangerUnite(TUnite u);
-    void CalculerDimPageEcran();
-    void Rafraichir(bool ascenseurs = false);
-    void SetScroller();
+    void CalculerDimPageEcran() override;
+    void SetScroller() override;
     void MemoriserVueOld();
     void MemoriserVueAct();
     void Zoomer(int32_t xmin, int32_t xmax, int32_t ymin, int32_t ymax, int32_t marge);
@@ -384,12 +364,9 @@ public:
     void FormKeyPress(const QString& texte);
     // The last key was handled by FormKeyDown: FormKeyPress must not see it.
     bool ToucheOK() const { return m_toucheOK; }
-    void FormMouseWheel(int delta, int32_t x, int32_t y);
+    void FormMouseWheel(int delta, int32_t x, int32_t y) override;
     void MPopupregleClick(int tag);
-    void AfficherCacherRegle();
-    bool ReglesVisibles() const;
     void DessinerGrille(bool points, bool regles);
-    void AfficherMenuRegle(const QPoint& global);
 
     // ---- Commands
     void Btn_Info();
@@ -438,7 +415,7 @@ public:
     void RetirerDesBrilles(const std::function<bool(const TObject*)>& retirer);
 
     // ---- Painting
-    void SBPaint(platform::TCanvas& canvas);
+    void SBPaint(platform::TCanvas& canvas) override;
     // Runs the drawing routines of `dessin` on another canvas (same size as
     // the drawing area).
     void DessinerSur(platform::TCanvas& canvas, const std::function<void()>& dessin);
@@ -477,23 +454,10 @@ public:
     TPoint P1, P2;
 
 protected:
-    std::string TexteQuestionFermeture() const override;
-    void LibererAvantFermeture() override { Modes.LibererDocumentSansRefus(); }
     void EtatModifieChange(bool modifie) override;
-    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
-    // ISiteOutils
-    void InfoMode(const std::string& bg, const std::string& bd, const std::string& esc) override;
-    void ViderMessage() override;
-    void Buzzer(const std::string& texte) override;
-    void Curseur(int numero) override;
-    void ReleverBoutons() override;
-    void MenuAction() override { AfficherMenuPopup(); }
-    void BasculerAxeRoulette() override { AxeRouletteHorizontal = !AxeRouletteHorizontal; }
-
     void CreerWidgets();
     void ViderBrille();
     // ChangerFolio without keeping the view of the sheet left (it is gone).
@@ -501,7 +465,7 @@ private:
     bool PorteVRE(const std::string& titre, uint8_t action);
     void LancerPlavirex(const std::string& fichier);
     platform::TCanvas& Cv();
-    void MajRegles();
+    void MajRegles() override;
     bool DansFolio(int32_t folio) const;
     std::string TexteAffiche(const TTexte& t) const;
     void RectangleCadre(int32_t x, int32_t y, int32_t w, int32_t h);
@@ -515,5 +479,4 @@ private:
     // A new schematic made from a template and not yet saved: Save is on
     // before any change.
     bool m_nouveauDepuisModele = false;
-    bool m_regleGras = false;
 };

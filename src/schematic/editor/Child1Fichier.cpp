@@ -6,7 +6,6 @@
 
 #include "editing/TamponDessin.h"
 #include "editing/Sablier.h"
-#include "foundation/Backup.h"
 #include "foundation/Courrier.h"
 #include "foundation/Journal.h"
 #include "foundation/MessageSink.h"
@@ -98,26 +97,10 @@ bool TChild::MenuFichierSauver()
     // The save drops the zero-length wires a tool may hold.
     if (!Modes.LibererDocument())
         return false;
-    const std::string chemin = m_sch->FileName;
-    if (!ConfirmerSauvegardeBak(chemin))
-        return false;
-    bool ok;
-    if (SansTitre()) {
-        ok = MenuFichierSauverSous();
-    } else {
-        ok = SauverFichier(true);
-        if (ok && Option.Bak.Creer)
-            CreerFichierBackup(chemin, "dr5", OptionDossier.PV_RepBak, Option.Bak.UseRep, Option.Bak.Nombre);
-    }
-    // Copy 0 follows a completed save only: an untitled document whose Save
-    // As was cancelled, or a failed write, gets none.
-    if (!ok || SansTitre())
-        return ok;
-    const std::string reel = m_sch->FileName;
-    m_sch->FileName = CheminFichierBackup(reel, "dr5", 0, OptionDossier.PV_RepBak, Option.Bak.UseRep);
-    SauverFichier(false);
-    m_sch->FileName = reel;
-    return ok;
+    return SauverAvecCopies(
+        m_sch->FileName, {"dr5", Option.Bak.Creer, Option.Bak.UseRep, Option.Bak.Nombre, Option.Bak.UseRep},
+        [this](bool ajouterRecent) { return SauverFichier(ajouterRecent); },
+        [this] { return MenuFichierSauverSous(); });
 }
 
 bool TChild::MenuFichierSauverSous()

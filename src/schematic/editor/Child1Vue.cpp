@@ -37,20 +37,11 @@ int32_t TChild::Conversion_100mm_ecran(int32_t v) const
 
 bool TChild::ChangerZoom(bool majListe, bool garderCentre, double zoom)
 {
-    int32_t h = 0, v = 0;
-    if (!Vue.ChangerZoom(zoom, garderCentre, 50, h, v)) {
-        ::Buzzer("Limite de zoom atteinte");
+    if (!AppliquerZoom(zoom, majListe, garderCentre, 50))
         return false;
-    }
-    if (majListe && m_cadre)
-        m_cadre->SetBtnZoomCaption(Vue.Zoom);
-    CalculerDimPageEcran();
-    SetScroller();
-    if (garderCentre) {
-        SB->SetPositionH(h);
-        SB->SetPositionV(v);
+    // The page on screen moved with the scroll position.
+    if (garderCentre)
         CalculerDimPageEcran();
-    }
     Rafraichir(true);
     return true;
 }
@@ -88,13 +79,6 @@ void TChild::CalculerDimPageEcran()
     PageEcran.MaBD = GrilleToScreen(f->PosMargeBD());
     PageEcran.CadreHG = GrilleToScreen(f->PosOrigineCadreHG());
     PageEcran.CadreBD = GrilleToScreen(f->PosOrigineCadreBD());
-}
-
-void TChild::Rafraichir(bool ascenseurs)
-{
-    SB->Invalider();
-    if (ascenseurs)
-        SetScroller();
 }
 
 void TChild::SetScroller()
@@ -275,11 +259,6 @@ bool SansFraction(double v)
 
 } // namespace
 
-bool TChild::ReglesVisibles() const
-{
-    return !RH->isHidden();
-}
-
 void TChild::MajRegles()
 {
     if (Vue.Zoom > 0) {
@@ -405,35 +384,8 @@ void TChild::MPopupregleClick(int tag)
     case 11: ChangerUnite(uMm); break;
     case 12: ChangerUnite(uCm); break;
     case 13: ChangerUnite(uRe); break;
-    case 14: {
-        m_regleGras = !m_regleGras;
-        for (QAction* a : PpMenuRegle->actions())
-            if (a->data().toInt() == 14)
-                a->setChecked(m_regleGras);
-        RH->SetStyle(m_regleGras ? 1 : 0);
-        RV->SetStyle(m_regleGras ? 1 : 0);
-        RH->Refresh();
-        RV->Refresh();
-        break;
-    }
+    case 14: BasculerRegleGras(); break;
     case 15: AfficherCacherRegle(); break;
     default: break;
-    }
-}
-
-void TChild::AfficherCacherRegle()
-{
-    RH->setVisible(RH->isHidden());
-    RV->setVisible(RV->isHidden());
-    QAction* item = nullptr;
-    for (QAction* a : PpMenuRegle->actions())
-        if (a->data().toInt() == 15)
-            item = a;
-    if (!RH->isHidden()) {
-        if (item)
-            item->setText(QStringLiteral("Cacher"));
-        MajRegles();
-    } else if (item) {
-        item->setText(QStringLiteral("Afficher"));
     }
 }

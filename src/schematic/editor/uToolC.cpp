@@ -1,14 +1,11 @@
 #include "schematic/editor/uToolC.h"
 
-#include <QDrag>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QMimeData>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "editing/Glisser.h"
+#include "editing/PaletteListe.h"
 #include "schematic/editor/CadreMDI.h"
 #include "schematic/editor/Child1.h"
 #include "schematic/editor/Dial115.h"
@@ -16,21 +13,6 @@
 #include "schematic/model/Symbole.h"
 
 TToolC* ToolC = nullptr;
-
-namespace {
-
-QToolButton* Bouton(const char* nom, const char* texte, const char* indice)
-{
-    auto* b = new QToolButton;
-    b->setObjectName(nom);
-    b->setText(QString::fromUtf8(texte));
-    b->setToolTip(QString::fromUtf8(indice));
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-} // namespace
 
 void RafraichirPalette(TSchema* document)
 {
@@ -41,27 +23,12 @@ void RafraichirPalette(TSchema* document)
 TToolC::TToolC(QWidget* parent) : TFenetreOutilBase("ToolC", parent)
 {
     setWindowTitle("Symboles");
-    auto* principal = new QVBoxLayout(this);
-    principal->setContentsMargins(0, 0, 0, 0);
-    principal->setSpacing(0);
-    auto* haut = new QHBoxLayout;
-    haut->setSpacing(0);
-    SB1 = Bouton("SB1", "F...", "Sélectionner les feuilles");
-    SB2 = Bouton("SB2", "F", "Sélectionner la feuille active");
-    SB3 = Bouton("SB3", "1..", "Trier par feuille");
-    SB4 = Bouton("SB4", "A..", "Trier par ordre alphabétique");
-    SB5 = Bouton("SB5", "#", "Trier par nombre de broches");
-    for (QToolButton* b : {SB1, SB2, SB3, SB4, SB5})
-        haut->addWidget(b);
-    haut->addStretch(1);
-    principal->addLayout(haut);
-    LB = new QListWidget;
-    LB->setObjectName("LB");
-    QFont f = LB->font();
-    f.setFamily("varnosti cao");
-    LB->setFont(f);
-    principal->addWidget(LB, 1);
-    LB->installEventFilter(this);
+    SB1 = BoutonPalette("SB1", "F...", "Sélectionner les feuilles");
+    SB2 = BoutonPalette("SB2", "F", "Sélectionner la feuille active");
+    SB3 = BoutonPalette("SB3", "1..", "Trier par feuille");
+    SB4 = BoutonPalette("SB4", "A..", "Trier par ordre alphabétique");
+    SB5 = BoutonPalette("SB5", "#", "Trier par nombre de broches");
+    LB = DisposerPalette(*this, {SB1, SB2, SB3, SB4, SB5});
     new TGlisserListe(
         LB,
         [this] {
@@ -138,10 +105,7 @@ TSymbole* TToolC::SymboleActif()
 {
     if (!AllValide())
         return nullptr;
-    // Compared by address before any use: the entry may name a symbol that
-    // left the document since the list was filled.
-    const TObject* o = ListS.Items(LB->currentRow());
-    if (Sch->ListS.IndexOf(o) < 0) {
+    if (!EntreeDansDocument(ListS, LB->currentRow(), Sch->ListS)) {
         RemplirListe();
         return nullptr;
     }
@@ -175,12 +139,7 @@ void TToolC::LBEndDrag()
 
 void TToolC::Glisser()
 {
-    auto* drag = new QDrag(LB);
-    auto* donnees = new QMimeData;
-    donnees->setData(MimeSymbole, "ToolC");
-    drag->setMimeData(donnees);
-    if (drag->exec(Qt::CopyAction) == Qt::IgnoreAction)
-        LBEndDrag();
+    GlisserDepuisPalette(*LB, MimeSymbole, [this] { LBEndDrag(); });
 }
 
 void TToolC::SB1Click()
@@ -221,16 +180,8 @@ bool TToolC::TransmettreTouche(QKeyEvent* e)
 
 bool TToolC::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == LB && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Delete) {
-            LBSuppr();
-            return true;
-        }
-        if (k->key() != Qt::Key_Up && k->key() != Qt::Key_Down) {
-            keyPressEvent(k);
-            return true;
-        }
-    }
+    if (o == LB && e->type() == QEvent::KeyPress)
+        return ToucheListePalette(
+            static_cast<QKeyEvent*>(e), [this] { LBSuppr(); }, [this](QKeyEvent* k) { keyPressEvent(k); });
     return TFenetreOutilBase::eventFilter(o, e);
 }
