@@ -33,14 +33,9 @@ inline constexpr int32_t CouleurComposant = 0x0000FF;
 
 } // namespace
 
-TCanvas& TChild::Cv()
+int32_t TChild::CouleurContour() const
 {
-    return m_peinture.Courant(*SB);
-}
-
-void TChild::DessinerSur(TCanvas& canvas, const std::function<void()>& dessin)
-{
-    m_peinture.Sur(canvas, dessin);
+    return Couleur(coContour);
 }
 
 void TChild::AffecterPen(uint8_t mode, int32_t couleur)
@@ -189,15 +184,6 @@ void TChild::DessinerArc(const TArc& a, uint8_t mode)
     TPeintureTrace<TChild>::TracerArc(*this, a, mode, Couleur(coContour), hg, bd, debut, fin);
 }
 
-void TChild::DessinerZone(const TZoneDessin& z, uint8_t mode)
-{
-    TPeintureTrace<TChild>::Zone(*this, z, mode, Couleur(coContour));
-}
-
-void TChild::Dessiner1ContourZone(const TZoneDessin* z, TPoint de, uint8_t mode, TPoint a)
-{
-    TPeintureTrace<TChild>::CoteZone(*this, z, de, mode, a, Couleur(coContour));
-}
 
 void TChild::DessinerChamp(const TChamp& f, uint8_t mode)
 {

@@ -37,16 +37,6 @@ TPointCanvas Ecran(TPoint p)
 
 } // namespace
 
-TCanvas& TChild::Cv()
-{
-    return m_peinture.Courant(*SB);
-}
-
-void TChild::DessinerSur(TCanvas& canvas, const std::function<void()>& dessin)
-{
-    m_peinture.Sur(canvas, dessin);
-}
-
 void TChild::AffecterPen(uint8_t mode, int32_t couleur)
 {
     Cv().Pen.Style = psSolid;
@@ -225,15 +215,6 @@ void TChild::DessinerArc(const TArc& a, uint8_t mode)
     TPeintureTrace<TChild>::TracerArc(*this, a, mode, a.Color, hg, bd, debut, fin);
 }
 
-void TChild::DessinerZone(const TZoneDessin& z, uint8_t mode)
-{
-    TPeintureTrace<TChild>::Zone(*this, z, mode, Couleur(coContour));
-}
-
-void TChild::Dessiner1ContourZone(const TZoneDessin* z, TPoint de, uint8_t mode, TPoint a)
-{
-    TPeintureTrace<TChild>::CoteZone(*this, z, de, mode, a, Couleur(coContour));
-}
 
 void TChild::DessinerMiniDessin(const TMiniDessin& m, uint8_t mode)
 {
