@@ -18,8 +18,8 @@
 //   ChangerZoom, ZoomerSurCentre, MemoriserVP, SBPaint, SBMouseMove,
 //   FormMouseWheel, FormKeyDown, FormKeyPress, AfficherMenuPopup, BtnSB,
 //   DocumentBloc (LCo, Deplacer), ChercherContour, DessinerContour,
-//   DessinerArc, CouleurContour (the option's), AffecterPen, AffecterBrush,
-//   ValiderUndo, the static AxeRouletteHorizontal,
+//   DessinerArc, CouleurContour and CouleurFond (the options'), AffecterPen,
+//   Conversion_100mm_ecran, GrilleToScreen, ValiderUndo, the static AxeRouletteHorizontal,
 //   ConfirmerSuppression and ReglesTrace, and the members TVueFenetre asks for.
 #include <QAction>
 #include <QCursor>
@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPoint>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -54,6 +55,7 @@
 #include "editing/Vue.h"
 #include "editing/ZoneEdition.h"
 #include "foundation/Geometrie.h"
+#include "foundation/Texte.h"
 #include "foundation/Types.h"
 #include "foundation/u_objet.h"
 #include "platform/BoiteMessage.h"
@@ -61,6 +63,7 @@
 #include "platform/qt/CanvasQt.h"
 #include "primitives/Arc.h"
 #include "primitives/Contour.h"
+#include "primitives/FontVerticale.h"
 #include "primitives/ZoneDessin.h"
 #include "primitives/widgets/Regle.h"
 
@@ -108,6 +111,54 @@ public:
 
     // Runs drawing routines on another canvas of the drawing area's size.
     void DessinerSur(platform::TCanvas& canvas, const std::function<void()>& dessin) { m_peinture.Sur(canvas, dessin); }
+
+    // The drawing area's background: the option's colour.
+    void AppliquerCouleurFond()
+    {
+        SB->SetCouleurFond(Fenetre().CouleurFond());
+        Fenetre().Rafraichir();
+    }
+    void AffecterBrush(uint8_t mode, int32_t couleur)
+    {
+        AffecterBrushMode(Cv(), mode, couleur, Fenetre().CouleurFond());
+    }
+    // The canvas font of a text's police at the view's scale: its colour in
+    // normal mode, the background's otherwise; turned a quarter at angle 90.
+    void AffecterPolice(const TPolice& f, uint8_t mode)
+    {
+        platform::TCanvas& c = Cv();
+        const int32_t couleur = mode == mdNormal ? f.Color : Fenetre().CouleurFond();
+        const int32_t h = Fenetre().Conversion_100mm_ecran(f.Haut);
+        if (f.Angle == 90) {
+            c.Font = TFontVerticale(f.Nom, couleur, h, f.Style);
+        } else {
+            c.Font.Name = f.Nom;
+            c.Font.Style = f.Style;
+            c.Font.Height = h;
+            c.Font.Escapement = 0;
+            c.Font.Color = couleur;
+        }
+    }
+    // A field at its place, left out when it cannot reach the visible area.
+    void DessinerChamp(const TChamp& f, uint8_t mode)
+    {
+        W& w = Fenetre();
+        platform::TCanvas& c = Cv();
+        {
+            // A text reaches at most its height per character from its anchor, in
+            // any direction its alignment and angle may take it.
+            const int32_t h = w.Conversion_100mm_ecran(f.Police.Haut);
+            const TPoint e = w.GrilleToScreen(f.Pos);
+            const int64_t etendue = static_cast<int64_t>(h) * (f.Text.size() + 2) + 2;
+            if (etendue < (1 << 30) && SB->HorsZone(e.X, e.Y, e.X, e.Y, static_cast<int32_t>(etendue)))
+                return;
+        }
+        AffecterPolice(f.Police, mode);
+        c.TextAlign = std::max<int32_t>(f.Align, 0);
+        c.Brush.Style = platform::bsClear;
+        const TPoint p = w.GrilleToScreen(f.Pos);
+        c.TextOut(p.X, p.Y, f.Text);
+    }
 
     // A closed contour, or one side of it, in a drawing mode; the option's
     // contour colour where the contour has none.
@@ -467,6 +518,32 @@ protected:
     void MouseMoveZoomZ(uint8_t shift, int32_t x, int32_t y)
     {
         TVueFenetre<W>::RectangleDeplacer(Fenetre(), shift, x, y);
+    }
+
+    // The zoom rectangle's release: false when none was under way; else its
+    // ghost goes, coin is its top-left corner in the document (unsnapped) and
+    // largeur its width in pixels. The window then zooms at its own scale.
+    bool RelacherRectangleZoom(TPoint& coin, int32_t& largeur)
+    {
+        if (!Modes.OperationOuverte)
+            return false;
+        SB->EffacerFantome();
+        Modes.OperationOuverte = false;
+        const TPoint& p1 = m_rectangleZoom.P1;
+        const TPoint& p2 = m_rectangleZoom.P2;
+        const int32_t l = std::min(p1.X, p2.X);
+        largeur = std::max(p1.X, p2.X) - l;
+        coin = Fenetre().Grille(l, std::min(p1.Y, p2.Y), 3);
+        return true;
+    }
+    // A rectangle too narrow to zoom into: one wheel step and a half in, about coin.
+    void AgrandirSurPoint(TPoint coin, double kZoom)
+    {
+        W& w = Fenetre();
+        if (w.ChangerZoom(w.Vue.Zoom * kZoom * 1.5, true, false)) {
+            w.ZoomerSurCentre(coin);
+            w.MemoriserVP();
+        }
     }
 
     // Tool state of the move tool and the outline tools.

@@ -125,12 +125,6 @@ void TChild::CreerWidgets()
                       [this](int tag) { ClickPPmenuRegle(tag); });
 }
 
-void TChild::AppliquerCouleurFond()
-{
-    SB->SetCouleurFond(Option.Couleur[coFond]);
-    Rafraichir();
-}
-
 // ---------------------------------------------------------------- frame state
 
 void TChild::InitMDIState()
@@ -171,18 +165,14 @@ void TChild::AfficherMenuPopup()
 
 void TChild::MouseUpZoomZ(uint8_t, int32_t, int32_t)
 {
-    if (!Modes.OperationOuverte)
+    TPoint coin;
+    int32_t largeur = 0;
+    if (!RelacherRectangleZoom(coin, largeur))
         return;
-    SB->EffacerFantome();
-    Modes.OperationOuverte = false;
-    const TPoint& p1 = m_rectangleZoom.P1;
-    const TPoint& p2 = m_rectangleZoom.P2;
-    const int32_t l = std::min(p1.X, p2.X), r = std::max(p1.X, p2.X);
-    const int32_t t = std::min(p1.Y, p2.Y);
-    const TPoint coin = Grille(l, t, 3);
     const double zoom = Vue.Zoom;
-    if ((r - l) / (zoom * 10) >= 5) {
-        const double nouveau = zoom * SB->ClientLargeur() / (r - l);
+    // The rectangle fills the window's width when it spans 5 mm or more.
+    if (largeur / (zoom * 10) >= 5) {
+        const double nouveau = zoom * SB->ClientLargeur() / largeur;
         if (ChangerZoom(nouveau, true, false)) {
             SB->SetPositionH(Round(coin.X * nouveau * 10 / 254));
             SB->SetPositionV(Round(coin.Y * nouveau * 10 / 254));
@@ -190,8 +180,7 @@ void TChild::MouseUpZoomZ(uint8_t, int32_t, int32_t)
         } else {
             Rafraichir(true);
         }
-    } else if (ChangerZoom(zoom * Option.Souris.KZoom * 1.5, true, false)) {
-        ZoomerSurCentre(coin);
-        MemoriserVP();
+    } else {
+        AgrandirSurPoint(coin, Option.Souris.KZoom);
     }
 }

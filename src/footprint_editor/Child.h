@@ -69,7 +69,6 @@ public:
 
     // ---- Frame
     void InitMDIState();
-    void AppliquerCouleurFond();
 
     // ---- Tool modes
     void BtnSB(int tag, int mode) { Modes.BtnSB(tag, mode); }
@@ -153,11 +152,9 @@ public:
     // ---- Painting
     void SBPaint(platform::TCanvas& canvas);
     void AffecterPen(uint8_t mode, int32_t couleur);
-    void AffecterBrush(uint8_t mode, int32_t couleur);
     void DessinerPastille(const TPastille& p, uint8_t mode, bool avecNumero);
     void DessinerContour(const TContour& s, uint8_t mode);
     void DessinerArc(const TArc& a, uint8_t mode);
-    void DessinerChamp(const TChamp& f, uint8_t mode);
     void DessinerOrigine(bool reference);
 
     // ---- Whole-footprint outputs
@@ -218,6 +215,7 @@ private:
     std::optional<int32_t> CouleurTrace() const { return std::nullopt; }
     int32_t CouleurZone() const { return 5; }
     int32_t CouleurContour() const;
+    int32_t CouleurFond() const;
     // What the shared block tools need of this editor (OutilsBloc.h).
     static constexpr TModesBloc ModesBloc{15, 16, 17, 18, 19, 20, 15};
     static bool ConfirmerSuppression();

@@ -38,14 +38,14 @@ int32_t TChild::CouleurContour() const
     return Couleur(coContour);
 }
 
+int32_t TChild::CouleurFond() const
+{
+    return Couleur(coFond);
+}
+
 void TChild::AffecterPen(uint8_t mode, int32_t couleur)
 {
     AffecterPenMode(Cv(), mode, couleur, Couleur(coFond));
-}
-
-void TChild::AffecterBrush(uint8_t mode, int32_t couleur)
-{
-    AffecterBrushMode(Cv(), mode, couleur, Couleur(coFond));
 }
 
 void TChild::SBPaint(TCanvas& canvas)
@@ -185,33 +185,6 @@ void TChild::DessinerArc(const TArc& a, uint8_t mode)
 }
 
 
-void TChild::DessinerChamp(const TChamp& f, uint8_t mode)
-{
-    TCanvas& c = Cv();
-    const int32_t h = Conversion_100mm_ecran(f.Police.Haut);
-    {
-        // A text reaches at most its height per character from its anchor, in
-        // any direction its alignment and angle may take it.
-        const TPoint e = GrilleToScreen(f.Pos);
-        const int64_t etendue = static_cast<int64_t>(h) * (f.Text.size() + 2) + 2;
-        if (etendue < (1 << 30) && SB->HorsZone(e.X, e.Y, e.X, e.Y, static_cast<int32_t>(etendue)))
-            return;
-    }
-    const int32_t couleur = mode == mdNormal ? f.Police.Color : Couleur(coFond);
-    if (f.Police.Angle == 90) {
-        c.Font = TFontVerticale(f.Police.Nom, couleur, h, f.Police.Style);
-    } else {
-        c.Font.Name = f.Police.Nom;
-        c.Font.Style = f.Police.Style;
-        c.Font.Height = h;
-        c.Font.Escapement = 0;
-        c.Font.Color = couleur;
-    }
-    c.TextAlign = std::max<int32_t>(f.Align, 0);
-    c.Brush.Style = bsClear;
-    const TPoint p = GrilleToScreen(f.Pos);
-    c.TextOut(p.X, p.Y, f.Text);
-}
 
 void TChild::DessinerOrigine(bool reference)
 {

@@ -90,12 +90,6 @@ void TChild::CreerWidgets()
                       [this](int tag) { MPopupRegleClick(tag); });
 }
 
-void TChild::AppliquerCouleurFond()
-{
-    SB->SetCouleurFond(Option.Couleur[coFond]);
-    Rafraichir();
-}
-
 // ---------------------------------------------------------------- frame state
 
 void TChild::InitMDIState()
@@ -119,18 +113,13 @@ void TChild::MenuAction()
 
 void TChild::MouseUpZoomZ(uint8_t, int32_t, int32_t)
 {
-    if (!Modes.OperationOuverte)
+    TPoint coin;
+    int32_t largeur = 0;
+    if (!RelacherRectangleZoom(coin, largeur))
         return;
-    SB->EffacerFantome();
-    Modes.OperationOuverte = false;
-    const TPoint& p1 = m_rectangleZoom.P1;
-    const TPoint& p2 = m_rectangleZoom.P2;
-    const int32_t l = std::min(p1.X, p2.X), r = std::max(p1.X, p2.X);
-    const int32_t t = std::min(p1.Y, p2.Y);
-    const TPoint coin = Grille(l, t, 3);
     const double zoom = Vue.Zoom;
-    if ((r - l) / Echelle() >= 5) {
-        const double nouveau = zoom * (SB->ClientLargeur() / Echelle()) / ((r - l) / Echelle());
+    if (largeur / Echelle() >= 5) {
+        const double nouveau = zoom * (SB->ClientLargeur() / Echelle()) / (largeur / Echelle());
         if (ChangerZoom(nouveau, true, false)) {
             SB->SetPositionH(Round(coin.X * Echelle() / 100));
             SB->SetPositionV(Round(coin.Y * Echelle() / 100));
@@ -138,9 +127,8 @@ void TChild::MouseUpZoomZ(uint8_t, int32_t, int32_t)
         } else {
             Rafraichir();
         }
-    } else if (ChangerZoom(zoom * Option.Souris.KZoom * 1.5, true, false)) {
-        ZoomerSurCentre(coin);
-        MemoriserVP();
+    } else {
+        AgrandirSurPoint(coin, Option.Souris.KZoom);
     }
 }
 

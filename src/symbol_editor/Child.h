@@ -62,7 +62,6 @@ public:
 
     // ---- Frame
     void InitMDIState();
-    void AppliquerCouleurFond();
 
     // ---- Property commands
     void Btn_Champ(int champ, bool cacher);
@@ -181,11 +180,9 @@ public:
     // ---- Painting
     void SBPaint(platform::TCanvas& canvas);
     void AffecterPen(uint8_t mode, int32_t couleur);
-    void AffecterBrush(uint8_t mode, int32_t couleur);
     void DessinerBroche(const TBroche& b, uint8_t mode);
     void DessinerNomBroche(const TBroche& b, uint8_t mode);
     void DessinerNumBroche(const TBroche& b, uint8_t mode);
-    void DessinerChamp(const TChamp& f, uint8_t mode);
     void DessinerContour(const TContour& s, uint8_t mode);
     void DessinerArc(const TArc& a, uint8_t mode);
     void DessinerMiniDessin(const TMiniDessin& m, uint8_t mode);
@@ -235,6 +232,7 @@ private:
     std::optional<int32_t> CouleurTrace() const { return CouleurZone(); }
     int32_t CouleurZone() const { return CouleurContour(); }
     int32_t CouleurContour() const;
+    int32_t CouleurFond() const;
     // What the shared block tools need of this editor (OutilsBloc.h).
     static constexpr TModesBloc ModesBloc{12, 14, 13, 19, 20, 21, 15, true};
     static bool ConfirmerSuppression();
@@ -282,7 +280,6 @@ private:
     TBroche* B_mem = nullptr;
     TMiniDessin* M_mem = nullptr;
     QPoint m_rect1, m_rect2;
-    void AffecterPolice(const TPolice& f, uint8_t mode);
     // The zoom window's release (mode 5).
     void MouseUpZoomZ(uint8_t shift, int32_t x, int32_t y);
 

@@ -43,25 +43,9 @@ void TChild::AffecterPen(uint8_t mode, int32_t couleur)
     AffecterPenMode(Cv(), mode, couleur, Couleur(coFond));
 }
 
-void TChild::AffecterBrush(uint8_t mode, int32_t couleur)
+int32_t TChild::CouleurFond() const
 {
-    AffecterBrushMode(Cv(), mode, couleur, Couleur(coFond));
-}
-
-void TChild::AffecterPolice(const TPolice& f, uint8_t mode)
-{
-    TCanvas& c = Cv();
-    const int32_t couleur = mode == mdNormal ? f.Color : Couleur(coFond);
-    const int32_t h = Conversion_100mm_ecran(f.Haut);
-    if (f.Angle == 90) {
-        c.Font = TFontVerticale(f.Nom, couleur, h, f.Style);
-    } else {
-        c.Font.Name = f.Nom;
-        c.Font.Style = f.Style;
-        c.Font.Height = h;
-        c.Font.Escapement = 0;
-        c.Font.Color = couleur;
-    }
+    return Couleur(coFond);
 }
 
 void TChild::SBPaint(TCanvas& canvas)
@@ -169,24 +153,6 @@ void TChild::DessinerNumBroche(const TBroche& b, uint8_t mode)
     c.TextOut(A.X, A.Y, b.Num);
 }
 
-void TChild::DessinerChamp(const TChamp& f, uint8_t mode)
-{
-    TCanvas& c = Cv();
-    const int32_t h = Conversion_100mm_ecran(f.Police.Haut);
-    {
-        // A text reaches at most its height per character from its anchor, in
-        // any direction its alignment and angle may take it.
-        const TPoint e = GrilleToScreen(f.Pos);
-        const int64_t etendue = static_cast<int64_t>(h) * (f.Text.size() + 2) + 2;
-        if (etendue < (1 << 30) && SB->HorsZone(e.X, e.Y, e.X, e.Y, static_cast<int32_t>(etendue)))
-            return;
-    }
-    AffecterPolice(f.Police, mode);
-    c.TextAlign = std::max<int32_t>(f.Align, 0);
-    c.Brush.Style = bsClear;
-    const TPoint p = GrilleToScreen(f.Pos);
-    c.TextOut(p.X, p.Y, f.Text);
-}
 
 void TChild::DessinerContour(const TContour& s, uint8_t mode)
 {
