@@ -381,6 +381,16 @@ protected:
         return true;
     }
 
+    // The corner insertion's hover: the "OK" cursor (5) over a segment's
+    // body, the arrow elsewhere.
+    void CurseurCorpsContour(int32_t x, int32_t y)
+    {
+        W& w = Fenetre();
+        TPositionSD code = pNul;
+        const bool corps = w.ChercherContour(w.PointDoc(x, y, false), code) && code == pEntre;
+        Curseur(corps ? 5 : 0);
+    }
+
     // The segments with an end exactly on p, turned so that their second end is p.
     void Chercher1Angle(TPoint p, std::vector<TContour*>& liste) const
     {

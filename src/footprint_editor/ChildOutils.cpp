@@ -203,9 +203,7 @@ void TChild::MouseMoveAngle(uint8_t shift, int32_t x, int32_t y)
         MouseMoveDeplacer(shift, x, y);
         return;
     }
-    TPositionSD code = pNul;
-    const bool corps = ChercherContour(PointDoc(x, y, false), code) && code == pEntre;
-    Curseur(corps ? crOK : 0);
+    CurseurCorpsContour(x, y);
 }
 
 void TChild::MouseDownAngle(uint8_t shift, int32_t x, int32_t y)

@@ -26,7 +26,7 @@
 namespace {
 
 inline constexpr double ToleranceContour = 200;
-inline constexpr int crOK = 5, crAngle = 6, crContour = 7, crArc = 8, crArcAngle = 9, crDessin = 10, crBroche = 11,
+inline constexpr int crAngle = 6, crContour = 7, crArc = 8, crArcAngle = 9, crDessin = 10, crBroche = 11,
                      crNom = 12, crNum = 13, crChamp = 14, crZone = 16, crZoneAngle = 17, crZoneContour = 18,
                      crTableau = 20;
 // Move kinds.
@@ -478,9 +478,7 @@ void TChild::MouseMoveSupCo(uint8_t shift, int32_t x, int32_t y)
         MouseMoveDep(shift, x, y);
         return;
     }
-    TPositionSD code = pNul;
-    const bool corps = ChercherContour(PointDoc(x, y, false), code) && code == pEntre;
-    Curseur(corps ? crOK : 0);
+    CurseurCorpsContour(x, y);
 }
 
 void TChild::MouseDownSupCo(uint8_t shift, int32_t x, int32_t y)
