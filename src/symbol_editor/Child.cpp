@@ -117,9 +117,9 @@ void TChild::MouseUpZoomZ(uint8_t, int32_t, int32_t)
     int32_t largeur = 0;
     if (!RelacherRectangleZoom(coin, largeur))
         return;
-    const double zoom = Vue.Zoom;
+    // The rectangle fills the window's width when it spans 5 mm or more.
     if (largeur / Echelle() >= 5) {
-        const double nouveau = zoom * (SB->ClientLargeur() / Echelle()) / (largeur / Echelle());
+        const double nouveau = Vue.Zoom * (SB->ClientLargeur() / Echelle()) / (largeur / Echelle());
         if (ChangerZoom(nouveau, true, false)) {
             SB->SetPositionH(Round(coin.X * Echelle() / 100));
             SB->SetPositionV(Round(coin.Y * Echelle() / 100));
