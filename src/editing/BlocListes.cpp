@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/Geometrie.h"
+#include "primitives/Contour.h"
 
 void TBlocListes::Commencer(TPoint P1, TPoint P2, double pas, TPoint& mini, TPoint& maxi)
 {
@@ -21,6 +22,20 @@ void TBlocListes::Prendre(const TListObjet& source, TListObjet& dest, TPoint min
     for (int i = 0; i < source.Count(); ++i)
         if (auto* v = dynamic_cast<TVisible*>(source.Items(i)); v && v->DansRectangle(mini, maxi))
             dest.Add(v);
+}
+
+bool TBlocListes::Rassembler(const std::vector<const TListObjet*>& document, TPoint P1, TPoint P2, double pas)
+{
+    TPoint mini, maxi;
+    Commencer(P1, P2, pas, mini, maxi);
+    const TListObjet& segments = *document.at(0);
+    for (int i = 0; i < segments.Count(); ++i)
+        if (auto* c = segments.Objet<TContour>(i); c && c->ToutDansRectangle(mini, maxi))
+            m_listes.at(0)->Add(c);
+    for (size_t k = 1; k < document.size(); ++k)
+        Prendre(*document[k], *m_listes.at(k), mini, maxi);
+    Valide = NombreObjets() > 0;
+    return Valide;
 }
 
 void TBlocListes::Clear()

@@ -46,6 +46,11 @@ protected:
     void Commencer(TPoint P1, TPoint P2, double pas, TPoint& mini, TPoint& maxi);
     // The objects of source inside the rectangle by their own test.
     static void Prendre(const TListObjet& source, TListObjet& dest, TPoint mini, TPoint maxi);
+    // The block of the rectangle P1-P2 on the step: the outline segments (the
+    // first document list) lying wholly inside, then the objects of each other
+    // list by their own test, each into the block's list of the same rank.
+    // Returns Valide (some object taken).
+    bool Rassembler(const std::vector<const TListObjet*>& document, TPoint P1, TPoint P2, double pas);
     // A fresh copy of every object appended to the document's matching list.
     void Ajouter(const std::vector<TListObjet*>& document) const;
     // The block's objects taken out of the document's lists, and appended to

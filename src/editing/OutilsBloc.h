@@ -13,7 +13,6 @@
 //
 // What W provides (the template is its friend):
 //   static constexpr TModesBloc ModesBloc;
-//   static B& BlockTravailW(); static B& BlockPressePapierW();
 //   TSequenceBloc SequenceBloc; Modes (TModeOutil); SB (drawing area);
 //   Grille, DessinerSur, DessinerBuffer, Fantome, Buzzer, Curseur,
 //   AfficherMenuPopup, Mode, TerminerMode, Rafraichir, EntrerModeBloc(mode)
@@ -27,6 +26,7 @@
 #include <map>
 #include <string>
 
+#include "editing/BlocListes.h"
 #include "editing/ModeOutil.h"
 #include "editing/SequenceBloc.h"
 #include "editing/TamponDessin.h"
@@ -54,7 +54,10 @@ struct TOutilsBloc {
     static constexpr uint8_t mdFantome = 0, mdEffacer = 1, mdNormal = 2;
 
     static bool PressePapier(int mode) { return mode == M.CopierPP || mode == M.Coller || mode == M.Couper; }
-    static B& BlockDuMode(int mode) { return PressePapier(mode) ? W::BlockPressePapierW() : W::BlockTravailW(); }
+    static B& BlockDuMode(int mode)
+    {
+        return PressePapier(mode) ? TBlocsProgramme<B>::PressePapier() : TBlocsProgramme<B>::Travail();
+    }
 
     // The window whose block mode works on each program-wide block.
     static std::map<const B*, W*>& Utilisateurs()
@@ -116,7 +119,7 @@ struct TOutilsBloc {
         void BlocVide() override
         {
             m_w.Buzzer("Ce bloc est vide");
-            if (&m_b == &W::BlockPressePapierW()) m_w.SetCollerActifCadre(m_b.Valide);
+            if (&m_b == &TBlocsProgramme<B>::PressePapier()) m_w.SetCollerActifCadre(m_b.Valide);
         }
         void CurseurBloc(bool fleche) override { m_w.Curseur(fleche ? 0 : M.CurseurCadre); }
         void MenuBloc() override { m_w.AfficherMenuPopup(); }
@@ -207,7 +210,7 @@ struct TOutilsBloc {
     // The window closes: the blocks forget it and what they point at of its document.
     static void LacherBlocks(W& w)
     {
-        for (B* b : {&W::BlockTravailW(), &W::BlockPressePapierW()}) {
+        for (B* b : {&TBlocsProgramme<B>::Travail(), &TBlocsProgramme<B>::PressePapier()}) {
             auto it = Utilisateurs().find(b);
             if (it != Utilisateurs().end() && it->second == &w) Utilisateurs().erase(it);
             if (b->ReferenceDocument(w.DocumentBloc())) b->Clear();
@@ -221,7 +224,7 @@ struct TOutilsBloc {
         w.Modes.OperationOuverte = false;
         // The copies of a block copy are the working block's own and in no
         // document; a block that another window took since is that window's.
-        if (&b == &W::BlockTravailW() && Utilisateurs()[&b] == &w) b.Vider();
+        if (&b == &TBlocsProgramme<B>::Travail() && Utilisateurs()[&b] == &w) b.Vider();
         w.Curseur(M.CurseurCadre);
     }
 
@@ -293,7 +296,7 @@ struct TOutilsBloc {
     static void MenuCollerBlock(W& w)
     {
         w.EntrerModeBloc(M.Coller);
-        B& b = W::BlockPressePapierW();
+        B& b = TBlocsProgramme<B>::PressePapier();
         if (!b.Valide) return;
         PrendreBlock(w, b);
         w.SequenceBloc.Coller();

@@ -44,6 +44,9 @@ public:
 // The program's two blocks: the working block of the block tools and the
 // internal clipboard. The frame owns them and names them here; a program
 // without a frame (tests) gets blocks of its own.
-TBlock& BlockTravail();
-TBlock& BlockPressePapier();
-void DefinirBlocks(TBlock* travail, TBlock* pressePapier);
+inline TBlock& BlockTravail() { return TBlocsProgramme<TBlock>::Travail(); }
+inline TBlock& BlockPressePapier() { return TBlocsProgramme<TBlock>::PressePapier(); }
+inline void DefinirBlocks(TBlock* travail, TBlock* pressePapier)
+{
+    TBlocsProgramme<TBlock>::Definir(travail, pressePapier);
+}

@@ -52,14 +52,8 @@ std::unique_ptr<TPastille> PastilleParDefaut()
 } // namespace
 
 TChild::TChild(ICadreChild* cadre, const std::string& nom, int mode)
-    : SB(new TTamponDessin(this)), RH(new TRegleHori(this)), RV(new TRegleVerti(this)), PpMenuRegle(nullptr),
-      Con1(std::make_unique<TContour>()), Con2(std::make_unique<TContour>()), Arc1(std::make_unique<TArc>()),
-      Z1(std::make_unique<TZoneDessin>()), Modes(*this), Vue(EchelleLayout, *SB), m_cadre(cadre),
-      m_modeCreation(mode), m_com0(std::make_unique<TComposant>())
+    : TFenetreChildBase(cadre), Vue(EchelleLayout, *SB), m_modeCreation(mode), m_com0(std::make_unique<TComposant>())
 {
-    setObjectName(QStringLiteral("Child"));
-    if (!platform::FabriqueBitmapCanvasDefinie())
-        platform::InstallerFabriqueBitmapQt();
     CreerWidgets();
     DefinirOutils();
     Undo.OnDisponible = [this](bool d) {
@@ -93,13 +87,8 @@ TChild::TChild(ICadreChild* cadre, const std::string& nom, int mode)
     AppliquerCouleurFond();
     Vue.InitialiserVues();
     PastilleMem = PastilleParDefaut();
-    if (!Option.Regle) {
-        RH->hide();
-        RV->hide();
-        for (QAction* a : PpMenuRegle->actions())
-            if (!a->isSeparator() && a->data().toInt() == 4)
-                a->setText("Afficher");
-    }
+    if (!Option.Regle)
+        CacherReglesAuDepart();
     // The frame enables its commands and takes this window's state when it
     // adds the window (it knows whether this is its only one).
 }
@@ -127,67 +116,16 @@ void TChild::ImporterRora(const std::string& chemin)
 TChild::~TChild()
 {
     LacherBlocks();
-    SB->OnPaintDocument = nullptr;
-    SB->OnMouseDown = nullptr;
-    SB->OnMouseMove = nullptr;
-    SB->OnMouseUp = nullptr;
-    if (m_cadre)
-        m_cadre->ReleverTousLesBouton();
+    DetacherFenetre();
 }
 
 void TChild::CreerWidgets()
 {
-    DisposerZoneEtRegles(*this, *SB, *RH, *RV);
-
-    PpMenuRegle = new QMenu(this);
-    const char* noms[] = {"Pas", "Mm", "Cm", nullptr, "Gras", nullptr, "Cacher"};
-    int tag = 0;
-    for (const char* n : noms) {
-        if (!n) {
-            PpMenuRegle->addSeparator();
-            continue;
-        }
-        QAction* a = PpMenuRegle->addAction(QString::fromUtf8(n));
-        a->setData(tag);
-        a->setCheckable(tag <= 3);
-        a->setChecked(tag == 0);
-        const int t = tag++;
-        connect(a, &QAction::triggered, this, [this, t] { ClickPPmenuRegle(t); });
-    }
-    RelierZoneEtRegles(*this, *SB, *RH, *RV, *PpMenuRegle,
-                       {[this](platform::TCanvas& c) { SBPaint(c); },
-                        [this](uint8_t s, int x, int y) { SBMouseDown(s, x, y); },
-                        [this](uint8_t s, int x, int y) { SBMouseMove(s, x, y); },
-                        [this](uint8_t s, int x, int y) { SBMouseUp(s, x, y); },
-                        [this](int d, int x, int y) { FormMouseWheel(d, x, y); }, [this] { MajRegles(); }});
-}
-
-void TChild::MajRegles()
-{
-    if (Vue.Zoom > 0)
-        DessinerGrille(false, true);
-}
-
-void TChild::showEvent(QShowEvent* e)
-{
-    TFenetreEdition::showEvent(e);
-    SetScroller();
-    MajRegles();
-}
-
-void TChild::AppliquerCouleurFond()
-{
-    SB->SetCouleurFond(Option.Couleur[coFond]);
-    Rafraichir();
+    CreerZoneEtRegles({{"Pas", 0}, {"Mm", 1}, {"Cm", 2}, {nullptr, 0}, {"Gras", 3}, {nullptr, 0}, {"Cacher", 4}}, 0,
+                      [this](int tag) { ClickPPmenuRegle(tag); });
 }
 
 // ---------------------------------------------------------------- frame state
-
-void TChild::EtatModifieChange(bool modifie)
-{
-    if (m_cadre)
-        m_cadre->SetSauverActif(modifie);
-}
 
 void TChild::InitMDIState()
 {
@@ -208,45 +146,7 @@ void TChild::ChercherNetPMax()
     NetPMax = std::max(1, m_com0->LPa.NumeroMax() + 1);
 }
 
-std::string TChild::TexteQuestionFermeture() const
-{
-    return "Le fichier " + Chemin() + " à été modifié, mais pas sauvé.\n\nCe fichier doit il être sauvé ?\n";
-}
-
-int TChild::Executer(QDialog& dialogue)
-{
-    if (ExecuterDialogue)
-        return ExecuterDialogue(dialogue);
-    return m_cadre ? m_cadre->ExecuterModal(dialogue) : dialogue.exec();
-}
-
 // ---------------------------------------------------------------- tool modes
-
-void TChild::InfoMode(const std::string& bg, const std::string& bd, const std::string& esc)
-{
-    ::InfoMode(bg, bd, esc);
-}
-
-void TChild::ViderMessage()
-{
-    ::Info("");
-}
-
-void TChild::Buzzer(const std::string& texte)
-{
-    ::Buzzer(texte);
-}
-
-void TChild::Curseur(int numero)
-{
-    SB->viewport()->setCursor(::Curseur(numero));
-}
-
-void TChild::ReleverBoutons()
-{
-    if (m_cadre)
-        m_cadre->ReleverTousLesBouton();
-}
 
 void TChild::MenuAction()
 {
@@ -263,30 +163,16 @@ void TChild::AfficherMenuPopup()
         m_cadre->MenuAction(QCursor::pos() + QPoint(-50, -20), false);
 }
 
-void TChild::MouseDownZoomZ(uint8_t shift, int32_t x, int32_t y)
-{
-    TVueFenetre<TChild>::RectangleBas(*this, shift, x, y);
-}
-
-void TChild::MouseMoveZoomZ(uint8_t shift, int32_t x, int32_t y)
-{
-    TVueFenetre<TChild>::RectangleDeplacer(*this, shift, x, y);
-}
-
 void TChild::MouseUpZoomZ(uint8_t, int32_t, int32_t)
 {
-    if (!Modes.OperationOuverte)
+    TPoint coin;
+    int32_t largeur = 0;
+    if (!RelacherRectangleZoom(coin, largeur))
         return;
-    SB->EffacerFantome();
-    Modes.OperationOuverte = false;
-    const TPoint& p1 = m_rectangleZoom.P1;
-    const TPoint& p2 = m_rectangleZoom.P2;
-    const int32_t l = std::min(p1.X, p2.X), r = std::max(p1.X, p2.X);
-    const int32_t t = std::min(p1.Y, p2.Y);
-    const TPoint coin = Grille(l, t, 3);
     const double zoom = Vue.Zoom;
-    if ((r - l) / (zoom * 10) >= 5) {
-        const double nouveau = zoom * SB->ClientLargeur() / (r - l);
+    // The rectangle fills the window's width when it spans 5 mm or more.
+    if (largeur / (zoom * 10) >= 5) {
+        const double nouveau = zoom * SB->ClientLargeur() / largeur;
         if (ChangerZoom(nouveau, true, false)) {
             SB->SetPositionH(Round(coin.X * nouveau * 10 / 254));
             SB->SetPositionV(Round(coin.Y * nouveau * 10 / 254));
@@ -294,26 +180,7 @@ void TChild::MouseUpZoomZ(uint8_t, int32_t, int32_t)
         } else {
             Rafraichir(true);
         }
-    } else if (ChangerZoom(zoom * Option.Souris.KZoom * 1.5, true, false)) {
-        ZoomerSurCentre(coin);
-        MemoriserVP();
+    } else {
+        AgrandirSurPoint(coin, Option.Souris.KZoom);
     }
-}
-
-// ---------------------------------------------------------------- keys
-
-bool TChild::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() == QEvent::KeyPress && (o == SB || o == SB->viewport())) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        FormKeyDown(k->key());
-        if (!ToucheOK) {
-            const QString t = k->text();
-            if (t.isEmpty())
-                return false;
-            FormKeyPress(t.toUcs4().value(0));
-        }
-        return true;
-    }
-    return TFenetreEdition::eventFilter(o, e);
 }

@@ -4,47 +4,19 @@
 // its keys, its whole-footprint commands and its file commands. The window
 // owns the footprint and every piece of editing state; the main frame reaches
 // it through the operations below and shows its state through ICadreChild.
-#include <QPoint>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "editing/Annulation.h"
-#include "editing/FenetreBloc.h"
-#include "editing/FenetreEdition.h"
-#include "editing/ModeOutil.h"
-#include "editing/OutilsBloc.h"
-#include "editing/FenetreOutilsTrace.h"
-#include "editing/FenetrePeinture.h"
-#include "editing/RectangleZoom.h"
-#include "editing/SequenceBloc.h"
+#include "editing/FenetreChildBase.h"
+#include "footprint_editor/CadreChild.h"
 #include "footprint_editor/Undo.h"
-#include "editing/Vue.h"
-#include "foundation/Geometrie.h"
 #include "foundation/Texte.h"
-#include "foundation/Types.h"
-#include "primitives/Arc.h"
+#include "layout/model/Composant.h"
+#include "layout/model/Pastille.h"
+#include "layout/model/UnitesPV.h"
 
-class ICadreChild;
-class QDialog;
-class QMenu;
-class TArc;
 class TBlock;
-class TComposant;
-class TContour;
-class TPastille;
-class TRegleHori;
-class TRegleVerti;
-class TTamponDessin;
-class TZoneDessin;
 struct TChamp;
-struct TDimPastille;
-
-namespace platform {
-class TCanvas;
-}
 
 // What the window is created for.
 enum TModeCreation : int {
@@ -52,19 +24,6 @@ enum TModeCreation : int {
     mcOuvrir = 2,  // an existing ".cps" file
     mcRora = 3,    // a Rora ".lmc" file imported
 };
-
-// Drawing modes of every drawing routine of the window.
-enum TModeDessin : uint8_t {
-    mdFantome = 0, // inverting pen: drawn twice it disappears
-    mdEffacer = 1, // the background colour
-    mdNormal = 2,  // the object's colours
-};
-
-// That mouse button alone, without another button, Alt or Ctrl.
-inline bool BoutonSeul(uint8_t shift, uint8_t bouton)
-{
-    return (shift & (ssGauche | ssDroit | ssMilieu | ssAlt | ssCtrl)) == bouton;
-}
 
 // The window's share of the frame's buttons and lists.
 struct TMDIState {
@@ -79,7 +38,7 @@ struct TMDIState {
     } Index;
 };
 
-class TChild : public TFenetreEdition, private ISiteOutils, public TCommandesBloc<TChild, TBlock> {
+class TChild : public TFenetreChildBase<TChild, ICadreChild>, public TCommandesBloc<TChild, TBlock> {
     Q_OBJECT
 public:
     // cadre may be null (no frame). nom: the new footprint's name (mode 1) or
@@ -88,24 +47,13 @@ public:
     ~TChild() override;
 
     TComposant& Com0() const { return *m_com0; }
-    ICadreChild* Cadre() const { return m_cadre; }
     int ModeCreation() const { return m_modeCreation; }
-
-    // ---- Widgets
-    TTamponDessin* SB;
-    TRegleHori* RH;
-    TRegleVerti* RV;
-    QMenu* PpMenuRegle;
 
     // ---- State
     TMDIState MDIState;
     TPoint Origine{1016, 1016};
     int32_t NetPMax = 1;
     std::unique_ptr<TPastille> PastilleMem;
-    std::unique_ptr<TContour> Con1, Con2;
-    std::unique_ptr<TArc> Arc1;
-    std::unique_ptr<TZoneDessin> Z1;
-    bool ToucheOK = false;
 
     // ---- Files
     bool LireFichier();
@@ -120,22 +68,14 @@ public:
     void ChercherNetPMax();
 
     // ---- Frame
-    void FichierSale() override { TFenetreEdition::FichierSale(); }
     void InitMDIState();
-    void AppliquerCouleurFond();
 
     // ---- Tool modes
-    TModesOutil Modes;
-    int Mode() const { return Modes.Mode; }
-    bool OperationOuverte() const override { return Modes.OperationOuverte; }
     void BtnSB(int tag, int mode) { Modes.BtnSB(tag, mode); }
-    bool TerminerMode(bool relever) { return Modes.TerminerMode(relever); }
     // The wheel's scroll axis, program-wide (false: vertical).
     static bool AxeRouletteHorizontal;
-    // The drawing area's events (the area calls them; tests may too).
-    void SBMouseDown(uint8_t shift, int32_t x, int32_t y);
+    // The drawing area's moves (the area calls it; tests may too).
     void SBMouseMove(uint8_t shift, int32_t x, int32_t y);
-    void SBMouseUp(uint8_t shift, int32_t x, int32_t y);
     // The frame's action popup: 50 pixels left and 20 up of the cursor, or
     // at the cursor when it stays open on release.
     void AfficherMenuPopup();
@@ -157,21 +97,18 @@ public:
     TArc* ChercherArc(TPoint p, TPositionSD& code) const;
     TContour* ChercherContour(TPoint p, TPositionSD& code) const;
     TZoneDessin* ChercherZone(TPoint p, TPositionSD& code, int& indice) const;
-    // Segments with an end exactly on p, turned so that their second end is p.
-    void Chercher1Angle(TPoint p, std::vector<TContour*>& liste) const;
-    // The other segments with an end on either end of s, turned likewise.
-    void Chercher2Angle(const TContour& s, std::vector<TContour*>& liste) const;
 
     // ---- Deletion and its undo
-    void SupprimerPastille(TPastille* p);
-    void SupprimerArc(TArc* a);
-    void SupprimerContour(TContour* s);
-    void SupprimerZone(TZoneDessin* z);
+    TAnneauAnnulation<TUndo> Undo;
     // A new deletion record (record 1); the caller hands it the removed objects.
-    TUndo& ValiderUndo();
+    TUndo& ValiderUndo() { return Undo.ValiderUndo(TUndo::QuoiVide); }
     // 602 "Annuler la suppression".
     void Btn_Undo();
-    TAnneauAnnulation<TUndo> Undo;
+    // One object deleted into the record's list of its kind.
+    void SupprimerPastille(TPastille* p) { SupprimerObjet(m_com0->LPa, p, [](TUndo& r) -> auto& { return r.LPa; }); }
+    void SupprimerArc(TArc* a) { SupprimerObjet(m_com0->LAr, a, [](TUndo& r) -> auto& { return r.LAr; }); }
+    void SupprimerContour(TContour* s) { SupprimerObjet(m_com0->LCo, s, [](TUndo& r) -> auto& { return r.LCo; }); }
+    void SupprimerZone(TZoneDessin* z) { SupprimerObjet(m_com0->LZo, z, [](TUndo& r) -> auto& { return r.LZo; }); }
 
     // ---- Modification
     void ModifierPastille(TPastille* p);
@@ -210,23 +147,14 @@ public:
     void AfficherPosition(TPoint p);
     void FormMouseWheel(int delta, int32_t x, int32_t y);
     void ClickPPmenuRegle(int tag);
-    void AfficherCacherRegle();
-    bool ReglesVisibles() const;
-    void AfficherMenuRegle(const QPoint& global);
     void DessinerGrille(bool dessinerGrille, bool majRegles);
 
     // ---- Painting
     void SBPaint(platform::TCanvas& canvas);
-    // Runs drawing routines on another canvas of the drawing area's size.
-    void DessinerSur(platform::TCanvas& canvas, const std::function<void()>& dessin);
     void AffecterPen(uint8_t mode, int32_t couleur);
-    void AffecterBrush(uint8_t mode, int32_t couleur);
     void DessinerPastille(const TPastille& p, uint8_t mode, bool avecNumero);
     void DessinerContour(const TContour& s, uint8_t mode);
     void DessinerArc(const TArc& a, uint8_t mode);
-    void DessinerZone(const TZoneDessin& z, uint8_t mode);
-    void Dessiner1ContourZone(const TZoneDessin* z, TPoint de, uint8_t mode, TPoint a);
-    void DessinerChamp(const TChamp& f, uint8_t mode);
     void DessinerOrigine(bool reference);
 
     // ---- Whole-footprint outputs
@@ -261,29 +189,18 @@ public:
     void Btn_Champ();
     void Btn_Carac();
     void Btn_Placement();
-    // Runs a modal dialog through ExecuterDialogue, else the frame's hook.
-    int Executer(QDialog& dialogue);
-    std::function<int(QDialog&)> ExecuterDialogue;
-    // The mouse position in drawing-area pixels (tests set it).
-    std::function<QPoint()> PositionSouris;
-
-protected:
-    std::string TexteQuestionFermeture() const override;
-    void LibererAvantFermeture() override { Modes.LibererDocumentSansRefus(); }
-    void EtatModifieChange(bool modifie) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
-    // ISiteOutils
-    void InfoMode(const std::string& bg, const std::string& bd, const std::string& esc) override;
-    void ViderMessage() override;
-    void Buzzer(const std::string& texte) override;
-    void Curseur(int numero) override;
-    void ReleverBoutons() override;
+    // ISiteOutils: the status line's routines of the program
+    void InfoMode(const std::string& bg, const std::string& bd, const std::string& esc) override
+    {
+        ::InfoMode(bg, bd, esc);
+    }
+    void ViderMessage() override { ::Info(""); }
+    void Buzzer(const std::string& texte) override { ::Buzzer(texte); }
     void MenuAction() override;
-    void BasculerAxeRoulette() override { AxeRouletteHorizontal = !AxeRouletteHorizontal; }
 
+    friend class TFenetreChildBase<TChild, ICadreChild>;
     template <class, class>
     friend struct TOutilsBloc;
     template <class>
@@ -297,26 +214,22 @@ private:
     static constexpr TReglesTrace ReglesTrace{4, 12, 14, 9, 16, 17};
     std::optional<int32_t> CouleurTrace() const { return std::nullopt; }
     int32_t CouleurZone() const { return 5; }
+    int32_t CouleurContour() const;
+    int32_t CouleurFond() const;
     // What the shared block tools need of this editor (OutilsBloc.h).
     static constexpr TModesBloc ModesBloc{15, 16, 17, 18, 19, 20, 15};
-    static TBlock& BlockTravailW();
-    static TBlock& BlockPressePapierW();
     static bool ConfirmerSuppression();
     static bool ConfirmerCopie();
-    void SetCollerActifCadre(bool actif);
     void EntrerModeBloc(int mode)
     {
         BtnSB(-1, mode);
         MDIState.Tag = -1;
     }
-    TComposant& DocumentBloc() { return *m_com0; }
+    TComposant& DocumentBloc() const { return *m_com0; }
     std::string TexteSupprimerBlock(const TBlock& b) const;
     void CreerWidgets();
     void DefinirOutils();
     void DefinirOutilsEdition();
-    // Draws for good on the buffer (normal, erase) through the window's routines.
-    void DessinerBuffer(const std::function<void()>& dessin);
-    void Fantome(const std::function<void()>& dessin);
     TPoint PointDoc(int32_t x, int32_t y, bool accroche) const { return Grille(x, y, accroche ? 0 : 3); }
     // Creation tools.
     void AbandonnerZone();
@@ -340,36 +253,17 @@ private:
     void CommencerDragAngle(TPoint p);
     // The field's rectangle on screen: its corners for the hit test and the drag.
     bool RectangleChamp(int i, TPoint origine, int32_t& l, int32_t& t, int32_t& r, int32_t& b);
-    // Hover hint of the move, modify and delete tools; 0 none.
-    void Indiquer(int curseur, const std::string& texte, const std::string& droit = {});
 
-    // Tool state (the Part's names).
-    TPoint P1{0, 0}, P2{0, 0}, P3{0, 0}, P4{0, 0}, Decal{0, 0}, Nw{0, 0}, Old{0, 0}, Origine_Dep{0, 0};
-    int IndiceDep = 0, Ind1 = 0;
-    TPositionSD CodeDep = pNul;
-    TContour* C_mem = nullptr;
+    // Tool state of this editor's objects (the Part's names).
+    TPoint Origine_Dep{0, 0};
     TPastille* P_mem = nullptr;
-    TArc* A_mem = nullptr;
-    TZoneDessin* Z_mem = nullptr;
-    std::vector<TContour*> LT;
-    TPoint m_dernierPoint{0, 0};
     bool m_pointConnu = false;
-    QPoint m_mainPixel;
     QPoint m_rectChamp1, m_rectChamp2;
-    void MajRegles();
-    platform::TCanvas& Cv();
-    void ApresChangement();
-    // Zoom window (mode 9).
-    void MouseDownZoomZ(uint8_t shift, int32_t x, int32_t y);
-    void MouseMoveZoomZ(uint8_t shift, int32_t x, int32_t y);
+    // The zoom window's release (mode 9).
     void MouseUpZoomZ(uint8_t shift, int32_t x, int32_t y);
 
-    ICadreChild* m_cadre;
     int m_modeCreation;
     // An imported footprint not saved yet: its ".cps" path was never chosen.
     bool m_importNonSauve = false;
     std::unique_ptr<TComposant> m_com0;
-    TCanvasPeinture m_peinture;
-    bool m_regleGras = false;
-    TRectangleZoom m_rectangleZoom;
 };

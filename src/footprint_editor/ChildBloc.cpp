@@ -23,26 +23,14 @@
 
 template class TCommandesBloc<TChild, TBlock>;
 
-TBlock& TChild::BlockTravailW() { return BlockTravail(); }
-TBlock& TChild::BlockPressePapierW() { return BlockPressePapier(); }
 bool TChild::ConfirmerSuppression() { return Option.ConfirmerDelete; }
 bool TChild::ConfirmerCopie() { return Option.Edition.Confirmer; }
-
-void TChild::SetCollerActifCadre(bool actif)
-{
-    if (m_cadre) m_cadre->SetCollerActif(actif);
-}
 
 // ---------------------------------------------------------------- drawing
 
 void TChild::DessinerBlock(const TBlock& b, uint8_t mode)
 {
-    for (int i = 0; i < b.LZo.Count(); ++i)
-        if (const auto* z = b.LZo.Objet<TZoneDessin>(i)) DessinerZone(*z, mode);
-    for (int i = 0; i < b.LCo.Count(); ++i)
-        if (const auto* s = b.LCo.Objet<TContour>(i)) DessinerContour(*s, mode);
-    for (int i = 0; i < b.LAr.Count(); ++i)
-        if (const auto* a = b.LAr.Objet<TArc>(i)) DessinerArc(*a, mode);
+    DessinerTraceBlock(b, mode);
     for (int i = 0; i < b.LPa.Count(); ++i)
         if (const TPastille* p = b.LPa.GetPastille(i)) DessinerPastille(*p, mode, mode != mdFantome && MDIState.NumP);
 }

@@ -61,13 +61,6 @@ void TChild::DefinirOutilsEdition()
     Modes.Definir(8, deplacer);
 }
 
-void TChild::Indiquer(int curseur, const std::string& texte, const std::string& droit)
-{
-    Curseur(curseur);
-    if (!texte.empty())
-        InfoMode(texte, droit, "Fin");
-}
-
 // ---------------------------------------------------------------- hit tests
 
 bool TChild::RectangleChamp(int i, TPoint origine, int32_t& l, int32_t& t, int32_t& r, int32_t& b)
@@ -116,16 +109,6 @@ TContour* TChild::ChercherContour(TPoint p, TPositionSD& code) const
 TZoneDessin* TChild::ChercherZone(TPoint p, TPositionSD& code, int& indice) const
 {
     return ChercherZoneListe(m_com0->LZo, p, Accro, Tolerance, TOrdreZone::CotesPuisInterieur, code, indice);
-}
-
-void TChild::Chercher1Angle(TPoint p, std::vector<TContour*>& liste) const
-{
-    ChercherAngle(m_com0->LCo, p, liste);
-}
-
-void TChild::Chercher2Angle(const TContour& s, std::vector<TContour*>& liste) const
-{
-    ChercherAnglesVoisins(m_com0->LCo, s, liste);
 }
 
 // ---------------------------------------------------------------- move (8)
@@ -301,10 +284,7 @@ void TChild::MouseUpDeplacer(uint8_t, int32_t, int32_t)
     case 5: TOutilsTraceRZ::FinDragZone(*this); break;
     default: break;
     }
-    LT.clear();
-    Modes.OperationOuverte = false;
-    IndiceDep = 0;
-    Rafraichir();
+    FinDeplacement();
 }
 
 // ---------------------------------------------------------------- modify (7)
@@ -363,8 +343,7 @@ void TChild::ModifierPastille(TPastille* p)
     if (Executer(dlg) != QDialog::Accepted)
         return;
     m_com0->SetDiversFace();
-    Rafraichir();
-    FichierSale();
+    ApresChangement();
 }
 
 void TChild::ModifierZoneDessin(TZoneDessin* z)
@@ -372,8 +351,7 @@ void TChild::ModifierZoneDessin(TZoneDessin* z)
     TDlg08 dlg(*z, this);
     if (Executer(dlg) != QDialog::Accepted)
         return;
-    Rafraichir();
-    FichierSale();
+    ApresChangement();
 }
 
 void TChild::ModifierContour(TContour* s)
@@ -387,8 +365,7 @@ void TChild::ModifierContour(TContour* s)
             ModifierContourStyle(s->Style);
         ModifierTousWidth(s->Width, dlg.CB1->isChecked(), dlg.CB2->isChecked());
     }
-    Rafraichir();
-    FichierSale();
+    ApresChangement();
 }
 
 void TChild::ModifierArc(TArc* a, uint8_t shift)
@@ -401,14 +378,10 @@ void TChild::ModifierArc(TArc* a, uint8_t shift)
             ModifierArcStyle(a->Style);
         if (dlg.CB1->isChecked() || dlg.CB2->isChecked())
             ModifierTousWidth(a->Width, dlg.CB1->isChecked(), dlg.CB2->isChecked());
-    } else {
-        TDlg03 dlg(*a, this);
-        dlg.setWindowTitle("Modifier un arc");
-        if (Executer(dlg) != QDialog::Accepted)
-            return;
+    } else if (!ModifierDimensionsArc<TDlg03>(*a)) {
+        return;
     }
-    Rafraichir();
-    FichierSale();
+    ApresChangement();
 }
 
 void TChild::ModifierTousWidth(int32_t width, bool contours, bool arcs)
@@ -461,75 +434,31 @@ void TChild::MouseMoveSupprimer(uint8_t, int32_t x, int32_t y)
 
 void TChild::MouseDownSupprimer(uint8_t shift, int32_t x, int32_t y)
 {
-    if (BoutonSeul(shift, ssDroit)) {
-        AfficherMenuPopup();
-        return;
-    }
-    if (!BoutonSeul(shift, ssGauche))
+    if (!ClicGauche(shift))
         return;
     const TPoint p = PointDoc(x, y, false);
-    auto confirmer = [](const char* quoi) {
-        return !Option.ConfirmerDelete || platform::QuestionOuiNon(std::string("Supprimer ") + quoi + " ?");
-    };
     TPositionSD code = pNul;
     int indice = 0;
+    // Only the first object found is asked about.
     if (TPastille* pa = m_com0->PastilleProche(p)) {
-        if (confirmer("la pastille"))
+        if (ConfirmerObjet("la pastille"))
             SupprimerPastille(pa);
     } else if (TArc* a = ChercherArc(p, code)) {
-        if (confirmer("l'arc"))
+        if (ConfirmerObjet("l'arc"))
             SupprimerArc(a);
     } else if (TContour* s = ChercherContour(p, code)) {
-        if (confirmer("le contour"))
+        if (ConfirmerObjet("le contour"))
             SupprimerContour(s);
     } else if (TZoneDessin* z = ChercherZone(p, code, indice)) {
-        if (confirmer("la zone"))
+        if (ConfirmerObjet("la zone"))
             SupprimerZone(z);
     } else {
         Buzzer("Pas d'objet ici");
     }
 }
 
-void TChild::SupprimerPastille(TPastille* p)
-{
-    m_com0->LPa.Remove(p);
-    ValiderUndo().LPa.Add(p);
-    Rafraichir();
-}
-
-void TChild::SupprimerArc(TArc* a)
-{
-    m_com0->LAr.Remove(a);
-    ValiderUndo().LAr.Add(a);
-    Rafraichir();
-}
-
-void TChild::SupprimerContour(TContour* s)
-{
-    m_com0->LCo.Remove(s);
-    ValiderUndo().LCo.Add(s);
-    Rafraichir();
-}
-
-void TChild::SupprimerZone(TZoneDessin* z)
-{
-    m_com0->LZo.Remove(z);
-    ValiderUndo().LZo.Add(z);
-    Rafraichir();
-}
-
-TUndo& TChild::ValiderUndo()
-{
-    return Undo.ValiderUndo(TUndo::QuoiVide);
-}
-
 void TChild::Btn_Undo()
 {
-    if (!Undo.Disponible || !Modes.LibererDocument())
-        return;
-    Undo.Annuler([this](TUndo& r) {
-        r.Retablir(m_com0->LCo, m_com0->LAr, m_com0->LPa, m_com0->LZo);
-        return true;
-    });
-    Rafraichir();
+    AnnulerSuppression<TUndo>(Undo,
+                              [this](TUndo& r) { r.Retablir(m_com0->LCo, m_com0->LAr, m_com0->LPa, m_com0->LZo); });
 }

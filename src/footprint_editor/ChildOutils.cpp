@@ -31,11 +31,6 @@ using TOutilsTraceRZ = TOutilsTrace<TChild>;
 
 // ---------------------------------------------------------------- dispatch
 
-void TChild::SBMouseDown(uint8_t shift, int32_t x, int32_t y)
-{
-    Modes.SourisBas(shift, x, y);
-}
-
 void TChild::SBMouseMove(uint8_t shift, int32_t x, int32_t y)
 {
     const TPoint p = Grille(x, y);
@@ -47,21 +42,6 @@ void TChild::SBMouseMove(uint8_t shift, int32_t x, int32_t y)
         RV->SetPosition(e.Y);
     }
     Modes.SourisDeplacer(shift, x, y);
-}
-
-void TChild::SBMouseUp(uint8_t shift, int32_t x, int32_t y)
-{
-    Modes.SourisHaut(shift, x, y);
-}
-
-void TChild::DessinerBuffer(const std::function<void()>& dessin)
-{
-    SB->Dessiner([&](platform::TCanvas& c) { DessinerSur(c, dessin); });
-}
-
-void TChild::Fantome(const std::function<void()>& dessin)
-{
-    SB->AfficherFantome([this, dessin](platform::TCanvas& c) { DessinerSur(c, dessin); });
 }
 
 void TChild::DefinirOutils()
@@ -157,20 +137,7 @@ void TChild::AbandonnerZone()
 
 void TChild::Btn_Arc()
 {
-    BtnSB(0, 12);
-    Arc1->Rayon = 1270;
-    Arc1->Debut = 0;
-    Arc1->Fin = 0;
-    Arc1->Pos = {0, 0};
-    TDlg03 dlg(*Arc1, this);
-    if (Executer(dlg) != QDialog::Accepted) {
-        TerminerMode(true);
-        return;
-    }
-    Arc1->Pos = {0, 0};
-    Old = {0, 0};
-    Modes.OperationOuverte = true;
-    Fantome([this] { DessinerArc(*Arc1, mdFantome); });
+    CommencerArc<TDlg03>(1270);
 }
 
 // ---------------------------------------------------------------- pad (2)
@@ -236,30 +203,16 @@ void TChild::MouseMoveAngle(uint8_t shift, int32_t x, int32_t y)
         MouseMoveDeplacer(shift, x, y);
         return;
     }
-    TPositionSD code = pNul;
-    const bool corps = ChercherContour(PointDoc(x, y, false), code) && code == pEntre;
-    Curseur(corps ? crOK : 0);
+    CurseurCorpsContour(x, y);
 }
 
 void TChild::MouseDownAngle(uint8_t shift, int32_t x, int32_t y)
 {
-    if (BoutonSeul(shift, ssDroit)) {
-        AfficherMenuPopup();
+    TPoint p;
+    // The new segment is a fresh one: thickness 20, solid.
+    auto suite = [](TPoint a, const TContour& s) { return new TContour(a, s.A2); };
+    if (!ClicGauche(shift) || !CouperContour(x, y, p, suite))
         return;
-    }
-    if (!BoutonSeul(shift, ssGauche))
-        return;
-    TPositionSD code = pNul;
-    TContour* s = ChercherContour(PointDoc(x, y, false), code);
-    if (!s || code != pEntre) {
-        Buzzer("il n'y a pas de contour ici");
-        return;
-    }
-    DessinerBuffer([&] { DessinerContour(*s, mdEffacer); });
-    const TPoint p = PointDoc(x, y, true);
-    auto* suite = new TContour(p, s->A2);
-    s->A2 = p;
-    m_com0->LCo.Add(suite);
     IndiceDep = 2;
     CodeDep = pBout2;
     CommencerDragAngle(p);

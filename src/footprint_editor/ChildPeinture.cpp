@@ -33,24 +33,19 @@ inline constexpr int32_t CouleurComposant = 0x0000FF;
 
 } // namespace
 
-TCanvas& TChild::Cv()
+int32_t TChild::CouleurContour() const
 {
-    return m_peinture.Courant(*SB);
+    return Couleur(coContour);
 }
 
-void TChild::DessinerSur(TCanvas& canvas, const std::function<void()>& dessin)
+int32_t TChild::CouleurFond() const
 {
-    m_peinture.Sur(canvas, dessin);
+    return Couleur(coFond);
 }
 
 void TChild::AffecterPen(uint8_t mode, int32_t couleur)
 {
     AffecterPenMode(Cv(), mode, couleur, Couleur(coFond));
-}
-
-void TChild::AffecterBrush(uint8_t mode, int32_t couleur)
-{
-    AffecterBrushMode(Cv(), mode, couleur, Couleur(coFond));
 }
 
 void TChild::SBPaint(TCanvas& canvas)
@@ -189,43 +184,7 @@ void TChild::DessinerArc(const TArc& a, uint8_t mode)
     TPeintureTrace<TChild>::TracerArc(*this, a, mode, Couleur(coContour), hg, bd, debut, fin);
 }
 
-void TChild::DessinerZone(const TZoneDessin& z, uint8_t mode)
-{
-    TPeintureTrace<TChild>::Zone(*this, z, mode, Couleur(coContour));
-}
 
-void TChild::Dessiner1ContourZone(const TZoneDessin* z, TPoint de, uint8_t mode, TPoint a)
-{
-    TPeintureTrace<TChild>::CoteZone(*this, z, de, mode, a, Couleur(coContour));
-}
-
-void TChild::DessinerChamp(const TChamp& f, uint8_t mode)
-{
-    TCanvas& c = Cv();
-    const int32_t h = Conversion_100mm_ecran(f.Police.Haut);
-    {
-        // A text reaches at most its height per character from its anchor, in
-        // any direction its alignment and angle may take it.
-        const TPoint e = GrilleToScreen(f.Pos);
-        const int64_t etendue = static_cast<int64_t>(h) * (f.Text.size() + 2) + 2;
-        if (etendue < (1 << 30) && SB->HorsZone(e.X, e.Y, e.X, e.Y, static_cast<int32_t>(etendue)))
-            return;
-    }
-    const int32_t couleur = mode == mdNormal ? f.Police.Color : Couleur(coFond);
-    if (f.Police.Angle == 90) {
-        c.Font = TFontVerticale(f.Police.Nom, couleur, h, f.Police.Style);
-    } else {
-        c.Font.Name = f.Police.Nom;
-        c.Font.Style = f.Police.Style;
-        c.Font.Height = h;
-        c.Font.Escapement = 0;
-        c.Font.Color = couleur;
-    }
-    c.TextAlign = std::max<int32_t>(f.Align, 0);
-    c.Brush.Style = bsClear;
-    const TPoint p = GrilleToScreen(f.Pos);
-    c.TextOut(p.X, p.Y, f.Text);
-}
 
 void TChild::DessinerOrigine(bool reference)
 {

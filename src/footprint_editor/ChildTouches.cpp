@@ -17,45 +17,22 @@
 
 using namespace platform;
 
-void TChild::ApresChangement()
-{
-    Rafraichir();
-    FichierSale();
-}
-
 void TChild::FormKeyDown(int key)
 {
-    ToucheOK = true;
-    switch (key) {
-    case Qt::Key_Escape:
-        if (!TerminerMode(true))
-            ::Buzzer("Terminer l'opération en cours");
-        return;
-    case Qt::Key_Left: m_com0->Deplacer({-254, 0}); break;
-    case Qt::Key_Up: m_com0->Deplacer({0, -254}); break;
-    case Qt::Key_Right: m_com0->Deplacer({254, 0}); break;
-    case Qt::Key_Down: m_com0->Deplacer({0, 254}); break;
-    default: ToucheOK = false; return;
-    }
-    ApresChangement();
+    // The arrows move the footprint by 0.1 inch.
+    ToucheOK = ToucheDeplacement(key, 254);
 }
 
 void TChild::FormKeyPress(char32_t touche)
 {
-    if (touche >= 'a' && touche <= 'z')
-        touche = touche - 'a' + 'A';
-    const QPoint souris = PositionSouris ? PositionSouris() : SB->viewport()->mapFromGlobal(QCursor::pos());
+    touche = Majuscule(touche);
+    const QPoint souris = SourisZone();
     const TPoint M = Grille(souris.x(), souris.y(), 3);
     switch (touche) {
     case ' ': Rafraichir(); break;
     case '*': Btn_VueEntier(); break;
     case '+':
-    case '-':
-        ToucheZoom(
-            Vue.Zoom, touche == '+', Option.Souris.Zoom,
-            [this](double z, bool garderCentre) { return ChangerZoom(z, true, garderCentre); },
-            [&] { ZoomerSurCentre(M); }, [](const std::string& t) { ::Buzzer(t); });
-        break;
+    case '-': ToucheZoomFenetre(touche == '+', Option.Souris.Zoom, M); break;
     case '4':
         if (MDIState.Index.Grille < 12)
             ChangerGrille(MDIState.Index.Grille + 1);

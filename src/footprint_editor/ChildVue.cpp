@@ -120,11 +120,6 @@ void TChild::FormMouseWheel(int delta, int32_t x, int32_t y)
 
 // ---------------------------------------------------------------- grid and rulers
 
-bool TChild::ReglesVisibles() const
-{
-    return !RH->isHidden();
-}
-
 void TChild::DessinerGrille(bool dessinerGrille, bool majRegles)
 {
     if (Vue.Zoom <= 0)
@@ -151,20 +146,6 @@ void TChild::ClickPPmenuRegle(int tag)
     case 0: ChangerUnite(uPas); break;
     case 1: ChangerUnite(uMm); break;
     case 2: ChangerUnite(uCm); break;
-    case 3:
-        TVueFenetre<TChild>::BasculerRegleGras(*this);
-        break;
-    case 4: AfficherCacherRegle(); break;
-    default: break;
+    default: ClicRegle(tag); break;
     }
-}
-
-void TChild::AfficherCacherRegle()
-{
-    TVueFenetre<TChild>::AfficherCacherRegle(*this);
-}
-
-void TChild::AfficherMenuRegle(const QPoint& global)
-{
-    PpMenuRegle->popup(global);
 }

@@ -20,24 +20,12 @@
 
 template class TCommandesBloc<TChild, TBlock>;
 
-TBlock& TChild::BlockTravailW() { return BlockTravail(); }
-TBlock& TChild::BlockPressePapierW() { return BlockPressePapier(); }
 bool TChild::ConfirmerSuppression() { return Option.ConfirmerDelete; }
 bool TChild::ConfirmerCopie() { return Option.Edition.Confirmer; }
 
-void TChild::SetCollerActifCadre(bool actif)
-{
-    if (m_cadre) m_cadre->SetCollerActif(actif);
-}
-
 void TChild::DessinerBlock(const TBlock& b, uint8_t mode)
 {
-    for (int i = 0; i < b.LZo.Count(); ++i)
-        if (const auto* z = b.LZo.Objet<TZoneDessin>(i)) DessinerZone(*z, mode);
-    for (int i = 0; i < b.LCo.Count(); ++i)
-        if (const auto* s = b.LCo.Objet<TContour>(i)) DessinerContour(*s, mode);
-    for (int i = 0; i < b.LAr.Count(); ++i)
-        if (const auto* a = b.LAr.Objet<TArc>(i)) DessinerArc(*a, mode);
+    DessinerTraceBlock(b, mode);
     for (int i = 0; i < b.LMd.Count(); ++i)
         if (const auto* m = b.LMd.Objet<TMiniDessin>(i)) DessinerMiniDessin(*m, mode);
     for (int i = 0; i < b.LBr.Count(); ++i)

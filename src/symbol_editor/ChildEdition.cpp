@@ -26,16 +26,11 @@
 namespace {
 
 inline constexpr double ToleranceContour = 200;
-inline constexpr int crOK = 5, crAngle = 6, crContour = 7, crArc = 8, crArcAngle = 9, crDessin = 10, crBroche = 11,
+inline constexpr int crAngle = 6, crContour = 7, crArc = 8, crArcAngle = 9, crDessin = 10, crBroche = 11,
                      crNom = 12, crNum = 13, crChamp = 14, crZone = 16, crZoneAngle = 17, crZoneContour = 18,
                      crTableau = 20;
 // Move kinds.
 enum : int { kBroche = 1, kContourArc = 2, kNom = 3, kMiniDessin = 4, kChamp = 5, kZone = 6, kNum = 7, kTableau = 8 };
-
-bool BoutonSeul(uint8_t shift, uint8_t bouton)
-{
-    return (shift & (ssGauche | ssDroit | ssMilieu | ssAlt | ssCtrl)) == bouton;
-}
 
 bool Gauche(uint8_t shift)
 {
@@ -87,13 +82,6 @@ void TChild::DefinirOutilsEdition()
     angle.Bas = [this](uint8_t s, int32_t x, int32_t y) { MouseDownSupCo(s, x, y); };
     angle.Deplacer = [this](uint8_t s, int32_t x, int32_t y) { MouseMoveSupCo(s, x, y); };
     Modes.Definir(4, angle);
-}
-
-void TChild::Indiquer(int curseur, const std::string& texte, const std::string& droit)
-{
-    Curseur(curseur);
-    if (!texte.empty())
-        InfoMode(texte, droit, "Fin");
 }
 
 // ---------------------------------------------------------------- hit tests
@@ -238,16 +226,6 @@ TZoneDessin* TChild::ChercherZone(TPoint p, TPositionSD& code, int& indice) cons
     // moves from anywhere else inside it.
     return ChercherZoneListe(m_sym->LZo, p, Accro, ToleranceContour, TOrdreZone::InterieurApresChaqueCote, code,
                              indice);
-}
-
-void TChild::Chercher1Angle(TPoint p, std::vector<TContour*>& liste) const
-{
-    ChercherAngle(m_sym->LCo, p, liste);
-}
-
-void TChild::Chercher2Angle(const TContour& s, std::vector<TContour*>& liste) const
-{
-    ChercherAnglesVoisins(m_sym->LCo, s, liste);
 }
 
 // ---------------------------------------------------------------- move (15)
@@ -489,10 +467,7 @@ void TChild::MouseUpDep(uint8_t, int32_t, int32_t)
     case kZone: TOutilsTraceKG::FinDragZone(*this); break;
     default: break;
     }
-    LT.clear();
-    Modes.OperationOuverte = false;
-    IndiceDep = 0;
-    Rafraichir();
+    FinDeplacement();
 }
 
 // ---------------------------------------------------------------- insert a vertex (4)
@@ -503,32 +478,21 @@ void TChild::MouseMoveSupCo(uint8_t shift, int32_t x, int32_t y)
         MouseMoveDep(shift, x, y);
         return;
     }
-    TPositionSD code = pNul;
-    const bool corps = ChercherContour(PointDoc(x, y, false), code) && code == pEntre;
-    Curseur(corps ? crOK : 0);
+    CurseurCorpsContour(x, y);
 }
 
 void TChild::MouseDownSupCo(uint8_t shift, int32_t x, int32_t y)
 {
-    if (BoutonSeul(shift, ssDroit)) {
-        AfficherMenuPopup();
+    TPoint p;
+    // The new segment takes the option's contour colour and the cut one's stroke.
+    auto suite = [](TPoint a, const TContour& s) {
+        auto* n = new TContour(a, s.A2, Option.Couleur[coContour]);
+        n->Width = s.Width;
+        n->Style = s.Style;
+        return n;
+    };
+    if (!ClicGauche(shift) || !CouperContour(x, y, p, suite))
         return;
-    }
-    if (!BoutonSeul(shift, ssGauche))
-        return;
-    TPositionSD code = pNul;
-    TContour* s = ChercherContour(PointDoc(x, y, false), code);
-    if (!s || code != pEntre) {
-        Buzzer("il n'y a pas de contour ici");
-        return;
-    }
-    DessinerBuffer([&] { DessinerContour(*s, mdEffacer); });
-    const TPoint p = PointDoc(x, y, true);
-    auto* suite = new TContour(p, s->A2, Option.Couleur[coContour]);
-    suite->Width = s->Width;
-    suite->Style = s->Style;
-    s->A2 = p;
-    m_sym->LCo.Add(suite);
     P4 = p;
     CommencerDragAngle(p);
 }
@@ -614,8 +578,7 @@ void TChild::ModifierBroche(TBroche* b)
         m_sym->ChangerBrochePoliceNom(b->PoliceNom);
     if (dlg->CB_Num->isChecked())
         m_sym->ChangerBrochePoliceNum(b->PoliceNum);
-    Rafraichir();
-    FichierSale();
+    ApresChangement();
 }
 
 void TChild::ModifierContour(TContour* s)
@@ -635,8 +598,7 @@ void TChild::ModifierContour(TContour* s)
         else if (dlg.CBc2->isChecked() || dlg.CBc3->isChecked())
             m_sym->ModifierColor(s->Color, dlg.CBc2->isChecked(), dlg.CBc3->isChecked(), false);
     }
-    Rafraichir();
-    FichierSale();
+    ApresChangement();
 }
 
 void TChild::ModifierArc(TArc* a, uint8_t shift)
@@ -656,14 +618,10 @@ void TChild::ModifierArc(TArc* a, uint8_t shift)
             else if (dlg.CBc2->isChecked() || dlg.CBc3->isChecked())
                 m_sym->ModifierColor(a->Color, dlg.CBc2->isChecked(), dlg.CBc3->isChecked(), false);
         }
-    } else {
-        TDlg03 dlg(*a, this);
-        dlg.setWindowTitle("Modifier un arc");
-        if (Executer(dlg) != QDialog::Accepted)
-            return;
+    } else if (!ModifierDimensionsArc<TDlg03>(*a)) {
+        return;
     }
-    Rafraichir();
-    FichierSale();
+    ApresChangement();
 }
 
 void TChild::ModifierMiniDessin(TMiniDessin* m)
@@ -677,8 +635,7 @@ void TChild::ModifierMiniDessin(TMiniDessin* m)
     const TPoint pos = m->Pos;
     m->Assign(*dlg.M);
     m->Pos = pos;
-    Rafraichir();
-    FichierSale();
+    ApresChangement();
 }
 
 void TChild::ModifierZoneDessin(TZoneDessin* z)
@@ -692,8 +649,7 @@ void TChild::ModifierZoneDessin(TZoneDessin* z)
         m_sym->ModifierColor(z->Color, false, false, true);
     if (dlg.CBs->isChecked())
         m_sym->ModifierZoneStyle(z->Style);
-    Rafraichir();
-    FichierSale();
+    ApresChangement();
 }
 
 // ---------------------------------------------------------------- delete (3)
@@ -721,16 +677,10 @@ void TChild::MouseMoveSup(uint8_t, int32_t x, int32_t y)
 
 void TChild::MouseDownSup(uint8_t shift, int32_t x, int32_t y)
 {
-    if (BoutonSeul(shift, ssDroit)) {
-        AfficherMenuPopup();
-        return;
-    }
-    if (!BoutonSeul(shift, ssGauche))
+    if (!ClicGauche(shift))
         return;
     const TPoint p = PointDoc(x, y, false);
-    auto confirmer = [](const char* quoi) {
-        return !Option.ConfirmerDelete || platform::QuestionOuiNon(std::string("Supprimer ") + quoi + " ?");
-    };
+    auto confirmer = [](const char* quoi) { return ConfirmerObjet(quoi); };
     // Each object found is asked about in turn: No goes on to the next kind.
     TPositionSD code = pNul;
     int indice = 0;
@@ -757,53 +707,8 @@ void TChild::MouseDownSup(uint8_t shift, int32_t x, int32_t y)
     Buzzer("Pas d'objet ici");
 }
 
-void TChild::SupprimerBroche(TBroche* b)
-{
-    m_sym->LBr.Remove(b);
-    ValiderUndo().LBr.Add(b);
-    Rafraichir();
-}
-
-void TChild::SupprimerContour(TContour* s)
-{
-    m_sym->LCo.Remove(s);
-    ValiderUndo().LCo.Add(s);
-    Rafraichir();
-}
-
-void TChild::SupprimerArc(TArc* a)
-{
-    m_sym->LAr.Remove(a);
-    ValiderUndo().LAr.Add(a);
-    Rafraichir();
-}
-
-void TChild::SupprimerZone(TZoneDessin* z)
-{
-    m_sym->LZo.Remove(z);
-    ValiderUndo().LZo.Add(z);
-    Rafraichir();
-}
-
-void TChild::SupprimerMiniDessin(TMiniDessin* m)
-{
-    m_sym->LMd.Remove(m);
-    ValiderUndo().LMd.Add(m);
-    Rafraichir();
-}
-
-TUndo& TChild::ValiderUndo()
-{
-    return Undo.ValiderUndo(TUndo::QuoiVide);
-}
-
 void TChild::Btn_Undo()
 {
-    if (!Undo.Disponible || !Modes.LibererDocument())
-        return;
-    Undo.Annuler([this](TUndo& r) {
-        r.Retablir(m_sym->LCo, m_sym->LAr, m_sym->LZo, m_sym->LBr, m_sym->LMd);
-        return true;
-    });
-    Rafraichir();
+    AnnulerSuppression<TUndo>(
+        Undo, [this](TUndo& r) { r.Retablir(m_sym->LCo, m_sym->LAr, m_sym->LZo, m_sym->LBr, m_sym->LMd); });
 }

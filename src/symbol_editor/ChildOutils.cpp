@@ -27,21 +27,11 @@ namespace {
 
 inline constexpr int crBroche = 11;
 
-bool BoutonSeul(uint8_t shift, uint8_t bouton)
-{
-    return (shift & (ssGauche | ssDroit | ssMilieu | ssAlt | ssCtrl)) == bouton;
-}
-
 } // namespace
 
 using TOutilsTraceKG = TOutilsTrace<TChild>;
 
 // ---------------------------------------------------------------- dispatch
-
-void TChild::SBMouseDown(uint8_t shift, int32_t x, int32_t y)
-{
-    Modes.SourisBas(shift, x, y);
-}
 
 void TChild::SBMouseMove(uint8_t shift, int32_t x, int32_t y)
 {
@@ -54,25 +44,10 @@ void TChild::SBMouseMove(uint8_t shift, int32_t x, int32_t y)
     Modes.SourisDeplacer(shift, x, y);
 }
 
-void TChild::SBMouseUp(uint8_t shift, int32_t x, int32_t y)
-{
-    Modes.SourisHaut(shift, x, y);
-}
-
 void TChild::BtnSB(int tag, int mode)
 {
     // A tag without a tool is the idle mode.
     Modes.BtnSB(tag, Modes.Outil(mode) ? mode : 0);
-}
-
-void TChild::DessinerBuffer(const std::function<void()>& dessin)
-{
-    SB->Dessiner([&](platform::TCanvas& c) { DessinerSur(c, dessin); });
-}
-
-void TChild::Fantome(const std::function<void()>& dessin)
-{
-    SB->AfficherFantome([this, dessin](platform::TCanvas& c) { DessinerSur(c, dessin); });
 }
 
 void TChild::DefinirOutils()
@@ -142,7 +117,7 @@ void TChild::DefinirOutils()
 
 // ---------------------------------------------------------------- closed contour (2)
 
-int32_t TChild::CouleurZone() const
+int32_t TChild::CouleurContour() const
 {
     return Option.Couleur[coContour];
 }
@@ -166,20 +141,7 @@ void TChild::AbandonnerZone()
 
 void TChild::Btn_Arc()
 {
-    BtnSB(0, 10);
-    Arc1->Rayon = 500;
-    Arc1->Debut = 0;
-    Arc1->Fin = 0;
-    Arc1->Pos = {0, 0};
-    TDlg03 dlg(*Arc1, this);
-    if (Executer(dlg) != QDialog::Accepted) {
-        TerminerMode(true);
-        return;
-    }
-    Arc1->Pos = {0, 0};
-    Old = {0, 0};
-    Modes.OperationOuverte = true;
-    Fantome([this] { DessinerArc(*Arc1, mdFantome); });
+    CommencerArc<TDlg03>(500);
 }
 
 // ---------------------------------------------------------------- pin (9)

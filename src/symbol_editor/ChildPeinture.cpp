@@ -37,41 +37,15 @@ TPointCanvas Ecran(TPoint p)
 
 } // namespace
 
-TCanvas& TChild::Cv()
-{
-    return m_peinture.Courant(*SB);
-}
-
-void TChild::DessinerSur(TCanvas& canvas, const std::function<void()>& dessin)
-{
-    m_peinture.Sur(canvas, dessin);
-}
-
 void TChild::AffecterPen(uint8_t mode, int32_t couleur)
 {
     Cv().Pen.Style = psSolid;
     AffecterPenMode(Cv(), mode, couleur, Couleur(coFond));
 }
 
-void TChild::AffecterBrush(uint8_t mode, int32_t couleur)
+int32_t TChild::CouleurFond() const
 {
-    AffecterBrushMode(Cv(), mode, couleur, Couleur(coFond));
-}
-
-void TChild::AffecterPolice(const TPolice& f, uint8_t mode)
-{
-    TCanvas& c = Cv();
-    const int32_t couleur = mode == mdNormal ? f.Color : Couleur(coFond);
-    const int32_t h = Conversion_100mm_ecran(f.Haut);
-    if (f.Angle == 90) {
-        c.Font = TFontVerticale(f.Nom, couleur, h, f.Style);
-    } else {
-        c.Font.Name = f.Nom;
-        c.Font.Style = f.Style;
-        c.Font.Height = h;
-        c.Font.Escapement = 0;
-        c.Font.Color = couleur;
-    }
+    return Couleur(coFond);
 }
 
 void TChild::SBPaint(TCanvas& canvas)
@@ -179,24 +153,6 @@ void TChild::DessinerNumBroche(const TBroche& b, uint8_t mode)
     c.TextOut(A.X, A.Y, b.Num);
 }
 
-void TChild::DessinerChamp(const TChamp& f, uint8_t mode)
-{
-    TCanvas& c = Cv();
-    const int32_t h = Conversion_100mm_ecran(f.Police.Haut);
-    {
-        // A text reaches at most its height per character from its anchor, in
-        // any direction its alignment and angle may take it.
-        const TPoint e = GrilleToScreen(f.Pos);
-        const int64_t etendue = static_cast<int64_t>(h) * (f.Text.size() + 2) + 2;
-        if (etendue < (1 << 30) && SB->HorsZone(e.X, e.Y, e.X, e.Y, static_cast<int32_t>(etendue)))
-            return;
-    }
-    AffecterPolice(f.Police, mode);
-    c.TextAlign = std::max<int32_t>(f.Align, 0);
-    c.Brush.Style = bsClear;
-    const TPoint p = GrilleToScreen(f.Pos);
-    c.TextOut(p.X, p.Y, f.Text);
-}
 
 void TChild::DessinerContour(const TContour& s, uint8_t mode)
 {
@@ -225,15 +181,6 @@ void TChild::DessinerArc(const TArc& a, uint8_t mode)
     TPeintureTrace<TChild>::TracerArc(*this, a, mode, a.Color, hg, bd, debut, fin);
 }
 
-void TChild::DessinerZone(const TZoneDessin& z, uint8_t mode)
-{
-    TPeintureTrace<TChild>::Zone(*this, z, mode, Couleur(coContour));
-}
-
-void TChild::Dessiner1ContourZone(const TZoneDessin* z, TPoint de, uint8_t mode, TPoint a)
-{
-    TPeintureTrace<TChild>::CoteZone(*this, z, de, mode, a, Couleur(coContour));
-}
 
 void TChild::DessinerMiniDessin(const TMiniDessin& m, uint8_t mode)
 {

@@ -18,25 +18,14 @@
 
 using namespace platform;
 
-void TChild::ApresChangement()
-{
-    Rafraichir();
-    FichierSale();
-}
-
 void TChild::FormKeyDown(int key)
 {
     ToucheOK = true;
+    // The arrows move the symbol by 1 mm.
+    if (ToucheDeplacement(key, 100))
+        return;
     TSymbole& s = *m_sym;
     switch (key) {
-    case Qt::Key_Escape:
-        if (!TerminerMode(true))
-            ::Buzzer("Terminer l'opération en cours");
-        return;
-    case Qt::Key_Left: s.Deplacer({-100, 0}); break;
-    case Qt::Key_Up: s.Deplacer({0, -100}); break;
-    case Qt::Key_Right: s.Deplacer({100, 0}); break;
-    case Qt::Key_Down: s.Deplacer({0, 100}); break;
     case Qt::Key_F1: s.Divers.AfficherNomBroche = !s.Divers.AfficherNomBroche; break;
     case Qt::Key_F2: s.Divers.AfficherNumeroBroche = !s.Divers.AfficherNumeroBroche; break;
     case Qt::Key_F3: s.Divers.AfficherAlim = !s.Divers.AfficherAlim; break;
@@ -55,9 +44,8 @@ void TChild::FormKeyDown(int key)
 
 void TChild::FormKeyPress(char32_t touche)
 {
-    if (touche >= 'a' && touche <= 'z')
-        touche = touche - 'a' + 'A';
-    const QPoint souris = PositionSouris ? PositionSouris() : SB->viewport()->mapFromGlobal(QCursor::pos());
+    touche = Majuscule(touche);
+    const QPoint souris = SourisZone();
     const TPoint M = Grille(souris.x(), souris.y(), 3);
     const TPoint Ms = Grille(souris.x(), souris.y());
     TSymbole& s = *m_sym;
@@ -70,12 +58,7 @@ void TChild::FormKeyPress(char32_t touche)
             Btn_VueEntier();
         break;
     case '+':
-    case '-':
-        ToucheZoom(
-            Vue.Zoom, touche == '+', Option.Souris.Zoom,
-            [this](double z, bool garderCentre) { return ChangerZoom(z, true, garderCentre); },
-            [&] { ZoomerSurCentre(M); }, [](const std::string& t) { ::Buzzer(t); });
-        break;
+    case '-': ToucheZoomFenetre(touche == '+', Option.Souris.Zoom, M); break;
     case '0':
     case '1':
     case '2':
@@ -103,8 +86,7 @@ void TChild::FormKeyPress(char32_t touche)
         break;
     case 'O':
         Origine = Ms;
-        Rafraichir();
-        FichierSale();
+        ApresChangement();
         break;
     case 'P':
         s.PlacerChampSousChamp1(false);
@@ -117,13 +99,11 @@ void TChild::FormKeyPress(char32_t touche)
     case 'R': RepeterBroche(); break;
     case 'S':
         s.Origine = Ms;
-        Rafraichir();
-        FichierSale();
+        ApresChangement();
         break;
     case 'T':
         s.RefCroise.Tableau.Pos = Ms;
-        Rafraichir();
-        FichierSale();
+        ApresChangement();
         break;
     default: ::Buzzer("Touche non active"); break;
     }

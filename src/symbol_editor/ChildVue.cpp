@@ -121,11 +121,6 @@ void TChild::FormMouseWheel(int delta, int32_t x, int32_t y)
 
 // ---------------------------------------------------------------- grid and rulers
 
-bool TChild::ReglesVisibles() const
-{
-    return !RH->isHidden();
-}
-
 void TChild::DessinerGrille(bool dessinerGrille, bool majRegles)
 {
     if (Vue.Zoom <= 0)
@@ -182,22 +177,8 @@ void TChild::MPopupRegleClick(int tag)
     switch (tag) {
     case 1: ChangerUnite(0); break;
     case 2: ChangerUnite(1); break;
-    case 3:
-        TVueFenetre<TChild>::BasculerRegleGras(*this);
-        break;
-    case 4: AfficherCacherRegle(); break;
-    default: break;
+    default: ClicRegle(tag); break;
     }
-}
-
-void TChild::AfficherCacherRegle()
-{
-    TVueFenetre<TChild>::AfficherCacherRegle(*this);
-}
-
-void TChild::AfficherMenuRegle(const QPoint& global)
-{
-    PpMenuRegle->popup(global);
 }
 
 void TChild::DessinerOrigine(uint8_t mode, int laquelle)

@@ -40,6 +40,9 @@ public:
 };
 
 // The program's two blocks, owned by the frame (TBlocsProgramme).
-TBlock& BlockTravail();
-TBlock& BlockPressePapier();
-void DefinirBlocks(TBlock* travail, TBlock* pressePapier);
+inline TBlock& BlockTravail() { return TBlocsProgramme<TBlock>::Travail(); }
+inline TBlock& BlockPressePapier() { return TBlocsProgramme<TBlock>::PressePapier(); }
+inline void DefinirBlocks(TBlock* travail, TBlock* pressePapier)
+{
+    TBlocsProgramme<TBlock>::Definir(travail, pressePapier);
+}
