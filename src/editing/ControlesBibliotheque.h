@@ -4,6 +4,7 @@
 // the preview with its help lines, the three exclusive choices of a page, and
 // how the lists are filled.
 #include <QListWidget>
+#include <QToolButton>
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -40,6 +41,20 @@ struct TControlesBibliotheque {
     QWidget* Panel1;             // the help lines over the empty preview
 };
 TControlesBibliotheque CreerControlesBibliotheque(QObject* proprietaire, std::initializer_list<const char*> aide);
+// The same, the browser's members of the same names (SB1, SB2, LBDir, FLB,
+// SBP, Panel1) taking the controls.
+template <class TNavigateur>
+TControlesBibliotheque CreerControlesDe(TNavigateur* d, std::initializer_list<const char*> aide)
+{
+    const TControlesBibliotheque c = CreerControlesBibliotheque(d, aide);
+    d->SB1 = c.SB1;
+    d->SB2 = c.SB2;
+    d->LBDir = c.LBDir;
+    d->FLB = c.FLB;
+    d->SBP = c.SBP;
+    d->Panel1 = c.Panel1;
+    return c;
+}
 
 struct TDispositionBibliotheque {
     TJppPageControl* Pages;    // "PageControl1", the lists page first
@@ -54,6 +69,19 @@ struct TDispositionBibliotheque {
 // "Aide".
 TDispositionBibliotheque DisposerBibliotheque(QDialog* d, const TControlesBibliotheque& c, const char* ongletListes,
                                               std::pair<const char*, const char*> fermer, int largeur, int hauteur);
+// The same, the browser's PageControl1, BtnOK and BtnAide and its close
+// button (`boutonFermer`, named as its form names it) taking the controls.
+template <class TNavigateur>
+void DisposerBibliothequeDe(TNavigateur* d, const TControlesBibliotheque& c, const char* ongletListes,
+                            std::pair<const char*, const char*> fermer, QPushButton*& boutonFermer, int largeur,
+                            int hauteur)
+{
+    const TDispositionBibliotheque b = DisposerBibliotheque(d, c, ongletListes, fermer, largeur, hauteur);
+    d->PageControl1 = b.Pages;
+    d->BtnOK = b.BtnOK;
+    boutonFermer = b.BtnFermer;
+    d->BtnAide = b.BtnAide;
+}
 
 // The column under a browser's preview that also offers "Taille -": OK and
 // the close button, then "Taille -" and "Aide"; then the column joins the
@@ -81,6 +109,18 @@ void RelierBibliotheque(TNavigateur* d)
     d->SBP->OnMouseDown = [d](uint8_t s, int, int) { d->SBPMouseDown(s); };
     QObject::connect(d->LBDir, &QListWidget::currentRowChanged, d, [d] { d->LBDirClick(); });
     QObject::connect(d->FLB, &QListWidget::currentRowChanged, d, [d] { d->FLBClick(); });
+}
+
+// The folder buttons SB1 and SB2: each makes its folder the browser's, read
+// at the click (the options may have changed it since), and lists it.
+template <class TNavigateur>
+void RelierDossiersBibliotheque(TNavigateur* d, const std::string* dossier1, const std::string* dossier2)
+{
+    for (const auto& [bouton, dossier] : {std::pair{d->SB1, dossier1}, std::pair{d->SB2, dossier2}})
+        QObject::connect(bouton, &QToolButton::clicked, d, [d, dossier = dossier] {
+            d->DossierActuel = *dossier;
+            d->RemplirLBDir();
+        });
 }
 
 // Three exclusive radio buttons (object name, caption) added to l, the first checked.

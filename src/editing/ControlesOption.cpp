@@ -177,18 +177,16 @@ TBoutonsOption BoutonsOption(QBoxLayout* principal, const TNomsBoutonsOption& no
     return b;
 }
 
-TGroupeEditeur GroupeEditeur(QWidget* page, QBoxLayout* disposition)
+void GroupeEditeur(QWidget* page, QBoxLayout* disposition, QLineEdit*& edit, QPushButton*& parcourir)
 {
     auto* g = new QGroupBox(QStringLiteral("Editeur de texte"), page);
     auto* h = new QHBoxLayout(g);
-    TGroupeEditeur e{};
-    e.Edit = new QLineEdit(g);
-    e.Edit->setObjectName(QStringLiteral("Edit1"));
-    e.Parcourir = BoutonParcourir(g, "Button8");
-    h->addWidget(e.Edit);
-    h->addWidget(e.Parcourir);
+    edit = new QLineEdit(g);
+    edit->setObjectName(QStringLiteral("Edit1"));
+    parcourir = BoutonParcourir(g, "Button8");
+    h->addWidget(edit);
+    h->addWidget(parcourir);
     disposition->addWidget(g);
-    return e;
 }
 
 void ChoisirEditeur(QWidget* parent, QLineEdit* edit)
@@ -200,16 +198,15 @@ void ChoisirEditeur(QWidget* parent, QLineEdit* edit)
         edit->setText(choisi);
 }
 
-std::array<QRadioButton*, 3> GroupeTextesVerticaux(QWidget* page, QBoxLayout* disposition)
+void GroupeTextesVerticaux(QWidget* page, QBoxLayout* disposition, QRadioButton*& rb1, QRadioButton*& rb2,
+                           QRadioButton*& rb3)
 {
     auto* g = new QGroupBox(QStringLiteral("Impression des textes verticaux"), page);
     auto* gv = new QVBoxLayout(g);
-    std::array<QRadioButton*, 3> rb{};
-    rb[0] = Radio(g, "RB1", "1 - Verticale directe", gv);
-    rb[1] = Radio(g, "RB2", "2 - Surface virtuelle, transfert direct", gv);
-    rb[2] = Radio(g, "RB3", "3 - Surface virtuelle, transfert pixel", gv);
+    rb1 = Radio(g, "RB1", "1 - Verticale directe", gv);
+    rb2 = Radio(g, "RB2", "2 - Surface virtuelle, transfert direct", gv);
+    rb3 = Radio(g, "RB3", "3 - Surface virtuelle, transfert pixel", gv);
     disposition->addWidget(g);
-    return rb;
 }
 
 TPageSauvegarde PageSauvegarde(const TNomsSauvegarde& noms)
@@ -236,6 +233,34 @@ TPageSauvegarde PageSauvegarde(const TNomsSauvegarde& noms)
     v->addLayout(hb);
     v->addStretch();
     return p;
+}
+
+void ActiverSauvegarde(const TPageSauvegarde& p)
+{
+    p.SNMinute->SetEnabled(p.CBAuto->isChecked());
+    p.CBSAuto->setEnabled(p.CBAuto->isChecked());
+    p.SNNombre->SetEnabled(p.CBCreer->isChecked());
+    p.LBak->setEnabled(p.CBUseRep->isChecked());
+    p.Parcourir->setEnabled(p.CBUseRep->isChecked());
+}
+
+void MontrerSauvegarde(const TPageSauvegarde& p, const TValeursSauvegarde& v)
+{
+    p.CBAuto->setChecked(v.Auto);
+    p.SNMinute->SetValeurI(v.Minute);
+    p.CBSAuto->setChecked(v.SAuto);
+    p.CBCreer->setChecked(v.Creer);
+    p.SNNombre->SetValeurI(v.Nombre);
+    p.CBUseRep->setChecked(v.UseRep);
+    ActiverSauvegarde(p);
+}
+
+bool SaisiesValides(std::initializer_list<TSaisieNombre*> saisies)
+{
+    for (TSaisieNombre* n : saisies)
+        if (n && !n->ValeurValide(true))
+            return false;
+    return true;
 }
 
 TColorPanel* PanneauCouleur(QWidget* page, QGridLayout* grille, int n, const QString& libelle, int ligne, int colonne)

@@ -3,6 +3,8 @@
 // radio buttons, number entries, folder labels with their browse button. The
 // names let tests and the dialog-values store find each control.
 #include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <functional>
 #include <string>
 #include <vector>
@@ -85,15 +87,12 @@ TBoutonsOption BoutonsOption(QBoxLayout* principal, const TNomsBoutonsOption& no
 // ---- Pieces the layout and schematic programs' options dialogs share.
 // "Editeur de texte": the path of the text editor ("Edit1") and its
 // "Parcourir..." ("Button8"), which runs ChoisirEditeur.
-struct TGroupeEditeur {
-    QLineEdit* Edit;
-    QPushButton* Parcourir;
-};
-TGroupeEditeur GroupeEditeur(QWidget* page, QBoxLayout* disposition);
+void GroupeEditeur(QWidget* page, QBoxLayout* disposition, QLineEdit*& edit, QPushButton*& parcourir);
 // The program file chooser, starting in the folder of the path shown.
 void ChoisirEditeur(QWidget* parent, QLineEdit* edit);
 // "Impression des textes verticaux": the three methods, "RB1" to "RB3".
-std::array<QRadioButton*, 3> GroupeTextesVerticaux(QWidget* page, QBoxLayout* disposition);
+void GroupeTextesVerticaux(QWidget* page, QBoxLayout* disposition, QRadioButton*& rb1, QRadioButton*& rb2,
+                           QRadioButton*& rb3);
 // "Sauvegarde": the automatic save every so many minutes and its
 // confirmation, the number of BAK files, the other folder for them. Each
 // program names the controls as its form does.
@@ -118,8 +117,25 @@ struct TPageSauvegarde {
     QPushButton* Parcourir;
 };
 TPageSauvegarde PageSauvegarde(const TNomsSauvegarde& noms);
+// The page's entries greyed as its boxes say: the minutes and their
+// confirmation follow the automatic save, the number of BAK files the
+// several files, the folder and its button the other folder.
+void ActiverSauvegarde(const TPageSauvegarde& p);
+// The page from the program's record, greyed to match.
+struct TValeursSauvegarde {
+    bool Auto;
+    int32_t Minute;
+    bool SAuto;
+    bool Creer;
+    int32_t Nombre;
+    bool UseRep;
+};
+void MontrerSauvegarde(const TPageSauvegarde& p, const TValeursSauvegarde& v);
 
 // ---- Any options dialog.
+// The entries given (nullptr: none) checked in turn on OK: the first one out
+// of its range is reported and the answer is false.
+bool SaisiesValides(std::initializer_list<TSaisieNombre*> saisies);
 // A colour panel "ColorPanel<n>" with its caption to the right, in a grid.
 TColorPanel* PanneauCouleur(QWidget* page, QGridLayout* grille, int n, const QString& libelle, int ligne, int colonne);
 // A drop-down list of fixed lines.

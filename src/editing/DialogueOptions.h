@@ -7,13 +7,25 @@
 // reset and written.
 #include <QDialog>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "editing/ControlesOption.h"
 
+class QBoxLayout;
+class QCheckBox;
+class QGridLayout;
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 class TJppPageControl;
+class TSaisieNombre;
+
+// How a program resets its options record and writes its options file.
+struct TEnregistrementOptions {
+    void (*RAZ)() = nullptr;
+    void (*Ecrire)() = nullptr;
+};
 
 class TDialogueOptions : public QDialog {
     Q_OBJECT
@@ -39,22 +51,61 @@ public:
     void ParcourirDossier(QLabel* label);
 
 protected:
-    explicit TDialogueOptions(QWidget* owner);
+    explicit TDialogueOptions(QWidget* owner, TEnregistrementOptions enregistrement = {});
 
     // The row under the pages, once the pages are built: Cancel, help and
     // "Initialiser" are connected here, OK by the program.
     TBoutonsOption BoutonsBas(const TNomsBoutonsOption& noms);
+    // The same, each button also kept where the program's form keeps it.
+    struct TPlacesBoutons {
+        QPushButton** OK;
+        QPushButton** Annuler;
+        QPushButton** Aide;
+        QPushButton** Initialiser;
+    };
+    void BoutonsBas(const TNomsBoutonsOption& noms, const TPlacesBoutons& places);
     // After OK has stored the controls: writes the program's options (and
     // the suite folders when the dialog edits them), then closes. A failed
     // write is reported and the dialog closes all the same: the record in
     // memory holds the choice.
     void Enregistrer(bool dossiers);
 
-    // The program's record to its defaults, and its options file written.
-    virtual void RAZOptionsProgramme() = 0;
-    virtual void EcrireOptionsProgramme() = 0;
+    // A group of folder lines on a "Dossiers" page, added to `disposition`:
+    // each line a label and, beside it, a "Parcourir..." that changes that
+    // label. The group's grid is returned for more controls.
+    struct TLigneDossier {
+        QLabel** Etiquette;
+        const char* NomEtiquette;
+        QPushButton** Bouton; // nullptr: the program keeps no pointer to it
+        const char* NomBouton;
+    };
+    QGridLayout* GroupeDossiers(QWidget* page, QBoxLayout* disposition, const char* titre,
+                                std::initializer_list<TLigneDossier> lignes);
+    // The "Sauvegarde" page added to the pages, its boxes greying its
+    // entries and its "Parcourir..." choosing the backup folder; each control
+    // also kept where the program's form keeps it.
+    struct TPlacesSauvegarde {
+        QCheckBox** Auto;
+        TSaisieNombre** Minute;
+        QCheckBox** SAuto;
+        QCheckBox** Creer;
+        TSaisieNombre** Nombre;
+        QCheckBox** UseRep;
+        QLabel** Bak;
+        QPushButton** Parcourir;
+    };
+    void AjouterPageSauvegarde(const TNomsSauvegarde& noms, const TPlacesSauvegarde& places);
+    TPageSauvegarde m_sauvegarde{};
+
+    // The program's record to its defaults, and its options file written:
+    // by default through what the program gave the constructor.
+    virtual void RAZOptionsProgramme();
+    virtual void EcrireOptionsProgramme();
     // The order the suite's symbol folders take when they are reset.
     virtual bool SymbolesElectroniquesDAbord() const { return true; }
 
     QVBoxLayout* Principal;
+
+private:
+    TEnregistrementOptions m_enregistrement;
 };

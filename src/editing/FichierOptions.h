@@ -19,6 +19,34 @@ void EcrireFichierOptions(const std::function<void(platform::TMemIniFile&)>& ecr
 void LireFichierOptions(const std::function<void(platform::TMemIniFile&)>& lire,
                         const std::function<void()>& sansFichier);
 
+// The program's record in its options file through one walk over its keys,
+// which the writer and the reader share so that they never disagree on a key.
+template <class R>
+void EcrireOptionsRecord(R& record, void (*parcourir)(TAccesIni&, R&))
+{
+    EcrireFichierOptions([&](platform::TMemIniFile& ini) {
+        TAccesIni a{ini, false};
+        parcourir(a, record);
+    });
+}
+// What was read is brought into the dialog's ranges by `borner`. Without a
+// file the record is reset by `raz` and `ecrire` writes the file at once.
+template <class R>
+void LireOptionsRecord(R& record, void (*parcourir)(TAccesIni&, R&), void (*borner)(R&), void (*raz)(R&),
+                       void (*ecrire)())
+{
+    LireFichierOptions(
+        [&](platform::TMemIniFile& ini) {
+            TAccesIni a{ini, true};
+            parcourir(a, record);
+            borner(record);
+        },
+        [&] {
+            raz(record);
+            ecrire();
+        });
+}
+
 // A value read from a hand-edited file brought into the range the dialog
 // allows.
 template <class T>
@@ -45,6 +73,18 @@ void ParcourirCouleursRecents(TAccesIni& a, std::array<int32_t, N>& couleurs, co
         a.I("Couleur", "ncolor" + std::to_string(i), couleurs[i], defaut[i]);
     for (size_t i = 0; i < recents.size(); ++i)
         a.S("Old_Fichier", "ancien" + std::to_string(i + 1), recents[i], recentsDefaut[i]);
+}
+
+// The keys the library editors' files begin with: the colours, the recent
+// files, then in "Preference" the delete confirmation, the tooltips and the
+// rulers.
+template <class R>
+void ParcourirDebutBibliotheque(TAccesIni& a, R& o, const R& d)
+{
+    ParcourirCouleursRecents(a, o.Couleur, d.Couleur, o.Liste, d.Liste);
+    a.B("Preference", "confirmation", o.ConfirmerDelete, d.ConfirmerDelete);
+    a.B("Preference", "hint", o.Hint, d.Hint);
+    a.B("Preference", "regle", o.Regle, d.Regle);
 }
 
 // The mouse options of the library editors, on their "Souris" page.

@@ -23,16 +23,10 @@
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/SaisieNombre.h"
 
-TDlgOption::TDlgOption(QWidget* owner) : TDialogueOptions(owner)
+TDlgOption::TDlgOption(QWidget* owner)
+    : TDialogueOptionsBibliotheque(owner, {[] { RAZOptionPerso(Option); }, EcrireOptionPerso})
 {
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
-        CBHint = Coche(page, "CBHint", "Afficher les bulles d'aide", v);
-        CBConfirmer = Coche(page, "CBConfirmer", "Confirmer la suppression d'un objet", v);
-        v->addStretch(1);
-        Pages->addTab(page, QStringLiteral("Préférences"));
-    }
+    AjouterPagePreferences();
     {
         auto* page = new QWidget;
         auto* v = new QVBoxLayout(page);
@@ -47,15 +41,10 @@ TDlgOption::TDlgOption(QWidget* owner) : TDialogueOptions(owner)
         Pages->addTab(page, QStringLiteral("Dossier"));
     }
     {
-        auto* page = new QWidget;
-        auto* g = new QGridLayout(page);
-        const char* libelles[6] = {"Fond", "Contour", "Pastille", "Origine", "Numéro pastille", "Grille"};
-        for (int i = 0; i < 6; ++i)
-            ColorPanel[static_cast<size_t>(i)] = PanneauCouleur(page, g, i, QString::fromUtf8(libelles[i]), i, 0);
-        g->addWidget(new QLabel(QStringLiteral("Note: Pastille CMS côté cuivre = vert"), page), 6, 0, 1, 2);
-        g->addWidget(new QLabel(QStringLiteral("Pastille CMS côté composant = rouge"), page), 7, 0, 1, 2);
+        QGridLayout* g = AjouterPageCouleurs({"Fond", "Contour", "Pastille", "Origine", "Numéro pastille", "Grille"});
+        g->addWidget(new QLabel(QStringLiteral("Note: Pastille CMS côté cuivre = vert")), 6, 0, 1, 2);
+        g->addWidget(new QLabel(QStringLiteral("Pastille CMS côté composant = rouge")), 7, 0, 1, 2);
         g->setRowStretch(8, 1);
-        Pages->addTab(page, QStringLiteral("Couleurs"));
     }
     {
         auto* page = new QWidget;
@@ -83,24 +72,10 @@ TDlgOption::TDlgOption(QWidget* owner) : TDialogueOptions(owner)
         v->addStretch(1);
         Pages->addTab(page, QStringLiteral("Ouverture"));
     }
-    {
-        const TPageSouris p = PageSouris(this, [this] { RBWheel1Click(); });
-        m_souris = p;
-        RBWheel = p.RBWheel;
-        SNKZoom = p.SNKZoom;
-        CBCentrer = p.CBCentrer;
-        CBRelacher = p.CBRelacher;
-        Pages->addTab(p.Page, QStringLiteral("Souris"));
-    }
-    {
-        const TPageEdition p = PageEdition("Lors de l'utilisation des menus Edition | Copier et Edition | Couper");
-        m_edition = p;
-        CBConfirmerCopie = p.CBConfirmerCopie;
-        SNCoef = p.SNCoef;
-        CBNoirBlanc = p.CBNoirBlanc;
-        p.Disposition->addStretch(1);
-        Pages->addTab(p.Page, QStringLiteral("Menu Edition"));
-    }
+    AjouterPageSouris();
+    const TPageEdition& edition =
+        AjouterPageEdition("Lors de l'utilisation des menus Edition | Copier et Edition | Couper");
+    edition.Disposition->addStretch(1);
     {
         auto* page = new QWidget;
         auto* v = new QVBoxLayout(page);
@@ -126,47 +101,24 @@ TDlgOption::TDlgOption(QWidget* owner) : TDialogueOptions(owner)
 void TDlgOption::FormShow()
 {
     const TOption& o = Option;
-    CBHint->setChecked(o.Hint);
-    CBConfirmer->setChecked(o.ConfirmerDelete);
+    MontrerCommun(o);
     // The folders keep their case: two names that differ in case are two folders.
     LEmp1->setText(QString::fromStdString(OptionDossier.PV_RepEmp1));
     LEmp2->setText(QString::fromStdString(OptionDossier.PV_RepEmp2));
-    for (size_t i = 0; i < ColorPanel.size(); ++i)
-        ColorPanel[i]->SetColor(o.Couleur[i]);
     CBoxGrille->setCurrentIndex(o.Demare.Grille);
-    CBoxZoom->setCurrentIndex(o.Demare.Zoom);
-    CBoxAccro->setCurrentIndex(o.Demare.Acro);
-    CBRegle->setChecked(o.Regle);
-    MontrerSouris(m_souris, o.Souris);
-    MontrerEdition(m_edition, o.Edition);
     SNGrille1->SetValeurR(o.AGPerso.Grille1 / 100);
     SNGrille2->SetValeurR(o.AGPerso.Grille2 / 100);
     SNAccro1->SetValeurR(o.AGPerso.Accro1 / 100);
     SNAccro2->SetValeurR(o.AGPerso.Accro2 / 100);
-    RBWheel1Click();
-}
-
-void TDlgOption::RBWheel1Click()
-{
-    SNKZoom->SetEnabled(RBWheel[1]->isChecked());
 }
 
 void TDlgOption::OKClick()
 {
-    for (TSaisieNombre* sn : {SNKZoom, SNCoef, SNGrille1, SNGrille2, SNAccro1, SNAccro2})
-        if (!sn->ValeurValide(true))
-            return;
+    if (!SaisiesValides({SNKZoom, SNCoef, SNGrille1, SNGrille2, SNAccro1, SNAccro2}))
+        return;
     TOption& o = Option;
-    o.Hint = CBHint->isChecked();
-    o.ConfirmerDelete = CBConfirmer->isChecked();
-    for (size_t i = 0; i < ColorPanel.size(); ++i)
-        o.Couleur[i] = ColorPanel[i]->Color();
+    LireCommun(o);
     o.Demare.Grille = static_cast<uint8_t>(std::max(0, CBoxGrille->currentIndex()));
-    o.Demare.Zoom = static_cast<uint8_t>(std::max(0, CBoxZoom->currentIndex()));
-    o.Demare.Acro = static_cast<uint8_t>(std::max(0, CBoxAccro->currentIndex()));
-    o.Regle = CBRegle->isChecked();
-    LireSouris(m_souris, o.Souris);
-    LireEdition(m_edition, o.Edition);
     // A step the entry shows rounded (63.5 as 0.64 mm) is kept when left alone.
     auto pas = [](const TSaisieNombre* sn, double& v) {
         const int32_t saisi = platform::Round(sn->GetValeurR() * 100);
@@ -179,16 +131,6 @@ void TDlgOption::OKClick()
     pas(SNAccro2, o.AGPerso.Accro2);
     // The suite folders are only shown here: they are not written.
     Enregistrer(false);
-}
-
-void TDlgOption::RAZOptionsProgramme()
-{
-    RAZOptionPerso(Option);
-}
-
-void TDlgOption::EcrireOptionsProgramme()
-{
-    EcrireOptionPerso();
 }
 
 void TDlgOption::BitBtn3Click()

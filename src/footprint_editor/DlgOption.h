@@ -3,18 +3,13 @@
 // record and, read-only, the suite's two footprint folders. OK stores the
 // controls and writes the options file; "Initialiser" resets the options and
 // the suite folders, both files included.
-#include <array>
+#include "editing/DialogueOptionsBibliotheque.h"
 
-#include "editing/DialogueOptions.h"
-
-class QCheckBox;
 class QComboBox;
 class QLabel;
-class QRadioButton;
-class TColorPanel;
 class TSaisieNombre;
 
-class TDlgOption : public TDialogueOptions {
+class TDlgOption : public TDialogueOptionsBibliotheque {
     Q_OBJECT
 public:
     explicit TDlgOption(QWidget* owner = nullptr);
@@ -22,30 +17,11 @@ public:
     void FormShow() override;
     void BitBtn3Click() override;
     void OKClick();
-    void RBWheel1Click();
 
-    // "Préférences"
-    QCheckBox *CBHint, *CBConfirmer;
     // "Dossier"
     QLabel *LEmp1, *LEmp2;
-    // "Couleurs"
-    std::array<TColorPanel*, 6> ColorPanel{};
-    // "Ouverture"
-    QComboBox *CBoxGrille, *CBoxZoom, *CBoxAccro;
-    QCheckBox* CBRegle;
-    // "Souris"
-    std::array<QRadioButton*, 3> RBWheel{};
-    TSaisieNombre* SNKZoom;
-    QCheckBox *CBCentrer, *CBRelacher;
-    // "Menu Edition"
-    QCheckBox *CBConfirmerCopie, *CBNoirBlanc;
-    TSaisieNombre* SNCoef;
+    // "Ouverture", with the zoom and snap lists
+    QComboBox* CBoxGrille;
     // "Avancé"
     TSaisieNombre *SNGrille1, *SNGrille2, *SNAccro1, *SNAccro2;
-
-protected:
-    TPageSouris m_souris{};
-    TPageEdition m_edition{};
-    void RAZOptionsProgramme() override;
-    void EcrireOptionsProgramme() override;
 };

@@ -6,6 +6,7 @@
 
 #include "editing/Curseurs.h"
 #include "editing/DessinGlyphe.h"
+#include "editing/GlyphesBibliotheque.h"
 #include "editing/TableCommandes.h"
 
 namespace {
@@ -23,6 +24,8 @@ using Dessin = TDessinGlyphe;
 QImage GlypheCommande(const TCommande& c)
 {
     Dessin d;
+    if (DessinerGlypheBibliotheque(d, c.tag, {5300, 601, 602, 603, 505, 503, 700}))
+        return d.Fin();
     switch (c.tag) {
     case 5000:
         if (c.route == TRoute::Outils)
@@ -38,12 +41,6 @@ QImage GlypheCommande(const TCommande& c)
             d.Trait(1, 9, 7, 9, Cuivre, 2);
         }
         break;
-    case 5300:
-        d.Crayon(Qt::black);
-        d.p.setBrush(QColor(0, 0, 128));
-        d.p.drawRect(2, 2, 12, 12);
-        d.p.fillRect(5, 3, 6, 4, Qt::white);
-        break;
     case 5500:
         d.Crayon(Qt::black);
         d.p.drawRect(2, 6, 12, 6);
@@ -54,11 +51,6 @@ QImage GlypheCommande(const TCommande& c)
         for (int i = 2; i < 16; i += 4)
             d.Trait(i, 1, i, 14, Gris), d.Trait(1, i, 14, i, Gris);
         break;
-    case 300: d.Texte("R", Cuivre, 11); break;
-    case 301: d.Loupe(); break;
-    case 302: d.Loupe(), d.Trait(1, 14, 6, 14, Rouge, 2); break;
-    case 304: d.Loupe(), d.Crayon(Rouge), d.p.drawRect(1, 1, 13, 13); break;
-    case 305: d.Trait(8, 1, 8, 14, Gris, 2), d.Trait(1, 8, 14, 8, Gris, 2); break;
     case 401: d.Trait(2, 13, 13, 2, Contour, 2); break;
     case 402:
         d.Crayon(Contour, 2);
@@ -73,22 +65,14 @@ QImage GlypheCommande(const TCommande& c)
     case 406: d.Rond(8, 8, 6, Pastille), d.Rond(8, 8, 2, Qt::white); break;
     case 501: d.Trait(3, 3, 13, 13, Qt::black, 2), d.Trait(13, 3, 3, 13, Qt::black, 2); break;
     case 502: d.Rond(8, 8, 7, Pastille), d.Texte("1", Qt::yellow, 10); break;
-    case 503: d.Texte("Ca", Gris); break;
     case 504:
         d.Trait(8, 1, 8, 15, Qt::black), d.Trait(1, 8, 15, 8, Qt::black);
         d.Crayon(Qt::black), d.p.drawEllipse(QPoint(8, 8), 3, 3);
         break;
-    case 505: d.Texte("Ab", Qt::black, 9); break;
     case 506: d.Rond(5, 8, 4, Cuivre), d.Rond(11, 8, 4, Rouge); break;
     case 507: d.Rond(8, 8, 7, Pastille), d.Rond(8, 8, 3, QColor(192, 192, 192)); break;
     case 600: d.Trait(2, 8, 14, 8, Qt::black), d.Trait(8, 2, 8, 14, Qt::black), d.Rond(8, 8, 2, Contour); break;
-    case 601: d.Trait(3, 3, 13, 13, Rouge, 3); break;
-    case 602: d.Texte("U", Cuivre, 11); break;
-    case 603: d.Trait(2, 14, 12, 4, Qt::black, 2), d.Trait(12, 4, 14, 2, Rouge, 2); break;
     case 604: d.Texte("12", Pastille, 9); break;
-    case 700: d.Crayon(Gris), d.p.drawRect(1, 1, 9, 9), d.p.drawRect(5, 5, 9, 9); break;
-    case 701: d.Crayon(Gris), d.p.drawRect(1, 1, 9, 9), d.Trait(8, 8, 14, 14, Qt::black, 2); break;
-    case 702: d.Crayon(Gris), d.p.drawRect(2, 2, 11, 11), d.Trait(3, 3, 12, 12, Rouge, 2); break;
     default: d.Texte(QString::number(c.tag), Gris, 6); break;
     }
     return d.Fin();

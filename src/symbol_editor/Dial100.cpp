@@ -38,20 +38,9 @@ TDlg100::TDlg100(QWidget* parent) : QDialog(parent), m_s(std::make_unique<TSymbo
 {
     setObjectName("Dlg100");
     setWindowTitle("Sélectionner un symbole");
-    const TControlesBibliotheque c = CreerControlesBibliotheque(
+    const TControlesBibliotheque c = CreerControlesDe(
         this, {"Cliquer dans la liste pour choisir", "un symbole", "", "Cliquer ensuite ici pour agrandir le dessin"});
-    SB1 = c.SB1;
-    SB2 = c.SB2;
-    LBDir = c.LBDir;
-    FLB = c.FLB;
-    SBP = c.SBP;
-    Panel1 = c.Panel1;
-    const TDispositionBibliotheque d =
-        DisposerBibliotheque(this, c, "Symbole", {"BtnFermer", "Fermer"}, CoteApercu, HauteurApercu);
-    PageControl1 = d.Pages;
-    BtnOK = d.BtnOK;
-    BtnFermer = d.BtnFermer;
-    BtnAide = d.BtnAide;
+    DisposerBibliothequeDe(this, c, "Symbole", {"BtnFermer", "Fermer"}, BtnFermer, CoteApercu, HauteurApercu);
     std::array<QRadioButton*, 3> g{};
     CB10 = CreerPageGrille(this, PageControl1, "Préférences", "Affichage de la grille:", {"RB11", "RB12", "RB13"}, g,
                            "Champs");
@@ -65,16 +54,7 @@ TDlg100::TDlg100(QWidget* parent) : QDialog(parent), m_s(std::make_unique<TSymbo
     connect(RB12, &QRadioButton::clicked, this, [this] { ChoisirGrille(mLigneC); });
     connect(RB13, &QRadioButton::clicked, this, [this] { ChoisirGrille(mLigneP); });
     connect(CB10, &QCheckBox::clicked, this, [this] { Dessiner(); });
-    connect(SB1, &QToolButton::clicked, this, [this] {
-        DossierActuel = OptionDossier.RepSym1;
-        FLB->clear();
-        RemplirLBDir();
-    });
-    connect(SB2, &QToolButton::clicked, this, [this] {
-        DossierActuel = OptionDossier.RepSym2;
-        FLB->clear();
-        RemplirLBDir();
-    });
+    RelierDossiersBibliotheque(this, &OptionDossier.RepSym1, &OptionDossier.RepSym2);
     connect(BtnOK, &QPushButton::clicked, this, [this] {
         if (BtnOK->isEnabled())
             accept();
@@ -102,6 +82,8 @@ TDlg100::~TDlg100()
 
 void TDlg100::RemplirLBDir()
 {
+    // The files of the folder shown before go with it.
+    FLB->clear();
     Old_Index_LBDir = -1;
     ::RemplirLBDir(LBDir, DossierActuel,
                    {"Vérifier les options:", "- Onglet Dossier", "- Dossier principal", "   des symboles",

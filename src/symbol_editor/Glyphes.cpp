@@ -4,6 +4,7 @@
 
 #include "editing/Curseurs.h"
 #include "editing/DessinGlyphe.h"
+#include "editing/GlyphesBibliotheque.h"
 #include "editing/TableCommandes.h"
 
 namespace {
@@ -36,22 +37,13 @@ void Origine(Dessin& d, const QColor& c)
 QImage GlypheCommande(const TCommande& c)
 {
     Dessin d;
+    if (DessinerGlypheBibliotheque(d, c.tag, {1300, 801, 803, 805, 700, 701, 900}))
+        return d.Fin();
     switch (c.tag) {
     case 1000: d.Page(); break;
     case 1100: d.Page(), d.Trait(1, 9, 7, 9, Vert, 2); break;
-    case 1300:
-        d.Crayon(Qt::black);
-        d.p.setBrush(QColor(0, 0, 128));
-        d.p.drawRect(2, 2, 12, 12);
-        d.p.fillRect(5, 3, 6, 4, Qt::white);
-        break;
     case 1600: d.Trait(3, 3, 12, 12, Broche, 2), d.Trait(12, 3, 3, 12, Broche, 2); break;
     case 5100: d.Texte("?", Contour, 12); break;
-    case 300: d.Texte("R", Vert, 11); break;
-    case 301: d.Loupe(); break;
-    case 302: d.Loupe(), d.Trait(1, 14, 6, 14, Broche, 2); break;
-    case 304: d.Loupe(), d.Crayon(Broche), d.p.drawRect(1, 1, 13, 13); break;
-    case 305: d.Trait(8, 1, 8, 14, Gris, 2), d.Trait(1, 8, 14, 8, Gris, 2); break;
     case 400: d.Trait(2, 13, 13, 2, Contour, 2); break;
     case 401:
         d.Crayon(Contour, 2);
@@ -76,20 +68,12 @@ QImage GlypheCommande(const TCommande& c)
         d.p.drawRect(1, 1, 13, 13);
         d.Trait(8, 1, 8, 14, Gris), d.Trait(1, 5, 14, 5, Gris);
         break;
-    case 700: d.Texte("Ab", Qt::black, 9); break;
-    case 701: d.Texte("Ca", Gris); break;
     case 702: Broche_(d), d.Texte("..", Qt::black, 8); break;
     case 703: d.Texte("&", Contour, 12); break;
     case 704: d.Texte("H", Vert, 11); break;
     case 705: d.Trait(8, 1, 8, 14, Qt::black), d.Trait(2, 4, 14, 4, Qt::black); break;
     case 800: d.Trait(2, 8, 14, 8, Qt::black), d.Trait(8, 2, 8, 14, Qt::black), d.Rond(8, 8, 2, Contour); break;
-    case 801: d.Trait(3, 3, 13, 13, Broche, 3); break;
-    case 803: d.Texte("U", Vert, 11); break;
-    case 805: d.Trait(2, 14, 12, 4, Qt::black, 2), d.Trait(12, 4, 14, 2, Broche, 2); break;
     case 810: d.Texte("12", Broche, 9); break;
-    case 900: d.Crayon(Gris), d.p.drawRect(1, 1, 9, 9), d.p.drawRect(5, 5, 9, 9); break;
-    case 901: d.Crayon(Gris), d.p.drawRect(1, 1, 9, 9), d.Trait(8, 8, 14, 14, Qt::black, 2); break;
-    case 902: d.Crayon(Gris), d.p.drawRect(2, 2, 11, 11), d.Trait(3, 3, 12, 12, Broche, 2); break;
     default: d.Texte(QString::number(c.tag), Gris, 6); break;
     }
     return d.Fin();

@@ -19,10 +19,7 @@ const char* const Preference = "Preference";
 void Parcourir(TAccesIni& a, TOption& o)
 {
     const TOption d;
-    ParcourirCouleursRecents(a, o.Couleur, d.Couleur, o.Liste, d.Liste);
-    a.B(Preference, "confirmation", o.ConfirmerDelete, d.ConfirmerDelete);
-    a.B(Preference, "hint", o.Hint, d.Hint);
-    a.B(Preference, "regle", o.Regle, d.Regle);
+    ParcourirDebutBibliotheque(a, o, d);
     a.O(Preference, "zoomI", o.Demare.Zoom, d.Demare.Zoom);
     a.O(Preference, "accro", o.Demare.Acro, d.Demare.Acro);
     ParcourirSouris(a, Preference, o.Souris, d.Souris);
@@ -50,24 +47,12 @@ void BornerOption(TOption& R)
 
 void EcrireOptionPerso()
 {
-    EcrireFichierOptions([](platform::TMemIniFile& ini) {
-        TAccesIni a{ini, false};
-        Parcourir(a, Option);
-    });
+    EcrireOptionsRecord(Option, Parcourir);
 }
 
 void LireOptionPerso()
 {
-    LireFichierOptions(
-        [](platform::TMemIniFile& ini) {
-            TAccesIni a{ini, true};
-            Parcourir(a, Option);
-            BornerOption(Option);
-        },
-        [] {
-            RAZOptionPerso(Option);
-            EcrireOptionPerso();
-        });
+    LireOptionsRecord(Option, Parcourir, BornerOption, RAZOptionPerso, EcrireOptionPerso);
 }
 
 bool DravenelPresent()

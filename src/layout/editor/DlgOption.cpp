@@ -39,7 +39,8 @@ QString Q(const std::string& s)
 
 } // namespace
 
-TDlgOption::TDlgOption(QWidget* owner) : TDialogueOptions(owner)
+TDlgOption::TDlgOption(QWidget* owner)
+    : TDialogueOptions(owner, {[] { RAZOptionPerso(Option); }, EcrireOptionPerso})
 {
     // ---- "Préférences"
     {
@@ -52,9 +53,7 @@ TDlgOption::TDlgOption(QWidget* owner) : TDialogueOptions(owner)
         CB225 = Coche(page, "CB225", "Interdire la juxtaposition", v);
         CB230 = Coche(page, "CB230", "Editer dès le placement", v);
         CB240 = Coche(page, "CB240", "Réduire le chevelu après chaque déplacement", v);
-        const TGroupeEditeur editeur = GroupeEditeur(page, v);
-        Edit1 = editeur.Edit;
-        Button8 = editeur.Parcourir;
+        GroupeEditeur(page, v, Edit1, Button8);
         v->addStretch();
         Pages->addTab(page, QStringLiteral("Préférences"));
     }
@@ -62,36 +61,11 @@ TDlgOption::TDlgOption(QWidget* owner) : TDialogueOptions(owner)
     {
         auto* page = new QWidget;
         auto* v = new QVBoxLayout(page);
-        auto groupe = [&](const char* titre) {
-            auto* g = new QGroupBox(QString::fromUtf8(titre), page);
-            auto* grille = new QGridLayout(g);
-            v->addWidget(g);
-            return grille;
-        };
-        auto* g1 = groupe("Zoduv ( *.pv5 )");
-        Ltyp = EtiquetteDossier(page, "Ltyp");
-        Button100 = BoutonParcourir(page, "Button100");
-        g1->addWidget(Ltyp, 0, 0);
-        g1->addWidget(Button100, 0, 1);
-        auto* g2 = groupe("Riroreraz Dossiers 1 et 2 ( *.cps )");
-        LEmp1 = EtiquetteDossier(page, "LEmp1");
-        LEmp2 = EtiquetteDossier(page, "LEmp2");
-        Button110 = BoutonParcourir(page, "Button110");
-        Button120 = BoutonParcourir(page, "Button120");
-        g2->addWidget(LEmp1, 0, 0);
-        g2->addWidget(Button110, 0, 1);
-        g2->addWidget(LEmp2, 1, 0);
-        g2->addWidget(Button120, 1, 1);
-        auto* g3 = groupe("Netlist ( *.tra, *.net, *.cmp )");
-        LNet = EtiquetteDossier(page, "LNet");
-        Button130 = BoutonParcourir(page, "Button130");
-        g3->addWidget(LNet, 0, 0);
-        g3->addWidget(Button130, 0, 1);
-        auto* g4 = groupe("Usinage ( *.fao )");
-        LFao = EtiquetteDossier(page, "LFao");
-        Button140 = BoutonParcourir(page, "Button140");
-        g4->addWidget(LFao, 0, 0);
-        g4->addWidget(Button140, 0, 1);
+        GroupeDossiers(page, v, "Zoduv ( *.pv5 )", {{&Ltyp, "Ltyp", &Button100, "Button100"}});
+        GroupeDossiers(page, v, "Riroreraz Dossiers 1 et 2 ( *.cps )",
+                       {{&LEmp1, "LEmp1", &Button110, "Button110"}, {&LEmp2, "LEmp2", &Button120, "Button120"}});
+        GroupeDossiers(page, v, "Netlist ( *.tra, *.net, *.cmp )", {{&LNet, "LNet", &Button130, "Button130"}});
+        GroupeDossiers(page, v, "Usinage ( *.fao )", {{&LFao, "LFao", &Button140, "Button140"}});
         v->addStretch();
         Pages->addTab(page, QStringLiteral("Dossiers"));
     }
@@ -242,10 +216,7 @@ TDlgOption::TDlgOption(QWidget* owner) : TDialogueOptions(owner)
     {
         auto* page = new QWidget;
         auto* v = new QVBoxLayout(page);
-        const std::array<QRadioButton*, 3> methodes = GroupeTextesVerticaux(page, v);
-        RB1 = methodes[0];
-        RB2 = methodes[1];
-        RB3 = methodes[2];
+        GroupeTextesVerticaux(page, v, RB1, RB2, RB3);
         auto* gg = new QGroupBox(QStringLiteral("Grille personnalisée"), page);
         auto* ggv = new QVBoxLayout(gg);
         SNG1 = Nombre(gg, "SNG1", "Valeur 1", "mm", 0.1, 10, true, ggv);
@@ -264,40 +235,19 @@ TDlgOption::TDlgOption(QWidget* owner) : TDialogueOptions(owner)
         Pages->addTab(page, QStringLiteral("Avancé"));
     }
     // ---- "Sauvegarde"
-    {
-        const TPageSauvegarde p =
-            PageSauvegarde({"CB600", "SN600", "CB610", "CB620", "SN620", "CB630", "Button600"});
-        CB600 = p.CBAuto;
-        SN600 = p.SNMinute;
-        CB610 = p.CBSAuto;
-        CB620 = p.CBCreer;
-        SN620 = p.SNNombre;
-        CB630 = p.CBUseRep;
-        LBak = p.LBak;
-        Button600 = p.Parcourir;
-        Pages->addTab(p.Page, QStringLiteral("Sauvegarde"));
-    }
+    AjouterPageSauvegarde({"CB600", "SN600", "CB610", "CB620", "SN620", "CB630", "Button600"},
+                          {&CB600, &SN600, &CB610, &CB620, &SN620, &CB630, &LBak, &Button600});
 
-    const TBoutonsOption bas = BoutonsBas({"BitBtn1", "BitBtn2", "BitBtn3", "Button7"});
-    BitBtn1 = bas.OK;
-    BitBtn2 = bas.Annuler;
-    BitBtn3 = bas.Aide;
-    Button7 = bas.Initialiser;
+    BoutonsBas({"BitBtn1", "BitBtn2", "BitBtn3", "Button7"}, {&BitBtn1, &BitBtn2, &BitBtn3, &Button7});
 
-    for (QCheckBox* c : {CB600, CB225, CB230, CB235})
+    for (QCheckBox* c : {CB225, CB230, CB235})
         connect(c, &QCheckBox::clicked, this, &TDlgOption::CB600Click);
-    connect(CB620, &QCheckBox::clicked, this, &TDlgOption::CB620Click);
-    connect(CB630, &QCheckBox::clicked, this, &TDlgOption::CB630Click);
     connect(CB300, &QCheckBox::clicked, this, &TDlgOption::CB300Click);
     connect(CV3, &QCheckBox::clicked, this, &TDlgOption::CV3Click);
     connect(CV11, &QCheckBox::clicked, this, &TDlgOption::CV11Click);
     connect(CV12, &QCheckBox::clicked, this, &TDlgOption::CV11Click);
     for (QRadioButton* r : {RBWheel0, RBWheel1, RBWheel2})
         connect(r, &QRadioButton::clicked, this, &TDlgOption::RBWheelClick);
-    const std::pair<QPushButton*, QLabel*> dossiers[] = {{Button100, Ltyp}, {Button110, LEmp1}, {Button120, LEmp2},
-                                                         {Button130, LNet}, {Button140, LFao},  {Button600, LBak}};
-    for (const auto& [b, l] : dossiers)
-        connect(b, &QPushButton::clicked, this, [this, l = l] { ParcourirDossier(l); });
     connect(Button1, &QPushButton::clicked, this, &TDlgOption::Button1Click);
     connect(Button8, &QPushButton::clicked, this, &TDlgOption::Button8Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TDlgOption::BitBtn1Click);
@@ -407,16 +357,8 @@ void TDlgOption::FormShow()
     SNA1->SetValeurR(o.accro1 / 100.0);
     SNA2->SetValeurR(o.accro2 / 100.0);
 
-    CB600->setChecked(o.bak_auto);
-    SN600->SetValeurI(o.bak_min);
-    CB610->setChecked(o.bak_sauto);
-    CB620->setChecked(o.bak_creer);
-    SN620->SetValeurI(o.bak_nom);
-    CB630->setChecked(o.bak_userep);
+    MontrerSauvegarde(m_sauvegarde, {o.bak_auto, o.bak_min, o.bak_sauto, o.bak_creer, o.bak_nom, o.bak_userep});
 
-    CB600Click();
-    CB620Click();
-    CB630Click();
     CB305->setEnabled(!CB300->isChecked());
     CV3Click();
     CV11Click();
@@ -427,19 +369,7 @@ void TDlgOption::FormShow()
 
 void TDlgOption::CB600Click()
 {
-    SN600->SetEnabled(CB600->isChecked());
-    CB610->setEnabled(CB600->isChecked());
-}
-
-void TDlgOption::CB620Click()
-{
-    SN620->SetEnabled(CB620->isChecked());
-}
-
-void TDlgOption::CB630Click()
-{
-    LBak->setEnabled(CB630->isChecked());
-    Button600->setEnabled(CB630->isChecked());
+    ActiverSauvegarde(m_sauvegarde);
 }
 
 void TDlgOption::CB300Click()
@@ -478,26 +408,14 @@ void TDlgOption::Button8Click()
     ChoisirEditeur(this, Edit1);
 }
 
-void TDlgOption::RAZOptionsProgramme()
-{
-    RAZOptionPerso(Option);
-}
-
-void TDlgOption::EcrireOptionsProgramme()
-{
-    EcrireOptionPerso();
-}
-
 void TDlgOption::BitBtn1Click()
 {
     // The entries that reach the zoom, the grid and the snapping are checked
     // too: a value typed out of range there would otherwise be stored as the
     // range's minimum without a word.
-    TSaisieNombre* aVerifier[] = {SN1,  SN2,  CB600->isChecked() ? SN600 : nullptr, CB620->isChecked() ? SN620 : nullptr,
-                                  SN40, SN41, SN42, SN43, SNZoom, SNG1, SNG2, SNA1, SNA2};
-    for (TSaisieNombre* n : aVerifier)
-        if (n && !n->ValeurValide(true))
-            return;
+    if (!SaisiesValides({SN1, SN2, CB600->isChecked() ? SN600 : nullptr, CB620->isChecked() ? SN620 : nullptr, SN40,
+                         SN41, SN42, SN43, SNZoom, SNG1, SNG2, SNA1, SNA2}))
+        return;
 
     TOption& o = Option;
     o.piste45 = CB200->isChecked();

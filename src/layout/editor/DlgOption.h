@@ -27,9 +27,8 @@ public:
     void BitBtn3Click() override;
 
     // ---- Handlers
+    // The "Sauvegarde" page greyed as its boxes say.
     void CB600Click();
-    void CB620Click();
-    void CB630Click();
     void CB300Click();
     void CV3Click();
     void CV11Click();
@@ -74,8 +73,4 @@ public:
     QPushButton* Button600;
     // Below the pages.
     QPushButton *Button7, *BitBtn1, *BitBtn2, *BitBtn3;
-
-protected:
-    void RAZOptionsProgramme() override;
-    void EcrireOptionsProgramme() override;
 };

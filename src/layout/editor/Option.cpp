@@ -36,18 +36,13 @@ std::string N(const char* cle, int n)
     return cle + std::to_string(n);
 }
 
-// The record's defaults go with the accessor: every missing key takes its own.
-struct Acces : TAccesIni {
-    Acces(platform::TMemIniFile& fichier, const TOption& d, bool l) : TAccesIni{fichier, l}, defaut(d) {}
-    const TOption& defaut;
-};
-
 // Every key of the record. A new file gets its sections in the order of their
 // first key here: "Couleur", "Old_Fichier", "Preference", "Demarrage",
-// "Dlg_wait", "Usinage".
-void Parcourir(Acces& a, TOption& o)
+// "Dlg_wait", "Usinage". A missing key takes its value from OptionDefaut,
+// whose reset depends on the suite folders.
+void Parcourir(TAccesIni& a, TOption& o)
 {
-    const TOption& d = a.defaut;
+    const TOption& d = OptionDefaut;
     ParcourirCouleursRecents(a, o.ncolor, d.ncolor, o.ancien, d.ancien);
 
     a.B(Preference, "piste45", o.piste45, d.piste45);
@@ -184,24 +179,12 @@ void InitOptionDefaut()
 
 void EcrireOptionPerso()
 {
-    EcrireFichierOptions([](platform::TMemIniFile& ini) {
-        Acces a{ini, OptionDefaut, false};
-        Parcourir(a, Option);
-    });
+    EcrireOptionsRecord(Option, Parcourir);
 }
 
 void LireOptionPerso()
 {
-    LireFichierOptions(
-        [](platform::TMemIniFile& ini) {
-            Acces a{ini, OptionDefaut, true};
-            Parcourir(a, Option);
-            BornerOption(Option);
-        },
-        [] {
-            RAZOptionPerso(Option);
-            EcrireOptionPerso();
-        });
+    LireOptionsRecord(Option, Parcourir, BornerOption, RAZOptionPerso, EcrireOptionPerso);
 }
 
 int32_t CouleurFace(int32_t face)

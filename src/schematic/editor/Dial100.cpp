@@ -66,15 +66,9 @@ TDlg100::TDlg100(QWidget* parent) : QDialog(parent), m_s(std::make_unique<TSymbo
     // The form takes the size of its controls: "Taille -" shrinks it.
     principal->setSizeConstraint(QLayout::SetFixedSize);
     auto* gauche = new QVBoxLayout;
-    const TControlesBibliotheque b = CreerControlesBibliotheque(
+    const TControlesBibliotheque b = CreerControlesDe(
         this, {"Cliquer dans la liste pour choisir", "un symbole", "", "Cliquer ensuite ici pour agrandir le dessin",
                "", "Les symboles peuvent se glisser-", "déposer de la liste sur le schéma"});
-    SB1 = b.SB1;
-    SB2 = b.SB2;
-    LBDir = b.LBDir;
-    FLB = b.FLB;
-    SBP = b.SBP;
-    Panel1 = b.Panel1;
     FLB->setMouseTracking(true);
     LabFLB = new QLabel("[ Sélectionner un symbole]");
     b.LigneDossiers->addWidget(LabFLB, 1);
@@ -205,14 +199,7 @@ TDlg100::TDlg100(QWidget* parent) : QDialog(parent), m_s(std::make_unique<TSymbo
         if (!Lecture)
             Dessiner();
     });
-    connect(SB1, &QToolButton::clicked, this, [this] {
-        DossierActuel = OptionDossier.RepSym1;
-        RemplirLBDir();
-    });
-    connect(SB2, &QToolButton::clicked, this, [this] {
-        DossierActuel = OptionDossier.RepSym2;
-        RemplirLBDir();
-    });
+    RelierDossiersBibliotheque(this, &OptionDossier.RepSym1, &OptionDossier.RepSym2);
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     connect(BtnOK, &QPushButton::clicked, this, [this] { OK(); });
     connect(BtnFermer, &QPushButton::clicked, this, [this] { Fermer(); });

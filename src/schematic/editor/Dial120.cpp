@@ -42,19 +42,9 @@ TDlg120::TDlg120(QWidget* parent) : QDialog(parent), m_c(std::make_unique<TCompo
 {
     setObjectName("Dlg120");
     setWindowTitle("Choisir une riroreraz");
-    const TControlesBibliotheque c = CreerControlesBibliotheque(
+    const TControlesBibliotheque c = CreerControlesDe(
         this, {"Cliquer dans la liste pour", "choisir une riroreraz", "", "Cliquer ensuite ici pour agrandir le dessin"});
-    SB1 = c.SB1;
-    SB2 = c.SB2;
-    LBDir = c.LBDir;
-    FLB = c.FLB;
-    SBP = c.SBP;
-    Panel1 = c.Panel1;
-    const TDispositionBibliotheque d = DisposerBibliotheque(this, c, "Riroreraz", {"BtnAnnuler", "Annuler"}, 233, 320);
-    PageControl1 = d.Pages;
-    BtnOK = d.BtnOK;
-    BtnAnnuler = d.BtnFermer;
-    BtnAide = d.BtnAide;
+    DisposerBibliothequeDe(this, c, "Riroreraz", {"BtnAnnuler", "Annuler"}, BtnAnnuler, 233, 320);
     std::array<QRadioButton*, 3> g{};
     CB10 = CreerPageGrille(this, PageControl1, "Préférence", "Grille:", {"RB1", "RB2", "RB3"}, g, nullptr);
     RB1 = g[0], RB2 = g[1], RB3 = g[2];
@@ -70,14 +60,7 @@ TDlg120::TDlg120(QWidget* parent) : QDialog(parent), m_c(std::make_unique<TCompo
         if (!Lecture)
             Dessiner(false);
     });
-    connect(SB1, &QToolButton::clicked, this, [this] {
-        DossierActuel = OptionDossier.PV_RepEmp1;
-        RemplirLBDir();
-    });
-    connect(SB2, &QToolButton::clicked, this, [this] {
-        DossierActuel = OptionDossier.PV_RepEmp2;
-        RemplirLBDir();
-    });
+    RelierDossiersBibliotheque(this, &OptionDossier.PV_RepEmp1, &OptionDossier.PV_RepEmp2);
     connect(BtnOK, &QPushButton::clicked, this, [this] { BtnOKClick(); });
     connect(BtnAnnuler, &QPushButton::clicked, this, [this] { reject(); });
     connect(BtnAide, &QPushButton::clicked, this, [] { OuvrirAide("Dlg_ChoisirEmp"); });

@@ -41,8 +41,6 @@ std::string N(const char* cle, int n)
     return cle + std::to_string(n);
 }
 
-using Acces = TAccesIni;
-
 void Defauts(TOption& R)
 {
     R = TOption{};
@@ -53,8 +51,10 @@ void Defauts(TOption& R)
     R.Editeur = "xdg-open";
 }
 
-void Parcourir(Acces& a, TOption& o, TParamVRE& vre)
+// The rules-check switches share the file with the record.
+void Parcourir(TAccesIni& a, TOption& o)
 {
+    TParamVRE& vre = ParamVRE;
     TOption d;
     Defauts(d);
     ParcourirCouleursRecents(a, o.Couleur, d.Couleur, o.Liste, d.Liste);
@@ -115,6 +115,15 @@ void Parcourir(Acces& a, TOption& o, TParamVRE& vre)
     a.B(Preference, "vre6", vre.MasseObligatoire, false);
 }
 
+// The record holds the recent files to 150 characters.
+void BornerOptionLue(TOption& R)
+{
+    for (std::string& l : R.Liste)
+        if (l.size() > 150)
+            l.resize(150);
+    BornerOption(R);
+}
+
 } // namespace
 
 void RAZOptionCouleur(TOption& R)
@@ -130,27 +139,12 @@ void RAZOptionPerso(TOption& R)
 
 void EcrireOptionPerso()
 {
-    EcrireFichierOptions([](platform::TMemIniFile& ini) {
-        Acces a{ini, false};
-        Parcourir(a, Option, ParamVRE);
-    });
+    EcrireOptionsRecord(Option, Parcourir);
 }
 
 void LireOptionPerso()
 {
-    LireFichierOptions(
-        [](platform::TMemIniFile& ini) {
-            Acces a{ini, true};
-            Parcourir(a, Option, ParamVRE);
-            for (std::string& l : Option.Liste)
-                if (l.size() > 150)
-                    l.resize(150);
-            BornerOption(Option);
-        },
-        [] {
-            RAZOptionPerso(Option);
-            EcrireOptionPerso();
-        });
+    LireOptionsRecord(Option, Parcourir, BornerOptionLue, RAZOptionPerso, EcrireOptionPerso);
 }
 
 void BornerOption(TOption& R)

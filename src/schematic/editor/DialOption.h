@@ -183,8 +183,4 @@ public:
     QPushButton* ButtonBak;
     // Below the pages.
     QPushButton *Button7, *BitBtn1, *BitBtn2, *BitBtn3;
-
-protected:
-    void RAZOptionsProgramme() override;
-    void EcrireOptionsProgramme() override;
 };

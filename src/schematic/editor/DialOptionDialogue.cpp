@@ -42,7 +42,8 @@ const char* const PagesParNumero[9] = {"Préférences", "Préférences", "Dossie
 
 } // namespace
 
-TDlgOption::TDlgOption(QWidget* owner) : TDialogueOptions(owner)
+TDlgOption::TDlgOption(QWidget* owner)
+    : TDialogueOptions(owner, {[] { RAZOptionPerso(Option); }, EcrireOptionPerso})
 {
     // ---- "Préférences"
     {
@@ -56,9 +57,7 @@ TDlgOption::TDlgOption(QWidget* owner) : TDialogueOptions(owner)
         CBModifier = Coche(page, "CBModifier", "Modifier dès le placement", v);
         CBBroAlim = Coche(page, "CBBroAlim",
                           "Afficher les broches d'alimentation uniquement pour la 1ère porte des CI", v);
-        const TGroupeEditeur editeur = GroupeEditeur(page, v);
-        Edit1 = editeur.Edit;
-        Button8 = editeur.Parcourir;
+        GroupeEditeur(page, v, Edit1, Button8);
         v->addStretch();
         Pages->addTab(page, QStringLiteral("Préférences"));
     }
@@ -66,31 +65,17 @@ TDlgOption::TDlgOption(QWidget* owner) : TDialogueOptions(owner)
     {
         auto* page = new QWidget;
         auto* v = new QVBoxLayout(page);
-        auto groupe = [&](const char* titre, std::initializer_list<std::pair<QLabel**, const char*>> labels) {
-            auto* g = new QGroupBox(QString::fromUtf8(titre), page);
-            auto* grille = new QGridLayout(g);
-            int ligne = 0;
-            for (const auto& [l, nom] : labels) {
-                *l = EtiquetteDossier(g, nom);
-                auto* b = BoutonParcourir(g, (std::string("B") + nom).c_str());
-                QLabel* cible = *l;
-                connect(b, &QPushButton::clicked, this, [this, cible] { ParcourirDossier(cible); });
-                grille->addWidget(*l, ligne, 0);
-                grille->addWidget(b, ligne, 1);
-                ++ligne;
-            }
-            v->addWidget(g);
-            return grille;
-        };
-        groupe("Schéma ( *.dr5 )", {{&LSch, "LSch"}});
-        QGridLayout* gs = groupe("Symbole Dossiers 1 et 2 ( *.kmg )", {{&LSym1, "LSym1"}, {&LSym2, "LSym2"}});
+        GroupeDossiers(page, v, "Schéma ( *.dr5 )", {{&LSch, "LSch", nullptr, "BLSch"}});
+        QGridLayout* gs = GroupeDossiers(page, v, "Symbole Dossiers 1 et 2 ( *.kmg )",
+                                         {{&LSym1, "LSym1", nullptr, "BLSym1"}, {&LSym2, "LSym2", nullptr, "BLSym2"}});
         BoutonEchange = new QPushButton(QStringLiteral("<-->"), page);
         BoutonEchange->setObjectName(QStringLiteral("BoutonEchange"));
         gs->addWidget(BoutonEchange, 0, 2, 2, 1);
         connect(BoutonEchange, &QPushButton::clicked, this, &TDlgOption::EchangerSymboles);
-        groupe("Netlist ( *.tra )", {{&LNet, "LNet"}});
-        groupe("Modèle de schéma ( *.dm5 )", {{&LMod, "LMod"}});
-        groupe("Riroreraz Dossiers 1 et 2 ( *.cps )", {{&LEmp1, "LEmp1"}, {&LEmp2, "LEmp2"}});
+        GroupeDossiers(page, v, "Netlist ( *.tra )", {{&LNet, "LNet", nullptr, "BLNet"}});
+        GroupeDossiers(page, v, "Modèle de schéma ( *.dm5 )", {{&LMod, "LMod", nullptr, "BLMod"}});
+        GroupeDossiers(page, v, "Riroreraz Dossiers 1 et 2 ( *.cps )",
+                       {{&LEmp1, "LEmp1", nullptr, "BLEmp1"}, {&LEmp2, "LEmp2", nullptr, "BLEmp2"}});
         v->addStretch();
         Pages->addTab(page, QStringLiteral("Dossiers"));
     }
@@ -196,10 +181,7 @@ TDlgOption::TDlgOption(QWidget* owner) : TDialogueOptions(owner)
     {
         auto* page = new QWidget;
         auto* v = new QVBoxLayout(page);
-        const std::array<QRadioButton*, 3> methodes = GroupeTextesVerticaux(page, v);
-        RB1 = methodes[0];
-        RB2 = methodes[1];
-        RB3 = methodes[2];
+        GroupeTextesVerticaux(page, v, RB1, RB2, RB3);
         v->addStretch();
         Pages->addTab(page, QStringLiteral("Avancée"));
     }
@@ -228,29 +210,12 @@ TDlgOption::TDlgOption(QWidget* owner) : TDialogueOptions(owner)
         Pages->addTab(page, QStringLiteral("Souris"));
     }
     // ---- "Sauvegarde"
-    {
-        const TPageSauvegarde p =
-            PageSauvegarde({"CBAuto", "SNMinute", "CBSAuto", "CBCreer", "SNNombre", "CBUseRep", "ButtonBak"});
-        CBAuto = p.CBAuto;
-        SNMinute = p.SNMinute;
-        CBSAuto = p.CBSAuto;
-        CBCreer = p.CBCreer;
-        SNNombre = p.SNNombre;
-        CBUseRep = p.CBUseRep;
-        LBak = p.LBak;
-        ButtonBak = p.Parcourir;
-        connect(ButtonBak, &QPushButton::clicked, this, [this] { ParcourirDossier(LBak); });
-        Pages->addTab(p.Page, QStringLiteral("Sauvegarde"));
-    }
+    AjouterPageSauvegarde({"CBAuto", "SNMinute", "CBSAuto", "CBCreer", "SNNombre", "CBUseRep", "ButtonBak"},
+                          {&CBAuto, &SNMinute, &CBSAuto, &CBCreer, &SNNombre, &CBUseRep, &LBak, &ButtonBak});
 
-    const TBoutonsOption bas = BoutonsBas({"BitBtn1", "BitBtn2", "BitBtn3", "Button7"});
-    BitBtn1 = bas.OK;
-    BitBtn2 = bas.Annuler;
-    BitBtn3 = bas.Aide;
-    Button7 = bas.Initialiser;
+    BoutonsBas({"BitBtn1", "BitBtn2", "BitBtn3", "Button7"}, {&BitBtn1, &BitBtn2, &BitBtn3, &Button7});
 
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{CBAuto, CBCreer, CBUseRep, CBAvertir, RBWheel0,
-                                                                      RBWheel1, RBWheel2})
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{CBAvertir, RBWheel0, RBWheel1, RBWheel2})
         connect(b, &QAbstractButton::clicked, this, &TDlgOption::ActiverControles);
     connect(Button1, &QPushButton::clicked, this, &TDlgOption::Button1Click);
     connect(Button8, &QPushButton::clicked, this, [this] { ChoisirEditeur(this, Edit1); });
@@ -333,12 +298,7 @@ void TDlgOption::FormShow()
     CBRouge->setChecked(o.Souris.Rouge);
     CBRelacher->setChecked(o.Souris.Relacher);
 
-    CBAuto->setChecked(o.Bak.Auto);
-    SNMinute->SetValeurI(o.Bak.Minute);
-    CBSAuto->setChecked(o.Bak.SAuto);
-    CBCreer->setChecked(o.Bak.Creer);
-    SNNombre->SetValeurI(o.Bak.Nombre);
-    CBUseRep->setChecked(o.Bak.UseRep);
+    MontrerSauvegarde(m_sauvegarde, {o.Bak.Auto, o.Bak.Minute, o.Bak.SAuto, o.Bak.Creer, o.Bak.Nombre, o.Bak.UseRep});
     ActiverControles();
 }
 
@@ -348,11 +308,7 @@ void TDlgOption::ActiverControles()
     const bool avertir = CBAvertir->isChecked();
     for (QWidget* w : std::initializer_list<QWidget*>{RBAv0, RBAv1, RBAv2, CBRouge})
         w->setEnabled(avertir);
-    SNMinute->setEnabled(CBAuto->isChecked());
-    CBSAuto->setEnabled(CBAuto->isChecked());
-    SNNombre->setEnabled(CBCreer->isChecked());
-    LBak->setEnabled(CBUseRep->isChecked());
-    ButtonBak->setEnabled(CBUseRep->isChecked());
+    ActiverSauvegarde(m_sauvegarde);
 }
 
 void TDlgOption::EchangerSymboles()
@@ -369,23 +325,11 @@ void TDlgOption::Button1Click()
         ColorPanel[static_cast<size_t>(i)]->SetColor(defaut.Couleur[static_cast<size_t>(i)]);
 }
 
-void TDlgOption::RAZOptionsProgramme()
-{
-    RAZOptionPerso(Option);
-}
-
-void TDlgOption::EcrireOptionsProgramme()
-{
-    EcrireOptionPerso();
-}
-
 void TDlgOption::BitBtn1Click()
 {
-    TSaisieNombre* aVerifier[] = {SNTrait, CBAuto->isChecked() ? SNMinute : nullptr,
-                                  CBCreer->isChecked() ? SNNombre : nullptr, RBWheel1->isChecked() ? SNZoom : nullptr};
-    for (TSaisieNombre* n : aVerifier)
-        if (n && !n->ValeurValide(true))
-            return;
+    if (!SaisiesValides({SNTrait, CBAuto->isChecked() ? SNMinute : nullptr, CBCreer->isChecked() ? SNNombre : nullptr,
+                         RBWheel1->isChecked() ? SNZoom : nullptr}))
+        return;
 
     TOption& o = Option;
     o.ConfirmerDelete = CBConfDelete->isChecked();
