@@ -18,6 +18,7 @@
 #include "editing/FenetreDocument.h"
 #include "editing/LigneStatut.h"
 #include "editing/PasZoom.h"
+#include "editing/TableCommandes.h"
 #include "editing/ZoneMDI.h"
 #include "foundation/MessageSink.h"
 #include "foundation/NomsFichiers.h"
@@ -42,6 +43,21 @@ int ModeOutilDuBouton(int tag, std::initializer_list<std::pair<int, int>> table)
         if (bouton == tag)
             return mode;
     return -1;
+}
+
+void SuivreRoute(const TRoutesCadre& routes, const TCommande& commande)
+{
+    const std::function<void(int)>* gestion = nullptr;
+    switch (commande.route) {
+    case TRoute::Palette: gestion = &routes.palette; break;
+    case TRoute::Document: gestion = &routes.document; break;
+    case TRoute::Outils: gestion = &routes.outils; break;
+    case TRoute::Fenetre: gestion = &routes.fenetre; break;
+    case TRoute::Affichage: gestion = &routes.affichage; break;
+    case TRoute::Recent: gestion = &routes.recent; break;
+    }
+    if (gestion && *gestion)
+        (*gestion)(commande.tag);
 }
 
 TCadreMDI::TCadreMDI(std::string titre, QWidget* parent) : QWidget(parent), m_titre(std::move(titre))
@@ -110,13 +126,22 @@ void TCadreMDI::DefinirFiltreOuvrir(std::string filtre)
     };
 }
 
+std::vector<std::string> TCadreMDI::FichiersChoisis()
+{
+    std::vector<std::string> fichiers = ChoisirFichiers(DernierDossier);
+    if (!fichiers.empty())
+        DernierDossier = ExtractFilePath(fichiers.front());
+    return fichiers;
+}
+
 void TCadreMDI::VenirDevant(uint32_t heure)
 {
     platform::ActiverFenetre(this, heure);
 }
 
 void TCadreMDI::PresenterCadre(const std::array<std::string, 8>& banniere, int indexMenu,
-                               const std::vector<std::pair<std::string, std::string>>& freres)
+                               const std::vector<std::pair<std::string, std::string>>& freres,
+                               std::function<void()> viderStatut)
 {
     ProposerDernierFichier();
     m_zone->DefinirBanniere(m_titre, TexteVersionInfo(VersionProgramme), banniere);
@@ -124,6 +149,14 @@ void TCadreMDI::PresenterCadre(const std::array<std::string, 8>& banniere, int i
         menu->SetVisible(true);
     for (const auto& [item, titre] : freres)
         DeclarerProgrammeFrere(item, titre);
+    m_viderStatut = std::move(viderStatut);
+    ViderStatut();
+}
+
+void TCadreMDI::ViderStatut() const
+{
+    if (m_viderStatut)
+        m_viderStatut();
 }
 
 void TCadreMDI::FermerDocuments()
@@ -155,20 +188,73 @@ TzbBarListItem* TCadreMDI::Liste(const std::string& nom) const
     return dynamic_cast<TzbBarListItem*>(Item(nom));
 }
 
-void TCadreMDI::RelierCommandesNommees(const std::function<bool(const std::string&)>& estCommande,
-                                       const std::function<void(const std::string&)>& appliquer,
-                                       const std::string& listeFenetres)
+void TCadreMDI::RelierTable(const TCommande* (*chercher)(const std::string&), TRoutesCadre routes,
+                            const std::string& listeFenetres)
 {
+    auto partagees = std::make_shared<const TRoutesCadre>(std::move(routes));
     TzbBarManager* m = Manager();
     for (int i = 0; i < m->ItemCount(); ++i) {
         TzbBarItem* item = m->Items(i);
         const std::string nom = item->Name();
-        if (estCommande(nom))
-            item->OnClick = [appliquer, nom](TzbBarItem*) { appliquer(nom); };
+        if (chercher(nom))
+            item->OnClick = [chercher, partagees, nom](TzbBarItem*) {
+                if (const TCommande* c = chercher(nom))
+                    SuivreRoute(*partagees, *c);
+            };
     }
     if (TzbBarListItem* f = Liste(listeFenetres)) {
         f->OnGetData = [this, listeFenetres](TzbBarItem*) { RemplirListeFenetres(Liste(listeFenetres)); };
         f->OnClick = [this, listeFenetres](TzbBarItem*) { ChoisirFenetre(Liste(listeFenetres)); };
+    }
+}
+
+void TCadreMDI::RelierListe(const std::string& nom, std::function<void()> choix)
+{
+    if (TzbBarListItem* l = Liste(nom))
+        l->OnClick = [choix = std::move(choix)](TzbBarItem*) { choix(); };
+}
+
+std::optional<int> TCadreMDI::LigneChoisie(const std::string& nom) const
+{
+    const TzbBarListItem* l = Liste(nom);
+    if (!l || !DocumentActif() || l->ItemIndex() < 0)
+        return std::nullopt;
+    return l->ItemIndex();
+}
+
+void TCadreMDI::MontrerListe(const std::string& nom, const std::string& caption, const std::string& hint, int ligne)
+{
+    TzbBarListItem* l = Liste(nom);
+    if (!l)
+        return;
+    // The bars are laid out once for the three changes; a caller that holds
+    // the update already keeps holding it.
+    const bool verrouiller = !m_manager->LockUpdate();
+    if (verrouiller)
+        m_manager->SetLockUpdate(true);
+    l->SetCaption(caption);
+    l->SetHint(hint);
+    l->SetItemIndex(ligne);
+    if (verrouiller)
+        m_manager->SetLockUpdate(false);
+}
+
+void TCadreMDI::MontrerLigne(const std::string& nom, const std::string& prefixe, const std::string& hint, int ligne)
+{
+    const TzbBarListItem* l = Liste(nom);
+    if (!l)
+        return;
+    const std::vector<std::string>& lignes = l->Items();
+    const bool presente = ligne >= 0 && ligne < static_cast<int>(lignes.size());
+    MontrerListe(nom, prefixe + (presente ? lignes[static_cast<size_t>(ligne)] : std::string()), hint, ligne);
+}
+
+void TCadreMDI::RemplirListe(const std::string& nom, const std::vector<std::string>& lignes,
+                             const std::string& prefixe)
+{
+    if (TzbBarListItem* l = Liste(nom)) {
+        l->SetItems(lignes);
+        l->SetTextesLargeur(Prefixer(prefixe, l->Items()));
     }
 }
 
@@ -257,6 +343,25 @@ void TCadreMDI::Activer(TFenetreDocument* doc)
             s->showNormal();
         m_zone->setActiveSubWindow(s);
     }
+}
+
+void TCadreMDI::SauverTous()
+{
+    for (TFenetreDocument* d : Documents())
+        d->Sauver();
+}
+
+void TCadreMDI::FermerActif()
+{
+    if (QMdiSubWindow* s = SousFenetre(DocumentActif()))
+        s->close();
+}
+
+void TCadreMDI::FermerTous()
+{
+    for (TFenetreDocument* d : Documents())
+        if (QMdiSubWindow* s = SousFenetre(d); s && !s->close())
+            break;
 }
 
 // ---- Caption

@@ -31,6 +31,7 @@ class TFenetreDocument;
 class TLigneStatut;
 class TMessageSinkCadre;
 class TZoneMDI;
+struct TCommande;
 
 namespace toolbar {
 class TzbBarButton;
@@ -41,6 +42,14 @@ class TzbBarWindows;
 // The tool mode a palette button enters, from the program's table of
 // (tag, mode); -1 for a button that enters none.
 int ModeOutilDuBouton(int tag, std::initializer_list<std::pair<int, int>> table);
+
+// The frame's handler of each route of its command table (TRoute), given
+// the Tag of the clicked item.
+struct TRoutesCadre {
+    std::function<void(int)> palette, document, outils, fenetre, affichage, recent;
+};
+// Runs the handler of the row's route.
+void SuivreRoute(const TRoutesCadre& routes, const TCommande& commande);
 
 class TCadreMDI : public QWidget {
     Q_OBJECT
@@ -86,6 +95,14 @@ public:
     // Puts a new document window into the MDI area, maximised, and activates it.
     QMdiSubWindow* AjouterDocument(TFenetreDocument* doc);
     void Activer(TFenetreDocument* doc);
+    // "Sauver tous": every document window saved, from the first to the last.
+    void SauverTous();
+    // "&Fermer": the active document window asked to close.
+    void FermerActif();
+    // "F&ermer tous": every document window asked to close, from the first
+    // to the last; one that stays open (its question cancelled) keeps the
+    // ones after it open too.
+    void FermerTous();
 
     // ---- Caption
     // The ordinary caption; clears the offer to reopen the last file.
@@ -191,6 +208,9 @@ public:
     std::string DernierDossier;
     // The open dialog: the chosen files, none when cancelled. Tests replace it.
     std::function<std::vector<std::string>(const std::string& dossier)> ChoisirFichiers;
+    // The files chosen in the open dialog, shown in the last folder; the
+    // folder of the first one is the next time's.
+    std::vector<std::string> FichiersChoisis();
     // Runs a modal dialog; tests replace it to fill the dialog and close it.
     std::function<int(QDialog&)> ExecuterDialogue;
 
@@ -207,12 +227,24 @@ signals:
 protected:
     // The open dialog offers these file types ("Nom (*.ext);;...").
     void DefinirFiltreOuvrir(std::string filtre);
-    // Every item whose name is a command (`estCommande`) runs `appliquer`
-    // with its name; the window list (`listeFenetres`) lists and shows the
-    // windows.
-    void RelierCommandesNommees(const std::function<bool(const std::string&)>& estCommande,
-                                const std::function<void(const std::string&)>& appliquer,
-                                const std::string& listeFenetres);
+    // Every item that is a row of the program's command table (`chercher`
+    // finds it by name) runs the handler of its route with its Tag; the
+    // window list (`listeFenetres`) lists and shows the windows.
+    void RelierTable(const TCommande* (*chercher)(const std::string&), TRoutesCadre routes,
+                     const std::string& listeFenetres);
+    // A click on the list item of that name runs `choix`.
+    void RelierListe(const std::string& nom, std::function<void()> choix);
+    // The selected line of a list item, when one is selected and a document
+    // window is active to take it.
+    std::optional<int> LigneChoisie(const std::string& nom) const;
+    // A list item shows its caption, its hint and its selected line.
+    void MontrerListe(const std::string& nom, const std::string& caption, const std::string& hint, int ligne);
+    // The same, the caption being the text of that line after `prefixe`
+    // (an empty one for a line the list does not have).
+    void MontrerLigne(const std::string& nom, const std::string& prefixe, const std::string& hint, int ligne);
+    // The lines of a list item, and room on its bar for the widest of its
+    // captions (`prefixe` and a line).
+    void RemplirListe(const std::string& nom, const std::vector<std::string>& lignes, const std::string& prefixe);
     // The zoom list (`listeZoom`) shows that zoom.
     void AfficherZoom(const std::string& listeZoom, double zoom);
     // The zoom of the chosen line of the zoom list, now its caption; none
@@ -228,10 +260,15 @@ protected:
     bool CommandePalettes(int tag, const std::array<int, 3>& tags, int nbBarres);
     // The end of the frame's construction: the offer of the last file, the
     // banner of the empty area with the program's eight lines, the main menu
-    // bar (`indexMenu`) shown, and the sibling programs of the Tools menu
-    // (item name, sibling's title).
+    // bar (`indexMenu`) shown, the sibling programs of the Tools menu (item
+    // name, sibling's title), then the status line emptied by the program's
+    // `viderStatut`, which empties it again whenever the last document
+    // window goes.
     void PresenterCadre(const std::array<std::string, 8>& banniere, int indexMenu,
-                        const std::vector<std::pair<std::string, std::string>>& freres);
+                        const std::vector<std::pair<std::string, std::string>>& freres,
+                        std::function<void()> viderStatut);
+    // The program's status line emptied, as it stands without a document.
+    void ViderStatut() const;
     // The document windows go first when the frame is destroyed: closing
     // them may still add to the recent files the options keep.
     void FermerDocuments();
@@ -275,4 +312,5 @@ private:
         std::string titre, hint;
     };
     std::map<std::string, TProgrammeFrere> m_programmesFreres;
+    std::function<void()> m_viderStatut;
 };

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <filesystem>
 
+#include "editing/BlocListes.h"
 #include "editing/Dialogues.h"
 #include "foundation/NomsFichiers.h"
 #include "platform/BoiteMessage.h"
@@ -36,11 +37,11 @@ void TCadreBibliotheque::FormMouseDown(Qt::MouseButton bouton)
         NouveauDocument();
 }
 
-void TCadreBibliotheque::ShowItemsBibliotheque(bool enabled, bool pressePapierValide,
-                                               const std::string& listeFenetres)
+void TCadreBibliotheque::ShowItemsBibliotheque(bool enabled)
 {
+    const bool pressePapierValide = m_pressePapier && m_pressePapier->Valide;
     ShowItemsBase(enabled, {"ComFichierNouveau", "ComFichierOuvrir", "ComFichierQuitter", "MO5100", "MO5200", "MO5000"},
-                  listeFenetres, [pressePapierValide](toolbar::TzbBarItem* item) {
+                  NomListeFenetre, [pressePapierValide](toolbar::TzbBarItem* item) {
                       return item->Name() == "ComEdition62" && !pressePapierValide ? 0 : -1;
                   });
 }

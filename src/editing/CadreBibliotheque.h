@@ -7,8 +7,11 @@
 #include <string>
 
 #include "editing/CadreBase.h"
+#include "editing/CadreChildCommun.h"
+#include "editing/TableCommandes.h"
 
 class QLabel;
+class TBlocListes;
 class TDlgSaisir;
 
 class TCadreBibliotheque : public TCadreMDI {
@@ -39,10 +42,12 @@ protected:
     // The left button opens the offered last file, the right one makes a
     // new document.
     void FormMouseDown(Qt::MouseButton bouton) override;
+    // The program's internal clipboard, which the paste item follows.
+    void DefinirPressePapier(const TBlocListes* bloc) { m_pressePapier = bloc; }
     // Enables the commands that need a document; the names always enabled
     // are the library editors' own; paste ("ComEdition62") waits for the
     // internal clipboard to hold a part.
-    void ShowItemsBibliotheque(bool enabled, bool pressePapierValide, const std::string& listeFenetres);
+    void ShowItemsBibliotheque(bool enabled);
     // Paste follows the internal clipboard while a window is open.
     void ActiverColler(bool actif);
     // The status line; hintUnite is the unit button's hint.
@@ -54,4 +59,18 @@ protected:
     // Asks the name of a new folder (`invite` over the line) in the
     // program's entry dialog, then makes it inside `dossier`.
     void NouveauDossierBibliotheque(TDlgSaisir& dlg, const std::string& invite, const std::string& dossier);
+
+private:
+    const TBlocListes* m_pressePapier = nullptr;
+};
+
+// A library editor's frame: the answers the two give their windows alike.
+template <class Interface, class Fenetre>
+class TCadreBibliothequeEditeur : public TCadreEditeur<TCadreBibliotheque, Interface, Fenetre> {
+public:
+    using TCadreEditeur<TCadreBibliotheque, Interface, Fenetre>::TCadreEditeur;
+
+    void ShowItems(bool enabled) override { this->ShowItemsBibliotheque(enabled); }
+    void SetCollerActif(bool actif) override { this->ActiverColler(actif); }
+    void AfficherPositionSouris(const std::string& x, const std::string& y) override { this->AfficherPosition(x, y); }
 };

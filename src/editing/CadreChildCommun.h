@@ -70,6 +70,14 @@ public:
     }
 
 protected:
+    // The last document window went: the commands that need one are
+    // disabled, the tool buttons released and the status line emptied.
+    void DernierDocumentFerme() override
+    {
+        this->ShowItems(false);
+        ReleverTousLesBouton();
+        this->ViderStatut();
+    }
     // A new document window of the program in the MDI area, active and
     // showing its state; the first one enables the commands that need a
     // document.

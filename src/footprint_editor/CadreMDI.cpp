@@ -76,6 +76,7 @@ TMDI::TMDI(QWidget* parent)
 {
     g_mdi = this;
     DefinirBlocks(BlockTravail.get(), BlockPressePapier.get());
+    DefinirPressePapier(BlockPressePapier.get());
     setObjectName(QStringLiteral("MDI"));
     DefinirMessageSink(&SinkMessages());
 
@@ -93,8 +94,8 @@ TMDI::TMDI(QWidget* parent)
         zoom->SetTextesLargeur(LegendesZoomLarges());
     DernierDossier = OptionDossier.PV_RepEmp1;
     ChangerHint(Option.Hint);
-    PresenterCadre(LignesBanniere(), NbBarresRZ - 1, {{"MO5700", "PLAVIREX"}});
-    ViderStatus(TexteVersionInfo(VersionProgramme));
+    PresenterCadre(LignesBanniere(), NbBarresRZ - 1, {{"MO5700", "PLAVIREX"}},
+                   [] { ViderStatus(TexteVersionInfo(VersionProgramme)); });
     ChargerCurseursRZ();
     ShowItems(false);
     SuivreActivation();
@@ -104,6 +105,7 @@ TMDI::~TMDI()
 {
     FermerDocuments();
     DefinirBlocks(nullptr, nullptr);
+    DefinirPressePapier(nullptr);
     TerminerCadre([] { EcrireOptionPerso(); });
     if (g_mdi == this)
         g_mdi = nullptr;
@@ -113,34 +115,19 @@ TMDI::~TMDI()
 
 void TMDI::RelierCommandes()
 {
-    RelierCommandesNommees([](const std::string& nom) { return CommandeRZ(nom) != nullptr; },
-                           [this](const std::string& nom) { AppliquerCommande(nom); }, NomListeFenetre);
-    if (TzbBarListItem* l = Liste(NomListeZoom))
-        l->OnClick = [this](TzbBarItem*) { OnZoomChange(); };
-    if (TzbBarListItem* l = Liste(NomListeAccro))
-        l->OnClick = [this](TzbBarItem*) { OnAccroChange(); };
-    if (TzbBarListItem* l = Liste(NomListeGrille))
-        l->OnClick = [this](TzbBarItem*) { OnGrilleChange(); };
-    if (TzbBarListItem* l = Liste(NomListePrecedente))
-        l->OnClick = [this](TzbBarItem*) {
-            if (TChild* c = ChildActif())
-                c->Btn_PastillePrecedente();
-        };
-}
-
-void TMDI::AppliquerCommande(const std::string& nom)
-{
-    const TCommande* c = CommandeRZ(nom);
-    if (!c)
-        return;
-    switch (c->route) {
-    case TRoute::Document: MenuFichierClick(c->tag); break;
-    case TRoute::Palette: MenuClick(c->tag); break;
-    case TRoute::Outils: MenuOutilsClick(c->tag); break;
-    case TRoute::Fenetre: MenuFenetreClick(c->tag); break;
-    case TRoute::Affichage: MenuAffichageClick(c->tag); break;
-    case TRoute::Recent: MenuOldFichierClick(c->tag); break;
-    }
+    // The palette route also carries the Edit and Optimisation menus.
+    RelierTable(CommandeRZ,
+                {[this](int t) { MenuClick(t); }, [this](int t) { MenuFichierClick(t); },
+                 [this](int t) { MenuOutilsClick(t); }, [this](int t) { MenuFenetreClick(t); },
+                 [this](int t) { MenuAffichageClick(t); }, [this](int t) { MenuOldFichierClick(t); }},
+                NomListeFenetre);
+    RelierListe(NomListeZoom, [this] { OnZoomChange(); });
+    RelierListe(NomListeAccro, [this] { OnAccroChange(); });
+    RelierListe(NomListeGrille, [this] { OnGrilleChange(); });
+    RelierListe(NomListePrecedente, [this] {
+        if (TChild* c = ChildActif())
+            c->Btn_PastillePrecedente();
+    });
 }
 
 // ---- Document windows
@@ -180,10 +167,7 @@ void TMDI::MenuFichierClick(int tag)
     if (!c)
         return;
     switch (tag) {
-    case 5200:
-        if (QMdiSubWindow* s = SousFenetre(c))
-            s->close();
-        break;
+    case 5200: FermerActif(); break;
     case 5300: c->MenuFichierSauver(); break;
     case 5400: c->MenuFichierSauverSous(); break;
     case 5600: ConfigurerImprimante(this); break;
@@ -272,13 +256,7 @@ void TMDI::MenuAffichageClick(int tag)
 
 void TMDI::MenuFichierOuvrir()
 {
-    const std::vector<std::string> fichiers = ChoisirFichiers(DernierDossier);
-    if (fichiers.empty()) {
-        RetablirTitre();
-        return;
-    }
-    DernierDossier = ExtractFilePath(fichiers.front());
-    for (const std::string& f : fichiers) {
+    for (const std::string& f : FichiersChoisis()) {
         const std::string ext = platform::MinusculesTexte(ExtractFileExt(f));
         if (ext == ".emp") {
             platform::MessageAvertissement(
@@ -335,20 +313,14 @@ void TMDI::OnZoomChange()
 
 void TMDI::OnGrilleChange()
 {
-    TzbBarListItem* l = Liste(NomListeGrille);
-    TChild* c = ChildActif();
-    if (!l || !c || l->ItemIndex() < 0)
-        return;
-    c->ChangerGrille(IndexGrilleDeLigne(l->ItemIndex()));
+    if (const std::optional<int> ligne = LigneChoisie(NomListeGrille))
+        ChildActif()->ChangerGrille(IndexGrilleDeLigne(*ligne));
 }
 
 void TMDI::OnAccroChange()
 {
-    TzbBarListItem* l = Liste(NomListeAccro);
-    TChild* c = ChildActif();
-    if (!l || !c || l->ItemIndex() < 0)
-        return;
-    c->ChangerAccro(IndexAccroDeLigne(l->ItemIndex()));
+    if (const std::optional<int> ligne = LigneChoisie(NomListeAccro))
+        ChildActif()->ChangerAccro(IndexAccroDeLigne(*ligne));
 }
 
 void TMDI::BtnUniteClick()
@@ -368,60 +340,26 @@ void TMDI::NouveauDocument()
 
 // ---- Operations the windows call
 
-void TMDI::ShowItems(bool enabled)
-{
-    ShowItemsBibliotheque(enabled, BlockPressePapier->Valide, NomListeFenetre);
-}
-
-void TMDI::SetCollerActif(bool actif)
-{
-    ActiverColler(actif);
-}
-
+// The lists hold the steps of the options in force, so a step's line is
+// its caption.
 void TMDI::SetBtnGrilleCaption(int index)
 {
-    TzbBarListItem* l = Liste(NomListeGrille);
-    if (!l)
-        return;
-    std::string caption;
-    GetCaptionGrilleFixe(index, caption);
-    GetCaptionGrillePerso(index, Option.AGPerso.Grille1, Option.AGPerso.Grille2, caption, true);
-    Manager()->SetLockUpdate(true);
-    l->SetCaption("Gr:" + caption);
-    l->SetHint("Ecartement de la grille");
-    l->SetItemIndex(LigneDeIndexGrille(index));
-    Manager()->SetLockUpdate(false);
+    MontrerLigne(NomListeGrille, "Gr:", "Ecartement de la grille", LigneDeIndexGrille(index));
 }
 
 void TMDI::SetBtnAccroCaption(int index)
 {
-    TzbBarListItem* l = Liste(NomListeAccro);
-    if (!l)
-        return;
-    std::string caption;
-    GetCaptionAccroFixe(index, caption);
-    GetCaptionAccroPerso(index, Option.AGPerso.Accro1, Option.AGPerso.Accro2, caption, true);
-    Manager()->SetLockUpdate(true);
-    l->SetCaption("Ac:" + caption);
-    l->SetHint("Accrochage des objets sur la grille");
-    l->SetItemIndex(LigneDeIndexAccro(index));
-    Manager()->SetLockUpdate(false);
+    MontrerLigne(NomListeAccro, "Ac:", "Accrochage des objets sur la grille", LigneDeIndexAccro(index));
 }
 
 void TMDI::SetListeAccro()
 {
-    if (TzbBarListItem* l = Liste(NomListeAccro)) {
-        l->SetItems(LignesAccro(Option.AGPerso.Accro1, Option.AGPerso.Accro2, true));
-        l->SetTextesLargeur(Prefixer("Ac:", l->Items()));
-    }
+    RemplirListe(NomListeAccro, LignesAccro(Option.AGPerso.Accro1, Option.AGPerso.Accro2, true), "Ac:");
 }
 
 void TMDI::SetListeGrille()
 {
-    if (TzbBarListItem* l = Liste(NomListeGrille)) {
-        l->SetItems(LignesGrille(Option.AGPerso.Grille1, Option.AGPerso.Grille2, true));
-        l->SetTextesLargeur(Prefixer("Gr:", l->Items()));
-    }
+    RemplirListe(NomListeGrille, LignesGrille(Option.AGPerso.Grille1, Option.AGPerso.Grille2, true), "Gr:");
 }
 
 void TMDI::SetBoutonsAffichage(bool grilleL, bool numP, bool trouP)
@@ -433,21 +371,8 @@ void TMDI::SetBoutonsAffichage(bool grilleL, bool numP, bool trouP)
     Manager()->SetLockUpdate(false);
 }
 
-void TMDI::AfficherPositionSouris(const std::string& x, const std::string& y)
-{
-    AfficherPosition(x, y);
-}
-
 void TMDI::MenuAction(const QPoint& global, bool depuisCurseur)
 {
     AfficherPopup(NomPopupAction, global, depuisCurseur);
 }
 
-// ---- Frame events
-
-void TMDI::DernierDocumentFerme()
-{
-    ShowItems(false);
-    ReleverTousLesBouton();
-    ViderStatus(TexteVersionInfo(VersionProgramme));
-}

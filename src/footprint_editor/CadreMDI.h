@@ -18,7 +18,7 @@ class QToolButton;
 class TBlock;
 class TChild;
 
-using TCadreRZ = TCadreEditeur<TCadreBibliotheque, ICadreChild, TChild>;
+using TCadreRZ = TCadreBibliothequeEditeur<ICadreChild, TChild>;
 
 class TMDI : public TCadreRZ {
     Q_OBJECT
@@ -50,26 +50,21 @@ public:
     TChild* OuvrirDocument(const std::string& chemin);
 
     // ---- Operations the windows call
-    void ShowItems(bool enabled) override;
     void SetBtnGrilleCaption(int index) override;
     void SetBtnAccroCaption(int index) override;
     void SetListeAccro();
     void SetListeGrille();
-    void SetCollerActif(bool actif) override;
     void SetBoutonsAffichage(bool grilleL, bool numP, bool trouP) override;
-    void AfficherPositionSouris(const std::string& x, const std::string& y) override;
     void MenuAction(const QPoint& global, bool depuisCurseur) override;
 
     // The working block of the block tools and the internal clipboard.
     std::unique_ptr<TBlock> BlockTravail, BlockPressePapier;
 
 protected:
-    void DernierDocumentFerme() override;
     void OuvrirDocumentRecent(const std::string& chemin) override;
     void NouveauDocument() override;
 
 private:
     void RelierCommandes();
-    void AppliquerCommande(const std::string& nom);
     TChild* CreerFenetre(const std::string& nom, int mode, bool ajuster);
 };

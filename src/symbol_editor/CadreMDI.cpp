@@ -63,6 +63,7 @@ TMDI::TMDI(QWidget* parent)
 {
     g_mdi = this;
     DefinirBlocks(BlockTravail.get(), BlockPressePapier.get());
+    DefinirPressePapier(BlockPressePapier.get());
     setObjectName(QStringLiteral("MDI"));
     DefinirMessageSink(&SinkMessages());
 
@@ -81,8 +82,8 @@ TMDI::TMDI(QWidget* parent)
         zoom->SetTextesLargeur(LegendesZoomLarges());
     DernierDossier = OptionDossier.RepSym1;
     ChangerHint(Option.Hint);
-    PresenterCadre(LignesBanniere(), IndexMenuPrincipalKG, {{"MO5700", "QUOBART"}, {"MO5800", "DRAVENEL"}});
-    ViderStatus(TexteVersionInfo(VersionProgramme));
+    PresenterCadre(LignesBanniere(), IndexMenuPrincipalKG, {{"MO5700", "QUOBART"}, {"MO5800", "DRAVENEL"}},
+                   [] { ViderStatus(TexteVersionInfo(VersionProgramme)); });
     ChargerCurseursKG();
     ShowItems(false);
     SuivreActivation();
@@ -92,6 +93,7 @@ TMDI::~TMDI()
 {
     FermerDocuments();
     DefinirBlocks(nullptr, nullptr);
+    DefinirPressePapier(nullptr);
     TerminerCadre([] { EcrireOptionPerso(); });
     if (g_mdi == this)
         g_mdi = nullptr;
@@ -101,34 +103,27 @@ TMDI::~TMDI()
 
 void TMDI::RelierCommandes()
 {
-    RelierCommandesNommees([](const std::string& nom) { return CommandeKG(nom) != nullptr; },
-                           [this](const std::string& nom) { AppliquerCommande(nom); }, NomListeFenetre);
-    if (TzbBarListItem* l = Liste(NomListeZoom))
-        l->OnClick = [this](TzbBarItem*) { OnClickZoom(); };
-    if (TzbBarListItem* l = Liste(NomListeAccro))
-        l->OnClick = [this](TzbBarItem*) { OnAccroChange(); };
+    RelierTable(CommandeKG,
+                {[this](int t) { CommandePalette(t); }, [this](int t) { MenuFichierClick(t); },
+                 [this](int t) { MenuOutilsClick(t); }, [this](int t) { MenuFenetreClick(t); },
+                 [this](int t) { MenuAffichageClick(t); }, [this](int t) { MenuOldFichierClick(t); }},
+                NomListeFenetre);
+    RelierListe(NomListeZoom, [this] { OnClickZoom(); });
+    RelierListe(NomListeAccro, [this] { OnAccroChange(); });
 }
 
-void TMDI::AppliquerCommande(const std::string& nom)
+void TMDI::CommandePalette(int tag)
 {
-    const TCommande* c = CommandeKG(nom);
-    if (!c)
-        return;
-    switch (c->route) {
-    case TRoute::Document: MenuFichierClick(c->tag); break;
-    case TRoute::Palette:
-        if (c->categorie == catEdition)
-            MenuEditionClick(c->tag);
-        else if (c->categorie == catOptimisation)
-            MenuOptimisationClick(c->tag);
-        else
-            SBClick(c->tag);
-        break;
-    case TRoute::Outils: MenuOutilsClick(c->tag); break;
-    case TRoute::Fenetre: MenuFenetreClick(c->tag); break;
-    case TRoute::Affichage: MenuAffichageClick(c->tag); break;
-    case TRoute::Recent: MenuOldFichierClick(c->tag); break;
-    }
+    // The palette route also carries the Edit and Optimisation menus, told
+    // apart by their rows' categories.
+    const TCommande* c = CommandeKG(NomCommandeKG(tag));
+    const int categorie = c ? c->categorie : catPEcran;
+    if (categorie == catEdition)
+        MenuEditionClick(tag);
+    else if (categorie == catOptimisation)
+        MenuOptimisationClick(tag);
+    else
+        SBClick(tag);
 }
 
 void TMDI::CliquerCommande(int tag)
@@ -217,10 +212,7 @@ void TMDI::MenuFichierClick(int tag)
     if (!c)
         return;
     switch (tag) {
-    case 1200:
-        if (QMdiSubWindow* s = SousFenetre(c))
-            s->close();
-        break;
+    case 1200: FermerActif(); break;
     case 1300: c->MenuFichierSauver(); break;
     case 1400: c->MenuFichierSauverSous(); break;
     default: break;
@@ -272,12 +264,8 @@ void TMDI::MenuAffichageClick(int tag)
 
 void TMDI::MenuFichierOuvrir()
 {
-    const std::vector<std::string> fichiers = ChoisirFichiers(DernierDossier);
-    if (!fichiers.empty()) {
-        DernierDossier = ExtractFilePath(fichiers.front());
-        for (const std::string& f : fichiers)
-            OuvrirDocument(f);
-    }
+    for (const std::string& f : FichiersChoisis())
+        OuvrirDocument(f);
     RetablirTitre();
 }
 
@@ -305,11 +293,8 @@ void TMDI::OnClickZoom()
 
 void TMDI::OnAccroChange()
 {
-    TzbBarListItem* l = Liste(NomListeAccro);
-    TChild* c = ChildActif();
-    if (!l || !c || l->ItemIndex() < 0)
-        return;
-    c->ChangerAccro(l->ItemIndex());
+    if (const std::optional<int> ligne = LigneChoisie(NomListeAccro))
+        ChildActif()->ChangerAccro(*ligne);
 }
 
 void TMDI::BtnUniteClick()
@@ -330,31 +315,11 @@ void TMDI::NouveauDocument()
 
 // ---- Operations the windows call
 
-void TMDI::ShowItems(bool enabled)
-{
-    ShowItemsBibliotheque(enabled, BlockPressePapier->Valide, NomListeFenetre);
-}
-
-void TMDI::SetCollerActif(bool actif)
-{
-    ActiverColler(actif);
-}
-
 void TMDI::SetBtnAccroCaption(int index)
 {
-    TzbBarListItem* l = Liste(NomListeAccro);
-    if (!l || index < 0 || index > 5)
-        return;
-    Manager()->SetLockUpdate(true);
-    l->SetCaption(RealToStr(2, PasAccroSymbole[index] / 100.0) + " " + "mm");
-    l->SetHint("Accrochage des objets sur la grille");
-    l->SetItemIndex(index);
-    Manager()->SetLockUpdate(false);
-}
-
-void TMDI::AfficherPositionSouris(const std::string& x, const std::string& y)
-{
-    AfficherPosition(x, y);
+    if (index >= 0 && index <= 5)
+        MontrerListe(NomListeAccro, RealToStr(2, PasAccroSymbole[index] / 100.0) + " " + "mm",
+                     "Accrochage des objets sur la grille", index);
 }
 
 void TMDI::MenuAction(const QPoint& global)
@@ -362,11 +327,3 @@ void TMDI::MenuAction(const QPoint& global)
     AfficherPopup(NomPopupAction, global);
 }
 
-// ---- Frame events
-
-void TMDI::DernierDocumentFerme()
-{
-    ShowItems(false);
-    ReleverTousLesBouton();
-    ViderStatus(TexteVersionInfo(VersionProgramme));
-}

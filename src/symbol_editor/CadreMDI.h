@@ -19,7 +19,7 @@ class QLabel;
 class QToolButton;
 class TChild;
 
-using TCadreKG = TCadreEditeur<TCadreBibliotheque, ICadreChild, TChild>;
+using TCadreKG = TCadreBibliothequeEditeur<ICadreChild, TChild>;
 
 class TMDI : public TCadreKG {
     Q_OBJECT
@@ -51,23 +51,19 @@ public:
     TChild* OuvrirDocument(const std::string& chemin, bool ajuster = true);
 
     // ---- Operations the windows call
-    void ShowItems(bool enabled) override;
     void SetBtnAccroCaption(int index) override;
-    void AfficherPositionSouris(const std::string& x, const std::string& y) override;
     void MenuAction(const QPoint& global) override;
     void CliquerCommande(int tag) override;
-    void SetCollerActif(bool actif) override;
 
     // The program's two blocks: the block tools' working block and the internal clipboard.
     std::unique_ptr<TBlock> BlockTravail, BlockPressePapier;
 
 protected:
-    void DernierDocumentFerme() override;
     void OuvrirDocumentRecent(const std::string& chemin) override;
     void NouveauDocument() override;
 
 private:
     void RelierCommandes();
-    void AppliquerCommande(const std::string& nom);
+    void CommandePalette(int tag);
     TChild* CreerFenetre(const std::string& nom, int mode, bool ajuster);
 };

@@ -133,8 +133,8 @@ TMDI::TMDI(QWidget* parent) : TCadrePV(TitrePV, parent)
     connect(Timer2, &QTimer::timeout, this, &TMDI::Timer2Timer);
     ChangerHint(Option.hint);
     SetBtnFace(0);
-    PresenterCadre(LignesBanniere(), NbBarresPV - 1, {{"MO5700", "RIRORERAZ"}});
-    ViderStatus(TexteVersionInfo(VersionProgramme));
+    PresenterCadre(LignesBanniere(), NbBarresPV - 1, {{"MO5700", "RIRORERAZ"}},
+                   [] { ViderStatus(TexteVersionInfo(VersionProgramme)); });
     ShowItems(false);
     SuivreActivation();
 }
@@ -209,34 +209,17 @@ void TMDI::CreerLigneStatut()
 
 void TMDI::RelierCommandes()
 {
-    RelierCommandesNommees([](const std::string& nom) { return CommandePV(nom) != nullptr; },
-                           [this](const std::string& nom) { AppliquerCommande(nom); }, NomListeFenetre);
-    auto liste = [this](const char* nom, void (TMDI::*gestion)()) {
-        if (TzbBarListItem* l = Liste(nom))
-            l->OnClick = [this, gestion](TzbBarItem*) { (this->*gestion)(); };
-    };
-    liste(NomListeZoom, &TMDI::OnZoomChange);
-    liste(NomListeGrille, &TMDI::OnGrilleChange);
-    liste(NomListeAccro, &TMDI::OnAccroChange);
+    RelierTable(CommandePV,
+                {[this](int t) { SBClick(t); }, [this](int t) { ChildMenu(t); }, [this](int t) { MenuOutilsClick(t); },
+                 [this](int t) { MenuFenetreClick(t); }, [this](int t) { MenuAffichageClick(t); },
+                 [this](int t) { MenuOldFichierClick(t); }},
+                NomListeFenetre);
+    RelierListe(NomListeZoom, [this] { OnZoomChange(); });
+    RelierListe(NomListeGrille, [this] { OnGrilleChange(); });
+    RelierListe(NomListeAccro, [this] { OnAccroChange(); });
     if (auto* largeur = dynamic_cast<TzbBarCombo*>(Item(NomComboLargeur)))
         largeur->OnChange = [this](TzbBarItem*) { zbBarComboLargeurChange(); };
-    liste(NomListeSelectionL, &TMDI::MenuSelectionLClick);
-}
-
-void TMDI::AppliquerCommande(const std::string& nom)
-{
-    const TCommandePV* c = CommandePV(nom);
-    if (!c)
-        return;
-    const int tag = c->tag;
-    switch (c->route) {
-    case TRoute::Palette: SBClick(tag); break;
-    case TRoute::Document: ChildMenu(tag); break;
-    case TRoute::Outils: MenuOutilsClick(tag); break;
-    case TRoute::Fenetre: MenuFenetreClick(tag); break;
-    case TRoute::Affichage: MenuAffichageClick(tag); break;
-    case TRoute::Recent: MenuOldFichierClick(tag); break;
-    }
+    RelierListe(NomListeSelectionL, [this] { MenuSelectionLClick(); });
 }
 
 // ---- Document windows
@@ -343,19 +326,9 @@ void TMDI::ChildMenu(int tag)
     switch (tag) {
     case 3: c->Sauver(); break;
     case 4: c->MenuFichierSauverSous(); break;
-    case 5:
-        for (TChild* d : Childs())
-            d->Sauver();
-        break;
-    case 6:
-        if (QMdiSubWindow* s = SousFenetre(c))
-            s->close();
-        break;
-    case 7:
-        for (TChild* d : Childs())
-            if (QMdiSubWindow* s = SousFenetre(d))
-                s->close();
-        break;
+    case 5: SauverTous(); break;
+    case 6: FermerActif(); break;
+    case 7: FermerTous(); break;
     case 8: c->MenuCopierSurA(); break;
     case 9: c->MenuSupprimerFichier(); break;
     case 10: c->MenuPage(); break;
@@ -439,24 +412,20 @@ void TMDI::OnZoomChange()
 
 void TMDI::OnGrilleChange()
 {
-    TzbBarListItem* l = Liste(NomListeGrille);
-    TChild* c = ChildActif();
-    if (!l || !c || l->ItemIndex() < 0)
-        return;
-    const int index = IndexGrilleDeLigne(l->ItemIndex());
-    c->ChangerGrille(index);
-    SetBtnGrilleCaption(index);
+    if (const std::optional<int> ligne = LigneChoisie(NomListeGrille)) {
+        const int index = IndexGrilleDeLigne(*ligne);
+        ChildActif()->ChangerGrille(index);
+        SetBtnGrilleCaption(index);
+    }
 }
 
 void TMDI::OnAccroChange()
 {
-    TzbBarListItem* l = Liste(NomListeAccro);
-    TChild* c = ChildActif();
-    if (!l || !c || l->ItemIndex() < 0)
-        return;
-    const int index = IndexAccroDeLigne(l->ItemIndex());
-    c->ChangerAccro(index);
-    SetBtnAccroCaption(index);
+    if (const std::optional<int> ligne = LigneChoisie(NomListeAccro)) {
+        const int index = IndexAccroDeLigne(*ligne);
+        ChildActif()->ChangerAccro(index);
+        SetBtnAccroCaption(index);
+    }
 }
 
 namespace {
@@ -535,13 +504,8 @@ void TMDI::FormMouseDown(Qt::MouseButton bouton)
 
 void TMDI::MenuFichierOuvrir()
 {
-    const std::vector<std::string> fichiers = ChoisirFichiers(DernierDossier);
-    if (fichiers.empty()) {
-        RetablirTitre();
-        return;
-    }
-    DernierDossier = ExtractFilePath(fichiers.front());
-    if (AncienFormat(fichiers.front()))
+    const std::vector<std::string> fichiers = FichiersChoisis();
+    if (!fichiers.empty() && AncienFormat(fichiers.front()))
         return;
     for (const std::string& f : fichiers) {
         const std::string ext = platform::MinusculesTexte(ExtractFileExt(f));
@@ -602,46 +566,26 @@ void TMDI::ShowItems(bool enabled)
                   });
 }
 
+// The lists hold the steps of the options in force, so a step's line is
+// its caption.
 void TMDI::SetBtnGrilleCaption(int index)
 {
-    TzbBarListItem* l = Liste(NomListeGrille);
-    if (!l)
-        return;
-    std::string caption;
-    GetCaptionGrilleFixe(index, caption);
-    GetCaptionGrillePerso(index, Option.grille1, Option.grille2, caption);
-    l->SetCaption("Gr:" + caption);
-    l->SetHint("Ecartement de la grille");
-    l->SetItemIndex(LigneDeIndexGrille(index));
+    MontrerLigne(NomListeGrille, "Gr:", "Ecartement de la grille", LigneDeIndexGrille(index));
 }
 
 void TMDI::SetBtnAccroCaption(int index)
 {
-    TzbBarListItem* l = Liste(NomListeAccro);
-    if (!l)
-        return;
-    std::string caption;
-    GetCaptionAccroFixe(index, caption);
-    GetCaptionAccroPerso(index, Option.accro1, Option.accro2, caption);
-    l->SetCaption("Ac:" + caption);
-    l->SetHint("Accrochage des objets sur la grille");
-    l->SetItemIndex(LigneDeIndexAccro(index));
+    MontrerLigne(NomListeAccro, "Ac:", "Accrochage des objets sur la grille", LigneDeIndexAccro(index));
 }
 
 void TMDI::SetListeAccro()
 {
-    if (TzbBarListItem* l = Liste(NomListeAccro)) {
-        l->SetItems(LignesAccro(Option.accro1, Option.accro2));
-        l->SetTextesLargeur(Prefixer("Ac:", l->Items()));
-    }
+    RemplirListe(NomListeAccro, LignesAccro(Option.accro1, Option.accro2), "Ac:");
 }
 
 void TMDI::SetListeGrille()
 {
-    if (TzbBarListItem* l = Liste(NomListeGrille)) {
-        l->SetItems(LignesGrille(Option.grille1, Option.grille2));
-        l->SetTextesLargeur(Prefixer("Gr:", l->Items()));
-    }
+    RemplirListe(NomListeGrille, LignesGrille(Option.grille1, Option.grille2), "Gr:");
 }
 
 void TMDI::SetBtnLargeur(int index)
@@ -740,14 +684,5 @@ void TMDI::AfficherPositionSouris(const std::string& x, const std::string& y, bo
 void TMDI::MenuAction(const QPoint& global)
 {
     AfficherPopup(NomPopupAction, global);
-}
-
-// ---- Frame events
-
-void TMDI::DernierDocumentFerme()
-{
-    ShowItems(false);
-    ReleverTousLesBouton();
-    ViderStatus(TexteVersionInfo(VersionProgramme));
 }
 

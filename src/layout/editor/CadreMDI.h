@@ -101,12 +101,10 @@ public:
 
 protected:
     void FormMouseDown(Qt::MouseButton bouton) override;
-    void DernierDocumentFerme() override;
 
 private:
     void CreerLigneStatut();
     void RelierCommandes();
-    void AppliquerCommande(const std::string& nom);
     void Nouveau();
     void OuvrirRecent(const std::string& chemin);
 };

@@ -121,8 +121,8 @@ TMDI::TMDI(QWidget* parent) : TCadreDR(TitreDR, parent)
     ReglerAutosauvegarde(Option.Bak.Auto, Option.Bak.Minute);
     connect(Timer2, &QTimer::timeout, this, &TMDI::Timer2Timer);
     ModifierSB312();
-    PresenterCadre(LignesBanniere(), NbBarresDR - 1, {{"MO5700", "KOLMERIG"}, {"MO5800", "ZIRU"}});
-    ViderStatus(TexteVersionInfo(VersionProgramme));
+    PresenterCadre(LignesBanniere(), NbBarresDR - 1, {{"MO5700", "KOLMERIG"}, {"MO5800", "ZIRU"}},
+                   [] { ViderStatus(TexteVersionInfo(VersionProgramme)); });
     ShowItems(false);
 
     connect(ZoneMDI(), &QMdiArea::subWindowActivated, this,
@@ -171,36 +171,17 @@ void TMDI::CreerLigneStatut()
 
 void TMDI::RelierCommandes()
 {
-    RelierCommandesNommees([](const std::string& nom) { return CommandeDR(nom) != nullptr; },
-                           [this](const std::string& nom) { AppliquerCommande(nom); }, NomListeFenetre);
-    if (TzbBarListItem* l = Liste(NomListeZoom)) {
-        l->OnClick = [this](TzbBarItem*) { OnZoomChange(); };
+    // The blank-schematic item has Tag 0, which is none of ChildMenu's.
+    RelierTable(CommandeDR,
+                {[this](int t) { SBClick(t); }, [this](int t) { t == 0 ? FichierNouveau() : ChildMenu(t); },
+                 [this](int t) { MenuOutilsClick(t); }, [this](int t) { MenuFenetreClick(t); },
+                 [this](int t) { MenuAffichageClick(t); }, [this](int t) { MenuOldfichierClick(t); }},
+                NomListeFenetre);
+    RelierListe(NomListeZoom, [this] { OnZoomChange(); });
+    if (TzbBarListItem* l = Liste(NomListeZoom))
         l->SetTextesLargeur(LegendesZoomLarges());
-    }
-    if (TzbBarListItem* l = Liste(NomListeAccro))
-        l->OnClick = [this](TzbBarItem*) { OnAccroChange(); };
-    if (TzbBarListItem* l = Liste(NomListeFolio))
-        l->OnClick = [this](TzbBarItem*) { OnFolioChange(); };
-}
-
-void TMDI::AppliquerCommande(const std::string& nom)
-{
-    if (nom == NomNouveauVierge) {
-        FichierNouveau();
-        return;
-    }
-    const TCommande* c = CommandeDR(nom);
-    if (!c)
-        return;
-    const int tag = c->tag;
-    switch (c->route) {
-    case TRoute::Palette: SBClick(tag); break;
-    case TRoute::Document: ChildMenu(tag); break;
-    case TRoute::Outils: MenuOutilsClick(tag); break;
-    case TRoute::Fenetre: MenuFenetreClick(tag); break;
-    case TRoute::Affichage: MenuAffichageClick(tag); break;
-    case TRoute::Recent: MenuOldfichierClick(tag); break;
-    }
+    RelierListe(NomListeAccro, [this] { OnAccroChange(); });
+    RelierListe(NomListeFolio, [this] { OnFolioChange(); });
 }
 
 // ---- Document windows
@@ -314,20 +295,9 @@ void TMDI::ChildMenu(int tag)
     switch (tag) {
     case 3: c->MenuFichierSauver(); break;
     case 4: c->MenuFichierSauverSous(); break;
-    case 5:
-        for (TChild* d : Childs())
-            d->MenuFichierSauver();
-        break;
-    case 6:
-        if (QMdiSubWindow* s = SousFenetre(c))
-            s->close();
-        break;
-    case 7:
-        for (TChild* d : Childs())
-            if (QMdiSubWindow* s = SousFenetre(d))
-                if (!s->close())
-                    break;
-        break;
+    case 5: SauverTous(); break;
+    case 6: FermerActif(); break;
+    case 7: FermerTous(); break;
     case 11: ConfigurerImprimante(this); break;
     case 14: c->MenuEnvoyerMail(); break;
     case 311: c->MenuModifierChamp(1, true); break;
@@ -424,20 +394,14 @@ void TMDI::OnZoomChange()
 
 void TMDI::OnAccroChange()
 {
-    TzbBarListItem* l = Liste(NomListeAccro);
-    TChild* c = ChildActif();
-    if (!l || !c || l->ItemIndex() < 0)
-        return;
-    c->ChangerAccro(l->ItemIndex(), true);
+    if (const std::optional<int> ligne = LigneChoisie(NomListeAccro))
+        ChildActif()->ChangerAccro(*ligne, true);
 }
 
 void TMDI::OnFolioChange()
 {
-    TzbBarListItem* l = Liste(NomListeFolio);
-    TChild* c = ChildActif();
-    if (!l || !c || l->ItemIndex() < 0)
-        return;
-    c->ChangerFolio(l->ItemIndex());
+    if (const std::optional<int> ligne = LigneChoisie(NomListeFolio))
+        ChildActif()->ChangerFolio(*ligne);
 }
 
 void TMDI::BtnUniteClick()
@@ -461,10 +425,7 @@ void TMDI::FormMouseDown(Qt::MouseButton bouton)
 
 void TMDI::MenuFichierOuvrir()
 {
-    const std::vector<std::string> fichiers = ChoisirFichiers(DernierDossier);
-    if (!fichiers.empty())
-        DernierDossier = ExtractFilePath(fichiers.front());
-    for (const std::string& f : fichiers) {
+    for (const std::string& f : FichiersChoisis()) {
         const std::string ext = platform::MinusculesTexte(ExtractFileExt(f));
         if (ext == ".dr5")
             OuvrirDocument("", f, mcOuvrir, true, true);
@@ -515,11 +476,7 @@ void TMDI::ShowItems(bool enabled)
 
 void TMDI::SetBtnAccroCaption(int index)
 {
-    if (TzbBarListItem* l = Liste(NomListeAccro)) {
-        l->SetCaption("Ac:" + TexteAccro(index));
-        l->SetHint("Accrochage des objets sur la grille");
-        l->SetItemIndex(index);
-    }
+    MontrerListe(NomListeAccro, "Ac:" + TexteAccro(index), "Accrochage des objets sur la grille", index);
 }
 
 void TMDI::InitBtnListeFolio(const TSchema* document)
@@ -585,9 +542,7 @@ void TMDI::ModifierSB312()
 
 void TMDI::DernierDocumentFerme()
 {
-    ShowItems(false);
-    ReleverTousLesBouton();
-    ViderStatus(TexteVersionInfo(VersionProgramme));
+    TCadreDR::DernierDocumentFerme();
     RafraichirPalette(nullptr);
 }
 

@@ -77,7 +77,6 @@ protected:
 private:
     void CreerLigneStatut();
     void RelierCommandes();
-    void AppliquerCommande(const std::string& nom);
 };
 
 // The named cursors of the schematic tools, drawn here, under their numbers.
