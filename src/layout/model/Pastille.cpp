@@ -362,21 +362,22 @@ void TournerForme(TDimPastille& D)
 }
 
 namespace {
-TPoint Plus(TPoint c, int32_t dx, int32_t dy) { return {AjouterVerifie(c.X, dx), AjouterVerifie(c.Y, dy)}; }
+TPoint PlusVerifie(TPoint c, int32_t dx, int32_t dy) { return {AjouterVerifie(c.X, dx), AjouterVerifie(c.Y, dy)}; }
 } // namespace
 
 std::array<TPoint, 6> SommetsHexagone(TPoint c, int32_t R)
 {
     const int32_t k = platform::Round(0.86 * R);
     const int32_t r2 = R / 2;
-    return {Plus(c, -R, 0), Plus(c, -r2, k), Plus(c, r2, k), Plus(c, R, 0), Plus(c, r2, -k), Plus(c, -r2, -k)};
+    return {PlusVerifie(c, -R, 0), PlusVerifie(c, -r2, k),  PlusVerifie(c, r2, k),
+            PlusVerifie(c, R, 0),  PlusVerifie(c, r2, -k), PlusVerifie(c, -r2, -k)};
 }
 
 std::array<TPoint, 8> SommetsOctogone(TPoint c, int32_t R)
 {
     const int32_t k = platform::Round(0.37 * R);
-    return {Plus(c, -R, k), Plus(c, -k, R), Plus(c, k, R),   Plus(c, R, k),
-            Plus(c, R, -k), Plus(c, k, -R), Plus(c, -k, -R), Plus(c, -R, -k)};
+    return {PlusVerifie(c, -R, k), PlusVerifie(c, -k, R),  PlusVerifie(c, k, R),   PlusVerifie(c, R, k),
+            PlusVerifie(c, R, -k), PlusVerifie(c, k, -R),  PlusVerifie(c, -k, -R), PlusVerifie(c, -R, -k)};
 }
 
 void DessinerHexagone(platform::TCanvas& Canvas, TPoint Centre, int32_t R)
