@@ -29,14 +29,17 @@ public:
     {
         // The look at the active child waits until the current event is done: a command of
         // the child's menu (Close) must not free its own temporary items while it runs.
-        QObject::connect(
-            zone, &QMdiArea::subWindowActivated, this,
-            [this](QMdiSubWindow* w) {
-                if (w)
-                    w->installEventFilter(this);
-                zbBarMainFormClientWndProc(m_manager);
-            },
-            Qt::QueuedConnection);
+        // The child may be closed and freed before that: it is held by a guard, not by its address.
+        QObject::connect(zone, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, enfant = QPointer<QMdiSubWindow>(w)] {
+                    if (enfant)
+                        enfant->installEventFilter(this);
+                    zbBarMainFormClientWndProc(m_manager);
+                },
+                Qt::QueuedConnection);
+        });
         for (QMdiSubWindow* w : zone->subWindowList())
             w->installEventFilter(this);
     }

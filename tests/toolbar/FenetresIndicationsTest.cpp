@@ -208,6 +208,26 @@ TEST(FenetresIndications, UnEnfantMDIMaximiseMetSonIconeEtSesTroisBoutonsSurLeMe
     EXPECT_EQ(dynamic_cast<TSystemMenuSubItem*>(menu->ItemLinks()->Items(0)->Item()), nullptr);
 }
 
+// A child activated, then closed and freed before the event loop comes back:
+// the look at the active child that was waiting must not reach it.
+TEST(FenetresIndications, UnEnfantMDILibereAvantLaBoucleNEstPlusRegarde)
+{
+    CadreEmpreintes cadre(780, 560);
+    TzbBarControl* menu = cadre.FenetreBarre(7);
+    auto* premier = cadre.mdi->addSubWindow(new QLabel("Riroreraz 0"));
+    premier->show();
+    Traiter();
+    auto* second = cadre.mdi->addSubWindow(new QLabel("Riroreraz 1"));
+    second->show();
+    cadre.mdi->setActiveSubWindow(second);
+    delete second;
+    Traiter();
+    EXPECT_EQ(cadre.mdi->subWindowList().size(), 1);
+    premier->showMaximized();
+    Traiter();
+    EXPECT_TRUE(menu->RealMDIButtonsOnBar());
+}
+
 TEST(FenetresIndications, LesBoutonsMDIEnvoientLeursCommandesAuRelachementSurEux)
 {
     CadreEmpreintes cadre(780, 560);
