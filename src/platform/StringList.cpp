@@ -193,7 +193,7 @@ std::string LireFichierEntier(const std::string& chemin)
     return octets;
 }
 
-void EcrireFichierAtomique(const std::string& chemin, std::string_view octets)
+TFichierAtomique::TFichierAtomique(const std::string& chemin)
 {
     namespace fs = std::filesystem;
     // A document reached through a symbolic link is saved into the file the
@@ -209,36 +209,72 @@ void EcrireFichierAtomique(const std::string& chemin, std::string_view octets)
     std::string modele = (dossier / ("." + cible.filename().string() + ".tmpXXXXXX")).string();
     std::vector<char> nom(modele.begin(), modele.end());
     nom.push_back('\0');
-    const int fd = mkstemp(nom.data());
-    if (fd < 0)
-        throw EFileError("Impossible d'écrire le fichier " + chemin + " : " + std::strerror(errno));
-    const std::string temp(nom.data());
-    const std::string final = cible.string();
-    size_t ecrit = 0;
-    int err = 0;
-    while (err == 0 && ecrit < octets.size()) {
-        const ssize_t r = ::write(fd, octets.data() + ecrit, octets.size() - ecrit);
+    m_fd = mkstemp(nom.data());
+    if (m_fd < 0) {
+        m_erreur = errno;
+        return;
+    }
+    m_temporaire = nom.data();
+    m_final = cible.string();
+}
+
+TFichierAtomique::~TFichierAtomique() { Abandonner(); }
+
+void TFichierAtomique::Ecrire(std::string_view octets)
+{
+    while (m_fd >= 0 && m_erreur == 0 && !octets.empty()) {
+        const ssize_t r = ::write(m_fd, octets.data(), octets.size());
         if (r < 0) {
-            if (errno != EINTR) err = errno;
+            if (errno != EINTR) m_erreur = errno;
             continue;
         }
-        ecrit += static_cast<size_t>(r);
+        octets.remove_prefix(static_cast<size_t>(r));
     }
-    if (err == 0 && ::fsync(fd) != 0) err = errno;
+}
+
+void TFichierAtomique::Synchroniser()
+{
+    if (m_fd < 0) return;
+    if (m_erreur == 0 && ::fsync(m_fd) != 0) m_erreur = errno;
     // Keep the permissions of the file we replace; a new file gets the usual ones.
     struct stat st {};
-    if (::stat(final.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
+    if (::stat(m_final.c_str(), &st) == 0) ::fchmod(m_fd, st.st_mode & 07777);
     else {
         const mode_t masque = ::umask(0);
         ::umask(masque);
-        ::fchmod(fd, 0666 & ~masque);
+        ::fchmod(m_fd, 0666 & ~masque);
     }
-    if (::close(fd) != 0 && err == 0) err = errno;
-    if (err == 0 && std::rename(temp.c_str(), final.c_str()) != 0) err = errno;
-    if (err != 0) {
-        std::remove(temp.c_str());
-        throw EFileError("Impossible d'écrire le fichier " + chemin + " : " + std::strerror(err));
+    if (::close(m_fd) != 0 && m_erreur == 0) m_erreur = errno;
+    m_fd = -1;
+}
+
+bool TFichierAtomique::Valider()
+{
+    Synchroniser();
+    if (m_temporaire.empty()) return false; // never opened
+    if (m_erreur == 0 && std::rename(m_temporaire.c_str(), m_final.c_str()) != 0) m_erreur = errno;
+    if (m_erreur == 0) {
+        m_temporaire.clear();
+        return true;
     }
+    Abandonner();
+    return false;
+}
+
+void TFichierAtomique::Abandonner()
+{
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+    if (!m_temporaire.empty()) std::remove(m_temporaire.c_str());
+    m_temporaire.clear();
+}
+
+void EcrireFichierAtomique(const std::string& chemin, std::string_view octets)
+{
+    TFichierAtomique fichier(chemin);
+    fichier.Ecrire(octets);
+    if (!fichier.Valider())
+        throw EFileError("Impossible d'écrire le fichier " + chemin + " : " + std::strerror(fichier.Erreur()));
 }
 
 } // namespace platform

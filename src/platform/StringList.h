@@ -69,6 +69,36 @@ private:
 // Raises the list index error "Indice de liste hors limites (i)".
 [[noreturn]] void IndiceHorsLimites(int i);
 
+// A file written piece by piece into a temporary file of its folder, which
+// replaces the file only once complete and on disk (through a symbolic link,
+// the file the link names; the permissions of the file replaced kept): a
+// failure, or an object let go before Valider, leaves the previous file as
+// it was and no temporary file behind.
+class TFichierAtomique {
+public:
+    explicit TFichierAtomique(const std::string& chemin);
+    ~TFichierAtomique();
+    TFichierAtomique(const TFichierAtomique&) = delete;
+    TFichierAtomique& operator=(const TFichierAtomique&) = delete;
+
+    bool Ouvert() const { return m_fd >= 0; }
+    void Ecrire(std::string_view octets);
+    // Waits for the bytes to be on disk and closes the temporary file, so
+    // that several files can reach the disk before any replaces its copy.
+    void Synchroniser();
+    // Puts the file in place; false on failure, told by Erreur.
+    bool Valider();
+    // The system's error number of the first failure, 0 if none.
+    int Erreur() const { return m_erreur; }
+
+private:
+    void Abandonner();
+
+    std::string m_temporaire, m_final;
+    int m_fd = -1;
+    int m_erreur = 0;
+};
+
 // Writes bytes to a file through a temporary file in the same folder and a rename.
 // Raises EFileError naming the file on failure; the previous file is then untouched.
 void EcrireFichierAtomique(const std::string& chemin, std::string_view octets);

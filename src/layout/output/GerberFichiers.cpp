@@ -1,15 +1,7 @@
 // Saving the lines of a Gerber generation and reporting it in the journal.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
-#include <vector>
 
 #include "foundation/Journal.h"
 #include "foundation/MessageSink.h"
@@ -17,6 +9,7 @@
 #include "foundation/Texte.h"
 #include "layout/output/Gerber.h"
 #include "layout/output/Magasin.h"
+#include "platform/StringList.h"
 
 namespace {
 
@@ -87,108 +80,27 @@ bool EnregistrerFichiersRS274X(const TFichiersGerber& R, const std::string& Base
     return ok;
 }
 
-// A file written as its bytes come, into a temporary file of its folder
-// that replaces it only once complete and on disk: a failure leaves the
-// previous file as it was. (Asking the disk to start on each part at once
-// made the generation slower, not faster: the system writes it better in
-// one go at the end.)
+// A Gerber file written as its bytes come, through the suite's atomic file.
+// (Asking the disk to start on each part at once made the generation
+// slower, not faster: the system writes it better in one go at the end.)
 class TFichierProgressif final : public TSortieGerber {
 public:
-    explicit TFichierProgressif(const std::string& Chemin) : m_chemin(Chemin)
-    {
-        namespace fs = std::filesystem;
-        // Through a symbolic link the file it names is replaced, as every
-        // document of the suite is.
-        fs::path cible(Chemin);
-        std::error_code ec;
-        if (fs::is_symlink(cible, ec)) {
-            const fs::path finale = fs::weakly_canonical(cible, ec);
-            if (!ec) cible = finale;
-        }
-        fs::path dossier = cible.parent_path();
-        if (dossier.empty()) dossier = ".";
-        std::string modele = (dossier / ("." + cible.filename().string() + ".tmpXXXXXX")).string();
-        std::vector<char> nom(modele.begin(), modele.end());
-        nom.push_back('\0');
-        m_fd = ::mkstemp(nom.data());
-        if (m_fd < 0) {
-            m_erreur = errno;
-            return;
-        }
-        m_temporaire = nom.data();
-        m_final = cible.string();
-    }
-    ~TFichierProgressif() override { Abandonner(); }
-    TFichierProgressif(const TFichierProgressif&) = delete;
-    TFichierProgressif& operator=(const TFichierProgressif&) = delete;
+    explicit TFichierProgressif(const std::string& Chemin) : m_chemin(Chemin), m_fichier(Chemin) {}
 
-    bool Ouvert() const { return m_fd >= 0; }
-
-    void Ecrire(std::string_view Octets) override
-    {
-        while (m_erreur == 0 && !Octets.empty()) {
-            const ssize_t r = ::write(m_fd, Octets.data(), Octets.size());
-            if (r < 0) {
-                if (errno != EINTR) m_erreur = errno;
-                continue;
-            }
-            Octets.remove_prefix(size_t(r));
-        }
-    }
-
-    // Waits for the bytes to be on disk and closes the file; its error, if
-    // any, is told by Valider.
-    void Synchroniser()
-    {
-        if (m_fd < 0) return;
-        if (m_erreur == 0 && ::fsync(m_fd) != 0) m_erreur = errno;
-        if (m_erreur == 0) {
-            // The permissions of the file replaced; a new file gets the usual ones.
-            struct stat st {};
-            if (::stat(m_final.c_str(), &st) == 0) ::fchmod(m_fd, st.st_mode & 07777);
-            else {
-                const mode_t masque = ::umask(0);
-                ::umask(masque);
-                ::fchmod(m_fd, 0666 & ~masque);
-            }
-        }
-        if (::close(m_fd) != 0 && m_erreur == 0) m_erreur = errno;
-        m_fd = -1;
-        m_synchronise = true;
-    }
+    bool Ouvert() const { return m_fichier.Ouvert(); }
+    void Ecrire(std::string_view Octets) override { m_fichier.Ecrire(Octets); }
+    void Synchroniser() { m_fichier.Synchroniser(); }
 
     // Empty when the file is in place, else the warning to show.
     std::string Valider()
     {
-        Synchroniser();
-        if (!m_synchronise) return Erreur();
-        if (m_erreur == 0 && std::rename(m_temporaire.c_str(), m_final.c_str()) != 0) m_erreur = errno;
-        if (m_erreur == 0) {
-            m_temporaire.clear();
-            return {};
-        }
-        Abandonner();
-        return Erreur();
-    }
-
-    std::string Erreur() const
-    {
-        return "Impossible de créer le fichier \"" + m_chemin + "\" : " + std::strerror(m_erreur);
+        if (m_fichier.Valider()) return {};
+        return "Impossible de créer le fichier \"" + m_chemin + "\" : " + std::strerror(m_fichier.Erreur());
     }
 
 private:
-    void Abandonner()
-    {
-        if (m_fd >= 0) ::close(m_fd);
-        m_fd = -1;
-        if (!m_temporaire.empty()) std::remove(m_temporaire.c_str());
-        m_temporaire.clear();
-    }
-
-    std::string m_chemin, m_temporaire, m_final;
-    int m_fd = -1;
-    int m_erreur = 0;
-    bool m_synchronise = false;
+    std::string m_chemin;
+    platform::TFichierAtomique m_fichier;
 };
 
 // The bytes of a file nobody asked for.

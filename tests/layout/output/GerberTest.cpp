@@ -666,6 +666,25 @@ TEST_F(GerberEssai, JournalSansPoliceApresLesFichiersCreesEtRienSansCase)
     EXPECT_EQ(journal.Affichages, 0);
 }
 
+// The saving of base stopped at ".ge2" (a folder stands in its place):
+// ".ge1" saved, the older ".ge3" kept, no ".ge4"; the saving under a plain
+// file stopped at its first file. Each said in one warning.
+void VerifierArretSurGe2(const TMessageSinkEnregistreur& sink, const std::string& base, const std::string& fichier)
+{
+    ASSERT_EQ(sink.appels.size(), 2u);
+    EXPECT_TRUE(sink.appels[0].texte.starts_with("Impossible de créer le fichier \"" + base + ".ge2\" : "))
+        << sink.appels[0].texte;
+    EXPECT_TRUE(sink.appels[1].texte.starts_with("Impossible de créer le fichier \"" + fichier + "/carte.ge1\" : "))
+        << sink.appels[1].texte;
+    EXPECT_TRUE(fs::exists(base + ".ge1"));
+    EXPECT_TRUE(fs::is_directory(base + ".ge2"));
+    std::ifstream in(base + ".ge3");
+    std::string contenu;
+    std::getline(in, contenu);
+    EXPECT_EQ(contenu, "ancien");
+    EXPECT_FALSE(fs::exists(base + ".ge4"));
+}
+
 TEST_F(GerberEssai, FichierImpossibleAvertitEtGardeLesAnciensFichiers)
 {
     Dossier d;
@@ -682,18 +701,7 @@ TEST_F(GerberEssai, FichierImpossibleAvertitEtGardeLesAnciensFichiers)
     const std::string fichier = d.Fichier("pas_un_dossier", "x");
     EXPECT_FALSE(EnregistrerRS274X(r, fichier + "/carte", param));
     DefinirMessageSink(nullptr);
-    ASSERT_EQ(sink.appels.size(), 2u);
-    EXPECT_TRUE(sink.appels[0].texte.starts_with("Impossible de créer le fichier \"" + base + ".ge2\" : "))
-        << sink.appels[0].texte;
-    EXPECT_TRUE(sink.appels[1].texte.starts_with("Impossible de créer le fichier \"" + fichier + "/carte.ge1\" : "))
-        << sink.appels[1].texte;
-    EXPECT_TRUE(fs::exists(base + ".ge1"));
-    EXPECT_TRUE(fs::is_directory(base + ".ge2"));
-    std::ifstream in(base + ".ge3");
-    std::string contenu;
-    std::getline(in, contenu);
-    EXPECT_EQ(contenu, "ancien");
-    EXPECT_FALSE(fs::exists(base + ".ge4"));
+    VerifierArretSurGe2(sink, base, fichier);
 }
 
 // Written as they are generated, the files stop at the first that cannot
@@ -724,18 +732,7 @@ TEST_F(GerberEssai, FichiersEcritsPendantLaGenerationArretAuPremierImpossible)
     EXPECT_FALSE(Generateur().GenererEtEnregistrerRS274X(fichier + "/carte"));
     DefinirMessageSink(nullptr);
     DefinirMesureurTexte({});
-    ASSERT_EQ(sink.appels.size(), 2u);
-    EXPECT_TRUE(sink.appels[0].texte.starts_with("Impossible de créer le fichier \"" + base + ".ge2\" : "))
-        << sink.appels[0].texte;
-    EXPECT_TRUE(sink.appels[1].texte.starts_with("Impossible de créer le fichier \"" + fichier + "/carte.ge1\" : "))
-        << sink.appels[1].texte;
-    EXPECT_TRUE(fs::exists(base + ".ge1"));
-    EXPECT_TRUE(fs::is_directory(base + ".ge2"));
-    std::ifstream in(base + ".ge3");
-    std::string contenu;
-    std::getline(in, contenu);
-    EXPECT_EQ(contenu, "ancien");
-    EXPECT_FALSE(fs::exists(base + ".ge4"));
+    VerifierArretSurGe2(sink, base, fichier);
     std::vector<std::string> restes;
     for (const auto& e : fs::directory_iterator(d.chemin)) restes.push_back(e.path().filename().string());
     std::sort(restes.begin(), restes.end());
