@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <system_error>
+#include <thread>
+#include <vector>
 #include <unistd.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -234,8 +237,18 @@ void TFichierAtomique::Ecrire(std::string_view octets)
 
 void TFichierAtomique::Synchroniser()
 {
+    AttendreDisque();
+    Fermer();
+}
+
+void TFichierAtomique::AttendreDisque()
+{
+    if (m_fd >= 0 && m_erreur == 0 && ::fsync(m_fd) != 0) m_erreur = errno;
+}
+
+void TFichierAtomique::Fermer()
+{
     if (m_fd < 0) return;
-    if (m_erreur == 0 && ::fsync(m_fd) != 0) m_erreur = errno;
     // Keep the permissions of the file we replace; a new file gets the usual ones.
     struct stat st {};
     if (::stat(m_final.c_str(), &st) == 0) ::fchmod(m_fd, st.st_mode & 07777);
@@ -246,6 +259,24 @@ void TFichierAtomique::Synchroniser()
     }
     if (::close(m_fd) != 0 && m_erreur == 0) m_erreur = errno;
     m_fd = -1;
+}
+
+void TFichierAtomique::SynchroniserTous(std::span<TFichierAtomique* const> fichiers)
+{
+    // Only the waits run on other threads: the closing reads the process's
+    // file mask by setting it, which must not happen on two threads at once.
+    std::vector<std::thread> fils;
+    for (TFichierAtomique* f : fichiers) {
+        if (!f) continue;
+        try {
+            fils.emplace_back([f] { f->AttendreDisque(); });
+        } catch (const std::system_error&) {
+            f->AttendreDisque(); // no thread to be had: this one waits
+        }
+    }
+    for (std::thread& t : fils) t.join();
+    for (TFichierAtomique* f : fichiers)
+        if (f) f->Fermer();
 }
 
 bool TFichierAtomique::Valider()

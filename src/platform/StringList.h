@@ -3,6 +3,7 @@
 // that loads from and saves to a file.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,12 +87,17 @@ public:
     // Waits for the bytes to be on disk and closes the temporary file, so
     // that several files can reach the disk before any replaces its copy.
     void Synchroniser();
+    // Synchroniser for several files, their waits for the disk overlapping
+    // (each on a thread of its own: the disk takes the files together).
+    static void SynchroniserTous(std::span<TFichierAtomique* const> fichiers);
     // Puts the file in place; false on failure, told by Erreur.
     bool Valider();
     // The system's error number of the first failure, 0 if none.
     int Erreur() const { return m_erreur; }
 
 private:
+    void AttendreDisque();
+    void Fermer();
     void Abandonner();
 
     std::string m_temporaire, m_final;

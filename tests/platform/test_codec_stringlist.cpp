@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/Codec1252.h"
 #include "platform/Erreurs.h"
@@ -153,6 +156,42 @@ TEST(StringList, FailedLoadKeepsLinesAndFailedSaveKeepsOldFile)
     size_t n = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(d)) ++n;
     EXPECT_EQ(n, 1u);
+}
+
+// Several files brought to the disk together: each ends whole and in place,
+// the one it replaces keeps its permissions, a new one gets those of the
+// process's mask, and the mask itself is as it was (closing a file reads it
+// by setting it, which the overlapping waits must not do at once).
+TEST(StringList, FilesSynchronisedTogetherLandWholeWithTheirPermissions)
+{
+    const fs::path d = DossierTemp() / "ensemble";
+    fs::create_directories(d);
+    { std::ofstream f(d / "f0", std::ios::binary); f << "ancien"; }
+    fs::permissions(d / "f0", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const mode_t masqueAvant = ::umask(022);
+    std::vector<std::unique_ptr<platform::TFichierAtomique>> fichiers;
+    std::vector<platform::TFichierAtomique*> liste;
+    for (int i = 0; i < 6; ++i) {
+        fichiers.push_back(std::make_unique<platform::TFichierAtomique>((d / ("f" + std::to_string(i))).string()));
+        ASSERT_TRUE(fichiers.back()->Ouvert());
+        fichiers.back()->Ecrire(std::string(size_t(1000 * (i + 1)), char('a' + i)));
+        liste.push_back(i == 3 ? nullptr : fichiers.back().get()); // a place left empty is passed over
+    }
+    platform::TFichierAtomique::SynchroniserTous(liste);
+    EXPECT_EQ(::umask(022), 022);
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(fichiers[size_t(i)]->Valider()) << i;
+        EXPECT_EQ(Octets(d / ("f" + std::to_string(i))), std::string(size_t(1000 * (i + 1)), char('a' + i)));
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat((d / "f0").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    ASSERT_EQ(::stat((d / "f1").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+    ::umask(masqueAvant);
+    size_t n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(d)) ++n;
+    EXPECT_EQ(n, 6u); // no temporary file left
 }
 
 TEST(StringList, AFolderOrAPipeIsReadWithoutTrustingItsSize)

@@ -96,13 +96,16 @@ int EntiersParDefinition(std::string_view l, int n, std::vector<int32_t>& v, siz
 // byte past the line's end is looked at (each line lies in a block of its own
 // size, where the address sanitizer sees a read beyond it), whether the line
 // ends right after a field or ten bytes later: fields of nine and ten digits,
-// a separator cut in two, a sign alone.
+// a separator cut in two, a sign alone, eight digits (a machine word of
+// them), the bytes just below '0' and above '9'.
 TEST(ChampsEnPlace, EntiersSimplesJusquALaFinDeLigne)
 {
     const std::vector<std::string> champs = {"0",         "-0",          "7",           "-3",  "42",  "123456789",
                                              "-123456789", "1234567890", "-1234567890", "12345678901", "",
-                                             "-",         "x",           "1x",          "12\xC2", "--1", "007"};
-    const std::vector<std::string> suites = {"", "\u00B7", "\xC2", "\u00B75", "\u00B7-5\u00B7", "x", "\u00B7\u00B7"};
+                                             "-",         "x",           "1x",          "12\xC2", "--1", "007",
+                                             "12345678",  "-1234567",    "99999999",    "0000000000"};
+    const std::vector<std::string> suites = {"", "\u00B7", "\xC2", "\u00B75", "\u00B7-5\u00B7", "x", "\u00B7\u00B7",
+                                             "/", ":", "\xFF"};
     for (const std::string& champ : champs)
         for (const std::string& suite : suites)
             for (size_t bourrage = 0; bourrage <= 12; ++bourrage)

@@ -89,7 +89,7 @@ public:
 
     bool Ouvert() const { return m_fichier.Ouvert(); }
     void Ecrire(std::string_view Octets) override { m_fichier.Ecrire(Octets); }
-    void Synchroniser() { m_fichier.Synchroniser(); }
+    platform::TFichierAtomique* Fichier() { return &m_fichier; }
 
     // Empty when the file is in place, else the warning to show.
     std::string Valider()
@@ -177,10 +177,12 @@ bool TGenerateurGerber::GenererEtEnregistrerRS274X(const std::string& Base)
     }
     Format.NbEntier = entiersDeclares;
     // All the files reach the disk before any replaces its older copy: the
-    // first wait then covers them all, where a rename between two waits
-    // would make the next one wait for the disk again.
-    for (auto& f : fichiers)
-        if (f) f->Synchroniser();
+    // waits overlap, where a rename between two waits would make the next
+    // one wait for the disk again.
+    std::array<platform::TFichierAtomique*, 6> atomiques{};
+    for (size_t f = 0; f < fichiers.size(); ++f)
+        if (fichiers[f]) atomiques[f] = fichiers[f]->Fichier();
+    platform::TFichierAtomique::SynchroniserTous(atomiques);
     return EnregistrerFichiersRS274X(r, Base, m_param, [&](int f, const std::string&) {
         return fichiers[size_t(f)]->Valider();
     });
