@@ -6,6 +6,7 @@
 #include "foundation/SectionTexte.h"
 #include "platform/Conversions.h"
 #include "primitives/Champs.h"
+#include "primitives/OperationsModele.h"
 #include "schematic/model/EcritureLigne.h"
 
 using platform::AjouterVerifie;
@@ -89,9 +90,7 @@ void TBroche::Assign(const TAncetre& Source)
 
 TAncetre* TBroche::Dupliquer() const
 {
-    auto* b = new TBroche;
-    b->Assign(*this);
-    return b;
+    return DupliquerParAssign(*this);
 }
 
 void TBroche::Agrandir(bool doubler)
