@@ -2,6 +2,8 @@
 
 #include "schematic/model/Schema.h"
 #include "schematic/model/Symbole.h"
+#include "schematic/model/VRE.h"
+#include "schematic/model/connexion01.h"
 
 void TListesReseau::Garder(const TSchema& Schema, const TSetFolio& Set)
 {
@@ -42,4 +44,14 @@ std::unordered_set<std::string> NomsDeReseau(const TListesReseau& Listes)
         if (Listes.Symboles.Symbole(i)->IsAlim()) noms.insert(Listes.Symboles.Symbole(i)->Champ[1].Text);
     for (int i = 0; i < Listes.EntreBus.Count(); ++i) noms.insert(Listes.EntreBus.Entree(i)->Text);
     return noms;
+}
+
+void PreparerReseauxTransfert(const TSchema& Schema, TListesReseau& run, TListRech& rech)
+{
+    run.Garder(Schema, SetFolioReseau(Schema));
+    if (ParamVRE.Action == VRE_TRA)
+        run.RetirerSymboles([](const TSymbole& s) { return s.Divers.Special == sSondeU || s.Divers.Special == sInitC; });
+    rech.Init(run.Symboles, run.Fils, run.EntreBus, run.Labels, run.Jonctions);
+    run.RetirerSymboles([](const TSymbole& s) { return s.Divers.Special == sSondeI; });
+    run.Fils.VerifierValidite();
 }

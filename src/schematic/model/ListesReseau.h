@@ -9,6 +9,7 @@
 #include "schematic/model/FilBus.h"
 #include "schematic/model/ListSym.h"
 
+class TListRech;
 class TSchema;
 class TSymbole;
 
@@ -26,6 +27,14 @@ struct TListesReseau {
     void RetirerSymboles(const std::function<bool(const TSymbole&)>& Retirer);
     void RetirerBus();
 };
+
+// The nets handed to the layout program (the transfer file, the Calay
+// netlist): the run lists of the transfer's sheets, less the voltage probes
+// and initial conditions when the rules were set for a transfer (without a
+// footprint they would stop the layout's import). rech is set up on them
+// while the current probes are still in, since a probe joins the wires it
+// cuts; then the probes leave the lists and the wires are checked.
+void PreparerReseauxTransfert(const TSchema& Schema, TListesReseau& run, TListRech& rech);
 
 // The active sheet of the transfer parameters when they say one sheet, else their set.
 TSetFolio SetFolioReseau(const TSchema& Schema);

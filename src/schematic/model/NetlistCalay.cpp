@@ -51,15 +51,8 @@ bool TSchema::CreerCallay()
     J.SousTitre(ParamT.TexteInfo());
 
     TListesReseau run;
-    run.Garder(*this, SetFolioReseau(*this));
-    // Initial conditions are for the simulator only, as in the transfer file:
-    // without a footprint they would stop the layout program's import.
-    if (ParamVRE.Action == VRE_TRA)
-        run.RetirerSymboles([](const TSymbole& s) { return s.Divers.Special == sSondeU || s.Divers.Special == sInitC; });
     TListRech rech;
-    rech.Init(run.Symboles, run.Fils, run.EntreBus, run.Labels, run.Jonctions);
-    run.RetirerSymboles([](const TSymbole& s) { return s.Divers.Special == sSondeI; });
-    run.Fils.VerifierValidite();
+    PreparerReseauxTransfert(*this, run, rech);
 
     J.SousTitre("1 - Recherche des liaisons");
     run.RetirerBus();

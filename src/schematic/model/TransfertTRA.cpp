@@ -23,13 +23,8 @@ bool TSchema::CreerTRA(const std::string& Chemin)
     VerifierParamTransfert();
 
     TListesReseau run;
-    run.Garder(*this, SetFolioReseau(*this));
-    if (ParamVRE.Action == VRE_TRA)
-        run.RetirerSymboles([](const TSymbole& s) { return s.Divers.Special == sSondeU || s.Divers.Special == sInitC; });
     TListRech rech;
-    rech.Init(run.Symboles, run.Fils, run.EntreBus, run.Labels, run.Jonctions);
-    run.RetirerSymboles([](const TSymbole& s) { return s.Divers.Special == sSondeI; });
-    run.Fils.VerifierValidite();
+    PreparerReseauxTransfert(*this, run, rech);
 
     J.SousTitre("1 - Recherche des liaisons");
     platform::TStringList f;
