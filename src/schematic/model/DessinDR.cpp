@@ -122,29 +122,20 @@ TAncetre* TDessinDaT::Dupliquer() const
 
 void TDessinDaT::Agrandir(bool doubler)
 {
-    TPoint t = PosT;
     int32_t h = Police.Haut;
-    DivPoint(t, doubler);
     DivInteger(h, doubler);
-    TCustomDessin::Agrandir(doubler);
-    PosT = t;
+    AgrandirPoints(doubler, A1, A2, PosT);
     Police.Haut = h;
 }
 
 void TDessinDaT::Deplacer(TPoint Delta)
 {
-    TPoint t = PosT;
-    DeplacerPoint(t, Delta);
-    TCustomDessin::Deplacer(Delta);
-    PosT = t;
+    DeplacerPoints(Delta, A1, A2, PosT);
 }
 
 void TDessinDaT::Tourner(TPoint Centre, int32_t Angle)
 {
-    TPoint t = PosT;
-    TournerPoint(t, Centre, Angle);
-    TCustomDessin::Tourner(Centre, Angle);
-    PosT = t;
+    TournerPoints(Centre, Angle, A1, A2, PosT);
 }
 
 void TDessinDaT::Ordonner()

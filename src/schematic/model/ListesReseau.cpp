@@ -1,5 +1,7 @@
 #include "schematic/model/ListesReseau.h"
 
+#include "foundation/Journal.h"
+#include "platform/Conversions.h"
 #include "schematic/model/Schema.h"
 #include "schematic/model/Symbole.h"
 #include "schematic/model/VRE.h"
@@ -54,4 +56,28 @@ void PreparerReseauxTransfert(const TSchema& Schema, TListesReseau& run, TListRe
     rech.Init(run.Symboles, run.Fils, run.EntreBus, run.Labels, run.Jonctions);
     run.RetirerSymboles([](const TSymbole& s) { return s.Divers.Special == sSondeI; });
     run.Fils.VerifierValidite();
+}
+
+bool ChercherReseauxTransfert(IJournal& J, TListesReseau& run, TListRech& rech,
+                              std::vector<std::vector<TBrocheReseau>>& Reseaux)
+{
+    J.SousTitre("1 - Recherche des liaisons");
+    run.RetirerBus();
+    if (run.Fils.Count() == 0 && run.EntreBus.Count() == 0) {
+        J.Texte("Aucune liaison dans ce schéma", CouleurJournalRouge, fsBold);
+        return false;
+    }
+    while (TRech* germe = rech.PremierRestant()) {
+        J.Texte(" Réseau n° " + platform::IntToStr(static_cast<int64_t>(Reseaux.size()) + 1));
+        TListObjet broches, symboles;
+        rech.BrocheUnReseau(germe, broches, &symboles);
+        std::vector<TBrocheReseau>& reseau = Reseaux.emplace_back();
+        for (int i = 0; i < broches.Count(); ++i) {
+            const TSymbole& s = *symboles.Objet<TSymbole>(i);
+            const TBroche& b = *broches.Objet<TBroche>(i);
+            reseau.push_back({&s, &b});
+            J.Texte("Br. " + b.Num + " de " + s.Champ[1].Text);
+        }
+    }
+    return true;
 }

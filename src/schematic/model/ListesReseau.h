@@ -5,10 +5,13 @@
 #include <functional>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "schematic/model/FilBus.h"
 #include "schematic/model/ListSym.h"
 
+class IJournal;
+class TBroche;
 class TListRech;
 class TSchema;
 class TSymbole;
@@ -35,6 +38,20 @@ struct TListesReseau {
 // while the current probes are still in, since a probe joins the wires it
 // cuts; then the probes leave the lists and the wires are checked.
 void PreparerReseauxTransfert(const TSchema& Schema, TListesReseau& run, TListRech& rech);
+
+// A pin of a net and the symbol it belongs to.
+struct TBrocheReseau {
+    const TSymbole* Symbole;
+    const TBroche* Broche;
+};
+
+// Under "1 - Recherche des liaisons", the nets of lists prepared for a
+// transfer (bus wires taken out first), in the order the search finds them,
+// each with the pins it reaches, every net and pin told in the journal as it
+// is found. False, with "Aucune liaison dans ce schéma", when no wire and no
+// bus entry is left to search.
+bool ChercherReseauxTransfert(IJournal& J, TListesReseau& run, TListRech& rech,
+                              std::vector<std::vector<TBrocheReseau>>& Reseaux);
 
 // The active sheet of the transfer parameters when they say one sheet, else their set.
 TSetFolio SetFolioReseau(const TSchema& Schema);
