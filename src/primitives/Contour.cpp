@@ -4,6 +4,7 @@
 #include "foundation/Texte.h"
 #include "platform/Conversions.h"
 #include "primitives/Champs.h"
+#include "primitives/OperationsModele.h"
 
 RESERVE_CELLULES_DEFINIR(TContour)
 
@@ -40,9 +41,7 @@ void TContour::Assign(const TAncetre& Source)
 
 TAncetre* TContour::Dupliquer() const
 {
-    auto* c = new TContour;
-    c->Assign(*this);
-    return c;
+    return DupliquerParAssign(*this);
 }
 
 std::string TContour::TexteInfo() const

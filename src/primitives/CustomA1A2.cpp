@@ -4,6 +4,7 @@
 
 #include "foundation/SectionTexte.h"
 #include "foundation/Texte.h"
+#include "primitives/OperationsModele.h"
 
 void TCustomA1A2::Assign(const TAncetre& Source)
 {
@@ -12,19 +13,9 @@ void TCustomA1A2::Assign(const TAncetre& Source)
     A2 = s.A2;
 }
 
-template <class F>
-void TCustomA1A2::ChangerBouts(F changer)
-{
-    TPoint a = A1, b = A2;
-    changer(a);
-    changer(b);
-    A1 = a;
-    A2 = b;
-}
-
 void TCustomA1A2::Agrandir(bool doubler)
 {
-    ChangerBouts([doubler](TPoint& p) { DivPoint(p, doubler); });
+    AgrandirPoints(doubler, A1, A2);
 }
 
 bool TCustomA1A2::DansRectangle(TPoint P1, TPoint P2) const
@@ -34,17 +25,17 @@ bool TCustomA1A2::DansRectangle(TPoint P1, TPoint P2) const
 
 void TCustomA1A2::Deplacer(TPoint Delta)
 {
-    ChangerBouts([Delta](TPoint& p) { DeplacerPoint(p, Delta); });
+    DeplacerPoints(Delta, A1, A2);
 }
 
 void TCustomA1A2::Miroir(TPoint Centre, bool surX)
 {
-    ChangerBouts([=](TPoint& p) { MiroirPoint(p, Centre, surX); });
+    MiroirPoints(Centre, surX, A1, A2);
 }
 
 void TCustomA1A2::Tourner(TPoint Centre, int32_t Angle)
 {
-    ChangerBouts([=](TPoint& p) { TournerPoint(p, Centre, Angle); });
+    TournerPoints(Centre, Angle, A1, A2);
 }
 
 void TCustomA1A2::Permutter()

@@ -45,12 +45,6 @@ public:
     bool IsPoint() const { return A1 == A2; }
     // The slope; 1.7e308 for a vertical object (or a point).
     double CoefDir() const;
-
-private:
-    // Applies a point operation to both ends; when it fails on either end the
-    // object keeps both ends as they were.
-    template <class F>
-    void ChangerBouts(F changer);
 };
 
 // Told of each object a list's clean-up frees, just before it is freed, so

@@ -8,6 +8,7 @@
 #include "foundation/SectionTexte.h"
 #include "foundation/Texte.h"
 #include "layout/model/Figure.h"
+#include "layout/model/LectureNetlist.h"
 #include "layout/model/LigneChamps.h"
 #include "layout/model/RapportTypon.h"
 #include "layout/model/Typon.h"
@@ -81,24 +82,6 @@ bool EcrireSnapshot(TTypon& Typon, const std::string& Chemin)
 
 namespace {
 
-// Reads the lines of a section, empty ones skipped, telling where a bad one stands.
-template <class F>
-void LireSection(const TStringListFile& Fichier, const std::string& Chemin, const char* Nom, F lire)
-{
-    platform::TStringList lignes;
-    if (!GetSection(Nom, Fichier, lignes)) return;
-    const int entete = Fichier.ChercherEntete(Nom);
-    for (int k = 0; k < lignes.Count(); ++k) {
-        if (lignes[k].empty()) continue;
-        try {
-            SeparerData(lignes[k]);
-            lire();
-        } catch (const std::exception&) {
-            RelancerAvecLieu("Fichier " + Chemin + ", ligne " + IntToStr(entete + 2 + k) + " : ");
-        }
-    }
-}
-
 struct TFichierCompare {
     std::vector<TCompareC> Composants;
     std::vector<TCompareE> Broches;
@@ -109,8 +92,8 @@ TFichierCompare Lire(const std::string& Chemin)
     TStringListFile f;
     f.LoadFromFile(Chemin);
     TFichierCompare r;
-    LireSection(f, Chemin, "#Symbole", [&] { r.Composants.emplace_back(ChampTexte(0), ChampTexte(2), ChampTexte(1)); });
-    LireSection(f, Chemin, "#Reseaux", [&] { r.Broches.emplace_back(ChampEntier(0), ChampEntier(2), ChampTexte(1)); });
+    LireSectionChamps(f, Chemin, "#Symbole", [&] { r.Composants.emplace_back(ChampTexte(0), ChampTexte(2), ChampTexte(1)); });
+    LireSectionChamps(f, Chemin, "#Reseaux", [&] { r.Broches.emplace_back(ChampEntier(0), ChampEntier(2), ChampTexte(1)); });
     return r;
 }
 

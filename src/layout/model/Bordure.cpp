@@ -3,6 +3,7 @@
 #include "foundation/SectionTexte.h"
 #include "layout/model/LigneChamps.h"
 #include "primitives/Champs.h"
+#include "primitives/OperationsModele.h"
 
 TBordure::TBordure(std::string_view Ligne)
 {
@@ -13,9 +14,7 @@ TBordure::TBordure(std::string_view Ligne)
 
 TBordure* TBordure::Dupliquer() const
 {
-    auto* b = new TBordure;
-    b->Assign(*this);
-    return b;
+    return DupliquerParAssign(*this);
 }
 
 void TBordure::EcrireChamps(TEcritureDocument& e) const

@@ -210,6 +210,60 @@ bool TListSegDroite::SegmentExiste(const TSegDroite& S) const
     return false;
 }
 
+namespace {
+
+// The positions of a list's segments filed under each of their ends, in
+// increasing order, so that the neighbours of a segment are found without a
+// scan of the whole list. A segment is filed under its ends as they are when
+// it is filed: one whose ends change is taken out first, then filed again.
+class TIndexBoutsSegments {
+public:
+    explicit TIndexBoutsSegments(const std::vector<TSegDroite*>& segs) : m_segs(segs)
+    {
+        m_auPoint.reserve(segs.size() * 2);
+        for (size_t i = 0; i < segs.size(); ++i)
+            if (segs[i]) Classer(static_cast<int>(i));
+    }
+
+    void Classer(int i)
+    {
+        const TSegDroite* s = m_segs[size_t(i)];
+        Ajouter(s->A1, i);
+        if (s->A2 != s->A1) Ajouter(s->A2, i);
+    }
+    void Retirer(int i)
+    {
+        const TSegDroite* s = m_segs[size_t(i)];
+        Enlever(s->A1, i);
+        if (s->A2 != s->A1) Enlever(s->A2, i);
+    }
+    // The positions filed under p, lowest first; nullptr when none ever was.
+    const std::vector<int>* Au(TPoint p) const
+    {
+        const auto it = m_auPoint.find(Cle(p));
+        return it == m_auPoint.end() ? nullptr : &it->second;
+    }
+
+private:
+    static uint64_t Cle(TPoint p) { return (uint64_t(uint32_t(p.X)) << 32) | uint32_t(p.Y); }
+    void Ajouter(TPoint p, int i)
+    {
+        std::vector<int>& v = m_auPoint[Cle(p)];
+        v.insert(std::lower_bound(v.begin(), v.end(), i), i);
+    }
+    void Enlever(TPoint p, int i)
+    {
+        std::vector<int>& v = m_auPoint[Cle(p)];
+        const auto it = std::lower_bound(v.begin(), v.end(), i);
+        if (it != v.end() && *it == i) v.erase(it);
+    }
+
+    const std::vector<TSegDroite*>& m_segs;
+    std::unordered_map<uint64_t, std::vector<int>> m_auPoint;
+};
+
+} // namespace
+
 int TListSegDroite::ChercherColineaire(const TSegDroite& S) const
 {
     const double coef = S.CoefDir();
@@ -232,30 +286,7 @@ void TListSegDroite::OptimiserAngle()
     const int n = Count();
     std::vector<TSegDroite*> segs(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) segs[size_t(i)] = Segment(i);
-    auto cle = [](TPoint p) { return (uint64_t(uint32_t(p.X)) << 32) | uint32_t(p.Y); };
-    std::unordered_map<uint64_t, std::vector<int>> auPoint;
-    auPoint.reserve(size_t(n) * 2);
-    auto ajouter = [&](TPoint p, int i) {
-        std::vector<int>& v = auPoint[cle(p)];
-        v.insert(std::lower_bound(v.begin(), v.end(), i), i);
-    };
-    auto enlever = [&](TPoint p, int i) {
-        std::vector<int>& v = auPoint[cle(p)];
-        const auto it = std::lower_bound(v.begin(), v.end(), i);
-        if (it != v.end() && *it == i) v.erase(it);
-    };
-    auto classer = [&](int i, bool oui) {
-        const TSegDroite* s = segs[size_t(i)];
-        if (oui) {
-            ajouter(s->A1, i);
-            if (s->A2 != s->A1) ajouter(s->A2, i);
-        } else {
-            enlever(s->A1, i);
-            if (s->A2 != s->A1) enlever(s->A2, i);
-        }
-    };
-    for (int i = 0; i < n; ++i)
-        if (segs[size_t(i)]) classer(i, true);
+    TIndexBoutsSegments index(segs);
 
     std::vector<bool> vivant(size_t(n), true);
     int courant = n - 1;
@@ -268,9 +299,9 @@ void TListSegDroite::OptimiserAngle()
         const double coef = s->CoefDir();
         int j = -1;
         for (TPoint bout : {s->A1, s->A2}) {
-            const auto it = auPoint.find(cle(bout));
-            if (it == auPoint.end()) continue;
-            for (int k : it->second) {
+            const std::vector<int>* auBout = index.Au(bout);
+            if (!auBout) continue;
+            for (int k : *auBout) {
                 if (j >= 0 && k >= j) break;
                 if (k != courant && segs[size_t(k)]->CoefDir() == coef) {
                     j = k;
@@ -287,8 +318,8 @@ void TListSegDroite::OptimiserAngle()
         const int32_t xmax = std::max({s->A1.X, s->A2.X, t->A1.X, t->A2.X});
         const int32_t ymin = std::min({s->A1.Y, s->A2.Y, t->A1.Y, t->A2.Y});
         const int32_t ymax = std::max({s->A1.Y, s->A2.Y, t->A1.Y, t->A2.Y});
-        classer(courant, false);
-        classer(j, false);
+        index.Retirer(courant);
+        index.Retirer(j);
         if (coef >= 0) {
             s->A1 = {xmin, ymin};
             s->A2 = {xmax, ymax};
@@ -296,7 +327,7 @@ void TListSegDroite::OptimiserAngle()
             s->A1 = {xmax, ymin};
             s->A2 = {xmin, ymax};
         }
-        classer(courant, true);
+        index.Classer(courant);
         vivant[size_t(j)] = false;
         delete t;
         segs[size_t(j)] = nullptr;
@@ -335,26 +366,11 @@ void TListSegDroite::Chainer()
     const int n = Count();
     std::vector<TSegDroite*> segs(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) segs[size_t(i)] = Segment(i);
-    auto cle = [](TPoint p) { return (uint64_t(uint32_t(p.X)) << 32) | uint32_t(p.Y); };
-    // Positions filed under each end, in increasing order (pushed in order).
-    std::unordered_map<uint64_t, std::vector<int>> auPoint;
-    auPoint.reserve(size_t(n) * 2);
-    for (int i = 0; i < n; ++i) {
-        if (!segs[size_t(i)]) continue;
-        auPoint[cle(segs[size_t(i)]->A1)].push_back(i);
-        if (segs[size_t(i)]->A2 != segs[size_t(i)]->A1) auPoint[cle(segs[size_t(i)]->A2)].push_back(i);
-    }
+    TIndexBoutsSegments index(segs);
     std::vector<bool> pris(static_cast<size_t>(n), false);
-    auto enlever = [&](TPoint p, int i) {
-        std::vector<int>& v = auPoint[cle(p)];
-        const auto it = std::lower_bound(v.begin(), v.end(), i);
-        if (it != v.end() && *it == i) v.erase(it);
-    };
     auto retirer = [&](int i) {
         pris[size_t(i)] = true;
-        if (!segs[size_t(i)]) return;
-        enlever(segs[size_t(i)]->A1, i);
-        enlever(segs[size_t(i)]->A2, i);
+        if (segs[size_t(i)]) index.Retirer(i);
     };
 
     std::vector<TObject*> resultat;
@@ -373,9 +389,8 @@ void TListSegDroite::Chainer()
         for (;;) {
             TSegDroite* s = segs[size_t(courant)];
             int suivant = -1;
-            const auto it = auPoint.find(cle(s->A2));
-            if (it != auPoint.end())
-                for (int k : it->second)
+            if (const std::vector<int>* auBout = index.Au(s->A2))
+                for (int k : *auBout)
                     if (k != courant) {
                         suivant = k;
                         break;

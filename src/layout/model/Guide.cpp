@@ -9,6 +9,7 @@
 #include "layout/model/Pastille.h"
 #include "platform/Conversions.h"
 #include "primitives/Champs.h"
+#include "primitives/OperationsModele.h"
 
 using platform::IntToStr;
 
@@ -49,9 +50,7 @@ void TGuide::Assign(const TAncetre& Source)
 
 TGuide* TGuide::Dupliquer() const
 {
-    auto* g = new TGuide;
-    g->Assign(*this);
-    return g;
+    return DupliquerParAssign(*this);
 }
 
 void TGuide::Permutter()

@@ -210,6 +210,40 @@ bool TImportNetlist::ChercherCorrespondance(const std::string& Riroreraz, std::s
     return false;
 }
 
+TEmpNet* TImportNetlist::AjouterEmpNet(const std::string& Debut, const std::string& Emp, const std::string& Nom,
+                                       const std::string& Valeur, int32_t& Manquants)
+{
+    IJournal& j = Journal();
+    const int32_t index = ChercherRiroreraz(Emp);
+    if (index < 0) {
+        ++Manquants;
+        j.Texte(Debut + "NON DISPONIBLE", CouleurJournalRouge, fsBold);
+        return nullptr;
+    }
+    j.Texte(Debut + "OK");
+    auto* e = new TEmpNet;
+    e->Riroreraz = Emp;
+    e->Nom = Nom;
+    e->Valeur = Valeur;
+    e->Index = index;
+    ListeEmpNet.Add(e);
+    return e;
+}
+
+bool TImportNetlist::CreerComposantsDisponibles(int32_t Manquants, bool Transfert)
+{
+    if (Manquants > 0) {
+        AfficherErreur("Nombre d'rirorerazs non disponibles: " + IntToStr(Manquants));
+        ViderListes();
+        return false;
+    }
+    IJournal& j = Journal();
+    j.Texte("Toutes les rirorerazs sont disponibles", CouleurJournalVert, fsBold);
+    j.SousTitre("Affectation des rirorerazs aux composants");
+    CreerComposants(Transfert);
+    return true;
+}
+
 void TImportNetlist::CreerComposants(bool Transfert)
 {
     IJournal& j = Journal();
@@ -253,31 +287,12 @@ bool TImportNetlist::ImporterTRA()
         int32_t manquants = 0;
         for (const TSymboleTransfert& s : t.Symboles) {
             const std::string& emp = t.UtiliserCMS ? s.RirorerazCMS : s.Riroreraz;
-            const int32_t index = ChercherRiroreraz(emp);
-            const std::string debut = s.Nom + " " + ": " + emp + "-->";
-            if (index < 0) {
-                ++manquants;
-                j.Texte(debut + "NON DISPONIBLE", CouleurJournalRouge, fsBold);
-                continue;
+            if (TEmpNet* e = AjouterEmpNet(s.Nom + " " + ": " + emp + "-->", emp, s.Nom, s.Valeur, manquants)) {
+                e->Position = s.Position;
+                e->Visible = s.Visible;
             }
-            j.Texte(debut + "OK");
-            auto* e = new TEmpNet;
-            e->Riroreraz = emp;
-            e->Nom = s.Nom;
-            e->Valeur = s.Valeur;
-            e->Position = s.Position;
-            e->Index = index;
-            e->Visible = s.Visible;
-            ListeEmpNet.Add(e);
         }
-        if (manquants > 0) {
-            AfficherErreur("Nombre d'rirorerazs non disponibles: " + IntToStr(manquants));
-            ViderListes();
-            return false;
-        }
-        j.Texte("Toutes les rirorerazs sont disponibles", CouleurJournalVert, fsBold);
-        j.SousTitre("Affectation des rirorerazs aux composants");
-        CreerComposants(true);
+        if (!CreerComposantsDisponibles(manquants, true)) return false;
         if (Actualiser == 0 && RespecterPosition)
             for (int i = 0; i < ListeComposant.Count(); ++i)
                 ListeComposant.GetComposant(i)->Positionner(Accroche(ListeEmpNet.Objet<TEmpNet>(i)->Position));
@@ -394,29 +409,9 @@ bool TImportNetlist::ImporterCalay()
             }
             emp = remplacement;
         }
-        const int32_t index = ChercherRiroreraz(emp);
-        const std::string debut = nom + ": " + emp + "-->";
-        if (index < 0) {
-            ++manquants;
-            j.Texte(debut + "NON DISPONIBLE", CouleurJournalRouge, fsBold);
-            continue;
-        }
-        j.Texte(debut + "OK");
-        auto* e = new TEmpNet;
-        e->Riroreraz = emp;
-        e->Nom = nom;
-        e->Valeur = valeur;
-        e->Index = index;
-        ListeEmpNet.Add(e);
+        AjouterEmpNet(nom + ": " + emp + "-->", emp, nom, valeur, manquants);
     }
-    if (manquants > 0) {
-        AfficherErreur("Nombre d'rirorerazs non disponibles: " + IntToStr(manquants));
-        ViderListes();
-        return false;
-    }
-    j.Texte("Toutes les rirorerazs sont disponibles", CouleurJournalVert, fsBold);
-    j.SousTitre("Affectation des rirorerazs aux composants");
-    CreerComposants(false);
+    if (!CreerComposantsDisponibles(manquants, false)) return false;
     ListeComposant.Ranger(Origine, Limite, ModePlacement);
     if (Actualiser == 1) ActualiserTypon();
 

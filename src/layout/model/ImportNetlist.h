@@ -102,6 +102,13 @@ public:
     void ViderListes();
 
 private:
+    // The footprint line of one component: added to ListeEmpNet when the
+    // census has its footprint (the new entry), else counted as missing (nullptr).
+    TEmpNet* AjouterEmpNet(const std::string& Debut, const std::string& Emp, const std::string& Nom,
+                           const std::string& Valeur, int32_t& Manquants);
+    // After the footprint lines: the error and emptied lists when any footprint
+    // is missing (false), else the components built from their footprints.
+    bool CreerComposantsDisponibles(int32_t Manquants, bool Transfert);
     void CalculerOrigine();
     void Reussite(int32_t NbReseaux);
     // Loads a Calay file; false after the error block when it cannot be read.

@@ -9,11 +9,8 @@
 
 using platform::IntToStr;
 
-namespace {
-
-// Reads every non-empty line of a section, telling where a bad line stands.
-template <class F>
-void LireSection(const TStringListFile& Fichier, const std::string& Chemin, const char* Nom, F lire)
+void LireSectionChamps(const TStringListFile& Fichier, const std::string& Chemin, const char* Nom,
+                       const std::function<void()>& lire)
 {
     platform::TStringList lignes;
     if (!GetSection(Nom, Fichier, lignes)) return;
@@ -22,12 +19,14 @@ void LireSection(const TStringListFile& Fichier, const std::string& Chemin, cons
         if (lignes[k].empty()) continue;
         try {
             SeparerData(lignes[k]);
-            lire(k);
+            lire();
         } catch (const std::exception&) {
             RelancerAvecLieu("Fichier " + Chemin + ", ligne " + IntToStr(entete + 2 + k) + " : ");
         }
     }
 }
+
+namespace {
 
 bool EstSeparateur(char c) { return c == '\t' || c == ' ' || c == ','; }
 
@@ -47,7 +46,7 @@ TFichierTransfert LireTransfert(const std::string& Chemin)
     TStringListFile f;
     f.LoadFromFile(Chemin);
     TFichierTransfert t;
-    LireSection(f, Chemin, "#Reseaux", [&](int) {
+    LireSectionChamps(f, Chemin, "#Reseaux", [&] {
         TReseau r;
         r.Reseau = ChampEntier(0);
         r.Symbole = ChampTexte(1);
@@ -59,7 +58,7 @@ TFichierTransfert LireTransfert(const std::string& Chemin)
         t.Reseaux.push_back(r);
     });
     bool premiere = true;
-    LireSection(f, Chemin, "#Parametre", [&](int) {
+    LireSectionChamps(f, Chemin, "#Parametre", [&] {
         if (!premiere) return;
         premiere = false;
         t.UneFeuille = ChampEntier(0);
@@ -67,7 +66,7 @@ TFichierTransfert LireTransfert(const std::string& Chemin)
     });
     platform::TStringList lignes;
     t.AvecSymbole = GetSection("#Symbole", f, lignes);
-    LireSection(f, Chemin, "#Symbole", [&](int) {
+    LireSectionChamps(f, Chemin, "#Symbole", [&] {
         TSymboleTransfert s;
         s.Nom = ChampTexte(0);
         s.Valeur = ChampTexte(1);

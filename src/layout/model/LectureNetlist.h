@@ -6,12 +6,15 @@
 // is the import's business (ImportNetlist.h).
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "foundation/Types.h"
 #include "layout/model/Declarations.h"
 #include "platform/StringList.h"
+
+class TStringListFile;
 
 // One component line of a transfer file.
 struct TSymboleTransfert {
@@ -37,6 +40,12 @@ struct TFichierTransfert {
 // malformed number the list index or conversion error, its message starting
 // with the file and the line ("Fichier X, ligne N : ").
 TFichierTransfert LireFichierTransfert(const std::string& Chemin);
+
+// Splits the fields of each non-empty line of the section of a transfer-file
+// style document and calls lire, which reads them; a line that fails raises
+// again with "Fichier X, ligne N : " before its message.
+void LireSectionChamps(const TStringListFile& Fichier, const std::string& Chemin, const char* Nom,
+                       const std::function<void()>& lire);
 
 // ---- Calay files. Separators are tab, blank and comma.
 

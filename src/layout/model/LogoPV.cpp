@@ -3,6 +3,7 @@
 #include "foundation/SectionTexte.h"
 #include "layout/model/LigneChamps.h"
 #include "primitives/Champs.h"
+#include "primitives/OperationsModele.h"
 
 TLogoPV::TLogoPV(std::string_view Ligne) : TCustomLogo(Ligne)
 {
@@ -20,9 +21,7 @@ void TLogoPV::Assign(const TAncetre& Source)
 
 TLogoPV* TLogoPV::Dupliquer() const
 {
-    auto* l = new TLogoPV;
-    l->Assign(*this);
-    return l;
+    return DupliquerParAssign(*this);
 }
 
 std::string TLogoPV::TexteInfo() const { return TCustomLogo::TexteInfo() + ", " + "face=" + TexteSetFace(Face); }

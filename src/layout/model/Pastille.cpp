@@ -10,6 +10,7 @@
 #include "primitives/Champs.h"
 #include "platform/Canvas.h"
 #include "platform/Conversions.h"
+#include "primitives/OperationsModele.h"
 
 RESERVE_CELLULES_DEFINIR(TPastille)
 
@@ -107,9 +108,7 @@ void TPastille::Assign(const TAncetre& Source)
 
 TPastille* TPastille::Dupliquer() const
 {
-    auto* p = new TPastille;
-    p->Assign(*this);
-    return p;
+    return DupliquerParAssign(*this);
 }
 
 void TPastille::AssignForme(const TPastille& Source)

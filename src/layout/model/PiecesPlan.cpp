@@ -6,6 +6,7 @@
 #include "layout/model/UnitesPV.h"
 #include "platform/Conversions.h"
 #include "primitives/Champs.h"
+#include "primitives/OperationsModele.h"
 
 TPM_Segment::TPM_Segment(std::string_view Ligne)
 {
@@ -26,9 +27,7 @@ void TPM_Segment::Assign(const TAncetre& Source)
 
 TPM_Segment* TPM_Segment::Dupliquer() const
 {
-    auto* s = new TPM_Segment;
-    s->Assign(*this);
-    return s;
+    return DupliquerParAssign(*this);
 }
 
 std::string TPM_Segment::TexteInfo() const
@@ -82,9 +81,7 @@ void TPM_Pastille::Assign(const TAncetre& Source)
 
 TPM_Pastille* TPM_Pastille::Dupliquer() const
 {
-    auto* p = new TPM_Pastille;
-    p->Assign(*this);
-    return p;
+    return DupliquerParAssign(*this);
 }
 
 void TPM_Pastille::EcrireChamps(TEcritureDocument& e) const

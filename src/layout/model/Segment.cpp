@@ -9,6 +9,7 @@
 #include "layout/model/UnitesPV.h"
 #include "platform/Conversions.h"
 #include "primitives/Champs.h"
+#include "primitives/OperationsModele.h"
 
 RESERVE_CELLULES_DEFINIR(TSegment)
 
@@ -54,9 +55,7 @@ void TSegment::Assign(const TAncetre& Source)
 
 TSegment* TSegment::Dupliquer() const
 {
-    auto* s = new TSegment;
-    s->Assign(*this);
-    return s;
+    return DupliquerParAssign(*this);
 }
 
 std::string TSegment::TexteInfo() const

@@ -6,6 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/Conversions.h"
 #include "primitives/Champs.h"
+#include "primitives/OperationsModele.h"
 
 namespace {
 
@@ -54,9 +55,7 @@ void TTexteT::Assign(const TAncetre& Source)
 
 TTexteT* TTexteT::Dupliquer() const
 {
-    auto* t = new TTexteT;
-    t->Assign(*this);
-    return t;
+    return DupliquerParAssign(*this);
 }
 
 void TTexteT::EcrireChamps(TEcritureDocument& e) const

@@ -66,60 +66,69 @@ void GetCaptionGrillePerso(int32_t I, double grille1, double grille2, std::strin
     else if (I == 14) Caption = CaptionPerso(grille2, deuxDecimales);
 }
 
-std::vector<std::string> LignesAccro(double accro1, double accro2, bool deuxDecimales)
+namespace {
+
+// The first `fixes` fixed steps, metric ones after a separator, then the two
+// custom steps after another.
+std::vector<std::string> LignesPas(int fixes, double perso1, double perso2, bool deuxDecimales)
 {
     std::vector<std::string> r;
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < fixes; ++i) {
         if (i == 7)
             r.push_back("-");
         r.push_back(CaptionsFixes[i]);
     }
     r.push_back("-");
-    r.push_back(CaptionPerso(accro1, deuxDecimales));
-    r.push_back(CaptionPerso(accro2, deuxDecimales));
+    r.push_back(CaptionPerso(perso1, deuxDecimales));
+    r.push_back(CaptionPerso(perso2, deuxDecimales));
     return r;
+}
+
+// Between the step index and its line in those lines.
+int IndexDeLignePas(int p, int fixes)
+{
+    if (p < 8)
+        return p;
+    if (p <= fixes)
+        return p - 1;
+    return p - 2;
+}
+
+int LigneDeIndexPas(int index, int fixes)
+{
+    return index < 7 ? index : index < fixes ? index + 1 : index + 2;
+}
+
+} // namespace
+
+std::vector<std::string> LignesAccro(double accro1, double accro2, bool deuxDecimales)
+{
+    return LignesPas(14, accro1, accro2, deuxDecimales);
 }
 
 std::vector<std::string> LignesGrille(double grille1, double grille2, bool deuxDecimales)
 {
-    std::vector<std::string> r;
-    for (int i = 0; i < 13; ++i) {
-        if (i == 7)
-            r.push_back("-");
-        r.push_back(CaptionsFixes[i]);
-    }
-    r.push_back("-");
-    r.push_back(CaptionPerso(grille1, deuxDecimales));
-    r.push_back(CaptionPerso(grille2, deuxDecimales));
-    return r;
+    return LignesPas(13, grille1, grille2, deuxDecimales);
 }
 
 int IndexGrilleDeLigne(int p)
 {
-    if (p < 8)
-        return p;
-    if (p <= 13)
-        return p - 1;
-    return p - 2;
+    return IndexDeLignePas(p, 13);
 }
 
 int IndexAccroDeLigne(int p)
 {
-    if (p < 8)
-        return p;
-    if (p <= 14)
-        return p - 1;
-    return p - 2;
+    return IndexDeLignePas(p, 14);
 }
 
 int LigneDeIndexGrille(int index)
 {
-    return index < 7 ? index : index < 13 ? index + 1 : index + 2;
+    return LigneDeIndexPas(index, 13);
 }
 
 int LigneDeIndexAccro(int index)
 {
-    return index < 7 ? index : index < 14 ? index + 1 : index + 2;
+    return LigneDeIndexPas(index, 14);
 }
 
 std::string TexteNombreGerber(const TFormatGerber& Format, int32_t X)

@@ -85,39 +85,6 @@ void TCustomPFTexte::Assign(const TAncetre& Source)
     Pos = s.Pos;
 }
 
-void TCustomPFTexte::Agrandir(bool doubler)
-{
-    TPoint p = Pos;
-    DivPoint(p, doubler);
-    Pos = p;
-}
-
-bool TCustomPFTexte::DansRectangle(TPoint P1, TPoint P2) const
-{
-    return PointDansRectangleHV(Pos, P1, P2);
-}
-
-void TCustomPFTexte::Deplacer(TPoint Delta)
-{
-    TPoint p = Pos;
-    DeplacerPoint(p, Delta);
-    Pos = p;
-}
-
-void TCustomPFTexte::Miroir(TPoint Centre, bool surX)
-{
-    TPoint p = Pos;
-    MiroirPoint(p, Centre, surX);
-    Pos = p;
-}
-
-void TCustomPFTexte::Tourner(TPoint Centre, int32_t Angle)
-{
-    TPoint p = Pos;
-    TournerPoint(p, Centre, Angle);
-    Pos = p;
-}
-
 // ---------------------------------------------------------------- TCustomPFPosition
 
 TCustomPFPosition::TCustomPFPosition(int32_t folio) : TAvecFolio(folio), FPosition(std::make_unique<TPosition>()) {}

@@ -69,19 +69,12 @@ public:
 };
 
 // The base of texts and text zones: a sheet and an anchor point.
-class TCustomPFTexte : public TAvecFolio {
+class TCustomPFTexte : public TPlaceParPos<TAvecFolio> {
 public:
-    explicit TCustomPFTexte(int32_t folio = 0) : TAvecFolio(folio) {}
-
-    TPoint Pos;
+    explicit TCustomPFTexte(int32_t folio = 0) : TPlaceParPos<TAvecFolio>(folio) {}
 
     // Copies the sheet and Pos.
     void Assign(const TAncetre& Source) override;
-    void Agrandir(bool doubler) override;
-    bool DansRectangle(TPoint P1, TPoint P2) const override;
-    void Deplacer(TPoint Delta) override;
-    void Miroir(TPoint Centre, bool surX) override;
-    void Tourner(TPoint Centre, int32_t Angle) override;
 };
 
 // The base of labels and junctions: a sheet and a position held in an owned

@@ -6,6 +6,7 @@
 #include "foundation/SectionTexte.h"
 #include "platform/Conversions.h"
 #include "primitives/Champs.h"
+#include "primitives/OperationsModele.h"
 #include "schematic/model/EcritureLigne.h"
 
 using platform::AjouterVerifie;
@@ -89,25 +90,17 @@ void TBroche::Assign(const TAncetre& Source)
 
 TAncetre* TBroche::Dupliquer() const
 {
-    auto* b = new TBroche;
-    b->Assign(*this);
-    return b;
+    return DupliquerParAssign(*this);
 }
 
 void TBroche::Agrandir(bool doubler)
 {
     // Computed apart so that an overflow leaves the pin as it was.
-    TPoint p = Pos, n = PosNom, m = PosNum;
     int32_t l = Long, hn = PoliceNom.Haut, hm = PoliceNum.Haut;
-    DivPoint(p, doubler);
-    DivPoint(n, doubler);
-    DivPoint(m, doubler);
     DivInteger(l, doubler);
     DivInteger(hn, doubler);
     DivInteger(hm, doubler);
-    Pos = p;
-    PosNom = n;
-    PosNum = m;
+    AgrandirPoints(doubler, Pos, PosNom, PosNum);
     Long = l;
     PoliceNom.Haut = hn;
     PoliceNum.Haut = hm;
@@ -115,24 +108,12 @@ void TBroche::Agrandir(bool doubler)
 
 void TBroche::Deplacer(TPoint Delta)
 {
-    TPoint p = Pos, n = PosNom, m = PosNum;
-    DeplacerPoint(p, Delta);
-    DeplacerPoint(n, Delta);
-    DeplacerPoint(m, Delta);
-    Pos = p;
-    PosNom = n;
-    PosNum = m;
+    DeplacerPoints(Delta, Pos, PosNom, PosNum);
 }
 
 void TBroche::Miroir(TPoint Centre, bool surX)
 {
-    TPoint p = Pos, n = PosNom, m = PosNum;
-    MiroirPoint(p, Centre, surX);
-    MiroirPoint(n, Centre, surX);
-    MiroirPoint(m, Centre, surX);
-    Pos = p;
-    PosNom = n;
-    PosNum = m;
+    MiroirPoints(Centre, surX, Pos, PosNom, PosNum);
     if (surX) {
         if (Sens == droite) Sens = gauche;
         else if (Sens == gauche) Sens = droite;
@@ -144,13 +125,7 @@ void TBroche::Miroir(TPoint Centre, bool surX)
 
 void TBroche::Tourner(TPoint Centre, int32_t Angle)
 {
-    TPoint p = Pos, n = PosNom, m = PosNum;
-    TournerPoint(n, Centre, Angle);
-    TournerPoint(m, Centre, Angle);
-    TournerPoint(p, Centre, Angle);
-    Pos = p;
-    PosNom = n;
-    PosNum = m;
+    TournerPoints(Centre, Angle, Pos, PosNom, PosNum);
     TournerSurPlace();
 }
 
@@ -333,44 +308,56 @@ bool FaceAFace(const TBroche& a, const TBroche& b)
 
 // ---------------------------------------------------------------- TListBro
 
+namespace {
+
+// The pin's abscissa, or its ordinate.
+int32_t CoordonneeBroche(const TObject* o, bool surX)
+{
+    const TPoint p = static_cast<const TBroche*>(o)->Pos;
+    return surX ? p.X : p.Y;
+}
+
+void ClasserBroches(TListBro& l, bool surX)
+{
+    l.Sort([surX](TObject* a, TObject* b) {
+        const int32_t ca = CoordonneeBroche(a, surX), cb = CoordonneeBroche(b, surX);
+        return ca < cb ? -1 : ca > cb ? 1 : 0;
+    });
+}
+
+// The first pin of least abscissa (or ordinate); nullptr for a list without pins.
+TBroche* BrocheExtreme(const TListBro& l, bool surX)
+{
+    TBroche* r = nullptr;
+    int32_t m = std::numeric_limits<int32_t>::max();
+    for (int i = 0; i < l.Count(); ++i)
+        if (TBroche* b = l.Broche(i); b && CoordonneeBroche(b, surX) < m) {
+            m = CoordonneeBroche(b, surX);
+            r = b;
+        }
+    return r;
+}
+
+} // namespace
+
 void TListBro::ClasserDeGaucheADroite()
 {
-    Sort([](TObject* a, TObject* b) {
-        const int32_t xa = static_cast<TBroche*>(a)->Pos.X, xb = static_cast<TBroche*>(b)->Pos.X;
-        return xa < xb ? -1 : xa > xb ? 1 : 0;
-    });
+    ClasserBroches(*this, true);
 }
 
 void TListBro::ClasserDeBasEnHaut()
 {
-    Sort([](TObject* a, TObject* b) {
-        const int32_t ya = static_cast<TBroche*>(a)->Pos.Y, yb = static_cast<TBroche*>(b)->Pos.Y;
-        return ya < yb ? -1 : ya > yb ? 1 : 0;
-    });
+    ClasserBroches(*this, false);
 }
 
 TBroche* TListBro::LaPlusAGauche() const
 {
-    TBroche* r = nullptr;
-    int32_t m = std::numeric_limits<int32_t>::max();
-    for (int i = 0; i < Count(); ++i)
-        if (TBroche* b = Broche(i); b && b->Pos.X < m) {
-            m = b->Pos.X;
-            r = b;
-        }
-    return r;
+    return BrocheExtreme(*this, true);
 }
 
 TBroche* TListBro::LaPlusBasse() const
 {
-    TBroche* r = nullptr;
-    int32_t m = std::numeric_limits<int32_t>::max();
-    for (int i = 0; i < Count(); ++i)
-        if (TBroche* b = Broche(i); b && b->Pos.Y < m) {
-            m = b->Pos.Y;
-            r = b;
-        }
-    return r;
+    return BrocheExtreme(*this, false);
 }
 
 void TListBro::AffecterNoeud(const std::string& nom)

@@ -6,6 +6,7 @@
 #include "foundation/SectionTexte.h"
 #include "platform/Conversions.h"
 #include "primitives/Champs.h"
+#include "primitives/OperationsModele.h"
 #include "schematic/model/EcritureLigne.h"
 
 // ---------------------------------------------------------------- TCustomDessin
@@ -21,11 +22,7 @@ void TCustomDessin::Assign(const TAncetre& Source)
 
 void TCustomDessin::Agrandir(bool doubler)
 {
-    TPoint a = A1, b = A2;
-    DivPoint(a, doubler);
-    DivPoint(b, doubler);
-    A1 = a;
-    A2 = b;
+    AgrandirPoints(doubler, A1, A2);
 }
 
 bool TCustomDessin::DansRectangle(TPoint P1, TPoint P2) const
@@ -35,20 +32,12 @@ bool TCustomDessin::DansRectangle(TPoint P1, TPoint P2) const
 
 void TCustomDessin::Deplacer(TPoint Delta)
 {
-    TPoint a = A1, b = A2;
-    DeplacerPoint(a, Delta);
-    DeplacerPoint(b, Delta);
-    A1 = a;
-    A2 = b;
+    DeplacerPoints(Delta, A1, A2);
 }
 
 void TCustomDessin::Tourner(TPoint Centre, int32_t Angle)
 {
-    TPoint a = A1, b = A2;
-    TournerPoint(a, Centre, Angle);
-    TournerPoint(b, Centre, Angle);
-    A1 = a;
-    A2 = b;
+    TournerPoints(Centre, Angle, A1, A2);
 }
 
 void TCustomDessin::Normaliser()
@@ -80,9 +69,7 @@ void TDessinDsT::Assign(const TAncetre& Source)
 
 TAncetre* TDessinDsT::Dupliquer() const
 {
-    auto* d = new TDessinDsT(0);
-    d->Assign(*this);
-    return d;
+    return DupliquerParAssign(*this, 0);
 }
 
 void TDessinDsT::Ordonner()
@@ -130,36 +117,25 @@ void TDessinDaT::Assign(const TAncetre& Source)
 
 TAncetre* TDessinDaT::Dupliquer() const
 {
-    auto* d = new TDessinDaT(0);
-    d->Assign(*this);
-    return d;
+    return DupliquerParAssign(*this, 0);
 }
 
 void TDessinDaT::Agrandir(bool doubler)
 {
-    TPoint t = PosT;
     int32_t h = Police.Haut;
-    DivPoint(t, doubler);
     DivInteger(h, doubler);
-    TCustomDessin::Agrandir(doubler);
-    PosT = t;
+    AgrandirPoints(doubler, A1, A2, PosT);
     Police.Haut = h;
 }
 
 void TDessinDaT::Deplacer(TPoint Delta)
 {
-    TPoint t = PosT;
-    DeplacerPoint(t, Delta);
-    TCustomDessin::Deplacer(Delta);
-    PosT = t;
+    DeplacerPoints(Delta, A1, A2, PosT);
 }
 
 void TDessinDaT::Tourner(TPoint Centre, int32_t Angle)
 {
-    TPoint t = PosT;
-    TournerPoint(t, Centre, Angle);
-    TCustomDessin::Tourner(Centre, Angle);
-    PosT = t;
+    TournerPoints(Centre, Angle, A1, A2, PosT);
 }
 
 void TDessinDaT::Ordonner()
@@ -211,9 +187,7 @@ void TLogoDR::Assign(const TAncetre& Source)
 
 TAncetre* TLogoDR::Dupliquer() const
 {
-    auto* l = new TLogoDR(0);
-    l->Assign(*this);
-    return l;
+    return DupliquerParAssign(*this, 0);
 }
 
 void TLogoDR::EcrireChamps(TEcritureDocument& e) const

@@ -3,6 +3,7 @@
 #include "foundation/SectionTexte.h"
 #include "foundation/Texte.h"
 #include "primitives/Champs.h"
+#include "primitives/OperationsModele.h"
 #include "schematic/model/EcritureLigne.h"
 
 // ---------------------------------------------------------------- TPorte
@@ -20,9 +21,7 @@ void TPorte::Assign(const TAncetre& Source)
 
 TAncetre* TPorte::Dupliquer() const
 {
-    auto* p = new TPorte;
-    p->Assign(*this);
-    return p;
+    return DupliquerParAssign(*this);
 }
 
 void TPorte::EcrireChamps(TEcritureDocument& e) const
@@ -51,9 +50,7 @@ void THestrun::Assign(const TAncetre& Source)
 
 TAncetre* THestrun::Dupliquer() const
 {
-    auto* h = new THestrun;
-    h->Assign(*this);
-    return h;
+    return DupliquerParAssign(*this);
 }
 
 void THestrun::EcrireChamps(TEcritureDocument& e) const
@@ -103,9 +100,7 @@ void TContact::Assign(const TAncetre& Source)
 
 TAncetre* TContact::Dupliquer() const
 {
-    auto* c = new TContact;
-    c->Assign(*this);
-    return c;
+    return DupliquerParAssign(*this);
 }
 
 void TContact::EcrireChamps(TEcritureDocument& e) const
@@ -157,9 +152,7 @@ void TRefCroise::Assign(const TAncetre& Source)
 
 TAncetre* TRefCroise::Dupliquer() const
 {
-    auto* r = new TRefCroise;
-    r->Assign(*this);
-    return r;
+    return DupliquerParAssign(*this);
 }
 
 void TRefCroise::EcrireChamps(TEcritureDocument& e) const

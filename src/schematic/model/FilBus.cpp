@@ -3,6 +3,7 @@
 #include "foundation/SectionTexte.h"
 #include "platform/Conversions.h"
 #include "primitives/Champs.h"
+#include "primitives/OperationsModele.h"
 #include "schematic/model/Broche.h"
 #include "schematic/model/EcritureLigne.h"
 #include "schematic/model/Symbole.h"
@@ -33,45 +34,27 @@ void TFilBus::Assign(const TAncetre& Source)
 
 TAncetre* TFilBus::Dupliquer() const
 {
-    auto* f = new TFilBus;
-    f->Assign(*this);
-    return f;
+    return DupliquerParAssign(*this);
 }
 
 void TFilBus::Agrandir(bool doubler)
 {
-    TPoint a = A1, b = A2;
-    DivPoint(a, doubler);
-    DivPoint(b, doubler);
-    A1 = a;
-    A2 = b;
+    AgrandirPoints(doubler, A1, A2);
 }
 
 void TFilBus::Deplacer(TPoint Delta)
 {
-    TPoint a = A1, b = A2;
-    DeplacerPoint(a, Delta);
-    DeplacerPoint(b, Delta);
-    A1 = a;
-    A2 = b;
+    DeplacerPoints(Delta, A1, A2);
 }
 
 void TFilBus::Miroir(TPoint Centre, bool surX)
 {
-    TPoint a = A1, b = A2;
-    MiroirPoint(a, Centre, surX);
-    MiroirPoint(b, Centre, surX);
-    A1 = a;
-    A2 = b;
+    MiroirPoints(Centre, surX, A1, A2);
 }
 
 void TFilBus::Tourner(TPoint Centre, int32_t Angle)
 {
-    TPoint a = A1, b = A2;
-    TournerPoint(a, Centre, Angle);
-    TournerPoint(b, Centre, Angle);
-    A1 = a;
-    A2 = b;
+    TournerPoints(Centre, Angle, A1, A2);
 }
 
 void TFilBus::EcrireChamps(TEcritureDocument& e) const
@@ -261,9 +244,7 @@ TJonction::TJonction(std::string_view ligne)
 
 TAncetre* TJonction::Dupliquer() const
 {
-    auto* j = new TJonction;
-    j->Assign(*this);
-    return j;
+    return DupliquerParAssign(*this);
 }
 
 void TJonction::EcrireChamps(TEcritureDocument& e) const
@@ -313,9 +294,7 @@ void TLabele::Assign(const TAncetre& Source)
 
 TAncetre* TLabele::Dupliquer() const
 {
-    auto* l = new TLabele;
-    l->Assign(*this);
-    return l;
+    return DupliquerParAssign(*this);
 }
 
 void TLabele::Agrandir(bool doubler)
@@ -374,39 +353,25 @@ void TEntreBus::Assign(const TAncetre& Source)
 
 TAncetre* TEntreBus::Dupliquer() const
 {
-    auto* e = new TEntreBus;
-    e->Assign(*this);
-    return e;
+    return DupliquerParAssign(*this);
 }
 
 void TEntreBus::Agrandir(bool doubler)
 {
-    TPoint a = A1, b = A2;
     int32_t h = Police.Haut;
-    DivPoint(a, doubler);
-    DivPoint(b, doubler);
     DivInteger(h, doubler);
-    A1 = a;
-    A2 = b;
+    AgrandirPoints(doubler, A1, A2);
     Police.Haut = h;
 }
 
 void TEntreBus::Deplacer(TPoint Delta)
 {
-    TPoint a = A1, b = A2;
-    DeplacerPoint(a, Delta);
-    DeplacerPoint(b, Delta);
-    A1 = a;
-    A2 = b;
+    DeplacerPoints(Delta, A1, A2);
 }
 
 void TEntreBus::Tourner(TPoint Centre, int32_t Angle)
 {
-    TPoint a = A1, b = A2;
-    TournerPoint(a, Centre, Angle);
-    TournerPoint(b, Centre, Angle);
-    A1 = a;
-    A2 = b;
+    TournerPoints(Centre, Angle, A1, A2);
     Sens = SensTourne(Sens);
 }
 
@@ -516,9 +481,7 @@ void THestrunCommand::Assign(const TAncetre& Source)
 
 TAncetre* THestrunCommand::Dupliquer() const
 {
-    auto* c = new THestrunCommand;
-    c->Assign(*this);
-    return c;
+    return DupliquerParAssign(*this);
 }
 
 void THestrunCommand::EcrireChamps(TEcritureDocument& e) const

@@ -308,22 +308,23 @@ int32_t Pos(int32_t debut, int64_t decalage)
     return platform::VersInt32(int64_t(debut) + decalage);
 }
 
+// Sets the ruler's ends, from the start of the band to its end, the other
+// way round for a decreasing ruler; the step from one cell to the next, in
+// the ruler's direction.
+int32_t OrienterRegle(TCadreRepere& c, int32_t debutRegle, int32_t finRegle)
+{
+    const bool decroissant = c.Sens == sDecroissant;
+    c.Debut = decroissant ? finRegle : debutRegle;
+    c.Fin = decroissant ? debutRegle : finRegle;
+    return decroissant ? platform::NegationVerifiee(c.DimA) : c.DimA;
+}
+
 } // namespace
 
 void TFolio::CreerRegleH(TPoint OTL, TPoint OBR, TPoint ITL, TPoint IBR)
 {
     TCadreRepere& c = CH;
-    const int32_t debutRegle = CG.V1 ? ITL.X : OTL.X;
-    const int32_t finRegle = CG.V2 ? IBR.X : OBR.X;
-    int32_t pas = c.DimA;
-    if (c.Sens == sDecroissant) {
-        c.Debut = finRegle;
-        c.Fin = debutRegle;
-        pas = platform::NegationVerifiee(pas);
-    } else {
-        c.Debut = debutRegle;
-        c.Fin = finRegle;
-    }
+    const int32_t pas = OrienterRegle(c, CG.V1 ? ITL.X : OTL.X, CG.V2 ? IBR.X : OBR.X);
     const int32_t n = NombreCases(c.Debut, c.Fin, c.DimA);
     // One side of the ruler: the frame edge at yBord, the band's inner edge at yBande.
     auto cote = [&](int32_t yBord, int32_t yBande, int32_t yMarque) {
@@ -348,17 +349,7 @@ void TFolio::CreerRegleH(TPoint OTL, TPoint OBR, TPoint ITL, TPoint IBR)
 void TFolio::CreerRegleV(TPoint OTL, TPoint OBR, TPoint ITL, TPoint IBR)
 {
     TCadreRepere& c = CG;
-    const int32_t debutRegle = CH.V1 ? ITL.Y : OTL.Y;
-    const int32_t finRegle = CH.V2 ? IBR.Y : OBR.Y;
-    int32_t pas = c.DimA;
-    if (c.Sens == sDecroissant) {
-        c.Debut = finRegle;
-        c.Fin = debutRegle;
-        pas = platform::NegationVerifiee(pas);
-    } else {
-        c.Debut = debutRegle;
-        c.Fin = finRegle;
-    }
+    const int32_t pas = OrienterRegle(c, CH.V1 ? ITL.Y : OTL.Y, CH.V2 ? IBR.Y : OBR.Y);
     const int32_t n = NombreCases(c.Debut, c.Fin, c.DimA);
     auto cote = [&](int32_t xBord, int32_t xBande, int32_t xMarque) {
         AjouterTrait(c, {xBord, OTL.Y}, {xBord, OBR.Y});

@@ -5,10 +5,14 @@
 #include <functional>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "schematic/model/FilBus.h"
 #include "schematic/model/ListSym.h"
 
+class IJournal;
+class TBroche;
+class TListRech;
 class TSchema;
 class TSymbole;
 
@@ -26,6 +30,28 @@ struct TListesReseau {
     void RetirerSymboles(const std::function<bool(const TSymbole&)>& Retirer);
     void RetirerBus();
 };
+
+// The nets handed to the layout program (the transfer file, the Calay
+// netlist): the run lists of the transfer's sheets, less the voltage probes
+// and initial conditions when the rules were set for a transfer (without a
+// footprint they would stop the layout's import). rech is set up on them
+// while the current probes are still in, since a probe joins the wires it
+// cuts; then the probes leave the lists and the wires are checked.
+void PreparerReseauxTransfert(const TSchema& Schema, TListesReseau& run, TListRech& rech);
+
+// A pin of a net and the symbol it belongs to.
+struct TBrocheReseau {
+    const TSymbole* Symbole;
+    const TBroche* Broche;
+};
+
+// Under "1 - Recherche des liaisons", the nets of lists prepared for a
+// transfer (bus wires taken out first), in the order the search finds them,
+// each with the pins it reaches, every net and pin told in the journal as it
+// is found. False, with "Aucune liaison dans ce schéma", when no wire and no
+// bus entry is left to search.
+bool ChercherReseauxTransfert(IJournal& J, TListesReseau& run, TListRech& rech,
+                              std::vector<std::vector<TBrocheReseau>>& Reseaux);
 
 // The active sheet of the transfer parameters when they say one sheet, else their set.
 TSetFolio SetFolioReseau(const TSchema& Schema);

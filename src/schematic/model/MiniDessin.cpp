@@ -5,6 +5,7 @@
 #include "foundation/Texte.h"
 #include "platform/Conversions.h"
 #include "primitives/Champs.h"
+#include "primitives/OperationsModele.h"
 #include "schematic/model/EcritureLigne.h"
 
 std::string TexteMicroDessin(uint8_t d)
@@ -34,18 +35,12 @@ void TMiniDessin::Assign(const TAncetre& Source)
 
 TAncetre* TMiniDessin::Dupliquer() const
 {
-    auto* m = new TMiniDessin;
-    m->Assign(*this);
-    return m;
+    return DupliquerParAssign(*this);
 }
 
 void TMiniDessin::Agrandir(bool doubler)
 {
-    TPoint p = Pos, t = Taille;
-    DivPoint(p, doubler);
-    DivPoint(t, doubler);
-    Pos = p;
-    Taille = t;
+    AgrandirPoints(doubler, Pos, Taille);
 }
 
 void TMiniDessin::Tourner(TPoint Centre, int32_t Angle)

@@ -164,10 +164,7 @@ private:
             d = m_noeuds.Digital(a);
             broches.ModifierNoeud(classeSortie, d);
             RelierSonde(broches, d);
-            const std::string t = "_" + d + "_" + a;
-            m_lignes.push_back("a" + t + " " + "[" + d + "]" + " " + "[" + a + "]" + " " + "dac" + t);
-            m_lignes.push_back(".model dac" + t + " dac_bridge (out_low=" + Tension(v.BasDA) + " " + "out_high="
-                               + Tension(v.HautDA) + ")");
+            Pont(d, a, "dac", " (out_low=" + Tension(v.BasDA) + " " + "out_high=" + Tension(v.HautDA) + ")");
         }
         if (entrees > 0) {
             if (!d.empty()) {
@@ -177,14 +174,21 @@ private:
             d = m_noeuds.Digital(a);
             broches.ModifierNoeud(classeEntree, d);
             RelierSonde(broches, d);
-            const std::string t = "_" + a + "_" + d;
-            m_lignes.push_back("a" + t + " " + "[" + a + "]" + " " + "[" + d + "]" + " " + "adc" + t);
-            m_lignes.push_back(".model adc" + t + " adc_bridge  (in_low=" + Tension(v.Seuil) + " " + "in_high="
-                               + Tension(v.Seuil) + " " + "rise_delay=1n fall_delay=1n)");
+            Pont(a, d, "adc", "  (in_low=" + Tension(v.Seuil) + " " + "in_high=" + Tension(v.Seuil) + " "
+                                  + "rise_delay=1n fall_delay=1n)");
         }
     }
 
     // Digital probes of the net watch its first digital node.
+    // The bridge from node `de` to node `vers` ("dac" or "adc") and its model
+    // line, `parametres` following the model's kind.
+    void Pont(const std::string& de, const std::string& vers, const std::string& nature, const std::string& parametres)
+    {
+        const std::string t = "_" + de + "_" + vers;
+        m_lignes.push_back("a" + t + " " + "[" + de + "]" + " " + "[" + vers + "]" + " " + nature + t);
+        m_lignes.push_back(".model " + nature + t + " " + nature + "_bridge" + parametres);
+    }
+
     void RelierSonde(TListBro& broches, const std::string& d)
     {
         if (m_sondeReliee) return;

@@ -51,35 +51,16 @@ bool TSchema::CreerCallay()
     J.SousTitre(ParamT.TexteInfo());
 
     TListesReseau run;
-    run.Garder(*this, SetFolioReseau(*this));
-    // Initial conditions are for the simulator only, as in the transfer file:
-    // without a footprint they would stop the layout program's import.
-    if (ParamVRE.Action == VRE_TRA)
-        run.RetirerSymboles([](const TSymbole& s) { return s.Divers.Special == sSondeU || s.Divers.Special == sInitC; });
     TListRech rech;
-    rech.Init(run.Symboles, run.Fils, run.EntreBus, run.Labels, run.Jonctions);
-    run.RetirerSymboles([](const TSymbole& s) { return s.Divers.Special == sSondeI; });
-    run.Fils.VerifierValidite();
+    PreparerReseauxTransfert(*this, run, rech);
 
-    J.SousTitre("1 - Recherche des liaisons");
-    run.RetirerBus();
-    if (run.Fils.Count() == 0 && run.EntreBus.Count() == 0) {
-        J.Texte("Aucune liaison dans ce schéma", CouleurJournalRouge, fsBold);
-        return false;
-    }
-
-    int32_t reseau = 0;
-    while (TRech* germe = rech.PremierRestant()) {
-        ++reseau;
-        J.Texte(" Réseau n° " + IntToStr(reseau));
-        TListObjet broches, symboles;
-        rech.BrocheUnReseau(germe, broches, &symboles);
-        std::string ligne = "/N" + IntToStr(reseau) + "\t";
-        for (int i = 0; i < broches.Count(); ++i) {
-            const TSymbole& s = *symboles.Objet<TSymbole>(i);
-            const TBroche& b = *broches.Objet<TBroche>(i);
-            ligne += (i ? " " : "") + ChampCalay(s.Champ[1].Text) + "(" + b.Num + ")";
-            J.Texte("Br. " + b.Num + " de " + s.Champ[1].Text);
+    std::vector<std::vector<TBrocheReseau>> reseaux;
+    if (!ChercherReseauxTransfert(J, run, rech, reseaux)) return false;
+    for (size_t n = 0; n < reseaux.size(); ++n) {
+        std::string ligne = "/N" + IntToStr(static_cast<int64_t>(n) + 1) + "\t";
+        for (size_t i = 0; i < reseaux[n].size(); ++i) {
+            const TBrocheReseau& br = reseaux[n][i];
+            ligne += (i ? " " : "") + ChampCalay(br.Symbole->Champ[1].Text) + "(" + br.Broche->Num + ")";
         }
         net.Add(ligne + ";");
     }

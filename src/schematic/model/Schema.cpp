@@ -177,17 +177,7 @@ bool TSchema::FolioVide(int32_t i) const
 
 void TSchema::ChangerDeFolio(int32_t ancien, int32_t nouveau)
 {
-    ListS.ChangerDeFolio(ancien, nouveau);
-    ListF.ChangerDeFolio(ancien, nouveau);
-    ListJ.ChangerDeFolio(ancien, nouveau);
-    ListLa.ChangerDeFolio(ancien, nouveau);
-    ListE.ChangerDeFolio(ancien, nouveau);
-    ListT.ChangerDeFolio(ancien, nouveau);
-    ListDst.ChangerDeFolio(ancien, nouveau);
-    ListDat.ChangerDeFolio(ancien, nouveau);
-    ListLo.ChangerDeFolio(ancien, nouveau);
-    ListZt.ChangerDeFolio(ancien, nouveau);
-    ListWc.ChangerDeFolio(ancien, nouveau);
+    PourListesObjets([ancien, nouveau](auto& l) { l.ChangerDeFolio(ancien, nouveau); });
 }
 
 void TSchema::InsererUnFolio(int32_t i, const std::string& Nom)
@@ -201,17 +191,7 @@ void TSchema::InsererUnFolio(int32_t i, const std::string& Nom)
 
 void TSchema::EffacerUnFolio(int32_t i)
 {
-    ListS.EffacerFolio(i);
-    ListF.EffacerFolio(i);
-    ListJ.EffacerFolio(i);
-    ListLa.EffacerFolio(i);
-    ListE.EffacerFolio(i);
-    ListT.EffacerFolio(i);
-    ListDst.EffacerFolio(i);
-    ListDat.EffacerFolio(i);
-    ListLo.EffacerFolio(i);
-    ListZt.EffacerFolio(i);
-    ListWc.EffacerFolio(i);
+    PourListesObjets([i](auto& l) { l.EffacerFolio(i); });
 }
 
 void TSchema::SupprimerUnFolio(int32_t i)

@@ -2,6 +2,7 @@
 // file holding the settings, every sheet's block, every symbol's block and one
 // section per kind of object.
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 #include "foundation/SectionTexte.h"
@@ -43,6 +44,23 @@ int32_t LireNombre(const TVueLignes& f, std::string_view cle, const TLieuLigne& 
     return n;
 }
 
+// The sections of one record a line and the list each fills, in the file's
+// order: one table for the writer and the reader, so that neither forgets one.
+template <class S, class F>
+void PourSectionsListesSchema(S& schema, F f)
+{
+    f(std::type_identity<TFilBus>{}, "#FilBus", schema.ListF);
+    f(std::type_identity<TJonction>{}, "#Jonction", schema.ListJ);
+    f(std::type_identity<TLabele>{}, "#Label", schema.ListLa);
+    f(std::type_identity<TEntreBus>{}, "#EntreBus", schema.ListE);
+    f(std::type_identity<TTexte>{}, "#Texte", schema.ListT);
+    f(std::type_identity<TZoneTexte>{}, "#ZoneTexte", schema.ListZt);
+    f(std::type_identity<TDessinDsT>{}, "#DSansTexte", schema.ListDst);
+    f(std::type_identity<TDessinDaT>{}, "#DAvecTexte", schema.ListDat);
+    f(std::type_identity<TLogoDR>{}, "#Logo", schema.ListLo);
+    f(std::type_identity<THestrunCommand>{}, "#HestrunCommand", schema.ListWc);
+}
+
 } // namespace
 
 void TSchema::EcrireFichier() const
@@ -70,16 +88,9 @@ void TSchema::EcrireFichier() const
             ListS.Symbole(i)->Ecrire(lignes);
         }
     }
-    EcrireListe<TFilBus>(lignes, "#FilBus", ListF);
-    EcrireListe<TJonction>(lignes, "#Jonction", ListJ);
-    EcrireListe<TLabele>(lignes, "#Label", ListLa);
-    EcrireListe<TEntreBus>(lignes, "#EntreBus", ListE);
-    EcrireListe<TTexte>(lignes, "#Texte", ListT);
-    EcrireListe<TZoneTexte>(lignes, "#ZoneTexte", ListZt);
-    EcrireListe<TDessinDsT>(lignes, "#DSansTexte", ListDst);
-    EcrireListe<TDessinDaT>(lignes, "#DAvecTexte", ListDat);
-    EcrireListe<TLogoDR>(lignes, "#Logo", ListLo);
-    EcrireListe<THestrunCommand>(lignes, "#HestrunCommand", ListWc);
+    PourSectionsListesSchema(*this, [&lignes]<class T>(std::type_identity<T>, std::string_view cle, const TListObjet& l) {
+        EcrireListe<T>(lignes, cle, l);
+    });
     lignes.Section("#Parametre");
     lignes.Enregistrement(ParamT);
     if (ParamT.SetF.Vide()) {
@@ -149,16 +160,9 @@ void TSchema::LireFichier()
                 if (!reparation.empty()) Reparations.push_back(std::move(reparation));
             }
 
-            LireListe<TFilBus>(f, "#FilBus", ListF, lieu);
-            LireListe<TJonction>(f, "#Jonction", ListJ, lieu);
-            LireListe<TLabele>(f, "#Label", ListLa, lieu);
-            LireListe<TEntreBus>(f, "#EntreBus", ListE, lieu);
-            LireListe<TTexte>(f, "#Texte", ListT, lieu);
-            LireListe<TZoneTexte>(f, "#ZoneTexte", ListZt, lieu);
-            LireListe<TDessinDsT>(f, "#DSansTexte", ListDst, lieu);
-            LireListe<TDessinDaT>(f, "#DAvecTexte", ListDat, lieu);
-            LireListe<TLogoDR>(f, "#Logo", ListLo, lieu);
-            LireListe<THestrunCommand>(f, "#HestrunCommand", ListWc, lieu);
+            PourSectionsListesSchema(*this, [&]<class T>(std::type_identity<T>, std::string_view cle, TListObjet& l) {
+                LireListe<T>(f, cle, l, lieu);
+            });
 
             bool avecSet = false;
             PourLignesSection(f, "#Parametre", lieu, [&](std::string_view l, int k) {

@@ -1,5 +1,6 @@
 // The symbol block (the body of a ".kmg" file and of every symbol placed in a
 // schematic) and the symbol file.
+#include <type_traits>
 #include <vector>
 
 #include "foundation/NomsFichiers.h"
@@ -31,6 +32,18 @@ void LigneChamp(TEcritureDocument& e, const TChamp& c)
     e.Entier(0).FinLigne();
 }
 
+// The drawing sections of one record a line and the list each fills, in the
+// block's order: one table for the writer and the reader.
+template <class S, class F>
+void PourSectionsListesSymbole(S& symbole, F f)
+{
+    f(std::type_identity<TContour>{}, "#Contour", symbole.LCo);
+    f(std::type_identity<TArc>{}, "#Arc", symbole.LAr);
+    f(std::type_identity<TZoneDessin>{}, "#ZoneDessin", symbole.LZo);
+    f(std::type_identity<TBroche>{}, "#Broche", symbole.LBr);
+    f(std::type_identity<TMiniDessin>{}, "#MDessin", symbole.LMd);
+    f(std::type_identity<TPorte>{}, "#Porte", symbole.LPo);
+}
 
 } // namespace
 
@@ -44,12 +57,9 @@ void TSymbole::Ecrire(TEcritureDocument& e) const
     e.Entiers({Folio, d.PorteActive, d.Taille, d.Special}).FinLigne();
     for (int i = 1; i <= 8; ++i) LigneChamp(e, Champ[static_cast<size_t>(i)]);
 
-    EcrireListe<TContour>(e, "#Contour", LCo);
-    EcrireListe<TArc>(e, "#Arc", LAr);
-    EcrireListe<TZoneDessin>(e, "#ZoneDessin", LZo);
-    EcrireListe<TBroche>(e, "#Broche", LBr);
-    EcrireListe<TMiniDessin>(e, "#MDessin", LMd);
-    EcrireListe<TPorte>(e, "#Porte", LPo);
+    PourSectionsListesSymbole(*this, [&e]<class T>(std::type_identity<T>, std::string_view cle, const TListObjet& l) {
+        EcrireListe<T>(e, cle, l);
+    });
     if (LHe.Count() > 0 || !ChaineHestrun.empty()) {
         e.Section("#Hestrun");
         e.Champ(ChaineHestrun).FinLigne();
@@ -111,12 +121,9 @@ void TSymbole::Lire(const TVueLignes& lignes, const TLieuLigne& lieu, std::strin
             c.Police = ChampPolice(5);
         }
     });
-    LireListe<TContour>(lignes, "#Contour", LCo, lieu);
-    LireListe<TArc>(lignes, "#Arc", LAr, lieu);
-    LireListe<TZoneDessin>(lignes, "#ZoneDessin", LZo, lieu);
-    LireListe<TBroche>(lignes, "#Broche", LBr, lieu);
-    LireListe<TMiniDessin>(lignes, "#MDessin", LMd, lieu);
-    LireListe<TPorte>(lignes, "#Porte", LPo, lieu);
+    PourSectionsListesSymbole(*this, [&]<class T>(std::type_identity<T>, std::string_view cle, TListObjet& l) {
+        LireListe<T>(lignes, cle, l, lieu);
+    });
     PourLignesSection(lignes, "#Hestrun", lieu, [&](std::string_view l, int k) {
         if (k == 0) {
             SeparerData(l);

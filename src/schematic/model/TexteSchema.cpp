@@ -5,6 +5,7 @@
 #include "platform/Canvas.h"
 #include "platform/Conversions.h"
 #include "primitives/Champs.h"
+#include "primitives/OperationsModele.h"
 #include "schematic/model/EcritureLigne.h"
 
 using platform::IntToStr;
@@ -74,9 +75,7 @@ void TTexte::Assign(const TAncetre& Source)
 
 TAncetre* TTexte::Dupliquer() const
 {
-    auto* t = new TTexte(0);
-    t->Assign(*this);
-    return t;
+    return DupliquerParAssign(*this, 0);
 }
 
 void TTexte::Agrandir(bool doubler)
@@ -184,9 +183,7 @@ void TZoneTexte::Assign(const TAncetre& Source)
 
 TAncetre* TZoneTexte::Dupliquer() const
 {
-    auto* z = new TZoneTexte(0);
-    z->Assign(*this);
-    return z;
+    return DupliquerParAssign(*this, 0);
 }
 
 void TZoneTexte::Agrandir(bool doubler)

@@ -23,43 +23,23 @@ bool TSchema::CreerTRA(const std::string& Chemin)
     VerifierParamTransfert();
 
     TListesReseau run;
-    run.Garder(*this, SetFolioReseau(*this));
-    if (ParamVRE.Action == VRE_TRA)
-        run.RetirerSymboles([](const TSymbole& s) { return s.Divers.Special == sSondeU || s.Divers.Special == sInitC; });
     TListRech rech;
-    rech.Init(run.Symboles, run.Fils, run.EntreBus, run.Labels, run.Jonctions);
-    run.RetirerSymboles([](const TSymbole& s) { return s.Divers.Special == sSondeI; });
-    run.Fils.VerifierValidite();
+    PreparerReseauxTransfert(*this, run, rech);
 
-    J.SousTitre("1 - Recherche des liaisons");
+    std::vector<std::vector<TBrocheReseau>> reseaux;
+    if (!ChercherReseauxTransfert(J, run, rech, reseaux)) return false;
     platform::TStringList f;
     f.Add(Chemin);
     f.Add(EcrireSection(SectionVersion));
     f.Add(TexteVersionFichier(VersionProgramme));
     f.Add(Auteur() + std::string(SeparateurChamp) + "Varnosti" + std::string(SeparateurChamp));
     f.Add(EcrireSection("#Reseaux"));
-
-    run.RetirerBus();
-    if (run.Fils.Count() == 0 && run.EntreBus.Count() == 0) {
-        J.Texte("Aucune liaison dans ce schéma", CouleurJournalRouge, fsBold);
-        return false;
-    }
-
-    int32_t reseau = 0;
-    while (TRech* germe = rech.PremierRestant()) {
-        ++reseau;
-        J.Texte(" Réseau n° " + IntToStr(reseau));
-        TListObjet broches, symboles;
-        rech.BrocheUnReseau(germe, broches, &symboles);
-        for (int i = 0; i < broches.Count(); ++i) {
-            const TSymbole& s = *symboles.Objet<TSymbole>(i);
-            const TBroche& b = *broches.Objet<TBroche>(i);
-            f.Add(EcrireEntier(reseau) + s.TextBrocheTransfertPV(b));
-            J.Texte("Br. " + b.Num + " de " + s.Champ[1].Text);
-        }
-    }
+    const int32_t nombreReseaux = static_cast<int32_t>(reseaux.size());
+    for (int32_t n = 0; n < nombreReseaux; ++n)
+        for (const TBrocheReseau& br : reseaux[size_t(n)])
+            f.Add(EcrireEntier(n + 1) + br.Symbole->TextBrocheTransfertPV(*br.Broche));
     f.Add(EcrireSection("#NombreReseaux"));
-    f.Add(EcrireEntier(reseau));
+    f.Add(EcrireEntier(nombreReseaux));
 
     J.SousTitre("2 - Nomenclature des symboles");
     f.Add(EcrireSection("#Symbole"));
