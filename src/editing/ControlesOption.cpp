@@ -273,6 +273,18 @@ TColorPanel* PanneauCouleur(QWidget* page, QGridLayout* grille, int n, const QSt
     return p;
 }
 
+void MontrerCouleurs(std::span<TColorPanel* const> panneaux, std::span<const int32_t> couleurs)
+{
+    for (size_t i = 0; i < std::min(panneaux.size(), couleurs.size()); ++i)
+        panneaux[i]->SetColor(couleurs[i]);
+}
+
+void LireCouleurs(std::span<TColorPanel* const> panneaux, std::span<int32_t> couleurs)
+{
+    for (size_t i = 0; i < std::min(panneaux.size(), couleurs.size()); ++i)
+        couleurs[i] = panneaux[i]->Color();
+}
+
 QComboBox* ListeDeroulante(QWidget* parent, const char* nom, const std::vector<std::string>& lignes)
 {
     auto* c = new QComboBox(parent);

@@ -281,8 +281,7 @@ void TDlgOption::FormShow()
     LFao->setText(Q(OptionDossier.PV_RepFAO));
     LBak->setText(Q(OptionDossier.PV_RepBak));
 
-    for (int i = 0; i < 16; ++i)
-        ColorPanel[static_cast<size_t>(i)]->SetColor(o.ncolor[static_cast<size_t>(i)]);
+    MontrerCouleurs(ColorPanel, o.ncolor);
 
     CB300->setChecked(o.segment_filaire);
     CB305->setChecked(o.angle);
@@ -399,8 +398,7 @@ void TDlgOption::Button1Click()
 {
     // The record's colours are reset at once: Cancel does not bring them back.
     RAZOptionCouleur(Option);
-    for (int i = 0; i < 16; ++i)
-        ColorPanel[static_cast<size_t>(i)]->SetColor(Option.ncolor[static_cast<size_t>(i)]);
+    MontrerCouleurs(ColorPanel, Option.ncolor);
 }
 
 void TDlgOption::Button8Click()
@@ -498,8 +496,7 @@ void TDlgOption::BitBtn1Click()
     OptionDossier.PV_RepFAO = Dossier(LFao);
     OptionDossier.PV_RepBak = Dossier(LBak);
 
-    for (int i = 0; i < 16; ++i)
-        o.ncolor[static_cast<size_t>(i)] = ColorPanel[static_cast<size_t>(i)]->Color();
+    LireCouleurs(ColorPanel, o.ncolor);
 
     Enregistrer(true);
 }

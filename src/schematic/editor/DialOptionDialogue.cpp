@@ -255,8 +255,7 @@ void TDlgOption::FormShow()
     LEmp2->setText(Q(d.PV_RepEmp2));
     LBak->setText(Q(d.PV_RepBak));
 
-    for (int i = 0; i < 12; ++i)
-        ColorPanel[static_cast<size_t>(i)]->SetColor(o.Couleur[static_cast<size_t>(i)]);
+    MontrerCouleurs(ColorPanel, o.Couleur);
 
     CBStatus->setChecked(o.AfficherStatus);
     CBHint->setChecked(o.Hint);
@@ -321,8 +320,7 @@ void TDlgOption::Button1Click()
     // Shown at once; the record takes them only on OK.
     TOption defaut;
     RAZOptionCouleur(defaut);
-    for (int i = 0; i < 12; ++i)
-        ColorPanel[static_cast<size_t>(i)]->SetColor(defaut.Couleur[static_cast<size_t>(i)]);
+    MontrerCouleurs(ColorPanel, defaut.Couleur);
 }
 
 void TDlgOption::BitBtn1Click()
@@ -351,8 +349,7 @@ void TDlgOption::BitBtn1Click()
     d.PV_RepEmp2 = Dossier(LEmp2);
     d.PV_RepBak = Dossier(LBak);
 
-    for (int i = 0; i < 12; ++i)
-        o.Couleur[static_cast<size_t>(i)] = ColorPanel[static_cast<size_t>(i)]->Color();
+    LireCouleurs(ColorPanel, o.Couleur);
 
     o.AfficherStatus = CBStatus->isChecked();
     o.Hint = CBHint->isChecked();
