@@ -25,6 +25,7 @@
 #include "foundation/Version.h"
 #include "platform/BoiteMessage.h"
 #include "platform/qt/ActivationFenetre.h"
+#include "primitives/impression0.h"
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarBuilder.h"
 #include "toolbar/zbBarButton.h"
@@ -479,6 +480,26 @@ void TCadreMDI::Tuiler(bool cote)
         }
         s->setGeometry(r);
     }
+}
+
+bool TCadreMDI::CommandeFichier(int tag, const std::array<int, 5>& tags)
+{
+    const auto i = std::find(tags.begin(), tags.end(), tag);
+    if (tag < 0 || i == tags.end())
+        return false;
+    if (i == tags.begin()) {
+        close();
+        return true;
+    }
+    if (!DocumentActif())
+        return true;
+    switch (i - tags.begin()) {
+    case 1: SauverTous(); break;
+    case 2: FermerActif(); break;
+    case 3: FermerTous(); break;
+    default: ConfigurerImprimante(this); break;
+    }
+    return true;
 }
 
 bool TCadreMDI::CommandeFenetre(int tag, const std::array<int, 5>& tags)

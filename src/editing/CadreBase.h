@@ -166,6 +166,11 @@ public:
     // and mail links) and the start of a declared sibling program by its
     // item's Tag. False for any other tag.
     bool CommandeOutils(int tag);
+    // The File menu's commands under the program's tags, in the order quit,
+    // save all, close, close all, printer setup (-1: a command the program
+    // has not); the four after quit only with a document window. False for
+    // any other tag.
+    bool CommandeFichier(int tag, const std::array<int, 5>& tags);
     // Releases every toggle button of group 1 (the tool buttons).
     void ReleverTousLesBouton();
     // Every tool button of group 1 down exactly when its Tag is `tag`.

@@ -273,6 +273,36 @@ TColorPanel* PanneauCouleur(QWidget* page, QGridLayout* grille, int n, const QSt
     return p;
 }
 
+void CocherUnParmi(std::initializer_list<QRadioButton*> boutons, int choix)
+{
+    int i = 0;
+    for (QRadioButton* b : boutons)
+        b->setChecked(i++ == choix);
+}
+
+int ChoixUnParmi(std::initializer_list<QRadioButton*> boutons)
+{
+    int i = 0;
+    for (QRadioButton* b : boutons) {
+        if (b->isChecked())
+            return i;
+        ++i;
+    }
+    return i - 1;
+}
+
+void MontrerCouleurs(std::span<TColorPanel* const> panneaux, std::span<const int32_t> couleurs)
+{
+    for (size_t i = 0; i < std::min(panneaux.size(), couleurs.size()); ++i)
+        panneaux[i]->SetColor(couleurs[i]);
+}
+
+void LireCouleurs(std::span<TColorPanel* const> panneaux, std::span<int32_t> couleurs)
+{
+    for (size_t i = 0; i < std::min(panneaux.size(), couleurs.size()); ++i)
+        couleurs[i] = panneaux[i]->Color();
+}
+
 QComboBox* ListeDeroulante(QWidget* parent, const char* nom, const std::vector<std::string>& lignes)
 {
     auto* c = new QComboBox(parent);

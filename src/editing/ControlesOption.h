@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -138,5 +139,12 @@ void MontrerSauvegarde(const TPageSauvegarde& p, const TValeursSauvegarde& v);
 bool SaisiesValides(std::initializer_list<TSaisieNombre*> saisies);
 // A colour panel "ColorPanel<n>" with its caption to the right, in a grid.
 TColorPanel* PanneauCouleur(QWidget* page, QGridLayout* grille, int n, const QString& libelle, int ligne, int colonne);
+// A choice of one among radio buttons, as an index: the button of that index
+// checked, and back the first one checked (the last when none is).
+void CocherUnParmi(std::initializer_list<QRadioButton*> boutons, int choix);
+int ChoixUnParmi(std::initializer_list<QRadioButton*> boutons);
+// The colour panels show the colours, panel i colour i; and back.
+void MontrerCouleurs(std::span<TColorPanel* const> panneaux, std::span<const int32_t> couleurs);
+void LireCouleurs(std::span<TColorPanel* const> panneaux, std::span<int32_t> couleurs);
 // A drop-down list of fixed lines.
 QComboBox* ListeDeroulante(QWidget* parent, const char* nom, const std::vector<std::string>& lignes);

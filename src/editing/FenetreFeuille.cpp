@@ -105,6 +105,20 @@ bool TFenetreFeuille::AppliquerZoom(double zoom, bool afficherCaption, bool gard
     return true;
 }
 
+bool TFenetreFeuille::AjusterVue(const TTaille& r, int32_t marge, const std::function<bool(double zoom)>& zoomer)
+{
+    TVue::TAjustement a;
+    if (!Vue.Ajuster(r, marge, a)) {
+        m_statut.Buzzer("Impossible de centrer le circuit");
+        return false;
+    }
+    if (!zoomer(a.Zoom))
+        return false;
+    SB->SetPositionH(a.H);
+    SB->SetPositionV(a.V);
+    return true;
+}
+
 // ---------------------------------------------------------------- rulers
 
 bool TFenetreFeuille::ReglesVisibles() const

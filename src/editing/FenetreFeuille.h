@@ -130,6 +130,11 @@ protected:
     // and the scroll position keeps the view's centre on a point of that
     // step when garderCentre. The program repaints.
     bool AppliquerZoom(double zoom, bool afficherCaption, bool garderCentre, double pasCentre);
+    // The view fitted to the extent r with a margin (document units), the
+    // zoom it needs applied by the program's `zoomer` (false past the zoom's
+    // limits). False, beeped, when r cannot be centred; false too when the
+    // zoom fails, the scroll position then staying as it was.
+    bool AjusterVue(const TTaille& r, int32_t marge, const std::function<bool(double zoom)>& zoomer);
 
     std::string TexteQuestionFermeture() const override;
     void LibererAvantFermeture() override { Modes.LibererDocumentSansRefus(); }

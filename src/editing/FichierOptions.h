@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "editing/AccesIni.h"
 
@@ -85,6 +86,28 @@ void ParcourirDebutBibliotheque(TAccesIni& a, R& o, const R& d)
     a.B("Preference", "confirmation", o.ConfirmerDelete, d.ConfirmerDelete);
     a.B("Preference", "hint", o.Hint, d.Hint);
     a.B("Preference", "regle", o.Regle, d.Regle);
+}
+
+// The automatic save and the numbered backup copies, under the same keys of
+// "Preference" in the layout and schematic programs' files. The record's
+// fields come as a std::tie in the order: minutes between saves, copies kept,
+// automatic save, its confirmation, copies made, copies in their own folder.
+template <class T, class D>
+void ParcourirSauvegarde(TAccesIni& a, const T& o, const D& d)
+{
+    a.I("Preference", "bak_min", std::get<0>(o), std::get<0>(d));
+    a.I("Preference", "bak_nom", std::get<1>(o), std::get<1>(d));
+    a.B("Preference", "bak_auto", std::get<2>(o), std::get<2>(d));
+    a.B("Preference", "bak_sauto", std::get<3>(o), std::get<3>(d));
+    a.B("Preference", "bak_creer", std::get<4>(o), std::get<4>(d));
+    a.B("Preference", "bak_userep", std::get<5>(o), std::get<5>(d));
+}
+// The minutes and the copies kept brought into the dialog's ranges.
+template <class T>
+void BornerSauvegarde(const T& o)
+{
+    BornerValeur(std::get<0>(o), 1, 60);
+    BornerValeur(std::get<1>(o), 1, 10);
 }
 
 // The mouse options of the library editors, on their "Souris" page.

@@ -335,6 +335,40 @@ TEST_F(CadreBaseTest, ListeDesFenetresEtMosaiques)
     EXPECT_LT(cadre->SousFenetre(un)->x(), cadre->SousFenetre(trois)->x());
 }
 
+TEST_F(CadreBaseTest, LesCommandesDuMenuFichierSelonLesTagsDuProgramme)
+{
+    const std::array<int, 5> tags = {13, 5, 6, 7, 11};
+    // Without a document window they are taken and do nothing (no printer
+    // dialog either); another tag, or one the program has not, is not taken.
+    for (int tag : {5, 6, 7, 11})
+        EXPECT_TRUE(cadre->CommandeFichier(tag, tags)) << tag;
+    EXPECT_FALSE(cadre->CommandeFichier(3, tags));
+    EXPECT_FALSE(cadre->CommandeFichier(-1, {13, -1, 6, -1, 11}));
+
+    DocEssai* un = Doc("un");
+    DocEssai* deux = Doc("deux");
+    EXPECT_TRUE(cadre->CommandeFichier(5, tags));
+    EXPECT_EQ(un->sauvegardes, 1);
+    EXPECT_EQ(deux->sauvegardes, 1);
+    EXPECT_TRUE(cadre->CommandeFichier(6, tags));
+    Traiter();
+    EXPECT_EQ(journal, (std::vector<std::string>{"fermer deux"})) << "the active one only";
+    Doc("trois");
+    un->refuser = true;
+    journal.clear();
+    EXPECT_TRUE(cadre->CommandeFichier(7, tags));
+    Traiter();
+    EXPECT_EQ(journal, (std::vector<std::string>{"fermer un"})) << "a refusal keeps the later ones open";
+    EXPECT_EQ(cadre->Documents().size(), 2u);
+
+    un->refuser = false;
+    journal.clear();
+    EXPECT_TRUE(cadre->CommandeFichier(13, tags));
+    Traiter();
+    EXPECT_EQ(journal, (std::vector<std::string>{"fermer trois", "fermer un"}));
+    EXPECT_FALSE(cadre->isVisible());
+}
+
 TEST_F(CadreBaseTest, ActiverEtRelacherLesBoutons)
 {
     TzbBarItem* nouv = cadre->Item("Nouv");

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <string>
 
+#include "editing/ControlesOption.h"
 #include "editing/DialogueOptions.h"
 #include "editing/DialogueOptionsBibliotheque.h"
 #include "editing/FichierOptions.h"
@@ -292,6 +293,26 @@ TEST_F(OptionsPartagees, LesChampsCommunsDesEditeursDeBibliothequeAllerRetour)
     EXPECT_EQ(lu.Souris.ActionWheel, 1);
     EXPECT_DOUBLE_EQ(lu.Souris.KZoom, 2.5);
     EXPECT_TRUE(lu.Edition.NoirBlanc);
+}
+
+// The dialogs store a choice among radio buttons as its index.
+TEST(ChoixParmiRadios, LIndexAllerRetourEtLeDernierQuandRienNEstCoche)
+{
+    QWidget page;
+    auto* a = new QRadioButton(&page);
+    auto* b = new QRadioButton(&page);
+    auto* c = new QRadioButton(&page);
+    EXPECT_EQ(ChoixUnParmi({a, b, c}), 2);
+    CocherUnParmi({a, b, c}, 1);
+    EXPECT_TRUE(b->isChecked());
+    EXPECT_EQ(ChoixUnParmi({a, b, c}), 1);
+    // An index none of the buttons has leaves the choice as it was.
+    CocherUnParmi({a, b, c}, 3);
+    EXPECT_EQ(ChoixUnParmi({a, b, c}), 1);
+    CocherUnParmi({a, b, c}, 0);
+    EXPECT_TRUE(a->isChecked());
+    EXPECT_FALSE(b->isChecked());
+    EXPECT_EQ(ChoixUnParmi({a, b, c}), 0);
 }
 
 } // namespace

@@ -34,7 +34,6 @@
 #include "platform/Erreurs.h"
 #include "platform/ProgrammeCourant.h"
 #include "platform/qt/ActivationFenetre.h"
-#include "primitives/impression0.h"
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarButton.h"
 #include "toolbar/zbBarListItem.h"
@@ -317,22 +316,19 @@ void TMDI::ChildMenu(int tag)
     switch (tag) {
     case 1: Nouveau(); return;
     case 2: MenuFichierOuvrir(); return;
-    case 13: close(); return;
     default: break;
     }
+    if (CommandeFichier(tag, {13, 5, 6, 7, 11}))
+        return;
     TChild* c = ChildActif();
     if (!c)
         return;
     switch (tag) {
     case 3: c->Sauver(); break;
     case 4: c->MenuFichierSauverSous(); break;
-    case 5: SauverTous(); break;
-    case 6: FermerActif(); break;
-    case 7: FermerTous(); break;
     case 8: c->MenuCopierSurA(); break;
     case 9: c->MenuSupprimerFichier(); break;
     case 10: c->MenuPage(); break;
-    case 11: ConfigurerImprimante(this); break;
     case 12: c->MenuImprimer(); break;
     case 14:
         RetablirTitre();

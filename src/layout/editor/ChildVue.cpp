@@ -87,17 +87,9 @@ void TChild::Btn_VueEntier()
 {
     TTaille r;
     m_zoduv->CalculerTaille(r);
-    TVue::TAjustement a;
-    if (!Vue.Ajuster(r, 508, a)) {
-        ::Buzzer("Impossible de centrer le circuit");
-        return;
-    }
     // A board too large or too small for the zoom limits keeps the view.
-    if (!ChangerZoom(true, false, a.Zoom))
-        return;
-    SB->SetPositionH(a.H);
-    SB->SetPositionV(a.V);
-    MemoriserVue();
+    if (AjusterVue(r, 508, [this](double zoom) { return ChangerZoom(true, false, zoom); }))
+        MemoriserVue();
 }
 
 void TChild::CentrerSurPoint(TPoint p)

@@ -281,8 +281,7 @@ void TDlgOption::FormShow()
     LFao->setText(Q(OptionDossier.PV_RepFAO));
     LBak->setText(Q(OptionDossier.PV_RepBak));
 
-    for (int i = 0; i < 16; ++i)
-        ColorPanel[static_cast<size_t>(i)]->SetColor(o.ncolor[static_cast<size_t>(i)]);
+    MontrerCouleurs(ColorPanel, o.ncolor);
 
     CB300->setChecked(o.segment_filaire);
     CB305->setChecked(o.angle);
@@ -342,16 +341,12 @@ void TDlgOption::FormShow()
     CB104->setChecked(o.exp_con);
     CB105->setChecked(o.exp_bla);
 
-    RBWheel0->setChecked(o.Sou_Aw == 0);
-    RBWheel1->setChecked(o.Sou_Aw == 1);
-    RBWheel2->setChecked(o.Sou_Aw == 2);
+    CocherUnParmi({RBWheel0, RBWheel1, RBWheel2}, o.Sou_Aw);
     SNZoom->SetValeurR(o.Sou_Kz);
     CB520->setChecked(o.Sou_Zo);
     CB530->setChecked(o.Sou_Re);
 
-    RB1->setChecked(o.methv == 1);
-    RB2->setChecked(o.methv == 2);
-    RB3->setChecked(o.methv == 3);
+    CocherUnParmi({RB1, RB2, RB3}, o.methv - 1);
     SNG1->SetValeurR(o.grille1 / 100.0);
     SNG2->SetValeurR(o.grille2 / 100.0);
     SNA1->SetValeurR(o.accro1 / 100.0);
@@ -399,8 +394,7 @@ void TDlgOption::Button1Click()
 {
     // The record's colours are reset at once: Cancel does not bring them back.
     RAZOptionCouleur(Option);
-    for (int i = 0; i < 16; ++i)
-        ColorPanel[static_cast<size_t>(i)]->SetColor(Option.ncolor[static_cast<size_t>(i)]);
+    MontrerCouleurs(ColorPanel, Option.ncolor);
 }
 
 void TDlgOption::Button8Click()
@@ -466,12 +460,12 @@ void TDlgOption::BitBtn1Click()
     o.exp_con = CB104->isChecked();
     o.exp_bla = CB105->isChecked();
 
-    o.Sou_Aw = RBWheel0->isChecked() ? 0 : RBWheel1->isChecked() ? 1 : 2;
+    o.Sou_Aw = ChoixUnParmi({RBWheel0, RBWheel1, RBWheel2});
     o.Sou_Kz = SNZoom->GetValeurR();
     o.Sou_Zo = CB520->isChecked();
     o.Sou_Re = CB530->isChecked();
 
-    o.methv = RB1->isChecked() ? 1 : RB2->isChecked() ? 2 : 3;
+    o.methv = ChoixUnParmi({RB1, RB2, RB3}) + 1;
     o.grille1 = SNG1->GetValeurR() * 100;
     o.grille2 = SNG2->GetValeurR() * 100;
     o.accro1 = SNA1->GetValeurR() * 100;
@@ -498,8 +492,7 @@ void TDlgOption::BitBtn1Click()
     OptionDossier.PV_RepFAO = Dossier(LFao);
     OptionDossier.PV_RepBak = Dossier(LBak);
 
-    for (int i = 0; i < 16; ++i)
-        o.ncolor[static_cast<size_t>(i)] = ColorPanel[static_cast<size_t>(i)]->Color();
+    LireCouleurs(ColorPanel, o.ncolor);
 
     Enregistrer(true);
 }

@@ -36,6 +36,12 @@ std::string N(const char* cle, int n)
     return cle + std::to_string(n);
 }
 
+template <class O>
+auto ChampsSauvegarde(O& o)
+{
+    return std::tie(o.bak_min, o.bak_nom, o.bak_auto, o.bak_sauto, o.bak_creer, o.bak_userep);
+}
+
 // Every key of the record. A new file gets its sections in the order of their
 // first key here: "Couleur", "Old_Fichier", "Preference", "Demarrage",
 // "Dlg_wait", "Usinage". A missing key takes its value from OptionDefaut,
@@ -68,12 +74,7 @@ void Parcourir(TAccesIni& a, TOption& o)
     a.B(Preference, "exp_con", o.exp_con, d.exp_con);
     a.B(Preference, "exp_bla", o.exp_bla, d.exp_bla);
     a.B(Preference, "exp_confi", o.exp_confi, d.exp_confi);
-    a.I(Preference, "bak_min", o.bak_min, d.bak_min);
-    a.I(Preference, "bak_nom", o.bak_nom, d.bak_nom);
-    a.B(Preference, "bak_auto", o.bak_auto, d.bak_auto);
-    a.B(Preference, "bak_sauto", o.bak_sauto, d.bak_sauto);
-    a.B(Preference, "bak_creer", o.bak_creer, d.bak_creer);
-    a.B(Preference, "bak_userep", o.bak_userep, d.bak_userep);
+    ParcourirSauvegarde(a, ChampsSauvegarde(o), ChampsSauvegarde(d));
 
     a.B(Demarrage, "dem4_1", o.dem4_1, d.dem4_1);
     a.B(Demarrage, "dem4_2", o.dem4_2, d.dem4_2);
@@ -199,8 +200,7 @@ int32_t CouleurFace(int32_t face)
 void BornerOption(TOption& R)
 {
     BornerCouleurs(R.ncolor, CouleursDefaut);
-    BornerValeur(R.bak_min, 1, 60);
-    BornerValeur(R.bak_nom, 1, 10);
+    BornerSauvegarde(ChampsSauvegarde(R));
     BornerValeur(R.Sou_Aw, 0, 2);
     BornerValeur(R.Sou_Kz, 0.1, 10.0);
     BornerValeur(R.accro1, 10.0, 1000.0);

@@ -29,7 +29,6 @@
 #include "platform/Conversions.h"
 #include "platform/ProgrammeCourant.h"
 #include "platform/qt/ActivationFenetre.h"
-#include "primitives/impression0.h"
 #include "primitives/widgets/AidesFenetres.h"
 #include "schematic/editor/Child1.h"
 #include "schematic/editor/DialOption.h"
@@ -286,19 +285,16 @@ void TMDI::ChildMenu(int tag)
     switch (tag) {
     case 1: MenuFichierNouveau(); return;
     case 2: MenuFichierOuvrir(); return;
-    case 13: close(); return;
     default: break;
     }
+    if (CommandeFichier(tag, {13, 5, 6, 7, 11}))
+        return;
     TChild* c = ChildActif();
     if (!c)
         return;
     switch (tag) {
     case 3: c->MenuFichierSauver(); break;
     case 4: c->MenuFichierSauverSous(); break;
-    case 5: SauverTous(); break;
-    case 6: FermerActif(); break;
-    case 7: FermerTous(); break;
-    case 11: ConfigurerImprimante(this); break;
     case 14: c->MenuEnvoyerMail(); break;
     case 311: c->MenuModifierChamp(1, true); break;
     case 312: c->MenuModifierChamp(1, false); break;

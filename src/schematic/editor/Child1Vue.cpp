@@ -104,16 +104,10 @@ void TChild::MemoriserVueAct()
 
 void TChild::Zoomer(int32_t xmin, int32_t xmax, int32_t ymin, int32_t ymax, int32_t marge)
 {
-    TVue::TAjustement a;
-    if (!Vue.Ajuster(TTaille{xmin, ymin, xmax, ymax}, marge, a)) {
-        ::Buzzer("Impossible de centrer le circuit");
-        return;
-    }
     // A zoom out of the limits leaves the view and its memory as they were.
-    if (!ChangerZoom(true, false, a.Zoom))
+    if (!AjusterVue(TTaille{xmin, ymin, xmax, ymax}, marge,
+                    [this](double zoom) { return ChangerZoom(true, false, zoom); }))
         return;
-    SB->SetPositionH(a.H);
-    SB->SetPositionV(a.V);
     CalculerDimPageEcran();
     MemoriserVueOld();
     Rafraichir();

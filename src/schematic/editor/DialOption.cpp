@@ -41,6 +41,12 @@ std::string N(const char* cle, int n)
     return cle + std::to_string(n);
 }
 
+template <class O>
+auto ChampsSauvegarde(O& o)
+{
+    return std::tie(o.Bak.Minute, o.Bak.Nombre, o.Bak.Auto, o.Bak.SAuto, o.Bak.Creer, o.Bak.UseRep);
+}
+
 void Defauts(TOption& R)
 {
     R = TOption{};
@@ -78,12 +84,7 @@ void Parcourir(TAccesIni& a, TOption& o)
     a.B(Preference, "broche", o.Sym.BrocheD, d.Sym.BrocheD);
     a.B(Preference, "modifier", o.Sym.ModifierNow, d.Sym.ModifierNow);
     a.B(Preference, "broche_alim", o.Sym.BroAlimAuto, d.Sym.BroAlimAuto);
-    a.I(Preference, "bak_min", o.Bak.Minute, d.Bak.Minute);
-    a.I(Preference, "bak_nom", o.Bak.Nombre, d.Bak.Nombre);
-    a.B(Preference, "bak_auto", o.Bak.Auto, d.Bak.Auto);
-    a.B(Preference, "bak_sauto", o.Bak.SAuto, d.Bak.SAuto);
-    a.B(Preference, "bak_creer", o.Bak.Creer, d.Bak.Creer);
-    a.B(Preference, "bak_userep", o.Bak.UseRep, d.Bak.UseRep);
+    ParcourirSauvegarde(a, ChampsSauvegarde(o), ChampsSauvegarde(d));
     a.O(Demarrage, "dem1", o.Demare.Zoom, d.Demare.Zoom);
     a.O(Demarrage, "dem2", o.Demare.Acro, d.Demare.Acro);
     a.I(Preference, "taille_sym", o.TailleSymbole, d.TailleSymbole);
@@ -158,8 +159,7 @@ void BornerOption(TOption& R)
     BornerValeur(R.Souris.ActionAvertir, 0, 2);
     BornerValeur(R.Souris.KZoom, 0.1, 10.0);
     BornerValeur(R.Edition.CoefMulTrait, 0.1, 10.0);
-    BornerValeur(R.Bak.Minute, 1, 60);
-    BornerValeur(R.Bak.Nombre, 1, 10);
+    BornerSauvegarde(ChampsSauvegarde(R));
     if (ParamVRE.Action > Gen_CIR)
         ParamVRE.Action = VRE_TRA;
 }

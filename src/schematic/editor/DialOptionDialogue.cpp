@@ -255,8 +255,7 @@ void TDlgOption::FormShow()
     LEmp2->setText(Q(d.PV_RepEmp2));
     LBak->setText(Q(d.PV_RepBak));
 
-    for (int i = 0; i < 12; ++i)
-        ColorPanel[static_cast<size_t>(i)]->SetColor(o.Couleur[static_cast<size_t>(i)]);
+    MontrerCouleurs(ColorPanel, o.Couleur);
 
     CBStatus->setChecked(o.AfficherStatus);
     CBHint->setChecked(o.Hint);
@@ -282,19 +281,13 @@ void TDlgOption::FormShow()
     CBEMF->setChecked(o.ExportEMF);
     SNTrait->SetValeurR(o.Edition.CoefMulTrait);
 
-    RB1->setChecked(o.MethodeV == 1);
-    RB2->setChecked(o.MethodeV == 2);
-    RB3->setChecked(o.MethodeV == 3);
+    CocherUnParmi({RB1, RB2, RB3}, o.MethodeV - 1);
 
-    RBWheel0->setChecked(o.Souris.ActionWheel == 0);
-    RBWheel1->setChecked(o.Souris.ActionWheel == 1);
-    RBWheel2->setChecked(o.Souris.ActionWheel == 2);
+    CocherUnParmi({RBWheel0, RBWheel1, RBWheel2}, o.Souris.ActionWheel);
     SNZoom->SetValeurR(o.Souris.KZoom);
     CBCentrer->setChecked(o.Souris.Zoom);
     CBAvertir->setChecked(o.Souris.Avertir);
-    RBAv0->setChecked(o.Souris.ActionAvertir == 0);
-    RBAv1->setChecked(o.Souris.ActionAvertir == 1);
-    RBAv2->setChecked(o.Souris.ActionAvertir == 2);
+    CocherUnParmi({RBAv0, RBAv1, RBAv2}, o.Souris.ActionAvertir);
     CBRouge->setChecked(o.Souris.Rouge);
     CBRelacher->setChecked(o.Souris.Relacher);
 
@@ -321,8 +314,7 @@ void TDlgOption::Button1Click()
     // Shown at once; the record takes them only on OK.
     TOption defaut;
     RAZOptionCouleur(defaut);
-    for (int i = 0; i < 12; ++i)
-        ColorPanel[static_cast<size_t>(i)]->SetColor(defaut.Couleur[static_cast<size_t>(i)]);
+    MontrerCouleurs(ColorPanel, defaut.Couleur);
 }
 
 void TDlgOption::BitBtn1Click()
@@ -351,8 +343,7 @@ void TDlgOption::BitBtn1Click()
     d.PV_RepEmp2 = Dossier(LEmp2);
     d.PV_RepBak = Dossier(LBak);
 
-    for (int i = 0; i < 12; ++i)
-        o.Couleur[static_cast<size_t>(i)] = ColorPanel[static_cast<size_t>(i)]->Color();
+    LireCouleurs(ColorPanel, o.Couleur);
 
     o.AfficherStatus = CBStatus->isChecked();
     o.Hint = CBHint->isChecked();
@@ -378,14 +369,14 @@ void TDlgOption::BitBtn1Click()
     o.ExportEMF = CBEMF->isChecked();
     o.Edition.CoefMulTrait = SNTrait->GetValeurR();
 
-    o.MethodeV = RB1->isChecked() ? 1 : RB2->isChecked() ? 2 : 3;
+    o.MethodeV = ChoixUnParmi({RB1, RB2, RB3}) + 1;
 
-    o.Souris.ActionWheel = RBWheel0->isChecked() ? 0 : RBWheel1->isChecked() ? 1 : 2;
+    o.Souris.ActionWheel = ChoixUnParmi({RBWheel0, RBWheel1, RBWheel2});
     if (RBWheel1->isChecked())
         o.Souris.KZoom = SNZoom->GetValeurR();
     o.Souris.Zoom = CBCentrer->isChecked();
     o.Souris.Avertir = CBAvertir->isChecked();
-    o.Souris.ActionAvertir = RBAv0->isChecked() ? 0 : RBAv1->isChecked() ? 1 : 2;
+    o.Souris.ActionAvertir = ChoixUnParmi({RBAv0, RBAv1, RBAv2});
     o.Souris.Rouge = CBRouge->isChecked();
     o.Souris.Relacher = CBRelacher->isChecked();
 
