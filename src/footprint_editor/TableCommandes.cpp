@@ -171,8 +171,8 @@ const TCommande* CommandeRZ(const std::string& nom)
 
 void ConceptionRZ(TzbBarConstructeur& b)
 {
-    const TTableCommandes table{&CategoriesRZ(), &Commandes, &SousMenus, &Menus, &Barres, NomPopupAction,
-                                NomMenuPrincipal, [](const TCommande& c) { return GlypheCommande(c); }};
+    const TTableCommandes table{&CategoriesRZ(), &Commandes, &SousMenus, &Menus, &Barres,
+                                [](const TCommande& c) { return GlypheCommande(c); }};
     ConcevoirCommandes(b, table);
     ConcevoirListe(b, NomListeGrille, "Gr:1 pas", catPAccrochage, LignesGrille(127, 63.5, true), "Taille de la grille", 0);
     ConcevoirListe(b, NomListeAccro, "Ac:1 pas", catPAccrochage, LignesAccro(127, 63.5, true),

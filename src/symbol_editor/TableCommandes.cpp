@@ -172,8 +172,8 @@ const std::vector<std::string>& LignesAccroKG()
 
 void ConceptionKG(TzbBarConstructeur& b)
 {
-    const TTableCommandes table{&CategoriesKG(), &Commandes, &SousMenus, &Menus, &Barres, NomPopupAction,
-                                NomMenuPrincipal, [](const TCommande& c) { return GlypheCommande(c); }};
+    const TTableCommandes table{&CategoriesKG(), &Commandes, &SousMenus, &Menus, &Barres,
+                                [](const TCommande& c) { return GlypheCommande(c); }};
     ConcevoirCommandes(b, table);
     ConcevoirListe(b, NomListeAccro, "1 mm", catPAccrochage, LignesAccroKG(), "Accrochage des objets sur la grille",
                    2);

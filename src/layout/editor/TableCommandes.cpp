@@ -245,8 +245,7 @@ std::string TexteLargeur(int32_t largeur)
 
 void ConceptionPV(TzbBarConstructeur& b)
 {
-    const TTableCommandes table{&CategoriesPV(), &Commandes, &SousMenus, &Menus, &Barres, NomPopupAction,
-                                NomMenuPrincipal,
+    const TTableCommandes table{&CategoriesPV(), &Commandes, &SousMenus, &Menus, &Barres,
                                 [](const TCommande& c) { return GlypheCommande(c.route == TRoute::Palette, c.tag); }};
     ConcevoirCommandes(b, table);
     auto liste = [&](const char* nom, const std::string& caption, int categorie, const std::vector<std::string>& lignes,

@@ -243,8 +243,8 @@ std::string TexteAccro(int index)
 
 void ConceptionDR(TzbBarConstructeur& b)
 {
-    const TTableCommandes table{&CategoriesDR(), &Commandes, &SousMenus, &Menus, &Barres, NomPopupAction,
-                                NomMenuPrincipal, [](const TCommande& c) { return GlypheCommandeDR(c); }};
+    const TTableCommandes table{&CategoriesDR(), &Commandes, &SousMenus, &Menus, &Barres,
+                                [](const TCommande& c) { return GlypheCommandeDR(c); }};
     ConcevoirCommandes(b, table);
     std::vector<std::string> accros;
     for (int i = 0; i < 4; ++i)
