@@ -124,3 +124,10 @@ void ConcevoirPlacements(toolbar::TzbBarConstructeur& b, const TTableCommandes& 
 toolbar::TzbBarListItem& ConcevoirListe(toolbar::TzbBarConstructeur& b, const char* nom, const std::string& caption,
                                         int categorie, const std::vector<std::string>& lignes, const char* hint,
                                         int index);
+// The zoom list of every frame: the zoom steps, step index chosen and shown
+// as its caption.
+toolbar::TzbBarListItem& ConcevoirListeZoom(toolbar::TzbBarConstructeur& b, int categorie, int index);
+// The window list of every frame: no line until a document window opens, the
+// active one checked.
+toolbar::TzbBarListItem& ConcevoirListeFenetres(toolbar::TzbBarConstructeur& b, const std::string& caption,
+                                                int categorie);

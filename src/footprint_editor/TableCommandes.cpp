@@ -1,7 +1,6 @@
 #include "footprint_editor/TableCommandes.h"
 
 #include "editing/CommandesCommunes.h"
-#include "editing/PasZoom.h"
 #include "footprint_editor/Glyphes.h"
 #include "layout/model/UnitesPV.h"
 #include "toolbar/zbBarBars.h"
@@ -177,8 +176,8 @@ void ConceptionRZ(TzbBarConstructeur& b)
     ConcevoirListe(b, NomListeGrille, "Gr:1 pas", catPAccrochage, LignesGrille(127, 63.5, true), "Taille de la grille", 0);
     ConcevoirListe(b, NomListeAccro, "Ac:1 pas", catPAccrochage, LignesAccro(127, 63.5, true),
                    "Accrochage des objets sur la grille", 0);
-    ConcevoirListe(b, NomListeZoom, "x 1", catPEcran, LignesZoom(), "Zoom écran", 3);
-    ConcevoirListe(b, NomListeFenetre, "Liste des fenètres", catFenetre, {}, nullptr, -1).SetShowCheck(true);
+    ConcevoirListeZoom(b, catPEcran, 3);
+    ConcevoirListeFenetres(b, "Liste des fenètres", catFenetre);
     ConcevoirListe(b, NomListePrecedente, "Précédente", catPNouveau, {"Précedente"}, nullptr, -1);
     ConcevoirPlacements(b, table);
     // The pad button's drop-down takes the previous pad again.

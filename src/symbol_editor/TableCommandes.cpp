@@ -1,7 +1,6 @@
 #include "symbol_editor/TableCommandes.h"
 
 #include "editing/CommandesCommunes.h"
-#include "editing/PasZoom.h"
 #include "symbol_editor/Glyphes.h"
 #include "toolbar/zbBarBuilder.h"
 #include "toolbar/zbBarTypes.h"
@@ -177,7 +176,7 @@ void ConceptionKG(TzbBarConstructeur& b)
     ConcevoirCommandes(b, table);
     ConcevoirListe(b, NomListeAccro, "1 mm", catPAccrochage, LignesAccroKG(), "Accrochage des objets sur la grille",
                    2);
-    ConcevoirListe(b, NomListeZoom, "x 2", catPEcran, LignesZoom(), "Zoom écran", 4);
-    ConcevoirListe(b, NomListeFenetre, "Liste des fenêtres", catFenetre, {}, nullptr, -1).SetShowCheck(true);
+    ConcevoirListeZoom(b, catPEcran, 4);
+    ConcevoirListeFenetres(b, "Liste des fenêtres", catFenetre);
     ConcevoirPlacements(b, table);
 }

@@ -1,7 +1,6 @@
 #include "layout/editor/TableCommandes.h"
 
 #include "editing/CommandesCommunes.h"
-#include "editing/PasZoom.h"
 #include "foundation/Texte.h"
 #include "platform/Conversions.h"
 #include "layout/editor/Glyphes.h"
@@ -254,7 +253,7 @@ void ConceptionPV(TzbBarConstructeur& b)
     };
     liste(NomListeGrille, "Gr:1 pas", catPAccrochage, LignesGrille(127, 63.5), "Taille de la grille", 0);
     liste(NomListeAccro, "Ac:1 pas", catPAccrochage, LignesAccro(127, 63.5), "Accrochage des objets sur la grille", 0);
-    liste(NomListeZoom, "x 1", catPEcran, LignesZoom(), "Zoom écran", 3);
+    ConcevoirListeZoom(b, catPEcran, 3);
     std::vector<std::string> largeurs;
     for (int32_t l : TabLargeur)
         largeurs.push_back(TexteLargeur(l));
@@ -264,7 +263,7 @@ void ConceptionPV(TzbBarConstructeur& b)
     largeur.SetHint("Largeur de piste");
     liste(NomListeSelectionL, "r", catPPiste, {"&Réseau", "&Piste", "&Segment", "-", "&Choix"},
           "Changer la largeur du réseau", 0);
-    liste(NomListeFenetre, "Liste des fenêtres", catFenetre, {}, nullptr, -1).SetShowCheck(true);
+    ConcevoirListeFenetres(b, "Liste des fenêtres", catFenetre);
 
     ConcevoirPlacements(b, table);
     // The palettes offer no quick customization: their mark shows only when buttons are cut off.

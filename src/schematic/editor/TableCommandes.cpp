@@ -1,7 +1,6 @@
 #include "schematic/editor/TableCommandes.h"
 
 #include "editing/CommandesCommunes.h"
-#include "editing/PasZoom.h"
 #include "foundation/Texte.h"
 #include "schematic/editor/DialOption.h"
 #include "schematic/editor/Glyphes.h"
@@ -251,8 +250,8 @@ void ConceptionDR(TzbBarConstructeur& b)
         accros.push_back(TexteAccro(i));
     ConcevoirListe(b, NomListeAccro, "Ac:" + TexteAccro(1), catPAccrochage, accros,
                    "Accrochage des objets sur la grille", 1);
-    ConcevoirListe(b, NomListeZoom, "x 1", catPEcran, LignesZoom(), "Zoom écran", 3);
+    ConcevoirListeZoom(b, catPEcran, 3);
     ConcevoirListe(b, NomListeFolio, "Feuilles visibles", catFeuille, {}, "Feuille visible", -1).SetShowCheck(true);
-    ConcevoirListe(b, NomListeFenetre, "Liste des fenêtres", catFenetre, {}, nullptr, -1).SetShowCheck(true);
+    ConcevoirListeFenetres(b, "Liste des fenêtres", catFenetre);
     ConcevoirPlacements(b, table);
 }
