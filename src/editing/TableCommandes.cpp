@@ -1,5 +1,6 @@
 #include "editing/TableCommandes.h"
 
+#include "editing/PasZoom.h"
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarBuilder.h"
 #include "toolbar/zbBarButton.h"
@@ -95,5 +96,18 @@ TzbBarListItem& ConcevoirListe(TzbBarConstructeur& b, const char* nom, const std
     l.SetShowNumbers(false);
     l.SetShowCheck(index >= 0);
     l.SetItemIndex(index);
+    return l;
+}
+
+TzbBarListItem& ConcevoirListeZoom(TzbBarConstructeur& b, int categorie, int index)
+{
+    const std::vector<std::string> lignes = LignesZoom();
+    return ConcevoirListe(b, NomListeZoom, lignes.at(static_cast<size_t>(index)), categorie, lignes, "Zoom écran", index);
+}
+
+TzbBarListItem& ConcevoirListeFenetres(TzbBarConstructeur& b, const std::string& caption, int categorie)
+{
+    TzbBarListItem& l = ConcevoirListe(b, NomListeFenetre, caption, categorie, {}, nullptr, -1);
+    l.SetShowCheck(true);
     return l;
 }

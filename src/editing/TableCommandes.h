@@ -59,7 +59,8 @@ constexpr toolbar::TShortCut F(int n)
 }
 } // namespace raccourci
 
-// The names of the items every program's frame has under the same name.
+// The names of the items the programs' frames have under the same name.
+inline constexpr const char* NomListeGrille = "zbBarListItemGrille";
 inline constexpr const char* NomListeAccro = "zbBarListItemAccro";
 inline constexpr const char* NomListeZoom = "zbBarListItemZoom";
 inline constexpr const char* NomListeFenetre = "zbBarListItemFenetre";
@@ -93,10 +94,10 @@ struct TTableCommandes {
     // Sub-menu contents and the action popup (the container named popup).
     const std::vector<TPlacement>* menus;
     const std::vector<TBarreConception>* barres;
-    const char* popup;       // name of the action popup
-    const char* menuPrincipal; // name of the main-menu bar
     // The picture of a command's button.
     std::function<QImage(const TCommande&)> glyphe;
+    const char* popup = NomPopupAction;           // name of the action popup
+    const char* menuPrincipal = NomMenuPrincipal; // name of the main-menu bar
 };
 
 // The row of an item name among the rows, nullptr for other names.
@@ -123,3 +124,10 @@ void ConcevoirPlacements(toolbar::TzbBarConstructeur& b, const TTableCommandes& 
 toolbar::TzbBarListItem& ConcevoirListe(toolbar::TzbBarConstructeur& b, const char* nom, const std::string& caption,
                                         int categorie, const std::vector<std::string>& lignes, const char* hint,
                                         int index);
+// The zoom list of every frame: the zoom steps, step index chosen and shown
+// as its caption.
+toolbar::TzbBarListItem& ConcevoirListeZoom(toolbar::TzbBarConstructeur& b, int categorie, int index);
+// The window list of every frame: no line until a document window opens, the
+// active one checked.
+toolbar::TzbBarListItem& ConcevoirListeFenetres(toolbar::TzbBarConstructeur& b, const std::string& caption,
+                                                int categorie);

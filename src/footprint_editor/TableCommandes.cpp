@@ -1,6 +1,6 @@
 #include "footprint_editor/TableCommandes.h"
 
-#include "editing/PasZoom.h"
+#include "editing/CommandesCommunes.h"
 #include "footprint_editor/Glyphes.h"
 #include "layout/model/UnitesPV.h"
 #include "toolbar/zbBarBars.h"
@@ -17,6 +17,8 @@ using raccourci::Ctrl;
 
 using R = TRoute;
 using G = TGenreCommande;
+namespace cmd_communes = commandes_communes;
+namespace cmd_bib = commandes_communes::bibliotheque;
 
 // Document: the File menu's handler; Palette: the document and view commands.
 // clang-format off
@@ -30,14 +32,14 @@ const std::vector<TCommande> Commandes = {
     {"ComFichierImprimer",   "&Imprimer",                   5500, catFichier, R::Document, G::Bouton, Ctrl('P')},
     {"ComFichierConfigurer", "&Configurer l'imprimante...", 5600, catFichier, R::Document, G::Bouton, 0, nullptr, false},
     {"ComFichierDossier",    "No&uveau dossier...",         5700, catFichier, R::Document, G::Bouton, 0, nullptr, false},
-    {"F1",                   "F1",                          1,    catFichier, R::Recent,   G::Bouton, 0, nullptr, false},
-    {"F2",                   "F2",                          2,    catFichier, R::Recent,   G::Bouton, 0, nullptr, false},
-    {"F3",                   "F3",                          3,    catFichier, R::Recent,   G::Bouton, 0, nullptr, false},
+    cmd_communes::Recent1.Dans(catFichier),
+    cmd_communes::Recent2.Dans(catFichier),
+    cmd_communes::Recent3.Dans(catFichier),
     {"ComFichierQuitter",    "&Quitter",                    5800, catFichier, R::Document, G::Bouton, Ctrl('Q')},
     // ---- "Edition"
-    {"ComEdition63", "Couper une partie", 63, catEdition, R::Palette, G::Bouton, Ctrl('X')},
-    {"ComEdition61", "Copier une partie", 61, catEdition, R::Palette, G::Bouton, Ctrl('C')},
-    {"ComEdition62", "Coller la partie",  62, catEdition, R::Palette, G::Bouton, Ctrl('V')},
+    cmd_bib::CouperPartie.Dans(catEdition),
+    cmd_bib::CopierPartie.Dans(catEdition),
+    cmd_bib::CollerPartie.Dans(catEdition),
     // ---- "&Optimisation"
     {"Com51", "De 90 degrés",                 51, catOptimisation, R::Palette, G::Bouton, 0, nullptr, false},
     {"Com52", "Autre valeur...",              52, catOptimisation, R::Palette, G::Bouton, 0, nullptr, false},
@@ -59,20 +61,20 @@ const std::vector<TCommande> Commandes = {
     {"Com14", "&Réorganiser les icônes", 14, catFenetre, R::Fenetre, G::Bouton, 0, nullptr, false},
     {"Com15", "&Tout réduire",           15, catFenetre, R::Fenetre, G::Bouton, 0, nullptr, false},
     // ---- "&Outils"
-    {"MO5000", "&Options...",           5000, catOutils, R::Outils},
-    {"MO5100", "&Aide...",              5100, catOutils, R::Outils},
-    {"MO5200", "&A propos de...",       5200, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
-    {"MO5300", "Site &Web de Varnosti", 5300, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
+    cmd_communes::Options.Dans(catOutils),
+    cmd_communes::Aide.Dans(catOutils),
+    cmd_bib::APropos.Dans(catOutils),
+    cmd_communes::SiteWeb.Dans(catOutils),
     {"MO5400", "Page Web de &Riroreraz", 5400, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
-    {"MO5500", "Ecrire à &Varnosti",    5500, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
-    {"MO5600", "Ecrire à l'&auteur",    5600, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
+    cmd_communes::EcrireVarnosti.Dans(catOutils),
+    cmd_communes::EcrireAuteur.Dans(catOutils),
     {"MO5700", "Plavirex.exe",          5700, catOutils, R::Outils, G::Bouton, 0, "Plavirex"},
     // ---- "Palette Accrochage"
     {"zbBB203", "Grille ligne ou point", 203, catPAccrochage, R::Palette, G::Coche},
     // ---- "Palette Ecran"
-    {"zbBB300", "Rafraichir l'écran",            300, catPEcran, R::Palette},
-    {"zbBB301", "Zoomer sur une zone",           301, catPEcran, R::Palette, G::Outil},
-    {"zbBB302", "Revenir à la vue précédente",   302, catPEcran, R::Palette},
+    cmd_bib::Rafraichir.Dans(catPEcran),
+    cmd_bib::ZoomZone.Dans(catPEcran),
+    cmd_bib::VuePrecedente.Dans(catPEcran),
     {"zbBB305", "Se déplacer dans l'riroreraz",  305, catPEcran, R::Palette, G::Outil},
     {"zbBB304", "Vue du composant entier",       304, catPEcran, R::Palette},
     // ---- "Palette Nouveau"
@@ -168,14 +170,14 @@ const TCommande* CommandeRZ(const std::string& nom)
 
 void ConceptionRZ(TzbBarConstructeur& b)
 {
-    const TTableCommandes table{&CategoriesRZ(), &Commandes, &SousMenus, &Menus, &Barres, NomPopupAction,
-                                NomMenuPrincipal, [](const TCommande& c) { return GlypheCommande(c); }};
+    const TTableCommandes table{&CategoriesRZ(), &Commandes, &SousMenus, &Menus, &Barres,
+                                [](const TCommande& c) { return GlypheCommande(c); }};
     ConcevoirCommandes(b, table);
     ConcevoirListe(b, NomListeGrille, "Gr:1 pas", catPAccrochage, LignesGrille(127, 63.5, true), "Taille de la grille", 0);
     ConcevoirListe(b, NomListeAccro, "Ac:1 pas", catPAccrochage, LignesAccro(127, 63.5, true),
                    "Accrochage des objets sur la grille", 0);
-    ConcevoirListe(b, NomListeZoom, "x 1", catPEcran, LignesZoom(), "Zoom écran", 3);
-    ConcevoirListe(b, NomListeFenetre, "Liste des fenètres", catFenetre, {}, nullptr, -1).SetShowCheck(true);
+    ConcevoirListeZoom(b, catPEcran, 3);
+    ConcevoirListeFenetres(b, "Liste des fenètres", catFenetre);
     ConcevoirListe(b, NomListePrecedente, "Précédente", catPNouveau, {"Précedente"}, nullptr, -1);
     ConcevoirPlacements(b, table);
     // The pad button's drop-down takes the previous pad again.

@@ -34,7 +34,6 @@ const std::vector<TCommande>& CommandesRZ();
 // The row of an item name, nullptr for the lists, sub-menus and unknown names.
 const TCommande* CommandeRZ(const std::string& nom);
 
-inline constexpr const char* NomListeGrille = "zbBarListItemGrille";
 inline constexpr const char* NomListePrecedente = "zbBarListItemPrecedente";
 inline constexpr const char* NomPopupPrecedente = "zbBarPopupPrecedente";
 

@@ -1,6 +1,6 @@
 #include "symbol_editor/TableCommandes.h"
 
-#include "editing/PasZoom.h"
+#include "editing/CommandesCommunes.h"
 #include "symbol_editor/Glyphes.h"
 #include "toolbar/zbBarBuilder.h"
 #include "toolbar/zbBarTypes.h"
@@ -15,6 +15,7 @@ using raccourci::F;
 
 using R = TRoute;
 using G = TGenreCommande;
+namespace cmd_bib = commandes_communes::bibliotheque;
 
 // Document: the File menu's handler; Palette: the tool, property, edit and
 // whole-symbol commands of the active window (SBClick).
@@ -32,9 +33,9 @@ const std::vector<TCommande> Commandes = {
     {"MenuF2",               "F2",                 2,    catFichier, R::Recent,   G::Bouton, 0, nullptr, false},
     {"MenuF3",               "F3",                 3,    catFichier, R::Recent,   G::Bouton, 0, nullptr, false},
     // ---- "Edition"
-    {"ComEdition63", "Couper une partie", 63, catEdition, R::Palette, G::Bouton, Ctrl('X')},
-    {"ComEdition61", "Copier une partie", 61, catEdition, R::Palette, G::Bouton, Ctrl('C')},
-    {"ComEdition62", "Coller la partie",  62, catEdition, R::Palette, G::Bouton, Ctrl('V')},
+    cmd_bib::CouperPartie.Dans(catEdition),
+    cmd_bib::CopierPartie.Dans(catEdition),
+    cmd_bib::CollerPartie.Dans(catEdition),
     // ---- "&Optimisation"
     {"Com51", "&Tourner le symbole",              51, catOptimisation, R::Palette, G::Bouton, 0, nullptr, false},
     {"Com52", "Supprimer les &contours",          52, catOptimisation, R::Palette, G::Bouton, 0, nullptr, false},
@@ -57,13 +58,13 @@ const std::vector<TCommande> Commandes = {
     // ---- "&Outils"
     {"MO5000", "&Options...",     5000, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
     {"MO5100", "Aide",            5100, catOutils, R::Outils},
-    {"MO5200", "&A propos de...", 5200, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
+    cmd_bib::APropos.Dans(catOutils),
     {"MO5700", "Quobart.exe",     5700, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
     {"MO5800", "Dravenel.exe",    5800, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
     // ---- "Palette Ecran"
-    {"zbBB300", "Rafraichir l'écran",          300, catPEcran, R::Palette},
-    {"zbBB301", "Zoomer sur une zone",         301, catPEcran, R::Palette, G::Outil},
-    {"zbBB302", "Revenir à la vue précédente", 302, catPEcran, R::Palette},
+    cmd_bib::Rafraichir.Dans(catPEcran),
+    cmd_bib::ZoomZone.Dans(catPEcran),
+    cmd_bib::VuePrecedente.Dans(catPEcran),
     {"zbBB305", "Se déplacer dans le symbole", 305, catPEcran, R::Palette, G::Outil},
     {"zbBB304", "Vue du symbole entier",       304, catPEcran, R::Palette},
     // ---- "Palette Nouveau"
@@ -170,12 +171,12 @@ const std::vector<std::string>& LignesAccroKG()
 
 void ConceptionKG(TzbBarConstructeur& b)
 {
-    const TTableCommandes table{&CategoriesKG(), &Commandes, &SousMenus, &Menus, &Barres, NomPopupAction,
-                                NomMenuPrincipal, [](const TCommande& c) { return GlypheCommande(c); }};
+    const TTableCommandes table{&CategoriesKG(), &Commandes, &SousMenus, &Menus, &Barres,
+                                [](const TCommande& c) { return GlypheCommande(c); }};
     ConcevoirCommandes(b, table);
     ConcevoirListe(b, NomListeAccro, "1 mm", catPAccrochage, LignesAccroKG(), "Accrochage des objets sur la grille",
                    2);
-    ConcevoirListe(b, NomListeZoom, "x 2", catPEcran, LignesZoom(), "Zoom écran", 4);
-    ConcevoirListe(b, NomListeFenetre, "Liste des fenêtres", catFenetre, {}, nullptr, -1).SetShowCheck(true);
+    ConcevoirListeZoom(b, catPEcran, 4);
+    ConcevoirListeFenetres(b, "Liste des fenêtres", catFenetre);
     ConcevoirPlacements(b, table);
 }

@@ -1,6 +1,6 @@
 #include "layout/editor/TableCommandes.h"
 
-#include "editing/PasZoom.h"
+#include "editing/CommandesCommunes.h"
 #include "foundation/Texte.h"
 #include "platform/Conversions.h"
 #include "layout/editor/Glyphes.h"
@@ -19,32 +19,34 @@ using raccourci::F;
 
 using R = TRoute;
 using G = TGenreCommande;
+namespace cmd_communes = commandes_communes;
+namespace cmd_feuille = commandes_communes::feuille;
 
 // clang-format off
 const std::vector<TCommande> Commandes = {
     // ---- "&Fichier"
-    {"CM1",  "&Nouveau",                     1,  catFichier, R::Document, G::Bouton, Ctrl('N')},
-    {"CM2",  "&Ouvrir...",                   2,  catFichier, R::Document, G::Bouton, Ctrl('O')},
-    {"CM3",  "&Sauver",                      3,  catFichier, R::Document, G::Bouton, Ctrl('S')},
-    {"CM4",  "S&auver sous...",              4,  catFichier, R::Document, G::Bouton, 0, nullptr, false},
-    {"CM5",  "Sa&uver tous",                 5,  catFichier, R::Document, G::Bouton, 0, nullptr, false},
-    {"CM6",  "&Fermer",                      6,  catFichier, R::Document, G::Bouton, 0, nullptr, false},
-    {"CM7",  "F&ermer tous",                 7,  catFichier, R::Document, G::Bouton, 0, nullptr, false},
+    cmd_feuille::Nouveau.Dans(catFichier),
+    cmd_feuille::Ouvrir.Dans(catFichier),
+    cmd_feuille::Sauver.Dans(catFichier),
+    cmd_feuille::SauverSous.Dans(catFichier),
+    cmd_feuille::SauverTous.Dans(catFichier),
+    cmd_feuille::Fermer.Dans(catFichier),
+    cmd_feuille::FermerTous.Dans(catFichier),
     {"CM14", "Importer une netlist...",      14, catFichier, R::Document},
     {"CM8",  "C&opier sur A:",               8,  catFichier, R::Document, G::Bouton, 0, nullptr, false},
     {"CM9",  "Supprimer",                    9,  catFichier, R::Document, G::Bouton, 0, nullptr, false},
     {"CM15", "Envoyer par mail",             15, catFichier, R::Document},
-    {"CM10", "&Mise en page...",             10, catFichier, R::Document, G::Bouton, 0, nullptr, false},
-    {"CM11", "&Configurer l'imprimante...",  11, catFichier, R::Document, G::Bouton, 0, nullptr, false},
-    {"CM12", "&Imprimer...",                 12, catFichier, R::Document, G::Bouton, Ctrl('P')},
-    {"F1",   "F1",                           1,  catFichier, R::Recent,   G::Bouton, 0, nullptr, false},
-    {"F2",   "F2",                           2,  catFichier, R::Recent,   G::Bouton, 0, nullptr, false},
-    {"F3",   "F3",                           3,  catFichier, R::Recent,   G::Bouton, 0, nullptr, false},
-    {"CM13", "&Quitter",                     13, catFichier, R::Document, G::Bouton, Ctrl('Q')},
+    cmd_feuille::MiseEnPage.Dans(catFichier),
+    cmd_feuille::ConfigurerImprimante.Dans(catFichier),
+    cmd_feuille::Imprimer.Dans(catFichier),
+    cmd_communes::Recent1.Dans(catFichier),
+    cmd_communes::Recent2.Dans(catFichier),
+    cmd_communes::Recent3.Dans(catFichier),
+    cmd_feuille::Quitter.Dans(catFichier),
     // ---- "&Edition"
-    {"CM63", "&Couper une partie",           63, catEdition, R::Document, G::Bouton, Ctrl('X')},
-    {"CM61", "Co&pier une partie",           61, catEdition, R::Document, G::Bouton, Ctrl('C')},
-    {"CM62", "C&oller la partie",            62, catEdition, R::Document, G::Bouton, Ctrl('V')},
+    cmd_feuille::CouperPartie.Dans(catEdition),
+    cmd_feuille::CopierPartie.Dans(catEdition),
+    cmd_feuille::CollerPartie.Dans(catEdition),
     {"CM540", "&Plan de masse principal...", 540, catEdition, R::Document, G::Bouton, 0, nullptr, false},
     {"CM560", "Générer une self...",         560, catEdition, R::Document, G::Bouton, 0, nullptr, false},
     {"CM65", "&Image d'arrière plan...",     65, catEdition, R::Document, G::Bouton, 0, nullptr, false},
@@ -95,29 +97,29 @@ const std::vector<TCommande> Commandes = {
     {"MF4400", "&Réorganiser les icônes",    4400, catFenetre, R::Fenetre, G::Bouton, 0, nullptr, false},
     {"MF4500", "&Tout réduire",              4500, catFenetre, R::Fenetre, G::Bouton, 0, nullptr, false},
     // ---- "&Outils"
-    {"MO5000", "&Options...",                5000, catOutils, R::Outils},
-    {"MO5100", "&Aide...",                   5100, catOutils, R::Outils},
-    {"MO5200", "A &propos de...",            5200, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
-    {"MO5300", "Site &Web de Varnosti",      5300, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
+    cmd_communes::Options.Dans(catOutils),
+    cmd_communes::Aide.Dans(catOutils),
+    cmd_feuille::APropos.Dans(catOutils),
+    cmd_communes::SiteWeb.Dans(catOutils),
     {"MO5400", "Page Web de &Plavirex",      5400, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
-    {"MO5500", "Ecrire à &Varnosti",         5500, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
-    {"MO5600", "Ecrire à l'&auteur",         5600, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
+    cmd_communes::EcrireVarnosti.Dans(catOutils),
+    cmd_communes::EcrireAuteur.Dans(catOutils),
     {"MO5700", "&Riroreraz",                 5700, catOutils, R::Outils, G::Bouton, 0, "Riroreraz"},
     // ---- "Palette Accrochage"
     {"SB503", "Dessiner la grille avec des lignes", 503, catPAccrochage, R::Palette, G::Coche},
     // ---- "Palette Ecran"
     {"SB200", "Rafraichir l'écran",          200, catPEcran, R::Palette},
-    {"SB201", "Zoomer sur une zone",         201, catPEcran, R::Palette, G::Outil},
-    {"SB202", "Revenir à la vue précédente", 202, catPEcran, R::Palette},
+    cmd_feuille::ZoomZone.Dans(catPEcran),
+    cmd_feuille::VuePrecedente.Dans(catPEcran),
     {"SB204", "Se déplacer dans le typon",   204, catPEcran, R::Palette, G::Outil},
     {"SB203", "Vue du circuit entier",       203, catPEcran, R::Palette},
     {"SB205", "Couches visibles à l'écran",  205, catPEcran, R::Palette},
     {"SB206", "Changer de face (Cuivre / Composant)", 206, catPEcran, R::Palette},
     {"SB92",  "&Afficher/Cacher les règles", 92,  catPEcran, R::Palette},
     // ---- "Palette Action"
-    {"SB600", "Déplacer un objet",           600, catPAction, R::Palette, G::Outil},
-    {"SB603", "Modifier un objet",           603, catPAction, R::Palette, G::Outil},
-    {"SB601", "Effacer un objet",            601, catPAction, R::Palette, G::Outil},
+    cmd_feuille::DeplacerObjet.Dans(catPAction),
+    cmd_feuille::ModifierObjet.Dans(catPAction),
+    cmd_feuille::EffacerObjet.Dans(catPAction),
     {"SB602", "Annuler la suppression",      602, catPAction, R::Palette},
     {"SB604", "Objets détectés",             604, catPAction, R::Palette},
     // ---- "Palette Piste"
@@ -125,13 +127,13 @@ const std::vector<TCommande> Commandes = {
     {"SB402", "Insérer un angle à une piste", 402, catPPiste, R::Palette, G::Outil},
     {"SB403", "Changer la largeur d'une piste", 403, catPPiste, R::Palette, G::Outil, 0, "Changer la largeur du réseau"},
     // ---- "Palette Bloc"
-    {"SB700", "Copier un bloc",              700, catPBloc, R::Palette, G::Outil},
-    {"SB701", "Déplacer un bloc",            701, catPBloc, R::Palette, G::Outil},
-    {"SB702", "Supprimer un bloc",           702, catPBloc, R::Palette, G::Outil},
+    cmd_feuille::CopierBloc.Dans(catPBloc),
+    cmd_feuille::DeplacerBloc.Dans(catPBloc),
+    cmd_feuille::SupprimerBloc.Dans(catPBloc),
     // ---- "Palette Divers"
-    {"SB1100", "Se renseigner sur un objet", 1100, catPDivers, R::Palette, G::Outil},
+    cmd_feuille::Renseigner.Dans(catPDivers),
     {"SB1101", "Informations sur le typon",  1101, catPDivers, R::Palette},
-    {"SB1102", "Changer l'origine du repère", 1102, catPDivers, R::Palette, G::Outil},
+    cmd_feuille::ChangerOrigine.Dans(catPDivers),
     // ---- "Palette Nouveau"
     {"SB300", "Placer un composant",         300, catPNouveau, R::Palette, G::Outil},
     {"SB303", "Définir et placer R ou C",    303, catPNouveau, R::Palette, G::Outil},
@@ -242,8 +244,7 @@ std::string TexteLargeur(int32_t largeur)
 
 void ConceptionPV(TzbBarConstructeur& b)
 {
-    const TTableCommandes table{&CategoriesPV(), &Commandes, &SousMenus, &Menus, &Barres, NomPopupAction,
-                                NomMenuPrincipal,
+    const TTableCommandes table{&CategoriesPV(), &Commandes, &SousMenus, &Menus, &Barres,
                                 [](const TCommande& c) { return GlypheCommande(c.route == TRoute::Palette, c.tag); }};
     ConcevoirCommandes(b, table);
     auto liste = [&](const char* nom, const std::string& caption, int categorie, const std::vector<std::string>& lignes,
@@ -252,7 +253,7 @@ void ConceptionPV(TzbBarConstructeur& b)
     };
     liste(NomListeGrille, "Gr:1 pas", catPAccrochage, LignesGrille(127, 63.5), "Taille de la grille", 0);
     liste(NomListeAccro, "Ac:1 pas", catPAccrochage, LignesAccro(127, 63.5), "Accrochage des objets sur la grille", 0);
-    liste(NomListeZoom, "x 1", catPEcran, LignesZoom(), "Zoom écran", 3);
+    ConcevoirListeZoom(b, catPEcran, 3);
     std::vector<std::string> largeurs;
     for (int32_t l : TabLargeur)
         largeurs.push_back(TexteLargeur(l));
@@ -262,7 +263,7 @@ void ConceptionPV(TzbBarConstructeur& b)
     largeur.SetHint("Largeur de piste");
     liste(NomListeSelectionL, "r", catPPiste, {"&Réseau", "&Piste", "&Segment", "-", "&Choix"},
           "Changer la largeur du réseau", 0);
-    liste(NomListeFenetre, "Liste des fenêtres", catFenetre, {}, nullptr, -1).SetShowCheck(true);
+    ConcevoirListeFenetres(b, "Liste des fenêtres", catFenetre);
 
     ConcevoirPlacements(b, table);
     // The palettes offer no quick customization: their mark shows only when buttons are cut off.

@@ -41,7 +41,6 @@ const std::vector<TCommandePV>& CommandesPV();
 const TCommandePV* CommandePV(const std::string& nom);
 
 // Names of the frame's list items.
-inline constexpr const char* NomListeGrille = "zbBarListItemGrille";
 inline constexpr const char* NomComboLargeur = "zbBarComboLargeur";
 inline constexpr const char* NomListeSelectionL = "zbBarListItemSelectionL";
 

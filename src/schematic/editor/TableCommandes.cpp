@@ -1,6 +1,6 @@
 #include "schematic/editor/TableCommandes.h"
 
-#include "editing/PasZoom.h"
+#include "editing/CommandesCommunes.h"
 #include "foundation/Texte.h"
 #include "schematic/editor/DialOption.h"
 #include "schematic/editor/Glyphes.h"
@@ -17,34 +17,36 @@ using raccourci::F;
 
 using R = TRoute;
 using G = TGenreCommande;
+namespace cmd_communes = commandes_communes;
+namespace cmd_feuille = commandes_communes::feuille;
 
 // clang-format off
 const std::vector<TCommande> Commandes = {
     // ---- "&Fichier"
     {"ComFichierNouveauV", "Nouveau Fichier vierge", 0, catFichier, R::Document, G::Bouton, 0, "Nouveau schéma vierge"},
-    {"CM1",  "&Nouveau",                     1,  catFichier, R::Document, G::Bouton, Ctrl('N')},
-    {"CM2",  "&Ouvrir...",                   2,  catFichier, R::Document, G::Bouton, Ctrl('O')},
-    {"CM3",  "&Sauver",                      3,  catFichier, R::Document, G::Bouton, Ctrl('S')},
-    {"CM4",  "S&auver sous...",              4,  catFichier, R::Document, G::Bouton, 0, nullptr, false},
-    {"CM5",  "Sa&uver tous",                 5,  catFichier, R::Document, G::Bouton, 0, nullptr, false},
+    cmd_feuille::Nouveau.Dans(catFichier),
+    cmd_feuille::Ouvrir.Dans(catFichier),
+    cmd_feuille::Sauver.Dans(catFichier),
+    cmd_feuille::SauverSous.Dans(catFichier),
+    cmd_feuille::SauverTous.Dans(catFichier),
     {"CM14", "Envoyer par mail",             14, catFichier, R::Document, G::Bouton, 0, nullptr, false},
-    {"CM6",  "&Fermer",                      6,  catFichier, R::Document, G::Bouton, 0, nullptr, false},
-    {"CM7",  "F&ermer tous",                 7,  catFichier, R::Document, G::Bouton, 0, nullptr, false},
+    cmd_feuille::Fermer.Dans(catFichier),
+    cmd_feuille::FermerTous.Dans(catFichier),
     {"CM803", "Editer...",                   803, catFichier, R::Document, G::Bouton, 0, nullptr, false},
     {"CM802", "Intégrer les textes et les dessins", 802, catFichier, R::Document, G::Bouton, 0, nullptr, false},
     {"CM801", "Supprimer",                   801, catFichier, R::Document, G::Bouton, 0, nullptr, false},
     {"CM901", "Cadre repère...",             901, catFichier, R::Document, G::Bouton, 0, nullptr, false},
-    {"CM10", "&Mise en page...",             10, catFichier, R::Document, G::Bouton, 0, nullptr, false},
-    {"CM11", "&Configurer l'imprimante...",  11, catFichier, R::Document, G::Bouton, 0, nullptr, false},
-    {"CM12", "&Imprimer...",                 12, catFichier, R::Document, G::Bouton, Ctrl('P')},
-    {"CM13", "&Quitter",                     13, catFichier, R::Document, G::Bouton, Ctrl('Q')},
-    {"F1",   "F1",                           1,  catFichier, R::Recent,   G::Bouton, 0, nullptr, false},
-    {"F2",   "F2",                           2,  catFichier, R::Recent,   G::Bouton, 0, nullptr, false},
-    {"F3",   "F3",                           3,  catFichier, R::Recent,   G::Bouton, 0, nullptr, false},
+    cmd_feuille::MiseEnPage.Dans(catFichier),
+    cmd_feuille::ConfigurerImprimante.Dans(catFichier),
+    cmd_feuille::Imprimer.Dans(catFichier),
+    cmd_feuille::Quitter.Dans(catFichier),
+    cmd_communes::Recent1.Dans(catFichier),
+    cmd_communes::Recent2.Dans(catFichier),
+    cmd_communes::Recent3.Dans(catFichier),
     // ---- "&Edition"
-    {"CM63", "&Couper une partie",           63, catEdition, R::Document, G::Bouton, Ctrl('X')},
-    {"CM61", "Co&pier une partie",           61, catEdition, R::Document, G::Bouton, Ctrl('C')},
-    {"CM62", "C&oller la partie",            62, catEdition, R::Document, G::Bouton, Ctrl('V')},
+    cmd_feuille::CouperPartie.Dans(catEdition),
+    cmd_feuille::CopierPartie.Dans(catEdition),
+    cmd_feuille::CollerPartie.Dans(catEdition),
     {"CM64", "Copier &Tout",                 64, catEdition, R::Document, G::Bouton, Ctrl('W')},
     // ---- "Feuille"
     {"CM510", "Nouvelle...",                 510, catFeuille, R::Document, G::Bouton, 0, nullptr, false},
@@ -94,30 +96,30 @@ const std::vector<TCommande> Commandes = {
     {"MF4300", "&Réorganiser les icônes",    4300, catFenetre, R::Fenetre, G::Bouton, 0, nullptr, false},
     {"MF4400", "&Tout réduire",              4400, catFenetre, R::Fenetre, G::Bouton, 0, nullptr, false},
     // ---- "&Outils"
-    {"MO5000", "&Options...",                5000, catOutils, R::Outils},
-    {"MO5100", "&Aide...",                   5100, catOutils, R::Outils},
-    {"MO5200", "A &propos de...",            5200, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
-    {"MO5300", "Site &Web de Varnosti",      5300, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
+    cmd_communes::Options.Dans(catOutils),
+    cmd_communes::Aide.Dans(catOutils),
+    cmd_feuille::APropos.Dans(catOutils),
+    cmd_communes::SiteWeb.Dans(catOutils),
     {"MO5400", "Page Web de &Dravenel",      5400, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
-    {"MO5500", "Ecrire à &Varnosti",         5500, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
-    {"MO5600", "Ecrire à l'&auteur",         5600, catOutils, R::Outils, G::Bouton, 0, nullptr, false},
+    cmd_communes::EcrireVarnosti.Dans(catOutils),
+    cmd_communes::EcrireAuteur.Dans(catOutils),
     {"MO5700", "&Kolmerig",                  5700, catOutils, R::Outils, G::Bouton, 0, "Kolmerig"},
     {"MO5800", "Voir",                       5800, catOutils, R::Outils, G::Bouton, 0, "Ziru"},
     // ---- "Palette Ecran"
     {"SB200", "Rafraîchir l'écran",          200, catPEcran, R::Palette},
-    {"SB201", "Zoomer sur une zone",         201, catPEcran, R::Palette, G::Outil},
-    {"SB202", "Revenir à la vue précédente", 202, catPEcran, R::Palette},
+    cmd_feuille::ZoomZone.Dans(catPEcran),
+    cmd_feuille::VuePrecedente.Dans(catPEcran),
     {"SB205", "Se déplacer dans le schéma",  205, catPEcran, R::Palette, G::Outil},
     {"SB203", "Vue du schéma entier",        203, catPEcran, R::Palette},
     {"SB206", "Vue de la feuille entière",   206, catPEcran, R::Palette},
     // ---- "Palette Bloc"
-    {"SB700", "Copier un bloc",              700, catPBloc, R::Palette, G::Outil},
-    {"SB701", "Déplacer un bloc",            701, catPBloc, R::Palette, G::Outil},
-    {"SB702", "Supprimer un bloc",           702, catPBloc, R::Palette, G::Outil},
+    cmd_feuille::CopierBloc.Dans(catPBloc),
+    cmd_feuille::DeplacerBloc.Dans(catPBloc),
+    cmd_feuille::SupprimerBloc.Dans(catPBloc),
     // ---- "Palette Action"
-    {"SB600", "Déplacer un objet",           600, catPAction, R::Palette, G::Outil},
-    {"SB603", "Modifier un objet",           603, catPAction, R::Palette, G::Outil},
-    {"SB601", "Effacer un objet",            601, catPAction, R::Palette, G::Outil},
+    cmd_feuille::DeplacerObjet.Dans(catPAction),
+    cmd_feuille::ModifierObjet.Dans(catPAction),
+    cmd_feuille::EffacerObjet.Dans(catPAction),
     {"SB602", "Annuler la dernière suppression", 602, catPAction, R::Palette},
     // ---- "Palette Nouveau"
     {"SB410", "Placer un symbole",           410, catPNouveau, R::Palette, G::Outil},
@@ -138,10 +140,10 @@ const std::vector<TCommande> Commandes = {
     {"SB909", "Placer une image",            909, catPDessin, R::Palette, G::Outil},
     {"SB908", "Style de trait par défaut",   908, catPDessin, R::Palette},
     // ---- "Palette Divers"
-    {"SB1100", "Se renseigner sur un objet", 1100, catPDivers, R::Palette, G::Outil},
+    cmd_feuille::Renseigner.Dans(catPDivers),
     {"SB1103", "Chercher un objet",          1103, catPDivers, R::Palette},
     {"SB1101", "Informations sur le schéma", 1101, catPDivers, R::Palette},
-    {"SB1102", "Changer l'origine du repère", 1102, catPDivers, R::Palette, G::Outil},
+    cmd_feuille::ChangerOrigine.Dans(catPDivers),
     // ---- "Palette Symbole"
     {"SB300", "Placer un symbole",           300, catPSymbole, R::Palette, G::Outil},
     {"SB301", "R",   301, catPSymbole, R::Palette, G::Outil, 0, nullptr, false},
@@ -240,16 +242,16 @@ std::string TexteAccro(int index)
 
 void ConceptionDR(TzbBarConstructeur& b)
 {
-    const TTableCommandes table{&CategoriesDR(), &Commandes, &SousMenus, &Menus, &Barres, NomPopupAction,
-                                NomMenuPrincipal, [](const TCommande& c) { return GlypheCommandeDR(c); }};
+    const TTableCommandes table{&CategoriesDR(), &Commandes, &SousMenus, &Menus, &Barres,
+                                [](const TCommande& c) { return GlypheCommandeDR(c); }};
     ConcevoirCommandes(b, table);
     std::vector<std::string> accros;
     for (int i = 0; i < 4; ++i)
         accros.push_back(TexteAccro(i));
     ConcevoirListe(b, NomListeAccro, "Ac:" + TexteAccro(1), catPAccrochage, accros,
                    "Accrochage des objets sur la grille", 1);
-    ConcevoirListe(b, NomListeZoom, "x 1", catPEcran, LignesZoom(), "Zoom écran", 3);
+    ConcevoirListeZoom(b, catPEcran, 3);
     ConcevoirListe(b, NomListeFolio, "Feuilles visibles", catFeuille, {}, "Feuille visible", -1).SetShowCheck(true);
-    ConcevoirListe(b, NomListeFenetre, "Liste des fenêtres", catFenetre, {}, nullptr, -1).SetShowCheck(true);
+    ConcevoirListeFenetres(b, "Liste des fenêtres", catFenetre);
     ConcevoirPlacements(b, table);
 }
