@@ -18,6 +18,7 @@
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/BoutonsOKAnnulerAide.h"
 #include "primitives/widgets/SaisieNombre.h"
 
 namespace {
@@ -139,18 +140,10 @@ TDlg01::TDlg01(QWidget* parent) : QDialog(parent), Pref(std::make_unique<TPastil
     PageControl1->addTab(p3, "Gerber");
 
     // ---- buttons
-    auto* boutons = new QHBoxLayout;
-    auto* ok = Nomme(new QPushButton("OK"), "OK");
-    auto* annuler = Nomme(new QPushButton("Annuler"), "Annuler");
-    auto* aide = Nomme(new QPushButton("Aide"), "Aide");
-    boutons->addStretch(1);
-    for (QPushButton* b : {ok, annuler, aide})
-        boutons->addWidget(b);
-    l->addLayout(boutons);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { OKClick(); });
-    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
-    connect(aide, &QPushButton::clicked, this,
+    const TBoutonsOKAnnulerAide boutons = LigneOKAnnulerAide(l, {"OK", "Annuler", "Aide"});
+    connect(boutons.OK, &QPushButton::clicked, this, [this] { OKClick(); });
+    connect(boutons.Annuler, &QPushButton::clicked, this, &QDialog::reject);
+    connect(boutons.Aide, &QPushButton::clicked, this,
             [this] { OuvrirAide(Modification ? "Dlg_ModifPastille" : "Dlg_NewPastille"); });
 
     for (QComboBox* cb : {CBox11, CBox12, CBox3})

@@ -24,6 +24,7 @@
 #include "platform/Conversions.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/AidesFenetres.h"
+#include "primitives/widgets/BoutonsOKAnnulerAide.h"
 #include "primitives/widgets/Dial_police.h"
 #include "primitives/widgets/MaColorDialog.h"
 #include "primitives/widgets/PanelControl.h"
@@ -291,14 +292,7 @@ TDlg103::TDlg103(QWidget* parent) : QDialog(parent), m_modele(std::make_unique<T
     lav->addStretch(1);
     PageControl1->addTab(avance, "Avancé");
 
-    auto* boutons = new QHBoxLayout;
-    auto* ok = Nomme(new QPushButton("OK"), "BitBtn1");
-    auto* annuler = Nomme(new QPushButton("Annuler"), "BitBtn2");
-    auto* aide = Nomme(new QPushButton("Aide"), "BitBtn3");
-    boutons->addStretch(1);
-    for (QPushButton* b : {ok, annuler, aide}) boutons->addWidget(b);
-    principal->addLayout(boutons);
-    ok->setDefault(true);
+    const TBoutonsOKAnnulerAide boutons = LigneOKAnnulerAide(principal);
 
     RemplirCBoxForme(CBox11, true);
     RemplirCBoxForme(CBox12, true);
@@ -311,9 +305,7 @@ TDlg103::TDlg103(QWidget* parent) : QDialog(parent), m_modele(std::make_unique<T
     connect(Button8, &QPushButton::clicked, this, [this] { ChoisirPortee(1); });
     connect(Button7, &QPushButton::clicked, this, [this] { ChoisirPortee(2); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
-    connect(ok, &QPushButton::clicked, this, [this] { OK(); });
-    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
-    connect(aide, &QPushButton::clicked, this, [] { OuvrirAide("dlg_modif_composant"); });
+    RelierOKAnnulerAide(this, boutons, "dlg_modif_composant", [this] { OK(); });
     Executer = [](QDialog& d) { return d.exec(); };
 }
 

@@ -22,6 +22,7 @@
 #include "primitives/Contour.h"
 #include "primitives/canvasExt_CAO.h"
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/BoutonsOKAnnulerAide.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/ScrollBoxPaint.h"
@@ -181,17 +182,8 @@ TDlg106::TDlg106(QWidget* parent)
     lg->addStretch(1);
     PageControl1->addTab(grille, "Grille");
 
-    auto* boutons = new QHBoxLayout;
-    auto* ok = Nomme(new QPushButton("OK"), "BitBtn1");
-    auto* annuler = Nomme(new QPushButton("Annuler"), "BitBtn2");
-    auto* aide = Nomme(new QPushButton("Aide"), "BitBtn3");
-    boutons->addStretch(1);
-    for (QPushButton* b : {ok, annuler, aide}) boutons->addWidget(b);
-    principal->addLayout(boutons);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { OK(); });
-    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
-    connect(aide, &QPushButton::clicked, this, [] { OuvrirAide("dlg_rc"); });
+    const TBoutonsOKAnnulerAide boutons = LigneOKAnnulerAide(principal);
+    RelierOKAnnulerAide(this, boutons, "dlg_rc", [this] { OK(); });
 
     // FormCreate: the generated component and the model pad.
     TComposant& c = *m_composant;

@@ -18,6 +18,7 @@
 #include "primitives/TypesDocuments.h"
 #include "primitives/impression0.h"
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/BoutonsOKAnnulerAide.h"
 #include "primitives/widgets/SaisieNombre.h"
 
 using dialogue::Nomme;
@@ -102,16 +103,10 @@ TDlg104::TDlg104(T1Feuille& feuille, QWidget* parent) : QDialog(parent), Feuille
     gm->addStretch(1);
     PageControl1->addTab(marge, "Marge");
 
-    auto* boutons = new QHBoxLayout;
-    BitBtn1 = Nomme(new QPushButton("OK"), "BitBtn1");
-    BitBtn2 = Nomme(new QPushButton("Annuler"), "BitBtn2");
-    BitBtn3 = Nomme(new QPushButton("Aide"), "BitBtn3");
-    BitBtn1->setDefault(true);
-    boutons->addStretch(1);
-    boutons->addWidget(BitBtn1);
-    boutons->addWidget(BitBtn2);
-    boutons->addWidget(BitBtn3);
-    principal->addLayout(boutons);
+    const TBoutonsOKAnnulerAide boutons = LigneOKAnnulerAide(principal);
+    BitBtn1 = boutons.OK;
+    BitBtn2 = boutons.Annuler;
+    BitBtn3 = boutons.Aide;
 
     for (QRadioButton* rb : {RB1, RB2, RB3})
         connect(rb, &QRadioButton::clicked, this, [this] { RB1_2_3Click(); });
