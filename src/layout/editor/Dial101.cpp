@@ -30,13 +30,7 @@ W* Nomme(W* w, const char* nom)
 
 TSaisieNombre* EntreePastille(const char* nom)
 {
-    auto* sn = Nomme(new TSaisieNombre, nom);
-    sn->SetMode(mReal);
-    sn->SetNbDecimale(1);
-    sn->SetMin(0);
-    sn->SetMax(255);
-    sn->SetInc(0.1);
-    sn->SetTexte2("mm");
+    auto* sn = EntreeTaillePastille(nom);
     sn->SetValeurR(5);
     return sn;
 }

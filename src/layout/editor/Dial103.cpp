@@ -42,18 +42,6 @@ W* Nomme(W* w, const QString& nom)
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
-TSaisieNombre* EntreePastille(const char* nom)
-{
-    auto* sn = Nomme(new TSaisieNombre, nom);
-    sn->SetMode(mReal);
-    sn->SetNbDecimale(1);
-    sn->SetMin(0);
-    sn->SetMax(255);
-    sn->SetInc(0.1);
-    sn->SetTexte2("mm");
-    return sn;
-}
-
 int32_t Cent(const TSaisieNombre* sn) { return platform::Round(sn->GetValeurR() * 100); }
 
 // Alignment codes of the fields and the items of their boxes.
@@ -131,12 +119,12 @@ TDlg103::TDlg103(QWidget* parent) : QDialog(parent), m_modele(std::make_unique<T
     CBox11 = Nomme(new QComboBox, "CBox11");
     CBox12 = Nomme(new QComboBox, "CBox12");
     CBox13 = Nomme(new QComboBox, "CBox13");
-    SN1 = EntreePastille("SN1");
-    SN2 = EntreePastille("SN2");
-    SN3 = EntreePastille("SN3");
-    SN4 = EntreePastille("SN4");
-    SN5 = EntreePastille("SN5");
-    SN6 = EntreePastille("SN6");
+    SN1 = EntreeTaillePastille("SN1");
+    SN2 = EntreeTaillePastille("SN2");
+    SN3 = EntreeTaillePastille("SN3");
+    SN4 = EntreeTaillePastille("SN4");
+    SN5 = EntreeTaillePastille("SN5");
+    SN6 = EntreeTaillePastille("SN6");
     auto cote = [&](int col, const char* titre, QComboBox* forme, TSaisieNombre* a, TSaisieNombre* b,
                     std::array<QWidget*, 4>* controles) {
         auto* t = new QLabel(titre);

@@ -53,13 +53,7 @@ TSaisieNombre* EntreePas(const char* nom, const char* texte, double valeur)
 
 TSaisieNombre* EntreePastille(const char* nom, double valeur)
 {
-    auto* sn = Nomme(new TSaisieNombre, nom);
-    sn->SetMode(mReal);
-    sn->SetNbDecimale(1);
-    sn->SetMin(0);
-    sn->SetMax(255);
-    sn->SetInc(0.1);
-    sn->SetTexte2("mm");
+    auto* sn = EntreeTaillePastille(nom);
     sn->SetValeurR(valeur);
     return sn;
 }

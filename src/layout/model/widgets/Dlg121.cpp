@@ -132,9 +132,7 @@ TDlg121::TDlg121(TTypon& typon, TListObjet& pastilles, TListObjet& segments, QWi
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(SB15, &QPushButton::clicked, this, [this] { SB15Click(); });
     connect(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
-    connect(BOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BAnnuler, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, [] { OuvrirAide("dlg_AnalyserTypon"); });
+    RelierOKAnnulerAide(this, boutons, "dlg_AnalyserTypon", [this] { accept(); });
     // The gap and the page last used come back; the file entries follow the
     // document (FormShow).
     if (ExisteDlgControle(this, GetFichierIni(FichierIniOptions)))

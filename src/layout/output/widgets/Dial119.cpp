@@ -204,9 +204,7 @@ TDlg119::TDlg119(TTypon& typon, TPoint origine, TOptionGerber& option, QWidget* 
     connect(SB06, &QPushButton::clicked, this, [this] { SB06Click(); });
     connect(SB30, &QPushButton::clicked, this, [this] { SB30Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, [] { OuvrirAide("dlg_Gerber"); });
+    RelierOKAnnulerAide(this, boutons, "dlg_Gerber", [this] { BitBtn1Click(); });
 }
 
 TDlg119::~TDlg119()

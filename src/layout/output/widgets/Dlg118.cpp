@@ -165,9 +165,7 @@ TDlg118::TDlg118(TTypon& typon, TPoint origine, TMagasin& magasin, QWidget* pare
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, [] { OuvrirAide("dlg_percage"); });
+    RelierOKAnnulerAide(this, boutons, "dlg_percage", [this] { BitBtn1Click(); });
     FormShow();
 }
 

@@ -129,9 +129,7 @@ TDlg125::TDlg125(TTypon& typon, TOptionDetourage& option, const TMagasin& magasi
     }
     connect(BtnISO, &QPushButton::clicked, this, [this] { BtnISOClick(); });
     connect(BtnHPGL, &QPushButton::clicked, this, [this] { BtnHPGLClick(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, [] { OuvrirAide("Dlg_Detourage"); });
+    RelierOKAnnulerAide(this, boutons, "Dlg_Detourage", [this] { BitBtn1Click(); });
     FormShow();
 }
 
