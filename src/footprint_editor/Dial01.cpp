@@ -19,6 +19,7 @@
 #include "platform/Conversions.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/BoutonsOKAnnulerAide.h"
+#include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/SaisieNombre.h"
 
 namespace {
@@ -40,13 +41,6 @@ void Colorer(QLabel* l, int32_t c)
                          .arg(g)
                          .arg(b)
                          .arg(sombre ? QStringLiteral("white") : QStringLiteral("black")));
-}
-
-template <class W>
-W* Nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
 }
 
 } // namespace

@@ -8,14 +8,8 @@
 #include <string>
 
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/SaisieNombre.h"
-
-template <class W>
-W* Nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
 
 inline TSaisieNombre* EntreeNombre(const char* nom, const char* texte, TModeSN mode, double min, double max,
                                    double inc, uint8_t decimales, double valeur, const char* unite)

@@ -18,17 +18,11 @@
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/BoutonsOKAnnulerAide.h"
 #include "primitives/widgets/Dial_police.h"
+#include "primitives/widgets/NommeControle.h"
 
 TDlg105* Dlg105 = nullptr;
 
 namespace {
-
-template <class W>
-W* Nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
 
 // Alignment list items against text-alignment codes.
 constexpr int CodesAlign[] = {6, 0, 2};

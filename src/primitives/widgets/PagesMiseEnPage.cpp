@@ -13,20 +13,14 @@
 
 #include "primitives/TypesDocuments.h"
 #include "primitives/impression0.h"
+#include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/SaisieNombre.h"
 
 namespace {
 
-template <class W>
-W* NommeMiseEnPage(W* w, const char* nom)
-{
-    w->setObjectName(QString::fromLatin1(nom));
-    return w;
-}
-
 TSaisieNombre* NombreMiseEnPage(const char* nom, const char* texte, double min, double max, bool reel)
 {
-    auto* n = NommeMiseEnPage(new TSaisieNombre, nom);
+    auto* n = Nomme(new TSaisieNombre, nom);
     n->SetMode(reel ? mReal : mLongint);
     n->SetNbDecimale(2);
     n->SetMin(min);
@@ -44,18 +38,18 @@ void TPagesMiseEnPage::CreerPagesMiseEnPage(QTabWidget* pages, double tailleMax,
 {
     auto* format = new QWidget;
     auto* gf = new QGridLayout(format);
-    RB1 = NommeMiseEnPage(new QRadioButton(QStringLiteral("A4 ( 210 x 297 mm )")), "RB1");
-    RB2 = NommeMiseEnPage(new QRadioButton(QStringLiteral("A3 ( 297 x 420 mm )")), "RB2");
-    RB3 = NommeMiseEnPage(new QRadioButton(QStringLiteral("Taille personnelle:")), "RB3");
+    RB1 = Nomme(new QRadioButton(QStringLiteral("A4 ( 210 x 297 mm )")), "RB1");
+    RB2 = Nomme(new QRadioButton(QStringLiteral("A3 ( 297 x 420 mm )")), "RB2");
+    RB3 = Nomme(new QRadioButton(QStringLiteral("Taille personnelle:")), "RB3");
     gf->addWidget(RB1, 0, 0, 1, 3);
     gf->addWidget(RB2, 1, 0, 1, 3);
     gf->addWidget(RB3, 2, 0, 1, 3);
     SN1 = NombreMiseEnPage("SN1", "Largeur", 1, tailleMax, false);
     SN2 = NombreMiseEnPage("SN2", "Hauteur", 1, tailleMax, false);
-    Button1 = NommeMiseEnPage(new QPushButton(QStringLiteral("/ 2")), "Button1");
-    Button2 = NommeMiseEnPage(new QPushButton(QStringLiteral("x 2")), "Button2");
-    Button3 = NommeMiseEnPage(new QPushButton(QStringLiteral("/ 2")), "Button3");
-    Button4 = NommeMiseEnPage(new QPushButton(QStringLiteral("x 2")), "Button4");
+    Button1 = Nomme(new QPushButton(QStringLiteral("/ 2")), "Button1");
+    Button2 = Nomme(new QPushButton(QStringLiteral("x 2")), "Button2");
+    Button3 = Nomme(new QPushButton(QStringLiteral("/ 2")), "Button3");
+    Button4 = Nomme(new QPushButton(QStringLiteral("x 2")), "Button4");
     gf->addWidget(SN1, 3, 0);
     gf->addWidget(Button1, 3, 1);
     gf->addWidget(Button2, 3, 2);
@@ -67,9 +61,9 @@ void TPagesMiseEnPage::CreerPagesMiseEnPage(QTabWidget* pages, double tailleMax,
 
     auto* orientation = new QWidget;
     auto* go = new QGridLayout(orientation);
-    RB4 = NommeMiseEnPage(new QRadioButton(QStringLiteral("Portrait")), "RB4");
-    RB5 = NommeMiseEnPage(new QRadioButton(QStringLiteral("Paysage")), "RB5");
-    Shape1 = NommeMiseEnPage(new QFrame, "Shape1");
+    RB4 = Nomme(new QRadioButton(QStringLiteral("Portrait")), "RB4");
+    RB5 = Nomme(new QRadioButton(QStringLiteral("Paysage")), "RB5");
+    Shape1 = Nomme(new QFrame, "Shape1");
     Shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { background: white; border: 1px solid black; }"));
     go->addWidget(RB4, 0, 0);
     go->addWidget(RB5, 1, 0);
@@ -87,8 +81,8 @@ void TPagesMiseEnPage::CreerPagesMiseEnPage(QTabWidget* pages, double tailleMax,
     SN6 = NombreMiseEnPage("SN6", "Gauche", 0, 500, true);
     for (TSaisieNombre* n : {SN3, SN4, SN5, SN6})
         gm->addWidget(n);
-    CB1 = NommeMiseEnPage(new QCheckBox(QStringLiteral("Adapter à l'imprimante actuellement connectée")), "CB1");
-    Label5 = NommeMiseEnPage(new QLabel, "Label5");
+    CB1 = Nomme(new QCheckBox(QStringLiteral("Adapter à l'imprimante actuellement connectée")), "CB1");
+    Label5 = Nomme(new QLabel, "Label5");
     gm->addWidget(CB1);
     gm->addWidget(Label5);
     gm->addStretch(1);

@@ -19,6 +19,7 @@
 #include "platform/qt/CanvasQt.h"
 #include "primitives/TypesDocuments.h"
 #include "primitives/impression0.h"
+#include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "schematic/editor/Dial115.h"
 #include "schematic/editor/DialObjet.h"
@@ -32,13 +33,6 @@ namespace {
 constexpr int NombreModeles = 5;
 // The model pictures: an A4 landscape page.
 constexpr int LargeurImageModele = 113, HauteurImageModele = 80;
-
-template <class W>
-W* Nomme(W* w, const char* nom)
-{
-    w->setObjectName(QString::fromLatin1(nom));
-    return w;
-}
 
 QString Q(const std::string& s)
 {

@@ -12,7 +12,6 @@
 #include "schematic/model/AvecFolio.h"
 
 class QCheckBox;
-class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -20,7 +19,6 @@ class QRadioButton;
 class QTabWidget;
 class TFolio;
 class TDlg124;
-class TSaisieNombre;
 class TSchema;
 
 class TDlg104 : public QDialog, public TPagesMiseEnPage {

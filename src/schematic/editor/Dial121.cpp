@@ -12,23 +12,13 @@
 #include "foundation/OptionDossier.h"
 #include "foundation/Texte.h"
 #include "platform/BoiteMessage.h"
+#include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/dlg_sauve.h"
 #include "schematic/editor/ControlesDialogueSchema.h"
 #include "schematic/editor/DialObjet.h"
 #include "schematic/editor/PorteeFeuilles.h"
 #include "schematic/model/Schema.h"
 #include "schematic/model/Symbole.h"
-
-namespace {
-
-template <class W>
-W* Nomme(W* w, const char* nom)
-{
-    w->setObjectName(QString::fromLatin1(nom));
-    return w;
-}
-
-} // namespace
 
 TDlg121DR::TDlg121DR(QWidget* parent, TSchema& sch) : QDialog(parent), Sch(&sch)
 {

@@ -8,13 +8,8 @@
 
 #include "primitives/widgets/PagesMiseEnPage.h"
 
-class QCheckBox;
-class QFrame;
-class QLabel;
 class QPushButton;
-class QRadioButton;
 class QTabWidget;
-class TSaisieNombre;
 class T1Feuille;
 
 class TDlg104 : public QDialog, public TPagesMiseEnPage {
