@@ -36,7 +36,8 @@ TBoutonsOKAnnulerAide LigneOKAnnulerAide(QBoxLayout* parent, const TNomsOKAnnule
 void RelierOKAnnulerAide(QDialog* d, const TBoutonsOKAnnulerAide& b, const std::string& sujetAide,
                          std::function<void()> ok)
 {
-    QObject::connect(b.OK, &QPushButton::clicked, d, std::move(ok));
+    if (ok)
+        QObject::connect(b.OK, &QPushButton::clicked, d, std::move(ok));
     QObject::connect(b.Annuler, &QPushButton::clicked, d, &QDialog::reject);
     QObject::connect(b.Aide, &QPushButton::clicked, d, [sujetAide] { OuvrirAide(sujetAide); });
 }

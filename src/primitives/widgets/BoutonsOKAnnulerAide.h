@@ -28,6 +28,7 @@ struct TNomsOKAnnulerAide {
 TBoutonsOKAnnulerAide LigneOKAnnulerAide(QBoxLayout* parent, const TNomsOKAnnulerAide& noms = {},
                                          bool okParDefaut = true);
 
-// OK runs ok, Annuler rejects the dialog, Aide opens the help at the topic.
+// OK runs ok (left to the caller when ok is empty), Annuler rejects the
+// dialog, Aide opens the help at the topic.
 void RelierOKAnnulerAide(QDialog* d, const TBoutonsOKAnnulerAide& b, const std::string& sujetAide,
                          std::function<void()> ok);

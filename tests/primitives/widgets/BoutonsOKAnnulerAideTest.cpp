@@ -66,4 +66,20 @@ TEST(BoutonsOKAnnulerAide, NomsDefautEtActions)
     DefinirOuvreurAide(nullptr);
 }
 
+// Without an OK action the caller wires OK itself: a click before it does so
+// does nothing (and does not throw an empty call).
+TEST(BoutonsOKAnnulerAide, OKLaisseAuDialogue)
+{
+    QDialog d;
+    auto* l = new QVBoxLayout(&d);
+    const TBoutonsOKAnnulerAide b = LigneOKAnnulerAide(l);
+    RelierOKAnnulerAide(&d, b, "dlg_essai", nullptr);
+    d.show();
+    QTest::mouseClick(b.OK, Qt::LeftButton);
+    EXPECT_TRUE(d.isVisible());
+    QObject::connect(b.OK, &QPushButton::clicked, &d, &QDialog::accept);
+    QTest::mouseClick(b.OK, Qt::LeftButton);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
 } // namespace
