@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "primitives/widgets/Aide.h"
+#include "primitives/widgets/BoutonsOKAnnulerAide.h"
 #include "primitives/widgets/SaisieNombre.h"
 
 TSaisieNombre* EntreeNombre(const char* nom, const char* texte, const char* unite, double min, double max, double inc,
@@ -27,21 +27,7 @@ TSaisieNombre* EntreeNombre(const char* nom, const char* texte, const char* unit
 
 void BoutonsDialogue(QDialog* d, QBoxLayout* disposition, const std::string& sujetAide, std::function<void()> ok)
 {
-    auto* boutons = new QHBoxLayout;
-    auto* bOk = new QPushButton("OK");
-    bOk->setObjectName("OK");
-    auto* bAnnuler = new QPushButton("Annuler");
-    bAnnuler->setObjectName("Annuler");
-    auto* bAide = new QPushButton("Aide");
-    bAide->setObjectName("Aide");
-    boutons->addStretch(1);
-    for (QPushButton* b : {bOk, bAnnuler, bAide})
-        boutons->addWidget(b);
-    disposition->addLayout(boutons);
-    bOk->setDefault(true);
-    QObject::connect(bOk, &QPushButton::clicked, d, std::move(ok));
-    QObject::connect(bAnnuler, &QPushButton::clicked, d, &QDialog::reject);
-    QObject::connect(bAide, &QPushButton::clicked, d, [sujetAide] { OuvrirAide(sujetAide); });
+    RelierOKAnnulerAide(d, LigneOKAnnulerAide(disposition, {"OK", "Annuler", "Aide"}), sujetAide, std::move(ok));
 }
 
 TDlgSaisir::TDlgSaisir(const char* nom, const std::string& aide, QWidget* parent) : QDialog(parent)

@@ -18,6 +18,8 @@
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/BoutonsOKAnnulerAide.h"
+#include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/SaisieNombre.h"
 
 namespace {
@@ -39,13 +41,6 @@ void Colorer(QLabel* l, int32_t c)
                          .arg(g)
                          .arg(b)
                          .arg(sombre ? QStringLiteral("white") : QStringLiteral("black")));
-}
-
-template <class W>
-W* Nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
 }
 
 } // namespace
@@ -139,18 +134,10 @@ TDlg01::TDlg01(QWidget* parent) : QDialog(parent), Pref(std::make_unique<TPastil
     PageControl1->addTab(p3, "Gerber");
 
     // ---- buttons
-    auto* boutons = new QHBoxLayout;
-    auto* ok = Nomme(new QPushButton("OK"), "OK");
-    auto* annuler = Nomme(new QPushButton("Annuler"), "Annuler");
-    auto* aide = Nomme(new QPushButton("Aide"), "Aide");
-    boutons->addStretch(1);
-    for (QPushButton* b : {ok, annuler, aide})
-        boutons->addWidget(b);
-    l->addLayout(boutons);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { OKClick(); });
-    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
-    connect(aide, &QPushButton::clicked, this,
+    const TBoutonsOKAnnulerAide boutons = LigneOKAnnulerAide(l, {"OK", "Annuler", "Aide"});
+    connect(boutons.OK, &QPushButton::clicked, this, [this] { OKClick(); });
+    connect(boutons.Annuler, &QPushButton::clicked, this, &QDialog::reject);
+    connect(boutons.Aide, &QPushButton::clicked, this,
             [this] { OuvrirAide(Modification ? "Dlg_ModifPastille" : "Dlg_NewPastille"); });
 
     for (QComboBox* cb : {CBox11, CBox12, CBox3})

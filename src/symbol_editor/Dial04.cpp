@@ -11,20 +11,10 @@
 
 #include "editing/Dialogues.h"
 #include "platform/Conversions.h"
+#include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "schematic/model/Symbole.h"
-
-namespace {
-
-template <class W>
-W* Nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
-
-} // namespace
 
 TDlg04::TDlg04(TSymbole& s, QWidget* parent) : QDialog(parent), S(s)
 {

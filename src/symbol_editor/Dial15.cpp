@@ -19,6 +19,7 @@
 #include "platform/Conversions.h"
 #include "primitives/widgets/Dial_police.h"
 #include "primitives/widgets/MaColorDialog.h"
+#include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "schematic/model/Ctr_string.h"
@@ -31,13 +32,6 @@
 namespace {
 
 constexpr int32_t NombreMaxLies = 1000;
-
-template <class W>
-W* Nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
 
 QLabel* Rouge(const char* texte)
 {

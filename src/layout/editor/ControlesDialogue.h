@@ -8,14 +8,9 @@
 #include <string>
 
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/BoutonsOKAnnulerAide.h"
+#include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/SaisieNombre.h"
-
-template <class W>
-W* Nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
 
 inline TSaisieNombre* EntreeNombre(const char* nom, const char* texte, TModeSN mode, double min, double max,
                                    double inc, uint8_t decimales, double valeur, const char* unite)
@@ -40,18 +35,9 @@ inline TSaisieNombre* EntreeNombre(const char* nom, const char* texte, TModeSN m
 inline QPushButton* BoutonsDialogue(QDialog* d, QBoxLayout* parent, const char* okNom, const char* sujetAide,
                                     const char* texteOK = "OK")
 {
-    auto* ligne = new QHBoxLayout;
-    auto* ok = Nomme(new QPushButton(QString::fromUtf8(texteOK)), okNom);
-    auto* annuler = Nomme(new QPushButton(QStringLiteral("Annuler")), "BitBtn2");
-    auto* aide = Nomme(new QPushButton(QStringLiteral("Aide")), "BitBtn3");
-    ligne->addStretch(1);
-    for (QPushButton* b : {ok, annuler, aide})
-        ligne->addWidget(b);
-    parent->addLayout(ligne);
-    ok->setDefault(true);
-    aide->setAutoDefault(false);
-    QObject::connect(annuler, &QPushButton::clicked, d, &QDialog::reject);
-    const std::string sujet = sujetAide;
-    QObject::connect(aide, &QPushButton::clicked, d, [sujet] { OuvrirAide(sujet); });
-    return ok;
+    const TBoutonsOKAnnulerAide b = LigneOKAnnulerAide(parent, {okNom, "BitBtn2", "BitBtn3"});
+    b.OK->setText(QString::fromUtf8(texteOK));
+    b.Aide->setAutoDefault(false);
+    RelierOKAnnulerAide(d, b, sujetAide, nullptr);
+    return b.OK;
 }

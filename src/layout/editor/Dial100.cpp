@@ -31,6 +31,7 @@
 #include "platform/Conversions.h"
 #include "primitives/canvasExt_CAO.h"
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/ScrollBoxPaint.h"
 #include "primitives/widgets/dlg_sauve.h"
@@ -40,13 +41,6 @@ TDlg100* Dlg100 = nullptr;
 namespace {
 
 inline constexpr int32_t Argent = 0xC0C0C0;
-
-template <class W>
-W* Nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 

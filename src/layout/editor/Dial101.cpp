@@ -15,27 +15,16 @@
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/BoutonsOKAnnulerAide.h"
+#include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/dlg_sauve.h"
 
 namespace {
 
-template <class W>
-W* Nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
-
 TSaisieNombre* EntreePastille(const char* nom)
 {
-    auto* sn = Nomme(new TSaisieNombre, nom);
-    sn->SetMode(mReal);
-    sn->SetNbDecimale(1);
-    sn->SetMin(0);
-    sn->SetMax(255);
-    sn->SetInc(0.1);
-    sn->SetTexte2("mm");
+    auto* sn = EntreeTaillePastille(nom);
     sn->SetValeurR(5);
     return sn;
 }
@@ -83,14 +72,7 @@ TDlg101::TDlg101(QWidget* parent) : QDialog(parent), m_pastille(std::make_unique
     cote("Côté composants", CBox12, SN3, SN4, &m_titreCo, &m_formeCo);
     cote("Trou de perçage", CBox13, SN5, SN6, nullptr, nullptr);
     principal->addLayout(cotes);
-    auto* boutons = new QHBoxLayout;
-    auto* ok = Nomme(new QPushButton("OK"), "BitBtn1");
-    auto* annuler = Nomme(new QPushButton("Annuler"), "BitBtn2");
-    auto* aide = Nomme(new QPushButton("Aide"), "BitBtn3");
-    boutons->addStretch(1);
-    for (QPushButton* b : {ok, annuler, aide}) boutons->addWidget(b);
-    principal->addLayout(boutons);
-    ok->setDefault(true);
+    const TBoutonsOKAnnulerAide boutons = LigneOKAnnulerAide(principal);
 
     // FormCreate.
     RemplirCBoxForme(CBox11, true);
@@ -101,9 +83,7 @@ TDlg101::TDlg101(QWidget* parent) : QDialog(parent), m_pastille(std::make_unique
         connect(c, &QComboBox::activated, this, [this] { CBoxChange(); });
     }
     connect(CB10, &QCheckBox::clicked, this, [this] { CB10Click(); });
-    connect(ok, &QPushButton::clicked, this, [this] { OK(); });
-    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
-    connect(aide, &QPushButton::clicked, this, [] { OuvrirAide("dlg_pastille"); });
+    RelierOKAnnulerAide(this, boutons, "dlg_pastille", [this] { OK(); });
 }
 
 TDlg101::~TDlg101() { EcrireDlgControle(this, GetFichierIni(FichierIniOptions)); }

@@ -24,34 +24,17 @@
 #include "platform/Conversions.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/AidesFenetres.h"
+#include "primitives/widgets/BoutonsOKAnnulerAide.h"
 #include "primitives/widgets/Dial_police.h"
 #include "primitives/widgets/MaColorDialog.h"
+#include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/SaisieNombre.h"
 
 namespace {
 
-template <class W>
-W* Nomme(W* w, const QString& nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
-
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
-
-TSaisieNombre* EntreePastille(const char* nom)
-{
-    auto* sn = Nomme(new TSaisieNombre, nom);
-    sn->SetMode(mReal);
-    sn->SetNbDecimale(1);
-    sn->SetMin(0);
-    sn->SetMax(255);
-    sn->SetInc(0.1);
-    sn->SetTexte2("mm");
-    return sn;
-}
 
 int32_t Cent(const TSaisieNombre* sn) { return platform::Round(sn->GetValeurR() * 100); }
 
@@ -130,12 +113,12 @@ TDlg103::TDlg103(QWidget* parent) : QDialog(parent), m_modele(std::make_unique<T
     CBox11 = Nomme(new QComboBox, "CBox11");
     CBox12 = Nomme(new QComboBox, "CBox12");
     CBox13 = Nomme(new QComboBox, "CBox13");
-    SN1 = EntreePastille("SN1");
-    SN2 = EntreePastille("SN2");
-    SN3 = EntreePastille("SN3");
-    SN4 = EntreePastille("SN4");
-    SN5 = EntreePastille("SN5");
-    SN6 = EntreePastille("SN6");
+    SN1 = EntreeTaillePastille("SN1");
+    SN2 = EntreeTaillePastille("SN2");
+    SN3 = EntreeTaillePastille("SN3");
+    SN4 = EntreeTaillePastille("SN4");
+    SN5 = EntreeTaillePastille("SN5");
+    SN6 = EntreeTaillePastille("SN6");
     auto cote = [&](int col, const char* titre, QComboBox* forme, TSaisieNombre* a, TSaisieNombre* b,
                     std::array<QWidget*, 4>* controles) {
         auto* t = new QLabel(titre);
@@ -291,14 +274,7 @@ TDlg103::TDlg103(QWidget* parent) : QDialog(parent), m_modele(std::make_unique<T
     lav->addStretch(1);
     PageControl1->addTab(avance, "Avancé");
 
-    auto* boutons = new QHBoxLayout;
-    auto* ok = Nomme(new QPushButton("OK"), "BitBtn1");
-    auto* annuler = Nomme(new QPushButton("Annuler"), "BitBtn2");
-    auto* aide = Nomme(new QPushButton("Aide"), "BitBtn3");
-    boutons->addStretch(1);
-    for (QPushButton* b : {ok, annuler, aide}) boutons->addWidget(b);
-    principal->addLayout(boutons);
-    ok->setDefault(true);
+    const TBoutonsOKAnnulerAide boutons = LigneOKAnnulerAide(principal);
 
     RemplirCBoxForme(CBox11, true);
     RemplirCBoxForme(CBox12, true);
@@ -311,9 +287,7 @@ TDlg103::TDlg103(QWidget* parent) : QDialog(parent), m_modele(std::make_unique<T
     connect(Button8, &QPushButton::clicked, this, [this] { ChoisirPortee(1); });
     connect(Button7, &QPushButton::clicked, this, [this] { ChoisirPortee(2); });
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
-    connect(ok, &QPushButton::clicked, this, [this] { OK(); });
-    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
-    connect(aide, &QPushButton::clicked, this, [] { OuvrirAide("dlg_modif_composant"); });
+    RelierOKAnnulerAide(this, boutons, "dlg_modif_composant", [this] { OK(); });
     Executer = [](QDialog& d) { return d.exec(); };
 }
 

@@ -16,18 +16,13 @@
 #include "layout/model/UnitesPV.h"
 #include "platform/BoiteMessage.h"
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/BoutonsOKAnnulerAide.h"
 #include "primitives/widgets/Dial_police.h"
+#include "primitives/widgets/NommeControle.h"
 
 TDlg105* Dlg105 = nullptr;
 
 namespace {
-
-template <class W>
-W* Nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
 
 // Alignment list items against text-alignment codes.
 constexpr int CodesAlign[] = {6, 0, 2};
@@ -86,21 +81,11 @@ TDlg105::TDlg105(QWidget* parent) : QDialog(parent)
     police->addWidget(PPolice, 1);
     principal->addLayout(police);
 
-    auto* boutons = new QHBoxLayout;
-    auto* ok = Nomme(new QPushButton("OK"), "BitBtn1");
-    auto* annuler = Nomme(new QPushButton("Annuler"), "BitBtn2");
-    auto* aide = Nomme(new QPushButton("Aide"), "BitBtn3");
-    boutons->addStretch(1);
-    for (QPushButton* b : {ok, annuler, aide})
-        boutons->addWidget(b);
-    principal->addLayout(boutons);
-    ok->setDefault(true);
+    const TBoutonsOKAnnulerAide boutons = LigneOKAnnulerAide(principal);
 
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(ok, &QPushButton::clicked, this, [this] { OK(); });
-    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
-    connect(aide, &QPushButton::clicked, this, [] { OuvrirAide("dlg_texte"); });
+    RelierOKAnnulerAide(this, boutons, "dlg_texte", [this] { OK(); });
     if (!Dlg105)
         Dlg105 = this;
 }

@@ -22,19 +22,14 @@
 #include "primitives/Contour.h"
 #include "primitives/canvasExt_CAO.h"
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/BoutonsOKAnnulerAide.h"
+#include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/ScrollBoxPaint.h"
 #include "primitives/widgets/dlg_sauve.h"
 
 namespace {
-
-template <class W>
-W* Nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
 
 TSaisieNombre* EntreePas(const char* nom, const char* texte, double valeur)
 {
@@ -52,13 +47,7 @@ TSaisieNombre* EntreePas(const char* nom, const char* texte, double valeur)
 
 TSaisieNombre* EntreePastille(const char* nom, double valeur)
 {
-    auto* sn = Nomme(new TSaisieNombre, nom);
-    sn->SetMode(mReal);
-    sn->SetNbDecimale(1);
-    sn->SetMin(0);
-    sn->SetMax(255);
-    sn->SetInc(0.1);
-    sn->SetTexte2("mm");
+    auto* sn = EntreeTaillePastille(nom);
     sn->SetValeurR(valeur);
     return sn;
 }
@@ -181,17 +170,8 @@ TDlg106::TDlg106(QWidget* parent)
     lg->addStretch(1);
     PageControl1->addTab(grille, "Grille");
 
-    auto* boutons = new QHBoxLayout;
-    auto* ok = Nomme(new QPushButton("OK"), "BitBtn1");
-    auto* annuler = Nomme(new QPushButton("Annuler"), "BitBtn2");
-    auto* aide = Nomme(new QPushButton("Aide"), "BitBtn3");
-    boutons->addStretch(1);
-    for (QPushButton* b : {ok, annuler, aide}) boutons->addWidget(b);
-    principal->addLayout(boutons);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { OK(); });
-    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
-    connect(aide, &QPushButton::clicked, this, [] { OuvrirAide("dlg_rc"); });
+    const TBoutonsOKAnnulerAide boutons = LigneOKAnnulerAide(principal);
+    RelierOKAnnulerAide(this, boutons, "dlg_rc", [this] { OK(); });
 
     // FormCreate: the generated component and the model pad.
     TComposant& c = *m_composant;

@@ -20,6 +20,7 @@
 #include "layout/model/UnitesPV.h"
 #include "platform/Conversions.h"
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/BoutonsOKAnnulerAide.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/dlg_sauve.h"
@@ -108,15 +109,7 @@ TDlg108::TDlg108(TTypon& zoduv, QWidget* parent) : QDialog(parent), Zoduv(zoduv)
     Pages->addTab(p3, "Cercle");
     principal->addWidget(Pages);
 
-    auto* boutons = new QHBoxLayout;
-    auto* ok = Nomme(new QPushButton("OK"), "BitBtn1");
-    auto* annuler = Nomme(new QPushButton("Annuler"), "BitBtn2");
-    auto* aide = Nomme(new QPushButton("Aide"), "BitBtn3");
-    boutons->addStretch(1);
-    for (QPushButton* b : {ok, annuler, aide})
-        boutons->addWidget(b);
-    principal->addLayout(boutons);
-    ok->setDefault(true);
+    const TBoutonsOKAnnulerAide boutons = LigneOKAnnulerAide(principal);
 
     for (QRadioButton* r : {RB100, RB101, RB102})
         connect(r, &QRadioButton::toggled, this, [this](bool on) {
@@ -126,9 +119,7 @@ TDlg108::TDlg108(TTypon& zoduv, QWidget* parent) : QDialog(parent), Zoduv(zoduv)
     for (QRadioButton* r : {RBc, RBp, RB31, RB30})
         connect(r, &QRadioButton::toggled, this, [this] { UniteClick(); });
     connect(Pages, &QTabWidget::currentChanged, this, [this](int page) { PageChange(page); });
-    connect(ok, &QPushButton::clicked, this, [this] { OK(); });
-    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
-    connect(aide, &QPushButton::clicked, this, [] { OuvrirAide("dlg_contour"); });
+    RelierOKAnnulerAide(this, boutons, "dlg_contour", [this] { OK(); });
     FormShow();
 }
 

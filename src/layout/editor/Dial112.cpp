@@ -9,6 +9,7 @@
 
 #include "layout/model/Declarations.h"
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/BoutonsOKAnnulerAide.h"
 #include "primitives/widgets/Dial_police.h"
 
 TDlg112::TDlg112(TTitreFeuille& titre, QWidget* parent) : QDialog(parent), m_titre(titre)
@@ -38,24 +39,11 @@ TDlg112::TDlg112(TTitreFeuille& titre, QWidget* parent) : QDialog(parent), m_tit
     principal->addLayout(g);
     SetPanelPolice(PPolice, titre.Police);
 
-    auto* boutons = new QHBoxLayout;
-    auto* ok = new QPushButton("OK");
-    ok->setObjectName("BitBtn1");
-    auto* annuler = new QPushButton("Annuler");
-    annuler->setObjectName("BitBtn2");
-    auto* aide = new QPushButton("Aide");
-    aide->setObjectName("BitBtn3");
-    boutons->addStretch(1);
-    for (QPushButton* b : {ok, annuler, aide})
-        boutons->addWidget(b);
-    principal->addLayout(boutons);
-    ok->setDefault(true);
+    const TBoutonsOKAnnulerAide boutons = LigneOKAnnulerAide(principal);
     Edit1->setFocus();
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(ok, &QPushButton::clicked, this, [this] { OK(); });
-    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
-    connect(aide, &QPushButton::clicked, this, [] { OuvrirAide("dlg_titre"); });
+    RelierOKAnnulerAide(this, boutons, "dlg_titre", [this] { OK(); });
 }
 
 void TDlg112::Button1Click()

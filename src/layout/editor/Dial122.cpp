@@ -15,17 +15,12 @@
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/BoutonsOKAnnulerAide.h"
+#include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/SaisieNombre.h"
 
 namespace {
-
-template <class W>
-W* Nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
 
 TSaisieNombre* Ecart(const char* nom, const char* texte)
 {
@@ -111,22 +106,12 @@ TDlg122::TDlg122(TTypon& zoduv, TPlanMasse& plan, bool modePlan, QWidget* parent
     principal->addWidget(Pages);
     setMinimumWidth(440);
 
-    auto* boutons = new QHBoxLayout;
-    auto* ok = Nomme(new QPushButton("OK"), "BitBtn1");
-    auto* annuler = Nomme(new QPushButton("Annuler"), "BitBtn2");
-    auto* aide = Nomme(new QPushButton("Aide"), "BitBtn3");
-    boutons->addStretch(1);
-    for (QPushButton* b : {ok, annuler, aide})
-        boutons->addWidget(b);
-    principal->addLayout(boutons);
-    ok->setDefault(true);
+    const TBoutonsOKAnnulerAide boutons = LigneOKAnnulerAide(principal);
 
     for (QRadioButton* r : {RB1, RB2, RB10, RB11})
         connect(r, &QRadioButton::toggled, this, [this] { Activer(); });
     connect(Pages, &QTabWidget::currentChanged, this, [this] { Activer(); });
-    connect(ok, &QPushButton::clicked, this, [this] { OK(); });
-    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
-    connect(aide, &QPushButton::clicked, this, [] { OuvrirAide("Dlg_PlanMasse_Parametre"); });
+    RelierOKAnnulerAide(this, boutons, "Dlg_PlanMasse_Parametre", [this] { OK(); });
     FormShow();
 }
 

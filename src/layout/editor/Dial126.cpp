@@ -13,6 +13,7 @@
 #include "layout/model/Typon.h"
 #include "platform/Conversions.h"
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/BoutonsOKAnnulerAide.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/dlg_sauve.h"
 
@@ -60,17 +61,8 @@ TDlg126::TDlg126(QWidget* parent) : QDialog(parent)
     lp->addWidget(Label1);
     lp->addWidget(Label2);
     principal->addWidget(parametres);
-    auto* boutons = new QHBoxLayout;
-    auto* ok = new QPushButton("OK");
-    auto* annuler = new QPushButton("Annuler");
-    auto* aide = new QPushButton("Aide");
-    boutons->addStretch(1);
-    for (QPushButton* b : {ok, annuler, aide}) boutons->addWidget(b);
-    principal->addLayout(boutons);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { OKClick(); });
-    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
-    connect(aide, &QPushButton::clicked, this, [] { OuvrirAide("dlg_Self"); });
+    const TBoutonsOKAnnulerAide boutons = LigneOKAnnulerAide(principal, {nullptr, nullptr, nullptr});
+    RelierOKAnnulerAide(this, boutons, "dlg_Self", [this] { OKClick(); });
 }
 
 TDlg126::~TDlg126() { EcrireDlgControle(this, GetFichierIni(FichierIniOptions)); }

@@ -9,18 +9,9 @@
 #include <QVBoxLayout>
 
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/BoutonsOKAnnulerAide.h"
+#include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/SaisieNombre.h"
-
-namespace {
-
-template <class W>
-W* Nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
-
-} // namespace
 
 TDlg127::TDlg127(QWidget* parent) : QDialog(parent)
 {
@@ -63,17 +54,8 @@ TDlg127::TDlg127(QWidget* parent) : QDialog(parent)
         groupe->addButton(r);
         connect(r, &QRadioButton::clicked, this, [this] { RBClick(); });
     }
-    auto* boutons = new QHBoxLayout;
-    auto* ok = Nomme(new QPushButton("OK"), "BitBtn1");
-    auto* annuler = Nomme(new QPushButton("Annuler"), "BitBtn2");
-    auto* aide = Nomme(new QPushButton("Aide"), "BitBtn3");
-    boutons->addStretch(1);
-    for (QPushButton* b : {ok, annuler, aide}) boutons->addWidget(b);
-    principal->addLayout(boutons);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { OK(); });
-    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
-    connect(aide, &QPushButton::clicked, this, [] { OuvrirAide("Dlg_Appliq_Modif"); });
+    const TBoutonsOKAnnulerAide boutons = LigneOKAnnulerAide(principal);
+    RelierOKAnnulerAide(this, boutons, "Dlg_Appliq_Modif", [this] { OK(); });
 }
 
 void TDlg127::showEvent(QShowEvent* e)

@@ -16,18 +16,13 @@
 #include "layout/model/Typon.h"
 #include "platform/Conversions.h"
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/BoutonsOKAnnulerAide.h"
 #include "primitives/widgets/MaColorDialog.h"
+#include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/SaisieNombre.h"
 
 namespace {
-
-template <class W>
-W* Nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
 
 TSaisieNombre* EntreeMm(const char* nom, const char* texte)
 {
@@ -118,21 +113,12 @@ TDlg128::TDlg128(QWidget* parent) : QDialog(parent)
     lr->addStretch(1);
     JppPageControl1->addTab(rotation, "Rotation");
 
-    auto* boutons = new QHBoxLayout;
-    auto* ok = Nomme(new QPushButton("OK"), "BitBtn1");
-    auto* annuler = Nomme(new QPushButton("Annuler"), "BitBtn2");
-    auto* aide = Nomme(new QPushButton("Aide"), "BitBtn3");
-    boutons->addStretch(1);
-    for (QPushButton* b : {ok, annuler, aide}) boutons->addWidget(b);
-    principal->addLayout(boutons);
-    ok->setDefault(true);
+    const TBoutonsOKAnnulerAide boutons = LigneOKAnnulerAide(principal);
 
     connect(CB1, &QComboBox::currentIndexChanged, this, [this] { CB1Change(); });
     connect(CB2, &QComboBox::currentIndexChanged, this, [this] { CB1Change(); });
     connect(SB1, &QToolButton::clicked, this, [this] { SB1Click(); });
-    connect(ok, &QPushButton::clicked, this, [this] { OK(); });
-    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
-    connect(aide, &QPushButton::clicked, this, [] { OuvrirAide("Dlg_Modif_Placement"); });
+    RelierOKAnnulerAide(this, boutons, "Dlg_Modif_Placement", [this] { OK(); });
 }
 
 bool TDlg128::eventFilter(QObject* o, QEvent* e)

@@ -14,16 +14,11 @@
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/BoutonsOKAnnulerAide.h"
+#include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/SaisieNombre.h"
 
 namespace {
-
-template <class W>
-W* Nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
 
 TSaisieNombre* EntreeTaille(const char* nom, const char* texte)
 {
@@ -76,15 +71,7 @@ TDlg129::TDlg129(TLogoPV& logo, QWidget* parent) : QDialog(parent), m_logo(logo)
     milieu->addWidget(faces);
     principal->addLayout(milieu);
 
-    auto* boutons = new QHBoxLayout;
-    auto* ok = Nomme(new QPushButton("OK"), "BitBtn1");
-    auto* annuler = Nomme(new QPushButton("Annuler"), "BitBtn2");
-    auto* aide = Nomme(new QPushButton("Aide"), "BitBtn3");
-    boutons->addStretch(1);
-    for (QPushButton* b : {ok, annuler, aide})
-        boutons->addWidget(b);
-    principal->addLayout(boutons);
-    ok->setDefault(true);
+    const TBoutonsOKAnnulerAide boutons = LigneOKAnnulerAide(principal);
 
     ChoisirFichier = [this] {
         return QFileDialog::getOpenFileName(this, QString(), Edit1->text(),
@@ -93,9 +80,7 @@ TDlg129::TDlg129(TLogoPV& logo, QWidget* parent) : QDialog(parent), m_logo(logo)
     };
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(CB10, &QCheckBox::clicked, this, [this] { CB10Click(); });
-    connect(ok, &QPushButton::clicked, this, [this] { OK(); });
-    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
-    connect(aide, &QPushButton::clicked, this, [] { OuvrirAide("Dlg_PlacerImage"); });
+    RelierOKAnnulerAide(this, boutons, "Dlg_PlacerImage", [this] { OK(); });
     FormShow();
     SN1->OnChange = [this](QObject*) { SN1Change(); };
     SN2->OnChange = [this](QObject*) { SN2Change(); };

@@ -10,6 +10,7 @@
 #include "layout/model/PlanMasse.h"
 #include "layout/model/Typon.h"
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/BoutonsOKAnnulerAide.h"
 
 TDlg130::TDlg130(TTypon& zoduv, TPlanMasse& plan, QWidget* parent) : QDialog(parent), Zoduv(zoduv), PlanMasse(plan)
 {
@@ -35,27 +36,14 @@ TDlg130::TDlg130(TTypon& zoduv, TPlanMasse& plan, QWidget* parent) : QDialog(par
     vt->addLayout(h);
     principal->addWidget(type);
 
-    auto* boutons = new QHBoxLayout;
-    auto* ok = new QPushButton("OK");
-    ok->setObjectName("BitBtn1");
-    auto* annuler = new QPushButton("Annuler");
-    annuler->setObjectName("BitBtn2");
-    auto* aide = new QPushButton("Aide");
-    aide->setObjectName("BitBtn3");
-    boutons->addStretch(1);
-    for (QPushButton* b : {ok, annuler, aide})
-        boutons->addWidget(b);
-    principal->addLayout(boutons);
-    ok->setDefault(true);
+    const TBoutonsOKAnnulerAide boutons = LigneOKAnnulerAide(principal);
 
     (plan.Type == 1 ? RB1 : plan.Type == 2 ? RB2 : RB3)->setChecked(true);
     Activer();
     for (QRadioButton* r : {RB1, RB2, RB3})
         connect(r, &QRadioButton::toggled, this, [this] { Activer(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(ok, &QPushButton::clicked, this, [this] { OK(); });
-    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
-    connect(aide, &QPushButton::clicked, this, [] { OuvrirAide("Dlg_PlanMasse_Type"); });
+    RelierOKAnnulerAide(this, boutons, "Dlg_PlanMasse_Type", [this] { OK(); });
 }
 
 void TDlg130::Activer() { Button1->setEnabled(RB3->isChecked()); }

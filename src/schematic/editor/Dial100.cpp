@@ -31,6 +31,7 @@
 #include "primitives/canvasExt_CAO.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/AidesFenetres.h"
+#include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/ScrollBoxPaint.h"
 #include "primitives/widgets/dlg_sauve.h"
@@ -44,13 +45,6 @@
 TDlg100* Dlg100 = nullptr;
 
 namespace {
-
-template <class W>
-W* Nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 

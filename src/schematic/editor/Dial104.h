@@ -8,10 +8,10 @@
 #include <functional>
 #include <memory>
 
+#include "primitives/widgets/PagesMiseEnPage.h"
 #include "schematic/model/AvecFolio.h"
 
 class QCheckBox;
-class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -19,10 +19,9 @@ class QRadioButton;
 class QTabWidget;
 class TFolio;
 class TDlg124;
-class TSaisieNombre;
 class TSchema;
 
-class TDlg104 : public QDialog {
+class TDlg104 : public QDialog, public TPagesMiseEnPage {
     Q_OBJECT
 public:
     TDlg104(QWidget* parent, TSchema& sch);
@@ -41,19 +40,16 @@ public:
     std::function<int(QDialog&)> ExecuterDialogue;
 
     QTabWidget* PageControl1;
-    QRadioButton *RB1, *RB2, *RB3, *RB4, *RB5, *RB6, *RB7, *RB8;
-    TSaisieNombre *SN1, *SN2, *SN3, *SN4, *SN5, *SN6;
-    QPushButton *Button1, *Button2, *Button3, *Button4, *Button6;
-    QFrame* Shape1;
-    QCheckBox *CB1, *CBPerso, *CBCart;
+    QRadioButton *RB6, *RB7, *RB8;
+    QPushButton* Button6;
+    QCheckBox *CBPerso, *CBCart;
     QPushButton* BtnPerso;
     QListWidget* LV1;
-    QLabel *Label2, *Label4, *Label5, *Label6;
+    QLabel *Label2, *Label4, *Label6;
 
     void SetDimFolio(uint8_t format);
     // Tag 1 width / 2, 2 width x 2, 3 height / 2, 4 height x 2.
     void Button1Click(int tag);
-    void CB1Click();
     void BtnSetFClick();
     void CBPersoClick();
     void BtnPersoClick();

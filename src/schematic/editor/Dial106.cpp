@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "primitives/widgets/Dial_police.h"
+#include "schematic/editor/ControlesDialogueSchema.h"
 #include "schematic/editor/DialObjet.h"
 #include "schematic/model/DessinDR.h"
 
@@ -20,14 +21,7 @@ TDlg106::TDlg106(TDessinDaT& dessin, const std::string& invite, QWidget* parent)
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setCursorPosition(Edit1->text().size());
     l->addWidget(Edit1);
-    auto* police = new QHBoxLayout;
-    BtnPolice = new QPushButton(QStringLiteral("Police..."), this);
-    BtnPolice->setAutoDefault(false);
-    PPolice = new QLabel(this);
-    PPolice->setFrameShape(QFrame::Panel);
-    police->addWidget(BtnPolice);
-    police->addWidget(PPolice, 1);
-    l->addLayout(police);
+    AjouterLignePolice(this, l, BtnPolice, PPolice);
     SetPanelPolice(PPolice, Dat.Police);
     connect(BtnPolice, &QPushButton::clicked, this, [this] {
         if (EditerPoliceObjet(this, Dat.Police, false, true, Edit1->text().toStdString()))

@@ -17,6 +17,7 @@
 #include "platform/StringList.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/VueArbre.h"
+#include "schematic/editor/ControlesDialogueSchema.h"
 #include "schematic/editor/Dial110.h"
 #include "schematic/editor/Dial111.h"
 #include "schematic/editor/DialOption.h"
@@ -24,16 +25,6 @@
 #include "schematic/model/Schema.h"
 
 namespace {
-
-QToolButton* Bouton(QWidget* parent, const char* nom, const char* texte, const char* aide)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(nom);
-    b->setText(QString::fromUtf8(texte));
-    b->setToolTip(QString::fromUtf8(aide));
-    b->setAutoRaise(true);
-    return b;
-}
 
 // The document's list of a kind (1 to 10, as in the delete dialog).
 TListObjet* ListeDuGenre(TSchema& s, int genre)
@@ -78,10 +69,10 @@ TDlg107::TDlg107(QWidget* parent, TSchema& sch, std::string fichier)
     Panel1->setAutoDefault(false);
     v->addWidget(Panel1);
     auto* barre = new QHBoxLayout;
-    SB1 = Bouton(this, "SB1", "Supprimer...", "Supprimer un objet");
-    SB2 = Bouton(this, "SB2", "TXT...", "Sauver dans un fichier TXT");
-    SB3 = Bouton(this, "SB3", "Feuilles...", "Sélectionner les feuilles");
-    SB4 = Bouton(this, "SB4", "A-Z", "Trier par ordre alphabétique");
+    SB1 = BoutonOutilDialogue(this, "SB1", "Supprimer...", "Supprimer un objet");
+    SB2 = BoutonOutilDialogue(this, "SB2", "TXT...", "Sauver dans un fichier TXT");
+    SB3 = BoutonOutilDialogue(this, "SB3", "Feuilles...", "Sélectionner les feuilles");
+    SB4 = BoutonOutilDialogue(this, "SB4", "A-Z", "Trier par ordre alphabétique");
     Button1 = new QPushButton(QStringLiteral("++"), this);
     Button2 = new QPushButton(QStringLiteral("--"), this);
     Button1->setAutoDefault(false);

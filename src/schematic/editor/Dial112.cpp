@@ -9,18 +9,10 @@
 
 #include "foundation/OptionDossier.h"
 #include "platform/Conversions.h"
+#include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/dlg_sauve.h"
 #include "schematic/editor/DialObjet.h"
 #include "schematic/model/Schema.h"
-
-namespace {
-template <class W>
-W* Nomme(W* w, const char* nom)
-{
-    w->setObjectName(QString::fromLatin1(nom));
-    return w;
-}
-} // namespace
 
 TDlg112::TDlg112(QWidget* parent, TSchema& sch) : TDlg112(parent, sch, false)
 {

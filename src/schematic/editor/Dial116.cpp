@@ -9,19 +9,13 @@
 #include <QVBoxLayout>
 
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/NommeControle.h"
 #include "schematic/editor/DialOption.h"
 #include "schematic/editor/PorteeFeuilles.h"
 #include "schematic/model/Schema.h"
 #include "schematic/model/VRE.h"
 
 namespace {
-
-template <class W>
-W* Nomme(W* w, const char* nom)
-{
-    w->setObjectName(QString::fromLatin1(nom));
-    return w;
-}
 
 QWidget* Page(QTabWidget* onglets, const QString& titre, const QString& cadre, QVBoxLayout*& v)
 {

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "primitives/widgets/Dial_police.h"
+#include "schematic/editor/ControlesDialogueSchema.h"
 #include "schematic/editor/DialObjet.h"
 #include "schematic/model/FilBus.h"
 
@@ -30,14 +31,7 @@ TDlg117::TDlg117(TEntreBus& entree, QWidget* parent) : QDialog(parent), E(entree
     lt->addWidget(RB1);
     lt->addWidget(RB2);
     l->addWidget(taille);
-    auto* police = new QHBoxLayout;
-    BtnPolice = new QPushButton(QStringLiteral("Police..."), this);
-    BtnPolice->setAutoDefault(false);
-    PPolice = new QLabel(this);
-    PPolice->setFrameShape(QFrame::Panel);
-    police->addWidget(BtnPolice);
-    police->addWidget(PPolice, 1);
-    l->addLayout(police);
+    AjouterLignePolice(this, l, BtnPolice, PPolice);
     connect(BtnPolice, &QPushButton::clicked, this, [this] {
         if (EditerPoliceObjet(this, E.Police, false, true, E.Text))
             SetPanelPolice(PPolice, E.Police);

@@ -1,4 +1,5 @@
 #include "schematic/editor/Dial118.h"
+#include "schematic/editor/ControlesDialogueSchema.h"
 #include "schematic/editor/Dial120.h"
 
 #include <QApplication>
@@ -35,16 +36,6 @@ QString Q(const std::string& s)
     return QString::fromStdString(s);
 }
 
-QToolButton* Bouton(QWidget* parent, const char* nom, const char* texte, const char* aide)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(nom);
-    b->setText(QString::fromUtf8(texte));
-    b->setToolTip(QString::fromUtf8(aide));
-    b->setAutoRaise(true);
-    return b;
-}
-
 const char* const Titres[13] = {"Feuille + Symbole", "Nom", "Vi.", "Valeur", "Vi.", "Riroreraz", "Vi.",
                                 "Emp. CMS", "Vi.", "Val. Spice", "Vi.", "Prix", "Commentaire"};
 const int Largeurs[13] = {130, 100, 20, 100, 20, 100, 20, 100, 20, 100, 20, 100, 120};
@@ -63,10 +54,10 @@ TDlg118::TDlg118(QWidget* parent, TSchema& sch) : QDialog(parent), Sch(&sch)
     auto* edition = new QWidget(Jpp);
     auto* pe = new QVBoxLayout(edition);
     auto* barre = new QHBoxLayout;
-    SB4 = Bouton(edition, "SB4", "Feuilles...", "Sélectionner les feuilles");
-    SB2 = Bouton(edition, "SB2", "Tableur", "Copier vers un tableur");
-    SB3 = Bouton(edition, "SB3", "Riroreraz...", "Sélectionner l'riroreraz");
-    SB1 = Bouton(edition, "SB1", "Coller", "Coller depuis Voir");
+    SB4 = BoutonOutilDialogue(edition, "SB4", "Feuilles...", "Sélectionner les feuilles");
+    SB2 = BoutonOutilDialogue(edition, "SB2", "Tableur", "Copier vers un tableur");
+    SB3 = BoutonOutilDialogue(edition, "SB3", "Riroreraz...", "Sélectionner l'riroreraz");
+    SB1 = BoutonOutilDialogue(edition, "SB1", "Coller", "Coller depuis Voir");
     for (QToolButton* b : {SB4, SB2, SB3, SB1})
         barre->addWidget(b);
     barre->addStretch();

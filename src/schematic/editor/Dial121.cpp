@@ -12,31 +12,13 @@
 #include "foundation/OptionDossier.h"
 #include "foundation/Texte.h"
 #include "platform/BoiteMessage.h"
+#include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/dlg_sauve.h"
+#include "schematic/editor/ControlesDialogueSchema.h"
 #include "schematic/editor/DialObjet.h"
 #include "schematic/editor/PorteeFeuilles.h"
 #include "schematic/model/Schema.h"
 #include "schematic/model/Symbole.h"
-
-namespace {
-
-template <class W>
-W* Nomme(W* w, const char* nom)
-{
-    w->setObjectName(QString::fromLatin1(nom));
-    return w;
-}
-
-QToolButton* Bouton(QWidget* parent, const char* nom, const char* texte, const char* aide)
-{
-    auto* b = Nomme(new QToolButton(parent), nom);
-    b->setText(QString::fromUtf8(texte));
-    b->setToolTip(QString::fromUtf8(aide));
-    b->setAutoRaise(true);
-    return b;
-}
-
-} // namespace
 
 TDlg121DR::TDlg121DR(QWidget* parent, TSchema& sch) : QDialog(parent), Sch(&sch)
 {
@@ -49,11 +31,11 @@ TDlg121DR::TDlg121DR(QWidget* parent, TSchema& sch) : QDialog(parent), Sch(&sch)
     auto* symbole = new QWidget(Onglets);
     auto* ps = new QVBoxLayout(symbole);
     auto* barre = new QHBoxLayout;
-    SB1 = Bouton(symbole, "SB1", "Feuilles...", "Sélectionner les feuilles");
-    SB2 = Bouton(symbole, "SB2", "Feuille active", "Sélectionner la feuille active");
-    SB3 = Bouton(symbole, "SB3", "Par feuille", "Trier par feuille");
-    SB4 = Bouton(symbole, "SB4", "A-Z", "Trier par ordre alphabétique");
-    SB5 = Bouton(symbole, "SB5", "Broches", "Trier par nombre de broches");
+    SB1 = BoutonOutilDialogue(symbole, "SB1", "Feuilles...", "Sélectionner les feuilles");
+    SB2 = BoutonOutilDialogue(symbole, "SB2", "Feuille active", "Sélectionner la feuille active");
+    SB3 = BoutonOutilDialogue(symbole, "SB3", "Par feuille", "Trier par feuille");
+    SB4 = BoutonOutilDialogue(symbole, "SB4", "A-Z", "Trier par ordre alphabétique");
+    SB5 = BoutonOutilDialogue(symbole, "SB5", "Broches", "Trier par nombre de broches");
     for (QToolButton* b : {SB1, SB2, SB3, SB4, SB5})
         barre->addWidget(b);
     barre->addStretch();

@@ -18,6 +18,7 @@
 #include "platform/Erreurs.h"
 #include "platform/StringList.h"
 #include "primitives/widgets/Aide.h"
+#include "schematic/editor/ControlesDialogueSchema.h"
 #include "schematic/editor/DialOption.h"
 #include "schematic/model/Schema.h"
 
@@ -29,16 +30,6 @@ QString Q(const std::string& s)
 }
 
 const QString FiltreCHX = QStringLiteral("Fichier de commande Hestrun (*.chx *.CHX)");
-
-QToolButton* Bouton(QWidget* parent, const char* nom, const char* texte, const char* aide)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(nom);
-    b->setText(QString::fromUtf8(texte));
-    b->setToolTip(QString::fromUtf8(aide));
-    b->setAutoRaise(true);
-    return b;
-}
 
 // The box's lines as the user sees them: a final line break ends the last
 // line rather than starting an empty one, and an empty box has no line.
@@ -65,14 +56,14 @@ TDlg132::TDlg132(QWidget* parent, TSchema& sch, int32_t folioActif, std::string 
     auto* v = new QVBoxLayout(this);
 
     auto* barre = new QHBoxLayout;
-    SB1 = Bouton(this, "SB1", "Feuille...", "Sélectionner la feuille");
-    SB2 = Bouton(this, "SB2", "Couper", "Couper la sélection");
-    SB3 = Bouton(this, "SB3", "Copier", "Copier la sélection");
-    SB4 = Bouton(this, "SB4", "Coller", "Coller depuis le presse papier");
-    SB5 = Bouton(this, "SB5", "Effacer", "Effacer tout");
-    SB10 = Bouton(this, "SB10", "Ouvrir...", "Ouvrir un fichier");
-    SB11 = Bouton(this, "SB11", "Enregistrer", "Enregistrer le fichier");
-    SB12 = Bouton(this, "SB12", "Enregistrer sous...", "Enregistrer le fichier sous");
+    SB1 = BoutonOutilDialogue(this, "SB1", "Feuille...", "Sélectionner la feuille");
+    SB2 = BoutonOutilDialogue(this, "SB2", "Couper", "Couper la sélection");
+    SB3 = BoutonOutilDialogue(this, "SB3", "Copier", "Copier la sélection");
+    SB4 = BoutonOutilDialogue(this, "SB4", "Coller", "Coller depuis le presse papier");
+    SB5 = BoutonOutilDialogue(this, "SB5", "Effacer", "Effacer tout");
+    SB10 = BoutonOutilDialogue(this, "SB10", "Ouvrir...", "Ouvrir un fichier");
+    SB11 = BoutonOutilDialogue(this, "SB11", "Enregistrer", "Enregistrer le fichier");
+    SB12 = BoutonOutilDialogue(this, "SB12", "Enregistrer sous...", "Enregistrer le fichier sous");
     for (QToolButton* b : {SB1, SB2, SB3, SB4, SB5})
         barre->addWidget(b);
     barre->addSpacing(12);

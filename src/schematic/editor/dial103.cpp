@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "primitives/widgets/Dial_police.h"
+#include "schematic/editor/ControlesDialogueSchema.h"
 #include "schematic/editor/DialObjet.h"
 #include "schematic/model/FilBus.h"
 
@@ -66,14 +67,7 @@ TDlg103::TDlg103(TLabele& label, QWidget* parent) : QDialog(parent), L(label)
                     autre->setChecked(false);
         });
 
-    auto* police = new QHBoxLayout;
-    BtnPolice = new QPushButton(QStringLiteral("Police..."), this);
-    BtnPolice->setAutoDefault(false);
-    PPolice = new QLabel(this);
-    PPolice->setFrameShape(QFrame::Panel);
-    police->addWidget(BtnPolice);
-    police->addWidget(PPolice, 1);
-    l->addLayout(police);
+    AjouterLignePolice(this, l, BtnPolice, PPolice);
     connect(BtnPolice, &QPushButton::clicked, this, [this] { BtnPoliceClick(); });
     AjouterBoutonsDialogue(this, l, "Dlg_Definir_Label", [this] { BitBtn1Click(); });
     FormShow();

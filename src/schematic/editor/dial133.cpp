@@ -14,6 +14,7 @@
 #include "platform/Canvas.h"
 #include "platform/Conversions.h"
 #include "primitives/widgets/Dial_police.h"
+#include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/dlg_sauve.h"
 #include "schematic/editor/DialObjet.h"
@@ -22,13 +23,6 @@
 #include "schematic/model/Schema.h"
 
 namespace {
-
-template <class W>
-W* Nomme(W* w, const char* nom)
-{
-    w->setObjectName(QString::fromLatin1(nom));
-    return w;
-}
 
 TSaisieNombre* Nombre(QWidget* parent, const char* nom, TModeSN mode, double min, double max, double valeur)
 {

@@ -19,6 +19,7 @@
 #include "layout/model/Typon.h"
 #include "layout/model/widgets/OutilsDialogue.h"
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/BoutonsOKAnnulerAide.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/dlg_sauve.h"
 
@@ -112,15 +113,10 @@ TDlg121::TDlg121(TTypon& typon, TListObjet& pastilles, TListObjet& segments, QWi
     d->addStretch(1);
     Onglets->addTab(drc, "DRC");
 
-    auto* boutons = new QHBoxLayout;
-    BOK = Nomme(new QPushButton("OK"), "BOK");
-    BAnnuler = Nomme(new QPushButton("Annuler"), "BAnnuler");
-    BitBtn3 = Nomme(new QPushButton("Aide"), "BitBtn3");
-    boutons->addStretch(1);
-    boutons->addWidget(BOK);
-    boutons->addWidget(BAnnuler);
-    boutons->addWidget(BitBtn3);
-    principal->addLayout(boutons);
+    const TBoutonsOKAnnulerAide boutons = LigneOKAnnulerAide(principal, {"BOK", "BAnnuler", "BitBtn3"}, false);
+    BOK = boutons.OK;
+    BAnnuler = boutons.Annuler;
+    BitBtn3 = boutons.Aide;
 
     ChoisirFichier = [this](const std::string& dossier, const std::string& filtre) {
         return S(QFileDialog::getOpenFileName(this, QString(), Q(dossier), FiltreQt(filtre)));
@@ -136,9 +132,7 @@ TDlg121::TDlg121(TTypon& typon, TListObjet& pastilles, TListObjet& segments, QWi
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(SB15, &QPushButton::clicked, this, [this] { SB15Click(); });
     connect(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
-    connect(BOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BAnnuler, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, [] { OuvrirAide("dlg_AnalyserTypon"); });
+    RelierOKAnnulerAide(this, boutons, "dlg_AnalyserTypon", [this] { accept(); });
     // The gap and the page last used come back; the file entries follow the
     // document (FormShow).
     if (ExisteDlgControle(this, GetFichierIni(FichierIniOptions)))

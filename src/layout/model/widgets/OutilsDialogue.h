@@ -5,14 +5,11 @@
 
 #include <string>
 
+#include "primitives/widgets/NommeControle.h"
+
 namespace dialogue {
 
-template <class W>
-W* Nomme(W* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
+using ::Nomme;
 
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 inline std::string S(const QString& s) { return s.toStdString(); }

@@ -6,16 +6,13 @@
 #include <QDialog>
 #include <cstdint>
 
-class QCheckBox;
-class QFrame;
-class QLabel;
+#include "primitives/widgets/PagesMiseEnPage.h"
+
 class QPushButton;
-class QRadioButton;
 class QTabWidget;
-class TSaisieNombre;
 class T1Feuille;
 
-class TDlg104 : public QDialog {
+class TDlg104 : public QDialog, public TPagesMiseEnPage {
     Q_OBJECT
 public:
     TDlg104(T1Feuille& Feuille, QWidget* parent = nullptr);
@@ -30,18 +27,11 @@ public:
     void ChampsFormat();
     // Tag 1 width / 2, 2 width x 2, 3 height / 2, 4 height x 2.
     void Button1Click(int Tag);
-    void CB1Click();
     // Stores the sheet and closes when every entry is valid and the sheet
     // suits the printer (or the user goes on); otherwise stays open.
     void OKClick();
 
     QTabWidget* PageControl1;
-    QRadioButton *RB1, *RB2, *RB3, *RB4, *RB5;
-    TSaisieNombre *SN1, *SN2, *SN3, *SN4, *SN5, *SN6;
-    QPushButton *Button1, *Button2, *Button3, *Button4;
-    QFrame* Shape1;
-    QCheckBox* CB1;
-    QLabel* Label5;
     QPushButton *BitBtn1, *BitBtn2, *BitBtn3;
 
 private:

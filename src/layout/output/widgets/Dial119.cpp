@@ -26,6 +26,7 @@
 #include "platform/ProgrammeCourant.h"
 #include "platform/qt/CanvasQt.h"
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/BoutonsOKAnnulerAide.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/dlg_sauve.h"
 
@@ -188,15 +189,10 @@ TDlg119::TDlg119(TTypon& typon, TPoint origine, TOptionGerber& option, QWidget* 
     go->addStretch(1);
     Onglets->addTab(o, "Options");
 
-    auto* boutons = new QHBoxLayout;
-    BitBtn1 = Nomme(new QPushButton("OK"), "BitBtn1");
-    BitBtn2 = Nomme(new QPushButton("Annuler"), "BitBtn2");
-    BitBtn3 = Nomme(new QPushButton("Aide"), "BitBtn3");
-    boutons->addStretch(1);
-    boutons->addWidget(BitBtn1);
-    boutons->addWidget(BitBtn2);
-    boutons->addWidget(BitBtn3);
-    principal->addLayout(boutons);
+    const TBoutonsOKAnnulerAide boutons = LigneOKAnnulerAide(principal, {}, false);
+    BitBtn1 = boutons.OK;
+    BitBtn2 = boutons.Annuler;
+    BitBtn3 = boutons.Aide;
 
     ChoisirFichier = [this](const std::string& dossier, const std::string& filtre) {
         return S(QFileDialog::getOpenFileName(this, QString(), Q(dossier), FiltreQt(filtre)));
@@ -208,9 +204,7 @@ TDlg119::TDlg119(TTypon& typon, TPoint origine, TOptionGerber& option, QWidget* 
     connect(SB06, &QPushButton::clicked, this, [this] { SB06Click(); });
     connect(SB30, &QPushButton::clicked, this, [this] { SB30Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, [] { OuvrirAide("dlg_Gerber"); });
+    RelierOKAnnulerAide(this, boutons, "dlg_Gerber", [this] { BitBtn1Click(); });
 }
 
 TDlg119::~TDlg119()

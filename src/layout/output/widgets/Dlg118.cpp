@@ -28,6 +28,7 @@
 #include "platform/Erreurs.h"
 #include "platform/Processus.h"
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/BoutonsOKAnnulerAide.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/dlg_sauve.h"
 
@@ -137,15 +138,10 @@ TDlg118::TDlg118(TTypon& typon, TPoint origine, TMagasin& magasin, QWidget* pare
     c->addWidget(panneau, 1);
     PageControl1->addTab(communes, "Options communes");
 
-    auto* boutons = new QHBoxLayout;
-    BitBtn1 = Nomme(new QPushButton("OK"), "BitBtn1");
-    BitBtn2 = Nomme(new QPushButton("Annuler"), "BitBtn2");
-    BitBtn3 = Nomme(new QPushButton("Aide"), "BitBtn3");
-    boutons->addStretch(1);
-    boutons->addWidget(BitBtn1);
-    boutons->addWidget(BitBtn2);
-    boutons->addWidget(BitBtn3);
-    principal->addLayout(boutons);
+    const TBoutonsOKAnnulerAide boutons = LigneOKAnnulerAide(principal, {}, false);
+    BitBtn1 = boutons.OK;
+    BitBtn2 = boutons.Annuler;
+    BitBtn3 = boutons.Aide;
 
     ChoisirOuvrir = [this](const std::string& dossier, const std::string& filtre) {
         return S(QFileDialog::getOpenFileName(this, QString(), Q(dossier), FiltreQt(filtre)));
@@ -169,9 +165,7 @@ TDlg118::TDlg118(TTypon& typon, TPoint origine, TMagasin& magasin, QWidget* pare
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, [] { OuvrirAide("dlg_percage"); });
+    RelierOKAnnulerAide(this, boutons, "dlg_percage", [this] { BitBtn1Click(); });
     FormShow();
 }
 

@@ -19,6 +19,7 @@
 #include "platform/BoiteMessage.h"
 #include "platform/Erreurs.h"
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/BoutonsOKAnnulerAide.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/dlg_sauve.h"
 
@@ -116,15 +117,10 @@ TDlg125::TDlg125(TTypon& typon, TOptionDetourage& option, const TMagasin& magasi
     go->addStretch(1);
     PageControl1->addTab(opt, "Option");
 
-    auto* boutons = new QHBoxLayout;
-    BitBtn1 = Nomme(new QPushButton("OK"), "BitBtn1");
-    BitBtn2 = Nomme(new QPushButton("Annuler"), "BitBtn2");
-    BitBtn3 = Nomme(new QPushButton("Aide"), "BitBtn3");
-    boutons->addStretch(1);
-    boutons->addWidget(BitBtn1);
-    boutons->addWidget(BitBtn2);
-    boutons->addWidget(BitBtn3);
-    principal->addLayout(boutons);
+    const TBoutonsOKAnnulerAide boutons = LigneOKAnnulerAide(principal, {}, false);
+    BitBtn1 = boutons.OK;
+    BitBtn2 = boutons.Annuler;
+    BitBtn3 = boutons.Aide;
 
     Editer = [this](const std::string& chemin) { EditerFichier(Editeur, chemin); };
     for (int i = 0; i < 3; ++i) {
@@ -133,9 +129,7 @@ TDlg125::TDlg125(TTypon& typon, TOptionDetourage& option, const TMagasin& magasi
     }
     connect(BtnISO, &QPushButton::clicked, this, [this] { BtnISOClick(); });
     connect(BtnHPGL, &QPushButton::clicked, this, [this] { BtnHPGLClick(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, [] { OuvrirAide("Dlg_Detourage"); });
+    RelierOKAnnulerAide(this, boutons, "Dlg_Detourage", [this] { BitBtn1Click(); });
     FormShow();
 }
 
