@@ -35,14 +35,15 @@ public:
         Crayon(c, l);
         p.drawLine(x1, y1, x2, y2);
     }
-    void Texte(const QString& t, const QColor& c, int taille = 7)
+    // The text centred in the top `hauteur` rows.
+    void Texte(const QString& t, const QColor& c, int taille = 7, int hauteur = 16)
     {
         QFont f("DejaVu Sans");
         f.setPixelSize(taille);
         f.setBold(true);
         p.setFont(f);
         Crayon(c);
-        p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, t);
+        p.drawText(QRect(0, 0, 16, hauteur), Qt::AlignCenter, t);
     }
     void Page()
     {
