@@ -377,6 +377,11 @@ protected:
         return Executer(dlg) == QDialog::Accepted;
     }
 
+    // A drag goes on while the left button is the only one of the three
+    // held; Alt and Ctrl lock its axes.
+    static bool GlisserAGauche(uint8_t shift) { return (shift & (ssGauche | ssDroit | ssMilieu)) == ssGauche; }
+    static TVerrous VerrousGlisser(uint8_t shift) { return {(shift & ssAlt) != 0, (shift & ssCtrl) != 0}; }
+
     // A press of a tool that acts on a left click: the right button alone
     // opens the action popup; true for the left button alone.
     bool ClicGauche(uint8_t shift)
