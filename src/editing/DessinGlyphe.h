@@ -8,14 +8,25 @@
 
 class TDessinGlyphe {
 public:
+    // The colour the bars take as transparent.
+    static inline const QColor Transparent{255, 0, 255};
+
     TDessinGlyphe() : image(16, 16, QImage::Format_RGB32)
     {
-        image.fill(QColor(255, 0, 255));
+        image.fill(Transparent);
         p.begin(&image);
     }
     QImage Fin()
     {
         p.end();
+        return image;
+    }
+    // The same, the bottom-left pixel made transparent again where a stroke
+    // covered it.
+    QImage FinTransparente()
+    {
+        p.end();
+        image.setPixelColor(0, 15, Transparent);
         return image;
     }
     void Crayon(const QColor& c, int l = 1, Qt::PenStyle style = Qt::SolidLine)

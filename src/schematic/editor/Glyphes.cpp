@@ -8,8 +8,6 @@
 
 namespace {
 
-// The bars take the bottom-left pixel's colour as transparent.
-const QColor Transparent(255, 0, 255);
 const QColor Fil(128, 0, 128);
 const QColor Bus(0, 0, 128);
 const QColor Jonction(0, 0, 255);
@@ -49,12 +47,6 @@ struct Dessin : TDessinGlyphe {
         Vide();
         p.drawEllipse(2, 2, 8, 8);
         p.drawLine(10, 10, 14, 14);
-    }
-    QImage Fin()
-    {
-        p.end();
-        image.setPixelColor(0, 15, Transparent);
-        return image;
     }
 };
 
@@ -139,5 +131,5 @@ QImage GlypheCommandeDR(const TCommande& c)
         break;
     }
     }
-    return d.Fin();
+    return d.FinTransparente();
 }
