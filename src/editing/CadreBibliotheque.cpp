@@ -19,6 +19,7 @@ TCadreBibliotheque::TCadreBibliotheque(std::string titre, std::string filtreOuvr
 
 void TCadreBibliotheque::PreparerCadreBibliotheque(const TBlocListes* pressePapier)
 {
+    s_actuel = this;
     DefinirPressePapier(pressePapier);
     setObjectName(QStringLiteral("MDI"));
     DefinirMessageSink(&SinkMessages());

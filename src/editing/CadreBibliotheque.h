@@ -34,6 +34,10 @@ public:
     virtual void BtnUniteClick() = 0;
     virtual void Pan0MouseDown(Qt::MouseButton bouton, const QPoint& global) = 0;
 
+    // The program's frame, from the first steps of its construction to the
+    // end of its destruction (null outside).
+    static TCadreBibliotheque* Actuel() { return s_actuel; }
+
     // Recent file 1 to 3 of the File menu.
     void MenuOldFichierClick(int numero);
     // The handlers of the command table's routes (the Tag of the clicked
@@ -68,9 +72,10 @@ protected:
     void FormMouseDown(Qt::MouseButton bouton) override;
     // The program's internal clipboard, which the paste item follows.
     void DefinirPressePapier(const TBlocListes* bloc) { m_pressePapier = bloc; }
-    // The first steps of the frame's construction: the program's two blocks
-    // named (the paste item following the clipboard one), the frame's object
-    // name and message sink, the counter of new documents at 0.
+    // The first steps of the frame's construction: the program's frame is
+    // this one, its two blocks named (the paste item following the clipboard
+    // one), the frame's object name and message sink, the counter of new
+    // documents at 0.
     template <class Bloc>
     void PreparerCadre(Bloc* travail, Bloc* pressePapier)
     {
@@ -78,8 +83,9 @@ protected:
         PreparerCadreBibliotheque(pressePapier);
     }
     // The frame's destruction: the document windows close while the blocks
-    // they may hold are still named, then the blocks are forgotten and
-    // TerminerCadre writes the bars and the options.
+    // they may hold are still named, then the blocks are forgotten,
+    // TerminerCadre writes the bars and the options, and the program has no
+    // frame any more.
     template <class Bloc>
     void TerminerCadreBibliotheque(const std::function<void()>& ecrireOptions)
     {
@@ -87,6 +93,8 @@ protected:
         TBlocsProgramme<Bloc>::Definir(nullptr, nullptr);
         DefinirPressePapier(nullptr);
         TerminerCadre(ecrireOptions);
+        if (s_actuel == this)
+            s_actuel = nullptr;
     }
     // Enables the commands that need a document; the names always enabled
     // are the library editors' own; paste ("ComEdition62") waits for the
@@ -107,6 +115,7 @@ protected:
 private:
     void PreparerCadreBibliotheque(const TBlocListes* pressePapier);
 
+    static inline TCadreBibliotheque* s_actuel = nullptr;
     const TBlocListes* m_pressePapier = nullptr;
 };
 

@@ -37,8 +37,6 @@ using namespace toolbar;
 
 namespace {
 
-TMDI* g_mdi = nullptr;
-
 const char* const TitreRZ = "RIRORERAZ";
 
 // The tool mode of each palette button that enters one.
@@ -64,7 +62,7 @@ std::array<std::string, 8> LignesBanniere()
 
 TMDI* TMDI::Instance()
 {
-    return g_mdi;
+    return qobject_cast<TMDI*>(Actuel());
 }
 
 TMDI::TMDI(QWidget* parent)
@@ -74,7 +72,6 @@ TMDI::TMDI(QWidget* parent)
                          parent),
       BlockTravail(std::make_unique<TBlock>()), BlockPressePapier(std::make_unique<TBlock>())
 {
-    g_mdi = this;
     PreparerCadre(BlockTravail.get(), BlockPressePapier.get());
     LireOptionDossier(true);
     Proteger([] { LireOptionPerso(); });
@@ -94,8 +91,6 @@ TMDI::TMDI(QWidget* parent)
 TMDI::~TMDI()
 {
     TerminerCadreBibliotheque<TBlock>([] { EcrireOptionPerso(); });
-    if (g_mdi == this)
-        g_mdi = nullptr;
 }
 
 // ---- Construction

@@ -34,8 +34,6 @@ using namespace toolbar;
 
 namespace {
 
-TMDI* g_mdi = nullptr;
-
 const char* const TitreKG = "KOLMERIG";
 
 std::array<std::string, 8> LignesBanniere()
@@ -54,14 +52,13 @@ std::array<std::string, 8> LignesBanniere()
 
 TMDI* TMDI::Instance()
 {
-    return g_mdi;
+    return qobject_cast<TMDI*>(Actuel());
 }
 
 TMDI::TMDI(QWidget* parent)
     : TCadreKG(TitreKG, "Symbole Quobart (*.kmg)", parent), BlockTravail(std::make_unique<TBlock>()),
       BlockPressePapier(std::make_unique<TBlock>())
 {
-    g_mdi = this;
     PreparerCadre(BlockTravail.get(), BlockPressePapier.get());
     // A fresh suite file takes the order of the defaults: the electronic
     // symbols first when the schematic program stands beside this one.
@@ -83,8 +80,6 @@ TMDI::TMDI(QWidget* parent)
 TMDI::~TMDI()
 {
     TerminerCadreBibliotheque<TBlock>([] { EcrireOptionPerso(); });
-    if (g_mdi == this)
-        g_mdi = nullptr;
 }
 
 // ---- Construction
