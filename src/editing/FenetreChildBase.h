@@ -91,6 +91,15 @@ public:
     TRegleVerti* RV;
     QMenu* PpMenuRegle = nullptr;
 
+    // ---- Prototypes of the outline tools
+    std::unique_ptr<TContour> Con1, Con2;
+    std::unique_ptr<TArc> Arc1;
+    std::unique_ptr<TZoneDessin> Z1;
+    // The last key was taken by FormKeyDown: its character is not typed.
+    bool ToucheOK = false;
+
+    void FichierSale() override { TFenetreEdition::FichierSale(); }
+
     // ---- View, at the program's scale
     TVue Vue;
     double Zoom() const { return Vue.Zoom; }
@@ -103,15 +112,6 @@ public:
     void ZoomerSurCentre(TPoint p) { TVueFenetre<W>::ZoomerSurCentre(Fenetre(), p); }
     // A pixel as a document point, snapped or not (kind 3 of the window's Grille).
     TPoint PointDoc(int32_t x, int32_t y, bool accroche) const { return FenetreC().Grille(x, y, accroche ? 0 : 3); }
-
-    // ---- Prototypes of the outline tools
-    std::unique_ptr<TContour> Con1, Con2;
-    std::unique_ptr<TArc> Arc1;
-    std::unique_ptr<TZoneDessin> Z1;
-    // The last key was taken by FormKeyDown: its character is not typed.
-    bool ToucheOK = false;
-
-    void FichierSale() override { TFenetreEdition::FichierSale(); }
 
     // ---- Tool modes
     TModesOutil Modes;
@@ -208,9 +208,9 @@ protected:
     };
 
     TFenetreChildBase(C* cadre, TEchelleVue echelle, const TRoutinesStatutChild& statut)
-        : SB(new TTamponDessin(this)), RH(new TRegleHori(this)), RV(new TRegleVerti(this)), Vue(echelle, *SB),
+        : SB(new TTamponDessin(this)), RH(new TRegleHori(this)), RV(new TRegleVerti(this)),
           Con1(std::make_unique<TContour>()), Con2(std::make_unique<TContour>()), Arc1(std::make_unique<TArc>()),
-          Z1(std::make_unique<TZoneDessin>()), Modes(*this), m_cadre(cadre), m_statut(statut)
+          Z1(std::make_unique<TZoneDessin>()), Vue(echelle, *SB), Modes(*this), m_cadre(cadre), m_statut(statut)
     {
         setObjectName(QStringLiteral("Child"));
         if (!platform::FabriqueBitmapCanvasDefinie())
