@@ -6,6 +6,7 @@
 
 #include "editing/BlocListes.h"
 #include "editing/Dialogues.h"
+#include "foundation/MessageSink.h"
 #include "foundation/NomsFichiers.h"
 #include "platform/BoiteMessage.h"
 #include "toolbar/zbBarButton.h"
@@ -16,10 +17,34 @@ TCadreBibliotheque::TCadreBibliotheque(std::string titre, std::string filtreOuvr
     DefinirFiltreOuvrir(std::move(filtreOuvrir));
 }
 
+void TCadreBibliotheque::PreparerCadreBibliotheque(const TBlocListes* pressePapier)
+{
+    s_actuel = this;
+    DefinirPressePapier(pressePapier);
+    setObjectName(QStringLiteral("MDI"));
+    DefinirMessageSink(&SinkMessages());
+    Ctr = 0;
+}
+
 void TCadreBibliotheque::MenuOldFichierClick(int numero)
 {
     if (numero >= 1 && numero <= 3)
         OuvrirRecent(FichiersRecents()[static_cast<size_t>(numero - 1)]);
+}
+
+void TCadreBibliotheque::MenuOutilsClick(int tag)
+{
+    if (!CommandeOutils(tag) && tag == 5000)
+        MenuOption();
+}
+
+void TCadreBibliotheque::RelierRoutes(const TCommande* (*chercher)(const std::string&), std::function<void(int)> palette)
+{
+    RelierTable(chercher,
+                {std::move(palette), [this](int t) { MenuFichierClick(t); }, [this](int t) { MenuOutilsClick(t); },
+                 [this](int t) { MenuFenetreClick(t); }, [this](int t) { MenuAffichageClick(t); },
+                 [this](int t) { MenuOldFichierClick(t); }},
+                NomListeFenetre);
 }
 
 void TCadreBibliotheque::OuvrirRecent(const std::string& chemin)

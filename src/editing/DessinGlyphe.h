@@ -8,14 +8,25 @@
 
 class TDessinGlyphe {
 public:
+    // The colour the bars take as transparent.
+    static inline const QColor Transparent{255, 0, 255};
+
     TDessinGlyphe() : image(16, 16, QImage::Format_RGB32)
     {
-        image.fill(QColor(255, 0, 255));
+        image.fill(Transparent);
         p.begin(&image);
     }
     QImage Fin()
     {
         p.end();
+        return image;
+    }
+    // The same, the bottom-left pixel made transparent again where a stroke
+    // covered it.
+    QImage FinTransparente()
+    {
+        p.end();
+        image.setPixelColor(0, 15, Transparent);
         return image;
     }
     void Crayon(const QColor& c, int l = 1, Qt::PenStyle style = Qt::SolidLine)
@@ -35,14 +46,15 @@ public:
         Crayon(c, l);
         p.drawLine(x1, y1, x2, y2);
     }
-    void Texte(const QString& t, const QColor& c, int taille = 7)
+    // The text centred in the top `hauteur` rows.
+    void Texte(const QString& t, const QColor& c, int taille = 7, int hauteur = 16)
     {
         QFont f("DejaVu Sans");
         f.setPixelSize(taille);
         f.setBold(true);
         p.setFont(f);
         Crayon(c);
-        p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, t);
+        p.drawText(QRect(0, 0, 16, hauteur), Qt::AlignCenter, t);
     }
     void Page()
     {

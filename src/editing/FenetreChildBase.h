@@ -14,12 +14,12 @@
 // block, view, painting).
 //
 // What W provides (W befriends this base):
-//   Vue, Grille, PointDoc, SetScroller, DessinerGrille, Rafraichir,
-//   ChangerZoom, ZoomerSurCentre, MemoriserVP, SBPaint, SBMouseMove,
+//   Grille, SetScroller, DessinerGrille, Rafraichir,
+//   ChangerZoom, SBPaint, SBMouseMove,
 //   FormMouseWheel, FormKeyDown, FormKeyPress, AfficherMenuPopup, BtnSB,
 //   DocumentBloc (LCo, Deplacer), ChercherContour, DessinerContour,
 //   DessinerArc, CouleurContour and CouleurFond (the options'), AffecterPen,
-//   Conversion_100mm_ecran, GrilleToScreen, ValiderUndo, the static AxeRouletteHorizontal,
+//   ValiderUndo, the static AxeRouletteHorizontal,
 //   ConfirmerSuppression and ReglesTrace, and the members TVueFenetre asks for.
 #include <QAction>
 #include <QCursor>
@@ -99,6 +99,19 @@ public:
     bool ToucheOK = false;
 
     void FichierSale() override { TFenetreEdition::FichierSale(); }
+
+    // ---- View, at the program's scale
+    TVue Vue;
+    double Zoom() const { return Vue.Zoom; }
+    // Whole pixels per step of the scale.
+    int32_t Pas() const { return Vue.Pas; }
+    TPoint GrilleToScreen(TPoint p) const { return Vue.GrilleToScreen(p); }
+    int32_t Conversion_100mm_ecran(double l) const { return Vue.Conversion_100mm_ecran(l); }
+    void CalculerPas() { Vue.CalculerPas(); }
+    void MemoriserVP() { Vue.MemoriserVue(); }
+    void ZoomerSurCentre(TPoint p) { TVueFenetre<W>::ZoomerSurCentre(Fenetre(), p); }
+    // A pixel as a document point, snapped or not (kind 3 of the window's Grille).
+    TPoint PointDoc(int32_t x, int32_t y, bool accroche) const { return FenetreC().Grille(x, y, accroche ? 0 : 3); }
 
     // ---- Tool modes
     TModesOutil Modes;
@@ -187,16 +200,31 @@ public:
     std::function<QPoint()> PositionSouris;
 
 protected:
-    explicit TFenetreChildBase(C* cadre)
+    // The program's status-line routines the tools write to.
+    struct TRoutinesStatutChild {
+        void (*Info)(const std::string& texte);
+        void (*InfoMode)(const std::string& bg, const std::string& bd, const std::string& esc);
+        void (*Buzzer)(const std::string& texte);
+    };
+
+    TFenetreChildBase(C* cadre, TEchelleVue echelle, const TRoutinesStatutChild& statut)
         : SB(new TTamponDessin(this)), RH(new TRegleHori(this)), RV(new TRegleVerti(this)),
           Con1(std::make_unique<TContour>()), Con2(std::make_unique<TContour>()), Arc1(std::make_unique<TArc>()),
-          Z1(std::make_unique<TZoneDessin>()), Modes(*this), m_cadre(cadre)
+          Z1(std::make_unique<TZoneDessin>()), Vue(echelle, *SB), Modes(*this), m_cadre(cadre), m_statut(statut)
     {
         setObjectName(QStringLiteral("Child"));
         if (!platform::FabriqueBitmapCanvasDefinie())
             platform::InstallerFabriqueBitmapQt();
     }
     ~TFenetreChildBase() override = default;
+
+    // ISiteOutils: the status line through the program's routines.
+    void InfoMode(const std::string& bg, const std::string& bd, const std::string& esc) override
+    {
+        m_statut.InfoMode(bg, bd, esc);
+    }
+    void ViderMessage() override { m_statut.Info(""); }
+    void Buzzer(const std::string& texte) override { m_statut.Buzzer(texte); }
 
     // The drawing area and its rulers laid out and wired to the window; the
     // rulers' menu holds items (a null name is a separator), the unit items
@@ -348,6 +376,11 @@ protected:
         dlg.setWindowTitle("Modifier un arc");
         return Executer(dlg) == QDialog::Accepted;
     }
+
+    // A drag goes on while the left button is the only one of the three
+    // held; Alt and Ctrl lock its axes.
+    static bool GlisserAGauche(uint8_t shift) { return (shift & (ssGauche | ssDroit | ssMilieu)) == ssGauche; }
+    static TVerrous VerrousGlisser(uint8_t shift) { return {(shift & ssAlt) != 0, (shift & ssCtrl) != 0}; }
 
     // A press of a tool that acts on a left click: the right button alone
     // opens the action popup; true for the left button alone.
@@ -573,6 +606,8 @@ protected:
     TRectangleZoom m_rectangleZoom;
 
 private:
+    TRoutinesStatutChild m_statut;
+
     W& Fenetre() { return static_cast<W&>(*this); }
     const W& FenetreC() const { return static_cast<const W&>(*this); }
 };

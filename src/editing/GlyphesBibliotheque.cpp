@@ -1,6 +1,8 @@
 #include "editing/GlyphesBibliotheque.h"
 
 #include <QColor>
+#include <QPoint>
+#include <QPolygon>
 #include <QRect>
 
 #include "editing/DessinGlyphe.h"
@@ -41,6 +43,29 @@ bool DessinerGlypheBibliotheque(TDessinGlyphe& d, int tag, const TTagsGlyphesBib
         d.Crayon(gris), d.p.drawRect(1, 1, 9, 9), d.Trait(8, 8, 14, 14, Qt::black, 2);
     } else if (tag == tags.CopierBloc + 2) {
         d.Crayon(gris), d.p.drawRect(2, 2, 11, 11), d.Trait(3, 3, 12, 12, rouge, 2);
+    } else if (tag == tags.Quitter) {
+        d.Trait(3, 3, 12, 12, rouge, 2), d.Trait(12, 3, 3, 12, rouge, 2);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool DessinerGlypheTrace(TDessinGlyphe& d, int tag, const TGlyphesTrace& g)
+{
+    if (tag == g.Segment) {
+        d.Trait(2, 13, 13, 2, g.Contour, 2);
+    } else if (tag == g.Arc) {
+        d.Crayon(g.Contour, 2);
+        d.p.drawArc(QRect(2, 2, 12, 12), 0, 180 * 16);
+    } else if (tag == g.Zone) {
+        d.Crayon(g.Contour);
+        d.p.setBrush(g.Remplissage);
+        d.p.drawPolygon(QPolygon({QPoint(2, 13), QPoint(8, 2), QPoint(14, 13)}));
+    } else if (tag == g.Chaine) {
+        d.Trait(2, 13, 8, 4, g.Contour, 2), d.Trait(8, 4, 14, 13, g.Contour, 2);
+    } else if (tag == g.Deplacer) {
+        d.Trait(2, 8, 14, 8, Qt::black), d.Trait(8, 2, 8, 14, Qt::black), d.Rond(8, 8, 2, g.Contour);
     } else {
         return false;
     }

@@ -37,8 +37,6 @@ using namespace toolbar;
 
 namespace {
 
-TMDI* g_mdi = nullptr;
-
 const char* const TitreRZ = "RIRORERAZ";
 
 // The tool mode of each palette button that enters one.
@@ -64,7 +62,7 @@ std::array<std::string, 8> LignesBanniere()
 
 TMDI* TMDI::Instance()
 {
-    return g_mdi;
+    return qobject_cast<TMDI*>(Actuel());
 }
 
 TMDI::TMDI(QWidget* parent)
@@ -74,13 +72,7 @@ TMDI::TMDI(QWidget* parent)
                          parent),
       BlockTravail(std::make_unique<TBlock>()), BlockPressePapier(std::make_unique<TBlock>())
 {
-    g_mdi = this;
-    DefinirBlocks(BlockTravail.get(), BlockPressePapier.get());
-    DefinirPressePapier(BlockPressePapier.get());
-    setObjectName(QStringLiteral("MDI"));
-    DefinirMessageSink(&SinkMessages());
-
-    Ctr = 0;
+    PreparerCadre(BlockTravail.get(), BlockPressePapier.get());
     LireOptionDossier(true);
     Proteger([] { LireOptionPerso(); });
     DefinirFichiersRecents(&Option.Liste, {"F1", "F2", "F3"});
@@ -90,25 +82,15 @@ TMDI::TMDI(QWidget* parent)
     RelierCommandes();
     SetListeAccro();
     SetListeGrille();
-    if (TzbBarListItem* zoom = Liste(NomListeZoom))
-        zoom->SetTextesLargeur(LegendesZoomLarges());
-    DernierDossier = OptionDossier.PV_RepEmp1;
     ChangerHint(Option.Hint);
-    PresenterCadre(LignesBanniere(), NbBarresRZ - 1, {{"MO5700", "PLAVIREX"}},
-                   [] { ViderStatus(TexteVersionInfo(VersionProgramme)); });
     ChargerCurseursRZ();
-    ShowItems(false);
-    SuivreActivation();
+    PresenterBibliotheque(OptionDossier.PV_RepEmp1, LignesBanniere(), NbBarresRZ - 1, {{"MO5700", "PLAVIREX"}},
+                          [] { ViderStatus(TexteVersionInfo(VersionProgramme)); });
 }
 
 TMDI::~TMDI()
 {
-    FermerDocuments();
-    DefinirBlocks(nullptr, nullptr);
-    DefinirPressePapier(nullptr);
-    TerminerCadre([] { EcrireOptionPerso(); });
-    if (g_mdi == this)
-        g_mdi = nullptr;
+    TerminerCadreBibliotheque<TBlock>([] { EcrireOptionPerso(); });
 }
 
 // ---- Construction
@@ -116,11 +98,7 @@ TMDI::~TMDI()
 void TMDI::RelierCommandes()
 {
     // The palette route also carries the Edit and Optimisation menus.
-    RelierTable(CommandeRZ,
-                {[this](int t) { MenuClick(t); }, [this](int t) { MenuFichierClick(t); },
-                 [this](int t) { MenuOutilsClick(t); }, [this](int t) { MenuFenetreClick(t); },
-                 [this](int t) { MenuAffichageClick(t); }, [this](int t) { MenuOldFichierClick(t); }},
-                NomListeFenetre);
+    RelierRoutes(CommandeRZ, [this](int t) { MenuClick(t); });
     RelierListe(NomListeZoom, [this] { OnZoomChange(); });
     RelierListe(NomListeAccro, [this] { OnAccroChange(); });
     RelierListe(NomListeGrille, [this] { OnGrilleChange(); });
@@ -142,10 +120,7 @@ TChild* TMDI::CreerFenetre(const std::string& nom, int mode, bool ajuster)
 
 TChild* TMDI::Nouveau()
 {
-    TChild* c = CreerFenetre("Riroreraz " + std::to_string(Ctr), mcNouveau, false);
-    ++Ctr;
-    RetablirTitre();
-    return c;
+    return NouvelleFenetreNumerotee("Riroreraz ", mcNouveau);
 }
 
 TChild* TMDI::OuvrirDocument(const std::string& chemin)
@@ -157,19 +132,12 @@ TChild* TMDI::OuvrirDocument(const std::string& chemin)
 
 void TMDI::MenuFichierClick(int tag)
 {
-    switch (tag) {
-    case 5000: Nouveau(); return;
-    case 5100: MenuFichierOuvrir(); return;
-    case 5800: close(); return;
-    default: break;
-    }
+    if (CommandeFichier(tag, {5000, 5100, 5800, 5200, 5300, 5400}))
+        return;
     TChild* c = ChildActif();
     if (!c)
         return;
     switch (tag) {
-    case 5200: FermerActif(); break;
-    case 5300: c->MenuFichierSauver(); break;
-    case 5400: c->MenuFichierSauverSous(); break;
     case 5600: ConfigurerImprimante(this); break;
     case 5700: MenuNouveauDossier(); break;
     case 5500: c->Btn_Print(); break;
@@ -238,12 +206,6 @@ void TMDI::MenuClick(int tag)
     }
 }
 
-void TMDI::MenuOutilsClick(int tag)
-{
-    if (!CommandeOutils(tag) && tag == 5000)
-        MenuOption();
-}
-
 void TMDI::MenuFenetreClick(int tag)
 {
     CommandeFenetre(tag, {11, 12, 13, 14, 15});
@@ -280,12 +242,8 @@ void TMDI::MenuOption()
 {
     const bool hint = Option.Hint;
     const TAGPerso avant = Option.AGPerso;
-    TDlgOption dlg(this);
-    if (ExecuterDialogue(dlg) != QDialog::Accepted)
+    if (!OptionsAcceptees<TDlgOption>(EcrireOptionPerso))
         return;
-    for (TChild* c : Childs())
-        c->AppliquerCouleurFond();
-    Proteger([] { EcrireOptionPerso(); });
     if (hint != Option.Hint)
         ChangerHint(Option.Hint);
     const TAGPerso& a = Option.AGPerso;

@@ -30,14 +30,13 @@ public:
     static TMDI* Instance();
 
     // ---- Command handlers (the Tag of the clicked item)
-    void MenuFichierClick(int tag);
+    void MenuFichierClick(int tag) override;
     void MenuEditionClick(int tag);
     void MenuClick(int tag);
-    void MenuOutilsClick(int tag);
-    void MenuFenetreClick(int tag);
-    void MenuAffichageClick(int tag);
-    void MenuFichierOuvrir();
-    void MenuOption();
+    void MenuFenetreClick(int tag) override;
+    void MenuAffichageClick(int tag) override;
+    void MenuFichierOuvrir() override;
+    void MenuOption() override;
     void MenuNouveauDossier();
     void OnZoomChange();
     void OnGrilleChange();
@@ -45,7 +44,7 @@ public:
     void BtnUniteClick() override;
 
     // A new footprint window "Riroreraz " + counter.
-    TChild* Nouveau();
+    TChild* Nouveau() override;
     // Opens a ".cps" as a new window (mode 2), fitted.
     TChild* OuvrirDocument(const std::string& chemin);
 

@@ -52,7 +52,8 @@ std::unique_ptr<TPastille> PastilleParDefaut()
 } // namespace
 
 TChild::TChild(ICadreChild* cadre, const std::string& nom, int mode)
-    : TFenetreChildBase(cadre), Vue(EchelleLayout, *SB), m_modeCreation(mode), m_com0(std::make_unique<TComposant>())
+    : TFenetreChildBase(cadre, EchelleLayout, {::Info, ::InfoMode, ::Buzzer}), m_modeCreation(mode),
+      m_com0(std::make_unique<TComposant>())
 {
     CreerWidgets();
     DefinirOutils();

@@ -120,22 +120,14 @@ public:
     void ModifierArcStyle(TArcStyle style);
 
     // ---- View
-    TVue Vue;
-    double Zoom() const { return Vue.Zoom; }
-    int32_t Pas() const { return Vue.Pas; }
     double Accro = 254;
     double PasGrille = 254;
     uint8_t Unite = 3;
     // Kind 2 a step of 1000, 3 no snapping, 5 the pitch, any other the snap step.
     TPoint Grille(int32_t x, int32_t y, int kind = 0) const;
-    TPoint GrilleToScreen(TPoint p) const { return Vue.GrilleToScreen(p); }
-    int32_t Conversion_100mm_ecran(double l) const { return Vue.Conversion_100mm_ecran(l); }
     bool ChangerZoom(double zoom, bool afficherCaption, bool garderCentre);
-    void CalculerPas() { Vue.CalculerPas(); }
     void SetScroller();
     void Rafraichir(bool avecAscenseurs = false);
-    void ZoomerSurCentre(TPoint p);
-    void MemoriserVP() { Vue.MemoriserVue(); }
     void Btn_VuePr();
     void Btn_VueEntier();
     // The frame's zoom list: the step kept centred, then remembered.
@@ -191,13 +183,6 @@ public:
     void Btn_Placement();
 
 private:
-    // ISiteOutils: the status line's routines of the program
-    void InfoMode(const std::string& bg, const std::string& bd, const std::string& esc) override
-    {
-        ::InfoMode(bg, bd, esc);
-    }
-    void ViderMessage() override { ::Info(""); }
-    void Buzzer(const std::string& texte) override { ::Buzzer(texte); }
     void MenuAction() override;
 
     friend class TFenetreChildBase<TChild, ICadreChild>;
@@ -230,7 +215,6 @@ private:
     void CreerWidgets();
     void DefinirOutils();
     void DefinirOutilsEdition();
-    TPoint PointDoc(int32_t x, int32_t y, bool accroche) const { return Grille(x, y, accroche ? 0 : 3); }
     // Creation tools.
     void AbandonnerZone();
     void MouseDownPastille(uint8_t shift, int32_t x, int32_t y);

@@ -25,16 +25,6 @@ inline constexpr double Tolerance = 127;
 inline constexpr int crAngle = 6, crContour = 7, crPastille = 8, crArc = 9, crArcAngle = 10, crRef = 11,
                      crZone = 12, crZoneAngle = 13, crZoneContour = 14;
 
-TVerrous Verrous(uint8_t shift)
-{
-    return {(shift & ssAlt) != 0, (shift & ssCtrl) != 0};
-}
-
-bool Gauche(uint8_t shift)
-{
-    return (shift & (ssGauche | ssDroit | ssMilieu)) == ssGauche;
-}
-
 } // namespace
 
 using TOutilsTraceRZ = TOutilsTrace<TChild>;
@@ -115,9 +105,9 @@ TZoneDessin* TChild::ChercherZone(TPoint p, TPositionSD& code, int& indice) cons
 
 void TChild::MouseMoveDeplacer(uint8_t shift, int32_t x, int32_t y)
 {
-    if (Modes.OperationOuverte && Gauche(shift)) {
+    if (Modes.OperationOuverte && GlisserAGauche(shift)) {
         const TPoint p = PointDoc(x, y, true);
-        const TVerrous v = Verrous(shift);
+        const TVerrous v = VerrousGlisser(shift);
         switch (IndiceDep) {
         case 1: {
             TPoint q = p;

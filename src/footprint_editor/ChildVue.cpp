@@ -45,11 +45,6 @@ void TChild::Rafraichir(bool avecAscenseurs)
     MajRegles();
 }
 
-void TChild::ZoomerSurCentre(TPoint p)
-{
-    TVueFenetre<TChild>::ZoomerSurCentre(*this, p);
-}
-
 void TChild::Btn_VuePr()
 {
     TVueFenetre<TChild>::VuePrecedente(*this);

@@ -24,7 +24,8 @@ using Dessin = TDessinGlyphe;
 QImage GlypheCommande(const TCommande& c)
 {
     Dessin d;
-    if (DessinerGlypheBibliotheque(d, c.tag, {5300, 601, 602, 603, 505, 503, 700}))
+    if (DessinerGlypheBibliotheque(d, c.tag, {5300, 601, 602, 603, 505, 503, 700, 5800})
+        || DessinerGlypheTrace(d, c.tag, {401, 402, 403, 404, 600, Contour, QColor(230, 180, 230)}))
         return d.Fin();
     switch (c.tag) {
     case 5000:
@@ -46,22 +47,10 @@ QImage GlypheCommande(const TCommande& c)
         d.p.drawRect(2, 6, 12, 6);
         d.p.fillRect(4, 2, 8, 4, Qt::white);
         break;
-    case 5800: d.Trait(3, 3, 12, 12, Rouge, 2), d.Trait(12, 3, 3, 12, Rouge, 2); break;
     case 203:
         for (int i = 2; i < 16; i += 4)
             d.Trait(i, 1, i, 14, Gris), d.Trait(1, i, 14, i, Gris);
         break;
-    case 401: d.Trait(2, 13, 13, 2, Contour, 2); break;
-    case 402:
-        d.Crayon(Contour, 2);
-        d.p.drawArc(QRect(2, 2, 12, 12), 0, 180 * 16);
-        break;
-    case 403:
-        d.Crayon(Contour);
-        d.p.setBrush(QColor(230, 180, 230));
-        d.p.drawPolygon(QPolygon({QPoint(2, 13), QPoint(8, 2), QPoint(14, 13)}));
-        break;
-    case 404: d.Trait(2, 13, 8, 4, Contour, 2), d.Trait(8, 4, 14, 13, Contour, 2); break;
     case 406: d.Rond(8, 8, 6, Pastille), d.Rond(8, 8, 2, Qt::white); break;
     case 501: d.Trait(3, 3, 13, 13, Qt::black, 2), d.Trait(13, 3, 3, 13, Qt::black, 2); break;
     case 502: d.Rond(8, 8, 7, Pastille), d.Texte("1", Qt::yellow, 10); break;
@@ -71,7 +60,6 @@ QImage GlypheCommande(const TCommande& c)
         break;
     case 506: d.Rond(5, 8, 4, Cuivre), d.Rond(11, 8, 4, Rouge); break;
     case 507: d.Rond(8, 8, 7, Pastille), d.Rond(8, 8, 3, QColor(192, 192, 192)); break;
-    case 600: d.Trait(2, 8, 14, 8, Qt::black), d.Trait(8, 2, 8, 14, Qt::black), d.Rond(8, 8, 2, Contour); break;
     case 604: d.Texte("12", Pastille, 9); break;
     default: d.Texte(QString::number(c.tag), Gris, 6); break;
     }

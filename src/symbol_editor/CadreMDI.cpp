@@ -34,8 +34,6 @@ using namespace toolbar;
 
 namespace {
 
-TMDI* g_mdi = nullptr;
-
 const char* const TitreKG = "KOLMERIG";
 
 std::array<std::string, 8> LignesBanniere()
@@ -54,20 +52,14 @@ std::array<std::string, 8> LignesBanniere()
 
 TMDI* TMDI::Instance()
 {
-    return g_mdi;
+    return qobject_cast<TMDI*>(Actuel());
 }
 
 TMDI::TMDI(QWidget* parent)
     : TCadreKG(TitreKG, "Symbole Quobart (*.kmg)", parent), BlockTravail(std::make_unique<TBlock>()),
       BlockPressePapier(std::make_unique<TBlock>())
 {
-    g_mdi = this;
-    DefinirBlocks(BlockTravail.get(), BlockPressePapier.get());
-    DefinirPressePapier(BlockPressePapier.get());
-    setObjectName(QStringLiteral("MDI"));
-    DefinirMessageSink(&SinkMessages());
-
-    Ctr = 0;
+    PreparerCadre(BlockTravail.get(), BlockPressePapier.get());
     // A fresh suite file takes the order of the defaults: the electronic
     // symbols first when the schematic program stands beside this one.
     LireOptionDossier(DravenelPresent());
@@ -78,36 +70,23 @@ TMDI::TMDI(QWidget* parent)
     // The bar layout shares the options file.
     ConstruireBarres(ConceptionKG, GetFichierIni(FichierIniOptions));
     RelierCommandes();
-    if (TzbBarListItem* zoom = Liste(NomListeZoom))
-        zoom->SetTextesLargeur(LegendesZoomLarges());
-    DernierDossier = OptionDossier.RepSym1;
     ChangerHint(Option.Hint);
-    PresenterCadre(LignesBanniere(), IndexMenuPrincipalKG, {{"MO5700", "QUOBART"}, {"MO5800", "DRAVENEL"}},
-                   [] { ViderStatus(TexteVersionInfo(VersionProgramme)); });
     ChargerCurseursKG();
-    ShowItems(false);
-    SuivreActivation();
+    PresenterBibliotheque(OptionDossier.RepSym1, LignesBanniere(), IndexMenuPrincipalKG,
+                          {{"MO5700", "QUOBART"}, {"MO5800", "DRAVENEL"}},
+                          [] { ViderStatus(TexteVersionInfo(VersionProgramme)); });
 }
 
 TMDI::~TMDI()
 {
-    FermerDocuments();
-    DefinirBlocks(nullptr, nullptr);
-    DefinirPressePapier(nullptr);
-    TerminerCadre([] { EcrireOptionPerso(); });
-    if (g_mdi == this)
-        g_mdi = nullptr;
+    TerminerCadreBibliotheque<TBlock>([] { EcrireOptionPerso(); });
 }
 
 // ---- Construction
 
 void TMDI::RelierCommandes()
 {
-    RelierTable(CommandeKG,
-                {[this](int t) { CommandePalette(t); }, [this](int t) { MenuFichierClick(t); },
-                 [this](int t) { MenuOutilsClick(t); }, [this](int t) { MenuFenetreClick(t); },
-                 [this](int t) { MenuAffichageClick(t); }, [this](int t) { MenuOldFichierClick(t); }},
-                NomListeFenetre);
+    RelierRoutes(CommandeKG, [this](int t) { CommandePalette(t); });
     RelierListe(NomListeZoom, [this] { OnClickZoom(); });
     RelierListe(NomListeAccro, [this] { OnAccroChange(); });
 }
@@ -144,10 +123,7 @@ TChild* TMDI::CreerFenetre(const std::string& nom, int mode, bool ajuster)
 
 TChild* TMDI::Nouveau()
 {
-    TChild* c = CreerFenetre("Symbole " + std::to_string(Ctr), mcNouveau, false);
-    ++Ctr;
-    RetablirTitre();
-    return c;
+    return NouvelleFenetreNumerotee("Symbole ", mcNouveau);
 }
 
 TChild* TMDI::OuvrirDocument(const std::string& chemin, bool ajuster)
@@ -201,22 +177,10 @@ void TMDI::SBClick(int tag)
 
 void TMDI::MenuFichierClick(int tag)
 {
-    switch (tag) {
-    case 1000: Nouveau(); return;
-    case 1100: MenuFichierOuvrir(); return;
-    case 1500: MenuNouveauDossier(); return;
-    case 1600: close(); return;
-    default: break;
-    }
-    TChild* c = ChildActif();
-    if (!c)
-        return;
-    switch (tag) {
-    case 1200: FermerActif(); break;
-    case 1300: c->MenuFichierSauver(); break;
-    case 1400: c->MenuFichierSauverSous(); break;
-    default: break;
-    }
+    if (tag == 1500)
+        MenuNouveauDossier();
+    else
+        CommandeFichier(tag, {1000, 1100, 1600, 1200, 1300, 1400});
 }
 
 void TMDI::MenuEditionClick(int tag)
@@ -239,12 +203,6 @@ void TMDI::MenuOptimisationClick(int tag)
     case 57: c->MenuListeObjet(); break;
     default: break;
     }
-}
-
-void TMDI::MenuOutilsClick(int tag)
-{
-    if (!CommandeOutils(tag) && tag == 5000)
-        MenuOption();
 }
 
 void TMDI::MenuFenetreClick(int tag)
@@ -271,13 +229,8 @@ void TMDI::MenuFichierOuvrir()
 
 void TMDI::MenuOption()
 {
-    TDlgOption dlg(this);
-    if (ExecuterDialogue(dlg) != QDialog::Accepted)
-        return;
-    for (TChild* c : Childs())
-        c->AppliquerCouleurFond();
-    Proteger([] { EcrireOptionPerso(); });
-    ChangerHint(Option.Hint);
+    if (OptionsAcceptees<TDlgOption>(EcrireOptionPerso))
+        ChangerHint(Option.Hint);
 }
 
 void TMDI::MenuNouveauDossier()

@@ -32,21 +32,20 @@ public:
 
     // ---- Command handlers (the Tag of the clicked item)
     void SBClick(int tag);
-    void MenuFichierClick(int tag);
+    void MenuFichierClick(int tag) override;
     void MenuEditionClick(int tag);
     void MenuOptimisationClick(int tag);
-    void MenuAffichageClick(int tag);
-    void MenuFenetreClick(int tag);
-    void MenuOutilsClick(int tag);
-    void MenuFichierOuvrir();
-    void MenuOption();
+    void MenuAffichageClick(int tag) override;
+    void MenuFenetreClick(int tag) override;
+    void MenuFichierOuvrir() override;
+    void MenuOption() override;
     void MenuNouveauDossier();
     void OnClickZoom();
     void OnAccroChange();
     void BtnUniteClick() override;
 
     // A new symbol window "Symbole " + counter.
-    TChild* Nouveau();
+    TChild* Nouveau() override;
     // Opens a ".kmg" as a new window (mode 2), fitted.
     TChild* OuvrirDocument(const std::string& chemin, bool ajuster = true);
 

@@ -33,8 +33,8 @@ using platform::Round;
 bool TChild::AxeRouletteHorizontal = false;
 
 TChild::TChild(ICadreChild* cadre, const std::string& nom, int mode)
-    : TFenetreChildBase(cadre), Broche1(std::make_unique<TBroche>()), MiniDessin1(std::make_unique<TMiniDessin>()),
-      Vue(EchelleSchema, *SB), m_sym(std::make_unique<TSymbole>())
+    : TFenetreChildBase(cadre, EchelleSchema, {::Info, ::InfoMode, ::Buzzer}), Broche1(std::make_unique<TBroche>()),
+      MiniDessin1(std::make_unique<TMiniDessin>()), m_sym(std::make_unique<TSymbole>())
 {
     Arc1->Color = Option.Couleur[coContour];
     Z1->Color = Option.Couleur[coContour];

@@ -141,10 +141,6 @@ public:
     void DessinerBlock(const TBlock& b, uint8_t mode);
 
     // ---- View
-    TVue Vue;
-    double Zoom() const { return Vue.Zoom; }
-    // Whole pixels per millimetre.
-    int32_t Pas() const { return Vue.Pas; }
     // Pixels per millimetre.
     double Echelle() const { return Vue.Zoom * 5; }
     int IndexAccro = 2;
@@ -152,14 +148,9 @@ public:
     uint8_t Unite = 0; // 0 mm, 1 cm
     // Kinds 0 to 2 the snap step, 3 no snapping, 4 the 4 mm grid.
     TPoint Grille(int32_t x, int32_t y, int kind = 0) const;
-    TPoint GrilleToScreen(TPoint p) const { return Vue.GrilleToScreen(p); }
-    int32_t Conversion_100mm_ecran(double l) const { return Vue.Conversion_100mm_ecran(l); }
     bool ChangerZoom(double zoom, bool afficherCaption, bool garderCentre);
-    void CalculerPas() { Vue.CalculerPas(); }
     void SetScroller();
     void Rafraichir();
-    void ZoomerSurCentre(TPoint p);
-    void MemoriserVP() { Vue.MemoriserVue(); }
     void Btn_VuePr();
     void Btn_VueEntier();
     // The fit of a window just opened: done again when the drawing area
@@ -208,13 +199,6 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    // ISiteOutils: the status line's routines of the program
-    void InfoMode(const std::string& bg, const std::string& bd, const std::string& esc) override
-    {
-        ::InfoMode(bg, bd, esc);
-    }
-    void ViderMessage() override { ::Info(""); }
-    void Buzzer(const std::string& texte) override { ::Buzzer(texte); }
     void MenuAction() override;
 
     friend class TFenetreChildBase<TChild, ICadreChild>;
@@ -243,7 +227,6 @@ private:
     void CreerWidgets();
     void DefinirOutils();
     void DefinirOutilsEdition();
-    TPoint PointDoc(int32_t x, int32_t y, bool accroche) const { return Grille(x, y, accroche ? 0 : 3); }
     // Creation tools.
     void AbandonnerZone();
     void MouseDownNewBr(uint8_t shift, int32_t x, int32_t y);

@@ -32,16 +32,6 @@ inline constexpr int crAngle = 6, crContour = 7, crArc = 8, crArcAngle = 9, crDe
 // Move kinds.
 enum : int { kBroche = 1, kContourArc = 2, kNom = 3, kMiniDessin = 4, kChamp = 5, kZone = 6, kNum = 7, kTableau = 8 };
 
-bool Gauche(uint8_t shift)
-{
-    return (shift & (ssGauche | ssDroit | ssMilieu)) == ssGauche;
-}
-
-TVerrous Verrous(uint8_t shift)
-{
-    return {(shift & ssAlt) != 0, (shift & ssCtrl) != 0};
-}
-
 bool Dans(int32_t x, int32_t y, int32_t l, int32_t t, int32_t r, int32_t b)
 {
     return x >= l && x <= r && y >= t && y <= b;
@@ -247,10 +237,10 @@ void TChild::CommencerDragAngle(TPoint p)
 void TChild::MouseMoveDep(uint8_t shift, int32_t x, int32_t y)
 {
     if (Modes.OperationOuverte) {
-        if (!Gauche(shift))
+        if (!GlisserAGauche(shift))
             return;
         const TPoint p = PointDoc(x, y, true);
-        const TVerrous v = Verrous(shift);
+        const TVerrous v = VerrousGlisser(shift);
         switch (IndiceDep) {
         case kChamp:
         case kTableau:

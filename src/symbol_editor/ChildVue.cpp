@@ -52,11 +52,6 @@ void TChild::Rafraichir()
     MajRegles();
 }
 
-void TChild::ZoomerSurCentre(TPoint p)
-{
-    TVueFenetre<TChild>::ZoomerSurCentre(*this, p);
-}
-
 void TChild::Btn_VuePr()
 {
     m_ajusterEnAttente = false;

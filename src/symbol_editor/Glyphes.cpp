@@ -37,24 +37,13 @@ void Origine(Dessin& d, const QColor& c)
 QImage GlypheCommande(const TCommande& c)
 {
     Dessin d;
-    if (DessinerGlypheBibliotheque(d, c.tag, {1300, 801, 803, 805, 700, 701, 900}))
+    if (DessinerGlypheBibliotheque(d, c.tag, {1300, 801, 803, 805, 700, 701, 900, 1600})
+        || DessinerGlypheTrace(d, c.tag, {400, 401, 402, 403, 800, Contour, QColor(170, 170, 230)}))
         return d.Fin();
     switch (c.tag) {
     case 1000: d.Page(); break;
     case 1100: d.Page(), d.Trait(1, 9, 7, 9, Vert, 2); break;
-    case 1600: d.Trait(3, 3, 12, 12, Broche, 2), d.Trait(12, 3, 3, 12, Broche, 2); break;
     case 5100: d.Texte("?", Contour, 12); break;
-    case 400: d.Trait(2, 13, 13, 2, Contour, 2); break;
-    case 401:
-        d.Crayon(Contour, 2);
-        d.p.drawArc(QRect(2, 2, 12, 12), 0, 180 * 16);
-        break;
-    case 402:
-        d.Crayon(Contour);
-        d.p.setBrush(QColor(170, 170, 230));
-        d.p.drawPolygon(QPolygon({QPoint(2, 13), QPoint(8, 2), QPoint(14, 13)}));
-        break;
-    case 403: d.Trait(2, 13, 8, 4, Contour, 2), d.Trait(8, 4, 14, 13, Contour, 2); break;
     case 405: Broche_(d); break;
     case 410:
         d.Crayon(QColor(128, 0, 0));
@@ -72,7 +61,6 @@ QImage GlypheCommande(const TCommande& c)
     case 703: d.Texte("&", Contour, 12); break;
     case 704: d.Texte("H", Vert, 11); break;
     case 705: d.Trait(8, 1, 8, 14, Qt::black), d.Trait(2, 4, 14, 4, Qt::black); break;
-    case 800: d.Trait(2, 8, 14, 8, Qt::black), d.Trait(8, 2, 8, 14, Qt::black), d.Rond(8, 8, 2, Contour); break;
     case 810: d.Texte("12", Broche, 9); break;
     default: d.Texte(QString::number(c.tag), Gris, 6); break;
     }

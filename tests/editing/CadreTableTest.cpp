@@ -1,11 +1,15 @@
 // How a frame is tied to its command table and lists: each row's click goes
 // to the handler of its route, the lists' captions come from their lines, a
 // list's choice reaches only an active window, the last window closing resets
-// the frame, and a library editor's paste item follows its clipboard.
+// the frame, and a library editor's paste item follows its clipboard. The
+// library frames also share the File menu's common commands under each
+// program's tags, and their windows close while the program's blocks are
+// still the frame's.
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -335,6 +339,120 @@ TEST(CadreBibliothequeTable, CollerSuitLePressePapierDuProgramme)
     EXPECT_TRUE(cadre.Item("ComFichierNouveau")->Enabled());
     EXPECT_TRUE(cadre.Item("MO5000")->Enabled());
     cadre.DefinirPressePapier(nullptr);
+}
+
+
+// What the windows and the frame were asked, in order.
+std::vector<std::string> g_journal;
+
+class FenetreBibliotheque : public TFenetreDocument {
+    Q_OBJECT
+public:
+    explicit FenetreBibliotheque(ICadreChildCommun*, std::string nom) : m_nom(std::move(nom)) { SetCaption(m_nom); }
+    ~FenetreBibliotheque() override
+    {
+        // The frame's working block is still the program's while its windows go.
+        const bool bloc = &TBlocsProgramme<BlocEssai>::Travail() == travailCadre;
+        g_journal.push_back("détruire " + m_nom + (bloc ? " avec le bloc du cadre" : " sans le bloc du cadre"));
+    }
+    std::string Chemin() const override { return m_nom; }
+    void InitMDIState() {}
+    void AfficherCacherRegle() {}
+    void AfficherMenuRegle(const QPoint&) {}
+    void MenuFichierSauver() { g_journal.push_back("sauver " + m_nom); }
+    void MenuFichierSauverSous() { g_journal.push_back("sauver sous " + m_nom); }
+
+    static inline const BlocEssai* travailCadre = nullptr;
+
+private:
+    std::string m_nom;
+};
+
+class CadreBibliotheque : public TCadreBibliothequeEditeur<ICadreTable, FenetreBibliotheque> {
+public:
+    CadreBibliotheque() : TCadreBibliothequeEditeur("ESSAI", "")
+    {
+        PreparerCadre(&travail, &pressePapier);
+        FenetreBibliotheque::travailCadre = &travail;
+    }
+    ~CadreBibliotheque() override
+    {
+        TerminerCadreBibliotheque<BlocEssai>([] { g_journal.push_back("écrire les options"); });
+    }
+
+    void SetBtnAccroCaption(int) override {}
+    void BtnUniteClick() override {}
+    FenetreBibliotheque* Nouveau() override { return NouvelleFenetreNumerotee("Essai "); }
+    void MenuFichierOuvrir() override { g_journal.push_back("ouvrir"); }
+
+    using TCadreBibliothequeEditeur::CommandeFichier;
+
+    BlocEssai travail, pressePapier;
+
+protected:
+    void OuvrirDocumentRecent(const std::string&) override {}
+    void NouveauDocument() override {}
+};
+
+const std::array<int, 6> TagsFichier = {10, 11, 16, 12, 13, 14};
+
+TEST(CadreBibliotheque, LesCommandesDuMenuFichierSuiventLesTagsDuProgramme)
+{
+    g_journal.clear();
+    CadreBibliotheque cadre;
+    cadre.show();
+
+    // Without a window, save, save as and close do nothing but are taken;
+    // another tag is left to the program.
+    for (int tag : {12, 13, 14})
+        EXPECT_TRUE(cadre.CommandeFichier(tag, TagsFichier));
+    EXPECT_FALSE(cadre.CommandeFichier(15, TagsFichier));
+    EXPECT_FALSE(cadre.CommandeFichier(5300, TagsFichier));
+    EXPECT_TRUE(g_journal.empty());
+
+    // New windows are numbered from the frame's counter.
+    EXPECT_TRUE(cadre.CommandeFichier(10, TagsFichier));
+    EXPECT_TRUE(cadre.CommandeFichier(10, TagsFichier));
+    Traiter();
+    ASSERT_EQ(cadre.Childs().size(), 2u);
+    EXPECT_EQ(cadre.Childs()[0]->Caption(), "Essai 0");
+    EXPECT_EQ(cadre.ChildActif()->Caption(), "Essai 1");
+    EXPECT_EQ(cadre.Ctr, 2);
+
+    EXPECT_TRUE(cadre.CommandeFichier(11, TagsFichier));
+    EXPECT_TRUE(cadre.CommandeFichier(13, TagsFichier));
+    EXPECT_TRUE(cadre.CommandeFichier(14, TagsFichier));
+    EXPECT_EQ(g_journal, (std::vector<std::string>{"ouvrir", "sauver Essai 1", "sauver sous Essai 1"}));
+
+    // Close takes the active window only.
+    g_journal.clear();
+    EXPECT_TRUE(cadre.CommandeFichier(12, TagsFichier));
+    Traiter();
+    ASSERT_EQ(cadre.Childs().size(), 1u);
+    EXPECT_EQ(cadre.Childs()[0]->Caption(), "Essai 0");
+
+    // Quit closes the frame.
+    EXPECT_TRUE(cadre.CommandeFichier(16, TagsFichier));
+    Traiter();
+    EXPECT_FALSE(cadre.isVisible());
+}
+
+TEST(CadreBibliotheque, LesFenetresSeFermentAvantQueLesBlocsNeSoientOublies)
+{
+    g_journal.clear();
+    {
+        CadreBibliotheque cadre;
+        EXPECT_EQ(&TBlocsProgramme<BlocEssai>::Travail(), &cadre.travail);
+        EXPECT_EQ(&TBlocsProgramme<BlocEssai>::PressePapier(), &cadre.pressePapier);
+        EXPECT_EQ(cadre.Ctr, 0);
+        cadre.Nouveau();
+        Traiter();
+        g_journal.clear();
+    }
+    EXPECT_EQ(g_journal, (std::vector<std::string>{"détruire Essai 0 avec le bloc du cadre", "écrire les options"}));
+    // The blocks are no longer the frame's: a program without a frame gets
+    // blocks of its own.
+    EXPECT_NE(&TBlocsProgramme<BlocEssai>::Travail(), FenetreBibliotheque::travailCadre);
 }
 
 } // namespace cadre_table_essai

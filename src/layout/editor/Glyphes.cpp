@@ -7,8 +7,6 @@
 
 namespace {
 
-// The bars take the bottom-left pixel's colour as transparent.
-const QColor Transparent(255, 0, 255);
 const QColor Cuivre(0, 128, 0);
 const QColor Compo(200, 0, 0);
 const QColor Connexion(200, 170, 0);
@@ -497,10 +495,7 @@ QImage GlypheCommande(bool palette, int tag)
         Palette(d, tag);
     else
         Menu(d, tag);
-    d.p.end();
-    // The transparent colour is read at the bottom-left pixel.
-    d.image.setPixel(0, 15, Transparent.rgb());
-    return d.image;
+    return d.FinTransparente();
 }
 
 QImage GlypheFace(int32_t couleur)

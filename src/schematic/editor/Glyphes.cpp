@@ -8,8 +8,6 @@
 
 namespace {
 
-// The bars take the bottom-left pixel's colour as transparent.
-const QColor Transparent(255, 0, 255);
 const QColor Fil(128, 0, 128);
 const QColor Bus(0, 0, 128);
 const QColor Jonction(0, 0, 255);
@@ -18,20 +16,12 @@ const QColor Broche(255, 0, 0);
 const QColor Gris(96, 96, 96);
 
 struct Dessin : TDessinGlyphe {
-    void Lettres(const QString& t, const QColor& c = Qt::black, int taille = 7)
-    {
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPixelSize(taille);
-        f.setBold(true);
-        p.setFont(f);
-        Crayon(c);
-        p.drawText(QRect(0, 0, 16, 15), Qt::AlignCenter, t);
-    }
+    void Lettres(const QString& t, const QColor& c = Qt::black, int taille = 7) { Texte(t, c, taille, 15); }
+    // The page keeps its white brush for what is drawn on it.
     void Page()
     {
-        Crayon(Qt::black);
+        TDessinGlyphe::Page();
         p.setBrush(Qt::white);
-        p.drawPolygon(QPolygon({QPoint(3, 1), QPoint(10, 1), QPoint(13, 4), QPoint(13, 14), QPoint(3, 14)}));
     }
     void Fleche(QPointF a, QPointF b, const QColor& c)
     {
@@ -57,12 +47,6 @@ struct Dessin : TDessinGlyphe {
         Vide();
         p.drawEllipse(2, 2, 8, 8);
         p.drawLine(10, 10, 14, 14);
-    }
-    QImage Fin()
-    {
-        p.end();
-        image.setPixelColor(0, 15, Transparent);
-        return image;
     }
 };
 
@@ -147,5 +131,5 @@ QImage GlypheCommandeDR(const TCommande& c)
         break;
     }
     }
-    return d.Fin();
+    return d.FinTransparente();
 }
