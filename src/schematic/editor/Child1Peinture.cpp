@@ -17,6 +17,7 @@
 #include "schematic/editor/CanvasExt_DR.h"
 #include "schematic/editor/Child1.h"
 #include "schematic/editor/DialOption.h"
+#include "schematic/editor/u_objet_dessin.h"
 #include "schematic/model/CanvasExt_QB_DR0.h"
 #include "schematic/model/MiniDessin.h"
 #include "schematic/model/Schema.h"
@@ -388,28 +389,7 @@ void TChild::DessinerDessinDst(const TDessinDsT& d, uint8_t mode)
         break;
     case ::lign:
         c.Pen.Width = Conversion_100mm_ecran(st.Width);
-        switch (st.StyleL) {
-        case pSolid:
-            c.Pen.Style = psSolid;
-            c.MoveTo(p1.X, p1.Y);
-            c.LineTo(p2.X, p2.Y);
-            break;
-        case pPoint1:
-        case pPoint2:
-        case pPoint3:
-            c.Pen.Style = psSolid;
-            DessinerPointille(c, p1, p2, st.StyleL == pPoint1 ? 4 : st.StyleL == pPoint2 ? 8 : 12);
-            break;
-        case pDot:
-        case pDashDot:
-            c.Pen.Width = 1;
-            c.Pen.Style = st.StyleL == pDot ? psDot : psDashDot;
-            c.Brush.Color = Option.Couleur[coFond];
-            c.MoveTo(p1.X, p1.Y);
-            c.LineTo(p2.X, p2.Y);
-            break;
-        default: break;
-        }
+        DessinerLigneStyleDR(c, p1, p2, st.StyleL, Option.Couleur[coFond], false);
         break;
     default: break;
     }
