@@ -384,11 +384,10 @@ void TzbBarControl::WMLButtonDown(const QPoint& client, Qt::KeyboardModifiers mo
             return;
         }
     }
-    TzbBarItemControl* c = InClient(client) ? ItemAtPos(client) : nullptr;
-    if (TzbBarWinControl* ec = zbBarEditingControl(this); ec && c == ec) {
-        ec->BarMouseDown(client);
+    bool remis = false;
+    TzbBarItemControl* c = ItemPresse(client, remis);
+    if (remis)
         return;
-    }
     TzbBarItemView* v = View(c);
     if (v && (!v->GetEnabled() || !v->WantMouse()) && !IsCustomizing())
         v = nullptr;

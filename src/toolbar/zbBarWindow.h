@@ -196,6 +196,9 @@ protected:
     bool event(QEvent* e) override;
     void changeEvent(QEvent* e) override;
     bool InClient(const QPoint& client) const;
+    // The item control under a left press; nullptr, with the press handed
+    // over, when that control is the one being edited (a combo's edit box).
+    TzbBarItemControl* ItemPresse(const QPoint& client, bool& remis);
 
     TzbBarManager* m_manager;
     TzbBarItemLinks* m_itemLinks;

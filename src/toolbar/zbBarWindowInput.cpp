@@ -21,15 +21,25 @@ namespace toolbar {
 
 // ---- Mouse ----
 
+TzbBarItemControl* TCustomzbBarWindow::ItemPresse(const QPoint& client, bool& remis)
+{
+    TzbBarItemControl* c = InClient(client) ? ItemAtPos(client) : nullptr;
+    remis = false;
+    if (TzbBarWinControl* ec = zbBarEditingControl(this); ec && c == ec) {
+        ec->BarMouseDown(client);
+        remis = true;
+    }
+    return c;
+}
+
 void TCustomzbBarWindow::WMLButtonDown(const QPoint& client, Qt::KeyboardModifiers)
 {
     if (m_ignoreMouseClick || !m_itemLinks || m_itemLinks->VisibleItemCount() == 0)
         return;
-    TzbBarItemControl* c = InClient(client) ? ItemAtPos(client) : nullptr;
-    if (TzbBarWinControl* ec = zbBarEditingControl(this); ec && c == ec) {
-        ec->BarMouseDown(client);
+    bool remis = false;
+    TzbBarItemControl* c = ItemPresse(client, remis);
+    if (remis)
         return;
-    }
     TzbBarItemView* v = View(c);
     if (IsCustomizing()) {
         if (c && !c->CanCustomize())
