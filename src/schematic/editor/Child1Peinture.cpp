@@ -17,7 +17,6 @@
 #include "schematic/editor/CanvasExt_DR.h"
 #include "schematic/editor/Child1.h"
 #include "schematic/editor/DialOption.h"
-#include "schematic/editor/u_objet_dessin.h"
 #include "schematic/model/CanvasExt_QB_DR0.h"
 #include "schematic/model/MiniDessin.h"
 #include "schematic/model/Schema.h"
@@ -389,7 +388,7 @@ void TChild::DessinerDessinDst(const TDessinDsT& d, uint8_t mode)
         break;
     case ::lign:
         c.Pen.Width = Conversion_100mm_ecran(st.Width);
-        DessinerLigneStyleDR(c, p1, p2, st.StyleL, Option.Couleur[coFond], false);
+        DessinerTraitStyle(c, static_cast<TStyloStyle>(st.StyleL), p1, p2, Option.Couleur[coFond], false);
         break;
     default: break;
     }

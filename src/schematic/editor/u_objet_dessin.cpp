@@ -31,35 +31,6 @@ void DessinerFlecheExt(TCanvas& Canvas, TPoint de, TPoint a, int32_t couleur)
     Canvas.Polygon(t);
 }
 
-void DessinerLigneStyleDR(TCanvas& Canvas, TPoint a, TPoint b, uint8_t styleL, platform::TColor fond, bool brosseOpaque)
-{
-    switch (styleL) {
-    case pSolid:
-        Canvas.Pen.Style = psSolid;
-        Canvas.MoveTo(a.X, a.Y);
-        Canvas.LineTo(b.X, b.Y);
-        break;
-    case pPoint1:
-    case pPoint2:
-    case pPoint3:
-        Canvas.Pen.Style = psSolid;
-        DessinerPointille(Canvas, a, b, styleL == pPoint1 ? 4 : styleL == pPoint2 ? 8 : 12);
-        break;
-    case pDot:
-    case pDashDot:
-        Canvas.Pen.Width = 1;
-        Canvas.Pen.Style = styleL == pDot ? psDot : psDashDot;
-        if (brosseOpaque)
-            Canvas.Brush.SetColor(fond);
-        else
-            Canvas.Brush.Color = fond;
-        Canvas.MoveTo(a.X, a.Y);
-        Canvas.LineTo(b.X, b.Y);
-        break;
-    default: break;
-    }
-}
-
 void DessinerDessinDstExt(TCanvas& Canvas, const TDessinDsT& D)
 {
     const TTraitStyle& st = D.Style;
@@ -82,7 +53,7 @@ void DessinerDessinDstExt(TCanvas& Canvas, const TDessinDsT& D)
     case lign:
         Canvas.Brush.Color = ParamExtCAO.NB ? 0xFFFFFF : ParamExtCAO.Fond_Color;
         Canvas.Pen.Width = Conversion_100mm_Ext(st.Width * ParamExtCAO.Trait);
-        DessinerLigneStyleDR(Canvas, a, b, st.StyleL, ParamExtCAO.Fond_Color, true);
+        DessinerTraitExt(Canvas, static_cast<TStyloStyle>(st.StyleL), a, b, ParamExtCAO.Fond_Color);
         break;
     default: break;
     }
