@@ -300,12 +300,6 @@ void TzbBar::SetMultiLine(bool value)
         Control()->RepaintBar();
 }
 
-void TzbBar::SetShowMark(bool value)
-{
-    if (ChangerProprieteBarre(m_showMark, value))
-        RepeindreBarre(Control());
-}
-
 void TzbBar::SetUseRecentItems(bool value)
 {
     if (!ChangerProprieteBarre(m_useRecentItems, value))
@@ -314,9 +308,9 @@ void TzbBar::SetUseRecentItems(bool value)
     RepeindreBarre(Control());
 }
 
-void TzbBar::SetUseRestSpace(bool value)
+void TzbBar::ChangerEtRepeindre(bool& champ, bool valeur)
 {
-    if (ChangerProprieteBarre(m_useRestSpace, value))
+    if (ChangerProprieteBarre(champ, valeur))
         RepeindreBarre(Control());
 }
 

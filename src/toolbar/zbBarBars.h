@@ -82,7 +82,7 @@ public:
     int Row() const { return m_row; }
     void SetRow(int value) { m_row = value < 0 ? 0 : value; }
     bool ShowMark() const { return m_showMark; }
-    void SetShowMark(bool value);
+    void SetShowMark(bool value) { ChangerEtRepeindre(m_showMark, value); }
     bool SizeGrip() const { return m_sizeGrip; }
     // Rebuilds a status bar's window.
     void SetSizeGrip(bool value);
@@ -96,7 +96,7 @@ public:
     bool UseRecentItems() const { return m_useRecentItems; }
     void SetUseRecentItems(bool value);
     bool UseRestSpace() const { return m_useRestSpace; }
-    void SetUseRestSpace(bool value);
+    void SetUseRestSpace(bool value) { ChangerEtRepeindre(m_useRestSpace, value); }
     bool Visible() const { return m_visible; }
     void SetVisible(bool value);
     bool WholeRow() const { return m_wholeRow; }
@@ -149,6 +149,8 @@ public:
 private:
     void Modified();
     // Stores a value the saved layout keeps, telling the designer when it changes.
+    // Stores a value of the bar's look, repainting the bar when it changes.
+    void ChangerEtRepeindre(bool& champ, bool valeur);
     template <typename T>
     void ChangerEtSignaler(T& champ, T valeur)
     {

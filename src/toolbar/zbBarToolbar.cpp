@@ -384,9 +384,8 @@ void TzbBarControl::WMLButtonDown(const QPoint& client, Qt::KeyboardModifiers mo
             return;
         }
     }
-    bool remis = false;
-    TzbBarItemControl* c = ItemPresse(client, remis);
-    if (remis)
+    TzbBarItemControl* c = nullptr;
+    if (!ItemPresse(client, c))
         return;
     TzbBarItemView* v = View(c);
     if (v && (!v->GetEnabled() || !v->WantMouse()) && !IsCustomizing())

@@ -21,24 +21,22 @@ namespace toolbar {
 
 // ---- Mouse ----
 
-TzbBarItemControl* TCustomzbBarWindow::ItemPresse(const QPoint& client, bool& remis)
+bool TCustomzbBarWindow::ItemPresse(const QPoint& client, TzbBarItemControl*& c)
 {
-    TzbBarItemControl* c = InClient(client) ? ItemAtPos(client) : nullptr;
-    remis = false;
+    c = InClient(client) ? ItemAtPos(client) : nullptr;
     if (TzbBarWinControl* ec = zbBarEditingControl(this); ec && c == ec) {
         ec->BarMouseDown(client);
-        remis = true;
+        return false;
     }
-    return c;
+    return true;
 }
 
 void TCustomzbBarWindow::WMLButtonDown(const QPoint& client, Qt::KeyboardModifiers)
 {
     if (m_ignoreMouseClick || !m_itemLinks || m_itemLinks->VisibleItemCount() == 0)
         return;
-    bool remis = false;
-    TzbBarItemControl* c = ItemPresse(client, remis);
-    if (remis)
+    TzbBarItemControl* c = nullptr;
+    if (!ItemPresse(client, c))
         return;
     TzbBarItemView* v = View(c);
     if (IsCustomizing()) {
