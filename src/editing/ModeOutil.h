@@ -11,6 +11,8 @@
 #include <map>
 #include <string>
 
+#include "foundation/Types.h"
+
 // What the mode machine needs of its window.
 class ISiteOutils {
 public:
@@ -40,6 +42,17 @@ inline constexpr uint8_t ssCtrl = 4;
 inline constexpr uint8_t ssGauche = 8;
 inline constexpr uint8_t ssDroit = 16;
 inline constexpr uint8_t ssMilieu = 32;
+
+// The drags' axis lock: Alt keeps the X of ref, Ctrl its Y. A displacement
+// locks against {0, 0}.
+inline TPoint VerrouillerAxes(TPoint p, TPoint ref, uint8_t shift)
+{
+    if (shift & ::ssAlt)
+        p.X = ref.X;
+    if (shift & ::ssCtrl)
+        p.Y = ref.Y;
+    return p;
+}
 
 using TGestionSouris = std::function<void(uint8_t shift, int32_t x, int32_t y)>;
 

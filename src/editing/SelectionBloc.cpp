@@ -39,8 +39,7 @@ TPoint TSelectionBloc::Suivre(TPoint p, uint8_t shift, bool contraindre)
     Courant = p;
     if (p == Precedent) return {0, 0};
     TPoint d{platform::SoustraireVerifie(p.X, Precedent.X), platform::SoustraireVerifie(p.Y, Precedent.Y)};
-    if (contraindre && (shift & ssAlt)) d.X = 0;
-    if (contraindre && (shift & ssCtrl)) d.Y = 0;
+    if (contraindre) d = VerrouillerAxes(d, {0, 0}, shift);
     Precedent = p;
     return d;
 }

@@ -53,7 +53,7 @@ void Ligne(TCanvas& Canvas, TPoint a, TPoint b)
 }
 
 // The six contour styles between two device points; the pen colour is set.
-void TracerStyle(TCanvas& Canvas, uint8_t Style, TPoint a, TPoint b, int32_t CouleurFond)
+void TracerStyle(TCanvas& Canvas, uint8_t Style, TPoint a, TPoint b, int32_t CouleurFond, bool FondPeint = true)
 {
     switch (Style) {
     case pSolid:
@@ -69,7 +69,10 @@ void TracerStyle(TCanvas& Canvas, uint8_t Style, TPoint a, TPoint b, int32_t Cou
     case pDashDot:
         Canvas.Pen.Width = 1;
         Canvas.Pen.Style = Style == pDot ? psDot : psDashDot;
-        Canvas.Brush.SetColor(CouleurFond);
+        if (FondPeint)
+            Canvas.Brush.SetColor(CouleurFond);
+        else
+            Canvas.Brush.Color = CouleurFond;
         Ligne(Canvas, a, b);
         break;
     default:
@@ -87,6 +90,11 @@ int32_t CouleurObjet(int32_t propre)
 void DessinerTraitExt(TCanvas& Canvas, TStyloStyle Style, TPoint A, TPoint B, int32_t CouleurFond)
 {
     TracerStyle(Canvas, Style, A, B, CouleurFond);
+}
+
+void DessinerTraitStyle(TCanvas& Canvas, TStyloStyle Style, TPoint A, TPoint B, int32_t CouleurFond, bool FondPeint)
+{
+    TracerStyle(Canvas, Style, A, B, CouleurFond, FondPeint);
 }
 
 void DessinerContourExt(TCanvas& Canvas, const TContour& Contour)

@@ -56,6 +56,11 @@ void DessinerLigneExt(platform::TCanvas& Canvas, TPoint A, TPoint B, int32_t Lar
 // conversion (schematic program and symbol editor). The dotted styles fill
 // their gaps with CouleurFond, the first colour of the program's colour table.
 void DessinerTraitExt(platform::TCanvas& Canvas, TStyloStyle Style, TPoint A, TPoint B, int32_t CouleurFond);
+// The same with the choice of the gaps: FondPeint turns a brush left clear
+// (by a text) solid so the gaps are painted, as DessinerTraitExt does; without
+// it the brush keeps its style (the layout and schematic windows).
+void DessinerTraitStyle(platform::TCanvas& Canvas, TStyloStyle Style, TPoint A, TPoint B, int32_t CouleurFond,
+                        bool FondPeint);
 
 void DessinerContourExt(platform::TCanvas& Canvas, const TContour& Contour);
 void DessinerArcExt(platform::TCanvas& Canvas, const TArc& Arc);

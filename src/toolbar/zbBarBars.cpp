@@ -14,6 +14,27 @@
 
 namespace toolbar {
 
+namespace {
+
+// A bar's setters follow a change up (repaint, layout, designer notice) only
+// when the value really changes.
+template <typename T>
+bool ChangerProprieteBarre(T& champ, T valeur)
+{
+    if (champ == valeur)
+        return false;
+    champ = valeur;
+    return true;
+}
+
+void RepeindreBarre(TCustomzbBarControl* controle)
+{
+    if (controle)
+        controle->RepaintBar();
+}
+
+} // namespace
+
 // ============================================================================
 // TzbBar
 // ============================================================================
@@ -95,9 +116,8 @@ TzbDockSite* TzbBar::RealDockControl() const
 
 void TzbBar::SetAllowClose(bool value)
 {
-    if (m_allowClose == value)
+    if (!ChangerProprieteBarre(m_allowClose, value))
         return;
-    m_allowClose = value;
     if (Control() && m_dockingStyle == dsNone)
         Control()->RepaintBar();
     RefreshCustomizingBarList();
@@ -105,19 +125,16 @@ void TzbBar::SetAllowClose(bool value)
 
 void TzbBar::SetAllowQuickCustomizing(bool value)
 {
-    if (m_allowQuickCustomizing == value)
+    if (!ChangerProprieteBarre(m_allowQuickCustomizing, value))
         return;
-    m_allowQuickCustomizing = value;
     if (Control() && BarManager() && BarManager()->Style() != bmsStandard)
         Control()->RepaintBar();
 }
 
 void TzbBar::SetBorderStyle(TzbBarBorderStyle value)
 {
-    if (m_borderStyle == value)
-        return;
-    m_borderStyle = value;
-    HideAndShowAgain();
+    if (ChangerProprieteBarre(m_borderStyle, value))
+        HideAndShowAgain();
 }
 
 void TzbBar::HideAndShowAgain()
@@ -239,64 +256,6 @@ void TzbBar::SetDockedDockControl(TzbDockSite* value)
     Modified();
 }
 
-void TzbBar::SetDockedLeft(int value)
-{
-    value = std::max(0, value);
-    if (m_dockedLeft == value)
-        return;
-    m_dockedLeft = value;
-    Modified();
-}
-
-void TzbBar::SetDockedTop(int value)
-{
-    value = std::max(0, value);
-    if (m_dockedTop == value)
-        return;
-    m_dockedTop = value;
-    Modified();
-}
-
-void TzbBar::SetFloatLeft(int value)
-{
-    if (m_floatLeft == value)
-        return;
-    m_floatLeft = value;
-    Modified();
-}
-
-void TzbBar::SetFloatTop(int value)
-{
-    if (m_floatTop == value)
-        return;
-    m_floatTop = value;
-    Modified();
-}
-
-void TzbBar::SetFloatClientWidth(int value)
-{
-    if (m_floatClientWidth == value)
-        return;
-    m_floatClientWidth = value;
-    Modified();
-}
-
-void TzbBar::SetFloatClientHeight(int value)
-{
-    if (m_floatClientHeight == value)
-        return;
-    m_floatClientHeight = value;
-    Modified();
-}
-
-void TzbBar::SetHidden(bool value)
-{
-    if (m_hidden == value)
-        return;
-    m_hidden = value;
-    Modified();
-}
-
 void TzbBar::SetIsMainMenu(bool value)
 {
     if (m_isMainMenu == value)
@@ -341,48 +300,32 @@ void TzbBar::SetMultiLine(bool value)
         Control()->RepaintBar();
 }
 
-void TzbBar::SetShowMark(bool value)
-{
-    if (m_showMark == value)
-        return;
-    m_showMark = value;
-    if (Control())
-        Control()->RepaintBar();
-}
-
 void TzbBar::SetUseRecentItems(bool value)
 {
-    if (m_useRecentItems == value)
+    if (!ChangerProprieteBarre(m_useRecentItems, value))
         return;
-    m_useRecentItems = value;
     m_itemLinks->SetUseRecentItems(value);
-    if (Control())
-        Control()->RepaintBar();
+    RepeindreBarre(Control());
 }
 
-void TzbBar::SetUseRestSpace(bool value)
+void TzbBar::ChangerEtRepeindre(bool& champ, bool valeur)
 {
-    if (m_useRestSpace == value)
-        return;
-    m_useRestSpace = value;
-    if (Control())
-        Control()->RepaintBar();
+    if (ChangerProprieteBarre(champ, valeur))
+        RepeindreBarre(Control());
 }
 
 void TzbBar::SetWholeRow(bool value)
 {
-    if (m_wholeRow == value)
+    if (!ChangerProprieteBarre(m_wholeRow, value))
         return;
-    m_wholeRow = value;
     if (m_dockingStyle != dsNone)
         HideAndShowAgain();
 }
 
 void TzbBar::SetUseOwnFont(bool value)
 {
-    if (m_useOwnFont == value)
+    if (!ChangerProprieteBarre(m_useOwnFont, value))
         return;
-    m_useOwnFont = value;
     if (!value)
         ManagerFontChanged();
 }
@@ -407,9 +350,8 @@ void TzbBar::ManagerFontChanged()
 
 void TzbBar::SetLockUpdate(bool value)
 {
-    if (m_lockUpdate == value)
+    if (!ChangerProprieteBarre(m_lockUpdate, value))
         return;
-    m_lockUpdate = value;
     if (Control())
         Control()->SetLockUpdate(value);
 }
@@ -525,18 +467,16 @@ bool TzbBar::HasSizeGrip() const
 
 void TzbBar::SetSizeGrip(bool value)
 {
-    if (m_sizeGrip == value)
+    if (!ChangerProprieteBarre(m_sizeGrip, value))
         return;
-    m_sizeGrip = value;
     if (IsStatusBar() && Control())
         Control()->RepaintBar();
 }
 
 void TzbBar::SetRotateWhenVertical(bool value)
 {
-    if (m_rotateWhenVertical == value)
+    if (!ChangerProprieteBarre(m_rotateWhenVertical, value))
         return;
-    m_rotateWhenVertical = value;
     if (Control())
         Control()->FontChanged();
 }

@@ -3,6 +3,7 @@
 // docks or floats, its row, its item links, its options). While visible it owns one
 // bar window built from its links; while hidden it has none. TzbBars is the
 // manager's collection of them and owns the form's four main dock sites.
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -48,21 +49,21 @@ public:
     // Stored without notification (as the layout reader does).
     void SetDockedDockingStyle(TzbBarDockingStyle value) { m_dockedDockingStyle = value; }
     int DockedLeft() const { return m_dockedLeft; }
-    void SetDockedLeft(int value);
+    void SetDockedLeft(int value) { ChangerEtSignaler(m_dockedLeft, std::max(0, value)); }
     int DockedTop() const { return m_dockedTop; }
-    void SetDockedTop(int value);
+    void SetDockedTop(int value) { ChangerEtSignaler(m_dockedTop, std::max(0, value)); }
     TzbBarDockingStyle DockingStyle() const { return m_dockingStyle; }
     void SetDockingStyle(TzbBarDockingStyle value);
     int FloatLeft() const { return m_floatLeft; }
-    void SetFloatLeft(int value);
+    void SetFloatLeft(int value) { ChangerEtSignaler(m_floatLeft, value); }
     int FloatTop() const { return m_floatTop; }
-    void SetFloatTop(int value);
+    void SetFloatTop(int value) { ChangerEtSignaler(m_floatTop, value); }
     int FloatClientWidth() const { return m_floatClientWidth; }
-    void SetFloatClientWidth(int value);
+    void SetFloatClientWidth(int value) { ChangerEtSignaler(m_floatClientWidth, value); }
     int FloatClientHeight() const { return m_floatClientHeight; }
-    void SetFloatClientHeight(int value);
+    void SetFloatClientHeight(int value) { ChangerEtSignaler(m_floatClientHeight, value); }
     bool Hidden() const { return m_hidden; }
-    void SetHidden(bool value);
+    void SetHidden(bool value) { ChangerEtSignaler(m_hidden, value); }
     bool IsMainMenu() const { return m_isMainMenu; }
     void SetIsMainMenu(bool value);
     TzbBarItemLinks* ItemLinks() const { return m_itemLinks.get(); }
@@ -81,7 +82,7 @@ public:
     int Row() const { return m_row; }
     void SetRow(int value) { m_row = value < 0 ? 0 : value; }
     bool ShowMark() const { return m_showMark; }
-    void SetShowMark(bool value);
+    void SetShowMark(bool value) { ChangerEtRepeindre(m_showMark, value); }
     bool SizeGrip() const { return m_sizeGrip; }
     // Rebuilds a status bar's window.
     void SetSizeGrip(bool value);
@@ -95,7 +96,7 @@ public:
     bool UseRecentItems() const { return m_useRecentItems; }
     void SetUseRecentItems(bool value);
     bool UseRestSpace() const { return m_useRestSpace; }
-    void SetUseRestSpace(bool value);
+    void SetUseRestSpace(bool value) { ChangerEtRepeindre(m_useRestSpace, value); }
     bool Visible() const { return m_visible; }
     void SetVisible(bool value);
     bool WholeRow() const { return m_wholeRow; }
@@ -147,6 +148,17 @@ public:
 
 private:
     void Modified();
+    // Stores a value the saved layout keeps, telling the designer when it changes.
+    // Stores a value of the bar's look, repainting the bar when it changes.
+    void ChangerEtRepeindre(bool& champ, bool valeur);
+    template <typename T>
+    void ChangerEtSignaler(T& champ, T valeur)
+    {
+        if (champ == valeur)
+            return;
+        champ = valeur;
+        Modified();
+    }
     void RefreshCustomizingBarList();
     void DoBarDockingStyleChanged();
     void HideAndShowAgain();

@@ -361,18 +361,15 @@ bool TzbBarItem::HasAccel(const TzbBarItemLink*) const
 
 void TzbBarItem::Update()
 {
-    for (TzbBarItemLink* l : m_links) {
-        TzbBarItemControl* c = l->Control();
-        if (!c)
-            continue;
-        TCustomzbBarControl* p = c->Parent();
-        if (c->IsSelected() && p && ActiveBarControl() == p)
-            continue;
-        c->Repaint();
-    }
+    RepeindreLiens(false);
 }
 
 void TzbBarItem::UpdateEx()
+{
+    RepeindreLiens(true);
+}
+
+void TzbBarItem::RepeindreLiens(bool barreEntiere)
 {
     for (TzbBarItemLink* l : m_links) {
         TzbBarItemControl* c = l->Control();
@@ -381,7 +378,10 @@ void TzbBarItem::UpdateEx()
         TCustomzbBarControl* p = c->Parent();
         if (c->IsSelected() && p && ActiveBarControl() == p)
             continue;
-        c->RepaintBar();
+        if (barreEntiere)
+            c->RepaintBar();
+        else
+            c->Repaint();
     }
 }
 

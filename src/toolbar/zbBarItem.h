@@ -124,6 +124,10 @@ public:
     void RemoveLink(TzbBarItemLink* link);
 
 private:
+    // Repaints each link's control but the one selected in the active bar;
+    // barreEntiere repaints its whole bar instead.
+    void RepeindreLiens(bool barreEntiere);
+
     TzbBarManager* m_manager = nullptr;
     TzbBarItemAlign m_align = iaLeft;
     std::string m_caption;

@@ -266,6 +266,8 @@ private:
     void FontChanged();
     void CalcMostRecentlyUsedUseCount();
     void ImagesChanged(int which);
+    // which: 0 small, 1 large, 2 hot images, as ImagesChanged counts them.
+    void ChangerListeImages(TCustomImageList*& liste, int& lien, TCustomImageList* value, int which);
     void RepaintAllBars();
 
     TCustomForm* m_mainForm = nullptr;

@@ -241,50 +241,33 @@ void TzbBarManager::SetWaitForDockingTime(int value)
 
 void TzbBarManager::SetImages(TCustomImageList* value)
 {
-    if (m_images == value)
-        return;
-    if (m_images) {
-        m_images->UnRegisterChanges(m_imagesLink);
-        RemoveFreeNotification(m_images);
-    }
-    m_images = value;
-    if (m_images) {
-        m_imagesLink = m_images->RegisterChanges([this] { ImagesChanged(0); });
-        FreeNotification(m_images);
-    }
-    ImagesChanged(0);
+    ChangerListeImages(m_images, m_imagesLink, value, 0);
 }
 
 void TzbBarManager::SetLargeImages(TCustomImageList* value)
 {
-    if (m_largeImages == value)
-        return;
-    if (m_largeImages) {
-        m_largeImages->UnRegisterChanges(m_largeImagesLink);
-        RemoveFreeNotification(m_largeImages);
-    }
-    m_largeImages = value;
-    if (m_largeImages) {
-        m_largeImagesLink = m_largeImages->RegisterChanges([this] { ImagesChanged(1); });
-        FreeNotification(m_largeImages);
-    }
-    ImagesChanged(1);
+    ChangerListeImages(m_largeImages, m_largeImagesLink, value, 1);
 }
 
 void TzbBarManager::SetHotImages(TCustomImageList* value)
 {
-    if (m_hotImages == value)
+    ChangerListeImages(m_hotImages, m_hotImagesLink, value, 2);
+}
+
+void TzbBarManager::ChangerListeImages(TCustomImageList*& liste, int& lien, TCustomImageList* value, int which)
+{
+    if (liste == value)
         return;
-    if (m_hotImages) {
-        m_hotImages->UnRegisterChanges(m_hotImagesLink);
-        RemoveFreeNotification(m_hotImages);
+    if (liste) {
+        liste->UnRegisterChanges(lien);
+        RemoveFreeNotification(liste);
     }
-    m_hotImages = value;
-    if (m_hotImages) {
-        m_hotImagesLink = m_hotImages->RegisterChanges([this] { ImagesChanged(2); });
-        FreeNotification(m_hotImages);
+    liste = value;
+    if (liste) {
+        lien = liste->RegisterChanges([this, which] { ImagesChanged(which); });
+        FreeNotification(liste);
     }
-    ImagesChanged(2);
+    ImagesChanged(which);
 }
 
 void TzbBarManager::ImagesChanged(int which)

@@ -384,11 +384,9 @@ void TzbBarControl::WMLButtonDown(const QPoint& client, Qt::KeyboardModifiers mo
             return;
         }
     }
-    TzbBarItemControl* c = InClient(client) ? ItemAtPos(client) : nullptr;
-    if (TzbBarWinControl* ec = zbBarEditingControl(this); ec && c == ec) {
-        ec->BarMouseDown(client);
+    TzbBarItemControl* c = nullptr;
+    if (!ItemPresse(client, c))
         return;
-    }
     TzbBarItemView* v = View(c);
     if (v && (!v->GetEnabled() || !v->WantMouse()) && !IsCustomizing())
         v = nullptr;

@@ -196,6 +196,9 @@ protected:
     bool event(QEvent* e) override;
     void changeEvent(QEvent* e) override;
     bool InClient(const QPoint& client) const;
+    // The item control under a left press, in c; false, with the press handed
+    // over, when that control is the one being edited (a combo's edit box).
+    bool ItemPresse(const QPoint& client, TzbBarItemControl*& c);
 
     TzbBarManager* m_manager;
     TzbBarItemLinks* m_itemLinks;

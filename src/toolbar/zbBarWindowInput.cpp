@@ -21,15 +21,23 @@ namespace toolbar {
 
 // ---- Mouse ----
 
+bool TCustomzbBarWindow::ItemPresse(const QPoint& client, TzbBarItemControl*& c)
+{
+    c = InClient(client) ? ItemAtPos(client) : nullptr;
+    if (TzbBarWinControl* ec = zbBarEditingControl(this); ec && c == ec) {
+        ec->BarMouseDown(client);
+        return false;
+    }
+    return true;
+}
+
 void TCustomzbBarWindow::WMLButtonDown(const QPoint& client, Qt::KeyboardModifiers)
 {
     if (m_ignoreMouseClick || !m_itemLinks || m_itemLinks->VisibleItemCount() == 0)
         return;
-    TzbBarItemControl* c = InClient(client) ? ItemAtPos(client) : nullptr;
-    if (TzbBarWinControl* ec = zbBarEditingControl(this); ec && c == ec) {
-        ec->BarMouseDown(client);
+    TzbBarItemControl* c = nullptr;
+    if (!ItemPresse(client, c))
         return;
-    }
     TzbBarItemView* v = View(c);
     if (IsCustomizing()) {
         if (c && !c->CanCustomize())

@@ -102,6 +102,25 @@ TEST_F(CanvasExt, ContourStyles)
     EXPECT_TRUE(c.Appels().empty());
 }
 
+// The dotted styles' gaps after a text left the brush clear: painted on
+// paper (the brush turns solid), left to the brush's style on screen.
+TEST_F(CanvasExt, DottedGapsPaintedOnlyWhenAsked)
+{
+    for (const TStyloStyle style : {pDot, pDashDot})
+        for (const bool peint : {false, true}) {
+            c.Effacer();
+            c.Pen.Width = 7;
+            c.Brush.Style = bsClear;
+            DessinerTraitStyle(c, style, TPoint(0, 0), TPoint(100, 0), 0x445566, peint);
+            ASSERT_EQ(c.Appels().size(), 1u);
+            const TAppelCanvas& a = c.Appels()[0];
+            EXPECT_EQ(a.Pen.Width, 1);
+            EXPECT_EQ(a.Pen.Style, style == pDot ? psDot : psDashDot);
+            EXPECT_EQ(a.Brush.Color, 0x445566);
+            EXPECT_EQ(a.Brush.Style, peint ? bsSolid : bsClear) << int(style);
+        }
+}
+
 TEST_F(CanvasExt, ColourPolicyAndBlackAndWhite)
 {
     TContour k(TPoint(0, 0), TPoint(100, 0), 0x00FF00);

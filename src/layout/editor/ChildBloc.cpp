@@ -229,6 +229,21 @@ void Vide(TChild& w)
     w.Modes.OperationOuverte = false;
 }
 
+// The release of the copy or cut rectangle: its objects in nouveau (etirer:
+// the tracks with one end inside come too), the rectangle closed; false when
+// no rectangle was open or it holds nothing.
+bool FermerRectanglePressePapier(TChild& w, TBlock& nouveau, bool etirer)
+{
+    if (!FinirRectangle(w)) return false;
+    if (!w.CreerBlock(nouveau, w.Selection.Coin1, false, etirer, w.Selection.Coin2)) {
+        Vide(w);
+        return false;
+    }
+    w.Selection.Fermer();
+    w.Modes.OperationOuverte = false;
+    return true;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- 14: copy
@@ -407,15 +422,9 @@ void TChild::CopierBlockDansPressePapier(TBlock& b, TPoint coin1, TPoint coin2)
 
 void TChild::MouseUpMeCopBl(uint8_t, int32_t, int32_t)
 {
-    if (!FinirRectangle(*this)) return;
     // The previous content stays pasteable until a rectangle holds something.
     TBlock nouveau;
-    if (!CreerBlock(nouveau, Selection.Coin1, false, false, Selection.Coin2)) {
-        Vide(*this);
-        return;
-    }
-    Selection.Fermer();
-    Modes.OperationOuverte = false;
+    if (!FermerRectanglePressePapier(*this, nouveau, false)) return;
     TBlock& pp = BlocPressePapierProgramme();
     PrendreBlock(pp);
     CopierBlockDansPressePapier(nouveau, Selection.Coin1, Selection.Coin2);
@@ -433,14 +442,8 @@ void TChild::MouseUpMeCopBl(uint8_t, int32_t, int32_t)
 
 void TChild::MouseUpMeCouBl(uint8_t, int32_t, int32_t)
 {
-    if (!FinirRectangle(*this)) return;
     TBlock nouveau;
-    if (!CreerBlock(nouveau, Selection.Coin1, false, true, Selection.Coin2)) {
-        Vide(*this);
-        return;
-    }
-    Selection.Fermer();
-    Modes.OperationOuverte = false;
+    if (!FermerRectanglePressePapier(*this, nouveau, true)) return;
     TBlock& pp = BlocPressePapierProgramme();
     PrendreBlock(pp);
     CopierBlockDansPressePapier(nouveau, Selection.Coin1, Selection.Coin2);

@@ -338,11 +338,7 @@ void TChild::MouseMoveDepComp(uint8_t shift, int32_t x, int32_t y)
     const TPoint p = Grille(x, y);
     if (!m_composantDeplace || p == PointPrecedent)
         return;
-    TPoint d{p.X - PointPrecedent.X, p.Y - PointPrecedent.Y};
-    if (shift & ssAlt)
-        d.X = 0;
-    if (shift & ssCtrl)
-        d.Y = 0;
+    const TPoint d = VerrouillerAxes({p.X - PointPrecedent.X, p.Y - PointPrecedent.Y}, {0, 0}, shift);
     PointPrecedent = p;
     if (d.X == 0 && d.Y == 0)
         return;

@@ -385,12 +385,7 @@ void TChild::DefinirOutilsPlan()
                 r.push_back({b->A1, b->A2});
         return r;
     };
-    auto contraindre = [](uint8_t shift, TPoint& d) {
-        if (shift & ssAlt)
-            d.X = 0;
-        if (shift & ssCtrl)
-            d.Y = 0;
-    };
+    auto contraindre = [](uint8_t shift, TPoint& d) { d = VerrouillerAxes(d, {0, 0}, shift); };
 
     // ---- move: borders
     TGenreOutil bordDep;
@@ -427,11 +422,7 @@ void TChild::DefinirOutilsPlan()
             return;
         SB->EffacerFantome();
         if (m_codeBordure != pEntre) {
-            TPoint q = p;
-            if (shift & ssAlt)
-                q.X = m_reference.X;
-            if (shift & ssCtrl)
-                q.Y = m_reference.Y;
+            const TPoint q = VerrouillerAxes(p, m_reference, shift);
             for (int i = 0; i < m_borduresAttachees.Count(); ++i)
                 m_borduresAttachees.Objet<TBordure>(i)->A2 = q;
         } else if (m_choixBordure) {
@@ -522,11 +513,7 @@ void TChild::DefinirOutilsPlan()
             return;
         SB->EffacerFantome();
         if (m_codePlan == pBout1) {
-            P1 = p;
-            if (shift & ssAlt)
-                P1.X = m_reference.X;
-            if (shift & ssCtrl)
-                P1.Y = m_reference.Y;
+            P1 = VerrouillerAxes(p, m_reference, shift);
             fantomeTraits(traitsPlan(), true);
         } else {
             TPoint d{p.X - PointPrecedent.X, p.Y - PointPrecedent.Y};

@@ -164,19 +164,11 @@ void TChild::MouseMoveDepPi(uint8_t shift, int32_t x, int32_t y)
     if (!Modes.OperationOuverte || p == PointPrecedent)
         return;
     if (!m_dragCorps) {
-        TPoint q = p;
-        if (shift & ssAlt)
-            q.X = RefAngle.X;
-        if (shift & ssCtrl)
-            q.Y = RefAngle.Y;
+        const TPoint q = VerrouillerAxes(p, RefAngle, shift);
         for (int i = 0; i < SegmentsAttaches.Count(); ++i)
             SegmentsAttaches.Objet<TSegment>(i)->A2 = q;
     } else {
-        TPoint d{p.X - PointPrecedent.X, p.Y - PointPrecedent.Y};
-        if (shift & ssAlt)
-            d.X = 0;
-        if (shift & ssCtrl)
-            d.Y = 0;
+        const TPoint d = VerrouillerAxes({p.X - PointPrecedent.X, p.Y - PointPrecedent.Y}, {0, 0}, shift);
         SegmentChoisi->Deplacer(d);
         for (int i = 0; i < SegmentsAttaches.Count(); ++i) {
             TSegment* s = SegmentsAttaches.Objet<TSegment>(i);

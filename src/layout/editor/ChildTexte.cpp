@@ -328,12 +328,7 @@ void TChild::DefinirOutilsTexte()
     // Where a dragged object goes: the pointer less the grab offset, snapped,
     // Alt keeping the grab's X and Ctrl its Y.
     auto cible = [this](uint8_t shift, int32_t x, int32_t y) {
-        TPoint p = Grille(x - m_decalage.X, y - m_decalage.Y);
-        if (shift & ssAlt)
-            p.X = m_reference.X;
-        if (shift & ssCtrl)
-            p.Y = m_reference.Y;
-        return p;
+        return VerrouillerAxes(Grille(x - m_decalage.X, y - m_decalage.Y), m_reference, shift);
     };
     auto saisir = [this](TPoint pos, int32_t x, int32_t y) {
         const TPoint e = GrilleToScreen(pos);

@@ -19,6 +19,7 @@
 #include "layout/model/PiecesPlan.h"
 #include "layout/model/Segment.h"
 #include "layout/model/TexteT.h"
+#include "layout/output/canvasExt_PV.h"
 #include "layout/output/impression.h"
 #include "platform/Conversions.h"
 #include "primitives/FontVerticale.h"
@@ -529,23 +530,7 @@ std::map<TCleMiroir, std::vector<TTraitMiroir>>& CacheMiroir()
 
 std::vector<TTraitMiroir> TracerMiroir(const TTexteT& t, int32_t h, int32_t bw, int32_t bh)
 {
-    auto bmp = CreerBitmapCanvas(bw, bh);
-    if (t.Police.Angle != 0) {
-        bmp->Font = TFontVerticale(t.Police.Nom, clBlack, h, t.Police.Style);
-        bmp->TextAlign = AlignGauche;
-        bmp->Brush.Style = bsClear;
-        bmp->TextOut(0, bh, t.Text);
-    } else {
-        bmp->Font.Name = t.Police.Nom;
-        bmp->Font.Height = h;
-        bmp->Font.Style = t.Police.Style;
-        bmp->Font.Escapement = 0;
-        bmp->Font.Color = clBlack;
-        bmp->Brush.Style = bsClear;
-        bmp->TextAlign = AlignGauche;
-        bmp->TextOut(0, 0, t.Text);
-    }
-    const TImage im = bmp->Image();
+    const TImage im = ImageTexteAMirer(t, h, bw, bh, t.Police.Angle != 0);
     std::vector<TTraitMiroir> traits;
     for (int32_t j = 0; j < im.Hauteur; ++j)
         for (int32_t i = 0; i < im.Largeur;) {

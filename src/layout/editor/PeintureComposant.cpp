@@ -14,10 +14,12 @@
 #include "layout/editor/Option.h"
 #include "layout/model/Composant.h"
 #include "layout/model/Pastille.h"
+#include "layout/output/impression.h"
 #include "platform/Conversions.h"
 #include "primitives/Arc.h"
 #include "primitives/Contour.h"
 #include "primitives/DessinCanvas.h"
+#include "primitives/canvasExt_CAO.h"
 #include "primitives/ZoneDessin.h"
 
 using namespace platform;
@@ -81,28 +83,8 @@ void TChild::DessinerContour(const TContour& s, uint8_t mode, int32_t couleur)
     AffecterPen(mode, couleur);
     c.Pen.Width = largeur;
     c.Pen.Style = psSolid;
-    switch (s.Style) {
-    case pSolid:
-        c.MoveTo(a.X, a.Y);
-        c.LineTo(b.X, b.Y);
-        break;
-    case pPoint1:
-    case pPoint2:
-    case pPoint3:
-        DessinerPointille(c, a, b, 4 * s.Style);
-        break;
-    case pDot:
-    case pDashDot:
-        c.Pen.Width = 1;
-        c.Pen.Style = s.Style == pDot ? psDot : psDashDot;
-        c.Brush.Color = Couleur(0);
-        c.MoveTo(a.X, a.Y);
-        c.LineTo(b.X, b.Y);
-        c.Pen.Style = psSolid;
-        break;
-    default:
-        break;
-    }
+    DessinerTraitStyle(c, s.Style, a, b, Couleur(0), false);
+    c.Pen.Style = psSolid;
 }
 
 void TChild::DessinerArc(const TArc& a, uint8_t mode, int32_t couleur)
@@ -239,26 +221,12 @@ void TChild::DessinerPastille(const TPastille& p, uint8_t mode)
     }
     if (mode != mdNormal && mode != mdRoutage)
         return;
-    if (CV.Past_Trou) {
-        TDimPastille trou = p.DimTP;
-        if (FormeExcentree(p.DimCu.Forme) || FormeExcentree(p.DimCo.Forme)) {
-            trou.L /= 2;
-            trou.H /= 2;
-        }
-        // The hole shows the background, also under a routing highlight.
-        DessinerFormePastille(Couleur(0), trou, centre, mdNormal);
-    }
+    // The hole shows the background, also under a routing highlight.
+    if (CV.Past_Trou)
+        DessinerFormePastille(Couleur(0), TrouVisiblePastille(p), centre, mdNormal);
     if (CV.Past_Num) {
-        const TDimPastille& d = p.IsSurFace(fCu) ? p.DimCu : p.DimCo;
-        const int32_t h = Conversion_100mm_ecran(std::min(d.L, d.H) / 1.2);
-        c.Font.Name = "arial";
-        c.Font.Style = platform::fsBold;
-        c.Font.Escapement = 0;
-        c.Font.Height = h;
-        c.Font.Color = Couleur(10);
-        c.Brush.Style = bsClear;
-        c.TextAlign = AlignCentre | AlignHaut;
-        c.TextOut(centre.X, centre.Y - h / 2, std::to_string(p.Numero));
+        const int32_t h = Conversion_100mm_ecran(TailleNumeroPastille(p));
+        EcrireNumeroPastille(c, p, centre.X, centre.Y - h / 2, h, Couleur(10));
     }
 }
 

@@ -45,18 +45,14 @@ int32_t CouleurFaceTexte(int32_t face)
     return face == 0 ? Couleur(1) : face == 1 ? Couleur(2) : Couleur(9);
 }
 
-// The text in black on a white picture of its own size, its black pixels
-// copied mirrored into the box of the unmirrored text.
-void DessinerTexteMiroirExt(TCanvas& c, const TTexteT& t, int32_t couleur)
+} // namespace
+
+TImage ImageTexteAMirer(const TTexteT& t, int32_t h, int32_t bw, int32_t bh, bool vertical)
 {
-    TPoint hg, bd;
-    CalculerCadreTexteExt(c, t, hg, bd);
-    const int32_t bw = std::max(1, bd.X - hg.X), bh = std::max(1, bd.Y - hg.Y);
     auto bmp = CreerBitmapCanvas(bw, bh);
-    const int32_t h = Conversion_100mm_Ext(t.Police.Haut);
     bmp->Brush.Style = bsClear;
     bmp->TextAlign = AlignGauche;
-    if (t.Police.Angle == 90) {
+    if (vertical) {
         bmp->Font = TFontVerticale(t.Police.Nom, clBlack, h, t.Police.Style);
         bmp->TextOut(0, bh, t.Text);
     } else {
@@ -67,7 +63,20 @@ void DessinerTexteMiroirExt(TCanvas& c, const TTexteT& t, int32_t couleur)
         bmp->Font.Color = clBlack;
         bmp->TextOut(0, 0, t.Text);
     }
-    const TImage im = bmp->Image();
+    return bmp->Image();
+}
+
+namespace {
+
+// The text in black on a white picture of its own size, its black pixels
+// copied mirrored into the box of the unmirrored text.
+void DessinerTexteMiroirExt(TCanvas& c, const TTexteT& t, int32_t couleur)
+{
+    TPoint hg, bd;
+    CalculerCadreTexteExt(c, t, hg, bd);
+    const int32_t bw = std::max(1, bd.X - hg.X), bh = std::max(1, bd.Y - hg.Y);
+    const TImage im =
+        ImageTexteAMirer(t, Conversion_100mm_Ext(t.Police.Haut), bw, bh, t.Police.Angle == 90);
     // Pixel i of the picture lands on column bw - 1 - i of the box.
     const int32_t x0 = hg.X + bw - 1, y0 = hg.Y;
     for (int32_t j = 0; j < im.Hauteur; ++j)

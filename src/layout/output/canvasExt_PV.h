@@ -14,6 +14,7 @@
 
 #include "foundation/Types.h"
 #include "platform/Canvas.h"
+#include "platform/Image.h"
 
 class TTypon;
 class TSegment;
@@ -69,6 +70,10 @@ void DessinerPMPastilleExt(platform::TCanvas& Canvas, const TPM_Pastille& P);
 void DessinerTexteExt(platform::TCanvas& Canvas, const TTexteT& T, bool ToutesFaces, int32_t Face);
 // The device box of the unmirrored text; the canvas keeps the text's font.
 void CalculerCadreTexteExt(platform::TCanvas& Canvas, const TTexteT& T, TPoint& HautGauche, TPoint& BasDroite);
+// What a mirrored text is made from, on screen as on paper: the text in black
+// at font height h on a clear picture bw x bh, written from its top-left
+// corner, or upwards from its bottom-left corner when vertical.
+platform::TImage ImageTexteAMirer(const TTexteT& T, int32_t h, int32_t bw, int32_t bh, bool vertical);
 void EcrireTexteExt(platform::TCanvas& Canvas, const TTexteT& T);
 void DessinerFondTexteExt(platform::TCanvas& Canvas, const TTexteT& T);
 // A border at the whole of largeur2.

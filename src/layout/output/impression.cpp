@@ -162,26 +162,41 @@ void ImprimerPastille(TCanvas& Canvas, const TPastille& P, int32_t Face)
     default:
         break;
     }
-    if (par.Trou) {
-        TDimPastille trou = P.DimTP;
-        if (FormeExcentree(P.DimCu.Forme) || FormeExcentree(P.DimCo.Forme)) {
-            trou.L /= 2;
-            trou.H /= 2;
-        }
-        DessinerForme(Canvas, centre, clWhite, trou);
-    }
+    if (par.Trou)
+        DessinerForme(Canvas, centre, clWhite, TrouVisiblePastille(P));
     if (par.Num) {
-        const TDimPastille& d = P.IsSurFace(fCu) ? P.DimCu : P.DimCo;
-        const int32_t hauteur = Conversion_100mm_Ext(std::min(d.L, d.H) / 1.2);
-        Canvas.Font.Name = "arial";
-        Canvas.Font.Style = platform::fsBold;
-        Canvas.Font.Escapement = 0;
-        Canvas.Font.Height = hauteur;
-        Canvas.Font.Color = CouleurExt(par.ColorNu);
-        Canvas.Brush.Style = bsClear;
-        Canvas.TextAlign = AlignCentre | AlignHaut;
-        Canvas.TextOut(centre.X, SoustraireVerifie(centre.Y, hauteur / 2), std::to_string(P.Numero));
+        const int32_t hauteur = Conversion_100mm_Ext(TailleNumeroPastille(P));
+        EcrireNumeroPastille(Canvas, P, centre.X, SoustraireVerifie(centre.Y, hauteur / 2), hauteur,
+                             CouleurExt(par.ColorNu));
     }
+}
+
+TDimPastille TrouVisiblePastille(const TPastille& P)
+{
+    TDimPastille trou = P.DimTP;
+    if (FormeExcentree(P.DimCu.Forme) || FormeExcentree(P.DimCo.Forme)) {
+        trou.L /= 2;
+        trou.H /= 2;
+    }
+    return trou;
+}
+
+double TailleNumeroPastille(const TPastille& P)
+{
+    const TDimPastille& d = P.IsSurFace(fCu) ? P.DimCu : P.DimCo;
+    return std::min(d.L, d.H) / 1.2;
+}
+
+void EcrireNumeroPastille(TCanvas& Canvas, const TPastille& P, int32_t X, int32_t Haut, int32_t Hauteur, int32_t Couleur)
+{
+    Canvas.Font.Name = "arial";
+    Canvas.Font.Style = platform::fsBold;
+    Canvas.Font.Escapement = 0;
+    Canvas.Font.Height = Hauteur;
+    Canvas.Font.Color = Couleur;
+    Canvas.Brush.Style = bsClear;
+    Canvas.TextAlign = AlignCentre | AlignHaut;
+    Canvas.TextOut(X, Haut, std::to_string(P.Numero));
 }
 
 void ReglerDessinImprimante(int32_t Face)

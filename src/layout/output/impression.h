@@ -10,11 +10,11 @@
 
 #include "foundation/Types.h"
 #include "layout/model/Faces.h"
+#include "layout/model/Pastille.h"
 #include "platform/Canvas.h"
 #include "primitives/impression0.h"
 
 class TTypon;
-class TPastille;
 
 enum TPositionTitre : uint8_t { tNone = 0, tHaut = 1, tBas = 2 };
 
@@ -53,6 +53,16 @@ void DessinerPisteArrondie(platform::TCanvas& Canvas, TPoint A1, TPoint A2, int3
 // One pad as printed on face Face: its shape by its drawing face, its hole in
 // white (half size for an off-centre pad) and its number when asked.
 void ImprimerPastille(platform::TCanvas& Canvas, const TPastille& P, int32_t Face);
+
+// The hole a pad shows, on screen as on paper: its drill, at half size in a
+// pad of an off-centre shape.
+TDimPastille TrouVisiblePastille(const TPastille& P);
+// A pad's number, in bold arial of height Hauteur (device units) and colour
+// Couleur, centred on X with its top at Haut; its size in 1/100 mm fits the
+// smaller side of its copper (TailleNumeroPastille).
+void EcrireNumeroPastille(platform::TCanvas& Canvas, const TPastille& P, int32_t X, int32_t Haut, int32_t Hauteur,
+                          int32_t Couleur);
+double TailleNumeroPastille(const TPastille& P);
 
 // Sets the outside-canvas records for the printer page from the printing
 // switches (ParamImpCAO, ParamImpPV, ResolutionImprimante), face Face.

@@ -3,10 +3,12 @@
 // their dialog first and then follow the mouse as a frame, one copy per
 // click; drawings take two clicks.
 #include <QDialog>
+#include <cstdint>
 
 #include "editing/TamponDessin.h"
 #include "layout/model/UnitesPV.h"
 #include "schematic/editor/Child1.h"
+#include "schematic/editor/Child1OutilsClic.h"
 #include "schematic/editor/CurseursDR.h"
 #include "schematic/editor/Dial105.h"
 #include "schematic/editor/Dial106.h"
@@ -34,6 +36,42 @@ void MontrerCadreTexte(TChild& w, const TTexte& t)
     });
 }
 
+// The tools that place copies of an object defined in a dialog (texts,
+// zones): once the dialog is accepted the frame starts off screen and comes
+// in with the mouse.
+void DebuterPoseCopies(TChild& w, int bouton)
+{
+    w.BtnSB(-1, bouton);
+    w.Valide() = true;
+    w.Old = {INT32_MIN, INT32_MIN};
+    w.P1 = {w.SB->ClientLargeur() + 100, w.SB->ClientHauteur() + 100};
+}
+
+// The move of a tool placing copies of modele: true, with the ghost taken
+// off, when the snapped point p is a new one.
+bool SuivrePoseCopies(TChild& w, bool modele, int32_t x, int32_t y, TPoint& p)
+{
+    p = w.Grille(x, y, 0);
+    if (!w.Valide() || !modele || p == w.Old)
+        return false;
+    w.Old = p;
+    w.EffacerFantome();
+    return true;
+}
+
+// Its press: true for the left button, which places a copy; any other ends
+// the tool.
+bool ClicPoseCopies(TChild& w, bool modele, uint8_t shift)
+{
+    if (!w.Valide() || !modele)
+        return false;
+    if (shift != ssGauche) {
+        w.TerminerMode(true);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- texts
@@ -51,19 +89,14 @@ void TChild::Btn_Texte()
         TerminerMode(true);
         return;
     }
-    BtnSB(-1, 7);
-    Valide() = true;
-    Old = {INT32_MIN, INT32_MIN};
-    P1 = {SB->ClientLargeur() + 100, SB->ClientHauteur() + 100};
+    DebuterPoseCopies(*this, 7);
 }
 
 void TChild::MouseMoveNewTe(uint8_t, int32_t x, int32_t y)
 {
-    const TPoint p = Grille(x, y, 0);
-    if (!Valide() || !T1 || p == Old)
+    TPoint p;
+    if (!SuivrePoseCopies(*this, T1 != nullptr, x, y, p))
         return;
-    Old = p;
-    EffacerFantome();
     T1->Pos = p;
     T1->Folio = Sch().Dive.FActif;
     MontrerCadreTexte(*this, *T1);
@@ -71,12 +104,8 @@ void TChild::MouseMoveNewTe(uint8_t, int32_t x, int32_t y)
 
 void TChild::MouseDownNewTe(uint8_t shift, int32_t x, int32_t y)
 {
-    if (!Valide() || !T1)
+    if (!ClicPoseCopies(*this, T1 != nullptr, shift))
         return;
-    if (shift != ssGauche) {
-        TerminerMode(true);
-        return;
-    }
     T1->Pos = Grille(x, y, 0);
     T1->Folio = Sch().Dive.FActif;
     if (AvecCartouche) {
@@ -102,19 +131,14 @@ void TChild::Btn_ZoneT()
         TerminerMode(true);
         return;
     }
-    BtnSB(-1, 11);
-    Valide() = true;
-    Old = {INT32_MIN, INT32_MIN};
-    P1 = {SB->ClientLargeur() + 100, SB->ClientHauteur() + 100};
+    DebuterPoseCopies(*this, 11);
 }
 
 void TChild::MouseMoveNewZoT(uint8_t, int32_t x, int32_t y)
 {
-    const TPoint p = Grille(x, y, 0);
-    if (!Valide() || !Zt1 || p == Old)
+    TPoint p;
+    if (!SuivrePoseCopies(*this, Zt1 != nullptr, x, y, p))
         return;
-    Old = p;
-    EffacerFantome();
     Zt1->Pos = p;
     Zt1->Folio = Sch().Dive.FActif;
     std::shared_ptr<TZoneTexte> z(static_cast<TZoneTexte*>(Zt1->Dupliquer()));
@@ -123,12 +147,8 @@ void TChild::MouseMoveNewZoT(uint8_t, int32_t x, int32_t y)
 
 void TChild::MouseDownNewZoT(uint8_t shift, int32_t x, int32_t y)
 {
-    if (!Valide() || !Zt1)
+    if (!ClicPoseCopies(*this, Zt1 != nullptr, shift))
         return;
-    if (shift != ssGauche) {
-        TerminerMode(true);
-        return;
-    }
     Zt1->Pos = Grille(x, y, 0);
     Zt1->Folio = Sch().Dive.FActif;
     Sch().ListZt.Add(Zt1->Dupliquer());
@@ -153,14 +173,7 @@ uint8_t GenreDat(int mode)
 
 void TChild::MouseDownNewDst(uint8_t shift, int32_t x, int32_t y)
 {
-    if (shift == ssDroit) {
-        if (Valide())
-            FinDessinDst();
-        else
-            AfficherMenuPopup();
-        return;
-    }
-    if (shift != ssGauche)
+    if (!ClicOutilTraceSchema(*this, shift, [this] { FinDessinDst(); }))
         return;
     const TPoint p = Grille(x, y, 0);
     if (First()) {
@@ -203,14 +216,7 @@ void TChild::FinDessinDst()
 
 void TChild::MouseDownNewDat(uint8_t shift, int32_t x, int32_t y)
 {
-    if (shift == ssDroit) {
-        if (Valide())
-            FinDessinDat();
-        else
-            AfficherMenuPopup();
-        return;
-    }
-    if (shift != ssGauche)
+    if (!ClicOutilTraceSchema(*this, shift, [this] { FinDessinDat(); }))
         return;
     const TPoint p = Grille(x, y, 0);
     if (First()) {
@@ -301,11 +307,9 @@ void TChild::Btn_Logo()
 
 void TChild::MouseMoveNewLo(uint8_t, int32_t x, int32_t y)
 {
-    const TPoint p = Grille(x, y, 0);
-    if (!Valide() || !L1 || p == Old)
+    TPoint p;
+    if (!SuivrePoseCopies(*this, L1 != nullptr, x, y, p))
         return;
-    Old = p;
-    EffacerFantome();
     L1->Pos = p;
     std::shared_ptr<TLogoDR> l(static_cast<TLogoDR*>(L1->Dupliquer()));
     AfficherFantome([this, l] { DessinerLogo(*l, mdFantome); });
@@ -313,12 +317,8 @@ void TChild::MouseMoveNewLo(uint8_t, int32_t x, int32_t y)
 
 void TChild::MouseDownNewLo(uint8_t shift, int32_t x, int32_t y)
 {
-    if (!Valide() || !L1)
+    if (!ClicPoseCopies(*this, L1 != nullptr, shift))
         return;
-    if (shift != ssGauche) {
-        TerminerMode(true);
-        return;
-    }
     L1->Pos = Grille(x, y, 0);
     L1->Folio = Sch().Dive.FActif;
     if (AvecCartouche) {

@@ -10,6 +10,7 @@
 #include "layout/model/UnitesPV.h"
 #include "platform/BoiteMessage.h"
 #include "schematic/editor/Child1.h"
+#include "schematic/editor/Child1OutilsClic.h"
 #include "schematic/editor/CurseursDR.h"
 #include "schematic/editor/Dial117.h"
 #include "schematic/editor/DialOption.h"
@@ -54,14 +55,7 @@ void MontrerFils(TChild& w, const TFilBus& f1, const TFilBus* f2)
 
 void TChild::MouseDownNewFi(uint8_t shift, int32_t x, int32_t y)
 {
-    if (shift == ssDroit) {
-        if (Valide())
-            FinFil();
-        else
-            AfficherMenuPopup();
-        return;
-    }
-    if (shift != ssGauche)
+    if (!ClicOutilTraceSchema(*this, shift, [this] { FinFil(); }))
         return;
     const TPoint p = Grille(x, y, 0);
     // A press without a move to the point first (keyboard-driven pointers)
@@ -189,14 +183,7 @@ void TChild::PlacerUneJonction(TPoint p)
 
 void TChild::MouseDownNewBu(uint8_t shift, int32_t x, int32_t y)
 {
-    if (shift == ssDroit) {
-        if (Valide())
-            FinBus();
-        else
-            AfficherMenuPopup();
-        return;
-    }
-    if (shift != ssGauche)
+    if (!ClicOutilTraceSchema(*this, shift, [this] { FinBus(); }))
         return;
     Valide() = true;
     Nw = Grille(x, y, 0);
@@ -300,14 +287,7 @@ void TChild::PlacerUnLabel(TPoint p)
 
 void TChild::MouseDownNewEn(uint8_t shift, int32_t x, int32_t y)
 {
-    if (shift == ssDroit) {
-        if (Valide())
-            FinEntreBus();
-        else
-            AfficherMenuPopup();
-        return;
-    }
-    if (shift != ssGauche)
+    if (!ClicOutilTraceSchema(*this, shift, [this] { FinEntreBus(); }))
         return;
     const TPoint p = Grille(x, y, 0);
     const int32_t folio = Sch().Dive.FActif;

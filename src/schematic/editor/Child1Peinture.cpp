@@ -388,28 +388,7 @@ void TChild::DessinerDessinDst(const TDessinDsT& d, uint8_t mode)
         break;
     case ::lign:
         c.Pen.Width = Conversion_100mm_ecran(st.Width);
-        switch (st.StyleL) {
-        case pSolid:
-            c.Pen.Style = psSolid;
-            c.MoveTo(p1.X, p1.Y);
-            c.LineTo(p2.X, p2.Y);
-            break;
-        case pPoint1:
-        case pPoint2:
-        case pPoint3:
-            c.Pen.Style = psSolid;
-            DessinerPointille(c, p1, p2, st.StyleL == pPoint1 ? 4 : st.StyleL == pPoint2 ? 8 : 12);
-            break;
-        case pDot:
-        case pDashDot:
-            c.Pen.Width = 1;
-            c.Pen.Style = st.StyleL == pDot ? psDot : psDashDot;
-            c.Brush.Color = Option.Couleur[coFond];
-            c.MoveTo(p1.X, p1.Y);
-            c.LineTo(p2.X, p2.Y);
-            break;
-        default: break;
-        }
+        DessinerTraitStyle(c, static_cast<TStyloStyle>(st.StyleL), p1, p2, Option.Couleur[coFond], false);
         break;
     default: break;
     }

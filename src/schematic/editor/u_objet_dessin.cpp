@@ -53,30 +53,7 @@ void DessinerDessinDstExt(TCanvas& Canvas, const TDessinDsT& D)
     case lign:
         Canvas.Brush.Color = ParamExtCAO.NB ? 0xFFFFFF : ParamExtCAO.Fond_Color;
         Canvas.Pen.Width = Conversion_100mm_Ext(st.Width * ParamExtCAO.Trait);
-        switch (st.StyleL) {
-        case pSolid:
-            Canvas.Pen.Style = psSolid;
-            Canvas.MoveTo(a.X, a.Y);
-            Canvas.LineTo(b.X, b.Y);
-            break;
-        case pPoint1:
-        case pPoint2:
-        case pPoint3:
-            Canvas.Pen.Style = psSolid;
-            DessinerPointille(Canvas, a, b, st.StyleL == pPoint1 ? 4 : st.StyleL == pPoint2 ? 8 : 12);
-            break;
-        case pDot:
-        case pDashDot:
-            Canvas.Pen.Width = 1;
-            Canvas.Pen.Style = st.StyleL == pDot ? psDot : psDashDot;
-            // The gaps take the background colour, also after a text left
-            // the brush clear: the metafile then paints them white.
-            Canvas.Brush.SetColor(ParamExtCAO.Fond_Color);
-            Canvas.MoveTo(a.X, a.Y);
-            Canvas.LineTo(b.X, b.Y);
-            break;
-        default: break;
-        }
+        DessinerTraitExt(Canvas, static_cast<TStyloStyle>(st.StyleL), a, b, ParamExtCAO.Fond_Color);
         break;
     default: break;
     }
