@@ -133,10 +133,11 @@ public:
     virtual Fenetre* Nouveau() { return nullptr; }
 
 protected:
-    // The File menu's commands both library frames have, under the program's
+    // The File menu's commands both library frames have (the layout and
+    // schematic frames have their own set, CommandeFichier), under the program's
     // tags in the order new, open, quit, then close, save, save as (these
     // three on the active window, none without one). False for any other tag.
-    bool CommandeFichier(int tag, const std::array<int, 6>& tags)
+    bool CommandeFichierBibliotheque(int tag, const std::array<int, 6>& tags)
     {
         const auto t = std::find(tags.begin(), tags.end(), tag);
         if (t == tags.end())

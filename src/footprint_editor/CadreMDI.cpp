@@ -132,7 +132,7 @@ TChild* TMDI::OuvrirDocument(const std::string& chemin)
 
 void TMDI::MenuFichierClick(int tag)
 {
-    if (CommandeFichier(tag, {5000, 5100, 5800, 5200, 5300, 5400}))
+    if (CommandeFichierBibliotheque(tag, {5000, 5100, 5800, 5200, 5300, 5400}))
         return;
     TChild* c = ChildActif();
     if (!c)

@@ -180,7 +180,7 @@ void TMDI::MenuFichierClick(int tag)
     if (tag == 1500)
         MenuNouveauDossier();
     else
-        CommandeFichier(tag, {1000, 1100, 1600, 1200, 1300, 1400});
+        CommandeFichierBibliotheque(tag, {1000, 1100, 1600, 1200, 1300, 1400});
 }
 
 void TMDI::MenuEditionClick(int tag)

@@ -385,7 +385,7 @@ public:
     FenetreBibliotheque* Nouveau() override { return NouvelleFenetreNumerotee("Essai "); }
     void MenuFichierOuvrir() override { g_journal.push_back("ouvrir"); }
 
-    using TCadreBibliothequeEditeur::CommandeFichier;
+    using TCadreBibliothequeEditeur::CommandeFichierBibliotheque;
 
     BlocEssai travail, pressePapier;
 
@@ -405,34 +405,34 @@ TEST(CadreBibliotheque, LesCommandesDuMenuFichierSuiventLesTagsDuProgramme)
     // Without a window, save, save as and close do nothing but are taken;
     // another tag is left to the program.
     for (int tag : {12, 13, 14})
-        EXPECT_TRUE(cadre.CommandeFichier(tag, TagsFichier));
-    EXPECT_FALSE(cadre.CommandeFichier(15, TagsFichier));
-    EXPECT_FALSE(cadre.CommandeFichier(5300, TagsFichier));
+        EXPECT_TRUE(cadre.CommandeFichierBibliotheque(tag, TagsFichier));
+    EXPECT_FALSE(cadre.CommandeFichierBibliotheque(15, TagsFichier));
+    EXPECT_FALSE(cadre.CommandeFichierBibliotheque(5300, TagsFichier));
     EXPECT_TRUE(g_journal.empty());
 
     // New windows are numbered from the frame's counter.
-    EXPECT_TRUE(cadre.CommandeFichier(10, TagsFichier));
-    EXPECT_TRUE(cadre.CommandeFichier(10, TagsFichier));
+    EXPECT_TRUE(cadre.CommandeFichierBibliotheque(10, TagsFichier));
+    EXPECT_TRUE(cadre.CommandeFichierBibliotheque(10, TagsFichier));
     Traiter();
     ASSERT_EQ(cadre.Childs().size(), 2u);
     EXPECT_EQ(cadre.Childs()[0]->Caption(), "Essai 0");
     EXPECT_EQ(cadre.ChildActif()->Caption(), "Essai 1");
     EXPECT_EQ(cadre.Ctr, 2);
 
-    EXPECT_TRUE(cadre.CommandeFichier(11, TagsFichier));
-    EXPECT_TRUE(cadre.CommandeFichier(13, TagsFichier));
-    EXPECT_TRUE(cadre.CommandeFichier(14, TagsFichier));
+    EXPECT_TRUE(cadre.CommandeFichierBibliotheque(11, TagsFichier));
+    EXPECT_TRUE(cadre.CommandeFichierBibliotheque(13, TagsFichier));
+    EXPECT_TRUE(cadre.CommandeFichierBibliotheque(14, TagsFichier));
     EXPECT_EQ(g_journal, (std::vector<std::string>{"ouvrir", "sauver Essai 1", "sauver sous Essai 1"}));
 
     // Close takes the active window only.
     g_journal.clear();
-    EXPECT_TRUE(cadre.CommandeFichier(12, TagsFichier));
+    EXPECT_TRUE(cadre.CommandeFichierBibliotheque(12, TagsFichier));
     Traiter();
     ASSERT_EQ(cadre.Childs().size(), 1u);
     EXPECT_EQ(cadre.Childs()[0]->Caption(), "Essai 0");
 
     // Quit closes the frame.
-    EXPECT_TRUE(cadre.CommandeFichier(16, TagsFichier));
+    EXPECT_TRUE(cadre.CommandeFichierBibliotheque(16, TagsFichier));
     Traiter();
     EXPECT_FALSE(cadre.isVisible());
 }
