@@ -201,6 +201,23 @@ std::string TLogoDR::TexteInfo() const
     return TCustomLogo::TexteInfo() + ", " + TexteFolio(Folio, 1);
 }
 
+int32_t FolioObjetSchema(const TObject* o)
+{
+    if (const auto* a = dynamic_cast<const TAvecFolio*>(o))
+        return a->Folio;
+    if (const auto* l = dynamic_cast<const TLogoDR*>(o))
+        return l->Folio;
+    return -1;
+}
+
+void AffecterFolioObjetSchema(TObject* o, int32_t folio)
+{
+    if (auto* a = dynamic_cast<TAvecFolio*>(o))
+        a->Folio = folio;
+    else if (auto* l = dynamic_cast<TLogoDR*>(o))
+        l->Folio = folio;
+}
+
 // ---------------------------------------------------------------- TListLogoDR
 
 void TListLogoDR::GarderSelonFolio(TListObjet& Liste, const TSetFolio& Set) const
