@@ -123,6 +123,9 @@ public:
     void SBMouseMove(uint8_t shift, int32_t x, int32_t y) override;
     void SBMouseUp(uint8_t shift, int32_t x, int32_t y) override;
     void AfficherMenuPopup() override;
+    // A press of the move, modify or delete tools that finds no object: the
+    // right button opens the menu, the left one beeps.
+    void RienSousLaSouris(uint8_t shift);
     // The commands reached from outside the drawing area that open a dialog
     // on the document or free objects end the tool first; false, with a
     // beep, while the tool holds an operation that must not be cut short.
