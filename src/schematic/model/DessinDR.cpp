@@ -7,6 +7,7 @@
 #include "platform/Conversions.h"
 #include "primitives/Champs.h"
 #include "primitives/OperationsModele.h"
+#include "schematic/model/AgrandirPolice.h"
 #include "schematic/model/EcritureLigne.h"
 
 // ---------------------------------------------------------------- TCustomDessin
@@ -122,10 +123,7 @@ TAncetre* TDessinDaT::Dupliquer() const
 
 void TDessinDaT::Agrandir(bool doubler)
 {
-    int32_t h = Police.Haut;
-    DivInteger(h, doubler);
-    AgrandirPoints(doubler, A1, A2, PosT);
-    Police.Haut = h;
+    AgrandirAvecHauteur(Police.Haut, doubler, [&] { AgrandirPoints(doubler, A1, A2, PosT); });
 }
 
 void TDessinDaT::Deplacer(TPoint Delta)
