@@ -309,8 +309,13 @@ public:
     TZoneTexte* ChercherZoneTexte(TPoint ecran);
     TTexte* ChercherTexte(TPoint ecran);
     TTexte* ChercherTexteCartouche(TPoint ecran);
-    TBroche* ChercherNumBroche(TPoint ecran);
-    TBroche* ChercherNomBroche(TPoint ecran);
+    TBroche* ChercherNumBroche(TPoint ecran) { return ChercherTexteBroche(ecran, false); }
+    TBroche* ChercherNomBroche(TPoint ecran) { return ChercherTexteBroche(ecran, true); }
+    // The pin whose shown name (nom) or number is under the point; its
+    // symbol goes to S1_mem.
+    TBroche* ChercherTexteBroche(TPoint ecran, bool nom);
+    TRectEcran RectangleNumBroche(const TBroche& b);
+    TRectEcran RectangleNomBroche(const TBroche& b);
     TSymbole* ChercherChamp(TPoint ecran, int32_t& champ);
     TBroche* ChercherBroche(TPoint p, bool avecCorps, int32_t& indexSymbole);
     TSymbole* ChercherRectangleSymbole(TPoint p) const;
