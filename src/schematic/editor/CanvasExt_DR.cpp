@@ -4,6 +4,7 @@
 
 #include "platform/Conversions.h"
 #include "primitives/canvasExt_CAO.h"
+#include "schematic/editor/PoliceCanvasSchema.h"
 #include "schematic/model/FilBus.h"
 
 using namespace platform;
@@ -190,10 +191,7 @@ void DessinerLabelExt(TCanvas& Canvas, const TLabele& L)
     const double s = ParamExtCAO.Pas, f = ParamExtCAO.Trait;
     const int32_t H = Conversion_100mm_Ext(L.Police.Haut * 3 / 4);
     Canvas.Brush.Style = bsClear;
-    Canvas.Font.Height = H;
-    Canvas.Font.Name = L.Police.Nom;
-    Canvas.Font.Style = L.Police.Style;
-    Canvas.Font.Escapement = 0;
+    AffecterPoliceDroite(Canvas, L.Police, H);
     Canvas.Pen.Color = CouleurExt(L.Police.Color);
     Canvas.Pen.Style = psSolid;
     Canvas.Pen.Width = Round(s * f / 4);

@@ -220,6 +220,14 @@ void TChild::AfficherMenuPopup()
         m_cadre->MenuAction(p + QPoint(-50, -20), false);
 }
 
+void TChild::RienSousLaSouris(uint8_t shift)
+{
+    if (shift & ssDroit)
+        AfficherMenuPopup();
+    else
+        ::Buzzer("il n'y a pas d'objet ici");
+}
+
 // ---------------------------------------------------------------- commands
 
 void TChild::Btn_Info()

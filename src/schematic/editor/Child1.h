@@ -123,6 +123,9 @@ public:
     void SBMouseMove(uint8_t shift, int32_t x, int32_t y) override;
     void SBMouseUp(uint8_t shift, int32_t x, int32_t y) override;
     void AfficherMenuPopup() override;
+    // A press of the move, modify or delete tools that finds no object: the
+    // right button opens the menu, the left one beeps.
+    void RienSousLaSouris(uint8_t shift);
     // The commands reached from outside the drawing area that open a dialog
     // on the document or free objects end the tool first; false, with a
     // beep, while the tool holds an operation that must not be cut short.
@@ -306,8 +309,13 @@ public:
     TZoneTexte* ChercherZoneTexte(TPoint ecran);
     TTexte* ChercherTexte(TPoint ecran);
     TTexte* ChercherTexteCartouche(TPoint ecran);
-    TBroche* ChercherNumBroche(TPoint ecran);
-    TBroche* ChercherNomBroche(TPoint ecran);
+    TBroche* ChercherNumBroche(TPoint ecran) { return ChercherTexteBroche(ecran, false); }
+    TBroche* ChercherNomBroche(TPoint ecran) { return ChercherTexteBroche(ecran, true); }
+    // The pin whose shown name (nom) or number is under the point; its
+    // symbol goes to S1_mem.
+    TBroche* ChercherTexteBroche(TPoint ecran, bool nom);
+    TRectEcran RectangleNumBroche(const TBroche& b);
+    TRectEcran RectangleNomBroche(const TBroche& b);
     TSymbole* ChercherChamp(TPoint ecran, int32_t& champ);
     TBroche* ChercherBroche(TPoint p, bool avecCorps, int32_t& indexSymbole);
     TSymbole* ChercherRectangleSymbole(TPoint p) const;

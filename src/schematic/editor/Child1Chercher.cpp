@@ -102,58 +102,47 @@ TTexte* TChild::ChercherTexteCartouche(TPoint ecran)
     return nullptr;
 }
 
-TBroche* TChild::ChercherNumBroche(TPoint ecran)
+TChild::TRectEcran TChild::RectangleNumBroche(const TBroche& b)
 {
-    const TSchema& s = Sch();
-    for (int i = 0; i < s.ListS.Count(); ++i) {
-        TSymbole* sy = s.ListS.Symbole(i);
-        if (!sy || !DansFolio(sy->Folio) || !sy->Divers.AfficherNumeroBroche)
-            continue;
-        for (int j = 0; j < sy->LBr.Count(); ++j) {
-            TBroche* b = sy->Broche(j);
-            const TPoint a = GrilleToScreen(b->PosNum);
-            const TPoint d = TailleEcranTexte(b->Num, b->PoliceNum);
-            // A turned number runs upwards from its anchor.
-            const TRectEcran r = b->PoliceNum.Angle == 0 ? TRectEcran{a.X, a.Y, a.X + d.X, a.Y + d.Y}
-                                                         : TRectEcran{a.X, a.Y - d.Y, a.X + d.X, a.Y};
-            if (DansRect(r, ecran)) {
-                S1_mem = sy;
-                return b;
-            }
-        }
-    }
-    return nullptr;
+    const TPoint a = GrilleToScreen(b.PosNum);
+    const TPoint d = TailleEcranTexte(b.Num, b.PoliceNum);
+    // A turned number runs upwards from its anchor.
+    return b.PoliceNum.Angle == 0 ? TRectEcran{a.X, a.Y, a.X + d.X, a.Y + d.Y}
+                                  : TRectEcran{a.X, a.Y - d.Y, a.X + d.X, a.Y};
 }
 
-TBroche* TChild::ChercherNomBroche(TPoint ecran)
+TChild::TRectEcran TChild::RectangleNomBroche(const TBroche& b)
+{
+    const TPoint a = GrilleToScreen(b.PosNom);
+    const TPoint d = TailleEcranTexte(b.Nom, b.PoliceNom);
+    const int32_t hf = Conversion_100mm_ecran(b.PoliceNom.Haut);
+    if (b.PoliceNom.Angle == 0) {
+        // d = (width, height)
+        switch (b.Sens) {
+        case droite: return {a.X - d.X, a.Y, a.X, a.Y + hf};
+        case gauche: return {a.X, a.Y, a.X + d.X, a.Y + hf};
+        default: return {a.X - d.X / 2, a.Y, a.X + d.X - d.X / 2, a.Y + hf};
+        }
+    }
+    // d = (height, width) for a turned font
+    switch (b.Sens) {
+    case haut: return {a.X, a.Y, a.X + hf, a.Y + d.Y};
+    case bas: return {a.X, a.Y - d.Y, a.X + hf, a.Y};
+    default: return {a.X, a.Y - d.Y / 2, a.X + hf, a.Y + d.Y - d.Y / 2};
+    }
+}
+
+TBroche* TChild::ChercherTexteBroche(TPoint ecran, bool nom)
 {
     const TSchema& s = Sch();
     for (int i = 0; i < s.ListS.Count(); ++i) {
         TSymbole* sy = s.ListS.Symbole(i);
-        if (!sy || !DansFolio(sy->Folio) || !sy->Divers.AfficherNomBroche)
+        if (!sy || !DansFolio(sy->Folio) ||
+            !(nom ? sy->Divers.AfficherNomBroche : sy->Divers.AfficherNumeroBroche))
             continue;
         for (int j = 0; j < sy->LBr.Count(); ++j) {
             TBroche* b = sy->Broche(j);
-            const TPoint a = GrilleToScreen(b->PosNom);
-            const TPoint d = TailleEcranTexte(b->Nom, b->PoliceNom);
-            const int32_t hf = Conversion_100mm_ecran(b->PoliceNom.Haut);
-            TRectEcran r{};
-            if (b->PoliceNom.Angle == 0) {
-                // d = (width, height)
-                switch (b->Sens) {
-                case droite: r = {a.X - d.X, a.Y, a.X, a.Y + hf}; break;
-                case gauche: r = {a.X, a.Y, a.X + d.X, a.Y + hf}; break;
-                default: r = {a.X - d.X / 2, a.Y, a.X + d.X - d.X / 2, a.Y + hf}; break;
-                }
-            } else {
-                // d = (height, width) for a turned font
-                switch (b->Sens) {
-                case haut: r = {a.X, a.Y, a.X + hf, a.Y + d.Y}; break;
-                case bas: r = {a.X, a.Y - d.Y, a.X + hf, a.Y}; break;
-                default: r = {a.X, a.Y - d.Y / 2, a.X + hf, a.Y + d.Y - d.Y / 2}; break;
-                }
-            }
-            if (DansRect(r, ecran)) {
+            if (DansRect(nom ? RectangleNomBroche(*b) : RectangleNumBroche(*b), ecran)) {
                 S1_mem = sy;
                 return b;
             }

@@ -98,10 +98,7 @@ void TChild::MouseDownDep(uint8_t shift, int32_t x, int32_t y)
     const TTrouve t = gauche ? Chercher(ordre_recherche::DeplacerGauche, p, {x, y})
                              : Chercher(ordre_recherche::DeplacerDroit, p, {x, y});
     if (!t) {
-        if (shift & ssDroit)
-            AfficherMenuPopup();
-        else
-            ::Buzzer("il n'y a pas d'objet ici");
+        RienSousLaSouris(shift);
         return;
     }
     if (!gauche && t.Quoi == TRecherche::DessinDat && t.Code == ptext) {
@@ -562,10 +559,7 @@ void TChild::MouseDownSup(uint8_t shift, int32_t x, int32_t y)
         SupprimerDansUndo(sel);
         return;
     }
-    if (shift & ssDroit)
-        AfficherMenuPopup();
-    else
-        ::Buzzer("il n'y a pas d'objet ici");
+    RienSousLaSouris(shift);
 }
 
 // The cursor over an object found by the move, modify or delete search: the

@@ -31,10 +31,7 @@ void TChild::MouseDownMod(uint8_t shift, int32_t x, int32_t y)
     const TPoint p = Grille(x, y, 0);
     const TTrouve t = Chercher(ordre_recherche::Modifier, p, {x, y});
     if (!t) {
-        if (shift & ssDroit)
-            AfficherMenuPopup();
-        else
-            ::Buzzer("il n'y a pas d'objet ici");
+        RienSousLaSouris(shift);
         return;
     }
     TSchema& s = Sch();

@@ -17,6 +17,7 @@
 #include "schematic/editor/CanvasExt_DR.h"
 #include "schematic/editor/Child1.h"
 #include "schematic/editor/DialOption.h"
+#include "schematic/editor/PoliceCanvasSchema.h"
 #include "schematic/model/CanvasExt_QB_DR0.h"
 #include "schematic/model/MiniDessin.h"
 #include "schematic/model/Schema.h"
@@ -216,10 +217,7 @@ void TChild::AffecterPolice(uint8_t mode, const TPolice& police)
         const int32_t couleur = c.Font.Color;
         c.Font = TFontVerticale(police.Nom, couleur, h, police.Style);
     } else {
-        c.Font.Name = police.Nom;
-        c.Font.Height = h;
-        c.Font.Style = police.Style;
-        c.Font.Escapement = 0;
+        AffecterPoliceDroite(c, police, h);
     }
     if (mode == mdEffacer)
         c.Font.Color = Option.Couleur[coFond];
@@ -238,10 +236,7 @@ TPoint TChild::TailleEcranTexte(const std::string& texte, const TPolice& police)
 {
     TCanvas& c = Cv();
     const TFont garde = c.Font;
-    c.Font.Name = police.Nom;
-    c.Font.Height = Conversion_100mm_ecran(police.Haut);
-    c.Font.Style = police.Style;
-    c.Font.Escapement = 0;
+    AffecterPoliceDroite(c, police, Conversion_100mm_ecran(police.Haut));
     const TPoint t{c.TextWidth(texte), c.TextHeight(texte)};
     c.Font = garde;
     return police.Angle != 0 ? TPoint{t.Y, t.X} : t;
@@ -306,10 +301,7 @@ void TChild::DessinerTexte(const TTexte& t, uint8_t mode)
     else if (mode == mdNormal)
         c.Font.Color = t.Police.Color;
     if (t.Police.Angle == 0) {
-        c.Font.Name = t.Police.Nom;
-        c.Font.Height = h;
-        c.Font.Style = t.Police.Style;
-        c.Font.Escapement = 0;
+        AffecterPoliceDroite(c, t.Police, h);
     } else if (t.Police.Angle == 90) {
         c.Font = TFontVerticale(t.Police.Nom, c.Font.Color, h, t.Police.Style);
     }
@@ -333,10 +325,7 @@ void TChild::DessinerZoneTexte(const TZoneTexte& z, uint8_t mode)
     }
     c.Brush.Style = bsClear;
     c.Font.Color = mode == mdEffacer ? Option.Couleur[coFond] : z.Police.Color;
-    c.Font.Name = z.Police.Nom;
-    c.Font.Style = z.Police.Style;
-    c.Font.Escapement = 0;
-    c.Font.Height = Conversion_100mm_ecran(z.Police.Haut);
+    AffecterPoliceDroite(c, z.Police, Conversion_100mm_ecran(z.Police.Haut));
     c.TextAlign = z.Align;
     for (size_t i = 0; i < z.Line.size(); ++i)
         c.TextOut(a.X, a.Y + static_cast<int32_t>(i) * c.Font.Height, z.Line[i]);
@@ -449,10 +438,7 @@ void TChild::DessinerDessinDat(const TDessinDaT& d, uint8_t mode)
     if (mode == mdFantome)
         return;
     c.TextAlign = 0;
-    c.Font.Name = d.Police.Nom;
-    c.Font.Height = Conversion_100mm_ecran(d.Police.Haut);
-    c.Font.Style = d.Police.Style;
-    c.Font.Escapement = 0;
+    AffecterPoliceDroite(c, d.Police, Conversion_100mm_ecran(d.Police.Haut));
     if (mode == mdEffacer)
         c.Font.Color = Option.Couleur[coFond];
     else if (mode == mdNormal)
@@ -528,10 +514,7 @@ void TChild::DessinerLabel(const TLabele& l, uint8_t mode, bool marque)
     TCanvas& c = Cv();
     const int32_t H = Conversion_100mm_ecran(l.Police.Haut * 3 / 4);
     c.Brush.Style = bsClear;
-    c.Font.Height = H;
-    c.Font.Name = l.Police.Nom;
-    c.Font.Style = l.Police.Style;
-    c.Font.Escapement = 0;
+    AffecterPoliceDroite(c, l.Police, H);
     c.Pen.Width = H / 12;
     c.Pen.Style = psSolid;
     AffecterPen(mode, l.Police.Color);

@@ -1,6 +1,7 @@
 #include "schematic/editor/ControlesDialogueSchema.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,4 +28,30 @@ void AjouterLignePolice(QWidget* parent, QBoxLayout* l, QPushButton*& bouton, QL
     police->addWidget(bouton);
     police->addWidget(panneau, 1);
     l->addLayout(police);
+}
+
+void CreerChoixCartouche(QWidget* parent, QBoxLayout* l, QCheckBox*& caseCartouche, QLabel*& ligne1, QLabel*& ligne2)
+{
+    caseCartouche = new QCheckBox(parent);
+    caseCartouche->setObjectName(QStringLiteral("CBCartouche"));
+    ligne1 = new QLabel(parent);
+    ligne2 = new QLabel(parent);
+    l->addWidget(caseCartouche);
+    l->addWidget(ligne1);
+    l->addWidget(ligne2);
+}
+
+void TexterChoixCartouche(QCheckBox* caseCartouche, QLabel* ligne1, QLabel* ligne2, bool enlever,
+                          const TTextesCartouche& textes)
+{
+    caseCartouche->setChecked(false);
+    if (enlever) {
+        caseCartouche->setText(QString::fromUtf8(textes.Enlever));
+        ligne1->setText(QString::fromUtf8(textes.PasEfface));
+        ligne2->setText(QString::fromUtf8(textes.PlusIntegre));
+    } else {
+        caseCartouche->setText(QString::fromUtf8(textes.Integrer));
+        ligne1->setText(QString::fromUtf8(textes.SeraIntegre));
+        ligne2->setText(QStringLiteral("donc peut se dupliquer sur une nouvelle feuille )"));
+    }
 }

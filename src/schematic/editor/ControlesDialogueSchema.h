@@ -1,6 +1,7 @@
 #pragma once
 // Controls that several dialogs of the schematic program build alike.
 class QBoxLayout;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -13,3 +14,20 @@ QToolButton* BoutonOutilDialogue(QWidget* parent, const char* nom, const char* t
 // added under l. The button is not a default button: Enter in the dialog's
 // text still means OK.
 void AjouterLignePolice(QWidget* parent, QBoxLayout* l, QPushButton*& bouton, QLabel*& panneau);
+
+// The title-block choice of the text, drawing and picture dialogs: the box
+// and its two lines of explanation, added under l.
+void CreerChoixCartouche(QWidget* parent, QBoxLayout* l, QCheckBox*& caseCartouche, QLabel*& ligne1, QLabel*& ligne2);
+
+// What the choice says of the object: its wording as the box offers to take
+// it out of the sheet's title block (enlever) or to put it in.
+struct TTextesCartouche {
+    const char* Enlever;
+    const char* PasEfface;
+    const char* PlusIntegre;
+    const char* Integrer;
+    const char* SeraIntegre;
+};
+// The box unchecked, with the texts of the way it goes.
+void TexterChoixCartouche(QCheckBox* caseCartouche, QLabel* ligne1, QLabel* ligne2, bool enlever,
+                          const TTextesCartouche& textes);

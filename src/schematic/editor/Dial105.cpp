@@ -16,6 +16,7 @@
 #include "primitives/widgets/MaColorDialog.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/SaisieNombre.h"
+#include "schematic/editor/ControlesDialogueSchema.h"
 #include "schematic/editor/Dial125.h"
 #include "schematic/editor/DialObjet.h"
 #include "schematic/model/Schema.h"
@@ -136,13 +137,7 @@ void TDlg105::Construire()
     auto* la = new QVBoxLayout(pAvance);
     auto* boite = new QGroupBox(QStringLiteral("Texte && Cartouche"), pAvance);
     auto* lb = new QVBoxLayout(boite);
-    CBCartouche = new QCheckBox(boite);
-    CBCartouche->setObjectName(QStringLiteral("CBCartouche"));
-    Label10 = new QLabel(boite);
-    Label11 = new QLabel(boite);
-    lb->addWidget(CBCartouche);
-    lb->addWidget(Label10);
-    lb->addWidget(Label11);
+    CreerChoixCartouche(boite, lb, CBCartouche, Label10, Label11);
     la->addWidget(boite);
     la->addStretch();
     Pages->addTab(pAvance, QString::fromUtf8(" Avancé "));
@@ -191,16 +186,13 @@ void TDlg105::FormShow()
     RB2->setChecked(t.Police.Angle == 90);
     CBo2->setCurrentIndex(IndexAlign(t.Align));
     ColorPanel1->SetColor(t.Police.Color);
-    CBCartouche->setChecked(false);
-    if (ActionMode == 2) {
-        CBCartouche->setText(QStringLiteral("Enlever ce texte du cartouche"));
-        Label10->setText(QString::fromUtf8("( Le texte ne sera pas effacé, mais"));
-        Label11->setText(QString::fromUtf8("ne sera plus intégré au cartouche de cette feuille )"));
-    } else {
-        CBCartouche->setText(QString::fromUtf8("Intégrer ce texte au cartouche"));
-        Label10->setText(QString::fromUtf8("( Le texte sera intégré au cartouche de cette feuille,"));
-        Label11->setText(QStringLiteral("donc peut se dupliquer sur une nouvelle feuille )"));
-    }
+    static const TTextesCartouche textes{
+        "Enlever ce texte du cartouche",
+        "( Le texte ne sera pas effacé, mais",
+        "ne sera plus intégré au cartouche de cette feuille )",
+        "Intégrer ce texte au cartouche",
+        "( Le texte sera intégré au cartouche de cette feuille,"};
+    TexterChoixCartouche(CBCartouche, Label10, Label11, ActionMode == 2, textes);
 }
 
 void TDlg105::BtnChampClick()

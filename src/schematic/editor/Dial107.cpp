@@ -22,6 +22,7 @@
 #include "schematic/editor/Dial111.h"
 #include "schematic/editor/DialOption.h"
 #include "schematic/editor/PorteeFeuilles.h"
+#include "schematic/model/DessinDR.h"
 #include "schematic/model/Schema.h"
 
 namespace {
@@ -42,16 +43,6 @@ TListObjet* ListeDuGenre(TSchema& s, int genre)
     case 10: return &s.ListZt;
     default: return nullptr;
     }
-}
-
-// The sheet of an object of any kind (pictures keep their own), -1 for none.
-int32_t FolioDe(const TObject* o)
-{
-    if (const auto* a = dynamic_cast<const TAvecFolio*>(o))
-        return a->Folio;
-    if (const auto* l = dynamic_cast<const TLogoDR*>(o))
-        return l->Folio;
-    return -1;
 }
 
 } // namespace
@@ -137,7 +128,7 @@ std::array<int32_t, 11> TDlg107::Comptes() const
     for (int g = 1; g <= 10; ++g) {
         const TListObjet* l = ListeDuGenre(*Sch, g);
         for (int i = 0; i < l->Count(); ++i)
-            if (SetFolio.Contient(FolioDe(l->Items(i))))
+            if (SetFolio.Contient(FolioObjetSchema(l->Items(i))))
                 ++n[size_t(g)];
     }
     return n;
@@ -150,7 +141,7 @@ bool TDlg107::Supprimer(int genre, int32_t index)
         return false;
     int32_t k = 0;
     for (int i = 0; i < l->Count(); ++i) {
-        if (!SetFolio.Contient(FolioDe(l->Items(i))) || k++ != index)
+        if (!SetFolio.Contient(FolioObjetSchema(l->Items(i))) || k++ != index)
             continue;
         TObject* objet = l->Items(i);
         if (AvantSuppression)

@@ -12,6 +12,7 @@
 #include "primitives/widgets/MaColorDialog.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/SaisieNombre.h"
+#include "schematic/editor/ControlesDialogueSchema.h"
 #include "schematic/editor/DialObjet.h"
 #include "schematic/model/Schema.h"
 
@@ -79,13 +80,7 @@ TDlg108::TDlg108(TTraitStyle& style, TSchema& sch, TDessinDsT* dst, int actionMo
 
     m_avance = new QWidget(this);
     auto* la = new QVBoxLayout(m_avance);
-    CBCartouche = new QCheckBox(m_avance);
-    CBCartouche->setObjectName(QStringLiteral("CBCartouche"));
-    Label10 = new QLabel(m_avance);
-    Label11 = new QLabel(m_avance);
-    la->addWidget(CBCartouche);
-    la->addWidget(Label10);
-    la->addWidget(Label11);
+    CreerChoixCartouche(m_avance, la, CBCartouche, Label10, Label11);
     la->addStretch();
     // A thickness applies to solid outlines only.
     connect(RB1, &QRadioButton::toggled, this, [this](bool on) { SN1->SetEnabled(on); });
@@ -125,16 +120,13 @@ void TDlg108::FormShow()
     LabelStyleL->setEnabled(ShowStyleL);
     for (QWidget* w : std::initializer_list<QWidget*>{LabelStyleR, RB1, RB2, RB3})
         w->setEnabled(ShowStyleR);
-    CBCartouche->setChecked(false);
-    if (ActionMode == 2) {
-        CBCartouche->setText(QStringLiteral("Enlever ce dessin du cartouche"));
-        Label10->setText(QString::fromUtf8("( Le dessin ne sera pas effacé, mais"));
-        Label11->setText(QString::fromUtf8("ne sera plus intégré au cartouche de cette feuille )"));
-    } else {
-        CBCartouche->setText(QString::fromUtf8("Intégrer ce dessin au cartouche"));
-        Label10->setText(QString::fromUtf8("( Le dessin sera intégré au cartouche de cette feuille,"));
-        Label11->setText(QStringLiteral("donc peut se dupliquer sur une nouvelle feuille )"));
-    }
+    static const TTextesCartouche textes{
+        "Enlever ce dessin du cartouche",
+        "( Le dessin ne sera pas effacé, mais",
+        "ne sera plus intégré au cartouche de cette feuille )",
+        "Intégrer ce dessin au cartouche",
+        "( Le dessin sera intégré au cartouche de cette feuille,"};
+    TexterChoixCartouche(CBCartouche, Label10, Label11, ActionMode == 2, textes);
 }
 
 void TDlg108::BitBtn1Click()

@@ -13,6 +13,7 @@
 #include "platform/Conversions.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/SaisieNombre.h"
+#include "schematic/editor/ControlesDialogueSchema.h"
 #include "schematic/editor/DialObjet.h"
 #include "schematic/model/Schema.h"
 
@@ -55,13 +56,7 @@ TDlg129::TDlg129(TLogoDR& logo, TSchema& sch, int actionMode, QWidget* parent)
     Pages->addTab(pImage, QStringLiteral("Image"));
     auto* pAvance = new QWidget;
     auto* la = new QVBoxLayout(pAvance);
-    CBCartouche = new QCheckBox(pAvance);
-    CBCartouche->setObjectName(QStringLiteral("CBCartouche"));
-    Label10 = new QLabel(pAvance);
-    Label11 = new QLabel(pAvance);
-    la->addWidget(CBCartouche);
-    la->addWidget(Label10);
-    la->addWidget(Label11);
+    CreerChoixCartouche(pAvance, la, CBCartouche, Label10, Label11);
     la->addStretch();
     Pages->addTab(pAvance, QString::fromUtf8("Avancé"));
 
@@ -97,16 +92,13 @@ void TDlg129::FormShow()
     SN2->SetValeurR(Lo.H / 100.0);
     SN1->OnChangeActif = SN2->OnChangeActif = true;
     CB10->setChecked(Lo.Prop_Garder);
-    CBCartouche->setChecked(false);
-    if (ActionMode == 2) {
-        CBCartouche->setText(QStringLiteral("Enlever cette image du cartouche"));
-        Label10->setText(QString::fromUtf8("( L'image ne sera pas effacée, mais"));
-        Label11->setText(QString::fromUtf8("ne sera plus intégrée au cartouche de cette feuille )"));
-    } else {
-        CBCartouche->setText(QString::fromUtf8("Intégrer cette image au cartouche"));
-        Label10->setText(QString::fromUtf8("( Le'image sera intégrée au cartouche de cette feuille,"));
-        Label11->setText(QStringLiteral("donc peut se dupliquer sur une nouvelle feuille )"));
-    }
+    static const TTextesCartouche textes{
+        "Enlever cette image du cartouche",
+        "( L'image ne sera pas effacée, mais",
+        "ne sera plus intégrée au cartouche de cette feuille )",
+        "Intégrer cette image au cartouche",
+        "( Le'image sera intégrée au cartouche de cette feuille,"};
+    TexterChoixCartouche(CBCartouche, Label10, Label11, ActionMode == 2, textes);
 }
 
 void TDlg129::SpeedButton1Click()

@@ -3,28 +3,10 @@
 #include <array>
 #include <utility>
 
+#include "schematic/model/DessinDR.h"
 #include "schematic/model/Schema.h"
 
 namespace {
-
-// The sheet an object of the lists carries.
-int32_t FolioDe(const TObject* o)
-{
-    if (const auto* a = dynamic_cast<const TAvecFolio*>(o))
-        return a->Folio;
-    if (const auto* l = dynamic_cast<const TLogoDR*>(o))
-        return l->Folio;
-    return -1;
-}
-
-// Gives an object of the lists its new sheet index.
-void AffecterFolio(TObject* o, int32_t folio)
-{
-    if (auto* a = dynamic_cast<TAvecFolio*>(o))
-        a->Folio = folio;
-    else if (auto* l = dynamic_cast<TLogoDR*>(o))
-        l->Folio = folio;
-}
 
 // The record's ten document lists paired with the document's.
 std::array<std::pair<TListObjetV*, TListObjet*>, 10> Paires(TUndo& u, TSchema& d)
@@ -118,7 +100,7 @@ void TUndo::Prendre(TSchema& Document, const TUndo& Selection)
     for (auto& [moi, source, k] : cart)
         for (int i = 0; i < source->Count(); ++i) {
             TObject* o = source->Items(i);
-            TListObjet* doc = ListeCartouche(Document, FolioDe(o), k);
+            TListObjet* doc = ListeCartouche(Document, FolioObjetSchema(o), k);
             if (doc && doc->Remove(o) >= 0)
                 moi->Add(o);
         }
@@ -129,7 +111,7 @@ bool TUndo::Retablir(TSchema& Document)
     for (auto& [moi, doc] : Paires(*this, Document)) {
         for (int i = 0; i < moi->Count(); ++i) {
             TObject* o = moi->Items(i);
-            if (Document.FolioValide(FolioDe(o)))
+            if (Document.FolioValide(FolioObjetSchema(o)))
                 doc->Add(o);
             else
                 delete o;
@@ -140,7 +122,7 @@ bool TUndo::Retablir(TSchema& Document)
              {{&LCartLog, TCart::Log}, {&LCartTex, TCart::Tex}, {&LCartDst, TCart::Dst}}}) {
         for (int i = 0; i < moi->Count(); ++i) {
             TObject* o = moi->Items(i);
-            if (TListObjet* doc = ListeCartouche(Document, FolioDe(o), k))
+            if (TListObjet* doc = ListeCartouche(Document, FolioObjetSchema(o), k))
                 doc->Add(o);
             else
                 delete o;
@@ -155,12 +137,12 @@ void TUndo::ChangerDeFolios(const std::vector<int32_t>& nouvelIndice)
     PourChaqueListe([&nouvelIndice](TListObjetV& l) {
         for (int i = l.Count() - 1; i >= 0; --i) {
             TObject* o = l.Items(i);
-            const int32_t ancien = FolioDe(o);
+            const int32_t ancien = FolioObjetSchema(o);
             const int32_t n = ancien >= 0 && static_cast<size_t>(ancien) < nouvelIndice.size()
                                   ? nouvelIndice[static_cast<size_t>(ancien)]
                                   : -1;
             if (n >= 0) {
-                AffecterFolio(o, n);
+                AffecterFolioObjetSchema(o, n);
             } else {
                 l.Delete(i);
                 delete o;

@@ -2,6 +2,7 @@
 
 #include "foundation/Geometrie.h"
 #include "schematic/editor/Undo.h"
+#include "schematic/model/DessinDR.h"
 #include "schematic/model/Schema.h"
 #include "schematic/model/Symbole.h"
 
@@ -11,14 +12,6 @@ namespace {
 int32_t Bas400(int32_t v)
 {
     return v / 400 * 400;
-}
-
-void DonnerFolio(TObject* o, int32_t folio)
-{
-    if (auto* a = dynamic_cast<TAvecFolio*>(o))
-        a->Folio = folio;
-    else if (auto* l = dynamic_cast<TLogoDR*>(o))
-        l->Folio = folio;
 }
 
 template <class T>
@@ -245,7 +238,7 @@ void TBlock::ChangerDeFolio(int32_t folio)
 {
     PourListesSimples([folio](TListObjetV& l) {
         for (int i = 0; i < l.Count(); ++i)
-            DonnerFolio(l.Items(i), folio);
+            AffecterFolioObjetSchema(l.Items(i), folio);
     });
     for (int i = 0; i < ListDF.Count(); ++i)
         ListDF.Objet<TDeleteF>(i)->F->Folio = folio;

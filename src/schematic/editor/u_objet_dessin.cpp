@@ -4,6 +4,7 @@
 #include "primitives/DessinCanvas.h"
 #include "primitives/canvasExt_CAO.h"
 #include "schematic/editor/CanvasExt_DR.h"
+#include "schematic/editor/PoliceCanvasSchema.h"
 #include "schematic/model/DessinDR.h"
 
 using namespace platform;
@@ -80,10 +81,7 @@ void DessinerDessinDatExt(TCanvas& Canvas, const TDessinDaT& D)
     case flI: DessinerFlecheExt(Canvas, a, b, st.ColorT); break;
     default: break;
     }
-    Canvas.Font.Name = D.Police.Nom;
-    Canvas.Font.Height = Conversion_100mm_Ext(D.Police.Haut);
-    Canvas.Font.Style = D.Police.Style;
-    Canvas.Font.Escapement = 0;
+    AffecterPoliceDroite(Canvas, D.Police, Conversion_100mm_Ext(D.Police.Haut));
     Canvas.TextAlign = 0;
     Canvas.Font.Color = CouleurExt(D.Police.Color);
     Canvas.Brush.Style = bsClear;

@@ -2,6 +2,7 @@
 
 #include "platform/Conversions.h"
 #include "primitives/canvasExt_CAO.h"
+#include "schematic/editor/PoliceCanvasSchema.h"
 #include "schematic/model/TexteSchema.h"
 
 using namespace platform;
@@ -21,10 +22,7 @@ void DessinerTexteExt(TCanvas& Canvas, const TTexte& T)
     // Another turn cannot be shown on an outside canvas: the text is left out.
     if (T.Police.Angle != 0)
         return;
-    Canvas.Font.Name = T.Police.Nom;
-    Canvas.Font.Style = T.Police.Style;
-    Canvas.Font.Height = h;
-    Canvas.Font.Escapement = 0;
+    AffecterPoliceDroite(Canvas, T.Police, h);
     Canvas.TextAlign = T.Align;
     Canvas.TextOut(p.X, p.Y, T.Text[0]);
 }
@@ -35,10 +33,7 @@ void DessinerZoneTexteExt(TCanvas& Canvas, const TZoneTexte& Z)
     const int32_t h = Round(Z.Police.Haut * ParamExtCAO.Pas / 100);
     Canvas.Brush.Style = bsClear;
     Canvas.Font.Color = CouleurExt(Z.Police.Color);
-    Canvas.Font.Height = h;
-    Canvas.Font.Name = Z.Police.Nom;
-    Canvas.Font.Style = Z.Police.Style;
-    Canvas.Font.Escapement = 0;
+    AffecterPoliceDroite(Canvas, Z.Police, h);
     Canvas.TextAlign = Z.Align;
     for (size_t i = 0; i < Z.Line.size(); ++i)
         Canvas.TextOut(p.X, p.Y + static_cast<int32_t>(i) * h, Z.Line[i]);

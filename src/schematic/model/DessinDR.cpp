@@ -7,6 +7,7 @@
 #include "platform/Conversions.h"
 #include "primitives/Champs.h"
 #include "primitives/OperationsModele.h"
+#include "schematic/model/AgrandirPolice.h"
 #include "schematic/model/EcritureLigne.h"
 
 // ---------------------------------------------------------------- TCustomDessin
@@ -122,10 +123,7 @@ TAncetre* TDessinDaT::Dupliquer() const
 
 void TDessinDaT::Agrandir(bool doubler)
 {
-    int32_t h = Police.Haut;
-    DivInteger(h, doubler);
-    AgrandirPoints(doubler, A1, A2, PosT);
-    Police.Haut = h;
+    AgrandirAvecHauteur(Police.Haut, doubler, [&] { AgrandirPoints(doubler, A1, A2, PosT); });
 }
 
 void TDessinDaT::Deplacer(TPoint Delta)
@@ -199,6 +197,23 @@ void TLogoDR::EcrireChamps(TEcritureDocument& e) const
 std::string TLogoDR::TexteInfo() const
 {
     return TCustomLogo::TexteInfo() + ", " + TexteFolio(Folio, 1);
+}
+
+int32_t FolioObjetSchema(const TObject* o)
+{
+    if (const auto* a = dynamic_cast<const TAvecFolio*>(o))
+        return a->Folio;
+    if (const auto* l = dynamic_cast<const TLogoDR*>(o))
+        return l->Folio;
+    return -1;
+}
+
+void AffecterFolioObjetSchema(TObject* o, int32_t folio)
+{
+    if (auto* a = dynamic_cast<TAvecFolio*>(o))
+        a->Folio = folio;
+    else if (auto* l = dynamic_cast<TLogoDR*>(o))
+        l->Folio = folio;
 }
 
 // ---------------------------------------------------------------- TListLogoDR

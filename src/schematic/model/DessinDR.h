@@ -98,6 +98,11 @@ public:
     std::string TexteInfo() const override;
 };
 
+// The sheet of an object of a document's lists: sheet objects and pictures
+// carry one, other kinds answer -1 and are left alone by the setter.
+int32_t FolioObjetSchema(const TObject* o);
+void AffecterFolioObjetSchema(TObject* o, int32_t folio);
+
 // Pictures of a document or of a title block, with the per-sheet operations
 // on their own sheet field.
 class TListLogoDR : public TListCustomLogo {

@@ -5,6 +5,7 @@
 #include "primitives/Champs.h"
 #include "primitives/OperationsModele.h"
 #include "schematic/model/Broche.h"
+#include "schematic/model/AgrandirPolice.h"
 #include "schematic/model/EcritureLigne.h"
 #include "schematic/model/Symbole.h"
 
@@ -299,10 +300,7 @@ TAncetre* TLabele::Dupliquer() const
 
 void TLabele::Agrandir(bool doubler)
 {
-    int32_t h = Police.Haut;
-    DivInteger(h, doubler);
-    TCustomPFPosition::Agrandir(doubler);
-    Police.Haut = h;
+    AgrandirAvecHauteur(Police.Haut, doubler, [&] { TCustomPFPosition::Agrandir(doubler); });
 }
 
 void TLabele::EcrireChamps(TEcritureDocument& e) const
@@ -358,10 +356,7 @@ TAncetre* TEntreBus::Dupliquer() const
 
 void TEntreBus::Agrandir(bool doubler)
 {
-    int32_t h = Police.Haut;
-    DivInteger(h, doubler);
-    AgrandirPoints(doubler, A1, A2);
-    Police.Haut = h;
+    AgrandirAvecHauteur(Police.Haut, doubler, [&] { AgrandirPoints(doubler, A1, A2); });
 }
 
 void TEntreBus::Deplacer(TPoint Delta)

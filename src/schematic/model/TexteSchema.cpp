@@ -6,6 +6,7 @@
 #include "platform/Conversions.h"
 #include "primitives/Champs.h"
 #include "primitives/OperationsModele.h"
+#include "schematic/model/AgrandirPolice.h"
 #include "schematic/model/EcritureLigne.h"
 
 using platform::IntToStr;
@@ -80,10 +81,7 @@ TAncetre* TTexte::Dupliquer() const
 
 void TTexte::Agrandir(bool doubler)
 {
-    int32_t h = Police.Haut;
-    DivInteger(h, doubler);
-    TCustomPFTexte::Agrandir(doubler);
-    Police.Haut = h;
+    AgrandirAvecHauteur(Police.Haut, doubler, [&] { TCustomPFTexte::Agrandir(doubler); });
 }
 
 void TTexte::Tourner(TPoint Centre, int32_t Angle)
@@ -188,10 +186,7 @@ TAncetre* TZoneTexte::Dupliquer() const
 
 void TZoneTexte::Agrandir(bool doubler)
 {
-    int32_t h = Police.Haut;
-    DivInteger(h, doubler);
-    TCustomPFTexte::Agrandir(doubler);
-    Police.Haut = h;
+    AgrandirAvecHauteur(Police.Haut, doubler, [&] { TCustomPFTexte::Agrandir(doubler); });
 }
 
 void TZoneTexte::EcrireChamps(TEcritureDocument& e) const

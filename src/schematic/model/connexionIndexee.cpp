@@ -57,10 +57,7 @@ TFilBus* TConnexionIndexee::BrocheToFil(const TBroche& B, int32_t Folio) const
 
 bool TConnexionIndexee::PointSurFilHV(TPoint P, int32_t Folio, TPositionSD& Code) const
 {
-    std::vector<int32_t>& v = m_tampon;
-    v.clear();
-    m_fils.Sur(Folio, P, v);
-    for (int32_t i : v) {
+    for (int32_t i : FilsSur(Folio, P)) {
         const TFilBus& f = *m_fils.Fil(i);
         if (f.Tipe == fil && f.HoriVerti() && f.PointSurHV(P, Code)) return true;
     }
@@ -69,10 +66,7 @@ bool TConnexionIndexee::PointSurFilHV(TPoint P, int32_t Folio, TPositionSD& Code
 
 bool TConnexionIndexee::PointSurBusHV(TPoint P, int32_t Folio) const
 {
-    std::vector<int32_t>& v = m_tampon;
-    v.clear();
-    m_fils.Sur(Folio, P, v);
-    for (int32_t i : v)
+    for (int32_t i : FilsSur(Folio, P))
         if (m_fils.Fil(i)->Tipe == bus && m_fils.Fil(i)->HoriVerti()) return true;
     return false;
 }
@@ -106,34 +100,35 @@ bool TConnexionIndexee::FilEnTSansJonction(int Fil, TPoint& P) const
     return Rencontre(Fil, false, P);
 }
 
-bool TConnexionIndexee::JonctionSurFil(const TJonction& J) const
+const std::vector<int32_t>& TConnexionIndexee::FilsSur(int32_t Folio, TPoint P) const
 {
-    std::vector<int32_t>& v = m_tampon;
-    v.clear();
-    m_fils.Sur(J.Folio, J.GetPosition(), v);
-    for (int32_t i : v)
+    m_tampon.clear();
+    m_fils.Sur(Folio, P, m_tampon);
+    return m_tampon;
+}
+
+bool TConnexionIndexee::FilPassantPar(int32_t Folio, TPoint P) const
+{
+    for (int32_t i : FilsSur(Folio, P))
         if (m_fils.Fil(i)->Tipe == fil) return true;
     return false;
+}
+
+bool TConnexionIndexee::JonctionSurFil(const TJonction& J) const
+{
+    return FilPassantPar(J.Folio, J.GetPosition());
 }
 
 bool TConnexionIndexee::LabelSurFil(const TLabele& L) const
 {
-    std::vector<int32_t>& v = m_tampon;
-    v.clear();
-    m_fils.Sur(L.Folio, L.GetPosition(), v);
-    for (int32_t i : v)
-        if (m_fils.Fil(i)->Tipe == fil) return true;
-    return false;
+    return FilPassantPar(L.Folio, L.GetPosition());
 }
 
 bool TConnexionIndexee::CroisementFilAuPoint(TPoint P, int32_t Folio) const
 {
-    std::vector<int32_t>& v = m_tampon;
-    v.clear();
-    m_fils.Sur(Folio, P, v);
     int32_t n = 0;
     TPositionSD code;
-    for (int32_t i : v) {
+    for (int32_t i : FilsSur(Folio, P)) {
         const TFilBus& f = *m_fils.Fil(i);
         if (f.Tipe == fil && f.PointSurHV(P, code) && code == pEntre) ++n;
     }

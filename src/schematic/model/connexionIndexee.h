@@ -51,6 +51,10 @@ public:
 private:
     // The first wire of the list in T (or in line, enLigne) with wire i.
     bool Rencontre(int Fil, bool enLigne, TPoint& P) const;
+    // The wires and buses of the sheet passing through P, in the scratch list.
+    const std::vector<int32_t>& FilsSur(int32_t Folio, TPoint P) const;
+    // A wire (not a bus) of the sheet passes through P.
+    bool FilPassantPar(int32_t Folio, TPoint P) const;
 
     TIndexFils m_fils;
     TIndexJonctions m_jonctions;
