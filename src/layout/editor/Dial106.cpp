@@ -12,6 +12,7 @@
 
 #include "foundation/OptionDossier.h"
 #include "foundation/Texte.h"
+#include "layout/editor/ControlesDialogue.h"
 #include "layout/editor/Option.h"
 #include "layout/model/Composant.h"
 #include "layout/model/Pastille.h"
@@ -30,20 +31,6 @@
 #include "primitives/widgets/dlg_sauve.h"
 
 namespace {
-
-TSaisieNombre* EntreePas(const char* nom, const char* texte, double valeur)
-{
-    auto* sn = Nomme(new TSaisieNombre, nom);
-    sn->SetMode(mReal);
-    sn->SetNbDecimale(2);
-    sn->SetMin(1);
-    sn->SetMax(100);
-    sn->SetInc(0.5);
-    sn->SetTexte1(texte);
-    sn->SetTexte2("pas");
-    sn->SetValeurR(valeur);
-    return sn;
-}
 
 TSaisieNombre* EntreePastille(const char* nom, double valeur)
 {
@@ -101,14 +88,14 @@ TDlg106::TDlg106(QWidget* parent)
     auto* dimension = new QWidget;
     auto* ld = new QVBoxLayout(dimension);
     ld->addWidget(new QLabel("Dimensions du contour"));
-    SN100 = EntreePas("SN100", "Horizontale", 4);
-    SN110 = EntreePas("SN110", "Verticale", 2);
+    SN100 = EntreeNombre("SN100", "Horizontale", mReal, 1, 100, 0.5, 2, 4, "pas");
+    SN110 = EntreeNombre("SN110", "Verticale", mReal, 1, 100, 0.5, 2, 2, "pas");
     Label_C = Nomme(new QLabel, "Label_C");
     ld->addWidget(SN100);
     ld->addWidget(SN110);
     ld->addWidget(Label_C);
     ld->addWidget(new QLabel("Ecartement des pastilles"));
-    SN120 = EntreePas("SN120", "Ecartement", 4);
+    SN120 = EntreeNombre("SN120", "Ecartement", mReal, 1, 100, 0.5, 2, 4, "pas");
     Label_P = Nomme(new QLabel, "Label_P");
     ld->addWidget(SN120);
     ld->addWidget(Label_P);
