@@ -29,8 +29,6 @@ TSaisieNombre* EntreePastille(const char* nom)
     return sn;
 }
 
-int32_t Cent(const TSaisieNombre* sn) { return platform::Round(sn->GetValeurR() * 100); }
-
 } // namespace
 
 TDlg101::TDlg101(QWidget* parent) : QDialog(parent), m_pastille(std::make_unique<TPastille>())
@@ -117,12 +115,9 @@ void TDlg101::LireControles()
 {
     TPastille& p = *m_pastille;
     p.FaceIdem = CB10->isChecked();
-    p.DimCu = {Cent(SN1), Cent(SN2), static_cast<uint8_t>(std::max(0, CBox11->currentIndex()))};
-    if (p.FaceIdem)
-        p.DimCo = p.DimCu;
-    else
-        p.DimCo = {Cent(SN3), Cent(SN4), static_cast<uint8_t>(std::max(0, CBox12->currentIndex()))};
-    p.DimTP = {Cent(SN5), Cent(SN6), static_cast<uint8_t>(std::max(0, CBox13->currentIndex()))};
+    p.DimCu = DimPastilleSaisie(CBox11, SN1, SN2);
+    p.DimCo = p.FaceIdem ? p.DimCu : DimPastilleSaisie(CBox12, SN3, SN4);
+    p.DimTP = DimPastilleSaisie(CBox13, SN5, SN6);
     p.Numero = 1;
 }
 

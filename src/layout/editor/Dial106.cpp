@@ -39,8 +39,6 @@ TSaisieNombre* EntreePastille(const char* nom, double valeur)
     return sn;
 }
 
-int32_t Cent(const TSaisieNombre* sn) { return platform::Round(sn->GetValeurR() * 100); }
-uint8_t Forme(const QComboBox* c) { return static_cast<uint8_t>(std::max(0, c->currentIndex())); }
 
 } // namespace
 
@@ -270,10 +268,10 @@ void TDlg106::LirePas()
 void TDlg106::LirePastilles()
 {
     TPastille& m = *m_modele;
-    m.DimCu = {Cent(SN1), Cent(SN2), Forme(CBox11)};
+    m.DimCu = DimPastilleSaisie(CBox11, SN1, SN2);
     m.FaceIdem = CB10->isChecked();
-    m.DimCo = m.FaceIdem ? m.DimCu : TDimPastille{Cent(SN3), Cent(SN4), Forme(CBox12)};
-    m.DimTP = {Cent(SN5), Cent(SN6), Forme(CBox13)};
+    m.DimCo = m.FaceIdem ? m.DimCu : DimPastilleSaisie(CBox12, SN3, SN4);
+    m.DimTP = DimPastilleSaisie(CBox13, SN5, SN6);
     for (int i = 0; i < m_composant->LPa.Count(); ++i) {
         TPastille* p = m_composant->GetPastille(i);
         p->Numero = i + 1;
