@@ -20,17 +20,6 @@
 #include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/dlg_sauve.h"
 
-namespace {
-
-TSaisieNombre* EntreePastille(const char* nom)
-{
-    auto* sn = EntreeTaillePastille(nom);
-    sn->SetValeurR(5);
-    return sn;
-}
-
-} // namespace
-
 TDlg101::TDlg101(QWidget* parent) : QDialog(parent), m_pastille(std::make_unique<TPastille>())
 {
     setObjectName("Dlg101");
@@ -44,12 +33,12 @@ TDlg101::TDlg101(QWidget* parent) : QDialog(parent), m_pastille(std::make_unique
     CBox11 = Nomme(new QComboBox, "CBox11");
     CBox12 = Nomme(new QComboBox, "CBox12");
     CBox13 = Nomme(new QComboBox, "CBox13");
-    SN1 = EntreePastille("SN1");
-    SN2 = EntreePastille("SN2");
-    SN3 = EntreePastille("SN3");
-    SN4 = EntreePastille("SN4");
-    SN5 = EntreePastille("SN5");
-    SN6 = EntreePastille("SN6");
+    SN1 = EntreeTaillePastille("SN1", 5);
+    SN2 = EntreeTaillePastille("SN2", 5);
+    SN3 = EntreeTaillePastille("SN3", 5);
+    SN4 = EntreeTaillePastille("SN4", 5);
+    SN5 = EntreeTaillePastille("SN5", 5);
+    SN6 = EntreeTaillePastille("SN6", 5);
     auto* cotes = new QHBoxLayout;
     auto cote = [&](const char* titre, QComboBox* forme, TSaisieNombre* a, TSaisieNombre* b, QLabel** t, QLabel** f) {
         auto* boite = new QWidget;

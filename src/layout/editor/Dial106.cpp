@@ -30,18 +30,6 @@
 #include "primitives/widgets/ScrollBoxPaint.h"
 #include "primitives/widgets/dlg_sauve.h"
 
-namespace {
-
-TSaisieNombre* EntreePastille(const char* nom, double valeur)
-{
-    auto* sn = EntreeTaillePastille(nom);
-    sn->SetValeurR(valeur);
-    return sn;
-}
-
-
-} // namespace
-
 TDlg106::TDlg106(QWidget* parent)
     : QDialog(parent), m_composant(std::make_unique<TComposant>()), m_modele(std::make_unique<TPastille>())
 {
@@ -112,12 +100,12 @@ TDlg106::TDlg106(QWidget* parent)
     CBox11 = Nomme(new QComboBox, "CBox11");
     CBox12 = Nomme(new QComboBox, "CBox12");
     CBox13 = Nomme(new QComboBox, "CBox13");
-    SN1 = EntreePastille("SN1", 2);
-    SN2 = EntreePastille("SN2", 2);
-    SN3 = EntreePastille("SN3", 2);
-    SN4 = EntreePastille("SN4", 2);
-    SN5 = EntreePastille("SN5", 0.8);
-    SN6 = EntreePastille("SN6", 0.8);
+    SN1 = EntreeTaillePastille("SN1", 2);
+    SN2 = EntreeTaillePastille("SN2", 2);
+    SN3 = EntreeTaillePastille("SN3", 2);
+    SN4 = EntreeTaillePastille("SN4", 2);
+    SN5 = EntreeTaillePastille("SN5", 0.8);
+    SN6 = EntreeTaillePastille("SN6", 0.8);
     lp->addWidget(new QLabel("Côté cuivre"), 1, 0);
     lp->addWidget(CBox11, 2, 0);
     lp->addWidget(SN1, 3, 0);

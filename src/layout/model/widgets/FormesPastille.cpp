@@ -20,6 +20,13 @@ TSaisieNombre* EntreeTaillePastille(const char* nom)
     return sn;
 }
 
+TSaisieNombre* EntreeTaillePastille(const char* nom, double valeur)
+{
+    auto* sn = EntreeTaillePastille(nom);
+    sn->SetValeurR(valeur);
+    return sn;
+}
+
 void RemplirCBoxForme(QComboBox* combo, bool tout)
 {
     for (const std::string& n : NomsFormes(tout))

@@ -9,6 +9,8 @@ struct TDimPastille;
 // A size entry of the pad dialogs: millimetres with one decimal, 0 to 255,
 // steps of 0.1.
 TSaisieNombre* EntreeTaillePastille(const char* nom);
+// The same showing valeur, in millimetres.
+TSaisieNombre* EntreeTaillePastille(const char* nom, double valeur);
 // The names of shapes 0 to 6, or of every shape (0 to 14) with tout.
 void RemplirCBoxForme(QComboBox* combo, bool tout);
 // What an entry holds in hundredths of a millimetre, the unit pads keep.
