@@ -671,6 +671,10 @@ private:
     bool GenreDetecte(const TGenreOutil& g) const;
     bool Survoler(const std::vector<TGenreOutil>& genres, uint8_t shift, int32_t x, int32_t y,
                   const std::vector<TTrouver>* trouveurs = nullptr);
+    // A kind the delete tool takes with a left press once the user confirms
+    // `titre` (also its hint); hovering looks for it with trouver alone.
+    void AjouterGenreSupprimerConfirme(int filtre, const TTrouver& trouver, const std::string& titre, int curseur,
+                                       std::function<void()> supprimer);
     TSegment* m_choixSegment = nullptr;
     TPositionSD m_choixCode = pNul;
     TGuide* m_choixGuide = nullptr;

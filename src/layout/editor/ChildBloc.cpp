@@ -149,6 +149,43 @@ void Dessiner(TChild& w, TBlock& b, uint8_t mode, bool cadres)
     w.SB->Dessiner([&w, &b, mode, cadres](platform::TCanvas&) { w.DessinerBlock(b, mode, cadres); });
 }
 
+// True, with the buzzer, when laying the block would put one of its
+// components over another of the board (and the option forbids it).
+bool BlocJuxtapose(TChild& w, TBlock& b)
+{
+    if (!Option.juxtaposition || !w.Zoduv().LCom.JuxtaBloc(b.ListC)) return false;
+    Buzzer("Juxtaposition d'un des composants");
+    return true;
+}
+
+// A copy of the carried block laid on the board where its ghost stands; the
+// block stays carried for the next copy.
+void PoserCopieBlocPorte(TChild& w, TBlock& b)
+{
+    if (BlocJuxtapose(w, b)) return;
+    w.SB->EffacerFantome();
+    Dessiner(w, b, mdNormal, true);
+    b.Ajouter(w.Zoduv());
+    Fantome(w, b);
+    if (w.Cadre()) w.Cadre()->RafraichirPalette(&w.Zoduv());
+}
+
+void TournerBlocPorte(TChild& w, TBlock& b)
+{
+    w.SB->EffacerFantome();
+    b.Tourner(b.PMilieu);
+    Fantome(w, b);
+}
+
+// The carried block's ghost follows the pointer by the step d, if any.
+void DecalerBlocPorte(TChild& w, TBlock& b, TPoint d)
+{
+    if (d.X == 0 && d.Y == 0) return;
+    w.SB->EffacerFantome();
+    b.Deplacer(d);
+    Fantome(w, b);
+}
+
 } // namespace
 
 bool TChild::CreerBlock(TBlock& b, TPoint coin1, bool avecPlanMasse, bool etirer, TPoint coin2)
@@ -194,11 +231,7 @@ void TChild::MouseMoveCopBl(uint8_t shift, int32_t x, int32_t y)
     }
     if (!Selection.PhaseTransport) return;
     TBlock& b = BlocOutilProgramme();
-    const TPoint d = Selection.Suivre(Grille(x, y), shift, true);
-    if (d.X == 0 && d.Y == 0) return;
-    SB->EffacerFantome();
-    b.Deplacer(d);
-    Fantome(*this, b);
+    DecalerBlocPorte(*this, b, Selection.Suivre(Grille(x, y), shift, true));
 }
 
 namespace {
@@ -256,20 +289,10 @@ void TChild::MouseDownCopBl(uint8_t shift, int32_t x, int32_t y)
             CommencerRectangle(*this, shift, x, y);
             return;
         }
-        if (Option.juxtaposition && m_zoduv->LCom.JuxtaBloc(b.ListC)) {
-            Buzzer("Juxtaposition d'un des composants");
-            return;
-        }
-        SB->EffacerFantome();
-        Dessiner(*this, b, mdNormal, true);
-        b.Ajouter(*m_zoduv);
-        Fantome(*this, b);
-        if (m_cadre) m_cadre->RafraichirPalette(m_zoduv.get());
+        PoserCopieBlocPorte(*this, b);
     } else if (shift & ssDroit) {
         if (Selection.PhaseTransport) {
-            SB->EffacerFantome();
-            b.Tourner(b.PMilieu);
-            Fantome(*this, b);
+            TournerBlocPorte(*this, b);
         } else if (!Modes.OperationOuverte) {
             AfficherMenuPopup();
         }
@@ -300,10 +323,7 @@ void TChild::MouseDownDepBl(uint8_t shift, int32_t x, int32_t y)
         MouseDownCopBl(shift, x, y);
         return;
     }
-    if (Option.juxtaposition && m_zoduv->LCom.JuxtaBloc(b.ListC)) {
-        Buzzer("Juxtaposition d'un des composants");
-        return;
-    }
+    if (BlocJuxtapose(*this, b)) return;
     const bool plan = b.PlanMasse && b.PlanMasse->Face != 0;
     if (Option.chevelu || plan) {
         // The whole area is repainted below, the block in its place with it:
@@ -491,11 +511,7 @@ void TChild::MouseMoveMeColBl(uint8_t, int32_t x, int32_t y)
         Selection.Porter(p);
         return;
     }
-    const TPoint d = Selection.Suivre(p, 0, false);
-    if (d.X == 0 && d.Y == 0) return;
-    SB->EffacerFantome();
-    b.Deplacer(d);
-    Fantome(*this, b);
+    DecalerBlocPorte(*this, b, Selection.Suivre(p, 0, false));
 }
 
 void TChild::MouseDownMeColBl(uint8_t shift, int32_t x, int32_t y)
@@ -504,18 +520,8 @@ void TChild::MouseDownMeColBl(uint8_t shift, int32_t x, int32_t y)
     TBlock& b = BlocPressePapierProgramme();
     if (Selection.CollerAPlacer) MouseMoveMeColBl(shift, x, y);
     if (BoutonSeul(shift, ssGauche)) {
-        if (Option.juxtaposition && m_zoduv->LCom.JuxtaBloc(b.ListC)) {
-            Buzzer("Juxtaposition d'un des composants");
-            return;
-        }
-        SB->EffacerFantome();
-        Dessiner(*this, b, mdNormal, true);
-        b.Ajouter(*m_zoduv);
-        Fantome(*this, b);
-        if (m_cadre) m_cadre->RafraichirPalette(m_zoduv.get());
+        PoserCopieBlocPorte(*this, b);
     } else if (BoutonSeul(shift, ssDroit)) {
-        SB->EffacerFantome();
-        b.Tourner(b.PMilieu);
-        Fantome(*this, b);
+        TournerBlocPorte(*this, b);
     }
 }

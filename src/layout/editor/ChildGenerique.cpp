@@ -7,6 +7,7 @@
 #include "editing/TamponDessin.h"
 #include "layout/editor/Child.h"
 #include "layout/editor/Option.h"
+#include "layout/editor/OrdreGenres.h"
 #include "layout/model/Bordure.h"
 #include "layout/model/Composant.h"
 #include "layout/model/Guide.h"
@@ -248,4 +249,24 @@ void TChild::MouseMoveMod(uint8_t shift, int32_t x, int32_t y)
 void TChild::MouseMoveInfo(uint8_t shift, int32_t x, int32_t y)
 {
     Survoler(GenresInfo, shift, x, y);
+}
+
+void TChild::AjouterGenreSupprimerConfirme(int filtre, const TTrouver& trouver, const std::string& titre, int curseur,
+                                           std::function<void()> supprimer)
+{
+    TGenreOutil g;
+    g.Filtre = filtre;
+    g.Trouver = [trouver](uint8_t shift, int32_t x, int32_t y) { return (shift & ssGauche) && trouver(shift, x, y); };
+    g.Bas = [this, titre, supprimer = std::move(supprimer)](uint8_t, int32_t, int32_t) {
+        if (!ConfirmerSuppression(titre))
+            return false;
+        supprimer();
+        return true;
+    };
+    g.Survol = [this, titre, curseur] {
+        Curseur(curseur);
+        InfoMode(titre, "", "Fin");
+    };
+    const size_t i = InsererGenre(GenresSupprimer, std::move(g), OrdreSupprimer);
+    m_survolSupprimer.insert(m_survolSupprimer.begin() + static_cast<std::ptrdiff_t>(i), trouver);
 }

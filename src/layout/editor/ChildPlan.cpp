@@ -563,41 +563,10 @@ void TChild::DefinirOutilsPlan()
     InsererGenre(GenresDeplacer, planDep, OrdreDeplacer);
 
     // ---- delete
-    TGenreOutil bordSup;
-    bordSup.Filtre = TDetection::Bordure;
-    bordSup.Trouver = [bordDep](uint8_t shift, int32_t x, int32_t y) {
-        return (shift & ssGauche) && bordDep.Trouver(shift, x, y);
-    };
-    bordSup.Bas = [this](uint8_t, int32_t, int32_t) {
-        if (!ConfirmerSuppression("Supprimer la bordure"))
-            return false;
-        SupprimerBordure(m_choixBordure);
-        return true;
-    };
-    bordSup.Survol = [this] {
-        Curseur(crBordureGen);
-        InfoMode("Supprimer la bordure", "", "Fin");
-    };
-    size_t i = InsererGenre(GenresSupprimer, bordSup, OrdreSupprimer);
-    m_survolSupprimer.insert(m_survolSupprimer.begin() + static_cast<std::ptrdiff_t>(i), bordDep.Trouver);
-
-    TGenreOutil planSup;
-    planSup.Filtre = TDetection::PlanMasse;
-    planSup.Trouver = [trouverPlan](uint8_t shift, int32_t x, int32_t y) {
-        return (shift & ssGauche) && trouverPlan(shift, x, y);
-    };
-    planSup.Bas = [this](uint8_t, int32_t, int32_t) {
-        if (!ConfirmerSuppression("Supprimer le plan de masse"))
-            return false;
-        SupprimerPlanMasse(m_choixPlan);
-        return true;
-    };
-    planSup.Survol = [this] {
-        Curseur(crPlan);
-        InfoMode("Supprimer le plan de masse", "", "Fin");
-    };
-    i = InsererGenre(GenresSupprimer, planSup, OrdreSupprimer);
-    m_survolSupprimer.insert(m_survolSupprimer.begin() + static_cast<std::ptrdiff_t>(i), trouverPlan);
+    AjouterGenreSupprimerConfirme(TDetection::Bordure, bordDep.Trouver, "Supprimer la bordure", crBordureGen,
+                                  [this] { SupprimerBordure(m_choixBordure); });
+    AjouterGenreSupprimerConfirme(TDetection::PlanMasse, trouverPlan, "Supprimer le plan de masse", crPlan,
+                                  [this] { SupprimerPlanMasse(m_choixPlan); });
 
     // ---- modify: the plane's dialog (left) or a new computation (right)
     TGenreOutil planMod;

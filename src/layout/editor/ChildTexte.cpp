@@ -454,41 +454,10 @@ void TChild::DefinirOutilsTexte()
     InsererGenre(GenresDeplacer, logoDep, OrdreDeplacer);
 
     // ---- delete: a press of the left button; hovering looks with none
-    TGenreOutil texteSup;
-    texteSup.Filtre = TDetection::Texte;
-    texteSup.Trouver = [texteDep](uint8_t shift, int32_t x, int32_t y) {
-        return (shift & ssGauche) && texteDep.Trouver(shift, x, y);
-    };
-    texteSup.Bas = [this](uint8_t, int32_t, int32_t) {
-        if (!ConfirmerSuppression("Supprimer le texte"))
-            return false;
-        SupprimerTexte(m_choixTexte);
-        return true;
-    };
-    texteSup.Survol = [this] {
-        Curseur(crTexte);
-        InfoMode("Supprimer le texte", "", "Fin");
-    };
-    size_t i = InsererGenre(GenresSupprimer, texteSup, OrdreSupprimer);
-    m_survolSupprimer.insert(m_survolSupprimer.begin() + static_cast<std::ptrdiff_t>(i), texteDep.Trouver);
-
-    TGenreOutil logoSup;
-    logoSup.Filtre = TDetection::Image;
-    logoSup.Trouver = [logoDep](uint8_t shift, int32_t x, int32_t y) {
-        return (shift & ssGauche) && logoDep.Trouver(shift, x, y);
-    };
-    logoSup.Bas = [this](uint8_t, int32_t, int32_t) {
-        if (!ConfirmerSuppression("Supprimer l'image"))
-            return false;
-        SupprimerLogo(m_choixLogo);
-        return true;
-    };
-    logoSup.Survol = [this] {
-        Curseur(crImage);
-        InfoMode("Supprimer l'image", "", "Fin");
-    };
-    i = InsererGenre(GenresSupprimer, logoSup, OrdreSupprimer);
-    m_survolSupprimer.insert(m_survolSupprimer.begin() + static_cast<std::ptrdiff_t>(i), logoDep.Trouver);
+    AjouterGenreSupprimerConfirme(TDetection::Texte, texteDep.Trouver, "Supprimer le texte", crTexte,
+                                  [this] { SupprimerTexte(m_choixTexte); });
+    AjouterGenreSupprimerConfirme(TDetection::Image, logoDep.Trouver, "Supprimer l'image", crImage,
+                                  [this] { SupprimerLogo(m_choixLogo); });
 
     // ---- modify: texts, fields and pictures with a left click
     TGenreOutil texteMod;

@@ -12,6 +12,22 @@
 #include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/SaisieNombre.h"
 
+// A real entry of two decimals in millimetres, empty until the dialog fills
+// it; below zero only where min is.
+inline TSaisieNombre* EntreeMillimetres(const char* nom, const char* texte, double min, double max, double inc)
+{
+    auto* sn = Nomme(new TSaisieNombre, nom);
+    sn->SetMode(mReal);
+    sn->SetNbDecimale(2);
+    sn->SetNegatif(min < 0);
+    sn->SetMin(min);
+    sn->SetMax(max);
+    sn->SetInc(inc);
+    sn->SetTexte1(texte);
+    sn->SetTexte2("mm");
+    return sn;
+}
+
 inline TSaisieNombre* EntreeNombre(const char* nom, const char* texte, TModeSN mode, double min, double max,
                                    double inc, uint8_t decimales, double valeur, const char* unite)
 {

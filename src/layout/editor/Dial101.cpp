@@ -20,19 +20,6 @@
 #include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/dlg_sauve.h"
 
-namespace {
-
-TSaisieNombre* EntreePastille(const char* nom)
-{
-    auto* sn = EntreeTaillePastille(nom);
-    sn->SetValeurR(5);
-    return sn;
-}
-
-int32_t Cent(const TSaisieNombre* sn) { return platform::Round(sn->GetValeurR() * 100); }
-
-} // namespace
-
 TDlg101::TDlg101(QWidget* parent) : QDialog(parent), m_pastille(std::make_unique<TPastille>())
 {
     setObjectName("Dlg101");
@@ -46,12 +33,12 @@ TDlg101::TDlg101(QWidget* parent) : QDialog(parent), m_pastille(std::make_unique
     CBox11 = Nomme(new QComboBox, "CBox11");
     CBox12 = Nomme(new QComboBox, "CBox12");
     CBox13 = Nomme(new QComboBox, "CBox13");
-    SN1 = EntreePastille("SN1");
-    SN2 = EntreePastille("SN2");
-    SN3 = EntreePastille("SN3");
-    SN4 = EntreePastille("SN4");
-    SN5 = EntreePastille("SN5");
-    SN6 = EntreePastille("SN6");
+    SN1 = EntreeTaillePastille("SN1", 5);
+    SN2 = EntreeTaillePastille("SN2", 5);
+    SN3 = EntreeTaillePastille("SN3", 5);
+    SN4 = EntreeTaillePastille("SN4", 5);
+    SN5 = EntreeTaillePastille("SN5", 5);
+    SN6 = EntreeTaillePastille("SN6", 5);
     auto* cotes = new QHBoxLayout;
     auto cote = [&](const char* titre, QComboBox* forme, TSaisieNombre* a, TSaisieNombre* b, QLabel** t, QLabel** f) {
         auto* boite = new QWidget;
@@ -117,12 +104,9 @@ void TDlg101::LireControles()
 {
     TPastille& p = *m_pastille;
     p.FaceIdem = CB10->isChecked();
-    p.DimCu = {Cent(SN1), Cent(SN2), static_cast<uint8_t>(std::max(0, CBox11->currentIndex()))};
-    if (p.FaceIdem)
-        p.DimCo = p.DimCu;
-    else
-        p.DimCo = {Cent(SN3), Cent(SN4), static_cast<uint8_t>(std::max(0, CBox12->currentIndex()))};
-    p.DimTP = {Cent(SN5), Cent(SN6), static_cast<uint8_t>(std::max(0, CBox13->currentIndex()))};
+    p.DimCu = DimPastilleSaisie(CBox11, SN1, SN2);
+    p.DimCo = p.FaceIdem ? p.DimCu : DimPastilleSaisie(CBox12, SN3, SN4);
+    p.DimTP = DimPastilleSaisie(CBox13, SN5, SN6);
     p.Numero = 1;
 }
 

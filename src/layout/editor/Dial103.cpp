@@ -36,8 +36,6 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
-int32_t Cent(const TSaisieNombre* sn) { return platform::Round(sn->GetValeurR() * 100); }
-
 // Alignment codes of the fields and the items of their boxes.
 int IndexAlign(int32_t code) { return code == 0 ? 0 : code == 6 ? 1 : code == 2 ? 2 : -1; }
 int32_t CodeAlign(int index) { return index == 1 ? 6 : index == 2 ? 2 : 0; }
@@ -488,12 +486,12 @@ void TDlg103::LireControles()
 {
     TPastille& m = *m_modele;
     m.FaceIdem = CB10->isChecked();
-    m.DimCu.Forme = static_cast<uint8_t>(std::max(0, CBox11->currentIndex()));
-    m.DimCo.Forme = static_cast<uint8_t>(std::max(0, CBox12->currentIndex()));
-    m.DimTP.Forme = static_cast<uint8_t>(std::max(0, CBox13->currentIndex()));
+    m.DimCu.Forme = FormeChoisie(CBox11);
+    m.DimCo.Forme = FormeChoisie(CBox12);
+    m.DimTP.Forme = FormeChoisie(CBox13);
     m.Face = RB101->isChecked() ? 1 : RB102->isChecked() ? 2 : 3;
     m.Gerber = RB201->isChecked() ? 1 : RB202->isChecked() ? 2 : 0;
-    m.DGerber = Cent(SNDGerber);
+    m.DGerber = CentiemesSaisis(SNDGerber);
 }
 
 void TDlg103::BtnPoliceClick(int i)
@@ -600,12 +598,12 @@ void TDlg103::OK()
     if (!SNPrix->ValeurValide(true))
         return;
     TPastille& m = *m_modele;
-    m.DimCu.L = Cent(SN1);
-    m.DimCu.H = Cent(SN2);
-    m.DimCo.L = Cent(SN3);
-    m.DimCo.H = Cent(SN4);
-    m.DimTP.L = Cent(SN5);
-    m.DimTP.H = Cent(SN6);
+    m.DimCu.L = CentiemesSaisis(SN1);
+    m.DimCu.H = CentiemesSaisis(SN2);
+    m.DimCo.L = CentiemesSaisis(SN3);
+    m.DimCo.H = CentiemesSaisis(SN4);
+    m.DimTP.L = CentiemesSaisis(SN5);
+    m.DimTP.H = CentiemesSaisis(SN6);
 
     TComposant& c = *Composant;
     for (int i = 1; i <= 4; ++i) {

@@ -12,6 +12,7 @@
 
 #include "foundation/OptionDossier.h"
 #include "foundation/Texte.h"
+#include "layout/editor/ControlesDialogue.h"
 #include "layout/editor/Option.h"
 #include "layout/model/Composant.h"
 #include "layout/model/Pastille.h"
@@ -28,34 +29,6 @@
 #include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/ScrollBoxPaint.h"
 #include "primitives/widgets/dlg_sauve.h"
-
-namespace {
-
-TSaisieNombre* EntreePas(const char* nom, const char* texte, double valeur)
-{
-    auto* sn = Nomme(new TSaisieNombre, nom);
-    sn->SetMode(mReal);
-    sn->SetNbDecimale(2);
-    sn->SetMin(1);
-    sn->SetMax(100);
-    sn->SetInc(0.5);
-    sn->SetTexte1(texte);
-    sn->SetTexte2("pas");
-    sn->SetValeurR(valeur);
-    return sn;
-}
-
-TSaisieNombre* EntreePastille(const char* nom, double valeur)
-{
-    auto* sn = EntreeTaillePastille(nom);
-    sn->SetValeurR(valeur);
-    return sn;
-}
-
-int32_t Cent(const TSaisieNombre* sn) { return platform::Round(sn->GetValeurR() * 100); }
-uint8_t Forme(const QComboBox* c) { return static_cast<uint8_t>(std::max(0, c->currentIndex())); }
-
-} // namespace
 
 TDlg106::TDlg106(QWidget* parent)
     : QDialog(parent), m_composant(std::make_unique<TComposant>()), m_modele(std::make_unique<TPastille>())
@@ -101,14 +74,14 @@ TDlg106::TDlg106(QWidget* parent)
     auto* dimension = new QWidget;
     auto* ld = new QVBoxLayout(dimension);
     ld->addWidget(new QLabel("Dimensions du contour"));
-    SN100 = EntreePas("SN100", "Horizontale", 4);
-    SN110 = EntreePas("SN110", "Verticale", 2);
+    SN100 = EntreeNombre("SN100", "Horizontale", mReal, 1, 100, 0.5, 2, 4, "pas");
+    SN110 = EntreeNombre("SN110", "Verticale", mReal, 1, 100, 0.5, 2, 2, "pas");
     Label_C = Nomme(new QLabel, "Label_C");
     ld->addWidget(SN100);
     ld->addWidget(SN110);
     ld->addWidget(Label_C);
     ld->addWidget(new QLabel("Ecartement des pastilles"));
-    SN120 = EntreePas("SN120", "Ecartement", 4);
+    SN120 = EntreeNombre("SN120", "Ecartement", mReal, 1, 100, 0.5, 2, 4, "pas");
     Label_P = Nomme(new QLabel, "Label_P");
     ld->addWidget(SN120);
     ld->addWidget(Label_P);
@@ -127,12 +100,12 @@ TDlg106::TDlg106(QWidget* parent)
     CBox11 = Nomme(new QComboBox, "CBox11");
     CBox12 = Nomme(new QComboBox, "CBox12");
     CBox13 = Nomme(new QComboBox, "CBox13");
-    SN1 = EntreePastille("SN1", 2);
-    SN2 = EntreePastille("SN2", 2);
-    SN3 = EntreePastille("SN3", 2);
-    SN4 = EntreePastille("SN4", 2);
-    SN5 = EntreePastille("SN5", 0.8);
-    SN6 = EntreePastille("SN6", 0.8);
+    SN1 = EntreeTaillePastille("SN1", 2);
+    SN2 = EntreeTaillePastille("SN2", 2);
+    SN3 = EntreeTaillePastille("SN3", 2);
+    SN4 = EntreeTaillePastille("SN4", 2);
+    SN5 = EntreeTaillePastille("SN5", 0.8);
+    SN6 = EntreeTaillePastille("SN6", 0.8);
     lp->addWidget(new QLabel("Côté cuivre"), 1, 0);
     lp->addWidget(CBox11, 2, 0);
     lp->addWidget(SN1, 3, 0);
@@ -283,10 +256,10 @@ void TDlg106::LirePas()
 void TDlg106::LirePastilles()
 {
     TPastille& m = *m_modele;
-    m.DimCu = {Cent(SN1), Cent(SN2), Forme(CBox11)};
+    m.DimCu = DimPastilleSaisie(CBox11, SN1, SN2);
     m.FaceIdem = CB10->isChecked();
-    m.DimCo = m.FaceIdem ? m.DimCu : TDimPastille{Cent(SN3), Cent(SN4), Forme(CBox12)};
-    m.DimTP = {Cent(SN5), Cent(SN6), Forme(CBox13)};
+    m.DimCo = m.FaceIdem ? m.DimCu : DimPastilleSaisie(CBox12, SN3, SN4);
+    m.DimTP = DimPastilleSaisie(CBox13, SN5, SN6);
     for (int i = 0; i < m_composant->LPa.Count(); ++i) {
         TPastille* p = m_composant->GetPastille(i);
         p->Numero = i + 1;

@@ -19,6 +19,7 @@
 
 #include "foundation/NomsFichiers.h"
 #include "foundation/OptionDossier.h"
+#include "layout/editor/ControlesDialogue.h"
 #include "layout/editor/Scanner.h"
 #include "layout/model/Declarations.h"
 #include "layout/model/Typon.h"
@@ -32,20 +33,6 @@ namespace {
 
 // 0 to 100,000 mm, as the entries allow.
 inline constexpr int32_t Limite = 10'000'000;
-
-TSaisieNombre* EntreeMm(const char* nom, const char* texte)
-{
-    auto* sn = new TSaisieNombre;
-    sn->setObjectName(nom);
-    sn->SetMode(mReal);
-    sn->SetNbDecimale(2);
-    sn->SetMin(0);
-    sn->SetMax(100000);
-    sn->SetInc(1);
-    sn->SetTexte1(texte);
-    sn->SetTexte2("mm");
-    return sn;
-}
 
 bool Existe(const std::string& f) { return !f.empty() && !TrouverFichierSansCasse(f).empty(); }
 
@@ -84,10 +71,10 @@ TDlg120::TDlg120(TTypon& zoduv, QWidget* parent)
     g1->setRowStretch(4, 1);
     Pages->addTab(p1, "Fichier");
 
-    SN1 = EntreeMm("SN1", "Position");
-    SN2 = EntreeMm("SN2", "Position");
-    SN3 = EntreeMm("SN3", "Taille");
-    SN4 = EntreeMm("SN4", "Taille");
+    SN1 = EntreeMillimetres("SN1", "Position", 0, 100000, 1);
+    SN2 = EntreeMillimetres("SN2", "Position", 0, 100000, 1);
+    SN3 = EntreeMillimetres("SN3", "Taille", 0, 100000, 1);
+    SN4 = EntreeMillimetres("SN4", "Taille", 0, 100000, 1);
     const char* legendes[] = {"<<", "<", ">", ">>"};
     for (int tag = 1; tag <= 16; ++tag) {
         auto* b = new QToolButton;

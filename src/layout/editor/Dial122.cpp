@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "layout/editor/ControlesDialogue.h"
 #include "layout/model/Composant.h"
 #include "layout/model/PlanMasse.h"
 #include "layout/model/Typon.h"
@@ -22,16 +23,9 @@
 
 namespace {
 
-TSaisieNombre* Ecart(const char* nom, const char* texte)
+TSaisieNombre* EcartPlanMasse(const char* nom, const char* texte)
 {
-    auto* sn = Nomme(new TSaisieNombre, nom);
-    sn->SetMode(mReal);
-    sn->SetNbDecimale(2);
-    sn->SetMin(0);
-    sn->SetMax(10);
-    sn->SetInc(0.1);
-    sn->SetTexte1(texte);
-    sn->SetTexte2("mm");
+    auto* sn = EntreeMillimetres(nom, texte, 0, 10, 0.1);
     sn->SetSizeText(200);
     return sn;
 }
@@ -87,8 +81,8 @@ TDlg122::TDlg122(TTypon& zoduv, TPlanMasse& plan, bool modePlan, QWidget* parent
 
     auto* p3 = new QWidget;
     auto* v3 = new QVBoxLayout(p3);
-    SN1 = Ecart("SN1", "Ecart Piste / Plan de masse");
-    SN2 = Ecart("SN2", "Ecart Pastille / Plan de masse");
+    SN1 = EcartPlanMasse("SN1", "Ecart Piste / Plan de masse");
+    SN2 = EcartPlanMasse("SN2", "Ecart Pastille / Plan de masse");
     v3->addWidget(SN1);
     v3->addWidget(SN2);
     v3->addStretch(1);

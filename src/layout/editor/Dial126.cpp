@@ -9,6 +9,7 @@
 
 #include "foundation/OptionDossier.h"
 #include "foundation/Texte.h"
+#include "layout/editor/ControlesDialogue.h"
 #include "layout/model/Segment.h"
 #include "layout/model/Typon.h"
 #include "platform/Conversions.h"
@@ -17,24 +18,6 @@
 #include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/dlg_sauve.h"
 
-namespace {
-
-TSaisieNombre* Entree(const char* nom, const char* texte, double min, double max, double inc, double valeur)
-{
-    auto* sn = new TSaisieNombre;
-    sn->setObjectName(nom);
-    sn->SetMode(mReal);
-    sn->SetNbDecimale(2);
-    sn->SetMin(min);
-    sn->SetMax(max);
-    sn->SetInc(inc);
-    sn->SetTexte1(texte);
-    sn->SetTexte2("mm");
-    sn->SetValeurR(valeur);
-    return sn;
-}
-
-} // namespace
 
 TDlg126::TDlg126(QWidget* parent) : QDialog(parent)
 {
@@ -43,10 +26,10 @@ TDlg126::TDlg126(QWidget* parent) : QDialog(parent)
     auto* principal = new QVBoxLayout(this);
     auto* parametres = new QGroupBox("Paramètres");
     auto* lp = new QVBoxLayout(parametres);
-    SN1 = Entree("SN1", "Distance Dext", 1, 1000, 1, 25.4);
-    SN2 = Entree("SN2", "Distance Dint", 1, 1000, 1, 2.54);
-    SN3 = Entree("SN3", "Ecart entre 2 pistes", 0.1, 100, 0.1, 0.5);
-    SN4 = Entree("SN4", "Largeur de la piste", 0.1, 10, 0.1, 1);
+    SN1 = EntreeNombre("SN1", "Distance Dext", mReal, 1, 1000, 1, 2, 25.4, "mm");
+    SN2 = EntreeNombre("SN2", "Distance Dint", mReal, 1, 1000, 1, 2, 2.54, "mm");
+    SN3 = EntreeNombre("SN3", "Ecart entre 2 pistes", mReal, 0.1, 100, 0.1, 2, 0.5, "mm");
+    SN4 = EntreeNombre("SN4", "Largeur de la piste", mReal, 0.1, 10, 0.1, 2, 1, "mm");
     for (TSaisieNombre* sn : {SN1, SN2, SN3, SN4}) {
         lp->addWidget(sn);
         sn->OnChange = [this](QObject*) {

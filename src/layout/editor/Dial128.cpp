@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "layout/editor/ControlesDialogue.h"
 #include "layout/editor/Option.h"
 #include "layout/model/Composant.h"
 #include "layout/model/Typon.h"
@@ -22,23 +23,6 @@
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/SaisieNombre.h"
 
-namespace {
-
-TSaisieNombre* EntreeMm(const char* nom, const char* texte)
-{
-    auto* sn = Nomme(new TSaisieNombre, nom);
-    sn->SetMode(mReal);
-    sn->SetNbDecimale(2);
-    sn->SetNegatif(true);
-    sn->SetMin(-100000);
-    sn->SetMax(100000);
-    sn->SetInc(1);
-    sn->SetTexte1(texte);
-    sn->SetTexte2("mm");
-    return sn;
-}
-
-} // namespace
 
 TDlg128::TDlg128(QWidget* parent) : QDialog(parent)
 {
@@ -80,8 +64,8 @@ TDlg128::TDlg128(QWidget* parent) : QDialog(parent)
     auto* lpo = new QVBoxLayout(position);
     CB1 = Nomme(new QComboBox, "CB1");
     lpo->addWidget(CB1);
-    SNX = EntreeMm("SNX", "Position X");
-    SNY = EntreeMm("SNY", "Position Y");
+    SNX = EntreeMillimetres("SNX", "Position X", -100000, 100000, 1);
+    SNY = EntreeMillimetres("SNY", "Position Y", -100000, 100000, 1);
     lpo->addWidget(SNX);
     lpo->addWidget(SNY);
     CBox20 = Nomme(new QCheckBox("Déplacer les pistes avec le composant"), "CBox20");

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "layout/editor/ControlesDialogue.h"
 #include "layout/model/LogoPV.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
@@ -18,22 +19,6 @@
 #include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/SaisieNombre.h"
 
-namespace {
-
-TSaisieNombre* EntreeTaille(const char* nom, const char* texte)
-{
-    auto* sn = Nomme(new TSaisieNombre, nom);
-    sn->SetMode(mReal);
-    sn->SetNbDecimale(2);
-    sn->SetMin(0);
-    sn->SetMax(1000);
-    sn->SetInc(1);
-    sn->SetTexte1(texte);
-    sn->SetTexte2("mm");
-    return sn;
-}
-
-} // namespace
 
 TDlg129::TDlg129(TLogoPV& logo, QWidget* parent) : QDialog(parent), m_logo(logo), m_copie(std::make_unique<TLogoPV>())
 {
@@ -52,8 +37,8 @@ TDlg129::TDlg129(TLogoPV& logo, QWidget* parent) : QDialog(parent), m_logo(logo)
 
     auto* milieu = new QHBoxLayout;
     auto* taille = new QVBoxLayout;
-    SN1 = EntreeTaille("SN1", "Largeur");
-    SN2 = EntreeTaille("SN2", "Hauteur");
+    SN1 = EntreeMillimetres("SN1", "Largeur", 0, 1000, 1);
+    SN2 = EntreeMillimetres("SN2", "Hauteur", 0, 1000, 1);
     CB10 = Nomme(new QCheckBox("Respecter les proportions d'origine"), "CB10");
     CB10->setChecked(true);
     taille->addWidget(SN1);

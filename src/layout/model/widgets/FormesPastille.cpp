@@ -1,8 +1,10 @@
 #include "layout/model/widgets/FormesPastille.h"
 
 #include <QComboBox>
+#include <algorithm>
 
 #include "layout/model/Pastille.h"
+#include "platform/Conversions.h"
 #include "primitives/widgets/SaisieNombre.h"
 
 TSaisieNombre* EntreeTaillePastille(const char* nom)
@@ -18,10 +20,26 @@ TSaisieNombre* EntreeTaillePastille(const char* nom)
     return sn;
 }
 
+TSaisieNombre* EntreeTaillePastille(const char* nom, double valeur)
+{
+    auto* sn = EntreeTaillePastille(nom);
+    sn->SetValeurR(valeur);
+    return sn;
+}
+
 void RemplirCBoxForme(QComboBox* combo, bool tout)
 {
     for (const std::string& n : NomsFormes(tout))
         combo->addItem(QString::fromStdString(n));
+}
+
+int32_t CentiemesSaisis(const TSaisieNombre* sn) { return platform::Round(sn->GetValeurR() * 100); }
+
+uint8_t FormeChoisie(const QComboBox* combo) { return static_cast<uint8_t>(std::max(0, combo->currentIndex())); }
+
+TDimPastille DimPastilleSaisie(const QComboBox* forme, const TSaisieNombre* premier, const TSaisieNombre* second)
+{
+    return {CentiemesSaisis(premier), CentiemesSaisis(second), FormeChoisie(forme)};
 }
 
 void InitDimSN(const TDimPastille& d, TSaisieNombre* premier, TSaisieNombre* second)
