@@ -10,9 +10,6 @@ set(SUITE_HORS_UNITE
   bench/symbol_editor/bench_peinture.cpp
   bench/toolbar/BenchFenetres.cpp
   src/editing/GrilleRegles.cpp
-  src/editing/LigneChampEdition.cpp
-  src/footprint_editor/CadreMDI.cpp
-  src/footprint_editor/ChildEdition.cpp
   src/footprint_editor/Glyphes.cpp
   src/footprint_editor/PressePap.cpp
   src/foundation/InstanceUnique.cpp
@@ -39,19 +36,11 @@ set(SUITE_HORS_UNITE
   src/layout/editor/Dial129.cpp
   src/layout/editor/Peinture.cpp
   src/layout/editor/PeintureComposant.cpp
-  src/layout/model/AnalyseTypon.cpp
-  src/layout/model/LectureNetlist.cpp
   src/layout/model/TyponConnexions.cpp
-  src/layout/output/widgets/Dial114.cpp
-  src/layout/output/widgets/Dial116.cpp
-  src/layout/output/widgets/Dial119.cpp
-  src/layout/output/widgets/Dlg118.cpp
-  src/layout/output/widgets/Dlg125.cpp
   src/platform/CanvasEmf.cpp
   src/platform/CanvasMetafichier.cpp
   src/platform/CanvasWmf.cpp
   src/platform/ImageJpeg.cpp
-  src/primitives/CustomLogo.cpp
   src/schematic/editor/CadreMDI.cpp
   src/schematic/editor/Child1.cpp
   src/schematic/editor/Child1OutilsEdition.cpp
@@ -104,20 +93,7 @@ set(SUITE_HORS_UNITE
   tests/editing/CadreBaseTest.cpp
   tests/editing/SelectionBlocTest.cpp
   tests/foundation/InstanceUniqueTest.cpp
-  tests/layout/editor/BlocOutilsTest.cpp
-  tests/layout/editor/CapturesEditionTest.cpp
-  tests/layout/editor/CapturesOutilsTest.cpp
-  tests/layout/editor/ClavierTest.cpp
-  tests/layout/editor/ComposantTest.cpp
-  tests/layout/editor/ConnexionTest.cpp
-  tests/layout/editor/ContourPlanDialoguesTest.cpp
-  tests/layout/editor/CoordonneesTest.cpp
-  tests/layout/editor/Dial100Test.cpp
-  tests/layout/editor/ImageTest.cpp
-  tests/layout/editor/LiberationTest.cpp
   tests/layout/editor/ModifierComposantTest.cpp
-  tests/layout/editor/NavigationTest.cpp
-  tests/layout/editor/OperationEnCoursTest.cpp
   tests/layout/editor/OptimisationDialoguesTest.cpp
   tests/layout/model/test_analyse_typon.cpp
   tests/layout/model/test_canvasExt_PV0.cpp
@@ -126,7 +102,6 @@ set(SUITE_HORS_UNITE
   tests/layout/model/test_import_robustesse.cpp
   tests/layout/model/test_lecture_hostile.cpp
   tests/layout/model/widgets/test_dlg113.cpp
-  tests/layout/model/widgets/test_dlg121.cpp
   tests/layout/output/widgets/Dlg118Test.cpp
   tests/layout/output/widgets/Dlg125Test.cpp
   tests/layout/output/widgets/ImpressionTyponTest.cpp
