@@ -143,6 +143,11 @@ TAncetre* TSymbole::Dupliquer() const
 
 // ---------------------------------------------------------------- transformations
 
+std::array<TListObjetV*, 5> TSymbole::ListesDessin()
+{
+    return {&LCo, &LAr, &LZo, &LBr, &LMd};
+}
+
 namespace {
 
 void AgrandirListe(const TListObjet& l, bool doubler)
@@ -158,9 +163,7 @@ void TSymbole::Agrandir(bool doubler)
     if (doubler && Divers.Taille >= 128)
         throw platform::ERangeError("Le symbole " + Champ[1].Text + " ne peut plus être agrandi (taille "
                                     + IntToStr(Divers.Taille) + ")");
-    for (const TListObjet* l : {static_cast<const TListObjet*>(&LCo), static_cast<const TListObjet*>(&LAr),
-                                static_cast<const TListObjet*>(&LZo), static_cast<const TListObjet*>(&LBr),
-                                static_cast<const TListObjet*>(&LMd)})
+    for (const TListObjet* l : ListesDessin())
         AgrandirListe(*l, doubler);
     for (int i = 1; i <= 8; ++i) {
         TChamp& c = Champ[static_cast<size_t>(i)];
@@ -182,11 +185,7 @@ bool TSymbole::DansRectangle(TPoint P1, TPoint P2) const
 
 void TSymbole::Deplacer(TPoint Delta)
 {
-    LCo.Deplacer(Delta);
-    LAr.Deplacer(Delta);
-    LZo.Deplacer(Delta);
-    LBr.Deplacer(Delta);
-    LMd.Deplacer(Delta);
+    for (TListObjetV* l : ListesDessin()) l->Deplacer(Delta);
     for (int i = 1; i <= 8; ++i) DeplacerPoint(Champ[static_cast<size_t>(i)].Pos, Delta);
     DeplacerPoint(Origine, Delta);
     DeplacerPoint(RefCroise.Tableau.Pos, Delta);
@@ -194,11 +193,7 @@ void TSymbole::Deplacer(TPoint Delta)
 
 void TSymbole::Miroir(TPoint Centre, bool surX)
 {
-    LCo.Miroir(Centre, surX);
-    LBr.Miroir(Centre, surX);
-    LAr.Miroir(Centre, surX);
-    LZo.Miroir(Centre, surX);
-    LMd.Miroir(Centre, surX);
+    for (TListObjetV* l : ListesDessin()) l->Miroir(Centre, surX);
     for (int i = 1; i <= 8; ++i) MiroirPoint(Champ[static_cast<size_t>(i)].Pos, Centre, surX);
     MiroirPoint(Origine, Centre, surX);
     MiroirPoint(RefCroise.Tableau.Pos, Centre, surX);
@@ -206,11 +201,7 @@ void TSymbole::Miroir(TPoint Centre, bool surX)
 
 void TSymbole::Tourner(TPoint Centre, int32_t Angle)
 {
-    LCo.Tourner(Centre, Angle);
-    LAr.Tourner(Centre, Angle);
-    LZo.Tourner(Centre, Angle);
-    LBr.Tourner(Centre, Angle);
-    LMd.Tourner(Centre, Angle);
+    for (TListObjetV* l : ListesDessin()) l->Tourner(Centre, Angle);
     TournerPoint(Origine, Centre, Angle);
     for (int i = 1; i <= 8; ++i) TournerPoint(Champ[static_cast<size_t>(i)].Pos, Centre, Angle);
 }

@@ -223,4 +223,7 @@ public:
 
 private:
     void LireAutre(const platform::TStringList& lignes, int premier, const TLieuLigne& lieu);
+    // The outline, arc, zone, pin and small-drawing lists, which every
+    // transformation of the symbol walks alike.
+    std::array<TListObjetV*, 5> ListesDessin();
 };
