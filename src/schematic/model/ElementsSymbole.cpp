@@ -1,5 +1,7 @@
 #include "schematic/model/ElementsSymbole.h"
 
+#include <memory>
+
 #include "foundation/SectionTexte.h"
 #include "foundation/Texte.h"
 #include "primitives/Champs.h"
@@ -65,28 +67,25 @@ std::string THestrun::TexteInfo() const
 
 // ---------------------------------------------------------------- TContact
 
+void TContact::LireChamps(int premier)
+{
+    TypNoNc = ChampOctet(premier);
+    Borne = ChampTexte(premier + 1);
+    TypCta = ChampEntier(premier + 2);
+    Position = ChampTexte(premier + 3);
+}
+
 TContact* TContact::DepuisChamps(int premier)
 {
-    auto* c = new TContact;
-    try {
-        c->TypNoNc = ChampOctet(premier);
-        c->Borne = ChampTexte(premier + 1);
-        c->TypCta = ChampEntier(premier + 2);
-        c->Position = ChampTexte(premier + 3);
-    } catch (...) {
-        delete c;
-        throw;
-    }
-    return c;
+    auto c = std::make_unique<TContact>();
+    c->LireChamps(premier);
+    return c.release();
 }
 
 TContact::TContact(std::string_view ligne)
 {
     SeparerData(ligne);
-    TypNoNc = ChampOctet(0);
-    Borne = ChampTexte(1);
-    TypCta = ChampEntier(2);
-    Position = ChampTexte(3);
+    LireChamps(0);
 }
 
 void TContact::Assign(const TAncetre& Source)

@@ -83,6 +83,9 @@ public:
     std::string EcrireFichier() const { return LigneEnregistrement(*this); }
     // "NO/NC=..., Type=..., Borne=..., Pos=..."
     std::string TexteInfo() const;
+
+private:
+    void LireChamps(int premier);
 };
 
 // One entry of a master's cross-reference table: a linked slave symbol.
