@@ -17,18 +17,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <exception>
 #include <filesystem>
 
 #include "editing/ControlesBibliotheque.h"
 #include "editing/Glisser.h"
+#include "editing/PreparationApercu.h"
 #include "foundation/NomsFichiers.h"
 #include "foundation/OptionDossier.h"
 #include "foundation/Texte.h"
-#include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
 #include "platform/DossiersUtilisateur.h"
-#include "primitives/canvasExt_CAO.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/AidesFenetres.h"
 #include "primitives/widgets/NommeControle.h"
@@ -281,14 +279,10 @@ void TDlg100::LBDirClick()
 
 void TDlg100::LireSymbole(const std::string& chemin)
 {
-    auto lu = std::make_unique<TSymbole>();
-    try {
-        lu->LireFichier(chemin);
-    } catch (const std::exception& e) {
-        // The dialog keeps the symbol it had.
-        platform::MessageAvertissement(e.what());
+    // An unreadable file leaves the dialog with the symbol it had.
+    auto lu = LireFichierApercu<TSymbole>(chemin);
+    if (!lu)
         return;
-    }
     OldFile = chemin;
     std::error_code ec;
     DateOldFile = std::filesystem::last_write_time(chemin, ec);
@@ -500,16 +494,7 @@ void TDlg100::SBPPaint(platform::TCanvas& canvas)
     if (!BtnOK->isEnabled())
         return;
     const double k = EchelleApercu(w, h);
-    ParamExtCAO.Pas = k;
-    ParamExtCAO.NB = false;
-    ParamExtCAO.Decal = {0, 0};
-    ParamExtCAO.CVdest = cvPP;
-    ParamExtCAO.Trait = 1.0;
-    ParamExtCAO.MethodeV = 1;
-    ParamExtCAO.Fond_Color = ArgentApercu;
-    ParamExtCAO.UseColorDuContour = true;
-    ParamExtCAO.Contour.Couleur = Option.Couleur[1];
-    ParamExtCAO.Contour.Largeur = 20;
+    ParametrerApercu(k, true, Option.Couleur[1], 20);
     ParamExtQBDR.Mini_Color = Option.Couleur[3];
     ParamExtQBDR.Broche.Color = Option.Couleur[2];
     ParamExtQBDR.Broche.Carre = true;

@@ -10,19 +10,17 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <exception>
 
 #include "editing/ControlesBibliotheque.h"
+#include "editing/PreparationApercu.h"
 #include "foundation/Journal.h"
 #include "foundation/NomsFichiers.h"
 #include "foundation/OptionDossier.h"
 #include "layout/model/Composant.h"
 #include "layout/model/canvasExt_PV0.h"
-#include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
 #include "platform/DossiersUtilisateur.h"
 #include "platform/StringList.h"
-#include "primitives/canvasExt_CAO.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/AidesFenetres.h"
 #include "primitives/widgets/PanelControl.h"
@@ -126,13 +124,9 @@ void TDlg120::LireComposant(const std::string& chemin)
 {
     if (chemin.empty() || chemin == OldFile)
         return;
-    auto lu = std::make_unique<TComposant>();
-    try {
-        lu->LireFichier(chemin);
-    } catch (const std::exception& e) {
-        platform::MessageAvertissement(e.what());
+    auto lu = LireFichierApercu<TComposant>(chemin);
+    if (!lu)
         return;
-    }
     OldFile = chemin;
     Lecture = true;
     m_c = std::move(lu);
@@ -179,16 +173,7 @@ void TDlg120::SBPPaint(platform::TCanvas& canvas)
     // The preview centres a copy: the footprint read keeps its position.
     std::unique_ptr<TComposant> c(m_c->Dupliquer());
     const double k = c->CentrerDansControl(w, h, false);
-    ParamExtCAO.Pas = k;
-    ParamExtCAO.NB = false;
-    ParamExtCAO.Decal = {0, 0};
-    ParamExtCAO.CVdest = cvPP;
-    ParamExtCAO.Trait = 1.0;
-    ParamExtCAO.MethodeV = 1;
-    ParamExtCAO.Fond_Color = ArgentApercu;
-    ParamExtCAO.UseColorDuContour = false;
-    ParamExtCAO.Contour.Couleur = 0xFF00FF;
-    ParamExtCAO.Contour.Largeur = 15;
+    ParametrerApercu(k, false, 0xFF00FF, 15);
     ParamExtPV.Face = 3;
     ParamExtPV.FaceCMS = 1;
     ParamExtPV.Champ = CB10->isChecked();
