@@ -157,6 +157,9 @@ public:
     // Mouse positions of the tools in pixels (zoom, pan).
     TPoint NwPix, OldPix;
     void DefinirOutils();
+    // The press of a tool that acts on the left button alone: the right one
+    // opens the action popup. True for the left button's press.
+    bool PressionGaucheSinonMenu(uint8_t shift);
     void MouseDownNewFi(uint8_t shift, int32_t x, int32_t y);
     void MouseMoveNewFi(uint8_t shift, int32_t x, int32_t y);
     void FinFil();

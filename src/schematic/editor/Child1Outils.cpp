@@ -174,13 +174,16 @@ void TracerCadreZoom(platform::TCanvas& c, TPoint a, TPoint b)
     c.Rectangle(a.X, a.Y, b.X, b.Y);
 }
 
+bool TChild::PressionGaucheSinonMenu(uint8_t shift)
+{
+    if (shift == ssDroit)
+        AfficherMenuPopup();
+    return shift == ssGauche;
+}
+
 void TChild::MouseDownZoomZ(uint8_t shift, int32_t x, int32_t y)
 {
-    if (shift == ssDroit) {
-        AfficherMenuPopup();
-        return;
-    }
-    if (shift != ssGauche)
+    if (!PressionGaucheSinonMenu(shift))
         return;
     ZoomA = ZoomB = {x, y};
     Valide() = true;
@@ -234,11 +237,7 @@ void TChild::MouseUpZoomZ(uint8_t, int32_t x, int32_t y)
 
 void TChild::MouseDownMain(uint8_t shift, int32_t x, int32_t y)
 {
-    if (shift == ssDroit) {
-        AfficherMenuPopup();
-        return;
-    }
-    if (shift != ssGauche)
+    if (!PressionGaucheSinonMenu(shift))
         return;
     NwPix = OldPix = {x, y};
     Curseur(crMain);

@@ -4,6 +4,7 @@
 // click; drawings take two clicks.
 #include <QDialog>
 #include <cstdint>
+#include <memory>
 
 #include "editing/TamponDessin.h"
 #include "layout/model/UnitesPV.h"
@@ -34,6 +35,15 @@ void MontrerCadreTexte(TChild& w, const TTexte& t)
         c.Brush.Style = platform::bsClear;
         c.Rectangle(a.X, a.Y, b.X, b.Y);
     });
+}
+
+// The ghost of a copy of the object being placed, drawn by `dessiner`: the
+// object itself goes on changing while the ghost waits to be drawn again.
+template <class T, class Dessiner>
+void FantomeCopieOutilDessin(TChild& w, const T& objet, Dessiner dessiner)
+{
+    std::shared_ptr<const T> copie(static_cast<T*>(objet.Dupliquer()));
+    w.AfficherFantome([copie, dessiner] { dessiner(*copie); });
 }
 
 // The tools that place copies of an object defined in a dialog (texts,
@@ -141,8 +151,7 @@ void TChild::MouseMoveNewZoT(uint8_t, int32_t x, int32_t y)
         return;
     Zt1->Pos = p;
     Zt1->Folio = Sch().Dive.FActif;
-    std::shared_ptr<TZoneTexte> z(static_cast<TZoneTexte*>(Zt1->Dupliquer()));
-    AfficherFantome([this, z] { DessinerZoneTexte(*z, mdFantome); });
+    FantomeCopieOutilDessin(*this, *Zt1, [this](const TZoneTexte& z) { DessinerZoneTexte(z, mdFantome); });
 }
 
 void TChild::MouseDownNewZoT(uint8_t shift, int32_t x, int32_t y)
@@ -180,15 +189,12 @@ void TChild::MouseDownNewDst(uint8_t shift, int32_t x, int32_t y)
         Dst = std::make_unique<TDessinDsT>(Sch().Dive.FActif, GenreDst(Modes.Mode), p, p, TraitActuel);
         First() = false;
         Valide() = true;
-        std::shared_ptr<TDessinDsT> d(static_cast<TDessinDsT*>(Dst->Dupliquer()));
-        AfficherFantome([this, d] { DessinerDessinDst(*d, mdFantome); });
+        FantomeCopieOutilDessin(*this, *Dst, [this](const TDessinDsT& d) { DessinerDessinDst(d, mdFantome); });
         return;
     }
-    EffacerFantome();
+    FinDessinDst();
     Dst->Ordonner();
     Sch().ListDst.Add(Dst->Dupliquer());
-    First() = true;
-    Valide() = false;
     Rafraichir();
 }
 
@@ -201,8 +207,7 @@ void TChild::MouseMoveNewDst(uint8_t, int32_t x, int32_t y)
         return;
     EffacerFantome();
     Dst->A2 = p;
-    std::shared_ptr<TDessinDsT> d(static_cast<TDessinDsT*>(Dst->Dupliquer()));
-    AfficherFantome([this, d] { DessinerDessinDst(*d, mdFantome); });
+    FantomeCopieOutilDessin(*this, *Dst, [this](const TDessinDsT& d) { DessinerDessinDst(d, mdFantome); });
 }
 
 void TChild::FinDessinDst()
@@ -227,8 +232,7 @@ void TChild::MouseDownNewDat(uint8_t shift, int32_t x, int32_t y)
         Dat->Police = TPolice{};
         First() = false;
         Valide() = true;
-        std::shared_ptr<TDessinDaT> d(static_cast<TDessinDaT*>(Dat->Dupliquer()));
-        AfficherFantome([this, d] { DessinerDessinDat(*d, mdFantome); });
+        FantomeCopieOutilDessin(*this, *Dat, [this](const TDessinDaT& d) { DessinerDessinDat(d, mdFantome); });
         return;
     }
     EffacerFantome();
@@ -270,8 +274,7 @@ void TChild::MouseMoveNewDat(uint8_t, int32_t x, int32_t y)
         return;
     EffacerFantome();
     Dat->A2 = b;
-    std::shared_ptr<TDessinDaT> d(static_cast<TDessinDaT*>(Dat->Dupliquer()));
-    AfficherFantome([this, d] { DessinerDessinDat(*d, mdFantome); });
+    FantomeCopieOutilDessin(*this, *Dat, [this](const TDessinDaT& d) { DessinerDessinDat(d, mdFantome); });
 }
 
 void TChild::FinDessinDat()
@@ -301,8 +304,7 @@ void TChild::Btn_Logo()
     L1->Pos = Grille(10, 10, 0);
     L1->Folio = Sch().Dive.FActif;
     Old = L1->Pos;
-    std::shared_ptr<TLogoDR> l(static_cast<TLogoDR*>(L1->Dupliquer()));
-    AfficherFantome([this, l] { DessinerLogo(*l, mdFantome); });
+    FantomeCopieOutilDessin(*this, *L1, [this](const TLogoDR& l) { DessinerLogo(l, mdFantome); });
 }
 
 void TChild::MouseMoveNewLo(uint8_t, int32_t x, int32_t y)
@@ -311,8 +313,7 @@ void TChild::MouseMoveNewLo(uint8_t, int32_t x, int32_t y)
     if (!SuivrePoseCopies(*this, L1 != nullptr, x, y, p))
         return;
     L1->Pos = p;
-    std::shared_ptr<TLogoDR> l(static_cast<TLogoDR*>(L1->Dupliquer()));
-    AfficherFantome([this, l] { DessinerLogo(*l, mdFantome); });
+    FantomeCopieOutilDessin(*this, *L1, [this](const TLogoDR& l) { DessinerLogo(l, mdFantome); });
 }
 
 void TChild::MouseDownNewLo(uint8_t shift, int32_t x, int32_t y)
@@ -346,9 +347,7 @@ void TChild::Btn_Style()
 
 void TChild::MouseDownOrigi(uint8_t shift, int32_t x, int32_t y)
 {
-    if (shift == ssDroit)
-        AfficherMenuPopup();
-    else if (shift == ssGauche)
+    if (PressionGaucheSinonMenu(shift))
         ChangerOrigine(Grille(x, y, 0));
 }
 

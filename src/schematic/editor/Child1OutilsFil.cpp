@@ -240,9 +240,7 @@ void TChild::PlacerJonctionAuPoint(TPoint p)
 
 void TChild::MouseDownNewJo(uint8_t shift, int32_t x, int32_t y)
 {
-    if (shift == ssDroit)
-        AfficherMenuPopup();
-    else if (shift == ssGauche)
+    if (PressionGaucheSinonMenu(shift))
         PlacerJonctionAuPoint(Grille(x, y, 0));
 }
 
@@ -254,9 +252,7 @@ void TChild::MouseMoveNewJo(uint8_t, int32_t x, int32_t y)
 
 void TChild::MouseDownNewLa(uint8_t shift, int32_t x, int32_t y)
 {
-    if (shift == ssDroit)
-        AfficherMenuPopup();
-    else if (shift == ssGauche)
+    if (PressionGaucheSinonMenu(shift))
         PlacerUnLabel(Grille(x, y, 0));
 }
 
