@@ -18,6 +18,7 @@
 #include "schematic/editor/Child1.h"
 #include "schematic/editor/DialOption.h"
 #include "schematic/editor/PoliceCanvasSchema.h"
+#include "schematic/editor/u_objet_dessin.h"
 #include "schematic/model/CanvasExt_QB_DR0.h"
 #include "schematic/model/MiniDessin.h"
 #include "schematic/model/Schema.h"
@@ -419,21 +420,9 @@ void TChild::DessinerDessinDat(const TDessinDaT& d, uint8_t mode)
     AffecterPen(mode, st.ColorT);
     c.Pen.Style = static_cast<TPenStyle>(st.StyleR);
     c.Pen.Width = st.StyleR == psSolid ? Conversion_100mm_ecran(st.Width) : 1;
-    c.Brush.Style = bsClear;
-    switch (d.Tipe) {
-    case fct:
-        AffecterBrush(mode, st.ColorI);
-        c.Brush.Style = static_cast<TBrushStyle>(st.Rempli);
-        c.Rectangle(p1.X, p1.Y, p2.X, p2.Y);
-        break;
-    case flV:
-        c.MoveTo(p1.X, p1.Y);
-        c.LineTo(p2.X, p2.Y);
-        DessinerFleche(p1, p2, st.ColorT, mode);
-        break;
-    case flI: DessinerFleche(p1, p2, st.ColorT, mode); break;
-    default: break;
-    }
+    AffecterBrush(mode, st.ColorI);
+    TracerFormeDat(c, d.Tipe, p1, p2, st.Rempli,
+                   [&](TPoint a, TPoint b) { DessinerFleche(a, b, st.ColorT, mode); });
     c.Pen.Style = psSolid;
     if (mode == mdFantome)
         return;

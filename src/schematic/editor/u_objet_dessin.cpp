@@ -67,20 +67,8 @@ void DessinerDessinDatExt(TCanvas& Canvas, const TDessinDaT& D)
     Canvas.Pen.Color = CouleurExt(st.ColorT);
     Canvas.Brush.Color = CouleurExt(st.ColorI);
     Canvas.Pen.Width = LargeurStylo(st);
-    const TPoint a = GrilleExt(D.A1), b = GrilleExt(D.A2);
-    switch (D.Tipe) {
-    case fct:
-        Canvas.Brush.Style = static_cast<TBrushStyle>(st.Rempli);
-        Canvas.Rectangle(a.X, a.Y, b.X, b.Y);
-        break;
-    case flV:
-        Canvas.MoveTo(a.X, a.Y);
-        Canvas.LineTo(b.X, b.Y);
-        DessinerFlecheExt(Canvas, a, b, st.ColorT);
-        break;
-    case flI: DessinerFlecheExt(Canvas, a, b, st.ColorT); break;
-    default: break;
-    }
+    TracerFormeDat(Canvas, D.Tipe, GrilleExt(D.A1), GrilleExt(D.A2), st.Rempli,
+                   [&](TPoint a, TPoint b) { DessinerFlecheExt(Canvas, a, b, st.ColorT); });
     AffecterPoliceDroite(Canvas, D.Police, Conversion_100mm_Ext(D.Police.Haut));
     Canvas.TextAlign = 0;
     Canvas.Font.Color = CouleurExt(D.Police.Color);
