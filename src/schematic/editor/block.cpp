@@ -156,24 +156,22 @@ void TBlock::Ajouter(TSchema& d) const
 
 void TBlock::Supprimer(TSchema& d, TUndo* undo)
 {
-    auto prendre = [](const TListObjet& bloc, TListObjet& doc, TListObjet* record) {
+    // What the document gave up goes to the undo record.
+    auto prendreUn = [](TObject* o, TListObjet& doc, TListObjet* record) {
+        if (doc.Remove(o) >= 0 && record)
+            record->Add(o);
+    };
+    auto prendre = [&prendreUn](const TListObjet& bloc, TListObjet& doc, TListObjet* record) {
         for (int i = 0; i < bloc.Count(); ++i)
-            if (doc.Remove(bloc.Items(i)) >= 0 && record)
-                record->Add(bloc.Items(i));
+            prendreUn(bloc.Items(i), doc, record);
     };
     prendre(ListS, d.ListS, undo ? &undo->ListS : nullptr);
-    for (int i = 0; i < ListDF.Count(); ++i) {
-        TFilBus* w = ListDF.Objet<TDeleteF>(i)->F;
-        if (d.ListF.Remove(w) >= 0 && undo)
-            undo->ListF.Add(w);
-    }
+    for (int i = 0; i < ListDF.Count(); ++i)
+        prendreUn(ListDF.Objet<TDeleteF>(i)->F, d.ListF, undo ? &undo->ListF : nullptr);
     prendre(ListJ, d.ListJ, undo ? &undo->ListJ : nullptr);
     prendre(ListLa, d.ListLa, undo ? &undo->ListLa : nullptr);
-    for (int i = 0; i < ListDE.Count(); ++i) {
-        TEntreBus* e = ListDE.Objet<TDeleteE>(i)->E;
-        if (d.ListE.Remove(e) >= 0 && undo)
-            undo->ListE.Add(e);
-    }
+    for (int i = 0; i < ListDE.Count(); ++i)
+        prendreUn(ListDE.Objet<TDeleteE>(i)->E, d.ListE, undo ? &undo->ListE : nullptr);
     prendre(ListT, d.ListT, undo ? &undo->ListT : nullptr);
     prendre(ListDst, d.ListDst, undo ? &undo->ListDst : nullptr);
     prendre(ListDat, d.ListDat, undo ? &undo->ListDat : nullptr);
