@@ -1,8 +1,8 @@
 #include "schematic/model/Schema.h"
 
-#include <algorithm>
 #include <climits>
 
+#include "foundation/Geometrie.h"
 #include "foundation/Journal.h"
 #include "foundation/NomsFichiers.h"
 #include "foundation/SectionTexte.h"
@@ -363,22 +363,14 @@ void TSchema::ActualiserTexteChamp()
 bool TSchema::CalculerTaille(TTaille& R, bool SymbolesEtFilsSeuls) const
 {
     R = {INT_MAX, INT_MAX, 0, 0};
-    auto etendre = [&R](TPoint p) {
-        R.Xmin = std::min(R.Xmin, p.X);
-        R.Ymin = std::min(R.Ymin, p.Y);
-        R.Xmax = std::max(R.Xmax, p.X);
-        R.Ymax = std::max(R.Ymax, p.Y);
-    };
+    auto etendre = [&R](TPoint p) { TailleMinMax(R, {p.X, p.Y, p.X, p.Y}, R); };
     const int32_t actif = Dive.FActif;
     for (int i = 0; i < ListS.Count(); ++i) {
         const TSymbole* s = ListS.Symbole(i);
         if (s->Folio != actif) continue;
         TTaille t;
         s->CalculerTaille(t, true);
-        R.Xmin = std::min(R.Xmin, t.Xmin);
-        R.Ymin = std::min(R.Ymin, t.Ymin);
-        R.Xmax = std::max(R.Xmax, t.Xmax);
-        R.Ymax = std::max(R.Ymax, t.Ymax);
+        TailleMinMax(R, t, R);
     }
     for (int i = 0; i < ListF.Count(); ++i)
         if (const TFilBus* f = ListF.Fil(i); f->Folio == actif) {

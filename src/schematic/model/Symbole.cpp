@@ -226,12 +226,7 @@ void TSymbole::CalculerTaille(TTaille& T, bool avecBroches) const
 {
     constexpr int32_t grand = std::numeric_limits<int32_t>::max();
     T = {grand, grand, 0, 0};
-    auto etendre = [&T](TPoint p) {
-        T.Xmin = std::min(T.Xmin, p.X);
-        T.Ymin = std::min(T.Ymin, p.Y);
-        T.Xmax = std::max(T.Xmax, p.X);
-        T.Ymax = std::max(T.Ymax, p.Y);
-    };
+    auto etendre = [&T](TPoint p) { TailleMinMax(T, {p.X, p.Y, p.X, p.Y}, T); };
     if (avecBroches)
         for (int i = 0; i < LBr.Count(); ++i) etendre(Broche(i)->Pos);
     for (int i = 0; i < LCo.Count(); ++i) {
