@@ -1,6 +1,7 @@
 #include "schematic/editor/ListeObjets.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <unordered_set>
 
 #include "platform/Codec1252.h"
@@ -13,6 +14,7 @@
 #include "primitives/Arc.h"
 #include "primitives/Contour.h"
 #include "primitives/ZoneDessin.h"
+#include "schematic/model/Broche.h"
 #include "schematic/model/ElementsSymbole.h"
 #include "schematic/model/MiniDessin.h"
 #include "schematic/model/Schema.h"
@@ -25,11 +27,21 @@ std::string N(int64_t n)
     return std::to_string(n);
 }
 
+// "<nom><k>: <the object's description>", a pin's with its positions.
+template <class T>
+std::string LigneListeObjets(const std::string& nom, const T& o, int k)
+{
+    if constexpr (std::is_same_v<T, TBroche>)
+        return nom + N(k) + ": " + o.TexteInfo(true);
+    else
+        return nom + N(k) + ": " + o.TexteInfo();
+}
+
 // A category of the document's objects: only those of the chosen sheets,
 // numbered from 0 as listed, the count in the category's own text.
-template <class T, class F>
-void Categorie(TNoeud& racine, const std::string& titre, const TListObjet& liste, const TSetFolio& set,
-               bool pointeurs, F ligne)
+template <class T>
+void Categorie(TNoeud& racine, const std::string& titre, const std::string& nom, const TListObjet& liste,
+               const TSetFolio& set, bool pointeurs)
 {
     TNoeud& n = racine.Ajouter("");
     int k = 0;
@@ -37,19 +49,19 @@ void Categorie(TNoeud& racine, const std::string& titre, const TListObjet& liste
         const T* o = liste.Objet<T>(i);
         if (!o || !set.Contient(o->Folio))
             continue;
-        std::string texte = ligne(*o, k++);
+        std::string texte = LigneListeObjets(nom, *o, k++);
         n.Ajouter(pointeurs ? TextePtr(o) + "-->" + texte : texte);
     }
     n.Texte = titre + N(k);
 }
 
-template <class T, class F>
-void SousListe(TNoeud& parent, const std::string& titre, const TListObjet& liste, F ligne)
+template <class T>
+void SousListe(TNoeud& parent, const std::string& titre, const std::string& nom, const TListObjet& liste)
 {
     TNoeud& n = parent.Ajouter(N(liste.Count()) + titre);
     for (int j = 0; j < liste.Count(); ++j)
         if (const T* o = liste.Objet<T>(j))
-            n.Ajouter(ligne(*o, j));
+            n.Ajouter(LigneListeObjets(nom, *o, j));
 }
 
 void Symbole(TNoeud& racine, const TSymbole& s, int k, bool pointeurs)
@@ -64,16 +76,11 @@ void Symbole(TNoeud& racine, const TSymbole& s, int k, bool pointeurs)
     n.Ajouter("Divers: " + s.TextDivers());
     for (int c = 1; c <= 8; ++c)
         n.Ajouter("Champ:" + N(c) + ": " + s.TextChamp(c));
-    SousListe<TBroche>(n, " broches:", s.LBr,
-                       [](const TBroche& b, int j) { return "Broche " + N(j) + ": " + b.TexteInfo(true); });
-    SousListe<TContour>(n, " contours ligne:", s.LCo,
-                        [](const TContour& c, int j) { return "Contour " + N(j) + ": " + c.TexteInfo(); });
-    SousListe<TArc>(n, " contours arc:", s.LAr, [](const TArc& a, int j) { return "Arc " + N(j) + ": " + a.TexteInfo(); });
-    SousListe<TZoneDessin>(n, " contours fermés:", s.LZo, [](const TZoneDessin& z, int j) {
-        return "Contour fermé " + N(j) + ": " + z.TexteInfo();
-    });
-    SousListe<TMiniDessin>(n, " mini dessins:", s.LMd,
-                           [](const TMiniDessin& m, int j) { return "Mini-Dessin " + N(j) + ": " + m.TexteInfo(); });
+    SousListe<TBroche>(n, " broches:", "Broche ", s.LBr);
+    SousListe<TContour>(n, " contours ligne:", "Contour ", s.LCo);
+    SousListe<TArc>(n, " contours arc:", "Arc ", s.LAr);
+    SousListe<TZoneDessin>(n, " contours fermés:", "Contour fermé ", s.LZo);
+    SousListe<TMiniDessin>(n, " mini dessins:", "Mini-Dessin ", s.LMd);
     TNoeud& portes = n.Ajouter(N(s.LPo.Count()) + " portes:");
     for (int g = 0; g < s.LPo.Count(); ++g)
         portes.Ajouter(s.TextePorte(g));
@@ -89,9 +96,8 @@ void Cadre(TNoeud& feuille, const std::string& titre, const TCadreRepere& c)
 {
     TNoeud& n = feuille.Ajouter(titre);
     n.Ajouter(c.TexteInfo());
-    SousListe<TTexte>(n, " Texte(s):", c.LTex, [](const TTexte& t, int j) { return "Texte " + N(j) + ": " + t.TexteInfo(); });
-    SousListe<TDessinDsT>(n, " Dessin(s):", c.LDst,
-                          [](const TDessinDsT& d, int j) { return "Dessin Dst " + N(j) + ": " + d.TexteInfo(); });
+    SousListe<TTexte>(n, " Texte(s):", "Texte ", c.LTex);
+    SousListe<TDessinDsT>(n, " Dessin(s):", "Dessin Dst ", c.LDst);
 }
 
 } // namespace
@@ -126,12 +132,9 @@ TNoeud ArbreObjets(const TSchema& sch, const std::string& fichier, const TSetFol
         Cadre(n, "Cadre repère Ligne (CG)", fo.CG);
         Cadre(n, "Cadre repère Colonne (CH)", fo.CH);
         TNoeud& c = n.Ajouter("Cartouche");
-        SousListe<TDessinDsT>(c, " Dessin(s) Dst:", fo.LCartoucheDst,
-                              [](const TDessinDsT& d, int j) { return "Dessin Dst " + N(j) + ": " + d.TexteInfo(); });
-        SousListe<TTexte>(c, " Texte(s):", fo.LCartoucheTex,
-                          [](const TTexte& x, int j) { return "Texte " + N(j) + ": " + x.TexteInfo(); });
-        SousListe<TLogoDR>(c, " Image(s):", fo.LCartoucheLog,
-                           [](const TLogoDR& l, int j) { return "Image " + N(j) + ": " + l.TexteInfo(); });
+        SousListe<TDessinDsT>(c, " Dessin(s) Dst:", "Dessin Dst ", fo.LCartoucheDst);
+        SousListe<TTexte>(c, " Texte(s):", "Texte ", fo.LCartoucheTex);
+        SousListe<TLogoDR>(c, " Image(s):", "Image ", fo.LCartoucheLog);
     }
 
     {
@@ -142,27 +145,16 @@ TNoeud ArbreObjets(const TSchema& sch, const std::string& fichier, const TSetFol
                 Symbole(n, *y, k++, p);
         n.Texte = "SYMBOLE: " + N(k);
     }
-    Categorie<TFilBus>(racine, "FIl et BUS: ", sch.ListF, set, p,
-                       [](const TFilBus& o, int k) { return "Fil,Bus  " + N(k) + ": " + o.TexteInfo(); });
-    Categorie<TJonction>(racine, "JONCTION: ", sch.ListJ, set, p,
-                         [](const TJonction& o, int k) { return "Jonction " + N(k) + ": " + o.TexteInfo(); });
-    Categorie<TLabele>(racine, "LABEL: ", sch.ListLa, set, p,
-                       [](const TLabele& o, int k) { return "Label " + N(k) + ": " + o.TexteInfo(); });
-    Categorie<TEntreBus>(racine, "ENTREE DE BUS: ", sch.ListE, set, p,
-                         [](const TEntreBus& o, int k) { return "Entrée de bus " + N(k) + ": " + o.TexteInfo(); });
-    Categorie<TTexte>(racine, "TEXTE: ", sch.ListT, set, p,
-                      [](const TTexte& o, int k) { return "Texte " + N(k) + ": " + o.TexteInfo(); });
-    Categorie<TZoneTexte>(racine, "ZONE DE TEXTE: ", sch.ListZt, set, p,
-                          [](const TZoneTexte& o, int k) { return "Zone de texte " + N(k) + ": " + o.TexteInfo(); });
-    Categorie<TDessinDsT>(racine, "DESSIN type DST: ", sch.ListDst, set, p,
-                          [](const TDessinDsT& o, int k) { return "Dessin Dst " + N(k) + ": " + o.TexteInfo(); });
-    Categorie<TDessinDaT>(racine, "DESSIN type DAT: ", sch.ListDat, set, p,
-                          [](const TDessinDaT& o, int k) { return "Dessin Dat " + N(k) + ": " + o.TexteInfo(); });
-    Categorie<TLogoDR>(racine, "IMAGE: ", sch.ListLo, set, p,
-                       [](const TLogoDR& o, int k) { return "Image " + N(k) + ": " + o.TexteInfo(); });
-    Categorie<THestrunCommand>(racine, "Commande Hestrun: ", sch.ListWc, set, p, [](const THestrunCommand& o, int k) {
-        return "Cmd Hestrun " + N(k) + ": " + o.TexteInfo();
-    });
+    Categorie<TFilBus>(racine, "FIl et BUS: ", "Fil,Bus  ", sch.ListF, set, p);
+    Categorie<TJonction>(racine, "JONCTION: ", "Jonction ", sch.ListJ, set, p);
+    Categorie<TLabele>(racine, "LABEL: ", "Label ", sch.ListLa, set, p);
+    Categorie<TEntreBus>(racine, "ENTREE DE BUS: ", "Entrée de bus ", sch.ListE, set, p);
+    Categorie<TTexte>(racine, "TEXTE: ", "Texte ", sch.ListT, set, p);
+    Categorie<TZoneTexte>(racine, "ZONE DE TEXTE: ", "Zone de texte ", sch.ListZt, set, p);
+    Categorie<TDessinDsT>(racine, "DESSIN type DST: ", "Dessin Dst ", sch.ListDst, set, p);
+    Categorie<TDessinDaT>(racine, "DESSIN type DAT: ", "Dessin Dat ", sch.ListDat, set, p);
+    Categorie<TLogoDR>(racine, "IMAGE: ", "Image ", sch.ListLo, set, p);
+    Categorie<THestrunCommand>(racine, "Commande Hestrun: ", "Cmd Hestrun ", sch.ListWc, set, p);
     return racine;
 }
 
