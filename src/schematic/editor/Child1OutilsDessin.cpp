@@ -69,9 +69,10 @@ bool SuivrePoseCopies(TChild& w, bool modele, int32_t x, int32_t y, TPoint& p)
     return true;
 }
 
-// Its press: true for the left button, which places a copy; any other ends
-// the tool.
-bool ClicPoseCopies(TChild& w, bool modele, uint8_t shift)
+// Its press: true for the left button, which places a copy, the model then
+// standing at the snapped point on the visible sheet; any other ends the tool.
+template <class T>
+bool ClicPoseCopies(TChild& w, T* modele, uint8_t shift, int32_t x, int32_t y)
 {
     if (!w.Valide() || !modele)
         return false;
@@ -79,6 +80,8 @@ bool ClicPoseCopies(TChild& w, bool modele, uint8_t shift)
         w.TerminerMode(true);
         return false;
     }
+    modele->Pos = w.Grille(x, y, 0);
+    modele->Folio = w.Sch().Dive.FActif;
     return true;
 }
 
@@ -114,10 +117,8 @@ void TChild::MouseMoveNewTe(uint8_t, int32_t x, int32_t y)
 
 void TChild::MouseDownNewTe(uint8_t shift, int32_t x, int32_t y)
 {
-    if (!ClicPoseCopies(*this, T1 != nullptr, shift))
+    if (!ClicPoseCopies(*this, T1.get(), shift, x, y))
         return;
-    T1->Pos = Grille(x, y, 0);
-    T1->Folio = Sch().Dive.FActif;
     if (AvecCartouche) {
         T1->ConvertirEnCartouche();
         if (TFolio* f = Sch().FolioActif())
@@ -156,10 +157,8 @@ void TChild::MouseMoveNewZoT(uint8_t, int32_t x, int32_t y)
 
 void TChild::MouseDownNewZoT(uint8_t shift, int32_t x, int32_t y)
 {
-    if (!ClicPoseCopies(*this, Zt1 != nullptr, shift))
+    if (!ClicPoseCopies(*this, Zt1.get(), shift, x, y))
         return;
-    Zt1->Pos = Grille(x, y, 0);
-    Zt1->Folio = Sch().Dive.FActif;
     Sch().ListZt.Add(Zt1->Dupliquer());
     Rafraichir();
 }
@@ -318,10 +317,8 @@ void TChild::MouseMoveNewLo(uint8_t, int32_t x, int32_t y)
 
 void TChild::MouseDownNewLo(uint8_t shift, int32_t x, int32_t y)
 {
-    if (!ClicPoseCopies(*this, L1 != nullptr, shift))
+    if (!ClicPoseCopies(*this, L1.get(), shift, x, y))
         return;
-    L1->Pos = Grille(x, y, 0);
-    L1->Folio = Sch().Dive.FActif;
     if (AvecCartouche) {
         if (TFolio* f = Sch().FolioActif())
             f->LCartoucheLog.Add(L1->Dupliquer());
