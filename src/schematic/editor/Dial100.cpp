@@ -105,20 +105,18 @@ TDlg100::TDlg100(QWidget* parent) : QDialog(parent), m_s(std::make_unique<TSymbo
     {
         auto* page = new QWidget;
         auto* l = new QVBoxLayout(page);
-        l->addWidget(new QLabel("Longueur des broches"));
-        const std::pair<const char*, int> boutons[] = {{"Toutes à 0 mm", 2}, {"Toutes à 4 mm", 3}, {"Toutes à 8 mm", 4}};
-        for (const auto& [texte, tag] : boutons) {
-            auto* b = new QPushButton(QString::fromUtf8(texte));
-            b->setObjectName(QStringLiteral("Button%1").arg(tag));
+        auto bouton = [this, l](const char* texte, int tag) {
+            auto* b = Nomme(new QPushButton(QString::fromUtf8(texte)), QStringLiteral("Button%1").arg(tag));
             b->setAutoDefault(false);
-            connect(b, &QPushButton::clicked, this, [this, t = tag] { ButtonClick(t); });
+            connect(b, &QPushButton::clicked, this, [this, tag] { ButtonClick(tag); });
             l->addWidget(b);
-        }
+        };
+        l->addWidget(new QLabel("Longueur des broches"));
+        bouton("Toutes à 0 mm", 2);
+        bouton("Toutes à 4 mm", 3);
+        bouton("Toutes à 8 mm", 4);
         l->addWidget(new QLabel("Annulation"));
-        auto* retablir = Nomme(new QPushButton("Rétablir"), "Button1");
-        retablir->setAutoDefault(false);
-        connect(retablir, &QPushButton::clicked, this, [this] { ButtonClick(1); });
-        l->addWidget(retablir);
+        bouton("Rétablir", 1);
         l->addStretch(1);
         PageControl1->addTab(page, "Autre");
     }
