@@ -225,3 +225,29 @@ void BornerOption(TOption& R)
     BornerValeur(R.Gerber.g_formatG, 0, 6);
     BornerValeur(R.fao.fao_d_Pas, 1, 1000);
 }
+
+TCV CouchesDemarrage(const TOption& R)
+{
+    TCV cv;
+    cv.Face = R.dem1 & sfCuCo;
+    cv.ContourCu = R.dem4_1;
+    cv.ContourCo = R.dem4_2;
+    cv.Champ = R.dem4_3;
+    cv.Past = R.dem3;
+    cv.Past_Trou = R.dem5;
+    cv.Past_Num = R.dem6;
+    cv.PmVideCo = R.dem12;
+    return cv;
+}
+
+void DefinirCouchesDemarrage(TOption& R, const TCV& Couches)
+{
+    R.dem1 = static_cast<uint8_t>(Couches.Face & sfCuCo);
+    R.dem4_1 = Couches.ContourCu;
+    R.dem4_2 = Couches.ContourCo;
+    R.dem4_3 = Couches.Champ;
+    R.dem3 = Couches.Past;
+    R.dem5 = Couches.Past_Trou;
+    R.dem6 = Couches.Past_Num;
+    R.dem12 = Couches.PmVideCo;
+}
