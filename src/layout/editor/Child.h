@@ -518,6 +518,10 @@ public:
     void SupprimerTexte(TTexteT* t);
     void ModifierLogo(TLogoPV* l);
     void SupprimerLogo(TLogoPV* l);
+    // The second half of deleting a text, a picture, a border or a ground
+    // plane once its undo record holds it: erased on screen, taken out of
+    // the document's list and forgotten by the tools.
+    void RetirerObjetPlace(TObject* objet, TListObjet& liste, const std::function<void(platform::TCanvas&)>& effacer);
 
     // ---- Ground planes and borders (ChildPlan)
     std::unique_ptr<TPlanMasse> PlanMem;

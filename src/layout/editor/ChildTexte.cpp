@@ -171,11 +171,8 @@ void TChild::ModifierTexte(TTexteT* t)
 
 void TChild::SupprimerTexte(TTexteT* t)
 {
-    TUndo& u = Undo.ValiderUndo(3);
-    u.ListT.Add(t);
-    SB->Dessiner([&](TCanvas&) { DessinerTexte(*t, mdEffacer, 0, true); });
-    m_zoduv->LTexte.Remove(t);
-    OublierObjetEdition(t);
+    Undo.ValiderUndo(3).ListT.Add(t);
+    RetirerObjetPlace(t, m_zoduv->LTexte, [&](TCanvas&) { DessinerTexte(*t, mdEffacer, 0, true); });
 }
 
 void TChild::ModifierLogo(TLogoPV* l)
@@ -196,11 +193,15 @@ void TChild::ModifierLogo(TLogoPV* l)
 
 void TChild::SupprimerLogo(TLogoPV* l)
 {
-    TUndo& u = Undo.ValiderUndo(3);
-    u.ListLo.Add(l);
-    SB->Dessiner([&](TCanvas&) { DessinerLogo(*l, mdEffacer, 0, true); });
-    m_zoduv->LLogo.Remove(l);
-    OublierObjetEdition(l);
+    Undo.ValiderUndo(3).ListLo.Add(l);
+    RetirerObjetPlace(l, m_zoduv->LLogo, [&](TCanvas&) { DessinerLogo(*l, mdEffacer, 0, true); });
+}
+
+void TChild::RetirerObjetPlace(TObject* objet, TListObjet& liste, const std::function<void(TCanvas&)>& effacer)
+{
+    SB->Dessiner(effacer);
+    liste.Remove(objet);
+    OublierObjetEdition(objet);
 }
 
 void TChild::OublierObjetEdition(TObject* objet)
