@@ -679,6 +679,10 @@ private:
     // `titre` (also its hint); hovering looks for it with trouver alone.
     void AjouterGenreSupprimerConfirme(int filtre, const TTrouver& trouver, const std::string& titre, int curseur,
                                        std::function<void()> supprimer);
+    // A kind whose hover shows `curseur` and `titre` as the left button's
+    // hint beside the Esc one; the caller gives it its press.
+    TGenreOutil GenreTitre(int filtre, TTrouver trouver, const std::string& titre, int curseur,
+                           const std::string& esc = "Fin");
     TSegment* m_choixSegment = nullptr;
     TPositionSD m_choixCode = pNul;
     TGuide* m_choixGuide = nullptr;

@@ -349,11 +349,8 @@ void TChild::DefinirOutilsTexte()
     // A move kind dragging its object by its position: the press takes the
     // object off the drawing and shows its ghost, the ghost follows the
     // target, the release draws the object where the ghost ended.
-    auto glisser = [this, saisir, cible](int filtre, int genre, TTrouver trouver, TPlaceParPosition choix) {
-        TGenreOutil k;
-        k.Filtre = filtre;
+    auto glisser = [this, saisir, cible](TGenreOutil k, int genre, TPlaceParPosition choix) {
         k.Genre = genre;
-        k.Trouver = std::move(trouver);
         k.Bas = [this, saisir, choix](uint8_t, int32_t x, int32_t y) {
             const TPoint pos = *choix.Position();
             SB->Dessiner([&](TCanvas&) { choix.Dessiner(mdEffacer); });
@@ -378,52 +375,39 @@ void TChild::DefinirOutilsTexte()
             Modes.OperationOuverte = false;
             GenreDeplace = 0;
         };
-        return k;
+        InsererGenre(GenresDeplacer, std::move(k), OrdreDeplacer);
     };
 
     // ---- move
-    TGenreOutil texteDep = glisser(
-        TDetection::Texte, 5,
-        [this](uint8_t, int32_t x, int32_t y) {
-            m_choixTexte = ChercherTexte(x, y);
-            return m_choixTexte != nullptr;
-        },
+    auto trouverTexte = [this](uint8_t, int32_t x, int32_t y) {
+        m_choixTexte = ChercherTexte(x, y);
+        return m_choixTexte != nullptr;
+    };
+    glisser(GenreTitre(TDetection::Texte, trouverTexte, "Déplacer le texte", crTexte), 5,
         {[this] { return m_choixTexte ? &m_choixTexte->Pos : nullptr; },
          [this](uint8_t mode) { DessinerTexte(*m_choixTexte, mode, 0, true); },
          [this, fantomeRect](TPoint pos) {
              const TTexteT& t = *m_choixTexte;
              fantomeRect(RectangleEcranTexte(pos, t.Text, t.Police, t.Align));
          }});
-    texteDep.Survol = [this] {
-        Curseur(crTexte);
-        InfoMode("Déplacer le texte", "", "Fin");
-    };
-    InsererGenre(GenresDeplacer, texteDep, OrdreDeplacer);
 
     auto trouverChamp = [this](uint8_t, int32_t x, int32_t y) {
         return ChercherChamp(x, y, m_choixChampComposant, m_choixChamp);
     };
     auto champChoisi = [this]() -> TChamp& { return m_choixChampComposant->Champ(m_choixChamp); };
-    TGenreOutil champDep = glisser(
-        TDetection::Champ, 4, trouverChamp,
+    glisser(GenreTitre(TDetection::Champ, trouverChamp, "Déplacer le champ", crRef, ""), 4,
         {[this, champChoisi] { return m_choixChampComposant ? &champChoisi().Pos : nullptr; },
          [this, champChoisi](uint8_t mode) { DessinerChamp(champChoisi(), mode); },
          [this, champChoisi, fantomeRect](TPoint pos) {
              const TChamp& f = champChoisi();
              fantomeRect(RectangleEcranTexte(pos, f.Text, f.Police, std::max<int32_t>(f.Align, 0)));
          }});
-    champDep.Survol = [this] {
-        Curseur(crRef);
-        InfoMode("Déplacer le champ", "", "");
-    };
-    InsererGenre(GenresDeplacer, champDep, OrdreDeplacer);
 
-    TGenreOutil logoDep = glisser(
-        TDetection::Image, 7,
-        [this](uint8_t, int32_t x, int32_t y) {
-            m_choixLogo = ChercherLogo(x, y);
-            return m_choixLogo != nullptr;
-        },
+    auto trouverLogo = [this](uint8_t, int32_t x, int32_t y) {
+        m_choixLogo = ChercherLogo(x, y);
+        return m_choixLogo != nullptr;
+    };
+    glisser(GenreTitre(TDetection::Image, trouverLogo, "Déplacerl'image", crImage), 7,
         {[this] { return m_choixLogo ? &m_choixLogo->Pos : nullptr; },
          [this](uint8_t mode) { DessinerLogo(*m_choixLogo, mode, 0, true); },
          // A dragged picture moves with its ghost, not only at the release.
@@ -431,33 +415,27 @@ void TChild::DefinirOutilsTexte()
              m_choixLogo->Pos = pos;
              fantomeLogo(pos, m_choixLogo->L, m_choixLogo->H);
          }});
-    logoDep.Survol = [this] {
-        Curseur(crImage);
-        InfoMode("Déplacerl'image", "", "Fin");
-    };
-    InsererGenre(GenresDeplacer, logoDep, OrdreDeplacer);
 
     // ---- delete: a press of the left button; hovering looks with none
-    AjouterGenreSupprimerConfirme(TDetection::Texte, texteDep.Trouver, "Supprimer le texte", crTexte,
+    AjouterGenreSupprimerConfirme(TDetection::Texte, trouverTexte, "Supprimer le texte", crTexte,
                                   [this] { SupprimerTexte(m_choixTexte); });
-    AjouterGenreSupprimerConfirme(TDetection::Image, logoDep.Trouver, "Supprimer l'image", crImage,
+    AjouterGenreSupprimerConfirme(TDetection::Image, trouverLogo, "Supprimer l'image", crImage,
                                   [this] { SupprimerLogo(m_choixLogo); });
 
     // ---- modify: texts, fields and pictures with a left click
-    TGenreOutil texteMod;
-    texteMod.Filtre = TDetection::Texte;
-    texteMod.Trouver = texteDep.Trouver;
-    texteMod.Bas = [this](uint8_t shift, int32_t, int32_t) {
-        if (shift != ssGauche)
-            return false;
-        ModifierTexte(m_choixTexte);
-        return true;
+    auto modifierGauche = [this](int filtre, const TTrouver& trouver, const char* titre, int curseur,
+                                 std::function<void()> modifier) {
+        TGenreOutil g = GenreTitre(filtre, trouver, titre, curseur);
+        g.Bas = [modifier = std::move(modifier)](uint8_t shift, int32_t, int32_t) {
+            if (shift != ssGauche)
+                return false;
+            modifier();
+            return true;
+        };
+        InsererGenre(GenresModifier, std::move(g), OrdreModifier);
     };
-    texteMod.Survol = [this] {
-        Curseur(crTexte);
-        InfoMode("Modifier le texte", "", "Fin");
-    };
-    InsererGenre(GenresModifier, texteMod, OrdreModifier);
+    modifierGauche(TDetection::Texte, trouverTexte, "Modifier le texte", crTexte,
+                   [this] { ModifierTexte(m_choixTexte); });
 
     TGenreOutil champMod;
     champMod.Filtre = TDetection::Champ;
@@ -475,20 +453,8 @@ void TChild::DefinirOutilsTexte()
     };
     InsererGenre(GenresModifier, champMod, OrdreModifier);
 
-    TGenreOutil logoMod;
-    logoMod.Filtre = TDetection::Image;
-    logoMod.Trouver = logoDep.Trouver;
-    logoMod.Bas = [this](uint8_t shift, int32_t, int32_t) {
-        if (shift != ssGauche)
-            return false;
-        ModifierLogo(m_choixLogo);
-        return true;
-    };
-    logoMod.Survol = [this] {
-        Curseur(crImage);
-        InfoMode("Modifier l'image", "", "Fin");
-    };
-    InsererGenre(GenresModifier, logoMod, OrdreModifier);
+    modifierGauche(TDetection::Image, trouverLogo, "Modifier l'image", crImage,
+                   [this] { ModifierLogo(m_choixLogo); });
 
     // ---- information: a field after the pads, the texts last
     TGenreOutil champInfo;
@@ -501,7 +467,7 @@ void TChild::DefinirOutilsTexte()
     GenresInfo.insert(GenresInfo.begin() + std::min<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(GenresInfo.size())),
                       champInfo);
     TGenreOutil texteInfo;
-    texteInfo.Trouver = texteDep.Trouver;
+    texteInfo.Trouver = trouverTexte;
     texteInfo.Survol = [this] {
         Curseur(crTexte);
         ::Info("Texte: " + m_choixTexte->TexteInfo());
