@@ -20,6 +20,7 @@
 #include "layout/model/Typon.h"
 #include "layout/model/canvasExt_PV0.h"
 #include "layout/model/widgets/OutilsDialogue.h"
+#include "layout/model/widgets/SaisieNommee.h"
 #include "layout/output/canvasExt_PV.h"
 #include "layout/output/impression.h"
 #include "layout/output/widgets/Dial104.h"
@@ -166,13 +167,7 @@ TDlg116::TDlg116(TTypon& typon, QWidget* parent) : QDialog(parent), Typon(typon)
     CB20 = Bouton<QCheckBox>("Lisser et arrondir les angles de piste", "CB20");
     CB21 = Bouton<QCheckBox>("Imprimer à l'échelle 1", "CB21");
     CB21->setChecked(true);
-    SN1 = Nomme(new TSaisieNombre, "SN1");
-    SN1->SetMode(mReal);
-    SN1->SetNbDecimale(2);
-    SN1->SetMin(0.1);
-    SN1->SetMax(10);
-    SN1->SetInc(1);
-    SN1->SetTexte1("Echelle d'impression");
+    SN1 = SaisieNommee("SN1", "Echelle d'impression", "", mReal, 0.1, 10, 1);
     SN1->SetAfficherT2(false);
     SN1->SetSizeText(130);
     SN1->SetValeurR(1);
