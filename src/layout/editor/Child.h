@@ -642,6 +642,9 @@ private:
     TComposant* m_choixComposant = nullptr;
     TPastille* m_choixPastilleComposant = nullptr;
     TComposant* m_composantMenu = nullptr;
+    // The component the delete popup was opened on, taken once, and only
+    // while the document still holds it.
+    TComposant* PrendreComposantMenu();
     TComposant* m_composantDeplace = nullptr;
     bool m_justePlace = false;
     // No drag is under way: the next drag-over takes a new component.
