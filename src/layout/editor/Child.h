@@ -118,6 +118,9 @@ public:
     std::function<int(QDialog&)> ExecuterDialogue;
     // Runs a modal dialog through ExecuterDialogue, else the frame's hook.
     int Executer(QDialog& dialogue);
+    // Runs a dialog that edits the document in place: after OK the window is
+    // repainted and the document marked as changed.
+    void ExecuterModification(QDialog& dialogue);
     std::array<bool, 5> EtatCouches() const;
     std::string GetNewDesignator(const std::string& prefixe) const;
 

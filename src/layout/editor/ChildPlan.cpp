@@ -214,10 +214,7 @@ void TChild::MenuPlanMassePrincipal()
         return;
     }
     TDlg122 d(*m_zoduv, *m_zoduv->PlanMasse, false, this);
-    if (Executer(d) != QDialog::Accepted)
-        return;
-    Rafraichir();
-    FichierSale();
+    ExecuterModification(d);
 }
 
 // ---------------------------------------------------------------- the tools' tables
