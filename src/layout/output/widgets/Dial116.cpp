@@ -91,26 +91,25 @@ TDlg116::TDlg116(TTypon& typon, QWidget* parent) : QDialog(parent), Typon(typon)
     cms->addButton(RBCMSCo);
     RB1->setChecked(true);
     RBCMSCu->setChecked(true);
+    // The choices that belong to the face above them stand set in under it.
+    auto enRetrait = [gs](std::initializer_list<QAbstractButton*> boutons) {
+        for (QAbstractButton* b : boutons) {
+            auto* l = new QHBoxLayout;
+            l->addSpacing(20);
+            l->addWidget(b);
+            gs->addLayout(l);
+        }
+    };
     gs->addWidget(RB1);
     gs->addWidget(RB2);
     gs->addWidget(RB3);
-    for (QRadioButton* rb : {RBCMSCu, RBCMSCo}) {
-        auto* l = new QHBoxLayout;
-        l->addSpacing(20);
-        l->addWidget(rb);
-        gs->addLayout(l);
-    }
+    enRetrait({RBCMSCu, RBCMSCo});
     gs->addWidget(RB4);
     CBsup1 = Bouton<QCheckBox>("Côté cuivre", "CBsup1");
     CBsup2 = Bouton<QCheckBox>("Côté composant", "CBsup2");
     CBSup3 = Bouton<QCheckBox>("Implantation côté cuivre", "CBSup3");
     CBSup4 = Bouton<QCheckBox>("Implantation côté composant", "CBSup4");
-    for (QCheckBox* cb : {CBsup1, CBsup2, CBSup3, CBSup4}) {
-        auto* l = new QHBoxLayout;
-        l->addSpacing(20);
-        l->addWidget(cb);
-        gs->addLayout(l);
-    }
+    enRetrait({CBsup1, CBsup2, CBSup3, CBSup4});
     gs->addStretch(1);
     PageControl1->addTab(selection, "Sélection");
 
