@@ -24,6 +24,23 @@ uint64_t Cle(TPoint p)
     return (static_cast<uint64_t>(static_cast<uint32_t>(p.X)) << 32) | static_cast<uint32_t>(p.Y);
 }
 
+// A connection or a track segment with both ends in the block moves whole;
+// with one end in, it is stretched when the block stretches, turned first so
+// that the end that moves is its second (retournes keeps it to turn back).
+template <class Entree, class Objet>
+void PrendreDeuxBoutsBloc(TListObjet& entrees, TListObjet& retournes, Objet* o, bool d1, bool d2, bool etirer)
+{
+    if (d1 && d2) {
+        entrees.Add(new Entree(true, o));
+    } else if ((d1 || d2) && etirer) {
+        if (d1) {
+            o->Permutter();
+            retournes.Add(o);
+        }
+        entrees.Add(new Entree(false, o));
+    }
+}
+
 template <class F>
 void PourSegments(const TListObjetV& l, F f)
 {
@@ -293,32 +310,14 @@ bool TBlock::Creer(const TTypon& doc, TPoint c1, const TCV& cv, bool avecPlanMas
 
     for (int i = 0; i < doc.LGui.Count(); ++i) {
         TGuide* g = doc.LGui.GetGuide(i);
-        if (!g) continue;
-        const bool d1 = surPad(g->A1), d2 = surPad(g->A2);
-        if (d1 && d2) {
-            ListDG.Add(new TDeleteG(true, g));
-        } else if ((d1 || d2) && etirer) {
-            if (d1) {
-                g->Permutter();
-                m_retournes.Add(g);
-            }
-            ListDG.Add(new TDeleteG(false, g));
-        }
+        if (g) PrendreDeuxBoutsBloc<TDeleteG>(ListDG, m_retournes, g, surPad(g->A1), surPad(g->A2), etirer);
     }
     for (int i = 0; i < doc.LSeg.Count(); ++i) {
         TSegment* s = doc.LSeg.GetSegment(i);
         if (!s || !s->EstVisible(cv.Face)) continue;
         const bool d1 = PointDansRectangleHV(s->A1, bas, haut) || surPad(s->A1);
         const bool d2 = PointDansRectangleHV(s->A2, bas, haut) || surPad(s->A2);
-        if (d1 && d2) {
-            ListDS.Add(new TDeleteS(true, s));
-        } else if ((d1 || d2) && etirer) {
-            if (d1) {
-                s->Permutter();
-                m_retournes.Add(s);
-            }
-            ListDS.Add(new TDeleteS(false, s));
-        }
+        PrendreDeuxBoutsBloc<TDeleteS>(ListDS, m_retournes, s, d1, d2, etirer);
     }
     for (int i = 0; i < doc.LBor.Count(); ++i)
         if (auto* b = doc.LBor.Objet<TVisible>(i); b && b->DansRectangle(bas, haut)) ListBo.Add(b);

@@ -64,14 +64,7 @@ TChild::TChild(ICadreChild* cadre, bool ajouterRecent, const std::string& chemin
     ChangerLargeur(std::clamp<int>(Option.dem9, 0, 23));
     ChangerGrille(std::clamp<int>(Option.dem10, 0, NbGrillePV - 1));
     ChangerAccro(std::clamp<int>(Option.dem8, 0, NbAccroPV - 1), false);
-    CV.Face = Option.dem1 & sfCuCo;
-    CV.ContourCu = Option.dem4_1;
-    CV.ContourCo = Option.dem4_2;
-    CV.Champ = Option.dem4_3;
-    CV.Past = Option.dem3;
-    CV.Past_Trou = Option.dem5;
-    CV.Past_Num = Option.dem6;
-    CV.PmVideCo = Option.dem12;
+    CV = CouchesDemarrage(Option);
     GrilleL = Option.dem11;
     SelectionL = 2;
     if (m_cadre) {

@@ -118,6 +118,9 @@ public:
     std::function<int(QDialog&)> ExecuterDialogue;
     // Runs a modal dialog through ExecuterDialogue, else the frame's hook.
     int Executer(QDialog& dialogue);
+    // Runs a dialog that edits the document in place: after OK the window is
+    // repainted and the document marked as changed.
+    void ExecuterModification(QDialog& dialogue);
     std::array<bool, 5> EtatCouches() const;
     std::string GetNewDesignator(const std::string& prefixe) const;
 
@@ -518,6 +521,10 @@ public:
     void SupprimerTexte(TTexteT* t);
     void ModifierLogo(TLogoPV* l);
     void SupprimerLogo(TLogoPV* l);
+    // The second half of deleting a text, a picture, a border or a ground
+    // plane once its undo record holds it: erased on screen, taken out of
+    // the document's list and forgotten by the tools.
+    void RetirerObjetPlace(TObject* objet, TListObjet& liste, const std::function<void(platform::TCanvas&)>& effacer);
 
     // ---- Ground planes and borders (ChildPlan)
     std::unique_ptr<TPlanMasse> PlanMem;
@@ -638,6 +645,9 @@ private:
     TComposant* m_choixComposant = nullptr;
     TPastille* m_choixPastilleComposant = nullptr;
     TComposant* m_composantMenu = nullptr;
+    // The component the delete popup was opened on, taken once, and only
+    // while the document still holds it.
+    TComposant* PrendreComposantMenu();
     TComposant* m_composantDeplace = nullptr;
     bool m_justePlace = false;
     // No drag is under way: the next drag-over takes a new component.
@@ -675,6 +685,10 @@ private:
     // `titre` (also its hint); hovering looks for it with trouver alone.
     void AjouterGenreSupprimerConfirme(int filtre, const TTrouver& trouver, const std::string& titre, int curseur,
                                        std::function<void()> supprimer);
+    // A kind whose hover shows `curseur` and `titre` as the left button's
+    // hint beside the Esc one; the caller gives it its press.
+    TGenreOutil GenreTitre(int filtre, TTrouver trouver, const std::string& titre, int curseur,
+                           const std::string& esc = "Fin");
     TSegment* m_choixSegment = nullptr;
     TPositionSD m_choixCode = pNul;
     TGuide* m_choixGuide = nullptr;

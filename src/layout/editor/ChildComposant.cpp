@@ -415,11 +415,17 @@ void TChild::SupprimerComposantMenu(uint8_t shift, TComposant* c)
     }
 }
 
-void TChild::PpMenuSupCom1Click()
+TComposant* TChild::PrendreComposantMenu()
 {
     TComposant* c = m_composantMenu;
     m_composantMenu = nullptr;
-    if (!c || m_zoduv->LCom.IndexOf(c) < 0)
+    return c && m_zoduv->LCom.IndexOf(c) >= 0 ? c : nullptr;
+}
+
+void TChild::PpMenuSupCom1Click()
+{
+    TComposant* c = PrendreComposantMenu();
+    if (!c)
         return;
     Undo.ValiderUndo(3);
     SupprimerGuidesComposant(*c);
@@ -428,9 +434,8 @@ void TChild::PpMenuSupCom1Click()
 
 void TChild::PpMenuSupCom2Click()
 {
-    TComposant* c = m_composantMenu;
-    m_composantMenu = nullptr;
-    if (!c || m_zoduv->LCom.IndexOf(c) < 0)
+    TComposant* c = PrendreComposantMenu();
+    if (!c)
         return;
     if (!ConfirmerSuppression("Supprimer " + c->Champ(1).Text + " (" + c->Champ(2).Text + ")"))
         return;
@@ -442,9 +447,8 @@ void TChild::PpMenuSupCom2Click()
 
 void TChild::PpMenuSupCom3Click()
 {
-    TComposant* c = m_composantMenu;
-    m_composantMenu = nullptr;
-    if (!c || m_zoduv->LCom.IndexOf(c) < 0)
+    TComposant* c = PrendreComposantMenu();
+    if (!c)
         return;
     SupprimerComposantMenu(ssGauche, c);
 }

@@ -15,19 +15,13 @@
 void TChild::MenuLargeurPistes()
 {
     TDlg132 d(*m_zoduv, this);
-    if (Executer(d) != QDialog::Accepted)
-        return;
-    Rafraichir();
-    FichierSale();
+    ExecuterModification(d);
 }
 
 void TChild::MenuTrouPercage()
 {
     TDlg123 d(*m_zoduv, this);
-    if (Executer(d) != QDialog::Accepted)
-        return;
-    Rafraichir();
-    FichierSale();
+    ExecuterModification(d);
 }
 
 void TChild::MenuModifierTypon()

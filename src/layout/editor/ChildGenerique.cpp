@@ -251,21 +251,30 @@ void TChild::MouseMoveInfo(uint8_t shift, int32_t x, int32_t y)
     Survoler(GenresInfo, shift, x, y);
 }
 
-void TChild::AjouterGenreSupprimerConfirme(int filtre, const TTrouver& trouver, const std::string& titre, int curseur,
-                                           std::function<void()> supprimer)
+TChild::TGenreOutil TChild::GenreTitre(int filtre, TTrouver trouver, const std::string& titre, int curseur,
+                                       const std::string& esc)
 {
     TGenreOutil g;
     g.Filtre = filtre;
-    g.Trouver = [trouver](uint8_t shift, int32_t x, int32_t y) { return (shift & ssGauche) && trouver(shift, x, y); };
+    g.Trouver = std::move(trouver);
+    g.Survol = [this, titre, curseur, esc] {
+        Curseur(curseur);
+        InfoMode(titre, "", esc);
+    };
+    return g;
+}
+
+void TChild::AjouterGenreSupprimerConfirme(int filtre, const TTrouver& trouver, const std::string& titre, int curseur,
+                                           std::function<void()> supprimer)
+{
+    TGenreOutil g = GenreTitre(
+        filtre, [trouver](uint8_t shift, int32_t x, int32_t y) { return (shift & ssGauche) && trouver(shift, x, y); },
+        titre, curseur);
     g.Bas = [this, titre, supprimer = std::move(supprimer)](uint8_t, int32_t, int32_t) {
         if (!ConfirmerSuppression(titre))
             return false;
         supprimer();
         return true;
-    };
-    g.Survol = [this, titre, curseur] {
-        Curseur(curseur);
-        InfoMode(titre, "", "Fin");
     };
     const size_t i = InsererGenre(GenresSupprimer, std::move(g), OrdreSupprimer);
     m_survolSupprimer.insert(m_survolSupprimer.begin() + static_cast<std::ptrdiff_t>(i), trouver);

@@ -32,6 +32,14 @@ int TChild::Executer(QDialog& dialogue)
     return dialogue.exec();
 }
 
+void TChild::ExecuterModification(QDialog& dialogue)
+{
+    if (Executer(dialogue) != QDialog::Accepted)
+        return;
+    Rafraichir();
+    FichierSale();
+}
+
 void TChild::ImporterCreation()
 {
     const std::string source = m_zoduv->NomFichier;

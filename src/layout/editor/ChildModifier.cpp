@@ -114,10 +114,7 @@ void TChild::MenuGenererSelf()
         return;
     TDlg126 dlg(this);
     dlg.Zoduv = m_zoduv.get();
-    if (Executer(dlg) != QDialog::Accepted)
-        return;
-    Rafraichir();
-    FichierSale();
+    ExecuterModification(dlg);
 }
 
 void TChild::Btn_RC()

@@ -173,21 +173,15 @@ void TChild::ModifierPlanMasse(TPlanMasse* p, uint8_t shift)
 
 void TChild::SupprimerPlanMasse(TPlanMasse* p)
 {
-    TUndo& u = Undo.ValiderUndo(3);
-    u.ListPM.Add(p);
-    SB->Dessiner([&](TCanvas&) { DessinerPlanMasse(*p, mdEffacer, 0, true); });
-    m_zoduv->LPlanM.Remove(p);
-    OublierObjetEdition(p);
+    Undo.ValiderUndo(3).ListPM.Add(p);
+    RetirerObjetPlace(p, m_zoduv->LPlanM, [&](TCanvas&) { DessinerPlanMasse(*p, mdEffacer, 0, true); });
     NettoyerSurbrillance();
 }
 
 void TChild::SupprimerBordure(TBordure* b)
 {
-    TUndo& u = Undo.ValiderUndo(3);
-    u.ListBo.Add(b);
-    SB->Dessiner([&](TCanvas&) { DessinerBordure(*b, mdEffacer); });
-    m_zoduv->LBor.Remove(b);
-    OublierObjetEdition(b);
+    Undo.ValiderUndo(3).ListBo.Add(b);
+    RetirerObjetPlace(b, m_zoduv->LBor, [&](TCanvas&) { DessinerBordure(*b, mdEffacer); });
 }
 
 // ---------------------------------------------------------------- board outline and main plane
@@ -220,10 +214,7 @@ void TChild::MenuPlanMassePrincipal()
         return;
     }
     TDlg122 d(*m_zoduv, *m_zoduv->PlanMasse, false, this);
-    if (Executer(d) != QDialog::Accepted)
-        return;
-    Rafraichir();
-    FichierSale();
+    ExecuterModification(d);
 }
 
 // ---------------------------------------------------------------- the tools' tables

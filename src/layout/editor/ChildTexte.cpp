@@ -2,6 +2,10 @@
 // finding them under the mouse, the text tool (mode 11), the picture tool
 // (mode 12), their kinds in the generic move, delete, modify and information
 // tools, and the title of the layout.
+#include <algorithm>
+#include <functional>
+#include <utility>
+
 #include "editing/TamponDessin.h"
 #include "foundation/MessageSink.h"
 #include "layout/editor/Dial105.h"
@@ -22,6 +26,15 @@ bool DansRect(const TChild::TRectEcran& r, int32_t x, int32_t y)
 {
     return x >= r.L && x <= r.R && y >= r.T && y <= r.B;
 }
+
+// A text, a field or a picture as the placing and move tools carry it: where
+// it stands (null when nothing is chosen), its drawing in a mode, and the
+// frame ghost of it at a position.
+struct TPlaceParPosition {
+    std::function<TPoint*()> Position;
+    std::function<void(uint8_t mode)> Dessiner;
+    std::function<void(TPoint pos)> Fantome;
+};
 
 } // namespace
 
@@ -158,11 +171,8 @@ void TChild::ModifierTexte(TTexteT* t)
 
 void TChild::SupprimerTexte(TTexteT* t)
 {
-    TUndo& u = Undo.ValiderUndo(3);
-    u.ListT.Add(t);
-    SB->Dessiner([&](TCanvas&) { DessinerTexte(*t, mdEffacer, 0, true); });
-    m_zoduv->LTexte.Remove(t);
-    OublierObjetEdition(t);
+    Undo.ValiderUndo(3).ListT.Add(t);
+    RetirerObjetPlace(t, m_zoduv->LTexte, [&](TCanvas&) { DessinerTexte(*t, mdEffacer, 0, true); });
 }
 
 void TChild::ModifierLogo(TLogoPV* l)
@@ -183,11 +193,15 @@ void TChild::ModifierLogo(TLogoPV* l)
 
 void TChild::SupprimerLogo(TLogoPV* l)
 {
-    TUndo& u = Undo.ValiderUndo(3);
-    u.ListLo.Add(l);
-    SB->Dessiner([&](TCanvas&) { DessinerLogo(*l, mdEffacer, 0, true); });
-    m_zoduv->LLogo.Remove(l);
-    OublierObjetEdition(l);
+    Undo.ValiderUndo(3).ListLo.Add(l);
+    RetirerObjetPlace(l, m_zoduv->LLogo, [&](TCanvas&) { DessinerLogo(*l, mdEffacer, 0, true); });
+}
+
+void TChild::RetirerObjetPlace(TObject* objet, TListObjet& liste, const std::function<void(TCanvas&)>& effacer)
+{
+    SB->Dessiner(effacer);
+    liste.Remove(objet);
+    OublierObjetEdition(objet);
 }
 
 void TChild::OublierObjetEdition(TObject* objet)
@@ -277,53 +291,48 @@ void TChild::DefinirOutilsTexte()
         });
     };
 
-    // ---- text tool (mode 11)
-    TOutil& outilTexte = *Modes.Outil(11);
-    outilTexte.Bas = [this, fantomeRect](uint8_t shift, int32_t x, int32_t y) {
-        if (shift != ssGauche) {
-            TerminerMode(true);
-            return;
-        }
-        SB->EffacerFantome();
-        TTexteT& t = *TexteMem;
-        t.Pos = Grille(x, y);
-        SB->Dessiner([&](TCanvas&) { DessinerTexte(t, mdNormal, 0, true); });
-        m_zoduv->LTexte.Add(t.Dupliquer());
-        fantomeRect(RectangleEcranTexte(t.Pos, t.Text, t.Police, t.Align));
-    };
-    outilTexte.Deplacer = [this, fantomeRect](uint8_t, int32_t x, int32_t y) {
-        const TPoint p = Grille(x, y);
-        TTexteT& t = *TexteMem;
-        if (p == t.Pos && SB->FantomeAffiche())
-            return;
-        SB->EffacerFantome();
-        t.Pos = p;
-        fantomeRect(RectangleEcranTexte(t.Pos, t.Text, t.Police, t.Align));
+    // A placing tool: its ghost follows the snapped pointer, a left press
+    // lays a copy of the template there and any other button ends the tool.
+    auto placer = [this](TOutil& outil, TPlaceParPosition modele, std::function<void()> ajouterCopie) {
+        outil.Bas = [this, modele, ajouterCopie](uint8_t shift, int32_t x, int32_t y) {
+            if (shift != ssGauche) {
+                TerminerMode(true);
+                return;
+            }
+            SB->EffacerFantome();
+            TPoint& pos = *modele.Position();
+            pos = Grille(x, y);
+            SB->Dessiner([&](TCanvas&) { modele.Dessiner(mdNormal); });
+            ajouterCopie();
+            modele.Fantome(pos);
+        };
+        outil.Deplacer = [this, modele](uint8_t, int32_t x, int32_t y) {
+            const TPoint p = Grille(x, y);
+            TPoint& pos = *modele.Position();
+            if (p == pos && SB->FantomeAffiche())
+                return;
+            SB->EffacerFantome();
+            pos = p;
+            modele.Fantome(pos);
+        };
     };
 
+    // ---- text tool (mode 11)
+    placer(*Modes.Outil(11),
+           {[this] { return &TexteMem->Pos; },
+            [this](uint8_t mode) { DessinerTexte(*TexteMem, mode, 0, true); },
+            [this, fantomeRect](TPoint pos) {
+                const TTexteT& t = *TexteMem;
+                fantomeRect(RectangleEcranTexte(pos, t.Text, t.Police, t.Align));
+            }},
+           [this] { m_zoduv->LTexte.Add(TexteMem->Dupliquer()); });
+
     // ---- picture tool (mode 12)
-    TOutil& outilLogo = *Modes.Outil(12);
-    outilLogo.Bas = [this, fantomeLogo](uint8_t shift, int32_t x, int32_t y) {
-        if (shift != ssGauche) {
-            TerminerMode(true);
-            return;
-        }
-        SB->EffacerFantome();
-        TLogoPV& l = *LogoMem;
-        l.Pos = Grille(x, y);
-        SB->Dessiner([&](TCanvas&) { DessinerLogo(l, mdNormal, 0, true); });
-        m_zoduv->LLogo.Add(l.Dupliquer());
-        fantomeLogo(l.Pos, l.L, l.H);
-    };
-    outilLogo.Deplacer = [this, fantomeLogo](uint8_t, int32_t x, int32_t y) {
-        const TPoint p = Grille(x, y);
-        TLogoPV& l = *LogoMem;
-        if (p == l.Pos && SB->FantomeAffiche())
-            return;
-        SB->EffacerFantome();
-        l.Pos = p;
-        fantomeLogo(l.Pos, l.L, l.H);
-    };
+    placer(*Modes.Outil(12),
+           {[this] { return &LogoMem->Pos; },
+            [this](uint8_t mode) { DessinerLogo(*LogoMem, mode, 0, true); },
+            [this, fantomeLogo](TPoint pos) { fantomeLogo(pos, LogoMem->L, LogoMem->H); }},
+           [this] { m_zoduv->LLogo.Add(LogoMem->Dupliquer()); });
 
     // Where a dragged object goes: the pointer less the grab offset, snapped,
     // Alt keeping the grab's X and Ctrl its Y.
@@ -337,143 +346,96 @@ void TChild::DefinirOutilsTexte()
         Modes.OperationOuverte = true;
     };
 
+    // A move kind dragging its object by its position: the press takes the
+    // object off the drawing and shows its ghost, the ghost follows the
+    // target, the release draws the object where the ghost ended.
+    auto glisser = [this, saisir, cible](TGenreOutil k, int genre, TPlaceParPosition choix) {
+        k.Genre = genre;
+        k.Bas = [this, saisir, choix](uint8_t, int32_t x, int32_t y) {
+            const TPoint pos = *choix.Position();
+            SB->Dessiner([&](TCanvas&) { choix.Dessiner(mdEffacer); });
+            saisir(pos, x, y);
+            choix.Fantome(pos);
+            return true;
+        };
+        k.Deplacer = [this, cible, choix](uint8_t shift, int32_t x, int32_t y) {
+            const TPoint p = cible(shift, x, y);
+            if (!choix.Position() || p == m_positionDep)
+                return;
+            m_positionDep = p;
+            SB->EffacerFantome();
+            choix.Fantome(p);
+        };
+        k.Haut = [this, cible, choix](uint8_t shift, int32_t x, int32_t y) {
+            SB->EffacerFantome();
+            if (TPoint* pos = choix.Position()) {
+                *pos = cible(shift, x, y);
+                SB->Dessiner([&](TCanvas&) { choix.Dessiner(mdNormal); });
+            }
+            Modes.OperationOuverte = false;
+            GenreDeplace = 0;
+        };
+        InsererGenre(GenresDeplacer, std::move(k), OrdreDeplacer);
+    };
+
     // ---- move
-    TGenreOutil texteDep;
-    texteDep.Filtre = TDetection::Texte;
-    texteDep.Genre = 5;
-    texteDep.Trouver = [this](uint8_t, int32_t x, int32_t y) {
+    auto trouverTexte = [this](uint8_t, int32_t x, int32_t y) {
         m_choixTexte = ChercherTexte(x, y);
         return m_choixTexte != nullptr;
     };
-    texteDep.Bas = [this, saisir, fantomeRect](uint8_t, int32_t x, int32_t y) {
-        TTexteT& t = *m_choixTexte;
-        SB->Dessiner([&](TCanvas&) { DessinerTexte(t, mdEffacer, 0, true); });
-        saisir(t.Pos, x, y);
-        fantomeRect(RectangleEcranTexte(t.Pos, t.Text, t.Police, t.Align));
-        return true;
-    };
-    texteDep.Deplacer = [this, cible, fantomeRect](uint8_t shift, int32_t x, int32_t y) {
-        const TPoint p = cible(shift, x, y);
-        if (!m_choixTexte || p == m_positionDep)
-            return;
-        m_positionDep = p;
-        SB->EffacerFantome();
-        const TTexteT& t = *m_choixTexte;
-        fantomeRect(RectangleEcranTexte(p, t.Text, t.Police, t.Align));
-    };
-    texteDep.Haut = [this, cible](uint8_t shift, int32_t x, int32_t y) {
-        SB->EffacerFantome();
-        if (TTexteT* t = m_choixTexte) {
-            t->Pos = cible(shift, x, y);
-            SB->Dessiner([&](TCanvas&) { DessinerTexte(*t, mdNormal, 0, true); });
-        }
-        Modes.OperationOuverte = false;
-        GenreDeplace = 0;
-    };
-    texteDep.Survol = [this] {
-        Curseur(crTexte);
-        InfoMode("Déplacer le texte", "", "Fin");
-    };
-    InsererGenre(GenresDeplacer, texteDep, OrdreDeplacer);
+    glisser(GenreTitre(TDetection::Texte, trouverTexte, "Déplacer le texte", crTexte), 5,
+        {[this] { return m_choixTexte ? &m_choixTexte->Pos : nullptr; },
+         [this](uint8_t mode) { DessinerTexte(*m_choixTexte, mode, 0, true); },
+         [this, fantomeRect](TPoint pos) {
+             const TTexteT& t = *m_choixTexte;
+             fantomeRect(RectangleEcranTexte(pos, t.Text, t.Police, t.Align));
+         }});
 
     auto trouverChamp = [this](uint8_t, int32_t x, int32_t y) {
         return ChercherChamp(x, y, m_choixChampComposant, m_choixChamp);
     };
-    TGenreOutil champDep;
-    champDep.Filtre = TDetection::Champ;
-    champDep.Genre = 4;
-    champDep.Trouver = trouverChamp;
-    champDep.Bas = [this, saisir, fantomeRect](uint8_t, int32_t x, int32_t y) {
-        TChamp& f = m_choixChampComposant->Champ(m_choixChamp);
-        SB->Dessiner([&](TCanvas&) { DessinerChamp(f, mdEffacer); });
-        saisir(f.Pos, x, y);
-        fantomeRect(RectangleEcranTexte(f.Pos, f.Text, f.Police, std::max<int32_t>(f.Align, 0)));
-        return true;
-    };
-    champDep.Deplacer = [this, cible, fantomeRect](uint8_t shift, int32_t x, int32_t y) {
-        const TPoint p = cible(shift, x, y);
-        if (!m_choixChampComposant || p == m_positionDep)
-            return;
-        m_positionDep = p;
-        SB->EffacerFantome();
-        const TChamp& f = m_choixChampComposant->Champ(m_choixChamp);
-        fantomeRect(RectangleEcranTexte(p, f.Text, f.Police, std::max<int32_t>(f.Align, 0)));
-    };
-    champDep.Haut = [this, cible](uint8_t shift, int32_t x, int32_t y) {
-        SB->EffacerFantome();
-        if (m_choixChampComposant) {
-            TChamp& f = m_choixChampComposant->Champ(m_choixChamp);
-            f.Pos = cible(shift, x, y);
-            SB->Dessiner([&](TCanvas&) { DessinerChamp(f, mdNormal); });
-        }
-        Modes.OperationOuverte = false;
-        GenreDeplace = 0;
-    };
-    champDep.Survol = [this] {
-        Curseur(crRef);
-        InfoMode("Déplacer le champ", "", "");
-    };
-    InsererGenre(GenresDeplacer, champDep, OrdreDeplacer);
+    auto champChoisi = [this]() -> TChamp& { return m_choixChampComposant->Champ(m_choixChamp); };
+    glisser(GenreTitre(TDetection::Champ, trouverChamp, "Déplacer le champ", crRef, ""), 4,
+        {[this, champChoisi] { return m_choixChampComposant ? &champChoisi().Pos : nullptr; },
+         [this, champChoisi](uint8_t mode) { DessinerChamp(champChoisi(), mode); },
+         [this, champChoisi, fantomeRect](TPoint pos) {
+             const TChamp& f = champChoisi();
+             fantomeRect(RectangleEcranTexte(pos, f.Text, f.Police, std::max<int32_t>(f.Align, 0)));
+         }});
 
-    TGenreOutil logoDep;
-    logoDep.Filtre = TDetection::Image;
-    logoDep.Genre = 7;
-    logoDep.Trouver = [this](uint8_t, int32_t x, int32_t y) {
+    auto trouverLogo = [this](uint8_t, int32_t x, int32_t y) {
         m_choixLogo = ChercherLogo(x, y);
         return m_choixLogo != nullptr;
     };
-    logoDep.Bas = [this, saisir, fantomeLogo](uint8_t, int32_t x, int32_t y) {
-        TLogoPV& l = *m_choixLogo;
-        SB->Dessiner([&](TCanvas&) { DessinerLogo(l, mdEffacer, 0, true); });
-        saisir(l.Pos, x, y);
-        fantomeLogo(l.Pos, l.L, l.H);
-        return true;
-    };
-    logoDep.Deplacer = [this, cible, fantomeLogo](uint8_t shift, int32_t x, int32_t y) {
-        const TPoint p = cible(shift, x, y);
-        if (!m_choixLogo || p == m_positionDep)
-            return;
-        m_positionDep = p;
-        SB->EffacerFantome();
-        m_choixLogo->Pos = p;
-        fantomeLogo(p, m_choixLogo->L, m_choixLogo->H);
-    };
-    logoDep.Haut = [this, cible](uint8_t shift, int32_t x, int32_t y) {
-        SB->EffacerFantome();
-        if (TLogoPV* l = m_choixLogo) {
-            l->Pos = cible(shift, x, y);
-            SB->Dessiner([&](TCanvas&) { DessinerLogo(*l, mdNormal, 0, true); });
-        }
-        Modes.OperationOuverte = false;
-        GenreDeplace = 0;
-    };
-    logoDep.Survol = [this] {
-        Curseur(crImage);
-        InfoMode("Déplacerl'image", "", "Fin");
-    };
-    InsererGenre(GenresDeplacer, logoDep, OrdreDeplacer);
+    glisser(GenreTitre(TDetection::Image, trouverLogo, "Déplacerl'image", crImage), 7,
+        {[this] { return m_choixLogo ? &m_choixLogo->Pos : nullptr; },
+         [this](uint8_t mode) { DessinerLogo(*m_choixLogo, mode, 0, true); },
+         // A dragged picture moves with its ghost, not only at the release.
+         [this, fantomeLogo](TPoint pos) {
+             m_choixLogo->Pos = pos;
+             fantomeLogo(pos, m_choixLogo->L, m_choixLogo->H);
+         }});
 
     // ---- delete: a press of the left button; hovering looks with none
-    AjouterGenreSupprimerConfirme(TDetection::Texte, texteDep.Trouver, "Supprimer le texte", crTexte,
+    AjouterGenreSupprimerConfirme(TDetection::Texte, trouverTexte, "Supprimer le texte", crTexte,
                                   [this] { SupprimerTexte(m_choixTexte); });
-    AjouterGenreSupprimerConfirme(TDetection::Image, logoDep.Trouver, "Supprimer l'image", crImage,
+    AjouterGenreSupprimerConfirme(TDetection::Image, trouverLogo, "Supprimer l'image", crImage,
                                   [this] { SupprimerLogo(m_choixLogo); });
 
     // ---- modify: texts, fields and pictures with a left click
-    TGenreOutil texteMod;
-    texteMod.Filtre = TDetection::Texte;
-    texteMod.Trouver = texteDep.Trouver;
-    texteMod.Bas = [this](uint8_t shift, int32_t, int32_t) {
-        if (shift != ssGauche)
-            return false;
-        ModifierTexte(m_choixTexte);
-        return true;
+    auto modifierGauche = [this](int filtre, const TTrouver& trouver, const char* titre, int curseur,
+                                 std::function<void()> modifier) {
+        TGenreOutil g = GenreTitre(filtre, trouver, titre, curseur);
+        g.Bas = [modifier = std::move(modifier)](uint8_t shift, int32_t, int32_t) {
+            if (shift != ssGauche)
+                return false;
+            modifier();
+            return true;
+        };
+        InsererGenre(GenresModifier, std::move(g), OrdreModifier);
     };
-    texteMod.Survol = [this] {
-        Curseur(crTexte);
-        InfoMode("Modifier le texte", "", "Fin");
-    };
-    InsererGenre(GenresModifier, texteMod, OrdreModifier);
+    modifierGauche(TDetection::Texte, trouverTexte, "Modifier le texte", crTexte,
+                   [this] { ModifierTexte(m_choixTexte); });
 
     TGenreOutil champMod;
     champMod.Filtre = TDetection::Champ;
@@ -491,20 +453,8 @@ void TChild::DefinirOutilsTexte()
     };
     InsererGenre(GenresModifier, champMod, OrdreModifier);
 
-    TGenreOutil logoMod;
-    logoMod.Filtre = TDetection::Image;
-    logoMod.Trouver = logoDep.Trouver;
-    logoMod.Bas = [this](uint8_t shift, int32_t, int32_t) {
-        if (shift != ssGauche)
-            return false;
-        ModifierLogo(m_choixLogo);
-        return true;
-    };
-    logoMod.Survol = [this] {
-        Curseur(crImage);
-        InfoMode("Modifier l'image", "", "Fin");
-    };
-    InsererGenre(GenresModifier, logoMod, OrdreModifier);
+    modifierGauche(TDetection::Image, trouverLogo, "Modifier l'image", crImage,
+                   [this] { ModifierLogo(m_choixLogo); });
 
     // ---- information: a field after the pads, the texts last
     TGenreOutil champInfo;
@@ -517,7 +467,7 @@ void TChild::DefinirOutilsTexte()
     GenresInfo.insert(GenresInfo.begin() + std::min<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(GenresInfo.size())),
                       champInfo);
     TGenreOutil texteInfo;
-    texteInfo.Trouver = texteDep.Trouver;
+    texteInfo.Trouver = trouverTexte;
     texteInfo.Survol = [this] {
         Curseur(crTexte);
         ::Info("Texte: " + m_choixTexte->TexteInfo());

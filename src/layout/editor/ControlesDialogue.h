@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "layout/model/widgets/SaisieNommee.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/BoutonsOKAnnulerAide.h"
 #include "primitives/widgets/NommeControle.h"
@@ -16,29 +17,13 @@
 // it; below zero only where min is.
 inline TSaisieNombre* EntreeMillimetres(const char* nom, const char* texte, double min, double max, double inc)
 {
-    auto* sn = Nomme(new TSaisieNombre, nom);
-    sn->SetMode(mReal);
-    sn->SetNbDecimale(2);
-    sn->SetNegatif(min < 0);
-    sn->SetMin(min);
-    sn->SetMax(max);
-    sn->SetInc(inc);
-    sn->SetTexte1(texte);
-    sn->SetTexte2("mm");
-    return sn;
+    return SaisieNommee(nom, texte, "mm", mReal, min, max, inc);
 }
 
 inline TSaisieNombre* EntreeNombre(const char* nom, const char* texte, TModeSN mode, double min, double max,
                                    double inc, uint8_t decimales, double valeur, const char* unite)
 {
-    auto* sn = Nomme(new TSaisieNombre, nom);
-    sn->SetMode(mode);
-    sn->SetNbDecimale(decimales);
-    sn->SetMin(min);
-    sn->SetMax(max);
-    sn->SetInc(inc);
-    sn->SetTexte1(texte);
-    sn->SetTexte2(unite);
+    auto* sn = SaisieNommee(nom, texte, unite, mode, min, max, inc, decimales);
     if (mode == mReal)
         sn->SetValeurR(valeur);
     else

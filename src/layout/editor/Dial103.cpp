@@ -20,6 +20,7 @@
 #include "layout/model/Pastille.h"
 #include "layout/model/Typon.h"
 #include "layout/model/widgets/FormesPastille.h"
+#include "layout/model/widgets/SaisieNommee.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
 #include "primitives/widgets/Aide.h"
@@ -203,14 +204,7 @@ TDlg103::TDlg103(QWidget* parent) : QDialog(parent), m_modele(std::make_unique<T
         connect(r, &QRadioButton::clicked, this, [this] { ActualiserGerber(); });
     }
     lg->addWidget(propriete);
-    SNDGerber = Nomme(new TSaisieNombre, "SNDGerber");
-    SNDGerber->SetMode(mReal);
-    SNDGerber->SetNbDecimale(2);
-    SNDGerber->SetMin(0);
-    SNDGerber->SetMax(10);
-    SNDGerber->SetInc(1);
-    SNDGerber->SetTexte1("Largeur des pattes");
-    SNDGerber->SetTexte2("mm");
+    SNDGerber = SaisieNommee("SNDGerber", "Largeur des pattes", "mm", mReal, 0, 10, 1);
     lg->addWidget(SNDGerber);
     auto* attention = new QLabel("Attention:");
     auto* zero = new QLabel("0 = Diamètre du trou de perçage");
@@ -233,14 +227,7 @@ TDlg103::TDlg103(QWidget* parent) : QDialog(parent), m_modele(std::make_unique<T
     auto* lo = new QGridLayout(autres);
     Edit5 = Nomme(new QLineEdit, "Edit5");
     Edit6 = Nomme(new QLineEdit, "Edit6");
-    SNPrix = Nomme(new TSaisieNombre, "SNPrix");
-    SNPrix->SetMode(mReal);
-    SNPrix->SetNbDecimale(2);
-    SNPrix->SetMin(0);
-    SNPrix->SetMax(1000000);
-    SNPrix->SetInc(1);
-    SNPrix->SetTexte1("Prix");
-    SNPrix->SetTexte2("€");
+    SNPrix = SaisieNommee("SNPrix", "Prix", "€", mReal, 0, 1000000, 1);
     lo->addWidget(new QLabel("Fabricant"), 0, 0);
     lo->addWidget(Edit5, 0, 1);
     lo->addWidget(SNPrix, 1, 0, 1, 2);

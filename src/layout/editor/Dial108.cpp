@@ -44,21 +44,26 @@ TDlg108::TDlg108(TTypon& zoduv, QWidget* parent) : QDialog(parent), Zoduv(zoduv)
     principal->addWidget(modes);
 
     Pages = Nomme(new TJppPageControl, "JppPageControl1");
+    // The rectangle's and the circle's "Unité:" rows: centimetres first.
+    auto unites = [](QWidget* page, QVBoxLayout* v, QRadioButton*& cm, const char* nomCm, QRadioButton*& pas,
+                     const char* nomPas) {
+        auto* unite = new QHBoxLayout;
+        unite->addWidget(new QLabel("Unité:"));
+        cm = Nomme(new QRadioButton("cm"), nomCm);
+        pas = Nomme(new QRadioButton("pas"), nomPas);
+        cm->setChecked(true);
+        auto* groupe = new QButtonGroup(page);
+        groupe->addButton(cm);
+        groupe->addButton(pas);
+        unite->addWidget(cm);
+        unite->addWidget(pas);
+        unite->addStretch(1);
+        v->addLayout(unite);
+    };
     // Fixed rectangle.
     auto* p1 = new QWidget;
     auto* v1 = new QVBoxLayout(p1);
-    auto* unite = new QHBoxLayout;
-    unite->addWidget(new QLabel("Unité:"));
-    RBc = Nomme(new QRadioButton("cm"), "RBc");
-    RBp = Nomme(new QRadioButton("pas"), "RBp");
-    RBc->setChecked(true);
-    auto* gu = new QButtonGroup(p1);
-    gu->addButton(RBc);
-    gu->addButton(RBp);
-    unite->addWidget(RBc);
-    unite->addWidget(RBp);
-    unite->addStretch(1);
-    v1->addLayout(unite);
+    unites(p1, v1, RBc, "RBc", RBp, "RBp");
     SN1 = EntreeNombre("SN1", "Largeur", mReal, 0, 10000, 1, 5, 5, "cm");
     SN2 = EntreeNombre("SN2", "Hauteur", mReal, 1, 10000, 1, 5, 5, "cm");
     v1->addWidget(SN1);
@@ -86,18 +91,7 @@ TDlg108::TDlg108(TTypon& zoduv, QWidget* parent) : QDialog(parent), Zoduv(zoduv)
     // Circle.
     auto* p3 = new QWidget;
     auto* v3 = new QVBoxLayout(p3);
-    auto* unite3 = new QHBoxLayout;
-    unite3->addWidget(new QLabel("Unité:"));
-    RB31 = Nomme(new QRadioButton("cm"), "RB31");
-    RB30 = Nomme(new QRadioButton("pas"), "RB30");
-    RB31->setChecked(true);
-    auto* gc = new QButtonGroup(p3);
-    gc->addButton(RB31);
-    gc->addButton(RB30);
-    unite3->addWidget(RB31);
-    unite3->addWidget(RB30);
-    unite3->addStretch(1);
-    v3->addLayout(unite3);
+    unites(p3, v3, RB31, "RB31", RB30, "RB30");
     SN30 = EntreeNombre("SN30", "Rayon", mReal, 0, 10000, 1, 2, 5, "cm");
     SN31 = EntreeNombre("SN31", "Nombre de segment", mLongint, 1, 100, 2, 0, 20, "");
     SN31->SetSizeText(130);

@@ -214,10 +214,7 @@ void TDlg120::Apercu()
 void TDlg120::OK()
 {
     Apercu();
-    m_fini = true;
-    Timer1->stop();
-    close();
-    deleteLater();
+    Fermer();
 }
 
 void TDlg120::Annuler()
@@ -226,6 +223,11 @@ void TDlg120::Annuler()
     f.Assign(*m_sauvegarde);
     if (Rafraichir && Existe(f.NomFichier))
         Rafraichir();
+    Fermer();
+}
+
+void TDlg120::Fermer()
+{
     m_fini = true;
     Timer1->stop();
     close();

@@ -65,6 +65,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The window goes for good, OK or cancelled (modeless, it frees itself).
+    void Fermer();
     std::unique_ptr<TBmpFond> m_sauvegarde;
     bool m_premier = true;
     bool m_fini = false;

@@ -13,6 +13,7 @@
 #include "layout/model/Composant.h"
 #include "layout/model/PlanMasse.h"
 #include "layout/model/Typon.h"
+#include "layout/model/widgets/SaisieNommee.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
 #include "primitives/widgets/Aide.h"
@@ -68,12 +69,7 @@ TDlg122::TDlg122(TTypon& zoduv, TPlanMasse& plan, bool modePlan, QWidget* parent
     CBox1 = Nomme(new QComboBox, "CBox1");
     h->addWidget(CBox1, 1);
     v2->addLayout(h);
-    SN3 = Nomme(new TSaisieNombre, "SN3");
-    SN3->SetMode(mLongint);
-    SN3->SetMin(0);
-    SN3->SetMax(1000);
-    SN3->SetTexte1("Numéro de la pastille");
-    SN3->SetTexte2("");
+    SN3 = SaisieNommee("SN3", "Numéro de la pastille", "", mLongint, 0, 1000, 1);
     SN3->SetSizeText(150);
     v2->addWidget(SN3);
     v2->addStretch(1);

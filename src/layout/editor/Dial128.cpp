@@ -15,6 +15,7 @@
 #include "layout/editor/Option.h"
 #include "layout/model/Composant.h"
 #include "layout/model/Typon.h"
+#include "layout/model/widgets/SaisieNommee.h"
 #include "platform/Conversions.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/BoutonsOKAnnulerAide.h"
@@ -79,14 +80,7 @@ TDlg128::TDlg128(QWidget* parent) : QDialog(parent)
 
     auto* rotation = new QWidget;
     auto* lr = new QVBoxLayout(rotation);
-    SNRot = Nomme(new TSaisieNombre, "SNRot");
-    SNRot->SetMode(mLongint);
-    SNRot->SetNegatif(true);
-    SNRot->SetMin(-360);
-    SNRot->SetMax(360);
-    SNRot->SetInc(90);
-    SNRot->SetTexte1("Angle de rotation");
-    SNRot->SetTexte2("degrés");
+    SNRot = SaisieNommee("SNRot", "Angle de rotation", "degrés", mLongint, -360, 360, 90);
     SNRot->SetValeurI(0);
     lr->addWidget(SNRot);
     lr->addWidget(new QLabel("Axe de rotation "));

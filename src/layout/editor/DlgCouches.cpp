@@ -48,45 +48,21 @@ TDlg102::TDlg102(QWidget* parent) : QDialog(parent)
     connect(boutons, &QDialogButtonBox::accepted, this, &TDlg102::accept);
     connect(boutons, &QDialogButtonBox::rejected, this, &TDlg102::reject);
     connect(boutons, &QDialogButtonBox::helpRequested, this, [] { OuvrirAide("dlg_couche"); });
-    connect(CB3, &QCheckBox::clicked, this, [this] { CB3Click(); });
-    connect(CB11, &QCheckBox::clicked, this, [this] { CB11Click(); });
-    connect(CB12, &QCheckBox::clicked, this, [this] { CB11Click(); });
+    Cases().Relier(this);
+}
+
+TCasesCouches TDlg102::Cases() const
+{
+    return {CB1, CB2, CB3, CB5, CB6, CB11, CB12, CB13, CB14};
 }
 
 void TDlg102::Montrer()
 {
-    CB1->setChecked(FaceDans(fCu, Couches.Face));
-    CB2->setChecked(FaceDans(fCo, Couches.Face));
-    CB11->setChecked(Couches.ContourCu);
-    CB12->setChecked(Couches.ContourCo);
-    CB13->setChecked(Couches.Champ);
-    CB3->setChecked(Couches.Past);
-    CB5->setChecked(Couches.Past_Trou);
-    CB6->setChecked(Couches.Past_Num);
-    CB14->setChecked(Couches.PmVideCo);
-    CB3Click();
-}
-
-void TDlg102::CB3Click()
-{
-    CB5->setEnabled(CB3->isChecked());
-    CB6->setEnabled(CB3->isChecked());
-}
-
-void TDlg102::CB11Click()
-{
-    CB13->setEnabled(CB11->isChecked() || CB12->isChecked());
+    Cases().Montrer(Couches);
 }
 
 void TDlg102::accept()
 {
-    Couches.Face = static_cast<TSetFace>((CB1->isChecked() ? sfCu : 0) | (CB2->isChecked() ? sfCo : 0));
-    Couches.ContourCu = CB11->isChecked();
-    Couches.ContourCo = CB12->isChecked();
-    Couches.Champ = CB13->isChecked();
-    Couches.Past = CB3->isChecked();
-    Couches.Past_Trou = CB5->isChecked();
-    Couches.Past_Num = CB6->isChecked();
-    Couches.PmVideCo = CB14->isChecked();
+    Couches = Cases().Lire();
     QDialog::accept();
 }

@@ -3,6 +3,7 @@
 // of the window's visible-layer record, which the window takes back after OK.
 #include <QDialog>
 
+#include "layout/editor/CasesCouches.h"
 #include "layout/model/Faces.h"
 
 class QCheckBox;
@@ -22,6 +23,5 @@ public:
     void accept() override;
 
 private:
-    void CB3Click();
-    void CB11Click();
+    TCasesCouches Cases() const;
 };

@@ -243,9 +243,7 @@ TDlgOption::TDlgOption(QWidget* owner)
     for (QCheckBox* c : {CB225, CB230, CB235})
         connect(c, &QCheckBox::clicked, this, &TDlgOption::CB600Click);
     connect(CB300, &QCheckBox::clicked, this, &TDlgOption::CB300Click);
-    connect(CV3, &QCheckBox::clicked, this, &TDlgOption::CV3Click);
-    connect(CV11, &QCheckBox::clicked, this, &TDlgOption::CV11Click);
-    connect(CV12, &QCheckBox::clicked, this, &TDlgOption::CV11Click);
+    CasesOuverture().Relier(this);
     for (QRadioButton* r : {RBWheel0, RBWheel1, RBWheel2})
         connect(r, &QRadioButton::clicked, this, &TDlgOption::RBWheelClick);
     connect(Button1, &QPushButton::clicked, this, &TDlgOption::Button1Click);
@@ -292,15 +290,7 @@ void TDlgOption::FormShow()
     SN1->SetValeurR(o.largeur2 / 100.0);
     SN2->SetValeurR(o.largeur1 / 100.0);
 
-    CV1->setChecked(o.dem1 & 1);
-    CV2->setChecked(o.dem1 & 2);
-    CV3->setChecked(o.dem3);
-    CV5->setChecked(o.dem5);
-    CV6->setChecked(o.dem6);
-    CV11->setChecked(o.dem4_1);
-    CV12->setChecked(o.dem4_2);
-    CV13->setChecked(o.dem4_3);
-    CV14->setChecked(o.dem12);
+    CasesOuverture().Montrer(CouchesDemarrage(o));
     CBZ->clear();
     for (double z : PasZoom)
         CBZ->addItem(Q("x " + platform::FloatToStr(z)));
@@ -355,8 +345,7 @@ void TDlgOption::FormShow()
     MontrerSauvegarde(m_sauvegarde, {o.bak_auto, o.bak_min, o.bak_sauto, o.bak_creer, o.bak_nom, o.bak_userep});
 
     CB305->setEnabled(!CB300->isChecked());
-    CV3Click();
-    CV11Click();
+    CasesOuverture().ActiverChamp();
     RBWheelClick();
 }
 
@@ -374,15 +363,9 @@ void TDlgOption::CB300Click()
     CB305->setEnabled(!CB300->isChecked());
 }
 
-void TDlgOption::CV3Click()
+TCasesCouches TDlgOption::CasesOuverture() const
 {
-    CV5->setEnabled(CV3->isChecked());
-    CV6->setEnabled(CV3->isChecked());
-}
-
-void TDlgOption::CV11Click()
-{
-    CV13->setEnabled(CV11->isChecked() || CV12->isChecked());
+    return {CV1, CV2, CV3, CV5, CV6, CV11, CV12, CV13, CV14};
 }
 
 void TDlgOption::RBWheelClick()
@@ -430,14 +413,7 @@ void TDlgOption::BitBtn1Click()
     o.largeur2 = platform::Round(SN1->GetValeurR() * 100);
     o.largeur1 = platform::Round(SN2->GetValeurR() * 100);
 
-    o.dem1 = static_cast<uint8_t>((CV1->isChecked() ? 1 : 0) | (CV2->isChecked() ? 2 : 0));
-    o.dem3 = CV3->isChecked();
-    o.dem5 = CV5->isChecked();
-    o.dem6 = CV6->isChecked();
-    o.dem4_1 = CV11->isChecked();
-    o.dem4_2 = CV12->isChecked();
-    o.dem4_3 = CV13->isChecked();
-    o.dem12 = CV14->isChecked();
+    DefinirCouchesDemarrage(o, CasesOuverture().Lire());
     o.dem7 = CBZ->currentIndex();
     o.dem8 = CBA->currentIndex();
     o.dem9 = CBL->currentIndex();

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "editing/DialogueOptions.h"
+#include "layout/editor/CasesCouches.h"
 
 class QCheckBox;
 class QComboBox;
@@ -30,8 +31,6 @@ public:
     // The "Sauvegarde" page greyed as its boxes say.
     void CB600Click();
     void CB300Click();
-    void CV3Click();
-    void CV11Click();
     void RBWheelClick();
     void Button1Click();
     void Button8Click();
@@ -73,4 +72,8 @@ public:
     QPushButton* Button600;
     // Below the pages.
     QPushButton *Button7, *BitBtn1, *BitBtn2, *BitBtn3;
+
+private:
+    // The "Ouverture" page's visible-layer boxes.
+    TCasesCouches CasesOuverture() const;
 };

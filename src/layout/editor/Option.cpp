@@ -225,3 +225,35 @@ void BornerOption(TOption& R)
     BornerValeur(R.Gerber.g_formatG, 0, 6);
     BornerValeur(R.fao.fao_d_Pas, 1, 1000);
 }
+
+namespace {
+
+// Each boolean start-up key beside the layer it holds, for reading them into
+// a layer record and writing them back (dem1 holds the two track faces).
+template <class Option, class Couches, class Fonction>
+void ParcourirCouchesDemarrage(Option& R, Couches& cv, Fonction f)
+{
+    f(R.dem4_1, cv.ContourCu);
+    f(R.dem4_2, cv.ContourCo);
+    f(R.dem4_3, cv.Champ);
+    f(R.dem3, cv.Past);
+    f(R.dem5, cv.Past_Trou);
+    f(R.dem6, cv.Past_Num);
+    f(R.dem12, cv.PmVideCo);
+}
+
+} // namespace
+
+TCV CouchesDemarrage(const TOption& R)
+{
+    TCV cv;
+    cv.Face = R.dem1 & sfCuCo;
+    ParcourirCouchesDemarrage(R, cv, [](bool cle, bool& couche) { couche = cle; });
+    return cv;
+}
+
+void DefinirCouchesDemarrage(TOption& R, const TCV& Couches)
+{
+    R.dem1 = static_cast<uint8_t>(Couches.Face & sfCuCo);
+    ParcourirCouchesDemarrage(R, Couches, [](bool& cle, bool couche) { cle = couche; });
+}

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "layout/model/Faces.h"
 #include "layout/output/GerberOption.h"
 #include "layout/output/Magasin.h"
 #include "platform/IniFile.h"
@@ -122,3 +123,7 @@ int32_t CouleurFace(int32_t face);
 // Brings every field into the range the options dialog allows (the nearest
 // bound); a colour that is not one is given its default.
 void BornerOption(TOption& R);
+
+// The layers a new window shows, as the "Demarrage" keys hold them.
+TCV CouchesDemarrage(const TOption& R);
+void DefinirCouchesDemarrage(TOption& R, const TCV& Couches);

@@ -184,3 +184,41 @@ TEST(Option, RemiseAZeroEtCouleurDesFaces)
     EXPECT_EQ(CouleurFace(1), 0x0000FF);
     EXPECT_EQ(CouleurFace(2), 0);
 }
+
+TEST(Option, ChaqueCleDeDemarrageDonneSaCoucheVisible)
+{
+    // Each start-up key turned off alone turns off its own layer and no other,
+    // both ways: a crossed pair would show the wrong layer in new windows.
+    struct Cas {
+        const char* cle;
+        void (*eteindre)(TOption&);
+        void (*effacer)(TCV&);
+    };
+    const Cas cas[] = {
+        {"dem1 cuivre", [](TOption& o) { o.dem1 = 2; }, [](TCV& c) { c.Face = sfCo; }},
+        {"dem1 composants", [](TOption& o) { o.dem1 = 1; }, [](TCV& c) { c.Face = sfCu; }},
+        {"dem4_1", [](TOption& o) { o.dem4_1 = false; }, [](TCV& c) { c.ContourCu = false; }},
+        {"dem4_2", [](TOption& o) { o.dem4_2 = false; }, [](TCV& c) { c.ContourCo = false; }},
+        {"dem4_3", [](TOption& o) { o.dem4_3 = false; }, [](TCV& c) { c.Champ = false; }},
+        {"dem3", [](TOption& o) { o.dem3 = false; }, [](TCV& c) { c.Past = false; }},
+        {"dem5", [](TOption& o) { o.dem5 = false; }, [](TCV& c) { c.Past_Trou = false; }},
+        {"dem6", [](TOption& o) { o.dem6 = false; }, [](TCV& c) { c.Past_Num = false; }},
+        {"dem12", [](TOption& o) { o.dem12 = false; }, [](TCV& c) { c.PmVideCo = false; }},
+    };
+    TOption tout;
+    tout.dem1 = 3;
+    tout.dem3 = tout.dem4_1 = tout.dem4_2 = tout.dem4_3 = tout.dem5 = tout.dem6 = tout.dem12 = true;
+    const TCV toutes{sfCuCo, true, true, true, true, true, true, true};
+    EXPECT_EQ(CouchesDemarrage(tout), toutes);
+    for (const Cas& c : cas) {
+        TOption o = tout;
+        c.eteindre(o);
+        TCV attendu = toutes;
+        c.effacer(attendu);
+        EXPECT_EQ(CouchesDemarrage(o), attendu) << c.cle;
+        TOption relu = tout;
+        DefinirCouchesDemarrage(relu, attendu);
+        EXPECT_EQ(CouchesDemarrage(relu), attendu) << c.cle;
+        EXPECT_EQ(relu.dem1, o.dem1) << c.cle;
+    }
+}

@@ -19,6 +19,7 @@
 #include "foundation/OptionDossier.h"
 #include "layout/model/Typon.h"
 #include "layout/model/widgets/OutilsDialogue.h"
+#include "layout/model/widgets/SaisieNommee.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/dlg_sauve.h"
@@ -100,18 +101,10 @@ TDlg113::TDlg113(QWidget* parent) : QDialog(parent)
     RB1 = Nomme(new QRadioButton("Sur la feuille entière"), "RB1");
     RB2 = Nomme(new QRadioButton("Sur un circuit de dimensions fixées:"), "RB2");
     RB3 = Nomme(new QRadioButton("Sur un circuit de dimensions calculées automatiquement"), "RB3");
-    SN1 = Nomme(new TSaisieNombre, "SN1");
-    SN2 = Nomme(new TSaisieNombre, "SN2");
-    for (auto [sn, texte, valeur] : {std::tuple{SN1, "Largeur", 100.0}, std::tuple{SN2, "Hauteur", 80.0}}) {
-        sn->SetMode(mReal);
-        sn->SetNbDecimale(2);
-        sn->SetMin(1);
-        sn->SetMax(2000);
-        sn->SetInc(1);
-        sn->SetTexte1(texte);
-        sn->SetTexte2("mm");
-        sn->SetValeurR(valeur);
-    }
+    SN1 = SaisieNommee("SN1", "Largeur", "mm", mReal, 1, 2000, 1);
+    SN2 = SaisieNommee("SN2", "Hauteur", "mm", mReal, 1, 2000, 1);
+    SN1->SetValeurR(100);
+    SN2->SetValeurR(80);
     CB3 = Nomme(new QCheckBox("Respecter la position du symbole d'origine"), "CB3");
     CB4 = Nomme(new QCheckBox("Placer automatiquement les bordures"), "CB4");
     pl->addWidget(RB1);

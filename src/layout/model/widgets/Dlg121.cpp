@@ -18,6 +18,7 @@
 #include "layout/model/RapportTypon.h"
 #include "layout/model/Typon.h"
 #include "layout/model/widgets/OutilsDialogue.h"
+#include "layout/model/widgets/SaisieNommee.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/BoutonsOKAnnulerAide.h"
 #include "primitives/widgets/SaisieNombre.h"
@@ -98,14 +99,7 @@ TDlg121::TDlg121(TTypon& typon, TListObjet& pastilles, TListObjet& segments, QWi
     auto* drc = new QWidget;
     auto* d = new QVBoxLayout(drc);
     d->addWidget(new QLabel("Analyse des écarts piste/piste et piste/pastille"));
-    SN1 = Nomme(new TSaisieNombre, "SN1");
-    SN1->SetMode(mReal);
-    SN1->SetNbDecimale(2);
-    SN1->SetMin(0.01);
-    SN1->SetMax(10);
-    SN1->SetInc(0.1);
-    SN1->SetTexte1("Ecart minimum");
-    SN1->SetTexte2("mm");
+    SN1 = SaisieNommee("SN1", "Ecart minimum", "mm", mReal, 0.01, 10, 0.1);
     SN1->SetValeurR(0.5);
     d->addWidget(SN1);
     SpeedButton3 = Nomme(new QPushButton("Analyser"), "SpeedButton3");

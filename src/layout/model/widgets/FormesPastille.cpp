@@ -4,20 +4,13 @@
 #include <algorithm>
 
 #include "layout/model/Pastille.h"
+#include "layout/model/widgets/SaisieNommee.h"
 #include "platform/Conversions.h"
 #include "primitives/widgets/SaisieNombre.h"
 
 TSaisieNombre* EntreeTaillePastille(const char* nom)
 {
-    auto* sn = new TSaisieNombre;
-    sn->setObjectName(nom);
-    sn->SetMode(mReal);
-    sn->SetNbDecimale(1);
-    sn->SetMin(0);
-    sn->SetMax(255);
-    sn->SetInc(0.1);
-    sn->SetTexte2("mm");
-    return sn;
+    return SaisieNommee(nom, "", "mm", mReal, 0, 255, 0.1, 1);
 }
 
 TSaisieNombre* EntreeTaillePastille(const char* nom, double valeur)

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/OptionDossier.h"
+#include "layout/model/widgets/SaisieNommee.h"
 #include "layout/output/widgets/BoutonsDialogue.h"
 #include "foundation/Texte.h"
 #include "layout/model/Typon.h"
@@ -97,16 +98,8 @@ TDlg114::TDlg114(QWidget* parent) : QDialog(parent)
     RB10->setChecked(true);
     g4->layout()->addWidget(RB10);
     g4->layout()->addWidget(RB11);
-    SN1 = Nomme(new TSaisieNombre, "SN1");
-    SN1->SetMode(mReal);
-    SN1->SetNbDecimale(2);
-    SN1->SetMin(0);
-    SN1->SetMax(100);
-    SN1->SetInc(1);
-    SN1->SetNegatif(false);
-    SN1->SetTexte1("Laisser autour un espace libre de");
+    SN1 = SaisieNommee("SN1", "Laisser autour un espace libre de", "mm", mReal, 0, 100, 1);
     SN1->SetSizeText(215);
-    SN1->SetTexte2("mm");
     SN1->SetValeurR(5);
     g4->layout()->addWidget(SN1);
     QGroupBox* g5 = Groupe(p4, "Structure");

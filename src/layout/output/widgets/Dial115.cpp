@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/OptionDossier.h"
+#include "layout/model/widgets/SaisieNommee.h"
 #include "layout/output/widgets/BoutonsDialogue.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/dlg_sauve.h"
@@ -23,13 +24,7 @@ TDlg115::TDlg115(QWidget* parent) : QDialog(parent)
     RB1 = new QRadioButton("Nombre d'essai limité à :");
     RB1->setObjectName("RB1");
     RB1->setChecked(true);
-    SN1 = new TSaisieNombre;
-    SN1->setObjectName("SN1");
-    SN1->SetMode(mLongint);
-    SN1->SetNbDecimale(0);
-    SN1->SetMin(1);
-    SN1->SetMax(200);
-    SN1->SetInc(5);
+    SN1 = SaisieNommee("SN1", "", "", mLongint, 1, 200, 5, 0);
     SN1->SetAfficherT1(false);
     SN1->SetAfficherT2(false);
     SN1->SetValeurI(5);

@@ -20,6 +20,7 @@
 #include "layout/model/Typon.h"
 #include "layout/model/canvasExt_PV0.h"
 #include "layout/model/widgets/OutilsDialogue.h"
+#include "layout/model/widgets/SaisieNommee.h"
 #include "layout/output/canvasExt_PV.h"
 #include "layout/output/impression.h"
 #include "layout/output/widgets/Dial104.h"
@@ -90,26 +91,25 @@ TDlg116::TDlg116(TTypon& typon, QWidget* parent) : QDialog(parent), Typon(typon)
     cms->addButton(RBCMSCo);
     RB1->setChecked(true);
     RBCMSCu->setChecked(true);
+    // The choices that belong to the face above them stand set in under it.
+    auto enRetrait = [gs](std::initializer_list<QAbstractButton*> boutons) {
+        for (QAbstractButton* b : boutons) {
+            auto* l = new QHBoxLayout;
+            l->addSpacing(20);
+            l->addWidget(b);
+            gs->addLayout(l);
+        }
+    };
     gs->addWidget(RB1);
     gs->addWidget(RB2);
     gs->addWidget(RB3);
-    for (QRadioButton* rb : {RBCMSCu, RBCMSCo}) {
-        auto* l = new QHBoxLayout;
-        l->addSpacing(20);
-        l->addWidget(rb);
-        gs->addLayout(l);
-    }
+    enRetrait({RBCMSCu, RBCMSCo});
     gs->addWidget(RB4);
     CBsup1 = Bouton<QCheckBox>("Côté cuivre", "CBsup1");
     CBsup2 = Bouton<QCheckBox>("Côté composant", "CBsup2");
     CBSup3 = Bouton<QCheckBox>("Implantation côté cuivre", "CBSup3");
     CBSup4 = Bouton<QCheckBox>("Implantation côté composant", "CBSup4");
-    for (QCheckBox* cb : {CBsup1, CBsup2, CBSup3, CBSup4}) {
-        auto* l = new QHBoxLayout;
-        l->addSpacing(20);
-        l->addWidget(cb);
-        gs->addLayout(l);
-    }
+    enRetrait({CBsup1, CBsup2, CBSup3, CBSup4});
     gs->addStretch(1);
     PageControl1->addTab(selection, "Sélection");
 
@@ -166,13 +166,7 @@ TDlg116::TDlg116(TTypon& typon, QWidget* parent) : QDialog(parent), Typon(typon)
     CB20 = Bouton<QCheckBox>("Lisser et arrondir les angles de piste", "CB20");
     CB21 = Bouton<QCheckBox>("Imprimer à l'échelle 1", "CB21");
     CB21->setChecked(true);
-    SN1 = Nomme(new TSaisieNombre, "SN1");
-    SN1->SetMode(mReal);
-    SN1->SetNbDecimale(2);
-    SN1->SetMin(0.1);
-    SN1->SetMax(10);
-    SN1->SetInc(1);
-    SN1->SetTexte1("Echelle d'impression");
+    SN1 = SaisieNommee("SN1", "Echelle d'impression", "", mReal, 0.1, 10, 1);
     SN1->SetAfficherT2(false);
     SN1->SetSizeText(130);
     SN1->SetValeurR(1);

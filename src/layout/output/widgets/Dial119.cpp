@@ -21,6 +21,7 @@
 #include "foundation/OptionDossier.h"
 #include "layout/model/Typon.h"
 #include "layout/model/widgets/OutilsDialogue.h"
+#include "layout/model/widgets/SaisieNommee.h"
 #include "layout/output/Gerber.h"
 #include "platform/Erreurs.h"
 #include "platform/ProgrammeCourant.h"
@@ -44,20 +45,6 @@ public:
 };
 
 QPushButton* BoutonEditer(const std::string& nom) { return Nomme(new QPushButton("Editer"), nom.c_str()); }
-
-TSaisieNombre* Nombre(const char* nom, const std::string& texte, const std::string& unite, TModeSN mode, double min,
-                      double max, double pas, uint8_t decimales)
-{
-    auto* n = Nomme(new TSaisieNombre, nom);
-    n->SetMode(mode);
-    n->SetNbDecimale(decimales);
-    n->SetMin(min);
-    n->SetMax(max);
-    n->SetInc(pas);
-    n->SetTexte1(texte);
-    n->SetTexte2(unite);
-    return n;
-}
 
 // The font shipped beside the program is put where the options look for it
 // the first time, so texts reach the files out of the box; the user's copy
@@ -155,7 +142,7 @@ TDlg119::TDlg119(TTypon& typon, TPoint origine, TOptionGerber& option, QWidget* 
     // ---- Options
     auto* o = new QWidget;
     auto* go = new QVBoxLayout(o);
-    SN1 = Nombre("SN1", "Largeur du trait", "mm", mReal, 0.01, 10, 0.1, 2);
+    SN1 = SaisieNommee("SN1", "Largeur du trait", "mm", mReal, 0.01, 10, 0.1, 2);
     go->addWidget(SN1);
     auto* groupeUnite = new QGroupBox("Unité");
     auto* gu = new QHBoxLayout(groupeUnite);
@@ -168,8 +155,8 @@ TDlg119::TDlg119(TTypon& typon, TPoint origine, TOptionGerber& option, QWidget* 
     auto* gf = new QGridLayout(groupeFormat);
     RBDecimal = Nomme(new QRadioButton("Décimal"), "RBDecimal");
     RBFormatGD = Nomme(new QRadioButton("Format gd"), "RBFormatGD");
-    SNg = Nombre("SNg", "g", "", mLongint, 0, 6, 1, 0);
-    SNd = Nombre("SNd", "d", "", mLongint, 0, 6, 1, 0);
+    SNg = SaisieNommee("SNg", "g", "", mLongint, 0, 6, 1, 0);
+    SNd = SaisieNommee("SNd", "d", "", mLongint, 0, 6, 1, 0);
     gf->addWidget(RBDecimal, 0, 0);
     gf->addWidget(RBFormatGD, 1, 0);
     gf->addWidget(SNg, 1, 1);

@@ -22,6 +22,7 @@
 #include "foundation/Texte.h"
 #include "layout/model/Typon.h"
 #include "layout/model/widgets/OutilsDialogue.h"
+#include "layout/model/widgets/SaisieNommee.h"
 #include "layout/output/Percage.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
@@ -41,15 +42,7 @@ using dialogue::S;
 
 TSaisieNombre* Hauteur(const char* nom, const char* texte)
 {
-    auto* n = Nomme(new TSaisieNombre, nom);
-    n->SetMode(mReal);
-    n->SetNbDecimale(2);
-    n->SetMin(0);
-    n->SetMax(200);
-    n->SetInc(1);
-    n->SetNegatif(false);
-    n->SetTexte1(texte);
-    n->SetTexte2("mm");
+    auto* n = SaisieNommee(nom, texte, "mm", mReal, 0, 200, 1);
     n->SetSizeText(150);
     return n;
 }

@@ -15,6 +15,7 @@
 #include "foundation/OptionDossier.h"
 #include "layout/model/Typon.h"
 #include "layout/model/widgets/OutilsDialogue.h"
+#include "layout/model/widgets/SaisieNommee.h"
 #include "layout/output/DetourageFichiers.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Erreurs.h"
@@ -32,14 +33,7 @@ using dialogue::S;
 TSaisieNombre* Nombre(const std::string& nom, const char* texte, const char* unite, double min, double max,
                       bool reel, double pas = 1)
 {
-    auto* n = Nomme(new TSaisieNombre, nom.c_str());
-    n->SetMode(reel ? mReal : mLongint);
-    n->SetNbDecimale(2);
-    n->SetMin(min);
-    n->SetMax(max);
-    n->SetInc(pas);
-    n->SetTexte1(texte);
-    n->SetTexte2(unite);
+    auto* n = SaisieNommee(nom.c_str(), texte, unite, reel ? mReal : mLongint, min, max, pas);
     n->SetSizeText(150);
     return n;
 }
