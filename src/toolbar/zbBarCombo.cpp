@@ -11,6 +11,7 @@
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarPaint.h"
+#include "toolbar/zbBarPropriete.h"
 #include "toolbar/zbBarUnit.h"
 
 namespace toolbar {
@@ -110,9 +111,8 @@ void TzbBarCustomCombo::ItemsChanged()
 
 void TzbBarCustomCombo::SetSorted(bool value)
 {
-    if (m_sorted == value)
+    if (!zbBarChanger(m_sorted, value))
         return;
-    m_sorted = value;
     if (!m_sorted)
         return;
     LinesReordered(zbBarSortLinesOrder(m_items));

@@ -4,6 +4,7 @@
 
 #include "toolbar/zbBarItem.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarPropriete.h"
 #include "toolbar/zbBarStrings.h"
 
 namespace toolbar {
@@ -104,9 +105,8 @@ struct Verrou {
 
 void TzbBarGroup::SetEnabled(bool value)
 {
-    if (m_enabled == value)
+    if (!zbBarChanger(m_enabled, value))
         return;
-    m_enabled = value;
     Verrou verrou(m_manager, !IsLoading() && !IsDestroying());
     auto membres = m_items;
     for (TComponent* c : membres) {
@@ -119,9 +119,8 @@ void TzbBarGroup::SetEnabled(bool value)
 
 void TzbBarGroup::SetVisible(TzbBarItemVisible value)
 {
-    if (m_visible == value)
+    if (!zbBarChanger(m_visible, value))
         return;
-    m_visible = value;
     Verrou verrou(m_manager, !IsLoading() && !IsDestroying());
     auto membres = m_items;
     for (TComponent* c : membres) {

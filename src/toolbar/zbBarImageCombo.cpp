@@ -11,6 +11,7 @@
 #include "toolbar/zbBarImages.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarPropriete.h"
 #include "toolbar/zbBarStrings.h"
 #include "toolbar/zbBarWindow.h"
 #include "toolbar/zbBarWindows.h"
@@ -62,10 +63,8 @@ void TzbBarImageCombo::Notification(TComponent* component, TOperation operation)
 
 void TzbBarImageCombo::SetShowText(bool value)
 {
-    if (m_showText == value)
-        return;
-    m_showText = value;
-    Update();
+    if (zbBarChanger(m_showText, value))
+        Update();
 }
 
 int TzbBarImageCombo::ImageIndexes(int index) const

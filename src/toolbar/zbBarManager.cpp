@@ -14,6 +14,7 @@
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarPopupMenu.h"
 #include "toolbar/zbBarPopupMenuLink.h"
+#include "toolbar/zbBarPropriete.h"
 #include "toolbar/zbBarStrings.h"
 #include "toolbar/zbBarSubItem.h"
 #include "toolbar/zbBarToolbar.h"
@@ -360,9 +361,8 @@ TCustomzbBarControl* TzbBarManager::HideAll()
 
 void TzbBarManager::SetLockUpdate(bool value)
 {
-    if (m_lockUpdate == value)
+    if (!zbBarChanger(m_lockUpdate, value))
         return;
-    m_lockUpdate = value;
     for (TzbDockSite* d : m_dockControls)
         if (d->Visible())
             d->SetLockUpdate(value);

@@ -13,6 +13,7 @@
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarPaint.h"
+#include "toolbar/zbBarPropriete.h"
 #include "toolbar/zbBarWindow.h"
 
 namespace toolbar {
@@ -317,10 +318,8 @@ TzbBarSpinEditButton TzbBarSpinEditControl::ButtonAt(const QPoint& client) const
 
 void TzbBarSpinEditControl::SetButtonDown(bool value)
 {
-    if (m_buttonDown == value)
-        return;
-    m_buttonDown = value;
-    Repaint();
+    if (zbBarChanger(m_buttonDown, value))
+        Repaint();
 }
 
 void TzbBarSpinEditControl::PressButton(TzbBarSpinEditButton button, bool byMouse)

@@ -12,6 +12,7 @@
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarItemView.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarPropriete.h"
 #include "toolbar/zbBarShadow.h"
 #include "toolbar/zbBarSubItem.h"
 #include "toolbar/zbBarSubMenu.h"
@@ -342,9 +343,8 @@ QBrush TCustomzbBarWindow::GetBarControlOwnerBrush() const
 void TCustomzbBarWindow::SetIsActive(bool value)
 {
     zbBarHintActivate(m_manager, false, std::string());
-    if (m_isActive == value)
+    if (!zbBarChanger(m_isActive, value))
         return;
-    m_isActive = value;
     if (value) {
         if (!ActiveBarControl())
             zbBarMenusExpanded() = IsCustomizing();
