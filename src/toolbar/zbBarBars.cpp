@@ -7,6 +7,7 @@
 #include "toolbar/zbBarControl.h"
 #include "toolbar/zbBarCustForm.h"
 #include "toolbar/zbBarItemLinks.h"
+#include "toolbar/zbBarListe.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarPropriete.h"
 #include "toolbar/zbBarStrings.h"
@@ -561,17 +562,12 @@ TzbBar* TzbBars::Add()
 
 int TzbBars::IndexOf(const TzbBar* bar) const
 {
-    auto it = std::find(m_bars.begin(), m_bars.end(), bar);
-    return it == m_bars.end() ? -1 : static_cast<int>(it - m_bars.begin());
+    return zbBarIndexOf(m_bars, bar);
 }
 
 void TzbBars::Move(int curIndex, int newIndex)
 {
-    if (curIndex < 0 || curIndex >= Count() || newIndex < 0 || newIndex >= Count() || curIndex == newIndex)
-        return;
-    TzbBar* b = m_bars[static_cast<size_t>(curIndex)];
-    m_bars.erase(m_bars.begin() + curIndex);
-    m_bars.insert(m_bars.begin() + newIndex, b);
+    zbBarMoveElement(m_bars, curIndex, newIndex);
 }
 
 void TzbBars::Clear()

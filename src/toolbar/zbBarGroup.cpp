@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolbar/zbBarItem.h"
+#include "toolbar/zbBarListe.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarPropriete.h"
 #include "toolbar/zbBarStrings.h"
@@ -65,17 +66,12 @@ void TzbBarGroup::Remove(TComponent* component)
 
 int TzbBarGroup::IndexOf(const TComponent* component) const
 {
-    auto it = std::find(m_items.begin(), m_items.end(), component);
-    return it == m_items.end() ? -1 : static_cast<int>(it - m_items.begin());
+    return zbBarIndexOf(m_items, component);
 }
 
 void TzbBarGroup::Move(int curIndex, int newIndex)
 {
-    if (curIndex < 0 || curIndex >= Count() || newIndex < 0 || newIndex >= Count() || curIndex == newIndex)
-        return;
-    TComponent* c = m_items[static_cast<size_t>(curIndex)];
-    m_items.erase(m_items.begin() + curIndex);
-    m_items.insert(m_items.begin() + newIndex, c);
+    zbBarMoveElement(m_items, curIndex, newIndex);
 }
 
 TComponent* TzbBarGroup::Items(int index) const

@@ -8,6 +8,7 @@
 #include "toolbar/zbBarButton.h"
 #include "toolbar/zbBarControl.h"
 #include "toolbar/zbBarItemControl.h"
+#include "toolbar/zbBarListe.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarPopupMenu.h"
 #include "toolbar/zbBarStrings.h"
@@ -44,8 +45,7 @@ TzbBarItemLinks::~TzbBarItemLinks()
 
 int TzbBarItemLinks::Pos(const std::vector<TzbBarItemLink*>& v, const TzbBarItemLink* l)
 {
-    auto it = std::find(v.begin(), v.end(), l);
-    return it == v.end() ? -1 : static_cast<int>(it - v.begin());
+    return zbBarIndexOf(v, l);
 }
 
 TzbBarItemLink* TzbBarItemLinks::Add()
@@ -67,12 +67,8 @@ int TzbBarItemLinks::IndexOf(const TzbBarItemLink* link) const
 
 void TzbBarItemLinks::Move(int curIndex, int newIndex)
 {
-    if (curIndex < 0 || curIndex >= Count() || newIndex < 0 || newIndex >= Count() || curIndex == newIndex)
-        return;
-    TzbBarItemLink* l = m_links[static_cast<size_t>(curIndex)];
-    m_links.erase(m_links.begin() + curIndex);
-    m_links.insert(m_links.begin() + newIndex, l);
-    Update();
+    if (curIndex != newIndex && zbBarMoveElement(m_links, curIndex, newIndex))
+        Update();
 }
 
 void TzbBarItemLinks::Clear()
