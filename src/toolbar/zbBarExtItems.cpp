@@ -4,8 +4,10 @@
 
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFontDialog>
 #include <QPainter>
+#include <QPushButton>
 
 #include "toolbar/zbBarColorCombo.h"
 #include "toolbar/zbBarControlContainer.h"
@@ -177,6 +179,16 @@ int zbBarRunDialog(QDialog& dialog)
     if (TzbBarDialogRunner r = U().executer)
         return r(dialog);
     return dialog.exec();
+}
+
+TzbBarDialogButtons zbBarDialogOKCancel(QDialog& dialog)
+{
+    auto* ok = new QPushButton(QString::fromStdString(zbBarLoadStr(39453)), &dialog);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    auto* annuler = new QPushButton(QString::fromStdString(zbBarLoadStr(39454)), &dialog);
+    QObject::connect(annuler, &QPushButton::clicked, &dialog, &QDialog::reject);
+    return {ok, annuler};
 }
 
 namespace {

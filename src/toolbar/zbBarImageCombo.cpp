@@ -181,11 +181,7 @@ void TzbBarImageCombo::DoClick()
     const int largeur = GetDropDownWidth() - 4;
     liste->setGeometry(gap, gap, largeur, hauteur);
     QObject::connect(liste, &QListWidget::itemDoubleClicked, &forme, &QDialog::accept);
-    auto* ok = new QPushButton(QString::fromStdString(zbBarLoadStr(39453)), &forme);
-    ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, &forme, &QDialog::accept);
-    auto* annuler = new QPushButton(QString::fromStdString(zbBarLoadStr(39454)), &forme);
-    QObject::connect(annuler, &QPushButton::clicked, &forme, &QDialog::reject);
+    const auto [ok, annuler] = zbBarDialogOKCancel(forme);
     const int lc = largeur + 3 * gap + cw;
     ok->setGeometry(lc - gap - cw, gap, cw, ch);
     annuler->setGeometry(lc - gap - cw, gap + ch + gap, cw, ch);
