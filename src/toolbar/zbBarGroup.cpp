@@ -99,32 +99,29 @@ struct Verrou {
 };
 } // namespace
 
-void TzbBarGroup::SetEnabled(bool value)
+template <typename Appliquer>
+void TzbBarGroup::AppliquerAuxMembres(Appliquer appliquer)
 {
-    if (!zbBarChanger(m_enabled, value))
-        return;
     Verrou verrou(m_manager, !IsLoading() && !IsDestroying());
     auto membres = m_items;
     for (TComponent* c : membres) {
         if (auto* item = dynamic_cast<TzbBarItem*>(c))
-            item->SetEnabled(value);
+            appliquer(item);
         else if (auto* g = dynamic_cast<TzbBarGroup*>(c))
-            g->SetEnabled(value);
+            appliquer(g);
     }
+}
+
+void TzbBarGroup::SetEnabled(bool value)
+{
+    if (zbBarChanger(m_enabled, value))
+        AppliquerAuxMembres([value](auto* membre) { membre->SetEnabled(value); });
 }
 
 void TzbBarGroup::SetVisible(TzbBarItemVisible value)
 {
-    if (!zbBarChanger(m_visible, value))
-        return;
-    Verrou verrou(m_manager, !IsLoading() && !IsDestroying());
-    auto membres = m_items;
-    for (TComponent* c : membres) {
-        if (auto* item = dynamic_cast<TzbBarItem*>(c))
-            item->SetVisible(value);
-        else if (auto* g = dynamic_cast<TzbBarGroup*>(c))
-            g->SetVisible(value);
-    }
+    if (zbBarChanger(m_visible, value))
+        AppliquerAuxMembres([value](auto* membre) { membre->SetVisible(value); });
 }
 
 void TzbBarGroup::Loaded()
