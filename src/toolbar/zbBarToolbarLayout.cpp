@@ -71,9 +71,7 @@ void TzbBarControl::CalcControlsPositions()
     TzbBarItemView* precedent = nullptr;
     for (int i = 0; i < n; ++i) {
         TzbBarItemLink* l = L->VisibleItems(i);
-        if (!l->Control())
-            l->CreateControl();
-        TzbBarItemView* v = View(l->Control());
+        TzbBarItemView* v = VueDuLien(l);
         if (!v)
             continue;
         v->m_lastInRow = false;
@@ -153,9 +151,7 @@ bool TzbBarControl::MeasureLinks(bool vertical, int limit, int& along, int& acro
     bool depasse = false;
     for (int i = 0; i < m_itemLinks->VisibleItemCount(); ++i) {
         TzbBarItemLink* l = m_itemLinks->VisibleItems(i);
-        if (!l->Control())
-            l->CreateControl();
-        TzbBarItemView* v = View(l->Control());
+        TzbBarItemView* v = VueDuLien(l);
         if (!v)
             continue;
         if (l->BeginGroup())
@@ -195,9 +191,7 @@ int TzbBarControl::MinExtent(TzbBarDockingStyle style, bool width)
         bool un = false;
         for (int i = 0; i < m_itemLinks->CanVisibleItemCount(); ++i) {
             TzbBarItemLink* l = m_itemLinks->CanVisibleItems(i);
-            if (!l->Control())
-                l->CreateControl();
-            if (TzbBarItemView* v = View(l->Control())) {
+            if (TzbBarItemView* v = VueDuLien(l)) {
                 r = std::max(r, taille(v));
                 un = true;
             }
@@ -210,9 +204,7 @@ int TzbBarControl::MinExtent(TzbBarDockingStyle style, bool width)
         m_itemLinks->SetRecentItemCount(1);
         if (m_itemLinks->VisibleItemCount() > 0) {
             TzbBarItemLink* l = m_itemLinks->VisibleItems(0);
-            if (!l->Control())
-                l->CreateControl();
-            if (TzbBarItemView* v = View(l->Control()))
+            if (TzbBarItemView* v = VueDuLien(l))
                 r = taille(v);
         } else {
             r = bouton;
@@ -287,9 +279,7 @@ QSize TzbBarControl::GetMultiLineBarSize(TzbBarDockingStyle style, int width, QS
     int garde = 0;
     while (i < n && garde++ < 100000) {
         TzbBarItemLink* l = m_itemLinks->VisibleItems(i);
-        if (!l->Control())
-            l->CreateControl();
-        TzbBarItemView* v = View(l->Control());
+        TzbBarItemView* v = VueDuLien(l);
         if (!v) {
             ++i;
             continue;

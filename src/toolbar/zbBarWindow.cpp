@@ -43,6 +43,13 @@ TzbBarItemView* TCustomzbBarWindow::View(TzbBarItemControl* c)
     return dynamic_cast<TzbBarItemView*>(c);
 }
 
+TzbBarItemView* TCustomzbBarWindow::VueDuLien(TzbBarItemLink* l)
+{
+    if (!l->Control())
+        l->CreateControl();
+    return View(l->Control());
+}
+
 TCustomzbBarWindow::TCustomzbBarWindow(TzbBarManager* manager, TzbBarItemLinks* links, QWidget* parent,
                                        Qt::WindowFlags flags)
     : QWidget(parent, flags), m_manager(manager), m_itemLinks(links)
