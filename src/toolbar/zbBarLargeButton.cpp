@@ -33,18 +33,14 @@ void TzbBarLargeButton::SetGlyphLayout(TzbBarGlyphLayout value)
 
 void TzbBarLargeButton::SetHeight(int value)
 {
-    if (value < 0 || m_height == value)
-        return;
-    m_height = value;
-    SizeChanged();
+    if (value >= 0 && zbBarChanger(m_height, value))
+        SizeChanged();
 }
 
 void TzbBarLargeButton::SetWidth(int value)
 {
-    if (value < 0 || m_width == value)
-        return;
-    m_width = value;
-    SizeChanged();
+    if (value >= 0 && zbBarChanger(m_width, value))
+        SizeChanged();
 }
 
 void TzbBarLargeButton::SetHotImageIndex(int value)

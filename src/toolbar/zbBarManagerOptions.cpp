@@ -69,18 +69,16 @@ void TzbBarManager::RepaintAllBars()
 
 void TzbBarManager::SetButtonArrowWidth(int value)
 {
-    if (value < 2 || value == m_buttonArrowWidth)
+    if (value < 2 || !zbBarChanger(m_buttonArrowWidth, value))
         return;
-    m_buttonArrowWidth = value;
     CalcButtonsConsts();
     RepaintAllBars();
 }
 
 void TzbBarManager::SetLargeButtonArrowWidth(int value)
 {
-    if (value < 2 || value == m_largeButtonArrowWidth)
+    if (value < 2 || !zbBarChanger(m_largeButtonArrowWidth, value))
         return;
-    m_largeButtonArrowWidth = value;
     RepaintAllBars();
 }
 

@@ -141,9 +141,8 @@ void TzbBarSpinEdit::SetIncrement(double value)
 void TzbBarSpinEdit::SetMaxValue(double value)
 {
     value = Integral(value);
-    if (value == m_maxValue)
+    if (!zbBarChanger(m_maxValue, value))
         return;
-    m_maxValue = value;
     if (m_minValue > m_maxValue)
         m_minValue = m_maxValue;
     if (IsLoading())
@@ -155,9 +154,8 @@ void TzbBarSpinEdit::SetMaxValue(double value)
 void TzbBarSpinEdit::SetMinValue(double value)
 {
     value = Integral(value);
-    if (value == m_minValue)
+    if (!zbBarChanger(m_minValue, value))
         return;
-    m_minValue = value;
     if (m_maxValue < m_minValue)
         m_maxValue = m_minValue;
     if (IsLoading())
@@ -177,9 +175,8 @@ void TzbBarSpinEdit::SetPrefix(const std::string& value)
 
 void TzbBarSpinEdit::SetPrefixPlace(TzbBarSpinEditPrefixPlace value)
 {
-    if (value == m_prefixPlace)
+    if (!zbBarChanger(m_prefixPlace, value))
         return;
-    m_prefixPlace = value;
     StoreOrShow(TextOfValue(Value()));
 }
 
