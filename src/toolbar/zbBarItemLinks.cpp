@@ -372,17 +372,18 @@ TzbBarItemLink* TzbBarItemLinks::Last() const
     return s.empty() ? nullptr : s.back();
 }
 
-TzbBarItemLink* TzbBarItemLinks::Next(TzbBarItemLink* link) const
+TzbBarItemLink* TzbBarItemLinks::Voisin(TzbBarItemLink* link, bool arriere) const
 {
     auto s = Selectable();
-    if (!link)
-        return s.empty() ? nullptr : s.front();
-    // Following in visible order, wrapping; nil when no other link qualifies.
-    int vi = VisibleIndexOf(link);
+    if (arriere)
+        std::reverse(s.begin(), s.end());
+    if (s.empty())
+        return nullptr;
+    const int vi = link ? VisibleIndexOf(link) : -1;
     if (vi < 0)
-        return s.empty() ? nullptr : s.front();
+        return s.front();
     for (TzbBarItemLink* l : s)
-        if (VisibleIndexOf(l) > vi)
+        if (arriere ? VisibleIndexOf(l) < vi : VisibleIndexOf(l) > vi)
             return l;
     for (TzbBarItemLink* l : s)
         if (l != link)
@@ -390,21 +391,14 @@ TzbBarItemLink* TzbBarItemLinks::Next(TzbBarItemLink* link) const
     return nullptr;
 }
 
+TzbBarItemLink* TzbBarItemLinks::Next(TzbBarItemLink* link) const
+{
+    return Voisin(link, false);
+}
+
 TzbBarItemLink* TzbBarItemLinks::Prev(TzbBarItemLink* link) const
 {
-    auto s = Selectable();
-    if (!link)
-        return s.empty() ? nullptr : s.back();
-    int vi = VisibleIndexOf(link);
-    if (vi < 0)
-        return s.empty() ? nullptr : s.back();
-    for (auto it = s.rbegin(); it != s.rend(); ++it)
-        if (VisibleIndexOf(*it) < vi)
-            return *it;
-    for (auto it = s.rbegin(); it != s.rend(); ++it)
-        if (*it != link)
-            return *it;
-    return nullptr;
+    return Voisin(link, true);
 }
 
 bool TzbBarItemLinks::HasItem(const TzbBarItem* item) const

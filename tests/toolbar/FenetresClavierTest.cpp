@@ -83,6 +83,38 @@ TEST(FenetresClavier, AltFOuvreFichierAuClavierEtLesFlechesParcourentLeMenu)
     delete saisie;
 }
 
+TEST(FenetresClavier, LesFlechesDuMenuFontLeTourDansLesDeuxSens)
+{
+    CadreEmpreintes cadre(780, 560);
+    auto* saisie = new Saisie(cadre.mdi);
+    ToucheEnfoncee(saisie, Qt::Key_Alt, Qt::AltModifier);
+    ToucheEnfoncee(saisie, Qt::Key_F, Qt::AltModifier);
+    ToucheRelachee(saisie, Qt::Key_F, Qt::AltModifier);
+    ToucheRelachee(saisie, Qt::Key_Alt, Qt::NoModifier);
+    Touche(saisie, Qt::Key_Right);
+    Traiter();
+    TzbBarSubMenuControl* menu = CadreEmpreintes::DernierMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->ItemLinks()->Owner(), cadre.Item("SubEdition"));
+    ASSERT_NE(menu->SelectedControl(), nullptr);
+    EXPECT_EQ(menu->SelectedControl()->Item(), cadre.Item("BtnCouper"));
+    // Up from the first entry goes round to the last, Down from the last back to the first.
+    const std::pair<int, const char*> pas[] = {{Qt::Key_Up, "BtnSupPastilles"},
+                                               {Qt::Key_Up, "BtnSupContours"},
+                                               {Qt::Key_Down, "BtnSupPastilles"},
+                                               {Qt::Key_Down, "BtnCouper"},
+                                               {Qt::Key_Down, "BtnCopier"}};
+    for (const auto& [touche, attendu] : pas) {
+        Touche(saisie, touche);
+        ASSERT_NE(menu->SelectedControl(), nullptr) << attendu;
+        EXPECT_EQ(menu->SelectedControl()->Item(), cadre.Item(attendu)) << attendu;
+    }
+    Touche(saisie, Qt::Key_Escape);
+    Traiter();
+    Touche(saisie, Qt::Key_Escape);
+    delete saisie;
+}
+
 TEST(FenetresClavier, AltSeulEntreEnModeClavierSurLeMenuPrincipal)
 {
     CadreEmpreintes cadre(780, 560);
