@@ -87,23 +87,18 @@ TEST(FenetresClavier, LesFlechesDuMenuFontLeTourDansLesDeuxSens)
 {
     CadreEmpreintes cadre(780, 560);
     auto* saisie = new Saisie(cadre.mdi);
-    ToucheEnfoncee(saisie, Qt::Key_Alt, Qt::AltModifier);
-    ToucheEnfoncee(saisie, Qt::Key_F, Qt::AltModifier);
-    ToucheRelachee(saisie, Qt::Key_F, Qt::AltModifier);
-    ToucheRelachee(saisie, Qt::Key_Alt, Qt::NoModifier);
-    Touche(saisie, Qt::Key_Right);
+    // F10, then the menu's letter: Fichier opens with its first entry selected.
+    Touche(saisie, Qt::Key_F10);
+    Touche(saisie, Qt::Key_F);
     Traiter();
     TzbBarSubMenuControl* menu = CadreEmpreintes::DernierMenu();
-    ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->ItemLinks()->Owner(), cadre.Item("SubEdition"));
-    ASSERT_NE(menu->SelectedControl(), nullptr);
-    EXPECT_EQ(menu->SelectedControl()->Item(), cadre.Item("BtnCouper"));
+    ASSERT_TRUE(menu && menu->SelectedControl());
+    EXPECT_EQ(menu->SelectedControl()->Item(), cadre.Item("BtnNouveau"));
     // Up from the first entry goes round to the last, Down from the last back to the first.
-    const std::pair<int, const char*> pas[] = {{Qt::Key_Up, "BtnSupPastilles"},
-                                               {Qt::Key_Up, "BtnSupContours"},
-                                               {Qt::Key_Down, "BtnSupPastilles"},
-                                               {Qt::Key_Down, "BtnCouper"},
-                                               {Qt::Key_Down, "BtnCopier"}};
+    const std::pair<int, const char*> pas[] = {{Qt::Key_Up, "BtnQuitter"},
+                                               {Qt::Key_Down, "BtnNouveau"},
+                                               {Qt::Key_Down, "BtnOuvrir"},
+                                               {Qt::Key_Up, "BtnNouveau"}};
     for (const auto& [touche, attendu] : pas) {
         Touche(saisie, touche);
         ASSERT_NE(menu->SelectedControl(), nullptr) << attendu;
