@@ -7,7 +7,9 @@
 #include "toolbar/zbBarControl.h"
 #include "toolbar/zbBarCustForm.h"
 #include "toolbar/zbBarItemLinks.h"
+#include "toolbar/zbBarListe.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarPropriete.h"
 #include "toolbar/zbBarStrings.h"
 #include "toolbar/zbBarSubItem.h"
 #include "toolbar/zbBarUnit.h"
@@ -15,17 +17,6 @@
 namespace toolbar {
 
 namespace {
-
-// A bar's setters follow a change up (repaint, layout, designer notice) only
-// when the value really changes.
-template <typename T>
-bool ChangerProprieteBarre(T& champ, T valeur)
-{
-    if (champ == valeur)
-        return false;
-    champ = valeur;
-    return true;
-}
 
 void RepeindreBarre(TCustomzbBarControl* controle)
 {
@@ -116,7 +107,7 @@ TzbDockSite* TzbBar::RealDockControl() const
 
 void TzbBar::SetAllowClose(bool value)
 {
-    if (!ChangerProprieteBarre(m_allowClose, value))
+    if (!zbBarChanger(m_allowClose, value))
         return;
     if (Control() && m_dockingStyle == dsNone)
         Control()->RepaintBar();
@@ -125,7 +116,7 @@ void TzbBar::SetAllowClose(bool value)
 
 void TzbBar::SetAllowQuickCustomizing(bool value)
 {
-    if (!ChangerProprieteBarre(m_allowQuickCustomizing, value))
+    if (!zbBarChanger(m_allowQuickCustomizing, value))
         return;
     if (Control() && BarManager() && BarManager()->Style() != bmsStandard)
         Control()->RepaintBar();
@@ -133,7 +124,7 @@ void TzbBar::SetAllowQuickCustomizing(bool value)
 
 void TzbBar::SetBorderStyle(TzbBarBorderStyle value)
 {
-    if (ChangerProprieteBarre(m_borderStyle, value))
+    if (zbBarChanger(m_borderStyle, value))
         HideAndShowAgain();
 }
 
@@ -302,7 +293,7 @@ void TzbBar::SetMultiLine(bool value)
 
 void TzbBar::SetUseRecentItems(bool value)
 {
-    if (!ChangerProprieteBarre(m_useRecentItems, value))
+    if (!zbBarChanger(m_useRecentItems, value))
         return;
     m_itemLinks->SetUseRecentItems(value);
     RepeindreBarre(Control());
@@ -310,13 +301,13 @@ void TzbBar::SetUseRecentItems(bool value)
 
 void TzbBar::ChangerEtRepeindre(bool& champ, bool valeur)
 {
-    if (ChangerProprieteBarre(champ, valeur))
+    if (zbBarChanger(champ, valeur))
         RepeindreBarre(Control());
 }
 
 void TzbBar::SetWholeRow(bool value)
 {
-    if (!ChangerProprieteBarre(m_wholeRow, value))
+    if (!zbBarChanger(m_wholeRow, value))
         return;
     if (m_dockingStyle != dsNone)
         HideAndShowAgain();
@@ -324,7 +315,7 @@ void TzbBar::SetWholeRow(bool value)
 
 void TzbBar::SetUseOwnFont(bool value)
 {
-    if (!ChangerProprieteBarre(m_useOwnFont, value))
+    if (!zbBarChanger(m_useOwnFont, value))
         return;
     if (!value)
         ManagerFontChanged();
@@ -350,7 +341,7 @@ void TzbBar::ManagerFontChanged()
 
 void TzbBar::SetLockUpdate(bool value)
 {
-    if (!ChangerProprieteBarre(m_lockUpdate, value))
+    if (!zbBarChanger(m_lockUpdate, value))
         return;
     if (Control())
         Control()->SetLockUpdate(value);
@@ -467,7 +458,7 @@ bool TzbBar::HasSizeGrip() const
 
 void TzbBar::SetSizeGrip(bool value)
 {
-    if (!ChangerProprieteBarre(m_sizeGrip, value))
+    if (!zbBarChanger(m_sizeGrip, value))
         return;
     if (IsStatusBar() && Control())
         Control()->RepaintBar();
@@ -475,7 +466,7 @@ void TzbBar::SetSizeGrip(bool value)
 
 void TzbBar::SetRotateWhenVertical(bool value)
 {
-    if (!ChangerProprieteBarre(m_rotateWhenVertical, value))
+    if (!zbBarChanger(m_rotateWhenVertical, value))
         return;
     if (Control())
         Control()->FontChanged();
@@ -571,17 +562,12 @@ TzbBar* TzbBars::Add()
 
 int TzbBars::IndexOf(const TzbBar* bar) const
 {
-    auto it = std::find(m_bars.begin(), m_bars.end(), bar);
-    return it == m_bars.end() ? -1 : static_cast<int>(it - m_bars.begin());
+    return zbBarIndexOf(m_bars, bar);
 }
 
 void TzbBars::Move(int curIndex, int newIndex)
 {
-    if (curIndex < 0 || curIndex >= Count() || newIndex < 0 || newIndex >= Count() || curIndex == newIndex)
-        return;
-    TzbBar* b = m_bars[static_cast<size_t>(curIndex)];
-    m_bars.erase(m_bars.begin() + curIndex);
-    m_bars.insert(m_bars.begin() + newIndex, b);
+    zbBarMoveElement(m_bars, curIndex, newIndex);
 }
 
 void TzbBars::Clear()

@@ -12,6 +12,7 @@
 #include <QFont>
 
 #include "toolbar/zbBarFwd.h"
+#include "toolbar/zbBarPropriete.h"
 #include "toolbar/zbBarTypes.h"
 
 namespace toolbar {
@@ -148,16 +149,14 @@ public:
 
 private:
     void Modified();
-    // Stores a value the saved layout keeps, telling the designer when it changes.
     // Stores a value of the bar's look, repainting the bar when it changes.
     void ChangerEtRepeindre(bool& champ, bool valeur);
+    // Stores a value the saved layout keeps, telling the designer when it changes.
     template <typename T>
     void ChangerEtSignaler(T& champ, T valeur)
     {
-        if (champ == valeur)
-            return;
-        champ = valeur;
-        Modified();
+        if (zbBarChanger(champ, valeur))
+            Modified();
     }
     void RefreshCustomizingBarList();
     void DoBarDockingStyleChanged();

@@ -5,6 +5,7 @@
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarPopupMenu.h"
+#include "toolbar/zbBarPropriete.h"
 
 namespace toolbar {
 
@@ -14,9 +15,8 @@ TzbBarButton::~TzbBarButton() = default;
 
 void TzbBarButton::SetAllowAllUp(bool value)
 {
-    if (m_allowAllUp == value)
+    if (!zbBarChanger(m_allowAllUp, value))
         return;
-    m_allowAllUp = value;
     if (m_groupIndex == 0 || !BarManager())
         return;
     TzbBarManager* m = BarManager();
@@ -29,9 +29,8 @@ void TzbBarButton::SetAllowAllUp(bool value)
 
 void TzbBarButton::SetButtonStyle(TzbBarButtonStyle value)
 {
-    if (m_buttonStyle == value)
+    if (!zbBarChanger(m_buttonStyle, value))
         return;
-    m_buttonStyle = value;
     // Only a check button stays down; the group rules apply to check buttons
     // only, so the release always succeeds here.
     SetDown(false);
@@ -43,10 +42,7 @@ void TzbBarButton::SetButtonStyle(TzbBarButtonStyle value)
 
 void TzbBarButton::SetDropDownEnabled(bool value)
 {
-    if (m_dropDownEnabled == value)
-        return;
-    m_dropDownEnabled = value;
-    if (!IsLoading())
+    if (zbBarChanger(m_dropDownEnabled, value) && !IsLoading())
         DropDownEnabledChanged();
 }
 
@@ -97,19 +93,13 @@ void TzbBarButton::SetDropDownMenu(TzbBarPopupMenu* value)
 
 void TzbBarButton::SetLowered(bool value)
 {
-    if (m_lowered == value)
-        return;
-    m_lowered = value;
-    if (!IsLoading())
+    if (zbBarChanger(m_lowered, value) && !IsLoading())
         UpdateEx();
 }
 
 void TzbBarButton::SetPaintStyle(TzbBarPaintStyle value)
 {
-    if (m_paintStyle == value)
-        return;
-    m_paintStyle = value;
-    if (!IsLoading())
+    if (zbBarChanger(m_paintStyle, value) && !IsLoading())
         PaintStyleChanged();
 }
 

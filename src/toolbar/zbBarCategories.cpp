@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolbar/zbBarItem.h"
+#include "toolbar/zbBarListe.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarStrings.h"
 
@@ -106,9 +107,7 @@ void TzbBarManagerCategories::Move(int curIndex, int newIndex)
             ChangeCategory(c, c + 1);
     ChangeCategory(parque, newIndex);
     m_moving = true;
-    Entry e = m_entries[static_cast<size_t>(curIndex)];
-    m_entries.erase(m_entries.begin() + curIndex);
-    m_entries.insert(m_entries.begin() + newIndex, e);
+    zbBarMoveElement(m_entries, curIndex, newIndex);
     m_moving = false;
     Changed();
 }

@@ -9,6 +9,7 @@
 #include "toolbar/zbBarExtItems.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarPropriete.h"
 #include "toolbar/zbBarStrings.h"
 #include "toolbar/zbBarWindow.h"
 
@@ -57,9 +58,8 @@ int TzbBarColorCombo::IndexOfColor(TColor c) const
 
 void TzbBarColorCombo::SetColor(TColor value)
 {
-    if (m_color == value)
+    if (!zbBarChanger(m_color, value))
         return;
-    m_color = value;
     m_updating = true;
     const int i = IndexOfColor(value);
     if (i == ItemIndex()) {
@@ -80,9 +80,8 @@ void TzbBarColorCombo::Change()
 
 void TzbBarColorCombo::SetAutoColor(TColor value)
 {
-    if (m_autoColor == value)
+    if (!zbBarChanger(m_autoColor, value))
         return;
-    m_autoColor = value;
     if (!m_showAutoColor)
         return;
     m_updating = true;
@@ -93,9 +92,8 @@ void TzbBarColorCombo::SetAutoColor(TColor value)
 
 void TzbBarColorCombo::SetAutoColorText(const std::string& value)
 {
-    if (m_autoColorText == value)
+    if (!zbBarChanger(m_autoColorText, value))
         return;
-    m_autoColorText = value;
     if (m_showAutoColor) {
         m_items[0] = value;
         Update();
@@ -104,10 +102,8 @@ void TzbBarColorCombo::SetAutoColorText(const std::string& value)
 
 void TzbBarColorCombo::SetCustomColorText(const std::string& value)
 {
-    if (m_customColorText == value)
-        return;
-    m_customColorText = value;
-    Update();
+    if (zbBarChanger(m_customColorText, value))
+        Update();
 }
 
 void TzbBarColorCombo::SetShowAutoColor(bool value)
@@ -135,10 +131,8 @@ void TzbBarColorCombo::SetShowAutoColor(bool value)
 
 void TzbBarColorCombo::SetShowCustomColorButton(bool value)
 {
-    if (m_showCustomColorButton == value)
-        return;
-    m_showCustomColorButton = value;
-    Update();
+    if (zbBarChanger(m_showCustomColorButton, value))
+        Update();
 }
 
 std::string TzbBarColorCombo::ItemText(int index) const

@@ -9,8 +9,10 @@
 #include "platform/Codec1252.h"
 #include "platform/Conversions.h"
 #include "toolbar/zbBarItemLinks.h"
+#include "toolbar/zbBarListe.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarPaint.h"
+#include "toolbar/zbBarPropriete.h"
 #include "toolbar/zbBarUnit.h"
 
 namespace toolbar {
@@ -110,14 +112,12 @@ void TzbBarCustomCombo::ItemsChanged()
 
 void TzbBarCustomCombo::SetSorted(bool value)
 {
-    if (m_sorted == value)
+    if (!zbBarChanger(m_sorted, value))
         return;
-    m_sorted = value;
     if (!m_sorted)
         return;
     LinesReordered(zbBarSortLinesOrder(m_items));
-    auto it = std::find(m_items.begin(), m_items.end(), Text());
-    m_itemIndex = it == m_items.end() ? -1 : static_cast<int>(it - m_items.begin());
+    m_itemIndex = zbBarIndexOf(m_items, Text());
     Update();
 }
 
@@ -148,10 +148,8 @@ int TzbBarCustomCombo::CurItemIndex() const
 
 void TzbBarCustomCombo::SetText(const std::string& value)
 {
-    if (m_itemIndex < 0 || m_itemIndex >= static_cast<int>(m_items.size()) || m_items[m_itemIndex] != value) {
-        auto it = std::find(m_items.begin(), m_items.end(), value);
-        m_itemIndex = it == m_items.end() ? -1 : static_cast<int>(it - m_items.begin());
-    }
+    if (m_itemIndex < 0 || m_itemIndex >= static_cast<int>(m_items.size()) || m_items[m_itemIndex] != value)
+        m_itemIndex = zbBarIndexOf(m_items, value);
     TzbBarWindowItem::SetText(value);
 }
 

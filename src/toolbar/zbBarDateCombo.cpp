@@ -166,11 +166,7 @@ void TzbBarDateCombo::DoClick()
     nav->OnDateChosen = [edit](TzbBarCustomCalendar* c) {
         edit->setText(QString::fromStdString(zbBarDateToText(c->FirstSelectedDate())));
     };
-    auto* ok = new QPushButton(QString::fromStdString(zbBarLoadStr(39453)), &forme);
-    ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, &forme, &QDialog::accept);
-    auto* annuler = new QPushButton(QString::fromStdString(zbBarLoadStr(39454)), &forme);
-    QObject::connect(annuler, &QPushButton::clicked, &forme, &QDialog::reject);
+    const auto [ok, annuler] = zbBarDialogOKCancel(forme);
     QPushButton* boutons[2] = {nullptr, nullptr};
     const bool montrer[2] = {m_showToday, m_showClear};
     const std::string textes[2] = {zbBarTodayText(), zbBarClearText()};

@@ -14,6 +14,7 @@
 #include "toolbar/zbBarMoving.h"
 #include "toolbar/zbBarPaint.h"
 #include "toolbar/zbBarPopupMenuWindows.h"
+#include "toolbar/zbBarPropriete.h"
 #include "toolbar/zbBarToolbar.h"
 
 namespace toolbar {
@@ -759,10 +760,8 @@ void TzbBarDockControl::SetColor(TColor value)
 
 void TzbBarDockControl::SetUseOwnColor(bool value)
 {
-    if (m_useOwnColor == value)
-        return;
-    m_useOwnColor = value;
-    update();
+    if (zbBarChanger(m_useOwnColor, value))
+        update();
 }
 
 void TzbBarDockControl::SetSunkenBorder(bool value)

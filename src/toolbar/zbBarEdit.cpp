@@ -6,6 +6,7 @@
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarPaint.h"
+#include "toolbar/zbBarPropriete.h"
 #include "toolbar/zbBarUnit.h"
 
 namespace toolbar {
@@ -19,9 +20,8 @@ TzbBarWindowItemControl* zbBarWindowControl(const TzbBarItemLink* link)
 
 void TzbBarWindowItem::SetText(const std::string& value)
 {
-    if (m_text == value)
+    if (!zbBarChanger(m_text, value))
         return;
-    m_text = value;
     Update();
     Change();
     Update();
@@ -113,29 +113,20 @@ void TzbBarEdit::SetMaxLength(int value)
 
 void TzbBarEdit::SetReadOnly(bool value)
 {
-    if (m_readOnly == value)
-        return;
-    m_readOnly = value;
-    if (!IsLoading())
+    if (zbBarChanger(m_readOnly, value) && !IsLoading())
         Update();
 }
 
 void TzbBarEdit::SetShowCaption(bool value)
 {
-    if (m_showCaption == value)
-        return;
-    m_showCaption = value;
-    if (!IsLoading())
+    if (zbBarChanger(m_showCaption, value) && !IsLoading())
         UpdateEx();
 }
 
 void TzbBarEdit::SetWidth(int value)
 {
     CheckEditWidth(value);
-    if (m_width == value)
-        return;
-    m_width = value;
-    if (!IsLoading())
+    if (zbBarChanger(m_width, value) && !IsLoading())
         WidthChanged();
 }
 

@@ -5,6 +5,9 @@
 // mode); otherwise the control paints the text itself. The line edit takes the
 // frame's keyboard focus in a toolbar; in a menu window, which never becomes
 // active, the framework's event filter hands it the keys.
+#include <string>
+#include <utility>
+
 #include <QLineEdit>
 #include <QPointer>
 
@@ -141,6 +144,15 @@ TzbBarItemControl* zbBarWindowItemControl(TzbBarItemLink* link)
     auto* c = new Control(link);
     c->CreateWindowHandle();
     return c;
+}
+
+// Registers the kind of an in-place window item (edit, combo ...), offered in customizing.
+template <class Item, class Control>
+void zbBarRegisterWindowItem(std::string className)
+{
+    zbBarRegisterItem(
+        typeid(Item), std::move(className), [](TComponent* owner) -> TzbBarItem* { return new Item(owner); },
+        zbBarWindowItemControl<Control>, true);
 }
 
 // The window item control of a bar window's selected control while it is in edit mode.

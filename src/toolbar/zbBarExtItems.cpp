@@ -4,12 +4,15 @@
 
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFontDialog>
 #include <QPainter>
+#include <QPushButton>
 
 #include "toolbar/zbBarColorCombo.h"
 #include "toolbar/zbBarControlContainer.h"
 #include "toolbar/zbBarDateCombo.h"
+#include "toolbar/zbBarEditView.h"
 #include "toolbar/zbBarTreeViewCombo.h"
 #include "toolbar/zbBarFontNameCombo.h"
 #include "toolbar/zbBarImageCombo.h"
@@ -178,33 +181,29 @@ int zbBarRunDialog(QDialog& dialog)
     return dialog.exec();
 }
 
+TzbBarDialogButtons zbBarDialogOKCancel(QDialog& dialog)
+{
+    auto* ok = new QPushButton(QString::fromStdString(zbBarLoadStr(39453)), &dialog);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    auto* annuler = new QPushButton(QString::fromStdString(zbBarLoadStr(39454)), &dialog);
+    QObject::connect(annuler, &QPushButton::clicked, &dialog, &QDialog::reject);
+    return {ok, annuler};
+}
+
 namespace {
 // The kinds in their registration order (unregistered last first).
 void Enregistrer()
 {
     zbBarRegisterItem<TzbBarStatic, TzbBarStaticControl>("TzbBarStatic", true);
     zbBarRegisterItem<TzbBarLargeButton, TzbBarLargeButtonControl>("TzbBarLargeButton", true);
-    zbBarRegisterItem(
-        typeid(TzbBarColorCombo), "TzbBarColorCombo", [](TComponent* o) -> TzbBarItem* { return new TzbBarColorCombo(o); },
-        zbBarWindowItemControl<TzbBarColorComboControl>, true);
-    zbBarRegisterItem(
-        typeid(TzbBarFontNameCombo), "TzbBarFontNameCombo",
-        [](TComponent* o) -> TzbBarItem* { return new TzbBarFontNameCombo(o); },
-        zbBarWindowItemControl<TzbBarComboControl>, true);
-    zbBarRegisterItem(
-        typeid(TzbBarDateCombo), "TzbBarDateCombo", [](TComponent* o) -> TzbBarItem* { return new TzbBarDateCombo(o); },
-        zbBarWindowItemControl<TzbBarDateComboControl>, true);
-    zbBarRegisterItem(
-        typeid(TzbBarTreeViewCombo), "TzbBarTreeViewCombo",
-        [](TComponent* o) -> TzbBarItem* { return new TzbBarTreeViewCombo(o); },
-        zbBarWindowItemControl<TzbBarTreeViewComboControl>, true);
-    zbBarRegisterItem(
-        typeid(TzbBarImageCombo), "TzbBarImageCombo", [](TComponent* o) -> TzbBarItem* { return new TzbBarImageCombo(o); },
-        zbBarWindowItemControl<TzbBarImageComboControl>, true);
+    zbBarRegisterWindowItem<TzbBarColorCombo, TzbBarColorComboControl>("TzbBarColorCombo");
+    zbBarRegisterWindowItem<TzbBarFontNameCombo, TzbBarComboControl>("TzbBarFontNameCombo");
+    zbBarRegisterWindowItem<TzbBarDateCombo, TzbBarDateComboControl>("TzbBarDateCombo");
+    zbBarRegisterWindowItem<TzbBarTreeViewCombo, TzbBarTreeViewComboControl>("TzbBarTreeViewCombo");
+    zbBarRegisterWindowItem<TzbBarImageCombo, TzbBarImageComboControl>("TzbBarImageCombo");
     zbBarRegisterItem<TzbBarToolbarsListItem, TzbBarToolbarsListItemControl>("TzbBarToolbarsListItem", true);
-    zbBarRegisterItem(
-        typeid(TzbBarSpinEdit), "TzbBarSpinEdit", [](TComponent* o) -> TzbBarItem* { return new TzbBarSpinEdit(o); },
-        zbBarWindowItemControl<TzbBarSpinEditControl>, true);
+    zbBarRegisterWindowItem<TzbBarSpinEdit, TzbBarSpinEditControl>("TzbBarSpinEdit");
     zbBarRegisterItem<TzbBarControlContainerItem, TzbBarControlContainerControl>("TzbBarControlContainerItem", true);
     zbBarRegisterItem<TzbBarProgressItem, TzbBarProgressControl>("TzbBarProgressItem", true);
     zbBarRegisterItem<TzbBarMRUListItem, TzbBarContainerItemControl>("TzbBarMRUListItem", true);

@@ -12,6 +12,7 @@
 class QColorDialog;
 class QDialog;
 class QFontDialog;
+class QPushButton;
 
 namespace toolbar {
 
@@ -42,5 +43,13 @@ const std::string& zbBarClearText();
 using TzbBarDialogRunner = int (*)(QDialog& dialog);
 void zbBarSetDialogRunner(TzbBarDialogRunner runner);
 int zbBarRunDialog(QDialog& dialog);
+
+// The OK (default, accepts) and "Annuler" (rejects) buttons of a combo's dialog, made
+// after its other controls so that they come last in the tab order; the caller places them.
+struct TzbBarDialogButtons {
+    QPushButton* ok;
+    QPushButton* annuler;
+};
+TzbBarDialogButtons zbBarDialogOKCancel(QDialog& dialog);
 
 } // namespace toolbar

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "toolbar/zbBarItem.h"
+#include "toolbar/zbBarListe.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarPropriete.h"
 #include "toolbar/zbBarStrings.h"
 
 namespace toolbar {
@@ -64,17 +66,12 @@ void TzbBarGroup::Remove(TComponent* component)
 
 int TzbBarGroup::IndexOf(const TComponent* component) const
 {
-    auto it = std::find(m_items.begin(), m_items.end(), component);
-    return it == m_items.end() ? -1 : static_cast<int>(it - m_items.begin());
+    return zbBarIndexOf(m_items, component);
 }
 
 void TzbBarGroup::Move(int curIndex, int newIndex)
 {
-    if (curIndex < 0 || curIndex >= Count() || newIndex < 0 || newIndex >= Count() || curIndex == newIndex)
-        return;
-    TComponent* c = m_items[static_cast<size_t>(curIndex)];
-    m_items.erase(m_items.begin() + curIndex);
-    m_items.insert(m_items.begin() + newIndex, c);
+    zbBarMoveElement(m_items, curIndex, newIndex);
 }
 
 TComponent* TzbBarGroup::Items(int index) const
@@ -102,34 +99,29 @@ struct Verrou {
 };
 } // namespace
 
-void TzbBarGroup::SetEnabled(bool value)
+template <typename Appliquer>
+void TzbBarGroup::AppliquerAuxMembres(Appliquer appliquer)
 {
-    if (m_enabled == value)
-        return;
-    m_enabled = value;
     Verrou verrou(m_manager, !IsLoading() && !IsDestroying());
     auto membres = m_items;
     for (TComponent* c : membres) {
         if (auto* item = dynamic_cast<TzbBarItem*>(c))
-            item->SetEnabled(value);
+            appliquer(item);
         else if (auto* g = dynamic_cast<TzbBarGroup*>(c))
-            g->SetEnabled(value);
+            appliquer(g);
     }
+}
+
+void TzbBarGroup::SetEnabled(bool value)
+{
+    if (zbBarChanger(m_enabled, value))
+        AppliquerAuxMembres([value](auto* membre) { membre->SetEnabled(value); });
 }
 
 void TzbBarGroup::SetVisible(TzbBarItemVisible value)
 {
-    if (m_visible == value)
-        return;
-    m_visible = value;
-    Verrou verrou(m_manager, !IsLoading() && !IsDestroying());
-    auto membres = m_items;
-    for (TComponent* c : membres) {
-        if (auto* item = dynamic_cast<TzbBarItem*>(c))
-            item->SetVisible(value);
-        else if (auto* g = dynamic_cast<TzbBarGroup*>(c))
-            g->SetVisible(value);
-    }
+    if (zbBarChanger(m_visible, value))
+        AppliquerAuxMembres([value](auto* membre) { membre->SetVisible(value); });
 }
 
 void TzbBarGroup::Loaded()

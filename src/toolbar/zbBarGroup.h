@@ -39,6 +39,11 @@ public:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
+    // Hands a group-wide change to every member item and nested group, under the
+    // manager's redraw lock; a member may leave the group meanwhile.
+    template <typename Appliquer>
+    void AppliquerAuxMembres(Appliquer appliquer);
+
     TzbBarManager* m_manager = nullptr;
     bool m_enabled = true;
     TzbBarItemVisible m_visible = ivAlways;

@@ -41,6 +41,16 @@ void Minuterie()
             I().recemmentCachee = false;
         });
 }
+// The hint no longer belongs to a manager: no show, hide or grace period stays pending.
+void OublierManagerIndication(EtatIndication& e)
+{
+    if (e.minuterie)
+        e.minuterie->Stop();
+    if (e.grace)
+        e.grace->Stop();
+    e.recemmentCachee = false;
+    e.manager = nullptr;
+}
 bool Visible()
 {
     return I().fenetre && I().fenetre->isVisible();
@@ -113,13 +123,8 @@ void zbBarCreateHintWindow()
 void zbBarFreeHintWindow()
 {
     EtatIndication& e = I();
-    if (e.minuterie)
-        e.minuterie->Stop();
-    if (e.grace)
-        e.grace->Stop();
-    e.recemmentCachee = false;
+    OublierManagerIndication(e);
     e.montree = false;
-    e.manager = nullptr;
     delete e.fenetre;
     e.fenetre = nullptr;
     // The timers go with the window: none may outlive the application object.
@@ -132,12 +137,7 @@ void zbBarHintManagerRemoved(TzbBarManager* manager)
     EtatIndication& e = I();
     if (e.manager != manager)
         return;
-    if (e.minuterie)
-        e.minuterie->Stop();
-    if (e.grace)
-        e.grace->Stop();
-    e.recemmentCachee = false;
-    e.manager = nullptr;
+    OublierManagerIndication(e);
     if (Visible())
         e.fenetre->hide();
 }

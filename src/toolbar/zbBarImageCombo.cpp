@@ -11,6 +11,7 @@
 #include "toolbar/zbBarImages.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarPropriete.h"
 #include "toolbar/zbBarStrings.h"
 #include "toolbar/zbBarWindow.h"
 #include "toolbar/zbBarWindows.h"
@@ -62,10 +63,8 @@ void TzbBarImageCombo::Notification(TComponent* component, TOperation operation)
 
 void TzbBarImageCombo::SetShowText(bool value)
 {
-    if (m_showText == value)
-        return;
-    m_showText = value;
-    Update();
+    if (zbBarChanger(m_showText, value))
+        Update();
 }
 
 int TzbBarImageCombo::ImageIndexes(int index) const
@@ -182,11 +181,7 @@ void TzbBarImageCombo::DoClick()
     const int largeur = GetDropDownWidth() - 4;
     liste->setGeometry(gap, gap, largeur, hauteur);
     QObject::connect(liste, &QListWidget::itemDoubleClicked, &forme, &QDialog::accept);
-    auto* ok = new QPushButton(QString::fromStdString(zbBarLoadStr(39453)), &forme);
-    ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, &forme, &QDialog::accept);
-    auto* annuler = new QPushButton(QString::fromStdString(zbBarLoadStr(39454)), &forme);
-    QObject::connect(annuler, &QPushButton::clicked, &forme, &QDialog::reject);
+    const auto [ok, annuler] = zbBarDialogOKCancel(forme);
     const int lc = largeur + 3 * gap + cw;
     ok->setGeometry(lc - gap - cw, gap, cw, ch);
     annuler->setGeometry(lc - gap - cw, gap + ch + gap, cw, ch);

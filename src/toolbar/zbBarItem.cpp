@@ -9,6 +9,7 @@
 #include "toolbar/zbBarItemControl.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarPropriete.h"
 #include "toolbar/zbBarSubItem.h"
 #include "toolbar/zbBarUnit.h"
 
@@ -183,10 +184,8 @@ bool TzbBarItem::ImageIndexLinked() const
 
 void TzbBarItem::SetAlign(TzbBarItemAlign value)
 {
-    if (m_align == value)
-        return;
-    m_align = value;
-    AlignChanged();
+    if (zbBarChanger(m_align, value))
+        AlignChanged();
 }
 
 void TzbBarItem::AlignChanged()
@@ -248,10 +247,7 @@ void TzbBarItem::SetCategory(int value)
 
 void TzbBarItem::SetDescription(const std::string& value)
 {
-    if (m_description == value)
-        return;
-    m_description = value;
-    if (m_manager)
+    if (zbBarChanger(m_description, value) && m_manager)
         m_manager->UpdateItems(this);
 }
 
@@ -264,10 +260,7 @@ bool TzbBarItem::GetEnabled() const
 
 void TzbBarItem::SetEnabled(bool value)
 {
-    if (m_enabled == value)
-        return;
-    m_enabled = value;
-    if (!IsLoading())
+    if (zbBarChanger(m_enabled, value) && !IsLoading())
         EnabledChanged();
 }
 
@@ -284,10 +277,8 @@ void TzbBarItem::SetVisible(TzbBarItemVisible value)
         m_loadedVisible = value;
         return;
     }
-    if (m_visible == value)
-        return;
-    m_visible = value;
-    VisibleChanged();
+    if (zbBarChanger(m_visible, value))
+        VisibleChanged();
 }
 
 void TzbBarItem::VisibleChanged()
@@ -330,18 +321,13 @@ void TzbBarItem::GlyphChanged()
 
 void TzbBarItem::SetImageIndex(int value)
 {
-    if (m_imageIndex == value)
-        return;
-    m_imageIndex = value;
-    GlyphChanged();
+    if (zbBarChanger(m_imageIndex, value))
+        GlyphChanged();
 }
 
 void TzbBarItem::SetShortCut(TShortCut value)
 {
-    if (m_shortCut == value)
-        return;
-    m_shortCut = value;
-    if (!IsLoading())
+    if (zbBarChanger(m_shortCut, value) && !IsLoading())
         ShortCutChanged();
 }
 

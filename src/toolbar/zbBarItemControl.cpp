@@ -5,6 +5,7 @@
 #include "toolbar/zbBarControl.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarPropriete.h"
 
 namespace toolbar {
 
@@ -29,10 +30,8 @@ TCustomzbBarControl* TzbBarItemControl::Parent() const
 
 void TzbBarItemControl::SetPressed(bool pressed)
 {
-    if (m_pressed == pressed)
-        return;
-    m_pressed = pressed;
-    PressedChanged();
+    if (zbBarChanger(m_pressed, pressed))
+        PressedChanged();
 }
 
 bool TzbBarItemControl::IsSelected() const

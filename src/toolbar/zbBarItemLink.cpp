@@ -10,6 +10,7 @@
 #include "toolbar/zbBarItemControl.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarPopupMenu.h"
+#include "toolbar/zbBarPropriete.h"
 #include "toolbar/zbBarStrings.h"
 #include "toolbar/zbBarSubItem.h"
 #include "toolbar/zbBarUnit.h"
@@ -132,9 +133,8 @@ bool TzbBarItemLink::BeginGroup() const
 
 void TzbBarItemLink::SetBeginGroup(bool value)
 {
-    if (m_beginGroup == value)
+    if (!zbBarChanger(m_beginGroup, value))
         return;
-    m_beginGroup = value;
     if (m_control)
         m_control->BeginGroupChanged();
     ItemLinkChanged();
@@ -173,9 +173,8 @@ void TzbBarItemLink::InitiateAction()
 
 void TzbBarItemLink::SetMostRecentlyUsed(bool value)
 {
-    if (m_mostRecentlyUsed == value)
+    if (!zbBarChanger(m_mostRecentlyUsed, value))
         return;
-    m_mostRecentlyUsed = value;
     CheckMostRecentlyUsed();
     if (TCustomzbBarControl* w = BarControl())
         w->RepaintBar();
@@ -227,9 +226,8 @@ void TzbBarItemLink::SetUserWidth(int value)
 
 void TzbBarItemLink::SetUserDefine(TzbBarUserDefines value)
 {
-    if (m_userDefine == value)
+    if (!zbBarChanger(m_userDefine, value))
         return;
-    m_userDefine = value;
     if (!value.Contains(udCaption))
         m_userCaption.clear();
     if (!value.Contains(udGlyph) && !m_userGlyph.Empty())
@@ -252,9 +250,8 @@ void TzbBarItemLink::SetVisible(bool value)
         m_loadedVisible = value;
         return;
     }
-    if (m_visible == value)
+    if (!zbBarChanger(m_visible, value))
         return;
-    m_visible = value;
     m_loadedVisible = value;
     m_collection->RefreshVisibilityLists();
     if (value) {

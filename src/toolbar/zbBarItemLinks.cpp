@@ -8,6 +8,7 @@
 #include "toolbar/zbBarButton.h"
 #include "toolbar/zbBarControl.h"
 #include "toolbar/zbBarItemControl.h"
+#include "toolbar/zbBarListe.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarPopupMenu.h"
 #include "toolbar/zbBarStrings.h"
@@ -44,8 +45,7 @@ TzbBarItemLinks::~TzbBarItemLinks()
 
 int TzbBarItemLinks::Pos(const std::vector<TzbBarItemLink*>& v, const TzbBarItemLink* l)
 {
-    auto it = std::find(v.begin(), v.end(), l);
-    return it == v.end() ? -1 : static_cast<int>(it - v.begin());
+    return zbBarIndexOf(v, l);
 }
 
 TzbBarItemLink* TzbBarItemLinks::Add()
@@ -67,12 +67,8 @@ int TzbBarItemLinks::IndexOf(const TzbBarItemLink* link) const
 
 void TzbBarItemLinks::Move(int curIndex, int newIndex)
 {
-    if (curIndex < 0 || curIndex >= Count() || newIndex < 0 || newIndex >= Count() || curIndex == newIndex)
-        return;
-    TzbBarItemLink* l = m_links[static_cast<size_t>(curIndex)];
-    m_links.erase(m_links.begin() + curIndex);
-    m_links.insert(m_links.begin() + newIndex, l);
-    Update();
+    if (curIndex != newIndex && zbBarMoveElement(m_links, curIndex, newIndex))
+        Update();
 }
 
 void TzbBarItemLinks::Clear()
@@ -376,17 +372,18 @@ TzbBarItemLink* TzbBarItemLinks::Last() const
     return s.empty() ? nullptr : s.back();
 }
 
-TzbBarItemLink* TzbBarItemLinks::Next(TzbBarItemLink* link) const
+TzbBarItemLink* TzbBarItemLinks::Voisin(TzbBarItemLink* link, bool arriere) const
 {
     auto s = Selectable();
-    if (!link)
-        return s.empty() ? nullptr : s.front();
-    // Following in visible order, wrapping; nil when no other link qualifies.
-    int vi = VisibleIndexOf(link);
+    if (arriere)
+        std::reverse(s.begin(), s.end());
+    if (s.empty())
+        return nullptr;
+    const int vi = link ? VisibleIndexOf(link) : -1;
     if (vi < 0)
-        return s.empty() ? nullptr : s.front();
+        return s.front();
     for (TzbBarItemLink* l : s)
-        if (VisibleIndexOf(l) > vi)
+        if (arriere ? VisibleIndexOf(l) < vi : VisibleIndexOf(l) > vi)
             return l;
     for (TzbBarItemLink* l : s)
         if (l != link)
@@ -394,21 +391,14 @@ TzbBarItemLink* TzbBarItemLinks::Next(TzbBarItemLink* link) const
     return nullptr;
 }
 
+TzbBarItemLink* TzbBarItemLinks::Next(TzbBarItemLink* link) const
+{
+    return Voisin(link, false);
+}
+
 TzbBarItemLink* TzbBarItemLinks::Prev(TzbBarItemLink* link) const
 {
-    auto s = Selectable();
-    if (!link)
-        return s.empty() ? nullptr : s.back();
-    int vi = VisibleIndexOf(link);
-    if (vi < 0)
-        return s.empty() ? nullptr : s.back();
-    for (auto it = s.rbegin(); it != s.rend(); ++it)
-        if (VisibleIndexOf(*it) < vi)
-            return *it;
-    for (auto it = s.rbegin(); it != s.rend(); ++it)
-        if (*it != link)
-            return *it;
-    return nullptr;
+    return Voisin(link, true);
 }
 
 bool TzbBarItemLinks::HasItem(const TzbBarItem* item) const

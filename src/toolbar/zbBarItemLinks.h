@@ -218,6 +218,10 @@ private:
     }
     static int Pos(const std::vector<TzbBarItemLink*>& v, const TzbBarItemLink* l);
     std::vector<TzbBarItemLink*> Selectable() const;
+    // The selectable link following link in visible order (preceding it when
+    // arriere), wrapping; the first (last) one for no link or a link not shown;
+    // nullptr when no other link qualifies.
+    TzbBarItemLink* Voisin(TzbBarItemLink* link, bool arriere) const;
     void MoveInRecent(TzbBarItemLink* link, int newIndex);
 
     TzbBarManager* m_manager;

@@ -7,6 +7,7 @@
 #include "toolbar/zbBarControl.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarPropriete.h"
 #include "toolbar/zbBarUnit.h"
 #include "toolbar/zbBarWindow.h"
 
@@ -20,58 +21,44 @@ TzbBarLargeButton::TzbBarLargeButton(TComponent* owner) : TzbBarButton(owner)
 
 void TzbBarLargeButton::SetAutoGrayScale(bool value)
 {
-    if (m_autoGrayScale == value)
-        return;
-    m_autoGrayScale = value;
-    Update();
+    if (zbBarChanger(m_autoGrayScale, value))
+        Update();
 }
 
 void TzbBarLargeButton::SetGlyphLayout(TzbBarGlyphLayout value)
 {
-    if (m_glyphLayout == value)
-        return;
-    m_glyphLayout = value;
-    SizeChanged();
+    if (zbBarChanger(m_glyphLayout, value))
+        SizeChanged();
 }
 
 void TzbBarLargeButton::SetHeight(int value)
 {
-    if (value < 0 || m_height == value)
-        return;
-    m_height = value;
-    SizeChanged();
+    if (value >= 0 && zbBarChanger(m_height, value))
+        SizeChanged();
 }
 
 void TzbBarLargeButton::SetWidth(int value)
 {
-    if (value < 0 || m_width == value)
-        return;
-    m_width = value;
-    SizeChanged();
+    if (value >= 0 && zbBarChanger(m_width, value))
+        SizeChanged();
 }
 
 void TzbBarLargeButton::SetHotImageIndex(int value)
 {
-    if (m_hotImageIndex == value)
-        return;
-    m_hotImageIndex = value;
-    HotGlyphChanged();
+    if (zbBarChanger(m_hotImageIndex, value))
+        HotGlyphChanged();
 }
 
 void TzbBarLargeButton::SetLargeImageIndex(int value)
 {
-    if (m_largeImageIndex == value)
-        return;
-    m_largeImageIndex = value;
-    LargeGlyphChanged();
+    if (zbBarChanger(m_largeImageIndex, value))
+        LargeGlyphChanged();
 }
 
 void TzbBarLargeButton::SetShowCaption(bool value)
 {
-    if (m_showCaption == value)
-        return;
-    m_showCaption = value;
-    SizeChanged();
+    if (zbBarChanger(m_showCaption, value))
+        SizeChanged();
 }
 
 bool TzbBarLargeButton::HasAccel(const TzbBarItemLink* link) const

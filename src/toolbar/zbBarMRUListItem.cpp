@@ -5,6 +5,7 @@
 #include "toolbar/zbBarItemControl.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarPropriete.h"
 
 namespace toolbar {
 
@@ -41,9 +42,8 @@ void TzbBarMRUListItem::SetMaxItemCount(int value)
 {
     if (value < 0)
         value = 0;
-    if (value == m_maxItemCount)
+    if (!zbBarChanger(m_maxItemCount, value))
         return;
-    m_maxItemCount = value;
     if (value == 0 || static_cast<int>(Items().size()) <= value)
         return;
     std::vector<std::string> entrees = Items();

@@ -12,8 +12,10 @@
 #include "toolbar/zbBarItem.h"
 #include "toolbar/zbBarItemControl.h"
 #include "toolbar/zbBarItemLinks.h"
+#include "toolbar/zbBarListe.h"
 #include "toolbar/zbBarPopupMenu.h"
 #include "toolbar/zbBarPopupMenuLink.h"
+#include "toolbar/zbBarPropriete.h"
 #include "toolbar/zbBarStrings.h"
 #include "toolbar/zbBarSubItem.h"
 #include "toolbar/zbBarToolbar.h"
@@ -156,8 +158,7 @@ TzbBarItem* TzbBarManager::Items(int index) const
 
 int TzbBarManager::IndexOfItem(const TzbBarItem* item) const
 {
-    auto it = std::find(m_items.begin(), m_items.end(), item);
-    return it == m_items.end() ? -1 : static_cast<int>(it - m_items.begin());
+    return zbBarIndexOf(m_items, item);
 }
 
 void TzbBarManager::AddItem(TzbBarItem* item)
@@ -200,12 +201,8 @@ int TzbBarManager::GetItemsByCategory(int category, std::vector<TzbBarItem*>& li
 
 void TzbBarManager::MoveItem(int curIndex, int newIndex)
 {
-    if (curIndex < 0 || curIndex >= ItemCount() || newIndex < 0 || newIndex >= ItemCount())
-        return;
-    TzbBarItem* item = m_items[static_cast<size_t>(curIndex)];
-    m_items.erase(m_items.begin() + curIndex);
-    m_items.insert(m_items.begin() + newIndex, item);
-    DesignerModified();
+    if (zbBarMoveElement(m_items, curIndex, newIndex))
+        DesignerModified();
 }
 
 void TzbBarManager::ExchangeItems(int index1, int index2)
@@ -360,9 +357,8 @@ TCustomzbBarControl* TzbBarManager::HideAll()
 
 void TzbBarManager::SetLockUpdate(bool value)
 {
-    if (m_lockUpdate == value)
+    if (!zbBarChanger(m_lockUpdate, value))
         return;
-    m_lockUpdate = value;
     for (TzbDockSite* d : m_dockControls)
         if (d->Visible())
             d->SetLockUpdate(value);

@@ -269,6 +269,12 @@ private:
     // which: 0 small, 1 large, 2 hot images, as ImagesChanged counts them.
     void ChangerListeImages(TCustomImageList*& liste, int& lien, TCustomImageList* value, int which);
     void RepaintAllBars();
+    // Stores a look of the main menu's close button, repainting that bar when it changes.
+    void ChangerBoutonFermeture(bool& champ, bool valeur);
+    // Stores an option the customizing form shows: a change marks the design
+    // modified and refreshes the form's options.
+    template <typename T>
+    void ChangerOptionAffichee(T& champ, T valeur);
 
     TCustomForm* m_mainForm = nullptr;
     bool m_registered = false;

@@ -17,6 +17,7 @@
 #include "toolbar/zbBarItemControl.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarPopupMenu.h"
+#include "toolbar/zbBarPropriete.h"
 #include "toolbar/zbBarStrings.h"
 #include "toolbar/zbBarSubItem.h"
 #include "toolbar/zbBarUnit.h"
@@ -68,18 +69,16 @@ void TzbBarManager::RepaintAllBars()
 
 void TzbBarManager::SetButtonArrowWidth(int value)
 {
-    if (value < 2 || value == m_buttonArrowWidth)
+    if (value < 2 || !zbBarChanger(m_buttonArrowWidth, value))
         return;
-    m_buttonArrowWidth = value;
     CalcButtonsConsts();
     RepaintAllBars();
 }
 
 void TzbBarManager::SetLargeButtonArrowWidth(int value)
 {
-    if (value < 2 || value == m_largeButtonArrowWidth)
+    if (value < 2 || !zbBarChanger(m_largeButtonArrowWidth, value))
         return;
-    m_largeButtonArrowWidth = value;
     RepaintAllBars();
 }
 
@@ -98,39 +97,35 @@ void TzbBarManager::SetDockColor(TColor value)
 
 void TzbBarManager::SetAutoDockColor(bool value)
 {
-    if (m_autoDockColor == value)
+    if (!zbBarChanger(m_autoDockColor, value))
         return;
-    m_autoDockColor = value;
     for (TzbDockSite* d : m_dockControls)
         d->ColorChanged();
 }
 
 void TzbBarManager::SetAutoHideEmptyBars(bool value)
 {
-    if (m_autoHideEmptyBars == value)
+    if (!zbBarChanger(m_autoHideEmptyBars, value))
         return;
-    m_autoHideEmptyBars = value;
     if (!value)
         for (int i = 0; i < m_bars->Count(); ++i)
             m_bars->GetItem(i)->SetInternallyHidden(false);
 }
 
+void TzbBarManager::ChangerBoutonFermeture(bool& champ, bool valeur)
+{
+    if (zbBarChanger(champ, valeur) && m_mainMenuBar && m_mainMenuBar->Control())
+        m_mainMenuBar->Control()->RepaintBar();
+}
+
 void TzbBarManager::SetFlatCloseButton(bool value)
 {
-    if (m_flatCloseButton == value)
-        return;
-    m_flatCloseButton = value;
-    if (m_mainMenuBar && m_mainMenuBar->Control())
-        m_mainMenuBar->Control()->RepaintBar();
+    ChangerBoutonFermeture(m_flatCloseButton, value);
 }
 
 void TzbBarManager::SetShowCloseButton(bool value)
 {
-    if (m_showCloseButton == value)
-        return;
-    m_showCloseButton = value;
-    if (m_mainMenuBar && m_mainMenuBar->Control())
-        m_mainMenuBar->Control()->RepaintBar();
+    ChangerBoutonFermeture(m_showCloseButton, value);
 }
 
 void TzbBarManager::SetHideFloatingBarsWhenInactive(bool value)
@@ -140,47 +135,41 @@ void TzbBarManager::SetHideFloatingBarsWhenInactive(bool value)
 
 void TzbBarManager::SetLargeIcons(bool value)
 {
-    if (m_largeIcons == value)
+    if (!zbBarChanger(m_largeIcons, value))
         return;
-    m_largeIcons = value;
     CalcButtonsConsts();
     DesignerModified();
     RepaintAllBars();    UpdateBarManagerOptions();
 }
 
-void TzbBarManager::SetMenuAnimations(TzbBarMenuAnimations value)
+template <typename T>
+void TzbBarManager::ChangerOptionAffichee(T& champ, T valeur)
 {
-    if (m_menuAnimations == value)
+    if (!zbBarChanger(champ, valeur))
         return;
-    m_menuAnimations = value;
     DesignerModified();
     UpdateBarManagerOptions();
+}
+
+void TzbBarManager::SetMenuAnimations(TzbBarMenuAnimations value)
+{
+    ChangerOptionAffichee(m_menuAnimations, value);
 }
 
 void TzbBarManager::SetMenusShowRecentItemsFirst(bool value)
 {
-    if (m_menusShowRecentItemsFirst == value)
-        return;
-    m_menusShowRecentItemsFirst = value;
-    DesignerModified();
-    UpdateBarManagerOptions();
+    ChangerOptionAffichee(m_menusShowRecentItemsFirst, value);
 }
 
 void TzbBarManager::SetShowFullMenusAfterDelay(bool value)
 {
-    if (m_showFullMenusAfterDelay == value)
-        return;
-    m_showFullMenusAfterDelay = value;
-    DesignerModified();
-    UpdateBarManagerOptions();
+    ChangerOptionAffichee(m_showFullMenusAfterDelay, value);
 }
 
 void TzbBarManager::SetShowHelpButton(bool value)
 {
-    if (m_showHelpButton == value)
-        return;
-    m_showHelpButton = value;
-    UpdateHelpButton();
+    if (zbBarChanger(m_showHelpButton, value))
+        UpdateHelpButton();
 }
 
 void TzbBarManager::SetHelpButtonGlyph(const QImage& glyph)
@@ -191,46 +180,33 @@ void TzbBarManager::SetHelpButtonGlyph(const QImage& glyph)
 
 void TzbBarManager::SetShowHint(bool value)
 {
-    if (m_showHint == value)
-        return;
-    m_showHint = value;
-    DesignerModified();
-    UpdateBarManagerOptions();
+    ChangerOptionAffichee(m_showHint, value);
 }
 
 void TzbBarManager::SetShowShortCutInHint(bool value)
 {
-    if (m_showShortCutInHint == value)
-        return;
-    m_showShortCutInHint = value;
-    DesignerModified();
-    UpdateBarManagerOptions();
+    ChangerOptionAffichee(m_showShortCutInHint, value);
 }
 
 void TzbBarManager::SetSunkenBorder(bool value)
 {
-    if (m_sunkenBorder == value)
+    if (!zbBarChanger(m_sunkenBorder, value))
         return;
-    m_sunkenBorder = value;
     for (TzbDockSite* d : m_dockControls)
         d->UpdateDock();
 }
 
 void TzbBarManager::SetImageListBkColor(TColor value)
 {
-    if (m_imageListBkColor == value)
-        return;
-    m_imageListBkColor = value;
-    RepaintAllBars();
+    if (zbBarChanger(m_imageListBkColor, value))
+        RepaintAllBars();
 }
 
 void TzbBarManager::SetMostRecentItemsPercents(int value)
 {
     value = std::clamp(value, 0, 100);
-    if (m_mostRecentItemsPercents == value)
-        return;
-    m_mostRecentItemsPercents = value;
-    CalcMostRecentlyUsedUseCount();
+    if (zbBarChanger(m_mostRecentItemsPercents, value))
+        CalcMostRecentlyUsedUseCount();
 }
 
 void TzbBarManager::SetWaitForDockingTime(int value)
@@ -371,19 +347,15 @@ void TzbBarManager::SystemFontChanged()
 
 void TzbBarManager::SetScaled(bool value)
 {
-    if (m_scaled == value)
+    if (!zbBarChanger(m_scaled, value))
         return;
-    m_scaled = value;
     if (m_scaled && !m_useSystemFont)
         AssignFont();
 }
 
 void TzbBarManager::SetUseSystemFont(bool value)
 {
-    if (m_useSystemFont == value)
-        return;
-    m_useSystemFont = value;
-    if (value)
+    if (zbBarChanger(m_useSystemFont, value) && value)
         AssignFont();
 }
 

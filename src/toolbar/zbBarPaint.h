@@ -9,6 +9,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QImage>
+#include <QMargins>
 #include <QPainter>
 #include <QRect>
 
@@ -37,6 +38,16 @@ inline QRect RectLTRB(int l, int t, int r, int b) { return QRect(l, t, r - l, b 
 inline int RDroite(const QRect& r) { return r.x() + r.width(); }
 inline int RBas(const QRect& r) { return r.y() + r.height(); }
 inline QRect Inflate(const QRect& r, int dx, int dy) { return r.adjusted(-dx, -dy, dx, dy); }
+// A window's client area: its rectangle within the frame, never of negative size.
+inline QRect InterieurCadre(const QRect& r, const QMargins& cadre)
+{
+    QRect c = r.marginsRemoved(cadre);
+    if (c.width() < 0)
+        c.setWidth(0);
+    if (c.height() < 0)
+        c.setHeight(0);
+    return c;
+}
 
 // DrawEdge of Windows: edges and sides.
 namespace edge {

@@ -2,6 +2,7 @@
 
 #include "toolbar/zbBarControl.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarPropriete.h"
 #include "toolbar/zbBarStrings.h"
 #include "toolbar/zbBarUnit.h"
 
@@ -44,10 +45,7 @@ void TzbBarPopupMenu::SetFont(const QFont& font)
 
 void TzbBarPopupMenu::SetUseOwnFont(bool value)
 {
-    if (m_useOwnFont == value)
-        return;
-    m_useOwnFont = value;
-    if (!value)
+    if (zbBarChanger(m_useOwnFont, value) && !value)
         ManagerFontChanged();
 }
 

@@ -9,6 +9,7 @@
 #include "toolbar/zbBarHooks.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarPaint.h"
 #include "toolbar/zbBarStrings.h"
 #include "toolbar/zbBarSubItem.h"
 #include "toolbar/zbBarSubMenu.h"
@@ -254,12 +255,7 @@ void TzbBarQuickControl::Popup(const QRect& mark)
 QRect TzbBarQuickControl::ClientArea() const
 {
     const int bx = m_manager ? m_manager->BorderSizeX() : 4, by = m_manager ? m_manager->BorderSizeY() : 4;
-    QRect r = rect().adjusted(bx, by, -bx, -by);
-    if (r.width() < 0)
-        r.setWidth(0);
-    if (r.height() < 0)
-        r.setHeight(0);
-    return r;
+    return InterieurCadre(rect(), QMargins(bx, by, bx, by));
 }
 
 QBrush TzbBarQuickControl::GetToolbarBrush() const

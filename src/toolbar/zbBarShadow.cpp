@@ -11,6 +11,7 @@
 
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarPaint.h"
+#include "toolbar/zbBarPropriete.h"
 #include "toolbar/zbBarUnit.h"
 #include "toolbar/zbBarWindows.h"
 
@@ -244,9 +245,8 @@ void TzbBarShadow::SetOwnerBounds(const QRect& ownerRect, const QRect& windowRec
 
 void TzbBarShadow::SetVisible(bool value)
 {
-    if (m_visible == value)
+    if (!zbBarChanger(m_visible, value))
         return;
-    m_visible = value;
     for (auto& p : m_parts)
         if (p) {
             if (value)

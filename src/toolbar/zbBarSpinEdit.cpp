@@ -13,6 +13,7 @@
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarPaint.h"
+#include "toolbar/zbBarPropriete.h"
 #include "toolbar/zbBarWindow.h"
 
 namespace toolbar {
@@ -140,9 +141,8 @@ void TzbBarSpinEdit::SetIncrement(double value)
 void TzbBarSpinEdit::SetMaxValue(double value)
 {
     value = Integral(value);
-    if (value == m_maxValue)
+    if (!zbBarChanger(m_maxValue, value))
         return;
-    m_maxValue = value;
     if (m_minValue > m_maxValue)
         m_minValue = m_maxValue;
     if (IsLoading())
@@ -154,9 +154,8 @@ void TzbBarSpinEdit::SetMaxValue(double value)
 void TzbBarSpinEdit::SetMinValue(double value)
 {
     value = Integral(value);
-    if (value == m_minValue)
+    if (!zbBarChanger(m_minValue, value))
         return;
-    m_minValue = value;
     if (m_maxValue < m_minValue)
         m_maxValue = m_minValue;
     if (IsLoading())
@@ -176,9 +175,8 @@ void TzbBarSpinEdit::SetPrefix(const std::string& value)
 
 void TzbBarSpinEdit::SetPrefixPlace(TzbBarSpinEditPrefixPlace value)
 {
-    if (value == m_prefixPlace)
+    if (!zbBarChanger(m_prefixPlace, value))
         return;
-    m_prefixPlace = value;
     StoreOrShow(TextOfValue(Value()));
 }
 
@@ -317,10 +315,8 @@ TzbBarSpinEditButton TzbBarSpinEditControl::ButtonAt(const QPoint& client) const
 
 void TzbBarSpinEditControl::SetButtonDown(bool value)
 {
-    if (m_buttonDown == value)
-        return;
-    m_buttonDown = value;
-    Repaint();
+    if (zbBarChanger(m_buttonDown, value))
+        Repaint();
 }
 
 void TzbBarSpinEditControl::PressButton(TzbBarSpinEditButton button, bool byMouse)

@@ -7,6 +7,7 @@
 #include "toolbar/zbBarControl.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarPropriete.h"
 #include "toolbar/zbBarWindow.h"
 
 namespace toolbar {
@@ -17,18 +18,14 @@ TzbBarStatic::TzbBarStatic(TComponent* owner) : TzbBarItem(owner) {}
 
 void TzbBarStatic::SetAlignment(TAlignment value)
 {
-    if (m_alignment == value)
-        return;
-    m_alignment = value;
-    if (!IsLoading())
+    if (zbBarChanger(m_alignment, value) && !IsLoading())
         Update();
 }
 
 void TzbBarStatic::SetBorderStyle(TzbBarStaticBorderStyle value)
 {
-    if (m_borderStyle == value)
+    if (!zbBarChanger(m_borderStyle, value))
         return;
-    m_borderStyle = value;
     if (IsLoading())
         return;
     if (Width() != 0 && Height() != 0)
@@ -52,10 +49,7 @@ void TzbBarStatic::SetIndent(int index, int value)
 
 void TzbBarStatic::SetShowCaption(bool value)
 {
-    if (m_showCaption == value)
-        return;
-    m_showCaption = value;
-    if (!IsLoading())
+    if (zbBarChanger(m_showCaption, value) && !IsLoading())
         UpdateEx();
 }
 
@@ -80,18 +74,14 @@ TzbBarProgressItem::TzbBarProgressItem(TComponent* owner) : TzbBarStatic(owner)
 void TzbBarProgressItem::SetPosition(int value)
 {
     value = std::clamp(value, m_min, m_max);
-    if (m_position == value)
-        return;
-    m_position = value;
-    RepaintBars();
+    if (zbBarChanger(m_position, value))
+        RepaintBars();
 }
 
 void TzbBarProgressItem::SetSmooth(bool value)
 {
-    if (m_smooth == value)
-        return;
-    m_smooth = value;
-    RepaintBars();
+    if (zbBarChanger(m_smooth, value))
+        RepaintBars();
 }
 
 void TzbBarProgressItem::SetRange(int min, int max)

@@ -4,6 +4,7 @@
 #include "toolbar/zbBarButton.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarPopupMenu.h"
+#include "toolbar/zbBarPropriete.h"
 
 namespace toolbar {
 
@@ -29,10 +30,7 @@ void TCustomzbBarSubItem::SetItemLinks(const TzbBarItemLinks& links)
 
 void TCustomzbBarSubItem::SetShowCaption(bool value)
 {
-    if (m_showCaption == value)
-        return;
-    m_showCaption = value;
-    if (!IsLoading())
+    if (zbBarChanger(m_showCaption, value) && !IsLoading())
         UpdateEx();
 }
 

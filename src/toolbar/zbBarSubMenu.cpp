@@ -273,9 +273,7 @@ void TzbBarSubMenuControl::CalcControlsPositions(bool measure, QSize* size)
         y += m_textSize;
     for (int i = debut; i < L->VisibleItemCount(); ++i) {
         TzbBarItemLink* l = L->VisibleItems(i);
-        if (!l->Control())
-            l->CreateControl();
-        TzbBarItemView* v = View(l->Control());
+        TzbBarItemView* v = VueDuLien(l);
         if (!v)
             continue;
         if (EstConteneurCache(l, customizing)) {

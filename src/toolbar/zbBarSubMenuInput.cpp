@@ -17,6 +17,7 @@
 #include "toolbar/zbBarListItem.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarPopupMenu.h"
+#include "toolbar/zbBarPropriete.h"
 #include "toolbar/zbBarStrings.h"
 #include "toolbar/zbBarSubItem.h"
 #include "toolbar/zbBarToolbar.h"
@@ -67,9 +68,8 @@ void TzbBarSubMenuControl::SetMarkState(TzbBarMarkState value)
 {
     if (IsCustomizing())
         return;
-    if (m_markState == value)
+    if (!zbBarChanger(m_markState, value))
         return;
-    m_markState = value;
     if (value == msPressed) {
         ExpandMenu();
         return;

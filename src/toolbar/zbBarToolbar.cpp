@@ -19,6 +19,7 @@
 #include "toolbar/zbBarItemView.h"
 #include "toolbar/zbBarMDI.h"
 #include "toolbar/zbBarMoving.h"
+#include "toolbar/zbBarPaint.h"
 #include "toolbar/zbBarPopupMenuWindows.h"
 #include "toolbar/zbBarQuickCust.h"
 #include "toolbar/zbBarManager.h"
@@ -225,12 +226,7 @@ QMargins TzbBarControl::NCMargins() const
 
 QRect TzbBarControl::ClientArea() const
 {
-    QRect r = rect().marginsRemoved(NCMargins());
-    if (r.width() < 0)
-        r.setWidth(0);
-    if (r.height() < 0)
-        r.setHeight(0);
-    return r;
+    return InterieurCadre(rect(), NCMargins());
 }
 
 QBrush TzbBarControl::GetToolbarBrush() const

@@ -162,6 +162,9 @@ private:
     void SendMDICommand(TzbBarMDIButton button);
     // Sum of sizes of the visible links in a row-less measurement.
     bool MeasureLinks(bool vertical, int limit, int& along, int& across);
+    // A single-line bar's size for an extent along it (its width, or its height when
+    // vertical): as many recent items as fit, then the mark and the MDI buttons.
+    QSize SizeForExtent(TzbBarDockingStyle style, bool vertical, int extent);
     int MinExtent(TzbBarDockingStyle style, bool width);
     int MaxExtent(TzbBarDockingStyle style, bool width);
 

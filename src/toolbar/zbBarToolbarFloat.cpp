@@ -21,6 +21,7 @@
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarItemView.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarPropriete.h"
 #include "toolbar/zbBarUnit.h"
 
 namespace toolbar {
@@ -242,10 +243,8 @@ QColor TzbBarControl::GetCaptionBkColor() const
 
 void TzbBarControl::SetCloseButtonState(TzbBarMarkState value)
 {
-    if (m_closeButtonState == value)
-        return;
-    m_closeButtonState = value;
-    update(CloseButtonRectNC());
+    if (zbBarChanger(m_closeButtonState, value))
+        update(CloseButtonRectNC());
 }
 
 int TzbBarControl::HitTest(const QPoint& w)

@@ -71,9 +71,7 @@ void TzbBarControl::CalcControlsPositions()
     TzbBarItemView* precedent = nullptr;
     for (int i = 0; i < n; ++i) {
         TzbBarItemLink* l = L->VisibleItems(i);
-        if (!l->Control())
-            l->CreateControl();
-        TzbBarItemView* v = View(l->Control());
+        TzbBarItemView* v = VueDuLien(l);
         if (!v)
             continue;
         v->m_lastInRow = false;
@@ -153,9 +151,7 @@ bool TzbBarControl::MeasureLinks(bool vertical, int limit, int& along, int& acro
     bool depasse = false;
     for (int i = 0; i < m_itemLinks->VisibleItemCount(); ++i) {
         TzbBarItemLink* l = m_itemLinks->VisibleItems(i);
-        if (!l->Control())
-            l->CreateControl();
-        TzbBarItemView* v = View(l->Control());
+        TzbBarItemView* v = VueDuLien(l);
         if (!v)
             continue;
         if (l->BeginGroup())
@@ -195,9 +191,7 @@ int TzbBarControl::MinExtent(TzbBarDockingStyle style, bool width)
         bool un = false;
         for (int i = 0; i < m_itemLinks->CanVisibleItemCount(); ++i) {
             TzbBarItemLink* l = m_itemLinks->CanVisibleItems(i);
-            if (!l->Control())
-                l->CreateControl();
-            if (TzbBarItemView* v = View(l->Control())) {
+            if (TzbBarItemView* v = VueDuLien(l)) {
                 r = std::max(r, taille(v));
                 un = true;
             }
@@ -210,9 +204,7 @@ int TzbBarControl::MinExtent(TzbBarDockingStyle style, bool width)
         m_itemLinks->SetRecentItemCount(1);
         if (m_itemLinks->VisibleItemCount() > 0) {
             TzbBarItemLink* l = m_itemLinks->VisibleItems(0);
-            if (!l->Control())
-                l->CreateControl();
-            if (TzbBarItemView* v = View(l->Control()))
+            if (TzbBarItemView* v = VueDuLien(l))
                 r = taille(v);
         } else {
             r = bouton;
@@ -287,9 +279,7 @@ QSize TzbBarControl::GetMultiLineBarSize(TzbBarDockingStyle style, int width, QS
     int garde = 0;
     while (i < n && garde++ < 100000) {
         TzbBarItemLink* l = m_itemLinks->VisibleItems(i);
-        if (!l->Control())
-            l->CreateControl();
-        TzbBarItemView* v = View(l->Control());
+        TzbBarItemView* v = VueDuLien(l);
         if (!v) {
             ++i;
             continue;
@@ -347,6 +337,45 @@ QSize TzbBarControl::GetMultiLineBarSize(TzbBarDockingStyle style, int width, QS
     return vertical ? QSize(acrossSize, along) : QSize(along, acrossSize);
 }
 
+QSize TzbBarControl::SizeForExtent(TzbBarDockingStyle style, bool vertical, int extent)
+{
+    QSize size(GetMinWidth(style), GetMinHeight(style));
+    const bool mdi = MDIButtonsOnBar();
+    const int mdiAlong = vertical ? GetMDIHeight() : GetMDIWidth();
+    const int mdiAcross = vertical ? GetMDIWidth() : GetMDIHeight();
+    const int minAlong = vertical ? size.height() : size.width();
+    int limite = std::max(extent, minAlong) - (mdi ? mdiAlong : 0);
+    if (m_itemLinks->CanVisibleItemCount() == 0)
+        return size;
+    const bool marque = MarkExists();
+    if (marque)
+        limite -= kMarque;
+    int along = 0, across = 0;
+    if (!m_itemLinks->CanUseRecentItems() || IsCustomizing()) {
+        m_itemLinks->SetRecentItemCount(-1);
+        MeasureLinks(vertical, limite, along, across);
+    } else {
+        const int total = m_itemLinks->CanVisibleItemCount();
+        int meilleur = 1;
+        for (int k = 1; k <= total; ++k) {
+            m_itemLinks->SetRecentItemCount(k);
+            if (MeasureLinks(vertical, limite, along, across))
+                break;
+            meilleur = k;
+        }
+        m_itemLinks->SetRecentItemCount(meilleur >= total ? -1 : meilleur);
+        MeasureLinks(vertical, limite, along, across);
+    }
+    if (marque)
+        along += kMarque;
+    along = std::max(minAlong, along);
+    if (mdi) {
+        along += mdiAlong;
+        across = std::max(across, mdiAcross);
+    }
+    return vertical ? QSize(across, along) : QSize(along, across);
+}
+
 QSize TzbBarControl::GetSizeForWidth(TzbBarDockingStyle style, int width, QSize size)
 {
     m_itemLinks->SetRecentItemCount(-1);
@@ -368,42 +397,10 @@ QSize TzbBarControl::GetSizeForWidth(TzbBarDockingStyle style, int width, QSize 
         return QSize(GetMinWidth(style), GetMaxHeight(style));
     if (style == dsNone)
         return size;
-    size = QSize(GetMinWidth(style), GetMinHeight(style));
-    const bool mdi = MDIButtonsOnBar();
-    int W = std::max(width, size.width()) - (mdi ? GetMDIWidth() : 0);
-    if (m_itemLinks->CanVisibleItemCount() == 0)
-        return size;
-    const bool marque = MarkExists();
-    if (marque)
-        W -= kMarque;
-    int along = 0, across = 0;
-    if (!m_itemLinks->CanUseRecentItems() || IsCustomizing()) {
-        m_itemLinks->SetRecentItemCount(-1);
-        MeasureLinks(false, W, along, across);
-    } else {
-        const int total = m_itemLinks->CanVisibleItemCount();
-        int meilleur = 1;
-        for (int k = 1; k <= total; ++k) {
-            m_itemLinks->SetRecentItemCount(k);
-            if (MeasureLinks(false, W, along, across))
-                break;
-            meilleur = k;
-        }
-        m_itemLinks->SetRecentItemCount(meilleur >= total ? -1 : meilleur);
-        MeasureLinks(false, W, along, across);
-    }
-    if (marque)
-        along += kMarque;
-    size.setWidth(std::max(size.width(), along));
-    size.setHeight(across);
-    if (mdi) {
-        size.setWidth(size.width() + GetMDIWidth());
-        size.setHeight(std::max(size.height(), GetMDIHeight()));
-    }
-    return size;
+    return SizeForExtent(style, false, width);
 }
 
-QSize TzbBarControl::GetSizeForHeight(TzbBarDockingStyle style, int height, QSize size)
+QSize TzbBarControl::GetSizeForHeight(TzbBarDockingStyle style, int height, QSize /*size*/)
 {
     m_itemLinks->SetRecentItemCount(-1);
     const bool multi = GetMultiLine();
@@ -422,38 +419,7 @@ QSize TzbBarControl::GetSizeForHeight(TzbBarDockingStyle style, int height, QSiz
         return GetMultiLineBarSize(style, height, QSize(GetMinWidth(style), GetMinHeight(style)));
     if (!vertical)
         return QSize(GetMaxWidth(style), GetMinHeight(style));
-    size = QSize(GetMinWidth(style), GetMinHeight(style));
-    const bool mdi = MDIButtonsOnBar();
-    int H = std::max(height, size.height()) - (mdi ? GetMDIHeight() : 0);
-    if (m_itemLinks->CanVisibleItemCount() == 0)
-        return size;
-    const bool marque = MarkExists();
-    if (marque)
-        H -= kMarque;
-    int along = 0, across = 0;
-    if (!m_itemLinks->CanUseRecentItems() || IsCustomizing()) {
-        MeasureLinks(true, H, along, across);
-    } else {
-        const int total = m_itemLinks->CanVisibleItemCount();
-        int meilleur = 1;
-        for (int k = 1; k <= total; ++k) {
-            m_itemLinks->SetRecentItemCount(k);
-            if (MeasureLinks(true, H, along, across))
-                break;
-            meilleur = k;
-        }
-        m_itemLinks->SetRecentItemCount(meilleur >= total ? -1 : meilleur);
-        MeasureLinks(true, H, along, across);
-    }
-    if (marque)
-        along += kMarque;
-    size.setHeight(std::max(size.height(), along));
-    size.setWidth(across);
-    if (mdi) {
-        size.setHeight(size.height() + GetMDIHeight());
-        size.setWidth(std::max(size.width(), GetMDIWidth()));
-    }
-    return size;
+    return SizeForExtent(style, true, height);
 }
 
 int TzbBarControl::GetRow() const

@@ -249,11 +249,7 @@ void TzbBarTreeViewCombo::DoClick()
     const int cw = 12 * fm.horizontalAdvance(QLatin1Char('0'));
     const int ch = fm.height() * 5 / 3;
     const int g = ch / 4;
-    auto* ok = new QPushButton(QString::fromStdString(zbBarLoadStr(39453)), &forme);
-    ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, &forme, &QDialog::accept);
-    auto* annuler = new QPushButton(QString::fromStdString(zbBarLoadStr(39454)), &forme);
-    QObject::connect(annuler, &QPushButton::clicked, &forme, &QDialog::reject);
+    const auto [ok, annuler] = zbBarDialogOKCancel(forme);
     auto* disposition = new DispositionDialogue(&forme, arbre, ok, annuler, cw, ch, g);
     const QSize voulu = m_tree->size();
     for (int i = 0; i < Essais && arbre->size() != voulu; ++i) {

@@ -12,6 +12,7 @@
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarItemView.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarPropriete.h"
 #include "toolbar/zbBarShadow.h"
 #include "toolbar/zbBarSubItem.h"
 #include "toolbar/zbBarSubMenu.h"
@@ -40,6 +41,13 @@ bool BarWindowExists(const TCustomzbBarWindow* w)
 TzbBarItemView* TCustomzbBarWindow::View(TzbBarItemControl* c)
 {
     return dynamic_cast<TzbBarItemView*>(c);
+}
+
+TzbBarItemView* TCustomzbBarWindow::VueDuLien(TzbBarItemLink* l)
+{
+    if (!l->Control())
+        l->CreateControl();
+    return View(l->Control());
 }
 
 TCustomzbBarWindow::TCustomzbBarWindow(TzbBarManager* manager, TzbBarItemLinks* links, QWidget* parent,
@@ -342,9 +350,8 @@ QBrush TCustomzbBarWindow::GetBarControlOwnerBrush() const
 void TCustomzbBarWindow::SetIsActive(bool value)
 {
     zbBarHintActivate(m_manager, false, std::string());
-    if (m_isActive == value)
+    if (!zbBarChanger(m_isActive, value))
         return;
-    m_isActive = value;
     if (value) {
         if (!ActiveBarControl())
             zbBarMenusExpanded() = IsCustomizing();

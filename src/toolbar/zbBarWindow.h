@@ -182,6 +182,8 @@ public:
 
     // The view of an item control of this window (nullptr for a foreign one).
     static TzbBarItemView* View(TzbBarItemControl* c);
+    // The view of a link's control, the control made first when the link has none yet.
+    static TzbBarItemView* VueDuLien(TzbBarItemLink* l);
 
 protected:
     // Frees the window now (the real work of Free; the widget itself goes later).

@@ -11,6 +11,7 @@
 #include "toolbar/zbBarComboView.h"
 #include "toolbar/zbBarCustForm.h"
 #include "toolbar/zbBarDock.h"
+#include "toolbar/zbBarEditView.h"
 #include "toolbar/zbBarExtItems.h"
 #include "toolbar/zbBarFenetres.h"
 #include "toolbar/zbBarHint.h"
@@ -67,16 +68,9 @@ void EnregistrerGenres(bool fenetres)
     zbBarRegisterItem(
         typeid(TSystemMenuSubItem), "TSystemMenuSubItem", [](TComponent*) -> TzbBarItem* { return nullptr; },
         [](TzbBarItemLink* l) -> TzbBarItemControl* { return new TSystemMenuSubItemControl(l); }, false);
-    zbBarRegisterItem(
-        typeid(TzbBarEdit), "TzbBarEdit", [](TComponent* o) -> TzbBarItem* { return new TzbBarEdit(o); },
-        zbBarWindowItemControl<TzbBarEditControl>, true);
-    zbBarRegisterItem(
-        typeid(TCustomzbBarCombo), "TCustomzbBarCombo",
-        [](TComponent* o) -> TzbBarItem* { return new TCustomzbBarCombo(o); },
-        zbBarWindowItemControl<TCustomzbBarComboControl>, true);
-    zbBarRegisterItem(
-        typeid(TzbBarCombo), "TzbBarCombo", [](TComponent* o) -> TzbBarItem* { return new TzbBarCombo(o); },
-        zbBarWindowItemControl<TzbBarComboControl>, true);
+    zbBarRegisterWindowItem<TzbBarEdit, TzbBarEditControl>("TzbBarEdit");
+    zbBarRegisterWindowItem<TCustomzbBarCombo, TCustomzbBarComboControl>("TCustomzbBarCombo");
+    zbBarRegisterWindowItem<TzbBarCombo, TzbBarComboControl>("TzbBarCombo");
 }
 } // namespace
 

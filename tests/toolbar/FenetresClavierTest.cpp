@@ -83,6 +83,33 @@ TEST(FenetresClavier, AltFOuvreFichierAuClavierEtLesFlechesParcourentLeMenu)
     delete saisie;
 }
 
+TEST(FenetresClavier, LesFlechesDuMenuFontLeTourDansLesDeuxSens)
+{
+    CadreEmpreintes cadre(780, 560);
+    auto* saisie = new Saisie(cadre.mdi);
+    // F10, then the menu's letter: Fichier opens with its first entry selected.
+    Touche(saisie, Qt::Key_F10);
+    Touche(saisie, Qt::Key_F);
+    Traiter();
+    TzbBarSubMenuControl* menu = CadreEmpreintes::DernierMenu();
+    ASSERT_TRUE(menu && menu->SelectedControl());
+    EXPECT_EQ(menu->SelectedControl()->Item(), cadre.Item("BtnNouveau"));
+    // Up from the first entry goes round to the last, Down from the last back to the first.
+    const std::pair<int, const char*> pas[] = {{Qt::Key_Up, "BtnQuitter"},
+                                               {Qt::Key_Down, "BtnNouveau"},
+                                               {Qt::Key_Down, "BtnOuvrir"},
+                                               {Qt::Key_Up, "BtnNouveau"}};
+    for (const auto& [touche, attendu] : pas) {
+        Touche(saisie, touche);
+        ASSERT_NE(menu->SelectedControl(), nullptr) << attendu;
+        EXPECT_EQ(menu->SelectedControl()->Item(), cadre.Item(attendu)) << attendu;
+    }
+    Touche(saisie, Qt::Key_Escape);
+    Traiter();
+    Touche(saisie, Qt::Key_Escape);
+    delete saisie;
+}
+
 TEST(FenetresClavier, AltSeulEntreEnModeClavierSurLeMenuPrincipal)
 {
     CadreEmpreintes cadre(780, 560);
