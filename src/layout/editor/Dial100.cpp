@@ -475,13 +475,7 @@ void TDlg100::SBPPaint(platform::TCanvas& canvas)
     // its position and orientation.
     std::unique_ptr<TComposant> c(m_composant->Dupliquer());
     const double z = c->CentrerDansControl(w, h, true);
-    ParamExtCAO.Pas = z;
-    ParamExtCAO.NB = false;
-    ParamExtCAO.Decal = {0, 0};
-    ParamExtCAO.CVdest = cvPP;
-    ParamExtCAO.Trait = 1.0;
-    ParamExtCAO.Fond_Color = Argent;
-    ParamExtCAO.UseColorDuContour = false;
+    ParamExtCAO = ParamExtCAOOrigine(z, Argent);
     ParamExtCAO.Contour.Couleur = Option.ncolor[5];
     ParamExtCAO.Contour.Largeur = Option.largeur1;
     ParamExtPV.Face = 3;

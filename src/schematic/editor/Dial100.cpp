@@ -500,13 +500,7 @@ void TDlg100::SBPPaint(platform::TCanvas& canvas)
     if (!BtnOK->isEnabled())
         return;
     const double k = EchelleApercu(w, h);
-    ParamExtCAO.Pas = k;
-    ParamExtCAO.NB = false;
-    ParamExtCAO.Decal = {0, 0};
-    ParamExtCAO.CVdest = cvPP;
-    ParamExtCAO.Trait = 1.0;
-    ParamExtCAO.MethodeV = 1;
-    ParamExtCAO.Fond_Color = ArgentApercu;
+    ParamExtCAO = ParamExtCAOOrigine(k, ArgentApercu);
     ParamExtCAO.UseColorDuContour = true;
     ParamExtCAO.Contour.Couleur = Option.Couleur[1];
     ParamExtCAO.Contour.Largeur = 20;

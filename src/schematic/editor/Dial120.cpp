@@ -179,14 +179,7 @@ void TDlg120::SBPPaint(platform::TCanvas& canvas)
     // The preview centres a copy: the footprint read keeps its position.
     std::unique_ptr<TComposant> c(m_c->Dupliquer());
     const double k = c->CentrerDansControl(w, h, false);
-    ParamExtCAO.Pas = k;
-    ParamExtCAO.NB = false;
-    ParamExtCAO.Decal = {0, 0};
-    ParamExtCAO.CVdest = cvPP;
-    ParamExtCAO.Trait = 1.0;
-    ParamExtCAO.MethodeV = 1;
-    ParamExtCAO.Fond_Color = ArgentApercu;
-    ParamExtCAO.UseColorDuContour = false;
+    ParamExtCAO = ParamExtCAOOrigine(k, ArgentApercu);
     ParamExtCAO.Contour.Couleur = 0xFF00FF;
     ParamExtCAO.Contour.Largeur = 15;
     ParamExtPV.Face = 3;
