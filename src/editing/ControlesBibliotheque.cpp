@@ -125,6 +125,18 @@ TBoutonsTaille BoutonsTaille(QBoxLayout* principal, QBoxLayout* droite, const ch
     return r;
 }
 
+void AjouterNotesApercu(QBoxLayout* droite, std::initializer_list<QLabel*> notes)
+{
+    auto* ligne = new QHBoxLayout;
+    for (QLabel* l : notes) {
+        l->setStyleSheet("color: red; font-weight: bold");
+        l->hide();
+        ligne->addWidget(l);
+    }
+    ligne->addStretch(1);
+    droite->addLayout(ligne);
+}
+
 std::array<QRadioButton*, 3> CreerTroisChoix(QObject* proprietaire, QBoxLayout* l,
                                              const std::array<std::pair<const char*, const char*>, 3>& choix)
 {

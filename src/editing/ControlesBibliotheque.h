@@ -21,6 +21,7 @@ class QPushButton;
 class TJppPageControl;
 class QTabWidget;
 class QHBoxLayout;
+class QLabel;
 class QObject;
 class QRadioButton;
 class QToolButton;
@@ -95,6 +96,9 @@ struct TBoutonsTaille {
 };
 TBoutonsTaille BoutonsTaille(QBoxLayout* principal, QBoxLayout* droite, const char* nomFermer, const char* nomAide,
                              const char* nomTaille);
+// The row over a browser's preview that holds its notes in red bold (the
+// mirror in force and the like), each hidden until the browser shows it.
+void AjouterNotesApercu(QBoxLayout* droite, std::initializer_list<QLabel*> notes);
 
 // A browser's preview paints and takes its clicks through the browser's
 // SBPPaint and SBPMouseDown; a new row of its lists reads through LBDirClick

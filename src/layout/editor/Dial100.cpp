@@ -102,31 +102,15 @@ TDlg100::TDlg100(QWidget* parent) : QDialog(parent), m_composant(std::make_uniqu
     // The form takes the size of its controls: "Taille -" shrinks it.
     principal->setSizeConstraint(QLayout::SetFixedSize);
     auto* gauche = new QVBoxLayout;
-    auto* dossiers = new QHBoxLayout;
-    SB1 = Nomme(new QToolButton, "SB1");
-    SB2 = Nomme(new QToolButton, "SB2");
-    SB1->setText("D1");
-    SB2->setText("D2");
-    auto* groupe = new QButtonGroup(this);
-    for (QToolButton* b : {SB1, SB2}) {
-        b->setCheckable(true);
-        b->setAutoRaise(true);
-        groupe->addButton(b);
-        dossiers->addWidget(b);
-    }
-    SB1->setChecked(true);
-    dossiers->addStretch(1);
-    gauche->addLayout(dossiers);
+    // The help panel lies over the empty preview until a footprint is loaded.
+    const TControlesBibliotheque controles = CreerControlesDe(
+        this, {"Cliquer dans la liste pour", "choisir un composant", "", "Cliquer ensuite ici pour agrandir le dessin",
+               "", "Les composants peuvent se glisser-", "déposer de la liste sur le typon"});
+    controles.LigneDossiers->addStretch(1);
+    gauche->addLayout(controles.LigneDossiers);
 
     PageControl1 = Nomme(new TJppPageControl, "PageControl1");
-    auto* composant = new QWidget;
-    auto* lc = new QVBoxLayout(composant);
-    lc->setContentsMargins(2, 2, 2, 2);
-    LBDir = Nomme(new QListWidget, "LBDir");
-    FLB = Nomme(new QListWidget, "FLB");
-    lc->addWidget(LBDir, 1);
-    lc->addWidget(FLB, 2);
-    PageControl1->addTab(composant, "Composant");
+    PageControl1->addTab(controles.PageListes, "Composant");
 
     auto* placement = new QWidget;
     auto* lp = new QVBoxLayout(placement);
@@ -156,15 +140,9 @@ TDlg100::TDlg100(QWidget* parent) : QDialog(parent), m_composant(std::make_uniqu
     auto* preference = new QWidget;
     auto* lf = new QVBoxLayout(preference);
     lf->addWidget(new QLabel("Grille:"));
-    RB1 = Nomme(new QRadioButton("Point"), "RB1");
-    RB2 = Nomme(new QRadioButton("Ligne continue"), "RB2");
-    RB3 = Nomme(new QRadioButton("Ligne pointillée"), "RB3");
-    auto* groupeGrille = new QButtonGroup(this);
-    for (QRadioButton* r : {RB1, RB2, RB3}) {
-        groupeGrille->addButton(r);
-        lf->addWidget(r);
-    }
-    RB1->setChecked(true);
+    const auto grille =
+        CreerTroisChoix(this, lf, {{{"RB1", "Point"}, {"RB2", "Ligne continue"}, {"RB3", "Ligne pointillée"}}});
+    RB1 = grille[0], RB2 = grille[1], RB3 = grille[2];
     CB10 = Nomme(new QCheckBox("Afficher les champs dans l'apercu"), "CB10");
     CB11 = Nomme(new QCheckBox("Dessiner les trous des pastilles"), "CB11");
     CB12 = Nomme(new QCheckBox("Dessiner les numéros des pastilles"), "CB12");
@@ -175,27 +153,9 @@ TDlg100::TDlg100(QWidget* parent) : QDialog(parent), m_composant(std::make_uniqu
     principal->addLayout(gauche);
 
     auto* droite = new QVBoxLayout;
-    auto* labels = new QHBoxLayout;
     Label5 = new QLabel("Effet Miroir");
     Label12 = new QLabel("CMS");
-    for (QLabel* l : {Label5, Label12}) {
-        l->setStyleSheet("color: red; font-weight: bold");
-        l->hide();
-        labels->addWidget(l);
-    }
-    labels->addStretch(1);
-    droite->addLayout(labels);
-    SBP = Nomme(new TScrollBoxPaint, "SBP");
-    SBP->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SBP->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SBP->setFrameShape(QFrame::NoFrame);
-    // The help panel lies over the empty preview until a footprint is loaded.
-    Panel1 = new QWidget(SBP->viewport());
-    auto* aide = new QVBoxLayout(Panel1);
-    for (const char* ligne : {"Cliquer dans la liste pour", "choisir un composant", "",
-                              "Cliquer ensuite ici pour agrandir le dessin", "",
-                              "Les composants peuvent se glisser-", "déposer de la liste sur le typon"})
-        aide->addWidget(new QLabel(ligne));
+    AjouterNotesApercu(droite, {Label5, Label12});
     droite->addWidget(SBP);
     const TBoutonsTaille boutons = BoutonsTaille(principal, droite, "BitBtn2", "BitBtn3", "Button1");
     BtnOK = boutons.OK;

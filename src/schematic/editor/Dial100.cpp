@@ -142,16 +142,9 @@ TDlg100::TDlg100(QWidget* parent) : QDialog(parent), m_s(std::make_unique<TSymbo
     principal->addLayout(gauche);
 
     auto* droite = new QVBoxLayout;
-    auto* etiquettes = new QHBoxLayout;
     LabelMiroir = new QLabel("Effet Miroir");
     Label17 = new QLabel("Num. Auto:NON");
-    for (QLabel* l : {LabelMiroir, Label17}) {
-        l->setStyleSheet("color: red; font-weight: bold");
-        l->hide();
-        etiquettes->addWidget(l);
-    }
-    etiquettes->addStretch(1);
-    droite->addLayout(etiquettes);
+    AjouterNotesApercu(droite, {LabelMiroir, Label17});
     droite->addWidget(SBP);
     const TBoutonsTaille boutons = BoutonsTaille(principal, droite, "BtnFermer", "BtnAide", "Button5");
     BtnOK = boutons.OK;
