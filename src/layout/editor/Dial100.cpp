@@ -207,29 +207,10 @@ TDlg100::~TDlg100()
 
 bool TDlg100::Charge() const { return !DernierChemin.empty(); }
 
-int TDlg100::LargeurApercu() const
-{
-    int l = Grand ? 233 : 174;
-    if (PageControl1->isHidden())
-        l += PageControl1->width();
-    return l;
-}
-
 void TDlg100::AppliquerTaille()
 {
-    const int cote = Grand ? 233 : 174;
-    PageControl1->setFixedWidth(Grand ? 260 : 195);
-    LBDir->setFixedHeight(Grand ? 110 : 82);
-    FLB->setFixedHeight(Grand ? 200 : 150);
-    SBP->setFixedSize(LargeurApercu(), cote);
-    Panel1->setGeometry(0, 0, cote, cote);
-    QFont f = QApplication::font(this);
-    if (!Grand)
-        f.setPointSizeF(f.pointSizeF() * 3 / 4);
-    setFont(f);
-    AjusterPoliceAide(f);
-    Button1->setText(Grand ? "Taille -" : "Taille +");
-    adjustSize();
+    const TTailleNavigateur t = Grand ? TTailleNavigateur{260, 233, 233} : TTailleNavigateur{195, 174, 174};
+    AjusterPoliceAide(DimensionnerNavigateurDe(this, Button1, Grand, t));
 }
 
 // The advice lines must be read whole: fonts wider than the ones the panel

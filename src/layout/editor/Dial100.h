@@ -75,8 +75,6 @@ public:
     void FormShow();
     // Redraws the preview now.
     void Redessiner();
-    // The preview's size for the current state.
-    int LargeurApercu() const;
 
     QToolButton* SB1;
     QToolButton* SB2;
