@@ -18,7 +18,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
-#include <filesystem>
 
 #include "editing/ControlesBibliotheque.h"
 #include "foundation/NomsFichiers.h"
@@ -27,7 +26,6 @@
 #include "layout/model/Composant.h"
 #include "layout/model/canvasExt_PV0.h"
 #include "platform/BoiteMessage.h"
-#include "platform/DossiersUtilisateur.h"
 #include "platform/Conversions.h"
 #include "primitives/canvasExt_CAO.h"
 #include "primitives/widgets/Aide.h"
@@ -43,11 +41,6 @@ namespace {
 inline constexpr int32_t Argent = 0xC0C0C0;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-bool MoinsQue(const std::string& a, const std::string& b)
-{
-    return platform::MinusculesTexte(a) < platform::MinusculesTexte(b);
-}
 
 // The file list starts a drag of its own: a left press alone on an entry
 // chooses the file, moving past the start distance drags it.
@@ -230,62 +223,22 @@ void TDlg100::AjusterPoliceAide(QFont f)
     Panel1->setFont(f);
 }
 
-std::string TDlg100::DossierListe() const
-{
-    const QListWidgetItem* i = LBDir->currentItem();
-    if (!i || i->data(Qt::UserRole).toBool() == false)
-        return {};
-    return platform::AvecSeparateurFinal(Dossier) + i->text().toStdString();
-}
-
 void TDlg100::RemplirDossiers()
 {
-    const QSignalBlocker bloque(LBDir);
-    LBDir->clear();
     DernierIndexDossier = -1;
-    std::vector<std::string> noms;
-    std::error_code ec;
-    if (!Dossier.empty())
-        for (std::filesystem::directory_iterator it(Dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
-            const std::string nom = it->path().filename().string();
-            if (!nom.empty() && nom[0] != '.' && it->is_directory(ec))
-                noms.push_back(nom);
-        }
-    if (noms.empty()) {
-        for (const char* l : {"Vérifier les options:", "- onglet Dossier", "- Dossier principal", "   des rirorerazs",
-                              "et relancer PLAVIREX"})
-            LBDir->addItem(l);
-        return;
-    }
-    std::sort(noms.begin(), noms.end(), MoinsQue);
-    for (const std::string& n : noms) {
-        auto* i = new QListWidgetItem(Q(n));
-        i->setData(Qt::UserRole, true);
-        LBDir->addItem(i);
-    }
+    RemplirLBDir(LBDir, Dossier,
+                 {"Vérifier les options:", "- onglet Dossier", "- Dossier principal", "   des rirorerazs",
+                  "et relancer PLAVIREX"});
 }
 
 void TDlg100::LBDirClick()
 {
     const int index = LBDir->currentRow();
     if (index != DernierIndexDossier) {
-        const std::string dossier = DossierListe();
-        std::error_code ec;
-        if (dossier.empty() || !std::filesystem::is_directory(dossier, ec))
+        // A line of advice lists nothing and leaves the files shown.
+        const std::string dossier = DossierChoisi(LBDir, Dossier);
+        if (dossier.empty() || !RemplirFLB(FLB, dossier, ".cps"))
             return;
-        std::vector<std::string> fichiers;
-        for (std::filesystem::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
-            const std::string nom = it->path().filename().string();
-            if (platform::MinusculesTexte(ExtractFileExt(nom)) == ".cps" && it->is_regular_file(ec))
-                fichiers.push_back(EffacerExtension(nom));
-        }
-        if (ec)
-            return;
-        std::sort(fichiers.begin(), fichiers.end(), MoinsQue);
-        const QSignalBlocker bloque(FLB);
-        FLB->clear();
-        for (const std::string& f : fichiers) FLB->addItem(Q(f));
-        FLB->setProperty("dossier", Q(dossier));
         DernierIndexDossier = index;
     }
     if (!FLB->currentItem() && FLB->count() > 0) {
@@ -405,11 +358,7 @@ void TDlg100::Redessiner()
 void TDlg100::SBPPaint(platform::TCanvas& canvas)
 {
     const int32_t w = SBP->viewport()->width(), h = SBP->viewport()->height();
-    canvas.Brush.Style = platform::bsSolid;
-    canvas.Brush.Color = Argent;
-    canvas.Pen = platform::TPen{};
-    canvas.Pen.Color = Argent;
-    canvas.FillRect({0, 0, w, h});
+    FondApercu(canvas, w, h);
     if (!Charge())
         return;
     // The preview centres (and may turn) a copy: the footprint placed keeps

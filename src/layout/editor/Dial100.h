@@ -113,7 +113,6 @@ private:
     void ControlesSelonComposant();
     void AppliquerTaille();
     void AjusterPoliceAide(QFont f);
-    std::string DossierListe() const;
     std::unique_ptr<TComposant> m_composant;
 };
 
