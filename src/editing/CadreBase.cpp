@@ -410,6 +410,15 @@ void TCadreMDI::AjouterFichier(const std::string& chemin)
     ListerFichier();
 }
 
+void TCadreMDI::OuvrirFichierRecent(int numero)
+{
+    if (numero < 1 || numero > 3)
+        return;
+    const std::string chemin = (*m_recents)[static_cast<size_t>(numero - 1)];
+    if (!chemin.empty() && FichierExiste(chemin))
+        OuvrirRecentExistant(chemin);
+}
+
 void TCadreMDI::ListerFichier()
 {
     ListerFichiersRecents(m_manager, {Item(m_nomsRecents[0]), Item(m_nomsRecents[1]), Item(m_nomsRecents[2])},

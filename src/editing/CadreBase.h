@@ -123,6 +123,9 @@ public:
     TListeRecents& FichiersRecents() const { return *m_recents; }
     void AjouterFichier(const std::string& chemin);
     void ListerFichier();
+    // Recent file `numero` (1 to 3) opened through OuvrirRecentExistant when
+    // it exists; another number, an empty entry or a missing file does nothing.
+    void OuvrirFichierRecent(int numero);
 
     // ---- Window menu
     void Cascade();
@@ -282,6 +285,8 @@ protected:
     // the message sink given back.
     void TerminerCadre(const std::function<void()>& ecrireOptions);
 
+    // Opens a recent file found on disk, as the program opens its documents.
+    virtual void OuvrirRecentExistant(const std::string& chemin) { (void)chemin; }
     // A press on the empty MDI background (the button alone).
     virtual void FormMouseDown(Qt::MouseButton bouton) { (void)bouton; }
     // The last document window went away.

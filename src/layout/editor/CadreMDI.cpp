@@ -240,7 +240,7 @@ void TMDI::Nouveau()
     RetablirTitre();
 }
 
-void TMDI::OuvrirRecent(const std::string& chemin)
+void TMDI::OuvrirRecentExistant(const std::string& chemin)
 {
     OuvrirDocument(chemin, gcOuvrir, true, true);
     RetablirTitre();
@@ -394,11 +394,7 @@ void TMDI::MenuAffichageClick(int tag)
 
 void TMDI::MenuOldFichierClick(int numero)
 {
-    if (numero < 1 || numero > 3)
-        return;
-    const std::string chemin = Option.ancien[static_cast<size_t>(numero - 1)];
-    if (FichierExiste(chemin))
-        OuvrirRecent(chemin);
+    OuvrirFichierRecent(numero);
 }
 
 void TMDI::OnZoomChange()
@@ -489,13 +485,10 @@ void TMDI::Pan4Click()
 
 void TMDI::FormMouseDown(Qt::MouseButton bouton)
 {
-    if (bouton == Qt::LeftButton && PremierClic()) {
-        const std::string chemin = Option.ancien[0];
-        if (FichierExiste(chemin))
-            OuvrirRecent(chemin);
-    } else if (bouton == Qt::RightButton) {
+    if (bouton == Qt::LeftButton && PremierClic())
+        OuvrirFichierRecent(1);
+    else if (bouton == Qt::RightButton)
         ChildMenu(1);
-    }
 }
 
 void TMDI::MenuFichierOuvrir()

@@ -374,13 +374,13 @@ void TMDI::MenuAffichageClick(int tag)
 
 void TMDI::MenuOldfichierClick(int numero)
 {
-    if (numero < 1 || numero > 3)
-        return;
-    const std::string chemin = Option.Liste[static_cast<size_t>(numero - 1)];
-    if (FichierExiste(chemin)) {
-        OuvrirDocument("", chemin, mcOuvrir, true, true);
-        RetablirTitre();
-    }
+    OuvrirFichierRecent(numero);
+}
+
+void TMDI::OuvrirRecentExistant(const std::string& chemin)
+{
+    OuvrirDocument("", chemin, mcOuvrir, true, true);
+    RetablirTitre();
 }
 
 void TMDI::OnZoomChange()
@@ -407,16 +407,11 @@ void TMDI::BtnUniteClick()
 
 void TMDI::FormMouseDown(Qt::MouseButton bouton)
 {
-    if (bouton == Qt::LeftButton && PremierClic()) {
-        const std::string chemin = Option.Liste[0];
-        // A fresh install has no recent file: nothing to open, nothing to say.
-        if (!chemin.empty() && FichierExiste(chemin)) {
-            OuvrirDocument("", chemin, mcOuvrir, true, true);
-            RetablirTitre();
-        }
-    } else if (bouton == Qt::RightButton) {
+    // A fresh install has no recent file: nothing to open, nothing to say.
+    if (bouton == Qt::LeftButton && PremierClic())
+        OuvrirFichierRecent(1);
+    else if (bouton == Qt::RightButton)
         FichierNouveau();
-    }
 }
 
 void TMDI::MenuFichierOuvrir()
