@@ -219,6 +219,11 @@ public:
     // The files chosen in the open dialog, shown in the last folder; the
     // folder of the first one is the next time's.
     std::vector<std::string> FichiersChoisis();
+    // Each file handed in turn to `ouvrir` with its extension in lower case;
+    // one whose extension `ouvrir` does not take (it answers false) is warned
+    // "Format de fichier inconnu". The caption is restored last.
+    void OuvrirSelonExtension(const std::vector<std::string>& fichiers,
+                              const std::function<bool(const std::string& fichier, const std::string& ext)>& ouvrir);
     // Runs a modal dialog; tests replace it to fill the dialog and close it.
     std::function<int(QDialog&)> ExecuterDialogue;
 

@@ -28,7 +28,6 @@
 #include "layout/editor/Option.h"
 #include "layout/editor/TableCommandes.h"
 #include "layout/model/UnitesPV.h"
-#include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
 #include "toolbar/zbBarCombo.h"
 #include "platform/Erreurs.h"
@@ -496,16 +495,13 @@ void TMDI::MenuFichierOuvrir()
     const std::vector<std::string> fichiers = FichiersChoisis();
     if (!fichiers.empty() && AncienFormat(fichiers.front()))
         return;
-    for (const std::string& f : fichiers) {
-        const std::string ext = platform::MinusculesTexte(ExtractFileExt(f));
-        if (ext == ".pv5")
-            OuvrirDocument(f, gcOuvrir, true, true);
-        else if (ext == ".bak")
-            OuvrirDocument(f, gcOuvrir, true, false);
-        else
-            platform::MessageAvertissement("Format de fichier inconnu");
-    }
-    RetablirTitre();
+    OuvrirSelonExtension(fichiers, [this](const std::string& f, const std::string& ext) {
+        if (ext != ".pv5" && ext != ".bak")
+            return false;
+        // A backup opens as it was left, a layout fitted to the window.
+        OuvrirDocument(f, gcOuvrir, true, ext == ".pv5");
+        return true;
+    });
 }
 
 void TMDI::MenuOption(int page)

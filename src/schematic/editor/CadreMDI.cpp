@@ -416,16 +416,15 @@ void TMDI::FormMouseDown(Qt::MouseButton bouton)
 
 void TMDI::MenuFichierOuvrir()
 {
-    for (const std::string& f : FichiersChoisis()) {
-        const std::string ext = platform::MinusculesTexte(ExtractFileExt(f));
+    OuvrirSelonExtension(FichiersChoisis(), [this](const std::string& f, const std::string& ext) {
         if (ext == ".dr5")
             OuvrirDocument("", f, mcOuvrir, true, true);
         else if (ext == ".dm5" || ext == ".bak")
             OuvrirDocument("", f, mcOuvrirModele, false, false);
         else
-            platform::MessageAvertissement("Format de fichier inconnu");
-    }
-    RetablirTitre();
+            return false;
+        return true;
+    });
 }
 
 bool TMDI::MenuOption(int page)
