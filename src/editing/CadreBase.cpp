@@ -24,6 +24,7 @@
 #include "foundation/NomsFichiers.h"
 #include "foundation/Version.h"
 #include "platform/BoiteMessage.h"
+#include "platform/Conversions.h"
 #include "platform/qt/ActivationFenetre.h"
 #include "primitives/impression0.h"
 #include "toolbar/zbBarBars.h"
@@ -133,6 +134,16 @@ std::vector<std::string> TCadreMDI::FichiersChoisis()
     if (!fichiers.empty())
         DernierDossier = ExtractFilePath(fichiers.front());
     return fichiers;
+}
+
+void TCadreMDI::OuvrirSelonExtension(
+    const std::vector<std::string>& fichiers,
+    const std::function<bool(const std::string& fichier, const std::string& ext)>& ouvrir)
+{
+    for (const std::string& f : fichiers)
+        if (!ouvrir(f, platform::MinusculesTexte(ExtractFileExt(f))))
+            platform::MessageAvertissement("Format de fichier inconnu");
+    RetablirTitre();
 }
 
 void TCadreMDI::VenirDevant(uint32_t heure)
@@ -408,6 +419,15 @@ void TCadreMDI::AjouterFichier(const std::string& chemin)
 {
     AjouterFichierRecent(*m_recents, chemin);
     ListerFichier();
+}
+
+void TCadreMDI::OuvrirFichierRecent(int numero)
+{
+    if (numero < 1 || numero > 3)
+        return;
+    const std::string chemin = (*m_recents)[static_cast<size_t>(numero - 1)];
+    if (!chemin.empty() && FichierExiste(chemin))
+        OuvrirRecentExistant(chemin);
 }
 
 void TCadreMDI::ListerFichier()

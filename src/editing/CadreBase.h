@@ -123,6 +123,9 @@ public:
     TListeRecents& FichiersRecents() const { return *m_recents; }
     void AjouterFichier(const std::string& chemin);
     void ListerFichier();
+    // Recent file `numero` (1 to 3) opened through OuvrirRecentExistant when
+    // it exists; another number, an empty entry or a missing file does nothing.
+    void OuvrirFichierRecent(int numero);
 
     // ---- Window menu
     void Cascade();
@@ -216,6 +219,11 @@ public:
     // The files chosen in the open dialog, shown in the last folder; the
     // folder of the first one is the next time's.
     std::vector<std::string> FichiersChoisis();
+    // Each file handed in turn to `ouvrir` with its extension in lower case;
+    // one whose extension `ouvrir` does not take (it answers false) is warned
+    // "Format de fichier inconnu". The caption is restored last.
+    void OuvrirSelonExtension(const std::vector<std::string>& fichiers,
+                              const std::function<bool(const std::string& fichier, const std::string& ext)>& ouvrir);
     // Runs a modal dialog; tests replace it to fill the dialog and close it.
     std::function<int(QDialog&)> ExecuterDialogue;
 
@@ -282,6 +290,8 @@ protected:
     // the message sink given back.
     void TerminerCadre(const std::function<void()>& ecrireOptions);
 
+    // Opens a recent file found on disk, as the program opens its documents.
+    virtual void OuvrirRecentExistant(const std::string& chemin) { (void)chemin; }
     // A press on the empty MDI background (the button alone).
     virtual void FormMouseDown(Qt::MouseButton bouton) { (void)bouton; }
     // The last document window went away.

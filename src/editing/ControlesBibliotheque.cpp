@@ -1,5 +1,6 @@
 #include "editing/ControlesBibliotheque.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialog>
@@ -123,6 +124,36 @@ TBoutonsTaille BoutonsTaille(QBoxLayout* principal, QBoxLayout* droite, const ch
     r.OK->setEnabled(false);
     r.OK->setDefault(true);
     return r;
+}
+
+QFont DimensionnerNavigateur(QDialog* d, TJppPageControl* pages, QListWidget* dossiers, QListWidget* fichiers,
+                             TScrollBoxPaint* apercu, QWidget* aide, QPushButton* taille, bool grand,
+                             const TTailleNavigateur& t)
+{
+    pages->setFixedWidth(t.LargeurPages);
+    dossiers->setFixedHeight(grand ? 110 : 82);
+    fichiers->setFixedHeight(grand ? 200 : 150);
+    apercu->setFixedSize(t.Cote + (pages->isHidden() ? pages->width() : 0), t.HauteurApercu);
+    aide->setGeometry(0, 0, t.Cote, t.Cote);
+    QFont f = QApplication::font(d);
+    if (!grand)
+        f.setPointSizeF(f.pointSizeF() * 3 / 4);
+    d->setFont(f);
+    taille->setText(QString::fromUtf8(grand ? "Taille -" : "Taille +"));
+    d->adjustSize();
+    return f;
+}
+
+void AjouterNotesApercu(QBoxLayout* droite, std::initializer_list<QLabel*> notes)
+{
+    auto* ligne = new QHBoxLayout;
+    for (QLabel* l : notes) {
+        l->setStyleSheet("color: red; font-weight: bold");
+        l->hide();
+        ligne->addWidget(l);
+    }
+    ligne->addStretch(1);
+    droite->addLayout(ligne);
 }
 
 std::array<QRadioButton*, 3> CreerTroisChoix(QObject* proprietaire, QBoxLayout* l,

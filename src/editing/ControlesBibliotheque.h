@@ -3,6 +3,7 @@
 // footprint chooser): the two folder buttons, the sub-folder and file lists,
 // the preview with its help lines, the three exclusive choices of a page, and
 // how the lists are filled.
+#include <QFont>
 #include <QListWidget>
 #include <QToolButton>
 #include <array>
@@ -21,6 +22,7 @@ class QPushButton;
 class TJppPageControl;
 class QTabWidget;
 class QHBoxLayout;
+class QLabel;
 class QObject;
 class QRadioButton;
 class QToolButton;
@@ -95,6 +97,31 @@ struct TBoutonsTaille {
 };
 TBoutonsTaille BoutonsTaille(QBoxLayout* principal, QBoxLayout* droite, const char* nomFermer, const char* nomAide,
                              const char* nomTaille);
+// A browser's size, large or small: its pages' width, the side of the help
+// panel and the preview's height (the preview is as wide as the panel, and
+// wider by the pages while they are hidden).
+struct TTailleNavigateur {
+    int LargeurPages;
+    int Cote;
+    int HauteurApercu;
+};
+// The browser at that size: its pages, its lists (110 and 200 pixels high,
+// 82 and 150 when small), its preview and help panel, its font (three
+// quarters of the application's when small; returned) and `taille` offering
+// the other size; then the dialog takes its new size.
+QFont DimensionnerNavigateur(QDialog* d, TJppPageControl* pages, QListWidget* dossiers, QListWidget* fichiers,
+                             TScrollBoxPaint* apercu, QWidget* aide, QPushButton* taille, bool grand,
+                             const TTailleNavigateur& t);
+// The same with the browser's PageControl1, LBDir, FLB, SBP and Panel1.
+template <class TNavigateur>
+QFont DimensionnerNavigateurDe(TNavigateur* d, QPushButton* taille, bool grand, const TTailleNavigateur& t)
+{
+    return DimensionnerNavigateur(d, d->PageControl1, d->LBDir, d->FLB, d->SBP, d->Panel1, taille, grand, t);
+}
+
+// The row over a browser's preview that holds its notes in red bold (the
+// mirror in force and the like), each hidden until the browser shows it.
+void AjouterNotesApercu(QBoxLayout* droite, std::initializer_list<QLabel*> notes);
 
 // A browser's preview paints and takes its clicks through the browser's
 // SBPPaint and SBPMouseDown; a new row of its lists reads through LBDirClick

@@ -17,6 +17,18 @@ using namespace platform;
 
 TParamExtCAO ParamExtCAO;
 
+TParamExtCAO ParamExtCAOOrigine(double pas, int32_t fond)
+{
+    TParamExtCAO p;
+    p.Pas = pas;
+    p.Decal = {0, 0};
+    p.CVdest = cvPP;
+    p.Trait = 1.0;
+    p.MethodeV = 1;
+    p.Fond_Color = fond;
+    return p;
+}
+
 int32_t Conversion_100mm_Ext(double V) { return Round(V * ParamExtCAO.Pas / 100.0); }
 
 TPoint GrilleExt(TPoint P)

@@ -40,6 +40,12 @@ struct TParamExtCAO {
 
 extern TParamExtCAO ParamExtCAO;
 
+// The record of a picture drawn from the canvas's origin at `pas` units per
+// millimetre, in colour, lines at their own width and turned texts by the
+// plain method, `fond` behind dotted segments: what the dialogs' previews and
+// the copies to the clipboard start from before giving their own colours.
+TParamExtCAO ParamExtCAOOrigine(double pas, int32_t fond);
+
 // Round(V x Pas / 100); EIntOverflow beyond 32 bits.
 int32_t Conversion_100mm_Ext(double V);
 // Each axis Round(v x Pas / 100) + Decal (Y not flipped); EIntOverflow beyond 32 bits.

@@ -28,7 +28,6 @@
 #include "layout/editor/Option.h"
 #include "layout/editor/TableCommandes.h"
 #include "layout/model/UnitesPV.h"
-#include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
 #include "toolbar/zbBarCombo.h"
 #include "platform/Erreurs.h"
@@ -240,7 +239,7 @@ void TMDI::Nouveau()
     RetablirTitre();
 }
 
-void TMDI::OuvrirRecent(const std::string& chemin)
+void TMDI::OuvrirRecentExistant(const std::string& chemin)
 {
     OuvrirDocument(chemin, gcOuvrir, true, true);
     RetablirTitre();
@@ -394,11 +393,7 @@ void TMDI::MenuAffichageClick(int tag)
 
 void TMDI::MenuOldFichierClick(int numero)
 {
-    if (numero < 1 || numero > 3)
-        return;
-    const std::string chemin = Option.ancien[static_cast<size_t>(numero - 1)];
-    if (FichierExiste(chemin))
-        OuvrirRecent(chemin);
+    OuvrirFichierRecent(numero);
 }
 
 void TMDI::OnZoomChange()
@@ -489,13 +484,10 @@ void TMDI::Pan4Click()
 
 void TMDI::FormMouseDown(Qt::MouseButton bouton)
 {
-    if (bouton == Qt::LeftButton && PremierClic()) {
-        const std::string chemin = Option.ancien[0];
-        if (FichierExiste(chemin))
-            OuvrirRecent(chemin);
-    } else if (bouton == Qt::RightButton) {
+    if (bouton == Qt::LeftButton && PremierClic())
+        OuvrirFichierRecent(1);
+    else if (bouton == Qt::RightButton)
         ChildMenu(1);
-    }
 }
 
 void TMDI::MenuFichierOuvrir()
@@ -503,16 +495,13 @@ void TMDI::MenuFichierOuvrir()
     const std::vector<std::string> fichiers = FichiersChoisis();
     if (!fichiers.empty() && AncienFormat(fichiers.front()))
         return;
-    for (const std::string& f : fichiers) {
-        const std::string ext = platform::MinusculesTexte(ExtractFileExt(f));
-        if (ext == ".pv5")
-            OuvrirDocument(f, gcOuvrir, true, true);
-        else if (ext == ".bak")
-            OuvrirDocument(f, gcOuvrir, true, false);
-        else
-            platform::MessageAvertissement("Format de fichier inconnu");
-    }
-    RetablirTitre();
+    OuvrirSelonExtension(fichiers, [this](const std::string& f, const std::string& ext) {
+        if (ext != ".pv5" && ext != ".bak")
+            return false;
+        // A backup opens as it was left, a layout fitted to the window.
+        OuvrirDocument(f, gcOuvrir, true, ext == ".pv5");
+        return true;
+    });
 }
 
 void TMDI::MenuOption(int page)

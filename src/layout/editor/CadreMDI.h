@@ -100,11 +100,11 @@ public:
     QImage GlypheFaceCourante;
 
 protected:
+    void OuvrirRecentExistant(const std::string& chemin) override;
     void FormMouseDown(Qt::MouseButton bouton) override;
 
 private:
     void CreerLigneStatut();
     void RelierCommandes();
     void Nouveau();
-    void OuvrirRecent(const std::string& chemin);
 };

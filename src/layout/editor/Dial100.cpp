@@ -18,7 +18,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
-#include <filesystem>
 
 #include "editing/ControlesBibliotheque.h"
 #include "foundation/NomsFichiers.h"
@@ -27,7 +26,6 @@
 #include "layout/model/Composant.h"
 #include "layout/model/canvasExt_PV0.h"
 #include "platform/BoiteMessage.h"
-#include "platform/DossiersUtilisateur.h"
 #include "platform/Conversions.h"
 #include "primitives/canvasExt_CAO.h"
 #include "primitives/widgets/Aide.h"
@@ -43,11 +41,6 @@ namespace {
 inline constexpr int32_t Argent = 0xC0C0C0;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-bool MoinsQue(const std::string& a, const std::string& b)
-{
-    return platform::MinusculesTexte(a) < platform::MinusculesTexte(b);
-}
 
 // The file list starts a drag of its own: a left press alone on an entry
 // chooses the file, moving past the start distance drags it.
@@ -102,31 +95,15 @@ TDlg100::TDlg100(QWidget* parent) : QDialog(parent), m_composant(std::make_uniqu
     // The form takes the size of its controls: "Taille -" shrinks it.
     principal->setSizeConstraint(QLayout::SetFixedSize);
     auto* gauche = new QVBoxLayout;
-    auto* dossiers = new QHBoxLayout;
-    SB1 = Nomme(new QToolButton, "SB1");
-    SB2 = Nomme(new QToolButton, "SB2");
-    SB1->setText("D1");
-    SB2->setText("D2");
-    auto* groupe = new QButtonGroup(this);
-    for (QToolButton* b : {SB1, SB2}) {
-        b->setCheckable(true);
-        b->setAutoRaise(true);
-        groupe->addButton(b);
-        dossiers->addWidget(b);
-    }
-    SB1->setChecked(true);
-    dossiers->addStretch(1);
-    gauche->addLayout(dossiers);
+    // The help panel lies over the empty preview until a footprint is loaded.
+    const TControlesBibliotheque controles = CreerControlesDe(
+        this, {"Cliquer dans la liste pour", "choisir un composant", "", "Cliquer ensuite ici pour agrandir le dessin",
+               "", "Les composants peuvent se glisser-", "déposer de la liste sur le typon"});
+    controles.LigneDossiers->addStretch(1);
+    gauche->addLayout(controles.LigneDossiers);
 
     PageControl1 = Nomme(new TJppPageControl, "PageControl1");
-    auto* composant = new QWidget;
-    auto* lc = new QVBoxLayout(composant);
-    lc->setContentsMargins(2, 2, 2, 2);
-    LBDir = Nomme(new QListWidget, "LBDir");
-    FLB = Nomme(new QListWidget, "FLB");
-    lc->addWidget(LBDir, 1);
-    lc->addWidget(FLB, 2);
-    PageControl1->addTab(composant, "Composant");
+    PageControl1->addTab(controles.PageListes, "Composant");
 
     auto* placement = new QWidget;
     auto* lp = new QVBoxLayout(placement);
@@ -156,15 +133,9 @@ TDlg100::TDlg100(QWidget* parent) : QDialog(parent), m_composant(std::make_uniqu
     auto* preference = new QWidget;
     auto* lf = new QVBoxLayout(preference);
     lf->addWidget(new QLabel("Grille:"));
-    RB1 = Nomme(new QRadioButton("Point"), "RB1");
-    RB2 = Nomme(new QRadioButton("Ligne continue"), "RB2");
-    RB3 = Nomme(new QRadioButton("Ligne pointillée"), "RB3");
-    auto* groupeGrille = new QButtonGroup(this);
-    for (QRadioButton* r : {RB1, RB2, RB3}) {
-        groupeGrille->addButton(r);
-        lf->addWidget(r);
-    }
-    RB1->setChecked(true);
+    const auto grille =
+        CreerTroisChoix(this, lf, {{{"RB1", "Point"}, {"RB2", "Ligne continue"}, {"RB3", "Ligne pointillée"}}});
+    RB1 = grille[0], RB2 = grille[1], RB3 = grille[2];
     CB10 = Nomme(new QCheckBox("Afficher les champs dans l'apercu"), "CB10");
     CB11 = Nomme(new QCheckBox("Dessiner les trous des pastilles"), "CB11");
     CB12 = Nomme(new QCheckBox("Dessiner les numéros des pastilles"), "CB12");
@@ -175,27 +146,9 @@ TDlg100::TDlg100(QWidget* parent) : QDialog(parent), m_composant(std::make_uniqu
     principal->addLayout(gauche);
 
     auto* droite = new QVBoxLayout;
-    auto* labels = new QHBoxLayout;
     Label5 = new QLabel("Effet Miroir");
     Label12 = new QLabel("CMS");
-    for (QLabel* l : {Label5, Label12}) {
-        l->setStyleSheet("color: red; font-weight: bold");
-        l->hide();
-        labels->addWidget(l);
-    }
-    labels->addStretch(1);
-    droite->addLayout(labels);
-    SBP = Nomme(new TScrollBoxPaint, "SBP");
-    SBP->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SBP->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SBP->setFrameShape(QFrame::NoFrame);
-    // The help panel lies over the empty preview until a footprint is loaded.
-    Panel1 = new QWidget(SBP->viewport());
-    auto* aide = new QVBoxLayout(Panel1);
-    for (const char* ligne : {"Cliquer dans la liste pour", "choisir un composant", "",
-                              "Cliquer ensuite ici pour agrandir le dessin", "",
-                              "Les composants peuvent se glisser-", "déposer de la liste sur le typon"})
-        aide->addWidget(new QLabel(ligne));
+    AjouterNotesApercu(droite, {Label5, Label12});
     droite->addWidget(SBP);
     const TBoutonsTaille boutons = BoutonsTaille(principal, droite, "BitBtn2", "BitBtn3", "Button1");
     BtnOK = boutons.OK;
@@ -247,29 +200,10 @@ TDlg100::~TDlg100()
 
 bool TDlg100::Charge() const { return !DernierChemin.empty(); }
 
-int TDlg100::LargeurApercu() const
-{
-    int l = Grand ? 233 : 174;
-    if (PageControl1->isHidden())
-        l += PageControl1->width();
-    return l;
-}
-
 void TDlg100::AppliquerTaille()
 {
-    const int cote = Grand ? 233 : 174;
-    PageControl1->setFixedWidth(Grand ? 260 : 195);
-    LBDir->setFixedHeight(Grand ? 110 : 82);
-    FLB->setFixedHeight(Grand ? 200 : 150);
-    SBP->setFixedSize(LargeurApercu(), cote);
-    Panel1->setGeometry(0, 0, cote, cote);
-    QFont f = QApplication::font(this);
-    if (!Grand)
-        f.setPointSizeF(f.pointSizeF() * 3 / 4);
-    setFont(f);
-    AjusterPoliceAide(f);
-    Button1->setText(Grand ? "Taille -" : "Taille +");
-    adjustSize();
+    const TTailleNavigateur t = Grand ? TTailleNavigateur{260, 233, 233} : TTailleNavigateur{195, 174, 174};
+    AjusterPoliceAide(DimensionnerNavigateurDe(this, Button1, Grand, t));
 }
 
 // The advice lines must be read whole: fonts wider than the ones the panel
@@ -289,62 +223,22 @@ void TDlg100::AjusterPoliceAide(QFont f)
     Panel1->setFont(f);
 }
 
-std::string TDlg100::DossierListe() const
-{
-    const QListWidgetItem* i = LBDir->currentItem();
-    if (!i || i->data(Qt::UserRole).toBool() == false)
-        return {};
-    return platform::AvecSeparateurFinal(Dossier) + i->text().toStdString();
-}
-
 void TDlg100::RemplirDossiers()
 {
-    const QSignalBlocker bloque(LBDir);
-    LBDir->clear();
     DernierIndexDossier = -1;
-    std::vector<std::string> noms;
-    std::error_code ec;
-    if (!Dossier.empty())
-        for (std::filesystem::directory_iterator it(Dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
-            const std::string nom = it->path().filename().string();
-            if (!nom.empty() && nom[0] != '.' && it->is_directory(ec))
-                noms.push_back(nom);
-        }
-    if (noms.empty()) {
-        for (const char* l : {"Vérifier les options:", "- onglet Dossier", "- Dossier principal", "   des rirorerazs",
-                              "et relancer PLAVIREX"})
-            LBDir->addItem(l);
-        return;
-    }
-    std::sort(noms.begin(), noms.end(), MoinsQue);
-    for (const std::string& n : noms) {
-        auto* i = new QListWidgetItem(Q(n));
-        i->setData(Qt::UserRole, true);
-        LBDir->addItem(i);
-    }
+    RemplirLBDir(LBDir, Dossier,
+                 {"Vérifier les options:", "- onglet Dossier", "- Dossier principal", "   des rirorerazs",
+                  "et relancer PLAVIREX"});
 }
 
 void TDlg100::LBDirClick()
 {
     const int index = LBDir->currentRow();
     if (index != DernierIndexDossier) {
-        const std::string dossier = DossierListe();
-        std::error_code ec;
-        if (dossier.empty() || !std::filesystem::is_directory(dossier, ec))
+        // A line of advice lists nothing and leaves the files shown.
+        const std::string dossier = DossierChoisi(LBDir, Dossier);
+        if (dossier.empty() || !RemplirFLB(FLB, dossier, ".cps"))
             return;
-        std::vector<std::string> fichiers;
-        for (std::filesystem::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
-            const std::string nom = it->path().filename().string();
-            if (platform::MinusculesTexte(ExtractFileExt(nom)) == ".cps" && it->is_regular_file(ec))
-                fichiers.push_back(EffacerExtension(nom));
-        }
-        if (ec)
-            return;
-        std::sort(fichiers.begin(), fichiers.end(), MoinsQue);
-        const QSignalBlocker bloque(FLB);
-        FLB->clear();
-        for (const std::string& f : fichiers) FLB->addItem(Q(f));
-        FLB->setProperty("dossier", Q(dossier));
         DernierIndexDossier = index;
     }
     if (!FLB->currentItem() && FLB->count() > 0) {
@@ -464,24 +358,14 @@ void TDlg100::Redessiner()
 void TDlg100::SBPPaint(platform::TCanvas& canvas)
 {
     const int32_t w = SBP->viewport()->width(), h = SBP->viewport()->height();
-    canvas.Brush.Style = platform::bsSolid;
-    canvas.Brush.Color = Argent;
-    canvas.Pen = platform::TPen{};
-    canvas.Pen.Color = Argent;
-    canvas.FillRect({0, 0, w, h});
+    FondApercu(canvas, w, h);
     if (!Charge())
         return;
     // The preview centres (and may turn) a copy: the footprint placed keeps
     // its position and orientation.
     std::unique_ptr<TComposant> c(m_composant->Dupliquer());
     const double z = c->CentrerDansControl(w, h, true);
-    ParamExtCAO.Pas = z;
-    ParamExtCAO.NB = false;
-    ParamExtCAO.Decal = {0, 0};
-    ParamExtCAO.CVdest = cvPP;
-    ParamExtCAO.Trait = 1.0;
-    ParamExtCAO.Fond_Color = Argent;
-    ParamExtCAO.UseColorDuContour = false;
+    ParamExtCAO = ParamExtCAOOrigine(z, Argent);
     ParamExtCAO.Contour.Couleur = Option.ncolor[5];
     ParamExtCAO.Contour.Largeur = Option.largeur1;
     ParamExtPV.Face = 3;

@@ -75,8 +75,6 @@ public:
     void FormShow();
     // Redraws the preview now.
     void Redessiner();
-    // The preview's size for the current state.
-    int LargeurApercu() const;
 
     QToolButton* SB1;
     QToolButton* SB2;
@@ -115,7 +113,6 @@ private:
     void ControlesSelonComposant();
     void AppliquerTaille();
     void AjusterPoliceAide(QFont f);
-    std::string DossierListe() const;
     std::unique_ptr<TComposant> m_composant;
 };
 

@@ -317,14 +317,7 @@ void TDlg106::ImPaint(platform::TCanvas& canvas)
     const int32_t w = Im->viewport()->width(), h = Im->viewport()->height();
     std::unique_ptr<TComposant> copie(m_composant->Dupliquer());
     const double z = copie->CentrerDansControl(w, h, false);
-    ParamExtCAO.Pas = z;
-    ParamExtCAO.NB = false;
-    ParamExtCAO.Decal = {0, 0};
-    ParamExtCAO.CVdest = cvPP;
-    ParamExtCAO.Trait = 1.0;
-    ParamExtCAO.MethodeV = 1;
-    ParamExtCAO.Fond_Color = 0xC0C0C0;
-    ParamExtCAO.UseColorDuContour = false;
+    ParamExtCAO = ParamExtCAOOrigine(z, 0xC0C0C0);
     ParamExtCAO.Contour.Couleur = Option.ncolor[5];
     ParamExtCAO.Contour.Largeur = Option.largeur1;
     ParamExtPV.Face = 3;

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "editing/ListeTexte.h"
 #include "editing/Sablier.h"
 #include "foundation/EditeurExterne.h"
 #include "foundation/NomsFichiers.h"
@@ -24,8 +25,6 @@
 #include "layout/editor/Option.h"
 #include "layout/model/Typon.h"
 #include "platform/BoiteMessage.h"
-#include "platform/Erreurs.h"
-#include "platform/StringList.h"
 #include "primitives/widgets/VueArbre.h"
 
 namespace {
@@ -192,16 +191,8 @@ void TDlg107::SB2Click()
             d.RB1->isChecked() ? LignesArbre(Arbre)
                                : ListeComposantsTexte(Zoduv, chemin, d.RB3->isChecked(),
                                                       d.CB1->isChecked() && d.CB1->isEnabled(), Date());
-        platform::TStringList l;
-        for (const std::string& s : lignes)
-            l.Add(s);
-        try {
-            // Read by a person in an editor: UTF-8 keeps the accents.
-            l.SaveToFile(chemin, platform::EncodageFichier::Utf8);
-        } catch (const platform::Exception& e) {
-            platform::MessageAvertissement("Erreur lors de l'écriture du fichier\r" + chemin + "\r" + e.what());
+        if (!EcrireListeTexte(lignes, chemin, "Erreur lors de l'écriture du fichier\r" + chemin + "\r"))
             return;
-        }
     }
     // The editor opens only when asked: unticked, the message says where the file went.
     if (d.CB2->isChecked())

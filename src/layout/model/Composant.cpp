@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/ReprendreListes.h"
 #include "foundation/SectionTexte.h"
 #include "layout/model/LigneChamps.h"
 #include "platform/Conversions.h"
@@ -293,16 +294,7 @@ void TComposant::LireFichier(const std::string& NomFichier)
         TComposant lu;
         lu.AssignAutre(*this);
         lu.Lire(doc.Lignes, [&doc](int indice) { return doc.Lieu(indice); });
-        const std::pair<TListObjet*, TListObjet*> listes[] = {
-            {&lu.LCo, &LCo}, {&lu.LPa, &LPa}, {&lu.LAr, &LAr}, {&lu.LZo, &LZo}};
-        // What may still fail comes first; handing the objects over then
-        // cannot, so none is ever owned by both components.
-        for (auto [de, vers] : listes) vers->Reserver(de->Count());
-        AssignAutre(lu);
-        for (auto [de, vers] : listes) {
-            vers->Ajouter(*de);
-            de->Clear();
-        }
+        ReprendreListes({{&LCo, &lu.LCo}, {&LPa, &lu.LPa}, {&LAr, &lu.LAr}, {&LZo, &lu.LZo}}, [&] { AssignAutre(lu); });
     });
 }
 

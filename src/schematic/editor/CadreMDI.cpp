@@ -374,13 +374,13 @@ void TMDI::MenuAffichageClick(int tag)
 
 void TMDI::MenuOldfichierClick(int numero)
 {
-    if (numero < 1 || numero > 3)
-        return;
-    const std::string chemin = Option.Liste[static_cast<size_t>(numero - 1)];
-    if (FichierExiste(chemin)) {
-        OuvrirDocument("", chemin, mcOuvrir, true, true);
-        RetablirTitre();
-    }
+    OuvrirFichierRecent(numero);
+}
+
+void TMDI::OuvrirRecentExistant(const std::string& chemin)
+{
+    OuvrirDocument("", chemin, mcOuvrir, true, true);
+    RetablirTitre();
 }
 
 void TMDI::OnZoomChange()
@@ -407,30 +407,24 @@ void TMDI::BtnUniteClick()
 
 void TMDI::FormMouseDown(Qt::MouseButton bouton)
 {
-    if (bouton == Qt::LeftButton && PremierClic()) {
-        const std::string chemin = Option.Liste[0];
-        // A fresh install has no recent file: nothing to open, nothing to say.
-        if (!chemin.empty() && FichierExiste(chemin)) {
-            OuvrirDocument("", chemin, mcOuvrir, true, true);
-            RetablirTitre();
-        }
-    } else if (bouton == Qt::RightButton) {
+    // A fresh install has no recent file: nothing to open, nothing to say.
+    if (bouton == Qt::LeftButton && PremierClic())
+        OuvrirFichierRecent(1);
+    else if (bouton == Qt::RightButton)
         FichierNouveau();
-    }
 }
 
 void TMDI::MenuFichierOuvrir()
 {
-    for (const std::string& f : FichiersChoisis()) {
-        const std::string ext = platform::MinusculesTexte(ExtractFileExt(f));
+    OuvrirSelonExtension(FichiersChoisis(), [this](const std::string& f, const std::string& ext) {
         if (ext == ".dr5")
             OuvrirDocument("", f, mcOuvrir, true, true);
         else if (ext == ".dm5" || ext == ".bak")
             OuvrirDocument("", f, mcOuvrirModele, false, false);
         else
-            platform::MessageAvertissement("Format de fichier inconnu");
-    }
-    RetablirTitre();
+            return false;
+        return true;
+    });
 }
 
 bool TMDI::MenuOption(int page)

@@ -71,6 +71,7 @@ public:
     QLabel* Pan3;
 
 protected:
+    void OuvrirRecentExistant(const std::string& chemin) override;
     void FormMouseDown(Qt::MouseButton bouton) override;
     void DernierDocumentFerme() override;
 

@@ -1,6 +1,5 @@
 #include "schematic/editor/Dial100.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -138,16 +137,9 @@ TDlg100::TDlg100(QWidget* parent) : QDialog(parent), m_s(std::make_unique<TSymbo
     principal->addLayout(gauche);
 
     auto* droite = new QVBoxLayout;
-    auto* etiquettes = new QHBoxLayout;
     LabelMiroir = new QLabel("Effet Miroir");
     Label17 = new QLabel("Num. Auto:NON");
-    for (QLabel* l : {LabelMiroir, Label17}) {
-        l->setStyleSheet("color: red; font-weight: bold");
-        l->hide();
-        etiquettes->addWidget(l);
-    }
-    etiquettes->addStretch(1);
-    droite->addLayout(etiquettes);
+    AjouterNotesApercu(droite, {LabelMiroir, Label17});
     droite->addWidget(SBP);
     const TBoutonsTaille boutons = BoutonsTaille(principal, droite, "BtnFermer", "BtnAide", "Button5");
     BtnOK = boutons.OK;
@@ -233,21 +225,8 @@ std::string TDlg100::NomBibliotheque() const
 
 void TDlg100::AppliquerTaille()
 {
-    const int cote = TailleNormale ? 225 : 168;
-    PageControl1->setFixedWidth(TailleNormale ? 250 : 188);
-    LBDir->setFixedHeight(TailleNormale ? 110 : 82);
-    FLB->setFixedHeight(TailleNormale ? 200 : 150);
-    int largeur = cote;
-    if (PageControl1->isHidden())
-        largeur += PageControl1->width();
-    SBP->setFixedSize(largeur, cote + (TailleNormale ? 100 : 75));
-    Panel1->setGeometry(0, 0, cote, cote);
-    QFont f = QApplication::font(this);
-    if (!TailleNormale)
-        f.setPointSizeF(f.pointSizeF() * 3 / 4);
-    setFont(f);
-    Button5->setText(TailleNormale ? "Taille -" : "Taille +");
-    adjustSize();
+    const TTailleNavigateur t = TailleNormale ? TTailleNavigateur{250, 225, 325} : TTailleNavigateur{188, 168, 243};
+    DimensionnerNavigateurDe(this, Button5, TailleNormale, t);
 }
 
 void TDlg100::RemplirLBDir()

@@ -8,13 +8,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "editing/ListeTexte.h"
 #include "foundation/EditeurExterne.h"
 #include "foundation/NomsFichiers.h"
 #include "foundation/Progression.h"
 #include "foundation/Texte.h"
 #include "platform/BoiteMessage.h"
-#include "platform/Erreurs.h"
-#include "platform/StringList.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/VueArbre.h"
 #include "schematic/editor/ControlesDialogueSchema.h"
@@ -172,20 +171,12 @@ void TDlg107::SB2Click()
     TDlg111 dlg(this, TexteSetFolio(SetFolio));
     if (ExecuterDialogue(dlg) != QDialog::Accepted)
         return;
-    platform::TStringList l;
     const std::vector<std::string> lignes = dlg.RB1->isChecked()
                                                 ? LignesArbre(Arbre)
                                                 : ListeSymboles(*Sch, Fichier, SetFolio, dlg.CB1->isChecked());
-    for (const std::string& s : lignes)
-        l.Add(s);
     const std::string chemin = EffacerExtension(Fichier) + ".txt";
-    try {
-        // Read by a person in an editor: UTF-8 keeps the accents.
-        l.SaveToFile(chemin, platform::EncodageFichier::Utf8);
-    } catch (const platform::Exception& e) {
-        platform::MessageAvertissement("Impossible d'écrire le fichier " + chemin + "\n" + e.what());
+    if (!EcrireListeTexte(lignes, chemin, "Impossible d'écrire le fichier " + chemin + "\n"))
         return;
-    }
     if (dlg.CB2->isChecked())
         EditerFichier(Option.Editeur, chemin);
     else

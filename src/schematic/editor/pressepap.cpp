@@ -4,12 +4,10 @@
 #include <functional>
 
 #include "editing/PressePapExport.h"
-#include "foundation/MessageSink.h"
-#include "foundation/NomsFichiers.h"
 #include "foundation/u_objet.h"
-#include "platform/Erreurs.h"
 #include "platform/qt/PressePapiers.h"
 #include "primitives/canvasExt_CAO.h"
+#include "primitives/widgets/CopieDessin.h"
 #include "schematic/editor/CanvasExt_DR.h"
 #include "schematic/editor/DialOption.h"
 #include "schematic/editor/ImpressionDR.h"
@@ -24,13 +22,6 @@
 using namespace platform;
 
 namespace {
-
-// "Impossible d'écrire le fichier X : raison" gives "raison".
-std::string Raison(const std::string& message)
-{
-    const auto p = message.rfind(" : ");
-    return p == std::string::npos ? message : message.substr(p + 3);
-}
 
 // The outside-canvas records for the export, restored afterwards.
 class TParamExport {
@@ -73,19 +64,5 @@ void PlacerDansPressePapier(const TListesSchema& Listes, TPoint Taille, const st
     TDessinExporte d = DessinExporteEcran(Taille);
     const double pas = d.UnitesParMm;
     d.Dessiner = [&](TCanvas& c) { DessinerPressePapier(c, Listes, pas); };
-    CopierDessinPressePapiers(d);
-    if (NomFichier.empty())
-        return;
-    const std::string base = EffacerExtension(NomFichier);
-    auto enregistrer = [&](const std::string& chemin, void (*ecrire)(const std::string&, const TDessinExporte&)) {
-        try {
-            ecrire(chemin, d);
-        } catch (const Exception& e) {
-            MessageSink().Avertissement("Impossible de créer le fichier \"" + chemin + "\" : " + Raison(e.Message()));
-        }
-    };
-    if (Option.ExportWMF)
-        enregistrer(base + ".wmf", EnregistrerDessinWmf);
-    if (Option.ExportEMF)
-        enregistrer(base + ".emf", EnregistrerDessinEmf);
+    CopierEtEnregistrerDessin(d, NomFichier, Option.ExportWMF, Option.ExportEMF);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/NomsFichiers.h"
+#include "foundation/ReprendreListes.h"
 #include "foundation/SectionTexte.h"
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
@@ -205,17 +206,12 @@ void TSymbole::LireFichier(const std::string& chemin)
         lu.Folio = Folio;
         lu.Lire(doc.Lignes, [&doc](int indice) { return doc.Lieu(indice); });
         lu.AffecterPathName(chemin);
-        const std::pair<TListObjet*, TListObjet*> listes[] = {{&lu.LCo, &LCo}, {&lu.LAr, &LAr}, {&lu.LZo, &LZo},
-                                                              {&lu.LBr, &LBr}, {&lu.LMd, &LMd}, {&lu.LPo, &LPo},
-                                                              {&lu.LHe, &LHe}, {&lu.LRe, &LRe}, {&lu.LCt, &LCt}};
-        // What may still fail comes first; handing the objects over then cannot.
-        for (auto [de, vers] : listes) vers->Reserver(de->Count());
-        AssignAutre(lu);
-        Folio = lu.Folio;
-        for (auto [de, vers] : listes) {
-            vers->Ajouter(*de);
-            de->Clear();
-        }
+        ReprendreListes({{&LCo, &lu.LCo}, {&LAr, &lu.LAr}, {&LZo, &lu.LZo}, {&LBr, &lu.LBr}, {&LMd, &lu.LMd},
+                         {&LPo, &lu.LPo}, {&LHe, &lu.LHe}, {&LRe, &lu.LRe}, {&LCt, &lu.LCt}},
+                        [&] {
+                            AssignAutre(lu);
+                            Folio = lu.Folio;
+                        });
     });
 }
 

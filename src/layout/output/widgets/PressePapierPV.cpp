@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "foundation/MessageSink.h"
-#include "foundation/NomsFichiers.h"
 #include "foundation/u_objet.h"
 #include "layout/model/Bordure.h"
 #include "layout/model/Composant.h"
@@ -15,9 +13,9 @@
 #include "layout/model/canvasExt_PV0.h"
 #include "layout/output/canvasExt_PV.h"
 #include "platform/Conversions.h"
-#include "platform/Erreurs.h"
 #include "platform/qt/PressePapiers.h"
 #include "primitives/canvasExt_CAO.h"
+#include "primitives/widgets/CopieDessin.h"
 
 using namespace platform;
 
@@ -44,14 +42,8 @@ void Regler(const TCV& couches)
 {
     const TOptionDessinPV& o = OptionDessinPV;
     const int32_t fond = o.exp_bla ? clWhite : o.ncolor[0];
-    ParamExtCAO = TParamExtCAO{};
-    ParamExtCAO.Pas = PasExport;
+    ParamExtCAO = ParamExtCAOOrigine(PasExport, fond);
     ParamExtCAO.NB = o.exp_nb;
-    ParamExtCAO.CVdest = cvPP;
-    ParamExtCAO.Trait = 1.0;
-    ParamExtCAO.MethodeV = 1;
-    ParamExtCAO.Fond_Color = fond;
-    ParamExtCAO.UseColorDuContour = false;
     ParamExtCAO.Contour.Couleur = o.ncolor[5];
     ParamExtCAO.Contour.Largeur = o.largeur1;
 
@@ -86,13 +78,6 @@ void DessinerFacePressePapier(TCanvas& c, const TListesExport& l, int32_t f)
     PourChaque<TTexteT>(l.Textes, [&](const TTexteT& x) { DessinerTexteExt(c, x, false, f); });
 }
 
-// "Impossible d'écrire le fichier X : raison" gives "raison".
-std::string Raison(const std::string& message)
-{
-    const auto p = message.rfind(" : ");
-    return p == std::string::npos ? message : message.substr(p + 3);
-}
-
 } // namespace
 
 void DessinerPressePapier(TCanvas& Canvas, const TCV& Couches, const TPlanMasse* PlanPrincipal,
@@ -123,16 +108,5 @@ void PlacerDansPressePapier(const TCV& Couches, const TPlanMasse* PlanPrincipal,
     d.Hauteur100mm = std::max(1, Taille.Y);
     d.UnitesParMm = PasExport;
     d.Dessiner = [&](TCanvas& c) { DessinerPressePapier(c, Couches, PlanPrincipal, Listes); };
-    CopierDessinPressePapiers(d);
-    if (NomFichier.empty()) return;
-    const std::string base = EffacerExtension(NomFichier);
-    auto enregistrer = [&](const std::string& chemin, void (*ecrire)(const std::string&, const TDessinExporte&)) {
-        try {
-            ecrire(chemin, d);
-        } catch (const Exception& e) {
-            MessageSink().Avertissement("Impossible de créer le fichier \"" + chemin + "\" : " + Raison(e.Message()));
-        }
-    };
-    if (OptionDessinPV.exp_wmf) enregistrer(base + ".wmf", EnregistrerDessinWmf);
-    if (OptionDessinPV.exp_emf) enregistrer(base + ".emf", EnregistrerDessinEmf);
+    CopierEtEnregistrerDessin(d, NomFichier, OptionDessinPV.exp_wmf, OptionDessinPV.exp_emf);
 }
