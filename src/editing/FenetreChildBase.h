@@ -393,6 +393,18 @@ protected:
         return BoutonSeul(shift, ssGauche);
     }
 
+    // A press of the move tool: the right button alone opens the action
+    // popup; true for the left button without the right (Alt and Ctrl may
+    // come with it: they lock the drag's axes).
+    bool PressionGlisser(uint8_t shift)
+    {
+        if (BoutonSeul(shift, ssDroit)) {
+            Fenetre().AfficherMenuPopup();
+            return false;
+        }
+        return (shift & ssGauche) && !(shift & ssDroit);
+    }
+
     // The corner insertion's press: the segment whose body is under the
     // mouse is erased and cut at the snapped point p, and the segment the
     // window makes from p to its old end joins the outline; the window then

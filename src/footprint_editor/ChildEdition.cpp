@@ -196,11 +196,7 @@ void TChild::CommencerDragAngle(TPoint p)
 
 void TChild::MouseDownDeplacer(uint8_t shift, int32_t x, int32_t y)
 {
-    if (BoutonSeul(shift, ssDroit)) {
-        AfficherMenuPopup();
-        return;
-    }
-    if (!(shift & ssGauche) || (shift & ssDroit))
+    if (!PressionGlisser(shift))
         return;
     const TPoint p = PointDoc(x, y, false);
     const TPoint s = PointDoc(x, y, true);

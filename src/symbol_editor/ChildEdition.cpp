@@ -338,11 +338,7 @@ void TChild::MouseMoveDep(uint8_t shift, int32_t x, int32_t y)
 
 void TChild::MouseDownDep(uint8_t shift, int32_t x, int32_t y)
 {
-    if (BoutonSeul(shift, ssDroit)) {
-        AfficherMenuPopup();
-        return;
-    }
-    if (!(shift & ssGauche) || (shift & ssDroit))
+    if (!PressionGlisser(shift))
         return;
     const TPoint p = PointDoc(x, y, false);
     const TPoint s = PointDoc(x, y, true);
