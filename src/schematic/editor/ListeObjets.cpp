@@ -10,11 +10,8 @@
 #include "foundation/Texte.h"
 #include "foundation/Version.h"
 #include "platform/Conversions.h"
-#include "primitives/Arc.h"
-#include "primitives/Contour.h"
-#include "primitives/ZoneDessin.h"
+#include "schematic/model/DetailSymbole.h"
 #include "schematic/model/ElementsSymbole.h"
-#include "schematic/model/MiniDessin.h"
 #include "schematic/model/Schema.h"
 #include "schematic/model/Symbole.h"
 
@@ -43,15 +40,6 @@ void Categorie(TNoeud& racine, const std::string& titre, const TListObjet& liste
     n.Texte = titre + N(k);
 }
 
-template <class T, class F>
-void SousListe(TNoeud& parent, const std::string& titre, const TListObjet& liste, F ligne)
-{
-    TNoeud& n = parent.Ajouter(N(liste.Count()) + titre);
-    for (int j = 0; j < liste.Count(); ++j)
-        if (const T* o = liste.Objet<T>(j))
-            n.Ajouter(ligne(*o, j));
-}
-
 void Symbole(TNoeud& racine, const TSymbole& s, int k, bool pointeurs)
 {
     TNoeud& n = racine.Ajouter("Symbole n° " + N(k) + ": " + s.Champ[1].Text + ", " + s.Champ[2].Text);
@@ -64,34 +52,17 @@ void Symbole(TNoeud& racine, const TSymbole& s, int k, bool pointeurs)
     n.Ajouter("Divers: " + s.TextDivers());
     for (int c = 1; c <= 8; ++c)
         n.Ajouter("Champ:" + N(c) + ": " + s.TextChamp(c));
-    SousListe<TBroche>(n, " broches:", s.LBr,
-                       [](const TBroche& b, int j) { return "Broche " + N(j) + ": " + b.TexteInfo(true); });
-    SousListe<TContour>(n, " contours ligne:", s.LCo,
-                        [](const TContour& c, int j) { return "Contour " + N(j) + ": " + c.TexteInfo(); });
-    SousListe<TArc>(n, " contours arc:", s.LAr, [](const TArc& a, int j) { return "Arc " + N(j) + ": " + a.TexteInfo(); });
-    SousListe<TZoneDessin>(n, " contours fermés:", s.LZo, [](const TZoneDessin& z, int j) {
-        return "Contour fermé " + N(j) + ": " + z.TexteInfo();
-    });
-    SousListe<TMiniDessin>(n, " mini dessins:", s.LMd,
-                           [](const TMiniDessin& m, int j) { return "Mini-Dessin " + N(j) + ": " + m.TexteInfo(); });
-    TNoeud& portes = n.Ajouter(N(s.LPo.Count()) + " portes:");
-    for (int g = 0; g < s.LPo.Count(); ++g)
-        portes.Ajouter(s.TextePorte(g));
-    TNoeud& hestrun = n.Ajouter(N(s.LHe.Count()) + " paramètres Hestrun:");
-    if (s.LHe.Count() > 0 || !s.ChaineHestrun.empty()) {
-        hestrun.Ajouter("Chaîne: " + s.ChaineHestrun);
-        for (int j = 0; j < s.LHe.Count(); ++j)
-            hestrun.Ajouter("Paramètre " + N(j) + ": " + s.Hestrun(j)->TexteInfo());
-    }
+    DetailListesSymbole(n, s, {});
 }
 
 void Cadre(TNoeud& feuille, const std::string& titre, const TCadreRepere& c)
 {
     TNoeud& n = feuille.Ajouter(titre);
     n.Ajouter(c.TexteInfo());
-    SousListe<TTexte>(n, " Texte(s):", c.LTex, [](const TTexte& t, int j) { return "Texte " + N(j) + ": " + t.TexteInfo(); });
-    SousListe<TDessinDsT>(n, " Dessin(s):", c.LDst,
-                          [](const TDessinDsT& d, int j) { return "Dessin Dst " + N(j) + ": " + d.TexteInfo(); });
+    SousListeArbre<TTexte>(n, " Texte(s):", -1, c.LTex,
+                           [](const TTexte& t, int j) { return "Texte " + N(j) + ": " + t.TexteInfo(); });
+    SousListeArbre<TDessinDsT>(n, " Dessin(s):", -1, c.LDst,
+                               [](const TDessinDsT& d, int j) { return "Dessin Dst " + N(j) + ": " + d.TexteInfo(); });
 }
 
 } // namespace
@@ -126,12 +97,14 @@ TNoeud ArbreObjets(const TSchema& sch, const std::string& fichier, const TSetFol
         Cadre(n, "Cadre repère Ligne (CG)", fo.CG);
         Cadre(n, "Cadre repère Colonne (CH)", fo.CH);
         TNoeud& c = n.Ajouter("Cartouche");
-        SousListe<TDessinDsT>(c, " Dessin(s) Dst:", fo.LCartoucheDst,
-                              [](const TDessinDsT& d, int j) { return "Dessin Dst " + N(j) + ": " + d.TexteInfo(); });
-        SousListe<TTexte>(c, " Texte(s):", fo.LCartoucheTex,
-                          [](const TTexte& x, int j) { return "Texte " + N(j) + ": " + x.TexteInfo(); });
-        SousListe<TLogoDR>(c, " Image(s):", fo.LCartoucheLog,
-                           [](const TLogoDR& l, int j) { return "Image " + N(j) + ": " + l.TexteInfo(); });
+        SousListeArbre<TDessinDsT>(c, " Dessin(s) Dst:", -1, fo.LCartoucheDst,
+                                   [](const TDessinDsT& d, int j) {
+                                       return "Dessin Dst " + N(j) + ": " + d.TexteInfo();
+                                   });
+        SousListeArbre<TTexte>(c, " Texte(s):", -1, fo.LCartoucheTex,
+                               [](const TTexte& x, int j) { return "Texte " + N(j) + ": " + x.TexteInfo(); });
+        SousListeArbre<TLogoDR>(c, " Image(s):", -1, fo.LCartoucheLog,
+                                [](const TLogoDR& l, int j) { return "Image " + N(j) + ": " + l.TexteInfo(); });
     }
 
     {
