@@ -1,7 +1,6 @@
 #include "footprint_editor/Dial10.h"
 
 #include <QPainter>
-#include <QPixmap>
 
 #include "foundation/OptionDossier.h"
 #include "foundation/Texte.h"
@@ -11,12 +10,8 @@
 namespace {
 
 // The node pictures: 0 the footprint, 1 a pad, 2 an outline, 3 a closed contour.
-QIcon Image(int genre)
+void DessinerNoeud(QPainter& p, int genre)
 {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
     switch (genre) {
     case 0: // COMPOSANT: an outline with two pads
         p.setPen(QPen(QColor(160, 0, 160), 1));
@@ -43,17 +38,11 @@ QIcon Image(int genre)
         p.drawPolygon(QPolygon({QPoint(2, 13), QPoint(8, 2), QPoint(14, 13)}));
         break;
     }
-    return QIcon(pm);
-}
-
-std::vector<QIcon> Images()
-{
-    return {Image(0), Image(1), Image(2), Image(3)};
 }
 
 } // namespace
 
-TDlg10::TDlg10(QWidget* parent) : TDlgListeObjetsBase(parent, "Liste des objets", "Dlg_Liste_Objet", Images())
+TDlg10::TDlg10(QWidget* parent) : TDlgListeObjetsBase(parent, "Liste des objets", "Dlg_Liste_Objet", ImagesNoeuds(4, DessinerNoeud))
 {
     setObjectName("Dlg10");
     Titre = "Détail du composant";

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QPushButton>
 
 #include "foundation/OptionDossier.h"
@@ -15,12 +14,8 @@ namespace {
 
 // The node pictures: 0 the symbol, 1 a pin, 2 an outline, 3 a mini drawing,
 // 4 a gate, 5 a simulator parameter, 6 a linked symbol, 7 a contact.
-QIcon Image(int genre)
+void DessinerNoeud(QPainter& p, int genre)
 {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
     const QColor bleu(0, 0, 128), rouge(200, 0, 0), vert(0, 128, 0);
     switch (genre) {
     case 0: // SYMBOLE: a body with a pin on each side
@@ -77,15 +72,6 @@ QIcon Image(int genre)
         p.drawLine(12, 12, 16, 12);
         break;
     }
-    return QIcon(pm);
-}
-
-std::vector<QIcon> Images()
-{
-    std::vector<QIcon> r;
-    for (int i = 0; i < 8; ++i)
-        r.push_back(Image(i));
-    return r;
 }
 
 std::string N(int64_t n)
@@ -95,7 +81,7 @@ std::string N(int64_t n)
 
 } // namespace
 
-TDlg12::TDlg12(QWidget* parent) : TDlgListeObjetsBase(parent, "Liste des objets", "Dlg_ListeObjet", Images())
+TDlg12::TDlg12(QWidget* parent) : TDlgListeObjetsBase(parent, "Liste des objets", "Dlg_ListeObjet", ImagesNoeuds(8, DessinerNoeud))
 {
     setObjectName("Dlg12");
     Button1->setToolTip("Developper toute la liste");
