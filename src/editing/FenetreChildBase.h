@@ -382,6 +382,20 @@ protected:
     static bool GlisserAGauche(uint8_t shift) { return (shift & (ssGauche | ssDroit | ssMilieu)) == ssGauche; }
     static TVerrous VerrousGlisser(uint8_t shift) { return {(shift & ssAlt) != 0, (shift & ssCtrl) != 0}; }
 
+    // A text's drag: its anchor follows the mouse less the grab offset Decal,
+    // snapped, its locked axes held at origine's. False when the anchor stays
+    // where it was; else the ghost is erased and Nw is the new anchor.
+    bool SuivreAncre(int32_t x, int32_t y, TPoint origine, TVerrous v)
+    {
+        TPoint q = PointDoc(x - Decal.X, y - Decal.Y, true);
+        LimiterDep(q, origine, v);
+        if (q == Nw)
+            return false;
+        SB->EffacerFantome();
+        Nw = q;
+        return true;
+    }
+
     // A press of a tool that acts on a left click: the right button alone
     // opens the action popup; true for the left button alone.
     bool ClicGauche(uint8_t shift)

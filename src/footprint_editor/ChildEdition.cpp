@@ -130,13 +130,9 @@ void TChild::MouseMoveDeplacer(uint8_t shift, int32_t x, int32_t y)
             return;
         case 3: TOutilsTraceRZ::DragArc(*this, x, y, p, v); return;
         case 4: {
-            TPoint q = Grille(x - Decal.X, y - Decal.Y);
-            LimiterDep(q, Origine_Dep, v);
-            if (q == Nw)
+            if (!SuivreAncre(x, y, Origine_Dep, v))
                 return;
-            SB->EffacerFantome();
-            Nw = q;
-            const TPoint e = GrilleToScreen(q);
+            const TPoint e = GrilleToScreen(Nw);
             int32_t l = 0, t = 0, r = 0, b = 0;
             RectangleChamp(Ind1, e, l, t, r, b);
             m_rectChamp1 = {l, t};

@@ -247,13 +247,9 @@ void TChild::MouseMoveDep(uint8_t shift, int32_t x, int32_t y)
         case kNum:
         case kNom:
         case kMiniDessin: {
-            // The anchor follows the mouse less the grab offset.
-            TPoint q = Grille(x - Decal.X, y - Decal.Y);
-            LimiterDep(q, P4, v);
-            if (q == Nw)
+            if (!SuivreAncre(x, y, P4, v))
                 return;
-            SB->EffacerFantome();
-            Nw = q;
+            const TPoint q = Nw;
             const TPoint e = GrilleToScreen(q);
             int32_t l = 0, t = 0, r = 0, b = 0;
             if (IndiceDep == kTableau) {
