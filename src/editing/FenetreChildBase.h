@@ -395,6 +395,14 @@ protected:
         Nw = q;
         return true;
     }
+    // The ghost of a text being placed or dragged: the rectangle of screen
+    // corners (l, t) and (r, b), kept for the ghost's later redraws.
+    void FantomeRectangleTexte(int32_t l, int32_t t, int32_t r, int32_t b)
+    {
+        m_rectTexte1 = {l, t};
+        m_rectTexte2 = {r, b};
+        SB->AfficherFantome([this](platform::TCanvas& c) { TracerRectangleTexte(c, m_rectTexte1, m_rectTexte2); });
+    }
 
     // A press of a tool that acts on a left click: the right button alone
     // opens the action popup; true for the left button alone.
@@ -625,6 +633,7 @@ protected:
     std::vector<TContour*> LT;
     TPoint m_dernierPoint{0, 0};
     QPoint m_mainPixel;
+    QPoint m_rectTexte1, m_rectTexte2;
 
     C* m_cadre;
     TCanvasPeinture m_peinture;

@@ -135,9 +135,7 @@ void TChild::MouseMoveDeplacer(uint8_t shift, int32_t x, int32_t y)
             const TPoint e = GrilleToScreen(Nw);
             int32_t l = 0, t = 0, r = 0, b = 0;
             RectangleChamp(Ind1, e, l, t, r, b);
-            m_rectChamp1 = {l, t};
-            m_rectChamp2 = {r, b};
-            SB->AfficherFantome([this](platform::TCanvas& c) { TracerRectangleTexte(c, m_rectChamp1, m_rectChamp2); });
+            FantomeRectangleTexte(l, t, r, b);
             return;
         }
         case 5: TOutilsTraceRZ::DragZone(*this, p, v, Origine_Dep); return;
@@ -209,10 +207,8 @@ void TChild::MouseDownDeplacer(uint8_t shift, int32_t x, int32_t y)
         Nw = f.Pos;
         int32_t l = 0, t = 0, r = 0, b = 0;
         RectangleChamp(i, e, l, t, r, b);
-        m_rectChamp1 = {l, t};
-        m_rectChamp2 = {r, b};
         Modes.OperationOuverte = true;
-        SB->AfficherFantome([this](platform::TCanvas& c) { TracerRectangleTexte(c, m_rectChamp1, m_rectChamp2); });
+        FantomeRectangleTexte(l, t, r, b);
         return;
     }
     if (TPastille* pa = m_com0->PastilleProche(p)) {

@@ -220,11 +220,6 @@ TZoneDessin* TChild::ChercherZone(TPoint p, TPositionSD& code, int& indice) cons
 
 // ---------------------------------------------------------------- move (15)
 
-void TChild::FantomeRect()
-{
-    SB->AfficherFantome([this](platform::TCanvas& c) { TracerRectangleTexte(c, m_rect1, m_rect2); });
-}
-
 void TChild::CommencerDragAngle(TPoint p)
 {
     IndiceDep = kContourArc;
@@ -271,9 +266,7 @@ void TChild::MouseMoveDep(uint8_t shift, int32_t x, int32_t y)
             } else {
                 RectangleNom(*B_mem, e, l, t, r, b);
             }
-            m_rect1 = {l, t};
-            m_rect2 = {r, b};
-            FantomeRect();
+            FantomeRectangleTexte(l, t, r, b);
             return;
         }
         case kBroche: {
@@ -361,9 +354,7 @@ void TChild::MouseDownDep(uint8_t shift, int32_t x, int32_t y)
         else
             rect = false;
         if (rect) {
-            m_rect1 = {l, t};
-            m_rect2 = {r, b};
-            FantomeRect();
+            FantomeRectangleTexte(l, t, r, b);
         } else if (kind == kMiniDessin) {
             Fantome([this] { DessinerMiniDessin(*M_mem, mdFantome); });
         } else {
