@@ -4,9 +4,7 @@
 
 #include "foundation/Texte.h"
 #include "layout/model/Composant.h"
-#include "primitives/Arc.h"
-#include "primitives/Contour.h"
-#include "primitives/ZoneDessin.h"
+#include "primitives/DetailDessin.h"
 
 void DetailComposant(TNoeudArbre& n, const TComposant& c, bool pointeur, const TImagesDetailComposant& images)
 {
@@ -19,13 +17,5 @@ void DetailComposant(TNoeudArbre& n, const TComposant& c, bool pointeur, const T
     SousListeArbre<TPastille>(n, " pastilles:", images.Pastille, c.LPa, [](const TPastille& p, int i) {
         return "Pastille " + std::to_string(i) + ": " + p.TexteInfo(true);
     });
-    SousListeArbre<TContour>(n, " contours ligne:", images.Contour, c.LCo, [](const TContour& s, int i) {
-        return "Contour " + std::to_string(i) + ": " + s.TexteInfo();
-    });
-    SousListeArbre<TArc>(n, " contours arc:", images.Contour, c.LAr, [](const TArc& a, int i) {
-        return "Arc " + std::to_string(i) + ": " + a.TexteInfo();
-    });
-    SousListeArbre<TZoneDessin>(n, " contours fermés:", images.ContourFerme, c.LZo, [](const TZoneDessin& z, int i) {
-        return "Contour fermé " + std::to_string(i) + ": " + z.TexteInfo();
-    });
+    DetailDessin(n, c.LCo, c.LAr, c.LZo, images.Contour, images.ContourFerme);
 }

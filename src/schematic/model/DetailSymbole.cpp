@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "primitives/Arc.h"
-#include "primitives/Contour.h"
-#include "primitives/ZoneDessin.h"
+#include "primitives/DetailDessin.h"
 #include "schematic/model/Broche.h"
 #include "schematic/model/ElementsSymbole.h"
 #include "schematic/model/MiniDessin.h"
@@ -15,15 +13,7 @@ void DetailListesSymbole(TNoeudArbre& n, const TSymbole& s, const TImagesDetailS
     SousListeArbre<TBroche>(n, " broches:", images.Broche, s.LBr, [](const TBroche& b, int i) {
         return "Broche " + std::to_string(i) + ": " + b.TexteInfo(true);
     });
-    SousListeArbre<TContour>(n, " contours ligne:", images.Contour, s.LCo, [](const TContour& c, int i) {
-        return "Contour " + std::to_string(i) + ": " + c.TexteInfo();
-    });
-    SousListeArbre<TArc>(n, " contours arc:", images.Contour, s.LAr, [](const TArc& a, int i) {
-        return "Arc " + std::to_string(i) + ": " + a.TexteInfo();
-    });
-    SousListeArbre<TZoneDessin>(n, " contours fermés:", images.Contour, s.LZo, [](const TZoneDessin& z, int i) {
-        return "Contour fermé " + std::to_string(i) + ": " + z.TexteInfo();
-    });
+    DetailDessin(n, s.LCo, s.LAr, s.LZo, images.Contour, images.Contour);
     SousListeArbre<TMiniDessin>(n, " mini dessins:", images.MiniDessin, s.LMd, [](const TMiniDessin& m, int i) {
         return "Mini-Dessin " + std::to_string(i) + ": " + m.TexteInfo();
     });
