@@ -265,9 +265,7 @@ bool SaisiesValides(std::initializer_list<TSaisieNombre*> saisies)
 
 TColorPanel* PanneauCouleur(QWidget* page, QGridLayout* grille, int n, const QString& libelle, int ligne, int colonne)
 {
-    auto* p = new TColorPanel(page);
-    p->setObjectName(QStringLiteral("ColorPanel%1").arg(n));
-    p->setFixedSize(40, 18);
+    TColorPanel* p = PastilleCouleur(QStringLiteral("ColorPanel%1").arg(n), page);
     grille->addWidget(p, ligne, colonne);
     grille->addWidget(new QLabel(libelle, page), ligne, colonne + 1);
     return p;

@@ -1,8 +1,9 @@
 #pragma once
 // What the library editors' "Modifier un contour" / "Modifier un arc"
 // dialogs share: the dialog whose boxes come back as the user left them (kept
-// in the options file between uses), and the thickness and style of the
-// outline segment or arc being changed.
+// in the options file between uses; the renumbering dialogs are such ones
+// too), and the thickness and style of the outline segment or arc being
+// changed.
 #include <QDialog>
 
 class QComboBox;
@@ -13,12 +14,12 @@ class TSaisieNombre;
 
 // Its controls' values are read from the options file each time it shows and
 // written back when it goes; FormShow then puts the object's own values over
-// them.
+// them (a dialog about no object keeps what was read).
 class TDialogueMemorise : public QDialog {
     Q_OBJECT
 public:
     ~TDialogueMemorise() override;
-    virtual void FormShow() = 0;
+    virtual void FormShow() {}
 
 protected:
     using QDialog::QDialog;

@@ -382,6 +382,28 @@ protected:
     static bool GlisserAGauche(uint8_t shift) { return (shift & (ssGauche | ssDroit | ssMilieu)) == ssGauche; }
     static TVerrous VerrousGlisser(uint8_t shift) { return {(shift & ssAlt) != 0, (shift & ssCtrl) != 0}; }
 
+    // A text's drag: its anchor follows the mouse less the grab offset Decal,
+    // snapped, its locked axes held at origine's. False when the anchor stays
+    // where it was; else the ghost is erased and Nw is the new anchor.
+    bool SuivreAncre(int32_t x, int32_t y, TPoint origine, TVerrous v)
+    {
+        TPoint q = PointDoc(x - Decal.X, y - Decal.Y, true);
+        LimiterDep(q, origine, v);
+        if (q == Nw)
+            return false;
+        SB->EffacerFantome();
+        Nw = q;
+        return true;
+    }
+    // The ghost of a text being placed or dragged: the rectangle of screen
+    // corners (l, t) and (r, b), kept for the ghost's later redraws.
+    void FantomeRectangleTexte(int32_t l, int32_t t, int32_t r, int32_t b)
+    {
+        m_rectTexte1 = {l, t};
+        m_rectTexte2 = {r, b};
+        SB->AfficherFantome([this](platform::TCanvas& c) { TracerRectangleTexte(c, m_rectTexte1, m_rectTexte2); });
+    }
+
     // A press of a tool that acts on a left click: the right button alone
     // opens the action popup; true for the left button alone.
     bool ClicGauche(uint8_t shift)
@@ -391,6 +413,18 @@ protected:
             return false;
         }
         return BoutonSeul(shift, ssGauche);
+    }
+
+    // A press of the move tool: the right button alone opens the action
+    // popup; true for the left button without the right (Alt and Ctrl may
+    // come with it: they lock the drag's axes).
+    bool PressionGlisser(uint8_t shift)
+    {
+        if (BoutonSeul(shift, ssDroit)) {
+            Fenetre().AfficherMenuPopup();
+            return false;
+        }
+        return (shift & ssGauche) && !(shift & ssDroit);
     }
 
     // The corner insertion's press: the segment whose body is under the
@@ -599,6 +633,7 @@ protected:
     std::vector<TContour*> LT;
     TPoint m_dernierPoint{0, 0};
     QPoint m_mainPixel;
+    QPoint m_rectTexte1, m_rectTexte2;
 
     C* m_cadre;
     TCanvasPeinture m_peinture;

@@ -102,16 +102,5 @@ void DessinerPointsGrille(const TGrilleRegles& g, TCanvas& c, TColor couleur, bo
         }
         return;
     }
-    TPixelsGrille pixels(c, couleur);
-    const bool croix = e >= 30;
-    for (int32_t j = j0; j <= j1; ++j) {
-        const int32_t y = Round(j * e) + Rs.Y;
-        for (int32_t i = i0; i <= i1; ++i) {
-            const int32_t x = Round(i * e) + Rs.X;
-            if (croix)
-                pixels.Croix(x, y);
-            else
-                pixels.Poser(x, y);
-        }
-    }
+    TPixelsGrille(c, couleur).Semer(Rs, e, i0, i1, j0, j1);
 }

@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -15,6 +17,22 @@
 #include "platform/StringList.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/VueArbre.h"
+
+std::vector<QIcon> ImagesNoeuds(int n, const std::function<void(QPainter&, int)>& dessiner)
+{
+    std::vector<QIcon> images;
+    for (int i = 0; i < n; ++i) {
+        QPixmap pm(16, 16);
+        pm.fill(Qt::transparent);
+        {
+            QPainter p(&pm);
+            p.setRenderHint(QPainter::Antialiasing);
+            dessiner(p, i);
+        }
+        images.emplace_back(pm);
+    }
+    return images;
+}
 
 namespace {
 

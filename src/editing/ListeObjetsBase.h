@@ -12,9 +12,14 @@
 
 #include "foundation/ArbreTexte.h"
 
+class QPainter;
 class QPushButton;
 class QToolButton;
 class QTreeWidget;
+
+// The pictures of an object list's nodes: n pictures of 16 x 16 pixels on a
+// transparent ground, picture i drawn by dessiner(painter, i) with smoothing.
+std::vector<QIcon> ImagesNoeuds(int n, const std::function<void(QPainter&, int)>& dessiner);
 
 class TDlgListeObjetsBase : public QDialog {
     Q_OBJECT

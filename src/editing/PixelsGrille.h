@@ -5,7 +5,9 @@
 // goes through SetPixel.
 #include <QImage>
 
+#include "foundation/Types.h"
 #include "platform/Canvas.h"
+#include "platform/Conversions.h"
 #include "platform/qt/CanvasQt.h"
 
 class TPixelsGrille {
@@ -33,6 +35,23 @@ public:
         Poser(x + 1, y);
         Poser(x, y - 1);
         Poser(x, y + 1);
+    }
+    // The grid's nodes o + (i, j) * e for i in [i0, i1] and j in [j0, j1]:
+    // each node rounded on its own so that the spacing does not drift across
+    // the window; crosses once the nodes stand 30 pixels apart.
+    void Semer(TPoint o, double e, int32_t i0, int32_t i1, int32_t j0, int32_t j1)
+    {
+        const bool croix = e >= 30;
+        for (int32_t j = j0; j <= j1; ++j) {
+            const int32_t y = o.Y + platform::Round(j * e);
+            for (int32_t i = i0; i <= i1; ++i) {
+                const int32_t x = o.X + platform::Round(i * e);
+                if (croix)
+                    Croix(x, y);
+                else
+                    Poser(x, y);
+            }
+        }
     }
 
 private:

@@ -242,7 +242,6 @@ private:
     TPoint Origine_Dep{0, 0};
     TPastille* P_mem = nullptr;
     bool m_pointConnu = false;
-    QPoint m_rectChamp1, m_rectChamp2;
     // The zoom window's release (mode 9).
     void MouseUpZoomZ(uint8_t shift, int32_t x, int32_t y);
 

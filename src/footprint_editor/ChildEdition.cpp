@@ -130,18 +130,12 @@ void TChild::MouseMoveDeplacer(uint8_t shift, int32_t x, int32_t y)
             return;
         case 3: TOutilsTraceRZ::DragArc(*this, x, y, p, v); return;
         case 4: {
-            TPoint q = Grille(x - Decal.X, y - Decal.Y);
-            LimiterDep(q, Origine_Dep, v);
-            if (q == Nw)
+            if (!SuivreAncre(x, y, Origine_Dep, v))
                 return;
-            SB->EffacerFantome();
-            Nw = q;
-            const TPoint e = GrilleToScreen(q);
+            const TPoint e = GrilleToScreen(Nw);
             int32_t l = 0, t = 0, r = 0, b = 0;
             RectangleChamp(Ind1, e, l, t, r, b);
-            m_rectChamp1 = {l, t};
-            m_rectChamp2 = {r, b};
-            SB->AfficherFantome([this](platform::TCanvas& c) { TracerRectangleTexte(c, m_rectChamp1, m_rectChamp2); });
+            FantomeRectangleTexte(l, t, r, b);
             return;
         }
         case 5: TOutilsTraceRZ::DragZone(*this, p, v, Origine_Dep); return;
@@ -196,11 +190,7 @@ void TChild::CommencerDragAngle(TPoint p)
 
 void TChild::MouseDownDeplacer(uint8_t shift, int32_t x, int32_t y)
 {
-    if (BoutonSeul(shift, ssDroit)) {
-        AfficherMenuPopup();
-        return;
-    }
-    if (!(shift & ssGauche) || (shift & ssDroit))
+    if (!PressionGlisser(shift))
         return;
     const TPoint p = PointDoc(x, y, false);
     const TPoint s = PointDoc(x, y, true);
@@ -217,10 +207,8 @@ void TChild::MouseDownDeplacer(uint8_t shift, int32_t x, int32_t y)
         Nw = f.Pos;
         int32_t l = 0, t = 0, r = 0, b = 0;
         RectangleChamp(i, e, l, t, r, b);
-        m_rectChamp1 = {l, t};
-        m_rectChamp2 = {r, b};
         Modes.OperationOuverte = true;
-        SB->AfficherFantome([this](platform::TCanvas& c) { TracerRectangleTexte(c, m_rectChamp1, m_rectChamp2); });
+        FantomeRectangleTexte(l, t, r, b);
         return;
     }
     if (TPastille* pa = m_com0->PastilleProche(p)) {

@@ -87,9 +87,22 @@ TDlg01::TDlg01(QWidget* parent) : QDialog(parent), Pref(std::make_unique<TPastil
     l1->addWidget(Button1, 2, 2);
     PageControl1->addTab(p1, "  Forme + Dimensions  ");
 
+    // The CMS and Gerber pages: their group over the row naming the pads the
+    // page applies to.
+    auto pagePortee = [this](const char* titre, QGroupBox* groupe, QLabel*& portee, const char* nomPortee,
+                             QPushButton*& modifier, const char* nomModifier) {
+        auto* page = new QWidget;
+        auto* lp = new QGridLayout(page);
+        lp->addWidget(groupe, 0, 0, 1, 2);
+        portee = Nomme(new QLabel, nomPortee);
+        modifier = Nomme(new QPushButton("Modifier..."), nomModifier);
+        lp->addWidget(portee, 1, 0);
+        lp->addWidget(modifier, 1, 1);
+        lp->setRowStretch(2, 1);
+        PageControl1->addTab(page, titre);
+    };
+
     // ---- "CMS"
-    auto* p2 = new QWidget;
-    auto* l2 = new QGridLayout(p2);
     auto* g2 = new QGroupBox("Placement CMS");
     auto* gl2 = new QGridLayout(g2);
     RB100 = Nomme(new QRadioButton("Normal"), "RB100");
@@ -107,17 +120,9 @@ TDlg01::TDlg01(QWidget* parent) : QDialog(parent), Pref(std::make_unique<TPastil
     }
     Colorer(Pan2, Vert);
     Colorer(Pan3, Rouge);
-    l2->addWidget(g2, 0, 0, 1, 2);
-    Label6 = Nomme(new QLabel, "Label6");
-    Button2 = Nomme(new QPushButton("Modifier..."), "Button2");
-    l2->addWidget(Label6, 1, 0);
-    l2->addWidget(Button2, 1, 1);
-    l2->setRowStretch(2, 1);
-    PageControl1->addTab(p2, "CMS");
+    pagePortee("CMS", g2, Label6, "Label6", Button2, "Button2");
 
     // ---- "Gerber"
-    auto* p3 = new QWidget;
-    auto* l3 = new QGridLayout(p3);
     auto* g3 = new QGroupBox("Propriété Gerber");
     auto* gl3 = new QVBoxLayout(g3);
     RB200 = Nomme(new QRadioButton("Aucune"), "RB200");
@@ -125,13 +130,7 @@ TDlg01::TDlg01(QWidget* parent) : QDialog(parent), Pref(std::make_unique<TPastil
     RB202 = Nomme(new QRadioButton("Frein thermique 2 ( x )"), "RB202");
     for (QRadioButton* rb : {RB200, RB201, RB202})
         gl3->addWidget(rb);
-    l3->addWidget(g3, 0, 0, 1, 2);
-    Label13 = Nomme(new QLabel, "Label13");
-    Button3 = Nomme(new QPushButton("Modifier..."), "Button3");
-    l3->addWidget(Label13, 1, 0);
-    l3->addWidget(Button3, 1, 1);
-    l3->setRowStretch(2, 1);
-    PageControl1->addTab(p3, "Gerber");
+    pagePortee("Gerber", g3, Label13, "Label13", Button3, "Button3");
 
     // ---- buttons
     const TBoutonsOKAnnulerAide boutons = LigneOKAnnulerAide(l, {"OK", "Annuler", "Aide"});

@@ -3,11 +3,9 @@
 #include <QVBoxLayout>
 
 #include "footprint_editor/Dialogues.h"
-#include "foundation/OptionDossier.h"
 #include "primitives/widgets/SaisieNombre.h"
-#include "primitives/widgets/dlg_sauve.h"
 
-TDlg04::TDlg04(QWidget* parent) : QDialog(parent)
+TDlg04::TDlg04(QWidget* parent) : TDialogueMemorise(parent)
 {
     setObjectName("Dlg04");
     setWindowTitle("Renuméroter les pastilles");
@@ -16,17 +14,6 @@ TDlg04::TDlg04(QWidget* parent) : QDialog(parent)
     SN1->SetValeurI(1);
     l->addWidget(SN1);
     BoutonsDialogue(this, l, "Dlg_renum", [this] { OKClick(); });
-}
-
-TDlg04::~TDlg04()
-{
-    EcrireDlgControle(this, GetFichierIni(FichierIniOptions));
-}
-
-void TDlg04::showEvent(QShowEvent* e)
-{
-    LireDlgControle(this, GetFichierIni(FichierIniOptions));
-    QDialog::showEvent(e);
 }
 
 void TDlg04::OKClick()

@@ -1,18 +1,14 @@
 #pragma once
-// "Renuméroter les pastilles": the first number the renumbering tool gives.
-#include <QDialog>
+// "Renuméroter les pastilles": the first number the renumbering tool gives;
+// the entry is remembered in the options file.
+#include "editing/DialogueTrait.h"
 
 class TSaisieNombre;
 
-class TDlg04 : public QDialog {
+class TDlg04 : public TDialogueMemorise {
     Q_OBJECT
 public:
     explicit TDlg04(QWidget* parent = nullptr);
-    // Stores the entry in the options file.
-    ~TDlg04() override;
     TSaisieNombre* SN1;
     void OKClick();
-
-protected:
-    void showEvent(QShowEvent* e) override;
 };

@@ -21,9 +21,7 @@ TDlg08::TDlg08(TZoneDessin& zone, QWidget* parent) : QDialog(parent), Zone(zone)
     RB1->setObjectName("RB1");
     RB2 = new QRadioButton("Particulière:");
     RB2->setObjectName("RB2");
-    ColorPanel1 = new TColorPanel;
-    ColorPanel1->setObjectName("ColorPanel1");
-    ColorPanel1->setFixedSize(40, 18);
+    ColorPanel1 = PastilleCouleur("ColorPanel1");
     // Choosing a colour means a colour of its own.
     ColorPanel1->OnChange = [this](QObject*) { RB2->setChecked(true); };
     CB1 = new QComboBox;

@@ -1,24 +1,17 @@
 #include "footprint_editor/Dial10.h"
 
 #include <QPainter>
-#include <QPixmap>
 
 #include "foundation/OptionDossier.h"
 #include "foundation/Texte.h"
 #include "layout/model/Composant.h"
-#include "primitives/Arc.h"
-#include "primitives/Contour.h"
-#include "primitives/ZoneDessin.h"
+#include "layout/model/DetailComposant.h"
 
 namespace {
 
 // The node pictures: 0 the footprint, 1 a pad, 2 an outline, 3 a closed contour.
-QIcon Image(int genre)
+void DessinerNoeud(QPainter& p, int genre)
 {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
     switch (genre) {
     case 0: // COMPOSANT: an outline with two pads
         p.setPen(QPen(QColor(160, 0, 160), 1));
@@ -45,17 +38,11 @@ QIcon Image(int genre)
         p.drawPolygon(QPolygon({QPoint(2, 13), QPoint(8, 2), QPoint(14, 13)}));
         break;
     }
-    return QIcon(pm);
-}
-
-std::vector<QIcon> Images()
-{
-    return {Image(0), Image(1), Image(2), Image(3)};
 }
 
 } // namespace
 
-TDlg10::TDlg10(QWidget* parent) : TDlgListeObjetsBase(parent, "Liste des objets", "Dlg_Liste_Objet", Images())
+TDlg10::TDlg10(QWidget* parent) : TDlgListeObjetsBase(parent, "Liste des objets", "Dlg_Liste_Objet", ImagesNoeuds(4, DessinerNoeud))
 {
     setObjectName("Dlg10");
     Titre = "Détail du composant";
@@ -67,28 +54,6 @@ TNoeudArbre TDlg10::Construire()
 {
     TNoeudArbre racine = RacineFichier("RIRORERAZ", "Détail du composant");
     if (!C) return racine;
-    const TComposant& c = *C;
-    TNoeudArbre& com = racine.Ajouter("Composant", 0);
-    if (AfficherPointer) com.Ajouter("Pointeur=" + TextePtr(C));
-    for (int i = 1; i <= 4; ++i)
-        com.Ajouter("Champ:" + std::to_string(i) + ": " + c.TexteChampInfo(i));
-    com.Ajouter("Origine:" + TextePoint(c.Origine));
-    com.Ajouter("Divers: " + c.TexteDiversInfo());
-    TNoeudArbre& pads = com.Ajouter(std::to_string(c.LPa.Count()) + " pastilles:", 1);
-    for (int i = 0; i < c.LPa.Count(); ++i)
-        if (const TPastille* p = c.LPa.GetPastille(i))
-            pads.Ajouter("Pastille " + std::to_string(i) + ": " + p->TexteInfo(true));
-    TNoeudArbre& lignes = com.Ajouter(std::to_string(c.LCo.Count()) + " contours ligne:", 2);
-    for (int i = 0; i < c.LCo.Count(); ++i)
-        if (const auto* s = c.LCo.Objet<TContour>(i))
-            lignes.Ajouter("Contour " + std::to_string(i) + ": " + s->TexteInfo());
-    TNoeudArbre& arcs = com.Ajouter(std::to_string(c.LAr.Count()) + " contours arc:", 2);
-    for (int i = 0; i < c.LAr.Count(); ++i)
-        if (const auto* a = c.LAr.Objet<TArc>(i))
-            arcs.Ajouter("Arc " + std::to_string(i) + ": " + a->TexteInfo());
-    TNoeudArbre& zones = com.Ajouter(std::to_string(c.LZo.Count()) + " contours fermés:", 3);
-    for (int i = 0; i < c.LZo.Count(); ++i)
-        if (const auto* z = c.LZo.Objet<TZoneDessin>(i))
-            zones.Ajouter("Contour fermé " + std::to_string(i) + ": " + z->TexteInfo());
+    DetailComposant(racine.Ajouter("Composant", 0), *C, AfficherPointer, {1, 2, 3});
     return racine;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/u_objet.h"
+
 struct TNoeudArbre {
     std::string Texte;
     int Image = -1; // the node's picture in the view's image list; -1 none
@@ -19,3 +21,16 @@ struct TNoeudArbre {
 // One node per line, indented by one tab per level below the top; the root's
 // own text is not written (its children are the top-level lines).
 std::vector<std::string> LignesArbre(const TNoeudArbre& racine);
+
+// A list of the document under parent: its node "count + titre" (with the
+// picture image) and below it a line per object of class T, its text
+// ligne(object, index in the list); empty entries of the list are passed over.
+template <class T, class F>
+TNoeudArbre& SousListeArbre(TNoeudArbre& parent, const std::string& titre, int image, const TListObjet& liste, F ligne)
+{
+    TNoeudArbre& n = parent.Ajouter(std::to_string(liste.Count()) + titre, image);
+    for (int i = 0; i < liste.Count(); ++i)
+        if (const T* o = liste.Objet<T>(i))
+            n.Ajouter(ligne(*o, i));
+    return n;
+}

@@ -8,6 +8,7 @@
 #include "foundation/Texte.h"
 #include "platform/Conversions.h"
 #include "primitives/Champs.h"
+#include "primitives/OperationsModele.h"
 
 namespace {
 
@@ -93,9 +94,7 @@ void TArc::Assign(const TAncetre& Source)
 
 TAncetre* TArc::Dupliquer() const
 {
-    auto* a = new TArc;
-    a->Assign(*this);
-    return a;
+    return DupliquerParAssign(*this);
 }
 
 void TArc::Agrandir(bool doubler)

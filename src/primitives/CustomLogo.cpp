@@ -11,6 +11,7 @@
 #include "platform/ImageBmp.h"
 #include "platform/ImageJpeg.h"
 #include "primitives/Champs.h"
+#include "primitives/OperationsModele.h"
 
 namespace {
 
@@ -144,14 +145,7 @@ void TCustomLogo::Assign(const TAncetre& Source)
 
 TAncetre* TCustomLogo::Dupliquer() const
 {
-    auto* l = new TCustomLogo;
-    try {
-        l->Assign(*this);
-    } catch (...) {
-        delete l;
-        throw;
-    }
-    return l;
+    return DupliquerParAssign(*this);
 }
 
 std::string TCustomLogo::TexteInfo() const

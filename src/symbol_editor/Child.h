@@ -249,7 +249,6 @@ private:
     void MouseDownSupCo(uint8_t shift, int32_t x, int32_t y);
     void MouseMoveSupCo(uint8_t shift, int32_t x, int32_t y);
     void CommencerDragAngle(TPoint p);
-    void FantomeRect();
     // The screen rectangle of a text at anchor a (pixels), by angle and alignment.
     bool RectangleTexte(const std::string& texte, const TPolice& police, int align, TPoint a, int32_t& l, int32_t& t,
                         int32_t& r, int32_t& b);
@@ -262,7 +261,6 @@ private:
     int SousIndiceDep = 0;
     TBroche* B_mem = nullptr;
     TMiniDessin* M_mem = nullptr;
-    QPoint m_rect1, m_rect2;
     // The zoom window's release (mode 5).
     void MouseUpZoomZ(uint8_t shift, int32_t x, int32_t y);
 

@@ -220,11 +220,6 @@ TZoneDessin* TChild::ChercherZone(TPoint p, TPositionSD& code, int& indice) cons
 
 // ---------------------------------------------------------------- move (15)
 
-void TChild::FantomeRect()
-{
-    SB->AfficherFantome([this](platform::TCanvas& c) { TracerRectangleTexte(c, m_rect1, m_rect2); });
-}
-
 void TChild::CommencerDragAngle(TPoint p)
 {
     IndiceDep = kContourArc;
@@ -247,13 +242,9 @@ void TChild::MouseMoveDep(uint8_t shift, int32_t x, int32_t y)
         case kNum:
         case kNom:
         case kMiniDessin: {
-            // The anchor follows the mouse less the grab offset.
-            TPoint q = Grille(x - Decal.X, y - Decal.Y);
-            LimiterDep(q, P4, v);
-            if (q == Nw)
+            if (!SuivreAncre(x, y, P4, v))
                 return;
-            SB->EffacerFantome();
-            Nw = q;
+            const TPoint q = Nw;
             const TPoint e = GrilleToScreen(q);
             int32_t l = 0, t = 0, r = 0, b = 0;
             if (IndiceDep == kTableau) {
@@ -275,9 +266,7 @@ void TChild::MouseMoveDep(uint8_t shift, int32_t x, int32_t y)
             } else {
                 RectangleNom(*B_mem, e, l, t, r, b);
             }
-            m_rect1 = {l, t};
-            m_rect2 = {r, b};
-            FantomeRect();
+            FantomeRectangleTexte(l, t, r, b);
             return;
         }
         case kBroche: {
@@ -338,11 +327,7 @@ void TChild::MouseMoveDep(uint8_t shift, int32_t x, int32_t y)
 
 void TChild::MouseDownDep(uint8_t shift, int32_t x, int32_t y)
 {
-    if (BoutonSeul(shift, ssDroit)) {
-        AfficherMenuPopup();
-        return;
-    }
-    if (!(shift & ssGauche) || (shift & ssDroit))
+    if (!PressionGlisser(shift))
         return;
     const TPoint p = PointDoc(x, y, false);
     const TPoint s = PointDoc(x, y, true);
@@ -369,9 +354,7 @@ void TChild::MouseDownDep(uint8_t shift, int32_t x, int32_t y)
         else
             rect = false;
         if (rect) {
-            m_rect1 = {l, t};
-            m_rect2 = {r, b};
-            FantomeRect();
+            FantomeRectangleTexte(l, t, r, b);
         } else if (kind == kMiniDessin) {
             Fantome([this] { DessinerMiniDessin(*M_mem, mdFantome); });
         } else {

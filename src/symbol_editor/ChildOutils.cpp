@@ -260,9 +260,7 @@ void TChild::FantomeMiniDessin()
     }
     int32_t l = 0, t = 0, r = 0, b = 0;
     RectangleMiniDessin(*MiniDessin1, GrilleToScreen(MiniDessin1->Pos), l, t, r, b);
-    m_rect1 = {l, t};
-    m_rect2 = {r, b};
-    FantomeRect();
+    FantomeRectangleTexte(l, t, r, b);
 }
 
 void TChild::MouseMoveNewDe(uint8_t, int32_t x, int32_t y)

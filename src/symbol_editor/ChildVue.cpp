@@ -127,20 +127,8 @@ void TChild::DessinerGrille(bool dessinerGrille, bool majRegles)
     const TPoint P = Grille(0, 0, 4);
     const TPoint O = GrilleToScreen(P);
     const int32_t ni = Round(W / e) + 2, nj = Round(H / e) + 2;
-    if (dessinerGrille) {
-        TPixelsGrille pixels(Cv(), Option.Couleur[coGrille]);
-        const bool croix = e >= 30;
-        for (int32_t j = 0; j <= nj; ++j) {
-            const int32_t y = O.Y + Round(j * e);
-            for (int32_t i = 0; i <= ni; ++i) {
-                const int32_t x = O.X + Round(i * e);
-                if (croix)
-                    pixels.Croix(x, y);
-                else
-                    pixels.Poser(x, y);
-            }
-        }
-    }
+    if (dessinerGrille)
+        TPixelsGrille(Cv(), Option.Couleur[coGrille]).Semer(O, e, 0, ni, 0, nj);
     if (!majRegles || !ReglesVisibles())
         return;
     const TPoint Z = GrilleToScreen(Origine);

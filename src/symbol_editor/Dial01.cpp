@@ -93,9 +93,7 @@ TDlg01::TDlg01(QWidget* parent) : QDialog(parent)
         styles->addWidget(g.Italique);
         styles->addWidget(g.Vertical);
         f->addRow(styles);
-        g.ColorPanel = new TColorPanel;
-        g.ColorPanel->setObjectName(QString::fromStdString("ColorPanel" + s));
-        g.ColorPanel->setFixedSize(40, 18);
+        g.ColorPanel = PastilleCouleur(QString::fromStdString("ColorPanel" + s));
         f->addRow("Couleur", g.ColorPanel);
         g.CB = Case(s == "1" ? "CB_Nom" : "CB_Num", "Appliquer à toutes les broches");
         f->addRow(g.CB);

@@ -55,9 +55,7 @@ TDlg09::TDlg09(TContour* contour, TArc* arc, QWidget* parent) : TDialogueMemoris
     l->addWidget(style);
     auto* couleur = new QGroupBox("Couleur");
     auto* vc = new QVBoxLayout(couleur);
-    ColorPanel = new TColorPanel;
-    ColorPanel->setObjectName("ColorPanel");
-    ColorPanel->setFixedSize(40, 18);
+    ColorPanel = PastilleCouleur("ColorPanel");
     vc->addWidget(ColorPanel);
     CBc1 = Case("CBc1", "Appliquer au symbole entier", vc);
     CBc2 = Case("CBc2", "Appliquer à tous les contours", vc);

@@ -20,9 +20,7 @@ TDlg11::TDlg11(TZoneDessin& zone, QWidget* parent) : TDialogueMemorise(parent), 
     auto* l = new QVBoxLayout(this);
     auto* couleur = new QGroupBox("Couleur");
     auto* vc = new QVBoxLayout(couleur);
-    ColorPanel = new TColorPanel;
-    ColorPanel->setObjectName("ColorPanel");
-    ColorPanel->setFixedSize(40, 18);
+    ColorPanel = PastilleCouleur("ColorPanel");
     vc->addWidget(ColorPanel);
     CBc1 = new QCheckBox("Appliquer au symbole entier");
     CBc1->setObjectName("CBc1");

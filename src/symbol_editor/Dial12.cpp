@@ -2,28 +2,20 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QPushButton>
 
 #include "foundation/OptionDossier.h"
 #include "foundation/Texte.h"
-#include "primitives/Arc.h"
-#include "primitives/Contour.h"
-#include "primitives/ZoneDessin.h"
+#include "schematic/model/DetailSymbole.h"
 #include "schematic/model/ElementsSymbole.h"
-#include "schematic/model/MiniDessin.h"
 #include "schematic/model/Symbole.h"
 
 namespace {
 
 // The node pictures: 0 the symbol, 1 a pin, 2 an outline, 3 a mini drawing,
 // 4 a gate, 5 a simulator parameter, 6 a linked symbol, 7 a contact.
-QIcon Image(int genre)
+void DessinerNoeud(QPainter& p, int genre)
 {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
     const QColor bleu(0, 0, 128), rouge(200, 0, 0), vert(0, 128, 0);
     switch (genre) {
     case 0: // SYMBOLE: a body with a pin on each side
@@ -80,15 +72,6 @@ QIcon Image(int genre)
         p.drawLine(12, 12, 16, 12);
         break;
     }
-    return QIcon(pm);
-}
-
-std::vector<QIcon> Images()
-{
-    std::vector<QIcon> r;
-    for (int i = 0; i < 8; ++i)
-        r.push_back(Image(i));
-    return r;
 }
 
 std::string N(int64_t n)
@@ -96,18 +79,9 @@ std::string N(int64_t n)
     return std::to_string(n);
 }
 
-template <class T, class F>
-void SousListe(TNoeudArbre& parent, const std::string& titre, int image, const TListObjet& liste, F ligne)
-{
-    TNoeudArbre& n = parent.Ajouter(N(liste.Count()) + titre, image);
-    for (int i = 0; i < liste.Count(); ++i)
-        if (const T* o = liste.Objet<T>(i))
-            n.Ajouter(ligne(*o, i));
-}
-
 } // namespace
 
-TDlg12::TDlg12(QWidget* parent) : TDlgListeObjetsBase(parent, "Liste des objets", "Dlg_ListeObjet", Images())
+TDlg12::TDlg12(QWidget* parent) : TDlgListeObjetsBase(parent, "Liste des objets", "Dlg_ListeObjet", ImagesNoeuds(8, DessinerNoeud))
 {
     setObjectName("Dlg12");
     Button1->setToolTip("Developper toute la liste");
@@ -132,25 +106,7 @@ TNoeudArbre TDlg12::Construire()
     sym.Ajouter(s.TexteSpecial());
     for (int i = 1; i <= 8; ++i)
         sym.Ajouter("Champ:" + N(i) + ": " + s.TextChamp(i));
-    SousListe<TBroche>(sym, " broches:", 1, s.LBr,
-                       [](const TBroche& b, int i) { return "Broche " + N(i) + ": " + b.TexteInfo(true); });
-    SousListe<TContour>(sym, " contours ligne:", 2, s.LCo,
-                        [](const TContour& c, int i) { return "Contour " + N(i) + ": " + c.TexteInfo(); });
-    SousListe<TArc>(sym, " contours arc:", 2, s.LAr,
-                    [](const TArc& a, int i) { return "Arc " + N(i) + ": " + a.TexteInfo(); });
-    SousListe<TZoneDessin>(sym, " contours fermés:", 2, s.LZo,
-                           [](const TZoneDessin& z, int i) { return "Contour fermé " + N(i) + ": " + z.TexteInfo(); });
-    SousListe<TMiniDessin>(sym, " mini dessins:", 3, s.LMd,
-                           [](const TMiniDessin& m, int i) { return "Mini-Dessin " + N(i) + ": " + m.TexteInfo(); });
-    TNoeudArbre& portes = sym.Ajouter(N(s.LPo.Count()) + " portes:", 4);
-    for (int g = 0; g < s.LPo.Count(); ++g)
-        portes.Ajouter(s.TextePorte(g));
-    TNoeudArbre& hestrun = sym.Ajouter(N(s.LHe.Count()) + " paramètres Hestrun:", 5);
-    if (s.LHe.Count() > 0 || !s.ChaineHestrun.empty()) {
-        hestrun.Ajouter("Chaîne: " + s.ChaineHestrun);
-        for (int i = 0; i < s.LHe.Count(); ++i)
-            hestrun.Ajouter("Paramètre " + N(i) + ": " + s.Hestrun(i)->TexteInfo());
-    }
+    DetailListesSymbole(sym, s, {1, 2, 3, 4, 5});
     TNoeudArbre& lies = sym.Ajouter(N(s.LRe.Count()) + " symboles liés:", 6);
     if (s.LRe.Count() > 0) {
         lies.Ajouter("Affichage: " + TexteAffRefCroise(s.RefCroise.Affichage));

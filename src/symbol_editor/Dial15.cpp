@@ -107,8 +107,7 @@ TDlg15::TDlg15(TSymbole& symbole, QWidget* parent) : QDialog(parent), S(symbole)
         SN1 = EntreeNombre("SN1", "Epaisseur", "mm", 0.01, 20, 0.1, true);
         g->addWidget(SN1, 0, 0, 1, 2);
         g->addWidget(new QLabel("Couleur"), 1, 0);
-        ColorPanel1 = Nomme(new TColorPanel, "ColorPanel1");
-        ColorPanel1->setFixedSize(40, 18);
+        ColorPanel1 = PastilleCouleur("ColorPanel1");
         g->addWidget(ColorPanel1, 1, 1);
         g->addWidget(new QLabel("Style de ligne"), 2, 0);
         CoB1 = Nomme(new QComboBox, "CoB1");

@@ -3,11 +3,9 @@
 #include <QVBoxLayout>
 
 #include "editing/Dialogues.h"
-#include "foundation/OptionDossier.h"
 #include "primitives/widgets/SaisieNombre.h"
-#include "primitives/widgets/dlg_sauve.h"
 
-TDlg06::TDlg06(QWidget* parent) : QDialog(parent)
+TDlg06::TDlg06(QWidget* parent) : TDialogueMemorise(parent)
 {
     setObjectName("Dlg06");
     setWindowTitle("Renuméroter une broche");
@@ -16,17 +14,6 @@ TDlg06::TDlg06(QWidget* parent) : QDialog(parent)
     SN1->SetValeurI(1);
     l->addWidget(SN1);
     BoutonsDialogue(this, l, "Dlg_renum", [this] { OKClick(); });
-}
-
-TDlg06::~TDlg06()
-{
-    EcrireDlgControle(this, GetFichierIni(FichierIniOptions));
-}
-
-void TDlg06::showEvent(QShowEvent* e)
-{
-    LireDlgControle(this, GetFichierIni(FichierIniOptions));
-    QDialog::showEvent(e);
 }
 
 void TDlg06::OKClick()

@@ -5,6 +5,7 @@
 #include "foundation/Version.h"
 #include "layout/model/Bordure.h"
 #include "layout/model/Composant.h"
+#include "layout/model/DetailComposant.h"
 #include "layout/model/Guide.h"
 #include "layout/model/LogoPV.h"
 #include "layout/model/PiecesPlan.h"
@@ -12,9 +13,6 @@
 #include "layout/model/Segment.h"
 #include "layout/model/TexteT.h"
 #include "layout/model/Typon.h"
-#include "primitives/Arc.h"
-#include "primitives/Contour.h"
-#include "primitives/ZoneDessin.h"
 
 namespace {
 
@@ -23,23 +21,15 @@ std::string N(int64_t n)
     return std::to_string(n);
 }
 
-// A sub-list: its node "count + titre" with one child per item.
-template <class T, class F>
-void SousListe(TNoeudArbre& parent, const std::string& titre, int image, const TListObjet& liste, F ligne)
-{
-    TNoeudArbre& n = parent.Ajouter(N(liste.Count()) + titre, image);
-    for (int j = 0; j < liste.Count(); ++j)
-        if (const T* o = liste.Objet<T>(j))
-            n.Ajouter(ligne(*o, j));
-}
-
 void PiecesPlan(TNoeudArbre& n, const TPlanMasse& p, const char* titreSegments)
 {
-    SousListe<TPM_Segment>(n, titreSegments, iaSegment, *p.ListeSegment, [](const TPM_Segment& s, int i) {
+    SousListeArbre<TPM_Segment>(n, titreSegments, iaSegment, *p.ListeSegment, [](const TPM_Segment& s, int i) {
         return "Segment virtuel " + N(i) + ": " + s.TexteInfo();
     });
-    SousListe<TPM_Pastille>(n, " pastilles virtuelles:", iaPastille, *p.ListePastille,
-                            [](const TPM_Pastille& s, int i) { return "Pastille virtuelle " + N(i) + ": " + s.TexteInfo(); });
+    SousListeArbre<TPM_Pastille>(n, " pastilles virtuelles:", iaPastille, *p.ListePastille,
+                                 [](const TPM_Pastille& s, int i) {
+                                     return "Pastille virtuelle " + N(i) + ": " + s.TexteInfo();
+                                 });
 }
 
 } // namespace
@@ -84,21 +74,7 @@ TNoeudArbre ArbreTypon(const TTypon& t, bool pointeurs, const std::string& date,
     for (int i = 0; i < t.LCom.Count(); ++i) {
         const TComposant& c = *t.LCom.GetComposant(i);
         TNoeudArbre& n = composants.Ajouter("Composant n° " + N(i) + ": " + c.TexteInfo(), iaComposants);
-        if (pointeurs)
-            n.Ajouter("Pointeur=" + TextePtr(&c));
-        for (int f = 1; f <= 4; ++f)
-            n.Ajouter("Champ:" + N(f) + ": " + c.TexteChampInfo(f));
-        n.Ajouter("Origine:" + TextePoint(c.Origine));
-        n.Ajouter("Divers: " + c.TexteDiversInfo());
-        SousListe<TPastille>(n, " pastilles:", iaPastille, c.LPa,
-                             [](const TPastille& p, int j) { return "Pastille " + N(j) + ": " + p.TexteInfo(true); });
-        SousListe<TContour>(n, " contours ligne:", iaContour, c.LCo,
-                            [](const TContour& x, int j) { return "Contour " + N(j) + ": " + x.TexteInfo(); });
-        SousListe<TArc>(n, " contours arc:", iaContour, c.LAr,
-                        [](const TArc& x, int j) { return "Arc " + N(j) + ": " + x.TexteInfo(); });
-        SousListe<TZoneDessin>(n, " contours fermés:", iaContour, c.LZo, [](const TZoneDessin& x, int j) {
-            return "Contour fermé " + N(j) + ": " + x.TexteInfo();
-        });
+        DetailComposant(n, c, pointeurs, {iaPastille, iaContour, iaContour});
         pas();
     }
 

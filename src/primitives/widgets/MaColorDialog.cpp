@@ -159,3 +159,11 @@ void TColorPanel::mouseReleaseEvent(QMouseEvent* e)
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
         Choisir();
 }
+
+TColorPanel* PastilleCouleur(const QString& nom, QWidget* parent)
+{
+    auto* p = new TColorPanel(parent);
+    p->setObjectName(nom);
+    p->setFixedSize(40, 18);
+    return p;
+}

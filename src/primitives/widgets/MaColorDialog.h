@@ -62,3 +62,7 @@ protected:
 private:
     platform::TColor m_color = 0xF0F0F0;
 };
+
+// The small colour swatch of the option and object dialogs (40 x 18 pixels),
+// named as its form names it.
+TColorPanel* PastilleCouleur(const QString& nom, QWidget* parent = nullptr);

@@ -23,6 +23,23 @@ int32_t Arrondi(double v)
     return platform::Round(v);
 }
 
+// A triangular mark of the ruler at `position` along it: its base on the line
+// `base` across the ruler, `demi` pixels to each side, its tip on `pointe`.
+void TriangleRegle(TCanvas& c, bool horizontale, int32_t position, int32_t base, int32_t pointe, int32_t demi,
+                   TColor trait, TColor fond)
+{
+    c.Pen.Color = trait;
+    c.Pen.Width = 1;
+    c.Pen.Style = psSolid;
+    c.Pen.Mode = pmCopy;
+    c.Brush.Color = fond;
+    c.Brush.Style = bsSolid;
+    if (horizontale)
+        c.Polygon({{position - demi, base}, {position, pointe}, {position + demi, base}});
+    else
+        c.Polygon({{base, position - demi}, {pointe, position}, {base, position + demi}});
+}
+
 } // namespace
 
 TCustomRegle::TCustomRegle(bool horizontale, QWidget* parent) : QWidget(parent), m_horizontale(horizontale)
@@ -153,33 +170,14 @@ void TCustomRegle::EcrireGrad(TCanvas& c, int32_t x, const std::string& label)
 
 void TCustomRegle::DessinerCurseur(TCanvas& c, int32_t x, TColor fond, TColor trait)
 {
-    c.Pen.Color = trait;
-    c.Pen.Width = 1;
-    c.Pen.Style = psSolid;
-    c.Pen.Mode = pmCopy;
-    c.Brush.Color = fond;
-    c.Brush.Style = bsSolid;
-    if (m_horizontale)
-        c.Polygon({{x - 7, 20}, {x, 13}, {x + 7, 20}});
-    else
-        c.Polygon({{20, x - 7}, {13, x}, {20, x + 7}});
+    TriangleRegle(c, m_horizontale, x, 20, 13, 7, trait, fond);
 }
 
 void TCustomRegle::DessinerZero(TCanvas& c)
 {
     if (m_horizontale && m_positionZ < ZoneLibre)
         return;
-    c.Pen.Color = clBlack;
-    c.Pen.Width = 1;
-    c.Pen.Style = psSolid;
-    c.Pen.Mode = pmCopy;
-    c.Brush.Color = clYellow;
-    c.Brush.Style = bsSolid;
-    const int32_t z = m_positionZ;
-    if (m_horizontale)
-        c.Polygon({{z - 4, 1}, {z, 5}, {z + 4, 1}});
-    else
-        c.Polygon({{1, z - 4}, {5, z}, {1, z + 4}});
+    TriangleRegle(c, m_horizontale, m_positionZ, 1, 5, 4, clBlack, clYellow);
 }
 
 // The panel: its face, an outer raised bevel and an inner lowered one, up to

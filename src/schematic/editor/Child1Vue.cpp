@@ -271,21 +271,8 @@ void TChild::DessinerGrille(bool points, bool regles)
     const TPoint P = Grille(0, 0, 1);
     const TPoint O = GrilleToScreen(P);
 
-    if (points && m_canvas) {
-        TPixelsGrille pixels(*m_canvas, Option.Couleur[coGrille]);
-        const bool croix = e >= 30;
-        const int32_t ni = Round(W / e) + 2, nj = Round(H / e) + 2;
-        for (int32_t j = 0; j <= nj; ++j) {
-            const int32_t y = O.Y + Round(j * e);
-            for (int32_t i = 0; i <= ni; ++i) {
-                const int32_t x = O.X + Round(i * e);
-                if (croix)
-                    pixels.Croix(x, y);
-                else
-                    pixels.Poser(x, y);
-            }
-        }
-    }
+    if (points && m_canvas)
+        TPixelsGrille(*m_canvas, Option.Couleur[coGrille]).Semer(O, e, 0, Round(W / e) + 2, 0, Round(H / e) + 2);
     if (!regles || !ReglesVisibles())
         return;
 

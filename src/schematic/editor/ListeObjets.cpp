@@ -6,17 +6,15 @@
 
 #include "platform/Codec1252.h"
 
+#include "foundation/ArbreTexte.h"
 #include "foundation/ListeValeurs.h"
 #include "foundation/NomsFichiers.h"
 #include "foundation/Texte.h"
 #include "foundation/Version.h"
 #include "platform/Conversions.h"
-#include "primitives/Arc.h"
-#include "primitives/Contour.h"
-#include "primitives/ZoneDessin.h"
 #include "schematic/model/Broche.h"
+#include "schematic/model/DetailSymbole.h"
 #include "schematic/model/ElementsSymbole.h"
-#include "schematic/model/MiniDessin.h"
 #include "schematic/model/Schema.h"
 #include "schematic/model/Symbole.h"
 
@@ -58,10 +56,7 @@ void Categorie(TNoeud& racine, const std::string& titre, const std::string& nom,
 template <class T>
 void SousListe(TNoeud& parent, const std::string& titre, const std::string& nom, const TListObjet& liste)
 {
-    TNoeud& n = parent.Ajouter(N(liste.Count()) + titre);
-    for (int j = 0; j < liste.Count(); ++j)
-        if (const T* o = liste.Objet<T>(j))
-            n.Ajouter(LigneListeObjets(nom, *o, j));
+    SousListeArbre<T>(parent, titre, -1, liste, [&](const T& o, int j) { return LigneListeObjets(nom, o, j); });
 }
 
 void Symbole(TNoeud& racine, const TSymbole& s, int k, bool pointeurs)
@@ -76,20 +71,7 @@ void Symbole(TNoeud& racine, const TSymbole& s, int k, bool pointeurs)
     n.Ajouter("Divers: " + s.TextDivers());
     for (int c = 1; c <= 8; ++c)
         n.Ajouter("Champ:" + N(c) + ": " + s.TextChamp(c));
-    SousListe<TBroche>(n, " broches:", "Broche ", s.LBr);
-    SousListe<TContour>(n, " contours ligne:", "Contour ", s.LCo);
-    SousListe<TArc>(n, " contours arc:", "Arc ", s.LAr);
-    SousListe<TZoneDessin>(n, " contours fermés:", "Contour fermé ", s.LZo);
-    SousListe<TMiniDessin>(n, " mini dessins:", "Mini-Dessin ", s.LMd);
-    TNoeud& portes = n.Ajouter(N(s.LPo.Count()) + " portes:");
-    for (int g = 0; g < s.LPo.Count(); ++g)
-        portes.Ajouter(s.TextePorte(g));
-    TNoeud& hestrun = n.Ajouter(N(s.LHe.Count()) + " paramètres Hestrun:");
-    if (s.LHe.Count() > 0 || !s.ChaineHestrun.empty()) {
-        hestrun.Ajouter("Chaîne: " + s.ChaineHestrun);
-        for (int j = 0; j < s.LHe.Count(); ++j)
-            hestrun.Ajouter("Paramètre " + N(j) + ": " + s.Hestrun(j)->TexteInfo());
-    }
+    DetailListesSymbole(n, s, {});
 }
 
 void Cadre(TNoeud& feuille, const std::string& titre, const TCadreRepere& c)
