@@ -7,14 +7,9 @@
 TParamExportCAO::TParamExportCAO(double pas, bool noirBlanc, double trait, int32_t couleurContour)
     : m_cao(ParamExtCAO)
 {
-    ParamExtCAO = TParamExtCAO{};
-    ParamExtCAO.Pas = pas;
+    ParamExtCAO = ParamExtCAOOrigine(pas, 0xFFFFFF);
     ParamExtCAO.NB = noirBlanc;
-    ParamExtCAO.Decal = {0, 0};
-    ParamExtCAO.CVdest = cvPP;
     ParamExtCAO.Trait = trait;
-    ParamExtCAO.MethodeV = 1;
-    ParamExtCAO.Fond_Color = 0xFFFFFF;
     ParamExtCAO.UseColorDuContour = true;
     ParamExtCAO.Contour.Couleur = couleurContour;
     ParamExtCAO.Contour.Largeur = 20;

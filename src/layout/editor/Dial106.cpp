@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "editing/PreparationApercu.h"
 #include "foundation/OptionDossier.h"
 #include "foundation/Texte.h"
 #include "layout/editor/ControlesDialogue.h"
@@ -317,9 +318,7 @@ void TDlg106::ImPaint(platform::TCanvas& canvas)
     const int32_t w = Im->viewport()->width(), h = Im->viewport()->height();
     std::unique_ptr<TComposant> copie(m_composant->Dupliquer());
     const double z = copie->CentrerDansControl(w, h, false);
-    ParamExtCAO = ParamExtCAOOrigine(z, 0xC0C0C0);
-    ParamExtCAO.Contour.Couleur = Option.ncolor[5];
-    ParamExtCAO.Contour.Largeur = Option.largeur1;
+    ParametrerApercu(z, false, Option.ncolor[5], Option.largeur1);
     ParamExtPV.Face = 3;
     ParamExtPV.FaceCMS = 3;
     ParamExtPV.Champ = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/MessageSink.h"
+#include "foundation/ReprendreListes.h"
 #include "foundation/SectionTexte.h"
 #include "layout/model/LigneChamps.h"
 #include "layout/model/LogoPV.h"
@@ -492,17 +493,17 @@ void TTypon::PreparerLecture(TTypon& lu) const
 
 void TTypon::Reprendre(TTypon& lu, bool planLu, bool complet)
 {
-    const std::pair<TListObjet*, TListObjet*> listes[] = {{&LSeg, &lu.LSeg},     {&LCom, &lu.LCom},
-                                                          {&LPlanM, &lu.LPlanM}, {&LTexte, &lu.LTexte},
-                                                          {&LLogo, &lu.LLogo},   {&LBor, &lu.LBor},
-                                                          {&LGui, &lu.LGui}};
-    // Room first, so that handing over what was read cannot fail half-way;
-    // an empty list takes the other's storage, which needs none.
-    for (const auto& [dest, source] : listes)
-        if (dest->Count() > 0) dest->Reserver(source->Count());
-    std::swap(Div, lu.Div);
-    if (planLu) std::swap(PlanMasse, lu.PlanMasse);
-    for (const auto& [dest, source] : listes) dest->Reprendre(*source);
+    ReprendreListes({{&LSeg, &lu.LSeg},
+                     {&LCom, &lu.LCom},
+                     {&LPlanM, &lu.LPlanM},
+                     {&LTexte, &lu.LTexte},
+                     {&LLogo, &lu.LLogo},
+                     {&LBor, &lu.LBor},
+                     {&LGui, &lu.LGui}},
+                    [&] {
+                        std::swap(Div, lu.Div);
+                        if (planLu) std::swap(PlanMasse, lu.PlanMasse);
+                    });
     Incomplet = !complet;
 }
 
