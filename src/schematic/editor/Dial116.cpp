@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/NommeControle.h"
 #include "schematic/editor/DialOption.h"
 #include "schematic/editor/PorteeFeuilles.h"
@@ -33,12 +34,9 @@ QWidget* Page(QTabWidget* onglets, const QString& titre, const QString& cadre, Q
 
 TDlg116::TDlg116(QWidget* parent, TSchema& sch) : QDialog(parent), Sch(&sch)
 {
-    setObjectName(QStringLiteral("TDlg116"));
-    setWindowTitle(QStringLiteral("Paramètres VRE & Transfert"));
-    auto* v = new QVBoxLayout(this);
-    Onglets = new QTabWidget(this);
+    auto* v = ColonneDialogue(this, "TDlg116", QStringLiteral("Paramètres VRE & Transfert"));
+    Onglets = OngletsDialogue(this, v);
     Onglets->setUsesScrollButtons(false);
-    v->addWidget(Onglets);
 
     QVBoxLayout* l = nullptr;
     Page(Onglets, QStringLiteral("Paramètres VRE"), QStringLiteral("Lors de Vérification des Règles Electriques:"), l);

@@ -1,0 +1,48 @@
+#include "primitives/widgets/ConstructionDialogue.h"
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+QVBoxLayout* ColonneDialogue(QDialog* d, const char* nom, const QString& titre)
+{
+    d->setObjectName(QString::fromUtf8(nom));
+    d->setWindowTitle(titre);
+    return new QVBoxLayout(d);
+}
+
+QTabWidget* OngletsDialogue(QWidget* parent, QBoxLayout* colonne)
+{
+    auto* onglets = new QTabWidget(parent);
+    colonne->addWidget(onglets);
+    return onglets;
+}
+
+QHBoxLayout* RangeeAGauche(QBoxLayout* colonne, std::initializer_list<QWidget*> controles)
+{
+    auto* rangee = new QHBoxLayout;
+    for (QWidget* c : controles)
+        rangee->addWidget(c);
+    rangee->addStretch();
+    colonne->addLayout(rangee);
+    return rangee;
+}
+
+QGroupBox* CadreRadios(QWidget* parent, const QString& titre, std::initializer_list<TChoixRadio> choix, int coche)
+{
+    auto* cadre = new QGroupBox(titre, parent);
+    auto* l = new QVBoxLayout(cadre);
+    int i = 0;
+    for (const TChoixRadio& c : choix) {
+        auto* b = new QRadioButton(c.Texte, cadre);
+        if (!c.Nom.isEmpty())
+            b->setObjectName(c.Nom);
+        b->setChecked(i++ == coche);
+        l->addWidget(b);
+        *c.Bouton = b;
+    }
+    return cadre;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The pieces most dialogs are built from, made in one place so that each
+// dialog only says its names and texts: its opening, its tab control, a row
+// of controls against the left edge and a frame of radio buttons.
+#include <QString>
+#include <initializer_list>
+
+class QBoxLayout;
+class QDialog;
+class QGroupBox;
+class QHBoxLayout;
+class QRadioButton;
+class QTabWidget;
+class QVBoxLayout;
+class QWidget;
+
+// Names the dialog (the dialog control values and the tests know it by that
+// name), titles it and returns the column its content goes in.
+QVBoxLayout* ColonneDialogue(QDialog* d, const char* nom, const QString& titre);
+
+// A tab control of parent as the next row of colonne.
+QTabWidget* OngletsDialogue(QWidget* parent, QBoxLayout* colonne);
+
+// A row of the controls, left to right, the rest of the line left empty,
+// added as the next row of colonne.
+QHBoxLayout* RangeeAGauche(QBoxLayout* colonne, std::initializer_list<QWidget*> controles);
+
+// One radio button of a frame: where it is kept, its object name (none when
+// empty) and its text.
+struct TChoixRadio {
+    QRadioButton** Bouton;
+    QString Nom;
+    QString Texte;
+};
+
+// A frame of parent holding the radio buttons one under the other; the one
+// at index coche starts checked (none when coche is out of range). The caller
+// places the frame.
+QGroupBox* CadreRadios(QWidget* parent, const QString& titre, std::initializer_list<TChoixRadio> choix,
+                       int coche);

@@ -1,0 +1,94 @@
+#include "primitives/widgets/ConstructionDialogue.h"
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The frame gives each button its text and name (or none), checks only the
+// one asked for, and its buttons exclude each other but not those of a
+// neighbouring frame.
+TEST(ConstructionDialogue, CadreRadiosCocheNommeEtExclut)
+{
+    struct Cas {
+        int coche;
+        bool attendus[3];
+    };
+    const Cas cas[] = {{0, {true, false, false}}, {2, {false, false, true}}, {-1, {false, false, false}},
+                       {3, {false, false, false}}};
+    for (const Cas& c : cas) {
+        QDialog d;
+        auto* v = new QVBoxLayout(&d);
+        QRadioButton* a = nullptr;
+        QRadioButton* b = nullptr;
+        QRadioButton* sansNom = nullptr;
+        QGroupBox* cadre = CadreRadios(&d, QStringLiteral("Regrouper par:"),
+                                       {{&a, "RBa", QStringLiteral("Première")},
+                                        {&b, "RBb", QStringLiteral("Deuxième")},
+                                        {&sansNom, {}, QStringLiteral("Troisième")}},
+                                       c.coche);
+        v->addWidget(cadre);
+        ASSERT_TRUE(a && b && sansNom);
+        EXPECT_EQ(cadre->title(), QStringLiteral("Regrouper par:"));
+        EXPECT_EQ(a->objectName(), QStringLiteral("RBa"));
+        EXPECT_EQ(b->text(), QStringLiteral("Deuxième"));
+        EXPECT_TRUE(sansNom->objectName().isEmpty());
+        EXPECT_EQ(a->isChecked(), c.attendus[0]);
+        EXPECT_EQ(b->isChecked(), c.attendus[1]);
+        EXPECT_EQ(sansNom->isChecked(), c.attendus[2]);
+        // One under the other, in the order given.
+        auto* l = qobject_cast<QVBoxLayout*>(cadre->layout());
+        ASSERT_NE(l, nullptr);
+        ASSERT_EQ(l->count(), 3);
+        EXPECT_EQ(l->itemAt(0)->widget(), a);
+        EXPECT_EQ(l->itemAt(2)->widget(), sansNom);
+
+        QRadioButton* voisin = nullptr;
+        QRadioButton* voisin2 = nullptr;
+        v->addWidget(CadreRadios(&d, {}, {{&voisin, "RBv", QStringLiteral("Voisin")},
+                                          {&voisin2, "RBv2", QStringLiteral("Voisin 2")}},
+                                 0));
+        d.show();
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+        EXPECT_TRUE(b->isChecked());
+        EXPECT_FALSE(a->isChecked());
+        EXPECT_FALSE(sansNom->isChecked());
+        EXPECT_TRUE(voisin->isChecked());
+    }
+}
+
+// The opening, the tab control and a row of controls land where the dialog
+// expects them: the tab control first in the column, the row's controls at
+// the left in their order with the room left after them.
+TEST(ConstructionDialogue, OuvertureOngletsEtRangee)
+{
+    QDialog d;
+    QVBoxLayout* v = ColonneDialogue(&d, "TDlgEssai", QStringLiteral("Numéroter le schéma"));
+    EXPECT_EQ(d.objectName(), QStringLiteral("TDlgEssai"));
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Numéroter le schéma"));
+    EXPECT_EQ(d.layout(), v);
+    QTabWidget* onglets = OngletsDialogue(&d, v);
+    EXPECT_EQ(onglets->parentWidget(), &d);
+    ASSERT_EQ(v->count(), 1);
+    EXPECT_EQ(v->itemAt(0)->widget(), onglets);
+
+    auto* un = new QLabel(QStringLiteral("1"), &d);
+    auto* deux = new QLabel(QStringLiteral("2"), &d);
+    QHBoxLayout* rangee = RangeeAGauche(v, {un, deux});
+    ASSERT_EQ(v->count(), 2);
+    EXPECT_EQ(v->itemAt(1)->layout(), rangee);
+    ASSERT_EQ(rangee->count(), 3);
+    EXPECT_EQ(rangee->itemAt(0)->widget(), un);
+    EXPECT_EQ(rangee->itemAt(1)->widget(), deux);
+    EXPECT_NE(rangee->itemAt(2)->spacerItem(), nullptr);
+}
+
+} // namespace
