@@ -1,11 +1,16 @@
 #include "primitives/widgets/ConstructionDialogue.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <utility>
+
+#include "primitives/widgets/Aide.h"
 
 QVBoxLayout* ColonneDialogue(QDialog* d, const char* nom, const QString& titre)
 {
@@ -45,4 +50,16 @@ QGroupBox* CadreRadios(QWidget* parent, const QString& titre, std::initializer_l
         *c.Bouton = b;
     }
     return cadre;
+}
+
+QDialogButtonBox* BoiteOKAnnulerAide(QDialog* d, QBoxLayout* colonne, const std::string& sujetAide,
+                                     std::function<void()> ok)
+{
+    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, d);
+    boutons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OK"));
+    colonne->addWidget(boutons);
+    QObject::connect(boutons, &QDialogButtonBox::accepted, d, std::move(ok));
+    QObject::connect(boutons, &QDialogButtonBox::rejected, d, &QDialog::reject);
+    QObject::connect(boutons, &QDialogButtonBox::helpRequested, d, [sujetAide] { OuvrirAide(sujetAide); });
+    return boutons;
 }

@@ -1,12 +1,16 @@
 #pragma once
 // The pieces most dialogs are built from, made in one place so that each
 // dialog only says its names and texts: its opening, its tab control, a row
-// of controls against the left edge and a frame of radio buttons.
+// of controls against the left edge, a frame of radio buttons and the
+// standard OK, Cancel and Help box.
 #include <QString>
+#include <functional>
 #include <initializer_list>
+#include <string>
 
 class QBoxLayout;
 class QDialog;
+class QDialogButtonBox;
 class QGroupBox;
 class QHBoxLayout;
 class QRadioButton;
@@ -38,3 +42,9 @@ struct TChoixRadio {
 // places the frame.
 QGroupBox* CadreRadios(QWidget* parent, const QString& titre, std::initializer_list<TChoixRadio> choix,
                        int coche);
+
+// The standard OK, Cancel and Help box as the last row of colonne: OK (named
+// "OK" for the tests) runs ok, which accepts the dialog or leaves it open;
+// Cancel rejects it; Help opens the help at sujetAide.
+QDialogButtonBox* BoiteOKAnnulerAide(QDialog* d, QBoxLayout* colonne, const std::string& sujetAide,
+                                     std::function<void()> ok);

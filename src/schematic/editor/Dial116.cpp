@@ -1,14 +1,12 @@
 #include "schematic/editor/Dial116.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "primitives/widgets/Aide.h"
 #include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/NommeControle.h"
 #include "schematic/editor/DialOption.h"
@@ -69,12 +67,7 @@ TDlg116::TDlg116(QWidget* parent, TSchema& sch) : QDialog(parent), Sch(&sch)
                                  QStringLiteral("Plusieurs feuilles, comme un seul schéma"));
     l->addWidget(Portee);
 
-    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    boutons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OK"));
-    v->addWidget(boutons);
-    connect(boutons, &QDialogButtonBox::accepted, this, &TDlg116::OKClick);
-    connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(boutons, &QDialogButtonBox::helpRequested, this, [] { OuvrirAide("dlg_transfert"); });
+    BoiteOKAnnulerAide(this, v, "dlg_transfert", [this] { OKClick(); });
 
     // Show-time values.
     (ParamVRE.Action == VRE_TRA ? VRE_RB1 : VRE_RB2)->setChecked(true);

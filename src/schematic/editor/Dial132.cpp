@@ -1,6 +1,5 @@
 #include "schematic/editor/Dial132.h"
 
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,7 +16,6 @@
 #include "platform/BoiteMessage.h"
 #include "platform/Erreurs.h"
 #include "platform/StringList.h"
-#include "primitives/widgets/Aide.h"
 #include "primitives/widgets/ConstructionDialogue.h"
 #include "schematic/editor/ControlesDialogueSchema.h"
 #include "schematic/editor/DialOption.h"
@@ -85,12 +83,7 @@ TDlg132::TDlg132(QWidget* parent, TSchema& sch, int32_t folioActif, std::string 
                               {&RB2, "RB2", QStringLiteral("Utiliser un fichier de commande CHX")}},
                              0));
 
-    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    boutons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OK"));
-    v->addWidget(boutons);
-    connect(boutons, &QDialogButtonBox::accepted, this, &TDlg132::OKClick);
-    connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(boutons, &QDialogButtonBox::helpRequested, this, [] { OuvrirAide("Dlg_Hestrun"); });
+    BoiteOKAnnulerAide(this, v, "Dlg_Hestrun", [this] { OKClick(); });
 
     connect(SB1, &QToolButton::clicked, this, &TDlg132::SB1Click);
     connect(SB2, &QToolButton::clicked, Memo, &QPlainTextEdit::cut);

@@ -1,15 +1,21 @@
 #include "primitives/widgets/ConstructionDialogue.h"
+#include "primitives/widgets/Aide.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -89,6 +95,34 @@ TEST(ConstructionDialogue, OuvertureOngletsEtRangee)
     EXPECT_EQ(rangee->itemAt(0)->widget(), un);
     EXPECT_EQ(rangee->itemAt(1)->widget(), deux);
     EXPECT_NE(rangee->itemAt(2)->spacerItem(), nullptr);
+}
+
+
+// The box's buttons each do their one thing: OK leaves the closing to the
+// dialog's own routine, Cancel rejects, Help opens the dialog's topic.
+TEST(ConstructionDialogue, BoiteOKAnnulerAide)
+{
+    std::vector<std::string> sujets;
+    DefinirOuvreurAide([&sujets](const std::string& s) { sujets.push_back(s); });
+    QDialog d;
+    auto* v = new QVBoxLayout(&d);
+    int oks = 0;
+    QDialogButtonBox* b = BoiteOKAnnulerAide(&d, v, "dlg_essai", [&oks] { ++oks; });
+    ASSERT_EQ(v->count(), 1);
+    EXPECT_EQ(v->itemAt(0)->widget(), b);
+    QPushButton* ok = d.findChild<QPushButton*>(QStringLiteral("OK"));
+    ASSERT_EQ(ok, b->button(QDialogButtonBox::Ok));
+    d.show();
+    QTest::mouseClick(b->button(QDialogButtonBox::Help), Qt::LeftButton);
+    EXPECT_EQ(sujets, std::vector<std::string>{"dlg_essai"});
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(oks, 1);
+    EXPECT_TRUE(d.isVisible());
+    QTest::mouseClick(b->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(oks, 1);
+    DefinirOuvreurAide(nullptr);
 }
 
 } // namespace
