@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -15,15 +14,9 @@
 QVBoxLayout* ColonneDialogue(QDialog* d, const char* nom, const QString& titre)
 {
     d->setObjectName(QString::fromUtf8(nom));
-    d->setWindowTitle(titre);
+    if (!titre.isEmpty())
+        d->setWindowTitle(titre);
     return new QVBoxLayout(d);
-}
-
-QTabWidget* OngletsDialogue(QWidget* parent, QBoxLayout* colonne)
-{
-    auto* onglets = new QTabWidget(parent);
-    colonne->addWidget(onglets);
-    return onglets;
 }
 
 QHBoxLayout* RangeeAGauche(QBoxLayout* colonne, std::initializer_list<QWidget*> controles)

@@ -3,27 +3,35 @@
 // dialog only says its names and texts: its opening, its tab control, a row
 // of controls against the left edge, a frame of radio buttons and the
 // standard OK, Cancel and Help box.
+#include <QBoxLayout>
 #include <QString>
+#include <QTabWidget>
 #include <functional>
 #include <initializer_list>
 #include <string>
 
-class QBoxLayout;
 class QDialog;
 class QDialogButtonBox;
 class QGroupBox;
 class QHBoxLayout;
 class QRadioButton;
-class QTabWidget;
 class QVBoxLayout;
 class QWidget;
 
 // Names the dialog (the dialog control values and the tests know it by that
-// name), titles it and returns the column its content goes in.
-QVBoxLayout* ColonneDialogue(QDialog* d, const char* nom, const QString& titre);
+// name), titles it and returns the column its content goes in. Without a
+// title the dialog words its own when it knows what it is opened for.
+QVBoxLayout* ColonneDialogue(QDialog* d, const char* nom, const QString& titre = {});
 
-// A tab control of parent as the next row of colonne.
-QTabWidget* OngletsDialogue(QWidget* parent, QBoxLayout* colonne);
+// A tab control of parent (a QTabWidget or a kind of it) as the next row of
+// colonne.
+template <class Onglets = QTabWidget>
+Onglets* OngletsDialogue(QWidget* parent, QBoxLayout* colonne)
+{
+    auto* onglets = new Onglets(parent);
+    colonne->addWidget(onglets);
+    return onglets;
+}
 
 // A row of the controls, left to right, the rest of the line left empty,
 // added as the next row of colonne.

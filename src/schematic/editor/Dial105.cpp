@@ -12,6 +12,7 @@
 
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/Dial_police.h"
 #include "primitives/widgets/MaColorDialog.h"
 #include "primitives/widgets/PanelControl.h"
@@ -82,10 +83,8 @@ int ExecuterDialogueTexte(TTexte& texte, TSchema& sch, int actionMode, QWidget* 
 
 void TDlg105::Construire()
 {
-    setObjectName(QStringLiteral("Dlg105"));
-    auto* l = new QVBoxLayout(this);
-    Pages = new TJppPageControl(this);
-    l->addWidget(Pages);
+    auto* l = ColonneDialogue(this, "Dlg105");
+    Pages = OngletsDialogue<TJppPageControl>(this, l);
 
     auto* pTexte = new QWidget;
     auto* g = new QGridLayout(pTexte);

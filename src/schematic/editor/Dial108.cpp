@@ -9,6 +9,7 @@
 
 #include "foundation/Texte.h"
 #include "platform/Conversions.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/MaColorDialog.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/SaisieNombre.h"
@@ -19,10 +20,8 @@
 TDlg108::TDlg108(TTraitStyle& style, TSchema& sch, TDessinDsT* dst, int actionMode, QWidget* parent)
     : QDialog(parent), Style(style), Sch(sch), Dst(dst), ActionMode(actionMode)
 {
-    setObjectName(QStringLiteral("Dlg108"));
-    auto* l = new QVBoxLayout(this);
-    Pages = new TJppPageControl(this);
-    l->addWidget(Pages);
+    auto* l = ColonneDialogue(this, "Dlg108");
+    Pages = OngletsDialogue<TJppPageControl>(this, l);
 
     auto* pContour = new QWidget;
     auto* g = new QGridLayout(pContour);

@@ -11,6 +11,7 @@
 #include "foundation/NomsFichiers.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "schematic/editor/ControlesDialogueSchema.h"
@@ -21,10 +22,8 @@ TDlg129::TDlg129(TLogoDR& logo, TSchema& sch, int actionMode, QWidget* parent)
     : QDialog(parent), Lo(logo), Sch(sch), ActionMode(actionMode),
       m_avant(static_cast<TLogoDR*>(logo.Dupliquer()))
 {
-    setObjectName(QStringLiteral("Dlg129"));
-    auto* l = new QVBoxLayout(this);
-    Pages = new TJppPageControl(this);
-    l->addWidget(Pages);
+    auto* l = ColonneDialogue(this, "Dlg129");
+    Pages = OngletsDialogue<TJppPageControl>(this, l);
     auto* pImage = new QWidget;
     auto* g = new QGridLayout(pImage);
     g->addWidget(new QLabel(QStringLiteral("Fichier"), pImage), 0, 0);

@@ -95,6 +95,13 @@ TEST(ConstructionDialogue, OuvertureOngletsEtRangee)
     EXPECT_EQ(rangee->itemAt(0)->widget(), un);
     EXPECT_EQ(rangee->itemAt(1)->widget(), deux);
     EXPECT_NE(rangee->itemAt(2)->spacerItem(), nullptr);
+
+    // Without a title the dialog keeps the one it words itself.
+    QDialog sansTitre;
+    sansTitre.setWindowTitle(QStringLiteral("Placer un texte"));
+    ColonneDialogue(&sansTitre, "Dlg105");
+    EXPECT_EQ(sansTitre.objectName(), QStringLiteral("Dlg105"));
+    EXPECT_EQ(sansTitre.windowTitle(), QStringLiteral("Placer un texte"));
 }
 
 
