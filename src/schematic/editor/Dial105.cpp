@@ -230,14 +230,8 @@ void TDlg105::BitBtn1Click()
         t.Text[0] = Edit1->text().toStdString();
     if (CBCartouche->isChecked()) {
         TFolio* f = sch.FolioActif();
-        if (ActionMode == 1 && f && sch.ListT.IndexOf(&t) >= 0) {
-            sch.ListT.Remove(&t);
+        if (f && RangerSelonCartouche(ActionMode, sch.ListT, f->LCartoucheTex, t))
             t.ConvertirEnCartouche();
-            f->LCartoucheTex.Add(&t);
-        } else if (ActionMode == 2 && f && f->LCartoucheTex.IndexOf(&t) >= 0) {
-            f->LCartoucheTex.Remove(&t);
-            sch.ListT.Add(&t);
-        }
     }
     AvecCartouche = CBCartouche->isChecked();
     accept();

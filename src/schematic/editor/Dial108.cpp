@@ -139,15 +139,10 @@ void TDlg108::BitBtn1Click()
     Style.StyleL = static_cast<uint8_t>(std::max(0, CoB1->currentIndex()));
     Style.ColorI = ColorPanel2->Color();
     Style.Rempli = static_cast<uint8_t>(std::max(0, CB->currentIndex()));
-    if ((ActionMode == 1 || ActionMode == 2) && CBCartouche->isChecked() && Dst) {
+    if (CBCartouche->isChecked() && Dst) {
         TFolio* f = Sch.FolioActif();
-        if (ActionMode == 1 && f && Sch.ListDst.IndexOf(Dst) >= 0) {
-            Sch.ListDst.Remove(Dst);
-            f->LCartoucheDst.Add(Dst);
-        } else if (ActionMode == 2 && f && f->LCartoucheDst.IndexOf(Dst) >= 0) {
-            f->LCartoucheDst.Remove(Dst);
-            Sch.ListDst.Add(Dst);
-        }
+        if (f)
+            RangerSelonCartouche(ActionMode, Sch.ListDst, f->LCartoucheDst, *Dst);
     }
     AvecCartouche = CBCartouche->isChecked();
     accept();

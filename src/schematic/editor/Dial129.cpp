@@ -151,13 +151,8 @@ void TDlg129::BitBtn1Click()
     Lo.ChargerFichier();
     if (CBCartouche->isChecked()) {
         TFolio* f = Sch.FolioActif();
-        if (ActionMode == 1 && f && Sch.ListLo.IndexOf(&Lo) >= 0) {
-            Sch.ListLo.Remove(&Lo);
-            f->LCartoucheLog.Add(&Lo);
-        } else if (ActionMode == 2 && f && f->LCartoucheLog.IndexOf(&Lo) >= 0) {
-            f->LCartoucheLog.Remove(&Lo);
-            Sch.ListLo.Add(&Lo);
-        }
+        if (f)
+            RangerSelonCartouche(ActionMode, Sch.ListLo, f->LCartoucheLog, Lo);
     }
     AvecCartouche = CBCartouche->isChecked();
     accept();
