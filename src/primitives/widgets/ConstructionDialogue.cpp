@@ -4,6 +4,8 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -27,6 +29,18 @@ QHBoxLayout* RangeeAGauche(QBoxLayout* colonne, std::initializer_list<QWidget*> 
     rangee->addStretch();
     colonne->addLayout(rangee);
     return rangee;
+}
+
+QLineEdit* SaisieLibellee(QWidget* parent, QBoxLayout* colonne, const QString& libelle, const char* nom,
+                          const QString& texte)
+{
+    auto* ligne = new QHBoxLayout;
+    ligne->addWidget(new QLabel(libelle, parent));
+    auto* saisie = new QLineEdit(texte, parent);
+    saisie->setObjectName(QString::fromUtf8(nom));
+    ligne->addWidget(saisie);
+    colonne->addLayout(ligne);
+    return saisie;
 }
 
 QGroupBox* CadreRadios(QWidget* parent, const QString& titre, std::initializer_list<TChoixRadio> choix, int coche)

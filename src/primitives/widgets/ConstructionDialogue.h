@@ -1,7 +1,7 @@
 #pragma once
 // The pieces most dialogs are built from, made in one place so that each
 // dialog only says its names and texts: its opening, its tab control, a row
-// of controls against the left edge, a frame of radio buttons and the
+// of controls against the left edge, a labelled entry, a frame of radio buttons and the
 // standard OK, Cancel and Help box.
 #include <QBoxLayout>
 #include <QString>
@@ -14,6 +14,7 @@ class QDialog;
 class QDialogButtonBox;
 class QGroupBox;
 class QHBoxLayout;
+class QLineEdit;
 class QRadioButton;
 class QVBoxLayout;
 class QWidget;
@@ -36,6 +37,10 @@ Onglets* OngletsDialogue(QWidget* parent, QBoxLayout* colonne)
 // A row of the controls, left to right, the rest of the line left empty,
 // added as the next row of colonne.
 QHBoxLayout* RangeeAGauche(QBoxLayout* colonne, std::initializer_list<QWidget*> controles);
+
+// A line of colonne: the label, then the entry named nom holding texte.
+QLineEdit* SaisieLibellee(QWidget* parent, QBoxLayout* colonne, const QString& libelle, const char* nom,
+                          const QString& texte);
 
 // One radio button of a frame: where it is kept, its object name (none when
 // empty) and its text.

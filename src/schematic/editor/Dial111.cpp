@@ -6,14 +6,13 @@
 #include <QVBoxLayout>
 
 #include "foundation/OptionDossier.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/dlg_sauve.h"
 #include "schematic/editor/DialObjet.h"
 
 TDlg111::TDlg111(QWidget* parent, const std::string& feuilles) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("TDlg111"));
-    setWindowTitle(QStringLiteral("Sauver la liste dans un fichier TXT"));
-    auto* v = new QVBoxLayout(this);
+    auto* v = ColonneDialogue(this, "TDlg111", QStringLiteral("Sauver la liste dans un fichier TXT"));
     v->addWidget(new QLabel(QStringLiteral("Feuilles concernées: ") + QString::fromStdString(feuilles), this));
     RB1 = new QRadioButton(QStringLiteral("Liste détaillée de tous les objets"), this);
     RB2 = new QRadioButton(QStringLiteral("Liste des symboles"), this);

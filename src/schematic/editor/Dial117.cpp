@@ -16,12 +16,7 @@
 TDlg117::TDlg117(TEntreBus& entree, QWidget* parent) : QDialog(parent), E(entree)
 {
     auto* l = ColonneDialogue(this, "Dlg117", QStringLiteral("Placer une entrée de bus"));
-    auto* ligne = new QHBoxLayout;
-    ligne->addWidget(new QLabel(QStringLiteral("Nom"), this));
-    Edit1 = new QLineEdit(QStringLiteral("D0"), this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    ligne->addWidget(Edit1);
-    l->addLayout(ligne);
+    Edit1 = SaisieLibellee(this, l, QStringLiteral("Nom"), "Edit1", QStringLiteral("D0"));
     l->addWidget(CadreRadios(this, QStringLiteral("Taille ( coude )"),
                              {{&RB1, {}, QStringLiteral("Petite ( 2 mm )")}, {&RB2, {}, QStringLiteral("Grande ( 4 mm )")}},
                              1));

@@ -3,15 +3,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "schematic/editor/DialObjet.h"
 #include "schematic/editor/GrilleValeurs.h"
 #include "schematic/model/TexteSchema.h"
 
 TDlg123::TDlg123(QWidget* parent, TListTexte& textes) : QDialog(parent), LCartoucheTex(&textes)
 {
-    setObjectName(QStringLiteral("TDlg123"));
-    setWindowTitle(QStringLiteral("Editer le cartouche"));
-    auto* v = new QVBoxLayout(this);
+    auto* v = ColonneDialogue(this, "TDlg123", QStringLiteral("Editer le cartouche"));
     std::vector<std::pair<std::string, std::string>> lignes;
     for (int i = 0; i < textes.Count(); ++i)
         lignes.emplace_back(textes.Texte(i)->Text[1], textes.Texte(i)->Text[0]);

@@ -24,12 +24,7 @@ constexpr std::array<uint8_t, 9> Formes = {la_sim, la_siD, la_siG, la_S_G, la_S_
 TDlg103::TDlg103(TLabele& label, QWidget* parent) : QDialog(parent), L(label)
 {
     auto* l = ColonneDialogue(this, "Dlg103", QStringLiteral("Placer un label"));
-    auto* ligne = new QHBoxLayout;
-    ligne->addWidget(new QLabel(QStringLiteral("Texte"), this));
-    Edit1 = new QLineEdit(QStringLiteral("Label"), this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    ligne->addWidget(Edit1);
-    l->addLayout(ligne);
+    Edit1 = SaisieLibellee(this, l, QStringLiteral("Texte"), "Edit1", QStringLiteral("Label"));
 
     static const char* const textes[9] = {"Aucun", "Droite", "Gauche", "Entrée", "Sortie", "E / S",
                                           "Entrée", "Sortie", "E / S"};

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -71,9 +72,9 @@ TEST(ConstructionDialogue, CadreRadiosCocheNommeEtExclut)
     }
 }
 
-// The opening, the tab control and a row of controls land where the dialog
-// expects them: the tab control first in the column, the row's controls at
-// the left in their order with the room left after them.
+// The opening, the tab control, a row of controls and a labelled entry land
+// where the dialog expects them: the tab control first in the column, the
+// row's controls at the left in their order with the room left after them.
 TEST(ConstructionDialogue, OuvertureOngletsEtRangee)
 {
     QDialog d;
@@ -95,6 +96,19 @@ TEST(ConstructionDialogue, OuvertureOngletsEtRangee)
     EXPECT_EQ(rangee->itemAt(0)->widget(), un);
     EXPECT_EQ(rangee->itemAt(1)->widget(), deux);
     EXPECT_NE(rangee->itemAt(2)->spacerItem(), nullptr);
+
+    // A labelled entry: the label then the named entry, on the next line.
+    QLineEdit* saisie = SaisieLibellee(&d, v, QStringLiteral("Nom"), "Edit1", QStringLiteral("D0"));
+    ASSERT_EQ(v->count(), 3);
+    auto* ligne = v->itemAt(2)->layout();
+    ASSERT_NE(ligne, nullptr);
+    ASSERT_EQ(ligne->count(), 2);
+    auto* libelle = qobject_cast<QLabel*>(ligne->itemAt(0)->widget());
+    ASSERT_NE(libelle, nullptr);
+    EXPECT_EQ(libelle->text(), QStringLiteral("Nom"));
+    EXPECT_EQ(ligne->itemAt(1)->widget(), saisie);
+    EXPECT_EQ(saisie->objectName(), QStringLiteral("Edit1"));
+    EXPECT_EQ(saisie->text(), QStringLiteral("D0"));
 
     // Without a title the dialog keeps the one it words itself.
     QDialog sansTitre;
