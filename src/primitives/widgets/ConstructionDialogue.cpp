@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/SaisieNombre.h"
 
 QVBoxLayout* ColonneDialogue(QDialog* d, const char* nom, const QString& titre)
 {
@@ -41,6 +42,21 @@ QLineEdit* SaisieLibellee(QWidget* parent, QBoxLayout* colonne, const QString& l
     ligne->addWidget(saisie);
     colonne->addLayout(ligne);
     return saisie;
+}
+
+TSaisieNombre* SaisieDecimale(QWidget* parent, const char* nom, const char* texte, const char* unite,
+                              uint8_t decimales, double min, double max, double pas)
+{
+    auto* n = new TSaisieNombre(parent);
+    n->setObjectName(QString::fromUtf8(nom));
+    n->SetMode(mReal);
+    n->SetNbDecimale(decimales);
+    n->SetMin(min);
+    n->SetMax(max);
+    n->SetInc(pas);
+    n->SetTexte1(texte);
+    n->SetTexte2(unite);
+    return n;
 }
 
 QGroupBox* CadreRadios(QWidget* parent, const QString& titre, std::initializer_list<TChoixRadio> choix, int coche)

@@ -102,15 +102,7 @@ void TDlg105::Construire()
     ComboBox1->addItems(Faces());
     g->addWidget(new QLabel(QStringLiteral("Police"), pTexte), 2, 0);
     g->addWidget(ComboBox1, 2, 1, 1, 3);
-    SN1 = new TSaisieNombre(pTexte);
-    SN1->setObjectName(QStringLiteral("SN1"));
-    SN1->SetMode(mReal);
-    SN1->SetNbDecimale(2);
-    SN1->SetMin(0.1);
-    SN1->SetMax(100);
-    SN1->SetInc(0.1);
-    SN1->SetTexte1("Taille");
-    SN1->SetTexte2("mm");
+    SN1 = SaisieDecimale(pTexte, "SN1", "Taille", "mm", 2, 0.1, 100, 0.1);
     g->addWidget(SN1, 3, 0, 1, 2);
     CB1 = new QCheckBox(QStringLiteral("Gras"), pTexte);
     CB2 = new QCheckBox(QStringLiteral("Italique"), pTexte);

@@ -25,15 +25,7 @@ TDlg108::TDlg108(TTraitStyle& style, TSchema& sch, TDessinDsT* dst, int actionMo
 
     auto* pContour = new QWidget;
     auto* g = new QGridLayout(pContour);
-    SN1 = new TSaisieNombre(pContour);
-    SN1->setObjectName(QStringLiteral("SN1"));
-    SN1->SetMode(mReal);
-    SN1->SetNbDecimale(5);
-    SN1->SetMin(0);
-    SN1->SetMax(10);
-    SN1->SetInc(0.05);
-    SN1->SetTexte1("Epaisseur");
-    SN1->SetTexte2("mm");
+    SN1 = SaisieDecimale(pContour, "SN1", "Epaisseur", "mm", 5, 0, 10, 0.05);
     g->addWidget(SN1, 0, 0, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Couleur"), pContour), 1, 0);
     ColorPanel1 = new TColorPanel(pContour);

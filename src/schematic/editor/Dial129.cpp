@@ -33,19 +33,8 @@ TDlg129::TDlg129(TLogoDR& logo, TSchema& sch, int actionMode, QWidget* parent)
     SpeedButton1 = new QPushButton(QStringLiteral("Parcourir..."), pImage);
     SpeedButton1->setAutoDefault(false);
     g->addWidget(SpeedButton1, 0, 2);
-    auto nombre = [pImage](const char* nom, const char* texte) {
-        auto* s = new TSaisieNombre(pImage);
-        s->setObjectName(QString::fromLatin1(nom));
-        s->SetMode(mReal);
-        s->SetNbDecimale(2);
-        s->SetMin(0);
-        s->SetMax(1000);
-        s->SetTexte1(texte);
-        s->SetTexte2("mm");
-        return s;
-    };
-    SN1 = nombre("SN1", "Largeur");
-    SN2 = nombre("SN2", "Hauteur");
+    SN1 = SaisieDecimale(pImage, "SN1", "Largeur", "mm", 2, 0, 1000);
+    SN2 = SaisieDecimale(pImage, "SN2", "Hauteur", "mm", 2, 0, 1000);
     g->addWidget(SN1, 1, 0, 1, 3);
     g->addWidget(SN2, 2, 0, 1, 3);
     CB10 = new QCheckBox(QStringLiteral("Respecter les proportions d'origine"), pImage);
