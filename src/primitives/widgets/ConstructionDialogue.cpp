@@ -12,7 +12,6 @@
 #include <utility>
 
 #include "primitives/widgets/Aide.h"
-#include "primitives/widgets/SaisieNombre.h"
 
 QVBoxLayout* ColonneDialogue(QDialog* d, const char* nom, const QString& titre)
 {
@@ -44,12 +43,12 @@ QLineEdit* SaisieLibellee(QWidget* parent, QBoxLayout* colonne, const QString& l
     return saisie;
 }
 
-TSaisieNombre* SaisieDecimale(QWidget* parent, const char* nom, const char* texte, const char* unite,
-                              uint8_t decimales, double min, double max, double pas)
+TSaisieNombre* SaisieNumerique(QWidget* parent, const char* nom, const char* texte, const char* unite, TModeSN mode,
+                               uint8_t decimales, double min, double max, double pas)
 {
     auto* n = new TSaisieNombre(parent);
     n->setObjectName(QString::fromUtf8(nom));
-    n->SetMode(mReal);
+    n->SetMode(mode);
     n->SetNbDecimale(decimales);
     n->SetMin(min);
     n->SetMax(max);

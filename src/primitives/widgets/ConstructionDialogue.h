@@ -1,9 +1,8 @@
 #pragma once
 // The pieces most dialogs are built from, made in one place so that each
 // dialog only says its names and texts: its opening, its tab control, a row
-// of controls against the left edge, a labelled entry, a decimal number
-// entry, a frame of radio buttons and the
-// standard OK, Cancel and Help box.
+// of controls against the left edge, a labelled entry, a number entry, a
+// frame of radio buttons and the standard OK, Cancel and Help box.
 #include <QBoxLayout>
 #include <QString>
 #include <QTabWidget>
@@ -11,6 +10,8 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+
+#include "primitives/widgets/SaisieNombre.h"
 
 class QDialog;
 class QDialogButtonBox;
@@ -20,7 +21,6 @@ class QLineEdit;
 class QRadioButton;
 class QVBoxLayout;
 class QWidget;
-class TSaisieNombre;
 
 // Names the dialog (the dialog control values and the tests know it by that
 // name), titles it and returns the column its content goes in. Without a
@@ -45,10 +45,10 @@ QHBoxLayout* RangeeAGauche(QBoxLayout* colonne, std::initializer_list<QWidget*> 
 QLineEdit* SaisieLibellee(QWidget* parent, QBoxLayout* colonne, const QString& libelle, const char* nom,
                           const QString& texte);
 
-// A decimal number entry named nom from min to max stepping by pas, with
-// its text before and its unit after.
-TSaisieNombre* SaisieDecimale(QWidget* parent, const char* nom, const char* texte, const char* unite,
-                              uint8_t decimales, double min, double max, double pas = 1);
+// A number entry named nom, whole or decimal, from min to max stepping by
+// pas, with its text before and its unit after.
+TSaisieNombre* SaisieNumerique(QWidget* parent, const char* nom, const char* texte, const char* unite, TModeSN mode,
+                               uint8_t decimales, double min, double max, double pas = 1);
 
 // One radio button of a frame: where it is kept, its object name (none when
 // empty) and its text.

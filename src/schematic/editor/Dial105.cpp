@@ -102,7 +102,7 @@ void TDlg105::Construire()
     ComboBox1->addItems(Faces());
     g->addWidget(new QLabel(QStringLiteral("Police"), pTexte), 2, 0);
     g->addWidget(ComboBox1, 2, 1, 1, 3);
-    SN1 = SaisieDecimale(pTexte, "SN1", "Taille", "mm", 2, 0.1, 100, 0.1);
+    SN1 = SaisieNumerique(pTexte, "SN1", "Taille", "mm", mReal, 2, 0.1, 100, 0.1);
     g->addWidget(SN1, 3, 0, 1, 2);
     CB1 = new QCheckBox(QStringLiteral("Gras"), pTexte);
     CB2 = new QCheckBox(QStringLiteral("Italique"), pTexte);

@@ -25,7 +25,7 @@ TDlg108::TDlg108(TTraitStyle& style, TSchema& sch, TDessinDsT* dst, int actionMo
 
     auto* pContour = new QWidget;
     auto* g = new QGridLayout(pContour);
-    SN1 = SaisieDecimale(pContour, "SN1", "Epaisseur", "mm", 5, 0, 10, 0.05);
+    SN1 = SaisieNumerique(pContour, "SN1", "Epaisseur", "mm", mReal, 5, 0, 10, 0.05);
     g->addWidget(SN1, 0, 0, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Couleur"), pContour), 1, 0);
     ColorPanel1 = new TColorPanel(pContour);

@@ -33,8 +33,8 @@ TDlg129::TDlg129(TLogoDR& logo, TSchema& sch, int actionMode, QWidget* parent)
     SpeedButton1 = new QPushButton(QStringLiteral("Parcourir..."), pImage);
     SpeedButton1->setAutoDefault(false);
     g->addWidget(SpeedButton1, 0, 2);
-    SN1 = SaisieDecimale(pImage, "SN1", "Largeur", "mm", 2, 0, 1000);
-    SN2 = SaisieDecimale(pImage, "SN2", "Hauteur", "mm", 2, 0, 1000);
+    SN1 = SaisieNumerique(pImage, "SN1", "Largeur", "mm", mReal, 2, 0, 1000);
+    SN2 = SaisieNumerique(pImage, "SN2", "Hauteur", "mm", mReal, 2, 0, 1000);
     g->addWidget(SN1, 1, 0, 1, 3);
     g->addWidget(SN2, 2, 0, 1, 3);
     CB10 = new QCheckBox(QStringLiteral("Respecter les proportions d'origine"), pImage);
