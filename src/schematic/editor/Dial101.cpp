@@ -21,8 +21,6 @@ TDlg101::TDlg101(QWidget* parent, TListFolio& folios) : QDialog(parent), ListFo(
 
 void TDlg101::OKClick()
 {
-    const std::vector<std::string> noms = LireGrilleValeurs(SG);
-    for (int i = 0; i < ListFo->Count() && i < static_cast<int>(noms.size()); ++i)
-        ListFo->Folio(i)->Nom = noms[static_cast<size_t>(i)];
+    EcrireGrilleValeurs(SG, ListFo->Count(), [this](int i, const std::string& nom) { ListFo->Folio(i)->Nom = nom; });
     accept();
 }

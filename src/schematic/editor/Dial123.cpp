@@ -21,8 +21,7 @@ TDlg123::TDlg123(QWidget* parent, TListTexte& textes) : QDialog(parent), LCartou
 
 void TDlg123::OKClick()
 {
-    const std::vector<std::string> valeurs = LireGrilleValeurs(ST);
-    for (int i = 0; i < LCartoucheTex->Count() && i < static_cast<int>(valeurs.size()); ++i)
-        LCartoucheTex->Texte(i)->Text[0] = valeurs[static_cast<size_t>(i)];
+    EcrireGrilleValeurs(ST, LCartoucheTex->Count(),
+                        [this](int i, const std::string& valeur) { LCartoucheTex->Texte(i)->Text[0] = valeur; });
     accept();
 }
