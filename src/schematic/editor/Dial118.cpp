@@ -24,6 +24,7 @@
 #include "platform/StringList.h"
 #include "primitives/widgets/CAOGrid.h"
 #include "primitives/widgets/ConstructionDialogue.h"
+#include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/dialjournal.h"
 #include "primitives/widgets/dlg_sauve.h"
 #include "schematic/editor/DialObjet.h"
@@ -75,12 +76,9 @@ TDlg118::TDlg118(QWidget* parent, TSchema& sch) : QDialog(parent), Sch(&sch)
                                     {&RBRiroreraz, "RBRiroreraz", QStringLiteral("Riroreraz")},
                                     {&RBFichier, "RBFichier", QStringLiteral("Nom de fichier")}},
                                    0));
-    CB1 = new QCheckBox(QStringLiteral("Utiliser des tabulations"), liste);
-    CB2 = new QCheckBox(QStringLiteral("Séparer les changement de lettres"), liste);
-    CB3 = new QCheckBox(QStringLiteral("Ignorer les symboles à 1 broche"), liste);
-    CB1->setObjectName(QStringLiteral("CB1"));
-    CB2->setObjectName(QStringLiteral("CB2"));
-    CB3->setObjectName(QStringLiteral("CB3"));
+    CB1 = Nomme(new QCheckBox(QStringLiteral("Utiliser des tabulations"), liste), "CB1");
+    CB2 = Nomme(new QCheckBox(QStringLiteral("Séparer les changement de lettres"), liste), "CB2");
+    CB3 = Nomme(new QCheckBox(QStringLiteral("Ignorer les symboles à 1 broche"), liste), "CB3");
     for (QCheckBox* c : {CB1, CB2, CB3}) {
         c->setChecked(true);
         options->addWidget(c);
