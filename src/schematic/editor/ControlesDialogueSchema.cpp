@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "foundation/u_objet.h"
+
 QToolButton* BoutonOutilDialogue(QWidget* parent, const char* nom, const char* texte, const char* aide)
 {
     auto* b = new QToolButton(parent);
@@ -54,4 +56,18 @@ void TexterChoixCartouche(QCheckBox* caseCartouche, QLabel* ligne1, QLabel* lign
         ligne1->setText(QString::fromUtf8(textes.SeraIntegre));
         ligne2->setText(QStringLiteral("donc peut se dupliquer sur une nouvelle feuille )"));
     }
+}
+
+bool RangerSelonCartouche(int actionMode, TListObjet& feuille, TListObjet& cartouche, TObject& objet)
+{
+    if (actionMode == 1 && feuille.IndexOf(&objet) >= 0) {
+        feuille.Remove(&objet);
+        cartouche.Add(&objet);
+        return true;
+    }
+    if (actionMode == 2 && cartouche.IndexOf(&objet) >= 0) {
+        cartouche.Remove(&objet);
+        feuille.Add(&objet);
+    }
+    return false;
 }

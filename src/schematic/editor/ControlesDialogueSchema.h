@@ -31,3 +31,12 @@ struct TTextesCartouche {
 // The box unchecked, with the texts of the way it goes.
 void TexterChoixCartouche(QCheckBox* caseCartouche, QLabel* ligne1, QLabel* ligne2, bool enlever,
                           const TTextesCartouche& textes);
+
+class TListObjet;
+class TObject;
+// What OK does with the object while the box is checked: opened from the
+// sheet (action mode 1) it moves from the sheet's list into the title block's,
+// opened from the title block (mode 2) it moves back; one no longer in the
+// list it was opened from stays where it is. True when it entered the title
+// block.
+bool RangerSelonCartouche(int actionMode, TListObjet& feuille, TListObjet& cartouche, TObject& objet);

@@ -341,20 +341,11 @@ void TDlg100::SetInfo()
     const bool avant = Lecture;
     Lecture = true;
     CB7->setEnabled(!s.HasPorte() || !Option.Sym.BroAlimAuto);
-    if (CB11->isChecked()) {
-        s.Champ[1].Visible = CB2->isChecked();
-        s.Champ[2].Visible = CB3->isChecked();
-        s.Champ[3].Visible = CB4->isChecked();
-        s.Divers.AfficherNumeroBroche = CB5->isChecked();
-        s.Divers.AfficherNomBroche = CB6->isChecked();
-        s.Divers.AfficherAlim = CB7->isChecked();
-    } else {
-        CB2->setChecked(s.Champ[1].Visible);
-        CB3->setChecked(s.Champ[2].Visible);
-        CB4->setChecked(s.Champ[3].Visible);
-        CB5->setChecked(s.Divers.AfficherNumeroBroche);
-        CB6->setChecked(s.Divers.AfficherNomBroche);
-        CB7->setChecked(s.Divers.AfficherAlim);
+    for (const auto& [c, drapeau] : CasesAffichage(s)) {
+        if (CB11->isChecked())
+            *drapeau = c->isChecked();
+        else
+            c->setChecked(*drapeau);
     }
     CoB1->clear();
     if (!s.HasPorte()) {
@@ -377,6 +368,16 @@ void TDlg100::SetInfo()
     Lecture = avant;
 }
 
+std::array<std::pair<QCheckBox*, bool*>, 6> TDlg100::CasesAffichage(TSymbole& s) const
+{
+    return {{{CB2, &s.Champ[1].Visible},
+             {CB3, &s.Champ[2].Visible},
+             {CB4, &s.Champ[3].Visible},
+             {CB5, &s.Divers.AfficherNumeroBroche},
+             {CB6, &s.Divers.AfficherNomBroche},
+             {CB7, &s.Divers.AfficherAlim}}};
+}
+
 void TDlg100::CBNumClick()
 {
     UseNumPorteAuto = CBNum->isChecked();
@@ -390,12 +391,8 @@ void TDlg100::CB_Click()
     if (!BtnOK->isEnabled() || Lecture)
         return;
     TSymbole& s = *m_s;
-    s.Champ[1].Visible = CB2->isChecked();
-    s.Champ[2].Visible = CB3->isChecked();
-    s.Champ[3].Visible = CB4->isChecked();
-    s.Divers.AfficherNumeroBroche = CB5->isChecked();
-    s.Divers.AfficherNomBroche = CB6->isChecked();
-    s.Divers.AfficherAlim = CB7->isChecked();
+    for (const auto& [c, drapeau] : CasesAffichage(s))
+        *drapeau = c->isChecked();
     if (Label6->isEnabled() && CoB1->currentIndex() >= 0 && CoB1->currentIndex() != s.Divers.PorteActive)
         s.ChangerPorte(CoB1->currentIndex());
     Dessiner();

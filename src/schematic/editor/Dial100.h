@@ -5,11 +5,13 @@
 // the active schematic window; shown modally by the options dialog, it only
 // chooses the symbol of a quick-palette button.
 #include <QDialog>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "editing/ApercuBibliotheque.h"
 #include "foundation/Types.h"
@@ -113,6 +115,9 @@ protected:
 private:
     void LireSymbole(const std::string& chemin);
     void AppliquerTaille();
+    // The boxes that show or hide parts of the symbol, each with the flag of
+    // the symbol it stands for.
+    std::array<std::pair<QCheckBox*, bool*>, 6> CasesAffichage(TSymbole& s) const;
     std::unique_ptr<TSymbole> m_s;
 };
 

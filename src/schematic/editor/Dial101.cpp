@@ -3,15 +3,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "schematic/editor/DialObjet.h"
 #include "schematic/editor/GrilleValeurs.h"
 #include "schematic/model/Folio.h"
 
 TDlg101::TDlg101(QWidget* parent, TListFolio& folios) : QDialog(parent), ListFo(&folios)
 {
-    setObjectName(QStringLiteral("TDlg101"));
-    setWindowTitle(QStringLiteral("Changer les noms"));
-    auto* v = new QVBoxLayout(this);
+    auto* v = ColonneDialogue(this, "TDlg101", QStringLiteral("Changer les noms"));
     std::vector<std::pair<std::string, std::string>> lignes;
     for (int i = 0; i < folios.Count(); ++i)
         lignes.emplace_back(folios.Folio(i)->Nom, folios.Folio(i)->Nom);
@@ -22,8 +21,6 @@ TDlg101::TDlg101(QWidget* parent, TListFolio& folios) : QDialog(parent), ListFo(
 
 void TDlg101::OKClick()
 {
-    const std::vector<std::string> noms = LireGrilleValeurs(SG);
-    for (int i = 0; i < ListFo->Count() && i < static_cast<int>(noms.size()); ++i)
-        ListFo->Folio(i)->Nom = noms[static_cast<size_t>(i)];
+    EcrireGrilleValeurs(SG, ListFo->Count(), [this](int i, const std::string& nom) { ListFo->Folio(i)->Nom = nom; });
     accept();
 }

@@ -19,6 +19,7 @@
 #include "platform/qt/CanvasQt.h"
 #include "primitives/TypesDocuments.h"
 #include "primitives/impression0.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "schematic/editor/Dial115.h"
@@ -43,9 +44,7 @@ QString Q(const std::string& s)
 
 TDlg104::TDlg104(QWidget* parent, TSchema& sch) : QDialog(parent), Sch(&sch), FolioAct(std::make_unique<TFolio>())
 {
-    setObjectName(QStringLiteral("TDlg104"));
-    setWindowTitle(QStringLiteral("Mise en page"));
-    auto* principal = new QVBoxLayout(this);
+    auto* principal = ColonneDialogue(this, "TDlg104", QStringLiteral("Mise en page"));
     PageControl1 = Nomme(new QTabWidget(this), "PageControl1");
     PageControl1->setUsesScrollButtons(false);
     principal->addWidget(PageControl1);

@@ -12,6 +12,7 @@
 
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/Dial_police.h"
 #include "primitives/widgets/MaColorDialog.h"
 #include "primitives/widgets/PanelControl.h"
@@ -82,10 +83,8 @@ int ExecuterDialogueTexte(TTexte& texte, TSchema& sch, int actionMode, QWidget* 
 
 void TDlg105::Construire()
 {
-    setObjectName(QStringLiteral("Dlg105"));
-    auto* l = new QVBoxLayout(this);
-    Pages = new TJppPageControl(this);
-    l->addWidget(Pages);
+    auto* l = ColonneDialogue(this, "Dlg105");
+    Pages = OngletsDialogue<TJppPageControl>(this, l);
 
     auto* pTexte = new QWidget;
     auto* g = new QGridLayout(pTexte);
@@ -103,15 +102,7 @@ void TDlg105::Construire()
     ComboBox1->addItems(Faces());
     g->addWidget(new QLabel(QStringLiteral("Police"), pTexte), 2, 0);
     g->addWidget(ComboBox1, 2, 1, 1, 3);
-    SN1 = new TSaisieNombre(pTexte);
-    SN1->setObjectName(QStringLiteral("SN1"));
-    SN1->SetMode(mReal);
-    SN1->SetNbDecimale(2);
-    SN1->SetMin(0.1);
-    SN1->SetMax(100);
-    SN1->SetInc(0.1);
-    SN1->SetTexte1("Taille");
-    SN1->SetTexte2("mm");
+    SN1 = SaisieNumerique(pTexte, "SN1", "Taille", "mm", mReal, 2, 0.1, 100, 0.1);
     g->addWidget(SN1, 3, 0, 1, 2);
     CB1 = new QCheckBox(QStringLiteral("Gras"), pTexte);
     CB2 = new QCheckBox(QStringLiteral("Italique"), pTexte);
@@ -231,14 +222,8 @@ void TDlg105::BitBtn1Click()
         t.Text[0] = Edit1->text().toStdString();
     if (CBCartouche->isChecked()) {
         TFolio* f = sch.FolioActif();
-        if (ActionMode == 1 && f && sch.ListT.IndexOf(&t) >= 0) {
-            sch.ListT.Remove(&t);
+        if (f && RangerSelonCartouche(ActionMode, sch.ListT, f->LCartoucheTex, t))
             t.ConvertirEnCartouche();
-            f->LCartoucheTex.Add(&t);
-        } else if (ActionMode == 2 && f && f->LCartoucheTex.IndexOf(&t) >= 0) {
-            f->LCartoucheTex.Remove(&t);
-            sch.ListT.Add(&t);
-        }
     }
     AvecCartouche = CBCartouche->isChecked();
     accept();

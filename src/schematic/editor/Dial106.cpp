@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/Dial_police.h"
 #include "schematic/editor/ControlesDialogueSchema.h"
 #include "schematic/editor/DialObjet.h"
@@ -12,9 +13,7 @@
 
 TDlg106::TDlg106(TDessinDaT& dessin, const std::string& invite, QWidget* parent) : QDialog(parent), Dat(dessin)
 {
-    setObjectName(QStringLiteral("Dlg106"));
-    setWindowTitle(QStringLiteral("Saisir..."));
-    auto* l = new QVBoxLayout(this);
+    auto* l = ColonneDialogue(this, "Dlg106", QStringLiteral("Saisir..."));
     Label1 = new QLabel(QString::fromStdString(invite), this);
     l->addWidget(Label1);
     Edit1 = new QLineEdit(QString::fromStdString(Dat.Text), this);

@@ -15,6 +15,7 @@
 #include "foundation/Texte.h"
 #include "platform/BoiteMessage.h"
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/VueArbre.h"
 #include "schematic/editor/ControlesDialogueSchema.h"
 #include "schematic/editor/Dial110.h"
@@ -49,16 +50,13 @@ TListObjet* ListeDuGenre(TSchema& s, int genre)
 TDlg107::TDlg107(QWidget* parent, TSchema& sch, std::string fichier)
     : QDialog(parent), Sch(&sch), Fichier(std::move(fichier))
 {
-    setObjectName(QStringLiteral("TDlg107"));
-    setWindowTitle(QStringLiteral("Liste des objets"));
+    auto* v = ColonneDialogue(this, "TDlg107", QStringLiteral("Liste des objets"));
     resize(620, 520);
-    auto* v = new QVBoxLayout(this);
     Panel1 = new QPushButton(QStringLiteral("Liste des objets du schéma"), this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFlat(true);
     Panel1->setAutoDefault(false);
     v->addWidget(Panel1);
-    auto* barre = new QHBoxLayout;
     SB1 = BoutonOutilDialogue(this, "SB1", "Supprimer...", "Supprimer un objet");
     SB2 = BoutonOutilDialogue(this, "SB2", "TXT...", "Sauver dans un fichier TXT");
     SB3 = BoutonOutilDialogue(this, "SB3", "Feuilles...", "Sélectionner les feuilles");
@@ -67,11 +65,7 @@ TDlg107::TDlg107(QWidget* parent, TSchema& sch, std::string fichier)
     Button2 = new QPushButton(QStringLiteral("--"), this);
     Button1->setAutoDefault(false);
     Button2->setAutoDefault(false);
-    for (QWidget* w : {static_cast<QWidget*>(SB1), static_cast<QWidget*>(SB2), static_cast<QWidget*>(SB3),
-                       static_cast<QWidget*>(SB4), static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2)})
-        barre->addWidget(w);
-    barre->addStretch();
-    v->addLayout(barre);
+    RangeeAGauche(v, {SB1, SB2, SB3, SB4, Button1, Button2});
     TV = new QTreeWidget(this);
     TV->setObjectName(QStringLiteral("TV"));
     TV->setHeaderHidden(true);

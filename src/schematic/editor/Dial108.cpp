@@ -9,6 +9,7 @@
 
 #include "foundation/Texte.h"
 #include "platform/Conversions.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/MaColorDialog.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/SaisieNombre.h"
@@ -19,22 +20,12 @@
 TDlg108::TDlg108(TTraitStyle& style, TSchema& sch, TDessinDsT* dst, int actionMode, QWidget* parent)
     : QDialog(parent), Style(style), Sch(sch), Dst(dst), ActionMode(actionMode)
 {
-    setObjectName(QStringLiteral("Dlg108"));
-    auto* l = new QVBoxLayout(this);
-    Pages = new TJppPageControl(this);
-    l->addWidget(Pages);
+    auto* l = ColonneDialogue(this, "Dlg108");
+    Pages = OngletsDialogue<TJppPageControl>(this, l);
 
     auto* pContour = new QWidget;
     auto* g = new QGridLayout(pContour);
-    SN1 = new TSaisieNombre(pContour);
-    SN1->setObjectName(QStringLiteral("SN1"));
-    SN1->SetMode(mReal);
-    SN1->SetNbDecimale(5);
-    SN1->SetMin(0);
-    SN1->SetMax(10);
-    SN1->SetInc(0.05);
-    SN1->SetTexte1("Epaisseur");
-    SN1->SetTexte2("mm");
+    SN1 = SaisieNumerique(pContour, "SN1", "Epaisseur", "mm", mReal, 5, 0, 10, 0.05);
     g->addWidget(SN1, 0, 0, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Couleur"), pContour), 1, 0);
     ColorPanel1 = new TColorPanel(pContour);
@@ -140,15 +131,10 @@ void TDlg108::BitBtn1Click()
     Style.StyleL = static_cast<uint8_t>(std::max(0, CoB1->currentIndex()));
     Style.ColorI = ColorPanel2->Color();
     Style.Rempli = static_cast<uint8_t>(std::max(0, CB->currentIndex()));
-    if ((ActionMode == 1 || ActionMode == 2) && CBCartouche->isChecked() && Dst) {
+    if (CBCartouche->isChecked() && Dst) {
         TFolio* f = Sch.FolioActif();
-        if (ActionMode == 1 && f && Sch.ListDst.IndexOf(Dst) >= 0) {
-            Sch.ListDst.Remove(Dst);
-            f->LCartoucheDst.Add(Dst);
-        } else if (ActionMode == 2 && f && f->LCartoucheDst.IndexOf(Dst) >= 0) {
-            f->LCartoucheDst.Remove(Dst);
-            Sch.ListDst.Add(Dst);
-        }
+        if (f)
+            RangerSelonCartouche(ActionMode, Sch.ListDst, f->LCartoucheDst, *Dst);
     }
     AvecCartouche = CBCartouche->isChecked();
     accept();

@@ -17,6 +17,7 @@
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
 #include "primitives/widgets/AidesFenetres.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/MaColorDialog.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/SaisieNombre.h"
@@ -35,9 +36,7 @@ const char* const PoliceVarnosti = "varnosti cao";
 
 TDlg109::TDlg109(TSymbole& s, QWidget* parent) : QDialog(parent), S(s)
 {
-    setObjectName("Dlg109");
-    setWindowTitle("Modifier un symbole");
-    auto* v = new QVBoxLayout(this);
+    auto* v = ColonneDialogue(this, "Dlg109", QStringLiteral("Modifier un symbole"));
     Pages = new TJppPageControl;
     Pages->setObjectName("Pages");
     v->addWidget(Pages);

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/OptionDossier.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/dlg_sauve.h"
 #include "schematic/editor/DialObjet.h"
@@ -23,9 +24,7 @@ const char* NomGenreObjet(int genre)
 
 TDlg110::TDlg110(QWidget* parent, const std::array<int32_t, 11>& tabMax) : QDialog(parent), TabMax(tabMax)
 {
-    setObjectName(QStringLiteral("TDlg110"));
-    setWindowTitle(QStringLiteral("Supprimer un objet"));
-    auto* v = new QVBoxLayout(this);
+    auto* v = ColonneDialogue(this, "TDlg110", QStringLiteral("Supprimer un objet"));
     auto* g = new QGridLayout;
     for (int i = 1; i <= 10; ++i) {
         RB[size_t(i)] = new QRadioButton(QString::fromUtf8(Legendes[i]), this);

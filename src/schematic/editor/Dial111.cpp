@@ -6,23 +6,19 @@
 #include <QVBoxLayout>
 
 #include "foundation/OptionDossier.h"
+#include "primitives/widgets/ConstructionDialogue.h"
+#include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/dlg_sauve.h"
 #include "schematic/editor/DialObjet.h"
 
 TDlg111::TDlg111(QWidget* parent, const std::string& feuilles) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("TDlg111"));
-    setWindowTitle(QStringLiteral("Sauver la liste dans un fichier TXT"));
-    auto* v = new QVBoxLayout(this);
+    auto* v = ColonneDialogue(this, "TDlg111", QStringLiteral("Sauver la liste dans un fichier TXT"));
     v->addWidget(new QLabel(QStringLiteral("Feuilles concernées: ") + QString::fromStdString(feuilles), this));
-    RB1 = new QRadioButton(QStringLiteral("Liste détaillée de tous les objets"), this);
-    RB2 = new QRadioButton(QStringLiteral("Liste des symboles"), this);
-    CB1 = new QCheckBox(QStringLiteral("Regrouper les portes d'un même circuit intégré"), this);
-    CB2 = new QCheckBox(QStringLiteral("Ouvrir le bloc note ( pour voir le fichier TXT )"), this);
-    RB1->setObjectName(QStringLiteral("RB1"));
-    RB2->setObjectName(QStringLiteral("RB2"));
-    CB1->setObjectName(QStringLiteral("CB1"));
-    CB2->setObjectName(QStringLiteral("CB2"));
+    RB1 = Nomme(new QRadioButton(QStringLiteral("Liste détaillée de tous les objets"), this), "RB1");
+    RB2 = Nomme(new QRadioButton(QStringLiteral("Liste des symboles"), this), "RB2");
+    CB1 = Nomme(new QCheckBox(QStringLiteral("Regrouper les portes d'un même circuit intégré"), this), "CB1");
+    CB2 = Nomme(new QCheckBox(QStringLiteral("Ouvrir le bloc note ( pour voir le fichier TXT )"), this), "CB2");
     RB2->setChecked(true);
     for (QWidget* w : {static_cast<QWidget*>(RB1), static_cast<QWidget*>(RB2), static_cast<QWidget*>(CB1),
                        static_cast<QWidget*>(CB2)})

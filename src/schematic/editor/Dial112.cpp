@@ -9,6 +9,7 @@
 
 #include "foundation/OptionDossier.h"
 #include "platform/Conversions.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/dlg_sauve.h"
 #include "schematic/editor/DialObjet.h"
@@ -22,9 +23,8 @@ TDlg112::TDlg112(QWidget* parent, TSchema& sch) : TDlg112(parent, sch, false)
 
 TDlg112::TDlg112(QWidget* parent, TSchema& sch, bool insertion) : QDialog(parent), Sch(&sch), m_insertion(insertion)
 {
-    setObjectName(QString::fromLatin1(insertion ? "TDlg126" : "TDlg112"));
-    setWindowTitle(insertion ? QStringLiteral("Insérer une nouvelle feuille") : QStringLiteral("Nouvelle feuille"));
-    Corps = new QVBoxLayout(this);
+    Corps = ColonneDialogue(this, insertion ? "TDlg126" : "TDlg112",
+                            insertion ? QStringLiteral("Insérer une nouvelle feuille") : QStringLiteral("Nouvelle feuille"));
     Corps->addWidget(new QLabel(QStringLiteral("Nom de la nouvelle feuille"), this));
     Edit1 = Nomme(new QLineEdit(this), "Edit1");
     Corps->addWidget(Edit1);

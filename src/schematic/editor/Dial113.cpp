@@ -10,6 +10,7 @@
 
 #include "foundation/OptionDossier.h"
 #include "layout/model/widgets/OutilsDialogue.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/dlg_sauve.h"
 #include "schematic/editor/DialObjet.h"
 #include "schematic/editor/PorteeFeuilles.h"
@@ -90,11 +91,8 @@ void RenumeroterSymboles(TSchema& sch, const TSetFolio& set, bool ci, bool optim
 
 TDlg113::TDlg113(QWidget* parent, TSchema& sch) : QDialog(parent), Sch(&sch)
 {
-    setObjectName(QStringLiteral("TDlg113"));
-    setWindowTitle(QStringLiteral("Renuméroter les symboles"));
-    auto* v = new QVBoxLayout(this);
-    auto* onglets = new QTabWidget(this);
-    v->addWidget(onglets);
+    auto* v = ColonneDialogue(this, "TDlg113", QStringLiteral("Renuméroter les symboles"));
+    auto* onglets = OngletsDialogue(this, v);
     Portee = new TPorteeFeuilles(onglets, sch, QStringLiteral("Toutes les feuilles du schéma"),
                                  QStringLiteral("Certaines feuilles"));
     onglets->addTab(Portee, QStringLiteral("Feuille concernée"));
@@ -102,13 +100,10 @@ TDlg113::TDlg113(QWidget* parent, TSchema& sch) : QDialog(parent), Sch(&sch)
     auto* p = new QVBoxLayout(page);
     CB1 = Nomme(new QCheckBox(QStringLiteral("Autoriser la numérotation des circuits intégrés"), page), "CB1");
     CB1->setChecked(true);
-    auto* groupe = new QGroupBox(page);
-    auto* g = new QVBoxLayout(groupe);
-    RB10 = Nomme(new QRadioButton(QStringLiteral("Optimiser la répartition des portes"), groupe), "RB10");
-    RB11 = Nomme(new QRadioButton(QStringLiteral("1 symbole = 1 circuit intégré"), groupe), "RB11");
-    RB10->setChecked(true);
-    g->addWidget(RB10);
-    g->addWidget(RB11);
+    auto* groupe = CadreRadios(page, {},
+                               {{&RB10, "RB10", QStringLiteral("Optimiser la répartition des portes")},
+                                {&RB11, "RB11", QStringLiteral("1 symbole = 1 circuit intégré")}},
+                               0);
     p->addWidget(CB1);
     p->addWidget(groupe);
     p->addStretch();

@@ -21,6 +21,7 @@
 #include "platform/qt/CanvasQt.h"
 #include "primitives/ApercuImpression.h"
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/dlg_sauve.h"
 #include "schematic/editor/Dial104.h"
 #include "schematic/editor/Dial115.h"
@@ -100,14 +101,10 @@ TDlg114::TDlg114(QWidget* parent, TSchema& sch) : QDialog(parent), Sch(&sch)
     boutons->addWidget(Button2);
     gc->addWidget(Label5);
     gc->addLayout(boutons);
-    auto* echelle = new QGroupBox;
-    auto* ge = new QVBoxLayout(echelle);
-    RB4 = Nomme(new QRadioButton(QStringLiteral("Respecter la mise en page définie")), "RB4");
-    RB5 = Nomme(new QRadioButton(QStringLiteral("Adapter l'échelle à l'imprimante")), "RB5");
-    RB4->setChecked(true);
-    ge->addWidget(RB4);
-    ge->addWidget(RB5);
-    gc->addWidget(echelle);
+    gc->addWidget(CadreRadios(configuration, {},
+                              {{&RB4, "RB4", QStringLiteral("Respecter la mise en page définie")},
+                               {&RB5, "RB5", QStringLiteral("Adapter l'échelle à l'imprimante")}},
+                              0));
     auto* couleurs = new QGroupBox;
     auto* gco = new QGridLayout(couleurs);
     RB6 = Nomme(new QRadioButton(QStringLiteral("En noir et blanc")), "RB6");

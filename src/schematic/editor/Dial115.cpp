@@ -7,14 +7,13 @@
 #include <QVBoxLayout>
 
 #include "platform/BoiteMessage.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "schematic/editor/DialObjet.h"
 #include "schematic/model/Schema.h"
 
 TDlg115::TDlg115(QWidget* parent, const TSchema& sch) : QDialog(parent), Sch(&sch)
 {
-    setObjectName(QStringLiteral("TDlg115"));
-    setWindowTitle(QStringLiteral("Sélectionner des feuilles"));
-    auto* v = new QVBoxLayout(this);
+    auto* v = ColonneDialogue(this, "TDlg115", QStringLiteral("Sélectionner des feuilles"));
     Label1 = new QLabel(QStringLiteral("Feuilles concernées:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     v->addWidget(Label1);

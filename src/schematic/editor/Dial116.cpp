@@ -1,14 +1,13 @@
 #include "schematic/editor/Dial116.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "primitives/widgets/Aide.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/NommeControle.h"
 #include "schematic/editor/DialOption.h"
 #include "schematic/editor/PorteeFeuilles.h"
@@ -33,12 +32,9 @@ QWidget* Page(QTabWidget* onglets, const QString& titre, const QString& cadre, Q
 
 TDlg116::TDlg116(QWidget* parent, TSchema& sch) : QDialog(parent), Sch(&sch)
 {
-    setObjectName(QStringLiteral("TDlg116"));
-    setWindowTitle(QStringLiteral("Paramètres VRE & Transfert"));
-    auto* v = new QVBoxLayout(this);
-    Onglets = new QTabWidget(this);
+    auto* v = ColonneDialogue(this, "TDlg116", QStringLiteral("Paramètres VRE & Transfert"));
+    Onglets = OngletsDialogue(this, v);
     Onglets->setUsesScrollButtons(false);
-    v->addWidget(Onglets);
 
     QVBoxLayout* l = nullptr;
     Page(Onglets, QStringLiteral("Paramètres VRE"), QStringLiteral("Lors de Vérification des Règles Electriques:"), l);
@@ -71,12 +67,7 @@ TDlg116::TDlg116(QWidget* parent, TSchema& sch) : QDialog(parent), Sch(&sch)
                                  QStringLiteral("Plusieurs feuilles, comme un seul schéma"));
     l->addWidget(Portee);
 
-    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    boutons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OK"));
-    v->addWidget(boutons);
-    connect(boutons, &QDialogButtonBox::accepted, this, &TDlg116::OKClick);
-    connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(boutons, &QDialogButtonBox::helpRequested, this, [] { OuvrirAide("dlg_transfert"); });
+    BoiteOKAnnulerAide(this, v, "dlg_transfert", [this] { OKClick(); });
 
     // Show-time values.
     (ParamVRE.Action == VRE_TRA ? VRE_RB1 : VRE_RB2)->setChecked(true);

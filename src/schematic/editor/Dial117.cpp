@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/Dial_police.h"
 #include "schematic/editor/ControlesDialogueSchema.h"
 #include "schematic/editor/DialObjet.h"
@@ -14,23 +15,11 @@
 
 TDlg117::TDlg117(TEntreBus& entree, QWidget* parent) : QDialog(parent), E(entree)
 {
-    setObjectName(QStringLiteral("Dlg117"));
-    setWindowTitle(QString::fromUtf8("Placer une entrée de bus"));
-    auto* l = new QVBoxLayout(this);
-    auto* ligne = new QHBoxLayout;
-    ligne->addWidget(new QLabel(QStringLiteral("Nom"), this));
-    Edit1 = new QLineEdit(QStringLiteral("D0"), this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    ligne->addWidget(Edit1);
-    l->addLayout(ligne);
-    auto* taille = new QGroupBox(QStringLiteral("Taille ( coude )"), this);
-    auto* lt = new QVBoxLayout(taille);
-    RB1 = new QRadioButton(QStringLiteral("Petite ( 2 mm )"), taille);
-    RB2 = new QRadioButton(QStringLiteral("Grande ( 4 mm )"), taille);
-    RB2->setChecked(true);
-    lt->addWidget(RB1);
-    lt->addWidget(RB2);
-    l->addWidget(taille);
+    auto* l = ColonneDialogue(this, "Dlg117", QStringLiteral("Placer une entrée de bus"));
+    Edit1 = SaisieLibellee(this, l, QStringLiteral("Nom"), "Edit1", QStringLiteral("D0"));
+    l->addWidget(CadreRadios(this, QStringLiteral("Taille ( coude )"),
+                             {{&RB1, {}, QStringLiteral("Petite ( 2 mm )")}, {&RB2, {}, QStringLiteral("Grande ( 4 mm )")}},
+                             1));
     AjouterLignePolice(this, l, BtnPolice, PPolice);
     connect(BtnPolice, &QPushButton::clicked, this, [this] {
         if (EditerPoliceObjet(this, E.Police, false, true, E.Text))

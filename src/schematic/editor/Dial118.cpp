@@ -23,6 +23,8 @@
 #include "platform/Erreurs.h"
 #include "platform/StringList.h"
 #include "primitives/widgets/CAOGrid.h"
+#include "primitives/widgets/ConstructionDialogue.h"
+#include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/dialjournal.h"
 #include "primitives/widgets/dlg_sauve.h"
 #include "schematic/editor/DialObjet.h"
@@ -44,24 +46,17 @@ const int Largeurs[13] = {130, 100, 20, 100, 20, 100, 20, 100, 20, 100, 20, 100,
 
 TDlg118::TDlg118(QWidget* parent, TSchema& sch) : QDialog(parent), Sch(&sch)
 {
-    setObjectName(QStringLiteral("TDlg118"));
-    setWindowTitle(QStringLiteral("Editer tous les symboles"));
+    auto* v = ColonneDialogue(this, "TDlg118", QStringLiteral("Editer tous les symboles"));
     resize(900, 520);
-    auto* v = new QVBoxLayout(this);
-    Jpp = new QTabWidget(this);
-    v->addWidget(Jpp);
+    Jpp = OngletsDialogue(this, v);
 
     auto* edition = new QWidget(Jpp);
     auto* pe = new QVBoxLayout(edition);
-    auto* barre = new QHBoxLayout;
     SB4 = BoutonOutilDialogue(edition, "SB4", "Feuilles...", "Sélectionner les feuilles");
     SB2 = BoutonOutilDialogue(edition, "SB2", "Tableur", "Copier vers un tableur");
     SB3 = BoutonOutilDialogue(edition, "SB3", "Riroreraz...", "Sélectionner l'riroreraz");
     SB1 = BoutonOutilDialogue(edition, "SB1", "Coller", "Coller depuis Voir");
-    for (QToolButton* b : {SB4, SB2, SB3, SB1})
-        barre->addWidget(b);
-    barre->addStretch();
-    pe->addLayout(barre);
+    RangeeAGauche(pe, {SB4, SB2, SB3, SB1});
     Grille = new TCAOGrid(edition);
     Grille->setObjectName(QStringLiteral("Grille"));
     Grille->setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
@@ -76,24 +71,14 @@ TDlg118::TDlg118(QWidget* parent, TSchema& sch) : QDialog(parent), Sch(&sch)
     RE->setLineWrapMode(QTextEdit::NoWrap);
     pl->addWidget(RE, 1);
     auto* options = new QVBoxLayout;
-    auto* groupe = new QGroupBox(QStringLiteral("Regrouper par:"), liste);
-    auto* pg = new QVBoxLayout(groupe);
-    RBValeur = new QRadioButton(QStringLiteral("Valeur"), groupe);
-    RBRiroreraz = new QRadioButton(QStringLiteral("Riroreraz"), groupe);
-    RBFichier = new QRadioButton(QStringLiteral("Nom de fichier"), groupe);
-    RBValeur->setObjectName(QStringLiteral("RBValeur"));
-    RBRiroreraz->setObjectName(QStringLiteral("RBRiroreraz"));
-    RBFichier->setObjectName(QStringLiteral("RBFichier"));
-    RBValeur->setChecked(true);
-    for (QRadioButton* b : {RBValeur, RBRiroreraz, RBFichier})
-        pg->addWidget(b);
-    options->addWidget(groupe);
-    CB1 = new QCheckBox(QStringLiteral("Utiliser des tabulations"), liste);
-    CB2 = new QCheckBox(QStringLiteral("Séparer les changement de lettres"), liste);
-    CB3 = new QCheckBox(QStringLiteral("Ignorer les symboles à 1 broche"), liste);
-    CB1->setObjectName(QStringLiteral("CB1"));
-    CB2->setObjectName(QStringLiteral("CB2"));
-    CB3->setObjectName(QStringLiteral("CB3"));
+    options->addWidget(CadreRadios(liste, QStringLiteral("Regrouper par:"),
+                                   {{&RBValeur, "RBValeur", QStringLiteral("Valeur")},
+                                    {&RBRiroreraz, "RBRiroreraz", QStringLiteral("Riroreraz")},
+                                    {&RBFichier, "RBFichier", QStringLiteral("Nom de fichier")}},
+                                   0));
+    CB1 = Nomme(new QCheckBox(QStringLiteral("Utiliser des tabulations"), liste), "CB1");
+    CB2 = Nomme(new QCheckBox(QStringLiteral("Séparer les changement de lettres"), liste), "CB2");
+    CB3 = Nomme(new QCheckBox(QStringLiteral("Ignorer les symboles à 1 broche"), liste), "CB3");
     for (QCheckBox* c : {CB1, CB2, CB3}) {
         c->setChecked(true);
         options->addWidget(c);

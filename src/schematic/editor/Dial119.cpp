@@ -14,6 +14,7 @@
 #include "layout/model/widgets/OutilsDialogue.h"
 #include "platform/StringList.h"
 #include "primitives/impression0.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/dlg_sauve.h"
 #include "schematic/editor/DialObjet.h"
 
@@ -41,9 +42,7 @@ std::vector<std::string> Modeles(const std::string& dossier)
 
 TDlg119::TDlg119(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("TDlg119"));
-    setWindowTitle(QStringLiteral("Nouveau fichier"));
-    auto* v = new QVBoxLayout(this);
+    auto* v = ColonneDialogue(this, "TDlg119", QStringLiteral("Nouveau fichier"));
     auto* schema = new QGroupBox(QStringLiteral("Nouveau schéma, à partir"), this);
     auto* gs = new QVBoxLayout(schema);
     RB1 = Nomme(new QRadioButton(QStringLiteral("D'une feuille vierge, de la dimension de l'imprimante"), schema),

@@ -12,6 +12,7 @@
 #include "foundation/OptionDossier.h"
 #include "foundation/Texte.h"
 #include "platform/BoiteMessage.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/dlg_sauve.h"
 #include "schematic/editor/ControlesDialogueSchema.h"
@@ -22,24 +23,17 @@
 
 TDlg121DR::TDlg121DR(QWidget* parent, TSchema& sch) : QDialog(parent), Sch(&sch)
 {
-    setObjectName(QStringLiteral("TDlg121"));
-    setWindowTitle(QStringLiteral("Chercher un objet"));
-    auto* v = new QVBoxLayout(this);
-    Onglets = new QTabWidget(this);
-    v->addWidget(Onglets);
+    auto* v = ColonneDialogue(this, "TDlg121", QStringLiteral("Chercher un objet"));
+    Onglets = OngletsDialogue(this, v);
 
     auto* symbole = new QWidget(Onglets);
     auto* ps = new QVBoxLayout(symbole);
-    auto* barre = new QHBoxLayout;
     SB1 = BoutonOutilDialogue(symbole, "SB1", "Feuilles...", "Sélectionner les feuilles");
     SB2 = BoutonOutilDialogue(symbole, "SB2", "Feuille active", "Sélectionner la feuille active");
     SB3 = BoutonOutilDialogue(symbole, "SB3", "Par feuille", "Trier par feuille");
     SB4 = BoutonOutilDialogue(symbole, "SB4", "A-Z", "Trier par ordre alphabétique");
     SB5 = BoutonOutilDialogue(symbole, "SB5", "Broches", "Trier par nombre de broches");
-    for (QToolButton* b : {SB1, SB2, SB3, SB4, SB5})
-        barre->addWidget(b);
-    barre->addStretch();
-    ps->addLayout(barre);
+    RangeeAGauche(ps, {SB1, SB2, SB3, SB4, SB5});
     LB = Nomme(new QListWidget(symbole), "LB");
     LB->setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
     LB->setMinimumSize(380, 240);

@@ -21,6 +21,7 @@
 #include "platform/DossiersUtilisateur.h"
 #include "platform/Erreurs.h"
 #include "primitives/widgets/AidesFenetres.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/MaColorDialog.h"
 #include "primitives/widgets/dlg_sauve.h"
 #include "schematic/editor/DialObjet.h"
@@ -33,12 +34,9 @@ using dialogue::Q;
 
 TDlg122::TDlg122(QWidget* parent, TSchema& sch) : QDialog(parent), Sch(&sch)
 {
-    setObjectName(QStringLiteral("TDlg122"));
-    setWindowTitle(QStringLiteral("Modifier le schéma"));
+    auto* v = ColonneDialogue(this, "TDlg122", QStringLiteral("Modifier le schéma"));
     ChoisirDossier = [](const std::string& depart) { return SelectionnerDir(depart); };
-    auto* v = new QVBoxLayout(this);
-    auto* onglets = new QTabWidget(this);
-    v->addWidget(onglets);
+    auto* onglets = OngletsDialogue(this, v);
 
     auto* divers = new QWidget(onglets);
     auto* dv = new QVBoxLayout(divers);

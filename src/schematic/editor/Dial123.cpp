@@ -3,15 +3,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "schematic/editor/DialObjet.h"
 #include "schematic/editor/GrilleValeurs.h"
 #include "schematic/model/TexteSchema.h"
 
 TDlg123::TDlg123(QWidget* parent, TListTexte& textes) : QDialog(parent), LCartoucheTex(&textes)
 {
-    setObjectName(QStringLiteral("TDlg123"));
-    setWindowTitle(QStringLiteral("Editer le cartouche"));
-    auto* v = new QVBoxLayout(this);
+    auto* v = ColonneDialogue(this, "TDlg123", QStringLiteral("Editer le cartouche"));
     std::vector<std::pair<std::string, std::string>> lignes;
     for (int i = 0; i < textes.Count(); ++i)
         lignes.emplace_back(textes.Texte(i)->Text[1], textes.Texte(i)->Text[0]);
@@ -22,8 +21,7 @@ TDlg123::TDlg123(QWidget* parent, TListTexte& textes) : QDialog(parent), LCartou
 
 void TDlg123::OKClick()
 {
-    const std::vector<std::string> valeurs = LireGrilleValeurs(ST);
-    for (int i = 0; i < LCartoucheTex->Count() && i < static_cast<int>(valeurs.size()); ++i)
-        LCartoucheTex->Texte(i)->Text[0] = valeurs[static_cast<size_t>(i)];
+    EcrireGrilleValeurs(ST, LCartoucheTex->Count(),
+                        [this](int i, const std::string& valeur) { LCartoucheTex->Texte(i)->Text[0] = valeur; });
     accept();
 }

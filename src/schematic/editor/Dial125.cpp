@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "platform/BoiteMessage.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "schematic/editor/DialObjet.h"
 #include "schematic/model/Schema.h"
 #include "schematic/model/TexteSchema.h"
@@ -23,9 +24,7 @@ std::string TexteDuChamp(const TSchema& sch, int32_t code)
 
 TDlg125::TDlg125(int32_t& index, const TSchema& sch, QWidget* parent) : QDialog(parent), Index(index), Sch(sch)
 {
-    setObjectName(QStringLiteral("Dlg125"));
-    setWindowTitle(QString::fromUtf8("Insérer un champ"));
-    auto* l = new QVBoxLayout(this);
+    auto* l = ColonneDialogue(this, "Dlg125", QStringLiteral("Insérer un champ"));
     l->addWidget(new QLabel(QStringLiteral("Champ disponible"), this));
     LB = new QListWidget(this);
     LB->setObjectName(QStringLiteral("LB"));

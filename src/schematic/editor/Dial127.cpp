@@ -8,6 +8,7 @@
 
 #include "foundation/Texte.h"
 #include "platform/BoiteMessage.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "schematic/editor/DialObjet.h"
 #include "schematic/model/Schema.h"
 
@@ -25,9 +26,7 @@ QToolButton* Bouton(QWidget* parent, const char* nom, const char* texte, const c
 
 TDlg127::TDlg127(QWidget* parent, TSchema& sch) : QDialog(parent), Sch(&sch)
 {
-    setObjectName(QStringLiteral("TDlg127"));
-    setWindowTitle(QStringLiteral("Classer les feuilles"));
-    auto* v = new QVBoxLayout(this);
+    auto* v = ColonneDialogue(this, "TDlg127", QStringLiteral("Classer les feuilles"));
     auto* g = new QGridLayout;
     g->addWidget(new QLabel(QStringLiteral("Ordre actuel"), this), 0, 0);
     g->addWidget(new QLabel(QStringLiteral("Ordre futur"), this), 0, 2);

@@ -11,6 +11,7 @@
 #include "foundation/NomsFichiers.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "schematic/editor/ControlesDialogueSchema.h"
@@ -21,10 +22,8 @@ TDlg129::TDlg129(TLogoDR& logo, TSchema& sch, int actionMode, QWidget* parent)
     : QDialog(parent), Lo(logo), Sch(sch), ActionMode(actionMode),
       m_avant(static_cast<TLogoDR*>(logo.Dupliquer()))
 {
-    setObjectName(QStringLiteral("Dlg129"));
-    auto* l = new QVBoxLayout(this);
-    Pages = new TJppPageControl(this);
-    l->addWidget(Pages);
+    auto* l = ColonneDialogue(this, "Dlg129");
+    Pages = OngletsDialogue<TJppPageControl>(this, l);
     auto* pImage = new QWidget;
     auto* g = new QGridLayout(pImage);
     g->addWidget(new QLabel(QStringLiteral("Fichier"), pImage), 0, 0);
@@ -34,19 +33,8 @@ TDlg129::TDlg129(TLogoDR& logo, TSchema& sch, int actionMode, QWidget* parent)
     SpeedButton1 = new QPushButton(QStringLiteral("Parcourir..."), pImage);
     SpeedButton1->setAutoDefault(false);
     g->addWidget(SpeedButton1, 0, 2);
-    auto nombre = [pImage](const char* nom, const char* texte) {
-        auto* s = new TSaisieNombre(pImage);
-        s->setObjectName(QString::fromLatin1(nom));
-        s->SetMode(mReal);
-        s->SetNbDecimale(2);
-        s->SetMin(0);
-        s->SetMax(1000);
-        s->SetTexte1(texte);
-        s->SetTexte2("mm");
-        return s;
-    };
-    SN1 = nombre("SN1", "Largeur");
-    SN2 = nombre("SN2", "Hauteur");
+    SN1 = SaisieNumerique(pImage, "SN1", "Largeur", "mm", mReal, 2, 0, 1000);
+    SN2 = SaisieNumerique(pImage, "SN2", "Hauteur", "mm", mReal, 2, 0, 1000);
     g->addWidget(SN1, 1, 0, 1, 3);
     g->addWidget(SN2, 2, 0, 1, 3);
     CB10 = new QCheckBox(QStringLiteral("Respecter les proportions d'origine"), pImage);
@@ -152,13 +140,8 @@ void TDlg129::BitBtn1Click()
     Lo.ChargerFichier();
     if (CBCartouche->isChecked()) {
         TFolio* f = Sch.FolioActif();
-        if (ActionMode == 1 && f && Sch.ListLo.IndexOf(&Lo) >= 0) {
-            Sch.ListLo.Remove(&Lo);
-            f->LCartoucheLog.Add(&Lo);
-        } else if (ActionMode == 2 && f && f->LCartoucheLog.IndexOf(&Lo) >= 0) {
-            f->LCartoucheLog.Remove(&Lo);
-            Sch.ListLo.Add(&Lo);
-        }
+        if (f)
+            RangerSelonCartouche(ActionMode, Sch.ListLo, f->LCartoucheLog, Lo);
     }
     AvecCartouche = CBCartouche->isChecked();
     accept();

@@ -7,15 +7,14 @@
 #include <QVBoxLayout>
 
 #include "platform/BoiteMessage.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/Dial_police.h"
 #include "schematic/editor/DialObjet.h"
 #include "schematic/model/TexteSchema.h"
 
 TDlg131::TDlg131(TZoneTexte& zone, QWidget* parent) : QDialog(parent), Zt(zone)
 {
-    setObjectName(QStringLiteral("Dlg131"));
-    setWindowTitle(QStringLiteral("Placer une zone de texte"));
-    auto* l = new QVBoxLayout(this);
+    auto* l = ColonneDialogue(this, "Dlg131", QStringLiteral("Placer une zone de texte"));
     l->addWidget(new QLabel(QStringLiteral("Texte:"), this));
     Memo = new QPlainTextEdit(this);
     Memo->setObjectName(QStringLiteral("Memo"));

@@ -1,6 +1,5 @@
 #include "schematic/editor/Dial132.h"
 
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,7 +16,7 @@
 #include "platform/BoiteMessage.h"
 #include "platform/Erreurs.h"
 #include "platform/StringList.h"
-#include "primitives/widgets/Aide.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "schematic/editor/ControlesDialogueSchema.h"
 #include "schematic/editor/DialOption.h"
 #include "schematic/model/Schema.h"
@@ -51,9 +50,7 @@ std::vector<std::string> Lignes(const QPlainTextEdit& memo)
 TDlg132::TDlg132(QWidget* parent, TSchema& sch, int32_t folioActif, std::string chx)
     : QDialog(parent), Sch(&sch), FolioActif(folioActif), FichierCHX(std::move(chx))
 {
-    setObjectName(QStringLiteral("TDlg132"));
-    setWindowTitle(QStringLiteral("Commandes Hestrun"));
-    auto* v = new QVBoxLayout(this);
+    auto* v = ColonneDialogue(this, "TDlg132", QStringLiteral("Commandes Hestrun"));
 
     auto* barre = new QHBoxLayout;
     SB1 = BoutonOutilDialogue(this, "SB1", "Feuille...", "Sélectionner la feuille");
@@ -81,23 +78,12 @@ TDlg132::TDlg132(QWidget* parent, TSchema& sch, int32_t folioActif, std::string 
     Memo->setMinimumSize(460, 220);
     v->addWidget(Memo);
 
-    auto* choix = new QGroupBox(this);
-    auto* vc = new QVBoxLayout(choix);
-    RB1 = new QRadioButton(QStringLiteral("Insérer dans le fichier CIR"), choix);
-    RB1->setObjectName(QStringLiteral("RB1"));
-    RB2 = new QRadioButton(QStringLiteral("Utiliser un fichier de commande CHX"), choix);
-    RB2->setObjectName(QStringLiteral("RB2"));
-    RB1->setChecked(true);
-    vc->addWidget(RB1);
-    vc->addWidget(RB2);
-    v->addWidget(choix);
+    v->addWidget(CadreRadios(this, {},
+                             {{&RB1, "RB1", QStringLiteral("Insérer dans le fichier CIR")},
+                              {&RB2, "RB2", QStringLiteral("Utiliser un fichier de commande CHX")}},
+                             0));
 
-    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    boutons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OK"));
-    v->addWidget(boutons);
-    connect(boutons, &QDialogButtonBox::accepted, this, &TDlg132::OKClick);
-    connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(boutons, &QDialogButtonBox::helpRequested, this, [] { OuvrirAide("Dlg_Hestrun"); });
+    BoiteOKAnnulerAide(this, v, "Dlg_Hestrun", [this] { OKClick(); });
 
     connect(SB1, &QToolButton::clicked, this, &TDlg132::SB1Click);
     connect(SB2, &QToolButton::clicked, Memo, &QPlainTextEdit::cut);

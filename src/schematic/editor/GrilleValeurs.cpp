@@ -20,14 +20,12 @@ QTableWidget* CreerGrilleValeurs(QWidget* parent, const char* nom, const char* t
     return g;
 }
 
-std::vector<std::string> LireGrilleValeurs(QTableWidget* grille)
+void EcrireGrilleValeurs(QTableWidget* grille, int n, const std::function<void(int, const std::string&)>& ecrire)
 {
     // Leaving the cell being typed in commits it.
     grille->setCurrentIndex(QModelIndex());
-    std::vector<std::string> r;
-    for (int i = 0; i < grille->rowCount(); ++i) {
+    for (int i = 0; i < n && i < grille->rowCount(); ++i) {
         const QTableWidgetItem* item = grille->item(i, 1);
-        r.push_back(item ? item->text().toStdString() : std::string());
+        ecrire(i, item ? item->text().toStdString() : std::string());
     }
-    return r;
 }

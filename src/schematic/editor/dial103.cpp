@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/Dial_police.h"
 #include "schematic/editor/ControlesDialogueSchema.h"
 #include "schematic/editor/DialObjet.h"
@@ -22,15 +23,8 @@ constexpr std::array<uint8_t, 9> Formes = {la_sim, la_siD, la_siG, la_S_G, la_S_
 
 TDlg103::TDlg103(TLabele& label, QWidget* parent) : QDialog(parent), L(label)
 {
-    setObjectName(QStringLiteral("Dlg103"));
-    setWindowTitle(QStringLiteral("Placer un label"));
-    auto* l = new QVBoxLayout(this);
-    auto* ligne = new QHBoxLayout;
-    ligne->addWidget(new QLabel(QStringLiteral("Texte"), this));
-    Edit1 = new QLineEdit(QStringLiteral("Label"), this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    ligne->addWidget(Edit1);
-    l->addLayout(ligne);
+    auto* l = ColonneDialogue(this, "Dlg103", QStringLiteral("Placer un label"));
+    Edit1 = SaisieLibellee(this, l, QStringLiteral("Texte"), "Edit1", QStringLiteral("Label"));
 
     static const char* const textes[9] = {"Aucun", "Droite", "Gauche", "Entrée", "Sortie", "E / S",
                                           "Entrée", "Sortie", "E / S"};

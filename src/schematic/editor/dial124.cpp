@@ -15,6 +15,7 @@
 #include "layout/model/widgets/OutilsDialogue.h"
 #include "platform/Conversions.h"
 #include "primitives/widgets/Dial_police.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "schematic/editor/Dial108.h"
 #include "schematic/editor/DialObjet.h"
@@ -33,12 +34,9 @@ TSaisieNombre* Millimetres(QWidget* parent, const char* nom, const char* texte, 
 
 TDlg124::TDlg124(QWidget* parent, TSchema& sch, TFolio& f) : QDialog(parent), Sch(&sch), F(&f)
 {
-    setObjectName(QStringLiteral("TDlg124"));
-    setWindowTitle(QStringLiteral("Cadre repère"));
+    auto* v = ColonneDialogue(this, "TDlg124", QStringLiteral("Cadre repère"));
     ExecuterDialogue = [](QDialog& d) { return d.exec(); };
-    auto* v = new QVBoxLayout(this);
-    auto* onglets = new QTabWidget(this);
-    v->addWidget(onglets);
+    auto* onglets = OngletsDialogue(this, v);
 
     auto* general = new QWidget(onglets);
     auto* gg = new QVBoxLayout(general);
@@ -69,23 +67,15 @@ QWidget* TDlg124::PageRegle(TRegle& r, bool h)
     r.V2 = new QCheckBox(h ? QStringLiteral("Cadre Bas") : QStringLiteral("Cadre Droit"), page);
     r.V1->setObjectName(nom("0"));
     r.V2->setObjectName(nom("1"));
-    auto* type = new QGroupBox(QStringLiteral("Type"), page);
-    auto* gt = new QVBoxLayout(type);
-    r.Chiffre = new QRadioButton(QStringLiteral("Chiffre"), type);
-    r.Lettre = new QRadioButton(QStringLiteral("Lettre"), type);
-    gt->addWidget(r.Chiffre);
-    gt->addWidget(r.Lettre);
-    auto* sens = new QGroupBox(h ? QStringLiteral("Sens ( vers la droite)") : QStringLiteral("Sens (vers le bas)"), page);
-    auto* gs = new QVBoxLayout(sens);
-    r.Croissant = new QRadioButton(QStringLiteral("Croissant"), sens);
-    r.Decroissant = new QRadioButton(QStringLiteral("Décroissant"), sens);
-    gs->addWidget(r.Croissant);
-    gs->addWidget(r.Decroissant);
-    const QByteArray rb = QByteArray("RB") + p;
-    r.Chiffre->setObjectName(rb + "0");
-    r.Lettre->setObjectName(rb + "1");
-    r.Croissant->setObjectName(rb + "2");
-    r.Decroissant->setObjectName(rb + "3");
+    const QString rb = QStringLiteral("RB") + QLatin1String(p);
+    auto* type = CadreRadios(page, QStringLiteral("Type"),
+                             {{&r.Chiffre, rb + QLatin1Char('0'), QStringLiteral("Chiffre")},
+                              {&r.Lettre, rb + QLatin1Char('1'), QStringLiteral("Lettre")}},
+                             -1);
+    auto* sens = CadreRadios(page, h ? QStringLiteral("Sens ( vers la droite)") : QStringLiteral("Sens (vers le bas)"),
+                             {{&r.Croissant, rb + QLatin1Char('2'), QStringLiteral("Croissant")},
+                              {&r.Decroissant, rb + QLatin1Char('3'), QStringLiteral("Décroissant")}},
+                             -1);
     const QByteArray sn = QByteArray("SN") + p;
     auto* tailles = new QHBoxLayout;
     r.DimA = Millimetres(page, (sn + "0").constData(), "Dim A", tailles);

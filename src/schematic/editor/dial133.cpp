@@ -13,6 +13,7 @@
 #include "platform/BoiteMessage.h"
 #include "platform/Canvas.h"
 #include "platform/Conversions.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/Dial_police.h"
 #include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/SaisieNombre.h"
@@ -44,23 +45,16 @@ TSaisieNombre* Nombre(QWidget* parent, const char* nom, TModeSN mode, double min
 
 TDlg133::TDlg133(QWidget* parent, TSchema& sch) : QDialog(parent), Sch(&sch)
 {
-    setObjectName(QStringLiteral("TDlg133"));
-    setWindowTitle(QStringLiteral("Numéroter le schéma"));
-    auto* v = new QVBoxLayout(this);
-    Onglets = new QTabWidget(this);
+    auto* v = ColonneDialogue(this, "TDlg133", QStringLiteral("Numéroter le schéma"));
+    Onglets = OngletsDialogue(this, v);
     Onglets->setUsesScrollButtons(false);
-    v->addWidget(Onglets);
 
     auto* page = new QWidget(Onglets);
     auto* p = new QVBoxLayout(page);
-    auto* g1 = new QGroupBox(QStringLiteral("Labels"), page);
-    auto* l1 = new QVBoxLayout(g1);
-    RB1 = Nomme(new QRadioButton(QStringLiteral("Utiliser uniquement des chiffres: 1, 2, 3..."), g1), "RB1");
-    RB2 = Nomme(new QRadioButton(QStringLiteral("Utiliser les labels suivants: N1, N2, N3..."), g1), "RB2");
-    RB2->setChecked(true);
-    l1->addWidget(RB1);
-    l1->addWidget(RB2);
-    p->addWidget(g1);
+    p->addWidget(CadreRadios(page, QStringLiteral("Labels"),
+                             {{&RB1, "RB1", QStringLiteral("Utiliser uniquement des chiffres: 1, 2, 3...")},
+                              {&RB2, "RB2", QStringLiteral("Utiliser les labels suivants: N1, N2, N3...")}},
+                             1));
     auto* g2 = new QGroupBox(QStringLiteral("Position"), page);
     auto* l2 = new QGridLayout(g2);
     RB10 = Nomme(new QRadioButton(QStringLiteral("Au milieu des fils"), g2), "RB10");

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "OutilsSupport.h"
 
@@ -432,4 +433,48 @@ TEST_F(OutilsDessin, FantomesALEcran)
     Bouger({5000, 3000});
     fenetre->SB->viewport()->repaint();
     essai::ComparerImage(fenetre->SB->Tampon(), Donnees("references/symbole_en_main.png"), "schematic_editor");
+}
+
+// OK with the title-block box checked: a text or a drawing opened from the
+// sheet enters the visible sheet's title block (a text there says the same),
+// one opened from the title block goes back onto the sheet, and one no longer
+// in the list it was opened from stays where it is.
+TEST_F(OutilsDessin, OKRangeSelonLeCartouche)
+{
+    FenetreVide();
+    TSchema& s = fenetre->Sch();
+    TFolio& f = *s.FolioActif();
+    struct Cas {
+        int mode;
+        bool surLaFeuille;   // where the object is when the dialog opens
+        bool dansCartouche;  // where it is after OK
+        const char* cartouche; // what the text says in the title block
+    };
+    const Cas cas[] = {{1, true, true, "Titre"}, {2, false, false, ""}, {1, false, true, ""}, {2, true, false, ""}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.mode * 10 + c.surLaFeuille);
+        auto* t = new TTexte(s.Dive.FActif);
+        t->Text[0] = "Titre";
+        auto* d = new TDessinDsT(s.Dive.FActif);
+        (c.surLaFeuille ? static_cast<TListObjet&>(s.ListT) : f.LCartoucheTex).Add(t);
+        (c.surLaFeuille ? static_cast<TListObjet&>(s.ListDst) : f.LCartoucheDst).Add(d);
+        TTraitStyle style{0, 20, 0, 0, 1, 0};
+        {
+            TDlg105 d105(*t, s, c.mode);
+            d105.CBCartouche->setChecked(true);
+            d105.BitBtn1Click();
+            TDlg108 d108(style, s, d, c.mode);
+            d108.CBCartouche->setChecked(true);
+            d108.BitBtn1Click();
+        }
+        EXPECT_EQ(f.LCartoucheTex.IndexOf(t) >= 0, c.dansCartouche);
+        EXPECT_EQ(s.ListT.IndexOf(t) >= 0, !c.dansCartouche);
+        EXPECT_EQ(f.LCartoucheDst.IndexOf(d) >= 0, c.dansCartouche);
+        EXPECT_EQ(s.ListDst.IndexOf(d) >= 0, !c.dansCartouche);
+        EXPECT_EQ(t->Text[1], c.cartouche);
+        // Each stands in one list, once.
+        auto fois = [](const TListObjet& l, const TObject* o) { return std::ranges::count(l.Elements(), o); };
+        EXPECT_EQ(fois(s.ListT, t) + fois(f.LCartoucheTex, t), 1);
+        EXPECT_EQ(fois(s.ListDst, d) + fois(f.LCartoucheDst, d), 1);
+    }
 }

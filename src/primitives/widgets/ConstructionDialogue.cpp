@@ -1,0 +1,87 @@
+#include "primitives/widgets/ConstructionDialogue.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "primitives/widgets/Aide.h"
+
+QVBoxLayout* ColonneDialogue(QDialog* d, const char* nom, const QString& titre)
+{
+    d->setObjectName(QString::fromUtf8(nom));
+    if (!titre.isEmpty())
+        d->setWindowTitle(titre);
+    return new QVBoxLayout(d);
+}
+
+QHBoxLayout* RangeeAGauche(QBoxLayout* colonne, std::initializer_list<QWidget*> controles)
+{
+    auto* rangee = new QHBoxLayout;
+    for (QWidget* c : controles)
+        rangee->addWidget(c);
+    rangee->addStretch();
+    colonne->addLayout(rangee);
+    return rangee;
+}
+
+QLineEdit* SaisieLibellee(QWidget* parent, QBoxLayout* colonne, const QString& libelle, const char* nom,
+                          const QString& texte)
+{
+    auto* ligne = new QHBoxLayout;
+    ligne->addWidget(new QLabel(libelle, parent));
+    auto* saisie = new QLineEdit(texte, parent);
+    saisie->setObjectName(QString::fromUtf8(nom));
+    ligne->addWidget(saisie);
+    colonne->addLayout(ligne);
+    return saisie;
+}
+
+TSaisieNombre* SaisieNumerique(QWidget* parent, const char* nom, const char* texte, const char* unite, TModeSN mode,
+                               uint8_t decimales, double min, double max, double pas)
+{
+    auto* n = new TSaisieNombre(parent);
+    n->setObjectName(QString::fromUtf8(nom));
+    n->SetMode(mode);
+    n->SetNbDecimale(decimales);
+    n->SetMin(min);
+    n->SetMax(max);
+    n->SetInc(pas);
+    n->SetTexte1(texte);
+    n->SetTexte2(unite);
+    return n;
+}
+
+QGroupBox* CadreRadios(QWidget* parent, const QString& titre, std::initializer_list<TChoixRadio> choix, int coche)
+{
+    auto* cadre = new QGroupBox(titre, parent);
+    auto* l = new QVBoxLayout(cadre);
+    int i = 0;
+    for (const TChoixRadio& c : choix) {
+        auto* b = new QRadioButton(c.Texte, cadre);
+        if (!c.Nom.isEmpty())
+            b->setObjectName(c.Nom);
+        b->setChecked(i++ == coche);
+        l->addWidget(b);
+        *c.Bouton = b;
+    }
+    return cadre;
+}
+
+QDialogButtonBox* BoiteOKAnnulerAide(QDialog* d, QBoxLayout* colonne, const std::string& sujetAide,
+                                     std::function<void()> ok)
+{
+    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, d);
+    boutons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OK"));
+    colonne->addWidget(boutons);
+    QObject::connect(boutons, &QDialogButtonBox::accepted, d, std::move(ok));
+    QObject::connect(boutons, &QDialogButtonBox::rejected, d, &QDialog::reject);
+    QObject::connect(boutons, &QDialogButtonBox::helpRequested, d, [sujetAide] { OuvrirAide(sujetAide); });
+    return boutons;
+}

@@ -1,0 +1,149 @@
+#include "primitives/widgets/ConstructionDialogue.h"
+#include "primitives/widgets/Aide.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The frame gives each button its text and name (or none), checks only the
+// one asked for, and its buttons exclude each other but not those of a
+// neighbouring frame.
+TEST(ConstructionDialogue, CadreRadiosCocheNommeEtExclut)
+{
+    struct Cas {
+        int coche;
+        bool attendus[3];
+    };
+    const Cas cas[] = {{0, {true, false, false}}, {2, {false, false, true}}, {-1, {false, false, false}},
+                       {3, {false, false, false}}};
+    for (const Cas& c : cas) {
+        QDialog d;
+        auto* v = new QVBoxLayout(&d);
+        QRadioButton* a = nullptr;
+        QRadioButton* b = nullptr;
+        QRadioButton* sansNom = nullptr;
+        QGroupBox* cadre = CadreRadios(&d, QStringLiteral("Regrouper par:"),
+                                       {{&a, "RBa", QStringLiteral("Première")},
+                                        {&b, "RBb", QStringLiteral("Deuxième")},
+                                        {&sansNom, {}, QStringLiteral("Troisième")}},
+                                       c.coche);
+        v->addWidget(cadre);
+        ASSERT_TRUE(a && b && sansNom);
+        EXPECT_EQ(cadre->title(), QStringLiteral("Regrouper par:"));
+        EXPECT_EQ(a->objectName(), QStringLiteral("RBa"));
+        EXPECT_EQ(b->text(), QStringLiteral("Deuxième"));
+        EXPECT_TRUE(sansNom->objectName().isEmpty());
+        EXPECT_EQ(a->isChecked(), c.attendus[0]);
+        EXPECT_EQ(b->isChecked(), c.attendus[1]);
+        EXPECT_EQ(sansNom->isChecked(), c.attendus[2]);
+        // One under the other, in the order given.
+        auto* l = qobject_cast<QVBoxLayout*>(cadre->layout());
+        ASSERT_NE(l, nullptr);
+        ASSERT_EQ(l->count(), 3);
+        EXPECT_EQ(l->itemAt(0)->widget(), a);
+        EXPECT_EQ(l->itemAt(2)->widget(), sansNom);
+
+        QRadioButton* voisin = nullptr;
+        QRadioButton* voisin2 = nullptr;
+        v->addWidget(CadreRadios(&d, {}, {{&voisin, "RBv", QStringLiteral("Voisin")},
+                                          {&voisin2, "RBv2", QStringLiteral("Voisin 2")}},
+                                 0));
+        d.show();
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+        EXPECT_TRUE(b->isChecked());
+        EXPECT_FALSE(a->isChecked());
+        EXPECT_FALSE(sansNom->isChecked());
+        EXPECT_TRUE(voisin->isChecked());
+    }
+}
+
+// The opening, the tab control, a row of controls and a labelled entry land
+// where the dialog expects them: the tab control first in the column, the
+// row's controls at the left in their order with the room left after them.
+TEST(ConstructionDialogue, OuvertureOngletsEtRangee)
+{
+    QDialog d;
+    QVBoxLayout* v = ColonneDialogue(&d, "TDlgEssai", QStringLiteral("Numéroter le schéma"));
+    EXPECT_EQ(d.objectName(), QStringLiteral("TDlgEssai"));
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Numéroter le schéma"));
+    EXPECT_EQ(d.layout(), v);
+    QTabWidget* onglets = OngletsDialogue(&d, v);
+    EXPECT_EQ(onglets->parentWidget(), &d);
+    ASSERT_EQ(v->count(), 1);
+    EXPECT_EQ(v->itemAt(0)->widget(), onglets);
+
+    auto* un = new QLabel(QStringLiteral("1"), &d);
+    auto* deux = new QLabel(QStringLiteral("2"), &d);
+    QHBoxLayout* rangee = RangeeAGauche(v, {un, deux});
+    ASSERT_EQ(v->count(), 2);
+    EXPECT_EQ(v->itemAt(1)->layout(), rangee);
+    ASSERT_EQ(rangee->count(), 3);
+    EXPECT_EQ(rangee->itemAt(0)->widget(), un);
+    EXPECT_EQ(rangee->itemAt(1)->widget(), deux);
+    EXPECT_NE(rangee->itemAt(2)->spacerItem(), nullptr);
+
+    // A labelled entry: the label then the named entry, on the next line.
+    QLineEdit* saisie = SaisieLibellee(&d, v, QStringLiteral("Nom"), "Edit1", QStringLiteral("D0"));
+    ASSERT_EQ(v->count(), 3);
+    auto* ligne = v->itemAt(2)->layout();
+    ASSERT_NE(ligne, nullptr);
+    ASSERT_EQ(ligne->count(), 2);
+    auto* libelle = qobject_cast<QLabel*>(ligne->itemAt(0)->widget());
+    ASSERT_NE(libelle, nullptr);
+    EXPECT_EQ(libelle->text(), QStringLiteral("Nom"));
+    EXPECT_EQ(ligne->itemAt(1)->widget(), saisie);
+    EXPECT_EQ(saisie->objectName(), QStringLiteral("Edit1"));
+    EXPECT_EQ(saisie->text(), QStringLiteral("D0"));
+
+    // Without a title the dialog keeps the one it words itself.
+    QDialog sansTitre;
+    sansTitre.setWindowTitle(QStringLiteral("Placer un texte"));
+    ColonneDialogue(&sansTitre, "Dlg105");
+    EXPECT_EQ(sansTitre.objectName(), QStringLiteral("Dlg105"));
+    EXPECT_EQ(sansTitre.windowTitle(), QStringLiteral("Placer un texte"));
+}
+
+
+// The box's buttons each do their one thing: OK leaves the closing to the
+// dialog's own routine, Cancel rejects, Help opens the dialog's topic.
+TEST(ConstructionDialogue, BoiteOKAnnulerAide)
+{
+    std::vector<std::string> sujets;
+    DefinirOuvreurAide([&sujets](const std::string& s) { sujets.push_back(s); });
+    QDialog d;
+    auto* v = new QVBoxLayout(&d);
+    int oks = 0;
+    QDialogButtonBox* b = BoiteOKAnnulerAide(&d, v, "dlg_essai", [&oks] { ++oks; });
+    ASSERT_EQ(v->count(), 1);
+    EXPECT_EQ(v->itemAt(0)->widget(), b);
+    QPushButton* ok = d.findChild<QPushButton*>(QStringLiteral("OK"));
+    ASSERT_EQ(ok, b->button(QDialogButtonBox::Ok));
+    d.show();
+    QTest::mouseClick(b->button(QDialogButtonBox::Help), Qt::LeftButton);
+    EXPECT_EQ(sujets, std::vector<std::string>{"dlg_essai"});
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(oks, 1);
+    EXPECT_TRUE(d.isVisible());
+    QTest::mouseClick(b->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(oks, 1);
+    DefinirOuvreurAide(nullptr);
+}
+
+} // namespace
