@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/OptionDossier.h"
+#include "layout/editor/FormesPastilleDialogue.h"
 #include "layout/model/Pastille.h"
 #include "layout/model/widgets/FormesPastille.h"
 #include "platform/BoiteMessage.h"
@@ -30,15 +31,7 @@ TDlg101::TDlg101(QWidget* parent) : QDialog(parent), m_pastille(std::make_unique
     CB10 = Nomme(new QCheckBox("Forme coté cuivre = Forme coté composants"), "CB10");
     principal->addWidget(CB20);
     principal->addWidget(CB10);
-    CBox11 = Nomme(new QComboBox, "CBox11");
-    CBox12 = Nomme(new QComboBox, "CBox12");
-    CBox13 = Nomme(new QComboBox, "CBox13");
-    SN1 = EntreeTaillePastille("SN1", 5);
-    SN2 = EntreeTaillePastille("SN2", 5);
-    SN3 = EntreeTaillePastille("SN3", 5);
-    SN4 = EntreeTaillePastille("SN4", 5);
-    SN5 = EntreeTaillePastille("SN5", 5);
-    SN6 = EntreeTaillePastille("SN6", 5);
+    CreerFormesPastille({&CBox11, &CBox12, &CBox13}, {&SN1, &SN2, &SN3, &SN4, &SN5, &SN6}, 5, 5);
     auto* cotes = new QHBoxLayout;
     auto cote = [&](const char* titre, QComboBox* forme, TSaisieNombre* a, TSaisieNombre* b, QLabel** t, QLabel** f) {
         auto* boite = new QWidget;
@@ -62,9 +55,6 @@ TDlg101::TDlg101(QWidget* parent) : QDialog(parent), m_pastille(std::make_unique
     const TBoutonsOKAnnulerAide boutons = LigneOKAnnulerAide(principal);
 
     // FormCreate.
-    RemplirCBoxForme(CBox11, true);
-    RemplirCBoxForme(CBox12, true);
-    RemplirCBoxForme(CBox13, false);
     for (QComboBox* c : {CBox11, CBox12, CBox13}) {
         c->setCurrentIndex(0);
         connect(c, &QComboBox::activated, this, [this] { CBoxChange(); });

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "layout/editor/Dial100.h"
+#include "layout/editor/FormesPastilleDialogue.h"
 #include "layout/editor/Dial127.h"
 #include "layout/editor/Option.h"
 #include "layout/model/Pastille.h"
@@ -109,15 +110,7 @@ TDlg103::TDlg103(QWidget* parent) : QDialog(parent), m_modele(std::make_unique<T
     auto* lp = new QGridLayout(pastille);
     CB10 = Nomme(new QCheckBox("Forme côté cuivre  = Forme côté composants"), "CB10");
     lp->addWidget(CB10, 0, 0, 1, 3);
-    CBox11 = Nomme(new QComboBox, "CBox11");
-    CBox12 = Nomme(new QComboBox, "CBox12");
-    CBox13 = Nomme(new QComboBox, "CBox13");
-    SN1 = EntreeTaillePastille("SN1");
-    SN2 = EntreeTaillePastille("SN2");
-    SN3 = EntreeTaillePastille("SN3");
-    SN4 = EntreeTaillePastille("SN4");
-    SN5 = EntreeTaillePastille("SN5");
-    SN6 = EntreeTaillePastille("SN6");
+    CreerFormesPastille({&CBox11, &CBox12, &CBox13}, {&SN1, &SN2, &SN3, &SN4, &SN5, &SN6}, std::nullopt, std::nullopt);
     auto cote = [&](int col, const char* titre, QComboBox* forme, TSaisieNombre* a, TSaisieNombre* b,
                     std::array<QWidget*, 4>* controles) {
         auto* t = new QLabel(titre);
@@ -261,9 +254,6 @@ TDlg103::TDlg103(QWidget* parent) : QDialog(parent), m_modele(std::make_unique<T
 
     const TBoutonsOKAnnulerAide boutons = LigneOKAnnulerAide(principal);
 
-    RemplirCBoxForme(CBox11, true);
-    RemplirCBoxForme(CBox12, true);
-    RemplirCBoxForme(CBox13, false);
     for (QComboBox* c : {CBox11, CBox12, CBox13})
         connect(c, &QComboBox::activated, this, [this] { CBox11Change(); });
     connect(CB10, &QCheckBox::clicked, this, [this] { CB10Click(); });

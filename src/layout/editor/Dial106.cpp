@@ -14,6 +14,7 @@
 #include "foundation/OptionDossier.h"
 #include "foundation/Texte.h"
 #include "layout/editor/ControlesDialogue.h"
+#include "layout/editor/FormesPastilleDialogue.h"
 #include "layout/editor/Option.h"
 #include "layout/model/Composant.h"
 #include "layout/model/Pastille.h"
@@ -98,15 +99,7 @@ TDlg106::TDlg106(QWidget* parent)
     auto* lp = new QGridLayout(pastille);
     CB10 = Nomme(new QCheckBox("Forme coté cuivre = Forme coté composants"), "CB10");
     lp->addWidget(CB10, 0, 0, 1, 2);
-    CBox11 = Nomme(new QComboBox, "CBox11");
-    CBox12 = Nomme(new QComboBox, "CBox12");
-    CBox13 = Nomme(new QComboBox, "CBox13");
-    SN1 = EntreeTaillePastille("SN1", 2);
-    SN2 = EntreeTaillePastille("SN2", 2);
-    SN3 = EntreeTaillePastille("SN3", 2);
-    SN4 = EntreeTaillePastille("SN4", 2);
-    SN5 = EntreeTaillePastille("SN5", 0.8);
-    SN6 = EntreeTaillePastille("SN6", 0.8);
+    CreerFormesPastille({&CBox11, &CBox12, &CBox13}, {&SN1, &SN2, &SN3, &SN4, &SN5, &SN6}, 2, 0.8);
     lp->addWidget(new QLabel("Côté cuivre"), 1, 0);
     lp->addWidget(CBox11, 2, 0);
     lp->addWidget(SN1, 3, 0);
@@ -169,9 +162,6 @@ TDlg106::TDlg106(QWidget* parent)
     m.DimCu = {200, 200, fRonde};
     m.DimCo = {200, 200, fRonde};
     m.DimTP = {80, 80, fRonde};
-    RemplirCBoxForme(CBox11, true);
-    RemplirCBoxForme(CBox12, true);
-    RemplirCBoxForme(CBox13, false);
     for (QComboBox* cb : {CBox11, CBox12, CBox13}) {
         cb->setCurrentIndex(0);
         connect(cb, &QComboBox::activated, this, [this] {
