@@ -1,12 +1,11 @@
 #include "layout/editor/DlgCouches.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "primitives/widgets/Aide.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 
 namespace {
 
@@ -43,11 +42,7 @@ TDlg102::TDlg102(QWidget* parent) : QDialog(parent)
     l->addWidget(Groupe("Composant", {CB11, CB12, CB13}));
     l->addWidget(Groupe("Pastille", {CB3, CB5, CB6}));
     l->addWidget(Groupe("Plan de masse", {CB14}));
-    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    l->addWidget(boutons);
-    connect(boutons, &QDialogButtonBox::accepted, this, &TDlg102::accept);
-    connect(boutons, &QDialogButtonBox::rejected, this, &TDlg102::reject);
-    connect(boutons, &QDialogButtonBox::helpRequested, this, [] { OuvrirAide("dlg_couche"); });
+    BoiteOKAnnulerAide(this, l, "dlg_couche", [this] { accept(); });
     Cases().Relier(this);
 }
 
