@@ -1,7 +1,6 @@
 #include "layout/editor/Dial100.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDrag>
@@ -29,6 +28,7 @@
 #include "platform/Conversions.h"
 #include "primitives/canvasExt_CAO.h"
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/ScrollBoxPaint.h"
@@ -121,11 +121,7 @@ TDlg100::TDlg100(QWidget* parent) : QDialog(parent), m_composant(std::make_uniqu
     RB22 = Nomme(new QRadioButton("CMS côté composant"), "RB22");
     RB23 = Nomme(new QRadioButton("Mixte"), "RB23");
     RB23->setEnabled(false);
-    auto* groupePlacement = new QButtonGroup(this);
-    for (QRadioButton* r : {RB20, RB21, RB22, RB23}) {
-        groupePlacement->addButton(r);
-        lp->addWidget(r);
-    }
+    GroupeRadios(this, lp, {RB20, RB21, RB22, RB23});
     RB20->setChecked(true);
     lp->addStretch(1);
     PageControl1->addTab(placement, "Placement");

@@ -27,6 +27,7 @@
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/AidesFenetres.h"
 #include "primitives/widgets/BoutonsOKAnnulerAide.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/Dial_police.h"
 #include "primitives/widgets/MaColorDialog.h"
 #include "primitives/widgets/NommeControle.h"
@@ -190,12 +191,7 @@ TDlg103::TDlg103(QWidget* parent) : QDialog(parent), m_modele(std::make_unique<T
     RB200 = Nomme(new QRadioButton("Aucune"), "RB200");
     RB201 = Nomme(new QRadioButton("Frein thermique 1 ( + ) "), "RB201");
     RB202 = Nomme(new QRadioButton("Frein thermique 2 ( x ) "), "RB202");
-    auto* groupeGerber = new QButtonGroup(this);
-    for (QRadioButton* r : {RB200, RB201, RB202}) {
-        groupeGerber->addButton(r);
-        lpr->addWidget(r);
-        connect(r, &QRadioButton::clicked, this, [this] { ActualiserGerber(); });
-    }
+    GroupeRadios(this, lpr, {RB200, RB201, RB202}, [this] { ActualiserGerber(); });
     lg->addWidget(propriete);
     SNDGerber = SaisieNommee("SNDGerber", "Largeur des pattes", "mm", mReal, 0, 10, 1);
     lg->addWidget(SNDGerber);

@@ -1,6 +1,5 @@
 #include "layout/editor/Dial106.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -26,6 +25,7 @@
 #include "primitives/canvasExt_CAO.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/BoutonsOKAnnulerAide.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/SaisieNombre.h"
@@ -54,22 +54,12 @@ TDlg106::TDlg106(QWidget* parent)
     lc->addWidget(new QLabel("Modèle:"));
     RB5 = Nomme(new QRadioButton("Résistance"), "RB5");
     RB6 = Nomme(new QRadioButton("Condensateur"), "RB6");
-    auto* modele = new QButtonGroup(this);
-    for (QRadioButton* r : {RB5, RB6}) {
-        modele->addButton(r);
-        lc->addWidget(r);
-        connect(r, &QRadioButton::clicked, this, [this] { RB5Click(); });
-    }
+    GroupeRadios(this, lc, {RB5, RB6}, [this] { RB5Click(); });
     lc->addWidget(new QLabel("Forme:"));
     RB10 = Nomme(new QRadioButton("Rectangulaire"), "RB10");
     RB11 = Nomme(new QRadioButton("Axiale"), "RB11");
     RB12 = Nomme(new QRadioButton("Radiale"), "RB12");
-    auto* forme = new QButtonGroup(this);
-    for (QRadioButton* r : {RB10, RB11, RB12}) {
-        forme->addButton(r);
-        lc->addWidget(r);
-        connect(r, &QRadioButton::clicked, this, [this] { RB5Click(); });
-    }
+    GroupeRadios(this, lc, {RB10, RB11, RB12}, [this] { RB5Click(); });
     lc->addStretch(1);
     PageControl1->addTab(composant, "Composant");
 
@@ -125,15 +115,10 @@ TDlg106::TDlg106(QWidget* parent)
     RB100 = Nomme(new QRadioButton("Point"), "RB100");
     RB101 = Nomme(new QRadioButton("Ligne continue"), "RB101");
     RB102 = Nomme(new QRadioButton("Ligne pointillée"), "RB102");
-    auto* groupeGrille = new QButtonGroup(this);
-    for (QRadioButton* r : {RB100, RB101, RB102}) {
-        groupeGrille->addButton(r);
-        lg->addWidget(r);
-        connect(r, &QRadioButton::clicked, this, [this] {
-            StyleGrille = RB100->isChecked() ? 0 : RB102->isChecked() ? 2 : 1;
-            Redessiner();
-        });
-    }
+    GroupeRadios(this, lg, {RB100, RB101, RB102}, [this] {
+        StyleGrille = RB100->isChecked() ? 0 : RB102->isChecked() ? 2 : 1;
+        Redessiner();
+    });
     lg->addStretch(1);
     PageControl1->addTab(grille, "Grille");
 

@@ -1,6 +1,5 @@
 #include "layout/editor/Dial108.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,6 +20,7 @@
 #include "platform/Conversions.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/BoutonsOKAnnulerAide.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/dlg_sauve.h"
@@ -52,11 +52,7 @@ TDlg108::TDlg108(TTypon& zoduv, QWidget* parent) : QDialog(parent), Zoduv(zoduv)
         cm = Nomme(new QRadioButton("cm"), nomCm);
         pas = Nomme(new QRadioButton("pas"), nomPas);
         cm->setChecked(true);
-        auto* groupe = new QButtonGroup(page);
-        groupe->addButton(cm);
-        groupe->addButton(pas);
-        unite->addWidget(cm);
-        unite->addWidget(pas);
+        GroupeRadios(page, unite, {cm, pas});
         unite->addStretch(1);
         v->addLayout(unite);
     };
@@ -71,11 +67,7 @@ TDlg108::TDlg108(TTypon& zoduv, QWidget* parent) : QDialog(parent), Zoduv(zoduv)
     RB3 = Nomme(new QRadioButton("En haut, à gauche de l'espace de travail "), "RB3");
     RB4 = Nomme(new QRadioButton("Origine = coin supérieur gauche du contour"), "RB4");
     RB3->setChecked(true);
-    auto* gp = new QButtonGroup(p1);
-    gp->addButton(RB3);
-    gp->addButton(RB4);
-    v1->addWidget(RB3);
-    v1->addWidget(RB4);
+    GroupeRadios(p1, v1, {RB3, RB4});
     v1->addStretch(1);
     Pages->addTab(p1, "Rect. fixé");
     // Automatic rectangle.

@@ -1,5 +1,6 @@
 #include "primitives/widgets/ConstructionDialogue.h"
 
+#include <QButtonGroup>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -84,4 +85,17 @@ QDialogButtonBox* BoiteOKAnnulerAide(QDialog* d, QBoxLayout* colonne, const std:
     QObject::connect(boutons, &QDialogButtonBox::rejected, d, &QDialog::reject);
     QObject::connect(boutons, &QDialogButtonBox::helpRequested, d, [sujetAide] { OuvrirAide(sujetAide); });
     return boutons;
+}
+
+QButtonGroup* GroupeRadios(QObject* proprietaire, QBoxLayout* rangee, std::initializer_list<QRadioButton*> boutons,
+                           const std::function<void()>& clic)
+{
+    auto* groupe = new QButtonGroup(proprietaire);
+    for (QRadioButton* b : boutons) {
+        groupe->addButton(b);
+        rangee->addWidget(b);
+        if (clic)
+            QObject::connect(b, &QRadioButton::clicked, proprietaire, clic);
+    }
+    return groupe;
 }

@@ -13,6 +13,7 @@
 
 #include "primitives/widgets/SaisieNombre.h"
 
+class QButtonGroup;
 class QDialog;
 class QDialogButtonBox;
 class QGroupBox;
@@ -69,3 +70,9 @@ QGroupBox* CadreRadios(QWidget* parent, const QString& titre, std::initializer_l
 // Cancel rejects it; Help opens the help at sujetAide.
 QDialogButtonBox* BoiteOKAnnulerAide(QDialog* d, QBoxLayout* colonne, const std::string& sujetAide,
                                      std::function<void()> ok);
+
+// The radio buttons made one exclusive group of proprietaire and added one
+// after the other to rangee; clic, when given, runs on a click of any of them
+// (with proprietaire as its context). The group is returned.
+QButtonGroup* GroupeRadios(QObject* proprietaire, QBoxLayout* rangee, std::initializer_list<QRadioButton*> boutons,
+                           const std::function<void()>& clic = {});

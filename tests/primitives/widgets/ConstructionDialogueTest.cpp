@@ -1,6 +1,7 @@
 #include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/Aide.h"
 
+#include <QButtonGroup>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -144,6 +145,42 @@ TEST(ConstructionDialogue, BoiteOKAnnulerAide)
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(oks, 1);
     DefinirOuvreurAide(nullptr);
+}
+
+// Two groups of radio buttons on one page each keep their own choice, their
+// buttons land in the row in order, and a click on any button of a group runs
+// that group's routine only.
+TEST(ConstructionDialogue, GroupeRadiosExclusifsEntreEuxSeulement)
+{
+    QDialog d;
+    auto* v = new QVBoxLayout(&d);
+    auto* resistance = new QRadioButton(QStringLiteral("Résistance"), &d);
+    auto* condensateur = new QRadioButton(QStringLiteral("Condensateur"), &d);
+    auto* axiale = new QRadioButton(QStringLiteral("Axiale"), &d);
+    auto* radiale = new QRadioButton(QStringLiteral("Radiale"), &d);
+    int modeles = 0;
+    QButtonGroup* modele = GroupeRadios(&d, v, {resistance, condensateur}, [&modeles] { ++modeles; });
+    QButtonGroup* forme = GroupeRadios(&d, v, {axiale, radiale});
+    EXPECT_EQ(modele->parent(), &d);
+    EXPECT_EQ(modele->buttons(), (QList<QAbstractButton*>{resistance, condensateur}));
+    EXPECT_EQ(forme->buttons(), (QList<QAbstractButton*>{axiale, radiale}));
+    ASSERT_EQ(v->count(), 4);
+    EXPECT_EQ(v->itemAt(0)->widget(), resistance);
+    EXPECT_EQ(v->itemAt(3)->widget(), radiale);
+
+    resistance->setChecked(true);
+    axiale->setChecked(true);
+    d.show();
+    QTest::mouseClick(radiale, Qt::LeftButton, {}, QPoint(6, radiale->height() / 2));
+    EXPECT_TRUE(radiale->isChecked());
+    EXPECT_FALSE(axiale->isChecked());
+    EXPECT_TRUE(resistance->isChecked());
+    EXPECT_EQ(modeles, 0);
+    QTest::mouseClick(condensateur, Qt::LeftButton, {}, QPoint(6, condensateur->height() / 2));
+    EXPECT_TRUE(condensateur->isChecked());
+    EXPECT_FALSE(resistance->isChecked());
+    EXPECT_TRUE(radiale->isChecked());
+    EXPECT_EQ(modeles, 1);
 }
 
 } // namespace
