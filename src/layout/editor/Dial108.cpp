@@ -31,16 +31,13 @@ TDlg108::TDlg108(TTypon& zoduv, QWidget* parent) : QDialog(parent), Zoduv(zoduv)
     setObjectName("Dlg108");
     setWindowTitle("Créer un contour de carte");
     auto* principal = new QVBoxLayout(this);
-    auto* modes = new QGroupBox;
-    auto* vm = new QVBoxLayout(modes);
-    RB100 = Nomme(new QRadioButton("Rectangle de dimensions fixées"), "RB100");
-    RB101 = Nomme(new QRadioButton("Rectangle calculé automatiquement"), "RB101");
-    RB102 = Nomme(new QRadioButton("Cercle"), "RB102");
-    RB100->setChecked(true);
-    for (QRadioButton* r : {RB100, RB101, RB102})
-        vm->addWidget(r);
+    QGroupBox* modes = CadreRadios(this, {},
+                                   {{&RB100, "RB100", "Rectangle de dimensions fixées"},
+                                    {&RB101, "RB101", "Rectangle calculé automatiquement"},
+                                    {&RB102, "RB102", "Cercle"}},
+                                   0);
     CB1 = Nomme(new QCheckBox("Supprimer les bordures déjà existantes"), "CB1");
-    vm->addWidget(CB1);
+    modes->layout()->addWidget(CB1);
     principal->addWidget(modes);
 
     Pages = Nomme(new TJppPageControl, "JppPageControl1");

@@ -7,6 +7,7 @@
 
 #include "foundation/OptionDossier.h"
 #include "layout/editor/ControlesDialogue.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/dlg_sauve.h"
 
 TDlg111::TDlg111(QWidget* parent) : QDialog(parent)
@@ -14,19 +15,16 @@ TDlg111::TDlg111(QWidget* parent) : QDialog(parent)
     setObjectName("Dlg111");
     setWindowTitle("Sauver la liste dans un fichier TXT");
     auto* v = new QVBoxLayout(this);
-    auto* choix = new QGroupBox;
-    auto* vc = new QVBoxLayout(choix);
-    RB1 = Nomme(new QRadioButton("Liste détaillée de tous les éléments du typon"), "RB1");
-    RB2 = Nomme(new QRadioButton("Tous les composants"), "RB2");
     // "&&" shows one "&" in a button's caption.
-    RB3 = Nomme(new QRadioButton("Tous les composants, sauf les pastilles && traversées"), "RB3");
-    RB3->setChecked(true);
-    for (QRadioButton* r : {RB1, RB2, RB3}) {
-        vc->addWidget(r);
+    QGroupBox* choix = CadreRadios(this, {},
+                                   {{&RB1, "RB1", "Liste détaillée de tous les éléments du typon"},
+                                    {&RB2, "RB2", "Tous les composants"},
+                                    {&RB3, "RB3", "Tous les composants, sauf les pastilles && traversées"}},
+                                   2);
+    for (QRadioButton* r : {RB1, RB2, RB3})
         connect(r, &QRadioButton::toggled, this, [this] { RBClick(); });
-    }
     CB1 = Nomme(new QCheckBox("Ajouter le nom du fichier Riroreraz aux composants"), "CB1");
-    vc->addWidget(CB1);
+    choix->layout()->addWidget(CB1);
     v->addWidget(choix);
     CB2 = Nomme(new QCheckBox("Ouvrir le bloc note ( pour voir le fichier TXT )"), "CB2");
     v->addWidget(CB2);

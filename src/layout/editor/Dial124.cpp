@@ -23,6 +23,7 @@
 #include "platform/Erreurs.h"
 #include "platform/StringList.h"
 #include "primitives/widgets/AidesFenetres.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/dlg_sauve.h"
 
@@ -75,15 +76,11 @@ TDlg124::TDlg124(TTypon& zoduv, const TCV& calques, QWidget* parent) : QDialog(p
     dossier->addWidget(Edit1, 1);
     dossier->addWidget(parcourir);
     vr->addLayout(dossier);
-    auto* noms = new QGroupBox("Utiliser pour le nom des fichiers:");
-    auto* vn = new QVBoxLayout(noms);
-    RB1 = Nomme(new QRadioButton("Référence"), "RB1");
-    RB2 = Nomme(new QRadioButton("Valeur"), "RB2");
-    RB3 = Nomme(new QRadioButton("Nom du fichier d'origine ( si il existe )"), "RB3");
-    RB1->setChecked(true);
-    for (QRadioButton* r : {RB1, RB2, RB3})
-        vn->addWidget(r);
-    vr->addWidget(noms);
+    vr->addWidget(CadreRadios(riroreraz, "Utiliser pour le nom des fichiers:",
+                              {{&RB1, "RB1", "Référence"},
+                               {&RB2, "RB2", "Valeur"},
+                               {&RB3, "RB3", "Nom du fichier d'origine ( si il existe )"}},
+                              0));
     auto* sauver = Nomme(new QPushButton("Sauver les rirorerazs"), "Button1");
     sauver->setAutoDefault(false);
     vr->addWidget(sauver);

@@ -13,6 +13,7 @@
 #include "layout/model/Typon.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 
 TDlg132::TDlg132(TTypon& zoduv, QWidget* parent) : QDialog(parent), Zoduv(zoduv)
 {
@@ -28,15 +29,11 @@ TDlg132::TDlg132(TTypon& zoduv, QWidget* parent) : QDialog(parent), Zoduv(zoduv)
     CBL->setCurrentIndex(Option.dem9 >= 0 && Option.dem9 < CBL->count() ? Option.dem9 : 0);
     vl->addWidget(CBL);
     v->addWidget(largeurs);
-    auto* faces = new QGroupBox("Appliquer aux pistes:");
-    auto* vf = new QVBoxLayout(faces);
-    RB1 = Nomme(new QRadioButton("Côté cuivre"), "RB1");
-    RB2 = Nomme(new QRadioButton("Côté composant"), "RB2");
-    RB3 = Nomme(new QRadioButton("Côté cuivre + côté composant"), "RB3");
-    RB1->setChecked(true);
-    for (QRadioButton* r : {RB1, RB2, RB3})
-        vf->addWidget(r);
-    v->addWidget(faces);
+    v->addWidget(CadreRadios(this, "Appliquer aux pistes:",
+                             {{&RB1, "RB1", "Côté cuivre"},
+                              {&RB2, "RB2", "Côté composant"},
+                              {&RB3, "RB3", "Côté cuivre + côté composant"}},
+                             0));
     QPushButton* ok = BoutonsDialogue(this, v, "BitBtn1", "Dlg_ChangerLargeur");
     connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 }
