@@ -17,6 +17,7 @@
 #include "platform/BoiteMessage.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/BoutonsOKAnnulerAide.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/Dial_police.h"
 #include "primitives/widgets/NommeControle.h"
 
@@ -46,15 +47,10 @@ TDlg105::TDlg105(QWidget* parent) : QDialog(parent)
     principal->addLayout(ligne);
 
     auto* milieu = new QHBoxLayout;
-    auto* faces = new QGroupBox("Placer sur");
-    auto* vf = new QVBoxLayout(faces);
-    CB10 = Nomme(new QCheckBox("Côté cuivre"), "CB10");
-    CB10->setChecked(true);
-    CB11 = Nomme(new QCheckBox("Côté composant"), "CB11");
-    CB12 = Nomme(new QCheckBox("Implantation"), "CB12");
-    for (QCheckBox* c : {CB10, CB11, CB12})
-        vf->addWidget(c);
-    milieu->addWidget(faces);
+    milieu->addWidget(CadreCases(this, "Placer sur",
+                                 {{&CB10, "CB10", "Côté cuivre", true},
+                                  {&CB11, "CB11", "Côté composant"},
+                                  {&CB12, "CB12", "Implantation"}}));
     auto* options = new QVBoxLayout;
     auto* fa = new QFormLayout;
     CBo2 = Nomme(new QComboBox, "CBo2");

@@ -26,6 +26,7 @@
 #include "platform/Erreurs.h"
 #include "platform/StringList.h"
 #include "primitives/widgets/CAOGrid.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/dialjournal.h"
 #include "primitives/widgets/dlg_sauve.h"
@@ -67,14 +68,8 @@ TDlg117::TDlg117(TTypon& zoduv, QWidget* parent) : QDialog(parent), Zoduv(zoduv)
     RE->setReadOnly(true);
     vl->addWidget(RE, 1);
     auto* options = new QHBoxLayout;
-    auto* groupe = new QGroupBox("Regrouper par:");
-    auto* vg = new QVBoxLayout(groupe);
-    RB1 = Nomme(new QRadioButton("Valeur"), "RB1");
-    RB2 = Nomme(new QRadioButton("Nom de fichier"), "RB2");
-    RB2->setChecked(true);
-    vg->addWidget(RB1);
-    vg->addWidget(RB2);
-    options->addWidget(groupe);
+    options->addWidget(
+        CadreRadios(liste, "Regrouper par:", {{&RB1, "RB1", "Valeur"}, {&RB2, "RB2", "Nom de fichier"}}, 1));
     auto* cases = new QVBoxLayout;
     CB1 = Nomme(new QCheckBox("Utiliser des tabulations"), "CB1");
     CB2 = Nomme(new QCheckBox("Séparer les changement de lettres"), "CB2");

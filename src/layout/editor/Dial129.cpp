@@ -16,6 +16,7 @@
 #include "platform/Conversions.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/BoutonsOKAnnulerAide.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/SaisieNombre.h"
 
@@ -45,15 +46,12 @@ TDlg129::TDlg129(TLogoPV& logo, QWidget* parent) : QDialog(parent), m_logo(logo)
     taille->addWidget(SN2);
     taille->addWidget(CB10);
     milieu->addLayout(taille);
-    auto* faces = new QGroupBox("Implantation");
-    auto* vf = new QVBoxLayout(faces);
-    CB1 = Nomme(new QCheckBox("Côté cuivre"), "CB1");
-    CB1->setChecked(true);
-    CB2 = Nomme(new QCheckBox("Côté composant"), "CB2");
-    CB3 = Nomme(new QCheckBox("Implantation"), "CB3");
-    for (QCheckBox* c : {CB1, CB2, CB3})
-        vf->addWidget(c);
-    milieu->addWidget(faces);
+    // Without a parent until its row joins the dialog, so that it comes
+    // after the size entries when tabbing.
+    milieu->addWidget(CadreCases(nullptr, "Implantation",
+                                 {{&CB1, "CB1", "Côté cuivre", true},
+                                  {&CB2, "CB2", "Côté composant"},
+                                  {&CB3, "CB3", "Implantation"}}));
     principal->addLayout(milieu);
 
     const TBoutonsOKAnnulerAide boutons = LigneOKAnnulerAide(principal);

@@ -7,41 +7,18 @@
 
 #include "primitives/widgets/ConstructionDialogue.h"
 
-namespace {
-
-QGroupBox* Groupe(const char* titre, std::initializer_list<QCheckBox*> boites)
-{
-    auto* g = new QGroupBox(QString::fromUtf8(titre));
-    auto* l = new QVBoxLayout(g);
-    for (QCheckBox* b : boites)
-        l->addWidget(b);
-    return g;
-}
-
-} // namespace
-
 TDlg102::TDlg102(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QString::fromUtf8("Couches visibles à l'écran"));
-    auto boite = [this](const char* nom, const char* texte) {
-        auto* b = new QCheckBox(QString::fromUtf8(texte), this);
-        b->setObjectName(nom);
-        return b;
-    };
-    CB1 = boite("CB1", "Côté cuivre");
-    CB2 = boite("CB2", "Côté composants");
-    CB11 = boite("CB11", "Contour: Normal + CMS côté cuivre");
-    CB12 = boite("CB12", "Contour: Normal + CMS côté composants");
-    CB13 = boite("CB13", "Champ ( Texte )");
-    CB3 = boite("CB3", "Pastille");
-    CB5 = boite("CB5", "Trou");
-    CB6 = boite("CB6", "Numéro");
-    CB14 = boite("CB14", "Vide côté composants");
     auto* l = new QVBoxLayout(this);
-    l->addWidget(Groupe("Piste", {CB1, CB2}));
-    l->addWidget(Groupe("Composant", {CB11, CB12, CB13}));
-    l->addWidget(Groupe("Pastille", {CB3, CB5, CB6}));
-    l->addWidget(Groupe("Plan de masse", {CB14}));
+    l->addWidget(CadreCases(this, "Piste", {{&CB1, "CB1", "Côté cuivre"}, {&CB2, "CB2", "Côté composants"}}));
+    l->addWidget(CadreCases(this, "Composant",
+                            {{&CB11, "CB11", "Contour: Normal + CMS côté cuivre"},
+                             {&CB12, "CB12", "Contour: Normal + CMS côté composants"},
+                             {&CB13, "CB13", "Champ ( Texte )"}}));
+    l->addWidget(CadreCases(this, "Pastille",
+                            {{&CB3, "CB3", "Pastille"}, {&CB5, "CB5", "Trou"}, {&CB6, "CB6", "Numéro"}}));
+    l->addWidget(CadreCases(this, "Plan de masse", {{&CB14, "CB14", "Vide côté composants"}}));
     BoiteOKAnnulerAide(this, l, "dlg_couche", [this] { accept(); });
     Cases().Relier(this);
 }

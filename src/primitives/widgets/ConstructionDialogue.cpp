@@ -1,6 +1,7 @@
 #include "primitives/widgets/ConstructionDialogue.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -98,4 +99,19 @@ QButtonGroup* GroupeRadios(QObject* proprietaire, QBoxLayout* rangee, std::initi
             QObject::connect(b, &QRadioButton::clicked, proprietaire, clic);
     }
     return groupe;
+}
+
+QGroupBox* CadreCases(QWidget* parent, const QString& titre, std::initializer_list<TChoixCase> cases)
+{
+    auto* cadre = new QGroupBox(titre, parent);
+    auto* l = new QVBoxLayout(cadre);
+    for (const TChoixCase& c : cases) {
+        auto* b = new QCheckBox(c.Texte, cadre);
+        if (!c.Nom.isEmpty())
+            b->setObjectName(c.Nom);
+        b->setChecked(c.Coche);
+        l->addWidget(b);
+        *c.Case = b;
+    }
+    return cadre;
 }

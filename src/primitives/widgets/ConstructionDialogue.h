@@ -14,6 +14,7 @@
 #include "primitives/widgets/SaisieNombre.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QDialog;
 class QDialogButtonBox;
 class QGroupBox;
@@ -76,3 +77,16 @@ QDialogButtonBox* BoiteOKAnnulerAide(QDialog* d, QBoxLayout* colonne, const std:
 // (with proprietaire as its context). The group is returned.
 QButtonGroup* GroupeRadios(QObject* proprietaire, QBoxLayout* rangee, std::initializer_list<QRadioButton*> boutons,
                            const std::function<void()>& clic = {});
+
+// One check box of a frame: where it is kept, its object name (none when
+// empty), its text and whether it starts checked.
+struct TChoixCase {
+    QCheckBox** Case;
+    QString Nom;
+    QString Texte;
+    bool Coche = false;
+};
+
+// A frame of parent holding the check boxes one under the other. The caller
+// places the frame.
+QGroupBox* CadreCases(QWidget* parent, const QString& titre, std::initializer_list<TChoixCase> cases);

@@ -2,6 +2,7 @@
 #include "primitives/widgets/Aide.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -181,6 +182,42 @@ TEST(ConstructionDialogue, GroupeRadiosExclusifsEntreEuxSeulement)
     EXPECT_FALSE(resistance->isChecked());
     EXPECT_TRUE(radiale->isChecked());
     EXPECT_EQ(modeles, 1);
+}
+
+// The frame of check boxes names and checks each box as asked, one under the
+// other in the order given, and its boxes stay independent of each other.
+TEST(ConstructionDialogue, CadreCasesNommeEtCoche)
+{
+    QDialog d;
+    auto* v = new QVBoxLayout(&d);
+    QCheckBox* cuivre = nullptr;
+    QCheckBox* composant = nullptr;
+    QCheckBox* sansNom = nullptr;
+    QGroupBox* cadre = CadreCases(&d, QStringLiteral("Placer sur"),
+                                  {{&cuivre, "CB10", QStringLiteral("Côté cuivre"), true},
+                                   {&composant, "CB11", QStringLiteral("Côté composant")},
+                                   {&sansNom, {}, QStringLiteral("Implantation"), true}});
+    v->addWidget(cadre);
+    ASSERT_TRUE(cuivre && composant && sansNom);
+    EXPECT_EQ(cadre->title(), QStringLiteral("Placer sur"));
+    EXPECT_EQ(cuivre->objectName(), QStringLiteral("CB10"));
+    EXPECT_EQ(composant->text(), QStringLiteral("Côté composant"));
+    EXPECT_TRUE(sansNom->objectName().isEmpty());
+    EXPECT_TRUE(cuivre->isChecked());
+    EXPECT_FALSE(composant->isChecked());
+    EXPECT_TRUE(sansNom->isChecked());
+    auto* l = qobject_cast<QVBoxLayout*>(cadre->layout());
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(l->count(), 3);
+    EXPECT_EQ(l->itemAt(0)->widget(), cuivre);
+    EXPECT_EQ(l->itemAt(1)->widget(), composant);
+    EXPECT_EQ(l->itemAt(2)->widget(), sansNom);
+
+    d.show();
+    QTest::mouseClick(composant, Qt::LeftButton, {}, QPoint(6, composant->height() / 2));
+    EXPECT_TRUE(composant->isChecked());
+    EXPECT_TRUE(cuivre->isChecked());
+    EXPECT_TRUE(sansNom->isChecked());
 }
 
 } // namespace
