@@ -50,6 +50,20 @@ void PourPadsPlage(TComposant& c, int32_t min, int32_t max, const std::function<
             f(*p);
 }
 
+// The row showing which pads a tab's change reaches (portee) and the button
+// choosing them.
+QHBoxLayout* RangeeAppliquerAPortee(QLabel*& portee, const char* nomPortee, QPushButton*& bouton,
+                                    const char* nomBouton)
+{
+    auto* rangee = new QHBoxLayout;
+    portee = Nomme(new QLabel, nomPortee);
+    bouton = Nomme(new QPushButton("Modifier..."), nomBouton);
+    rangee->addWidget(new QLabel("Appliquer à"));
+    rangee->addWidget(portee, 1);
+    rangee->addWidget(bouton);
+    return rangee;
+}
+
 } // namespace
 
 TDlg103::TDlg103(QWidget* parent) : QDialog(parent), m_modele(std::make_unique<TPastille>())
@@ -127,13 +141,7 @@ TDlg103::TDlg103(QWidget* parent) : QDialog(parent), m_modele(std::make_unique<T
     cote(0, "Côté cuivre", CBox11, SN1, SN2, &m_coteCu);
     cote(1, "Côté composant", CBox12, SN3, SN4, &m_coteCo);
     cote(2, "Trou de perçage", CBox13, SN5, SN6, nullptr);
-    auto* appliquer = new QHBoxLayout;
-    Label21 = Nomme(new QLabel, "Label21");
-    Button6 = Nomme(new QPushButton("Modifier..."), "Button6");
-    appliquer->addWidget(new QLabel("Appliquer à"));
-    appliquer->addWidget(Label21, 1);
-    appliquer->addWidget(Button6);
-    lp->addLayout(appliquer, 6, 0, 1, 3);
+    lp->addLayout(RangeeAppliquerAPortee(Label21, "Label21", Button6, "Button6"), 6, 0, 1, 3);
     auto* placementLigne = new QHBoxLayout;
     PanelCMS = Nomme(new QLabel, "PanelCMS");
     PanelCMS->setAutoFillBackground(true);
@@ -168,13 +176,7 @@ TDlg103::TDlg103(QWidget* parent) : QDialog(parent), m_modele(std::make_unique<T
     }
     CBForcer = Nomme(new QCheckBox("Forcer les trous des pastilles à 0 mm"), "CBForcer");
     lpl->addWidget(CBForcer, 3, 0, 1, 2);
-    auto* appliquer2 = new QHBoxLayout;
-    Label35 = Nomme(new QLabel, "Label35");
-    Button8 = Nomme(new QPushButton("Modifier..."), "Button8");
-    appliquer2->addWidget(new QLabel("Appliquer à"));
-    appliquer2->addWidget(Label35, 1);
-    appliquer2->addWidget(Button8);
-    lpl->addLayout(appliquer2, 4, 0, 1, 2);
+    lpl->addLayout(RangeeAppliquerAPortee(Label35, "Label35", Button8, "Button8"), 4, 0, 1, 2);
     auto* autre = new QGroupBox("Autre");
     auto* la = new QVBoxLayout(autre);
     CBMiroir = Nomme(new QCheckBox("Inverser le composant ( effet miroir )"), "CBMiroir");
@@ -201,13 +203,7 @@ TDlg103::TDlg103(QWidget* parent) : QDialog(parent), m_modele(std::make_unique<T
     zero->setObjectName("LabelZeroGerber");
     lg->addWidget(attention);
     lg->addWidget(zero);
-    auto* appliquer3 = new QHBoxLayout;
-    Label27 = Nomme(new QLabel, "Label27");
-    Button7 = Nomme(new QPushButton("Modifier..."), "Button7");
-    appliquer3->addWidget(new QLabel("Appliquer à"));
-    appliquer3->addWidget(Label27, 1);
-    appliquer3->addWidget(Button7);
-    lg->addLayout(appliquer3);
+    lg->addLayout(RangeeAppliquerAPortee(Label27, "Label27", Button7, "Button7"));
     lg->addStretch(1);
     PageControl1->addTab(gerber, "Gerber");
 
