@@ -105,8 +105,7 @@ TDlg100::TDlg100(QWidget* parent) : QDialog(parent), m_composant(std::make_uniqu
     PageControl1 = Nomme(new TJppPageControl, "PageControl1");
     PageControl1->addTab(controles.PageListes, "Composant");
 
-    auto* placement = new QWidget;
-    auto* lp = new QVBoxLayout(placement);
+    auto* lp = PageOnglet(PageControl1, "Placement");
     CB1 = Nomme(new QCheckBox("Miroir"), "CB1");
     lp->addWidget(CB1);
     lp->addWidget(new QLabel("Afficher:"));
@@ -124,10 +123,8 @@ TDlg100::TDlg100(QWidget* parent) : QDialog(parent), m_composant(std::make_uniqu
     GroupeRadios(this, lp, {RB20, RB21, RB22, RB23});
     RB20->setChecked(true);
     lp->addStretch(1);
-    PageControl1->addTab(placement, "Placement");
 
-    auto* preference = new QWidget;
-    auto* lf = new QVBoxLayout(preference);
+    auto* lf = PageOnglet(PageControl1, "Préférence");
     lf->addWidget(new QLabel("Grille:"));
     const auto grille =
         CreerTroisChoix(this, lf, {{{"RB1", "Point"}, {"RB2", "Ligne continue"}, {"RB3", "Ligne pointillée"}}});
@@ -137,7 +134,6 @@ TDlg100::TDlg100(QWidget* parent) : QDialog(parent), m_composant(std::make_uniqu
     CB12 = Nomme(new QCheckBox("Dessiner les numéros des pastilles"), "CB12");
     for (QCheckBox* c : {CB10, CB11, CB12}) lf->addWidget(c);
     lf->addStretch(1);
-    PageControl1->addTab(preference, "Préférence");
     gauche->addWidget(PageControl1, 1);
     principal->addLayout(gauche);
 

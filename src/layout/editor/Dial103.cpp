@@ -186,8 +186,7 @@ TDlg103::TDlg103(QWidget* parent) : QDialog(parent), m_modele(std::make_unique<T
     PageControl1->addTab(placement, "  Placement (CMS)  ");
 
     // ---- "Gerber"
-    auto* gerber = new QWidget;
-    auto* lg = new QVBoxLayout(gerber);
+    auto* lg = PageOnglet(PageControl1, "Gerber");
     auto* propriete = new QGroupBox("Propriété Gerber");
     auto* lpr = new QVBoxLayout(propriete);
     RB200 = Nomme(new QRadioButton("Aucune"), "RB200");
@@ -205,7 +204,6 @@ TDlg103::TDlg103(QWidget* parent) : QDialog(parent), m_modele(std::make_unique<T
     lg->addWidget(zero);
     lg->addLayout(RangeeAppliquerAPortee(Label27, "Label27", Button7, "Button7"));
     lg->addStretch(1);
-    PageControl1->addTab(gerber, "Gerber");
 
     // ---- "Autre"
     auto* autres = new QWidget;
@@ -222,8 +220,7 @@ TDlg103::TDlg103(QWidget* parent) : QDialog(parent), m_modele(std::make_unique<T
     PageControl1->addTab(autres, "Autre");
 
     // ---- "Avancé"
-    auto* avance = new QWidget;
-    auto* lav = new QVBoxLayout(avance);
+    auto* lav = PageOnglet(PageControl1, "Avancé");
     auto* changement = new QGroupBox("Changement d'riroreraz");
     auto* lch = new QVBoxLayout(changement);
     Button5 = Nomme(new QPushButton("Sélectionner la nouvelle riroreraz..."), "Button5");
@@ -242,7 +239,6 @@ TDlg103::TDlg103(QWidget* parent) : QDialog(parent), m_modele(std::make_unique<T
     lct->addWidget(CB20);
     lav->addWidget(contours);
     lav->addStretch(1);
-    PageControl1->addTab(avance, "Avancé");
 
     const TBoutonsOKAnnulerAide boutons = LigneOKAnnulerAide(principal);
 

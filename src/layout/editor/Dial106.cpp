@@ -49,8 +49,7 @@ TDlg106::TDlg106(QWidget* parent)
     haut->addWidget(Im);
     principal->addLayout(haut);
 
-    auto* composant = new QWidget;
-    auto* lc = new QVBoxLayout(composant);
+    auto* lc = PageOnglet(PageControl1, "Composant");
     lc->addWidget(new QLabel("Modèle:"));
     RB5 = Nomme(new QRadioButton("Résistance"), "RB5");
     RB6 = Nomme(new QRadioButton("Condensateur"), "RB6");
@@ -61,10 +60,8 @@ TDlg106::TDlg106(QWidget* parent)
     RB12 = Nomme(new QRadioButton("Radiale"), "RB12");
     GroupeRadios(this, lc, {RB10, RB11, RB12}, [this] { RB5Click(); });
     lc->addStretch(1);
-    PageControl1->addTab(composant, "Composant");
 
-    auto* dimension = new QWidget;
-    auto* ld = new QVBoxLayout(dimension);
+    auto* ld = PageOnglet(PageControl1, "Dimension");
     ld->addWidget(new QLabel("Dimensions du contour"));
     SN100 = EntreeNombre("SN100", "Horizontale", mReal, 1, 100, 0.5, 2, 4, "pas");
     SN110 = EntreeNombre("SN110", "Verticale", mReal, 1, 100, 0.5, 2, 2, "pas");
@@ -78,7 +75,6 @@ TDlg106::TDlg106(QWidget* parent)
     ld->addWidget(SN120);
     ld->addWidget(Label_P);
     ld->addStretch(1);
-    PageControl1->addTab(dimension, "Dimension");
     for (TSaisieNombre* sn : {SN100, SN110, SN120})
         sn->OnChange = [this](QObject*) {
             LirePas();
@@ -101,17 +97,14 @@ TDlg106::TDlg106(QWidget* parent)
     lp->setRowStretch(5, 1);
     PageControl1->addTab(pastille, "Pastille");
 
-    auto* percage = new QWidget;
-    auto* lpe = new QVBoxLayout(percage);
+    auto* lpe = PageOnglet(PageControl1, "Perçage");
     lpe->addWidget(new QLabel("Trou de perçage"));
     lpe->addWidget(CBox13);
     lpe->addWidget(SN5);
     lpe->addWidget(SN6);
     lpe->addStretch(1);
-    PageControl1->addTab(percage, "Perçage");
 
-    auto* grille = new QWidget;
-    auto* lg = new QVBoxLayout(grille);
+    auto* lg = PageOnglet(PageControl1, "Grille");
     RB100 = Nomme(new QRadioButton("Point"), "RB100");
     RB101 = Nomme(new QRadioButton("Ligne continue"), "RB101");
     RB102 = Nomme(new QRadioButton("Ligne pointillée"), "RB102");
@@ -120,7 +113,6 @@ TDlg106::TDlg106(QWidget* parent)
         Redessiner();
     });
     lg->addStretch(1);
-    PageControl1->addTab(grille, "Grille");
 
     const TBoutonsOKAnnulerAide boutons = LigneOKAnnulerAide(principal);
     RelierOKAnnulerAide(this, boutons, "dlg_rc", [this] { OK(); });

@@ -54,9 +54,8 @@ TDlg108::TDlg108(TTypon& zoduv, QWidget* parent) : QDialog(parent), Zoduv(zoduv)
         v->addLayout(unite);
     };
     // Fixed rectangle.
-    auto* p1 = new QWidget;
-    auto* v1 = new QVBoxLayout(p1);
-    unites(p1, v1, RBc, "RBc", RBp, "RBp");
+    auto* v1 = PageOnglet(Pages, "Rect. fixé");
+    unites(v1->parentWidget(), v1, RBc, "RBc", RBp, "RBp");
     SN1 = EntreeNombre("SN1", "Largeur", mReal, 0, 10000, 1, 5, 5, "cm");
     SN2 = EntreeNombre("SN2", "Hauteur", mReal, 1, 10000, 1, 5, 5, "cm");
     v1->addWidget(SN1);
@@ -64,23 +63,19 @@ TDlg108::TDlg108(TTypon& zoduv, QWidget* parent) : QDialog(parent), Zoduv(zoduv)
     RB3 = Nomme(new QRadioButton("En haut, à gauche de l'espace de travail "), "RB3");
     RB4 = Nomme(new QRadioButton("Origine = coin supérieur gauche du contour"), "RB4");
     RB3->setChecked(true);
-    GroupeRadios(p1, v1, {RB3, RB4});
+    GroupeRadios(v1->parentWidget(), v1, {RB3, RB4});
     v1->addStretch(1);
-    Pages->addTab(p1, "Rect. fixé");
     // Automatic rectangle.
-    auto* p2 = new QWidget;
-    auto* v2 = new QVBoxLayout(p2);
+    auto* v2 = PageOnglet(Pages, "Rect. auto.");
     v2->addWidget(new QLabel("Espace minimum entre les pastilles "));
     SN3 = EntreeNombre("SN3", "( ou pistes ) et le contour", mLongint, 0, 100, 1, 0, 2, "pas");
     SN3->SetSizeText(180);
     v2->addWidget(SN3);
     v2->addWidget(new QLabel("( Rappel : 1 pas = 2.54 mm )"));
     v2->addStretch(1);
-    Pages->addTab(p2, "Rect. auto.");
     // Circle.
-    auto* p3 = new QWidget;
-    auto* v3 = new QVBoxLayout(p3);
-    unites(p3, v3, RB31, "RB31", RB30, "RB30");
+    auto* v3 = PageOnglet(Pages, "Cercle");
+    unites(v3->parentWidget(), v3, RB31, "RB31", RB30, "RB30");
     SN30 = EntreeNombre("SN30", "Rayon", mReal, 0, 10000, 1, 2, 5, "cm");
     SN31 = EntreeNombre("SN31", "Nombre de segment", mLongint, 1, 100, 2, 0, 20, "");
     SN31->SetSizeText(130);
@@ -89,7 +84,6 @@ TDlg108::TDlg108(TTypon& zoduv, QWidget* parent) : QDialog(parent), Zoduv(zoduv)
     v3->addWidget(SN31);
     v3->addWidget(new QLabel("( L'origine sera le centre du cercle )"));
     v3->addStretch(1);
-    Pages->addTab(p3, "Cercle");
     principal->addWidget(Pages);
 
     const TBoutonsOKAnnulerAide boutons = LigneOKAnnulerAide(principal);

@@ -18,6 +18,7 @@
 #include "platform/Conversions.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/BoutonsOKAnnulerAide.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/SaisieNombre.h"
@@ -41,8 +42,7 @@ TDlg122::TDlg122(TTypon& zoduv, TPlanMasse& plan, bool modePlan, QWidget* parent
     auto* principal = new QVBoxLayout(this);
     Pages = Nomme(new TJppPageControl, "JppPageControl1");
 
-    auto* p1 = new QWidget;
-    auto* v1 = new QVBoxLayout(p1);
+    auto* v1 = PageOnglet(Pages, "Situation");
     RB1 = Nomme(new QRadioButton("Aucun"), "RB1");
     RB2 = Nomme(new QRadioButton("Sur le(s) côté(s):"), "RB2");
     CB1 = Nomme(new QCheckBox("Cuivre"), "CB1");
@@ -56,10 +56,8 @@ TDlg122::TDlg122(TTypon& zoduv, TPlanMasse& plan, bool modePlan, QWidget* parent
         v1->addLayout(h);
     }
     v1->addStretch(1);
-    Pages->addTab(p1, "Situation");
 
-    auto* p2 = new QWidget;
-    auto* v2 = new QVBoxLayout(p2);
+    auto* v2 = PageOnglet(Pages, "Potentiel");
     RB10 = Nomme(new QRadioButton("Libre"), "RB10");
     RB11 = Nomme(new QRadioButton("A partir de la pastille:"), "RB11");
     v2->addWidget(RB10);
@@ -73,26 +71,21 @@ TDlg122::TDlg122(TTypon& zoduv, TPlanMasse& plan, bool modePlan, QWidget* parent
     SN3->SetSizeText(150);
     v2->addWidget(SN3);
     v2->addStretch(1);
-    Pages->addTab(p2, "Potentiel");
 
-    auto* p3 = new QWidget;
-    auto* v3 = new QVBoxLayout(p3);
+    auto* v3 = PageOnglet(Pages, "Isolation");
     SN1 = EcartPlanMasse("SN1", "Ecart Piste / Plan de masse");
     SN2 = EcartPlanMasse("SN2", "Ecart Pastille / Plan de masse");
     v3->addWidget(SN1);
     v3->addWidget(SN2);
     v3->addStretch(1);
-    Pages->addTab(p3, "Isolation");
 
-    auto* p4 = new QWidget;
-    auto* v4 = new QVBoxLayout(p4);
+    auto* v4 = PageOnglet(Pages, "Avancé");
     auto* rang = new QGroupBox("Rang");
     auto* vr = new QVBoxLayout(rang);
     CB20 = Nomme(new QCheckBox("Rétrograder le plan de masse principal"), "CB20");
     vr->addWidget(CB20);
     v4->addWidget(rang);
     v4->addStretch(1);
-    Pages->addTab(p4, "Avancé");
     principal->addWidget(Pages);
     setMinimumWidth(440);
 

@@ -46,28 +46,23 @@ TDlg124::TDlg124(TTypon& zoduv, const TCV& calques, QWidget* parent) : QDialog(p
     auto* v = new QVBoxLayout(this);
     Pages = Nomme(new TJppPageControl, "JPP");
 
-    auto* orientation = new QWidget;
-    auto* vo = new QVBoxLayout(orientation);
+    auto* vo = PageOnglet(Pages, " Orientation ");
     CB1 = Case(vo, "CB1", "Retournement horizontal, par rapport à l'origine");
     CB2 = Case(vo, "CB2", "Retournement vertical, par rapport à l'origine");
     CB3 = Case(vo, "CB3", "Rotation de 90, sens horaire, par rapport à l'origine");
     CB4 = Case(vo, "CB4", "Centrer le typon dans la page");
     vo->addWidget(new QLabel("Rappel : Touche O pour changer l'origine"));
     vo->addStretch(1);
-    Pages->addTab(orientation, " Orientation ");
 
-    auto* face = new QWidget;
-    auto* vf = new QVBoxLayout(face);
+    auto* vf = PageOnglet(Pages, "Face");
     CB10 = Case(vf, "CB10", "Effacer le côté cuivre ( piste + plan de masse )");
     CB11 = Case(vf, "CB11", "Effacer le côté composant ( piste + plan de masse )");
     CB12 = Case(vf, "CB12", "Copier le côté cuivre sur le côté composant");
     CB13 = Case(vf, "CB13", "Copier le côté composant sur le côté cuivre");
     CB14 = Case(vf, "CB14", "Inverser les côtés cuivre et composant");
     vf->addStretch(1);
-    Pages->addTab(face, "Face");
 
-    auto* riroreraz = new QWidget;
-    auto* vr = new QVBoxLayout(riroreraz);
+    auto* vr = PageOnglet(Pages, "Riroreraz");
     vr->addWidget(new QLabel("Dossier de sauvegarde:"));
     auto* dossier = new QHBoxLayout;
     Edit1 = Nomme(new QLineEdit, "Edit1");
@@ -76,7 +71,7 @@ TDlg124::TDlg124(TTypon& zoduv, const TCV& calques, QWidget* parent) : QDialog(p
     dossier->addWidget(Edit1, 1);
     dossier->addWidget(parcourir);
     vr->addLayout(dossier);
-    vr->addWidget(CadreRadios(riroreraz, "Utiliser pour le nom des fichiers:",
+    vr->addWidget(CadreRadios(vr->parentWidget(), "Utiliser pour le nom des fichiers:",
                               {{&RB1, "RB1", "Référence"},
                                {&RB2, "RB2", "Valeur"},
                                {&RB3, "RB3", "Nom du fichier d'origine ( si il existe )"}},
@@ -85,10 +80,8 @@ TDlg124::TDlg124(TTypon& zoduv, const TCV& calques, QWidget* parent) : QDialog(p
     sauver->setAutoDefault(false);
     vr->addWidget(sauver);
     vr->addStretch(1);
-    Pages->addTab(riroreraz, "Riroreraz");
 
-    auto* pas = new QWidget;
-    auto* vp = new QVBoxLayout(pas);
+    auto* vp = PageOnglet(Pages, "Pas de routage");
     auto* avant = new QGroupBox("Avant un routage automatique");
     auto* va = new QVBoxLayout(avant);
     va->addWidget(new QLabel("Pas de routage:"));
@@ -104,13 +97,10 @@ TDlg124::TDlg124(TTypon& zoduv, const TCV& calques, QWidget* parent) : QDialog(p
     }
     vp->addWidget(avant);
     vp->addStretch(1);
-    Pages->addTab(pas, "Pas de routage");
 
-    auto* avance = new QWidget;
-    auto* vv = new QVBoxLayout(avance);
+    auto* vv = PageOnglet(Pages, "Avancé");
     CB20 = Case(vv, "CB20", "Décomposer: Un segment  = une piste");
     vv->addStretch(1);
-    Pages->addTab(avance, "Avancé");
     v->addWidget(Pages);
 
     QPushButton* ok = BoutonsDialogue(this, v, "BitBtn1", "Dlg_ModifierTypon");

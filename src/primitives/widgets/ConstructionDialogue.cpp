@@ -115,3 +115,11 @@ QGroupBox* CadreCases(QWidget* parent, const QString& titre, std::initializer_li
     }
     return cadre;
 }
+
+QVBoxLayout* PageOnglet(QTabWidget* onglets, const QString& titre)
+{
+    auto* page = new QWidget;
+    auto* colonne = new QVBoxLayout(page);
+    onglets->addTab(page, titre);
+    return colonne;
+}

@@ -90,3 +90,7 @@ struct TChoixCase {
 // A frame of parent holding the check boxes one under the other. The caller
 // places the frame.
 QGroupBox* CadreCases(QWidget* parent, const QString& titre, std::initializer_list<TChoixCase> cases);
+
+// A new page of onglets under the tab titre, added at once; returns the
+// column its content goes in (the page is the column's parentWidget()).
+QVBoxLayout* PageOnglet(QTabWidget* onglets, const QString& titre);

@@ -220,4 +220,19 @@ TEST(ConstructionDialogue, CadreCasesNommeEtCoche)
     EXPECT_TRUE(sansNom->isChecked());
 }
 
+// Each page joins the tab control at once, in the order made, and its
+// column lays out that page.
+TEST(ConstructionDialogue, PageOngletAjouteeEnOrdre)
+{
+    QTabWidget onglets;
+    QVBoxLayout* composant = PageOnglet(&onglets, QStringLiteral("Composant"));
+    QVBoxLayout* percage = PageOnglet(&onglets, QStringLiteral("Perçage"));
+    ASSERT_EQ(onglets.count(), 2);
+    EXPECT_EQ(onglets.tabText(0), QStringLiteral("Composant"));
+    EXPECT_EQ(onglets.tabText(1), QStringLiteral("Perçage"));
+    EXPECT_EQ(composant->parentWidget(), onglets.widget(0));
+    EXPECT_EQ(percage->parentWidget(), onglets.widget(1));
+    EXPECT_EQ(onglets.widget(1)->layout(), percage);
+}
+
 } // namespace
