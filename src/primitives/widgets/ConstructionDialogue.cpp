@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -84,4 +85,11 @@ QDialogButtonBox* BoiteOKAnnulerAide(QDialog* d, QBoxLayout* colonne, const std:
     QObject::connect(boutons, &QDialogButtonBox::rejected, d, &QDialog::reject);
     QObject::connect(boutons, &QDialogButtonBox::helpRequested, d, [sujetAide] { OuvrirAide(sujetAide); });
     return boutons;
+}
+
+int LignesGrille(QGridLayout* grille, int ligne, int colonnes, std::initializer_list<QWidget*> controles)
+{
+    for (QWidget* c : controles)
+        grille->addWidget(c, ligne++, 0, 1, colonnes);
+    return ligne;
 }

@@ -69,3 +69,9 @@ QGroupBox* CadreRadios(QWidget* parent, const QString& titre, std::initializer_l
 // Cancel rejects it; Help opens the help at sujetAide.
 QDialogButtonBox* BoiteOKAnnulerAide(QDialog* d, QBoxLayout* colonne, const std::string& sujetAide,
                                      std::function<void()> ok);
+
+class QGridLayout;
+
+// The controls one under the other in grille from row ligne, each across the
+// first colonnes columns; returns the row under the last one.
+int LignesGrille(QGridLayout* grille, int ligne, int colonnes, std::initializer_list<QWidget*> controles);

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -144,6 +145,32 @@ TEST(ConstructionDialogue, BoiteOKAnnulerAide)
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(oks, 1);
     DefinirOuvreurAide(nullptr);
+}
+
+// Each control takes the next row, across the columns asked for, and the row
+// returned is free, so that two runs follow each other without a gap.
+TEST(ConstructionDialogue, LignesGrilleEnchainees)
+{
+    QWidget page;
+    auto* g = new QGridLayout(&page);
+    auto* a = new QLabel(QStringLiteral("a"));
+    auto* b = new QLabel(QStringLiteral("b"));
+    auto* c = new QLabel(QStringLiteral("c"));
+    EXPECT_EQ(LignesGrille(g, 3, 2, {}), 3);
+    EXPECT_EQ(LignesGrille(g, LignesGrille(g, 3, 2, {a, b}), 3, {c}), 6);
+    struct Attendu {
+        QWidget* w;
+        int ligne, colonnes;
+    };
+    for (const Attendu& e : {Attendu{a, 3, 2}, Attendu{b, 4, 2}, Attendu{c, 5, 3}}) {
+        int ligne = -1, colonne = -1, lignes = 0, colonnes = 0;
+        g->getItemPosition(g->indexOf(e.w), &ligne, &colonne, &lignes, &colonnes);
+        EXPECT_EQ(ligne, e.ligne);
+        EXPECT_EQ(colonne, 0);
+        EXPECT_EQ(lignes, 1);
+        EXPECT_EQ(colonnes, e.colonnes);
+        EXPECT_EQ(e.w->parentWidget(), &page);
+    }
 }
 
 } // namespace
