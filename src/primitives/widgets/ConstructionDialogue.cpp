@@ -5,10 +5,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -92,4 +94,24 @@ int LignesGrille(QGridLayout* grille, int ligne, int colonnes, std::initializer_
     for (QWidget* c : controles)
         grille->addWidget(c, ligne++, 0, 1, colonnes);
     return ligne;
+}
+
+QTableWidget* TableSansEntetes(const char* nom, int colonnes)
+{
+    auto* t = new QTableWidget;
+    t->setObjectName(QString::fromUtf8(nom));
+    t->setColumnCount(colonnes);
+    t->horizontalHeader()->hide();
+    t->verticalHeader()->hide();
+    return t;
+}
+
+QGroupBox* CadreEnColonne(QBoxLayout* colonne, const QString& titre, std::initializer_list<QWidget*> controles)
+{
+    auto* cadre = new QGroupBox(titre);
+    auto* l = new QVBoxLayout(cadre);
+    for (QWidget* c : controles)
+        l->addWidget(c);
+    colonne->addWidget(cadre);
+    return cadre;
 }

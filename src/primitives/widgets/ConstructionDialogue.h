@@ -75,3 +75,13 @@ class QGridLayout;
 // The controls one under the other in grille from row ligne, each across the
 // first colonnes columns; returns the row under the last one.
 int LignesGrille(QGridLayout* grille, int ligne, int colonnes, std::initializer_list<QWidget*> controles);
+
+class QTableWidget;
+
+// A table named nom of colonnes columns showing neither row nor column
+// headers: the dialog writes its titles in the table's first row.
+QTableWidget* TableSansEntetes(const char* nom, int colonnes);
+
+// A frame titled titre holding the controls one under the other, added as the
+// next row of colonne.
+QGroupBox* CadreEnColonne(QBoxLayout* colonne, const QString& titre, std::initializer_list<QWidget*> controles);

@@ -5,17 +5,20 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -170,6 +173,35 @@ TEST(ConstructionDialogue, LignesGrilleEnchainees)
         EXPECT_EQ(lignes, 1);
         EXPECT_EQ(colonnes, e.colonnes);
         EXPECT_EQ(e.w->parentWidget(), &page);
+    }
+}
+
+// The frame keeps the controls in the order given, one under the other, and
+// takes the next row of the column; the table hides both its headers.
+TEST(ConstructionDialogue, CadreEnColonneEtTableSansEntetes)
+{
+    QDialog d;
+    auto* colonne = new QVBoxLayout(&d);
+    colonne->addWidget(new QLabel(QStringLiteral("avant")));
+    auto* a = new QLineEdit;
+    auto* b = new QLabel(QStringLiteral("b"));
+    QGroupBox* cadre = CadreEnColonne(colonne, QStringLiteral("Couleur"), {a, b});
+    EXPECT_EQ(cadre->title(), QStringLiteral("Couleur"));
+    EXPECT_EQ(colonne->indexOf(cadre), 1);
+    auto* l = qobject_cast<QVBoxLayout*>(cadre->layout());
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(l->count(), 2);
+    EXPECT_EQ(l->itemAt(0)->widget(), a);
+    EXPECT_EQ(l->itemAt(1)->widget(), b);
+    EXPECT_EQ(a->parentWidget(), cadre);
+    EXPECT_EQ(cadre->parentWidget(), &d);
+
+    for (int colonnes : {0, 4}) {
+        std::unique_ptr<QTableWidget> t(TableSansEntetes("ST", colonnes));
+        EXPECT_EQ(t->objectName(), QStringLiteral("ST"));
+        EXPECT_EQ(t->columnCount(), colonnes);
+        EXPECT_TRUE(t->horizontalHeader()->isHidden());
+        EXPECT_TRUE(t->verticalHeader()->isHidden());
     }
 }
 
