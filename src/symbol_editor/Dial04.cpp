@@ -11,6 +11,7 @@
 
 #include "editing/Dialogues.h"
 #include "platform/Conversions.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/SaisieNombre.h"
@@ -31,23 +32,14 @@ TDlg04::TDlg04(TSymbole& s, QWidget* parent) : QDialog(parent), S(s)
         CB3 = Nomme(new QCheckBox("Afficher les broches d'alimentation"), "CB3");
         for (QCheckBox* c : {CB1, CB2, CB3})
             v->addWidget(c);
-        auto* special = new QGroupBox("Spécial");
-        auto* vs = new QVBoxLayout(special);
-        vs->addWidget(new QLabel("Pour Hestrun"));
-        vs->addWidget(new QLabel("ou Quobart"));
         CBox1 = Nomme(new QComboBox, "CBox1");
         for (uint8_t i = 0; i <= 7; ++i)
             CBox1->addItem(QString::fromStdString(TexteSpecialDR(i)));
-        vs->addWidget(CBox1);
-        v->addWidget(special);
-        auto* techno = new QGroupBox("Technologie");
-        auto* vt = new QVBoxLayout(techno);
+        CadreEnColonne(v, "Spécial", {new QLabel("Pour Hestrun"), new QLabel("ou Quobart"), CBox1});
         RB10 = Nomme(new QRadioButton("Aucune"), "RB10");
         RB20 = Nomme(new QRadioButton("CMOS"), "RB20");
         RB30 = Nomme(new QRadioButton("TTL"), "RB30");
-        for (QRadioButton* r : {RB10, RB20, RB30})
-            vt->addWidget(r);
-        v->addWidget(techno);
+        CadreEnColonne(v, "Technologie", {RB10, RB20, RB30});
         v->addStretch(1);
         Pages->addTab(page, " Principale ");
     }

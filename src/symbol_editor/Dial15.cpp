@@ -17,6 +17,7 @@
 #include "foundation/OptionDossier.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/Dial_police.h"
 #include "primitives/widgets/MaColorDialog.h"
 #include "primitives/widgets/NommeControle.h"
@@ -40,6 +41,18 @@ QLabel* Rouge(const char* texte)
     return l;
 }
 
+// The first line of a tab: what it shows, if anything, then in red at the
+// right whether this symbol leads or follows.
+void EnteteOngletReferences(QBoxLayout* page, const char* texte, const char* role)
+{
+    auto* h = new QHBoxLayout;
+    if (texte)
+        h->addWidget(new QLabel(texte));
+    h->addStretch(1);
+    h->addWidget(Rouge(role));
+    page->addLayout(h);
+}
+
 } // namespace
 
 TDlg15::TDlg15(TSymbole& symbole, QWidget* parent) : QDialog(parent), S(symbole)
@@ -53,11 +66,7 @@ TDlg15::TDlg15(TSymbole& symbole, QWidget* parent) : QDialog(parent), S(symbole)
     {
         auto* page = new QWidget;
         auto* v = new QVBoxLayout(page);
-        auto* h = new QHBoxLayout;
-        h->addWidget(new QLabel("Liste des symboles liés à ce symbole"));
-        h->addStretch(1);
-        h->addWidget(Rouge("[ Maître ]"));
-        v->addLayout(h);
+        EnteteOngletReferences(v, "Liste des symboles liés à ce symbole", "[ Maître ]");
         v->addWidget(new QLabel("[ Cliquer sur les cases pour modifier les valeurs ]"));
         ST = Nomme(new QTableWidget, "ST");
         ST->setColumnCount(2);
@@ -67,31 +76,19 @@ TDlg15::TDlg15(TSymbole& symbole, QWidget* parent) : QDialog(parent), S(symbole)
         ST->setColumnWidth(1, 50);
         ST->setMinimumWidth(360);
         v->addWidget(ST, 1);
-        auto* b = new QHBoxLayout;
         Button1 = Nomme(new QPushButton("Ajouter..."), "Button1");
         Button2 = Nomme(new QPushButton("Supprimer"), "Button2");
-        b->addWidget(Button1);
-        b->addWidget(Button2);
-        b->addStretch(1);
-        v->addLayout(b);
+        RangeeAGauche(v, {Button1, Button2});
         Pages->addTab(page, " Symbole lié ");
     }
     {
         auto* page = new QWidget;
         auto* v = new QVBoxLayout(page);
-        auto* h = new QHBoxLayout;
-        h->addWidget(new QLabel("Présentation des informations"));
-        h->addStretch(1);
-        h->addWidget(Rouge("[ Maître ]"));
-        v->addLayout(h);
-        auto* aff = new QHBoxLayout;
+        EnteteOngletReferences(v, "Présentation des informations", "[ Maître ]");
         RB1 = Nomme(new QRadioButton("Croix"), "RB1");
         RB2 = Nomme(new QRadioButton("Tableau"), "RB2");
         RB3 = Nomme(new QRadioButton("Liste simple"), "RB3");
-        for (QRadioButton* r : {RB1, RB2, RB3})
-            aff->addWidget(r);
-        aff->addStretch(1);
-        v->addLayout(aff);
+        RangeeAGauche(v, {RB1, RB2, RB3});
         auto* police = new QGroupBox("Police");
         auto* hp = new QHBoxLayout(police);
         PPolice = Nomme(new QLabel, "PPolice");
@@ -121,10 +118,7 @@ TDlg15::TDlg15(TSymbole& symbole, QWidget* parent) : QDialog(parent), S(symbole)
     {
         auto* page = new QWidget;
         auto* v = new QVBoxLayout(page);
-        auto* h = new QHBoxLayout;
-        h->addStretch(1);
-        h->addWidget(Rouge("[ Esclave ]"));
-        v->addLayout(h);
+        EnteteOngletReferences(v, nullptr, "[ Esclave ]");
         RB10 = Nomme(new QRadioButton("Ce symbole comporte un contact unique"), "RB10");
         v->addWidget(RB10);
         auto* g = new QGridLayout;
@@ -148,14 +142,10 @@ TDlg15::TDlg15(TSymbole& symbole, QWidget* parent) : QDialog(parent), S(symbole)
         v->addWidget(LabelLBc);
         LBc = Nomme(new QListWidget, "LBc");
         v->addWidget(LBc, 1);
-        auto* b = new QHBoxLayout;
         Btn1 = Nomme(new QPushButton("Ajouter..."), "Btn1");
         Btn2 = Nomme(new QPushButton("Modifier..."), "Btn2");
         Btn3 = Nomme(new QPushButton("Supprimer"), "Btn3");
-        for (QPushButton* p : {Btn1, Btn2, Btn3})
-            b->addWidget(p);
-        b->addStretch(1);
-        v->addLayout(b);
+        RangeeAGauche(v, {Btn1, Btn2, Btn3});
         Pages->addTab(page, "Contact");
     }
     for (QPushButton* b : {Button1, Button2, Button3, Btn1, Btn2, Btn3})
