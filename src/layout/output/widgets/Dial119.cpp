@@ -281,8 +281,7 @@ void TDlg119::SB06Click() { Generer(false); }
 
 void TDlg119::SB30Click()
 {
-    const std::string choisi = ChoisirFichier(OptionDossier.PV_RepFAO, "Fichier texte|*.txt");
-    if (!choisi.empty()) EditVector->setText(Q(choisi));
+    dialogue::MontrerFichierChoisi(EditVector, ChoisirFichier(OptionDossier.PV_RepFAO, "Fichier texte|*.txt"));
 }
 
 void TDlg119::Button2Click() { Editer(Editeur, S(EditVector->text())); }
