@@ -46,19 +46,15 @@ TDlg04::TDlg04(TSymbole& s, QWidget* parent) : QDialog(parent), S(s)
     {
         auto* page = new QWidget;
         auto* f = new QFormLayout(page);
-        Edit10 = Nomme(new QLineEdit, "Edit10");
-        Edit11 = Nomme(new QLineEdit, "Edit11");
-        Edit12 = Nomme(new QLineEdit, "Edit12");
-        f->addRow("Nom", Edit10);
-        f->addRow("Ref. 1", Edit11);
-        f->addRow("Ref. 2", Edit12);
+        Edit10 = SaisieFormulaire(f, "Nom", "Edit10");
+        Edit11 = SaisieFormulaire(f, "Ref. 1", "Edit11");
+        Edit12 = SaisieFormulaire(f, "Ref. 2", "Edit12");
         Pages->addTab(page, "  Ref. constructeur  ");
     }
     {
         auto* page = new QWidget;
         auto* f = new QFormLayout(page);
-        Edit3 = Nomme(new QLineEdit, "Edit3");
-        f->addRow("Commentaire:", Edit3);
+        Edit3 = SaisieFormulaire(f, "Commentaire:", "Edit3");
         SN1 = EntreeNombre("SN1", "Prix", "€", 0, 2000000, 1, true);
         f->addRow(SN1);
         Label10 = Nomme(new QLabel, "Label10");

@@ -29,6 +29,7 @@
 #include "symbol_editor/Dial100.h"
 #include "symbol_editor/Dial16.h"
 #include "symbol_editor/GrilleTexte.h"
+#include "symbol_editor/ListesContact.h"
 
 namespace {
 
@@ -124,12 +125,9 @@ TDlg15::TDlg15(TSymbole& symbole, QWidget* parent) : QDialog(parent), S(symbole)
         auto* g = new QGridLayout;
         LabelNoNc = new QLabel("NO / NC");
         LabelType = new QLabel("Type");
-        CBox2 = Nomme(new QComboBox, "CBox2");
-        for (uint8_t p = 0; p < 3; ++p)
-            CBox2->addItem(QString::fromStdString(TextePosRefCroise(p)));
-        CBox3 = Nomme(new QComboBox, "CBox3");
-        for (int t = 0; t < NombreTypeContact; ++t)
-            CBox3->addItem(QString::fromStdString(TexteTypeContact(t)));
+        const TListesContact listes = CreerListesContact();
+        CBox2 = listes.NoNc;
+        CBox3 = listes.Type;
         g->addWidget(LabelNoNc, 0, 0);
         g->addWidget(CBox2, 0, 1);
         g->addWidget(LabelType, 1, 0);

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -114,4 +115,12 @@ QGroupBox* CadreEnColonne(QBoxLayout* colonne, const QString& titre, std::initia
         l->addWidget(c);
     colonne->addWidget(cadre);
     return cadre;
+}
+
+QLineEdit* SaisieFormulaire(QFormLayout* formulaire, const QString& libelle, const char* nom)
+{
+    auto* saisie = new QLineEdit;
+    saisie->setObjectName(QString::fromUtf8(nom));
+    formulaire->addRow(libelle, saisie);
+    return saisie;
 }

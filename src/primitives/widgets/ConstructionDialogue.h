@@ -85,3 +85,8 @@ QTableWidget* TableSansEntetes(const char* nom, int colonnes);
 // A frame titled titre holding the controls one under the other, added as the
 // next row of colonne.
 QGroupBox* CadreEnColonne(QBoxLayout* colonne, const QString& titre, std::initializer_list<QWidget*> controles);
+
+class QFormLayout;
+
+// A row of formulaire: the label, then an empty entry named nom.
+QLineEdit* SaisieFormulaire(QFormLayout* formulaire, const QString& libelle, const char* nom);
