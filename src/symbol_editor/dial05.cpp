@@ -33,13 +33,7 @@ TDlg05::TDlg05(QWidget* parent) : QDialog(parent), M(std::make_unique<TMiniDessi
     setObjectName("Dlg05");
     setWindowTitle("Placer un mini dessin");
     auto* l = new QVBoxLayout(this);
-    auto* nature = new QGroupBox("Nature");
-    auto* nl = new QHBoxLayout(nature);
-    RB1 = Nomme(new QRadioButton("Mini dessin"), "RB1");
-    RB2 = Nomme(new QRadioButton("Texte"), "RB2");
-    nl->addWidget(RB1);
-    nl->addWidget(RB2);
-    l->addWidget(nature);
+    l->addWidget(CadreRadiosEnLigne(nullptr, "Nature", {{&RB1, "RB1", "Mini dessin"}, {&RB2, "RB2", "Texte"}}, -1));
     SN1 = EntreeNombre("SN1", "Hauteur", "mm", 0, 100000, 1, false);
     l->addWidget(SN1);
     Edit1 = Nomme(new QLineEdit, "Edit1");

@@ -62,10 +62,10 @@ TSaisieNombre* SaisieNumerique(QWidget* parent, const char* nom, const char* tex
     return n;
 }
 
-QGroupBox* CadreRadios(QWidget* parent, const QString& titre, std::initializer_list<TChoixRadio> choix, int coche)
+namespace {
+
+QGroupBox* RemplirCadreRadios(QGroupBox* cadre, QBoxLayout* l, std::initializer_list<TChoixRadio> choix, int coche)
 {
-    auto* cadre = new QGroupBox(titre, parent);
-    auto* l = new QVBoxLayout(cadre);
     int i = 0;
     for (const TChoixRadio& c : choix) {
         auto* b = new QRadioButton(c.Texte, cadre);
@@ -76,6 +76,14 @@ QGroupBox* CadreRadios(QWidget* parent, const QString& titre, std::initializer_l
         *c.Bouton = b;
     }
     return cadre;
+}
+
+} // namespace
+
+QGroupBox* CadreRadios(QWidget* parent, const QString& titre, std::initializer_list<TChoixRadio> choix, int coche)
+{
+    auto* cadre = new QGroupBox(titre, parent);
+    return RemplirCadreRadios(cadre, new QVBoxLayout(cadre), choix, coche);
 }
 
 QDialogButtonBox* BoiteOKAnnulerAide(QDialog* d, QBoxLayout* colonne, const std::string& sujetAide,
@@ -123,4 +131,11 @@ QLineEdit* SaisieFormulaire(QFormLayout* formulaire, const QString& libelle, con
     saisie->setObjectName(QString::fromUtf8(nom));
     formulaire->addRow(libelle, saisie);
     return saisie;
+}
+
+QGroupBox* CadreRadiosEnLigne(QWidget* parent, const QString& titre, std::initializer_list<TChoixRadio> choix,
+                              int coche)
+{
+    auto* cadre = new QGroupBox(titre, parent);
+    return RemplirCadreRadios(cadre, new QHBoxLayout(cadre), choix, coche);
 }

@@ -90,3 +90,7 @@ class QFormLayout;
 
 // A row of formulaire: the label, then an empty entry named nom.
 QLineEdit* SaisieFormulaire(QFormLayout* formulaire, const QString& libelle, const char* nom);
+
+// The same frame with its radio buttons side by side, left to right.
+QGroupBox* CadreRadiosEnLigne(QWidget* parent, const QString& titre, std::initializer_list<TChoixRadio> choix,
+                              int coche);

@@ -205,4 +205,27 @@ TEST(ConstructionDialogue, CadreEnColonneEtTableSansEntetes)
     }
 }
 
+// Side by side, the frame names, orders and checks its buttons as the
+// column one does.
+TEST(ConstructionDialogue, CadreRadiosEnLigne)
+{
+    QDialog d;
+    QRadioButton* a = nullptr;
+    QRadioButton* b = nullptr;
+    QGroupBox* cadre = CadreRadiosEnLigne(&d, QStringLiteral("Unité"),
+                                          {{&a, QStringLiteral("RBmm"), QStringLiteral("mm")},
+                                           {&b, QStringLiteral("RBPouce"), QStringLiteral("Pouce")}},
+                                          1);
+    auto* l = qobject_cast<QHBoxLayout*>(cadre->layout());
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(l->count(), 2);
+    EXPECT_EQ(l->itemAt(0)->widget(), a);
+    EXPECT_EQ(l->itemAt(1)->widget(), b);
+    EXPECT_EQ(a->objectName(), QStringLiteral("RBmm"));
+    EXPECT_EQ(b->text(), QStringLiteral("Pouce"));
+    EXPECT_FALSE(a->isChecked());
+    EXPECT_TRUE(b->isChecked());
+    EXPECT_EQ(a->parentWidget(), cadre);
+}
+
 } // namespace

@@ -125,13 +125,9 @@ TDlg119::TDlg119(TTypon& typon, TPoint origine, TOptionGerber& option, QWidget* 
     }
     CBD6 = Nomme(new QCheckBox("Inclure les bordures dans les fichiers 1 à 4"), "CBD6");
     CBD6->setChecked(true);
-    auto* groupeConv = new QGroupBox("Convertir les pastilles de forme rectangle arrondi en:");
-    auto* gc = new QHBoxLayout(groupeConv);
-    RBOvale = Nomme(new QRadioButton("Ovale"), "RBOvale");
-    RBRectangle = Nomme(new QRadioButton("Rectangle"), "RBRectangle");
-    RBOvale->setChecked(true);
-    gc->addWidget(RBOvale);
-    gc->addWidget(RBRectangle);
+    QGroupBox* groupeConv =
+        CadreRadiosEnLigne(nullptr, "Convertir les pastilles de forme rectangle arrondi en:",
+                           {{&RBOvale, "RBOvale", "Ovale"}, {&RBRectangle, "RBRectangle", "Rectangle"}}, 0);
     SB06 = Nomme(new QPushButton("Générer les fichiers"), "SB06");
     finOnglet(d, gd, 5, {CBD6, groupeConv, SB06}, "Gerber (RS274D)");
 
@@ -140,13 +136,7 @@ TDlg119::TDlg119(TTypon& typon, TPoint origine, TOptionGerber& option, QWidget* 
     auto* go = new QVBoxLayout(o);
     SN1 = SaisieNommee("SN1", "Largeur du trait", "mm", mReal, 0.01, 10, 0.1, 2);
     go->addWidget(SN1);
-    auto* groupeUnite = new QGroupBox("Unité");
-    auto* gu = new QHBoxLayout(groupeUnite);
-    RBmm = Nomme(new QRadioButton("mm"), "RBmm");
-    RBPouce = Nomme(new QRadioButton("Pouce"), "RBPouce");
-    gu->addWidget(RBmm);
-    gu->addWidget(RBPouce);
-    go->addWidget(groupeUnite);
+    go->addWidget(CadreRadiosEnLigne(nullptr, "Unité", {{&RBmm, "RBmm", "mm"}, {&RBPouce, "RBPouce", "Pouce"}}, -1));
     auto* groupeFormat = new QGroupBox("Format des nombres");
     auto* gf = new QGridLayout(groupeFormat);
     RBDecimal = Nomme(new QRadioButton("Décimal"), "RBDecimal");
