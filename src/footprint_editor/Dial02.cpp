@@ -6,12 +6,12 @@
 
 #include "footprint_editor/Dialogues.h"
 #include "layout/model/Composant.h"
+#include "primitives/widgets/NommeControle.h"
 
 TDlg02::TDlg02(TComposant& c, QWidget* parent)
     : TDialogueChamps(parent, "Pour insérer le symbole Ohm --->  \u03A9"), C(c)
 {
-    Edit21 = new QLineEdit(this);
-    Edit21->setObjectName("Edit21");
+    Edit21 = Nomme(new QLineEdit(this), "Edit21");
     Divers->addWidget(new QLabel("Type"), 1, 0);
     Divers->addWidget(Edit21, 1, 1);
     BoutonsDialogue(this, Disposition, "Dlg_champ", [this] { OKClick(); });

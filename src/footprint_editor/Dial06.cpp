@@ -8,6 +8,8 @@
 #include "footprint_editor/Dialogues.h"
 #include "layout/model/Composant.h"
 #include "platform/Conversions.h"
+#include "primitives/widgets/ConstructionDialogue.h"
+#include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/SaisieNombre.h"
 
 TDlg06::TDlg06(TComposant& c, QWidget* parent) : QDialog(parent), C(c)
@@ -16,17 +18,10 @@ TDlg06::TDlg06(TComposant& c, QWidget* parent) : QDialog(parent), C(c)
     setWindowTitle("Définir les caractéristiques");
     auto* l = new QVBoxLayout(this);
     auto* f = new QFormLayout;
-    Edit1 = new QLineEdit;
-    Edit1->setObjectName("Edit1");
-    Edit2 = new QLineEdit;
-    Edit2->setObjectName("Edit2");
-    Edit3 = new QLineEdit;
-    Edit3->setObjectName("Edit3");
-    f->addRow("Fabriquant:", Edit1);
-    f->addRow("Image:", Edit2);
-    f->addRow("Commentaire:", Edit3);
-    CBox1 = new QComboBox;
-    CBox1->setObjectName("CBox1");
+    Edit1 = SaisieFormulaire(f, "Fabriquant:", "Edit1");
+    Edit2 = SaisieFormulaire(f, "Image:", "Edit2");
+    Edit3 = SaisieFormulaire(f, "Commentaire:", "Edit3");
+    CBox1 = Nomme(new QComboBox, "CBox1");
     for (int i = 0; i <= 4; ++i)
         CBox1->addItem(QString::fromStdString(TexteSpecialPV(i)));
     f->addRow("Spécial", CBox1);

@@ -10,6 +10,7 @@
 #include "foundation/Texte.h"
 #include "primitives/ZoneDessin.h"
 #include "primitives/widgets/MaColorDialog.h"
+#include "primitives/widgets/NommeControle.h"
 
 TDlg08::TDlg08(TZoneDessin& zone, QWidget* parent) : QDialog(parent), Zone(zone)
 {
@@ -17,15 +18,12 @@ TDlg08::TDlg08(TZoneDessin& zone, QWidget* parent) : QDialog(parent), Zone(zone)
     setWindowTitle("Modifier un contour fermé");
     auto* l = new QVBoxLayout(this);
     auto* g = new QGridLayout;
-    RB1 = new QRadioButton("Défaut");
-    RB1->setObjectName("RB1");
-    RB2 = new QRadioButton("Particulière:");
-    RB2->setObjectName("RB2");
+    RB1 = Nomme(new QRadioButton("Défaut"), "RB1");
+    RB2 = Nomme(new QRadioButton("Particulière:"), "RB2");
     ColorPanel1 = PastilleCouleur("ColorPanel1");
     // Choosing a colour means a colour of its own.
     ColorPanel1->OnChange = [this](QObject*) { RB2->setChecked(true); };
-    CB1 = new QComboBox;
-    CB1->setObjectName("CB1");
+    CB1 = Nomme(new QComboBox, "CB1");
     for (uint8_t s = 0; s <= 7; ++s)
         CB1->addItem(QString::fromStdString(TexteBrushStyle(s)));
     g->addWidget(RB1, 0, 0);

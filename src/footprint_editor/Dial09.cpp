@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "footprint_editor/Dialogues.h"
+#include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/SaisieNombre.h"
 
 TDlg09::TDlg09(const TSetPastille& set, const std::string& titre, QWidget* parent)
@@ -13,15 +14,11 @@ TDlg09::TDlg09(const TSetPastille& set, const std::string& titre, QWidget* paren
     setObjectName("Dlg09");
     setWindowTitle("Appliquer les modifications");
     auto* l = new QVBoxLayout(this);
-    Label1 = new QLabel;
-    Label1->setObjectName("Label1");
+    Label1 = Nomme(new QLabel, "Label1");
     l->addWidget(Label1);
-    RB10 = new QRadioButton;
-    RB10->setObjectName("RB10");
-    RB11 = new QRadioButton("A toutes les pastiles");
-    RB11->setObjectName("RB11");
-    RB12 = new QRadioButton("De la pastille");
-    RB12->setObjectName("RB12");
+    RB10 = Nomme(new QRadioButton, "RB10");
+    RB11 = Nomme(new QRadioButton("A toutes les pastiles"), "RB11");
+    RB12 = Nomme(new QRadioButton("De la pastille"), "RB12");
     for (QRadioButton* rb : {RB10, RB11, RB12}) {
         l->addWidget(rb);
         connect(rb, &QRadioButton::toggled, this, [this] { ActiverPlage(); });

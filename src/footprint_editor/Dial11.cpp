@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "footprint_editor/Dialogues.h"
+#include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/SaisieNombre.h"
 
 TDlg11::TDlg11(TContour* contour, TArc* arc, QWidget* parent) : TDialogueMemorise(parent), Contour(contour), Arc(arc)
@@ -13,15 +14,11 @@ TDlg11::TDlg11(TContour* contour, TArc* arc, QWidget* parent) : TDialogueMemoris
     auto* l = new QVBoxLayout(this);
     SN1 = EntreeNombre("SN1", "Epaisseur", "mm", 0, 10, 0.1, true);
     l->addWidget(SN1);
-    CoB1 = new QComboBox;
-    CoB1->setObjectName("CoB1");
+    CoB1 = Nomme(new QComboBox, "CoB1");
     l->addWidget(CoB1);
-    CB1 = new QCheckBox("Appliquer à tous les contours");
-    CB1->setObjectName("CB1");
-    CB2 = new QCheckBox("Appliquer à tous les arcs");
-    CB2->setObjectName("CB2");
-    CB3 = new QCheckBox;
-    CB3->setObjectName("CB3");
+    CB1 = Nomme(new QCheckBox("Appliquer à tous les contours"), "CB1");
+    CB2 = Nomme(new QCheckBox("Appliquer à tous les arcs"), "CB2");
+    CB3 = Nomme(new QCheckBox, "CB3");
     for (QCheckBox* c : {CB1, CB2, CB3})
         l->addWidget(c);
     BoutonsDialogue(this, l, "Dlg_contour", [this] { OKClick(); });

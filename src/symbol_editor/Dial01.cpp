@@ -14,6 +14,7 @@
 
 #include "editing/Dialogues.h"
 #include "platform/Conversions.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/Dial_police.h"
 #include "primitives/widgets/MaColorDialog.h"
 #include "primitives/widgets/SaisieNombre.h"
@@ -64,13 +65,9 @@ TDlg01::TDlg01(QWidget* parent) : QDialog(parent)
 
     auto* page1 = new QWidget;
     auto* p1 = new QVBoxLayout(page1);
-    auto* orient = new QGroupBox("Orientation");
-    auto* ol = new QHBoxLayout(orient);
-    RB1 = Radio("RB1", "Haut", ol);
-    RB2 = Radio("RB2", "Bas", ol);
-    RB3 = Radio("RB3", "Gauche", ol);
-    RB4 = Radio("RB4", "Droite", ol);
-    p1->addWidget(orient);
+    p1->addWidget(CadreRadiosEnLigne(
+        nullptr, "Orientation",
+        {{&RB1, "RB1", "Haut"}, {&RB2, "RB2", "Bas"}, {&RB3, "RB3", "Gauche"}, {&RB4, "RB4", "Droite"}}, -1));
     const QStringList polices = FacesPolices();
     auto groupe = [&](TGroupe& g, const char* titre, const char* suffixe) {
         const std::string s = suffixe;

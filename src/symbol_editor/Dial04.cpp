@@ -11,6 +11,7 @@
 
 #include "editing/Dialogues.h"
 #include "platform/Conversions.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/SaisieNombre.h"
@@ -31,42 +32,29 @@ TDlg04::TDlg04(TSymbole& s, QWidget* parent) : QDialog(parent), S(s)
         CB3 = Nomme(new QCheckBox("Afficher les broches d'alimentation"), "CB3");
         for (QCheckBox* c : {CB1, CB2, CB3})
             v->addWidget(c);
-        auto* special = new QGroupBox("Spécial");
-        auto* vs = new QVBoxLayout(special);
-        vs->addWidget(new QLabel("Pour Hestrun"));
-        vs->addWidget(new QLabel("ou Quobart"));
         CBox1 = Nomme(new QComboBox, "CBox1");
         for (uint8_t i = 0; i <= 7; ++i)
             CBox1->addItem(QString::fromStdString(TexteSpecialDR(i)));
-        vs->addWidget(CBox1);
-        v->addWidget(special);
-        auto* techno = new QGroupBox("Technologie");
-        auto* vt = new QVBoxLayout(techno);
+        CadreEnColonne(v, "Spécial", {new QLabel("Pour Hestrun"), new QLabel("ou Quobart"), CBox1});
         RB10 = Nomme(new QRadioButton("Aucune"), "RB10");
         RB20 = Nomme(new QRadioButton("CMOS"), "RB20");
         RB30 = Nomme(new QRadioButton("TTL"), "RB30");
-        for (QRadioButton* r : {RB10, RB20, RB30})
-            vt->addWidget(r);
-        v->addWidget(techno);
+        CadreEnColonne(v, "Technologie", {RB10, RB20, RB30});
         v->addStretch(1);
         Pages->addTab(page, " Principale ");
     }
     {
         auto* page = new QWidget;
         auto* f = new QFormLayout(page);
-        Edit10 = Nomme(new QLineEdit, "Edit10");
-        Edit11 = Nomme(new QLineEdit, "Edit11");
-        Edit12 = Nomme(new QLineEdit, "Edit12");
-        f->addRow("Nom", Edit10);
-        f->addRow("Ref. 1", Edit11);
-        f->addRow("Ref. 2", Edit12);
+        Edit10 = SaisieFormulaire(f, "Nom", "Edit10");
+        Edit11 = SaisieFormulaire(f, "Ref. 1", "Edit11");
+        Edit12 = SaisieFormulaire(f, "Ref. 2", "Edit12");
         Pages->addTab(page, "  Ref. constructeur  ");
     }
     {
         auto* page = new QWidget;
         auto* f = new QFormLayout(page);
-        Edit3 = Nomme(new QLineEdit, "Edit3");
-        f->addRow("Commentaire:", Edit3);
+        Edit3 = SaisieFormulaire(f, "Commentaire:", "Edit3");
         SN1 = EntreeNombre("SN1", "Prix", "€", 0, 2000000, 1, true);
         f->addRow(SN1);
         Label10 = Nomme(new QLabel, "Label10");

@@ -9,6 +9,7 @@
 #include "primitives/Arc.h"
 #include "primitives/Contour.h"
 #include "primitives/widgets/MaColorDialog.h"
+#include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/SaisieNombre.h"
 
 namespace {
@@ -48,8 +49,7 @@ TDlg09::TDlg09(TContour* contour, TArc* arc, QWidget* parent) : TDialogueMemoris
     l->addWidget(trait);
     auto* style = new QGroupBox("Style");
     auto* vs = new QVBoxLayout(style);
-    CoB1 = new QComboBox;
-    CoB1->setObjectName("CoB1");
+    CoB1 = Nomme(new QComboBox, "CoB1");
     vs->addWidget(CoB1);
     CBs = Case("CBs", arc ? "Appliquer à tous les arcs" : "Appliquer à tous les contours", vs);
     l->addWidget(style);

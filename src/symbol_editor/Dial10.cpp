@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -13,6 +14,8 @@
 
 #include "editing/Dialogues.h"
 #include "platform/Conversions.h"
+#include "primitives/widgets/ConstructionDialogue.h"
+#include "primitives/widgets/NommeControle.h"
 #include "schematic/model/Broche.h"
 #include "schematic/model/Symbole.h"
 #include "symbol_editor/GrilleTexte.h"
@@ -60,31 +63,19 @@ TDlg10::TDlg10(TSymbole& symbole, QWidget* parent) : QDialog(parent), S(symbole)
     setObjectName("Dlg10");
     setWindowTitle("Editer les broches");
     auto* l = new QVBoxLayout(this);
-    ST = new QTableWidget;
-    ST->setObjectName("ST");
-    QFont f("varnosti cao");
-    f.setPointSize(9);
-    ST->setFont(f);
-    ST->setColumnCount(7);
-    ST->horizontalHeader()->hide();
-    ST->verticalHeader()->hide();
+    ST = TableSansEntetes("ST", 7);
+    ST->setFont(QFont(QStringLiteral("varnosti cao"), 9));
     ST->setColumnWidth(0, 55);
     ST->setColumnWidth(1, 115);
     for (int c = 2; c < 7; ++c)
         ST->setColumnWidth(c, 70);
     l->addWidget(ST);
-    Label1 = new QLabel("( Cliquer dans une case )");
-    Label1->setObjectName("Label1");
+    Label1 = Nomme(new QLabel("( Cliquer dans une case )"), "Label1");
     l->addWidget(Label1);
-    auto* h = new QHBoxLayout;
     SB1 = Bouton("SB1", "▲", "Monter ( modifier l'ordre )");
     SB2 = Bouton("SB2", "▼", "Descendre ( modifier l'ordre )");
     SB3 = Bouton("SB3", "Copier vers un tableur", "Copier vers un tableur");
-    h->addWidget(SB1);
-    h->addWidget(SB2);
-    h->addWidget(SB3);
-    h->addStretch();
-    l->addLayout(h);
+    RangeeAGauche(l, {SB1, SB2, SB3});
     BoutonsDialogue(this, l, "Dlg_Editer", [this] { OKClick(); });
     connect(SB1, &QToolButton::clicked, this, [this] { SB1Click(); });
     connect(SB2, &QToolButton::clicked, this, [this] { SB2Click(); });

@@ -10,6 +10,8 @@
 #include "foundation/OptionDossier.h"
 #include "foundation/Texte.h"
 #include "primitives/ZoneDessin.h"
+#include "primitives/widgets/ConstructionDialogue.h"
+#include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/MaColorDialog.h"
 #include "primitives/widgets/dlg_sauve.h"
 
@@ -18,28 +20,15 @@ TDlg11::TDlg11(TZoneDessin& zone, QWidget* parent) : TDialogueMemorise(parent), 
     setObjectName("Dlg11");
     setWindowTitle("Modifier un contour fermé");
     auto* l = new QVBoxLayout(this);
-    auto* couleur = new QGroupBox("Couleur");
-    auto* vc = new QVBoxLayout(couleur);
     ColorPanel = PastilleCouleur("ColorPanel");
-    vc->addWidget(ColorPanel);
-    CBc1 = new QCheckBox("Appliquer au symbole entier");
-    CBc1->setObjectName("CBc1");
-    CBc2 = new QCheckBox("Appliquer à tous les contours fermés");
-    CBc2->setObjectName("CBc2");
-    vc->addWidget(CBc1);
-    vc->addWidget(CBc2);
-    l->addWidget(couleur);
-    auto* style = new QGroupBox("Style intérieur");
-    auto* vs = new QVBoxLayout(style);
-    CB1 = new QComboBox;
-    CB1->setObjectName("CB1");
+    CBc1 = Nomme(new QCheckBox("Appliquer au symbole entier"), "CBc1");
+    CBc2 = Nomme(new QCheckBox("Appliquer à tous les contours fermés"), "CBc2");
+    CadreEnColonne(l, "Couleur", {ColorPanel, CBc1, CBc2});
+    CB1 = Nomme(new QComboBox, "CB1");
     for (uint8_t s = 0; s <= 7; ++s)
         CB1->addItem(QString::fromStdString(TexteBrushStyle(s)));
-    vs->addWidget(CB1);
-    CBs = new QCheckBox("Appliquer à tous les contours fermés");
-    CBs->setObjectName("CBs");
-    vs->addWidget(CBs);
-    l->addWidget(style);
+    CBs = Nomme(new QCheckBox("Appliquer à tous les contours fermés"), "CBs");
+    CadreEnColonne(l, "Style intérieur", {CB1, CBs});
     BoutonsDialogue(this, l, "dlg_contour_ferme", [this] { OKClick(); });
     FormShow();
 }

@@ -10,6 +10,8 @@
 
 #include "editing/Dialogues.h"
 #include "platform/BoiteMessage.h"
+#include "primitives/widgets/ConstructionDialogue.h"
+#include "primitives/widgets/NommeControle.h"
 #include "schematic/model/ElementsSymbole.h"
 #include "schematic/model/Symbole.h"
 #include "symbol_editor/GrilleTexte.h"
@@ -21,28 +23,17 @@ TDlg13::TDlg13(TSymbole& symbole, QWidget* parent) : QDialog(parent), S(symbole)
     auto* l = new QVBoxLayout(this);
     l->addWidget(new QLabel("Paramètres pour le simulateur Hestrun"));
     l->addWidget(new QLabel("Chaine à ajouter"));
-    Edit1 = new QLineEdit;
-    Edit1->setObjectName("Edit1");
+    Edit1 = Nomme(new QLineEdit, "Edit1");
     l->addWidget(Edit1);
     l->addWidget(new QLabel("Liste des paramètres"));
-    ST = new QTableWidget;
-    ST->setObjectName("ST");
-    ST->setColumnCount(4);
-    ST->horizontalHeader()->hide();
-    ST->verticalHeader()->hide();
+    ST = TableSansEntetes("ST", 4);
     const int largeurs[] = {30, 90, 271, 90};
     for (int c = 0; c < 4; ++c)
         ST->setColumnWidth(c, largeurs[c]);
     l->addWidget(ST);
-    auto* h = new QHBoxLayout;
-    Button1 = new QPushButton("Ajouter");
-    Button1->setObjectName("Button1");
-    Button2 = new QPushButton("Supprimer");
-    Button2->setObjectName("Button2");
-    h->addWidget(Button1);
-    h->addWidget(Button2);
-    h->addStretch();
-    l->addLayout(h);
+    Button1 = Nomme(new QPushButton("Ajouter"), "Button1");
+    Button2 = Nomme(new QPushButton("Supprimer"), "Button2");
+    RangeeAGauche(l, {Button1, Button2});
     BoutonsDialogue(this, l, "Dlg_Param_Hestrun", [this] { OKClick(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });

@@ -17,6 +17,7 @@
 #include "foundation/OptionDossier.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/Dial_police.h"
 #include "primitives/widgets/MaColorDialog.h"
 #include "primitives/widgets/NommeControle.h"
@@ -28,6 +29,7 @@
 #include "symbol_editor/Dial100.h"
 #include "symbol_editor/Dial16.h"
 #include "symbol_editor/GrilleTexte.h"
+#include "symbol_editor/ListesContact.h"
 
 namespace {
 
@@ -38,6 +40,18 @@ QLabel* Rouge(const char* texte)
     auto* l = new QLabel(QString::fromUtf8(texte));
     l->setStyleSheet("color: red");
     return l;
+}
+
+// The first line of a tab: what it shows, if anything, then in red at the
+// right whether this symbol leads or follows.
+void EnteteOngletReferences(QBoxLayout* page, const char* texte, const char* role)
+{
+    auto* h = new QHBoxLayout;
+    if (texte)
+        h->addWidget(new QLabel(texte));
+    h->addStretch(1);
+    h->addWidget(Rouge(role));
+    page->addLayout(h);
 }
 
 } // namespace
@@ -53,11 +67,7 @@ TDlg15::TDlg15(TSymbole& symbole, QWidget* parent) : QDialog(parent), S(symbole)
     {
         auto* page = new QWidget;
         auto* v = new QVBoxLayout(page);
-        auto* h = new QHBoxLayout;
-        h->addWidget(new QLabel("Liste des symboles liés à ce symbole"));
-        h->addStretch(1);
-        h->addWidget(Rouge("[ Maître ]"));
-        v->addLayout(h);
+        EnteteOngletReferences(v, "Liste des symboles liés à ce symbole", "[ Maître ]");
         v->addWidget(new QLabel("[ Cliquer sur les cases pour modifier les valeurs ]"));
         ST = Nomme(new QTableWidget, "ST");
         ST->setColumnCount(2);
@@ -67,31 +77,19 @@ TDlg15::TDlg15(TSymbole& symbole, QWidget* parent) : QDialog(parent), S(symbole)
         ST->setColumnWidth(1, 50);
         ST->setMinimumWidth(360);
         v->addWidget(ST, 1);
-        auto* b = new QHBoxLayout;
         Button1 = Nomme(new QPushButton("Ajouter..."), "Button1");
         Button2 = Nomme(new QPushButton("Supprimer"), "Button2");
-        b->addWidget(Button1);
-        b->addWidget(Button2);
-        b->addStretch(1);
-        v->addLayout(b);
+        RangeeAGauche(v, {Button1, Button2});
         Pages->addTab(page, " Symbole lié ");
     }
     {
         auto* page = new QWidget;
         auto* v = new QVBoxLayout(page);
-        auto* h = new QHBoxLayout;
-        h->addWidget(new QLabel("Présentation des informations"));
-        h->addStretch(1);
-        h->addWidget(Rouge("[ Maître ]"));
-        v->addLayout(h);
-        auto* aff = new QHBoxLayout;
+        EnteteOngletReferences(v, "Présentation des informations", "[ Maître ]");
         RB1 = Nomme(new QRadioButton("Croix"), "RB1");
         RB2 = Nomme(new QRadioButton("Tableau"), "RB2");
         RB3 = Nomme(new QRadioButton("Liste simple"), "RB3");
-        for (QRadioButton* r : {RB1, RB2, RB3})
-            aff->addWidget(r);
-        aff->addStretch(1);
-        v->addLayout(aff);
+        RangeeAGauche(v, {RB1, RB2, RB3});
         auto* police = new QGroupBox("Police");
         auto* hp = new QHBoxLayout(police);
         PPolice = Nomme(new QLabel, "PPolice");
@@ -121,21 +119,15 @@ TDlg15::TDlg15(TSymbole& symbole, QWidget* parent) : QDialog(parent), S(symbole)
     {
         auto* page = new QWidget;
         auto* v = new QVBoxLayout(page);
-        auto* h = new QHBoxLayout;
-        h->addStretch(1);
-        h->addWidget(Rouge("[ Esclave ]"));
-        v->addLayout(h);
+        EnteteOngletReferences(v, nullptr, "[ Esclave ]");
         RB10 = Nomme(new QRadioButton("Ce symbole comporte un contact unique"), "RB10");
         v->addWidget(RB10);
         auto* g = new QGridLayout;
         LabelNoNc = new QLabel("NO / NC");
         LabelType = new QLabel("Type");
-        CBox2 = Nomme(new QComboBox, "CBox2");
-        for (uint8_t p = 0; p < 3; ++p)
-            CBox2->addItem(QString::fromStdString(TextePosRefCroise(p)));
-        CBox3 = Nomme(new QComboBox, "CBox3");
-        for (int t = 0; t < NombreTypeContact; ++t)
-            CBox3->addItem(QString::fromStdString(TexteTypeContact(t)));
+        const TListesContact listes = CreerListesContact();
+        CBox2 = listes.NoNc;
+        CBox3 = listes.Type;
         g->addWidget(LabelNoNc, 0, 0);
         g->addWidget(CBox2, 0, 1);
         g->addWidget(LabelType, 1, 0);
@@ -148,14 +140,10 @@ TDlg15::TDlg15(TSymbole& symbole, QWidget* parent) : QDialog(parent), S(symbole)
         v->addWidget(LabelLBc);
         LBc = Nomme(new QListWidget, "LBc");
         v->addWidget(LBc, 1);
-        auto* b = new QHBoxLayout;
         Btn1 = Nomme(new QPushButton("Ajouter..."), "Btn1");
         Btn2 = Nomme(new QPushButton("Modifier..."), "Btn2");
         Btn3 = Nomme(new QPushButton("Supprimer"), "Btn3");
-        for (QPushButton* p : {Btn1, Btn2, Btn3})
-            b->addWidget(p);
-        b->addStretch(1);
-        v->addLayout(b);
+        RangeeAGauche(v, {Btn1, Btn2, Btn3});
         Pages->addTab(page, "Contact");
     }
     for (QPushButton* b : {Button1, Button2, Button3, Btn1, Btn2, Btn3})

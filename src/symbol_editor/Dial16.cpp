@@ -6,26 +6,22 @@
 #include <QVBoxLayout>
 
 #include "editing/Dialogues.h"
+#include "primitives/widgets/ConstructionDialogue.h"
+#include "primitives/widgets/NommeControle.h"
 #include "schematic/model/ElementsSymbole.h"
+#include "symbol_editor/ListesContact.h"
 
 TDlg16::TDlg16(TContact& ct, QWidget* parent) : QDialog(parent), Ct(ct)
 {
     setObjectName("Dlg16");
     auto* l = new QVBoxLayout(this);
     auto* f = new QFormLayout;
-    CBox2 = new QComboBox;
-    CBox2->setObjectName("CBox2");
-    for (uint8_t p = 0; p < 3; ++p)
-        CBox2->addItem(QString::fromStdString(TextePosRefCroise(p)));
-    CBox3 = new QComboBox;
-    CBox3->setObjectName("CBox3");
-    for (int t = 0; t < NombreTypeContact; ++t)
-        CBox3->addItem(QString::fromStdString(TexteTypeContact(t)));
-    Edit1 = new QLineEdit;
-    Edit1->setObjectName("Edit1");
+    const TListesContact listes = CreerListesContact();
+    CBox2 = listes.NoNc;
+    CBox3 = listes.Type;
     f->addRow("NO / NC", CBox2);
     f->addRow("Type", CBox3);
-    f->addRow("Bornes", Edit1);
+    Edit1 = SaisieFormulaire(f, "Bornes", "Edit1");
     l->addLayout(f);
     BoutonsDialogue(this, l, "Dlg_Contact", [this] { OKClick(); });
     FormShow();

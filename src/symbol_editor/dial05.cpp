@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -10,6 +11,8 @@
 #include "editing/Dialogues.h"
 #include "platform/Conversions.h"
 #include "platform/qt/CanvasQt.h"
+#include "primitives/widgets/ConstructionDialogue.h"
+#include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "schematic/model/MiniDessin.h"
 
@@ -30,34 +33,16 @@ TDlg05::TDlg05(QWidget* parent) : QDialog(parent), M(std::make_unique<TMiniDessi
     setObjectName("Dlg05");
     setWindowTitle("Placer un mini dessin");
     auto* l = new QVBoxLayout(this);
-    auto* nature = new QGroupBox("Nature");
-    auto* nl = new QHBoxLayout(nature);
-    RB1 = new QRadioButton("Mini dessin");
-    RB1->setObjectName("RB1");
-    RB2 = new QRadioButton("Texte");
-    RB2->setObjectName("RB2");
-    nl->addWidget(RB1);
-    nl->addWidget(RB2);
-    l->addWidget(nature);
+    l->addWidget(CadreRadiosEnLigne(nullptr, "Nature", {{&RB1, "RB1", "Mini dessin"}, {&RB2, "RB2", "Texte"}}, -1));
     SN1 = EntreeNombre("SN1", "Hauteur", "mm", 0, 100000, 1, false);
     l->addWidget(SN1);
-    m_texte = new QGroupBox("Texte");
-    auto* tl = new QVBoxLayout(m_texte);
-    Edit1 = new QLineEdit;
-    Edit1->setObjectName("Edit1");
-    QFont f("varnosti cao");
-    f.setPointSize(10);
-    Edit1->setFont(f);
-    tl->addWidget(Edit1);
-    l->addWidget(m_texte);
-    m_dessin = new QGroupBox("Mini dessin");
-    auto* dl = new QVBoxLayout(m_dessin);
-    CB1 = new QComboBox;
-    CB1->setObjectName("CB1");
+    Edit1 = Nomme(new QLineEdit, "Edit1");
+    Edit1->setFont(QFont(QStringLiteral("varnosti cao"), 10));
+    m_texte = CadreEnColonne(l, "Texte", {Edit1});
+    CB1 = Nomme(new QComboBox, "CB1");
     for (int i = 1; i <= 9; ++i)
         CB1->addItem(QString::fromStdString(TexteMicroDessin(static_cast<uint8_t>(i))));
-    dl->addWidget(CB1);
-    l->addWidget(m_dessin);
+    m_dessin = CadreEnColonne(l, "Mini dessin", {CB1});
     connect(RB1, &QRadioButton::toggled, this, [this] { Activer(); });
     connect(RB2, &QRadioButton::toggled, this, [this] { Activer(); });
     BoutonsDialogue(this, l, "Dlg_minidessin", [this] { OKClick(); });

@@ -14,6 +14,8 @@
 #include "foundation/Texte.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
+#include "primitives/widgets/ConstructionDialogue.h"
+#include "primitives/widgets/NommeControle.h"
 #include "schematic/model/Broche.h"
 #include "schematic/model/ElementsSymbole.h"
 #include "schematic/model/Symbole.h"
@@ -24,27 +26,13 @@ TDlg14::TDlg14(TSymbole& symbole, QWidget* parent) : QDialog(parent), S(symbole)
     setObjectName("Dlg14");
     setWindowTitle("Définir les portes");
     auto* l = new QVBoxLayout(this);
-    auto* n = new QHBoxLayout;
-    n->addWidget(new QLabel("Nombre :"));
-    Label2 = new QLabel;
-    Label2->setObjectName("Label2");
-    n->addWidget(Label2);
-    n->addStretch();
-    l->addLayout(n);
-    ST = new QTableWidget;
-    ST->setObjectName("ST");
-    ST->horizontalHeader()->hide();
-    ST->verticalHeader()->hide();
+    Label2 = Nomme(new QLabel, "Label2");
+    RangeeAGauche(l, {new QLabel("Nombre :"), Label2});
+    ST = TableSansEntetes("ST", 0);
     l->addWidget(ST);
-    auto* h = new QHBoxLayout;
-    Button1 = new QPushButton("&Ajouter une porte");
-    Button1->setObjectName("Button1");
-    Button2 = new QPushButton("&Supprimer une porte");
-    Button2->setObjectName("Button2");
-    h->addWidget(Button1);
-    h->addWidget(Button2);
-    h->addStretch();
-    l->addLayout(h);
+    Button1 = Nomme(new QPushButton("&Ajouter une porte"), "Button1");
+    Button2 = Nomme(new QPushButton("&Supprimer une porte"), "Button2");
+    RangeeAGauche(l, {Button1, Button2});
     BoutonsDialogue(this, l, "Dlg_porte", [this] { OKClick(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });

@@ -4,12 +4,16 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -60,10 +64,10 @@ TSaisieNombre* SaisieNumerique(QWidget* parent, const char* nom, const char* tex
     return n;
 }
 
-QGroupBox* CadreRadios(QWidget* parent, const QString& titre, std::initializer_list<TChoixRadio> choix, int coche)
+namespace {
+
+QGroupBox* RemplirCadreRadios(QGroupBox* cadre, QBoxLayout* l, std::initializer_list<TChoixRadio> choix, int coche)
 {
-    auto* cadre = new QGroupBox(titre, parent);
-    auto* l = new QVBoxLayout(cadre);
     int i = 0;
     for (const TChoixRadio& c : choix) {
         auto* b = new QRadioButton(c.Texte, cadre);
@@ -74,6 +78,14 @@ QGroupBox* CadreRadios(QWidget* parent, const QString& titre, std::initializer_l
         *c.Bouton = b;
     }
     return cadre;
+}
+
+} // namespace
+
+QGroupBox* CadreRadios(QWidget* parent, const QString& titre, std::initializer_list<TChoixRadio> choix, int coche)
+{
+    auto* cadre = new QGroupBox(titre, parent);
+    return RemplirCadreRadios(cadre, new QVBoxLayout(cadre), choix, coche);
 }
 
 QDialogButtonBox* BoiteOKAnnulerAide(QDialog* d, QBoxLayout* colonne, const std::string& sujetAide,
@@ -122,4 +134,46 @@ QVBoxLayout* PageOnglet(QTabWidget* onglets, const QString& titre)
     auto* colonne = new QVBoxLayout(page);
     onglets->addTab(page, titre);
     return colonne;
+}
+
+int LignesGrille(QGridLayout* grille, int ligne, int colonnes, std::initializer_list<QWidget*> controles)
+{
+    for (QWidget* c : controles)
+        grille->addWidget(c, ligne++, 0, 1, colonnes);
+    return ligne;
+}
+
+QTableWidget* TableSansEntetes(const char* nom, int colonnes)
+{
+    auto* t = new QTableWidget;
+    t->setObjectName(QString::fromUtf8(nom));
+    t->setColumnCount(colonnes);
+    t->horizontalHeader()->hide();
+    t->verticalHeader()->hide();
+    return t;
+}
+
+QGroupBox* CadreEnColonne(QBoxLayout* colonne, const QString& titre, std::initializer_list<QWidget*> controles)
+{
+    auto* cadre = new QGroupBox(titre);
+    auto* l = new QVBoxLayout(cadre);
+    for (QWidget* c : controles)
+        l->addWidget(c);
+    colonne->addWidget(cadre);
+    return cadre;
+}
+
+QLineEdit* SaisieFormulaire(QFormLayout* formulaire, const QString& libelle, const char* nom)
+{
+    auto* saisie = new QLineEdit;
+    saisie->setObjectName(QString::fromUtf8(nom));
+    formulaire->addRow(libelle, saisie);
+    return saisie;
+}
+
+QGroupBox* CadreRadiosEnLigne(QWidget* parent, const QString& titre, std::initializer_list<TChoixRadio> choix,
+                              int coche)
+{
+    auto* cadre = new QGroupBox(titre, parent);
+    return RemplirCadreRadios(cadre, new QHBoxLayout(cadre), choix, coche);
 }

@@ -94,3 +94,28 @@ QGroupBox* CadreCases(QWidget* parent, const QString& titre, std::initializer_li
 // A new page of onglets under the tab titre, added at once; returns the
 // column its content goes in (the page is the column's parentWidget()).
 QVBoxLayout* PageOnglet(QTabWidget* onglets, const QString& titre);
+
+class QGridLayout;
+
+// The controls one under the other in grille from row ligne, each across the
+// first colonnes columns; returns the row under the last one.
+int LignesGrille(QGridLayout* grille, int ligne, int colonnes, std::initializer_list<QWidget*> controles);
+
+class QTableWidget;
+
+// A table named nom of colonnes columns showing neither row nor column
+// headers: the dialog writes its titles in the table's first row.
+QTableWidget* TableSansEntetes(const char* nom, int colonnes);
+
+// A frame titled titre holding the controls one under the other, added as the
+// next row of colonne.
+QGroupBox* CadreEnColonne(QBoxLayout* colonne, const QString& titre, std::initializer_list<QWidget*> controles);
+
+class QFormLayout;
+
+// A row of formulaire: the label, then an empty entry named nom.
+QLineEdit* SaisieFormulaire(QFormLayout* formulaire, const QString& libelle, const char* nom);
+
+// The same frame with its radio buttons side by side, left to right.
+QGroupBox* CadreRadiosEnLigne(QWidget* parent, const QString& titre, std::initializer_list<TChoixRadio> choix,
+                              int coche);

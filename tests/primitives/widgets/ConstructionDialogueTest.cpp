@@ -5,18 +5,22 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -233,6 +237,84 @@ TEST(ConstructionDialogue, PageOngletAjouteeEnOrdre)
     EXPECT_EQ(composant->parentWidget(), onglets.widget(0));
     EXPECT_EQ(percage->parentWidget(), onglets.widget(1));
     EXPECT_EQ(onglets.widget(1)->layout(), percage);
+}
+
+// Each control takes the next row, across the columns asked for, and the row
+// returned is free, so that two runs follow each other without a gap.
+TEST(ConstructionDialogue, LignesGrilleEnchainees)
+{
+    QWidget page;
+    auto* g = new QGridLayout(&page);
+    auto* a = new QLabel(QStringLiteral("a"));
+    auto* b = new QLabel(QStringLiteral("b"));
+    auto* c = new QLabel(QStringLiteral("c"));
+    EXPECT_EQ(LignesGrille(g, 3, 2, {}), 3);
+    EXPECT_EQ(LignesGrille(g, LignesGrille(g, 3, 2, {a, b}), 3, {c}), 6);
+    struct Attendu {
+        QWidget* w;
+        int ligne, colonnes;
+    };
+    for (const Attendu& e : {Attendu{a, 3, 2}, Attendu{b, 4, 2}, Attendu{c, 5, 3}}) {
+        int ligne = -1, colonne = -1, lignes = 0, colonnes = 0;
+        g->getItemPosition(g->indexOf(e.w), &ligne, &colonne, &lignes, &colonnes);
+        EXPECT_EQ(ligne, e.ligne);
+        EXPECT_EQ(colonne, 0);
+        EXPECT_EQ(lignes, 1);
+        EXPECT_EQ(colonnes, e.colonnes);
+        EXPECT_EQ(e.w->parentWidget(), &page);
+    }
+}
+
+// The frame keeps the controls in the order given, one under the other, and
+// takes the next row of the column; the table hides both its headers.
+TEST(ConstructionDialogue, CadreEnColonneEtTableSansEntetes)
+{
+    QDialog d;
+    auto* colonne = new QVBoxLayout(&d);
+    colonne->addWidget(new QLabel(QStringLiteral("avant")));
+    auto* a = new QLineEdit;
+    auto* b = new QLabel(QStringLiteral("b"));
+    QGroupBox* cadre = CadreEnColonne(colonne, QStringLiteral("Couleur"), {a, b});
+    EXPECT_EQ(cadre->title(), QStringLiteral("Couleur"));
+    EXPECT_EQ(colonne->indexOf(cadre), 1);
+    auto* l = qobject_cast<QVBoxLayout*>(cadre->layout());
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(l->count(), 2);
+    EXPECT_EQ(l->itemAt(0)->widget(), a);
+    EXPECT_EQ(l->itemAt(1)->widget(), b);
+    EXPECT_EQ(a->parentWidget(), cadre);
+    EXPECT_EQ(cadre->parentWidget(), &d);
+
+    for (int colonnes : {0, 4}) {
+        std::unique_ptr<QTableWidget> t(TableSansEntetes("ST", colonnes));
+        EXPECT_EQ(t->objectName(), QStringLiteral("ST"));
+        EXPECT_EQ(t->columnCount(), colonnes);
+        EXPECT_TRUE(t->horizontalHeader()->isHidden());
+        EXPECT_TRUE(t->verticalHeader()->isHidden());
+    }
+}
+
+// Side by side, the frame names, orders and checks its buttons as the
+// column one does.
+TEST(ConstructionDialogue, CadreRadiosEnLigne)
+{
+    QDialog d;
+    QRadioButton* a = nullptr;
+    QRadioButton* b = nullptr;
+    QGroupBox* cadre = CadreRadiosEnLigne(&d, QStringLiteral("Unité"),
+                                          {{&a, QStringLiteral("RBmm"), QStringLiteral("mm")},
+                                           {&b, QStringLiteral("RBPouce"), QStringLiteral("Pouce")}},
+                                          1);
+    auto* l = qobject_cast<QHBoxLayout*>(cadre->layout());
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(l->count(), 2);
+    EXPECT_EQ(l->itemAt(0)->widget(), a);
+    EXPECT_EQ(l->itemAt(1)->widget(), b);
+    EXPECT_EQ(a->objectName(), QStringLiteral("RBmm"));
+    EXPECT_EQ(b->text(), QStringLiteral("Pouce"));
+    EXPECT_FALSE(a->isChecked());
+    EXPECT_TRUE(b->isChecked());
+    EXPECT_EQ(a->parentWidget(), cadre);
 }
 
 } // namespace

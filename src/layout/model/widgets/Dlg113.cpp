@@ -258,14 +258,12 @@ void TDlg113::BitBtn1Click()
 
 void TDlg113::B3Click()
 {
-    const std::string choisi = ChoisirFichier(OptionDossier.PV_RepNet, "Fichier NET|*.NET");
-    if (!choisi.empty()) Edit2->setText(Q(choisi));
+    dialogue::MontrerFichierChoisi(Edit2, ChoisirFichier(OptionDossier.PV_RepNet, "Fichier NET|*.NET"));
 }
 
 void TDlg113::B5Click()
 {
-    const std::string choisi = ChoisirFichier(OptionDossier.PV_RepNet, "Fichier STF|*.STF");
-    if (!choisi.empty()) Edit3->setText(Q(choisi));
+    dialogue::MontrerFichierChoisi(Edit3, ChoisirFichier(OptionDossier.PV_RepNet, "Fichier STF|*.STF"));
 }
 
 void TDlg113::CB1Click()

@@ -173,14 +173,13 @@ void TDlg121::SB2Click()
 
 void TDlg121::Button3Click()
 {
-    const std::string choisi = ChoisirFichier(OptionDossier.PV_RepNet, "Fichier transfert|*.TRA");
-    if (!choisi.empty()) Edit_TRA->setText(Q(choisi));
+    dialogue::MontrerFichierChoisi(Edit_TRA, ChoisirFichier(OptionDossier.PV_RepNet, "Fichier transfert|*.TRA"));
 }
 
 void TDlg121::Button4Click()
 {
-    const std::string choisi = ChoisirFichier(OptionDossier.PV_RepTyp, "Fichier pour comparaison future |*.TRC");
-    if (!choisi.empty()) Edit_TRC->setText(Q(choisi));
+    dialogue::MontrerFichierChoisi(Edit_TRC,
+                                   ChoisirFichier(OptionDossier.PV_RepTyp, "Fichier pour comparaison future |*.TRC"));
 }
 
 void TDlg121::SB15Click()

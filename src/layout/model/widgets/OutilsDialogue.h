@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers the layout model's dialogs share.
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 
@@ -21,6 +22,13 @@ inline QString FiltreQt(const std::string& filtre)
     const std::string texte = filtre.substr(0, barre);
     const QString m = Q(barre == std::string::npos ? "*" : filtre.substr(barre + 1));
     return Q(texte) + " (" + m + " " + m.toLower() + ")";
+}
+
+// The file the user picked, shown in its entry; a cancelled choice (empty)
+// leaves the entry as it was.
+inline void MontrerFichierChoisi(QLineEdit* entree, const std::string& choisi)
+{
+    if (!choisi.empty()) entree->setText(Q(choisi));
 }
 
 } // namespace dialogue

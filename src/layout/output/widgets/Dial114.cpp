@@ -7,10 +7,13 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 #include "foundation/OptionDossier.h"
 #include "layout/model/widgets/SaisieNommee.h"
 #include "layout/output/widgets/BoutonsDialogue.h"
+#include "primitives/widgets/ConstructionDialogue.h"
+#include "primitives/widgets/NommeControle.h"
 #include "foundation/Texte.h"
 #include "layout/model/Typon.h"
 #include "primitives/widgets/SaisieNombre.h"
@@ -20,13 +23,6 @@ TDlg114* Dlg114 = nullptr;
 
 namespace {
 
-template <class T>
-T* Nomme(T* w, const char* nom)
-{
-    w->setObjectName(nom);
-    return w;
-}
-
 QWidget* Page(QTabWidget* pages, const char* titre)
 {
     auto* p = new QWidget;
@@ -35,10 +31,10 @@ QWidget* Page(QTabWidget* pages, const char* titre)
     return p;
 }
 
-QGroupBox* Groupe(QWidget* page, const char* titre)
+// A frame of radio buttons, the first one checked, as the next row of page.
+QGroupBox* GroupeRadios(QWidget* page, const char* titre, std::initializer_list<TChoixRadio> choix)
 {
-    auto* g = new QGroupBox(titre);
-    new QVBoxLayout(g);
+    QGroupBox* g = CadreRadios(page, titre, choix, 0);
     page->layout()->addWidget(g);
     return g;
 }
@@ -69,12 +65,7 @@ TDlg114::TDlg114(QWidget* parent) : QDialog(parent)
     static_cast<QVBoxLayout*>(p1->layout())->addStretch(1);
 
     QWidget* p2 = Page(Pages, "Router sur");
-    QGroupBox* g2 = Groupe(p2, "Router sur");
-    RB1 = Nomme(new QRadioButton("Côté cuivre"), "RB1");
-    RB2 = Nomme(new QRadioButton("Côté composant"), "RB2");
-    RB1->setChecked(true);
-    g2->layout()->addWidget(RB1);
-    g2->layout()->addWidget(RB2);
+    GroupeRadios(p2, "Router sur", {{&RB1, "RB1", "Côté cuivre"}, {&RB2, "RB2", "Côté composant"}});
     ChB1 = Nomme(new QCheckBox("Effectuer une 2ème passe sur le coté composant"), "ChB1");
     p2->layout()->addWidget(ChB1);
     static_cast<QVBoxLayout*>(p2->layout())->addStretch(1);
@@ -83,31 +74,20 @@ TDlg114::TDlg114(QWidget* parent) : QDialog(parent)
     ChB10 = Nomme(new QCheckBox("Autoriser les segments à 45°"), "ChB10");
     ChB10->setChecked(true);
     p3->layout()->addWidget(ChB10);
-    QGroupBox* g3 = Groupe(p3, "Ordre de routage");
-    RB20 = Nomme(new QRadioButton("Ordre de création"), "RB20");
-    RB21 = Nomme(new QRadioButton("Les connexions les plus courtes en premier"), "RB21");
-    RB22 = Nomme(new QRadioButton("Les connexions les plus longues en premier"), "RB22");
-    RB20->setChecked(true);
-    for (QRadioButton* rb : {RB20, RB21, RB22}) g3->layout()->addWidget(rb);
+    GroupeRadios(p3, "Ordre de routage",
+                 {{&RB20, "RB20", "Ordre de création"},
+                  {&RB21, "RB21", "Les connexions les plus courtes en premier"},
+                  {&RB22, "RB22", "Les connexions les plus longues en premier"}});
     static_cast<QVBoxLayout*>(p3->layout())->addStretch(1);
 
     QWidget* p4 = Page(Pages, "Avancé");
-    QGroupBox* g4 = Groupe(p4, "Composants non au pas de routage");
-    RB10 = Nomme(new QRadioButton("Stopper le routage"), "RB10");
-    RB11 = Nomme(new QRadioButton("Ignorer ces composants"), "RB11");
-    RB10->setChecked(true);
-    g4->layout()->addWidget(RB10);
-    g4->layout()->addWidget(RB11);
+    QGroupBox* g4 = GroupeRadios(p4, "Composants non au pas de routage",
+                                 {{&RB10, "RB10", "Stopper le routage"}, {&RB11, "RB11", "Ignorer ces composants"}});
     SN1 = SaisieNommee("SN1", "Laisser autour un espace libre de", "mm", mReal, 0, 100, 1);
     SN1->SetSizeText(215);
     SN1->SetValeurR(5);
     g4->layout()->addWidget(SN1);
-    QGroupBox* g5 = Groupe(p4, "Structure");
-    RB3 = Nomme(new QRadioButton("1 piste = 1 réseau"), "RB3");
-    RB4 = Nomme(new QRadioButton("1 piste = 1 connexion"), "RB4");
-    RB3->setChecked(true);
-    g5->layout()->addWidget(RB3);
-    g5->layout()->addWidget(RB4);
+    GroupeRadios(p4, "Structure", {{&RB3, "RB3", "1 piste = 1 réseau"}, {&RB4, "RB4", "1 piste = 1 connexion"}});
     static_cast<QVBoxLayout*>(p4->layout())->addStretch(1);
 
     AjouterBoutonsDialogue(*this, *principal, "Dlg_ParamRoutage", [this] { OKClick(); });

@@ -9,6 +9,8 @@
 #include "foundation/OptionDossier.h"
 #include "layout/model/widgets/SaisieNommee.h"
 #include "layout/output/widgets/BoutonsDialogue.h"
+#include "primitives/widgets/ConstructionDialogue.h"
+#include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/dlg_sauve.h"
 
@@ -21,8 +23,7 @@ TDlg115::TDlg115(QWidget* parent) : QDialog(parent)
     auto* essayer = new QGroupBox("Essayer");
     auto* le = new QVBoxLayout(essayer);
     auto* ligne = new QHBoxLayout;
-    RB1 = new QRadioButton("Nombre d'essai limité à :");
-    RB1->setObjectName("RB1");
+    RB1 = Nomme(new QRadioButton("Nombre d'essai limité à :"), "RB1");
     RB1->setChecked(true);
     SN1 = SaisieNommee("SN1", "", "", mLongint, 1, 200, 5, 0);
     SN1->SetAfficherT1(false);
@@ -32,21 +33,14 @@ TDlg115::TDlg115(QWidget* parent) : QDialog(parent)
     ligne->addWidget(SN1);
     ligne->addStretch(1);
     le->addLayout(ligne);
-    RB2 = new QRadioButton("Jusqu 'à obtenir 100 % de reussite ( 500 max )");
-    RB2->setObjectName("RB2");
+    RB2 = Nomme(new QRadioButton("Jusqu 'à obtenir 100 % de reussite ( 500 max )"), "RB2");
     le->addWidget(RB2);
     principal->addWidget(essayer);
 
-    auto* visu = new QGroupBox("Visualisation");
-    auto* lv = new QVBoxLayout(visu);
-    RB3 = new QRadioButton("Ouvrir une fenêtre à chaque essai");
-    RB3->setObjectName("RB3");
-    RB4 = new QRadioButton("Actualiser la fenêtre actuelle");
-    RB4->setObjectName("RB4");
-    RB4->setChecked(true);
-    lv->addWidget(RB3);
-    lv->addWidget(RB4);
-    principal->addWidget(visu);
+    principal->addWidget(CadreRadios(this, "Visualisation",
+                                     {{&RB3, "RB3", "Ouvrir une fenêtre à chaque essai"},
+                                      {&RB4, "RB4", "Actualiser la fenêtre actuelle"}},
+                                     1));
     principal->addWidget(new QLabel("IMPORTANT : Pour arrêter les essais --> touche ESC"));
 
     AjouterBoutonsDialogue(*this, *principal, "Dlg_Essais", [this] { OKClick(); });

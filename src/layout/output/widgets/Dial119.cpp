@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <filesystem>
+#include <initializer_list>
 
 #include "foundation/EditeurExterne.h"
 #include "foundation/MessageSink.h"
@@ -28,6 +29,7 @@
 #include "platform/qt/CanvasQt.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/BoutonsOKAnnulerAide.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/dlg_sauve.h"
 
@@ -98,20 +100,19 @@ TDlg119::TDlg119(TTypon& typon, TPoint origine, TOptionGerber& option, QWidget* 
         CBIm[i] = Nomme(new QCheckBox(titresIm[i]), ("CBIm" + std::to_string(i + 1)).c_str());
         gi->addWidget(CBIm[i], i / 2, i % 2);
     }
-    gx->addWidget(groupeIm, 6, 0, 1, 3);
+    // Under the file rows, the rest of a tab one control a row, then the tab.
+    auto finOnglet = [this](QWidget* page, QGridLayout* g, int ligne, std::initializer_list<QWidget*> lignes,
+                            const char* titre) {
+        g->setRowStretch(LignesGrille(g, ligne, 3, lignes), 1);
+        g->setColumnMinimumWidth(1, 300);
+        Onglets->addTab(page, titre);
+    };
     CB11 = Nomme(new QCheckBox("Inclure les bordures dans les fichiers 1, 2, 4, 5 && 6"), "CB11");
     CB12 = Nomme(new QCheckBox("Ignorer les trous de percage des pastilles"), "CB12");
     CB13 = Nomme(new QCheckBox("Générer une couche inverse pour les trous"), "CB13");
     CB14 = Nomme(new QCheckBox("Inclure le X dans la macro Rectangle arrondie"), "CB14");
-    gx->addWidget(CB11, 7, 0, 1, 3);
-    gx->addWidget(CB12, 8, 0, 1, 3);
-    gx->addWidget(CB13, 9, 0, 1, 3);
-    gx->addWidget(CB14, 10, 0, 1, 3);
     SB25 = Nomme(new QPushButton("Générer les fichiers"), "SB25");
-    gx->addWidget(SB25, 11, 0, 1, 3);
-    gx->setColumnMinimumWidth(1, 300);
-    gx->setRowStretch(12, 1);
-    Onglets->addTab(x, "Gerber (RS274X)");
+    finOnglet(x, gx, 6, {groupeIm, CB11, CB12, CB13, CB14, SB25}, "Gerber (RS274X)");
 
     // ---- RS274-D
     auto* d = new QWidget;
@@ -124,33 +125,18 @@ TDlg119::TDlg119(TTypon& typon, TPoint origine, TOptionGerber& option, QWidget* 
     }
     CBD6 = Nomme(new QCheckBox("Inclure les bordures dans les fichiers 1 à 4"), "CBD6");
     CBD6->setChecked(true);
-    gd->addWidget(CBD6, 5, 0, 1, 3);
-    auto* groupeConv = new QGroupBox("Convertir les pastilles de forme rectangle arrondi en:");
-    auto* gc = new QHBoxLayout(groupeConv);
-    RBOvale = Nomme(new QRadioButton("Ovale"), "RBOvale");
-    RBRectangle = Nomme(new QRadioButton("Rectangle"), "RBRectangle");
-    RBOvale->setChecked(true);
-    gc->addWidget(RBOvale);
-    gc->addWidget(RBRectangle);
-    gd->addWidget(groupeConv, 6, 0, 1, 3);
+    QGroupBox* groupeConv =
+        CadreRadiosEnLigne(nullptr, "Convertir les pastilles de forme rectangle arrondi en:",
+                           {{&RBOvale, "RBOvale", "Ovale"}, {&RBRectangle, "RBRectangle", "Rectangle"}}, 0);
     SB06 = Nomme(new QPushButton("Générer les fichiers"), "SB06");
-    gd->addWidget(SB06, 7, 0, 1, 3);
-    gd->setColumnMinimumWidth(1, 300);
-    gd->setRowStretch(8, 1);
-    Onglets->addTab(d, "Gerber (RS274D)");
+    finOnglet(d, gd, 5, {CBD6, groupeConv, SB06}, "Gerber (RS274D)");
 
     // ---- Options
     auto* o = new QWidget;
     auto* go = new QVBoxLayout(o);
     SN1 = SaisieNommee("SN1", "Largeur du trait", "mm", mReal, 0.01, 10, 0.1, 2);
     go->addWidget(SN1);
-    auto* groupeUnite = new QGroupBox("Unité");
-    auto* gu = new QHBoxLayout(groupeUnite);
-    RBmm = Nomme(new QRadioButton("mm"), "RBmm");
-    RBPouce = Nomme(new QRadioButton("Pouce"), "RBPouce");
-    gu->addWidget(RBmm);
-    gu->addWidget(RBPouce);
-    go->addWidget(groupeUnite);
+    go->addWidget(CadreRadiosEnLigne(nullptr, "Unité", {{&RBmm, "RBmm", "mm"}, {&RBPouce, "RBPouce", "Pouce"}}, -1));
     auto* groupeFormat = new QGroupBox("Format des nombres");
     auto* gf = new QGridLayout(groupeFormat);
     RBDecimal = Nomme(new QRadioButton("Décimal"), "RBDecimal");
@@ -285,8 +271,7 @@ void TDlg119::SB06Click() { Generer(false); }
 
 void TDlg119::SB30Click()
 {
-    const std::string choisi = ChoisirFichier(OptionDossier.PV_RepFAO, "Fichier texte|*.txt");
-    if (!choisi.empty()) EditVector->setText(Q(choisi));
+    dialogue::MontrerFichierChoisi(EditVector, ChoisirFichier(OptionDossier.PV_RepFAO, "Fichier texte|*.txt"));
 }
 
 void TDlg119::Button2Click() { Editer(Editeur, S(EditVector->text())); }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 #include "foundation/EditeurExterne.h"
 #include "foundation/NomsFichiers.h"
@@ -21,6 +22,7 @@
 #include "platform/Erreurs.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/BoutonsOKAnnulerAide.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/dlg_sauve.h"
 
@@ -68,37 +70,35 @@ TDlg125::TDlg125(TTypon& typon, TOptionDetourage& option, const TMagasin& magasi
         }
     };
 
+    // Under the three file rows, the settings, the boxes and the button that
+    // generates the files, then the tab.
+    auto finOnglet = [this](QWidget* page, QGridLayout* g, std::initializer_list<QWidget*> nombres,
+                            std::initializer_list<QWidget*> boites, QPushButton* generer, const char* titre) {
+        const int ligne = LignesGrille(g, LignesGrille(g, 3, 2, nombres), 3, boites);
+        g->addWidget(generer, ligne, 0);
+        g->setRowStretch(ligne + 1, 1);
+        PageControl1->addTab(page, titre);
+    };
+
     auto* iso = new QWidget;
     auto* gi = new QGridLayout(iso);
     fichiers(gi, "Iso", CBIso, EditIso, SBIso);
     SNHs = Nombre("SNHs", "Hauteur de sécurité", "mm", 0, 20, true);
     SNZusi = Nombre("SNZusi", "Profondeur d'usinage", "mm", 0, 20, true, 0.1);
     SNZdet = Nombre("SNZdet", "Profondeur de détourage", "mm", 0, 20, true, 0.1);
-    gi->addWidget(SNHs, 3, 0, 1, 2);
-    gi->addWidget(SNZusi, 4, 0, 1, 2);
-    gi->addWidget(SNZdet, 5, 0, 1, 2);
     CBBordIso = Nomme(new QCheckBox("Inclure les bordures dans les fichiers 1 à 3"), "CBBordIso");
     CBPercage = Nomme(new QCheckBox("Inclure les perçages dans les fichiers 1 et 2"), "CBPercage");
-    gi->addWidget(CBBordIso, 6, 0, 1, 3);
-    gi->addWidget(CBPercage, 7, 0, 1, 3);
     BtnISO = Nomme(new QPushButton("Générer les fichiers"), "BtnISO");
-    gi->addWidget(BtnISO, 8, 0);
-    gi->setRowStretch(9, 1);
-    PageControl1->addTab(iso, "ISO");
+    finOnglet(iso, gi, {SNHs, SNZusi, SNZdet}, {CBBordIso, CBPercage}, BtnISO, "ISO");
 
     auto* hpgl = new QWidget;
     auto* gh = new QGridLayout(hpgl);
     fichiers(gh, "Hpgl", CBHpgl, EditHpgl, SBHpgl);
     SNPas = Nombre("SNPas", "Unité", "pas / mm", 1, 1000, false);
-    gh->addWidget(SNPas, 3, 0, 1, 2);
     CBArr = Nomme(new QCheckBox("Arrondir au pas entier"), "CBArr");
     CBBordHpgl = Nomme(new QCheckBox("Inclure les bordures dans les fichiers 1 à 3"), "CBBordHpgl");
-    gh->addWidget(CBArr, 4, 0, 1, 3);
-    gh->addWidget(CBBordHpgl, 5, 0, 1, 3);
     BtnHPGL = Nomme(new QPushButton("Générer les fichiers"), "BtnHPGL");
-    gh->addWidget(BtnHPGL, 6, 0);
-    gh->setRowStretch(7, 1);
-    PageControl1->addTab(hpgl, "HPGL");
+    finOnglet(hpgl, gh, {SNPas}, {CBArr, CBBordHpgl}, BtnHPGL, "HPGL");
 
     auto* opt = new QWidget;
     auto* go = new QVBoxLayout(opt);

@@ -202,3 +202,24 @@ TEST_F(Dialogue113, Actualisation)
     EXPECT_EQ(dlg.Edit1->text().toStdString(), OptionDossier.PV_RepNet + "ampli.cmp");
     EXPECT_EQ(dlg.Edit2->text().toStdString(), OptionDossier.PV_RepNet + "ampli.net");
 }
+
+// Browsing for the netlist or the correspondence file: a cancelled choice
+// keeps what the entry held, a chosen file replaces it.
+TEST_F(Dialogue113, ParcourirAnnuleGardeLaSaisie)
+{
+    TDlg113 dlg;
+    dlg.Zoduv = &t;
+    std::string reponse;
+    dlg.ChoisirFichier = [&](const std::string&, const std::string&) { return reponse; };
+    for (const bool stf : {false, true}) {
+        QLineEdit* entree = stf ? dlg.Edit3 : dlg.Edit2;
+        auto parcourir = [&] { stf ? dlg.B5Click() : dlg.B3Click(); };
+        entree->setText("avant");
+        reponse.clear();
+        parcourir();
+        EXPECT_EQ(entree->text().toStdString(), "avant");
+        reponse = Donnees + "choisi.net";
+        parcourir();
+        EXPECT_EQ(entree->text().toStdString(), reponse);
+    }
+}
