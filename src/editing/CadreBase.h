@@ -23,10 +23,8 @@
 #include "editing/FichiersRecents.h"
 #include "toolbar/zbBarManager.h"
 
-class QDialog;
-class QLabel;
-class QMdiSubWindow;
-class QToolButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TFenetreDocument;
 class TLigneStatut;
 class TMessageSinkCadre;

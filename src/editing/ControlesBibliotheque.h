@@ -15,18 +15,10 @@
 #include "foundation/Types.h"
 #include "primitives/widgets/ScrollBoxPaint.h"
 
-class QBoxLayout;
-class QCheckBox;
-class QDialog;
-class QPushButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TJppPageControl;
-class QTabWidget;
-class QHBoxLayout;
-class QLabel;
-class QObject;
-class QRadioButton;
-class QToolButton;
-class QWidget;
+#include "platform/qt/DeclarationsQt.h"
 class TScrollBoxPaint;
 namespace platform {
 class TCanvas;

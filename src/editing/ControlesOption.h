@@ -10,19 +10,8 @@
 #include <string>
 #include <vector>
 
-class QBoxLayout;
-class QCheckBox;
-class QComboBox;
-class QDialog;
-class QGridLayout;
-class QLabel;
-class QLayout;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QString;
-class QVBoxLayout;
-class QWidget;
+#include "platform/qt/DeclarationsQt.h"
+
 class TColorPanel;
 class TSaisieNombre;
 struct TOptionEdition;

@@ -8,8 +8,8 @@
 
 #include "foundation/Version.h"
 
-class QApplication;
-class QIcon;
+#include "platform/qt/DeclarationsQt.h"
+
 class TCadreMDI;
 struct TProgrammeEnCours;
 

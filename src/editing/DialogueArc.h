@@ -7,11 +7,8 @@
 #include <QDialog>
 #include <QString>
 
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QVBoxLayout;
+#include "platform/qt/DeclarationsQt.h"
+
 class TArc;
 class TRond;
 class TSaisieNombre;

@@ -8,10 +8,8 @@
 
 #include "editing/LigneChampEdition.h"
 
-class QGridLayout;
-class QLineEdit;
-class QPushButton;
-class QVBoxLayout;
+#include "platform/qt/DeclarationsQt.h"
+
 struct TChamp;
 
 class TDialogueChamps : public QDialog {

@@ -12,12 +12,8 @@
 
 #include "editing/ControlesOption.h"
 
-class QBoxLayout;
-class QCheckBox;
-class QGridLayout;
-class QLabel;
-class QPushButton;
-class QVBoxLayout;
+#include "platform/qt/DeclarationsQt.h"
+
 class TJppPageControl;
 class TSaisieNombre;
 

@@ -19,8 +19,8 @@
 #include "editing/DialogueOptions.h"
 #include "primitives/widgets/MaColorDialog.h"
 
-class QGridLayout;
-class QRadioButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TSaisieNombre;
 
 class TDialogueOptionsBibliotheque : public TDialogueOptions {

@@ -6,8 +6,8 @@
 // changed.
 #include <QDialog>
 
-class QComboBox;
-class QShowEvent;
+#include "platform/qt/DeclarationsQt.h"
+
 class TArc;
 class TContour;
 class TSaisieNombre;

@@ -5,9 +5,8 @@
 #include <functional>
 #include <string>
 
-class QBoxLayout;
-class QLabel;
-class QLineEdit;
+#include "platform/qt/DeclarationsQt.h"
+
 class TSaisieNombre;
 
 // A number entry between min and max (real with 2 decimals, or integer).

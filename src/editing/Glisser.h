@@ -6,8 +6,7 @@
 #include <QPoint>
 #include <functional>
 
-class QAbstractItemView;
-class QEvent;
+#include "platform/qt/DeclarationsQt.h"
 
 // Starts a drag from a list: a left press alone (no other button, no
 // modifier) on an entry arms it, `appui` may refuse; moving past the usual

@@ -14,11 +14,8 @@
 #include <memory>
 #include <string>
 
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QLineEdit;
-class QWidget;
+#include "platform/qt/DeclarationsQt.h"
+
 class TColorPanel;
 class TSaisieNombre;
 struct TChamp;

@@ -11,8 +11,7 @@
 
 #include "foundation/MessageSink.h"
 
-class QHBoxLayout;
-class QLabel;
+#include "platform/qt/DeclarationsQt.h"
 
 class TLigneStatut : public QFrame {
     Q_OBJECT

@@ -12,10 +12,7 @@
 
 #include "foundation/ArbreTexte.h"
 
-class QPainter;
-class QPushButton;
-class QToolButton;
-class QTreeWidget;
+#include "platform/qt/DeclarationsQt.h"
 
 // The pictures of an object list's nodes: n pictures of 16 x 16 pixels on a
 // transparent ground, picture i drawn by dessiner(painter, i) with smoothing.

@@ -7,10 +7,8 @@
 #include <functional>
 #include <initializer_list>
 
-class QKeyEvent;
-class QListWidget;
-class QToolButton;
-class QWidget;
+#include "platform/qt/DeclarationsQt.h"
+
 class TListObjet;
 
 // A button of the row: flat and never taking the focus from the list.

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <functional>
 
-class QMenu;
-class QWidget;
+#include "platform/qt/DeclarationsQt.h"
+
 class TRegleHori;
 class TRegleVerti;
 class TTamponDessin;

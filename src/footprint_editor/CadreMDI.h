@@ -12,9 +12,8 @@
 #include "editing/CadreChildCommun.h"
 #include "footprint_editor/CadreChild.h"
 
-class QDialog;
-class QLabel;
-class QToolButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TBlock;
 class TChild;
 

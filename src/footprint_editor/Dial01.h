@@ -12,13 +12,8 @@
 
 #include "layout/model/Composant.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
+#include "platform/qt/DeclarationsQt.h"
+
 class TSaisieNombre;
 
 class TDlg01 : public QDialog {

@@ -3,8 +3,8 @@
 // kind of a footprint.
 #include <QDialog>
 
-class QComboBox;
-class QLineEdit;
+#include "platform/qt/DeclarationsQt.h"
+
 class TComposant;
 class TSaisieNombre;
 

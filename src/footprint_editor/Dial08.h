@@ -2,8 +2,8 @@
 // "Modifier un contour fermé": the colour and the inner style of a zone.
 #include <QDialog>
 
-class QComboBox;
-class QRadioButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TColorPanel;
 class TZoneDessin;
 

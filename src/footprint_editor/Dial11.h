@@ -4,8 +4,8 @@
 // object of that kind.
 #include "editing/DialogueTrait.h"
 
-class QCheckBox;
-class QComboBox;
+#include "platform/qt/DeclarationsQt.h"
+
 class TArc;
 class TContour;
 class TSaisieNombre;

@@ -5,8 +5,8 @@
 // the suite folders, both files included.
 #include "editing/DialogueOptionsBibliotheque.h"
 
-class QComboBox;
-class QLabel;
+#include "platform/qt/DeclarationsQt.h"
+
 class TSaisieNombre;
 
 class TDlgOption : public TDialogueOptionsBibliotheque {

@@ -14,9 +14,8 @@
 
 class TBlock;
 
-class QDialog;
-class QLabel;
-class QToolButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TChild;
 
 using TCadreKG = TCadreBibliothequeEditeur<ICadreChild, TChild>;

@@ -5,12 +5,8 @@
 // OK checks both sizes before anything reaches the pin.
 #include <QDialog>
 
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QRadioButton;
-class QTabWidget;
+#include "platform/qt/DeclarationsQt.h"
+
 class TBroche;
 class TColorPanel;
 class TSaisieNombre;

@@ -3,11 +3,8 @@
 // pin technology, its maker's references, its comment and price.
 #include <QDialog>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TJppPageControl;
 class TSaisieNombre;
 class TSymbole;

@@ -4,8 +4,8 @@
 // more objects of the symbol. The boxes are remembered in the options file.
 #include "editing/DialogueTrait.h"
 
-class QCheckBox;
-class QComboBox;
+#include "platform/qt/DeclarationsQt.h"
+
 class TArc;
 class TColorPanel;
 class TContour;

@@ -6,9 +6,8 @@
 #include <QDialog>
 #include <string>
 
-class QLabel;
-class QToolButton;
-class QTableWidget;
+#include "platform/qt/DeclarationsQt.h"
+
 class TSymbole;
 
 class TDlg10 : public QDialog {

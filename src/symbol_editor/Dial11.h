@@ -4,8 +4,8 @@
 // remembered in the options file.
 #include "editing/DialogueTrait.h"
 
-class QCheckBox;
-class QComboBox;
+#include "platform/qt/DeclarationsQt.h"
+
 class TColorPanel;
 class TZoneDessin;
 

@@ -6,9 +6,8 @@
 #include <QDialog>
 #include <string>
 
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
+#include "platform/qt/DeclarationsQt.h"
+
 class TSymbole;
 
 class TDlg13 : public QDialog {

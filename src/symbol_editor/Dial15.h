@@ -8,12 +8,8 @@
 
 #include "foundation/Texte.h"
 
-class QComboBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QTableWidget;
+#include "platform/qt/DeclarationsQt.h"
+
 class TColorPanel;
 class TJppPageControl;
 class TSaisieNombre;

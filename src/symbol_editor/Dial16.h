@@ -3,8 +3,8 @@
 // one contact of a cross reference.
 #include <QDialog>
 
-class QComboBox;
-class QLineEdit;
+#include "platform/qt/DeclarationsQt.h"
+
 class TContact;
 
 class TDlg16 : public QDialog {

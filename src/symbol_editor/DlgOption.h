@@ -4,9 +4,7 @@
 // options and the suite folders; "Initialiser" resets both, files included.
 #include "editing/DialogueOptionsBibliotheque.h"
 
-class QCheckBox;
-class QLabel;
-class QPushButton;
+#include "platform/qt/DeclarationsQt.h"
 
 class TDlgOption : public TDialogueOptionsBibliotheque {
     Q_OBJECT

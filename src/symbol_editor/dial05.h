@@ -4,10 +4,8 @@
 #include <QDialog>
 #include <memory>
 
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QRadioButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TMiniDessin;
 class TSaisieNombre;
 

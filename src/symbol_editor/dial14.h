@@ -6,9 +6,8 @@
 #include <QDialog>
 #include <cstdint>
 
-class QLabel;
-class QPushButton;
-class QTableWidget;
+#include "platform/qt/DeclarationsQt.h"
+
 class TSymbole;
 
 class TDlg14 : public QDialog {

@@ -14,8 +14,7 @@
 
 #include "toolbar/zbBarEdit.h"
 
-class QPainter;
-class QWidget;
+#include "platform/qt/DeclarationsQt.h"
 
 namespace toolbar {
 

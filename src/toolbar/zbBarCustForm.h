@@ -13,13 +13,7 @@
 
 #include "toolbar/zbBarFwd.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QTabWidget;
-class QWidget;
+#include "platform/qt/DeclarationsQt.h"
 
 namespace toolbar {
 

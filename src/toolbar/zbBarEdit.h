@@ -12,8 +12,7 @@
 #include "toolbar/zbBarItemControl.h"
 #include "toolbar/zbBarTypes.h"
 
-class QPainter;
-class QRect;
+#include "platform/qt/DeclarationsQt.h"
 
 namespace toolbar {
 

@@ -9,10 +9,7 @@
 #include <QImage>
 #include <QLocale>
 
-class QColorDialog;
-class QDialog;
-class QFontDialog;
-class QPushButton;
+#include "platform/qt/DeclarationsQt.h"
 
 namespace toolbar {
 

@@ -16,9 +16,7 @@
 #include "toolbar/zbBarTypes.h"
 #include "toolbar/zbBarFwd.h"
 
-class QKeyEvent;
-class QMouseEvent;
-class QWidget;
+#include "platform/qt/DeclarationsQt.h"
 
 namespace toolbar {
 

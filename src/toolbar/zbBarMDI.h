@@ -6,8 +6,7 @@
 #include "toolbar/zbBarItemView.h"
 #include "toolbar/zbBarSubItem.h"
 
-class QMdiArea;
-class QMdiSubWindow;
+#include "platform/qt/DeclarationsQt.h"
 
 namespace toolbar {
 

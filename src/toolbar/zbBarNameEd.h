@@ -6,8 +6,7 @@
 
 #include "toolbar/zbBarFwd.h"
 
-class QLineEdit;
-class QPushButton;
+#include "platform/qt/DeclarationsQt.h"
 
 namespace toolbar {
 

@@ -11,9 +11,7 @@
 
 #include "toolbar/zbBarUnit.h"
 
-class QMdiArea;
-class QWidget;
-class QMdiSubWindow;
+#include "platform/qt/DeclarationsQt.h"
 
 namespace toolbar {
 

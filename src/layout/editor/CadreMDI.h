@@ -14,9 +14,8 @@
 #include "layout/editor/Bloc.h"
 #include "layout/editor/CadreChild.h"
 
-class QDialog;
-class QLabel;
-class QToolButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TChild;
 class TDlgOption;
 

@@ -5,8 +5,7 @@
 // enabled are written here once.
 #include "layout/model/Faces.h"
 
-class QCheckBox;
-class QObject;
+#include "platform/qt/DeclarationsQt.h"
 
 struct TCasesCouches {
     QCheckBox* Cu;

@@ -26,11 +26,8 @@
 #include "layout/model/Typon.h"
 
 class ICadreChild;
-class QDialog;
-class QEvent;
-class QKeyEvent;
-class QMenu;
-class QWidget;
+#include "platform/qt/DeclarationsQt.h"
+
 class TBlock;
 class TBordure;
 class TComposant;

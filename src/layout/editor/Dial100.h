@@ -11,13 +11,8 @@
 
 #include "foundation/Types.h"
 
-class QCheckBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
-class QWidget;
+#include "platform/qt/DeclarationsQt.h"
+
 class TComposant;
 class TJppPageControl;
 class TScrollBoxPaint;

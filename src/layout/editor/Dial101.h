@@ -4,9 +4,8 @@
 #include <QDialog>
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
+#include "platform/qt/DeclarationsQt.h"
+
 class TPastille;
 class TSaisieNombre;
 

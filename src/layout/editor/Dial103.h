@@ -10,14 +10,8 @@
 #include "foundation/Texte.h"
 #include "layout/model/Composant.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
-class QWidget;
+#include "platform/qt/DeclarationsQt.h"
+
 class TColorPanel;
 class TJppPageControl;
 class TPastille;

@@ -5,12 +5,8 @@
 #include <QDialog>
 #include <functional>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TTexteT;
 
 class TDlg105 : public QDialog {

@@ -4,10 +4,8 @@
 #include <QDialog>
 #include <memory>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QRadioButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TComposant;
 class TJppPageControl;
 class TPastille;

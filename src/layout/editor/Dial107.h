@@ -9,9 +9,8 @@
 
 #include "foundation/ArbreTexte.h"
 
-class QPushButton;
-class QToolButton;
-class QTreeWidget;
+#include "platform/qt/DeclarationsQt.h"
+
 class TObject;
 class TTypon;
 

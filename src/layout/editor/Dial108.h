@@ -7,8 +7,8 @@
 
 #include "foundation/Types.h"
 
-class QCheckBox;
-class QRadioButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TJppPageControl;
 class TSaisieNombre;
 class TTypon;

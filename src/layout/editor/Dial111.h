@@ -3,8 +3,7 @@
 // (the tree as shown, or the components), and whether the text editor opens it.
 #include <QDialog>
 
-class QCheckBox;
-class QRadioButton;
+#include "platform/qt/DeclarationsQt.h"
 
 class TDlg111 : public QDialog {
     Q_OBJECT

@@ -4,9 +4,8 @@
 #include <QDialog>
 #include <functional>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "platform/qt/DeclarationsQt.h"
+
 struct TTitreFeuille;
 
 class TDlg112 : public QDialog {

@@ -11,10 +11,8 @@
 #include "foundation/EcritureRTF.h"
 #include "layout/model/ListeComposant.h"
 
-class QCheckBox;
-class QPushButton;
-class QRadioButton;
-class QTextEdit;
+#include "platform/qt/DeclarationsQt.h"
+
 class TCAOGrid;
 class TJppPageControl;
 class TTypon;

@@ -8,11 +8,8 @@
 #include <memory>
 #include <string>
 
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-class QTimer;
-class QToolButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TBmpFond;
 class TJppPageControl;
 class TSaisieNombre;

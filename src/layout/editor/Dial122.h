@@ -5,9 +5,8 @@
 // it on OK and can demote it to an ordinary plane.
 #include <QDialog>
 
-class QCheckBox;
-class QComboBox;
-class QRadioButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TJppPageControl;
 class TPlanMasse;
 class TSaisieNombre;

@@ -6,10 +6,8 @@
 
 #include "layout/model/Pastille.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QPlainTextEdit;
+#include "platform/qt/DeclarationsQt.h"
+
 class TSaisieNombre;
 class TTypon;
 

@@ -9,10 +9,8 @@
 
 #include "layout/model/Faces.h"
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QRadioButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TJppPageControl;
 class TTypon;
 

@@ -6,8 +6,8 @@
 
 #include "layout/model/Composant.h"
 
-class QLabel;
-class QRadioButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TSaisieNombre;
 
 class TDlg127 : public QDialog {

@@ -5,10 +5,8 @@
 #include <QDialog>
 #include <functional>
 
-class QCheckBox;
-class QComboBox;
-class QRadioButton;
-class QToolButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TColorPanel;
 class TComposant;
 class TJppPageControl;

@@ -7,9 +7,8 @@
 #include <memory>
 #include <string>
 
-class QCheckBox;
-class QLineEdit;
-class QToolButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TLogoPV;
 class TSaisieNombre;
 

@@ -5,8 +5,8 @@
 #include <QDialog>
 #include <functional>
 
-class QPushButton;
-class QRadioButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TPlanMasse;
 class TTypon;
 

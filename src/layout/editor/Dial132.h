@@ -4,8 +4,8 @@
 // after a question.
 #include <QDialog>
 
-class QComboBox;
-class QRadioButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TTypon;
 
 class TDlg132 : public QDialog {

@@ -7,12 +7,8 @@
 #include "editing/DialogueOptions.h"
 #include "layout/editor/CasesCouches.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TColorPanel;
 class TSaisieNombre;
 

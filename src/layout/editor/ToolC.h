@@ -9,8 +9,8 @@
 
 #include "layout/model/ListeComposant.h"
 
-class QListWidget;
-class QToolButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TChild;
 class TComposant;
 class TTypon;

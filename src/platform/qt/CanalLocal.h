@@ -9,8 +9,7 @@
 
 #include "platform/ProgrammesEnCours.h"
 
-class QLocalServer;
-class QLocalSocket;
+#include "platform/qt/DeclarationsQt.h"
 
 namespace platform {
 

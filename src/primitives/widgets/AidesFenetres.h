@@ -7,10 +7,7 @@
 
 #include "platform/IniFile.h"
 
-class QComboBox;
-class QLineEdit;
-class QTableView;
-class QWidget;
+#include "platform/qt/DeclarationsQt.h"
 
 // Writes the window's "Left", "Top", "Width" and "Height" into the section.
 void SavePositionForm(const QWidget* fenetre, platform::TMemIniFile& ini, const std::string& section);

@@ -5,9 +5,7 @@
 #include <functional>
 #include <string>
 
-class QBoxLayout;
-class QDialog;
-class QPushButton;
+#include "platform/qt/DeclarationsQt.h"
 
 struct TBoutonsOKAnnulerAide {
     QPushButton* OK = nullptr;

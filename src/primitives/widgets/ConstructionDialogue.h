@@ -13,16 +13,7 @@
 
 #include "primitives/widgets/SaisieNombre.h"
 
-class QButtonGroup;
-class QCheckBox;
-class QDialog;
-class QDialogButtonBox;
-class QGroupBox;
-class QHBoxLayout;
-class QLineEdit;
-class QRadioButton;
-class QVBoxLayout;
-class QWidget;
+#include "platform/qt/DeclarationsQt.h"
 
 // Names the dialog (the dialog control values and the tests know it by that
 // name), titles it and returns the column its content goes in. Without a

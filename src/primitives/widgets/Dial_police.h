@@ -7,12 +7,8 @@
 
 #include "foundation/Texte.h"
 
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QPushButton;
-class QRadioButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TColorPanel;
 class TSaisieNombre;
 

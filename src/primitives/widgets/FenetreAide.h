@@ -8,9 +8,7 @@
 #include <functional>
 #include <string>
 
-class QTextBrowser;
-class QToolButton;
-class QUrl;
+#include "platform/qt/DeclarationsQt.h"
 
 class TFenetreAide : public QWidget {
     Q_OBJECT

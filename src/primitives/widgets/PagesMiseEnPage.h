@@ -5,13 +5,8 @@
 // own pages and decides what OK writes where.
 #include <cstdint>
 
-class QCheckBox;
-class QDialog;
-class QFrame;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
+#include "platform/qt/DeclarationsQt.h"
+
 class TSaisieNombre;
 
 class TPagesMiseEnPage {

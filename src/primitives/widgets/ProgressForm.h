@@ -7,9 +7,7 @@
 
 #include "foundation/Zip.h"
 
-class QLabel;
-class QProgressBar;
-class QPushButton;
+#include "platform/qt/DeclarationsQt.h"
 
 class TProgressForm : public QDialog, public IProgressionZip {
     Q_OBJECT

@@ -8,8 +8,7 @@
 
 #include "foundation/Progression.h"
 
-class QLabel;
-class QProgressBar;
+#include "platform/qt/DeclarationsQt.h"
 
 class TWait : public QWidget, public IProgression {
     Q_OBJECT

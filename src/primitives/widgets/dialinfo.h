@@ -8,8 +8,8 @@
 
 #include "foundation/Version.h"
 
-class QLabel;
-class QPushButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TSecretPanel;
 
 // The name of a system family as the about box shows it.

@@ -12,8 +12,7 @@
 
 #include "foundation/Journal.h"
 
-class QCheckBox;
-class QPushButton;
+#include "platform/qt/DeclarationsQt.h"
 
 // What a document window implements to receive clicked journal lines. Its
 // destruction unlinks it from every journal, so a journal never calls a

@@ -12,9 +12,8 @@
 #include "editing/CadreChildCommun.h"
 #include "schematic/editor/CadreChild.h"
 
-class QDialog;
-class QLabel;
-class QToolButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TChild;
 
 using TCadreDR = TCadreEditeur<TCadreMDI, ICadreChild, TChild>;

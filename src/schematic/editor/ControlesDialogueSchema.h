@@ -1,11 +1,6 @@
 #pragma once
 // Controls that several dialogs of the schematic program build alike.
-class QBoxLayout;
-class QCheckBox;
-class QLabel;
-class QPushButton;
-class QToolButton;
-class QWidget;
+#include "platform/qt/DeclarationsQt.h"
 
 // A flat tool button with its text and hint, named for the tests.
 QToolButton* BoutonOutilDialogue(QWidget* parent, const char* nom, const char* texte, const char* aide);

@@ -16,14 +16,8 @@
 #include "editing/ApercuBibliotheque.h"
 #include "foundation/Types.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
-class QWidget;
+#include "platform/qt/DeclarationsQt.h"
+
 class TChild;
 class TJppPageControl;
 class TScrollBoxPaint;

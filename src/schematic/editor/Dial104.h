@@ -11,12 +11,8 @@
 #include "primitives/widgets/PagesMiseEnPage.h"
 #include "schematic/model/AvecFolio.h"
 
-class QCheckBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
+#include "platform/qt/DeclarationsQt.h"
+
 class TFolio;
 class TDlg124;
 class TSchema;

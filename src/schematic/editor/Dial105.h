@@ -7,12 +7,8 @@
 #include <QDialog>
 #include <functional>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TColorPanel;
 class TJppPageControl;
 class TSaisieNombre;

@@ -3,9 +3,8 @@
 #include <QDialog>
 #include <string>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TDessinDaT;
 
 class TDlg106 : public QDialog {

@@ -9,10 +9,8 @@
 
 #include "schematic/editor/ListeObjets.h"
 
-class QLabel;
-class QPushButton;
-class QToolButton;
-class QTreeWidget;
+#include "platform/qt/DeclarationsQt.h"
+
 class TDlg110;
 class TDlg111;
 class TObject;

@@ -4,10 +4,8 @@
 // visible sheet's title block.
 #include <QDialog>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QRadioButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TColorPanel;
 class TDessinDsT;
 class TJppPageControl;

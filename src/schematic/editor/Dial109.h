@@ -10,13 +10,8 @@
 
 #include "foundation/Texte.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
-class QToolButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TColorPanel;
 class TJppPageControl;
 class TSaisieNombre;

@@ -3,8 +3,7 @@
 #include <QDialog>
 #include <string>
 
-class QCheckBox;
-class QRadioButton;
+#include "platform/qt/DeclarationsQt.h"
 
 class TDlg111 : public QDialog {
     Q_OBJECT

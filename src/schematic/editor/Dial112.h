@@ -5,12 +5,8 @@
 #include <QDialog>
 #include <cstdint>
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
-class QVBoxLayout;
+#include "platform/qt/DeclarationsQt.h"
+
 class TFolio;
 class TSchema;
 

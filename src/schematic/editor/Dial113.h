@@ -7,8 +7,8 @@
 
 #include "schematic/model/AvecFolio.h"
 
-class QCheckBox;
-class QRadioButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TPorteeFeuilles;
 class TSchema;
 

@@ -12,12 +12,8 @@
 #include "schematic/editor/ImpressionDR.h"
 #include "schematic/model/AvecFolio.h"
 
-class QCheckBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-class QToolButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TPorteeFeuilles;
 class TSchema;
 

@@ -6,9 +6,8 @@
 
 #include "schematic/model/AvecFolio.h"
 
-class QLabel;
-class QListWidget;
-class QPushButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TSchema;
 
 class TDlg115 : public QDialog {

@@ -4,9 +4,8 @@
 // the check and the netlists cover.
 #include <QDialog>
 
-class QCheckBox;
-class QRadioButton;
-class QTabWidget;
+#include "platform/qt/DeclarationsQt.h"
+
 class TPorteeFeuilles;
 class TSchema;
 

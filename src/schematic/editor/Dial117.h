@@ -2,10 +2,8 @@
 // "Placer une entrée de bus": the name, the size of the elbow and the font.
 #include <QDialog>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TEntreBus;
 
 class TDlg117 : public QDialog {

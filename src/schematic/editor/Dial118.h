@@ -10,12 +10,8 @@
 #include "foundation/EcritureRTF.h"
 #include "schematic/model/AvecFolio.h"
 
-class QCheckBox;
-class QRadioButton;
-class QTabWidget;
-class QTextEdit;
-class QToolButton;
-class QPushButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TCAOGrid;
 class TSchema;
 class TSymbole;

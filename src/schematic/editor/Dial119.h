@@ -5,9 +5,7 @@
 #include <QDialog>
 #include <string>
 
-class QLabel;
-class QListWidget;
-class QRadioButton;
+#include "platform/qt/DeclarationsQt.h"
 
 class TDlg119 : public QDialog {
     Q_OBJECT

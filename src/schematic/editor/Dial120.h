@@ -11,12 +11,8 @@
 #include "editing/ApercuBibliotheque.h"
 #include "foundation/Types.h"
 
-class QCheckBox;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
-class QWidget;
+#include "platform/qt/DeclarationsQt.h"
+
 class TComposant;
 class TJppPageControl;
 class TScrollBoxPaint;

@@ -8,11 +8,8 @@
 #include "schematic/model/AvecFolio.h"
 #include "schematic/model/ListSym.h"
 
-class QCheckBox;
-class QLineEdit;
-class QListWidget;
-class QTabWidget;
-class QToolButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TLabele;
 class TSchema;
 class TSymbole;

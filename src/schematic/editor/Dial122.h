@@ -7,10 +7,8 @@
 #include <functional>
 #include <string>
 
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TColorPanel;
 class TSchema;
 

@@ -4,8 +4,8 @@
 #include <QDialog>
 #include <cstdint>
 
-class QLabel;
-class QListWidget;
+#include "platform/qt/DeclarationsQt.h"
+
 class TSchema;
 
 class TDlg125 : public QDialog {

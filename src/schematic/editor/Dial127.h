@@ -6,8 +6,8 @@
 
 #include "schematic/model/Folio.h"
 
-class QListWidget;
-class QToolButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TSchema;
 
 class TDlg127 : public QDialog {

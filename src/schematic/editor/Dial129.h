@@ -6,10 +6,8 @@
 #include <memory>
 #include <string>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TJppPageControl;
 class TLogoDR;
 class TSaisieNombre;

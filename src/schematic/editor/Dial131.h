@@ -3,10 +3,8 @@
 // text zone.
 #include <QDialog>
 
-class QComboBox;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TZoneTexte;
 
 class TDlg131 : public QDialog {

@@ -6,10 +6,8 @@
 #include <functional>
 #include <string>
 
-class QLabel;
-class QPlainTextEdit;
-class QRadioButton;
-class QToolButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TSchema;
 
 class TDlg132 : public QDialog {

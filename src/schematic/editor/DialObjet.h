@@ -7,11 +7,7 @@
 
 #include "foundation/Texte.h"
 
-class QDialog;
-class QWidget;
-class QLabel;
-class QPushButton;
-class QBoxLayout;
+#include "platform/qt/DeclarationsQt.h"
 
 // Adds the OK, Cancel and help buttons; OK runs `ok`, which accepts the
 // dialog or leaves it open.

@@ -118,13 +118,8 @@ void EcrireOptionPerso();
 // Brings every field into the range the dialog allows.
 void BornerOption(TOption& R);
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTableWidget;
+#include "platform/qt/DeclarationsQt.h"
+
 class TColorPanel;
 class TSaisieNombre;
 

@@ -6,8 +6,7 @@
 #include <utility>
 #include <vector>
 
-class QTableWidget;
-class QWidget;
+#include "platform/qt/DeclarationsQt.h"
 
 QTableWidget* CreerGrilleValeurs(QWidget* parent, const char* nom, const char* titreFixe, const char* titreValeur,
                                  const std::vector<std::pair<std::string, std::string>>& lignes);

@@ -7,9 +7,8 @@
 #include "schematic/editor/Dial115.h"
 #include "schematic/model/AvecFolio.h"
 
-class QLabel;
-class QPushButton;
-class QRadioButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TSchema;
 
 class TPorteeFeuilles : public QWidget {

@@ -3,10 +3,8 @@
 #include <QDialog>
 #include <array>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TLabele;
 
 class TDlg103 : public QDialog {

@@ -7,10 +7,8 @@
 #include <QDialog>
 #include <functional>
 
-class QCheckBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TCadreRepere;
 class TFolio;
 class TSaisieNombre;

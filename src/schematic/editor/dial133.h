@@ -7,11 +7,8 @@
 
 #include "schematic/model/NetlistCalay.h"
 
-class QCheckBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
+#include "platform/qt/DeclarationsQt.h"
+
 class TPorteeFeuilles;
 class TSaisieNombre;
 class TSchema;

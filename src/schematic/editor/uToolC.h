@@ -9,8 +9,8 @@
 #include "schematic/model/AvecFolio.h"
 #include "schematic/model/ListSym.h"
 
-class QListWidget;
-class QToolButton;
+#include "platform/qt/DeclarationsQt.h"
+
 class TChild;
 class TSchema;
 class TSymbole;

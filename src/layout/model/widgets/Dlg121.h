@@ -8,10 +8,8 @@
 #include <functional>
 #include <string>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
+#include "platform/qt/DeclarationsQt.h"
+
 class TListObjet;
 class TSaisieNombre;
 class TTypon;

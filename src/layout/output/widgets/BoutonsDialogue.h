@@ -4,8 +4,7 @@
 #include <functional>
 #include <string>
 
-class QBoxLayout;
-class QDialog;
+#include "platform/qt/DeclarationsQt.h"
 
 void AjouterBoutonsDialogue(QDialog& dialogue, QBoxLayout& layout, const std::string& sujetAide,
                             const std::function<void()>& ok);

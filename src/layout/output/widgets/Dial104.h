@@ -8,8 +8,8 @@
 
 #include "primitives/widgets/PagesMiseEnPage.h"
 
-class QPushButton;
-class QTabWidget;
+#include "platform/qt/DeclarationsQt.h"
+
 class T1Feuille;
 
 class TDlg104 : public QDialog, public TPagesMiseEnPage {

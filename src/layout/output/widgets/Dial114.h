@@ -7,10 +7,8 @@
 
 #include "layout/output/Routage.h"
 
-class QCheckBox;
-class QComboBox;
-class QRadioButton;
-class QTabWidget;
+#include "platform/qt/DeclarationsQt.h"
+
 class TSaisieNombre;
 class TTypon;
 

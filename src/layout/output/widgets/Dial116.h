@@ -12,11 +12,8 @@
 #include "foundation/Types.h"
 #include "primitives/impression0.h"
 
-class QCheckBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
+#include "platform/qt/DeclarationsQt.h"
+
 class TSaisieNombre;
 class TTypon;
 

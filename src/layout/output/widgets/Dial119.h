@@ -11,12 +11,8 @@
 #include "foundation/Types.h"
 #include "layout/output/GerberOption.h"
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
+#include "platform/qt/DeclarationsQt.h"
+
 class TSaisieNombre;
 class TTypon;
 

@@ -11,11 +11,8 @@
 #include "foundation/Types.h"
 #include "layout/output/Magasin.h"
 
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class QTableWidget;
+#include "platform/qt/DeclarationsQt.h"
+
 class TSaisieNombre;
 class TTypon;
 

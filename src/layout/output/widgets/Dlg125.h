@@ -10,10 +10,8 @@
 
 #include "layout/output/Magasin.h"
 
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
+#include "platform/qt/DeclarationsQt.h"
+
 class TSaisieNombre;
 class TTypon;
 
