@@ -358,7 +358,7 @@ void LigneFine(QImage& image, const QRect& clip, double x1, double y1, double x2
     auto diviser = [](int a, int b) {
         return std::abs(a) > 0x7fff ? static_cast<int>(static_cast<int64_t>(a) * (1 << 16) / b) : a * (1 << 16) / b;
     };
-    int X1 = f26(x1), Y1 = f26(y1), X2 = f26(x2), Y2 = f26(y2);
+    const int X1 = f26(x1), Y1 = f26(y1), X2 = f26(x2), Y2 = f26(y2);
     // One pixel per step along the major axis, at the minor coordinate v >> 16:
     // steps outside the clip are skipped whole, and a run whose minor
     // coordinates all fall inside it is written without a test per pixel.
@@ -381,37 +381,31 @@ void LigneFine(QImage& image, const QRect& clip, double x1, double y1, double x2
             if (const int m = v >> 16; m >= minMin && m <= minMax)
                 ecrire(i, m);
     };
-    if (std::abs(X2 - X1) < std::abs(Y2 - Y1)) {
-        if (Y1 > Y2) {
-            std::swap(Y1, Y2);
-            std::swap(X1, X2);
-        }
-        const int pente = diviser(X2 - X1, Y2 - Y1);
-        int x = X1 * (1 << 10);
-        const int y = (Y1 + 32) >> 6;
-        const int fin = (Y2 + 32) >> 6;
-        if (y == fin)
+    // The same walk for steep and flat lines: A along the major axis, B along
+    // the minor one, from the end with the smaller A.
+    auto suivre = [&](int A1, int B1, int A2, int B2, int majMin, int majMax, int minMin, int minMax,
+                      auto&& ecrireMajMin) {
+        if (A1 == A2)
             return;
-        x += ((y * (1 << 6)) + (pente > 0 ? 32 : 0) - Y1) * pente >> 6;
-        tracer(y, fin, x, pente, clip.top(), clip.bottom(), clip.left(), clip.right(),
+        if (A1 > A2) {
+            std::swap(A1, A2);
+            std::swap(B1, B2);
+        }
+        const int pente = diviser(B2 - B1, A2 - A1);
+        int b = B1 * (1 << 10);
+        const int a = (A1 + 32) >> 6;
+        const int fin = (A2 + 32) >> 6;
+        if (a == fin)
+            return;
+        b += ((a * (1 << 6)) + (pente > 0 ? 32 : 0) - A1) * pente >> 6;
+        tracer(a, fin, b, pente, majMin, majMax, minMin, minMax, ecrireMajMin);
+    };
+    if (std::abs(X2 - X1) < std::abs(Y2 - Y1))
+        suivre(Y1, X1, Y2, X2, clip.top(), clip.bottom(), clip.left(), clip.right(),
                [&](int ligne, int colonne) { ecrire(reinterpret_cast<QRgb*>(bits + pas * ligne)[colonne]); });
-    } else {
-        if (X1 == X2)
-            return;
-        if (X1 > X2) {
-            std::swap(X1, X2);
-            std::swap(Y1, Y2);
-        }
-        const int pente = diviser(Y2 - Y1, X2 - X1);
-        int y = Y1 * (1 << 10);
-        const int x = (X1 + 32) >> 6;
-        const int fin = (X2 + 32) >> 6;
-        if (x == fin)
-            return;
-        y += ((x * (1 << 6)) + (pente > 0 ? 32 : 0) - X1) * pente >> 6;
-        tracer(x, fin, y, pente, clip.left(), clip.right(), clip.top(), clip.bottom(),
+    else
+        suivre(X1, Y1, X2, Y2, clip.left(), clip.right(), clip.top(), clip.bottom(),
                [&](int colonne, int ligne) { ecrire(reinterpret_cast<QRgb*>(bits + pas * ligne)[colonne]); });
-    }
 }
 
 } // namespace
