@@ -246,7 +246,7 @@ void TCanvasEmf::GdiSetPixel(int32_t x, int32_t y, TColor c) { ::SetPixel(Dc(Ouv
 
 void TCanvasEmf::GdiStretchDib(const TRectCanvas& r, const TImage& image)
 {
-    // A 24-bit bottom-up bitmap, rows padded to 4 bytes.
+    // The record's header, then the picture as a 24-bit bitmap.
     const int32_t w = image.Largeur, h = image.Hauteur;
     const uint32_t ligne = static_cast<uint32_t>((w * 3 + 3) & ~3);
     const uint32_t tailleBits = ligne * static_cast<uint32_t>(h);
@@ -261,20 +261,7 @@ void TCanvasEmf::GdiStretchDib(const TRectCanvas& r, const TImage& image)
         Ajouter32(e, v);
     Ajouter32(e, static_cast<uint32_t>(r.Right - r.Left));
     Ajouter32(e, static_cast<uint32_t>(r.Bottom - r.Top));
-    for (uint32_t v : {40u, static_cast<uint32_t>(w), static_cast<uint32_t>(h)})
-        Ajouter32(e, v);
-    Ajouter32(e, 1u | (24u << 16)); // planes, bits per pixel
-    for (uint32_t v : {0u, tailleBits, 0u, 0u, 0u, 0u})
-        Ajouter32(e, v);
-    for (int32_t y = h - 1; y >= 0; --y) {
-        for (int32_t x = 0; x < w; ++x) {
-            const uint32_t p = image.Pixel(x, y);
-            e += static_cast<char>(p & 0xFF);
-            e += static_cast<char>((p >> 8) & 0xFF);
-            e += static_cast<char>((p >> 16) & 0xFF);
-        }
-        e.append(ligne - static_cast<uint32_t>(w) * 3, '\0');
-    }
+    e += Dib24(image);
     ::MoveToEx(Dc(Ouvert()), MarqueX, MarqueY + static_cast<int32_t>(m_images.size()), nullptr);
     m_images.push_back(std::move(e));
 }

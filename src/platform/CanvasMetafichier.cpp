@@ -30,6 +30,36 @@ void MesurerTexteReference(const TFont& f, const std::string& texte, int32_t& la
     hauteur = static_cast<int32_t>(std::lround(static_cast<double>(c->TextHeight(texte)) / k));
 }
 
+std::string Dib24(const TImage& image)
+{
+    const int32_t w = image.Largeur, h = image.Hauteur;
+    const uint32_t ligne = static_cast<uint32_t>((w * 3 + 3) & ~3);
+    std::string dib;
+    dib.reserve(40 + static_cast<size_t>(ligne) * static_cast<uint32_t>(h));
+    auto ajouter32 = [&dib](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            dib += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    ajouter32(40);
+    ajouter32(static_cast<uint32_t>(w));
+    ajouter32(static_cast<uint32_t>(h));
+    ajouter32(1u | (24u << 16)); // planes, bits per pixel
+    ajouter32(0);                // BI_RGB
+    ajouter32(ligne * static_cast<uint32_t>(h));
+    for (int i = 0; i < 4; ++i) // resolutions, colours used and important
+        ajouter32(0);
+    for (int32_t y = h - 1; y >= 0; --y) {
+        for (int32_t x = 0; x < w; ++x) {
+            const uint32_t p = image.Pixel(x, y);
+            dib += static_cast<char>(p & 0xFF);
+            dib += static_cast<char>((p >> 8) & 0xFF);
+            dib += static_cast<char>((p >> 16) & 0xFF);
+        }
+        dib.append(ligne - static_cast<uint32_t>(w) * 3, '\0');
+    }
+    return dib;
+}
+
 TCanvasMetafichier::TCanvasMetafichier(int32_t largeur, int32_t hauteur, double unitesParMm)
     : m_largeur(largeur), m_hauteur(hauteur), m_pas(unitesParMm > 0 ? unitesParMm : 1.0)
 {

@@ -99,4 +99,8 @@ private:
 // (CreerBitmapCanvas), or estimated from the height when none is installed.
 void MesurerTexteReference(const TFont& f, const std::string& texte, int32_t& largeur, int32_t& hauteur);
 
+// A picture as both metafile formats embed it: a packed device-independent
+// bitmap, its 40-byte info header then 24-bit bottom-up rows padded to 4 bytes.
+std::string Dib24(const TImage& image);
+
 } // namespace platform

@@ -207,30 +207,8 @@ void TCanvasWmf::GdiSetPixel(int32_t x, int32_t y, TColor c)
 
 void TCanvasWmf::GdiStretchDib(const TRectCanvas& r, const TImage& image)
 {
-    // A 24-bit bottom-up device-independent bitmap, rows padded to 4 bytes.
     const int32_t w = image.Largeur, h = image.Hauteur;
-    const int32_t ligne = (w * 3 + 3) & ~3;
-    std::string dib;
-    Ajouter32(dib, 40);
-    Ajouter32(dib, static_cast<uint32_t>(w));
-    Ajouter32(dib, static_cast<uint32_t>(h));
-    Ajouter16(dib, 1);
-    Ajouter16(dib, 24);
-    Ajouter32(dib, 0); // BI_RGB
-    Ajouter32(dib, static_cast<uint32_t>(ligne * h));
-    Ajouter32(dib, 0);
-    Ajouter32(dib, 0);
-    Ajouter32(dib, 0);
-    Ajouter32(dib, 0);
-    for (int32_t y = h - 1; y >= 0; --y) {
-        for (int32_t x = 0; x < w; ++x) {
-            const uint32_t p = image.Pixel(x, y);
-            dib += static_cast<char>(p & 0xFF);
-            dib += static_cast<char>((p >> 8) & 0xFF);
-            dib += static_cast<char>((p >> 16) & 0xFF);
-        }
-        dib.append(static_cast<size_t>(ligne - w * 3), '\0');
-    }
+    const std::string dib = Dib24(image);
     std::vector<uint16_t> m{0x0020, 0x00CC, 0}; // SRCCOPY, DIB_RGB_COLORS
     m.push_back(Mot(h));
     m.push_back(Mot(w));

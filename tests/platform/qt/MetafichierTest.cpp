@@ -108,6 +108,37 @@ TEST(Metafichier, EmfHoldsItsPicturesInPlace)
     EXPECT_EQ(Lire32(b, 52), records); // nRecords
 }
 
+// Both formats embed a picture as the same packed bitmap: the info header,
+// then the rows from the bottom up in blue, green, red order, each padded to
+// four bytes (three pixels of three bytes take twelve).
+TEST(Metafichier, BothFormatsEmbedTheSameBottomUpBitmap)
+{
+    TImage image(3, 2);
+    const uint32_t pixels[] = {0xFF102030, 0xFF405060, 0xFF708090, 0xFFA0B0C0, 0xFFD0E0F0, 0xFF010203};
+    for (int i = 0; i < 6; ++i)
+        image.SetPixel(i % 3, i / 3, pixels[i]);
+    const std::string dib = Dib24(image);
+    ASSERT_EQ(dib.size(), 40u + 2 * 12);
+    const QByteArray b(dib.data(), static_cast<qsizetype>(dib.size()));
+    EXPECT_EQ(Lire32(b, 0), 40);             // header size
+    EXPECT_EQ(Lire32(b, 4), 3);              // width
+    EXPECT_EQ(Lire32(b, 8), 2);              // height, positive: bottom-up
+    EXPECT_EQ(Lire32(b, 12), 1 | (24 << 16)); // planes, bits per pixel
+    EXPECT_EQ(Lire32(b, 16), 0);             // BI_RGB
+    EXPECT_EQ(Lire32(b, 20), 24);            // size of the rows
+    const std::string lignes("\xC0\xB0\xA0\xF0\xE0\xD0\x03\x02\x01\0\0\0"
+                             "\x30\x20\x10\x60\x50\x40\x90\x80\x70\0\0\0",
+                             24);
+    EXPECT_EQ(dib.substr(40), lignes);
+
+    TCanvasEmf emf(2540, 2540, Pas);
+    emf.StretchDraw({10, 10, 40, 30}, image);
+    EXPECT_NE(emf.Octets().find(dib), std::string::npos);
+    TCanvasWmf wmf(2540, 2540, Pas);
+    wmf.StretchDraw({10, 10, 40, 30}, image);
+    EXPECT_NE(wmf.Octets().find(dib), std::string::npos);
+}
+
 TEST(Metafichier, EmfRefusesDrawingOnceClosed)
 {
     TCanvasEmf c(2540, 2540, Pas);
