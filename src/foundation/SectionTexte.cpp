@@ -324,29 +324,31 @@ void BlocALaLigne(int entete, const TVueLignes& source, TVueLignes& dest)
 
 namespace {
 const char* const MessageMemoire = "Mémoire insuffisante pour lire ce document";
+
+// Rethrows the exception being handled as the first of these classes it is
+// (the base Exception last), its message after lieu; any other passes on as it is.
+template <class Erreur, class... Suivantes>
+[[noreturn]] void RelancerCommeAvecLieu(const std::string& lieu)
+{
+    try {
+        throw;
+    } catch (const Erreur& e) {
+        throw Erreur(lieu + e.Message());
+    } catch (...) {
+        if constexpr (sizeof...(Suivantes) > 0)
+            RelancerCommeAvecLieu<Suivantes...>(lieu);
+        else
+            throw;
+    }
+}
 } // namespace
 
 void RelancerAvecLieu(const std::string& lieu)
 {
     using namespace platform;
     try {
-        throw;
-    } catch (const EConvertError& e) {
-        throw EConvertError(lieu + e.Message());
-    } catch (const ERangeError& e) {
-        throw ERangeError(lieu + e.Message());
-    } catch (const EIntOverflow& e) {
-        throw EIntOverflow(lieu + e.Message());
-    } catch (const EInvalidCast& e) {
-        throw EInvalidCast(lieu + e.Message());
-    } catch (const EAbstractError& e) {
-        throw EAbstractError(lieu + e.Message());
-    } catch (const EFileError& e) {
-        throw EFileError(lieu + e.Message());
-    } catch (const EOutOfMemory& e) {
-        throw EOutOfMemory(lieu + e.Message());
-    } catch (const Exception& e) {
-        throw Exception(lieu + e.Message());
+        RelancerCommeAvecLieu<EConvertError, ERangeError, EIntOverflow, EInvalidCast, EAbstractError, EFileError,
+                              EOutOfMemory, Exception>(lieu);
     } catch (const std::bad_alloc&) {
         throw EOutOfMemory(lieu + MessageMemoire);
     } catch (const std::length_error&) {
