@@ -251,13 +251,13 @@ void TCAOGrid::keyPressEvent(QKeyEvent* e)
         QTableWidget::keyPressEvent(e);
         return;
     }
+    // On a yes/no cell the arrows, Tab and the modifier keys keep their
+    // ordinary meaning; any other key flips the cell.
     switch (e->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
     case Qt::Key_Down:
-        QTableWidget::keyPressEvent(e);
-        return;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Shift:

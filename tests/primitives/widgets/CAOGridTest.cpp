@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -107,6 +108,21 @@ TEST(CAOGrid, ToucheSurUneCase)
     EXPECT_FALSE(t.g.CaseIsBool);
     QTest::keyClick(&t.g, Qt::Key_Z);
     EXPECT_TRUE(EditeurOuvert(t.g));
+}
+
+// The modifier keys held for a shortcut, and Tab, leave a box as it was.
+TEST(CAOGrid, LesTouchesDeModificationNeBasculentPasLaCase)
+{
+    Table t;
+    t.g.setFocus();
+    t.g.setCurrentCell(1, 1);
+    ASSERT_TRUE(t.g.CaseIsBool);
+    for (Qt::Key k : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta, Qt::Key_AltGr, Qt::Key_Tab}) {
+        QKeyEvent appui(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(&t.g, &appui);
+        EXPECT_FALSE(t.g.GetBoolCells(1, 1)) << k;
+        EXPECT_FALSE(EditeurOuvert(t.g)) << k;
+    }
 }
 
 TEST(CAOGrid, CopierVersTableur)
