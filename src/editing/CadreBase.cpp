@@ -438,12 +438,23 @@ void TCadreMDI::ListerFichier()
 
 // ---- Window menu
 
-void TCadreMDI::Cascade()
+namespace {
+
+// The windows that cascading and tiling arrange: those shown and not minimised.
+std::vector<QMdiSubWindow*> FenetresAArranger(const QMdiArea& zone, QMdiArea::WindowOrder ordre)
 {
     std::vector<QMdiSubWindow*> fenetres;
-    for (QMdiSubWindow* s : m_zone->subWindowList(QMdiArea::StackingOrder))
+    for (QMdiSubWindow* s : zone.subWindowList(ordre))
         if (s->isVisible() && !s->isMinimized())
             fenetres.push_back(s);
+    return fenetres;
+}
+
+} // namespace
+
+void TCadreMDI::Cascade()
+{
+    const std::vector<QMdiSubWindow*> fenetres = FenetresAArranger(*m_zone, QMdiArea::StackingOrder);
     if (fenetres.empty())
         return;
     // Each window keeps three quarters of the area, as desktop MDI programs
@@ -472,10 +483,7 @@ void TCadreMDI::Cascade()
 
 void TCadreMDI::Tuiler(bool cote)
 {
-    std::vector<QMdiSubWindow*> fenetres;
-    for (QMdiSubWindow* s : m_zone->subWindowList(QMdiArea::CreationOrder))
-        if (s->isVisible() && !s->isMinimized())
-            fenetres.push_back(s);
+    const std::vector<QMdiSubWindow*> fenetres = FenetresAArranger(*m_zone, QMdiArea::CreationOrder);
     if (fenetres.empty())
         return;
     // The minimised windows keep a row along the bottom.
