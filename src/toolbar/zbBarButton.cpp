@@ -82,13 +82,8 @@ void TzbBarButton::SetDown(bool value)
 
 void TzbBarButton::SetDropDownMenu(TzbBarPopupMenu* value)
 {
-    if (m_dropDownMenu == value)
-        return;
-    if (m_dropDownMenu)
-        RemoveFreeNotification(m_dropDownMenu);
-    m_dropDownMenu = value;
-    if (m_dropDownMenu)
-        FreeNotification(m_dropDownMenu);
+    zbBarRattacher(m_dropDownMenu, value, [this](TzbBarPopupMenu* m) { RemoveFreeNotification(m); },
+                   [this](TzbBarPopupMenu* m) { FreeNotification(m); });
 }
 
 void TzbBarButton::SetLowered(bool value)

@@ -124,14 +124,9 @@ TzbBarItem::~TzbBarItem()
 
 void TzbBarItem::SetBarManager(TzbBarManager* manager)
 {
-    if (manager == m_manager)
-        return;
-    if (m_manager)
-        m_manager->RemoveItem(this);
-    m_manager = manager;
-    if (m_manager)
-        m_manager->AddItem(this);
-    BarManagerChanged();
+    if (zbBarRattacher(m_manager, manager, [this](TzbBarManager* m) { m->RemoveItem(this); },
+                       [this](TzbBarManager* m) { m->AddItem(this); }))
+        BarManagerChanged();
 }
 
 TzbBarItemLink* TzbBarItem::Links(int index) const
