@@ -121,11 +121,7 @@ void TzbBarButton::DropDownEnabledChanged()
 
 void TzbBarButton::PaintStyleChanged()
 {
-    for (int i = 0; i < LinkCount(); ++i) {
-        TzbBarItemLink* l = Links(i);
-        if (l->Control() && !l->UserDefine().Contains(udPaintStyle))
-            l->Control()->PaintStyleChanged();
-    }
+    DireAuxControles([](TzbBarItemControl* c) { c->PaintStyleChanged(); }, udPaintStyle);
 }
 
 bool TzbBarButton::HasAccel(const TzbBarItemLink* link) const
