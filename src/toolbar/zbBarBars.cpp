@@ -623,14 +623,9 @@ TzbDockSite::~TzbDockSite()
 
 void TzbDockSite::SetBarManager(TzbBarManager* manager)
 {
-    if (m_manager == manager)
-        return;
-    if (m_manager)
-        m_manager->RemoveDockControl(this);
-    m_manager = manager;
-    if (m_manager)
-        m_manager->AddDockControl(this);
-    BarManagerChanged();
+    if (zbBarRattacher(m_manager, manager, [this](TzbBarManager* m) { m->RemoveDockControl(this); },
+                       [this](TzbBarManager* m) { m->AddDockControl(this); }))
+        BarManagerChanged();
 }
 
 } // namespace toolbar

@@ -82,13 +82,8 @@ void TzbBarButton::SetDown(bool value)
 
 void TzbBarButton::SetDropDownMenu(TzbBarPopupMenu* value)
 {
-    if (m_dropDownMenu == value)
-        return;
-    if (m_dropDownMenu)
-        RemoveFreeNotification(m_dropDownMenu);
-    m_dropDownMenu = value;
-    if (m_dropDownMenu)
-        FreeNotification(m_dropDownMenu);
+    zbBarRattacher(m_dropDownMenu, value, [this](TzbBarPopupMenu* m) { RemoveFreeNotification(m); },
+                   [this](TzbBarPopupMenu* m) { FreeNotification(m); });
 }
 
 void TzbBarButton::SetLowered(bool value)
@@ -126,11 +121,7 @@ void TzbBarButton::DropDownEnabledChanged()
 
 void TzbBarButton::PaintStyleChanged()
 {
-    for (int i = 0; i < LinkCount(); ++i) {
-        TzbBarItemLink* l = Links(i);
-        if (l->Control() && !l->UserDefine().Contains(udPaintStyle))
-            l->Control()->PaintStyleChanged();
-    }
+    DireAuxControles([](TzbBarItemControl* c) { c->PaintStyleChanged(); }, udPaintStyle);
 }
 
 bool TzbBarButton::HasAccel(const TzbBarItemLink* link) const

@@ -27,7 +27,7 @@ namespace toolbar {
 // TzbBarButtonView
 // ============================================================================
 
-TzbBarButtonView::TzbBarButtonView(TzbBarItemLink* link) : TzbBarButtonControl(link), TzbBarItemView(this) {}
+TzbBarButtonView::TzbBarButtonView(TzbBarItemLink* link) : TzbBarItemViewOf(link) {}
 
 TzbBarButtonView::~TzbBarButtonView()
 {

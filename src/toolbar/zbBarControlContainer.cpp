@@ -143,10 +143,7 @@ void TzbBarControlContainerItem::SetName(const std::string& name)
 
 // ---- TzbBarControlContainerControl ----
 
-TzbBarControlContainerControl::TzbBarControlContainerControl(TzbBarItemLink* link)
-    : TzbBarItemControl(link), TzbBarItemView(this)
-{
-}
+TzbBarControlContainerControl::TzbBarControlContainerControl(TzbBarItemLink* link) : TzbBarItemViewOf(link) {}
 
 TzbBarControlContainerControl::~TzbBarControlContainerControl()
 {

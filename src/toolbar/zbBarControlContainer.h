@@ -48,13 +48,8 @@ private:
     QSize m_lastSize;
 };
 
-class TzbBarControlContainerControl : public TzbBarItemControl, public TzbBarItemView {
+class TzbBarControlContainerControl : public TzbBarItemViewOf<TzbBarItemControl> {
 public:
-    using TzbBarItemView::ControlActivate;
-    using TzbBarItemView::ControlInactivate;
-    using TzbBarItemView::IsSelected;
-    using TzbBarItemView::Item;
-    using TzbBarItemView::Repaint;
     explicit TzbBarControlContainerControl(TzbBarItemLink* link);
     ~TzbBarControlContainerControl() override;
     TzbBarControlContainerItem* Container() const;

@@ -3,6 +3,7 @@
 #include "toolbar/zbBarCustForm.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QApplication>
 #include <QBitmap>
@@ -367,6 +368,15 @@ TzbBarCustomizingForm::~TzbBarCustomizingForm()
             E().closing = false;
         }
     }
+}
+
+void TzbBarCustomizingForm::ConnectRowClick(QListWidget* list, std::function<void()> click)
+{
+    // The form refills and reselects its lists itself: only the user's moves are clicks.
+    connect(list, &QListWidget::currentRowChanged, this, [this, click = std::move(click)] {
+        if (!m_updating)
+            click();
+    });
 }
 
 void TzbBarCustomizingForm::done(int r)

@@ -93,6 +93,8 @@ private:
     void BuildCommandsPage(QWidget* page);
     void BuildOptionsPage(QWidget* page);
     void BuildGeneralPage(QWidget* page);
+    // A row change in one of the page lists, made with the mouse or the keys, runs click.
+    void ConnectRowClick(QListWidget* list, std::function<void()> click);
     void FillBars();
     void FillCategories();
     void ConnectOptions();

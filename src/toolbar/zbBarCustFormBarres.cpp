@@ -162,10 +162,7 @@ void TzbBarCustomizingForm::BuildBarsPage(QWidget* page)
     connect(m_rename, &QPushButton::clicked, this, [this] { RenameBar(); });
     connect(m_delete, &QPushButton::clicked, this, [this] { DeleteBar(); });
     connect(m_reset, &QPushButton::clicked, this, [this] { ResetBar(); });
-    connect(m_barsList, &QListWidget::currentRowChanged, this, [this] {
-        if (!m_updating)
-            BarsListBoxClick();
-    });
+    ConnectRowClick(m_barsList, [this] { BarsListBoxClick(); });
 }
 
 void TzbBarCustomizingForm::FillBars()

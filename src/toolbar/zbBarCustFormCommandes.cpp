@@ -416,15 +416,9 @@ void TzbBarCustomizingForm::BuildCommandsPage(QWidget* page)
     m_description->setGeometry(6, bas + 20, 335, 40);
     m_description->setWordWrap(true);
     m_description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    connect(m_categories, &QListWidget::currentRowChanged, this, [this] {
-        if (!m_updating)
-            CategoryClick();
-    });
+    ConnectRowClick(m_categories, [this] { CategoryClick(); });
     // The keys move the selection as a click does: the description follows.
-    connect(m_commands, &QListWidget::currentRowChanged, this, [this] {
-        if (!m_updating)
-            CommandClick();
-    });
+    ConnectRowClick(m_commands, [this] { CommandClick(); });
 }
 
 void TzbBarCustomizingForm::FillCategories()

@@ -148,8 +148,7 @@ void TzbBarDateCombo::DoClick()
     if (OnClick || ReadOnly())
         return;
     QDialog forme;
-    forme.setWindowTitle(QString::fromStdString(zbBarLoadStr(39452)));
-    forme.setFont(zbBarFont());
+    zbBarPrepareDialog(forme, 39452);
     auto* edit = new QLineEdit(&forme);
     auto* nav = new TzbBarDateNavigator(this, false, &forme);
     nav->setFont(forme.font());

@@ -114,7 +114,7 @@ void TzbBarEditWindow::contextMenuEvent(QContextMenuEvent* e)
 // TzbBarWinControl
 // ============================================================================
 
-TzbBarWinControl::TzbBarWinControl(TzbBarItemLink* link) : TzbBarWindowItemControl(link), TzbBarItemView(this) {}
+TzbBarWinControl::TzbBarWinControl(TzbBarItemLink* link) : TzbBarItemViewOf(link) {}
 
 TzbBarWinControl::~TzbBarWinControl()
 {

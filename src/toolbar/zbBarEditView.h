@@ -43,12 +43,8 @@ private:
     TzbBarWinControl* m_control;
 };
 
-class TzbBarWinControl : public TzbBarWindowItemControl, public TzbBarItemView {
+class TzbBarWinControl : public TzbBarItemViewOf<TzbBarWindowItemControl> {
 public:
-    using TzbBarItemView::ControlActivate;
-    using TzbBarItemView::IsSelected;
-    using TzbBarItemView::Item;
-    using TzbBarItemView::Repaint;
     explicit TzbBarWinControl(TzbBarItemLink* link);
     ~TzbBarWinControl() override;
 

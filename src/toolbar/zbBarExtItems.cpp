@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 
@@ -25,6 +26,7 @@
 #include "toolbar/zbBarStrings.h"
 #include "toolbar/zbBarToolbarsListItem.h"
 #include "toolbar/zbBarUnit.h"
+#include "toolbar/zbBarWindows.h"
 
 namespace toolbar {
 
@@ -179,6 +181,19 @@ int zbBarRunDialog(QDialog& dialog)
     if (TzbBarDialogRunner r = U().executer)
         return r(dialog);
     return dialog.exec();
+}
+
+void zbBarPrepareDialog(QDialog& dialog, int titleId)
+{
+    dialog.setWindowTitle(QString::fromStdString(zbBarLoadStr(titleId)));
+    dialog.setFont(zbBarFont());
+}
+
+TzbBarDialogMetrics zbBarDialogMetrics(const QDialog& dialog)
+{
+    const QFontMetrics fm(dialog.font());
+    const int ch = fm.height() * 5 / 3;
+    return {12 * fm.horizontalAdvance(QLatin1Char('0')), ch, ch / 4};
 }
 
 TzbBarDialogButtons zbBarDialogOKCancel(QDialog& dialog)

@@ -41,6 +41,18 @@ using TzbBarDialogRunner = int (*)(QDialog& dialog);
 void zbBarSetDialogRunner(TzbBarDialogRunner runner);
 int zbBarRunDialog(QDialog& dialog);
 
+// Titles a combo's dialog with the string of that id and sets it in the bars' font.
+void zbBarPrepareDialog(QDialog& dialog, int titleId);
+// The size of the OK and "Annuler" buttons of a combo's dialog and the gap between its
+// parts, measured in the dialog's font: twelve digits wide, five thirds of a line
+// high, a quarter of that height apart.
+struct TzbBarDialogMetrics {
+    int buttonWidth;
+    int buttonHeight;
+    int gap;
+};
+TzbBarDialogMetrics zbBarDialogMetrics(const QDialog& dialog);
+
 // The OK (default, accepts) and "Annuler" (rejects) buttons of a combo's dialog, made
 // after its other controls so that they come last in the tab order; the caller places them.
 struct TzbBarDialogButtons {

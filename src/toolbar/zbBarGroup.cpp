@@ -24,13 +24,8 @@ TzbBarGroup::~TzbBarGroup()
 
 void TzbBarGroup::SetBarManager(TzbBarManager* manager)
 {
-    if (m_manager == manager)
-        return;
-    if (m_manager)
-        m_manager->RemoveGroup(this);
-    m_manager = manager;
-    if (m_manager)
-        m_manager->AddGroup(this);
+    zbBarRattacher(m_manager, manager, [this](TzbBarManager* m) { m->RemoveGroup(this); },
+                   [this](TzbBarManager* m) { m->AddGroup(this); });
 }
 
 bool TzbBarGroup::Contains(const TzbBarGroup* group) const

@@ -2,7 +2,6 @@
 #include "toolbar/zbBarImageCombo.h"
 
 #include <QDialog>
-#include <QFontMetrics>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -161,12 +160,8 @@ void TzbBarImageCombo::DoClick()
     if (OnClick || ReadOnly())
         return;
     QDialog forme;
-    forme.setWindowTitle(QString::fromStdString(zbBarLoadStr(39458)));
-    forme.setFont(zbBarFont());
-    const QFontMetrics fm(forme.font());
-    const int cw = 12 * fm.horizontalAdvance(QLatin1Char('0'));
-    const int ch = fm.height() * 5 / 3;
-    const int gap = ch / 4;
+    zbBarPrepareDialog(forme, 39458);
+    const auto [cw, ch, gap] = zbBarDialogMetrics(forme);
     auto* liste = new QListWidget(&forme);
     for (int i = 0; i < static_cast<int>(Items().size()); ++i) {
         auto* l = new QListWidgetItem(m_showText ? QString::fromStdString(Items()[i]) : QString(), liste);

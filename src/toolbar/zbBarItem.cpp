@@ -124,14 +124,9 @@ TzbBarItem::~TzbBarItem()
 
 void TzbBarItem::SetBarManager(TzbBarManager* manager)
 {
-    if (manager == m_manager)
-        return;
-    if (m_manager)
-        m_manager->RemoveItem(this);
-    m_manager = manager;
-    if (m_manager)
-        m_manager->AddItem(this);
-    BarManagerChanged();
+    if (zbBarRattacher(m_manager, manager, [this](TzbBarManager* m) { m->RemoveItem(this); },
+                       [this](TzbBarManager* m) { m->AddItem(this); }))
+        BarManagerChanged();
 }
 
 TzbBarItemLink* TzbBarItem::Links(int index) const
@@ -192,11 +187,10 @@ void TzbBarItem::AlignChanged()
 {
     if (IsLoading())
         return;
-    for (TzbBarItemLink* l : m_links)
-        if (l->Control()) {
-            l->Control()->AlignChanged();
-            l->Control()->RepaintBar();
-        }
+    DireAuxControles([](TzbBarItemControl* c) {
+        c->AlignChanged();
+        c->RepaintBar();
+    });
 }
 
 void TzbBarItem::SetCaption(const std::string& value)
@@ -224,9 +218,7 @@ void TzbBarItem::SetCaption(const std::string& value)
 
 void TzbBarItem::CaptionChanged()
 {
-    for (TzbBarItemLink* l : m_links)
-        if (l->Control() && !l->UserDefine().Contains(udCaption))
-            l->Control()->CaptionChanged();
+    DireAuxControles([](TzbBarItemControl* c) { c->CaptionChanged(); }, udCaption);
     if (m_manager)
         m_manager->UpdateItems(this);
 }
@@ -266,9 +258,7 @@ void TzbBarItem::SetEnabled(bool value)
 
 void TzbBarItem::EnabledChanged()
 {
-    for (TzbBarItemLink* l : m_links)
-        if (l->Control())
-            l->Control()->EnabledChanged();
+    DireAuxControles([](TzbBarItemControl* c) { c->EnabledChanged(); });
 }
 
 void TzbBarItem::SetVisible(TzbBarItemVisible value)
@@ -312,9 +302,7 @@ void TzbBarItem::VisibleChanged()
 
 void TzbBarItem::GlyphChanged()
 {
-    for (TzbBarItemLink* l : m_links)
-        if (l->Control() && !l->UserDefine().Contains(udGlyph))
-            l->Control()->GlyphChanged();
+    DireAuxControles([](TzbBarItemControl* c) { c->GlyphChanged(); }, udGlyph);
     if (m_manager)
         m_manager->UpdateItems(this);
 }
@@ -333,9 +321,7 @@ void TzbBarItem::SetShortCut(TShortCut value)
 
 void TzbBarItem::ShortCutChanged()
 {
-    for (TzbBarItemLink* l : m_links)
-        if (l->Control())
-            l->Control()->ShortCutChanged();
+    DireAuxControles([](TzbBarItemControl* c) { c->ShortCutChanged(); });
     if (m_manager)
         m_manager->UpdateItems(this);
 }
@@ -353,6 +339,14 @@ void TzbBarItem::Update()
 void TzbBarItem::UpdateEx()
 {
     RepeindreLiens(true);
+}
+
+void TzbBarItem::DireAuxControles(const std::function<void(TzbBarItemControl*)>& dire,
+                                  std::optional<TzbBarUserDefine> sauf) const
+{
+    for (TzbBarItemLink* l : m_links)
+        if (l->Control() && !(sauf && l->UserDefine().Contains(*sauf)))
+            dire(l->Control());
 }
 
 void TzbBarItem::RepeindreLiens(bool barreEntiere)

@@ -4,6 +4,7 @@
 // is passed to the controls of its links. The programs switch on its Tag.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,12 @@ public:
     // Kept in step by the links (their constructors and destructors).
     void AddLink(TzbBarItemLink* link);
     void RemoveLink(TzbBarItemLink* link);
+
+protected:
+    // Passes a change on to the control of each link that has one, except the links
+    // whose user set that property himself (sauf): they keep what he set.
+    void DireAuxControles(const std::function<void(TzbBarItemControl*)>& dire,
+                          std::optional<TzbBarUserDefine> sauf = std::nullopt) const;
 
 private:
     // Repaints each link's control but the one selected in the active bar;

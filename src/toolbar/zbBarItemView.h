@@ -123,15 +123,24 @@ protected:
     QPointer<TCustomzbBarWindow> m_window;
 };
 
-// ---- Buttons ----
-
-class TzbBarButtonView : public TzbBarButtonControl, public TzbBarItemView {
+// A kind of the model's controls joined to its window side. Both halves answer to
+// some of the same names; the windows speak to the view, so the view's answers are
+// the ones the joined class shows.
+template <typename TControl>
+class TzbBarItemViewOf : public TControl, public TzbBarItemView {
 public:
     using TzbBarItemView::ControlActivate;
     using TzbBarItemView::ControlInactivate;
     using TzbBarItemView::IsSelected;
     using TzbBarItemView::Item;
     using TzbBarItemView::Repaint;
+    explicit TzbBarItemViewOf(TzbBarItemLink* link) : TControl(link), TzbBarItemView(this) {}
+};
+
+// ---- Buttons ----
+
+class TzbBarButtonView : public TzbBarItemViewOf<TzbBarButtonControl> {
+public:
     explicit TzbBarButtonView(TzbBarItemLink* link);
     ~TzbBarButtonView() override;
 
@@ -175,13 +184,8 @@ private:
 
 // ---- Sub-items ----
 
-class TzbBarSubItemView : public TzbBarSubItemControl, public TzbBarItemView {
+class TzbBarSubItemView : public TzbBarItemViewOf<TzbBarSubItemControl> {
 public:
-    using TzbBarItemView::ControlActivate;
-    using TzbBarItemView::ControlInactivate;
-    using TzbBarItemView::IsSelected;
-    using TzbBarItemView::Item;
-    using TzbBarItemView::Repaint;
     explicit TzbBarSubItemView(TzbBarItemLink* link);
     ~TzbBarSubItemView() override;
 

@@ -126,7 +126,7 @@ void TzbBarProgressItem::RepaintBars()
 
 // ---- TzbBarStaticControl ----
 
-TzbBarStaticControl::TzbBarStaticControl(TzbBarItemLink* link) : TzbBarItemControl(link), TzbBarItemView(this) {}
+TzbBarStaticControl::TzbBarStaticControl(TzbBarItemLink* link) : TzbBarItemViewOf(link) {}
 
 TzbBarStatic* TzbBarStaticControl::Static() const
 {

@@ -78,13 +78,8 @@ private:
     int m_step = 10;
 };
 
-class TzbBarStaticControl : public TzbBarItemControl, public TzbBarItemView {
+class TzbBarStaticControl : public TzbBarItemViewOf<TzbBarItemControl> {
 public:
-    using TzbBarItemView::ControlActivate;
-    using TzbBarItemView::ControlInactivate;
-    using TzbBarItemView::IsSelected;
-    using TzbBarItemView::Item;
-    using TzbBarItemView::Repaint;
     explicit TzbBarStaticControl(TzbBarItemLink* link);
     TzbBarStatic* Static() const;
 

@@ -68,13 +68,8 @@ void TCustomzbBarSubItem::SetDetachingBar(int index)
 {
     TzbBars* bars = BarManager() ? BarManager()->Bars() : nullptr;
     TzbBar* b = bars && index >= 0 && index < bars->Count() ? bars->GetItem(index) : nullptr;
-    if (b == m_detachingBar)
-        return;
-    if (m_detachingBar)
-        m_detachingBar->RemoveFreeNotification(this);
-    m_detachingBar = b;
-    if (b)
-        b->AddFreeNotification(this);
+    zbBarRattacher(m_detachingBar, b, [this](TzbBar* d) { d->RemoveFreeNotification(this); },
+                   [this](TzbBar* d) { d->AddFreeNotification(this); });
 }
 
 void TCustomzbBarSubItem::ObjectNotification(TComponent* component, TOperation operation)

@@ -89,7 +89,7 @@ void TzbBarSubItemView::FreePendingTimer()
     a.minuterie.reset();
 }
 
-TzbBarSubItemView::TzbBarSubItemView(TzbBarItemLink* link) : TzbBarSubItemControl(link), TzbBarItemView(this) {}
+TzbBarSubItemView::TzbBarSubItemView(TzbBarItemLink* link) : TzbBarItemViewOf(link) {}
 
 TzbBarSubItemView::~TzbBarSubItemView()
 {

@@ -2,7 +2,6 @@
 #include "toolbar/zbBarTreeViewCombo.h"
 
 #include <QDialog>
-#include <QFontMetrics>
 #include <QPushButton>
 #include <QResizeEvent>
 
@@ -236,8 +235,7 @@ void TzbBarTreeViewCombo::DoClick()
     if (!m_allowResizing)
         forme.setSizeGripEnabled(false);
     forme.setWindowFlags(forme.windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    forme.setWindowTitle(QString::fromStdString(zbBarLoadStr(39455)));
-    forme.setFont(zbBarFont());
+    zbBarPrepareDialog(forme, 39455);
     auto* arbre = new TzbBarTreeView(this, false, &forme);
     arbre->setIconSize(m_tree->iconSize());
     arbre->setIndentation(m_tree->indentation());
@@ -245,10 +243,7 @@ void TzbBarTreeViewCombo::DoClick()
     arbre->setSortingEnabled(m_tree->isSortingEnabled());
     for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
         arbre->addTopLevelItem(Copie(m_tree->topLevelItem(i)));
-    const QFontMetrics fm(forme.font());
-    const int cw = 12 * fm.horizontalAdvance(QLatin1Char('0'));
-    const int ch = fm.height() * 5 / 3;
-    const int g = ch / 4;
+    const auto [cw, ch, g] = zbBarDialogMetrics(forme);
     const auto [ok, annuler] = zbBarDialogOKCancel(forme);
     auto* disposition = new DispositionDialogue(&forme, arbre, ok, annuler, cw, ch, g);
     const QSize voulu = m_tree->size();

@@ -1,6 +1,12 @@
 // Item links: visibility lists, recently used items, group starts, user overrides.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QImage>
+
 #include "Cadre.h"
 #include "toolbar/zbBarStrings.h"
 
@@ -147,6 +153,59 @@ TEST(Liens, UserDefineVideEffaceLesSurcharges)
     EXPECT_EQ(l->UserPaintStyle(), psStandard);
     EXPECT_EQ(l->UserWidth(), 0);
     EXPECT_EQ(l->Caption(), "&Nouveau");
+}
+
+// An item's change reaches the controls of its links, except the links whose user
+// set that property himself: two links of one item on a bar, none, one or both set.
+TEST(Liens, LesSurchargesDuLienNeSuiventPasLItem)
+{
+    struct Cas {
+        const char* nom;
+        std::function<void(TzbBarItemLink*)> surcharger;
+        std::function<void(TzbBarButton*, int)> changer;
+    };
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const std::vector<Cas> cas = {
+        {"titre", [](TzbBarItemLink* l) { l->SetUserCaption("Mon texte"); },
+         [](TzbBarButton* b, int n) { b->SetCaption("&Neuf " + std::to_string(n)); }},
+        {"image", [&image](TzbBarItemLink* l) { l->SetUserGlyph(image); },
+         [](TzbBarButton* b, int n) { b->SetImageIndex(n); }},
+        {"style", [](TzbBarItemLink* l) { l->SetUserPaintStyle(psCaptionGlyph); },
+         [](TzbBarButton* b, int n) { b->SetPaintStyle(n % 2 ? psCaptionInMenu : psCaption); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        // What the bar's window is asked to repaint for one change, with the first
+        // surcharges links of the item set by the user.
+        auto repeintures = [&c](int surcharges) {
+            AvecFenetres fenetres;
+            Cadre cadre;
+            TzbBarButton* b = cadre.Bouton("BtnNouveau");
+            TzbBarItemLinks* liens = cadre.Barre(0)->ItemLinks();
+            liens->Add()->SetItem(b);
+            for (int i = 0; i < liens->Count(); ++i)
+                liens->Items(i)->CreateControl();
+            std::vector<TzbBarItemLink*> siens;
+            for (int i = 0; i < liens->Count(); ++i)
+                if (liens->Items(i)->Item() == b)
+                    siens.push_back(liens->Items(i));
+            EXPECT_EQ(siens.size(), 2u);
+            for (int i = 0; i < surcharges; ++i)
+                c.surcharger(siens[i]);
+            auto* w = dynamic_cast<FenetreTest*>(cadre.Barre(0)->Control());
+            EXPECT_NE(w, nullptr);
+            if (!w)
+                return 0;
+            const int avant = w->repaintBar + w->repaintItem;
+            c.changer(b, 1);
+            return w->repaintBar + w->repaintItem - avant;
+        };
+        const int aucun = repeintures(0), un = repeintures(1), deux = repeintures(2);
+        // Each control told repaints alike; a link set by its user is not told.
+        EXPECT_GT(aucun - un, 0);
+        EXPECT_EQ(aucun - un, un - deux);
+    }
 }
 
 TEST(Liens, SousMenuRecursifRefuse)
