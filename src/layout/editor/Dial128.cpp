@@ -25,7 +25,7 @@
 #include "primitives/widgets/SaisieNombre.h"
 
 
-TDlg128::TDlg128(QWidget* parent) : QDialog(parent)
+TDlg128::TDlg128(QWidget* parent) : TDialoguePremierAffichage(parent)
 {
     setObjectName("Dlg128");
     setWindowTitle("Modifier le placement & la position");
@@ -109,13 +109,6 @@ bool TDlg128::eventFilter(QObject* o, QEvent* e)
         return true;
     }
     return QDialog::eventFilter(o, e);
-}
-
-void TDlg128::showEvent(QShowEvent* e)
-{
-    if (!m_montre)
-        FormShow();
-    QDialog::showEvent(e);
 }
 
 void TDlg128::FormShow()

@@ -33,7 +33,7 @@ using dialogue::S;
 
 } // namespace
 
-TDlg113::TDlg113(QWidget* parent) : QDialog(parent)
+TDlg113::TDlg113(QWidget* parent) : TDialoguePremierAffichage(parent)
 {
     setObjectName("Dlg113");
     setWindowTitle("Importer une netlist");
@@ -169,13 +169,6 @@ TDlg113::TDlg113(QWidget* parent) : QDialog(parent)
 }
 
 TDlg113::~TDlg113() = default;
-
-void TDlg113::showEvent(QShowEvent* e)
-{
-    if (!m_montre)
-        FormShow();
-    QDialog::showEvent(e);
-}
 
 void TDlg113::done(int r)
 {

@@ -65,7 +65,7 @@ void InstallerPoliceVectorielle(const std::string& cible)
 } // namespace
 
 TDlg119::TDlg119(TTypon& typon, TPoint origine, TOptionGerber& option, QWidget* parent)
-    : QDialog(parent), Typon(typon), Origine(origine), Option(option)
+    : TDialoguePremierAffichage(parent), Typon(typon), Origine(origine), Option(option)
 {
     // Texts and fields are measured on an off-screen image.
     if (!platform::FabriqueBitmapCanvasDefinie()) platform::InstallerFabriqueBitmapQt();
@@ -183,12 +183,6 @@ TDlg119::TDlg119(TTypon& typon, TPoint origine, TOptionGerber& option, QWidget* 
 TDlg119::~TDlg119()
 {
     if (!FichierIni.empty()) EcrireDlgControle(this, FichierIni);
-}
-
-void TDlg119::showEvent(QShowEvent* e)
-{
-    if (!m_montre) FormShow();
-    QDialog::showEvent(e);
 }
 
 void TDlg119::FormShow()
