@@ -10,6 +10,7 @@
 
 class TColorPanel;
 class TComposant;
+struct TRadiosMontage;
 class TJppPageControl;
 class TSaisieNombre;
 class TTypon;
@@ -51,4 +52,7 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    TRadiosMontage Montage() const;
 };
