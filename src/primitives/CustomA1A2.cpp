@@ -68,6 +68,14 @@ bool TCustomA1A2::IdentiqueA(const TCustomA1A2& autre) const
     return SurLesPoints(autre.A1, autre.A2);
 }
 
+bool TCustomA1A2::TournerVersCommune(const TCustomA1A2& autre)
+{
+    const bool parA1 = A1 == autre.A1 || A1 == autre.A2;
+    const bool parA2 = A2 == autre.A1 || A2 == autre.A2;
+    if (parA1 && !parA2) Permutter();
+    return parA1 || parA2;
+}
+
 bool TCustomA1A2::DuPoint(TPoint P, double& best, TPositionSD& code) const
 {
     return DistanceSegPoint(A1, A2, P, best, code);

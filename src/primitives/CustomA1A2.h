@@ -37,6 +37,10 @@ public:
     // The ends are P and Q, in either order.
     bool SurLesPoints(TPoint P, TPoint Q) const;
     bool IdentiqueA(const TCustomA1A2& autre) const;
+    // Shares an end with autre: then turned, when only its A1 is shared, so
+    // that its A2 is; false, unchanged, when it shares none. Whoever walks a
+    // chain of pieces from autre then finds its far end in A1.
+    bool TournerVersCommune(const TCustomA1A2& autre);
     // Hit test: true when P is within `best` of an end or of the interior;
     // best and code then tell how near and where.
     bool DuPoint(TPoint P, double& best, TPositionSD& code) const;

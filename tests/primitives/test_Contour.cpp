@@ -97,6 +97,29 @@ TEST(CustomA1A2, GeometryOfBothEnds)
     EXPECT_DOUBLE_EQ(TContour({0, 10}, {10, 0}).CoefDir(), -1);
 }
 
+TEST(CustomA1A2, TournerVersCommuneLeavesTheSharedEndInA2)
+{
+    const TContour piece({0, 0}, {100, 0});
+    struct Cas {
+        TPoint a1, a2;
+        bool commune;
+        TPoint attenduA1, attenduA2;
+    };
+    const Cas cas[] = {
+        {{0, 0}, {0, 50}, true, {0, 50}, {0, 0}},         // its A1 on the piece's A1: turned
+        {{100, 0}, {100, 50}, true, {100, 50}, {100, 0}}, // its A1 on the piece's A2: turned
+        {{0, 50}, {100, 0}, true, {0, 50}, {100, 0}},     // already by its A2: left
+        {{100, 0}, {0, 0}, true, {100, 0}, {0, 0}},       // both ends shared: left
+        {{50, 0}, {50, 50}, false, {50, 0}, {50, 50}},    // touching the middle only: no end shared
+    };
+    for (const Cas& c : cas) {
+        TContour o(c.a1, c.a2);
+        EXPECT_EQ(o.TournerVersCommune(piece), c.commune);
+        EXPECT_EQ(o.A1, c.attenduA1);
+        EXPECT_EQ(o.A2, c.attenduA2);
+    }
+}
+
 TEST(ListCustomA1A2, ChercherReturnsTheNearestAndTheLaterOfEquals)
 {
     ListeProprietaire<TListCustomA1A2> l;

@@ -578,6 +578,14 @@ private:
     // This window is about to use a program-wide block: another window's
     // block mode on it ends first.
     void PrendreBlock(TBlock& b);
+    // The released rectangle's objects in the program's tool block, taken by
+    // this window; nullptr when no rectangle was open or it holds nothing.
+    TBlock* BlocOutilDuRectangle(bool avecPlanMasse, bool etirer);
+    // The released rectangle's objects in nouveau and on the system
+    // clipboard, the program's clipboard block taken by this window and
+    // returned for nouveau to replace its content; nullptr when no rectangle
+    // was open or it holds nothing.
+    TBlock* RectangleDansPressePapier(TBlock& nouveau, bool etirer);
     void LacherBlocks();
     // The import dialog of a window created on a netlist or a transfer file.
     void ImporterCreation();

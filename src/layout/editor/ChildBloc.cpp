@@ -262,22 +262,44 @@ void Vide(TChild& w)
     w.Modes.OperationOuverte = false;
 }
 
+// The objects of the rectangle just released into b; false, with the beep of
+// an empty block and the selection closed, when it holds none.
+bool RemplirDuRectangle(TChild& w, TBlock& b, bool avecPlanMasse, bool etirer)
+{
+    if (w.CreerBlock(b, w.Selection.Coin1, avecPlanMasse, etirer, w.Selection.Coin2)) return true;
+    Vide(w);
+    return false;
+}
+
 // The release of the copy or cut rectangle: its objects in nouveau (etirer:
 // the tracks with one end inside come too), the rectangle closed; false when
 // no rectangle was open or it holds nothing.
 bool FermerRectanglePressePapier(TChild& w, TBlock& nouveau, bool etirer)
 {
-    if (!FinirRectangle(w)) return false;
-    if (!w.CreerBlock(nouveau, w.Selection.Coin1, false, etirer, w.Selection.Coin2)) {
-        Vide(w);
-        return false;
-    }
+    if (!FinirRectangle(w) || !RemplirDuRectangle(w, nouveau, false, etirer)) return false;
     w.Selection.Fermer();
     w.Modes.OperationOuverte = false;
     return true;
 }
 
 } // namespace
+
+TBlock* TChild::BlocOutilDuRectangle(bool avecPlanMasse, bool etirer)
+{
+    if (!FinirRectangle(*this)) return nullptr;
+    TBlock& b = BlocOutilProgramme();
+    PrendreBlock(b);
+    return RemplirDuRectangle(*this, b, avecPlanMasse, etirer) ? &b : nullptr;
+}
+
+TBlock* TChild::RectangleDansPressePapier(TBlock& nouveau, bool etirer)
+{
+    if (!FermerRectanglePressePapier(*this, nouveau, etirer)) return nullptr;
+    TBlock& pp = BlocPressePapierProgramme();
+    PrendreBlock(pp);
+    CopierBlockDansPressePapier(nouveau, Selection.Coin1, Selection.Coin2);
+    return &pp;
+}
 
 // ---------------------------------------------------------------- 14: copy
 
@@ -301,13 +323,9 @@ void TChild::MouseDownCopBl(uint8_t shift, int32_t x, int32_t y)
 
 void TChild::MouseUpCopBl(uint8_t, int32_t x, int32_t y)
 {
-    if (!FinirRectangle(*this)) return;
-    TBlock& b = BlocOutilProgramme();
-    PrendreBlock(b);
-    if (!CreerBlock(b, Selection.Coin1, false, false, Selection.Coin2)) {
-        Vide(*this);
-        return;
-    }
+    TBlock* bloc = BlocOutilDuRectangle(false, false);
+    if (!bloc) return;
+    TBlock& b = *bloc;
     b.Dupliquer();
     Fantome(*this, b);
     Selection.Porter(Grille(x, y));
@@ -348,13 +366,9 @@ void TChild::MouseDownDepBl(uint8_t shift, int32_t x, int32_t y)
 
 void TChild::MouseUpDepBl(uint8_t, int32_t x, int32_t y)
 {
-    if (!FinirRectangle(*this)) return;
-    TBlock& b = BlocOutilProgramme();
-    PrendreBlock(b);
-    if (!CreerBlock(b, Selection.Coin1, true, true, Selection.Coin2)) {
-        Vide(*this);
-        return;
-    }
+    TBlock* bloc = BlocOutilDuRectangle(true, true);
+    if (!bloc) return;
+    TBlock& b = *bloc;
     Dessiner(*this, b, mdEffacer, false);
     Fantome(*this, b);
     Selection.Porter(Grille(x, y));
@@ -371,13 +385,9 @@ void TChild::MouseDownSupBl(uint8_t shift, int32_t x, int32_t y)
 
 void TChild::MouseUpSupBl(uint8_t, int32_t, int32_t)
 {
-    if (!FinirRectangle(*this)) return;
-    TBlock& b = BlocOutilProgramme();
-    PrendreBlock(b);
-    if (!CreerBlock(b, Selection.Coin1, false, true, Selection.Coin2)) {
-        Vide(*this);
-        return;
-    }
+    TBlock* bloc = BlocOutilDuRectangle(false, true);
+    if (!bloc) return;
+    TBlock& b = *bloc;
     Selection.Fermer();
     Modes.OperationOuverte = false;
     if (Option.conf_delete) {
@@ -444,10 +454,8 @@ void TChild::MouseUpMeCopBl(uint8_t, int32_t, int32_t)
 {
     // The previous content stays pasteable until a rectangle holds something.
     TBlock nouveau;
-    if (!FermerRectanglePressePapier(*this, nouveau, false)) return;
-    TBlock& pp = BlocPressePapierProgramme();
-    PrendreBlock(pp);
-    CopierBlockDansPressePapier(nouveau, Selection.Coin1, Selection.Coin2);
+    TBlock* pp = RectangleDansPressePapier(nouveau, false);
+    if (!pp) return;
     if (Option.exp_confi) {
         Fantome(*this, nouveau);
         platform::MessageInformation("Cette partie est copiée");
@@ -455,24 +463,22 @@ void TChild::MouseUpMeCopBl(uint8_t, int32_t, int32_t)
         Dessiner(*this, nouveau, mdNormal, true);
     }
     nouveau.Dupliquer();
-    pp.FreeObjetPointe();
-    pp.Prendre(nouveau);
+    pp->FreeObjetPointe();
+    pp->Prendre(nouveau);
     if (m_cadre) m_cadre->ShowItems(true);
 }
 
 void TChild::MouseUpMeCouBl(uint8_t, int32_t, int32_t)
 {
     TBlock nouveau;
-    if (!FermerRectanglePressePapier(*this, nouveau, true)) return;
-    TBlock& pp = BlocPressePapierProgramme();
-    PrendreBlock(pp);
-    CopierBlockDansPressePapier(nouveau, Selection.Coin1, Selection.Coin2);
+    TBlock* pp = RectangleDansPressePapier(nouveau, true);
+    if (!pp) return;
     Dessiner(*this, nouveau, mdEffacer, true);
     nouveau.Supprimer(*m_zoduv, nullptr);
     // The cut objects belong to the clipboard block: the highlights let them go.
     NettoyerSurbrillance();
-    pp.FreeObjetPointe();
-    pp.Prendre(nouveau);
+    pp->FreeObjetPointe();
+    pp->Prendre(nouveau);
     if (m_cadre) {
         m_cadre->RafraichirPalette(m_zoduv.get());
         m_cadre->ShowItems(true);

@@ -122,15 +122,8 @@ void TChild::ChercherSegmentsAttaches(const TSegment& s, TListObjet& liste) cons
     const TListSeg& l = m_zoduv->LSeg;
     for (int i = 0; i < l.Count(); ++i) {
         TSegment* o = l.GetSegment(i);
-        if (!o || o == &s || o->Face != Face || !FaceDans(o->Face, CV.Face))
-            continue;
-        const bool parA1 = o->A1 == s.A1 || o->A1 == s.A2;
-        const bool parA2 = o->A2 == s.A1 || o->A2 == s.A2;
-        if (!parA1 && !parA2)
-            continue;
-        if (parA1 && !parA2)
-            o->Permutter();
-        liste.Add(o);
+        if (o && o != &s && o->Face == Face && FaceDans(o->Face, CV.Face) && o->TournerVersCommune(s))
+            liste.Add(o);
     }
 }
 

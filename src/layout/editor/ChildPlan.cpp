@@ -112,15 +112,8 @@ void TChild::ChercherBorduresAttachees(const TBordure& b, TListObjet& liste) con
     const TListBor& l = m_zoduv->LBor;
     for (int i = 0; i < l.Count(); ++i) {
         TBordure* o = l.Bordure(i);
-        if (!o || o == &b)
-            continue;
-        const bool a1 = o->A1 == b.A1 || o->A1 == b.A2;
-        const bool a2 = o->A2 == b.A1 || o->A2 == b.A2;
-        if (!a1 && !a2)
-            continue;
-        if (a1 && !a2)
-            PermutterPoint(o->A1, o->A2);
-        liste.Add(o);
+        if (o && o != &b && o->TournerVersCommune(b))
+            liste.Add(o);
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // Small makers the layout dialogs share: a control named as the dialog
 // control values store and the tests find it, a number entry set up in one
-// call, and the OK, Cancel and Help row.
+// call, the face boxes of a text or a picture, the mounting choice of a
+// component, and the OK, Cancel and Help row.
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <cstdint>
 #include <string>
 
 #include "layout/model/widgets/SaisieNommee.h"
@@ -30,6 +32,37 @@ inline TSaisieNombre* EntreeNombre(const char* nom, const char* texte, TModeSN m
         sn->SetValeurI(static_cast<int32_t>(valeur));
     return sn;
 }
+
+class QCheckBox;
+class QRadioButton;
+class TComposant;
+
+// The boxes of the faces a text or a picture is placed on: copper (bit 1),
+// component (bit 2) and silkscreen (bit 4) of its Face.
+struct TCasesFaces {
+    QCheckBox* Cuivre;
+    QCheckBox* Composant;
+    QCheckBox* Implantation;
+
+    void Montrer(uint8_t face) const;
+    uint8_t Face() const;
+    // False, after telling that quoi ("Le texte") must be placed on one of
+    // them, when none is ticked.
+    bool UneAuMoins(const std::string& quoi) const;
+};
+
+// The radio buttons of a component's mounting: through the holes, surface
+// mounted on the copper or on the component side, or mixed (shown only).
+struct TRadiosMontage {
+    QRadioButton* Normal;
+    QRadioButton* CMSCuivre;
+    QRadioButton* CMSComposant;
+    QRadioButton* Mixte;
+
+    void Montrer(const TComposant& c) const;
+    // The component turned to the mounting checked; mixed changes nothing.
+    void Appliquer(TComposant& c) const;
+};
 
 // OK (named okNom), Annuler and Aide at the right; Annuler rejects, Aide opens
 // the help at the topic. OK is returned for the dialog to connect.

@@ -21,6 +21,7 @@
 #include "editing/ControlesBibliotheque.h"
 #include "foundation/NomsFichiers.h"
 #include "foundation/OptionDossier.h"
+#include "layout/editor/ControlesDialogue.h"
 #include "layout/editor/Option.h"
 #include "layout/model/Composant.h"
 #include "layout/model/canvasExt_PV0.h"
@@ -283,6 +284,11 @@ void TDlg100::FLB_DoubleClic()
         OK();
 }
 
+TRadiosMontage TDlg100::Montage() const
+{
+    return {RB20, RB21, RB22, RB23};
+}
+
 void TDlg100::ControlesSelonComposant()
 {
     const bool avant = Chargement;
@@ -292,13 +298,7 @@ void TDlg100::ControlesSelonComposant()
     CB3->setChecked(c.Champ(2).Visible);
     CB4->setChecked(c.Champ(3).Visible);
     CB5->setChecked(c.Champ(4).Visible);
-    switch (c.Divers.Face) {
-    case 0: RB21->setChecked(true); break;
-    case 1: RB22->setChecked(true); break;
-    case 3: RB20->setChecked(true); break;
-    case 4: RB23->setChecked(true); break;
-    default: break;
-    }
+    Montage().Montrer(c);
     Chargement = avant;
 }
 
@@ -313,12 +313,7 @@ void TDlg100::CB_Click()
     c.Champ(2).Visible = CB3->isChecked();
     c.Champ(3).Visible = CB4->isChecked();
     c.Champ(4).Visible = CB5->isChecked();
-    if (RB20->isChecked())
-        c.ModifierFace(3);
-    else if (RB21->isChecked())
-        c.ModifierFace(1);
-    else if (RB22->isChecked())
-        c.ModifierFace(2);
+    Montage().Appliquer(c);
     Label12->setVisible(RB21->isChecked() || RB22->isChecked());
     Redessiner();
 }

@@ -14,6 +14,7 @@
 #include "platform/qt/DeclarationsQt.h"
 
 class TComposant;
+struct TRadiosMontage;
 class TJppPageControl;
 class TScrollBoxPaint;
 namespace platform {
@@ -105,6 +106,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    TRadiosMontage Montage() const;
     void ControlesSelonComposant();
     void AppliquerTaille();
     void AjusterPoliceAide(QFont f);

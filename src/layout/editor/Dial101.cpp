@@ -21,7 +21,7 @@
 #include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/dlg_sauve.h"
 
-TDlg101::TDlg101(QWidget* parent) : QDialog(parent), m_pastille(std::make_unique<TPastille>())
+TDlg101::TDlg101(QWidget* parent) : TDialoguePremierAffichage(parent), m_pastille(std::make_unique<TPastille>())
 {
     setObjectName("Dlg101");
     setWindowTitle("Placer une pastille");
@@ -64,13 +64,6 @@ TDlg101::TDlg101(QWidget* parent) : QDialog(parent), m_pastille(std::make_unique
 }
 
 TDlg101::~TDlg101() { EcrireDlgControle(this, GetFichierIni(FichierIniOptions)); }
-
-void TDlg101::showEvent(QShowEvent* e)
-{
-    if (!m_montre)
-        FormShow();
-    QDialog::showEvent(e);
-}
 
 void TDlg101::FormShow()
 {

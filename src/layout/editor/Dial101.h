@@ -1,15 +1,16 @@
 #pragma once
 // "Placer une pastille": a lone pad (shapes and sizes of both faces and of
 // its hole) that the window then places as a one-pad component.
-#include <QDialog>
 #include <memory>
+
+#include "primitives/widgets/DialoguePremierAffichage.h"
 
 #include "platform/qt/DeclarationsQt.h"
 
 class TPastille;
 class TSaisieNombre;
 
-class TDlg101 : public QDialog {
+class TDlg101 : public TDialoguePremierAffichage {
     Q_OBJECT
 public:
     explicit TDlg101(QWidget* parent = nullptr);
@@ -17,7 +18,7 @@ public:
 
     TPastille& Pastille() const { return *m_pastille; }
 
-    void FormShow();
+    void FormShow() override;
     // The controls into the pad.
     void LireControles();
     void CB10Click();
@@ -36,13 +37,9 @@ public:
     TSaisieNombre* SN5;
     TSaisieNombre* SN6;
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     void InitDim();
     std::unique_ptr<TPastille> m_pastille;
     QLabel* m_titreCo;
     QLabel* m_formeCo;
-    bool m_montre = false;
 };

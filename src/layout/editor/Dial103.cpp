@@ -66,7 +66,7 @@ QHBoxLayout* RangeeAppliquerAPortee(QLabel*& portee, const char* nomPortee, QPus
 
 } // namespace
 
-TDlg103::TDlg103(QWidget* parent) : QDialog(parent), m_modele(std::make_unique<TPastille>())
+TDlg103::TDlg103(QWidget* parent) : TDialoguePremierAffichage(parent), m_modele(std::make_unique<TPastille>())
 {
     setObjectName("Dlg103");
     setWindowTitle("Modifier un composant");
@@ -257,13 +257,6 @@ TDlg103::TDlg103(QWidget* parent) : QDialog(parent), m_modele(std::make_unique<T
 TDlg103::~TDlg103() = default;
 
 bool TDlg103::CBMiroirCoche() const { return CBMiroir->isChecked(); }
-
-void TDlg103::showEvent(QShowEvent* e)
-{
-    if (!m_montre)
-        FormShow();
-    QDialog::showEvent(e);
-}
 
 bool TDlg103::eventFilter(QObject* o, QEvent* e)
 {

@@ -2,13 +2,13 @@
 // "Modifier un composant": the fields, the other data and the pads of one
 // placed component; pad changes go to a scope of pads or components of the
 // layout; the footprint can be replaced and the outline drawing deleted.
-#include <QDialog>
 #include <array>
 #include <functional>
 #include <memory>
 
 #include "foundation/Texte.h"
 #include "layout/model/Composant.h"
+#include "primitives/widgets/DialoguePremierAffichage.h"
 
 #include "platform/qt/DeclarationsQt.h"
 
@@ -18,7 +18,7 @@ class TPastille;
 class TSaisieNombre;
 class TTypon;
 
-class TDlg103 : public QDialog {
+class TDlg103 : public TDialoguePremierAffichage {
     Q_OBJECT
 public:
     explicit TDlg103(QWidget* parent = nullptr);
@@ -41,7 +41,7 @@ public:
     // "Inverser le composant ( effet miroir )" is ticked: the opener mirrors it.
     bool CBMiroirCoche() const;
 
-    void FormShow();
+    void FormShow() override;
     void LireControles();
     void SetPanelSelonFace();
     void CB10Click();
@@ -99,7 +99,6 @@ public:
     QLabel* LabelContours;
 
 protected:
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -111,5 +110,4 @@ private:
     std::array<TPolice, 5> m_polices{};
     std::array<QWidget*, 4> m_coteCu{}, m_coteCo{};
     QWidget* m_dernierEdit = nullptr;
-    bool m_montre = false;
 };

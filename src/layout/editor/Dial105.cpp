@@ -11,10 +11,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "layout/editor/ControlesDialogue.h"
 #include "layout/editor/Option.h"
 #include "layout/model/TexteT.h"
 #include "layout/model/UnitesPV.h"
-#include "platform/BoiteMessage.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/BoutonsOKAnnulerAide.h"
 #include "primitives/widgets/ConstructionDialogue.h"
@@ -97,9 +97,7 @@ void TDlg105::Charger(TTexteT& texte)
     m_texte = &texte;
     m_policeChangee = false;
     Edit1->setText(QString::fromStdString(texte.Text));
-    CB10->setChecked(texte.Face & 1);
-    CB11->setChecked(texte.Face & 2);
-    CB12->setChecked(texte.Face & 4);
+    Faces().Montrer(texte.Face);
     for (int i = 0; i < 3; ++i)
         if (CodesAlign[i] == texte.Align)
             CBo2->setCurrentIndex(i);
@@ -135,19 +133,19 @@ void TDlg105::Button1Click()
     SetPanelPolice(PPolice, m_texte->Police);
 }
 
+TCasesFaces TDlg105::Faces() const
+{
+    return {CB10, CB11, CB12};
+}
+
 void TDlg105::OK()
 {
-    if (!CB10->isChecked() && !CB11->isChecked() && !CB12->isChecked()) {
-        platform::BoiteMessage().Afficher(
-            "", "Le texte doit être placé au moins sur le côté cuivre, le côté composant ou sur l'implantation.",
-            platform::IconeMessage::Avertissement, platform::BoutonsMessage::Ok);
+    if (!Faces().UneAuMoins("Le texte"))
         return;
-    }
     if (m_texte) {
         TTexteT& t = *m_texte;
         t.Text = Edit1->text().toStdString();
-        t.Face = static_cast<uint8_t>((CB10->isChecked() ? 1 : 0) | (CB11->isChecked() ? 2 : 0)
-                                      | (CB12->isChecked() ? 4 : 0));
+        t.Face = Faces().Face();
         t.Align = CodesAlign[std::clamp(CBo2->currentIndex(), 0, 2)];
         t.EnMiroir = CBm->isChecked();
         t.Transp = CBt->isChecked();

@@ -8,6 +8,7 @@
 #include "platform/qt/DeclarationsQt.h"
 
 class TTexteT;
+struct TCasesFaces;
 
 class TDlg105 : public QDialog {
     Q_OBJECT
@@ -42,6 +43,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    TCasesFaces Faces() const;
     TTexteT* m_texte = nullptr;
     bool m_policeChangee = false;
 };

@@ -19,7 +19,7 @@
 #include "primitives/widgets/dlg_sauve.h"
 
 
-TDlg126::TDlg126(QWidget* parent) : QDialog(parent)
+TDlg126::TDlg126(QWidget* parent) : TDialoguePremierAffichage(parent)
 {
     setObjectName("Dlg126");
     setWindowTitle("Générer une self");
@@ -49,13 +49,6 @@ TDlg126::TDlg126(QWidget* parent) : QDialog(parent)
 }
 
 TDlg126::~TDlg126() { EcrireDlgControle(this, GetFichierIni(FichierIniOptions)); }
-
-void TDlg126::showEvent(QShowEvent* e)
-{
-    if (!m_montre)
-        FormShow();
-    QDialog::showEvent(e);
-}
 
 void TDlg126::FormShow()
 {

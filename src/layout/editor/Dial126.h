@@ -1,13 +1,13 @@
 #pragma once
 // "Générer une self": a square spiral inductor added to the layout as track
 // segments, with its number of turns and an estimate of its inductance.
-#include <QDialog>
+#include "primitives/widgets/DialoguePremierAffichage.h"
 
 class QLabel;
 class TSaisieNombre;
 class TTypon;
 
-class TDlg126 : public QDialog {
+class TDlg126 : public TDialoguePremierAffichage {
     Q_OBJECT
 public:
     explicit TDlg126(QWidget* parent = nullptr);
@@ -19,7 +19,7 @@ public:
     // The four entries into the reals; false when one is not valid.
     bool LireEntrees(bool message);
     void CalculerLabels();
-    void FormShow();
+    void FormShow() override;
     // The spiral's segments appended to the layout, all of one new track.
     void Generer();
     void OKClick();
@@ -30,10 +30,4 @@ public:
     TSaisieNombre* SN4;
     QLabel* Label1;
     QLabel* Label2;
-
-protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    bool m_montre = false;
 };

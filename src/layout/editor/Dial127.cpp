@@ -13,7 +13,7 @@
 #include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/SaisieNombre.h"
 
-TDlg127::TDlg127(QWidget* parent) : QDialog(parent)
+TDlg127::TDlg127(QWidget* parent) : TDialoguePremierAffichage(parent)
 {
     setObjectName("Dlg127");
     setWindowTitle("Appliquer les modifications");
@@ -56,13 +56,6 @@ TDlg127::TDlg127(QWidget* parent) : QDialog(parent)
     }
     const TBoutonsOKAnnulerAide boutons = LigneOKAnnulerAide(principal);
     RelierOKAnnulerAide(this, boutons, "Dlg_Appliq_Modif", [this] { OK(); });
-}
-
-void TDlg127::showEvent(QShowEvent* e)
-{
-    if (!m_montre)
-        FormShow();
-    QDialog::showEvent(e);
 }
 
 void TDlg127::FormShow()

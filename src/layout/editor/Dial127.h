@@ -1,16 +1,16 @@
 #pragma once
 // "Appliquer les modifications": to which pads and components one kind of
 // pad change of the component dialog applies.
-#include <QDialog>
 #include <string>
 
 #include "layout/model/Composant.h"
+#include "primitives/widgets/DialoguePremierAffichage.h"
 
 #include "platform/qt/DeclarationsQt.h"
 
 class TSaisieNombre;
 
-class TDlg127 : public QDialog {
+class TDlg127 : public TDialoguePremierAffichage {
     Q_OBJECT
 public:
     explicit TDlg127(QWidget* parent = nullptr);
@@ -18,7 +18,7 @@ public:
     TSetPastille SetP;
     std::string Libelle;
 
-    void FormShow();
+    void FormShow() override;
     void RBClick();
     void OK();
 
@@ -31,10 +31,4 @@ public:
     QRadioButton* RB15;
     TSaisieNombre* SN10;
     TSaisieNombre* SN11;
-
-protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    bool m_montre = false;
 };

@@ -25,7 +25,7 @@
 #include "primitives/widgets/SaisieNombre.h"
 
 
-TDlg128::TDlg128(QWidget* parent) : QDialog(parent)
+TDlg128::TDlg128(QWidget* parent) : TDialoguePremierAffichage(parent)
 {
     setObjectName("Dlg128");
     setWindowTitle("Modifier le placement & la position");
@@ -111,11 +111,9 @@ bool TDlg128::eventFilter(QObject* o, QEvent* e)
     return QDialog::eventFilter(o, e);
 }
 
-void TDlg128::showEvent(QShowEvent* e)
+TRadiosMontage TDlg128::Montage() const
 {
-    if (!m_montre)
-        FormShow();
-    QDialog::showEvent(e);
+    return {RB1, RB2, RB3, RB4};
 }
 
 void TDlg128::FormShow()
@@ -126,13 +124,7 @@ void TDlg128::FormShow()
         return;
     TComposant& c = *Composant;
     setWindowTitle(windowTitle() + ": " + QString::fromStdString(c.Champ(1).Text));
-    switch (c.Divers.Face) {
-    case 0: RB2->setChecked(true); break;
-    case 1: RB3->setChecked(true); break;
-    case 3: RB1->setChecked(true); break;
-    case 4: RB4->setChecked(true); break;
-    default: break;
-    }
+    Montage().Montrer(c);
     Pan1->SetColor(Option.ncolor[6]);
     Pan2->SetColor(Option.ncolor[11]);
     Pan3->SetColor(Option.ncolor[12]);
@@ -196,12 +188,7 @@ void TDlg128::OK()
     if (!SNRot->ValeurValide(true))
         return;
     TComposant& c = *Composant;
-    if (RB1->isChecked())
-        c.ModifierFace(3);
-    else if (RB2->isChecked())
-        c.ModifierFace(1);
-    else if (RB3->isChecked())
-        c.ModifierFace(2);
+    Montage().Appliquer(c);
     if (CBox10->isChecked())
         c.ModifierDimTP({0, 0, 0});
     if (const int32_t angle = SNRot->GetValeurI(); angle != 0) {

@@ -2,18 +2,20 @@
 // "Modifier le placement & la position": the placement side and holes of
 // every pad of a component, its position by one of its pads (applied at
 // once), and a turn about one of its pads.
-#include <QDialog>
 #include <functional>
+
+#include "primitives/widgets/DialoguePremierAffichage.h"
 
 #include "platform/qt/DeclarationsQt.h"
 
 class TColorPanel;
 class TComposant;
+struct TRadiosMontage;
 class TJppPageControl;
 class TSaisieNombre;
 class TTypon;
 
-class TDlg128 : public QDialog {
+class TDlg128 : public TDialoguePremierAffichage {
     Q_OBJECT
 public:
     explicit TDlg128(QWidget* parent = nullptr);
@@ -26,7 +28,7 @@ public:
     // Repaints the layout window after a move.
     std::function<void()> Repeindre;
 
-    void FormShow();
+    void FormShow() override;
     void CB1Change();
     void SB1Click();
     void OK();
@@ -49,9 +51,8 @@ public:
     QComboBox* CB2;
 
 protected:
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    bool m_montre = false;
+    TRadiosMontage Montage() const;
 };

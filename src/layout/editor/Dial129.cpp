@@ -12,7 +12,6 @@
 
 #include "layout/editor/ControlesDialogue.h"
 #include "layout/model/LogoPV.h"
-#include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/BoutonsOKAnnulerAide.h"
@@ -77,9 +76,7 @@ void TDlg129::FormShow()
     Edit1->setText(QString::fromStdString(l.Fichier));
     SN1->SetValeurR(l.L / 100.0);
     SN2->SetValeurR(l.H / 100.0);
-    CB1->setChecked(l.Face & 1);
-    CB2->setChecked(l.Face & 2);
-    CB3->setChecked(l.Face & 4);
+    Faces().Montrer(l.Face);
     CB10->setChecked(l.Prop_Garder);
 }
 
@@ -123,21 +120,22 @@ void TDlg129::CB10Click()
         SN1Change();
 }
 
+TCasesFaces TDlg129::Faces() const
+{
+    return {CB1, CB2, CB3};
+}
+
 void TDlg129::OK()
 {
-    if (!CB1->isChecked() && !CB2->isChecked() && !CB3->isChecked()) {
-        platform::BoiteMessage().Afficher(
-            "", "L'image doit être placé au moins sur le côté cuivre, le côté composant ou sur l'implantation.",
-            platform::IconeMessage::Avertissement, platform::BoutonsMessage::Ok);
+    if (!Faces().UneAuMoins("L'image"))
         return;
-    }
     if (!SN1->ValeurValide(true) || !SN2->ValeurValide(true))
         return;
     TLogoPV& l = m_logo;
     l.Fichier = Edit1->text().toStdString();
     l.L = platform::Round(SN1->GetValeurR() * 100);
     l.H = platform::Round(SN2->GetValeurR() * 100);
-    l.Face = static_cast<uint8_t>((CB1->isChecked() ? 1 : 0) | (CB2->isChecked() ? 2 : 0) | (CB3->isChecked() ? 4 : 0));
+    l.Face = Faces().Face();
     l.Prop_Garder = CB10->isChecked();
     l.Prop_Ori = m_copie->Prop_Ori;
     l.ChargerFichier();

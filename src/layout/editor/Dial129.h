@@ -11,6 +11,7 @@
 
 class TLogoPV;
 class TSaisieNombre;
+struct TCasesFaces;
 
 class TDlg129 : public QDialog {
     Q_OBJECT
@@ -38,6 +39,7 @@ public:
     QCheckBox* CB3;
 
 private:
+    TCasesFaces Faces() const;
     TLogoPV& m_logo;
     std::unique_ptr<TLogoPV> m_copie;
 };

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,14 +25,14 @@
 
 namespace {
 
-using dialogue::FiltreQt;
+using dialogue::ChoixFichierOuvrir;
 using dialogue::Nomme;
 using dialogue::Q;
 using dialogue::S;
 
 } // namespace
 
-TDlg113::TDlg113(QWidget* parent) : QDialog(parent)
+TDlg113::TDlg113(QWidget* parent) : TDialoguePremierAffichage(parent)
 {
     setObjectName("Dlg113");
     setWindowTitle("Importer une netlist");
@@ -144,9 +143,7 @@ TDlg113::TDlg113(QWidget* parent) : QDialog(parent)
     RB3->setChecked(true);
     CB4->setChecked(true);
 
-    ChoisirFichier = [this](const std::string& dossier, const std::string& filtre) {
-        return S(QFileDialog::getOpenFileName(this, QString(), Q(dossier), FiltreQt(filtre)));
-    };
+    ChoisirFichier = ChoixFichierOuvrir(this);
     Editer = [](const std::string& chemin) { EditerFichier("xdg-open", chemin); };
     QuitterProgramme = [] { QApplication::quit(); };
 
@@ -169,13 +166,6 @@ TDlg113::TDlg113(QWidget* parent) : QDialog(parent)
 }
 
 TDlg113::~TDlg113() = default;
-
-void TDlg113::showEvent(QShowEvent* e)
-{
-    if (!m_montre)
-        FormShow();
-    QDialog::showEvent(e);
-}
 
 void TDlg113::done(int r)
 {

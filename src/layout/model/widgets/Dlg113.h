@@ -3,18 +3,18 @@
 // the format, whether a new layout is built or the layout updated, the layout
 // and maybe the file names, then runs it; it ends with the OK result when
 // the import reached the layout. The journal is its report.
-#include <QDialog>
 #include <functional>
 #include <string>
 
 #include "layout/model/ImportNetlist.h"
+#include "primitives/widgets/DialoguePremierAffichage.h"
 
 #include "platform/qt/DeclarationsQt.h"
 
 class TSaisieNombre;
 class TTypon;
 
-class TDlg113 : public QDialog {
+class TDlg113 : public TDialoguePremierAffichage {
     Q_OBJECT
 public:
     explicit TDlg113(QWidget* parent = nullptr);
@@ -36,7 +36,7 @@ public:
     std::function<void()> QuitterProgramme;
 
     // The event handlers.
-    void FormShow();
+    void FormShow() override;
     void AdapterFormat();
     void Combo1Change();
     void BitBtn1Click();
@@ -87,11 +87,9 @@ public:
     QPushButton* BtnExit;
 
 protected:
-    void showEvent(QShowEvent* e) override;
     void done(int r) override;
 
 private:
     std::string NomTypon(const std::string& ext) const;
     TImportNetlist m_import;
-    bool m_montre = false;
 };

@@ -1,7 +1,6 @@
 #include "layout/model/widgets/Dlg121.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,7 +25,7 @@
 
 namespace {
 
-using dialogue::FiltreQt;
+using dialogue::ChoixFichierOuvrir;
 using dialogue::Nomme;
 using dialogue::Q;
 using dialogue::S;
@@ -112,9 +111,7 @@ TDlg121::TDlg121(TTypon& typon, TListObjet& pastilles, TListObjet& segments, QWi
     BAnnuler = boutons.Annuler;
     BitBtn3 = boutons.Aide;
 
-    ChoisirFichier = [this](const std::string& dossier, const std::string& filtre) {
-        return S(QFileDialog::getOpenFileName(this, QString(), Q(dossier), FiltreQt(filtre)));
-    };
+    ChoisirFichier = ChoixFichierOuvrir(this);
     Editer = [](const std::string& chemin) { EditerFichier("xdg-open", chemin); };
 
     connect(SB1, &QPushButton::clicked, this, [this] { SB1Click(); });

@@ -14,7 +14,7 @@
 #include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/dlg_sauve.h"
 
-TDlg115::TDlg115(QWidget* parent) : QDialog(parent)
+TDlg115::TDlg115(QWidget* parent) : TDialoguePremierAffichage(parent)
 {
     setObjectName("Dlg115");
     setWindowTitle("Essais multiples de routage");
@@ -47,12 +47,6 @@ TDlg115::TDlg115(QWidget* parent) : QDialog(parent)
 }
 
 TDlg115::~TDlg115() { EcrireDlgControle(this, GetFichierIni(FichierIniOptions)); }
-
-void TDlg115::showEvent(QShowEvent* e)
-{
-    if (!m_montre) FormShow();
-    QDialog::showEvent(e);
-}
 
 void TDlg115::FormShow()
 {

@@ -1,14 +1,14 @@
 #pragma once
 // "Essais multiples de routage": how many routing trials to run and how to
 // show them. Made by the multi-trial command for each use.
-#include <QDialog>
 
 #include "layout/output/EssaisRoutage.h"
+#include "primitives/widgets/DialoguePremierAffichage.h"
 
 class QRadioButton;
 class TSaisieNombre;
 
-class TDlg115 : public QDialog {
+class TDlg115 : public TDialoguePremierAffichage {
     Q_OBJECT
 public:
     explicit TDlg115(QWidget* parent = nullptr);
@@ -16,7 +16,7 @@ public:
     ~TDlg115() override;
 
     // Restores the stored control values.
-    void FormShow();
+    void FormShow() override;
     // Stays open while a limited count is not a valid number.
     void OKClick();
 
@@ -30,10 +30,4 @@ public:
     QRadioButton* RB2;
     QRadioButton* RB3;
     QRadioButton* RB4;
-
-protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    bool m_montre = false;
 };

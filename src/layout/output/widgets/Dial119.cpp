@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,7 +34,7 @@
 
 namespace {
 
-using dialogue::FiltreQt;
+using dialogue::ChoixFichierOuvrir;
 using dialogue::Nomme;
 using dialogue::Q;
 using dialogue::S;
@@ -65,7 +64,7 @@ void InstallerPoliceVectorielle(const std::string& cible)
 } // namespace
 
 TDlg119::TDlg119(TTypon& typon, TPoint origine, TOptionGerber& option, QWidget* parent)
-    : QDialog(parent), Typon(typon), Origine(origine), Option(option)
+    : TDialoguePremierAffichage(parent), Typon(typon), Origine(origine), Option(option)
 {
     // Texts and fields are measured on an off-screen image.
     if (!platform::FabriqueBitmapCanvasDefinie()) platform::InstallerFabriqueBitmapQt();
@@ -167,9 +166,7 @@ TDlg119::TDlg119(TTypon& typon, TPoint origine, TOptionGerber& option, QWidget* 
     BitBtn2 = boutons.Annuler;
     BitBtn3 = boutons.Aide;
 
-    ChoisirFichier = [this](const std::string& dossier, const std::string& filtre) {
-        return S(QFileDialog::getOpenFileName(this, QString(), Q(dossier), FiltreQt(filtre)));
-    };
+    ChoisirFichier = ChoixFichierOuvrir(this);
     Editer = [](const std::string& editeur, const std::string& chemin) { EditerFichier(editeur, chemin); };
 
     connect(CB12, &QCheckBox::clicked, this, [this] { CB12Click(); });
@@ -183,12 +180,6 @@ TDlg119::TDlg119(TTypon& typon, TPoint origine, TOptionGerber& option, QWidget* 
 TDlg119::~TDlg119()
 {
     if (!FichierIni.empty()) EcrireDlgControle(this, FichierIni);
-}
-
-void TDlg119::showEvent(QShowEvent* e)
-{
-    if (!m_montre) FormShow();
-    QDialog::showEvent(e);
 }
 
 void TDlg119::FormShow()

@@ -3,20 +3,20 @@
 // layout, and the Gerber options. The opener gives the layout, its origin,
 // the program's Gerber options (changed in place by a generation or by OK)
 // and how to save them.
-#include <QDialog>
 #include <array>
 #include <functional>
 #include <string>
 
 #include "foundation/Types.h"
 #include "layout/output/GerberOption.h"
+#include "primitives/widgets/DialoguePremierAffichage.h"
 
 #include "platform/qt/DeclarationsQt.h"
 
 class TSaisieNombre;
 class TTypon;
 
-class TDlg119 : public QDialog {
+class TDlg119 : public TDialoguePremierAffichage {
     Q_OBJECT
 public:
     TDlg119(TTypon& Typon, TPoint Origine, TOptionGerber& Option, QWidget* parent = nullptr);
@@ -40,7 +40,7 @@ public:
     // The seven file names: ".ge1" to ".ge6", then ".app".
     std::array<std::string, 7> NomFichier;
 
-    void FormShow();
+    void FormShow() override;
     void CB12Click();
     void SB25Click();
     void SB06Click();
@@ -85,10 +85,6 @@ public:
     QPushButton* BitBtn2;
     QPushButton* BitBtn3;
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
-    bool m_montre = false;
     void Generer(bool X);
 };

@@ -35,6 +35,7 @@
 
 namespace {
 
+using dialogue::ChoixFichierOuvrir;
 using dialogue::FiltreQt;
 using dialogue::Nomme;
 using dialogue::Q;
@@ -136,9 +137,7 @@ TDlg118::TDlg118(TTypon& typon, TPoint origine, TMagasin& magasin, QWidget* pare
     BitBtn2 = boutons.Annuler;
     BitBtn3 = boutons.Aide;
 
-    ChoisirOuvrir = [this](const std::string& dossier, const std::string& filtre) {
-        return S(QFileDialog::getOpenFileName(this, QString(), Q(dossier), FiltreQt(filtre)));
-    };
+    ChoisirOuvrir = ChoixFichierOuvrir(this);
     ChoisirSauver = [this](const std::string& proposition, const std::string& filtre) {
         QFileDialog d(this, QString(), Q(proposition), FiltreQt(filtre));
         d.setAcceptMode(QFileDialog::AcceptSave);
