@@ -50,6 +50,7 @@
 #include "editing/OutilsBloc.h"
 #include "editing/PasZoom.h"
 #include "editing/RectangleZoom.h"
+#include "editing/Sablier.h"
 #include "editing/SequenceBloc.h"
 #include "editing/TamponDessin.h"
 #include "editing/Vue.h"
@@ -58,6 +59,7 @@
 #include "foundation/Texte.h"
 #include "foundation/Types.h"
 #include "foundation/u_objet.h"
+#include "foundation/Version.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Canvas.h"
 #include "platform/qt/CanvasQt.h"
@@ -527,6 +529,55 @@ protected:
     {
         Fenetre().Rafraichir();
         FichierSale();
+    }
+    // A command that empties whole lists of the document: once the tools
+    // have let the document go, the question (its text made then, so that
+    // counts it shows are those of the released document); on Yes `vider`
+    // empties the lists and the change is recorded.
+    void ViderApresQuestion(const std::function<std::string()>& question, const std::function<void()>& vider)
+    {
+        if (!Modes.LibererDocument())
+            return;
+        if (!platform::QuestionOuiNon(question()))
+            return;
+        vider();
+        ApresChangement();
+    }
+
+    // The end of a save whose questions were answered Yes: the zero-length
+    // segments go (the window repaints when there were some), `nommer` gives
+    // the document its path, and the write runs under the hourglass; a file
+    // written joins the frame's recent files.
+    template <class D>
+    bool EcrireDocumentNettoye(D& document, const std::function<void(const std::string& chemin)>& nommer)
+    {
+        if (SupprimerContoursNuls(document.LCo))
+            Fenetre().Rafraichir();
+        TSablier sablier;
+        const std::string chemin = Chemin();
+        nommer(chemin);
+        const bool ok = EcrireDocument(chemin, [&] { document.EcrireFichier(chemin, VersionProgramme); });
+        if (ok && m_cadre)
+            m_cadre->AjouterFichier(chemin);
+        return ok;
+    }
+    // Save-as: refused, while a tool holds the document, before the name is
+    // asked rather than after; the path is then asked in `dossier`, and once
+    // it is the window's, `apresChoix` (when given) runs before the save.
+    bool SauverSousDans(const std::string& dossier, const std::string& filtre, const std::string& suffixe,
+                        const std::function<void()>& apresChoix = {})
+    {
+        if (!Modes.LibererDocument())
+            return false;
+        const std::string choisi = DemanderCheminSauvegarde(dossier, filtre, suffixe);
+        if (choisi.empty())
+            return false;
+        SetChemin(choisi);
+        if (apresChoix)
+            apresChoix();
+        const bool ok = Fenetre().SauverFichier();
+        SetSansTitre(false);
+        return ok;
     }
 
     // The keys every window takes alike: Esc ends the tool's operation (a

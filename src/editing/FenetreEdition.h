@@ -56,6 +56,10 @@ public:
     // the file as if it were its content.
     template <class D>
     std::unique_ptr<D> LireDocument();
+    // The same read put in place of `document` only when it succeeded; false
+    // (the document kept) otherwise.
+    template <class D>
+    bool LireDocument(std::unique_ptr<D>& document);
     // Removes the zero-length segments before a save and says how many went;
     // true when there were some (the window repaints).
     static bool SupprimerContoursNuls(TListCustomA1A2& contours);
@@ -90,4 +94,14 @@ std::unique_ptr<D> TFenetreEdition::LireDocument()
     if (!LireFichierFenetre([&lu](const std::string& chemin) { lu->LireFichier(chemin); }))
         return nullptr;
     return lu;
+}
+
+template <class D>
+bool TFenetreEdition::LireDocument(std::unique_ptr<D>& document)
+{
+    auto lu = LireDocument<D>();
+    if (!lu)
+        return false;
+    document = std::move(lu);
+    return true;
 }

@@ -181,21 +181,9 @@ void TMDI::MenuClick(int tag)
     case 302: c->Btn_VuePr(); break;
     case 304: c->Btn_VueEntier(); break;
     case 36: c->AfficherCacherRegle(); break;
-    case 203:
-        if (TzbBarButton* b = Bouton("zbBB203"))
-            c->MDIState.GrilleL = b->Down();
-        c->Rafraichir();
-        break;
-    case 502:
-        if (TzbBarButton* b = Bouton("zbBB_NumP"))
-            c->MDIState.NumP = b->Down();
-        c->Rafraichir();
-        break;
-    case 507:
-        if (TzbBarButton* b = Bouton("zbBB_TrouP"))
-            c->MDIState.TrouP = b->Down();
-        c->Rafraichir();
-        break;
+    case 203: SuivreBoutonAffichage(*c, "zbBB203", c->MDIState.GrilleL); break;
+    case 502: SuivreBoutonAffichage(*c, "zbBB_NumP", c->MDIState.NumP); break;
+    case 507: SuivreBoutonAffichage(*c, "zbBB_TrouP", c->MDIState.TrouP); break;
     case 503: c->Btn_Carac(); break;
     case 505: c->Btn_Champ(); break;
     case 506: c->Btn_Placement(); break;
@@ -204,6 +192,13 @@ void TMDI::MenuClick(int tag)
     case 58: c->MenuListeObjet(); break;
     default: c->BtnSB(0, 0); break;
     }
+}
+
+void TMDI::SuivreBoutonAffichage(TChild& c, const char* bouton, bool& etat)
+{
+    if (TzbBarButton* b = Bouton(bouton))
+        etat = b->Down();
+    c.Rafraichir();
 }
 
 void TMDI::MenuFenetreClick(int tag)

@@ -65,4 +65,7 @@ protected:
 private:
     void RelierCommandes();
     TChild* CreerFenetre(const std::string& nom, int mode, bool ajuster);
+    // A display button's state (grid lines, pad numbers, pad holes) copied
+    // into the window's flag, then the window repainted.
+    void SuivreBoutonAffichage(TChild& c, const char* bouton, bool& etat);
 };

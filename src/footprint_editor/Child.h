@@ -215,6 +215,10 @@ private:
     void CreerWidgets();
     void DefinirOutils();
     void DefinirOutilsEdition();
+    // A tool whose drag ends with its release only: the release (of the move
+    // tool) drops what is dragged, and another tool chosen meanwhile drops it
+    // where it is.
+    void FinirAuRelachement(TOutil& outil);
     // Creation tools.
     void AbandonnerZone();
     void MouseDownPastille(uint8_t shift, int32_t x, int32_t y);

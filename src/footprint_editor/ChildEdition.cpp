@@ -44,11 +44,15 @@ void TChild::DefinirOutilsEdition()
     TOutil deplacer;
     deplacer.Bas = [this](uint8_t s, int32_t x, int32_t y) { MouseDownDeplacer(s, x, y); };
     deplacer.Deplacer = [this](uint8_t s, int32_t x, int32_t y) { MouseMoveDeplacer(s, x, y); };
-    deplacer.Haut = [this](uint8_t s, int32_t x, int32_t y) { MouseUpDeplacer(s, x, y); };
-    // A drag ends with its release only.
-    deplacer.Terminer = [] { return false; };
-    deplacer.Abandonner = [this] { MouseUpDeplacer(0, 0, 0); };
+    FinirAuRelachement(deplacer);
     Modes.Definir(8, deplacer);
+}
+
+void TChild::FinirAuRelachement(TOutil& outil)
+{
+    outil.Haut = [this](uint8_t s, int32_t x, int32_t y) { MouseUpDeplacer(s, x, y); };
+    outil.Terminer = [] { return false; };
+    outil.Abandonner = [this] { MouseUpDeplacer(0, 0, 0); };
 }
 
 // ---------------------------------------------------------------- hit tests

@@ -3,13 +3,11 @@
 #include <exception>
 #include <filesystem>
 
-#include "editing/Sablier.h"
 #include "editing/TamponDessin.h"
 #include "footprint_editor/CadreChild.h"
 #include "footprint_editor/Child.h"
 #include "foundation/NomsFichiers.h"
 #include "foundation/OptionDossier.h"
-#include "foundation/Version.h"
 #include "layout/model/Composant.h"
 #include "layout/model/UnitesPV.h"
 #include "platform/BoiteMessage.h"
@@ -18,11 +16,7 @@ using namespace platform;
 
 bool TChild::LireFichier()
 {
-    auto lu = LireDocument<TComposant>();
-    if (!lu)
-        return false;
-    m_com0 = std::move(lu);
-    return true;
+    return LireDocument(m_com0);
 }
 
 bool TChild::SauverFichier()
@@ -50,15 +44,7 @@ bool TChild::SauverFichier()
     if (!QuestionsAvantSauvegarde(questions))
         return false;
 
-    if (SupprimerContoursNuls(c.LCo))
-        Rafraichir();
-    TSablier sablier;
-    const std::string chemin = Chemin();
-    c.Divers.NomFichier = ExtractFileName(chemin);
-    const bool ok = EcrireDocument(chemin, [&] { c.EcrireFichier(chemin, VersionProgramme); });
-    if (ok && m_cadre)
-        m_cadre->AjouterFichier(chemin);
-    return ok;
+    return EcrireDocumentNettoye(c, [&c](const std::string& chemin) { c.Divers.NomFichier = ExtractFileName(chemin); });
 }
 
 bool TChild::MenuFichierSauver()
@@ -81,16 +67,8 @@ bool TChild::MenuFichierSauver()
 
 bool TChild::MenuFichierSauverSous()
 {
-    // Refused before the name is asked rather than after.
-    if (!Modes.LibererDocument())
-        return false;
-    const std::string choisi =
-        DemanderCheminSauvegarde(OptionDossier.PV_RepEmp1, "Fichier Riroreraz ( *.cps ) (*.cps)", "cps");
-    if (choisi.empty())
-        return false;
-    SetChemin(choisi);
-    m_importNonSauve = false;
-    const bool ok = SauverFichier();
-    SetSansTitre(false);
-    return ok;
+    // A path the user chose: an imported footprint no longer stands on the
+    // path that was made for it.
+    return SauverSousDans(OptionDossier.PV_RepEmp1, "Fichier Riroreraz ( *.cps ) (*.cps)", "cps",
+                          [this] { m_importNonSauve = false; });
 }

@@ -73,10 +73,8 @@ void TChild::DefinirOutils()
     angle.ESC = "Fin";
     angle.Bas = [this](uint8_t s, int32_t x, int32_t y) { MouseDownAngle(s, x, y); };
     angle.Deplacer = [this](uint8_t s, int32_t x, int32_t y) { MouseMoveAngle(s, x, y); };
-    angle.Haut = [this](uint8_t s, int32_t x, int32_t y) { MouseUpDeplacer(s, x, y); };
-    // The new corner's drag ends with the release only.
-    angle.Terminer = [] { return false; };
-    angle.Abandonner = [this] { MouseUpDeplacer(0, 0, 0); };
+    // The new corner is dragged like an object of the move tool.
+    FinirAuRelachement(angle);
     Modes.Definir(6, angle);
 
     TOutil origineC;

@@ -117,24 +117,21 @@ void TChild::MenuTourner(bool horizontal)
 
 void TChild::MenuSupContour()
 {
-    if (!Modes.LibererDocument())
-        return;
     TComposant& c = *m_com0;
-    const int n = c.LCo.Count() + c.LAr.Count() + c.LZo.Count();
-    if (!QuestionOuiNon("Supprimer TOUS les contours (" + std::to_string(n) + ")" + " " + " ?"))
-        return;
-    c.SupprimerContour();
-    ApresChangement();
+    ViderApresQuestion(
+        [&c] {
+            const int n = c.LCo.Count() + c.LAr.Count() + c.LZo.Count();
+            return "Supprimer TOUS les contours (" + std::to_string(n) + ")" + " " + " ?";
+        },
+        [&c] { c.SupprimerContour(); });
 }
 
 void TChild::MenuSupPastille()
 {
-    if (!Modes.LibererDocument())
-        return;
     TComposant& c = *m_com0;
-    if (!QuestionOuiNon("Supprimer TOUTES les pastilles (" + std::to_string(c.LPa.Count()) + ")" + " " + " ?"))
-        return;
-    c.LPa.FreeObjetPointe();
-    NetPMax = 1;
-    ApresChangement();
+    ViderApresQuestion([&c] { return "Supprimer TOUTES les pastilles (" + std::to_string(c.LPa.Count()) + ")" + " " + " ?"; },
+                       [this, &c] {
+                           c.LPa.FreeObjetPointe();
+                           NetPMax = 1;
+                       });
 }

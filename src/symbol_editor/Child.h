@@ -17,6 +17,7 @@
 #include "symbol_editor/Undo.h"
 
 class TBlock;
+class TDlg09;
 struct TChamp;
 
 // What the window is created for.
@@ -126,6 +127,10 @@ public:
     void ModifierBroche(TBroche* b);
     void ModifierContour(TContour* s);
     void ModifierArc(TArc* a, uint8_t shift);
+    // The boxes of the segment and arc dialog that carry the edited outline's
+    // width, style or colour over to the symbol's other outlines; `style`
+    // carries the style, which segments and arcs keep apart.
+    void EtendreAuSymbole(const TDlg09& dlg, int32_t epaisseur, int32_t couleur, const std::function<void()>& style);
     void ModifierMiniDessin(TMiniDessin* m);
     void ModifierZoneDessin(TZoneDessin* z);
     // The wheel's scroll axis, program-wide (false: vertical).
@@ -255,6 +260,9 @@ private:
     bool RectangleChamp(int i, TPoint a, int32_t& l, int32_t& t, int32_t& r, int32_t& b);
     bool RectangleNum(const TBroche& br, TPoint a, int32_t& l, int32_t& t, int32_t& r, int32_t& b);
     bool RectangleNom(const TBroche& br, TPoint a, int32_t& l, int32_t& t, int32_t& r, int32_t& b);
+    // The pin whose name (nom) or number, when the symbol shows them, holds
+    // the pixel.
+    TBroche* ChercherTexteBroche(int32_t x, int32_t y, bool nom);
     bool RectangleMiniDessin(const TMiniDessin& m, TPoint a, int32_t& l, int32_t& t, int32_t& r, int32_t& b);
 
     // Tool state of this editor's objects.

@@ -154,25 +154,26 @@ TBroche* TChild::ChercherBroche(TPoint p, bool avecCorps) const
 
 TBroche* TChild::ChercherNumBroche(int32_t x, int32_t y)
 {
-    if (!m_sym->Divers.AfficherNumeroBroche)
-        return nullptr;
-    for (int i = 0; i < m_sym->LBr.Count(); ++i) {
-        TBroche* br = m_sym->Broche(i);
-        int32_t l = 0, t = 0, r = 0, b = 0;
-        if (br && RectangleNum(*br, GrilleToScreen(br->PosNum), l, t, r, b) && Dans(x, y, l, t, r, b))
-            return br;
-    }
-    return nullptr;
+    return ChercherTexteBroche(x, y, false);
 }
 
 TBroche* TChild::ChercherNomBroche(int32_t x, int32_t y)
 {
-    if (!m_sym->Divers.AfficherNomBroche)
+    return ChercherTexteBroche(x, y, true);
+}
+
+TBroche* TChild::ChercherTexteBroche(int32_t x, int32_t y, bool nom)
+{
+    if (!(nom ? m_sym->Divers.AfficherNomBroche : m_sym->Divers.AfficherNumeroBroche))
         return nullptr;
     for (int i = 0; i < m_sym->LBr.Count(); ++i) {
         TBroche* br = m_sym->Broche(i);
+        if (!br)
+            continue;
         int32_t l = 0, t = 0, r = 0, b = 0;
-        if (br && RectangleNom(*br, GrilleToScreen(br->PosNom), l, t, r, b) && Dans(x, y, l, t, r, b))
+        const bool rect = nom ? RectangleNom(*br, GrilleToScreen(br->PosNom), l, t, r, b)
+                              : RectangleNum(*br, GrilleToScreen(br->PosNum), l, t, r, b);
+        if (rect && Dans(x, y, l, t, r, b))
             return br;
     }
     return nullptr;
@@ -560,18 +561,23 @@ void TChild::ModifierContour(TContour* s)
     TDlg09 dlg(s, nullptr, this);
     if (Executer(dlg) != QDialog::Accepted)
         return;
-    if (dlg.OneCBCheck()) {
-        if (dlg.CBw1->isChecked() || dlg.CBw2->isChecked() || dlg.CBw3->isChecked())
-            m_sym->ModifierWidth(s->Width, dlg.CBw1->isChecked() || dlg.CBw2->isChecked(),
-                                 dlg.CBw1->isChecked() || dlg.CBw3->isChecked());
-        if (dlg.CBs->isChecked())
-            m_sym->ModifierContourStyle(s->Style);
-        if (dlg.CBc1->isChecked())
-            m_sym->ModifierColor(s->Color, true, true, true);
-        else if (dlg.CBc2->isChecked() || dlg.CBc3->isChecked())
-            m_sym->ModifierColor(s->Color, dlg.CBc2->isChecked(), dlg.CBc3->isChecked(), false);
-    }
+    EtendreAuSymbole(dlg, s->Width, s->Color, [this, s] { m_sym->ModifierContourStyle(s->Style); });
     ApresChangement();
+}
+
+void TChild::EtendreAuSymbole(const TDlg09& dlg, int32_t epaisseur, int32_t couleur, const std::function<void()>& style)
+{
+    if (!dlg.OneCBCheck())
+        return;
+    if (dlg.CBw1->isChecked() || dlg.CBw2->isChecked() || dlg.CBw3->isChecked())
+        m_sym->ModifierWidth(epaisseur, dlg.CBw1->isChecked() || dlg.CBw2->isChecked(),
+                             dlg.CBw1->isChecked() || dlg.CBw3->isChecked());
+    if (dlg.CBs->isChecked())
+        style();
+    if (dlg.CBc1->isChecked())
+        m_sym->ModifierColor(couleur, true, true, true);
+    else if (dlg.CBc2->isChecked() || dlg.CBc3->isChecked())
+        m_sym->ModifierColor(couleur, dlg.CBc2->isChecked(), dlg.CBc3->isChecked(), false);
 }
 
 void TChild::ModifierArc(TArc* a, uint8_t shift)
@@ -580,17 +586,7 @@ void TChild::ModifierArc(TArc* a, uint8_t shift)
         TDlg09 dlg(nullptr, a, this);
         if (Executer(dlg) != QDialog::Accepted)
             return;
-        if (dlg.OneCBCheck()) {
-            if (dlg.CBw1->isChecked() || dlg.CBw2->isChecked() || dlg.CBw3->isChecked())
-                m_sym->ModifierWidth(a->Width, dlg.CBw1->isChecked() || dlg.CBw2->isChecked(),
-                                     dlg.CBw1->isChecked() || dlg.CBw3->isChecked());
-            if (dlg.CBs->isChecked())
-                m_sym->ModifierArcStyle(a->Style);
-            if (dlg.CBc1->isChecked())
-                m_sym->ModifierColor(a->Color, true, true, true);
-            else if (dlg.CBc2->isChecked() || dlg.CBc3->isChecked())
-                m_sym->ModifierColor(a->Color, dlg.CBc2->isChecked(), dlg.CBc3->isChecked(), false);
-        }
+        EtendreAuSymbole(dlg, a->Width, a->Color, [this, a] { m_sym->ModifierArcStyle(a->Style); });
     } else if (!ModifierDimensionsArc<TDlg03>(*a)) {
         return;
     }

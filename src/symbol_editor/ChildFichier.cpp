@@ -3,11 +3,9 @@
 // property commands that open the symbol's own dialogs.
 #include <exception>
 
-#include "editing/Sablier.h"
 #include "editing/TamponDessin.h"
 #include "foundation/NomsFichiers.h"
 #include "foundation/OptionDossier.h"
-#include "foundation/Version.h"
 #include "platform/BoiteMessage.h"
 #include "schematic/model/Symbole.h"
 #include "symbol_editor/Dial10.h"
@@ -25,11 +23,7 @@ using namespace platform;
 
 bool TChild::LireFichier()
 {
-    auto lu = LireDocument<TSymbole>();
-    if (!lu)
-        return false;
-    m_sym = std::move(lu);
-    return true;
+    return LireDocument(m_sym);
 }
 
 bool TChild::SauverFichier()
@@ -68,15 +62,7 @@ bool TChild::SauverFichier()
     if (!QuestionsAvantSauvegarde(questions))
         return false;
 
-    if (SupprimerContoursNuls(s.LCo))
-        Rafraichir();
-    TSablier sablier;
-    const std::string chemin = Chemin();
-    s.AffecterPathName(chemin);
-    const bool ok = EcrireDocument(chemin, [&] { s.EcrireFichier(chemin, VersionProgramme); });
-    if (ok && m_cadre)
-        m_cadre->AjouterFichier(chemin);
-    return ok;
+    return EcrireDocumentNettoye(s, [&s](const std::string& chemin) { s.AffecterPathName(chemin); });
 }
 
 bool TChild::MenuFichierSauver()
@@ -86,16 +72,7 @@ bool TChild::MenuFichierSauver()
 
 bool TChild::MenuFichierSauverSous()
 {
-    // Refused before the name is asked rather than after.
-    if (!Modes.LibererDocument())
-        return false;
-    const std::string choisi = DemanderCheminSauvegarde(OptionDossier.RepSym1, "Symbole Quobart (*.kmg)", "kmg");
-    if (choisi.empty())
-        return false;
-    SetChemin(choisi);
-    const bool ok = SauverFichier();
-    SetSansTitre(false);
-    return ok;
+    return SauverSousDans(OptionDossier.RepSym1, "Symbole Quobart (*.kmg)", "kmg");
 }
 
 // ---------------------------------------------------------------- property commands

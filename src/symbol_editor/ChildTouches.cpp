@@ -141,34 +141,25 @@ void TChild::MenuRotation()
 
 void TChild::MenuSupContour()
 {
-    if (!Modes.LibererDocument())
-        return;
-    if (!QuestionOuiNon("Supprimer TOUS les contours ?"))
-        return;
-    m_sym->LCo.FreeObjetPointe();
-    m_sym->LAr.FreeObjetPointe();
-    ApresChangement();
+    ViderApresQuestion([] { return "Supprimer TOUS les contours ?"; },
+                       [this] {
+                           m_sym->LCo.FreeObjetPointe();
+                           m_sym->LAr.FreeObjetPointe();
+                       });
 }
 
 void TChild::MenuSupBroches()
 {
-    if (!Modes.LibererDocument())
-        return;
-    if (!QuestionOuiNon("Supprimer TOUTES les broches ?"))
-        return;
-    m_sym->LBr.FreeObjetPointe();
-    NumBroche = 1;
-    ApresChangement();
+    ViderApresQuestion([] { return "Supprimer TOUTES les broches ?"; },
+                       [this] {
+                           m_sym->LBr.FreeObjetPointe();
+                           NumBroche = 1;
+                       });
 }
 
 void TChild::MenuSupMiniDes()
 {
-    if (!Modes.LibererDocument())
-        return;
-    if (!QuestionOuiNon("Supprimer TOUS les mini dessins ?"))
-        return;
-    m_sym->LMd.FreeObjetPointe();
-    ApresChangement();
+    ViderApresQuestion([] { return "Supprimer TOUS les mini dessins ?"; }, [this] { m_sym->LMd.FreeObjetPointe(); });
 }
 
 void TChild::MenuReplacerNomBroche()

@@ -77,6 +77,15 @@ TGeometrieLabel GeometrieLabel(uint8_t tipe, TPoint p, int32_t v, int32_t q, int
     return g;
 }
 
+void TracerTraitsLabel(TCanvas& Canvas, const TGeometrieLabel& g)
+{
+    for (const auto& t : g.Traits) {
+        Canvas.MoveTo(t.front().X, t.front().Y);
+        for (size_t i = 1; i < t.size(); ++i)
+            Canvas.LineTo(t[i].X, t[i].Y);
+    }
+}
+
 TGeometrieEntreBus GeometrieEntreBus(uint8_t sens, TPoint a1, TPoint a2, int32_t d, int32_t h)
 {
     TGeometrieEntreBus g;
@@ -200,11 +209,7 @@ void DessinerLabelExt(TCanvas& Canvas, const TLabele& L)
         GeometrieLabel(L.Tipe, GrilleExt(L.GetPosition()), v, q, L.Tipe == 1 || L.Tipe == 2 ? Canvas.TextWidth(L.Text) : 0, H);
     if (!g.Valide)
         return;
-    for (const auto& t : g.Traits) {
-        Canvas.MoveTo(t.front().X, t.front().Y);
-        for (size_t i = 1; i < t.size(); ++i)
-            Canvas.LineTo(t[i].X, t[i].Y);
-    }
+    TracerTraitsLabel(Canvas, g);
     Canvas.Font.Color = CouleurExt(L.Police.Color);
     Canvas.TextAlign = g.Align;
     Canvas.TextOut(g.Texte.X, g.Texte.Y, L.Text);

@@ -36,6 +36,8 @@ struct TGeometrieLabel {
     TPoint Texte;
 };
 TGeometrieLabel GeometrieLabel(uint8_t tipe, TPoint p, int32_t v, int32_t q, int32_t w, int32_t h);
+// The label's strokes drawn with the canvas's pen, each a polyline.
+void TracerTraitsLabel(platform::TCanvas& Canvas, const TGeometrieLabel& g);
 
 // The elbow and the text position of a bus entry of direction sens between the
 // converted points a1 and a2, with d half the entry's size and h the font

@@ -34,6 +34,7 @@ struct TMasqueBloc;
 class TSchema;
 class TTexte;
 class TZoneTexte;
+class TCustomDessin;
 class TDessinDsT;
 class TDessinDaT;
 class TFilBus;
@@ -440,7 +441,13 @@ public:
     void AffecterBrush(uint8_t mode, int32_t couleur);
     void AffecterPolice(uint8_t mode, const TPolice& police);
     void DessinerTexte(const TTexte& t, uint8_t mode);
+    // A drawing's start: false when it is not on the visible sheet; else its
+    // corners on the screen and the pen in its outline colour.
+    bool CommencerDessin(const TCustomDessin& d, uint8_t mode, TPoint& p1, TPoint& p2);
     void DessinerDessinDst(const TDessinDsT& d, uint8_t mode);
+    // The outline and fill of a shape drawing (rectangle, ellipse ...) in
+    // its style; the pen's colour and mode are the caller's.
+    void AffecterStyleForme(const TTraitStyle& st, uint8_t mode);
     void LocaliserDessinDst(const TDessinDsT& d);
     void DessinerDessinDat(const TDessinDaT& d, uint8_t mode);
     void DessinerFleche(TPoint de, TPoint a, int32_t couleur, uint8_t mode);

@@ -356,20 +356,27 @@ void TChild::LocaliserCartouche()
 
 // ---------------------------------------------------------------- drawings
 
-void TChild::DessinerDessinDst(const TDessinDsT& d, uint8_t mode)
+bool TChild::CommencerDessin(const TCustomDessin& d, uint8_t mode, TPoint& p1, TPoint& p2)
 {
     if (!DansFolio(d.Folio))
+        return false;
+    p1 = GrilleToScreen(d.A1);
+    p2 = GrilleToScreen(d.A2);
+    AffecterPen(mode, d.Style.ColorT);
+    return true;
+}
+
+void TChild::DessinerDessinDst(const TDessinDsT& d, uint8_t mode)
+{
+    TPoint p1, p2;
+    if (!CommencerDessin(d, mode, p1, p2))
         return;
     TCanvas& c = Cv();
-    const TPoint p1 = GrilleToScreen(d.A1), p2 = GrilleToScreen(d.A2);
     const TTraitStyle& st = d.Style;
-    AffecterPen(mode, st.ColorT);
     switch (d.Tipe) {
     case ::rect:
     case ::rectA:
-        c.Pen.Width = st.StyleR == psSolid ? Conversion_100mm_ecran(st.Width) : 1;
-        c.Pen.Style = static_cast<TPenStyle>(st.StyleR);
-        AffecterBrush(mode, st.ColorI);
+        AffecterStyleForme(st, mode);
         c.Brush.Style = static_cast<TBrushStyle>(st.Rempli);
         if (d.Tipe == ::rect)
             c.Rectangle(p1.X, p1.Y, p2.X, p2.Y);
@@ -383,6 +390,15 @@ void TChild::DessinerDessinDst(const TDessinDsT& d, uint8_t mode)
     default: break;
     }
     c.Pen.Style = psSolid;
+}
+
+void TChild::AffecterStyleForme(const TTraitStyle& st, uint8_t mode)
+{
+    TCanvas& c = Cv();
+    c.Pen.Style = static_cast<TPenStyle>(st.StyleR);
+    // Dashed and dotted pens exist only one pixel wide.
+    c.Pen.Width = st.StyleR == psSolid ? Conversion_100mm_ecran(st.Width) : 1;
+    AffecterBrush(mode, st.ColorI);
 }
 
 void TChild::LocaliserDessinDst(const TDessinDsT& d)
@@ -412,15 +428,12 @@ void TChild::DessinerFleche(TPoint de, TPoint a, int32_t couleur, uint8_t mode)
 
 void TChild::DessinerDessinDat(const TDessinDaT& d, uint8_t mode)
 {
-    if (!DansFolio(d.Folio))
+    TPoint p1, p2;
+    if (!CommencerDessin(d, mode, p1, p2))
         return;
     TCanvas& c = Cv();
-    const TPoint p1 = GrilleToScreen(d.A1), p2 = GrilleToScreen(d.A2);
     const TTraitStyle& st = d.Style;
-    AffecterPen(mode, st.ColorT);
-    c.Pen.Style = static_cast<TPenStyle>(st.StyleR);
-    c.Pen.Width = st.StyleR == psSolid ? Conversion_100mm_ecran(st.Width) : 1;
-    AffecterBrush(mode, st.ColorI);
+    AffecterStyleForme(st, mode);
     TracerFormeDat(c, d.Tipe, p1, p2, st.Rempli,
                    [&](TPoint a, TPoint b) { DessinerFleche(a, b, st.ColorT, mode); });
     c.Pen.Style = psSolid;
@@ -513,11 +526,7 @@ void TChild::DessinerLabel(const TLabele& l, uint8_t mode, bool marque)
         GeometrieLabel(l.Tipe, p, v, q, l.Tipe == 1 || l.Tipe == 2 ? c.TextWidth(l.Text) : 0, H);
     if (!g.Valide)
         return;
-    for (const auto& t : g.Traits) {
-        c.MoveTo(t.front().X, t.front().Y);
-        for (size_t i = 1; i < t.size(); ++i)
-            c.LineTo(t[i].X, t[i].Y);
-    }
+    TracerTraitsLabel(c, g);
     if (l.Tipe == 0 && marque && mode == mdFantome) {
         const int32_t a = Vue.Pas;
         c.Pen.Width = 2;

@@ -30,6 +30,22 @@ const TFormatDocument FormatSchema{"un document Dravenel", SectionsSchema, Blocs
 std::string CleFolio(int i) { return "#Folio\u00B7" + IntToStr(i); }
 std::string CleSymbole(int i) { return "#Symbole\u00B7" + IntToStr(i); }
 
+// The sheets and the symbols are written as numbered blocks: their count
+// under `section`, then each one's block under its own key. An empty list
+// writes nothing, not even its count.
+template <class Cle, class Ecrire>
+void EcrireBlocsNumerotes(TEcritureDocument& lignes, const char* section, int n, Cle cle, Ecrire ecrire)
+{
+    if (n <= 0)
+        return;
+    lignes.Section(section);
+    lignes.Entier(n).FinLigne();
+    for (int i = 0; i < n; ++i) {
+        lignes.Section(cle(i));
+        ecrire(i);
+    }
+}
+
 
 // The count on the first line of a "#Nombre..." section; 0 without one.
 int32_t LireNombre(const TVueLignes& f, std::string_view cle, const TLieuLigne& lieu)
@@ -72,22 +88,10 @@ void TSchema::EcrireFichier() const
     EcrireEnTeteDocument(lignes, TitreFichierSchema);
     lignes.Section("#Schema");
     lignes.Enregistrement(Dive);
-    if (ListFo.Count() > 0) {
-        lignes.Section("#NombreFolio");
-        lignes.Entier(ListFo.Count()).FinLigne();
-        for (int i = 0; i < ListFo.Count(); ++i) {
-            lignes.Section(CleFolio(i));
-            ListFo.Folio(i)->Ecrire(lignes);
-        }
-    }
-    if (ListS.Count() > 0) {
-        lignes.Section("#NombreSymbole");
-        lignes.Entier(ListS.Count()).FinLigne();
-        for (int i = 0; i < ListS.Count(); ++i) {
-            lignes.Section(CleSymbole(i));
-            ListS.Symbole(i)->Ecrire(lignes);
-        }
-    }
+    EcrireBlocsNumerotes(lignes, "#NombreFolio", ListFo.Count(), CleFolio,
+                         [&](int i) { ListFo.Folio(i)->Ecrire(lignes); });
+    EcrireBlocsNumerotes(lignes, "#NombreSymbole", ListS.Count(), CleSymbole,
+                         [&](int i) { ListS.Symbole(i)->Ecrire(lignes); });
     PourSectionsListesSchema(*this, [&lignes]<class T>(std::type_identity<T>, std::string_view cle, const TListObjet& l) {
         EcrireListe<T>(lignes, cle, l);
     });
