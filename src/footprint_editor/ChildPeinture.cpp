@@ -105,11 +105,7 @@ void TChild::DessinerPastille(const TPastille& p, uint8_t mode, bool avecNumero)
     default: break;
     }
     if (MDIState.TrouP) {
-        TDimPastille trou = p.DimTP;
-        if (FormeExcentree(p.DimCu.Forme) || FormeExcentree(p.DimCo.Forme)) {
-            trou.L /= 2;
-            trou.H /= 2;
-        }
+        const TDimPastille trou = TrouVisiblePastille(p);
         // The hole shows the background whatever the mode.
         AffecterPen(mdEffacer, 0);
         AffecterBrush(mdEffacer, 0);

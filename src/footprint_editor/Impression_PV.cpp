@@ -52,11 +52,7 @@ void ImprimerPastille(const TPastille& P)
     default: break;
     }
     if (par.Trou) {
-        TDimPastille trou = P.DimTP;
-        if (FormeExcentree(P.DimCu.Forme) || FormeExcentree(P.DimCo.Forme)) {
-            trou.L /= 2;
-            trou.H /= 2;
-        }
+        const TDimPastille trou = TrouVisiblePastille(P);
         DessinerP(p, Blanc, trou);
     }
     if (par.Num) {

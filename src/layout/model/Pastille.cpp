@@ -437,3 +437,13 @@ TLibellesDimSN LibellesDimSN(const TDimPastille& D)
     }
     return l;
 }
+
+TDimPastille TrouVisiblePastille(const TPastille& P)
+{
+    TDimPastille trou = P.DimTP;
+    if (FormeExcentree(P.DimCu.Forme) || FormeExcentree(P.DimCo.Forme)) {
+        trou.L /= 2;
+        trou.H /= 2;
+    }
+    return trou;
+}

@@ -118,6 +118,10 @@ private:
     bool LireCourante(std::string_view Ligne);
 };
 
+// The hole a pad shows, on screen as on paper: its drill, at half size in a
+// pad of an off-centre shape.
+TDimPastille TrouVisiblePastille(const TPastille& P);
+
 // The pads of a component; the component frees them.
 class TListPas : public TListObjetV {
 public:

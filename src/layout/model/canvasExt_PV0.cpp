@@ -115,11 +115,7 @@ void DessinerPastilleExt(TCanvas& Canvas, const TPastille& P)
         break;
     }
     if (par.Trou) {
-        TDimPastille trou = P.DimTP;
-        if (FormeExcentree(P.DimCu.Forme) || FormeExcentree(P.DimCo.Forme)) {
-            trou.L /= 2;
-            trou.H /= 2;
-        }
+        const TDimPastille trou = TrouVisiblePastille(P);
         DessinerForme(Canvas, centre, par.ColorTr, trou);
     }
     if (par.Numero) {

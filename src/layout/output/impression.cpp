@@ -171,16 +171,6 @@ void ImprimerPastille(TCanvas& Canvas, const TPastille& P, int32_t Face)
     }
 }
 
-TDimPastille TrouVisiblePastille(const TPastille& P)
-{
-    TDimPastille trou = P.DimTP;
-    if (FormeExcentree(P.DimCu.Forme) || FormeExcentree(P.DimCo.Forme)) {
-        trou.L /= 2;
-        trou.H /= 2;
-    }
-    return trou;
-}
-
 double TailleNumeroPastille(const TPastille& P)
 {
     const TDimPastille& d = P.IsSurFace(fCu) ? P.DimCu : P.DimCo;

@@ -53,10 +53,6 @@ void DessinerPisteArrondie(platform::TCanvas& Canvas, TPoint A1, TPoint A2, int3
 // One pad as printed on face Face: its shape by its drawing face, its hole in
 // white (half size for an off-centre pad) and its number when asked.
 void ImprimerPastille(platform::TCanvas& Canvas, const TPastille& P, int32_t Face);
-
-// The hole a pad shows, on screen as on paper: its drill, at half size in a
-// pad of an off-centre shape.
-TDimPastille TrouVisiblePastille(const TPastille& P);
 // A pad's number, in bold arial of height Hauteur (device units) and colour
 // Couleur, centred on X with its top at Haut; its size in 1/100 mm fits the
 // smaller side of its copper (TailleNumeroPastille).
