@@ -127,8 +127,10 @@ void TzbBarCustomizingForm::ConnectOptions()
         {m_recentFirst, [](TzbBarManager& m, bool v) { m.SetMenusShowRecentItemsFirst(v); }},
         {m_fullAfterDelay, [](TzbBarManager& m, bool v) { m.SetShowFullMenusAfterDelay(v); }},
     };
+    // The writer is captured by copy under its own name: clang before 16
+    // cannot capture a structured binding.
     for (const auto& [caseACocher, ecrire] : liens)
-        connect(caseACocher, &QCheckBox::toggled, this, [this, ecrire](bool v) {
+        connect(caseACocher, &QCheckBox::toggled, this, [this, ecrire = ecrire](bool v) {
             if (!m_updating && m_manager)
                 ecrire(*m_manager, v);
         });
