@@ -53,6 +53,18 @@ const T& SourceDeClasse(const TAncetre& Source)
     return *s;
 }
 
+// The Assign of a class that copies every data member it and its bases hold,
+// none of them owning what it points to: the source's class is checked, then
+// the class's own copy assignment copies the lot, so a member added later is
+// copied without anyone having to remember it. A class that leaves a member
+// out (an owner, a cache, a mark, a field written but never read back) or
+// holds sub-objects to duplicate writes its Assign by hand.
+template <class T>
+void AssignerParCopie(T& cible, const TAncetre& Source)
+{
+    cible = SourceDeClasse<T>(Source);
+}
+
 // Root of objects that are drawn and edited: every operation of a block.
 class TVisible : public TAncetre {
 public:

@@ -82,14 +82,9 @@ TArc::TArc(std::string_view ligne)
 
 void TArc::Assign(const TAncetre& Source)
 {
-    const auto& s = SourceDeClasse<TArc>(Source);
-    Pos = s.Pos;
-    Rayon = s.Rayon;
-    Debut = s.Debut;
-    Fin = s.Fin;
-    Width = s.Width;
-    Style = s.Style;
-    Color = s.Color;
+    const int32_t gr = Gr;
+    AssignerParCopie(*this, Source);
+    Gr = gr;
 }
 
 TAncetre* TArc::Dupliquer() const

@@ -32,11 +32,9 @@ TContour::TContour(std::string_view ligne)
 
 void TContour::Assign(const TAncetre& Source)
 {
-    const auto& s = SourceDeClasse<TContour>(Source);
-    TCustomA1A2::Assign(s);
-    Width = s.Width;
-    Style = s.Style;
-    Color = s.Color;
+    const int32_t gr = Gr;
+    AssignerParCopie(*this, Source);
+    Gr = gr;
 }
 
 TAncetre* TContour::Dupliquer() const

@@ -6,13 +6,6 @@
 #include "foundation/Texte.h"
 #include "primitives/OperationsModele.h"
 
-void TCustomA1A2::Assign(const TAncetre& Source)
-{
-    const auto& s = SourceDeClasse<TCustomA1A2>(Source);
-    A1 = s.A1;
-    A2 = s.A2;
-}
-
 void TCustomA1A2::Agrandir(bool doubler)
 {
     AgrandirPoints(doubler, A1, A2);

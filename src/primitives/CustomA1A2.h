@@ -18,7 +18,7 @@ public:
     TPoint A2;
 
     // Copies the two ends. Dupliquer stays abstract: each concrete class makes its own.
-    void Assign(const TAncetre& Source) override;
+    void Assign(const TAncetre& Source) override { AssignerParCopie(*this, Source); }
     void Agrandir(bool doubler) override;
     // Either end in the rectangle.
     bool DansRectangle(TPoint P1, TPoint P2) const override;

@@ -6,13 +6,6 @@
 #include "foundation/SectionTexte.h"
 #include "platform/Conversions.h"
 
-void TPointObjet::Assign(const TAncetre& Source)
-{
-    const auto& s = SourceDeClasse<TPointObjet>(Source);
-    X = s.X;
-    Y = s.Y;
-}
-
 TAncetre* TPointObjet::Dupliquer() const
 {
     return new TPointObjet(X, Y);

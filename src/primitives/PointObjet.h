@@ -25,7 +25,7 @@ public:
         Y = p.Y;
     }
 
-    void Assign(const TAncetre& Source) override;
+    void Assign(const TAncetre& Source) override { AssignerParCopie(*this, Source); }
     TAncetre* Dupliquer() const override;
 
     // Not the virtual operations of TVisible: a point is no drawable object.

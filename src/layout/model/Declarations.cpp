@@ -96,17 +96,6 @@ std::string T1Feuille::TexteInfo() const
 
 // ---- TBmpFond
 
-void TBmpFond::Assign(const TBmpFond& Source)
-{
-    Visible = Source.Visible;
-    Bitmap = Source.Bitmap;
-    NomFichier = Source.NomFichier;
-    PosY = Source.PosY;
-    PosX = Source.PosX;
-    L = Source.L;
-    H = Source.H;
-}
-
 void TBmpFond::EcrireChamps(TEcritureDocument& e) const
 {
     e.Champ(NomFichier).Entiers({PosX, PosY, L, H, Visible});

@@ -76,7 +76,8 @@ public:
     int32_t L = 0; // 1/100 mm
     int32_t H = 0;
 
-    void Assign(const TBmpFond& Source);
+    // Every field, the picture included.
+    void Assign(const TBmpFond& Source) { *this = Source; }
     void EcrireChamps(TEcritureDocument& e) const;
     std::string EcrireFichier() const { return LigneEnregistrement(*this); }
     void Lire(std::string_view Ligne);

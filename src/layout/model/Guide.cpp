@@ -31,23 +31,6 @@ TGuide::TGuide(std::string_view Ligne)
     Affiche = true;
 }
 
-void TGuide::Assign(const TAncetre& Source)
-{
-    const TGuide& s = SourceDeClasse<TGuide>(Source);
-    TCustomA1A2::Assign(s);
-    Reseau = s.Reseau;
-    StateR = s.StateR;
-    Visible = s.Visible;
-    Num1 = s.Num1;
-    Num2 = s.Num2;
-    ID1 = s.ID1;
-    ID2 = s.ID2;
-    Face1 = s.Face1;
-    Face2 = s.Face2;
-    Trait = s.Trait;
-    Affiche = s.Affiche;
-}
-
 TGuide* TGuide::Dupliquer() const
 {
     return DupliquerParAssign(*this);

@@ -30,7 +30,7 @@ public:
     TGuide(TPoint a1, TPoint a2) : TCustomA1A2(a1, a2) {}
     explicit TGuide(std::string_view Ligne);
 
-    void Assign(const TAncetre& Source) override;
+    void Assign(const TAncetre& Source) override { AssignerParCopie(*this, Source); }
     TGuide* Dupliquer() const override;
     // The ends swap with their pads' IDs, numbers and faces.
     void Permutter() override;

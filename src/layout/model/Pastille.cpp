@@ -87,25 +87,6 @@ void TPastille::EcrireChamps(TEcritureDocument& e) const
                DimCo.Forme, DimTP.L, DimTP.H, DimTP.Forme, Gerber, Isol.Present, Isol.Largeur, DGerber});
 }
 
-void TPastille::Assign(const TAncetre& Source)
-{
-    const TPastille& s = SourceDeClasse<TPastille>(Source);
-    Pos = s.Pos;
-    Numero = s.Numero;
-    Reseau = s.Reseau;
-    StateR = s.StateR;
-    Nom = s.Nom;
-    Genre = s.Genre;
-    Face = s.Face;
-    FaceIdem = s.FaceIdem;
-    DimCu = s.DimCu;
-    DimCo = s.DimCo;
-    DimTP = s.DimTP;
-    Gerber = s.Gerber;
-    DGerber = s.DGerber;
-    Isol = s.Isol;
-}
-
 TPastille* TPastille::Dupliquer() const
 {
     return DupliquerParAssign(*this);

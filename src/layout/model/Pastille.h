@@ -84,7 +84,7 @@ public:
     void EcrireChamps(TEcritureDocument& e) const;
     std::string EcrireFichier() const { return LigneEnregistrement(*this); }
 
-    void Assign(const TAncetre& Source) override;
+    void Assign(const TAncetre& Source) override { AssignerParCopie(*this, Source); }
     TPastille* Dupliquer() const override;
     // FaceIdem and the three shapes only.
     void AssignForme(const TPastille& Source);

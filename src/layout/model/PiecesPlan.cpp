@@ -17,14 +17,6 @@ TPM_Segment::TPM_Segment(std::string_view Ligne)
     Largeur = c.Entier(5);
 }
 
-void TPM_Segment::Assign(const TAncetre& Source)
-{
-    const TPM_Segment& s = SourceDeClasse<TPM_Segment>(Source);
-    TCustomA1A2::Assign(s);
-    Face = s.Face;
-    Largeur = s.Largeur;
-}
-
 TPM_Segment* TPM_Segment::Dupliquer() const
 {
     return DupliquerParAssign(*this);
@@ -67,16 +59,6 @@ TPM_Pastille::TPM_Pastille(std::string_view Ligne)
     Pm = {c.Entier(5), c.Entier(6), c.Octet(7)};
     Face = c.Octet(8);
     Gerber = c.Octet(9);
-}
-
-void TPM_Pastille::Assign(const TAncetre& Source)
-{
-    const TPM_Pastille& s = SourceDeClasse<TPM_Pastille>(Source);
-    Pos = s.Pos;
-    PT = s.PT;
-    Pm = s.Pm;
-    Face = s.Face;
-    Gerber = s.Gerber;
 }
 
 TPM_Pastille* TPM_Pastille::Dupliquer() const

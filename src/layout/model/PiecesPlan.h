@@ -19,7 +19,7 @@ public:
     TPM_Segment(TPoint a1, TPoint a2, uint8_t face, int32_t largeur) : TCustomA1A2(a1, a2), Face(face), Largeur(largeur) {}
     explicit TPM_Segment(std::string_view Ligne);
 
-    void Assign(const TAncetre& Source) override;
+    void Assign(const TAncetre& Source) override { AssignerParCopie(*this, Source); }
     TPM_Segment* Dupliquer() const override;
     std::string TexteInfo() const override;
     // A1·A2·Face·Largeur·0· (seven fields).
@@ -39,7 +39,7 @@ public:
     TPM_Pastille(const TPastille& Pad, uint8_t F, int32_t Marge);
     explicit TPM_Pastille(std::string_view Ligne);
 
-    void Assign(const TAncetre& Source) override;
+    void Assign(const TAncetre& Source) override { AssignerParCopie(*this, Source); }
     TPM_Pastille* Dupliquer() const override;
     void EcrireChamps(TEcritureDocument& e) const;
     std::string EcrireFichier() const { return LigneEnregistrement(*this); }

@@ -42,17 +42,6 @@ TSegment::TSegment(std::string_view Ligne)
     Largeur = c.Entier(7);
 }
 
-void TSegment::Assign(const TAncetre& Source)
-{
-    const TSegment& s = SourceDeClasse<TSegment>(Source);
-    TCustomA1A2::Assign(s);
-    Reseau = s.Reseau;
-    Piste = s.Piste;
-    Largeur = s.Largeur;
-    Face = s.Face;
-    Isol = s.Isol;
-}
-
 TSegment* TSegment::Dupliquer() const
 {
     return DupliquerParAssign(*this);

@@ -24,7 +24,7 @@ public:
     TSegment(TPoint a1, TPoint a2, int32_t reseau, int32_t piste, uint8_t face, int32_t largeur);
     explicit TSegment(std::string_view Ligne);
 
-    void Assign(const TAncetre& Source) override;
+    void Assign(const TAncetre& Source) override { AssignerParCopie(*this, Source); }
     TSegment* Dupliquer() const override;
     std::string TexteInfo() const override;
     void EcrireChamps(TEcritureDocument& e) const override;

@@ -41,18 +41,6 @@ TTexteT::TTexteT(std::string_view Ligne)
     Transp = ChampBooleen(11);
 }
 
-void TTexteT::Assign(const TAncetre& Source)
-{
-    const TTexteT& s = SourceDeClasse<TTexteT>(Source);
-    Pos = s.Pos;
-    Text = s.Text;
-    Police = s.Police;
-    Align = s.Align;
-    EnMiroir = s.EnMiroir;
-    Transp = s.Transp;
-    Face = s.Face;
-}
-
 TTexteT* TTexteT::Dupliquer() const
 {
     return DupliquerParAssign(*this);

@@ -34,7 +34,7 @@ public:
     TTexteT() = default;
     explicit TTexteT(std::string_view Ligne);
 
-    void Assign(const TAncetre& Source) override;
+    void Assign(const TAncetre& Source) override { AssignerParCopie(*this, Source); }
     TTexteT* Dupliquer() const override;
     void EcrireChamps(TEcritureDocument& e) const;
     std::string EcrireFichier() const { return LigneEnregistrement(*this); }

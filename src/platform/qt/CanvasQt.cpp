@@ -408,6 +408,26 @@ void LigneFine(QImage& image, const QRect& clip, double x1, double y1, double x2
                [&](int colonne, int ligne) { ecrire(reinterpret_cast<QRgb*>(bits + pas * ligne)[colonne]); });
 }
 
+
+// Fills a stamp's runs, its top left corner at coin, into the rows of a
+// 32-bit picture, cut to the columns [gauche, droite) and the rows
+// [haut, bas); couleur(run) gives the pixels' value.
+template <class Traits, class Couleur>
+void RemplirTraitsCoupes(uchar* bits, qsizetype pas, const Traits& traits, QPoint coin, int gauche, int droite,
+                         int haut, int bas, Couleur couleur)
+{
+    for (const auto& t : traits) {
+        const int y = coin.y() + t.y;
+        if (y < haut || y >= bas)
+            continue;
+        const int x0 = std::max(coin.x() + t.x, gauche), x1 = std::min(coin.x() + t.x + t.n, droite);
+        if (x0 >= x1)
+            continue;
+        auto* ligne = reinterpret_cast<QRgb*>(bits + pas * y);
+        std::fill(ligne + x0, ligne + x1, couleur(t));
+    }
+}
+
 } // namespace
 
 void TCanvasQt::DebutGroupeInverse()
@@ -607,17 +627,8 @@ void TCanvasQt::Poser(const Pochoir& p, QPoint coin)
         }
         return;
     }
-    --bas;
-    for (const Trait& t : p.traits) {
-        const int y = coin.y() + t.y;
-        if (y < haut || y > bas)
-            continue;
-        const int x0 = std::max(coin.x() + t.x, gauche), x1 = std::min(coin.x() + t.x + t.n, droite);
-        if (x0 >= x1)
-            continue;
-        auto* ligne = reinterpret_cast<QRgb*>(bits + pas * y);
-        std::fill(ligne + x0, ligne + x1, t.couleur);
-    }
+    RemplirTraitsCoupes(bits, pas, p.traits, coin, gauche, droite, haut, bas,
+                        [](const Trait& t) { return t.couleur; });
 }
 
 bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
@@ -647,17 +658,8 @@ bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
             return true;
         uchar* bits = m_masqueGroupe.bits();
         const qsizetype pas = m_masqueGroupe.bytesPerLine();
-        const int gauche = zone.left(), droite = zone.right() + 1, haut = zone.top(), bas = zone.bottom();
-        for (const Trait& t : p.traits) {
-            const int y = coin.y() + t.y;
-            if (y < haut || y > bas)
-                continue;
-            const int x0 = std::max(coin.x() + t.x, gauche), x1 = std::min(coin.x() + t.x + t.n, droite);
-            if (x0 >= x1)
-                continue;
-            auto* ligne = reinterpret_cast<QRgb*>(bits + pas * y);
-            std::fill(ligne + x0, ligne + x1, 0xFFFFFFFFu);
-        }
+        RemplirTraitsCoupes(bits, pas, p.traits, coin, zone.left(), zone.right() + 1, zone.top(), zone.bottom() + 1,
+                            [](const Trait&) { return 0xFFFFFFFFu; });
         m_zoneGroupe = m_zoneGroupe.united(boite);
         return true;
     };

@@ -69,22 +69,6 @@ std::string TexteFolio(int32_t indice, int32_t style)
     }
 }
 
-// ---------------------------------------------------------------- TAvecFolio
-
-void TAvecFolio::Assign(const TAncetre& Source)
-{
-    Folio = SourceDeClasse<TAvecFolio>(Source).Folio;
-}
-
-// ---------------------------------------------------------------- TCustomPFTexte
-
-void TCustomPFTexte::Assign(const TAncetre& Source)
-{
-    const auto& s = SourceDeClasse<TCustomPFTexte>(Source);
-    TAvecFolio::Assign(s);
-    Pos = s.Pos;
-}
-
 // ---------------------------------------------------------------- TCustomPFPosition
 
 TCustomPFPosition::TCustomPFPosition(int32_t folio) : TAvecFolio(folio), FPosition(std::make_unique<TPosition>()) {}

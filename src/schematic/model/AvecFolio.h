@@ -65,7 +65,7 @@ public:
     int32_t Folio = 0;
 
     // Copies the sheet.
-    void Assign(const TAncetre& Source) override;
+    void Assign(const TAncetre& Source) override { AssignerParCopie(*this, Source); }
 };
 
 // The base of texts and text zones: a sheet and an anchor point.
@@ -74,7 +74,7 @@ public:
     explicit TCustomPFTexte(int32_t folio = 0) : TPlaceParPos<TAvecFolio>(folio) {}
 
     // Copies the sheet and Pos.
-    void Assign(const TAncetre& Source) override;
+    void Assign(const TAncetre& Source) override { AssignerParCopie(*this, Source); }
 };
 
 // The base of labels and junctions: a sheet and a position held in an owned

@@ -72,20 +72,11 @@ void TBroche::EcrireChamps(TEcritureDocument& e) const
 
 void TBroche::Assign(const TAncetre& Source)
 {
-    const auto& s = SourceDeClasse<TBroche>(Source);
-    Num = s.Num;
-    Pos = s.Pos;
-    PosNom = s.PosNom;
-    PosNum = s.PosNum;
-    PoliceNom = s.PoliceNom;
-    PoliceNum = s.PoliceNum;
-    Genre = s.Genre;
-    Sens = s.Sens;
-    Nom = s.Nom;
-    Long = s.Long;
-    TypeF = s.TypeF;
-    TypeE = s.TypeE;
-    TypeT = s.TypeT;
+    const int32_t fo = Fo;
+    std::string noeud = std::move(Noeud);
+    AssignerParCopie(*this, Source);
+    Fo = fo;
+    Noeud = std::move(noeud);
 }
 
 TAncetre* TBroche::Dupliquer() const

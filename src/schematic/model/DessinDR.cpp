@@ -12,15 +12,6 @@
 
 // ---------------------------------------------------------------- TCustomDessin
 
-void TCustomDessin::Assign(const TAncetre& Source)
-{
-    const auto& s = SourceDeClasse<TCustomDessin>(Source);
-    TAvecFolio::Assign(s);
-    A1 = s.A1;
-    A2 = s.A2;
-    Style = s.Style;
-}
-
 void TCustomDessin::Agrandir(bool doubler)
 {
     AgrandirPoints(doubler, A1, A2);
@@ -61,13 +52,6 @@ TDessinDsT::TDessinDsT(std::string_view ligne)
     Style = ChampTraitStyle(6);
 }
 
-void TDessinDsT::Assign(const TAncetre& Source)
-{
-    const auto& s = SourceDeClasse<TDessinDsT>(Source);
-    TCustomDessin::Assign(s);
-    Tipe = s.Tipe;
-}
-
 TAncetre* TDessinDsT::Dupliquer() const
 {
     return DupliquerParAssign(*this, 0);
@@ -104,16 +88,6 @@ TDessinDaT::TDessinDaT(std::string_view ligne)
     Style = ChampTraitStyle(8);
     Text = ChampTexte(14);
     Police = ChampPolice(15);
-}
-
-void TDessinDaT::Assign(const TAncetre& Source)
-{
-    const auto& s = SourceDeClasse<TDessinDaT>(Source);
-    TCustomDessin::Assign(s);
-    Tipe = s.Tipe;
-    PosT = s.PosT;
-    Text = s.Text;
-    Police = s.Police;
 }
 
 TAncetre* TDessinDaT::Dupliquer() const

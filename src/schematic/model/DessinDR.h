@@ -21,7 +21,7 @@ public:
     TPoint A2;
     TTraitStyle Style;
 
-    void Assign(const TAncetre& Source) override;
+    void Assign(const TAncetre& Source) override { AssignerParCopie(*this, Source); }
     void Agrandir(bool doubler) override;
     // Both corners in the rectangle.
     bool DansRectangle(TPoint P1, TPoint P2) const override;
@@ -48,7 +48,7 @@ public:
 
     uint8_t Tipe = rect;
 
-    void Assign(const TAncetre& Source) override;
+    void Assign(const TAncetre& Source) override { AssignerParCopie(*this, Source); }
     TAncetre* Dupliquer() const override;
     // Rectangles get A1 top-left and A2 bottom-right; a line keeps its ends.
     void Ordonner();
@@ -69,7 +69,7 @@ public:
     std::string Text;
     TPolice Police;
 
-    void Assign(const TAncetre& Source) override;
+    void Assign(const TAncetre& Source) override { AssignerParCopie(*this, Source); }
     TAncetre* Dupliquer() const override;
     void Agrandir(bool doubler) override;
     void Deplacer(TPoint Delta) override;

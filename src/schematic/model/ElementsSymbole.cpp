@@ -16,11 +16,6 @@ TPorte::TPorte(std::string_view ligne)
     for (int i = 0; i < NombreSlotPorte; ++i) Table[static_cast<size_t>(i)] = ChampEntier(i);
 }
 
-void TPorte::Assign(const TAncetre& Source)
-{
-    Table = SourceDeClasse<TPorte>(Source).Table;
-}
-
 TAncetre* TPorte::Dupliquer() const
 {
     return DupliquerParAssign(*this);
@@ -40,14 +35,6 @@ THestrun::THestrun(std::string_view ligne)
     Chaine = ChampTexte(0);
     Nom = ChampTexte(1);
     Valeur = ChampTexte(2);
-}
-
-void THestrun::Assign(const TAncetre& Source)
-{
-    const auto& s = SourceDeClasse<THestrun>(Source);
-    Chaine = s.Chaine;
-    Nom = s.Nom;
-    Valeur = s.Valeur;
 }
 
 TAncetre* THestrun::Dupliquer() const
@@ -86,15 +73,6 @@ TContact::TContact(std::string_view ligne)
 {
     SeparerData(ligne);
     LireChamps(0);
-}
-
-void TContact::Assign(const TAncetre& Source)
-{
-    const auto& s = SourceDeClasse<TContact>(Source);
-    TypNoNc = s.TypNoNc;
-    Borne = s.Borne;
-    TypCta = s.TypCta;
-    Position = s.Position;
 }
 
 TAncetre* TContact::Dupliquer() const

@@ -22,7 +22,7 @@ public:
 
     std::array<int32_t, NombreSlotPorte> Table;
 
-    void Assign(const TAncetre& Source) override;
+    void Assign(const TAncetre& Source) override { AssignerParCopie(*this, Source); }
     TAncetre* Dupliquer() const override;
     // The 20 numbers, then "0".
     void EcrireChamps(TEcritureDocument& e) const;
@@ -39,7 +39,7 @@ public:
     std::string Nom;    // a label
     std::string Valeur; // what replaces the placeholder
 
-    void Assign(const TAncetre& Source) override;
+    void Assign(const TAncetre& Source) override { AssignerParCopie(*this, Source); }
     TAncetre* Dupliquer() const override;
     void EcrireChamps(TEcritureDocument& e) const;
     std::string EcrireFichier() const { return LigneEnregistrement(*this); }
@@ -76,7 +76,7 @@ public:
     int32_t TypCta = 0;
     std::string Position;
 
-    void Assign(const TAncetre& Source) override;
+    void Assign(const TAncetre& Source) override { AssignerParCopie(*this, Source); }
     TAncetre* Dupliquer() const override;
     // TypNoNc·Borne·TypCta·Position·0·
     void EcrireChamps(TEcritureDocument& e) const;

@@ -24,15 +24,6 @@ TFilBus::TFilBus(std::string_view ligne)
     Tipe = c.Octet(5);
 }
 
-void TFilBus::Assign(const TAncetre& Source)
-{
-    const auto& s = SourceDeClasse<TFilBus>(Source);
-    TAvecFolio::Assign(s);
-    A1 = s.A1;
-    A2 = s.A2;
-    Tipe = s.Tipe;
-}
-
 TAncetre* TFilBus::Dupliquer() const
 {
     return DupliquerParAssign(*this);
@@ -337,18 +328,6 @@ TEntreBus::TEntreBus(std::string_view ligne) : Police(PoliceDefautDR)
     Police = c.Police(8);
 }
 
-void TEntreBus::Assign(const TAncetre& Source)
-{
-    const auto& s = SourceDeClasse<TEntreBus>(Source);
-    TAvecFolio::Assign(s);
-    A1 = s.A1;
-    A2 = s.A2;
-    Text = s.Text;
-    Sens = s.Sens;
-    Taille = s.Taille;
-    Police = s.Police;
-}
-
 TAncetre* TEntreBus::Dupliquer() const
 {
     return DupliquerParAssign(*this);
@@ -465,13 +444,6 @@ THestrunCommand::THestrunCommand(std::string_view ligne)
     SeparerData(ligne);
     Folio = ChampEntier(0);
     Text = ChampTexte(1);
-}
-
-void THestrunCommand::Assign(const TAncetre& Source)
-{
-    const auto& s = SourceDeClasse<THestrunCommand>(Source);
-    TAvecFolio::Assign(s);
-    Text = s.Text;
 }
 
 TAncetre* THestrunCommand::Dupliquer() const

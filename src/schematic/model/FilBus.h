@@ -30,7 +30,7 @@ public:
     TPoint A2;
     uint8_t Tipe = fil; // TTipeBusFil
 
-    void Assign(const TAncetre& Source) override;
+    void Assign(const TAncetre& Source) override { AssignerParCopie(*this, Source); }
     TAncetre* Dupliquer() const override;
     void Agrandir(bool doubler) override;
     // A wire is never taken by a rectangle alone.
@@ -144,7 +144,7 @@ public:
     int32_t Taille = 0;
     TPolice Police;
 
-    void Assign(const TAncetre& Source) override;
+    void Assign(const TAncetre& Source) override { AssignerParCopie(*this, Source); }
     TAncetre* Dupliquer() const override;
     void Agrandir(bool doubler) override;
     bool DansRectangle(TPoint, TPoint) const override { return false; }
@@ -173,7 +173,7 @@ public:
 
     std::string Text;
 
-    void Assign(const TAncetre& Source) override;
+    void Assign(const TAncetre& Source) override { AssignerParCopie(*this, Source); }
     TAncetre* Dupliquer() const override;
     void EcrireChamps(TEcritureDocument& e) const;
     std::string EcrireFichier() const { return LigneEnregistrement(*this); }

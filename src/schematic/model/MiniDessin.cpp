@@ -26,11 +26,10 @@ TMiniDessin::TMiniDessin(std::string_view ligne)
 
 void TMiniDessin::Assign(const TAncetre& Source)
 {
-    const auto& s = SourceDeClasse<TMiniDessin>(Source);
-    Dessin = s.Dessin;
-    Pos = s.Pos;
-    Taille = s.Taille;
-    Text = s.Text;
+    const int32_t gr = Gr, fo = Fo;
+    AssignerParCopie(*this, Source);
+    Gr = gr;
+    Fo = fo;
 }
 
 TAncetre* TMiniDessin::Dupliquer() const

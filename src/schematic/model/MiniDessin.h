@@ -30,7 +30,7 @@ public:
     int32_t Gr = 0;
     int32_t Fo = 0;
 
-    // Copies Dessin, Pos, Taille and Text.
+    // Copies every field but Gr and Fo.
     void Assign(const TAncetre& Source) override;
     TAncetre* Dupliquer() const override;
     // The corner and the size.

@@ -64,16 +64,6 @@ TTexte::TTexte(std::string_view ligne) : Police(PoliceTexteDefaut)
     IsChamp = c.Entier(11);
 }
 
-void TTexte::Assign(const TAncetre& Source)
-{
-    const auto& s = SourceDeClasse<TTexte>(Source);
-    TCustomPFTexte::Assign(s);
-    Text = s.Text;
-    Align = s.Align;
-    Police = s.Police;
-    IsChamp = s.IsChamp;
-}
-
 TAncetre* TTexte::Dupliquer() const
 {
     return DupliquerParAssign(*this, 0);
@@ -168,15 +158,6 @@ TZoneTexte::TZoneTexte(std::string_view ligne) : Police(PoliceTexteDefaut)
     Align = ChampEntier(3);
     Police = ChampPolice(4);
     for (int i = 10; i < NombreChamps(); ++i) Line.push_back(ChampTexte(i));
-}
-
-void TZoneTexte::Assign(const TAncetre& Source)
-{
-    const auto& s = SourceDeClasse<TZoneTexte>(Source);
-    TCustomPFTexte::Assign(s);
-    Align = s.Align;
-    Police = s.Police;
-    Line = s.Line;
 }
 
 TAncetre* TZoneTexte::Dupliquer() const

@@ -33,7 +33,7 @@ public:
     int32_t Align = 0;    // 0 left, 2 right, 6 centred
     int32_t IsChamp = -1; // field code, -1 for a plain text
 
-    void Assign(const TAncetre& Source) override;
+    void Assign(const TAncetre& Source) override { AssignerParCopie(*this, Source); }
     TAncetre* Dupliquer() const override;
     void Agrandir(bool doubler) override;
     // Turns the anchor; the text alternates between horizontal and vertical.
@@ -62,7 +62,7 @@ public:
     TPolice Police;
     int32_t Align = 0;
 
-    void Assign(const TAncetre& Source) override;
+    void Assign(const TAncetre& Source) override { AssignerParCopie(*this, Source); }
     TAncetre* Dupliquer() const override;
     void Agrandir(bool doubler) override;
 
