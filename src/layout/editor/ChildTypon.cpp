@@ -129,9 +129,7 @@ void TChild::MenuSegmentsObliques()
 {
     if (RefuserOperation())
         return;
-    BrilleSegmentOn = false;
-    SB->Dessiner([this](platform::TCanvas&) { DessinerBrilleSegment(false); });
-    BrilleSegment.Clear();
+    EffacerBrilleSegment();
     TListSeg& l = m_zoduv->LSeg;
     l.OptimiserNul();
     l.SupprimerDouble();
@@ -178,13 +176,8 @@ void TChild::MenuAnalyser()
     // renumber the tracks an open tool may hold.
     if (RefuserOperation())
         return;
-    BrilleSegmentOn = BrillePastilleOn = false;
-    SB->Dessiner([this](platform::TCanvas&) {
-        DessinerBrilleSegment(false);
-        DessinerBrillePastille(false);
-    });
-    BrilleSegment.Clear();
-    BrillePastille.Clear();
+    EffacerBrilleSegment();
+    EffacerBrillePastille();
     TDlg121 d(*m_zoduv, BrillePastille, BrilleSegment, this);
     d.FormShow();
     Executer(d);

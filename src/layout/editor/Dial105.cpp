@@ -32,10 +32,8 @@ constexpr int CodesAlign[] = {6, 0, 2};
 
 TDlg105::TDlg105(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("Dlg105");
-    setWindowTitle("Placer un texte");
+    auto* principal = ColonneDialogue(this, "Dlg105", "Placer un texte");
     Executer = [](QDialog& d) { return d.exec(); };
-    auto* principal = new QVBoxLayout(this);
     auto* ligne = new QHBoxLayout;
     ligne->addWidget(new QLabel("Texte"));
     Edit1 = Nomme(new QLineEdit("Nouveau texte"), "Edit1");

@@ -25,6 +25,7 @@
 #include "layout/editor/Option.h"
 #include "layout/model/Typon.h"
 #include "platform/BoiteMessage.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/VueArbre.h"
 
 namespace {
@@ -79,10 +80,8 @@ const char* const Quoi[7] = {"le composant", "le segment", "la connexion", "le t
 
 TDlg107::TDlg107(TTypon& zoduv, QWidget* parent) : QDialog(parent), Zoduv(zoduv)
 {
-    setObjectName("Dlg107");
-    setWindowTitle("Liste des composants");
+    auto* v = ColonneDialogue(this, "Dlg107", "Liste des composants");
     resize(900, 560);
-    auto* v = new QVBoxLayout(this);
     // The top panel: a click on the panel itself turns the pointer mode on.
     Panel = Poussoir("Panel1", "");
     Panel->setFlat(true);

@@ -28,9 +28,7 @@
 
 TDlg108::TDlg108(TTypon& zoduv, QWidget* parent) : QDialog(parent), Zoduv(zoduv)
 {
-    setObjectName("Dlg108");
-    setWindowTitle("Créer un contour de carte");
-    auto* principal = new QVBoxLayout(this);
+    auto* principal = ColonneDialogue(this, "Dlg108", "Créer un contour de carte");
     QGroupBox* modes = CadreRadios(this, {},
                                    {{&RB100, "RB100", "Rectangle de dimensions fixées"},
                                     {&RB101, "RB101", "Rectangle calculé automatiquement"},

@@ -12,9 +12,7 @@
 
 TDlg111::TDlg111(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("Dlg111");
-    setWindowTitle("Sauver la liste dans un fichier TXT");
-    auto* v = new QVBoxLayout(this);
+    auto* v = ColonneDialogue(this, "Dlg111", "Sauver la liste dans un fichier TXT");
     // "&&" shows one "&" in a button's caption.
     QGroupBox* choix = CadreRadios(this, {},
                                    {{&RB1, "RB1", "Liste détaillée de tous les éléments du typon"},

@@ -10,14 +10,13 @@
 #include "layout/model/Declarations.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/BoutonsOKAnnulerAide.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/Dial_police.h"
 
 TDlg112::TDlg112(TTitreFeuille& titre, QWidget* parent) : QDialog(parent), m_titre(titre)
 {
-    setObjectName("Dlg112");
-    setWindowTitle("Titre du typon");
+    auto* principal = ColonneDialogue(this, "Dlg112", "Titre du typon");
     Executer = [](QDialog& d) { return d.exec(); };
-    auto* principal = new QVBoxLayout(this);
     auto* g = new QGridLayout;
     Label2 = new QLabel(QString::fromStdString(titre.Text));
     Label2->setObjectName("Label2");

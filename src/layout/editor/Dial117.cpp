@@ -52,10 +52,8 @@ int32_t Prix(const std::string& texte)
 
 TDlg117::TDlg117(TTypon& zoduv, QWidget* parent) : QDialog(parent), Zoduv(zoduv)
 {
-    setObjectName("Dlg117");
-    setWindowTitle("Editer tous les composants");
+    auto* v = ColonneDialogue(this, "Dlg117", "Editer tous les composants");
     resize(720, 460);
-    auto* v = new QVBoxLayout(this);
     JPP = Nomme(new TJppPageControl, "JPP");
 
     ST = Nomme(new TCAOGrid, "ST");

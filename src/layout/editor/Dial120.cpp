@@ -26,6 +26,7 @@
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/SaisieNombre.h"
 
@@ -41,10 +42,8 @@ bool Existe(const std::string& f) { return !f.empty() && !TrouverFichierSansCass
 TDlg120::TDlg120(TTypon& zoduv, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), Zoduv(zoduv), m_sauvegarde(std::make_unique<TBmpFond>())
 {
-    setObjectName("Dlg120");
-    setWindowTitle("Image d'arrière plan");
+    auto* principal = ColonneDialogue(this, "Dlg120", "Image d'arrière plan");
     setModal(false);
-    auto* principal = new QVBoxLayout(this);
     Pages = new TJppPageControl;
     Pages->setObjectName("JppPageControl1");
 

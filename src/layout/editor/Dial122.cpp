@@ -37,9 +37,7 @@ TSaisieNombre* EcartPlanMasse(const char* nom, const char* texte)
 TDlg122::TDlg122(TTypon& zoduv, TPlanMasse& plan, bool modePlan, QWidget* parent)
     : QDialog(parent), Zoduv(zoduv), PlanMasse(plan), ModePlan(modePlan)
 {
-    setObjectName("Dlg122");
-    setWindowTitle("Paramètres d'isolation");
-    auto* principal = new QVBoxLayout(this);
+    auto* principal = ColonneDialogue(this, "Dlg122", "Paramètres d'isolation");
     Pages = Nomme(new TJppPageControl, "JppPageControl1");
 
     auto* v1 = PageOnglet(Pages, "Situation");

@@ -17,13 +17,12 @@
 #include "platform/Canvas.h"
 #include "platform/Conversions.h"
 #include "platform/StringList.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/dlg_sauve.h"
 
 TDlg123::TDlg123(TTypon& zoduv, QWidget* parent) : QDialog(parent), Zoduv(zoduv)
 {
-    setObjectName("Dlg123");
-    setWindowTitle("Trou de perçage");
-    auto* v = new QVBoxLayout(this);
+    auto* v = ColonneDialogue(this, "Dlg123", "Trou de perçage");
     Memo = Nomme(new QPlainTextEdit, "Memo");
     Memo->setReadOnly(true);
     Memo->setMinimumSize(320, 150);

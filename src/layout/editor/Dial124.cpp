@@ -40,10 +40,8 @@ QCheckBox* Case(QVBoxLayout* v, const char* nom, const char* texte)
 
 TDlg124::TDlg124(TTypon& zoduv, const TCV& calques, QWidget* parent) : QDialog(parent), Zoduv(zoduv), Calques(calques)
 {
-    setObjectName("Dlg124");
-    setWindowTitle("Modifier le typon");
+    auto* v = ColonneDialogue(this, "Dlg124", "Modifier le typon");
     setMinimumWidth(540);
-    auto* v = new QVBoxLayout(this);
     Pages = Nomme(new TJppPageControl, "JPP");
 
     auto* vo = PageOnglet(Pages, " Orientation ");

@@ -10,14 +10,13 @@
 
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/BoutonsOKAnnulerAide.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/NommeControle.h"
 #include "primitives/widgets/SaisieNombre.h"
 
 TDlg127::TDlg127(QWidget* parent) : TDialoguePremierAffichage(parent)
 {
-    setObjectName("Dlg127");
-    setWindowTitle("Appliquer les modifications");
-    auto* principal = new QVBoxLayout(this);
+    auto* principal = ColonneDialogue(this, "Dlg127", "Appliquer les modifications");
     Label6 = Nomme(new QLabel, "Label6");
     principal->addWidget(Label6);
     auto* groupe = new QButtonGroup(this);

@@ -22,10 +22,8 @@
 
 TDlg129::TDlg129(TLogoPV& logo, QWidget* parent) : QDialog(parent), m_logo(logo), m_copie(std::make_unique<TLogoPV>())
 {
-    setObjectName("Dlg129");
-    setWindowTitle("Placer une image");
+    auto* principal = ColonneDialogue(this, "Dlg129", "Placer une image");
     m_copie->Assign(logo);
-    auto* principal = new QVBoxLayout(this);
     auto* ligne = new QHBoxLayout;
     ligne->addWidget(new QLabel("Fichier"));
     Edit1 = Nomme(new QLineEdit, "Edit1");

@@ -11,13 +11,12 @@
 #include "layout/model/Typon.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/BoutonsOKAnnulerAide.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 
 TDlg130::TDlg130(TTypon& zoduv, TPlanMasse& plan, QWidget* parent) : QDialog(parent), Zoduv(zoduv), PlanMasse(plan)
 {
-    setObjectName("Dlg130");
-    setWindowTitle("Modifier un plan de masse");
+    auto* principal = ColonneDialogue(this, "Dlg130", "Modifier un plan de masse");
     Executer = [](QDialog& d) { return d.exec(); };
-    auto* principal = new QVBoxLayout(this);
     auto* type = new QGroupBox("Type");
     auto* vt = new QVBoxLayout(type);
     RB1 = new QRadioButton("Plein");

@@ -17,9 +17,7 @@
 
 TDlg132::TDlg132(TTypon& zoduv, QWidget* parent) : QDialog(parent), Zoduv(zoduv)
 {
-    setObjectName("Dlg132");
-    setWindowTitle("Changer la largeur des pistes");
-    auto* v = new QVBoxLayout(this);
+    auto* v = ColonneDialogue(this, "Dlg132", "Changer la largeur des pistes");
     auto* largeurs = new QGroupBox("Largeurs des pistes");
     auto* vl = new QVBoxLayout(largeurs);
     vl->addWidget(new QLabel("Nouvelle largeur, en mm"));

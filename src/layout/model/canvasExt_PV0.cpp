@@ -171,31 +171,28 @@ void DessinerForme(TCanvas& Canvas, TPoint Centre, int32_t Couleur, const TDimPa
         break;
     case fExcReG:
     case fExcReD:
-    case fExcRaG:
-    case fExcRaD: {
-        // The hole sits a tenth of the width from one end of the copper.
-        const int32_t d = c(D.L / 10.0);
-        const bool gauche = D.Forme == fExcReG || D.Forme == fExcRaG;
-        const int32_t g = gauche ? moins(x, d) : moins(x, fois(9, d));
-        const int32_t r = gauche ? plus(x, fois(9, d)) : plus(x, d);
-        if (D.Forme <= fExcReH)
-            Canvas.Rectangle(g, moins(y, h), r, plus(y, h));
-        else
-            Canvas.RoundRect(g, moins(y, h), r, plus(y, h), fois(2, d), fois(2, h));
-        break;
-    }
     case fExcReB:
     case fExcReH:
+    case fExcRaG:
+    case fExcRaD:
     case fExcRaB:
     case fExcRaH: {
-        const int32_t e = c(D.H / 10.0);
-        const bool bas = D.Forme == fExcReB || D.Forme == fExcRaB;
-        const int32_t t = bas ? moins(y, fois(9, e)) : moins(y, e);
-        const int32_t b = bas ? plus(y, e) : plus(y, fois(9, e));
+        // The hole sits a tenth of the copper's size from one end: the left
+        // and right shapes reach out along the width, the bottom and top ones
+        // along the height; the left and top shapes have their hole near the
+        // lower coordinate, the others near the higher one.
+        const bool enLargeur = D.Forme == fExcReG || D.Forme == fExcReD || D.Forme == fExcRaG || D.Forme == fExcRaD;
+        const bool courtAvant = D.Forme == fExcReG || D.Forme == fExcRaG || D.Forme == fExcReH || D.Forme == fExcRaH;
+        const int32_t dixieme = c((enLargeur ? D.L : D.H) / 10.0);
+        const int32_t centre = enLargeur ? x : y;
+        const int32_t avant = moins(centre, courtAvant ? dixieme : fois(9, dixieme));
+        const int32_t apres = plus(centre, courtAvant ? fois(9, dixieme) : dixieme);
+        const int32_t g = enLargeur ? avant : moins(x, l), r = enLargeur ? apres : plus(x, l);
+        const int32_t t = enLargeur ? moins(y, h) : avant, b = enLargeur ? plus(y, h) : apres;
         if (D.Forme <= fExcReH)
-            Canvas.Rectangle(moins(x, l), t, plus(x, l), b);
+            Canvas.Rectangle(g, t, r, b);
         else
-            Canvas.RoundRect(moins(x, l), t, plus(x, l), b, fois(2, l), fois(2, e));
+            Canvas.RoundRect(g, t, r, b, fois(2, enLargeur ? dixieme : l), fois(2, enLargeur ? h : dixieme));
         break;
     }
     default:

@@ -42,22 +42,17 @@ bool RectangleSegment(TPoint A1, TPoint A2, int32_t w, std::array<TPoint, 4>& Co
 {
     if (A1 == A2) return false;
     const int32_t d = w / 2;
-    if (A1.X == A2.X) {
-        const int32_t x = A1.X;
-        const int32_t ymin = std::min(A1.Y, A2.Y);
-        const int32_t ymax = std::max(A1.Y, A2.Y);
-        const int32_t g = SoustraireVerifie(x, d), dr = AjouterVerifie(x, d);
-        const int32_t b = AjouterVerifie(ymax, d), h = SoustraireVerifie(ymin, d);
-        Coins = {TPoint{g, b}, TPoint{g, h}, TPoint{dr, h}, TPoint{dr, b}};
-        return true;
-    }
-    if (A1.Y == A2.Y) {
-        const int32_t y = A1.Y;
-        const int32_t xmin = std::min(A1.X, A2.X);
-        const int32_t xmax = std::max(A1.X, A2.X);
-        const int32_t g = SoustraireVerifie(xmin, d), dr = AjouterVerifie(xmax, d);
-        const int32_t h = SoustraireVerifie(y, d), b = AjouterVerifie(y, d);
-        Coins = {TPoint{g, h}, TPoint{dr, h}, TPoint{dr, b}, TPoint{g, b}};
+    if (A1.X == A2.X || A1.Y == A2.Y) {
+        // A track along an axis: its rectangle reaches half the width past
+        // each end and on each side.
+        const int32_t g = SoustraireVerifie(std::min(A1.X, A2.X), d), dr = AjouterVerifie(std::max(A1.X, A2.X), d);
+        const int32_t h = SoustraireVerifie(std::min(A1.Y, A2.Y), d), b = AjouterVerifie(std::max(A1.Y, A2.Y), d);
+        // Both go round the same way; a vertical band starts at its lower
+        // left corner, a horizontal one at its upper left.
+        if (A1.X == A2.X)
+            Coins = {TPoint{g, b}, TPoint{g, h}, TPoint{dr, h}, TPoint{dr, b}};
+        else
+            Coins = {TPoint{g, h}, TPoint{dr, h}, TPoint{dr, b}, TPoint{g, b}};
         return true;
     }
     // Half the width off the axis on each side, as the track is drawn: a wider
@@ -77,25 +72,21 @@ bool Intersection(const TSegDroite& S1, const TSegDroite& S2, TPoint& P)
     if (!v1 && !v2 && S1.CoefDir() == S2.CoefDir()) return false;
     double d;
     if (!S1.Contact(S2, d)) return false;
+    // A vertical segment meets the other one where the other passes its
+    // abscissa.
+    auto surVerticale = [&P](const TSegDroite& V, const TSegDroite& Autre) {
+        if (Autre.IsHorizontal()) {
+            P = {V.A1.X, Autre.A1.Y};
+        } else {
+            double a, b;
+            Autre.CalculerEquation(a, b);
+            P = {V.A1.X, Round(a * V.A1.X + b)};
+        }
+        return true;
+    };
+    if (v1) return surVerticale(S1, S2);
+    if (v2) return surVerticale(S2, S1);
     double a1, b1, a2, b2;
-    if (v1) {
-        if (S2.IsHorizontal()) {
-            P = {S1.A1.X, S2.A1.Y};
-        } else {
-            S2.CalculerEquation(a2, b2);
-            P = {S1.A1.X, Round(a2 * S1.A1.X + b2)};
-        }
-        return true;
-    }
-    if (v2) {
-        if (S1.IsHorizontal()) {
-            P = {S2.A1.X, S1.A1.Y};
-        } else {
-            S1.CalculerEquation(a1, b1);
-            P = {S2.A1.X, Round(a1 * S2.A1.X + b1)};
-        }
-        return true;
-    }
     S1.CalculerEquation(a1, b1);
     S2.CalculerEquation(a2, b2);
     const double x = (b2 - b1) / (a1 - a2);

@@ -209,23 +209,17 @@ void TRouteurGrille::PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t 
     auto proche = [&](int64_t x, int64_t y) {
         return std::abs(double(x - x1) * ddy - double(y - y1) * ddx) < T;
     };
-    if (std::abs(ddy) > std::abs(ddx)) {
-        const int64_t ya = std::max<int64_t>({int64_t(std::min(y1, y2)) + 1, 1, ClipY0});
-        const int64_t yb = std::min<int64_t>({int64_t(std::max(y1, y2)) - 1, nrows - 2, ClipY1});
-        const int64_t xa = std::max<int64_t>({int64_t(std::min(x1, x2)) - k, 1, ClipX0});
-        const int64_t xb = std::min<int64_t>({int64_t(std::max(x1, x2)) + k, ncols - 2, ClipX1});
-        for (int64_t y = ya; y <= yb; ++y)
-            for (int64_t x = xa; x <= xb; ++x)
-                if (proche(x, y)) Cellule(int32_t(x), int32_t(y)) = Code;
-    } else {
-        const int64_t xa = std::max<int64_t>({int64_t(std::min(x1, x2)) + 1, 1, ClipX0});
-        const int64_t xb = std::min<int64_t>({int64_t(std::max(x1, x2)) - 1, ncols - 2, ClipX1});
-        const int64_t ya = std::max<int64_t>({int64_t(std::min(y1, y2)) - k, 1, ClipY0});
-        const int64_t yb = std::min<int64_t>({int64_t(std::max(y1, y2)) + k, nrows - 2, ClipY1});
+    // Along the segment's main axis only the cells between its ends (the end
+    // discs hold the ends), across it k cells on each side.
+    const bool vertical = std::abs(ddy) > std::abs(ddx);
+    const int64_t mx = vertical ? k : -1, my = vertical ? -1 : k;
+    const int64_t xa = std::max<int64_t>({int64_t(std::min(x1, x2)) - mx, 1, ClipX0});
+    const int64_t xb = std::min<int64_t>({int64_t(std::max(x1, x2)) + mx, ncols - 2, ClipX1});
+    const int64_t ya = std::max<int64_t>({int64_t(std::min(y1, y2)) - my, 1, ClipY0});
+    const int64_t yb = std::min<int64_t>({int64_t(std::max(y1, y2)) + my, nrows - 2, ClipY1});
+    for (int64_t y = ya; y <= yb; ++y)
         for (int64_t x = xa; x <= xb; ++x)
-            for (int64_t y = ya; y <= yb; ++y)
-                if (proche(x, y)) Cellule(int32_t(x), int32_t(y)) = Code;
-    }
+            if (proche(x, y)) Cellule(int32_t(x), int32_t(y)) = Code;
 }
 
 // Records reaching outside the grid are painted clipped to it; only the pad

@@ -80,6 +80,29 @@ TEST(Detourage, Bandes)
     EXPECT_FALSE(RectangleSegment({5, 5}, {5, 5}, 40, c));
 }
 
+// A vertical segment meets the other one at its abscissa whichever of the two
+// comes first; two verticals, or segments out of each other's reach, do not
+// cross.
+TEST(Detourage, CroisementsAvecUneVerticale)
+{
+    const TSegDroite v({100, -500}, {100, 500});
+    const TSegDroite h({-300, 40}, {300, 40});
+    const TSegDroite o({0, 0}, {400, 200});
+    struct Cas {
+        const TSegDroite& S1;
+        const TSegDroite& S2;
+        TPoint Attendu;
+    };
+    for (const Cas& c : {Cas{v, h, {100, 40}}, Cas{h, v, {100, 40}}, Cas{v, o, {100, 50}}, Cas{o, v, {100, 50}}}) {
+        TPoint p;
+        ASSERT_TRUE(Intersection(c.S1, c.S2, p));
+        EXPECT_EQ(p, c.Attendu);
+    }
+    TPoint p;
+    EXPECT_FALSE(Intersection(v, TSegDroite({300, -500}, {300, 500}), p));
+    EXPECT_FALSE(Intersection(TSegDroite({200, 0}, {600, 200}), v, p));
+}
+
 TEST(Detourage, Pistes)
 {
     TTypon t;

@@ -20,6 +20,7 @@
 #include "layout/model/widgets/OutilsDialogue.h"
 #include "layout/model/widgets/SaisieNommee.h"
 #include "primitives/widgets/Aide.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/dlg_sauve.h"
 
@@ -34,11 +35,8 @@ using dialogue::S;
 
 TDlg113::TDlg113(QWidget* parent) : TDialoguePremierAffichage(parent)
 {
-    setObjectName("Dlg113");
-    setWindowTitle("Importer une netlist");
-    auto* principal = new QVBoxLayout(this);
-    Onglets = Nomme(new QTabWidget(this), "Onglets");
-    principal->addWidget(Onglets);
+    auto* principal = ColonneDialogue(this, "Dlg113", "Importer une netlist");
+    Onglets = Nomme(OngletsDialogue(this, principal), "Onglets");
 
     // Tab "Provenance".
     auto* provenance = new QWidget;

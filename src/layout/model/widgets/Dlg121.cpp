@@ -20,6 +20,7 @@
 #include "layout/model/widgets/SaisieNommee.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/BoutonsOKAnnulerAide.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/dlg_sauve.h"
 
@@ -50,11 +51,8 @@ public:
 TDlg121::TDlg121(TTypon& typon, TListObjet& pastilles, TListObjet& segments, QWidget* parent)
     : QDialog(parent), Typon(typon), PastillesDRC(pastilles), SegmentsDRC(segments)
 {
-    setObjectName("Dlg121");
-    setWindowTitle("Analyser le typon");
-    auto* principal = new QVBoxLayout(this);
-    Onglets = Nomme(new QTabWidget(this), "Onglets");
-    principal->addWidget(Onglets);
+    auto* principal = ColonneDialogue(this, "Dlg121", "Analyser le typon");
+    Onglets = Nomme(OngletsDialogue(this, principal), "Onglets");
 
     auto* rapport = new QWidget;
     auto* r = new QGridLayout(rapport);

@@ -19,6 +19,7 @@
 #include "primitives/impression0.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/BoutonsOKAnnulerAide.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/SaisieNombre.h"
 
 using dialogue::Nomme;
@@ -26,11 +27,8 @@ using dialogue::Q;
 
 TDlg104::TDlg104(T1Feuille& feuille, QWidget* parent) : QDialog(parent), Feuille(feuille)
 {
-    setObjectName("Dlg104");
-    setWindowTitle("Mise en page");
-    auto* principal = new QVBoxLayout(this);
-    PageControl1 = Nomme(new QTabWidget(this), "PageControl1");
-    principal->addWidget(PageControl1);
+    auto* principal = ColonneDialogue(this, "Dlg104", "Mise en page");
+    PageControl1 = Nomme(OngletsDialogue(this, principal), "PageControl1");
 
     CreerPagesMiseEnPage(PageControl1, 100000, "Marge");
     Shape1->setFrameShape(QFrame::Box);

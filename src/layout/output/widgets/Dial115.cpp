@@ -16,9 +16,7 @@
 
 TDlg115::TDlg115(QWidget* parent) : TDialoguePremierAffichage(parent)
 {
-    setObjectName("Dlg115");
-    setWindowTitle("Essais multiples de routage");
-    auto* principal = new QVBoxLayout(this);
+    auto* principal = ColonneDialogue(this, "Dlg115", "Essais multiples de routage");
 
     auto* essayer = new QGroupBox("Essayer");
     auto* le = new QVBoxLayout(essayer);

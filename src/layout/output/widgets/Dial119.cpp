@@ -68,11 +68,8 @@ TDlg119::TDlg119(TTypon& typon, TPoint origine, TOptionGerber& option, QWidget* 
 {
     // Texts and fields are measured on an off-screen image.
     if (!platform::FabriqueBitmapCanvasDefinie()) platform::InstallerFabriqueBitmapQt();
-    setObjectName("Dlg119");
-    setWindowTitle("Exporter au format Gerber");
-    auto* principal = new QVBoxLayout(this);
-    Onglets = Nomme(new QTabWidget(this), "Onglets");
-    principal->addWidget(Onglets);
+    auto* principal = ColonneDialogue(this, "Dlg119", "Exporter au format Gerber");
+    Onglets = Nomme(OngletsDialogue(this, principal), "Onglets");
 
     // ---- RS274-X
     auto* x = new QWidget;

@@ -30,6 +30,7 @@
 #include "platform/Processus.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/BoutonsOKAnnulerAide.h"
+#include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/dlg_sauve.h"
 
@@ -55,12 +56,9 @@ std::string NonTrouve(const std::string& nom) { return "Fichier non trouvé: " +
 TDlg118::TDlg118(TTypon& typon, TPoint origine, TMagasin& magasin, QWidget* parent)
     : QDialog(parent), Typon(typon), Origine(origine), Magasin(magasin)
 {
-    setObjectName("Dlg118");
-    setWindowTitle("Fichier de percage");
+    auto* principal = ColonneDialogue(this, "Dlg118", "Fichier de percage");
     FichierIni = GetFichierIni(FichierIniOptions);
-    auto* principal = new QVBoxLayout(this);
-    PageControl1 = Nomme(new QTabWidget(this), "PageControl1");
-    principal->addWidget(PageControl1);
+    PageControl1 = Nomme(OngletsDialogue(this, principal), "PageControl1");
 
     auto onglet = [&](const char* titre, const char* legende, QLineEdit*& fichier, QLineEdit*& programme,
                       const char* nomFichier, const char* nomProgramme, const char* invite, QPushButton*& creer,

@@ -47,12 +47,9 @@ const char* const Boites[3] = {"1 - Cuivre:", "2 - Composant:", "3 - Implantatio
 TDlg125::TDlg125(TTypon& typon, TOptionDetourage& option, const TMagasin& magasin, QWidget* parent)
     : QDialog(parent), Typon(typon), Option(option), Magasin(magasin)
 {
-    setObjectName("Dlg125");
-    setWindowTitle("Détourage des pistes du circuit");
+    auto* principal = ColonneDialogue(this, "Dlg125", "Détourage des pistes du circuit");
     FichierIni = GetFichierIni(FichierIniOptions);
-    auto* principal = new QVBoxLayout(this);
-    PageControl1 = Nomme(new QTabWidget(this), "PageControl1");
-    principal->addWidget(PageControl1);
+    PageControl1 = Nomme(OngletsDialogue(this, principal), "PageControl1");
 
     auto fichiers = [&](QGridLayout* g, const char* prefixe, std::array<QCheckBox*, 3>& cb,
                         std::array<QLineEdit*, 3>& ed, std::array<QPushButton*, 3>& sb) {
