@@ -261,32 +261,15 @@ void TDlgOption::SetPage(int page)
 void TDlgOption::FormShow()
 {
     const TOption& o = Option;
-    CB200->setChecked(o.piste45);
-    CB205->setChecked(o.bordure45);
-    CB210->setChecked(o.conf_delete);
-    CB235->setChecked(o.popup);
-    CB225->setChecked(o.juxtaposition);
-    CB230->setChecked(o.modifier);
-    CB240->setChecked(o.chevelu);
+    MontrerCases(CasesOptions(Option));
     Edit1->setText(Q(o.editeur));
 
     // The folders keep their case: on this system two names that differ in
     // case are two folders.
-    Ltyp->setText(Q(OptionDossier.PV_RepTyp));
-    LEmp1->setText(Q(OptionDossier.PV_RepEmp1));
-    LEmp2->setText(Q(OptionDossier.PV_RepEmp2));
-    LNet->setText(Q(OptionDossier.PV_RepNet));
-    LFao->setText(Q(OptionDossier.PV_RepFAO));
-    LBak->setText(Q(OptionDossier.PV_RepBak));
+    MontrerDossiers(DossiersOptions(OptionDossier));
 
     MontrerCouleurs(ColorPanel, o.ncolor);
 
-    CB300->setChecked(o.segment_filaire);
-    CB305->setChecked(o.angle);
-    CB310->setChecked(o.aff_status);
-    CB320->setChecked(o.marge);
-    CB325->setChecked(o.texte_rapide);
-    CB335->setChecked(o.hint);
     SN1->SetValeurR(o.largeur2 / 100.0);
     SN2->SetValeurR(o.largeur1 / 100.0);
 
@@ -313,28 +296,14 @@ void TDlgOption::FormShow()
     CBA->setCurrentIndex(o.dem8);
     CBL->setCurrentIndex(o.dem9);
     CBG->setCurrentIndex(o.dem10);
-    CB400->setChecked(o.regle);
-    CB410->setChecked(o.dem11);
 
-    CB510->setChecked(o.guide_fait);
-    CB500->setChecked(o.btn_connexion);
     SN40->SetValeurR(o.strap_dia / 100.0);
     SN41->SetValeurR(o.strap_dtp / 100.0);
     SN42->SetValeurR(o.tra_dia / 100.0);
     SN43->SetValeurR(o.tra_dtp / 100.0);
-    CB511->setChecked(o.tra_contour);
-
-    CB100->setChecked(o.exp_confi);
-    CB101->setChecked(o.exp_wmf);
-    CB102->setChecked(o.exp_emf);
-    CB103->setChecked(o.exp_nb);
-    CB104->setChecked(o.exp_con);
-    CB105->setChecked(o.exp_bla);
 
     CocherUnParmi({RBWheel0, RBWheel1, RBWheel2}, o.Sou_Aw);
     SNZoom->SetValeurR(o.Sou_Kz);
-    CB520->setChecked(o.Sou_Zo);
-    CB530->setChecked(o.Sou_Re);
 
     CocherUnParmi({RB1, RB2, RB3}, o.methv - 1);
     SNG1->SetValeurR(o.grille1 / 100.0);
@@ -368,6 +337,25 @@ TCasesCouches TDlgOption::CasesOuverture() const
     return {CV1, CV2, CV3, CV5, CV6, CV11, CV12, CV13, CV14};
 }
 
+std::vector<TCaseOption> TDlgOption::CasesOptions(TOption& o) const
+{
+    return {{CB200, &o.piste45},       {CB205, &o.bordure45},       {CB210, &o.conf_delete},
+            {CB235, &o.popup},         {CB225, &o.juxtaposition},   {CB230, &o.modifier},
+            {CB240, &o.chevelu},       {CB300, &o.segment_filaire}, {CB305, &o.angle},
+            {CB310, &o.aff_status},    {CB320, &o.marge},           {CB325, &o.texte_rapide},
+            {CB335, &o.hint},          {CB400, &o.regle},           {CB410, &o.dem11},
+            {CB510, &o.guide_fait},    {CB500, &o.btn_connexion},   {CB511, &o.tra_contour},
+            {CB100, &o.exp_confi},     {CB101, &o.exp_wmf},         {CB102, &o.exp_emf},
+            {CB103, &o.exp_nb},        {CB104, &o.exp_con},         {CB105, &o.exp_bla},
+            {CB520, &o.Sou_Zo},        {CB530, &o.Sou_Re}};
+}
+
+std::vector<TDossierOption> TDlgOption::DossiersOptions(TOptionDossier& d) const
+{
+    return {{Ltyp, &d.PV_RepTyp}, {LEmp1, &d.PV_RepEmp1}, {LEmp2, &d.PV_RepEmp2},
+            {LNet, &d.PV_RepNet}, {LFao, &d.PV_RepFAO},   {LBak, &d.PV_RepBak}};
+}
+
 void TDlgOption::RBWheelClick()
 {
     SNZoom->SetEnabled(RBWheel1->isChecked());
@@ -395,21 +383,9 @@ void TDlgOption::BitBtn1Click()
         return;
 
     TOption& o = Option;
-    o.piste45 = CB200->isChecked();
-    o.bordure45 = CB205->isChecked();
-    o.conf_delete = CB210->isChecked();
-    o.popup = CB235->isChecked();
-    o.juxtaposition = CB225->isChecked();
-    o.modifier = CB230->isChecked();
-    o.chevelu = CB240->isChecked();
+    LireCases(CasesOptions(o));
     o.editeur = Edit1->text().toStdString();
 
-    o.segment_filaire = CB300->isChecked();
-    o.angle = CB305->isChecked();
-    o.aff_status = CB310->isChecked();
-    o.marge = CB320->isChecked();
-    o.texte_rapide = CB325->isChecked();
-    o.hint = CB335->isChecked();
     o.largeur2 = platform::Round(SN1->GetValeurR() * 100);
     o.largeur1 = platform::Round(SN2->GetValeurR() * 100);
 
@@ -418,28 +394,14 @@ void TDlgOption::BitBtn1Click()
     o.dem8 = CBA->currentIndex();
     o.dem9 = CBL->currentIndex();
     o.dem10 = CBG->currentIndex();
-    o.regle = CB400->isChecked();
-    o.dem11 = CB410->isChecked();
 
-    o.guide_fait = CB510->isChecked();
-    o.btn_connexion = CB500->isChecked();
     o.strap_dia = platform::Round(SN40->GetValeurR() * 100);
     o.strap_dtp = platform::Round(SN41->GetValeurR() * 100);
     o.tra_dia = platform::Round(SN42->GetValeurR() * 100);
     o.tra_dtp = platform::Round(SN43->GetValeurR() * 100);
-    o.tra_contour = CB511->isChecked();
-
-    o.exp_confi = CB100->isChecked();
-    o.exp_wmf = CB101->isChecked();
-    o.exp_emf = CB102->isChecked();
-    o.exp_nb = CB103->isChecked();
-    o.exp_con = CB104->isChecked();
-    o.exp_bla = CB105->isChecked();
 
     o.Sou_Aw = ChoixUnParmi({RBWheel0, RBWheel1, RBWheel2});
     o.Sou_Kz = SNZoom->GetValeurR();
-    o.Sou_Zo = CB520->isChecked();
-    o.Sou_Re = CB530->isChecked();
 
     o.methv = ChoixUnParmi({RB1, RB2, RB3}) + 1;
     o.grille1 = SNG1->GetValeurR() * 100;
@@ -461,12 +423,7 @@ void TDlgOption::BitBtn1Click()
     entier(SN600, o.bak_min);
     entier(SN620, o.bak_nom);
 
-    OptionDossier.PV_RepTyp = Dossier(Ltyp);
-    OptionDossier.PV_RepEmp1 = Dossier(LEmp1);
-    OptionDossier.PV_RepEmp2 = Dossier(LEmp2);
-    OptionDossier.PV_RepNet = Dossier(LNet);
-    OptionDossier.PV_RepFAO = Dossier(LFao);
-    OptionDossier.PV_RepBak = Dossier(LBak);
+    LireDossiers(DossiersOptions(OptionDossier));
 
     LireCouleurs(ColorPanel, o.ncolor);
 
