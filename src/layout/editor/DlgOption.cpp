@@ -42,10 +42,7 @@ QString Q(const std::string& s)
 TDlgOption::TDlgOption(QWidget* owner)
     : TDialogueOptions(owner, {[] { RAZOptionPerso(Option); }, EcrireOptionPerso})
 {
-    // ---- "Préférences"
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
+    AjouterPageColonne("Préférences", [this](QWidget* page, QVBoxLayout* v) {
         CB200 = Coche(page, "CB200", "Piste à 45 °", v);
         CB205 = Coche(page, "CB205", "Bordures de carte à 45 °", v);
         CB210 = Coche(page, "CB210", "Confirmer avant suppression d'un objet", v);
@@ -54,21 +51,14 @@ TDlgOption::TDlgOption(QWidget* owner)
         CB230 = Coche(page, "CB230", "Editer dès le placement", v);
         CB240 = Coche(page, "CB240", "Réduire le chevelu après chaque déplacement", v);
         GroupeEditeur(page, v, Edit1, Button8);
-        v->addStretch();
-        Pages->addTab(page, QStringLiteral("Préférences"));
-    }
-    // ---- "Dossiers"
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
+    });
+    AjouterPageColonne("Dossiers", [this](QWidget* page, QVBoxLayout* v) {
         GroupeDossiers(page, v, "Zoduv ( *.pv5 )", {{&Ltyp, "Ltyp", &Button100, "Button100"}});
         GroupeDossiers(page, v, "Riroreraz Dossiers 1 et 2 ( *.cps )",
                        {{&LEmp1, "LEmp1", &Button110, "Button110"}, {&LEmp2, "LEmp2", &Button120, "Button120"}});
         GroupeDossiers(page, v, "Netlist ( *.tra, *.net, *.cmp )", {{&LNet, "LNet", &Button130, "Button130"}});
         GroupeDossiers(page, v, "Usinage ( *.fao )", {{&LFao, "LFao", &Button140, "Button140"}});
-        v->addStretch();
-        Pages->addTab(page, QStringLiteral("Dossiers"));
-    }
+    });
     // ---- "Couleurs"
     {
         auto* page = new QWidget;
@@ -103,10 +93,7 @@ TDlgOption::TDlgOption(QWidget* owner)
         grille->setColumnStretch(4, 1);
         Pages->addTab(page, QStringLiteral("Couleurs"));
     }
-    // ---- "Affichage"
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
+    AjouterPageColonne("Affichage", [this](QWidget* page, QVBoxLayout* v) {
         CB300 = Coche(page, "CB300", "Dessiner les pistes en mode filaire", v);
         CB305 = Coche(page, "CB305", "Marquer les angles de pistes par un carré jaune", v);
         CB310 = Coche(page, "CB310", "Afficher la barre d'information en bas de la fenètre", v);
@@ -118,9 +105,7 @@ TDlgOption::TDlgOption(QWidget* owner)
         SN1 = Nombre(g, "SN1", "Bordure", "mm", 0, 5, true, gv);
         SN2 = Nombre(g, "SN2", "Contour fermé", "mm", 0, 5, true, gv);
         v->addWidget(g);
-        v->addStretch();
-        Pages->addTab(page, QStringLiteral("Affichage"));
-    }
+    });
     // ---- "Ouverture"
     {
         auto* page = new QWidget;
@@ -157,10 +142,7 @@ TDlgOption::TDlgOption(QWidget* owner)
         grille->addWidget(autres, 1, 1, Qt::AlignTop);
         Pages->addTab(page, QStringLiteral("Ouverture"));
     }
-    // ---- "Piste"
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
+    AjouterPageColonne("Piste", [this](QWidget* page, QVBoxLayout* v) {
         CB510 = Coche(page, "CB510", "Considérer la connexion routée si la piste n'est pas terminée", v);
         CB500 = Coche(page, "CB500", "Rétablir la connexion lors de la suppression d'une piste", v);
         auto* gs = new QGroupBox(QStringLiteral("Strap"), page);
@@ -174,13 +156,8 @@ TDlgOption::TDlgOption(QWidget* owner)
         SN43 = Nombre(gt, "SN43", "DTP", "mm", 0, 10, true, vt);
         CB511 = Coche(gt, "CB511", "Définir un contour en forme de X", vt);
         v->addWidget(gt);
-        v->addStretch();
-        Pages->addTab(page, QStringLiteral("Piste"));
-    }
-    // ---- "Edition"
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
+    });
+    AjouterPageColonne("Edition", [this](QWidget* page, QVBoxLayout* v) {
         CB100 = Coche(page, "CB100", "Confirmer les opérations de copie", v);
         auto* g = new QGroupBox(QStringLiteral("Copier dans le presse-papier"), page);
         auto* gv = new QVBoxLayout(g);
@@ -190,13 +167,8 @@ TDlgOption::TDlgOption(QWidget* owner)
         CB104 = Coche(g, "CB104", "Ignorer les connexions", gv);
         CB105 = Coche(g, "CB105", "Forcer le trou des pastilles en blanc", gv);
         v->addWidget(g);
-        v->addStretch();
-        Pages->addTab(page, QStringLiteral("Edition"));
-    }
-    // ---- "Souris"
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
+    });
+    AjouterPageColonne("Souris", [this](QWidget* page, QVBoxLayout* v) {
         auto* g = new QGroupBox(QStringLiteral("Action de la molette"), page);
         auto* gv = new QVBoxLayout(g);
         RBWheel0 = Radio(g, "RBWheel0", "Aucune", gv);
@@ -209,13 +181,8 @@ TDlgOption::TDlgOption(QWidget* owner)
         auto* gmv = new QVBoxLayout(gm);
         CB530 = Coche(gm, "CB530", "Rester afficher au relachement", gmv);
         v->addWidget(gm);
-        v->addStretch();
-        Pages->addTab(page, QStringLiteral("Souris"));
-    }
-    // ---- "Avancé"
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
+    });
+    AjouterPageColonne("Avancé", [this](QWidget* page, QVBoxLayout* v) {
         GroupeTextesVerticaux(page, v, RB1, RB2, RB3);
         auto* gg = new QGroupBox(QStringLiteral("Grille personnalisée"), page);
         auto* ggv = new QVBoxLayout(gg);
@@ -231,9 +198,7 @@ TDlgOption::TDlgOption(QWidget* owner)
         for (TSaisieNombre* n : {SNG1, SNG2, SNA1, SNA2})
             n->SetNbDecimale(3);
         v->addWidget(ga);
-        v->addStretch();
-        Pages->addTab(page, QStringLiteral("Avancé"));
-    }
+    });
     // ---- "Sauvegarde"
     AjouterPageSauvegarde({"CB600", "SN600", "CB610", "CB620", "SN620", "CB630", "Button600"},
                           {&CB600, &SN600, &CB610, &CB620, &SN620, &CB630, &LBak, &Button600});

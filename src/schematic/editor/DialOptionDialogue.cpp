@@ -45,10 +45,7 @@ const char* const PagesParNumero[9] = {"Préférences", "Préférences", "Dossie
 TDlgOption::TDlgOption(QWidget* owner)
     : TDialogueOptions(owner, {[] { RAZOptionPerso(Option); }, EcrireOptionPerso})
 {
-    // ---- "Préférences"
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
+    AjouterPageColonne("Préférences", [this](QWidget* page, QVBoxLayout* v) {
         CBConfDelete = Coche(page, "CBConfDelete", "Confirmer avant suppression d'un objet", v);
         CBJuxta = Coche(page, "CBJuxta", "Interdire la juxtaposition des symboles", v);
         CBPopup = Coche(page, "CBPopup", "Afficher le menu flottant Action avec le bouton droit", v);
@@ -58,13 +55,8 @@ TDlgOption::TDlgOption(QWidget* owner)
         CBBroAlim = Coche(page, "CBBroAlim",
                           "Afficher les broches d'alimentation uniquement pour la 1ère porte des CI", v);
         GroupeEditeur(page, v, Edit1, Button8);
-        v->addStretch();
-        Pages->addTab(page, QStringLiteral("Préférences"));
-    }
-    // ---- "Dossiers"
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
+    });
+    AjouterPageColonne("Dossiers", [this](QWidget* page, QVBoxLayout* v) {
         GroupeDossiers(page, v, "Schéma ( *.dr5 )", {{&LSch, "LSch", nullptr, "BLSch"}});
         QGridLayout* gs = GroupeDossiers(page, v, "Symbole Dossiers 1 et 2 ( *.kmg )",
                                          {{&LSym1, "LSym1", nullptr, "BLSym1"}, {&LSym2, "LSym2", nullptr, "BLSym2"}});
@@ -76,9 +68,7 @@ TDlgOption::TDlgOption(QWidget* owner)
         GroupeDossiers(page, v, "Modèle de schéma ( *.dm5 )", {{&LMod, "LMod", nullptr, "BLMod"}});
         GroupeDossiers(page, v, "Riroreraz Dossiers 1 et 2 ( *.cps )",
                        {{&LEmp1, "LEmp1", nullptr, "BLEmp1"}, {&LEmp2, "LEmp2", nullptr, "BLEmp2"}});
-        v->addStretch();
-        Pages->addTab(page, QStringLiteral("Dossiers"));
-    }
+    });
     // ---- "Couleurs"
     {
         auto* page = new QWidget;
@@ -99,18 +89,13 @@ TDlgOption::TDlgOption(QWidget* owner)
         grille->setColumnStretch(4, 1);
         Pages->addTab(page, QStringLiteral("Couleurs"));
     }
-    // ---- "Affichage"
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
+    AjouterPageColonne("Affichage", [this](QWidget* page, QVBoxLayout* v) {
         CBStatus = Coche(page, "CBStatus", "Afficher la barre d'information en bas de la fenêtre", v);
         CBHint = Coche(page, "CBHint", "Afficher les bulles d'aide", v);
         CBMarge = Coche(page, "CBMarge", "Afficher les marges de l'imprimante en pointillé", v);
         CBIgnorerD = Coche(page, "CBIgnorerD", "Ignorer les dessins et les textes lors du zoom automatique", v);
         CBCarreBr = Coche(page, "CBCarreBr", "Afficher l'extrémité carrée des broches", v);
-        v->addStretch();
-        Pages->addTab(page, QStringLiteral("Affichage"));
-    }
+    });
     // ---- "Ouverture"
     {
         auto* page = new QWidget;
@@ -163,10 +148,7 @@ TDlgOption::TDlgOption(QWidget* owner)
                 GrilleSymboleClick(l);
         });
     }
-    // ---- "Menu Edition"
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
+    AjouterPageColonne("Menu Edition", [this](QWidget* page, QVBoxLayout* v) {
         CBConfirmer = Coche(page, "CBConfirmer", "Confirmer les opérations de copie", v);
         CBNoirBlanc = Coche(page, "CBNoirBlanc", "Exporter en Noir & Blanc", v);
         CBCarre = Coche(page, "CBCarre", "Dessiner l'extrémité ( carré ) des broches", v);
@@ -174,21 +156,11 @@ TDlgOption::TDlgOption(QWidget* owner)
         CBEMF = Coche(page, "CBEMF", "Créer un fichier au format EMF", v);
         SNTrait = Nombre(page, "SNTrait", "Epaisseur des traits x", "", 0.1, 10, true, v);
         SNTrait->SetSizeText(150);
-        v->addStretch();
-        Pages->addTab(page, QStringLiteral("Menu Edition"));
-    }
-    // ---- "Avancée"
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
+    });
+    AjouterPageColonne("Avancée", [this](QWidget* page, QVBoxLayout* v) {
         GroupeTextesVerticaux(page, v, RB1, RB2, RB3);
-        v->addStretch();
-        Pages->addTab(page, QStringLiteral("Avancée"));
-    }
-    // ---- "Souris"
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
+    });
+    AjouterPageColonne("Souris", [this](QWidget* page, QVBoxLayout* v) {
         auto* g = new QGroupBox(QStringLiteral("Molette"), page);
         auto* gv = new QVBoxLayout(g);
         RBWheel0 = Radio(g, "RBWheel0", "Aucune", gv);
@@ -206,9 +178,7 @@ TDlgOption::TDlgOption(QWidget* owner)
         CBRouge = Coche(ga, "CBRouge", "Afficher la position sur fond rouge", gav);
         v->addWidget(ga);
         CBRelacher = Coche(page, "CBRelacher", "Rester afficher au relachement", v);
-        v->addStretch();
-        Pages->addTab(page, QStringLiteral("Souris"));
-    }
+    });
     // ---- "Sauvegarde"
     AjouterPageSauvegarde({"CBAuto", "SNMinute", "CBSAuto", "CBCreer", "SNNombre", "CBUseRep", "ButtonBak"},
                           {&CBAuto, &SNMinute, &CBSAuto, &CBCreer, &SNNombre, &CBUseRep, &LBak, &ButtonBak});
