@@ -76,6 +76,18 @@ std::string Dossier(const QLabel* l)
     return l->text().toStdString();
 }
 
+void MontrerDossiers(std::span<const TDossierOption> dossiers)
+{
+    for (const TDossierOption& d : dossiers)
+        d.Etiquette->setText(QString::fromStdString(*d.Chemin));
+}
+
+void LireDossiers(std::span<const TDossierOption> dossiers)
+{
+    for (const TDossierOption& d : dossiers)
+        *d.Chemin = Dossier(d.Etiquette);
+}
+
 void EchangerDossiers(QLabel* un, QLabel* deux)
 {
     const QString texte = un->text();
@@ -299,6 +311,18 @@ void LireCouleurs(std::span<TColorPanel* const> panneaux, std::span<int32_t> cou
 {
     for (size_t i = 0; i < std::min(panneaux.size(), couleurs.size()); ++i)
         couleurs[i] = panneaux[i]->Color();
+}
+
+void MontrerCases(std::span<const TCaseOption> cases)
+{
+    for (const TCaseOption& c : cases)
+        c.Case->setChecked(*c.Valeur);
+}
+
+void LireCases(std::span<const TCaseOption> cases)
+{
+    for (const TCaseOption& c : cases)
+        *c.Valeur = c.Case->isChecked();
 }
 
 QComboBox* ListeDeroulante(QWidget* parent, const char* nom, const std::vector<std::string>& lignes)

@@ -26,6 +26,14 @@ TSaisieNombre* Nombre(QWidget* parent, const char* nom, const char* texte, const
 QLabel* EtiquetteDossier(QWidget* parent, const char* nom);
 QPushButton* BoutonParcourir(QWidget* parent, const char* nom);
 std::string Dossier(const QLabel* l);
+// A folder label beside the suite folder it shows; like the check boxes
+// below, one list fills the labels and stores them back.
+struct TDossierOption {
+    QLabel* Etiquette;
+    std::string* Chemin;
+};
+void MontrerDossiers(std::span<const TDossierOption> dossiers);
+void LireDossiers(std::span<const TDossierOption> dossiers);
 // "Permutter": two folder labels swap their folders.
 void EchangerDossiers(QLabel* un, QLabel* deux);
 
@@ -135,5 +143,14 @@ int ChoixUnParmi(std::initializer_list<QRadioButton*> boutons);
 // The colour panels show the colours, panel i colour i; and back.
 void MontrerCouleurs(std::span<TColorPanel* const> panneaux, std::span<const int32_t> couleurs);
 void LireCouleurs(std::span<TColorPanel* const> panneaux, std::span<int32_t> couleurs);
+// A check box beside the option it stands for. A dialog lists its boxes once:
+// the same list fills the boxes and stores them back on OK, so an option
+// shown is never one that OK forgets.
+struct TCaseOption {
+    QCheckBox* Case;
+    bool* Valeur;
+};
+void MontrerCases(std::span<const TCaseOption> cases);
+void LireCases(std::span<const TCaseOption> cases);
 // A drop-down list of fixed lines.
 QComboBox* ListeDeroulante(QWidget* parent, const char* nom, const std::vector<std::string>& lignes);

@@ -104,6 +104,17 @@ QGridLayout* TDialogueOptions::GroupeDossiers(QWidget* page, QBoxLayout* disposi
     return grille;
 }
 
+void TDialogueOptions::AjouterPageColonne(const char* titre,
+                                          const std::function<void(QWidget* page, QVBoxLayout* colonne)>& remplir,
+                                          int etirement)
+{
+    auto* page = new QWidget;
+    auto* colonne = new QVBoxLayout(page);
+    remplir(page, colonne);
+    colonne->addStretch(etirement);
+    Pages->addTab(page, QString::fromUtf8(titre));
+}
+
 void TDialogueOptions::AjouterPageSauvegarde(const TNomsSauvegarde& noms, const TPlacesSauvegarde& places)
 {
     m_sauvegarde = PageSauvegarde(noms);

@@ -66,6 +66,12 @@ protected:
     // memory holds the choice.
     void Enregistrer(bool dossiers);
 
+    // A page of rows one under the other, under the tab `titre`: `remplir`
+    // puts the page's controls in its column (the page is their parent),
+    // then the room left stays empty under them, in a stretch of that factor.
+    void AjouterPageColonne(const char* titre, const std::function<void(QWidget* page, QVBoxLayout* colonne)>& remplir,
+                            int etirement = 0);
+
     // A group of folder lines on a "Dossiers" page, added to `disposition`:
     // each line a label and, beside it, a "Parcourir..." that changes that
     // label. The group's grid is returned for more controls.

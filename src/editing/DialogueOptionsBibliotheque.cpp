@@ -21,12 +21,10 @@ void TDialogueOptionsBibliotheque::RBWheelClick()
 
 void TDialogueOptionsBibliotheque::AjouterPagePreferences()
 {
-    auto* page = new QWidget;
-    auto* v = new QVBoxLayout(page);
-    CBHint = Coche(page, "CBHint", "Afficher les bulles d'aide", v);
-    CBConfirmer = Coche(page, "CBConfirmer", "Confirmer la suppression d'un objet", v);
-    v->addStretch(1);
-    Pages->addTab(page, QStringLiteral("Préférences"));
+    AjouterPageBibliotheque("Préférences", [this](QWidget* page, QVBoxLayout* v) {
+        CBHint = Coche(page, "CBHint", "Afficher les bulles d'aide", v);
+        CBConfirmer = Coche(page, "CBConfirmer", "Confirmer la suppression d'un objet", v);
+    });
 }
 
 QGridLayout* TDialogueOptionsBibliotheque::AjouterPageCouleurs(std::initializer_list<const char*> libelles)

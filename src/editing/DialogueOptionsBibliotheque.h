@@ -48,6 +48,13 @@ protected:
     TDialogueOptionsBibliotheque(QWidget* owner, TEnregistrementOptions enregistrement);
 
     void AjouterPagePreferences();
+    // A page of rows one under the other: the library editors' pages keep
+    // their room under a stretch of factor 1.
+    void AjouterPageBibliotheque(const char* titre,
+                                 const std::function<void(QWidget* page, QVBoxLayout* colonne)>& remplir)
+    {
+        AjouterPageColonne(titre, remplir, 1);
+    }
     // A panel and its caption a line; the grid is returned for the editor's
     // notes and stretch.
     QGridLayout* AjouterPageCouleurs(std::initializer_list<const char*> libelles);

@@ -27,9 +27,7 @@ TDlgOption::TDlgOption(QWidget* owner)
     : TDialogueOptionsBibliotheque(owner, {[] { RAZOptionPerso(Option); }, EcrireOptionPerso})
 {
     AjouterPagePreferences();
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
+    AjouterPageBibliotheque("Dossier", [this](QWidget* page, QVBoxLayout* v) {
         v->addWidget(new QLabel(QStringLiteral("ATTENTION : Ces dossiers sont communs avec PLAVIREX"), page));
         v->addWidget(new QLabel(QStringLiteral("Dossier de sauvegarde des rirorerazs:"), page));
         LEmp1 = EtiquetteDossier(page, "LEmp1");
@@ -37,18 +35,14 @@ TDlgOption::TDlgOption(QWidget* owner)
         v->addWidget(LEmp1);
         v->addWidget(LEmp2);
         v->addWidget(new QLabel(QStringLiteral("( Voir l'aide pour plus de détails )"), page));
-        v->addStretch(1);
-        Pages->addTab(page, QStringLiteral("Dossier"));
-    }
+    });
     {
         QGridLayout* g = AjouterPageCouleurs({"Fond", "Contour", "Pastille", "Origine", "Numéro pastille", "Grille"});
         g->addWidget(new QLabel(QStringLiteral("Note: Pastille CMS côté cuivre = vert")), 6, 0, 1, 2);
         g->addWidget(new QLabel(QStringLiteral("Pastille CMS côté composant = rouge")), 7, 0, 1, 2);
         g->setRowStretch(8, 1);
     }
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
+    AjouterPageBibliotheque("Ouverture", [this](QWidget* page, QVBoxLayout* v) {
         auto* groupe = new QGroupBox(QStringLiteral("Ouvrir les fichiers avec les paramètres suivants:"), page);
         auto* f = new QFormLayout(groupe);
         std::vector<std::string> grilles, accros, zooms;
@@ -69,16 +63,12 @@ TDlgOption::TDlgOption(QWidget* owner)
         f->addRow(QStringLiteral("Accrochage:"), CBoxAccro);
         v->addWidget(groupe);
         CBRegle = Coche(page, "CBRegle", "Afficher les règles", v);
-        v->addStretch(1);
-        Pages->addTab(page, QStringLiteral("Ouverture"));
-    }
+    });
     AjouterPageSouris();
     const TPageEdition& edition =
         AjouterPageEdition("Lors de l'utilisation des menus Edition | Copier et Edition | Couper");
     edition.Disposition->addStretch(1);
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
+    AjouterPageBibliotheque("Avancé", [this](QWidget* page, QVBoxLayout* v) {
         auto* grille = new QGroupBox(QStringLiteral("Grille personnalisée"), page);
         auto* vg = new QVBoxLayout(grille);
         SNGrille1 = Nombre(grille, "SNGrille1", "Valeur 1", "mm", 0.1, 10, true, vg);
@@ -89,9 +79,7 @@ TDlgOption::TDlgOption(QWidget* owner)
         SNAccro2 = Nombre(accro, "SNAccro2", "Valeur 2", "mm", 0.1, 10, true, va);
         v->addWidget(grille);
         v->addWidget(accro);
-        v->addStretch(1);
-        Pages->addTab(page, QStringLiteral("Avancé"));
-    }
+    });
 
     const TBoutonsOption b = BoutonsBas({"OK", nullptr, nullptr, "Button7"});
     connect(b.OK, &QPushButton::clicked, this, &TDlgOption::OKClick);

@@ -28,9 +28,7 @@ TDlgOption::TDlgOption(QWidget* owner)
     : TDialogueOptionsBibliotheque(owner, {[] { RAZOptionPerso(Option); }, EcrireOptionPerso})
 {
     AjouterPagePreferences();
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
+    AjouterPageBibliotheque("Dossier", [this](QWidget* page, QVBoxLayout* v) {
         QGridLayout* g =
             GroupeDossiers(page, v, "Dossiers de sauvegarde des symboles",
                            {{&LSym1, "LSym1", &Button100, "Button100"}, {&LSym2, "LSym2", &Button1, "Button1"}});
@@ -39,19 +37,15 @@ TDlgOption::TDlgOption(QWidget* owner)
         g->addWidget(Button2, 2, 0, 1, 2, Qt::AlignLeft);
         v->addWidget(new QLabel(QStringLiteral("Note: Ces dossiers sont communs aux logiciels QUOBART et DRAVENEL"),
                                 page));
-        v->addStretch(1);
-        Pages->addTab(page, QStringLiteral("Dossier"));
         connect(Button2, &QPushButton::clicked, this, &TDlgOption::Button2Click);
-    }
+    });
     {
         QGridLayout* g = AjouterPageCouleurs(
             {"Fond", "Contour ( défaut )", "Broche", "N° de broche", "Nom de broche", "Mini dessin", "Grille"});
         g->setRowStretch(7, 1);
         g->setColumnStretch(1, 1);
     }
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
+    AjouterPageBibliotheque("Ouverture", [this](QWidget* page, QVBoxLayout* v) {
         auto* groupe = new QGroupBox(QStringLiteral("Ouvrir les fichiers avec les paramètres suivants"), page);
         auto* f = new QFormLayout(groupe);
         std::vector<std::string> accros, zooms;
@@ -67,9 +61,7 @@ TDlgOption::TDlgOption(QWidget* owner)
         CBRegle->setObjectName("CBRegle");
         f->addRow(CBRegle);
         v->addWidget(groupe);
-        v->addStretch(1);
-        Pages->addTab(page, QStringLiteral("Ouverture"));
-    }
+    });
     AjouterPageSouris();
     {
         const TPageEdition& p =

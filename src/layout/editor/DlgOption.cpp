@@ -42,10 +42,7 @@ QString Q(const std::string& s)
 TDlgOption::TDlgOption(QWidget* owner)
     : TDialogueOptions(owner, {[] { RAZOptionPerso(Option); }, EcrireOptionPerso})
 {
-    // ---- "Préférences"
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
+    AjouterPageColonne("Préférences", [this](QWidget* page, QVBoxLayout* v) {
         CB200 = Coche(page, "CB200", "Piste à 45 °", v);
         CB205 = Coche(page, "CB205", "Bordures de carte à 45 °", v);
         CB210 = Coche(page, "CB210", "Confirmer avant suppression d'un objet", v);
@@ -54,21 +51,14 @@ TDlgOption::TDlgOption(QWidget* owner)
         CB230 = Coche(page, "CB230", "Editer dès le placement", v);
         CB240 = Coche(page, "CB240", "Réduire le chevelu après chaque déplacement", v);
         GroupeEditeur(page, v, Edit1, Button8);
-        v->addStretch();
-        Pages->addTab(page, QStringLiteral("Préférences"));
-    }
-    // ---- "Dossiers"
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
+    });
+    AjouterPageColonne("Dossiers", [this](QWidget* page, QVBoxLayout* v) {
         GroupeDossiers(page, v, "Zoduv ( *.pv5 )", {{&Ltyp, "Ltyp", &Button100, "Button100"}});
         GroupeDossiers(page, v, "Riroreraz Dossiers 1 et 2 ( *.cps )",
                        {{&LEmp1, "LEmp1", &Button110, "Button110"}, {&LEmp2, "LEmp2", &Button120, "Button120"}});
         GroupeDossiers(page, v, "Netlist ( *.tra, *.net, *.cmp )", {{&LNet, "LNet", &Button130, "Button130"}});
         GroupeDossiers(page, v, "Usinage ( *.fao )", {{&LFao, "LFao", &Button140, "Button140"}});
-        v->addStretch();
-        Pages->addTab(page, QStringLiteral("Dossiers"));
-    }
+    });
     // ---- "Couleurs"
     {
         auto* page = new QWidget;
@@ -103,10 +93,7 @@ TDlgOption::TDlgOption(QWidget* owner)
         grille->setColumnStretch(4, 1);
         Pages->addTab(page, QStringLiteral("Couleurs"));
     }
-    // ---- "Affichage"
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
+    AjouterPageColonne("Affichage", [this](QWidget* page, QVBoxLayout* v) {
         CB300 = Coche(page, "CB300", "Dessiner les pistes en mode filaire", v);
         CB305 = Coche(page, "CB305", "Marquer les angles de pistes par un carré jaune", v);
         CB310 = Coche(page, "CB310", "Afficher la barre d'information en bas de la fenètre", v);
@@ -118,9 +105,7 @@ TDlgOption::TDlgOption(QWidget* owner)
         SN1 = Nombre(g, "SN1", "Bordure", "mm", 0, 5, true, gv);
         SN2 = Nombre(g, "SN2", "Contour fermé", "mm", 0, 5, true, gv);
         v->addWidget(g);
-        v->addStretch();
-        Pages->addTab(page, QStringLiteral("Affichage"));
-    }
+    });
     // ---- "Ouverture"
     {
         auto* page = new QWidget;
@@ -157,10 +142,7 @@ TDlgOption::TDlgOption(QWidget* owner)
         grille->addWidget(autres, 1, 1, Qt::AlignTop);
         Pages->addTab(page, QStringLiteral("Ouverture"));
     }
-    // ---- "Piste"
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
+    AjouterPageColonne("Piste", [this](QWidget* page, QVBoxLayout* v) {
         CB510 = Coche(page, "CB510", "Considérer la connexion routée si la piste n'est pas terminée", v);
         CB500 = Coche(page, "CB500", "Rétablir la connexion lors de la suppression d'une piste", v);
         auto* gs = new QGroupBox(QStringLiteral("Strap"), page);
@@ -174,13 +156,8 @@ TDlgOption::TDlgOption(QWidget* owner)
         SN43 = Nombre(gt, "SN43", "DTP", "mm", 0, 10, true, vt);
         CB511 = Coche(gt, "CB511", "Définir un contour en forme de X", vt);
         v->addWidget(gt);
-        v->addStretch();
-        Pages->addTab(page, QStringLiteral("Piste"));
-    }
-    // ---- "Edition"
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
+    });
+    AjouterPageColonne("Edition", [this](QWidget* page, QVBoxLayout* v) {
         CB100 = Coche(page, "CB100", "Confirmer les opérations de copie", v);
         auto* g = new QGroupBox(QStringLiteral("Copier dans le presse-papier"), page);
         auto* gv = new QVBoxLayout(g);
@@ -190,13 +167,8 @@ TDlgOption::TDlgOption(QWidget* owner)
         CB104 = Coche(g, "CB104", "Ignorer les connexions", gv);
         CB105 = Coche(g, "CB105", "Forcer le trou des pastilles en blanc", gv);
         v->addWidget(g);
-        v->addStretch();
-        Pages->addTab(page, QStringLiteral("Edition"));
-    }
-    // ---- "Souris"
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
+    });
+    AjouterPageColonne("Souris", [this](QWidget* page, QVBoxLayout* v) {
         auto* g = new QGroupBox(QStringLiteral("Action de la molette"), page);
         auto* gv = new QVBoxLayout(g);
         RBWheel0 = Radio(g, "RBWheel0", "Aucune", gv);
@@ -209,13 +181,8 @@ TDlgOption::TDlgOption(QWidget* owner)
         auto* gmv = new QVBoxLayout(gm);
         CB530 = Coche(gm, "CB530", "Rester afficher au relachement", gmv);
         v->addWidget(gm);
-        v->addStretch();
-        Pages->addTab(page, QStringLiteral("Souris"));
-    }
-    // ---- "Avancé"
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
+    });
+    AjouterPageColonne("Avancé", [this](QWidget* page, QVBoxLayout* v) {
         GroupeTextesVerticaux(page, v, RB1, RB2, RB3);
         auto* gg = new QGroupBox(QStringLiteral("Grille personnalisée"), page);
         auto* ggv = new QVBoxLayout(gg);
@@ -231,9 +198,7 @@ TDlgOption::TDlgOption(QWidget* owner)
         for (TSaisieNombre* n : {SNG1, SNG2, SNA1, SNA2})
             n->SetNbDecimale(3);
         v->addWidget(ga);
-        v->addStretch();
-        Pages->addTab(page, QStringLiteral("Avancé"));
-    }
+    });
     // ---- "Sauvegarde"
     AjouterPageSauvegarde({"CB600", "SN600", "CB610", "CB620", "SN620", "CB630", "Button600"},
                           {&CB600, &SN600, &CB610, &CB620, &SN620, &CB630, &LBak, &Button600});
@@ -261,32 +226,15 @@ void TDlgOption::SetPage(int page)
 void TDlgOption::FormShow()
 {
     const TOption& o = Option;
-    CB200->setChecked(o.piste45);
-    CB205->setChecked(o.bordure45);
-    CB210->setChecked(o.conf_delete);
-    CB235->setChecked(o.popup);
-    CB225->setChecked(o.juxtaposition);
-    CB230->setChecked(o.modifier);
-    CB240->setChecked(o.chevelu);
+    MontrerCases(CasesOptions(Option));
     Edit1->setText(Q(o.editeur));
 
     // The folders keep their case: on this system two names that differ in
     // case are two folders.
-    Ltyp->setText(Q(OptionDossier.PV_RepTyp));
-    LEmp1->setText(Q(OptionDossier.PV_RepEmp1));
-    LEmp2->setText(Q(OptionDossier.PV_RepEmp2));
-    LNet->setText(Q(OptionDossier.PV_RepNet));
-    LFao->setText(Q(OptionDossier.PV_RepFAO));
-    LBak->setText(Q(OptionDossier.PV_RepBak));
+    MontrerDossiers(DossiersOptions(OptionDossier));
 
     MontrerCouleurs(ColorPanel, o.ncolor);
 
-    CB300->setChecked(o.segment_filaire);
-    CB305->setChecked(o.angle);
-    CB310->setChecked(o.aff_status);
-    CB320->setChecked(o.marge);
-    CB325->setChecked(o.texte_rapide);
-    CB335->setChecked(o.hint);
     SN1->SetValeurR(o.largeur2 / 100.0);
     SN2->SetValeurR(o.largeur1 / 100.0);
 
@@ -313,28 +261,14 @@ void TDlgOption::FormShow()
     CBA->setCurrentIndex(o.dem8);
     CBL->setCurrentIndex(o.dem9);
     CBG->setCurrentIndex(o.dem10);
-    CB400->setChecked(o.regle);
-    CB410->setChecked(o.dem11);
 
-    CB510->setChecked(o.guide_fait);
-    CB500->setChecked(o.btn_connexion);
     SN40->SetValeurR(o.strap_dia / 100.0);
     SN41->SetValeurR(o.strap_dtp / 100.0);
     SN42->SetValeurR(o.tra_dia / 100.0);
     SN43->SetValeurR(o.tra_dtp / 100.0);
-    CB511->setChecked(o.tra_contour);
-
-    CB100->setChecked(o.exp_confi);
-    CB101->setChecked(o.exp_wmf);
-    CB102->setChecked(o.exp_emf);
-    CB103->setChecked(o.exp_nb);
-    CB104->setChecked(o.exp_con);
-    CB105->setChecked(o.exp_bla);
 
     CocherUnParmi({RBWheel0, RBWheel1, RBWheel2}, o.Sou_Aw);
     SNZoom->SetValeurR(o.Sou_Kz);
-    CB520->setChecked(o.Sou_Zo);
-    CB530->setChecked(o.Sou_Re);
 
     CocherUnParmi({RB1, RB2, RB3}, o.methv - 1);
     SNG1->SetValeurR(o.grille1 / 100.0);
@@ -368,6 +302,25 @@ TCasesCouches TDlgOption::CasesOuverture() const
     return {CV1, CV2, CV3, CV5, CV6, CV11, CV12, CV13, CV14};
 }
 
+std::vector<TCaseOption> TDlgOption::CasesOptions(TOption& o) const
+{
+    return {{CB200, &o.piste45},       {CB205, &o.bordure45},       {CB210, &o.conf_delete},
+            {CB235, &o.popup},         {CB225, &o.juxtaposition},   {CB230, &o.modifier},
+            {CB240, &o.chevelu},       {CB300, &o.segment_filaire}, {CB305, &o.angle},
+            {CB310, &o.aff_status},    {CB320, &o.marge},           {CB325, &o.texte_rapide},
+            {CB335, &o.hint},          {CB400, &o.regle},           {CB410, &o.dem11},
+            {CB510, &o.guide_fait},    {CB500, &o.btn_connexion},   {CB511, &o.tra_contour},
+            {CB100, &o.exp_confi},     {CB101, &o.exp_wmf},         {CB102, &o.exp_emf},
+            {CB103, &o.exp_nb},        {CB104, &o.exp_con},         {CB105, &o.exp_bla},
+            {CB520, &o.Sou_Zo},        {CB530, &o.Sou_Re}};
+}
+
+std::vector<TDossierOption> TDlgOption::DossiersOptions(TOptionDossier& d) const
+{
+    return {{Ltyp, &d.PV_RepTyp}, {LEmp1, &d.PV_RepEmp1}, {LEmp2, &d.PV_RepEmp2},
+            {LNet, &d.PV_RepNet}, {LFao, &d.PV_RepFAO},   {LBak, &d.PV_RepBak}};
+}
+
 void TDlgOption::RBWheelClick()
 {
     SNZoom->SetEnabled(RBWheel1->isChecked());
@@ -395,21 +348,9 @@ void TDlgOption::BitBtn1Click()
         return;
 
     TOption& o = Option;
-    o.piste45 = CB200->isChecked();
-    o.bordure45 = CB205->isChecked();
-    o.conf_delete = CB210->isChecked();
-    o.popup = CB235->isChecked();
-    o.juxtaposition = CB225->isChecked();
-    o.modifier = CB230->isChecked();
-    o.chevelu = CB240->isChecked();
+    LireCases(CasesOptions(o));
     o.editeur = Edit1->text().toStdString();
 
-    o.segment_filaire = CB300->isChecked();
-    o.angle = CB305->isChecked();
-    o.aff_status = CB310->isChecked();
-    o.marge = CB320->isChecked();
-    o.texte_rapide = CB325->isChecked();
-    o.hint = CB335->isChecked();
     o.largeur2 = platform::Round(SN1->GetValeurR() * 100);
     o.largeur1 = platform::Round(SN2->GetValeurR() * 100);
 
@@ -418,28 +359,14 @@ void TDlgOption::BitBtn1Click()
     o.dem8 = CBA->currentIndex();
     o.dem9 = CBL->currentIndex();
     o.dem10 = CBG->currentIndex();
-    o.regle = CB400->isChecked();
-    o.dem11 = CB410->isChecked();
 
-    o.guide_fait = CB510->isChecked();
-    o.btn_connexion = CB500->isChecked();
     o.strap_dia = platform::Round(SN40->GetValeurR() * 100);
     o.strap_dtp = platform::Round(SN41->GetValeurR() * 100);
     o.tra_dia = platform::Round(SN42->GetValeurR() * 100);
     o.tra_dtp = platform::Round(SN43->GetValeurR() * 100);
-    o.tra_contour = CB511->isChecked();
-
-    o.exp_confi = CB100->isChecked();
-    o.exp_wmf = CB101->isChecked();
-    o.exp_emf = CB102->isChecked();
-    o.exp_nb = CB103->isChecked();
-    o.exp_con = CB104->isChecked();
-    o.exp_bla = CB105->isChecked();
 
     o.Sou_Aw = ChoixUnParmi({RBWheel0, RBWheel1, RBWheel2});
     o.Sou_Kz = SNZoom->GetValeurR();
-    o.Sou_Zo = CB520->isChecked();
-    o.Sou_Re = CB530->isChecked();
 
     o.methv = ChoixUnParmi({RB1, RB2, RB3}) + 1;
     o.grille1 = SNG1->GetValeurR() * 100;
@@ -461,12 +388,7 @@ void TDlgOption::BitBtn1Click()
     entier(SN600, o.bak_min);
     entier(SN620, o.bak_nom);
 
-    OptionDossier.PV_RepTyp = Dossier(Ltyp);
-    OptionDossier.PV_RepEmp1 = Dossier(LEmp1);
-    OptionDossier.PV_RepEmp2 = Dossier(LEmp2);
-    OptionDossier.PV_RepNet = Dossier(LNet);
-    OptionDossier.PV_RepFAO = Dossier(LFao);
-    OptionDossier.PV_RepBak = Dossier(LBak);
+    LireDossiers(DossiersOptions(OptionDossier));
 
     LireCouleurs(ColorPanel, o.ncolor);
 

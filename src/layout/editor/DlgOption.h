@@ -3,6 +3,7 @@
 // and the suite folders. It writes the options file and the suite-wide file
 // itself on OK; "Initialiser" resets both files at once.
 #include <array>
+#include <vector>
 
 #include "editing/DialogueOptions.h"
 #include "layout/editor/CasesCouches.h"
@@ -11,6 +12,8 @@
 
 class TColorPanel;
 class TSaisieNombre;
+struct TOption;
+struct TOptionDossier;
 
 class TDlgOption : public TDialogueOptions {
     Q_OBJECT
@@ -72,4 +75,9 @@ public:
 private:
     // The "Ouverture" page's visible-layer boxes.
     TCasesCouches CasesOuverture() const;
+    // Every page's check boxes but the layers' and the backup's, each beside
+    // its field of the record.
+    std::vector<TCaseOption> CasesOptions(TOption& o) const;
+    // The "Dossiers" page's folders and the backup folder.
+    std::vector<TDossierOption> DossiersOptions(TOptionDossier& d) const;
 };

@@ -12,12 +12,14 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "editing/DialogueOptions.h"
 
 namespace platform {
 class TMemIniFile;
 }
+struct TOptionDossier;
 
 // One button of the quick symbol palette.
 struct TOptionBtn {
@@ -178,4 +180,11 @@ public:
     QPushButton* ButtonBak;
     // Below the pages.
     QPushButton *Button7, *BitBtn1, *BitBtn2, *BitBtn3;
+
+private:
+    // Every page's check boxes but the backup's, each beside its field of
+    // the record.
+    std::vector<TCaseOption> CasesOptions(TOption& o) const;
+    // The "Dossiers" page's folders and the backup folder.
+    std::vector<TDossierOption> DossiersOptions(TOptionDossier& d) const;
 };

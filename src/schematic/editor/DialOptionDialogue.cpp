@@ -45,10 +45,7 @@ const char* const PagesParNumero[9] = {"Préférences", "Préférences", "Dossie
 TDlgOption::TDlgOption(QWidget* owner)
     : TDialogueOptions(owner, {[] { RAZOptionPerso(Option); }, EcrireOptionPerso})
 {
-    // ---- "Préférences"
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
+    AjouterPageColonne("Préférences", [this](QWidget* page, QVBoxLayout* v) {
         CBConfDelete = Coche(page, "CBConfDelete", "Confirmer avant suppression d'un objet", v);
         CBJuxta = Coche(page, "CBJuxta", "Interdire la juxtaposition des symboles", v);
         CBPopup = Coche(page, "CBPopup", "Afficher le menu flottant Action avec le bouton droit", v);
@@ -58,13 +55,8 @@ TDlgOption::TDlgOption(QWidget* owner)
         CBBroAlim = Coche(page, "CBBroAlim",
                           "Afficher les broches d'alimentation uniquement pour la 1ère porte des CI", v);
         GroupeEditeur(page, v, Edit1, Button8);
-        v->addStretch();
-        Pages->addTab(page, QStringLiteral("Préférences"));
-    }
-    // ---- "Dossiers"
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
+    });
+    AjouterPageColonne("Dossiers", [this](QWidget* page, QVBoxLayout* v) {
         GroupeDossiers(page, v, "Schéma ( *.dr5 )", {{&LSch, "LSch", nullptr, "BLSch"}});
         QGridLayout* gs = GroupeDossiers(page, v, "Symbole Dossiers 1 et 2 ( *.kmg )",
                                          {{&LSym1, "LSym1", nullptr, "BLSym1"}, {&LSym2, "LSym2", nullptr, "BLSym2"}});
@@ -76,9 +68,7 @@ TDlgOption::TDlgOption(QWidget* owner)
         GroupeDossiers(page, v, "Modèle de schéma ( *.dm5 )", {{&LMod, "LMod", nullptr, "BLMod"}});
         GroupeDossiers(page, v, "Riroreraz Dossiers 1 et 2 ( *.cps )",
                        {{&LEmp1, "LEmp1", nullptr, "BLEmp1"}, {&LEmp2, "LEmp2", nullptr, "BLEmp2"}});
-        v->addStretch();
-        Pages->addTab(page, QStringLiteral("Dossiers"));
-    }
+    });
     // ---- "Couleurs"
     {
         auto* page = new QWidget;
@@ -99,18 +89,13 @@ TDlgOption::TDlgOption(QWidget* owner)
         grille->setColumnStretch(4, 1);
         Pages->addTab(page, QStringLiteral("Couleurs"));
     }
-    // ---- "Affichage"
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
+    AjouterPageColonne("Affichage", [this](QWidget* page, QVBoxLayout* v) {
         CBStatus = Coche(page, "CBStatus", "Afficher la barre d'information en bas de la fenêtre", v);
         CBHint = Coche(page, "CBHint", "Afficher les bulles d'aide", v);
         CBMarge = Coche(page, "CBMarge", "Afficher les marges de l'imprimante en pointillé", v);
         CBIgnorerD = Coche(page, "CBIgnorerD", "Ignorer les dessins et les textes lors du zoom automatique", v);
         CBCarreBr = Coche(page, "CBCarreBr", "Afficher l'extrémité carrée des broches", v);
-        v->addStretch();
-        Pages->addTab(page, QStringLiteral("Affichage"));
-    }
+    });
     // ---- "Ouverture"
     {
         auto* page = new QWidget;
@@ -163,10 +148,7 @@ TDlgOption::TDlgOption(QWidget* owner)
                 GrilleSymboleClick(l);
         });
     }
-    // ---- "Menu Edition"
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
+    AjouterPageColonne("Menu Edition", [this](QWidget* page, QVBoxLayout* v) {
         CBConfirmer = Coche(page, "CBConfirmer", "Confirmer les opérations de copie", v);
         CBNoirBlanc = Coche(page, "CBNoirBlanc", "Exporter en Noir & Blanc", v);
         CBCarre = Coche(page, "CBCarre", "Dessiner l'extrémité ( carré ) des broches", v);
@@ -174,21 +156,11 @@ TDlgOption::TDlgOption(QWidget* owner)
         CBEMF = Coche(page, "CBEMF", "Créer un fichier au format EMF", v);
         SNTrait = Nombre(page, "SNTrait", "Epaisseur des traits x", "", 0.1, 10, true, v);
         SNTrait->SetSizeText(150);
-        v->addStretch();
-        Pages->addTab(page, QStringLiteral("Menu Edition"));
-    }
-    // ---- "Avancée"
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
+    });
+    AjouterPageColonne("Avancée", [this](QWidget* page, QVBoxLayout* v) {
         GroupeTextesVerticaux(page, v, RB1, RB2, RB3);
-        v->addStretch();
-        Pages->addTab(page, QStringLiteral("Avancée"));
-    }
-    // ---- "Souris"
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
+    });
+    AjouterPageColonne("Souris", [this](QWidget* page, QVBoxLayout* v) {
         auto* g = new QGroupBox(QStringLiteral("Molette"), page);
         auto* gv = new QVBoxLayout(g);
         RBWheel0 = Radio(g, "RBWheel0", "Aucune", gv);
@@ -206,9 +178,7 @@ TDlgOption::TDlgOption(QWidget* owner)
         CBRouge = Coche(ga, "CBRouge", "Afficher la position sur fond rouge", gav);
         v->addWidget(ga);
         CBRelacher = Coche(page, "CBRelacher", "Rester afficher au relachement", v);
-        v->addStretch();
-        Pages->addTab(page, QStringLiteral("Souris"));
-    }
+    });
     // ---- "Sauvegarde"
     AjouterPageSauvegarde({"CBAuto", "SNMinute", "CBSAuto", "CBCreer", "SNNombre", "CBUseRep", "ButtonBak"},
                           {&CBAuto, &SNMinute, &CBSAuto, &CBCreer, &SNNombre, &CBUseRep, &LBak, &ButtonBak});
@@ -235,37 +205,16 @@ void TDlgOption::SetPage(int page)
 void TDlgOption::FormShow()
 {
     const TOption& o = Option;
-    CBConfDelete->setChecked(o.ConfirmerDelete);
-    CBJuxta->setChecked(o.Sym.Juxta);
-    CBPopup->setChecked(o.PopupAction);
-    CBDetectS->setChecked(o.Sym.DetectS);
-    CBBrocheD->setChecked(o.Sym.BrocheD);
-    CBModifier->setChecked(o.Sym.ModifierNow);
-    CBBroAlim->setChecked(o.Sym.BroAlimAuto);
+    MontrerCases(CasesOptions(Option));
     Edit1->setText(Q(o.Editeur));
 
     // The folders as they are stored: a path changed in case is not found here.
-    const TOptionDossier& d = OptionDossier;
-    LSch->setText(Q(d.DR_RepSch));
-    LSym1->setText(Q(d.RepSym1));
-    LSym2->setText(Q(d.RepSym2));
-    LNet->setText(Q(d.PV_RepNet));
-    LMod->setText(Q(d.DR_RepMod));
-    LEmp1->setText(Q(d.PV_RepEmp1));
-    LEmp2->setText(Q(d.PV_RepEmp2));
-    LBak->setText(Q(d.PV_RepBak));
+    MontrerDossiers(DossiersOptions(OptionDossier));
 
     MontrerCouleurs(ColorPanel, o.Couleur);
 
-    CBStatus->setChecked(o.AfficherStatus);
-    CBHint->setChecked(o.Hint);
-    CBMarge->setChecked(o.Marge);
-    CBIgnorerD->setChecked(o.IgnorerD);
-    CBCarreBr->setChecked(o.CarreBr);
-
     CBZoom->setCurrentIndex(o.Demare.Zoom);
     CBAccro->setCurrentIndex(o.Demare.Acro);
-    CBRegle->setChecked(o.Regle);
 
     for (int i = 0; i < 11; ++i) {
         const TOptionBtn& b = o.Btn[static_cast<size_t>(i)];
@@ -274,22 +223,13 @@ void TDlgOption::FormShow()
         Grille->setItem(i, 2, new QTableWidgetItem(Q(b.Fichier)));
     }
 
-    CBConfirmer->setChecked(o.Edition.Confirmer);
-    CBNoirBlanc->setChecked(o.Edition.NoirBlanc);
-    CBCarre->setChecked(o.Edition.Carre);
-    CBWMF->setChecked(o.ExportWMF);
-    CBEMF->setChecked(o.ExportEMF);
     SNTrait->SetValeurR(o.Edition.CoefMulTrait);
 
     CocherUnParmi({RB1, RB2, RB3}, o.MethodeV - 1);
 
     CocherUnParmi({RBWheel0, RBWheel1, RBWheel2}, o.Souris.ActionWheel);
     SNZoom->SetValeurR(o.Souris.KZoom);
-    CBCentrer->setChecked(o.Souris.Zoom);
-    CBAvertir->setChecked(o.Souris.Avertir);
     CocherUnParmi({RBAv0, RBAv1, RBAv2}, o.Souris.ActionAvertir);
-    CBRouge->setChecked(o.Souris.Rouge);
-    CBRelacher->setChecked(o.Souris.Relacher);
 
     MontrerSauvegarde(m_sauvegarde, {o.Bak.Auto, o.Bak.Minute, o.Bak.SAuto, o.Bak.Creer, o.Bak.Nombre, o.Bak.UseRep});
     ActiverControles();
@@ -302,6 +242,28 @@ void TDlgOption::ActiverControles()
     for (QWidget* w : std::initializer_list<QWidget*>{RBAv0, RBAv1, RBAv2, CBRouge})
         w->setEnabled(avertir);
     ActiverSauvegarde(m_sauvegarde);
+}
+
+std::vector<TCaseOption> TDlgOption::CasesOptions(TOption& o) const
+{
+    return {{CBConfDelete, &o.ConfirmerDelete}, {CBJuxta, &o.Sym.Juxta},
+            {CBPopup, &o.PopupAction},          {CBDetectS, &o.Sym.DetectS},
+            {CBBrocheD, &o.Sym.BrocheD},        {CBModifier, &o.Sym.ModifierNow},
+            {CBBroAlim, &o.Sym.BroAlimAuto},    {CBStatus, &o.AfficherStatus},
+            {CBHint, &o.Hint},                  {CBMarge, &o.Marge},
+            {CBIgnorerD, &o.IgnorerD},          {CBCarreBr, &o.CarreBr},
+            {CBRegle, &o.Regle},                {CBConfirmer, &o.Edition.Confirmer},
+            {CBNoirBlanc, &o.Edition.NoirBlanc}, {CBCarre, &o.Edition.Carre},
+            {CBWMF, &o.ExportWMF},              {CBEMF, &o.ExportEMF},
+            {CBCentrer, &o.Souris.Zoom},        {CBAvertir, &o.Souris.Avertir},
+            {CBRouge, &o.Souris.Rouge},         {CBRelacher, &o.Souris.Relacher}};
+}
+
+std::vector<TDossierOption> TDlgOption::DossiersOptions(TOptionDossier& d) const
+{
+    return {{LSch, &d.DR_RepSch},   {LSym1, &d.RepSym1},     {LSym2, &d.RepSym2},
+            {LNet, &d.PV_RepNet},   {LMod, &d.DR_RepMod},    {LEmp1, &d.PV_RepEmp1},
+            {LEmp2, &d.PV_RepEmp2}, {LBak, &d.PV_RepBak}};
 }
 
 void TDlgOption::EchangerSymboles()
@@ -324,36 +286,15 @@ void TDlgOption::BitBtn1Click()
         return;
 
     TOption& o = Option;
-    o.ConfirmerDelete = CBConfDelete->isChecked();
-    o.Sym.Juxta = CBJuxta->isChecked();
-    o.PopupAction = CBPopup->isChecked();
-    o.Sym.DetectS = CBDetectS->isChecked();
-    o.Sym.BrocheD = CBBrocheD->isChecked();
-    o.Sym.ModifierNow = CBModifier->isChecked();
-    o.Sym.BroAlimAuto = CBBroAlim->isChecked();
+    LireCases(CasesOptions(o));
     o.Editeur = Edit1->text().toStdString();
 
-    TOptionDossier& d = OptionDossier;
-    d.DR_RepSch = Dossier(LSch);
-    d.RepSym1 = Dossier(LSym1);
-    d.RepSym2 = Dossier(LSym2);
-    d.PV_RepNet = Dossier(LNet);
-    d.DR_RepMod = Dossier(LMod);
-    d.PV_RepEmp1 = Dossier(LEmp1);
-    d.PV_RepEmp2 = Dossier(LEmp2);
-    d.PV_RepBak = Dossier(LBak);
+    LireDossiers(DossiersOptions(OptionDossier));
 
     LireCouleurs(ColorPanel, o.Couleur);
 
-    o.AfficherStatus = CBStatus->isChecked();
-    o.Hint = CBHint->isChecked();
-    o.Marge = CBMarge->isChecked();
-    o.IgnorerD = CBIgnorerD->isChecked();
-    o.CarreBr = CBCarreBr->isChecked();
-
     o.Demare.Zoom = static_cast<uint8_t>(std::max(0, CBZoom->currentIndex()));
     o.Demare.Acro = static_cast<uint8_t>(std::max(0, CBAccro->currentIndex()));
-    o.Regle = CBRegle->isChecked();
 
     auto texte = [this](int l, int c) {
         const QTableWidgetItem* i = Grille->item(l, c);
@@ -362,11 +303,6 @@ void TDlgOption::BitBtn1Click()
     for (int i = 0; i < 11; ++i)
         o.Btn[static_cast<size_t>(i)] = {texte(i, 0), texte(i, 1), texte(i, 2)};
 
-    o.Edition.Confirmer = CBConfirmer->isChecked();
-    o.Edition.NoirBlanc = CBNoirBlanc->isChecked();
-    o.Edition.Carre = CBCarre->isChecked();
-    o.ExportWMF = CBWMF->isChecked();
-    o.ExportEMF = CBEMF->isChecked();
     o.Edition.CoefMulTrait = SNTrait->GetValeurR();
 
     o.MethodeV = ChoixUnParmi({RB1, RB2, RB3}) + 1;
@@ -374,11 +310,7 @@ void TDlgOption::BitBtn1Click()
     o.Souris.ActionWheel = ChoixUnParmi({RBWheel0, RBWheel1, RBWheel2});
     if (RBWheel1->isChecked())
         o.Souris.KZoom = SNZoom->GetValeurR();
-    o.Souris.Zoom = CBCentrer->isChecked();
-    o.Souris.Avertir = CBAvertir->isChecked();
     o.Souris.ActionAvertir = ChoixUnParmi({RBAv0, RBAv1, RBAv2});
-    o.Souris.Rouge = CBRouge->isChecked();
-    o.Souris.Relacher = CBRelacher->isChecked();
 
     o.Bak.Auto = CBAuto->isChecked();
     o.Bak.SAuto = CBSAuto->isChecked();
