@@ -69,6 +69,19 @@ bool SuivrePoseCopies(TChild& w, bool modele, int32_t x, int32_t y, TPoint& p)
     return true;
 }
 
+// The same for a model that follows the mouse onto the visible sheet: true,
+// the model moved there, when its ghost is to be drawn again.
+template <class T>
+bool SuivrePoseCopiesSurFeuille(TChild& w, T* modele, int32_t x, int32_t y)
+{
+    TPoint p;
+    if (!SuivrePoseCopies(w, modele != nullptr, x, y, p))
+        return false;
+    modele->Pos = p;
+    modele->Folio = w.Sch().Dive.FActif;
+    return true;
+}
+
 // Its press: true for the left button, which places a copy, the model then
 // standing at the snapped point on the visible sheet; any other ends the tool.
 template <class T>
@@ -83,6 +96,21 @@ bool ClicPoseCopies(TChild& w, T* modele, uint8_t shift, int32_t x, int32_t y)
     modele->Pos = w.Grille(x, y, 0);
     modele->Folio = w.Sch().Dive.FActif;
     return true;
+}
+
+// The copy a press placed goes to the title block of the visible sheet
+// (`cartouche` names which of its lists) while the tool places there, else to
+// the document's list.
+template <class T, class F>
+void AjouterCopiePosee(TChild& w, const T& modele, TListObjet& document, F cartouche)
+{
+    if (AvecCartouche) {
+        if (TFolio* f = w.Sch().FolioActif())
+            cartouche(*f).Add(modele.Dupliquer());
+    } else {
+        document.Add(modele.Dupliquer());
+    }
+    w.Rafraichir();
 }
 
 } // namespace
@@ -107,11 +135,8 @@ void TChild::Btn_Texte()
 
 void TChild::MouseMoveNewTe(uint8_t, int32_t x, int32_t y)
 {
-    TPoint p;
-    if (!SuivrePoseCopies(*this, T1 != nullptr, x, y, p))
+    if (!SuivrePoseCopiesSurFeuille(*this, T1.get(), x, y))
         return;
-    T1->Pos = p;
-    T1->Folio = Sch().Dive.FActif;
     MontrerCadreTexte(*this, *T1);
 }
 
@@ -119,14 +144,9 @@ void TChild::MouseDownNewTe(uint8_t shift, int32_t x, int32_t y)
 {
     if (!ClicPoseCopies(*this, T1.get(), shift, x, y))
         return;
-    if (AvecCartouche) {
+    if (AvecCartouche)
         T1->ConvertirEnCartouche();
-        if (TFolio* f = Sch().FolioActif())
-            f->LCartoucheTex.Add(T1->Dupliquer());
-    } else {
-        Sch().ListT.Add(T1->Dupliquer());
-    }
-    Rafraichir();
+    AjouterCopiePosee(*this, *T1, Sch().ListT, [](TFolio& f) -> TListObjet& { return f.LCartoucheTex; });
 }
 
 // ---------------------------------------------------------------- text zones
@@ -147,11 +167,8 @@ void TChild::Btn_ZoneT()
 
 void TChild::MouseMoveNewZoT(uint8_t, int32_t x, int32_t y)
 {
-    TPoint p;
-    if (!SuivrePoseCopies(*this, Zt1 != nullptr, x, y, p))
+    if (!SuivrePoseCopiesSurFeuille(*this, Zt1.get(), x, y))
         return;
-    Zt1->Pos = p;
-    Zt1->Folio = Sch().Dive.FActif;
     FantomeCopieOutilDessin(*this, *Zt1, [this](const TZoneTexte& z) { DessinerZoneTexte(z, mdFantome); });
 }
 
@@ -319,13 +336,7 @@ void TChild::MouseDownNewLo(uint8_t shift, int32_t x, int32_t y)
 {
     if (!ClicPoseCopies(*this, L1.get(), shift, x, y))
         return;
-    if (AvecCartouche) {
-        if (TFolio* f = Sch().FolioActif())
-            f->LCartoucheLog.Add(L1->Dupliquer());
-    } else {
-        Sch().ListLo.Add(L1->Dupliquer());
-    }
-    Rafraichir();
+    AjouterCopiePosee(*this, *L1, Sch().ListLo, [](TFolio& f) -> TListObjet& { return f.LCartoucheLog; });
 }
 
 // ---------------------------------------------------------------- style and origin
