@@ -234,10 +234,12 @@ public:
     void MouseMoveNewZoT(uint8_t shift, int32_t x, int32_t y);
     void MouseDownNewDst(uint8_t shift, int32_t x, int32_t y);
     void MouseMoveNewDst(uint8_t shift, int32_t x, int32_t y);
+    // Abandons the drawing under way: the ghost goes, the next press starts anew.
     void FinDessinDst();
     void MouseDownNewDat(uint8_t shift, int32_t x, int32_t y);
     void MouseMoveNewDat(uint8_t shift, int32_t x, int32_t y);
-    void FinDessinDat();
+    // A drawing with text is abandoned as one without.
+    void FinDessinDat() { FinDessinDst(); }
     void MouseDownNewLo(uint8_t shift, int32_t x, int32_t y);
     void MouseMoveNewLo(uint8_t shift, int32_t x, int32_t y);
     void MouseDownOrigi(uint8_t shift, int32_t x, int32_t y);

@@ -293,13 +293,6 @@ void TChild::MouseMoveNewDat(uint8_t, int32_t x, int32_t y)
     FantomeCopieOutilDessin(*this, *Dat, [this](const TDessinDaT& d) { DessinerDessinDat(d, mdFantome); });
 }
 
-void TChild::FinDessinDat()
-{
-    EffacerFantome();
-    First() = true;
-    Valide() = false;
-}
-
 // ---------------------------------------------------------------- pictures
 
 void TChild::Btn_Logo()
