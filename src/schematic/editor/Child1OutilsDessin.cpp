@@ -47,10 +47,14 @@ void FantomeCopieOutilDessin(TChild& w, const T& objet, Dessiner dessiner)
 }
 
 // The tools that place copies of an object defined in a dialog (texts,
-// zones): once the dialog is accepted the frame starts off screen and comes
-// in with the mouse.
-void DebuterPoseCopies(TChild& w, int bouton)
+// zones): once the dialog is accepted (its result `resultat`) the frame
+// starts off screen and comes in with the mouse; a cancel ends the tool.
+void DebuterPoseCopies(TChild& w, int resultat, int bouton)
 {
+    if (resultat != QDialog::Accepted) {
+        w.TerminerMode(true);
+        return;
+    }
     w.BtnSB(-1, bouton);
     w.Valide() = true;
     w.Old = {INT32_MIN, INT32_MIN};
@@ -125,12 +129,8 @@ void TChild::Btn_Texte()
         T1 = std::make_unique<TTexte>(Sch().Dive.FActif);
         T1->Text[0] = "Nouveau texte";
     }
-    if (ExecuterDialogueTexte(*T1, Sch(), 0, this, [this](QDialog& d) { return ExecuterDlg(d); })
-        != QDialog::Accepted) {
-        TerminerMode(true);
-        return;
-    }
-    DebuterPoseCopies(*this, 7);
+    DebuterPoseCopies(*this, ExecuterDialogueTexte(*T1, Sch(), 0, this, [this](QDialog& d) { return ExecuterDlg(d); }),
+                      7);
 }
 
 void TChild::MouseMoveNewTe(uint8_t, int32_t x, int32_t y)
@@ -158,11 +158,7 @@ void TChild::Btn_ZoneT()
     if (!Zt1)
         Zt1 = std::make_unique<TZoneTexte>(Sch().Dive.FActif);
     TDlg131 dlg(*Zt1, this);
-    if (ExecuterDlg(dlg) != QDialog::Accepted) {
-        TerminerMode(true);
-        return;
-    }
-    DebuterPoseCopies(*this, 11);
+    DebuterPoseCopies(*this, ExecuterDlg(dlg), 11);
 }
 
 void TChild::MouseMoveNewZoT(uint8_t, int32_t x, int32_t y)
