@@ -6,34 +6,9 @@
 #include "foundation/Texte.h"
 #include "primitives/OperationsModele.h"
 
-void TCustomA1A2::Agrandir(bool doubler)
-{
-    AgrandirPoints(doubler, A1, A2);
-}
-
 bool TCustomA1A2::DansRectangle(TPoint P1, TPoint P2) const
 {
     return PointDansRectangleHV(A1, P1, P2) || PointDansRectangleHV(A2, P1, P2);
-}
-
-void TCustomA1A2::Deplacer(TPoint Delta)
-{
-    DeplacerPoints(Delta, A1, A2);
-}
-
-void TCustomA1A2::Miroir(TPoint Centre, bool surX)
-{
-    MiroirPoints(Centre, surX, A1, A2);
-}
-
-void TCustomA1A2::Tourner(TPoint Centre, int32_t Angle)
-{
-    TournerPoints(Centre, Angle, A1, A2);
-}
-
-void TCustomA1A2::Permutter()
-{
-    std::swap(A1, A2);
 }
 
 std::string TCustomA1A2::TexteInfo() const
@@ -44,11 +19,6 @@ std::string TCustomA1A2::TexteInfo() const
 void TCustomA1A2::EcrireChamps(TEcritureDocument& e) const
 {
     e.Entiers({A1.X, A1.Y, A2.X, A2.Y});
-}
-
-double TCustomA1A2::Longueur() const
-{
-    return DistanceEntrePoint(A1, A2);
 }
 
 bool TCustomA1A2::SurLesPoints(TPoint P, TPoint Q) const

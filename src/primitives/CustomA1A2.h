@@ -4,36 +4,56 @@
 // search and the clean-up that merges collinear pieces.
 #include "foundation/EcritureDocument.h"
 #include <string>
+#include <utility>
 
 #include "foundation/Geometrie.h"
 #include "foundation/Types.h"
 #include "foundation/u_objet.h"
+#include "primitives/OperationsModele.h"
 
-class TCustomA1A2 : public TVisible {
+// The geometry of an object defined by its two ends A1 and A2, over whichever
+// base the object's family needs (a plain visible object, a sheet-bound one
+// ...). Whether a rectangle takes the object is each family's own rule, so
+// DansRectangle is left to it; Assign and Dupliquer stay abstract.
+template <class Base>
+class TPlaceParA1A2 : public Base {
 public:
-    TCustomA1A2() = default;
-    TCustomA1A2(TPoint a1, TPoint a2) : A1(a1), A2(a2) {}
+    using Base::Base;
 
     TPoint A1;
     TPoint A2;
 
+    void Agrandir(bool doubler) override { AgrandirPoints(doubler, A1, A2); }
+    void Deplacer(TPoint Delta) override { DeplacerPoints(Delta, A1, A2); }
+    void Miroir(TPoint Centre, bool surX) override { MiroirPoints(Centre, surX, A1, A2); }
+    void Tourner(TPoint Centre, int32_t Angle) override { TournerPoints(Centre, Angle, A1, A2); }
+    // Exchanges the two ends.
+    virtual void Permutter() { std::swap(A1, A2); }
+
+    double Longueur() const { return DistanceEntrePoint(A1, A2); }
+    bool IsVertical() const { return A1.X == A2.X; }
+    bool IsHorizontal() const { return A1.Y == A2.Y; }
+};
+
+class TCustomA1A2 : public TPlaceParA1A2<TVisible> {
+public:
+    TCustomA1A2() = default;
+    TCustomA1A2(TPoint a1, TPoint a2)
+    {
+        A1 = a1;
+        A2 = a2;
+    }
+
     // Copies the two ends. Dupliquer stays abstract: each concrete class makes its own.
     void Assign(const TAncetre& Source) override { AssignerParCopie(*this, Source); }
-    void Agrandir(bool doubler) override;
     // Either end in the rectangle.
     bool DansRectangle(TPoint P1, TPoint P2) const override;
-    void Deplacer(TPoint Delta) override;
-    void Miroir(TPoint Centre, bool surX) override;
-    void Tourner(TPoint Centre, int32_t Angle) override;
-    // Exchanges the two ends.
-    virtual void Permutter();
     // "[x1,y1], [x2,y2]"
     virtual std::string TexteInfo() const;
     // x1·y1·x2·y2·
     virtual void EcrireChamps(TEcritureDocument& e) const;
     std::string EcrireFichier() const { return LigneEnregistrement(*this); }
 
-    double Longueur() const;
     // The ends are P and Q, in either order.
     bool SurLesPoints(TPoint P, TPoint Q) const;
     bool IdentiqueA(const TCustomA1A2& autre) const;
@@ -44,8 +64,6 @@ public:
     // Hit test: true when P is within `best` of an end or of the interior;
     // best and code then tell how near and where.
     bool DuPoint(TPoint P, double& best, TPositionSD& code) const;
-    bool IsVertical() const { return A1.X == A2.X; }
-    bool IsHorizontal() const { return A1.Y == A2.Y; }
     bool IsPoint() const { return A1 == A2; }
     // The slope; 1.7e308 for a vertical object (or a point).
     double CoefDir() const;

@@ -34,7 +34,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 } // namespace
 
-TDlg100::TDlg100(QWidget* parent) : QDialog(parent), m_s(std::make_unique<TSymbole>())
+TDlg100::TDlg100(QWidget* parent) : TNavigateurBibliotheque(parent), m_s(std::make_unique<TSymbole>())
 {
     setObjectName("Dlg100");
     setWindowTitle("Sélectionner un symbole");

@@ -2,23 +2,19 @@
 // "Sélectionner un symbole": picks a symbol file of the symbol library (its
 // sub-folder and name) with a preview on a grid. The caller sets Path and
 // Name before showing it and reads them after OK.
-#include <QDialog>
 #include <memory>
 #include <string>
 
-#include "editing/ApercuBibliotheque.h"
-#include "foundation/Types.h"
+#include "editing/NavigateurBibliotheque.h"
 
 #include "platform/qt/DeclarationsQt.h"
 
-class TJppPageControl;
-class TScrollBoxPaint;
 class TSymbole;
 namespace platform {
 class TCanvas;
 }
 
-class TDlg100 : public QDialog {
+class TDlg100 : public TNavigateurBibliotheque {
     Q_OBJECT
 public:
     explicit TDlg100(QWidget* parent = nullptr);
@@ -30,11 +26,6 @@ public:
     std::string Path;         // sub-folder
     std::string Name;         // file name without extension
     std::string FullPathName;
-    bool Lecture = false;
-    TPoint Origine;
-    std::string OldFile;
-    std::string DossierActuel;
-    TModeGrille ModeGrille = mPoint;
     int Old_Index_LBDir = -1;
     int32_t DimGrille = 400;
     // The scale of the last preview drawn (pixels per millimetre).
@@ -50,15 +41,8 @@ public:
     void SBPMouseDown(uint8_t shift);
     void FormShow();
 
-    QToolButton *SB1, *SB2;
-    TJppPageControl* PageControl1;
-    QListWidget* LBDir;
-    QListWidget* FLB;
     QRadioButton *RB11, *RB12, *RB13;
-    QCheckBox* CB10;
-    TScrollBoxPaint* SBP;
-    QWidget* Panel1;
-    QPushButton *BtnOK, *BtnFermer, *BtnAide;
+    QPushButton* BtnFermer;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -285,7 +285,7 @@ void TChild::MenuModifierStyleChamp(int champ)
         dlg.setWindowTitle(QString::fromStdString(titre));
         dlg.Police = police;
         dlg.Preparer();
-        if ((ExecuterDialogue ? ExecuterDialogue(dlg) : dlg.exec()) == QDialog::Accepted) {
+        if (ExecuterDlg(dlg) == QDialog::Accepted) {
             police = dlg.Police;
             ok = true;
         }

@@ -4,6 +4,7 @@
 // files and backups, its sheets, keys and wheel, and the drawing of every
 // object. The window owns its document; the frame reaches it through the
 // operations below and shows its state through ICadreChild.
+#include <QDialog>
 #include <QPoint>
 #include <functional>
 #include <memory>
@@ -131,6 +132,24 @@ public:
     // on the document or free objects end the tool first; false, with a
     // beep, while the tool holds an operation that must not be cut short.
     bool TerminerPourCommande();
+    // Such a command through its dialog D on the document: the tool ends
+    // first (nothing happens when it cannot), then the dialog is built,
+    // `preparer` sets what this command shows in it, and `suite` acts on an OK.
+    template <class D, class Preparer, class Suite>
+    void CommandeParDialogue(Preparer preparer, Suite suite)
+    {
+        if (!TerminerPourCommande())
+            return;
+        D dlg(this, *m_sch);
+        preparer(dlg);
+        if (ExecuterDlg(dlg) == QDialog::Accepted)
+            suite(dlg);
+    }
+    template <class D, class Suite>
+    void CommandeParDialogue(Suite suite)
+    {
+        CommandeParDialogue<D>([](D&) {}, suite);
+    }
 
     // ---- Tools (Child1Outils*.cpp)
     bool& Valide() { return Modes.OperationOuverte; }
@@ -215,10 +234,12 @@ public:
     void MouseMoveNewZoT(uint8_t shift, int32_t x, int32_t y);
     void MouseDownNewDst(uint8_t shift, int32_t x, int32_t y);
     void MouseMoveNewDst(uint8_t shift, int32_t x, int32_t y);
+    // Abandons the drawing under way: the ghost goes, the next press starts anew.
     void FinDessinDst();
     void MouseDownNewDat(uint8_t shift, int32_t x, int32_t y);
     void MouseMoveNewDat(uint8_t shift, int32_t x, int32_t y);
-    void FinDessinDat();
+    // A drawing with text is abandoned as one without.
+    void FinDessinDat() { FinDessinDst(); }
     void MouseDownNewLo(uint8_t shift, int32_t x, int32_t y);
     void MouseMoveNewLo(uint8_t shift, int32_t x, int32_t y);
     void MouseDownOrigi(uint8_t shift, int32_t x, int32_t y);

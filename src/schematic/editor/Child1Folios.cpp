@@ -126,95 +126,90 @@ void TChild::MenuChangerNomFolio()
 
 void TChild::MenuClasserFolio()
 {
-    if (!TerminerPourCommande())
-        return;
-    TDlg127 dlg(this, *m_sch);
-    if (ExecuterDlg(dlg) != QDialog::Accepted)
-        return;
-    // The visible index stays: it now shows the sheet sorted into that place.
-    FoliosRenumerotes(dlg.NouvelIndice, m_sch->Dive.FActif);
-    FichierSale();
+    CommandeParDialogue<TDlg127>([this](TDlg127& dlg) {
+        // The visible index stays: it now shows the sheet sorted into that place.
+        FoliosRenumerotes(dlg.NouvelIndice, m_sch->Dive.FActif);
+        FichierSale();
+    });
 }
 
 void TChild::MenuEffacerFolio()
 {
-    if (!TerminerPourCommande())
-        return;
-    TDlg115 dlg(this, *m_sch);
-    dlg.setWindowTitle(QStringLiteral("Effacer une feuille"));
-    if (ExecuterDlg(dlg) != QDialog::Accepted)
-        return;
-    if (!platform::QuestionOuiNon("Tous les objets des feuilles: " + LignesFolios(*m_sch, dlg.SetFolio) +
-                                  "\nvont être éffacés.\n\nPoursuivre  ?"))
-        return;
-    FoliosVides(dlg.SetFolio);
-    for (int32_t i = 0; i < m_sch->ListFo.Count(); ++i)
-        if (dlg.SetFolio.Contient(i))
-            m_sch->EffacerUnFolio(i);
-    RafraichirPalette(m_sch.get());
-    Rafraichir();
-    FichierSale();
+    CommandeParDialogue<TDlg115>(
+        [](TDlg115& dlg) { dlg.setWindowTitle(QStringLiteral("Effacer une feuille")); },
+        [this](TDlg115& dlg) {
+            if (!platform::QuestionOuiNon("Tous les objets des feuilles: " + LignesFolios(*m_sch, dlg.SetFolio) +
+                                          "\nvont être éffacés.\n\nPoursuivre  ?"))
+                return;
+            FoliosVides(dlg.SetFolio);
+            for (int32_t i = 0; i < m_sch->ListFo.Count(); ++i)
+                if (dlg.SetFolio.Contient(i))
+                    m_sch->EffacerUnFolio(i);
+            RafraichirPalette(m_sch.get());
+            Rafraichir();
+            FichierSale();
+        });
 }
 
 void TChild::MenuSupprimerFolio()
 {
-    if (!TerminerPourCommande())
-        return;
-    TDlg115 dlg(this, *m_sch);
-    dlg.setWindowTitle(QStringLiteral("Supprimer une feuille"));
-    dlg.AutoriserSelectionTous = false;
-    if (ExecuterDlg(dlg) != QDialog::Accepted)
-        return;
-    if (!platform::QuestionOuiNon("Toutes les feuilles suivantes: \n" + LignesFolios(*m_sch, dlg.SetFolio) +
-                                  "\n\nvont être supprimées.\n\nPoursuivre  ?"))
-        return;
-    const int32_t n = m_sch->ListFo.Count();
-    FoliosVides(dlg.SetFolio);
-    std::vector<int32_t> map = Identite(n);
-    int32_t supprimees = 0;
-    for (int32_t i = 0; i < n; ++i) {
-        if (dlg.SetFolio.Contient(i)) {
-            m_sch->SupprimerUnFolio(i - supprimees);
-            map[static_cast<size_t>(i)] = -1;
-            ++supprimees;
-        } else {
-            map[static_cast<size_t>(i)] = i - supprimees;
-        }
-    }
-    FoliosRenumerotes(map, 0);
-    FichierSale();
+    CommandeParDialogue<TDlg115>(
+        [](TDlg115& dlg) {
+            dlg.setWindowTitle(QStringLiteral("Supprimer une feuille"));
+            dlg.AutoriserSelectionTous = false;
+        },
+        [this](TDlg115& dlg) {
+            if (!platform::QuestionOuiNon("Toutes les feuilles suivantes: \n" + LignesFolios(*m_sch, dlg.SetFolio) +
+                                          "\n\nvont être supprimées.\n\nPoursuivre  ?"))
+                return;
+            const int32_t n = m_sch->ListFo.Count();
+            FoliosVides(dlg.SetFolio);
+            std::vector<int32_t> map = Identite(n);
+            int32_t supprimees = 0;
+            for (int32_t i = 0; i < n; ++i) {
+                if (dlg.SetFolio.Contient(i)) {
+                    m_sch->SupprimerUnFolio(i - supprimees);
+                    map[static_cast<size_t>(i)] = -1;
+                    ++supprimees;
+                } else {
+                    map[static_cast<size_t>(i)] = i - supprimees;
+                }
+            }
+            FoliosRenumerotes(map, 0);
+            FichierSale();
+        });
 }
 
 void TChild::MenuDupliquerFolio()
 {
-    if (!TerminerPourCommande())
-        return;
-    TDlg115 dlg(this, *m_sch);
-    dlg.setWindowTitle(QStringLiteral("Dupliquer cette feuille sur: "));
-    dlg.Label1->setText(QStringLiteral("Feuille(s) cible(s): "));
-    if (ExecuterDlg(dlg) != QDialog::Accepted)
-        return;
-    TSetFolio set = dlg.SetFolio;
-    const int32_t source = m_sch->Dive.FActif;
-    if (set.Contient(source)) {
-        set.Exclure(source);
-        platform::MessageInformation("Une feuille ne peut être dupliquée sur elle même.\nLa feuille " +
-                                     m_sch->FolioActif()->TextePublic() + " est retirée de la sélection.");
-    }
-    TSetFolio pleines;
-    for (int32_t i = 0; i < m_sch->ListFo.Count(); ++i)
-        if (set.Contient(i) && !m_sch->FolioVide(i))
-            pleines.Inclure(i);
-    if (!pleines.Vide()
-        && !platform::QuestionOuiNon("Certaines feuilles cibles ( " + TexteSetFolio(pleines) +
-                                         " )\nne sont pas vides.\n\nPoursuivre  ?",
-                                     platform::IconeMessage::Avertissement))
-        return;
-    if (set.Vide())
-        return;
-    m_sch->DupliquerTout(source, set);
-    Rafraichir();
-    FichierSale();
+    CommandeParDialogue<TDlg115>(
+        [](TDlg115& dlg) {
+            dlg.setWindowTitle(QStringLiteral("Dupliquer cette feuille sur: "));
+            dlg.Label1->setText(QStringLiteral("Feuille(s) cible(s): "));
+        },
+        [this](TDlg115& dlg) {
+            TSetFolio set = dlg.SetFolio;
+            const int32_t source = m_sch->Dive.FActif;
+            if (set.Contient(source)) {
+                set.Exclure(source);
+                platform::MessageInformation("Une feuille ne peut être dupliquée sur elle même.\nLa feuille " +
+                                             m_sch->FolioActif()->TextePublic() + " est retirée de la sélection.");
+            }
+            TSetFolio pleines;
+            for (int32_t i = 0; i < m_sch->ListFo.Count(); ++i)
+                if (set.Contient(i) && !m_sch->FolioVide(i))
+                    pleines.Inclure(i);
+            if (!pleines.Vide()
+                && !platform::QuestionOuiNon("Certaines feuilles cibles ( " + TexteSetFolio(pleines) +
+                                                 " )\nne sont pas vides.\n\nPoursuivre  ?",
+                                             platform::IconeMessage::Avertissement))
+                return;
+            if (set.Vide())
+                return;
+            m_sch->DupliquerTout(source, set);
+            Rafraichir();
+            FichierSale();
+        });
 }
 
 void TChild::MenuCartoucheEditer()

@@ -7,15 +7,12 @@
 
 void TChild::MenuPage()
 {
-    if (!TerminerPourCommande())
-        return;
-    TDlg104 dlg(this, *m_sch);
-    if (ExecuterDlg(dlg) != QDialog::Accepted)
-        return;
-    m_sch->CalculerDimFolio();
-    FichierSale();
-    CalculerDimPageEcran();
-    Rafraichir(true);
+    CommandeParDialogue<TDlg104>([this](TDlg104&) {
+        m_sch->CalculerDimFolio();
+        FichierSale();
+        CalculerDimPageEcran();
+        Rafraichir(true);
+    });
 }
 
 void TChild::Btn_Print()

@@ -33,7 +33,7 @@ void TChild::Btn_Chercher()
     TDlg121DR dlg(this, *m_sch);
     dlg.CBSym->setEnabled(LSymBrille.Count() > 0);
     dlg.CBLab->setEnabled(LFilBrille.Count() > 0 || LJonBrille.Count() > 0 || LLabBrille.Count() > 0);
-    if ((ExecuterDialogue ? ExecuterDialogue(dlg) : dlg.exec()) != QDialog::Accepted)
+    if (ExecuterDlg(dlg) != QDialog::Accepted)
         return;
     if (TSymbole* s = dlg.S) {
         if (dlg.CBSym->isEnabled() && dlg.CBSym->isChecked())
@@ -63,44 +63,40 @@ void TChild::Btn_Chercher()
 
 void TChild::MenuNumeroterSymbole()
 {
-    if (!TerminerPourCommande())
-        return;
-    TDlg113 dlg(this, *m_sch);
-    if (ExecuterDlg(dlg) != QDialog::Accepted)
-        return;
-    // The palette's lines show the names.
-    RafraichirPalette(m_sch.get());
-    Rafraichir();
-    FichierSale();
+    CommandeParDialogue<TDlg113>([this](TDlg113&) {
+        // The palette's lines show the names.
+        RafraichirPalette(m_sch.get());
+        Rafraichir();
+        FichierSale();
+    });
 }
 
 void TChild::MenuModifierSchema()
 {
-    if (!TerminerPourCommande())
-        return;
-    TDlg122 dlg(this, *m_sch);
-    if (ExecuterDlg(dlg) != QDialog::Accepted || !dlg.FichierSale)
-        return;
-    FichierSale();
-    Btn_VueEntier();
+    CommandeParDialogue<TDlg122>([this](TDlg122& dlg) {
+        if (!dlg.FichierSale)
+            return;
+        FichierSale();
+        Btn_VueEntier();
+    });
 }
 
 void TChild::MenuNumeroterLabel()
 {
-    if (!TerminerPourCommande())
-        return;
-    TDlg133 dlg(this, *m_sch);
-    dlg.EffacerLabels = [this](const TSetFolio& set) {
-        RetirerDesBrilles([&set](const TObject* o) {
-            const auto* l = dynamic_cast<const TLabele*>(o);
-            return l && set.Contient(l->Folio);
+    CommandeParDialogue<TDlg133>(
+        [this](TDlg133& dlg) {
+            dlg.EffacerLabels = [this](const TSetFolio& set) {
+                RetirerDesBrilles([&set](const TObject* o) {
+                    const auto* l = dynamic_cast<const TLabele*>(o);
+                    return l && set.Contient(l->Folio);
+                });
+                m_sch->ListLa.EffacerFolio(set);
+            };
+        },
+        [this](TDlg133&) {
+            Rafraichir();
+            FichierSale();
         });
-        m_sch->ListLa.EffacerFolio(set);
-    };
-    if ((ExecuterDialogue ? ExecuterDialogue(dlg) : dlg.exec()) != QDialog::Accepted)
-        return;
-    Rafraichir();
-    FichierSale();
 }
 
 void TChild::MenuListeC()
@@ -111,7 +107,7 @@ void TChild::MenuListeC()
     dlg.AvantSuppression = [this](TObject* objet) {
         RetirerDesBrilles([objet](const TObject* o) { return o == objet; });
     };
-    (void)(ExecuterDialogue ? ExecuterDialogue(dlg) : dlg.exec());
+    (void)ExecuterDlg(dlg);
     // Deletions act on the document at once: the list has no Cancel.
     if (dlg.Supprime) {
         Rafraichir();
@@ -127,7 +123,7 @@ void TChild::MenuEditerSymbole()
         return;
     }
     TDlg118 dlg(this, *m_sch);
-    const bool ok = (ExecuterDialogue ? ExecuterDialogue(dlg) : dlg.exec()) == QDialog::Accepted;
+    const bool ok = ExecuterDlg(dlg) == QDialog::Accepted;
     // The table reaches the symbols also before OK (the "Liste" tab, a new
     // sheet selection): those changes stay, so they must be saved.
     if (ok || dlg.EcritureFaite) {

@@ -47,10 +47,14 @@ void FantomeCopieOutilDessin(TChild& w, const T& objet, Dessiner dessiner)
 }
 
 // The tools that place copies of an object defined in a dialog (texts,
-// zones): once the dialog is accepted the frame starts off screen and comes
-// in with the mouse.
-void DebuterPoseCopies(TChild& w, int bouton)
+// zones): once the dialog is accepted (its result `resultat`) the frame
+// starts off screen and comes in with the mouse; a cancel ends the tool.
+void DebuterPoseCopies(TChild& w, int resultat, int bouton)
 {
+    if (resultat != QDialog::Accepted) {
+        w.TerminerMode(true);
+        return;
+    }
     w.BtnSB(-1, bouton);
     w.Valide() = true;
     w.Old = {INT32_MIN, INT32_MIN};
@@ -66,6 +70,19 @@ bool SuivrePoseCopies(TChild& w, bool modele, int32_t x, int32_t y, TPoint& p)
         return false;
     w.Old = p;
     w.EffacerFantome();
+    return true;
+}
+
+// The same for a model that follows the mouse onto the visible sheet: true,
+// the model moved there, when its ghost is to be drawn again.
+template <class T>
+bool SuivrePoseCopiesSurFeuille(TChild& w, T* modele, int32_t x, int32_t y)
+{
+    TPoint p;
+    if (!SuivrePoseCopies(w, modele != nullptr, x, y, p))
+        return false;
+    modele->Pos = p;
+    modele->Folio = w.Sch().Dive.FActif;
     return true;
 }
 
@@ -85,6 +102,21 @@ bool ClicPoseCopies(TChild& w, T* modele, uint8_t shift, int32_t x, int32_t y)
     return true;
 }
 
+// The copy a press placed goes to the title block of the visible sheet
+// (`cartouche` names which of its lists) while the tool places there, else to
+// the document's list.
+template <class T, class F>
+void AjouterCopiePosee(TChild& w, const T& modele, TListObjet& document, F cartouche)
+{
+    if (AvecCartouche) {
+        if (TFolio* f = w.Sch().FolioActif())
+            cartouche(*f).Add(modele.Dupliquer());
+    } else {
+        document.Add(modele.Dupliquer());
+    }
+    w.Rafraichir();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- texts
@@ -97,21 +129,14 @@ void TChild::Btn_Texte()
         T1 = std::make_unique<TTexte>(Sch().Dive.FActif);
         T1->Text[0] = "Nouveau texte";
     }
-    if (ExecuterDialogueTexte(*T1, Sch(), 0, this, [this](QDialog& d) { return ExecuterDlg(d); })
-        != QDialog::Accepted) {
-        TerminerMode(true);
-        return;
-    }
-    DebuterPoseCopies(*this, 7);
+    DebuterPoseCopies(*this, ExecuterDialogueTexte(*T1, Sch(), 0, this, [this](QDialog& d) { return ExecuterDlg(d); }),
+                      7);
 }
 
 void TChild::MouseMoveNewTe(uint8_t, int32_t x, int32_t y)
 {
-    TPoint p;
-    if (!SuivrePoseCopies(*this, T1 != nullptr, x, y, p))
+    if (!SuivrePoseCopiesSurFeuille(*this, T1.get(), x, y))
         return;
-    T1->Pos = p;
-    T1->Folio = Sch().Dive.FActif;
     MontrerCadreTexte(*this, *T1);
 }
 
@@ -119,14 +144,9 @@ void TChild::MouseDownNewTe(uint8_t shift, int32_t x, int32_t y)
 {
     if (!ClicPoseCopies(*this, T1.get(), shift, x, y))
         return;
-    if (AvecCartouche) {
+    if (AvecCartouche)
         T1->ConvertirEnCartouche();
-        if (TFolio* f = Sch().FolioActif())
-            f->LCartoucheTex.Add(T1->Dupliquer());
-    } else {
-        Sch().ListT.Add(T1->Dupliquer());
-    }
-    Rafraichir();
+    AjouterCopiePosee(*this, *T1, Sch().ListT, [](TFolio& f) -> TListObjet& { return f.LCartoucheTex; });
 }
 
 // ---------------------------------------------------------------- text zones
@@ -138,20 +158,13 @@ void TChild::Btn_ZoneT()
     if (!Zt1)
         Zt1 = std::make_unique<TZoneTexte>(Sch().Dive.FActif);
     TDlg131 dlg(*Zt1, this);
-    if (ExecuterDlg(dlg) != QDialog::Accepted) {
-        TerminerMode(true);
-        return;
-    }
-    DebuterPoseCopies(*this, 11);
+    DebuterPoseCopies(*this, ExecuterDlg(dlg), 11);
 }
 
 void TChild::MouseMoveNewZoT(uint8_t, int32_t x, int32_t y)
 {
-    TPoint p;
-    if (!SuivrePoseCopies(*this, Zt1 != nullptr, x, y, p))
+    if (!SuivrePoseCopiesSurFeuille(*this, Zt1.get(), x, y))
         return;
-    Zt1->Pos = p;
-    Zt1->Folio = Sch().Dive.FActif;
     FantomeCopieOutilDessin(*this, *Zt1, [this](const TZoneTexte& z) { DessinerZoneTexte(z, mdFantome); });
 }
 
@@ -276,13 +289,6 @@ void TChild::MouseMoveNewDat(uint8_t, int32_t x, int32_t y)
     FantomeCopieOutilDessin(*this, *Dat, [this](const TDessinDaT& d) { DessinerDessinDat(d, mdFantome); });
 }
 
-void TChild::FinDessinDat()
-{
-    EffacerFantome();
-    First() = true;
-    Valide() = false;
-}
-
 // ---------------------------------------------------------------- pictures
 
 void TChild::Btn_Logo()
@@ -319,13 +325,7 @@ void TChild::MouseDownNewLo(uint8_t shift, int32_t x, int32_t y)
 {
     if (!ClicPoseCopies(*this, L1.get(), shift, x, y))
         return;
-    if (AvecCartouche) {
-        if (TFolio* f = Sch().FolioActif())
-            f->LCartoucheLog.Add(L1->Dupliquer());
-    } else {
-        Sch().ListLo.Add(L1->Dupliquer());
-    }
-    Rafraichir();
+    AjouterCopiePosee(*this, *L1, Sch().ListLo, [](TFolio& f) -> TListObjet& { return f.LCartoucheLog; });
 }
 
 // ---------------------------------------------------------------- style and origin

@@ -122,7 +122,7 @@ void TChild::MenuParamTransfert()
 {
     m_sch->ParamT.FActif = m_sch->Dive.FActif;
     TDlg116 dlg(this, *m_sch);
-    const bool ok = (ExecuterDialogue ? ExecuterDialogue(dlg) : dlg.exec()) == QDialog::Accepted;
+    const bool ok = ExecuterDlg(dlg) == QDialog::Accepted;
     // The sheet set is stored as soon as it is chosen, Cancel or not.
     if (ok || dlg.PorteeModifiee)
         FichierSale();
@@ -131,7 +131,7 @@ void TChild::MenuParamTransfert()
 void TChild::MenuCommandHestrun()
 {
     TDlg132 dlg(this, *m_sch, m_sch->Dive.FActif, FichierAssocie(".chx"));
-    const bool ok = (ExecuterDialogue ? ExecuterDialogue(dlg) : dlg.exec()) == QDialog::Accepted;
+    const bool ok = ExecuterDlg(dlg) == QDialog::Accepted;
     // Removed or added commands change the document whatever the dialog's end.
     if (ok || dlg.CommandesModifiees)
         FichierSale();

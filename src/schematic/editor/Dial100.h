@@ -4,7 +4,6 @@
 // click, or a drag of a file onto a drawing area) hands the prepared symbol to
 // the active schematic window; shown modally by the options dialog, it only
 // chooses the symbol of a quick-palette button.
-#include <QDialog>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -13,20 +12,18 @@
 #include <string>
 #include <utility>
 
-#include "editing/ApercuBibliotheque.h"
+#include "editing/NavigateurBibliotheque.h"
 #include "foundation/Types.h"
 
 #include "platform/qt/DeclarationsQt.h"
 
 class TChild;
-class TJppPageControl;
-class TScrollBoxPaint;
 class TSymbole;
 namespace platform {
 class TCanvas;
 }
 
-class TDlg100 : public QDialog {
+class TDlg100 : public TNavigateurBibliotheque {
     Q_OBJECT
 public:
     explicit TDlg100(QWidget* parent = nullptr);
@@ -42,15 +39,10 @@ public:
     bool ModePlacerSymbole = true;
     int IndiceBouton = 0;
     bool TailleNormale = true;
-    bool Lecture = false;
-    TPoint Origine;
-    std::string OldFile;
     // The date and size OldFile had when it was read: a file saved since
     // (by the symbol editor) is read again.
     std::filesystem::file_time_type DateOldFile{};
     std::uintmax_t TailleOldFile = 0;
-    std::string DossierActuel;
-    TModeGrille ModeGrille = mPoint;
     int Old_Index_LBDir = -1;
     int32_t DimGrille = 400;
 
@@ -85,10 +77,6 @@ public:
     // The scale of the preview for that size (pixels per millimetre).
     double EchelleApercu(int32_t w, int32_t h) const;
 
-    QToolButton *SB1, *SB2;
-    TJppPageControl* PageControl1;
-    QListWidget* LBDir;
-    QListWidget* FLB;
     QRadioButton *RB1, *RB2, *RB3;
     QCheckBox *CBmH, *CBmV;
     QCheckBox *CB2, *CB3, *CB4, *CB5, *CB6, *CB7;
@@ -96,10 +84,8 @@ public:
     QCheckBox* CBNum;
     QComboBox* CoB1;
     QRadioButton *RB11, *RB12, *RB13;
-    QCheckBox *CB10, *CB11;
-    TScrollBoxPaint* SBP;
-    QWidget* Panel1;
-    QPushButton *BtnOK, *BtnFermer, *BtnAide, *Button5;
+    QCheckBox* CB11;
+    QPushButton *BtnFermer, *Button5;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -36,7 +36,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 } // namespace
 
-TDlg120::TDlg120(QWidget* parent) : QDialog(parent), m_c(std::make_unique<TComposant>())
+TDlg120::TDlg120(QWidget* parent) : TNavigateurBibliotheque(parent), m_c(std::make_unique<TComposant>())
 {
     setObjectName("Dlg120");
     setWindowTitle("Choisir une riroreraz");

@@ -4,34 +4,25 @@
 // grid between uses; shown modally, it previews the footprint named by the
 // caller (found in the footprint folders) or the one clicked in its lists,
 // and on OK checks the symbol's pins against the footprint's pads.
-#include <QDialog>
 #include <memory>
 #include <string>
 
-#include "editing/ApercuBibliotheque.h"
-#include "foundation/Types.h"
+#include "editing/NavigateurBibliotheque.h"
 
 #include "platform/qt/DeclarationsQt.h"
 
 class TComposant;
-class TJppPageControl;
-class TScrollBoxPaint;
 class TSymbole;
 namespace platform {
 class TCanvas;
 }
 
-class TDlg120 : public QDialog {
+class TDlg120 : public TNavigateurBibliotheque {
     Q_OBJECT
 public:
     explicit TDlg120(QWidget* parent = nullptr);
     ~TDlg120() override;
 
-    bool Lecture = false;
-    TPoint Origine;
-    TModeGrille ModeGrille = mPoint;
-    std::string OldFile;
-    std::string DossierActuel;
     // The symbol the footprint is for (not owned), or none.
     const TSymbole* S = nullptr;
     // The caller's footprint name; its full path once found at show.
@@ -55,15 +46,8 @@ public:
     void FormShow();
     void BtnOKClick();
 
-    QToolButton *SB1, *SB2;
-    TJppPageControl* PageControl1;
-    QListWidget* LBDir;
-    QListWidget* FLB;
     QRadioButton *RB1, *RB2, *RB3;
-    QCheckBox* CB10;
-    TScrollBoxPaint* SBP;
-    QWidget* Panel1;
-    QPushButton *BtnOK, *BtnAnnuler, *BtnAide;
+    QPushButton* BtnAnnuler;
 
 protected:
     void showEvent(QShowEvent* e) override;

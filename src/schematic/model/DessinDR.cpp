@@ -12,24 +12,9 @@
 
 // ---------------------------------------------------------------- TCustomDessin
 
-void TCustomDessin::Agrandir(bool doubler)
-{
-    AgrandirPoints(doubler, A1, A2);
-}
-
 bool TCustomDessin::DansRectangle(TPoint P1, TPoint P2) const
 {
     return PointDansRectangleHV(A1, P1, P2) && PointDansRectangleHV(A2, P1, P2);
-}
-
-void TCustomDessin::Deplacer(TPoint Delta)
-{
-    DeplacerPoints(Delta, A1, A2);
-}
-
-void TCustomDessin::Tourner(TPoint Centre, int32_t Angle)
-{
-    TournerPoints(Centre, Angle, A1, A2);
 }
 
 void TCustomDessin::Normaliser()

@@ -8,28 +8,27 @@
 #include <string_view>
 
 #include "foundation/Texte.h"
+#include "primitives/CustomA1A2.h"
 #include "primitives/CustomLogo.h"
 #include "schematic/model/AvecFolio.h"
 
-class TCustomDessin : public TAvecFolio {
+class TCustomDessin : public TPlaceParA1A2<TAvecFolio> {
 public:
-    explicit TCustomDessin(int32_t folio = 0) : TAvecFolio(folio) {}
+    explicit TCustomDessin(int32_t folio = 0) : TPlaceParA1A2<TAvecFolio>(folio) {}
     TCustomDessin(int32_t folio, TPoint a1, TPoint a2, const TTraitStyle& style)
-        : TAvecFolio(folio), A1(a1), A2(a2), Style(style) {}
+        : TPlaceParA1A2<TAvecFolio>(folio), Style(style)
+    {
+        A1 = a1;
+        A2 = a2;
+    }
 
-    TPoint A1;
-    TPoint A2;
     TTraitStyle Style;
 
     void Assign(const TAncetre& Source) override { AssignerParCopie(*this, Source); }
-    void Agrandir(bool doubler) override;
     // Both corners in the rectangle.
     bool DansRectangle(TPoint P1, TPoint P2) const override;
-    void Deplacer(TPoint Delta) override;
+    // Mirroring leaves a sheet drawing as it is.
     void Miroir(TPoint, bool) override {}
-    void Tourner(TPoint Centre, int32_t Angle) override;
-
-    void Permutter() { std::swap(A1, A2); }
 
 protected:
     // A1 top-left, A2 bottom-right.

@@ -13,7 +13,11 @@ using platform::IntToStr;
 
 // ---------------------------------------------------------------- TFilBus
 
-TFilBus::TFilBus(TPoint a1, TPoint a2, uint8_t tipe, int32_t folio) : TAvecFolio(folio), A1(a1), A2(a2), Tipe(tipe) {}
+TFilBus::TFilBus(TPoint a1, TPoint a2, uint8_t tipe, int32_t folio) : TPlaceParA1A2<TAvecFolio>(folio), Tipe(tipe)
+{
+    A1 = a1;
+    A2 = a2;
+}
 
 TFilBus::TFilBus(std::string_view ligne)
 {
@@ -29,26 +33,6 @@ TAncetre* TFilBus::Dupliquer() const
     return DupliquerParAssign(*this);
 }
 
-void TFilBus::Agrandir(bool doubler)
-{
-    AgrandirPoints(doubler, A1, A2);
-}
-
-void TFilBus::Deplacer(TPoint Delta)
-{
-    DeplacerPoints(Delta, A1, A2);
-}
-
-void TFilBus::Miroir(TPoint Centre, bool surX)
-{
-    MiroirPoints(Centre, surX, A1, A2);
-}
-
-void TFilBus::Tourner(TPoint Centre, int32_t Angle)
-{
-    TournerPoints(Centre, Angle, A1, A2);
-}
-
 void TFilBus::EcrireChamps(TEcritureDocument& e) const
 {
     e.Point(A1).Point(A2).Entier(Folio).Entier(Tipe).Entier(0);
@@ -58,11 +42,6 @@ std::string TFilBus::TexteInfo() const
 {
     return TexteFolio(Folio, 1) + ", " + "Type=" + (Tipe == bus ? "Bus" : "Fil") + ", " + TextePoint(A1) + ", "
            + TextePoint(A2);
-}
-
-void TFilBus::Permutter()
-{
-    std::swap(A1, A2);
 }
 
 void TFilBus::Ordonner()
@@ -75,11 +54,6 @@ TPoint TFilBus::PointMilieu() const
     TPoint m;
     MilieuDe2Point(A1, A2, m);
     return m;
-}
-
-double TFilBus::Longueur() const
-{
-    return DistanceEntrePoint(A1, A2);
 }
 
 bool TFilBus::HoriVerti45() const
@@ -310,8 +284,10 @@ std::string TLabele::TexteInfo() const
 // ---------------------------------------------------------------- TEntreBus
 
 TEntreBus::TEntreBus(TPoint a1, TPoint a2, const std::string& text, int32_t taille)
-    : A1(a1), A2(a2), Text(text), Taille(taille), Police(PoliceDefautDR)
+    : Text(text), Taille(taille), Police(PoliceDefautDR)
 {
+    A1 = a1;
+    A2 = a2;
     if (A1.Y != A2.Y) Sens = A1.Y < A2.Y ? bas : haut;
     else Sens = A1.X < A2.X ? droite : gauche;
 }
@@ -338,14 +314,9 @@ void TEntreBus::Agrandir(bool doubler)
     AgrandirAvecHauteur(Police.Haut, doubler, [&] { AgrandirPoints(doubler, A1, A2); });
 }
 
-void TEntreBus::Deplacer(TPoint Delta)
-{
-    DeplacerPoints(Delta, A1, A2);
-}
-
 void TEntreBus::Tourner(TPoint Centre, int32_t Angle)
 {
-    TournerPoints(Centre, Angle, A1, A2);
+    TPlaceParA1A2<TAvecFolio>::Tourner(Centre, Angle);
     Sens = SensTourne(Sens);
 }
 

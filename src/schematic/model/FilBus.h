@@ -8,6 +8,7 @@
 
 #include "foundation/Geometrie.h"
 #include "foundation/Texte.h"
+#include "primitives/CustomA1A2.h"
 #include "schematic/model/AvecFolio.h"
 #include "schematic/model/TypesDR.h"
 
@@ -19,38 +20,28 @@ struct T2Broche;
 enum TTipeBusFil : uint8_t { bus = 0, fil = 1 };
 
 // A wire or a bus.
-class TFilBus : public TAvecFolio {
+class TFilBus : public TPlaceParA1A2<TAvecFolio> {
 public:
     TFilBus() = default;
     TFilBus(TPoint a1, TPoint a2, uint8_t tipe, int32_t folio);
     // x1·y1·x2·y2·sheet·kind·
     explicit TFilBus(std::string_view ligne);
 
-    TPoint A1;
-    TPoint A2;
     uint8_t Tipe = fil; // TTipeBusFil
 
     void Assign(const TAncetre& Source) override { AssignerParCopie(*this, Source); }
     TAncetre* Dupliquer() const override;
-    void Agrandir(bool doubler) override;
     // A wire is never taken by a rectangle alone.
     bool DansRectangle(TPoint, TPoint) const override { return false; }
-    void Deplacer(TPoint Delta) override;
-    void Miroir(TPoint Centre, bool surX) override;
-    void Tourner(TPoint Centre, int32_t Angle) override;
 
     // x1·y1·x2·y2·sheet·kind·0·
     void EcrireChamps(TEcritureDocument& e) const;
     std::string EcrireFichier() const { return LigneEnregistrement(*this); }
     std::string TexteInfo() const;
 
-    void Permutter();
     // A1 the left end; for a vertical wire the lower end (larger y).
     void Ordonner();
     TPoint PointMilieu() const;
-    double Longueur() const;
-    bool IsVertical() const { return A1.X == A2.X; }
-    bool IsHorizontal() const { return A1.Y == A2.Y; }
     bool HoriVerti() const { return IsVertical() || IsHorizontal(); }
     bool HoriVerti45() const;
     TOrientationHV Orientation() const;
@@ -131,14 +122,12 @@ struct TRepeatEn {
 };
 
 // A bus entry: from a point on the bus (A1) to a free end (A2) where a wire connects.
-class TEntreBus : public TAvecFolio {
+class TEntreBus : public TPlaceParA1A2<TAvecFolio> {
 public:
     TEntreBus() : Police(PoliceDefautDR) {}
     TEntreBus(TPoint a1, TPoint a2, const std::string& text, int32_t taille);
     explicit TEntreBus(std::string_view ligne);
 
-    TPoint A1;
-    TPoint A2;
     std::string Text;
     uint8_t Sens = haut; // TSens, from A1 toward A2
     int32_t Taille = 0;
@@ -148,7 +137,6 @@ public:
     TAncetre* Dupliquer() const override;
     void Agrandir(bool doubler) override;
     bool DansRectangle(TPoint, TPoint) const override { return false; }
-    void Deplacer(TPoint Delta) override;
     void Miroir(TPoint, bool) override {}
     // Both points turn and the direction turns a quarter clockwise, whatever the angle.
     void Tourner(TPoint Centre, int32_t Angle) override;

@@ -189,6 +189,31 @@ TEST_F(OutilsDessin, ImageDansLeCartouche)
     TamponCommeRepeint();
 }
 
+// A text placed while its dialog sends it to the title block lands in the
+// visible sheet's title-block texts, converted, and not in the document's.
+TEST_F(OutilsDessin, TexteDansLeCartouche)
+{
+    TChild& w = FenetreVide();
+    Ensuite("Dlg105", [](QDialog& d) {
+        auto& dlg = static_cast<TDlg105&>(d);
+        dlg.Edit1->setText(QStringLiteral("Révision"));
+        dlg.CBCartouche->setChecked(true);
+        return true;
+    });
+    w.Btn_Texte();
+    ASSERT_EQ(w.Mode(), 7);
+    EXPECT_TRUE(AvecCartouche);
+    Bouger({3000, 2000});
+    Clic({3000, 2000});
+    EXPECT_EQ(w.Sch().ListT.Count(), 0);
+    ASSERT_EQ(w.Sch().FolioActif()->LCartoucheTex.Count(), 1);
+    const TTexte* t = w.Sch().FolioActif()->LCartoucheTex.Texte(0);
+    EXPECT_EQ(t->Pos, (TPoint{3000, 2000}));
+    EXPECT_EQ(t->Text[0], "Révision");
+    EXPECT_EQ(t->Text[1], "Révision");
+    Echap();
+}
+
 TEST_F(OutilsDessin, ZoneDeTexte)
 {
     TChild& w = FenetreVide();

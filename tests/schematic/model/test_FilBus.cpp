@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/Erreurs.h"
+#include "primitives/Contour.h"
+#include "schematic/model/DessinDR.h"
 #include "schematic/model/FilBus.h"
 #include "schematic/model/OutilsSchema.h"
 #include "schematic/model/Symbole.h"
@@ -30,6 +34,72 @@ TEST(FilBus, OrientationAndLength)
     EXPECT_TRUE(oblique.HoriVerti45());
     EXPECT_FALSE(TFilBus({0, 0}, {100, 50}, fil, 0).HoriVerti45());
     EXPECT_EQ(TFilBus({-3, 0}, {0, 4}, fil, 0).PointMilieu(), (TPoint{-1, 2}));
+}
+
+// Wires, bus entries and sheet drawings take the two-end geometry of the
+// primitives' outline strokes: the ends move as a stroke's do, and what each
+// family keeps apart (its sheet, kind and direction, the drawings' refusal to
+// mirror, which rectangle takes it) stays its own.
+TEST(FilBus, TwoEndGeometryAsTheStrokes)
+{
+    const struct {
+        const char* nom;
+        std::function<void(TVisible&)> op;
+    } cas[] = {
+        {"Deplacer", [](TVisible& o) { o.Deplacer({-150, 70}); }},
+        {"Miroir sur X", [](TVisible& o) { o.Miroir({1000, 1000}, true); }},
+        {"Miroir sur Y", [](TVisible& o) { o.Miroir({1000, 1000}, false); }},
+        {"Tourner 90", [](TVisible& o) { o.Tourner({500, -500}, 90); }},
+        {"Tourner 270", [](TVisible& o) { o.Tourner({0, 0}, 270); }},
+        {"Doubler", [](TVisible& o) { o.Agrandir(true); }},
+        {"Diviser", [](TVisible& o) { o.Agrandir(false); }},
+    };
+    const TPoint a1{100, 250}, a2{-301, 405};
+    for (const auto& c : cas) {
+        TContour trait(a1, a2);
+        c.op(trait);
+        TFilBus filBus(a1, a2, bus, 7);
+        c.op(filBus);
+        EXPECT_EQ(filBus.A1, trait.A1) << c.nom;
+        EXPECT_EQ(filBus.A2, trait.A2) << c.nom;
+        EXPECT_EQ(filBus.Folio, 7) << c.nom;
+        EXPECT_EQ(filBus.Tipe, bus) << c.nom;
+        TDessinDsT dessin(4, lign, a1, a2, TTraitStyle{});
+        c.op(dessin);
+        const bool miroir = std::string(c.nom).starts_with("Miroir");
+        EXPECT_EQ(dessin.A1, miroir ? a1 : trait.A1) << c.nom;
+        EXPECT_EQ(dessin.A2, miroir ? a2 : trait.A2) << c.nom;
+        EXPECT_EQ(dessin.Folio, 4) << c.nom;
+    }
+    // The entry turns its direction with its ends, and never mirrors.
+    TEntreBus entree({1000, 1000}, {1000, 1500}, "D0", 2);
+    TContour trait({1000, 1000}, {1000, 1500});
+    entree.Tourner({0, 0}, 90);
+    trait.Tourner({0, 0}, 90);
+    EXPECT_EQ(entree.A1, trait.A1);
+    EXPECT_EQ(entree.A2, trait.A2);
+    EXPECT_NE(entree.Sens, bas);
+
+    // A doubling that overflows leaves both ends as they were.
+    TFilBus loin({10, 10}, {2000000000, 0}, fil, 0);
+    EXPECT_ANY_THROW(loin.Agrandir(true));
+    EXPECT_EQ(loin.A1, (TPoint{10, 10}));
+    EXPECT_EQ(loin.A2, (TPoint{2000000000, 0}));
+
+    // Which rectangle takes the object is each family's rule: a stroke by
+    // either end, a drawing by both, a wire or an entry never.
+    const TPoint r1{0, 0}, r2{200, 300};
+    EXPECT_TRUE(TContour(a1, a2).DansRectangle(r1, r2));
+    EXPECT_FALSE(TDessinDsT(0, rect, a1, a2, TTraitStyle{}).DansRectangle(r1, r2));
+    EXPECT_TRUE(TDessinDsT(0, rect, a1, {150, 260}, TTraitStyle{}).DansRectangle(r1, r2));
+    EXPECT_FALSE(TFilBus(a1, {150, 260}, fil, 0).DansRectangle(r1, r2));
+    EXPECT_FALSE(TEntreBus(a1, {150, 260}, "D0", 2).DansRectangle(r1, r2));
+
+    TFilBus inverse(a1, a2, fil, 0);
+    inverse.Permutter();
+    EXPECT_EQ(inverse.A1, a2);
+    EXPECT_EQ(inverse.A2, a1);
+    EXPECT_DOUBLE_EQ(inverse.Longueur(), TContour(a1, a2).Longueur());
 }
 
 TEST(FilBus, PointsOnAWire)
