@@ -72,11 +72,12 @@ void TBroche::EcrireChamps(TEcritureDocument& e) const
 
 void TBroche::Assign(const TAncetre& Source)
 {
-    const int32_t fo = Fo;
-    std::string noeud = std::move(Noeud);
-    AssignerParCopie(*this, Source);
-    Fo = fo;
-    Noeud = std::move(noeud);
+    // The copy is made aside, so that a copy failing for want of memory
+    // leaves this pin whole; its sheet and node then stay its own.
+    TBroche copie(SourceDeClasse<TBroche>(Source));
+    copie.Fo = Fo;
+    copie.Noeud = std::move(Noeud);
+    *this = std::move(copie);
 }
 
 TAncetre* TBroche::Dupliquer() const
