@@ -1,6 +1,11 @@
 #include "primitives/Champs.h"
 
+#include <algorithm>
 #include <cstdlib>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "foundation/SectionTexte.h"
 #include "platform/Conversions.h"
@@ -149,4 +154,146 @@ TTraitStyle ChampTraitStyle(int i)
     t.Rempli = ChampOctet(i + 4);
     t.ColorI = ChampEntier(i + 5);
     return t;
+}
+
+namespace champs_detail {
+
+namespace {
+
+bool AvecEntiersLarges()
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    // Asked during the program's static set-up, perhaps before the runtime
+    // has looked at the processor itself.
+    __builtin_cpu_init();
+    static const bool oui = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
+                            && __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi")
+                            && __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("bmi2");
+    return oui;
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
+bool g_entiersLarges = AvecEntiersLarges();
+
+#if defined(__x86_64__) && defined(__GNUC__)
+namespace {
+
+// The constant registers of EntiersLarges: the byte indices, field k's
+// eight bytes (field k is converted in bytes 8k to 8k + 7), each byte's place
+// in those eight counted from the last one, and the weights that join digits
+// into pairs and pairs into groups of four.
+struct TRegistresEntiers {
+    alignas(64) int8_t indices[64];
+    alignas(64) int8_t champ[64];
+    alignas(64) int8_t place[64];
+    alignas(64) int8_t dizaines[64];
+    alignas(64) int16_t centaines[32];
+    constexpr TRegistresEntiers() : indices{}, champ{}, place{}, dizaines{}, centaines{}
+    {
+        for (int i = 0; i < 64; ++i) {
+            indices[i] = static_cast<int8_t>(i);
+            champ[i] = static_cast<int8_t>(i / 8);
+            place[i] = static_cast<int8_t>(i % 8 - 7);
+            dizaines[i] = static_cast<int8_t>(i % 2 ? 1 : 10);
+        }
+        for (int i = 0; i < 32; ++i) centaines[i] = static_cast<int16_t>(i % 2 ? 1 : 100);
+    }
+};
+constexpr TRegistresEntiers kRegistres;
+
+} // namespace
+
+// Each window of 64 bytes from the cursor (fewer at the line's end, read
+// through a mask, so no byte past the line is touched) is classed in bit
+// masks: digits, "-", and the two bytes of "·". A byte is in order when it
+// is a digit in a run of at most eight, a "-" that opens a field before a
+// digit, or a "·" after a digit; the fields whose "·" (or the line's end)
+// comes before the first byte out of order are complete, and the first
+// eight of them are converted together: each field's digits are gathered,
+// right-aligned, into eight bytes of their own, then joined by
+// multiply-adds. A window that completes no field (a field of nine digits,
+// anything else) leaves the rest of the line to EntiersSimples, which stops
+// where it must.
+// GCC 12 takes the undefined registers its own intrinsics start from for
+// values used before being set.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+__attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,bmi2,popcnt"))) int
+EntiersLarges(const char*& p, const char* fin, int32_t* v, int n)
+{
+    const __m512i indices = _mm512_load_si512(kRegistres.indices);
+    const __m512i champ = _mm512_load_si512(kRegistres.champ);
+    const __m512i place = _mm512_load_si512(kRegistres.place);
+    const __m512i dizaines = _mm512_load_si512(kRegistres.dizaines);
+    const __m512i centaines = _mm512_load_si512(kRegistres.centaines);
+    int k = 0;
+    const char* q = p;
+    while (k < n && q < fin) {
+        const auto reste = static_cast<size_t>(fin - q);
+        const unsigned w = reste < 64 ? static_cast<unsigned>(reste) : 64u;
+        const uint64_t dans = w == 64 ? ~uint64_t(0) : (uint64_t(1) << w) - 1;
+        const __m512i o = _mm512_maskz_loadu_epi8(dans, q);
+        const uint64_t chiffre =
+            _mm512_cmplt_epu8_mask(_mm512_sub_epi8(o, _mm512_set1_epi8('0')), _mm512_set1_epi8(10)) & dans;
+        const uint64_t moins = _mm512_cmpeq_epi8_mask(o, _mm512_set1_epi8('-'));
+        const uint64_t c2 = _mm512_cmpeq_epi8_mask(o, _mm512_set1_epi8('\xC2'));
+        const uint64_t b7 = _mm512_cmpeq_epi8_mask(o, _mm512_set1_epi8('\xB7'));
+        const uint64_t sepC2 = c2 & (b7 >> 1) & (chiffre << 1);
+        const uint64_t sepB7 = b7 & (sepC2 << 1);
+        const uint64_t signe = moins & ((sepB7 << 1) | 1) & (chiffre >> 1);
+        // Digits that begin a run of nine: runs of two, four, eight, then nine.
+        const uint64_t deux = chiffre & (chiffre >> 1);
+        const uint64_t quatreChiffres = deux & (deux >> 2);
+        const uint64_t neuf = quatreChiffres & (quatreChiffres >> 4) & (chiffre >> 8);
+        const uint64_t horsOrdre = ~((chiffre & ~neuf) | signe | sepC2 | sepB7) & dans;
+        const unsigned x = horsOrdre ? static_cast<unsigned>(__builtin_ctzll(horsOrdre)) : w;
+        const uint64_t avant = x == 64 ? ~uint64_t(0) : (uint64_t(1) << x) - 1;
+        unsigned complets = static_cast<unsigned>(__builtin_popcountll(sepB7 & avant));
+        // The last field of the line needs no "·".
+        if (x == reste && (chiffre >> (x - 1) & 1)) ++complets;
+        const int lus = static_cast<int>(std::min({complets, static_cast<unsigned>(n - k), 8u}));
+        if (lus == 0) {
+            const int m = EntiersSimples(q, fin, v + k, n - k);
+            p = q;
+            return k + m;
+        }
+        const uint64_t fins = chiffre & ~(chiffre >> 1);
+        const uint64_t debuts = chiffre & ~(chiffre << 1);
+        const __m512i ou = _mm512_add_epi8(
+            _mm512_permutexvar_epi8(champ, _mm512_maskz_compress_epi8(fins, indices)), place);
+        const __m512i depuis = _mm512_permutexvar_epi8(champ, _mm512_maskz_compress_epi8(debuts, indices));
+        const __m512i chiffres = _mm512_maskz_sub_epi8(_mm512_cmpge_epi8_mask(ou, depuis),
+                                                       _mm512_permutexvar_epi8(ou, o), _mm512_set1_epi8('0'));
+        const __m512i quatre = _mm512_madd_epi16(_mm512_maddubs_epi16(chiffres, dizaines), centaines);
+        __m512i valeurs =
+            _mm512_add_epi64(_mm512_mul_epu32(quatre, _mm512_set1_epi64(10000)), _mm512_srli_epi64(quatre, 32));
+        const auto negatifs = static_cast<__mmask8>(_pext_u64(debuts & (moins << 1), debuts));
+        valeurs = _mm512_mask_sub_epi64(valeurs, negatifs, _mm512_setzero_si512(), valeurs);
+        _mm256_mask_storeu_epi32(v + k, static_cast<__mmask8>((1u << lus) - 1), _mm512_cvtepi64_epi32(valeurs));
+        // Past the last field read and its "·", or to the line's end.
+        const auto dernier = static_cast<unsigned>(__builtin_ctzll(_pdep_u64(uint64_t(1) << (lus - 1), fins)));
+        q += std::min<size_t>(dernier + 3, reste);
+        k += lus;
+    }
+    p = q;
+    return k;
+}
+#pragma GCC diagnostic pop
+#else
+int EntiersLarges(const char*& p, const char* fin, int32_t* v, int n)
+{
+    return EntiersSimples(p, fin, v, n);
+}
+#endif
+
+} // namespace champs_detail
+
+bool AutoriserEntiersLarges(bool Oui)
+{
+    champs_detail::g_entiersLarges = Oui && champs_detail::AvecEntiersLarges();
+    return champs_detail::g_entiersLarges;
 }

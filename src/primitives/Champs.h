@@ -91,6 +91,32 @@ inline bool TexteSuivi(const char*& p, const char* fin, std::string_view& texte)
     return k;
 }
 
+namespace champs_detail {
+// Whether EntiersEnSuite takes the processor's wide registers (see
+// AutoriserEntiersLarges).
+extern bool g_entiersLarges;
+int EntiersLarges(const char*& p, const char* fin, int32_t* v, int n);
+} // namespace champs_detail
+
+// What EntiersSimples gives, values, count and cursor alike, for the runs of
+// fields the records a document holds by the ten thousand begin with. Where
+// the processor has AVX-512 (VBMI2), a window of 64 bytes is checked and
+// converted at once, up to eight fields of up to eight digits: the digit
+// loop above mispredicts once per field, which is most of what reading a
+// track costs. Whatever the window does not settle goes through
+// EntiersSimples.
+[[gnu::always_inline]] inline int EntiersEnSuite(const char*& p, const char* fin, int32_t* v, int n)
+{
+    // A few fields are read quicker by the loop than a window is set up.
+    if (n >= 6 && champs_detail::g_entiersLarges) return champs_detail::EntiersLarges(p, fin, v, n);
+    return EntiersSimples(p, fin, v, n);
+}
+
+// For the tests: false keeps EntiersEnSuite to EntiersSimples; true gives it
+// back the wide registers, when the processor has them. Gives whether they
+// are used.
+bool AutoriserEntiersLarges(bool Oui);
+
 // The fields of one record line read where they stand, for the records a
 // large document holds by the thousand (tracks, pads, outlines): what
 // SeparerData and the Champ... helpers above give, values and errors alike,

@@ -12,7 +12,7 @@ TContour::TContour(std::string_view ligne)
 {
     int32_t v[7];
     const char* p = ligne.data();
-    if (EntiersSimples(p, p + ligne.size(), v, 7) == 7 && static_cast<uint32_t>(v[5]) <= 255) [[likely]] {
+    if (EntiersEnSuite(p, p + ligne.size(), v, 7) == 7 && static_cast<uint32_t>(v[5]) <= 255) [[likely]] {
         A1 = {v[0], v[1]};
         A2 = {v[2], v[3]};
         Width = v[4];

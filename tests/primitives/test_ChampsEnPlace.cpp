@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,32 @@ int EntiersParDefinition(std::string_view l, int n, std::vector<int32_t>& v, siz
     return static_cast<int>(v.size());
 }
 
+using TLecteurEntiers = int (*)(const char*&, const char*, int32_t*, int);
+
+// The readers of runs of plain fields: the plain loop, and the run reader
+// on the processor's wide registers (where it has them) and without them.
+std::vector<std::pair<std::string, TLecteurEntiers>> LecteursEntiers()
+{
+    std::vector<std::pair<std::string, TLecteurEntiers>> l = {
+        {"EntiersSimples", [](const char*& p, const char* fin, int32_t* v, int n) { return EntiersSimples(p, fin, v, n); }},
+        {"EntiersEnSuite sans registres larges", [](const char*& p, const char* fin, int32_t* v, int n) {
+             AutoriserEntiersLarges(false);
+             const int k = EntiersEnSuite(p, fin, v, n);
+             AutoriserEntiersLarges(true);
+             return k;
+         }}};
+    if (AutoriserEntiersLarges(true)) {
+        l.emplace_back("EntiersEnSuite", [](const char*& p, const char* fin, int32_t* v, int n) {
+            return EntiersEnSuite(p, fin, v, n);
+        });
+        // The window itself, which EntiersEnSuite leaves a few fields to the loop.
+        l.emplace_back("EntiersLarges", [](const char*& p, const char* fin, int32_t* v, int n) {
+            return champs_detail::EntiersLarges(p, fin, v, n);
+        });
+    }
+    return l;
+}
+
 } // namespace
 
 // A line's plain fields read at once are what their definition gives, and no
@@ -118,12 +145,56 @@ TEST(ChampsEnPlace, EntiersSimplesJusquALaFinDeLigne)
                         std::vector<int32_t> attendu;
                         size_t luAttendu = 0;
                         const int kAttendu = EntiersParDefinition(ligne, n, attendu, luAttendu);
-                        int32_t v[3] = {};
-                        const char* p = octets.get();
-                        const int k = EntiersSimples(p, p + ligne.size(), v, n);
-                        ASSERT_EQ(k, kAttendu) << "\"" << ligne << "\" n=" << n;
-                        EXPECT_EQ(std::vector<int32_t>(v, v + k), attendu) << "\"" << ligne << "\"";
-                        EXPECT_EQ(static_cast<size_t>(p - octets.get()), luAttendu) << "\"" << ligne << "\"";
+                        for (const auto& [nom, lire] : LecteursEntiers()) {
+                            int32_t v[3] = {};
+                            const char* p = octets.get();
+                            const int k = lire(p, p + ligne.size(), v, n);
+                            ASSERT_EQ(k, kAttendu) << nom << " \"" << ligne << "\" n=" << n;
+                            EXPECT_EQ(std::vector<int32_t>(v, v + k), attendu) << nom << " \"" << ligne << "\"";
+                            EXPECT_EQ(static_cast<size_t>(p - octets.get()), luAttendu) << nom << " \"" << ligne << "\"";
+                        }
                     }
                 }
+}
+
+// Lines of many fields, crossing the run reader's windows of 64 bytes and
+// its eight fields at a time: mostly fields as documents hold them, with now
+// and then one of nine or ten digits, a lone sign, a cut or doubled
+// separator, a stray byte. Every reader gives what the definition gives,
+// each line in a block of its own size.
+TEST(ChampsEnPlace, EntiersEnSuiteSurLignesLongues)
+{
+    const std::vector<std::string> bons = {"0", "-0", "7", "-3", "42", "1234", "-98765", "12345678", "-12345678",
+                                           "99999999", "00000000", "16711680", "-100", "762"};
+    const std::vector<std::string> autres = {"123456789", "-123456789", "1234567890", "", "-", "x", "\xC2",
+                                             "\xB7", "--1", "\xFF", "/", ":", "\u00B7", "9-"};
+    const std::vector<std::string> separateurs = {"", "\xC2", "\u00B7\u00B7", "x", "\xC2\xC2\xB7"};
+    std::mt19937 alea(20261214);
+    auto tirer = [&alea](const std::vector<std::string>& l) { return l[alea() % l.size()]; };
+    for (int essai = 0; essai < 20000; ++essai) {
+        std::string ligne;
+        const int champs = static_cast<int>(alea() % 48);
+        for (int i = 0; i < champs; ++i) {
+            ligne += alea() % 16 ? tirer(bons) : tirer(autres);
+            ligne += alea() % 24 ? std::string("\u00B7") : tirer(separateurs);
+        }
+        if (alea() % 2 && !ligne.empty()) ligne.pop_back(); // ends on a cut separator, or a digit
+        const auto octets = std::make_unique<char[]>(ligne.size());
+        std::memcpy(octets.get(), ligne.data(), ligne.size());
+        for (const int n : {1, 5, 8, 9, 16, 21, 64}) {
+            std::vector<int32_t> attendu;
+            size_t luAttendu = 0;
+            const int kAttendu = EntiersParDefinition(ligne, n, attendu, luAttendu);
+            for (const auto& [nom, lire] : LecteursEntiers()) {
+                std::vector<int32_t> v(static_cast<size_t>(n), 0x5A5A5A5A);
+                const char* p = octets.get();
+                const int k = lire(p, p + ligne.size(), v.data(), n);
+                ASSERT_EQ(k, kAttendu) << nom << " \"" << ligne << "\" n=" << n;
+                ASSERT_EQ(std::vector<int32_t>(v.begin(), v.begin() + k), attendu) << nom << " \"" << ligne << "\"";
+                ASSERT_EQ(static_cast<size_t>(p - octets.get()), luAttendu) << nom << " \"" << ligne << "\"";
+                // Nothing is written past the fields read.
+                for (int i = k; i < n; ++i) ASSERT_EQ(v[static_cast<size_t>(i)], 0x5A5A5A5A) << nom << " \"" << ligne << "\"";
+            }
+        }
+    }
 }

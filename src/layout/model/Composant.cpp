@@ -192,8 +192,8 @@ void TComposant::LireChamp(int I, std::string_view Line)
     std::string_view lu, nom;
     const char* p = Line.data();
     const char* const fin = p + Line.size();
-    if (TexteSuivi(p, fin, lu) && EntiersSimples(p, fin, v, 4) == 4 && TexteSuivi(p, fin, nom)
-        && EntiersSimples(p, fin, v + 4, 4) == 4 && static_cast<uint32_t>(v[7]) <= 255) [[likely]] {
+    if (TexteSuivi(p, fin, lu) && EntiersEnSuite(p, fin, v, 4) == 4 && TexteSuivi(p, fin, nom)
+        && EntiersEnSuite(p, fin, v + 4, 4) == 4 && static_cast<uint32_t>(v[7]) <= 255) [[likely]] {
         const TNomPolice nomPolice = nom;
         dest.Text.assign(lu);
         dest.Pos = {v[0], v[1]};

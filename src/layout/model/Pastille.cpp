@@ -58,8 +58,8 @@ bool TPastille::LireCourante(std::string_view Ligne)
     const char* p = Ligne.data();
     const char* const fin = p + Ligne.size();
     std::string_view nom;
-    if (EntiersSimples(p, fin, v, 5) != 5 || !TexteSuivi(p, fin, nom)
-        || EntiersSimples(p, fin, v + 6, 16) != 16 || p != fin)
+    if (EntiersEnSuite(p, fin, v, 5) != 5 || !TexteSuivi(p, fin, nom)
+        || EntiersEnSuite(p, fin, v + 6, 16) != 16 || p != fin)
         return false;
     for (const int i : {4, 6, 7, 11, 14, 17, 18})
         if (static_cast<uint32_t>(v[i]) > 255) return false;

@@ -24,7 +24,7 @@ TSegment::TSegment(std::string_view Ligne)
 {
     int32_t v[8];
     const char* p = Ligne.data();
-    if (EntiersSimples(p, p + Ligne.size(), v, 8) == 8 && static_cast<uint32_t>(v[6]) <= 255) [[likely]] {
+    if (EntiersEnSuite(p, p + Ligne.size(), v, 8) == 8 && static_cast<uint32_t>(v[6]) <= 255) [[likely]] {
         A1 = {v[0], v[1]};
         A2 = {v[2], v[3]};
         Reseau = v[4];
