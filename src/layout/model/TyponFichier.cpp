@@ -298,10 +298,16 @@ bool EntetePrise(std::string_view l)
         for (std::string_view s : SectionsEnOrdre) masque |= uint64_t(1) << std::min<size_t>(s.size(), 63);
         return masque;
     }();
+    // Then by their first letter after "#", before any comparison is called:
+    // a block's four headers would otherwise cost a dozen.
+    auto commence = [nom](std::string_view debut) {
+        return nom.size() >= debut.size() && nom[1] == debut[1] && nom.starts_with(debut);
+    };
     if (longueurs >> std::min<size_t>(nom.size(), 63) & 1)
         for (std::string_view s : SectionsEnOrdre)
-            if (nom == s) return true;
-    return nom.starts_with(PrefixeComposant) || nom.starts_with(PrefixePlan);
+            if (nom.size() == s.size() && commence(s)) return true;
+    static const std::string_view composant = PrefixeComposant, plan = PrefixePlan;
+    return commence(composant) || commence(plan);
 }
 
 // Whether the header l ends a block: "#FIN" in any case, looked at closer
