@@ -745,3 +745,32 @@ TEST_F(GerberEssai, FichiersEcritsPendantLaGenerationArretAuPremierImpossible)
 }
 
 } // namespace
+
+// The numbers around each power of ten, where the count of digits written
+// changes (the short numbers are formed eight digits at a time, the longer
+// ones otherwise): in both units, fixed and decimal forms and the digit
+// counts a user can choose, each coordinate as TexteNombreGerber writes it.
+TEST_F(GerberEssai, CoordonneesAuxPuissancesDeDixCommeTexteNombreGerber)
+{
+    std::vector<int32_t> valeurs;
+    for (int64_t p = 1; p <= INT32_MAX; p *= 10)
+        for (int64_t v : {p - 1, p, p + 1, 2 * p - 1, 254 * p, 254 * p + 127, 9 * p + p - 1})
+            if (v <= INT32_MAX) {
+                valeurs.push_back(int32_t(v));
+                valeurs.push_back(int32_t(-v));
+            }
+    auto g = Generateur();
+    for (uint8_t unite : {0, 1})
+        for (uint8_t forme : {0, 1})
+            for (auto [e, d] : {std::pair{2, 3}, {3, 4}, {4, 4}, {2, 2}, {6, 0}, {1, 3}}) {
+                g.Format.Unite = unite;
+                g.Format.FormatNombre = forme;
+                g.Format.NbEntier = e;
+                g.Format.NbDecimale = d;
+                for (int32_t v : valeurs) {
+                    const std::string attendu = "X" + TexteNombreGerber(g.Format, v) + "Y" + TexteNombreGerber(g.Format, -v);
+                    EXPECT_EQ(g.TexteCoord({v, v}), attendu)
+                        << int(unite) << "/" << int(forme) << "/" << e << "." << d << " " << v;
+                }
+            }
+}
