@@ -232,7 +232,16 @@ void TFichierAtomique::Ecrire(std::string_view octets)
             continue;
         }
         octets.remove_prefix(static_cast<size_t>(r));
+        m_ecrits += r;
     }
+}
+
+void TFichierAtomique::CommencerDisque()
+{
+    if (m_fd < 0 || m_erreur != 0 || m_ecrits == m_commence) return;
+    // Nothing waited for here: a failure of the disk is told by the wait.
+    ::sync_file_range(m_fd, m_commence, m_ecrits - m_commence, SYNC_FILE_RANGE_WRITE);
+    m_commence = m_ecrits;
 }
 
 void TFichierAtomique::Synchroniser()

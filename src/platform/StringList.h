@@ -84,6 +84,9 @@ public:
 
     bool Ouvert() const { return m_fd >= 0; }
     void Ecrire(std::string_view octets);
+    // Asks the disk to start on the bytes written since the last call,
+    // without waiting for it.
+    void CommencerDisque();
     // Waits for the bytes to be on disk and closes the temporary file, so
     // that several files can reach the disk before any replaces its copy.
     void Synchroniser();
@@ -104,6 +107,7 @@ private:
     std::string m_temporaire, m_final;
     int m_fd = -1;
     int m_erreur = 0;
+    int64_t m_commence = 0, m_ecrits = 0;
 };
 
 // Writes bytes to a file through a temporary file in the same folder and a rename.

@@ -246,10 +246,24 @@ void TTamponGerber::Diriger(TSortieGerber* Sortie, size_t Taille)
     Reserve(Taille);
 }
 
+void TSortieGerber::Recevoir(TTamponGerber& Tampon)
+{
+    Ecrire(Tampon.Octets());
+    Tampon.Vider();
+}
+
+void TTamponGerber::EchangerOctets(TTamponGerber& Autre) noexcept
+{
+    std::swap(m_octets, Autre.m_octets);
+    std::swap(m_debut, Autre.m_debut);
+    std::swap(m_fin, Autre.m_fin);
+    std::swap(m_capacite, Autre.m_capacite);
+}
+
 void TTamponGerber::Vidanger()
 {
     if (!m_sortie) return;
-    if (!Vide()) m_sortie->Ecrire(Octets());
+    if (!Vide()) m_sortie->Recevoir(*this);
     Vider();
 }
 
