@@ -232,7 +232,16 @@ void TFichierAtomique::Ecrire(std::string_view octets)
             continue;
         }
         octets.remove_prefix(static_cast<size_t>(r));
+        m_ecrits += r;
     }
+}
+
+void TFichierAtomique::CommencerDisque()
+{
+    if (m_fd < 0 || m_erreur != 0 || m_ecrits == m_commence) return;
+    // Nothing waited for here: a failure of the disk is told by the wait.
+    ::sync_file_range(m_fd, m_commence, m_ecrits - m_commence, SYNC_FILE_RANGE_WRITE);
+    m_commence = m_ecrits;
 }
 
 void TFichierAtomique::Synchroniser()
@@ -279,15 +288,60 @@ void TFichierAtomique::SynchroniserTous(std::span<TFichierAtomique* const> fichi
         if (f) f->Fermer();
 }
 
+namespace {
+
+// From this size the older copy a rename replaces is let go on a thread of
+// its own: freeing its pages in the system takes milliseconds for a file of
+// a few megabytes, which the caller need not wait for.
+constexpr off_t TailleCopieLiberee = off_t{1} << 20;
+
+// A reference to the older copy at Chemin that keeps its pages alive past
+// the rename, when it holds enough of them to be worth freeing elsewhere;
+// -1 if not. A path reference opens nothing: a pipe or a device named there
+// is neither waited for nor woken.
+int RetenirCopie(const std::string& Chemin)
+{
+    const int fd = ::open(Chemin.c_str(), O_PATH | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return -1;
+    struct stat st {};
+    // Another name of the file would keep its pages anyway.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_size >= TailleCopieLiberee)
+        return fd;
+    ::close(fd);
+    return -1;
+}
+
+// Drops the last reference to a replaced file, which frees its pages: on a
+// thread of its own that nobody waits for (it touches nothing but that
+// descriptor), or here when no thread can be had.
+void LibererCopie(int Fd)
+{
+    if (Fd < 0) return;
+    try {
+        std::thread([Fd] { ::close(Fd); }).detach();
+    } catch (const std::system_error&) {
+        ::close(Fd);
+    }
+}
+
+} // namespace
+
 bool TFichierAtomique::Valider()
 {
     Synchroniser();
     if (m_temporaire.empty()) return false; // never opened
-    if (m_erreur == 0 && std::rename(m_temporaire.c_str(), m_final.c_str()) != 0) m_erreur = errno;
+    int copie = -1;
+    if (m_erreur == 0) {
+        copie = RetenirCopie(m_final);
+        if (std::rename(m_temporaire.c_str(), m_final.c_str()) != 0) m_erreur = errno;
+    }
     if (m_erreur == 0) {
         m_temporaire.clear();
+        LibererCopie(copie);
         return true;
     }
+    // The rename failed: the older copy stays where it was, nothing to free.
+    if (copie >= 0) ::close(copie);
     Abandonner();
     return false;
 }

@@ -84,13 +84,17 @@ public:
 
     bool Ouvert() const { return m_fd >= 0; }
     void Ecrire(std::string_view octets);
+    // Asks the disk to start on the bytes written since the last call,
+    // without waiting for it.
+    void CommencerDisque();
     // Waits for the bytes to be on disk and closes the temporary file, so
     // that several files can reach the disk before any replaces its copy.
     void Synchroniser();
     // Synchroniser for several files, their waits for the disk overlapping
     // (each on a thread of its own: the disk takes the files together).
     static void SynchroniserTous(std::span<TFichierAtomique* const> fichiers);
-    // Puts the file in place; false on failure, told by Erreur.
+    // Puts the file in place; false on failure, told by Erreur. A large
+    // older copy is freed by the system on another thread, after the return.
     bool Valider();
     // The system's error number of the first failure, 0 if none.
     int Erreur() const { return m_erreur; }
@@ -103,6 +107,7 @@ private:
     std::string m_temporaire, m_final;
     int m_fd = -1;
     int m_erreur = 0;
+    int64_t m_commence = 0, m_ecrits = 0;
 };
 
 // Writes bytes to a file through a temporary file in the same folder and a rename.

@@ -2,10 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Codec1252.h"
@@ -244,4 +246,64 @@ TEST(StringList, SavingThroughASymbolicLinkWritesTheFileItNames)
     l.SaveToFile(lien.string());
     EXPECT_TRUE(fs::is_symlink(lien));
     EXPECT_EQ(Octets(cible), "encore\r\n");
+}
+
+namespace {
+
+size_t DescripteursOuverts()
+{
+    size_t n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator("/proc/self/fd")) ++n;
+    return n;
+}
+
+} // namespace
+
+// A large older copy is let go on another thread after the rename: what the
+// caller sees is as with a small one (the new bytes whole, the permissions
+// of the file replaced, a second name of the older file untouched, no
+// temporary file), and no descriptor stays open once the saves are done.
+TEST(StringList, ALargeOlderCopyIsReplacedWholeAndLetGo)
+{
+    const fs::path d = DossierTemp() / "grande_copie";
+    fs::remove_all(d);
+    fs::create_directories(d);
+    const std::string ancien(size_t(3) << 20, 'a'), autre(size_t(2) << 20, 'b');
+    const fs::path seul = d / "seul.ge4", double_nom = d / "double.ge6", second = d / "second_nom";
+    { std::ofstream f(seul, std::ios::binary); f << ancien; }
+    fs::permissions(seul, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    { std::ofstream f(double_nom, std::ios::binary); f << ancien; }
+    fs::create_hard_link(double_nom, second);
+    const size_t avant = DescripteursOuverts();
+    for (int tour = 0; tour < 3; ++tour) {
+        const std::string nouveau = (tour % 2 ? autre : ancien) + std::to_string(tour);
+        EcrireFichierAtomique(seul.string(), nouveau);
+        EcrireFichierAtomique(double_nom.string(), nouveau);
+        EXPECT_EQ(Octets(seul), nouveau);
+        EXPECT_EQ(Octets(double_nom), nouveau);
+    }
+    EXPECT_EQ(Octets(second), ancien);
+    struct stat st {};
+    ASSERT_EQ(::stat(seul.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    size_t n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(d)) ++n;
+    EXPECT_EQ(n, 3u);
+    // The older copies are closed on their threads shortly after.
+    for (int i = 0; i < 200 && DescripteursOuverts() > avant; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(DescripteursOuverts(), avant);
+}
+
+// A pipe or a device where the file goes is not opened to be let go: the
+// save neither blocks on the pipe nor wakes the device, and replaces it.
+TEST(StringList, SavingOverAPipeNeitherBlocksNorOpensIt)
+{
+    const fs::path d = DossierTemp() / "tube";
+    fs::remove_all(d);
+    fs::create_directories(d);
+    const fs::path tube = d / "carte.ge1";
+    ASSERT_EQ(::mkfifo(tube.c_str(), 0644), 0);
+    EcrireFichierAtomique(tube.string(), std::string(size_t(2) << 20, 'x'));
+    EXPECT_TRUE(fs::is_regular_file(tube));
+    EXPECT_EQ(fs::file_size(tube), size_t(2) << 20);
 }

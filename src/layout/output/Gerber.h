@@ -116,12 +116,18 @@ private:
     mutable std::unordered_map<TCleEchelle, std::vector<TTrait>, THacheEchelle> m_echelles;
 };
 
+class TTamponGerber;
+
 // Where a Gerber file's bytes go when they are streamed to disk as they are
 // written rather than held whole in memory.
 class TSortieGerber {
 public:
     virtual ~TSortieGerber() = default;
     virtual void Ecrire(std::string_view Octets) = 0;
+    // Takes the bytes of Tampon, which is left empty: by default they are
+    // written at once; an output may instead keep the buffer itself and
+    // give Tampon another.
+    virtual void Recevoir(TTamponGerber& Tampon);
 };
 
 // The bytes of one Gerber file as they go to disk: each statement is
@@ -168,6 +174,9 @@ public:
     void Diriger(TSortieGerber* Sortie, size_t Taille);
     void Vidanger();
     bool Vide() const { return m_fin == m_debut; }
+    size_t Capacite() const { return m_capacite; }
+    // Trades bytes and memory with Autre; where each goes stays.
+    void EchangerOctets(TTamponGerber& Autre) noexcept;
     std::string_view Octets() const { return {m_octets + m_debut, m_fin - m_debut}; }
 
     // Reading the lines back, for checks and callers that want a list:

@@ -1,7 +1,16 @@
 // Saving the lines of a Gerber generation and reporting it in the journal.
+#include <sched.h>
+
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "foundation/Journal.h"
 #include "foundation/MessageSink.h"
@@ -80,15 +89,129 @@ bool EnregistrerFichiersRS274X(const TFichiersGerber& R, const std::string& Base
     return ok;
 }
 
+// Whether the process may run on more than one processor: a thread that
+// can only take turns with the generating one gains nothing.
+bool PlusieursProcesseurs()
+{
+    cpu_set_t permis;
+    CPU_ZERO(&permis);
+    return ::sched_getaffinity(0, sizeof permis, &permis) == 0 && CPU_COUNT(&permis) > 1;
+}
+
+// The pieces of the Gerber files written by a thread of their own while the
+// generation goes on: the system's copy of each piece overlaps the
+// formatting of the next, and the disk starts on each piece at once, so
+// that the wait for the disk at the end finds most of the files there. (On
+// the generating thread that start made the generation slower: it waits
+// for the disk's queue.) One thread takes the pieces in the order they
+// come: the pieces of a file reach it in order, and a write error is kept
+// by the file as when the generating thread writes it. A piece's buffer
+// itself goes to the thread, the file's buffer getting one the thread is
+// done with: nothing is copied. Without a thread, or on a single
+// processor, the pieces are written as they come.
+class TEcrivainGerber {
+public:
+    TEcrivainGerber()
+    {
+        if (!PlusieursProcesseurs()) return;
+        m_libres.reserve(MorceauxEnAttente + 2);
+        try {
+            m_fil = std::thread([this] { Boucle(); });
+        } catch (const std::system_error&) {
+        }
+    }
+    ~TEcrivainGerber() { Terminer(); }
+    TEcrivainGerber(const TEcrivainGerber&) = delete;
+    TEcrivainGerber& operator=(const TEcrivainGerber&) = delete;
+
+    // Takes the bytes of Tampon for Fichier, leaving Tampon empty.
+    void Prendre(platform::TFichierAtomique& Fichier, TTamponGerber& Tampon)
+    {
+        if (!m_fil.joinable()) {
+            Fichier.Ecrire(Tampon.Octets());
+            Tampon.Vider();
+            return;
+        }
+        TTamponGerber libre;
+        {
+            std::unique_lock verrou(m_mutex);
+            // A few pieces ahead at most: the generation waits rather than
+            // holding a whole file in memory when the disk is slow.
+            m_place.wait(verrou, [&] { return m_file.size() < MorceauxEnAttente; });
+            if (!m_libres.empty()) {
+                libre = std::move(m_libres.back());
+                m_libres.pop_back();
+            }
+        }
+        libre.Reserve(Tampon.Capacite());
+        Tampon.EchangerOctets(libre);
+        std::lock_guard verrou(m_mutex);
+        m_file.push_back({&Fichier, std::move(libre)});
+        m_travail.notify_one();
+    }
+
+    // Every piece given is written when this returns.
+    void Terminer()
+    {
+        if (!m_fil.joinable()) return;
+        {
+            std::lock_guard verrou(m_mutex);
+            m_fin = true;
+            m_travail.notify_one();
+        }
+        m_fil.join();
+    }
+
+private:
+    static constexpr size_t MorceauxEnAttente = 16;
+    struct TMorceau {
+        platform::TFichierAtomique* Fichier;
+        TTamponGerber Octets;
+    };
+
+    void Boucle()
+    {
+        std::unique_lock verrou(m_mutex);
+        for (;;) {
+            m_travail.wait(verrou, [&] { return m_fin || !m_file.empty(); });
+            if (m_file.empty()) return;
+            TMorceau m = std::move(m_file.front());
+            m_file.pop_front();
+            m_place.notify_one();
+            verrou.unlock();
+            m.Fichier->Ecrire(m.Octets.Octets());
+            m.Fichier->CommencerDisque();
+            m.Octets.Vider();
+            verrou.lock();
+            // Kept for a later piece while there is room (made beforehand).
+            if (m_libres.size() < m_libres.capacity()) m_libres.push_back(std::move(m.Octets));
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_travail, m_place;
+    std::deque<TMorceau> m_file;
+    std::vector<TTamponGerber> m_libres;
+    bool m_fin = false;
+    std::thread m_fil;
+};
+
 // A Gerber file written as its bytes come, through the suite's atomic file.
-// (Asking the disk to start on each part at once made the generation
-// slower, not faster: the system writes it better in one go at the end.)
 class TFichierProgressif final : public TSortieGerber {
 public:
-    explicit TFichierProgressif(const std::string& Chemin) : m_chemin(Chemin), m_fichier(Chemin) {}
+    TFichierProgressif(const std::string& Chemin, TEcrivainGerber& Ecrivain)
+        : m_chemin(Chemin), m_fichier(Chemin), m_ecrivain(Ecrivain)
+    {
+    }
 
     bool Ouvert() const { return m_fichier.Ouvert(); }
-    void Ecrire(std::string_view Octets) override { m_fichier.Ecrire(Octets); }
+    void Ecrire(std::string_view Octets) override
+    {
+        TTamponGerber morceau;
+        morceau.AjouterOctets(Octets);
+        Recevoir(morceau);
+    }
+    void Recevoir(TTamponGerber& Tampon) override { m_ecrivain.Prendre(m_fichier, Tampon); }
     platform::TFichierAtomique* Fichier() { return &m_fichier; }
 
     // Empty when the file is in place, else the warning to show.
@@ -101,6 +224,7 @@ public:
 private:
     std::string m_chemin;
     platform::TFichierAtomique m_fichier;
+    TEcrivainGerber& m_ecrivain;
 };
 
 // The bytes of a file nobody asked for.
@@ -149,12 +273,14 @@ bool TGenerateurGerber::GenererEtEnregistrerRS274X(const std::string& Base)
     // saving stops there, after the ones before it, as when each file is
     // written in turn.
     std::array<std::unique_ptr<TFichierProgressif>, 6> fichiers;
+    // Declared after the files: it is done with them before they go.
+    TEcrivainGerber ecrivain;
     TSortieNulle nulle;
     std::array<TTamponGerber, 6> F;
     bool echec = false;
     for (int f = 0; f < 6; ++f) {
         if (creer[f] && !echec) {
-            fichiers[f] = std::make_unique<TFichierProgressif>(Base + ".ge" + std::to_string(f + 1));
+            fichiers[f] = std::make_unique<TFichierProgressif>(Base + ".ge" + std::to_string(f + 1), ecrivain);
             echec = !fichiers[f]->Ouvert();
         }
         constexpr size_t morceau = 256 * 1024;
@@ -169,6 +295,7 @@ bool TGenerateurGerber::GenererEtEnregistrerRS274X(const std::string& Base)
     CorpsRS274X(F);
     m_silencieux = false;
     for (auto& l : F) l.Vidanger();
+    ecrivain.Terminer();
     if (Apertures.size() != apertures || m_coordonnee != coordonnee || m_plusPetit != plusPetit
         || m_plusGrand != plusGrand) {
         // The two passes disagree: the files are made again in memory.

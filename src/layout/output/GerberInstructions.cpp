@@ -1,10 +1,12 @@
 // The statements of the Gerber files: coordinates measured from the layout's
 // origin with y upward, aperture selection, lines, flashes, arcs and regions.
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -44,11 +46,39 @@ int32_t ChiffresEntiersGerber(const TFormatGerber& F, std::string_view Texte)
 // from TexteNombreGerber.
 constexpr int TailleNombreGerber = 32;
 
-// The decimal digits of N at Dest, two at a time; the end of them. Written
-// in place, without a call to copy them: a board has millions of numbers,
-// most of them a few digits long.
+// The digits of N (below 10^8) as eight bytes, the first in the lowest,
+// with the leading zeros as zero bytes and not yet in ASCII: the number is
+// split in halves, quarters and eighths within one 64-bit word, each
+// division by a multiplication and a shift exact in its range.
+inline uint64_t HuitChiffres(uint32_t N)
+{
+    static_assert(std::endian::native == std::endian::little, "the first digit goes in the lowest byte");
+    const uint64_t haut = N / 10000, bas = N % 10000;
+    uint64_t x = haut | (bas << 32);
+    const uint64_t centaines = ((x * 10486) >> 20) & 0x0000007F0000007FULL;
+    x = centaines | ((x - centaines * 100) << 16);
+    const uint64_t dizaines = ((x * 103) >> 10) & 0x000F000F000F000FULL;
+    return dizaines | ((x - dizaines * 10) << 8);
+}
+
+// The decimal digits of N at Dest; the end of them. A board has millions of
+// numbers, nearly all below 10^8: those are formed in one word and stored
+// at once (the eight bytes at Dest must be writable; the ones past the end
+// are left to what follows). Larger ones go two digits at a time.
 inline char* ChiffresDecimaux(char* Dest, uint64_t N)
 {
+    if (N < 100000000) {
+        if (N == 0) {
+            *Dest = '0';
+            return Dest + 1;
+        }
+        const uint64_t x = HuitChiffres(uint32_t(N));
+        // The leading zero digits are the low zero bytes of the word.
+        const int bitsZeros = std::countr_zero(x) & ~7;
+        const uint64_t texte = (x + 0x3030303030303030ULL) >> bitsZeros;
+        std::memcpy(Dest, &texte, sizeof texte);
+        return Dest + 8 - bitsZeros / 8;
+    }
     static constexpr char paires[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
                                      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                      "8081828384858687888990919293949596979899";
@@ -216,10 +246,24 @@ void TTamponGerber::Diriger(TSortieGerber* Sortie, size_t Taille)
     Reserve(Taille);
 }
 
+void TSortieGerber::Recevoir(TTamponGerber& Tampon)
+{
+    Ecrire(Tampon.Octets());
+    Tampon.Vider();
+}
+
+void TTamponGerber::EchangerOctets(TTamponGerber& Autre) noexcept
+{
+    std::swap(m_octets, Autre.m_octets);
+    std::swap(m_debut, Autre.m_debut);
+    std::swap(m_fin, Autre.m_fin);
+    std::swap(m_capacite, Autre.m_capacite);
+}
+
 void TTamponGerber::Vidanger()
 {
     if (!m_sortie) return;
-    if (!Vide()) m_sortie->Ecrire(Octets());
+    if (!Vide()) m_sortie->Recevoir(*this);
     Vider();
 }
 

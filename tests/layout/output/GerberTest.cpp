@@ -6,8 +6,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <sched.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
@@ -745,3 +750,123 @@ TEST_F(GerberEssai, FichiersEcritsPendantLaGenerationArretAuPremierImpossible)
 }
 
 } // namespace
+
+namespace {
+
+// Files larger than Octets cannot be written by this process while it
+// lives: a write past it fails with EFBIG (the signal that would end the
+// process ignored).
+struct TTailleFichierLimitee {
+    rlimit avant{};
+    void (*signalAvant)(int) = nullptr;
+    explicit TTailleFichierLimitee(rlim_t Octets)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &avant);
+        signalAvant = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit l = avant;
+        l.rlim_cur = Octets;
+        ::setrlimit(RLIMIT_FSIZE, &l);
+    }
+    ~TTailleFichierLimitee()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &avant);
+        std::signal(SIGXFSZ, signalAvant);
+    }
+};
+
+} // namespace
+
+// A write that fails in the middle of a file written during the generation
+// (its pieces written by another thread while the next ones are formatted,
+// or by the generating thread itself when the process has one processor)
+// is told as any other file that cannot be made: one warning naming the
+// file and the system's reason, the saving stopped there, the older copy
+// whole, and no temporary file left. Within the limit the same files are
+// made as in memory, byte for byte.
+TEST_F(GerberEssai, EcritureEchoueeEnCoursDeGenerationAvertitEtGardeLAncien)
+{
+    for (int i = 0; i < 30000; ++i)
+        typon.LSeg.Add(new TSegment({i % 500 * 100, i / 500 * 100}, {i % 500 * 100 + 50, i / 500 * 100 + 50}, 0, 0,
+                                    uint8_t(fCu), 30));
+    const auto r = Generateur().GenererRS274X();
+    cpu_set_t tous;
+    ASSERT_EQ(::sched_getaffinity(0, sizeof tous, &tous), 0);
+    struct TRetablir {
+        const cpu_set_t& tous;
+        ~TRetablir() { ::sched_setaffinity(0, sizeof tous, &tous); }
+    } retablir{tous};
+    for (const bool unProcesseur : {false, true}) {
+        SCOPED_TRACE(unProcesseur ? "un processeur" : "tous les processeurs");
+        if (unProcesseur) {
+            cpu_set_t un;
+            CPU_ZERO(&un);
+            for (int c = 0; c < CPU_SETSIZE; ++c)
+                if (CPU_ISSET(c, &tous)) {
+                    CPU_SET(c, &un);
+                    break;
+                }
+            ASSERT_EQ(::sched_setaffinity(0, sizeof un, &un), 0);
+        }
+        Dossier d;
+        const std::string base = (d.chemin / "carte").string();
+        const std::string ancien(1000, 'a');
+        d.Fichier("carte.ge1", ancien);
+        d.Fichier("carte.ge2", "ancien");
+        TMessageSinkEnregistreur sink;
+        DefinirMessageSink(&sink);
+        {
+            TTailleFichierLimitee limite(600 * 1024);
+            EXPECT_FALSE(Generateur().GenererEtEnregistrerRS274X(base));
+        }
+        DefinirMessageSink(nullptr);
+        ASSERT_EQ(sink.appels.size(), 1u);
+        EXPECT_EQ(sink.appels[0].texte,
+                  "Impossible de créer le fichier \"" + base + ".ge1\" : " + std::strerror(EFBIG));
+        std::ifstream in(base + ".ge2");
+        std::string contenu;
+        std::getline(in, contenu);
+        EXPECT_EQ(contenu, "ancien");
+        std::ifstream in1(base + ".ge1", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in1), {}), ancien);
+        std::vector<std::string> restes;
+        for (const auto& e : fs::directory_iterator(d.chemin)) restes.push_back(e.path().filename().string());
+        std::sort(restes.begin(), restes.end());
+        EXPECT_EQ(restes, (std::vector<std::string>{"carte.ge1", "carte.ge2"}));
+
+        ASSERT_TRUE(Generateur().GenererEtEnregistrerRS274X(base));
+        EXPECT_GT(fs::file_size(base + ".ge1"), 600u * 1024);
+        for (int f = 0; f < 6; ++f) {
+            std::ifstream e(base + ".ge" + std::to_string(f + 1), std::ios::binary);
+            EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(e), {}) == r.Fichiers[size_t(f)].Octets()) << f;
+        }
+    }
+}
+
+// The numbers around each power of ten, where the count of digits written
+// changes (the short numbers are formed eight digits at a time, the longer
+// ones otherwise): in both units, fixed and decimal forms and the digit
+// counts a user can choose, each coordinate as TexteNombreGerber writes it.
+TEST_F(GerberEssai, CoordonneesAuxPuissancesDeDixCommeTexteNombreGerber)
+{
+    std::vector<int32_t> valeurs;
+    for (int64_t p = 1; p <= INT32_MAX; p *= 10)
+        for (int64_t v : {p - 1, p, p + 1, 2 * p - 1, 254 * p, 254 * p + 127, 9 * p + p - 1})
+            if (v <= INT32_MAX) {
+                valeurs.push_back(int32_t(v));
+                valeurs.push_back(int32_t(-v));
+            }
+    auto g = Generateur();
+    for (uint8_t unite : {0, 1})
+        for (uint8_t forme : {0, 1})
+            for (auto [e, d] : {std::pair{2, 3}, {3, 4}, {4, 4}, {2, 2}, {6, 0}, {1, 3}}) {
+                g.Format.Unite = unite;
+                g.Format.FormatNombre = forme;
+                g.Format.NbEntier = e;
+                g.Format.NbDecimale = d;
+                for (int32_t v : valeurs) {
+                    const std::string attendu = "X" + TexteNombreGerber(g.Format, v) + "Y" + TexteNombreGerber(g.Format, -v);
+                    EXPECT_EQ(g.TexteCoord({v, v}), attendu)
+                        << int(unite) << "/" << int(forme) << "/" << e << "." << d << " " << v;
+                }
+            }
+}
