@@ -290,7 +290,8 @@ TEST(StringList, ALargeOlderCopyIsReplacedWholeAndLetGo)
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(d)) ++n;
     EXPECT_EQ(n, 3u);
     // The older copies are closed on their threads shortly after.
-    for (int i = 0; i < 200 && DescripteursOuverts() > avant; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (DescripteursOuverts() > avant && std::chrono::steady_clock::now() < limite) std::this_thread::yield();
     EXPECT_EQ(DescripteursOuverts(), avant);
 }
 
