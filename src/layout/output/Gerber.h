@@ -117,6 +117,7 @@ private:
 };
 
 class TTamponGerber;
+class TSerigraphiesAvance;
 
 // Where a Gerber file's bytes go when they are streamed to disk as they are
 // written rather than held whole in memory.
@@ -266,6 +267,8 @@ public:
     int32_t LargeurLettre(std::string_view Lettre, bool Avertir) const;
 
 private:
+    friend class TSerigraphiesAvance;
+
     const TTypon& m_typon;
     TPoint m_origine;
     TParamGerber m_param;
@@ -284,6 +287,18 @@ private:
         const TPoliceVectorielle::TLettre* Lettre;
     };
     std::vector<TLettreTexte> m_lettres;
+    // The second pass of a streamed generation: the component silkscreens
+    // formatted ahead by other threads.
+    TSerigraphiesAvance* m_avance = nullptr;
+    // The widths of the fields of the component being written, when they
+    // were measured beforehand (on a thread formatting ahead).
+    const std::array<int32_t, 4>* m_largeursChamps = nullptr;
+
+    // A generator of the same board, format, apertures and font, for
+    // another thread: it writes nothing to the journal.
+    std::unique_ptr<TGenerateurGerber> CopieDeTravail() const;
+    // The width a field's text is drawn at.
+    static int32_t LargeurChamp(const TChamp& Champ);
 
     void Commencer(uint8_t Dialecte);
     void DebutRS274X();

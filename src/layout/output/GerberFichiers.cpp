@@ -1,12 +1,11 @@
 // Saving the lines of a Gerber generation and reporting it in the journal.
-#include <sched.h>
-
 #include <algorithm>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -17,6 +16,7 @@
 #include "foundation/NomsFichiers.h"
 #include "foundation/Texte.h"
 #include "layout/output/Gerber.h"
+#include "layout/output/GerberAvance.h"
 #include "layout/output/Magasin.h"
 #include "platform/StringList.h"
 
@@ -89,15 +89,6 @@ bool EnregistrerFichiersRS274X(const TFichiersGerber& R, const std::string& Base
     return ok;
 }
 
-// Whether the process may run on more than one processor: a thread that
-// can only take turns with the generating one gains nothing.
-bool PlusieursProcesseurs()
-{
-    cpu_set_t permis;
-    CPU_ZERO(&permis);
-    return ::sched_getaffinity(0, sizeof permis, &permis) == 0 && CPU_COUNT(&permis) > 1;
-}
-
 // The pieces of the Gerber files written by a thread of their own while the
 // generation goes on: the system's copy of each piece overlaps the
 // formatting of the next, and the disk starts on each piece at once, so
@@ -113,7 +104,8 @@ class TEcrivainGerber {
 public:
     TEcrivainGerber()
     {
-        if (!PlusieursProcesseurs()) return;
+        // A thread that can only take turns with the generating one gains nothing.
+        if (ProcesseursPermis() < 2) return;
         m_libres.reserve(MorceauxEnAttente + 2);
         try {
             m_fil = std::thread([this] { Boucle(); });
@@ -269,6 +261,12 @@ bool TGenerateurGerber::GenererEtEnregistrerRS274X(const std::string& Base)
     // The coordinates are written with the chosen digits, as in memory.
     Format.NbEntier = entiers;
 
+    // With the fields drawn, the component silkscreens are most of the
+    // bytes: they are formatted ahead on the processors the generation and
+    // the writer leave.
+    std::optional<TSerigraphiesAvance> avance;
+    if (Police.Chargee()) avance.emplace(*this, m_typon, FilsSerigraphie());
+
     // The files are opened in order up to the first that cannot be: the
     // saving stops there, after the ones before it, as when each file is
     // written in turn.
@@ -292,11 +290,21 @@ bool TGenerateurGerber::GenererEtEnregistrerRS274X(const std::string& Base)
     m_silencieux = true;
     CodeCourant = 0;
     m_coordonnee = false;
-    CorpsRS274X(F);
+    bool accord = true;
+    {
+        struct TSansAvance {
+            TSerigraphiesAvance*& Avance;
+            ~TSansAvance() { Avance = nullptr; }
+        } sansAvance{m_avance};
+        if (avance && avance->Actif()) m_avance = &*avance;
+        CorpsRS274X(F);
+        if (m_avance) accord = m_avance->Terminer(*this);
+    }
+    avance.reset();
     m_silencieux = false;
     for (auto& l : F) l.Vidanger();
     ecrivain.Terminer();
-    if (Apertures.size() != apertures || m_coordonnee != coordonnee || m_plusPetit != plusPetit
+    if (!accord || Apertures.size() != apertures || m_coordonnee != coordonnee || m_plusPetit != plusPetit
         || m_plusGrand != plusGrand) {
         // The two passes disagree: the files are made again in memory.
         for (auto& f : fichiers) f.reset();

@@ -6,6 +6,7 @@
 #include "layout/model/TexteT.h"
 #include "layout/model/Typon.h"
 #include "layout/output/Gerber.h"
+#include "layout/output/GerberAvance.h"
 #include "platform/Conversions.h"
 #include "primitives/Arc.h"
 #include "primitives/Contour.h"
@@ -148,12 +149,30 @@ void TGenerateurGerber::EcrireChamps(uint8_t Dialecte, const TComposant& C, TTam
         if (!ch.Visible || ch.Text.empty()) continue;
         CodeCourant = Dialecte == 1 ? ApertureX(fRonde, 0, LargeurTrait(), LargeurTrait())
                                     : ApertureD(fRonde, LargeurTrait(), LargeurTrait());
-        // A field is measured as a free text of its font would be.
-        TTexteT mesure;
-        mesure.Text = ch.Text;
-        mesure.Police = ch.Police;
-        VectoriserTexte(ch.Text, ch.Pos, Dialecte, L, false, ch.Police, {mesure.TailleX(), ch.Police.Haut});
+        const int32_t largeur = m_largeursChamps ? (*m_largeursChamps)[size_t(i - 1)] : LargeurChamp(ch);
+        VectoriserTexte(ch.Text, ch.Pos, Dialecte, L, false, ch.Police, {largeur, ch.Police.Haut});
     }
+}
+
+int32_t TGenerateurGerber::LargeurChamp(const TChamp& Champ)
+{
+    // A field is measured as a free text of its font would be.
+    TTexteT mesure;
+    mesure.Text = Champ.Text;
+    mesure.Police = Champ.Police;
+    return mesure.TailleX();
+}
+
+std::unique_ptr<TGenerateurGerber> TGenerateurGerber::CopieDeTravail() const
+{
+    auto g = std::make_unique<TGenerateurGerber>(m_typon, m_origine, m_param);
+    g->Format = Format;
+    g->Apertures.reserve(Apertures.size());
+    for (const auto& a : Apertures) g->Apertures.push_back(std::make_unique<TAperture>(*a));
+    g->Police = Police;
+    g->CodeCourant = CodeCourant;
+    g->m_silencieux = true;
+    return g;
 }
 
 void TGenerateurGerber::EcrireSerigraphieX(const TComposant& C, TTamponGerber& L)
@@ -234,17 +253,18 @@ void TGenerateurGerber::CorpsRS274X(TListes& F)
             }
             if (!p->IsCMS()) EcrirePastille(*p, ApertureXForme(p->DimTP, 0), F[2]);
         }
-        const uint8_t place = c->Divers.Face;
-        const bool dans4 = (place == fCuCo && o.gX_Im[0]) || (place == fCu && o.gX_Im[1]) ||
-                           (place == fCo && o.gX_Im[2]) || (place == fMixte && o.gX_Im[3]);
-        const bool dans5 = place == fCu;
-        const bool dans6 = place == fCo || place == fCuCo || place == fMixte;
-        if (!dans4 && !dans5 && !dans6) continue;
-        serigraphieComposant.Vider();
-        EcrireSerigraphieX(*c, serigraphieComposant);
-        if (dans4) F[3].Ajouter(serigraphieComposant);
-        if (dans5) F[4].Ajouter(serigraphieComposant);
-        if (dans6) F[5].Ajouter(serigraphieComposant);
+        const auto dans = FichiersSerigraphie(c->Divers.Face, o);
+        if (!dans[0] && !dans[1] && !dans[2]) continue;
+        std::string_view octets;
+        if (m_avance) {
+            octets = m_avance->Composant(i);
+        } else {
+            serigraphieComposant.Vider();
+            EcrireSerigraphieX(*c, serigraphieComposant);
+            octets = serigraphieComposant.Octets();
+        }
+        for (int f = 0; f < 3; ++f)
+            if (dans[size_t(f)]) F[size_t(3 + f)].AjouterOctets(octets);
     }
 
     const int32_t codeBordure = ApertureX(fRonde, 0, LargeurBordure(), LargeurBordure());

@@ -5,6 +5,8 @@
 // SUITE_APPROUVER_REFERENCES=1 to rewrite them, then review their diff.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -13,13 +15,17 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 #include <unistd.h>
 
 #include "foundation/Journal.h"
+#include "layout/model/Composant.h"
+#include "layout/model/Faces.h"
 #include "layout/model/TexteT.h"
 #include "layout/model/Typon.h"
 #include "layout/output/Gerber.h"
+#include "layout/output/GerberAvance.h"
 
 namespace {
 
@@ -175,6 +181,17 @@ TEST(GerberReference, VariantesDesUnitesEtDesNombres)
     for (const auto& [c, valeur] : obtenu) EXPECT_EQ(valeur, attendu[c]) << c << " diffère de la référence";
 }
 
+// The lines of the journal but its clock, which are then taken from it.
+std::vector<std::string> JournalSansHorloge(TJournalEnregistreur& Journal)
+{
+    std::vector<std::string> l;
+    for (const auto& j : Journal.Lignes)
+        if (!j.Texte.starts_with("Date de création") && !j.Texte.starts_with("Durée du calcul"))
+            l.push_back(j.Texte);
+    Journal.Lignes.clear();
+    return l;
+}
+
 // The files the dialog writes as it generates them are those of the
 // generation in memory, byte for byte, with the same journal, in every
 // variant; with "1 mm" integer digits the board's coordinates need more
@@ -205,15 +222,7 @@ TEST(GerberReference, FichiersEcritsPendantLaGenerationCommeEnMemoire)
         param.Option.gX_trou_inver = v.trous;
         param.Option.gX_inclurex = v.trous;
         param.Option.gX_Creer[4] = !v.trous;
-        // The journal but its clock.
-        auto journalLu = [&] {
-            std::vector<std::string> l;
-            for (const auto& j : journal.Lignes)
-                if (!j.Texte.starts_with("Date de création") && !j.Texte.starts_with("Durée du calcul"))
-                    l.push_back(j.Texte);
-            journal.Lignes.clear();
-            return l;
-        };
+        auto journalLu = [&] { return JournalSansHorloge(journal); };
         fs::remove_all(dossier);
         fs::create_directories(dossier);
         std::map<int, std::string> enMemoire;
@@ -247,3 +256,98 @@ TEST(GerberReference, FichiersEcritsPendantLaGenerationCommeEnMemoire)
 }
 
 } // namespace
+
+namespace {
+
+// The fixture board's components copied many times over (on every
+// placement face, one of them far from the others and one with a letter
+// the font lacks), so that their silkscreens are formatted ahead by other
+// threads in blocks.
+std::unique_ptr<TTypon> CarteMultipliee()
+{
+    auto typon = TTypon::Ouvrir(std::string(SUITE_TEST_DATA) + "/layout/gerber.pv5");
+    if (!typon) return typon;
+    const int originaux = typon->LCom.Count();
+    static constexpr uint8_t faces[] = {fCu, fCo, fCuCo, fMixte, fNone};
+    for (int k = 1; k <= 40; ++k)
+        for (int i = 0; i < originaux; ++i) {
+            TComposant* c = typon->LCom.GetComposant(i)->Dupliquer();
+            c->Deplacer({(k % 8) * 9000, (k / 8) * 7000});
+            c->Divers.Face = faces[(k + i) % 5];
+            c->Champ(1).Text += "~" + std::to_string(k);
+            typon->LCom.Add(c);
+        }
+    // The last component's silkscreen holds the board's largest coordinate:
+    // only the thread that formats it sees that extreme.
+    TComposant* loin = typon->LCom.GetComposant(typon->LCom.Count() - 1);
+    loin->Divers.Face = fCo;
+    loin->Champ(1).Pos = {-9'000'000, 8'000'000};
+    loin->Champ(1).Visible = true;
+    return typon;
+}
+
+} // namespace
+
+// The silkscreens formatted ahead by one to three threads give the files of
+// the generation in memory, byte for byte, with the same journal, whatever
+// the placement faces the silkscreen file of each takes; the digits the
+// header declares follow a coordinate only one of those threads wrote. The
+// texts are measured on the generating thread alone (the measure may use
+// the display's fonts).
+TEST(GerberReference, SerigraphiesFormateesEnAvanceCommeEnMemoire)
+{
+    TJournalEnregistreur journal;
+    TJournalTemporaire installe(journal);
+    const std::thread::id principal = std::this_thread::get_id();
+    std::atomic<int> ailleurs{0};
+    DefinirMesureurTexte([&](const std::string& t, const std::string&, uint8_t, int32_t h) {
+        if (std::this_thread::get_id() != principal) ++ailleurs;
+        return TMesureTexte{static_cast<int32_t>(t.size()) * h * 3 / 5, h};
+    });
+    auto typon = CarteMultipliee();
+    ASSERT_TRUE(typon);
+    ASSERT_GT(typon->LCom.Count(), 200);
+    const fs::path dossier = fs::temp_directory_path() / ("gerber-avance-" + std::to_string(::getpid()));
+    const std::string base = (dossier / "f").string();
+    auto journalLu = [&] { return JournalSansHorloge(journal); };
+    struct TCas {
+        const char* nom;
+        uint8_t forme;
+        int32_t entiers;
+        std::array<bool, 4> im;
+    };
+    for (const TCas& cas : {TCas{"decimal", 0, 2, {true, true, true, true}},
+                            TCas{"fixe_2_3", 1, 2, {false, true, false, true}},
+                            TCas{"fixe_6_3", 1, 6, {true, false, true, false}}}) {
+        TParamGerber param;
+        param.Option.vector = std::string(SUITE_BIN_DIR) + "/vectorisation.txt";
+        param.Option.g_unite = 1;
+        param.Option.g_format = cas.forme;
+        param.Option.g_formatG = cas.entiers;
+        param.Option.g_formatD = 3;
+        param.Option.gX_Im = cas.im;
+        fs::remove_all(dossier);
+        fs::create_directories(dossier);
+        TGenerateurGerber x(*typon, typon->Div->Origine, param);
+        ASSERT_TRUE(EnregistrerRS274X(x.GenererRS274X(), base, param));
+        const auto journalMemoire = journalLu();
+        std::map<int, std::string> enMemoire;
+        for (int f = 1; f <= 6; ++f) enMemoire[f] = Lire(base + ".ge" + std::to_string(f));
+        for (int fils : {1, 2, 3}) {
+            SCOPED_TRACE(std::string(cas.nom) + ", " + std::to_string(fils) + " fil(s)");
+            ImposerFilsSerigraphie(fils);
+            fs::remove_all(dossier);
+            fs::create_directories(dossier);
+            TGenerateurGerber flux(*typon, typon->Div->Origine, param);
+            const bool ok = flux.GenererEtEnregistrerRS274X(base);
+            ImposerFilsSerigraphie(-1);
+            ASSERT_TRUE(ok);
+            EXPECT_EQ(journalLu(), journalMemoire);
+            EXPECT_EQ(flux.Format.NbEntier, x.Format.NbEntier);
+            for (int f = 1; f <= 6; ++f) EXPECT_TRUE(Lire(base + ".ge" + std::to_string(f)) == enMemoire[f]) << f;
+        }
+    }
+    EXPECT_EQ(ailleurs.load(), 0);
+    fs::remove_all(dossier);
+    DefinirMesureurTexte({});
+}
