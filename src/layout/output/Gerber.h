@@ -100,6 +100,13 @@ public:
     // over, so each glyph is scaled once per size and kept until the font
     // changes.
     const std::vector<TTrait>& TraitsALEchelle(const TLettre& L, int32_t UX, int32_t UY) const;
+    // The same strokes with the box that holds their ends (empty without
+    // strokes: XMin above XMax).
+    struct TEchelle {
+        std::vector<TTrait> Traits;
+        int32_t XMin = 1, YMin = 1, XMax = 0, YMax = 0;
+    };
+    const TEchelle& ALEchelle(const TLettre& L, int32_t UX, int32_t UY) const;
 
 private:
     struct TCleEchelle {
@@ -113,7 +120,7 @@ private:
     bool m_chargee = false;
     bool m_tailleExiste = false;
     std::unordered_map<uint64_t, TLettre> m_lettres;
-    mutable std::unordered_map<TCleEchelle, std::vector<TTrait>, THacheEchelle> m_echelles;
+    mutable std::unordered_map<TCleEchelle, TEchelle, THacheEchelle> m_echelles;
 };
 
 class TTamponGerber;
@@ -277,6 +284,11 @@ private:
     // value, so these two tell how many the widest text needed.
     mutable bool m_coordonnee = false;
     mutable int32_t m_plusPetit = 0, m_plusGrand = 0;
+    // Notes the numbers of a coordinate written, as EcrireCoord does.
+    void NoterNombres(int32_t Petit, int32_t Grand) const;
+    // In the first pass, notes the extremes of a letter's strokes at (X, Y)
+    // from its box; false when they are to be noted stroke by stroke.
+    bool NoterBoite(const TPoliceVectorielle::TEchelle& E, int32_t X, int32_t Y) const;
     // The first pass of a streamed generation: coordinates are only
     // measured and selections not written.
     bool m_aBlanc = false;

@@ -343,15 +343,21 @@ struct TNombreGerber {
 
 } // namespace
 
+void TGenerateurGerber::NoterNombres(int32_t Petit, int32_t Grand) const
+{
+    if (!m_coordonnee) {
+        m_plusPetit = Petit;
+        m_plusGrand = Grand;
+        m_coordonnee = true;
+    }
+    m_plusPetit = std::min(m_plusPetit, Petit);
+    m_plusGrand = std::max(m_plusGrand, Grand);
+}
+
 void TGenerateurGerber::EcrireCoord(TPoint P, std::string_view Fin, TTamponGerber& L) const
 {
     const TPoint g = PointGerber(P);
-    if (!m_coordonnee) {
-        m_plusPetit = m_plusGrand = g.X;
-        m_coordonnee = true;
-    }
-    m_plusPetit = std::min({m_plusPetit, g.X, g.Y});
-    m_plusGrand = std::max({m_plusGrand, g.X, g.Y});
+    NoterNombres(std::min(g.X, g.Y), std::max(g.X, g.Y));
     if (m_aBlanc) return;
     // Most numbers are written straight into the file's bytes; the few that
     // take the text formatter go the long way.

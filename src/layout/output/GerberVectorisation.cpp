@@ -1,4 +1,6 @@
 // The stroke font that turns texts into Gerber lines.
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 
 #include "foundation/Journal.h"
@@ -156,20 +158,46 @@ int32_t TPoliceVectorielle::Largeur(std::string_view L) const
     return e && e->ALargeur ? e->Largeur : -1;
 }
 
-const std::vector<TPoliceVectorielle::TTrait>& TPoliceVectorielle::TraitsALEchelle(const TLettre& L, int32_t UX,
-                                                                                  int32_t UY) const
+const TPoliceVectorielle::TEchelle& TPoliceVectorielle::ALEchelle(const TLettre& L, int32_t UX, int32_t UY) const
 {
     const auto [it, nouveau] = m_echelles.try_emplace(TCleEchelle{L.Cle, UX, UY});
     if (nouveau) {
-        it->second.reserve(L.Traits.size());
-        for (const TTrait& t : L.Traits) it->second.push_back({t.X1 * UX, t.Y1 * UY, t.X2 * UX, t.Y2 * UY});
+        TEchelle& e = it->second;
+        e.Traits.reserve(L.Traits.size());
+        for (const TTrait& t : L.Traits) {
+            const TTrait& a = e.Traits.emplace_back(TTrait{t.X1 * UX, t.Y1 * UY, t.X2 * UX, t.Y2 * UY});
+            const bool premier = e.Traits.size() == 1;
+            e.XMin = premier ? std::min(a.X1, a.X2) : std::min({e.XMin, a.X1, a.X2});
+            e.XMax = premier ? std::max(a.X1, a.X2) : std::max({e.XMax, a.X1, a.X2});
+            e.YMin = premier ? std::min(a.Y1, a.Y2) : std::min({e.YMin, a.Y1, a.Y2});
+            e.YMax = premier ? std::max(a.Y1, a.Y2) : std::max({e.YMax, a.Y1, a.Y2});
+        }
     }
     return it->second;
+}
+
+const std::vector<TPoliceVectorielle::TTrait>& TPoliceVectorielle::TraitsALEchelle(const TLettre& L, int32_t UX,
+                                                                                  int32_t UY) const
+{
+    return ALEchelle(L, UX, UY).Traits;
 }
 
 int32_t TGenerateurGerber::LargeurLettre(std::string_view Lettre, bool Avertir) const
 {
     return LargeurVectorisee(Police, Lettre, Police.Lettre(Lettre), Avertir);
+}
+
+bool TGenerateurGerber::NoterBoite(const TPoliceVectorielle::TEchelle& E, int32_t X, int32_t Y) const
+{
+    if (E.XMin > E.XMax) return true; // no stroke, nothing written
+    // The box's corners in Gerber coordinates; a box reaching past what a
+    // coordinate holds goes stroke by stroke, as it is written.
+    const int64_t gauche = int64_t(E.XMin) + X - m_origine.X, droite = int64_t(E.XMax) + X - m_origine.X;
+    const int64_t bas = -(int64_t(E.YMax) + Y - m_origine.Y), haut = -(int64_t(E.YMin) + Y - m_origine.Y);
+    for (int64_t v : {gauche, droite, bas, haut})
+        if (v < INT32_MIN || v > INT32_MAX) return false;
+    NoterNombres(int32_t(std::min(gauche, bas)), int32_t(std::max(droite, haut)));
+    return true;
 }
 
 void TGenerateurGerber::VectoriserTexte(const std::string& Texte, TPoint P, uint8_t Dialecte, TTamponGerber& L,
@@ -196,6 +224,9 @@ void TGenerateurGerber::VectoriserTexte(const std::string& Texte, TPoint P, uint
     const TPoint axe(W / 2 + P.X, y0);
     const int32_t d = platform::Round(H / 2.0 + 3 * uy);
     int32_t cx = P.X;
+    // Strokes drawn where the font puts them: the first pass, which only
+    // notes the extremes of the coordinates, takes each letter's box.
+    const bool transforme = Pol.Angle == 90 || (Pol.Angle == 0 && Miroir);
     for (const auto& c : lettres) {
         if (!c.Lettre || !c.Lettre->ATraits) {
             if (!m_silencieux) {
@@ -204,7 +235,12 @@ void TGenerateurGerber::VectoriserTexte(const std::string& Texte, TPoint P, uint
             }
             continue;
         }
-        for (const auto& t : Police.TraitsALEchelle(*c.Lettre, ux, uy)) {
+        const auto& echelle = Police.ALEchelle(*c.Lettre, ux, uy);
+        if (m_aBlanc && !transforme && NoterBoite(echelle, cx, y0)) {
+            cx += (LargeurVectorisee(Police, c.Texte, c.Lettre, false) + 2) * ux;
+            continue;
+        }
+        for (const auto& t : echelle.Traits) {
             TPoint a(t.X1 + cx, t.Y1 + y0), b(t.X2 + cx, t.Y2 + y0);
             auto appliquer = [&](auto f) { f(a); f(b); };
             if (Pol.Angle == 0 && Miroir) {

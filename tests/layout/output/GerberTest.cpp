@@ -320,6 +320,17 @@ TEST_F(GerberEssai, PoliceVectorielleLargeursUnitesEtLettreAbsente)
     EXPECT_EQ(m[1], g.TexteCoord({0, 140 + 7 * 60}) + "D02*");
     EXPECT_EQ(m[10], g.TexteCoord({12 * 83, 140 + 7 * 60}) + "D02*");
     EXPECT_GE(journal.Affichages, 1);
+
+    // The box of a scaled letter holds the ends of its strokes, and no more;
+    // a letter without strokes has an empty one.
+    const auto& b = g.Police.ALEchelle(*g.Police.Lettre("B"), 100, -43);
+    EXPECT_EQ(std::vector<int32_t>({b.XMin, b.XMax, b.YMin, b.YMax}), std::vector<int32_t>({0, 800, -301, 0}));
+    EXPECT_EQ(&b.Traits, &g.Police.TraitsALEchelle(*g.Police.Lettre("B"), 100, -43));
+    TPoliceVectorielle::TLettre vide;
+    vide.Cle = TPoliceVectorielle::CleLettre("V");
+    const auto& v = g.Police.ALEchelle(vide, 100, 43);
+    EXPECT_TRUE(v.Traits.empty());
+    EXPECT_GT(v.XMin, v.XMax);
 }
 
 TEST_F(GerberEssai, PoliceSansTailleDixPourToutesSansMessageEtNombreFauxNommeLaLigne)
