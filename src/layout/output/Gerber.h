@@ -124,7 +124,7 @@ private:
 };
 
 class TTamponGerber;
-class TSerigraphiesAvance;
+class TComposantsAvance;
 
 // Where a Gerber file's bytes go when they are streamed to disk as they are
 // written rather than held whole in memory.
@@ -274,7 +274,7 @@ public:
     int32_t LargeurLettre(std::string_view Lettre, bool Avertir) const;
 
 private:
-    friend class TSerigraphiesAvance;
+    friend class TComposantsAvance;
 
     const TTypon& m_typon;
     TPoint m_origine;
@@ -299,9 +299,9 @@ private:
         const TPoliceVectorielle::TLettre* Lettre;
     };
     std::vector<TLettreTexte> m_lettres;
-    // The second pass of a streamed generation: the component silkscreens
-    // formatted ahead by other threads.
-    TSerigraphiesAvance* m_avance = nullptr;
+    // The second pass of a streamed generation: the components formatted
+    // ahead by other threads.
+    TComposantsAvance* m_avance = nullptr;
     // The widths of the fields of the component being written, when they
     // were measured beforehand (on a thread formatting ahead).
     const std::array<int32_t, 4>* m_largeursChamps = nullptr;
@@ -324,6 +324,10 @@ private:
     void EcrirePlans(std::array<TTamponGerber, 6>& F);
     void EcrirePlanFace(const class TPlanMasse& P, int32_t Face, TTamponGerber& L);
     void EcrireFondsTextes(std::array<TTamponGerber, 6>& F);
+    // The flashes of a component's pads on the solder side, on the
+    // component side and in the holes' file.
+    void EcrirePastillesX(const TComposant& C, TTamponGerber& Cuivre, TTamponGerber& Composant,
+                          TTamponGerber& Trous);
     void EcrireSerigraphieX(const TComposant& C, TTamponGerber& L);
     void EcrireChamps(uint8_t Dialecte, const TComposant& C, TTamponGerber& L);
     void EcrireTextesLibres(uint8_t Dialecte, std::array<TTamponGerber, 6>& F);

@@ -1,4 +1,4 @@
-// Component silkscreens formatted ahead on other threads.
+// Components formatted ahead on other threads.
 #include "layout/output/GerberAvance.h"
 
 #include <sched.h>
@@ -23,9 +23,9 @@ int filsImposes = -1;
 
 } // namespace
 
-int FilsSerigraphie() { return filsImposes >= 0 ? filsImposes : std::clamp(ProcesseursPermis() - 2, 0, 3); }
+int FilsComposants() { return filsImposes >= 0 ? filsImposes : std::clamp(ProcesseursPermis() - 2, 0, 3); }
 
-void ImposerFilsSerigraphie(int Fils) { filsImposes = Fils; }
+void ImposerFilsComposants(int Fils) { filsImposes = Fils; }
 
 std::array<bool, 3> FichiersSerigraphie(uint8_t Place, const TOptionGerber& Option)
 {
@@ -45,7 +45,7 @@ bool AvecSerigraphie(const TComposant* C, const TOptionGerber& Option)
 
 } // namespace
 
-TSerigraphiesAvance::TSerigraphiesAvance(const TGenerateurGerber& Modele, const TTypon& Typon, int Fils)
+TComposantsAvance::TComposantsAvance(const TGenerateurGerber& Modele, const TTypon& Typon, int Fils)
     : m_typon(Typon), m_apertures(Modele.Apertures.size())
 {
     const int composants = Typon.LCom.Count();
@@ -78,9 +78,9 @@ TSerigraphiesAvance::TSerigraphiesAvance(const TGenerateurGerber& Modele, const 
     }
 }
 
-TSerigraphiesAvance::~TSerigraphiesAvance() { Arreter(); }
+TComposantsAvance::~TComposantsAvance() { Arreter(); }
 
-void TSerigraphiesAvance::Arreter()
+void TComposantsAvance::Arreter()
 {
     {
         std::lock_guard verrou(m_mutex);
@@ -91,7 +91,7 @@ void TSerigraphiesAvance::Arreter()
         if (f.joinable()) f.join();
 }
 
-void TSerigraphiesAvance::Boucle(TGenerateurGerber& G)
+void TComposantsAvance::Boucle(TGenerateurGerber& G)
 {
     const TOptionGerber& o = G.m_param.Option;
     const int blocs = int(m_blocs.size());
@@ -105,18 +105,24 @@ void TSerigraphiesAvance::Boucle(TGenerateurGerber& G)
         }
         // This block's room is this thread's alone until it is marked ready.
         TBloc& bloc = m_blocs[size_t(b % blocs)];
-        bloc.Octets.Vider();
-        bloc.Fins.clear();
+        for (int p = 0; p < NbParties; ++p) {
+            bloc.Octets[size_t(p)].Vider();
+            bloc.Fins[size_t(p)].clear();
+        }
         bool erreur = false;
         try {
             const int fin = std::min(m_typon.LCom.Count(), (b + 1) * TailleBloc);
             for (int i = b * TailleBloc; i < fin; ++i) {
-                const TComposant* c = m_typon.LCom.GetComposant(i);
-                if (AvecSerigraphie(c, o)) {
-                    G.m_largeursChamps = m_largeurs.empty() ? nullptr : &m_largeurs[size_t(i)];
-                    G.EcrireSerigraphieX(*c, bloc.Octets);
+                if (const TComposant* c = m_typon.LCom.GetComposant(i)) {
+                    G.EcrirePastillesX(*c, bloc.Octets[PartieCuivre], bloc.Octets[PartieComposant],
+                                       bloc.Octets[PartieTrous]);
+                    if (AvecSerigraphie(c, o)) {
+                        G.m_largeursChamps = m_largeurs.empty() ? nullptr : &m_largeurs[size_t(i)];
+                        G.EcrireSerigraphieX(*c, bloc.Octets[PartieSerigraphie]);
+                    }
                 }
-                bloc.Fins.push_back(bloc.Octets.Octets().size());
+                for (int p = 0; p < NbParties; ++p)
+                    bloc.Fins[size_t(p)].push_back(bloc.Octets[size_t(p)].Octets().size());
             }
         } catch (...) {
             erreur = true;
@@ -133,7 +139,7 @@ void TSerigraphiesAvance::Boucle(TGenerateurGerber& G)
     }
 }
 
-std::string_view TSerigraphiesAvance::Composant(int i)
+TComposantsAvance::TParties TComposantsAvance::Composant(int i)
 {
     const int b = i / TailleBloc;
     const int blocs = int(m_blocs.size());
@@ -151,11 +157,15 @@ std::string_view TSerigraphiesAvance::Composant(int i)
     }
     const TBloc& bloc = m_blocs[size_t(b % blocs)];
     const size_t k = size_t(i - b * TailleBloc);
-    const size_t debut = k == 0 ? 0 : bloc.Fins[k - 1];
-    return bloc.Octets.Octets().substr(debut, bloc.Fins[k] - debut);
+    TParties r;
+    for (size_t p = 0; p < NbParties; ++p) {
+        const size_t debut = k == 0 ? 0 : bloc.Fins[p][k - 1];
+        r[p] = bloc.Octets[p].Octets().substr(debut, bloc.Fins[p][k] - debut);
+    }
+    return r;
 }
 
-bool TSerigraphiesAvance::Terminer(TGenerateurGerber& Principal)
+bool TComposantsAvance::Terminer(TGenerateurGerber& Principal)
 {
     Arreter();
     bool accord = true;

@@ -1,10 +1,11 @@
 #pragma once
-// The silkscreen of the components formatted ahead by other threads while a
-// streamed RS274-X generation writes everything else. With texts, the
-// strokes of the fields are most of the bytes of a board's files; each
-// component's silkscreen depends on nothing but the component, the font and
-// the aperture table the first pass settled, so blocks of components can be
-// formatted anywhere and handed back in the board's order.
+// The components' statements (their pads' flashes and their silkscreen)
+// formatted ahead by other threads while a streamed RS274-X generation
+// writes everything else. With texts, the strokes of the fields are most of
+// the bytes of a board's files; what a component writes depends on nothing
+// but the component, the font and the aperture table the first pass
+// settled, so blocks of components can be formatted anywhere and handed
+// back in the board's order.
 #include <array>
 #include <condition_variable>
 #include <cstdint>
@@ -20,18 +21,18 @@
 // How many processors the process may run on (at least one).
 int ProcesseursPermis();
 
-// How many threads format silkscreens ahead: those the generation and its
+// How many threads format components ahead: those the generation and its
 // writer leave, at most three.
-int FilsSerigraphie();
+int FilsComposants();
 // For the tests: that many threads whatever the processors; -1 goes back
 // to the processors' choice.
-void ImposerFilsSerigraphie(int Fils);
+void ImposerFilsComposants(int Fils);
 
 // Which of the silkscreen files (".ge4", ".ge5", ".ge6") take the silkscreen
 // of a component placed on that face.
 std::array<bool, 3> FichiersSerigraphie(uint8_t Place, const TOptionGerber& Option);
 
-class TSerigraphiesAvance {
+class TComposantsAvance {
 public:
     // Components taken together by one thread.
     static constexpr int TailleBloc = 16;
@@ -39,16 +40,21 @@ public:
     // Starts up to Fils threads on copies of Modele (its apertures, format
     // and font as the first pass left them). Nothing is started when the
     // board has too few components to share; Actif then tells it.
-    TSerigraphiesAvance(const TGenerateurGerber& Modele, const TTypon& Typon, int Fils);
-    ~TSerigraphiesAvance();
-    TSerigraphiesAvance(const TSerigraphiesAvance&) = delete;
-    TSerigraphiesAvance& operator=(const TSerigraphiesAvance&) = delete;
+    TComposantsAvance(const TGenerateurGerber& Modele, const TTypon& Typon, int Fils);
+    ~TComposantsAvance();
+    TComposantsAvance(const TComposantsAvance&) = delete;
+    TComposantsAvance& operator=(const TComposantsAvance&) = delete;
+
+    // What a component writes in each file: its pads' flashes on the
+    // solder side, on the component side and in the holes' file, and its
+    // silkscreen.
+    enum { PartieCuivre, PartieComposant, PartieTrous, PartieSerigraphie, NbParties };
+    using TParties = std::array<std::string_view, NbParties>;
 
     bool Actif() const { return !m_fils.empty(); }
-    // The silkscreen of component i of the board, asked for in increasing
-    // order of i; valid until the next call. An error of a thread is raised
-    // here.
-    std::string_view Composant(int i);
+    // What component i of the board writes, asked for in increasing order
+    // of i; valid until the next call. An error of a thread is raised here.
+    TParties Composant(int i);
     // Stops the threads and adds the extremes of their coordinates to
     // Principal's; false when a thread met an aperture the first pass had
     // not settled (the two passes then disagree).
@@ -56,8 +62,9 @@ public:
 
 private:
     struct TBloc {
-        TTamponGerber Octets;
-        std::vector<size_t> Fins; // the end of each component's bytes
+        std::array<TTamponGerber, NbParties> Octets;
+        // The end of each component's bytes in each part.
+        std::array<std::vector<size_t>, NbParties> Fins;
         bool Pret = false;
     };
 

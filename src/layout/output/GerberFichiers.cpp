@@ -262,10 +262,10 @@ bool TGenerateurGerber::GenererEtEnregistrerRS274X(const std::string& Base)
     Format.NbEntier = entiers;
 
     // With the fields drawn, the component silkscreens are most of the
-    // bytes: they are formatted ahead on the processors the generation and
-    // the writer leave.
-    std::optional<TSerigraphiesAvance> avance;
-    if (Police.Chargee()) avance.emplace(*this, m_typon, FilsSerigraphie());
+    // bytes: the components are formatted ahead on the processors the
+    // generation and the writer leave.
+    std::optional<TComposantsAvance> avance;
+    if (Police.Chargee()) avance.emplace(*this, m_typon, FilsComposants());
 
     // The files are opened in order up to the first that cannot be: the
     // saving stops there, after the ones before it, as when each file is
@@ -293,7 +293,7 @@ bool TGenerateurGerber::GenererEtEnregistrerRS274X(const std::string& Base)
     bool accord = true;
     {
         struct TSansAvance {
-            TSerigraphiesAvance*& Avance;
+            TComposantsAvance*& Avance;
             ~TSansAvance() { Avance = nullptr; }
         } sansAvance{m_avance};
         if (avance && avance->Actif()) m_avance = &*avance;

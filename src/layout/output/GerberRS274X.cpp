@@ -175,6 +175,26 @@ std::unique_ptr<TGenerateurGerber> TGenerateurGerber::CopieDeTravail() const
     return g;
 }
 
+void TGenerateurGerber::EcrirePastillesX(const TComposant& C, TTamponGerber& Cuivre, TTamponGerber& Composant,
+                                         TTamponGerber& Trous)
+{
+    for (int j = 0; j < C.LPa.Count(); ++j) {
+        const TPastille* p = C.LPa.GetPastille(j);
+        if (!p) continue;
+        const double trou = p->IsCMS() ? 0 : p->DimTP.L;
+        switch (p->FaceDessin()) {
+        case fCu: EcrirePastille(*p, AperturePastille(p->DimCu, trou), Cuivre); break;
+        case fCo: EcrirePastille(*p, AperturePastille(p->DimCo, trou), Composant); break;
+        case fCuCo:
+            EcrirePastille(*p, AperturePastille(p->DimCu, trou), Cuivre);
+            EcrirePastille(*p, AperturePastille(p->FaceIdem ? p->DimCu : p->DimCo, trou), Composant);
+            break;
+        default: break;
+        }
+        if (!p->IsCMS()) EcrirePastille(*p, ApertureXForme(p->DimTP, 0), Trous);
+    }
+}
+
 void TGenerateurGerber::EcrireSerigraphieX(const TComposant& C, TTamponGerber& L)
 {
     for (int i = 0; i < C.LCo.Count(); ++i)
@@ -238,31 +258,24 @@ void TGenerateurGerber::CorpsRS274X(TListes& F)
     for (int i = 0; i < m_typon.LCom.Count(); ++i) {
         const TComposant* c = m_typon.LCom.GetComposant(i);
         if (!c) continue;
-        for (int j = 0; j < c->LPa.Count(); ++j) {
-            const TPastille* p = c->LPa.GetPastille(j);
-            if (!p) continue;
-            const double trou = p->IsCMS() ? 0 : p->DimTP.L;
-            switch (p->FaceDessin()) {
-            case fCu: EcrirePastille(*p, AperturePastille(p->DimCu, trou), F[0]); break;
-            case fCo: EcrirePastille(*p, AperturePastille(p->DimCo, trou), F[1]); break;
-            case fCuCo:
-                EcrirePastille(*p, AperturePastille(p->DimCu, trou), F[0]);
-                EcrirePastille(*p, AperturePastille(p->FaceIdem ? p->DimCu : p->DimCo, trou), F[1]);
-                break;
-            default: break;
-            }
-            if (!p->IsCMS()) EcrirePastille(*p, ApertureXForme(p->DimTP, 0), F[2]);
-        }
         const auto dans = FichiersSerigraphie(c->Divers.Face, o);
-        if (!dans[0] && !dans[1] && !dans[2]) continue;
+        const bool serigraphie = dans[0] || dans[1] || dans[2];
         std::string_view octets;
         if (m_avance) {
-            octets = m_avance->Composant(i);
+            const auto parties = m_avance->Composant(i);
+            F[0].AjouterOctets(parties[TComposantsAvance::PartieCuivre]);
+            F[1].AjouterOctets(parties[TComposantsAvance::PartieComposant]);
+            F[2].AjouterOctets(parties[TComposantsAvance::PartieTrous]);
+            octets = parties[TComposantsAvance::PartieSerigraphie];
         } else {
-            serigraphieComposant.Vider();
-            EcrireSerigraphieX(*c, serigraphieComposant);
-            octets = serigraphieComposant.Octets();
+            EcrirePastillesX(*c, F[0], F[1], F[2]);
+            if (serigraphie) {
+                serigraphieComposant.Vider();
+                EcrireSerigraphieX(*c, serigraphieComposant);
+                octets = serigraphieComposant.Octets();
+            }
         }
+        if (!serigraphie) continue;
         for (int f = 0; f < 3; ++f)
             if (dans[size_t(f)]) F[size_t(3 + f)].AjouterOctets(octets);
     }

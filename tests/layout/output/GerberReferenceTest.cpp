@@ -260,9 +260,9 @@ TEST(GerberReference, FichiersEcritsPendantLaGenerationCommeEnMemoire)
 namespace {
 
 // The fixture board's components copied many times over (on every
-// placement face, one of them far from the others and one with a letter
-// the font lacks), so that their silkscreens are formatted ahead by other
-// threads in blocks.
+// placement face, one of them far from the others, with a letter the font
+// lacks in their names), so that they are formatted ahead by other threads
+// in blocks.
 std::unique_ptr<TTypon> CarteMultipliee()
 {
     auto typon = TTypon::Ouvrir(std::string(SUITE_TEST_DATA) + "/layout/gerber.pv5");
@@ -288,13 +288,14 @@ std::unique_ptr<TTypon> CarteMultipliee()
 
 } // namespace
 
-// The silkscreens formatted ahead by one to three threads give the files of
-// the generation in memory, byte for byte, with the same journal, whatever
-// the placement faces the silkscreen file of each takes; the digits the
-// header declares follow a coordinate only one of those threads wrote. The
-// texts are measured on the generating thread alone (the measure may use
-// the display's fonts).
-TEST(GerberReference, SerigraphiesFormateesEnAvanceCommeEnMemoire)
+// The components (pads and silkscreens) formatted ahead by one to three
+// threads give the files of the generation in memory, byte for byte, with
+// the same journal, whatever the placement faces the silkscreen file of
+// each takes, with and without holes in the pads; the digits the header
+// declares follow a coordinate only one of those threads wrote. The texts
+// are measured on the generating thread alone (the measure may use the
+// display's fonts).
+TEST(GerberReference, ComposantsFormatesEnAvanceCommeEnMemoire)
 {
     TJournalEnregistreur journal;
     TJournalTemporaire installe(journal);
@@ -315,10 +316,11 @@ TEST(GerberReference, SerigraphiesFormateesEnAvanceCommeEnMemoire)
         uint8_t forme;
         int32_t entiers;
         std::array<bool, 4> im;
+        bool trous;
     };
-    for (const TCas& cas : {TCas{"decimal", 0, 2, {true, true, true, true}},
-                            TCas{"fixe_2_3", 1, 2, {false, true, false, true}},
-                            TCas{"fixe_6_3", 1, 6, {true, false, true, false}}}) {
+    for (const TCas& cas : {TCas{"decimal", 0, 2, {true, true, true, true}, false},
+                            TCas{"fixe_2_3_trous", 1, 2, {false, true, false, true}, true},
+                            TCas{"fixe_6_3", 1, 6, {true, false, true, false}, false}}) {
         TParamGerber param;
         param.Option.vector = std::string(SUITE_BIN_DIR) + "/vectorisation.txt";
         param.Option.g_unite = 1;
@@ -326,6 +328,8 @@ TEST(GerberReference, SerigraphiesFormateesEnAvanceCommeEnMemoire)
         param.Option.g_formatG = cas.entiers;
         param.Option.g_formatD = 3;
         param.Option.gX_Im = cas.im;
+        param.Option.gX_sans_trou = !cas.trous;
+        param.Option.gX_trou_inver = cas.trous;
         fs::remove_all(dossier);
         fs::create_directories(dossier);
         TGenerateurGerber x(*typon, typon->Div->Origine, param);
@@ -335,12 +339,12 @@ TEST(GerberReference, SerigraphiesFormateesEnAvanceCommeEnMemoire)
         for (int f = 1; f <= 6; ++f) enMemoire[f] = Lire(base + ".ge" + std::to_string(f));
         for (int fils : {1, 2, 3}) {
             SCOPED_TRACE(std::string(cas.nom) + ", " + std::to_string(fils) + " fil(s)");
-            ImposerFilsSerigraphie(fils);
+            ImposerFilsComposants(fils);
             fs::remove_all(dossier);
             fs::create_directories(dossier);
             TGenerateurGerber flux(*typon, typon->Div->Origine, param);
             const bool ok = flux.GenererEtEnregistrerRS274X(base);
-            ImposerFilsSerigraphie(-1);
+            ImposerFilsComposants(-1);
             ASSERT_TRUE(ok);
             EXPECT_EQ(journalLu(), journalMemoire);
             EXPECT_EQ(flux.Format.NbEntier, x.Format.NbEntier);
