@@ -171,15 +171,7 @@ bool TComposantsAvance::Terminer(TGenerateurGerber& Principal)
     bool accord = true;
     for (const auto& g : m_generateurs) {
         accord &= g->Apertures.size() == m_apertures;
-        if (!g->m_coordonnee) continue;
-        if (!Principal.m_coordonnee) {
-            Principal.m_coordonnee = true;
-            Principal.m_plusPetit = g->m_plusPetit;
-            Principal.m_plusGrand = g->m_plusGrand;
-        } else {
-            Principal.m_plusPetit = std::min(Principal.m_plusPetit, g->m_plusPetit);
-            Principal.m_plusGrand = std::max(Principal.m_plusGrand, g->m_plusGrand);
-        }
+        if (g->m_coordonnee) Principal.NoterNombres(g->m_plusPetit, g->m_plusGrand);
     }
     return accord;
 }
