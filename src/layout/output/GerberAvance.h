@@ -36,6 +36,8 @@ class TComposantsAvance {
 public:
     // Components taken together by one thread.
     static constexpr int TailleBloc = 16;
+    // Blocks formatted ahead of the one being read, at most.
+    static constexpr int BlocsEnAvance = 32;
 
     // Starts up to Fils threads on copies of Modele (its apertures, format
     // and font as the first pass left them). Nothing is started when the

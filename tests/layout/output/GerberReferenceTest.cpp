@@ -269,7 +269,8 @@ std::unique_ptr<TTypon> CarteMultipliee()
     if (!typon) return typon;
     const int originaux = typon->LCom.Count();
     static constexpr uint8_t faces[] = {fCu, fCo, fCuCo, fMixte, fNone};
-    for (int k = 1; k <= 40; ++k)
+    // More blocks than are formatted ahead at once: their room is used again.
+    for (int k = 1; k <= 120; ++k)
         for (int i = 0; i < originaux; ++i) {
             TComposant* c = typon->LCom.GetComposant(i)->Dupliquer();
             c->Deplacer({(k % 8) * 9000, (k / 8) * 7000});
@@ -307,7 +308,7 @@ TEST(GerberReference, ComposantsFormatesEnAvanceCommeEnMemoire)
     });
     auto typon = CarteMultipliee();
     ASSERT_TRUE(typon);
-    ASSERT_GT(typon->LCom.Count(), 200);
+    ASSERT_GT(typon->LCom.Count(), TComposantsAvance::TailleBloc * (TComposantsAvance::BlocsEnAvance + 8));
     const fs::path dossier = fs::temp_directory_path() / ("gerber-avance-" + std::to_string(::getpid()));
     const std::string base = (dossier / "f").string();
     auto journalLu = [&] { return JournalSansHorloge(journal); };
