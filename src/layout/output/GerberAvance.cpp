@@ -65,11 +65,10 @@ TComposantsAvance::TComposantsAvance(const TGenerateurGerber& Modele, const TTyp
             }
         }
     }
-    // Room for a few hundred components ahead of the one being read: the
-    // threads start while the generation writes the planes and the tracks,
-    // and have the first blocks ready when it comes to the components. The
-    // formatted bytes are not kept for the whole board.
-    m_blocs.resize(size_t(std::max(BlocsEnAvance, 2 * Fils + 2)));
+    // Room for a few blocks, no more: with more room ahead the generation
+    // measured slower (it reads bytes formatted long before, and the threads
+    // keep the processors busy while it writes the planes and the tracks).
+    m_blocs.resize(size_t(std::max(BlocsEnAvance, Fils + 1)));
     for (int f = 0; f < Fils; ++f) m_generateurs.push_back(Modele.CopieDeTravail());
     for (auto& g : m_generateurs) {
         try {

@@ -36,8 +36,9 @@ class TComposantsAvance {
 public:
     // Components taken together by one thread.
     static constexpr int TailleBloc = 16;
-    // Blocks formatted ahead of the one being read, at most.
-    static constexpr int BlocsEnAvance = 32;
+    // The blocks formatted and not yet given back, at most (the one being
+    // read included).
+    static constexpr int BlocsEnAvance = 4;
 
     // Starts up to Fils threads on copies of Modele (its apertures, format
     // and font as the first pass left them). Nothing is started when the

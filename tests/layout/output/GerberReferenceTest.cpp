@@ -270,7 +270,7 @@ std::unique_ptr<TTypon> CarteMultipliee()
     const int originaux = typon->LCom.Count();
     static constexpr uint8_t faces[] = {fCu, fCo, fCuCo, fMixte, fNone};
     // More blocks than are formatted ahead at once: their room is used again.
-    for (int k = 1; k <= 120; ++k)
+    for (int k = 1; k <= 40; ++k)
         for (int i = 0; i < originaux; ++i) {
             TComposant* c = typon->LCom.GetComposant(i)->Dupliquer();
             c->Deplacer({(k % 8) * 9000, (k / 8) * 7000});
