@@ -135,7 +135,8 @@ void TComposantsAvance::Boucle(TGenerateurGerber& G)
             std::lock_guard verrou(m_mutex);
             bloc.Pret = true;
         }
-        m_pret.notify_all();
+        // Only the generation waits for blocks.
+        m_pret.notify_one();
         if (erreur) return;
     }
 }
@@ -150,7 +151,8 @@ TComposantsAvance::TParties TComposantsAvance::Composant(int i)
         if (m_courant >= 0) {
             m_blocs[size_t(m_courant % blocs)].Pret = false;
             m_rendus = m_courant + 1;
-            m_place.notify_all();
+            // One more block may be taken: one thread is enough to wake.
+            m_place.notify_one();
         }
         ++m_courant;
         m_pret.wait(verrou, [&] { return m_blocs[size_t(m_courant % blocs)].Pret || m_erreur; });
