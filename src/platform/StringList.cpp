@@ -244,6 +244,15 @@ void TFichierAtomique::CommencerDisque()
     m_commence = m_ecrits;
 }
 
+void TFichierAtomique::AvancerDisque()
+{
+    if (m_fd < 0 || m_erreurDisque.load() != 0) return;
+    if (::fdatasync(m_fd) != 0) {
+        int aucune = 0;
+        m_erreurDisque.compare_exchange_strong(aucune, errno);
+    }
+}
+
 void TFichierAtomique::Synchroniser()
 {
     AttendreDisque();
@@ -252,6 +261,7 @@ void TFichierAtomique::Synchroniser()
 
 void TFichierAtomique::AttendreDisque()
 {
+    if (m_erreur == 0) m_erreur = m_erreurDisque.load();
     if (m_fd >= 0 && m_erreur == 0 && ::fsync(m_fd) != 0) m_erreur = errno;
 }
 

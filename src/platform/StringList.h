@@ -1,6 +1,7 @@
 #pragma once
 // The toolkit's string list: an ordered list of text lines (UTF-8 in memory)
 // that loads from and saves to a file.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -87,6 +88,10 @@ public:
     // Asks the disk to start on the bytes written since the last call,
     // without waiting for it.
     void CommencerDisque();
+    // Waits for the bytes written so far to be on disk, so that the wait at
+    // the end finds less left to do. It may run on another thread while
+    // this one writes the file; a failure is kept and told by Valider.
+    void AvancerDisque();
     // Waits for the bytes to be on disk and closes the temporary file, so
     // that several files can reach the disk before any replaces its copy.
     void Synchroniser();
@@ -107,6 +112,9 @@ private:
     std::string m_temporaire, m_final;
     int m_fd = -1;
     int m_erreur = 0;
+    // The failure AvancerDisque met: the system tells a failure of the disk
+    // to one wait only, and the wait at the end would not hear it again.
+    std::atomic<int> m_erreurDisque{0};
     int64_t m_commence = 0, m_ecrits = 0;
 };
 

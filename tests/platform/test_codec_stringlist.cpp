@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -194,6 +195,39 @@ TEST(StringList, FilesSynchronisedTogetherLandWholeWithTheirPermissions)
     size_t n = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(d)) ++n;
     EXPECT_EQ(n, 6u); // no temporary file left
+}
+
+// A file whose disk is asked to keep what is written so far, by another
+// thread and over and over while this one writes it, lands whole.
+TEST(StringList, FileKeptOnDiskByAnotherThreadWhileWrittenLandsWhole)
+{
+    const fs::path d = DossierTemp() / "garde";
+    fs::create_directories(d);
+    platform::TFichierAtomique fichier((d / "f").string());
+    ASSERT_TRUE(fichier.Ouvert());
+    std::atomic<bool> ecrit{false};
+    std::atomic<int> gardes{0};
+    std::thread disque([&] {
+        while (!ecrit.load()) {
+            fichier.AvancerDisque();
+            ++gardes;
+        }
+    });
+    std::string attendu;
+    for (int i = 0; i < 64; ++i) {
+        const std::string morceau(size_t(65536 + i), char('a' + i % 26));
+        fichier.Ecrire(morceau);
+        fichier.CommencerDisque();
+        attendu += morceau;
+    }
+    ecrit = true;
+    disque.join();
+    EXPECT_GT(gardes.load(), 0);
+    ASSERT_TRUE(fichier.Valider());
+    EXPECT_TRUE(Octets(d / "f") == attendu);
+    size_t n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(d)) ++n;
+    EXPECT_EQ(n, 1u);
 }
 
 TEST(StringList, AFolderOrAPipeIsReadWithoutTrustingItsSize)

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -100,6 +101,11 @@ bool EnregistrerFichiersRS274X(const TFichiersGerber& R, const std::string& Base
 // itself goes to the thread, the file's buffer getting one the thread is
 // done with: nothing is copied. Without a thread, or on a single
 // processor, the pieces are written as they come.
+//
+// A second thread waits for the disk to keep a file's bytes whenever a few
+// megabytes more of it are written: keeping them takes the disk about as
+// long as there are bytes, and that wait then overlaps the generation
+// rather than following it.
 class TEcrivainGerber {
 public:
     TEcrivainGerber()
@@ -109,6 +115,7 @@ public:
         m_libres.reserve(MorceauxEnAttente + 2);
         try {
             m_fil = std::thread([this] { Boucle(); });
+            m_disque = std::thread([this] { BoucleDisque(); });
         } catch (const std::system_error&) {
         }
     }
@@ -142,20 +149,23 @@ public:
         m_travail.notify_one();
     }
 
-    // Every piece given is written when this returns.
+    // Every piece given is written when this returns, and no wait for the
+    // disk is left running.
     void Terminer()
     {
-        if (!m_fil.joinable()) return;
         {
             std::lock_guard verrou(m_mutex);
             m_fin = true;
-            m_travail.notify_one();
         }
-        m_fil.join();
+        m_travail.notify_one();
+        m_garder.notify_one();
+        if (m_fil.joinable()) m_fil.join();
+        if (m_disque.joinable()) m_disque.join();
     }
 
 private:
     static constexpr size_t MorceauxEnAttente = 16;
+    static constexpr size_t OctetsAGarder = size_t{2} << 20;
     struct TMorceau {
         platform::TFichierAtomique* Fichier;
         TTamponGerber Octets;
@@ -173,19 +183,45 @@ private:
             verrou.unlock();
             m.Fichier->Ecrire(m.Octets.Octets());
             m.Fichier->CommencerDisque();
+            const size_t ecrits = m.Octets.Octets().size();
             m.Octets.Vider();
             verrou.lock();
+            if (size_t& nonGardes = m_nonGardes[m.Fichier]; (nonGardes += ecrits) >= OctetsAGarder) {
+                nonGardes = 0;
+                if (std::find(m_aGarder.begin(), m_aGarder.end(), m.Fichier) == m_aGarder.end())
+                    m_aGarder.push_back(m.Fichier);
+                m_garder.notify_one();
+            }
             // Kept for a later piece while there is room (made beforehand).
             if (m_libres.size() < m_libres.capacity()) m_libres.push_back(std::move(m.Octets));
         }
     }
 
+    void BoucleDisque()
+    {
+        std::unique_lock verrou(m_mutex);
+        for (;;) {
+            m_garder.wait(verrou, [&] { return m_fin || !m_aGarder.empty(); });
+            // What is left when the generation is done, the final wait keeps.
+            if (m_fin) return;
+            platform::TFichierAtomique* f = m_aGarder.front();
+            m_aGarder.erase(m_aGarder.begin());
+            verrou.unlock();
+            f->AvancerDisque();
+            verrou.lock();
+        }
+    }
+
     std::mutex m_mutex;
-    std::condition_variable m_travail, m_place;
+    std::condition_variable m_travail, m_place, m_garder;
     std::deque<TMorceau> m_file;
     std::vector<TTamponGerber> m_libres;
+    // The bytes of each file written since its disk was last asked to keep
+    // them, and the files whose bytes are to be kept, in the order asked.
+    std::map<const platform::TFichierAtomique*, size_t> m_nonGardes;
+    std::vector<platform::TFichierAtomique*> m_aGarder;
     bool m_fin = false;
-    std::thread m_fil;
+    std::thread m_fil, m_disque;
 };
 
 // A Gerber file written as its bytes come, through the suite's atomic file.

@@ -789,14 +789,17 @@ struct TTailleFichierLimitee {
 
 // A write that fails in the middle of a file written during the generation
 // (its pieces written by another thread while the next ones are formatted,
-// or by the generating thread itself when the process has one processor)
+// and the disk asked by a third to keep them as they come; or by the
+// generating thread itself when the process has one processor)
 // is told as any other file that cannot be made: one warning naming the
 // file and the system's reason, the saving stopped there, the older copy
 // whole, and no temporary file left. Within the limit the same files are
 // made as in memory, byte for byte.
 TEST_F(GerberEssai, EcritureEchoueeEnCoursDeGenerationAvertitEtGardeLAncien)
 {
-    for (int i = 0; i < 30000; ++i)
+    // Enough tracks for the disk to be asked to keep part of ".ge1" while it
+    // is written.
+    for (int i = 0; i < 60000; ++i)
         typon.LSeg.Add(new TSegment({i % 500 * 100, i / 500 * 100}, {i % 500 * 100 + 50, i / 500 * 100 + 50}, 0, 0,
                                     uint8_t(fCu), 30));
     const auto r = Generateur().GenererRS274X();
