@@ -70,6 +70,9 @@ TComposantsAvance::TComposantsAvance(const TGenerateurGerber& Modele, const TTyp
     // keep the processors busy while it writes the planes and the tracks).
     m_blocs.resize(size_t(std::max(BlocsEnAvance, Fils + 1)));
     for (int f = 0; f < Fils; ++f) m_generateurs.push_back(Modele.CopieDeTravail());
+    // Made beforehand: once a thread runs, nothing here may fail but the
+    // start of the next one.
+    m_fils.reserve(m_generateurs.size());
     for (auto& g : m_generateurs) {
         try {
             m_fils.emplace_back([this, g = g.get()] { Boucle(*g); });
