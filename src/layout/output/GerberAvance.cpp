@@ -23,7 +23,13 @@ int filsImposes = -1;
 
 } // namespace
 
-int FilsComposants() { return filsImposes >= 0 ? filsImposes : std::clamp(ProcesseursPermis() - 2, 0, 3); }
+int FilsComposants()
+{
+    if (filsImposes >= 0) return filsImposes;
+    // A single thread measured slower than none.
+    const int fils = std::min(ProcesseursPermis() - 2, 3);
+    return fils >= 2 ? fils : 0;
+}
 
 void ImposerFilsComposants(int Fils) { filsImposes = Fils; }
 

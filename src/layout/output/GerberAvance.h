@@ -22,7 +22,7 @@
 int ProcesseursPermis();
 
 // How many threads format components ahead: those the generation and its
-// writer leave, at most three.
+// writer leave, at most three, and none rather than one.
 int FilsComposants();
 // For the tests: that many threads whatever the processors; -1 goes back
 // to the processors' choice.
