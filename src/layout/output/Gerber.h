@@ -96,12 +96,10 @@ public:
     // other text.
     static uint64_t CleLettre(std::string_view Lettre);
     // The strokes of a letter of this font scaled by (UX, UY), from the
-    // letter's origin. A board's fields come in a few sizes used over and
-    // over, so each glyph is scaled once per size and kept until the font
-    // changes.
-    const std::vector<TTrait>& TraitsALEchelle(const TLettre& L, int32_t UX, int32_t UY) const;
-    // The same strokes with the box that holds their ends (empty without
-    // strokes: XMin above XMax).
+    // letter's origin, with the box that holds their ends (empty without
+    // strokes: XMin above XMax). A board's fields come in a few sizes used
+    // over and over, so each glyph is scaled once per size and kept until
+    // the font changes.
     struct TEchelle {
         std::vector<TTrait> Traits;
         int32_t XMin = 1, YMin = 1, XMax = 0, YMax = 0;

@@ -176,12 +176,6 @@ const TPoliceVectorielle::TEchelle& TPoliceVectorielle::ALEchelle(const TLettre&
     return it->second;
 }
 
-const std::vector<TPoliceVectorielle::TTrait>& TPoliceVectorielle::TraitsALEchelle(const TLettre& L, int32_t UX,
-                                                                                  int32_t UY) const
-{
-    return ALEchelle(L, UX, UY).Traits;
-}
-
 int32_t TGenerateurGerber::LargeurLettre(std::string_view Lettre, bool Avertir) const
 {
     return LargeurVectorisee(Police, Lettre, Police.Lettre(Lettre), Avertir);

@@ -325,7 +325,7 @@ TEST_F(GerberEssai, PoliceVectorielleLargeursUnitesEtLettreAbsente)
     // a letter without strokes has an empty one.
     const auto& b = g.Police.ALEchelle(*g.Police.Lettre("B"), 100, -43);
     EXPECT_EQ(std::vector<int32_t>({b.XMin, b.XMax, b.YMin, b.YMax}), std::vector<int32_t>({0, 800, -301, 0}));
-    EXPECT_EQ(&b.Traits, &g.Police.TraitsALEchelle(*g.Police.Lettre("B"), 100, -43));
+    EXPECT_EQ(&b, &g.Police.ALEchelle(*g.Police.Lettre("B"), 100, -43));
     TPoliceVectorielle::TLettre vide;
     vide.Cle = TPoliceVectorielle::CleLettre("V");
     const auto& v = g.Police.ALEchelle(vide, 100, 43);
