@@ -300,23 +300,20 @@ void TFichierAtomique::SynchroniserTous(std::span<TFichierAtomique* const> fichi
 
 namespace {
 
-// From this size the older copy a rename replaces is let go on a thread of
-// its own: freeing its pages in the system takes milliseconds for a file of
-// a few megabytes, which the caller need not wait for.
-constexpr off_t TailleCopieLiberee = off_t{1} << 20;
-
 // A reference to the older copy at Chemin that keeps its pages alive past
-// the rename, when it holds enough of them to be worth freeing elsewhere;
-// -1 if not. A path reference opens nothing: a pipe or a device named there
-// is neither waited for nor woken.
+// the rename, when it holds any, so that the system frees them elsewhere:
+// freeing takes milliseconds for a file of a few megabytes, and up to a
+// millisecond or two for one under a megabyte when the disk has just been
+// asked to keep other files, which the caller need not wait for; -1 if not.
+// A path reference opens nothing: a pipe or a device named there is neither
+// waited for nor woken.
 int RetenirCopie(const std::string& Chemin)
 {
     const int fd = ::open(Chemin.c_str(), O_PATH | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return -1;
     struct stat st {};
     // Another name of the file would keep its pages anyway.
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_size >= TailleCopieLiberee)
-        return fd;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_size > 0) return fd;
     ::close(fd);
     return -1;
 }

@@ -98,8 +98,8 @@ public:
     // Synchroniser for several files, their waits for the disk overlapping
     // (each on a thread of its own: the disk takes the files together).
     static void SynchroniserTous(std::span<TFichierAtomique* const> fichiers);
-    // Puts the file in place; false on failure, told by Erreur. A large
-    // older copy is freed by the system on another thread, after the return.
+    // Puts the file in place; false on failure, told by Erreur. The older
+    // copy is freed by the system on another thread, after the return.
     bool Valider();
     // The system's error number of the first failure, 0 if none.
     int Erreur() const { return m_erreur; }

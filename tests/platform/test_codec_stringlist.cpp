@@ -293,24 +293,25 @@ size_t DescripteursOuverts()
 
 } // namespace
 
-// A large older copy is let go on another thread after the rename: what the
-// caller sees is as with a small one (the new bytes whole, the permissions
-// of the file replaced, a second name of the older file untouched, no
-// temporary file), and no descriptor stays open once the saves are done.
-TEST(StringList, ALargeOlderCopyIsReplacedWholeAndLetGo)
+// An older copy, large or small, is let go on another thread after the
+// rename: the caller sees the new bytes whole, the permissions of the file
+// replaced, a second name of the older file untouched and no temporary file,
+// and no descriptor stays open once the saves are done.
+TEST(StringList, AnOlderCopyIsReplacedWholeAndLetGo)
 {
     const fs::path d = DossierTemp() / "grande_copie";
     fs::remove_all(d);
     fs::create_directories(d);
-    const std::string ancien(size_t(3) << 20, 'a'), autre(size_t(2) << 20, 'b');
+    const std::string ancien(size_t(3) << 20, 'a'), autre(size_t(2) << 20, 'b'), petit(442, 'c');
     const fs::path seul = d / "seul.ge4", double_nom = d / "double.ge6", second = d / "second_nom";
     { std::ofstream f(seul, std::ios::binary); f << ancien; }
     fs::permissions(seul, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     { std::ofstream f(double_nom, std::ios::binary); f << ancien; }
     fs::create_hard_link(double_nom, second);
     const size_t avant = DescripteursOuverts();
-    for (int tour = 0; tour < 3; ++tour) {
-        const std::string nouveau = (tour % 2 ? autre : ancien) + std::to_string(tour);
+    for (int tour = 0; tour < 5; ++tour) {
+        const std::string& modele = tour % 3 == 0 ? ancien : tour % 3 == 1 ? autre : petit;
+        const std::string nouveau = modele + std::to_string(tour);
         EcrireFichierAtomique(seul.string(), nouveau);
         EcrireFichierAtomique(double_nom.string(), nouveau);
         EXPECT_EQ(Octets(seul), nouveau);
