@@ -6,17 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "foundation/EchecCommande.h"
 #include "platform/BoiteMessage.h"
 
-// Runs a command's handler; a conversion, range or overflow error it raises
-// is shown as a warning and the program goes on.
+// Runs a command's handler; a conversion, range or overflow error it raises,
+// or memory running out, is shown as a warning and the program goes on.
 template <class F>
 void Proteger(F f)
 {
     try {
         f();
-    } catch (const std::exception& e) {
-        platform::MessageAvertissement(e.what());
+    } catch (...) {
+        platform::MessageAvertissement(TexteEchec(std::current_exception()));
     }
 }
 

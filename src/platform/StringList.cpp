@@ -209,16 +209,17 @@ TFichierAtomique::TFichierAtomique(const std::string& chemin)
     }
     fs::path dossier = cible.parent_path();
     if (dossier.empty()) dossier = ".";
-    std::string modele = (dossier / ("." + cible.filename().string() + ".tmpXXXXXX")).string();
-    std::vector<char> nom(modele.begin(), modele.end());
-    nom.push_back('\0');
+    // Every name made before the temporary file: nothing can fail once it
+    // exists, which would leave it behind.
+    std::string nom = (dossier / ("." + cible.filename().string() + ".tmpXXXXXX")).string();
+    std::string final = cible.string();
     m_fd = mkstemp(nom.data());
     if (m_fd < 0) {
         m_erreur = errno;
         return;
     }
-    m_temporaire = nom.data();
-    m_final = cible.string();
+    m_temporaire = std::move(nom);
+    m_final = std::move(final);
 }
 
 TFichierAtomique::~TFichierAtomique() { Abandonner(); }
@@ -282,15 +283,21 @@ void TFichierAtomique::Fermer()
 
 void TFichierAtomique::SynchroniserTous(std::span<TFichierAtomique* const> fichiers)
 {
+    const auto n = std::count_if(fichiers.begin(), fichiers.end(), [](TFichierAtomique* f) { return f != nullptr; });
     // Only the waits run on other threads: the closing reads the process's
     // file mask by setting it, which must not happen on two threads at once.
+    // A single file waits here: a thread would only add its start.
     std::vector<std::thread> fils;
     for (TFichierAtomique* f : fichiers) {
         if (!f) continue;
+        if (n < 2) {
+            f->AttendreDisque();
+            continue;
+        }
         try {
             fils.emplace_back([f] { f->AttendreDisque(); });
-        } catch (const std::system_error&) {
-            f->AttendreDisque(); // no thread to be had: this one waits
+        } catch (const std::exception&) {
+            f->AttendreDisque(); // no thread (or no memory for one) to be had: this one waits
         }
     }
     for (std::thread& t : fils) t.join();
@@ -326,31 +333,156 @@ void LibererCopie(int Fd)
     if (Fd < 0) return;
     try {
         std::thread([Fd] { ::close(Fd); }).detach();
-    } catch (const std::system_error&) {
+    } catch (const std::exception&) {
         ::close(Fd);
     }
 }
 
 } // namespace
 
+namespace {
+
+// The folder a rename changes, which the disk keeps only when the folder
+// itself is synced.
+std::string DossierDe(const std::string& Chemin)
+{
+    const std::string d = std::filesystem::path(Chemin).parent_path().string();
+    return d.empty() ? "." : d;
+}
+
+// 0 when the folder's entries are on disk, else the system's error number.
+int SynchroniserDossier(const std::string& Dossier)
+{
+    const int fd = ::open(Dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int erreur = 0;
+    // A file system that keeps no folder apart (EINVAL) has nothing more to do.
+    if (::fsync(fd) != 0 && errno != EINVAL) erreur = errno;
+    ::close(fd);
+    return erreur;
+}
+
+} // namespace
+
+int TFichierAtomique::Poser(TPose& pose)
+{
+    struct stat st {};
+    const bool existe = ::lstat(m_final.c_str(), &st) == 0;
+    // A folder would be exchanged with the file as readily as a file.
+    if (existe && S_ISDIR(st.st_mode)) return EISDIR;
+    if (existe) {
+        // Exchanged, the older copy keeps the temporary name until the whole
+        // set is in place, and can take its own name back.
+        if (::renameat2(AT_FDCWD, m_temporaire.c_str(), AT_FDCWD, m_final.c_str(), RENAME_EXCHANGE) == 0) {
+            pose = TPose::Echange;
+            return 0;
+        }
+        // A file system that cannot exchange two names: replaced for good.
+        if (errno != EINVAL && errno != ENOSYS && errno != ENOENT) return errno;
+        m_copie = RetenirCopie(m_final);
+    }
+    if (std::rename(m_temporaire.c_str(), m_final.c_str()) != 0) {
+        const int erreur = errno;
+        if (m_copie >= 0) ::close(m_copie);
+        m_copie = -1;
+        return erreur;
+    }
+    pose = existe ? TPose::Remplace : TPose::Nouveau;
+    return 0;
+}
+
+void TFichierAtomique::Retirer(TPose pose)
+{
+    switch (pose) {
+    case TPose::Echange:
+        ::renameat2(AT_FDCWD, m_temporaire.c_str(), AT_FDCWD, m_final.c_str(), RENAME_EXCHANGE);
+        break;
+    case TPose::Nouveau:
+        std::rename(m_final.c_str(), m_temporaire.c_str());
+        break;
+    case TPose::Remplace:
+        // No older copy to take back: the file stays, its temporary name is gone.
+        m_temporaire.clear();
+        if (m_copie >= 0) ::close(m_copie);
+        m_copie = -1;
+        break;
+    case TPose::Rien:
+        break;
+    }
+}
+
+void TFichierAtomique::Terminer(TPose pose)
+{
+    if (pose == TPose::Echange) {
+        // The older copy, now under the temporary name, goes.
+        const int copie = RetenirCopie(m_temporaire);
+        std::remove(m_temporaire.c_str());
+        LibererCopie(copie);
+    } else {
+        LibererCopie(m_copie);
+    }
+    m_copie = -1;
+    m_temporaire.clear();
+}
+
 bool TFichierAtomique::Valider()
 {
-    Synchroniser();
-    if (m_temporaire.empty()) return false; // never opened
-    int copie = -1;
-    if (m_erreur == 0) {
-        copie = RetenirCopie(m_final);
-        if (std::rename(m_temporaire.c_str(), m_final.c_str()) != 0) m_erreur = errno;
+    TFichierAtomique* const soi = this;
+    return ValiderTous({&soi, 1}) < 0;
+}
+
+int TFichierAtomique::ValiderTous(std::span<TFichierAtomique* const> fichiers)
+{
+    // All the files reach the disk before any replaces its older copy: a
+    // failure to write or keep one is known before the first rename.
+    SynchroniserTous(fichiers);
+    int echec = -1;
+    for (size_t i = 0; i < fichiers.size() && echec < 0; ++i)
+        if (TFichierAtomique* f = fichiers[i]; f && (f->m_erreur != 0 || f->m_temporaire.empty())) {
+            if (f->m_erreur == 0) f->m_erreur = EBADF; // never opened, or already put in place
+            echec = int(i);
+        }
+    // Everything the renames and their undoing need is made before the
+    // first: from there on nothing may fail but the system's calls.
+    std::vector<TPose> poses(fichiers.size(), TPose::Rien);
+    std::vector<std::string> dossiers;
+    std::vector<size_t> dossierDe(fichiers.size(), 0);
+    for (size_t i = 0; i < fichiers.size(); ++i)
+        if (fichiers[i]) {
+            std::string d = DossierDe(fichiers[i]->m_final);
+            const auto p = std::find(dossiers.begin(), dossiers.end(), d);
+            dossierDe[i] = size_t(p - dossiers.begin());
+            if (p == dossiers.end()) dossiers.push_back(std::move(d));
+        }
+    for (size_t i = 0; i < fichiers.size() && echec < 0; ++i)
+        if (TFichierAtomique* f = fichiers[i])
+            if (const int erreur = f->Poser(poses[i]); erreur != 0) {
+                f->m_erreur = erreur;
+                echec = int(i);
+            }
+    for (size_t d = 0; d < dossiers.size() && echec < 0; ++d)
+        if (const int erreur = SynchroniserDossier(dossiers[d]); erreur != 0)
+            for (size_t i = 0; i < fichiers.size() && echec < 0; ++i)
+                if (fichiers[i] && dossierDe[i] == d) {
+                    fichiers[i]->m_erreur = erreur;
+                    echec = int(i);
+                }
+    if (echec < 0) {
+        for (size_t i = 0; i < fichiers.size(); ++i)
+            if (fichiers[i]) fichiers[i]->Terminer(poses[i]);
+        return -1;
     }
-    if (m_erreur == 0) {
-        m_temporaire.clear();
-        LibererCopie(copie);
-        return true;
-    }
-    // The rename failed: the older copy stays where it was, nothing to free.
-    if (copie >= 0) ::close(copie);
-    Abandonner();
-    return false;
+    bool remis = false;
+    for (size_t i = fichiers.size(); i-- > 0;)
+        if (poses[i] != TPose::Rien) {
+            fichiers[i]->Retirer(poses[i]);
+            remis = true;
+        }
+    if (remis)
+        for (const std::string& d : dossiers) SynchroniserDossier(d);
+    for (TFichierAtomique* f : fichiers)
+        if (f) f->Abandonner();
+    return echec;
 }
 
 void TFichierAtomique::Abandonner()

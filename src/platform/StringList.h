@@ -101,13 +101,27 @@ public:
     // Puts the file in place; false on failure, told by Erreur. The older
     // copy is freed by the system on another thread, after the return.
     bool Valider();
+    // Puts several files in place as one: either every one replaces its
+    // older copy, or, when one cannot (its bytes not all written or kept by
+    // the disk, a folder holding its name, a rename refused), no older copy
+    // is replaced, those already replaced taking theirs back, and every
+    // temporary file is removed. The index of the file that failed (its
+    // Erreur tells why), -1 when all are in place. Null entries are skipped.
+    // Either way the folders are synced: a rename is on disk when this
+    // returns.
+    static int ValiderTous(std::span<TFichierAtomique* const> fichiers);
     // The system's error number of the first failure, 0 if none.
     int Erreur() const { return m_erreur; }
 
 private:
+    // What putting a file in place did, so that it can be undone.
+    enum class TPose { Rien, Echange, Nouveau, Remplace };
     void AttendreDisque();
     void Fermer();
     void Abandonner();
+    int Poser(TPose& pose);
+    void Retirer(TPose pose);
+    void Terminer(TPose pose);
 
     std::string m_temporaire, m_final;
     int m_fd = -1;
@@ -116,6 +130,8 @@ private:
     // to one wait only, and the wait at the end would not hear it again.
     std::atomic<int> m_erreurDisque{0};
     int64_t m_commence = 0, m_ecrits = 0;
+    // The older copy replaced without a way back, kept to be freed elsewhere.
+    int m_copie = -1;
 };
 
 // Writes bytes to a file through a temporary file in the same folder and a rename.

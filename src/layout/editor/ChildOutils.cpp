@@ -11,7 +11,7 @@
 #include "layout/editor/CadreChild.h"
 #include "layout/editor/Child.h"
 #include "layout/editor/Option.h"
-#include "foundation/MessageSink.h"
+#include "foundation/EchecCommande.h"
 #include "layout/model/UnitesPV.h"
 #include "platform/Conversions.h"
 #include "primitives/widgets/Regle.h"
@@ -176,9 +176,9 @@ void TChild::Proteger(const std::function<void()>& action)
 {
     try {
         action();
-    } catch (const std::exception& e) {
+    } catch (...) {
         SB->EffacerFantome();
-        MessageSink().Avertissement(e.what());
+        SignalerEchec(std::current_exception());
     }
 }
 

@@ -1,12 +1,16 @@
 #include "layout/output/DetourageFichiers.h"
 
+#include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "foundation/Journal.h"
 #include "foundation/Progression.h"
 #include "foundation/Texte.h"
 #include "layout/model/Typon.h"
 #include "layout/output/Detourage.h"
+#include "layout/output/Magasin.h"
 #include "platform/Conversions.h"
 
 std::string TexteISODetourage(TPoint P)
@@ -185,12 +189,19 @@ std::string CreerFichiersDetourage(const TTypon& Typon, const TDemandeDetourage&
     std::array<platform::TStringList, 3> fichiers;
     std::string erreur = GenererDetourage(Typon, D, fichiers);
     if (!erreur.empty()) return erreur;
-    for (int f = 0; f < 3; ++f) {
-        if (!D.Creer[size_t(f)]) continue;
-        erreur = SauverFichierUsinage(fichiers[size_t(f)], D.Noms[size_t(f)]);
-        if (!erreur.empty()) break;
-        Journal().Texte("Création du fichier: " + D.Noms[size_t(f)]);
-    }
+    // The faces and the border are cut from the same origin: the files go
+    // together or not at all.
+    std::array<std::string, 3> octets;
+    std::vector<TFichierUsinage> ensemble;
+    for (int f = 0; f < 3; ++f)
+        if (D.Creer[size_t(f)]) {
+            octets[size_t(f)] = fichiers[size_t(f)].Octets();
+            ensemble.push_back({D.Noms[size_t(f)], octets[size_t(f)]});
+        }
+    if (!ensemble.empty()) erreur = SauverEnsembleUsinage(ensemble);
+    if (erreur.empty())
+        for (int f = 0; f < 3; ++f)
+            if (D.Creer[size_t(f)]) Journal().Texte("Création du fichier: " + D.Noms[size_t(f)]);
     Journal().Afficher();
     return erreur;
 }

@@ -50,6 +50,7 @@ TPoint PointDetourage(TPoint P, TPoint Origine);
 // writes nothing and gives the warning text.
 std::string GenererDetourage(const TTypon& Typon, const TDemandeDetourage& D,
                              std::array<platform::TStringList, 3>& Fichiers);
-// GenererDetourage, then each asked file saved and announced in the journal,
-// which is shown. The warning text of the first failure, empty on success.
+// GenererDetourage, then the asked files saved as one set (all of them or
+// none) and announced in the journal, which is shown. The warning text of
+// the failure, empty on success.
 std::string CreerFichiersDetourage(const TTypon& Typon, const TDemandeDetourage& D);

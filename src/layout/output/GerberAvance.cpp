@@ -82,8 +82,8 @@ TComposantsAvance::TComposantsAvance(const TGenerateurGerber& Modele, const TTyp
     for (auto& g : m_generateurs) {
         try {
             m_fils.emplace_back([this, g = g.get()] { Boucle(*g); });
-        } catch (const std::system_error&) {
-            break; // the threads started do the work
+        } catch (const std::exception&) {
+            break; // no thread (or no memory for one): the threads started do the work
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -22,16 +23,6 @@
 #include "platform/StringList.h"
 
 namespace {
-
-// Each file goes through a temporary file and a rename, so a file that
-// cannot be written leaves the previous one as it was.
-bool Enregistrer(std::string_view Octets, const std::string& Chemin)
-{
-    const std::string erreur = SauverFichierUsinage(Octets, Chemin);
-    if (erreur.empty()) return true;
-    MessageSink().Avertissement(erreur);
-    return false;
-}
 
 void Avertissement(const std::string& Forme)
 {
@@ -52,41 +43,44 @@ std::string NomFichierGerber(const std::string& Dossier, const std::string& NomT
 
 namespace {
 
-// The saving of RS274-X files and its journal: Sauver writes file f (0 to 5)
-// under Chemin and gives the warning when it cannot.
+// The saving of RS274-X files and its journal: Sauver writes the checked
+// files as one set and gives the warning when it cannot.
 template <class FSauver>
 bool EnregistrerFichiersRS274X(const TFichiersGerber& R, const std::string& Base, const TParamGerber& Param,
                                FSauver&& Sauver)
 {
     const auto& creer = Param.Option.gX_Creer;
-    bool unFichier = false;
-    for (bool c : creer) unFichier |= c;
     bool ok = true;
-    if (unFichier) {
+    if (std::find(creer.begin(), creer.end(), true) != creer.end()) {
         if (R.Arrondi) Avertissement(" rectangle arrondie ");
         if (R.Excentre) Avertissement(" rectangle excentrée ");
-        bool enregistre = false;
-        for (int f = 0; f < 6 && ok; ++f) {
-            if (!creer[f]) continue;
-            const std::string chemin = Base + ".ge" + std::to_string(f + 1);
-            const std::string erreur = Sauver(f, chemin);
-            ok = erreur.empty();
-            if (ok) Journal().Texte("Création du fichier:  " + chemin);
-            else MessageSink().Avertissement(erreur);
-            enregistre |= ok;
-        }
-        if (enregistre) {
-            Journal().Afficher();
-            Journal().AfficherFin();
-        }
-        if (enregistre && !R.PoliceChargee) {
-            Journal().LigneVide();
-            Journal().Texte("Erreur: Les textes sont ignorés, car le fichier de vectorisation " + Param.Option.vector +
-                                " est introuvable",
-                            CouleurJournalRouge, fsBold);
+        const std::string erreur = Sauver();
+        ok = erreur.empty();
+        if (!ok) {
+            MessageSink().Avertissement(erreur);
+        } else {
+            // The files are in place: a journal short of memory for its
+            // lines does not make the saving a failure.
+            try {
+                for (int f = 0; f < 6; ++f)
+                    if (creer[f]) Journal().Texte("Création du fichier:  " + Base + ".ge" + std::to_string(f + 1));
+                Journal().Afficher();
+                Journal().AfficherFin();
+                if (!R.PoliceChargee) {
+                    Journal().LigneVide();
+                    Journal().Texte("Erreur: Les textes sont ignorés, car le fichier de vectorisation " +
+                                        Param.Option.vector + " est introuvable",
+                                    CouleurJournalRouge, fsBold);
+                }
+            } catch (const std::bad_alloc&) {
+            }
         }
     }
-    Journal().StopTime();
+    try {
+        Journal().StopTime();
+    } catch (const std::bad_alloc&) {
+        // What the saving did is told already.
+    }
     return ok;
 }
 
@@ -116,7 +110,8 @@ public:
         try {
             m_fil = std::thread([this] { Boucle(); });
             m_disque = std::thread([this] { BoucleDisque(); });
-        } catch (const std::system_error&) {
+        } catch (const std::exception&) {
+            // No thread, or no memory for one: what started does the work.
         }
     }
     ~TEcrivainGerber() { Terminer(); }
@@ -186,11 +181,16 @@ private:
             const size_t ecrits = m.Octets.Octets().size();
             m.Octets.Vider();
             verrou.lock();
-            if (size_t& nonGardes = m_nonGardes[m.Fichier]; (nonGardes += ecrits) >= OctetsAGarder) {
-                nonGardes = 0;
-                if (std::find(m_aGarder.begin(), m_aGarder.end(), m.Fichier) == m_aGarder.end())
-                    m_aGarder.push_back(m.Fichier);
-                m_garder.notify_one();
+            try {
+                if (size_t& nonGardes = m_nonGardes[m.Fichier]; (nonGardes += ecrits) >= OctetsAGarder) {
+                    nonGardes = 0;
+                    if (std::find(m_aGarder.begin(), m_aGarder.end(), m.Fichier) == m_aGarder.end())
+                        m_aGarder.push_back(m.Fichier);
+                    m_garder.notify_one();
+                }
+            } catch (const std::bad_alloc&) {
+                // No room to note the bytes to keep ahead: the final wait
+                // for the disk keeps them all the same.
             }
             // Kept for a later piece while there is room (made beforehand).
             if (m_libres.size() < m_libres.capacity()) m_libres.push_back(std::move(m.Octets));
@@ -241,13 +241,7 @@ public:
     }
     void Recevoir(TTamponGerber& Tampon) override { m_ecrivain.Prendre(m_fichier, Tampon); }
     platform::TFichierAtomique* Fichier() { return &m_fichier; }
-
-    // Empty when the file is in place, else the warning to show.
-    std::string Valider()
-    {
-        if (m_fichier.Valider()) return {};
-        return "Impossible de créer le fichier \"" + m_chemin + "\" : " + std::strerror(m_fichier.Erreur());
-    }
+    const std::string& Chemin() const { return m_chemin; }
 
 private:
     std::string m_chemin;
@@ -265,8 +259,12 @@ public:
 
 bool EnregistrerRS274X(const TFichiersGerber& R, const std::string& Base, const TParamGerber& Param)
 {
-    return EnregistrerFichiersRS274X(R, Base, Param, [&](int f, const std::string& chemin) {
-        return SauverFichierUsinage(R.Fichiers[size_t(f)].Octets(), chemin);
+    return EnregistrerFichiersRS274X(R, Base, Param, [&] {
+        std::vector<TFichierUsinage> fichiers;
+        for (int f = 0; f < 6; ++f)
+            if (Param.Option.gX_Creer[f])
+                fichiers.push_back({Base + ".ge" + std::to_string(f + 1), R.Fichiers[size_t(f)].Octets()});
+        return SauverEnsembleUsinage(fichiers);
     });
 }
 
@@ -303,23 +301,26 @@ bool TGenerateurGerber::GenererEtEnregistrerRS274X(const std::string& Base)
     std::optional<TComposantsAvance> avance;
     if (Police.Chargee()) avance.emplace(*this, m_typon, FilsComposants());
 
-    // The files are opened in order up to the first that cannot be: the
-    // saving stops there, after the ones before it, as when each file is
-    // written in turn.
+    // The files are written as one set: when one cannot even be opened,
+    // none is written and nothing is left to generate.
     std::array<std::unique_ptr<TFichierProgressif>, 6> fichiers;
     // Declared after the files: it is done with them before they go.
     TEcrivainGerber ecrivain;
     TSortieNulle nulle;
     std::array<TTamponGerber, 6> F;
-    bool echec = false;
     for (int f = 0; f < 6; ++f) {
-        if (creer[f] && !echec) {
-            fichiers[f] = std::make_unique<TFichierProgressif>(Base + ".ge" + std::to_string(f + 1), ecrivain);
-            echec = !fichiers[f]->Ouvert();
+        if (!creer[f]) continue;
+        fichiers[f] = std::make_unique<TFichierProgressif>(Base + ".ge" + std::to_string(f + 1), ecrivain);
+        if (!fichiers[f]->Ouvert()) {
+            const std::string erreur = MessageEnsembleUsinage(fichiers[f]->Chemin(), fichiers[f]->Fichier()->Erreur());
+            for (auto& g : fichiers) g.reset();
+            Format.NbEntier = entiersDeclares;
+            return EnregistrerFichiersRS274X(r, Base, m_param, [&] { return erreur; });
         }
+    }
+    for (int f = 0; f < 6; ++f) {
         constexpr size_t morceau = 256 * 1024;
-        const bool ecrit = fichiers[f] && fichiers[f]->Ouvert();
-        F[f].Diriger(ecrit ? static_cast<TSortieGerber*>(fichiers[f].get()) : &nulle, morceau);
+        F[f].Diriger(fichiers[f] ? static_cast<TSortieGerber*>(fichiers[f].get()) : &nulle, morceau);
         F[f].AjouterOctets(entete.Octets());
     }
 
@@ -347,24 +348,29 @@ bool TGenerateurGerber::GenererEtEnregistrerRS274X(const std::string& Base)
         return EnregistrerRS274X(GenererRS274X(), Base, m_param);
     }
     Format.NbEntier = entiersDeclares;
-    // All the files reach the disk before any replaces its older copy: the
-    // waits overlap, where a rename between two waits would make the next
-    // one wait for the disk again.
+    // All the files reach the disk together (their waits overlap) and are
+    // put in place as one set.
     std::array<platform::TFichierAtomique*, 6> atomiques{};
     for (size_t f = 0; f < fichiers.size(); ++f)
         if (fichiers[f]) atomiques[f] = fichiers[f]->Fichier();
-    platform::TFichierAtomique::SynchroniserTous(atomiques);
-    return EnregistrerFichiersRS274X(r, Base, m_param, [&](int f, const std::string&) {
-        return fichiers[size_t(f)]->Valider();
+    return EnregistrerFichiersRS274X(r, Base, m_param, [&]() -> std::string {
+        const int echec = platform::TFichierAtomique::ValiderTous(atomiques);
+        if (echec < 0) return {};
+        return MessageEnsembleUsinage(fichiers[size_t(echec)]->Chemin(), atomiques[size_t(echec)]->Erreur());
     });
 }
 
 bool EnregistrerRS274D(const TFichiersGerber& R, const std::string& Base, const TParamGerber& Param)
 {
-    bool ok = true;
-    for (int f = 0; f < 4 && ok; ++f)
-        if (Param.D.Creer[f]) ok = Enregistrer(R.Fichiers[f].Octets(), Base + ".ge" + std::to_string(f + 1));
-    if (ok && Param.D.Creer[4]) ok = Enregistrer(R.ListeAperture.Octets(), Base + ".app");
+    // The layers and their aperture list go together: a photoplotter given
+    // new layers with an older list would expose the wrong shapes.
+    std::vector<TFichierUsinage> fichiers;
+    for (int f = 0; f < 4; ++f)
+        if (Param.D.Creer[f]) fichiers.push_back({Base + ".ge" + std::to_string(f + 1), R.Fichiers[f].Octets()});
+    const std::string apertures = Param.D.Creer[4] ? R.ListeAperture.Octets() : std::string();
+    if (Param.D.Creer[4]) fichiers.push_back({Base + ".app", apertures});
+    const std::string erreur = fichiers.empty() ? std::string() : SauverEnsembleUsinage(fichiers);
+    if (!erreur.empty()) MessageSink().Avertissement(erreur);
     Journal().StopTime();
-    return ok;
+    return erreur.empty();
 }

@@ -1,6 +1,9 @@
 #include "layout/output/Magasin.h"
 
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
@@ -82,4 +85,24 @@ std::string SauverFichierUsinage(std::string_view octets, const std::string& che
         const std::string raison = p == std::string::npos ? m : m.substr(p + 3);
         return "Impossible de créer le fichier \"" + chemin + "\" : " + raison;
     }
+}
+
+std::string MessageEnsembleUsinage(const std::string& Chemin, int Erreur)
+{
+    return "Impossible de créer le fichier \"" + Chemin + "\" : " + std::strerror(Erreur) + "\n"
+           + "Aucun fichier de la série n'a été écrit : les fichiers précédents sont inchangés.";
+}
+
+std::string SauverEnsembleUsinage(std::span<const TFichierUsinage> Fichiers)
+{
+    std::vector<std::unique_ptr<platform::TFichierAtomique>> fichiers;
+    std::vector<platform::TFichierAtomique*> atomiques;
+    for (const TFichierUsinage& f : Fichiers) {
+        fichiers.push_back(std::make_unique<platform::TFichierAtomique>(f.Chemin));
+        fichiers.back()->Ecrire(f.Octets);
+        atomiques.push_back(fichiers.back().get());
+    }
+    const int echec = platform::TFichierAtomique::ValiderTous(atomiques);
+    if (echec < 0) return {};
+    return MessageEnsembleUsinage(Fichiers[size_t(echec)].Chemin, fichiers[size_t(echec)]->Erreur());
 }

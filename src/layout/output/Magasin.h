@@ -6,6 +6,7 @@
 // same section on its own.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -56,3 +57,18 @@ int32_t DiametreOutil(const TMagasin& m, int n);
 std::string SauverFichierUsinage(const platform::TStringList& lignes, const std::string& chemin);
 // The same for a file's bytes as they are.
 std::string SauverFichierUsinage(std::string_view octets, const std::string& chemin);
+
+// One file of an output written as a set (the Gerber layers, the milling
+// faces): its path and its bytes.
+struct TFichierUsinage {
+    std::string Chemin;
+    std::string_view Octets;
+};
+// Writes the files of one output together: a set half new and half old
+// would be sent to the maker as it is. Either every file replaces its older
+// copy, or none does and the warning says which file could not be written
+// (MessageEnsembleUsinage); empty on success.
+std::string SauverEnsembleUsinage(std::span<const TFichierUsinage> Fichiers);
+// "Impossible de créer le fichier "path" : reason", then that no file of the
+// set was written.
+std::string MessageEnsembleUsinage(const std::string& Chemin, int Erreur);

@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "foundation/Journal.h"
@@ -26,6 +27,7 @@
 #include "layout/model/Typon.h"
 #include "layout/output/Gerber.h"
 #include "platform/Erreurs.h"
+#include "SerieFichiers.h"
 #include "primitives/Arc.h"
 
 namespace {
@@ -682,52 +684,14 @@ TEST_F(GerberEssai, JournalSansPoliceApresLesFichiersCreesEtRienSansCase)
     EXPECT_EQ(journal.Affichages, 0);
 }
 
-// The saving of base stopped at ".ge2" (a folder stands in its place):
-// ".ge1" saved, the older ".ge3" kept, no ".ge4"; the saving under a plain
-// file stopped at its first file. Each said in one warning.
-void VerifierArretSurGe2(const TMessageSinkEnregistreur& sink, const std::string& base, const std::string& fichier)
+// A name of the set that cannot take its file (a folder holds it), at each
+// position of the set, for the files made in memory, those written during
+// the generation and the RS274-D layers with their aperture list: no older
+// file is replaced (those put in place before it take their older copy
+// back), no temporary file is left, and one warning names the file and says
+// that the set was not written.
+TEST_F(GerberEssai, UnFichierImpossibleNeRemplaceAucunFichierDeLaSerie)
 {
-    ASSERT_EQ(sink.appels.size(), 2u);
-    EXPECT_TRUE(sink.appels[0].texte.starts_with("Impossible de créer le fichier \"" + base + ".ge2\" : "))
-        << sink.appels[0].texte;
-    EXPECT_TRUE(sink.appels[1].texte.starts_with("Impossible de créer le fichier \"" + fichier + "/carte.ge1\" : "))
-        << sink.appels[1].texte;
-    EXPECT_TRUE(fs::exists(base + ".ge1"));
-    EXPECT_TRUE(fs::is_directory(base + ".ge2"));
-    std::ifstream in(base + ".ge3");
-    std::string contenu;
-    std::getline(in, contenu);
-    EXPECT_EQ(contenu, "ancien");
-    EXPECT_FALSE(fs::exists(base + ".ge4"));
-}
-
-TEST_F(GerberEssai, FichierImpossibleAvertitEtGardeLesAnciensFichiers)
-{
-    Dossier d;
-    const std::string base = (d.chemin / "carte").string();
-    // ".ge2" cannot be replaced (a folder holds its name): the saving stops
-    // there with the warning, and the older ".ge3" stays as it was.
-    fs::create_directories(d.chemin / "carte.ge2" / "dedans");
-    d.Fichier("carte.ge3", "ancien");
-    TMessageSinkEnregistreur sink;
-    DefinirMessageSink(&sink);
-    auto r = Generateur().GenererRS274X();
-    EXPECT_FALSE(EnregistrerRS274X(r, base, param));
-    // A manufacturing folder that is no folder at all.
-    const std::string fichier = d.Fichier("pas_un_dossier", "x");
-    EXPECT_FALSE(EnregistrerRS274X(r, fichier + "/carte", param));
-    DefinirMessageSink(nullptr);
-    VerifierArretSurGe2(sink, base, fichier);
-}
-
-// Written as they are generated, the files stop at the first that cannot
-// be replaced as one file after the other would: the ones before it are
-// saved, the older ones after it stay, and no temporary file is left. The
-// font's complaints reach the journal once.
-TEST_F(GerberEssai, FichiersEcritsPendantLaGenerationArretAuPremierImpossible)
-{
-    Dossier d;
-    const std::string base = (d.chemin / "carte").string();
     typon.LCom.Add(NouveauComposant(1, "R1", {{1000, 1000}}));
     auto* t = new TTexteT;
     t->Text = "AZ";
@@ -739,25 +703,57 @@ TEST_F(GerberEssai, FichiersEcritsPendantLaGenerationArretAuPremierImpossible)
         return TMesureTexte{static_cast<int32_t>(s.size()) * h * 3 / 5, h};
     });
     param.Option.vector = PoliceEssai;
-    fs::create_directories(d.chemin / "carte.ge2" / "dedans");
-    d.Fichier("carte.ge3", "ancien");
-    TMessageSinkEnregistreur sink;
-    DefinirMessageSink(&sink);
-    EXPECT_FALSE(Generateur().GenererEtEnregistrerRS274X(base));
-    const std::string fichier = d.Fichier("pas_un_dossier", "x");
-    EXPECT_FALSE(Generateur().GenererEtEnregistrerRS274X(fichier + "/carte"));
-    DefinirMessageSink(nullptr);
-    DefinirMesureurTexte({});
-    VerifierArretSurGe2(sink, base, fichier);
-    std::vector<std::string> restes;
-    for (const auto& e : fs::directory_iterator(d.chemin)) restes.push_back(e.path().filename().string());
-    std::sort(restes.begin(), restes.end());
-    EXPECT_EQ(restes, (std::vector<std::string>{"carte.ge1", "carte.ge2", "carte.ge3", "pas_un_dossier"}));
+    const auto x = Generateur().GenererRS274X();
+    const auto d = Generateur().GenererRS274D();
+    const std::vector<std::string> nomsX{"carte.ge1", "carte.ge2", "carte.ge3", "carte.ge4", "carte.ge5", "carte.ge6"};
+    const std::vector<std::string> nomsD{"carte.ge1", "carte.ge2", "carte.ge3", "carte.ge4", "carte.app"};
+    struct Voie {
+        const char* nom;
+        const std::vector<std::string>& noms;
+        std::function<bool(const std::string&)> enregistrer;
+    };
+    const Voie voies[] = {
+        {"en mémoire", nomsX, [&](const std::string& base) { return EnregistrerRS274X(x, base, param); }},
+        {"pendant la génération", nomsX,
+         [&](const std::string& base) { return Generateur().GenererEtEnregistrerRS274X(base); }},
+        {"RS274-D", nomsD, [&](const std::string& base) { return EnregistrerRS274D(d, base, param); }},
+    };
+    for (const Voie& v : voies)
+        for (const std::string& bloque : v.noms) {
+            SCOPED_TRACE(std::string(v.nom) + ", " + bloque);
+            Dossier dossier;
+            const std::string base = (dossier.chemin / "carte").string();
+            const essai::TAnciensFichiers anciens(dossier.chemin, v.noms, bloque);
+            fs::create_directories(dossier.chemin / bloque / "dedans");
+            TMessageSinkEnregistreur sink;
+            DefinirMessageSink(&sink);
+            journal.Lignes.clear();
+            EXPECT_FALSE(v.enregistrer(base));
+            DefinirMessageSink(nullptr);
+            ASSERT_EQ(sink.appels.size(), 1u);
+            EXPECT_EQ(sink.appels[0].texte, "Impossible de créer le fichier \"" + (dossier.chemin / bloque).string()
+                                                + "\" : " + std::strerror(EISDIR) + "\n"
+                                                + "Aucun fichier de la série n'a été écrit : les fichiers précédents "
+                                                  "sont inchangés.");
+            EXPECT_TRUE(anciens.Intacts({bloque}));
+            EXPECT_TRUE(fs::is_directory(dossier.chemin / bloque / "dedans"));
+            for (const auto& l : journal.Lignes) EXPECT_EQ(l.Texte.find("Création du fichier"), std::string::npos);
+        }
 
-    // The second generation's journal alone: the missing letter told once.
-    int manquantes = 0;
-    for (const auto& l : journal.Lignes) manquantes += l.Texte == "Z: lettre non présente";
-    EXPECT_EQ(manquantes, 1);
+    // A manufacturing folder that is no folder at all: told at its first file.
+    Dossier dossier;
+    const std::string fichier = dossier.Fichier("pas_un_dossier", "x");
+    for (const Voie& v : voies) {
+        SCOPED_TRACE(v.nom);
+        TMessageSinkEnregistreur sink;
+        DefinirMessageSink(&sink);
+        EXPECT_FALSE(v.enregistrer(fichier + "/carte"));
+        DefinirMessageSink(nullptr);
+        ASSERT_EQ(sink.appels.size(), 1u);
+        EXPECT_TRUE(sink.appels[0].texte.starts_with("Impossible de créer le fichier \"" + fichier + "/carte.ge1\" : "))
+            << sink.appels[0].texte;
+    }
+    DefinirMesureurTexte({});
 }
 
 } // namespace
@@ -834,8 +830,9 @@ TEST_F(GerberEssai, EcritureEchoueeEnCoursDeGenerationAvertitEtGardeLAncien)
         }
         DefinirMessageSink(nullptr);
         ASSERT_EQ(sink.appels.size(), 1u);
-        EXPECT_EQ(sink.appels[0].texte,
-                  "Impossible de créer le fichier \"" + base + ".ge1\" : " + std::strerror(EFBIG));
+        EXPECT_EQ(sink.appels[0].texte, "Impossible de créer le fichier \"" + base + ".ge1\" : " + std::strerror(EFBIG)
+                                            + "\n" + "Aucun fichier de la série n'a été écrit : les fichiers "
+                                                      "précédents sont inchangés.");
         std::ifstream in(base + ".ge2");
         std::string contenu;
         std::getline(in, contenu);
@@ -853,6 +850,36 @@ TEST_F(GerberEssai, EcritureEchoueeEnCoursDeGenerationAvertitEtGardeLAncien)
             std::ifstream e(base + ".ge" + std::to_string(f + 1), std::ios::binary);
             EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(e), {}) == r.Fichiers[size_t(f)].Octets()) << f;
         }
+    }
+}
+
+// A write that fails in one file of the set, at each position: the files
+// before it are complete in their temporary files and the ones after it
+// too, yet none replaces its older copy.
+TEST_F(GerberEssai, EcritureImpossibleDUnFichierNeRemplaceAucunFichierDeLaSerie)
+{
+    const auto r = Generateur().GenererRS274X();
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        auto s = r;
+        s.Fichiers[size_t(k)].AjouterOctets(std::string(64 * 1024, 'G'));
+        Dossier d;
+        const std::string base = (d.chemin / "carte").string();
+        const essai::TAnciensFichiers anciens(
+            d.chemin, {"carte.ge1", "carte.ge2", "carte.ge3", "carte.ge4", "carte.ge5", "carte.ge6"});
+        TMessageSinkEnregistreur sink;
+        DefinirMessageSink(&sink);
+        {
+            TTailleFichierLimitee limite(16 * 1024);
+            EXPECT_FALSE(EnregistrerRS274X(s, base, param));
+        }
+        DefinirMessageSink(nullptr);
+        ASSERT_EQ(sink.appels.size(), 1u);
+        EXPECT_EQ(sink.appels[0].texte, "Impossible de créer le fichier \"" + base + ".ge" + std::to_string(k + 1)
+                                            + "\" : " + std::strerror(EFBIG) + "\n"
+                                            + "Aucun fichier de la série n'a été écrit : les fichiers précédents "
+                                              "sont inchangés.");
+        EXPECT_TRUE(anciens.Intacts());
     }
 }
 

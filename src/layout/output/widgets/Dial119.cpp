@@ -15,15 +15,14 @@
 #include <filesystem>
 #include <initializer_list>
 
+#include "foundation/EchecCommande.h"
 #include "foundation/EditeurExterne.h"
-#include "foundation/MessageSink.h"
 #include "foundation/NomsFichiers.h"
 #include "foundation/OptionDossier.h"
 #include "layout/model/Typon.h"
 #include "layout/model/widgets/OutilsDialogue.h"
 #include "layout/model/widgets/SaisieNommee.h"
 #include "layout/output/Gerber.h"
-#include "platform/Erreurs.h"
 #include "platform/ProgrammeCourant.h"
 #include "platform/qt/CanvasQt.h"
 #include "primitives/widgets/Aide.h"
@@ -241,16 +240,18 @@ void TDlg119::Generer(bool X)
     const TParamGerber p = Parametres();
     const std::string base = EffacerExtension(NomFichier[0]);
     TSablier sablier;
-    try {
-        TGenerateurGerber g(Typon, Origine, p);
-        if (X)
-            g.GenererEtEnregistrerRS274X(base);
-        else
-            EnregistrerRS274D(g.GenererRS274D(), base, p);
-    } catch (const platform::Exception& e) {
-        // A malformed font file stops the generation before any file is written.
-        MessageSink().Avertissement(e.Message());
-    }
+    // A malformed font file, memory running out for the statements, a
+    // formatting thread's failure: the generation stops before any file
+    // replaces its older copy.
+    ExecuterCommande(
+        [&] {
+            TGenerateurGerber g(Typon, Origine, p);
+            if (X)
+                g.GenererEtEnregistrerRS274X(base);
+            else
+                EnregistrerRS274D(g.GenererRS274D(), base, p);
+        },
+        "Les fichiers Gerber n'ont pas été écrits : les fichiers précédents sont inchangés.");
 }
 
 void TDlg119::SB25Click() { Generer(true); }

@@ -16,6 +16,7 @@
 
 #include <cmath>
 
+#include "foundation/EchecCommande.h"
 #include "foundation/EditeurExterne.h"
 #include "foundation/NomsFichiers.h"
 #include "foundation/OptionDossier.h"
@@ -208,6 +209,12 @@ bool TDlg118::LireGrille()
 void TDlg118::CreerFichier(uint8_t Format)
 {
     if (!LireGrille()) return;
+    ExecuterCommande([&] { EcrireFichierPercage(Format); },
+                     "Le fichier de perçage n'a pas été écrit : le fichier précédent est inchangé.");
+}
+
+void TDlg118::EcrireFichierPercage(uint8_t Format)
+{
     const std::string nom = S((Format == 0 ? Edit1 : Edit10)->text());
     TListTrou l(Magasin);
     l.Construire(Typon, Format, CB1->isChecked(), Origine);

@@ -41,6 +41,7 @@ public:
     bool LireGrille();
     void RemplirGrille();
     void CreerFichier(uint8_t Format);
+    void EcrireFichierPercage(uint8_t Format);
     void SB1Click() { CreerFichier(0); }
     void SB10Click() { CreerFichier(1); }
     void SB3Click();

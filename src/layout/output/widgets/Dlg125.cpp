@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <exception>
 #include <initializer_list>
 
+#include "foundation/EchecCommande.h"
 #include "foundation/EditeurExterne.h"
 #include "foundation/NomsFichiers.h"
 #include "foundation/OptionDossier.h"
@@ -19,7 +21,6 @@
 #include "layout/model/widgets/SaisieNommee.h"
 #include "layout/output/DetourageFichiers.h"
 #include "platform/BoiteMessage.h"
-#include "platform/Erreurs.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/BoutonsOKAnnulerAide.h"
 #include "primitives/widgets/ConstructionDialogue.h"
@@ -176,13 +177,16 @@ void TDlg125::Generer(bool HPGL)
     // the milled outlines in register.
     d.Origine = Typon.Div->Origine;
     std::string erreur;
+    std::exception_ptr echec;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         erreur = CreerFichiersDetourage(Typon, d);
-    } catch (const platform::Exception& e) {
-        erreur = e.Message();
+    } catch (...) {
+        echec = std::current_exception();
     }
     QApplication::restoreOverrideCursor();
+    if (echec)
+        SignalerEchec(echec, "Les fichiers de détourage n'ont pas été écrits : les fichiers précédents sont inchangés.");
     if (!erreur.empty()) platform::MessageAvertissement(erreur);
 }
 
