@@ -209,9 +209,11 @@ void TCadreMDI::RelierTable(const TCommande* (*chercher)(const std::string&), TR
         TzbBarItem* item = m->Items(i);
         const std::string nom = item->Name();
         if (chercher(nom))
+            // A command that fails (memory running out in a routing run, a
+            // computation) is told; it never crosses the event loop.
             item->OnClick = [chercher, partagees, nom](TzbBarItem*) {
                 if (const TCommande* c = chercher(nom))
-                    SuivreRoute(*partagees, *c);
+                    Proteger([&] { SuivreRoute(*partagees, *c); });
             };
     }
     if (TzbBarListItem* f = Liste(listeFenetres)) {

@@ -17,6 +17,7 @@ void Proteger(F f)
     try {
         f();
     } catch (...) {
+        FermerAttente();
         platform::MessageAvertissement(TexteEchec(std::current_exception()));
     }
 }

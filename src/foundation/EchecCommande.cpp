@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "foundation/MessageSink.h"
+#include "foundation/Progression.h"
 #include "platform/Erreurs.h"
 
 std::string TexteEchec(const std::exception_ptr& Echec)
@@ -21,8 +22,17 @@ std::string TexteEchec(const std::exception_ptr& Echec)
     }
 }
 
+void FermerAttente() noexcept
+{
+    try {
+        Progression().Hide();
+    } catch (...) {
+    }
+}
+
 void SignalerEchec(const std::exception_ptr& Echec, const std::string& Suite) noexcept
 {
+    FermerAttente();
     try {
         std::string texte = TexteEchec(Echec);
         if (!Suite.empty()) texte += "\n" + Suite;

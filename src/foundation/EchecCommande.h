@@ -11,9 +11,14 @@
 // carry their message, the others get a French one.
 std::string TexteEchec(const std::exception_ptr& Echec);
 
-// Tells the failure through the message sink: its reason, then Suite (what
-// the user finds afterwards) on a line of its own when not empty. Nothing
-// escapes, even when the memory is too short to tell it.
+// Hides the wait window of the command that stopped, which would stay in
+// front of the program.
+void FermerAttente() noexcept;
+
+// Hides the wait window and tells the failure through the message sink:
+// its reason, then Suite (what the user finds afterwards) on a line of its
+// own when not empty. Nothing escapes, even when the memory is too short to
+// tell it.
 void SignalerEchec(const std::exception_ptr& Echec, const std::string& Suite = {}) noexcept;
 
 // Runs a command and tells whatever failure stops it (SignalerEchec); true

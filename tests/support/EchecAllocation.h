@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <new>
+#include <thread>
 
 namespace echec_allocation {
 
@@ -25,9 +26,25 @@ inline std::atomic<long> Restantes{-1};
 // Allocations made since the count was last reset.
 inline std::atomic<long> Comptees{0};
 
+// When set, the allocations of this thread neither fail nor count: the one
+// that fails is made by another thread (a worker of the code under test).
+inline std::atomic<bool> AilleursSeulement{false};
+inline std::atomic<std::thread::id> FilEpargne{};
+
 // The next n allocations succeed, the one after fails, the later ones succeed.
 inline void Armer(long n) { Restantes = n; }
-inline void Desarmer() { Restantes = -1; }
+// The same, counting only the allocations of other threads than the caller.
+inline void ArmerAilleurs(long n)
+{
+    FilEpargne = std::this_thread::get_id();
+    AilleursSeulement = true;
+    Restantes = n;
+}
+inline void Desarmer()
+{
+    Restantes = -1;
+    AilleursSeulement = false;
+}
 
 // The number of allocations f makes.
 template <class F>
@@ -47,6 +64,7 @@ long Compter(F&& f)
 {
     ++echec_allocation::Comptees;
     if (echec_allocation::Restantes.load(std::memory_order_relaxed) >= 0
+        && !(echec_allocation::AilleursSeulement.load() && std::this_thread::get_id() == echec_allocation::FilEpargne.load())
         && echec_allocation::Restantes.fetch_sub(1) == 0) {
         echec_allocation::Restantes = -1;
         throw std::bad_alloc();

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "foundation/EchecCommande.h"
 #include "layout/editor/ControlesDialogue.h"
 #include "layout/model/Composant.h"
 #include "layout/model/PlanMasse.h"
@@ -151,6 +152,10 @@ void TDlg122::OK()
     p.NumPastille = SN3->GetValeurI();
     p.IsolPi = platform::Round(SN1->GetValeurR() * 100);
     p.IsolPa = platform::Round(SN2->GetValeurR() * 100);
-    if (ModePlan || p.Calculer(Zoduv.LSeg, Zoduv.LCom) == 0)
+    // Memory running out in the computation is told; the dialog stays open.
+    int32_t erreur = 0;
+    if (!ModePlan && !ExecuterCommande([&] { erreur = p.Calculer(Zoduv.LSeg, Zoduv.LCom); }))
+        return;
+    if (erreur == 0)
         accept();
 }

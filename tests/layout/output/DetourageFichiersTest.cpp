@@ -1,12 +1,17 @@
 // The isolation-milling ISO and HPGL files.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <regex>
 
 #include "CartesUsinage.h"
 #include "foundation/Journal.h"
 #include "layout/model/Bordure.h"
 #include "layout/output/DetourageFichiers.h"
+#include "SerieFichiers.h"
+#include "support/EnvironnementTemporaire.h"
 
 namespace {
 
@@ -189,6 +194,51 @@ TEST(DetourageFichiers, JournalDesAvertissements)
         }
     EXPECT_TRUE(vu);
     EXPECT_EQ(j.Lignes[1].Texte, "Création de fichiers ISO");
+}
+
+// The three files go together: a name that cannot take its file, at each
+// position, leaves every older file as it was and no temporary file; the
+// warning names the file. Written, all three are announced.
+TEST(DetourageFichiers, SerieEcriteEntiereOuPasDuTout)
+{
+    namespace fs = std::filesystem;
+    TJournalEnregistreur j;
+    TJournalTemporaire installe(j);
+    essai::EnvironnementTemporaire env;
+    TTypon t;
+    t.LSeg.Add(NouveauSegment({0, 0}, {1000, 0}, 0, fCu, 40));
+    CreerRectangleBordure({-500, -500}, {1500, 500}, t.LBor);
+    for (const bool hpgl : {false, true}) {
+        const std::vector<std::string> noms =
+            hpgl ? V{"carte1.hgl", "carte2.hgl", "carte3.hgl"} : V{"carte1.iso", "carte2.iso", "carte3.iso"};
+        TDemandeDetourage d = Demande(hpgl);
+        d.Bordures = true;
+        for (size_t bloque = 0; bloque <= noms.size(); ++bloque) {
+            SCOPED_TRACE(std::to_string(hpgl) + " " + std::to_string(bloque));
+            const fs::path dossier = env.racine / ("fao" + std::to_string(hpgl) + std::to_string(bloque));
+            fs::create_directories(dossier);
+            for (size_t f = 0; f < 3; ++f) d.Noms[f] = (dossier / noms[f]).string();
+            const bool echec = bloque < noms.size();
+            const essai::TAnciensFichiers anciens(dossier, noms, echec ? noms[bloque] : std::string());
+            if (echec) fs::create_directories(dossier / noms[bloque] / "dedans");
+            j.Lignes.clear();
+            const std::string erreur = CreerFichiersDetourage(t, d);
+            int annonces = 0;
+            for (const auto& l : j.Lignes) annonces += l.Texte.starts_with("Création du fichier: ");
+            if (echec) {
+                EXPECT_EQ(erreur, "Impossible de créer le fichier \"" + d.Noms[bloque] + "\" : " + std::strerror(EISDIR)
+                                      + "\n" + "Aucun fichier de la série n'a été écrit : les fichiers précédents "
+                                                "sont inchangés.");
+                EXPECT_TRUE(anciens.Intacts({noms[bloque]}));
+                EXPECT_EQ(annonces, 0);
+            } else {
+                EXPECT_EQ(erreur, "");
+                for (const auto& n : noms) EXPECT_GT(fs::file_size(dossier / n), 0u) << n;
+                EXPECT_EQ(std::distance(fs::directory_iterator(dossier), fs::directory_iterator()), 3);
+                EXPECT_EQ(annonces, 3);
+            }
+        }
+    }
 }
 
 } // namespace

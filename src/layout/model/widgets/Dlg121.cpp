@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "foundation/EchecCommande.h"
 #include "foundation/EditeurExterne.h"
 #include "foundation/NomsFichiers.h"
 #include "foundation/OptionDossier.h"
@@ -112,15 +113,17 @@ TDlg121::TDlg121(TTypon& typon, TListObjet& pastilles, TListObjet& segments, QWi
     ChoisirFichier = ChoixFichierOuvrir(this);
     Editer = [](const std::string& chemin) { EditerFichier("xdg-open", chemin); };
 
-    connect(SB1, &QPushButton::clicked, this, [this] { SB1Click(); });
-    connect(SB2, &QPushButton::clicked, this, [this] { SB2Click(); });
+    // The analysis, the snapshot, the comparison and the clearance check
+    // may run out of memory on a large board: told, and the dialog goes on.
+    connect(SB1, &QPushButton::clicked, this, [this] { ExecuterCommande([this] { SB1Click(); }); });
+    connect(SB2, &QPushButton::clicked, this, [this] { ExecuterCommande([this] { SB2Click(); }); });
     connect(SB03, &QPushButton::clicked, this, [this] { Editer(S(L_TRC->text())); });
     connect(SB10, &QPushButton::clicked, this, [this] { Editer(S(Edit_TRA->text())); });
     connect(SB11, &QPushButton::clicked, this, [this] { Editer(S(Edit_TRC->text())); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-    connect(SB15, &QPushButton::clicked, this, [this] { SB15Click(); });
-    connect(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
+    connect(SB15, &QPushButton::clicked, this, [this] { ExecuterCommande([this] { SB15Click(); }); });
+    connect(SpeedButton3, &QPushButton::clicked, this, [this] { ExecuterCommande([this] { SpeedButton3Click(); }); });
     RelierOKAnnulerAide(this, boutons, "dlg_AnalyserTypon", [this] { accept(); });
     // The gap and the page last used come back; the file entries follow the
     // document (FormShow).
@@ -188,6 +191,15 @@ void TDlg121::SpeedButton3Click()
     SegmentsDRC.Clear();
     if (!SN1->ValeurValide(true)) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    ResultatDRC = VerifierDRC(Typon, SN1->GetValeurR(), PastillesDRC, SegmentsDRC);
+    try {
+        ResultatDRC = VerifierDRC(Typon, SN1->GetValeurR(), PastillesDRC, SegmentsDRC);
+    } catch (...) {
+        // Nothing half found is shown.
+        ResultatDRC = false;
+        PastillesDRC.Clear();
+        SegmentsDRC.Clear();
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
     QApplication::restoreOverrideCursor();
 }

@@ -15,6 +15,7 @@
 #include <QTime>
 #include <QVBoxLayout>
 
+#include "foundation/EchecCommande.h"
 #include "foundation/OptionDossier.h"
 #include "foundation/Progression.h"
 #include "layout/model/Typon.h"
@@ -521,11 +522,15 @@ void TDlg116::BtnPrintClick()
             ParamImpCAO.NewPage = true;
             ImprimerTypon(Typon);
         }
-    } catch (const Exception& e) {
-        Progression().Hide();
+    } catch (const EImpressionAnnulee&) {
         // No PDF file chosen: the user's own choice, nothing to report.
-        if (!dynamic_cast<const EImpressionAnnulee*>(&e))
-            MessageAvertissement(e.Message());
+        Progression().Hide();
+        LireParametres();
+        return;
+    } catch (...) {
+        // Anything else, memory running out included, is told.
+        Progression().Hide();
+        MessageAvertissement(TexteEchec(std::current_exception()));
         LireParametres();
         return;
     }
