@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -195,6 +196,57 @@ TEST(StringList, FilesSynchronisedTogetherLandWholeWithTheirPermissions)
     size_t n = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(d)) ++n;
     EXPECT_EQ(n, 6u); // no temporary file left
+}
+
+// Put in place as one set, files land all together or not at all: a name
+// held by a folder, after a file that replaced its older copy and one that
+// had none, sends both back (the older copy whole, with its permissions,
+// the new name gone) and leaves no temporary file; the index names the file
+// that failed and its error says why.
+TEST(StringList, ASetLandsWholeOrLeavesEveryOlderFile)
+{
+    const fs::path d = DossierTemp() / "serie";
+    fs::remove_all(d);
+    fs::create_directories(d);
+    { std::ofstream f(d / "a", std::ios::binary); f << "ancien a"; }
+    fs::permissions(d / "a", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_directories(d / "c" / "dedans");
+    auto ecrire = [&](const std::vector<std::string>& noms) {
+        std::vector<std::unique_ptr<platform::TFichierAtomique>> fichiers;
+        for (const auto& n : noms) {
+            fichiers.push_back(std::make_unique<platform::TFichierAtomique>((d / n).string()));
+            fichiers.back()->Ecrire("nouveau " + n);
+        }
+        return fichiers;
+    };
+    {
+        auto fichiers = ecrire({"a", "b", "c"});
+        std::vector<platform::TFichierAtomique*> liste{fichiers[0].get(), nullptr, fichiers[1].get(), fichiers[2].get()};
+        EXPECT_EQ(platform::TFichierAtomique::ValiderTous(liste), 3);
+        EXPECT_EQ(fichiers[2]->Erreur(), EISDIR);
+    }
+    EXPECT_EQ(Octets(d / "a"), "ancien a");
+    struct stat st {};
+    ASSERT_EQ(::stat((d / "a").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_FALSE(fs::exists(d / "b"));
+    EXPECT_TRUE(fs::is_directory(d / "c" / "dedans"));
+    size_t n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(d)) ++n;
+    EXPECT_EQ(n, 2u);
+
+    fs::remove_all(d / "c");
+    {
+        auto fichiers = ecrire({"a", "b", "c"});
+        std::vector<platform::TFichierAtomique*> liste{fichiers[0].get(), fichiers[1].get(), fichiers[2].get()};
+        EXPECT_EQ(platform::TFichierAtomique::ValiderTous(liste), -1);
+    }
+    for (const char* nom : {"a", "b", "c"}) EXPECT_EQ(Octets(d / nom), std::string("nouveau ") + nom);
+    ASSERT_EQ(::stat((d / "a").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(d)) ++n;
+    EXPECT_EQ(n, 3u);
 }
 
 // A file whose disk is asked to keep what is written so far, by another

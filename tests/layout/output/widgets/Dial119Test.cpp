@@ -20,10 +20,13 @@
 #include "layout/model/Composant.h"
 #include "layout/model/TexteT.h"
 #include "layout/model/Typon.h"
+#include "layout/output/GerberAvance.h"
+#include "layout/output/SerieFichiers.h"
 #include "layout/output/widgets/Dial119.h"
 #include "platform/StringList.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "support/BoiteEnregistree.h"
+#include "support/EchecAllocation.h"
 #include "support/EnvironnementTemporaire.h"
 
 namespace fs = std::filesystem;
@@ -181,6 +184,58 @@ TEST_F(Essai, PoliceMalFormeeArreteLaGenerationAvantToutFichier)
     for (const auto& a : sink.appels)
         EXPECT_NE(a.texte.find("Fichier " + option.vector + ", ligne 2"), std::string::npos) << a.texte;
     EXPECT_TRUE(fs::is_empty(fao));
+}
+
+// Memory running out in a thread that formats the components: the click
+// does not end the program; the warning says why in French and that the
+// set was not written, the older files stay byte for byte, and the dialog
+// stays open.
+TEST_F(Essai, MemoireEpuiseeDansUnFilDeLaGenerationDiteEtAnciensFichiersGardes)
+{
+    if (!echec_allocation::Disponible) GTEST_SKIP() << "allocateur du sanitizer";
+    TMessageSinkEnregistreur sink;
+    DefinirMessageSink(&sink);
+    ImposerFilsComposants(2);
+    struct Retirer {
+        ~Retirer()
+        {
+            echec_allocation::Desarmer();
+            ImposerFilsComposants(-1);
+            DefinirMessageSink(nullptr);
+        }
+    } retirer;
+    for (int i = 0; i < 80; ++i) {
+        auto* c = new TComposant;
+        c->Champ(1).Text = "R" + std::to_string(i);
+        auto* p = new TPastille;
+        p->Pos = {1000 + i * 300, 2000};
+        p->Face = sfCuCo;
+        p->DimCu = p->DimCo = {160, 160, fRonde};
+        p->DimTP = {80, 80, fRonde};
+        c->LPa.Add(p);
+        typon.LCom.Add(c);
+    }
+    TDlg119 dlg(typon, {0, 0}, option);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    const std::vector<std::string> noms{"carte.ge1", "carte.ge2", "carte.ge3", "carte.ge4", "carte.ge5", "carte.ge6"};
+    bool dit = false;
+    for (long k = 0; k < 40 && !dit; ++k) {
+        const essai::TAnciensFichiers anciens(fao, noms);
+        sink.appels.clear();
+        echec_allocation::ArmerAilleurs(k);
+        dlg.SB25->click();
+        echec_allocation::Desarmer();
+        if (sink.appels.empty()) continue;
+        dit = true;
+        ASSERT_EQ(sink.appels.size(), 1u);
+        EXPECT_EQ(sink.appels[0].texte, "Mémoire insuffisante : l'opération a été abandonnée.\n"
+                                        "Les fichiers Gerber n'ont pas été écrits : les fichiers précédents sont "
+                                        "inchangés.");
+        EXPECT_TRUE(anciens.Intacts());
+        EXPECT_TRUE(dlg.isVisible());
+    }
+    EXPECT_TRUE(dit);
 }
 
 TEST_F(Essai, LargeurVideAvertitOKResteOuvertEtLaGenerationGardeLAncienneLargeur)
