@@ -92,7 +92,9 @@ private:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != cadre && w->isVisible() && FenetreSecondaire(w))
                 w->hide();
-        QCoreApplication::quit();
+        // Not quit(): it would ask every window again, and a window that
+        // refuses would keep the program.
+        QCoreApplication::exit(0);
     }
 };
 

@@ -277,6 +277,8 @@ void TJournal::AfficherFin()
 {
     RE->moveCursor(QTextCursor::End);
     RE->ensureCursorVisible();
+    // Down to the list's bottom margin too.
+    RE->verticalScrollBar()->setValue(RE->verticalScrollBar()->maximum());
 }
 
 void TJournal::Sauver()
