@@ -24,6 +24,7 @@
 #include "platform/qt/BoiteMessageQt.h"
 #include "platform/qt/CanalLocal.h"
 #include "platform/qt/ImprimanteQt.h"
+#include "primitives/widgets/FenetresProgramme.h"
 #include "primitives/widgets/ProgressForm.h"
 
 void PreparerApplication(QApplication& app, const std::string& titre, int argc, const char* const argv[])
@@ -86,11 +87,22 @@ bool DemarrerProgramme(QApplication& app, int argc, const char* const argv[], co
     RAZOptionDossier(OptionDossierDefaut, programme.electroniqueDabord ? programme.electroniqueDabord() : true);
     OptionDossier = OptionDossierDefaut;
 
-    if (const auto autre = InstanceEnCours(canal)) {
-        ActiverProgramme(canal, *autre, platform::HeureUtilisateurDemarrage());
-        if (programme.transmettre)
-            programme.transmettre(canal, *autre);
-        return false;
+    // What a second start hands over waits until this start's frame is shown.
+    canal.Retenir(true);
+    for (int essai = 0;; ++essai) {
+        const auto autre = InstanceEnCours(canal);
+        if (!autre)
+            break;
+        if (ActiverProgramme(canal, *autre, platform::HeureUtilisateurDemarrage())) {
+            if (programme.transmettre)
+                programme.transmettre(canal, *autre);
+            return false;
+        }
+        // No answer: the running copy is ending (its frame has closed) and
+        // its lock goes with it; this start then runs in its place. One that
+        // holds its lock without ever answering is not replaced.
+        if (essai == 2)
+            return false;
     }
 
     VerifierExtensionAssocie(programme.extension);
@@ -102,7 +114,15 @@ void MontrerCadre(TCadreMDI& cadre, platform::TCanalLocal& canal)
     QObject::connect(&canal, &platform::TCanalLocal::activationDemandee, &cadre,
                      [&cadre](quint32 heure) { cadre.VenirDevant(heure); });
     InstallerArretPropre(&cadre);
+    // Once the frame has closed the program is ending: a second start no
+    // longer finds it, and runs on its own instead of handing its document to
+    // a program with no window.
+    DefinirCadreProgramme(&cadre, [&canal] {
+        canal.Fermer();
+        TerminerInstance();
+    });
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         cadre.setGeometry(ecran->availableGeometry());
     cadre.showMaximized();
+    canal.Retenir(false);
 }

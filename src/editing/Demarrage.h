@@ -45,5 +45,7 @@ bool DemarrerProgramme(QApplication& app, int argc, const char* const argv[], co
                        platform::TCanalLocal& canal);
 
 // The frame comes up: a second start brings it to the front, an end request
-// closes it, and it covers the primary screen, maximised.
+// closes it, and it covers the primary screen, maximised. It owns the
+// program's secondary windows, and its closing ends the program whatever of
+// them is still open.
 void MontrerCadre(TCadreMDI& cadre, platform::TCanalLocal& canal);

@@ -5,15 +5,20 @@
 #include "foundation/OptionDossier.h"
 #include "platform/IniFile.h"
 #include "primitives/widgets/AidesFenetres.h"
+#include "primitives/widgets/FenetresProgramme.h"
 
 TFenetreOutilBase::TFenetreOutilBase(const char* section, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), m_section(section)
+    : QWidget(parent, Qt::Tool), m_section(section)
 {
     setObjectName(section);
 }
 
 TFenetreOutilBase::~TFenetreOutilBase()
 {
+    // A window never shown has no place of the user's to keep: writing its
+    // designed corner would set it there at its first showing next time.
+    if (m_premierAffichage)
+        return;
     // The options file is read again here: the frame and the other tool
     // windows write their own sections of it at exit.
     platform::TMemIniFile ini(GetFichierIni(FichierIniOptions));
@@ -27,7 +32,12 @@ void TFenetreOutilBase::showEvent(QShowEvent* e)
     if (m_premierAffichage) {
         m_premierAffichage = false;
         const platform::TMemIniFile ini(GetFichierIni(FichierIniOptions));
-        ReadPositionForm(this, ini, m_section);
+        // Never stored: beside the documents, inside the frame, not over
+        // its menus in the screen's corner.
+        if (ini.SectionExists(m_section))
+            ReadPositionForm(this, ini, m_section);
+        else
+            move(PlaceOutilDansCadre(this));
     }
     QWidget::showEvent(e);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // A small tool window of an editor (a palette of the document's objects):
-// it stays above the documents, comes back where the user left it (its
-// section of the options file, read at its first showing and written when it
-// goes) and hands the keys it does not use to the active document window, so
+// it stays above its frame (its owner), comes back where the user left it
+// (its section of the options file, read at its first showing and written
+// when it goes; the first time, beside the documents inside the frame) and
+// hands the keys it does not use to the active document window, so
 // that the editor's keys act while it has the focus.
 #include <QWidget>
 #include <string>

@@ -23,7 +23,7 @@ int main(int argc, char** argv)
         return 0;
 
     TMDI mdi;
-    TJournal journal;
+    TJournal journal(&mdi);
     journal.Editeur = [] { return Option.Editeur; };
     DefinirJournal(&journal);
     TDlg12 dlg12(&mdi);

@@ -90,7 +90,9 @@ TDlg100::TDlg100(QWidget* parent) : QDialog(parent), m_composant(std::make_uniqu
 {
     setObjectName("Dlg100");
     setWindowTitle("Placer un composant");
-    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Above its own frame only: a tool window of the frame, not one over every
+    // program of the desktop.
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* principal = new QHBoxLayout(this);
     // The form takes the size of its controls: "Taille -" shrinks it.

@@ -40,7 +40,7 @@ bool Existe(const std::string& f) { return !f.empty() && !TrouverFichierSansCass
 } // namespace
 
 TDlg120::TDlg120(TTypon& zoduv, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), Zoduv(zoduv), m_sauvegarde(std::make_unique<TBmpFond>())
+    : QDialog(parent, Qt::Dialog), Zoduv(zoduv), m_sauvegarde(std::make_unique<TBmpFond>())
 {
     auto* principal = ColonneDialogue(this, "Dlg120", "Image d'arrière plan");
     setModal(false);
@@ -290,7 +290,6 @@ void TDlg120::SBtn2Click()
         && !platform::QuestionOuiNon("Le fichier " + cible + " existe déjà." + "\n" + "Ecraser ce fichier" + " ?"))
         return;
     Edit1->setText(QString::fromStdString(cible));
-    setWindowFlag(Qt::WindowStaysOnTopHint, false);
     const scanner::TResultat resultat = scanner::Acquerir(cible);
     if (resultat.Reussi) {
         Zoduv.Div->BmpFond->NomFichier = cible;
@@ -302,8 +301,6 @@ void TDlg120::SBtn2Click()
         // the scan: the user is told what the scanner said.
         platform::MessageAvertissement("La numérisation a échoué." + std::string("\n") + resultat.Erreur);
     }
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    show();
 }
 
 void TDlg120::Decaler(int tag)

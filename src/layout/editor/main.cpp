@@ -34,10 +34,10 @@ int main(int argc, char** argv)
         return 0;
 
     TMDI mdi;
-    TJournal journal;
+    TJournal journal(&mdi);
     journal.Editeur = [] { return Option.editeur; };
     DefinirJournal(&journal);
-    TWait wait;
+    TWait wait(&mdi);
     // The wait window comes back where the user last left it.
     wait.move(Option.left, Option.top);
     DefinirProgression(&wait);

@@ -67,10 +67,40 @@ void TCanalLocal::Lire(QLocalSocket* socket)
     socket->flush();
     socket->disconnectFromServer();
     for (const auto& m : DecoderMessagesProgramme(tampon)) {
-        if (m.genre == TMessageProgramme::Genre::Activer)
-            emit activationDemandee(m.heure);
+        if (m_retenu)
+            m_retenus.push_back(m);
         else
-            emit fichierRecu(QString::fromStdString(m.chemin));
+            Signaler(m);
+    }
+}
+
+void TCanalLocal::Signaler(const TMessageProgramme& m)
+{
+    if (m.genre == TMessageProgramme::Genre::Activer)
+        emit activationDemandee(m.heure);
+    else
+        emit fichierRecu(QString::fromStdString(m.chemin));
+}
+
+void TCanalLocal::Retenir(bool retenir)
+{
+    m_retenu = retenir;
+    if (retenir)
+        return;
+    const std::vector<TMessageProgramme> retenus = std::move(m_retenus);
+    m_retenus.clear();
+    for (const auto& m : retenus)
+        Signaler(m);
+}
+
+void TCanalLocal::Fermer()
+{
+    m_retenus.clear();
+    m_retenu = true;
+    if (m_serveur) {
+        // Its socket file goes with it.
+        m_serveur->close();
+        m_serveur.reset();
     }
 }
 

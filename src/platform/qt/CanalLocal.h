@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 #include "platform/ProgrammesEnCours.h"
 
@@ -25,6 +26,14 @@ public:
     // How long a sender waits for the receiver (connection, then its answer).
     void DefinirDelai(int millisecondes) { m_delai = millisecondes; }
 
+    // While held, what arrives is kept, and signalled once released: a
+    // program that has no window to show yet (still starting) takes a second
+    // start's document only when its frame is there.
+    void Retenir(bool retenir);
+    // Stops receiving: the program is ending and has no frame any more. What
+    // was kept is dropped; a second start then finds no one to hand over to.
+    void Fermer();
+
 signals:
     // A second start asks this program to come to the front; heure is the
     // X server time of that start (0 when unknown).
@@ -35,9 +44,12 @@ signals:
 private:
     void NouvelleConnexion();
     void Lire(QLocalSocket* socket);
+    void Signaler(const TMessageProgramme& m);
 
     std::unique_ptr<QLocalServer> m_serveur;
     int m_delai = 5000;
+    bool m_retenu = false;
+    std::vector<TMessageProgramme> m_retenus;
 };
 
 } // namespace platform

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ProgrammeCourant.h"
+#include "primitives/widgets/FenetresProgramme.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ QPointer<TFenetreAide>& FenetreAideUnique()
 
 } // namespace
 
-TFenetreAide::TFenetreAide(QWidget* parent) : QWidget(parent, Qt::Window)
+TFenetreAide::TFenetreAide(QWidget* parent) : QWidget(parent, GenreFenetreSecondaire)
 {
     setObjectName(QStringLiteral("FenetreAide"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -89,12 +90,8 @@ bool TFenetreAide::Afficher(const std::string& fichier, const std::string& sujet
             move(zone.center() - rect().center());
         }
     }
-    if (isMinimized())
-        showNormal();
     // Shown first: the anchor is found in the page laid out at its width.
-    show();
-    raise();
-    activateWindow();
+    AfficherDevant(this, true);
     if (m_texte->source() != url)
         m_texte->setSource(url);
     if (sujet.empty())
@@ -132,7 +129,7 @@ void TFenetreAide::Rattacher(QWidget* parent)
         ancien->removeEventFilter(this);
     const QRect place = geometry();
     const bool visible = isVisible();
-    setParent(parent, Qt::Window);
+    setParent(parent, GenreFenetreSecondaire);
     setGeometry(place);
     if (visible)
         show();
@@ -141,8 +138,8 @@ void TFenetreAide::Rattacher(QWidget* parent)
 bool TFenetreAide::eventFilter(QObject* objet, QEvent* e)
 {
     // The dialog it was opened from closes: the help stays open on its own.
-    if (objet == parentWidget() && e->type() == QEvent::Hide)
-        Rattacher(nullptr);
+    if (objet == parentWidget() && objet != CadreProgramme() && e->type() == QEvent::Hide)
+        Rattacher(CadreProgramme());
     return false;
 }
 
@@ -158,10 +155,12 @@ TFenetreAide* FenetreAide()
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && f && f.data() == modal)
         modal = nullptr;
+    // Else it belongs to the frame, as the program's other windows do.
+    QWidget* proprietaire = modal ? modal : CadreProgramme();
     if (!f) {
-        f = new TFenetreAide(modal);
-    } else if (f->parentWidget() != modal) {
-        f->Rattacher(modal);
+        f = new TFenetreAide(proprietaire);
+    } else if (f->parentWidget() != proprietaire) {
+        f->Rattacher(proprietaire);
     }
     if (modal)
         modal->installEventFilter(f.data());

@@ -43,8 +43,9 @@ private:
     QTextBrowser* m_texte = nullptr;
 };
 
-// The process's help window, made on first use. Opened from a modal dialog it
-// becomes that dialog's own window, so it takes clicks while the dialog runs.
+// The process's help window, made on first use, a window of the program's
+// frame. Opened from a modal dialog it becomes that dialog's own window, so it
+// takes clicks while the dialog runs, and goes back to the frame after.
 TFenetreAide* FenetreAide();
 // The help window when one exists, else none (tests).
 TFenetreAide* FenetreAideExistante();

@@ -10,28 +10,17 @@
 #include <algorithm>
 
 #include "platform/ProgrammeCourant.h"
+#include "primitives/widgets/FenetresProgramme.h"
 
 namespace {
 
 // The bar counts in thousandths: archives may be larger than an int counts.
 constexpr int PasBarreZip = 1000;
 
-QWidget* FenetrePrincipaleZip()
-{
-    QWidget* choisie = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible() || (w->windowFlags() & Qt::Popup) == Qt::Popup || qobject_cast<QDialog*>(w))
-            continue;
-        if (!choisie || w->width() * w->height() > choisie->width() * choisie->height())
-            choisie = w;
-    }
-    return choisie;
-}
-
 } // namespace
 
 TProgressForm::TProgressForm(TZip& zip, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint),
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint),
       m_zip(zip)
 {
     setWindowTitle(QString::fromStdString(platform::TitreApplication()));
@@ -57,7 +46,7 @@ TProgressForm::TProgressForm(TZip& zip, QWidget* parent)
 void TProgressForm::Afficher()
 {
     QRect autour;
-    if (QWidget* principale = FenetrePrincipaleZip())
+    if (QWidget* principale = CadreDe(this))
         autour = principale->frameGeometry();
     else if (const QScreen* ecran = QGuiApplication::primaryScreen())
         autour = ecran->availableGeometry();

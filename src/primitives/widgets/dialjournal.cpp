@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFileDialog>
-#include <QMdiArea>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
@@ -26,6 +26,7 @@
 #include "platform/Erreurs.h"
 #include "platform/ProgrammeCourant.h"
 #include "platform/StringList.h"
+#include "primitives/widgets/FenetresProgramme.h"
 #include "primitives/widgets/MaColorDialog.h"
 
 std::string TexteCommun;
@@ -121,7 +122,7 @@ void RE_LigneVide(QTextEdit* re)
 
 // ---- TJournal
 
-TJournal::TJournal(QWidget* parent) : QWidget(parent, Qt::Window)
+TJournal::TJournal(QWidget* parent) : QWidget(parent, GenreFenetreSecondaire)
 {
     setObjectName(QStringLiteral("Journal"));
     setWindowTitle(QStringLiteral("Journal"));
@@ -195,11 +196,27 @@ TJournal::~TJournal()
 void TJournal::Texte(const std::string& s, int32_t couleur, uint8_t style)
 {
     RE_Texte(RE, s, couleur, style);
+    SuivreFin();
 }
 
 void TJournal::Inserer(size_t index, const std::string& s, int32_t couleur, uint8_t style)
 {
     RE_Inserer(RE, static_cast<int>(std::min<size_t>(index, NombreLignes())), s, couleur, style);
+    SuivreFin();
+}
+
+void TJournal::SuivreFin()
+{
+    // Once per burst of lines: an operation may write thousands of them, and
+    // the list is laid out again for each scroll. The last line added by an
+    // operation (its verdict) is what the user must see.
+    if (m_finAttendue)
+        return;
+    m_finAttendue = true;
+    QTimer::singleShot(0, this, [this] {
+        m_finAttendue = false;
+        AfficherFin();
+    });
 }
 
 size_t TJournal::NombreLignes() const
@@ -234,27 +251,17 @@ void TJournal::Afficher()
         m_place = true;
         PlacerDansLeCadre();
     }
-    show();
-    raise();
+    AfficherDevant(this);
+    AfficherFin();
 }
 
 void TJournal::PlacerDansLeCadre()
 {
-    // The program's frame: the largest other window shown. The journal opens
-    // in the top-right corner of its work area (its MDI area when it has
-    // one), never over the frame's title bar and its buttons.
-    QWidget* cadre = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == this || !w->isVisible() || (w->windowFlags() & Qt::Popup) == Qt::Popup)
-            continue;
-        if (!cadre || w->width() * w->height() > cadre->width() * cadre->height())
-            cadre = w;
-    }
-    if (!cadre)
+    // The journal opens in the top-right corner of the frame's work area,
+    // never over the frame's title bar and its buttons.
+    const QRect zone = ZoneTravailCadre(this);
+    if (zone.isEmpty())
         return;
-    QRect zone(cadre->mapToGlobal(QPoint(0, 0)), cadre->size());
-    if (const auto* mdi = cadre->findChild<QMdiArea*>(); mdi && mdi->isVisible())
-        zone = QRect(mdi->mapToGlobal(QPoint(0, 0)), mdi->size());
     const QSize cadreJournal = frameGeometry().size();
     const int x = std::max(zone.left(), zone.right() + 1 - cadreJournal.width() - 10);
     const int y = zone.top() + 10;
@@ -270,6 +277,8 @@ void TJournal::AfficherFin()
 {
     RE->moveCursor(QTextCursor::End);
     RE->ensureCursorVisible();
+    // Down to the list's bottom margin too.
+    RE->verticalScrollBar()->setValue(RE->verticalScrollBar()->maximum());
 }
 
 void TJournal::Sauver()

@@ -96,8 +96,11 @@ protected:
 
 private:
     void Disposer();
+    // Brings the last line into view once the lines being added are in.
+    void SuivreFin();
 
     std::string m_fichierJournal;
     // Placed in the frame once; afterwards it stays where the user puts it.
     bool m_place = false;
+    bool m_finAttendue = false;
 };

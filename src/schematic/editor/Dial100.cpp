@@ -51,7 +51,9 @@ TDlg100::TDlg100(QWidget* parent) : TNavigateurBibliotheque(parent), m_s(std::ma
 {
     setObjectName("Dlg100");
     setWindowTitle("Placer un symbole");
-    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Above its own frame only: a tool window of the frame, not one over every
+    // program of the desktop.
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* principal = new QHBoxLayout(this);
     // The form takes the size of its controls: "Taille -" shrinks it.

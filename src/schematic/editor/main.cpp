@@ -32,10 +32,10 @@ int main(int argc, char** argv)
     TDlg120 dlg120(&mdi);
     TDlg100 dlg100(&mdi);
     TDlg105 dlg105(&mdi);
-    TJournal journal;
+    TJournal journal(&mdi);
     journal.Editeur = [] { return Option.Editeur; };
     DefinirJournal(&journal);
-    TWait wait;
+    TWait wait(&mdi);
     wait.move(Option.Wait_left, Option.Wait_top);
     DefinirProgression(&wait);
     TToolC toolC(&mdi);

@@ -18,11 +18,12 @@ namespace {
 
 // A sender from another thread, as a second process would be: the receiver
 // needs this thread's event loop to answer.
-std::future<bool> EnvoyerDepuisUnAutreFil(const std::string& titre, std::vector<TMessageProgramme> messages)
+std::future<bool> EnvoyerDepuisUnAutreFil(const std::string& titre, std::vector<TMessageProgramme> messages,
+                                          int delai = 5000)
 {
-    return std::async(std::launch::async, [titre, messages] {
+    return std::async(std::launch::async, [titre, messages, delai] {
         platform::TCanalLocal emetteur;
-        emetteur.DefinirDelai(5000);
+        emetteur.DefinirDelai(delai);
         return emetteur.Envoyer(titre, messages);
     });
 }
@@ -52,6 +53,31 @@ TEST(CanalLocal, MessagesRecusDansLOrdre)
     ASSERT_EQ(fichiers.count(), 2);
     EXPECT_EQ(fichiers[0][0].toString(), "/a/b c.tra");
     EXPECT_EQ(fichiers[1][0].toString(), "/a/d.net");
+}
+
+TEST(CanalLocal, RetenuJusquAuCadrePuisFerme)
+{
+    essai::EnvironnementTemporaire env;
+    platform::TCanalLocal recepteur;
+    recepteur.Retenir(true);
+    ASSERT_TRUE(recepteur.Ecouter("DRAVENEL"));
+    QSignalSpy activations(&recepteur, &platform::TCanalLocal::activationDemandee);
+    QSignalSpy fichiers(&recepteur, &platform::TCanalLocal::fichierRecu);
+    // Still starting: the sender is answered, the program acts on nothing yet.
+    auto envoi = EnvoyerDepuisUnAutreFil("DRAVENEL", {{TMessageProgramme::Genre::Activer, {}},
+                                                       {TMessageProgramme::Genre::Fichier, "/a/b.dr5"}});
+    EXPECT_TRUE(Attendre(envoi));
+    EXPECT_EQ(activations.count() + fichiers.count(), 0);
+    // Its frame is shown: what came is handed on, in order.
+    recepteur.Retenir(false);
+    EXPECT_EQ(activations.count(), 1);
+    ASSERT_EQ(fichiers.count(), 1);
+    EXPECT_EQ(fichiers[0][0].toString(), "/a/b.dr5");
+    // Its frame has closed: a new start finds no one to hand over to.
+    recepteur.Fermer();
+    auto tard = EnvoyerDepuisUnAutreFil("DRAVENEL", {{TMessageProgramme::Genre::Fichier, "/a/c.dr5"}}, 300);
+    EXPECT_FALSE(Attendre(tard));
+    EXPECT_EQ(fichiers.count(), 1);
 }
 
 TEST(CanalLocal, EnvoiSansRecepteurEchoue)

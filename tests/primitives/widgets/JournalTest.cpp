@@ -436,3 +436,26 @@ TEST(Journal, NeRetientPasLeProgrammeApresLaFermetureDuCadre)
     QApplication::exec();
     EXPECT_FALSE(retenu);
 }
+
+TEST(Journal, LesLignesAjouteesMontrentLaDerniere)
+{
+    TJournal j;
+    j.resize(367, 200);
+    j.show();
+    for (int i = 0; i < 120; ++i)
+        j.Texte("Ligne " + std::to_string(i));
+    j.Afficher();
+    // The verdict written after the summary was shown, as a refused netlist does.
+    j.LigneVide();
+    j.Texte("Fichier CIR non créé: la vérification des règles électriques a relevé des erreurs",
+            CouleurJournalRouge, fsBold);
+    QTest::qWait(50);
+    QScrollBar* barre = j.RE->verticalScrollBar();
+    EXPECT_GT(barre->maximum(), 0);
+    EXPECT_EQ(barre->value(), barre->maximum()) << "the last line is out of sight";
+    // A line inserted at the top still leaves the view on the last one.
+    barre->setValue(0);
+    j.Inserer(0, "En tête");
+    QTest::qWait(50);
+    EXPECT_EQ(barre->value(), barre->maximum());
+}

@@ -1,0 +1,194 @@
+#pragma once
+// A desktop for the end-to-end tests: an X server (Xvfb, its screen also in a
+// framebuffer file) on a display number no other server uses, with a real
+// window manager (openbox). The window manager's own view is read back with
+// the X tools a user would use: its stacking order (xprop), a window's owner
+// and place, and the screen; keys and clicks go through xdotool.
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace essai {
+
+template <typename F>
+bool AttendreQue(F condition, int ms = 10000)
+{
+    for (int t = 0; t < ms; t += 50) {
+        if (condition())
+            return true;
+        QThread::msleep(50);
+    }
+    return condition();
+}
+
+class TBureauXvfb {
+public:
+    ~TBureauXvfb()
+    {
+        for (QProcess* p : m_processus) {
+            p->terminate();
+            if (!p->waitForFinished(3000)) {
+                p->kill();
+                p->waitForFinished(3000);
+            }
+            delete p;
+        }
+    }
+
+    // Empty when the desktop runs; else why it could not start.
+    std::string Demarrer(const std::filesystem::path& pixels)
+    {
+        for (const char* outil : {"Xvfb", "openbox", "xprop", "xwininfo", "xdotool", "xwdtopnm"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(outil)).isEmpty())
+                return std::string(outil) + " is not installed";
+        int n = 71;
+        while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n))
+               || std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+            ++n;
+        ecran = QStringLiteral(":%1").arg(n);
+        env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), ecran);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
+        std::filesystem::create_directories(pixels);
+        m_fichierEcran = QString::fromStdString((pixels / "Xvfb_screen0").string());
+        Lancer(QStringLiteral("Xvfb"), {ecran, QStringLiteral("-screen"), QStringLiteral("0"),
+                                        QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"),
+                                        QStringLiteral("tcp"), QStringLiteral("-fbdir"),
+                                        QString::fromStdString(pixels.string())});
+        if (!AttendreQue([&] { return std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)); }))
+            return "Xvfb could not start";
+        Lancer(QStringLiteral("openbox"), {});
+        if (!AttendreQue([&] { return Sortie("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id")
+                                      != std::string::npos; }))
+            return "the window manager did not start";
+        return {};
+    }
+
+    QProcess* Lancer(const QString& programme, const QStringList& args)
+    {
+        auto* p = new QProcess;
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::ForwardedChannels);
+        p->start(programme, args);
+        // The last started ends first.
+        m_processus.insert(m_processus.begin(), p);
+        return p;
+    }
+
+    std::string Sortie(const char* outil, const QStringList& args) const
+    {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QString::fromLatin1(outil), args);
+        if (!p.waitForFinished(10000))
+            return {};
+        return p.readAllStandardOutput().toStdString();
+    }
+
+    // The managed windows from the bottom to the top, as the window manager stacks them.
+    std::vector<unsigned long> Pile() const
+    {
+        std::vector<unsigned long> ids;
+        const std::string s = Sortie("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+        const size_t diese = s.find('#');
+        if (diese == std::string::npos)
+            return ids;
+        for (size_t p = s.find("0x", diese); p != std::string::npos; p = s.find("0x", p + 2))
+            ids.push_back(std::stoul(s.substr(p), nullptr, 16));
+        return ids;
+    }
+
+    // Where a window stands in the stack (0 at the bottom), -1 when it is not there.
+    int Rang(unsigned long id) const
+    {
+        const auto pile = Pile();
+        for (size_t i = 0; i < pile.size(); ++i)
+            if (pile[i] == id)
+                return int(i);
+        return -1;
+    }
+
+    std::string Propriete(unsigned long id, const char* nom) const
+    {
+        return Sortie("xprop", {"-id", QString::number(id), QString::fromLatin1(nom)});
+    }
+
+    std::string Titre(unsigned long id) const
+    {
+        // Older X programs name their windows by WM_NAME only.
+        std::string s = Propriete(id, "_NET_WM_NAME");
+        if (s.find('"') == std::string::npos)
+            s = Propriete(id, "WM_NAME");
+        const size_t a = s.find('"'), b = s.rfind('"');
+        return a == std::string::npos || b <= a ? std::string() : s.substr(a + 1, b - a - 1);
+    }
+
+    // The window it is transient for (its owner), 0 for none.
+    unsigned long Proprietaire(unsigned long id) const
+    {
+        const std::string s = Propriete(id, "WM_TRANSIENT_FOR");
+        const size_t p = s.find("0x");
+        return p == std::string::npos ? 0 : std::stoul(s.substr(p), nullptr, 16);
+    }
+
+    // The first managed window whose title starts with debut, 0 for none.
+    unsigned long Fenetre(const std::string& debut) const
+    {
+        for (unsigned long id : Pile())
+            if (Titre(id).rfind(debut, 0) == 0)
+                return id;
+        return 0;
+    }
+
+    unsigned long AttendreFenetre(const std::string& debut, int ms = 20000) const
+    {
+        unsigned long id = 0;
+        AttendreQue([&] { return (id = Fenetre(debut)) != 0; }, ms);
+        return id;
+    }
+
+    // The window's place on the screen, its frame left out.
+    QRect Geometrie(unsigned long id) const
+    {
+        const std::string s = Sortie("xwininfo", {"-id", QString::number(id)});
+        auto valeur = [&](const char* cle) {
+            const size_t p = s.find(cle);
+            return p == std::string::npos ? 0 : std::stoi(s.substr(p + std::strlen(cle)));
+        };
+        return QRect(valeur("Absolute upper-left X:"), valeur("Absolute upper-left Y:"), valeur("Width:"),
+                     valeur("Height:"));
+    }
+
+    void Touches(const QStringList& touches) const { Sortie("xdotool", QStringList{"key", "--delay", "150"} + touches); }
+    void Cliquer(int x, int y) const
+    {
+        Sortie("xdotool", {"mousemove", QString::number(x), QString::number(y), "click", "1"});
+    }
+
+    // The screen as its framebuffer file holds it now.
+    QImage Ecran() const
+    {
+        QProcess p;
+        p.start(QStringLiteral("xwdtopnm"), {m_fichierEcran});
+        if (!p.waitForFinished(30000))
+            return {};
+        return QImage::fromData(p.readAllStandardOutput(), "PPM");
+    }
+
+    QString ecran;
+    QProcessEnvironment env;
+
+private:
+    QString m_fichierEcran;
+    std::vector<QProcess*> m_processus;
+};
+
+} // namespace essai
