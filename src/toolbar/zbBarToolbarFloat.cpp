@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarCustForm.h"
@@ -80,6 +81,11 @@ protected:
         if (o != m_form)
             return false;
         if (e->type() == QEvent::WindowStateChange) {
+            // A form given its state before it is shown (maximised at start-up) is not
+            // on the screen yet: a bar shown now would reach the window manager before
+            // its form, which then opens over it. The form's activation shows them.
+            if (!m_form->isVisible())
+                return false;
             const bool reduite = m_form->windowState().testFlag(Qt::WindowMinimized);
             for (TzbBarControl* w : Flottantes(m_manager)) {
                 if (reduite)
@@ -99,8 +105,25 @@ protected:
                 if (TCustomForm* f = m_manager->MainForm())
                     f->SetActive(actif);
             zbBarShowToolbars(m_manager, actif, false, autre);
+        } else if (e->type() == QEvent::Show) {
+            // The form's window reaches the window manager right after this event;
+            // its bars follow it there on the next turn of the loop.
+            QTimer::singleShot(0, this, [this] { MontrerAvecLaForme(); });
         }
         return false;
+    }
+
+    // The floating bars that waited for their form to be on the screen, shown as
+    // a bar is shown while its form is visible.
+    void MontrerAvecLaForme()
+    {
+        TCustomForm* f = m_manager->MainForm();
+        if (!f || !f->Visible() || !m_form->isVisible() || m_form->isMinimized())
+            return;
+        if (m_manager->HideFloatingBarsWhenInactive() && !f->Active() && !m_manager->IsCustomizing())
+            return;
+        for (TzbBarControl* w : Flottantes(m_manager))
+            w->show();
     }
 
 public:
@@ -149,6 +172,11 @@ void TzbBarControl::ShowFloating(bool showNow)
     resize(GetTrackSize(dsNone));
     MoveFloating(QPoint(m_bar->FloatLeft(), m_bar->FloatTop()));
     CalcControlsPositions();
+    // Shown before its form is on the screen, the bar would reach the window manager
+    // first, and the form would then open over it: the form's watcher shows it
+    // once the form is shown.
+    if (forme && !forme->window()->isVisible())
+        showNow = false;
     if (showNow)
         show();
 }
@@ -164,7 +192,10 @@ QSize TzbBarControl::GetTrackSize(TzbBarDockingStyle style)
         : m_bar->Bars()->DockControls(style);
     auto* dock = dynamic_cast<TzbDockControl*>(style == dsNone ? nullptr : site);
     if (style == dsNone) {
-        s = GetSizeForWidth(dsNone, m_bar->FloatClientWidth(), QSize());
+        // A bar never floated has no floating width yet: it keeps its docked
+        // length, its items on one row, rather than a column one button wide.
+        const int largeur = m_bar->FloatClientWidth() > 0 ? m_bar->FloatClientWidth() : GetMaxWidth(dsNone);
+        s = GetSizeForWidth(dsNone, largeur, QSize());
         s += QSize(ncx, ncy);
     } else if (style == dsLeft || style == dsRight) {
         const bool entiere = m_bar->WholeRow() && dock;

@@ -298,6 +298,9 @@ CadreEmpreintes::CadreEmpreintes(int largeur, int hauteur, TzbBarConception conc
     };
     zbBarSetMDIClient(manager, mdi);
     fenetre->show();
+    // As a window manager does: the frame is activated once it is on the screen,
+    // with the floating bars that followed it there.
+    Traiter();
     QApplication::setActiveWindow(fenetre.get());
     Traiter();
 }

@@ -1,6 +1,7 @@
 // Floating toolbars: the tool window, its frame and caption, the close button,
 // edge sizing, the work-area rule, floating and docking back by a double click,
 // and the floating place kept in the layout file.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QGuiApplication>
 #include <QTest>
@@ -198,6 +200,67 @@ TEST(FenetresFlottantes, UnDoubleClicFaitFlotterPuisRamarreLaBarre)
     EXPECT_EQ(demandes, 1);
     EXPECT_EQ(fichier->DockingStyle(), dsNone);
     EXPECT_TRUE(cadre.FenetreBarre(0)->isWindow());
+}
+
+// A bar that never floated has no floating width of its own: floated, by a double
+// click on its grip or dragged off its dock, it keeps its docked length, its items
+// on one row and its caption whole, and keeps that width from then on.
+TEST(FenetresFlottantes, UnePremiereFlottaisonGardeLaLongueurAmarree)
+{
+    struct Cas { const char* nom; int barre; bool glisser; };
+    const Cas table[] = {{"fichier_double_clic", 0, false}, {"bloc_gauche_double_clic", 6, false},
+                         {"fichier_glissee", 0, true}};
+    for (const Cas& cas : table) {
+        SCOPED_TRACE(cas.nom);
+        CadreEmpreintes cadre;
+        TzbBar* b = cadre.Barre(cas.barre);
+        ASSERT_EQ(b->FloatClientWidth(), 0);
+        TzbBarControl* w = cadre.FenetreBarre(cas.barre);
+        ASSERT_NE(w->DockingStyle(), dsNone);
+        const bool vertical = w->DockingStyle() == dsLeft;
+        const QPoint prise = vertical ? QPoint(w->width() / 2, 4) : QPoint(4, w->height() / 2);
+        // The docked length of its items, the grip and the mark left out.
+        int longueur = 0;
+        for (int i = 0; i < b->ItemLinks()->VisibleItemCount(); ++i) {
+            const QRect r = b->ItemLinks()->VisibleItems(i)->ItemRect();
+            longueur = std::max(longueur, vertical ? r.bottom() + 1 : r.right() + 1);
+        }
+        if (cas.glisser) {
+            const QPoint g = w->mapToGlobal(prise);
+            const QPoint document = cadre.mdi->mapToGlobal(QPoint(300, 200));
+            Glisser(w, prise, [&] {
+                BougerG(g + QPoint(150, 0));
+                BougerG(document);
+                LacherG(document);
+            });
+        } else {
+            DoubleClic(w, prise);
+        }
+        w = cadre.FenetreBarre(cas.barre);
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->DockingStyle(), dsNone);
+        EXPECT_EQ(w->ClientArea().width(), longueur);
+        for (int i = 0; i < b->ItemLinks()->VisibleItemCount(); ++i)
+            EXPECT_EQ(b->ItemLinks()->VisibleItems(i)->ItemRect().top(), 0) << i;
+        // The caption's room: from its start to the mark (flat style) or the close button.
+        const QRect legende = w->GetCaptionNCRect();
+        const int fin = w->MarkExists() && w->BarManager()->Style() != bmsStandard
+            ? w->MarkRect().translated(w->ClientArea().topLeft()).left()
+            : w->CloseButtonRectNC().left();
+        QFont f = w->font();
+        if (f.pixelSize() < 11)
+            f.setPixelSize(11);
+        EXPECT_LE(QFontMetrics(f).horizontalAdvance(QString::fromStdString(b->Caption())), fin - legende.left() - 2);
+        SauverFlottante(w->grab().toImage(), std::string("premiere_flottaison_") + cas.nom + ".png");
+        // Hidden and shown again, it keeps that width.
+        const QSize taille = w->size();
+        b->SetVisible(false);
+        EXPECT_EQ(b->FloatClientWidth(), longueur);
+        b->SetVisible(true);
+        Traiter();
+        ASSERT_NE(cadre.FenetreBarre(cas.barre), nullptr);
+        EXPECT_EQ(cadre.FenetreBarre(cas.barre)->size(), taille);
+    }
 }
 
 TEST(FenetresFlottantes, LeBoutonDeFermetureNeFermeQuAuRelachementSurLui)

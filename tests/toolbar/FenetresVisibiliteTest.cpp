@@ -1,12 +1,19 @@
 // Floating bars follow their form: hidden when it loses the activation (only
 // when the manager asks for it), shown again without activation, and brought
 // back on the screen when the screens or their work areas change.
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QScreen>
 
 #include "CadreEmpreintes.h"
+#include "toolbar/zbBarDock.h"
 #include "toolbar/zbBarFenetres.h"
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarShadow.h"
@@ -66,6 +73,48 @@ TEST(FenetresVisibilite, LesBarresFlottantesSuiventLActivationDuCadre)
     QEvent changement(QEvent::ActivationChange);
     QApplication::sendEvent(cadre.fenetre.get(), &changement);
     EXPECT_EQ(w->isVisible(), cadre.fenetre->isActiveWindow());
+}
+
+// A bar restored floating at start-up waits for its form to be on the screen: shown
+// before it, the bar would reach the window manager first and the form would open
+// over it. Giving the hidden form its state (maximised, as the frames start) shows
+// nothing either.
+TEST(FenetresVisibilite, UneBarreFlottanteAuDemarrageAttendSonCadre)
+{
+    const std::string fichier =
+        (std::filesystem::temp_directory_path() / ("suite_toolbar_demarrage_" + std::to_string(getpid()) + "_zbBar.ini"))
+            .string();
+    {
+        CadreEmpreintes premier;
+        Flottante(premier, 6, QPoint(300, 250));
+        premier.manager->SaveToIniFile(fichier);
+    }
+    TzbBarWindows fenetres;
+    QWidget fenetre;
+    fenetre.resize(900, 600);
+    auto* mdi = new QMdiArea(&fenetre);
+    TzbDockControl::SetClientWidget(&fenetre, mdi);
+    TCustomForm forme;
+    forme.SetName("MDI");
+    forme.SetWindow(&fenetre);
+    forme.SetVisible(true);
+    forme.SetActive(true);
+    TzbBarManager* m = TzbBarConstructeur::Construire(forme, ConceptionEmpreintes);
+    m->LoadFromIniFile(fichier);
+    std::filesystem::remove(fichier);
+    auto* w = dynamic_cast<TzbBarControl*>(m->Bars()->GetItem(6)->Control());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->DockingStyle(), dsNone);
+    EXPECT_FALSE(w->isVisible());
+    fenetre.setWindowState(Qt::WindowMaximized);
+    Traiter();
+    EXPECT_FALSE(w->isVisible());
+    fenetre.show();
+    // Not within the form's own show: once its window is out.
+    EXPECT_FALSE(w->isVisible());
+    Traiter();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->pos(), QPoint(300, 250));
 }
 
 TEST(FenetresVisibilite, LesBarresHorsDeLaZoneDeTravailYReviennent)

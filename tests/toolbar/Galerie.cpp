@@ -128,6 +128,8 @@ void ConceptionGalerieCalendriers(TzbBarConstructeur& b)
     TzbBar& barre = b.Barre("Calendriers", "Calendriers", dsNone, 0);
     barre.SetFloatLeft(40);
     barre.SetFloatTop(300);
+    // Narrow: one item a row, the tree's drop-down below the bar's caption.
+    barre.SetFloatClientWidth(1);
     b.Lien(barre, date);
     b.Lien(barre, arbre, true);
     b.Lien(barre, conteneur, true);
