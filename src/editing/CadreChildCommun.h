@@ -80,11 +80,19 @@ protected:
     }
     // A new document window of the program in the MDI area, active and
     // showing its state; the first one enables the commands that need a
-    // document.
+    // document. Null when the file it was to show could not be read (its
+    // reader warned): no empty window stands for the file, and the active
+    // window shows its state again over what the refused one set.
     template <class... Arguments>
     Fenetre* NouvelleFenetre(Arguments&&... arguments)
     {
         auto* c = new Fenetre(static_cast<Interface*>(this), std::forward<Arguments>(arguments)...);
+        if (c->LectureRefusee()) {
+            delete c;
+            if (Fenetre* actif = ChildActif())
+                actif->InitMDIState();
+            return nullptr;
+        }
         this->AjouterDocument(c);
         if (Childs().size() == 1)
             this->ShowItems(true);

@@ -488,17 +488,20 @@ protected:
         Fenetre().Rafraichir();
     }
     // "Annuler la suppression": once the tools have let the document go, the
-    // ring's current record goes back through `retablir`, then the repaint.
+    // ring's current record goes back through `retablir`, then the repaint;
+    // the objects given back make the document modified.
     template <class R>
     void AnnulerSuppression(TAnneauAnnulation<R>& anneau, const std::function<void(R&)>& retablir)
     {
         if (!anneau.Disponible || !Modes.LibererDocument())
             return;
-        anneau.Annuler([&retablir](R& r) {
+        const auto r = anneau.Annuler([&retablir](R& r) {
             retablir(r);
             return true;
         });
         Fenetre().Rafraichir();
+        if (r != TAnneauAnnulation<R>::TResultat::Rien)
+            FichierSale();
     }
 
     // "Coller la partie" follows the internal clipboard.

@@ -16,6 +16,10 @@ public:
     virtual bool Modifie() const { return false; }
     // Never saved yet: saving asks for a name.
     virtual bool SansTitre() const { return false; }
+    // The file the window was made to show could not be read (its reader
+    // warned): the frame lets the window go rather than show it empty under
+    // the file's name.
+    virtual bool LectureRefusee() const { return false; }
     // A tool has started something that the next click or Esc must finish.
     virtual bool OperationOuverte() const { return false; }
     // The close question (save changes?); false keeps the window open.

@@ -95,11 +95,17 @@ bool TFenetreEdition::LireFichierFenetre(const std::function<void(const std::str
     try {
         lecture(chemin);
     } catch (const std::exception& e) {
-        SetSansTitre(true);
+        RefuserLecture();
         BoiteMessage().Afficher("", e.what(), IconeMessage::Avertissement, BoutonsMessage::Ok);
         return false;
     }
     return true;
+}
+
+void TFenetreEdition::RefuserLecture()
+{
+    SetSansTitre(true);
+    m_lectureRefusee = true;
 }
 
 bool TFenetreEdition::SupprimerContoursNuls(TListCustomA1A2& contours)

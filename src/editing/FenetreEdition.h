@@ -27,6 +27,7 @@ public:
     bool Modifie() const override { return m_modifie; }
     bool SansTitre() const override { return m_sansTitre; }
     void SetSansTitre(bool v) { m_sansTitre = v; }
+    bool LectureRefusee() const override { return m_lectureRefusee; }
 
     // Set / clear the modified flag; the frame's save item follows.
     void FichierSale();
@@ -51,9 +52,7 @@ public:
     bool EcrireDocument(const std::string& fichier, const std::function<void()>& ecriture);
 
     // The window's file read into a fresh document D (D::LireFichier); null
-    // when there is no such file, or, warned, when it cannot be read: then the
-    // window turns untitled, so that its empty document is never saved over
-    // the file as if it were its content.
+    // when there is no such file, or when it cannot be read (RefuserLecture).
     template <class D>
     std::unique_ptr<D> LireDocument();
     // The same read put in place of `document` only when it succeeded; false
@@ -74,6 +73,13 @@ public:
 
 protected:
     virtual std::string TexteQuestionFermeture() const = 0;
+    // A read of the window's file failed (the reader warns): the window
+    // turns untitled, so that its empty document is never saved over the
+    // file as if it were its content, and LectureRefusee tells the frame.
+    void RefuserLecture();
+    // The window goes on with another document all the same (a new one, an
+    // import): the frame shows it.
+    void GarderApresLectureRefusee() { m_lectureRefusee = false; }
     // The modified flag changed: the frame's save item follows it.
     virtual void EtatModifieChange(bool modifie) { (void)modifie; }
 
@@ -85,6 +91,7 @@ private:
     std::string m_chemin;
     bool m_modifie = false;
     bool m_sansTitre = false;
+    bool m_lectureRefusee = false;
 };
 
 template <class D>

@@ -124,6 +124,7 @@ struct TOutilsTrace {
         main.Bas = [&w](uint8_t s, int32_t x, int32_t y) { MainBas(w, s, x, y); };
         main.Deplacer = [&w](uint8_t s, int32_t x, int32_t y) { MainDeplacer(w, s, x, y); };
         main.Haut = [&w](uint8_t, int32_t, int32_t) { w.Curseur(0); };
+        main.Consultation = true;
         w.Modes.Definir(R.ModeMain, main);
 
         TOutil zoom;
@@ -137,6 +138,7 @@ struct TOutilsTrace {
         zoom.Terminer = [] { return false; };
         zoom.Abandonner = [&w] { w.SB->EffacerFantome(); };
         zoom.ObjetsPropres = true;
+        zoom.Consultation = true;
         w.Modes.Definir(R.ModeZoom, zoom);
     }
 

@@ -1,5 +1,18 @@
 #include "editing/ModeOutil.h"
 
+TModesOutil::TModesOutil(ISiteOutils& site) : m_site(site)
+{
+    Definir(0, OutilRepos());
+}
+
+TOutil TModesOutil::OutilRepos()
+{
+    TOutil o;
+    o.Bas = [this](uint8_t shift, int32_t, int32_t) { BasRepos(shift); };
+    o.Consultation = true;
+    return o;
+}
+
 const TOutil* TModesOutil::Outil(int mode) const
 {
     const auto it = m_outils.find(mode);
@@ -97,9 +110,12 @@ void TModesOutil::SourisBas(uint8_t shift, int32_t x, int32_t y)
         m_site.BasculerAxeRoulette();
         return;
     }
-    if (shift & (ssGauche | ssDroit))
+    const TOutil* o = Outil(Mode);
+    if (!o)
+        return;
+    if ((shift & (ssGauche | ssDroit)) && !o->Consultation)
         m_site.FichierSale();
-    if (const TOutil* o = Outil(Mode); o && o->Bas)
+    if (o->Bas)
         o->Bas(shift, x, y);
 }
 

@@ -27,7 +27,8 @@ public:
     virtual void Curseur(int numero) = 0;
     // Releases the frame's tool buttons.
     virtual void ReleverBoutons() = 0;
-    // The document is about to change (a left or right press in the drawing area).
+    // The document is about to change (a left or right press of a tool that
+    // edits it).
     virtual void FichierSale() = 0;
     // The frame's action popup at the mouse.
     virtual void MenuAction() = 0;
@@ -78,6 +79,11 @@ struct TOutil {
     // drawn, a zoom rectangle), none of the document's: a command that frees
     // document objects leaves it open.
     bool ObjetsPropres = false;
+    // The tool only shows the document (the idle mode, zoom, pan,
+    // information): its presses leave the modified flag as it is. Every
+    // other tool may change the document on the press, the release or in a
+    // dialog the press opens, so its presses mark it modified.
+    bool Consultation = false;
     // True while the open operation is work that a command freeing document
     // objects must not end (a drag under way, a track being drawn): such a
     // command is refused until the operation ends. Unset: the command ends
@@ -87,7 +93,8 @@ struct TOutil {
 
 class TModesOutil {
 public:
-    explicit TModesOutil(ISiteOutils& site) : m_site(site) {}
+    // Mode 0 is the idle mode (BasRepos) until the window defines its own.
+    explicit TModesOutil(ISiteOutils& site);
 
     // Current mode (0: no tool) and the command Tag of its palette button (-1: none).
     int Mode = 0;
@@ -133,7 +140,8 @@ public:
 
     // The drawing area's events. A press of the middle button flips the wheel
     // axis and does nothing else; a left or right press marks the document
-    // modified before the tool sees it.
+    // modified before the tool sees it, unless the tool only shows the
+    // document (Consultation) or the mode has no tool.
     void SourisBas(uint8_t shift, int32_t x, int32_t y);
     void SourisDeplacer(uint8_t shift, int32_t x, int32_t y);
     void SourisHaut(uint8_t shift, int32_t x, int32_t y);
@@ -141,6 +149,8 @@ public:
     // The idle mode's press: the left button beeps "Bouton non actif
     // actuellement", the right one opens the action popup.
     void BasRepos(uint8_t shift);
+    // A tool whose presses are those of the idle mode (Consultation).
+    TOutil OutilRepos();
 
 private:
     bool OperationSurDocument() const;

@@ -113,7 +113,7 @@ void TMDI::RelierCommandes()
 TChild* TMDI::CreerFenetre(const std::string& nom, int mode, bool ajuster)
 {
     TChild* c = NouvelleFenetre(nom, mode);
-    if (ajuster)
+    if (c && ajuster)
         c->Btn_VueEntier();
     return c;
 }

@@ -46,10 +46,6 @@ void TChild::SBMouseMove(uint8_t shift, int32_t x, int32_t y)
 
 void TChild::DefinirOutils()
 {
-    TOutil repos;
-    repos.Bas = [this](uint8_t s, int32_t, int32_t) { Modes.BasRepos(s); };
-    Modes.Definir(0, repos);
-
     // The chain (1), the closed contour (4), the arc (12), the hand (14) and
     // the zoom rectangle (9).
     TOutilsTraceRZ::Definir(*this);

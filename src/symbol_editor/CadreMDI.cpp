@@ -116,7 +116,7 @@ void TMDI::CliquerCommande(int tag)
 TChild* TMDI::CreerFenetre(const std::string& nom, int mode, bool ajuster)
 {
     TChild* c = NouvelleFenetre(nom, mode);
-    if (ajuster)
+    if (c && ajuster)
         c->AjusterALOuverture();
     return c;
 }

@@ -52,10 +52,6 @@ void TChild::BtnSB(int tag, int mode)
 
 void TChild::DefinirOutils()
 {
-    TOutil repos;
-    repos.Bas = [this](uint8_t s, int32_t, int32_t) { Modes.BasRepos(s); };
-    Modes.Definir(0, repos);
-
     // The chain (1), the closed contour (2), the arc (10), the hand (18) and
     // the zoom rectangle (5).
     TOutilsTraceKG::Definir(*this);

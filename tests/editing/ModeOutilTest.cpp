@@ -28,9 +28,6 @@ class Modes : public ::testing::Test {
 protected:
     Modes()
     {
-        TOutil repos;
-        repos.Bas = [this](uint8_t s, int32_t, int32_t) { modes.BasRepos(s); };
-        modes.Definir(0, repos);
         TOutil zoom;
         zoom.BG = "Zoomer";
         zoom.ESC = "Fin";
@@ -98,17 +95,43 @@ TEST_F(Modes, ChangerDOutilTermineLOperationEnCours)
 
 TEST_F(Modes, BoutonsDeLaSouris)
 {
+    // The idle mode only beeps or opens the popup: the document stays as it was.
     modes.SourisBas(ssGauche, 0, 0);
     modes.SourisBas(ssDroit, 0, 0);
     modes.SourisBas(ssMilieu, 0, 0);
-    EXPECT_EQ(site.journal, (std::vector<std::string>{"sale", "buzzer Bouton non actif actuellement", "sale", "menu", "axe"}));
-    // A mode without a tool does nothing, but a press still marks the document.
+    EXPECT_EQ(site.journal, (std::vector<std::string>{"buzzer Bouton non actif actuellement", "menu", "axe"}));
+    // A mode without a tool does nothing at all.
     site.journal.clear();
     modes.Mode = 13;
     modes.SourisBas(ssGauche, 0, 0);
     modes.SourisDeplacer(ssGauche, 0, 0);
     modes.SourisHaut(ssGauche, 0, 0);
-    EXPECT_EQ(site.journal, std::vector<std::string>{"sale"});
+    EXPECT_TRUE(site.journal.empty());
+}
+
+TEST_F(Modes, SeulUnOutilQuiPeutChangerLeDocumentLeMarqueModifie)
+{
+    // The left and right presses of an editing tool mark the document before
+    // the tool sees them, whatever the tool then does; the middle one never.
+    modes.BtnSB(400, 1);
+    site.journal.clear();
+    for (uint8_t bouton : {ssGauche, ssDroit, ssMilieu})
+        modes.SourisBas(bouton, 0, 0);
+    EXPECT_EQ(site.journal, (std::vector<std::string>{"sale", "sale", "axe"}));
+    // A tool that only shows the document marks nothing.
+    modes.Outil(3)->Consultation = true;
+    modes.BtnSB(201, 3);
+    site.journal.clear();
+    modes.SourisBas(ssGauche, 10, 0);
+    modes.SourisHaut(ssGauche, 10, 0);
+    modes.SourisBas(ssDroit, 10, 0);
+    EXPECT_EQ(site.journal, (std::vector<std::string>{"bas 10", "haut", "bas 10"}));
+    // The idle tool the window may borrow for another mode is one of them.
+    modes.Definir(20, modes.OutilRepos());
+    modes.BtnSB(1100, 20);
+    site.journal.clear();
+    modes.SourisBas(ssGauche, 0, 0);
+    EXPECT_EQ(site.journal, std::vector<std::string>{"buzzer Bouton non actif actuellement"});
 }
 
 // Before a command that frees document objects: what each kind of open

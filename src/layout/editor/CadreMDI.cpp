@@ -226,7 +226,7 @@ TChild* TMDI::OuvrirDocument(const std::string& chemin, int genre, bool ajouterR
 {
     TChild* c = NouvelleFenetre(ajouterRecent, chemin, genre);
     // A layout built from a Calay netlist is always shown whole.
-    if (ajuster || genre == gcNetlist)
+    if (c && (ajuster || genre == gcNetlist))
         c->Btn_VueEntier();
     return c;
 }

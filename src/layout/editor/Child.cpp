@@ -314,6 +314,11 @@ void TChild::Btn_Undo()
     });
     if (r == TAnneauAnnulation<TUndo>::TResultat::Echec)
         ::Buzzer("Opération impossible suite à une optimisation");
-    if (r != TAnneauAnnulation<TUndo>::TResultat::Rien && m_cadre)
+    if (r == TAnneauAnnulation<TUndo>::TResultat::Rien)
+        return;
+    // Even a record that could not be given back may have left the tracks
+    // renumbered when the ring emptied.
+    FichierSale();
+    if (m_cadre)
         m_cadre->RafraichirPalette(m_zoduv.get());
 }

@@ -90,8 +90,12 @@ bool TChild::LireFichier()
     const std::string chemin = m_zoduv->NomFichier;
     if (!FichierExiste(chemin))
         return false;
-    if (AncienFormat(chemin))
+    // An old-format file (warned) is refused as a damaged one is: the
+    // window must not stay to be saved over it in this format.
+    if (AncienFormat(chemin)) {
+        RefuserLecture();
         return false;
+    }
     std::unique_ptr<TTypon> lu;
     {
         TSablier sablier;
@@ -100,9 +104,8 @@ bool TChild::LireFichier()
             lu = TTypon::Ouvrir(chemin);
         } catch (const std::exception& e) {
             Progression().Hide();
-            // Nothing of the file reached the window; its empty document must
-            // not be saved over the file as if it were its content.
-            SetSansTitre(true);
+            // Nothing of the file reached the window.
+            RefuserLecture();
             BoiteMessage().Afficher("", e.what(), IconeMessage::Erreur, BoutonsMessage::Ok);
             return false;
         }

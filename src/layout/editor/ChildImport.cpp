@@ -62,6 +62,7 @@ void TChild::ImporterCreation()
                 // file the user may still recover.
                 m_zoduv->NomFichier = source;
                 nommer = false;
+                GarderApresLectureRefusee();
             }
             dlg.Zoduv = m_zoduv.get();
         }

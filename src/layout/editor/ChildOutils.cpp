@@ -40,9 +40,6 @@ void TChild::DefinirOutils()
         o.Terminer = effacer;
         Modes.Definir(mode, std::move(o));
     };
-    TOutil repos;
-    repos.Bas = [this](uint8_t s, int32_t, int32_t) { Modes.BasRepos(s); };
-    Modes.Definir(0, repos);
     outil(1, "Nouvel angle, Ctrl:Accrochage", "Nouvelle piste", "Fin", 0);
     outil(2, "Insérer", "", "Fin", 0);
     outil(3, "Zoomer", "", "Fin", crZoom);
@@ -82,7 +79,11 @@ void TChild::DefinirOutils()
     };
     for (int mode : {2, 3, 17, 21})
         (*Modes.Outil(mode)).Terminer = refuser;
-    (*Modes.Outil(20)).Bas = repos.Bas;
+    // The information tool's presses are those of the idle mode; it, the
+    // zoom and the pan only show the document.
+    Modes.Outil(20)->Bas = Modes.OutilRepos().Bas;
+    for (int mode : {3, 20, 22})
+        Modes.Outil(mode)->Consultation = true;
     // Mode 10 numbers the nets before the first click.
     (*Modes.Outil(10)).Entree = [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);

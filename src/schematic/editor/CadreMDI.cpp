@@ -189,7 +189,7 @@ TChild* TMDI::OuvrirDocument(const std::string& modele, const std::string& chemi
                              bool ajuster)
 {
     TChild* c = NouvelleFenetre(ajouterRecent, modele, chemin, mode);
-    if (ajuster)
+    if (c && ajuster)
         c->Btn_VueEntier();
     return c;
 }

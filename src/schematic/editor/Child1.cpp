@@ -69,7 +69,9 @@ TChild::TChild(ICadreChild* cadre, bool ajouterRecent, const std::string& modele
         LireFichier();
         m_sch->FileName = nom;
         // The schematic made from a template is new: Save asks for a name.
+        // A template that could not be read still gives a blank one.
         SetSansTitre(true);
+        GarderApresLectureRefusee();
         break;
     case mcOuvrir:
         m_sch->FileName = nom;
@@ -180,12 +182,6 @@ void TChild::InitMDIState()
 
 void TChild::SBMouseDown(uint8_t shift, int32_t x, int32_t y)
 {
-    if (Modes.Mode == 0 && !(shift & ssMilieu)) {
-        if (shift & (ssGauche | ssDroit))
-            FichierSale();
-        Modes.BasRepos(shift);
-        return;
-    }
     Proteger([&] { Modes.SourisBas(shift, x, y); });
 }
 

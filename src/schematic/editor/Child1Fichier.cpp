@@ -38,9 +38,8 @@ bool TChild::LireFichier()
             lu->LireFichier();
         } catch (const std::exception& e) {
             Progression().Hide();
-            // Nothing of the file reached the window: a later save asks for a
-            // name instead of writing an empty schematic over the file.
-            SetSansTitre(true);
+            // Nothing of the file reached the window.
+            RefuserLecture();
             BoiteMessage().Afficher("", e.what(), IconeMessage::Erreur, BoutonsMessage::Ok);
             return false;
         }

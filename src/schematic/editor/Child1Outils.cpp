@@ -56,9 +56,6 @@ void TChild::DefinirOutils()
     const std::string placer = "Placer", fin = "Fin", dessin = "Débuter/Terminer", annuler = "Annuler";
     const std::string tourner = "Tourner de 90°", delimiter = "Délimiter";
 
-    TOutil repos;
-    repos.Bas = [this](uint8_t s, int32_t, int32_t) { Modes.BasRepos(s); };
-    Modes.Definir(0, repos);
     outil(1, "Nouvel angle", "Nouveau fil", fin, 0, &TChild::MouseDownNewFi, &TChild::MouseMoveNewFi, nullptr,
           fermer(&TChild::FinFil));
     outil(2, placer, "", fin, 0, &TChild::MouseDownNewJo, &TChild::MouseMoveNewJo, nullptr, refuser);
@@ -129,7 +126,11 @@ void TChild::DefinirOutils()
         IndiceDep = 0;
         Dep = {};
     };
-    Modes.Outil(26)->Bas = [this](uint8_t s, int32_t, int32_t) { Modes.BasRepos(s); };
+    // The information tool's presses are those of the idle mode; it, the
+    // zoom and the pan only show the document.
+    Modes.Outil(26)->Bas = Modes.OutilRepos().Bas;
+    for (int mode : {9, 10, 26})
+        Modes.Outil(mode)->Consultation = true;
     Modes.OublierDocument = [this] {
         if (!Modes.OperationOuverte)
             Dep = {};
