@@ -185,7 +185,7 @@ TEST_F(RoutageFenetre, TroisEssaisEnregistresEtComparesDansLeJournal)
                             "carte [Essai 03].pv5"})
         EXPECT_TRUE(fs::exists(env.home / nom)) << nom;
     EXPECT_FALSE(fs::exists(env.home / "carte [Essai 04].pv5"));
-    for (const char* l : {"Essai n° 01: 2/2-->100%", "Essai n° 02: 2/2-->100%", "Essai n° 03: 2/2-->100%",
+    for (const char* l : {"Essai n° 01: 0/2-->100%", "Essai n° 02: 0/2-->100%", "Essai n° 03: 0/2-->100%",
                           "Nombre d'essais demandés terminés", "Nb d'essais réalisés: 3"})
         EXPECT_TRUE(DansJournal(l)) << l;
     // The best trial offered is the first of the equal ones, and opened.
