@@ -110,7 +110,10 @@ void TChild::MenuAnnulerRoutage(bool demander)
 
 void TChild::MenuRouterUnEssai()
 {
-    if (RefuserOperation() || !ConfirmerSuppressionPistes()) return;
+    // A run the board would refuse is refused before the existing tracks go:
+    // the refusal leaves the board as it was.
+    if (RefuserOperation() || !VerifierRoutage(*m_zoduv, ParametresRoutage()) || !ConfirmerSuppressionPistes())
+        return;
     TResultatRoutage r;
     bool ok;
     {
@@ -140,7 +143,8 @@ void TChild::MenuRouterUnEssai()
 
 void TChild::MenuEssaisMultiples()
 {
-    if (RefuserOperation() || !ConfirmerSuppressionPistes()) return;
+    if (RefuserOperation() || !VerifierRoutage(*m_zoduv, ParametresRoutage()) || !ConfirmerSuppressionPistes())
+        return;
     // The trial files are named after the document: it needs a name first.
     if (SansTitre() && !MenuFichierSauverSous()) return;
     TDlg115 dlg(this);

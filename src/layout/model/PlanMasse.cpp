@@ -1,5 +1,6 @@
 #include "layout/model/PlanMasse.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -196,9 +197,25 @@ int32_t TPlanMasse::Calculer(TListSeg& Segments, TListCom& Composants)
     return 0;
 }
 
-bool TPlanMasse::CalculAJour(TListSeg& Segments, TListCom& Composants) const
+bool TPlanMasse::CalculAJour(const TListSeg& Segments, const TListCom& Composants) const
 {
     if (Type != 0) return true;
+    // The net search of a tied plane tidies the track list it is given and
+    // moves vias in the component list: the check works on copies, so that
+    // asking leaves the board as it is.
+    TListSeg segments;
+    TListCom composants;
+    struct TLiberer {
+        TListSeg& s;
+        TListCom& c;
+        ~TLiberer()
+        {
+            s.FreeObjetPointe();
+            c.FreeObjetPointe();
+        }
+    } liberer{segments, composants};
+    Segments.Dupliquer(segments);
+    Composants.Dupliquer(composants);
     std::unique_ptr<TPlanMasse> copie(Dupliquer());
     TJournalEnregistreur journal;
     TJournalTemporaire muet(journal);
@@ -208,11 +225,17 @@ bool TPlanMasse::CalculAJour(TListSeg& Segments, TListCom& Composants) const
         ~TRemettreSink() { DefinirMessageSink(&avant); }
     } remettre;
     DefinirMessageSink(&messages);
-    copie->Calculer(Segments, Composants);
+    copie->Calculer(segments, composants);
+    // That tidying also turns each track's segments round, so every
+    // computation lists the pieces in another order: the same pieces in any
+    // order are the same plane.
     platform::TStringList actuel, recalcule;
     Ecrire(actuel);
     copie->Ecrire(recalcule);
-    return actuel.Lignes() == recalcule.Lignes();
+    std::vector<std::string> a = actuel.Lignes(), b = recalcule.Lignes();
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return a == b;
 }
 
 void TPlanMasse::CalculerFaces(const TListSeg& Segments, const TListObjet& AllPads, const TListObjet& NetPads,

@@ -68,10 +68,11 @@ public:
 
     // 0 done, 1 pad missing, 2 component missing (with a warning).
     int32_t Calculer(TListSeg& Segments, TListCom& Composants);
-    // The pieces computed again from the copper as it is now (on a copy, the
-    // journal and the messages kept out of it) are the plane's own: false
-    // when pads or tracks changed since the plane was computed.
-    bool CalculAJour(TListSeg& Segments, TListCom& Composants) const;
+    // The pieces computed again from the copper as it is now (on copies of
+    // the plane, tracks and components, the journal and the messages kept out
+    // of it) are the plane's own, in whatever order: false when pads or
+    // tracks changed since the plane was computed.
+    bool CalculAJour(const TListSeg& Segments, const TListCom& Composants) const;
     void CalculerFaces(const TListSeg& Segments, const TListObjet& AllPads, const TListObjet& NetPads,
                        const TListObjet& NetSegs);
     void CalculerFace(const TListSeg& Segments, const TListObjet& AllPads, int32_t F, const TListObjet& NetPads,

@@ -112,13 +112,16 @@ TBilanEssais LancerEssais(TTypon& Typon, const TParamRoutage& Param, const TOpti
             bilan.Meilleur = n;
             bilan.MeilleurFichier = fichier;
         }
-        std::string ligne = "Essai n° " + DeuxChiffres(n) + ": " + platform::IntToStr(r.ARouter - r.NonRoutees) + "/"
+        // The figures the heading above them names: not routed / to route.
+        std::string ligne = "Essai n° " + DeuxChiffres(n) + ": " + platform::IntToStr(r.NonRoutees) + "/"
                             + platform::IntToStr(r.ARouter) + "-->" + platform::IntToStr(platform::Round(taux)) + "%";
         if (r.NbPasses == 2) {
             ligne += " (";
-            for (int k = 0; k < 2; ++k)
-                ligne += std::string(k ? ", " : "") + TexteFace(r.Passes[k].Face) + " "
-                         + platform::IntToStr(r.Passes[k].Routees) + "/" + platform::IntToStr(r.Passes[k].ARouter);
+            for (int k = 0; k < 2; ++k) {
+                const TComptesPasse& p = r.Passes[k];
+                ligne += std::string(k ? ", " : "") + TexteFace(p.Face) + " "
+                         + platform::IntToStr(p.ARouter - p.Routees) + "/" + platform::IntToStr(p.ARouter);
+            }
             ligne += ")";
         }
         j.Texte(ligne);

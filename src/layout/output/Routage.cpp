@@ -167,6 +167,9 @@ void StopperRoutage(const std::string& Raison)
 
 bool LancerRoutage(TTypon& Typon, const TParamRoutage& Param, TResultatRoutage& Resultat, bool Afficher)
 {
+    // A second pass refused after the first had laid its tracks would leave
+    // half a run behind: both faces are checked before either is routed.
+    if (!VerifierRoutage(Typon, Param)) return false;
     const int32_t face = Param.Face == 0 ? 0 : 1;
     bool ok;
     std::unordered_set<const TGuide*> premiere;
@@ -200,6 +203,17 @@ bool LancerRoutage(TTypon& Typon, const TParamRoutage& Param, TResultatRoutage& 
     return true;
 }
 
+bool VerifierRoutage(TTypon& Typon, const TParamRoutage& Param)
+{
+    const int32_t face = Param.Face == 0 ? 0 : 1;
+    for (int32_t f : {face, 1}) {
+        TRoutage r(Typon, Param);
+        if (!r.Verifier(f)) return false;
+        if (face != 0 || !Param.DeuxiemePasse) break;
+    }
+    return true;
+}
+
 int32_t TRoutage::VersGrilleX(int32_t x) const { return platform::Round((double(x) - Origine.X) / Pas); }
 int32_t TRoutage::VersGrilleY(int32_t y) const { return platform::Round((double(y) - Origine.Y) / Pas); }
 int32_t TRoutage::VersTyponX(int32_t c) const { return platform::Round(c * Pas) + Origine.X; }
@@ -218,6 +232,7 @@ bool TRoutage::Stopper(const std::string& Raison)
 
 void TRoutage::LibererListes()
 {
+    m_horsPas.Clear();
     GuidesARouter.clear();
     Pastilles.clear();
     Segments.clear();
@@ -259,68 +274,32 @@ void TRoutage::CreerSeg(TPoint A, TPoint B)
                           Param.Largeur / Pas, 0, 0, 0);
 }
 
-bool TRoutage::RouterFace(int32_t Face, int32_t DecalagePiste, TResultatRoutage& Resultat, bool Afficher)
+bool TRoutage::Verifier(int32_t Face)
 {
-    LibererListes();
-    m_face = Face;
-    Resultat = {};
     TTypon& t = Typon;
-    if (Afficher) Progression().DemarrerChrono();
+    m_horsPas.Clear();
     Pas = Param.Pas > 0 ? Param.Pas : 254;
-    const double ecart = Param.Ecart > 0 ? Param.Ecart : 254;
-    const double largeur = Param.Largeur;
-
     if (t.LGui.Count() == 0) return Stopper("Il n'y a pas de connexion à router.");
     for (int i = 0; i < t.LCom.Count(); ++i)
         if (const TComposant* c = t.LCom.GetComposant(i); c && t.LCom.NombreID(c->Divers.ID) > 1)
             return Stopper("2 composants ont le même ID: " + platform::IntToStr(c->Divers.ID));
     if (t.LTexte.Count() > 0) return Stopper("Il y a un ou plusieurs textes.");
 
-    // The guides are put back on their pads before they are copied: the
-    // refresh frees those that lost an end, which a copy must never hold.
-    t.ActualiserGuide(TSetFace(1u << Face));
-    std::vector<TComposant*> composants;
-    for (int i = 0; i < t.LCom.Count(); ++i)
-        if (TComposant* c = t.LCom.GetComposant(i)) composants.push_back(c);
-    TListGui guides; // not owning: the document's guides
-    for (int i = 0; i < t.LGui.Count(); ++i)
-        if (TGuide* g = t.LGui.GetGuide(i)) guides.Add(g);
-    const int32_t libre = platform::Round(Param.EspaceLibre * 100);
-
-    TListObjet horsPas;
-    t.LCom.ComposantsHorsPas(horsPas, Pas);
-    Resultat.Ignores = horsPas.Count();
-    if (horsPas.Count() > 0) {
+    m_libre = platform::Round(Param.EspaceLibre * 100);
+    t.LCom.ComposantsHorsPas(m_horsPas, Pas);
+    if (m_horsPas.Count() > 0) {
         if (!Param.IgnorerHorsPas) {
             VerifierPasRoutage(t, Pas);
             return Stopper("Certains composants ne sont pas sur le pas de routage.");
         }
-        for (int i = 0; i < horsPas.Count(); ++i) {
-            const auto* c = horsPas.Objet<TComposant>(i);
-            if (const TComposant* v = t.LCom.ComposantVoisin(*c, libre, Face))
+        for (int i = 0; i < m_horsPas.Count(); ++i) {
+            const auto* c = m_horsPas.Objet<TComposant>(i);
+            if (const TComposant* v = t.LCom.ComposantVoisin(*c, m_libre, Face))
                 return Stopper(std::string("Un composant non au pas de routage n'a pas l'espace libre demandé.")
                                + "\n\n" + "Composant non au pas: " + c->TexteInfo() + "\n"
                                + "Composant dans cet espace" + ": " + v->TexteInfo() + "\n" + "Espace libre demandé"
-                               + ": " + RealToStr(2, libre / 100.0) + "mm");
+                               + ": " + RealToStr(2, m_libre / 100.0) + "mm");
         }
-        if (Afficher) {
-            VerifierPasRoutage(t, Pas);
-            Journal().SousTitre("Routage", "Composants ignorés car non au pas de routage");
-        }
-    }
-    for (int i = 0; i < horsPas.Count(); ++i) {
-        auto* c = horsPas.Objet<TComposant>(i);
-        TListObjet siens;
-        t.LGui.ChercherGuideDuComposant(*c, siens);
-        guides.Enlever(siens);
-        std::erase(composants, c);
-        if (Afficher) Journal().Texte(c->TexteInfo());
-    }
-
-    if (Afficher) {
-        Journal().SousTitre("Debut du routage", Maintenant());
-        Progression().ShowWithBar("Recherche sur la face: " + TexteFace(Face) + "...", true);
-        m_attente = true;
     }
 
     // The document's rectangles never end left of or above 0; a board lying
@@ -364,6 +343,53 @@ bool TRoutage::RouterFace(int32_t Face, int32_t DecalagePiste, TResultatRoutage&
         return Stopper("La grille de calcul est trop grande pour le routage");
     ColonneMax = int32_t(colonnes);
     LigneMax = int32_t(lignes);
+    return true;
+}
+
+bool TRoutage::RouterFace(int32_t Face, int32_t DecalagePiste, TResultatRoutage& Resultat, bool Afficher)
+{
+    LibererListes();
+    m_face = Face;
+    Resultat = {};
+    TTypon& t = Typon;
+    if (Afficher) Progression().DemarrerChrono();
+    const double ecart = Param.Ecart > 0 ? Param.Ecart : 254;
+    const double largeur = Param.Largeur;
+
+    // Every check that can refuse the run comes before the document is
+    // touched: a refused run leaves the board as it was.
+    if (!Verifier(Face)) return false;
+
+    // The guides are put back on their pads before they are copied: the
+    // refresh frees those that lost an end, which a copy must never hold.
+    t.ActualiserGuide(TSetFace(1u << Face));
+    std::vector<TComposant*> composants;
+    for (int i = 0; i < t.LCom.Count(); ++i)
+        if (TComposant* c = t.LCom.GetComposant(i)) composants.push_back(c);
+    TListGui guides; // not owning: the document's guides
+    for (int i = 0; i < t.LGui.Count(); ++i)
+        if (TGuide* g = t.LGui.GetGuide(i)) guides.Add(g);
+
+    const TListObjet& horsPas = m_horsPas;
+    Resultat.Ignores = horsPas.Count();
+    if (horsPas.Count() > 0 && Afficher) {
+        VerifierPasRoutage(t, Pas);
+        Journal().SousTitre("Routage", "Composants ignorés car non au pas de routage");
+    }
+    for (int i = 0; i < horsPas.Count(); ++i) {
+        auto* c = horsPas.Objet<TComposant>(i);
+        TListObjet siens;
+        t.LGui.ChercherGuideDuComposant(*c, siens);
+        guides.Enlever(siens);
+        std::erase(composants, c);
+        if (Afficher) Journal().Texte(c->TexteInfo());
+    }
+
+    if (Afficher) {
+        Journal().SousTitre("Debut du routage", Maintenant());
+        Progression().ShowWithBar("Recherche sur la face: " + TexteFace(Face) + "...", true);
+        m_attente = true;
+    }
 
     // Walls: the outlines of the ground planes of this face, then the room
     // kept around each ignored component.
@@ -376,7 +402,7 @@ bool TRoutage::RouterFace(int32_t Face, int32_t DecalagePiste, TResultatRoutage&
     }
     for (int i = 0; i < horsPas.Count(); ++i) {
         TTaille r;
-        horsPas.Objet<TComposant>(i)->EspaceLibreAutour(libre, r);
+        horsPas.Objet<TComposant>(i)->EspaceLibreAutour(m_libre, r);
         const TPoint hg{r.Xmin, r.Ymin}, bg{r.Xmin, r.Ymax}, bd{r.Xmax, r.Ymax}, hd{r.Xmax, r.Ymin};
         CreerSeg(hg, bg);
         CreerSeg(bg, bd);

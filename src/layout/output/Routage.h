@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/Types.h"
+#include "foundation/u_objet.h"
 #include "layout/output/RouteurGrille.h"
 
 class TGuide;
@@ -67,6 +68,12 @@ int32_t LargeurRoutage(int index);
 // series runs silently.
 bool LancerRoutage(TTypon& Typon, const TParamRoutage& Param, TResultatRoutage& Resultat, bool Afficher);
 
+// The checks of every face the run would route, without touching the
+// document: false, with the run's warning (and the journal's report of the
+// off-pitch components), when the run would be refused. A command that clears
+// the board before routing asks this first.
+bool VerifierRoutage(TTypon& Typon, const TParamRoutage& Param);
+
 // Each pass of a two-pass run on its line: "Passe 1 (face cuivre): 7/8".
 std::string TextePassesRoutage(const TResultatRoutage& R);
 
@@ -90,6 +97,10 @@ public:
 
     // True when the run went to its end, whatever the number routed.
     bool RouterFace(int32_t Face, int32_t DecalagePiste, TResultatRoutage& Resultat, bool Afficher);
+    // The checks that can refuse a run on the face, the grid placement they
+    // end with, and the off-pitch components kept for the run; the document
+    // is left as it is. False (with the warning) when the run is refused.
+    bool Verifier(int32_t Face);
 
     int32_t VersGrilleX(int32_t x) const;
     int32_t VersGrilleY(int32_t y) const;
@@ -122,5 +133,7 @@ private:
     const TParamRoutage& Param;
     int32_t m_face = 0;
     bool m_attente = false; // the wait window is open
+    TListObjet m_horsPas;   // off-pitch components, left out of the run
+    int32_t m_libre = 0;    // room kept around them, 1/100 mm
     std::unordered_map<uint64_t, size_t> m_indexCellule;
 };

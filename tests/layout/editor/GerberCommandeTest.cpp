@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <tuple>
 
 #include "EssaiPV.h"
 #include "layout/editor/Child.h"
@@ -93,4 +94,75 @@ TEST(CommandeGerber, PlansPerimesRecalculesSurDemande)
     }
     EXPECT_EQ(dialogues, 3);
     EXPECT_TRUE(c->Modifie());
+}
+
+// A routed board whose main plane is tied to a pad with a thermal relief:
+// each computation of that plane turns the tracks' segments round, which
+// listed the same pieces in another order and made the export ask again
+// after every recalculation. Asked once, the question stays away until the
+// copper changes, and asking leaves the tracks as they are.
+TEST(CommandeGerber, PlanPrincipalRecalculeNeRedemandePas)
+{
+    essai_pv::Monde monde;
+    LireOptionPerso();
+    const std::string chemin = (monde.env.home / "plan.pv5").string();
+    {
+        TTypon t;
+        t.LCom.Add(NouveauComposant(1, "R1", {{2540, 2540}, {2540, 5080}}));
+        t.LCom.Add(NouveauComposant(2, "R2", {{7620, 2540}, {7620, 5080}}));
+        t.LCom.Add(NouveauComposant(3, "R3", {{12700, 2540}, {12700, 5080}}));
+        TPastille* frein = t.LCom.GetComposant(0)->GetPastille(0);
+        frein->Gerber = gFreinT1;
+        frein->DGerber = 300;
+        // Two tracks of two segments each, as the router lays them.
+        for (auto [a, b, piste] : {std::tuple{TPoint{2540, 5080}, TPoint{5080, 2540}, 1},
+                                   {TPoint{5080, 2540}, TPoint{7620, 2540}, 1},
+                                   {TPoint{7620, 5080}, TPoint{10160, 2540}, 2},
+                                   {TPoint{10160, 2540}, TPoint{12700, 2540}, 2}})
+            t.LSeg.Add(NouveauSegment(a, b, piste, fCu, 40));
+        TPlanMasse& plan = *t.PlanMasse;
+        plan.Face = sfCuCo;
+        plan.Mode = 2;
+        plan.NomComposant = "R1";
+        plan.NumPastille = 1;
+        for (TPoint p : {TPoint{0, 0}, TPoint{15240, 0}, TPoint{15240, 7620}, TPoint{0, 7620}})
+            plan.Zone->LPt.AddPoint(p);
+        plan.Calculer(t.LSeg, t.LCom);
+        t.NomFichier = chemin;
+        t.EcrireFichier();
+    }
+    essai_pv::Cadre cadre;
+    TChild* c = cadre.mdi->OuvrirDocument(chemin, gcOuvrir, false, true);
+    ASSERT_TRUE(c);
+    TTypon& t = c->Zoduv();
+    int dialogues = 0;
+    c->ExecuterDialogue = [&](QDialog& d) {
+        dialogues += dynamic_cast<TDlg119*>(&d) != nullptr;
+        return int(QDialog::Rejected); // Esc
+    };
+    // As read: the plane matches its copper, and asking changes nothing.
+    const std::vector<TObject*> pistes(t.LSeg.Elements());
+    cadre.mdi->ChildMenu(520);
+    EXPECT_TRUE(monde.boite.messages.empty());
+    EXPECT_EQ(t.LSeg.Elements(), pistes);
+    EXPECT_FALSE(c->Modifie());
+
+    // A track moved: asked once; "Oui" computes the plane again.
+    t.LSeg.GetSegment(1)->A1.X += 20;
+    monde.boite.reponses = {platform::ReponseMessage::Oui};
+    cadre.mdi->ChildMenu(520);
+    ASSERT_EQ(monde.boite.messages.size(), 1u);
+    EXPECT_NE(monde.boite.messages[0].texte.find("Recalculer les plans de masse avant l'exportation ?"),
+              std::string::npos);
+    for (int fois = 0; fois < 2; ++fois) {
+        monde.boite.messages.clear();
+        cadre.mdi->ChildMenu(520);
+        EXPECT_TRUE(monde.boite.messages.empty()) << fois;
+    }
+    EXPECT_EQ(dialogues, 4);
+    // Saved and read again, the plane is still current.
+    ASSERT_TRUE(c->MenuFichierSauver());
+    auto lu = TTypon::Ouvrir(chemin);
+    ASSERT_TRUE(lu);
+    EXPECT_TRUE(lu->PlanMasse->CalculAJour(lu->LSeg, lu->LCom));
 }

@@ -5,6 +5,8 @@
 
 #include "foundation/Journal.h"
 #include "layout/model/AidesTypon.h"
+#include "layout/model/Bordure.h"
+#include "layout/model/TexteT.h"
 #include "layout/model/PlanMasse.h"
 #include "layout/model/Typon.h"
 #include "layout/output/EssaisRoutage.h"
@@ -146,6 +148,96 @@ TEST_F(RoutageFenetre, UnEssaiAvecComposantIgnoreEtPistesExistantes)
     EXPECT_EQ(f.Zoduv().LCom.Count(), 6);
 }
 
+// Every refusal of a run comes before the question about the existing
+// tracks: answering OK to whatever would be asked, a refused run (one trial
+// or a series) leaves the board's file as it was, byte for byte, and the
+// window's document unmodified.
+TEST_F(RoutageFenetre, UnRoutageRefuseLaisseLaCarteTelleQuelle)
+{
+    struct Cas {
+        const char* nom;
+        std::function<void(TTypon&)> preparer;
+        std::string raison;
+        bool ignorer = false; // off-pitch components ignored, 60 mm kept free around them
+    };
+    const std::vector<Cas> cas{
+        {"sans connexion", [](TTypon& t) { t.LGui.FreeObjetPointe(); }, "Il n'y a pas de connexion à router."},
+        {"ID en double", [](TTypon& t) { t.LCom.GetComposant(2)->Divers.ID = 2; }, "2 composants ont le même ID: 2"},
+        {"texte", [](TTypon& t) { t.LTexte.Add(new TTexteT); }, "Il y a un ou plusieurs textes."},
+        {"deux bordures",
+         [](TTypon& t) {
+             t.LBor.Add(new TBordure({0, 0}, {20000, 0}));
+             t.LBor.Add(new TBordure({20000, 0}, {20000, 20000}));
+         },
+         "Bordure de carte non valide."},
+        {"composant hors bordure",
+         [](TTypon& t) {
+             const TPoint c[4] = {{0, 0}, {10000, 0}, {10000, 20000}, {0, 20000}};
+             for (int i = 0; i < 4; ++i) t.LBor.Add(new TBordure(c[i], c[(i + 1) % 4]));
+         },
+         "Un composant est hors des bordures"},
+        {"hors pas", [](TTypon& t) { t.LCom.GetComposant(0)->Deplacer({50, 0}); },
+         "Certains composants ne sont pas sur le pas de routage."},
+        {"hors pas sans espace libre", [](TTypon& t) { t.LCom.GetComposant(0)->Deplacer({50, 0}); },
+         std::string("Un composant non au pas de routage n'a pas l'espace libre demandé.") + "\n\n"
+             + "Composant non au pas: " + "R1 / Valeur" + "\n" + "Composant dans cet espace: R2 / Valeur" + "\n"
+             + "Espace libre demandé: 60mm",
+         true},
+        {"grille trop grande",
+         [](TTypon& t) {
+             const TPoint c[4] = {{-10000000, -10000000}, {10000000, -10000000}, {10000000, 10000000},
+                                  {-10000000, 10000000}};
+             for (int i = 0; i < 4; ++i) t.LBor.Add(new TBordure(c[i], c[(i + 1) % 4]));
+         },
+         "La grille de calcul est trop grande pour le routage"},
+    };
+    const std::string suite = std::string("\n\n") + "Le routage automatique est stoppé." + "\n\n"
+                              + "Voir l'aide ( rubrique Conseils de routage ) pour plus d'informations.";
+    for (const Cas& c : cas)
+        for (const bool serie : {false, true}) {
+            const std::string quoi = std::string(c.nom) + (serie ? " (essais multiples)" : " (un essai)");
+            TDlg114 dlg114;
+            dlg114.RB11->setChecked(c.ignorer);
+            dlg114.RB10->setChecked(!c.ignorer);
+            dlg114.SN1->SetValeurR(60);
+            const std::string chemin = Carte();
+            {
+                auto t = TTypon::Ouvrir(chemin);
+                ASSERT_TRUE(t);
+                // Tracks of an earlier run, one connection routed.
+                t->LSeg.Add(NouveauSegment({2540, 5080}, {7620, 2540}, 1, fCu, 100));
+                t->LGui.GetGuide(0)->StateR = 1;
+                t->LGui.GetGuide(0)->Visible = false;
+                c.preparer(*t);
+                t->EcrireFichier();
+            }
+            TChild& f = Ouvrir(chemin);
+            ASSERT_TRUE(f.MenuFichierSauver()) << quoi;
+            const std::string avant = Lire(chemin);
+            sink.appels.clear();
+            boite.messages.clear();
+            boite.reponses = {ReponseMessage::Ok, ReponseMessage::Oui, ReponseMessage::Ok};
+            bool dialogue = false;
+            f.ExecuterDialogue = [&](QDialog&) {
+                dialogue = true;
+                return int(QDialog::Accepted);
+            };
+            if (serie) f.MenuEssaisMultiples();
+            else f.MenuRouterUnEssai();
+            std::vector<std::string> avertissements;
+            for (const auto& a : sink.appels)
+                if (a.genre == TMessageSinkEnregistreur::Genre::Avertissement) avertissements.push_back(a.texte);
+            EXPECT_EQ(avertissements, std::vector<std::string>{c.raison + suite}) << quoi;
+            EXPECT_TRUE(boite.messages.empty()) << quoi << ": " << boite.Textes()[0];
+            EXPECT_FALSE(dialogue) << quoi;
+            EXPECT_FALSE(f.Modifie()) << quoi;
+            EXPECT_FALSE(fs::exists(env.home / "carte ORIGINAL.PV5")) << quoi;
+            EXPECT_EQ(f.Zoduv().LSeg.Count(), 1) << quoi;
+            ASSERT_TRUE(f.MenuFichierSauver()) << quoi;
+            EXPECT_TRUE(Lire(chemin) == avant) << quoi;
+        }
+}
+
 TEST_F(RoutageFenetre, AnnulerLeRoutageGardeStrapsEtTraversees)
 {
     TChild& f = Ouvrir(Carte());
@@ -185,7 +277,7 @@ TEST_F(RoutageFenetre, TroisEssaisEnregistresEtComparesDansLeJournal)
                             "carte [Essai 03].pv5"})
         EXPECT_TRUE(fs::exists(env.home / nom)) << nom;
     EXPECT_FALSE(fs::exists(env.home / "carte [Essai 04].pv5"));
-    for (const char* l : {"Essai n° 01: 2/2-->100%", "Essai n° 02: 2/2-->100%", "Essai n° 03: 2/2-->100%",
+    for (const char* l : {"Essai n° 01: 0/2-->100%", "Essai n° 02: 0/2-->100%", "Essai n° 03: 0/2-->100%",
                           "Nombre d'essais demandés terminés", "Nb d'essais réalisés: 3"})
         EXPECT_TRUE(DansJournal(l)) << l;
     // The best trial offered is the first of the equal ones, and opened.

@@ -84,7 +84,7 @@ TEST_F(EssaisRoutage, TroisEssaisLimitesEcrivantLeursFichiers)
     // Trial 1 keeps the document's order; the later ones are shuffled.
     EXPECT_EQ(ordres[1], ordre);
     EXPECT_NE(ordres[2], ordre);
-    for (const char* l : {"Essai n° 01: 4/4-->100%", "Essai n° 02: 4/4-->100%", "Essai n° 03: 4/4-->100%",
+    for (const char* l : {"Essai n° 01: 0/4-->100%", "Essai n° 02: 0/4-->100%", "Essai n° 03: 0/4-->100%",
                           "Nombre d'essais demandés terminés", "Nb d'essais réalisés: 3",
                           "Taux de reussite maximum: Essai n° 1, 100%", "Copie de sauvegarde du fichier",
                           "Nombre de connexion(s): 4"})
@@ -118,10 +118,34 @@ TEST_F(EssaisRoutage, DeuxPassesRapporteesEnsemble)
     TParamRoutage p;
     p.DeuxiemePasse = true;
     const TBilanEssais b = LancerEssais(*t, p, TOptionsEssais{true, 2}, site);
-    EXPECT_TRUE(Contient("Essai n° 01: 4/4-->100% (cuivre 4/4, composant 0/0)"));
-    EXPECT_TRUE(Contient("Essai n° 02: 4/4-->100% (cuivre 4/4, composant 0/0)"));
+    EXPECT_TRUE(Contient("Essai n° 01: 0/4-->100% (cuivre 0/4, composant 0/0)"));
+    EXPECT_TRUE(Contient("Essai n° 02: 0/4-->100% (cuivre 0/4, composant 0/0)"));
     EXPECT_EQ(b.Meilleur, 1);
     EXPECT_EQ(b.MeilleurTaux, 100);
+}
+
+// Under the heading "(non routées / à router --> % reussite)" each trial
+// gives the connections left unrouted, not those routed: with one connection
+// of four walled in, 1/4 at 75 %, and with a second pass each face likewise.
+TEST_F(EssaisRoutage, LesChiffresSontCeuxDeLEnTete)
+{
+    for (const bool deuxPasses : {false, true}) {
+        Carte();
+        // The pad of R2 that R1 must reach, walled in on the copper face.
+        Plan(*t, {{8890, 1270}, {11430, 1270}, {11430, 3810}, {8890, 3810}}, sfCu);
+        TParamRoutage p;
+        p.DeuxiemePasse = deuxPasses;
+        journal.Lignes.clear();
+        LancerEssais(*t, p, TOptionsEssais{true, 2}, site);
+        EXPECT_TRUE(Contient("   (non routées / à router --> % reussite)"));
+        if (deuxPasses) {
+            // The component face, where the wall is not, takes it up.
+            EXPECT_TRUE(Contient("Essai n° 01: 0/4-->100% (cuivre 1/4, composant 0/1)"));
+        } else {
+            EXPECT_TRUE(Contient("Essai n° 01: 1/4-->75%"));
+            EXPECT_TRUE(Contient("Essai n° 02: 1/4-->75%"));
+        }
+    }
 }
 
 TEST_F(EssaisRoutage, ModeCompletSArreteAuPremierCentPourCent)
@@ -151,7 +175,7 @@ TEST_F(EssaisRoutage, EchapPendantLeDeuxiemeEssai)
     ASSERT_EQ(sauves.size(), 3u);
     EXPECT_TRUE(fs::exists(env.home / "carte [Essai 02].pv5"));
     EXPECT_FALSE(fs::exists(env.home / "carte [Essai 03].pv5"));
-    EXPECT_TRUE(Contient("Essai n° 02: 4/4-->100%"));
+    EXPECT_TRUE(Contient("Essai n° 02: 0/4-->100%"));
     EXPECT_TRUE(Contient("Arrêt par Touche ESC "));
     EXPECT_FALSE(Contient("Nombre d'essais demandés terminés"));
     ArretCalcul = false;
@@ -167,7 +191,7 @@ TEST_F(EssaisRoutage, GuideSansPastilleLibereAvantLaCopie)
     const TBilanEssais b = LancerEssais(*t, TParamRoutage{}, TOptionsEssais{true, 3}, site);
     EXPECT_EQ(b.Realises, 3);
     EXPECT_EQ(t->LGui.Count(), 4);
-    EXPECT_TRUE(Contient("Essai n° 03: 4/4-->100%"));
+    EXPECT_TRUE(Contient("Essai n° 03: 0/4-->100%"));
 }
 
 TEST_F(EssaisRoutage, ErreurDeRoutageEtSauvegardeRatee)

@@ -262,6 +262,33 @@ TEST(Routage, EspaceLibreSurLaFaceRouteeSeulement)
     }
 }
 
+// With a second pass, a component face without the free space refuses the
+// run before the copper face lays a track: nothing of the run is left.
+TEST(Routage, DeuxiemePasseRefuseeAvantLaPremiere)
+{
+    Sinks s;
+    auto t = TroisComposants();
+    t->LCom.Add(NouveauComposant(4, "C4", {{20050, 2540}, {20050, 5080}}, "C"));
+    t->LCom.Add(NouveauComposant(5, "U5", {{20066, 3810}, {20066, 4318}}, "U"));
+    for (int k = 0; k < 2; ++k) t->LCom.GetComposant(4)->GetPastille(k)->Face = sfCo;
+    TParamRoutage p;
+    p.IgnorerHorsPas = true;
+    p.EspaceLibre = 2.54;
+    p.DeuxiemePasse = true;
+    TResultatRoutage r;
+    EXPECT_FALSE(VerifierRoutage(*t, p));
+    EXPECT_FALSE(LancerRoutage(*t, p, r, true));
+    ASSERT_EQ(s.Avertissements().size(), 2u);
+    EXPECT_NE(s.Avertissements()[1].find("Composant dans cet espace: U5"), std::string::npos);
+    EXPECT_EQ(t->LSeg.Count(), 0);
+    for (int i = 0; i < t->LGui.Count(); ++i) EXPECT_EQ(t->LGui.GetGuide(i)->StateR, 0);
+    EXPECT_FALSE(s.JournalContient("Debut du routage"));
+    // Without the second pass the copper face routes.
+    p.DeuxiemePasse = false;
+    EXPECT_TRUE(LancerRoutage(*t, p, r, false));
+    EXPECT_EQ(r.Routees, 3);
+}
+
 TEST(Routage, NumerotationParReseauOuParConnexion)
 {
     Sinks s;

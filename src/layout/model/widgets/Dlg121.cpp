@@ -37,6 +37,9 @@ class TAttente {
 public:
     TAttente()
     {
+        // The report's duration line reads this clock: from 0 it would give
+        // the time of day.
+        Progression().DemarrerChrono();
         Progression().ShowWithText("Calculs en cours...", true);
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 
 #include "foundation/Journal.h"
 #include "foundation/OptionDossier.h"
@@ -142,4 +143,37 @@ TEST(Dialogue121, LEcartDuDRCEstGardeDUneOuvertureALAutre)
     TDlg121 dlg(autre, pads, segs);
     EXPECT_EQ(dlg.SN1->GetValeurR(), 0.3);
     EXPECT_EQ(dlg.L_RAP->text().toStdString(), (env.racine / "deux.rap").string());
+}
+
+// The report's "Durée du calcul" is the time the report took, not the time
+// of day the clock of an earlier operation (or none) would give.
+TEST(Dialogue121, LaDureeDuRapportEstCelleDuCalcul)
+{
+    essai::EnvironnementTemporaire env;
+    TJournalEnregistreur jou;
+    TJournalTemporaire jouT(jou);
+    TProgressionEnregistreur pro;
+    TProgressionTemporaire proT(pro);
+    // 12h13mn34s on some day, then 65 seconds more at each reading.
+    double maintenant = 45000 + (12 * 3600 + 13 * 60 + 34) / 86400.0;
+    pro.Horloge = [&] {
+        const double r = maintenant;
+        maintenant += 65 / 86400.0;
+        return r;
+    };
+    TTypon t;
+    t.NomFichier = (env.racine / "duree.pv5").string();
+    t.LCom.Add(Composant(1, "R1", {500, 500}));
+    TListObjet pads, segs;
+    TDlg121 dlg(t, pads, segs);
+    dlg.Editer = [](const std::string&) {};
+    dlg.show();
+    for (int fois = 0; fois < 2; ++fois) {
+        Cliquer(dlg.SB1);
+        std::ifstream f(env.racine / "duree.rap");
+        std::vector<std::string> lignes;
+        for (std::string l; std::getline(f, l);) lignes.push_back(l.substr(0, l.find('\r')));
+        ASSERT_GT(lignes.size(), 4u);
+        EXPECT_EQ(lignes[4], "Durée du calcul: 00h01mn05s") << fois;
+    }
 }
