@@ -768,6 +768,7 @@ TEST(CadrePV, LImpressionEnPdfDitOuVaLeFichier)
         EXPECT_TRUE(std::filesystem::exists(attendu));
         TLigneStatut* ligne = mdi.LigneStatut();
         EXPECT_EQ(ligne->Texte(ligne->PanneauMessage()), "Impression enregistrée dans " + attendu);
+        ligne->grab().save(essai::DossierSortie("layout_editor") + "/statut_impression_pdf.png");
         cadre.Fermer();
     }
     platform::DefinirImprimante(nullptr);

@@ -250,7 +250,7 @@ TEST(AnalyseTypon, PisteEnTraversDeDeuxPastillesSignalee)
         EXPECT_TRUE(EcrireSnapshot(t, trc));
         EXPECT_TRUE(EcrireComparaison(tra, trc, cop));
         platform::TStringList c;
-        c.LoadFromFile(cop);
+        c.LoadFromFile(cop, platform::EncodageFichier::Utf8);
         return Groupe(c.Lignes(), groupe);
     };
     const std::string comparaison = ">->- Comparaison des réseaux -<-<";
