@@ -24,6 +24,7 @@
 #include "foundation/NomsFichiers.h"
 #include "foundation/Version.h"
 #include "platform/BoiteMessage.h"
+#include "platform/Codec1252.h"
 #include "platform/Conversions.h"
 #include "platform/qt/ActivationFenetre.h"
 #include "primitives/impression0.h"
@@ -405,7 +406,13 @@ void TCadreMDI::ProposerDernierFichier()
     const std::string& dernier = (*m_recents)[0];
     if (m_premierClic && !dernier.empty() && std::filesystem::is_regular_file(dernier, ec)) {
         m_offreAffichee = true;
-        setWindowTitle(QString::fromStdString("Cliquer dans la fenêtre pour ouvrir le dernier fichier: " + dernier));
+        std::string titre = "Cliquer dans la fenêtre pour ouvrir le dernier fichier: " + dernier;
+        if (m_longueurOffre > 0) {
+            const std::u32string caracteres = platform::Utf8VersUtf32(titre);
+            if (caracteres.size() > m_longueurOffre)
+                titre = platform::Utf32VersUtf8(caracteres.substr(0, m_longueurOffre));
+        }
+        setWindowTitle(QString::fromStdString(titre));
     }
 }
 

@@ -115,6 +115,8 @@ public:
     bool PremierClic() const { return m_premierClic; }
     // The start-up offer, when the most recent file exists.
     void ProposerDernierFichier();
+    // The offer's caption cut to that many characters (0: never cut).
+    void CouperOffreA(size_t caracteres) { m_longueurOffre = caracteres; }
 
     // ---- Recent files (the program's option entries)
     void DefinirFichiersRecents(TListeRecents* liste, const std::array<std::string, 3>& nomsItems);
@@ -302,6 +304,7 @@ protected:
 
     bool m_premierClic = true;
     bool m_offreAffichee = false;
+    size_t m_longueurOffre = 0;
     bool m_barreASauver = true;
 
 private:

@@ -12,6 +12,7 @@
 
 #include "editing/ArretPropre.h"
 #include "editing/CadreBase.h"
+#include "editing/LigneStatut.h"
 #include "editing/OutilsCadre.h"
 #include "foundation/Associations.h"
 #include "foundation/IconesProgrammes.h"
@@ -42,7 +43,9 @@ void PreparerApplication(QApplication& app, const std::string& titre, int argc, 
     platform::DefinirBoiteMessage(&boite);
     // New sheets and layouts take their margins from it, and printing needs
     // it: the system's default printer, or the PDF printer when it has none.
-    platform::DefinirImprimante(std::make_unique<platform::TImprimanteQt>());
+    auto imprimante = std::make_unique<platform::TImprimanteQt>();
+    imprimante->FichierEcrit = AnnoncerFichierImprime;
+    platform::DefinirImprimante(std::move(imprimante));
 
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     const QString dossier = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -55,6 +58,16 @@ void PreparerApplication(QApplication& app, const std::string& titre, int argc, 
     }
     InstallerAideProgramme(titre);
     InstallerProgressionZip();
+}
+
+void AnnoncerFichierImprime(const std::string& fichier)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* cadre = qobject_cast<TCadreMDI*>(w); cadre && cadre->LigneStatut()) {
+            TLigneStatut* ligne = cadre->LigneStatut();
+            ligne->Texte(ligne->PanneauMessage(), "Impression enregistrée dans " + fichier);
+            return;
+        }
 }
 
 QIcon IconeProgramme(const std::string& titre)

@@ -19,6 +19,10 @@ class TCanalLocal;
 
 void PreparerApplication(QApplication& app, const std::string& titre, int argc, const char* const argv[]);
 
+// Where a print to a PDF file went, in the message panel of the program's
+// frame: "Impression enregistrée dans " + the file.
+void AnnoncerFichierImprime(const std::string& fichier);
+
 // The program's own icon (by its title), drawn from its SVG picture at the
 // sizes window systems ask for; a null icon for an unknown title.
 QIcon IconeProgramme(const std::string& titre);

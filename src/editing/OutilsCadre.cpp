@@ -1,5 +1,6 @@
 #include "editing/OutilsCadre.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <filesystem>
 
@@ -42,6 +43,21 @@ void MenuAPropos(QWidget* owner, const std::string& titre)
     dlg.exec();
 }
 
+namespace {
+
+// What the thread waiting for a link's opener reports is said in the
+// interface's thread, once the events in hand are done.
+std::function<void()> AvertirDansLInterface(std::string texte)
+{
+    return [texte = std::move(texte)] {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                app, [texte] { platform::MessageAvertissement(texte); }, Qt::QueuedConnection);
+    };
+}
+
+} // namespace
+
 void OuvrirPageWeb(const std::string& url)
 {
     // Without a browser the request would vanish: say so.
@@ -51,18 +67,27 @@ void OuvrirPageWeb(const std::string& url)
                                        "par défaut.");
         return;
     }
+    const std::string echec = "Explorateur non trouvé\n" + url;
     try {
-        LancerExplorateur(url);
-    } catch (const platform::Exception& e) {
-        platform::MessageAvertissement(std::string(e.what()) + "\n" + url);
+        // xdg-open starts even when nothing on the desktop opens web links:
+        // only its exit status tells.
+        LancerExplorateur(url, AvertirDansLInterface(echec));
+    } catch (const platform::Exception&) {
+        platform::MessageAvertissement(echec);
     }
 }
 
 void OuvrirLienMail(const std::string& adresse)
 {
     const std::string lien = "mailto:" + adresse;
-    if (!platform::DemarrerProgramme("xdg-open", {lien}))
-        platform::MessageAvertissement("Impossible d'ouvrir le lien: " + lien);
+    const std::string echec = "Impossible d'ouvrir le lien: " + lien;
+    auto avertir = AvertirDansLInterface(echec + "\nAucun logiciel de courrier ne l'a pris en charge : choisissez un "
+                                                 "client de messagerie par défaut dans les préférences du bureau.");
+    if (!platform::DemarrerProgramme("xdg-open", {lien}, [avertir](int statut) {
+            if (statut != 0)
+                avertir();
+        }))
+        platform::MessageAvertissement(echec);
 }
 
 namespace {

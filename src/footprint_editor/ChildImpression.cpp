@@ -51,6 +51,7 @@ void TChild::Btn_Print()
     const TComposant& c = *m_com0;
     try {
         imp.DefinirTitre(Chemin());
+        imp.DefinirDocument(Chemin(), "");
         imp.BeginDoc();
         platform::TCanvas& cv = imp.Canvas();
         AffecterCouleurImp(Option.Couleur[coContour]);

@@ -27,7 +27,9 @@ bool NavigateurAssocie()
            !platform::DecouperCommande(commande).empty();
 }
 
-void LancerExplorateur(const std::string& url)
+void LancerExplorateur(const std::string& url) { LancerExplorateur(url, {}); }
+
+void LancerExplorateur(const std::string& url, std::function<void()> echec)
 {
     std::string classe, commande;
     if (Regkey(RacineRegistre::ClassesRoot, ".htm", classe) != platform::ERROR_SUCCESS)
@@ -47,6 +49,12 @@ void LancerExplorateur(const std::string& url)
     const std::string programme = mots.front();
     mots.erase(mots.begin());
     mots.push_back(url);
-    if (!platform::DemarrerProgramme(programme, mots))
+    std::function<void(int)> fin;
+    if (echec)
+        fin = [echec = std::move(echec)](int statut) {
+            if (statut != 0)
+                echec();
+        };
+    if (!platform::DemarrerProgramme(programme, mots, std::move(fin)))
         throw platform::Exception("Explorateur non trouvé");
 }

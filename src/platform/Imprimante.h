@@ -53,6 +53,16 @@ public:
     // The orientation of the next job, and the title the print queue shows.
     virtual void DefinirOrientation(TPrinterOrientation) {}
     virtual void DefinirTitre(const std::string&) {}
+    // The document of the next job: a job printed to a PDF file proposes its
+    // name (extension dropped) followed by `partie`, the part printed when one
+    // document gives several prints ("-cuivre"), with ".pdf", in the folder
+    // last chosen for a PDF file (at first the document's own). Without it,
+    // the title stands for the document.
+    virtual void DefinirDocument(const std::string& chemin, const std::string& partie)
+    {
+        (void)chemin;
+        (void)partie;
+    }
 
     // The print job. The canvas is valid between BeginDoc and EndDoc; its origin
     // is the printable area's top-left corner and its unit the printer dot.

@@ -109,19 +109,38 @@ std::string ProgrammeDeLaSuite(const std::string& nom)
     return surPath.empty() ? local : surPath;
 }
 
-bool DemarrerProgramme(const std::string& programme, const std::vector<std::string>& arguments,
-                       const std::string& dossierTravail)
+namespace {
+
+bool DemarrerEtAttendre(const std::string& programme, const std::vector<std::string>& arguments,
+                        const std::string& dossierTravail, std::function<void(int)> fin)
 {
     pid_t pid = Lancer(programme, arguments, dossierTravail, true);
     if (pid <= 0)
         return false;
     // Collects the child's exit so that it leaves no zombie behind.
-    std::thread([pid] {
+    std::thread([pid, fin = std::move(fin)] {
         int statut = 0;
-        while (::waitpid(pid, &statut, 0) < 0 && errno == EINTR) {
+        int r = 0;
+        while ((r = ::waitpid(pid, &statut, 0)) < 0 && errno == EINTR) {
         }
+        if (fin)
+            fin(r == pid && WIFEXITED(statut) ? WEXITSTATUS(statut) : -1);
     }).detach();
     return true;
+}
+
+} // namespace
+
+bool DemarrerProgramme(const std::string& programme, const std::vector<std::string>& arguments,
+                       const std::string& dossierTravail)
+{
+    return DemarrerEtAttendre(programme, arguments, dossierTravail, {});
+}
+
+bool DemarrerProgramme(const std::string& programme, const std::vector<std::string>& arguments,
+                       std::function<void(int statut)> fin)
+{
+    return DemarrerEtAttendre(programme, arguments, {}, std::move(fin));
 }
 
 int ExecuterProgramme(const std::string& programme, const std::vector<std::string>& arguments)

@@ -2,6 +2,7 @@
 // Starting other programs, the stand-in for WinExec and ShellExecute. Arguments
 // always go as a list straight to the program: no shell ever sees them, so a
 // path with blanks, quotes or ";" stays one argument.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,11 @@ namespace platform {
 // PATH. False when it cannot be started (missing, not executable).
 bool DemarrerProgramme(const std::string& programme, const std::vector<std::string>& arguments,
                        const std::string& dossierTravail = {});
+// The same, and fin is given the child's exit status (-1 when a signal ended
+// it) once it ends. fin runs on the thread that waits for the child, never
+// the caller's: a window hands it over to its own thread.
+bool DemarrerProgramme(const std::string& programme, const std::vector<std::string>& arguments,
+                       std::function<void(int statut)> fin);
 
 // Runs the program to its end and returns its exit status, or -1 when it could
 // not be started or was ended by a signal.

@@ -160,9 +160,9 @@ void Cliquer(TChild& w, TPoint p)
 }
 
 // The connector drawn in Kolmerig, a terminal (on the board, no line in the
-// simulation), chosen in the library browser's family and placed by a click
-// with its pin 1, its reference point, on p; its fields as the fields
-// dialog fills them.
+// simulation) that brings its footprint's name, chosen in the library
+// browser's family and placed by a click with its pin 1, its reference
+// point, on p; its value as the fields dialog fills it.
 TSymbole* PlacerBorne(TChild& w, const std::string& famille, TPoint p)
 {
     TDlg100 navigateur(&w);
@@ -183,8 +183,6 @@ TSymbole* PlacerBorne(TChild& w, const std::string& famille, TPoint p)
     if (w.Sch().ListS.Count() != avant + 1) return nullptr;
     TSymbole* j = w.Sch().ListS.GetSymbole(avant);
     j->Champ[2].Text = "bornier";
-    j->Champ[3].Text = "bornier_chaine";
-    j->Champ[4].Text = "bornier_chaine";
     return j;
 }
 
@@ -266,6 +264,7 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     borne.LireFichier(symbole);
     ASSERT_EQ(borne.LBr.Count(), 2);
     EXPECT_EQ(borne.Divers.Special, sBorne);
+    EXPECT_EQ(borne.Champ[3].Text, "bornier_chaine") << "the footprint in field 3";
     EXPECT_EQ(borne.Broche(1)->Pos.Y - borne.Broche(0)->Pos.Y, 1000);
 
     // The schematic in a new Dravenel window. The shipped parts and the
@@ -287,6 +286,7 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     TSymbole* j = PlacerBorne(fenetre, "essais", {19800, 3600});
     ASSERT_NE(j, nullptr) << Lignes(journal);
     EXPECT_EQ(j->Champ[1].Text, "J1") << "named from its abbreviation";
+    EXPECT_EQ(j->Champ[3].Text, "bornier_chaine") << "its footprint from the symbol";
     EXPECT_EQ(j->Broche(0)->Pos, (TPoint{19800, 3600})) << "on the snapping grid where clicked";
     {
         const Bibliotheque_ b;
@@ -335,7 +335,7 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     // by its own command (tests/e2e/programme/chaine_plavirex.cpp).
     const std::string tra = OptionDossier.PV_RepNet + "etage.tra";
     const std::string typons = (env.home / "typons").string(), fao = (env.home / "usinage").string();
-    std::vector<std::string> messages, lignesPV;
+    std::vector<std::string> messages, lignesPV, propositionsPdf, statuts;
     std::string drc, chemin;
     {
         QProcess plavirex;
@@ -359,6 +359,8 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
             else if (t == "journal" || t.starts_with("journal ")) lignesPV.push_back(t.substr(std::min<size_t>(8, t.size())));
             else if (t.starts_with("drc ")) drc = t.substr(4);
             else if (t.starts_with("typon ")) chemin = t.substr(6);
+            else if (t.starts_with("pdf ")) propositionsPdf.push_back(t.substr(4));
+            else if (t.starts_with("statut ")) statuts.push_back(t.substr(7));
             else ADD_FAILURE() << t;
         }
         ASSERT_TRUE(plavirex.waitForFinished(30000));
@@ -378,6 +380,12 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     EXPECT_EQ(drc, "0") << "the clearance check found errors\n" << rapport;
     EXPECT_TRUE(contient(lignesPV, "Aucune erreur DRC")) << rapport;
     ASSERT_EQ(chemin, typons + "/etage.pv5") << rapport;
+    // Each face printed to its own PDF file, named after the board and the
+    // face, proposed in the board's folder, then in the folder chosen the
+    // first time; the status line says where each went.
+    EXPECT_EQ(propositionsPdf, (std::vector<std::string>{typons + "/etage-cuivre.pdf", fao + "/etage-composant.pdf"}));
+    EXPECT_EQ(statuts, (std::vector<std::string>{"Impression enregistrée dans " + fao + "/etage-cuivre.pdf",
+                                                 "Impression enregistrée dans " + fao + "/etage-composant.pdf"}));
 
     // The board as Plavirex saved it.
     TTypon typon;

@@ -225,7 +225,7 @@ void VerifierFabrication(const TTypon& typon, const QString& fao, const QString&
     // program's own drawing of the face, which gerbv's copper matches.
     if (!present("pdfinfo") || !present("pdftoppm")) return;
     for (TFace face : {fCu, fCo}) {
-        const QString pdf = fao + (face == fCu ? "/cuivre.pdf" : "/composant.pdf");
+        const QString pdf = fao + (face == fCu ? "/etage-cuivre.pdf" : "/etage-composant.pdf");
         ASSERT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
         const Sortie r = Lancer("pdfinfo", {pdf}, fao);
         EXPECT_TRUE(r.sortie.contains(QRegularExpression("Pages:\\s+1\\n"))) << r.sortie.toStdString();

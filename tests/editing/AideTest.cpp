@@ -9,6 +9,7 @@
 #include "support/EnvironnementTemporaire.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
@@ -399,20 +400,61 @@ TEST(AideFichiers, LiensPrecedentSuivantEtLienWeb)
     EXPECT_FALSE(aide.Afficher((env.racine / "absente.html").string(), "x"));
 }
 
-// A web page without any browser: the user is told instead of nothing happening.
-TEST(AideFichiers, PageWebSansNavigateur)
+// The links of "Outils" > "Internet": whatever stops a link from opening is
+// said, a missing xdg-open as soon as the command runs, an xdg-open that
+// finds nothing to open the link with (its exit status 3, "no method
+// available") once it has ended; the interface is not held while it runs.
+TEST(AideFichiers, LiensInternetQuiNOuvrentRienLeDisent)
 {
-    essai::EnvironnementTemporaire env;
-    essai::BoiteEnregistree boite;
-    const char* ancien = std::getenv("PATH");
-    const std::string chemin = ancien ? ancien : "";
-    ::setenv("PATH", (env.racine / "bin").c_str(), 1);
-    OuvrirPageWeb("https://exemple.fr/");
-    ::setenv("PATH", chemin.c_str(), 1);
-    ASSERT_EQ(boite.messages.size(), 1u);
-    EXPECT_EQ(boite.messages[0].texte, "Aucun navigateur ne peut être lancé pour ouvrir :\nhttps://exemple.fr/\n\n"
-                                       "Installez xdg-utils (xdg-open) et choisissez un navigateur par défaut.");
-    EXPECT_EQ(boite.messages[0].icone, platform::IconeMessage::Avertissement);
+    const std::string web = "https://www.varnosti.example/plavirex";
+    const std::string mail = "mailto:contact@varnosti.example";
+    const std::string sansCourrier = "Impossible d'ouvrir le lien: " + mail;
+    struct Cas {
+        int tag;
+        const char* xdgOpen; // the stand-in's exit status; nullptr: no xdg-open at all
+        std::vector<std::string> messages;
+    };
+    const std::vector<Cas> cas{
+        {5400, "0", {}},
+        {5400, "3", {"Explorateur non trouvé\n" + web}},
+        {5400, nullptr,
+         {"Aucun navigateur ne peut être lancé pour ouvrir :\n" + web + "\n\n"
+          "Installez xdg-utils (xdg-open) et choisissez un navigateur par défaut."}},
+        {5500, "0", {}},
+        {5500, "3",
+         {sansCourrier + "\nAucun logiciel de courrier ne l'a pris en charge : choisissez un client de "
+                         "messagerie par défaut dans les préférences du bureau."}},
+        {5500, nullptr, {sansCourrier}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.tag) + " xdg-open " + (c.xdgOpen ? c.xdgOpen : "absent"));
+        essai::EnvironnementTemporaire env;
+        essai::BoiteEnregistree boite;
+        const fs::path trace = env.racine / "lien";
+        if (c.xdgOpen) {
+            // Slow enough that a wait for it would be seen.
+            env.Programme("xdg-open", "sleep 0.3; printf '%s' \"$1\" > '" + trace.string() + "'; exit " + c.xdgOpen);
+        } else {
+            env.Definir("PATH", (env.racine / "bin").string());
+        }
+        QElapsedTimer montre;
+        montre.start();
+        ASSERT_TRUE(CommandeOutilsCommune(nullptr, "PLAVIREX", c.tag));
+        EXPECT_LT(montre.elapsed(), 250) << "the command waited for xdg-open";
+        if (c.xdgOpen) {
+            EXPECT_TRUE(boite.messages.empty()) << "said before xdg-open ended";
+            QTRY_VERIFY_WITH_TIMEOUT(fs::exists(trace), 5000);
+            EXPECT_EQ(essai::LireTout(trace), c.tag == 5400 ? web : mail);
+            // The end reaped, its report handed to this thread and shown.
+            if (c.messages.empty())
+                QTest::qWait(300);
+            else
+                QTRY_VERIFY_WITH_TIMEOUT(!boite.messages.empty(), 5000);
+        }
+        EXPECT_EQ(boite.Textes(), c.messages);
+        for (const auto& m : boite.messages)
+            EXPECT_EQ(m.icone, platform::IconeMessage::Avertissement);
+    }
 }
 
 // Two pages as a browser-less renderer shows them, kept for a look.

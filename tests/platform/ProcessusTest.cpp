@@ -2,7 +2,9 @@
 #include "platform/ProgrammeCourant.h"
 #include "support/EnvironnementTemporaire.h"
 
+#include <chrono>
 #include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -94,6 +96,23 @@ TEST(DemarrerProgramme, LeProgrammeTourneSeul)
     env.Programme("ecrit", "printf '%s|' \"$@\" > '" + tube.string() + "'");
     ASSERT_TRUE(DemarrerProgramme("ecrit", {"un fichier.txt", "deux"}));
     EXPECT_EQ(essai::LireTout(tube), "un fichier.txt|deux|");
+}
+
+// The end of a started program is told with its exit status, on the thread
+// that waited for it; a program ended by a signal gives -1.
+TEST(DemarrerProgramme, SaFinEstDiteAvecSonStatut)
+{
+    essai::EnvironnementTemporaire env;
+    for (const auto& [corps, attendu] : std::vector<std::pair<std::string, int>>{
+             {"exit 0", 0}, {"exit 3", 3}, {"kill -9 $$", -1}}) {
+        env.Programme("fin", corps);
+        std::promise<int> statut;
+        ASSERT_TRUE(DemarrerProgramme("fin", {}, [&statut](int s) { statut.set_value(s); }));
+        auto f = statut.get_future();
+        ASSERT_EQ(f.wait_for(std::chrono::seconds(10)), std::future_status::ready) << corps;
+        EXPECT_EQ(f.get(), attendu) << corps;
+    }
+    EXPECT_FALSE(DemarrerProgramme("programme-qui-n-existe-pas", {}, [](int) { ADD_FAILURE(); }));
 }
 
 TEST(ProgrammeDeLaSuite, NomWindowsEnMinusculesDansLeDossierDuProgramme)

@@ -175,7 +175,9 @@ bool EcrireComparaison(const std::string& Fichier1, const std::string& Fichier2,
     platform::TStringList l;
     try {
         ComparerFichiers(Fichier1, Fichier2, Resultat, l);
-        l.SaveToFile(Resultat);
+        // A report for people, opened in the text editor, as the journal and
+        // the analysis report are.
+        l.SaveToFile(Resultat, platform::EncodageFichier::Utf8);
     } catch (const platform::Exception& e) {
         MessageSink().Avertissement(e.Message());
         return false;

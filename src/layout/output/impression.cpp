@@ -221,11 +221,22 @@ void ReglerDessinImprimante(int32_t Face)
     ParamExtPV.Contour.FaceCo = OptionDessinPV.ncolor[5];
 }
 
+std::string PartieImprimee(TFace Face)
+{
+    switch (Face) {
+    case fCu: return "-cuivre";
+    case fCo: return "-composant";
+    case fIm: return "-implantation";
+    default: return {};
+    }
+}
+
 void ImprimerTypon(const TTypon& Typon)
 {
     TImprimante& imprimante = Printer();
     if (ParamImpCAO.NewPage) {
         imprimante.DefinirTitre(Typon.NomFichier);
+        imprimante.DefinirDocument(Typon.NomFichier, PartieImprimee(ParamImpPV.Face));
         imprimante.BeginDoc();
     }
     try {

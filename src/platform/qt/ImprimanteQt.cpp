@@ -164,19 +164,30 @@ void TImprimanteQt::DefinirTitre(const std::string& titre)
     m_printer->setDocName(QString::fromStdString(titre));
 }
 
+void TImprimanteQt::DefinirDocument(const std::string& chemin, const std::string& partie)
+{
+    m_document = chemin;
+    m_partie = partie;
+}
+
 std::string TImprimanteQt::PropositionPdf() const
 {
     namespace fs = std::filesystem;
-    if (!m_dernierPdf.empty())
-        return m_dernierPdf;
-    fs::path p(m_printer->docName().toStdString());
-    if (p.filename().empty())
-        p = "impression";
-    if (p.is_relative()) {
+    // Each document (and each face of a board) has a file of its own: the
+    // name chosen for the last one would have this one overwrite it.
+    const fs::path document(m_document.empty() ? m_printer->docName().toStdString() : m_document);
+    std::string nom = document.stem().string();
+    if (nom.empty())
+        nom = "impression";
+    nom += m_partie + ".pdf";
+    fs::path dossier = m_dossierPdf;
+    if (dossier.empty() && document.is_absolute())
+        dossier = document.parent_path();
+    if (dossier.empty()) {
         const char* home = std::getenv("HOME");
-        p = fs::path(home ? home : ".") / p.filename();
+        dossier = home ? home : ".";
     }
-    return p.replace_extension(".pdf").string();
+    return (dossier / nom).string();
 }
 
 void TImprimanteQt::Reinitialiser()
@@ -217,14 +228,18 @@ void TImprimanteQt::BeginDoc()
             fichier += ".pdf";
         m_printer->setOutputFileName(QString::fromStdString(fichier));
         m_fichierDemande = true;
-        m_dernierPdf = fichier;
     }
+    // The document names this job only.
+    m_document.clear();
+    m_partie.clear();
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(m_printer.get())) {
         m_painter.reset();
         Reinitialiser();
         throw EPrinterError("Impossible de commencer l'impression");
     }
+    if (m_fichierDemande)
+        m_dossierPdf = std::filesystem::path(m_printer->outputFileName().toStdString()).parent_path().string();
     m_canvas = std::make_unique<TCanvasQt>(m_painter.get());
 }
 
@@ -242,6 +257,8 @@ void TImprimanteQt::EndDoc()
         m_painter.reset();
         if (!fini)
             Reinitialiser();
+        else if (m_printer->outputFormat() == QPrinter::PdfFormat && FichierEcrit)
+            FichierEcrit(m_printer->outputFileName().toStdString());
     }
     if (m_fichierDemande) {
         m_printer->setOutputFileName(QString());
@@ -260,6 +277,14 @@ void TImprimanteQt::DialogueConfiguration(void* proprietaire)
 {
     QPrintDialog d(m_printer.get(), static_cast<QWidget*>(proprietaire));
     d.exec();
+    // The PDF file the dialog names (it proposes one of its own) would take
+    // every later print, of any document, without a word: its folder is kept
+    // and each job asks for its file.
+    const QString fichier = m_printer->outputFileName();
+    if (m_printer->outputFormat() == QPrinter::PdfFormat && !fichier.isEmpty()) {
+        m_dossierPdf = std::filesystem::path(fichier.toStdString()).parent_path().string();
+        m_printer->setOutputFileName(QString());
+    }
 }
 
 void TImprimanteQt::Avertir(void*, const std::string& texte)

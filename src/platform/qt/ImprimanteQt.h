@@ -36,9 +36,12 @@ public:
     QPrinter& PrinterQt() { return *m_printer; }
 
     // Printing to PDF without a file named (the stand-in of a system without
-    // printer) asks for the file at each job, proposing the last one or the
-    // document's name; an empty answer cancels the job. Tests answer here.
+    // printer, or the PDF file chosen in the set-up dialog) asks for the file
+    // at each job, proposing the document's name in the folder last chosen;
+    // an empty answer cancels the job. Tests answer here.
     std::function<std::string(const std::string& proposition)> ChoisirFichierPdf;
+    // Told the PDF file each job printed to a file has written.
+    std::function<void(const std::string& fichier)> FichierEcrit;
 
     std::vector<std::string> Imprimantes() const override;
     int IndiceImprimante() const override;
@@ -52,6 +55,7 @@ public:
     TPrinterOrientation Orientation() override;
     void DefinirOrientation(TPrinterOrientation orientation) override;
     void DefinirTitre(const std::string& titre) override;
+    void DefinirDocument(const std::string& chemin, const std::string& partie) override;
     void BeginDoc() override;
     void NewPage() override;
     void EndDoc() override;
@@ -70,7 +74,10 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     // The file of the job was asked for; the next job asks again.
     bool m_fichierDemande = false;
-    std::string m_dernierPdf;
+    // The next job's document and part printed (DefinirDocument).
+    std::string m_document, m_partie;
+    // The folder of the last PDF file chosen.
+    std::string m_dossierPdf;
     bool m_pdf = false;
     std::unique_ptr<QPainter> m_painter;
     std::unique_ptr<TCanvasQt> m_canvas;

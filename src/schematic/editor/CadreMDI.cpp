@@ -120,6 +120,7 @@ TMDI::TMDI(QWidget* parent) : TCadreDR(TitreDR, parent)
     ReglerAutosauvegarde(Option.Bak.Auto, Option.Bak.Minute);
     connect(Timer2, &QTimer::timeout, this, &TMDI::Timer2Timer);
     ModifierSB312();
+    CouperOffreA(206);
     PresenterCadre(LignesBanniere(), NbBarresDR - 1, {{"MO5700", "KOLMERIG"}, {"MO5800", "ZIRU"}},
                    [] { ViderStatus(TexteVersionInfo(VersionProgramme)); });
     ShowItems(false);

@@ -417,6 +417,7 @@ bool TDlg114::Imprimer1Folio(int32_t folio)
         ReglerDessinFolio(s, decal, RB6->isChecked(), cvIM, Option.MethodeV, CB8->isChecked());
         if (!m_jobOuvert) {
             p.DefinirTitre(f->Nom);
+            p.DefinirDocument(Sch->FileName, "");
             p.BeginDoc();
             m_jobOuvert = true;
         } else {

@@ -7,6 +7,7 @@
 #include "editing/AccesIni.h"
 #include "editing/FichierOptions.h"
 #include "foundation/OptionDossier.h"
+#include "platform/Codec1252.h"
 #include "platform/IniFile.h"
 #include "schematic/model/VRE.h"
 
@@ -116,12 +117,13 @@ void Parcourir(TAccesIni& a, TOption& o)
     a.B(Preference, "vre6", vre.MasseObligatoire, false);
 }
 
-// The record holds the recent files to 150 characters.
+// The record holds the recent files to 150 characters (not bytes: a path
+// cut inside an accented letter would name no file).
 void BornerOptionLue(TOption& R)
 {
     for (std::string& l : R.Liste)
-        if (l.size() > 150)
-            l.resize(150);
+        if (platform::LongueurCaracteres(l) > 150)
+            l = platform::Utf32VersUtf8(platform::Utf8VersUtf32(l).substr(0, 150));
     BornerOption(R);
 }
 

@@ -3,8 +3,9 @@
 // schematic editor's: both are TChild). A new two-pin connector symbol gets
 // its body drawn with the closed-contour tool, its two pins placed with the
 // pin tool (their dialog answered as a user would) and its reference point
-// set, by mouse events on the drawing area; its abbreviation and terminal
-// role come from its property dialogs; it is saved and captured.
+// set, by mouse events on the drawing area; its abbreviation and footprint
+// name come from the fields dialog, its terminal role from the
+// characteristics dialog; it is saved and captured.
 //
 // chaine_kolmerig SYMBOL.kmg PICTURE.png: prints "fin" once both are written.
 #include <QApplication>
@@ -88,7 +89,8 @@ int main(int argc, char** argv)
     QApplication::processEvents();
 
     const TPoint haut{2000, 1000}, bas{2000, 2000};
-    // The body: a closed contour between the two pins' inner ends.
+    // The body: a closed contour between the two pins' inner ends, closed by
+    // the last click on its first corner.
     w->BtnSB(402, 2);
     for (TPoint p : {TPoint{1800, 1300}, TPoint{2200, 1300}, TPoint{2200, 1700}, TPoint{1800, 1700}, TPoint{1800, 1300}})
         Clic(*w, p);
@@ -115,11 +117,12 @@ int main(int argc, char** argv)
     Clic(*w, haut);
     QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(w->SB, &echap);
-    // The abbreviation in the fields dialog, the terminal role in the
-    // characteristics dialog.
+    // The abbreviation and the footprint's name (field 3) in the fields
+    // dialog, the terminal role in the characteristics dialog.
     cadre.modal = [](QDialog& d) {
         auto& dlg = dynamic_cast<TDlg02&>(d);
         dlg.Edit20->setText("J");
+        dlg.Lignes[2]->Edit->setText("bornier_chaine");
         dlg.OKClick();
         return d.result();
     };

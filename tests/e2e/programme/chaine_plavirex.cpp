@@ -8,13 +8,14 @@
 // "Paramètres..." asks for both faces, "Exécuter ( un essai )" routes,
 // "Analyser le typon..." runs the clearance check at 0.3 mm, the FAO menu
 // writes the Gerber files, the drill files and the isolation milling,
-// "Imprimer..." prints each copper face to a PDF file, "Sauver" writes the
+// "Imprimer..." prints each copper face to the PDF file it asks for, "Sauver" writes the
 // board; the frame is captured with the routed board shown whole.
 //
 // chaine_plavirex FOOTPRINTS1 FOOTPRINTS2 BOARDS FAO PICTURE.png
 // prints "pret" once it listens, then, after the hand-off, one line per
 // message box ("message ..." or "avertissement ...", line breaks as " | "), per journal line
-// ("journal ...") and the clearance check's result ("drc 0" or "drc 1"),
+// ("journal ..."), the PDF file each print proposes ("pdf ...") and the
+// status line after it ("statut ..."), the clearance check's result ("drc 0" or "drc 1"),
 // then "typon PATH" and "fin".
 #include <QApplication>
 #include <QCheckBox>
@@ -28,6 +29,7 @@
 #include <string>
 
 #include "editing/Demarrage.h"
+#include "editing/LigneStatut.h"
 #include "foundation/InstanceUnique.h"
 #include "foundation/Journal.h"
 #include "foundation/OptionDossier.h"
@@ -205,14 +207,25 @@ int main(int argc, char** argv)
             // The board's window answers the output dialogs itself.
             c->ExecuterDialogue = mdi.ExecuterDialogue;
             for (const char* nom : {"CM350", "CM71", "CM72", "CM364", "CM510", "CM520", "CM530"}) commande(nom);
-            // The print of each face: the printer is a PDF file, as the
-            // printer set-up would choose it.
+            // The print of each face on a system without printer: each asks
+            // for its PDF file, proposing one (told as "pdf PATH"); the user
+            // puts it into the manufacturing folder. The status line then
+            // says where it went ("statut TEXT").
+            {
+                auto pdf = std::make_unique<platform::TImprimanteQt>(
+                    QString(), QPageSize(QPageSize::A4), QMarginsF(5, 5, 5, 5), QPageLayout::Portrait, 300);
+                pdf->ChoisirFichierPdf = [](const std::string& proposition) {
+                    std::printf("pdf %s\n", proposition.c_str());
+                    return OptionDossier.PV_RepFAO + std::filesystem::path(proposition).filename().string();
+                };
+                pdf->FichierEcrit = AnnoncerFichierImprime;
+                platform::DefinirImprimante(std::move(pdf));
+            }
             for (TFace f : {fCu, fCo}) {
                 face = f;
-                platform::DefinirImprimante(std::make_unique<platform::TImprimanteQt>(
-                    QString::fromStdString(OptionDossier.PV_RepFAO + (f == fCu ? "cuivre.pdf" : "composant.pdf")),
-                    QPageSize(QPageSize::A4), QMarginsF(5, 5, 5, 5), QPageLayout::Portrait, 300));
                 commande("CM12");
+                TLigneStatut* ligne = mdi.LigneStatut();
+                std::printf("statut %s\n", ligne->Texte(ligne->PanneauMessage()).c_str());
             }
             platform::DefinirImprimante(std::make_unique<platform::TImprimanteQt>());
             commande("CM3");

@@ -86,7 +86,8 @@ int main(int argc, char** argv)
     w->show();
     QApplication::processEvents();
 
-    // The outline: a rectangle around the two pads, closed by the right button.
+    // The outline: a rectangle around the two pads, closed by a click on its
+    // first corner again; the right button then ends the chain.
     const TPoint a{2032, 2286}, b{3556, 2286}, c{3556, 2794}, d{2032, 2794};
     w->BtnSB(401, 1);
     for (TPoint p : {a, b, c, d, a}) Clic(*w, p);

@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -14,6 +17,7 @@
 #include <set>
 
 #include "EssaiPV.h"
+#include "editing/Demarrage.h"
 #include "editing/LigneStatut.h"
 #include "editing/ZoneMDI.h"
 #include "foundation/NomsFichiers.h"
@@ -22,6 +26,8 @@
 #include "layout/editor/DlgOption.h"
 #include "layout/editor/TableCommandes.h"
 #include "layout/model/UnitesPV.h"
+#include "layout/output/widgets/Dial116.h"
+#include "platform/qt/ImprimanteQt.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "toolbar/zbBarButton.h"
 #include "toolbar/zbBarCombo.h"
@@ -727,4 +733,43 @@ TEST(Cadre, CommandesOptimisationOuvrentLeursDialogues)
     ASSERT_FALSE(monde.boite.messages.empty());
     EXPECT_EQ(monde.boite.messages.back().texte, "Aucun composant à éditer");
     EXPECT_FALSE(mdi.Childs()[0]->Modifie());
+}
+
+// Ctrl+P to a PDF file: the board's own name with its face is proposed,
+// and the frame's status line says where the file went.
+TEST(CadrePV, LImpressionEnPdfDitOuVaLeFichier)
+{
+    Monde monde;
+    const std::string carte = Fichier(monde, "Alim.pv5");
+    auto pdf = std::make_unique<platform::TImprimanteQt>(QString(), QPageSize(QPageSize::A4), QMarginsF(5, 5, 5, 5));
+    std::vector<std::string> propositions;
+    pdf->ChoisirFichierPdf = [&](const std::string& p) {
+        propositions.push_back(p);
+        return p;
+    };
+    pdf->FichierEcrit = AnnoncerFichierImprime;
+    platform::DefinirImprimante(std::move(pdf));
+    {
+        Cadre cadre;
+        TMDI& mdi = *cadre.mdi;
+        mdi.OuvrirDocument(carte, gcOuvrir, true, true);
+        ASSERT_EQ(mdi.Childs().size(), 1u);
+        mdi.Childs()[0]->ExecuterDialogue = [](QDialog& d) {
+            auto* p = dynamic_cast<TDlg116*>(&d);
+            if (!p) return int(QDialog::Rejected);
+            p->RB2->click();
+            QTest::mouseClick(p->BtnPrint, Qt::LeftButton);
+            QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+            return p->result();
+        };
+        mdi.Item("CM12")->Click();
+        const std::string attendu = (monde.env.racine / "cartes" / "Alim-composant.pdf").string();
+        EXPECT_EQ(propositions, std::vector<std::string>{attendu});
+        EXPECT_TRUE(std::filesystem::exists(attendu));
+        TLigneStatut* ligne = mdi.LigneStatut();
+        EXPECT_EQ(ligne->Texte(ligne->PanneauMessage()), "Impression enregistrée dans " + attendu);
+        ligne->grab().save(essai::DossierSortie("layout_editor") + "/statut_impression_pdf.png");
+        cadre.Fermer();
+    }
+    platform::DefinirImprimante(nullptr);
 }

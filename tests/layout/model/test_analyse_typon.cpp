@@ -161,7 +161,7 @@ TEST(AnalyseTypon, InstantaneEtComparaison)
     EXPECT_EQ(std::count(s.Lignes().begin(), s.Lignes().end(), "¤#Reseaux¤"), 1);
     ASSERT_TRUE(EcrireComparaison(Donnees + "import/essai.tra", trc, cop));
     platform::TStringList c;
-    c.LoadFromFile(cop);
+    c.LoadFromFile(cop, platform::EncodageFichier::Utf8);
     const auto l = c.Lignes();
     EXPECT_EQ(Groupe(l, ">->- Composants en plus -<-<"), std::vector<std::string>{});
     EXPECT_EQ(Groupe(l, ">->- Composants dont la valeur à changée -<-<"), std::vector<std::string>{"C3: 100n --> 220n"});
@@ -250,7 +250,7 @@ TEST(AnalyseTypon, PisteEnTraversDeDeuxPastillesSignalee)
         EXPECT_TRUE(EcrireSnapshot(t, trc));
         EXPECT_TRUE(EcrireComparaison(tra, trc, cop));
         platform::TStringList c;
-        c.LoadFromFile(cop);
+        c.LoadFromFile(cop, platform::EncodageFichier::Utf8);
         return Groupe(c.Lignes(), groupe);
     };
     const std::string comparaison = ">->- Comparaison des réseaux -<-<";

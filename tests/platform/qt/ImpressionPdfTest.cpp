@@ -1,9 +1,12 @@
+#include <QApplication>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTimer>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -100,7 +103,8 @@ void ImprimerUneLigne(TImprimante& i)
 } // namespace
 
 // The PDF printer of a system without printer has no file: each job asks for
-// one (the document's name proposed first, then the last file), a cancelled
+// one (the document's name, in its own folder at first, then in the folder
+// last chosen), a cancelled
 // choice prints nothing and says nothing, and a job that could not begin
 // leaves the printer usable for the next one.
 TEST(ImpressionPdf, SansFichierChaqueImpressionDemandeLeFichier)
@@ -129,7 +133,7 @@ TEST(ImpressionPdf, SansFichierChaqueImpressionDemandeLeFichier)
     EXPECT_THROW(i.BeginDoc(), EPrinterError);
     EXPECT_FALSE(i.Imprime());
     ASSERT_EQ(propositions.size(), 2u);
-    EXPECT_EQ(propositions[1], dossier + "/premier.pdf");
+    EXPECT_EQ(propositions[1], dossier + "/carte.pdf");
     // ...and the printer still takes settings and prints the next one.
     i.DefinirOrientation(poLandscape);
     EXPECT_EQ(i.Orientation(), poLandscape);
@@ -147,7 +151,69 @@ TEST(ImpressionPdf, SansFichierChaqueImpressionDemandeLeFichier)
     EXPECT_GT(Taille(reponse), 0u);
 }
 
-// A PDF printer given its file (the printer set-up chose it) never asks.
+// "Configurer l'imprimante" then "Imprimer" with the PDF file the dialog
+// proposes (~/print.pdf): no later job writes that file silently, each asks
+// for its own, proposing its document's name (and the part printed) in the
+// folder last chosen; where each file went is told.
+TEST(ImpressionPdf, ApresLaConfigurationChaqueDocumentProposeSonNom)
+{
+    essai::EnvironnementTemporaire env;
+    const std::filesystem::path cartes = env.racine / "cartes", sorties = env.racine / "sorties";
+    std::filesystem::create_directories(cartes);
+    std::filesystem::create_directories(sorties);
+    TImprimanteQt i(QString(), QPageSize(QPageSize::A4), QMarginsF(5, 5, 5, 5));
+    QString fichierDuDialogue;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->accept();
+        fichierDuDialogue = i.PrinterQt().outputFileName();
+    });
+    // The dialog names its file, in the home folder.
+    i.DialogueConfiguration(nullptr);
+    ASSERT_EQ(std::filesystem::path(fichierDuDialogue.toStdString()).parent_path(), env.home)
+        << fichierDuDialogue.toStdString();
+    EXPECT_TRUE(i.PrinterQt().outputFileName().isEmpty());
+
+    std::vector<std::string> propositions, ecrits;
+    std::string reponse;
+    i.ChoisirFichierPdf = [&](const std::string& p) {
+        propositions.push_back(p);
+        return reponse.empty() ? p : reponse;
+    };
+    i.FichierEcrit = [&](const std::string& f) { ecrits.push_back(f); };
+    struct Travail {
+        std::string document, partie, reponse; // reponse empty: the proposition taken
+        std::string proposition;
+    };
+    const std::string carte = (cartes / "carte.pv5").string();
+    const std::vector<Travail> travaux{
+        {carte, "-cuivre", "", (env.home / "carte-cuivre.pdf").string()},
+        {carte, "-composant", (sorties / "composant.pdf").string(), (env.home / "carte-composant.pdf").string()},
+        {(cartes / "schema.dr5").string(), "", "", (sorties / "schema.pdf").string()},
+        {"Schéma 2", "", "", (sorties / "Schéma 2.pdf").string()},
+    };
+    for (const Travail& t : travaux) {
+        i.DefinirTitre("Folio 1");
+        i.DefinirDocument(t.document, t.partie);
+        reponse = t.reponse;
+        ImprimerUneLigne(i);
+        ASSERT_FALSE(propositions.empty());
+        EXPECT_EQ(propositions.back(), t.proposition);
+        const std::string ecrit = t.reponse.empty() ? t.proposition : t.reponse;
+        EXPECT_GT(Taille(ecrit), 0u) << ecrit;
+        ASSERT_FALSE(ecrits.empty());
+        EXPECT_EQ(ecrits.back(), ecrit);
+    }
+    EXPECT_EQ(propositions.size(), travaux.size());
+    EXPECT_EQ(Taille((env.home / "print.pdf").string()), 0u);
+    // Without a document named, the title stands for it.
+    i.DefinirTitre((cartes / "bornier.cps").string());
+    ImprimerUneLigne(i);
+    EXPECT_EQ(propositions.back(), (sorties / "bornier.pdf").string());
+}
+
+// A PDF printer made with its file (the tests' printers) never asks.
 TEST(ImpressionPdf, AvecSonFichierRienNEstDemande)
 {
     const std::string fichier = outils::DossierSortie().toStdString() + "/pdf_fixe.pdf";

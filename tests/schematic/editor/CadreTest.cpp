@@ -22,6 +22,7 @@
 #include "schematic/editor/block.h"
 #include "primitives/widgets/Regle.h"
 #include "platform/BoiteMessage.h"
+#include "platform/Codec1252.h"
 #include "schematic/editor/Child1.h"
 #include "schematic/editor/Dial119.h"
 #include "schematic/editor/TableCommandes.h"
@@ -518,6 +519,41 @@ TEST(CadreDR, UnClicSurLeCadreVideOuvreLeDernierFichierOuUnNouveau)
     EXPECT_EQ(mdi.ChildActif()->Chemin(), b);
     EXPECT_EQ(Option.Liste[0], b);
     EXPECT_EQ(Option.Liste[1], a);
+}
+
+// The offer's caption is cut to 206 characters, counted as characters: a
+// recent file of 150 characters, accents included, read back from the
+// options whole and offered whole (56 + 150); a longer path offered cut.
+TEST(CadreDR, LOffreDuDernierFichierCoupeeA206Caracteres)
+{
+    const std::string debut = "Cliquer dans la fenêtre pour ouvrir le dernier fichier: ";
+    struct Cas {
+        size_t caracteres;     // of the recent file's path
+        bool parLesOptions;    // written to the options and read back at start
+    };
+    for (const Cas& cas : {Cas{150, true}, Cas{200, false}}) {
+        Monde monde;
+        // A path of exactly that many characters, its last folder named with
+        // accented letters (two bytes each in UTF-8).
+        const std::string base = (monde.env.home / "d").string() + "/";
+        const size_t reste = cas.caracteres - platform::LongueurCaracteres(base) - std::string("/s.dr5").size();
+        std::string dossier;
+        for (size_t k = 0; k < reste; ++k) dossier += k % 2 ? "é" : "e";
+        const std::string chemin = Copier(monde, "un_folio.dr5", "d/" + dossier + "/s.dr5");
+        ASSERT_EQ(platform::LongueurCaracteres(chemin), cas.caracteres);
+        Option.Liste[0] = cas.parLesOptions ? chemin : "";
+        EcrireOptionPerso();
+        Cadre cadre;
+        TMDI& mdi = *cadre.mdi;
+        if (!cas.parLesOptions) {
+            Option.Liste[0] = chemin;
+            mdi.ProposerDernierFichier();
+        }
+        const std::u32string titre = platform::Utf8VersUtf32(mdi.windowTitle().toStdString());
+        const std::u32string attendu = platform::Utf8VersUtf32(debut + chemin);
+        EXPECT_EQ(titre.size(), std::min<size_t>(attendu.size(), 206)) << cas.caracteres;
+        EXPECT_EQ(titre, attendu.substr(0, 206)) << cas.caracteres;
+    }
 }
 
 // A fresh install has no recent file: a left click on the empty frame opens

@@ -240,6 +240,43 @@ TEST_F(Impression, DessinsAvecTexteSelonLeurSorte)
     EXPECT_TRUE(encre(nullptr).isNull());
 }
 
+// Printed to a PDF file, each schematic proposes its own name, not its
+// sheet's nor the file chosen for the one before, in the folder last chosen.
+TEST_F(Impression, EnPdfChaqueSchemaProposeSonNom)
+{
+    auto pdf = std::make_unique<platform::TImprimanteQt>(QString(), QPageSize(QPageSize::A4), QMarginsF(5, 5, 5, 5));
+    std::vector<std::string> propositions;
+    std::string reponse;
+    pdf->ChoisirFichierPdf = [&](const std::string& p) {
+        propositions.push_back(p);
+        return reponse.empty() ? p : reponse;
+    };
+    platform::DefinirImprimante(std::move(pdf));
+    const auto schemas = env.home / "schemas", pdfs = env.home / "pdf";
+    std::filesystem::create_directories(schemas);
+    std::filesystem::create_directories(pdfs);
+    struct Cas {
+        std::string schema, reponse, proposition;
+    };
+    for (const Cas& c : std::vector<Cas>{
+             {(schemas / "etage.dr5").string(), (pdfs / "etage v1.pdf").string(), (schemas / "etage.pdf").string()},
+             {(schemas / "alim.dr5").string(), "", (pdfs / "alim.pdf").string()},
+             {"Schéma 3", "", (pdfs / "Schéma 3.pdf").string()}}) {
+        TSchema s;
+        Remplir(s, 1);
+        s.FileName = c.schema;
+        reponse = c.reponse;
+        TDlg114 d(nullptr, s);
+        d.show();
+        QTest::mouseClick(d.BtnPrint, Qt::LeftButton);
+        EXPECT_TRUE(boite.messages.empty());
+        ASSERT_FALSE(propositions.empty());
+        EXPECT_EQ(propositions.back(), c.proposition);
+        EXPECT_TRUE(std::filesystem::exists(c.reponse.empty() ? c.proposition : c.reponse));
+    }
+    EXPECT_EQ(propositions.size(), 3u);
+}
+
 TEST_F(Impression, DeuxFeuillesSurTroisEnPdfCommeLApercu)
 {
     if (!OutilsPdf())

@@ -505,6 +505,7 @@ void TDlg116::BtnPrintClick()
         if (superpose) {
             ParamImpCAO.NewPage = false;
             imprimante.DefinirTitre(Typon.NomFichier);
+            imprimante.DefinirDocument(Typon.NomFichier, "-superposition");
             imprimante.BeginDoc();
             try {
                 for (const TCouche& c : couches) {

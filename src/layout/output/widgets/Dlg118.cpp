@@ -310,7 +310,8 @@ void TDlg118::Button5Click()
         l.Add(StringL("T" + std::to_string(i + 1), 5)
               + StringL(RealToStr(2, Magasin.p_O_diam[size_t(i)] / 100) + " " + "mm", 15)
               + StringL(RealToStr(2, Magasin.p_O_vite[size_t(i)]) + " " + "mm/mn", 15));
-    const std::string erreur = SauverFichierUsinage(l, chemin);
+    // A list for people, read in the text editor: UTF-8, not the machines' code page.
+    const std::string erreur = SauverFichierUsinage(l.Octets(platform::EncodageFichier::Utf8), chemin);
     if (!erreur.empty()) platform::MessageAvertissement(erreur);
     else platform::MessageInformation("Création du fichier: " + chemin);
 }

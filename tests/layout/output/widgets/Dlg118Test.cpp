@@ -10,11 +10,14 @@
 #include <QTableWidget>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 
 #include "foundation/OptionDossier.h"
 #include "layout/model/AidesTypon.h"
+#include "layout/model/AnalyseTypon.h"
 #include "layout/model/Typon.h"
 #include "layout/output/widgets/Dlg118.h"
+#include "platform/Codec1252.h"
 #include "platform/IniFile.h"
 #include "platform/StringList.h"
 #include "primitives/widgets/SaisieNombre.h"
@@ -163,13 +166,59 @@ TEST_F(Dialogue118, FichierInfoListeLesValeursEnMemoire)
     const std::string chemin = fao + "magasin.txt";
     ASSERT_EQ(boite.Textes(), std::vector<std::string>{"Création du fichier: " + chemin});
     platform::TStringList l;
-    l.LoadFromFile(chemin);
+    l.LoadFromFile(chemin, platform::EncodageFichier::Utf8);
     ASSERT_EQ(l.Count(), 34);
     l[2] = "CHEMIN";
     l[3] = "DATE";
     platform::TStringList attendu;
-    attendu.LoadFromFile(std::string(SUITE_TEST_DATA) + "/layout/percage/magasin.txt");
+    attendu.LoadFromFile(std::string(SUITE_TEST_DATA) + "/layout/percage/magasin.txt", platform::EncodageFichier::Utf8);
     EXPECT_EQ(l.Octets(), attendu.Octets());
+}
+
+// The lists people read in the text editor are UTF-8 like the journal and
+// the analysis report: the tool magazine list and the comparison report. The
+// reader of such files takes an older one, written in Windows-1252, as well.
+TEST_F(Dialogue118, RapportsPourLesGensEnUtf8)
+{
+    const std::string donnees = std::string(SUITE_TEST_DATA) + "/layout/comparaison/";
+    struct Cas {
+        const char* rapport;
+        std::function<std::string()> ecrire; // gives the file written
+        std::string ligne;                   // a line with accented letters
+    };
+    const std::vector<Cas> cas{
+        {"magasin des outils",
+         [&] {
+             auto d = Ouvrir();
+             QTest::mouseClick(d->Button5, Qt::LeftButton);
+             return fao + "magasin.txt";
+         },
+         "FAO \\ Fichier de perçage \\ magasin des outils"},
+        {"comparaison",
+         [&] {
+             const std::string cop = (env.racine / "ma carte.cop").string();
+             EXPECT_TRUE(EcrireComparaison(donnees + "schema.tra", donnees + "typon.trc", cop));
+             return cop;
+         },
+         ">->- Composants dont la valeur à changée -<-<"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.rapport);
+        const std::string fichier = c.ecrire();
+        const std::string octets = essai::LireTout(fichier);
+        EXPECT_TRUE(platform::EstUtf8Valide(octets));
+        EXPECT_NE(octets.find(c.ligne + "\r\n"), std::string::npos);
+        platform::TStringList lu;
+        lu.LoadFromFile(fichier, platform::EncodageFichier::Utf8);
+        ASSERT_GT(lu.Count(), 4);
+        // The same report as an older version wrote it.
+        const std::string ancien = (env.racine / "ancien.txt").string();
+        lu.SaveToFile(ancien, platform::EncodageFichier::Windows1252);
+        ASSERT_FALSE(platform::EstUtf8Valide(essai::LireTout(ancien)));
+        platform::TStringList relu;
+        relu.LoadFromFile(ancien, platform::EncodageFichier::Utf8);
+        EXPECT_EQ(relu.Lignes(), lu.Lignes());
+    }
 }
 
 TEST_F(Dialogue118, OuvrirEtSauverUnMagasin)

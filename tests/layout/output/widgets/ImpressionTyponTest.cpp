@@ -32,6 +32,7 @@
 #include "support/EnvironnementTemporaire.h"
 
 using namespace platform;
+namespace fs = std::filesystem;
 using namespace impression_essai;
 
 namespace {
@@ -347,6 +348,58 @@ TEST_F(ImpressionPdf, SansFichierLImpressionDemandeLeFichierAChaqueFois)
     EXPECT_TRUE(boite.messages.empty());
     EXPECT_EQ(demandes, 4);
     EXPECT_FALSE(progression.Visible);
+}
+
+// Each face of a board printed to a PDF file proposes a file of its own,
+// named after the board and the face, in the folder last chosen (the board's
+// own at first), so that the copper print does not overwrite the component
+// one; each file written is told.
+TEST_F(ImpressionPdf, ChaqueFaceProposeSonPropreFichier)
+{
+    auto standIn = std::make_unique<TImprimanteQt>(QString(), QPageSize(QPageSize::A4), QMarginsF(5, 5, 5, 5));
+    TImprimanteQt* imprimante = standIn.get();
+    DefinirImprimante(std::move(standIn));
+    const fs::path cartes = env.racine / "cartes", fab = env.racine / "fab";
+    fs::create_directories(cartes);
+    fs::create_directories(fab);
+    std::string reponse;
+    std::vector<std::string> propositions, ecrits;
+    imprimante->ChoisirFichierPdf = [&](const std::string& p) {
+        propositions.push_back(p);
+        return reponse.empty() ? p : reponse;
+    };
+    imprimante->FichierEcrit = [&](const std::string& f) { ecrits.push_back(f); };
+    auto t = CarteImpression();
+    t->NomFichier = (cartes / "ma carte.pv5").string();
+    struct Cas {
+        QRadioButton* TDlg116::*face;
+        std::string reponse; // empty: the proposition taken
+        fs::path proposition;
+    };
+    const std::vector<Cas> cas{
+        {&TDlg116::RB1, "", cartes / "ma carte-cuivre.pdf"},
+        {&TDlg116::RB2, (fab / "composant.pdf").string(), cartes / "ma carte-composant.pdf"},
+        {&TDlg116::RB3, "", fab / "ma carte-implantation.pdf"},
+        {&TDlg116::RB4, "", fab / "ma carte-superposition.pdf"},
+        {&TDlg116::RB1, "", fab / "ma carte-cuivre.pdf"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.proposition.string());
+        reponse = c.reponse;
+        TDlg116 d(*t);
+        d.show();
+        (d.*c.face)->click();
+        d.CBsup1->setChecked(true);
+        QTest::mouseClick(d.BtnPrint, Qt::LeftButton);
+        ASSERT_FALSE(propositions.empty());
+        EXPECT_EQ(propositions.back(), c.proposition.string());
+        const std::string ecrit = c.reponse.empty() ? c.proposition.string() : c.reponse;
+        EXPECT_TRUE(fs::exists(ecrit));
+        ASSERT_FALSE(ecrits.empty());
+        EXPECT_EQ(ecrits.back(), ecrit);
+    }
+    EXPECT_EQ(propositions.size(), cas.size());
+    EXPECT_TRUE(boite.messages.empty());
 }
 
 TEST_F(ImpressionPdf, SansImprimanteEtOnglets)
