@@ -384,7 +384,8 @@ public:
     void MemoriserVueOld();
     void MemoriserVueAct();
     // The view fitted to the rectangle and, when given, to the texts they draw; remembered.
-    void Zoomer(const TTaille& r, int32_t marge, const TDessinTextes& textes = nullptr);
+    void Zoomer(int32_t xmin, int32_t xmax, int32_t ymin, int32_t ymax, int32_t marge,
+                const TDessinTextes& textes = nullptr);
     void Btn_VueEntier();
     void Btn_VueFeu();
     void Btn_VuePr();

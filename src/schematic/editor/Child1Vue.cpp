@@ -103,13 +103,14 @@ void TChild::MemoriserVueAct()
         f->Vue.Act = {SB->PositionH(), SB->PositionV(), Vue.Zoom};
 }
 
-void TChild::Zoomer(const TTaille& r, int32_t marge, const TDessinTextes& textes)
+void TChild::Zoomer(int32_t xmin, int32_t xmax, int32_t ymin, int32_t ymax, int32_t marge,
+                    const TDessinTextes& textes)
 {
     // A zoom out of the limits leaves the view and its memory as they were.
     auto ajuster = [this, marge](const TTaille& e) {
         return AjusterVue(e, marge, [this](double zoom) { return ChangerZoom(true, false, zoom); });
     };
-    if (!AjusterAvecTextes(*SB, Vue, r, textes, ajuster))
+    if (!AjusterAvecTextes(*SB, Vue, TTaille{xmin, ymin, xmax, ymax}, textes, ajuster))
         return;
     CalculerDimPageEcran();
     MemoriserVueOld();
@@ -126,7 +127,7 @@ void TChild::Btn_VueEntier()
     }
     // Fields and pin names of the symbols and the labels count always; free
     // texts, drawings and text zones as the shapes of the extent do.
-    Zoomer(r, 100, [this, sansTextes](TCanvas& c) {
+    Zoomer(r.Xmin, r.Xmax, r.Ymin, r.Ymax, 100, [this, sansTextes](TCanvas& c) {
         const TSchema& s = *m_sch;
         DessinerSur(c, [&] {
             DessinerListe(nullptr, &s.ListS, nullptr, nullptr, nullptr, &s.ListLa, nullptr,
@@ -143,7 +144,7 @@ void TChild::Btn_VueFeu()
         return;
     // The page starts 4 mm in from the document origin: up to its size alone,
     // the margin would leave its far edges out of the view.
-    Zoomer(TTaille{0, 0, OrigineFolio.X + f->DimPage.X, OrigineFolio.Y + f->DimPage.Y}, 600);
+    Zoomer(0, OrigineFolio.X + f->DimPage.X, 0, OrigineFolio.Y + f->DimPage.Y, 600);
 }
 
 void TChild::Btn_VuePr()
