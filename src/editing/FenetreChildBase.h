@@ -533,15 +533,21 @@ protected:
         Fenetre().Rafraichir();
         FichierSale();
     }
-    // A command that empties whole lists of the document: once the tools
-    // have let the document go, the question (its text made then, so that
-    // counts it shows are those of the released document); on Yes `vider`
-    // empties the lists and the change is recorded.
+    // A command that empties whole lists of the document: refused while the
+    // tool's work is under way; otherwise the question first, so that No
+    // leaves a carried block and its tool as they were. Ending a carried
+    // block changes no count the question shows (a moved block goes back, a
+    // copy was never the document's). On Yes the tools let the document go,
+    // `vider` empties the lists and the change is recorded.
     void ViderApresQuestion(const std::function<std::string()>& question, const std::function<void()>& vider)
     {
-        if (!Modes.LibererDocument())
+        if (Modes.TravailEnCours()) {
+            Buzzer("Terminer l'opération en cours");
             return;
+        }
         if (!platform::QuestionOuiNon(question()))
+            return;
+        if (!Modes.LibererDocument())
             return;
         vider();
         ApresChangement();

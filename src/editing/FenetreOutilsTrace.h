@@ -198,6 +198,12 @@ struct TOutilsTrace {
         return true;
     }
 
+    // A command frees or replaces the document's segments while a chain is
+    // drawn: the chain goes on from its last point, but the copy it keeps of
+    // its last placed segment may be of one that is gone, and its end would
+    // draw it back.
+    static void OublierDocument(W& w) { *w.Con2 = TContour(); }
+
     // ------------------------------------------------------------ closed contour
 
     static void ZoneBas(W& w, uint8_t shift, int32_t x, int32_t y)

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <cstdint>
 
+#include "editing/EtendueTextes.h"
 #include "editing/ModeOutil.h"
 #include "editing/RectangleZoom.h"
 #include "editing/TamponDessin.h"
@@ -63,19 +64,30 @@ struct TVueFenetre {
         }
     }
 
-    // The view fitted to the document's extent r with a margin, then remembered.
-    static void Ajuster(W& w, const TTaille& r, int32_t marge)
+    // The view fitted to the document's extent r with a margin and, when
+    // given, to the texts `textes` draws; then remembered.
+    static void Ajuster(W& w, const TTaille& r, int32_t marge, const TDessinTextes& textes = nullptr)
     {
-        TVue::TAjustement a;
-        if (!w.Vue.Ajuster(r, marge, a)) {
-            w.Buzzer("Impossible de centrer le circuit");
-            return;
-        }
-        if (!w.ChangerZoom(a.Zoom, true, false))
-            return;
-        w.SB->SetPositionH(a.H);
-        w.SB->SetPositionV(a.V);
-        w.MemoriserVP();
+        if (AjusterSeul(w, r, marge, textes, true))
+            w.MemoriserVP();
+    }
+    // The same fit, not remembered; false when refused (with a beep when bipe).
+    static bool AjusterSeul(W& w, const TTaille& r, int32_t marge, const TDessinTextes& textes, bool bipe)
+    {
+        auto ajuster = [&w, marge, bipe](const TTaille& e) {
+            TVue::TAjustement a;
+            if (!w.Vue.Ajuster(e, marge, a)) {
+                if (bipe)
+                    w.Buzzer("Impossible de centrer le circuit");
+                return false;
+            }
+            if (!w.ChangerZoom(a.Zoom, true, false))
+                return false;
+            w.SB->SetPositionH(a.H);
+            w.SB->SetPositionV(a.V);
+            return true;
+        };
+        return AjusterAvecTextes(*w.SB, w.Vue, r, textes, ajuster);
     }
 
     // The wheel as the options say: 1 zooms (about the mouse point or the

@@ -138,6 +138,8 @@ void TTamponDessin::resizeEvent(QResizeEvent* e)
 
 bool TTamponDessin::HorsZone(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t marge) const
 {
+    if (MesureEntiere)
+        return false;
     const int64_t l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), b = std::max(y1, y2);
     return r + marge < 0 || b + marge < 0 || l - marge > ClientLargeur() || t - marge > ClientHauteur();
 }

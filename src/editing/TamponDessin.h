@@ -54,7 +54,11 @@ public:
 
     // The box of pixels (either corner order), widened by marge, lies wholly
     // outside the client area: drawing it would change nothing.
+    // Never while a walk measures the whole document (MesureEntiere).
     bool HorsZone(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t marge) const;
+    // Set while the document's objects are walked to be measured, not shown:
+    // those off the screen count as much as the others.
+    bool MesureEntiere = false;
 
     // Background colour of the cleared buffer.
     void SetCouleurFond(platform::TColor c);

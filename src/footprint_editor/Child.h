@@ -143,6 +143,8 @@ public:
 
     // ---- Painting
     void SBPaint(platform::TCanvas& canvas);
+    // The footprint's shapes, pads and fields, without the grid and origins.
+    void DessinerComposant();
     void AffecterPen(uint8_t mode, int32_t couleur);
     void DessinerPastille(const TPastille& p, uint8_t mode, bool avecNumero);
     void DessinerContour(const TContour& s, uint8_t mode);

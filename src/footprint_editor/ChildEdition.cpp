@@ -53,6 +53,9 @@ void TChild::FinirAuRelachement(TOutil& outil)
     outil.Haut = [this](uint8_t s, int32_t x, int32_t y) { MouseUpDeplacer(s, x, y); };
     outil.Terminer = [] { return false; };
     outil.Abandonner = [this] { MouseUpDeplacer(0, 0, 0); };
+    // A drag under way: a command freeing objects waits for its release
+    // without asking its question first.
+    outil.TravailEnCours = [] { return true; };
 }
 
 // ---------------------------------------------------------------- hit tests

@@ -96,6 +96,7 @@ void TChild::DefinirOutils()
 
     Modes.ApresTerminer = [this] { MDIState.Tag = 0; };
     Modes.OublierDocument = [this] {
+        TOutilsTraceRZ::OublierDocument(*this);
         C_mem = nullptr;
         P_mem = nullptr;
         A_mem = nullptr;

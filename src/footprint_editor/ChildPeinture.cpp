@@ -52,26 +52,31 @@ void TChild::SBPaint(TCanvas& canvas)
 {
     DessinerSur(canvas, [this] {
         DessinerGrille(true, true);
-        const TComposant& c = *m_com0;
-        for (int i = 0; i < c.LZo.Count(); ++i)
-            if (const auto* z = c.LZo.Objet<TZoneDessin>(i))
-                DessinerZone(*z, mdNormal);
-        for (int i = 0; i < c.LCo.Count(); ++i)
-            if (const auto* s = c.LCo.Objet<TContour>(i))
-                DessinerContour(*s, mdNormal);
-        for (int i = 0; i < c.LAr.Count(); ++i)
-            if (const auto* a = c.LAr.Objet<TArc>(i))
-                DessinerArc(*a, mdNormal);
-        for (int i = 0; i < c.LPa.Count(); ++i)
-            if (const TPastille* p = c.LPa.GetPastille(i))
-                DessinerPastille(*p, mdNormal, MDIState.NumP);
-        for (int i = 1; i <= 4; ++i)
-            if (c.Champ(i).Visible)
-                DessinerChamp(c.Champ(i), mdNormal);
+        DessinerComposant();
         Cv().Pen.Color = Couleur(coOrigine);
         DessinerOrigine(true);
         DessinerOrigine(false);
     });
+}
+
+void TChild::DessinerComposant()
+{
+    const TComposant& c = *m_com0;
+    for (int i = 0; i < c.LZo.Count(); ++i)
+        if (const auto* z = c.LZo.Objet<TZoneDessin>(i))
+            DessinerZone(*z, mdNormal);
+    for (int i = 0; i < c.LCo.Count(); ++i)
+        if (const auto* s = c.LCo.Objet<TContour>(i))
+            DessinerContour(*s, mdNormal);
+    for (int i = 0; i < c.LAr.Count(); ++i)
+        if (const auto* a = c.LAr.Objet<TArc>(i))
+            DessinerArc(*a, mdNormal);
+    for (int i = 0; i < c.LPa.Count(); ++i)
+        if (const TPastille* p = c.LPa.GetPastille(i))
+            DessinerPastille(*p, mdNormal, MDIState.NumP);
+    for (int i = 1; i <= 4; ++i)
+        if (c.Champ(i).Visible)
+            DessinerChamp(c.Champ(i), mdNormal);
 }
 
 void TChild::DessinerPastille(const TPastille& p, uint8_t mode, bool avecNumero)
@@ -118,7 +123,9 @@ void TChild::DessinerPastille(const TPastille& p, uint8_t mode, bool avecNumero)
         c.Font.Style = platform::fsBold;
         c.Font.Escapement = 0;
         c.Font.Height = h;
-        c.Font.Color = Couleur(coNumero);
+        // Erasing a pad takes its number off with it: written in its own
+        // colour, the number would stay where the pad was lifted.
+        c.Font.Color = mode == mdEffacer ? Couleur(coFond) : Couleur(coNumero);
         c.Brush.Style = bsClear;
         c.TextAlign = AlignCentre | AlignHaut;
         c.TextOut(centre.X, centre.Y - h / 2, std::to_string(p.Numero));

@@ -54,7 +54,8 @@ void TChild::Btn_VueEntier()
 {
     TTaille r;
     m_com0->CalculerTaille(r);
-    TVueFenetre<TChild>::Ajuster(*this, r, 508);
+    TVueFenetre<TChild>::Ajuster(*this, r, 508,
+                                 [this](platform::TCanvas& c) { DessinerSur(c, [this] { DessinerComposant(); }); });
 }
 
 void TChild::ChoisirZoom(double zoom)

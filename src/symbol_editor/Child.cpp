@@ -146,12 +146,8 @@ bool TChild::eventFilter(QObject* o, QEvent* e)
                 // in place of the view the first fit remembered.
                 TTaille r;
                 m_sym->CalculerTaille(r, true);
-                TVue::TAjustement a;
-                if (Vue.Ajuster(r, 100, a) && ChangerZoom(a.Zoom, true, false)) {
-                    SB->SetPositionH(a.H);
-                    SB->SetPositionV(a.V);
+                if (TVueFenetre<TChild>::AjusterSeul(*this, r, 100, TextesSymbole(), false))
                     Vue.VP0 = {SB->PositionH(), SB->PositionV(), Vue.Zoom};
-                }
             }
             break;
         default: break;

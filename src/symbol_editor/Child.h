@@ -161,6 +161,8 @@ public:
     // The fit of a window just opened: done again when the drawing area
     // takes its final size, until the user acts on the view.
     void AjusterALOuverture();
+    // What the fits measure of the symbol's texts.
+    TDessinTextes TextesSymbole();
     // The frame's zoom list: the step kept centred, then remembered.
     void ChoisirZoom(double zoom);
     void ChangerAccro(int index);
@@ -175,6 +177,8 @@ public:
 
     // ---- Painting
     void SBPaint(platform::TCanvas& canvas);
+    // The symbol's shapes, pins, fields and table, without the grid and origins.
+    void DessinerSymbole();
     void AffecterPen(uint8_t mode, int32_t couleur);
     void DessinerBroche(const TBroche& b, uint8_t mode);
     void DessinerNomBroche(const TBroche& b, uint8_t mode);

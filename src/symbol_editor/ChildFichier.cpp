@@ -109,6 +109,8 @@ bool TChild::Btn_EditerBr()
         MessageAvertissement("Ce symbole ne comporte aucune broche.");
         return false;
     }
+    if (!Modes.LibererDocument())
+        return false;
     TDlg10 dlg(*m_sym, this);
     if (Executer(dlg) == QDialog::Accepted || dlg.Deplace) {
         FichierSale();
@@ -128,6 +130,8 @@ bool TChild::Btn_Porte()
         MessageAvertissement("Une porte ne peut avoir plus de 20 broches.");
         return false;
     }
+    if (!Modes.LibererDocument())
+        return false;
     TDlg14 dlg(*m_sym, this);
     if (Executer(dlg) == QDialog::Accepted) {
         FichierSale();

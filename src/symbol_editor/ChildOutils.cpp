@@ -102,6 +102,7 @@ void TChild::DefinirOutils()
     DefinirOutilsBloc();
 
     Modes.OublierDocument = [this] {
+        TOutilsTraceKG::OublierDocument(*this);
         C_mem = nullptr;
         B_mem = nullptr;
         A_mem = nullptr;

@@ -52,26 +52,31 @@ void TChild::SBPaint(TCanvas& canvas)
 {
     DessinerSur(canvas, [this] {
         DessinerGrille(true, true);
-        const TSymbole& s = *m_sym;
-        for (int i = 0; i < s.LZo.Count(); ++i)
-            DessinerZone(*s.LZo.Objet<TZoneDessin>(i), mdNormal);
-        for (int i = 0; i < s.LCo.Count(); ++i)
-            DessinerContour(*s.LCo.Objet<TContour>(i), mdNormal);
-        for (int i = 0; i < s.LAr.Count(); ++i)
-            DessinerArc(*s.LAr.Objet<TArc>(i), mdNormal);
-        for (int i = 0; i < s.LMd.Count(); ++i)
-            DessinerMiniDessin(*s.LMd.Objet<TMiniDessin>(i), mdNormal);
-        for (int i = 0; i < s.LBr.Count(); ++i)
-            DessinerBroche(*s.Broche(i), mdNormal);
-        for (int i = 1; i <= 8; ++i)
-            if (s.Champ[static_cast<size_t>(i)].Visible)
-                DessinerChamp(s.Champ[static_cast<size_t>(i)], mdNormal);
-        if (s.IsMaitre())
-            DessinerTabRefCroise(mdNormal);
+        DessinerSymbole();
         for (int i = 1; i <= 3; ++i)
             DessinerOrigine(mdNormal, i);
     });
     SetScroller();
+}
+
+void TChild::DessinerSymbole()
+{
+    const TSymbole& s = *m_sym;
+    for (int i = 0; i < s.LZo.Count(); ++i)
+        DessinerZone(*s.LZo.Objet<TZoneDessin>(i), mdNormal);
+    for (int i = 0; i < s.LCo.Count(); ++i)
+        DessinerContour(*s.LCo.Objet<TContour>(i), mdNormal);
+    for (int i = 0; i < s.LAr.Count(); ++i)
+        DessinerArc(*s.LAr.Objet<TArc>(i), mdNormal);
+    for (int i = 0; i < s.LMd.Count(); ++i)
+        DessinerMiniDessin(*s.LMd.Objet<TMiniDessin>(i), mdNormal);
+    for (int i = 0; i < s.LBr.Count(); ++i)
+        DessinerBroche(*s.Broche(i), mdNormal);
+    for (int i = 1; i <= 8; ++i)
+        if (s.Champ[static_cast<size_t>(i)].Visible)
+            DessinerChamp(s.Champ[static_cast<size_t>(i)], mdNormal);
+    if (s.IsMaitre())
+        DessinerTabRefCroise(mdNormal);
 }
 
 void TChild::DessinerBroche(const TBroche& b, uint8_t mode)

@@ -62,7 +62,12 @@ void TChild::Btn_VueEntier()
 {
     TTaille r;
     m_sym->CalculerTaille(r, true);
-    TVueFenetre<TChild>::Ajuster(*this, r, 100);
+    TVueFenetre<TChild>::Ajuster(*this, r, 100, TextesSymbole());
+}
+
+TDessinTextes TChild::TextesSymbole()
+{
+    return [this](platform::TCanvas& c) { DessinerSur(c, [this] { DessinerSymbole(); }); };
 }
 
 void TChild::AjusterALOuverture()

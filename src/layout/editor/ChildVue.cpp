@@ -6,16 +6,22 @@
 #include <array>
 
 #include "editing/Accrochage.h"
+#include "editing/EtendueTextes.h"
 #include "editing/PasZoom.h"
 #include "editing/TamponDessin.h"
 #include "layout/editor/CadreChild.h"
 #include "layout/editor/Child.h"
+#include "layout/editor/ObjetExact.h"
 #include "layout/editor/Option.h"
 #include "layout/editor/ToolW.h"
+#include "layout/model/Composant.h"
+#include "layout/model/TexteT.h"
+#include "layout/model/Typon.h"
 #include "layout/model/UnitesPV.h"
 #include "platform/Conversions.h"
 
 using platform::Round;
+using platform::TCanvas;
 
 namespace {
 
@@ -87,8 +93,26 @@ void TChild::Btn_VueEntier()
 {
     TTaille r;
     m_zoduv->CalculerTaille(r);
+    auto ajuster = [this](const TTaille& e) {
+        return AjusterVue(e, 508, [this](double zoom) { return ChangerZoom(true, false, zoom); });
+    };
+    // The components' fields and the texts as they are shown (a mirrored
+    // text keeps the box of the extent).
+    auto textes = [this](TCanvas& c) {
+        DessinerSur(c, [this] {
+            const TTypon& d = *m_zoduv;
+            for (int i = 0; i < d.LCom.Count(); ++i)
+                if (const auto* co = ObjetExact<TComposant>(d.LCom, i); co && co->IsVisibleT(CV))
+                    for (int n = 1; n <= 4; ++n)
+                        if (co->Champ(n).Visible)
+                            DessinerChamp(co->Champ(n), mdNormal);
+            for (int i = 0; i < d.LTexte.Count(); ++i)
+                if (const auto* t = d.LTexte.Objet<TTexteT>(i))
+                    DessinerTexte(*t, mdNormal, 0, true);
+        });
+    };
     // A board too large or too small for the zoom limits keeps the view.
-    if (AjusterVue(r, 508, [this](double zoom) { return ChangerZoom(true, false, zoom); }))
+    if (AjusterAvecTextes(*SB, Vue, r, textes, ajuster))
         MemoriserVue();
 }
 

@@ -15,6 +15,7 @@
 
 #include "editing/Accrochage.h"
 #include "editing/Annulation.h"
+#include "editing/EtendueTextes.h"
 #include "editing/FenetreFeuille.h"
 #include "editing/ModeOutil.h"
 #include "foundation/u_objet.h"
@@ -382,7 +383,9 @@ public:
     void SetScroller() override;
     void MemoriserVueOld();
     void MemoriserVueAct();
-    void Zoomer(int32_t xmin, int32_t xmax, int32_t ymin, int32_t ymax, int32_t marge);
+    // The view fitted to the rectangle and, when given, to the texts they draw; remembered.
+    void Zoomer(int32_t xmin, int32_t xmax, int32_t ymin, int32_t ymax, int32_t marge,
+                const TDessinTextes& textes = nullptr);
     void Btn_VueEntier();
     void Btn_VueFeu();
     void Btn_VuePr();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editing/EtendueTextes.h"
 #include "editing/PasZoom.h"
 #include "editing/PixelsGrille.h"
 #include "editing/TamponDessin.h"
@@ -102,11 +103,14 @@ void TChild::MemoriserVueAct()
         f->Vue.Act = {SB->PositionH(), SB->PositionV(), Vue.Zoom};
 }
 
-void TChild::Zoomer(int32_t xmin, int32_t xmax, int32_t ymin, int32_t ymax, int32_t marge)
+void TChild::Zoomer(int32_t xmin, int32_t xmax, int32_t ymin, int32_t ymax, int32_t marge,
+                    const TDessinTextes& textes)
 {
     // A zoom out of the limits leaves the view and its memory as they were.
-    if (!AjusterVue(TTaille{xmin, ymin, xmax, ymax}, marge,
-                    [this](double zoom) { return ChangerZoom(true, false, zoom); }))
+    auto ajuster = [this, marge](const TTaille& e) {
+        return AjusterVue(e, marge, [this](double zoom) { return ChangerZoom(true, false, zoom); });
+    };
+    if (!AjusterAvecTextes(*SB, Vue, TTaille{xmin, ymin, xmax, ymax}, textes, ajuster))
         return;
     CalculerDimPageEcran();
     MemoriserVueOld();
@@ -116,11 +120,21 @@ void TChild::Zoomer(int32_t xmin, int32_t xmax, int32_t ymin, int32_t ymax, int3
 void TChild::Btn_VueEntier()
 {
     TTaille r;
-    if (!m_sch->CalculerTaille(r, Option.IgnorerD)) {
+    const bool sansTextes = Option.IgnorerD;
+    if (!m_sch->CalculerTaille(r, sansTextes)) {
         ::Buzzer("Impossible de centrer le circuit");
         return;
     }
-    Zoomer(r.Xmin, r.Xmax, r.Ymin, r.Ymax, 100);
+    // Fields and pin names of the symbols and the labels count always; free
+    // texts, drawings and text zones as the shapes of the extent do.
+    Zoomer(r.Xmin, r.Xmax, r.Ymin, r.Ymax, 100, [this, sansTextes](TCanvas& c) {
+        const TSchema& s = *m_sch;
+        DessinerSur(c, [&] {
+            DessinerListe(nullptr, &s.ListS, nullptr, nullptr, nullptr, &s.ListLa, nullptr,
+                          sansTextes ? nullptr : &s.ListDat, sansTextes ? nullptr : &s.ListT,
+                          sansTextes ? nullptr : &s.ListZt, mdNormal);
+        });
+    });
 }
 
 void TChild::Btn_VueFeu()

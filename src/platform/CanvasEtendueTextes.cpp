@@ -1,0 +1,62 @@
+#include "platform/CanvasEtendueTextes.h"
+
+#include <algorithm>
+
+namespace platform {
+
+TCanvasEtendueTextes::TCanvasEtendueTextes() = default;
+TCanvasEtendueTextes::~TCanvasEtendueTextes() = default;
+
+TBitmapCanvas& TCanvasEtendueTextes::Mesure()
+{
+    if (!m_mesure)
+        m_mesure = CreerBitmapCanvas(1, 1);
+    // Measured unturned: a turned text is as long as it is wide unturned.
+    m_mesure->Font = Font;
+    m_mesure->Font.Escapement = 0;
+    return *m_mesure;
+}
+
+int32_t TCanvasEtendueTextes::TextWidth(const std::string& texte)
+{
+    return Mesure().TextWidth(texte);
+}
+
+int32_t TCanvasEtendueTextes::TextHeight(const std::string& texte)
+{
+    return Mesure().TextHeight(texte);
+}
+
+void TCanvasEtendueTextes::TextOut(int32_t x, int32_t y, const std::string& texte)
+{
+    if (texte.empty())
+        return;
+    const int32_t w = TextWidth(texte), h = TextHeight(texte);
+    // Along the text (u) and across it (v, downward for an unturned text),
+    // from the reference point.
+    int32_t u0 = 0, v0 = 0, v1 = h;
+    switch (TextAlign & 6) {
+    case AlignCentre: u0 = -(w / 2); break;
+    case AlignDroite: u0 = -w; break;
+    default: break;
+    }
+    switch (TextAlign & 24) {
+    case AlignBas: v0 = -h, v1 = 0; break;
+    // The ascent is not known here: the whole cell on either side of the line.
+    case AlignLigneBase: v0 = -h, v1 = h; break;
+    default: break;
+    }
+    const int32_t u1 = u0 + w;
+    // A quarter turn upward takes (u, v) to (v, -u).
+    const TRectCanvas r = Font.Escapement == 900 ? TRectCanvas{x + v0, y - u1, x + v1, y - u0}
+                                                 : TRectCanvas{x + u0, y + v0, x + u1, y + v1};
+    if (m_vide) {
+        m_etendue = r;
+        m_vide = false;
+        return;
+    }
+    m_etendue = {std::min(m_etendue.Left, r.Left), std::min(m_etendue.Top, r.Top),
+                 std::max(m_etendue.Right, r.Right), std::max(m_etendue.Bottom, r.Bottom)};
+}
+
+} // namespace platform
