@@ -137,7 +137,8 @@ void TFenetreAide::Rattacher(QWidget* parent)
 
 bool TFenetreAide::eventFilter(QObject* objet, QEvent* e)
 {
-    // The dialog it was opened from closes: the help stays open on its own.
+    // The dialog it was opened from closes: the help stays open, a window of
+    // the frame again.
     if (objet == parentWidget() && objet != CadreProgramme() && e->type() == QEvent::Hide)
         Rattacher(CadreProgramme());
     return false;
