@@ -83,7 +83,7 @@ protected:
         if (e->type() == QEvent::WindowStateChange) {
             // A form given its state before it is shown (maximised at start-up) is not
             // on the screen yet: a bar shown now would reach the window manager before
-            // its form, which then opens over it. The form's activation shows them.
+            // its form, which then opens over it. The form's show brings them.
             if (!m_form->isVisible())
                 return false;
             const bool reduite = m_form->windowState().testFlag(Qt::WindowMinimized);
