@@ -445,7 +445,7 @@ TEST_F(Outils, LeTamponEgaleUnDessinCompletApresChaqueOutil)
     verifier("déplacer");
 }
 
-TEST_F(Outils, UnClicEnModeReposBipeEtMarqueLeDocumentModifie)
+TEST_F(Outils, UnClicEnModeReposBipeSansModifierLeDocument)
 {
     TChild& w = Nouvelle();
     ASSERT_FALSE(w.Modifie());
@@ -453,7 +453,7 @@ TEST_F(Outils, UnClicEnModeReposBipeEtMarqueLeDocumentModifie)
     EXPECT_FALSE(w.Modifie());
     EXPECT_TRUE(TChild::AxeRouletteHorizontal);
     Clic(A);
-    EXPECT_TRUE(w.Modifie());
+    EXPECT_FALSE(w.Modifie());
     EXPECT_EQ(DernierStatut(), "Bouton non actif actuellement");
 }
 

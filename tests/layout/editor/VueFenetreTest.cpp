@@ -201,13 +201,14 @@ TEST_F(Fenetre, BoutonsHorsOutil)
     EXPECT_TRUE(TChild::AxeRouletteHorizontal);
     Appuyer({10, 10}, Qt::LeftButton);
     EXPECT_TRUE(ABipe("Bouton non actif actuellement"));
-    EXPECT_TRUE(w.Modifie());
     Option.popup = false;
     Appuyer({10, 10}, Qt::RightButton);
     EXPECT_EQ(cadre.menus, 0);
     Option.popup = true;
     Appuyer({10, 10}, Qt::RightButton);
     EXPECT_EQ(cadre.menus, 1);
+    // Nothing of it changed the board.
+    EXPECT_FALSE(w.Modifie());
 }
 
 TEST_F(Fenetre, ClavierFlechesEtDeplacementDuCircuit)

@@ -58,10 +58,10 @@ TEST_F(Modes, LeBoutonDuMilieuNeModifiePasLeDocument)
         EXPECT_NE(TChild::AxeRouletteHorizontal, axe);
         EXPECT_EQ(w.Sch().ListJ.Count(), 0);
     }
-    // Left and right presses mark it; with no tool the left one is refused.
+    // With no tool the left press is refused and the right one opens the
+    // popup: neither changes the document.
     w.BtnSB(-1, 0);
     PresserPix(Pix({3000, 3000}));
-    EXPECT_TRUE(w.Modifie());
     EXPECT_EQ(Statuts().back(), "Bouton non actif actuellement");
     PresserPix(Pix({3000, 3000}), Qt::RightButton);
     EXPECT_EQ(cadre.menus, 1);
@@ -69,6 +69,11 @@ TEST_F(Modes, LeBoutonDuMilieuNeModifiePasLeDocument)
     w.BtnSB(1100, 26);
     PresserPix(Pix({3000, 3000}), Qt::RightButton);
     EXPECT_EQ(cadre.menus, 2);
+    EXPECT_FALSE(w.Modifie());
+    // A press of a tool that edits the schematic marks it.
+    w.BtnSB(400, 1);
+    PresserPix(Pix({3000, 3000}));
+    EXPECT_TRUE(w.Modifie());
 }
 
 TEST_F(Modes, RectangleDeZoomEnCoursRefuseLesCommandes)
