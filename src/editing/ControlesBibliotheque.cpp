@@ -52,7 +52,7 @@ void AjusterAuxTextes(TJppPageControl* pages, QWidget* aide, QFont f)
 {
     if (const int besoin = pages->minimumSizeHint().width(); !pages->isHidden() && besoin > pages->minimumWidth())
         pages->setFixedWidth(besoin);
-    const QMargins m = aide->layout()->contentsMargins();
+    const QMargins m = aide->layout() ? aide->layout()->contentsMargins() : QMargins();
     const int place = aide->width() - m.left() - m.right();
     for (;;) {
         int large = 0;
