@@ -1,6 +1,7 @@
 #include "editing/ControlesBibliotheque.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialog>
@@ -14,11 +15,55 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "editing/ApercuBibliotheque.h"
 #include "platform/Canvas.h"
 #include "platform/DossiersUtilisateur.h"
 #include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/ScrollBoxPaint.h"
+
+namespace {
+
+// Fits a browser to its texts when it is polished, just before it first
+// shows (the program adds its pages after the common layout).
+class TAjusterAuPolissage : public QObject {
+public:
+    TAjusterAuPolissage(QDialog* d, TJppPageControl* pages, QWidget* aide)
+        : QObject(d), m_pages(pages), m_aide(aide)
+    {
+        d->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Polish && o == parent())
+            AjusterAuxTextes(m_pages, m_aide, m_aide->font());
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    TJppPageControl* m_pages;
+    QWidget* m_aide;
+};
+
+} // namespace
+
+void AjusterAuxTextes(TJppPageControl* pages, QWidget* aide, QFont f)
+{
+    if (const int besoin = pages->minimumSizeHint().width(); !pages->isHidden() && besoin > pages->minimumWidth())
+        pages->setFixedWidth(besoin);
+    const QMargins m = aide->layout() ? aide->layout()->contentsMargins() : QMargins();
+    const int place = aide->width() - m.left() - m.right();
+    for (;;) {
+        int large = 0;
+        for (const QLabel* l : aide->findChildren<QLabel*>())
+            large = std::max(large, QFontMetrics(f).horizontalAdvance(l->text()));
+        if (large <= place || f.pointSizeF() <= 5)
+            break;
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    }
+    aide->setFont(f);
+}
 
 TControlesBibliotheque CreerControlesBibliotheque(QObject* proprietaire, std::initializer_list<const char*> aide)
 {
@@ -97,6 +142,8 @@ TDispositionBibliotheque DisposerBibliotheque(QDialog* d, const TControlesBiblio
     principal->addLayout(droite);
     r.BtnOK->setEnabled(false);
     r.BtnOK->setDefault(true);
+    // The pages the program adds after this are known when it first shows.
+    new TAjusterAuPolissage(d, r.Pages, c.Panel1);
     return r;
 }
 
@@ -139,6 +186,7 @@ QFont DimensionnerNavigateur(QDialog* d, TJppPageControl* pages, QListWidget* do
     if (!grand)
         f.setPointSizeF(f.pointSizeF() * 3 / 4);
     d->setFont(f);
+    AjusterAuxTextes(pages, aide, f);
     taille->setText(QString::fromUtf8(grand ? "Taille -" : "Taille +"));
     d->adjustSize();
     return f;

@@ -63,6 +63,13 @@ struct TDispositionBibliotheque {
 // "Aide".
 TDispositionBibliotheque DisposerBibliotheque(QDialog* d, const TControlesBibliotheque& c, const char* ongletListes,
                                               std::pair<const char*, const char*> fermer, int largeur, int hauteur);
+// The sizes above are those of the default font; a larger desktop font must
+// not cut the browser's texts. The pages widen to their widest control; the
+// help lines over the preview, whose size is the browser's own, take the
+// font f made smaller until the longest line fits the panel's width.
+// DisposerBibliotheque has it done before the dialog first shows,
+// DimensionnerNavigateur at each size.
+void AjusterAuxTextes(TJppPageControl* pages, QWidget* aide, QFont f);
 // The same, the browser's PageControl1, BtnOK and BtnAide and its close
 // button (`boutonFermer`, named as its form names it) taking the controls.
 template <class TNavigateur>

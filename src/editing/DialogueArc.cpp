@@ -1,5 +1,6 @@
 #include "editing/DialogueArc.h"
 
+#include <algorithm>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -59,10 +60,12 @@ TDialogueArc::TDialogueArc(TArc& arc, const TFormeDialogueArc& forme, QWidget* p
         rl->addWidget(RB1, 0, forme.rayonColonnes);
         rl->addWidget(RB2, 0, forme.rayonColonnes + 1);
     }
+    // Narrow buttons, yet wide enough for "+0.5" in a larger font.
+    const int largeurBouton = std::max(40, fontMetrics().horizontalAdvance(QStringLiteral("+0.5")) + 10);
     for (int i = 1; i <= 7; ++i) {
         Button[i] = new QPushButton(i == 7 ? QString("+0.5") : QString::number(i));
         Button[i]->setObjectName(QString("Button%1").arg(i));
-        Button[i]->setMaximumWidth(40);
+        Button[i]->setMaximumWidth(largeurBouton);
         if (i < 7)
             Button[i]->setToolTip("Valeur prédéfinie");
         rl->addWidget(Button[i], 1, i - 1);

@@ -39,6 +39,7 @@ TLigneChampEdition::TLigneChampEdition(QWidget* parent, QGridLayout* g, int lign
     Edit->setObjectName(Nom("Edit", numero));
     Edit->setProperty("Tag", numero);
     Edit->setMinimumWidth(150);
+    SuivrePoliceVarnosti(Edit);
     CBVisible = Case(parent, Nom("CB", numero, "_3"), "Visible");
     SN = new TSaisieNombre(parent);
     SN->setObjectName(Nom("SN", numero));
@@ -109,7 +110,7 @@ void TLigneChampEdition::Montrer(const TChamp& c)
     m_align = c.Align;
     SelectionnerPolice(c.Police.Nom);
     AppliquerPolice();
-    Edit->setText(QString::fromStdString(c.Text));
+    SetTexteVarnosti(Edit, c.Text);
     SN->SetValeurR(c.Police.Haut / 100.0);
     CBGras->setChecked(c.Police.Style & fsBold);
     CBItalique->setChecked(c.Police.Style & fsItalic);
@@ -126,7 +127,7 @@ bool TLigneChampEdition::Valide() const
 
 void TLigneChampEdition::Lire(TChamp& c) const
 {
-    c.Text = Edit->text().toStdString();
+    c.Text = TexteVarnosti(Edit);
     c.Police.Haut = platform::Round(SN->GetValeurR() * 100);
     // The stored spelling of a listed font is kept ("arial" stays "arial").
     if (CBoxPolice->currentIndex() >= 0 && !platform::EgalSansCasse(CBoxPolice->currentText().toStdString(), m_police))
@@ -167,7 +168,6 @@ int AjouterOhm(QLineEdit* edit, TLignesChamps& lignes)
         return 0;
     const int numero = edit->property("Tag").toInt();
     lignes[static_cast<size_t>(numero - 1)]->ChangerPolice(PoliceOhm);
-    edit->setText(edit->text() + QString::fromUtf8("£"));
-    edit->setCursorPosition(static_cast<int>(edit->text().size()));
+    AjouterSigneOhm(edit);
     return numero;
 }

@@ -46,23 +46,41 @@ std::string FaceMetafichier(std::string_view nom)
     return std::string(nom);
 }
 
-std::string TexteAffiche(std::string_view nomPolice, std::string_view texte)
+namespace {
+
+// The text with each two-byte UTF-8 sequence `de` replaced by `vers` in the
+// suite's font; any other font's text as it is.
+std::string Remplacer(std::string_view nomPolice, std::string_view texte, const char* de, const char* vers)
 {
     if (!EstPoliceVarnosti(nomPolice))
         return std::string(texte);
     std::string r;
     r.reserve(texte.size() + 4);
     for (size_t i = 0; i < texte.size(); ++i) {
-        // U+00A3 is C2 A3 in UTF-8; U+03A9 is CE A9.
-        if (static_cast<unsigned char>(texte[i]) == 0xC2 && i + 1 < texte.size()
-            && static_cast<unsigned char>(texte[i + 1]) == 0xA3) {
-            r += "\xCE\xA9";
+        if (texte[i] == de[0] && i + 1 < texte.size() && texte[i + 1] == de[1]) {
+            r += vers;
             ++i;
         } else {
             r += texte[i];
         }
     }
     return r;
+}
+
+// U+00A3 is C2 A3 in UTF-8; U+03A9 is CE A9.
+constexpr const char* Livre = "\xC2\xA3";
+constexpr const char* Ohm = "\xCE\xA9";
+
+} // namespace
+
+std::string TexteAffiche(std::string_view nomPolice, std::string_view texte)
+{
+    return Remplacer(nomPolice, texte, Livre, Ohm);
+}
+
+std::string TexteStocke(std::string_view nomPolice, std::string_view texte)
+{
+    return Remplacer(nomPolice, texte, Ohm, Livre);
 }
 
 } // namespace platform

@@ -14,5 +14,8 @@ std::string FaceMetafichier(std::string_view nom);
 bool EstPoliceVarnosti(std::string_view nom);
 // The text as it is to be drawn in that font: "£" becomes "Ω" in "varnosti cao".
 std::string TexteAffiche(std::string_view nomPolice, std::string_view texte);
+// The way back, for a text shown that way and typed or edited there: "Ω"
+// becomes "£" in "varnosti cao", so that the document keeps its byte 163.
+std::string TexteStocke(std::string_view nomPolice, std::string_view texte);
 
 } // namespace platform

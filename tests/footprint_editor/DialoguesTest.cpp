@@ -16,6 +16,7 @@
 #include "footprint_editor/Dial08.h"
 #include "footprint_editor/Dial11.h"
 #include "footprint_editor/Dial12.h"
+#include "platform/Conversions.h"
 #include "platform/ProgrammeCourant.h"
 #include "primitives/Arc.h"
 #include "primitives/Contour.h"
@@ -54,7 +55,8 @@ TEST_F(Dialogues, ChampsPoliceAbsenteAlignementInconnuEtOhm)
         essai::ComparerImage(dlg.grab().toImage(), essai::Donnees("champs.png"), "footprint_editor");
         EXPECT_EQ(dlg.Lignes[1]->CBoxPolice->currentIndex(), -1);
         EXPECT_EQ(dlg.Lignes[1]->CBoxAlign->currentIndex(), -1);
-        EXPECT_EQ(dlg.Lignes[3]->Edit->text().toStdString(), "10k£");
+        // Field 4 holds "10k£" in the suite's font: its edit shows the ohm sign.
+        EXPECT_EQ(dlg.Lignes[3]->Edit->text().toStdString(), "10kΩ");
         // The ohm sign is refused in the abbreviation.
         dlg.SpeedButton1Click(dlg.Edit20);
         EXPECT_EQ(boite.Textes(), std::vector<std::string>{"Le symbole ohm ne peut s'utiliser dans ce champ."});
@@ -69,6 +71,7 @@ TEST_F(Dialogues, ChampsPoliceAbsenteAlignementInconnuEtOhm)
     EXPECT_EQ(c.Champ(2).Align, 8);
     EXPECT_EQ(c.Champ(2).Police.Angle, 90);
     EXPECT_EQ(c.Champ(4).Police.Nom, "varnosti cao");
+    EXPECT_EQ(c.Champ(4).Text, "10k£") << "the shown sign goes back as the stored byte";
 
     // The ohm sign then Cancel: the text stays, the font changed.
     boite.messages.clear();
@@ -76,7 +79,7 @@ TEST_F(Dialogues, ChampsPoliceAbsenteAlignementInconnuEtOhm)
     {
         TDlg02 dlg(c);
         dlg.SpeedButton1Click(dlg.Lignes[0]->Edit);
-        EXPECT_EQ(dlg.Lignes[0]->Edit->text().toStdString(), "R1£");
+        EXPECT_EQ(dlg.Lignes[0]->Edit->text().toStdString(), "R1Ω");
         dlg.reject();
     }
     ASSERT_EQ(boite.messages.size(), 1u) << "the font question";
@@ -102,12 +105,22 @@ TEST_F(Dialogues, LeBoutonOhmSertLeChampQuiALeFocusSinonAvertit)
         EXPECT_EQ(boite.Textes(), std::vector<std::string>{"Aucun champ actif."});
     }
     for (const auto& l : dlg.Lignes)
-        EXPECT_EQ(l->Edit->text().count(QString::fromUtf8("£")), 0);
+        EXPECT_EQ(l->Edit->text().count(QString::fromUtf8("Ω")), 0);
     dlg.Lignes[1]->Edit->setFocus();
     boite.messages.clear();
     QTest::mouseClick(dlg.SpeedButton1, Qt::LeftButton);
     EXPECT_EQ(boite.Textes(), std::vector<std::string>{});
+    EXPECT_EQ(dlg.Lignes[1]->Edit->text().toStdString(), "10kΩ");
+    // Another font shows the character as that font draws it, the suite's
+    // font again as the ohm sign; the text stored follows the font chosen.
+    QComboBox* police = dlg.Lignes[1]->CBoxPolice;
+    police->setCurrentIndex(police->findText("Arial", Qt::MatchFixedString));
     EXPECT_EQ(dlg.Lignes[1]->Edit->text().toStdString(), "10k£");
+    police->setCurrentIndex(police->findText("Varnosti CAO", Qt::MatchFixedString));
+    EXPECT_EQ(dlg.Lignes[1]->Edit->text().toStdString(), "10kΩ");
+    dlg.OKClick();
+    EXPECT_EQ(c.Champ(2).Text, "10k£");
+    EXPECT_TRUE(platform::EgalSansCasse(c.Champ(2).Police.Nom.str(), "varnosti cao"));
 }
 
 TEST_F(Dialogues, CaracteristiquesRefusentUnPrixVide)

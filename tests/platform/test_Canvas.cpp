@@ -42,6 +42,11 @@ TEST(Polices, FreeFacesAndTheOhmSign)
     EXPECT_EQ(FamillePolice("MS Sans Serif"), "DejaVu Sans");
     EXPECT_EQ(TexteAffiche("varnosti cao", "10k\u00A3 \u00A3"), "10k\u03A9 \u03A9");
     EXPECT_EQ(TexteAffiche("arial", "10k\u00A3"), "10k\u00A3");
+    // Back from an edit: the sign shown becomes the stored byte again, in the
+    // suite's font only, whatever the case of its name.
+    EXPECT_EQ(TexteStocke("Varnosti CAO", "10k\u03A9 \u00A3"), "10k\u00A3 \u00A3");
+    EXPECT_EQ(TexteStocke("arial", "10k\u03A9"), "10k\u03A9");
+    EXPECT_EQ(TexteStocke("varnosti cao", TexteAffiche("varnosti cao", "\u00A3\u00A3 \u00E9")), "\u00A3\u00A3 \u00E9");
     EXPECT_EQ(FaceMetafichier("varnosti cao"), "Arial");
 }
 

@@ -86,12 +86,16 @@ TEST_F(Dialogues, LeBoutonOhmSertLeChampQuiALeFocusSinonAvertit)
         EXPECT_EQ(boite.Textes(), std::vector<std::string>{"Aucun champ actif."}) << ailleurs->objectName().toStdString();
     }
     for (const auto& l : d.Lignes)
-        EXPECT_EQ(l->Edit->text().count(QString::fromUtf8("£")), 0);
+        EXPECT_EQ(l->Edit->text().count(QString::fromUtf8("Ω")), 0);
     d.Lignes[1]->Edit->setFocus();
     boite.messages.clear();
     QTest::mouseClick(d.SpeedButton1, Qt::LeftButton);
     EXPECT_EQ(boite.Textes(), std::vector<std::string>{});
-    EXPECT_EQ(d.Lignes[1]->Edit->text().toStdString(), "10k£");
+    // The edit shows the sign as the symbol will draw it; the field keeps the
+    // suite font's character 163.
+    EXPECT_EQ(d.Lignes[1]->Edit->text().toStdString(), "10kΩ");
+    d.OKClick();
+    EXPECT_EQ(s.Champ[2].Text, "10k£");
 }
 
 TEST_F(Dialogues, CaracteristiquesTechnologieEtSonde)

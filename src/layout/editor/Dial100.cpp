@@ -198,24 +198,7 @@ bool TDlg100::Charge() const { return !DernierChemin.empty(); }
 void TDlg100::AppliquerTaille()
 {
     const TTailleNavigateur t = Grand ? TTailleNavigateur{260, 233, 233} : TTailleNavigateur{195, 174, 174};
-    AjusterPoliceAide(DimensionnerNavigateurDe(this, Button1, Grand, t));
-}
-
-// The advice lines must be read whole: fonts wider than the ones the panel
-// was laid out for shrink until the longest line fits its width.
-void TDlg100::AjusterPoliceAide(QFont f)
-{
-    const QMargins m = Panel1->layout()->contentsMargins();
-    const int place = Panel1->width() - m.left() - m.right();
-    for (;;) {
-        int large = 0;
-        for (const QLabel* l : Panel1->findChildren<QLabel*>())
-            large = std::max(large, QFontMetrics(f).horizontalAdvance(l->text()));
-        if (large <= place || f.pointSizeF() <= 5)
-            break;
-        f.setPointSizeF(f.pointSizeF() - 0.5);
-    }
-    Panel1->setFont(f);
+    DimensionnerNavigateurDe(this, Button1, Grand, t);
 }
 
 void TDlg100::RemplirDossiers()

@@ -109,7 +109,6 @@ private:
     TRadiosMontage Montage() const;
     void ControlesSelonComposant();
     void AppliquerTaille();
-    void AjusterPoliceAide(QFont f);
     std::unique_ptr<TComposant> m_composant;
 };
 

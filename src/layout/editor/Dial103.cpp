@@ -82,6 +82,7 @@ TDlg103::TDlg103(QWidget* parent) : TDialoguePremierAffichage(parent), m_modele(
         lc->addWidget(new QLabel(noms[i]), i - 1, 0);
         Edit[i] = Nomme(new QLineEdit, QString("Edit%1").arg(i));
         Edit[i]->setProperty("Tag", i);
+        SuivrePoliceVarnosti(Edit[i]);
         Edit[i]->installEventFilter(this);
         CBVisible[i] = Nomme(new QCheckBox("Visible"), QString("CB%1_3").arg(i));
         CBoxAlign[i] = Nomme(new QComboBox, QString("CBox%1").arg(i));
@@ -295,7 +296,7 @@ void TDlg103::FormShow()
         m_polices[static_cast<size_t>(i)] = c.Champ(i).Police;
     PolicesDesEdits();
     for (int i = 1; i <= 4; ++i) {
-        Edit[i]->setText(Q(c.Champ(i).Text));
+        SetTexteVarnosti(Edit[i], c.Champ(i).Text);
         CBVisible[i]->setChecked(c.Champ(i).Visible);
         if (const int index = IndexAlign(c.Champ(i).Align); index >= 0)
             CBoxAlign[i]->setCurrentIndex(index);
@@ -456,7 +457,7 @@ void TDlg103::BtnPoliceClick(int i)
 {
     TDlgPolice dlg(this);
     dlg.Police = m_polices[static_cast<size_t>(i)];
-    dlg.Texte = S(Edit[static_cast<size_t>(i)]->text());
+    dlg.Texte = TexteVarnosti(Edit[static_cast<size_t>(i)]);
     dlg.ShowOrientation = true;
     if (Executer(dlg) != QDialog::Accepted)
         return;
@@ -480,8 +481,7 @@ void TDlg103::SB1Click()
     const int tag = edit->property("Tag").toInt();
     m_polices[static_cast<size_t>(tag)].Nom = "varnosti cao";
     PolicesDesEdits();
-    edit->setText(edit->text() + QString::fromUtf8("£"));
-    edit->setCursorPosition(edit->text().size());
+    AjouterSigneOhm(edit);
     edit->setFocus();
     if (Pret)
         ComposantModifie = true;
@@ -566,7 +566,7 @@ void TDlg103::OK()
     TComposant& c = *Composant;
     for (int i = 1; i <= 4; ++i) {
         TChamp& ch = c.Champ(i);
-        ch.Text = S(Edit[static_cast<size_t>(i)]->text());
+        ch.Text = TexteVarnosti(Edit[static_cast<size_t>(i)]);
         ch.Visible = CBVisible[static_cast<size_t>(i)]->isChecked();
         ch.Align = CodeAlign(CBoxAlign[static_cast<size_t>(i)]->currentIndex());
         ch.Police = m_polices[static_cast<size_t>(i)];

@@ -100,7 +100,9 @@ TDlg107::TDlg107(TTypon& zoduv, QWidget* parent) : QDialog(parent), Zoduv(zoduv)
     barre->addStretch(1);
     barre->addWidget(BitBtn1);
     barre->addWidget(BitBtn3);
-    Panel->setMinimumHeight(barre->sizeHint().height());
+    // The whole row of buttons, whatever the font: the dialog widens rather
+    // than cut their captions.
+    Panel->setMinimumSize(barre->sizeHint());
     v->addWidget(Panel);
     TV = Nomme(new QTreeWidget, "TV");
     TV->setHeaderHidden(true);

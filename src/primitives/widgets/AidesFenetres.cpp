@@ -10,6 +10,7 @@
 
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
+#include "platform/Polices.h"
 
 void SavePositionForm(const QWidget* fenetre, platform::TMemIniFile& ini, const std::string& section)
 {
@@ -76,6 +77,64 @@ bool IsPoliceCAOVarnosti(const QLineEdit* edit)
         return true;
     return platform::QuestionOuiNon("Pour avoir le symbole ohm, il faut utiliser la police Varnosti CAO.\n\n"
                                     "Voulez vous utiliser cette police pour ce champ ?");
+}
+
+namespace {
+
+bool EnPoliceVarnosti(const QLineEdit* edit)
+{
+    return platform::EstPoliceVarnosti(edit->font().family().toStdString());
+}
+
+// Remembers whether its edit was in the suite's font, so that a change of
+// font shows the same stored text the new way.
+class TSuiviPoliceVarnosti : public QObject {
+public:
+    explicit TSuiviPoliceVarnosti(QLineEdit* edit) : QObject(edit), m_edit(edit), m_varnosti(EnPoliceVarnosti(edit)) {}
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == m_edit && e->type() == QEvent::FontChange && EnPoliceVarnosti(m_edit) != m_varnosti) {
+            const std::string avant = m_edit->text().toStdString();
+            const std::string stocke = m_varnosti ? platform::TexteStocke(PoliceSuite, avant) : avant;
+            m_varnosti = !m_varnosti;
+            const std::string apres = m_varnosti ? platform::TexteAffiche(PoliceSuite, stocke) : stocke;
+            if (apres != avant) {
+                const int curseur = m_edit->cursorPosition();
+                m_edit->setText(QString::fromStdString(apres));
+                m_edit->setCursorPosition(curseur);
+            }
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    static constexpr const char* PoliceSuite = "varnosti cao";
+    QLineEdit* m_edit;
+    bool m_varnosti;
+};
+
+} // namespace
+
+void SuivrePoliceVarnosti(QLineEdit* edit)
+{
+    edit->installEventFilter(new TSuiviPoliceVarnosti(edit));
+}
+
+void SetTexteVarnosti(QLineEdit* edit, const std::string& texte)
+{
+    edit->setText(QString::fromStdString(platform::TexteAffiche(edit->font().family().toStdString(), texte)));
+}
+
+std::string TexteVarnosti(const QLineEdit* edit)
+{
+    return platform::TexteStocke(edit->font().family().toStdString(), edit->text().toStdString());
+}
+
+void AjouterSigneOhm(QLineEdit* edit)
+{
+    edit->setText(edit->text() + QChar(0x03A9));
+    edit->setCursorPosition(static_cast<int>(edit->text().size()));
 }
 
 void RemplirCBoxAlign(QComboBox* combo)

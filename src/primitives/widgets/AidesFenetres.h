@@ -1,7 +1,8 @@
 #pragma once
 // Helpers shared by the programs' windows: a tool window's place kept in an INI
 // file, the cursor and colours of grids and status panels, the guard before an
-// ohm sign is typed, the alignment choices of a combo box, and the folder chooser.
+// ohm sign is typed and the edits that show it, the alignment choices of a
+// combo box, and the folder chooser.
 #include <QCursor>
 #include <string>
 
@@ -29,6 +30,20 @@ void SetPanelAlerte(QWidget* panneau, int niveau);
 // (their "Tag" property) may hold it, in the suite's font "Varnosti CAO"; the
 // user may agree to that font (changing it is left to the caller).
 bool IsPoliceCAOVarnosti(const QLineEdit* edit);
+
+// The edits of the texts that may hold the ohm sign. In the suite's font an
+// edit shows the character "£" as "Ω", as the canvas and the printouts draw
+// it, while the text given to it and read back keeps "£" (the byte the files
+// hold). Once followed, an edit turns its signs over when its font changes to
+// or from the suite's font.
+void SuivrePoliceVarnosti(QLineEdit* edit);
+// The edit shows texte as its font draws it.
+void SetTexteVarnosti(QLineEdit* edit, const std::string& texte);
+// The edit's text as the document stores it.
+std::string TexteVarnosti(const QLineEdit* edit);
+// The ohm sign at the end of the edit's text, the cursor after it (the edit
+// is in the suite's font).
+void AjouterSigneOhm(QLineEdit* edit);
 
 // Appends "droit", "centré", "gauche".
 void RemplirCBoxAlign(QComboBox* combo);

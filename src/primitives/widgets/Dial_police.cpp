@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,13 +52,12 @@ TDlgPolice::TDlgPolice(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("DlgPolice"));
     setWindowTitle(QStringLiteral("Police"));
-    setFixedSize(361, 199);
 
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->addItems(FacesPolices());
     ComboBox1->setCurrentIndex(0);
-    ComboBox1->setGeometry(8, 8, 210, 24);
+    ComboBox1->setMinimumWidth(210);
 
     SN1 = new TSaisieNombre(this);
     SN1->setObjectName(QStringLiteral("SN1"));
@@ -68,7 +69,6 @@ TDlgPolice::TDlgPolice(QWidget* parent) : QDialog(parent)
     SN1->SetSizeText(40);
     SN1->SetTexte1("Taille");
     SN1->SetTexte2("mm");
-    SN1->move(0, 40);
 
     CB1 = new QCheckBox(QStringLiteral("Gras"), this);
     CB2 = new QCheckBox(QStringLiteral("Italique"), this);
@@ -76,37 +76,31 @@ TDlgPolice::TDlgPolice(QWidget* parent) : QDialog(parent)
     CB1->setObjectName(QStringLiteral("CB1"));
     CB2->setObjectName(QStringLiteral("CB2"));
     CB3->setObjectName(QStringLiteral("CB3"));
-    CB1->setGeometry(10, 80, 95, 20);
-    CB2->setGeometry(10, 100, 95, 20);
-    CB3->setGeometry(10, 120, 95, 20);
 
     Label6 = new QLabel(QStringLiteral("Orientation"), this);
     Label6->setObjectName(QStringLiteral("Label6"));
-    Label6->setGeometry(120, 80, 100, 18);
     RB1 = new QRadioButton(QStringLiteral("Horizontale"), this);
     RB2 = new QRadioButton(QStringLiteral("Verticale"), this);
     RB1->setObjectName(QStringLiteral("RB1"));
     RB2->setObjectName(QStringLiteral("RB2"));
-    RB1->setGeometry(120, 100, 110, 20);
-    RB2->setGeometry(120, 120, 110, 20);
     RB1->setChecked(true);
 
     Label2 = new QLabel(QStringLiteral("Couleur"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(240, 8, 89, 18);
     ColorPanel1 = new TColorPanel(this);
     ColorPanel1->setObjectName(QStringLiteral("ColorPanel1"));
-    ColorPanel1->move(240, 28);
     ColorPanel1->SetColor(0);
+    ColorPanel1->setFixedSize(89, 25);
 
     Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel2->setGeometry(8, 144, 345, 20);
     LabelP = new QLabel(Panel2);
     LabelP->setObjectName(QStringLiteral("LabelP"));
     LabelP->setAlignment(Qt::AlignCenter);
-    LabelP->setGeometry(2, 1, 341, 18);
+    auto* exemple = new QHBoxLayout(Panel2);
+    exemple->setContentsMargins(2, 1, 2, 1);
+    exemple->addWidget(LabelP);
 
     BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
     BitBtn2 = new QPushButton(QStringLiteral("Annuler"), this);
@@ -114,10 +108,29 @@ TDlgPolice::TDlgPolice(QWidget* parent) : QDialog(parent)
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    BitBtn1->setGeometry(105, 170, 80, 25);
-    BitBtn2->setGeometry(189, 170, 80, 25);
-    BitBtn3->setGeometry(273, 170, 80, 25);
     BitBtn1->setDefault(true);
+
+    // Laid out rather than placed, so that a larger desktop font cuts none
+    // of its texts: the face and the size over the styles, the colour and
+    // the orientation at the right, the example, then the buttons.
+    auto* g = new QGridLayout(this);
+    g->setSizeConstraint(QLayout::SetFixedSize);
+    g->addWidget(ComboBox1, 0, 0, 1, 2);
+    g->addWidget(Label2, 0, 2);
+    g->addWidget(SN1, 1, 0, 1, 2);
+    g->addWidget(ColorPanel1, 1, 2, Qt::AlignLeft | Qt::AlignTop);
+    g->addWidget(CB1, 2, 0);
+    g->addWidget(Label6, 2, 1);
+    g->addWidget(CB2, 3, 0);
+    g->addWidget(RB1, 3, 1);
+    g->addWidget(CB3, 4, 0);
+    g->addWidget(RB2, 4, 1);
+    g->addWidget(Panel2, 5, 0, 1, 3);
+    auto* boutons = new QHBoxLayout;
+    boutons->addStretch(1);
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3})
+        boutons->addWidget(b);
+    g->addLayout(boutons, 6, 0, 1, 3);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TDlgPolice::Valider);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);

@@ -43,6 +43,9 @@ void TJppTabBar::paintEvent(QPaintEvent*)
 {
     QStylePainter p(this);
     for (int i = 0; i < count(); ++i) {
+        // A hidden page keeps its index but has no tab: nothing of it is drawn.
+        if (!isTabVisible(i))
+            continue;
         QStyleOptionTab option;
         initStyleOption(&option, i);
         p.drawControl(QStyle::CE_TabBarTabShape, option);

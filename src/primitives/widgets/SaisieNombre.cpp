@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
+#include <algorithm>
+
 #include <limits>
 
 #include "foundation/Texte.h"
@@ -22,7 +24,14 @@ constexpr int DelaiRepetition = 6; // ticks before the auto-repeat starts
 // mouse (the classic 10 pixels are a sliver on today's screens); the control
 // grows by the difference below the edit.
 constexpr int HauteurBouton = 16;
-constexpr int HautBoutons = 23;
+
+// The edit holds six digits and a line of the control's font, never less
+// than its classic size.
+QSize TailleEdit(const QFontMetrics& fm)
+{
+    return {std::max(LargeurEdit, fm.horizontalAdvance(QStringLiteral("000000"))),
+            std::max(HauteurEdit, fm.height() + 6)};
+}
 
 bool TientDansInt32(int64_t v)
 {
@@ -278,17 +287,60 @@ void TSaisieNombre::SetEnabled(bool b)
         Relacher();
 }
 
-void TSaisieNombre::SetDim()
+int TSaisieNombre::BesoinColonne() const
+{
+    return std::max(m_sizeText, T1->sizeHint().width() - 5);
+}
+
+QList<TSaisieNombre*> TSaisieNombre::Voisins() const
+{
+    QList<TSaisieNombre*> r;
+    if (parentWidget())
+        for (TSaisieNombre* s : parentWidget()->findChildren<TSaisieNombre*>(Qt::FindDirectChildrenOnly))
+            if (s != this && s->m_afficherT1 && s->m_sizeText == m_sizeText)
+                r.append(s);
+    return r;
+}
+
+void TSaisieNombre::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::ParentChange)
+        SetDim();
+}
+
+void TSaisieNombre::showEvent(QShowEvent* e)
+{
+    SetDim();
+    QWidget::showEvent(e);
+}
+
+void TSaisieNombre::SetDim(bool voisins)
 {
     T1->setVisible(m_afficherT1);
     T2->setVisible(m_afficherT2 && !m_texte2.empty());
     B1->setVisible(m_afficherBt);
     B2->setVisible(m_afficherBt);
+    // The font may be larger than the one the sizes were chosen for: the
+    // edit, the captions and the text column grow with it, so that no text
+    // is cut; the entries sharing a text width keep their edits in line.
+    const QSize edit = TailleEdit(fontMetrics());
+    E->resize(edit);
+    T1->adjustSize();
+    T2->adjustSize();
+    const int hautTexte = 2 + (edit.height() - HauteurEdit) / 2;
+    T1->move(T1->x(), hautTexte);
+    T2->move(T2->x(), hautTexte);
+    const int haut = edit.height() + 2;
     int largeur = width();
     if (m_afficherT1) {
-        E->move(m_sizeText + 10, E->y());
+        int colonne = BesoinColonne();
+        const QList<TSaisieNombre*> autres = Voisins();
+        for (const TSaisieNombre* s : autres)
+            colonne = std::max(colonne, s->BesoinColonne());
+        E->move(colonne + 10, E->y());
         T2->move(E->x() + E->width() + 5, T2->y());
-        T1->move(m_sizeText - T1->width() + 5, T1->y());
+        T1->move(colonne - T1->width() + 5, T1->y());
         largeur = m_afficherT2 ? T2->x() + T2->width() + 5 : E->x() + E->width();
     } else if (m_afficherT2) {
         E->move(0, E->y());
@@ -298,9 +350,12 @@ void TSaisieNombre::SetDim()
         E->move(0, E->y());
         largeur = E->width();
     }
-    B1->move(E->x(), HautBoutons);
-    B2->move(E->x() + B1->width() - 2, HautBoutons);
-    setFixedSize(largeur, m_afficherBt ? HautBoutons + HauteurBouton : 23);
+    B1->move(E->x(), haut);
+    B2->move(E->x() + B1->width() - 2, haut);
+    setFixedSize(largeur, m_afficherBt ? haut + HauteurBouton : haut);
+    if (voisins && m_afficherT1)
+        for (TSaisieNombre* s : Voisins())
+            s->SetDim(false);
 }
 
 void TSaisieNombre::Ajouter(double x)

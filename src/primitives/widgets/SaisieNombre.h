@@ -114,8 +114,19 @@ public:
     int BoutonActif = 0; // 1 while "-" is held, 2 while "+" is held
     int CtrDelay = 0;    // ticks since a button was pressed
 
+protected:
+    void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
 private:
-    void SetDim();
+    // Places the texts, the edit and the buttons for the control's font.
+    // With voisins, the entries beside it that share its text width follow.
+    void SetDim(bool voisins = true);
+    // The width the caption needs at the left of the edit: at least the
+    // text width asked for, more when the caption is longer in this font.
+    int BesoinColonne() const;
+    // The number entries of the same parent sharing this one's text width.
+    QList<TSaisieNombre*> Voisins() const;
     void MajHint();
     void Appuyer(int bouton);
     void Relacher();

@@ -1,5 +1,7 @@
 #include "primitives/widgets/dialinfo.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -103,7 +105,7 @@ TDlgInfo::TDlgInfo(QWidget* owner, const TVersion& version, const std::string& t
     Label13 = new QLabel(QString::fromStdString(TexteVersionInfo(version)), this);
     Label13->setObjectName(QStringLiteral("Label13"));
     Label13->setAlignment(Qt::AlignCenter);
-    Label13->setGeometry(100, 48, 312, 18);
+    Label13->setGeometry(100, 48, 312, std::max(18, Label13->sizeHint().height()));
 
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));

@@ -61,8 +61,14 @@ TDlg104::TDlg104(QWidget* parent, TSchema& sch) : QDialog(parent), Sch(&sch), Fo
     LV1->setIconSize(QSize(LargeurImageModele, HauteurImageModele));
     LV1->setGridSize(QSize(LargeurImageModele + 16, HauteurImageModele + 24));
     LV1->setMinimumSize(3 * (LargeurImageModele + 16) + 8, 2 * (HauteurImageModele + 24) + 8);
-    for (int i = 0; i < NombreModeles; ++i)
-        LV1->addItem(new QListWidgetItem(QIcon(QPixmap::fromImage(ImageModele(i))), QStringLiteral("Modèle %1").arg(i)));
+    for (int i = 0; i < NombreModeles; ++i) {
+        // The chosen model shows its own picture: by default the style tints
+        // a selected icon with the selection colour, which hides the frame.
+        const QPixmap image = QPixmap::fromImage(ImageModele(i));
+        QIcon icone(image);
+        icone.addPixmap(image, QIcon::Selected);
+        LV1->addItem(new QListWidgetItem(icone, QStringLiteral("Modèle %1").arg(i)));
+    }
     Label2 = Nomme(new QLabel, "Label2");
     CBPerso = Nomme(new QCheckBox(QStringLiteral("modèle personnalisé")), "CBPerso");
     BtnPerso = Nomme(new QPushButton(QStringLiteral("Personnaliser...")), "BtnPerso");

@@ -51,6 +51,7 @@ TDlg109::TDlg109(TSymbole& s, QWidget* parent) : QDialog(parent), S(s)
             Edit[i] = new QLineEdit;
             Edit[i]->setObjectName(QStringLiteral("Edit%1").arg(i));
             Edit[i]->setProperty("Tag", i);
+            SuivrePoliceVarnosti(Edit[i]);
             Edit[i]->setMinimumWidth(200);
             CBVisible[i] = new QCheckBox("Visible");
             CBVisible[i]->setObjectName(QStringLiteral("CB%1_3").arg(i));
@@ -202,7 +203,7 @@ void TDlg109::FormShow()
 {
     for (int i = 1; i <= 4; ++i) {
         m_police[i] = S.Champ[i].Police;
-        Edit[i]->setText(Q(S.Champ[i].Text));
+        SetTexteVarnosti(Edit[i], S.Champ[i].Text);
         CBVisible[i]->setChecked(S.Champ[i].Visible);
     }
     SetPoliceEdit();
@@ -281,7 +282,7 @@ void TDlg109::SetBtnVisible()
 void TDlg109::ButtonPoliceClick(int champ)
 {
     TPolice p = m_police[champ];
-    if (!EditerPoliceObjet || !EditerPoliceObjet(this, p, true, true, Edit[champ]->text().toStdString()))
+    if (!EditerPoliceObjet || !EditerPoliceObjet(this, p, true, true, TexteVarnosti(Edit[champ])))
         return;
     m_police[champ] = p;
     SetPoliceEdit();
@@ -300,9 +301,7 @@ void TDlg109::SB_OhmClick()
     QFont f = e->font();
     f.setFamily(PoliceVarnosti);
     e->setFont(f);
-    // The suite's font draws its character 163 as the ohm sign.
-    e->setText(e->text() + QChar(0xA3));
-    e->setCursorPosition(e->text().size());
+    AjouterSigneOhm(e);
     m_police[tag].Nom = PoliceVarnosti;
 }
 
@@ -328,8 +327,8 @@ void TDlg109::OK()
         return;
     for (int i = 1; i <= 4; ++i)
         S.Champ[i].Police = m_police[i];
-    S.Champ[1].Text = Edit[1]->text().toStdString();
-    S.Champ[2].Text = Edit[2]->text().toStdString();
+    S.Champ[1].Text = TexteVarnosti(Edit[1]);
+    S.Champ[2].Text = TexteVarnosti(Edit[2]);
     if (SymboleAlim) {
         for (int i : {3, 4}) {
             S.Champ[i].Text.clear();
@@ -337,7 +336,7 @@ void TDlg109::OK()
         }
     } else {
         for (int i : {3, 4}) {
-            S.Champ[i].Text = Edit[i]->text().toStdString();
+            S.Champ[i].Text = TexteVarnosti(Edit[i]);
             S.Champ[i].Visible = CBVisible[i]->isChecked();
         }
     }

@@ -147,7 +147,7 @@ TEST_F(Modifier, ChampsPolicesEtAnnulation)
         m->BtnPoliceClick(1);
         EXPECT_TRUE(m->ComposantModifie);
         m->SB1Click(); // the name field has the focus (ChampActif 1)
-        EXPECT_EQ(m->Edit[1]->text().toStdString(), "R1£");
+        EXPECT_EQ(m->Edit[1]->text().toStdString(), "R1Ω");
         return int(QDialog::Rejected);
     });
     w.ModifierComposant(Nomme("R1"), nullptr, ssGauche, 1);
@@ -176,6 +176,10 @@ TEST_F(Modifier, ChampsPolicesEtAnnulation)
     EXPECT_EQ(r1->Champ(1).Police.Nom, "varnosti cao");
     EXPECT_EQ(r1->Champ(2).Police.Nom, "courier new");
     EXPECT_FALSE(r1->Champ(2).Visible);
+    // The edit showed "R1Ω": the file holds the suite font's byte 0xA3.
+    w.FichierPropre();
+    ASSERT_TRUE(w.MenuFichierSauver());
+    EXPECT_NE(Lire(chemin).find("R1\xA3"), std::string::npos);
 }
 
 TEST_F(Modifier, SymboleOhmSansChampActif)

@@ -270,6 +270,34 @@ TEST(SaisieNombre, Disposition)
     EXPECT_TRUE(sn.T2->isHidden());
 }
 
+// A caption longer than the text width asked for widens the column rather
+// than being cut at the left ("rimer l'élément n°:"); the entries of one parent
+// sharing a text width keep their edits in line; a larger font grows the edit.
+TEST(SaisieNombre, LeLibelleLongNEstPasCoupeEtLesSaisiesRestentAlignees)
+{
+    QWidget parent;
+    auto* court = new TSaisieNombre(&parent);
+    court->SetTexte1("Largeur");
+    auto* long_ = new TSaisieNombre(&parent);
+    long_->SetTexte1("Supprimer l'élément n°");
+    auto* autre = new TSaisieNombre(&parent);
+    autre->SetSizeText(60);
+    autre->SetTexte1("Nb");
+    EXPECT_GE(long_->T1->x(), 0);
+    EXPECT_LE(long_->T1->x() + long_->T1->width(), long_->E->x());
+    EXPECT_GE(long_->T1->width(), long_->T1->sizeHint().width());
+    EXPECT_EQ(court->E->x(), long_->E->x()) << "same text width: in line";
+    EXPECT_EQ(autre->E->x(), 70) << "another text width keeps its own";
+
+    QFont grand = parent.font();
+    grand.setPointSizeF(grand.pointSizeF() + 3);
+    parent.setFont(grand);
+    EXPECT_GE(long_->T1->x(), 0);
+    EXPECT_GE(long_->E->height(), QFontMetrics(grand).height() + 2);
+    EXPECT_GE(long_->height(), long_->E->y() + long_->E->height() + long_->B1->height());
+    EXPECT_EQ(long_->B1->y(), long_->E->y() + long_->E->height() + 1);
+}
+
 TEST(RxTimer, ReArmeSeulementQuandToutEstLa)
 {
     TRxTimer t;

@@ -6,6 +6,7 @@
 #include "primitives/widgets/SecretPanel.h"
 #include "primitives/widgets/dialinfo.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -49,6 +51,28 @@ TEST(PageControl, LOngletActifEnGrasRouge)
     pc.setCurrentIndex(2);
     EXPECT_EQ(rougesDe(0), 0);
     EXPECT_GT(rougesDe(2), 10);
+}
+
+// A hidden page draws nothing of its caption: the tab bar looks as if the page
+// were not there (its caption once showed as a stray word over the tabs).
+TEST(PageControl, UnePageCacheeNeDessineRienDeSonOnglet)
+{
+    auto barre = [](bool avecCachee) {
+        auto pc = std::make_unique<TJppPageControl>();
+        pc->addTab(new QWidget, "Rect. fixé");
+        if (avecCachee)
+            pc->addTab(new QWidget, "Rect. auto.");
+        pc->addTab(new QWidget, "Cercle");
+        if (avecCachee)
+            pc->setTabVisible(1, false);
+        pc->resize(400, 200);
+        pc->show();
+        QApplication::processEvents();
+        return pc->Onglets()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage sans = barre(false), avec = barre(true);
+    ASSERT_EQ(avec.size(), sans.size());
+    EXPECT_EQ(avec, sans);
 }
 
 TEST(ScrollBoxPaint, DessinParLeCanvasDansLeTampon)
