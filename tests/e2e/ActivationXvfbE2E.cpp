@@ -4,7 +4,6 @@
 // the user time of the second start (the one its startup id carries). Skipped
 // when Xvfb cannot be started here.
 #include <QProcess>
-#include <QStandardPaths>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -16,6 +15,7 @@
 
 #include <xcb/xcb.h>
 
+#include "BureauXvfb.h"
 #include "foundation/Associations.h"
 #include "platform/ProgrammesEnCours.h"
 #include "support/EnvironnementTemporaire.h"
@@ -24,28 +24,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// This test's connection to the X server, selecting what a window manager selects.
 struct ServeurXActivation {
     ~ServeurXActivation()
     {
         if (c)
             xcb_disconnect(c);
-        xvfb.terminate();
-        if (!xvfb.waitForFinished(3000)) {
-            xvfb.kill();
-            xvfb.waitForFinished(3000);
-        }
     }
-    bool Demarrer()
+    bool Demarrer(const QString& ecran)
     {
-        int n = 87;
-        while (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-            ++n;
-        ecran = QStringLiteral(":%1").arg(n);
-        xvfb.start(QStringLiteral("Xvfb"), {ecran, QStringLiteral("-screen"), QStringLiteral("0"),
-                                            QStringLiteral("1280x900x24"), QStringLiteral("-nolisten"),
-                                            QStringLiteral("tcp")});
-        for (int t = 0; t < 500 && !fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); ++t)
-            QThread::msleep(20);
         for (int t = 0; t < 100; ++t) {
             c = xcb_connect(ecran.toLatin1().constData(), nullptr);
             if (!xcb_connection_has_error(c))
@@ -127,8 +114,6 @@ struct ServeurXActivation {
         xcb_window_t fenetre;
         uint32_t source, heure;
     };
-    QProcess xvfb;
-    QString ecran;
     xcb_connection_t* c = nullptr;
     xcb_window_t racine = 0;
     xcb_atom_t activation = XCB_ATOM_NONE;
@@ -157,16 +142,14 @@ struct LanceActivation {
 
 TEST(ActivationXvfbE2E, LeSecondDemarrageDemandeLActivationAuGestionnaire)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
-        GTEST_SKIP() << "Xvfb is not installed";
     essai::EnvironnementTemporaire env;
+    essai::TBureauXvfb bureau;
+    if (const std::string raison = bureau.DemarrerServeur(env.racine / "pixels"); !raison.empty())
+        GTEST_SKIP() << raison;
     ServeurXActivation x;
-    if (!x.Demarrer())
-        GTEST_SKIP() << "Xvfb could not start";
-    QProcessEnvironment envX = QProcessEnvironment::systemEnvironment();
-    envX.insert(QStringLiteral("DISPLAY"), x.ecran);
-    envX.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    envX.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
+    if (!x.Demarrer(bureau.ecran))
+        GTEST_SKIP() << "this test could not be the window manager on Xvfb";
+    const QProcessEnvironment envX = bureau.env;
 
     struct Programme {
         const char* nom;

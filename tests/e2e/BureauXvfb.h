@@ -1,9 +1,10 @@
 #pragma once
 // A desktop for the end-to-end tests: an X server (Xvfb, its screen also in a
 // framebuffer file) on a display number no other server uses, with a real
-// window manager (openbox). The window manager's own view is read back with
-// the X tools a user would use: its stacking order (xprop), a window's owner
-// and place, and the screen; keys and clicks go through xdotool.
+// window manager (openbox), or the server alone for a test that plays the
+// window manager itself. The window manager's own view is read back with the X
+// tools a user would use: its stacking order (xprop), a window's owner and
+// place, and the screen; keys, clicks and a pager's requests go through xdotool.
 #include <QImage>
 #include <QProcess>
 #include <QRect>
@@ -45,9 +46,23 @@ public:
     // Empty when the desktop runs; else why it could not start.
     std::string Demarrer(const std::filesystem::path& pixels)
     {
-        for (const char* outil : {"Xvfb", "openbox", "xprop", "xwininfo", "xdotool", "xwdtopnm"})
+        for (const char* outil : {"openbox", "xprop", "xwininfo", "xdotool", "xwdtopnm"})
             if (QStandardPaths::findExecutable(QString::fromLatin1(outil)).isEmpty())
                 return std::string(outil) + " is not installed";
+        if (std::string raison = DemarrerServeur(pixels); !raison.empty())
+            return raison;
+        Lancer(QStringLiteral("openbox"), {});
+        if (!AttendreQue([&] { return Sortie("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id")
+                                      != std::string::npos; }))
+            return "the window manager did not start";
+        return {};
+    }
+
+    // The X server alone, no window manager on it. Empty when it runs; else why not.
+    std::string DemarrerServeur(const std::filesystem::path& pixels)
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+            return "Xvfb is not installed";
         int n = 71;
         while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n))
                || std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
@@ -65,18 +80,16 @@ public:
                                         QString::fromStdString(pixels.string())});
         if (!AttendreQue([&] { return std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)); }))
             return "Xvfb could not start";
-        Lancer(QStringLiteral("openbox"), {});
-        if (!AttendreQue([&] { return Sortie("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id")
-                                      != std::string::npos; }))
-            return "the window manager did not start";
         return {};
     }
 
-    QProcess* Lancer(const QString& programme, const QStringList& args)
+    // Started on this desktop, ended with it when still running.
+    QProcess* Lancer(const QString& programme, const QStringList& args,
+                     QProcess::ProcessChannelMode canaux = QProcess::ForwardedChannels)
     {
         auto* p = new QProcess;
         p->setProcessEnvironment(env);
-        p->setProcessChannelMode(QProcess::ForwardedChannels);
+        p->setProcessChannelMode(canaux);
         p->start(programme, args);
         // The last started ends first.
         m_processus.insert(m_processus.begin(), p);
@@ -107,9 +120,10 @@ public:
     }
 
     // Where a window stands in the stack (0 at the bottom), -1 when it is not there.
-    int Rang(unsigned long id) const
+    int Rang(unsigned long id) const { return Rang(Pile(), id); }
+    // The same in one reading of the stack, for windows compared with each other.
+    static int Rang(const std::vector<unsigned long>& pile, unsigned long id)
     {
-        const auto pile = Pile();
         for (size_t i = 0; i < pile.size(); ++i)
             if (pile[i] == id)
                 return int(i);
@@ -148,6 +162,25 @@ public:
         return 0;
     }
 
+    // A program's frame: its managed window owned by none whose title starts with debut, 0 for none.
+    unsigned long Cadre(const std::string& debut) const
+    {
+        for (unsigned long id : Pile())
+            if (Proprietaire(id) == 0 && Titre(id).rfind(debut, 0) == 0)
+                return id;
+        return 0;
+    }
+
+    // The managed windows this frame owns, from the bottom to the top.
+    std::vector<unsigned long> Possedees(unsigned long cadre) const
+    {
+        std::vector<unsigned long> ids;
+        for (unsigned long id : Pile())
+            if (Proprietaire(id) == cadre)
+                ids.push_back(id);
+        return ids;
+    }
+
     unsigned long AttendreFenetre(const std::string& debut, int ms = 20000) const
     {
         unsigned long id = 0;
@@ -168,10 +201,13 @@ public:
     }
 
     void Touches(const QStringList& touches) const { Sortie("xdotool", QStringList{"key", "--delay", "150"} + touches); }
-    void Cliquer(int x, int y) const
+    void Cliquer(int x, int y, int bouton = 1) const
     {
-        Sortie("xdotool", {"mousemove", QString::number(x), QString::number(y), "click", "1"});
+        Sortie("xdotool", {"mousemove", QString::number(x), QString::number(y), "click", QString::number(bouton)});
     }
+
+    // A pager's request: the window manager brings the window to the front.
+    void Activer(unsigned long id) const { Sortie("xdotool", {"windowactivate", QString::number(id)}); }
 
     // The screen as its framebuffer file holds it now.
     QImage Ecran() const
@@ -182,6 +218,9 @@ public:
             return {};
         return QImage::fromData(p.readAllStandardOutput(), "PPM");
     }
+
+    // The framebuffer file, for a program that reads the screen itself.
+    const QString& FichierEcran() const { return m_fichierEcran; }
 
     QString ecran;
     QProcessEnvironment env;

@@ -6,8 +6,6 @@
 // when Xvfb or the window manager cannot be started here.
 #include <QImage>
 #include <QProcess>
-#include <QStandardPaths>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +13,7 @@
 #include <filesystem>
 #include <map>
 
+#include "BureauXvfb.h"
 #include "support/EnvironnementTemporaire.h"
 
 namespace fs = std::filesystem;
@@ -23,48 +22,6 @@ namespace {
 
 const QString Programme = QStringLiteral(SUITE_BIN_DIR "/ecrans_plavirex");
 const fs::path References = fs::path(SUITE_TEST_DATA) / "e2e" / "ecrans";
-
-bool Existe(const QString& programme)
-{
-    return !QStandardPaths::findExecutable(programme).isEmpty();
-}
-
-// Waits for a condition the other processes bring about (a socket file, a
-// property of the root window); false when it does not come.
-template <typename F>
-bool Attendre(F condition, int ms = 10000)
-{
-    for (int t = 0; t < ms; t += 20) {
-        if (condition())
-            return true;
-        QThread::msleep(20);
-    }
-    return condition();
-}
-
-struct Arriere {
-    ~Arriere()
-    {
-        for (QProcess* p : processus) {
-            p->terminate();
-            if (!p->waitForFinished(3000)) {
-                p->kill();
-                p->waitForFinished(3000);
-            }
-            delete p;
-        }
-    }
-    QProcess* Lancer(const QString& programme, const QStringList& args, const QProcessEnvironment& env)
-    {
-        auto* p = new QProcess;
-        p->setProcessEnvironment(env);
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(programme, args);
-        processus.insert(processus.begin(), p);
-        return p;
-    }
-    std::vector<QProcess*> processus;
-};
 
 double PartDifferente(const QImage& a, const QImage& b)
 {
@@ -87,52 +44,22 @@ TEST(EcransXvfbE2E, LeCadreSousUnVraiGestionnaireDeFenetres)
 {
     if (!fs::exists(Programme.toStdString()))
         GTEST_SKIP() << "no layout program in this build";
-    for (const char* outil : {"Xvfb", "openbox", "xprop", "xwdtopnm"})
-        if (!Existe(QString::fromLatin1(outil)))
-            GTEST_SKIP() << outil << " is not installed";
     essai::EnvironnementTemporaire env;
     const fs::path cartes = env.racine / "cartes";
     fs::create_directories(cartes);
     fs::copy_file(fs::path(SUITE_TEST_DATA) / "layout" / "carte_essai.pv5", cartes / "carte.pv5");
     fs::copy_file(fs::path(SUITE_TEST_DATA) / "layout" / "carte_essai.pv5", cartes / "alim é.pv5");
     const fs::path sortie = env.racine / "ecrans";
-    const fs::path pixels = env.racine / "pixels";
     fs::create_directories(sortie);
-    fs::create_directories(pixels);
+    essai::TBureauXvfb x;
+    if (const std::string raison = x.Demarrer(env.racine / "pixels"); !raison.empty())
+        GTEST_SKIP() << raison;
 
-    // A display number no other X server uses.
-    int n = 77;
-    while (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-        ++n;
-    const QString ecran = QStringLiteral(":%1").arg(n);
-    QProcessEnvironment envX = QProcessEnvironment::systemEnvironment();
-    envX.insert(QStringLiteral("DISPLAY"), ecran);
-    envX.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    Arriere arriere;
-    arriere.Lancer(QStringLiteral("Xvfb"),
-                   {ecran, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1600x1000x24"),
-                    QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-fbdir"),
-                    QString::fromStdString(pixels.string())},
-                   envX);
-    if (!Attendre([&] { return fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); }))
-        GTEST_SKIP() << "Xvfb could not start";
-    arriere.Lancer(QStringLiteral("openbox"), {}, envX);
-    const bool gestionnaire = Attendre([&] {
-        QProcess xprop;
-        xprop.setProcessEnvironment(envX);
-        xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-        xprop.waitForFinished(3000);
-        return xprop.readAllStandardOutput().contains("window id");
-    });
-    if (!gestionnaire)
-        GTEST_SKIP() << "the window manager did not start";
-
-    QProcess* p = arriere.Lancer(Programme,
-                                 {QString::fromStdString(sortie.string()),
-                                  QString::fromStdString((cartes / "carte.pv5").string()),
-                                  QString::fromStdString((cartes / "alim é.pv5").string()),
-                                  QString::fromStdString((pixels / "Xvfb_screen0").string())},
-                                 envX);
+    QProcess* p = x.Lancer(Programme,
+                           {QString::fromStdString(sortie.string()),
+                            QString::fromStdString((cartes / "carte.pv5").string()),
+                            QString::fromStdString((cartes / "alim é.pv5").string()), x.FichierEcran()},
+                           QProcess::ForwardedErrorChannel);
     ASSERT_TRUE(p->waitForFinished(120000));
     EXPECT_EQ(p->exitCode(), 0);
     std::map<std::string, std::string> titres;
