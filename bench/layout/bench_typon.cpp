@@ -16,6 +16,7 @@
 
 #include <fcntl.h>
 #include <malloc.h>
+#include <sys/mman.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -239,15 +240,18 @@ std::unique_ptr<TTypon> CarteReference(int echelle)
     return CarteDeComposants(2000 * echelle);
 }
 
+// A board written to its file, to be read.
+std::string EcrireCarte(std::unique_ptr<TTypon> t, int numero)
+{
+    t->NomFichier = Fichier(numero);
+    t->EcrireFichier();
+    return t->NomFichier;
+}
+
 void BM_LireCarteReference(benchmark::State& state)
 {
     const int echelle = int(state.range(0));
-    const std::string chemin = Fichier(-echelle);
-    {
-        auto t = CarteReference(echelle);
-        t->NomFichier = chemin;
-        t->EcrireFichier();
-    }
+    const std::string chemin = EcrireCarte(CarteReference(echelle), -echelle);
     // The document read is freed before the next reading, untimed: freeing a
     // document is no part of reading it.
     std::unique_ptr<TTypon> lu;
@@ -293,6 +297,14 @@ long MemoireKo(const char* cle)
     return ko;
 }
 
+// What a first read in a fresh process measured: the resident memory before
+// it, at its peak and while the document is held, and the pages of files
+// mapped (kB); the time it took and the time freeing the document took (s).
+struct TPremiereLecture {
+    long avant = 0, pic = 0, garde = 0, fichiers = 0;
+    double lecture = 0, liberation = 0;
+};
+
 void BM_LectureSeule(benchmark::State& state)
 {
     const char* chemin = std::getenv("BANC_LECTURE_SEULE");
@@ -313,68 +325,142 @@ void BM_LectureSeule(benchmark::State& state)
             std::filesystem::remove(petite);
         }
         malloc_trim(0);
-        const long avant = MemoireKo("VmRSS");
+        TPremiereLecture m;
+        m.avant = MemoireKo("VmRSS");
         const long fichierAvant = MemoireKo("RssFile");
-        TTypon t;
-        t.NomFichier = chemin;
-        t.LireFichier();
+        auto debut = mesure::Horloge::now();
+        auto t = std::make_unique<TTypon>();
+        t->NomFichier = chemin;
+        t->LireFichier();
+        m.lecture = mesure::Secondes(debut);
+        m.pic = MemoireKo("VmHWM");
+        m.fichiers = MemoireKo("RssFile") - fichierAvant;
         // What the reading freed goes back to the system: what stays is the
         // document.
-        const long pic = MemoireKo("VmHWM");
         malloc_trim(0);
-        const long garde = MemoireKo("VmRSS");
-        std::ofstream(resultat) << avant << ' ' << pic << ' ' << garde << ' ' << MemoireKo("RssFile") - fichierAvant << '\n';
+        m.garde = MemoireKo("VmRSS");
+        debut = mesure::Horloge::now();
+        t.reset();
+        m.liberation = mesure::Secondes(debut);
+        std::ofstream(resultat) << m.avant << ' ' << m.pic << ' ' << m.garde << ' ' << m.fichiers << ' ' << m.lecture
+                                << ' ' << m.liberation << '\n';
     }
 }
 
-// The first read of the reference board in a fresh process: its peak memory
-// and what the document keeps, over the size of the file.
+// Runs BM_LectureSeule on chemin in a process of its own.
+TPremiereLecture LireDansUnProcessus(const std::string& chemin)
+{
+    const std::string resultat = chemin + ".rss";
+    std::string filtre = "--benchmark_filter=^BM_LectureSeule/";
+    std::string programme = "/proc/self/exe";
+    char* argv[] = {programme.data(), filtre.data(), nullptr};
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    env.push_back("BANC_LECTURE_SEULE=" + chemin);
+    env.push_back("BANC_LECTURE_RESULTAT=" + resultat);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, programme.c_str(), &actions, nullptr, argv, envp.data()) != 0) std::abort();
+    posix_spawn_file_actions_destroy(&actions);
+    int etat = 0;
+    ::waitpid(pid, &etat, 0);
+    TPremiereLecture m;
+    std::ifstream(resultat) >> m.avant >> m.pic >> m.garde >> m.fichiers >> m.lecture >> m.liberation;
+    std::filesystem::remove(resultat);
+    return m;
+}
+
+// The time to touch fresh anonymous memory of that many bytes once a page,
+// in pages of 4 KB: what a first read that needs that memory cannot do
+// without.
+double ToucherMemoireNeuve(size_t octets)
+{
+    const auto debut = mesure::Horloge::now();
+    void* p = ::mmap(nullptr, octets, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) std::abort();
+    ::madvise(p, octets, MADV_NOHUGEPAGE);
+    auto* c = static_cast<volatile char*>(p);
+    for (size_t i = 0; i < octets; i += 4096) c[i] = 1;
+    const double s = mesure::Secondes(debut);
+    ::munmap(p, octets);
+    return s;
+}
+
+// The boards of what the user waits for: 2,000 x echelle components of 8
+// pads, 10 segments of track each (2.6 MB for echelle 1).
+std::string EcrireCarteUtilisateur(int echelle, int numero)
+{
+    return EcrireCarte(Carte(2000 * echelle, 0), numero);
+}
+
+// The first read of such a board in a fresh process: its peak memory
+// and what the document keeps, over the size of the file; its time over the
+// time to touch fresh memory of the read's peak size once a page
+// ("lecture/toucher"); and the time freeing the document takes over the
+// time of the read ("liberation/lecture").
 void BM_PremiereLecture(benchmark::State& state)
 {
     const int echelle = int(state.range(0));
-    const std::string chemin = Fichier(-echelle), resultat = chemin + ".rss";
-    {
-        auto t = CarteReference(echelle);
-        t->NomFichier = chemin;
-        t->EcrireFichier();
-    }
+    const std::string chemin = EcrireCarteUtilisateur(echelle, -100 - echelle);
     const auto taille = double(std::filesystem::file_size(chemin));
-    long avant = 0, pic = 0, garde = 0, code = 0;
+    TPremiereLecture m;
+    double toucher = 0;
     for (auto _ : state) {
-        std::string filtre = "--benchmark_filter=^BM_LectureSeule/";
-        std::string programme = "/proc/self/exe";
-        char* argv[] = {programme.data(), filtre.data(), nullptr};
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e) env.emplace_back(*e);
-        env.push_back("BANC_LECTURE_SEULE=" + chemin);
-        env.push_back("BANC_LECTURE_RESULTAT=" + resultat);
-        std::vector<char*> envp;
-        for (auto& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        pid_t pid = 0;
-        if (posix_spawn(&pid, programme.c_str(), &actions, nullptr, argv, envp.data()) != 0) std::abort();
-        posix_spawn_file_actions_destroy(&actions);
-        int etat = 0;
-        ::waitpid(pid, &etat, 0);
-        std::ifstream(resultat) >> avant >> pic >> garde >> code;
+        m = LireDansUnProcessus(chemin);
+        toucher = ToucherMemoireNeuve(size_t(m.pic - m.avant) * 1024);
+        state.SetIterationTime(m.lecture);
     }
-    state.counters["pic/fichier"] = double(pic - avant) * 1024 / taille;
-    state.counters["document/fichier"] = double(garde - avant) * 1024 / taille;
-    state.counters["lecture/fichier"] = double(pic - garde) * 1024 / taille;
+    state.counters["pic/fichier"] = double(m.pic - m.avant) * 1024 / taille;
+    state.counters["document/fichier"] = double(m.garde - m.avant) * 1024 / taille;
+    state.counters["lecture/fichier"] = double(m.pic - m.garde) * 1024 / taille;
     state.counters["octets"] = taille;
-    state.counters["fichiers/fichier"] = double(code) * 1024 / taille;
+    state.counters["fichiers/fichier"] = double(m.fichiers) * 1024 / taille;
+    state.counters["lecture ms"] = m.lecture * 1e3;
+    state.counters["toucher ms"] = toucher * 1e3;
+    state.counters["liberation ms"] = m.liberation * 1e3;
+    state.counters["lecture/toucher"] = m.lecture / toucher;
+    state.counters["liberation/lecture"] = m.liberation / m.lecture;
     std::filesystem::remove(chemin);
-    std::filesystem::remove(resultat);
+}
+
+// Opening a board and closing it, again and again, as a user does in a
+// working session, timed next to the memchr scan of the same bytes: after
+// the process built and freed another board, of other components
+// (state.range(1) == 0), and while another board (of echelle 1, read from
+// its file) stays open (state.range(1) == 1).
+void BM_OuvrirFermer(benchmark::State& state)
+{
+    const int echelle = int(state.range(0));
+    const std::string chemin = EcrireCarteUtilisateur(echelle, -100 - echelle);
+    std::unique_ptr<TTypon> autre;
+    if (state.range(1) == 0) {
+        CarteReference(4).reset();
+    } else {
+        const std::string cheminAutre = EcrireCarteUtilisateur(1, -1000);
+        autre = TTypon::Ouvrir(cheminAutre);
+        std::filesystem::remove(cheminAutre);
+    }
+    mesure::LectureContreBase(state, chemin, [&] {
+        auto t = TTypon::Ouvrir(chemin);
+        benchmark::DoNotOptimize(t->LSeg.Count());
+    });
+    std::filesystem::remove(chemin);
 }
 
 } // namespace
 
 BENCHMARK(BM_LireCarteReference)->ArgName("echelle")->Arg(1)->Arg(2)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_EcrireCarteReference)->ArgName("echelle")->Arg(1)->Arg(2)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-BENCHMARK(BM_PremiereLecture)->ArgName("echelle")->Arg(1)->Arg(2)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PremiereLecture)->ArgName("echelle")->Arg(1)->Arg(2)->Arg(4)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// What the user waits for, five times each, the medians side by side:
+// --benchmark_filter='BM_(PremiereLecture|OuvrirFermer)/' --benchmark_repetitions=5
+BENCHMARK(BM_OuvrirFermer)->ArgNames({"echelle", "autre_ouverte"})->ArgsProduct({{1, 4}, {0, 1}})->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LectureSeule)->Iterations(1);
 BENCHMARK(BM_EcrirePv5)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_LirePv5)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);

@@ -3,8 +3,13 @@
 // segments, pads, outline segments). The C library's allocator adds sixteen
 // bytes to each of them and its bookkeeping is a fair share of the time a
 // large board takes to read; here they are cut out of slabs of 64 KiB, each
-// cell the size of one object, and a slab whose objects are all freed goes
-// back to the system (but the last one of its size, kept for the next).
+// cell the size of one object. The slabs are cut out of regions of 2 MiB,
+// past the first two advised for huge pages, which the system fills with
+// one fault each instead of 512. A slab whose objects are all freed goes back to a depot
+// shared by the reserves (but the last one of its size, kept for the next):
+// the next document takes its memory there, already in place, whatever
+// kind of object it holds. Only a region all of whose slabs are back, past
+// 64 MiB of such regions, goes back to the system, in one piece.
 //
 // The documents and their objects belong to the thread that reads and edits
 // them: a reserve takes no lock.
@@ -31,10 +36,15 @@ public:
     void Rendre(void* p) noexcept;
     // How many slabs the reserve holds (for the tests).
     size_t NombreBlocs() const { return m_blocs; }
+    // How many regions the reserves hold from the system (for the tests).
+    static size_t RegionsSysteme();
 
-    struct TBloc; // a slab's header
+    struct TBloc;   // a slab's header
+    struct TRegion; // a region's bookkeeping
+    class TDepot;   // the slabs no reserve holds
 
 private:
+    static TDepot& Depot();
     void Detacher(TBloc* b) noexcept;
     void Attacher(TBloc* b) noexcept;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -93,6 +94,36 @@ TEST(ReserveCellules, CellsAreDistinctReusedAndSlabsGoBack)
     EXPECT_EQ(r.NombreBlocs(), 1u);
     r.Rendre(r.Prendre());
     EXPECT_EQ(r.NombreBlocs(), 1u);
+}
+
+// A document of one kind of object closed, then one of another kind opened,
+// again and again: the second takes the slabs the first gave back, and the
+// reserves ask the system for no more memory than the first one took.
+TEST(ReserveCellules, SlabsGivenBackServeTheNextDocumentOfAnyKind)
+{
+    TReserveCellules segments(48, 8), pastilles(112, 8);
+    std::vector<void*> cellules;
+    for (int i = 0; i < 100000; ++i) cellules.push_back(segments.Prendre());
+    const size_t regions = TReserveCellules::RegionsSysteme();
+    EXPECT_GE(regions, 2u);
+    for (int tour = 0; tour < 4; ++tour) {
+        TReserveCellules& rendue = tour % 2 ? pastilles : segments;
+        TReserveCellules& prise = tour % 2 ? segments : pastilles;
+        for (void* p : cellules) rendue.Rendre(p);
+        EXPECT_EQ(rendue.NombreBlocs(), 1u);
+        EXPECT_EQ(TReserveCellules::RegionsSysteme(), regions);
+        cellules.clear();
+        // As many bytes in cells of the other size.
+        const int n = tour % 2 ? 100000 : 100000 * 48 / 112;
+        for (int i = 0; i < n; ++i) {
+            cellules.push_back(prise.Prendre());
+            std::memset(cellules.back(), 0xA5, tour % 2 ? 48 : 112);
+        }
+        EXPECT_LE(TReserveCellules::RegionsSysteme(), regions) << tour;
+    }
+    std::set<void*> uniques(cellules.begin(), cellules.end());
+    EXPECT_EQ(uniques.size(), cellules.size());
+    for (void* p : cellules) pastilles.Rendre(p);
 }
 
 TEST(ReserveCellules, ClassesKeepTheirValuesAndDerivedClassesTheirAllocator)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/Texte.h"
+#include "foundation/TexteCourt.h"
 #include "foundation/u_objet.h"
 #include "layout/model/Faces.h"
 #include "primitives/AvecPosition.h"
@@ -67,7 +68,8 @@ public:
     TSetFace Face = 0;
     bool FaceIdem = false; // the component side has the copper side's shape
     uint8_t Gerber = gNone;
-    std::string Nom;
+    // One word: pad names are mostly a number or a few letters.
+    TTexteCourt Nom;
     TDimPastille DimCu;
     TDimPastille DimCo;
     TDimPastille DimTP; // drill hole

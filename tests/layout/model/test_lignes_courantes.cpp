@@ -128,7 +128,7 @@ TEST(LignesCourantes, Pastille)
     };
     const auto lu = [](std::string_view l) {
         const TPastille p(l);
-        return Valeurs({N(p.Pos.X), N(p.Pos.Y), N(p.Numero), N(p.Reseau), N(p.StateR), p.Nom,
+        return Valeurs({N(p.Pos.X), N(p.Pos.Y), N(p.Numero), N(p.Reseau), N(p.StateR), p.Nom.str(),
                         N(int(p.Genre)), N(p.Face), N(p.FaceIdem), N(p.DimCu.L), N(p.DimCu.H),
                         N(p.DimCu.Forme), N(p.DimCo.L), N(p.DimCo.H), N(p.DimCo.Forme), N(p.DimTP.L),
                         N(p.DimTP.H), N(p.DimTP.Forme), N(p.Gerber), N(p.DGerber)});
