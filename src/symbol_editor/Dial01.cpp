@@ -1,5 +1,7 @@
 #include "symbol_editor/Dial01.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +19,7 @@
 #include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/Dial_police.h"
 #include "primitives/widgets/MaColorDialog.h"
+#include "primitives/widgets/PanelControl.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "schematic/model/Broche.h"
 
@@ -128,6 +131,7 @@ TDlg01::TDlg01(QWidget* parent) : QDialog(parent)
     for (QRadioButton* r : RBLong)
         m_longueurs->addButton(r);
     Pages->addTab(page2, "   Longueur, dessin, type   ");
+    Pages->setMinimumWidth(std::max(460, LargeurOngletsEntiers(Pages)));
     BoutonsDialogue(this, l, "Dlg_broche", [this] { OKClick(); });
 }
 

@@ -1,5 +1,9 @@
 #include "primitives/widgets/PanelControl.h"
 
+#include <QStyle>
+
+#include <algorithm>
+
 #include <QPainter>
 #include <QStyleOptionTab>
 #include <QStylePainter>
@@ -69,4 +73,16 @@ QSize TJppTabBar::tabSizeHint(int index) const
 TJppPageControl::TJppPageControl(QWidget* parent) : QTabWidget(parent), m_onglets(new TJppTabBar(this))
 {
     setTabBar(m_onglets);
+}
+
+QSize TJppPageControl::minimumSizeHint() const
+{
+    QSize s = QTabWidget::minimumSizeHint();
+    s.setWidth(std::max(s.width(), LargeurOngletsEntiers(this)));
+    return s;
+}
+
+int LargeurOngletsEntiers(const QTabWidget* t)
+{
+    return t->tabBar()->sizeHint().width() + 2 * t->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, t);
 }

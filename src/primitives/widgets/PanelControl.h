@@ -21,11 +21,16 @@ protected:
     QSize tabSizeHint(int index) const override;
 };
 
+// The width a tab control needs to show every tab's caption whole.
+int LargeurOngletsEntiers(const QTabWidget* t);
+
 class TJppPageControl : public QTabWidget {
     Q_OBJECT
 public:
     explicit TJppPageControl(QWidget* parent = nullptr);
     TJppTabBar* Onglets() const { return m_onglets; }
+    // Room for every tab's caption: the scroll arrows would cover the last ones.
+    QSize minimumSizeHint() const override;
 
 private:
     TJppTabBar* m_onglets;
