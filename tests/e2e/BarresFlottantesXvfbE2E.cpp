@@ -194,6 +194,10 @@ TEST(BarresFlottantesXvfbE2E, LaBarreFlottanteResteAuDessusDeSonCadre)
             x.Cliquer(1100, 750, 3);
         }
         ASSERT_TRUE(essai::AttendreQue([&] { return x.Titre(cadre) != titre; }, 20000)) << "no document opened";
+        // The reading's wait window takes the activation for a while, and the bar
+        // hides with its inactive frame: it comes back once the frame is active again.
+        ASSERT_TRUE(essai::AttendreQue([&] { return !x.Possedees(cadre).empty(); }, 20000))
+            << "the bar did not come back after the document opened";
         QThread::msleep(500);
         ASSERT_FALSE(x.Possedees(cadre).empty());
         barre = x.Possedees(cadre).front();
