@@ -2,8 +2,9 @@
 // Texts a dialog cuts. Each label's, check box's, radio button's, group box
 // title's and button's text is measured against the room its control has on
 // screen, inside every parent up to the window, on every page of every tab
-// control; a text control covered by a sibling and an edit or a list too low
-// for its font are cut as well. The dialogs are measured at the application
+// control; a text control covered by a sibling, an edit or a list too low
+// for its font and a tab row narrower than its tabs (scroll arrows over the
+// last captions) are cut as well. The dialogs are measured at the application
 // font they were made with: the default one and a larger one, as a desktop
 // with a larger font gives them. Each page is also saved as a picture beside
 // the build (sorties_tests/dialogues/...) for a person to look at.
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <functional>
@@ -115,6 +117,14 @@ inline QSize Besoin(QWidget* w, QString& texte)
         if (texte.isEmpty())
             return {};
         return QSize(LargeurTexte(w, SansMnemonique(texte)) + 8, 0);
+    }
+    if (auto* onglets = qobject_cast<QTabBar*>(w)) {
+        // Every tab's caption side by side: narrower, the bar scrolls and its
+        // arrows cover the last ones. In height, whole as any other control.
+        for (int i = 0; i < onglets->count(); ++i)
+            if (onglets->isTabVisible(i))
+                texte += (texte.isEmpty() ? QString() : QStringLiteral(" | ")) + SansMnemonique(onglets->tabText(i));
+        return texte.isEmpty() ? QSize() : QSize(onglets->sizeHint().width(), onglets->height() - 1);
     }
     if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) {
         // Only the height: a line of the font inside the frame.

@@ -86,7 +86,7 @@ TDlg122::TDlg122(TTypon& zoduv, TPlanMasse& plan, bool modePlan, QWidget* parent
     v4->addWidget(rang);
     v4->addStretch(1);
     principal->addWidget(Pages);
-    setMinimumWidth(440);
+    LargeurAuMoins(principal, 440);
 
     const TBoutonsOKAnnulerAide boutons = LigneOKAnnulerAide(principal);
 

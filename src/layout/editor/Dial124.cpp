@@ -41,7 +41,7 @@ QCheckBox* Case(QVBoxLayout* v, const char* nom, const char* texte)
 TDlg124::TDlg124(TTypon& zoduv, const TCV& calques, QWidget* parent) : QDialog(parent), Zoduv(zoduv), Calques(calques)
 {
     auto* v = ColonneDialogue(this, "Dlg124", "Modifier le typon");
-    setMinimumWidth(540);
+    LargeurAuMoins(v, 540);
     Pages = Nomme(new TJppPageControl, "JPP");
 
     auto* vo = PageOnglet(Pages, " Orientation ");

@@ -27,6 +27,12 @@ QVBoxLayout* ColonneDialogue(QDialog* d, const char* nom, const QString& titre)
     return new QVBoxLayout(d);
 }
 
+void LargeurAuMoins(QBoxLayout* colonne, int largeur)
+{
+    const QMargins marges = colonne->contentsMargins();
+    colonne->addStrut(largeur - marges.left() - marges.right());
+}
+
 QHBoxLayout* RangeeAGauche(QBoxLayout* colonne, std::initializer_list<QWidget*> controles)
 {
     auto* rangee = new QHBoxLayout;

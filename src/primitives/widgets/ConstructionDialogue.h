@@ -20,6 +20,11 @@
 // title the dialog words its own when it knows what it is opened for.
 QVBoxLayout* ColonneDialogue(QDialog* d, const char* nom, const QString& titre = {});
 
+// The dialog of colonne at least largeur wide, wider when its controls need
+// more (a tab row at a larger font): a minimum set on the dialog itself
+// would win over its layout's and cut them at the right edge.
+void LargeurAuMoins(QBoxLayout* colonne, int largeur);
+
 // A tab control of parent (a QTabWidget or a kind of it) as the next row of
 // colonne.
 template <class Onglets = QTabWidget>
