@@ -15,19 +15,8 @@
 namespace essai {
 namespace {
 
-class BlocSouris : public TestSouris {
+class BlocSouris : public TestSourisBlocs {
 protected:
-    BlocSouris()
-    {
-        BlockTravail().Vider();
-        BlockPressePapier().Vider();
-    }
-    ~BlocSouris() override
-    {
-        BlockTravail().Vider();
-        BlockPressePapier().Vider();
-    }
-
     // A pad numbered 1 at (254, 254) and a segment (254, 254)-(762, 254).
     TChild& AvecObjets()
     {

@@ -3,7 +3,7 @@
 // after its segments were deleted draws none of them back, and the whole
 // footprint view shows the fields whole. Checked on the rendered buffer.
 #include "SourisSupport.h"
-#include "editing/FenetreOutilsTrace.h"
+#include "support/DessinsFenetre.h"
 #include "footprint_editor/Block.h"
 #include "layout/model/Pastille.h"
 #include "support/ComparaisonImages.h"
@@ -11,47 +11,10 @@
 namespace essai {
 namespace {
 
-QRgb Rgb(int32_t c)
-{
-    return qRgb(platform::GetRValue(c), platform::GetGValue(c), platform::GetBValue(c));
-}
-
-class Dessins : public TestSouris {
-protected:
-    Dessins()
-    {
-        BlockTravail().Vider();
-        BlockPressePapier().Vider();
-    }
-    ~Dessins() override
-    {
-        fenetre.reset();
-        BlockTravail().Vider();
-        BlockPressePapier().Vider();
-    }
-
+class Dessins : public TestSourisBlocs {
 public:
-    using TestSouris::Bouger;
-    using TestSouris::Glisser;
     void Appuyer(TPoint p) { Evenement(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {}, Px(p)); }
     void Tirer(TPoint p) { Evenement(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {}, Px(p)); }
-
-    // The pixels of the buffer in that colour.
-    static std::vector<QPoint> Pixels(const QImage& image, int32_t couleur)
-    {
-        std::vector<QPoint> r;
-        const QRgb c = Rgb(couleur);
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if ((image.pixel(x, y) & 0xFFFFFF) == (c & 0xFFFFFF))
-                    r.emplace_back(x, y);
-        return r;
-    }
-    static void Enregistrer(const QImage& image, const std::string& nom)
-    {
-        if (const char* d = std::getenv("SUITE_CAPTURES"))
-            image.save(QString::fromStdString(std::string(d) + "/" + nom));
-    }
 };
 
 TEST_F(Dessins, UnePastilleSouleveeEmporteSonNumero)
@@ -78,8 +41,7 @@ TEST_F(Dessins, UnePastilleSouleveeEmporteSonNumero)
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.nom);
-        fenetre.reset();
-        BlockTravail().Vider();
+        Recommencer();
         TChild& w = Nouvelle();
         auto* p = new TPastille(*w.PastilleMem);
         p->Pos = pad;
@@ -93,15 +55,15 @@ TEST_F(Dessins, UnePastilleSouleveeEmporteSonNumero)
         ASSERT_TRUE(w.ChangerZoom(8, false, false));
         w.SB->SetPositionH(0);
         w.SB->SetPositionV(0);
-        const std::vector<QPoint> numero = Pixels(Rendu(), Option.Couleur[coNumero]);
+        const std::vector<QPoint> numero = PixelsDeCouleur(Rendu(), Option.Couleur[coNumero]);
         ASSERT_GT(numero.size(), 20u);
         k.soulever(*this, w);
         ASSERT_TRUE(w.OperationOuverte());
         const QImage souleve = w.SB->Tampon().copy();
-        Enregistrer(souleve, std::string("pastille_soulevee_") + (k.nom[0] == 'o' ? "outil" : "bloc") + ".png");
+        EnregistrerCapture(souleve, std::string("pastille_soulevee_") + (k.nom[0] == 'o' ? "outil" : "bloc") + ".png");
         int restes = 0;
         for (const QPoint& q : numero)
-            restes += (souleve.pixel(q) & 0xFFFFFF) != (Rgb(Option.Couleur[coFond]) & 0xFFFFFF);
+            restes += (souleve.pixel(q) & 0xFFFFFF) != (RgbTampon(Option.Couleur[coFond]) & 0xFFFFFF);
         EXPECT_EQ(restes, 0) << "pixels of the number left where the pad was";
         QTest::keyClick(w.SB, Qt::Key_Escape);
     }
@@ -130,8 +92,9 @@ TEST_F(Dessins, LaChaineTermineeApresLaSuppressionDesContoursNeRedessineRien)
     QApplication::processEvents();
     Clic({2540, 5080}, Qt::RightButton);
     const QImage apres = w.SB->Tampon().copy();
-    Enregistrer(apres, "chaine_apres_c.png");
-    EXPECT_TRUE(Pixels(apres, Option.Couleur[coContour]).empty()) << "a segment drawn that is not in the footprint";
+    EnregistrerCapture(apres, "chaine_apres_c.png");
+    EXPECT_TRUE(PixelsDeCouleur(apres, Option.Couleur[coContour]).empty())
+        << "a segment drawn that is not in the footprint";
     EXPECT_EQ(apres, Rendu());
 }
 
@@ -146,8 +109,7 @@ TEST_F(Dessins, NonAUneSuppressionGardeLeBlocPorteEtSonOutil)
     for (const char touche : {'c', 's'})
         for (const Porte& p : portes) {
             SCOPED_TRACE(std::string("touche ") + touche + ", " + p.nom);
-            fenetre.reset();
-            BlockTravail().Vider();
+            Recommencer();
             TChild& w = Nouvelle();
             auto* pad = new TPastille(*w.PastilleMem);
             pad->Pos = {1270, 1270};
@@ -203,14 +165,8 @@ TEST_F(Dessins, LaVueEntiereMontreLesChampsEntiers)
             w.Com0().Champ(i).Visible = false;
         w.Btn_VueEntier();
         const QImage image = Rendu();
-        Enregistrer(image, std::string("vue_entiere_") + std::to_string(&k - cas.data()) + ".png");
-        int32_t l = 0, t = 0, r = 0, b = 0;
-        ASSERT_TRUE(RectangleTexteEcran(*w.SB->GetCanvas(), f.Text, f.Police, w.Conversion_100mm_ecran(f.Police.Haut),
-                                        f.Align, w.GrilleToScreen(f.Pos), l, t, r, b));
-        EXPECT_GE(l, 0);
-        EXPECT_GE(t, 0);
-        EXPECT_LE(r, w.SB->ClientLargeur());
-        EXPECT_LE(b, w.SB->ClientHauteur());
+        EnregistrerCapture(image, std::string("vue_entiere_") + std::to_string(&k - cas.data()) + ".png");
+        VerifierChampDansLaVue(w, f);
         // The outline stays in the view too.
         const TPoint o1 = w.GrilleToScreen({5080, 1905}), o2 = w.GrilleToScreen({6350, 3175});
         EXPECT_TRUE(o1.X >= 0 && o1.Y >= 0 && o2.X <= w.SB->ClientLargeur() && o2.Y <= w.SB->ClientHauteur());

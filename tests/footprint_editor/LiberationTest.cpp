@@ -10,23 +10,8 @@
 namespace essai {
 namespace {
 
-class Liberation : public TestSouris {
-protected:
-    Liberation()
-    {
-        BlockTravail().Vider();
-        BlockPressePapier().Vider();
-    }
-    ~Liberation() override
-    {
-        fenetre.reset();
-        BlockTravail().Vider();
-        BlockPressePapier().Vider();
-    }
-
+class Liberation : public TestSourisBlocs {
 public:
-    using TestSouris::Bouger;
-    using TestSouris::Glisser;
 
     // A pad at P, a segment through S, a zero-length segment at N, an arc about A.
     static constexpr TPoint P{4064, 3048}, S1{2032, 2032}, S2{3048, 2032}, S{2540, 2032}, N{1016, 3048},
@@ -180,9 +165,7 @@ TEST_F(Liberation, ChaqueCommandeQuiLibereDesObjetsAttendOuTermineLOutil)
     for (const EtatOutilTenant& etat : etats)
         for (const CommandeLiberante& commande : commandes) {
             SCOPED_TRACE(std::string(etat.nom) + " puis " + commande.nom);
-            fenetre.reset();
-            BlockTravail().Vider();
-            BlockPressePapier().Vider();
+            Recommencer();
             sink.appels.clear();
             TChild& w = Empreinte();
             Contenu attendu = Lire(w.Com0());

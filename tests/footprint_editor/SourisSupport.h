@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "Support.h"
+#include "footprint_editor/Block.h"
 #include "footprint_editor/Dial03.h"
 #include "primitives/Arc.h"
 #include "primitives/Contour.h"
@@ -21,5 +22,8 @@ protected:
         return Ouvrir(chemin, mcNouveau);
     }
 };
+
+// The window's tests that carry objects in the program's blocks.
+using TestSourisBlocs = TestSourisBlocsProgramme<TestSouris, TBlock>;
 
 } // namespace essai

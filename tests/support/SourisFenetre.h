@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/BlocListes.h"
 #include "foundation/Types.h"
 #include "platform/BoiteMessage.h"
 
@@ -72,6 +73,35 @@ protected:
     std::vector<std::string> Messages() const { return this->boite.Textes(); }
 
     std::string chemin;
+};
+
+// A mouse fixture whose tests carry objects in the program's two blocks
+// (Block the program's kind of block): both are empty as a test starts and
+// again once its window is gone, so that no test inherits another's block.
+template <class Souris, class Block>
+class TestSourisBlocsProgramme : public Souris {
+protected:
+    TestSourisBlocsProgramme() { ViderBlocs(); }
+    ~TestSourisBlocsProgramme() override { Recommencer(); }
+
+public:
+    using Souris::Bouger;
+    using Souris::Glisser;
+
+    // The next case of a table starts as a test does: no window, both
+    // blocks empty.
+    void Recommencer()
+    {
+        this->fenetre.reset();
+        ViderBlocs();
+    }
+
+private:
+    static void ViderBlocs()
+    {
+        TBlocsProgramme<Block>::Travail().Vider();
+        TBlocsProgramme<Block>::PressePapier().Vider();
+    }
 };
 
 // The objects of a document's outline, arc and closed-contour lists.

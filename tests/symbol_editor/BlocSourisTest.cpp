@@ -18,19 +18,12 @@ namespace {
 
 using Seg = std::pair<TPoint, TPoint>;
 
-class BlocSouris : public TestSouris {
+class BlocSouris : public TestSourisBlocs {
 protected:
     BlocSouris()
     {
-        BlockTravail().Vider();
-        BlockPressePapier().Vider();
         Option.ConfirmerDelete = false;
         Option.Edition.Confirmer = false;
-    }
-    ~BlocSouris() override
-    {
-        BlockTravail().Vider();
-        BlockPressePapier().Vider();
     }
 
     // A pin pointing left whose tip (600, 600) lies 400 away from its body

@@ -6,35 +6,14 @@
 #include <QDialog>
 
 #include "SourisSupport.h"
-#include "editing/FenetreOutilsTrace.h"
+#include "support/DessinsFenetre.h"
 #include "symbol_editor/block.h"
 
 namespace essai {
 namespace {
 
-QRgb Rgb(int32_t c)
-{
-    return qRgb(platform::GetRValue(c), platform::GetGValue(c), platform::GetBValue(c));
-}
-
-class Dessins : public TestSouris {
-protected:
-    Dessins()
-    {
-        BlockTravail().Vider();
-        BlockPressePapier().Vider();
-    }
-    ~Dessins() override
-    {
-        fenetre.reset();
-        BlockTravail().Vider();
-        BlockPressePapier().Vider();
-    }
-
+class Dessins : public TestSourisBlocs {
 public:
-    using TestSouris::Bouger;
-    using TestSouris::Glisser;
-
     // Two signal pins and a body.
     TChild& Symbole()
     {
@@ -69,19 +48,6 @@ public:
         Bouger({2000, 3600});
         ASSERT_TRUE(w.OperationOuverte());
     }
-    static bool SansCouleur(const QImage& image, int32_t couleur)
-    {
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if ((image.pixel(x, y) & 0xFFFFFF) == (Rgb(couleur) & 0xFFFFFF))
-                    return false;
-        return true;
-    }
-    static void Enregistrer(const QImage& image, const std::string& nom)
-    {
-        if (const char* d = std::getenv("SUITE_CAPTURES"))
-            image.save(QString::fromStdString(std::string(d) + "/" + nom));
-    }
 };
 
 struct Porte {
@@ -103,8 +69,7 @@ TEST_F(Dessins, TableDesBrochesEtPortesOuvertesBlocPorteNeDoublentRien)
     for (const Commande& c : commandes)
         for (const Porte& p : Portes) {
             SCOPED_TRACE(std::string(c.nom) + ", " + p.nom);
-            fenetre.reset();
-            BlockTravail().Vider();
+            Recommencer();
             TChild& w = Symbole();
             const QImage avant = Rendu();
             PorterBloc(w, p.tag, p.mode);
@@ -116,8 +81,8 @@ TEST_F(Dessins, TableDesBrochesEtPortesOuvertesBlocPorteNeDoublentRien)
             QApplication::processEvents();
             QTest::keyClick(w.SB, Qt::Key_Escape);
             const QImage apres = w.SB->Tampon().copy();
-            Enregistrer(apres, std::string("table_broches_") + std::to_string(c.nom[0] == 'E') + "_" +
-                                   std::to_string(p.mode) + ".png");
+            EnregistrerCapture(apres, std::string("table_broches_") + std::to_string(c.nom[0] == 'E') + "_"
+                                          + std::to_string(p.mode) + ".png");
             EXPECT_EQ(apres, Rendu()) << "what the buffer shows is not the symbol";
             EXPECT_EQ(apres, avant);
             EXPECT_EQ(w.Sym().LBr.Count(), 2);
@@ -138,8 +103,7 @@ TEST_F(Dessins, NonAUneSuppressionGardeLeBlocPorteEtSonOutil)
     for (const Commande& c : commandes)
         for (const Porte& p : Portes) {
             SCOPED_TRACE(std::string(c.nom) + ", " + p.nom);
-            fenetre.reset();
-            BlockTravail().Vider();
+            Recommencer();
             TChild& w = Symbole();
             PorterBloc(w, p.tag, p.mode);
             const QImage porte = w.SB->Tampon().copy();
@@ -180,8 +144,9 @@ TEST_F(Dessins, LaChaineTermineeApresLaSuppressionDesContoursNeRedessineRien)
     QApplication::processEvents();
     Clic({2400, 4000}, Qt::RightButton);
     const QImage apres = w.SB->Tampon().copy();
-    Enregistrer(apres, "chaine_apres_c_kolmerig.png");
-    EXPECT_TRUE(SansCouleur(apres, Option.Couleur[coContour])) << "a segment drawn that is not in the symbol";
+    EnregistrerCapture(apres, "chaine_apres_c_kolmerig.png");
+    EXPECT_TRUE(PixelsDeCouleur(apres, Option.Couleur[coContour]).empty())
+        << "a segment drawn that is not in the symbol";
     EXPECT_EQ(apres, Rendu());
 }
 
@@ -211,14 +176,8 @@ TEST_F(Dessins, LaVueEntiereMontreLesChampsEntiers)
         f.Police.Angle = k.angle;
         w.Btn_VueEntier();
         const QImage image = Rendu();
-        Enregistrer(image, std::string("vue_entiere_kolmerig_") + std::to_string(&k - cas.data()) + ".png");
-        int32_t l = 0, t = 0, r = 0, b = 0;
-        ASSERT_TRUE(RectangleTexteEcran(*w.SB->GetCanvas(), f.Text, f.Police, w.Conversion_100mm_ecran(f.Police.Haut),
-                                        f.Align, w.GrilleToScreen(f.Pos), l, t, r, b));
-        EXPECT_GE(l, 0);
-        EXPECT_GE(t, 0);
-        EXPECT_LE(r, w.SB->ClientLargeur());
-        EXPECT_LE(b, w.SB->ClientHauteur());
+        EnregistrerCapture(image, std::string("vue_entiere_kolmerig_") + std::to_string(&k - cas.data()) + ".png");
+        VerifierChampDansLaVue(w, f);
     }
 }
 

@@ -11,23 +11,8 @@
 namespace essai {
 namespace {
 
-class Liberation : public TestSouris {
-protected:
-    Liberation()
-    {
-        BlockTravail().Vider();
-        BlockPressePapier().Vider();
-    }
-    ~Liberation() override
-    {
-        fenetre.reset();
-        BlockTravail().Vider();
-        BlockPressePapier().Vider();
-    }
-
+class Liberation : public TestSourisBlocs {
 public:
-    using TestSouris::Bouger;
-    using TestSouris::Glisser;
 
     // A pin at P, a segment through S, a zero-length segment at N, an arc
     // about A, a mini drawing at M.
@@ -201,9 +186,7 @@ TEST_F(Liberation, ChaqueCommandeQuiLibereDesObjetsAttendOuTermineLOutil)
     for (const EtatOutilTenant& etat : etats)
         for (const CommandeLiberante& commande : commandes) {
             SCOPED_TRACE(std::string(etat.nom) + " puis " + commande.nom);
-            fenetre.reset();
-            BlockTravail().Vider();
-            BlockPressePapier().Vider();
+            Recommencer();
             sink.appels.clear();
             TChild& w = Symbole();
             Contenu attendu = Lire(w.Sym());

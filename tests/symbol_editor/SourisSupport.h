@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "Support.h"
+#include "symbol_editor/block.h"
 #include "primitives/Arc.h"
 #include "primitives/Contour.h"
 #include "primitives/ZoneDessin.h"
@@ -26,6 +27,9 @@ protected:
         return w;
     }
 };
+
+// The window's tests that carry objects in the program's blocks.
+using TestSourisBlocs = TestSourisBlocsProgramme<TestSouris, TBlock>;
 
 inline TMiniDessin* Mini(const TSymbole& s, int i)
 {
