@@ -4,7 +4,6 @@
 // and a footprint that cannot be read leaves no window behind.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -35,7 +34,7 @@ TEST_F(Modifie, UnClicInactifEtLesCommandesDeVueNeModifientPasLEmpreinte)
 {
     TMDI& m = Creer();
     m.OuvrirDocument(Cps("essai.cps"));
-    std::vector<Geste> gestes = GestesDeVue({"zbBB301", "zbBB305", "zbBB302", "zbBB304", "zbBB300", "Com36"});
+    std::vector<Geste> gestes = GestesDeVue(CommandesVueBibliotheque("Com36"));
     gestes.push_back({"liste de grille", [](TCadreMDI& c) { EXPECT_TRUE(ChoisirListe(c, NomListeGrille, 7)); }});
     GestesSansChangement(m, gestes, "ComFichierSauver", boite);
 }
@@ -53,10 +52,8 @@ TEST_F(Modifie, UneEmpreinteIllisibleNeLaissePasDeFenetre)
     TMDI& m = Creer();
     const std::string bonne = Cps("bonne.cps");
     const std::string abimee = (env.racine / "empreintes" / "abimee.cps").string();
-    std::ofstream(abimee, std::ios::binary) << Abimer(Lire(bonne));
-    std::vector<std::string> choix;
-    m.ChoisirFichiers = [&](const std::string&) { return choix; };
-    LecturesRefusees(m, choix, {abimee}, bonne, boite);
+    CopieAbimee(bonne, abimee);
+    LecturesRefusees(m, {abimee}, bonne, boite);
 }
 
 } // namespace

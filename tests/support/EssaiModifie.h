@@ -19,6 +19,7 @@
 #include "editing/FenetreDocument.h"
 #include "primitives/widgets/ScrollBoxPaint.h"
 #include "support/BoiteEnregistree.h"
+#include "support/EnvironnementTemporaire.h"
 #include "toolbar/zbBarListItem.h"
 #include "toolbar/zbBarSubMenu.h"
 
@@ -145,6 +146,12 @@ inline std::string Abimer(std::string texte)
     return texte;
 }
 
+// A copy of the document `bon` at `abime` that its reader refuses.
+inline void CopieAbimee(const std::string& bon, const std::string& abime)
+{
+    EcrireTout(abime, Abimer(LireTout(bon)));
+}
+
 // Ctrl+Q; true when the frame closed.
 inline bool QuitterCtrlQ(TCadreMDI& mdi)
 {
@@ -162,6 +169,13 @@ struct Geste {
 struct CommandesVue {
     std::string zoomZone, main, precedente, entiere, rafraichir, regles;
 };
+
+// The names of the view commands of the footprint and symbol editors, whose
+// windows share their bar; `regles` is the program's own rulers command.
+inline CommandesVue CommandesVueBibliotheque(const std::string& regles)
+{
+    return {"zbBB301", "zbBB305", "zbBB302", "zbBB304", "zbBB300", regles};
+}
 
 // The gestures that only show the document in every program: the idle
 // mode's clicks (the popup closed with Esc), the zoom and pan tools, the
@@ -244,13 +258,21 @@ inline void ChangementDemande(TCadreMDI& mdi, const std::string& outil, BoiteEnr
     EXPECT_TRUE(QuitterCtrlQ(mdi));
 }
 
-// Each file of `refuses` opened with Ctrl+O (the open dialog answered by
-// `choix`) shows its reader's message and leaves the windows and the frame's
-// caption as they were: first with no document, then with `bon` open, which
-// stays the active window.
-inline void LecturesRefusees(TCadreMDI& mdi, std::vector<std::string>& choix, const std::vector<std::string>& refuses,
-                             const std::string& bon, BoiteEnregistree& boite)
+// Each file of `refuses` opened with Ctrl+O (the open dialog answering it)
+// shows its reader's message and leaves the windows and the frame's caption
+// as they were: first with no document, then with `bon` open, which stays
+// the active window.
+inline void LecturesRefusees(TCadreMDI& mdi, const std::vector<std::string>& refuses, const std::string& bon,
+                             BoiteEnregistree& boite)
 {
+    std::vector<std::string> choix;
+    // The frame's own way of choosing comes back however the test ends.
+    struct TRendre {
+        TCadreMDI& mdi;
+        decltype(TCadreMDI::ChoisirFichiers) avant;
+        ~TRendre() { mdi.ChoisirFichiers = std::move(avant); }
+    } rendre{mdi, mdi.ChoisirFichiers};
+    mdi.ChoisirFichiers = [&choix](const std::string&) { return choix; };
     for (const bool avecUnDocument : {false, true}) {
         SCOPED_TRACE(avecUnDocument ? "un document ouvert" : "aucun document");
         if (avecUnDocument) {

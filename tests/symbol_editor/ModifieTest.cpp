@@ -4,7 +4,6 @@
 // symbol that cannot be read leaves no window behind.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -34,7 +33,7 @@ TEST_F(Modifie, UnClicInactifEtLesCommandesDeVueNeModifientPasLeSymbole)
 {
     TMDI& m = Creer();
     m.OuvrirDocument(Kmg("croix.kmg"));
-    GestesSansChangement(m, GestesDeVue({"zbBB301", "zbBB305", "zbBB302", "zbBB304", "zbBB300", "Com3200"}),
+    GestesSansChangement(m, GestesDeVue(CommandesVueBibliotheque("Com3200")),
                          "ComFichierSauver", boite);
 }
 
@@ -51,10 +50,8 @@ TEST_F(Modifie, UnSymboleIllisibleNeLaissePasDeFenetre)
     TMDI& m = Creer();
     const std::string bon = Kmg("bon.kmg");
     const std::string abime = (env.racine / "symboles" / "abime.kmg").string();
-    std::ofstream(abime, std::ios::binary) << Abimer(Lire(bon));
-    std::vector<std::string> choix;
-    m.ChoisirFichiers = [&](const std::string&) { return choix; };
-    LecturesRefusees(m, choix, {abime}, bon, boite);
+    CopieAbimee(bon, abime);
+    LecturesRefusees(m, {abime}, bon, boite);
 }
 
 } // namespace

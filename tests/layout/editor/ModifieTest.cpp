@@ -65,11 +65,9 @@ TEST(Modifie, UneCarteIllisibleNeLaissePasDeFenetre)
     Cadre cadre;
     const std::string bonne = CopieCarte(monde, "bonne.pv5");
     const std::string abimee = (monde.env.racine / "cartes" / "abimee.pv5").string();
-    std::ofstream(abimee, std::ios::binary) << Abimer(essai::Lire(bonne));
+    CopieAbimee(bonne, abimee);
     // A board of an older version is refused before it is read.
     const std::string ancienne = (monde.env.racine / "cartes" / "ancienne.pv3").string();
     std::ofstream(ancienne, std::ios::binary) << "<< Zoduv Plavirex >>\r\n";
-    std::vector<std::string> choix;
-    cadre.mdi->ChoisirFichiers = [&](const std::string&) { return choix; };
-    LecturesRefusees(*cadre.mdi, choix, {abimee, ancienne}, bonne, monde.boite);
+    LecturesRefusees(*cadre.mdi, {abimee, ancienne}, bonne, monde.boite);
 }

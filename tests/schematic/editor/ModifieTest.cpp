@@ -4,7 +4,6 @@
 // and a schematic that cannot be read leaves no window behind.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -66,10 +65,8 @@ TEST(Modifie, UnSchemaIllisibleNeLaissePasDeFenetre)
     const std::string abime = (monde.env.racine / "schemas" / "abime.dr5").string();
     const std::string modele = (monde.env.racine / "schemas" / "abime.dm5").string();
     for (const std::string& f : {abime, modele})
-        std::ofstream(f, std::ios::binary) << Abimer(essai_dr::Lire(bon));
-    std::vector<std::string> choix;
-    mdi.ChoisirFichiers = [&](const std::string&) { return choix; };
-    LecturesRefusees(mdi, choix, {abime, modele}, bon, monde.boite);
+        CopieAbimee(bon, f);
+    LecturesRefusees(mdi, {abime, modele}, bon, monde.boite);
     // A template that cannot be read still gives a blank new schematic.
     monde.boite.messages.clear();
     const size_t fenetres = mdi.Documents().size();
