@@ -16,11 +16,11 @@
 #include "foundation/Journal.h"
 #include "foundation/MessageSink.h"
 #include "layout/model/AidesTypon.h"
-#include "layout/model/TexteT.h"
 #include "layout/model/Typon.h"
 #include "layout/output/Gerber.h"
 #include "layout/output/GerberAvance.h"
 #include "SerieFichiers.h"
+#include "TexteGerberEssai.h"
 #include "support/EchecAllocation.h"
 #include "support/EnvironnementTemporaire.h"
 
@@ -29,12 +29,12 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string SuiteGerber = "Les fichiers Gerber n'ont pas été écrits : les fichiers précédents sont inchangés.";
-const std::vector<std::string> NomsX{"carte.ge1", "carte.ge2", "carte.ge3", "carte.ge4", "carte.ge5", "carte.ge6"};
 
 struct EchecGerber : ::testing::Test {
     essai::EnvironnementTemporaire env;
     TJournalEnregistreur journal;
     TJournalTemporaire installe{journal};
+    essai::TMesureurTexteFixe mesureur;
     TTypon typon;
     TParamGerber param;
     fs::path dossier;
@@ -52,16 +52,8 @@ struct EchecGerber : ::testing::Test {
                                              {1400 + i % 10 * 800, 1000 + i / 10 * 800}}));
         for (int i = 0; i < 50; ++i)
             typon.LSeg.Add(NouveauSegment({i * 100, 0}, {i * 100 + 50, 5000}));
-        auto* t = new TTexteT;
-        t->Text = "AZ";
-        t->Pos = {500, 500};
-        t->Police.Haut = 300;
-        t->Face = sfCu;
-        typon.LTexte.Add(t);
-        DefinirMesureurTexte([](const std::string& s, const std::string&, uint8_t, int32_t h) {
-            return TMesureTexte{static_cast<int32_t>(s.size()) * h * 3 / 5, h};
-        });
-        param.Option.vector = std::string(SUITE_TEST_DATA) + "/layout/gerber_police.txt";
+        essai::AjouterTexteCuivre(typon);
+        param.Option.vector = essai::PoliceGerberEssai;
         ImposerFilsComposants(2);
         dossier = env.racine / "fao";
         fs::create_directories(dossier);
@@ -69,11 +61,7 @@ struct EchecGerber : ::testing::Test {
         const auto r = TGenerateurGerber(typon, {0, 0}, param).GenererRS274X();
         for (const auto& f : r.Fichiers) nouveaux.push_back(std::string(f.Octets()));
     }
-    ~EchecGerber() override
-    {
-        ImposerFilsComposants(-1);
-        DefinirMesureurTexte({});
-    }
+    ~EchecGerber() override { ImposerFilsComposants(-1); }
 
     // What the Gerber dialog runs.
     bool Generer()
@@ -84,10 +72,10 @@ struct EchecGerber : ::testing::Test {
 
     ::testing::AssertionResult Nouveaux() const
     {
-        for (size_t f = 0; f < NomsX.size(); ++f) {
-            std::ifstream in(dossier / NomsX[f], std::ios::binary);
+        for (size_t f = 0; f < essai::NomsRS274X.size(); ++f) {
+            std::ifstream in(dossier / essai::NomsRS274X[f], std::ios::binary);
             if (std::string(std::istreambuf_iterator<char>(in), {}) != nouveaux[f])
-                return ::testing::AssertionFailure() << NomsX[f] << " n'est pas le nouveau fichier";
+                return ::testing::AssertionFailure() << essai::NomsRS274X[f] << " n'est pas le nouveau fichier";
         }
         if (std::distance(fs::directory_iterator(dossier), fs::directory_iterator()) != 6)
             return ::testing::AssertionFailure() << "un fichier de trop dans le dossier";
@@ -103,7 +91,7 @@ struct EchecGerber : ::testing::Test {
         SCOPED_TRACE(k);
         fs::remove_all(dossier);
         fs::create_directories(dossier);
-        const essai::TAnciensFichiers anciens(dossier, NomsX);
+        const essai::TAnciensFichiers anciens(dossier, essai::NomsRS274X);
         TMessageSinkEnregistreur sink;
         DefinirMessageSink(&sink);
         Armer(k);

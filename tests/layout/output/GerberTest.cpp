@@ -28,13 +28,13 @@
 #include "layout/output/Gerber.h"
 #include "platform/Erreurs.h"
 #include "SerieFichiers.h"
+#include "TexteGerberEssai.h"
 #include "primitives/Arc.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string PoliceEssai = std::string(SUITE_TEST_DATA) + "/layout/gerber_police.txt";
 
 std::vector<std::string> Lignes(const platform::TStringList& l) { return l.Lignes(); }
 
@@ -294,9 +294,9 @@ TEST_F(GerberEssai, QuartDArcPointsTousLesDeuxDegresEtDemi)
 
 TEST_F(GerberEssai, PoliceVectorielleLargeursUnitesEtLettreAbsente)
 {
-    param.Option.vector = PoliceEssai;
+    param.Option.vector = essai::PoliceGerberEssai;
     auto g = Generateur();
-    ASSERT_TRUE(g.Police.Charger(PoliceEssai));
+    ASSERT_TRUE(g.Police.Charger(essai::PoliceGerberEssai));
     g.Format.Unite = 1;
     g.CodeCourant = 10;
     TPolice pol;
@@ -363,7 +363,7 @@ TEST_F(GerberEssai, PoliceRechargeeNeGardePasLesTraitsDeLAncienne)
     const std::string autre = d.Fichier("autre.txt", "\xA4#A\xA4\r\n0\xB7" "0\xB7" "10\xB7" "0\xB7\r\n");
     auto g = Generateur();
     g.CodeCourant = 10;
-    ASSERT_TRUE(g.Police.Charger(PoliceEssai));
+    ASSERT_TRUE(g.Police.Charger(essai::PoliceGerberEssai));
     TTamponGerber avant, apres;
     g.VectoriserTexte("A", {0, 0}, 1, avant, false, TPolice{}, {1200, 500});
     ASSERT_TRUE(g.Police.Charger(autre));
@@ -408,7 +408,7 @@ TEST(GerberTampon, EnTeteDevantLesLignesEtGrandeCroissance)
 TEST_F(GerberEssai, TexteSansLettreNEcritRien)
 {
     auto g = Generateur();
-    ASSERT_TRUE(g.Police.Charger(PoliceEssai));
+    ASSERT_TRUE(g.Police.Charger(essai::PoliceGerberEssai));
     TTamponGerber l;
     g.VectoriserTexte("", {0, 0}, 1, l, false, TPolice{}, {1000, 300});
     EXPECT_EQ(l.Count(), 0);
@@ -693,19 +693,12 @@ TEST_F(GerberEssai, JournalSansPoliceApresLesFichiersCreesEtRienSansCase)
 TEST_F(GerberEssai, UnFichierImpossibleNeRemplaceAucunFichierDeLaSerie)
 {
     typon.LCom.Add(NouveauComposant(1, "R1", {{1000, 1000}}));
-    auto* t = new TTexteT;
-    t->Text = "AZ";
-    t->Pos = {500, 500};
-    t->Police.Haut = 300;
-    t->Face = sfCu;
-    typon.LTexte.Add(t);
-    DefinirMesureurTexte([](const std::string& s, const std::string&, uint8_t, int32_t h) {
-        return TMesureTexte{static_cast<int32_t>(s.size()) * h * 3 / 5, h};
-    });
-    param.Option.vector = PoliceEssai;
+    essai::AjouterTexteCuivre(typon);
+    const essai::TMesureurTexteFixe mesureur;
+    param.Option.vector = essai::PoliceGerberEssai;
     const auto x = Generateur().GenererRS274X();
     const auto d = Generateur().GenererRS274D();
-    const std::vector<std::string> nomsX{"carte.ge1", "carte.ge2", "carte.ge3", "carte.ge4", "carte.ge5", "carte.ge6"};
+    const std::vector<std::string>& nomsX = essai::NomsRS274X;
     const std::vector<std::string> nomsD{"carte.ge1", "carte.ge2", "carte.ge3", "carte.ge4", "carte.app"};
     struct Voie {
         const char* nom;
@@ -753,7 +746,6 @@ TEST_F(GerberEssai, UnFichierImpossibleNeRemplaceAucunFichierDeLaSerie)
         EXPECT_TRUE(sink.appels[0].texte.starts_with("Impossible de créer le fichier \"" + fichier + "/carte.ge1\" : "))
             << sink.appels[0].texte;
     }
-    DefinirMesureurTexte({});
 }
 
 } // namespace
@@ -865,8 +857,7 @@ TEST_F(GerberEssai, EcritureImpossibleDUnFichierNeRemplaceAucunFichierDeLaSerie)
         s.Fichiers[size_t(k)].AjouterOctets(std::string(64 * 1024, 'G'));
         Dossier d;
         const std::string base = (d.chemin / "carte").string();
-        const essai::TAnciensFichiers anciens(
-            d.chemin, {"carte.ge1", "carte.ge2", "carte.ge3", "carte.ge4", "carte.ge5", "carte.ge6"});
+        const essai::TAnciensFichiers anciens(d.chemin, essai::NomsRS274X);
         TMessageSinkEnregistreur sink;
         DefinirMessageSink(&sink);
         {
