@@ -26,6 +26,7 @@
 #include "layout/model/Typon.h"
 #include "layout/output/Gerber.h"
 #include "layout/output/GerberAvance.h"
+#include "TexteGerberEssai.h"
 
 namespace {
 
@@ -60,9 +61,7 @@ TEST(GerberReference, FichiersDeLaCarteDEssaiAvecLesOptionsParDefaut)
     TJournalTemporaire installe(journal);
     // Texts measured by a fixed rule: the references do not hang on the
     // metrics of the installed fonts (the program measures with its canvas).
-    DefinirMesureurTexte([](const std::string& t, const std::string&, uint8_t, int32_t h) {
-        return TMesureTexte{static_cast<int32_t>(t.size()) * h * 3 / 5, h};
-    });
+    const essai::TMesureurTexteFixe mesureur;
     auto typon = TTypon::Ouvrir(std::string(SUITE_TEST_DATA) + "/layout/gerber.pv5");
     ASSERT_TRUE(typon);
     TParamGerber param;
@@ -90,7 +89,6 @@ TEST(GerberReference, FichiersDeLaCarteDEssaiAvecLesOptionsParDefaut)
     for (int f = 1; f <= 4; ++f) Verifier(base + ".ge" + std::to_string(f), "gerber_d.ge" + std::to_string(f));
     Verifier(base + ".app", "gerber_d.app");
     fs::remove_all(dossier);
-    DefinirMesureurTexte({});
 }
 
 // The other units and number forms write every coordinate another way: the
@@ -127,9 +125,7 @@ TEST(GerberReference, VariantesDesUnitesEtDesNombres)
 {
     TJournalEnregistreur journal;
     TJournalTemporaire installe(journal);
-    DefinirMesureurTexte([](const std::string& t, const std::string&, uint8_t, int32_t h) {
-        return TMesureTexte{static_cast<int32_t>(t.size()) * h * 3 / 5, h};
-    });
+    const essai::TMesureurTexteFixe mesureur;
     auto typon = TTypon::Ouvrir(std::string(SUITE_TEST_DATA) + "/layout/gerber.pv5");
     ASSERT_TRUE(typon);
     const fs::path dossier = fs::temp_directory_path() / ("gerber-var-" + std::to_string(::getpid()));
@@ -164,7 +160,6 @@ TEST(GerberReference, VariantesDesUnitesEtDesNombres)
         }
     }
     fs::remove_all(dossier);
-    DefinirMesureurTexte({});
 
     const fs::path liste = fs::path(SUITE_TEST_DATA) / "layout" / "gerber" / "variantes.txt";
     if (std::getenv("SUITE_APPROUVER_REFERENCES")) {
@@ -201,9 +196,7 @@ TEST(GerberReference, FichiersEcritsPendantLaGenerationCommeEnMemoire)
 {
     TJournalEnregistreur journal;
     TJournalTemporaire installe(journal);
-    DefinirMesureurTexte([](const std::string& t, const std::string&, uint8_t, int32_t h) {
-        return TMesureTexte{static_cast<int32_t>(t.size()) * h * 3 / 5, h};
-    });
+    const essai::TMesureurTexteFixe mesureur;
     auto typon = TTypon::Ouvrir(std::string(SUITE_TEST_DATA) + "/layout/gerber.pv5");
     ASSERT_TRUE(typon);
     const fs::path dossier = fs::temp_directory_path() / ("gerber-flux-" + std::to_string(::getpid()));
@@ -252,7 +245,6 @@ TEST(GerberReference, FichiersEcritsPendantLaGenerationCommeEnMemoire)
                   static_cast<long>(enMemoire.size())) << v.nom;
     }
     fs::remove_all(dossier);
-    DefinirMesureurTexte({});
 }
 
 } // namespace
