@@ -179,11 +179,13 @@ bool TChild::MenuFichierSauverSous()
     }
     if (choisi.empty())
         return false;
-    m_zoduv->NomFichier = choisi;
-    SetChemin(choisi);
-    const bool ok = SauverFichier(true, true);
-    if (ok)
-        SetSansTitre(false);
+    const std::string ancien = m_zoduv->NomFichier;
+    const bool ok = SauverSous(choisi, [this, &choisi] {
+        m_zoduv->NomFichier = choisi;
+        return SauverFichier(true, true);
+    });
+    if (!ok)
+        m_zoduv->NomFichier = ancien;
     return ok;
 }
 
