@@ -409,6 +409,33 @@ TEST_F(Fichier, UnSauverSousEchoueGardeLeNomDeLaFenetreEtDuDocument)
     }
 }
 
+TEST_F(Fichier, UneEcritureEchoueeFermeLAttenteAvantDeLeDire)
+{
+    // The box that tells the failure must not show over the wait window.
+    struct BoiteSurAttente : essai::BoiteEnregistree {
+        const TProgressionEnregistreur* attente = nullptr;
+        std::vector<bool> attenteVisible;
+        ReponseMessage Afficher(const std::string& titre, const std::string& texte, platform::IconeMessage icone,
+                                platform::BoutonsMessage boutons) override
+        {
+            attenteVisible.push_back(attente->Visible);
+            return essai::BoiteEnregistree::Afficher(titre, texte, icone, boutons);
+        }
+    } surAttente;
+    surAttente.attente = &progression;
+    TChild& w = Ouvrir("Zoduv 1", 400, 300, gcNouveau);
+    w.ChoisirFichierSauvegarde = [&](const std::string&, const std::string&) {
+        return (env.home / "absent" / "autre.pv5").string();
+    };
+    w.FichierSale();
+    EXPECT_FALSE(w.MenuFichierSauverSous());
+    EXPECT_EQ(progression.Textes.back(), "Ecriture du fichier, un instant...");
+    ASSERT_EQ(surAttente.messages.size(), 1u);
+    EXPECT_NE(surAttente.messages[0].texte.find("n'a pas pu être écrit"), std::string::npos);
+    EXPECT_EQ(surAttente.attenteVisible, std::vector<bool>{false});
+    EXPECT_FALSE(progression.Visible);
+}
+
 TEST_F(Fichier, FichierAbsentOuAncienFormat)
 {
     TChild& w = Ouvrir((env.home / "absent.pv5").string());
