@@ -192,8 +192,10 @@ struct TRegistresEntiers {
     alignas(64) int8_t place[64];
     alignas(64) int8_t dizaines[64];
     alignas(64) int16_t centaines[32];
-    constexpr TRegistresEntiers() : indices{}, champ{}, place{}, dizaines{}, centaines{}
+    alignas(64) int32_t bas32[16];
+    constexpr TRegistresEntiers() : indices{}, champ{}, place{}, dizaines{}, centaines{}, bas32{}
     {
+        for (int i = 0; i < 16; ++i) bas32[i] = (2 * i) % 16;
         for (int i = 0; i < 64; ++i) {
             indices[i] = static_cast<int8_t>(i);
             champ[i] = static_cast<int8_t>(i / 8);
@@ -273,7 +275,11 @@ EntiersLarges(const char*& p, const char* fin, int32_t* v, int n)
             _mm512_add_epi64(_mm512_mul_epu32(quatre, _mm512_set1_epi64(10000)), _mm512_srli_epi64(quatre, 32));
         const auto negatifs = static_cast<__mmask8>(_pext_u64(debuts & (moins << 1), debuts));
         valeurs = _mm512_mask_sub_epi64(valeurs, negatifs, _mm512_setzero_si512(), valeurs);
-        _mm256_mask_storeu_epi32(v + k, static_cast<__mmask8>((1u << lus) - 1), _mm512_cvtepi64_epi32(valeurs));
+        // The low halves gathered by a permutation, then stored: a narrowing
+        // store under a mask takes many more steps on some processors.
+        const __m256i bas32 =
+            _mm512_castsi512_si256(_mm512_permutexvar_epi32(_mm512_load_si512(kRegistres.bas32), valeurs));
+        _mm256_mask_storeu_epi32(v + k, static_cast<__mmask8>((1u << lus) - 1), bas32);
         // Past the last field read and its "·", or to the line's end.
         const auto dernier = static_cast<unsigned>(__builtin_ctzll(_pdep_u64(uint64_t(1) << (lus - 1), fins)));
         q += std::min<size_t>(dernier + 3, reste);
