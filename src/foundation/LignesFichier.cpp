@@ -638,7 +638,10 @@ void TFluxLignes1252::Remplir()
     }
     const size_t besoin = m_rempli + kMorceauFlux * kExpansion + kMarge;
     if (besoin > m_capacite) {
-        const size_t capacite = std::max(besoin, m_capacite * 2);
+        // The first window has room for the line begun and a block being
+        // marked: grown at the second piece, it would be copied onto fresh
+        // pages, a fault each, for nothing.
+        const size_t capacite = std::max(besoin + (m_capacite ? 0 : kMorceauFlux), m_capacite * 2);
         auto* p = static_cast<char*>(std::realloc(m_texte, capacite));
         if (!p) throw std::bad_alloc();
         m_texte = p;

@@ -142,6 +142,10 @@ public:
     // Makes room for n more items: Ajouter of at most n items then cannot
     // fail, so a reader can hand over what it read all or nothing.
     void Reserver(int n) { m_items.reserve(m_items.size() + static_cast<size_t>(n > 0 ? n : 0)); }
+    // Brings in the memory of the room Reserver made for the next n items
+    // (see AmenerPages): a long list read from a file then takes its pages
+    // in a few calls rather than one fault each.
+    void AmenerPlace(int n) noexcept;
     // Appends L's items in L's order and empties L. An empty list takes L's
     // storage instead of a copy of it, which cannot fail; otherwise room
     // made with Reserver beforehand keeps it from failing.
