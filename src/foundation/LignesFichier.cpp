@@ -14,6 +14,7 @@
 #endif
 
 #include "foundation/LignesDocument.h"
+#include "foundation/ReserveCellules.h"
 #include "platform/Codec1252.h"
 #include "platform/Erreurs.h"
 #include "platform/StringList.h"
@@ -612,6 +613,8 @@ TFluxLignes1252::TFluxLignes1252(const std::string& chemin) : m_etat(std::make_u
     struct stat st {};
     m_taille = ::fstat(m_etat->fichier.fd, &st) == 0 && st.st_size > 0 ? uint64_t(st.st_size) : 0;
     m_chemin = chemin;
+    // The pieces of the file fill the raw buffer: its pages come in at once.
+    AmenerPages(m_etat->brut.get(), size_t(std::min<uint64_t>(m_taille, kMorceauFlux)));
 }
 
 TFluxLignes1252::~TFluxLignes1252()
@@ -641,11 +644,15 @@ void TFluxLignes1252::Remplir()
         // The first window has room for the line begun and a block being
         // marked: grown at the second piece, it would be copied onto fresh
         // pages, a fault each, for nothing.
-        const size_t capacite = std::max(besoin + (m_capacite ? 0 : kMorceauFlux), m_capacite * 2);
+        const bool premiere = m_capacite == 0;
+        const size_t capacite = std::max(besoin + (premiere ? kMorceauFlux : 0), m_capacite * 2);
         auto* p = static_cast<char*>(std::realloc(m_texte, capacite));
         if (!p) throw std::bad_alloc();
         m_texte = p;
         m_capacite = capacite;
+        // A piece of a document decodes to little more than itself: the
+        // pages it will fill come in at once.
+        if (premiere) AmenerPages(m_texte, size_t(std::min<uint64_t>(m_taille, kMorceauFlux)) * 3 / 2);
     }
     m_lignes.clear();
     e.entetes.clear();
