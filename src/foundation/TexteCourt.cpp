@@ -4,7 +4,7 @@
 #include <new>
 #include <ostream>
 
-void TTexteCourt::Liberer() noexcept
+void TTexteCourt::LibererBloc() noexcept
 {
     std::free(const_cast<char*>(Bloc()));
 }

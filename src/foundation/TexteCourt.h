@@ -122,7 +122,12 @@ private:
         std::memcpy(&b, m_mot, sizeof b);
         return EnPlace() ? nullptr : b;
     }
-    void Liberer() noexcept;
+    // Most texts hold no block: they are freed without a call.
+    void Liberer() noexcept
+    {
+        if (Bloc()) LibererBloc();
+    }
+    void LibererBloc() noexcept;
     // Into a word that holds nothing.
     void Ecrire(std::string_view Texte);
     void Copier(const TTexteCourt& Autre);

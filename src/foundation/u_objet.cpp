@@ -45,7 +45,7 @@ void TListObjet::SetItems(int i, TObject* objet)
     m_items[static_cast<size_t>(i)] = objet;
 }
 
-int TListObjet::Add(TObject* objet)
+int TListObjet::AddAgrandir(TObject* objet)
 {
     if (m_items.size() >= static_cast<size_t>(std::numeric_limits<int32_t>::max()))
         throw platform::EIntOverflow("Dépassement de capacité d'entier");

@@ -117,7 +117,15 @@ public:
     TObject* First() const { return Items(0); }
     TObject* Last() const { return Items(Count() - 1); }
 
-    int Add(TObject* objet);
+    int Add(TObject* objet)
+    {
+        // Within the room reserved, as a reader fills a list, without a call.
+        if (m_items.size() < m_items.capacity() && m_items.size() < static_cast<size_t>(INT32_MAX)) [[likely]] {
+            m_items.push_back(objet);
+            return Count() - 1;
+        }
+        return AddAgrandir(objet);
+    }
     void Insert(int i, TObject* objet);
     void Delete(int i);
     // Deletes the first entry of this object; its former index or -1.
@@ -159,6 +167,8 @@ public:
     int32_t GetIndicePrecedent(int32_t i) const;
 
 private:
+    int AddAgrandir(TObject* objet);
+
     std::vector<TObject*> m_items;
 };
 
