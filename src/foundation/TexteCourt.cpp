@@ -34,7 +34,7 @@ void TTexteCourt::Copier(const TTexteCourt& Autre)
         std::memcpy(m_mot, Autre.m_mot, sizeof m_mot);
 }
 
-TTexteCourt& TTexteCourt::assign(std::string_view Texte)
+TTexteCourt& TTexteCourt::Assigner(std::string_view Texte)
 {
     TTexteCourt nouveau(Texte);
     return *this = std::move(nouveau);

@@ -54,7 +54,16 @@ public:
 
     // The text may lie inside this object's own bytes (x.assign(x)): the new
     // text is built aside before the old one is freed.
-    TTexteCourt& assign(std::string_view Texte);
+    TTexteCourt& assign(std::string_view Texte)
+    {
+        // Many of the texts a document holds are empty (pad names, most of
+        // a component's notes): they are set without a call.
+        if (Texte.empty()) {
+            clear();
+            return *this;
+        }
+        return Assigner(Texte);
+    }
     void clear() noexcept
     {
         Liberer();
@@ -128,6 +137,7 @@ private:
         if (Bloc()) LibererBloc();
     }
     void LibererBloc() noexcept;
+    TTexteCourt& Assigner(std::string_view Texte);
     // Into a word that holds nothing.
     void Ecrire(std::string_view Texte);
     void Copier(const TTexteCourt& Autre);
