@@ -339,8 +339,10 @@ TEST_F(ImpressionPdf, SansFichierLImpressionDemandeLeFichierAChaqueFois)
     imprimer(un);
     EXPECT_TRUE(std::filesystem::exists(un));
     EXPECT_TRUE(boite.messages.empty());
-    imprimer((env.racine / "absent" / "x.pdf").string());
-    ASSERT_EQ(boite.Textes(), std::vector<std::string>{"Impossible de commencer l'impression"});
+    const std::string absent = (env.racine / "absent" / "x.pdf").string();
+    imprimer(absent);
+    ASSERT_EQ(boite.Textes(),
+              std::vector<std::string>{"Impossible d'écrire le fichier " + absent + " : fichier ou dossier introuvable"});
     imprimer(deux);
     EXPECT_TRUE(std::filesystem::exists(deux));
     boite.messages.clear();
