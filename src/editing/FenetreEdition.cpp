@@ -86,6 +86,18 @@ bool TFenetreEdition::EcrireDocument(const std::string& fichier, const std::func
     return true;
 }
 
+bool TFenetreEdition::SauverSous(const std::string& chemin, const std::function<bool()>& sauver)
+{
+    const std::string ancien = m_chemin;
+    SetChemin(chemin);
+    if (!sauver()) {
+        SetChemin(ancien);
+        return false;
+    }
+    SetSansTitre(false);
+    return true;
+}
+
 bool TFenetreEdition::LireFichierFenetre(const std::function<void(const std::string& chemin)>& lecture)
 {
     const std::string chemin = Chemin();

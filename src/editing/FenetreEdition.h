@@ -63,6 +63,12 @@ public:
     // true when there were some (the window repaints).
     static bool SupprimerContoursNuls(TListCustomA1A2& contours);
 
+    // Save-as: the window takes `chemin` (its caption too) for `sauver`. When
+    // that write fails or is refused, the window gets its former path and
+    // untitled flag back, so that it never bears the name of a file that was
+    // not written and a later save goes where it went before.
+    bool SauverSous(const std::string& chemin, const std::function<bool()>& sauver);
+
     // The save dialog: the chosen path, empty when cancelled. Tests replace it.
     std::function<std::string(const std::string& dossier, const std::string& nom)> ChoisirFichierSauvegarde;
     // The path of a save-as: ChoisirFichierSauvegarde when set, else the

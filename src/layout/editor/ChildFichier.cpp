@@ -144,7 +144,17 @@ bool TChild::SauverFichier(bool ajouterRecent, bool afficherWait)
     d.LGui.SupprimerDouble();
     GarderPresents(BrilleSegment, d.LSeg);
     d.Div->Version = VersionProgramme;
-    const bool ok = EcrireDocument(d.NomFichier, [&d] { d.EcrireFichier(VersionProgramme); });
+    const bool ok = EcrireDocument(d.NomFichier, [&d, afficherWait] {
+        try {
+            d.EcrireFichier(VersionProgramme);
+        } catch (...) {
+            // The error box comes next: as after a failed read, the wait
+            // window goes first instead of staying empty under the box.
+            if (afficherWait)
+                Progression().Hide();
+            throw;
+        }
+    });
     if (ok && ajouterRecent && m_cadre)
         m_cadre->AjouterFichier(d.NomFichier);
     if (afficherWait)
@@ -179,11 +189,13 @@ bool TChild::MenuFichierSauverSous()
     }
     if (choisi.empty())
         return false;
-    m_zoduv->NomFichier = choisi;
-    SetChemin(choisi);
-    const bool ok = SauverFichier(true, true);
-    if (ok)
-        SetSansTitre(false);
+    const std::string ancien = m_zoduv->NomFichier;
+    const bool ok = SauverSous(choisi, [this, &choisi] {
+        m_zoduv->NomFichier = choisi;
+        return SauverFichier(true, true);
+    });
+    if (!ok)
+        m_zoduv->NomFichier = ancien;
     return ok;
 }
 

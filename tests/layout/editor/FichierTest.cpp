@@ -375,6 +375,67 @@ TEST_F(Fichier, UneEcritureEchoueeGardeCeQuiEtaitLaEtLeDrapeau)
     EXPECT_FALSE(e.isAccepted());
 }
 
+TEST_F(Fichier, UnSauverSousEchoueGardeLeNomDeLaFenetreEtDuDocument)
+{
+    // A new board and an opened one, saved into a folder that does not
+    // exist: the window keeps its name, its caption and its untitled flag,
+    // and the next save goes where it went before.
+    for (const bool nouveau : {true, false}) {
+        SCOPED_TRACE(nouveau ? "nouveau" : "ouvert");
+        TChild& w = nouveau ? Ouvrir("Zoduv 1", 400, 300, gcNouveau) : Ouvrir(Copie("carte_essai.pv5"));
+        const std::string avant = w.Chemin();
+        const std::string nomDocument = w.Zoduv().NomFichier;
+        const std::string choisi = (env.home / "absent" / "autre.pv5").string();
+        w.ChoisirFichierSauvegarde = [&](const std::string&, const std::string&) { return choisi; };
+        w.FichierSale();
+        boite.messages.clear();
+        EXPECT_FALSE(w.MenuFichierSauverSous());
+        ASSERT_FALSE(boite.messages.empty());
+        EXPECT_NE(boite.messages.back().texte.find("n'a pas pu être écrit"), std::string::npos);
+        EXPECT_EQ(w.Chemin(), avant);
+        EXPECT_EQ(w.windowTitle().toStdString(), avant);
+        EXPECT_EQ(w.Zoduv().NomFichier, nomDocument);
+        EXPECT_EQ(w.SansTitre(), nouveau);
+        EXPECT_TRUE(w.Modifie());
+
+        int demandes = 0;
+        w.ChoisirFichierSauvegarde = [&](const std::string&, const std::string&) {
+            ++demandes;
+            return std::string();
+        };
+        EXPECT_EQ(w.MenuFichierSauver(), !nouveau);
+        EXPECT_EQ(demandes, nouveau ? 1 : 0);
+        EXPECT_EQ(w.Modifie(), nouveau);
+    }
+}
+
+TEST_F(Fichier, UneEcritureEchoueeFermeLAttenteAvantDeLeDire)
+{
+    // The box that tells the failure must not show over the wait window.
+    struct BoiteSurAttente : essai::BoiteEnregistree {
+        const TProgressionEnregistreur* attente = nullptr;
+        std::vector<bool> attenteVisible;
+        ReponseMessage Afficher(const std::string& titre, const std::string& texte, platform::IconeMessage icone,
+                                platform::BoutonsMessage boutons) override
+        {
+            attenteVisible.push_back(attente->Visible);
+            return essai::BoiteEnregistree::Afficher(titre, texte, icone, boutons);
+        }
+    } surAttente;
+    surAttente.attente = &progression;
+    TChild& w = Ouvrir("Zoduv 1", 400, 300, gcNouveau);
+    w.ChoisirFichierSauvegarde = [&](const std::string&, const std::string&) {
+        return (env.home / "absent" / "autre.pv5").string();
+    };
+    w.FichierSale();
+    EXPECT_FALSE(w.MenuFichierSauverSous());
+    EXPECT_EQ(progression.Textes.back(), "Ecriture du fichier, un instant...");
+    ASSERT_EQ(surAttente.messages.size(), 1u);
+    EXPECT_NE(surAttente.messages[0].texte.find("n'a pas pu être écrit"), std::string::npos);
+    EXPECT_EQ(surAttente.attenteVisible, std::vector<bool>{false});
+    EXPECT_FALSE(progression.Visible);
+}
+
 TEST_F(Fichier, FichierAbsentOuAncienFormat)
 {
     TChild& w = Ouvrir((env.home / "absent.pv5").string());
