@@ -14,6 +14,7 @@
 #endif
 
 #include "foundation/LignesDocument.h"
+#include "foundation/ReserveCellules.h"
 #include "platform/Codec1252.h"
 #include "platform/Erreurs.h"
 #include "platform/StringList.h"
@@ -255,19 +256,78 @@ __attribute__((target("avx2,popcnt"))) char* DecoderAvx2(const char* p, const ch
 
 bool AvecVbmi2()
 {
-    static const bool oui = __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("avx512bw")
+    static const bool oui = __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("avx512vbmi")
+                            && __builtin_cpu_supports("avx512bw")
                             && __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("bmi2");
     return oui;
 }
 
-// Thirty-two bytes at a time where the processor has AVX-512 VBMI2: each byte
-// takes one or two places of the output, the bit masks of those places come
-// from the mask of the bytes that take two (bit deposit and extract), and two
-// byte expansions put the lead bytes and the continuation bytes there.
-__attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi2,bmi2,popcnt"))) char*
+// The byte indices that interleave two registers of 64 bytes a and b, from
+// byte 32h of each: a[32h], b[32h], a[32h + 1], b[32h + 1] ...
+struct TEntrelacements {
+    alignas(64) uint8_t moitie[2][64];
+    constexpr TEntrelacements() : moitie{}
+    {
+        for (int h = 0; h < 2; ++h)
+            for (int i = 0; i < 32; ++i) {
+                moitie[h][2 * i] = static_cast<uint8_t>(32 * h + i);
+                moitie[h][2 * i + 1] = static_cast<uint8_t>(64 + 32 * h + i);
+            }
+    }
+};
+constexpr TEntrelacements kEntrelacements;
+
+// Sixty-four bytes at a time where the processor has AVX-512 VBMI2, then
+// thirty-two: each byte takes one or two places of the output. Each byte and
+// its continuation byte are interleaved, and one compression per half of
+// the input keeps every byte's first place and the second place of the
+// bytes that take two. A line end at byte i of the input lands after i
+// bytes and the continuations of those before it.
+__attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,bmi,bmi2,popcnt"))) char*
 DecoderVbmi2(const char* p, const char* fin, char* out, char*& debutLigne, TLignesNotees* lignes,
              const TTable1252& t)
 {
+    {
+        const __m512i moinsA0 = _mm512_set1_epi8(static_cast<char>(0xA0));
+        const __m512i moinsC0 = _mm512_set1_epi8(static_cast<char>(0xBF));
+        const __m512i c2 = _mm512_set1_epi8(static_cast<char>(0xC2)), c3 = _mm512_set1_epi8(static_cast<char>(0xC3));
+        const __m512i bas = _mm512_set1_epi8(0x3F), haut = _mm512_set1_epi8(static_cast<char>(0x80));
+        const __m512i premiere = _mm512_load_si512(kEntrelacements.moitie[0]);
+        const __m512i seconde = _mm512_load_si512(kEntrelacements.moitie[1]);
+        constexpr uint64_t impairs = 0xAAAAAAAAAAAAAAAAu, pairs = 0x5555555555555555u;
+        while (fin - p >= 64) {
+            const __m512i o = _mm512_loadu_si512(p);
+            // Signed bytes: 80 to 9F are below A0, and take three bytes.
+            if (_mm512_cmplt_epi8_mask(o, moinsA0)) {
+                out = lignes ? DecoderEnLignes(p, p + 64, out, debutLigne, *lignes, t) : Decoder(p, p + 64, out, t);
+                p += 64;
+                continue;
+            }
+            const uint64_t deux = _mm512_movepi8_mask(o);
+            // Lead byte C2, or C3 from C0 on.
+            const __m512i tete =
+                _mm512_mask_blend_epi8(deux, o, _mm512_mask_blend_epi8(_mm512_cmpgt_epi8_mask(o, moinsC0), c2, c3));
+            const __m512i suite = _mm512_or_si512(_mm512_and_si512(o, bas), haut);
+            const auto deuxBas = static_cast<uint32_t>(deux);
+            const __m512i bas32 = _mm512_maskz_compress_epi8(pairs | _pdep_u64(deuxBas, impairs),
+                                                             _mm512_permutex2var_epi8(tete, premiere, suite));
+            const __m512i haut32 = _mm512_maskz_compress_epi8(pairs | _pdep_u64(deux >> 32, impairs),
+                                                              _mm512_permutex2var_epi8(tete, seconde, suite));
+            _mm512_storeu_si512(out, bas32);
+            _mm512_storeu_si512(out + 32 + __builtin_popcount(deuxBas), haut32);
+            if (lignes) {
+                const uint64_t fins = _mm512_cmpeq_epi8_mask(o, _mm512_set1_epi8('\r'))
+                                      | _mm512_cmpeq_epi8_mask(o, _mm512_set1_epi8('\n'));
+                for (uint64_t f = fins; f; f &= f - 1) {
+                    const unsigned i = static_cast<unsigned>(__builtin_ctzll(f));
+                    NoterLigne(out + i + __builtin_popcountll(_bzhi_u64(deux, i)), debutLigne, *lignes);
+                }
+            }
+            out += 64 + __builtin_popcountll(deux);
+            p += 64;
+        }
+    }
+
     const __m256i cr = _mm256_set1_epi8('\r'), lf = _mm256_set1_epi8('\n');
     const __m256i moinsA0 = _mm256_set1_epi8(static_cast<char>(0xA0));
     const __m256i moinsC0 = _mm256_set1_epi8(static_cast<char>(0xBF));
@@ -553,6 +613,8 @@ TFluxLignes1252::TFluxLignes1252(const std::string& chemin) : m_etat(std::make_u
     struct stat st {};
     m_taille = ::fstat(m_etat->fichier.fd, &st) == 0 && st.st_size > 0 ? uint64_t(st.st_size) : 0;
     m_chemin = chemin;
+    // The pieces of the file fill the raw buffer: its pages come in at once.
+    AmenerPages(m_etat->brut.get(), size_t(std::min<uint64_t>(m_taille, kMorceauFlux)));
 }
 
 TFluxLignes1252::~TFluxLignes1252()
@@ -579,11 +641,18 @@ void TFluxLignes1252::Remplir()
     }
     const size_t besoin = m_rempli + kMorceauFlux * kExpansion + kMarge;
     if (besoin > m_capacite) {
-        const size_t capacite = std::max(besoin, m_capacite * 2);
+        // The first window has room for the line begun and a block being
+        // marked: grown at the second piece, it would be copied onto fresh
+        // pages, a fault each, for nothing.
+        const bool premiere = m_capacite == 0;
+        const size_t capacite = std::max(besoin + (premiere ? kMorceauFlux : 0), m_capacite * 2);
         auto* p = static_cast<char*>(std::realloc(m_texte, capacite));
         if (!p) throw std::bad_alloc();
         m_texte = p;
         m_capacite = capacite;
+        // A piece of a document decodes to little more than itself: the
+        // pages it will fill come in at once.
+        if (premiere) AmenerPages(m_texte, size_t(std::min<uint64_t>(m_taille, kMorceauFlux)) * 3 / 2);
     }
     m_lignes.clear();
     e.entetes.clear();

@@ -1,6 +1,7 @@
 #include "foundation/ReserveCellules.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <mutex>
@@ -140,6 +141,19 @@ TReserveCellules::TDepot& TReserveCellules::Depot()
 }
 
 size_t TReserveCellules::RegionsSysteme() { return Depot().Regions(); }
+
+void AmenerPages(void* debut, size_t octets) noexcept
+{
+#ifdef MADV_POPULATE_WRITE
+    const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto a = reinterpret_cast<uintptr_t>(debut);
+    const uintptr_t premier = (a + page - 1) & ~(page - 1), fin = (a + octets) & ~(page - 1);
+    if (fin > premier) ::madvise(reinterpret_cast<void*>(premier), fin - premier, MADV_POPULATE_WRITE);
+#else
+    (void)debut;
+    (void)octets;
+#endif
+}
 
 void TReserveCellules::Attacher(TBloc* b) noexcept
 {

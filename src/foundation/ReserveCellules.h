@@ -54,6 +54,12 @@ private:
     size_t m_blocs = 0;
 };
 
+// Brings in the pages that lie wholly inside [debut, debut + octets) in one
+// call to the system rather than one fault each as they are first written,
+// where the system can (elsewhere nothing happens). Their bytes are
+// unchanged: for memory about to be filled, such as the room a list reserved.
+void AmenerPages(void* debut, size_t octets) noexcept;
+
 // Class-specific allocation through a reserve of the class's own size: put
 // RESERVE_CELLULES(T) in the class body and define T's reserve in one source
 // file with RESERVE_CELLULES_DEFINIR(T). A derived class of another size

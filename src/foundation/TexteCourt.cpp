@@ -4,7 +4,7 @@
 #include <new>
 #include <ostream>
 
-void TTexteCourt::Liberer() noexcept
+void TTexteCourt::LibererBloc() noexcept
 {
     std::free(const_cast<char*>(Bloc()));
 }
@@ -34,7 +34,7 @@ void TTexteCourt::Copier(const TTexteCourt& Autre)
         std::memcpy(m_mot, Autre.m_mot, sizeof m_mot);
 }
 
-TTexteCourt& TTexteCourt::assign(std::string_view Texte)
+TTexteCourt& TTexteCourt::Assigner(std::string_view Texte)
 {
     TTexteCourt nouveau(Texte);
     return *this = std::move(nouveau);

@@ -54,7 +54,16 @@ public:
 
     // The text may lie inside this object's own bytes (x.assign(x)): the new
     // text is built aside before the old one is freed.
-    TTexteCourt& assign(std::string_view Texte);
+    TTexteCourt& assign(std::string_view Texte)
+    {
+        // Many of the texts a document holds are empty (pad names, most of
+        // a component's notes): they are set without a call.
+        if (Texte.empty()) {
+            clear();
+            return *this;
+        }
+        return Assigner(Texte);
+    }
     void clear() noexcept
     {
         Liberer();
@@ -122,7 +131,13 @@ private:
         std::memcpy(&b, m_mot, sizeof b);
         return EnPlace() ? nullptr : b;
     }
-    void Liberer() noexcept;
+    // Most texts hold no block: they are freed without a call.
+    void Liberer() noexcept
+    {
+        if (Bloc()) LibererBloc();
+    }
+    void LibererBloc() noexcept;
+    TTexteCourt& Assigner(std::string_view Texte);
     // Into a word that holds nothing.
     void Ecrire(std::string_view Texte);
     void Copier(const TTexteCourt& Autre);

@@ -5,6 +5,7 @@
 
 #include "foundation/SectionTexte.h"
 #include "foundation/LignesFichier.h"
+#include "foundation/ReserveCellules.h"
 #include "platform/Conversions.h"
 
 void ErreurAbstraite(const char* operation)
@@ -44,7 +45,7 @@ void TListObjet::SetItems(int i, TObject* objet)
     m_items[static_cast<size_t>(i)] = objet;
 }
 
-int TListObjet::Add(TObject* objet)
+int TListObjet::AddAgrandir(TObject* objet)
 {
     if (m_items.size() >= static_cast<size_t>(std::numeric_limits<int32_t>::max()))
         throw platform::EIntOverflow("Dépassement de capacité d'entier");
@@ -111,6 +112,13 @@ void TListObjet::FreeObjetPointe()
     std::vector<TObject*> items;
     items.swap(m_items);
     for (TObject* o : items) delete o;
+}
+
+void TListObjet::AmenerPlace(int n) noexcept
+{
+    const size_t debut = m_items.size();
+    const size_t fin = std::min(m_items.capacity(), debut + static_cast<size_t>(n > 0 ? n : 0));
+    if (fin > debut) AmenerPages(m_items.data() + debut, (fin - debut) * sizeof(TObject*));
 }
 
 void TListObjet::FreeDelete(int i)

@@ -117,7 +117,15 @@ public:
     TObject* First() const { return Items(0); }
     TObject* Last() const { return Items(Count() - 1); }
 
-    int Add(TObject* objet);
+    int Add(TObject* objet)
+    {
+        // Within the room reserved, as a reader fills a list, without a call.
+        if (m_items.size() < m_items.capacity() && m_items.size() < static_cast<size_t>(INT32_MAX)) [[likely]] {
+            m_items.push_back(objet);
+            return Count() - 1;
+        }
+        return AddAgrandir(objet);
+    }
     void Insert(int i, TObject* objet);
     void Delete(int i);
     // Deletes the first entry of this object; its former index or -1.
@@ -142,6 +150,10 @@ public:
     // Makes room for n more items: Ajouter of at most n items then cannot
     // fail, so a reader can hand over what it read all or nothing.
     void Reserver(int n) { m_items.reserve(m_items.size() + static_cast<size_t>(n > 0 ? n : 0)); }
+    // Brings in the memory of the room Reserver made for the next n items
+    // (see AmenerPages): a long list read from a file then takes its pages
+    // in a few calls rather than one fault each.
+    void AmenerPlace(int n) noexcept;
     // Appends L's items in L's order and empties L. An empty list takes L's
     // storage instead of a copy of it, which cannot fail; otherwise room
     // made with Reserver beforehand keeps it from failing.
@@ -155,6 +167,8 @@ public:
     int32_t GetIndicePrecedent(int32_t i) const;
 
 private:
+    int AddAgrandir(TObject* objet);
+
     std::vector<TObject*> m_items;
 };
 

@@ -192,8 +192,10 @@ struct TRegistresEntiers {
     alignas(64) int8_t place[64];
     alignas(64) int8_t dizaines[64];
     alignas(64) int16_t centaines[32];
-    constexpr TRegistresEntiers() : indices{}, champ{}, place{}, dizaines{}, centaines{}
+    alignas(64) int32_t bas32[16];
+    constexpr TRegistresEntiers() : indices{}, champ{}, place{}, dizaines{}, centaines{}, bas32{}
     {
+        for (int i = 0; i < 16; ++i) bas32[i] = (2 * i) % 16;
         for (int i = 0; i < 64; ++i) {
             indices[i] = static_cast<int8_t>(i);
             champ[i] = static_cast<int8_t>(i / 8);
@@ -207,17 +209,41 @@ constexpr TRegistresEntiers kRegistres;
 
 } // namespace
 
+// The first eight fields whose digits end at the bits of fins and start at
+// those of debuts, in the window o, as eight 32-bit values: each field's
+// digits gathered, right-aligned, into eight bytes of their own, then joined
+// by multiply-adds; a "-" before a field's first digit negates it.
+[[gnu::always_inline]] inline __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,bmi2,popcnt")))
+__m256i ConvertirChamps(__m512i o, uint64_t fins, uint64_t debuts, uint64_t moins)
+{
+    const __m512i indices = _mm512_load_si512(kRegistres.indices);
+    const __m512i champ = _mm512_load_si512(kRegistres.champ);
+    const __m512i ou = _mm512_add_epi8(_mm512_permutexvar_epi8(champ, _mm512_maskz_compress_epi8(fins, indices)),
+                                       _mm512_load_si512(kRegistres.place));
+    const __m512i depuis = _mm512_permutexvar_epi8(champ, _mm512_maskz_compress_epi8(debuts, indices));
+    const __m512i chiffres = _mm512_maskz_sub_epi8(_mm512_cmpge_epi8_mask(ou, depuis), _mm512_permutexvar_epi8(ou, o),
+                                                   _mm512_set1_epi8('0'));
+    const __m512i quatre = _mm512_madd_epi16(_mm512_maddubs_epi16(chiffres, _mm512_load_si512(kRegistres.dizaines)),
+                                             _mm512_load_si512(kRegistres.centaines));
+    __m512i valeurs =
+        _mm512_add_epi64(_mm512_mul_epu32(quatre, _mm512_set1_epi64(10000)), _mm512_srli_epi64(quatre, 32));
+    const auto negatifs = static_cast<__mmask8>(_pext_u64(debuts & (moins << 1), debuts));
+    valeurs = _mm512_mask_sub_epi64(valeurs, negatifs, _mm512_setzero_si512(), valeurs);
+    // The low halves gathered by a permutation: a narrowing store under a
+    // mask takes many more steps on some processors.
+    return _mm512_castsi512_si256(_mm512_permutexvar_epi32(_mm512_load_si512(kRegistres.bas32), valeurs));
+}
+
 // Each window of 64 bytes from the cursor (fewer at the line's end, read
 // through a mask, so no byte past the line is touched) is classed in bit
 // masks: digits, "-", and the two bytes of "·". A byte is in order when it
 // is a digit in a run of at most eight, a "-" that opens a field before a
 // digit, or a "·" after a digit; the fields whose "·" (or the line's end)
 // comes before the first byte out of order are complete, and the first
-// eight of them are converted together: each field's digits are gathered,
-// right-aligned, into eight bytes of their own, then joined by
-// multiply-adds. A window that completes no field (a field of nine digits,
-// anything else) leaves the rest of the line to EntiersSimples, which stops
-// where it must.
+// sixteen of them are converted, eight at a time (see ConvertirChamps): a
+// pad's sixteen numbers take one window. A window that completes no field
+// (a field of nine digits, anything else) leaves the rest of the line to
+// EntiersSimples, which stops where it must.
 // GCC 12 takes the undefined registers its own intrinsics start from for
 // values used before being set.
 #pragma GCC diagnostic push
@@ -225,11 +251,6 @@ constexpr TRegistresEntiers kRegistres;
 __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,bmi2,popcnt"))) int
 EntiersLarges(const char*& p, const char* fin, int32_t* v, int n)
 {
-    const __m512i indices = _mm512_load_si512(kRegistres.indices);
-    const __m512i champ = _mm512_load_si512(kRegistres.champ);
-    const __m512i place = _mm512_load_si512(kRegistres.place);
-    const __m512i dizaines = _mm512_load_si512(kRegistres.dizaines);
-    const __m512i centaines = _mm512_load_si512(kRegistres.centaines);
     int k = 0;
     const char* q = p;
     while (k < n && q < fin) {
@@ -255,7 +276,7 @@ EntiersLarges(const char*& p, const char* fin, int32_t* v, int n)
         unsigned complets = static_cast<unsigned>(__builtin_popcountll(sepB7 & avant));
         // The last field of the line needs no "·".
         if (x == reste && (chiffre >> (x - 1) & 1)) ++complets;
-        const int lus = static_cast<int>(std::min({complets, static_cast<unsigned>(n - k), 8u}));
+        const int lus = static_cast<int>(std::min({complets, static_cast<unsigned>(n - k), 16u}));
         if (lus == 0) {
             const int m = EntiersSimples(q, fin, v + k, n - k);
             p = q;
@@ -263,17 +284,17 @@ EntiersLarges(const char*& p, const char* fin, int32_t* v, int n)
         }
         const uint64_t fins = chiffre & ~(chiffre >> 1);
         const uint64_t debuts = chiffre & ~(chiffre << 1);
-        const __m512i ou = _mm512_add_epi8(
-            _mm512_permutexvar_epi8(champ, _mm512_maskz_compress_epi8(fins, indices)), place);
-        const __m512i depuis = _mm512_permutexvar_epi8(champ, _mm512_maskz_compress_epi8(debuts, indices));
-        const __m512i chiffres = _mm512_maskz_sub_epi8(_mm512_cmpge_epi8_mask(ou, depuis),
-                                                       _mm512_permutexvar_epi8(ou, o), _mm512_set1_epi8('0'));
-        const __m512i quatre = _mm512_madd_epi16(_mm512_maddubs_epi16(chiffres, dizaines), centaines);
-        __m512i valeurs =
-            _mm512_add_epi64(_mm512_mul_epu32(quatre, _mm512_set1_epi64(10000)), _mm512_srli_epi64(quatre, 32));
-        const auto negatifs = static_cast<__mmask8>(_pext_u64(debuts & (moins << 1), debuts));
-        valeurs = _mm512_mask_sub_epi64(valeurs, negatifs, _mm512_setzero_si512(), valeurs);
-        _mm256_mask_storeu_epi32(v + k, static_cast<__mmask8>((1u << lus) - 1), _mm512_cvtepi64_epi32(valeurs));
+        const int premiers = std::min(lus, 8);
+        _mm256_mask_storeu_epi32(v + k, static_cast<__mmask8>((1u << premiers) - 1),
+                                 ConvertirChamps(o, fins, debuts, moins));
+        // The next eight from the same window: the ends and starts of the
+        // first eight left out.
+        if (lus > 8) {
+            constexpr uint64_t apresHuit = ~uint64_t(0xFF);
+            _mm256_mask_storeu_epi32(
+                v + k + 8, static_cast<__mmask8>((1u << (lus - 8)) - 1),
+                ConvertirChamps(o, _pdep_u64(apresHuit, fins), _pdep_u64(apresHuit, debuts), moins));
+        }
         // Past the last field read and its "·", or to the line's end.
         const auto dernier = static_cast<unsigned>(__builtin_ctzll(_pdep_u64(uint64_t(1) << (lus - 1), fins)));
         q += std::min<size_t>(dernier + 3, reste);

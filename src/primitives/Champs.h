@@ -101,7 +101,7 @@ int EntiersLarges(const char*& p, const char* fin, int32_t* v, int n);
 // What EntiersSimples gives, values, count and cursor alike, for the runs of
 // fields the records a document holds by the ten thousand begin with. Where
 // the processor has AVX-512 (VBMI2), a window of 64 bytes is checked and
-// converted at once, up to eight fields of up to eight digits: the digit
+// converted at once, up to sixteen fields of up to eight digits: the digit
 // loop above mispredicts once per field, which is most of what reading a
 // track costs. Whatever the window does not settle goes through
 // EntiersSimples.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/ReserveCellules.h"
+#include "foundation/u_objet.h"
 
 namespace {
 
@@ -139,6 +140,33 @@ TEST(ReserveCellules, ClassesKeepTheirValuesAndDerivedClassesTheirAllocator)
         objets[size_t(i)]->valeur = -i;
     }
     for (int i = 0; i < 3000; ++i) EXPECT_EQ(objets[size_t(i)]->valeur, i % 2 ? i : -i);
+}
+
+// Pages brought in ahead keep their bytes, whatever the range's alignment
+// (pages cut at either end are left alone); a list's room brought in keeps
+// its items and still takes as many as Reserver promised, whatever n asks.
+TEST(ReserveCellules, PagesBroughtInKeepTheirBytes)
+{
+    std::vector<unsigned char> octets(5 * 4096 + 123);
+    for (size_t i = 0; i < octets.size(); ++i) octets[i] = static_cast<unsigned char>(i * 7 + 1);
+    const std::vector<unsigned char> avant = octets;
+    for (const size_t debut : {size_t(0), size_t(1), size_t(4095), size_t(4096)})
+        for (const size_t n : {size_t(0), size_t(1), size_t(4096), size_t(3 * 4096 + 5), octets.size() - debut}) {
+            AmenerPages(octets.data() + debut, std::min(n, octets.size() - debut));
+            ASSERT_EQ(octets, avant) << debut << ' ' << n;
+        }
+
+    TListObjet liste;
+    TObject a, b;
+    liste.AmenerPlace(100); // no room reserved: nothing to bring in
+    liste.Add(&a);
+    liste.Reserver(20000);
+    for (const int n : {-1, 0, 1, 512, 100000}) liste.AmenerPlace(n);
+    const auto* donnees = liste.Elements().data();
+    for (int i = 1; i < 20001; ++i) liste.Add(i % 2 ? &b : &a);
+    EXPECT_EQ(liste.Elements().data(), donnees);
+    ASSERT_EQ(liste.Count(), 20001);
+    for (int i = 0; i < liste.Count(); ++i) ASSERT_EQ(liste[i], i % 2 ? &b : &a) << i;
 }
 
 } // namespace

@@ -416,7 +416,18 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
         // the least bytes a line takes: what is not filled is never touched.
         liste.Reserver(int(std::min<uint64_t>((flux.Taille() - std::min(flux.Lus(), flux.Taille())) / 24 + 1024,
                                               uint64_t(1) << 26)));
-        while (flux.Suivante(l) && !EstEnteteSection(l)) liste.Add(s.creer(l));
+        // Past its first few hundred objects, the list's room is brought in
+        // ahead of them: as much again as is read, at most 8192 at a time,
+        // so that what is brought in and left unused stays small.
+        int suivant = 512, pas = 512;
+        for (int n = 0; flux.Suivante(l) && !EstEnteteSection(l); ++n) {
+            if (n == suivant) [[unlikely]] {
+                liste.AmenerPlace(pas);
+                suivant += pas;
+                pas = std::min(2 * pas, 8192);
+            }
+            liste.Add(s.creer(l));
+        }
         if (!EstEnteteSection(l)) return false;
     }
     if (EstEnteteEcrite(l, SectionNombrePMasse)) {

@@ -3,6 +3,8 @@
 // blocks that lost their "#FIN".
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -355,6 +357,20 @@ TEST_F(LectureHostile, LectureEnUnePasseCommeLaLectureEntiere)
     variantes.push_back(lf);
     variantes.push_back("\r\n\r\n" + complet + "\r\n\r\n");
     variantes.push_back("\u00A4#Version\u00A4\r\n0\u00B70\u00B7\r\n\u00A4#FIN\u00A4\r\n");
+    // A long track section, whose list the one-pass reading fills a stretch
+    // at a time: whole, and with a bad line deep inside it.
+    const auto segment = std::find(lignes.begin(), lignes.end(), "\u00A4#Segment\u00A4");
+    ASSERT_NE(segment, lignes.end());
+    for (const int mauvaise : {-1, 511, 512, 17000}) {
+        auto l = lignes;
+        std::vector<std::string> pistes;
+        for (int i = 0; i < 20000; ++i)
+            pistes.push_back(i == mauvaise ? "1\u00B72\u00B7x\u00B7"
+                                           : std::to_string(i) + "\u00B7" + std::to_string(i % 977)
+                                                 + "\u00B7100\u00B7200\u00B71\u00B71\u00B70\u00B750\u00B70\u00B70\u00B70\u00B7");
+        l.insert(l.begin() + (segment - lignes.begin()) + 1, pistes.begin(), pistes.end());
+        variantes.push_back(texte(l));
+    }
 
     const std::string chemin = Chemin("variante.pv5");
     int unePasse = 0;
