@@ -391,7 +391,13 @@ void TCadreMDI::RetablirTitre()
 void TCadreMDI::MettreAJourTitre()
 {
     std::string titre = m_titre;
+    // The MDI area drops its active window while another program is in
+    // front: the last one activated still names the frame (the task bar).
     QMdiSubWindow* s = m_zone->activeSubWindow();
+    if (!s) {
+        const QList<QMdiSubWindow*> ordre = m_zone->subWindowList(QMdiArea::ActivationHistoryOrder);
+        s = ordre.isEmpty() ? nullptr : ordre.last();
+    }
     auto* doc = s ? qobject_cast<TFenetreDocument*>(s->widget()) : nullptr;
     if (doc && s->isMaximized())
         titre += " - [" + ExtractFileName(doc->Caption()) + "]";

@@ -6,6 +6,7 @@
 
 #include "editing/Sablier.h"
 #include "foundation/NomsFichiers.h"
+#include "foundation/SectionTexte.h"
 #include "platform/BoiteMessage.h"
 #include "primitives/CustomA1A2.h"
 
@@ -112,6 +113,12 @@ bool TFenetreEdition::LireFichierFenetre(const std::function<void(const std::str
         return false;
     }
     return true;
+}
+
+void TFenetreEdition::GarderSansTitreDocumentIncomplet()
+{
+    BoiteMessage().Afficher("", TexteDocumentIncomplet(Chemin()), IconeMessage::Avertissement, BoutonsMessage::Ok);
+    SetSansTitre(true);
 }
 
 void TFenetreEdition::RefuserLecture()

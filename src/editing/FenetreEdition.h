@@ -93,6 +93,9 @@ private:
     // Runs the read of the window's file under the hourglass; false when
     // there is no such file, or (warned, the window untitled) when it fails.
     bool LireFichierFenetre(const std::function<void(const std::string& chemin)>& lecture);
+    // The file read lost its end: saving it under its own name would replace
+    // it with less than it held, so the window warns and asks for a name.
+    void GarderSansTitreDocumentIncomplet();
 
     std::string m_chemin;
     bool m_modifie = false;
@@ -106,6 +109,9 @@ std::unique_ptr<D> TFenetreEdition::LireDocument()
     auto lu = std::make_unique<D>();
     if (!LireFichierFenetre([&lu](const std::string& chemin) { lu->LireFichier(chemin); }))
         return nullptr;
+    if constexpr (requires { bool(lu->Incomplet); })
+        if (lu->Incomplet)
+            GarderSansTitreDocumentIncomplet();
     return lu;
 }
 

@@ -57,4 +57,10 @@ public:
     using Exception::Exception;
 };
 
+// The reason of a failed system call (an errno value) in French, for the
+// messages that name it: the C library's own text follows the process's
+// locale, English on most systems. An unusual code keeps the library's text
+// after its number.
+std::string RaisonErreurSysteme(int code);
+
 } // namespace platform

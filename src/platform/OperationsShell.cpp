@@ -1,6 +1,7 @@
 #include "platform/OperationsShell.h"
 
 #include "platform/BoiteMessage.h"
+#include "platform/Erreurs.h"
 
 #include <filesystem>
 #include <fnmatch.h>
@@ -91,7 +92,7 @@ public:
             return false;
         fs::create_directories(dossier, ec);
         if (ec) {
-            Erreur("Impossible de créer le dossier " + Guillemets(dossier) + " : " + ec.message());
+            Erreur("Impossible de créer le dossier " + Guillemets(dossier) + " : " + RaisonErreurSysteme(ec.value()));
             return false;
         }
         return true;
@@ -168,7 +169,8 @@ public:
             Copier(source, cible, ec);
         }
         if (ec)
-            Erreur(std::string("Impossible de ") + verbe + " " + Guillemets(source) + " : " + ec.message());
+            Erreur(std::string("Impossible de ") + verbe + " " + Guillemets(source) + " : " +
+                   RaisonErreurSysteme(ec.value()));
         return true;
     }
 
@@ -248,7 +250,7 @@ public:
         ec.clear();
         fs::rename(sources[0], dest, ec);
         if (ec)
-            Erreur("Impossible de renommer " + Guillemets(sources[0]) + " : " + ec.message());
+            Erreur("Impossible de renommer " + Guillemets(sources[0]) + " : " + RaisonErreurSysteme(ec.value()));
     }
 
     void Supprimer(const std::vector<std::string>& listes)
@@ -275,7 +277,7 @@ public:
             bool ok = m_o.annulable ? MettreALaCorbeille(s.string()) : (fs::remove_all(s, ec), !ec);
             if (!ok)
                 Erreur("Impossible de supprimer " + Guillemets(s) +
-                       (ec ? " : " + ec.message() : std::string(".")));
+                       (ec ? " : " + RaisonErreurSysteme(ec.value()) : std::string(".")));
         }
     }
 

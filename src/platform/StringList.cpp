@@ -156,12 +156,12 @@ int OuvrirFichierLecture(const std::string& chemin)
     if (fd < 0) throw EFileError("Impossible d'ouvrir le fichier " + chemin);
     struct stat st {};
     std::string raison;
-    if (::fstat(fd, &st) != 0) raison = std::strerror(errno);
+    if (::fstat(fd, &st) != 0) raison = RaisonErreurSysteme(errno);
     else if (S_ISDIR(st.st_mode)) raison = "c'est un dossier";
     else if (!S_ISREG(st.st_mode)) raison = "ce n'est pas un fichier ordinaire";
     else if (static_cast<uint64_t>(st.st_size) > TailleFichierMax) raison = "fichier trop grand";
     else if (const int drapeaux = ::fcntl(fd, F_GETFL); drapeaux < 0 || ::fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK) != 0)
-        raison = std::strerror(errno);
+        raison = RaisonErreurSysteme(errno);
     if (!raison.empty()) {
         ::close(fd);
         throw EFileError("Impossible d'ouvrir le fichier " + chemin + " : " + raison);
@@ -498,7 +498,7 @@ void EcrireFichierAtomique(const std::string& chemin, std::string_view octets)
     TFichierAtomique fichier(chemin);
     fichier.Ecrire(octets);
     if (!fichier.Valider())
-        throw EFileError("Impossible d'écrire le fichier " + chemin + " : " + std::strerror(fichier.Erreur()));
+        throw EFileError("Impossible d'écrire le fichier " + chemin + " : " + RaisonErreurSysteme(fichier.Erreur()));
 }
 
 } // namespace platform

@@ -433,6 +433,16 @@ TEST_F(CadreBaseTest, LeTitreNommeLeDocumentActifMaximise)
     EXPECT_EQ(cadre->windowTitle(), "ESSAI - [carte.pv5]");
     carte->SetCaption("/autre/copie.pv5");
     EXPECT_EQ(cadre->windowTitle(), "ESSAI - [copie.pv5]");
+    // Another program in front: the task bar still names the document.
+    QEvent inactive(QEvent::ApplicationDeactivate);
+    QApplication::sendEvent(qApp, &inactive);
+    Traiter();
+    ASSERT_EQ(cadre->ZoneMDI()->activeSubWindow(), nullptr);
+    EXPECT_EQ(cadre->windowTitle(), "ESSAI - [copie.pv5]");
+    QEvent active(QEvent::ApplicationActivate);
+    QApplication::sendEvent(qApp, &active);
+    Traiter();
+    EXPECT_EQ(cadre->windowTitle(), "ESSAI - [copie.pv5]");
     // A window that is not maximised leaves the title to the program.
     cadre->Cascade();
     Traiter();

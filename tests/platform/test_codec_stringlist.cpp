@@ -395,3 +395,35 @@ TEST(StringList, SavingOverAPipeNeitherBlocksNorOpensIt)
     EXPECT_TRUE(fs::is_regular_file(tube));
     EXPECT_EQ(fs::file_size(tube), size_t(2) << 20);
 }
+
+// A save that fails says why in French, whatever the process's locale: the
+// C library's own text ("Not a directory") would be English in a French
+// message.
+TEST(StringList, AFailedWriteSaysWhyInFrench)
+{
+    const fs::path d = DossierTemp() / "raisons";
+    fs::remove_all(d);
+    fs::create_directories(d / "dossier.dr5");
+    std::ofstream(d / "fichier") << "x";
+    const struct {
+        fs::path chemin;
+        const char* raison;
+    } cas[] = {
+        {d / "absent" / "a.dr5", "fichier ou dossier introuvable"},
+        {d / "fichier" / "a.dr5", "un élément du chemin n'est pas un dossier"},
+        {d / "dossier.dr5", "c'est un dossier"},
+    };
+    for (const auto& c : cas) {
+        try {
+            EcrireFichierAtomique(c.chemin.string(), "x");
+            ADD_FAILURE() << c.chemin;
+        } catch (const EFileError& e) {
+            EXPECT_EQ(e.Message(), "Impossible d'écrire le fichier " + c.chemin.string() + " : " + c.raison);
+        }
+    }
+    EXPECT_TRUE(fs::is_directory(d / "dossier.dr5"));
+    EXPECT_EQ(RaisonErreurSysteme(EACCES), "permission refusée");
+    EXPECT_EQ(RaisonErreurSysteme(ENOSPC), "le disque est plein");
+    // An unusual code keeps its number.
+    EXPECT_EQ(RaisonErreurSysteme(EPROTO).rfind("erreur système " + std::to_string(EPROTO) + " (", 0), 0u);
+}

@@ -224,6 +224,46 @@ TEST_F(Fichier, UnFichierIllisibleOuAbsent)
     EXPECT_TRUE(cadre.recents.empty());
 }
 
+// A symbol file cut short still reads, but saving it under its own name
+// would replace it with less than it held: the window warns and asks for a
+// name, and the cut file stays as it was.
+TEST_F(Fichier, UnFichierCoupeSOuvreSansTitreEtNeSeRemplacePas)
+{
+    const std::string complet = Lire(Donnees("Essai/croix.kmg"));
+    const struct {
+        const char* avant; // the file stops just before this section
+        int broches;
+    } coupes[] = {{"\xA4#Broche\xA4", 0}, {"\xA4#RefCroise\xA4", 2}, {"\xA4#FIN\xA4", 2}};
+    for (const auto& c : coupes) {
+        const size_t p = complet.find(c.avant);
+        ASSERT_NE(p, std::string::npos) << c.avant;
+        const std::string chemin = (env.home / "coupé.kmg").string();
+        std::ofstream(chemin, std::ios::binary | std::ios::trunc) << complet.substr(0, p);
+        const std::string contenu = Lire(chemin);
+        boite.messages.clear();
+        TChild& w = Ouvrir(chemin);
+        ASSERT_EQ(boite.messages.size(), 1u) << c.avant;
+        EXPECT_EQ(boite.messages[0].texte.rfind("Le fichier " + chemin + " semble incomplet", 0), 0u)
+            << boite.messages[0].texte;
+        EXPECT_TRUE(w.SansTitre()) << c.avant;
+        EXPECT_EQ(w.Sym().LCo.Count(), 4) << "what the file holds is there";
+        EXPECT_EQ(w.Sym().LBr.Count(), c.broches) << c.avant;
+
+        const std::string choisi = (env.home / "réparé.kmg").string();
+        w.ChoisirFichierSauvegarde = [&](const std::string&, const std::string&) { return choisi; };
+        boite.reponseParDefaut = ReponseMessage::Oui;
+        w.FichierSale();
+        ASSERT_TRUE(w.MenuFichierSauver()) << c.avant;
+        EXPECT_EQ(Lire(chemin), contenu) << c.avant;
+        EXPECT_TRUE(Lire(choisi).ends_with("\r\n\xA4#FIN\xA4\r\n")) << c.avant;
+        EXPECT_FALSE(w.SansTitre());
+    }
+    // The whole file says nothing.
+    boite.messages.clear();
+    EXPECT_FALSE(Ouvrir(Copie("Essai/croix.kmg")).SansTitre());
+    EXPECT_TRUE(boite.messages.empty());
+}
+
 TEST_F(Fichier, FermerModifieEtAnnulerGardeLaFenetre)
 {
     TChild& w = Ouvrir(Copie("Essai/croix.kmg"));

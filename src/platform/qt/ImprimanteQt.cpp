@@ -1,15 +1,23 @@
 #include "platform/qt/ImprimanteQt.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QWidget>
+#include <cerrno>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
 
 #include "platform/BoiteMessage.h"
+#include "platform/Erreurs.h"
+#include "platform/StringList.h"
 
 namespace platform {
 
@@ -44,8 +52,13 @@ TImprimanteQt::TImprimanteQt(const QString& fichierPdf, const QPageSize& page, c
 
 TImprimanteQt::~TImprimanteQt()
 {
-    if (m_canvas)
-        EndDoc();
+    if (m_canvas) {
+        try {
+            EndDoc();
+        } catch (const std::exception&) {
+            // Nobody is left to be told.
+        }
+    }
 }
 
 std::vector<std::string> TImprimanteQt::Imprimantes() const
@@ -232,15 +245,57 @@ void TImprimanteQt::BeginDoc()
     // The document names this job only.
     m_document.clear();
     m_partie.clear();
+    if (m_printer->outputFormat() == QPrinter::PdfFormat && !m_printer->outputFileName().isEmpty()) {
+        const std::string cible = m_printer->outputFileName().toStdString();
+        auto refuser = [this](const std::string& texte) {
+            if (m_fichierDemande)
+                m_printer->setOutputFileName(QString());
+            m_fichierDemande = false;
+            throw EPrinterError(texte);
+        };
+        // A folder that cannot take the file is told before the pages are drawn.
+        const std::filesystem::path dossier = std::filesystem::path(cible).parent_path();
+        if (::access(dossier.empty() ? "." : dossier.c_str(), W_OK | X_OK) != 0)
+            refuser("Impossible d'écrire le fichier " + cible + " : " + RaisonErreurSysteme(errno));
+        auto temporaire = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/impression-XXXXXX.pdf");
+        if (!temporaire->open())
+            refuser("Impossible de créer le fichier temporaire de l'impression dans " + QDir::tempPath().toStdString());
+        temporaire->close();
+        m_fichierPdf = cible;
+        m_printer->setOutputFileName(temporaire->fileName());
+        m_pdfTemporaire = std::move(temporaire);
+    }
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(m_printer.get())) {
         m_painter.reset();
+        if (m_pdfTemporaire) {
+            m_printer->setOutputFileName(QString::fromStdString(m_fichierPdf));
+            m_pdfTemporaire.reset();
+        }
         Reinitialiser();
         throw EPrinterError("Impossible de commencer l'impression");
     }
     if (m_fichierDemande)
-        m_dossierPdf = std::filesystem::path(m_printer->outputFileName().toStdString()).parent_path().string();
+        m_dossierPdf = std::filesystem::path(m_fichierPdf).parent_path().string();
     m_canvas = std::make_unique<TCanvasQt>(m_painter.get());
+}
+
+void TImprimanteQt::PlacerPdf(const QString& temporaire, const std::string& fichier) const
+{
+    std::string octets;
+    {
+        std::ifstream f(temporaire.toStdString(), std::ios::binary);
+        octets.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+        if (f.bad())
+            octets.clear();
+    }
+    // A PDF ends with its "%%EOF" mark: a file cut short by a write error
+    // lacks it.
+    const size_t fin = octets.rfind("%%EOF");
+    if (fin == std::string::npos || octets.size() - fin > 64)
+        throw EFileError("Impossible d'écrire le fichier " + fichier +
+                         " : l'impression n'a pas pu être écrite en entier (disque plein ?)");
+    EcrireFichierAtomique(fichier, octets);
 }
 
 void TImprimanteQt::NewPage()
@@ -252,18 +307,36 @@ void TImprimanteQt::NewPage()
 void TImprimanteQt::EndDoc()
 {
     m_canvas.reset();
-    if (m_painter) {
-        const bool fini = m_painter->end();
-        m_painter.reset();
-        if (!fini)
-            Reinitialiser();
-        else if (m_printer->outputFormat() == QPrinter::PdfFormat && FichierEcrit)
-            FichierEcrit(m_printer->outputFileName().toStdString());
+    // The temporary file goes when this job ends, whatever its end.
+    const std::unique_ptr<QTemporaryFile> temporaire = std::move(m_pdfTemporaire);
+    const bool enCours = static_cast<bool>(m_painter);
+    const bool fini = enCours && m_painter->end();
+    m_painter.reset();
+    // The printer names the job's own file again once it is idle.
+    if (temporaire)
+        m_printer->setOutputFileName(QString::fromStdString(m_fichierPdf));
+    const std::string fichier = m_printer->outputFileName().toStdString();
+    bool ecrit = false;
+    std::exception_ptr echec;
+    if (enCours && !fini) {
+        Reinitialiser();
+    } else if (fini && m_printer->outputFormat() == QPrinter::PdfFormat) {
+        try {
+            if (temporaire)
+                PlacerPdf(temporaire->fileName(), fichier);
+            ecrit = true;
+        } catch (const std::exception&) {
+            echec = std::current_exception();
+        }
     }
     if (m_fichierDemande) {
         m_printer->setOutputFileName(QString());
         m_fichierDemande = false;
     }
+    if (echec)
+        std::rethrow_exception(echec);
+    if (ecrit && FichierEcrit)
+        FichierEcrit(fichier);
 }
 
 TCanvas& TImprimanteQt::Canvas()

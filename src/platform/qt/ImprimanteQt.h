@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QTemporaryFile>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -71,7 +72,16 @@ private:
     // later setting: it is replaced by a fresh one with the same settings.
     void Reinitialiser();
 
+    // Puts the finished job's PDF (the temporary file) at its place, whole
+    // or not at all.
+    void PlacerPdf(const QString& temporaire, const std::string& fichier) const;
+
     std::unique_ptr<QPrinter> m_printer;
+    // Qt's PDF writer drops its write errors: a full disk would leave a cut
+    // file, told as written. Each PDF job goes to this temporary file, and
+    // to m_fichierPdf once it is complete.
+    std::unique_ptr<QTemporaryFile> m_pdfTemporaire;
+    std::string m_fichierPdf;
     // The file of the job was asked for; the next job asks again.
     bool m_fichierDemande = false;
     // The next job's document and part printed (DefinirDocument).

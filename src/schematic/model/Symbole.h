@@ -215,8 +215,14 @@ public:
     // Writes a ".kmg" file with the given version in its header.
     void EcrireFichier(const std::string& chemin, const TVersion& version) const;
     // Reads a ".kmg" file. On a read error the symbol is left as it was and
-    // the error names the file and the line.
+    // the error names the file and the line. A file that lost its end reads,
+    // with Incomplet set.
     void LireFichier(const std::string& chemin);
+    // The last LireFichier read a file that lacks its closing "#FIN" (cut
+    // short). The symbol editor then warns (TexteDocumentIncomplet) and keeps
+    // the window untitled, so that a save asks for a name instead of
+    // replacing the file with less than it held.
+    bool Incomplet = false;
     // Library (last folder) and name (file name without extension), both in
     // their own letter case: the path helper finds them in any case.
     void AffecterPathName(const std::string& chemin);

@@ -212,6 +212,7 @@ void TSymbole::LireFichier(const std::string& chemin)
                             AssignAutre(lu);
                             Folio = lu.Folio;
                         });
+        Incomplet = !DocumentComplet(doc.Lignes, FormatSymbole);
     });
 }
 

@@ -8,6 +8,9 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
+#include <csignal>
+#include <sys/resource.h>
 #include <gtest/gtest.h>
 
 #include "platform/FixtureCanvas.h"
@@ -227,6 +230,55 @@ TEST(ImpressionPdf, AvecSonFichierRienNEstDemande)
     ImprimerUneLigne(i);
     EXPECT_EQ(demandes, 0);
     EXPECT_GT(Taille(fichier), 0u);
+}
+
+// A job the disk cannot hold whole (here a file-size limit) is not told as
+// written: it fails with the file's name, the older PDF stays as it was and
+// no temporary file is left; the next job, with room again, is written.
+TEST(ImpressionPdf, UnPdfEcritEnPartieNEstNiDitEcritNiLaisse)
+{
+    essai::EnvironnementTemporaire env;
+    const std::string fichier = (env.home / "schéma imprimé.pdf").string();
+    TImprimanteQt i(QString::fromStdString(fichier), QPageSize(QPageSize::A4), QMarginsF(5, 5, 5, 5));
+    std::vector<std::string> ecrits;
+    i.FichierEcrit = [&](const std::string& f) { ecrits.push_back(f); };
+    auto imprimer = [&i] {
+        i.BeginDoc();
+        for (int k = 0; k < 40; ++k)
+            i.Canvas().TextOut(100, 100 + 80 * k, "Ligne de texte " + std::to_string(k) + " : R1 10k, C2 100nF");
+        i.EndDoc();
+    };
+    imprimer();
+    ASSERT_EQ(ecrits, std::vector<std::string>{fichier});
+    const std::uintmax_t entier = Taille(fichier);
+    ASSERT_GT(entier, 2048u);
+    const std::string ancien = "ancienne impression";
+    std::ofstream(fichier, std::ios::binary | std::ios::trunc) << ancien;
+
+    rlimit avant{};
+    ::getrlimit(RLIMIT_FSIZE, &avant);
+    const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = avant;
+    limite.rlim_cur = entier / 2;
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    std::string message;
+    try {
+        imprimer();
+    } catch (const EFileError& e) {
+        message = e.Message();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &avant);
+    std::signal(SIGXFSZ, signalAvant);
+    EXPECT_EQ(message, "Impossible d'écrire le fichier " + fichier +
+                           " : l'impression n'a pas pu être écrite en entier (disque plein ?)");
+    EXPECT_EQ(ecrits.size(), 1u) << "a cut job is not told as written";
+    std::ifstream f(fichier, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), ancien);
+    EXPECT_TRUE(std::filesystem::is_empty(env.racine / "tmp"));
+
+    imprimer();
+    EXPECT_EQ(ecrits.size(), 2u);
+    EXPECT_EQ(Taille(fichier), entier);
 }
 
 // The printer's port is the device CUPS gives for it.
