@@ -6,6 +6,7 @@
 
 #include "editing/Sablier.h"
 #include "foundation/NomsFichiers.h"
+#include "foundation/Progression.h"
 #include "foundation/SectionTexte.h"
 #include "platform/BoiteMessage.h"
 #include "primitives/CustomA1A2.h"
@@ -74,11 +75,13 @@ bool TFenetreEdition::QuestionsAvantSauvegarde(const std::vector<std::string>& q
     return true;
 }
 
-bool TFenetreEdition::EcrireDocument(const std::string& fichier, const std::function<void()>& ecriture)
+bool TFenetreEdition::EcrireDocument(const std::string& fichier, const std::function<void()>& ecriture, bool attente)
 {
     try {
         ecriture();
     } catch (const std::exception& e) {
+        if (attente)
+            Progression().Hide();
         BoiteMessage().Afficher("", "Le fichier " + fichier + " n'a pas pu être écrit:\n" + e.what(),
                                 IconeMessage::Erreur, BoutonsMessage::Ok);
         return false;

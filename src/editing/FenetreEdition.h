@@ -48,8 +48,10 @@ public:
     // Asks each question in order (Yes and No); the first No gives false.
     static bool QuestionsAvantSauvegarde(const std::vector<std::string>& questions);
     // Runs the write of `fichier`. An error is reported with the file's name
-    // and gives false, leaving the modified flag; success clears it.
-    bool EcrireDocument(const std::string& fichier, const std::function<void()>& ecriture);
+    // and gives false, leaving the modified flag; success clears it. With
+    // `attente` (the caller shows the wait window), the wait window is hidden
+    // before the error box instead of staying empty under it.
+    bool EcrireDocument(const std::string& fichier, const std::function<void()>& ecriture, bool attente = false);
 
     // The window's file read into a fresh document D (D::LireFichier); null
     // when there is no such file, or when it cannot be read (RefuserLecture).

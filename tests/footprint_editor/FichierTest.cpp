@@ -178,6 +178,47 @@ TEST_F(Fichier, UnFichierIlliblePreventEtNEstJamaisEcraseParUnVide)
     EXPECT_EQ(Lire(chemin), Lire(Donnees("mauvais.cps")));
 }
 
+// A footprint file cut short still reads, but saving it under its own name
+// would replace it with less than it held: the window warns and asks for a
+// name, and the cut file stays as it was.
+TEST_F(Fichier, UnFichierCoupeSOuvreSansTitreEtNeSeRemplacePas)
+{
+    const std::string complet = Lire(Donnees("essai.cps"));
+    const struct {
+        const char* avant; // the file stops just before this section
+        int contours, pastilles;
+    } coupes[] = {{"\xA4#Arc\xA4", 4, 0}, {"\xA4#Pastille\xA4", 4, 0}, {"\xA4#FIN\xA4", 4, 3}};
+    for (const auto& c : coupes) {
+        SCOPED_TRACE(c.avant);
+        const size_t p = complet.find(c.avant);
+        ASSERT_NE(p, std::string::npos);
+        const std::string chemin = (env.home / "coupé.cps").string();
+        std::ofstream(chemin, std::ios::binary | std::ios::trunc) << complet.substr(0, p);
+        const std::string contenu = Lire(chemin);
+        boite.messages.clear();
+        TChild& w = Ouvrir(chemin);
+        ASSERT_EQ(boite.messages.size(), 1u);
+        EXPECT_EQ(boite.messages[0].texte.rfind("Le fichier " + chemin + " semble incomplet", 0), 0u)
+            << boite.messages[0].texte;
+        EXPECT_TRUE(w.SansTitre());
+        EXPECT_EQ(w.Com0().LCo.Count(), c.contours) << "what the file holds is there";
+        EXPECT_EQ(w.Com0().LPa.Count(), c.pastilles);
+
+        const std::string choisi = (env.home / "réparé.cps").string();
+        w.ChoisirFichierSauvegarde = [&](const std::string&, const std::string&) { return choisi; };
+        boite.reponseParDefaut = ReponseMessage::Oui;
+        w.FichierSale();
+        ASSERT_TRUE(w.MenuFichierSauver());
+        EXPECT_EQ(Lire(chemin), contenu);
+        EXPECT_TRUE(Lire(choisi).ends_with("\r\n\xA4#FIN\xA4\r\n"));
+        EXPECT_FALSE(w.SansTitre());
+    }
+    // The whole file says nothing.
+    boite.messages.clear();
+    EXPECT_FALSE(Ouvrir(Copie("essai.cps")).SansTitre());
+    EXPECT_TRUE(boite.messages.empty());
+}
+
 TEST_F(Fichier, UnFichierAbsentEstSignale)
 {
     const std::string chemin = (env.home / "absent.cps").string();

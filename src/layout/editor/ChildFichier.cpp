@@ -144,17 +144,7 @@ bool TChild::SauverFichier(bool ajouterRecent, bool afficherWait)
     d.LGui.SupprimerDouble();
     GarderPresents(BrilleSegment, d.LSeg);
     d.Div->Version = VersionProgramme;
-    const bool ok = EcrireDocument(d.NomFichier, [&d, afficherWait] {
-        try {
-            d.EcrireFichier(VersionProgramme);
-        } catch (...) {
-            // The error box comes next: as after a failed read, the wait
-            // window goes first instead of staying empty under the box.
-            if (afficherWait)
-                Progression().Hide();
-            throw;
-        }
-    });
+    const bool ok = EcrireDocument(d.NomFichier, [&d] { d.EcrireFichier(VersionProgramme); }, afficherWait);
     if (ok && ajouterRecent && m_cadre)
         m_cadre->AjouterFichier(d.NomFichier);
     if (afficherWait)

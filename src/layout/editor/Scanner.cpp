@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "foundation/Progression.h"
+#include "platform/Erreurs.h"
 #include "platform/Processus.h"
 
 namespace scanner {
@@ -122,7 +123,7 @@ TResultat Acquerir(const std::string& cible)
     std::error_code erreur;
     fs::rename(provisoire, destination, erreur);
     if (erreur) {
-        r.Erreur = "Impossible d'écrire " + cible + ": " + erreur.message();
+        r.Erreur = "Impossible d'écrire " + cible + ": " + platform::RaisonErreurSysteme(erreur.value());
         fs::remove(provisoire, erreur);
         return r;
     }

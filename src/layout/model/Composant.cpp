@@ -295,6 +295,7 @@ void TComposant::LireFichier(const std::string& NomFichier)
         lu.AssignAutre(*this);
         lu.Lire(doc.Lignes, [&doc](int indice) { return doc.Lieu(indice); });
         ReprendreListes({{&LCo, &lu.LCo}, {&LPa, &lu.LPa}, {&LAr, &lu.LAr}, {&LZo, &lu.LZo}}, [&] { AssignAutre(lu); });
+        Incomplet = !DocumentComplet(doc.Lignes, FormatComposant);
     });
 }
 

@@ -109,8 +109,14 @@ public:
     // Writes the ".cps" file through a temporary file and a rename.
     void EcrireFichier(const std::string& NomFichier, const TVersion& Version = VersionProgramme) const;
     // Reads a ".cps" file. On a read error nothing of the file reaches the
-    // component, and the error names the file and the line.
+    // component, and the error names the file and the line. A file that lost
+    // its end reads, with Incomplet set.
     void LireFichier(const std::string& NomFichier);
+    // The last LireFichier read a file that lacks its closing "#FIN" (cut
+    // short). The footprint editor then warns (TexteDocumentIncomplet) and
+    // keeps the window untitled, so that a save asks for a name instead of
+    // replacing the file with less than it held.
+    bool Incomplet = false;
     std::string EcrireDivers() const;
     void EcrireChampsDivers(TEcritureDocument& e) const;
     void LireDivers(std::string_view Line);

@@ -89,7 +89,7 @@ std::string SauverFichierUsinage(std::string_view octets, const std::string& che
 
 std::string MessageEnsembleUsinage(const std::string& Chemin, int Erreur)
 {
-    return "Impossible de créer le fichier \"" + Chemin + "\" : " + std::strerror(Erreur) + "\n"
+    return "Impossible de créer le fichier \"" + Chemin + "\" : " + platform::RaisonErreurSysteme(Erreur) + "\n"
            + "Aucun fichier de la série n'a été écrit : les fichiers précédents sont inchangés.";
 }
 

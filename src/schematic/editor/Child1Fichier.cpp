@@ -80,7 +80,7 @@ bool TChild::SauverFichier(bool ajouterRecent)
         if (const TFilBus* f = d.ListF.Fil(i); f && f->A1 == f->A2)
             LFilBrille.Remove(d.ListF.Items(i));
     d.ListF.VerifierValidite();
-    const bool ok = EcrireDocument(d.FileName, [&d] { d.EcrireFichier(); });
+    const bool ok = EcrireDocument(d.FileName, [&d] { d.EcrireFichier(); }, true);
     if (ok && m_nouveauDepuisModele) {
         m_nouveauDepuisModele = false;
         EtatModifieChange(Modifie());
@@ -128,11 +128,13 @@ bool TChild::MenuFichierSauverSous()
     // A name typed without extension gets the one of the filter shown.
     if (ExtractFileExt(choisi).empty())
         choisi += modele ? ".dm5" : ".dr5";
-    m_sch->FileName = choisi;
-    SetChemin(choisi);
-    const bool ok = SauverFichier(true);
-    if (ok)
-        SetSansTitre(false);
+    const std::string ancien = m_sch->FileName;
+    const bool ok = SauverSous(choisi, [this, &choisi] {
+        m_sch->FileName = choisi;
+        return SauverFichier(true);
+    });
+    if (!ok)
+        m_sch->FileName = ancien;
     return ok;
 }
 

@@ -11,6 +11,7 @@
 
 #include "EditionCarte.h"
 #include "layout/editor/Dial120.h"
+#include "layout/editor/Scanner.h"
 #include "layout/model/Declarations.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/Unit_Wait.h"
@@ -209,6 +210,20 @@ TEST_F(ImageFond, UnScanEchoueEstSignaleAvecSaSortieDErreur)
               "Aucun scanner trouvé\nscanimage: open of device essai:0 failed: Invalid argument");
     d.Annuler();
     (void)w;
+}
+
+// A scan that cannot take the place of its file (here a folder) says why in
+// French, whatever the language of the system, and leaves no temporary file.
+TEST_F(ImageFond, UnScanQuiNePeutPrendreLaPlaceDuFichierDitPourquoi)
+{
+    ScannerEssai();
+    const auto cible = env.home / "dossier.bmp";
+    std::filesystem::create_directories(cible / "dedans");
+    const scanner::TResultat r = scanner::Acquerir(cible.string());
+    EXPECT_FALSE(r.Reussi);
+    EXPECT_EQ(r.Erreur, "Impossible d'écrire " + cible.string() + ": c'est un dossier");
+    EXPECT_TRUE(std::filesystem::is_directory(cible / "dedans"));
+    EXPECT_FALSE(std::filesystem::exists(cible.string() + ".tmp"));
 }
 
 // A scanner that does not answer runs under the wait window until Esc stops

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <regex>
 
@@ -226,7 +225,7 @@ TEST(DetourageFichiers, SerieEcriteEntiereOuPasDuTout)
             int annonces = 0;
             for (const auto& l : j.Lignes) annonces += l.Texte.starts_with("Création du fichier: ");
             if (echec) {
-                EXPECT_EQ(erreur, "Impossible de créer le fichier \"" + d.Noms[bloque] + "\" : " + std::strerror(EISDIR)
+                EXPECT_EQ(erreur, "Impossible de créer le fichier \"" + d.Noms[bloque] + "\" : " + "c'est un dossier"
                                       + "\n" + "Aucun fichier de la série n'a été écrit : les fichiers précédents "
                                                 "sont inchangés.");
                 EXPECT_TRUE(anciens.Intacts({noms[bloque]}));

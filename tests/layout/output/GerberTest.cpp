@@ -10,7 +10,6 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -725,7 +724,7 @@ TEST_F(GerberEssai, UnFichierImpossibleNeRemplaceAucunFichierDeLaSerie)
             DefinirMessageSink(nullptr);
             ASSERT_EQ(sink.appels.size(), 1u);
             EXPECT_EQ(sink.appels[0].texte, "Impossible de créer le fichier \"" + (dossier.chemin / bloque).string()
-                                                + "\" : " + std::strerror(EISDIR) + "\n"
+                                                + "\" : " + "c'est un dossier" + "\n"
                                                 + "Aucun fichier de la série n'a été écrit : les fichiers précédents "
                                                   "sont inchangés.");
             EXPECT_TRUE(anciens.Intacts({bloque}));
@@ -822,7 +821,7 @@ TEST_F(GerberEssai, EcritureEchoueeEnCoursDeGenerationAvertitEtGardeLAncien)
         }
         DefinirMessageSink(nullptr);
         ASSERT_EQ(sink.appels.size(), 1u);
-        EXPECT_EQ(sink.appels[0].texte, "Impossible de créer le fichier \"" + base + ".ge1\" : " + std::strerror(EFBIG)
+        EXPECT_EQ(sink.appels[0].texte, "Impossible de créer le fichier \"" + base + ".ge1\" : " + "fichier trop grand"
                                             + "\n" + "Aucun fichier de la série n'a été écrit : les fichiers "
                                                       "précédents sont inchangés.");
         std::ifstream in(base + ".ge2");
@@ -867,7 +866,7 @@ TEST_F(GerberEssai, EcritureImpossibleDUnFichierNeRemplaceAucunFichierDeLaSerie)
         DefinirMessageSink(nullptr);
         ASSERT_EQ(sink.appels.size(), 1u);
         EXPECT_EQ(sink.appels[0].texte, "Impossible de créer le fichier \"" + base + ".ge" + std::to_string(k + 1)
-                                            + "\" : " + std::strerror(EFBIG) + "\n"
+                                            + "\" : " + "fichier trop grand" + "\n"
                                             + "Aucun fichier de la série n'a été écrit : les fichiers précédents "
                                               "sont inchangés.");
         EXPECT_TRUE(anciens.Intacts());

@@ -267,6 +267,60 @@ TEST_F(Fichier, UneEcritureEchoueeGardeCeQuiEtaitLaEtLeDrapeau)
     EXPECT_TRUE(w.Modifie());
 }
 
+// A save-as that cannot be written (a folder that does not exist, a "folder"
+// that is a file) leaves the window and the document their former name, so
+// that the next save goes where it went before; the wait window is gone
+// before the error box shows.
+TEST_F(Fichier, UnSauverSousEchoueGardeLeNomDeLaFenetreEtDuDocument)
+{
+    struct BoiteSurAttente : essai::BoiteEnregistree {
+        const TProgressionEnregistreur* attente = nullptr;
+        std::vector<bool> attenteVisible;
+        ReponseMessage Afficher(const std::string& titre, const std::string& texte, platform::IconeMessage icone,
+                                platform::BoutonsMessage boutons) override
+        {
+            attenteVisible.push_back(attente->Visible);
+            return essai::BoiteEnregistree::Afficher(titre, texte, icone, boutons);
+        }
+    } surAttente;
+    surAttente.attente = &progression;
+    std::ofstream((env.home / "fichier").string()) << "x";
+    for (const bool nouveau : {true, false})
+        for (const char* dossier : {"absent", "fichier"}) {
+            SCOPED_TRACE(std::string(nouveau ? "nouveau, " : "ouvert, ") + dossier);
+            TChild& w = nouveau ? Ouvrir("Schéma 0", mcNouveau) : Ouvrir(Copie("un_folio.dr5"));
+            const std::string avant = w.Chemin();
+            const std::string nomDocument = w.Sch().FileName;
+            const std::string choisi = (env.home / dossier / "autre.dr5").string();
+            w.ChoisirFichierSauvegarde = [&](const std::string&, const std::string&, int) { return choisi; };
+            w.FichierSale();
+            cadre.recents.clear();
+            surAttente.messages.clear();
+            surAttente.attenteVisible.clear();
+            EXPECT_FALSE(w.MenuFichierSauverSous());
+            ASSERT_EQ(surAttente.messages.size(), 1u);
+            EXPECT_NE(surAttente.messages[0].texte.find("n'a pas pu être écrit"), std::string::npos);
+            EXPECT_EQ(surAttente.attenteVisible, std::vector<bool>{false});
+            EXPECT_FALSE(progression.Visible);
+            EXPECT_EQ(w.Chemin(), avant);
+            EXPECT_EQ(w.windowTitle().toStdString(), avant);
+            EXPECT_EQ(w.Sch().FileName, nomDocument);
+            EXPECT_EQ(w.SansTitre(), nouveau);
+            EXPECT_TRUE(w.Modifie());
+            EXPECT_TRUE(cadre.recents.empty());
+            EXPECT_FALSE(Existe(choisi));
+
+            int demandes = 0;
+            w.ChoisirFichierSauvegarde = [&](const std::string&, const std::string&, int) {
+                ++demandes;
+                return std::string();
+            };
+            EXPECT_EQ(w.MenuFichierSauver(), !nouveau);
+            EXPECT_EQ(demandes, nouveau ? 1 : 0);
+            EXPECT_EQ(w.Modifie(), nouveau);
+        }
+}
+
 // A slightly damaged document opens, mended, with what was mended in the
 // journal after the picture check, which the journal brings forward.
 TEST_F(Fichier, UnDocumentLegerementAbimeSOuvreReparePuisLeJournalLeDit)
