@@ -54,7 +54,9 @@ TEST(E2EDemarrage, UnArretPendantUneBoiteDuDocumentDeDemarrageFinitLeProgramme)
 
     for (const DocumentCoupe& prg : {DocumentCoupe{"kolmerig", "kmg", "symbol/Essai/croix.kmg", 0},
                                      DocumentCoupe{"kolmerig", "kmg", "symbol/Essai/croix.kmg", 500},
-                                     DocumentCoupe{"riroreraz", "cps", "footprint/essai.cps", 500}}) {
+                                     DocumentCoupe{"riroreraz", "cps", "footprint/essai.cps", 500},
+                                     DocumentCoupe{"dravenel", "dr5", "schematic/vre_exemple.dr5", 0},
+                                     DocumentCoupe{"plavirex", "pv5", "layout/carte_essai.pv5", 0}}) {
         SCOPED_TRACE(prg.nom);
         const fs::path exe = fs::path(SUITE_BIN_DIR) / prg.nom;
         ASSERT_TRUE(fs::exists(exe));
