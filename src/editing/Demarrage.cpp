@@ -139,3 +139,10 @@ void MontrerCadre(TCadreMDI& cadre, platform::TCanalLocal& canal)
     cadre.showMaximized();
     canal.Retenir(false);
 }
+
+int BouclePrincipale(QApplication& app, const TCadreMDI& cadre)
+{
+    if (!cadre.isVisible())
+        return 0;
+    return app.exec();
+}

@@ -53,3 +53,10 @@ bool DemarrerProgramme(QApplication& app, int argc, const char* const argv[], co
 // program's secondary windows, and its closing ends the program whatever of
 // them is still open.
 void MontrerCadre(TCadreMDI& cadre, platform::TCanalLocal& canal);
+
+// The program's loop, once the start-up document is read. A stop request that
+// came while the start-up was in a loop of its own (a message box about that
+// document) has closed the frame already, and the quit that closing asks for
+// is lost before the loop runs: the program then ends here (status 0) instead
+// of waiting with no window.
+int BouclePrincipale(QApplication& app, const TCadreMDI& cadre);

@@ -36,7 +36,7 @@ int main(int argc, char** argv)
         mdi.RetablirTitre();
     }
 
-    const int resultat = app.exec();
+    const int resultat = BouclePrincipale(app, mdi);
     DefinirDlg12(nullptr);
     DefinirJournal(nullptr);
     TerminerInstance();

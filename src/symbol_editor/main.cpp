@@ -35,7 +35,7 @@ int main(int argc, char** argv)
         mdi.RetablirTitre();
     }
 
-    const int resultat = app.exec();
+    const int resultat = BouclePrincipale(app, mdi);
     Dlg01 = nullptr;
     TerminerInstance();
     return resultat;

@@ -71,7 +71,7 @@ int main(int argc, char** argv)
     if (const int genre = TypeParametre(chemin); genre != 0)
         mdi.OuvrirDocument(chemin, genre, true, true);
 
-    const int resultat = app.exec();
+    const int resultat = BouclePrincipale(app, mdi);
     // Taken before the frame goes: its destructor writes the options.
     Option.left = wait.x();
     Option.top = wait.y();

@@ -47,7 +47,7 @@ int main(int argc, char** argv)
         mdi.RetablirTitre();
     }
 
-    const int resultat = app.exec();
+    const int resultat = BouclePrincipale(app, mdi);
     Option.Wait_left = wait.x();
     Option.Wait_top = wait.y();
     DefinirProgression(nullptr);
