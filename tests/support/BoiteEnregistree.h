@@ -1,6 +1,7 @@
 #pragma once
 // A message box for tests: records every message and gives the answers queued
 // in advance (then the default one).
+#include "foundation/Progression.h"
 #include "platform/BoiteMessage.h"
 
 #include <deque>
@@ -54,6 +55,25 @@ public:
     std::deque<platform::ReponseMessage> reponses;
     std::deque<std::string> saisies;
     platform::ReponseMessage reponseParDefaut = platform::ReponseMessage::Ok;
+};
+
+// The same, noting for each message whether the wait window was still
+// showing: a box that tells a failure must not show over it.
+class BoiteSurAttente : public BoiteEnregistree {
+public:
+    explicit BoiteSurAttente(const TProgressionEnregistreur& attente) : m_attente(attente) {}
+
+    platform::ReponseMessage Afficher(const std::string& titre, const std::string& texte,
+                                      platform::IconeMessage icone, platform::BoutonsMessage boutons) override
+    {
+        attenteVisible.push_back(m_attente.Visible);
+        return BoiteEnregistree::Afficher(titre, texte, icone, boutons);
+    }
+
+    std::vector<bool> attenteVisible;
+
+private:
+    const TProgressionEnregistreur& m_attente;
 };
 
 } // namespace essai

@@ -412,17 +412,7 @@ TEST_F(Fichier, UnSauverSousEchoueGardeLeNomDeLaFenetreEtDuDocument)
 TEST_F(Fichier, UneEcritureEchoueeFermeLAttenteAvantDeLeDire)
 {
     // The box that tells the failure must not show over the wait window.
-    struct BoiteSurAttente : essai::BoiteEnregistree {
-        const TProgressionEnregistreur* attente = nullptr;
-        std::vector<bool> attenteVisible;
-        ReponseMessage Afficher(const std::string& titre, const std::string& texte, platform::IconeMessage icone,
-                                platform::BoutonsMessage boutons) override
-        {
-            attenteVisible.push_back(attente->Visible);
-            return essai::BoiteEnregistree::Afficher(titre, texte, icone, boutons);
-        }
-    } surAttente;
-    surAttente.attente = &progression;
+    essai::BoiteSurAttente surAttente(progression);
     TChild& w = Ouvrir("Zoduv 1", 400, 300, gcNouveau);
     w.ChoisirFichierSauvegarde = [&](const std::string&, const std::string&) {
         return (env.home / "absent" / "autre.pv5").string();

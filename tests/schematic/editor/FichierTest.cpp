@@ -273,17 +273,7 @@ TEST_F(Fichier, UneEcritureEchoueeGardeCeQuiEtaitLaEtLeDrapeau)
 // before the error box shows.
 TEST_F(Fichier, UnSauverSousEchoueGardeLeNomDeLaFenetreEtDuDocument)
 {
-    struct BoiteSurAttente : essai::BoiteEnregistree {
-        const TProgressionEnregistreur* attente = nullptr;
-        std::vector<bool> attenteVisible;
-        ReponseMessage Afficher(const std::string& titre, const std::string& texte, platform::IconeMessage icone,
-                                platform::BoutonsMessage boutons) override
-        {
-            attenteVisible.push_back(attente->Visible);
-            return essai::BoiteEnregistree::Afficher(titre, texte, icone, boutons);
-        }
-    } surAttente;
-    surAttente.attente = &progression;
+    essai::BoiteSurAttente surAttente(progression);
     std::ofstream((env.home / "fichier").string()) << "x";
     for (const bool nouveau : {true, false})
         for (const char* dossier : {"absent", "fichier"}) {
