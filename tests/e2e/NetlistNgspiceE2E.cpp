@@ -92,3 +92,30 @@ TEST_F(NetlistNgspice, SuppliesNamedPlus5VAndPlus12VDriveTheirNets)
     EXPECT_NEAR(r.tensions.at("p12v"), 12.0, 1e-6);
     EXPECT_NEAR(r.tensions.at("mid"), 2.5, 1e-6);
 }
+
+// A value given its ohm sign with the fields dialog's button, and one in
+// microfarads: the netlist still runs.
+TEST_F(NetlistNgspice, ValuesWithTheOhmSignAndMicroRun)
+{
+    using namespace reseau;
+    TSchema s;
+    Feuilles(s, 1);
+    Alim(s, "VCC", {0, 0}, 0, "5");
+    Fil(s, {0, 0}, {0, 1000});
+    DipoleV(s, "R1", {0, 1000}, 0, "10k\xC2\xA3");
+    Fil(s, {0, 2000}, {0, 3000});
+    Label(s, {0, 3000}, "MID");
+    DipoleV(s, "R2", {0, 3000}, 0, "10k\xCE\xA9");
+    Fil(s, {0, 4000}, {0, 5000});
+    Alim(s, "GND", {0, 5000});
+    Fil(s, {0, 3000}, {2000, 3000});
+    DipoleV(s, "C1", {2000, 3000}, 0, "4.7\xC2\xB5");
+    Fil(s, {2000, 4000}, {2000, 5000});
+    Alim(s, "GND", {2000, 5000});
+    Commande(s, "|.op");
+    const Simulation r = Ecrire(s);
+    ASSERT_EQ(r.code, 0) << r.sortie;
+    EXPECT_EQ(r.sortie.find("rror"), std::string::npos) << r.sortie;
+    ASSERT_TRUE(r.tensions.contains("mid")) << r.sortie;
+    EXPECT_NEAR(r.tensions.at("mid"), 2.5, 1e-6);
+}

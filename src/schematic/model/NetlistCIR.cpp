@@ -11,6 +11,7 @@
 #include <charconv>
 #include <map>
 #include <unordered_map>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -88,6 +89,37 @@ std::string NoeudSpiceValide(const std::string& nom)
         else if (u < 0x80 || u >= 0xC0) r += '_'; // one "_" per character, not per UTF-8 byte
     }
     return r.empty() ? "_" : r;
+}
+
+// A value as a simulator reads it. The value fields offer the ohm sign (the
+// suite font's "£") and French values write micro as "µ": neither is SPICE,
+// and a byte above 127 outside a comment makes ngspice refuse the whole file.
+// The ohm sign is a unit SPICE leaves out; micro is its "u".
+std::string ValeurSpice(const std::string& valeur)
+{
+    struct TSigne {
+        std::string_view utf8, vers;
+    };
+    static constexpr TSigne signes[] = {
+        {"\xC2\xA3", ""},  // "£", the ohm sign of "varnosti cao"
+        {"\xCE\xA9", ""},  // "Ω" typed as such
+        {"\xE2\x84\xA6", ""}, // the ohm sign of its own
+        {"\xC2\xB5", "u"}, // "µ"
+        {"\xCE\xBC", "u"}, // Greek mu
+    };
+    std::string r;
+    r.reserve(valeur.size());
+    for (size_t i = 0; i < valeur.size();) {
+        const std::string_view reste = std::string_view(valeur).substr(i);
+        const auto s = std::find_if(std::begin(signes), std::end(signes), [&](const TSigne& t) { return reste.starts_with(t.utf8); });
+        if (s == std::end(signes)) {
+            r += valeur[i++];
+        } else {
+            r += s->vers;
+            i += s->utf8.size();
+        }
+    }
+    return r;
 }
 
 // Node names made by the writer, never equal (case ignored, as simulators
@@ -321,14 +353,14 @@ int32_t TSchema::CreerCIR(const std::string& Chemin, bool PourHestrun, const TOp
             auto it = noeudAlim.find({s.Folio, {p.X, p.Y}});
             const std::string noeud = it != noeudAlim.end() ? it->second : noeuds.Nomme(nom);
             const std::string element = s.IsAlimContinue() ? NoeudSpiceValide(nom) : "V" + NoeudSpiceValide(nom);
-            cir.Ajouter(element + " " + noeud + " " + "0" + " " + s.Champ[2].Text);
+            cir.Ajouter(element + " " + noeud + " " + "0" + " " + ValeurSpice(s.Champ[2].Text));
             continue;
         }
         switch (s.Divers.Special) {
         case sNone: {
             std::string l = nom;
             for (int j = 0; j < s.LBr.Count(); ++j) l += " " + noeudDe(*s.Broche(j));
-            l += " " + (!PourHestrun && Options.CIR_UseValeur ? s.Champ[2].Text : s.ParamHestrun());
+            l += " " + ValeurSpice(!PourHestrun && Options.CIR_UseValeur ? s.Champ[2].Text : s.ParamHestrun());
             cir.Ajouter(l);
             if (auto m = s.LignesModele(); !m.empty()) modeles.push_back(std::move(m));
             break;
@@ -351,7 +383,7 @@ int32_t TSchema::CreerCIR(const std::string& Chemin, bool PourHestrun, const TOp
             if (s.LBr.Count() != 1) probleme("Condition initiale: " + s.Champ[2].Text + ": " + "Nb de broche non égale à 1");
             else if (s.Broche(0)->Noeud.empty())
                 probleme("Condition initiale: " + s.Champ[2].Text + ": " + "Problème de connexion");
-            else ic += " " + std::string("V") + "(" + s.Broche(0)->Noeud + ")" + "=" + s.Champ[2].Text;
+            else ic += " " + std::string("V") + "(" + s.Broche(0)->Noeud + ")" + "=" + ValeurSpice(s.Champ[2].Text);
             break;
         case sSondeD:
             if (s.LBr.Count() == 0) probleme("Sonde D" + nom + ": " + "Symbole non valide");

@@ -95,6 +95,39 @@ TEST(NetlistCIR, ResistorBetweenALabelAndGround)
     EXPECT_EQ(h.lignes[2], "* Destination: Hestrun");
 }
 
+// The ohm button of the value fields puts the suite font's "£" into the
+// value, and French values write micro as "µ": written as they are, either
+// byte makes ngspice refuse the whole netlist.
+TEST(NetlistCIR, ValuesKeepOnlyWhatSpiceReads)
+{
+    const struct {
+        const char* valeur;
+        const char* ligne;
+    } cas[] = {
+        {"10k\xC2\xA3", "R1 OUT 0 10k"},
+        {"1k\xCE\xA9", "R1 OUT 0 1k"},
+        {"4.7\xC2\xB5", "R1 OUT 0 4.7u"},
+        {"100\xCE\xBC", "R1 OUT 0 100u"},
+        {"2k2", "R1 OUT 0 2k2"},
+    };
+    for (const auto& c : cas) {
+        TSchema s;
+        Feuilles(s, 1);
+        Fil(s, {-1000, 0}, {0, 0});
+        Label(s, {-1000, 0}, "OUT");
+        Dipole(s, "R1", {0, 0}, 0, c.valeur);
+        Fil(s, {1000, 0}, {2000, 0});
+        Alim(s, "Gnd", {2000, 0});
+        for (const bool hestrun : {false, true}) {
+            Cir cir(s, hestrun);
+            EXPECT_TRUE(cir.Contient(c.ligne)) << c.valeur << (hestrun ? " (Hestrun)" : "") << ": " << cir.Commencant("R1");
+        }
+        TOptionCIR valeur;
+        valeur.CIR_UseValeur = true;
+        EXPECT_TRUE(Cir(s, false, valeur).Contient(c.ligne)) << c.valeur;
+    }
+}
+
 TEST(NetlistCIR, GeneratedNodesAreNewNames)
 {
     TSchema s;
