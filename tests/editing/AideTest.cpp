@@ -297,7 +297,7 @@ TEST(AideFichiers, F1EtBoutonAideMontrentLaRubriqueDansLaFenetreDAide)
     EXPECT_TRUE(aide->isVisible());
     EXPECT_EQ(aide->Sujet(), "Dlg_Police");
     EXPECT_EQ(aide->Navigateur()->source().adjusted(QUrl::RemoveFragment), fichier);
-    EXPECT_EQ(aide->windowTitle(), QStringLiteral("Aide - Aide de Plavirex"));
+    EXPECT_EQ(aide->windowTitle(), QStringLiteral("Aide de Plavirex")) << "the word Aide once";
     EXPECT_TRUE(AncreVisible(aide->Navigateur(), QStringLiteral("Dlg_Police")));
     aide->grab().save(QString::fromStdString((captures / "fenetre_aide_Dlg_Police.png").string()));
 

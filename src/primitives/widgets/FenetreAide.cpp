@@ -69,8 +69,11 @@ TFenetreAide::TFenetreAide(QWidget* parent) : QWidget(parent, GenreFenetreSecond
     connect(m_texte, &QTextBrowser::anchorClicked, this, &TFenetreAide::LienClique);
     connect(m_texte, &QTextBrowser::historyChanged, this, &TFenetreAide::MettreAJourBoutons);
     connect(m_texte, &QTextBrowser::sourceChanged, this, [this] {
+        // A page titled "Aide de ..." names itself: no "Aide - Aide de ...".
         const QString titre = m_texte->documentTitle();
-        setWindowTitle(titre.isEmpty() ? QStringLiteral("Aide") : QStringLiteral("Aide - ") + titre);
+        if (titre.isEmpty()) setWindowTitle(QStringLiteral("Aide"));
+        else if (titre.startsWith(QStringLiteral("Aide"))) setWindowTitle(titre);
+        else setWindowTitle(QStringLiteral("Aide - ") + titre);
     });
     MettreAJourBoutons();
     resize(760, 600);
