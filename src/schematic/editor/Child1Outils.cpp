@@ -127,9 +127,10 @@ void TChild::DefinirOutils()
         Dep = {};
     };
     // The information tool's presses are those of the idle mode; it, the
-    // zoom and the pan only show the document.
+    // zoom and the pan only show the document, and "Copier une partie" only
+    // reads it into the clipboard block.
     Modes.Outil(26)->Bas = Modes.OutilRepos().Bas;
-    for (int mode : {9, 10, 26})
+    for (int mode : {9, 10, 23, 26})
         Modes.Outil(mode)->Consultation = true;
     Modes.OublierDocument = [this] {
         if (!Modes.OperationOuverte)

@@ -393,7 +393,9 @@ void TChild::MouseUpBl(uint8_t, int32_t x, int32_t y)
     if (m_cadre && mode >= 23)
         m_cadre->SetCollerActif();
     Rafraichir();
-    FichierSale();
+    // A part copied into the clipboard leaves the schematic as it was.
+    if (mode != 23)
+        FichierSale();
     RafraichirPalette(m_sch.get());
 }
 

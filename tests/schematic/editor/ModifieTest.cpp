@@ -44,6 +44,11 @@ TEST(Modifie, UnClicInactifEtLesCommandesDeVueNeModifientPasLeSchema)
     gestes.push_back({"vue de la feuille entière", [](TCadreMDI& m) { EXPECT_TRUE(CliquerCommande(m, "SB206")); }});
     gestes.push_back({"effacer les surbrillances", [](TCadreMDI& m) { EXPECT_TRUE(CliquerCommande(m, "SB93")); }});
     gestes.push_back({"feuille visible", [](TCadreMDI& m) { EXPECT_TRUE(ChoisirListe(m, NomListeFolio, 1)); }});
+    gestes.push_back({"copier une partie", [](TCadreMDI& m) {
+                          EXPECT_TRUE(CliquerCommande(m, "CM61"));
+                          GlisserAire(m, {20, 20}, {500, 400});
+                          ToucheCadre(m, Qt::Key_Escape);
+                      }});
     GestesSansChangement(mdi, gestes, "CM3", monde.boite);
 }
 
