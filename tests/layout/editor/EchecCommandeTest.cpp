@@ -58,6 +58,9 @@ struct Commande {
     const char* nom;
     std::vector<ReponseMessage> reponses;
     std::function<void(TChild&)> lancer;
+    // The failure is armed once the command's dialog was answered: a
+    // number box that fails while it is built is another matter.
+    bool apresDialogue = false;
 };
 
 } // namespace
@@ -121,8 +124,9 @@ protected:
     {
         boite.reponses.assign(c.reponses.begin(), c.reponses.end());
         bool fini = false;
+        armerDialogue = c.apresDialogue ? armer : std::function<void()>{};
         Proteger([&] {
-            if (armer) armer();
+            if (armer && !c.apresDialogue) armer();
             c.lancer(f);
             fini = true;
         });
@@ -131,8 +135,8 @@ protected:
 
     std::vector<Commande> Commandes()
     {
-        auto serie = [](TChild& f) {
-            f.ExecuterDialogue = [](QDialog& d) {
+        auto serie = [this](TChild& f) {
+            f.ExecuterDialogue = [this](QDialog& d) {
                 auto* dlg = dynamic_cast<TDlg115*>(&d);
                 if (!dlg) return int(QDialog::Rejected);
                 dlg->FormShow();
@@ -140,6 +144,7 @@ protected:
                 dlg->SN1->SetValeurI(1);
                 dlg->RB4->setChecked(true);
                 dlg->OKClick();
+                if (armerDialogue) armerDialogue();
                 return dlg->result();
             };
             f.MenuEssaisMultiples();
@@ -150,7 +155,7 @@ protected:
         return {
             {"un essai", {ReponseMessage::Ok, ReponseMessage::Oui, ReponseMessage::Ok},
              [](TChild& f) { f.MenuRouterUnEssai(); }},
-            {"essais multiples", {ReponseMessage::Ok, ReponseMessage::Oui, ReponseMessage::Non}, serie},
+            {"essais multiples", {ReponseMessage::Ok, ReponseMessage::Oui, ReponseMessage::Non}, serie, true},
             {"suppression du routage", {ReponseMessage::Oui, ReponseMessage::Oui},
              [](TChild& f) { f.MenuAnnulerRoutage(true); }},
             {"plan de masse libre", {}, plan(0)},
@@ -207,6 +212,7 @@ protected:
     }
 
     ProgressionQuiEchoue attente;
+    std::function<void()> armerDialogue;
 };
 
 TEST_F(EchecCommande, UneCommandeArreteeLaisseLaCarteTelleQuelle)
