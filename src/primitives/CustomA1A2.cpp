@@ -95,6 +95,10 @@ bool TListCustomA1A2::DansList(const TCustomA1A2& obj, int& i) const
 
 void TListCustomA1A2::LibererObjet(TObject* objet)
 {
+    if (objet && Corbeille) {
+        Corbeille->push_back(objet);
+        return;
+    }
     if (objet && Ecouteur)
         Ecouteur->ObjetLibere(objet);
     delete objet;

@@ -85,7 +85,11 @@ public:
     // Told of what the clean-ups free; not owned.
     IEcouteurLiberation* Ecouteur = nullptr;
     // Frees an object the list no longer holds, after telling the listener.
+    // While Corbeille is set, the object is kept there instead, unfreed and
+    // untold: a command that may have to give the board back as it was
+    // frees it only once it went through.
     void LibererObjet(TObject* objet);
+    std::vector<TObject*>* Corbeille = nullptr;
 
     TCustomA1A2* Element(int i) const { return Objet<TCustomA1A2>(i); }
 

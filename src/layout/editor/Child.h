@@ -22,6 +22,7 @@
 #include "layout/model/Figure.h"
 #include "layout/model/Faces.h"
 #include "layout/model/Guide.h"
+#include "layout/model/RepriseTypon.h"
 #include "layout/model/Segment.h"
 #include "layout/model/Typon.h"
 
@@ -574,6 +575,10 @@ protected:
 
 private:
     void CreerWidgets();
+    // The routing commands once their checks passed, run whole or not at all.
+    void AnnulerRoutage(bool demander);
+    void RouterUnEssai();
+    void EssaisMultiples();
     void DefinirOutilsBloc();
     // This window is about to use a program-wide block: another window's
     // block mode on it ends first.
@@ -618,6 +623,8 @@ private:
     ICadreChild* m_cadre;
     int m_genre;
     std::unique_ptr<TTypon> m_zoduv;
+    // The board as a command under way found it (ExecuterEnEntier).
+    TRepriseTypon* m_reprise = nullptr;
     platform::TCanvas* m_canvasPeinture = nullptr;
     bool m_toucheTraitee = false;
     // The track the next M highlights (L starts again at 0).
@@ -676,6 +683,12 @@ private:
     // a beep) while the open operation must go on; otherwise the operation
     // has let the document's objects go.
     bool RefuserOperation();
+    // Runs a command that changes these parts of the board (TPartiesTypon)
+    // in several steps. Should it stop on a failure, the board, the modified
+    // flag and the view come back as they were before it, and the failure
+    // goes on to the guard of the command, which tells it. A command run by
+    // another one is covered by that one's.
+    void ExecuterEnEntier(uint32_t parties, const std::function<void()>& commande);
     // The document freed this object: nothing of the window may keep it.
     void OublierObjet(TObject* objet);
     void ObjetLibere(TObject* objet) override { OublierObjet(objet); }

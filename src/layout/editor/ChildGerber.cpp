@@ -25,9 +25,13 @@ bool TChild::RecalculerPlansPerimes()
                                               "masse: exportés tels quels, les plans couvriraient le nouveau cuivre.")
                                   + "\n\n" + "Recalculer les plans de masse avant l'exportation ?"))
         return false;
-    for (TPlanMasse* p : perimes) p->Calculer(d.LSeg, d.LCom);
-    Rafraichir();
-    FichierSale();
+    uint32_t parties = 0;
+    for (const TPlanMasse* p : perimes) parties |= PartiesCalculPlan(p->Mode);
+    ExecuterEnEntier(parties, [&] {
+        for (TPlanMasse* p : perimes) p->Calculer(d.LSeg, d.LCom);
+        Rafraichir();
+        FichierSale();
+    });
     return true;
 }
 

@@ -325,3 +325,29 @@ void TChild::MouseUpMain(uint8_t, int32_t, int32_t)
     m_mainActive = false;
     Curseur(0);
 }
+
+void TChild::ExecuterEnEntier(uint32_t parties, const std::function<void()>& commande)
+{
+    if (m_reprise) {
+        commande();
+        return;
+    }
+    const bool modifie = Modifie();
+    TRepriseTypon reprise(*m_zoduv, parties);
+    m_reprise = &reprise;
+    try {
+        commande();
+    } catch (...) {
+        m_reprise = nullptr;
+        reprise.Restaurer();
+        // The highlights may name what the command made and the restore freed.
+        NettoyerSurbrillance();
+        if (modifie) FichierSale();
+        else FichierPropre();
+        Rafraichir();
+        if (m_cadre) m_cadre->RafraichirPalette(m_zoduv.get());
+        throw;
+    }
+    m_reprise = nullptr;
+    reprise.Valider();
+}

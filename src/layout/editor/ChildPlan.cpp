@@ -158,9 +158,11 @@ void TChild::ModifierPlanMasse(TPlanMasse* p, uint8_t shift)
             FichierSale();
         }
     } else {
-        p->Calculer(m_zoduv->LSeg, m_zoduv->LCom);
-        Rafraichir();
-        FichierSale();
+        ExecuterEnEntier(PartiesCalculPlan(p->Mode), [&] {
+            p->Calculer(m_zoduv->LSeg, m_zoduv->LCom);
+            Rafraichir();
+            FichierSale();
+        });
     }
 }
 

@@ -32,6 +32,10 @@ using platform::ReponseMessage;
 
 namespace {
 
+// A run removes the tracks (and the straps and vias when the user says so),
+// lays new ones and marks the connections it routed.
+constexpr uint32_t PartiesRoutage = ptSegments | ptComposants | ptGuides;
+
 // The settings of the program's routing dialog; the usual ones without it.
 TParamRoutage ParametresRoutage() { return Dlg114 ? Dlg114->Parametres() : TParamRoutage{}; }
 
@@ -81,6 +85,11 @@ bool TChild::ConfirmerSuppressionPistes()
 void TChild::MenuAnnulerRoutage(bool demander)
 {
     if (RefuserOperation()) return;
+    ExecuterEnEntier(PartiesRoutage, [&] { AnnulerRoutage(demander); });
+}
+
+void TChild::AnnulerRoutage(bool demander)
+{
     TTypon& d = *m_zoduv;
     if (demander
         && !platform::QuestionOuiNon(std::string("Toutes les pistes vont être supprimées.") + "\n\n" + "Poursuivre  ?"))
@@ -91,7 +100,10 @@ void TChild::MenuAnnulerRoutage(bool demander)
     if (!speciaux.empty() && platform::QuestionOuiNon("Supprimer les straps et les traversées éxistants ?")) {
         for (TComposant* c : speciaux) d.LCom.Remove(c);
         NettoyerSurbrillance();
-        for (TComposant* c : speciaux) delete c;
+        for (TComposant* c : speciaux) {
+            if (m_reprise) m_reprise->LibererComposant(c);
+            else delete c;
+        }
         if (m_cadre) m_cadre->RafraichirPalette(&d);
     }
     BrilleSegmentOn = false;
@@ -112,8 +124,13 @@ void TChild::MenuRouterUnEssai()
 {
     // A run the board would refuse is refused before the existing tracks go:
     // the refusal leaves the board as it was.
-    if (RefuserOperation() || !VerifierRoutage(*m_zoduv, ParametresRoutage()) || !ConfirmerSuppressionPistes())
-        return;
+    if (RefuserOperation() || !VerifierRoutage(*m_zoduv, ParametresRoutage())) return;
+    ExecuterEnEntier(PartiesRoutage, [this] { RouterUnEssai(); });
+}
+
+void TChild::RouterUnEssai()
+{
+    if (!ConfirmerSuppressionPistes()) return;
     TResultatRoutage r;
     bool ok;
     {
@@ -143,8 +160,15 @@ void TChild::MenuRouterUnEssai()
 
 void TChild::MenuEssaisMultiples()
 {
-    if (RefuserOperation() || !VerifierRoutage(*m_zoduv, ParametresRoutage()) || !ConfirmerSuppressionPistes())
-        return;
+    if (RefuserOperation() || !VerifierRoutage(*m_zoduv, ParametresRoutage())) return;
+    // Each trial's save tidies the tracks, borders and connections, and puts
+    // the vias at the end of the component list.
+    ExecuterEnEntier(ptSegmentsChanges | ptComposantsChanges | ptGuides | ptBordures, [this] { EssaisMultiples(); });
+}
+
+void TChild::EssaisMultiples()
+{
+    if (!ConfirmerSuppressionPistes()) return;
     // The trial files are named after the document: it needs a name first.
     if (SansTitre() && !MenuFichierSauverSous()) return;
     TDlg115 dlg(this);

@@ -188,14 +188,17 @@ void TChild::FormKeyPress(const QString& texte)
         }
         break;
     }
-    case 'K':
+    case 'K': {
         if (RefuserOperation())
             break;
-        if (m_zoduv->PlanMasse->Calculer(m_zoduv->LSeg, m_zoduv->LCom) == 0) {
-            Rafraichir();
-            FichierSale();
-        }
+        ExecuterEnEntier(PartiesCalculPlan(m_zoduv->PlanMasse->Mode), [this] {
+            if (m_zoduv->PlanMasse->Calculer(m_zoduv->LSeg, m_zoduv->LCom) == 0) {
+                Rafraichir();
+                FichierSale();
+            }
+        });
         break;
+    }
     case 'L': m_pisteM = 0; break;
     case 'M':
         EffacerBrilleSegment();

@@ -100,11 +100,15 @@ void TChild::MenuRenumeroter()
     if (!platform::QuestionOuiNon("TOUT les composants vont être SYSTEMATIQUEMENT renuméroter.\r"
                                   "(R1,R2,R3... C1,C2...)\r\rContinuer ?"))
         return;
-    m_zoduv->LCom.Renumeroter(true);
-    Rafraichir();
-    FichierSale();
-    if (m_cadre)
-        m_cadre->RafraichirPalette(m_zoduv.get());
+    // Shown and marked modified within: a board renumbered is never left
+    // looking unchanged.
+    ExecuterEnEntier(ptComposantsChanges, [this] {
+        m_zoduv->LCom.Renumeroter(true);
+        Rafraichir();
+        FichierSale();
+        if (m_cadre)
+            m_cadre->RafraichirPalette(m_zoduv.get());
+    });
 }
 
 void TChild::MenuClasserPiste()
@@ -119,10 +123,12 @@ void TChild::MenuSupprimerAngleInutile()
     // Segments are merged and freed: an open tool may hold some of them.
     if (RefuserOperation())
         return;
-    m_zoduv->LSeg.SupprimerAngleInutile();
-    NettoyerSurbrillance();
-    FichierSale();
-    Rafraichir();
+    ExecuterEnEntier(ptSegmentsChanges, [this] {
+        m_zoduv->LSeg.SupprimerAngleInutile();
+        NettoyerSurbrillance();
+        FichierSale();
+        Rafraichir();
+    });
 }
 
 void TChild::MenuSegmentsObliques()

@@ -8,11 +8,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "foundation/EchecCommande.h"
 #include "layout/editor/ControlesDialogue.h"
 #include "layout/model/Composant.h"
 #include "layout/model/PlanMasse.h"
+#include "layout/model/RepriseTypon.h"
 #include "layout/model/Typon.h"
 #include "layout/model/widgets/SaisieNommee.h"
 #include "platform/BoiteMessage.h"
@@ -146,6 +148,13 @@ void TDlg122::OK()
         return;
     if (!SN1->ValeurValide(true) || !SN2->ValeurValide(true) || !SN3->ValeurValide(true))
         return;
+    // A computation that stops on a failure gives the plane back with its
+    // parameters, and the copper it tidied as it was.
+    std::optional<TRepriseTypon> reprise;
+    if (!ModePlan && !ExecuterCommande([&] {
+            reprise.emplace(Zoduv, PartiesCalculPlan(p.Mode) | PartiesCalculPlan(RB10->isChecked() ? 1 : 2));
+        }))
+        return;
     p.Face = RB1->isChecked() ? 0 : static_cast<uint8_t>((CB1->isChecked() ? 1 : 0) | (CB2->isChecked() ? 2 : 0));
     p.Mode = RB10->isChecked() ? 1 : 2;
     p.NomComposant = CBox1->currentIndex() >= 0 ? CBox1->currentText().toStdString() : std::string();
@@ -154,7 +163,7 @@ void TDlg122::OK()
     p.IsolPa = platform::Round(SN2->GetValeurR() * 100);
     // Memory running out in the computation is told; the dialog stays open.
     int32_t erreur = 0;
-    if (!ModePlan && !ExecuterCommande([&] { erreur = p.Calculer(Zoduv.LSeg, Zoduv.LCom); }))
+    if (!ModePlan && !ExecuterCommande([&] { erreur = CalculerEnEntier(*reprise, p, Zoduv); }))
         return;
     if (erreur == 0)
         accept();

@@ -5,9 +5,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <optional>
+
+#include "foundation/EchecCommande.h"
 
 #include "layout/editor/Dial122.h"
 #include "layout/model/PlanMasse.h"
+#include "layout/model/RepriseTypon.h"
 #include "layout/model/Typon.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/BoutonsOKAnnulerAide.h"
@@ -56,10 +60,21 @@ void TDlg130::Button1Click()
 
 void TDlg130::OK()
 {
-    PlanMasse.Type = RB1->isChecked() ? 1 : RB2->isChecked() ? 2 : 0;
-    if (PlanMasse.Type == 0)
-        PlanMasse.Calculer(Zoduv.LSeg, Zoduv.LCom);
-    else
+    const int32_t type = RB1->isChecked() ? 1 : RB2->isChecked() ? 2 : 0;
+    if (type != 0) {
+        PlanMasse.Type = type;
         PlanMasse.EffacerCalcul();
+        accept();
+        return;
+    }
+    // A computation that stops on a failure is told and leaves the plane, its
+    // type included, and the copper as they were; the dialog stays open.
+    std::optional<TRepriseTypon> reprise;
+    if (!ExecuterCommande([&] {
+            reprise.emplace(Zoduv, PartiesCalculPlan(PlanMasse.Mode));
+            PlanMasse.Type = 0;
+            CalculerEnEntier(*reprise, PlanMasse, Zoduv);
+        }))
+        return;
     accept();
 }

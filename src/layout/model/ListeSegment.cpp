@@ -91,6 +91,7 @@ void TListSeg::SupprimerAngleInutile()
     for (auto& [cle, segments] : groupes) {
         TListCustomA1A2 piste;
         piste.Ecouteur = Ecouteur;
+        piste.Corbeille = Corbeille;
         for (TSegment* s : segments) piste.Add(s);
         piste.OptimiserAngle();
         Ajouter(piste);

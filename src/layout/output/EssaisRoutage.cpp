@@ -61,9 +61,18 @@ TBilanEssais LancerEssais(TTypon& Typon, const TParamRoutage& Param, const TOpti
     j.Texte(Tirets);
     j.LigneVide();
 
-    t.NomFichier = FichierOriginal(chemin);
-    const bool original = Site.Sauver && Site.Sauver();
-    t.NomFichier = chemin;
+    // Each file is written under its own name; the document gets its path
+    // back even when the save fails half-way.
+    auto sauverSous = [&](std::string nom) {
+        struct TRemettre {
+            std::string& nom;
+            std::string& document;
+            ~TRemettre() { nom.swap(document); }
+        } remettre{nom, t.NomFichier};
+        nom.swap(t.NomFichier);
+        return Site.Sauver && Site.Sauver();
+    };
+    const bool original = sauverSous(FichierOriginal(chemin));
     if (!original) {
         // Without the copy of the document as it was, no trial replaces its tracks.
         bilan.Fin = TBilanEssais::Sauvegarde;
@@ -103,9 +112,7 @@ TBilanEssais LancerEssais(TTypon& Typon, const TParamRoutage& Param, const TOpti
         TResultatRoutage r;
         routeOk = LancerRoutage(t, Param, r, false);
         const std::string fichier = FichierEssai(chemin, n);
-        t.NomFichier = fichier;
-        sauveOk = Site.Sauver && Site.Sauver();
-        t.NomFichier = chemin;
+        sauveOk = sauverSous(fichier);
         taux = TauxReussite(r.NonRoutees, r.ARouter);
         if (sauveOk && taux > bilan.MeilleurTaux) {
             bilan.MeilleurTaux = taux;

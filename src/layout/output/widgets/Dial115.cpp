@@ -44,7 +44,16 @@ TDlg115::TDlg115(QWidget* parent) : TDialoguePremierAffichage(parent)
     AjouterBoutonsDialogue(*this, *principal, "Dlg_Essais", [this] { OKClick(); });
 }
 
-TDlg115::~TDlg115() { EcrireDlgControle(this, GetFichierIni(FichierIniOptions)); }
+TDlg115::~TDlg115()
+{
+    // The choices kept for next time are a convenience: memory running out
+    // while writing them, as the series it ends is given back, must not end
+    // the program from a destructor.
+    try {
+        EcrireDlgControle(this, GetFichierIni(FichierIniOptions));
+    } catch (...) {
+    }
+}
 
 void TDlg115::FormShow()
 {
