@@ -24,6 +24,7 @@
 #include "platform/qt/ActivationFenetre.h"
 #include "platform/qt/BoiteMessageQt.h"
 #include "platform/qt/CanalLocal.h"
+#include "platform/qt/CurseurOccupe.h"
 #include "platform/qt/ImprimanteQt.h"
 #include "primitives/widgets/FenetresProgramme.h"
 #include "primitives/widgets/ProgressForm.h"
@@ -41,6 +42,7 @@ void PreparerApplication(QApplication& app, const std::string& titre, int argc, 
 
     static platform::TBoiteMessageQt boite;
     platform::DefinirBoiteMessage(&boite);
+    platform::InstallerOccupationCurseur();
     // New sheets and layouts take their margins from it, and printing needs
     // it: the system's default printer, or the PDF printer when it has none.
     auto imprimante = std::make_unique<platform::TImprimanteQt>();

@@ -22,9 +22,23 @@ public:
     virtual bool Saisir(const std::string& titre, const std::string& invite, std::string& valeur) = 0;
 };
 
+// The box every caller goes through: it puts the busy indication away while
+// the installed box waits for the user (see DefinirOccupation).
 IBoiteMessage& BoiteMessage();
 // Installs the implementation (not owned); nullptr restores the default one.
 void DefinirBoiteMessage(IBoiteMessage* boite);
+
+// What tells the user the program is busy (the hourglass cursor). A box that
+// waits for a click must not show under it: it is put away before each box
+// and comes back after it, as the busy operation goes on. The windowing layer
+// installs it (not owned); nullptr: nothing to put away.
+class IOccupation {
+public:
+    virtual ~IOccupation() = default;
+    virtual void Suspendre() = 0;
+    virtual void Reprendre() = 0;
+};
+void DefinirOccupation(IOccupation* occupation);
 
 // Shortcuts used throughout the services.
 void MessageInformation(const std::string& texte);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/Progression.h"
 #include "platform/Conversions.h"
 #include "primitives/Arc.h"
 #include "primitives/DessinCanvas.h"
@@ -12,6 +13,12 @@ using namespace platform;
 
 int32_t ResolutionImprimante = 0;
 TParamImpCAO ParamImpCAO;
+
+void CommencerImpression(platform::TImprimante& imprimante)
+{
+    imprimante.BeginDoc();
+    Progression().ShowWithText("Impression en cours...", false);
+}
 
 bool LireImprimante()
 {

@@ -52,6 +52,11 @@ bool AffecterMargeImprimante(int32_t& Haut, int32_t& Bas, int32_t& Droite, int32
 // The paper size, its long side across with Paysage whatever the printer's orientation.
 bool AffecterDimPageImprimante(int32_t& Largeur, int32_t& Hauteur, bool Paysage);
 void ValeurImprimante(bool Paysage, bool Arrondi, TPage& Page);
+// Begins the job on the printer, then shows the wait window "Impression en
+// cours...". The order matters: a PDF printer first asks for its file, a
+// question the user may cancel, and no wait window stands over it. The
+// caller hides the wait window when the job ends or fails, before telling why.
+void CommencerImpression(platform::TImprimante& imprimante);
 // The page setup's question when a page of that size (1 mm of tolerance)
 // and those margins do not fit the current printer's paper and unprintable
 // band; empty when they fit.

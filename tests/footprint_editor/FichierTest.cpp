@@ -1,9 +1,11 @@
 // The files of a footprint window: opening, the ordered questions before a
 // save, the clean-up of zero-length segments, failed reads and writes, and
 // the shipped library saved back unchanged.
+#include <functional>
 #include <sys/stat.h>
 
 #include "Support.h"
+#include "support/BoiteCurseur.h"
 #include "layout/model/Pastille.h"
 
 namespace {
@@ -241,6 +243,45 @@ TEST_F(Fichier, FermerModifieOuiPuisNonALaQuestionGardeLaFenetre)
     EXPECT_EQ(boite.messages[0].texte, "Le fichier " + w.Chemin() +
                                            " à été modifié, mais pas sauvé.\n\nCe fichier doit il être sauvé ?\n");
     EXPECT_TRUE(w.Modifie());
+}
+
+
+// A box that waits for a click shows under the arrow, not the hourglass of
+// the reading or writing that failed (the questions before the save
+// included), and the hourglass is gone after it.
+TEST_F(Fichier, LesBoitesDEchecSAffichentSansLeSablier)
+{
+    const std::filesystem::path dossier = env.home / "sablier";
+    std::filesystem::create_directories(dossier);
+    const std::string abime = (dossier / "abime.cps").string();
+    {
+        const std::string texte = Lire(Donnees("mauvais.cps"));
+        std::ofstream(abime, std::ios::binary) << texte;
+    }
+    struct Cas {
+        const char* nom;
+        std::function<void()> action;
+    };
+    const std::vector<Cas> cas{
+        {"fichier abîmé ouvert", [&] { Ouvrir(abime); }},
+        {"sauver sur un dossier", [&] {
+             const std::string chemin = (dossier / "bon.cps").string();
+             std::filesystem::copy_file(Donnees("essai.cps"), chemin);
+             TChild& w = Ouvrir(chemin);
+             w.FichierSale();
+             std::filesystem::remove(chemin);
+             std::filesystem::create_directory(chemin);
+             EXPECT_FALSE(w.MenuFichierSauver());
+         }}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        essai::BoiteSurCurseur surCurseur;
+        surCurseur.reponseParDefaut = ReponseMessage::Oui;
+        c.action();
+        ASSERT_FALSE(surCurseur.messages.empty());
+        EXPECT_TRUE(surCurseur.SansSablier());
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // The files of a symbol window: opening and saving back the same bytes, the
 // ordered questions before a save, the clean-up of zero-length segments,
 // failed reads and writes, and the guards of the property commands.
+#include <functional>
 #include <sys/stat.h>
 
 #include "Support.h"
+#include "support/BoiteCurseur.h"
 #include "primitives/Contour.h"
 
 namespace {
@@ -297,6 +299,47 @@ TEST_F(Fichier, LesGardesDesCommandesDeProprietes)
     w.Btn_Champ(2, true);
     EXPECT_FALSE(w.Sym().Champ[2].Visible);
     EXPECT_TRUE(w.Modifie());
+}
+
+
+// A box that waits for a click shows under the arrow, not the hourglass of
+// the reading or writing that failed (the questions before the save
+// included), and the hourglass is gone after it.
+TEST_F(Fichier, LesBoitesDEchecSAffichentSansLeSablier)
+{
+    const std::filesystem::path dossier = env.home / "sablier";
+    std::filesystem::create_directories(dossier);
+    const std::string abime = (dossier / "abime.kmg").string();
+    {
+        std::string texte = Lire(Donnees("Essai/croix.kmg"));
+        // The reference point's x is no number.
+        texte.insert(texte.find("\xA4#Autre\xA4\r\n") + 10, "x");
+        std::ofstream(abime, std::ios::binary) << texte;
+    }
+    struct Cas {
+        const char* nom;
+        std::function<void()> action;
+    };
+    const std::vector<Cas> cas{
+        {"fichier abîmé ouvert", [&] { Ouvrir(abime); }},
+        {"sauver sur un dossier", [&] {
+             const std::string chemin = (dossier / "bon.kmg").string();
+             std::filesystem::copy_file(Donnees("Essai/croix.kmg"), chemin);
+             TChild& w = Ouvrir(chemin);
+             w.FichierSale();
+             std::filesystem::remove(chemin);
+             std::filesystem::create_directory(chemin);
+             EXPECT_FALSE(w.MenuFichierSauver());
+         }}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        essai::BoiteSurCurseur surCurseur;
+        surCurseur.reponseParDefaut = ReponseMessage::Oui;
+        c.action();
+        ASSERT_FALSE(surCurseur.messages.empty());
+        EXPECT_TRUE(surCurseur.SansSablier());
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
 }
 
 } // namespace

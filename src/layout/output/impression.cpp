@@ -237,7 +237,7 @@ void ImprimerTypon(const TTypon& Typon)
     if (ParamImpCAO.NewPage) {
         imprimante.DefinirTitre(Typon.NomFichier);
         imprimante.DefinirDocument(Typon.NomFichier, PartieImprimee(ParamImpPV.Face));
-        imprimante.BeginDoc();
+        CommencerImpression(imprimante);
     }
     try {
         DessinerPage(imprimante.Canvas(), Typon);

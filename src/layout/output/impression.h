@@ -66,8 +66,9 @@ void ReglerDessinImprimante(int32_t Face);
 
 // Prints ParamImpPV.Face of the layout. With ParamImpCAO.NewPage the job is
 // opened (titled by the document's file name, its PDF file named after the
-// face) and closed here; otherwise the drawing goes into the job already
-// open. EPrinterError when the printer fails.
+// face) and closed here, the wait window showing once it is open (the caller
+// hides it); otherwise the drawing goes into the job already open.
+// EPrinterError when the printer fails.
 void ImprimerTypon(const TTypon& Typon);
 // The face printed, as the name of a PDF file of the board ends ("carte-cuivre.pdf").
 std::string PartieImprimee(TFace Face);

@@ -394,7 +394,6 @@ bool TDlg114::Imprimer1Folio(int32_t folio)
     if (!f)
         return true;
     TImprimante& p = Printer();
-    Progression().ShowWithText("Impression en cours...", false);
     try {
         LireImprimante();
         TPage page;
@@ -418,7 +417,7 @@ bool TDlg114::Imprimer1Folio(int32_t folio)
         if (!m_jobOuvert) {
             p.DefinirTitre(f->Nom);
             p.DefinirDocument(Sch->FileName, "");
-            p.BeginDoc();
+            CommencerImpression(p);
             m_jobOuvert = true;
         } else {
             p.NewPage();
@@ -445,7 +444,9 @@ bool TDlg114::Imprimer1Folio(int32_t folio)
         MessageAvertissement("Impression impossible sur l'imprimante " + nom + " :\n" + e.Message());
         return false;
     }
-    Progression().Hide();
+    // The sheets of one job share its wait window, up until the job is closed.
+    if (!m_jobOuvert)
+        Progression().Hide();
     return true;
 }
 
@@ -465,8 +466,10 @@ void TDlg114::BtnPrintClick()
         try {
             Printer().EndDoc();
         } catch (const Exception& e) {
+            Progression().Hide();
             MessageAvertissement(e.Message());
         }
+        Progression().Hide();
     }
     m_unJob = false;
 }

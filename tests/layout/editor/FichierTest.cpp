@@ -13,6 +13,9 @@
 #include "foundation/Backup.h"
 #include "layout/model/Guide.h"
 #include "layout/model/Segment.h"
+#include "layout/output/widgets/Dial119.h"
+#include "editing/LigneStatut.h"
+#include "support/BoiteCurseur.h"
 #include "platform/qt/ImprimanteQt.h"
 #include "primitives/impression0.h"
 
@@ -532,3 +535,67 @@ TEST_F(Annulation, LaSuppressionRevientEtLeBoutonSuit)
 }
 
 } // namespace
+
+// A box that waits for a click shows under the arrow, not the hourglass of
+// the work that failed, and the hourglass is gone after it: a damaged file
+// opened, a save and a save-as that cannot be written, Gerber files that
+// cannot be written (told through the program's own message sink).
+TEST_F(Fichier, LesBoitesDEchecSAffichentSansLeSablier)
+{
+    const std::string abime = (env.home / "abime.pv5").string();
+    std::string texte = Lire(essai::Donnees("carte_essai.pv5"));
+    const size_t p = texte.find("\xA4#Segment");
+    texte.insert(texte.find('\n', p) + 1, "12x\xB7" "3\xB7\r\n");
+    std::ofstream(abime, std::ios::binary) << texte;
+    struct Cas {
+        const char* nom;
+        std::function<void()> action;
+    };
+    const std::vector<Cas> cas{
+        {"fichier abîmé ouvert", [&] { Ouvrir(abime); }},
+        {"sauver sur un dossier",
+         [&] {
+             const std::string chemin = Copie("carte_essai.pv5");
+             TChild& w = Ouvrir(chemin);
+             std::filesystem::remove(chemin);
+             std::filesystem::create_directory(chemin);
+             w.FichierSale();
+             EXPECT_FALSE(w.MenuFichierSauver());
+         }},
+        {"sauver sous dans un dossier absent",
+         [&] {
+             TChild& w = Ouvrir("Zoduv 1", 400, 300, gcNouveau);
+             w.ChoisirFichierSauvegarde = [&](const std::string&, const std::string&) {
+                 return (env.home / "absent" / "autre.pv5").string();
+             };
+             w.FichierSale();
+             EXPECT_FALSE(w.MenuFichierSauverSous());
+         }},
+        {"fichiers Gerber impossibles", [&] {
+             TMessageSinkCadre programme(nullptr);
+             DefinirMessageSink(&programme);
+             const std::filesystem::path fao = env.home / "pas_un_dossier";
+             std::ofstream(fao, std::ios::binary) << "x";
+             const TOptionDossier avant = OptionDossier;
+             OptionDossier.PV_RepFAO = fao.string() + "/";
+             TTypon typon;
+             typon.NomFichier = (env.home / "carte.pv5").string();
+             TOptionGerber option;
+             option.vector = std::string(SUITE_TEST_DATA) + "/layout/gerber_police.txt";
+             {
+                 TDlg119 dlg(typon, {0, 0}, option);
+                 dlg.FormShow();
+                 dlg.SB06->click();
+             }
+             OptionDossier = avant;
+             DefinirMessageSink(&sink);
+         }}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        essai::BoiteSurCurseur surCurseur;
+        c.action();
+        ASSERT_EQ(surCurseur.messages.size(), 1u);
+        EXPECT_EQ(surCurseur.curseurs, std::vector<Qt::CursorShape>{Qt::ArrowCursor});
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+}

@@ -27,6 +27,7 @@
 #include "schematic/editor/Dial119.h"
 #include "schematic/editor/TableCommandes.h"
 #include "schematic/model/Schema.h"
+#include "support/BoiteCurseur.h"
 #include "toolbar/zbBarButton.h"
 #include "toolbar/zbBarListItem.h"
 #include "toolbar/zbBarManager.h"
@@ -260,6 +261,39 @@ TEST(CadreDR, OuvrirTroisFichiersDontUnInconnu)
     EXPECT_EQ(Option.Liste[1], "");
     EXPECT_EQ(mdi.Childs()[1]->TypeDuFichier, tfModele);
     EXPECT_EQ(mdi.DernierDossier, (monde.env.home / "a").string() + "/");
+}
+
+// A damaged schematic opened from "Fichier" > "Ouvrir" or named on the
+// command line: its error box shows under the arrow, not the hourglass of
+// the reading, and the hourglass is gone after it.
+TEST(CadreDR, UnFichierAbimeSeDitSansLeSablier)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    const std::string chemin = Copier(monde, "un_folio.dr5", "abime.dr5");
+    {
+        std::string texte = essai_dr::Lire(chemin);
+        const std::string bon = "2000\xB7" "2000\xB7";
+        texte.replace(texte.find(bon), bon.size(), "20x0\xB7" "2000\xB7");
+        std::ofstream(chemin, std::ios::binary) << texte;
+    }
+    mdi.ChoisirFichiers = [&](const std::string&) { return std::vector<std::string>{chemin}; };
+    struct Cas {
+        const char* nom;
+        std::function<void()> ouvrir;
+    };
+    for (const Cas& c : {Cas{"Fichier > Ouvrir", [&] { mdi.ChildMenu(2); }},
+                         Cas{"ligne de commande", [&] { mdi.OuvrirDocument("", chemin, mcOuvrir, true, true); }}}) {
+        SCOPED_TRACE(c.nom);
+        essai::BoiteSurCurseur boite;
+        c.ouvrir();
+        Traiter();
+        ASSERT_EQ(boite.messages.size(), 1u);
+        EXPECT_NE(boite.messages[0].texte.find("abime.dr5"), std::string::npos) << boite.messages[0].texte;
+        EXPECT_EQ(boite.curseurs, std::vector<Qt::CursorShape>{Qt::ArrowCursor});
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
 }
 
 TEST(CadreDR, FichiersRecentsPosition3EchangeeAvecLaPremiere)

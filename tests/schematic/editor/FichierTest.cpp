@@ -7,6 +7,7 @@
 #include "foundation/Backup.h"
 #include "foundation/Journal.h"
 #include "platform/BoiteMessage.h"
+#include "support/BoiteCurseur.h"
 
 using namespace essai_dr;
 using platform::ReponseMessage;
@@ -339,5 +340,48 @@ TEST_F(Fichier, UnDocumentLegerementAbimeSOuvreReparePuisLeJournalLeDit)
         EXPECT_EQ(fin[fin.size() - 2].Texte, "Document réparé à la lecture: " + chemin);
         EXPECT_NE(fin.back().Texte.find(c.reparation), std::string::npos) << fin.back().Texte;
         EXPECT_GE(journal.Affichages, 1);
+    }
+}
+
+// A box that waits for a click shows under the arrow, not the hourglass of
+// the reading or writing that failed, and the hourglass is gone after it:
+// a damaged file opened, a save and a save-as that cannot be written.
+TEST_F(Fichier, LesBoitesDEchecSAffichentSansLeSablier)
+{
+    std::string contenu = Lire(Donnees("un_folio.dr5"));
+    const std::string bon = "2000\xB7" "2000\xB7";
+    contenu.replace(contenu.find(bon), bon.size(), "20x0\xB7" "2000\xB7");
+    const std::string abime = (env.home / "abime.dr5").string();
+    std::ofstream(abime, std::ios::binary) << contenu;
+    struct Cas {
+        const char* nom;
+        std::function<void()> action;
+    };
+    const std::vector<Cas> cas{
+        {"fichier abîmé ouvert", [&] { Ouvrir(abime); }},
+        {"sauver sur un dossier",
+         [&] {
+             const std::string chemin = Copie("un_folio.dr5");
+             TChild& w = Ouvrir(chemin);
+             std::filesystem::remove(chemin);
+             std::filesystem::create_directory(chemin);
+             w.FichierSale();
+             EXPECT_FALSE(w.MenuFichierSauver());
+         }},
+        {"sauver sous dans un dossier absent", [&] {
+             TChild& w = Ouvrir(Copie("un_folio.dr5", "autre.dr5"));
+             w.ChoisirFichierSauvegarde = [&](const std::string&, const std::string&, int) {
+                 return (env.home / "absent" / "x.dr5").string();
+             };
+             w.FichierSale();
+             EXPECT_FALSE(w.MenuFichierSauverSous());
+         }}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        essai::BoiteSurCurseur surCurseur;
+        c.action();
+        ASSERT_EQ(surCurseur.messages.size(), 1u);
+        EXPECT_EQ(surCurseur.curseurs, std::vector<Qt::CursorShape>{Qt::ArrowCursor});
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
 }

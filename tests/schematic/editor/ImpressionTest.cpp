@@ -458,3 +458,60 @@ TEST_F(Impression, MiseEnPageDepuisLImpressionMarqueLeDocument)
 }
 
 } // namespace
+
+namespace {
+
+bool AttenteMontree(const TProgressionEnregistreur& p)
+{
+    return std::find(p.Textes.begin(), p.Textes.end(), "Impression en cours...") != p.Textes.end();
+}
+
+} // namespace
+
+// Printing to a PDF file: the wait window shows once the name is given, as
+// the pages are drawn, never under the file question nor after a cancel, and
+// is gone before the box that tells a file cannot be written. Two sheets
+// share one job and one question.
+TEST_F(Impression, LAttenteSuitLeChoixDuFichierPdf)
+{
+    struct Cas {
+        const char* nom;
+        int feuilles;
+        std::string reponse;
+        bool ecrit, avertit;
+    };
+    for (const Cas& c : std::vector<Cas>{{"une feuille", 1, "a.pdf", true, false},
+                                         {"deux feuilles, un job", 2, "b.pdf", true, false},
+                                         {"annulé", 1, "", false, false},
+                                         {"dossier absent", 1, "absent/c.pdf", false, true}}) {
+        SCOPED_TRACE(c.nom);
+        auto imprimante =
+            std::make_unique<platform::TImprimanteQt>(QString(), QPageSize(QPageSize::A4), QMarginsF(5, 5, 5, 5));
+        std::vector<bool> attenteALaQuestion;
+        const std::string fichier = c.reponse.empty() ? "" : (env.home / c.reponse).string();
+        imprimante->ChoisirFichierPdf = [&](const std::string&) {
+            attenteALaQuestion.push_back(progression.Visible);
+            return fichier;
+        };
+        platform::DefinirImprimante(std::move(imprimante));
+        progression = TProgressionEnregistreur{};
+        essai::BoiteSurAttente surAttente(progression);
+        TSchema s;
+        Remplir(s, c.feuilles);
+        TDlg114 d(nullptr, s);
+        d.SetFolio = c.feuilles == 2 ? TSetFolio{0, 1} : TSetFolio{0};
+        d.show();
+        QTest::mouseClick(d.BtnPrint, Qt::LeftButton);
+        EXPECT_EQ(attenteALaQuestion, std::vector<bool>{false});
+        EXPECT_EQ(AttenteMontree(progression), c.ecrit);
+        EXPECT_FALSE(progression.Visible);
+        EXPECT_EQ(!fichier.empty() && std::filesystem::exists(fichier), c.ecrit);
+        if (c.avertit) {
+            ASSERT_EQ(surAttente.messages.size(), 1u);
+            EXPECT_NE(surAttente.messages[0].texte.find("c.pdf"), std::string::npos) << surAttente.messages[0].texte;
+            EXPECT_EQ(surAttente.attenteVisible, std::vector<bool>{false});
+        } else {
+            EXPECT_TRUE(surAttente.messages.empty());
+        }
+    }
+}

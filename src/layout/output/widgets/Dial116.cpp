@@ -500,13 +500,12 @@ void TDlg116::BtnPrintClick()
         MessageAvertissement("Précisez ce qu'il faut imprimer.");
         return;
     }
-    Progression().ShowWithText("Impression en cours...", false);
     try {
         if (superpose) {
             ParamImpCAO.NewPage = false;
             imprimante.DefinirTitre(Typon.NomFichier);
             imprimante.DefinirDocument(Typon.NomFichier, "-superposition");
-            imprimante.BeginDoc();
+            CommencerImpression(imprimante);
             try {
                 for (const TCouche& c : couches) {
                     if (!c.Case->isChecked()) continue;

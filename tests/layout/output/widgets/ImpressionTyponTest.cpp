@@ -503,3 +503,60 @@ TEST_F(ImpressionPdf, TitreEnHautDansLApercuEtSurLaPage)
     // The title first, above the board's texts.
     EXPECT_TRUE(texte.trimmed().startsWith("Carte d'essai")) << S(texte);
 }
+
+// Printing to a PDF file, one face or superposed layers: the wait window
+// shows once the file is named, as the pages are drawn, never under the file
+// question nor after a cancel, and is gone before the box that tells a file
+// cannot be written.
+TEST_F(ImpressionPdf, LAttenteSuitLeChoixDuFichierPdf)
+{
+    auto standIn = std::make_unique<TImprimanteQt>(QString(), QPageSize(QPageSize::A4), QMarginsF(5, 5, 5, 5));
+    TImprimanteQt* imprimante = standIn.get();
+    DefinirImprimante(std::move(standIn));
+    std::string reponse;
+    std::vector<bool> attenteALaQuestion;
+    imprimante->ChoisirFichierPdf = [&](const std::string&) {
+        attenteALaQuestion.push_back(progression.Visible);
+        return reponse;
+    };
+    auto t = CarteImpression();
+    struct Cas {
+        const char* nom;
+        bool superpose;
+        std::string fichier;
+        bool ecrit, avertit;
+    };
+    for (const Cas& c : std::vector<Cas>{{"une face", false, "a.pdf", true, false},
+                                         {"superposition", true, "b.pdf", true, false},
+                                         {"une face, annulé", false, "", false, false},
+                                         {"superposition, annulé", true, "", false, false},
+                                         {"une face, dossier absent", false, "absent/c.pdf", false, true},
+                                         {"superposition, dossier absent", true, "absent/d.pdf", false, true}}) {
+        SCOPED_TRACE(c.nom);
+        reponse = c.fichier.empty() ? "" : (env.racine / c.fichier).string();
+        attenteALaQuestion.clear();
+        progression = TProgressionEnregistreur{};
+        essai::BoiteSurAttente surAttente(progression);
+        {
+            TDlg116 d(*t);
+            d.show();
+            if (c.superpose) {
+                d.RB4->setChecked(true);
+                d.CBsup1->setChecked(true);
+                d.CBSup3->setChecked(true);
+            }
+            QTest::mouseClick(d.BtnPrint, Qt::LeftButton);
+        }
+        EXPECT_EQ(attenteALaQuestion, std::vector<bool>{false});
+        const auto& textes = progression.Textes;
+        EXPECT_EQ(std::count(textes.begin(), textes.end(), "Impression en cours..."), c.ecrit ? 1 : 0);
+        EXPECT_FALSE(progression.Visible);
+        EXPECT_EQ(!reponse.empty() && std::filesystem::exists(reponse), c.ecrit);
+        if (c.avertit) {
+            ASSERT_EQ(surAttente.messages.size(), 1u);
+            EXPECT_EQ(surAttente.attenteVisible, std::vector<bool>{false});
+        } else {
+            EXPECT_TRUE(surAttente.messages.empty());
+        }
+    }
+}
