@@ -49,6 +49,7 @@ void PreparerApplication(QApplication& app, const std::string& titre, int argc, 
 
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     InstallerTraductionsQt(app);
+    GarderTitresEntiers();
     InstallerAideProgramme(titre);
     InstallerProgressionZip();
 }
