@@ -190,7 +190,9 @@ int LargeurPourTitre(const QWidget* fenetre)
     QFont gras = QApplication::font();
     gras.setBold(true);
     const QFontMetrics m(gras);
-    return m.horizontalAdvance(fenetre->windowTitle()) + 4 * (m.height() + 8);
+    // Openbox, measured: its bar takes about five line heights besides the
+    // text (the icon, three buttons and the paddings around the label).
+    return m.horizontalAdvance(fenetre->windowTitle()) + 5 * (m.height() + 8);
 }
 
 namespace {

@@ -45,7 +45,7 @@ QPoint PlaceOutilDansCadre(const QWidget* fenetre);
 
 // The width a dialog needs for the window manager to write its caption whole
 // in its title bar: the caption in bold at the application's font, and room
-// for the bar's icon and three buttons.
+// for the bar's icon, three buttons and paddings.
 int LargeurPourTitre(const QWidget* fenetre);
 
 // From now on, every dialog shown is at least as wide as its caption needs
