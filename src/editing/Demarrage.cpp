@@ -50,16 +50,56 @@ void PreparerApplication(QApplication& app, const std::string& titre, int argc, 
     platform::DefinirImprimante(std::move(imprimante));
 
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    InstallerTraductionsQt(app);
+    GarderTitresEntiers();
+    InstallerAideProgramme(titre);
+    InstallerProgressionZip();
+}
+
+namespace {
+
+// Qt 6's French catalogue has no entry for the kinds its file icon provider
+// names, so the file dialogs' "Type" column read "Folder" among French texts.
+class TTypesFichiersFr : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* contexte, const char* source, const char* /*desambiguisation*/,
+                      int /*n*/) const override
+    {
+        if (qstrcmp(contexte, "QAbstractFileIconProvider") != 0)
+            return {};
+        if (qstrcmp(source, "Folder") == 0)
+            return QStringLiteral("Dossier");
+        if (qstrcmp(source, "Drive") == 0)
+            return QStringLiteral("Lecteur");
+        if (qstrcmp(source, "Unknown") == 0)
+            return QStringLiteral("Inconnu");
+        return {};
+    }
+};
+
+} // namespace
+
+std::vector<QTranslator*> InstallerTraductionsQt(QApplication& app)
+{
+    std::vector<QTranslator*> installes;
     const QString dossier = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const char* nom : {"qtbase_fr", "qt_fr"}) {
         auto* t = new QTranslator(&app);
-        if (t->load(QString::fromLatin1(nom), dossier))
+        if (t->load(QString::fromLatin1(nom), dossier)) {
             app.installTranslator(t);
-        else
+            installes.push_back(t);
+        } else {
             delete t;
+        }
     }
-    InstallerAideProgramme(titre);
-    InstallerProgressionZip();
+    auto* types = new TTypesFichiersFr(&app);
+    app.installTranslator(types);
+    installes.push_back(types);
+    return installes;
 }
 
 void AnnoncerFichierImprime(const std::string& fichier)

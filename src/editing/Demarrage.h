@@ -5,6 +5,7 @@
 // file and the icon of every window.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/Version.h"
 
@@ -18,6 +19,10 @@ class TCanalLocal;
 }
 
 void PreparerApplication(QApplication& app, const std::string& titre, int argc, const char* const argv[]);
+
+// Qt's own French texts (standard buttons, file dialogs), with the few its
+// catalogue lacks; gives the translators installed, owned by the application.
+std::vector<QTranslator*> InstallerTraductionsQt(QApplication& app);
 
 // Where a print to a PDF file went, in the message panel of the program's
 // frame: "Impression enregistrée dans " + the file.

@@ -1,7 +1,13 @@
 // The frame parts the four programs share: recent files, closing, autosave,
 // window menu and list, status line, palettes and starting a sibling program.
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTranslator>
 #include <QIcon>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -480,6 +486,35 @@ TEST_F(CadreBaseTest, LaCascadeGardeDesFenetresUtiles)
     }
     EXPECT_GT(decalages.size(), 2u) << "the windows step down from the corner";
     EXPECT_EQ(cadre->DocumentActif(), docs.back());
+}
+
+// The "Type" column of the file dialogs names a folder in French, as the rest
+// of the dialog, while Qt's own French texts still come through.
+TEST(TraductionsQt, LeDialogueDeFichiersNommeLesDossiersEnFrancais)
+{
+    const std::vector<QTranslator*> installes = InstallerTraductionsQt(*qApp);
+    QTemporaryDir d;
+    ASSERT_TRUE(QDir(d.path()).mkdir("famille"));
+    EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(d.filePath("famille"))).toStdString(), "Dossier");
+    if (installes.size() > 1)
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Annuler");
+
+    QFileDialog dialogue(nullptr, "Enregistrer sous", d.path());
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    auto* modele = dialogue.findChild<QFileSystemModel*>();
+    ASSERT_NE(modele, nullptr);
+    QSignalSpy charge(modele, &QFileSystemModel::directoryLoaded);
+    dialogue.show();
+    const QModelIndex dossier = modele->index(d.filePath("famille"));
+    for (int i = 0; i < 50 && modele->data(dossier.siblingAtColumn(2)).toString().isEmpty(); ++i)
+        charge.wait(100);
+    EXPECT_EQ(modele->data(dossier.siblingAtColumn(2)).toString().toStdString(), "Dossier");
+    dialogue.hide();
+
+    for (QTranslator* t : installes) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
 }
 
 TEST(IconesProgrammes, ChaqueProgrammeASonIcone)

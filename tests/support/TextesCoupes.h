@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "primitives/widgets/FenetresProgramme.h"
 #include "support/ComparaisonImages.h"
 
 namespace essai {
@@ -226,6 +227,10 @@ inline std::vector<TTexteCoupe> TextesCoupes(QDialog& d, const std::string& doss
     d.show();
     QApplication::processEvents();
     std::vector<TTexteCoupe> coupes;
+    // The caption, written by the window manager in the title bar.
+    if (const int besoin = LargeurPourTitre(&d); !d.windowTitle().isEmpty() && d.width() < besoin)
+        coupes.push_back({"", "(titre)", d.windowTitle().toStdString(),
+                          "largeur " + std::to_string(d.width()) + " < " + std::to_string(besoin)});
     std::set<std::string> vus;
     std::set<const QTabWidget*> faits;
     int n = 0;
@@ -273,6 +278,11 @@ struct TCasDialogue {
 // per dialog and size in the failure message.
 inline void VerifierDialogues(const std::string& dossier, const std::vector<TCasDialogue>& table)
 {
+    // As the programs do from their start.
+    GarderTitresEntiers();
+    struct TFin {
+        ~TFin() { GarderTitresEntiers(false); }
+    } fin;
     for (const int points : TaillesPolice) {
         const TPoliceApplication police(points);
         for (const TCasDialogue& cas : table) {

@@ -562,8 +562,9 @@ void TChild::DefinirOutilsPlan()
         TPlanMasse* p = m_choixPlan;
         ModifierPlanMasse(p, shift);
         m_zoduv->LPlanM.TrierSelonType();
-        if (m_choixPlan)
-            SB->Dessiner([p, this](TCanvas&) { DessinerPlanMasse(*p, mdNormal, 0, true); });
+        // The whole board again, in the planes' new order: the plane alone,
+        // drawn last, would cover the pads and tracks lying on it.
+        Rafraichir();
         return true;
     };
     planMod.Survol = [this] {

@@ -45,6 +45,7 @@ class QTextBrowser;
 class QTextEdit;
 class QTimer;
 class QToolButton;
+class QTranslator;
 class QTreeWidget;
 class QUrl;
 class QVBoxLayout;

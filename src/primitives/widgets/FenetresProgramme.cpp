@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMdiArea>
 #include <QPointer>
 #include <QScreen>
@@ -182,4 +183,53 @@ QPoint PlaceOutilDansCadre(const QWidget* fenetre)
         }
     }
     return {x, std::max(zone.top(), y)};
+}
+
+int LargeurPourTitre(const QWidget* fenetre)
+{
+    QFont gras = QApplication::font();
+    gras.setBold(true);
+    const QFontMetrics m(gras);
+    // Openbox, measured: its bar takes about five line heights besides the
+    // text (the icon, three buttons and the paddings around the label).
+    return m.horizontalAdvance(fenetre->windowTitle()) + 5 * (m.height() + 8);
+}
+
+namespace {
+
+class TGardeTitres : public QObject {
+public:
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        // Sent before the window is mapped: the window manager sees the
+        // width it will keep.
+        if (e->type() == QEvent::Show && objet->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(objet);
+            if (w->isWindow() && w->windowType() == Qt::Dialog && !w->windowTitle().isEmpty()) {
+                const int besoin = LargeurPourTitre(w);
+                if (w->width() < besoin) {
+                    if (w->maximumWidth() < besoin)
+                        w->setMaximumWidth(besoin);
+                    w->setMinimumWidth(besoin);
+                }
+            }
+        }
+        return false;
+    }
+};
+
+TGardeTitres* g_titres = nullptr;
+
+} // namespace
+
+void GarderTitresEntiers(bool garder)
+{
+    if (garder && !g_titres) {
+        g_titres = new TGardeTitres;
+        g_titres->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(g_titres);
+    } else if (!garder && g_titres) {
+        delete g_titres;
+        g_titres = nullptr;
+    }
 }

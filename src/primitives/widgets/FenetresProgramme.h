@@ -42,3 +42,13 @@ void AfficherDevant(QWidget* fenetre, bool activer = false);
 // edge of the frame's work area, at its bottom or above the program's windows
 // already there, inside the area; where it stands when there is no frame.
 QPoint PlaceOutilDansCadre(const QWidget* fenetre);
+
+// The width a dialog needs for the window manager to write its caption whole
+// in its title bar: the caption in bold at the application's font, and room
+// for the bar's icon, three buttons and paddings.
+int LargeurPourTitre(const QWidget* fenetre);
+
+// From now on, every dialog shown is at least as wide as its caption needs
+// (one rule for all, instead of a width per dialog); `false` takes the rule
+// away again (tests).
+void GarderTitresEntiers(bool garder = true);

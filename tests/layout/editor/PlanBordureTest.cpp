@@ -183,6 +183,32 @@ TEST_F(Plan, ModifierSupprimerEtAnnuler)
     EXPECT_EQ(PM(1), vide);
 }
 
+// After the type dialog, the board is drawn as a whole again: the plane is
+// not painted over the pads and tracks that lie on it.
+TEST_F(Plan, ApresLeDialogueLaCarteEntiereEstRedessinee)
+{
+    auto t = Construire();
+    Rectangle(*t, {0, 0}, {12700, 7620}, 0);
+    TChild& w = Carte(std::move(t));
+    Doc().LPlanM.GetPlan(0)->Calculer(Doc().LSeg, Doc().LCom);
+    const QImage avant = Rendu();
+    ASSERT_FALSE(w.Modifie());
+    w.BtnSB(603, 27);
+    w.ExecuterDialogue = [](QDialog& d) {
+        d.reject();
+        return d.result();
+    };
+    Cliquer({1016, 6604});
+    EXPECT_TRUE(w.SB->Tampon() == avant) << "the plane was painted over the board";
+    // Confirmed: the computed plane is drawn under the pads as before.
+    w.ExecuterDialogue = [](QDialog& d) {
+        dynamic_cast<TDlg130&>(d).OK();
+        return d.result();
+    };
+    Cliquer({1016, 6604});
+    EXPECT_TRUE(w.SB->Tampon() == avant) << "the plane was painted over the board";
+}
+
 TEST_F(Plan, ChaineDeBorduresA45Degres)
 {
     Option.bordure45 = true;
