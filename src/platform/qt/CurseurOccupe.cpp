@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QThread>
 
 #include <vector>
 
@@ -15,6 +16,10 @@ class TOccupationCurseur final : public IOccupation {
 public:
     void Suspendre() override
     {
+        // The cursor belongs to the windowing thread; a box asked for from
+        // another thread leaves it alone.
+        if (!SurLeFilDesFenetres())
+            return;
         std::vector<QCursor> otes;
         while (const QCursor* c = QGuiApplication::overrideCursor()) {
             otes.push_back(*c);
@@ -26,7 +31,7 @@ public:
 
     void Reprendre() override
     {
-        if (m_otes.empty())
+        if (!SurLeFilDesFenetres() || m_otes.empty())
             return;
         const std::vector<QCursor> otes = std::move(m_otes.back());
         m_otes.pop_back();
@@ -35,6 +40,10 @@ public:
     }
 
 private:
+    static bool SurLeFilDesFenetres()
+    {
+        return qApp && QThread::currentThread() == qApp->thread();
+    }
     std::vector<std::vector<QCursor>> m_otes;
 };
 

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "platform/BoiteMessage.h"
 #include "platform/qt/BoiteMessageQt.h"
 #include "platform/qt/CurseurOccupe.h"
@@ -57,6 +59,19 @@ TEST_F(CurseurOccupe, SansCurseurRienNEstRemis)
     platform::MessageInformation("Terminé");
     EXPECT_TRUE(boite.SansSablier());
     EXPECT_TRUE(Pile().empty());
+}
+
+// A box asked for by a worker thread must not touch the windowing thread's
+// cursors, and the windowing thread's boxes still put them away after it.
+TEST_F(CurseurOccupe, UneBoiteDUnAutreFilLaisseLesCurseurs)
+{
+    essai::BoiteSurCurseur boite;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    std::thread([] { platform::MessageAvertissement("Fichier illisible"); }).join();
+    EXPECT_EQ(Pile(), std::vector<Qt::CursorShape>{Qt::WaitCursor});
+    platform::MessageInformation("Terminé");
+    EXPECT_EQ(boite.curseurs, (std::vector<Qt::CursorShape>{Qt::WaitCursor, Qt::ArrowCursor}));
+    EXPECT_EQ(Pile(), std::vector<Qt::CursorShape>{Qt::WaitCursor});
 }
 
 TEST_F(CurseurOccupe, LaBoiteQtSAfficheAvecLaFlecheEtLeSablierRevient)
