@@ -206,7 +206,11 @@ public:
         if (e->type() == QEvent::Show && objet->isWidgetType()) {
             auto* w = static_cast<QWidget*>(objet);
             if (w->isWindow() && w->windowType() == Qt::Dialog && !w->windowTitle().isEmpty()) {
-                const int besoin = LargeurPourTitre(w);
+                // A caption longer than the screen (a long file name) is
+                // left to the window manager to cut: the dialog stays on it.
+                int besoin = LargeurPourTitre(w);
+                if (const QScreen* ecran = w->screen())
+                    besoin = std::min(besoin, ecran->availableGeometry().width());
                 if (w->width() < besoin) {
                     if (w->maximumWidth() < besoin)
                         w->setMaximumWidth(besoin);

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QScreen>
 #include <QMdiArea>
 #include <QTest>
 #include <QTimer>
@@ -124,3 +126,34 @@ TEST(FenetresProgramme, UnePaletteSePlaceDansLaZoneDeTravail)
     EXPECT_TRUE(travail.contains(autre.geometry()));
     EXPECT_FALSE(autre.frameGeometry().intersects(palette.frameGeometry()));
 }
+
+namespace {
+
+// A dialog is widened to its caption, as far as the screen allows: a caption
+// longer than the screen (a long file name) does not push it off the screen.
+TEST(FenetresProgramme, UnDialogueSElargitASonTitreDansLEcran)
+{
+    GarderTitresEntiers();
+    struct TFin {
+        ~TFin() { GarderTitresEntiers(false); }
+    } fin;
+    const int ecran = QApplication::primaryScreen()->availableGeometry().width();
+    struct TCas {
+        QString titre;
+        int largeurMin, largeurMax;
+    };
+    const TCas cas[] = {
+        {"Modifier un plan de masse", 0, ecran},
+        {QString(400, QChar('x')), ecran, ecran},
+    };
+    for (const TCas& c : cas) {
+        QDialog d;
+        d.setWindowTitle(c.titre);
+        d.resize(80, 60);
+        d.show();
+        EXPECT_GE(d.width(), std::max(c.largeurMin, std::min(LargeurPourTitre(&d), ecran))) << c.titre.size();
+        EXPECT_LE(d.width(), c.largeurMax) << c.titre.size();
+    }
+}
+
+} // namespace
