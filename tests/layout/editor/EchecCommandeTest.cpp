@@ -6,10 +6,13 @@
 // on a fresh copy gives.
 #include "Support.h"
 
+#include <QCheckBox>
+
 #include "editing/CommandeProtegee.h"
 #include "layout/model/AidesTypon.h"
 #include "layout/model/PlanMasse.h"
 #include "layout/model/Typon.h"
+#include "layout/editor/Dial124.h"
 #include "layout/output/widgets/Dial115.h"
 #include "platform/Erreurs.h"
 #include "primitives/widgets/SaisieNombre.h"
@@ -83,6 +86,8 @@ protected:
         };
         guide(1, 2, 2, 1);
         guide(2, 2, 3, 1);
+        // One more than the reduction keeps.
+        guide(1, 2, 3, 1);
         auto* strap = NouveauComposant(5, "S1", {{2540, 10160}, {5080, 10160}}, "S");
         strap->Divers.Special = sStrap;
         t.LCom.Add(strap);
@@ -149,6 +154,20 @@ protected:
             };
             f.MenuEssaisMultiples();
         };
+        // Mirrored, turned, the component side deleted, the copper copied
+        // onto it, the faces swapped and the tracks numbered anew.
+        auto modifier = [this](TChild& f) {
+            f.ExecuterDialogue = [this](QDialog& d) {
+                auto* dlg = dynamic_cast<TDlg124*>(&d);
+                if (!dlg) return int(QDialog::Rejected);
+                for (QCheckBox* c : {dlg->CB1, dlg->CB3, dlg->CB11, dlg->CB12, dlg->CB14, dlg->CB20})
+                    c->setChecked(true);
+                dlg->BitBtn1Click();
+                if (armerDialogue) armerDialogue();
+                return dlg->result();
+            };
+            f.MenuModifierTypon();
+        };
         auto plan = [](int i) {
             return [i](TChild& f) { f.ModifierPlanMasse(f.Zoduv().LPlanM.GetPlan(i), 0); };
         };
@@ -161,6 +180,8 @@ protected:
             {"plan de masse libre", {}, plan(0)},
             {"plan de masse d'une pastille", {}, plan(1)},
             {"renumérotation", {ReponseMessage::Oui}, [](TChild& f) { f.MenuRenumeroter(); }},
+            {"modifier le typon", {ReponseMessage::Oui}, modifier, true},
+            {"réduction des connexions", {}, [](TChild& f) { f.MenuReduireConnexions(); }},
         };
     }
 
