@@ -12,7 +12,11 @@
 #include "layout/model/AidesTypon.h"
 #include "layout/model/PlanMasse.h"
 #include "layout/model/Typon.h"
+#include "layout/editor/Dial110.h"
+#include "layout/editor/Dial123.h"
 #include "layout/editor/Dial124.h"
+#include "foundation/OptionDossier.h"
+#include "primitives/widgets/dlg_sauve.h"
 #include "layout/output/widgets/Dial115.h"
 #include "platform/Erreurs.h"
 #include "primitives/widgets/SaisieNombre.h"
@@ -268,6 +272,43 @@ TEST_F(EchecCommande, UneCommandeArreteeLaisseLaCarteTelleQuelle)
             EXPECT_EQ(Essayer(c, chemin, attendu, [this](long k) { attente.Restants = k; }, etapes),
                       static_cast<int>(etapes.size()));
         }
+    }
+}
+
+// A dialog that remembers its entries as it closes: memory running out
+// while it writes them is told once and the program goes on.
+TEST_F(EchecCommande, UnChoixQuiNePeutEtreGardeEstDitUneFois)
+{
+    if (!echec_allocation::Disponible) GTEST_SKIP() << "allocateur du sanitizer";
+    TTypon t;
+    const std::array<int32_t, 7> comptes{};
+    const std::pair<const char*, std::function<QDialog*()>> dialogues[] = {
+        {"Dlg110", [&] { return new TDlg110(comptes); }},
+        {"Dlg123", [&] { return new TDlg123(t); }},
+        {"Dlg124", [&] { return new TDlg124(t, TCV{}); }},
+    };
+    for (const auto& [nom, faire] : dialogues) {
+        SCOPED_TRACE(nom);
+        // The destructor writes first: its first allocations are the save's.
+        QDialog* d = faire();
+        const long n = echec_allocation::Compter([&] { EcrireDlgControle(d, GetFichierIni(FichierIniOptions)); });
+        delete d;
+        ASSERT_GT(n, 0);
+        int dits = 0;
+        for (long k : {0L, n / 4, n / 2, 3 * n / 4, n - 1}) {
+            boite.messages.clear();
+            sink.appels.clear();
+            d = faire();
+            echec_allocation::Armer(k);
+            delete d;
+            echec_allocation::Desarmer();
+            int n = Avertissements();
+            for (const auto& m : sink.appels)
+                n += m.genre == TMessageSinkEnregistreur::Genre::Avertissement;
+            EXPECT_LE(n, 1) << k;
+            dits += n;
+        }
+        EXPECT_GT(dits, 0);
     }
 }
 
