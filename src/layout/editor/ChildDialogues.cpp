@@ -9,6 +9,7 @@
 #include "layout/editor/Dial124.h"
 #include "layout/editor/Dial132.h"
 #include "layout/model/Composant.h"
+#include "layout/model/RepriseTypon.h"
 #include "layout/model/Typon.h"
 #include "platform/BoiteMessage.h"
 
@@ -35,6 +36,12 @@ void TChild::MenuModifierTypon()
     const bool ok = Executer(d) == QDialog::Accepted;
     NettoyerSurbrillance();
     if (ok) {
+        // Components put on the routing step stay so even if the operations fail.
+        if (d.ComposantsDeplaces)
+            FichierSale();
+        ExecuterEnEntier(ptSegmentsChanges | ptComposantsEntiers | ptGuides | ptBordures | ptPlans | ptTextes
+                             | ptOrigine,
+                         [&] { d.Appliquer([this](TObject* p) { m_reprise->Liberer(m_zoduv->LPlanM, p); }); });
         Rafraichir();
         if (mode != 0)
             BtnSB(tag, mode);

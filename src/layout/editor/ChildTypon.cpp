@@ -161,8 +161,11 @@ void TChild::MenuReduireConnexions()
 {
     if (RefuserOperation())
         return;
-    m_zoduv->ReduireConnexion();
-    ReduireConnexionsAffichage();
+    // The pads' nets are computed anew and the guides replaced.
+    ExecuterEnEntier(ptGuides | ptComposantsEntiers, [this] {
+        m_zoduv->ReduireConnexion();
+        ReduireConnexionsAffichage();
+    });
 }
 
 void TChild::ReduireConnexionsAffichage()

@@ -63,7 +63,7 @@ TDlg101::TDlg101(QWidget* parent) : TDialoguePremierAffichage(parent), m_pastill
     RelierOKAnnulerAide(this, boutons, "dlg_pastille", [this] { OK(); });
 }
 
-TDlg101::~TDlg101() { EcrireDlgControle(this, GetFichierIni(FichierIniOptions)); }
+TDlg101::~TDlg101() { EcrireDlgControleEnFermant(this); }
 
 void TDlg101::FormShow()
 {

@@ -181,7 +181,7 @@ TDlg106::TDlg106(QWidget* parent)
     Geometrie();
 }
 
-TDlg106::~TDlg106() { EcrireDlgControle(this, GetFichierIni(FichierIniOptions)); }
+TDlg106::~TDlg106() { EcrireDlgControleEnFermant(this); }
 
 void TDlg106::InitDim()
 {

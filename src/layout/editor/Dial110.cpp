@@ -49,7 +49,7 @@ TDlg110::TDlg110(const std::array<int32_t, 7>& comptes, QWidget* parent) : QDial
     RBClick();
 }
 
-TDlg110::~TDlg110() { EcrireDlgControle(this, GetFichierIni(FichierIniOptions)); }
+TDlg110::~TDlg110() { EcrireDlgControleEnFermant(this); }
 
 int TDlg110::Genre() const
 {

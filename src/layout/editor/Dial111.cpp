@@ -34,7 +34,7 @@ TDlg111::TDlg111(QWidget* parent) : QDialog(parent)
     RBClick();
 }
 
-TDlg111::~TDlg111() { EcrireDlgControle(this, GetFichierIni(FichierIniOptions)); }
+TDlg111::~TDlg111() { EcrireDlgControleEnFermant(this); }
 
 void TDlg111::RBClick()
 {

@@ -59,7 +59,7 @@ TDlg123::TDlg123(TTypon& zoduv, QWidget* parent) : QDialog(parent), Zoduv(zoduv)
     CB1Click();
 }
 
-TDlg123::~TDlg123() { EcrireDlgControle(this, GetFichierIni(FichierIniOptions)); }
+TDlg123::~TDlg123() { EcrireDlgControleEnFermant(this); }
 
 void TDlg123::CB1Click()
 {

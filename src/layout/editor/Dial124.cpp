@@ -115,7 +115,7 @@ TDlg124::TDlg124(TTypon& zoduv, const TCV& calques, QWidget* parent) : QDialog(p
         CBox1->setCurrentIndex(0);
 }
 
-TDlg124::~TDlg124() { EcrireDlgControle(this, GetFichierIni(FichierIniOptions)); }
+TDlg124::~TDlg124() { EcrireDlgControleEnFermant(this); }
 
 std::string TDlg124::TexteQuestion() const
 {
@@ -135,6 +135,11 @@ void TDlg124::BitBtn1Click()
         reject();
         return;
     }
+    accept();
+}
+
+void TDlg124::Appliquer(const std::function<void(TObject*)>& LibererPlan)
+{
     TTypon& t = Zoduv;
     const TPoint origine = t.Div->Origine;
     if (CB1->isChecked())
@@ -148,9 +153,9 @@ void TDlg124::BitBtn1Click()
         t.Centrer(d);
     }
     if (CB10->isChecked())
-        t.SupprimerFace(fCu);
+        t.SupprimerFace(fCu, LibererPlan);
     if (CB11->isChecked())
-        t.SupprimerFace(fCo);
+        t.SupprimerFace(fCo, LibererPlan);
     if (CB12->isChecked())
         t.CopierFace(fCu, fCo);
     if (CB13->isChecked())
@@ -159,7 +164,6 @@ void TDlg124::BitBtn1Click()
         t.InverserFace();
     if (CB20->isChecked())
         t.LSeg.InitNumeroPiste();
-    accept();
 }
 
 void TDlg124::BitBtn4Click()

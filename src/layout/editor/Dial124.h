@@ -1,6 +1,6 @@
 #pragma once
 // "Modifier le typon": whole-layout operations. The mirrors, the turn, the
-// centring and the face operations run on OK after one question; saving
+// centring and the face operations run once OK got one question; saving
 // every component as a footprint file and the routing-step check and
 // forcing act at once and report in the journal.
 #include <QDialog>
@@ -12,6 +12,7 @@
 #include "platform/qt/DeclarationsQt.h"
 
 class TJppPageControl;
+class TObject;
 class TTypon;
 
 class TDlg124 : public QDialog {
@@ -31,7 +32,12 @@ public:
 
     // The operations checked, as the question lists them.
     std::string TexteQuestion() const;
+    // OK: the question; the operations are left to Appliquer, which the
+    // window runs so that a failure half-way gives the board back.
     void BitBtn1Click();
+    // The operations checked; LibererPlan takes the planes a face deletion
+    // removes (freed when not given).
+    void Appliquer(const std::function<void(TObject*)>& LibererPlan = {});
     void BitBtn4Click();
     void Button1Click();
     void Button3Click();

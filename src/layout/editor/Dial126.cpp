@@ -48,7 +48,7 @@ TDlg126::TDlg126(QWidget* parent) : TDialoguePremierAffichage(parent)
     RelierOKAnnulerAide(this, boutons, "dlg_Self", [this] { OKClick(); });
 }
 
-TDlg126::~TDlg126() { EcrireDlgControle(this, GetFichierIni(FichierIniOptions)); }
+TDlg126::~TDlg126() { EcrireDlgControleEnFermant(this); }
 
 void TDlg126::FormShow()
 {

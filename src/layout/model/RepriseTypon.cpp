@@ -10,7 +10,7 @@
 
 namespace {
 
-enum class TCopie { Aucune, Entiere, Composant, Plan };
+enum class TCopie { Aucune, Entiere, Composant, ComposantEntier, Plan };
 
 // The copy of an object that the command may change in place.
 TObject* Copier(TObject* o, TCopie copie)
@@ -25,6 +25,7 @@ TObject* Copier(TObject* o, TCopie copie)
         c->AssignAutre(*static_cast<TComposant*>(o));
         return c;
     }
+    case TCopie::ComposantEntier: return static_cast<TComposant*>(o)->Dupliquer();
     case TCopie::Plan: return static_cast<TPlanMasse*>(o)->Dupliquer();
     }
     return nullptr;
@@ -37,6 +38,21 @@ void Remettre(TObject* o, TObject* copie, TCopie genre)
     case TCopie::Aucune: break;
     case TCopie::Entiere: static_cast<TAncetre*>(o)->Assign(*static_cast<TAncetre*>(copie)); break;
     case TCopie::Composant: static_cast<TComposant*>(o)->AssignAutre(*static_cast<TComposant*>(copie)); break;
+    case TCopie::ComposantEntier: {
+        // Each pad, outline piece, arc and zone takes back its own state and
+        // stays the same object: the window and the connections point at them.
+        auto* c = static_cast<TComposant*>(o);
+        auto* d = static_cast<TComposant*>(copie);
+        const std::pair<TListObjet*, TListObjet*> listes[] = {{&c->LCo, &d->LCo}, {&c->LPa, &d->LPa},
+                                                              {&c->LAr, &d->LAr}, {&c->LZo, &d->LZo}};
+        for (const auto& [liste, avant] : listes)
+            if (liste->Count() == avant->Count())
+                for (int i = 0; i < liste->Count(); ++i)
+                    if (liste->Items(i) && avant->Items(i))
+                        static_cast<TAncetre*>(liste->Items(i))->Assign(*static_cast<TAncetre*>(avant->Items(i)));
+        c->AssignAutre(*d);
+        break;
+    }
     case TCopie::Plan: {
         // The plane takes back its zone and pieces; the copy leaves with the
         // ones the command made.
@@ -127,10 +143,17 @@ TRepriseTypon::TRepriseTypon(TTypon& Typon, uint32_t Parties) : m_typon(Typon)
     };
     if (Parties & (ptSegments | ptSegmentsChanges))
         noter(&t.LSeg, Parties & ptSegmentsChanges ? TCopie::Entiere : TCopie::Aucune);
-    if (Parties & (ptComposants | ptComposantsChanges))
-        noter(&t.LCom, Parties & ptComposantsChanges ? TCopie::Composant : TCopie::Aucune);
+    if (Parties & (ptComposants | ptComposantsChanges | ptComposantsEntiers))
+        noter(&t.LCom, Parties & ptComposantsEntiers    ? TCopie::ComposantEntier
+                       : Parties & ptComposantsChanges ? TCopie::Composant
+                                                       : TCopie::Aucune);
     if (Parties & ptGuides) noter(&t.LGui, TCopie::Entiere);
     if (Parties & ptBordures) noter(&t.LBor, TCopie::Entiere);
+    if (Parties & ptTextes) {
+        noter(&t.LTexte, TCopie::Entiere);
+        noter(&t.LLogo, TCopie::Entiere);
+    }
+    if (Parties & ptOrigine) m_origine = t.Div->Origine;
     if (Parties & ptPlans) {
         noter(&t.LPlanM, TCopie::Plan);
         if (t.PlanMasse)
@@ -161,18 +184,21 @@ void TRepriseTypon::Restaurer() noexcept
     // fail, the lists keep what they hold rather than the program ending.
     try {
         for (auto& l : m_listes) l->Restaurer();
+        if (m_origine) m_typon.Div->Origine = *m_origine;
     } catch (...) {
     }
 }
 
-void TRepriseTypon::LibererComposant(TObject* Composant)
+void TRepriseTypon::LibererComposant(TObject* Composant) { Liberer(m_typon.LCom, Composant); }
+
+void TRepriseTypon::Liberer(const TListObjet& Liste, TObject* Objet)
 {
     for (auto& l : m_listes)
-        if (l->Liste == &m_typon.LCom) {
-            l->Corbeille.push_back(Composant);
+        if (l->Liste == &Liste) {
+            l->Corbeille.push_back(Objet);
             return;
         }
-    delete Composant;
+    delete Objet;
 }
 
 int32_t CalculerEnEntier(TRepriseTypon& Reprise, TPlanMasse& Plan, TTypon& Typon)

@@ -15,8 +15,12 @@
 // are not copied for a computation that only reads them.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "foundation/Types.h"
+
+class TListObjet;
 class TObject;
 class TPlanMasse;
 class TTypon;
@@ -30,6 +34,9 @@ enum TPartiesTypon : uint32_t {
     ptGuides = 16,          // LGui, changed in place too (state, ends)
     ptBordures = 32,        // LBor, changed in place too (tidied)
     ptPlans = 64,           // the planes' computed pieces, the main plane's too
+    ptComposantsEntiers = 128, // LCom: also the pads, outline, arcs and zones in place
+    ptTextes = 256,         // LTexte and LLogo, changed in place too
+    ptOrigine = 512,        // the board's origin
 };
 
 // What computing the plane changes: its pieces and, in a plane tied to a pad
@@ -52,12 +59,16 @@ public:
     // A component the command removes from the board: freed by Valider,
     // back in the board by Restaurer.
     void LibererComposant(TObject* Composant);
+    // The same for an object of any noted list; one of a list not noted is
+    // freed at once.
+    void Liberer(const TListObjet& Liste, TObject* Objet);
 
 private:
     struct TListeNotee;
     TTypon& m_typon;
     std::vector<std::unique_ptr<TListeNotee>> m_listes;
     bool m_fini = false;
+    std::optional<TPoint> m_origine;
 };
 
 // Computes the plane on the document's copper and validates the reprise;

@@ -216,7 +216,7 @@ void TTypon::InverserFace()
         if (TPlanMasse* p = LPlanM.GetPlan(i)) p->PermuterFace();
 }
 
-void TTypon::SupprimerFace(int32_t F)
+void TTypon::SupprimerFace(int32_t F, const std::function<void(TObject*)>& LibererPlan)
 {
     std::vector<TObject*> restent;
     for (int i = 0; i < LSeg.Count(); ++i) {
@@ -226,18 +226,23 @@ void TTypon::SupprimerFace(int32_t F)
     }
     RemplacerElements(LSeg, restent);
 
+    // The planes leave the list before they are freed: memory running out
+    // on the way leaves none freed that the list still holds.
     const TSetFace f = FaceSeule(F);
     restent.clear();
+    std::vector<TObject*> partent;
     for (int i = 0; i < LPlanM.Count(); ++i) {
         TPlanMasse* p = LPlanM.GetPlan(i);
-        if (p && f != 0 && p->Face == f) {
-            delete p;
-            continue;
-        }
-        if (p) p->Face &= TSetFace(~f);
-        restent.push_back(p);
+        if (p && f != 0 && p->Face == f) partent.push_back(p);
+        else restent.push_back(p);
     }
     RemplacerElements(LPlanM, restent);
+    for (TObject* o : restent)
+        if (o) static_cast<TPlanMasse*>(o)->Face &= TSetFace(~f);
+    for (TObject* p : partent) {
+        if (LibererPlan) LibererPlan(p);
+        else delete static_cast<TPlanMasse*>(p);
+    }
 }
 
 // ---- Bounding boxes

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // The printed-circuit layout: every object of one board, the header record
 // and the ".pv5" file. The document owns its lists and every object in them.
 #include <cstdint>
@@ -94,8 +95,9 @@ public:
     // Turns the board over: pads, segments and planes change side.
     void InverserFace();
     // Frees the segments of face F and the planes on F alone; the other
-    // planes lose F.
-    void SupprimerFace(int32_t F);
+    // planes lose F. LibererPlan, when given, takes the planes removed in
+    // place of freeing them (a command that may still be given back).
+    void SupprimerFace(int32_t F, const std::function<void(TObject*)>& LibererPlan = {});
 
     // ---- Bounding boxes, from (2147483647, 2147483647, 0, 0)
     void CalculerRectBordure(TTaille& R) const;

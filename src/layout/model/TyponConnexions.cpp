@@ -1,5 +1,6 @@
 // The upkeep of a layout's connections: nets, guide ends and the short trees
 // that replace a net's guides.
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -204,6 +205,8 @@ void TTypon::ReduireConnexion()
 
     std::vector<TObject*> resultat;
     std::vector<TGuide*> remplaces;
+    // The guides made here until the list holds them: freed should memory run out.
+    std::vector<std::unique_ptr<TGuide>> neufs;
     for (int32_t n : reseaux) {
         const std::vector<TPastille*>& pads = pastillesDuReseau[n];
         std::vector<TGuide*>& guides = guidesDuReseau[n];
@@ -222,7 +225,8 @@ void TTypon::ReduireConnexion()
             i = PlusProcheOuSeul(restent, arbre.PointGravite());
             const TPoint p = restent.GetPoint(i);
             const TPoint q = arbre.GetPoint(PlusProcheOuSeul(arbre, p));
-            auto* g = new TGuide(p, q);
+            neufs.push_back(std::make_unique<TGuide>(p, q));
+            TGuide* g = neufs.back().get();
             g->Reseau = n;
             g->Visible = true;
             g->StateR = 0;
@@ -233,7 +237,15 @@ void TTypon::ReduireConnexion()
         }
         arbre.FreeObjetPointe();
     }
-    RemplacerElements(LGui, resultat);
+    const std::vector<TObject*> avant(LGui.Elements());
+    try {
+        RemplacerElements(LGui, resultat);
+    } catch (...) {
+        // The list had room for its own guides: they go back without a failure.
+        RemplacerElements(LGui, avant);
+        throw;
+    }
+    for (auto& g : neufs) g.release();
     for (TGuide* g : remplaces) LGui.LibererObjet(g);
 
     RattacherGuideAvec(LGui, index);

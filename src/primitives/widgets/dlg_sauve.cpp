@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "foundation/EchecCommande.h"
+#include "foundation/OptionDossier.h"
 #include "platform/Erreurs.h"
 #include "platform/IniFile.h"
 #include "primitives/widgets/MaColorDialog.h"
@@ -156,4 +158,9 @@ void LireDlgControle(QWidget* form, const std::string& fichierIni)
         }
         return true;
     });
+}
+
+void EcrireDlgControleEnFermant(QWidget* form) noexcept
+{
+    ExecuterCommande([&] { EcrireDlgControle(form, GetFichierIni(FichierIniOptions)); });
 }

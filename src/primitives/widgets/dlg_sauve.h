@@ -14,6 +14,10 @@ class QWidget;
 // section when needed. False when the file could not be written (the dialog
 // closes all the same: losing remembered entries is no reason to fail).
 bool EcrireDlgControle(QWidget* form, const std::string& fichierIni);
+// For a dialog's destructor, where an exception would end the program: the
+// entries of the dialog's options file, and a failure (memory running out)
+// told once instead of escaping.
+void EcrireDlgControleEnFermant(QWidget* form) noexcept;
 // Restores the controls that have a key in the form's section, through their
 // own setters (a number entry ignores a value outside its bounds); a check box
 // whose state changes, or a radio button that becomes checked, reports a

@@ -6,10 +6,17 @@
 // on a fresh copy gives.
 #include "Support.h"
 
+#include <QCheckBox>
+
 #include "editing/CommandeProtegee.h"
 #include "layout/model/AidesTypon.h"
 #include "layout/model/PlanMasse.h"
 #include "layout/model/Typon.h"
+#include "layout/editor/Dial110.h"
+#include "layout/editor/Dial123.h"
+#include "layout/editor/Dial124.h"
+#include "foundation/OptionDossier.h"
+#include "primitives/widgets/dlg_sauve.h"
 #include "layout/output/widgets/Dial115.h"
 #include "platform/Erreurs.h"
 #include "primitives/widgets/SaisieNombre.h"
@@ -83,6 +90,8 @@ protected:
         };
         guide(1, 2, 2, 1);
         guide(2, 2, 3, 1);
+        // One more than the reduction keeps.
+        guide(1, 2, 3, 1);
         auto* strap = NouveauComposant(5, "S1", {{2540, 10160}, {5080, 10160}}, "S");
         strap->Divers.Special = sStrap;
         t.LCom.Add(strap);
@@ -149,6 +158,20 @@ protected:
             };
             f.MenuEssaisMultiples();
         };
+        // Mirrored, turned, the component side deleted, the copper copied
+        // onto it, the faces swapped and the tracks numbered anew.
+        auto modifier = [this](TChild& f) {
+            f.ExecuterDialogue = [this](QDialog& d) {
+                auto* dlg = dynamic_cast<TDlg124*>(&d);
+                if (!dlg) return int(QDialog::Rejected);
+                for (QCheckBox* c : {dlg->CB1, dlg->CB3, dlg->CB11, dlg->CB12, dlg->CB14, dlg->CB20})
+                    c->setChecked(true);
+                dlg->BitBtn1Click();
+                if (armerDialogue) armerDialogue();
+                return dlg->result();
+            };
+            f.MenuModifierTypon();
+        };
         auto plan = [](int i) {
             return [i](TChild& f) { f.ModifierPlanMasse(f.Zoduv().LPlanM.GetPlan(i), 0); };
         };
@@ -161,6 +184,8 @@ protected:
             {"plan de masse libre", {}, plan(0)},
             {"plan de masse d'une pastille", {}, plan(1)},
             {"renumérotation", {ReponseMessage::Oui}, [](TChild& f) { f.MenuRenumeroter(); }},
+            {"modifier le typon", {ReponseMessage::Oui}, modifier, true},
+            {"réduction des connexions", {}, [](TChild& f) { f.MenuReduireConnexions(); }},
         };
     }
 
@@ -247,6 +272,43 @@ TEST_F(EchecCommande, UneCommandeArreteeLaisseLaCarteTelleQuelle)
             EXPECT_EQ(Essayer(c, chemin, attendu, [this](long k) { attente.Restants = k; }, etapes),
                       static_cast<int>(etapes.size()));
         }
+    }
+}
+
+// A dialog that remembers its entries as it closes: memory running out
+// while it writes them is told once and the program goes on.
+TEST_F(EchecCommande, UnChoixQuiNePeutEtreGardeEstDitUneFois)
+{
+    if (!echec_allocation::Disponible) GTEST_SKIP() << "allocateur du sanitizer";
+    TTypon t;
+    const std::array<int32_t, 7> comptes{};
+    const std::pair<const char*, std::function<QDialog*()>> dialogues[] = {
+        {"Dlg110", [&] { return new TDlg110(comptes); }},
+        {"Dlg123", [&] { return new TDlg123(t); }},
+        {"Dlg124", [&] { return new TDlg124(t, TCV{}); }},
+    };
+    for (const auto& [nom, faire] : dialogues) {
+        SCOPED_TRACE(nom);
+        // The destructor writes first: its first allocations are the save's.
+        QDialog* d = faire();
+        const long n = echec_allocation::Compter([&] { EcrireDlgControle(d, GetFichierIni(FichierIniOptions)); });
+        delete d;
+        ASSERT_GT(n, 0);
+        int dits = 0;
+        for (long k : {0L, n / 4, n / 2, 3 * n / 4, n - 1}) {
+            boite.messages.clear();
+            sink.appels.clear();
+            d = faire();
+            echec_allocation::Armer(k);
+            delete d;
+            echec_allocation::Desarmer();
+            int n = Avertissements();
+            for (const auto& m : sink.appels)
+                n += m.genre == TMessageSinkEnregistreur::Genre::Avertissement;
+            EXPECT_LE(n, 1) << k;
+            dits += n;
+        }
+        EXPECT_GT(dits, 0);
     }
 }
 
