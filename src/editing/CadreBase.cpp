@@ -851,7 +851,7 @@ void TCadreMDI::closeEvent(QCloseEvent* e)
 {
     const auto docs = Documents();
     for (auto it = docs.rbegin(); it != docs.rend(); ++it)
-        if (!(*it)->FermetureAcceptee()) {
+        if (!(*it)->FermeSansQuestion() && !(*it)->FermetureAcceptee()) {
             e->ignore();
             return;
         }
