@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
 
+#include "editing/CadreBase.h"
+#include "editing/FenetreDocument.h"
 #include "primitives/widgets/PompeMessages.h"
 
 #include <csignal>
@@ -34,17 +37,56 @@ void Signal(int)
 // A request that arrives during a long operation (a handed-over document
 // being read) waits for its end: the operation drops window closes, and the
 // stop would be lost with the program left running.
+//
+// A request that arrives while a modal box waits (the question of a first
+// stop, a file dialog, an error box) finds nobody at the program: the boxes
+// close as cancelled, the documents close without a question, their unsaved
+// changes dropped rather than written where nobody said yes, and the
+// program ends.
+bool g_sansQuestion = false;
+
+// Closes the open modal boxes as Esc would; false when none was open.
+bool AnnulerBoites()
+{
+    bool vu = false;
+    for (int garde = 0; garde < 16; ++garde) {
+        QWidget* boite = QApplication::activeModalWidget();
+        if (!boite)
+            break;
+        vu = true;
+        if (auto* d = qobject_cast<QDialog*>(boite))
+            d->reject();
+        else
+            boite->close();
+        if (QApplication::activeModalWidget() == boite)
+            boite->hide();
+    }
+    return vu;
+}
+
 void Fermer()
 {
     if (QThread::currentThread()->loopLevel() == 0) {
         QTimer::singleShot(0, [] { Fermer(); });
         return;
     }
-    if (MessagesCalculEnCours()) {
+    if (g_cadre && AnnulerBoites()) {
+        // The boxes' loops unwind first; what asked them may show another one.
+        g_sansQuestion = true;
+        QTimer::singleShot(0, [] { Fermer(); });
+        return;
+    }
+    // A cancelled box's loop has to give the hand back first: the frame's close
+    // that asked it is still running until then, and a close inside it is lost.
+    if (MessagesCalculEnCours() || (g_sansQuestion && QThread::currentThread()->loopLevel() > 1)) {
         QTimer::singleShot(20, [] { Fermer(); });
         return;
     }
     if (g_cadre) {
+        if (g_sansQuestion)
+            if (auto* cadre = qobject_cast<TCadreMDI*>(g_cadre.data()))
+                for (TFenetreDocument* d : cadre->Documents())
+                    d->FermerSansQuestion();
         g_cadre->close();
         return;
     }
@@ -84,4 +126,5 @@ void InstallerArretPropre(QWidget* cadre)
     sa.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &sa, nullptr);
     ::sigaction(SIGINT, &sa, nullptr);
+    ::sigaction(SIGHUP, &sa, nullptr);
 }

@@ -112,6 +112,9 @@ void TCadreMDI::ConstruireBarres(const TzbBarConception& conception, const std::
 {
     m_fichierBarres = fichierBarres;
     m_manager = TzbBarConstructeur::Construire(*m_forme, conception);
+    // Quitting, saving, opening... work from the program's other windows too
+    // (journal, help, palettes), not only once the frame has the keyboard.
+    m_manager->SetAllowCallFromAnotherForm(true);
     m_manager->SetIniFileName(fichierBarres);
     m_manager->LoadFromIniFile(fichierBarres);
     zbBarSetMDIClient(m_manager, m_zone);
@@ -848,7 +851,7 @@ void TCadreMDI::closeEvent(QCloseEvent* e)
 {
     const auto docs = Documents();
     for (auto it = docs.rbegin(); it != docs.rend(); ++it)
-        if (!(*it)->FermetureAcceptee()) {
+        if (!(*it)->FermeSansQuestion() && !(*it)->FermetureAcceptee()) {
             e->ignore();
             return;
         }

@@ -32,6 +32,8 @@ public:
 
     // Closes without the close question (after the frame asked it already).
     void FermerSansQuestion();
+    // Closing without the question about its changes (asked by FermerSansQuestion).
+    bool FermeSansQuestion() const { return m_sansQuestion; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;

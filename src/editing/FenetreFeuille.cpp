@@ -66,7 +66,9 @@ void TFenetreFeuille::CreerZoneEtRegles(const TMenuRegle& menu, const std::funct
 
 void TFenetreFeuille::DebrancherZone()
 {
-    QApplication::restoreOverrideCursor();
+    // The drawing area's tool cursor goes back to the arrow; the application's
+    // cursor belongs to whoever set it (an hourglass of another operation).
+    SB->unsetCursor();
     SB->OnPaintDocument = nullptr;
     SB->OnMouseDown = nullptr;
     SB->OnMouseMove = nullptr;

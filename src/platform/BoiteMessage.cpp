@@ -1,6 +1,9 @@
 #include "platform/BoiteMessage.h"
 
+#include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <vector>
 #include <cstdio>
 
 namespace platform {
@@ -25,6 +28,8 @@ public:
 BoiteSansFenetre g_defaut;
 std::atomic<IBoiteMessage*> g_boite{nullptr};
 std::atomic<IOccupation*> g_occupation{nullptr};
+std::mutex g_verrouAutres;
+std::vector<IOccupation*> g_autres;
 
 IBoiteMessage& BoiteInstallee()
 {
@@ -35,21 +40,36 @@ IBoiteMessage& BoiteInstallee()
 // The busy indication is away for the life of the object.
 class TPauseOccupation {
 public:
-    TPauseOccupation() : m_occupation(g_occupation.load())
+    TPauseOccupation()
     {
-        if (m_occupation)
-            m_occupation->Suspendre();
+        if (IOccupation* o = g_occupation.load())
+            m_occupations.push_back(o);
+        {
+            std::lock_guard<std::mutex> verrou(g_verrouAutres);
+            m_occupations.insert(m_occupations.end(), g_autres.begin(), g_autres.end());
+        }
+        for (IOccupation* o : m_occupations)
+            o->Suspendre();
     }
     ~TPauseOccupation()
     {
-        if (m_occupation)
-            m_occupation->Reprendre();
+        for (auto o = m_occupations.rbegin(); o != m_occupations.rend(); ++o)
+            if (EncoreLa(*o))
+                (*o)->Reprendre();
     }
     TPauseOccupation(const TPauseOccupation&) = delete;
     TPauseOccupation& operator=(const TPauseOccupation&) = delete;
 
 private:
-    IOccupation* m_occupation;
+    // What went away while the box waited (a wait window destroyed) is not called back.
+    static bool EncoreLa(IOccupation* o)
+    {
+        if (o == g_occupation.load())
+            return true;
+        std::lock_guard<std::mutex> verrou(g_verrouAutres);
+        return std::find(g_autres.begin(), g_autres.end(), o) != g_autres.end();
+    }
+    std::vector<IOccupation*> m_occupations;
 };
 
 class BoiteDistribuee final : public IBoiteMessage {
@@ -84,6 +104,19 @@ void DefinirBoiteMessage(IBoiteMessage* boite)
 void DefinirOccupation(IOccupation* occupation)
 {
     g_occupation.store(occupation);
+}
+
+void AjouterOccupation(IOccupation* occupation)
+{
+    std::lock_guard<std::mutex> verrou(g_verrouAutres);
+    if (occupation && std::find(g_autres.begin(), g_autres.end(), occupation) == g_autres.end())
+        g_autres.push_back(occupation);
+}
+
+void RetirerOccupation(IOccupation* occupation)
+{
+    std::lock_guard<std::mutex> verrou(g_verrouAutres);
+    g_autres.erase(std::remove(g_autres.begin(), g_autres.end(), occupation), g_autres.end());
 }
 
 void MessageInformation(const std::string& texte)

@@ -39,6 +39,10 @@ public:
     virtual void Reprendre() = 0;
 };
 void DefinirOccupation(IOccupation* occupation);
+// Other things a box must not show under (a wait window), put away and back
+// with the busy indication; not owned, taken off before they go.
+void AjouterOccupation(IOccupation* occupation);
+void RetirerOccupation(IOccupation* occupation);
 
 // Shortcuts used throughout the services.
 void MessageInformation(const std::string& texte);

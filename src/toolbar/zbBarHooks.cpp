@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
@@ -315,6 +318,44 @@ bool zbBarLeftButtonPressed()
     return E().gauche;
 }
 
+namespace {
+// The main form can be reached from another window: enabled, and no modal box open.
+bool FicheAccessible(const TzbBarManager* m)
+{
+    const TCustomForm* f = m->MainForm();
+    QWidget* fenetre = f ? f->Window() : nullptr;
+    return fenetre && fenetre->isEnabled() && !QApplication::activeModalWidget();
+}
+
+// The key event being handled, for the focused widget of another window to claim it.
+thread_local QKeyEvent* g_toucheEnCours = nullptr;
+
+// A window without a manager of its own lends the main form's manager its keys,
+// except those its focused widget claims (copying the journal's selection with Ctrl+C).
+bool RevendiqueeParAutreFiche(TzbBarManager* m, QWidget* target)
+{
+    if (!g_toucheEnCours || !target)
+        return false;
+    const TCustomForm* f = m->MainForm();
+    QWidget* fenetre = target->window();
+    if (!f || f->Window() == fenetre || FenetreDe(target))
+        return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != fenetre)
+        return false;
+    QKeyEvent question(QEvent::ShortcutOverride, g_toucheEnCours->key(), g_toucheEnCours->modifiers(),
+                       g_toucheEnCours->text(), g_toucheEnCours->isAutoRepeat(), g_toucheEnCours->count());
+    question.setAccepted(false);
+    QApplication::sendEvent(focus, &question);
+    if (question.isAccepted())
+        return true;
+    // A read-only text claims nothing, yet copies its selection and selects all.
+    const bool texte = qobject_cast<QTextEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus)
+                       || qobject_cast<QLineEdit*>(focus);
+    return texte && (g_toucheEnCours->matches(QKeySequence::Copy) || g_toucheEnCours->matches(QKeySequence::SelectAll));
+}
+} // namespace
+
 TzbBarManager* zbBarManagerForWidget(QWidget* w)
 {
     QWidget* fenetre = w ? w->window() : QApplication::activeWindow();
@@ -332,7 +373,8 @@ TzbBarManager* zbBarManagerForWidget(QWidget* w)
         if (f == TCustomForm::MainForm())
             principal = m;
     }
-    if (principal && principal->AllowCallFromAnotherForm())
+    // A modal box blocks the main form: its keys are the box's.
+    if (principal && principal->AllowCallFromAnotherForm() && FicheAccessible(principal))
         return principal;
     return nullptr;
 }
@@ -456,6 +498,8 @@ bool TzbBarEventFilter::KeyboardHook(QWidget* target, uint16_t key, bool release
             return false;
         }
         e.altSeul = false;
+        if (RevendiqueeParAutreFiche(m, target))
+            return false;
         return zbBarHandleKey(m, key, shift);
     }
     TzbBar* menu = m->MainMenuBar();
@@ -573,7 +617,11 @@ bool TzbBarEventFilter::eventFilter(QObject* watched, QEvent* event)
         // The keys of an open drop-down (passed on by its combo) are its own.
         if (zbBarInDropDownWindow(cible))
             return false;
-        return KeyboardHook(static_cast<QWidget*>(watched), cle, relache, zbBarShiftState(k->modifiers()));
+        QKeyEvent* avant = g_toucheEnCours;
+        g_toucheEnCours = k;
+        const bool avalee = KeyboardHook(static_cast<QWidget*>(watched), cle, relache, zbBarShiftState(k->modifiers()));
+        g_toucheEnCours = avant;
+        return avalee;
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

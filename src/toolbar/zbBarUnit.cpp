@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPalette>
 
+#include "platform/BoiteMessage.h"
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarButton.h"
 #include "toolbar/zbBarControl.h"
@@ -397,7 +398,7 @@ void zbBarErrorBox(const std::string& text)
         return;
     }
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QMessageBox::critical(nullptr, QString::fromStdString(Titre()), QString::fromStdString(text));
+        platform::BoiteMessage().Afficher(Titre(), text, platform::IconeMessage::Erreur, platform::BoutonsMessage::Ok);
 }
 
 void zbBarSetBeep(std::function<void()> beep)
@@ -424,12 +425,12 @@ bool zbBarConfirm(const std::string& text, bool okCancel)
         return U().confirmation(text, okCancel);
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return false;
+    if (okCancel)
+        return platform::BoiteMessage().Afficher(Titre(), text, platform::IconeMessage::Avertissement,
+                                                 platform::BoutonsMessage::OkAnnuler)
+               == platform::ReponseMessage::Ok;
+    // No is the default here, which the shared box does not offer.
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(Titre()), QString::fromStdString(text));
-    if (okCancel) {
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        box.setDefaultButton(QMessageBox::Ok);
-        return box.exec() == QMessageBox::Ok;
-    }
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "BureauXvfb.h"
@@ -91,5 +92,44 @@ TEST(E2EDemarrage, UnArretPendantUneBoiteDuDocumentDeDemarrageFinitLeProgramme)
         second->terminate();
         EXPECT_TRUE(second->waitForFinished(10000));
         EXPECT_TRUE(essai::AttendreQue([&] { return x.Pile().empty(); }, 5000));
+    }
+}
+
+// Later, with the frame running: a stop request while a modal box waits (the
+// open dialog of Ctrl+O) closes the box as cancelled and ends the program.
+TEST(E2EDemarrage, UnArretPendantUneBoiteModaleFinitLeProgramme)
+{
+    essai::EnvironnementTemporaire env;
+    essai::TBureauXvfb x;
+    if (const std::string raison = x.Demarrer(env.racine / "pixels"); !raison.empty())
+        GTEST_SKIP() << raison;
+
+    struct Cas {
+        const char* nom;
+        const char* extension;
+        int signal;
+    };
+    for (const Cas& prg : {Cas{"dravenel", "dr5", SIGTERM}, Cas{"kolmerig", "kmg", SIGHUP},
+                           Cas{"plavirex", "pv5", SIGINT}, Cas{"riroreraz", "cps", SIGTERM}}) {
+        SCOPED_TRACE(prg.nom);
+        const fs::path exe = fs::path(SUITE_BIN_DIR) / prg.nom;
+        ASSERT_TRUE(fs::exists(exe));
+        AssocierExtension(prg.extension, fs::canonical(exe).string());
+        QProcess* p = x.Lancer(QString::fromStdString(exe.string()), {});
+        unsigned long cadre = 0, boite = 0;
+        ASSERT_TRUE(essai::AttendreQue([&] { return (cadre = Cadre(x)) != 0; }, 20000)) << "no frame";
+        QThread::msleep(500);
+        x.Activer(cadre);
+        QThread::msleep(300);
+        x.Touches({"ctrl+o"});
+        ASSERT_TRUE(essai::AttendreQue([&] { return (boite = AutreFenetre(x, cadre)) != 0; }, 20000))
+            << "no open dialog";
+        QThread::msleep(300);
+
+        ::kill(static_cast<pid_t>(p->processId()), prg.signal);
+        ASSERT_TRUE(p->waitForFinished(5000)) << "still running after the stop request";
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0);
+        EXPECT_TRUE(essai::AttendreQue([&] { return x.Pile().empty(); }, 5000)) << "a window stayed";
     }
 }

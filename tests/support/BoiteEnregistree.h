@@ -5,6 +5,7 @@
 #include "platform/BoiteMessage.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,19 +62,24 @@ public:
 // showing: a box that tells a failure must not show over it.
 class BoiteSurAttente : public BoiteEnregistree {
 public:
-    explicit BoiteSurAttente(const TProgressionEnregistreur& attente) : m_attente(attente) {}
+    explicit BoiteSurAttente(const TProgressionEnregistreur& attente)
+        : m_visible([&attente] { return attente.Visible; })
+    {
+    }
+    // A real wait window: what tells whether it shows.
+    explicit BoiteSurAttente(std::function<bool()> visible) : m_visible(std::move(visible)) {}
 
     platform::ReponseMessage Afficher(const std::string& titre, const std::string& texte,
                                       platform::IconeMessage icone, platform::BoutonsMessage boutons) override
     {
-        attenteVisible.push_back(m_attente.Visible);
+        attenteVisible.push_back(m_visible());
         return BoiteEnregistree::Afficher(titre, texte, icone, boutons);
     }
 
     std::vector<bool> attenteVisible;
 
 private:
-    const TProgressionEnregistreur& m_attente;
+    std::function<bool()> m_visible;
 };
 
 } // namespace essai

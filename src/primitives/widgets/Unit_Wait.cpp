@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
+#include <QThread>
 
 #include "primitives/widgets/PompeMessages.h"
 
@@ -38,6 +39,33 @@ TWait::TWait(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedS
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TWait::Timer1Timer);
     Timer1->start();
+    platform::AjouterOccupation(&m_sousLesBoites);
+}
+
+TWait::~TWait()
+{
+    platform::RetirerOccupation(&m_sousLesBoites);
+}
+
+void TWait::TSousLesBoites::Suspendre()
+{
+    // The window belongs to the windowing thread; a box asked for from
+    // another thread leaves it alone.
+    if (QThread::currentThread() != m_wait.thread())
+        return;
+    // A box may open from another box's event loop: each keeps its own.
+    m_visible.push_back(m_wait.isVisible());
+    m_wait.hide();
+}
+
+void TWait::TSousLesBoites::Reprendre()
+{
+    if (QThread::currentThread() != m_wait.thread() || m_visible.empty())
+        return;
+    const bool visible = m_visible.back();
+    m_visible.pop_back();
+    if (visible)
+        m_wait.show();
 }
 
 int TWait::Left_defaut()

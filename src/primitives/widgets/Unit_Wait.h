@@ -5,8 +5,10 @@
 // program, created at start-up; operations show it, update it and hide it.
 #include <QTimer>
 #include <QWidget>
+#include <vector>
 
 #include "foundation/Progression.h"
+#include "platform/BoiteMessage.h"
 
 #include "platform/qt/DeclarationsQt.h"
 
@@ -14,6 +16,7 @@ class TWait : public QWidget, public IProgression {
     Q_OBJECT
 public:
     explicit TWait(QWidget* parent = nullptr);
+    ~TWait() override;
 
     // IProgression
     void ShowWithBar(const std::string& caption, bool avecDuree) override;
@@ -44,5 +47,19 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // A message box does not show over the wait window: it is hidden while the
+    // box waits and shown again after, as the operation goes on.
+    class TSousLesBoites final : public platform::IOccupation {
+    public:
+        explicit TSousLesBoites(TWait& w) : m_wait(w) {}
+        void Suspendre() override;
+        void Reprendre() override;
+
+    private:
+        TWait& m_wait;
+        std::vector<bool> m_visible;
+    };
+
     int32_t m_position = 0;
+    TSousLesBoites m_sousLesBoites{*this};
 };

@@ -17,6 +17,7 @@
 #include "editing/LigneStatut.h"
 #include "support/BoiteCurseur.h"
 #include "platform/qt/ImprimanteQt.h"
+#include "primitives/widgets/Unit_Wait.h"
 #include "primitives/impression0.h"
 
 using essai::Lire;
@@ -305,6 +306,35 @@ TEST_F(Fichier, CopierSurUnDossierChoisi)
     EXPECT_EQ(boite.messages.back().texte.rfind("Impossible de copier", 0), 0u) << boite.messages.back().texte;
     EXPECT_EQ(boite.messages.back().icone, platform::IconeMessage::Erreur);
     EXPECT_FALSE(progression.Visible);
+}
+
+// The program's own wait window, not a recorder: the copy's error box does
+// not show over "Ecriture du fichier, un instant...", which is gone after.
+TEST_F(Fichier, CopierSurAEchoueSansLAttenteSousLaBoite)
+{
+    namespace fs = std::filesystem;
+    TChild& w = Ouvrir(Copie("carte_essai.pv5"));
+    const fs::path autre = env.home / "autre";
+    fs::create_directories(autre / "carte_essai.pv5" / "carte_essai.pv5");
+    w.ExecuterDialogue = [&](QDialog& d) {
+        auto* f = qobject_cast<QFileDialog*>(&d);
+        if (!f)
+            return int(QDialog::Rejected);
+        f->setDirectory(QString::fromStdString(autre.string()));
+        return int(QDialog::Accepted);
+    };
+    TWait attente;
+    DefinirProgression(&attente);
+    {
+        essai::BoiteSurAttente surAttente([&attente] { return attente.isVisible(); });
+        w.MenuCopierSurA();
+        ASSERT_FALSE(surAttente.messages.empty());
+        EXPECT_EQ(surAttente.messages.back().texte.rfind("Impossible de copier", 0), 0u);
+        EXPECT_EQ(surAttente.attenteVisible, std::vector<bool>(surAttente.messages.size(), false));
+        EXPECT_FALSE(attente.isVisible());
+    }
+    DefinirProgression(&progression);
+    platform::DefinirBoiteMessage(&boite);
 }
 
 TEST_F(Fichier, FermerUnDocumentModifie)

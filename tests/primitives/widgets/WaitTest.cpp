@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/BoiteEnregistree.h"
+
 TEST(Wait, LaBarreRevientAZeroApresLeMaximum)
 {
     TWait w;
@@ -63,4 +65,38 @@ TEST(Wait, PositionParDefautEtEchap)
     EXPECT_TRUE(ArretCalcul);
     EXPECT_TRUE(w.isVisible()); // Esc stops the computation, not the window
     ArretCalcul = false;
+}
+
+// Every box goes through the shared one: the wait window is hidden while it
+// waits (also for a box opened from a box) and shows again after, as the
+// operation goes on; a wait window already hidden stays so.
+TEST(Wait, CacheeSousLesBoitesPuisRemontree)
+{
+    TWait w;
+    essai::BoiteSurAttente boite([&w] { return w.isVisible(); });
+    w.ShowWithText("Ecriture du fichier, un instant...", false);
+    ASSERT_TRUE(w.isVisible());
+    platform::MessageAvertissement("Impossible de copier");
+    EXPECT_EQ(boite.attenteVisible, std::vector<bool>{false});
+    EXPECT_TRUE(w.isVisible());
+
+    struct BoiteDansBoite : essai::BoiteSurAttente {
+        using BoiteSurAttente::BoiteSurAttente;
+        platform::ReponseMessage Afficher(const std::string& titre, const std::string& texte,
+                                          platform::IconeMessage icone, platform::BoutonsMessage boutons) override
+        {
+            auto r = BoiteSurAttente::Afficher(titre, texte, icone, boutons);
+            if (texte == "Remplacer ?")
+                platform::MessageInformation("Dedans");
+            return r;
+        }
+    } imbriquee([&w] { return w.isVisible(); });
+    platform::QuestionOuiNon("Remplacer ?");
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(imbriquee.attenteVisible, (std::vector<bool>{false, false}));
+
+    w.Hide();
+    platform::MessageInformation("Fini");
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(imbriquee.attenteVisible.back(), false);
 }
