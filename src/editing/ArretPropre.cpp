@@ -38,12 +38,17 @@ void Signal(int)
 // being read) waits for its end: the operation drops window closes, and the
 // stop would be lost with the program left running.
 //
-// A request that arrives while a modal box waits (the question of a first
-// stop, a file dialog, an error box) finds nobody at the program: the boxes
-// close as cancelled, the documents close without a question, their unsaved
-// changes dropped rather than written where nobody said yes, and the
-// program ends.
+// A request that arrives while a modal box waits (a file dialog, an error
+// box) closes the boxes as cancelled, then closes the frame as any request
+// does: a modified document still gets its question. A request repeated
+// while the question of an earlier one waits finds nobody at the program:
+// the documents close without a question, their unsaved changes dropped
+// rather than written where nobody said yes, and the program ends.
 bool g_sansQuestion = false;
+// Boxes were closed: the loops they ran unwind before the frame closes.
+bool g_boitesAnnulees = false;
+// The frame's close asked by a request is under way (its questions wait).
+bool g_fermetureEnCours = false;
 
 // Closes the open modal boxes as Esc would; false when none was open.
 bool AnnulerBoites()
@@ -72,22 +77,27 @@ void Fermer()
     }
     if (g_cadre && AnnulerBoites()) {
         // The boxes' loops unwind first; what asked them may show another one.
-        g_sansQuestion = true;
+        if (g_fermetureEnCours)
+            g_sansQuestion = true;
+        g_boitesAnnulees = true;
         QTimer::singleShot(0, [] { Fermer(); });
         return;
     }
     // A cancelled box's loop has to give the hand back first: the frame's close
     // that asked it is still running until then, and a close inside it is lost.
-    if (MessagesCalculEnCours() || (g_sansQuestion && QThread::currentThread()->loopLevel() > 1)) {
+    if (MessagesCalculEnCours() || (g_boitesAnnulees && QThread::currentThread()->loopLevel() > 1)) {
         QTimer::singleShot(20, [] { Fermer(); });
         return;
     }
+    g_boitesAnnulees = false;
     if (g_cadre) {
         if (g_sansQuestion)
             if (auto* cadre = qobject_cast<TCadreMDI*>(g_cadre.data()))
                 for (TFenetreDocument* d : cadre->Documents())
                     d->FermerSansQuestion();
+        g_fermetureEnCours = true;
         g_cadre->close();
+        g_fermetureEnCours = false;
         return;
     }
     // Before the frame exists the only loop is a question of the start-up
@@ -110,6 +120,8 @@ bool ArretDemande()
 void InstallerArretPropre(QWidget* cadre)
 {
     g_cadre = cadre;
+    // A new frame starts with no request under way.
+    g_sansQuestion = g_boitesAnnulees = g_fermetureEnCours = false;
     if (g_paire[0] >= 0)
         return;
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_paire) != 0)

@@ -1,5 +1,6 @@
 // A stop request (SIGTERM) on the real frame: the first asks about the
-// modified schematic as Ctrl+Q does; a second one while that question waits
+// modified schematic as Ctrl+Q does, also when it finds another box waiting
+// (closed as cancelled first); a second one while that question waits
 // closes it as cancelled and ends the program, the file left as it was.
 #include <gtest/gtest.h>
 
@@ -20,7 +21,20 @@
 using namespace essai;
 using namespace essai_dr;
 
-TEST(Arret, UnArretPendantLaQuestionDeFermetureFinitSansEcrire)
+namespace {
+
+// Each box shown, once, with a stop raised when it shows: the first box, then
+// the close question.
+struct TCas {
+    const char* nom;
+    bool boiteAvant; // an information box waits when the first stop comes
+};
+
+} // namespace
+
+class Arret : public ::testing::TestWithParam<TCas> {};
+
+TEST_P(Arret, UnArretPendantLaQuestionDeFermetureFinitSansEcrire)
 {
     Monde monde;
     Cadre cadre;
@@ -36,27 +50,40 @@ TEST(Arret, UnArretPendantLaQuestionDeFermetureFinitSansEcrire)
     platform::TBoiteMessageQt boiteQt;
     platform::DefinirBoiteMessage(&boiteQt);
     InstallerArretPropre(&mdi);
-    QString question;
+    QStringList boites;
     QEventLoop boucle;
     QTimer veille;
     veille.setInterval(50);
     QObject::connect(&veille, &QTimer::timeout, [&] {
-        if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); b && question.isEmpty()) {
-            question = b->text();
+        if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            b && (boites.isEmpty() || boites.last() != b->text())) {
+            boites << b->text();
             ::raise(SIGTERM);
         }
         if (!mdi.isVisible())
             boucle.quit();
     });
     veille.start();
-    QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+    if (GetParam().boiteAvant)
+        QTimer::singleShot(0, [] { platform::MessageInformation("Impression terminée"); });
+    else
+        QTimer::singleShot(0, [] { ::raise(SIGTERM); });
     QTimer::singleShot(5000, &boucle, &QEventLoop::quit);
     boucle.exec();
     InstallerArretPropre(nullptr);
     platform::DefinirBoiteMessage(&monde.boite);
 
-    EXPECT_NE(question.indexOf(QStringLiteral("modifié, mais pas sauvé")), -1) << question.toStdString();
+    // The box found by the first stop is cancelled; the changes still get
+    // their question.
+    ASSERT_EQ(boites.size(), GetParam().boiteAvant ? 2 : 1) << boites.join(" | ").toStdString();
+    if (GetParam().boiteAvant)
+        EXPECT_EQ(boites.first(), QStringLiteral("Impression terminée"));
+    EXPECT_NE(boites.last().indexOf(QStringLiteral("modifié, mais pas sauvé")), -1) << boites.last().toStdString();
     EXPECT_FALSE(mdi.isVisible()) << "the frame stayed after the second stop";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(LireTout(chemin), avant);
 }
+
+INSTANTIATE_TEST_SUITE_P(Boites, Arret,
+                         ::testing::Values(TCas{"question", false}, TCas{"boiteAvant", true}),
+                         [](const auto& info) { return std::string(info.param.nom); });
