@@ -5,6 +5,10 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
 #include "support/BoiteEnregistree.h"
 
 namespace essai {
@@ -41,5 +45,31 @@ private:
         curseurs.push_back(c ? c->shape() : Qt::ArrowCursor);
     }
 };
+
+// A failure the user meets, by name, for the tables of the tests below.
+struct TCasSablier {
+    const char* nom;
+    std::function<void()> action;
+};
+
+// Each case shows its boxes under the arrow, not the hourglass of the work
+// that failed, and leaves no cursor set after it. nbBoites: the boxes each
+// case shows; 0 for at least one, the questions before a save answered Oui.
+inline void BoitesSansSablier(const std::vector<TCasSablier>& cas, size_t nbBoites = 1)
+{
+    for (const TCasSablier& c : cas) {
+        SCOPED_TRACE(c.nom);
+        BoiteSurCurseur surCurseur;
+        if (nbBoites == 0)
+            surCurseur.reponseParDefaut = platform::ReponseMessage::Oui;
+        c.action();
+        if (nbBoites == 0)
+            ASSERT_FALSE(surCurseur.messages.empty());
+        else
+            ASSERT_EQ(surCurseur.messages.size(), nbBoites);
+        EXPECT_TRUE(surCurseur.SansSablier());
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+}
 
 } // namespace essai

@@ -316,11 +316,7 @@ TEST_F(Fichier, LesBoitesDEchecSAffichentSansLeSablier)
         texte.insert(texte.find("\xA4#Autre\xA4\r\n") + 10, "x");
         std::ofstream(abime, std::ios::binary) << texte;
     }
-    struct Cas {
-        const char* nom;
-        std::function<void()> action;
-    };
-    const std::vector<Cas> cas{
+    const std::vector<essai::TCasSablier> cas{
         {"fichier abîmé ouvert", [&] { Ouvrir(abime); }},
         {"sauver sur un dossier", [&] {
              const std::string chemin = (dossier / "bon.kmg").string();
@@ -331,15 +327,7 @@ TEST_F(Fichier, LesBoitesDEchecSAffichentSansLeSablier)
              std::filesystem::create_directory(chemin);
              EXPECT_FALSE(w.MenuFichierSauver());
          }}};
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.nom);
-        essai::BoiteSurCurseur surCurseur;
-        surCurseur.reponseParDefaut = ReponseMessage::Oui;
-        c.action();
-        ASSERT_FALSE(surCurseur.messages.empty());
-        EXPECT_TRUE(surCurseur.SansSablier());
-        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    }
+    essai::BoitesSansSablier(cas, 0);
 }
 
 } // namespace

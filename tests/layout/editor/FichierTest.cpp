@@ -577,11 +577,7 @@ TEST_F(Fichier, LesBoitesDEchecSAffichentSansLeSablier)
     const size_t p = texte.find("\xA4#Segment");
     texte.insert(texte.find('\n', p) + 1, "12x\xB7" "3\xB7\r\n");
     std::ofstream(abime, std::ios::binary) << texte;
-    struct Cas {
-        const char* nom;
-        std::function<void()> action;
-    };
-    const std::vector<Cas> cas{
+    const std::vector<essai::TCasSablier> cas{
         {"fichier abîmé ouvert", [&] { Ouvrir(abime); }},
         {"sauver sur un dossier",
          [&] {
@@ -620,12 +616,5 @@ TEST_F(Fichier, LesBoitesDEchecSAffichentSansLeSablier)
              OptionDossier = avant;
              DefinirMessageSink(&sink);
          }}};
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.nom);
-        essai::BoiteSurCurseur surCurseur;
-        c.action();
-        ASSERT_EQ(surCurseur.messages.size(), 1u);
-        EXPECT_EQ(surCurseur.curseurs, std::vector<Qt::CursorShape>{Qt::ArrowCursor});
-        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    }
+    essai::BoitesSansSablier(cas);
 }

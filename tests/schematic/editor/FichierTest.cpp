@@ -353,11 +353,7 @@ TEST_F(Fichier, LesBoitesDEchecSAffichentSansLeSablier)
     contenu.replace(contenu.find(bon), bon.size(), "20x0\xB7" "2000\xB7");
     const std::string abime = (env.home / "abime.dr5").string();
     std::ofstream(abime, std::ios::binary) << contenu;
-    struct Cas {
-        const char* nom;
-        std::function<void()> action;
-    };
-    const std::vector<Cas> cas{
+    const std::vector<essai::TCasSablier> cas{
         {"fichier abîmé ouvert", [&] { Ouvrir(abime); }},
         {"sauver sur un dossier",
          [&] {
@@ -376,12 +372,5 @@ TEST_F(Fichier, LesBoitesDEchecSAffichentSansLeSablier)
              w.FichierSale();
              EXPECT_FALSE(w.MenuFichierSauverSous());
          }}};
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.nom);
-        essai::BoiteSurCurseur surCurseur;
-        c.action();
-        ASSERT_EQ(surCurseur.messages.size(), 1u);
-        EXPECT_EQ(surCurseur.curseurs, std::vector<Qt::CursorShape>{Qt::ArrowCursor});
-        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    }
+    essai::BoitesSansSablier(cas);
 }
