@@ -13,7 +13,12 @@
 #include "editing/FenetreDocument.h"
 #include "primitives/widgets/PompeMessages.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+#include <string>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -23,12 +28,65 @@ int g_paire[2] = {-1, -1};
 QPointer<QWidget> g_cadre;
 bool g_arretDemande = false;
 
+// A session manager ending the session sends SIGTERM then SIGHUP back to back,
+// and a user may press Ctrl+C twice: signals that come this close to the one
+// before them are one request, not a repeated one.
+constexpr int64_t EcartMemeDemande = 2000; // milliseconds
+
+// When the signal came, in milliseconds of the monotonic clock: the event loop
+// may read it much later, after a long operation.
+int64_t Maintenant()
+{
+    timespec t {};
+    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    return int64_t(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
 // A signal handler may only write to a descriptor; the Qt side reads it in the
-// event loop.
+// event loop. The write must leave errno as the interrupted code had it, and
+// never block: a full pair (requests nobody read yet) drops this one.
 void Signal(int)
 {
-    const char c = 1;
-    [[maybe_unused]] auto n = ::write(g_paire[0], &c, 1);
+    const int errnoAvant = errno;
+    const int64_t heure = Maintenant();
+    [[maybe_unused]] auto n = ::write(g_paire[0], &heure, sizeof heure);
+    errno = errnoAvant;
+}
+
+// The times read so far; a record may arrive in pieces.
+std::string g_recu;
+// The last signal read, when one was.
+bool g_signalRecu = false;
+int64_t g_dernierSignal = 0;
+
+// True when at least one of the signals read is a request of its own.
+bool LireDemandes()
+{
+    char tampon[256];
+    for (;;) {
+        const auto n = ::read(g_paire[1], tampon, sizeof tampon);
+        if (n > 0) {
+            g_recu.append(tampon, size_t(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        break;
+    }
+    bool nouvelle = false;
+    size_t pos = 0;
+    for (; pos + sizeof(int64_t) <= g_recu.size(); pos += sizeof(int64_t)) {
+        int64_t heure;
+        std::memcpy(&heure, g_recu.data() + pos, sizeof heure);
+        // Each signal of a burst moves the window on: a burst is one request
+        // however long it lasts, as long as its signals follow closely.
+        if (!g_signalRecu || heure - g_dernierSignal > EcartMemeDemande)
+            nouvelle = true;
+        g_signalRecu = true;
+        g_dernierSignal = heure;
+    }
+    g_recu.erase(0, pos);
+    return nouvelle;
 }
 
 // A request that arrives while the program is still starting (a document
@@ -40,8 +98,10 @@ void Signal(int)
 //
 // A request that arrives while a modal box waits (a file dialog, an error
 // box) closes the boxes as cancelled, then closes the frame as any request
-// does: a modified document still gets its question. A request repeated
-// while the question of an earlier one waits finds nobody at the program:
+// does: a modified document still gets its question. Signals that follow
+// one another closely are one request (see EcartMemeDemande). A request
+// repeated later, while the question of an earlier one waits, finds nobody at
+// the program:
 // the documents close without a question, their unsaved changes dropped
 // rather than written where nobody said yes, and the program ends.
 bool g_sansQuestion = false;
@@ -121,16 +181,17 @@ void InstallerArretPropre(QWidget* cadre)
 {
     g_cadre = cadre;
     // A new frame starts with no request under way.
-    g_sansQuestion = g_boitesAnnulees = g_fermetureEnCours = false;
+    g_sansQuestion = g_boitesAnnulees = g_fermetureEnCours = g_signalRecu = false;
     if (g_paire[0] >= 0)
         return;
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_paire) != 0)
+    // Neither end is handed to the programs the suite starts; a handler
+    // never waits on a full pair, and the reader empties it without waiting.
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, g_paire) != 0)
         return;
     auto* lecteur = new QSocketNotifier(g_paire[1], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(lecteur, &QSocketNotifier::activated, [] {
-        char c;
-        [[maybe_unused]] auto n = ::read(g_paire[1], &c, 1);
-        Fermer();
+        if (LireDemandes())
+            Fermer();
     });
     struct sigaction sa {};
     sa.sa_handler = Signal;

@@ -1,6 +1,7 @@
 #include "editing/Demarrage.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -8,7 +9,10 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
+#include <QTimer>
 #include <QTranslator>
+
+#include <algorithm>
 
 #include "editing/ArretPropre.h"
 #include "editing/CadreBase.h"
@@ -20,6 +24,7 @@
 #include "foundation/NomsFichiers.h"
 #include "foundation/OptionDossier.h"
 #include "platform/BoiteMessage.h"
+#include "platform/Conversions.h"
 #include "platform/ProgrammeCourant.h"
 #include "platform/qt/ActivationFenetre.h"
 #include "platform/qt/BoiteMessageQt.h"
@@ -27,6 +32,7 @@
 #include "platform/qt/CurseurOccupe.h"
 #include "platform/qt/ImprimanteQt.h"
 #include "primitives/widgets/FenetresProgramme.h"
+#include "primitives/widgets/PompeMessages.h"
 #include "primitives/widgets/ProgressForm.h"
 
 void PreparerApplication(QApplication& app, const std::string& titre, int argc, const char* const argv[])
@@ -131,6 +137,16 @@ QIcon IconeProgramme(const std::string& titre)
     return icone;
 }
 
+namespace {
+
+// How long a second start waits for the running copy's answer. That copy
+// answers from its event loop, at once when it is idle, within a moment of
+// its own start otherwise; one that has not answered by then is stopped or
+// hung, and the user is better told so than left waiting with nothing shown.
+constexpr int AttenteReponse = 4000; // milliseconds
+
+} // namespace
+
 bool DemarrerProgramme(QApplication& app, int argc, const char* const argv[], const TDemarrage& programme,
                        platform::TCanalLocal& canal)
 {
@@ -144,24 +160,69 @@ bool DemarrerProgramme(QApplication& app, int argc, const char* const argv[], co
 
     // What a second start hands over waits until this start's frame is shown.
     canal.Retenir(true);
-    for (int essai = 0;; ++essai) {
+    std::string chemin;
+    bool document = false;
+    bool premierEssai = true;
+    QDeadlineTimer limite;
+    for (;;) {
         const auto autre = InstanceEnCours(canal);
         if (!autre)
             break;
-        if (ActiverProgramme(canal, *autre, platform::HeureUtilisateurDemarrage())) {
-            if (programme.transmettre)
-                programme.transmettre(canal, *autre);
+        if (premierEssai) {
+            premierEssai = false;
+            document = programme.document ? programme.document(chemin) : Parametre(chemin, programme.extension);
+            // Said here, by this start: the running copy would not know what
+            // was typed.
+            if (!document)
+                AvertirParametreNonOuvert();
+            limite.setRemainingTime(AttenteReponse);
+        } else if (limite.hasExpired()) {
+            platform::MessageAvertissement(programme.titre + " est déjà en cours d'exécution, mais ne répond pas." +
+                                           (document ? "\nLe fichier " + chemin + " n'a pas été ouvert." : ""));
             return false;
         }
-        // No answer: the running copy is ending (its frame has closed) and
-        // its lock goes with it; this start then runs in its place. One that
-        // holds its lock without ever answering is not replaced.
-        if (essai == 2)
+        canal.DefinirDelai(int(std::max<qint64>(1, limite.remainingTime())));
+        // One exchange: a copy that comes to the front has the document too.
+        std::vector<platform::TMessageProgramme> messages{
+            {platform::TMessageProgramme::Genre::Activer, {}, platform::HeureUtilisateurDemarrage()}};
+        if (document)
+            messages.push_back({platform::TMessageProgramme::Genre::Fichier, chemin});
+        if (canal.Envoyer(autre->titre, messages))
             return false;
+        // No answer: the running copy may be ending (its frame has closed) and
+        // its lock goes with it; this start then runs in its place.
     }
 
     VerifierExtensionAssocie(programme.extension);
     return !ArretDemande();
+}
+
+namespace {
+
+void OuvrirRecu(QObject* cadre, const std::string& extension, const std::function<void(const std::string&)>& ouvrir,
+                const std::string& chemin)
+{
+    // A long operation lets the event loop breathe: a document opened in the
+    // middle of it would change what it works on.
+    if (MessagesCalculEnCours()) {
+        QTimer::singleShot(50, cadre, [=] { OuvrirRecu(cadre, extension, ouvrir, chemin); });
+        return;
+    }
+    if (!extension.empty() &&
+        (platform::MinusculesTexte(ExtractFileExt(chemin)) != extension || !FichierExiste(chemin)))
+        return;
+    ouvrir(chemin);
+}
+
+} // namespace
+
+void RecevoirDocuments(platform::TCanalLocal& canal, QObject& cadre, const std::string& extension,
+                       std::function<void(const std::string& chemin)> ouvrir)
+{
+    QObject::connect(&canal, &platform::TCanalLocal::fichierRecu, &cadre,
+                     [&cadre, extension, ouvrir = std::move(ouvrir)](const QString& chemin) {
+                         OuvrirRecu(&cadre, extension, ouvrir, chemin.toStdString());
+                     });
 }
 
 void MontrerCadre(TCadreMDI& cadre, platform::TCanalLocal& canal)

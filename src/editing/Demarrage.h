@@ -12,7 +12,6 @@
 #include "platform/qt/DeclarationsQt.h"
 
 class TCadreMDI;
-struct TProgrammeEnCours;
 
 namespace platform {
 class TCanalLocal;
@@ -41,18 +40,29 @@ struct TDemarrage {
     // The order of the default suite folders: electronic symbols first
     // (always, when not given).
     std::function<bool()> electroniqueDabord;
-    // A second start may hand its document to the running copy.
-    std::function<void(platform::TCanalLocal&, const TProgrammeEnCours&)> transmettre;
+    // The document named on the command line, which a second start hands to
+    // the running copy: true with its path when there is one this program
+    // opens. Unset: an existing file of the program's extension (Parametre).
+    std::function<bool(std::string& chemin)> document;
 };
 
 // Everything a start does before its frame: the version record, the
 // application, the default suite folders, then the single-instance test (a
-// second start brings the running copy to the front and ends there: no
-// window, no settings read or written) and the file association. False when
-// the start ends here (a second start, or an end request already came).
+// second start hands its document to the running copy on this display, brings
+// that copy to the front and ends there: no window, no settings read or
+// written) and the file association. False when the start ends here (a second
+// start, or an end request already came).
+// A running copy that does not answer within a few seconds (stopped, hung) is
+// not waited for any longer: the start says so and ends.
 bool DemarrerProgramme(QApplication& app, int argc, const char* const argv[], const TDemarrage& programme,
                        platform::TCanalLocal& canal);
 
+// What a second start hands the running copy opens there, as the command
+// line's document does: ouvrir gets each path, once the frame is shown and
+// while no long operation runs. With an extension, only an existing file of
+// that extension (in any case) reaches ouvrir.
+void RecevoirDocuments(platform::TCanalLocal& canal, QObject& cadre, const std::string& extension,
+                       std::function<void(const std::string& chemin)> ouvrir);
 // The frame comes up: a second start brings it to the front, an end request
 // closes it, and it covers the primary screen, maximised. It owns the
 // program's secondary windows, and its closing ends the program whatever of

@@ -28,13 +28,18 @@ int main(int argc, char** argv)
     DefinirJournal(&journal);
     TDlg12 dlg12(&mdi);
     DefinirDlg12(&dlg12);
+    const auto ouvrir = [&mdi](const std::string& chemin) {
+        mdi.OuvrirDocument(chemin);
+        mdi.RetablirTitre();
+    };
+    RecevoirDocuments(canal, mdi, ".cps", ouvrir);
     MontrerCadre(mdi, canal);
 
     std::string chemin;
-    if (Parametre(chemin, ".cps")) {
-        mdi.OuvrirDocument(chemin);
-        mdi.RetablirTitre();
-    }
+    if (Parametre(chemin, ".cps"))
+        ouvrir(chemin);
+    else
+        AvertirParametreNonOuvert();
 
     const int resultat = BouclePrincipale(app, mdi);
     DefinirDlg12(nullptr);

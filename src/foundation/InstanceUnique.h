@@ -1,8 +1,8 @@
 #pragma once
 // Running once, and finding the suite's other running programs. A program runs
-// once per user: it holds the lock named after its title and listens on the
-// socket of that name; a second start finds the lock taken and talks to the
-// first instead of running.
+// once per user and display: it holds the lock named after its title and
+// display and listens on the socket of that name; a second start on that
+// display finds the lock taken and talks to the first instead of running.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -175,18 +175,37 @@ void DefinirParametres(std::vector<std::string> parametres)
     Parametres() = std::move(parametres);
 }
 
+namespace {
+
+// A name typed in a shell is relative to that shell's folder, which the
+// running copy that may receive it does not know.
+std::string CheminParametre(const std::string& p)
+{
+    std::error_code ec;
+    const fs::path absolu = fs::absolute(fs::path(p), ec);
+    return ec ? p : absolu.lexically_normal().string();
+}
+
+}
+
 bool ExtraireParametre(std::string& chemin, const std::string& recherche)
 {
     for (const std::string& p : Parametres()) {
         if (p.find(recherche) == std::string::npos) continue;
-        // A name typed in a shell is relative to that shell's folder, which
-        // the running copy that may receive it does not know.
-        std::error_code ec;
-        const fs::path absolu = fs::absolute(fs::path(p), ec);
-        chemin = ec ? p : absolu.lexically_normal().string();
+        chemin = CheminParametre(p);
         return EstFichier(chemin);
     }
     return false;
+}
+
+void AvertirParametreNonOuvert()
+{
+    // An option is not what the user asked to open.
+    const auto p = std::find_if(Parametres().begin(), Parametres().end(),
+                                [](const std::string& x) { return !x.empty() && x[0] != '-'; });
+    if (p == Parametres().end()) return;
+    if (FichierExiste(CheminParametre(*p)))
+        platform::MessageAvertissement("Format de fichier inconnu");
 }
 
 bool Parametre(std::string& chemin, const std::string& ext)

@@ -49,3 +49,11 @@ bool ExtraireParametre(std::string& chemin, const std::string& recherche);
 // ExtraireParametre succeeds and the path's extension, in lower case, is `ext`
 // (given in lower case with its dot: ".pv5").
 bool Parametre(std::string& chemin, const std::string& ext);
+// Called when the command line gave the program no document to open although
+// it names something (a missing file, a folder, a file of another kind, one
+// ending in ".PV5" in capitals since the search is case-sensitive): says why,
+// as the program's own opens do, for the first parameter that is not an
+// option (starting with "-"): FichierExiste's
+// warning for what is no file, "Format de fichier inconnu" for a file of
+// another kind. Nothing when the command line names nothing.
+void AvertirParametreNonOuvert();

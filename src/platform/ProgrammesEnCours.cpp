@@ -4,6 +4,8 @@
 #include "platform/DossiersUtilisateur.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -13,29 +15,79 @@ namespace platform {
 
 namespace {
 
-// The title becomes a file name: lower case, and nothing that could leave the folder.
-std::string NomFichier(const std::string& titre)
+// Nothing in a part of a file name that could leave the folder.
+std::string SansSeparateurs(std::string nom)
 {
-    std::string nom = MinusculesTexte(titre);
     for (char& c : nom) {
         if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20)
             c = '_';
     }
+    return nom;
+}
+
+// The title becomes a file name: lower case, and nothing that could leave the folder.
+std::string NomFichier(const std::string& titre)
+{
+    std::string nom = SansSeparateurs(MinusculesTexte(titre));
     if (nom.empty() || nom == "." || nom == "..")
         nom = "_" + nom;
     return nom;
+}
+
+std::string VariableEcran(const char* nom)
+{
+    const char* v = std::getenv(nom);
+    return v ? std::string(v) : std::string();
+}
+
+// An X display as one server: ":0", ":0.0" and "unix:0" are the same one; the
+// screen number does not make another session.
+std::string ServeurX(std::string ecran)
+{
+    const size_t deuxPoints = ecran.rfind(':');
+    if (deuxPoints == std::string::npos)
+        return ecran;
+    if (const size_t point = ecran.find('.', deuxPoints); point != std::string::npos)
+        ecran.erase(point);
+    if (ecran.compare(0, deuxPoints, "unix") == 0)
+        ecran.erase(0, deuxPoints);
+    return ecran;
+}
+
+// What sets one session's programs apart from another session's of the same
+// user (a remote desktop beside the local one): the displays their windows
+// go to. Empty without any display.
+std::string SuffixeEcran()
+{
+    std::string ecran = ServeurX(VariableEcran("DISPLAY"));
+    if (const std::string wayland = VariableEcran("WAYLAND_DISPLAY"); !wayland.empty())
+        ecran += (ecran.empty() ? "" : "+") + wayland;
+    if (ecran.empty())
+        return {};
+    ecran = SansSeparateurs(ecran);
+    // A socket's path is short (108 bytes): a long display name (a Wayland
+    // socket given by its path) is shortened to a fixed-size digest.
+    if (ecran.size() > 32) {
+        uint64_t h = 14695981039346656037ull;
+        for (unsigned char c : ecran)
+            h = (h ^ c) * 1099511628211ull;
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+        ecran = hex;
+    }
+    return "@" + ecran;
 }
 
 } // namespace
 
 std::string CheminVerrouProgramme(const std::string& titre)
 {
-    return DossierExecutionSuite() + NomFichier(titre) + ".verrou";
+    return DossierExecutionSuite() + NomFichier(titre) + SuffixeEcran() + ".verrou";
 }
 
 std::string CheminCanalProgramme(const std::string& titre)
 {
-    return DossierExecutionSuite() + NomFichier(titre) + ".canal";
+    return DossierExecutionSuite() + NomFichier(titre) + SuffixeEcran() + ".canal";
 }
 
 TVerrouProgramme::TVerrouProgramme(std::string titre) : m_titre(std::move(titre)) {}

@@ -1,7 +1,8 @@
 #pragma once
 // How the running programs of the suite know of one another: each program holds
-// a lock named after its title for as long as it runs, and listens on a local
-// socket of the same name, both in the user's runtime folder. The lock says that
+// a lock named after its title and its display for as long as it runs, and
+// listens on a local socket of the same name, both in the user's runtime
+// folder. The user's sessions on other displays run programs of their own. The lock says that
 // the program runs; the socket carries what a second start or a sibling hands it.
 // A lock held by a process is released by the system when the process ends, even
 // on a crash, so a stale lock never keeps a program from starting.
@@ -12,7 +13,8 @@
 namespace platform {
 
 // The lock and socket paths of the program of that title (title in any case:
-// "PLAVIREX" and "Plavirex" are one program).
+// "PLAVIREX" and "Plavirex" are one program) on this process's display (the
+// DISPLAY and WAYLAND_DISPLAY it was started with).
 std::string CheminVerrouProgramme(const std::string& titre);
 std::string CheminCanalProgramme(const std::string& titre);
 

@@ -25,15 +25,20 @@ int main(int argc, char** argv)
     // The pin dialog lives as long as the program: each use fills it again.
     TDlg01 dlg01(&mdi);
     Dlg01 = &dlg01;
+    const auto ouvrir = [&mdi](const std::string& chemin) {
+        mdi.OuvrirDocument(chemin);
+        mdi.RetablirTitre();
+    };
+    RecevoirDocuments(canal, mdi, ".kmg", ouvrir);
     MontrerCadre(mdi, canal);
     // The frame takes its size first, so that the document is fitted to it.
     QApplication::processEvents();
 
     std::string chemin;
-    if (Parametre(chemin, ".kmg")) {
-        mdi.OuvrirDocument(chemin);
-        mdi.RetablirTitre();
-    }
+    if (Parametre(chemin, ".kmg"))
+        ouvrir(chemin);
+    else
+        AvertirParametreNonOuvert();
 
     const int resultat = BouclePrincipale(app, mdi);
     Dlg01 = nullptr;

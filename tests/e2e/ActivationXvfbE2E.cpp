@@ -150,6 +150,8 @@ TEST(ActivationXvfbE2E, LeSecondDemarrageDemandeLActivationAuGestionnaire)
     if (!x.Demarrer(bureau.ecran))
         GTEST_SKIP() << "this test could not be the window manager on Xvfb";
     const QProcessEnvironment envX = bureau.env;
+    // The programs' locks are named after their display.
+    env.Definir("DISPLAY", bureau.ecran.toStdString());
 
     struct Programme {
         const char* nom;

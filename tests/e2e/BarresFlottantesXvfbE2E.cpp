@@ -144,6 +144,8 @@ TEST(BarresFlottantesXvfbE2E, LaBarreFlottanteResteAuDessusDeSonCadre)
         TBureauXvfb x;
         if (const std::string raison = x.Demarrer(env.racine / "pixels"); !raison.empty())
             GTEST_SKIP() << raison;
+        // The programs' locks are named after their display.
+        env.Definir("DISPLAY", x.ecran.toStdString());
         AssocierExtension(prg.extension, fs::canonical(exe).string());
         const fs::path document = env.racine / (std::string("essai.") + prg.extension);
         fs::copy_file(fs::path(SUITE_TEST_DATA) / prg.document, document);

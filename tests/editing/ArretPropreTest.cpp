@@ -9,7 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <filesystem>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "editing/ArretPropre.h"
 #include "primitives/widgets/PompeMessages.h"
@@ -19,14 +25,27 @@ namespace {
 class Cadre : public QWidget {
 public:
     int fermetures = 0;
+    // A document whose question was answered Cancel: the frame stays.
+    bool refuser = false;
 
 protected:
     void closeEvent(QCloseEvent* e) override
     {
         ++fermetures;
-        e->accept();
+        if (refuser)
+            e->ignore();
+        else
+            e->accept();
     }
 };
+
+void Traiter(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
 
 } // namespace
 
@@ -58,5 +77,66 @@ TEST(ArretPropre, UnArretPendantUneOperationLongueFermeLeCadreEnsuite)
     EXPECT_EQ(pendant, 0) << "the operation's own events must not close the frame under it";
     EXPECT_EQ(cadre.fermetures, 1);
     EXPECT_FALSE(cadre.isVisible());
+    InstallerArretPropre(nullptr);
+}
+
+// A session manager's SIGTERM then SIGHUP are one request; a request repeated
+// more than two seconds later is one of its own.
+TEST(ArretPropre, DesSignauxRapprochesSontUneSeuleDemande)
+{
+    Cadre cadre;
+    cadre.refuser = true;
+    cadre.show();
+    InstallerArretPropre(&cadre);
+    std::raise(SIGTERM);
+    std::raise(SIGHUP);
+    Traiter(300);
+    EXPECT_EQ(cadre.fermetures, 1);
+    // Still within two seconds of the last one: the same request.
+    std::raise(SIGINT);
+    Traiter(300);
+    EXPECT_EQ(cadre.fermetures, 1);
+    Traiter(2100);
+    std::raise(SIGTERM);
+    Traiter(300);
+    EXPECT_EQ(cadre.fermetures, 2);
+    InstallerArretPropre(nullptr);
+}
+
+// The handler interrupts any code: it leaves errno as it found it, and never
+// waits, even on requests nobody has read yet; no program the suite starts
+// inherits its descriptors.
+TEST(ArretPropre, LeGestionnaireNeToucheNiErrnoNiLesProgrammesLances)
+{
+    Cadre cadre;
+    cadre.show();
+    InstallerArretPropre(&cadre);
+    int sockets = 0;
+    for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int fd = std::stoi(e.path().filename().string());
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISSOCK(st.st_mode))
+            continue;
+        // Only this process's own pairs, not what the test runner handed down.
+        ucred pair {};
+        socklen_t taille = sizeof pair;
+        if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &pair, &taille) != 0 || pair.pid != ::getpid())
+            continue;
+        ++sockets;
+        SCOPED_TRACE(fd);
+        EXPECT_TRUE(::fcntl(fd, F_GETFD) & FD_CLOEXEC) << "handed to every program started";
+        EXPECT_TRUE(::fcntl(fd, F_GETFL) & O_NONBLOCK);
+    }
+    EXPECT_GE(sockets, 2);
+
+    // Far more requests than the pair holds: the handler's writes end up failing.
+    for (int i = 0; i < 20000; ++i) {
+        errno = EDOM;
+        std::raise(SIGTERM);
+        ASSERT_EQ(errno, EDOM) << "after " << i << " requests";
+    }
+    // They came together: one request.
+    Traiter(300);
+    EXPECT_EQ(cadre.fermetures, 1);
     InstallerArretPropre(nullptr);
 }

@@ -1,4 +1,5 @@
 #include "foundation/NomsFichiers.h"
+#include "support/BoiteEnregistree.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,43 @@ TEST_F(FichiersTemporaires, FichierExisteWarnsOnlyWhenMissing)
     EXPECT_FALSE(FichierExiste(Chemin("Projets")));
     ASSERT_EQ(m_avertissements.size(), 2u);
     EXPECT_EQ(m_avertissements[0], "Le fichier: " + absent + "\nest introuvable.");
+}
+
+// What the command line names but the program does not open is said, not
+// dropped in silence.
+TEST_F(FichiersTemporaires, UnParametreNonOuvertEstSignale)
+{
+    essai::BoiteEnregistree boite;
+    struct Cas {
+        std::vector<std::string> parametres;
+        std::string avertissement; // FichierExiste's, or empty
+        std::string message;       // the box's, or empty
+    };
+    const std::string absent = Chemin("Projets/absent.pv5");
+    const std::string dossier = Chemin("Projets");
+    for (const Cas& c : {Cas{{absent}, "Le fichier: " + absent + "\nest introuvable.", ""},
+                         Cas{{"-x", dossier}, "Le fichier: " + dossier + "\nest introuvable.", ""},
+                         Cas{{Chemin("Projets/MAJ.PV5")}, "", "Format de fichier inconnu"},
+                         Cas{{}, "", ""},
+                         Cas{{"-x"}, "", ""}}) {
+        SCOPED_TRACE(c.parametres.empty() ? "" : c.parametres.back());
+        m_avertissements.clear();
+        boite.messages.clear();
+        DefinirParametres(c.parametres);
+        AvertirParametreNonOuvert();
+        EXPECT_EQ(m_avertissements, c.avertissement.empty() ? std::vector<std::string>{}
+                                                            : std::vector<std::string>{c.avertissement});
+        ASSERT_EQ(boite.messages.size(), c.message.empty() ? 0u : 1u);
+        if (!c.message.empty())
+            EXPECT_EQ(boite.messages[0].texte, c.message);
+    }
+    // A name typed in a shell is said as a full path.
+    DefinirParametres(std::vector<std::string>{"nulle-part.dr5"});
+    m_avertissements.clear();
+    AvertirParametreNonOuvert();
+    ASSERT_EQ(m_avertissements.size(), 1u);
+    EXPECT_EQ(m_avertissements[0], "Le fichier: " + (fs::current_path() / "nulle-part.dr5").string() +
+                                       "\nest introuvable.");
 }
 
 TEST_F(FichiersTemporaires, StoredPathsAreFoundWhateverTheCaseAndSeparator)

@@ -31,8 +31,48 @@ TEST(VerrouProgramme, UnSeulDetenteurParTitre)
 TEST(VerrouProgramme, DansLeDossierExecutionDeLUtilisateur)
 {
     essai::EnvironnementTemporaire env;
+    env.Definir("DISPLAY", "");
+    env.Definir("WAYLAND_DISPLAY", "");
     EXPECT_EQ(CheminVerrouProgramme("KOLMERIG"), (env.racine / "run/caopvdr/kolmerig.verrou").string());
     EXPECT_EQ(CheminCanalProgramme("../X/Y"), (env.racine / "run/caopvdr/.._x_y.canal").string());
+}
+
+// Two sessions of one user (a remote desktop beside the local one) each run
+// their own copy; the screen number of one X server is no other session.
+TEST(VerrouProgramme, UnParEcran)
+{
+    essai::EnvironnementTemporaire env;
+    const std::string dossier = (env.racine / "run/caopvdr/").string();
+    struct Cas {
+        const char* x11;
+        const char* wayland;
+        const char* nom;
+    };
+    for (const Cas& c : {Cas{":0", "", "plavirex@:0"}, Cas{":0.1", "", "plavirex@:0"},
+                         Cas{"unix:0.0", "", "plavirex@:0"}, Cas{"localhost:10.0", "", "plavirex@localhost:10"},
+                         Cas{":1", "wayland-0", "plavirex@:1+wayland-0"}, Cas{"", "wayland-1", "plavirex@wayland-1"},
+                         Cas{"", "/run/a/b", "plavirex@_run_a_b"}}) {
+        SCOPED_TRACE(std::string(c.x11) + " " + c.wayland);
+        env.Definir("DISPLAY", c.x11);
+        env.Definir("WAYLAND_DISPLAY", c.wayland);
+        EXPECT_EQ(CheminVerrouProgramme("PLAVIREX"), dossier + c.nom + ".verrou");
+        EXPECT_EQ(CheminCanalProgramme("PLAVIREX"), dossier + c.nom + ".canal");
+    }
+    // A long Wayland socket path stays short enough for a socket's name.
+    env.Definir("WAYLAND_DISPLAY", "/run/user/1000/" + std::string(200, 'w'));
+    const std::string nom = CheminCanalProgramme("PLAVIREX").substr(dossier.size());
+    EXPECT_EQ(nom.size(), std::string("plavirex@").size() + 16 + std::string(".canal").size()) << nom;
+
+    env.Definir("WAYLAND_DISPLAY", "");
+    env.Definir("DISPLAY", ":1");
+    TVerrouProgramme ecranA("PLAVIREX");
+    ASSERT_TRUE(ecranA.Prendre());
+    EXPECT_TRUE(ProgrammeEnCours("PLAVIREX"));
+    env.Definir("DISPLAY", ":2");
+    EXPECT_FALSE(ProgrammeEnCours("PLAVIREX")) << "the copy on another display is not this session's";
+    TVerrouProgramme ecranB("PLAVIREX");
+    EXPECT_TRUE(ecranB.Prendre());
+    EXPECT_TRUE(ecranB.Pris());
 }
 
 TEST(MessagesProgramme, AllerRetourEtLignesIncompletes)

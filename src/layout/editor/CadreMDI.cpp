@@ -248,12 +248,13 @@ void TMDI::OuvrirRecentExistant(const std::string& chemin)
 void TMDI::RecevoirFichier(const std::string& chemin)
 {
     const std::string ext = platform::MinusculesTexte(ExtractFileExt(chemin));
+    // Shown whole, as the command line and the open command show a layout.
     if (ext == ".net")
-        OuvrirDocument(chemin, gcNetlist, true, false);
+        OuvrirDocument(chemin, gcNetlist, true, true);
     else if (ext == ".tra")
-        OuvrirDocument(chemin, gcTransfert, true, false);
+        OuvrirDocument(chemin, gcTransfert, true, true);
     else if (ext == ".pv5")
-        OuvrirDocument(chemin, gcOuvrir, true, false);
+        OuvrirDocument(chemin, gcOuvrir, true, true);
 }
 
 void TMDI::RafraichirPalette(TTypon* document)

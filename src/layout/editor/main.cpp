@@ -24,13 +24,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     platform::TCanalLocal canal;
-    // A second start hands its document to the running copy.
-    const auto transmettre = [](platform::TCanalLocal& c, const TProgrammeEnCours& autre) {
-        std::string chemin;
-        if (TypeParametre(chemin) != 0)
-            TransmettreFichier(c, autre, chemin);
-    };
-    if (!DemarrerProgramme(app, argc, argv, {"PLAVIREX", TSoft::PV, ".pv5", {}, transmettre}, canal))
+    // A netlist or a transfer file goes to the running copy as a layout does.
+    const auto document = [](std::string& chemin) { return TypeParametre(chemin) != 0; };
+    if (!DemarrerProgramme(app, argc, argv, {"PLAVIREX", TSoft::PV, ".pv5", {}, document}, canal))
         return 0;
 
     TMDI mdi;
@@ -63,13 +59,15 @@ int main(int argc, char** argv)
     toolW.ActiveChild = [&mdi] { return mdi.ChildActif(); };
     TToolC toolC(&mdi);
     toolC.ActiveChild = [&mdi] { return mdi.ChildActif(); };
-    QObject::connect(&canal, &platform::TCanalLocal::fichierRecu, &mdi,
-                     [&mdi](const QString& chemin) { mdi.RecevoirFichier(chemin.toStdString()); });
+    // Also what the schematic program hands over: its kind goes by its extension.
+    RecevoirDocuments(canal, mdi, {}, [&mdi](const std::string& chemin) { mdi.RecevoirFichier(chemin); });
     MontrerCadre(mdi, canal);
 
     std::string chemin;
     if (const int genre = TypeParametre(chemin); genre != 0)
         mdi.OuvrirDocument(chemin, genre, true, true);
+    else
+        AvertirParametreNonOuvert();
 
     const int resultat = BouclePrincipale(app, mdi);
     // Taken before the frame goes: its destructor writes the options.

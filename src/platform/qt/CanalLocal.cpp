@@ -13,7 +13,25 @@ namespace platform {
 namespace {
 // Bytes a sender may send at most: a few paths, never a flood.
 constexpr qint64 TailleMaximale = 64 * 1024;
+// The receiver greets each sender as it takes the connection: a sender sends
+// nothing before that, so what a receiver that does not answer (stopped, hung)
+// would find on waking up is an empty connection, not a document it would
+// open long after the sender gave up and said so.
+const char* const Accueil = "pret\n";
 const char* const Reponse = "ok\n";
+
+// Reads one line from the socket, waiting at most until limite; false when none came.
+bool AttendreLigne(QLocalSocket& socket, const QDeadlineTimer& limite, QByteArray& ligne)
+{
+    while (!ligne.contains('\n')) {
+        if (!socket.waitForReadyRead(int(std::max<qint64>(1, limite.remainingTime()))))
+            return false;
+        ligne += socket.read(64 - ligne.size());
+        if (ligne.size() >= 64 && !ligne.contains('\n'))
+            return false;
+    }
+    return true;
+}
 }
 
 TCanalLocal::TCanalLocal(QObject* parent) : QObject(parent) {}
@@ -42,6 +60,8 @@ void TCanalLocal::NouvelleConnexion()
         socket->setProperty("tampon", QByteArray());
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Lire(socket); });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        socket->write(Accueil);
+        socket->flush();
         if (socket->bytesAvailable() > 0)
             Lire(socket);
     }
@@ -120,17 +140,15 @@ bool TCanalLocal::Envoyer(const std::string& titre, const std::vector<TMessagePr
         socket.abort();
         QThread::msleep(20);
     }
+    QByteArray accueil;
+    if (!AttendreLigne(socket, limite, accueil) || accueil != Accueil)
+        return false;
     const QByteArray donnees = QByteArray::fromStdString(EncoderMessagesProgramme(messages)) + "\n";
     socket.write(donnees);
     if (!socket.waitForBytesWritten(int(std::max<qint64>(1, limite.remainingTime()))))
         return false;
     QByteArray reponse;
-    while (!reponse.contains('\n')) {
-        if (!socket.waitForReadyRead(int(std::max<qint64>(1, limite.remainingTime()))))
-            return false;
-        reponse += socket.readAll();
-    }
-    return reponse.startsWith(Reponse);
+    return AttendreLigne(socket, limite, reponse) && reponse.startsWith(Reponse);
 }
 
 } // namespace platform

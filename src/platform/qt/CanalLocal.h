@@ -1,7 +1,8 @@
 #pragma once
 // The running programs' sockets over Qt's local sockets: one server per program,
-// named by its title in the user's runtime folder. A second start or a sibling
-// connects, writes its messages, waits for the receiver's "ok" and goes away.
+// named by its title and display in the user's runtime folder. A second start
+// or a sibling connects, waits for the receiver's greeting, writes its
+// messages, waits for the receiver's "ok" and goes away.
 #include <QObject>
 #include <QString>
 

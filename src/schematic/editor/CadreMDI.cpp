@@ -232,14 +232,6 @@ void TMDI::MenuFichierNouveau()
     RetablirTitre();
 }
 
-void TMDI::RecevoirFichier(const std::string& chemin)
-{
-    if (platform::MinusculesTexte(ExtractFileExt(chemin)) == ".dr5" && FichierExiste(chemin)) {
-        OuvrirDocument("", chemin, mcOuvrir, true, true);
-        RetablirTitre();
-    }
-}
-
 // ---- Command handlers
 
 void TMDI::SBClick(int tag)

@@ -51,7 +51,6 @@ public:
     // Opens a document in a new window (mode of TChild); ajuster: whole view.
     TChild* OuvrirDocument(const std::string& modele, const std::string& chemin, int mode, bool ajouterRecent,
                            bool ajuster);
-    void RecevoirFichier(const std::string& chemin);
 
     // ---- Operations the document windows call
     void ShowItems(bool enabled) override;

@@ -24,7 +24,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     platform::TCanalLocal canal;
-    // A second start's document is not passed on to the running copy.
     if (!DemarrerProgramme(app, argc, argv, {"DRAVENEL", TSoft::DR, ".dr5", {}, {}}, canal))
         return 0;
 
@@ -39,13 +38,18 @@ int main(int argc, char** argv)
     wait.move(Option.Wait_left, Option.Wait_top);
     DefinirProgression(&wait);
     TToolC toolC(&mdi);
+    const auto ouvrir = [&mdi](const std::string& chemin) {
+        mdi.OuvrirDocument("", chemin, mcOuvrir, true, true);
+        mdi.RetablirTitre();
+    };
+    RecevoirDocuments(canal, mdi, ".dr5", ouvrir);
     MontrerCadre(mdi, canal);
 
     std::string chemin;
-    if (Parametre(chemin, ".dr5")) {
-        mdi.OuvrirDocument("", chemin, mcOuvrir, true, true);
-        mdi.RetablirTitre();
-    }
+    if (Parametre(chemin, ".dr5"))
+        ouvrir(chemin);
+    else
+        AvertirParametreNonOuvert();
 
     const int resultat = BouclePrincipale(app, mdi);
     Option.Wait_left = wait.x();

@@ -554,6 +554,22 @@ TEST(Cadre, LeRecepteurOuvreSelonLExtension)
     EXPECT_EQ(Option.ancien[0], "");
 }
 
+// A layout handed over by a second start is shown whole, as the open command
+// shows it, not at zoom x1 in a corner.
+TEST(Cadre, UnDocumentRecuEstAjusteCommeParOuvrir)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    const std::string pv5 = Fichier(monde, "carte.pv5");
+    mdi.ChoisirFichiers = [&](const std::string&) { return std::vector<std::string>{pv5}; };
+    mdi.ChildMenu(2);
+    mdi.RecevoirFichier(pv5);
+    ASSERT_EQ(mdi.Childs().size(), 2u);
+    EXPECT_NE(mdi.Childs()[0]->Zoom(), 1.0) << "the fixture must not fit at x1";
+    EXPECT_EQ(mdi.Childs()[1]->Zoom(), mdi.Childs()[0]->Zoom());
+}
+
 TEST(Cadre, UnProgrammeFrereAbsentEtLesFenetres)
 {
     Monde monde;

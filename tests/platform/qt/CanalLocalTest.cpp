@@ -113,6 +113,28 @@ TEST(CanalLocal, UnEnvoiInterrompuNeTransmetRien)
     EXPECT_EQ(fichiers[0][0].toString(), "/a/entier.pv5");
 }
 
+// A receiver that does not answer (stopped, hung): the sender gives up, and the
+// receiver, once it answers again, opens nothing of what the sender said was
+// not opened.
+TEST(CanalLocal, UnRecepteurQuiNeRepondPasNeRecoitRienPlusTard)
+{
+    essai::EnvironnementTemporaire env;
+    platform::TCanalLocal recepteur;
+    ASSERT_TRUE(recepteur.Ecouter("KOLMERIG"));
+    QSignalSpy fichiers(&recepteur, &platform::TCanalLocal::fichierRecu);
+    // This thread runs no event loop while the sender waits.
+    auto envoi = EnvoyerDepuisUnAutreFil("KOLMERIG", {{TMessageProgramme::Genre::Fichier, "/a/b.kmg"}}, 300);
+    EXPECT_FALSE(envoi.get());
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(fichiers.count(), 0);
+    // It answers again: the next sender is served.
+    auto suivant = EnvoyerDepuisUnAutreFil("KOLMERIG", {{TMessageProgramme::Genre::Fichier, "/a/c.kmg"}});
+    EXPECT_TRUE(Attendre(suivant));
+    ASSERT_EQ(fichiers.count(), 1);
+    EXPECT_EQ(fichiers[0][0].toString(), "/a/c.kmg");
+}
+
 TEST(BoiteMessageQt, BoutonsEtReponses)
 {
     platform::TBoiteMessageQt boite;

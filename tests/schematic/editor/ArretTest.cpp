@@ -1,7 +1,9 @@
 // A stop request (SIGTERM) on the real frame: the first asks about the
 // modified schematic as Ctrl+Q does, also when it finds another box waiting
-// (closed as cancelled first); a second one while that question waits
-// closes it as cancelled and ends the program, the file left as it was.
+// (closed as cancelled first); the SIGHUP that a session manager sends right
+// after is the same request and leaves the question waiting; a request
+// repeated later while that question waits closes it as cancelled and ends
+// the program, the file left as it was.
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
@@ -51,6 +53,7 @@ TEST_P(Arret, UnArretPendantLaQuestionDeFermetureFinitSansEcrire)
     platform::DefinirBoiteMessage(&boiteQt);
     InstallerArretPropre(&mdi);
     QStringList boites;
+    QString apresSighup;
     QEventLoop boucle;
     QTimer veille;
     veille.setInterval(50);
@@ -58,7 +61,16 @@ TEST_P(Arret, UnArretPendantLaQuestionDeFermetureFinitSansEcrire)
         if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             b && (boites.isEmpty() || boites.last() != b->text())) {
             boites << b->text();
-            ::raise(SIGTERM);
+            if (b->text().contains(QStringLiteral("modifié, mais pas sauvé"))) {
+                ::raise(SIGHUP);
+                QTimer::singleShot(1000, [&] {
+                    if (auto* q = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                        apresSighup = q->text();
+                });
+                QTimer::singleShot(2300, [] { ::raise(SIGTERM); });
+            } else {
+                ::raise(SIGTERM);
+            }
         }
         if (!mdi.isVisible())
             boucle.quit();
@@ -68,7 +80,7 @@ TEST_P(Arret, UnArretPendantLaQuestionDeFermetureFinitSansEcrire)
         QTimer::singleShot(0, [] { platform::MessageInformation("Impression terminée"); });
     else
         QTimer::singleShot(0, [] { ::raise(SIGTERM); });
-    QTimer::singleShot(5000, &boucle, &QEventLoop::quit);
+    QTimer::singleShot(8000, &boucle, &QEventLoop::quit);
     boucle.exec();
     InstallerArretPropre(nullptr);
     platform::DefinirBoiteMessage(&monde.boite);
@@ -79,6 +91,7 @@ TEST_P(Arret, UnArretPendantLaQuestionDeFermetureFinitSansEcrire)
     if (GetParam().boiteAvant)
         EXPECT_EQ(boites.first(), QStringLiteral("Impression terminée"));
     EXPECT_NE(boites.last().indexOf(QStringLiteral("modifié, mais pas sauvé")), -1) << boites.last().toStdString();
+    EXPECT_EQ(apresSighup, boites.last()) << "the SIGHUP right after the stop dropped the question";
     EXPECT_FALSE(mdi.isVisible()) << "the frame stayed after the second stop";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(LireTout(chemin), avant);
