@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "platform/qt/PlaceEcran.h"
+
 namespace toolbar {
 
 namespace {
@@ -20,24 +22,7 @@ void (*g_lecteur)(int) = nullptr;
 
 QRect GetWorkArea(const QPoint& screenPoint)
 {
-    QScreen* ecran = QGuiApplication::screenAt(screenPoint);
-    if (!ecran) {
-        // The nearest screen: the one whose area is closest to the point.
-        long long meilleure = -1;
-        for (QScreen* s : QGuiApplication::screens()) {
-            QRect g = s->geometry();
-            long long dx = std::max({0, g.left() - screenPoint.x(), screenPoint.x() - g.right()});
-            long long dy = std::max({0, g.top() - screenPoint.y(), screenPoint.y() - g.bottom()});
-            long long d = dx * dx + dy * dy;
-            if (meilleure < 0 || d < meilleure) {
-                meilleure = d;
-                ecran = s;
-            }
-        }
-    }
-    if (!ecran)
-        ecran = QGuiApplication::primaryScreen();
-    return ecran ? ecran->availableGeometry() : QRect();
+    return platform::ZoneEcranDe(QRect(screenPoint, QSize(1, 1)));
 }
 
 bool LeftButtonPressed()

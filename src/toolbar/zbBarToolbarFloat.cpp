@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "platform/qt/PlaceEcran.h"
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarCustForm.h"
 #include "toolbar/zbBarDock.h"
@@ -170,7 +171,10 @@ void TzbBarControl::ShowFloating(bool showNow)
     setAttribute(Qt::WA_ShowWithoutActivating);
     CalcDrawingConsts();
     resize(GetTrackSize(dsNone));
-    MoveFloating(QPoint(m_bar->FloatLeft(), m_bar->FloatTop()));
+    // Its place may come from a larger screen, or one since removed: it shows
+    // whole on today's, where a place on a screen stays as it was.
+    move(platform::PositionBornee(m_bar->FloatLeft(), m_bar->FloatTop()));
+    platform::RamenerDansEcran(this, false);
     CalcControlsPositions();
     // Shown before its form is on the screen, the bar would reach the window manager
     // first, and the form would then open over it: the form's watcher shows it

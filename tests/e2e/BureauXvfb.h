@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -43,13 +44,14 @@ public:
         }
     }
 
-    // Empty when the desktop runs; else why it could not start.
-    std::string Demarrer(const std::filesystem::path& pixels)
+    // Empty when the desktop runs; else why it could not start. The screen is
+    // 1600x1000 unless another size ("1024x700") is given.
+    std::string Demarrer(const std::filesystem::path& pixels, const QString& taille = QStringLiteral("1600x1000"))
     {
         for (const char* outil : {"openbox", "xprop", "xwininfo", "xdotool", "xwdtopnm"})
             if (QStandardPaths::findExecutable(QString::fromLatin1(outil)).isEmpty())
                 return std::string(outil) + " is not installed";
-        if (std::string raison = DemarrerServeur(pixels); !raison.empty())
+        if (std::string raison = DemarrerServeur(pixels, taille); !raison.empty())
             return raison;
         Lancer(QStringLiteral("openbox"), {});
         if (!AttendreQue([&] { return Sortie("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id")
@@ -59,7 +61,8 @@ public:
     }
 
     // The X server alone, no window manager on it. Empty when it runs; else why not.
-    std::string DemarrerServeur(const std::filesystem::path& pixels)
+    std::string DemarrerServeur(const std::filesystem::path& pixels,
+                                const QString& taille = QStringLiteral("1600x1000"))
     {
         if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
             return "Xvfb is not installed";
@@ -75,7 +78,7 @@ public:
         std::filesystem::create_directories(pixels);
         m_fichierEcran = QString::fromStdString((pixels / "Xvfb_screen0").string());
         Lancer(QStringLiteral("Xvfb"), {ecran, QStringLiteral("-screen"), QStringLiteral("0"),
-                                        QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"),
+                                        taille + QStringLiteral("x24"), QStringLiteral("-nolisten"),
                                         QStringLiteral("tcp"), QStringLiteral("-fbdir"),
                                         QString::fromStdString(pixels.string())});
         if (!AttendreQue([&] { return std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)); }))
@@ -198,6 +201,37 @@ public:
         };
         return QRect(valeur("Absolute upper-left X:"), valeur("Absolute upper-left Y:"), valeur("Width:"),
                      valeur("Height:"));
+    }
+
+    // The window's place with the frame the window manager put around it
+    // (_NET_FRAME_EXTENTS: left, right, top, bottom).
+    QRect GeometrieAvecCadre(unsigned long id) const
+    {
+        const QRect g = Geometrie(id);
+        int m[4] = {0, 0, 0, 0};
+        const std::string s = Propriete(id, "_NET_FRAME_EXTENTS");
+        if (size_t p = s.find('='); p != std::string::npos)
+            for (int& v : m) {
+                v = std::atoi(s.c_str() + p + 1);
+                if ((p = s.find(',', p + 1)) == std::string::npos)
+                    break;
+            }
+        return g.adjusted(-m[0], -m[2], m[1], m[3]);
+    }
+
+    // The work area the window manager gives (the screen without panels).
+    QRect ZoneTravail() const
+    {
+        const std::string s = Sortie("xprop", {"-root", "_NET_WORKAREA"});
+        int v[4] = {0, 0, 0, 0};
+        size_t p = s.find('=');
+        for (int& n : v) {
+            if (p == std::string::npos)
+                return {};
+            n = std::atoi(s.c_str() + p + 1);
+            p = s.find(',', p + 1);
+        }
+        return QRect(v[0], v[1], v[2], v[3]);
     }
 
     void Touches(const QStringList& touches) const { Sortie("xdotool", QStringList{"key", "--delay", "150"} + touches); }

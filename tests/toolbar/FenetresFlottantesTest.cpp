@@ -360,6 +360,20 @@ TEST(FenetresFlottantes, UneBarreTireeHorsDeLaZoneDeTravailRevientDansSonCoin)
     EXPECT_EQ(w->geometry().right(), zone.right());
     EXPECT_EQ(w->geometry().bottom(), zone.bottom());
     EXPECT_EQ(b->DockingStyle(), dsNone);
+    // Partly off the screen (kept from a larger one): it shows whole, at its
+    // size, beside the edge it passed.
+    TzbBar* c = cadre.Barre(2);
+    w = Flotter(cadre, 2, QPoint(zone.right() - 20, zone.top() + 100));
+    EXPECT_TRUE(zone.contains(w->geometry())) << w->x() << "," << w->y();
+    EXPECT_EQ(w->geometry().right(), zone.right());
+    EXPECT_EQ(w->y(), zone.top() + 100);
+    // Hidden and shown again it stays there, which the layout file keeps.
+    const QPoint place = w->pos();
+    c->SetVisible(false);
+    EXPECT_EQ(QPoint(c->FloatLeft(), c->FloatTop()), place);
+    c->SetVisible(true);
+    Traiter();
+    EXPECT_EQ(cadre.FenetreBarre(2)->pos(), place);
 }
 
 TEST(FenetresFlottantes, LaBarreQuitteSonDockEtYRevientApresLeDelai)

@@ -17,6 +17,7 @@
 #include "layout/model/UnitesPV.h"
 #include "layout/output/widgets/Dial114.h"
 #include "platform/qt/CanalLocal.h"
+#include "platform/qt/PlaceEcran.h"
 #include "primitives/widgets/Unit_Wait.h"
 #include "primitives/widgets/dialjournal.h"
 
@@ -35,7 +36,7 @@ int main(int argc, char** argv)
     DefinirJournal(&journal);
     TWait wait(&mdi);
     // The wait window comes back where the user last left it.
-    wait.move(Option.left, Option.top);
+    wait.move(platform::PositionBornee(Option.left, Option.top));
     DefinirProgression(&wait);
     // The footprint browser lives until the end, hidden between uses.
     TDlg100 dlg100(&mdi);

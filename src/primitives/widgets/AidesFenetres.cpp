@@ -11,6 +11,7 @@
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
 #include "platform/Polices.h"
+#include "platform/qt/PlaceEcran.h"
 
 void SavePositionForm(const QWidget* fenetre, platform::TMemIniFile& ini, const std::string& section)
 {
@@ -24,8 +25,11 @@ void ReadPositionForm(QWidget* fenetre, const platform::TMemIniFile& ini, const 
 {
     if (!ini.SectionExists(section))
         return;
-    fenetre->move(ini.ReadInteger(section, "Left", 555), ini.ReadInteger(section, "Top", 170));
+    fenetre->move(platform::PositionBornee(ini.ReadInteger(section, "Left", 555), ini.ReadInteger(section, "Top", 170)));
     fenetre->resize(ini.ReadInteger(section, "Width", 178), ini.ReadInteger(section, "Height", 100));
+    // Stored on a larger screen, or on one since removed: shown on today's.
+    if (fenetre->isWindow())
+        platform::RamenerDansEcran(fenetre);
 }
 
 Qt::CursorShape CurseurCelluleGrille(int colonne, int ligne)

@@ -13,7 +13,9 @@
 // Writes the window's "Left", "Top", "Width" and "Height" into the section.
 void SavePositionForm(const QWidget* fenetre, platform::TMemIniFile& ini, const std::string& section);
 // When the section exists, reads them back (defaults 555, 170, 178, 100); when
-// not, the window keeps its bounds.
+// not, the window keeps its bounds. A place no longer on a screen is brought
+// inside the work area of the screen the window lands on, its size cut to it
+// when larger; a place on a screen is kept as stored.
 void ReadPositionForm(QWidget* fenetre, const platform::TMemIniFile& ini, const std::string& section);
 
 // The cursor over a grid cell: the hand over the first column of a data row,

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QThread>
 
+#include "platform/qt/PlaceEcran.h"
 #include "primitives/widgets/PompeMessages.h"
 
 TWait::TWait(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
@@ -143,4 +144,12 @@ void TWait::keyPressEvent(QKeyEvent* e)
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+void TWait::showEvent(QShowEvent* e)
+{
+    // Its place comes from the options, perhaps from a larger screen, and
+    // the screens may have changed since it was last shown.
+    platform::RamenerDansEcran(this);
+    QWidget::showEvent(e);
 }

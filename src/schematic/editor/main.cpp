@@ -9,6 +9,7 @@
 #include "foundation/Progression.h"
 #include "foundation/Version.h"
 #include "platform/qt/CanalLocal.h"
+#include "platform/qt/PlaceEcran.h"
 #include "primitives/widgets/Unit_Wait.h"
 #include "primitives/widgets/dialjournal.h"
 #include "schematic/editor/CadreMDI.h"
@@ -35,7 +36,7 @@ int main(int argc, char** argv)
     journal.Editeur = [] { return Option.Editeur; };
     DefinirJournal(&journal);
     TWait wait(&mdi);
-    wait.move(Option.Wait_left, Option.Wait_top);
+    wait.move(platform::PositionBornee(Option.Wait_left, Option.Wait_top));
     DefinirProgression(&wait);
     TToolC toolC(&mdi);
     const auto ouvrir = [&mdi](const std::string& chemin) {

@@ -6,10 +6,12 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -65,6 +67,54 @@ TEST(AidesFenetres, PositionDeFenetreDansLeFichierIni)
     ReadPositionForm(&autre, partiel, "Absente");
     EXPECT_EQ(autre.x(), 12);
     EXPECT_EQ(autre.size(), QSize(178, 100));
+}
+
+// A palette stored on a larger screen, or on one since removed, opens inside
+// today's work area; one stored on the screen comes back exactly, and is
+// written back unchanged.
+TEST(AidesFenetres, PositionLueHorsDeLEcranRevientDansLaZoneDeTravail)
+{
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    ASSERT_NE(ecran, nullptr);
+    const QRect zone = ecran->availableGeometry();
+    essai::EnvironnementTemporaire env;
+    const std::string fichier = (env.racine / "plavirex_option.ini").string();
+    struct Cas {
+        const char* nom;
+        int left, top, width, height;
+        QRect attendue;
+    };
+    const int d = zone.right() + 1, b = zone.bottom() + 1;
+    const Cas cas[] = {
+        {"far right and bottom", d + 576, b + 300, 178, 100, QRect(d - 178, b - 100, 178, 100)},
+        {"partly off the right", d - 50, zone.top() + 40, 178, 100, QRect(d - 178, zone.top() + 40, 178, 100)},
+        {"negative", -900, -700, 178, 100, QRect(zone.topLeft(), QSize(178, 100))},
+        {"huge", 2147483647, -2147483647 - 1, 178, 100, QRect(d - 178, zone.top(), 178, 100)},
+        {"larger than the screen", zone.left() + 10, zone.top() + 10, zone.width() + 300, zone.height() + 300,
+         zone},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        essai::EcrireTout(fichier, "[ToolC]\r\nLeft=" + std::to_string(c.left) + "\r\nTop=" + std::to_string(c.top)
+                                       + "\r\nWidth=" + std::to_string(c.width) + "\r\nHeight="
+                                       + std::to_string(c.height) + "\r\n");
+        QWidget palette(nullptr, Qt::Tool);
+        ReadPositionForm(&palette, platform::TMemIniFile(fichier), "ToolC");
+        EXPECT_EQ(QRect(palette.pos(), palette.size()), c.attendue);
+    }
+
+    // On the screen: kept as stored, and the file written back is the same
+    // (as the options file writes it, a blank line after each section).
+    const std::string stocke = "[ToolC]\r\nLeft=" + std::to_string(zone.left() + 333) + "\r\nTop="
+        + std::to_string(zone.top() + 111) + "\r\nWidth=201\r\nHeight=99\r\n\r\n";
+    essai::EcrireTout(fichier, stocke);
+    QWidget palette(nullptr, Qt::Tool);
+    ReadPositionForm(&palette, platform::TMemIniFile(fichier), "ToolC");
+    EXPECT_EQ(QRect(palette.pos(), palette.size()), QRect(zone.left() + 333, zone.top() + 111, 201, 99));
+    platform::TMemIniFile ini(fichier);
+    SavePositionForm(&palette, ini, "ToolC");
+    ini.UpdateFile();
+    EXPECT_EQ(essai::LireTout(fichier), stocke);
 }
 
 TEST(AidesFenetres, CurseurDeGrille)

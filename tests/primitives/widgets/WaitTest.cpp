@@ -1,7 +1,9 @@
 #include "primitives/widgets/Unit_Wait.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -99,4 +101,22 @@ TEST(Wait, CacheeSousLesBoitesPuisRemontree)
     platform::MessageInformation("Fini");
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(imbriquee.attenteVisible.back(), false);
+}
+
+TEST(Wait, UnePlaceDesOptionsHorsDeLEcranSeMontreDansLaZoneDeTravail)
+{
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    ASSERT_NE(ecran, nullptr);
+    const QRect zone = ecran->availableGeometry();
+    TWait w;
+    // Left and top kept from a 1600x1000 screen, near its bottom-right corner.
+    w.move(zone.left() + 1400, zone.top() + 900);
+    w.ShowWithText("Chargement", false);
+    EXPECT_TRUE(zone.contains(w.frameGeometry())) << w.x() << "," << w.y();
+    EXPECT_EQ(w.size(), QSize(336, 110));
+    w.Hide();
+    // A place on the screen stays as it is.
+    w.move(zone.left() + 20, zone.top() + 30);
+    w.ShowWithText("Chargement", false);
+    EXPECT_EQ(w.pos(), zone.topLeft() + QPoint(20, 30));
 }

@@ -1,0 +1,202 @@
+// Windows put back where the user left them come back on today's screen: the
+// schematic program is used on a 1600x1000 screen, its palette and a floating
+// bar left near the bottom-right corner and its wait window placed there, and
+// quit (its options and bar layout saved); started again on a 1024x700
+// screen, every window it restores (palette, floating bar, wait window) and
+// its browser and frame are inside the work area, frames included, as the
+// window manager (openbox on Xvfb) holds them. Places that were on the screen
+// come back exactly. Screenshots go to the captures folder. Skipped when the
+// desktop cannot be started here.
+#include <QProcess>
+#include <QRect>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BureauXvfb.h"
+#include "DemarrageProgramme.h"
+#include "foundation/Associations.h"
+#include "platform/IniFile.h"
+#include "platform/ProgrammesEnCours.h"
+#include "support/EnvironnementTemporaire.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Captures()
+{
+    const char* d = std::getenv("SUITE_CAPTURES");
+    fs::path p = d ? fs::path(d) : fs::temp_directory_path() / "suite_captures";
+    fs::create_directories(p);
+    return p;
+}
+
+// The section of the bar with this caption in a layout file, empty for none.
+std::string SectionBarre(const platform::TMemIniFile& ini, const std::string& legende)
+{
+    platform::TStringList sections;
+    ini.ReadSections(sections);
+    for (int i = 0; i < sections.Count(); ++i)
+        if (ini.ReadString(sections[i], "Caption", "") == legende)
+            return sections[i];
+    return {};
+}
+
+fs::path FichierDisposition(const essai::EnvironnementTemporaire& env)
+{
+    for (const auto& e : fs::recursive_directory_iterator(env.home / ".config"))
+        if (e.path().filename() == "dravenel_zbBar.ini")
+            return e.path();
+    return {};
+}
+
+std::string Texte(const QRect& r)
+{
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x"
+        + std::to_string(r.height());
+}
+
+// The program's frame, and its floating bar once it shows.
+struct Fenetres {
+    unsigned long cadre = 0;
+    unsigned long barre = 0;
+};
+
+Fenetres AttendreCadreEtBarre(const essai::TBureauXvfb& x)
+{
+    Fenetres f;
+    essai::AttendreQue(
+        [&] {
+            f.cadre = x.Cadre("DRAVENEL");
+            if (!f.cadre || !platform::ProgrammeEnCours("DRAVENEL"))
+                return false;
+            // The bar's window has no caption of its own for the window
+            // manager (the bar paints its caption itself).
+            for (unsigned long id : x.Possedees(f.cadre))
+                if (const std::string t = x.Titre(id); t.empty() || t == "Bloc")
+                    f.barre = id;
+            return f.barre != 0;
+        },
+        20000);
+    return f;
+}
+
+} // namespace
+
+TEST(PlacesRestaureesXvfbE2E, LesFenetresRestaureesReviennentSurUnEcranPlusPetit)
+{
+    const fs::path exe = fs::path(SUITE_BIN_DIR) / "dravenel";
+    if (!fs::exists(exe))
+        GTEST_SKIP() << "no schematic program in this build";
+    const QString programme = QString::fromStdString(exe.string());
+    const fs::path captures = Captures();
+    essai::EnvironnementTemporaire env;
+    AssocierExtension("dr5", fs::canonical(exe).string());
+    const fs::path document = env.home / "vre.dr5";
+    fs::copy_file(fs::path(SUITE_TEST_DATA) / "schematic" / "vre_exemple.dr5", document);
+    const QString doc = QString::fromStdString(document.string());
+    const fs::path options = essai::FichierOptionsProgramme(env, "dravenel");
+    auto photo = [&](const essai::TBureauXvfb& x, const char* nom) {
+        x.Ecran().save(QString::fromStdString((captures / (std::string("places_") + nom + ".png")).string()));
+    };
+
+    // On the large screen.
+    {
+        essai::TBureauXvfb x;
+        if (const std::string raison = x.Demarrer(env.racine / "pixels1"); !raison.empty())
+            GTEST_SKIP() << raison;
+        // A first run writes the bar layout; the "Bloc" bar is then left
+        // floating near the screen's bottom-right corner.
+        {
+            QProcess* p = x.Lancer(programme, {});
+            ASSERT_TRUE(essai::AttendreQue([&] { return x.Cadre("DRAVENEL") != 0; }, 20000));
+            p->terminate();
+            ASSERT_TRUE(p->waitForFinished(20000));
+        }
+        const fs::path disposition = FichierDisposition(env);
+        ASSERT_FALSE(disposition.empty()) << "no layout file written";
+        {
+            platform::TMemIniFile ini(disposition.string());
+            const std::string s = SectionBarre(ini, "Bloc");
+            ASSERT_FALSE(s.empty()) << "no Bloc bar";
+            ini.WriteInteger(s, "DockingStyle", 0);
+            ini.WriteInteger(s, "FloatLeft", 1300);
+            ini.WriteInteger(s, "FloatTop", 900);
+            ini.UpdateFile();
+        }
+
+        QProcess* p = x.Lancer(programme, {doc});
+        const Fenetres f = AttendreCadreEtBarre(x);
+        ASSERT_NE(f.barre, 0u) << "no floating bar";
+        QThread::msleep(1000);
+        // On the screen: exactly where it was left.
+        EXPECT_EQ(x.Geometrie(f.barre).topLeft(), QPoint(1300, 900));
+        // The palette (F12), moved by the user near the corner.
+        x.Cliquer(800, 8);
+        x.Touches({"F12"});
+        const unsigned long palette = x.AttendreFenetre("Symboles");
+        ASSERT_NE(palette, 0u) << "no palette";
+        x.Sortie("xdotool", {"windowmove", QString::number(palette), "1400", "870"});
+        ASSERT_TRUE(essai::AttendreQue([&] { return x.Geometrie(palette).x() >= 1380; }, 5000))
+            << Texte(x.Geometrie(palette));
+        photo(x, "1_grand_ecran");
+        p->terminate();
+        ASSERT_TRUE(p->waitForFinished(20000));
+    }
+    platform::TMemIniFile apresGrand(options.string());
+    EXPECT_GE(apresGrand.ReadInteger("ToolC", "Left", 0), 1380) << "the palette's place was not saved";
+    EXPECT_GE(apresGrand.ReadInteger("ToolC", "Top", 0), 850);
+    // The wait window had been left there too.
+    apresGrand.WriteInteger("Dlg_Wait", "left", 1250);
+    apresGrand.WriteInteger("Dlg_Wait", "top", 880);
+    apresGrand.UpdateFile();
+
+    // On the small screen.
+    essai::TBureauXvfb x;
+    if (const std::string raison = x.Demarrer(env.racine / "pixels2", QStringLiteral("1024x700")); !raison.empty())
+        GTEST_SKIP() << raison;
+    const QRect zone = x.ZoneTravail();
+    ASSERT_EQ(zone.size(), QSize(1024, 700));
+    // The document is read under the wait window.
+    QProcess* p = x.Lancer(programme, {doc});
+    const Fenetres f = AttendreCadreEtBarre(x);
+    ASSERT_NE(f.barre, 0u) << "no floating bar";
+    QThread::msleep(1000);
+    EXPECT_TRUE(zone.contains(x.GeometrieAvecCadre(f.cadre))) << "frame " << Texte(x.GeometrieAvecCadre(f.cadre));
+    EXPECT_TRUE(zone.contains(x.GeometrieAvecCadre(f.barre))) << "bar " << Texte(x.GeometrieAvecCadre(f.barre));
+    x.Cliquer(500, 8);
+    x.Touches({"F12"});
+    const unsigned long palette = x.AttendreFenetre("Symboles");
+    ASSERT_NE(palette, 0u) << "no palette";
+    QThread::msleep(500);
+    EXPECT_TRUE(zone.contains(x.GeometrieAvecCadre(palette))) << "palette " << Texte(x.GeometrieAvecCadre(palette));
+    // The symbol browser (first button of the left bar).
+    x.Cliquer(13, 138);
+    const unsigned long navigateur = x.AttendreFenetre("Placer un symbole");
+    EXPECT_NE(navigateur, 0u) << "no symbol browser";
+    if (navigateur) {
+        QThread::msleep(500);
+        EXPECT_TRUE(zone.contains(x.GeometrieAvecCadre(navigateur)))
+            << "browser " << Texte(x.GeometrieAvecCadre(navigateur));
+    }
+    photo(x, "2_petit_ecran");
+    p->terminate();
+    ASSERT_TRUE(p->waitForFinished(20000));
+
+    // What they were shown at is what is kept.
+    const platform::TMemIniFile apresPetit(options.string());
+    const QRect attente(apresPetit.ReadInteger("Dlg_Wait", "left", -1), apresPetit.ReadInteger("Dlg_Wait", "top", -1),
+                        336, 110);
+    EXPECT_TRUE(zone.contains(attente)) << "wait window " << Texte(attente);
+    const QRect outil(apresPetit.ReadInteger("ToolC", "Left", -1), apresPetit.ReadInteger("ToolC", "Top", -1),
+                      apresPetit.ReadInteger("ToolC", "Width", -1), apresPetit.ReadInteger("ToolC", "Height", -1));
+    EXPECT_TRUE(zone.contains(outil)) << "palette " << Texte(outil);
+}
