@@ -12,6 +12,13 @@
 
 TChampsLigne ListeData;
 
+void ChampManquant(int i, int n)
+{
+    if (i < 0) platform::IndiceHorsLimites(i);
+    throw platform::ERangeError("Ligne incompl\u00E8te : " + platform::IntToStr(n) + (n > 1 ? " champs" : " champ")
+                                + " au lieu d'au moins " + platform::IntToStr(int64_t(i) + 1));
+}
+
 namespace {
 
 // Length in bytes of the UTF-8 character that starts at the first byte of s
@@ -366,6 +373,40 @@ std::string TDocumentCharge::Lieu(int indice) const
     return "Fichier " + Chemin + ", ligne " + platform::IntToStr(ligne) + " : ";
 }
 
+namespace {
+
+// Each kind of document of the suite: its title line, what a file of it is,
+// and the same without the program.
+struct TSorteDocument {
+    std::string_view Titre, Nom, Genre;
+};
+constexpr TSorteDocument SortesDocument[] = {
+    {TitreTypon, "un typon Plavirex", "un typon"},
+    {TitreComposant, "une empreinte Riroreraz", "une empreinte"},
+    {TitreSchema, "un sch\u00E9ma Dravenel", "un sch\u00E9ma"},
+    {TitreSymbole, "un symbole Kolmerig", "un symbole"},
+};
+
+const TSorteDocument* SorteDocument(std::string_view titre)
+{
+    // Blanks a text editor may have left around the title change nothing.
+    while (!titre.empty() && (titre.back() == ' ' || titre.back() == '\t')) titre.remove_suffix(1);
+    while (!titre.empty() && (titre.front() == ' ' || titre.front() == '\t')) titre.remove_prefix(1);
+    for (const TSorteDocument& s : SortesDocument)
+        if (s.Titre == titre) return &s;
+    return nullptr;
+}
+
+} // namespace
+
+std::string RefusAutreFormat(const std::string& chemin, std::string_view premiere, const TFormatDocument& format)
+{
+    const TSorteDocument* lue = SorteDocument(premiere);
+    const TSorteDocument* attendue = SorteDocument(format.Titre);
+    if (!lue || !attendue || lue == attendue) return {};
+    return "Le fichier " + chemin + " est " + std::string(lue->Nom) + ", pas " + std::string(attendue->Genre);
+}
+
 void ChargerDocument(const std::string& chemin, const TFormatDocument& format, TDocumentCharge& doc)
 {
     doc.Chemin = chemin;
@@ -373,6 +414,12 @@ void ChargerDocument(const std::string& chemin, const TFormatDocument& format, T
     std::vector<int32_t> entetes;
     LireTexte1252EnLignes(chemin, doc.Texte, lignes, entetes);
     doc.Lignes.Remplacer(std::move(lignes), std::move(entetes));
+    // The kinds share section names ("#Texte", "#Logo", "#Autre"): read as
+    // this one, a file of another would open as a document with little or
+    // nothing in it, which a save would then write over it.
+    if (doc.Lignes.Count() > 0)
+        if (std::string refus = RefusAutreFormat(chemin, doc.Lignes[0], format); !refus.empty())
+            throw platform::EFileError(refus);
     for (std::string_view nom : format.Sections)
         if (doc.Lignes.ChercherEntete(nom) >= 0) return;
     throw platform::EFileError("Le fichier " + chemin + " n'est pas " + std::string(format.Nature));

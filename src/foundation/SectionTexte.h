@@ -29,16 +29,22 @@ inline constexpr std::string_view SeparateurChamp = "\u00B7"; // "·"
 inline constexpr std::string_view SectionVersion = "#Version";
 inline constexpr std::string_view SectionFin = "#FIN";
 
+// Raises the error of a record line that has no field i, n fields in all: a
+// line cut short, ERangeError "Ligne incomplète : 3 champs au lieu d'au moins
+// 4", which the reader prefixes with the place of the line; a negative i is
+// the list index error.
+[[noreturn]] void ChampManquant(int i, int n);
+
 // The fields of the last line split: views into a copy of that line, so that
 // splitting a line costs no allocation once the first lines have been read,
 // and the fields stay valid whatever becomes of the line.
 class TChampsLigne {
 public:
     int Count() const { return static_cast<int>(m_champs.size()); }
-    // Range-checked, with the string list's error.
+    // Range-checked: a missing field raises ChampManquant's error.
     std::string_view operator[](int i) const
     {
-        if (i < 0 || i >= Count()) platform::IndiceHorsLimites(i);
+        if (i < 0 || i >= Count()) ChampManquant(i, Count());
         return m_champs[static_cast<size_t>(i)];
     }
     // A copy of the fields.
@@ -158,11 +164,20 @@ decltype(auto) LireSansDebordement(const std::string& chemin, F&& lecture)
     }
 }
 
+// The title line that opens each kind of document of the suite.
+inline constexpr std::string_view TitreTypon = "<< Zoduv Plavirex >>";
+inline constexpr std::string_view TitreComposant = "<< Composant Plavirex >>";
+inline constexpr std::string_view TitreSchema = "<< Sch\u00E9ma Dravenel >>";
+inline constexpr std::string_view TitreSymbole = "<< Symbole Dravenel & Quobart>>";
+
 // What a document reader knows of its format to tell a file of it from any
 // other, and a whole file from one cut short.
 struct TFormatDocument {
     // What a file of the format is, after "n'est pas ": "un document Plavirex".
     std::string_view Nature;
+    // The format's title line, one of the four above: a file that opens with
+    // another one's is another kind of document of the suite.
+    std::string_view Titre;
     // The format's own sections: a file holding none of them (an empty file,
     // a picture, a text) is no document of the format. Each may be missing
     // from a file other programs wrote.
@@ -184,9 +199,17 @@ struct TDocumentCharge {
 };
 
 // Loads the file at chemin into doc and drops its empty lines. Raises
-// EFileError when the file cannot be read, and "Le fichier X n'est pas " +
-// Nature when it holds none of the format's sections.
+// EFileError when the file cannot be read; "Le fichier X est un typon
+// Plavirex, pas un schéma" when its first line is the title of another kind
+// of document of the suite, whatever sections the two kinds share; and
+// "Le fichier X n'est pas " + Nature when it holds none of the format's
+// sections. A first line that is no title of the suite is no refusal: files
+// other programs wrote may lack it.
 void ChargerDocument(const std::string& chemin, const TFormatDocument& format, TDocumentCharge& doc);
+// The refusal ChargerDocument gives a file whose first line is premiere,
+// read as a document of the format: empty when the line is the format's own
+// title or no title of the suite.
+std::string RefusAutreFormat(const std::string& chemin, std::string_view premiere, const TFormatDocument& format);
 // Whether the document ends as every writer ends it: its last line is the
 // header of "#FIN" and the file holds one more "#FIN" than blocks, the last
 // one being the document's own. A file cut after any line lacks it.

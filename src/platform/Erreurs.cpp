@@ -5,6 +5,18 @@
 
 namespace platform {
 
+std::string NulVisible(const std::string& message)
+{
+    if (message.find('\0') == std::string::npos) return message;
+    std::string s;
+    s.reserve(message.size() + 8);
+    for (const char c : message) {
+        if (c == '\0') s += "\\0";
+        else s += c;
+    }
+    return s;
+}
+
 std::string RaisonErreurSysteme(int code)
 {
     switch (code) {

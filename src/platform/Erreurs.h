@@ -7,10 +7,15 @@
 
 namespace platform {
 
+// The message with each NUL byte written as the two characters "\0". A
+// damaged file quoted in a message may hold one, and the message is read up
+// to its first NUL (what(), the message boxes): it would end there.
+std::string NulVisible(const std::string& message);
+
 // Base of every run-time error of the suite's own code.
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    explicit Exception(const std::string& message) : std::runtime_error(NulVisible(message)) {}
     std::string Message() const { return what(); }
 };
 

@@ -16,6 +16,13 @@ int32_t ChampEntier(int i)
     return platform::StrToInt(ListeData[i]);
 }
 
+int32_t ChampNombre(int i)
+{
+    const int32_t n = ChampEntier(i);
+    if (n < 0) throw platform::ERangeError("Nombre n\u00E9gatif (" + platform::IntToStr(n) + ")");
+    return n;
+}
+
 namespace {
 
 uint8_t OctetVerifie(int32_t v)
@@ -107,7 +114,7 @@ bool TChampsEnPlace::Aller(int i)
 
 std::string_view TChampsEnPlace::Champ(int i)
 {
-    if (!Aller(i)) platform::IndiceHorsLimites(i);
+    if (!Aller(i)) ChampManquant(i, Count());
     return {m_p, static_cast<size_t>(FinChamp() - m_p)};
 }
 

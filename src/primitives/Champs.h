@@ -11,6 +11,10 @@
 
 // Field i as a 32-bit integer.
 int32_t ChampEntier(int i);
+// Field i as a count of what follows it: a negative one raises ERangeError
+// "Nombre négatif (n)", so that a file claiming one is refused instead of
+// read as holding nothing.
+int32_t ChampNombre(int i);
 // Field i as a one-byte code (style kinds): 0 to 255.
 uint8_t ChampOctet(int i);
 // Field i as a flag: 0 is false, any other integer true.

@@ -21,7 +21,7 @@ void TZoneDessin::Lire(std::string_view ligne)
     Color = ChampEntier(0);
     ColorDef = ChampBooleen(1);
     Style = ChampOctet(2);
-    const int32_t n = ChampEntier(3);
+    const int32_t n = ChampNombre(3);
     Gr = 0;
     Fo = 0;
     // The vertices are all read before any is added: a bad line adds none.

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "Support.h"
+#include "support/AutresSortes.h"
 #include "support/BoiteCurseur.h"
 #include "layout/model/Pastille.h"
 
@@ -270,6 +271,21 @@ TEST_F(Fichier, LesBoitesDEchecSAffichentSansLeSablier)
              EXPECT_FALSE(w.MenuFichierSauver());
          }}};
     essai::BoitesSansSablier(cas, 0);
+}
+
+// A document of another kind of the suite under this program's extension is
+// refused with what it is, and a file cut in the middle of a line says which
+// line lacks what; no window stands for either.
+TEST_F(Fichier, UnFichierDUneAutreSorteOuCoupeEstRefuseEtLaisseIntact)
+{
+    auto refuse = [&](const std::string& chemin) {
+        TChild& w = Ouvrir(chemin);
+        EXPECT_TRUE(w.LectureRefusee());
+        EXPECT_TRUE(w.SansTitre());
+        EXPECT_EQ(w.Com0().LPa.Count(), 0);
+    };
+    essai::AutresSortesRefusees(".cps", env.home, boite, refuse);
+    essai::LigneCoupeeSignalee(Donnees("essai.cps"), "R?\xB7", (env.home / "coupé.cps").string(), boite, refuse);
 }
 
 } // namespace

@@ -448,7 +448,7 @@ TEST(SectionTexte, FieldsOutliveTheLineTheyCameFrom)
         (void)ListeData[2];
         ADD_FAILURE() << "no error";
     } catch (const platform::ERangeError& e) {
-        EXPECT_EQ(e.Message(), "Indice de liste hors limites (2)");
+        EXPECT_EQ(e.Message(), "Ligne incompl\u00E8te : 2 champs au lieu d'au moins 3");
     }
 }
 
@@ -460,7 +460,7 @@ TEST(SectionTexte, LoadedDocumentsReportTheLineOfTheFile)
     const std::string chemin = (dossier / "doc.pv5").string();
     platform::EcrireFichierAtomique(chemin, "x\r\n\r\n\xA4#A\xA4\rb\xB7\n\nc\xB7\r\n\r\r\nd\xE9\xB7");
     static const std::string_view sections[] = {"#A"};
-    const TFormatDocument format{"un document de test", sections, {}};
+    const TFormatDocument format{"un document de test", {}, sections, {}};
     TDocumentCharge doc;
     ChargerDocument(chemin, format, doc);
     ASSERT_EQ(doc.Lignes.Count(), 5);
@@ -494,6 +494,49 @@ TEST(SectionTexte, LoadedDocumentsReportTheLineOfTheFile)
     std::filesystem::remove_all(dossier);
 }
 
+TEST(SectionTexte, AFileOfAnotherKindOfTheSuiteIsRefusedByItsTitle)
+{
+    // Every kind read as every kind: the same kind, a file without a title and
+    // one with a title the suite does not write are read; another kind's title
+    // is refused, however many sections the two kinds share.
+    const auto dossier = DossierTemporaire();
+    const std::string chemin = (dossier / "doc.txt").string();
+    static const std::string_view sections[] = {"#Texte"};
+    struct Sorte {
+        std::string_view titre;
+        const char *nom, *genre;
+    };
+    const Sorte sortes[] = {{TitreTypon, "un typon Plavirex", "un typon"},
+                            {TitreComposant, "une empreinte Riroreraz", "une empreinte"},
+                            {TitreSchema, "un sch\u00E9ma Dravenel", "un sch\u00E9ma"},
+                            {TitreSymbole, "un symbole Kolmerig", "un symbole"}};
+    for (const Sorte& lue : sortes)
+        for (const Sorte& attendue : sortes) {
+            SCOPED_TRACE(std::string(lue.titre) + " lu comme " + std::string(attendue.titre));
+            platform::EcrireFichierAtomique(chemin, "\r\n  " + platform::Utf8VersCp1252(lue.titre)
+                                                        + " \r\n\xA4#Texte\xA4\r\n\xA4#FIN\xA4\r\n");
+            TDocumentCharge doc;
+            const TFormatDocument format{"un document de test", attendue.titre, sections, {}};
+            if (&lue == &attendue) {
+                EXPECT_NO_THROW(ChargerDocument(chemin, format, doc));
+                continue;
+            }
+            try {
+                ChargerDocument(chemin, format, doc);
+                ADD_FAILURE() << "accepted";
+            } catch (const platform::EFileError& e) {
+                EXPECT_EQ(e.Message(), "Le fichier " + chemin + " est " + lue.nom + ", pas " + attendue.genre);
+            }
+        }
+    for (const char* premiere : {"", "<< Zoduv Plavirex 6 >>\r\n", "\xA4#Version\xA4\r\n"}) {
+        SCOPED_TRACE(premiere);
+        platform::EcrireFichierAtomique(chemin, std::string(premiere) + "\xA4#Texte\xA4\r\n\xA4#FIN\xA4\r\n");
+        TDocumentCharge doc;
+        EXPECT_NO_THROW(ChargerDocument(chemin, {"un document de test", TitreSchema, sections, {}}, doc));
+    }
+    std::filesystem::remove_all(dossier);
+}
+
 TEST(SectionTexte, LoadedTextIsTheCodecsTextCutAtEveryLineEnd)
 {
     // Runs of plain text, accented letters, "·" and "¤", characters of three
@@ -518,7 +561,7 @@ TEST(SectionTexte, LoadedTextIsTheCodecsTextCutAtEveryLineEnd)
         platform::EcrireFichierAtomique(chemin, octets);
         static const std::string_view sections[] = {"#A"};
         TDocumentCharge doc;
-        ChargerDocument(chemin, {"un document de test", sections, {}}, doc);
+        ChargerDocument(chemin, {"un document de test", {}, sections, {}}, doc);
         const std::string texte = platform::Cp1252VersUtf8(octets);
         ASSERT_EQ(doc.Texte.Texte(), texte) << niveau << ' ' << essai;
         std::vector<std::string_view> attendues;

@@ -1,7 +1,9 @@
 #include "Cible.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,6 +64,12 @@ std::string Ecrire(std::string_view octets, const std::string& nom)
     return chemin;
 }
 
+std::string Lire(const std::string& chemin)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
 std::pair<std::string_view, std::string_view> Couper(const uint8_t* donnees, size_t taille, std::string_view marque)
 {
     const std::string_view tout(reinterpret_cast<const char*>(donnees), taille);
@@ -69,6 +77,19 @@ std::pair<std::string_view, std::string_view> Couper(const uint8_t* donnees, siz
     if (p == std::string_view::npos)
         return {std::string_view(), tout};
     return {tout.substr(0, p), tout.substr(p + marque.size())};
+}
+
+std::string PremiereDifference(std::string_view a, std::string_view b)
+{
+    size_t debut = 0;
+    while (debut < a.size() && debut < b.size() && a[debut] == b[debut]) ++debut;
+    debut = a.substr(0, debut).rfind('\n');
+    debut = debut == std::string_view::npos ? 0 : debut + 1;
+    auto ligne = [debut](std::string_view t) {
+        const std::string_view reste = t.substr(std::min(debut, t.size()));
+        return std::string(reste.substr(0, reste.find('\n')));
+    };
+    return "  avant : " + ligne(a) + "\n  après : " + ligne(b);
 }
 
 void Echec(const std::string& raison)

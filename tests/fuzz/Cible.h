@@ -28,6 +28,9 @@ const std::string& Dossier();
 // Writes the bytes to Dossier()/nom and gives the path.
 std::string Ecrire(std::string_view octets, const std::string& nom);
 
+// The bytes of the file at chemin.
+std::string Lire(const std::string& chemin);
+
 // The input split at the first Marque: a target that reads two files takes
 // one from each side. Without the mark, the whole input is the second part.
 std::pair<std::string_view, std::string_view> Couper(const uint8_t* donnees, size_t taille, std::string_view marque);
@@ -55,6 +58,25 @@ bool Essayer(F&& lire)
     } catch (...) {
         Echec("exception d'un type inconnu");
     }
+}
+
+// The first line where the two texts differ, from each, for the report.
+std::string PremiereDifference(std::string_view a, std::string_view b);
+
+// A document the reader took, written (ecrire writes it over its file and
+// gives the text written), then read again into a new document (relire, the
+// text that one writes): the two texts must be the same. A reader that loses
+// part of what it was given, or a writer that writes what its reader takes
+// otherwise (a count, a field, a section), stops the run as a crash does.
+template <class Ecrire, class Relire>
+void RelectureFidele(Ecrire&& ecrire, Relire&& relire)
+{
+    const std::string premiere = ecrire();
+    std::string seconde;
+    if (!Essayer([&] { seconde = relire(); }))
+        Echec("le document écrit a été refusé à la relecture");
+    if (premiere != seconde)
+        Echec("écrit puis relu, le document a changé :\n" + PremiereDifference(premiere, seconde));
 }
 
 } // namespace fuzz

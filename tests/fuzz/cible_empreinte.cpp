@@ -1,6 +1,7 @@
 // The footprint file (".cps"), read into a component that already holds a
 // pad, as the footprint editor and the import read it: a refused read leaves
-// the component as it was.
+// the component as it was. A footprint that was read is saved and read again
+// into a new component: it must come back the same.
 #include "Cible.h"
 
 #include <memory>
@@ -20,6 +21,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
         platform::TStringList apres;
         c->Ecrire(apres);
         fuzz::Exiger(apres.Lignes() == avant.Lignes(), "une lecture refusée a changé l'empreinte");
+        return 0;
     }
+    fuzz::RelectureFidele(
+        [&] {
+            c->EcrireFichier(chemin);
+            return fuzz::Lire(chemin);
+        },
+        [&] {
+            TComposant relu;
+            relu.LireFichier(chemin);
+            relu.EcrireFichier(chemin);
+            return fuzz::Lire(chemin);
+        });
     return 0;
 }

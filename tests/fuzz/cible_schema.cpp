@@ -1,20 +1,13 @@
 // The schematic file (".dr5", and ".dm5" models, which share the reader),
 // read into a new document as the schematic window reads it: a refused read
-// leaves the document empty, so nothing half-read can be saved.
+// leaves the document empty, so nothing half-read can be saved. A schematic
+// that was read is saved and read again into a new document: it must come
+// back the same.
 #include "Cible.h"
-
-#include <fstream>
-#include <iterator>
 
 #include "schematic/model/Schema.h"
 
 namespace {
-
-std::string Contenu(const std::string& chemin)
-{
-    std::ifstream f(chemin, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
 
 // What an empty document writes; the header's date comes from a fixed clock.
 const std::string& TexteVide()
@@ -24,7 +17,7 @@ const std::string& TexteVide()
         TSchema vide;
         vide.FileName = fuzz::Dossier() + "/vide.dr5";
         vide.EcrireFichier();
-        return Contenu(vide.FileName);
+        return fuzz::Lire(vide.FileName);
     }();
     return texte;
 }
@@ -39,7 +32,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     if (!fuzz::Essayer([&] { s.LireFichier(); })) {
         s.FileName = fuzz::Dossier() + "/apres.dr5";
         s.EcrireFichier();
-        fuzz::Exiger(Contenu(s.FileName) == vide, "une lecture refusée a laissé des objets dans le schéma");
+        fuzz::Exiger(fuzz::Lire(s.FileName) == vide, "une lecture refusée a laissé des objets dans le schéma");
+        return 0;
     }
+    fuzz::RelectureFidele(
+        [&] {
+            s.EcrireFichier();
+            return fuzz::Lire(s.FileName);
+        },
+        [&] {
+            TSchema relu;
+            relu.FileName = s.FileName;
+            relu.LireFichier();
+            relu.EcrireFichier();
+            return fuzz::Lire(relu.FileName);
+        });
     return 0;
 }

@@ -1,6 +1,8 @@
 // The symbol file (".kmg"), read into a symbol that already holds one, as
 // the schematic reads its library symbols: a refused read leaves the symbol
-// as it was.
+// as it was. A symbol that was read is saved over its file (its name and
+// library come from the file's) and read again into a new symbol: it must
+// come back the same.
 #include "Cible.h"
 
 #include "platform/StringList.h"
@@ -18,6 +20,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
         platform::TStringList apres;
         s.Ecrire(apres);
         fuzz::Exiger(apres.Lignes() == avant.Lignes(), "une lecture refusée a changé le symbole");
+        return 0;
     }
+    fuzz::RelectureFidele(
+        [&] {
+            s.EcrireFichier(chemin, VersionProgramme);
+            return fuzz::Lire(chemin);
+        },
+        [&] {
+            TSymbole relu;
+            relu.LireFichier(chemin);
+            relu.EcrireFichier(chemin, VersionProgramme);
+            return fuzz::Lire(chemin);
+        });
     return 0;
 }

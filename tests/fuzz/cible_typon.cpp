@@ -1,7 +1,10 @@
 // The layout file (".pv5"): opened as the layout window opens it, then read
 // again into a board that already holds objects, which a refused read must
-// leave exactly as it was.
+// leave exactly as it was. A board that opened is saved and opened again: it
+// must come back the same.
 #include "Cible.h"
+
+#include <memory>
 
 #include "layout/model/AidesTypon.h"
 #include "layout/model/Typon.h"
@@ -11,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
     const std::string chemin =
         fuzz::Ecrire(std::string_view(reinterpret_cast<const char*>(donnees), taille), "entree.pv5");
-    fuzz::Essayer([&] { TTypon::Ouvrir(chemin); });
+    std::unique_ptr<TTypon> ouvert;
+    fuzz::Essayer([&] { ouvert = TTypon::Ouvrir(chemin); });
 
     TTypon t;
     t.LCom.Add(NouveauComposant(1, "U1", {{0, 0}, {254, 0}}));
@@ -25,5 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
         t.Ecrire(apres);
         fuzz::Exiger(apres.Lignes() == avant.Lignes(), "une lecture refusée a changé le typon");
     }
+    if (ouvert)
+        fuzz::RelectureFidele(
+            [&] {
+                ouvert->EcrireFichier();
+                return fuzz::Lire(chemin);
+            },
+            [&] {
+                TTypon::Ouvrir(chemin)->EcrireFichier();
+                return fuzz::Lire(chemin);
+            });
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "Support.h"
+#include "support/AutresSortes.h"
 #include "support/BoiteCurseur.h"
 #include "primitives/Contour.h"
 
@@ -328,6 +329,21 @@ TEST_F(Fichier, LesBoitesDEchecSAffichentSansLeSablier)
              EXPECT_FALSE(w.MenuFichierSauver());
          }}};
     essai::BoitesSansSablier(cas, 0);
+}
+
+// A document of another kind of the suite under this program's extension is
+// refused with what it is, and a file cut in the middle of a line says which
+// line lacks what; no window stands for either.
+TEST_F(Fichier, UnFichierDUneAutreSorteOuCoupeEstRefuseEtLaisseIntact)
+{
+    auto refuse = [&](const std::string& chemin) {
+        TChild& w = Ouvrir(chemin);
+        EXPECT_TRUE(w.LectureRefusee());
+        EXPECT_TRUE(w.SansTitre());
+        EXPECT_EQ(w.Sym().LBr.Count(), 0);
+    };
+    essai::AutresSortesRefusees(".kmg", env.home, boite, refuse);
+    essai::LigneCoupeeSignalee(Donnees("Essai/croix.kmg"), "Valeur\xB7", (env.home / "coupé.kmg").string(), boite, refuse);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ constexpr std::string_view SectionZoneDessin = "#ZoneDessin";
 constexpr std::string_view SectionPastille = "#Pastille";
 const std::string_view SectionsComposant[] = {SectionAutre, SectionContour, SectionArc, SectionZoneDessin,
                                               SectionPastille};
-const TFormatDocument FormatComposant{"une empreinte Riroreraz", SectionsComposant, {}};
+const TFormatDocument FormatComposant{"une empreinte Riroreraz", TitreComposant, SectionsComposant, {}};
 
 void VerifierIndiceChamp(int I)
 {

@@ -11,6 +11,7 @@
 
 #include "foundation/Texte.h"
 #include "foundation/ReserveCellules.h"
+#include "foundation/SectionTexte.h"
 #include "foundation/TexteCourt.h"
 #include "foundation/Types.h"
 #include "foundation/Version.h"
@@ -205,4 +206,4 @@ std::string TexteSpecialPV(int32_t s);
 std::string TexteSetPastille(const TSetPastille& S);
 
 // The first line of a footprint file.
-inline constexpr const char* TitreFichierComposant = "<< Composant Plavirex >>";
+inline constexpr const char* TitreFichierComposant = TitreComposant.data();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/SectionTexte.h"
 #include "foundation/Types.h"
 #include "foundation/Version.h"
 #include "foundation/u_objet.h"
@@ -20,7 +21,7 @@
 class TMessageSink;
 
 // The first line of a layout file.
-inline constexpr const char* TitreFichierTypon = "<< Zoduv Plavirex >>";
+inline constexpr const char* TitreFichierTypon = TitreTypon.data();
 
 class TTypon : public TVisible {
 public:

@@ -41,7 +41,7 @@ const std::string_view SectionsTypon[] = {SectionZoduv,    SectionFeuille, Secti
                                           SectionPlanPrincipal, SectionSegment, SectionGuide, SectionBordure,
                                           SectionTexte,    SectionLogo,    SectionNombrePMasse};
 const std::string_view BlocsTypon[] = {PrefixeComposant, SectionPlanPrincipal, PrefixePlan};
-const TFormatDocument FormatTypon{"un document Plavirex", SectionsTypon, BlocsTypon};
+const TFormatDocument FormatTypon{"un document Plavirex", TitreTypon, SectionsTypon, BlocsTypon};
 
 // A numbered block present in the file: its number k, the line of its
 // header ("\u00A4" + prefix + k + "\u00A4"), and the first header of its name
@@ -186,7 +186,7 @@ int32_t NombreBlocs(const TVueLignes& F, const TLieuLigne& Lieu, std::string_vie
     int32_t n = 0;
     PremiereLigne(F, Lieu, nom, [&](std::string_view l) {
         SeparerData(l);
-        n = ChampEntier(0);
+        n = ChampNombre(0);
     });
     return n;
 }
@@ -345,8 +345,12 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
     // The lines up to the first header past the components' count.
     flux.Marquer();
     int rang = -1;
+    // Another kind's title is refused by the whole reading.
+    bool premiere = true;
     for (;;) {
         if (!flux.Suivante(l)) return false;
+        if (premiere && !RefusAutreFormat(chemin, l, FormatTypon).empty()) return false;
+        premiere = false;
         if (!EstEnteteSection(l)) continue;
         const int r = RangSection(l);
         if (r < 0 || r > kRangNombreComposant) break;
@@ -440,7 +444,7 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
         flux.Marquees(vues);
         if (vues.size() < 2) return false;
         SeparerData(vues[0]);
-        const int32_t plans = ChampEntier(0);
+        const int32_t plans = ChampNombre(0);
         flux.Demarquer();
         if (!serie(PrefixePlan, plans, [&](const TVueLignes& b) {
                 auto* p = new TPlanMasse;

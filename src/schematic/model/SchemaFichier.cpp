@@ -18,14 +18,12 @@ using platform::IntToStr;
 
 namespace {
 
-constexpr std::string_view TitreFichierSchema = "<< Schéma Dravenel >>";
-
 const std::string_view SectionsSchema[] = {"#Schema",    "#NombreFolio", "#NombreSymbole", "#FilBus",
                                            "#Jonction",  "#Label",       "#EntreBus",      "#Texte",
                                            "#ZoneTexte", "#DSansTexte",  "#DAvecTexte",    "#Logo",
                                            "#HestrunCommand", "#Parametre"};
 const std::string_view BlocsSchema[] = {"#Folio\u00B7", "#Symbole\u00B7"};
-const TFormatDocument FormatSchema{"un document Dravenel", SectionsSchema, BlocsSchema};
+const TFormatDocument FormatSchema{"un document Dravenel", TitreSchema, SectionsSchema, BlocsSchema};
 
 std::string CleFolio(int i) { return "#Folio\u00B7" + IntToStr(i); }
 std::string CleSymbole(int i) { return "#Symbole\u00B7" + IntToStr(i); }
@@ -54,8 +52,7 @@ int32_t LireNombre(const TVueLignes& f, std::string_view cle, const TLieuLigne& 
     PourLignesSection(f, cle, lieu, [&n](std::string_view l, int k) {
         if (k != 0) return;
         SeparerData(l);
-        n = ChampEntier(0);
-        if (n < 0) throw platform::ERangeError("Nombre négatif (" + IntToStr(n) + ")");
+        n = ChampNombre(0);
     });
     return n;
 }
@@ -85,7 +82,7 @@ void TSchema::EcrireFichier() const
     // Some 40 bytes a record; a symbol's block some 40 records.
     lignes.Reserver(48 * static_cast<size_t>(64 + 40 * ListS.Count() + ListF.Count() + ListJ.Count()
                                              + ListLa.Count() + ListT.Count()));
-    EcrireEnTeteDocument(lignes, TitreFichierSchema);
+    EcrireEnTeteDocument(lignes, TitreSchema);
     lignes.Section("#Schema");
     lignes.Enregistrement(Dive);
     EcrireBlocsNumerotes(lignes, "#NombreFolio", ListFo.Count(), CleFolio,

@@ -20,11 +20,9 @@ using platform::IntToStr;
 
 namespace {
 
-constexpr std::string_view TitreFichierSymbole = "<< Symbole Dravenel & Quobart>>";
-
 const std::string_view SectionsSymbole[] = {"#Autre", "#Contour", "#Arc",       "#ZoneDessin", "#Broche",       "#MDessin",
                                             "#Porte", "#Hestrun", "#RefCroise", "#Contacts",   "#RefConstructeur"};
-const TFormatDocument FormatSymbole{"un symbole Kolmerig", SectionsSymbole, {}};
+const TFormatDocument FormatSymbole{"un symbole Kolmerig", TitreSymbole, SectionsSymbole, {}};
 
 void LigneChamp(TEcritureDocument& e, const TChamp& c)
 {
@@ -189,7 +187,7 @@ void TSymbole::Lire(const TVueLignes& lignes, const TLieuLigne& lieu, std::strin
 void TSymbole::EcrireFichier(const std::string& chemin, const TVersion& version) const
 {
     TEcritureDocument e;
-    EcrireEnTeteDocument(e, TitreFichierSymbole, version);
+    EcrireEnTeteDocument(e, TitreSymbole, version);
     Ecrire(e);
     e.Enregistrer(chemin);
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "Support.h"
+#include "support/AutresSortes.h"
 #include "support/ComparaisonImages.h"
 #include "foundation/Backup.h"
 #include "layout/model/Guide.h"
@@ -617,4 +618,19 @@ TEST_F(Fichier, LesBoitesDEchecSAffichentSansLeSablier)
              DefinirMessageSink(&sink);
          }}};
     essai::BoitesSansSablier(cas);
+}
+
+// A document of another kind of the suite under this program's extension is
+// refused with what it is, and a file cut in the middle of a line says which
+// line lacks what; no window stands for either.
+TEST_F(Fichier, UnFichierDUneAutreSorteOuCoupeEstRefuseEtLaisseIntact)
+{
+    auto refuse = [&](const std::string& chemin) {
+        TChild& w = Ouvrir(chemin);
+        EXPECT_TRUE(w.LectureRefusee());
+        EXPECT_TRUE(w.SansTitre());
+        EXPECT_EQ(w.Zoduv().LCom.Count(), 0);
+    };
+    essai::AutresSortesRefusees(".pv5", env.home, boite, refuse);
+    essai::LigneCoupeeSignalee(Donnees("complet.pv5"), "R1\xB7" "762", (env.home / "coupé.pv5").string(), boite, refuse);
 }

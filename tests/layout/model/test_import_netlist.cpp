@@ -386,7 +386,7 @@ TEST_F(Import, EchecsSansEffet)
          [&](TImportNetlist& i) {
              i.Fichier1 = Variante("essai.tra", {{"R1·10k·R400·r0805·3000·2000·1·0·0·0·", "R1·10k·R400·r0805·3000·"}});
          },
-         {"Fichier " + (env.racine / "essai.tra").string() + ", ligne 15 : Indice de liste hors limites (5)"}, {}},
+         {"Fichier " + (env.racine / "essai.tra").string() + ", ligne 15 : Ligne incompl\u00E8te : 5 champs au lieu d'au moins 6"}, {}},
         {"riroreraz illisible",
          [&](TImportNetlist& i) {
              i.Fichier1 = Variante("essai.tra", {{"C3·100n·C200·C200·5000·2000·1·1·0·0·",

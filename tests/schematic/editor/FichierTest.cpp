@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "Support.h"
+#include "support/AutresSortes.h"
 #include "foundation/Backup.h"
 #include "foundation/Journal.h"
 #include "platform/BoiteMessage.h"
@@ -373,4 +374,38 @@ TEST_F(Fichier, LesBoitesDEchecSAffichentSansLeSablier)
              EXPECT_FALSE(w.MenuFichierSauverSous());
          }}};
     essai::BoitesSansSablier(cas);
+}
+
+// A document of another kind of the suite under this program's extension is
+// refused with what it is, and a file cut in the middle of a line says which
+// line lacks what; no window stands for either.
+TEST_F(Fichier, UnFichierDUneAutreSorteOuCoupeEstRefuseEtLaisseIntact)
+{
+    auto refuse = [&](const std::string& chemin) {
+        TChild& w = Ouvrir(chemin);
+        EXPECT_TRUE(w.LectureRefusee());
+        EXPECT_TRUE(w.SansTitre());
+        EXPECT_EQ(w.Sch().ListS.Count(), 0);
+    };
+    essai::AutresSortesRefusees(".dr5", env.home, boite, refuse);
+    essai::LigneCoupeeSignalee(Donnees("un_folio.dr5"), "R1\xB7" "1800", (env.home / "coupé.dr5").string(), boite, refuse);
+}
+
+// A NUL byte inside a damaged field is shown where it stands: the message
+// goes on after it, up to the end.
+TEST_F(Fichier, UnOctetNulDansUnChampSeVoitDansLeMessage)
+{
+    std::string contenu = Lire(Donnees("un_folio.dr5"));
+    const std::string bon = "R1\xB7" "1800\xB7";
+    const size_t p = contenu.find(bon);
+    ASSERT_NE(p, std::string::npos);
+    contenu.replace(p, bon.size(), std::string("R1\xB7" "1\0x\xB7", 7));
+    const std::string chemin = (env.home / "nul.dr5").string();
+    std::ofstream(chemin, std::ios::binary) << contenu;
+    const int ligne = int(std::count(contenu.begin(), contenu.begin() + long(p), '\n')) + 1;
+
+    TChild& w = Ouvrir(chemin);
+    EXPECT_EQ(boite.Textes(), std::vector<std::string>{"Fichier " + chemin + ", ligne " + std::to_string(ligne)
+                                                       + " : '1\\0x' n'est pas une valeur enti\u00E8re correcte"});
+    EXPECT_TRUE(w.LectureRefusee());
 }

@@ -3,8 +3,14 @@
 // out in the middle of a read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
 #include "OutilsSchema.h"
 #include "foundation/Journal.h"
+#include "layout/model/Composant.h"
+#include "layout/model/Typon.h"
 #include "platform/Erreurs.h"
 #include "platform/StringList.h"
 #include "schematic/model/Schema.h"
@@ -52,6 +58,125 @@ TEST(LectureHostile, FichiersQuiNeSontPasDesDocumentsRefuses)
             ADD_FAILURE() << "lu";
         } catch (const platform::EFileError& e) {
             EXPECT_EQ(e.Message(), "Le fichier " + kmg + " n'est pas un symbole Kolmerig");
+        }
+    }
+}
+
+// A document of each kind of the suite, under the extension of each other
+// kind (a board renamed ".dr5"), read by that kind's reader into a document
+// that holds one: refused with what the file is, whatever sections the two
+// kinds share, the document left as it was (a schematic, read into a new
+// one, left empty), the file untouched.
+TEST(LectureHostile, UnDocumentDUneAutreSorteEstRefuseEnDisantCeQuIlEst)
+{
+    DossierTemporaire dossier;
+    const std::string donnees = SUITE_TEST_DATA;
+    struct Sorte {
+        const char* extension;
+        std::string exemple;
+        const char *nom, *genre;
+        // Reads the file into the document; gives the document's text.
+        std::function<void(const std::string&)> lire;
+        std::function<std::vector<std::string>()> texte;
+    };
+    TTypon typon;
+    TComposant composant;
+    TSymbole symbole;
+    TSchema schema;
+    auto lignes = [](auto&& ecrire) {
+        platform::TStringList l;
+        ecrire(l);
+        return l.Lignes();
+    };
+    const Sorte sortes[] = {
+        {".pv5", donnees + "/layout/complet.pv5", "un typon Plavirex", "un typon",
+         [&](const std::string& c) {
+             typon.NomFichier = c;
+             typon.LireFichier();
+         },
+         [&] { return lignes([&](platform::TStringList& l) { typon.Ecrire(l); }); }},
+        {".cps", donnees + "/layout/complet.cps", "une empreinte Riroreraz", "une empreinte",
+         [&](const std::string& c) { composant.LireFichier(c); },
+         [&] { return lignes([&](platform::TStringList& l) { composant.Ecrire(l); }); }},
+        {".kmg", Fixture("passif/condensateur.kmg"), "un symbole Kolmerig", "un symbole",
+         [&](const std::string& c) { symbole.LireFichier(c); },
+         [&] { return lignes([&](platform::TStringList& l) { symbole.Ecrire(l); }); }},
+        {".dr5", Fixture("toutes_sortes.dr5"), "un sch\u00E9ma Dravenel", "un sch\u00E9ma",
+         [&](const std::string& c) {
+             schema.FileName = c;
+             schema.LireFichier();
+         },
+         [&] { return std::vector<std::string>{std::to_string(schema.ListFo.Count() + schema.ListS.Count()
+                                                              + schema.ListT.Count() + schema.ListLo.Count())}; }},
+    };
+    for (const Sorte& lecteur : sortes) {
+        for (const Sorte& fichier : sortes) {
+            if (&lecteur == &fichier) continue;
+            SCOPED_TRACE(std::string(fichier.nom) + " lu comme " + lecteur.genre);
+            lecteur.lire(lecteur.exemple);
+            const std::vector<std::string> avant = lecteur.texte();
+            const std::string chemin = dossier / (std::string("autre") + lecteur.extension);
+            std::filesystem::copy_file(fichier.exemple, chemin, std::filesystem::copy_options::overwrite_existing);
+            try {
+                lecteur.lire(chemin);
+                ADD_FAILURE() << "lu";
+            } catch (const platform::EFileError& e) {
+                EXPECT_EQ(e.Message(), "Le fichier " + chemin + " est " + fichier.nom + ", pas " + lecteur.genre);
+            }
+            if (lecteur.extension == std::string(".dr5"))
+                EXPECT_EQ(lecteur.texte(), std::vector<std::string>{"0"});
+            else
+                EXPECT_EQ(lecteur.texte(), avant);
+            EXPECT_EQ(platform::LireFichierEntier(chemin), platform::LireFichierEntier(fichier.exemple));
+        }
+    }
+}
+
+// A count that cannot be, in every count a reader takes: refused with the
+// line named, as any damaged field, never read as nothing.
+TEST(LectureHostile, UnNombreNegatifEstRefuseALaLigneQuIlOccupe)
+{
+    DossierTemporaire dossier;
+    struct Cas {
+        const char* nom;
+        std::string exemple, ancien, nouveau;
+        std::function<void(const std::string&)> lire;
+    };
+    const std::string donnees = SUITE_TEST_DATA;
+    auto lireTypon = [](const std::string& c) { TTypon::Ouvrir(c); };
+    auto lireSchema = [](const std::string& c) {
+        TSchema s;
+        s.FileName = c;
+        s.LireFichier();
+    };
+    auto lireComposant = [](const std::string& c) { TComposant().LireFichier(c); };
+    const std::string pv5 = donnees + "/layout/complet.pv5", dr5 = Fixture("toutes_sortes.dr5");
+    const Cas cas[] = {
+        {"composants du typon", pv5, "\xA4#NombreComposant\xA4\r\n3", "\xA4#NombreComposant\xA4\r\n-1", lireTypon},
+        {"plans du typon", pv5, "\xA4#NombrePMasse\xA4\r\n2", "\xA4#NombrePMasse\xA4\r\n-2", lireTypon},
+        {"sommets d'un plan", pv5, "\r\n3\xB7" "0\xB7" "1100", "\r\n-3\xB7" "0\xB7" "1100", lireTypon},
+        {"sommets d'un dessin d'empreinte", donnees + "/layout/complet.cps", "\r\n0\xB7" "1\xB7" "0\xB7" "3\xB7",
+         "\r\n0\xB7" "1\xB7" "0\xB7" "-3\xB7", lireComposant},
+        {"feuilles du sch\u00E9ma", dr5, "\xA4#NombreFolio\xA4\r\n2", "\xA4#NombreFolio\xA4\r\n-1", lireSchema},
+        {"symboles du sch\u00E9ma", dr5, "\xA4#NombreSymbole\xA4\r\n2", "\xA4#NombreSymbole\xA4\r\n-2", lireSchema},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::string texte = platform::LireFichierEntier(c.exemple);
+        const size_t p = texte.find(c.ancien);
+        ASSERT_NE(p, std::string::npos);
+        texte.replace(p, c.ancien.size(), c.nouveau);
+        const std::string chemin = dossier / ("negatif" + std::filesystem::path(c.exemple).extension().string());
+        platform::EcrireFichierAtomique(chemin, texte);
+        // The count stands on the line after the text's first line end.
+        const size_t saut = c.nouveau.find('\n');
+        const int ligne = int(std::count(texte.begin(), texte.begin() + long(p + saut), '\n')) + 2;
+        try {
+            c.lire(chemin);
+            ADD_FAILURE() << "lu";
+        } catch (const platform::ERangeError& e) {
+            EXPECT_EQ(e.Message().rfind("Fichier " + chemin + ", ligne " + std::to_string(ligne) + " : Nombre n\u00E9gatif (-", 0), 0u)
+                << e.Message();
         }
     }
 }
