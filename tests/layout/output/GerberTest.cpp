@@ -399,6 +399,28 @@ TEST_F(GerberEssai, LettresAbsentesNommeesUneFoisParTexte)
     EXPECT_EQ(LignesRouges(), attendu);
 }
 
+// The font made at build time draws every letter and sign a French board
+// text holds, each with strokes and an advance.
+TEST(GerberPoliceLivree, LettresEtSignesDUnTexteFrancais)
+{
+    TPoliceVectorielle p;
+    ASSERT_TRUE(p.Charger(std::string(SUITE_BIN_DIR) + "/vectorisation.txt"));
+    const std::string lettres = "\u00B0\u00B1\u00B5\u00A3\u00E0\u00E2\u00E4\u00E7\u00E9\u00E8\u00EA\u00EB\u00EE"
+                                "\u00EF\u00F4\u00F6\u00F9\u00FB\u00FC\u00FF\u00C0\u00C2\u00C4\u00C7\u00C9\u00C8"
+                                "\u00CA\u00CB\u00CE\u00CF\u00D4\u00D6\u00D9\u00DB\u00DC\u0178\u00D8\u00F8"
+                                "AZaz09%,'";
+    for (size_t i = 0; i < lettres.size();) {
+        const size_t n = static_cast<unsigned char>(lettres[i]) < 0x80 ? 1 : 2;
+        const std::string l = lettres.substr(i, n);
+        i += n;
+        SCOPED_TRACE(l);
+        const auto* traits = p.Traits(l);
+        ASSERT_NE(traits, nullptr);
+        EXPECT_FALSE(traits->empty());
+        EXPECT_GT(p.Largeur(l), 0);
+    }
+}
+
 TEST_F(GerberEssai, PoliceSansTailleDixPourToutesSansMessageEtNombreFauxNommeLaLigne)
 {
     Dossier d;
