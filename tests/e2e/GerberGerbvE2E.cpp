@@ -23,6 +23,8 @@
 #include "layout/output/Gerber.h"
 #include "platform/qt/CanvasQt.h"
 #include "primitives/canvasExt_CAO.h"
+#include "support/ComparaisonImages.h"
+#include "layout/output/TexteGerberEssai.h"
 
 namespace {
 
@@ -516,6 +518,57 @@ TEST(GerberTexte, PolicelivreeEcritPlavirexEtLesAccents)
     EXPECT_GT(encre(2000, 2400), 2000);
     EXPECT_GT(encre(2500, 3000), 2000);
     EXPECT_EQ(encre(1000, 1800), 0);
+}
+
+// The signs and letters of a French board's texts reach the silkscreen file
+// drawn: the degree, micro, plus-minus and ohm signs (the ohm as the "£" the
+// suite's texts hold for it, or as a Greek capital omega typed in), and the
+// accented letters. A sign the font lacks is named in the journal, once per
+// text with the text it leaves.
+TEST(GerberTexte, SignesEtAccentsDessinesEtLettreAbsenteNommee)
+{
+    if (!QFile::exists(Gerbv)) GTEST_SKIP() << "gerbv absent";
+    platform::InstallerFabriqueBitmapQt();
+    const essai::TMesureurTexteFixe mesureur;
+    QTemporaryDir dossier;
+    TJournalEnregistreur journal;
+    TJournalTemporaire installe(journal);
+    TTypon typon;
+    typon.NomFichier = "signes.pv5";
+    const char* absent = "Prix 5 \u20AC \u2192 fin";
+    // Lines 5 mm apart, 3 mm high: the widest stays within the digits of the
+    // default number format.
+    const char* textes[] = {"Carte d'essai n\u00B01", "R1 4,7k\u00A3 C1 10\u00B5F \u00B15%", "4,7k\u03A9 10\u03BCF",
+                            "\u00E0 \u00E2 \u00E7 \u00E9 \u00E8 \u00EA \u00EB \u00EE \u00EF \u00F4 \u00F9 \u00FB \u00FC \u00FF",
+                            "\u00C0 \u00C7 \u00C9 \u00C8 \u00CA \u00D4 \u00D9 \u0178 \u00D8 \u00F8", absent};
+    int32_t y = 1200;
+    for (const char* texte : textes) {
+        auto* t = new TTexteT;
+        t->Text = texte;
+        t->Pos = {1000, y};
+        t->Police.Haut = 300;
+        y += 500;
+        t->Face = sfIm;
+        typon.LTexte.Add(t);
+    }
+    TParamGerber param;
+    param.Option.vector = std::string(SUITE_BIN_DIR) + "/vectorisation.txt";
+    param.Option.g_largeur = 0.15;
+    TGenerateurGerber g(typon, {0, 0}, param);
+    const std::string base = (dossier.path() + "/signes").toStdString();
+    ASSERT_TRUE(EnregistrerRS274X(g.GenererRS274X(), base, param));
+    std::vector<std::string> rouges;
+    for (const auto& l : journal.Lignes)
+        if (l.Couleur == CouleurJournalRouge) rouges.push_back(l.Texte);
+    EXPECT_EQ(rouges, std::vector<std::string>{"Texte \"" + std::string(absent)
+                                               + "\": lettres non présentes: \"\u20AC\", \"\u2192\""});
+    const QString ge4 = QString::fromStdString(base) + ".ge4";
+    const Rendu r = RenduGerbv(ge4, SortieTests() + "/signes.png", {0, 0});
+    ASSERT_FALSE(r.image.isNull()) << r.erreurs.toStdString();
+    EXPECT_EQ(r.erreurs, "");
+    // The band of the texts, where a glyph drawn or lost shows.
+    const QRect bande(QPoint(0, Pixel({0, 1100}).y()), QPoint(r.image.width() - 1, Pixel({0, 4100}).y()));
+    essai::ComparerImage(r.image.copy(bande), std::string(SUITE_TEST_DATA) + "/layout/gerber/signes.png", "gerber");
 }
 
 } // namespace

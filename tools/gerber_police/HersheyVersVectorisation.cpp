@@ -1,13 +1,16 @@
-// Builds the stroke font of the Gerber texts ("vectorisation.txt") from a
-// Hershey font file (".jhf", the public-domain glyph data of Debian's
-// hershey-fonts-data). Usage: hershey_vers_vectorisation <font.jhf> <out.txt>
+// Builds the stroke font of the Gerber texts ("vectorisation.txt") from
+// Hershey font files (".jhf", the public-domain glyph data of Debian's
+// hershey-fonts-data). Usage:
+//   hershey_vers_vectorisation <rowmans.jhf> <greeks.jhf> <mathlow.jhf> <out.txt>
+// The simplex Roman set gives the letters; the simplex Greek and the
+// mathematical sets give the signs a board's texts hold (see Empruntes).
 //
 // A ".jhf" glyph is a number (5 columns), a vertex count (3 columns), then
 // pairs of letters whose distance from 'R' gives x and y; the first pair is
 // the glyph's left and right side, " R" lifts the pen. Its lines hold the
 // printable ASCII letters from the blank onward.
 //
-// Accented letters the set lacks are composed (see Composes).
+// Accented letters the sets lack are composed (see Composes).
 //
 // The output is a section-text file in Windows-1252: "#Taille" gives each
 // letter's advance, "#" + letter its strokes "x1·y1·x2·y2·", y running from 0
@@ -73,9 +76,10 @@ bool LireGlyphe(const std::string& donnees, Glyphe& g)
 }
 
 // French and other Western letters the ASCII set lacks, composed from the
-// base letter and an accent drawn over it (under it for the cedilla), so
-// that "Résistance" or "Ø 3 mm" reach the files whole.
-enum Accent { Aigu, Grave, Circonflexe, Trema, Cedille, Tilde };
+// base letter and an accent drawn over it (under it for the cedilla, across
+// it for the stroke of Ø), so that "Résistance" or "Ø 3 mm" reach the files
+// whole.
+enum Accent { Aigu, Grave, Circonflexe, Trema, Cedille, Tilde, Barre };
 
 Glyphe Composer(const Glyphe& base, Accent a, bool capitale, bool sansPoint)
 {
@@ -84,10 +88,12 @@ Glyphe Composer(const Glyphe& base, Accent a, bool capitale, bool sansPoint)
         // The dot of i goes: the accent takes its place.
         std::erase_if(g.traits, [](const Trait& t) { return t.y1 <= 1 && t.y2 <= 1; });
     }
-    int xmin = 1 << 20, xmax = -(1 << 20);
+    int xmin = 1 << 20, xmax = -(1 << 20), ymin = 1 << 20, ymax = -(1 << 20);
     for (const auto& t : g.traits) {
         xmin = std::min({xmin, t.x1, t.x2});
         xmax = std::max({xmax, t.x1, t.x2});
+        ymin = std::min({ymin, t.y1, t.y2});
+        ymax = std::max({ymax, t.y1, t.y2});
     }
     const int c = (xmin + xmax) / 2;
     // Above a small letter (its top is near 2) or above a capital (top at 0).
@@ -112,6 +118,7 @@ Glyphe Composer(const Glyphe& base, Accent a, bool capitale, bool sansPoint)
         g.traits.push_back({c, haut, c + 1, bas});
         g.traits.push_back({c + 1, bas, c + 2, haut});
         break;
+    case Barre: g.traits.push_back({xmin, ymax, xmax, ymin}); break;
     }
     return g;
 }
@@ -131,21 +138,35 @@ const Compose Composes[] = {
     {0xE8, 'e', Grave}, {0xE9, 'e', Aigu}, {0xEA, 'e', Circonflexe}, {0xEB, 'e', Trema},
     {0xEE, 'i', Circonflexe}, {0xEF, 'i', Trema}, {0xF1, 'n', Tilde}, {0xF4, 'o', Circonflexe},
     {0xF6, 'o', Trema}, {0xF9, 'u', Grave}, {0xFB, 'u', Circonflexe}, {0xFC, 'u', Trema},
-    {0xFF, 'y', Trema},
+    {0xFF, 'y', Trema}, {0x9F, 'Y', Trema}, {0xD8, 'O', Barre}, {0xF8, 'o', Barre},
 };
 
-} // namespace
+// Signs of the other Hershey sets, each under its Windows-1252 code. The
+// ohm sign has none: the suite's texts hold "£" for it (the suite's own
+// font shows that character as Ω), so the Greek Omega takes that code.
+enum Jeu { Grec, Maths };
 
-int main(int argc, char** argv)
+struct Empruntee {
+    unsigned char code; // Windows-1252
+    Jeu jeu;
+    char place; // the ASCII letter whose place the sign takes in its set
+};
+
+const Empruntee Empruntes[] = {
+    {0xA3, Grec, 'X'},  // Omega
+    {0xB5, Grec, 'l'},  // mu
+    {0xB0, Maths, '`'}, // degree
+    {0xB1, Maths, '!'}, // plus-minus
+};
+
+// The glyphs of a ".jhf" file, in its order; false, with a message, when it
+// cannot be read.
+bool LireJeu(const char* chemin, std::vector<Glyphe>& glyphes)
 {
-    if (argc != 3) {
-        std::cerr << "usage: hershey_vers_vectorisation <police.jhf> <vectorisation.txt>\n";
-        return 2;
-    }
-    std::ifstream entree(argv[1], std::ios::binary);
+    std::ifstream entree(chemin, std::ios::binary);
     if (!entree) {
-        std::cerr << "Impossible de lire " << argv[1] << "\n";
-        return 1;
+        std::cerr << "Impossible de lire " << chemin << "\n";
+        return false;
     }
     // A glyph may run over several lines: it is whole once it holds the pairs
     // its vertex count announces.
@@ -162,15 +183,33 @@ int main(int argc, char** argv)
         else
             blocs.back() += ligne;
     }
-    std::vector<Glyphe> glyphes;
     for (const auto& b : blocs) {
         Glyphe g;
         if (!LireGlyphe(b, g)) {
-            std::cerr << "Glyphe illisible: " << b.substr(0, 8) << "\n";
-            return 1;
+            std::cerr << chemin << ": glyphe illisible: " << b.substr(0, 8) << "\n";
+            return false;
         }
         glyphes.push_back(g);
     }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 5) {
+        std::cerr << "usage: hershey_vers_vectorisation <rowmans.jhf> <greeks.jhf> <mathlow.jhf> <vectorisation.txt>\n";
+        return 2;
+    }
+    std::vector<Glyphe> glyphes, grec, maths;
+    if (!LireJeu(argv[1], glyphes) || !LireJeu(argv[2], grec) || !LireJeu(argv[3], maths)) return 1;
+    // A sign is taken from its set only when the set has all its ASCII places.
+    for (const auto* jeu : {&grec, &maths})
+        if (jeu->size() < 95) {
+            std::cerr << (jeu == &grec ? argv[2] : argv[3]) << ": " << jeu->size() << " glyphes au lieu de 95\n";
+            return 1;
+        }
     // The first 95 glyphs are the printable ASCII letters; a 96th, when
     // present, is no letter of Windows-1252 text.
     const size_t nb = std::min<size_t>(glyphes.size(), 95);
@@ -178,7 +217,7 @@ int main(int argc, char** argv)
     const std::string sep = "\xB7", fin = "\r\n";
     auto section = [&](const std::string& nom) { s << "\xA4" << nom << "\xA4" << fin; };
     s << "<< Police de vectorisation Plavirex >>" << fin;
-    s << "Hershey simplex Roman (rowmans), domaine public" << fin;
+    s << "Hershey simplex Roman (rowmans), grec (greeks) et signes (mathlow), domaine public" << fin;
     section("#Taille");
     std::vector<std::pair<std::string, Glyphe>> lettres;
     for (size_t i = 0; i < nb; ++i) lettres.emplace_back(std::string(1, char(32 + i)), glyphes[i]);
@@ -188,13 +227,15 @@ int main(int argc, char** argv)
             lettres.emplace_back(std::string(1, char(c.code)),
                                  Composer(glyphes[c.base - 32], c.accent, capitale, c.base == 'i'));
         }
+    for (const auto& e : Empruntes)
+        lettres.emplace_back(std::string(1, char(e.code)), (e.jeu == Grec ? grec : maths)[size_t(e.place - 32)]);
     for (const auto& [l, g] : lettres) s << l << sep << g.largeur << sep << fin;
     for (const auto& [l, g] : lettres) {
         section("#" + l);
         for (const auto& t : g.traits) s << t.x1 << sep << t.y1 << sep << t.x2 << sep << t.y2 << sep << fin;
     }
     section("#FIN");
-    const std::string temp = std::string(argv[2]) + ".tmp";
+    const std::string temp = std::string(argv[4]) + ".tmp";
     {
         std::ofstream sortie(temp, std::ios::binary);
         sortie << s.str();
@@ -203,8 +244,8 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    if (std::rename(temp.c_str(), argv[2]) != 0) {
-        std::cerr << "Impossible d'écrire " << argv[2] << "\n";
+    if (std::rename(temp.c_str(), argv[4]) != 0) {
+        std::cerr << "Impossible d'écrire " << argv[4] << "\n";
         return 1;
     }
     return 0;

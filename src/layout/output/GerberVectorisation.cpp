@@ -54,6 +54,28 @@ int32_t LargeurVectorisee(const TPoliceVectorielle& Police, std::string_view Let
     return 10;
 }
 
+// Characters a text may hold for a sign that the font keeps under another
+// code: the font's "£" is the ohm sign, as in the suite's own screen font,
+// and Windows-1252 has only the micro sign.
+std::string_view Equivalent(std::string_view Lettre)
+{
+    if (Lettre == "\u03A9" || Lettre == "\u2126") return "\u00A3"; // Omega, ohm sign
+    if (Lettre == "\u03BC") return "\u00B5";                        // Greek mu
+    return {};
+}
+
+// The journal's one line for a text whose letters the font lacks: the text
+// and each letter left out, once.
+void SignalerAbsentes(const std::string& Texte, const std::vector<std::string_view>& Absentes)
+{
+    std::string liste;
+    for (const auto& a : Absentes) liste += (liste.empty() ? "\"" : ", \"") + std::string(a) + "\"";
+    Journal().Afficher();
+    Journal().Texte("Texte \"" + Texte + "\": " + (Absentes.size() == 1 ? "lettre non présente" : "lettres non présentes")
+                        + ": " + liste,
+                    CouleurJournalRouge);
+}
+
 } // namespace
 
 uint64_t TPoliceVectorielle::CleLettre(std::string_view Lettre)
@@ -200,15 +222,29 @@ void TGenerateurGerber::VectoriserTexte(const std::string& Texte, TPoint P, uint
     // Kept from text to text: a board has thousands of fields.
     auto& lettres = m_lettres;
     lettres.clear();
+    std::vector<std::string_view> absentes;
     for (size_t i = 0; i < Texte.size();) {
         const size_t n = std::min(LongueurCaractere(static_cast<unsigned char>(Texte[i])), Texte.size() - i);
         const std::string_view c(Texte.data() + i, n);
-        lettres.push_back({c, Police.Lettre(c)});
+        const TPoliceVectorielle::TLettre* e = Police.Lettre(c);
+        if (!(e && e->ATraits)) {
+            if (const std::string_view autre = Equivalent(c); !autre.empty()) {
+                const TPoliceVectorielle::TLettre* a = Police.Lettre(autre);
+                if (a && a->ATraits) e = a;
+            }
+            if (!(e && e->ATraits) && std::find(absentes.begin(), absentes.end(), c) == absentes.end())
+                absentes.push_back(c);
+        }
+        lettres.push_back({c, e});
         i += n;
     }
     if (lettres.empty()) return;
+    // A letter left out is named once, with its text; the width it lacks
+    // too is no second complaint.
+    if (!absentes.empty() && !m_silencieux) SignalerAbsentes(Texte, absentes);
     int64_t total = 0;
-    for (const auto& c : lettres) total += LargeurVectorisee(Police, c.Texte, c.Lettre, !m_silencieux) + 2;
+    for (const auto& c : lettres)
+        total += LargeurVectorisee(Police, c.Texte, c.Lettre, !m_silencieux && c.Lettre && c.Lettre->ATraits) + 2;
     // A font whose widths add up to nothing cannot place its letters.
     if (total <= 0) return;
     const int32_t W = Taille.X, H = Taille.Y;
@@ -222,13 +258,7 @@ void TGenerateurGerber::VectoriserTexte(const std::string& Texte, TPoint P, uint
     // notes the extremes of the coordinates, takes each letter's box.
     const bool transforme = Pol.Angle == 90 || (Pol.Angle == 0 && Miroir);
     for (const auto& c : lettres) {
-        if (!c.Lettre || !c.Lettre->ATraits) {
-            if (!m_silencieux) {
-                Journal().Afficher();
-                Journal().Texte(std::string(c.Texte) + ": " + "lettre non présente", CouleurJournalRouge);
-            }
-            continue;
-        }
+        if (!c.Lettre || !c.Lettre->ATraits) continue;
         const auto& echelle = Police.ALEchelle(*c.Lettre, ux, uy);
         if (m_aBlanc && !transforme && NoterBoite(echelle, cx, y0)) {
             cx += (LargeurVectorisee(Police, c.Texte, c.Lettre, false) + 2) * ux;

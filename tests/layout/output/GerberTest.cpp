@@ -91,6 +91,14 @@ struct GerberEssai : ::testing::Test {
             if (l.Texte == texte && (couleur < 0 || l.Couleur == couleur)) return true;
         return false;
     }
+
+    std::vector<std::string> LignesRouges() const
+    {
+        std::vector<std::string> r;
+        for (const auto& l : journal.Lignes)
+            if (l.Couleur == CouleurJournalRouge) r.push_back(l.Texte);
+        return r;
+    }
 };
 
 TEST(GerberNombres, TexteNombreGerberSelonLeFormat)
@@ -310,12 +318,11 @@ TEST_F(GerberEssai, PoliceVectorielleLargeursUnitesEtLettreAbsente)
     EXPECT_EQ(l[10], g.TexteCoord({2200, 2100}) + "D02*");
     EXPECT_TRUE(journal.Lignes.empty());
 
-    // A letter without a section writes nothing and keeps the cursor; a
-    // letter without a width warns and counts 10.
+    // A letter without a section writes nothing and keeps the cursor, counts
+    // 10 and is named once with its text, its missing width unsaid.
     TTamponGerber m;
     g.VectoriserTexte("AZA", {0, 0}, 0, m, false, pol, {3000, 700});
-    EXPECT_TRUE(JournalContient("Z: lettre non présente", CouleurJournalRouge));
-    EXPECT_TRUE(JournalContient("Z: Lettre Z: Taille non présente", CouleurJournalRouge));
+    EXPECT_EQ(LignesRouges(), std::vector<std::string>{"Texte \"AZA\": lettre non présente: \"Z\""});
     // 36 units in 3000: ux = 83; both A at 0 and 12 * 83.
     EXPECT_EQ(Compter(m, "D02*"), 6);
     EXPECT_EQ(m[1], g.TexteCoord({0, 140 + 7 * 60}) + "D02*");
@@ -332,6 +339,86 @@ TEST_F(GerberEssai, PoliceVectorielleLargeursUnitesEtLettreAbsente)
     const auto& v = g.Police.ALEchelle(vide, 100, 43);
     EXPECT_TRUE(v.Traits.empty());
     EXPECT_GT(v.XMin, v.XMax);
+}
+
+// Each text whose letters the font lacks gets one journal line naming the
+// text and each letter left out once; a letter drawn without a width still
+// warns of it. A character the font keeps under another code (the ohm sign
+// under "£", the Greek mu under the micro sign) is drawn with that glyph.
+TEST_F(GerberEssai, LettresAbsentesNommeesUneFoisParTexte)
+{
+    Dossier d;
+    // The test font's A, and "£" and "µ" drawn as one stroke each.
+    const std::string police = d.Fichier("signes.txt", std::string("\xA4#Taille\xA4\r\nA\xB7" "4\xB7\r\n\xA3\xB7" "4\xB7\r\n")
+                                                           + "\xB5\xB7" "4\xB7\r\n\xA4#A\xA4\r\n0\xB7" "7\xB7" "4\xB7" "0\xB7\r\n"
+                                                           + "\xA4#\xA3\xA4\r\n0\xB7" "0\xB7" "4\xB7" "0\xB7\r\n"
+                                                           + "\xA4#\xB5\xA4\r\n0\xB7" "7\xB7" "0\xB7" "9\xB7\r\n"
+                                                           + "\xA4#C\xA4\r\n0\xB7" "0\xB7" "0\xB7" "7\xB7\r\n");
+    auto g = Generateur();
+    ASSERT_TRUE(g.Police.Charger(police));
+    g.Format.Unite = 1;
+    g.CodeCourant = 10;
+    TPolice pol;
+    struct Cas {
+        const char* texte;
+        const char* memeTrace; // a text drawn with the same strokes
+        std::vector<std::string> rouges;
+    } cas[] = {
+        {"A\u00A3\u00B5", nullptr, {}},
+        {"A\u03A9\u03BC", "A\u00A3\u00B5", {}},
+        {"A\u2126", "A\u00A3", {}},
+        {"Z\u00B0AZ\u00B0", nullptr, {"Texte \"Z\u00B0AZ\u00B0\": lettres non présentes: \"Z\", \"\u00B0\""}},
+        {"CA", nullptr, {"C: Lettre C: Taille non présente"}},
+        {"\u03A3C\u03A3", nullptr,
+         {"Texte \"\u03A3C\u03A3\": lettre non présente: \"\u03A3\"", "C: Lettre C: Taille non présente"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        journal.Lignes.clear();
+        TTamponGerber l;
+        g.VectoriserTexte(c.texte, {0, 0}, 0, l, false, pol, {3000, 700});
+        EXPECT_EQ(LignesRouges(), c.rouges);
+        if (c.memeTrace) {
+            TTamponGerber m;
+            g.VectoriserTexte(c.memeTrace, {0, 0}, 0, m, false, pol, {3000, 700});
+            EXPECT_EQ(l.Octets(), m.Octets());
+        }
+    }
+
+    // A whole generation says it once, in memory as in the files written
+    // during the generation (whose second pass is silent).
+    essai::AjouterTexteCuivre(typon);
+    const essai::TMesureurTexteFixe mesureur;
+    param.Option.vector = police;
+    const std::vector<std::string> attendu{"Texte \"AZ\": lettre non présente: \"Z\""};
+    journal.Lignes.clear();
+    Generateur().GenererRS274X();
+    EXPECT_EQ(LignesRouges(), attendu);
+    journal.Lignes.clear();
+    ASSERT_TRUE(Generateur().GenererEtEnregistrerRS274X((d.chemin / "carte").string()));
+    EXPECT_EQ(LignesRouges(), attendu);
+}
+
+// The font made at build time draws every letter and sign a French board
+// text holds, each with strokes and an advance.
+TEST(GerberPoliceLivree, LettresEtSignesDUnTexteFrancais)
+{
+    TPoliceVectorielle p;
+    ASSERT_TRUE(p.Charger(std::string(SUITE_BIN_DIR) + "/vectorisation.txt"));
+    const std::string lettres = "\u00B0\u00B1\u00B5\u00A3\u00E0\u00E2\u00E4\u00E7\u00E9\u00E8\u00EA\u00EB\u00EE"
+                                "\u00EF\u00F4\u00F6\u00F9\u00FB\u00FC\u00FF\u00C0\u00C2\u00C4\u00C7\u00C9\u00C8"
+                                "\u00CA\u00CB\u00CE\u00CF\u00D4\u00D6\u00D9\u00DB\u00DC\u0178\u00D8\u00F8"
+                                "AZaz09%,'";
+    for (size_t i = 0; i < lettres.size();) {
+        const size_t n = static_cast<unsigned char>(lettres[i]) < 0x80 ? 1 : 2;
+        const std::string l = lettres.substr(i, n);
+        i += n;
+        SCOPED_TRACE(l);
+        const auto* traits = p.Traits(l);
+        ASSERT_NE(traits, nullptr);
+        EXPECT_FALSE(traits->empty());
+        EXPECT_GT(p.Largeur(l), 0);
+    }
 }
 
 TEST_F(GerberEssai, PoliceSansTailleDixPourToutesSansMessageEtNombreFauxNommeLaLigne)
