@@ -52,7 +52,7 @@ void PreparerApplication(QApplication& app, const std::string& titre, int argc, 
     // New sheets and layouts take their margins from it, and printing needs
     // it: the system's default printer, or the PDF printer when it has none.
     auto imprimante = std::make_unique<platform::TImprimanteQt>();
-    imprimante->FichierEcrit = AnnoncerFichierImprime;
+    AnnoncerImpressions(*imprimante);
     platform::DefinirImprimante(std::move(imprimante));
 
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
@@ -108,14 +108,20 @@ std::vector<QTranslator*> InstallerTraductionsQt(QApplication& app)
     return installes;
 }
 
-void AnnoncerFichierImprime(const std::string& fichier)
+void AnnoncerImpressions(platform::TImprimanteQt& imprimante)
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* cadre = qobject_cast<TCadreMDI*>(w); cadre && cadre->LigneStatut()) {
-            TLigneStatut* ligne = cadre->LigneStatut();
-            ligne->Texte(ligne->PanneauMessage(), "Impression enregistrée dans " + fichier);
-            return;
-        }
+    auto annoncer = [](const std::string& texte) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* cadre = qobject_cast<TCadreMDI*>(w); cadre && cadre->LigneStatut()) {
+                TLigneStatut* ligne = cadre->LigneStatut();
+                ligne->Texte(ligne->PanneauMessage(), texte);
+                return;
+            }
+    };
+    imprimante.TravailCommence = [annoncer] { annoncer(""); };
+    imprimante.FichierEcrit = [annoncer](const std::string& fichier) {
+        annoncer("Impression enregistrée dans " + fichier);
+    };
 }
 
 QIcon IconeProgramme(const std::string& titre)

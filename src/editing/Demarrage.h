@@ -15,6 +15,7 @@ class TCadreMDI;
 
 namespace platform {
 class TCanalLocal;
+class TImprimanteQt;
 }
 
 void PreparerApplication(QApplication& app, const std::string& titre, int argc, const char* const argv[]);
@@ -24,8 +25,10 @@ void PreparerApplication(QApplication& app, const std::string& titre, int argc, 
 std::vector<QTranslator*> InstallerTraductionsQt(QApplication& app);
 
 // Where a print to a PDF file went, in the message panel of the program's
-// frame: "Impression enregistrée dans " + the file.
-void AnnoncerFichierImprime(const std::string& fichier);
+// frame: "Impression enregistrée dans " + the file. Each job clears it as it
+// begins, so that a print that fails, or goes to a printer, leaves no word of
+// the file an earlier one wrote.
+void AnnoncerImpressions(platform::TImprimanteQt& imprimante);
 
 // The program's own icon (by its title), drawn from its SVG picture at the
 // sizes window systems ask for; a null icon for an unknown title.

@@ -100,20 +100,28 @@ std::string TexteProcesseur(uint32_t type)
     case 586: return "Intel Pentium";
     case 4000: return "MIPS R4000";
     case 21064: return "ALPHA 21064";
+    case TypeX8664: return "x86-64";
     default: return "Inconnu";
     }
+}
+
+std::string TexteProcesseurMachine(const std::string& m)
+{
+    if (m == "i386") return TexteProcesseur(386);
+    if (m == "i486") return TexteProcesseur(486);
+    // The system reported every Pentium and later 32-bit processor as 586.
+    if (m == "i586" || m == "i686") return TexteProcesseur(586);
+    if (m == "x86_64" || m == "amd64") return TexteProcesseur(TypeX8664);
+    // The system has no processor type for 64-bit ARM.
+    if (m == "aarch64" || m == "arm64") return "ARM 64 bits";
+    return TexteProcesseur(0);
 }
 
 std::string GetTexteProcesseur()
 {
     struct utsname u {};
     if (uname(&u) != 0) return TexteProcesseur(0);
-    const std::string m = u.machine;
-    if (m == "i386") return TexteProcesseur(386);
-    if (m == "i486") return TexteProcesseur(486);
-    // The system reported every Pentium and later 32-bit processor as 586.
-    if (m == "i586" || m == "i686") return TexteProcesseur(586);
-    return TexteProcesseur(0);
+    return TexteProcesseurMachine(u.machine);
 }
 
 uint32_t NumeroBuildDe(uint32_t /*versionHaute*/, uint32_t versionBasse)

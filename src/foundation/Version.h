@@ -64,11 +64,16 @@ std::string TexteVersionWindows();
 // The same from a kernel release text.
 std::string TexteVersionDepuisRelease(const std::string& release);
 
+// The processor type the system reports for x86-64 (AMD64 and Intel 64).
+inline constexpr uint32_t TypeX8664 = 8664;
 // The name of a processor type as the system reports it (386, 486, 586, 4000,
-// 21064), "Inconnu" for any other.
+// 21064, TypeX8664), "Inconnu" for any other.
 std::string TexteProcesseur(uint32_t type);
-// The running processor's name: 32-bit x86 machines map to the Intel types,
-// every other machine (x86-64 included) is "Inconnu", as the system reported it.
+// The name of the processor of a machine as the kernel names it ("x86_64",
+// "aarch64", "i686" ...): the x86 machines map to their types, 64-bit ARM is
+// "ARM 64 bits", any other "Inconnu".
+std::string TexteProcesseurMachine(const std::string& machine);
+// The running processor's name.
 std::string GetTexteProcesseur();
 
 // The build number of a file version packed as two 32-bit words (the fourth

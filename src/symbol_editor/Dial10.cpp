@@ -5,11 +5,14 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 #include "editing/Dialogues.h"
@@ -30,6 +33,8 @@ const std::array<std::vector<std::string>, 5> Codes{{
     {"N", "A", "D", "CO", "SO"},
     {},
 }};
+// The titles of the grid's header row.
+const char* const Titres[7] = {"Numéro", "Nom", "Orientation", "Dessin", "T. Fonc.", "T. Elec.", "Longueur"};
 // The lengths in millimetres the length column accepts.
 const std::vector<std::string> Longueurs{"0", "1", "2", "3", "4", "6", "8"};
 
@@ -65,10 +70,17 @@ TDlg10::TDlg10(TSymbole& symbole, QWidget* parent) : QDialog(parent), S(symbole)
     auto* l = new QVBoxLayout(this);
     ST = TableSansEntetes("ST", 7);
     ST->setFont(QFont(QStringLiteral("varnosti cao"), 9));
-    ST->setColumnWidth(0, 55);
-    ST->setColumnWidth(1, 115);
-    for (int c = 2; c < 7; ++c)
-        ST->setColumnWidth(c, 70);
+    // The widths were chosen for a narrower face than the one drawn here: a
+    // title that would not fit (the cell would end it with "…") widens its
+    // column, and the dialog shows every column.
+    const QFontMetrics fm(ST->font());
+    const int marge = 2 * (ST->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ST) + 1) + 1;
+    const int largeurs[7] = {55, 115, 70, 70, 70, 70, 70};
+    int total = 0;
+    for (int c = 0; c < 7; ++c) {
+        ST->setColumnWidth(c, std::max(largeurs[c], fm.horizontalAdvance(QString::fromUtf8(Titres[c])) + marge));
+        total += ST->columnWidth(c);
+    }
     l->addWidget(ST);
     Label1 = Nomme(new QLabel("( Cliquer dans une case )"), "Label1");
     l->addWidget(Label1);
@@ -82,7 +94,10 @@ TDlg10::TDlg10(TSymbole& symbole, QWidget* parent) : QDialog(parent), S(symbole)
     connect(SB3, &QToolButton::clicked, this, [this] { SB3Click(); });
     connect(ST, &QTableWidget::cellClicked, this,
             [this](int, int col) { Label1->setText(QString::fromStdString(AideColonne(col))); });
-    resize(560, 360);
+    const QMargins m = l->contentsMargins();
+    resize(std::max(560, total + 2 * ST->frameWidth() + ST->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ST)
+                             + m.left() + m.right()),
+           360);
     AfficherListe();
 }
 
@@ -112,9 +127,8 @@ std::string TDlg10::AideColonne(int colonne)
 void TDlg10::AfficherListe()
 {
     ST->setRowCount(S.LBr.Count() + 1);
-    const char* titres[] = {"Numéro", "Nom", "Orientation", "Dessin", "T. Fonc.", "T. Elec.", "Longueur"};
     for (int c = 0; c < 7; ++c)
-        SetCells(c, 0, titres[c]);
+        SetCells(c, 0, Titres[c]);
     for (int i = 0; i < S.LBr.Count(); ++i) {
         const TBroche* b = S.Broche(i);
         if (!b) continue;

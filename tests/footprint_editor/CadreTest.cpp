@@ -21,6 +21,7 @@
 #include "primitives/widgets/SaisieNombre.h"
 #include "support/ComparaisonImages.h"
 #include "support/EssaiCadreBibliotheque.h"
+#include "support/StatutImpression.h"
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarButton.h"
 #include "toolbar/zbBarItemLinks.h"
@@ -132,6 +133,16 @@ TEST_F(Cadre, FermerDemandeLaDerniereDAbordEtAnnulerGardeTout)
     EXPECT_NE(boite.messages[0].texte.find("second.cps"), std::string::npos);
     EXPECT_EQ(m.Childs().size(), 2u);
     EXPECT_TRUE(m.isVisible());
+}
+
+// Ctrl+P again and again: a print that fails or is cancelled leaves no word
+// of the file the one before wrote.
+TEST_F(Cadre, UneImpressionRateeNeDitPlusOuEstAlleeLaPrecedente)
+{
+    TMDI& m = Creer();
+    m.OuvrirDocument(Cps("essai.cps"));
+    ASSERT_EQ(m.Childs().size(), 1u);
+    essai::VerifierStatutApresImpressions(env.racine, *m.LigneStatut(), boite, [&] { Cliquer("ComFichierImprimer"); });
 }
 
 TEST_F(Cadre, InitialiserLesPalettesMemeAuPremierLancement)

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/utsname.h>
 
 #include "foundation/Version.h"
 #include "platform/Codec1252.h"
@@ -55,9 +56,21 @@ TEST(Version, SystemAndProcessorTexts)
 
     struct Proc { uint32_t type; const char* nom; };
     for (const Proc& k : {Proc{386, "Intel 80386"}, Proc{486, "Intel 80486"}, Proc{586, "Intel Pentium"},
-                          Proc{4000, "MIPS R4000"}, Proc{21064, "ALPHA 21064"}, Proc{8664, "Inconnu"},
+                          Proc{4000, "MIPS R4000"}, Proc{21064, "ALPHA 21064"}, Proc{8664, "x86-64"},
                           Proc{0, "Inconnu"}})
         EXPECT_EQ(TexteProcesseur(k.type), k.nom) << k.type;
+    struct Machine { const char* machine; const char* nom; };
+    for (const Machine& k : {Machine{"x86_64", "x86-64"}, Machine{"aarch64", "ARM 64 bits"},
+                             Machine{"i686", "Intel Pentium"}, Machine{"i386", "Intel 80386"},
+                             Machine{"riscv64", "Inconnu"}, Machine{"", "Inconnu"}})
+        EXPECT_EQ(TexteProcesseurMachine(k.machine), k.nom) << k.machine;
+    // The about box of this machine names its processor.
+    struct utsname u {};
+    ASSERT_EQ(uname(&u), 0);
+    EXPECT_EQ(GetTexteProcesseur(), TexteProcesseurMachine(u.machine));
+    if (std::string(u.machine) == "x86_64" || std::string(u.machine) == "aarch64") {
+        EXPECT_NE(GetTexteProcesseur(), "Inconnu") << u.machine;
+    }
 
     // A file version 5.2.0.7.
     EXPECT_EQ(NumeroBuildDe((5u << 16) | 2u, (0u << 16) | 7u), 7u);

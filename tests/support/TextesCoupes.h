@@ -4,7 +4,9 @@
 // screen, inside every parent up to the window, on every page of every tab
 // control; a text control covered by a sibling, an edit or a list too low
 // for its font and a tab row narrower than its tabs (scroll arrows over the
-// last captions) are cut as well. The dialogs are measured at the application
+// last captions) are cut as well. The titles of tables are measured in their
+// columns: a header's sections (which the header ends with "…" when short)
+// and a grid's fixed title cells (grey, neither selected nor edited). The dialogs are measured at the application
 // font they were made with: the default one and a larger one, as a desktop
 // with a larger font gives them. Each page is also saved as a picture beside
 // the build (sorties_tests/dialogues/...) for a person to look at.
@@ -15,13 +17,16 @@
 #include <QDialog>
 #include <QFont>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionHeader>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 #include <functional>
 #include <memory>
@@ -30,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "primitives/widgets/CAOGrid.h"
 #include "primitives/widgets/FenetresProgramme.h"
 #include "support/ComparaisonImages.h"
 
@@ -164,9 +170,83 @@ inline const QWidget* Recouvrant(const QWidget* w, const QWidget* fenetre)
     return nullptr;
 }
 
+// Each title of a header, measured against the room its section leaves for
+// the label (the style's margins and sort arrow taken off).
+inline void MesurerEntete(const QHeaderView& h, std::vector<std::pair<QString, std::string>>& courts)
+{
+    const QAbstractItemModel* modele = h.model();
+    if (!modele)
+        return;
+    const bool horizontal = h.orientation() == Qt::Horizontal;
+    for (int i = 0; i < h.count(); ++i) {
+        if (h.isSectionHidden(i) || h.sectionSize(i) == 0)
+            continue;
+        const QString texte = modele->headerData(i, h.orientation(), Qt::DisplayRole).toString();
+        if (texte.isEmpty())
+            continue;
+        QStyleOptionHeader o;
+        o.initFrom(&h);
+        o.section = i;
+        o.text = texte;
+        o.orientation = h.orientation();
+        o.textAlignment = h.defaultAlignment();
+        o.rect = horizontal ? QRect(0, 0, h.sectionSize(i), h.height()) : QRect(0, 0, h.width(), h.sectionSize(i));
+        if (h.isSortIndicatorShown() && h.sortIndicatorSection() == i)
+            o.sortIndicator = QStyleOptionHeader::SortDown;
+        const QRect libelle = h.style()->subElementRect(QStyle::SE_HeaderLabel, &o, &h);
+        const int largeur = h.fontMetrics().horizontalAdvance(texte);
+        const int hauteur = h.fontMetrics().height();
+        if (largeur > libelle.width())
+            courts.push_back({texte, "largeur " + std::to_string(libelle.width()) + " < " + std::to_string(largeur)});
+        else if (hauteur > libelle.height())
+            courts.push_back({texte, "hauteur " + std::to_string(libelle.height()) + " < " + std::to_string(hauteur)});
+    }
+}
+
+// The fixed title cells of a grid, in their cells: the rows and columns a
+// string grid fixes, or the cells a plain table neither selects nor edits.
+inline void MesurerTitresGrille(const QTableWidget& t, std::vector<std::pair<QString, std::string>>& courts)
+{
+    auto* grille = qobject_cast<const TCAOGrid*>(&t);
+    const int grillage = t.showGrid() ? 1 : 0;
+    // A fixed cell of the string grid draws its text 2 pixels inside; an
+    // ordinary cell the style's focus margin and one more pixel.
+    const int marge = grille ? 2 : t.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &t) + 1;
+    for (int r = 0; r < t.rowCount(); ++r)
+        for (int c = 0; c < t.columnCount(); ++c) {
+            const QTableWidgetItem* it = t.item(r, c);
+            if (!it || it->text().isEmpty() || t.isColumnHidden(c) || t.isRowHidden(r))
+                continue;
+            const bool fixe = grille ? grille->EstFixe(c, r)
+                                     : !(it->flags() & (Qt::ItemIsEditable | Qt::ItemIsSelectable));
+            if (!fixe)
+                continue;
+            const QFontMetrics fm(it->data(Qt::FontRole).isValid() ? it->font() : t.font());
+            const int besoin = fm.horizontalAdvance(it->text()) + 2 * marge + grillage;
+            if (besoin > t.columnWidth(c))
+                courts.push_back({it->text(), "largeur " + std::to_string(t.columnWidth(c)) + " < " + std::to_string(besoin)});
+            else if (fm.height() + grillage > t.rowHeight(r))
+                courts.push_back({it->text(), "hauteur " + std::to_string(t.rowHeight(r)) + " < "
+                                                  + std::to_string(fm.height() + grillage)});
+        }
+}
+
 inline void Mesurer(QDialog& d, const std::string& page, std::vector<TTexteCoupe>& coupes,
                     std::set<std::string>& vus)
 {
+    for (QAbstractItemView* v : d.findChildren<QAbstractItemView*>()) {
+        if (!v->isVisibleTo(&d))
+            continue;
+        std::vector<std::pair<QString, std::string>> courts;
+        for (const QHeaderView* h : v->findChildren<QHeaderView*>())
+            if (h->parentWidget() == v && h->isVisibleTo(&d))
+                MesurerEntete(*h, courts);
+        if (auto* t = qobject_cast<QTableWidget*>(v))
+            MesurerTitresGrille(*t, courts);
+        for (const auto& [texte, raison] : courts)
+            if (vus.insert(NomControle(v) + texte.toStdString()).second)
+                coupes.push_back({page, NomControle(v) + " (titre)", texte.toStdString(), raison});
+    }
     for (QWidget* w : d.findChildren<QWidget*>()) {
         if (w->isWindow() || !w->isVisibleTo(&d))
             continue;

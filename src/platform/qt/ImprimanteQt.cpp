@@ -227,6 +227,8 @@ void TImprimanteQt::BeginDoc()
 {
     if (m_canvas)
         return;
+    if (TravailCommence)
+        TravailCommence();
     if (m_printer->outputFormat() == QPrinter::PdfFormat && m_printer->outputFileName().isEmpty()) {
         const std::string proposition = PropositionPdf();
         std::string fichier =

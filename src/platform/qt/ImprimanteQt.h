@@ -43,6 +43,9 @@ public:
     std::function<std::string(const std::string& proposition)> ChoisirFichierPdf;
     // Told the PDF file each job printed to a file has written.
     std::function<void(const std::string& fichier)> FichierEcrit;
+    // Told each job as it begins, before anything of it can fail: what was
+    // said of the job before is no longer true of this one.
+    std::function<void()> TravailCommence;
 
     std::vector<std::string> Imprimantes() const override;
     int IndiceImprimante() const override;

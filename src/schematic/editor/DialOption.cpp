@@ -7,7 +7,6 @@
 #include "editing/AccesIni.h"
 #include "editing/FichierOptions.h"
 #include "foundation/OptionDossier.h"
-#include "platform/Codec1252.h"
 #include "platform/IniFile.h"
 #include "schematic/model/VRE.h"
 
@@ -117,16 +116,6 @@ void Parcourir(TAccesIni& a, TOption& o)
     a.B(Preference, "vre6", vre.MasseObligatoire, false);
 }
 
-// The record holds the recent files to 150 characters (not bytes: a path
-// cut inside an accented letter would name no file).
-void BornerOptionLue(TOption& R)
-{
-    for (std::string& l : R.Liste)
-        if (platform::LongueurCaracteres(l) > 150)
-            l = platform::Utf32VersUtf8(platform::Utf8VersUtf32(l).substr(0, 150));
-    BornerOption(R);
-}
-
 } // namespace
 
 void RAZOptionCouleur(TOption& R)
@@ -147,7 +136,7 @@ void EcrireOptionPerso()
 
 void LireOptionPerso()
 {
-    LireOptionsRecord(Option, Parcourir, BornerOptionLue, RAZOptionPerso, EcrireOptionPerso);
+    LireOptionsRecord(Option, Parcourir, BornerOption, RAZOptionPerso, EcrireOptionPerso);
 }
 
 void BornerOption(TOption& R)

@@ -218,7 +218,7 @@ int main(int argc, char** argv)
                     std::printf("pdf %s\n", proposition.c_str());
                     return OptionDossier.PV_RepFAO + std::filesystem::path(proposition).filename().string();
                 };
-                pdf->FichierEcrit = AnnoncerFichierImprime;
+                AnnoncerImpressions(*pdf);
                 platform::DefinirImprimante(std::move(pdf));
             }
             for (TFace f : {fCu, fCo}) {

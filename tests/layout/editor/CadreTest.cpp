@@ -36,6 +36,7 @@
 #include "toolbar/zbBarSubMenu.h"
 #include "toolbar/zbBarUnit.h"
 #include "support/ComparaisonImages.h"
+#include "support/StatutImpression.h"
 
 using namespace essai_pv;
 using namespace toolbar;
@@ -763,7 +764,7 @@ TEST(CadrePV, LImpressionEnPdfDitOuVaLeFichier)
         propositions.push_back(p);
         return p;
     };
-    pdf->FichierEcrit = AnnoncerFichierImprime;
+    AnnoncerImpressions(*pdf);
     platform::DefinirImprimante(std::move(pdf));
     {
         Cadre cadre;
@@ -788,4 +789,26 @@ TEST(CadrePV, LImpressionEnPdfDitOuVaLeFichier)
         cadre.Fermer();
     }
     platform::DefinirImprimante(nullptr);
+}
+
+// Ctrl+P again and again: a print that fails or is cancelled leaves no word
+// of the file the one before wrote.
+TEST(CadrePV, UneImpressionRateeNeDitPlusOuEstAlleeLaPrecedente)
+{
+    Monde monde;
+    const std::string carte = Fichier(monde, "Alim.pv5");
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    mdi.OuvrirDocument(carte, gcOuvrir, true, true);
+    ASSERT_EQ(mdi.Childs().size(), 1u);
+    mdi.Childs()[0]->ExecuterDialogue = [](QDialog& d) {
+        auto* p = dynamic_cast<TDlg116*>(&d);
+        if (!p) return int(QDialog::Rejected);
+        QTest::mouseClick(p->BtnPrint, Qt::LeftButton);
+        QTest::mouseClick(p->BtnFermer, Qt::LeftButton);
+        return p->result();
+    };
+    essai::VerifierStatutApresImpressions(monde.env.racine, *mdi.LigneStatut(), monde.boite,
+                                          [&] { mdi.Item("CM12")->Click(); });
+    cadre.Fermer();
 }

@@ -19,18 +19,22 @@
 #include "editing/Curseurs.h"
 #include "editing/FichiersRecents.h"
 #include "editing/ZoneMDI.h"
+#include "foundation/NomsFichiers.h"
 #include "schematic/editor/block.h"
 #include "primitives/widgets/Regle.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Codec1252.h"
 #include "schematic/editor/Child1.h"
+#include "schematic/editor/Dial114.h"
 #include "schematic/editor/Dial119.h"
 #include "schematic/editor/TableCommandes.h"
 #include "schematic/model/Schema.h"
 #include "support/BoiteCurseur.h"
+#include "support/StatutImpression.h"
 #include "toolbar/zbBarButton.h"
 #include "toolbar/zbBarListItem.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarSubMenu.h"
 
 using namespace essai_dr;
 using namespace toolbar;
@@ -555,39 +559,82 @@ TEST(CadreDR, UnClicSurLeCadreVideOuvreLeDernierFichierOuUnNouveau)
     EXPECT_EQ(Option.Liste[1], a);
 }
 
-// The offer's caption is cut to 206 characters, counted as characters: a
-// recent file of 150 characters, accents included, read back from the
-// options whole and offered whole (56 + 150); a longer path offered cut.
-TEST(CadreDR, LOffreDuDernierFichierCoupeeA206Caracteres)
+// A recent file of any length, accents included, read back whole from the
+// options: offered at start in the caption, cut to 206 characters counted as
+// characters (56 + 150 fits whole); shown in the "Fichier" menu by its
+// shortened path; opened by a click on that entry.
+TEST(CadreDR, UnFichierRecentLongEstGardeOffertEtRouvertEntier)
 {
     const std::string debut = "Cliquer dans la fenêtre pour ouvrir le dernier fichier: ";
-    struct Cas {
-        size_t caracteres;     // of the recent file's path
-        bool parLesOptions;    // written to the options and read back at start
-    };
-    for (const Cas& cas : {Cas{150, true}, Cas{200, false}}) {
+    for (const size_t caracteres : {150, 188, 200}) {
+        SCOPED_TRACE(caracteres);
         Monde monde;
         // A path of exactly that many characters, its last folder named with
         // accented letters (two bytes each in UTF-8).
         const std::string base = (monde.env.home / "d").string() + "/";
-        const size_t reste = cas.caracteres - platform::LongueurCaracteres(base) - std::string("/s.dr5").size();
+        const size_t reste = caracteres - platform::LongueurCaracteres(base) - std::string("/s.dr5").size();
         std::string dossier;
         for (size_t k = 0; k < reste; ++k) dossier += k % 2 ? "é" : "e";
         const std::string chemin = Copier(monde, "un_folio.dr5", "d/" + dossier + "/s.dr5");
-        ASSERT_EQ(platform::LongueurCaracteres(chemin), cas.caracteres);
-        Option.Liste[0] = cas.parLesOptions ? chemin : "";
+        ASSERT_EQ(platform::LongueurCaracteres(chemin), caracteres);
+        Option.Liste[0] = chemin;
         EcrireOptionPerso();
+        Option = TOption{};
         Cadre cadre;
         TMDI& mdi = *cadre.mdi;
-        if (!cas.parLesOptions) {
-            Option.Liste[0] = chemin;
-            mdi.ProposerDernierFichier();
-        }
+        EXPECT_EQ(Option.Liste[0], chemin);
         const std::u32string titre = platform::Utf8VersUtf32(mdi.windowTitle().toStdString());
         const std::u32string attendu = platform::Utf8VersUtf32(debut + chemin);
-        EXPECT_EQ(titre.size(), std::min<size_t>(attendu.size(), 206)) << cas.caracteres;
-        EXPECT_EQ(titre, attendu.substr(0, 206)) << cas.caracteres;
+        EXPECT_EQ(titre, attendu.substr(0, 206));
+
+        ASSERT_TRUE(cadre.Cliquer(NbBarresDR - 1, "SubFichier"));
+        TzbBarSubMenuControl* menu = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = dynamic_cast<TzbBarSubMenuControl*>(w); m && m->isVisible())
+                menu = m;
+        ASSERT_NE(menu, nullptr);
+        TzbBarItemLink* entree = nullptr;
+        for (int i = 0; i < menu->ItemLinks()->Count(); ++i)
+            if (menu->ItemLinks()->Items(i)->Item()->Name() == "F1")
+                entree = menu->ItemLinks()->Items(i);
+        ASSERT_TRUE(entree && entree->Control());
+        EXPECT_EQ(entree->Item()->Caption(), FileNameCourt(chemin));
+        EXPECT_TRUE(entree->Item()->Caption().ends_with("/s.dr5"));
+        const QPoint p = menu->GetItemRect(entree->Control()).center() + menu->ClientArea().topLeft();
+        Cadre::Souris(menu, QEvent::MouseMove, p, Qt::NoButton);
+        Cadre::Souris(menu, QEvent::MouseButtonPress, p, Qt::LeftButton);
+        Cadre::Souris(menu, QEvent::MouseButtonRelease, p, Qt::LeftButton);
+        Traiter();
+        EXPECT_TRUE(monde.boite.messages.empty()) << monde.boite.messages.front().texte;
+        ASSERT_EQ(mdi.Childs().size(), 1u);
+        EXPECT_EQ(mdi.Childs()[0]->Chemin(), chemin);
+        EXPECT_EQ(Option.Liste[0], chemin);
+        cadre.Fermer();
+        // Written back whole when the program ends.
+        Option = TOption{};
+        LireOptionPerso();
+        EXPECT_EQ(Option.Liste[0], chemin);
     }
+}
+
+// Ctrl+P again and again: a print that fails or is cancelled leaves no word
+// of the file the one before wrote.
+TEST(CadreDR, UneImpressionRateeNeDitPlusOuEstAlleeLaPrecedente)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    TChild* c = mdi.OuvrirDocument("", Copier(monde, "un_folio.dr5", "u.dr5"), mcOuvrir, true, false);
+    ASSERT_NE(c, nullptr);
+    c->ExecuterDialogue = [](QDialog& d) {
+        auto* p = dynamic_cast<TDlg114*>(&d);
+        if (!p) return int(QDialog::Rejected);
+        QTest::mouseClick(p->BtnPrint, Qt::LeftButton);
+        return int(QDialog::Rejected);
+    };
+    essai::VerifierStatutApresImpressions(monde.env.racine, *mdi.LigneStatut(), monde.boite,
+                                          [&] { mdi.Item("CM12")->Click(); });
+    cadre.Fermer();
 }
 
 // A fresh install has no recent file: a left click on the empty frame opens
