@@ -1,7 +1,9 @@
 #include "platform/StringList.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -196,6 +198,35 @@ std::string LireFichierEntier(const std::string& chemin)
     return octets;
 }
 
+namespace {
+
+// Creates a file of a name that was free: the six "X" that end Modele become
+// letters until one is. The mode goes to the system with the creation, which
+// applies the process's mask as to any new file (without touching the mask,
+// which other threads may be reading). The descriptor, or -1 with errno.
+int CreerFichierUnique(std::string& Modele, mode_t Mode)
+{
+    static std::atomic<uint64_t> compteur{0};
+    static constexpr char lettres[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const size_t debut = Modele.size() - 6;
+    const uint64_t graine = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count())
+                            ^ (uint64_t(::getpid()) << 32);
+    for (int essai = 0; essai < 256; ++essai) {
+        // splitmix64: names far apart for neighbouring counts.
+        uint64_t z = graine + (compteur.fetch_add(1) + 1) * 0x9E3779B97F4A7C15ull;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        z ^= z >> 31;
+        for (size_t i = 0; i < 6; ++i, z /= 62) Modele[debut + i] = lettres[z % 62];
+        const int fd = ::open(Modele.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, Mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+} // namespace
+
 TFichierAtomique::TFichierAtomique(const std::string& chemin)
 {
     namespace fs = std::filesystem;
@@ -211,15 +242,38 @@ TFichierAtomique::TFichierAtomique(const std::string& chemin)
     if (dossier.empty()) dossier = ".";
     // Every name made before the temporary file: nothing can fail once it
     // exists, which would leave it behind.
-    std::string nom = (dossier / ("." + cible.filename().string() + ".tmpXXXXXX")).string();
+    const std::string base = "." + cible.filename().string();
+    std::string nom = (dossier / (base + ".tmpXXXXXX")).string();
+    std::string ecarte = (dossier / (base + ".ancXXXXXX")).string();
     std::string final = cible.string();
-    m_fd = mkstemp(nom.data());
+    struct stat ancienne {};
+    const bool remplace = ::stat(final.c_str(), &ancienne) == 0 && !S_ISDIR(ancienne.st_mode);
+    m_fd = CreerFichierUnique(nom, remplace ? ancienne.st_mode & 0777 : 0666);
     if (m_fd < 0) {
         m_erreur = errno;
         return;
     }
     m_temporaire = std::move(nom);
+    m_ecarte = std::move(ecarte);
     m_final = std::move(final);
+    // The file replaced keeps its owner, group and permissions: given now,
+    // they reach the disk with the first of its bytes, so that no crash can
+    // leave the file in place with the temporary file's. The owner first:
+    // giving it clears the set-id bits the permissions then give back. A
+    // system that refuses (an owner that is not us, a FAT stick) leaves
+    // what it gives.
+    struct stat nouvelle {};
+    if (remplace && ::fstat(m_fd, &nouvelle) == 0) {
+        if ((nouvelle.st_uid != ancienne.st_uid || nouvelle.st_gid != ancienne.st_gid)
+            && ::fchown(m_fd, ancienne.st_uid, ancienne.st_gid) != 0 && nouvelle.st_gid != ancienne.st_gid) {
+            if (::fchown(m_fd, uid_t(-1), ancienne.st_gid) != 0) {
+                // A group we are not in: the folder's stays.
+            }
+        }
+        if (::fchmod(m_fd, ancienne.st_mode & 07777) != 0) {
+            // A file system without permissions (FAT): the mount's stay.
+        }
+    }
 }
 
 TFichierAtomique::~TFichierAtomique() { Abandonner(); }
@@ -269,14 +323,6 @@ void TFichierAtomique::AttendreDisque()
 void TFichierAtomique::Fermer()
 {
     if (m_fd < 0) return;
-    // Keep the permissions of the file we replace; a new file gets the usual ones.
-    struct stat st {};
-    if (::stat(m_final.c_str(), &st) == 0) ::fchmod(m_fd, st.st_mode & 07777);
-    else {
-        const mode_t masque = ::umask(0);
-        ::umask(masque);
-        ::fchmod(m_fd, 0666 & ~masque);
-    }
     if (::close(m_fd) != 0 && m_erreur == 0) m_erreur = errno;
     m_fd = -1;
 }
@@ -284,8 +330,6 @@ void TFichierAtomique::Fermer()
 void TFichierAtomique::SynchroniserTous(std::span<TFichierAtomique* const> fichiers)
 {
     const auto n = std::count_if(fichiers.begin(), fichiers.end(), [](TFichierAtomique* f) { return f != nullptr; });
-    // Only the waits run on other threads: the closing reads the process's
-    // file mask by setting it, which must not happen on two threads at once.
     // A single file waits here: a thread would only add its start.
     std::vector<std::thread> fils;
     for (TFichierAtomique* f : fichiers) {
@@ -377,17 +421,32 @@ int TFichierAtomique::Poser(TPose& pose)
             pose = TPose::Echange;
             return 0;
         }
-        // A file system that cannot exchange two names: replaced for good.
         if (errno != EINVAL && errno != ENOSYS && errno != ENOENT) return errno;
-        m_copie = RetenirCopie(m_final);
+        // A file system that cannot exchange two names (FAT, where
+        // manufacturing files often go): the older copy is moved aside under
+        // a name of its own, from where it can come back. The name is taken
+        // by an empty file first, which the move replaces, so that no file
+        // of the user's is ever replaced by it.
+        if (errno != ENOENT) {
+            const int fd = CreerFichierUnique(m_ecarte, 0600);
+            if (fd < 0) return errno;
+            ::close(fd);
+            if (std::rename(m_final.c_str(), m_ecarte.c_str()) != 0) {
+                const int erreur = errno;
+                std::remove(m_ecarte.c_str());
+                return erreur;
+            }
+            if (std::rename(m_temporaire.c_str(), m_final.c_str()) != 0) {
+                const int erreur = errno;
+                if (std::rename(m_ecarte.c_str(), m_final.c_str()) != 0) m_ancienneEcartee = true;
+                return erreur;
+            }
+            pose = TPose::Ecarte;
+            return 0;
+        }
     }
-    if (std::rename(m_temporaire.c_str(), m_final.c_str()) != 0) {
-        const int erreur = errno;
-        if (m_copie >= 0) ::close(m_copie);
-        m_copie = -1;
-        return erreur;
-    }
-    pose = existe ? TPose::Remplace : TPose::Nouveau;
+    if (std::rename(m_temporaire.c_str(), m_final.c_str()) != 0) return errno;
+    pose = TPose::Nouveau;
     return 0;
 }
 
@@ -395,16 +454,24 @@ void TFichierAtomique::Retirer(TPose pose)
 {
     switch (pose) {
     case TPose::Echange:
-        ::renameat2(AT_FDCWD, m_temporaire.c_str(), AT_FDCWD, m_final.c_str(), RENAME_EXCHANGE);
+        if (::renameat2(AT_FDCWD, m_temporaire.c_str(), AT_FDCWD, m_final.c_str(), RENAME_EXCHANGE) != 0) {
+            // The older copy stays under the temporary name, which must then
+            // not be removed.
+            std::swap(m_ecarte, m_temporaire);
+            m_temporaire.clear();
+            m_ancienneEcartee = m_resteEnPlace = true;
+        }
+        break;
+    case TPose::Ecarte:
+        // The older copy takes its name back over the new file, which goes.
+        if (std::rename(m_ecarte.c_str(), m_final.c_str()) != 0) m_ancienneEcartee = m_resteEnPlace = true;
+        m_temporaire.clear();
         break;
     case TPose::Nouveau:
-        std::rename(m_final.c_str(), m_temporaire.c_str());
-        break;
-    case TPose::Remplace:
-        // No older copy to take back: the file stays, its temporary name is gone.
-        m_temporaire.clear();
-        if (m_copie >= 0) ::close(m_copie);
-        m_copie = -1;
+        if (std::rename(m_final.c_str(), m_temporaire.c_str()) != 0) {
+            m_temporaire.clear();
+            m_resteEnPlace = true;
+        }
         break;
     case TPose::Rien:
         break;
@@ -413,16 +480,30 @@ void TFichierAtomique::Retirer(TPose pose)
 
 void TFichierAtomique::Terminer(TPose pose)
 {
-    if (pose == TPose::Echange) {
-        // The older copy, now under the temporary name, goes.
-        const int copie = RetenirCopie(m_temporaire);
-        std::remove(m_temporaire.c_str());
+    // The older copy, now under another name, goes; its pages are freed
+    // elsewhere.
+    const std::string* ancienne =
+        pose == TPose::Echange ? &m_temporaire : pose == TPose::Ecarte ? &m_ecarte : nullptr;
+    if (ancienne) {
+        const int copie = RetenirCopie(*ancienne);
+        std::remove(ancienne->c_str());
         LibererCopie(copie);
-    } else {
-        LibererCopie(m_copie);
     }
-    m_copie = -1;
     m_temporaire.clear();
+}
+
+std::string TFichierAtomique::NonRepris(std::span<TFichierAtomique* const> fichiers)
+{
+    std::string texte;
+    for (const TFichierAtomique* f : fichiers) {
+        if (!f || !(f->m_resteEnPlace || f->m_ancienneEcartee)) continue;
+        if (!texte.empty()) texte += "\n";
+        texte += f->m_final;
+        if (f->m_resteEnPlace) texte += f->m_ancienneEcartee ? " a été remplacé" : " a été écrit";
+        else texte += " manque";
+        if (f->m_ancienneEcartee) texte += " ; sa version précédente est conservée sous le nom " + f->m_ecarte;
+    }
+    return texte;
 }
 
 bool TFichierAtomique::Valider()

@@ -73,9 +73,11 @@ private:
 
 // A file written piece by piece into a temporary file of its folder, which
 // replaces the file only once complete and on disk (through a symbolic link,
-// the file the link names; the permissions of the file replaced kept): a
-// failure, or an object let go before Valider, leaves the previous file as
-// it was and no temporary file behind.
+// the file the link names): a failure, or an object let go before Valider,
+// leaves the previous file as it was and no temporary file behind. The
+// temporary file has the permissions, owner and group of the file it
+// replaces (where the system lets them be given) from the start, so that
+// whatever reaches the disk already has them; a new file has the usual ones.
 class TFichierAtomique {
 public:
     explicit TFichierAtomique(const std::string& chemin);
@@ -105,17 +107,23 @@ public:
     // older copy, or, when one cannot (its bytes not all written or kept by
     // the disk, a folder holding its name, a rename refused), no older copy
     // is replaced, those already replaced taking theirs back, and every
-    // temporary file is removed. The index of the file that failed (its
-    // Erreur tells why), -1 when all are in place. Null entries are skipped.
-    // Either way the folders are synced: a rename is on disk when this
-    // returns.
+    // temporary file is removed. An older copy is exchanged with the new
+    // file, or, on a file system that cannot exchange two names (FAT), moved
+    // aside under a name of its own until the whole set is in place. The
+    // index of the file that failed (its Erreur tells why), -1 when all are
+    // in place. Null entries are skipped. Either way the folders are
+    // synced: a rename is on disk when this returns.
     static int ValiderTous(std::span<TFichierAtomique* const> fichiers);
+    // After ValiderTous failed: what the system did not let it undo (the
+    // stick pulled out half-way), one French line a file, empty when every
+    // older copy is back under its name and no new file stayed.
+    static std::string NonRepris(std::span<TFichierAtomique* const> fichiers);
     // The system's error number of the first failure, 0 if none.
     int Erreur() const { return m_erreur; }
 
 private:
     // What putting a file in place did, so that it can be undone.
-    enum class TPose { Rien, Echange, Nouveau, Remplace };
+    enum class TPose { Rien, Echange, Ecarte, Nouveau };
     void AttendreDisque();
     void Fermer();
     void Abandonner();
@@ -124,14 +132,18 @@ private:
     void Terminer(TPose pose);
 
     std::string m_temporaire, m_final;
+    // Where an older copy goes aside when the file system cannot exchange
+    // names: a model ending in "XXXXXX" until it is used.
+    std::string m_ecarte;
     int m_fd = -1;
     int m_erreur = 0;
+    // What a failed set could not undo: the new file stayed in place, the
+    // older copy stays under m_ecarte.
+    bool m_resteEnPlace = false, m_ancienneEcartee = false;
     // The failure AvancerDisque met: the system tells a failure of the disk
     // to one wait only, and the wait at the end would not hear it again.
     std::atomic<int> m_erreurDisque{0};
     int64_t m_commence = 0, m_ecrits = 0;
-    // The older copy replaced without a way back, kept to be freed elsewhere.
-    int m_copie = -1;
 };
 
 // Writes bytes to a file through a temporary file in the same folder and a rename.

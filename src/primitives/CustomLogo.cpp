@@ -1,6 +1,8 @@
 #include "primitives/CustomLogo.h"
 
 #include <filesystem>
+#include <map>
+#include <mutex>
 
 #include "foundation/Journal.h"
 #include "foundation/NomsFichiers.h"
@@ -33,33 +35,74 @@ std::shared_ptr<const platform::TImage> Decoder(const std::string& chemin, TGrap
 
 } // namespace
 
+class TImagesDocument::TReserve {
+public:
+    explicit TReserve(int64_t budget) : m_budget(budget) {}
+
+    std::shared_ptr<const platform::TImage> Charger(const std::string& chemin, TGraphique::TGenre genre)
+    {
+        // One file under every name a document gives it.
+        std::error_code ec;
+        std::string fichier = std::filesystem::canonical(chemin, ec).string();
+        if (ec) fichier = chemin;
+        std::lock_guard verrou(m_verrou);
+        TEntree& e = m_images[{std::move(fichier), genre}];
+        if (auto pixels = e.pixels.lock()) return pixels;
+        // The pixels the logos still hold count; those let go are free again.
+        int64_t restant = m_budget;
+        for (const auto& [cle, autre] : m_images)
+            if (!autre.pixels.expired()) restant -= autre.nombre;
+        // A file refused is not read again while the room is the same: a
+        // document naming it on many lines costs one reading.
+        if (!e.erreur.empty() && restant <= e.restantAuRefus) throw platform::EFileError(e.erreur);
+        try {
+            auto pixels = Decoder(chemin, genre, restant);
+            e.pixels = pixels;
+            e.nombre = int64_t{pixels->Largeur} * pixels->Hauteur;
+            e.erreur.clear();
+            return pixels;
+        } catch (const platform::EFileError& erreur) {
+            e.erreur = erreur.Message();
+        } catch (const std::bad_alloc&) {
+            e.erreur = chemin + " : mémoire insuffisante";
+        }
+        e.restantAuRefus = restant;
+        throw platform::EFileError(e.erreur);
+    }
+
+private:
+    struct TEntree {
+        std::weak_ptr<const platform::TImage> pixels;
+        int64_t nombre = 0;        // the pixels decoded
+        std::string erreur;        // why the file gave no picture
+        int64_t restantAuRefus = 0; // the budget left when it was refused
+    };
+    const int64_t m_budget;
+    std::mutex m_verrou;
+    std::map<std::pair<std::string, TGraphique::TGenre>, TEntree> m_images;
+};
+
 const platform::TImage& TGraphique::Image() const { return Pixels ? *Pixels : ImageVide(); }
 
-TImagesDocument::TImagesDocument(int64_t budgetPixels) : m_restant(budgetPixels), m_precedent(ImagesCourantes)
+TImagesDocument::TImagesDocument(int64_t budgetPixels)
+    : m_reserve(std::make_shared<TReserve>(budgetPixels)), m_precedent(ImagesCourantes)
 {
     ImagesCourantes = this;
 }
 
 TImagesDocument::~TImagesDocument() { ImagesCourantes = m_precedent; }
 
-std::shared_ptr<const platform::TImage> TImagesDocument::Charger(const std::string& chemin, TGraphique::TGenre genre)
+std::shared_ptr<TImagesDocument::TReserve> TImagesDocument::Courante()
 {
-    TImagesDocument* d = ImagesCourantes;
-    if (!d) return Decoder(chemin, genre, platform::PixelsImageMax);
-    auto [it, nouvelle] = d->m_images.try_emplace({chemin, genre});
-    TEntree& e = it->second;
-    if (nouvelle) {
-        try {
-            e.pixels = Decoder(chemin, genre, d->m_restant);
-            d->m_restant -= int64_t{e.pixels->Largeur} * e.pixels->Hauteur;
-        } catch (const platform::EFileError& erreur) {
-            e.erreur = erreur.Message();
-        } catch (const std::bad_alloc&) {
-            e.erreur = chemin + " : mémoire insuffisante";
-        }
-    }
-    if (!e.pixels) throw platform::EFileError(e.erreur);
-    return e.pixels;
+    return ImagesCourantes ? ImagesCourantes->m_reserve : nullptr;
+}
+
+std::shared_ptr<const platform::TImage> TImagesDocument::Charger(const std::string& chemin, TGraphique::TGenre genre,
+                                                                 const std::shared_ptr<TReserve>& reserve)
+{
+    if (reserve) return reserve->Charger(chemin, genre);
+    if (ImagesCourantes) return ImagesCourantes->m_reserve->Charger(chemin, genre);
+    return Decoder(chemin, genre, platform::PixelsImageMax);
 }
 
 std::string FichierImageExistant(const std::string& chemin)
@@ -91,6 +134,9 @@ void TCustomLogo::LireChamps()
 
 void TCustomLogo::ChargerFichier()
 {
+    // A logo read with its document keeps its pictures, its file found
+    // now or later.
+    if (!Images) Images = TImagesDocument::Courante();
     Gra.reset();
     const std::string ext = platform::MinusculesTexte(ExtractFileExt(Fichier));
     if (ext == ".bmp")
@@ -105,7 +151,7 @@ void TCustomLogo::ChargerFichier()
     }
     try {
         if (!Gra) throw platform::EFileError("extension non reconnue");
-        Gra->Pixels = TImagesDocument::Charger(chemin, Gra->Genre);
+        Gra->Pixels = TImagesDocument::Charger(chemin, Gra->Genre, Images);
     } catch (const std::exception&) {
         // Whatever went wrong (unreadable, corrupt, truncated, too large, or
         // beyond what the document may decode), the document still opens:
@@ -141,6 +187,7 @@ void TCustomLogo::Assign(const TAncetre& Source)
     Prop_Garder = s.Prop_Garder;
     Prop_Ori = s.Prop_Ori;
     Gra = s.Gra ? std::make_unique<TGraphique>(*s.Gra) : nullptr;
+    Images = s.Images;
 }
 
 TAncetre* TCustomLogo::Dupliquer() const

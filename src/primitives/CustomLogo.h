@@ -5,7 +5,6 @@
 // reading re-links pictures that moved together with the document.
 #include "foundation/EcritureDocument.h"
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,11 +40,15 @@ struct TGraphique {
 // largest picture a decoder accepts, so that any single picture loads.
 inline constexpr int64_t BudgetPixelsDocument = platform::PixelsImageMax;
 
-// The pictures of one document being read. While an object of this class
-// lives, the logos loaded in its thread decode each picture file once and
-// share it, and refuse, as invalid pictures, those that would take the
-// document beyond its budget of decoded pixels. Outside any, a logo decodes
-// its own picture.
+// The pictures of one document. While an object of this class lives, the
+// logos read in its thread belong to its document: each picture file is
+// decoded once, whatever the name a logo gives it (relative, absolute,
+// through a link), and shared by the logos naming it and their copies; a
+// picture that would take the pixels the document holds beyond its budget
+// is refused as an invalid picture. The logos keep their document's
+// pictures past the reading, so that the check that re-links them after it
+// (VerifierFichierImage), and any later load of theirs, go through the same
+// sharing and budget. A logo of no document decodes its own picture.
 class TImagesDocument {
 public:
     explicit TImagesDocument(int64_t budgetPixels = BudgetPixelsDocument);
@@ -53,18 +56,20 @@ public:
     TImagesDocument(const TImagesDocument&) = delete;
     TImagesDocument& operator=(const TImagesDocument&) = delete;
 
+    // What the logos of one document share.
+    class TReserve;
+    // The pictures of the document being read in this thread; null outside.
+    static std::shared_ptr<TReserve> Courante();
     // The pixels of the picture file (an existing regular file) of the given
-    // kind, decoded at the first call. Raises EFileError when it cannot be
-    // read or decoded or is beyond the budget left (again at every call).
-    static std::shared_ptr<const platform::TImage> Charger(const std::string& chemin, TGraphique::TGenre genre);
+    // kind, through the pictures of a document (those of the document being
+    // read when none is given), decoded at the first call. Raises EFileError
+    // when it cannot be read or decoded or is beyond the budget left (again
+    // at every call, until pictures let go leave room for it).
+    static std::shared_ptr<const platform::TImage> Charger(const std::string& chemin, TGraphique::TGenre genre,
+                                                           const std::shared_ptr<TReserve>& reserve = {});
 
 private:
-    struct TEntree {
-        std::shared_ptr<const platform::TImage> pixels;
-        std::string erreur; // why the file gave no picture
-    };
-    std::map<std::pair<std::string, TGraphique::TGenre>, TEntree> m_images;
-    int64_t m_restant;
+    std::shared_ptr<TReserve> m_reserve;
     TImagesDocument* m_precedent;
 };
 
@@ -84,6 +89,9 @@ public:
     double Prop_Ori = 0;      // the picture's width / height
     std::unique_ptr<TGraphique> Gra; // none until loaded
     bool FichierValide = false;
+    // The pictures of the document the logo was read with; none for a logo
+    // of no document.
+    std::shared_ptr<TImagesDocument::TReserve> Images;
 
     // Loads the picture of Fichier. A missing file makes the logo invalid
     // silently; a file that cannot be decoded also writes
@@ -93,7 +101,8 @@ public:
     // Sizes a newly placed logo after its picture: one pixel counts 0.1 mm.
     void InitTaille();
 
-    // Copies every field and a picture of the source's kind sharing its pixels.
+    // Copies every field and a picture of the source's kind sharing its
+    // pixels and its document's pictures.
     void Assign(const TAncetre& Source) override;
     TAncetre* Dupliquer() const override;
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -244,6 +245,61 @@ TEST_F(Logo, LogosOfOneDocumentShareEachPictureWithinABudget)
     const TCustomLogo deux(LigneLogo(Chemin("b.jpg")));
     EXPECT_TRUE(un.FichierValide);
     EXPECT_NE(un.Gra->Pixels, deux.Gra->Pixels);
+}
+
+// However a document names a picture (relative to the folder the program
+// runs in, relative to the document's own folder and re-linked by the check
+// after reading, absolute, through a link), it is decoded once for the
+// document and counts once in its budget; a picture beyond the budget is
+// refused with the journal's line wherever its logo stands, the check
+// after reading included. A copy of a logo keeps its document's pictures.
+TEST_F(Logo, EveryNameOfAPictureGoesThroughTheDocumentsPicturesAndBudget)
+{
+    Ecrire("grande.bmp", FaireBmp(40, 20, 24, false)); // 800 pixels
+    Ecrire("trop.jpg", FaireJpeg(200, 100, CouleurJpegTest)); // 20,000 pixels
+    fs::create_directories(dossier / "ici");
+    fs::create_symlink(dossier / "grande.bmp", dossier / "lien.bmp");
+    const std::vector<std::string> noms = {"../grande.bmp", "grande.bmp", Chemin("grande.bmp"), Chemin("lien.bmp"),
+                                           Chemin("ici/../grande.bmp"), "trop.jpg", Chemin("trop.jpg")};
+    std::vector<std::unique_ptr<TCustomLogo>> logos;
+    TListCustomLogo liste;
+    {
+        // The program runs in a folder beside the document's.
+        const fs::path avant = fs::current_path();
+        fs::current_path(dossier / "ici");
+        TImagesDocument images(2000);
+        for (int tour = 0; tour < 20; ++tour)
+            for (const std::string& nom : noms) {
+                logos.push_back(std::make_unique<TCustomLogo>(LigneLogo(nom)));
+                liste.Add(logos.back().get());
+            }
+        fs::current_path(avant);
+    }
+    EXPECT_FALSE(logos[1]->FichierValide); // "grande.bmp" is not in the folder the program runs in
+    journal.Lignes.clear();
+    EXPECT_EQ(liste.VerifierFichierImage(Chemin("document.pv5")), 0);
+    const auto& pixels = logos[0]->Gra->Pixels;
+    ASSERT_TRUE(pixels);
+    size_t refus = 0;
+    for (size_t i = 0; i < logos.size(); ++i) {
+        const bool trop = i % noms.size() >= 5;
+        EXPECT_EQ(logos[i]->FichierValide, !trop) << logos[i]->Fichier;
+        if (!trop) EXPECT_EQ(logos[i]->Gra->Pixels, pixels) << logos[i]->Fichier;
+        refus += trop;
+    }
+    EXPECT_EQ(pixels.use_count(), long(logos.size() - refus)); // the logos alone hold it
+    const Ligne_ invalide{Chemin("trop.jpg") + ": Fichier image non valide", CouleurJournalRouge, fsBold};
+    EXPECT_EQ(std::count(journal.Lignes.begin(), journal.Lignes.end(), invalide), long(refus / 2));
+
+    // A copy loading its picture again finds it shared, and a picture the
+    // budget refused is refused to it too.
+    std::unique_ptr<TAncetre> copie(logos[2]->Dupliquer());
+    auto& c = dynamic_cast<TCustomLogo&>(*copie);
+    c.ChargerFichier();
+    EXPECT_EQ(c.Gra->Pixels, pixels);
+    c.Fichier = Chemin("trop.jpg");
+    c.ChargerFichier();
+    EXPECT_FALSE(c.FichierValide);
 }
 
 // A picture too large to be worth its full resolution (here 4200 x 4100,

@@ -356,7 +356,8 @@ bool TGenerateurGerber::GenererEtEnregistrerRS274X(const std::string& Base)
     return EnregistrerFichiersRS274X(r, Base, m_param, [&]() -> std::string {
         const int echec = platform::TFichierAtomique::ValiderTous(atomiques);
         if (echec < 0) return {};
-        return MessageEnsembleUsinage(fichiers[size_t(echec)]->Chemin(), atomiques[size_t(echec)]->Erreur());
+        return MessageEnsembleUsinage(fichiers[size_t(echec)]->Chemin(), atomiques[size_t(echec)]->Erreur(),
+                                      platform::TFichierAtomique::NonRepris(atomiques));
     });
 }
 

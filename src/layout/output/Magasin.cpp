@@ -87,10 +87,13 @@ std::string SauverFichierUsinage(std::string_view octets, const std::string& che
     }
 }
 
-std::string MessageEnsembleUsinage(const std::string& Chemin, int Erreur)
+std::string MessageEnsembleUsinage(const std::string& Chemin, int Erreur, const std::string& NonRepris)
 {
-    return "Impossible de créer le fichier \"" + Chemin + "\" : " + platform::RaisonErreurSysteme(Erreur) + "\n"
-           + "Aucun fichier de la série n'a été écrit : les fichiers précédents sont inchangés.";
+    const std::string echec =
+        "Impossible de créer le fichier \"" + Chemin + "\" : " + platform::RaisonErreurSysteme(Erreur) + "\n";
+    if (!NonRepris.empty())
+        return echec + "Les fichiers précédents n'ont pas tous pu être remis en place :\n" + NonRepris;
+    return echec + "Aucun fichier de la série n'a été écrit : les fichiers précédents sont inchangés.";
 }
 
 std::string SauverEnsembleUsinage(std::span<const TFichierUsinage> Fichiers)
@@ -104,5 +107,6 @@ std::string SauverEnsembleUsinage(std::span<const TFichierUsinage> Fichiers)
     }
     const int echec = platform::TFichierAtomique::ValiderTous(atomiques);
     if (echec < 0) return {};
-    return MessageEnsembleUsinage(Fichiers[size_t(echec)].Chemin, fichiers[size_t(echec)]->Erreur());
+    return MessageEnsembleUsinage(Fichiers[size_t(echec)].Chemin, fichiers[size_t(echec)]->Erreur(),
+                                  platform::TFichierAtomique::NonRepris(atomiques));
 }

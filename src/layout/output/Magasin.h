@@ -70,5 +70,6 @@ struct TFichierUsinage {
 // (MessageEnsembleUsinage); empty on success.
 std::string SauverEnsembleUsinage(std::span<const TFichierUsinage> Fichiers);
 // "Impossible de créer le fichier "path" : reason", then that no file of the
-// set was written.
-std::string MessageEnsembleUsinage(const std::string& Chemin, int Erreur);
+// set was written, or, when the system did not let every older file come
+// back, what stayed (TFichierAtomique::NonRepris).
+std::string MessageEnsembleUsinage(const std::string& Chemin, int Erreur, const std::string& NonRepris = {});

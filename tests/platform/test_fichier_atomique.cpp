@@ -1,0 +1,326 @@
+// Files put in place as one set on a file system that cannot exchange two
+// names, and the permissions a replaced file keeps. The system's rename,
+// exchange and sync are stood in for here: by default they do what the
+// system does; a test makes the exchange fail as on a FAT stick (EINVAL), or
+// a given rename fail, and sees what reaches the disk's sync.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/StringList.h"
+
+namespace fs = std::filesystem;
+using platform::TFichierAtomique;
+
+namespace {
+
+struct TSystemeSimule {
+    std::mutex verrou;
+    bool sansEchange = false;      // RENAME_EXCHANGE refused with EINVAL, as vfat does
+    int echangeRefuse = 0;         // the exchange of that rank (from 1) fails with EIO
+    int echanges = 0;              // exchanges asked for
+    std::map<std::string, int> renommagesRefuses; // new name -> rank (from 1) of the rename towards it refused (EIO)
+    std::map<std::string, int> renommages;        // new name -> renames towards it so far
+    std::map<std::string, mode_t> modesSynchronises; // file -> its mode when the disk was first asked to keep it
+};
+
+TSystemeSimule& Systeme()
+{
+    static TSystemeSimule s;
+    return s;
+}
+
+// Puts the stand-in back as the system is, whatever a test left.
+class Simulation {
+public:
+    Simulation() { Remettre(); }
+    ~Simulation() { Remettre(); }
+
+private:
+    static void Remettre()
+    {
+        TSystemeSimule& s = Systeme();
+        std::lock_guard verrou(s.verrou);
+        s.sansEchange = false;
+        s.echangeRefuse = 0;
+        s.echanges = 0;
+        s.renommagesRefuses.clear();
+        s.renommages.clear();
+        s.modesSynchronises.clear();
+    }
+};
+
+bool Refuser(const char* nouveau)
+{
+    TSystemeSimule& s = Systeme();
+    std::lock_guard verrou(s.verrou);
+    const int rang = ++s.renommages[nouveau];
+    const auto it = s.renommagesRefuses.find(nouveau);
+    return it != s.renommagesRefuses.end() && it->second == rang;
+}
+
+void NoterSynchronisation(int fd)
+{
+    struct stat st {};
+    char lien[64], chemin[4096];
+    std::snprintf(lien, sizeof lien, "/proc/self/fd/%d", fd);
+    const ssize_t n = ::readlink(lien, chemin, sizeof chemin - 1);
+    if (n <= 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return;
+    TSystemeSimule& s = Systeme();
+    std::lock_guard verrou(s.verrou);
+    s.modesSynchronises.try_emplace(std::string(chemin, size_t(n)), st.st_mode & 07777);
+}
+
+} // namespace
+
+extern "C" int renameat2(int ancienDossier, const char* ancien, int nouveauDossier, const char* nouveau,
+                         unsigned int drapeaux) noexcept
+{
+    if (drapeaux & RENAME_EXCHANGE) {
+        TSystemeSimule& s = Systeme();
+        std::lock_guard verrou(s.verrou);
+        ++s.echanges;
+        if (s.sansEchange) {
+            errno = EINVAL;
+            return -1;
+        }
+        if (s.echanges == s.echangeRefuse) {
+            errno = EIO;
+            return -1;
+        }
+    }
+    return int(::syscall(SYS_renameat2, ancienDossier, ancien, nouveauDossier, nouveau, drapeaux));
+}
+
+extern "C" int rename(const char* ancien, const char* nouveau) noexcept
+{
+    if (Refuser(nouveau)) {
+        errno = EIO;
+        return -1;
+    }
+    return int(::syscall(SYS_renameat2, AT_FDCWD, ancien, AT_FDCWD, nouveau, 0));
+}
+
+extern "C" int fsync(int fd)
+{
+    NoterSynchronisation(fd);
+    return int(::syscall(SYS_fsync, fd));
+}
+
+extern "C" int fdatasync(int fd)
+{
+    NoterSynchronisation(fd);
+    return int(::syscall(SYS_fdatasync, fd));
+}
+
+namespace {
+
+class FichierAtomique : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        dossier = fs::temp_directory_path()
+                  / ("suite_atomique_" + std::to_string(::getpid()) + "_"
+                     + testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dossier);
+        fs::create_directories(dossier);
+    }
+    void TearDown() override { fs::remove_all(dossier); }
+
+    fs::path Chemin(const std::string& nom) const { return dossier / nom; }
+    void Poser(const std::string& nom, const std::string& octets, mode_t mode = 0640) const
+    {
+        std::ofstream(Chemin(nom), std::ios::binary) << octets;
+        ::chmod(Chemin(nom).c_str(), mode);
+    }
+    std::string Octets(const std::string& nom) const
+    {
+        std::ifstream f(Chemin(nom), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    mode_t Mode(const std::string& nom) const
+    {
+        struct stat st {};
+        return ::stat(Chemin(nom).c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+    }
+    std::vector<std::string> Noms() const
+    {
+        std::vector<std::string> n;
+        for (const auto& e : fs::directory_iterator(dossier)) n.push_back(e.path().filename().string());
+        std::sort(n.begin(), n.end());
+        return n;
+    }
+    // The set's files, each given "nouveau " + its name.
+    std::vector<std::unique_ptr<TFichierAtomique>> Ecrire(const std::vector<std::string>& noms) const
+    {
+        std::vector<std::unique_ptr<TFichierAtomique>> fichiers;
+        for (const auto& n : noms) {
+            fichiers.push_back(std::make_unique<TFichierAtomique>(Chemin(n).string()));
+            fichiers.back()->Ecrire("nouveau " + n);
+        }
+        return fichiers;
+    }
+    static std::vector<TFichierAtomique*> Liste(const std::vector<std::unique_ptr<TFichierAtomique>>& fichiers)
+    {
+        std::vector<TFichierAtomique*> l;
+        for (const auto& f : fichiers) l.push_back(f.get());
+        return l;
+    }
+
+    fs::path dossier;
+    Simulation simulation;
+};
+
+} // namespace
+
+// On a file system that cannot exchange names, a set failing half-way puts
+// every older file back whole, with its permissions, and removes the new
+// names, whether the failure is a folder where a file goes or a rename the
+// system refuses once the older copy is aside; no file is left under
+// another name. A set that goes through leaves nothing but its files.
+TEST_F(FichierAtomique, ASetFailingHalfWayWithoutExchangeLeavesEveryOlderFile)
+{
+    Systeme().sansEchange = true;
+    Poser("a.ge1", "ancien a", 0640);
+    Poser("c.ge3", "ancien c", 0604);
+    fs::create_directories(Chemin("d.ge4") / "dedans");
+    const struct {
+        const char* cas;
+        std::string refuse; // the rename towards this name refused
+        int indice;
+        int erreur;
+    } cas[] = {
+        {"a folder holds a name", "", 3, EISDIR},
+        {"the new file cannot take the name", Chemin("c.ge3").string(), 2, EIO},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        Systeme().renommages.clear();
+        if (!c.refuse.empty()) Systeme().renommagesRefuses[c.refuse] = 1;
+        {
+            auto fichiers = Ecrire({"a.ge1", "b.ge2", "c.ge3", "d.ge4"});
+            const auto liste = Liste(fichiers);
+            EXPECT_EQ(TFichierAtomique::ValiderTous(liste), c.indice);
+            EXPECT_EQ(fichiers[size_t(c.indice)]->Erreur(), c.erreur);
+            EXPECT_EQ(TFichierAtomique::NonRepris(liste), "");
+        }
+        EXPECT_EQ(Octets("a.ge1"), "ancien a");
+        EXPECT_EQ(Mode("a.ge1"), 0640u);
+        EXPECT_EQ(Octets("c.ge3"), "ancien c");
+        EXPECT_EQ(Mode("c.ge3"), 0604u);
+        EXPECT_EQ(Noms(), (std::vector<std::string>{"a.ge1", "c.ge3", "d.ge4"}));
+    }
+    EXPECT_GT(Systeme().echanges, 0);
+    Systeme().renommagesRefuses.clear();
+
+    fs::remove_all(Chemin("d.ge4"));
+    {
+        auto fichiers = Ecrire({"a.ge1", "b.ge2", "c.ge3", "d.ge4"});
+        EXPECT_EQ(TFichierAtomique::ValiderTous(Liste(fichiers)), -1);
+    }
+    for (const char* nom : {"a.ge1", "b.ge2", "c.ge3", "d.ge4"}) EXPECT_EQ(Octets(nom), std::string("nouveau ") + nom);
+    EXPECT_EQ(Mode("a.ge1"), 0640u);
+    EXPECT_EQ(Mode("c.ge3"), 0604u);
+    EXPECT_EQ(Noms(), (std::vector<std::string>{"a.ge1", "b.ge2", "c.ge3", "d.ge4"}));
+}
+
+// When the system will not let a file be put back (the stick pulled out),
+// the set says which files stayed new and where their older copies are
+// kept, and never removes an older copy: with and without exchange.
+TEST_F(FichierAtomique, WhatCouldNotBeUndoneIsNamedAndNoOlderCopyIsLost)
+{
+    for (const bool sansEchange : {true, false}) {
+        SCOPED_TRACE(sansEchange ? "without exchange" : "with exchange");
+        fs::remove_all(dossier);
+        fs::create_directories(Chemin("c.ge3"));
+        Poser("a.ge1", "ancien a.ge1");
+        Poser("b.ge2", "ancien b.ge2");
+        Systeme().sansEchange = sansEchange;
+        // Without exchange, a's older copy cannot come back over the new
+        // file (the second rename towards a); with it, the first exchange
+        // back (b's, the third) fails.
+        Systeme().renommages.clear();
+        if (sansEchange) Systeme().renommagesRefuses[Chemin("a.ge1").string()] = 2;
+        else Systeme().echangeRefuse = Systeme().echanges + 3;
+        std::string texte;
+        {
+            auto fichiers = Ecrire({"a.ge1", "b.ge2", "c.ge3"});
+            const auto liste = Liste(fichiers);
+            EXPECT_EQ(TFichierAtomique::ValiderTous(liste), 2);
+            texte = TFichierAtomique::NonRepris(liste);
+        }
+        const std::string reste = sansEchange ? "a.ge1" : "b.ge2", remis = sansEchange ? "b.ge2" : "a.ge1";
+        EXPECT_EQ(Octets(reste), "nouveau " + reste);
+        EXPECT_EQ(Octets(remis), "ancien " + remis);
+        std::vector<std::string> noms = Noms();
+        std::erase(noms, "a.ge1");
+        std::erase(noms, "b.ge2");
+        std::erase(noms, "c.ge3");
+        ASSERT_EQ(noms.size(), 1u); // the older copy, under the name the text gives
+        EXPECT_EQ(Octets(noms[0]), "ancien " + reste);
+        EXPECT_EQ(texte, Chemin(reste).string() + " a été remplacé ; sa version précédente est conservée sous le nom "
+                             + Chemin(noms[0]).string());
+        Systeme().renommagesRefuses.clear();
+        Systeme().echangeRefuse = 0;
+    }
+}
+
+// A file written over an older one has the older one's permissions (and
+// owner and group, where the process may give them) before the disk is
+// first asked to keep any of its bytes: a crash can never leave the file
+// in place with a temporary file's 0600. A new file has those of the mask.
+TEST_F(FichierAtomique, TheReplacedFilesPermissionsAreThereBeforeItsBytesReachTheDisk)
+{
+    Poser("carte.pv5", "ancien", 0640);
+    const bool administrateur = ::geteuid() == 0;
+    if (administrateur) {
+        ASSERT_EQ(::chown(Chemin("carte.pv5").c_str(), 4321, 8765), 0);
+    }
+    const mode_t masque = ::umask(027);
+    {
+        TFichierAtomique remplace(Chemin("carte.pv5").string());
+        TFichierAtomique nouveau(Chemin("neuf.pv5").string());
+        remplace.Ecrire(std::string(100000, 'x'));
+        nouveau.Ecrire("y");
+        remplace.AvancerDisque();
+        TFichierAtomique* const liste[] = {&remplace, &nouveau};
+        EXPECT_EQ(TFichierAtomique::ValiderTous(liste), -1);
+    }
+    ::umask(masque);
+    std::map<std::string, mode_t> synchronises = Systeme().modesSynchronises;
+    int temporaires = 0;
+    for (const auto& [chemin, mode] : synchronises) {
+        const std::string nom = fs::path(chemin).filename().string();
+        if (nom.rfind(".carte.pv5.tmp", 0) == 0) {
+            EXPECT_EQ(mode, 0640u) << chemin;
+            ++temporaires;
+        } else if (nom.rfind(".neuf.pv5.tmp", 0) == 0) {
+            EXPECT_EQ(mode, 0640u) << chemin; // 0666 under the mask 027
+            ++temporaires;
+        }
+    }
+    EXPECT_GE(temporaires, 2);
+    EXPECT_EQ(Octets("carte.pv5"), std::string(100000, 'x'));
+    EXPECT_EQ(Mode("carte.pv5"), 0640u);
+    EXPECT_EQ(Mode("neuf.pv5"), 0640u);
+    if (administrateur) {
+        struct stat st {};
+        ASSERT_EQ(::stat(Chemin("carte.pv5").c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 4321u);
+        EXPECT_EQ(st.st_gid, 8765u);
+    }
+}
