@@ -31,8 +31,13 @@ inline std::atomic<long> Comptees{0};
 inline std::atomic<bool> AilleursSeulement{false};
 inline std::atomic<std::thread::id> FilEpargne{};
 
+// The next allocation of exactly this many bytes fails (0: none): one buffer
+// of known size, such as a routing grid, that the memory cannot hold.
+inline std::atomic<std::size_t> TailleRefusee{0};
+
 // The next n allocations succeed, the one after fails, the later ones succeed.
 inline void Armer(long n) { Restantes = n; }
+inline void RefuserTaille(std::size_t n) { TailleRefusee = n; }
 // The same, counting only the allocations of other threads than the caller.
 inline void ArmerAilleurs(long n)
 {
@@ -44,6 +49,7 @@ inline void Desarmer()
 {
     Restantes = -1;
     AilleursSeulement = false;
+    TailleRefusee = 0;
 }
 
 // The number of allocations f makes.
@@ -69,6 +75,9 @@ long Compter(F&& f)
         echec_allocation::Restantes = -1;
         throw std::bad_alloc();
     }
+    if (n != 0 && echec_allocation::TailleRefusee.load(std::memory_order_relaxed) == n
+        && echec_allocation::TailleRefusee.exchange(0) == n)
+        throw std::bad_alloc();
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }

@@ -298,8 +298,15 @@ public:
     void MenuParamRoutage();
     // One routing run, then its counts in a message box.
     void MenuRouterUnEssai();
-    // True when there are no tracks, or the user agreed to remove them.
-    bool ConfirmerSuppressionPistes();
+    // What a run replaces of the routing in place, as the user agreed.
+    struct TRetraitRoutage {
+        bool Pistes = false;   // the tracks, and the connections' routed state
+        bool Speciaux = false; // the straps and vias too
+    };
+    // True when there are no tracks, or the user agreed to remove them (and
+    // said whether the straps and vias go too). Nothing is removed yet: a
+    // later cancel finds the board as it was.
+    bool ConfirmerSuppressionPistes(TRetraitRoutage& retrait);
     void MenuAnnulerRoutage(bool demander = true);
     // A series of routing trials saved beside the document.
     void MenuEssaisMultiples();
@@ -576,9 +583,13 @@ protected:
 private:
     void CreerWidgets();
     // The routing commands once their checks passed, run whole or not at all.
-    void AnnulerRoutage(bool demander);
-    void RouterUnEssai();
-    void EssaisMultiples();
+    // False when they end without a result: the board is given back.
+    bool AnnulerRoutage(bool demander);
+    bool RouterUnEssai();
+    bool EssaisMultiples();
+    // Asks about the straps and vias when there are any: true to remove them.
+    bool DemanderSpeciaux();
+    void RetirerRoutage(bool speciaux);
     void DefinirOutilsBloc();
     // This window is about to use a program-wide block: another window's
     // block mode on it ends first.
@@ -689,6 +700,11 @@ private:
     // goes on to the guard of the command, which tells it. A command run by
     // another one is covered by that one's.
     void ExecuterEnEntier(uint32_t parties, const std::function<void()>& commande);
+    // The same for a command that can end without a result (the user
+    // cancelled, a run gave nothing): when it returns false the board comes
+    // back as on a failure, with nothing told, and false is returned. Run by
+    // another command, its false goes to that one, which decides.
+    bool ExecuterOuRendre(uint32_t parties, const std::function<bool()>& commande);
     // The document freed this object: nothing of the window may keep it.
     void OublierObjet(TObject* objet);
     void ObjetLibere(TObject* objet) override { OublierObjet(objet); }

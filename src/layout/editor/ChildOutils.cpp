@@ -328,16 +328,19 @@ void TChild::MouseUpMain(uint8_t, int32_t, int32_t)
 
 void TChild::ExecuterEnEntier(uint32_t parties, const std::function<void()>& commande)
 {
-    if (m_reprise) {
+    ExecuterOuRendre(parties, [&] {
         commande();
-        return;
-    }
+        return true;
+    });
+}
+
+bool TChild::ExecuterOuRendre(uint32_t parties, const std::function<bool()>& commande)
+{
+    if (m_reprise) return commande();
     const bool modifie = Modifie();
     TRepriseTypon reprise(*m_zoduv, parties);
     m_reprise = &reprise;
-    try {
-        commande();
-    } catch (...) {
+    auto rendre = [&] {
         m_reprise = nullptr;
         reprise.Restaurer();
         // The highlights may name what the command made and the restore freed.
@@ -346,8 +349,19 @@ void TChild::ExecuterEnEntier(uint32_t parties, const std::function<void()>& com
         else FichierPropre();
         Rafraichir();
         if (m_cadre) m_cadre->RafraichirPalette(m_zoduv.get());
+    };
+    bool garder;
+    try {
+        garder = commande();
+    } catch (...) {
+        rendre();
         throw;
+    }
+    if (!garder) {
+        rendre();
+        return false;
     }
     m_reprise = nullptr;
     reprise.Valider();
+    return true;
 }

@@ -68,8 +68,9 @@ void TChild::MenuParamRoutage()
     if (r == QDialog::Accepted && m_zoduv->LGui.Elements() != avant) FichierSale();
 }
 
-bool TChild::ConfirmerSuppressionPistes()
+bool TChild::ConfirmerSuppressionPistes(TRetraitRoutage& retrait)
 {
+    retrait = {};
     if (m_zoduv->LSeg.Count() == 0) return true;
     if (BoiteMessage().Afficher("",
                                 std::string("Il y a déjà des pistes.") + "\n\n"
@@ -78,29 +79,44 @@ bool TChild::ConfirmerSuppressionPistes()
                                 IconeMessage::Avertissement, BoutonsMessage::OkAnnuler)
         != ReponseMessage::Ok)
         return false;
-    MenuAnnulerRoutage(false);
+    retrait.Pistes = true;
+    retrait.Speciaux = DemanderSpeciaux();
     return true;
 }
 
 void TChild::MenuAnnulerRoutage(bool demander)
 {
     if (RefuserOperation()) return;
-    ExecuterEnEntier(PartiesRoutage, [&] { AnnulerRoutage(demander); });
+    ExecuterOuRendre(PartiesRoutage, [&] { return AnnulerRoutage(demander); });
 }
 
-void TChild::AnnulerRoutage(bool demander)
+bool TChild::AnnulerRoutage(bool demander)
 {
-    TTypon& d = *m_zoduv;
     if (demander
         && !platform::QuestionOuiNon(std::string("Toutes les pistes vont être supprimées.") + "\n\n" + "Poursuivre  ?"))
-        return;
-    std::vector<TComposant*> speciaux;
-    for (int i = 0; i < d.LCom.Count(); ++i)
-        if (TComposant* c = d.LCom.GetComposant(i); c && (c->IsStrap() || c->IsTraverse())) speciaux.push_back(c);
-    if (!speciaux.empty() && platform::QuestionOuiNon("Supprimer les straps et les traversées éxistants ?")) {
-        for (TComposant* c : speciaux) d.LCom.Remove(c);
+        return false;
+    RetirerRoutage(DemanderSpeciaux());
+    return true;
+}
+
+bool TChild::DemanderSpeciaux()
+{
+    for (int i = 0; i < m_zoduv->LCom.Count(); ++i)
+        if (TComposant* c = m_zoduv->LCom.GetComposant(i); c && (c->IsStrap() || c->IsTraverse()))
+            return platform::QuestionOuiNon("Supprimer les straps et les traversées éxistants ?");
+    return false;
+}
+
+void TChild::RetirerRoutage(bool speciaux)
+{
+    TTypon& d = *m_zoduv;
+    if (speciaux) {
+        std::vector<TComposant*> retires;
+        for (int i = 0; i < d.LCom.Count(); ++i)
+            if (TComposant* c = d.LCom.GetComposant(i); c && (c->IsStrap() || c->IsTraverse())) retires.push_back(c);
+        for (TComposant* c : retires) d.LCom.Remove(c);
         NettoyerSurbrillance();
-        for (TComposant* c : speciaux) {
+        for (TComposant* c : retires) {
             if (m_reprise) m_reprise->LibererComposant(c);
             else delete c;
         }
@@ -125,12 +141,14 @@ void TChild::MenuRouterUnEssai()
     // A run the board would refuse is refused before the existing tracks go:
     // the refusal leaves the board as it was.
     if (RefuserOperation() || !VerifierRoutage(*m_zoduv, ParametresRoutage())) return;
-    ExecuterEnEntier(PartiesRoutage, [this] { RouterUnEssai(); });
+    ExecuterOuRendre(PartiesRoutage, [this] { return RouterUnEssai(); });
 }
 
-void TChild::RouterUnEssai()
+bool TChild::RouterUnEssai()
 {
-    if (!ConfirmerSuppressionPistes()) return;
+    TRetraitRoutage retrait;
+    if (!ConfirmerSuppressionPistes(retrait)) return false;
+    if (retrait.Pistes) RetirerRoutage(retrait.Speciaux);
     TResultatRoutage r;
     bool ok;
     {
@@ -143,7 +161,8 @@ void TChild::RouterUnEssai()
         j.Afficher();
         j.AfficherFin();
     }
-    if (!ok) return;
+    // The run told why it stopped; the tracks it replaced come back.
+    if (!ok) return false;
     Rafraichir();
     std::string texte = std::string("Essai terminé avec succès.") + "\n\n" + "Connexions:" + "\n" + " - Total: "
                         + platform::IntToStr(r.Total) + "\n" + " - A router" + ": " + platform::IntToStr(r.ARouter)
@@ -156,6 +175,7 @@ void TChild::RouterUnEssai()
                  + "Nombre de composants non routés car non au pas de routage" + ": " + platform::IntToStr(r.Ignores);
     platform::MessageInformation(texte);
     FichierSale();
+    return true;
 }
 
 void TChild::MenuEssaisMultiples()
@@ -163,29 +183,36 @@ void TChild::MenuEssaisMultiples()
     if (RefuserOperation() || !VerifierRoutage(*m_zoduv, ParametresRoutage())) return;
     // Each trial's save tidies the tracks, borders and connections, and puts
     // the vias at the end of the component list.
-    ExecuterEnEntier(ptSegmentsChanges | ptComposantsChanges | ptGuides | ptBordures, [this] { EssaisMultiples(); });
+    ExecuterOuRendre(ptSegmentsChanges | ptComposantsChanges | ptGuides | ptBordures,
+                     [this] { return EssaisMultiples(); });
 }
 
-void TChild::EssaisMultiples()
+bool TChild::EssaisMultiples()
 {
-    if (!ConfirmerSuppressionPistes()) return;
+    // Every question comes before anything is removed: a cancel leaves the
+    // board as it was, and a save-as of an untitled board saves it whole.
+    TRetraitRoutage retrait;
+    if (!ConfirmerSuppressionPistes(retrait)) return true;
     // The trial files are named after the document: it needs a name first.
-    if (SansTitre() && !MenuFichierSauverSous()) return;
+    if (SansTitre() && !MenuFichierSauverSous()) return true;
     TDlg115 dlg(this);
-    if (Executer(dlg) != QDialog::Accepted) return;
+    if (Executer(dlg) != QDialog::Accepted) return true;
     const TOptionsEssais options = dlg.Options();
     const bool nouvelleFenetre = dlg.NouvelleFenetre();
     TSiteEssais site;
     site.Sauver = [this] { return SauverFichier(false, false); };
+    site.RetirerRoutage = [this, retrait] {
+        if (retrait.Pistes) RetirerRoutage(retrait.Speciaux);
+    };
     site.ApresEssai = [this, nouvelleFenetre](const std::string& fichier) {
         if (nouvelleFenetre) OuvrirEssai(fichier);
         else Rafraichir();
     };
     const TBilanEssais bilan = LancerEssais(*m_zoduv, ParametresRoutage(), options, site);
-    if (bilan.Fin == TBilanEssais::Aucune || (bilan.Fin == TBilanEssais::Sauvegarde && bilan.Realises == 0)) {
-        Rafraichir();
-        return;
-    }
+    // Without the copy of the board as it was the series did not start; the
+    // save told why.
+    if (bilan.Fin == TBilanEssais::Aucune || (bilan.Fin == TBilanEssais::Sauvegarde && bilan.Realises == 0))
+        return false;
     // A series that beat 0 % nowhere has nothing better than the document
     // itself to offer, which is open here already.
     if (options.Limite && bilan.Meilleur > 0) {
@@ -199,9 +226,13 @@ void TChild::EssaisMultiples()
         }
     }
     Journal().Afficher();
+    Progression().Hide();
+    // A series that ended on a failed run leaves no result on the board:
+    // it gets back what it held, the trials being in their files.
+    if (bilan.Fin == TBilanEssais::Erreur) return false;
     Rafraichir();
     FichierSale();
-    Progression().Hide();
+    return true;
 }
 
 void TChild::MenuEffacerEssais()

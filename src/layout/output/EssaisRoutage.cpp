@@ -1,5 +1,9 @@
 #include "layout/output/EssaisRoutage.h"
 
+#include <exception>
+#include <new>
+
+#include "foundation/EchecCommande.h"
 #include "foundation/Journal.h"
 #include "foundation/NomsFichiers.h"
 #include "foundation/Progression.h"
@@ -79,6 +83,7 @@ TBilanEssais LancerEssais(TTypon& Typon, const TParamRoutage& Param, const TOpti
         attente.Hide();
         return bilan;
     }
+    if (Site.RetirerRoutage) Site.RetirerRoutage();
     j.Texte("Copie de sauvegarde du fichier");
     j.Texte(FichierOriginal(chemin), CouleurJournalVert);
     j.LigneVide();
@@ -95,6 +100,7 @@ TBilanEssais LancerEssais(TTypon& Typon, const TParamRoutage& Param, const TOpti
     ArretCalcul = false;
     bilan.MeilleurFichier = chemin;
     bool routeOk = true, sauveOk = true;
+    std::exception_ptr manque;
     double taux = 0;
     int32_t n = 0;
     while (n < aFaire && (Options.Limite || taux < 100) && !ArretCalcul && routeOk && sauveOk) {
@@ -110,8 +116,24 @@ TBilanEssais LancerEssais(TTypon& Typon, const TParamRoutage& Param, const TOpti
         for (TObject* s : anciennes) t.LSeg.LibererObjet(s);
 
         TResultatRoutage r;
-        routeOk = LancerRoutage(t, Param, r, false);
+        try {
+            routeOk = LancerRoutage(t, Param, r, false);
+        } catch (const std::bad_alloc&) {
+            // The grid of a large board may not fit: the trial failed, and
+            // the series ends as on a refused run.
+            routeOk = false;
+            manque = std::current_exception();
+        }
         const std::string fichier = FichierEssai(chemin, n);
+        std::string ligne = "Essai n° " + DeuxChiffres(n) + ": ";
+        if (!routeOk) {
+            // Its figures are those of a run cut short: nothing to compare.
+            taux = 0;
+            j.Texte(ligne + "Erreur lors du routage", CouleurJournalRouge);
+            j.AfficherFin();
+            if (Options.Limite) attente.Inc();
+            break;
+        }
         sauveOk = sauverSous(fichier);
         taux = TauxReussite(r.NonRoutees, r.ARouter);
         if (sauveOk && taux > bilan.MeilleurTaux) {
@@ -120,8 +142,8 @@ TBilanEssais LancerEssais(TTypon& Typon, const TParamRoutage& Param, const TOpti
             bilan.MeilleurFichier = fichier;
         }
         // The figures the heading above them names: not routed / to route.
-        std::string ligne = "Essai n° " + DeuxChiffres(n) + ": " + platform::IntToStr(r.NonRoutees) + "/"
-                            + platform::IntToStr(r.ARouter) + "-->" + platform::IntToStr(platform::Round(taux)) + "%";
+        ligne += platform::IntToStr(r.NonRoutees) + "/" + platform::IntToStr(r.ARouter) + "-->"
+                 + platform::IntToStr(platform::Round(taux)) + "%";
         if (r.NbPasses == 2) {
             ligne += " (";
             for (int k = 0; k < 2; ++k) {
@@ -160,11 +182,13 @@ TBilanEssais LancerEssais(TTypon& Typon, const TParamRoutage& Param, const TOpti
     if (!sauveOk) bilan.Fin = TBilanEssais::Sauvegarde;
     j.LigneVide();
     j.Texte("Nb d'essais réalisés: " + platform::IntToStr(n));
-    j.Texte("Taux de reussite maximum: Essai n° " + platform::IntToStr(bilan.Meilleur) + ", "
-                + platform::IntToStr(platform::Round(bilan.MeilleurTaux)) + "%",
+    const std::string maximum = platform::IntToStr(platform::Round(bilan.MeilleurTaux)) + "%";
+    j.Texte("Taux de reussite maximum: "
+                + (bilan.Meilleur > 0 ? "Essai n° " + platform::IntToStr(bilan.Meilleur) + ", " + maximum : maximum),
             CouleurJournalVert, fsBold);
     j.AfficherFin();
     j.StopTime();
     attente.Hide();
+    if (manque) SignalerEchec(manque);
     return bilan;
 }

@@ -25,6 +25,9 @@ struct TOptionsEssais {
 struct TSiteEssais {
     // Writes the document to its path (NomFichier); false when the write failed.
     std::function<bool()> Sauver;
+    // Once the copy of the document as it was is written: removes the
+    // routing the trials replace, as the user agreed.
+    std::function<void()> RetirerRoutage;
     // Trial n is saved under that path: shown in a new window or in this one.
     std::function<void(const std::string& chemin)> ApresEssai;
     // The seed of the shuffle before trial n (2 and later).
@@ -35,13 +38,16 @@ struct TBilanEssais {
     enum TFin { Aucune, Termines, Reussite, Echap, Erreur, Sauvegarde };
     TFin Fin = Aucune;           // Aucune: the series did not start
     int32_t Realises = 0;        // trials made, a failed one included
-    int32_t Meilleur = 0;        // best trial (0: none better than 0 %)
+    int32_t Meilleur = 0;        // best trial (0: none better than 0 %); never a failed one
     double MeilleurTaux = 0;
     std::string MeilleurFichier; // the document's own path when no trial beat 0 %
 };
 
-// Runs the series on the document (its tracks already removed): journal,
-// wait window, the original copy, the trials and their files, the closing
-// lines. The document keeps the last trial's tracks under its own path.
+// Runs the series on the document: journal, wait window, the original copy,
+// the routing removed, the trials and their files, the closing lines. The
+// document keeps the last trial's tracks under its own path. A trial whose
+// run fails (refused, or memory running out, told once) ends the series: it
+// is neither saved nor scored, and the document holds what the run left:
+// the caller gives it back.
 TBilanEssais LancerEssais(TTypon& Typon, const TParamRoutage& Param, const TOptionsEssais& Options,
                           TSiteEssais& Site);

@@ -65,7 +65,9 @@ int32_t LargeurRoutage(int index);
 // after the copper face; the record holds both passes: a connection left by
 // the first pass and routed by the second counts once, as routed. Afficher:
 // journal sections and the wait window (the one-trial command); a trial of a
-// series runs silently.
+// series runs silently. False when the run stopped (told through the message
+// sink); memory running out raises std::bad_alloc. Either way the document
+// may hold part of the run: the caller gives it back.
 bool LancerRoutage(TTypon& Typon, const TParamRoutage& Param, TResultatRoutage& Resultat, bool Afficher);
 
 // The checks of every face the run would route, without touching the

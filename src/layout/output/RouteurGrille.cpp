@@ -69,7 +69,7 @@ bool TRouteurGrille::Allouer(int32_t ColonneMax, int32_t LigneMax)
         Grille = {};
         SegmentsTuile = {};
         MarqueTuile = {};
-        return false;
+        throw;
     }
     ncols = int32_t(c);
     nrows = int32_t(r);

@@ -43,8 +43,9 @@ constexpr uint8_t cDepart = 0, cCible = 1, cBloque = 2, cLibre = 3, cPremiereEti
 constexpr int64_t CellulesMaxRoutage = int64_t(1) << 28;
 
 // Routes every pad of status 0 and net other than 0, in list order, appending
-// the paths to Segments. Returns false (nothing routed) when the grid cannot be
-// had: too many cells or no memory.
+// the paths to Segments. Returns false (nothing routed) when the grid has too
+// many cells; memory running out raises std::bad_alloc, which is not a grid
+// too large and must be told as what it is.
 bool RouterGrille(int32_t ColonneMax, int32_t LigneMax, std::vector<TPast>& Pastilles, std::vector<TSeg>& Segments,
                   double LargeurPiste, double DemiIsolement, bool AfficherProgression, bool Permettre45);
 
@@ -53,7 +54,8 @@ class TRouteurGrille {
 public:
     TRouteurGrille(std::vector<TPast>& Pastilles, std::vector<TSeg>& Segments, double LargeurPiste,
                    double DemiIsolement, bool Permettre45);
-    // False when the grid is refused (too large, no memory).
+    // False when the grid is refused (too many cells); std::bad_alloc, the
+    // grid released, when the memory is short.
     bool Allouer(int32_t ColonneMax, int32_t LigneMax);
 
     void InitialiserGrille();

@@ -15,8 +15,11 @@
 #include "layout/editor/Dial110.h"
 #include "layout/editor/Dial123.h"
 #include "layout/editor/Dial124.h"
+#include "foundation/Journal.h"
 #include "foundation/OptionDossier.h"
 #include "primitives/widgets/dlg_sauve.h"
+#include "layout/output/EssaisRoutage.h"
+#include "layout/output/Routage.h"
 #include "layout/output/widgets/Dial115.h"
 #include "platform/Erreurs.h"
 #include "primitives/widgets/SaisieNombre.h"
@@ -273,6 +276,180 @@ TEST_F(EchecCommande, UneCommandeArreteeLaisseLaCarteTelleQuelle)
                       static_cast<int>(etapes.size()));
         }
     }
+}
+
+// The bytes of the routing grid a run lays over the board once its straps
+// and vias are gone: memory refused for that one buffer is a board too large
+// for the memory left.
+static size_t OctetsGrille(TTypon& t)
+{
+    std::vector<std::pair<int, TComposant*>> speciaux;
+    for (int i = 0; i < t.LCom.Count(); ++i)
+        if (TComposant* c = t.LCom.GetComposant(i); c->IsStrap() || c->IsTraverse()) speciaux.emplace_back(i, c);
+    for (const auto& [i, c] : speciaux) t.LCom.Remove(c);
+    const TParamRoutage p;
+    TRoutage r(t, p);
+    EXPECT_TRUE(r.Verifier(0));
+    for (const auto& [i, c] : speciaux) t.LCom.Insert(i, c);
+    return size_t(r.ColonneMax + 1) * size_t(r.LigneMax + 1);
+}
+
+// A routing command cancelled at any of its questions, or a run the memory
+// cannot hold, gives the board back whole: its text, its tracks, straps and
+// vias and connections, the file saved again byte for byte, the modified
+// flag and the undo ring. A series keeps in " ORIGINAL.PV5" the board as it
+// was, and its journal tells a failed trial as failed, never as the best.
+TEST_F(EchecCommande, UnRoutageAnnuleOuAbandonneRendLaCarte)
+{
+    if (!echec_allocation::Disponible) GTEST_SKIP() << "allocateur du sanitizer";
+    TJournalEnregistreur journal;
+    DefinirJournal(&journal);
+    const std::string memoire = "Mémoire insuffisante : l'opération a été abandonnée.";
+    enum Grille { Jamais, PremierEssai, DeuxiemeEssai };
+    struct Cas {
+        const char* nom;
+        std::vector<ReponseMessage> reponses;
+        bool serie;
+        int essais = 0; // 0: the series' dialog is cancelled
+        bool sansTitre = false;
+        Grille grille = Jamais;
+        std::vector<std::string> journal = {};
+        std::vector<std::string> avertissements = {};
+        // The last question: the best trial offered, or none.
+        std::string offert = {};
+    };
+    const std::string meilleur = "Taux de reussite maximum: ";
+    const std::vector<Cas> cas{
+        {"un essai, Annuler aux pistes", {ReponseMessage::Annuler}, false},
+        {"essais multiples, Annuler aux pistes", {ReponseMessage::Annuler}, true, 3},
+        {"essais multiples, Annuler au dialogue", {ReponseMessage::Ok, ReponseMessage::Oui}, true},
+        {"essais multiples sans titre, Annuler à l'enregistrement",
+         {ReponseMessage::Ok, ReponseMessage::Oui},
+         true,
+         3,
+         true},
+        {"un essai, grille sans mémoire",
+         {ReponseMessage::Ok, ReponseMessage::Oui},
+         false,
+         0,
+         false,
+         PremierEssai,
+         {},
+         {memoire}},
+        {"essais multiples, grille sans mémoire au premier essai",
+         {ReponseMessage::Ok, ReponseMessage::Oui},
+         true,
+         3,
+         false,
+         PremierEssai,
+         {"Essai n° 01: Erreur lors du routage", "Erreur lors du routage", "Nb d'essais réalisés: 1",
+          meilleur + "0%"},
+         {memoire}},
+        {"essais multiples, grille sans mémoire au deuxième essai",
+         {ReponseMessage::Ok, ReponseMessage::Oui, ReponseMessage::Non},
+         true,
+         3,
+         false,
+         DeuxiemeEssai,
+         {"Essai n° 01: 0/3-->100%", "Essai n° 02: Erreur lors du routage", "Erreur lors du routage",
+          "Nb d'essais réalisés: 2", meilleur + "Essai n° 1, 100%"},
+         {memoire},
+         "carte [Essai 01].pv5"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::string chemin = Carte();
+        for (const char* nom : {"carte ORIGINAL.PV5", "carte [Essai 01].pv5", "carte [Essai 02].pv5"})
+            std::filesystem::remove(env.home / nom);
+        TChild& f = Fenetre(chemin);
+        ASSERT_TRUE(f.MenuFichierSauver());
+        const std::string fichier = Lire(chemin);
+        const std::string avant = Texte(f.Zoduv());
+        const int index = f.Undo.IndexUndo;
+        const bool disponible = f.Undo.Disponible;
+        const int pistesUndo = f.Undo.Record(1).ListS.Count();
+        const size_t grille = OctetsGrille(f.Zoduv());
+        f.SetSansTitre(c.sansTitre);
+        f.ChoisirFichierSauvegarde = [](const std::string&, const std::string&) { return std::string(); };
+        int ouverts = 0;
+        f.OuvrirFenetreEssai = [&](const std::string&) {
+            if (++ouverts == 1 && c.grille == DeuxiemeEssai) echec_allocation::RefuserTaille(grille);
+        };
+        bool dialogue = false;
+        f.ExecuterDialogue = [&](QDialog& d) {
+            auto* dlg = dynamic_cast<TDlg115*>(&d);
+            if (!dlg) return int(QDialog::Rejected);
+            dialogue = true;
+            if (c.essais == 0) return int(QDialog::Rejected);
+            dlg->FormShow();
+            dlg->RB1->setChecked(true);
+            dlg->SN1->SetValeurI(c.essais);
+            dlg->RB3->setChecked(true);
+            dlg->OKClick();
+            return dlg->result();
+        };
+        journal.Lignes.clear();
+        sink.appels.clear();
+        boite.messages.clear();
+        boite.reponses.assign(c.reponses.begin(), c.reponses.end());
+        if (c.grille == PremierEssai) echec_allocation::RefuserTaille(grille);
+        bool fini = false;
+        Proteger([&] {
+            if (c.serie) f.MenuEssaisMultiples();
+            else f.MenuRouterUnEssai();
+            fini = true;
+        });
+        // The refused buffer was the grid's, and asked for.
+        EXPECT_EQ(echec_allocation::TailleRefusee.load(), 0u);
+        echec_allocation::Desarmer();
+        EXPECT_EQ(fini, c.grille == Jamais || c.serie);
+        EXPECT_EQ(dialogue, c.serie && c.reponses.size() > 1 && !c.sansTitre);
+        EXPECT_TRUE(boite.reponses.empty());
+
+        EXPECT_TRUE(Texte(f.Zoduv()) == avant);
+        EXPECT_FALSE(f.Modifie());
+        EXPECT_EQ(f.Zoduv().NomFichier, chemin);
+        EXPECT_EQ(f.Undo.Disponible, disponible);
+        EXPECT_EQ(f.Undo.IndexUndo, index);
+        EXPECT_EQ(f.Undo.Record(1).ListS.Count(), pistesUndo);
+        EXPECT_FALSE(progression.Visible);
+        std::vector<std::string> avertissements;
+        for (const auto& m : boite.messages)
+            if (m.icone == platform::IconeMessage::Avertissement && m.boutons == platform::BoutonsMessage::Ok)
+                avertissements.push_back(m.texte);
+        for (const auto& a : sink.appels)
+            if (a.genre == TMessageSinkEnregistreur::Genre::Avertissement) avertissements.push_back(a.texte);
+        EXPECT_EQ(avertissements, c.avertissements);
+        std::vector<std::string> lignes;
+        for (const auto& l : journal.Lignes) lignes.push_back(l.Texte);
+        for (const std::string& l : c.journal)
+            EXPECT_NE(std::find(lignes.begin(), lignes.end(), l), lignes.end()) << l;
+        const std::string question = "Voulez vous ouvrir le meilleur essai ?";
+        bool offert = false;
+        for (const std::string& t : boite.Textes())
+            if (t.find(question) != std::string::npos) {
+                offert = true;
+                EXPECT_NE(t.find((env.home / c.offert).string()), std::string::npos) << t;
+            }
+        EXPECT_EQ(offert, !c.offert.empty());
+
+        // The copy the series starts from holds the board as it was, tracks
+        // included; a failed trial leaves no file.
+        const std::string original = (env.home / "carte ORIGINAL.PV5").string();
+        EXPECT_EQ(std::filesystem::exists(original), c.serie && c.grille != Jamais);
+        if (std::filesystem::exists(original)) {
+            EXPECT_TRUE(Lire(original) == fichier);
+        }
+        EXPECT_EQ(std::filesystem::exists(env.home / "carte [Essai 01].pv5"), c.grille == DeuxiemeEssai);
+        EXPECT_FALSE(std::filesystem::exists(env.home / "carte [Essai 02].pv5"));
+
+        EXPECT_TRUE(Lire(chemin) == fichier);
+        f.SetSansTitre(false);
+        ASSERT_TRUE(f.MenuFichierSauver());
+        EXPECT_TRUE(Lire(chemin) == fichier);
+        fenetre.reset();
+    }
+    DefinirJournal(nullptr);
 }
 
 // A dialog that remembers its entries as it closes: memory running out

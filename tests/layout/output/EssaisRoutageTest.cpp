@@ -71,6 +71,14 @@ protected:
 TEST_F(EssaisRoutage, TroisEssaisLimitesEcrivantLeursFichiers)
 {
     Carte();
+    // A track of an earlier run, which the window removes once the copy of
+    // the board as it was is written.
+    t->LSeg.Add(NouveauSegment({0, 0}, {254, 0}));
+    size_t retireApres = 0;
+    site.RetirerRoutage = [&] {
+        retireApres = sauves.size();
+        t->LSeg.FreeObjetPointe();
+    };
     const std::vector<TObject*> ordre(t->LGui.Elements());
     std::vector<std::string> apres;
     site.ApresEssai = [&](const std::string& f) { apres.push_back(f); };
@@ -106,7 +114,8 @@ TEST_F(EssaisRoutage, TroisEssaisLimitesEcrivantLeursFichiers)
     for (int i = 0; i < lu->LGui.Count(); ++i) EXPECT_EQ(lu->LGui.GetGuide(i)->StateR, 1);
     auto original = TTypon::Ouvrir(base + " ORIGINAL.PV5");
     ASSERT_TRUE(original);
-    EXPECT_EQ(original->LSeg.Count(), 0);
+    EXPECT_EQ(original->LSeg.Count(), 1);
+    EXPECT_EQ(retireApres, 1u);
 }
 
 // With a second pass every trial reports what both passes routed: a trial
@@ -202,7 +211,12 @@ TEST_F(EssaisRoutage, ErreurDeRoutageEtSauvegardeRatee)
     EXPECT_EQ(b.Realises, 1);
     EXPECT_EQ(b.Fin, TBilanEssais::Erreur);
     EXPECT_TRUE(Contient("Erreur lors du routage"));
+    // The failed trial is neither scored nor saved.
+    EXPECT_TRUE(Contient("Essai n° 01: Erreur lors du routage"));
+    EXPECT_TRUE(Contient("Taux de reussite maximum: 0%"));
+    EXPECT_EQ(b.Meilleur, 0);
     EXPECT_EQ(b.MeilleurFichier, t->NomFichier);
+    EXPECT_EQ(sauves.size(), 1u);
 
     // Without the original copy no trial replaces the document's tracks.
     Carte();
