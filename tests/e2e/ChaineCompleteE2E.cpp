@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QPainter>
 #include <QPixmap>
@@ -303,7 +304,7 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     std::filesystem::create_directories(OptionDossier.DR_RepSch);
     const std::string modele = ChoisirModele("normal.dm5");
     ASSERT_EQ(modele, OptionDossier.DR_RepMod + "normal.dm5");
-    TChild fenetre(nullptr, false, modele, "Schéma 1", mcDepuisModele);
+    TChild fenetre(nullptr, false, modele, "Schéma 0", mcDepuisModele);
     fenetre.resize(1000, 500);
     fenetre.show();
     std::string dossierPropose;
@@ -350,8 +351,9 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
         EXPECT_TRUE(image.save(SortieTests() + "/dravenel_schema.png"));
     }
 
-    // SPICE netlist through ngspice: Ib = (5 - 0.7) / 430k = 10 uA, Ic1 = 1 mA,
-    // Q1's collector near 4 V, Q2's emitter a diode drop below it.
+    // SPICE netlist through ngspice, with the template's QNPN (BF=200,
+    // VAF=100): Ib = (5 - 0.7) / 430k = 10 uA, Ic1 about 2 mA, Q1's collector
+    // near 2.9 V, Q2's emitter a diode drop below it.
     if (std::system("command -v ngspice > /dev/null 2>&1") != 0) FAIL() << "ngspice manque";
     fenetre.MenuCreerCIR();
     const std::string cir = OptionDossier.DR_RepSch + "etage.cir";
@@ -361,8 +363,8 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     EXPECT_EQ(sim.sortie.find("rror"), std::string::npos) << sim.sortie;
     ASSERT_TRUE(sim.tensions.contains("c1n")) << sim.sortie;
     EXPECT_NEAR(sim.tensions.at("b1"), 0.7, 0.1);
-    EXPECT_NEAR(sim.tensions.at("c1n"), 3.95, 0.2);
-    EXPECT_NEAR(sim.tensions.at("out"), 3.25, 0.25);
+    EXPECT_NEAR(sim.tensions.at("c1n"), 2.93, 0.2);
+    EXPECT_NEAR(sim.tensions.at("out"), 2.25, 0.25);
 
     // The hand-off: the transfer file goes over the socket to a running
     // Plavirex, which imports it, puts the components on the routing step,

@@ -86,7 +86,7 @@ int main(int argc, char** argv)
     essai::BoiteEnregistree boite;
     boite.reponseParDefaut = platform::ReponseMessage::Oui;
     Cadre cadre;
-    auto w = std::make_unique<TChild>(&cadre, "Symbole 1", mcNouveau);
+    auto w = std::make_unique<TChild>(&cadre, "Symbole 0", mcNouveau);
     w->resize(600, 500);
     w->show();
     QApplication::processEvents();

@@ -92,7 +92,7 @@ int main(int argc, char** argv)
     essai::BoiteEnregistree boite;
     boite.reponseParDefaut = platform::ReponseMessage::Oui;
     Cadre cadre;
-    auto w = std::make_unique<TChild>(&cadre, "Riroreraz 1", mcNouveau);
+    auto w = std::make_unique<TChild>(&cadre, "Riroreraz 0", mcNouveau);
     w->resize(700, 500);
     w->show();
     QApplication::processEvents();
