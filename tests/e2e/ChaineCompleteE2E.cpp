@@ -3,9 +3,11 @@
 // connector J1. The connector's footprint is drawn in Riroreraz's window and
 // its symbol in Kolmerig's (helper programs of tests/e2e/programme: the
 // editors' windows cannot share one test program), both saved into the
-// suite's folders; the schematic, with the shipped symbols and the new one
-// (chosen in the library browser and placed by a click), is made in a
-// Dravenel window, passes its rules check, its SPICE netlist runs in
+// suite's folders; the schematic, started from the template normal.dm5
+// chosen in the new-file dialog and saved at once into the schematic folder,
+// with the shipped symbols and the new one (chosen in the library browser
+// and placed by a click), is made in a Dravenel window, passes its rules
+// check, its SPICE netlist (the template's models) runs in
 // ngspice with the expected operating point and its transfer file is
 // handed over the socket to a running Plavirex, which imports it with the
 // footprint folders, places the board on the routing grid, routes it at
@@ -21,6 +23,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QPainter>
 #include <QPixmap>
@@ -49,6 +52,7 @@
 #include "schematic/editor/Child1.h"
 #include "editing/TamponDessin.h"
 #include "schematic/editor/Dial100.h"
+#include "schematic/editor/Dial119.h"
 #include "schematic/editor/DialOption.h"
 #include "schematic/model/NetlistCIR.h"
 #include "platform/qt/CanvasQt.h"
@@ -130,10 +134,9 @@ TSymbole* Partie(TSchema& s, const Bibliotheque_& b, const TSymbole& modele, con
 // Q1: 430k base bias, 1k collector load, emitter grounded; Q2 follows Q1's
 // collector with 1k in its emitter; C1 takes the output to J1 (placed apart,
 // from the library browser). The shipped symbols bring their footprint names
-// and simulation texts.
+// and simulation texts, the template's note the models they name.
 void SchemaDeuxTransistors(TSchema& s)
 {
-    if (s.ListFo.Count() == 0) Feuilles(s, 1);
     const Bibliotheque_ b;
     Partie(s, b, b.r, "R1", {0, 0}, {"VCC", "B1"}, "430k");
     Partie(s, b, b.r, "R2", {2500, 0}, {"VCC", "C1N"}, "1k");
@@ -141,22 +144,42 @@ void SchemaDeuxTransistors(TSchema& s)
     Partie(s, b, b.q, "Q2", {9500, -800}, {"VCC", "C1N", "OUT"}, "BC547");
     Partie(s, b, b.r, "R3", {12000, 0}, {"OUT", "GND"}, "1k");
     Partie(s, b, b.c, "C1", {14500, 0}, {"OUT", "SORTIE"}, "100n");
-    Commande(s, "|.model QNPN NPN(BF=100)");
     Commande(s, "|.op");
 }
 
-// A click of the left button on the sheet's point p.
-void Cliquer(TChild& w, TPoint p)
+// A click of the left button on the widget's point px.
+void Cliquer(QWidget* v, QPoint px)
 {
-    const TPoint e = w.GrilleToScreen(p);
-    QWidget* v = w.SB->viewport();
-    const QPoint px(e.X, e.Y);
     for (auto [type, bouton, tenus] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons()},
                                        std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
                                        std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons()}}) {
         QMouseEvent ev(type, QPointF(px), QPointF(v->mapToGlobal(px)), bouton, tenus, Qt::NoModifier);
         QApplication::sendEvent(v, &ev);
     }
+}
+
+// A click of the left button on the sheet's point p.
+void Cliquer(TChild& w, TPoint p)
+{
+    const TPoint e = w.GrilleToScreen(p);
+    Cliquer(w.SB->viewport(), QPoint(e.X, e.Y));
+}
+
+// "Fichier" › "Nouveau": in its dialog, a click on the template in the list
+// of "Du modèle ( *.dm5 ) suivant:", then OK; the template's path, as the
+// frame opens it.
+std::string ChoisirModele(const QString& nom)
+{
+    TDlg119 nouveau(nullptr);
+    nouveau.show();
+    EXPECT_TRUE(nouveau.RB1->isChecked()) << "the dialog opens on the blank sheet";
+    const auto trouves = nouveau.FLB->findItems(nom, Qt::MatchExactly);
+    if (trouves.size() != 1) return {};
+    Cliquer(nouveau.FLB->viewport(), nouveau.FLB->visualItemRect(trouves.front()).center());
+    EXPECT_TRUE(nouveau.RB2->isChecked()) << "the click on the template chose it";
+    for (QPushButton* b : nouveau.findChildren<QPushButton*>())
+        if (b->text() == "OK") b->click();
+    return nouveau.result() == QDialog::Accepted ? nouveau.Modele() : std::string();
 }
 
 // The connector drawn in Kolmerig, a terminal (on the board, no line in the
@@ -267,19 +290,32 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     EXPECT_EQ(borne.Champ[3].Text, "bornier_chaine") << "the footprint in field 3";
     EXPECT_EQ(borne.Broche(1)->Pos.Y - borne.Broche(0)->Pos.Y, 1000);
 
-    // The schematic in a new Dravenel window. The shipped parts and the
-    // wires are put on the sheet by code (a mouse script per pin would be
-    // long), the new connector as the user places it; the checks, the
-    // netlists and the hand-off are the window's own commands.
+    // The schematic in a new Dravenel window, from the template chosen in the
+    // new-file dialog, saved at once into the schematic folder. The shipped
+    // parts and the wires are put on the sheet by code (a mouse script per
+    // pin would be long), the new connector as the user places it; the
+    // checks, the netlists and the hand-off are the window's own commands.
     platform::InstallerFabriqueBitmapQt();
     RAZOptionPerso(Option);
     Option.CIR_Editeur = false;
     Option.CIR_ForHestrun = false;
-    const std::string document = (env.home / "etage.dr5").string();
-    TChild fenetre(nullptr, false, "", document, mcNouveau);
+    OptionDossier.DR_RepMod = SUITE_TEST_DATA "/../../data/bibliotheque/dr-modele/";
+    OptionDossier.DR_RepSch = (env.home / "dr-schema").string() + "/";
+    std::filesystem::create_directories(OptionDossier.DR_RepSch);
+    const std::string modele = ChoisirModele("normal.dm5");
+    ASSERT_EQ(modele, OptionDossier.DR_RepMod + "normal.dm5");
+    TChild fenetre(nullptr, false, modele, "Schéma 0", mcDepuisModele);
     fenetre.resize(1000, 500);
     fenetre.show();
+    std::string dossierPropose;
+    fenetre.ChoisirFichierSauvegarde = [&dossierPropose](const std::string& dossier, const std::string&, int) {
+        dossierPropose = dossier;
+        return dossier + "etage.dr5";
+    };
+    ASSERT_TRUE(fenetre.MenuFichierSauver());
+    EXPECT_EQ(dossierPropose, OptionDossier.DR_RepSch);
     TSchema& s = fenetre.Sch();
+    ASSERT_EQ(s.ListFo.Count(), 1) << "the template's sheet";
     SchemaDeuxTransistors(s);
     fenetre.Zoomer(2000, 26000, 2000, 6000, 0);
     OptionDossier.RepSym1 = (env.home / "symboles").string() + "/";
@@ -315,19 +351,20 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
         EXPECT_TRUE(image.save(SortieTests() + "/dravenel_schema.png"));
     }
 
-    // SPICE netlist through ngspice: Ib = (5 - 0.7) / 430k = 10 uA, Ic1 = 1 mA,
-    // Q1's collector near 4 V, Q2's emitter a diode drop below it.
+    // SPICE netlist through ngspice, with the template's QNPN (BF=200,
+    // VAF=100): Ib = (5 - 0.7) / 430k = 10 uA, Ic1 about 2 mA, Q1's collector
+    // near 2.9 V, Q2's emitter a diode drop below it.
     if (std::system("command -v ngspice > /dev/null 2>&1") != 0) FAIL() << "ngspice manque";
     fenetre.MenuCreerCIR();
-    const std::string cir = (env.home / "etage.cir").string();
+    const std::string cir = OptionDossier.DR_RepSch + "etage.cir";
     ASSERT_TRUE(std::filesystem::exists(cir)) << Lignes(journal);
     const Simulation sim = LancerNgspice(cir);
     ASSERT_EQ(sim.code, 0) << sim.sortie;
     EXPECT_EQ(sim.sortie.find("rror"), std::string::npos) << sim.sortie;
     ASSERT_TRUE(sim.tensions.contains("c1n")) << sim.sortie;
     EXPECT_NEAR(sim.tensions.at("b1"), 0.7, 0.1);
-    EXPECT_NEAR(sim.tensions.at("c1n"), 3.95, 0.2);
-    EXPECT_NEAR(sim.tensions.at("out"), 3.25, 0.25);
+    EXPECT_NEAR(sim.tensions.at("c1n"), 2.93, 0.2);
+    EXPECT_NEAR(sim.tensions.at("out"), 2.25, 0.25);
 
     // The hand-off: the transfer file goes over the socket to a running
     // Plavirex, which imports it, puts the components on the routing step,

@@ -221,6 +221,25 @@ void VerifierFabrication(const TTypon& typon, const QString& fao, const QString&
         }
     }
 
+    // The drill file counts Y upwards from the origin, where the status line
+    // and the rulers count it downwards: each pad's hole at its distance from
+    // the origin, Y turned over.
+    {
+        platform::TStringList iso;
+        iso.LoadFromFile((base + ".iso").toStdString());
+        const TPoint origine = typon.Div->Origine;
+        for (int i = 0; i < typon.LCom.Count(); ++i) {
+            const TComposant& c = *typon.LCom.GetComposant(i);
+            for (int k = 0; k < c.LPa.Count(); ++k) {
+                const TPoint p = c.LPa.GetPastille(k)->Pos;
+                const QString trou = QString("G0 X%1 Y%2").arg((p.X - origine.X) / 100.0).arg((origine.Y - p.Y) / 100.0);
+                bool trouve = false;
+                for (int l = 0; l < iso.Count() && !trouve; ++l) trouve = QString::fromStdString(iso[l]) == trou;
+                EXPECT_TRUE(trouve) << c.Champ(1).Text << " " << trou.toStdString();
+            }
+        }
+    }
+
     // The print: one job, so one page, per face asked; each page is the
     // program's own drawing of the face, which gerbv's copper matches.
     if (!present("pdfinfo") || !present("pdftoppm")) return;

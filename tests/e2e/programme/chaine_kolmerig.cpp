@@ -5,9 +5,12 @@
 // pin tool (their dialog answered as a user would) and its reference point
 // set, by mouse events on the drawing area; its abbreviation and footprint
 // name come from the fields dialog, its terminal role from the
-// characteristics dialog; it is saved and captured.
+// characteristics dialog. The pins are placed on the 2 mm snap the schematic
+// uses, so that a wire reaches each. "Sauver" asks for its path, then the
+// window is captured.
 //
-// chaine_kolmerig SYMBOL.kmg PICTURE.png: prints "fin" once both are written.
+// chaine_kolmerig SYMBOL.kmg PICTURE.png: prints each message box shown
+// (none is expected), then "fin" once both are written.
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -83,7 +86,7 @@ int main(int argc, char** argv)
     essai::BoiteEnregistree boite;
     boite.reponseParDefaut = platform::ReponseMessage::Oui;
     Cadre cadre;
-    auto w = std::make_unique<TChild>(&cadre, argv[1], mcNouveau);
+    auto w = std::make_unique<TChild>(&cadre, "Symbole 0", mcNouveau);
     w->resize(600, 500);
     w->show();
     QApplication::processEvents();
@@ -94,7 +97,9 @@ int main(int argc, char** argv)
     w->BtnSB(402, 2);
     for (TPoint p : {TPoint{1800, 1300}, TPoint{2200, 1300}, TPoint{2200, 1700}, TPoint{1800, 1700}, TPoint{1800, 1300}})
         Clic(*w, p);
-    // Pin 1 on top, its body downward; pin 2 below, its body upward; analogue, 3 mm.
+    // The pins on the schematic's 2 mm snap, 10 mm apart: pin 1 on top, its
+    // body downward; pin 2 below, its body upward; analogue, 3 mm.
+    w->ChangerAccro(1);
     for (auto [num, p, sens] : {std::tuple{"1", haut, 0}, std::tuple{"2", bas, 1}}) {
         const std::string n = num;
         const int s = sens;
@@ -135,10 +140,13 @@ int main(int argc, char** argv)
     };
     w->Btn_Carac();
     cadre.modal = nullptr;
-    if (!w->SauverFichier()) {
+    const std::string chemin = argv[1];
+    w->ChoisirFichierSauvegarde = [&chemin](const std::string&, const std::string&) { return chemin; };
+    if (!w->MenuFichierSauver()) {
         std::fprintf(stderr, "enregistrement refusé\n");
         return 1;
     }
+    for (const std::string& m : boite.Textes()) std::printf("message %s\n", m.c_str());
     w->Btn_VueEntier();
     QApplication::processEvents();
     w->grab().save(QString::fromLocal8Bit(argv[2]));

@@ -1,13 +1,17 @@
 // The footprint step of the whole-chain test, in Riroreraz's own window (the
 // footprint editor cannot share a test program with the schematic editor:
-// both name their document window TChild). A new footprint gets an outline
-// drawn with the outline tool and two pads defined in the pad dialog and
-// placed with the pad tool, by
-// mouse events on the drawing area; it is saved and the window captured.
+// both name their document window TChild). A new footprint, as "Nouveau"
+// makes it, gets an outline drawn with the outline tool, two pads defined in
+// the pad dialog and placed with the pad tool and its origin put on pad 1,
+// by mouse events on the drawing area; its abbreviation comes from the
+// fields dialog. "Sauver" asks for its path, then the window is captured.
 //
-// chaine_riroreraz FOOTPRINT.cps PICTURE.png: prints "fin" once both are written.
+// chaine_riroreraz FOOTPRINT.cps PICTURE.png: prints each message box shown
+// (none is expected: the save has nothing left to ask), then "fin" once both
+// are written.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 #include <cstdio>
@@ -16,6 +20,7 @@
 #include "footprint_editor/CadreChild.h"
 #include "footprint_editor/Child.h"
 #include "footprint_editor/Dial01.h"
+#include "footprint_editor/Dial02.h"
 #include "footprint_editor/Option.h"
 #include "foundation/OptionDossier.h"
 #include "platform/BoiteMessage.h"
@@ -25,7 +30,8 @@
 namespace {
 
 // The frame's side of the window: nothing to show; the pad dialog is
-// accepted as it opens (the usual round pad), any other refused.
+// accepted as it opens (the usual round pad), the fields dialog gets the
+// abbreviation, any other is refused.
 class Cadre : public ICadreChild {
 public:
     void ShowItems(bool) override {}
@@ -42,6 +48,11 @@ public:
     void MenuAction(const QPoint&, bool) override {}
     int ExecuterModal(QDialog& d) override
     {
+        if (auto* champs = dynamic_cast<TDlg02*>(&d)) {
+            champs->Edit20->setText("J");
+            champs->OKClick();
+            return champs->result();
+        }
         auto* pastille = dynamic_cast<TDlg01*>(&d);
         if (!pastille) return 0;
         pastille->OKClick();
@@ -81,7 +92,7 @@ int main(int argc, char** argv)
     essai::BoiteEnregistree boite;
     boite.reponseParDefaut = platform::ReponseMessage::Oui;
     Cadre cadre;
-    auto w = std::make_unique<TChild>(&cadre, argv[1], mcNouveau);
+    auto w = std::make_unique<TChild>(&cadre, "Riroreraz 0", mcNouveau);
     w->resize(700, 500);
     w->show();
     QApplication::processEvents();
@@ -100,11 +111,19 @@ int main(int argc, char** argv)
     // Esc ends the pad tool, its ghost gone with it.
     QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(w->SB, &echap);
+    // The origin on pad 1, the abbreviation in the fields dialog.
+    w->BtnSB(504, 10);
+    Clic(*w, {2540, 2540});
+    QApplication::sendEvent(w->SB, &echap);
+    w->Btn_Champ();
     QApplication::processEvents();
-    if (!w->SauverFichier()) {
+    const std::string chemin = argv[1];
+    w->ChoisirFichierSauvegarde = [&chemin](const std::string&, const std::string&) { return chemin; };
+    if (!w->MenuFichierSauver()) {
         std::fprintf(stderr, "enregistrement refusé\n");
         return 1;
     }
+    for (const std::string& m : boite.Textes()) std::printf("message %s\n", m.c_str());
     w->Btn_VueEntier();
     QApplication::processEvents();
     w->grab().save(QString::fromLocal8Bit(argv[2]));
