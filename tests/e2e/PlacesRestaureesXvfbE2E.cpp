@@ -78,10 +78,10 @@ FenetresRestaurees AttendreCadreEtBarreFlottante(const essai::TBureauXvfb& x)
             f.cadre = x.Cadre("DRAVENEL");
             if (!f.cadre || !platform::ProgrammeEnCours("DRAVENEL"))
                 return false;
-            // The bar's window has no caption of its own for the window
-            // manager (the bar paints its caption itself).
+            // Before the palette opens, the frame owns the bar and, while
+            // the document is read, the wait window.
             for (unsigned long id : x.Possedees(f.cadre))
-                if (const std::string t = x.Titre(id); t.empty() || t == "Bloc")
+                if (const std::string t = x.Titre(id); t.rfind("Lecture", 0) != 0 && t != "Wait")
                     f.barre = id;
             return f.barre != 0;
         },
