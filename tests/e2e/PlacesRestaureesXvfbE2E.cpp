@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Captures()
+fs::path DossierPhotosPlaces()
 {
     const char* d = std::getenv("SUITE_CAPTURES");
     fs::path p = d ? fs::path(d) : fs::temp_directory_path() / "suite_captures";
@@ -40,7 +40,7 @@ fs::path Captures()
 }
 
 // The section of the bar with this caption in a layout file, empty for none.
-std::string SectionBarre(const platform::TMemIniFile& ini, const std::string& legende)
+std::string SectionDeLaBarre(const platform::TMemIniFile& ini, const std::string& legende)
 {
     platform::TStringList sections;
     ini.ReadSections(sections);
@@ -50,7 +50,7 @@ std::string SectionBarre(const platform::TMemIniFile& ini, const std::string& le
     return {};
 }
 
-fs::path FichierDisposition(const essai::EnvironnementTemporaire& env)
+fs::path FichierDispositionDravenel(const essai::EnvironnementTemporaire& env)
 {
     for (const auto& e : fs::recursive_directory_iterator(env.home / ".config"))
         if (e.path().filename() == "dravenel_zbBar.ini")
@@ -58,30 +58,30 @@ fs::path FichierDisposition(const essai::EnvironnementTemporaire& env)
     return {};
 }
 
-std::string Texte(const QRect& r)
+std::string TexteRect(const QRect& r)
 {
     return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x"
         + std::to_string(r.height());
 }
 
 // The program's frame, and its floating bar once it shows.
-struct Fenetres {
+struct FenetresRestaurees {
     unsigned long cadre = 0;
     unsigned long barre = 0;
 };
 
-Fenetres AttendreCadreEtBarre(const essai::TBureauXvfb& x)
+FenetresRestaurees AttendreCadreEtBarreFlottante(const essai::TBureauXvfb& x)
 {
-    Fenetres f;
+    FenetresRestaurees f;
     essai::AttendreQue(
         [&] {
             f.cadre = x.Cadre("DRAVENEL");
             if (!f.cadre || !platform::ProgrammeEnCours("DRAVENEL"))
                 return false;
-            // The bar's window has no caption of its own for the window
-            // manager (the bar paints its caption itself).
+            // Before the palette opens, the frame owns the bar and, while
+            // the document is read, the wait window.
             for (unsigned long id : x.Possedees(f.cadre))
-                if (const std::string t = x.Titre(id); t.empty() || t == "Bloc")
+                if (const std::string t = x.Titre(id); t.rfind("Lecture", 0) != 0 && t != "Wait")
                     f.barre = id;
             return f.barre != 0;
         },
@@ -97,7 +97,7 @@ TEST(PlacesRestaureesXvfbE2E, LesFenetresRestaureesReviennentSurUnEcranPlusPetit
     if (!fs::exists(exe))
         GTEST_SKIP() << "no schematic program in this build";
     const QString programme = QString::fromStdString(exe.string());
-    const fs::path captures = Captures();
+    const fs::path captures = DossierPhotosPlaces();
     essai::EnvironnementTemporaire env;
     AssocierExtension("dr5", fs::canonical(exe).string());
     const fs::path document = env.home / "vre.dr5";
@@ -121,11 +121,11 @@ TEST(PlacesRestaureesXvfbE2E, LesFenetresRestaureesReviennentSurUnEcranPlusPetit
             p->terminate();
             ASSERT_TRUE(p->waitForFinished(20000));
         }
-        const fs::path disposition = FichierDisposition(env);
+        const fs::path disposition = FichierDispositionDravenel(env);
         ASSERT_FALSE(disposition.empty()) << "no layout file written";
         {
             platform::TMemIniFile ini(disposition.string());
-            const std::string s = SectionBarre(ini, "Bloc");
+            const std::string s = SectionDeLaBarre(ini, "Bloc");
             ASSERT_FALSE(s.empty()) << "no Bloc bar";
             ini.WriteInteger(s, "DockingStyle", 0);
             ini.WriteInteger(s, "FloatLeft", 1300);
@@ -134,7 +134,7 @@ TEST(PlacesRestaureesXvfbE2E, LesFenetresRestaureesReviennentSurUnEcranPlusPetit
         }
 
         QProcess* p = x.Lancer(programme, {doc});
-        const Fenetres f = AttendreCadreEtBarre(x);
+        const FenetresRestaurees f = AttendreCadreEtBarreFlottante(x);
         ASSERT_NE(f.barre, 0u) << "no floating bar";
         QThread::msleep(1000);
         // On the screen: exactly where it was left.
@@ -146,7 +146,7 @@ TEST(PlacesRestaureesXvfbE2E, LesFenetresRestaureesReviennentSurUnEcranPlusPetit
         ASSERT_NE(palette, 0u) << "no palette";
         x.Sortie("xdotool", {"windowmove", QString::number(palette), "1400", "870"});
         ASSERT_TRUE(essai::AttendreQue([&] { return x.Geometrie(palette).x() >= 1380; }, 5000))
-            << Texte(x.Geometrie(palette));
+            << TexteRect(x.Geometrie(palette));
         photo(x, "1_grand_ecran");
         p->terminate();
         ASSERT_TRUE(p->waitForFinished(20000));
@@ -167,17 +167,17 @@ TEST(PlacesRestaureesXvfbE2E, LesFenetresRestaureesReviennentSurUnEcranPlusPetit
     ASSERT_EQ(zone.size(), QSize(1024, 700));
     // The document is read under the wait window.
     QProcess* p = x.Lancer(programme, {doc});
-    const Fenetres f = AttendreCadreEtBarre(x);
+    const FenetresRestaurees f = AttendreCadreEtBarreFlottante(x);
     ASSERT_NE(f.barre, 0u) << "no floating bar";
     QThread::msleep(1000);
-    EXPECT_TRUE(zone.contains(x.GeometrieAvecCadre(f.cadre))) << "frame " << Texte(x.GeometrieAvecCadre(f.cadre));
-    EXPECT_TRUE(zone.contains(x.GeometrieAvecCadre(f.barre))) << "bar " << Texte(x.GeometrieAvecCadre(f.barre));
+    EXPECT_TRUE(zone.contains(x.GeometrieAvecCadre(f.cadre))) << "frame " << TexteRect(x.GeometrieAvecCadre(f.cadre));
+    EXPECT_TRUE(zone.contains(x.GeometrieAvecCadre(f.barre))) << "bar " << TexteRect(x.GeometrieAvecCadre(f.barre));
     x.Cliquer(500, 8);
     x.Touches({"F12"});
     const unsigned long palette = x.AttendreFenetre("Symboles");
     ASSERT_NE(palette, 0u) << "no palette";
     QThread::msleep(500);
-    EXPECT_TRUE(zone.contains(x.GeometrieAvecCadre(palette))) << "palette " << Texte(x.GeometrieAvecCadre(palette));
+    EXPECT_TRUE(zone.contains(x.GeometrieAvecCadre(palette))) << "palette " << TexteRect(x.GeometrieAvecCadre(palette));
     // The symbol browser (first button of the left bar).
     x.Cliquer(13, 138);
     const unsigned long navigateur = x.AttendreFenetre("Placer un symbole");
@@ -185,7 +185,7 @@ TEST(PlacesRestaureesXvfbE2E, LesFenetresRestaureesReviennentSurUnEcranPlusPetit
     if (navigateur) {
         QThread::msleep(500);
         EXPECT_TRUE(zone.contains(x.GeometrieAvecCadre(navigateur)))
-            << "browser " << Texte(x.GeometrieAvecCadre(navigateur));
+            << "browser " << TexteRect(x.GeometrieAvecCadre(navigateur));
     }
     photo(x, "2_petit_ecran");
     p->terminate();
@@ -195,8 +195,8 @@ TEST(PlacesRestaureesXvfbE2E, LesFenetresRestaureesReviennentSurUnEcranPlusPetit
     const platform::TMemIniFile apresPetit(options.string());
     const QRect attente(apresPetit.ReadInteger("Dlg_Wait", "left", -1), apresPetit.ReadInteger("Dlg_Wait", "top", -1),
                         336, 110);
-    EXPECT_TRUE(zone.contains(attente)) << "wait window " << Texte(attente);
+    EXPECT_TRUE(zone.contains(attente)) << "wait window " << TexteRect(attente);
     const QRect outil(apresPetit.ReadInteger("ToolC", "Left", -1), apresPetit.ReadInteger("ToolC", "Top", -1),
                       apresPetit.ReadInteger("ToolC", "Width", -1), apresPetit.ReadInteger("ToolC", "Height", -1));
-    EXPECT_TRUE(zone.contains(outil)) << "palette " << Texte(outil);
+    EXPECT_TRUE(zone.contains(outil)) << "palette " << TexteRect(outil);
 }

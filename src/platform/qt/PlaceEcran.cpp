@@ -82,8 +82,14 @@ QMargins MargesCadre(const QWidget* fenetre)
         return w->frameMargins();
     const QWidget* proprietaire = fenetre->parentWidget() ? fenetre->parentWidget()->window() : nullptr;
     if (proprietaire && !proprietaire->windowFlags().testFlag(Qt::FramelessWindowHint))
-        if (const QWindow* w = proprietaire->windowHandle())
-            return w->frameMargins();
+        if (const QWindow* w = proprietaire->windowHandle()) {
+            QMargins m = w->frameMargins();
+            // A maximised owner has lost its side borders to the window
+            // manager; a window of its own keeps them, at least a pixel.
+            if (proprietaire->isMaximized() && !m.isNull())
+                m = QMargins(std::max(m.left(), 1), m.top(), std::max(m.right(), 1), std::max(m.bottom(), 1));
+            return m;
+        }
     return {};
 }
 
