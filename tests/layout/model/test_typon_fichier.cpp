@@ -2,18 +2,22 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "AidesTest.h"
+#include "foundation/Journal.h"
 #include "foundation/MessageSink.h"
 #include "layout/model/LogoPV.h"
 #include "layout/model/PiecesPlan.h"
+#include "layout/model/RapportTypon.h"
 #include "layout/model/TexteT.h"
 #include "layout/model/Typon.h"
 #include "platform/Codec1252.h"
 #include "platform/Erreurs.h"
+#include "support/ImagesTest.h"
 
 namespace fs = std::filesystem;
 
@@ -380,4 +384,64 @@ TEST_F(FichierTypon, FichiersAbimesDonnentUneErreurOuUnDocument)
     }
     EXPECT_GT(lus, 0);
     EXPECT_GT(refuses, 0);
+}
+
+namespace {
+
+// The memory the process holds now, in bytes.
+int64_t MemoireResidente()
+{
+    std::ifstream f("/proc/self/statm");
+    int64_t taille = 0, residente = 0;
+    f >> taille >> residente;
+    return residente * ::sysconf(_SC_PAGESIZE);
+}
+
+} // namespace
+
+// A board whose logos name one large picture, half by a name relative to
+// the board's folder (found by the check after reading) and half by its
+// full path, decodes it once for all of them: opening takes a moment and
+// the memory of one picture, not forty.
+TEST_F(FichierTypon, LogosNommantUneGrandeImageLaDecodentUneFois)
+{
+    std::ofstream(Chemin("grande.jpg"), std::ios::binary)
+        << images_test::FaireJpeg(4200, 4100, images_test::CouleurJpegTest);
+    constexpr int logos = 40;
+    {
+        TTypon t;
+        t.NomFichier = Chemin("carte.pv5");
+        for (int i = 0; i < logos; ++i) {
+            auto* l = new TLogoPV;
+            l->Fichier = i % 2 ? Chemin("grande.jpg") : "grande.jpg";
+            l->Pos = {i * 1000, 0};
+            l->L = l->H = 1000;
+            l->Face = sfCu;
+            t.LLogo.Add(l);
+        }
+        t.EcrireFichier();
+    }
+    TJournalEnregistreur journal;
+    TJournalTemporaire installe(journal);
+    TMessageSinkEnregistreur sink;
+    DefinirMessageSink(&sink);
+    const int64_t avant = MemoireResidente();
+    const auto debut = std::chrono::steady_clock::now();
+    auto t = Lire(Chemin("carte.pv5"));
+    EXPECT_EQ(VerifierFichierImage(*t), 0);
+    const auto duree = std::chrono::steady_clock::now() - debut;
+    const int64_t pris = MemoireResidente() - avant;
+    DefinirMessageSink(nullptr);
+    ASSERT_EQ(t->LLogo.Count(), logos);
+    const auto& pixels = t->LLogo.Logo(0)->Gra->Pixels;
+    ASSERT_TRUE(pixels);
+    for (int i = 0; i < logos; ++i) {
+        EXPECT_TRUE(t->LLogo.Logo(i)->FichierValide) << i;
+        EXPECT_EQ(t->LLogo.Logo(i)->Gra->Pixels, pixels) << i;
+    }
+    // One picture decoded at half its size: 2100 x 2050 pixels of 4 bytes,
+    // 17 MB; forty would be 690 MB.
+    EXPECT_LT(pris, int64_t{120} << 20);
+    EXPECT_LT(duree, std::chrono::seconds(10));
+    EXPECT_TRUE(sink.appels.empty());
 }

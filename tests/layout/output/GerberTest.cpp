@@ -29,6 +29,7 @@
 #include "SerieFichiers.h"
 #include "TexteGerberEssai.h"
 #include "primitives/Arc.h"
+#include "support/TailleFichierLimitee.h"
 
 namespace {
 
@@ -836,30 +837,7 @@ TEST_F(GerberEssai, UnFichierImpossibleNeRemplaceAucunFichierDeLaSerie)
 
 } // namespace
 
-namespace {
-
-// Files larger than Octets cannot be written by this process while it
-// lives: a write past it fails with EFBIG (the signal that would end the
-// process ignored).
-struct TTailleFichierLimitee {
-    rlimit avant{};
-    void (*signalAvant)(int) = nullptr;
-    explicit TTailleFichierLimitee(rlim_t Octets)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &avant);
-        signalAvant = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit l = avant;
-        l.rlim_cur = Octets;
-        ::setrlimit(RLIMIT_FSIZE, &l);
-    }
-    ~TTailleFichierLimitee()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &avant);
-        std::signal(SIGXFSZ, signalAvant);
-    }
-};
-
-} // namespace
+using essai::TTailleFichierLimitee;
 
 // A write that fails in the middle of a file written during the generation
 // (its pieces written by another thread while the next ones are formatted,

@@ -23,7 +23,10 @@
 #include "layout/model/widgets/OutilsDialogue.h"
 #include "layout/model/widgets/SaisieNommee.h"
 #include "layout/output/Gerber.h"
+#include "platform/BoiteMessage.h"
+#include "platform/Erreurs.h"
 #include "platform/ProgrammeCourant.h"
+#include "platform/StringList.h"
 #include "platform/qt/CanvasQt.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/BoutonsOKAnnulerAide.h"
@@ -46,18 +49,58 @@ public:
 
 QPushButton* BoutonEditer(const std::string& nom) { return Nomme(new QPushButton("Editer"), nom.c_str()); }
 
+// Whether a copy of the font was cut short (a full disk, a size limit):
+// empty, or ending inside a line and not reading. A file a person saved
+// ends with its last line, and one of his that does not read is his to
+// mend: the export names its faulty line.
+bool PoliceCoupee(const std::string& chemin)
+{
+    std::string octets;
+    try {
+        octets = platform::LireFichierEntier(chemin);
+    } catch (const platform::EFileError&) {
+        return false;
+    }
+    if (octets.empty()) return true;
+    if (octets.back() == '\n' || octets.back() == '\r') return false;
+    try {
+        return !TPoliceVectorielle().Charger(chemin);
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
 // The font shipped beside the program is put where the options look for it
 // the first time, so texts reach the files out of the box; the user's copy
-// there stays his to edit.
+// there stays his to edit. The copy is whole or absent (a full disk or a
+// size limit leaves the folder as it was), and one that an earlier version
+// of this copy left cut short is replaced by the shipped one. Both are told.
 void InstallerPoliceVectorielle(const std::string& cible)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (cible.empty() || fs::exists(cible, ec)) return;
+    if (cible.empty()) return;
+    const bool presente = fs::exists(cible, ec);
+    if (presente && (!fs::is_regular_file(cible, ec) || !PoliceCoupee(cible))) return;
     const fs::path livree = fs::path(platform::DossierProgramme()) / "vectorisation.txt";
     if (!fs::is_regular_file(livree, ec)) return;
-    fs::create_directories(fs::path(cible).parent_path(), ec);
-    fs::copy_file(livree, cible, ec);
+    try {
+        const std::string octets = platform::LireFichierEntier(livree.string());
+        fs::create_directories(fs::path(cible).parent_path(), ec);
+        platform::EcrireFichierAtomique(cible, octets);
+    } catch (const platform::EFileError& e) {
+        platform::MessageAvertissement(
+            (presente ? "Le fichier de vectorisation " + cible
+                            + " est incomplet et n'a pas pu être remplacé par celui livré avec le programme :\n"
+                            + e.Message() + "\nLes fichiers Gerber contenant des textes ne pourront pas être créés."
+                      : "Le fichier de vectorisation livré avec le programme n'a pas pu être copié :\n" + e.Message()
+                            + "\nLes textes seront ignorés dans les fichiers Gerber."));
+        return;
+    }
+    if (presente)
+        platform::MessageInformation("Le fichier de vectorisation " + cible
+                                     + " était incomplet : il a été remplacé par celui livré avec "
+                                       "le programme.");
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "layout/model/Composant.h"
 #include "layout/model/TexteT.h"
 #include "layout/model/Typon.h"
+#include "layout/output/Gerber.h"
 #include "layout/output/GerberAvance.h"
 #include "layout/output/SerieFichiers.h"
 #include "layout/output/widgets/Dial119.h"
@@ -28,6 +29,7 @@
 #include "support/BoiteEnregistree.h"
 #include "support/EchecAllocation.h"
 #include "support/EnvironnementTemporaire.h"
+#include "support/TailleFichierLimitee.h"
 
 namespace fs = std::filesystem;
 
@@ -324,10 +326,84 @@ TEST_F(Essai, LaPoliceLivreeEstCopieeDansLeDossierDeFabricationSiElleYManque)
     ASSERT_TRUE(fs::exists(option.vector));
     EXPECT_EQ(Contenu(option.vector), Contenu(fs::path(SUITE_BIN_DIR) / "vectorisation.txt"));
 
-    std::ofstream(option.vector, std::ios::binary) << "\xA4#Taille\xA4\r\n";
+    // A user's copy is kept, whether it reads or not (the export names his
+    // faulty line): only a copy cut short is the program's to replace.
+    for (const std::string propre : {"\xA4#Taille\xA4\r\n", "\xA4#Taille\xA4\r\nA\xB7" "1x\xB7\r\n"}) {
+        std::ofstream(option.vector, std::ios::binary) << propre;
+        TDlg119 dlg(typon, {0, 0}, option);
+        dlg.FormShow();
+        EXPECT_EQ(essai::LireTout(option.vector), propre);
+    }
+    EXPECT_TRUE(boite.messages.empty());
+}
+
+// The shipped font's bytes, and a copy of it cut in the middle of a line
+// half-way through, as a full disk left it: it does not read.
+std::string PoliceLivree() { return essai::LireTout(fs::path(SUITE_BIN_DIR) / "vectorisation.txt"); }
+
+std::string PoliceCoupee()
+{
+    const std::string livree = PoliceLivree();
+    return livree.substr(0, livree.find('\xB7', livree.size() / 2) + 1);
+}
+
+// The copy is whole or absent: under a limit on the size of files that
+// stops it half-way, nothing is left in the folder and a box says that the
+// font could not be copied and why; the next opening copies it.
+TEST_F(Essai, LaCopieDeLaPoliceEstEntiereOuAbsenteEtSonEchecEstDit)
+{
+    option.vector = (fao / "vectorisation.txt").string();
+    ASSERT_GT(PoliceLivree().size(), 4096u);
+    {
+        essai::TTailleFichierLimitee limite(4096);
+        TDlg119 dlg(typon, {0, 0}, option);
+        dlg.FormShow();
+    }
+    EXPECT_TRUE(fs::is_empty(fao));
+    ASSERT_EQ(boite.messages.size(), 1u);
+    EXPECT_EQ(boite.messages[0].icone, platform::IconeMessage::Avertissement);
+    EXPECT_EQ(boite.messages[0].texte,
+              "Le fichier de vectorisation livré avec le programme n'a pas pu être copié :\nImpossible d'écrire le "
+              "fichier "
+                  + option.vector + " : fichier trop grand\nLes textes seront ignorés dans les fichiers Gerber.");
+
+    boite.messages.clear();
     TDlg119 dlg(typon, {0, 0}, option);
     dlg.FormShow();
-    EXPECT_EQ(Contenu(option.vector), "\u00A4#Taille\u00A4\r\n");
+    EXPECT_EQ(essai::LireTout(option.vector), PoliceLivree());
+    EXPECT_TRUE(boite.messages.empty());
+}
+
+// A copy that an earlier copying left cut short (in a line, or empty) is
+// replaced by the shipped font and the user is told; the Gerber files then
+// carry the texts again.
+TEST_F(Essai, UneCopieCoupeeDeLaPoliceEstRemplaceeEtCeciEstDit)
+{
+    option.vector = (fao / "vectorisation.txt").string();
+    ASSERT_THROW(
+        {
+            std::ofstream(option.vector, std::ios::binary) << PoliceCoupee();
+            TPoliceVectorielle().Charger(option.vector);
+        },
+        std::exception);
+    for (const std::string& coupee : {PoliceCoupee(), std::string()}) {
+        std::ofstream(option.vector, std::ios::binary) << coupee;
+        boite.messages.clear();
+        TDlg119 dlg(typon, {0, 0}, option);
+        dlg.FormShow();
+        EXPECT_EQ(essai::LireTout(option.vector), PoliceLivree());
+        ASSERT_EQ(boite.messages.size(), 1u);
+        EXPECT_EQ(boite.messages[0].icone, platform::IconeMessage::Information);
+        EXPECT_EQ(boite.messages[0].texte, "Le fichier de vectorisation " + option.vector
+                                               + " était incomplet : il a été remplacé par celui livré avec le "
+                                                 "programme.");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(fao), fs::directory_iterator()), 1);
+    TDlg119 dlg(typon, {0, 0}, option);
+    dlg.FormShow();
+    dlg.SB25->click();
+    EXPECT_TRUE(fs::exists(fao / "carte.ge1"));
+    for (const auto& l : journal.Lignes) EXPECT_EQ(l.Texte.find("vectorisation"), std::string::npos) << l.Texte;
 }
 
 } // namespace
