@@ -5,14 +5,12 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QFont>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <array>
 
 #include "editing/Dialogues.h"
@@ -70,15 +68,10 @@ TDlg10::TDlg10(TSymbole& symbole, QWidget* parent) : QDialog(parent), S(symbole)
     auto* l = new QVBoxLayout(this);
     ST = TableSansEntetes("ST", 7);
     ST->setFont(QFont(QStringLiteral("varnosti cao"), 9));
-    // The widths were chosen for a narrower face than the one drawn here: a
-    // title that would not fit (the cell would end it with "…") widens its
-    // column, and the dialog shows every column.
-    const QFontMetrics fm(ST->font());
-    const int marge = 2 * (ST->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ST) + 1) + 1;
     const int largeurs[7] = {55, 115, 70, 70, 70, 70, 70};
     int total = 0;
     for (int c = 0; c < 7; ++c) {
-        ST->setColumnWidth(c, std::max(largeurs[c], fm.horizontalAdvance(QString::fromUtf8(Titres[c])) + marge));
+        LargeurColonne(*ST, c, largeurs[c], Titres[c]);
         total += ST->columnWidth(c);
     }
     l->addWidget(ST);
@@ -94,6 +87,7 @@ TDlg10::TDlg10(TSymbole& symbole, QWidget* parent) : QDialog(parent), S(symbole)
     connect(SB3, &QToolButton::clicked, this, [this] { SB3Click(); });
     connect(ST, &QTableWidget::cellClicked, this,
             [this](int, int col) { Label1->setText(QString::fromStdString(AideColonne(col))); });
+    // Wide enough to show every column.
     const QMargins m = l->contentsMargins();
     resize(std::max(560, total + 2 * ST->frameWidth() + ST->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ST)
                              + m.left() + m.right()),

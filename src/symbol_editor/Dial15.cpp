@@ -186,6 +186,7 @@ void TDlg15::FormShow()
     ST->setRowCount(1);
     DefinirCellule(*ST, 0, 0, "Nom du fichier symbole", true);
     DefinirCellule(*ST, 1, 0, "Nombre", true);
+    LargeurColonne(*ST, 1, 50, "Nombre");
     TCtrString ctr;
     for (int i = 0; i < S.LRe.Count(); ++i)
         ctr.AddNewString(S.Ref(i)->PathName());

@@ -49,8 +49,9 @@ inline void VerifierStatutApresImpressions(const std::filesystem::path& dossier,
         const size_t avant = boite.messages.size();
         imprimer();
         EXPECT_EQ(boite.messages.size() - avant, c.avertit ? 1u : 0u);
-        if (!c.fichier.empty())
+        if (!c.fichier.empty()) {
             EXPECT_EQ(std::filesystem::exists(c.fichier), c.ecrit);
+        }
         EXPECT_EQ(ligne.Texte(ligne.PanneauMessage()), c.ecrit ? "Impression enregistrée dans " + c.fichier : "");
     }
     platform::DefinirImprimante(nullptr);

@@ -6,7 +6,7 @@
 // for its font and a tab row narrower than its tabs (scroll arrows over the
 // last captions) are cut as well. The titles of tables are measured in their
 // columns: a header's sections (which the header ends with "…" when short)
-// and a grid's fixed title cells (grey, neither selected nor edited). The dialogs are measured at the application
+// and a table's fixed title cells (neither selected nor edited). The dialogs are measured at the application
 // font they were made with: the default one and a larger one, as a desktop
 // with a larger font gives them. Each page is also saved as a picture beside
 // the build (sorties_tests/dialogues/...) for a person to look at.
@@ -35,7 +35,6 @@
 #include <string>
 #include <vector>
 
-#include "primitives/widgets/CAOGrid.h"
 #include "primitives/widgets/FenetresProgramme.h"
 #include "support/ComparaisonImages.h"
 
@@ -203,23 +202,19 @@ inline void MesurerEntete(const QHeaderView& h, std::vector<std::pair<QString, s
     }
 }
 
-// The fixed title cells of a grid, in their cells: the rows and columns a
-// string grid fixes, or the cells a plain table neither selects nor edits.
+// The fixed title cells of a table, in their cells: the cells it neither
+// selects nor edits, drawn by the style's item delegate (its focus margin and
+// one more pixel each side).
 inline void MesurerTitresGrille(const QTableWidget& t, std::vector<std::pair<QString, std::string>>& courts)
 {
-    auto* grille = qobject_cast<const TCAOGrid*>(&t);
     const int grillage = t.showGrid() ? 1 : 0;
-    // A fixed cell of the string grid draws its text 2 pixels inside; an
-    // ordinary cell the style's focus margin and one more pixel.
-    const int marge = grille ? 2 : t.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &t) + 1;
+    const int marge = t.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &t) + 1;
     for (int r = 0; r < t.rowCount(); ++r)
         for (int c = 0; c < t.columnCount(); ++c) {
             const QTableWidgetItem* it = t.item(r, c);
             if (!it || it->text().isEmpty() || t.isColumnHidden(c) || t.isRowHidden(r))
                 continue;
-            const bool fixe = grille ? grille->EstFixe(c, r)
-                                     : !(it->flags() & (Qt::ItemIsEditable | Qt::ItemIsSelectable));
-            if (!fixe)
+            if (it->flags() & (Qt::ItemIsEditable | Qt::ItemIsSelectable))
                 continue;
             const QFontMetrics fm(it->data(Qt::FontRole).isValid() ? it->font() : t.font());
             const int besoin = fm.horizontalAdvance(it->text()) + 2 * marge + grillage;

@@ -1,4 +1,5 @@
 // The options dialog of the schematic program.
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -131,10 +132,12 @@ TDlgOption::TDlgOption(QWidget* owner)
         for (int i = 1; i <= 11; ++i)
             lignes << QStringLiteral("Bouton %1").arg(i);
         Grille->setVerticalHeaderLabels(lignes);
-        Grille->verticalHeader()->setFixedWidth(70);
-        Grille->setColumnWidth(0, 50);
-        Grille->setColumnWidth(1, 80);
-        Grille->setColumnWidth(2, 200);
+        // The widths are the least: a title wider in the desktop's font
+        // widens its column or the row titles, never ends with "…".
+        Grille->verticalHeader()->setMinimumWidth(70);
+        const int largeurs[3] = {50, 80, 200};
+        for (int c = 0; c < 3; ++c)
+            Grille->setColumnWidth(c, std::max(largeurs[c], Grille->horizontalHeader()->sectionSizeHint(c)));
         Grille->horizontalHeader()->setStretchLastSection(true);
         v->addWidget(Grille);
         Pages->addTab(page, QStringLiteral("Symbole"));

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
