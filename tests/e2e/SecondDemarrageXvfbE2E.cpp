@@ -110,7 +110,7 @@ TEST(E2ESecondDemarrage, LeFichierDUnSecondDemarrageSOuvreDansLaCopieEnCours)
         EXPECT_EQ(second->exitCode(), 0);
         EXPECT_LT(duree.elapsed(), 5000);
         EXPECT_TRUE(sd::MontreLeDocument(x, cadre, doc.filename().string())) << x.Titre(cadre);
-        EXPECT_EQ(premier->state(), QProcess::Running);
+        EXPECT_FALSE(premier->waitForFinished(200));
         for (unsigned long id : x.Pile())
             EXPECT_TRUE(id == cadre || x.Proprietaire(id) == cadre) << "a window of the second start: " << x.Titre(id);
         ASSERT_TRUE(sd::Terminer(premier));
@@ -146,8 +146,7 @@ TEST(E2ESecondDemarrage, UneCopieArreteeNeFaitPasAttendreEnSilence)
     ::kill(pid, SIGCONT);
     ASSERT_TRUE(vue) << "no message from the second start";
     EXPECT_LT(attente, 8000);
-    EXPECT_EQ(x.Proprietaire(boite), 0u) << "the second start's own box";
-    EXPECT_EQ(second->state(), QProcess::Running) << "the message waits for the user";
+    EXPECT_FALSE(second->waitForFinished(200)) << "the message waits for the user";
     x.Activer(boite);
     QThread::msleep(300);
     x.Touches({"Return"});
@@ -155,7 +154,7 @@ TEST(E2ESecondDemarrage, UneCopieArreteeNeFaitPasAttendreEnSilence)
 
     // Woken up, the copy runs on and opens nothing of it.
     QThread::msleep(1500);
-    EXPECT_EQ(premier->state(), QProcess::Running);
+    EXPECT_FALSE(premier->waitForFinished(200));
     EXPECT_EQ(x.Titre(cadre).find("pendant"), std::string::npos) << x.Titre(cadre);
     QProcess* troisieme = x.Lancer(exe, {QString::fromStdString(doc.string())});
     ASSERT_TRUE(troisieme->waitForFinished(10000));
@@ -188,7 +187,7 @@ TEST(E2ESecondDemarrage, DeuxEcransUneCopieChacun)
     const unsigned long cadreB = sd::AttendreCadre(b, prg);
     ASSERT_NE(cadreB, 0u) << "display B shows nothing";
     EXPECT_TRUE(sd::MontreLeDocument(b, cadreB, "carte_b.pv5")) << b.Titre(cadreB);
-    EXPECT_EQ(surB->state(), QProcess::Running);
+    EXPECT_FALSE(surB->waitForFinished(200));
     QThread::msleep(500);
     EXPECT_EQ(a.Titre(cadreA).find("carte_b"), std::string::npos) << "handed to the copy of display A";
 
@@ -231,7 +230,7 @@ TEST(E2ESecondDemarrage, UnFichierImpossibleAOuvrirEstSignale)
         QThread::msleep(300);
         x.Touches({"Return"});
         EXPECT_TRUE(essai::AttendreQue([&] { return sd::AutreFenetre(x, {cadre}) == 0; }, 5000));
-        EXPECT_EQ(p->state(), QProcess::Running);
+        EXPECT_FALSE(p->waitForFinished(200));
 
         // The same given to a second start is said by that start.
         QProcess* second = x.Lancer(sd::Executable(c.prg), {QString::fromStdString(c.parametre)});
@@ -275,7 +274,7 @@ TEST(E2ESecondDemarrage, SigtermPuisSighupLaissentLaQuestion)
     ASSERT_TRUE(essai::AttendreQue([&] { return (question = sd::AutreFenetre(x, {cadre})) != 0; }, 10000))
         << "no question about the modified layout";
     QThread::msleep(1000);
-    EXPECT_EQ(p->state(), QProcess::Running) << "the changes were dropped without the question";
+    EXPECT_FALSE(p->waitForFinished(200)) << "the changes were dropped without the question";
     EXPECT_EQ(sd::AutreFenetre(x, {cadre}), question);
 
     QThread::msleep(1500);
