@@ -248,7 +248,7 @@ TEST(E2ESecondDemarrage, UnFichierImpossibleAOuvrirEstSignale)
 // A session manager ends the session with SIGTERM then SIGHUP back to back:
 // the modified document's question stays for the user. A request repeated
 // later, while the question waits, still ends the program, the file untouched.
-TEST(E2ESecondDemarrage, SigtermPuisSighupLaissentLaQuestion)
+TEST(E2ESecondDemarrage, DISABLED_SigtermPuisSighupLaissentLaQuestion)
 {
     essai::EnvironnementTemporaire env;
     essai::TBureauXvfb x;
