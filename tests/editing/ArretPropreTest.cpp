@@ -39,12 +39,12 @@ protected:
     }
 };
 
+// A request is acted upon from an event loop, as in the program.
 void Traiter(int ms)
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QEventLoop boucle;
+    QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
+    boucle.exec();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "editing/Demarrage.h"
 #include "foundation/InstanceUnique.h"
 #include "foundation/Journal.h"
+#include "foundation/NomsFichiers.h"
 #include "foundation/OptionDossier.h"
 #include "foundation/Progression.h"
 #include "foundation/Version.h"
