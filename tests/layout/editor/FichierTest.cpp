@@ -632,5 +632,5 @@ TEST_F(Fichier, UnFichierDUneAutreSorteOuCoupeEstRefuseEtLaisseIntact)
         EXPECT_EQ(w.Zoduv().LCom.Count(), 0);
     };
     essai::AutresSortesRefusees(".pv5", env.home, boite, refuse);
-    essai::LigneCoupeeSignalee(Donnees("complet.pv5"), "R1\xB7" "762", (env.home / "coupé.pv5").string(), boite, refuse);
+    essai::LigneCoupeeSignalee(essai::Donnees("complet.pv5"), "R1\xB7" "762", (env.home / "coupé.pv5").string(), boite, refuse);
 }

@@ -256,7 +256,7 @@ TEST(LectureSchema, ABadFieldNamesTheFileAndLineAndLeavesNoDocument)
          "Valeur hors limites (300)"},
         // A pin line inside a symbol block.
         {"5\u00B77400\u00B76400\u00B77500\u00B76250\u00B77550\u00B76250\u00B7arial\u00B7200\u00B70\u00B70\u00B70\u00B7arial\u00B7200\u00B70\u00B70\u00B70\u00B70\u00B73\u00B7B\u00B7400\u00B70\u00B72\u00B72\u00B70\u00B70\u00B7",
-         "5\u00B77400\u00B76400\u00B7", "Indice de liste hors limites"},
+         "5\u00B77400\u00B76400\u00B7", "Ligne incompl\u00E8te : 3 champs au lieu d'au moins 4"},
         // A ruler line inside a sheet block.
         {"1\u00B70\u00B7400\u00B71500\u00B70\u00B70\u00B7arial\u00B7250\u00B70\u00B70\u00B72\u00B70\u00B75\u00B70\u00B70\u00B71\u00B716777215\u00B70\u00B70\u00B7",
          "1\u00B70\u00B7400\u00B71500\u00B70\u00B70\u00B7arial\u00B7deux\u00B7", "'deux'"},
