@@ -64,7 +64,7 @@ std::string CheminTemporaire(int echelle)
 int64_t Lire(const std::string& chemin, int echelle)
 {
     static const std::string_view sections[] = {"#Composant·0"};
-    static const TFormatDocument format{"un document de test", sections, {}};
+    static const TFormatDocument format{"un document de test", {}, sections, {}};
     TDocumentCharge doc;
     ChargerDocument(chemin, format, doc);
     TVueLignes section, bloc;
