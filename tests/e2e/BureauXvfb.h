@@ -66,23 +66,30 @@ public:
     {
         if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
             return "Xvfb is not installed";
-        int n = 71;
-        while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n))
-               || std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-            ++n;
-        ecran = QStringLiteral(":%1").arg(n);
+        // The server picks a free display itself and writes its number once it
+        // listens: a number chosen here from the lock files could be taken by
+        // a server another test program starts at the same moment, and its
+        // socket then looked like ours.
         env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), ecran);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
         std::filesystem::create_directories(pixels);
         m_fichierEcran = QString::fromStdString((pixels / "Xvfb_screen0").string());
-        Lancer(QStringLiteral("Xvfb"), {ecran, QStringLiteral("-screen"), QStringLiteral("0"),
-                                        taille + QStringLiteral("x24"), QStringLiteral("-nolisten"),
-                                        QStringLiteral("tcp"), QStringLiteral("-fbdir"),
-                                        QString::fromStdString(pixels.string())});
-        if (!AttendreQue([&] { return std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)); }))
+        QProcess* serveur = Lancer(QStringLiteral("Xvfb"),
+                                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                    QStringLiteral("0"), taille + QStringLiteral("x24"), QStringLiteral("-nolisten"),
+                                    QStringLiteral("tcp"), QStringLiteral("-fbdir"),
+                                    QString::fromStdString(pixels.string())},
+                                   QProcess::ForwardedErrorChannel);
+        QByteArray numero;
+        if (!AttendreQue([&] {
+                serveur->waitForReadyRead(50);
+                numero += serveur->readAllStandardOutput();
+                return numero.contains('\n');
+            }))
             return "Xvfb could not start";
+        ecran = QStringLiteral(":%1").arg(QString::fromLatin1(numero.trimmed()));
+        env.insert(QStringLiteral("DISPLAY"), ecran);
         return {};
     }
 

@@ -21,7 +21,7 @@ using Dravenel = essai::TDemarrage;
 
 } // namespace
 
-TEST(DravenelE2E, LeSecondDemarrageSeTermineSansFenetreNiDocument)
+TEST(DravenelE2E, LeSecondDemarrageConfieSonDocumentALaCopieEnCours)
 {
     ASSERT_TRUE(std::filesystem::exists(Programme));
     essai::EnvironnementTemporaire env;
@@ -45,7 +45,9 @@ TEST(DravenelE2E, LeSecondDemarrageSeTermineSansFenetreNiDocument)
 
     ASSERT_TRUE(un.Terminer());
     EXPECT_EQ(un.p.exitCode(), 0);
-    // Only the first start's document was opened.
-    EXPECT_EQ(essai::FichierRecent(env, "dravenel", 1), premier);
-    EXPECT_EQ(essai::FichierRecent(env, "dravenel", 2), "");
+    // The second start ends and its document opens in the running copy, after
+    // the first one, the case of both names kept.
+    EXPECT_EQ(essai::FichierRecent(env, "dravenel", 1), second);
+    EXPECT_EQ(essai::FichierRecent(env, "dravenel", 2), premier);
+    EXPECT_EQ(essai::FichierRecent(env, "dravenel", 3), "");
 }

@@ -14,7 +14,7 @@ const std::string Programme = SUITE_BIN_DIR "/kolmerig";
 
 } // namespace
 
-TEST(KolmerigE2E, LeSecondDemarrageSeTermineSansFenetre)
+TEST(KolmerigE2E, LeSecondDemarrageConfieSonDocumentALaCopieEnCours)
 {
     ASSERT_TRUE(std::filesystem::exists(Programme));
     essai::EnvironnementTemporaire env;
@@ -38,7 +38,9 @@ TEST(KolmerigE2E, LeSecondDemarrageSeTermineSansFenetre)
 
     ASSERT_TRUE(un.Terminer());
     EXPECT_EQ(un.p.exitCode(), 0);
-    // The first start's symbol was opened, the case of its name kept.
-    EXPECT_EQ(essai::FichierRecent(env, "kolmerig", 1), premier);
-    EXPECT_EQ(essai::FichierRecent(env, "kolmerig", 2), "");
+    // The second start ends and its document opens in the running copy, after
+    // the first one, the case of both names kept.
+    EXPECT_EQ(essai::FichierRecent(env, "kolmerig", 1), second);
+    EXPECT_EQ(essai::FichierRecent(env, "kolmerig", 2), premier);
+    EXPECT_EQ(essai::FichierRecent(env, "kolmerig", 3), "");
 }

@@ -105,10 +105,9 @@ TEST_F(E2E, UnSecondDemarrageSansDocumentNeFaitQueLeMontrer)
 {
     Plavirex un({});
     ASSERT_TRUE(Pret(env));
-    // A path not quoted as one argument, or in capitals, is no document.
-    const std::string capitales = (env.racine / "cartes" / "CARTE.PV5").string();
-    essai::EcrireTout(capitales, essai::CarteMinimale);
-    Plavirex deux({QString::fromStdString(capitales)});
+    // A name the program cannot open gets its message (the Xvfb test of the
+    // second starts answers it); with no name at all nothing is opened.
+    Plavirex deux({});
     ASSERT_TRUE(deux.p.waitForFinished(10000));
     EXPECT_EQ(deux.p.exitCode(), 0);
     ASSERT_TRUE(un.Terminer());

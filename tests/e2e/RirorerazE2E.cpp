@@ -14,7 +14,7 @@ const std::string Programme = SUITE_BIN_DIR "/riroreraz";
 
 } // namespace
 
-TEST(RirorerazE2E, LeSecondDemarrageSeTermineSansFenetre)
+TEST(RirorerazE2E, LeSecondDemarrageConfieSonDocumentALaCopieEnCours)
 {
     ASSERT_TRUE(std::filesystem::exists(Programme));
     essai::EnvironnementTemporaire env;
@@ -38,7 +38,9 @@ TEST(RirorerazE2E, LeSecondDemarrageSeTermineSansFenetre)
 
     ASSERT_TRUE(un.Terminer());
     EXPECT_EQ(un.p.exitCode(), 0);
-    // The first start's document was opened, the case of its name kept.
-    EXPECT_EQ(essai::FichierRecent(env, "riroreraz", 1), premier);
-    EXPECT_EQ(essai::FichierRecent(env, "riroreraz", 2), "");
+    // The second start ends and its document opens in the running copy, after
+    // the first one, the case of both names kept.
+    EXPECT_EQ(essai::FichierRecent(env, "riroreraz", 1), second);
+    EXPECT_EQ(essai::FichierRecent(env, "riroreraz", 2), premier);
+    EXPECT_EQ(essai::FichierRecent(env, "riroreraz", 3), "");
 }
