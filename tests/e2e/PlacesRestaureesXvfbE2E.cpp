@@ -113,6 +113,8 @@ TEST(PlacesRestaureesXvfbE2E, LesFenetresRestaureesReviennentSurUnEcranPlusPetit
         essai::TBureauXvfb x;
         if (const std::string raison = x.Demarrer(env.racine / "pixels1"); !raison.empty())
             GTEST_SKIP() << raison;
+        // The programs' locks are named after their display.
+        env.Definir("DISPLAY", x.ecran.toStdString());
         // A first run writes the bar layout; the "Bloc" bar is then left
         // floating near the screen's bottom-right corner.
         {
@@ -163,6 +165,8 @@ TEST(PlacesRestaureesXvfbE2E, LesFenetresRestaureesReviennentSurUnEcranPlusPetit
     essai::TBureauXvfb x;
     if (const std::string raison = x.Demarrer(env.racine / "pixels2", QStringLiteral("1024x700")); !raison.empty())
         GTEST_SKIP() << raison;
+    // The programs' locks are named after their display.
+    env.Definir("DISPLAY", x.ecran.toStdString());
     const QRect zone = x.ZoneTravail();
     ASSERT_EQ(zone.size(), QSize(1024, 700));
     // The document is read under the wait window.
