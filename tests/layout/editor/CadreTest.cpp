@@ -562,7 +562,10 @@ TEST(Cadre, UnDocumentRecuEstAjusteCommeParOuvrir)
     Monde monde;
     Cadre cadre;
     TMDI& mdi = *cadre.mdi;
-    const std::string pv5 = Fichier(monde, "carte.pv5");
+    // A board with objects: an empty one has no extent to fit.
+    const std::string pv5 = (monde.env.racine / "cartes" / "carte.pv5").string();
+    std::filesystem::create_directories(monde.env.racine / "cartes");
+    std::filesystem::copy_file(std::string(SUITE_TEST_DATA) + "/layout/carte_essai.pv5", pv5);
     mdi.ChoisirFichiers = [&](const std::string&) { return std::vector<std::string>{pv5}; };
     mdi.ChildMenu(2);
     mdi.RecevoirFichier(pv5);
