@@ -57,6 +57,10 @@ public:
         if (!AttendreQue([&] { return Sortie("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id")
                                       != std::string::npos; }))
             return "the window manager did not start";
+        // The work area comes a moment after the manager announces itself;
+        // windows placed before it are placed on the bare screen.
+        if (!AttendreQue([&] { return !ZoneTravail().isEmpty(); }))
+            return "the window manager gave no work area";
         return {};
     }
 
