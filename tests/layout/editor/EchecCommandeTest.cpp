@@ -192,6 +192,19 @@ protected:
         };
     }
 
+    // The window holds the board as it was before the command: its objects,
+    // name, modified flag and undo ring.
+    static void CarteRendue(TChild& f, const std::string& avant, const std::string& chemin, bool disponible,
+                            int index, int pistesUndo)
+    {
+        EXPECT_TRUE(Texte(f.Zoduv()) == avant);
+        EXPECT_FALSE(f.Modifie());
+        EXPECT_EQ(f.Zoduv().NomFichier, chemin);
+        EXPECT_EQ(f.Undo.Disponible, disponible);
+        EXPECT_EQ(f.Undo.IndexUndo, index);
+        EXPECT_EQ(f.Undo.Record(1).ListS.Count(), pistesUndo);
+    }
+
     int Avertissements() const
     {
         int n = 0;
@@ -219,12 +232,7 @@ protected:
             attente.Restants = -1;
             if (!fini) {
                 ++arrets;
-                EXPECT_TRUE(Texte(f.Zoduv()) == avant);
-                EXPECT_FALSE(f.Modifie());
-                EXPECT_EQ(f.Zoduv().NomFichier, chemin);
-                EXPECT_EQ(f.Undo.Disponible, disponible);
-                EXPECT_EQ(f.Undo.IndexUndo, index);
-                EXPECT_EQ(f.Undo.Record(1).ListS.Count(), pistesUndo);
+                CarteRendue(f, avant, chemin, disponible, index, pistesUndo);
                 EXPECT_EQ(Avertissements(), 1);
                 EXPECT_FALSE(attente.Visible);
                 // The same window runs the command again to what a run on a
@@ -406,12 +414,7 @@ TEST_F(EchecCommande, UnRoutageAnnuleOuAbandonneRendLaCarte)
         EXPECT_EQ(dialogue, c.serie && c.reponses.size() > 1 && !c.sansTitre);
         EXPECT_TRUE(boite.reponses.empty());
 
-        EXPECT_TRUE(Texte(f.Zoduv()) == avant);
-        EXPECT_FALSE(f.Modifie());
-        EXPECT_EQ(f.Zoduv().NomFichier, chemin);
-        EXPECT_EQ(f.Undo.Disponible, disponible);
-        EXPECT_EQ(f.Undo.IndexUndo, index);
-        EXPECT_EQ(f.Undo.Record(1).ListS.Count(), pistesUndo);
+        CarteRendue(f, avant, chemin, disponible, index, pistesUndo);
         EXPECT_FALSE(progression.Visible);
         std::vector<std::string> avertissements;
         for (const auto& m : boite.messages)
