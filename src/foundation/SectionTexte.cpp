@@ -469,7 +469,7 @@ uint8_t OctetVersion(std::string_view champ)
 {
     const int32_t v = platform::StrToInt(champ);
     if (v < 0 || v > 255)
-        throw platform::ERangeError("Numéro de version hors limites (0 à 255) : '" + std::string(champ) + "'");
+        throw platform::ERangeError("Numéro de version hors limites (0 à 255) : '" + platform::CiterChamp(champ) + "'");
     return static_cast<uint8_t>(v);
 }
 

@@ -165,4 +165,14 @@ size_t LongueurCaracteres(std::string_view texte)
     return n;
 }
 
+size_t FinDesCaracteres(std::string_view texte, size_t n)
+{
+    size_t i = 0;
+    for (size_t k = 0; k < n && i < texte.size(); ++k) {
+        ++i;
+        while (i < texte.size() && (static_cast<unsigned char>(texte[i]) & 0xC0) == 0x80) ++i;
+    }
+    return i;
+}
+
 } // namespace platform

@@ -31,5 +31,8 @@ std::string Utf32VersUtf8(std::u32string_view texte);
 
 // Number of characters (code points) of a UTF-8 text.
 size_t LongueurCaracteres(std::string_view texte);
+// Byte position of the end of the first n characters of a UTF-8 text (its
+// size when it has no more): where it can be cut without splitting one.
+size_t FinDesCaracteres(std::string_view texte, size_t n);
 
 } // namespace platform

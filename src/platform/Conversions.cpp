@@ -15,12 +15,17 @@ namespace {
 
 [[noreturn]] void PasEntier(std::string_view texte)
 {
-    throw EConvertError("'" + std::string(texte) + "' n'est pas une valeur entière correcte");
+    throw EConvertError("'" + CiterChamp(texte) + "' n'est pas une valeur entière correcte");
 }
 
 [[noreturn]] void PasReel(std::string_view texte)
 {
-    throw EConvertError("'" + std::string(texte) + "' n'est pas une valeur en virgule flottante correcte");
+    throw EConvertError("'" + CiterChamp(texte) + "' n'est pas une valeur en virgule flottante correcte");
+}
+
+[[noreturn]] void HorsEntiers(std::string_view texte)
+{
+    throw ERangeError("'" + CiterChamp(texte) + "' est hors de l'intervalle des entiers autorisés");
 }
 
 [[noreturn]] void Depassement()
@@ -95,12 +100,19 @@ inline bool LireEntierSimple(std::string_view t, int32_t& valeur)
 
 } // namespace
 
+std::string CiterChamp(std::string_view champ)
+{
+    const size_t fin = FinDesCaracteres(champ, LongueurCitation);
+    if (fin == champ.size()) return std::string(champ);
+    return std::string(champ.substr(0, fin)) + "\u2026";
+}
+
 int64_t StrToInt64(std::string_view texte)
 {
     int64_t v = 0;
     bool hors = false;
     if (!LireEntier(texte, v, hors)) PasEntier(texte);
-    if (hors) throw ERangeError("'" + std::string(texte) + "' est hors de l'intervalle des entiers autorisés");
+    if (hors) HorsEntiers(texte);
     return v;
 }
 
@@ -109,7 +121,7 @@ int32_t StrToInt(std::string_view texte)
     if (int32_t simple; LireEntierSimple(texte, simple)) return simple;
     const int64_t v = StrToInt64(texte);
     if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
-        throw ERangeError("'" + std::string(texte) + "' est hors de l'intervalle des entiers autorisés");
+        HorsEntiers(texte);
     return static_cast<int32_t>(v);
 }
 

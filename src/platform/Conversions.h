@@ -1,11 +1,20 @@
 #pragma once
 // Number conversions and checked arithmetic with the toolkit's semantics.
 // Reals are always written and read with "." whatever the locale.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace platform {
+
+// A field of a file as a message quotes it: whole when it has at most
+// LongueurCitation characters, else its first LongueurCitation characters
+// and "…", never cut inside a character. A damaged file may hold a field of
+// megabytes, and the message box and the journal lay out a line of that size
+// for minutes; a hundred characters show what is wrong with it.
+inline constexpr size_t LongueurCitation = 100;
+std::string CiterChamp(std::string_view champ);
 
 // Strict decimal integer: optional leading blanks, optional sign, digits; also "$" hex.
 // Raises EConvertError "'TEXT' n'est pas une valeur entière correcte" otherwise,

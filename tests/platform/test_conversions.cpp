@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -34,6 +35,56 @@ TEST(Conversions, StrToIntRejectsMalformedAndOutOfRange)
     EXPECT_THROW(StrToInt("-2147483649"), ERangeError);
     EXPECT_THROW(StrToInt("99999999999999999999999"), ERangeError);
     EXPECT_EQ(StrToIntDef("x", -3), -3);
+}
+
+// A damaged file may hold a field of megabytes where a number belongs: each
+// message that quotes the field keeps its first hundred characters and "…",
+// cut between two characters, and quotes a short field whole.
+TEST(Conversions, MessagesQuoteAtMostAHundredCharactersOfTheField)
+{
+    const std::string entier = "' n'est pas une valeur enti\u00E8re correcte";
+    const std::string reel = "' n'est pas une valeur en virgule flottante correcte";
+    const std::string hors = "' est hors de l'intervalle des entiers autoris\u00E9s";
+    using Lecture = std::function<void(const std::string&)>;
+    const Lecture en32 = [](const std::string& t) { StrToInt(t); };
+    const Lecture en64 = [](const std::string& t) { StrToInt64(t); };
+    const Lecture enReel = [](const std::string& t) { StrToFloat(t); };
+    const std::string cent(LongueurCitation, 'x');
+    const std::string enorme(1'000'000, 'B');
+    const std::string marque = "\u2026";
+    struct Cas {
+        Lecture lire;
+        std::string champ, cite, suite;
+    };
+    const Cas cas[] = {
+        {en32, "12a", "12a", entier},
+        {en32, enorme + "\u00B72032\u00B7", std::string(100, 'B') + marque, entier},
+        {en64, enorme, std::string(100, 'B') + marque, entier},
+        {enReel, enorme, std::string(100, 'B') + marque, reel},
+        {enReel, "1,5", "1,5", reel},
+        // Digits that do not fit: the range error quotes them the same way.
+        {en32, "2147483648", "2147483648", hors},
+        {en32, std::string(2'000'000, '9'), std::string(100, '9') + marque, hors},
+        {en64, "-" + std::string(500'000, '9'), "-" + std::string(99, '9') + marque, hors},
+        // Exactly a hundred characters: whole, without the mark.
+        {en32, cent, cent, entier},
+        {en32, cent + "x", cent + marque, entier},
+        // A character of two or three bytes across the cut stays whole.
+        {en32, std::string(99, 'x') + "\u00E9\u00E9\u00E9", std::string(99, 'x') + "\u00E9" + marque, entier},
+        {en32, std::string(98, 'x') + "\u00E9\u20AC", std::string(98, 'x') + "\u00E9\u20AC", entier},
+        {enReel, std::string(99, 'x') + "\u20AC" + enorme, std::string(99, 'x') + "\u20AC" + marque, reel},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.champ.substr(0, 120));
+        try {
+            c.lire(c.champ);
+            ADD_FAILURE() << "accepted";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), "'" + c.cite + c.suite);
+        }
+    }
+    EXPECT_EQ(CiterChamp(""), "");
+    EXPECT_EQ(CiterChamp("\u00E9t\u00E9"), "\u00E9t\u00E9");
 }
 
 TEST(Conversions, StrToIntGivesTheSameForEveryLengthOfDigits)

@@ -18,6 +18,7 @@
 
 namespace fs = std::filesystem;
 using platform::AjouterVerifie;
+using platform::CiterChamp;
 using platform::IntToStr;
 using platform::MajusculesTexte;
 
@@ -259,7 +260,7 @@ void TImportNetlist::CreerComposants(bool Transfert)
         if (Transfert)
             for (int k = 1; k <= 4; ++k) c->Champ(k).Visible = e.Visible[static_cast<size_t>(k - 1)] != 0;
         ListeComposant.AddNew(c.release());
-        j.Texte(e.Nom + "-->" + chemin);
+        j.Texte(CiterChamp(e.Nom) + "-->" + chemin);
     }
 }
 
@@ -287,7 +288,8 @@ bool TImportNetlist::ImporterTRA()
         int32_t manquants = 0;
         for (const TSymboleTransfert& s : t.Symboles) {
             const std::string& emp = t.UtiliserCMS ? s.RirorerazCMS : s.Riroreraz;
-            if (TEmpNet* e = AjouterEmpNet(s.Nom + " " + ": " + emp + "-->", emp, s.Nom, s.Valeur, manquants)) {
+            const std::string debut = CiterChamp(s.Nom) + " " + ": " + CiterChamp(emp) + "-->";
+            if (TEmpNet* e = AjouterEmpNet(debut, emp, s.Nom, s.Valeur, manquants)) {
                 e->Position = s.Position;
                 e->Visible = s.Visible;
             }
@@ -349,7 +351,8 @@ int32_t TImportNetlist::AnalyserReseaux(const std::vector<TReseau>& Reseaux, TLi
             if (p) continue;
             ++erreurs;
             if (AvecJournal)
-                j.Texte("Pastille " + IntToStr(x->Numero) + " de " + x->Symbole + " non trouvée", CouleurJournalRouge,
+                j.Texte("Pastille " + IntToStr(x->Numero) + " de " + CiterChamp(x->Symbole) + " non trouvée",
+                        CouleurJournalRouge,
                         fsBold);
         }
         if (pq && pr) {
@@ -358,8 +361,8 @@ int32_t TImportNetlist::AnalyserReseaux(const std::vector<TReseau>& Reseaux, TLi
             pr->Genre = static_cast<TGenreBroche>(r.Genre);
         }
         if (AvecJournal)
-            j.Texte("Connexion: br " + IntToStr(q.Numero) + " de " + q.Symbole + " à br " + IntToStr(r.Numero) + " de "
-                    + r.Symbole);
+            j.Texte("Connexion: br " + IntToStr(q.Numero) + " de " + CiterChamp(q.Symbole) + " à br "
+                    + IntToStr(r.Numero) + " de " + CiterChamp(r.Symbole));
     }
     return erreurs;
 }
@@ -403,13 +406,13 @@ bool TImportNetlist::ImporterCalay()
         if (UtiliserCorrespondance) {
             std::string remplacement;
             if (!ChercherCorrespondance(emp, remplacement)) {
-                AfficherErreur("Correspondance non trouvée dans le fichier COR", emp);
+                AfficherErreur("Correspondance non trouvée dans le fichier COR", CiterChamp(emp));
                 ViderListes();
                 return false;
             }
             emp = remplacement;
         }
-        AjouterEmpNet(nom + ": " + emp + "-->", emp, nom, valeur, manquants);
+        AjouterEmpNet(CiterChamp(nom) + ": " + CiterChamp(emp) + "-->", emp, nom, valeur, manquants);
     }
     if (!CreerComposantsDisponibles(manquants, false)) return false;
     ListeComposant.Ranger(Origine, Limite, ModePlacement);
@@ -428,7 +431,8 @@ bool TImportNetlist::ImporterCalay()
             std::vector<std::string> champs;
             SeparerChamps(l, champs);
             if (champs.size() < 3) continue;
-            j.Texte("Réseau n° " + IntToStr(n) + " " + "( " + champs[0].substr(champs[0].empty() ? 0 : 1) + " )",
+            const std::string_view reseau = std::string_view(champs[0]).substr(champs[0].empty() ? 0 : 1);
+            j.Texte("Réseau n° " + IntToStr(n) + " " + "( " + CiterChamp(reseau) + " )",
                     CouleurJournalNoir, fsBold);
             ++n;
             for (size_t k = 1; k + 1 < champs.size(); ++k) {
@@ -441,12 +445,14 @@ bool TImportNetlist::ImporterCalay()
                 const TPastille* p2 = ListeComposant.PastilleDeNom(nom2, num2, id2);
                 if (!p1 || !p2) {
                     const std::string& nom = p1 ? nom2 : nom1;
-                    AfficherErreur("PROBLEME: Pastille " + IntToStr(p1 ? num2 : num1) + " de " + nom + " non trouvée");
+                    AfficherErreur("PROBLEME: Pastille " + IntToStr(p1 ? num2 : num1) + " de " + CiterChamp(nom)
+                                   + " non trouvée");
                     ViderListes();
                     return false;
                 }
                 ListeGuide.Add(CreerGuide(*p1, id1, *p2, id2));
-                j.Texte("Connexion: br " + IntToStr(num1) + " de " + nom1 + " à br " + IntToStr(num2) + " de " + nom2);
+                j.Texte("Connexion: br " + IntToStr(num1) + " de " + CiterChamp(nom1) + " à br " + IntToStr(num2)
+                        + " de " + CiterChamp(nom2));
             }
         }
         return true;
@@ -472,10 +478,10 @@ void TImportNetlist::ActualiserTypon()
         auto* copie = new TComposant;
         if (const TComposant* e = Zoduv->LCom.ChercherMemeNom(n)) {
             e->DupliquerDans(*copie);
-            std::string ligne = nom + "-->" + "éxiste déjà";
+            std::string ligne = CiterChamp(nom) + "-->" + "éxiste déjà";
             if (n.Champ(2).Text != e->Champ(2).Text) {
                 copie->Champ(2).Text = n.Champ(2).Text;
-                ligne += " , valeur modifiée: " + n.Champ(2).Text;
+                ligne += " , valeur modifiée: " + CiterChamp(n.Champ(2).Text);
             }
             l.AddNew(copie);
             m_nouveauxID.emplace(e->Divers.ID, copie->Divers.ID);
@@ -484,12 +490,12 @@ void TImportNetlist::ActualiserTypon()
             n.DupliquerDans(*copie);
             copie->Positionner(Origine);
             l.AddNew(copie);
-            j.Texte(nom + "-->" + "Rajouté sur le typon");
+            j.Texte(CiterChamp(nom) + "-->" + "Rajouté sur le typon");
         }
     }
     for (int i = 0; i < Zoduv->LCom.Count(); ++i) {
         const std::string& nom = Zoduv->LCom.GetComposant(i)->Champ(1).Text;
-        if (!importes.count(nom)) j.Texte(nom + "-->" + "Supprimé du typon");
+        if (!importes.count(nom)) j.Texte(CiterChamp(nom) + "-->" + "Supprimé du typon");
     }
     ListeComposant.FreeObjetPointe();
     ListeComposant.Assign(l);

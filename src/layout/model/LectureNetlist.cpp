@@ -3,6 +3,7 @@
 #include "foundation/SectionTexte.h"
 #include "foundation/u_objet.h"
 #include "layout/model/LigneChamps.h"
+#include "platform/Codec1252.h"
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
 #include "primitives/Champs.h"
@@ -29,17 +30,6 @@ void LireSectionChamps(const TStringListFile& Fichier, const std::string& Chemin
 namespace {
 
 bool EstSeparateur(char c) { return c == '\t' || c == ' ' || c == ','; }
-
-// Byte position of the end of the first n characters of a UTF-8 text.
-size_t FinDesCaracteres(const std::string& s, size_t n)
-{
-    size_t i = 0;
-    for (size_t k = 0; k < n && i < s.size(); ++k) {
-        ++i;
-        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-    }
-    return i;
-}
 
 TFichierTransfert LireTransfert(const std::string& Chemin)
 {
@@ -111,7 +101,7 @@ void SeparerLigneCMP(const std::string& Ligne, std::string& Champ1, std::string&
     Champ2 = champ();
     sauter();
     Champ3 = s.substr(i);
-    if (Limiter) Champ3 = SupprimerSeparateurFin(Champ3.substr(0, FinDesCaracteres(Champ3, 20)));
+    if (Limiter) Champ3 = SupprimerSeparateurFin(Champ3.substr(0, platform::FinDesCaracteres(Champ3, 20)));
 }
 
 void SeparerPremierChamp(const std::string& Ligne, std::string& Premier, std::string& Reste)

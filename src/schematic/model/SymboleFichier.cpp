@@ -176,7 +176,7 @@ void TSymbole::Lire(const TVueLignes& lignes, const TLieuLigne& lieu, std::strin
     if (HasPorte() && Divers.PorteActive >= LPo.Count()) {
         if (reparation) {
             *reparation = (lieu && ligneDivers >= 0 ? lieu(ligneDivers) : std::string()) + "Symbole "
-                          + Champ[1].Text + ": porte active " + IntToStr(int64_t(Divers.PorteActive) + 1)
+                          + platform::CiterChamp(Champ[1].Text) + ": porte active " + IntToStr(int64_t(Divers.PorteActive) + 1)
                           + " hors limites (le symbole a " + IntToStr(LPo.Count())
                           + " portes), la porte A est retenue";
         }
