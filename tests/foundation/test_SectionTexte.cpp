@@ -326,6 +326,35 @@ TEST(SectionTexte, DocumentVersionReading)
     EXPECT_THROW(LireVersionDocument(f, v), platform::ERangeError);
 }
 
+// A version field of megabytes, letters or a number written with a million
+// leading zeros: the message quotes its first hundred characters.
+TEST(SectionTexte, UnNumeroDeVersionEnormeEstCiteEnPartie)
+{
+    const std::string zeros(1'000'000, '0');
+    struct Cas {
+        std::string ligne, message;
+    };
+    const Cas cas[] = {
+        {zeros + "300\u00B72\u00B7",
+         "Num\u00E9ro de version hors limites (0 \u00E0 255) : '" + zeros.substr(0, 100) + "\u2026'"},
+        {"1\u00B7" + std::string(1'000'000, 'B') + "\u00B7",
+         "'" + std::string(100, 'B') + "\u2026' n'est pas une valeur enti\u00E8re correcte"},
+        {"300\u00B72\u00B7", "Num\u00E9ro de version hors limites (0 \u00E0 255) : '300'"},
+    };
+    for (const Cas& c : cas) {
+        TStringListFile f;
+        f.Add("\u00A4#Version\u00A4");
+        f.Add(c.ligne);
+        TVersion v;
+        try {
+            LireVersionDocument(f, v);
+            ADD_FAILURE() << c.message;
+        } catch (const platform::Exception& e) {
+            EXPECT_EQ(e.Message(), c.message);
+        }
+    }
+}
+
 TEST(SectionTexte, RelancerAvecLieuGardeLaClasseDeLErreur)
 {
     using namespace platform;

@@ -61,16 +61,27 @@ std::string Variante(const essai::EnvironnementTemporaire& env, const std::strin
 
 } // namespace
 
-// Damaged netlists never crash the import: either it succeeds, or the layout
-// is left exactly as it was and the journal says why.
-TEST(ImportRobustesse, FichiersAbimes)
-{
+// The footprint folders of the fixtures, the journal recorded and a
+// temporary home for the damaged copies.
+class ImportRobustesse : public ::testing::Test {
+protected:
+    ImportRobustesse()
+    {
+        OptionDossier.PV_RepEmp1 = Donnees + "riroreraz1";
+        OptionDossier.PV_RepEmp2 = Donnees + "riroreraz2";
+    }
+    ~ImportRobustesse() override { OptionDossier = dossiers; }
+
     essai::EnvironnementTemporaire env;
     const TOptionDossier dossiers = OptionDossier;
-    OptionDossier.PV_RepEmp1 = Donnees + "riroreraz1";
-    OptionDossier.PV_RepEmp2 = Donnees + "riroreraz2";
     TJournalEnregistreur jou;
-    TJournalTemporaire jouT(jou);
+    TJournalTemporaire jouT{jou};
+};
+
+// Damaged netlists never crash the import: either it succeeds, or the layout
+// is left exactly as it was and the journal says why.
+TEST_F(ImportRobustesse, FichiersAbimes)
+{
     TAbimeur a(12345);
     int reussites = 0, echecs = 0;
     for (int essai = 0; essai < 300; ++essai) {
@@ -109,5 +120,61 @@ TEST(ImportRobustesse, FichiersAbimes)
     // Both roads were taken.
     EXPECT_GT(reussites, 10);
     EXPECT_GT(echecs, 10);
-    OptionDossier = dossiers;
+}
+
+// A name of a megabyte in a netlist (a component, a net, a footprint) is
+// quoted in part in the journal: a line of that size would keep the journal
+// window busy for minutes laying it out.
+TEST_F(ImportRobustesse, UnNomEnormeEstCiteEnPartieDansLeJournal)
+{
+    const std::string enorme = "U" + std::string(1'000'000, 'X');
+    // The first occurrence of cherche becomes remplace, its "@" the huge name.
+    struct Cas {
+        const char *fixture, *cherche, *remplace;
+    };
+    const Cas cas[] = {
+        {"essai.tra", "U1\u00B774HC00", "@\u00B774HC00"},             // a component
+        {"essai.tra", "1\u00B7U1\u00B71\u00B7", "1\u00B7@\u00B71\u00B7"}, // a pin's component
+        {"essai.tra", "\u00B7dip14\u00B7", "\u00B7@\u00B7"},            // a footprint
+        {"essai.cmp", "\tU1\t", "\t@\t"},                            // a component
+        {"essai.net", "/N1", "/@"},                                   // a net
+        {"essai.net", "U1(1)", "@(1)"},                               // a pin's component
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.fixture) + " " + c.cherche);
+        platform::TStringList l;
+        l.LoadFromFile(Donnees + c.fixture);
+        std::string remplace = c.remplace;
+        remplace.replace(remplace.find('@'), 1, enorme);
+        bool fait = false;
+        for (std::string& ligne : l.Lignes())
+            if (const size_t p = ligne.find(c.cherche); !fait && p != std::string::npos) {
+                ligne.replace(p, std::string(c.cherche).size(), remplace);
+                fait = true;
+            }
+        ASSERT_TRUE(fait);
+        const std::string chemin = (env.racine / c.fixture).string();
+        l.SaveToFile(chemin);
+        TTypon t;
+        TImportNetlist imp;
+        imp.Zoduv = &t;
+        const std::string fixture = c.fixture;
+        if (fixture == "essai.tra") {
+            imp.Fichier1 = chemin;
+        } else {
+            imp.Format = 0;
+            imp.UtiliserCorrespondance = true;
+            imp.Fichier1 = fixture == "essai.cmp" ? chemin : Donnees + "essai.cmp";
+            imp.Fichier2 = fixture == "essai.net" ? chemin : Donnees + "essai.net";
+            imp.Fichier3 = Donnees + "standart.cor";
+        }
+        jou.Lignes.clear();
+        ASSERT_NO_THROW(imp.Importer());
+        bool cite = false;
+        for (const auto& j : jou.Lignes) {
+            EXPECT_LT(j.Texte.size(), 400u) << j.Texte.substr(0, 200);
+            cite = cite || j.Texte.find(std::string(99, 'X') + "\u2026") != std::string::npos;
+        }
+        EXPECT_TRUE(cite);
+    }
 }

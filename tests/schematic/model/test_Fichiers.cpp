@@ -316,6 +316,23 @@ TEST(LectureSchema, AnActiveSheetOrGateOutOfRangeFallsBackOnTheFirst)
             EXPECT_LT(s.ListS.Symbole(i)->Divers.PorteActive, std::max(1, s.ListS.Symbole(i)->LPo.Count()));
     }
 
+    // A long reference is quoted in part, cut after a whole character.
+    {
+        DossierTemporaire dossier;
+        platform::TStringList l = Lignes("porte_active_perdue.dr5");
+        const std::string nom = std::string(99, 'U') + "\u00E9" + std::string(50, 'U');
+        ASSERT_EQ(l[143].rfind("IC1\u00B7", 0), 0u);
+        l.Set(143, nom + l[143].substr(3));
+        TSchema s;
+        s.FileName = dossier / "long.dr5";
+        l.SaveToFile(s.FileName);
+        ASSERT_NO_THROW(s.LireFichier());
+        ASSERT_EQ(s.Reparations.size(), 1u);
+        EXPECT_EQ(s.Reparations[0], "Fichier " + s.FileName + ", ligne 143 : Symbole " + std::string(99, 'U')
+                                        + "\u00E9\u2026: porte active 8 hors limites (le symbole a 2 portes), "
+                                          "la porte A est retenue");
+    }
+
     // A sound file mends nothing.
     TSchema sain;
     sain.FileName = Fixture("reseaux_exemple.dr5");
