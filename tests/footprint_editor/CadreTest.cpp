@@ -20,6 +20,7 @@
 #include "platform/ProgrammeCourant.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "support/ComparaisonImages.h"
+#include "support/ChampEnorme.h"
 #include "support/EssaiCadreBibliotheque.h"
 #include "support/StatutImpression.h"
 #include "toolbar/zbBarBars.h"
@@ -133,6 +134,29 @@ TEST_F(Cadre, FermerDemandeLaDerniereDAbordEtAnnulerGardeTout)
     EXPECT_NE(boite.messages[0].texte.find("second.cps"), std::string::npos);
     EXPECT_EQ(m.Childs().size(), 2u);
     EXPECT_TRUE(m.isVisible());
+}
+
+// A footprint whose reference's position begins with megabytes of letters:
+// "Fichier" > "Ouvrir" refuses it at once, naming the file and the line, and
+// the footprint already open stays as it was.
+TEST_F(Cadre, UnChampEnormeEstRefuseSansFigerLeProgramme)
+{
+    TMDI& m = Creer();
+    const std::string bon = Cps("bon.cps");
+    TChild* ouverte = m.OuvrirDocument(bon);
+    ASSERT_NE(ouverte, nullptr);
+    const int pastilles = ouverte->Com0().LPa.Count();
+    essai::ChampEnormeRefuse(essai::Donnees("essai.cps"), "\nR?\xB7", (env.racine / "empreintes" / "abîmé.cps").string(),
+                             boite, [&](const std::string& chemin) {
+                                 m.ChoisirFichiers = [&](const std::string&) { return std::vector<std::string>{chemin}; };
+                                 Cliquer("ComFichierOuvrir");
+                                 ASSERT_EQ(m.Childs().size(), 1u);
+                                 EXPECT_EQ(m.Childs()[0], ouverte);
+                                 EXPECT_EQ(ouverte->Chemin(), bon);
+                                 EXPECT_EQ(ouverte->Com0().LPa.Count(), pastilles);
+                                 EXPECT_FALSE(ouverte->Modifie());
+                             });
+    EXPECT_TRUE(boite.messages.empty());
 }
 
 // Ctrl+P again and again: a print that fails or is cancelled leaves no word

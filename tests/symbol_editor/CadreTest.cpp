@@ -18,6 +18,7 @@
 #include "platform/StringList.h"
 #include "primitives/Contour.h"
 #include "support/ComparaisonImages.h"
+#include "support/ChampEnorme.h"
 #include "support/EssaiCadreBibliotheque.h"
 #include "symbol_editor/CadreMDI.h"
 #include "symbol_editor/Dial01.h"
@@ -122,6 +123,29 @@ TEST_F(Cadre, TroisFichiersAjustesPuisLeDossierEtLesRecents)
     EXPECT_EQ(Option.Liste, (TListeRecents{a, c, b}));
     EXPECT_EQ(m.Item("MenuF1")->Caption(), a);
     EXPECT_EQ(m.Childs().size(), 7u);
+}
+
+// A symbol whose value field's position begins with megabytes of letters:
+// "Fichier" > "Ouvrir" refuses it at once, naming the file and the line, and
+// the symbol already open stays as it was.
+TEST_F(Cadre, UnChampEnormeEstRefuseSansFigerLeProgramme)
+{
+    TMDI& m = Creer();
+    const std::string bon = Kmg("bon.kmg");
+    TChild* ouverte = m.OuvrirDocument(bon);
+    ASSERT_NE(ouverte, nullptr);
+    const int broches = ouverte->Sym().LBr.Count();
+    essai::ChampEnormeRefuse(essai::Donnees("Essai/croix.kmg"), "\nValeur\xB7",
+                             (env.racine / "symboles" / "abîmé.kmg").string(), boite, [&](const std::string& chemin) {
+                                 m.ChoisirFichiers = [&](const std::string&) { return std::vector<std::string>{chemin}; };
+                                 Cliquer("ComFichierOuvrir");
+                                 ASSERT_EQ(m.Childs().size(), 1u);
+                                 EXPECT_EQ(m.Childs()[0], ouverte);
+                                 EXPECT_EQ(ouverte->Chemin(), bon);
+                                 EXPECT_EQ(ouverte->Sym().LBr.Count(), broches);
+                                 EXPECT_FALSE(ouverte->Modifie());
+                             });
+    EXPECT_TRUE(boite.messages.empty());
 }
 
 TEST_F(Cadre, FermerAvecDeuxFenetresModifieesEtAnnuler)

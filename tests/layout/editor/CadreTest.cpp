@@ -35,6 +35,7 @@
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarSubMenu.h"
 #include "toolbar/zbBarUnit.h"
+#include "support/ChampEnorme.h"
 #include "support/ComparaisonImages.h"
 #include "support/StatutImpression.h"
 
@@ -494,6 +495,30 @@ TEST(Cadre, UnClicSurLeCadreVideOuvreLeDernierFichierOuUnNouveau)
     ASSERT_EQ(mdi.Childs().size(), 1u);
     EXPECT_EQ(mdi.Childs()[0]->Caption(), "Zoduv 0");
     EXPECT_FALSE(mdi.PremierClic());
+}
+
+// A board whose size line begins with megabytes of letters: the frame
+// refuses it at once, naming the file and the line, and the board already
+// open stays as it was.
+TEST(Cadre, UnChampEnormeEstRefuseSansFigerLeProgramme)
+{
+    Monde monde;
+    const std::string a = Fichier(monde, "a.pv5");
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    mdi.OuvrirDocument(a, gcOuvrir, true, true);
+    ASSERT_EQ(mdi.Childs().size(), 1u);
+    TChild* ouverte = mdi.Childs()[0];
+    const std::string abime = (monde.env.racine / "cartes" / "abîmé.pv5").string();
+    essai::ChampEnormeRefuse(std::string(SUITE_TEST_DATA) + "/layout/carte_essai.pv5", "\xA4#Zoduv\xA4\r\n", abime,
+                             monde.boite, [&](const std::string& chemin) {
+                                 mdi.OuvrirDocument(chemin, gcOuvrir, true, true);
+                                 ASSERT_EQ(mdi.Childs().size(), 1u);
+                                 EXPECT_EQ(mdi.Childs()[0], ouverte);
+                                 EXPECT_EQ(ouverte->Chemin(), a);
+                                 EXPECT_FALSE(ouverte->Modifie());
+                             });
+    EXPECT_TRUE(monde.boite.messages.empty());
 }
 
 TEST(Cadre, LeDialogueOuvrirOuvreCeQuIlConnait)

@@ -31,6 +31,7 @@
 #include "schematic/editor/TableCommandes.h"
 #include "schematic/model/Schema.h"
 #include "support/BoiteCurseur.h"
+#include "support/ChampEnorme.h"
 #include "support/StatutImpression.h"
 #include "toolbar/zbBarButton.h"
 #include "toolbar/zbBarListItem.h"
@@ -299,6 +300,32 @@ TEST(CadreDR, UnFichierAbimeSeDitSansLeSablier)
         EXPECT_EQ(boite.curseurs, std::vector<Qt::CursorShape>{Qt::ArrowCursor});
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
+}
+
+// A schematic whose component's position begins with megabytes of letters:
+// "Fichier" > "Ouvrir" refuses it at once, naming the file and the line, and
+// the schematic already open stays as it was.
+TEST(CadreDR, UnChampEnormeEstRefuseSansFigerLeProgramme)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    const std::string bon = Copier(monde, "un_folio.dr5", "bon.dr5");
+    TChild* ouverte = mdi.OuvrirDocument("", bon, mcOuvrir, true, true);
+    ASSERT_NE(ouverte, nullptr);
+    const int symboles = ouverte->Sch().ListS.Count();
+    essai::ChampEnormeRefuse(Donnees("un_folio.dr5"), "\nR1\xB7", (monde.env.home / "abîmé.dr5").string(), monde.boite,
+                             [&](const std::string& chemin) {
+                                 mdi.ChoisirFichiers = [&](const std::string&) { return std::vector<std::string>{chemin}; };
+                                 mdi.ChildMenu(2);
+                                 Traiter();
+                                 ASSERT_EQ(mdi.Childs().size(), 1u);
+                                 EXPECT_EQ(mdi.Childs()[0], ouverte);
+                                 EXPECT_EQ(ouverte->Chemin(), bon);
+                                 EXPECT_EQ(ouverte->Sch().ListS.Count(), symboles);
+                                 EXPECT_FALSE(ouverte->Modifie());
+                             });
+    EXPECT_TRUE(monde.boite.messages.empty());
 }
 
 TEST(CadreDR, FichiersRecentsPosition3EchangeeAvecLaPremiere)
