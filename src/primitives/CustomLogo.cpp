@@ -218,13 +218,13 @@ int32_t TListCustomLogo::VerifierFichierImage(const std::string& documentPath)
         const std::string candidat = FichierImageExistant(ExtractFilePath(documentPath) + ExtractFileName(logo->Fichier));
         if (!candidat.empty()) {
             Journal().Texte("Fichier renommé: ");
-            Journal().Texte(logo->Fichier + "-->" + candidat);
+            Journal().Texte(platform::CiterChamp(logo->Fichier) + "-->" + candidat);
             logo->Fichier = candidat;
             logo->ChargerFichier();
         } else {
             logo->FichierValide = false;
             Journal().Texte("Fichier absent: ", CouleurJournalRouge);
-            Journal().Texte(logo->Fichier);
+            Journal().Texte(platform::CiterChamp(logo->Fichier));
             ++absents;
         }
     }

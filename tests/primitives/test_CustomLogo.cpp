@@ -173,6 +173,22 @@ TEST_F(Logo, VerifierFichierImageRelinksPicturesMovedWithTheDocument)
     EXPECT_EQ(journal.Affichages, 0); // the caller decides to show the journal
 }
 
+// A damaged document may name a picture with a path of megabytes: the
+// journal quotes its start, as it would a long field.
+TEST_F(Logo, UnCheminEnormeEstCiteEnPartieDansLeJournal)
+{
+    ListeProprietaire<TListCustomLogo> liste;
+    const std::string chemin = "C:\\" + std::string(1'000'000, 'x') + ".jpg";
+    liste.Add(new TCustomLogo(LigneLogo(chemin)));
+    journal.Lignes.clear();
+    EXPECT_EQ(liste.VerifierFichierImage(Chemin("doc/carte.pv5")), 1);
+    EXPECT_EQ(journal.Lignes, (std::vector<Ligne_>{
+                                  {"Fichier absent: ", CouleurJournalRouge, 0},
+                                  {chemin.substr(0, 100) + "\u2026", CouleurJournalNoir, 0},
+                              }));
+    EXPECT_EQ(liste.Logo(0)->Fichier, chemin);
+}
+
 TEST_F(Logo, CopiesOwnTheirPictureAndMoveOnlyTheirPlacement)
 {
     Ecrire("logo.bmp", FaireBmp(40, 20, 24, false));

@@ -18,6 +18,7 @@
 #include "platform/Erreurs.h"
 #include "primitives/Champs.h"
 
+using platform::CiterChamp;
 using platform::IntToStr;
 
 namespace {
@@ -178,12 +179,12 @@ int32_t TPlanMasse::Calculer(TListSeg& Segments, TListCom& Composants)
     if (Mode != 2) return 0;
     TComposant* c = Composants.ChercherNom(NomComposant);
     if (!c) {
-        MessageSink().Avertissement("Le composant " + NomComposant + " " + "n'existe pas.");
+        MessageSink().Avertissement("Le composant " + CiterChamp(NomComposant) + " " + "n'existe pas.");
         return 2;
     }
     TPastille* pad = c->PastilleExiste(NumPastille);
     if (!pad) {
-        MessageSink().Avertissement("La pastille " + IntToStr(NumPastille) + " de " + NomComposant + " "
+        MessageSink().Avertissement("La pastille " + IntToStr(NumPastille) + " de " + CiterChamp(NomComposant) + " "
                                     + "n'existe pas.");
         return 1;
     }

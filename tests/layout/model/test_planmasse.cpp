@@ -209,6 +209,11 @@ TEST(PlanMasse, ModeLieAUnePastille)
     p->NumPastille = 8;
     EXPECT_EQ(p->Calculer(segs, coms), 1);
     EXPECT_EQ(sink.appels.back().texte, "La pastille 8 de U1 n'existe pas.");
+    // A name of a megabyte, as a damaged board may give the plane, is quoted in part.
+    p->NomComposant = std::string(1'000'000, 'U');
+    EXPECT_EQ(p->Calculer(segs, coms), 2);
+    EXPECT_EQ(sink.appels.back().texte, "Le composant " + std::string(100, 'U') + "\u2026 n'existe pas.");
+    p->NomComposant = "U1";
 
     // The net of pad 1: pads 1 and 2 (2 with a thermal relief) and the first track.
     RechercheFixe recherche;
