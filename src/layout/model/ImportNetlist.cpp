@@ -352,8 +352,7 @@ int32_t TImportNetlist::AnalyserReseaux(const std::vector<TReseau>& Reseaux, TLi
             ++erreurs;
             if (AvecJournal)
                 j.Texte("Pastille " + IntToStr(x->Numero) + " de " + CiterChamp(x->Symbole) + " non trouvée",
-                        CouleurJournalRouge,
-                        fsBold);
+                        CouleurJournalRouge, fsBold);
         }
         if (pq && pr) {
             Guides.Add(CreerGuide(*pq, idQ, *pr, idR));
