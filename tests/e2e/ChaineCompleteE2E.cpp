@@ -30,6 +30,7 @@
 #include <QFile>
 
 #include <QProcess>
+#include <QRect>
 
 #include <algorithm>
 #include <cstdlib>
@@ -46,6 +47,7 @@
 #include "layout/model/Composant.h"
 #include "layout/model/Guide.h"
 #include "layout/model/Pastille.h"
+#include "primitives/CustomA1A2.h"
 #include "layout/model/Segment.h"
 #include "layout/model/Typon.h"
 #include "schematic/model/ConstructionReseau.h"
@@ -324,6 +326,13 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     EXPECT_EQ(j->Champ[1].Text, "J1") << "named from its abbreviation";
     EXPECT_EQ(j->Champ[3].Text, "bornier_chaine") << "its footprint from the symbol";
     EXPECT_EQ(j->Broche(0)->Pos, (TPoint{19800, 3600})) << "on the snapping grid where clicked";
+    // Its name and value where they were dragged in Kolmerig, beside its
+    // body (a new symbol puts them 25 mm away).
+    for (int i : {1, 2}) {
+        const TPoint f = j->Champ[static_cast<size_t>(i)].Pos, b = j->Broche(0)->Pos;
+        EXPECT_LE(std::max(std::abs(f.X - b.X), std::abs(f.Y - b.Y)), 800)
+            << "field " << i << " at " << f.X << "," << f.Y << ", pin 1 at " << b.X << "," << b.Y;
+    }
     {
         const Bibliotheque_ b;
         Relier(s, b, *j, 0, "SORTIE");
@@ -452,6 +461,27 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
         }
         return false;
     };
+    // The connector's name and value print on the silk-screen next to its
+    // outline, where they were dragged in Riroreraz.
+    for (int i = 0; i < typon.LCom.Count(); ++i) {
+        const TComposant& c = *typon.LCom.GetComposant(i);
+        if (c.Champ(1).Text != "J1") continue;
+        ASSERT_GT(c.LCo.Count(), 0);
+        QRect contour;
+        for (int k = 0; k < c.LCo.Count(); ++k) {
+            const auto* seg = dynamic_cast<const TCustomA1A2*>(c.LCo.Items(k));
+            if (!seg) continue;
+            contour |= QRect(QPoint(seg->A1.X, seg->A1.Y), QPoint(seg->A2.X, seg->A2.Y)).normalized();
+        }
+        for (int n : {1, 2}) {
+            const TPoint f = c.Champ(n).Pos;
+            const int dx = std::max({0, contour.left() - f.X, f.X - contour.right()});
+            const int dy = std::max({0, contour.top() - f.Y, f.Y - contour.bottom()});
+            EXPECT_LE(std::max(dx, dy), 600) << "field " << n << " at " << f.X << "," << f.Y << ", outline "
+                                             << contour.left() << "," << contour.top() << " " << contour.right()
+                                             << "," << contour.bottom();
+        }
+    }
     EXPECT_EQ(typon.LGui.Count(), 10);
     EXPECT_TRUE(relie("R1", 2, "Q1", 2));
     EXPECT_TRUE(relie("R2", 2, "Q1", 1));

@@ -5,7 +5,8 @@
 // pin tool (their dialog answered as a user would) and its reference point
 // set, by mouse events on the drawing area; its abbreviation and footprint
 // name come from the fields dialog, its terminal role from the
-// characteristics dialog. The pins are placed on the 2 mm snap the schematic
+// characteristics dialog; its name and value texts are dragged beside the
+// body with the move tool. The pins are placed on the 2 mm snap the schematic
 // uses, so that a wire reaches each. "Sauver" asks for its path, then the
 // window is captured.
 //
@@ -24,6 +25,7 @@
 #include <tuple>
 
 #include "foundation/OptionDossier.h"
+#include "foundation/Texte.h"
 #include "platform/qt/CanvasQt.h"
 #include "schematic/model/Symbole.h"
 #include "support/BoiteEnregistree.h"
@@ -68,6 +70,30 @@ void Clic(TChild& w, TPoint p)
     Souris(w, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, p);
     Souris(w, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, p);
     Souris(w, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, p);
+}
+
+// A press on the field `i`, as the user finds it on the screen, dragged so
+// that its anchor lands on `vers`: what "Déplacer un objet" does with it.
+bool GlisserChamp(TChild& w, int i, const TChamp& champ, TPoint vers)
+{
+    QWidget* v = w.SB->viewport();
+    const TPoint a = w.GrilleToScreen(champ.Pos), b = w.GrilleToScreen(vers);
+    for (int dy = -40; dy <= 40; dy += 2)
+        for (int dx = 0; dx <= 80; dx += 2)
+            if (w.ChercherChamp(a.X + dx, a.Y + dy) == i) {
+                const QPoint depart(a.X + dx, a.Y + dy), arrivee(b.X + dx, b.Y + dy);
+                for (auto [t, bouton, tenus, px] :
+                     {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(), depart},
+                      std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton), depart},
+                      std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::LeftButton), (depart + arrivee) / 2},
+                      std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::LeftButton), arrivee},
+                      std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(), arrivee}}) {
+                    QMouseEvent ev(t, QPointF(px), QPointF(v->mapToGlobal(px)), bouton, tenus, Qt::NoModifier);
+                    QApplication::sendEvent(v, &ev);
+                }
+                return true;
+            }
+    return false;
 }
 
 } // namespace
@@ -140,6 +166,15 @@ int main(int argc, char** argv)
     };
     w->Btn_Carac();
     cadre.modal = nullptr;
+    // "Nom" and "Valeur" dragged with the move tool from where "Nouveau"
+    // put them to beside the body.
+    w->BtnSB(800, 15);
+    for (auto [i, vers] : {std::pair{1, TPoint{2300, 1400}}, std::pair{2, TPoint{2300, 1700}}})
+        if (!GlisserChamp(*w, i, w->Sym().Champ[static_cast<size_t>(i)], vers)) {
+            std::fprintf(stderr, "champ %d introuvable\n", i);
+            return 1;
+        }
+    QApplication::sendEvent(w->SB, &echap);
     const std::string chemin = argv[1];
     w->ChoisirFichierSauvegarde = [&chemin](const std::string&, const std::string&) { return chemin; };
     if (!w->MenuFichierSauver()) {
