@@ -2,8 +2,10 @@
 // (Q1) driving an emitter follower (Q2), its output coupled by C1 to the
 // connector J1. The connector's footprint is drawn in Riroreraz's window and
 // its symbol in Kolmerig's (helper programs of tests/e2e/programme: the
-// editors' windows cannot share one test program), both saved into the
-// suite's folders; the schematic, started from the template normal.dm5
+// editors' windows cannot share one test program), their name and value
+// texts dragged next to the drawing, both saved into the suite's folders
+// (on the board, the connector's name and value print next to its
+// outline); the schematic, started from the template normal.dm5
 // chosen in the new-file dialog and saved at once into the schematic folder,
 // with the shipped symbols and the new one (chosen in the library browser
 // and placed by a click), is made in a Dravenel window, passes its rules
@@ -314,10 +316,12 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     EXPECT_EQ(borne.Broche(1)->Pos.Y - borne.Broche(0)->Pos.Y, 1000);
 
     // The schematic in a new Dravenel window, from the template chosen in the
-    // new-file dialog, saved at once into the schematic folder. The shipped
-    // parts and the wires are put on the sheet by code (a mouse script per
-    // pin would be long), the new connector as the user places it; the
-    // checks, the netlists and the hand-off are the window's own commands.
+    // new-file dialog, saved at once into the schematic folder. Most shipped
+    // parts and their wires are put on the sheet by code (a mouse script per
+    // pin would be long); R3 comes from the quick palette, the analysis text
+    // from the text tool, the new connector from the library browser and its
+    // wires from the wire tool, as the user places them; the checks, the
+    // netlists and the hand-off are the window's own commands.
     platform::InstallerFabriqueBitmapQt();
     RAZOptionPerso(Option);
     Option.CIR_Editeur = false;
@@ -385,10 +389,23 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
         EXPECT_LE(std::max(std::abs(f.X - b.X), std::abs(f.Y - b.Y)), 800)
             << "field " << i << " at " << f.X << "," << f.Y << ", pin 1 at " << b.X << "," << b.Y;
     }
+    // Its wires with "Placer un fil", from the label of its net and from a
+    // ground symbol: a click where each starts, and one on its pin, which
+    // ends it.
     {
         const Bibliotheque_ b;
-        Relier(s, b, *j, 0, "SORTIE");
-        Relier(s, b, *j, 1, "GND");
+        const TPoint sortie = Bout(*j, 0, "SORTIE");
+        Label(s, sortie, "SORTIE");
+        const TSymbole* masse = Poser(s, b.gnd, 0, Bout(*j, 1, "GND"));
+        const int fils = s.ListF.Count();
+        fenetre.BtnSB(400, 1);
+        for (auto [depart, arrivee] :
+             {std::pair{sortie, j->Broche(0)->Pos}, std::pair{masse->Broche(0)->Pos, j->Broche(1)->Pos}}) {
+            Cliquer(fenetre, depart);
+            Cliquer(fenetre, arrivee);
+        }
+        Echap(fenetre);
+        EXPECT_GE(s.ListF.Count(), fils + 2) << "the two wires";
     }
 
     // Rules check: no error, the transfer allowed.
