@@ -24,6 +24,7 @@
 #include <memory>
 #include <tuple>
 
+#include "GlisserChamp.h"
 #include "foundation/OptionDossier.h"
 #include "foundation/Texte.h"
 #include "platform/qt/CanvasQt.h"
@@ -70,30 +71,6 @@ void Clic(TChild& w, TPoint p)
     Souris(w, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, p);
     Souris(w, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, p);
     Souris(w, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, p);
-}
-
-// A press on the field `i`, as the user finds it on the screen, dragged so
-// that its anchor lands on `vers`: what "Déplacer un objet" does with it.
-bool GlisserChamp(TChild& w, int i, const TChamp& champ, TPoint vers)
-{
-    QWidget* v = w.SB->viewport();
-    const TPoint a = w.GrilleToScreen(champ.Pos), b = w.GrilleToScreen(vers);
-    for (int dy = -40; dy <= 40; dy += 2)
-        for (int dx = 0; dx <= 80; dx += 2)
-            if (w.ChercherChamp(a.X + dx, a.Y + dy) == i) {
-                const QPoint depart(a.X + dx, a.Y + dy), arrivee(b.X + dx, b.Y + dy);
-                for (auto [t, bouton, tenus, px] :
-                     {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(), depart},
-                      std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton), depart},
-                      std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::LeftButton), (depart + arrivee) / 2},
-                      std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::LeftButton), arrivee},
-                      std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(), arrivee}}) {
-                    QMouseEvent ev(t, QPointF(px), QPointF(v->mapToGlobal(px)), bouton, tenus, Qt::NoModifier);
-                    QApplication::sendEvent(v, &ev);
-                }
-                return true;
-            }
-    return false;
 }
 
 } // namespace
@@ -170,7 +147,7 @@ int main(int argc, char** argv)
     // put them to beside the body.
     w->BtnSB(800, 15);
     for (auto [i, vers] : {std::pair{1, TPoint{2300, 1400}}, std::pair{2, TPoint{2300, 1700}}})
-        if (!GlisserChamp(*w, i, w->Sym().Champ[static_cast<size_t>(i)], vers)) {
+        if (!GlisserChamp(*w, i, w->Sym().Champ[static_cast<size_t>(i)].Pos, vers)) {
             std::fprintf(stderr, "champ %d introuvable\n", i);
             return 1;
         }

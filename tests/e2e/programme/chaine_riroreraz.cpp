@@ -26,6 +26,7 @@
 #include "footprint_editor/Option.h"
 #include "foundation/Texte.h"
 #include "layout/model/Composant.h"
+#include "GlisserChamp.h"
 #include "foundation/OptionDossier.h"
 #include "platform/BoiteMessage.h"
 #include "platform/qt/CanvasQt.h"
@@ -80,30 +81,6 @@ void Clic(TChild& w, TPoint p, Qt::MouseButton b = Qt::LeftButton)
     Souris(w, QEvent::MouseButtonRelease, b, Qt::NoButton, p);
 }
 
-// A press on the field `i`, as the user finds it on the screen, dragged so
-// that its anchor lands on `vers`: what "Déplacer un objet" does with it.
-bool GlisserChamp(TChild& w, int i, const TChamp& champ, TPoint vers)
-{
-    QWidget* v = w.SB->viewport();
-    const TPoint a = w.GrilleToScreen(champ.Pos), b = w.GrilleToScreen(vers);
-    for (int dy = -40; dy <= 40; dy += 2)
-        for (int dx = 0; dx <= 80; dx += 2)
-            if (w.ChercherChamp(a.X + dx, a.Y + dy) == i) {
-                const QPoint depart(a.X + dx, a.Y + dy), arrivee(b.X + dx, b.Y + dy);
-                for (auto [t, bouton, tenus, px] :
-                     {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(), depart},
-                      std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton), depart},
-                      std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::LeftButton), (depart + arrivee) / 2},
-                      std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::LeftButton), arrivee},
-                      std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(), arrivee}}) {
-                    QMouseEvent ev(t, QPointF(px), QPointF(v->mapToGlobal(px)), bouton, tenus, Qt::NoModifier);
-                    QApplication::sendEvent(v, &ev);
-                }
-                return true;
-            }
-    return false;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -150,7 +127,7 @@ int main(int argc, char** argv)
     // silk-screen prints them.
     w->BtnSB(600, 8);
     for (auto [i, vers] : {std::pair{1, TPoint{2032, 1778}}, std::pair{2, TPoint{2032, 3048}}})
-        if (!GlisserChamp(*w, i, w->Com0().Champ(i), vers)) {
+        if (!GlisserChamp(*w, i, w->Com0().Champ(i).Pos, vers)) {
             std::fprintf(stderr, "champ %d introuvable\n", i);
             return 1;
         }
