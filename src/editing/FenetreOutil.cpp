@@ -32,11 +32,10 @@ void TFenetreOutilBase::showEvent(QShowEvent* e)
     if (m_premierAffichage) {
         m_premierAffichage = false;
         const platform::TMemIniFile ini(GetFichierIni(FichierIniOptions));
-        // Never stored: beside the documents, inside the frame, not over
-        // its menus in the screen's corner.
-        if (ini.SectionExists(m_section))
-            ReadPositionForm(this, ini, m_section);
-        else
+        // Never stored, or stored on a screen since gone (left of or above
+        // today's, its place negative) or larger: beside the documents,
+        // inside the frame, not over its menus in the screen's corner.
+        if (!ReadPositionForm(this, ini, m_section))
             move(PlaceOutilDansCadre(this));
     }
     QWidget::showEvent(e);

@@ -2,8 +2,10 @@
 // (Q1) driving an emitter follower (Q2), its output coupled by C1 to the
 // connector J1. The connector's footprint is drawn in Riroreraz's window and
 // its symbol in Kolmerig's (helper programs of tests/e2e/programme: the
-// editors' windows cannot share one test program), both saved into the
-// suite's folders; the schematic, started from the template normal.dm5
+// editors' windows cannot share one test program), their name and value
+// texts dragged next to the drawing, both saved into the suite's folders
+// (on the board, the connector's name and value print next to its
+// outline); the schematic, started from the template normal.dm5
 // chosen in the new-file dialog and saved at once into the schematic folder,
 // with the shipped symbols and the new one (chosen in the library browser
 // and placed by a click), is made in a Dravenel window, passes its rules
@@ -20,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -30,10 +33,12 @@
 #include <QFile>
 
 #include <QProcess>
+#include <QRect>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -46,12 +51,14 @@
 #include "layout/model/Composant.h"
 #include "layout/model/Guide.h"
 #include "layout/model/Pastille.h"
+#include "primitives/CustomA1A2.h"
 #include "layout/model/Segment.h"
 #include "layout/model/Typon.h"
 #include "schematic/model/ConstructionReseau.h"
 #include "schematic/editor/Child1.h"
 #include "editing/TamponDessin.h"
 #include "schematic/editor/Dial100.h"
+#include "schematic/editor/Dial105.h"
 #include "schematic/editor/Dial119.h"
 #include "schematic/editor/DialOption.h"
 #include "schematic/model/NetlistCIR.h"
@@ -98,9 +105,9 @@ TSymbole* Poser(TSchema& s, const TSymbole& modele, int broche, TPoint p)
     return sym;
 }
 
-// Each pin is joined by a short wire, away from the symbol's middle, to a
-// label of its net, or to a power symbol for the supply and ground.
-void Relier(TSchema& s, const Bibliotheque_& b, const TSymbole& sym, int i, const std::string& net)
+// Where the short wire of Relier from that pin ends: away from the symbol's
+// middle, up to the supply, down to the ground.
+TPoint Bout(const TSymbole& sym, int i, const std::string& net)
 {
     TPoint milieu{0, 0};
     for (int k = 0; k < sym.LBr.Count(); ++k) {
@@ -115,6 +122,14 @@ void Relier(TSchema& s, const Bibliotheque_& b, const TSymbole& sym, int i, cons
     else if (std::abs(dx) >= std::abs(dy)) bout.X += dx < 0 ? -600 : 600;
     else bout.Y += dy < 0 ? -600 : 600;
     if (bout.X != pin.X && (net == "VCC" || net == "GND")) bout.X = pin.X;
+    return bout;
+}
+
+// Each pin is joined by a short wire, away from the symbol's middle, to a
+// label of its net, or to a power symbol for the supply and ground.
+void Relier(TSchema& s, const Bibliotheque_& b, const TSymbole& sym, int i, const std::string& net)
+{
+    const TPoint pin = sym.Broche(i)->Pos, bout = Bout(sym, i, net);
     Fil(s, pin, bout);
     if (net == "VCC") Poser(s, b.vcc, 0, bout)->Champ[2].Text = "5";
     else if (net == "GND") Poser(s, b.gnd, 0, bout);
@@ -132,37 +147,48 @@ TSymbole* Partie(TSchema& s, const Bibliotheque_& b, const TSymbole& modele, con
 }
 
 // Q1: 430k base bias, 1k collector load, emitter grounded; Q2 follows Q1's
-// collector with 1k in its emitter; C1 takes the output to J1 (placed apart,
-// from the library browser). The shipped symbols bring their footprint names
-// and simulation texts, the template's note the models they name.
-void SchemaDeuxTransistors(TSchema& s)
+// collector with 1k in its emitter (R3, from the quick palette: `r3` places
+// it); C1 takes the output to J1 (placed apart, from the library browser).
+// The shipped symbols bring their footprint names and simulation texts, the
+// template's note the models they name.
+TSymbole* SchemaDeuxTransistors(TSchema& s, const std::function<TSymbole*()>& r3)
 {
     const Bibliotheque_ b;
     Partie(s, b, b.r, "R1", {0, 0}, {"VCC", "B1"}, "430k");
     Partie(s, b, b.r, "R2", {2500, 0}, {"VCC", "C1N"}, "1k");
     Partie(s, b, b.q, "Q1", {6500, -800}, {"C1N", "B1", "GND"}, "BC547");
     Partie(s, b, b.q, "Q2", {9500, -800}, {"VCC", "C1N", "OUT"}, "BC547");
-    Partie(s, b, b.r, "R3", {12000, 0}, {"OUT", "GND"}, "1k");
-    Partie(s, b, b.c, "C1", {14500, 0}, {"OUT", "SORTIE"}, "100n");
-    Commande(s, "|.op");
+    if (TSymbole* r = r3()) {
+        r->Champ[2].Text = "1k";
+        Relier(s, b, *r, 0, "OUT");
+        Relier(s, b, *r, 1, "GND");
+    }
+    return Partie(s, b, b.c, "C1", {14500, 0}, {"OUT", "SORTIE"}, "100n");
 }
 
-// A click of the left button on the widget's point px.
-void Cliquer(QWidget* v, QPoint px)
+// A click of that button (the left one by default) on the widget's point px.
+void Cliquer(QWidget* v, QPoint px, Qt::MouseButton b = Qt::LeftButton)
 {
     for (auto [type, bouton, tenus] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons()},
-                                       std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
-                                       std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons()}}) {
+                                       std::tuple{QEvent::MouseButtonPress, b, Qt::MouseButtons(b)},
+                                       std::tuple{QEvent::MouseButtonRelease, b, Qt::MouseButtons()}}) {
         QMouseEvent ev(type, QPointF(px), QPointF(v->mapToGlobal(px)), bouton, tenus, Qt::NoModifier);
         QApplication::sendEvent(v, &ev);
     }
 }
 
-// A click of the left button on the sheet's point p.
-void Cliquer(TChild& w, TPoint p)
+// A click on the sheet's point p.
+void Cliquer(TChild& w, TPoint p, Qt::MouseButton b = Qt::LeftButton)
 {
     const TPoint e = w.GrilleToScreen(p);
-    Cliquer(w.SB->viewport(), QPoint(e.X, e.Y));
+    Cliquer(w.SB->viewport(), QPoint(e.X, e.Y), b);
+}
+
+// Esc on the sheet: the tool under way ends.
+void Echap(TChild& w)
+{
+    QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w.SB, &echap);
 }
 
 // "Fichier" › "Nouveau": in its dialog, a click on the template in the list
@@ -201,8 +227,7 @@ TSymbole* PlacerBorne(TChild& w, const std::string& famille, TPoint p)
     navigateur.BtnOK->click();
     const int avant = w.Sch().ListS.Count();
     Cliquer(w, p);
-    QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(w.SB, &echap);
+    Echap(w);
     if (w.Sch().ListS.Count() != avant + 1) return nullptr;
     TSymbole* j = w.Sch().ListS.GetSymbole(avant);
     j->Champ[2].Text = "bornier";
@@ -291,10 +316,12 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     EXPECT_EQ(borne.Broche(1)->Pos.Y - borne.Broche(0)->Pos.Y, 1000);
 
     // The schematic in a new Dravenel window, from the template chosen in the
-    // new-file dialog, saved at once into the schematic folder. The shipped
-    // parts and the wires are put on the sheet by code (a mouse script per
-    // pin would be long), the new connector as the user places it; the
-    // checks, the netlists and the hand-off are the window's own commands.
+    // new-file dialog, saved at once into the schematic folder. Most shipped
+    // parts and their wires are put on the sheet by code (a mouse script per
+    // pin would be long); R3 comes from the quick palette, the analysis text
+    // from the text tool, the new connector from the library browser and its
+    // wires from the wire tool, as the user places them; the checks, the
+    // netlists and the hand-off are the window's own commands.
     platform::InstallerFabriqueBitmapQt();
     RAZOptionPerso(Option);
     Option.CIR_Editeur = false;
@@ -316,18 +343,69 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
     EXPECT_EQ(dossierPropose, OptionDossier.DR_RepSch);
     TSchema& s = fenetre.Sch();
     ASSERT_EQ(s.ListFo.Count(), 1) << "the template's sheet";
-    SchemaDeuxTransistors(s);
     fenetre.Zoomer(2000, 26000, 2000, 6000, 0);
+    // R3 from the quick palette (the left bar's "R"): turned a quarter by
+    // the right button, placed by a click, Esc.
+    OptionDossier.RepSym1 = SUITE_TEST_DATA "/../../data/bibliotheque/sym_electronic/";
+    SchemaDeuxTransistors(s, [&]() -> TSymbole* {
+        const int avant = s.ListS.Count();
+        fenetre.Btn_Taille(301);
+        const TPoint p{15000, 4400};
+        Cliquer(fenetre, p, Qt::RightButton);
+        Cliquer(fenetre, p);
+        Echap(fenetre);
+        EXPECT_EQ(s.ListS.Count(), avant + 1) << Lignes(journal);
+        if (s.ListS.Count() != avant + 1) return nullptr;
+        TSymbole* r = s.ListS.GetSymbole(avant);
+        EXPECT_EQ(r->Champ[1].Text, "R3") << "named from its abbreviation";
+        EXPECT_EQ(r->Broche(0)->Pos.X, r->Broche(1)->Pos.X) << "turned upright";
+        return r;
+    });
+    // The analysis, with "Définir et placer un texte": the text in its
+    // dialog, OK, a click on the sheet, Esc.
+    fenetre.ExecuterDialogue = [](QDialog& d) {
+        auto& texte = dynamic_cast<TDlg105&>(d);
+        texte.Edit1->setText("|.op");
+        texte.BitBtn1Click();
+        return texte.result();
+    };
+    const int textes = s.ListT.Count();
+    fenetre.Btn_Texte();
+    Cliquer(fenetre, {4000, 5800});
+    Echap(fenetre);
+    fenetre.ExecuterDialogue = nullptr;
+    ASSERT_EQ(s.ListT.Count(), textes + 1);
+    EXPECT_EQ(s.ListT.Texte(textes)->Text[0], "|.op");
     OptionDossier.RepSym1 = (env.home / "symboles").string() + "/";
     TSymbole* j = PlacerBorne(fenetre, "essais", {19800, 3600});
     ASSERT_NE(j, nullptr) << Lignes(journal);
     EXPECT_EQ(j->Champ[1].Text, "J1") << "named from its abbreviation";
     EXPECT_EQ(j->Champ[3].Text, "bornier_chaine") << "its footprint from the symbol";
     EXPECT_EQ(j->Broche(0)->Pos, (TPoint{19800, 3600})) << "on the snapping grid where clicked";
+    // Its name and value where they were dragged in Kolmerig, beside its
+    // body (a new symbol puts them 25 mm away).
+    for (int i : {1, 2}) {
+        const TPoint f = j->Champ[static_cast<size_t>(i)].Pos, b = j->Broche(0)->Pos;
+        EXPECT_LE(std::max(std::abs(f.X - b.X), std::abs(f.Y - b.Y)), 800)
+            << "field " << i << " at " << f.X << "," << f.Y << ", pin 1 at " << b.X << "," << b.Y;
+    }
+    // Its wires with "Placer un fil", from the label of its net and from a
+    // ground symbol: a click where each starts, and one on its pin, which
+    // ends it.
     {
         const Bibliotheque_ b;
-        Relier(s, b, *j, 0, "SORTIE");
-        Relier(s, b, *j, 1, "GND");
+        const TPoint sortie = Bout(*j, 0, "SORTIE");
+        Label(s, sortie, "SORTIE");
+        const TSymbole* masse = Poser(s, b.gnd, 0, Bout(*j, 1, "GND"));
+        const int fils = s.ListF.Count();
+        fenetre.BtnSB(400, 1);
+        for (auto [depart, arrivee] :
+             {std::pair{sortie, j->Broche(0)->Pos}, std::pair{masse->Broche(0)->Pos, j->Broche(1)->Pos}}) {
+            Cliquer(fenetre, depart);
+            Cliquer(fenetre, arrivee);
+        }
+        Echap(fenetre);
+        EXPECT_GE(s.ListF.Count(), fils + 2) << "the two wires";
     }
 
     // Rules check: no error, the transfer allowed.
@@ -452,6 +530,27 @@ TEST_F(ChaineComplete, DuSchemaALaCarteFabriquee)
         }
         return false;
     };
+    // The connector's name and value print on the silk-screen next to its
+    // outline, where they were dragged in Riroreraz.
+    for (int i = 0; i < typon.LCom.Count(); ++i) {
+        const TComposant& c = *typon.LCom.GetComposant(i);
+        if (c.Champ(1).Text != "J1") continue;
+        ASSERT_GT(c.LCo.Count(), 0);
+        QRect contour;
+        for (int k = 0; k < c.LCo.Count(); ++k) {
+            const auto* seg = dynamic_cast<const TCustomA1A2*>(c.LCo.Items(k));
+            if (!seg) continue;
+            contour |= QRect(QPoint(seg->A1.X, seg->A1.Y), QPoint(seg->A2.X, seg->A2.Y)).normalized();
+        }
+        for (int n : {1, 2}) {
+            const TPoint f = c.Champ(n).Pos;
+            const int dx = std::max({0, contour.left() - f.X, f.X - contour.right()});
+            const int dy = std::max({0, contour.top() - f.Y, f.Y - contour.bottom()});
+            EXPECT_LE(std::max(dx, dy), 600) << "field " << n << " at " << f.X << "," << f.Y << ", outline "
+                                             << contour.left() << "," << contour.top() << " " << contour.right()
+                                             << "," << contour.bottom();
+        }
+    }
     EXPECT_EQ(typon.LGui.Count(), 10);
     EXPECT_TRUE(relie("R1", 2, "Q1", 2));
     EXPECT_TRUE(relie("R2", 2, "Q1", 1));

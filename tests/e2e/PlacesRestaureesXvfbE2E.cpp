@@ -204,3 +204,94 @@ TEST(PlacesRestaureesXvfbE2E, LesFenetresRestaureesReviennentSurUnEcranPlusPetit
                       apresPetit.ReadInteger("ToolC", "Width", -1), apresPetit.ReadInteger("ToolC", "Height", -1));
     EXPECT_TRUE(zone.contains(outil)) << "palette " << TexteRect(outil);
 }
+
+// Palettes left on a monitor since removed on the left or above: the place
+// stored is negative. They come back with their whole frame (the window
+// manager's title bar included) inside the work area, so that they can be
+// dragged, and off the frame's menu bar, where a palette never placed goes.
+// A palette stored on the screen comes back with its frame exactly there
+// (not a title bar higher at each start); the symbol browser, which keeps no
+// place, opens whole too.
+TEST(PlacesRestaureesXvfbE2E, UnePaletteLaisseeAGaucheOuAuDessusRevientEntiere)
+{
+    struct Cas {
+        const char* programme;
+        const char* titreCadre;
+        const char* document;
+        // The palette's section, its title and the key that shows it.
+        const char* section;
+        const char* titre;
+        const char* touche;
+        QPoint stockee;
+        bool surLEcran;
+    };
+    const Cas cas[] = {
+        {"dravenel", "DRAVENEL", "schematic/vre_exemple.dr5", "ToolC", "Symboles", "F12", {-500, -300}, false},
+        {"dravenel", "DRAVENEL", "schematic/vre_exemple.dr5", "ToolC", "Symboles", "F12", {300, 200}, true},
+        {"plavirex", "PLAVIREX", "layout/carte_essai.pv5", "ToolC", "Composants", "F12", {-400, 40}, false},
+        {"plavirex", "PLAVIREX", "layout/carte_essai.pv5", "ToolW", "Coordonn", "F11", {300, -6}, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.programme) + " " + c.section + " " + std::to_string(c.stockee.x()) + ","
+                     + std::to_string(c.stockee.y()));
+        const fs::path exe = fs::path(SUITE_BIN_DIR) / c.programme;
+        if (!fs::exists(exe))
+            GTEST_SKIP() << "no " << c.programme << " in this build";
+        essai::EnvironnementTemporaire env;
+        AssocierExtension(fs::path(c.document).extension().string().substr(1), fs::canonical(exe).string());
+        const fs::path document = env.home / fs::path(c.document).filename();
+        fs::copy_file(fs::path(SUITE_TEST_DATA) / c.document, document);
+        const fs::path options = essai::FichierOptionsProgramme(env, c.programme);
+        fs::create_directories(options.parent_path());
+        {
+            platform::TMemIniFile ini(options.string());
+            ini.WriteInteger(c.section, "Left", c.stockee.x());
+            ini.WriteInteger(c.section, "Top", c.stockee.y());
+            ini.WriteInteger(c.section, "Width", 190);
+            ini.WriteInteger(c.section, "Height", 260);
+            ini.UpdateFile();
+        }
+        essai::TBureauXvfb x;
+        if (const std::string raison = x.Demarrer(env.racine / "pixels", QStringLiteral("1024x700")); !raison.empty())
+            GTEST_SKIP() << raison;
+        // The programs' locks are named after their display.
+        env.Definir("DISPLAY", x.ecran.toStdString());
+        const QRect zone = x.ZoneTravail();
+        QProcess* p = x.Lancer(QString::fromStdString(exe.string()), {QString::fromStdString(document.string())});
+        unsigned long cadre = 0;
+        ASSERT_TRUE(essai::AttendreQue([&] { return (cadre = x.Cadre(c.titreCadre)) != 0; }, 20000));
+        QThread::msleep(1500);
+        x.Cliquer(500, 300);
+        x.Touches({c.touche});
+        const unsigned long palette = x.AttendreFenetre(c.titre);
+        ASSERT_NE(palette, 0u) << "no palette";
+        QThread::msleep(800);
+        const QRect g = x.GeometrieAvecCadre(palette);
+        EXPECT_TRUE(zone.contains(g)) << "palette " << TexteRect(g);
+        if (c.surLEcran) {
+            EXPECT_EQ(g.topLeft(), c.stockee) << "palette " << TexteRect(g);
+        } else {
+            // The frame's menu bar, at the top of its client area.
+            const QRect client = x.Geometrie(cadre);
+            const QRect menu(client.topLeft(), QSize(client.width(), 20));
+            EXPECT_FALSE(g.intersects(menu)) << "palette " << TexteRect(g) << " over the menu " << TexteRect(menu);
+        }
+        if (std::string(c.programme) == "dravenel" && !c.surLEcran) {
+            // The symbol browser (first button of the left bar).
+            x.Cliquer(13, 138);
+            const unsigned long navigateur = x.AttendreFenetre("Placer un symbole");
+            EXPECT_NE(navigateur, 0u) << "no symbol browser";
+            if (navigateur) {
+                QThread::msleep(500);
+                EXPECT_TRUE(zone.contains(x.GeometrieAvecCadre(navigateur)))
+                    << "browser " << TexteRect(x.GeometrieAvecCadre(navigateur));
+            }
+        }
+        x.Ecran().save(QString::fromStdString((DossierPhotosPlaces()
+                                               / (std::string("places_negatives_") + c.programme + "_" + c.section
+                                                  + "_" + std::to_string(c.stockee.x()) + ".png"))
+                                                  .string()));
+        p->terminate();
+        ASSERT_TRUE(p->waitForFinished(20000));
+    }
+}

@@ -84,19 +84,22 @@ QMargins MargesCadre(const QWidget* fenetre)
     if (proprietaire && !proprietaire->windowFlags().testFlag(Qt::FramelessWindowHint))
         if (const QWindow* w = proprietaire->windowHandle()) {
             QMargins m = w->frameMargins();
-            // A maximised owner has lost its side borders to the window
-            // manager; a window of its own keeps them, at least a pixel.
+            // A maximised owner has lost its borders to the window manager,
+            // the one above its title bar too; a window of its own keeps
+            // them, at least a pixel.
             if (proprietaire->isMaximized() && !m.isNull())
-                m = QMargins(std::max(m.left(), 1), m.top(), std::max(m.right(), 1), std::max(m.bottom(), 1));
+                m = QMargins(std::max(m.left(), 1), m.top() + (m.left() == 0 ? 1 : 0), std::max(m.right(), 1),
+                             std::max(m.bottom(), 1));
             return m;
         }
     return {};
 }
 
-namespace {
+QPoint PositionPourCadre(QPoint coin, const QMargins& marges, bool encadree)
+{
+    return encadree ? coin : coin + QPoint(marges.left(), marges.top());
+}
 
-// Inside the screens' work areas taken together: a window across two
-// screens side by side is on the screen as much as one on a single screen.
 bool SurLesEcrans(const QRect& cadre)
 {
     QRegion zones;
@@ -105,21 +108,47 @@ bool SurLesEcrans(const QRect& cadre)
     return !zones.isEmpty() && QRegion(cadre).subtracted(zones).isEmpty();
 }
 
+namespace {
+
+// Made by Qt, not framed yet by the window manager: a move places its client.
+bool Encadree(const QWidget* fenetre)
+{
+    if (!fenetre->testAttribute(Qt::WA_WState_Created))
+        return true;
+    const QWindow* w = fenetre->windowHandle();
+    return !w || !w->frameMargins().isNull();
+}
+
 } // namespace
+
+void PlacerCadre(QWidget* fenetre, QPoint coin)
+{
+    const QPoint p = PositionPourCadre(coin, MargesCadre(fenetre), Encadree(fenetre));
+    if (p != fenetre->pos())
+        fenetre->move(p);
+}
+
+void PlacerDansEcran(QWidget* fenetre, QPoint coin, bool redimensionner)
+{
+    const QMargins marges = MargesCadre(fenetre);
+    // The window's size leaves its frame out.
+    const QRect cadre(coin, fenetre->size().grownBy(marges));
+    QRect dedans = cadre;
+    if (!SurLesEcrans(cadre)) {
+        const QSize tailleMin = fenetre->minimumSize().grownBy(marges);
+        dedans = CadreDansZone(cadre, ZoneEcranDe(cadre), redimensionner, tailleMin);
+    }
+    if (dedans.size() != cadre.size())
+        fenetre->resize(dedans.size().shrunkBy(marges));
+    PlacerCadre(fenetre, dedans.topLeft());
+}
 
 void RamenerDansEcran(QWidget* fenetre, bool redimensionner)
 {
-    const QMargins marges = MargesCadre(fenetre);
-    // The position of a window includes its frame, its size does not.
-    const QRect cadre(fenetre->pos(), fenetre->size().grownBy(marges));
-    if (SurLesEcrans(cadre))
+    // The position of a window is its frame's, its size is its client's.
+    if (SurLesEcrans(QRect(fenetre->pos(), fenetre->size().grownBy(MargesCadre(fenetre)))))
         return;
-    const QSize tailleMin = fenetre->minimumSize().grownBy(marges);
-    const QRect dedans = CadreDansZone(cadre, ZoneEcranDe(cadre), redimensionner, tailleMin);
-    if (dedans.size() != cadre.size())
-        fenetre->resize(dedans.size().shrunkBy(marges));
-    if (dedans.topLeft() != cadre.topLeft())
-        fenetre->move(dedans.topLeft());
+    PlacerDansEcran(fenetre, fenetre->pos(), redimensionner);
 }
 
 } // namespace platform

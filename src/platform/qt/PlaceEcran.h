@@ -35,10 +35,29 @@ QRect ZoneEcranDe(const QRect& cadre);
 // none for a window without frame.
 QMargins MargesCadre(const QWidget* fenetre);
 
-// Brings a top-level window, shown or about to be, inside the work area of
-// its screen (CadreDansZone, its frame included); its size shrinks only with
-// `redimensionner` and never below its minimum. Nothing changes when it is
-// inside already.
+// Where the window's client area goes for its frame's top-left corner to be
+// at `coin`: Qt places a window it has made but the window manager has not
+// framed yet (during its first showing) by its client area, the frame then
+// growing around it, up and left; any other by its frame. `encadree`: the
+// window manager has framed it, or Qt has not made it yet.
+QPoint PositionPourCadre(QPoint coin, const QMargins& marges, bool encadree);
+
+// Whether the whole outer rectangle lies on the screens' work areas taken
+// together (a window across two screens side by side is on the screen).
+bool SurLesEcrans(const QRect& cadre);
+
+// Puts the window so that its frame's top-left corner (the window manager's
+// title bar included) is at `coin`, shown or about to be.
+void PlacerCadre(QWidget* fenetre, QPoint coin);
+
+// Puts a top-level window, shown or about to be, with its frame's corner at
+// `coin` (a stored place), brought inside the work area of its screen
+// (CadreDansZone, its frame included) when that place is not on the screens;
+// its size shrinks only with `redimensionner` and never below its minimum.
+void PlacerDansEcran(QWidget* fenetre, QPoint coin, bool redimensionner = true);
+
+// The same from where the window stands: nothing changes when it is inside
+// already.
 void RamenerDansEcran(QWidget* fenetre, bool redimensionner = true);
 
 } // namespace platform

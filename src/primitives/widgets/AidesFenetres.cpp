@@ -21,15 +21,23 @@ void SavePositionForm(const QWidget* fenetre, platform::TMemIniFile& ini, const 
     ini.WriteInteger(section, "Height", fenetre->height());
 }
 
-void ReadPositionForm(QWidget* fenetre, const platform::TMemIniFile& ini, const std::string& section)
+bool ReadPositionForm(QWidget* fenetre, const platform::TMemIniFile& ini, const std::string& section)
 {
     if (!ini.SectionExists(section))
-        return;
-    fenetre->move(platform::PositionBornee(ini.ReadInteger(section, "Left", 555), ini.ReadInteger(section, "Top", 170)));
+        return false;
+    const QPoint coin =
+        platform::PositionBornee(ini.ReadInteger(section, "Left", 555), ini.ReadInteger(section, "Top", 170));
     fenetre->resize(ini.ReadInteger(section, "Width", 178), ini.ReadInteger(section, "Height", 100));
+    if (!fenetre->isWindow()) {
+        fenetre->move(coin);
+        return true;
+    }
+    // The place stored is the frame's, as the window was saved framed.
+    const bool surLesEcrans =
+        platform::SurLesEcrans(QRect(coin, fenetre->size().grownBy(platform::MargesCadre(fenetre))));
     // Stored on a larger screen, or on one since removed: shown on today's.
-    if (fenetre->isWindow())
-        platform::RamenerDansEcran(fenetre);
+    platform::PlacerDansEcran(fenetre, coin);
+    return surLesEcrans;
 }
 
 Qt::CursorShape CurseurCelluleGrille(int colonne, int ligne)

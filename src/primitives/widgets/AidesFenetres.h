@@ -15,8 +15,10 @@ void SavePositionForm(const QWidget* fenetre, platform::TMemIniFile& ini, const 
 // When the section exists, reads them back (defaults 555, 170, 178, 100); when
 // not, the window keeps its bounds. A place no longer on a screen is brought
 // inside the work area of the screen the window lands on, its size cut to it
-// when larger; a place on a screen is kept as stored.
-void ReadPositionForm(QWidget* fenetre, const platform::TMemIniFile& ini, const std::string& section);
+// when larger; a place on a screen is kept as stored, the window manager's
+// frame where it was. False when nothing was stored or when the place stored
+// was not wholly on today's screens.
+bool ReadPositionForm(QWidget* fenetre, const platform::TMemIniFile& ini, const std::string& section);
 
 // The cursor over a grid cell: the hand over the first column of a data row,
 // the arrow elsewhere (the title row is row 0, data rows count from 1).

@@ -5,7 +5,8 @@
 // pin tool (their dialog answered as a user would) and its reference point
 // set, by mouse events on the drawing area; its abbreviation and footprint
 // name come from the fields dialog, its terminal role from the
-// characteristics dialog. The pins are placed on the 2 mm snap the schematic
+// characteristics dialog; its name and value texts are dragged beside the
+// body with the move tool. The pins are placed on the 2 mm snap the schematic
 // uses, so that a wire reaches each. "Sauver" asks for its path, then the
 // window is captured.
 //
@@ -23,7 +24,9 @@
 #include <memory>
 #include <tuple>
 
+#include "GlisserChamp.h"
 #include "foundation/OptionDossier.h"
+#include "foundation/Texte.h"
 #include "platform/qt/CanvasQt.h"
 #include "schematic/model/Symbole.h"
 #include "support/BoiteEnregistree.h"
@@ -140,6 +143,15 @@ int main(int argc, char** argv)
     };
     w->Btn_Carac();
     cadre.modal = nullptr;
+    // "Nom" and "Valeur" dragged with the move tool from where "Nouveau"
+    // put them to beside the body.
+    w->BtnSB(800, 15);
+    for (auto [i, vers] : {std::pair{1, TPoint{2300, 1400}}, std::pair{2, TPoint{2300, 1700}}})
+        if (!GlisserChamp(*w, i, w->Sym().Champ[static_cast<size_t>(i)].Pos, vers)) {
+            std::fprintf(stderr, "champ %d introuvable\n", i);
+            return 1;
+        }
+    QApplication::sendEvent(w->SB, &echap);
     const std::string chemin = argv[1];
     w->ChoisirFichierSauvegarde = [&chemin](const std::string&, const std::string&) { return chemin; };
     if (!w->MenuFichierSauver()) {

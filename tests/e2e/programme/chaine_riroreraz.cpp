@@ -4,7 +4,8 @@
 // makes it, gets an outline drawn with the outline tool, two pads defined in
 // the pad dialog and placed with the pad tool and its origin put on pad 1,
 // by mouse events on the drawing area; its abbreviation comes from the
-// fields dialog. "Sauver" asks for its path, then the window is captured.
+// fields dialog, and its name and value texts are dragged next to the outline
+// with the move tool. "Sauver" asks for its path, then the window is captured.
 //
 // chaine_riroreraz FOOTPRINT.cps PICTURE.png: prints each message box shown
 // (none is expected: the save has nothing left to ask), then "fin" once both
@@ -16,12 +17,16 @@
 
 #include <cstdio>
 #include <memory>
+#include <tuple>
 
 #include "footprint_editor/CadreChild.h"
 #include "footprint_editor/Child.h"
 #include "footprint_editor/Dial01.h"
 #include "footprint_editor/Dial02.h"
 #include "footprint_editor/Option.h"
+#include "foundation/Texte.h"
+#include "layout/model/Composant.h"
+#include "GlisserChamp.h"
 #include "foundation/OptionDossier.h"
 #include "platform/BoiteMessage.h"
 #include "platform/qt/CanvasQt.h"
@@ -117,6 +122,16 @@ int main(int argc, char** argv)
     QApplication::sendEvent(w->SB, &echap);
     w->Btn_Champ();
     QApplication::processEvents();
+    // "Nom" and "Valeur" dragged with the move tool from where "Nouveau"
+    // put them to just above and below the outline, where the board's
+    // silk-screen prints them.
+    w->BtnSB(600, 8);
+    for (auto [i, vers] : {std::pair{1, TPoint{2032, 1778}}, std::pair{2, TPoint{2032, 3048}}})
+        if (!GlisserChamp(*w, i, w->Com0().Champ(i).Pos, vers)) {
+            std::fprintf(stderr, "champ %d introuvable\n", i);
+            return 1;
+        }
+    QApplication::sendEvent(w->SB, &echap);
     const std::string chemin = argv[1];
     w->ChoisirFichierSauvegarde = [&chemin](const std::string&, const std::string&) { return chemin; };
     if (!w->MenuFichierSauver()) {

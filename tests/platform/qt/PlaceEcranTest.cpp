@@ -47,6 +47,22 @@ TEST(PlaceEcran, UnePlaceHorsDeLaZoneRevientDedans)
             SCOPED_TRACE(x0);
             EXPECT_EQ(platform::CadreDansZone(c.stockee, zone, c.redimensionner), c.attendue);
         }
+        // Left of or above the screen, the window manager's frame counted (a
+        // 20-pixel title bar, borders of 1, a bottom handle of 5): the frame
+        // comes in whole, and a window not framed yet, placed by its client
+        // area, is put that far further in; a framed one by its frame.
+        {
+            const QMargins marges(1, 20, 1, 5);
+            for (const QRect stockee : {QRect(x0 - 500, -300, 190, 260), QRect(x0 + 300, -6, 190, 260),
+                                        QRect(x0 - 30, 200, 190, 260)}) {
+                SCOPED_TRACE(stockee.y());
+                const QRect cadre = platform::CadreDansZone(stockee.marginsAdded(QMargins(0, 0, 2, 25)), zone, true);
+                EXPECT_TRUE(zone.contains(cadre));
+                EXPECT_EQ(platform::PositionPourCadre(cadre.topLeft(), marges, false),
+                          cadre.topLeft() + QPoint(1, 20));
+                EXPECT_EQ(platform::PositionPourCadre(cadre.topLeft(), marges, true), cadre.topLeft());
+            }
+        }
         // Never cut below the window's minimum: the caption shows first.
         EXPECT_EQ(platform::CadreDansZone(QRect(x0 + 300, 200, 1500, 900), zone, true, QSize(1100, 300)),
                   QRect(x0, 0, 1100, 676));
