@@ -2,6 +2,7 @@
 #include "Support.h"
 
 #include <QRadioButton>
+#include <cmath>
 
 #include "foundation/Journal.h"
 #include "layout/model/AidesTypon.h"
@@ -348,6 +349,141 @@ TEST_F(RoutageFenetre, EffacerLesFichiersDEssais)
     boite.reponses = {ReponseMessage::Non};
     f.MenuEffacerEssais();
     EXPECT_TRUE(fs::exists(env.home / "carte [Essai 02].pv5"));
+}
+
+// Five resistors in a chain, R2 with a third pad of no net (a click there
+// picks the component, not a track), and a strap and a via no connection uses.
+std::string CarteChaine(const fs::path& dossier)
+{
+    TTypon t;
+    t.LCom.Add(NouveauComposant(1, "R1", {{2540, 2540}, {2540, 5080}}));
+    t.LCom.Add(NouveauComposant(2, "R2", {{7620, 2540}, {7620, 5080}, {7620, 7620}}));
+    t.LCom.Add(NouveauComposant(3, "R3", {{12700, 2540}, {12700, 5080}}));
+    t.LCom.Add(NouveauComposant(4, "R4", {{17780, 2540}, {17780, 5080}}));
+    t.LCom.Add(NouveauComposant(7, "R5", {{22860, 2540}, {22860, 5080}}));
+    for (int32_t i = 1; i <= 3; ++i)
+        t.LGui.Add(NouveauGuide(i, 2, i + 1, 1, t.LCom.ComposantDeID(i)->GetPastille(1)->Pos,
+                                t.LCom.ComposantDeID(i + 1)->GetPastille(0)->Pos));
+    t.LGui.Add(NouveauGuide(4, 2, 7, 1, {17780, 5080}, {22860, 2540}));
+    auto* strap = NouveauComposant(5, "S1", {{2540, 12700}, {5080, 12700}}, "S");
+    strap->Divers.Special = sStrap;
+    t.LCom.Add(strap);
+    auto* via = NouveauComposant(6, "V1", {{12700, 12700}}, "V");
+    via->Divers.Special = sTraver;
+    t.LCom.Add(via);
+    t.NomFichier = (dossier / "chaine.pv5").string();
+    t.EcrireFichier();
+    return t.NomFichier;
+}
+
+// "Effacer un objet" clicked on a board point, as the mouse gives it.
+void CliquerEffacer(TChild& f, TPoint p, Qt::MouseButton bouton)
+{
+    f.BtnSB(601, 28);
+    QWidget* zone = f.SB->viewport();
+    const TPoint e = f.GrilleToScreen(p);
+    const QPoint q(e.X, e.Y);
+    auto envoyer = [&](QEvent::Type type, Qt::MouseButton b, Qt::MouseButtons tenus) {
+        QMouseEvent ev(type, q, zone->mapToGlobal(q), b, tenus, Qt::NoModifier);
+        QApplication::sendEvent(zone, &ev);
+    };
+    envoyer(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+    envoyer(QEvent::MouseButtonPress, bouton, bouton);
+    envoyer(QEvent::MouseButtonRelease, bouton, Qt::NoButton);
+}
+
+// A routed board, then the strap, R2 with its tracks and the track of R3 to
+// R4 deleted (the track of R4 to R5 stays), then a command that replaces the routing: the undos give back
+// the components and their connections, never a track of the routing that
+// is gone (nor the strap when the straps went with it). A cancelled run
+// keeps every undo.
+TEST_F(RoutageFenetre, LAnnulationNeRendPasLesPistesDUnRoutageRemplace)
+{
+    Option.conf_delete = false;
+    struct Cas {
+        const char* nom;
+        std::vector<ReponseMessage> reponses;
+        std::function<void(TChild&)> lancer;
+        bool remplace = true;
+        bool strapRendu = true; // the deleted strap comes back with the second undo
+    };
+    const std::vector<Cas> cas{
+        {"un essai",
+         {ReponseMessage::Ok, ReponseMessage::Non, ReponseMessage::Ok},
+         [](TChild& f) { f.MenuRouterUnEssai(); }},
+        {"essais multiples gardés",
+         {ReponseMessage::Ok, ReponseMessage::Non, ReponseMessage::Non},
+         [this](TChild& f) {
+             RepondreEssais(f, 2);
+             f.MenuEssaisMultiples();
+         }},
+        {"annuler le routage, straps et traversées compris",
+         {ReponseMessage::Oui, ReponseMessage::Oui},
+         [](TChild& f) { f.MenuAnnulerRoutage(true); },
+         true,
+         false},
+        {"un essai annulé", {ReponseMessage::Annuler}, [](TChild& f) { f.MenuRouterUnEssai(); },
+         false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        TChild& f = Ouvrir(CarteChaine(env.home));
+        boite.reponses = {ReponseMessage::Ok};
+        f.MenuRouterUnEssai();
+        ASSERT_GT(f.Zoduv().LSeg.Count(), 0);
+        f.Btn_VueEntier();
+        TTypon& d = f.Zoduv();
+        CliquerEffacer(f, {2540, 12700}, Qt::LeftButton);
+        ASSERT_EQ(d.LCom.ChercherNom("S1"), nullptr);
+        CliquerEffacer(f, {7620, 7620}, Qt::LeftButton);
+        ASSERT_EQ(d.LCom.ChercherNom("R2"), nullptr);
+        ASSERT_EQ(f.Undo.Record(1).ListS.Count() > 0, true);
+        // The longest segment of the track that reaches R4.
+        const TSegment* piste = nullptr;
+        for (int i = 0; i < d.LSeg.Count(); ++i)
+            if (const TSegment* s = d.LSeg.GetSegment(i); s->A1 == TPoint{17780, 2540} || s->A2 == TPoint{17780, 2540})
+                piste = s;
+        ASSERT_NE(piste, nullptr);
+        const TSegment* plusLong = nullptr;
+        for (int i = 0; i < d.LSeg.Count(); ++i)
+            if (const TSegment* s = d.LSeg.GetSegment(i); s->Piste == piste->Piste
+                && (!plusLong || std::hypot(s->A2.X - s->A1.X, s->A2.Y - s->A1.Y)
+                                     > std::hypot(plusLong->A2.X - plusLong->A1.X, plusLong->A2.Y - plusLong->A1.Y)))
+                plusLong = s;
+        const int pisteR4 = piste->Piste;
+        CliquerEffacer(f, {(plusLong->A1.X + plusLong->A2.X) / 2, (plusLong->A1.Y + plusLong->A2.Y) / 2},
+                       Qt::RightButton);
+        for (int i = 0; i < d.LSeg.Count(); ++i) ASSERT_NE(d.LSeg.GetSegment(i)->Piste, pisteR4);
+        ASSERT_EQ(f.Undo.Record(1).Quoi, 2);
+        ASSERT_TRUE(f.Undo.Disponible);
+
+        boite.messages.clear();
+        boite.reponses.assign(c.reponses.begin(), c.reponses.end());
+        c.lancer(f);
+        EXPECT_TRUE(boite.reponses.empty());
+        const std::vector<TObject*> pistes(d.LSeg.Elements());
+        const int guides = d.LGui.Count();
+        if (!c.remplace) {
+            // The track deletion comes back first, as before the run.
+            f.Btn_Undo();
+            EXPECT_GT(d.LSeg.Count(), int(pistes.size()));
+            fenetre.reset();
+            continue;
+        }
+        EXPECT_TRUE(f.Undo.Disponible);
+        f.Btn_Undo();
+        // R2 and its two connections, none of its tracks.
+        EXPECT_NE(d.LCom.ChercherNom("R2"), nullptr);
+        EXPECT_EQ(d.LGui.Count(), guides + 2);
+        EXPECT_EQ(d.LSeg.Elements(), pistes);
+        EXPECT_EQ(f.Undo.Disponible, c.strapRendu);
+        f.Btn_Undo();
+        EXPECT_EQ(d.LCom.ChercherNom("S1") != nullptr, c.strapRendu);
+        EXPECT_EQ(d.LSeg.Count(), int(pistes.size()));
+        EXPECT_FALSE(f.Undo.Disponible);
+        EXPECT_FALSE(cadre.annuler);
+        fenetre.reset();
+    }
 }
 
 TEST_F(RoutageFenetre, ParametresSurLeDocumentDeLaFenetre)
