@@ -3,6 +3,7 @@
 
 #include <QRadioButton>
 #include <cmath>
+#include <optional>
 
 #include "foundation/Journal.h"
 #include "layout/model/AidesTypon.h"
@@ -14,6 +15,7 @@
 #include "layout/output/widgets/Dial114.h"
 #include "layout/output/widgets/Dial115.h"
 #include "primitives/widgets/SaisieNombre.h"
+#include "support/TailleFichierLimitee.h"
 
 namespace essai {
 
@@ -482,6 +484,102 @@ TEST_F(RoutageFenetre, LAnnulationNeRendPasLesPistesDUnRoutageRemplace)
         EXPECT_EQ(d.LSeg.Count(), int(pistes.size()));
         EXPECT_FALSE(f.Undo.Disponible);
         EXPECT_FALSE(cadre.annuler);
+        fenetre.reset();
+    }
+}
+
+// A trial whose file cannot be written (the disk full for anything larger
+// than the board as it was) is a failed trial: its line says why, it is
+// never offered, the series says why it stopped, and the board, its undo and
+// its file are given back as after a failed run.
+TEST_F(RoutageFenetre, UnEssaiQuiNePeutEtreEcritRendLaCarte)
+{
+    Option.conf_delete = false;
+    for (const int echec : {1, 2}) {
+        SCOPED_TRACE(echec);
+        for (const char* nom : {"carte ORIGINAL.PV5", "carte [Essai 01].pv5", "carte [Essai 02].pv5"})
+            fs::remove(env.home / nom);
+        const std::string chemin = Carte();
+        TChild& f = Ouvrir(chemin);
+        boite.reponses = {ReponseMessage::Ok};
+        f.MenuRouterUnEssai();
+        f.Btn_VueEntier();
+        // R3 deleted with its track: an undo that holds tracks.
+        CliquerEffacer(f, {12700, 5080}, Qt::LeftButton);
+        ASSERT_EQ(f.Zoduv().LCom.ChercherNom("R3"), nullptr);
+        const int pistesUndo = f.Undo.Record(1).ListS.Count();
+        ASSERT_GT(pistesUndo, 0);
+        ASSERT_TRUE(f.MenuFichierSauver());
+        const std::string fichier = Lire(chemin);
+        const std::vector<TObject*> pistes(f.Zoduv().LSeg.Elements());
+        ASSERT_FALSE(pistes.empty());
+
+        f.ExecuterDialogue = [](QDialog& d) {
+            auto* dlg = dynamic_cast<TDlg115*>(&d);
+            if (!dlg) return int(QDialog::Rejected);
+            dlg->FormShow();
+            dlg->RB1->setChecked(true);
+            dlg->SN1->SetValeurI(3);
+            dlg->RB3->setChecked(true);
+            dlg->OKClick();
+            return dlg->result();
+        };
+        // The disk fills once the copy of the board as it was is written, or
+        // once trial 1 is.
+        std::optional<TTailleFichierLimitee> limite;
+        struct AttenteArmee : TProgressionEnregistreur {
+            std::function<void()> Pas;
+            void TraiterMessages() override
+            {
+                if (Pas) Pas();
+                TProgressionEnregistreur::TraiterMessages();
+            }
+        } attente;
+        attente.Pas = [&] {
+            if (echec == 1 && !limite && fs::exists(env.home / "carte ORIGINAL.PV5")) limite.emplace(512);
+        };
+        DefinirProgression(&attente);
+        std::vector<std::string> ouverts;
+        f.OuvrirFenetreEssai = [&](const std::string& c) {
+            ouverts.push_back(c);
+            if (!limite) limite.emplace(512);
+        };
+        journal.Lignes.clear();
+        boite.messages.clear();
+        boite.reponses = {ReponseMessage::Ok, ReponseMessage::Non, ReponseMessage::Ok, ReponseMessage::Non};
+        f.MenuEssaisMultiples();
+        limite.reset();
+        DefinirProgression(&progression);
+        EXPECT_FALSE(attente.Visible);
+
+        const std::string essai = (env.home / ("carte [Essai 0" + std::to_string(echec) + "].pv5")).string();
+        const std::string raison = "Impossible d'écrire le fichier " + essai + " : fichier trop grand";
+        EXPECT_TRUE(DansJournal("Essai n° 0" + std::to_string(echec) + ": " + raison));
+        EXPECT_TRUE(DansJournal("Erreur lors de l'enregistrement de l'essai"));
+        EXPECT_TRUE(DansJournal("Nb d'essais réalisés: " + std::to_string(echec)));
+        EXPECT_TRUE(DansJournal(echec == 1 ? "Taux de reussite maximum: 0%"
+                                           : "Taux de reussite maximum: Essai n° 1, 100%"));
+        EXPECT_FALSE(fs::exists(essai));
+        EXPECT_EQ(ouverts.size(), size_t(echec - 1));
+        std::vector<std::string> textes = boite.Textes();
+        EXPECT_NE(std::find(textes.begin(), textes.end(), "Le fichier " + essai + " n'a pas pu être écrit:\n" + raison),
+                  textes.end());
+        // The best trial is offered only when one was written.
+        const bool offert = std::any_of(textes.begin(), textes.end(), [](const std::string& t) {
+            return t.find("Voulez vous ouvrir le meilleur essai ?") != std::string::npos;
+        });
+        EXPECT_EQ(offert, echec == 2);
+        // No temporary file stays beside the board.
+        for (const auto& e : fs::directory_iterator(env.home))
+            EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+
+        EXPECT_EQ(f.Zoduv().LSeg.Elements(), pistes);
+        EXPECT_EQ(f.Zoduv().NomFichier, chemin);
+        EXPECT_FALSE(f.Modifie());
+        EXPECT_TRUE(f.Undo.Disponible);
+        EXPECT_EQ(f.Undo.Record(1).ListS.Count(), pistesUndo);
+        ASSERT_TRUE(f.MenuFichierSauver());
+        EXPECT_TRUE(Lire(chemin) == fichier);
         fenetre.reset();
     }
 }
