@@ -39,23 +39,44 @@ protected:
         t.LCom.Add(NouveauComposant(1, "R1", {{2540, 2540}, {2540, 5080}}));
         t.LCom.Add(NouveauComposant(2, "R2", {{7620, 2540}, {7620, 5080}}));
         t.LCom.Add(NouveauComposant(3, "R3", {{12700, 2540}, {12700, 5080}}));
-        auto guide = [&](int32_t a, int32_t na, int32_t b, int32_t nb) {
-            t.LGui.Add(NouveauGuide(a, na, b, nb, t.LCom.ComposantDeID(a)->GetPastille(na - 1)->Pos,
-                                    t.LCom.ComposantDeID(b)->GetPastille(nb - 1)->Pos));
-        };
-        guide(1, 2, 2, 1);
-        guide(2, 2, 3, 1);
+        Relier(t, 1, 2, 2, 1);
+        Relier(t, 2, 2, 3, 1);
         if (horsPas) {
             t.LCom.Add(NouveauComposant(4, "R4", {{20050, 2540}, {20050, 5080}}));
-            guide(3, 2, 4, 1);
+            Relier(t, 3, 2, 4, 1);
         }
-        auto* strap = NouveauComposant(5, "S1", {{2540, 10160}, {5080, 10160}}, "S");
+        return AvecSpeciaux(t, {2540, 10160}, "carte.pv5");
+    }
+    // Five resistors in a chain, R2 with a third pad of no net (a click there
+    // picks the component, not a track); a strap and a via as above.
+    std::string CarteChaine()
+    {
+        TTypon t;
+        t.LCom.Add(NouveauComposant(1, "R1", {{2540, 2540}, {2540, 5080}}));
+        t.LCom.Add(NouveauComposant(2, "R2", {{7620, 2540}, {7620, 5080}, {7620, 7620}}));
+        t.LCom.Add(NouveauComposant(3, "R3", {{12700, 2540}, {12700, 5080}}));
+        t.LCom.Add(NouveauComposant(4, "R4", {{17780, 2540}, {17780, 5080}}));
+        t.LCom.Add(NouveauComposant(7, "R5", {{22860, 2540}, {22860, 5080}}));
+        for (int32_t i = 1; i <= 3; ++i) Relier(t, i, 2, i + 1, 1);
+        Relier(t, 4, 2, 7, 1);
+        return AvecSpeciaux(t, {2540, 12700}, "chaine.pv5");
+    }
+    static void Relier(TTypon& t, int32_t a, int32_t na, int32_t b, int32_t nb)
+    {
+        t.LGui.Add(NouveauGuide(a, na, b, nb, t.LCom.ComposantDeID(a)->GetPastille(na - 1)->Pos,
+                                t.LCom.ComposantDeID(b)->GetPastille(nb - 1)->Pos));
+    }
+    // The strap S1 from p, the via V1 further right, then the board written
+    // in the home under that name.
+    std::string AvecSpeciaux(TTypon& t, TPoint p, const std::string& nom)
+    {
+        auto* strap = NouveauComposant(5, "S1", {p, {p.X + 2540, p.Y}}, "S");
         strap->Divers.Special = sStrap;
         t.LCom.Add(strap);
-        auto* via = NouveauComposant(6, "V1", {{10160, 10160}}, "V");
+        auto* via = NouveauComposant(6, "V1", {{p.X + 7620, p.Y}}, "V");
         via->Divers.Special = sTraver;
         t.LCom.Add(via);
-        t.NomFichier = (env.home / "carte.pv5").string();
+        t.NomFichier = (env.home / nom).string();
         t.EcrireFichier();
         return t.NomFichier;
     }
@@ -70,10 +91,11 @@ protected:
         const auto l = LignesJournal();
         return std::find(l.begin(), l.end(), ligne) != l.end();
     }
-    // The series' dialog answered: limited to n trials (0: until 100 %).
-    void RepondreEssais(TChild& f, int n)
+    // The series' dialog answered: limited to n trials (0: until 100 %),
+    // each trial shown in this window or in a new one.
+    void RepondreEssais(TChild& f, int n, bool nouvelleFenetre = false)
     {
-        f.ExecuterDialogue = [n](QDialog& d) {
+        f.ExecuterDialogue = [n, nouvelleFenetre](QDialog& d) {
             auto* dlg = dynamic_cast<TDlg115*>(&d);
             EXPECT_NE(dlg, nullptr);
             if (!dlg) return int(QDialog::Rejected);
@@ -84,7 +106,7 @@ protected:
             } else {
                 dlg->RB2->setChecked(true);
             }
-            dlg->RB4->setChecked(true);
+            (nouvelleFenetre ? dlg->RB3 : dlg->RB4)->setChecked(true);
             dlg->OKClick();
             return dlg->result();
         };
@@ -353,31 +375,6 @@ TEST_F(RoutageFenetre, EffacerLesFichiersDEssais)
     EXPECT_TRUE(fs::exists(env.home / "carte [Essai 02].pv5"));
 }
 
-// Five resistors in a chain, R2 with a third pad of no net (a click there
-// picks the component, not a track), and a strap and a via no connection uses.
-std::string CarteChaine(const fs::path& dossier)
-{
-    TTypon t;
-    t.LCom.Add(NouveauComposant(1, "R1", {{2540, 2540}, {2540, 5080}}));
-    t.LCom.Add(NouveauComposant(2, "R2", {{7620, 2540}, {7620, 5080}, {7620, 7620}}));
-    t.LCom.Add(NouveauComposant(3, "R3", {{12700, 2540}, {12700, 5080}}));
-    t.LCom.Add(NouveauComposant(4, "R4", {{17780, 2540}, {17780, 5080}}));
-    t.LCom.Add(NouveauComposant(7, "R5", {{22860, 2540}, {22860, 5080}}));
-    for (int32_t i = 1; i <= 3; ++i)
-        t.LGui.Add(NouveauGuide(i, 2, i + 1, 1, t.LCom.ComposantDeID(i)->GetPastille(1)->Pos,
-                                t.LCom.ComposantDeID(i + 1)->GetPastille(0)->Pos));
-    t.LGui.Add(NouveauGuide(4, 2, 7, 1, {17780, 5080}, {22860, 2540}));
-    auto* strap = NouveauComposant(5, "S1", {{2540, 12700}, {5080, 12700}}, "S");
-    strap->Divers.Special = sStrap;
-    t.LCom.Add(strap);
-    auto* via = NouveauComposant(6, "V1", {{12700, 12700}}, "V");
-    via->Divers.Special = sTraver;
-    t.LCom.Add(via);
-    t.NomFichier = (dossier / "chaine.pv5").string();
-    t.EcrireFichier();
-    return t.NomFichier;
-}
-
 // "Effacer un objet" clicked on a board point, as the mouse gives it.
 void CliquerEffacer(TChild& f, TPoint p, Qt::MouseButton bouton)
 {
@@ -429,7 +426,7 @@ TEST_F(RoutageFenetre, LAnnulationNeRendPasLesPistesDUnRoutageRemplace)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        TChild& f = Ouvrir(CarteChaine(env.home));
+        TChild& f = Ouvrir(CarteChaine());
         boite.reponses = {ReponseMessage::Ok};
         f.MenuRouterUnEssai();
         ASSERT_GT(f.Zoduv().LSeg.Count(), 0);
@@ -514,16 +511,7 @@ TEST_F(RoutageFenetre, UnEssaiQuiNePeutEtreEcritRendLaCarte)
         const std::vector<TObject*> pistes(f.Zoduv().LSeg.Elements());
         ASSERT_FALSE(pistes.empty());
 
-        f.ExecuterDialogue = [](QDialog& d) {
-            auto* dlg = dynamic_cast<TDlg115*>(&d);
-            if (!dlg) return int(QDialog::Rejected);
-            dlg->FormShow();
-            dlg->RB1->setChecked(true);
-            dlg->SN1->SetValeurI(3);
-            dlg->RB3->setChecked(true);
-            dlg->OKClick();
-            return dlg->result();
-        };
+        RepondreEssais(f, 3, true);
         // The disk fills once the copy of the board as it was is written, or
         // once trial 1 is.
         std::optional<TTailleFichierLimitee> limite;
