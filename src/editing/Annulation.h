@@ -11,6 +11,7 @@
 //   void Liberer()         - frees the objects it owns and empties its lists.
 // Each deleted object belongs to exactly one record: a record handed on by
 // Assign is emptied (record 1) or overwritten before anything frees it.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -87,6 +88,34 @@ public:
                 fin();
         }
         return ok ? TResultat::Restaure : TResultat::Echec;
+    }
+
+    // A command took from the document what some deletions would be given
+    // back into (a routing run replaced the tracks): `retirer` frees those
+    // objects from each record the undos can still reach and says whether the
+    // record holds anything left to give back. The records left empty drop
+    // out of the chain, the others keep their order, so that the next undo
+    // goes on with the newest deletion that is left.
+    void Retirer(const std::function<bool(R&)>& retirer)
+    {
+        const int debut = IndexUndo;
+        if (debut < 1 || debut > Taille || !Record(debut).Valide)
+            return;
+        int fin = debut;
+        while (fin <= Taille && Record(fin).Valide)
+            ++fin;
+        for (int i = debut; i < fin; ++i) {
+            R& r = Record(i);
+            if (!retirer(r)) {
+                r.Vider();
+                r.Valide = false;
+                r.Quoi = R::QuoiVide;
+            }
+        }
+        std::stable_partition(m_records.begin() + (debut - 1), m_records.begin() + (fin - 1),
+                              [](const std::unique_ptr<R>& r) { return r->Valide; });
+        if (!Record(debut).Valide)
+            SetDisponible(false);
     }
 
 private:

@@ -81,8 +81,9 @@ protected:
     // A new document window of the program in the MDI area, active and
     // showing its state; the first one enables the commands that need a
     // document. Null when the file it was to show could not be read (its
-    // reader warned): no empty window stands for the file, and the active
-    // window shows its state again over what the refused one set.
+    // reader warned) or the import it was made for was cancelled: no empty
+    // window stands for the file, and the active window shows its state
+    // again over what the refused one set.
     template <class... Arguments>
     Fenetre* NouvelleFenetre(Arguments&&... arguments)
     {

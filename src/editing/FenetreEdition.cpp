@@ -75,11 +75,14 @@ bool TFenetreEdition::QuestionsAvantSauvegarde(const std::vector<std::string>& q
     return true;
 }
 
-bool TFenetreEdition::EcrireDocument(const std::string& fichier, const std::function<void()>& ecriture, bool attente)
+bool TFenetreEdition::EcrireDocument(const std::string& fichier, const std::function<void()>& ecriture, bool attente,
+                                     std::string* raison)
 {
     try {
         ecriture();
     } catch (const std::exception& e) {
+        if (raison)
+            *raison = e.what();
         if (attente)
             Progression().Hide();
         BoiteMessage().Afficher("", "Le fichier " + fichier + " n'a pas pu être écrit:\n" + e.what(),

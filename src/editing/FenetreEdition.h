@@ -50,8 +50,10 @@ public:
     // Runs the write of `fichier`. An error is reported with the file's name
     // and gives false, leaving the modified flag; success clears it. With
     // `attente` (the caller shows the wait window), the wait window is hidden
-    // before the error box instead of staying empty under it.
-    bool EcrireDocument(const std::string& fichier, const std::function<void()>& ecriture, bool attente = false);
+    // before the error box instead of staying empty under it. The error's
+    // text also goes to `raison` when given (a journal line names it).
+    bool EcrireDocument(const std::string& fichier, const std::function<void()>& ecriture, bool attente = false,
+                        std::string* raison = nullptr);
 
     // The window's file read into a fresh document D (D::LireFichier); null
     // when there is no such file, or when it cannot be read (RefuserLecture).

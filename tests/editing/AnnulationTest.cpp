@@ -105,6 +105,43 @@ TEST_F(Anneau, UnEchecVideLeRecordEtPasseAuSuivant)
     EXPECT_EQ(document, std::vector<int>{1});
 }
 
+// A command took away what some deletions held (even numbers here): the
+// records left empty leave the chain, the next undos go on with the others
+// in their order, and one undone before stays out of reach.
+TEST_F(Anneau, CeQuUneCommandeRetireQuitteLesRecords)
+{
+    anneau->OnDisponible = [&](bool d) { etats.push_back(d); };
+    auto retirerPairs = [&](Record& r) {
+        std::vector<int> gardes;
+        for (int o : r.objets)
+            (o % 2 ? gardes : liberes).push_back(o);
+        r.objets = gardes;
+        return !gardes.empty();
+    };
+    Supprimer(1);
+    Supprimer(2);
+    anneau->ValiderUndo(3).objets = {3, 30};
+    Supprimer(4);
+    Supprimer(5);
+    Supprimer(6);
+    EXPECT_EQ(Annuler(), TAnneauAnnulation<Record>::TResultat::Restaure);
+    anneau->Retirer(retirerPairs);
+    EXPECT_EQ(liberes, (std::vector<int>{4, 30, 2}));
+    EXPECT_TRUE(anneau->Disponible);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Annuler(), TAnneauAnnulation<Record>::TResultat::Restaure);
+    EXPECT_EQ(document, (std::vector<int>{6, 5, 3, 1}));
+    EXPECT_FALSE(anneau->Disponible);
+    EXPECT_EQ(Annuler(), TAnneauAnnulation<Record>::TResultat::Rien);
+
+    // Nothing left to give back: the undo is off.
+    Supprimer(8);
+    etats.clear();
+    anneau->Retirer(retirerPairs);
+    EXPECT_EQ(etats, std::vector<bool>{false});
+    EXPECT_EQ(Annuler(), TAnneauAnnulation<Record>::TResultat::Rien);
+}
+
 TEST_F(Anneau, CeQueLAnneauGardeDisparaitAvecLui)
 {
     Supprimer(1);

@@ -91,8 +91,9 @@ public:
 
     // ---- Files
     bool LireFichier();
-    // Cleans the document and writes it to its path; false when the write failed.
-    bool SauverFichier(bool ajouterRecent, bool afficherWait);
+    // Cleans the document and writes it to its path; false when the write
+    // failed (told to the user, and put in `raison` when given).
+    bool SauverFichier(bool ajouterRecent, bool afficherWait, std::string* raison = nullptr);
     bool MenuFichierSauver();
     bool MenuFichierSauverSous();
     bool CommandeSauver() override { return !RefuserOperation() && MenuFichierSauver(); }
@@ -584,9 +585,14 @@ private:
     void CreerWidgets();
     // The routing commands once their checks passed, run whole or not at all.
     // False when they end without a result: the board is given back.
-    bool AnnulerRoutage(bool demander);
-    bool RouterUnEssai();
-    bool EssaisMultiples();
+    // `fait` tells what the routing that is gone took with it, for the undo.
+    bool AnnulerRoutage(bool demander, TRetraitRoutage& fait);
+    bool RouterUnEssai(TRetraitRoutage& fait);
+    bool EssaisMultiples(TRetraitRoutage& fait);
+    // A kept command replaced the board's routing: no undo may put back
+    // tracks of the routing that is gone, nor the straps and vias that went
+    // with it (they would lie over the new tracks).
+    void OublierAncienRoutage(const TRetraitRoutage& fait);
     // Asks about the straps and vias when there are any: true to remove them.
     bool DemanderSpeciaux();
     void RetirerRoutage(bool speciaux);

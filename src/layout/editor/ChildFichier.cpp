@@ -128,7 +128,7 @@ bool TChild::LireFichier()
     return true;
 }
 
-bool TChild::SauverFichier(bool ajouterRecent, bool afficherWait)
+bool TChild::SauverFichier(bool ajouterRecent, bool afficherWait, std::string* raison)
 {
     TSablier sablier;
     if (afficherWait)
@@ -144,7 +144,7 @@ bool TChild::SauverFichier(bool ajouterRecent, bool afficherWait)
     d.LGui.SupprimerDouble();
     GarderPresents(BrilleSegment, d.LSeg);
     d.Div->Version = VersionProgramme;
-    const bool ok = EcrireDocument(d.NomFichier, [&d] { d.EcrireFichier(VersionProgramme); }, afficherWait);
+    const bool ok = EcrireDocument(d.NomFichier, [&d] { d.EcrireFichier(VersionProgramme); }, afficherWait, raison);
     if (ok && ajouterRecent && m_cadre)
         m_cadre->AjouterFichier(d.NomFichier);
     if (afficherWait)

@@ -58,8 +58,8 @@ void TChild::ImporterCreation()
                 dlg.Actualiser = 1;
             } else {
                 // The layout there could not be read: the import builds a new
-                // one that must not take its name, or a save would replace the
-                // file the user may still recover.
+                // one that must not be saved over it unasked, or a save would
+                // replace the file the user may still recover.
                 m_zoduv->NomFichier = source;
                 nommer = false;
                 GarderApresLectureRefusee();
@@ -79,10 +79,17 @@ void TChild::ImporterCreation()
     } else {
         dlg.Edit1->setText(QString::fromStdString(source));
     }
-    if (Executer(dlg) == QDialog::Accepted && nommer) {
-        m_zoduv->NomFichier = cible;
-        SetSansTitre(false);
+    if (Executer(dlg) != QDialog::Accepted) {
+        // Nothing was imported: no window stands for the netlist, whose name
+        // a save would otherwise give to a layout.
+        RefuserLecture();
+        return;
     }
+    // The new layout takes the layout's name, never the netlist's; when the
+    // layout of that name could not be read it stays untitled, so that a
+    // save asks before anything is written over that file.
+    m_zoduv->NomFichier = cible;
+    SetSansTitre(!nommer);
 }
 
 void TChild::MenuImporterNetlist()

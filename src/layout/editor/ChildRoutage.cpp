@@ -87,16 +87,23 @@ bool TChild::ConfirmerSuppressionPistes(TRetraitRoutage& retrait)
 void TChild::MenuAnnulerRoutage(bool demander)
 {
     if (RefuserOperation()) return;
-    ExecuterOuRendre(PartiesRoutage, [&] { return AnnulerRoutage(demander); });
+    TRetraitRoutage fait;
+    if (ExecuterOuRendre(PartiesRoutage, [&] { return AnnulerRoutage(demander, fait); })) OublierAncienRoutage(fait);
 }
 
-bool TChild::AnnulerRoutage(bool demander)
+bool TChild::AnnulerRoutage(bool demander, TRetraitRoutage& fait)
 {
     if (demander
         && !platform::QuestionOuiNon(std::string("Toutes les pistes vont être supprimées.") + "\n\n" + "Poursuivre  ?"))
         return false;
-    RetirerRoutage(DemanderSpeciaux());
+    fait = {true, DemanderSpeciaux()};
+    RetirerRoutage(fait.Speciaux);
     return true;
+}
+
+void TChild::OublierAncienRoutage(const TRetraitRoutage& fait)
+{
+    if (fait.Pistes) Undo.Retirer([&fait](TUndo& u) { return u.RetirerPistes(fait.Speciaux); });
 }
 
 bool TChild::DemanderSpeciaux()
@@ -141,10 +148,11 @@ void TChild::MenuRouterUnEssai()
     // A run the board would refuse is refused before the existing tracks go:
     // the refusal leaves the board as it was.
     if (RefuserOperation() || !VerifierRoutage(*m_zoduv, ParametresRoutage())) return;
-    ExecuterOuRendre(PartiesRoutage, [this] { return RouterUnEssai(); });
+    TRetraitRoutage fait;
+    if (ExecuterOuRendre(PartiesRoutage, [&] { return RouterUnEssai(fait); })) OublierAncienRoutage(fait);
 }
 
-bool TChild::RouterUnEssai()
+bool TChild::RouterUnEssai(TRetraitRoutage& fait)
 {
     TRetraitRoutage retrait;
     if (!ConfirmerSuppressionPistes(retrait)) return false;
@@ -175,6 +183,7 @@ bool TChild::RouterUnEssai()
                  + "Nombre de composants non routés car non au pas de routage" + ": " + platform::IntToStr(r.Ignores);
     platform::MessageInformation(texte);
     FichierSale();
+    fait = {true, retrait.Speciaux};
     return true;
 }
 
@@ -183,11 +192,13 @@ void TChild::MenuEssaisMultiples()
     if (RefuserOperation() || !VerifierRoutage(*m_zoduv, ParametresRoutage())) return;
     // Each trial's save tidies the tracks, borders and connections, and puts
     // the vias at the end of the component list.
-    ExecuterOuRendre(ptSegmentsChanges | ptComposantsChanges | ptGuides | ptBordures,
-                     [this] { return EssaisMultiples(); });
+    TRetraitRoutage fait;
+    if (ExecuterOuRendre(ptSegmentsChanges | ptComposantsChanges | ptGuides | ptBordures,
+                         [&] { return EssaisMultiples(fait); }))
+        OublierAncienRoutage(fait);
 }
 
-bool TChild::EssaisMultiples()
+bool TChild::EssaisMultiples(TRetraitRoutage& fait)
 {
     // Every question comes before anything is removed: a cancel leaves the
     // board as it was, and a save-as of an untitled board saves it whole.
@@ -200,7 +211,7 @@ bool TChild::EssaisMultiples()
     const TOptionsEssais options = dlg.Options();
     const bool nouvelleFenetre = dlg.NouvelleFenetre();
     TSiteEssais site;
-    site.Sauver = [this] { return SauverFichier(false, false); };
+    site.Sauver = [this](std::string& raison) { return SauverFichier(false, false, &raison); };
     site.RetirerRoutage = [this, retrait] {
         if (retrait.Pistes) RetirerRoutage(retrait.Speciaux);
     };
@@ -227,11 +238,13 @@ bool TChild::EssaisMultiples()
     }
     Journal().Afficher();
     Progression().Hide();
-    // A series that ended on a failed run leaves no result on the board:
-    // it gets back what it held, the trials being in their files.
-    if (bilan.Fin == TBilanEssais::Erreur) return false;
+    // A series that ended on a failed run, or on a trial that could not be
+    // written, leaves no result on the board: it gets back what it held, the
+    // trials made before being in their files.
+    if (bilan.Fin == TBilanEssais::Erreur || bilan.Fin == TBilanEssais::Sauvegarde) return false;
     Rafraichir();
     FichierSale();
+    fait = {retrait.Pistes || bilan.Realises > 0, retrait.Speciaux};
     return true;
 }
 

@@ -82,6 +82,33 @@ void TUndo::Oublier(const TObject* objet)
                 l->SetItems(i, nullptr);
 }
 
+bool TUndo::RetirerPistes(bool speciaux)
+{
+    if (Quoi != 3) {
+        Liberer();
+        return false;
+    }
+    ::Liberer(ListS);
+    PistesVidees.clear();
+    for (int i = ListC.Count() - 1; i >= 0; --i) {
+        auto* c = dynamic_cast<TComposant*>(ListC.Items(i));
+        if (!c || !(c->IsStrap() || c->IsTraverse()))
+            continue;
+        if (speciaux) {
+            delete c;
+            ListC.Delete(i);
+        } else if (c->IsTraverse()) {
+            // Its track is gone: a new track that took its number is not its own.
+            PistesVidees.insert(c->Divers.ReserveI);
+        }
+    }
+    for (const TListObjet* l : {&ListC, &ListG, &ListBo, &ListT, &ListPM, &ListLo})
+        for (int i = 0; i < l->Count(); ++i)
+            if (l->Items(i))
+                return true;
+    return false;
+}
+
 bool TUndo::Restaurer(TTypon& doc)
 {
     if (Quoi == 1) {

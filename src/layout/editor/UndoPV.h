@@ -41,6 +41,13 @@ public:
     void NoterPistesVidees(const TTypon& doc);
     // The object was freed by the document: its entries become null.
     void Oublier(const TObject* objet);
+    // The board's tracks were replaced (a routing run, the routing removed):
+    // the record gives back none of the tracks that are gone, nor the straps
+    // and vias when `speciaux` (they went with the routing). A record of a
+    // corner or a track (kinds 0 to 2) holds nothing else and is discarded
+    // whole; the others keep their components, connections, borders, texts,
+    // planes and pictures. False when nothing is left to give back.
+    bool RetirerPistes(bool speciaux);
     // Gives the objects back to the document; false when a corner merge can no
     // longer be undone (its merged segment left the document). A restored
     // component whose ID another now bears takes the lowest free one (the

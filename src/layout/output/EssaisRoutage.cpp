@@ -67,16 +67,17 @@ TBilanEssais LancerEssais(TTypon& Typon, const TParamRoutage& Param, const TOpti
 
     // Each file is written under its own name; the document gets its path
     // back even when the save fails half-way.
-    auto sauverSous = [&](std::string nom) {
+    auto sauverSous = [&](std::string nom, std::string& raison) {
         struct TRemettre {
             std::string& nom;
             std::string& document;
             ~TRemettre() { nom.swap(document); }
         } remettre{nom, t.NomFichier};
         nom.swap(t.NomFichier);
-        return Site.Sauver && Site.Sauver();
+        return Site.Sauver && Site.Sauver(raison);
     };
-    const bool original = sauverSous(FichierOriginal(chemin));
+    std::string raison;
+    const bool original = sauverSous(FichierOriginal(chemin), raison);
     if (!original) {
         // Without the copy of the document as it was, no trial replaces its tracks.
         bilan.Fin = TBilanEssais::Sauvegarde;
@@ -134,9 +135,19 @@ TBilanEssais LancerEssais(TTypon& Typon, const TParamRoutage& Param, const TOpti
             if (Options.Limite) attente.Inc();
             break;
         }
-        sauveOk = sauverSous(fichier);
+        sauveOk = sauverSous(fichier, raison);
+        if (!sauveOk) {
+            // A trial that is not in its file is no result to offer: it ends
+            // the series as a failed run does, saying why.
+            taux = 0;
+            j.Texte(ligne + (raison.empty() ? "Impossible d'écrire le fichier " + fichier : raison),
+                    CouleurJournalRouge);
+            j.AfficherFin();
+            if (Options.Limite) attente.Inc();
+            break;
+        }
         taux = TauxReussite(r.NonRoutees, r.ARouter);
-        if (sauveOk && taux > bilan.MeilleurTaux) {
+        if (taux > bilan.MeilleurTaux) {
             bilan.MeilleurTaux = taux;
             bilan.Meilleur = n;
             bilan.MeilleurFichier = fichier;
@@ -157,7 +168,7 @@ TBilanEssais LancerEssais(TTypon& Typon, const TParamRoutage& Param, const TOpti
         j.AfficherFin();
         if (Options.Limite) attente.Inc();
         else attente.SetText("Essai n° " + DeuxChiffres(n));
-        if (sauveOk && Site.ApresEssai) Site.ApresEssai(fichier);
+        if (Site.ApresEssai) Site.ApresEssai(fichier);
     }
     bilan.Realises = n;
 
@@ -179,7 +190,10 @@ TBilanEssais LancerEssais(TTypon& Typon, const TParamRoutage& Param, const TOpti
         j.Texte("Erreur lors du routage", CouleurJournalRouge, fsBold);
         bilan.Fin = TBilanEssais::Erreur;
     }
-    if (!sauveOk) bilan.Fin = TBilanEssais::Sauvegarde;
+    if (!sauveOk) {
+        j.Texte("Erreur lors de l'enregistrement de l'essai", CouleurJournalRouge, fsBold);
+        bilan.Fin = TBilanEssais::Sauvegarde;
+    }
     j.LigneVide();
     j.Texte("Nb d'essais réalisés: " + platform::IntToStr(n));
     const std::string maximum = platform::IntToStr(platform::Round(bilan.MeilleurTaux)) + "%";

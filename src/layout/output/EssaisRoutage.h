@@ -23,8 +23,9 @@ struct TOptionsEssais {
 
 // What the series needs of the window that runs it.
 struct TSiteEssais {
-    // Writes the document to its path (NomFichier); false when the write failed.
-    std::function<bool()> Sauver;
+    // Writes the document to its path (NomFichier); false when the write
+    // failed, with why in `raison` (the system's reason, in French).
+    std::function<bool(std::string& raison)> Sauver;
     // Once the copy of the document as it was is written: removes the
     // routing the trials replace, as the user agreed.
     std::function<void()> RetirerRoutage;
@@ -35,6 +36,8 @@ struct TSiteEssais {
 };
 
 struct TBilanEssais {
+    // Sauvegarde: a file of the series could not be written (the original
+    // copy when no trial was made).
     enum TFin { Aucune, Termines, Reussite, Echap, Erreur, Sauvegarde };
     TFin Fin = Aucune;           // Aucune: the series did not start
     int32_t Realises = 0;        // trials made, a failed one included
@@ -46,8 +49,9 @@ struct TBilanEssais {
 // Runs the series on the document: journal, wait window, the original copy,
 // the routing removed, the trials and their files, the closing lines. The
 // document keeps the last trial's tracks under its own path. A trial whose
-// run fails (refused, or memory running out, told once) ends the series: it
-// is neither saved nor scored, and the document holds what the run left:
-// the caller gives it back.
+// run fails (refused, or memory running out, told once), or whose file
+// cannot be written, ends the series: it is not scored, its journal line
+// says why, and the document holds what the run left: the caller gives it
+// back.
 TBilanEssais LancerEssais(TTypon& Typon, const TParamRoutage& Param, const TOptionsEssais& Options,
                           TSiteEssais& Site);

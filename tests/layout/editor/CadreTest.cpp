@@ -26,6 +26,7 @@
 #include "layout/editor/DlgOption.h"
 #include "layout/editor/TableCommandes.h"
 #include "layout/model/UnitesPV.h"
+#include "layout/model/widgets/Dlg113.h"
 #include "layout/output/widgets/Dial116.h"
 #include "platform/qt/ImprimanteQt.h"
 #include "primitives/widgets/SaisieNombre.h"
@@ -570,14 +571,97 @@ TEST(Cadre, LeRecepteurOuvreSelonLExtension)
     mdi.RecevoirFichier("/netlists/alim.NET");
     mdi.RecevoirFichier("/cartes/alim.pv5");
     mdi.RecevoirFichier("/cartes/alim.doc");
-    ASSERT_EQ(mdi.Childs().size(), 3u);
-    EXPECT_EQ(mdi.Childs()[0]->Genre(), gcTransfert);
-    EXPECT_EQ(mdi.Childs()[1]->Genre(), gcNetlist);
-    EXPECT_EQ(mdi.Childs()[2]->Genre(), gcOuvrir);
+    // The cancelled imports leave no window.
+    ASSERT_EQ(mdi.Childs().size(), 1u);
+    EXPECT_EQ(mdi.Childs()[0]->Genre(), gcOuvrir);
     EXPECT_EQ(titres, (std::vector<std::string>{"PLAVIREX / Importer une netlist / alim.tra",
                                                 "PLAVIREX / Importer une netlist / alim.NET"}));
     // A file that could not be read is no recent file.
     EXPECT_EQ(Option.ancien[0], "");
+}
+
+// A transfer file or a netlist handed over to the running program, its import
+// cancelled: no window is left for it, and Ctrl+S saves the board that was
+// open under its own choice, never a board under the netlist's name. The
+// import gone through gives a board named after the layout, which Ctrl+S
+// writes as such.
+TEST(Cadre, UnImportAnnuleNeLaissePasDeCarteAuNomDeLaNetlist)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    const std::string import = std::string(SUITE_TEST_DATA) + "/layout/import/";
+    const auto net = monde.env.racine / "net";
+    std::filesystem::create_directories(net);
+    for (const char* nom : {"essai.tra", "essai.cmp", "essai.net"})
+        std::filesystem::copy_file(import + nom, net / nom);
+    OptionDossier.PV_RepNet = net.string() + "/";
+    OptionDossier.PV_RepEmp1 = import + "riroreraz1";
+    OptionDossier.PV_RepEmp2 = import + "riroreraz2";
+    const auto typon = monde.env.racine / "typon";
+    std::filesystem::create_directories(typon);
+    OptionDossier.PV_RepTyp = typon.string();
+    auto ctrlS = [&] {
+        QWidget* w = mdi.ZoneMDI()->currentSubWindow()->widget();
+        QKeyEvent appui(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier);
+        QApplication::sendEvent(w, &appui);
+        QKeyEvent relache(QEvent::KeyRelease, Qt::Key_S, Qt::ControlModifier);
+        QApplication::sendEvent(w, &relache);
+        Traiter();
+    };
+    auto fichiers = [&] {
+        std::set<std::string> r;
+        for (const auto& e : std::filesystem::directory_iterator(typon))
+            r.insert(e.path().filename().string());
+        return r;
+    };
+    bool accepter = false;
+    mdi.ExecuterDialogue = [&](QDialog& d) {
+        auto* dlg = qobject_cast<TDlg113*>(&d);
+        if (!dlg || !accepter)
+            return int(QDialog::Rejected);
+        dlg->BimpClick();
+        return dlg->result();
+    };
+
+    ASSERT_TRUE(cadre.Cliquer(0, "CM1"));
+    ASSERT_EQ(mdi.Childs().size(), 1u);
+    for (const char* nom : {"essai.tra", "essai.net"}) {
+        SCOPED_TRACE(nom);
+        mdi.RecevoirFichier((net / nom).string());
+        ASSERT_EQ(mdi.Childs().size(), 1u);
+        EXPECT_EQ(mdi.Childs()[0]->Caption(), "Zoduv 0");
+        EXPECT_EQ(mdi.ChildActif(), mdi.Childs()[0]);
+    }
+    // Edited, so that its save item is on.
+    mdi.Childs()[0]->FichierSale();
+    std::string propose;
+    mdi.Childs()[0]->ChoisirFichierSauvegarde = [&](const std::string&, const std::string& nom) {
+        propose = nom;
+        return (typon / "zoduv.pv5").string();
+    };
+    ctrlS();
+    EXPECT_EQ(propose, "Zoduv 0");
+    // The board and its copy 0, nothing named after the netlist.
+    EXPECT_EQ(fichiers(), (std::set<std::string>{"zoduv.pv5", "zoduv-0-pv5.bak"}));
+
+    accepter = true;
+    mdi.RecevoirFichier((net / "essai.tra").string());
+    ASSERT_EQ(mdi.Childs().size(), 2u);
+    TChild* importe = mdi.ChildActif();
+    ASSERT_EQ(importe, mdi.Childs()[1]);
+    EXPECT_EQ(importe->Zoduv().LCom.Count(), 3);
+    EXPECT_EQ(importe->Caption(), (typon / "essai.pv5").string());
+    EXPECT_FALSE(importe->SansTitre());
+    importe->FichierSale();
+    bool demande = false;
+    importe->ChoisirFichierSauvegarde = [&](const std::string&, const std::string&) {
+        demande = true;
+        return std::string();
+    };
+    ctrlS();
+    EXPECT_FALSE(demande);
+    EXPECT_EQ(fichiers(), (std::set<std::string>{"essai.pv5", "essai-0-pv5.bak", "zoduv.pv5", "zoduv-0-pv5.bak"}));
 }
 
 // A layout handed over by a second start is shown whole, as the open command

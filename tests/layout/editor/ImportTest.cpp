@@ -88,15 +88,34 @@ TEST_F(ImportFenetre, UnFichierDeTransfertOuvreUneFenetreDImport)
     EXPECT_TRUE(std::filesystem::exists(cible));
 }
 
-TEST_F(ImportFenetre, UnImportAnnuleGardeLeDocumentSansTitre)
+// Cancelled, a new layout or the update of one: the window tells the frame
+// it has nothing to show, so that no board stands for the netlist.
+TEST_F(ImportFenetre, UnImportAnnuleNeGardePasLaFenetre)
 {
     accepter = false;
-    const std::string tra = Netlist("essai.tra");
-    TChild& w = Ouvrir(tra, 800, 600, gcTransfert);
-    ASSERT_EQ(vus.size(), 1u);
-    EXPECT_EQ(w.Zoduv().LCom.Count(), 0);
-    EXPECT_EQ(w.Zoduv().NomFichier, tra);
-    EXPECT_TRUE(w.SansTitre());
+    Netlist("essai.cmp");
+    const std::string cible = (env.home / "typon" / "essai.pv5").string();
+    for (const bool actualiser : {false, true}) {
+        SCOPED_TRACE(actualiser);
+        if (actualiser) {
+            TTypon t;
+            carte::Composant(t, "R1", "1k", 3, {5080, 5080});
+            t.NomFichier = cible;
+            t.EcrireFichier();
+        }
+        const std::string avant = actualiser ? Lire(cible) : std::string();
+        for (const int genre : {gcTransfert, gcNetlist}) {
+            vus.clear();
+            TChild& w = Ouvrir(Netlist(genre == gcTransfert ? "essai.tra" : "essai.net"), 800, 600, genre);
+            ASSERT_EQ(vus.size(), 1u);
+            EXPECT_TRUE(w.LectureRefusee());
+            EXPECT_TRUE(w.SansTitre());
+            fenetre.reset();
+        }
+        EXPECT_EQ(std::filesystem::exists(cible), actualiser);
+        if (actualiser)
+            EXPECT_EQ(Lire(cible), avant);
+    }
 }
 
 TEST_F(ImportFenetre, UneNetlistDontLeTyponExisteLActualise)
@@ -132,7 +151,7 @@ TEST_F(ImportFenetre, UneNetlistDontLeTyponExisteLActualise)
     EXPECT_EQ(d.LCom.ChercherNom("R1")->GetPastille(0)->Pos, (TPoint{5080, 5080}));
 }
 
-TEST_F(ImportFenetre, UnTyponIlliblePorteLeNomDeLaNetlistPasLeSien)
+TEST_F(ImportFenetre, UnTyponIllisibleLaisseLaNouvelleCarteSansTitre)
 {
     Netlist("essai.cmp");
     const std::string net = Netlist("essai.net");
@@ -148,8 +167,16 @@ TEST_F(ImportFenetre, UnTyponIlliblePorteLeNomDeLaNetlistPasLeSien)
     EXPECT_EQ(w.Zoduv().LCom.Count(), 3);
     // Saving asks for a name instead of writing over the unreadable file.
     EXPECT_TRUE(w.SansTitre());
-    w.ChoisirFichierSauvegarde = [](const std::string&, const std::string&) { return std::string(); };
+    // Named as the layout, never as the netlist: the save-as proposes it,
+    // and cancelled writes nothing.
+    EXPECT_EQ(w.Zoduv().NomFichier, cible);
+    std::string propose;
+    w.ChoisirFichierSauvegarde = [&](const std::string&, const std::string& nom) {
+        propose = nom;
+        return std::string();
+    };
     w.MenuFichierSauver();
+    EXPECT_EQ(ExtractFileName(propose), "essai.pv5");
     EXPECT_EQ(Lire(cible), avant);
 }
 

@@ -2,6 +2,8 @@
 #include "Support.h"
 
 #include <QRadioButton>
+#include <cmath>
+#include <optional>
 
 #include "foundation/Journal.h"
 #include "layout/model/AidesTypon.h"
@@ -13,6 +15,7 @@
 #include "layout/output/widgets/Dial114.h"
 #include "layout/output/widgets/Dial115.h"
 #include "primitives/widgets/SaisieNombre.h"
+#include "support/TailleFichierLimitee.h"
 
 namespace essai {
 
@@ -36,23 +39,44 @@ protected:
         t.LCom.Add(NouveauComposant(1, "R1", {{2540, 2540}, {2540, 5080}}));
         t.LCom.Add(NouveauComposant(2, "R2", {{7620, 2540}, {7620, 5080}}));
         t.LCom.Add(NouveauComposant(3, "R3", {{12700, 2540}, {12700, 5080}}));
-        auto guide = [&](int32_t a, int32_t na, int32_t b, int32_t nb) {
-            t.LGui.Add(NouveauGuide(a, na, b, nb, t.LCom.ComposantDeID(a)->GetPastille(na - 1)->Pos,
-                                    t.LCom.ComposantDeID(b)->GetPastille(nb - 1)->Pos));
-        };
-        guide(1, 2, 2, 1);
-        guide(2, 2, 3, 1);
+        Relier(t, 1, 2, 2, 1);
+        Relier(t, 2, 2, 3, 1);
         if (horsPas) {
             t.LCom.Add(NouveauComposant(4, "R4", {{20050, 2540}, {20050, 5080}}));
-            guide(3, 2, 4, 1);
+            Relier(t, 3, 2, 4, 1);
         }
-        auto* strap = NouveauComposant(5, "S1", {{2540, 10160}, {5080, 10160}}, "S");
+        return AvecSpeciaux(t, {2540, 10160}, "carte.pv5");
+    }
+    // Five resistors in a chain, R2 with a third pad of no net (a click there
+    // picks the component, not a track); a strap and a via as above.
+    std::string CarteChaine()
+    {
+        TTypon t;
+        t.LCom.Add(NouveauComposant(1, "R1", {{2540, 2540}, {2540, 5080}}));
+        t.LCom.Add(NouveauComposant(2, "R2", {{7620, 2540}, {7620, 5080}, {7620, 7620}}));
+        t.LCom.Add(NouveauComposant(3, "R3", {{12700, 2540}, {12700, 5080}}));
+        t.LCom.Add(NouveauComposant(4, "R4", {{17780, 2540}, {17780, 5080}}));
+        t.LCom.Add(NouveauComposant(7, "R5", {{22860, 2540}, {22860, 5080}}));
+        for (int32_t i = 1; i <= 3; ++i) Relier(t, i, 2, i + 1, 1);
+        Relier(t, 4, 2, 7, 1);
+        return AvecSpeciaux(t, {2540, 12700}, "chaine.pv5");
+    }
+    static void Relier(TTypon& t, int32_t a, int32_t na, int32_t b, int32_t nb)
+    {
+        t.LGui.Add(NouveauGuide(a, na, b, nb, t.LCom.ComposantDeID(a)->GetPastille(na - 1)->Pos,
+                                t.LCom.ComposantDeID(b)->GetPastille(nb - 1)->Pos));
+    }
+    // The strap S1 from p, the via V1 further right, then the board written
+    // in the home under that name.
+    std::string AvecSpeciaux(TTypon& t, TPoint p, const std::string& nom)
+    {
+        auto* strap = NouveauComposant(5, "S1", {p, {p.X + 2540, p.Y}}, "S");
         strap->Divers.Special = sStrap;
         t.LCom.Add(strap);
-        auto* via = NouveauComposant(6, "V1", {{10160, 10160}}, "V");
+        auto* via = NouveauComposant(6, "V1", {{p.X + 7620, p.Y}}, "V");
         via->Divers.Special = sTraver;
         t.LCom.Add(via);
-        t.NomFichier = (env.home / "carte.pv5").string();
+        t.NomFichier = (env.home / nom).string();
         t.EcrireFichier();
         return t.NomFichier;
     }
@@ -67,10 +91,11 @@ protected:
         const auto l = LignesJournal();
         return std::find(l.begin(), l.end(), ligne) != l.end();
     }
-    // The series' dialog answered: limited to n trials (0: until 100 %).
-    void RepondreEssais(TChild& f, int n)
+    // The series' dialog answered: limited to n trials (0: until 100 %),
+    // each trial shown in this window or in a new one.
+    void RepondreEssais(TChild& f, int n, bool nouvelleFenetre = false)
     {
-        f.ExecuterDialogue = [n](QDialog& d) {
+        f.ExecuterDialogue = [n, nouvelleFenetre](QDialog& d) {
             auto* dlg = dynamic_cast<TDlg115*>(&d);
             EXPECT_NE(dlg, nullptr);
             if (!dlg) return int(QDialog::Rejected);
@@ -81,7 +106,7 @@ protected:
             } else {
                 dlg->RB2->setChecked(true);
             }
-            dlg->RB4->setChecked(true);
+            (nouvelleFenetre ? dlg->RB3 : dlg->RB4)->setChecked(true);
             dlg->OKClick();
             return dlg->result();
         };
@@ -348,6 +373,203 @@ TEST_F(RoutageFenetre, EffacerLesFichiersDEssais)
     boite.reponses = {ReponseMessage::Non};
     f.MenuEffacerEssais();
     EXPECT_TRUE(fs::exists(env.home / "carte [Essai 02].pv5"));
+}
+
+// "Effacer un objet" clicked on a board point, as the mouse gives it.
+void CliquerEffacer(TChild& f, TPoint p, Qt::MouseButton bouton)
+{
+    f.BtnSB(601, 28);
+    QWidget* zone = f.SB->viewport();
+    const TPoint e = f.GrilleToScreen(p);
+    const QPoint q(e.X, e.Y);
+    auto envoyer = [&](QEvent::Type type, Qt::MouseButton b, Qt::MouseButtons tenus) {
+        QMouseEvent ev(type, q, zone->mapToGlobal(q), b, tenus, Qt::NoModifier);
+        QApplication::sendEvent(zone, &ev);
+    };
+    envoyer(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+    envoyer(QEvent::MouseButtonPress, bouton, bouton);
+    envoyer(QEvent::MouseButtonRelease, bouton, Qt::NoButton);
+}
+
+// A routed board, then the strap, R2 with its tracks and the track of R3 to
+// R4 deleted (the track of R4 to R5 stays), then a command that replaces the routing: the undos give back
+// the components and their connections, never a track of the routing that
+// is gone (nor the strap when the straps went with it). A cancelled run
+// keeps every undo.
+TEST_F(RoutageFenetre, LAnnulationNeRendPasLesPistesDUnRoutageRemplace)
+{
+    Option.conf_delete = false;
+    struct Cas {
+        const char* nom;
+        std::vector<ReponseMessage> reponses;
+        std::function<void(TChild&)> lancer;
+        bool remplace = true;
+        bool strapRendu = true; // the deleted strap comes back with the second undo
+    };
+    const std::vector<Cas> cas{
+        {"un essai",
+         {ReponseMessage::Ok, ReponseMessage::Non, ReponseMessage::Ok},
+         [](TChild& f) { f.MenuRouterUnEssai(); }},
+        {"essais multiples gardés",
+         {ReponseMessage::Ok, ReponseMessage::Non, ReponseMessage::Non},
+         [this](TChild& f) {
+             RepondreEssais(f, 2);
+             f.MenuEssaisMultiples();
+         }},
+        {"annuler le routage, straps et traversées compris",
+         {ReponseMessage::Oui, ReponseMessage::Oui},
+         [](TChild& f) { f.MenuAnnulerRoutage(true); },
+         true,
+         false},
+        {"un essai annulé", {ReponseMessage::Annuler}, [](TChild& f) { f.MenuRouterUnEssai(); },
+         false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        TChild& f = Ouvrir(CarteChaine());
+        boite.reponses = {ReponseMessage::Ok};
+        f.MenuRouterUnEssai();
+        ASSERT_GT(f.Zoduv().LSeg.Count(), 0);
+        f.Btn_VueEntier();
+        TTypon& d = f.Zoduv();
+        CliquerEffacer(f, {2540, 12700}, Qt::LeftButton);
+        ASSERT_EQ(d.LCom.ChercherNom("S1"), nullptr);
+        CliquerEffacer(f, {7620, 7620}, Qt::LeftButton);
+        ASSERT_EQ(d.LCom.ChercherNom("R2"), nullptr);
+        ASSERT_EQ(f.Undo.Record(1).ListS.Count() > 0, true);
+        // The longest segment of the track that reaches R4.
+        const TSegment* piste = nullptr;
+        for (int i = 0; i < d.LSeg.Count(); ++i)
+            if (const TSegment* s = d.LSeg.GetSegment(i); s->A1 == TPoint{17780, 2540} || s->A2 == TPoint{17780, 2540})
+                piste = s;
+        ASSERT_NE(piste, nullptr);
+        const TSegment* plusLong = nullptr;
+        for (int i = 0; i < d.LSeg.Count(); ++i)
+            if (const TSegment* s = d.LSeg.GetSegment(i); s->Piste == piste->Piste
+                && (!plusLong || std::hypot(s->A2.X - s->A1.X, s->A2.Y - s->A1.Y)
+                                     > std::hypot(plusLong->A2.X - plusLong->A1.X, plusLong->A2.Y - plusLong->A1.Y)))
+                plusLong = s;
+        const int pisteR4 = piste->Piste;
+        CliquerEffacer(f, {(plusLong->A1.X + plusLong->A2.X) / 2, (plusLong->A1.Y + plusLong->A2.Y) / 2},
+                       Qt::RightButton);
+        for (int i = 0; i < d.LSeg.Count(); ++i) ASSERT_NE(d.LSeg.GetSegment(i)->Piste, pisteR4);
+        ASSERT_EQ(f.Undo.Record(1).Quoi, 2);
+        ASSERT_TRUE(f.Undo.Disponible);
+
+        boite.messages.clear();
+        boite.reponses.assign(c.reponses.begin(), c.reponses.end());
+        c.lancer(f);
+        EXPECT_TRUE(boite.reponses.empty());
+        const std::vector<TObject*> pistes(d.LSeg.Elements());
+        const int guides = d.LGui.Count();
+        if (!c.remplace) {
+            // The track deletion comes back first, as before the run.
+            f.Btn_Undo();
+            EXPECT_GT(d.LSeg.Count(), int(pistes.size()));
+            fenetre.reset();
+            continue;
+        }
+        EXPECT_TRUE(f.Undo.Disponible);
+        f.Btn_Undo();
+        // R2 and its two connections, none of its tracks.
+        EXPECT_NE(d.LCom.ChercherNom("R2"), nullptr);
+        EXPECT_EQ(d.LGui.Count(), guides + 2);
+        EXPECT_EQ(d.LSeg.Elements(), pistes);
+        EXPECT_EQ(f.Undo.Disponible, c.strapRendu);
+        f.Btn_Undo();
+        EXPECT_EQ(d.LCom.ChercherNom("S1") != nullptr, c.strapRendu);
+        EXPECT_EQ(d.LSeg.Count(), int(pistes.size()));
+        EXPECT_FALSE(f.Undo.Disponible);
+        EXPECT_FALSE(cadre.annuler);
+        fenetre.reset();
+    }
+}
+
+// A trial whose file cannot be written (the disk full for anything larger
+// than the board as it was) is a failed trial: its line says why, it is
+// never offered, the series says why it stopped, and the board, its undo and
+// its file are given back as after a failed run.
+TEST_F(RoutageFenetre, UnEssaiQuiNePeutEtreEcritRendLaCarte)
+{
+    Option.conf_delete = false;
+    for (const int echec : {1, 2}) {
+        SCOPED_TRACE(echec);
+        for (const char* nom : {"carte ORIGINAL.PV5", "carte [Essai 01].pv5", "carte [Essai 02].pv5"})
+            fs::remove(env.home / nom);
+        const std::string chemin = Carte();
+        TChild& f = Ouvrir(chemin);
+        boite.reponses = {ReponseMessage::Ok};
+        f.MenuRouterUnEssai();
+        f.Btn_VueEntier();
+        // R3 deleted with its track: an undo that holds tracks.
+        CliquerEffacer(f, {12700, 5080}, Qt::LeftButton);
+        ASSERT_EQ(f.Zoduv().LCom.ChercherNom("R3"), nullptr);
+        const int pistesUndo = f.Undo.Record(1).ListS.Count();
+        ASSERT_GT(pistesUndo, 0);
+        ASSERT_TRUE(f.MenuFichierSauver());
+        const std::string fichier = Lire(chemin);
+        const std::vector<TObject*> pistes(f.Zoduv().LSeg.Elements());
+        ASSERT_FALSE(pistes.empty());
+
+        RepondreEssais(f, 3, true);
+        // The disk fills once the copy of the board as it was is written, or
+        // once trial 1 is.
+        std::optional<TTailleFichierLimitee> limite;
+        struct AttenteArmee : TProgressionEnregistreur {
+            std::function<void()> Pas;
+            void TraiterMessages() override
+            {
+                if (Pas) Pas();
+                TProgressionEnregistreur::TraiterMessages();
+            }
+        } attente;
+        attente.Pas = [&] {
+            if (echec == 1 && !limite && fs::exists(env.home / "carte ORIGINAL.PV5")) limite.emplace(512);
+        };
+        DefinirProgression(&attente);
+        std::vector<std::string> ouverts;
+        f.OuvrirFenetreEssai = [&](const std::string& c) {
+            ouverts.push_back(c);
+            if (!limite) limite.emplace(512);
+        };
+        journal.Lignes.clear();
+        boite.messages.clear();
+        boite.reponses = {ReponseMessage::Ok, ReponseMessage::Non, ReponseMessage::Ok, ReponseMessage::Non};
+        f.MenuEssaisMultiples();
+        limite.reset();
+        DefinirProgression(&progression);
+        EXPECT_FALSE(attente.Visible);
+
+        const std::string essai = (env.home / ("carte [Essai 0" + std::to_string(echec) + "].pv5")).string();
+        const std::string raison = "Impossible d'écrire le fichier " + essai + " : fichier trop grand";
+        EXPECT_TRUE(DansJournal("Essai n° 0" + std::to_string(echec) + ": " + raison));
+        EXPECT_TRUE(DansJournal("Erreur lors de l'enregistrement de l'essai"));
+        EXPECT_TRUE(DansJournal("Nb d'essais réalisés: " + std::to_string(echec)));
+        EXPECT_TRUE(DansJournal(echec == 1 ? "Taux de reussite maximum: 0%"
+                                           : "Taux de reussite maximum: Essai n° 1, 100%"));
+        EXPECT_FALSE(fs::exists(essai));
+        EXPECT_EQ(ouverts.size(), size_t(echec - 1));
+        std::vector<std::string> textes = boite.Textes();
+        EXPECT_NE(std::find(textes.begin(), textes.end(), "Le fichier " + essai + " n'a pas pu être écrit:\n" + raison),
+                  textes.end());
+        // The best trial is offered only when one was written.
+        const bool offert = std::any_of(textes.begin(), textes.end(), [](const std::string& t) {
+            return t.find("Voulez vous ouvrir le meilleur essai ?") != std::string::npos;
+        });
+        EXPECT_EQ(offert, echec == 2);
+        // No temporary file stays beside the board.
+        for (const auto& e : fs::directory_iterator(env.home))
+            EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+
+        EXPECT_EQ(f.Zoduv().LSeg.Elements(), pistes);
+        EXPECT_EQ(f.Zoduv().NomFichier, chemin);
+        EXPECT_FALSE(f.Modifie());
+        EXPECT_TRUE(f.Undo.Disponible);
+        EXPECT_EQ(f.Undo.Record(1).ListS.Count(), pistesUndo);
+        ASSERT_TRUE(f.MenuFichierSauver());
+        EXPECT_TRUE(Lire(chemin) == fichier);
+        fenetre.reset();
+    }
 }
 
 TEST_F(RoutageFenetre, ParametresSurLeDocumentDeLaFenetre)

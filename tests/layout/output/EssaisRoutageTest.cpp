@@ -22,7 +22,7 @@ protected:
         DefinirMessageSink(&messages);
         DefinirJournal(&journal);
         DefinirProgression(&progression);
-        site.Sauver = [this] {
+        site.Sauver = [this](std::string&) {
             sauves.push_back(t->NomFichier);
             ordres.emplace_back(t->LGui.Elements());
             t->EcrireFichier();
@@ -171,7 +171,7 @@ TEST_F(EssaisRoutage, ModeCompletSArreteAuPremierCentPourCent)
 TEST_F(EssaisRoutage, EchapPendantLeDeuxiemeEssai)
 {
     Carte();
-    site.Sauver = [this] {
+    site.Sauver = [this](std::string&) {
         sauves.push_back(t->NomFichier);
         t->EcrireFichier();
         // Esc comes inside the router's run of trial 2.
@@ -221,11 +221,58 @@ TEST_F(EssaisRoutage, ErreurDeRoutageEtSauvegardeRatee)
     // Without the original copy no trial replaces the document's tracks.
     Carte();
     t->LSeg.Add(NouveauSegment({0, 0}, {254, 0}));
-    site.Sauver = [] { return false; };
+    site.Sauver = [](std::string&) { return false; };
     b = LancerEssais(*t, TParamRoutage{}, TOptionsEssais{true, 3}, site);
     EXPECT_EQ(b.Realises, 0);
     EXPECT_EQ(b.Fin, TBilanEssais::Sauvegarde);
     EXPECT_EQ(t->LSeg.Count(), 1);
+}
+
+// A trial whose file cannot be written is a failed trial: its line says
+// why, it is never the best, the series stops and says why, and the
+// document is left for the caller to give back.
+TEST_F(EssaisRoutage, UnEssaiQuiNePeutEtreEcritEstUnEchec)
+{
+    const std::string raison = "Impossible d'écrire le fichier X : le disque est plein";
+    for (const int echec : {1, 2}) {
+        SCOPED_TRACE(echec);
+        Carte();
+        journal.Lignes.clear();
+        sauves.clear();
+        site.Sauver = [&](std::string& r) {
+            sauves.push_back(t->NomFichier);
+            if (sauves.size() == size_t(echec) + 1) {
+                r = raison;
+                return false;
+            }
+            return true;
+        };
+        std::vector<std::string> apres;
+        site.ApresEssai = [&](const std::string& f) { apres.push_back(f); };
+        const TBilanEssais b = LancerEssais(*t, TParamRoutage{}, TOptionsEssais{true, 3}, site);
+        const std::string base = (env.home / "carte").string();
+        EXPECT_EQ(b.Realises, echec);
+        EXPECT_EQ(b.Fin, TBilanEssais::Sauvegarde);
+        EXPECT_EQ(sauves.size(), size_t(echec) + 1);
+        EXPECT_EQ(apres.size(), size_t(echec) - 1);
+        const std::string ligne = "Essai n° 0" + std::to_string(echec) + ": ";
+        EXPECT_TRUE(Contient(ligne + raison));
+        EXPECT_FALSE(Contient(ligne + "0/4-->100%"));
+        EXPECT_TRUE(Contient("Erreur lors de l'enregistrement de l'essai"));
+        EXPECT_FALSE(Contient("Nombre d'essais demandés terminés"));
+        EXPECT_TRUE(Contient("Nb d'essais réalisés: " + std::to_string(echec)));
+        if (echec == 1) {
+            EXPECT_EQ(b.Meilleur, 0);
+            EXPECT_EQ(b.MeilleurFichier, base + ".pv5");
+            EXPECT_TRUE(Contient("Taux de reussite maximum: 0%"));
+        } else {
+            EXPECT_EQ(b.Meilleur, 1);
+            EXPECT_EQ(b.MeilleurFichier, base + " [Essai 01].pv5");
+            EXPECT_TRUE(Contient("Taux de reussite maximum: Essai n° 1, 100%"));
+        }
+        EXPECT_EQ(t->NomFichier, base + ".pv5");
+        EXPECT_FALSE(progression.Visible);
+    }
 }
 
 TEST(FichiersEssais, Noms)
