@@ -44,11 +44,12 @@ std::string DocumentAbsolu(const std::string& documentPath)
     return ec ? documentPath : p.string();
 }
 
-// Where a stored name starts from the root: "/", a Windows "\" or drive ("C:").
-bool NomAbsolu(const std::string& nom)
+// A name from the root: "/", or "\" as Windows wrote it.
+bool NomDepuisRacine(const std::string& nom) { return !nom.empty() && (nom[0] == '/' || nom[0] == '\\'); }
+
+// A name on a Windows drive ("C:\Images\logo.bmp").
+bool NomSurLecteur(const std::string& nom)
 {
-    if (nom.empty()) return false;
-    if (nom[0] == '/' || nom[0] == '\\') return true;
     return nom.size() >= 2 && nom[1] == ':' && std::isalpha(static_cast<unsigned char>(nom[0]));
 }
 
@@ -135,9 +136,11 @@ std::shared_ptr<const platform::TImage> TImagesDocument::Charger(const std::stri
 
 std::string CheminImageDocument(const std::string& fichier, const std::string& documentPath)
 {
-    if (NomAbsolu(fichier)) return fichier;
-    // The folder the program runs in is no document's.
-    if (documentPath.empty()) return {};
+    if (NomDepuisRacine(fichier)) return fichier;
+    // A drive is no folder here (the check after reading looks for its file
+    // in the document's folder), nor is the folder the program runs in a
+    // document's.
+    if (NomSurLecteur(fichier) || documentPath.empty()) return {};
     return ExtractFilePath(DocumentAbsolu(documentPath)) + fichier;
 }
 

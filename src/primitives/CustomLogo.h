@@ -139,9 +139,9 @@ public:
 };
 
 // The path a stored picture name stands for in a document: a relative name
-// is taken from the document's folder, an absolute one (a Windows one from
-// a drive included) is kept. Without a document a relative name stands for
-// no file (empty).
+// is taken from the document's folder, one from the root is kept. A name on
+// a Windows drive, and a relative name without a document, stand for no
+// file here (empty).
 std::string CheminImageDocument(const std::string& fichier, const std::string& documentPath);
 
 // The existing file a stored picture path stands for (a path written on

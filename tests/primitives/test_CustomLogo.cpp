@@ -290,7 +290,9 @@ TEST_F(Logo, EveryNameOfAPictureGoesThroughTheDocumentsPicturesAndBudget)
     for (size_t i = 0; i < logos.size(); ++i) {
         const bool trop = i % noms.size() >= 5;
         EXPECT_EQ(logos[i]->FichierValide, !trop) << logos[i]->Fichier;
-        if (!trop) EXPECT_EQ(logos[i]->Gra->Pixels, pixels) << logos[i]->Fichier;
+        if (!trop) {
+            EXPECT_EQ(logos[i]->Gra->Pixels, pixels) << logos[i]->Fichier;
+        }
         refus += trop;
     }
     EXPECT_EQ(nonValides, int32_t(refus));
@@ -374,7 +376,21 @@ TEST_F(Logo, ARelativePictureIsTheDocumentsOwnNeverTheWorkingFoldersNamesake)
     const TCustomLogo sansDocument(LigneLogo("x.jpg"));
     EXPECT_FALSE(sansDocument.FichierValide);
     EXPECT_TRUE(CheminImageDocument("x.jpg", "").empty());
-    EXPECT_EQ(CheminImageDocument("C:\\Images\\x.jpg", Chemin("doc/carte.pv5")), "C:\\Images\\x.jpg");
+    EXPECT_EQ(CheminImageDocument("\\Images\\x.jpg", Chemin("doc/carte.pv5")), "\\Images\\x.jpg");
+    // A Windows drive is looked for nowhere, not even under a folder "C:"
+    // where the program runs: the check finds its file beside the document.
+    fs::create_directories(dossier / "ici/C:/Images");
+    fs::copy_file(dossier / "ici/x.jpg", dossier / "ici/C:/Images/x.jpg");
+    EXPECT_TRUE(CheminImageDocument("C:\\Images\\x.jpg", Chemin("doc/carte.pv5")).empty());
+    ListeProprietaire<TListCustomLogo> windows;
+    {
+        TImagesDocument images(Chemin("doc/carte.pv5"));
+        windows.Add(new TCustomLogo(LigneLogo("C:\\Images\\x.jpg")));
+    }
+    EXPECT_FALSE(windows.Logo(0)->FichierValide);
+    EXPECT_EQ(windows.VerifierFichierImage(Chemin("doc/carte.pv5")), 0);
+    EXPECT_EQ(windows.Logo(0)->Fichier, Chemin("doc/x.jpg"));
+    EXPECT_EQ(windows.Logo(0)->Gra->Width(), 200);
     fs::current_path(avant);
 }
 
