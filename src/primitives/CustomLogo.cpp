@@ -1,5 +1,6 @@
 #include "primitives/CustomLogo.h"
 
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -33,11 +34,38 @@ std::shared_ptr<const platform::TImage> Decoder(const std::string& chemin, TGrap
                                                         : platform::LireJpeg(chemin, false, pixelsMax));
 }
 
+// The document's path from the root: the folder the program runs in when
+// it was read may not be the one it runs in when a picture is loaded again.
+std::string DocumentAbsolu(const std::string& documentPath)
+{
+    if (documentPath.empty()) return {};
+    std::error_code ec;
+    const std::filesystem::path p = std::filesystem::absolute(documentPath, ec);
+    return ec ? documentPath : p.string();
+}
+
+// A name from the root: "/", or "\" as Windows wrote it.
+bool NomDepuisRacine(const std::string& nom) { return !nom.empty() && (nom[0] == '/' || nom[0] == '\\'); }
+
+// A name on a Windows drive ("C:\Images\logo.bmp").
+bool NomSurLecteur(const std::string& nom)
+{
+    return nom.size() >= 2 && nom[1] == ':' && std::isalpha(static_cast<unsigned char>(nom[0]));
+}
+
+void SignalerImageNonValide(const std::string& fichier)
+{
+    Journal().Texte(fichier + ": " + "Fichier image non valide", CouleurJournalRouge, fsBold);
+}
+
 } // namespace
 
 class TImagesDocument::TReserve {
 public:
-    explicit TReserve(int64_t budget) : m_budget(budget) {}
+    TReserve(const std::string& documentPath, int64_t budget) : m_document(documentPath), m_budget(budget) {}
+
+    // The path a picture name of the document stands for.
+    std::string Chemin(const std::string& fichier) const { return CheminImageDocument(fichier, m_document); }
 
     std::shared_ptr<const platform::TImage> Charger(const std::string& chemin, TGraphique::TGenre genre)
     {
@@ -77,6 +105,7 @@ private:
         std::string erreur;        // why the file gave no picture
         int64_t restantAuRefus = 0; // the budget left when it was refused
     };
+    const std::string m_document;
     const int64_t m_budget;
     std::mutex m_verrou;
     std::map<std::pair<std::string, TGraphique::TGenre>, TEntree> m_images;
@@ -84,8 +113,8 @@ private:
 
 const platform::TImage& TGraphique::Image() const { return Pixels ? *Pixels : ImageVide(); }
 
-TImagesDocument::TImagesDocument(int64_t budgetPixels)
-    : m_reserve(std::make_shared<TReserve>(budgetPixels)), m_precedent(ImagesCourantes)
+TImagesDocument::TImagesDocument(const std::string& documentPath, int64_t budgetPixels)
+    : m_reserve(std::make_shared<TReserve>(DocumentAbsolu(documentPath), budgetPixels)), m_precedent(ImagesCourantes)
 {
     ImagesCourantes = this;
 }
@@ -103,6 +132,16 @@ std::shared_ptr<const platform::TImage> TImagesDocument::Charger(const std::stri
     if (reserve) return reserve->Charger(chemin, genre);
     if (ImagesCourantes) return ImagesCourantes->m_reserve->Charger(chemin, genre);
     return Decoder(chemin, genre, platform::PixelsImageMax);
+}
+
+std::string CheminImageDocument(const std::string& fichier, const std::string& documentPath)
+{
+    if (NomDepuisRacine(fichier)) return fichier;
+    // A drive is no folder here (the check after reading looks for its file
+    // in the document's folder), nor is the folder the program runs in a
+    // document's.
+    if (NomSurLecteur(fichier) || documentPath.empty()) return {};
+    return ExtractFilePath(DocumentAbsolu(documentPath)) + fichier;
 }
 
 std::string FichierImageExistant(const std::string& chemin)
@@ -144,7 +183,8 @@ void TCustomLogo::ChargerFichier()
     else if (ext == ".jpg")
         Gra = std::make_unique<TGraphique>(TGraphique::TGenre::Jpeg);
 
-    const std::string chemin = FichierImageExistant(Fichier);
+    const std::string chemin =
+        FichierImageExistant(Images ? Images->Chemin(Fichier) : CheminImageDocument(Fichier, std::string()));
     if (chemin.empty()) {
         FichierValide = false;
         return;
@@ -158,7 +198,7 @@ void TCustomLogo::ChargerFichier()
         // the logo stays, marked invalid.
         if (Gra) Gra->Pixels.reset();
         FichierValide = false;
-        Journal().Texte(Fichier + ": " + "Fichier image non valide", CouleurJournalRouge, fsBold);
+        SignalerImageNonValide(Fichier);
         Journal().Afficher();
         return;
     }
@@ -209,18 +249,28 @@ void TCustomLogo::EcrireChamps(TEcritureDocument& e) const
 
 // ---------------------------------------------------------------- TListCustomLogo
 
-int32_t TListCustomLogo::VerifierFichierImage(const std::string& documentPath)
+int32_t TListCustomLogo::VerifierFichierImage(const std::string& documentPath, int32_t& nonValides)
 {
     int32_t absents = 0;
+    nonValides = 0;
     for (int i = 0; i < Count(); ++i) {
         TCustomLogo* logo = Logo(i);
-        if (!logo || !FichierImageExistant(logo->Fichier).empty()) continue;
-        const std::string candidat = FichierImageExistant(ExtractFilePath(documentPath) + ExtractFileName(logo->Fichier));
+        if (!logo) continue;
+        if (!FichierImageExistant(CheminImageDocument(logo->Fichier, documentPath)).empty()) {
+            if (!logo->FichierValide) {
+                SignalerImageNonValide(logo->Fichier);
+                ++nonValides;
+            }
+            continue;
+        }
+        const std::string candidat =
+            FichierImageExistant(CheminImageDocument(ExtractFileName(logo->Fichier), documentPath));
         if (!candidat.empty()) {
             Journal().Texte("Fichier renommé: ");
             Journal().Texte(platform::CiterChamp(logo->Fichier) + "-->" + candidat);
             logo->Fichier = candidat;
             logo->ChargerFichier();
+            if (!logo->FichierValide) ++nonValides;
         } else {
             logo->FichierValide = false;
             Journal().Texte("Fichier absent: ", CouleurJournalRouge);

@@ -41,7 +41,9 @@ struct TGraphique {
 inline constexpr int64_t BudgetPixelsDocument = platform::PixelsImageMax;
 
 // The pictures of one document. While an object of this class lives, the
-// logos read in its thread belong to its document: each picture file is
+// logos read in its thread belong to its document: a relative picture name
+// is taken from the document's folder (never from the folder the program
+// runs in, where a namesake may stand), each picture file is
 // decoded once, whatever the name a logo gives it (relative, absolute,
 // through a link), and shared by the logos naming it and their copies; a
 // picture that would take the pixels the document holds beyond its budget
@@ -51,7 +53,7 @@ inline constexpr int64_t BudgetPixelsDocument = platform::PixelsImageMax;
 // sharing and budget. A logo of no document decodes its own picture.
 class TImagesDocument {
 public:
-    explicit TImagesDocument(int64_t budgetPixels = BudgetPixelsDocument);
+    explicit TImagesDocument(const std::string& documentPath, int64_t budgetPixels = BudgetPixelsDocument);
     ~TImagesDocument();
     TImagesDocument(const TImagesDocument&) = delete;
     TImagesDocument& operator=(const TImagesDocument&) = delete;
@@ -93,8 +95,9 @@ public:
     // of no document.
     std::shared_ptr<TImagesDocument::TReserve> Images;
 
-    // Loads the picture of Fichier. A missing file makes the logo invalid
-    // silently; a file that cannot be decoded also writes
+    // Loads the picture of Fichier (a relative name from its document's
+    // folder; that of a logo of no document names no file). A missing file makes
+    // the logo invalid silently; a file that cannot be decoded also writes
     // Fichier + ": Fichier image non valide" in red bold to the journal and
     // shows it. Success keeps the proportions and the document's L and H.
     void ChargerFichier();
@@ -123,9 +126,23 @@ public:
     // After a document is read: every logo whose file is missing is looked for
     // under its file name in the document's folder and re-linked when found;
     // the others are marked invalid. Reports both to the journal (without
-    // showing it) and returns the count of pictures still missing.
-    int32_t VerifierFichierImage(const std::string& documentPath);
+    // showing it) and returns the count of pictures still missing. A picture
+    // whose file is there but gave no picture (damaged, or beyond the
+    // document's budget) is named again, its line of the reading being
+    // cleared with the journal, and counted in nonValides.
+    int32_t VerifierFichierImage(const std::string& documentPath, int32_t& nonValides);
+    int32_t VerifierFichierImage(const std::string& documentPath)
+    {
+        int32_t nonValides = 0;
+        return VerifierFichierImage(documentPath, nonValides);
+    }
 };
+
+// The path a stored picture name stands for in a document: a relative name
+// is taken from the document's folder, one from the root is kept. A name on
+// a Windows drive, and a relative name without a document, stand for no
+// file here (empty).
+std::string CheminImageDocument(const std::string& fichier, const std::string& documentPath);
 
 // The existing file a stored picture path stands for (a path written on
 // Windows, with "\" and another letter case, included); empty when there is none.

@@ -9,6 +9,7 @@
 
 #include "OutilsPrimitives.h"
 #include "foundation/Journal.h"
+#include "foundation/NomsFichiers.h"
 #include "foundation/Texte.h"
 #include "platform/Erreurs.h"
 #include "primitives/CustomLogo.h"
@@ -235,7 +236,7 @@ TEST_F(Logo, LogosOfOneDocumentShareEachPictureWithinABudget)
     Ecrire("b.jpg", FaireJpeg(200, 100, CouleurJpegTest)); // 20,000 pixels
     Ecrire("c.bmp", FaireBmp(30, 20, 24, false));   // 600 pixels
     {
-        TImagesDocument images(2000);
+        TImagesDocument images(Chemin("document.pv5"), 2000);
         std::vector<std::unique_ptr<TCustomLogo>> logos;
         for (int i = 0; i < 9; ++i) logos.push_back(std::make_unique<TCustomLogo>(LigneLogo(Chemin("a.bmp"))));
         for (const auto& l : logos) {
@@ -263,27 +264,28 @@ TEST_F(Logo, LogosOfOneDocumentShareEachPictureWithinABudget)
     EXPECT_NE(un.Gra->Pixels, deux.Gra->Pixels);
 }
 
-// However a document names a picture (relative to the folder the program
-// runs in, relative to the document's own folder and re-linked by the check
-// after reading, absolute, through a link), it is decoded once for the
-// document and counts once in its budget; a picture beyond the budget is
-// refused with the journal's line wherever its logo stands, the check
-// after reading included. A copy of a logo keeps its document's pictures.
+// However a document names a picture (relative to its own folder, found
+// there at reading or re-linked by the check after it, absolute, through a
+// link), it is decoded once for the document and counts once in its budget;
+// a picture beyond the budget is refused with the journal's line wherever
+// its logo stands, and the check after reading names it again (the journal
+// is cleared before it). A copy of a logo keeps its document's pictures.
 TEST_F(Logo, EveryNameOfAPictureGoesThroughTheDocumentsPicturesAndBudget)
 {
     Ecrire("grande.bmp", FaireBmp(40, 20, 24, false)); // 800 pixels
     Ecrire("trop.jpg", FaireJpeg(200, 100, CouleurJpegTest)); // 20,000 pixels
-    fs::create_directories(dossier / "ici");
+    // The program runs in a folder beside the document's, holding namesakes.
+    Ecrire("ici/grande.bmp", FaireBmp(8, 4, 24, false));
+    Ecrire("ici/trop.jpg", FaireJpeg(8, 4, CouleurJpegTest));
     fs::create_symlink(dossier / "grande.bmp", dossier / "lien.bmp");
-    const std::vector<std::string> noms = {"../grande.bmp", "grande.bmp", Chemin("grande.bmp"), Chemin("lien.bmp"),
-                                           Chemin("ici/../grande.bmp"), "trop.jpg", Chemin("trop.jpg")};
+    const fs::path avant = fs::current_path();
+    const std::vector<std::string> noms = {"ailleurs/grande.bmp", "grande.bmp", Chemin("grande.bmp"),
+                                           "lien.bmp", Chemin("ici/../grande.bmp"), "trop.jpg", Chemin("trop.jpg")};
     std::vector<std::unique_ptr<TCustomLogo>> logos;
     TListCustomLogo liste;
     {
-        // The program runs in a folder beside the document's.
-        const fs::path avant = fs::current_path();
         fs::current_path(dossier / "ici");
-        TImagesDocument images(2000);
+        TImagesDocument images(Chemin("document.pv5"), 2000);
         for (int tour = 0; tour < 20; ++tour)
             for (const std::string& nom : noms) {
                 logos.push_back(std::make_unique<TCustomLogo>(LigneLogo(nom)));
@@ -291,31 +293,121 @@ TEST_F(Logo, EveryNameOfAPictureGoesThroughTheDocumentsPicturesAndBudget)
             }
         fs::current_path(avant);
     }
-    EXPECT_FALSE(logos[1]->FichierValide); // "grande.bmp" is not in the folder the program runs in
+    EXPECT_FALSE(logos[0]->FichierValide); // no "ailleurs" folder beside the document
+    EXPECT_TRUE(logos[1]->FichierValide);
+    EXPECT_EQ(logos[1]->Fichier, "grande.bmp"); // the stored name is kept
     journal.Lignes.clear();
-    EXPECT_EQ(liste.VerifierFichierImage(Chemin("document.pv5")), 0);
-    const auto& pixels = logos[0]->Gra->Pixels;
+    int32_t nonValides = 0;
+    EXPECT_EQ(liste.VerifierFichierImage(Chemin("document.pv5"), nonValides), 0);
+    const auto& pixels = logos[1]->Gra->Pixels;
     ASSERT_TRUE(pixels);
+    EXPECT_EQ(logos[1]->Gra->Width(), 40); // not the namesake where the program runs
     size_t refus = 0;
     for (size_t i = 0; i < logos.size(); ++i) {
         const bool trop = i % noms.size() >= 5;
         EXPECT_EQ(logos[i]->FichierValide, !trop) << logos[i]->Fichier;
-        if (!trop) EXPECT_EQ(logos[i]->Gra->Pixels, pixels) << logos[i]->Fichier;
+        if (!trop) {
+            EXPECT_EQ(logos[i]->Gra->Pixels, pixels) << logos[i]->Fichier;
+        }
         refus += trop;
     }
+    EXPECT_EQ(nonValides, int32_t(refus));
     EXPECT_EQ(pixels.use_count(), long(logos.size() - refus)); // the logos alone hold it
-    const Ligne_ invalide{Chemin("trop.jpg") + ": Fichier image non valide", CouleurJournalRouge, fsBold};
-    EXPECT_EQ(std::count(journal.Lignes.begin(), journal.Lignes.end(), invalide), long(refus / 2));
+    // Each refused logo is named by the check, in the list's order, under
+    // the name its document gives it.
+    std::vector<std::string> nommes;
+    for (const Ligne_& l : journal.Lignes)
+        if (l.Texte.ends_with(": Fichier image non valide")) {
+            EXPECT_EQ(l.Couleur, CouleurJournalRouge);
+            EXPECT_EQ(l.Style, fsBold);
+            nommes.push_back(l.Texte);
+        }
+    std::vector<std::string> attendus;
+    for (int tour = 0; tour < 20; ++tour)
+        for (const std::string& nom : {std::string("trop.jpg"), Chemin("trop.jpg")})
+            attendus.push_back(nom + ": Fichier image non valide");
+    EXPECT_EQ(nommes, attendus);
 
     // A copy loading its picture again finds it shared, and a picture the
-    // budget refused is refused to it too.
-    std::unique_ptr<TAncetre> copie(logos[2]->Dupliquer());
+    // budget refused is refused to it too, wherever the program runs then.
+    fs::current_path(dossier / "ici");
+    std::unique_ptr<TAncetre> copie(logos[1]->Dupliquer());
     auto& c = dynamic_cast<TCustomLogo&>(*copie);
     c.ChargerFichier();
+    fs::current_path(avant);
     EXPECT_EQ(c.Gra->Pixels, pixels);
     c.Fichier = Chemin("trop.jpg");
     c.ChargerFichier();
     EXPECT_FALSE(c.FichierValide);
+}
+
+// A relative picture name is the document's own: a namesake in the folder
+// the program runs in is never shown, whether the document's folder holds
+// the picture or not; each document decodes the picture of its own folder.
+TEST_F(Logo, ARelativePictureIsTheDocumentsOwnNeverTheWorkingFoldersNamesake)
+{
+    Ecrire("doc/x.jpg", FaireJpeg(200, 100, CouleurJpegTest));
+    Ecrire("autre/x.jpg", FaireJpeg(60, 30, CouleurJpegTest));
+    Ecrire("ici/x.jpg", FaireJpeg(16, 16, CouleurJpegTest));
+    Ecrire("ici/seul.jpg", FaireJpeg(16, 16, CouleurJpegTest));
+    const fs::path avant = fs::current_path();
+    fs::current_path(dossier / "ici");
+    struct Lu {
+        std::string document;
+        std::string nom;
+        int32_t largeur; // 0: no picture
+    };
+    const Lu cas[] = {
+        {Chemin("doc/carte.pv5"), "x.jpg", 200},
+        {Chemin("doc/carte.pv5"), "./x.jpg", 200},
+        {Chemin("doc/carte.pv5"), "seul.jpg", 0},
+        {Chemin("autre/carte.pv5"), "x.jpg", 60},
+        // A document named relative to the folder the program runs in has
+        // that folder for its own.
+        {"carte.pv5", "x.jpg", 16},
+    };
+    for (const Lu& c : cas) {
+        journal.Lignes.clear();
+        ListeProprietaire<TListCustomLogo> liste;
+        {
+            TImagesDocument images(c.document);
+            liste.Add(new TCustomLogo(LigneLogo(c.nom)));
+            liste.Add(new TCustomLogo(LigneLogo(ExtractFilePath(c.document) + "x.jpg")));
+        }
+        const TCustomLogo& l = *liste.Logo(0);
+        EXPECT_EQ(liste.VerifierFichierImage(c.document), c.largeur ? 0 : 1) << c.document << " " << c.nom;
+        ASSERT_EQ(l.FichierValide, c.largeur != 0) << c.document << " " << c.nom;
+        EXPECT_EQ(l.Fichier, c.nom);
+        if (!c.largeur) {
+            EXPECT_EQ(journal.Lignes, (std::vector<Ligne_>{{"Fichier absent: ", CouleurJournalRouge, 0},
+                                                           {"seul.jpg", CouleurJournalNoir, 0}}));
+            continue;
+        }
+        EXPECT_EQ(l.Gra->Width(), c.largeur) << c.document << " " << c.nom;
+        // One picture for the relative and the full name of one file.
+        EXPECT_EQ(l.Gra->Pixels, liste.Logo(1)->Gra->Pixels) << c.document << " " << c.nom;
+        EXPECT_TRUE(journal.Lignes.empty());
+    }
+    // A logo of no document has no folder to take a relative name from.
+    const TCustomLogo sansDocument(LigneLogo("x.jpg"));
+    EXPECT_FALSE(sansDocument.FichierValide);
+    EXPECT_TRUE(CheminImageDocument("x.jpg", "").empty());
+    EXPECT_EQ(CheminImageDocument("\\Images\\x.jpg", Chemin("doc/carte.pv5")), "\\Images\\x.jpg");
+    // A Windows drive is looked for nowhere, not even under a folder "C:"
+    // where the program runs: the check finds its file beside the document.
+    fs::create_directories(dossier / "ici/C:/Images");
+    fs::copy_file(dossier / "ici/x.jpg", dossier / "ici/C:/Images/x.jpg");
+    EXPECT_TRUE(CheminImageDocument("C:\\Images\\x.jpg", Chemin("doc/carte.pv5")).empty());
+    ListeProprietaire<TListCustomLogo> windows;
+    {
+        TImagesDocument images(Chemin("doc/carte.pv5"));
+        windows.Add(new TCustomLogo(LigneLogo("C:\\Images\\x.jpg")));
+    }
+    EXPECT_FALSE(windows.Logo(0)->FichierValide);
+    EXPECT_EQ(windows.VerifierFichierImage(Chemin("doc/carte.pv5")), 0);
+    EXPECT_EQ(windows.Logo(0)->Fichier, Chemin("doc/x.jpg"));
+    EXPECT_EQ(windows.Logo(0)->Gra->Width(), 200);
+    fs::current_path(avant);
 }
 
 // A picture too large to be worth its full resolution (here 4200 x 4100,
@@ -325,7 +417,7 @@ TEST_F(Logo, EveryNameOfAPictureGoesThroughTheDocumentsPicturesAndBudget)
 TEST_F(Logo, ALargeJpegIsDecodedOnceAtHalfSizeKeepingItsProportions)
 {
     Ecrire("grande.jpg", FaireJpeg(4200, 4100, CouleurJpegTest));
-    TImagesDocument images;
+    TImagesDocument images(Chemin("document.pv5"));
     std::vector<std::unique_ptr<TCustomLogo>> logos;
     for (int i = 0; i < 9; ++i) logos.push_back(std::make_unique<TCustomLogo>(LigneLogo(Chemin("grande.jpg"))));
     for (const auto& l : logos) {

@@ -16,6 +16,7 @@
 #include "layout/editor/CadreChild.h"
 #include "layout/editor/CadreMDI.h"
 #include "layout/editor/Child.h"
+#include "layout/model/RapportTypon.h"
 #include "layout/model/UnitesPV.h"
 #include "layout/output/EssaisRoutage.h"
 #include "layout/output/Routage.h"
@@ -219,6 +220,8 @@ bool TChild::EssaisMultiples(TRetraitRoutage& fait)
         if (nouvelleFenetre) OuvrirEssai(fichier);
         else Rafraichir();
     };
+    // The trials' windows, and the best trial's, open under the series' journal.
+    const TJournalSerie serie;
     const TBilanEssais bilan = LancerEssais(*m_zoduv, ParametresRoutage(), options, site);
     // Without the copy of the board as it was the series did not start; the
     // save told why.

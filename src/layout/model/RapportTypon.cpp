@@ -1,6 +1,7 @@
 #include "layout/model/RapportTypon.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -220,19 +221,40 @@ bool Analyser(TTypon& Typon, const std::string& NomRapport)
 
 // ---- Checks in the journal
 
+namespace {
+int SeriesJournal = 0;
+}
+
+TJournalSerie::TJournalSerie() { ++SeriesJournal; }
+TJournalSerie::~TJournalSerie() { --SeriesJournal; }
+bool TJournalSerie::EnCours() { return SeriesJournal > 0; }
+
 int32_t VerifierFichierImage(TTypon& Typon)
 {
+    // Under a series the check's lines are gathered first: a board whose
+    // pictures are all there leaves the series' journal as it was.
+    const bool serie = TJournalSerie::EnCours();
+    TJournalEnregistreur recueil;
+    int32_t n = 0, nonValides = 0;
+    {
+        std::optional<TJournalTemporaire> detour;
+        if (serie) detour.emplace(recueil);
+        IJournal& j = Journal();
+        j.EffacerTout();
+        j.Titre("Vérification de la présence des fichiers images", Typon.NomFichier);
+        n = Typon.LLogo.VerifierFichierImage(Typon.NomFichier, nonValides);
+        if (n == 0 && nonValides == 0) j.Texte("Tous les fichiers images sont présents", CouleurJournalVert, fsBold);
+    }
     IJournal& j = Journal();
-    j.EffacerTout();
-    j.Titre("Vérification de la présence des fichiers images", Typon.NomFichier);
-    const int32_t n = Typon.LLogo.VerifierFichierImage(Typon.NomFichier);
-    if (n == 0) {
-        j.Texte("Tous les fichiers images sont présents", CouleurJournalVert, fsBold);
-    } else {
-        j.Afficher();
+    if (n == 0 && nonValides == 0) return 0;
+    if (serie) {
+        j.LigneVide();
+        for (const auto& l : recueil.Lignes) j.Texte(l.Texte, l.Couleur, l.Style);
+    }
+    j.Afficher();
+    if (n > 0)
         MessageSink().Avertissement("Nombre de fichiers image introuvables: " + IntToStr(n) + "\n"
                                     + "Consulter le Journal pour plus de détails.");
-    }
     return n;
 }
 

@@ -45,9 +45,22 @@ void CalculerEquipotentiel(TTypon& Typon, platform::TStringList& Liste, int32_t 
 // Writes the analysis report to NomRapport. A file that cannot be written is
 // reported as a warning (message sink); false then.
 bool Analyser(TTypon& Typon, const std::string& NomRapport);
-// The journal lists the pictures whose file is missing; a warning box counts
-// them. Gives the count.
+// The journal lists the pictures whose file is missing, and those whose file
+// gave no picture (damaged, beyond the document's budget); a warning box
+// counts the missing ones. Gives that count.
 int32_t VerifierFichierImage(TTypon& Typon);
+// While one lives, a series writes the journal (the routing trials, which
+// open each trial's board in a window of its own): the picture check of a
+// board opened then keeps what the journal holds, and adds its lines below
+// only when a picture is missing or refused.
+class TJournalSerie {
+public:
+    TJournalSerie();
+    ~TJournalSerie();
+    TJournalSerie(const TJournalSerie&) = delete;
+    TJournalSerie& operator=(const TJournalSerie&) = delete;
+    static bool EnCours();
+};
 // The journal lists the components whose pads are off the routing grid of
 // step Pas (1/100 mm); gives their count.
 int32_t VerifierPasRoutage(const TTypon& Typon, double Pas);

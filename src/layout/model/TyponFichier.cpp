@@ -469,7 +469,7 @@ void TTypon::LireFichier()
         PreparerLecture(*lu);
         bool planLu = false;
         try {
-            TImagesDocument images;
+            TImagesDocument images(NomFichier);
             if (!lu->LireEnUnePasse(NomFichier, planLu)) return false;
         } catch (const platform::EOutOfMemory&) {
             throw std::bad_alloc();
@@ -494,7 +494,7 @@ void TTypon::LireFichier()
         PreparerLecture(lu);
         bool planLu = false;
         // Logos naming one picture file share its pixels, within the document's budget.
-        TImagesDocument images;
+        TImagesDocument images(NomFichier);
         lu.LireSections(f, lieu, planLu);
         const bool complet = DocumentComplet(f, FormatTypon);
 

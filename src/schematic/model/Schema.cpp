@@ -427,13 +427,20 @@ int32_t TSchema::VerifierFichierImage()
 {
     Journal().EffacerTout();
     Journal().Titre("Vérification de la présence des fichiers images", FileName);
-    int32_t n = ListLo.VerifierFichierImage(FileName);
-    for (int i = 0; i < ListFo.Count(); ++i) n += ListFo.Folio(i)->LCartoucheLog.VerifierFichierImage(FileName);
-    if (n == 0) {
+    int32_t nonValides = 0;
+    int32_t n = ListLo.VerifierFichierImage(FileName, nonValides);
+    for (int i = 0; i < ListFo.Count(); ++i) {
+        int32_t cartouche = 0;
+        n += ListFo.Folio(i)->LCartoucheLog.VerifierFichierImage(FileName, cartouche);
+        nonValides += cartouche;
+    }
+    if (n == 0 && nonValides == 0) {
         Journal().Texte("Tous les fichiers images sont présents", CouleurJournalVert);
     } else {
         Journal().Afficher();
-        Avertir("Nombre de fichiers image introuvables: " + IntToStr(n) + "\n" + "Consulter le Journal pour plus de détails.");
+        if (n > 0)
+            Avertir("Nombre de fichiers image introuvables: " + IntToStr(n) + "\n"
+                    + "Consulter le Journal pour plus de détails.");
     }
     return n;
 }

@@ -143,7 +143,8 @@ public:
     // Turns the whole document.
     void Tourner(TPoint Centre, int32_t Angle) override;
     void ModifierColorSymbole(int32_t couleur);
-    // Re-links or marks the missing picture files; the count still missing.
+    // Re-links or marks the missing picture files and names those that gave
+    // no picture; the count still missing.
     int32_t VerifierFichierImage();
     void VerifierParamTransfert();
 

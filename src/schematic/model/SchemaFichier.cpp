@@ -121,7 +121,7 @@ void TSchema::LireFichier()
             auto lieuBloc = [&lieu](int entete) { return TLieuLigne([&lieu, entete](int j) { return lieu(entete + 1 + j); }); };
 
             // Logos naming one picture file share its pixels, within the document's budget.
-            TImagesDocument images;
+            TImagesDocument images(FileName);
             int ligneSchema = -1;
             PourLignesSection(f, "#Schema", lieu, [&](std::string_view l, int k) {
                 if (k != 0) return;

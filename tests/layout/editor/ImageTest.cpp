@@ -103,6 +103,37 @@ TEST_F(Image, FichierAbsentDeplacerSupprimer)
     EXPECT_EQ(Doc().LLogo.Count(), 1);
 }
 
+// A picture named relative to the board is the one beside the board: the
+// window shows it, never a namesake in the folder the program runs in, and
+// the check after opening finds every picture there.
+TEST_F(Image, UneImageRelativeEstCelleDuDossierDeLaCarte)
+{
+    namespace fs = std::filesystem;
+    auto uni = [](uint32_t c) { return [c](int, int) { return c; }; };
+    fs::create_directories(env.home / "ici");
+    std::ofstream(env.home / "logo.jpg", std::ios::binary) << images_test::FaireJpeg(40, 20, uni(0xFF0000));
+    std::ofstream(env.home / "ici/logo.jpg", std::ios::binary) << images_test::FaireJpeg(40, 20, uni(0x0000FF));
+    auto t = Construire();
+    auto* l = new TLogoPV;
+    l->Fichier = "logo.jpg";
+    l->Pos = {6096, 1524};
+    l->L = 2540;
+    l->H = 1270;
+    l->Face = sfCu;
+    t->LLogo.Add(l);
+    const fs::path avant = fs::current_path();
+    fs::current_path(env.home / "ici");
+    TChild& w = Carte(std::move(t));
+    ASSERT_TRUE(Logo(0)->FichierValide);
+    EXPECT_EQ(Logo(0)->Fichier, "logo.jpg");
+    Rendu();
+    fs::current_path(avant);
+    const QColor centre = w.SB->Tampon().pixelColor(Ecran({6096 + 1270, 1524 + 635}));
+    EXPECT_GT(centre.red(), 200) << centre.name().toStdString();
+    EXPECT_LT(centre.blue(), 60) << centre.name().toStdString();
+    EXPECT_TRUE(Avertissements().empty());
+}
+
 TEST_F(Image, AnnulerApresParcourirNeChangeRien)
 {
     auto t = Construire();

@@ -8,6 +8,7 @@
 #include "foundation/Journal.h"
 #include "layout/model/AidesTypon.h"
 #include "layout/model/Bordure.h"
+#include "layout/model/LogoPV.h"
 #include "layout/model/TexteT.h"
 #include "layout/model/PlanMasse.h"
 #include "layout/model/Typon.h"
@@ -16,6 +17,7 @@
 #include "layout/output/widgets/Dial115.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "support/TailleFichierLimitee.h"
+#include "support/ImagesTest.h"
 
 namespace essai {
 
@@ -329,6 +331,66 @@ TEST_F(RoutageFenetre, ModeCompletNeDemandeRien)
     EXPECT_TRUE(DansJournal("Taux de reussite = 100%"));
     EXPECT_TRUE(fs::exists(env.home / "carte [Essai 01].pv5"));
     EXPECT_FALSE(fs::exists(env.home / "carte [Essai 02].pv5"));
+}
+
+// With a window per trial, each trial's board opens (its pictures checked)
+// under the series' journal: the heading, the copy of the board as it was,
+// every trial and the best one opened stay, in their order.
+TEST_F(RoutageFenetre, UneFenetreParEssaiGardeLeJournalDeLaSerie)
+{
+    const std::string chemin = Carte();
+    std::ofstream(env.home / "logo.bmp", std::ios::binary) << images_test::FaireBmp(20, 10, 24, false);
+    {
+        auto t = TTypon::Ouvrir(chemin);
+        ASSERT_TRUE(t);
+        auto* logo = new TLogoPV;
+        logo->Fichier = "logo.bmp";
+        logo->Pos = {20000, 20000};
+        logo->L = 2000;
+        logo->H = 1000;
+        logo->Face = sfCu;
+        t->LLogo.Add(logo);
+        t->EcrireFichier();
+    }
+    TChild& f = Ouvrir(chemin);
+    RepondreEssais(f, 3, true);
+    std::vector<std::unique_ptr<TChild>> essais;
+    f.OuvrirFenetreEssai = [&](const std::string& c) {
+        essais.push_back(std::make_unique<TChild>(&cadre, true, c, gcOuvrir));
+    };
+    boite.reponses = {ReponseMessage::Oui};
+    f.MenuEssaisMultiples();
+    // Three trials, then the best one.
+    ASSERT_EQ(essais.size(), 4u);
+    const std::string premier = (env.home / "carte [Essai 01].pv5").string();
+    EXPECT_EQ(essais[3]->Zoduv().NomFichier, premier);
+    for (const auto& e : essais) {
+        ASSERT_EQ(e->Zoduv().LLogo.Count(), 1);
+        EXPECT_TRUE(e->Zoduv().LLogo.Logo(0)->FichierValide) << e->Zoduv().NomFichier;
+    }
+    const std::vector<std::string> attendues = {"PLAVIREX",
+                                                "Essais multiples de routage",
+                                                chemin,
+                                                "Copie de sauvegarde du fichier",
+                                                FichierOriginal(chemin),
+                                                "Essai n° 01: 0/2-->100%",
+                                                "Essai n° 02: 0/2-->100%",
+                                                "Essai n° 03: 0/2-->100%",
+                                                "Fin des essais.",
+                                                "Nb d'essais réalisés: 3",
+                                                "Taux de reussite maximum: Essai n° 1, 100%",
+                                                "Ouverture du fichier:",
+                                                premier};
+    const std::vector<std::string> lignes = LignesJournal();
+    EXPECT_EQ(lignes.front(), "PLAVIREX");
+    EXPECT_EQ(lignes.back(), premier);
+    auto suivante = lignes.begin();
+    for (const std::string& a : attendues) {
+        suivante = std::find(suivante, lignes.end(), a);
+        ASSERT_NE(suivante, lignes.end()) << a;
+    }
+    // Every picture showed: the checks of the trials' boards added nothing.
+    EXPECT_FALSE(DansJournal("     |  Vérification de la présence des fichiers images"));
 }
 
 TEST_F(RoutageFenetre, SansTitreLaSerieAttendUnNom)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "layout/model/Typon.h"
 #include "platform/StringList.h"
 #include "support/EnvironnementTemporaire.h"
+#include "support/ImagesTest.h"
 
 namespace {
 
@@ -237,5 +240,97 @@ TEST(RapportTypon, FichiersImages)
     EXPECT_EQ(j.Affichages, 1);
     ASSERT_EQ(sink.appels.size(), 1u);
     EXPECT_EQ(sink.appels[0].texte, "Nombre de fichiers image introuvables: 1\nConsulter le Journal pour plus de détails.");
+    DefinirMessageSink(nullptr);
+}
+
+// A picture whose file is there but gave no picture (here beyond the
+// document's budget) is named by the check, which clears the journal its
+// reading wrote to; "Tous les fichiers images sont présents" is said only of
+// a board whose pictures all show. Under a series (the routing trials
+// opening their boards), the check keeps the series' lines and adds its own
+// only when a picture is missing or refused.
+TEST(RapportTypon, ImagesRefuseesNommeesEtJournalDUneSerie)
+{
+    essai::EnvironnementTemporaire env;
+    std::ofstream(env.home / "petite.bmp", std::ios::binary) << images_test::FaireBmp(40, 20, 24, false);
+    std::ofstream(env.home / "trop.jpg", std::ios::binary)
+        << images_test::FaireJpeg(200, 100, images_test::CouleurJpegTest);
+    TJournalEnregistreur j;
+    TJournalTemporaire jt(j);
+    TMessageSinkEnregistreur sink;
+    DefinirMessageSink(&sink);
+    TTypon t;
+    t.NomFichier = (env.home / "carte.pv5").string();
+    auto logo = [&](const std::string& nom) {
+        auto* l = new TLogoPV;
+        l->Fichier = nom;
+        l->ChargerFichier();
+        t.LLogo.Add(l);
+        return l;
+    };
+    {
+        TImagesDocument images(t.NomFichier, 2000);
+        EXPECT_TRUE(logo("petite.bmp")->FichierValide);
+        EXPECT_FALSE(logo("trop.jpg")->FichierValide);
+    }
+    const std::vector<TJournalEnregistreur::TLigne> serie = {{"Essais multiples de routage"},
+                                                             {"Essai n° 01: 0/2-->100%"}};
+    const TJournalEnregistreur::TLigne refusee{"trop.jpg: Fichier image non valide", CouleurJournalRouge, fsBold};
+    const std::string presents = "Tous les fichiers images sont présents";
+    auto nommees = [&](size_t depuis) {
+        std::vector<std::string> r;
+        for (size_t k = depuis; k < j.Lignes.size(); ++k)
+            if (j.Lignes[k].Texte.ends_with(": Fichier image non valide") || j.Lignes[k].Texte == presents
+                || j.Lignes[k].Texte == "Fichier absent: ")
+                r.push_back(j.Lignes[k].Texte);
+        return r;
+    };
+
+    for (const bool enSerie : {false, true}) {
+        j.Lignes = serie;
+        j.Affichages = 0;
+        std::optional<TJournalSerie> s;
+        if (enSerie) s.emplace();
+        EXPECT_EQ(VerifierFichierImage(t), 0) << enSerie;
+        const size_t debut = enSerie ? serie.size() : 0;
+        ASSERT_GT(j.Lignes.size(), debut + 2);
+        EXPECT_TRUE(std::equal(serie.begin(), serie.begin() + long(debut), j.Lignes.begin()));
+        // Under a series, an empty line parts the check from the series' lines.
+        EXPECT_EQ(j.Lignes[enSerie ? debut + 2 : 1].Texte, "     |  Vérification de la présence des fichiers images")
+            << enSerie;
+        EXPECT_EQ(nommees(debut), std::vector<std::string>{refusee.Texte}) << enSerie;
+        EXPECT_NE(std::find(j.Lignes.begin(), j.Lignes.end(), refusee), j.Lignes.end());
+        EXPECT_EQ(j.Affichages, 1) << enSerie;
+        EXPECT_TRUE(sink.appels.empty()) << enSerie;
+
+        // Missing and refused: both named, the missing one counted in the box.
+        TLogoPV* absent = logo("absent.bmp");
+        j.Lignes = serie;
+        EXPECT_EQ(VerifierFichierImage(t), 1) << enSerie;
+        EXPECT_TRUE(std::equal(serie.begin(), serie.begin() + long(debut), j.Lignes.begin()));
+        EXPECT_EQ(nommees(debut), (std::vector<std::string>{refusee.Texte, "Fichier absent: "})) << enSerie;
+        ASSERT_EQ(sink.appels.size(), 1u);
+        EXPECT_EQ(sink.appels[0].texte,
+                  "Nombre de fichiers image introuvables: 1\nConsulter le Journal pour plus de détails.");
+        sink.appels.clear();
+        t.LLogo.Remove(absent);
+        delete absent;
+    }
+
+    // Every picture shown: the series' journal stays as it was.
+    TObject* trop = t.LLogo.Items(1);
+    t.LLogo.Remove(trop);
+    delete trop;
+    {
+        const TJournalSerie s;
+        j.Lignes = serie;
+        EXPECT_EQ(VerifierFichierImage(t), 0);
+        EXPECT_EQ(j.Lignes, serie);
+    }
+    EXPECT_FALSE(TJournalSerie::EnCours());
+    j.Lignes = serie;
+    EXPECT_EQ(VerifierFichierImage(t), 0);
+    EXPECT_EQ(j.Lignes.back().Texte, presents);
+    EXPECT_EQ(j.Lignes.front().Texte, "     |  ");
     DefinirMessageSink(nullptr);
 }

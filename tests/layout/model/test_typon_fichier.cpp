@@ -400,7 +400,7 @@ int64_t MemoireResidente()
 } // namespace
 
 // A board whose logos name one large picture, half by a name relative to
-// the board's folder (found by the check after reading) and half by its
+// the board's folder and half by its
 // full path, decodes it once for all of them: opening takes a moment and
 // the memory of one picture, not forty.
 TEST_F(FichierTypon, LogosNommantUneGrandeImageLaDecodentUneFois)

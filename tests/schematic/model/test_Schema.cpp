@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "foundation/Journal.h"
 #include "platform/Erreurs.h"
+#include "platform/StringList.h"
 #include "primitives/Contour.h"
 #include "schematic/model/OutilsSchema.h"
 #include "schematic/model/Schema.h"
+#include "support/ImagesTest.h"
 
 namespace {
 
@@ -211,6 +216,63 @@ TEST(Schema, PictureCheck)
     DefinirAvertisseurSchema(nullptr);
     EXPECT_EQ(avertissement, "Nombre de fichiers image introuvables: 1\nConsulter le Journal pour plus de détails.");
     EXPECT_GE(journal.Affichages, 1);
+}
+
+// A picture named relative to the schematic is the one beside it (a
+// namesake in the folder the program runs in is never taken), and a picture
+// that is there but does not decode is named by the check after reading,
+// which clears what the reading wrote; the green verdict is not given then.
+TEST(Schema, RelativePicturesAreTheSchematicsOwnAndDamagedOnesAreNamed)
+{
+    namespace fs = std::filesystem;
+    DossierTemporaire dossier;
+    const std::string photo = images_test::FaireJpeg(200, 100, images_test::CouleurJpegTest);
+    fs::create_directories(dossier / "ici");
+    platform::EcrireFichierAtomique(dossier / "photo.jpg", photo);
+    platform::EcrireFichierAtomique(dossier / "ici/photo.jpg",
+                                    images_test::FaireJpeg(20, 10, images_test::CouleurJpegTest));
+    platform::EcrireFichierAtomique(dossier / "abime.jpg", photo.substr(0, photo.size() / 2));
+    platform::EcrireFichierAtomique(dossier / "ici/abime.jpg", photo);
+    TJournalEnregistreur journal;
+    TJournalTemporaire installe(journal);
+    std::string avertissement;
+    DefinirAvertisseurSchema([&](const std::string& m) { avertissement = m; });
+    {
+        TSchema s;
+        s.FileName = Fixture("alim_sur_fil.dr5");
+        s.LireFichier();
+        ASSERT_GT(s.ListFo.Count(), 0);
+        for (const char* nom : {"photo.jpg", "abime.jpg"}) {
+            auto* l = new TLogoDR(0);
+            l->Fichier = nom;
+            l->L = 2000;
+            l->H = 1000;
+            (nom[0] == 'p' ? s.ListLo : s.Folio(0)->LCartoucheLog).Add(l);
+        }
+        s.FileName = dossier / "plan.dr5";
+        s.EcrireFichier();
+    }
+    const fs::path avant = fs::current_path();
+    fs::current_path(dossier / "ici");
+    TSchema lu;
+    lu.FileName = dossier / "plan.dr5";
+    lu.LireFichier();
+    EXPECT_EQ(lu.VerifierFichierImage(), 0);
+    fs::current_path(avant);
+    DefinirAvertisseurSchema(nullptr);
+    ASSERT_EQ(lu.ListLo.Count(), 1);
+    const TLogoDR& l = *lu.ListLo.LogoDR(0);
+    ASSERT_TRUE(l.FichierValide);
+    EXPECT_EQ(l.Gra->Width(), 200);
+    EXPECT_EQ(l.Fichier, "photo.jpg");
+    EXPECT_FALSE(lu.Folio(0)->LCartoucheLog.LogoDR(0)->FichierValide);
+    std::vector<std::string> lignes;
+    for (const auto& x : journal.Lignes) lignes.push_back(x.Texte);
+    EXPECT_TRUE(lignes[1].ends_with("Vérification de la présence des fichiers images"));
+    EXPECT_EQ(lignes.back(), "abime.jpg: Fichier image non valide");
+    EXPECT_EQ(std::count(lignes.begin(), lignes.end(), "Tous les fichiers images sont présents"), 0);
+    EXPECT_GE(journal.Affichages, 1);
+    EXPECT_TRUE(avertissement.empty()) << avertissement;
 }
 
 TEST(Schema, TransferParameters)

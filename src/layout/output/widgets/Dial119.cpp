@@ -19,11 +19,13 @@
 #include "foundation/EditeurExterne.h"
 #include "foundation/NomsFichiers.h"
 #include "foundation/OptionDossier.h"
+#include "foundation/SectionTexte.h"
 #include "layout/model/Typon.h"
 #include "layout/model/widgets/OutilsDialogue.h"
 #include "layout/model/widgets/SaisieNommee.h"
 #include "layout/output/Gerber.h"
 #include "platform/BoiteMessage.h"
+#include "platform/Codec1252.h"
 #include "platform/Erreurs.h"
 #include "platform/ProgrammeCourant.h"
 #include "platform/StringList.h"
@@ -50,9 +52,10 @@ public:
 QPushButton* BoutonEditer(const std::string& nom) { return Nomme(new QPushButton("Editer"), nom.c_str()); }
 
 // Whether a copy of the font was cut short (a full disk, a size limit):
-// empty, or ending inside a line and not reading. A file a person saved
-// ends with its last line, and one of his that does not read is his to
-// mend: the export names its faulty line.
+// empty, or ending without the end of its last line, which may have been
+// cut inside a field that still reads (every later glyph gone). Only the
+// closing line says that nothing is missing after it. A file a person
+// saved that does not read is his to mend: the export names its faulty line.
 bool PoliceCoupee(const std::string& chemin)
 {
     std::string octets;
@@ -63,11 +66,9 @@ bool PoliceCoupee(const std::string& chemin)
     }
     if (octets.empty()) return true;
     if (octets.back() == '\n' || octets.back() == '\r') return false;
-    try {
-        return !TPoliceVectorielle().Charger(chemin);
-    } catch (const std::exception&) {
-        return true;
-    }
+    const std::string derniere =
+        platform::Cp1252VersUtf8(std::string_view(octets).substr(octets.find_last_of("\r\n") + 1));
+    return !(EstEnteteSection(derniere) && LireSection(derniere) == SectionFin);
 }
 
 // The font shipped beside the program is put where the options look for it

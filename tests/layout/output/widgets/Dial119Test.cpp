@@ -328,7 +328,12 @@ TEST_F(Essai, LaPoliceLivreeEstCopieeDansLeDossierDeFabricationSiElleYManque)
 
     // A user's copy is kept, whether it reads or not (the export names his
     // faulty line): only a copy cut short is the program's to replace.
-    for (const std::string propre : {"\xA4#Taille\xA4\r\n", "\xA4#Taille\xA4\r\nA\xB7" "1x\xB7\r\n"}) {
+    // A whole copy whose editor left out the end of its closing line is his too.
+    const std::string livree = essai::LireTout(fs::path(SUITE_BIN_DIR) / "vectorisation.txt");
+    ASSERT_TRUE(livree.ends_with("\xA4#FIN\xA4\r\n"));
+    for (const std::string& propre : {std::string("\xA4#Taille\xA4\r\n"),
+                                      std::string("\xA4#Taille\xA4\r\nA\xB7" "1x\xB7\r\n"),
+                                      livree.substr(0, livree.size() - 2)}) {
         std::ofstream(option.vector, std::ios::binary) << propre;
         TDlg119 dlg(typon, {0, 0}, option);
         dlg.FormShow();
@@ -345,6 +350,14 @@ std::string PoliceCoupee()
 {
     const std::string livree = PoliceLivree();
     return livree.substr(0, livree.find('\xB7', livree.size() / 2) + 1);
+}
+
+// The same cut inside the last field of a stroke line ("…5·3·5·4" with no
+// line end): it reads, short of every later glyph.
+std::string PoliceCoupeeDansLeDernierChamp()
+{
+    const std::string livree = PoliceLivree();
+    return livree.substr(0, livree.find("\xB7\r\n", livree.size() / 2));
 }
 
 // The copy is whole or absent: under a limit on the size of files that
@@ -386,7 +399,9 @@ TEST_F(Essai, UneCopieCoupeeDeLaPoliceEstRemplaceeEtCeciEstDit)
             TPoliceVectorielle().Charger(option.vector);
         },
         std::exception);
-    for (const std::string& coupee : {PoliceCoupee(), std::string()}) {
+    std::ofstream(option.vector, std::ios::binary) << PoliceCoupeeDansLeDernierChamp();
+    ASSERT_TRUE(TPoliceVectorielle().Charger(option.vector));
+    for (const std::string& coupee : {PoliceCoupee(), PoliceCoupeeDansLeDernierChamp(), std::string()}) {
         std::ofstream(option.vector, std::ios::binary) << coupee;
         boite.messages.clear();
         TDlg119 dlg(typon, {0, 0}, option);
