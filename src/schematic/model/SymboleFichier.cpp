@@ -91,6 +91,11 @@ void TSymbole::Ecrire(platform::TStringList& lignes) const
 
 void TSymbole::Lire(const TVueLignes& lignes, const TLieuLigne& lieu, std::string* reparation)
 {
+    // The sections the writer always fills: the origin, the settings and the
+    // eight fields; the cross-reference settings; the maker's reference.
+    ExigerLignesSection(lignes, "#Autre", 10, lieu);
+    ExigerLignesSection(lignes, "#RefCroise", 1, lieu);
+    ExigerLignesSection(lignes, "#RefConstructeur", 1, lieu);
     int ligneDivers = -1;
     PourLignesSection(lignes, "#Autre", lieu, [&](std::string_view l, int k) {
         SeparerData(l);
