@@ -406,8 +406,6 @@ void TFolio::Ecrire(platform::TStringList& lignes) const
 
 void TFolio::Lire(const TVueLignes& lignes, const TLieuLigne& lieu)
 {
-    // The header line and the two rulers' lines are always written.
-    ExigerLignesSection(lignes, "#Autre", 3, lieu);
     const bool autre = PourLignesSection(lignes, "#Autre", lieu, [&](std::string_view l, int k) {
         if (k == 0) {
             SeparerData(l);
@@ -434,6 +432,9 @@ void TFolio::Lire(const TVueLignes& lignes, const TLieuLigne& lieu)
             CG.Lire(l);
         }
     });
+    // The header line and the two rulers' lines are always written; checked
+    // once they are read, so that a bad line is named first.
+    ExigerLignesSection(lignes, "#Autre", 3, lieu);
     PourLignesSection(lignes, "#CartoucheTexte", lieu,
                       [&](std::string_view l, int) { LCartoucheTex.Add(new TTexte(std::string_view(l))); });
     PourLignesSection(lignes, "#CartoucheDessinDst", lieu,

@@ -91,11 +91,6 @@ void TSymbole::Ecrire(platform::TStringList& lignes) const
 
 void TSymbole::Lire(const TVueLignes& lignes, const TLieuLigne& lieu, std::string* reparation)
 {
-    // The sections the writer always fills: the origin, the settings and the
-    // eight fields; the cross-reference settings; the maker's reference.
-    ExigerLignesSection(lignes, "#Autre", 10, lieu);
-    ExigerLignesSection(lignes, "#RefCroise", 1, lieu);
-    ExigerLignesSection(lignes, "#RefConstructeur", 1, lieu);
     int ligneDivers = -1;
     PourLignesSection(lignes, "#Autre", lieu, [&](std::string_view l, int k) {
         SeparerData(l);
@@ -125,6 +120,10 @@ void TSymbole::Lire(const TVueLignes& lignes, const TLieuLigne& lieu, std::strin
             c.Police = ChampPolice(5);
         }
     });
+    // The sections the writer always fills, checked once their lines are
+    // read so that a bad line is named first: the origin, the settings and
+    // the eight fields; the cross-reference settings; the maker's reference.
+    ExigerLignesSection(lignes, "#Autre", 10, lieu);
     PourSectionsListesSymbole(*this, [&]<class T>(std::type_identity<T>, std::string_view cle, TListObjet& l) {
         LireListe<T>(lignes, cle, l, lieu);
     });
@@ -165,6 +164,7 @@ void TSymbole::Lire(const TVueLignes& lignes, const TLieuLigne& lieu, std::strin
             r.Contact.Plusieur = ChampBooleen(26);
         }
     });
+    ExigerLignesSection(lignes, "#RefCroise", 1, lieu);
     LireListe<TContact>(lignes, "#Contacts", LCt, lieu);
     PourLignesSection(lignes, "#RefConstructeur", lieu, [&](std::string_view l, int k) {
         if (k != 0) return;
@@ -174,6 +174,7 @@ void TSymbole::Lire(const TVueLignes& lignes, const TLieuLigne& lieu, std::strin
         RefConstr.Ref2 = ChampTexte(2);
         RefConstr.Futur.clear();
     });
+    ExigerLignesSection(lignes, "#RefConstructeur", 1, lieu);
 
     // An active gate beyond the gate table would make every later gate change
     // renumber from nothing: the symbol falls back on its first gate, as the
