@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <unordered_map>
 #include <utility>
 
 #include "foundation/EcritureDocument.h"
@@ -363,14 +364,18 @@ void RelancerAvecLieu(const std::string& lieu)
     }
 }
 
-std::string TDocumentCharge::Lieu(int indice) const
+int TDocumentCharge::NumeroLigne(int indice) const
 {
-    int ligne = indice + 1;
     // Counted only when a line is reported: a document read without fault
     // never pays for it.
     if (indice >= 0 && indice < Lignes.Count() && Texte.Contient(Lignes[indice]))
-        ligne = Texte.NumeroLigne(Lignes[indice]);
-    return "Fichier " + Chemin + ", ligne " + platform::IntToStr(ligne) + " : ";
+        return Texte.NumeroLigne(Lignes[indice]);
+    return indice + 1;
+}
+
+std::string TDocumentCharge::Lieu(int indice) const
+{
+    return "Fichier " + Chemin + ", ligne " + platform::IntToStr(NumeroLigne(indice)) + " : ";
 }
 
 namespace {
@@ -407,6 +412,61 @@ std::string RefusAutreFormat(const std::string& chemin, std::string_view premier
     return "Le fichier " + chemin + " est " + std::string(lue->Nom) + ", pas " + std::string(attendue->Genre);
 }
 
+namespace {
+
+bool EstNomBloc(std::string_view nom, const TFormatDocument& format)
+{
+    for (std::string_view b : format.Blocs)
+        if (b.ends_with(SeparateurChamp) ? nom.starts_with(b) : nom == b) return true;
+    return false;
+}
+
+bool EstNomSection(std::string_view nom, const TFormatDocument& format)
+{
+    if (nom == SectionVersion) return true;
+    for (std::string_view s : format.Sections)
+        if (nom == s) return true;
+    return false;
+}
+
+// A reader takes the first header of each name: one that repeats it would
+// never be read, and a file whose every line was doubled would open empty.
+void RefuserEntetesEnDouble(const TDocumentCharge& doc, const TFormatDocument& format)
+{
+    const auto& lignes = doc.Lignes.Lignes();
+    std::unordered_map<std::string_view, int> vues;
+    // The sections of the block being walked: a handful, looked through.
+    std::vector<std::pair<std::string_view, int>> duBloc;
+    bool dansBloc = false;
+    auto refuser = [&doc](std::string_view nom, int i, int premiere) {
+        throw platform::EFileError(doc.Lieu(i) + "Section " + std::string(nom) + " en double (d\u00E9j\u00E0 ligne "
+                                   + platform::IntToStr(doc.NumeroLigne(premiere)) + ")");
+    };
+    for (const int32_t i : doc.Lignes.Entetes()) {
+        const std::string_view ligne = lignes[size_t(i)];
+        if (EstFin(ligne)) {
+            dansBloc = false;
+            continue;
+        }
+        const std::string_view nom = LireSectionVue(ligne);
+        const bool bloc = EstNomBloc(nom, format);
+        if (dansBloc && !bloc) {
+            for (const auto& [autre, premiere] : duBloc)
+                if (autre == nom) refuser(nom, i, premiere);
+            duBloc.emplace_back(nom, i);
+            continue;
+        }
+        if (!bloc && !EstNomSection(nom, format)) continue;
+        if (const auto [p, nouvelle] = vues.try_emplace(nom, i); !nouvelle) refuser(nom, i, p->second);
+        if (bloc) {
+            dansBloc = true;
+            duBloc.clear();
+        }
+    }
+}
+
+} // namespace
+
 void ChargerDocument(const std::string& chemin, const TFormatDocument& format, TDocumentCharge& doc)
 {
     doc.Chemin = chemin;
@@ -420,9 +480,59 @@ void ChargerDocument(const std::string& chemin, const TFormatDocument& format, T
     if (doc.Lignes.Count() > 0)
         if (std::string refus = RefusAutreFormat(chemin, doc.Lignes[0], format); !refus.empty())
             throw platform::EFileError(refus);
+    bool section = false;
     for (std::string_view nom : format.Sections)
-        if (doc.Lignes.ChercherEntete(nom) >= 0) return;
-    throw platform::EFileError("Le fichier " + chemin + " n'est pas " + std::string(format.Nature));
+        if (doc.Lignes.ChercherEntete(nom) >= 0) {
+            section = true;
+            break;
+        }
+    if (!section) throw platform::EFileError("Le fichier " + chemin + " n'est pas " + std::string(format.Nature));
+    RefuserEntetesEnDouble(doc, format);
+}
+
+std::string TexteSectionIncomplete(std::string_view nom, int lues, int attendues)
+{
+    return "Section " + std::string(nom) + " incompl\u00E8te : " + platform::IntToStr(lues)
+           + (lues > 1 ? " lignes" : " ligne") + " au lieu de " + platform::IntToStr(attendues);
+}
+
+void ExigerLignesSection(const TVueLignes& lignes, std::string_view nom, int attendues, const TLieuLigne& lieu)
+{
+    const int entete = lignes.ChercherEntete(nom);
+    if (entete < 0) return;
+    const int lues = lignes.FinSection(entete) - entete - 1;
+    if (lues >= attendues) return;
+    throw platform::ERangeError((lieu ? lieu(entete + lues) : std::string()) + TexteSectionIncomplete(nom, lues, attendues));
+}
+
+namespace {
+
+// Whether num is k in decimal, as writers write it, for some k of 0 to n - 1.
+bool NumeroCompte(std::string_view num, int32_t n)
+{
+    if (num.empty() || num.size() > 10 || (num.size() > 1 && num[0] == '0')) return false;
+    int64_t k = 0;
+    const auto [fin, erreur] = std::from_chars(num.data(), num.data() + num.size(), k);
+    return erreur == std::errc() && fin == num.data() + num.size() && k >= 0 && k < n;
+}
+
+} // namespace
+
+void ExigerBlocsComptes(const TVueLignes& lignes, std::string_view nombre, std::string_view prefixe, int32_t n,
+                        const TLieuLigne& lieu)
+{
+    for (const int32_t i : lignes.Entetes()) {
+        const std::string_view nom = LireSectionVue(lignes[i]);
+        if (!nom.starts_with(prefixe) || NumeroCompte(nom.substr(prefixe.size()), n)) continue;
+        const std::string bloc(nom);
+        const int entete = lignes.ChercherEntete(nombre);
+        if (entete < 0)
+            throw platform::ERangeError((lieu ? lieu(i) : std::string()) + "Le bloc " + bloc
+                                        + " n'est compt\u00E9 par aucune section " + std::string(nombre));
+        throw platform::ERangeError((lieu ? lieu(entete + 1) : std::string()) + std::string(nombre) + " compte "
+                                    + platform::IntToStr(n) + (n > 1 ? " blocs" : " bloc") + " : le bloc " + bloc
+                                    + " n'est pas compt\u00E9");
+    }
 }
 
 bool DocumentComplet(const TVueLignes& lignes, const TFormatDocument& format)

@@ -9,6 +9,7 @@
 //
 // In memory the lines are UTF-8: "¤" is U+00A4 and "·" U+00B7, the bytes A4 and
 // B7 of the Windows-1252 file.
+#include <functional>
 #include <initializer_list>
 #include <new>
 #include <span>
@@ -194,17 +195,27 @@ struct TDocumentCharge {
     TTexteDecode Texte;
     TVueLignes Lignes; // views into Texte
 
+    // The number from 1 of the line of the file where the line at indice of
+    // Lignes stood.
+    int NumeroLigne(int indice) const;
     // "Fichier X, ligne N : ", where the line at indice of Lignes stood.
     std::string Lieu(int indice) const;
 };
 
+// Where a line of a list stood in the file, for read errors: "Fichier X,
+// ligne N : " from the line's index in the list being read.
+using TLieuLigne = std::function<std::string(int indice)>;
+
 // Loads the file at chemin into doc and drops its empty lines. Raises
 // EFileError when the file cannot be read; "Le fichier X est un typon
 // Plavirex, pas un schéma" when its first line is the title of another kind
-// of document of the suite, whatever sections the two kinds share; and
+// of document of the suite, whatever sections the two kinds share;
 // "Le fichier X n'est pas " + Nature when it holds none of the format's
-// sections. A first line that is no title of the suite is no refusal: files
-// other programs wrote may lack it.
+// sections; and "Fichier X, ligne N : Section #Nom en double (déjà ligne M)"
+// when a header that its reader would never reach repeats one above it: one
+// of the format's sections or blocks outside the blocks, or a section inside
+// a block that the block already holds. A first line that is no title of the
+// suite is no refusal: files other programs wrote may lack it.
 void ChargerDocument(const std::string& chemin, const TFormatDocument& format, TDocumentCharge& doc);
 // The refusal ChargerDocument gives a file whose first line is premiere,
 // read as a document of the format: empty when the line is the format's own
@@ -218,6 +229,22 @@ bool DocumentComplet(const TVueLignes& lignes, const TFormatDocument& format);
 // as a new one, so that a save asks for a name instead of replacing the file
 // with less than it held.
 std::string TexteDocumentIncomplet(const std::string& chemin);
+
+// "Section #Nom incomplète : 2 lignes au lieu de 6": a section holding fewer
+// lines than its format always writes in it.
+std::string TexteSectionIncomplete(std::string_view nom, int lues, int attendues);
+// Refuses the first section named nom when it holds fewer than attendues
+// lines: ERangeError of TexteSectionIncomplete, at the section's last line
+// (its header when it is empty). A missing section is no refusal.
+void ExigerLignesSection(const TVueLignes& lignes, std::string_view nom, int attendues, const TLieuLigne& lieu);
+// Refuses a series of numbered blocks (prefixe + k in decimal, as
+// "#Folio·3") whose count n, on the line after the header of the section
+// nombre, leaves one of them unread: the first header of the series whose
+// number is not one of 0 to n - 1. ERangeError naming the count's line and
+// the block, or the block's line when the file has no count. A count larger
+// than the blocks present is no refusal: a missing block is skipped.
+void ExigerBlocsComptes(const TVueLignes& lignes, std::string_view nombre, std::string_view prefixe, int32_t n,
+                        const TLieuLigne& lieu);
 
 // Appends the five lines that open every document: the format's title line,
 // the "#Version" header, the version line, the author line and the

@@ -23,6 +23,14 @@ int32_t ChampNombre(int i)
     return n;
 }
 
+void RefuserSommetsHorsNombre(int32_t n, int avant, int apres)
+{
+    const int64_t sommets = (int64_t(NombreChamps()) - avant - apres) / 2;
+    if (sommets <= n) return;
+    throw platform::ERangeError("Nombre de sommets " + platform::IntToStr(n) + " inf\u00E9rieur aux "
+                                + platform::IntToStr(sommets) + " sommets de la ligne");
+}
+
 namespace {
 
 uint8_t OctetVerifie(int32_t v)

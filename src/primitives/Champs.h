@@ -15,6 +15,12 @@ int32_t ChampEntier(int i);
 // "Nombre négatif (n)", so that a file claiming one is refused instead of
 // read as holding nothing.
 int32_t ChampNombre(int i);
+// Refuses a polygon's line whose vertex count n leaves vertices unread: the
+// vertices (x and y each) follow the first `avant` fields, then `apres`
+// closing fields; a whole vertex beyond them raises ERangeError "Nombre de
+// sommets 3 inférieur aux 4 sommets de la ligne", so that a file holding it
+// is refused instead of losing it at the next save.
+void RefuserSommetsHorsNombre(int32_t n, int avant, int apres);
 // Field i as a one-byte code (style kinds): 0 to 255.
 uint8_t ChampOctet(int i);
 // Field i as a flag: 0 is false, any other integer true.

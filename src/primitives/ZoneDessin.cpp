@@ -22,6 +22,7 @@ void TZoneDessin::Lire(std::string_view ligne)
     ColorDef = ChampBooleen(1);
     Style = ChampOctet(2);
     const int32_t n = ChampNombre(3);
+    RefuserSommetsHorsNombre(n, 6, 1);
     Gr = 0;
     Fo = 0;
     // The vertices are all read before any is added: a bad line adds none.

@@ -17,10 +17,8 @@ std::string TexteLieu(const TLieuLigne& Lieu, int indice)
 void SectionIncomplete(const TVueLignes& source, std::string_view nom, int lues, int attendues,
                        const TLieuLigne& Lieu)
 {
-    const std::string message = "Section " + std::string(nom) + " incomplète : " + IntToStr(lues)
-                                + (lues > 1 ? " lignes" : " ligne") + " au lieu de " + IntToStr(attendues);
     try {
-        throw platform::ERangeError(message);
+        throw platform::ERangeError(TexteSectionIncomplete(nom, lues, attendues));
     } catch (const std::exception&) {
         RelancerAvecLieu(TexteLieu(Lieu, source.ChercherEntete(nom) + lues));
     }

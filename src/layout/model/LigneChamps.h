@@ -18,10 +18,6 @@ std::string ChampI(int64_t v);
 // The text made safe for a record line + "·".
 std::string ChampT(const std::string& texte);
 
-// Where a line of a list stands in the file, for the message of a read error
-// ("Fichier X, ligne N : "), given the index of the line in the list read.
-using TLieuLigne = std::function<std::string(int indice)>;
-
 // Lieu's text for the line at indice; without Lieu, "Ligne " + its position
 // in the list from 1.
 std::string TexteLieu(const TLieuLigne& Lieu, int indice);

@@ -171,12 +171,13 @@ void ALaLigne(const TLieuLigne& Lieu, int indice, Lire&& lire)
 }
 
 // The first line of the first section named nom; a section without lines
-// raises the list index error at its header.
+// is refused at its header.
 template <class Lire>
 void PremiereLigne(const TVueLignes& F, const TLieuLigne& Lieu, std::string_view nom, Lire&& lire)
 {
     TVueLignes lignes;
     if (!GetSection(nom, F, lignes)) return;
+    if (lignes.Count() == 0) SectionIncomplete(F, nom, 0, 1, Lieu);
     ALaLigne(Lieu, F.ChercherEntete(nom) + 1, [&] { lire(lignes[0]); });
 }
 
@@ -214,8 +215,10 @@ const TSectionObjets SectionsObjets[] = {
 
 void TTypon::LireTete(const TVueLignes& F, const TLieuLigne& Lieu)
 {
-    if (const int version = F.ChercherEntete(SectionVersion); version >= 0)
+    if (const int version = F.ChercherEntete(SectionVersion); version >= 0) {
+        ExigerLignesSection(F, SectionVersion, 1, Lieu);
         ALaLigne(Lieu, version + 1, [&] { LireVersionDocument(F, Div->Version); });
+    }
     PremiereLigne(F, Lieu, SectionZoduv, [&](std::string_view l) {
         SeparerData(l);
         const TPoint o{ChampEntier(0), ChampEntier(1)};
@@ -237,7 +240,11 @@ void TTypon::LireSections(const TVueLignes& F, const TLieuLigne& Lieu, bool& Pla
         lire(bloc, [&, entete = b.entete](int indice) { return Lieu(entete + 1 + indice); });
     };
 
-    for (const TBlocNumerote& b : BlocsNumerotes(F, PrefixeComposant, NombreBlocs(F, Lieu, SectionNombreComposant))) {
+    // A block beyond its series' count would be left out of the document,
+    // and out of the file at the next save.
+    const int32_t composants = NombreBlocs(F, Lieu, SectionNombreComposant);
+    ExigerBlocsComptes(F, SectionNombreComposant, PrefixeComposant, composants, Lieu);
+    for (const TBlocNumerote& b : BlocsNumerotes(F, PrefixeComposant, composants)) {
         auto* c = new TComposant;
         LCom.Add(c);
         lireBloc(b, [c](const TVueLignes& bloc, const TLieuLigne& lieu) { c->Lire(bloc, lieu); });
@@ -247,7 +254,9 @@ void TTypon::LireSections(const TVueLignes& F, const TLieuLigne& Lieu, bool& Pla
                  [this](const TVueLignes& bloc, const TLieuLigne& lieu) { PlanMasse->Lire(bloc, lieu); });
         PlanLu = true;
     }
-    for (const TBlocNumerote& b : BlocsNumerotes(F, PrefixePlan, NombreBlocs(F, Lieu, SectionNombrePMasse))) {
+    const int32_t plans = NombreBlocs(F, Lieu, SectionNombrePMasse);
+    ExigerBlocsComptes(F, SectionNombrePMasse, PrefixePlan, plans, Lieu);
+    for (const TBlocNumerote& b : BlocsNumerotes(F, PrefixePlan, plans)) {
         auto* p = new TPlanMasse;
         LPlanM.Add(p);
         lireBloc(b, [p](const TVueLignes& bloc, const TLieuLigne& lieu) { p->Lire(bloc, lieu); });
@@ -385,6 +394,10 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
         if (!EstEnteteEcrite(l, SectionFin)) return false;
         flux.Marquees(vues);
         vues.pop_back();
+        // A section written twice in the block is the whole reading's to refuse.
+        for (size_t a = 0; a < entetes.size(); ++a)
+            for (size_t b = 0; b < a; ++b)
+                if (LireSectionVue(vues[size_t(entetes[a])]) == LireSectionVue(vues[size_t(entetes[b])])) return false;
         FermerBloc(std::move(vues), std::move(entetes), lignes);
         lire(lignes);
         flux.Demarquer();

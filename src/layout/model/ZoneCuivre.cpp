@@ -10,6 +10,7 @@ void TZoneCuivre::Lire(std::string_view Ligne)
 {
     SeparerData(Ligne);
     const int32_t n = ChampNombre(0);
+    RefuserSommetsHorsNombre(n, 2, 0);
     // Every field is checked before the first point is kept.
     std::vector<TPoint> points;
     for (int32_t i = 0; i < n; ++i) points.push_back({ChampEntier(2 + 2 * i), ChampEntier(3 + 2 * i)});

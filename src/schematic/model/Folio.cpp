@@ -432,19 +432,24 @@ void TFolio::Lire(const TVueLignes& lignes, const TLieuLigne& lieu)
             CG.Lire(l);
         }
     });
+    // The header line and the two rulers' lines are always written; checked
+    // once they are read, so that a bad line is named first.
+    ExigerLignesSection(lignes, "#Autre", 3, lieu);
     PourLignesSection(lignes, "#CartoucheTexte", lieu,
                       [&](std::string_view l, int) { LCartoucheTex.Add(new TTexte(std::string_view(l))); });
     PourLignesSection(lignes, "#CartoucheDessinDst", lieu,
                       [&](std::string_view l, int) { LCartoucheDst.Add(new TDessinDsT(std::string_view(l))); });
     PourLignesSection(lignes, "#CartoucheLogo", lieu,
                       [&](std::string_view l, int) { LCartoucheLog.Add(new TLogoDR(std::string_view(l))); });
-    if (!autre) return;
-    // The frame is built from the page and ruler settings: a failure there
-    // (a size overflowing, memory running out) names the settings' line.
+    // The frame is built from the page and ruler settings, those of the
+    // empty sheet when the block has none: a sheet saved and read again
+    // gets its frame from what was saved, so it must get it from the start.
+    // A failure there (a size overflowing, memory running out) names the
+    // settings' line.
     try {
         CalculerCadreRepere();
     } catch (const std::exception&) {
-        if (lieu) RelancerEnLigne(lieu(lignes.ChercherEntete("#Autre") + 1));
+        if (lieu && autre) RelancerEnLigne(lieu(lignes.ChercherEntete("#Autre") + 1));
         throw;
     }
 }

@@ -10,10 +10,6 @@
 #include "platform/Erreurs.h"
 #include "schematic/model/EcritureLigne.h"
 
-// Where a line of a list stood in the file, for read errors: "Fichier X,
-// ligne N : " from the line's index in the list being read; empty when unknown.
-using TLieuLigne = std::function<std::string(int indice)>;
-
 // Calls lire(line, k) for the k-th line of the first section named cle, up to
 // the next header or the end of the list. An error raised by lire is raised
 // again with the line's place in front. False when there is no such section.

@@ -122,6 +122,11 @@ void TSchema::LireFichier()
 
             // Logos naming one picture file share its pixels, within the document's budget.
             TImagesDocument images(FileName);
+            // The sections the writer always fills: one left empty lost what
+            // the document holds there.
+            for (std::string_view cle : {SectionVersion, std::string_view("#Schema"), std::string_view("#NombreFolio"),
+                                         std::string_view("#NombreSymbole"), std::string_view("#Parametre")})
+                ExigerLignesSection(f, cle, 1, lieu);
             int ligneSchema = -1;
             PourLignesSection(f, "#Schema", lieu, [&](std::string_view l, int k) {
                 if (k != 0) return;
@@ -140,6 +145,9 @@ void TSchema::LireFichier()
                 throw platform::ERangeError(lieu(ligne) + "Le nombre de feuille ne peut dépasser "
                                             + IntToStr(NombreFolioMax) + ".");
             }
+            // A block beyond its series' count would be left out of the
+            // document, and out of the file at the next save.
+            ExigerBlocsComptes(f, "#NombreFolio", "#Folio\u00B7", nFolio, lieu);
             TVueLignes bloc;
             for (int32_t i = 0; i < nFolio; ++i) {
                 const std::string cle = CleFolio(i);
@@ -150,7 +158,9 @@ void TSchema::LireFichier()
             }
 
             // A block needs at least its header line: no file holds more symbols than lines.
-            const int32_t nSymbole = std::min(LireNombre(f, "#NombreSymbole", lieu), f.Count());
+            const int32_t nSymboleLu = LireNombre(f, "#NombreSymbole", lieu);
+            ExigerBlocsComptes(f, "#NombreSymbole", "#Symbole\u00B7", nSymboleLu, lieu);
+            const int32_t nSymbole = std::min(nSymboleLu, f.Count());
             for (int32_t i = 0; i < nSymbole; ++i) {
                 const std::string cle = CleSymbole(i);
                 if (!GetSectionMultiple(cle, f, bloc)) continue;

@@ -120,6 +120,10 @@ void TSymbole::Lire(const TVueLignes& lignes, const TLieuLigne& lieu, std::strin
             c.Police = ChampPolice(5);
         }
     });
+    // The sections the writer always fills, checked once their lines are
+    // read so that a bad line is named first: the origin, the settings and
+    // the eight fields; the cross-reference settings; the maker's reference.
+    ExigerLignesSection(lignes, "#Autre", 10, lieu);
     PourSectionsListesSymbole(*this, [&]<class T>(std::type_identity<T>, std::string_view cle, TListObjet& l) {
         LireListe<T>(lignes, cle, l, lieu);
     });
@@ -160,6 +164,7 @@ void TSymbole::Lire(const TVueLignes& lignes, const TLieuLigne& lieu, std::strin
             r.Contact.Plusieur = ChampBooleen(26);
         }
     });
+    ExigerLignesSection(lignes, "#RefCroise", 1, lieu);
     LireListe<TContact>(lignes, "#Contacts", LCt, lieu);
     PourLignesSection(lignes, "#RefConstructeur", lieu, [&](std::string_view l, int k) {
         if (k != 0) return;
@@ -169,6 +174,7 @@ void TSymbole::Lire(const TVueLignes& lignes, const TLieuLigne& lieu, std::strin
         RefConstr.Ref2 = ChampTexte(2);
         RefConstr.Futur.clear();
     });
+    ExigerLignesSection(lignes, "#RefConstructeur", 1, lieu);
 
     // An active gate beyond the gate table would make every later gate change
     // renumber from nothing: the symbol falls back on its first gate, as the

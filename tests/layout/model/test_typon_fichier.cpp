@@ -155,12 +155,24 @@ TEST_F(FichierTypon, CompteDeBlocsDemesureSansBoucleSansFin)
     std::string texte = Texte(OctetsTypon(DonneeTypon("complet.pv5")));
     Remplacer(texte, "\u00A4#NombreComposant\u00A4\r\n3\u00B7", "\u00A4#NombreComposant\u00A4\r\n2000000000\u00B7");
     Remplacer(texte, "\u00A4#Composant\u00B70\u00A4", "\u00A4#Composant\u00B71999999999\u00A4");
-    Remplacer(texte, "\u00A4#Composant\u00B72\u00A4", "\u00A4#Composant\u00B702\u00A4");
     EcrireTypon(Chemin("compte.pv5"), EnOctets(texte));
     auto t = Lire(Chemin("compte.pv5"));
-    ASSERT_EQ(t->LCom.Count(), 2);
+    ASSERT_EQ(t->LCom.Count(), 3);
     EXPECT_EQ(t->LCom.GetComposant(0)->Champ(1).Text, "U1");
-    EXPECT_EQ(t->LCom.GetComposant(1)->Champ(1).Text, "R1");
+    EXPECT_EQ(t->LCom.GetComposant(1)->Champ(1).Text, "V1");
+    EXPECT_EQ(t->LCom.GetComposant(2)->Champ(1).Text, "R1");
+
+    // A block whose number is not written as writers write it would never be
+    // read: the file is refused rather than opened without it.
+    Remplacer(texte, "\u00A4#Composant\u00B72\u00A4", "\u00A4#Composant\u00B702\u00A4");
+    EcrireTypon(Chemin("compte.pv5"), EnOctets(texte));
+    try {
+        Lire(Chemin("compte.pv5"));
+        ADD_FAILURE() << "lu";
+    } catch (const platform::ERangeError& e) {
+        EXPECT_EQ(e.Message(), "Fichier " + Chemin("compte.pv5") + ", ligne 13 : #NombreComposant compte 2000000000 "
+                                                                    "blocs : le bloc #Composant\u00B702 n'est pas compt\u00E9");
+    }
 }
 
 TEST_F(FichierTypon, TextesQuiCasseraientLeurLigneRelus)

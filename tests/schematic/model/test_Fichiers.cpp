@@ -183,11 +183,12 @@ TEST(LectureSchema, SectionsInAnotherOrderAndBlankLinesReadBackToTheSameDocument
 
 TEST(LectureSchema, MissingCountsAndBlocksLeaveTheirPartEmpty)
 {
+    // No count and no sheet blocks: a document without sheets. (A sheet
+    // block without its count would be dropped: such a file is refused.)
     Lecture sansNombre;
     sansNombre.Lire("plusieurs_folios.dr5", [](platform::TStringList& l) {
         const int i = Indice(l, "\u00A4#NombreFolio\u00A4");
-        l.Delete(i);
-        l.Delete(i);
+        while (l[i] != "\u00A4#NombreSymbole\u00A4") l.Delete(i);
     });
     EXPECT_EQ(sansNombre.s.ListFo.Count(), 0);
     EXPECT_EQ(sansNombre.s.ListS.Count(), 3);
@@ -197,7 +198,8 @@ TEST(LectureSchema, MissingCountsAndBlocksLeaveTheirPartEmpty)
     Lecture sansBloc;
     sansBloc.Lire("plusieurs_folios.dr5", [](platform::TStringList& l) {
         const int i = Indice(l, "\u00A4#Folio\u00B71\u00A4");
-        l.Set(i, "\u00A4#Folio\u00B7X\u00A4");
+        while (l[i] != "\u00A4#FIN\u00A4") l.Delete(i);
+        l.Delete(i);
     });
     ASSERT_EQ(sansBloc.s.ListFo.Count(), 2);
     EXPECT_EQ(sansBloc.s.Folio(1)->Nom, "Vide");
