@@ -6,7 +6,9 @@
 TIdentiteFichier IdentiteFichier(const std::string& chemin)
 {
     struct stat s {};
-    if (chemin.empty() || ::stat(chemin.c_str(), &s) != 0)
+    // A folder or a device in its place is no document a save would replace:
+    // the write itself fails and says so.
+    if (chemin.empty() || ::stat(chemin.c_str(), &s) != 0 || !S_ISREG(s.st_mode))
         return {};
     TIdentiteFichier r;
     r.existe = true;

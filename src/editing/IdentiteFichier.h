@@ -19,7 +19,7 @@ struct TIdentiteFichier {
 };
 
 // The file as it stands now (its target, for a symbolic link); `existe` false
-// when there is none.
+// when there is no ordinary file there.
 TIdentiteFichier IdentiteFichier(const std::string& chemin);
 
 // The path with symbolic links and "." and ".." resolved, made absolute; as

@@ -565,11 +565,14 @@ TEST(Cadre, UnDocumentRecuEstAjusteCommeParOuvrir)
     TMDI& mdi = *cadre.mdi;
     // A board with objects: an empty one has no extent to fit.
     const std::string pv5 = (monde.env.racine / "cartes" / "carte.pv5").string();
+    const std::string recue = (monde.env.racine / "cartes" / "recue.pv5").string();
     std::filesystem::create_directories(monde.env.racine / "cartes");
     std::filesystem::copy_file(std::string(SUITE_TEST_DATA) + "/layout/carte_essai.pv5", pv5);
+    std::filesystem::copy_file(pv5, recue);
     mdi.ChoisirFichiers = [&](const std::string&) { return std::vector<std::string>{pv5}; };
     mdi.ChildMenu(2);
-    mdi.RecevoirFichier(pv5);
+    // Another file: the same one would bring its window to the front.
+    mdi.RecevoirFichier(recue);
     ASSERT_EQ(mdi.Childs().size(), 2u);
     EXPECT_NE(mdi.Childs()[0]->Zoom(), 1.0) << "the fixture must not fit at x1";
     EXPECT_EQ(mdi.Childs()[1]->Zoom(), mdi.Childs()[0]->Zoom());
