@@ -16,6 +16,7 @@
 #include "editing/Demarrage.h"
 #include "editing/OutilsCadre.h"
 #include "editing/FenetreDocument.h"
+#include "editing/IdentiteFichier.h"
 #include "editing/LigneStatut.h"
 #include "editing/PasZoom.h"
 #include "editing/TableCommandes.h"
@@ -361,6 +362,25 @@ void TCadreMDI::Activer(TFenetreDocument* doc)
             s->showNormal();
         m_zone->setActiveSubWindow(s);
     }
+}
+
+TFenetreDocument* TCadreMDI::FenetreDuFichier(const std::string& chemin) const
+{
+    for (TFenetreDocument* d : Documents())
+        if (!d->SansTitre() && MemeFichier(d->Chemin(), chemin))
+            return d;
+    return nullptr;
+}
+
+TFenetreDocument* TCadreMDI::MontrerDocumentOuvert(const std::string& chemin, bool ajouterRecent)
+{
+    TFenetreDocument* d = FenetreDuFichier(chemin);
+    if (!d)
+        return nullptr;
+    Activer(d);
+    if (ajouterRecent)
+        AjouterFichier(chemin);
+    return d;
 }
 
 void TCadreMDI::SauverTous()

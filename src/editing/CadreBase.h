@@ -92,7 +92,17 @@ public:
     QMdiSubWindow* SousFenetre(const TFenetreDocument* doc) const;
     // Puts a new document window into the MDI area, maximised, and activates it.
     QMdiSubWindow* AjouterDocument(TFenetreDocument* doc);
+    // Activated, and shown again first when minimised.
     void Activer(TFenetreDocument* doc);
+    // The document window that holds the file at `chemin` (the same file on
+    // disk, whatever links or ".." lead to it), if one does; untitled
+    // windows hold none.
+    TFenetreDocument* FenetreDuFichier(const std::string& chemin) const;
+    // A file is open in one window only, so that two windows never save over
+    // each other: the window that holds `chemin` is brought to the front and
+    // returned, the file joining the recent files when `ajouterRecent` (as an
+    // opening would have added it). Null when no window holds it.
+    TFenetreDocument* MontrerDocumentOuvert(const std::string& chemin, bool ajouterRecent);
     // "Sauver tous": every document window saved, from the first to the last.
     void SauverTous();
     // "&Fermer": the active document window asked to close.

@@ -100,6 +100,18 @@ protected:
         c->InitMDIState();
         return c;
     }
+    // The opening of the document at `chemin` (`ouvrir`, which makes its
+    // window), unless a window of the frame holds that file already: that one
+    // comes to the front instead (MontrerDocumentOuvert). Each program routes
+    // here the kinds of opening that give a window on the file itself, not
+    // imports nor new documents made from a file.
+    template <class Ouvrir>
+    Fenetre* OuvrirUneFois(const std::string& chemin, bool ajouterRecent, Ouvrir&& ouvrir)
+    {
+        if (auto* c = qobject_cast<Fenetre*>(this->MontrerDocumentOuvert(chemin, ajouterRecent)))
+            return c;
+        return ouvrir();
+    }
     // The unit button: the active window's unit steps along the program's
     // cycle; a unit outside it starts the cycle again.
     template <class Unite>

@@ -75,9 +75,41 @@ bool TFenetreEdition::QuestionsAvantSauvegarde(const std::vector<std::string>& q
     return true;
 }
 
+void TFenetreEdition::RetenirFichier(const std::string& chemin, const TIdentiteFichier& identite)
+{
+    m_fichierRetenu = chemin;
+    m_identiteRetenue = identite;
+}
+
+std::string TFenetreEdition::TexteFichierChange(const std::string& fichier)
+{
+    return "Le fichier " + fichier +
+           "\na été modifié sur le disque depuis que cette fenêtre l'a lu ou enregistré\n"
+           "(par un autre programme, ou par une autre copie de celui-ci).\n\n"
+           "Le remplacer par le document de cette fenêtre ?\n"
+           "( Non: la sauvegarde est annulée )";
+}
+
+bool TFenetreEdition::ConfirmerEcrasement(const std::string& fichier) const
+{
+    if (m_fichierRetenu.empty() || !MemeFichier(fichier, m_fichierRetenu))
+        return true;
+    // Gone from the disk: writing it again replaces nobody's work.
+    const TIdentiteFichier maintenant = IdentiteFichier(fichier);
+    if (!maintenant.existe || maintenant == m_identiteRetenue)
+        return true;
+    return BoiteMessage().Afficher("", TexteFichierChange(fichier), IconeMessage::Avertissement,
+                                   BoutonsMessage::OuiNon) == ReponseMessage::Oui;
+}
+
 bool TFenetreEdition::EcrireDocument(const std::string& fichier, const std::function<void()>& ecriture, bool attente,
                                      std::string* raison)
 {
+    if (!ConfirmerEcrasement(fichier)) {
+        if (attente)
+            Progression().Hide();
+        return false;
+    }
     try {
         ecriture();
     } catch (const std::exception& e) {
@@ -90,6 +122,10 @@ bool TFenetreEdition::EcrireDocument(const std::string& fichier, const std::func
         return false;
     }
     FichierPropre();
+    // What this save wrote is no outside change: the next save compares
+    // with it. A copy written under another name leaves the file kept.
+    if (fichier == Chemin())
+        RetenirFichier(fichier, IdentiteFichier(fichier));
     return true;
 }
 
@@ -111,6 +147,7 @@ bool TFenetreEdition::LireFichierFenetre(const std::function<void(const std::str
     if (!FichierExiste(chemin))
         return false;
     TSablier sablier;
+    const TIdentiteFichier identite = IdentiteFichier(chemin);
     try {
         lecture(chemin);
     } catch (const std::exception& e) {
@@ -118,6 +155,7 @@ bool TFenetreEdition::LireFichierFenetre(const std::function<void(const std::str
         BoiteMessage().Afficher("", e.what(), IconeMessage::Avertissement, BoutonsMessage::Ok);
         return false;
     }
+    RetenirFichier(chemin, identite);
     return true;
 }
 

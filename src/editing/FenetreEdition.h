@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "editing/FenetreDocument.h"
+#include "editing/IdentiteFichier.h"
 
 class TListCustomA1A2;
 
@@ -52,8 +53,16 @@ public:
     // `attente` (the caller shows the wait window), the wait window is hidden
     // before the error box instead of staying empty under it. The error's
     // text also goes to `raison` when given (a journal line names it).
+    // Over the window's own file changed on disk since the window read or
+    // wrote it (another program, another copy of this one), the write asks
+    // first (ConfirmerEcrasement): No gives false, nothing written.
     bool EcrireDocument(const std::string& fichier, const std::function<void()>& ecriture, bool attente = false,
                         std::string* raison = nullptr);
+    // False when `fichier` is the file the window read or last wrote, it
+    // changed on disk since, and the user does not want it replaced.
+    bool ConfirmerEcrasement(const std::string& fichier) const;
+    // The question of ConfirmerEcrasement.
+    static std::string TexteFichierChange(const std::string& fichier);
 
     // The window's file read into a fresh document D (D::LireFichier); null
     // when there is no such file, or when it cannot be read (RefuserLecture).
@@ -92,6 +101,9 @@ protected:
     void GarderApresLectureRefusee() { m_lectureRefusee = false; }
     // The modified flag changed: the frame's save item follows it.
     virtual void EtatModifieChange(bool modifie) { (void)modifie; }
+    // The window's file as it stood when read (taken before the read, so that
+    // a write during it counts as a change) or just after a save here.
+    void RetenirFichier(const std::string& chemin, const TIdentiteFichier& identite);
 
 private:
     // Runs the read of the window's file under the hourglass; false when
@@ -102,6 +114,9 @@ private:
     void GarderSansTitreDocumentIncomplet();
 
     std::string m_chemin;
+    // What RetenirFichier kept: the file and how it stood.
+    std::string m_fichierRetenu;
+    TIdentiteFichier m_identiteRetenue;
     bool m_modifie = false;
     bool m_sansTitre = false;
     bool m_lectureRefusee = false;

@@ -125,7 +125,8 @@ TChild* TMDI::Nouveau()
 
 TChild* TMDI::OuvrirDocument(const std::string& chemin)
 {
-    return CreerFenetre(chemin, mcOuvrir, true);
+    // The window opening the file adds it to the recent files.
+    return OuvrirUneFois(chemin, true, [&] { return CreerFenetre(chemin, mcOuvrir, true); });
 }
 
 // ---- Command handlers

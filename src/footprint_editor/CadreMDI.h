@@ -44,7 +44,8 @@ public:
 
     // A new footprint window "Riroreraz " + counter.
     TChild* Nouveau() override;
-    // Opens a ".cps" as a new window (mode 2), fitted.
+    // Opens a ".cps" as a new window (mode 2), fitted; a file already open
+    // in a window brings that window to the front instead.
     TChild* OuvrirDocument(const std::string& chemin);
 
     // ---- Operations the windows call

@@ -128,7 +128,8 @@ TChild* TMDI::Nouveau()
 
 TChild* TMDI::OuvrirDocument(const std::string& chemin, bool ajuster)
 {
-    return CreerFenetre(chemin, mcOuvrir, ajuster);
+    // The window opening the file adds it to the recent files.
+    return OuvrirUneFois(chemin, true, [&] { return CreerFenetre(chemin, mcOuvrir, ajuster); });
 }
 
 // ---- Command handlers

@@ -45,7 +45,8 @@ public:
 
     // A new symbol window "Symbole " + counter.
     TChild* Nouveau() override;
-    // Opens a ".kmg" as a new window (mode 2), fitted.
+    // Opens a ".kmg" as a new window (mode 2), fitted; a file already open
+    // in a window brings that window to the front instead.
     TChild* OuvrirDocument(const std::string& chemin, bool ajuster = true);
 
     // ---- Operations the windows call

@@ -23,6 +23,7 @@
 #include "support/ChampEnorme.h"
 #include "support/EssaiCadreBibliotheque.h"
 #include "support/StatutImpression.h"
+#include "support/UnDocumentUneFenetre.h"
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarButton.h"
 #include "toolbar/zbBarItemLinks.h"
@@ -435,3 +436,34 @@ TEST_F(Cadre, LesCommandesDeBlocEtLeCollerSuiventLePressePapiersInterne)
 }
 
 } // namespace
+
+namespace {
+
+essai::TProgrammeDocuments DocumentsRZ(essai::BoiteEnregistree& boite, TMDI& m)
+{
+    // As the program's main opens what a second start hands over.
+    return {"RIRORERAZ", ".cps", "ComFichierOuvrir", &m, &boite, [&m](const std::string& c) {
+                m.OuvrirDocument(c);
+                m.RetablirTitre();
+            }};
+}
+
+} // namespace
+
+// Two windows on one footprint undo each other's saves: the footprint opened
+// again brings its window to the front.
+TEST_F(Cadre, UneEmpreinteUneFenetre)
+{
+    TMDI& m = Creer();
+    essai::VerifierUnDocumentUneFenetre(DocumentsRZ(boite, m), env.racine, Cps("a.cps"), Cps("b.cps"));
+}
+
+TEST_F(Cadre, UneEmpreinteChangeeSurLeDisqueDemandeAvantSauvegarde)
+{
+    TMDI& m = Creer();
+    // A shipped footprint: its save asks nothing of its own.
+    const std::string a = CopieDans(
+        "empreintes", std::string(SUITE_TEST_DATA) + "/../../data/bibliotheque/riroreraz/discret/axial_10.16.cps", "a.cps");
+    essai::VerifierSauvegardeFichierChange(DocumentsRZ(boite, m), a,
+                                           [&m](const std::string& c) { m.OuvrirDocument(c); });
+}

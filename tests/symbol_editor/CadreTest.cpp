@@ -20,6 +20,7 @@
 #include "support/ComparaisonImages.h"
 #include "support/ChampEnorme.h"
 #include "support/EssaiCadreBibliotheque.h"
+#include "support/UnDocumentUneFenetre.h"
 #include "symbol_editor/CadreMDI.h"
 #include "symbol_editor/Dial01.h"
 #include "symbol_editor/Dial08.h"
@@ -122,7 +123,9 @@ TEST_F(Cadre, TroisFichiersAjustesPuisLeDossierEtLesRecents)
     Cliquer("MenuF2");
     EXPECT_EQ(Option.Liste, (TListeRecents{a, c, b}));
     EXPECT_EQ(m.Item("MenuF1")->Caption(), a);
-    EXPECT_EQ(m.Childs().size(), 7u);
+    // Each file stays in its one window, the last one asked for in front.
+    EXPECT_EQ(m.Childs().size(), 3u);
+    EXPECT_EQ(m.ChildActif(), m.Childs()[0]);
 }
 
 // A symbol whose value field's position begins with megabytes of letters:
@@ -315,4 +318,35 @@ TEST_F(Cadre, LesReferencesCroiseesEtLaListeDesObjetsOuvrentLeurDialogue)
     EXPECT_TRUE(c->Modifie());
     Cliquer("Com57");
     EXPECT_EQ(vus, (std::vector<std::string>{"Dlg15: Références croisées", "Dlg12: Liste des objets"}));
+}
+
+namespace {
+
+essai::TProgrammeDocuments DocumentsKG(essai::BoiteEnregistree& boite, TMDI& m)
+{
+    // As the program's main opens what a second start hands over.
+    return {"KOLMERIG", ".kmg", "ComFichierOuvrir", &m, &boite, [&m](const std::string& c) {
+                m.OuvrirDocument(c);
+                m.RetablirTitre();
+            }};
+}
+
+} // namespace
+
+// Two windows on one symbol undo each other's saves: the symbol opened again
+// brings its window to the front.
+TEST_F(Cadre, UnSymboleUneFenetre)
+{
+    TMDI& m = Creer();
+    essai::VerifierUnDocumentUneFenetre(DocumentsKG(boite, m), env.racine, Kmg("a.kmg"), Kmg("b.kmg"));
+}
+
+TEST_F(Cadre, UnSymboleChangeSurLeDisqueDemandeAvantSauvegarde)
+{
+    TMDI& m = Creer();
+    // A shipped symbol: its save asks nothing of its own.
+    const std::string a = CopieDans(
+        "symboles", std::string(SUITE_TEST_DATA) + "/../../data/bibliotheque/sym_electronic/optique/led.kmg", "a.kmg");
+    essai::VerifierSauvegardeFichierChange(DocumentsKG(boite, m), a,
+                                           [&m](const std::string& c) { m.OuvrirDocument(c); });
 }

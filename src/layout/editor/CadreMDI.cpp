@@ -224,6 +224,16 @@ void TMDI::RelierCommandes()
 
 TChild* TMDI::OuvrirDocument(const std::string& chemin, int genre, bool ajouterRecent, bool ajuster)
 {
+    // A netlist or a transfer file is imported into a new board: only a
+    // layout opened as such is held by one window.
+    if (genre == gcOuvrir)
+        return OuvrirUneFois(chemin, ajouterRecent,
+                             [&] { return OuvrirNouvelleFenetre(chemin, genre, ajouterRecent, ajuster); });
+    return OuvrirNouvelleFenetre(chemin, genre, ajouterRecent, ajuster);
+}
+
+TChild* TMDI::OuvrirNouvelleFenetre(const std::string& chemin, int genre, bool ajouterRecent, bool ajuster)
+{
     TChild* c = NouvelleFenetre(ajouterRecent, chemin, genre);
     // A layout built from a Calay netlist is always shown whole.
     if (c && (ajuster || genre == gcNetlist))

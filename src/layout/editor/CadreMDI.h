@@ -54,6 +54,8 @@ public:
     void Timer2Timer();
 
     // Opens a document as a new window (kind: see GenreChild); fitted unless told.
+    // A layout already open in a window is not opened again: that window
+    // comes to the front.
     TChild* OuvrirDocument(const std::string& chemin, int genre, bool ajouterRecent, bool ajuster);
     // A document handed over by a second start or the schematic program.
     void RecevoirFichier(const std::string& chemin);
@@ -103,6 +105,7 @@ protected:
     void FormMouseDown(Qt::MouseButton bouton) override;
 
 private:
+    TChild* OuvrirNouvelleFenetre(const std::string& chemin, int genre, bool ajouterRecent, bool ajuster);
     void CreerLigneStatut();
     void RelierCommandes();
     void Nouveau();

@@ -97,6 +97,7 @@ bool TChild::LireFichier()
         return false;
     }
     std::unique_ptr<TTypon> lu;
+    const TIdentiteFichier identite = IdentiteFichier(chemin);
     {
         TSablier sablier;
         Progression().ShowWithText("Lecture du fichier, un instant...", false);
@@ -117,6 +118,7 @@ bool TChild::LireFichier()
     BrillePastille.Clear();
     BrillePlan.Clear();
     m_zoduv = std::move(lu);
+    RetenirFichier(chemin, identite);
     BrancherDocument();
     // A file cut short opened after its warning: saving it under its own name
     // would replace it with less than it held, so the document asks for one.

@@ -189,6 +189,17 @@ void TMDI::RelierCommandes()
 TChild* TMDI::OuvrirDocument(const std::string& modele, const std::string& chemin, int mode, bool ajouterRecent,
                              bool ajuster)
 {
+    // A schematic or a template opened as such is held by one window; the
+    // new documents (made from a template or blank) hold no file.
+    if (mode == mcOuvrir || mode == mcOuvrirModele)
+        return OuvrirUneFois(chemin, ajouterRecent,
+                             [&] { return OuvrirNouvelleFenetre(modele, chemin, mode, ajouterRecent, ajuster); });
+    return OuvrirNouvelleFenetre(modele, chemin, mode, ajouterRecent, ajuster);
+}
+
+TChild* TMDI::OuvrirNouvelleFenetre(const std::string& modele, const std::string& chemin, int mode,
+                                    bool ajouterRecent, bool ajuster)
+{
     TChild* c = NouvelleFenetre(ajouterRecent, modele, chemin, mode);
     if (c && ajuster)
         c->Btn_VueEntier();

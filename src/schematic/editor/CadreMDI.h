@@ -49,6 +49,8 @@ public:
     void MenuFichierNouveau();
 
     // Opens a document in a new window (mode of TChild); ajuster: whole view.
+    // A file already open in a window is not opened again: that window comes
+    // to the front.
     TChild* OuvrirDocument(const std::string& modele, const std::string& chemin, int mode, bool ajouterRecent,
                            bool ajuster);
 
@@ -74,6 +76,8 @@ protected:
     void DernierDocumentFerme() override;
 
 private:
+    TChild* OuvrirNouvelleFenetre(const std::string& modele, const std::string& chemin, int mode,
+                                  bool ajouterRecent, bool ajuster);
     void CreerLigneStatut();
     void RelierCommandes();
 };

@@ -31,6 +31,7 @@ bool TChild::LireFichier()
     // Read into a fresh document: only a whole file replaces what the window shows.
     auto lu = std::make_unique<TSchema>();
     lu->FileName = chemin;
+    const TIdentiteFichier identite = IdentiteFichier(chemin);
     {
         TSablier sablier;
         Progression().ShowWithText("Lecture du fichier, un instant...", false);
@@ -65,6 +66,7 @@ bool TChild::LireFichier()
     ViderBrille();
     ViderVRE();
     m_sch = std::move(lu);
+    RetenirFichier(chemin, identite);
     CalculerDimPageEcran();
     SetScroller();
     return true;

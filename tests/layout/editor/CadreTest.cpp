@@ -39,6 +39,7 @@
 #include "support/ChampEnorme.h"
 #include "support/ComparaisonImages.h"
 #include "support/StatutImpression.h"
+#include "support/UnDocumentUneFenetre.h"
 
 using namespace essai_pv;
 using namespace toolbar;
@@ -673,11 +674,14 @@ TEST(Cadre, UnDocumentRecuEstAjusteCommeParOuvrir)
     TMDI& mdi = *cadre.mdi;
     // A board with objects: an empty one has no extent to fit.
     const std::string pv5 = (monde.env.racine / "cartes" / "carte.pv5").string();
+    const std::string recue = (monde.env.racine / "cartes" / "recue.pv5").string();
     std::filesystem::create_directories(monde.env.racine / "cartes");
     std::filesystem::copy_file(std::string(SUITE_TEST_DATA) + "/layout/carte_essai.pv5", pv5);
+    std::filesystem::copy_file(pv5, recue);
     mdi.ChoisirFichiers = [&](const std::string&) { return std::vector<std::string>{pv5}; };
     mdi.ChildMenu(2);
-    mdi.RecevoirFichier(pv5);
+    // Another file: the same one would bring its window to the front.
+    mdi.RecevoirFichier(recue);
     ASSERT_EQ(mdi.Childs().size(), 2u);
     EXPECT_NE(mdi.Childs()[0]->Zoom(), 1.0) << "the fixture must not fit at x1";
     EXPECT_EQ(mdi.Childs()[1]->Zoom(), mdi.Childs()[0]->Zoom());
@@ -923,4 +927,48 @@ TEST(CadrePV, UneImpressionRateeNeDitPlusOuEstAlleeLaPrecedente)
     essai::VerifierStatutApresImpressions(monde.env.racine, *mdi.LigneStatut(), monde.boite,
                                           [&] { mdi.Item("CM12")->Click(); });
     cadre.Fermer();
+}
+
+namespace {
+
+essai::TProgrammeDocuments DocumentsPV(Monde& monde, TMDI& mdi)
+{
+    // A second start hands its path to RecevoirFichier, whatever its extension.
+    return {"PLAVIREX", {}, "CM2", &mdi, &monde.boite, [&mdi](const std::string& c) { mdi.RecevoirFichier(c); }};
+}
+
+std::string CarteEssai(Monde& monde, const std::string& nom)
+{
+    const auto p = monde.env.racine / "cartes" / nom;
+    std::filesystem::create_directories(p.parent_path());
+    std::filesystem::copy_file(std::string(SUITE_TEST_DATA) + "/layout/carte_essai.pv5", p);
+    return p.string();
+}
+
+} // namespace
+
+// Two windows on one board undo each other's saves: the board opened again
+// brings its window to the front.
+TEST(Cadre, UneCarteUneFenetre)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    essai::VerifierUnDocumentUneFenetre(DocumentsPV(monde, mdi), monde.env.racine, CarteEssai(monde, "a.pv5"),
+                                        CarteEssai(monde, "b.pv5"));
+    // A netlist is imported into a new board, never taken for an open one.
+    mdi.ExecuterDialogue = [](QDialog&) { return int(QDialog::Rejected); };
+    const auto netlist = monde.env.racine / "cartes" / "a.net";
+    essai::EcrireTout(netlist, "");
+    mdi.RecevoirFichier(netlist.string());
+    EXPECT_EQ(mdi.Childs().size(), 3u);
+}
+
+TEST(Cadre, UneCarteChangeeSurLeDisqueDemandeAvantSauvegarde)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    essai::VerifierSauvegardeFichierChange(DocumentsPV(monde, mdi), CarteEssai(monde, "a.pv5"),
+                                           [&mdi](const std::string& c) { mdi.OuvrirDocument(c, gcOuvrir, true, true); });
 }

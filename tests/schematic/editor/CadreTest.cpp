@@ -33,6 +33,7 @@
 #include "support/BoiteCurseur.h"
 #include "support/ChampEnorme.h"
 #include "support/StatutImpression.h"
+#include "support/UnDocumentUneFenetre.h"
 #include "toolbar/zbBarButton.h"
 #include "toolbar/zbBarListItem.h"
 #include "toolbar/zbBarManager.h"
@@ -741,4 +742,43 @@ TEST(CadreDR, UnBlocTenuSeTermineQuandUneAutreFenetreDevientActive)
     EXPECT_EQ(a->Mode(), 0);
     EXPECT_EQ(a->Sch().ListS.Symbole(0)->Origine, origine);
     EXPECT_FALSE(BlockTravail().Valide);
+}
+
+namespace {
+
+essai::TProgrammeDocuments DocumentsDR(Monde& monde, TMDI& mdi)
+{
+    // As the program's main opens what a second start hands over.
+    return {"DRAVENEL", ".dr5", "CM2", &mdi, &monde.boite, [&mdi](const std::string& c) {
+                mdi.OuvrirDocument("", c, mcOuvrir, true, true);
+                mdi.RetablirTitre();
+            }};
+}
+
+} // namespace
+
+// Two windows on one schematic undo each other's saves: the schematic opened
+// again brings its window to the front.
+TEST(CadreDR, UnSchemaUneFenetre)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    essai::VerifierUnDocumentUneFenetre(DocumentsDR(monde, mdi), monde.env.home,
+                                        Copier(monde, "un_folio.dr5", "a/a.dr5"),
+                                        Copier(monde, "un_folio.dr5", "a/b.dr5"));
+    // A template opened as such is held by one window too.
+    const std::string dm5 = Copier(monde, "un_folio.dr5", "a/c.dm5");
+    mdi.OuvrirDocument("", dm5, mcOuvrirModele, false, false);
+    mdi.OuvrirDocument("", dm5, mcOuvrirModele, false, false);
+    EXPECT_EQ(mdi.Childs().size(), 3u);
+}
+
+TEST(CadreDR, UnSchemaChangeSurLeDisqueDemandeAvantSauvegarde)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    essai::VerifierSauvegardeFichierChange(DocumentsDR(monde, mdi), Copier(monde, "un_folio.dr5", "a/a.dr5"),
+                                           [&mdi](const std::string& c) { mdi.OuvrirDocument("", c, mcOuvrir, true, true); });
 }
