@@ -91,8 +91,11 @@ public:
 
     // ---- Files
     bool LireFichier();
-    // Cleans the document and writes it to its path; false when the write failed.
-    bool SauverFichier(bool ajouterRecent, bool afficherWait);
+    // Cleans the document and writes it to its path; false when the write
+    // failed. copieDe empty: the document itself, which joins the recent
+    // files; else the path names a copy of the document copieDe (a backup,
+    // a routing trial), which takes that file's permissions and group.
+    bool SauverFichier(const std::string& copieDe, bool afficherWait);
     bool MenuFichierSauver();
     bool MenuFichierSauverSous();
     bool CommandeSauver() override { return !RefuserOperation() && MenuFichierSauver(); }

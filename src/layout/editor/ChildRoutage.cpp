@@ -200,7 +200,8 @@ bool TChild::EssaisMultiples()
     const TOptionsEssais options = dlg.Options();
     const bool nouvelleFenetre = dlg.NouvelleFenetre();
     TSiteEssais site;
-    site.Sauver = [this] { return SauverFichier(false, false); };
+    // The original and the trials are copies of the document: private as it is.
+    site.Sauver = [this, document = m_zoduv->NomFichier] { return SauverFichier(document, false); };
     site.RetirerRoutage = [this, retrait] {
         if (retrait.Pistes) RetirerRoutage(retrait.Speciaux);
     };
