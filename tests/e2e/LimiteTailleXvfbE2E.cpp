@@ -61,18 +61,7 @@ TEST(E2ELimiteTaille, CtrlSAuDelaDeLaTailleMaximaleEchoueSansFinirLeProgramme)
         << x.Titre(cadre);
     ASSERT_EQ(FenetreLimite(x, cadre), 0u) << "a box at the start: " << x.Titre(FenetreLimite(x, cadre));
     QThread::msleep(500);
-    // A press in the drawing area gives it the keyboard; O then moves the
-    // layout's origin, a change saved with it, which the Save button (top
-    // left of the frame) shows by turning active.
-    const QRect g = x.Geometrie(cadre);
-    const QRect sauver(g.topLeft(), QSize(200, 80));
-    x.Cliquer(g.center().x(), g.center().y());
-    QThread::msleep(500);
-    const QImage avantO = x.Ecran().copy(sauver);
-    ASSERT_FALSE(avantO.isNull());
-    x.Touches({"o"});
-    ASSERT_TRUE(essai::AttendreQue([&] { return x.Ecran().copy(sauver) != avantO; }, 5000))
-        << "the layout was not modified";
+    ASSERT_TRUE(x.ModifierCarte(cadre)) << "the layout was not modified";
     QThread::msleep(300);
 
     x.Touches({"ctrl+s"});

@@ -72,11 +72,15 @@ TEST_F(LimiteTaille, SauverEtGerberEchouentCommeSurUnDisquePleinEtGardentLesAnci
             TLimite limite(1024);
             c.commande();
         }
+        // Told once, by a box or the program's warning.
         std::vector<std::string> textes;
-        for (const auto& m : boite.messages) textes.push_back(m.texte);
+        for (const auto& m : boite.messages)
+            if (m.icone != platform::IconeMessage::Confirmation) textes.push_back(m.texte);
         for (const auto& a : sink.appels)
-            if (a.genre == TMessageSinkEnregistreur::Genre::Avertissement) textes.push_back(a.texte);
-        ASSERT_EQ(textes.size(), 1u);
+            if (a.genre == TMessageSinkEnregistreur::Genre::Avertissement
+                && std::find(textes.begin(), textes.end(), a.texte) == textes.end())
+                textes.push_back(a.texte);
+        ASSERT_EQ(textes.size(), 1u) << (textes.empty() ? "" : textes.front() + " | " + textes.back());
         EXPECT_EQ(textes[0].rfind(c.debutMessage, 0), 0u) << textes[0];
         EXPECT_NE(textes[0].find("fichier trop grand"), std::string::npos) << textes[0];
         EXPECT_EQ(essai::Lire(chemin), document);

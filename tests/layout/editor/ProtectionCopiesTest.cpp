@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include "foundation/Backup.h"
+#include "layout/model/AidesTypon.h"
+#include "layout/model/Typon.h"
 #include "layout/output/EssaisRoutage.h"
 #include "layout/output/widgets/Dial115.h"
 #include "primitives/widgets/SaisieNombre.h"
@@ -15,7 +17,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using platform::ReponseMessage;
 
 class ProtectionCopies : public essai::TestFenetre {};
 
@@ -28,7 +29,16 @@ TEST_F(ProtectionCopies, ChaqueCopieALesDroitsEtLeGroupeDuDocument)
         for (const auto& e : fs::directory_iterator(env.home))
             if (e.is_regular_file()) fs::remove(e.path());
         fs::remove_all(dossierBak);
-        const std::string chemin = Copie("carte_essai.pv5");
+        // Two resistors and the connection the routing series routes.
+        const std::string chemin = (env.home / "carte.pv5").string();
+        {
+            TTypon t;
+            t.LCom.Add(NouveauComposant(1, "R1", {{2540, 2540}, {2540, 5080}}));
+            t.LCom.Add(NouveauComposant(2, "R2", {{7620, 2540}, {7620, 5080}}));
+            t.LGui.Add(NouveauGuide(1, 2, 2, 1, {2540, 5080}, {7620, 2540}));
+            t.NomFichier = chemin;
+            t.EcrireFichier();
+        }
         ASSERT_EQ(::chmod(chemin.c_str(), mode), 0);
         if (administrateur) {
             ASSERT_EQ(::chown(chemin.c_str(), uid_t(-1), 8765), 0);
@@ -63,9 +73,8 @@ TEST_F(ProtectionCopies, ChaqueCopieALesDroitsEtLeGroupeDuDocument)
             return dlg->result();
         };
         w.OuvrirFenetreEssai = [](const std::string&) {};
-        boite.reponseParDefaut = ReponseMessage::Oui;
+        // Its questions answered Ok: the tracks go, the best trial is not opened.
         w.MenuEssaisMultiples();
-        boite.reponseParDefaut = ReponseMessage::Ok;
 
         const std::vector<std::string> copies = {
             CheminFichierBackup(chemin, "pv5", 0),
@@ -91,7 +100,7 @@ TEST_F(ProtectionCopies, ChaqueCopieALesDroitsEtLeGroupeDuDocument)
         for (const fs::path& d : {env.home, dossierBak})
             for (const auto& e : fs::directory_iterator(d)) {
                 const std::string nom = e.path().filename().string();
-                EXPECT_TRUE(e.is_directory() || nom == "carte_essai.pv5"
+                EXPECT_TRUE(e.is_directory() || nom == "carte.pv5"
                             || std::find(copies.begin(), copies.end(), e.path().string()) != copies.end())
                     << nom;
             }
