@@ -13,6 +13,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <csignal>
 
 #include "editing/ArretPropre.h"
 #include "editing/CadreBase.h"
@@ -153,9 +154,25 @@ constexpr int AttenteReponse = 4000; // milliseconds
 
 } // namespace
 
+namespace {
+
+void LimiteTailleFichier(int) {}
+
+} // namespace
+
+void IgnorerLimiteTailleFichier()
+{
+    struct sigaction sa {};
+    sa.sa_handler = LimiteTailleFichier;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    ::sigaction(SIGXFSZ, &sa, nullptr);
+}
+
 bool DemarrerProgramme(QApplication& app, int argc, const char* const argv[], const TDemarrage& programme,
                        platform::TCanalLocal& canal)
 {
+    IgnorerLimiteTailleFichier();
     InitVersion(programme.soft);
     PreparerApplication(app, programme.titre, argc, argv);
     // From here on an end request waits for the frame instead of killing the

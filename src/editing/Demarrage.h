@@ -49,6 +49,14 @@ struct TDemarrage {
     std::function<bool(std::string& chemin)> document;
 };
 
+// A write past the file-size limit (ulimit -f) fails with EFBIG, as on a full
+// disk, and is told by the usual messages, instead of the system ending the
+// program (SIGXFSZ) with its unsaved work and a temporary file left behind.
+// The signal is caught by a handler that does nothing rather than ignored:
+// the programs the suite starts get the system's default back at their start.
+// DemarrerProgramme does it first.
+void IgnorerLimiteTailleFichier();
+
 // Everything a start does before its frame: the version record, the
 // application, the default suite folders, then the single-instance test (a
 // second start hands its document to the running copy on this display, brings

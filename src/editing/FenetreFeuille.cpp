@@ -181,7 +181,7 @@ void TFenetreFeuille::ReleverBoutons()
 // ---------------------------------------------------------------- saving and closing
 
 bool TFenetreFeuille::SauverAvecCopies(std::string& nom, const TCopiesSauvegarde& copies,
-                                       const std::function<bool(bool ajouterRecent)>& ecrire,
+                                       const std::function<bool(const std::string& copieDe)>& ecrire,
                                        const std::function<bool()>& sauverSous)
 {
     const std::string chemin = nom;
@@ -191,7 +191,7 @@ bool TFenetreFeuille::SauverAvecCopies(std::string& nom, const TCopiesSauvegarde
     if (SansTitre()) {
         ok = sauverSous();
     } else {
-        ok = ecrire(true);
+        ok = ecrire({});
         if (ok && copies.Decaler)
             CreerFichierBackup(chemin, copies.Suffixe, OptionDossier.PV_RepBak, copies.DansDossier, copies.Nombre);
     }
@@ -201,7 +201,7 @@ bool TFenetreFeuille::SauverAvecCopies(std::string& nom, const TCopiesSauvegarde
         return ok;
     const std::string reel = nom;
     nom = CheminFichierBackup(reel, copies.Suffixe, 0, OptionDossier.PV_RepBak, copies.Copie0DansDossier);
-    ecrire(false);
+    ecrire(reel);
     nom = reel;
     return ok;
 }

@@ -112,10 +112,13 @@ public:
 protected:
     // The save command: saving over a backup copy ".bak" asks first; an
     // untitled document goes through `sauverSous`, another is written by
-    // ecrire(ajouterRecent) and its copies shift. A completed save then writes
-    // copy 0, the document named after it meanwhile (`nom`, its file name).
+    // ecrire({}) (which adds it to the recent files) and its copies shift,
+    // each taking the document's protection. A completed save then writes
+    // copy 0 by ecrire(the document's path), the document named after the
+    // copy meanwhile (`nom`, its file name): a copy of that file, whose
+    // permissions and group it takes.
     bool SauverAvecCopies(std::string& nom, const TCopiesSauvegarde& copies,
-                          const std::function<bool(bool ajouterRecent)>& ecrire,
+                          const std::function<bool(const std::string& copieDe)>& ecrire,
                           const std::function<bool()>& sauverSous);
     // The area between the rulers, its events sent to the handlers above and
     // drops accepted; the ruler menu from `menu`, its clicks sent to `clic`.

@@ -2,10 +2,11 @@
 
 #include "foundation/NomsFichiers.h"
 #include "platform/DossiersUtilisateur.h"
+#include "platform/StringList.h"
 
+#include <exception>
 #include <filesystem>
 #include <system_error>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -18,20 +19,17 @@ std::string CheminDeLaSerie(const std::string& chemin, const std::string& dossie
     return chemin;
 }
 
-// Copies source over cible through a temporary file, so that a failed copy
-// leaves cible as it was.
-void CopierSur(const fs::path& source, const fs::path& cible)
+// Copies source over cible as the document's copies are written (a failed
+// copy leaves cible as it was and no temporary file), with the protection
+// of the document: an older copy made before the document became private
+// does not stay readable under its new number.
+void CopierSur(const std::string& source, const std::string& cible, const std::string& document)
 {
-    fs::path temp = cible;
-    temp += ".tmp" + std::to_string(::getpid());
-    std::error_code ec;
-    if (!fs::copy_file(source, temp, fs::copy_options::overwrite_existing, ec)) {
-        fs::remove(temp, ec);
-        return;
+    try {
+        platform::EcrireFichierAtomique(cible, platform::LireFichierEntier(source), document);
+    } catch (const std::exception&) {
+        // Nothing is reported: the older copy stays.
     }
-    fs::rename(temp, cible, ec);
-    if (ec)
-        fs::remove(temp, ec);
 }
 
 } // namespace
@@ -50,6 +48,6 @@ void CreerFichierBackup(const std::string& chemin, const std::string& suffixe,
         fs::path copie = CheminFichierBackup(chemin, suffixe, n, dossier, inFolder);
         std::error_code ec;
         if (fs::is_regular_file(copie, ec))
-            CopierSur(copie, CheminFichierBackup(chemin, suffixe, n + 1, dossier, inFolder));
+            CopierSur(copie.string(), CheminFichierBackup(chemin, suffixe, n + 1, dossier, inFolder), chemin);
     }
 }

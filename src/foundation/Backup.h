@@ -12,7 +12,8 @@ std::string CheminFichierBackup(const std::string& chemin, const std::string& su
 
 // Shifts the copies: for n from count - 1 down to 0, an existing copy n replaces
 // copy n + 1. Afterwards copies 1 to count hold what 0 to count - 1 held, and the
-// caller writes the new copy 0. A copy that fails leaves the previous copy n + 1
-// in place; nothing is reported.
+// caller writes the new copy 0. Each copy takes the permissions and group of
+// the document at chemin. A copy that fails leaves the previous copy n + 1 in
+// place; nothing is reported.
 void CreerFichierBackup(const std::string& chemin, const std::string& suffixe,
                         const std::string& dossier, bool inFolder, int32_t count);

@@ -106,7 +106,9 @@ void MailZipFile(const std::string& chemin)
     bool annule = false;
     try {
         TZip zip;
-        zip.SetFilename(archive);
+        // In a folder every user reads, the archive is no more readable than
+        // the document it carries.
+        zip.SetFilename(archive, chemin);
         zip.AddOptions = 0;
         zip.FileSpecList.Add(chemin);
         ajoutes = zip.Add();

@@ -93,9 +93,9 @@ void TEcritureDocument::FinLigne()
     m_taille += 2;
 }
 
-void TEcritureDocument::Enregistrer(const std::string& chemin) const
+void TEcritureDocument::Enregistrer(const std::string& chemin, const std::string& modele) const
 {
-    platform::EcrireFichierAtomique(chemin, Octets());
+    platform::EcrireFichierAtomique(chemin, Octets(), modele);
 }
 
 void EcrireEnTeteDocument(TEcritureDocument& e, std::string_view titre, const TVersion& version)

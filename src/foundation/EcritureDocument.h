@@ -78,8 +78,9 @@ public:
     std::string_view Octets() const { return {m_octets, m_taille}; }
     // Writes the bytes to the file at chemin through a temporary file and a
     // rename (EcrireFichierAtomique): a failed save never destroys the
-    // previous file.
-    void Enregistrer(const std::string& chemin) const;
+    // previous file. A copy of a document names the document as modele: it
+    // takes the document's permissions and group.
+    void Enregistrer(const std::string& chemin, const std::string& modele = {}) const;
 
 private:
     // Room for n more bytes; gives where they go.

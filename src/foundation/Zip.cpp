@@ -161,7 +161,7 @@ std::string TZip::DecoderTexte(const std::string& octets, bool utf8) const
     return platform::Cp1252VersUtf8(octets);
 }
 
-void TZip::SetFilename(const std::string& chemin)
+void TZip::SetFilename(const std::string& chemin, const std::string& modele)
 {
     fFilename = chemin;
     Password.clear();
@@ -177,7 +177,7 @@ void TZip::SetFilename(const std::string& chemin)
             throw ZipException("Impossible de lire le lecteur spécifié !" + Archive(chemin));
         if (!fs::exists(chemin, ec)) {
             try {
-                platform::EcrireFichierAtomique(chemin, ArchiveVide());
+                platform::EcrireFichierAtomique(chemin, ArchiveVide(), modele);
             } catch (const platform::Exception&) {
                 throw ZipException("Impossible de créer \n\"" + chemin + "\"");
             }

@@ -106,8 +106,10 @@ public:
 
     const std::string& Filename() const { return fFilename; }
     // Clears the archive state, creates an empty archive when the file is missing,
-    // and reads its directory. Raises ZipException.
-    void SetFilename(const std::string& chemin);
+    // and reads its directory. Raises ZipException. An archive made to carry
+    // a document names it as modele: a new archive takes its permissions and
+    // group, which every later writing of the archive keeps.
+    void SetFilename(const std::string& chemin, const std::string& modele = {});
 
     std::string Password;
     std::string TempPath;

@@ -227,7 +227,7 @@ int CreerFichierUnique(std::string& Modele, mode_t Mode)
 
 } // namespace
 
-TFichierAtomique::TFichierAtomique(const std::string& chemin)
+TFichierAtomique::TFichierAtomique(const std::string& chemin, const std::string& modele)
 {
     namespace fs = std::filesystem;
     // A document reached through a symbolic link is saved into the file the
@@ -248,7 +248,16 @@ TFichierAtomique::TFichierAtomique(const std::string& chemin)
     std::string final = cible.string();
     struct stat ancienne {};
     const bool remplace = ::stat(final.c_str(), &ancienne) == 0 && !S_ISDIR(ancienne.st_mode);
-    m_fd = CreerFichierUnique(nom, remplace ? ancienne.st_mode & 0777 : 0666);
+    // A copy has its document's protection, not that of the older copy it
+    // replaces (written before the document was made private), nor the
+    // usual one; its set-id bits, which mean nothing on a document, stay off.
+    struct stat document {};
+    const bool copie = !modele.empty() && ::stat(modele.c_str(), &document) == 0 && S_ISREG(document.st_mode);
+    if (copie) document.st_mode &= ~mode_t(S_ISUID | S_ISGID);
+    const struct stat* protection = copie ? &document : remplace ? &ancienne : nullptr;
+    // A copy is its owner's alone until it is in the document's group: a
+    // file opened meanwhile would read whatever is written to it later.
+    m_fd = CreerFichierUnique(nom, protection ? protection->st_mode & (copie ? 0700 : 0777) : 0666);
     if (m_fd < 0) {
         m_erreur = errno;
         return;
@@ -256,21 +265,26 @@ TFichierAtomique::TFichierAtomique(const std::string& chemin)
     m_temporaire = std::move(nom);
     m_ecarte = std::move(ecarte);
     m_final = std::move(final);
-    // The file replaced keeps its owner, group and permissions: given now,
-    // they reach the disk with the first of its bytes, so that no crash can
-    // leave the file in place with the temporary file's. The owner first:
-    // giving it clears the set-id bits the permissions then give back. A
-    // system that refuses (an owner that is not us, a FAT stick) leaves
-    // what it gives.
+    // The file replaced (or the document copied) gives its owner, group and
+    // permissions: given now, they reach the disk with the first of its
+    // bytes, so that no crash can leave the file in place with the temporary
+    // file's. The owner first: giving it clears the set-id bits the
+    // permissions then give back. A system that refuses (an owner that is
+    // not us, a FAT stick) leaves what it gives.
     struct stat nouvelle {};
-    if (remplace && ::fstat(m_fd, &nouvelle) == 0) {
-        if ((nouvelle.st_uid != ancienne.st_uid || nouvelle.st_gid != ancienne.st_gid)
-            && ::fchown(m_fd, ancienne.st_uid, ancienne.st_gid) != 0 && nouvelle.st_gid != ancienne.st_gid) {
-            if (::fchown(m_fd, uid_t(-1), ancienne.st_gid) != 0) {
+    if (protection && ::fstat(m_fd, &nouvelle) == 0) {
+        const struct stat& p = *protection;
+        if ((nouvelle.st_uid != p.st_uid || nouvelle.st_gid != p.st_gid)
+            && ::fchown(m_fd, p.st_uid, p.st_gid) != 0 && nouvelle.st_gid != p.st_gid) {
+            if (::fchown(m_fd, uid_t(-1), p.st_gid) != 0) {
                 // A group we are not in: the folder's stays.
             }
         }
-        if (::fchmod(m_fd, ancienne.st_mode & 07777) != 0) {
+        mode_t mode = p.st_mode & 07777;
+        // The group's rights are the document's group's: a copy left in
+        // another group (one we are not in) gives that group none.
+        if (copie && (::fstat(m_fd, &nouvelle) != 0 || nouvelle.st_gid != p.st_gid)) mode &= ~mode_t(S_IRWXG);
+        if (::fchmod(m_fd, mode) != 0) {
             // A file system without permissions (FAT): the mount's stay.
         }
     }
@@ -574,9 +588,9 @@ void TFichierAtomique::Abandonner()
     m_temporaire.clear();
 }
 
-void EcrireFichierAtomique(const std::string& chemin, std::string_view octets)
+void EcrireFichierAtomique(const std::string& chemin, std::string_view octets, const std::string& modele)
 {
-    TFichierAtomique fichier(chemin);
+    TFichierAtomique fichier(chemin, modele);
     fichier.Ecrire(octets);
     if (!fichier.Valider())
         throw EFileError("Impossible d'écrire le fichier " + chemin + " : " + RaisonErreurSysteme(fichier.Erreur()));

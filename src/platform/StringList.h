@@ -78,9 +78,12 @@ private:
 // temporary file has the permissions, owner and group of the file it
 // replaces (where the system lets them be given) from the start, so that
 // whatever reaches the disk already has them; a new file has the usual ones.
+// A copy of a document names the document as its modele: it takes the
+// document's permissions, owner and group instead, new or replacing an older
+// copy, so that a private document never gets a readable copy.
 class TFichierAtomique {
 public:
-    explicit TFichierAtomique(const std::string& chemin);
+    explicit TFichierAtomique(const std::string& chemin, const std::string& modele = {});
     ~TFichierAtomique();
     TFichierAtomique(const TFichierAtomique&) = delete;
     TFichierAtomique& operator=(const TFichierAtomique&) = delete;
@@ -148,7 +151,8 @@ private:
 
 // Writes bytes to a file through a temporary file in the same folder and a rename.
 // Raises EFileError naming the file on failure; the previous file is then untouched.
-void EcrireFichierAtomique(const std::string& chemin, std::string_view octets);
+// A copy of a document names it as modele (see TFichierAtomique).
+void EcrireFichierAtomique(const std::string& chemin, std::string_view octets, const std::string& modele = {});
 // The largest file read whole: a larger one is refused rather than filling
 // the memory (no document, setting file or picture comes near it).
 inline constexpr uint64_t TailleFichierMax = uint64_t{1} << 30;

@@ -8,6 +8,9 @@
 #include <system_error>
 #include <zip.h>
 
+#include "platform/Erreurs.h"
+#include "platform/StringList.h"
+
 namespace fs = std::filesystem;
 
 namespace platform {
@@ -286,6 +289,51 @@ int32_t Supprimer(zip_t* za, TZipParams& p, Etat& etat)
     return nombre;
 }
 
+// What the in-memory archive holds once libzip has written it; false when
+// it could not be read back.
+bool LireSource(zip_source_t* source, std::string& octets)
+{
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_source_stat(source, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return false;
+    octets.resize(size_t(st.size));
+    if (st.size == 0) return true;
+    if (zip_source_open(source) != 0) return false;
+    zip_uint64_t lus = 0;
+    while (lus < st.size) {
+        const zip_int64_t n = zip_source_read(source, octets.data() + lus, st.size - lus);
+        if (n <= 0) break;
+        lus += zip_uint64_t(n);
+    }
+    zip_source_close(source);
+    return lus == st.size;
+}
+
+// Puts the archive libzip wrote in memory in place through the atomic writer,
+// as every file the suite writes: it keeps the owner, group and permissions
+// of the archive it replaces (which its maker gave those of the document it
+// carries) from its first byte on. libzip's own writing would give its
+// temporary file the process's group, and leave it behind when the program
+// is killed. An archive left with no entry goes, as libzip would remove it.
+bool PoserArchive(zip_source_t* source, TZipParams& p)
+{
+    std::string octets;
+    if (!LireSource(source, octets)) {
+        p.Erreur = "Impossible d'écrire " + p.ZipFilename + " : " + zip_error_strerror(zip_source_error(source));
+        return false;
+    }
+    if (octets.empty()) {
+        std::error_code ec;
+        fs::remove(p.ZipFilename, ec);
+        return true;
+    }
+    TFichierAtomique fichier(p.ZipFilename);
+    fichier.Ecrire(octets);
+    if (fichier.Valider()) return true;
+    p.Erreur = "Impossible d'écrire " + p.ZipFilename + " : " + RaisonErreurSysteme(fichier.Erreur());
+    return false;
+}
+
 } // namespace
 
 int32_t ZipDllExec(TZipParams& p)
@@ -296,15 +344,33 @@ int32_t ZipDllExec(TZipParams& p)
     if (!p.DossierBase.empty() && fs::is_directory(p.DossierBase, ec))
         base = p.DossierBase;
 
-    int code = 0;
-    zip_t* za = zip_open(p.ZipFilename.c_str(), ZIP_CREATE, &code);
+    // The archive is read and rewritten in memory (see PoserArchive).
+    std::string ancienne;
+    if (fs::exists(p.ZipFilename, ec)) {
+        try {
+            ancienne = LireFichierEntier(p.ZipFilename);
+        } catch (const Exception& e) {
+            p.Erreur = e.what();
+            return 0;
+        }
+    }
+    zip_error_t err;
+    zip_error_init(&err);
+    zip_source_t* source = zip_source_buffer_create(ancienne.data(), ancienne.size(), 0, &err);
+    zip_t* za = source ? zip_open_from_source(source, ZIP_CREATE, &err) : nullptr;
     if (!za) {
-        zip_error_t err;
-        zip_error_init_with_code(&err, code);
         p.Erreur = "Impossible d'ouvrir " + p.ZipFilename + " : " + zip_error_strerror(&err);
         zip_error_fini(&err);
+        if (source) zip_source_free(source);
         return 0;
     }
+    zip_error_fini(&err);
+    // Kept past the archive's closing, which leaves the new bytes in it.
+    zip_source_keep(source);
+    struct TLiberer {
+        zip_source_t* s;
+        ~TLiberer() { zip_source_free(s); }
+    } liberer{source};
     Etat etat;
     etat.p = &p;
     int32_t nombre = p.DeleteEntries ? Supprimer(za, p, etat) : Ajouter(za, p, etat, base);
@@ -322,6 +388,8 @@ int32_t ZipDllExec(TZipParams& p)
         if (!etat.annule)
             p.Erreur = "Impossible d'écrire " + p.ZipFilename + " : " + TexteErreur(za);
         zip_discard(za);
+        nombre = 0;
+    } else if (!PoserArchive(source, p)) {
         nombre = 0;
     }
     Appeler(etat, ZipActionFinLot, 0);

@@ -2,8 +2,9 @@
 // The zip component the programs drive to pack files: it adds files to (or
 // deletes entries from) an archive as a parameter record says, calls back the
 // caller as it works, and returns the number of files processed. Archives are
-// written through libzip, into a temporary file renamed over the archive at the
-// end, so a failed or cancelled run leaves the archive as it was.
+// made by libzip in memory, then written as every file of the suite (a
+// temporary file renamed over the archive, keeping its owner, group and
+// permissions), so a failed or cancelled run leaves the archive as it was.
 #include <cstdint>
 #include <functional>
 #include <string>

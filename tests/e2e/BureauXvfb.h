@@ -267,6 +267,23 @@ public:
     // The framebuffer file, for a program that reads the screen itself.
     const QString& FichierEcran() const { return m_fichierEcran; }
 
+    // Modifies the layout shown in Plavirex's frame: a press in the drawing
+    // area gives it the keyboard; O then moves the layout's origin under the
+    // mouse, a change that is saved with the layout. True once the change is
+    // seen: the Save button, top left of the frame, turns active.
+    bool ModifierCarte(unsigned long cadre) const
+    {
+        const QRect g = Geometrie(cadre);
+        const QRect sauver(g.topLeft(), QSize(200, 80));
+        Cliquer(g.center().x(), g.center().y());
+        QThread::msleep(500);
+        const QImage avant = Ecran().copy(sauver);
+        if (avant.isNull())
+            return false;
+        Touches({"o"});
+        return AttendreQue([&] { return Ecran().copy(sauver) != avant; }, 5000);
+    }
+
     QString ecran;
     QProcessEnvironment env;
 

@@ -263,19 +263,7 @@ TEST(E2ESecondDemarrage, SigtermPuisSighupLaissentLaQuestion)
     ASSERT_NE(cadre, 0u);
     ASSERT_TRUE(sd::MontreLeDocument(x, cadre, "modifiee.pv5"));
     QThread::msleep(500);
-    // A press in the drawing area gives it the keyboard; O then moves the
-    // layout's origin under the mouse, a change that is saved with the layout.
-    // The change is seen when the Save button, top left of the frame, turns
-    // active.
-    const QRect g = x.Geometrie(cadre);
-    const QRect sauver(g.topLeft(), QSize(200, 80));
-    x.Cliquer(g.center().x(), g.center().y());
-    QThread::msleep(500);
-    const QImage avantO = x.Ecran().copy(sauver);
-    ASSERT_FALSE(avantO.isNull());
-    x.Touches({"o"});
-    ASSERT_TRUE(essai::AttendreQue([&] { return x.Ecran().copy(sauver) != avantO; }, 5000))
-        << "the layout was not modified";
+    ASSERT_TRUE(x.ModifierCarte(cadre)) << "the layout was not modified";
     QThread::msleep(300);
 
     const pid_t pid = static_cast<pid_t>(p->processId());

@@ -187,8 +187,15 @@ TEST(FenetreFeuille, SauverAvecCopies)
         w.SetSansTitre(c.sansTitre);
         std::string nom = (dossier / "plan.pv5").string();
         std::vector<std::string> ecrits;
-        auto ecrire = [&](bool recent) {
-            ecrits.push_back(std::filesystem::path(nom).filename().string() + (recent ? "+" : ""));
+        auto ecrire = [&](const std::string& copieDe) {
+            // Copy 0 is written as a copy of the document, under its own name.
+            if (!copieDe.empty()) {
+                EXPECT_EQ(std::filesystem::path(copieDe).extension().string(), ".pv5") << c.quoi;
+                EXPECT_EQ(std::filesystem::path(copieDe).stem().string() + "-0-pv5.bak",
+                          std::filesystem::path(nom).filename().string())
+                    << c.quoi;
+            }
+            ecrits.push_back(std::filesystem::path(nom).filename().string() + (copieDe.empty() ? "+" : ""));
             std::ofstream(nom) << "v";
             return c.ecritureReussie;
         };

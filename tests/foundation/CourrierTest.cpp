@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -108,4 +111,36 @@ TEST(Courrier, TextesDesResultats)
         << "a result without text keeps the previous one";
     NoterResultatMapi(21);
     EXPECT_EQ(DernierMessageCourrier(), "Erreur 1 - Problème fichier joint. Message non envoyé.");
+}
+
+// The archive lies in a folder every user reads: it is no more readable than
+// the document it carries (its permissions, and its group where it may be
+// given), even where an earlier mailing left a readable one, and libzip
+// leaves no file of its own beside it.
+TEST(Courrier, LArchiveALesDroitsEtLeGroupeDuDocument)
+{
+    const bool administrateur = ::geteuid() == 0;
+    for (const mode_t mode : {mode_t(0600), mode_t(0640)}) {
+        SCOPED_TRACE(mode);
+        Courrier c;
+        ASSERT_EQ(::chmod(c.doc.c_str(), mode), 0);
+        if (administrateur) {
+            ASSERT_EQ(::chown(c.doc.c_str(), uid_t(-1), 8765), 0);
+        }
+        const fs::path archive = c.racine / "tmp/alim.zip";
+        essai::EcrireTout(archive, "vieux");
+        ASSERT_EQ(::chmod(archive.c_str(), 0644), 0);
+        MailZipFile(c.doc.string());
+        EXPECT_TRUE(c.boite.messages.empty()) << (c.boite.messages.empty() ? "" : c.boite.messages[0].texte);
+        struct stat st {};
+        ASSERT_EQ(::stat(archive.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+        if (administrateur) {
+            EXPECT_EQ(st.st_gid, 8765u);
+        }
+        EXPECT_EQ(essai::ContenuEntree(archive.string(), "alim.pv5"), "carte alim\r\n");
+        std::vector<std::string> noms;
+        for (const auto& e : fs::directory_iterator(archive.parent_path())) noms.push_back(e.path().filename().string());
+        EXPECT_EQ(noms, std::vector<std::string>{"alim.zip"});
+    }
 }

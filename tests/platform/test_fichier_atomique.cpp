@@ -21,7 +21,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/Erreurs.h"
 #include "platform/StringList.h"
+#include "support/TailleFichierLimitee.h"
 
 namespace fs = std::filesystem;
 using platform::TFichierAtomique;
@@ -323,4 +325,111 @@ TEST_F(FichierAtomique, TheReplacedFilesPermissionsAreThereBeforeItsBytesReachTh
         EXPECT_EQ(st.st_uid, 4321u);
         EXPECT_EQ(st.st_gid, 8765u);
     }
+}
+
+// A copy of a document (a backup, a routing trial, the archive of a mailing)
+// has the document's permissions, and its owner and group where the process
+// may give them, before the disk is first asked to keep any of its bytes:
+// new, or over an older copy made while the document was readable.
+TEST_F(FichierAtomique, ACopyHasTheDocumentsProtectionFromItsFirstByte)
+{
+    const bool administrateur = ::geteuid() == 0;
+    const mode_t masque = ::umask(022);
+    const struct {
+        const char* cas;
+        mode_t document;
+        bool ancienneCopie; // an older copy of mode 0644 is there
+    } cas[] = {
+        {"0600, new copy", 0600, false},
+        {"0600, over a readable older copy", 0600, true},
+        {"0640, new copy", 0640, false},
+        {"0640, over a readable older copy", 0640, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        fs::remove_all(dossier);
+        fs::create_directories(dossier);
+        Systeme().modesSynchronises.clear();
+        Poser("carte.pv5", "document", c.document);
+        if (administrateur) {
+            ASSERT_EQ(::chown(Chemin("carte.pv5").c_str(), 4321, 8765), 0);
+        }
+        if (c.ancienneCopie) {
+            Poser("carte-0-pv5.bak", "ancienne copie", 0644);
+            Poser("carte ORIGINAL.PV5", "ancienne copie", 0644);
+        }
+        const std::string document = Chemin("carte.pv5").string();
+        {
+            TFichierAtomique copie(Chemin("carte-0-pv5.bak").string(), document);
+            copie.Ecrire(std::string(100000, 'x'));
+            copie.AvancerDisque();
+            EXPECT_TRUE(copie.Valider());
+        }
+        platform::EcrireFichierAtomique(Chemin("carte ORIGINAL.PV5").string(), "copie", document);
+        int temporaires = 0;
+        for (const auto& [chemin, mode] : Systeme().modesSynchronises)
+            if (fs::path(chemin).filename().string().find(".tmp") != std::string::npos) {
+                EXPECT_EQ(mode, c.document) << chemin;
+                ++temporaires;
+            }
+        EXPECT_GE(temporaires, 2);
+        for (const char* nom : {"carte-0-pv5.bak", "carte ORIGINAL.PV5"}) {
+            EXPECT_EQ(Mode(nom), c.document) << nom;
+            if (administrateur) {
+                struct stat st {};
+                ASSERT_EQ(::stat(Chemin(nom).c_str(), &st), 0);
+                EXPECT_EQ(st.st_uid, 4321u) << nom;
+                EXPECT_EQ(st.st_gid, 8765u) << nom;
+            }
+        }
+        EXPECT_EQ(Octets("carte-0-pv5.bak"), std::string(100000, 'x'));
+        EXPECT_EQ(Mode("carte.pv5"), c.document);
+        EXPECT_EQ(Noms(), (std::vector<std::string>{"carte ORIGINAL.PV5", "carte-0-pv5.bak", "carte.pv5"}));
+    }
+    // A document that is gone gives nothing: the copy is a new file.
+    fs::remove(Chemin("carte.pv5"));
+    fs::remove(Chemin("carte-0-pv5.bak"));
+    platform::EcrireFichierAtomique(Chemin("carte-0-pv5.bak").string(), "copie", Chemin("carte.pv5").string());
+    EXPECT_EQ(Mode("carte-0-pv5.bak"), 0644u);
+    ::umask(masque);
+}
+
+// Past the file-size limit a write fails as on a full disk (the signal that
+// would end the process not acted on, as in the programs): a file, and a
+// set of files of which one is too large, keep their older copies whole,
+// the error is EFBIG told in French, and no temporary file stays.
+TEST_F(FichierAtomique, PastTheFileSizeLimitTheOlderFilesStayAndNoTemporaryFileIsLeft)
+{
+    Poser("carte.pv5", "ancienne carte");
+    Poser("carte.ge1", "ancien ge1");
+    Poser("carte.ge2", "ancien ge2");
+    int erreur = 0, echec = -2;
+    std::string message;
+    {
+        essai::TTailleFichierLimitee limite(4096);
+        TFichierAtomique fichier(Chemin("carte.pv5").string());
+        fichier.Ecrire(std::string(3000, 'a'));
+        fichier.Ecrire(std::string(3000, 'b'));
+        EXPECT_FALSE(fichier.Valider());
+        erreur = fichier.Erreur();
+        try {
+            platform::EcrireFichierAtomique(Chemin("carte.pv5").string(), std::string(5000, 'c'));
+        } catch (const platform::Exception& e) {
+            message = e.what();
+        }
+        TFichierAtomique ge1(Chemin("carte.ge1").string()), ge2(Chemin("carte.ge2").string()),
+            ge3(Chemin("carte.ge3").string());
+        ge1.Ecrire("nouveau ge1");
+        ge2.Ecrire(std::string(8192, 'g'));
+        ge3.Ecrire("nouveau ge3");
+        TFichierAtomique* const liste[] = {&ge1, &ge2, &ge3};
+        echec = TFichierAtomique::ValiderTous(liste);
+    }
+    EXPECT_EQ(erreur, EFBIG);
+    EXPECT_EQ(message, "Impossible d'écrire le fichier " + Chemin("carte.pv5").string() + " : fichier trop grand");
+    EXPECT_EQ(echec, 1);
+    EXPECT_EQ(Octets("carte.pv5"), "ancienne carte");
+    EXPECT_EQ(Octets("carte.ge1"), "ancien ge1");
+    EXPECT_EQ(Octets("carte.ge2"), "ancien ge2");
+    EXPECT_EQ(Noms(), (std::vector<std::string>{"carte.ge1", "carte.ge2", "carte.pv5"}));
 }

@@ -92,8 +92,11 @@ public:
     // ---- Files
     bool LireFichier();
     // Cleans the document and writes it to its path; false when the write
-    // failed (told to the user, and put in `raison` when given).
-    bool SauverFichier(bool ajouterRecent, bool afficherWait, std::string* raison = nullptr);
+    // failed (told to the user, and put in `raison` when given). copieDe
+    // empty: the document itself, which joins the recent files; else the
+    // path names a copy of the document copieDe (a backup, a routing trial),
+    // which takes that file's permissions and group.
+    bool SauverFichier(const std::string& copieDe, bool afficherWait, std::string* raison = nullptr);
     bool MenuFichierSauver();
     bool MenuFichierSauverSous();
     bool CommandeSauver() override { return !RefuserOperation() && MenuFichierSauver(); }

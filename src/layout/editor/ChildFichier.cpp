@@ -130,7 +130,7 @@ bool TChild::LireFichier()
     return true;
 }
 
-bool TChild::SauverFichier(bool ajouterRecent, bool afficherWait, std::string* raison)
+bool TChild::SauverFichier(const std::string& copieDe, bool afficherWait, std::string* raison)
 {
     TSablier sablier;
     if (afficherWait)
@@ -146,8 +146,9 @@ bool TChild::SauverFichier(bool ajouterRecent, bool afficherWait, std::string* r
     d.LGui.SupprimerDouble();
     GarderPresents(BrilleSegment, d.LSeg);
     d.Div->Version = VersionProgramme;
-    const bool ok = EcrireDocument(d.NomFichier, [&d] { d.EcrireFichier(VersionProgramme); }, afficherWait, raison);
-    if (ok && ajouterRecent && m_cadre)
+    const bool ok = EcrireDocument(
+        d.NomFichier, [&d, &copieDe] { d.EcrireFichier(VersionProgramme, copieDe); }, afficherWait, raison);
+    if (ok && copieDe.empty() && m_cadre)
         m_cadre->AjouterFichier(d.NomFichier);
     if (afficherWait)
         Progression().Hide();
@@ -159,7 +160,7 @@ bool TChild::MenuFichierSauver()
     const bool copie0DansDossier = Option.bak_userep && !OptionDossier.PV_RepBak.empty();
     return SauverAvecCopies(
         m_zoduv->NomFichier, {"pv5", Option.bak_creer, Option.bak_userep, Option.bak_nom, copie0DansDossier},
-        [this](bool ajouterRecent) { return SauverFichier(ajouterRecent, true); },
+        [this](const std::string& copieDe) { return SauverFichier(copieDe, true); },
         [this] { return MenuFichierSauverSous(); });
 }
 
@@ -184,7 +185,7 @@ bool TChild::MenuFichierSauverSous()
     const std::string ancien = m_zoduv->NomFichier;
     const bool ok = SauverSous(choisi, [this, &choisi] {
         m_zoduv->NomFichier = choisi;
-        return SauverFichier(true, true);
+        return SauverFichier({}, true);
     });
     if (!ok)
         m_zoduv->NomFichier = ancien;

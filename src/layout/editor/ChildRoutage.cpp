@@ -212,7 +212,10 @@ bool TChild::EssaisMultiples(TRetraitRoutage& fait)
     const TOptionsEssais options = dlg.Options();
     const bool nouvelleFenetre = dlg.NouvelleFenetre();
     TSiteEssais site;
-    site.Sauver = [this](std::string& raison) { return SauverFichier(false, false, &raison); };
+    // The original and the trials are copies of the document: private as it is.
+    site.Sauver = [this, document = m_zoduv->NomFichier](std::string& raison) {
+        return SauverFichier(document, false, &raison);
+    };
     site.RetirerRoutage = [this, retrait] {
         if (retrait.Pistes) RetirerRoutage(retrait.Speciaux);
     };

@@ -42,8 +42,10 @@ public:
     TTypon& operator=(const TTypon&) = delete;
 
     // ---- The layout file
-    // Writes NomFichier through a temporary file and a rename.
-    void EcrireFichier(const TVersion& Version = VersionProgramme) const;
+    // Writes NomFichier through a temporary file and a rename. A copy of the
+    // document (a backup, a routing trial) names the document as CopieDe:
+    // it takes that file's permissions and group.
+    void EcrireFichier(const TVersion& Version = VersionProgramme, const std::string& CopieDe = {}) const;
     // The whole file as lines, as EcrireFichier writes them.
     void Ecrire(platform::TStringList& Lignes, const TVersion& Version = VersionProgramme) const;
     void Ecrire(TEcritureDocument& e, const TVersion& Version = VersionProgramme) const;

@@ -142,7 +142,7 @@ void TTypon::Ecrire(platform::TStringList& L, const TVersion& Version) const
     EcrireEnLignes(L, [&](TEcritureDocument& e) { Ecrire(e, Version); });
 }
 
-void TTypon::EcrireFichier(const TVersion& Version) const
+void TTypon::EcrireFichier(const TVersion& Version, const std::string& CopieDe) const
 {
     TEcritureDocument f;
     // Records run to some 40 bytes a line; reserved from the counts, the
@@ -154,7 +154,7 @@ void TTypon::EcrireFichier(const TVersion& Version) const
     }
     f.Reserver(lignes * 48);
     Ecrire(f, Version);
-    f.Enregistrer(NomFichier);
+    f.Enregistrer(NomFichier, CopieDe);
 }
 
 namespace {

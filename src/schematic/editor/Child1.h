@@ -74,7 +74,10 @@ public:
 
     // ---- Files
     bool LireFichier();
-    bool SauverFichier(bool ajouterRecent);
+    // Writes the document to its path; copieDe as for plavirex's: empty for
+    // the document itself (joins the recent files), else the document a
+    // backup copy is written from, whose permissions and group it takes.
+    bool SauverFichier(const std::string& copieDe);
     bool MenuFichierSauver();
     bool MenuFichierSauverSous();
     bool CommandeSauver() override { return MenuFichierSauver(); }

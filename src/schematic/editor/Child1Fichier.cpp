@@ -72,7 +72,7 @@ bool TChild::LireFichier()
     return true;
 }
 
-bool TChild::SauverFichier(bool ajouterRecent)
+bool TChild::SauverFichier(const std::string& copieDe)
 {
     TSablier sablier;
     Progression().ShowWithText("Ecriture du fichier, un instant...", false);
@@ -82,12 +82,12 @@ bool TChild::SauverFichier(bool ajouterRecent)
         if (const TFilBus* f = d.ListF.Fil(i); f && f->A1 == f->A2)
             LFilBrille.Remove(d.ListF.Items(i));
     d.ListF.VerifierValidite();
-    const bool ok = EcrireDocument(d.FileName, [&d] { d.EcrireFichier(); }, true);
+    const bool ok = EcrireDocument(d.FileName, [&d, &copieDe] { d.EcrireFichier(copieDe); }, true);
     if (ok && m_nouveauDepuisModele) {
         m_nouveauDepuisModele = false;
         EtatModifieChange(Modifie());
     }
-    if (ok && ajouterRecent && m_cadre)
+    if (ok && copieDe.empty() && m_cadre)
         m_cadre->AjouterFichier(d.FileName);
     Progression().Hide();
     return ok;
@@ -100,7 +100,7 @@ bool TChild::MenuFichierSauver()
         return false;
     return SauverAvecCopies(
         m_sch->FileName, {"dr5", Option.Bak.Creer, Option.Bak.UseRep, Option.Bak.Nombre, Option.Bak.UseRep},
-        [this](bool ajouterRecent) { return SauverFichier(ajouterRecent); },
+        [this](const std::string& copieDe) { return SauverFichier(copieDe); },
         [this] { return MenuFichierSauverSous(); });
 }
 
@@ -133,7 +133,7 @@ bool TChild::MenuFichierSauverSous()
     const std::string ancien = m_sch->FileName;
     const bool ok = SauverSous(choisi, [this, &choisi] {
         m_sch->FileName = choisi;
-        return SauverFichier(true);
+        return SauverFichier({});
     });
     if (!ok)
         m_sch->FileName = ancien;

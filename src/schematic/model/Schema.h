@@ -163,8 +163,10 @@ public:
     // Names the unnamed nets of the chosen sheets with new labels.
     void PlacerLabel(const TOptionNum& Options);
 
-    // Writes FileName, replacing it only once the whole file is written.
-    void EcrireFichier() const;
+    // Writes FileName, replacing it only once the whole file is written. A
+    // backup copy names the document as CopieDe: it takes that file's
+    // permissions and group.
+    void EcrireFichier(const std::string& CopieDe = {}) const;
     // Reads FileName into this document, which must be empty. A read error
     // names the file and the line and leaves the document empty. A file
     // holding no section of a schematic is refused ("Le fichier X n'est pas

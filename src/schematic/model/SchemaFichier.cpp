@@ -76,7 +76,7 @@ void PourSectionsListesSchema(S& schema, F f)
 
 } // namespace
 
-void TSchema::EcrireFichier() const
+void TSchema::EcrireFichier(const std::string& CopieDe) const
 {
     TEcritureDocument lignes;
     // Some 40 bytes a record; a symbol's block some 40 records.
@@ -106,7 +106,7 @@ void TSchema::EcrireFichier() const
     }
     lignes.FinLigne();
     EcrireFinDocument(lignes);
-    lignes.Enregistrer(FileName);
+    lignes.Enregistrer(FileName, CopieDe);
 }
 
 void TSchema::LireFichier()

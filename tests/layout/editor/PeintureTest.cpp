@@ -37,7 +37,7 @@ TEST_F(Peinture, LaCarteDEssaiEstCelleDuCode)
     carte->NomFichier = brut;
     carte->EcrireFichier();
     TChild& w = Ouvrir(brut);
-    ASSERT_TRUE(w.SauverFichier(false, false));
+    ASSERT_TRUE(w.SauverFichier({}, false));
     if (Approuver())
         std::filesystem::copy_file(brut, essai::Donnees("carte_essai.pv5"),
                                    std::filesystem::copy_options::overwrite_existing);

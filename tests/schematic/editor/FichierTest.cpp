@@ -3,6 +3,9 @@
 // question and a file that fails to read.
 #include <QApplication>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "Support.h"
 #include "support/AutresSortes.h"
 #include "foundation/Backup.h"
@@ -65,6 +68,42 @@ TEST_F(Fichier, TroisSauvegardesLaissentTroisCopiesLaZeroEnDernier)
         ASSERT_TRUE(w2.MenuFichierSauver());
     EXPECT_TRUE(Existe(CheminFichierBackup(autre, "dr5", 0)));
     EXPECT_FALSE(Existe(CheminFichierBackup(autre, "dr5", 1)));
+}
+
+// The copies of a private schematic are private: each copy of the series,
+// shifted or new, has the document's permissions and group, whatever the
+// older copies had.
+TEST_F(Fichier, LesCopiesOntLesDroitsEtLeGroupeDuSchema)
+{
+    const bool administrateur = ::geteuid() == 0;
+    Option.Bak.Creer = true;
+    Option.Bak.Nombre = 3;
+    for (const mode_t mode : {mode_t(0600), mode_t(0640)}) {
+        SCOPED_TRACE(mode);
+        const std::string chemin = Copie("un_folio.dr5");
+        auto copie = [&](int n) { return CheminFichierBackup(chemin, "dr5", n); };
+        ASSERT_EQ(::chmod(chemin.c_str(), mode), 0);
+        if (administrateur) {
+            ASSERT_EQ(::chown(chemin.c_str(), uid_t(-1), 8765), 0);
+        }
+        for (int n : {0, 1}) {
+            essai::EcrireTout(copie(n), "ancienne copie");
+            ASSERT_EQ(::chmod(copie(n).c_str(), 0644), 0);
+        }
+        TChild& w = Ouvrir(chemin);
+        w.FichierSale();
+        ASSERT_TRUE(w.MenuFichierSauver());
+        for (int n : {0, 1, 2}) {
+            struct stat st {};
+            ASSERT_EQ(::stat(copie(n).c_str(), &st), 0) << n;
+            EXPECT_EQ(st.st_mode & 07777, mode) << n;
+            if (administrateur) {
+                EXPECT_EQ(st.st_gid, 8765u) << n;
+            }
+        }
+        EXPECT_EQ(SansVersion(Lire(copie(0))), SansVersion(Lire(chemin)));
+        fenetre.reset();
+    }
 }
 
 TEST_F(Fichier, UnDocumentSansTitreDemandeUnNom)
