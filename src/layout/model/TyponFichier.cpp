@@ -218,7 +218,7 @@ void TTypon::LireTete(const TVueLignes& F, const TLieuLigne& Lieu)
         ALaLigne(Lieu, version + 1, [&] { LireVersionDocument(F, Div->Version); });
     PremiereLigne(F, Lieu, SectionZoduv, [&](std::string_view l) {
         SeparerData(l);
-        const TPoint o{ChampEntier(0), ChampEntier(1)};
+        const TPoint o = ChampPoint(0);
         Div->Origine = o;
     });
     PremiereLigne(F, Lieu, SectionFeuille, [&](std::string_view l) { Div->Feuille->Lire(l); });

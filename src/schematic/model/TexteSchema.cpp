@@ -104,7 +104,7 @@ int32_t TTexte::TailleX() const
     const int32_t w = bitmap->TextWidth(Text[0]);
     const int32_t h = bitmap->TextHeight(Text[0]);
     if (h == 0) return 0;
-    return platform::Round(double(w) * Police.Haut / h);
+    return EtendueTexteSaturee(double(w) * Police.Haut / h);
 }
 
 void TTexte::CalculerTaille(TTaille& T) const
