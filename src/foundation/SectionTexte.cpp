@@ -38,18 +38,6 @@ int32_t EtendueTexteSaturee(double longueur)
     return platform::Round(std::clamp(longueur, -double(EtendueTexteMax), double(EtendueTexteMax)));
 }
 
-namespace {
-
-// The characters of a UTF-8 text: its bytes but the continuation bytes.
-size_t NombreCaracteres(std::string_view s)
-{
-    size_t n = 0;
-    for (const char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
-
-} // namespace
-
 void VerifierChampsLongs(std::string_view ligne)
 {
     for (;;) {
@@ -57,7 +45,7 @@ void VerifierChampsLongs(std::string_view ligne)
         const std::string_view champ = ligne.substr(0, sep);
         // Fewer bytes than the limit hold fewer characters.
         if (champ.size() > LongueurChampMax) {
-            if (const size_t n = NombreCaracteres(champ); n > LongueurChampMax)
+            if (const size_t n = platform::LongueurCaracteres(champ); n > LongueurChampMax)
                 throw platform::ERangeError("Champ trop long (" + platform::IntToStr(int64_t(n))
                                             + " caract\u00E8res, au plus " + platform::IntToStr(LongueurChampMax)
                                             + ")");
