@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -53,6 +54,15 @@ void VerifierChampsLongs(std::string_view ligne)
         if (sep == std::string_view::npos) return;
         ligne.remove_prefix(sep + SeparateurChamp.size());
     }
+}
+
+int32_t HauteurMesureTexte(int32_t haut, std::string_view texte)
+{
+    constexpr double largeurMax = 1 << 24;
+    const double pixels = std::abs(double(haut)) * double(platform::LongueurCaracteres(texte));
+    if (pixels <= largeurMax) return haut;
+    const auto h = static_cast<int32_t>(std::max(1.0, std::floor(std::abs(double(haut)) * largeurMax / pixels)));
+    return haut < 0 ? -h : h;
 }
 
 namespace {

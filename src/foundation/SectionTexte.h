@@ -54,6 +54,12 @@ inline constexpr size_t LongueurChampMax = 10'000;
 inline constexpr int32_t EtendueTexteMax = 50 * CoordonneeMax;
 // A text's length computed in reals, rounded, within +-EtendueTexteMax.
 int32_t EtendueTexteSaturee(double longueur);
+// The height, in pixels, at which a text of `haut` units is measured before
+// its width is scaled back to `haut`: `haut` itself, unless the text is so
+// long and so large that its width in pixels would outgrow what the font
+// engine and the canvases count in (some 16 million pixels); then in
+// proportion less, keeping its sign.
+int32_t HauteurMesureTexte(int32_t haut, std::string_view texte);
 
 // Whether -max <= v <= max.
 inline bool DansBornes(int32_t v, int32_t max)

@@ -62,8 +62,9 @@ std::string TTexteT::TexteInfo() const
 int32_t TTexteT::TailleX() const
 {
     const int32_t haut = Police.Haut;
-    const TMesureTexte m = Mesureur() ? Mesureur()(Text, Police.Nom, Police.Style, haut)
-                                      : MesurerSurBitmap(Text, Police.Nom, Police.Style, haut);
+    const int32_t pixels = HauteurMesureTexte(haut, Text);
+    const TMesureTexte m = Mesureur() ? Mesureur()(Text, Police.Nom, Police.Style, pixels)
+                                      : MesurerSurBitmap(Text, Police.Nom, Police.Style, pixels);
     if (m.Hauteur == 0) return 0;
     return EtendueTexteSaturee(double(m.Largeur) * haut / m.Hauteur);
 }

@@ -304,6 +304,13 @@ TEST(BornesLecture, LaBoiteDuPlusGrandTexteSeCalcule)
     EXPECT_EQ(r.Ymax, CoordonneeMax + DimensionMax);
     ASSERT_NO_THROW(tt->Tourner({0, 0}, 90));
 
+    // Measured at a smaller height, so that no canvas counts its width
+    // beyond 32 bits; an ordinary text at its own.
+    EXPECT_EQ(HauteurMesureTexte(300, "PLAVIREX"), 300);
+    EXPECT_EQ(HauteurMesureTexte(DimensionMax, texte), 1677);
+    EXPECT_EQ(HauteurMesureTexte(-DimensionMax, texte), -1677);
+    EXPECT_EQ(HauteurMesureTexte(DimensionMax, std::string(100000, 'W')), 167);
+
     TTexte ts(0, {-CoordonneeMax, CoordonneeMax}, texte, "", 0, TPolice{"arial", DimensionMax, 0, 0, 0});
     TTaille s;
     ASSERT_NO_THROW(ts.CalculerTaille(s));
