@@ -1,6 +1,8 @@
 #include "foundation/SectionTexte.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <unordered_map>
 #include <utility>
@@ -18,6 +20,50 @@ void ChampManquant(int i, int n)
     if (i < 0) platform::IndiceHorsLimites(i);
     throw platform::ERangeError("Ligne incompl\u00E8te : " + platform::IntToStr(n) + (n > 1 ? " champs" : " champ")
                                 + " au lieu d'au moins " + platform::IntToStr(int64_t(i) + 1));
+}
+
+void CoordonneeHorsLimites(int64_t v)
+{
+    throw platform::ERangeError("Coordonn\u00E9e hors limites (" + platform::IntToStr(v) + ", au plus "
+                                + platform::IntToStr(CoordonneeMax) + " en valeur absolue)");
+}
+
+void DimensionHorsLimites(int64_t v)
+{
+    throw platform::ERangeError("Dimension hors limites (" + platform::IntToStr(v) + ", au plus "
+                                + platform::IntToStr(DimensionMax) + " en valeur absolue)");
+}
+
+int32_t EtendueTexteSaturee(double longueur)
+{
+    if (!(longueur == longueur)) return 0;
+    return platform::Round(std::clamp(longueur, -double(EtendueTexteMax), double(EtendueTexteMax)));
+}
+
+void VerifierChampsLongs(std::string_view ligne)
+{
+    for (;;) {
+        const size_t sep = ligne.find(SeparateurChamp);
+        const std::string_view champ = ligne.substr(0, sep);
+        // Fewer bytes than the limit hold fewer characters.
+        if (champ.size() > LongueurChampMax) {
+            if (const size_t n = platform::LongueurCaracteres(champ); n > LongueurChampMax)
+                throw platform::ERangeError("Champ trop long (" + platform::IntToStr(int64_t(n))
+                                            + " caract\u00E8res, au plus " + platform::IntToStr(LongueurChampMax)
+                                            + ")");
+        }
+        if (sep == std::string_view::npos) return;
+        ligne.remove_prefix(sep + SeparateurChamp.size());
+    }
+}
+
+int32_t HauteurMesureTexte(int32_t haut, std::string_view texte)
+{
+    constexpr double largeurMax = 1 << 24;
+    const double pixels = std::abs(double(haut)) * double(platform::LongueurCaracteres(texte));
+    if (pixels <= largeurMax) return haut;
+    const auto h = static_cast<int32_t>(std::max(1.0, std::floor(std::abs(double(haut)) * largeurMax / pixels)));
+    return haut < 0 ? -h : h;
 }
 
 namespace {
@@ -133,6 +179,17 @@ std::string EcrirePoint(TPoint P)
 
 void AjouterChampNettoye(std::string& dest, std::string_view texte)
 {
+    // A text longer than a reader takes is cut at the limit, between two
+    // characters (a line break becomes one blank, so the count holds).
+    if (texte.size() > LongueurChampMax) {
+        size_t n = 0, i = 0;
+        for (; i < texte.size(); ++i)
+            if ((static_cast<unsigned char>(texte[i]) & 0xC0) != 0x80) {
+                if (n == LongueurChampMax) break;
+                ++n;
+            }
+        texte = texte.substr(0, i);
+    }
     if (texte.starts_with(MarqueSection)) {
         dest += '?';
         texte.remove_prefix(MarqueSection.size());
@@ -166,6 +223,9 @@ void TChampsLigne::Separer(std::string_view ligne, std::string_view sep)
     // The line may be one of this list's own fields (a field split again at
     // another character): it is copied into the other buffer before the
     // fields of this one are given up.
+    // Only the record lines of documents are cut at "·" (what else is
+    // split is no field of theirs).
+    if (sep == SeparateurChamp) VerifierLongueurChamps(ligne);
     m_precedente.assign(ligne.data(), ligne.size());
     std::swap(m_ligne, m_precedente);
     m_champs.clear();

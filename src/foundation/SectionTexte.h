@@ -10,6 +10,7 @@
 // In memory the lines are UTF-8: "¤" is U+00A4 and "·" U+00B7, the bytes A4 and
 // B7 of the Windows-1252 file.
 #include <functional>
+#include <cstdint>
 #include <initializer_list>
 #include <new>
 #include <span>
@@ -35,6 +36,63 @@ inline constexpr std::string_view SectionFin = "#FIN";
 // 4", which the reader prefixes with the place of the line; a negative i is
 // the list index error.
 [[noreturn]] void ChampManquant(int i, int n);
+
+// What a document reader accepts, so that nothing it lets through stalls or
+// overflows a later computation. Lengths are in hundredths of a millimetre:
+// a coordinate within 100 m of the origin, a size (width, height, diameter,
+// radius, text height) of at most 10 m either way, far beyond any board or
+// sheet, and small enough that sums, differences, rotations and text boxes
+// of a few of them stay well within 32 bits. A text field holds at most
+// LongueurChampMax characters, far more than any field usefully holds (a
+// path, a note line of a simulation model), and few enough to measure and
+// draw at once; a writer cuts a longer text there, so a save reads back.
+inline constexpr int32_t CoordonneeMax = 10'000'000;
+inline constexpr int32_t DimensionMax = 1'000'000;
+inline constexpr size_t LongueurChampMax = 10'000;
+// The length a text's box may reach whatever its size and length (a long
+// text in a large font outgrows 32 bits): what measures it saturates there,
+// so that its box, added to its place or turned about a centre, still fits.
+inline constexpr int32_t EtendueTexteMax = 50 * CoordonneeMax;
+// A text's length computed in reals, rounded, within +-EtendueTexteMax.
+int32_t EtendueTexteSaturee(double longueur);
+// The height, in pixels, at which a text of `haut` units is measured before
+// its width is scaled back to `haut`: `haut` itself, unless the text is so
+// long and so large that its width in pixels would outgrow what the font
+// engine and the canvases count in (some 16 million pixels); then in
+// proportion less, keeping its sign.
+int32_t HauteurMesureTexte(int32_t haut, std::string_view texte);
+
+// Whether -max <= v <= max.
+inline bool DansBornes(int32_t v, int32_t max)
+{
+    return static_cast<uint32_t>(v) + static_cast<uint32_t>(max) <= 2 * static_cast<uint32_t>(max);
+}
+// The errors of a value out of those bounds: ERangeError "Coordonnée hors
+// limites (v, au plus 10000000 en valeur absolue)", and the same of a
+// "Dimension", which the reader prefixes with the place of the line.
+[[noreturn]] void CoordonneeHorsLimites(int64_t v);
+[[noreturn]] void DimensionHorsLimites(int64_t v);
+inline int32_t CoordonneeLue(int32_t v)
+{
+    if (!DansBornes(v, CoordonneeMax)) [[unlikely]]
+        CoordonneeHorsLimites(v);
+    return v;
+}
+inline int32_t DimensionLue(int32_t v)
+{
+    if (!DansBornes(v, DimensionMax)) [[unlikely]]
+        DimensionHorsLimites(v);
+    return v;
+}
+// Raises ERangeError "Champ trop long (n caractères, au plus 10000)" when a
+// field of the record line holds more than LongueurChampMax characters.
+void VerifierChampsLongs(std::string_view ligne);
+// The same, at no cost for a line too short to hold such a field.
+inline void VerifierLongueurChamps(std::string_view ligne)
+{
+    if (ligne.size() > LongueurChampMax) [[unlikely]]
+        VerifierChampsLongs(ligne);
+}
 
 // The fields of the last line split: views into a copy of that line, so that
 // splitting a line costs no allocation once the first lines have been read,

@@ -63,21 +63,16 @@ std::string TexteArcStyle(uint8_t style)
 TArc::TArc(std::string_view ligne)
 {
     TChampsEnPlace c(ligne);
-    Pos = {c.Entier(0), c.Entier(1)};
-    Rayon = c.Entier(2);
+    // The circle's box is what sizes and draws the arc: centre and radius
+    // within the readers' bounds keep it within 32 bits.
+    Pos = c.Point(0);
+    Rayon = c.Dimension(2);
     Debut = c.Entier(3);
     Fin = c.Entier(4);
-    Width = c.Entier(5);
+    Width = c.Dimension(5);
     Style = static_cast<TArcStyle>(c.Octet(6));
     Color = c.Entier(7);
     Gr = 0;
-    // The circle's box is what sizes and draws the arc: a radius that puts it
-    // beyond the 32-bit range (-2147483648 among others) is refused here, where
-    // the reader can tell which line holds it.
-    platform::SoustraireVerifie(Pos.X, Rayon);
-    platform::AjouterVerifie(Pos.X, Rayon);
-    platform::SoustraireVerifie(Pos.Y, Rayon);
-    platform::AjouterVerifie(Pos.Y, Rayon);
 }
 
 void TArc::Assign(const TAncetre& Source)

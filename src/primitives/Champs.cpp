@@ -16,6 +16,16 @@ int32_t ChampEntier(int i)
     return platform::StrToInt(ListeData[i]);
 }
 
+int32_t ChampCoordonnee(int i)
+{
+    return CoordonneeLue(ChampEntier(i));
+}
+
+int32_t ChampDimension(int i)
+{
+    return DimensionLue(ChampEntier(i));
+}
+
 int32_t ChampNombre(int i)
 {
     const int32_t n = ChampEntier(i);
@@ -63,8 +73,8 @@ int NombreChamps()
 
 TPoint ChampPoint(int i)
 {
-    const int32_t x = ChampEntier(i);
-    return {x, ChampEntier(i + 1)};
+    const int32_t x = ChampCoordonnee(i);
+    return {x, ChampCoordonnee(i + 1)};
 }
 
 namespace {
@@ -74,6 +84,7 @@ struct TChampsListe {
     std::string Texte(int i) { return ChampTexte(i); }
     int32_t Entier(int i) { return ChampEntier(i); }
     uint8_t Octet(int i) { return ChampOctet(i); }
+    int32_t Dimension(int i) { return ChampDimension(i); }
 };
 
 template <class Champs>
@@ -81,7 +92,7 @@ TPolice LirePolice(Champs& c, int i)
 {
     TPolice p;
     p.Nom = c.Texte(i);
-    p.Haut = c.Entier(i + 1);
+    p.Haut = c.Dimension(i + 1);
     p.Angle = c.Entier(i + 2);
     p.Color = c.Entier(i + 3);
     p.Style = c.Octet(i + 4);
@@ -163,7 +174,7 @@ TTraitStyle ChampTraitStyle(int i)
 {
     TTraitStyle t;
     t.ColorT = ChampEntier(i);
-    t.Width = ChampEntier(i + 1);
+    t.Width = ChampDimension(i + 1);
     t.StyleL = ChampOctet(i + 2);
     t.StyleR = ChampOctet(i + 3);
     t.Rempli = ChampOctet(i + 4);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/SectionTexte.h"
 #include "foundation/Texte.h"
 #include "foundation/Types.h"
 
@@ -21,6 +22,11 @@ int32_t ChampNombre(int i);
 // sommets 3 inférieur aux 4 sommets de la ligne", so that a file holding it
 // is refused instead of losing it at the next save.
 void RefuserSommetsHorsNombre(int32_t n, int avant, int apres);
+// Field i as a coordinate, or as a size (width, height, diameter, radius),
+// within the readers' bounds (CoordonneeMax, DimensionMax): one beyond
+// raises ERangeError.
+int32_t ChampCoordonnee(int i);
+int32_t ChampDimension(int i);
 // Field i as a one-byte code (style kinds): 0 to 255.
 uint8_t ChampOctet(int i);
 // Field i as a flag: 0 is false, any other integer true.
@@ -29,9 +35,9 @@ bool ChampBooleen(int i);
 std::string ChampTexte(int i);
 // The field count.
 int NombreChamps();
-// Field i of the split line as a point: fields i and i + 1.
+// Field i of the split line as a point: fields i and i + 1, coordinates.
 TPoint ChampPoint(int i);
-// Fields i to i + 4 as a font written by EcrirePolice.
+// Fields i to i + 4 as a font written by EcrirePolice; its height is a size.
 TPolice ChampPolice(int i);
 // Fields i to i + 5 as a line style written by EcrireTraitStyle.
 TTraitStyle ChampTraitStyle(int i);
@@ -45,11 +51,13 @@ inline const char* FinDeChamp(const char* p, const char* fin)
 }
 
 // The field at p as it stands, when another field follows it (a "·" that
-// ends the line opens none): p moved to that one. False otherwise.
+// ends the line opens none): p moved to that one. False otherwise, and for
+// a field that may be longer than the readers take (the field reader
+// tells).
 inline bool TexteSuivi(const char*& p, const char* fin, std::string_view& texte)
 {
     const char* const f = FinDeChamp(p, fin);
-    if (fin - f <= 2) return false;
+    if (fin - f <= 2 || static_cast<size_t>(f - p) > LongueurChampMax) return false;
     texte = {p, static_cast<size_t>(f - p)};
     p = f + 2;
     return true;
@@ -108,6 +116,16 @@ extern bool g_entiersLarges;
 int EntiersLarges(const char*& p, const char* fin, int32_t* v, int n);
 } // namespace champs_detail
 
+// Whether every value of v[0 .. n) lies within bounds (CoordonneeMax or
+// DimensionMax): the fast readings of a record take it as it stands only
+// then, else the field reader names the value.
+inline bool ValeursDansBornes(const int32_t* v, int n, int32_t max)
+{
+    bool oui = true;
+    for (int k = 0; k < n; ++k) oui &= DansBornes(v[k], max);
+    return oui;
+}
+
 // What EntiersSimples gives, values, count and cursor alike, for the runs of
 // fields the records a document holds by the ten thousand begin with. Where
 // the processor has AVX-512 (VBMI2), a window of 64 bytes is checked and
@@ -134,7 +152,10 @@ bool AutoriserEntiersLarges(bool Oui);
 // increasing order; the line must outlive the reader.
 class TChampsEnPlace {
 public:
-    explicit TChampsEnPlace(std::string_view ligne) : m_ligne(ligne), m_p(ligne.data()) {}
+    explicit TChampsEnPlace(std::string_view ligne) : m_ligne(ligne), m_p(ligne.data())
+    {
+        VerifierLongueurChamps(ligne);
+    }
 
     // Field i as it stands in the line.
     std::string_view Champ(int i);
@@ -152,12 +173,15 @@ public:
             HorsOctet(v);
         return static_cast<uint8_t>(v);
     }
+    // Field i as a coordinate or a size within the readers' bounds.
+    int32_t Coordonnee(int i) { return CoordonneeLue(Entier(i)); }
+    int32_t Dimension(int i) { return DimensionLue(Entier(i)); }
     bool Booleen(int i) { return Entier(i) != 0; }
     std::string Texte(int i) { return std::string(Champ(i)); }
     TPoint Point(int i)
     {
-        const int32_t x = Entier(i);
-        return {x, Entier(i + 1)};
+        const int32_t x = Coordonnee(i);
+        return {x, Coordonnee(i + 1)};
     }
     // Fields i to i + 4 as a font written by EcrirePolice.
     TPolice Police(int i);

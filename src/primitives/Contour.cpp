@@ -12,7 +12,8 @@ TContour::TContour(std::string_view ligne)
 {
     int32_t v[7];
     const char* p = ligne.data();
-    if (EntiersEnSuite(p, p + ligne.size(), v, 7) == 7 && static_cast<uint32_t>(v[5]) <= 255) [[likely]] {
+    if (EntiersEnSuite(p, p + ligne.size(), v, 7) == 7 && static_cast<uint32_t>(v[5]) <= 255
+        && ValeursDansBornes(v, 4, CoordonneeMax) && DansBornes(v[4], DimensionMax)) [[likely]] {
         A1 = {v[0], v[1]};
         A2 = {v[2], v[3]};
         Width = v[4];
@@ -22,9 +23,9 @@ TContour::TContour(std::string_view ligne)
         return;
     }
     TChampsEnPlace c(ligne);
-    A1 = {c.Entier(0), c.Entier(1)};
-    A2 = {c.Entier(2), c.Entier(3)};
-    Width = c.Entier(4);
+    A1 = c.Point(0);
+    A2 = c.Point(2);
+    Width = c.Dimension(4);
     Style = static_cast<TStyloStyle>(c.Octet(5));
     Color = c.Entier(6);
     Gr = 0;

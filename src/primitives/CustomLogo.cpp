@@ -162,9 +162,9 @@ TCustomLogo::TCustomLogo(std::string_view ligne)
 
 void TCustomLogo::LireChamps()
 {
-    Pos = {ChampEntier(0), ChampEntier(1)};
-    L = ChampEntier(2);
-    H = ChampEntier(3);
+    Pos = ChampPoint(0);
+    L = ChampDimension(2);
+    H = ChampDimension(3);
     Fichier = ChampTexte(4);
     Prop_Garder = ChampBooleen(5);
     Prop_Ori = ChampEntier(6) / 1000.0;

@@ -30,9 +30,7 @@ void TZoneDessin::Lire(std::string_view ligne)
     for (int64_t k = 0; k < n; ++k) {
         // Past the fields present this raises the list index error.
         const int64_t champ = std::min<int64_t>(6 + 2 * k, std::numeric_limits<int32_t>::max() - 1);
-        const int32_t x = ChampEntier(static_cast<int>(champ));
-        const int32_t y = ChampEntier(static_cast<int>(champ + 1));
-        sommets.push_back({x, y});
+        sommets.push_back(ChampPoint(static_cast<int>(champ)));
     }
     for (const TPoint& p : sommets) LPt.AddPoint(p);
 }

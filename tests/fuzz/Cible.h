@@ -9,11 +9,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 #include <utility>
 
+#include "platform/CanvasEnregistreur.h"
 #include "platform/Erreurs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille);
@@ -57,6 +59,27 @@ bool Essayer(F&& lire)
         Echec(std::string("exception hors des erreurs du lecteur (") + typeid(e).name() + ") : " + e.what());
     } catch (...) {
         Echec("exception d'un type inconnu");
+    }
+}
+
+// Runs what the program computes at once on a document it opened (its
+// extent, which fitting the view to the drawing asks for): a value the
+// reader let through must not make it fail, with any error. Texts are
+// measured on the recording canvas, as the models' tests measure them
+// without a screen.
+template <class F>
+void SansErreur(const char* quoi, F&& calculer)
+{
+    if (!platform::FabriqueBitmapCanvasDefinie())
+        platform::DefinirFabriqueBitmapCanvas([](int32_t l, int32_t h) -> std::unique_ptr<platform::TBitmapCanvas> {
+            return std::make_unique<platform::TCanvasEnregistreur>(l, h);
+        });
+    try {
+        calculer();
+    } catch (const std::exception& e) {
+        Echec(std::string(quoi) + " : " + typeid(e).name() + " : " + e.what());
+    } catch (...) {
+        Echec(std::string(quoi) + " : exception d'un type inconnu");
     }
 }
 

@@ -1,7 +1,8 @@
 // The footprint file (".cps"), read into a component that already holds a
 // pad, as the footprint editor and the import read it: a refused read leaves
 // the component as it was. A footprint that was read is saved and read again
-// into a new component: it must come back the same.
+// into a new component: it must come back the same, and its extent must
+// compute.
 #include "Cible.h"
 
 #include <memory>
@@ -23,6 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
         fuzz::Exiger(apres.Lignes() == avant.Lignes(), "une lecture refusée a changé l'empreinte");
         return 0;
     }
+    fuzz::SansErreur("\u00E9tendue de l'empreinte", [&] {
+        TTaille r;
+        c->CalculerTaille(r);
+    });
     fuzz::RelectureFidele(
         [&] {
             c->EcrireFichier(chemin);

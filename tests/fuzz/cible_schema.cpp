@@ -2,7 +2,8 @@
 // read into a new document as the schematic window reads it: a refused read
 // leaves the document empty, so nothing half-read can be saved. A schematic
 // that was read is saved and read again into a new document: it must come
-// back the same.
+// back the same, and the extent of each of its sheets (what fitting the
+// view to the drawing computes) must compute.
 #include "Cible.h"
 
 #include "schematic/model/Schema.h"
@@ -35,6 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
         fuzz::Exiger(fuzz::Lire(s.FileName) == vide, "une lecture refusée a laissé des objets dans le schéma");
         return 0;
     }
+    fuzz::SansErreur("\u00E9tendue des feuilles", [&] {
+        const int32_t actif = s.Dive.FActif;
+        TTaille r;
+        for (int32_t f = 0; f < s.ListFo.Count(); ++f) {
+            s.Dive.FActif = f;
+            s.CalculerTaille(r, false);
+        }
+        s.Dive.FActif = actif;
+        s.CalculerTaille(r, false);
+    });
     fuzz::RelectureFidele(
         [&] {
             s.EcrireFichier();

@@ -2,7 +2,7 @@
 // the schematic reads its library symbols: a refused read leaves the symbol
 // as it was. A symbol that was read is saved over its file (its name and
 // library come from the file's) and read again into a new symbol: it must
-// come back the same.
+// come back the same, and its extent must compute.
 #include "Cible.h"
 
 #include "platform/StringList.h"
@@ -22,6 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
         fuzz::Exiger(apres.Lignes() == avant.Lignes(), "une lecture refusée a changé le symbole");
         return 0;
     }
+    fuzz::SansErreur("\u00E9tendue du symbole", [&] {
+        TTaille t;
+        s.CalculerTaille(t, true);
+        s.CalculerTaille(t, false);
+    });
     fuzz::RelectureFidele(
         [&] {
             s.EcrireFichier(chemin, VersionProgramme);

@@ -1,7 +1,8 @@
 // The layout file (".pv5"): opened as the layout window opens it, then read
 // again into a board that already holds objects, which a refused read must
 // leave exactly as it was. A board that opened is saved and opened again: it
-// must come back the same.
+// must come back the same, and its extent (what fitting the view to the
+// board computes as it opens) must compute.
 #include "Cible.h"
 
 #include <memory>
@@ -29,6 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
         t.Ecrire(apres);
         fuzz::Exiger(apres.Lignes() == avant.Lignes(), "une lecture refusée a changé le typon");
     }
+    if (ouvert)
+        fuzz::SansErreur("\u00E9tendue du typon", [&] {
+            TTaille r;
+            ouvert->CalculerTaille(r);
+        });
     if (ouvert)
         fuzz::RelectureFidele(
             [&] {

@@ -18,7 +18,7 @@ TEST(Contour, RecordLinesRoundTrip)
     };
     const Cas cas[] = {
         {Ligne("0|0|100|200|20|0|16711680|0|0|"), ""},
-        {Ligne("-500|-700|-1|2147483647|35|5|255|0|0|"), ""},
+        {Ligne("-500|-700|-1|10000000|35|5|255|0|0|"), ""},
         // Gr is written but never read back.
         {Ligne("1|2|3|4|20|1|0|99|0|"), Ligne("1|2|3|4|20|1|0|0|0|")},
         // Seven fields are enough: no Gr, no closing field.
@@ -34,6 +34,9 @@ TEST(Contour, RecordLinesRoundTrip)
     EXPECT_THROW(TContour(Ligne("1|2|3|x|50|2|0|")), EConvertError);
     EXPECT_THROW(TContour(Ligne("1|2|3|4|50|256|0|")), ERangeError); // a style is one byte
     EXPECT_THROW(TContour(Ligne("1|2|3|99999999999|50|2|0|")), ERangeError);
+    // Beyond the readers' bounds: a coordinate, a width.
+    EXPECT_THROW(TContour(Ligne("1|2|3|2147483647|50|2|0|")), ERangeError);
+    EXPECT_THROW(TContour(Ligne("1|2|3|4|1000001|2|0|")), ERangeError);
 }
 
 TEST(Contour, DefaultsCopiesAndInfo)

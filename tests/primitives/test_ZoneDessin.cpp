@@ -36,7 +36,7 @@ TEST(ZoneDessin, RecordLinesRoundTrip)
 {
     const std::string lignes[] = {
         Ligne("0|1|0|3|0|0|0|0|100|0|100|100|0|"),
-        Ligne("255|0|6|4|0|0|-10|-10|-5|-20|2147483647|-2147483648|7|7|0|"),
+        Ligne("255|0|6|4|0|0|-10|-10|-5|-20|10000000|-10000000|7|7|0|"),
         Ligne("0|1|1|0|0|0|0|"),
     };
     for (const std::string& l : lignes) EXPECT_EQ(TZoneDessin(l).EcrireFichier(), l);
@@ -57,6 +57,8 @@ TEST(ZoneDessin, RecordLinesRoundTrip)
 
     EXPECT_THROW(TZoneDessin(Ligne("0|1|0|4|0|0|0|0|100|0|100|100|0|")), ERangeError); // a vertex short
     EXPECT_THROW(TZoneDessin(Ligne("0|1|0|2147483647|0|0|0|0|")), ERangeError);
+    // A vertex beyond the readers' bounds.
+    EXPECT_THROW(TZoneDessin(Ligne("0|1|0|1|0|0|10000001|0|0|")), ERangeError);
     EXPECT_THROW(TZoneDessin(Ligne("0|1|0|1|0|0|0|y|0|")), EConvertError);
     EXPECT_THROW(TZoneDessin(Ligne("0|1|")), ERangeError);
 

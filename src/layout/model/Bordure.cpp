@@ -8,8 +8,8 @@
 TBordure::TBordure(std::string_view Ligne)
 {
     TChampsEnPlace c(Ligne);
-    A1 = {c.Entier(0), c.Entier(1)};
-    A2 = {c.Entier(2), c.Entier(3)};
+    A1 = c.Point(0);
+    A2 = c.Point(2);
 }
 
 TBordure* TBordure::Dupliquer() const

@@ -193,7 +193,8 @@ void TComposant::LireChamp(int I, std::string_view Line)
     const char* p = Line.data();
     const char* const fin = p + Line.size();
     if (TexteSuivi(p, fin, lu) && EntiersEnSuite(p, fin, v, 4) == 4 && TexteSuivi(p, fin, nom)
-        && EntiersEnSuite(p, fin, v + 4, 4) == 4 && static_cast<uint32_t>(v[7]) <= 255) [[likely]] {
+        && EntiersEnSuite(p, fin, v + 4, 4) == 4 && static_cast<uint32_t>(v[7]) <= 255
+        && ValeursDansBornes(v, 2, CoordonneeMax) && DansBornes(v[4], DimensionMax)) [[likely]] {
         const TNomPolice nomPolice = nom;
         dest.Text.assign(lu);
         dest.Pos = {v[0], v[1]};
@@ -210,7 +211,7 @@ void TComposant::LireChamp(int I, std::string_view Line)
     // Every field is taken before the first change, so that a bad line leaves
     // the field as it was; the texts are views into the line until then.
     const std::string_view texte = f.Champ(0);
-    const TPoint pos{f.Entier(1), f.Entier(2)};
+    const TPoint pos = f.Point(1);
     const bool visible = f.Booleen(3);
     const int32_t align = f.Entier(4);
     const TPolice police = f.Police(5);
@@ -255,7 +256,7 @@ void TComposant::Lire(const TVueLignes& List, const TLieuLigne& Lieu)
     const int autre = LireLignesApres(List, entetes[0], Lieu, [&](int k, std::string_view l) {
         if (k == 0) {
             TChampsEnPlace f(l);
-            Origine = {f.Entier(0), f.Entier(1)};
+            Origine = f.Point(0);
         } else if (k == 1) {
             LireDivers(l);
         } else if (k <= 5) {

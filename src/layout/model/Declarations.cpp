@@ -37,12 +37,12 @@ T1Feuille::T1Feuille(const std::string& titre, const TMargesImprimante& marges)
 void T1Feuille::Lire(std::string_view Ligne)
 {
     SeparerData(Ligne);
-    DimPage = {ChampEntier(0), ChampEntier(1)};
-    DimTravail = {ChampEntier(2), ChampEntier(3)};
-    MargeH = ChampEntier(4);
-    MargeB = ChampEntier(5);
-    MargeD = ChampEntier(6);
-    MargeG = ChampEntier(7);
+    DimPage = {ChampDimension(0), ChampDimension(1)};
+    DimTravail = {ChampDimension(2), ChampDimension(3)};
+    MargeH = ChampDimension(4);
+    MargeB = ChampDimension(5);
+    MargeD = ChampDimension(6);
+    MargeG = ChampDimension(7);
     Titre.Text = ChampTexte(8);
     Titre.Police = ChampPolice(9);
     Tipe = ChampOctet(14);
@@ -105,10 +105,10 @@ void TBmpFond::Lire(std::string_view Ligne)
 {
     SeparerData(Ligne);
     NomFichier = ChampTexte(0);
-    PosX = ChampEntier(1);
-    PosY = ChampEntier(2);
-    L = ChampEntier(3);
-    H = ChampEntier(4);
+    PosX = ChampCoordonnee(1);
+    PosY = ChampCoordonnee(2);
+    L = ChampDimension(3);
+    H = ChampDimension(4);
     Visible = ChampBooleen(5);
 }
 

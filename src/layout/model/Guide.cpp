@@ -16,8 +16,8 @@ using platform::IntToStr;
 TGuide::TGuide(std::string_view Ligne)
 {
     TChampsEnPlace c(Ligne);
-    A1 = {c.Entier(0), c.Entier(1)};
-    A2 = {c.Entier(2), c.Entier(3)};
+    A1 = c.Point(0);
+    A2 = c.Point(2);
     Reseau = c.Entier(4);
     StateR = c.Octet(5);
     Visible = c.Booleen(6);

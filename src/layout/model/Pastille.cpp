@@ -30,7 +30,7 @@ TPastille::TPastille(std::string_view Ligne)
     if (LireCourante(Ligne)) [[likely]]
         return;
     TChampsEnPlace c(Ligne);
-    Pos = {c.Entier(0), c.Entier(1)};
+    Pos = c.Point(0);
     Numero = c.Entier(2);
     Reseau = c.Entier(3);
     StateR = c.Octet(4);
@@ -38,15 +38,15 @@ TPastille::TPastille(std::string_view Ligne)
     Genre = static_cast<TGenreBroche>(c.Octet(6));
     Face = c.Octet(7);
     FaceIdem = c.Booleen(8);
-    DimCu = {c.Entier(9), c.Entier(10), c.Octet(11)};
-    DimCo = {c.Entier(12), c.Entier(13), c.Octet(14)};
-    DimTP = {c.Entier(15), c.Entier(16), c.Octet(17)};
+    DimCu = {c.Dimension(9), c.Dimension(10), c.Octet(11)};
+    DimCo = {c.Dimension(12), c.Dimension(13), c.Octet(14)};
+    DimTP = {c.Dimension(15), c.Dimension(16), c.Octet(17)};
     Gerber = c.Octet(18);
     // DGerber closes the line whatever stands between it and Gerber: lines
     // written before the isolation pair existed hold 20 fields, and a line
     // with a field more or less must not read another field as the diameter.
     // A line that stops at Gerber lacks it and raises the index error.
-    DGerber = c.Entier(std::max(c.Count() - 1, 19));
+    DGerber = c.Dimension(std::max(c.Count() - 1, 19));
     Isol = {};
 }
 
@@ -63,6 +63,9 @@ bool TPastille::LireCourante(std::string_view Ligne)
         return false;
     for (const int i : {4, 6, 7, 11, 14, 17, 18})
         if (static_cast<uint32_t>(v[i]) > 255) return false;
+    if (!ValeursDansBornes(v, 2, CoordonneeMax)) return false;
+    for (const int i : {9, 10, 12, 13, 15, 16, 21})
+        if (!DansBornes(v[i], DimensionMax)) return false;
     Pos = {v[0], v[1]};
     Numero = v[2];
     Reseau = v[3];

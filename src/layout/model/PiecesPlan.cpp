@@ -11,10 +11,10 @@
 TPM_Segment::TPM_Segment(std::string_view Ligne)
 {
     TChampsEnPlace c(Ligne);
-    A1 = {c.Entier(0), c.Entier(1)};
-    A2 = {c.Entier(2), c.Entier(3)};
+    A1 = c.Point(0);
+    A2 = c.Point(2);
     Face = c.Octet(4);
-    Largeur = c.Entier(5);
+    Largeur = c.Dimension(5);
 }
 
 TPM_Segment* TPM_Segment::Dupliquer() const
@@ -54,9 +54,9 @@ TPM_Pastille::TPM_Pastille(const TPastille& Pad, uint8_t F, int32_t Marge)
 TPM_Pastille::TPM_Pastille(std::string_view Ligne)
 {
     TChampsEnPlace c(Ligne);
-    Pos = {c.Entier(0), c.Entier(1)};
-    PT = {c.Entier(2), c.Entier(3), c.Octet(4)};
-    Pm = {c.Entier(5), c.Entier(6), c.Octet(7)};
+    Pos = c.Point(0);
+    PT = {c.Dimension(2), c.Dimension(3), c.Octet(4)};
+    Pm = {c.Dimension(5), c.Dimension(6), c.Octet(7)};
     Face = c.Octet(8);
     Gerber = c.Octet(9);
 }

@@ -351,8 +351,8 @@ void TPlanMasse::LireEnTete(std::string_view Ligne)
     SeparerData(Ligne);
     const int32_t type = ChampEntier(0);
     const TSetFace face = ChampOctet(1);
-    const int32_t isolPi = ChampEntier(2);
-    const int32_t isolPa = ChampEntier(3);
+    const int32_t isolPi = ChampDimension(2);
+    const int32_t isolPa = ChampDimension(3);
     const int32_t mode = ChampEntier(4);
     const int32_t numPastille = ChampEntier(5);
     const std::string nom = ChampTexte(6);

@@ -24,7 +24,8 @@ TSegment::TSegment(std::string_view Ligne)
 {
     int32_t v[8];
     const char* p = Ligne.data();
-    if (EntiersEnSuite(p, p + Ligne.size(), v, 8) == 8 && static_cast<uint32_t>(v[6]) <= 255) [[likely]] {
+    if (EntiersEnSuite(p, p + Ligne.size(), v, 8) == 8 && static_cast<uint32_t>(v[6]) <= 255
+        && ValeursDansBornes(v, 4, CoordonneeMax) && DansBornes(v[7], DimensionMax)) [[likely]] {
         A1 = {v[0], v[1]};
         A2 = {v[2], v[3]};
         Reseau = v[4];
@@ -34,12 +35,12 @@ TSegment::TSegment(std::string_view Ligne)
         return;
     }
     TChampsEnPlace c(Ligne);
-    A1 = {c.Entier(0), c.Entier(1)};
-    A2 = {c.Entier(2), c.Entier(3)};
+    A1 = c.Point(0);
+    A2 = c.Point(2);
     Reseau = c.Entier(4);
     Piste = c.Entier(5);
     Face = c.Octet(6);
-    Largeur = c.Entier(7);
+    Largeur = c.Dimension(7);
 }
 
 TSegment* TSegment::Dupliquer() const

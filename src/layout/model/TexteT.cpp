@@ -32,7 +32,7 @@ void DefinirMesureurTexte(TMesureurTexte mesureur) { Mesureur() = std::move(mesu
 TTexteT::TTexteT(std::string_view Ligne)
 {
     SeparerData(Ligne);
-    Pos = {ChampEntier(0), ChampEntier(1)};
+    Pos = ChampPoint(0);
     Text = ChampTexte(2);
     Police = ChampPolice(3);
     Align = ChampEntier(8);
@@ -62,10 +62,11 @@ std::string TTexteT::TexteInfo() const
 int32_t TTexteT::TailleX() const
 {
     const int32_t haut = Police.Haut;
-    const TMesureTexte m = Mesureur() ? Mesureur()(Text, Police.Nom, Police.Style, haut)
-                                      : MesurerSurBitmap(Text, Police.Nom, Police.Style, haut);
+    const int32_t pixels = HauteurMesureTexte(haut, Text);
+    const TMesureTexte m = Mesureur() ? Mesureur()(Text, Police.Nom, Police.Style, pixels)
+                                      : MesurerSurBitmap(Text, Police.Nom, Police.Style, pixels);
     if (m.Hauteur == 0) return 0;
-    return platform::Round(double(m.Largeur) * haut / m.Hauteur);
+    return EtendueTexteSaturee(double(m.Largeur) * haut / m.Hauteur);
 }
 
 void TTexteT::CalculerTaille(TTaille& R) const

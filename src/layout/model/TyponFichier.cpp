@@ -221,7 +221,7 @@ void TTypon::LireTete(const TVueLignes& F, const TLieuLigne& Lieu)
     }
     PremiereLigne(F, Lieu, SectionZoduv, [&](std::string_view l) {
         SeparerData(l);
-        const TPoint o{ChampEntier(0), ChampEntier(1)};
+        const TPoint o = ChampPoint(0);
         Div->Origine = o;
     });
     PremiereLigne(F, Lieu, SectionFeuille, [&](std::string_view l) { Div->Feuille->Lire(l); });

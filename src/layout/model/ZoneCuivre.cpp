@@ -13,7 +13,7 @@ void TZoneCuivre::Lire(std::string_view Ligne)
     RefuserSommetsHorsNombre(n, 2, 0);
     // Every field is checked before the first point is kept.
     std::vector<TPoint> points;
-    for (int32_t i = 0; i < n; ++i) points.push_back({ChampEntier(2 + 2 * i), ChampEntier(3 + 2 * i)});
+    for (int32_t i = 0; i < n; ++i) points.push_back(ChampPoint(2 + 2 * i));
     for (TPoint p : points) LPt.AddPoint(p);
 }
 

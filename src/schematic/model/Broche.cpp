@@ -56,7 +56,7 @@ TBroche::TBroche(std::string_view ligne)
     Genre = c.Octet(17);
     Sens = c.Octet(18);
     Nom = c.Texte(19);
-    Long = c.Entier(20);
+    Long = c.Dimension(20);
     TypeF = c.Octet(21);
     TypeE = c.Octet(22);
     TypeT = c.Octet(23);

@@ -300,7 +300,7 @@ TEntreBus::TEntreBus(std::string_view ligne) : Police(PoliceDefautDR)
     Text = c.Texte(4);
     Sens = c.Octet(5);
     Folio = c.Entier(6);
-    Taille = c.Entier(7);
+    Taille = c.Dimension(7);
     Police = c.Police(8);
 }
 

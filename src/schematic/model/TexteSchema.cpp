@@ -99,12 +99,12 @@ int32_t TTexte::TailleX() const
     // that the length does not depend on the screen.
     auto bitmap = platform::CreerBitmapCanvas(1, 1);
     bitmap->Font.Name = Police.Nom;
-    bitmap->Font.Height = Police.Haut;
+    bitmap->Font.Height = HauteurMesureTexte(Police.Haut, Text[0]);
     bitmap->Font.Style = Police.Style;
     const int32_t w = bitmap->TextWidth(Text[0]);
     const int32_t h = bitmap->TextHeight(Text[0]);
     if (h == 0) return 0;
-    return platform::Round(double(w) * Police.Haut / h);
+    return EtendueTexteSaturee(double(w) * Police.Haut / h);
 }
 
 void TTexte::CalculerTaille(TTaille& T) const

@@ -221,9 +221,9 @@ TEST_F(FichierComposant, ErreurDeLectureNommeFichierEtLigne)
         {7, "762\xB7", "index"},                                 // origin without Y
         {20, "0\xB7" "1\xB7" "0\xB7" "9\xB7" "0\xB7" "0\xB7" "1\xB7" "2\xB7", "index"}, // zone: 9 vertices announced
         // Values that would overflow once the component is sized or searched:
-        // an arc whose circle leaves the 32-bit range, an ID without negation.
-        {17, "500\xB7" "250\xB7" "-2147483648\xB7" "0\xB7" "180\xB7" "20\xB7" "0\xB7" "0\xB7", "overflow"},
-        {17, "500\xB7" "250\xB7" "2147483400\xB7" "0\xB7" "180\xB7" "20\xB7" "0\xB7" "0\xB7", "overflow"},
+        // an arc's radius beyond the readers' bounds, an ID without negation.
+        {17, "500\xB7" "250\xB7" "-2147483648\xB7" "0\xB7" "180\xB7" "20\xB7" "0\xB7" "0\xB7", "range"},
+        {17, "500\xB7" "250\xB7" "2147483400\xB7" "0\xB7" "180\xB7" "20\xB7" "0\xB7" "0\xB7", "range"},
         {8, "-2147483648\xB7" "3\xB7" "0\xB7" "250\xB7" "a\xB7" "b\xB7" "IC\xB7" "1\xB7" "\xB7" "\xB7" "\xB7", "overflow"},
     };
     for (const auto& c : cas) {

@@ -54,7 +54,7 @@ std::vector<std::string> Variantes(const std::string& ligne)
     static const std::vector<std::string> valeurs = {
         "0", "7", "-3", "", "-", "-0", "007", "123456789", "1234567890", "2147483647", "2147483648",
         "-2147483648", "255", "256", "-1", "x", "1x", " 1", "1 ", "+1", "$10", "\xC2", "1\xC2", "\u00A4",
-        "9999999999999999999999", "Entr\u00E9e"};
+        "9999999999999999999999", "Entr\u00E9e", "1000000", "1000001", "-10000000", "10000001"};
     const std::vector<std::string> champs = Decouper(ligne);
     std::vector<std::string> v = {ligne, "", kSep, ligne + "9" + kSep, ligne + kSep, ligne + "x"};
     for (size_t i = 0; i < champs.size(); ++i)
@@ -93,7 +93,8 @@ TEST(LignesCourantes, Segment)
         },
         [](TChampsEnPlace& c) {
             std::vector<std::string> v;
-            for (int i = 0; i < 8; ++i) v.push_back(N(i == 6 ? c.Octet(i) : c.Entier(i)));
+            for (int i = 0; i < 8; ++i)
+                v.push_back(N(i == 6 ? c.Octet(i) : i < 4 ? c.Coordonnee(i) : i == 7 ? c.Dimension(i) : c.Entier(i)));
             return Valeurs({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]});
         });
 }
@@ -108,7 +109,8 @@ TEST(LignesCourantes, Contour)
         },
         [](TChampsEnPlace& c) {
             std::vector<std::string> v;
-            for (int i = 0; i < 7; ++i) v.push_back(N(i == 5 ? c.Octet(i) : c.Entier(i)));
+            for (int i = 0; i < 7; ++i)
+                v.push_back(N(i == 5 ? c.Octet(i) : i < 4 ? c.Coordonnee(i) : i == 4 ? c.Dimension(i) : c.Entier(i)));
             return Valeurs({v[0], v[1], v[2], v[3], v[4], v[5], v[6]});
         });
 }
@@ -121,10 +123,12 @@ TEST(LignesCourantes, Pastille)
             if (i == 5) s += c.Texte(i);
             else if (i == 8) s += N(c.Booleen(i));
             else if (i == 4 || i == 6 || i == 7 || i == 11 || i == 14 || i == 17 || i == 18) s += N(c.Octet(i));
+            else if (i < 2) s += N(c.Coordonnee(i));
+            else if (i >= 9) s += N(c.Dimension(i));
             else s += N(c.Entier(i));
             s += "|";
         }
-        return s + N(c.Entier(std::max(c.Count() - 1, 19))) + "|";
+        return s + N(c.Dimension(std::max(c.Count() - 1, 19))) + "|";
     };
     const auto lu = [](std::string_view l) {
         const TPastille p(l);
@@ -149,7 +153,7 @@ TEST(LignesCourantes, ChampDeComposant)
     };
     const auto unParUn = [](TChampsEnPlace& c) {
         const std::string texte = c.Texte(0);
-        const int32_t x = c.Entier(1), y = c.Entier(2);
+        const int32_t x = c.Coordonnee(1), y = c.Coordonnee(2);
         const bool visible = c.Booleen(3);
         const int32_t align = c.Entier(4);
         const TPolice p = c.Police(5);

@@ -360,7 +360,8 @@ TEST(LectureSchema, DamagedPageAndCellSizesGiveABoundedFrameOrTheLinesError)
         std::string page, regle;
     };
     const Cas bornes[] = {
-        {"huge page", Ligne("2000000000|2000000000|2000000000|2000000000|0|0|0|0|3|0|Feuille 1|0|0|500|500|500|500|1|0|0"),
+        // The largest page the reader takes.
+        {"huge page", Ligne("10000000|10000000|10000000|10000000|0|0|0|0|3|0|Feuille 1|0|0|500|500|500|500|1|0|0"),
          regle},
         {"cells of 1 on a custom frame", Ligne("21000|29700|21000|29700|0|0|0|0|3|0|Feuille 1|0|0|500|500|500|500|1|1|0"),
          Ligne("1|1|500|1|0|1|arial|300|0|0|0|0|5|0|0|1|16777215|0|0")},
