@@ -330,15 +330,18 @@ TEST(SectionTexte, DocumentVersionReading)
 // leading zeros: the message quotes its first hundred characters.
 TEST(SectionTexte, UnNumeroDeVersionEnormeEstCiteEnPartie)
 {
-    const std::string zeros(1'000'000, '0');
+    // Long, within the field length limit: quoted in part. Beyond the
+    // limit, the field is refused for its length before it is read.
+    const std::string zeros(9'000, '0');
     struct Cas {
         std::string ligne, message;
     };
     const Cas cas[] = {
         {zeros + "300\u00B72\u00B7",
          "Num\u00E9ro de version hors limites (0 \u00E0 255) : '" + zeros.substr(0, 100) + "\u2026'"},
-        {"1\u00B7" + std::string(1'000'000, 'B') + "\u00B7",
+        {"1\u00B7" + std::string(9'000, 'B') + "\u00B7",
          "'" + std::string(100, 'B') + "\u2026' n'est pas une valeur enti\u00E8re correcte"},
+        {"1\u00B7" + std::string(1'000'000, 'B') + "\u00B7", "Champ trop long (1000000 caract\u00E8res, au plus 10000)"},
         {"300\u00B72\u00B7", "Num\u00E9ro de version hors limites (0 \u00E0 255) : '300'"},
     };
     for (const Cas& c : cas) {

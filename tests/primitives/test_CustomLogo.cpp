@@ -179,7 +179,7 @@ TEST_F(Logo, VerifierFichierImageRelinksPicturesMovedWithTheDocument)
 TEST_F(Logo, UnCheminEnormeEstCiteEnPartieDansLeJournal)
 {
     ListeProprietaire<TListCustomLogo> liste;
-    const std::string chemin = "C:\\" + std::string(1'000'000, 'x') + ".jpg";
+    const std::string chemin = "C:\\" + std::string(9'000, 'x') + ".jpg";
     liste.Add(new TCustomLogo(LigneLogo(chemin)));
     journal.Lignes.clear();
     EXPECT_EQ(liste.VerifierFichierImage(Chemin("doc/carte.pv5")), 1);

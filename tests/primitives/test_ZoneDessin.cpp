@@ -41,11 +41,18 @@ TEST(ZoneDessin, RecordLinesRoundTrip)
     };
     for (const std::string& l : lignes) EXPECT_EQ(TZoneDessin(l).EcrireFichier(), l);
 
-    // Gr and Fo are written, not read back; a count smaller than the
-    // coordinates present reads that many vertices.
-    const TZoneDessin z(Ligne("12|0|2|2|5|6|1|2|3|4|5|6|0|"));
+    // Gr and Fo are written, not read back.
+    const TZoneDessin z(Ligne("12|0|2|2|5|6|1|2|3|4|0|"));
     EXPECT_EQ(z.Count(), 2);
     EXPECT_EQ(z.EcrireFichier(), Ligne("12|0|2|2|0|0|1|2|3|4|0|"));
+    // A count smaller than the vertices present would lose the others at the
+    // next save.
+    try {
+        TZoneDessin(Ligne("12|0|2|2|5|6|1|2|3|4|5|6|0|"));
+        ADD_FAILURE() << "a vertex beyond the count was read";
+    } catch (const ERangeError& e) {
+        EXPECT_EQ(e.Message(), "Nombre de sommets 2 inf\u00E9rieur aux 3 sommets de la ligne");
+    }
 
     // 500 vertices: no limit on the size of a zone.
     TZoneDessin grande;

@@ -956,12 +956,18 @@ TEST(Cadre, UneCarteUneFenetre)
     TMDI& mdi = *cadre.mdi;
     essai::VerifierUnDocumentUneFenetre(DocumentsPV(monde, mdi), monde.env.racine, CarteEssai(monde, "a.pv5"),
                                         CarteEssai(monde, "b.pv5"));
-    // A netlist is imported into a new board, never taken for an open one.
-    mdi.ExecuterDialogue = [](QDialog&) { return int(QDialog::Rejected); };
+    // A netlist is imported into a new board, never taken for an open one:
+    // its import dialog is offered, and once cancelled no window is left.
+    bool importOffert = false;
+    mdi.ExecuterDialogue = [&importOffert](QDialog& d) {
+        importOffert = importOffert || qobject_cast<TDlg113*>(&d) != nullptr;
+        return int(QDialog::Rejected);
+    };
     const auto netlist = monde.env.racine / "cartes" / "a.net";
     essai::EcrireTout(netlist, "");
     mdi.RecevoirFichier(netlist.string());
-    EXPECT_EQ(mdi.Childs().size(), 3u);
+    EXPECT_TRUE(importOffert);
+    EXPECT_EQ(mdi.Childs().size(), 2u);
 }
 
 TEST(Cadre, UneCarteChangeeSurLeDisqueDemandeAvantSauvegarde)

@@ -127,7 +127,8 @@ TEST_F(ImportRobustesse, FichiersAbimes)
 // window busy for minutes laying it out.
 TEST_F(ImportRobustesse, UnNomEnormeEstCiteEnPartieDansLeJournal)
 {
-    const std::string enorme = "U" + std::string(1'000'000, 'X');
+    // Below the readers' field length limit, far beyond what a message quotes.
+    const std::string enorme = "U" + std::string(9'000, 'X');
     // The first occurrence of cherche becomes remplace, its "@" the huge name.
     struct Cas {
         const char *fixture, *cherche, *remplace;
