@@ -108,7 +108,18 @@ protected:
     template <class Ouvrir>
     Fenetre* OuvrirUneFois(const std::string& chemin, bool ajouterRecent, Ouvrir&& ouvrir)
     {
-        if (auto* c = qobject_cast<Fenetre*>(this->MontrerDocumentOuvert(chemin, ajouterRecent)))
+        auto* c = qobject_cast<Fenetre*>(this->FenetreDuFichier(chemin));
+        // A window left unmodified on a file written again since (a routing
+        // trial of a later series, another program's save) would show what
+        // the file no longer holds: it gives way to the file as it is now.
+        if (c && !c->Modifie() && c->FichierChangeSurDisque()) {
+            if (QMdiSubWindow* s = this->SousFenetre(c))
+                delete s;
+            else
+                delete c;
+            c = nullptr;
+        }
+        if (c && this->MontrerDocumentOuvert(chemin, ajouterRecent))
             return c;
         return ouvrir();
     }

@@ -90,13 +90,18 @@ std::string TFenetreEdition::TexteFichierChange(const std::string& fichier)
            "( Non: la sauvegarde est annulée )";
 }
 
+bool TFenetreEdition::FichierChangeSurDisque() const
+{
+    if (m_fichierRetenu.empty())
+        return false;
+    const TIdentiteFichier maintenant = IdentiteFichier(m_fichierRetenu);
+    return maintenant.existe && !(maintenant == m_identiteRetenue);
+}
+
 bool TFenetreEdition::ConfirmerEcrasement(const std::string& fichier) const
 {
-    if (m_fichierRetenu.empty() || !MemeFichier(fichier, m_fichierRetenu))
-        return true;
     // Gone from the disk: writing it again replaces nobody's work.
-    const TIdentiteFichier maintenant = IdentiteFichier(fichier);
-    if (!maintenant.existe || maintenant == m_identiteRetenue)
+    if (m_fichierRetenu.empty() || !MemeFichier(fichier, m_fichierRetenu) || !FichierChangeSurDisque())
         return true;
     return BoiteMessage().Afficher("", TexteFichierChange(fichier), IconeMessage::Avertissement,
                                    BoutonsMessage::OuiNon) == ReponseMessage::Oui;

@@ -61,6 +61,9 @@ public:
     // False when `fichier` is the file the window read or last wrote, it
     // changed on disk since, and the user does not want it replaced.
     bool ConfirmerEcrasement(const std::string& fichier) const;
+    // Whether the window's own file changed on disk since the window read or
+    // wrote it; a file gone from the disk has not.
+    bool FichierChangeSurDisque() const;
     // The question of ConfirmerEcrasement.
     static std::string TexteFichierChange(const std::string& fichier);
 

@@ -586,7 +586,8 @@ TEST(OutilsCadre, UnProgrammeFrereAbsentOuPresent)
     essai::EcrireTout(dossier / "riroreraz", "#!/bin/sh\necho \"$#\" > '" + marque.string() + "'\n");
     std::filesystem::permissions(dossier / "riroreraz", std::filesystem::perms::owner_all);
     EXPECT_TRUE(LancerProgrammeFrere("RIRORERAZ"));
-    for (int i = 0; i < 200 && !std::filesystem::exists(marque); ++i)
+    // The shell makes the file before it writes into it.
+    for (int i = 0; i < 200 && !(std::filesystem::exists(marque) && !essai::LireTout(marque).empty()); ++i)
         QThread::msleep(10);
     EXPECT_EQ(essai::LireTout(marque), "0\n");
     EXPECT_EQ(boite.Textes().size(), 1u);

@@ -970,6 +970,42 @@ TEST(Cadre, UneCarteUneFenetre)
     EXPECT_EQ(mdi.Childs().size(), 2u);
 }
 
+// A board written again on disk since its window read it (a trial of a
+// later routing series): opened again, an unmodified window shows the file as
+// it is now; a modified one comes to the front as it is, its save asking.
+TEST(Cadre, UneCarteRecriteSurLeDisqueEstRelueALOuverture)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    const std::string carte = CarteEssai(monde, "essai01.pv5");
+    mdi.RecevoirFichier(carte);
+    ASSERT_EQ(mdi.Childs().size(), 1u);
+    const int avant = mdi.Childs()[0]->Zoduv().LCom.Count();
+    const std::string complet = std::string(SUITE_TEST_DATA) + "/layout/complet.pv5";
+    const std::unique_ptr<TTypon> attendu = TTypon::Ouvrir(complet);
+    ASSERT_TRUE(attendu);
+    ASSERT_NE(attendu->LCom.Count(), avant);
+    std::filesystem::copy_file(complet, carte, std::filesystem::copy_options::overwrite_existing);
+
+    mdi.RecevoirFichier(carte);
+    ASSERT_EQ(mdi.Childs().size(), 1u);
+    EXPECT_EQ(mdi.Childs()[0]->Zoduv().LCom.Count(), attendu->LCom.Count());
+    EXPECT_FALSE(mdi.Childs()[0]->Modifie());
+
+    // Modified in its window, then written again on disk: the window keeps
+    // the user's work.
+    TChild* fenetre = mdi.Childs()[0];
+    fenetre->FichierSale();
+    std::filesystem::copy_file(std::string(SUITE_TEST_DATA) + "/layout/carte_essai.pv5", carte,
+                               std::filesystem::copy_options::overwrite_existing);
+    mdi.RecevoirFichier(carte);
+    ASSERT_EQ(mdi.Childs().size(), 1u);
+    EXPECT_EQ(mdi.Childs()[0], fenetre);
+    EXPECT_EQ(fenetre->Zoduv().LCom.Count(), attendu->LCom.Count());
+    EXPECT_TRUE(fenetre->Modifie());
+}
+
 TEST(Cadre, UneCarteChangeeSurLeDisqueDemandeAvantSauvegarde)
 {
     Monde monde;
