@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <span>
 
 #include "OutilsSchema.h"
 #include "foundation/SectionTexte.h"
@@ -110,6 +111,23 @@ std::pair<std::string, int> ModifierExemple(const TCasBorne& c, const DossierTem
     return {chemin, ligne};
 }
 
+// Each case's example, changed as the case says, is refused with its message
+// at the line of the change.
+void VerifierRefus(std::span<const TCasBorne> cas, const DossierTemporaire& dossier)
+{
+    for (const TCasBorne& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const auto [chemin, ligne] = ModifierExemple(c, dossier);
+        if (chemin.empty()) continue;
+        try {
+            ExempleBorne(c.sorte).lire(chemin);
+            ADD_FAILURE() << "lu";
+        } catch (const platform::ERangeError& e) {
+            EXPECT_EQ(e.Message(), "Fichier " + chemin + ", ligne " + std::to_string(ligne) + " : " + c.attendu);
+        }
+    }
+}
+
 const std::string LongW(10001, 'W');
 const std::string LongE = [] {
     std::string s;
@@ -202,17 +220,7 @@ TEST(BornesLecture, UneValeurHorsBornesEstRefuseeALaLigneQuiLaTient)
         {"police d'un champ de symbole", ".kmg", "C?·1000·200·1·0·arial·300·", "C?·1000·200·1·0·arial·3000000·",
          TexteDimension("3000000")},
     };
-    for (const TCasBorne& c : cas) {
-        SCOPED_TRACE(c.nom);
-        const auto [chemin, ligne] = ModifierExemple(c, dossier);
-        if (chemin.empty()) continue;
-        try {
-            ExempleBorne(c.sorte).lire(chemin);
-            ADD_FAILURE() << "lu";
-        } catch (const platform::ERangeError& e) {
-            EXPECT_EQ(e.Message(), "Fichier " + chemin + ", ligne " + std::to_string(ligne) + " : " + c.attendu);
-        }
-    }
+    VerifierRefus(cas, dossier);
 }
 
 // A text field of 20 to 50 million letters kept each program busy for
@@ -235,17 +243,7 @@ TEST(BornesLecture, UnChampTropLongEstRefuseALaLigneQuiLeTient)
         {"nom d'une broche", ".kmg", "250·arial·200·0·0·0·arial·200·0·0·0·0·3··",
          "250·arial·200·0·0·0·arial·200·0·0·0·0·3·" + LongW + "·", TexteTropLong(10001)},
     };
-    for (const TCasBorne& c : cas) {
-        SCOPED_TRACE(c.nom);
-        const auto [chemin, ligne] = ModifierExemple(c, dossier);
-        if (chemin.empty()) continue;
-        try {
-            ExempleBorne(c.sorte).lire(chemin);
-            ADD_FAILURE() << "lu";
-        } catch (const platform::ERangeError& e) {
-            EXPECT_EQ(e.Message(), "Fichier " + chemin + ", ligne " + std::to_string(ligne) + " : " + c.attendu);
-        }
-    }
+    VerifierRefus(cas, dossier);
 }
 
 // What lies at the bounds is read, and written back as it was read (each
