@@ -1,5 +1,8 @@
 #include "editing/FichiersRecents.h"
 
+#include <algorithm>
+
+#include "editing/IdentiteFichier.h"
 #include "foundation/NomsFichiers.h"
 #include "toolbar/zbBarItem.h"
 #include "toolbar/zbBarManager.h"
@@ -9,9 +12,19 @@ void AjouterFichierRecent(TListeRecents& liste, const std::string& entree)
     // The path may be one of the entries moved below (a recent file opened
     // again from its item).
     const std::string chemin = entree;
+    const auto meme = [](const std::string& a, const std::string& b) { return a == b || MemeFichier(a, b); };
+    // One entry a file: a list written before names were compared as files
+    // may hold one twice, and would keep a place from another document.
+    TListeRecents uniques;
+    size_t n = 0;
+    for (const std::string& e : liste)
+        if (!e.empty()
+            && std::none_of(uniques.begin(), uniques.begin() + n, [&](const std::string& u) { return meme(u, e); }))
+            uniques[n++] = e;
+    liste = uniques;
     int place = -1;
     for (int i = 0; i < 3; ++i)
-        if (liste[i] == chemin) {
+        if (!liste[i].empty() && meme(liste[i], chemin)) {
             place = i;
             break;
         }

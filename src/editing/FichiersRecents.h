@@ -13,8 +13,13 @@ using TListeRecents = std::array<std::string, 3>;
 
 // A path not in the list pushes the others down (the third goes) and becomes
 // the first; a path already there becomes the first and the former first takes
-// its place. Paths are compared and kept exactly as given: two names that
-// differ only in case are two files here.
+// its place. A path is there when an entry names the same file, as one window
+// holds one file (MemeFichier): through a symbolic link, a hard link, "./" or
+// "..", or, for a file that does not exist, the same path once "." and ".."
+// are taken out. The list then keeps the path as given this time, the name
+// the user chose last (the first entry is always the path just added); an
+// older list that named one file twice keeps only its first mention. Two
+// names that differ only in case are two files, unless the disk makes them one.
 void AjouterFichierRecent(TListeRecents& liste, const std::string& chemin);
 
 // Shows each non-empty entry on its item, captioned with the shortened path,

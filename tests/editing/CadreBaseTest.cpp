@@ -176,6 +176,59 @@ TEST(FichiersRecents, RotationDesTroisEntrees)
     }
 }
 
+// One entry a file, however it is spelled: another name of a document
+// already listed takes its place, and the documents after it stay.
+TEST(FichiersRecents, UneEntreeParFichierQuelQueSoitSonNom)
+{
+    namespace fs = std::filesystem;
+    essai::EnvironnementTemporaire env;
+    const fs::path dossier = env.racine / "cartes";
+    fs::create_directories(dossier / "sous");
+    const std::string a = (dossier / "a.pv5").string();
+    const std::string b = (dossier / "b.pv5").string();
+    const std::string c = (dossier / "c.pv5").string();
+    for (const std::string& f : {a, b, c})
+        essai::EcrireTout(f, "¤ZODUV¤");
+    fs::create_directory_symlink(dossier, env.racine / "lien");
+    fs::create_symlink(a, env.racine / "vers_a.pv5");
+    fs::create_hard_link(a, env.racine / "dur.pv5");
+    const std::string neuf = (dossier / "neuf.pv5").string();
+    const fs::path avant = fs::current_path();
+    fs::current_path(dossier);
+
+    struct Cas {
+        const char* comment;
+        TListeRecents avant;
+        std::string chemin;
+        TListeRecents apres;
+    };
+    const std::string lienDossier = (env.racine / "lien" / "a.pv5").string();
+    const Cas cas[] = {
+        {"the plain path", {a, b, c}, a, {a, b, c}},
+        {"through a link to the file", {a, b, c}, (env.racine / "vers_a.pv5").string(),
+         {(env.racine / "vers_a.pv5").string(), b, c}},
+        {"through a link to its folder", {a, b, c}, lienDossier, {lienDossier, b, c}},
+        {"a hard link", {a, b, c}, (env.racine / "dur.pv5").string(), {(env.racine / "dur.pv5").string(), b, c}},
+        {"./, relative to the working folder", {a, b, c}, "./a.pv5", {"./a.pv5", b, c}},
+        {"through ..", {a, b, c}, (dossier / "sous" / ".." / "a.pv5").string(),
+         {(dossier / "sous" / ".." / "a.pv5").string(), b, c}},
+        {"another name of the third swaps with the first", {b, c, lienDossier}, a, {a, c, b}},
+        {"a file not on disk, by its path", {neuf, b, c}, (env.racine / "lien" / "sous" / ".." / "neuf.pv5").string(),
+         {(env.racine / "lien" / "sous" / ".." / "neuf.pv5").string(), b, c}},
+        {"another file not on disk is another file", {neuf, b, c}, (dossier / "autre.pv5").string(),
+         {(dossier / "autre.pv5").string(), neuf, b}},
+        {"the same bytes in another file are another file", {a, b, ""}, c, {c, a, b}},
+        {"a list naming one file twice keeps its first mention", {a, lienDossier, b}, c, {c, a, b}},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.comment);
+        TListeRecents l = k.avant;
+        AjouterFichierRecent(l, k.chemin);
+        EXPECT_EQ(l, k.apres);
+    }
+    fs::current_path(avant);
+}
+
 TEST_F(CadreBaseTest, LesFichiersRecentsSontMontresSurLeursItems)
 {
     const std::string long_ = "/home/utilisateur/caopvdr/typon/projets/2024/alimentation/carte & boitier.pv5";
