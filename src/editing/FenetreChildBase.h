@@ -565,7 +565,8 @@ protected:
         TSablier sablier;
         const std::string chemin = Chemin();
         nommer(chemin);
-        const bool ok = EcrireDocument(chemin, [&] { document.EcrireFichier(chemin, VersionProgramme); });
+        const bool ok = EcrireDocument(
+            chemin, [&] { document.EcrireFichier(chemin, VersionProgramme, ProtectionRetenue()); });
         if (ok && m_cadre)
             m_cadre->AjouterFichier(chemin);
         return ok;

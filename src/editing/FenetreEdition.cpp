@@ -98,6 +98,13 @@ bool TFenetreEdition::FichierChangeSurDisque() const
     return maintenant.existe && !(maintenant == m_identiteRetenue);
 }
 
+platform::TProtectionFichier TFenetreEdition::ProtectionRetenue() const
+{
+    if (m_fichierRetenu.empty() || !MemeFichier(Chemin(), m_fichierRetenu))
+        return {};
+    return m_identiteRetenue.protection;
+}
+
 bool TFenetreEdition::ConfirmerEcrasement(const std::string& fichier) const
 {
     // Gone from the disk: writing it again replaces nobody's work.

@@ -66,6 +66,11 @@ public:
     bool FichierChangeSurDisque() const;
     // The question of ConfirmerEcrasement.
     static std::string TexteFichierChange(const std::string& fichier);
+    // The permissions, owner and group of the file the window read or last
+    // wrote, which its write gives the document deleted on disk meanwhile,
+    // and its copies (the document's writer takes it as retenue). Unknown
+    // when the window names another file now (a save-as) or read none.
+    platform::TProtectionFichier ProtectionRetenue() const;
 
     // The window's file read into a fresh document D (D::LireFichier); null
     // when there is no such file, or when it cannot be read (RefuserLecture).

@@ -17,6 +17,7 @@ TIdentiteFichier IdentiteFichier(const std::string& chemin)
     r.taille = int64_t(s.st_size);
     r.secondes = int64_t(s.st_mtim.tv_sec);
     r.nanosecondes = int64_t(s.st_mtim.tv_nsec);
+    r.protection = {true, uint32_t(s.st_mode & 07777), uint32_t(s.st_uid), uint32_t(s.st_gid)};
     return r;
 }
 

@@ -3,9 +3,13 @@
 // name the same file. A window keeps its file's identity from its read or
 // its last save: another program, or another copy of this one, that wrote the
 // file meanwhile changed it (a new inode after a rename, another size or
-// modification time to the nanosecond).
+// modification time to the nanosecond). It also keeps the file's
+// permissions, owner and group, which the window gives the file it writes
+// when the file was deleted meanwhile.
 #include <cstdint>
 #include <string>
+
+#include "platform/StringList.h"
 
 struct TIdentiteFichier {
     bool existe = false;
@@ -14,8 +18,15 @@ struct TIdentiteFichier {
     int64_t taille = 0;
     int64_t secondes = 0;
     int64_t nanosecondes = 0;
+    platform::TProtectionFichier protection;
 
-    bool operator==(const TIdentiteFichier&) const = default;
+    // The same state of the file's content: a change of its permissions
+    // alone is no change of what a window would write over.
+    bool operator==(const TIdentiteFichier& autre) const
+    {
+        return existe == autre.existe && peripherique == autre.peripherique && inode == autre.inode
+               && taille == autre.taille && secondes == autre.secondes && nanosecondes == autre.nanosecondes;
+    }
 };
 
 // The file as it stands now (its target, for a symbolic link); `existe` false

@@ -93,9 +93,10 @@ void TEcritureDocument::FinLigne()
     m_taille += 2;
 }
 
-void TEcritureDocument::Enregistrer(const std::string& chemin, const std::string& modele) const
+void TEcritureDocument::Enregistrer(const std::string& chemin, const std::string& modele,
+                                    const platform::TProtectionFichier& retenue) const
 {
-    platform::EcrireFichierAtomique(chemin, Octets(), modele);
+    platform::EcrireFichierAtomique(chemin, Octets(), modele, retenue);
 }
 
 void EcrireEnTeteDocument(TEcritureDocument& e, std::string_view titre, const TVersion& version)

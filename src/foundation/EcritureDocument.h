@@ -79,8 +79,11 @@ public:
     // Writes the bytes to the file at chemin through a temporary file and a
     // rename (EcrireFichierAtomique): a failed save never destroys the
     // previous file. A copy of a document names the document as modele: it
-    // takes the document's permissions and group.
-    void Enregistrer(const std::string& chemin, const std::string& modele = {}) const;
+    // takes the document's permissions and group. A document window gives
+    // the protection it kept of its file as retenue, for a document deleted
+    // on disk meanwhile (see platform::TFichierAtomique).
+    void Enregistrer(const std::string& chemin, const std::string& modele = {},
+                     const platform::TProtectionFichier& retenue = {}) const;
 
 private:
     // Room for n more bytes; gives where they go.

@@ -227,7 +227,8 @@ int CreerFichierUnique(std::string& Modele, mode_t Mode)
 
 } // namespace
 
-TFichierAtomique::TFichierAtomique(const std::string& chemin, const std::string& modele)
+TFichierAtomique::TFichierAtomique(const std::string& chemin, const std::string& modele,
+                                   const TProtectionFichier& retenue)
 {
     namespace fs = std::filesystem;
     // A document reached through a symbolic link is saved into the file the
@@ -252,7 +253,17 @@ TFichierAtomique::TFichierAtomique(const std::string& chemin, const std::string&
     // replaces (written before the document was made private), nor the
     // usual one; its set-id bits, which mean nothing on a document, stay off.
     struct stat document {};
-    const bool copie = !modele.empty() && ::stat(modele.c_str(), &document) == 0 && S_ISREG(document.st_mode);
+    bool copie = !modele.empty() && ::stat(modele.c_str(), &document) == 0 && S_ISREG(document.st_mode);
+    // The document gone from the disk: it, written again where no file
+    // stands, or its copy takes what it had when its window read or last
+    // wrote it, with the same care as a copy of a private document.
+    if (!copie && retenue.connue && (!modele.empty() || !remplace)) {
+        document = {};
+        document.st_mode = mode_t(S_IFREG | (retenue.mode & 07777));
+        document.st_uid = uid_t(retenue.proprietaire);
+        document.st_gid = gid_t(retenue.groupe);
+        copie = true;
+    }
     if (copie) document.st_mode &= ~mode_t(S_ISUID | S_ISGID);
     const struct stat* protection = copie ? &document : remplace ? &ancienne : nullptr;
     // A copy is its owner's alone until it is in the document's group: a
@@ -588,9 +599,10 @@ void TFichierAtomique::Abandonner()
     m_temporaire.clear();
 }
 
-void EcrireFichierAtomique(const std::string& chemin, std::string_view octets, const std::string& modele)
+void EcrireFichierAtomique(const std::string& chemin, std::string_view octets, const std::string& modele,
+                           const TProtectionFichier& retenue)
 {
-    TFichierAtomique fichier(chemin, modele);
+    TFichierAtomique fichier(chemin, modele, retenue);
     fichier.Ecrire(octets);
     if (!fichier.Valider())
         throw EFileError("Impossible d'écrire le fichier " + chemin + " : " + RaisonErreurSysteme(fichier.Erreur()));

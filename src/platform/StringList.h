@@ -71,6 +71,17 @@ private:
 // Raises the list index error "Indice de liste hors limites (i)".
 [[noreturn]] void IndiceHorsLimites(int i);
 
+// The permissions, owner and group of a file, as a document window keeps
+// those of the file it read or last wrote.
+struct TProtectionFichier {
+    bool connue = false;
+    uint32_t mode = 0; // the permission bits (07777)
+    uint32_t proprietaire = 0;
+    uint32_t groupe = 0;
+
+    bool operator==(const TProtectionFichier&) const = default;
+};
+
 // A file written piece by piece into a temporary file of its folder, which
 // replaces the file only once complete and on disk (through a symbolic link,
 // the file the link names): a failure, or an object let go before Valider,
@@ -81,9 +92,14 @@ private:
 // A copy of a document names the document as its modele: it takes the
 // document's permissions, owner and group instead, new or replacing an older
 // copy, so that a private document never gets a readable copy.
+// A document deleted on disk while its window was open has no file left to
+// give its protection: the window gives what it kept as retenue, which the
+// document written where no file stands, or a copy of that document, takes
+// as a copy takes its document's.
 class TFichierAtomique {
 public:
-    explicit TFichierAtomique(const std::string& chemin, const std::string& modele = {});
+    explicit TFichierAtomique(const std::string& chemin, const std::string& modele = {},
+                              const TProtectionFichier& retenue = {});
     ~TFichierAtomique();
     TFichierAtomique(const TFichierAtomique&) = delete;
     TFichierAtomique& operator=(const TFichierAtomique&) = delete;
@@ -151,8 +167,10 @@ private:
 
 // Writes bytes to a file through a temporary file in the same folder and a rename.
 // Raises EFileError naming the file on failure; the previous file is then untouched.
-// A copy of a document names it as modele (see TFichierAtomique).
-void EcrireFichierAtomique(const std::string& chemin, std::string_view octets, const std::string& modele = {});
+// A copy of a document names it as modele, a document window gives the
+// protection it kept as retenue (see TFichierAtomique).
+void EcrireFichierAtomique(const std::string& chemin, std::string_view octets, const std::string& modele = {},
+                           const TProtectionFichier& retenue = {});
 // The largest file read whole: a larger one is refused rather than filling
 // the memory (no document, setting file or picture comes near it).
 inline constexpr uint64_t TailleFichierMax = uint64_t{1} << 30;

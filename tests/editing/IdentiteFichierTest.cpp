@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "editing/IdentiteFichier.h"
 #include "support/EnvironnementTemporaire.h"
@@ -45,6 +46,16 @@ TEST(IdentiteFichier, ChaqueEcritureDUnAutreLaChange)
     EXPECT_EQ(renomme.secondes, lue.secondes);
     EXPECT_EQ(renomme.nanosecondes, lue.nanosecondes);
     EXPECT_NE(renomme, lue);
+
+    // The permissions, owner and group are kept, for a save after the file
+    // is gone; changed alone, they change nothing a save would write over.
+    ASSERT_EQ(::chmod(f.c_str(), 0640), 0);
+    const TIdentiteFichier prive = IdentiteFichier(f.string());
+    EXPECT_EQ(prive, renomme);
+    EXPECT_TRUE(prive.protection.connue);
+    EXPECT_EQ(prive.protection.mode, 0640u);
+    EXPECT_EQ(prive.protection.proprietaire, uint32_t(::geteuid()));
+    EXPECT_EQ(prive.protection.groupe, uint32_t(::getegid()));
 
     // Gone, or a folder in its place: no file a save would replace.
     fs::remove(f);

@@ -467,3 +467,13 @@ TEST_F(Cadre, UneEmpreinteChangeeSurLeDisqueDemandeAvantSauvegarde)
     essai::VerifierSauvegardeFichierChange(DocumentsRZ(boite, m), a,
                                            [&m](const std::string& c) { m.OuvrirDocument(c); });
 }
+
+// A private footprint deleted on disk while open is written again private.
+TEST_F(Cadre, UneEmpreinteSupprimeeSurLeDisqueGardeSesDroits)
+{
+    TMDI& m = Creer();
+    const std::string a = CopieDans(
+        "empreintes", std::string(SUITE_TEST_DATA) + "/../../data/bibliotheque/riroreraz/discret/axial_10.16.cps", "a.cps");
+    essai::VerifierSauvegardeFichierSupprime(DocumentsRZ(boite, m), a,
+                                             [&m](const std::string& c) { m.OuvrirDocument(c); });
+}

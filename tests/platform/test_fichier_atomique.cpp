@@ -394,6 +394,72 @@ TEST_F(FichierAtomique, ACopyHasTheDocumentsProtectionFromItsFirstByte)
     ::umask(masque);
 }
 
+// A document deleted on disk while its window was open: its window gives
+// the protection it kept of it, which the document written where no file
+// stands, and a copy of the missing document, take from their first byte.
+// A file in place, or a document there to copy, still gives its own.
+TEST_F(FichierAtomique, ADocumentGoneTakesTheProtectionItsWindowKept)
+{
+    const bool administrateur = ::geteuid() == 0;
+    const mode_t masque = ::umask(022);
+    const platform::TProtectionFichier retenue{true, 0640, 4321, 8765};
+    const struct {
+        const char* cas;
+        const char* fichier;   // the file written
+        const char* modele;    // its document, for a copy
+        const char* present;   // a file of mode 0644 there before, or null
+        bool retenueDonnee;
+        mode_t attendu;
+        bool deLaRetenue;      // owner and group are the kept ones
+    } cas[] = {
+        {"the document written again", "carte.pv5", "", nullptr, true, 0640, true},
+        {"its copy, the document gone", "carte-0-pv5.bak", "carte.pv5", nullptr, true, 0640, true},
+        {"its copy over a readable older one, the document gone", "carte-0-pv5.bak", "carte.pv5", "carte-0-pv5.bak",
+         true, 0640, true},
+        {"a file in place gives its own", "carte.pv5", "", "carte.pv5", true, 0644, false},
+        {"a document there gives its own", "carte-0-pv5.bak", "modele.pv5", "modele.pv5", true, 0644, false},
+        {"nothing kept: a new file", "carte.pv5", "", nullptr, false, 0644, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        fs::remove_all(dossier);
+        fs::create_directories(dossier);
+        Systeme().modesSynchronises.clear();
+        if (c.present)
+            Poser(c.present, "present", 0644);
+        const std::string modele = *c.modele ? Chemin(c.modele).string() : std::string();
+        {
+            TFichierAtomique f(Chemin(c.fichier).string(), modele,
+                               c.retenueDonnee ? retenue : platform::TProtectionFichier{});
+            f.Ecrire(std::string(100000, 'x'));
+            f.AvancerDisque();
+            EXPECT_TRUE(f.Valider());
+        }
+        for (const auto& [chemin, mode] : Systeme().modesSynchronises)
+            if (fs::path(chemin).filename().string().find(".tmp") != std::string::npos) {
+                EXPECT_EQ(mode, c.attendu) << chemin;
+            }
+        EXPECT_EQ(Mode(c.fichier), c.attendu);
+        struct stat st {};
+        ASSERT_EQ(::stat(Chemin(c.fichier).c_str(), &st), 0);
+        if (administrateur && c.deLaRetenue) {
+            EXPECT_EQ(st.st_uid, 4321u);
+            EXPECT_EQ(st.st_gid, 8765u);
+        } else if (!c.deLaRetenue) {
+            EXPECT_EQ(st.st_uid, ::geteuid());
+        }
+    }
+    // A group the process cannot give leaves the group no rights: the
+    // folder's group must not read a private document.
+    if (!administrateur) {
+        fs::remove_all(dossier);
+        fs::create_directories(dossier);
+        platform::EcrireFichierAtomique(Chemin("carte.pv5").string(), "x", {}, {true, 0640, ::geteuid(), 8765});
+        EXPECT_EQ(Mode("carte.pv5"), 0600u);
+    }
+    ::umask(masque);
+}
+
 // Past the file-size limit a write fails as on a full disk (the signal that
 // would end the process not acted on, as in the programs): a file, and a
 // set of files of which one is too large, keep their older copies whole,

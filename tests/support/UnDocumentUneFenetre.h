@@ -6,12 +6,16 @@
 // clicked and what its main hands a received path to; the cases are the same.
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <optional>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "editing/CadreBase.h"
@@ -212,6 +216,85 @@ inline void VerifierSauvegardeFichierChange(const TProgrammeDocuments& p, const 
             ASSERT_TRUE(cadre.Documents().empty());
             p.boite->messages.clear();
         }
+}
+
+// A group of the process other than its own, which it may give a file; none
+// when it is in no other (the administrator may give any).
+inline std::optional<gid_t> GroupeDonnable()
+{
+    if (::geteuid() == 0)
+        return gid_t(8765);
+    std::vector<gid_t> groupes(size_t(std::max(::getgroups(0, nullptr), 0)));
+    groupes.resize(size_t(std::max(::getgroups(int(groupes.size()), groupes.data()), 0)));
+    for (const gid_t g : groupes)
+        if (g != ::getegid())
+            return g;
+    return std::nullopt;
+}
+
+// `chemin`: a document of the program, opened by `ouvrir`; `copies`: the
+// backup copies its save writes (none for the libraries' editors). The
+// document is made private (0600; 0640 in another group where the process
+// may give one), opened, then deleted on disk: its save writes it again
+// with what it had, and its copies, over older readable ones, likewise.
+inline void VerifierSauvegardeFichierSupprime(const TProgrammeDocuments& p, const std::string& chemin,
+                                              const std::function<void(const std::string&)>& ouvrir,
+                                              const std::vector<std::string>& copies = {})
+{
+    TCadreMDI& cadre = *p.cadre;
+    const std::optional<gid_t> autreGroupe = GroupeDonnable();
+    struct Cas {
+        mode_t mode;
+        std::optional<gid_t> groupe;
+    };
+    std::vector<Cas> cas = {{0600, std::nullopt}};
+    if (autreGroupe)
+        cas.push_back({0640, autreGroupe});
+    const std::string original = LireTout(chemin);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(::testing::Message() << "mode 0" << std::oct << c.mode << std::dec << " group "
+                                          << (c.groupe ? std::to_string(*c.groupe) : std::string("own")));
+        EcrireTout(chemin, original);
+        ASSERT_EQ(::chmod(chemin.c_str(), c.mode), 0);
+        if (c.groupe) {
+            ASSERT_EQ(::chown(chemin.c_str(), uid_t(-1), *c.groupe), 0);
+        }
+        struct stat lu {};
+        ASSERT_EQ(::stat(chemin.c_str(), &lu), 0);
+        ouvrir(chemin);
+        TraiterEvenements();
+        ASSERT_EQ(cadre.Documents().size(), 1u);
+        auto* w = qobject_cast<TFenetreEdition*>(cadre.Documents()[0]);
+        ASSERT_NE(w, nullptr);
+        p.boite->messages.clear();
+        // Deleted on disk (another program, the user in a shell); older
+        // copies were left readable by all.
+        std::filesystem::remove(chemin);
+        for (const std::string& copie : copies) {
+            std::filesystem::create_directories(std::filesystem::path(copie).parent_path());
+            EcrireTout(copie, "ancienne copie");
+            ASSERT_EQ(::chmod(copie.c_str(), 0644), 0);
+        }
+        w->FichierSale();
+        w->Sauver();
+        TraiterEvenements();
+        EXPECT_TRUE(p.boite->messages.empty()) << p.boite->Textes().front();
+        EXPECT_FALSE(w->Modifie());
+        std::vector<std::string> ecrits = {chemin};
+        ecrits.insert(ecrits.end(), copies.begin(), copies.end());
+        for (const std::string& f : ecrits) {
+            struct stat st {};
+            ASSERT_EQ(::stat(f.c_str(), &st), 0) << f;
+            EXPECT_EQ(st.st_mode & 07777, c.mode) << f;
+            EXPECT_EQ(st.st_gid, lu.st_gid) << f;
+            EXPECT_EQ(st.st_uid, lu.st_uid) << f;
+            EXPECT_NE(LireTout(f), "ancienne copie") << f;
+        }
+        for (TFenetreDocument* d : cadre.Documents())
+            d->FermerSansQuestion();
+        TraiterEvenements();
+        ASSERT_TRUE(cadre.Documents().empty());
+    }
 }
 
 } // namespace essai

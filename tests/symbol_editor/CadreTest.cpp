@@ -350,3 +350,13 @@ TEST_F(Cadre, UnSymboleChangeSurLeDisqueDemandeAvantSauvegarde)
     essai::VerifierSauvegardeFichierChange(DocumentsKG(boite, m), a,
                                            [&m](const std::string& c) { m.OuvrirDocument(c); });
 }
+
+// A private symbol deleted on disk while open is written again private.
+TEST_F(Cadre, UnSymboleSupprimeSurLeDisqueGardeSesDroits)
+{
+    TMDI& m = Creer();
+    const std::string a = CopieDans(
+        "symboles", std::string(SUITE_TEST_DATA) + "/../../data/bibliotheque/sym_electronic/optique/led.kmg", "a.kmg");
+    essai::VerifierSauvegardeFichierSupprime(DocumentsKG(boite, m), a,
+                                             [&m](const std::string& c) { m.OuvrirDocument(c); });
+}

@@ -147,7 +147,9 @@ bool TChild::SauverFichier(const std::string& copieDe, bool afficherWait, std::s
     GarderPresents(BrilleSegment, d.LSeg);
     d.Div->Version = VersionProgramme;
     const bool ok = EcrireDocument(
-        d.NomFichier, [&d, &copieDe] { d.EcrireFichier(VersionProgramme, copieDe); }, afficherWait, raison);
+        d.NomFichier,
+        [this, &d, &copieDe] { d.EcrireFichier(VersionProgramme, copieDe, ProtectionRetenue()); }, afficherWait,
+        raison);
     if (ok && copieDe.empty() && m_cadre)
         m_cadre->AjouterFichier(d.NomFichier);
     if (afficherWait)

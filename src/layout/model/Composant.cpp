@@ -277,12 +277,13 @@ void TComposant::Lire(const TVueLignes& List, const TLieuLigne& Lieu)
     LireLignesApres(List, entetes[4], Lieu, [&](int, std::string_view l) { LPa.Add(new TPastille(l)); });
 }
 
-void TComposant::EcrireFichier(const std::string& NomFichier, const TVersion& Version) const
+void TComposant::EcrireFichier(const std::string& NomFichier, const TVersion& Version,
+                               const platform::TProtectionFichier& Retenue) const
 {
     TEcritureDocument f;
     EcrireEnTeteDocument(f, TitreFichierComposant, Version);
     Ecrire(f);
-    f.Enregistrer(NomFichier);
+    f.Enregistrer(NomFichier, {}, Retenue);
 }
 
 void TComposant::LireFichier(const std::string& NomFichier)

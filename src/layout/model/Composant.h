@@ -107,8 +107,10 @@ public:
     // is raised again, of the same class, its message prefixed by where the
     // line stands (by default its position in List, from 1).
     void Lire(const TVueLignes& List, const TLieuLigne& Lieu = {});
-    // Writes the ".cps" file through a temporary file and a rename.
-    void EcrireFichier(const std::string& NomFichier, const TVersion& Version = VersionProgramme) const;
+    // Writes the ".cps" file through a temporary file and a rename; retenue
+    // as for a layout (TTypon::EcrireFichier).
+    void EcrireFichier(const std::string& NomFichier, const TVersion& Version = VersionProgramme,
+                       const platform::TProtectionFichier& Retenue = {}) const;
     // Reads a ".cps" file. On a read error nothing of the file reaches the
     // component, and the error names the file and the line. A file that lost
     // its end reads, with Incomplet set.

@@ -44,8 +44,10 @@ public:
     // ---- The layout file
     // Writes NomFichier through a temporary file and a rename. A copy of the
     // document (a backup, a routing trial) names the document as CopieDe:
-    // it takes that file's permissions and group.
-    void EcrireFichier(const TVersion& Version = VersionProgramme, const std::string& CopieDe = {}) const;
+    // it takes that file's permissions and group. Retenue: what the window
+    // kept of its file's protection, for a file deleted on disk meanwhile.
+    void EcrireFichier(const TVersion& Version = VersionProgramme, const std::string& CopieDe = {},
+                       const platform::TProtectionFichier& Retenue = {}) const;
     // The whole file as lines, as EcrireFichier writes them.
     void Ecrire(platform::TStringList& Lignes, const TVersion& Version = VersionProgramme) const;
     void Ecrire(TEcritureDocument& e, const TVersion& Version = VersionProgramme) const;

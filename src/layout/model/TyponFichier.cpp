@@ -142,7 +142,8 @@ void TTypon::Ecrire(platform::TStringList& L, const TVersion& Version) const
     EcrireEnLignes(L, [&](TEcritureDocument& e) { Ecrire(e, Version); });
 }
 
-void TTypon::EcrireFichier(const TVersion& Version, const std::string& CopieDe) const
+void TTypon::EcrireFichier(const TVersion& Version, const std::string& CopieDe,
+                           const platform::TProtectionFichier& Retenue) const
 {
     TEcritureDocument f;
     // Records run to some 40 bytes a line; reserved from the counts, the
@@ -154,7 +155,7 @@ void TTypon::EcrireFichier(const TVersion& Version, const std::string& CopieDe) 
     }
     f.Reserver(lignes * 48);
     Ecrire(f, Version);
-    f.Enregistrer(NomFichier, CopieDe);
+    f.Enregistrer(NomFichier, CopieDe, Retenue);
 }
 
 namespace {

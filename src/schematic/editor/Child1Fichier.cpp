@@ -82,7 +82,8 @@ bool TChild::SauverFichier(const std::string& copieDe)
         if (const TFilBus* f = d.ListF.Fil(i); f && f->A1 == f->A2)
             LFilBrille.Remove(d.ListF.Items(i));
     d.ListF.VerifierValidite();
-    const bool ok = EcrireDocument(d.FileName, [&d, &copieDe] { d.EcrireFichier(copieDe); }, true);
+    const bool ok =
+        EcrireDocument(d.FileName, [this, &d, &copieDe] { d.EcrireFichier(copieDe, ProtectionRetenue()); }, true);
     if (ok && m_nouveauDepuisModele) {
         m_nouveauDepuisModele = false;
         EtatModifieChange(Modifie());

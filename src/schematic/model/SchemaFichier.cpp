@@ -76,7 +76,7 @@ void PourSectionsListesSchema(S& schema, F f)
 
 } // namespace
 
-void TSchema::EcrireFichier(const std::string& CopieDe) const
+void TSchema::EcrireFichier(const std::string& CopieDe, const platform::TProtectionFichier& Retenue) const
 {
     TEcritureDocument lignes;
     // Some 40 bytes a record; a symbol's block some 40 records.
@@ -106,7 +106,7 @@ void TSchema::EcrireFichier(const std::string& CopieDe) const
     }
     lignes.FinLigne();
     EcrireFinDocument(lignes);
-    lignes.Enregistrer(FileName, CopieDe);
+    lignes.Enregistrer(FileName, CopieDe, Retenue);
 }
 
 void TSchema::LireFichier()

@@ -212,8 +212,10 @@ public:
     // beyond the gate list becomes gate A; when `reparation` is given it then
     // receives the sentence that says so.
     void Lire(const TVueLignes& lignes, const TLieuLigne& lieu = {}, std::string* reparation = nullptr);
-    // Writes a ".kmg" file with the given version in its header.
-    void EcrireFichier(const std::string& chemin, const TVersion& version) const;
+    // Writes a ".kmg" file with the given version in its header; retenue as
+    // for a schematic (TSchema::EcrireFichier).
+    void EcrireFichier(const std::string& chemin, const TVersion& version,
+                       const platform::TProtectionFichier& retenue = {}) const;
     // Reads a ".kmg" file. On a read error the symbol is left as it was and
     // the error names the file and the line. A file that lost its end reads,
     // with Incomplet set.

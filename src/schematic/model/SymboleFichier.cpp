@@ -190,12 +190,13 @@ void TSymbole::Lire(const TVueLignes& lignes, const TLieuLigne& lieu, std::strin
     }
 }
 
-void TSymbole::EcrireFichier(const std::string& chemin, const TVersion& version) const
+void TSymbole::EcrireFichier(const std::string& chemin, const TVersion& version,
+                             const platform::TProtectionFichier& retenue) const
 {
     TEcritureDocument e;
     EcrireEnTeteDocument(e, TitreSymbole, version);
     Ecrire(e);
-    e.Enregistrer(chemin);
+    e.Enregistrer(chemin, {}, retenue);
 }
 
 void TSymbole::LireFichier(const std::string& chemin)

@@ -20,6 +20,7 @@
 #include "editing/Demarrage.h"
 #include "editing/LigneStatut.h"
 #include "editing/ZoneMDI.h"
+#include "foundation/Backup.h"
 #include "foundation/NomsFichiers.h"
 #include "primitives/widgets/PanelControl.h"
 #include "layout/editor/Child.h"
@@ -1013,4 +1014,18 @@ TEST(Cadre, UneCarteChangeeSurLeDisqueDemandeAvantSauvegarde)
     TMDI& mdi = *cadre.mdi;
     essai::VerifierSauvegardeFichierChange(DocumentsPV(monde, mdi), CarteEssai(monde, "a.pv5"),
                                            [&mdi](const std::string& c) { mdi.OuvrirDocument(c, gcOuvrir, true, true); });
+}
+
+// A private board deleted on disk while open is written again private, its
+// copy 0 too.
+TEST(Cadre, UneCarteSupprimeeSurLeDisqueGardeSesDroits)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    Option.bak_userep = false;
+    const std::string carte = CarteEssai(monde, "a.pv5");
+    essai::VerifierSauvegardeFichierSupprime(
+        DocumentsPV(monde, mdi), carte, [&mdi](const std::string& c) { mdi.OuvrirDocument(c, gcOuvrir, true, true); },
+        {CheminFichierBackup(carte, "pv5", 0)});
 }

@@ -20,6 +20,7 @@
 #include "editing/Curseurs.h"
 #include "editing/FichiersRecents.h"
 #include "editing/ZoneMDI.h"
+#include "foundation/Backup.h"
 #include "foundation/NomsFichiers.h"
 #include "schematic/editor/block.h"
 #include "primitives/widgets/Regle.h"
@@ -781,4 +782,19 @@ TEST(CadreDR, UnSchemaChangeSurLeDisqueDemandeAvantSauvegarde)
     TMDI& mdi = *cadre.mdi;
     essai::VerifierSauvegardeFichierChange(DocumentsDR(monde, mdi), Copier(monde, "un_folio.dr5", "a/a.dr5"),
                                            [&mdi](const std::string& c) { mdi.OuvrirDocument("", c, mcOuvrir, true, true); });
+}
+
+// A private schematic deleted on disk while open is written again private,
+// its copy 0 too.
+TEST(CadreDR, UnSchemaSupprimeSurLeDisqueGardeSesDroits)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    Option.Bak.UseRep = false;
+    const std::string schema = Copier(monde, "un_folio.dr5", "a/a.dr5");
+    essai::VerifierSauvegardeFichierSupprime(
+        DocumentsDR(monde, mdi), schema,
+        [&mdi](const std::string& c) { mdi.OuvrirDocument("", c, mcOuvrir, true, true); },
+        {CheminFichierBackup(schema, "dr5", 0)});
 }
