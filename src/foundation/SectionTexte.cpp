@@ -59,7 +59,7 @@ void VerifierChampsLongs(std::string_view ligne)
 
 void VerifierEnteteLong(std::string_view ligne)
 {
-    if (const size_t n = platform::LongueurCaracteres(LireSectionVue(ligne)); n > LongueurChampMax)
+    if (const size_t n = platform::LongueurCaracteres(ligne); n > LongueurChampMax)
         throw platform::ERangeError("En-t\u00EAte trop long (" + platform::IntToStr(int64_t(n)) + " caract\u00E8res, au plus "
                                     + platform::IntToStr(LongueurChampMax) + ")");
 }

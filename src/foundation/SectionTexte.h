@@ -95,8 +95,8 @@ inline void VerifierLongueurChamps(std::string_view ligne)
 }
 
 // Raises ERangeError "En-tête trop long (n caractères, au plus 10000)" when
-// the name of the header line holds more than LongueurChampMax characters:
-// a name is quoted in messages and looked up as a field is.
+// the header line, its marks included, holds more than LongueurChampMax
+// characters: its name is quoted in messages and looked up as a field is.
 void VerifierEnteteLong(std::string_view ligne);
 // The same, at no cost for a line too short to hold such a name.
 inline void VerifierLongueurEntete(std::string_view ligne)

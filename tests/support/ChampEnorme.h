@@ -120,8 +120,8 @@ inline void EnteteEnormeRefuse(const std::filesystem::path& exemple, const std::
         SCOPED_TRACE(longueur);
         std::string texte = original;
         texte.replace(p, entete.size(), "\xA4" + debut + std::string(longueur, '9') + "\xA4");
-        // One Windows-1252 byte is one character.
-        const size_t caracteres = debut.size() + longueur;
+        // One Windows-1252 byte is one character; the line's marks count.
+        const size_t caracteres = debut.size() + longueur + 2;
         if (caracteres > 10'000)
             RefusRapide(texte, chemin, fichier + std::to_string(ligne) + " : ",
                         "En-t\u00EAte trop long (" + std::to_string(caracteres) + " caract\u00E8res, au plus 10000)",

@@ -264,28 +264,29 @@ TEST(BornesLecture, UnEnteteTropLongEstRefuseALaLigneQuiLeTient)
     auto avant = [](const std::string& h, const std::string& nom) { return "\u00A4#" + nom + "\u00A4\r\n" + h; };
     const TCasBorne cas[] = {
         {"bloc num\u00E9rot\u00E9 du typon", ".pv5", "\u00A4#Composant\u00B73\u00A4",
-         "\u00A4#Composant\u00B7" + std::string(10001, '3') + "\u00A4", TexteEnteteTropLong(11 + 10001)},
+         "\u00A4#Composant\u00B7" + std::string(10001, '3') + "\u00A4", TexteEnteteTropLong(1 + 11 + 10001 + 1)},
         {"section inconnue du typon", ".pv5", "\u00A4#Zoduv\u00A4", avant("\u00A4#Zoduv\u00A4", LongW),
-         TexteEnteteTropLong(10002)},
+         TexteEnteteTropLong(10004)},
         // A board as the writer lays it out, read in one pass but for this.
         {"section inconnue d'un composant du typon", "+.pv5", "\u00A4#Contour\u00A4",
-         avant("\u00A4#Contour\u00A4", LongE), TexteEnteteTropLong(10002)},
+         avant("\u00A4#Contour\u00A4", LongE), TexteEnteteTropLong(10004)},
         {"section inconnue d'une empreinte", ".cps", "\u00A4#Arc\u00A4", avant("\u00A4#Arc\u00A4", LongE),
-         TexteEnteteTropLong(10002)},
+         TexteEnteteTropLong(10004)},
         {"bloc num\u00E9rot\u00E9 du sch\u00E9ma", ".dr5", "\u00A4#Folio\u00B71\u00A4",
-         "\u00A4#Folio\u00B7" + std::string(10001, '1') + "\u00A4", TexteEnteteTropLong(7 + 10001)},
+         "\u00A4#Folio\u00B7" + std::string(10001, '1') + "\u00A4", TexteEnteteTropLong(1 + 7 + 10001 + 1)},
         {"section inconnue d'un symbole du sch\u00E9ma", ".dr5", "\u00A4#Porte\u00A4", avant("\u00A4#Porte\u00A4", LongW),
-         TexteEnteteTropLong(10002)},
+         TexteEnteteTropLong(10004)},
         {"section inconnue d'un mod\u00E8le", ".dm5", "\u00A4#CartoucheLogo\u00A4",
-         avant("\u00A4#CartoucheLogo\u00A4", LongE), TexteEnteteTropLong(10002)},
+         avant("\u00A4#CartoucheLogo\u00A4", LongE), TexteEnteteTropLong(10004)},
         {"section inconnue d'un symbole", ".kmg", "\u00A4#Contacts\u00A4", avant("\u00A4#Contacts\u00A4", LongW),
-         TexteEnteteTropLong(10002)},
+         TexteEnteteTropLong(10004)},
     };
     VerifierRefus(cas, dossier);
 
-    // At the limit, counted in characters, the same headers are read.
+    // At the limit, counted in characters with the header's marks, the
+    // same headers are read.
     std::string limite;
-    for (int i = 0; i < 9999; ++i) limite += "\u00E9";
+    for (int i = 0; i < 9997; ++i) limite += "\u00E9";
     for (const TCasBorne& c : cas) {
         SCOPED_TRACE(c.nom);
         const TCasBorne aLaLimite{c.nom, c.sorte, c.ancien, avant(c.ancien, limite), ""};
