@@ -57,6 +57,13 @@ void VerifierChampsLongs(std::string_view ligne)
     }
 }
 
+void VerifierEnteteLong(std::string_view ligne)
+{
+    if (const size_t n = platform::LongueurCaracteres(ligne); n > LongueurChampMax)
+        throw platform::ERangeError("En-t\u00EAte trop long (" + platform::IntToStr(int64_t(n)) + " caract\u00E8res, au plus "
+                                    + platform::IntToStr(LongueurChampMax) + ")");
+}
+
 int32_t HauteurMesureTexte(int32_t haut, std::string_view texte)
 {
     constexpr double largeurMax = 1 << 24;
@@ -489,8 +496,30 @@ bool EstNomSection(std::string_view nom, const TFormatDocument& format)
     return false;
 }
 
+// Whether the first bytes of a file can begin a document (see
+// VerifierDebutDocument).
+bool DebutDeDocument(std::string_view octets)
+{
+    bool premiere = true;
+    size_t debut = 0;
+    while (debut < octets.size()) {
+        size_t fin = octets.find_first_of("\r\n", debut);
+        if (fin == std::string_view::npos) fin = octets.size();
+        const std::string_view ligne = octets.substr(debut, fin - debut);
+        debut = fin + 1;
+        if (ligne.empty()) continue;
+        // "\u00A4" is the byte A4 in the file.
+        if (ligne[0] == '\xA4') return true;
+        if (ligne.find('\0') != std::string_view::npos) return false;
+        if (premiere && SorteDocument(platform::Cp1252VersUtf8(ligne))) return true;
+        premiere = false;
+    }
+    return false;
+}
+
 // A reader takes the first header of each name: one that repeats it would
 // never be read, and a file whose every line was doubled would open empty.
+// A header too long to quote or look up is refused on the way.
 void RefuserEntetesEnDouble(const TDocumentCharge& doc, const TFormatDocument& format)
 {
     const auto& lignes = doc.Lignes.Lignes();
@@ -499,11 +528,19 @@ void RefuserEntetesEnDouble(const TDocumentCharge& doc, const TFormatDocument& f
     std::vector<std::pair<std::string_view, int>> duBloc;
     bool dansBloc = false;
     auto refuser = [&doc](std::string_view nom, int i, int premiere) {
-        throw platform::EFileError(doc.Lieu(i) + "Section " + std::string(nom) + " en double (d\u00E9j\u00E0 ligne "
+        throw platform::EFileError(doc.Lieu(i) + "Section " + platform::CiterChamp(nom) + " en double (d\u00E9j\u00E0 ligne "
                                    + platform::IntToStr(doc.NumeroLigne(premiere)) + ")");
     };
     for (const int32_t i : doc.Lignes.Entetes()) {
         const std::string_view ligne = lignes[size_t(i)];
+        // Every header passes here once: one too long is refused at its line.
+        if (ligne.size() > LongueurChampMax) [[unlikely]] {
+            try {
+                VerifierEnteteLong(ligne);
+            } catch (const platform::Exception&) {
+                RelancerAvecLieu(doc.Lieu(i));
+            }
+        }
         if (EstFin(ligne)) {
             dansBloc = false;
             continue;
@@ -527,8 +564,15 @@ void RefuserEntetesEnDouble(const TDocumentCharge& doc, const TFormatDocument& f
 
 } // namespace
 
+void VerifierDebutDocument(const std::string& chemin, const TFormatDocument& format)
+{
+    if (!DebutDeDocument(platform::LireDebutFichier(chemin, TailleDebutDocument)))
+        throw platform::EFileError("Le fichier " + chemin + " n'est pas " + std::string(format.Nature));
+}
+
 void ChargerDocument(const std::string& chemin, const TFormatDocument& format, TDocumentCharge& doc)
 {
+    VerifierDebutDocument(chemin, format);
     doc.Chemin = chemin;
     std::vector<std::string_view> lignes;
     std::vector<int32_t> entetes;
@@ -552,7 +596,7 @@ void ChargerDocument(const std::string& chemin, const TFormatDocument& format, T
 
 std::string TexteSectionIncomplete(std::string_view nom, int lues, int attendues)
 {
-    return "Section " + std::string(nom) + " incompl\u00E8te : " + platform::IntToStr(lues)
+    return "Section " + platform::CiterChamp(nom) + " incompl\u00E8te : " + platform::IntToStr(lues)
            + (lues > 1 ? " lignes" : " ligne") + " au lieu de " + platform::IntToStr(attendues);
 }
 
@@ -584,7 +628,7 @@ void ExigerBlocsComptes(const TVueLignes& lignes, std::string_view nombre, std::
     for (const int32_t i : lignes.Entetes()) {
         const std::string_view nom = LireSectionVue(lignes[i]);
         if (!nom.starts_with(prefixe) || NumeroCompte(nom.substr(prefixe.size()), n)) continue;
-        const std::string bloc(nom);
+        const std::string bloc = platform::CiterChamp(nom);
         const int entete = lignes.ChercherEntete(nombre);
         if (entete < 0)
             throw platform::ERangeError((lieu ? lieu(i) : std::string()) + "Le bloc " + bloc

@@ -94,6 +94,17 @@ inline void VerifierLongueurChamps(std::string_view ligne)
         VerifierChampsLongs(ligne);
 }
 
+// Raises ERangeError "En-tête trop long (n caractères, au plus 10000)" when
+// the header line, its marks included, holds more than LongueurChampMax
+// characters: its name is quoted in messages and looked up as a field is.
+void VerifierEnteteLong(std::string_view ligne);
+// The same, at no cost for a line too short to hold such a name.
+inline void VerifierLongueurEntete(std::string_view ligne)
+{
+    if (ligne.size() > LongueurChampMax) [[unlikely]]
+        VerifierEnteteLong(ligne);
+}
+
 // The fields of the last line split: views into a copy of that line, so that
 // splitting a line costs no allocation once the first lines have been read,
 // and the fields stay valid whatever becomes of the line.
@@ -264,16 +275,32 @@ struct TDocumentCharge {
 // ligne N : " from the line's index in the list being read.
 using TLieuLigne = std::function<std::string(int indice)>;
 
+// How much of a file VerifierDebutDocument looks at.
+inline constexpr size_t TailleDebutDocument = 4096;
+// Refuses, before anything else of it is read, a file whose first bytes
+// cannot begin a document of the suite: a file of a gigabyte would
+// otherwise be decoded whole before it is found to be no document. Within
+// its first TailleDebutDocument bytes, a line must start with the header
+// mark before any NUL byte (pictures, archives and files of zeros hold
+// some), or the first line be the title of a document of the suite.
+// Raises EFileError "Le fichier X n'est pas " + Nature, or the error of a
+// file that cannot be read.
+void VerifierDebutDocument(const std::string& chemin, const TFormatDocument& format);
+
 // Loads the file at chemin into doc and drops its empty lines. Raises
-// EFileError when the file cannot be read; "Le fichier X est un typon
+// EFileError when the file cannot be read or VerifierDebutDocument refuses
+// it; "Le fichier X est un typon
 // Plavirex, pas un schéma" when its first line is the title of another kind
 // of document of the suite, whatever sections the two kinds share;
 // "Le fichier X n'est pas " + Nature when it holds none of the format's
 // sections; and "Fichier X, ligne N : Section #Nom en double (déjà ligne M)"
 // when a header that its reader would never reach repeats one above it: one
 // of the format's sections or blocks outside the blocks, or a section inside
-// a block that the block already holds. A first line that is no title of the
-// suite is no refusal: files other programs wrote may lack it.
+// a block that the block already holds; and ERangeError "Fichier X, ligne N :
+// En-tête trop long (...)" for a header refused by VerifierLongueurEntete. A
+// first line that is no title of the suite is no refusal: files other
+// programs wrote may lack it. The messages quote header names through
+// platform::CiterChamp.
 void ChargerDocument(const std::string& chemin, const TFormatDocument& format, TDocumentCharge& doc);
 // The refusal ChargerDocument gives a file whose first line is premiere,
 // read as a document of the format: empty when the line is the format's own

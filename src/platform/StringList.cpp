@@ -198,6 +198,26 @@ std::string LireFichierEntier(const std::string& chemin)
     return octets;
 }
 
+std::string LireDebutFichier(const std::string& chemin, size_t n)
+{
+    const int fd = OuvrirFichierLecture(chemin);
+    std::string octets(n, '\0');
+    size_t lus = 0;
+    while (lus < n) {
+        const ssize_t r = ::read(fd, octets.data() + lus, n - lus);
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            throw EFileError("Erreur de lecture du fichier " + chemin);
+        }
+        if (r == 0) break;
+        lus += static_cast<size_t>(r);
+    }
+    ::close(fd);
+    octets.resize(lus);
+    return octets;
+}
+
 namespace {
 
 // Creates a file of a name that was free: the six "X" that end Modele become

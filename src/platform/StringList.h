@@ -182,5 +182,8 @@ int OuvrirFichierLecture(const std::string& chemin);
 // Reads a whole file; raises EFileError naming the file on failure, and for
 // what OuvrirFichierLecture refuses or a file that grows past TailleFichierMax.
 std::string LireFichierEntier(const std::string& chemin);
+// The first n bytes of a file (all of it when it is shorter), without reading
+// the rest; raises EFileError as LireFichierEntier.
+std::string LireDebutFichier(const std::string& chemin, size_t n);
 
 } // namespace platform

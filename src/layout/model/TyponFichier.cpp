@@ -390,6 +390,8 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
             if (!flux.Suivante(l)) return false;
             if (!EstEnteteSection(l)) continue;
             if (EstFinDeBlocTypon(l) || EntetePrise(l)) break;
+            // A name too long to quote is the whole reading's to refuse.
+            if (l.size() > LongueurChampMax) return false;
             entetes.push_back(n);
         }
         if (!EstEnteteEcrite(l, SectionFin)) return false;
@@ -477,7 +479,9 @@ void TTypon::LireFichier()
     // more than the document in memory; any other, or one with a bad line,
     // is read whole, which tells where a bad line stands. Memory that runs
     // out in the lean reading would run out again in the whole one: it is
-    // reported at once.
+    // reported at once. A file that cannot begin a document is refused before
+    // either reading decodes it.
+    LireSansDebordement(NomFichier, [&] { VerifierDebutDocument(NomFichier, FormatTypon); });
     const bool enUnePasse = LectureEnUnePasse && LireSansDebordement(NomFichier, [&] {
         auto lu = std::make_unique<TTypon>();
         PreparerLecture(*lu);

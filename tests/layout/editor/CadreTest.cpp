@@ -500,9 +500,10 @@ TEST(Cadre, UnClicSurLeCadreVideOuvreLeDernierFichierOuUnNouveau)
     EXPECT_FALSE(mdi.PremierClic());
 }
 
-// A board whose size line begins with megabytes of letters: the frame
-// refuses it at once, naming the file and the line, and the board already
-// open stays as it was.
+// A board whose size line begins with megabytes of letters, or one of
+// whose component blocks has a name of a megabyte: the frame refuses it at
+// once, naming the file and the line, and the board already open stays as
+// it was.
 TEST(Cadre, UnChampEnormeEstRefuseSansFigerLeProgramme)
 {
     Monde monde;
@@ -513,14 +514,19 @@ TEST(Cadre, UnChampEnormeEstRefuseSansFigerLeProgramme)
     ASSERT_EQ(mdi.Childs().size(), 1u);
     TChild* ouverte = mdi.Childs()[0];
     const std::string abime = (monde.env.racine / "cartes" / "abîmé.pv5").string();
-    essai::ChampEnormeRefuse(std::string(SUITE_TEST_DATA) + "/layout/carte_essai.pv5", "\xA4#Zoduv\xA4\r\n", abime,
-                             monde.boite, [&](const std::string& chemin) {
-                                 mdi.OuvrirDocument(chemin, gcOuvrir, true, true);
-                                 ASSERT_EQ(mdi.Childs().size(), 1u);
-                                 EXPECT_EQ(mdi.Childs()[0], ouverte);
-                                 EXPECT_EQ(ouverte->Chemin(), a);
-                                 EXPECT_FALSE(ouverte->Modifie());
-                             });
+    const std::string exemple = std::string(SUITE_TEST_DATA) + "/layout/carte_essai.pv5";
+    const auto ouvrir = [&](const std::string& chemin) {
+        mdi.OuvrirDocument(chemin, gcOuvrir, true, true);
+        ASSERT_EQ(mdi.Childs().size(), 1u);
+        EXPECT_EQ(mdi.Childs()[0], ouverte);
+        EXPECT_EQ(ouverte->Chemin(), a);
+        EXPECT_FALSE(ouverte->Modifie());
+    };
+    essai::ChampEnormeRefuse(exemple, "\xA4#Zoduv\xA4\r\n", abime, monde.boite, ouvrir);
+    essai::EnteteEnormeRefuse(exemple, "\xA4#Composant\xB7" "3\xA4", "#Composant\xB7",
+                              "#NombreComposant compte 4 blocs : le bloc " + essai::NomCite("#Composant\u00B7")
+                                  + " n'est pas compt\u00E9",
+                              abime, monde.boite, ouvrir);
     EXPECT_TRUE(monde.boite.messages.empty());
 }
 

@@ -304,9 +304,10 @@ TEST(CadreDR, UnFichierAbimeSeDitSansLeSablier)
     }
 }
 
-// A schematic whose component's position begins with megabytes of letters:
-// "Fichier" > "Ouvrir" refuses it at once, naming the file and the line, and
-// the schematic already open stays as it was.
+// A schematic whose component's position begins with megabytes of letters,
+// or whose sheet block has a name of a megabyte: "Fichier" > "Ouvrir"
+// refuses it at once, naming the file and the line, and the schematic
+// already open stays as it was.
 TEST(CadreDR, UnChampEnormeEstRefuseSansFigerLeProgramme)
 {
     Monde monde;
@@ -316,17 +317,22 @@ TEST(CadreDR, UnChampEnormeEstRefuseSansFigerLeProgramme)
     TChild* ouverte = mdi.OuvrirDocument("", bon, mcOuvrir, true, true);
     ASSERT_NE(ouverte, nullptr);
     const int symboles = ouverte->Sch().ListS.Count();
-    essai::ChampEnormeRefuse(Donnees("un_folio.dr5"), "\nR1\xB7", (monde.env.home / "abîmé.dr5").string(), monde.boite,
-                             [&](const std::string& chemin) {
-                                 mdi.ChoisirFichiers = [&](const std::string&) { return std::vector<std::string>{chemin}; };
-                                 mdi.ChildMenu(2);
-                                 Traiter();
-                                 ASSERT_EQ(mdi.Childs().size(), 1u);
-                                 EXPECT_EQ(mdi.Childs()[0], ouverte);
-                                 EXPECT_EQ(ouverte->Chemin(), bon);
-                                 EXPECT_EQ(ouverte->Sch().ListS.Count(), symboles);
-                                 EXPECT_FALSE(ouverte->Modifie());
-                             });
+    const std::string abime = (monde.env.home / "abîmé.dr5").string();
+    const auto ouvrir = [&](const std::string& chemin) {
+        mdi.ChoisirFichiers = [&](const std::string&) { return std::vector<std::string>{chemin}; };
+        mdi.ChildMenu(2);
+        Traiter();
+        ASSERT_EQ(mdi.Childs().size(), 1u);
+        EXPECT_EQ(mdi.Childs()[0], ouverte);
+        EXPECT_EQ(ouverte->Chemin(), bon);
+        EXPECT_EQ(ouverte->Sch().ListS.Count(), symboles);
+        EXPECT_FALSE(ouverte->Modifie());
+    };
+    essai::ChampEnormeRefuse(Donnees("un_folio.dr5"), "\nR1\xB7", abime, monde.boite, ouvrir);
+    essai::EnteteEnormeRefuse(Donnees("un_folio.dr5"), "\xA4#Folio\xB7" "0\xA4", "#Folio\xB7",
+                              "#NombreFolio compte 1 bloc : le bloc " + essai::NomCite("#Folio\u00B7")
+                                  + " n'est pas compt\u00E9",
+                              abime, monde.boite, ouvrir);
     EXPECT_TRUE(monde.boite.messages.empty());
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <span>
@@ -61,6 +62,7 @@ const TExempleBorne& ExempleBorne(const std::string& extension)
         {"+.pv5", donnees + "/layout/complet.pv5", BornesTypon},
         {".cps", donnees + "/layout/complet.cps", BornesComposant},
         {".dr5", Fixture("toutes_sortes.dr5"), BornesSchema},
+        {".dm5", Fixture("normal.dm5"), BornesSchema},
         {".kmg", Fixture("passif/condensateur.kmg"), BornesSymbole},
     };
     for (const TExempleBorne& e : exemples)
@@ -88,6 +90,10 @@ std::string TexteDimension(const std::string& v)
 std::string TexteTropLong(size_t n)
 {
     return "Champ trop long (" + std::to_string(n) + " caract\u00E8res, au plus 10000)";
+}
+std::string TexteEnteteTropLong(size_t n)
+{
+    return "En-t\u00EAte trop long (" + std::to_string(n) + " caract\u00E8res, au plus 10000)";
 }
 
 // The example with the change, written into dossier; gives its path and
@@ -244,6 +250,110 @@ TEST(BornesLecture, UnChampTropLongEstRefuseALaLigneQuiLeTient)
          "250·arial·200·0·0·0·arial·200·0·0·0·0·3·" + LongW + "·", TexteTropLong(10001)},
     };
     VerifierRefus(cas, dossier);
+}
+
+// A header's name is quoted in messages and looked up as a field is: one of
+// a megabyte kept a program busy for over a minute laying out the box that
+// quoted it. Refused for its length like a field, whether it names a block,
+// a section or nothing the reader knows, at the top of the document or in a
+// block, and whichever reading of a board meets it.
+TEST(BornesLecture, UnEnteteTropLongEstRefuseALaLigneQuiLeTient)
+{
+    DossierTemporaire dossier;
+    // Before the header h: a header of LongW or LongE, unknown to every reader.
+    auto avant = [](const std::string& h, const std::string& nom) { return "\u00A4#" + nom + "\u00A4\r\n" + h; };
+    const TCasBorne cas[] = {
+        {"bloc num\u00E9rot\u00E9 du typon", ".pv5", "\u00A4#Composant\u00B73\u00A4",
+         "\u00A4#Composant\u00B7" + std::string(10001, '3') + "\u00A4", TexteEnteteTropLong(1 + 11 + 10001 + 1)},
+        {"section inconnue du typon", ".pv5", "\u00A4#Zoduv\u00A4", avant("\u00A4#Zoduv\u00A4", LongW),
+         TexteEnteteTropLong(10004)},
+        // A board as the writer lays it out, read in one pass but for this.
+        {"section inconnue d'un composant du typon", "+.pv5", "\u00A4#Contour\u00A4",
+         avant("\u00A4#Contour\u00A4", LongE), TexteEnteteTropLong(10004)},
+        {"section inconnue d'une empreinte", ".cps", "\u00A4#Arc\u00A4", avant("\u00A4#Arc\u00A4", LongE),
+         TexteEnteteTropLong(10004)},
+        {"bloc num\u00E9rot\u00E9 du sch\u00E9ma", ".dr5", "\u00A4#Folio\u00B71\u00A4",
+         "\u00A4#Folio\u00B7" + std::string(10001, '1') + "\u00A4", TexteEnteteTropLong(1 + 7 + 10001 + 1)},
+        {"section inconnue d'un symbole du sch\u00E9ma", ".dr5", "\u00A4#Porte\u00A4", avant("\u00A4#Porte\u00A4", LongW),
+         TexteEnteteTropLong(10004)},
+        {"section inconnue d'un mod\u00E8le", ".dm5", "\u00A4#CartoucheLogo\u00A4",
+         avant("\u00A4#CartoucheLogo\u00A4", LongE), TexteEnteteTropLong(10004)},
+        {"section inconnue d'un symbole", ".kmg", "\u00A4#Contacts\u00A4", avant("\u00A4#Contacts\u00A4", LongW),
+         TexteEnteteTropLong(10004)},
+    };
+    VerifierRefus(cas, dossier);
+
+    // At the limit, counted in characters with the header's marks, the
+    // same headers are read.
+    std::string limite;
+    for (int i = 0; i < 9997; ++i) limite += "\u00E9";
+    for (const TCasBorne& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const TCasBorne aLaLimite{c.nom, c.sorte, c.ancien, avant(c.ancien, limite), ""};
+        const auto [chemin, ligne] = ModifierExemple(aLaLimite, dossier);
+        if (!chemin.empty()) EXPECT_NO_THROW(ExempleBorne(c.sorte).lire(chemin));
+    }
+}
+
+// A file whose first bytes cannot begin a document (NUL bytes before any
+// header, or neither a title of the suite nor a header in its first
+// kilobytes) is refused before the rest is read: a file of zeros just under
+// the size limit kept a program frozen for 18 s and took a gigabyte of
+// memory. A document without its title line, or whose title is followed by
+// a long line, still opens.
+TEST(BornesLecture, UnFichierQuiNePeutCommencerUnDocumentEstRefuseSansEtreLu)
+{
+    DossierTemporaire dossier;
+    const std::pair<const char*, const char*> sortes[] = {
+        {".pv5", "un document Plavirex"}, {"+.pv5", "un document Plavirex"}, {".cps", "une empreinte Riroreraz"},
+        {".dr5", "un document Dravenel"}, {".dm5", "un document Dravenel"},   {".kmg", "un symbole Kolmerig"},
+    };
+    for (const auto& [sorte, nature] : sortes) {
+        SCOPED_TRACE(sorte);
+        const TExempleBorne& e = ExempleBorne(sorte);
+        const std::string document = platform::LireFichierEntier(e.chemin);
+        const size_t finTitre = document.find("\r\n") + 2;
+        const std::string titre = document.substr(0, finTitre), corps = document.substr(finTitre);
+        ASSERT_EQ(corps[0], '\xA4');
+        const std::string chemin = dossier / ("debut" + std::filesystem::path(e.chemin).extension().string());
+        auto ecrire = [&chemin](const std::string& octets) { platform::EcrireFichierAtomique(chemin, octets); };
+
+        const std::pair<const char*, std::function<void()>> refuses[] = {
+            // Sparse: no gigabyte written to the disk.
+            {"z\u00E9ros jusqu'\u00E0 la taille limite",
+             [&] {
+                 ecrire("");
+                 std::filesystem::resize_file(chemin, platform::TailleFichierMax);
+             }},
+            {"z\u00E9ros avant le document", [&] { ecrire(std::string(16, '\0') + "\r\n" + document); }},
+            {"une longue ligne avant le document", [&] { ecrire(std::string(5000, 'x') + "\r\n" + document); }},
+            {"le titre apr\u00E8s une ligne", [&] { ecrire("x\r\n" + titre + std::string(5000, 'x') + "\r\n" + corps); }},
+        };
+        for (const auto& [nom, faire] : refuses) {
+            SCOPED_TRACE(nom);
+            faire();
+            const auto t0 = std::chrono::steady_clock::now();
+            try {
+                e.lire(chemin);
+                ADD_FAILURE() << "lu";
+            } catch (const platform::EFileError& err) {
+                EXPECT_EQ(err.Message(), "Le fichier " + chemin + " n'est pas " + nature);
+            }
+            EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(500));
+        }
+
+        const std::pair<const char*, std::string> lus[] = {
+            {"sans son titre", corps},
+            {"une ligne avant le document", "x\r\n" + document},
+            {"une longue ligne apr\u00E8s le titre", titre + std::string(5000, 'x') + "\r\n" + corps},
+            {"z\u00E9ros apr\u00E8s le titre", titre + std::string(3, '\0') + "\r\n" + corps},
+        };
+        for (const auto& [nom, octets] : lus) {
+            SCOPED_TRACE(nom);
+            ecrire(octets);
+            EXPECT_NO_THROW(e.lire(chemin));
+        }
+    }
 }
 
 // What lies at the bounds is read, and written back as it was read (each

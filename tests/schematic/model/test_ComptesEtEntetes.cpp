@@ -138,6 +138,22 @@ std::pair<std::string, std::string> Couper(const std::string& s)
     return {s.substr(0, i), s.substr(i + 1)};
 }
 
+// A header name of 5,000 characters, within the length limit: each refusal
+// that names it quotes its first hundred characters and "…".
+const std::string NumeroLong(5000, '7');
+std::string Cite(const std::string& debut)
+{
+    return debut + std::string(100 - platform::LongueurCaracteres(debut), '7') + "\u2026";
+}
+
+// Renames the header nom debut + NumeroLong; gives its index.
+size_t RenommerEnLong(Lignes& l, const std::string& nom, const std::string& debut)
+{
+    const size_t i = Indice(l, Entete(nom));
+    l[i] = Entete(debut + NumeroLong);
+    return i;
+}
+
 const Cas CasRefuses[] = {
     // Counts smaller than the blocks present.
     {"composants 2 pour 3", Typon,
@@ -299,6 +315,43 @@ const Cas CasRefuses[] = {
          l.insert(l.begin() + static_cast<std::ptrdiff_t>(fin), bloc.begin(), bloc.end());
          return std::pair{std::to_string(fin + 1), "Section #Composant\u00B71 en double (d\u00E9j\u00E0 ligne "
                                                        + std::to_string(debut + 1) + ")"};
+     }},
+
+    // Header names of 5,000 characters, quoted in part.
+    {"bloc de composant au nom long non compt\u00E9", Typon,
+     [](Lignes& l) {
+         RenommerEnLong(l, "#Composant\u00B72", "#Composant\u00B7");
+         return std::pair{std::to_string(Indice(l, Entete("#NombreComposant")) + 2),
+                          "#NombreComposant compte 3 blocs : le bloc " + Cite("#Composant\u00B7") + " n'est pas compt\u00E9"};
+     }},
+    {"bloc de composant au nom long sans nombre", Typon,
+     [](Lignes& l) {
+         const size_t i = Indice(l, Entete("#NombreComposant"));
+         l.erase(l.begin() + static_cast<std::ptrdiff_t>(i), l.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+         return std::pair{std::to_string(RenommerEnLong(l, "#Composant\u00B70", "#Composant\u00B7") + 1), "Le bloc " + Cite("#Composant\u00B7")
+                                                     + " n'est compt\u00E9 par aucune section #NombreComposant"};
+     }},
+    {"section au nom long doubl\u00E9e dans un composant", Typon,
+     [](Lignes& l) {
+         const size_t bloc = Indice(l, Entete("#Composant\u00B71"));
+         l.insert(l.begin() + static_cast<std::ptrdiff_t>(bloc) + 1, 2, Entete("#" + NumeroLong));
+         return std::pair{std::to_string(bloc + 3),
+                          "Section " + Cite("#") + " en double (d\u00E9j\u00E0 ligne " + std::to_string(bloc + 2) + ")"};
+     }},
+    {"feuille au nom long doubl\u00E9e", Schema,
+     [](Lignes& l) {
+         const size_t debut = RenommerEnLong(l, "#Folio\u00B71", "#Folio\u00B7");
+         const size_t fin = Indice(l, Entete("#FIN"), debut) + 1;
+         const Lignes bloc(l.begin() + static_cast<std::ptrdiff_t>(debut), l.begin() + static_cast<std::ptrdiff_t>(fin));
+         l.insert(l.begin() + static_cast<std::ptrdiff_t>(fin), bloc.begin(), bloc.end());
+         return std::pair{std::to_string(fin + 1), "Section " + Cite("#Folio\u00B7") + " en double (d\u00E9j\u00E0 ligne "
+                                                       + std::to_string(debut + 1) + ")"};
+     }},
+    {"feuille de mod\u00E8le au nom long non compt\u00E9e", Modele,
+     [](Lignes& l) {
+         RenommerEnLong(l, "#Folio\u00B70", "#Folio\u00B7");
+         return std::pair{std::to_string(Indice(l, Entete("#NombreFolio")) + 2),
+                          "#NombreFolio compte 1 bloc : le bloc " + Cite("#Folio\u00B7") + " n'est pas compt\u00E9"};
      }},
     {"empreinte aux lignes doubl\u00E9es", Empreinte,
      [](Lignes& l) {
