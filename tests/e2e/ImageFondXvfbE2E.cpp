@@ -5,33 +5,25 @@
 // opens without a background and the check after reading says so (its
 // journal comes up, with a box when the picture is missing). Under Xvfb
 // with openbox; skipped when they cannot be started. Screenshots go to the
-// captures folder.
+// tests' output folder.
 #include <QImage>
 #include <QProcess>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "BureauXvfb.h"
 #include "foundation/Associations.h"
+#include "support/ComparaisonImages.h"
 #include "support/EnvironnementTemporaire.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path DossierCaptures()
-{
-    const char* d = std::getenv("SUITE_CAPTURES");
-    fs::path p = d ? fs::path(d) : fs::temp_directory_path() / "suite_captures";
-    fs::create_directories(p);
-    return p;
-}
 
 // The picture of the board's folder, and its namesake where the program runs.
 const QColor CouleurCarte(10, 200, 90);
@@ -69,7 +61,7 @@ std::vector<unsigned long> Autres(const essai::TBureauXvfb& x, unsigned long cad
 
 TEST(E2EImageFond, LImageDeFondEstCelleDuDossierDeLaCarteQuelQueSoitLeDossierDeTravail)
 {
-    const fs::path captures = DossierCaptures();
+    const fs::path captures = essai::DossierSortie("e2e").toStdString();
     essai::EnvironnementTemporaire env;
     essai::TBureauXvfb x;
     if (const std::string raison = x.Demarrer(env.racine / "pixels"); !raison.empty())
