@@ -53,12 +53,18 @@ bool NomSurLecteur(const std::string& nom)
     return nom.size() >= 2 && nom[1] == ':' && std::isalpha(static_cast<unsigned char>(nom[0]));
 }
 
+} // namespace
+
 void SignalerImageNonValide(const std::string& fichier)
 {
     Journal().Texte(fichier + ": " + "Fichier image non valide", CouleurJournalRouge, fsBold);
 }
 
-} // namespace
+void SignalerImageAbsente(const std::string& fichier)
+{
+    Journal().Texte("Fichier absent: ", CouleurJournalRouge);
+    Journal().Texte(platform::CiterChamp(fichier));
+}
 
 class TImagesDocument::TReserve {
 public:
@@ -273,8 +279,7 @@ int32_t TListCustomLogo::VerifierFichierImage(const std::string& documentPath, i
             if (!logo->FichierValide) ++nonValides;
         } else {
             logo->FichierValide = false;
-            Journal().Texte("Fichier absent: ", CouleurJournalRouge);
-            Journal().Texte(platform::CiterChamp(logo->Fichier));
+            SignalerImageAbsente(logo->Fichier);
             ++absents;
         }
     }

@@ -144,6 +144,12 @@ public:
 // file here (empty).
 std::string CheminImageDocument(const std::string& fichier, const std::string& documentPath);
 
+// The lines the check after reading gives a picture of the document: its
+// file there but giving no picture (damaged, beyond the budget), in red
+// bold; its file missing, in red, its name quoted in part.
+void SignalerImageNonValide(const std::string& fichier);
+void SignalerImageAbsente(const std::string& fichier);
+
 // The existing file a stored picture path stands for (a path written on
 // Windows, with "\" and another letter case, included); empty when there is none.
 std::string FichierImageExistant(const std::string& chemin);

@@ -182,7 +182,7 @@ void TChild::FormKeyPress(const QString& texte)
     }
     case 'I': {
         TBmpFond& fond = *m_zoduv->Div->BmpFond;
-        if (fond.NameOK()) {
+        if (fond.NameOK(m_zoduv->NomFichier)) {
             fond.Visible = !fond.Visible;
             Rafraichir();
         }

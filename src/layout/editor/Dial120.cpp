@@ -25,6 +25,7 @@
 #include "layout/model/Typon.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Conversions.h"
+#include "primitives/CustomLogo.h"
 #include "primitives/widgets/Aide.h"
 #include "primitives/widgets/ConstructionDialogue.h"
 #include "primitives/widgets/PanelControl.h"
@@ -34,8 +35,6 @@ namespace {
 
 // 0 to 100,000 mm, as the entries allow.
 inline constexpr int32_t Limite = 10'000'000;
-
-bool Existe(const std::string& f) { return !f.empty() && !TrouverFichierSansCasse(f).empty(); }
 
 } // namespace
 
@@ -197,7 +196,7 @@ bool TDlg120::Appliquer()
         f.Visible = CB1->isChecked();
         f.NomFichier = Edit1->text().toStdString();
     }
-    if (!Existe(f.NomFichier)) {
+    if (!f.NameOK(Zoduv.NomFichier)) {
         platform::MessageAvertissement("Fichier non trouvé");
         return false;
     }
@@ -220,7 +219,7 @@ void TDlg120::Annuler()
 {
     TBmpFond& f = *Zoduv.Div->BmpFond;
     f.Assign(*m_sauvegarde);
-    if (Rafraichir && Existe(f.NomFichier))
+    if (Rafraichir && f.NameOK(Zoduv.NomFichier))
         Rafraichir();
     Fermer();
 }
@@ -237,11 +236,11 @@ void TDlg120::ChargerImage()
 {
     TBmpFond& f = *Zoduv.Div->BmpFond;
     f.NomFichier = Edit1->text().toStdString();
-    if (!Existe(f.NomFichier)) {
+    if (!f.NameOK(Zoduv.NomFichier)) {
         platform::MessageAvertissement("Fichier non trouvé");
         return;
     }
-    f.ChargerFichier(true, PixelsParPouce ? PixelsParPouce() : 96);
+    f.ChargerFichier(Zoduv.NomFichier, true, PixelsParPouce ? PixelsParPouce() : 96);
     f.PosX = Zoduv.Div->Origine.X;
     f.PosY = Zoduv.Div->Origine.Y;
     SN1->SetValeurR(f.PosX / 100.0);
@@ -285,12 +284,16 @@ void TDlg120::SBtn2Click()
         cible = (std::filesystem::path(OptionDossier.PV_RepTyp) / std::filesystem::path(nom).replace_extension(".bmp"))
                     .string();
     }
+    // The scan goes where the picture is then looked for: a relative name
+    // stands for a file of the document's folder.
+    const std::string chemin = CheminImageDocument(cible, Zoduv.NomFichier);
+    const std::string fichier = chemin.empty() ? cible : chemin;
     // An existing picture is replaced only when the user says so.
-    if (Existe(cible)
-        && !platform::QuestionOuiNon("Le fichier " + cible + " existe déjà." + "\n" + "Ecraser ce fichier" + " ?"))
+    if (!FichierImageExistant(fichier).empty()
+        && !platform::QuestionOuiNon("Le fichier " + fichier + " existe déjà." + "\n" + "Ecraser ce fichier" + " ?"))
         return;
     Edit1->setText(QString::fromStdString(cible));
-    const scanner::TResultat resultat = scanner::Acquerir(cible);
+    const scanner::TResultat resultat = scanner::Acquerir(fichier);
     if (resultat.Reussi) {
         Zoduv.Div->BmpFond->NomFichier = cible;
         CB1->setChecked(true);

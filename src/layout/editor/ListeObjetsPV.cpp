@@ -63,7 +63,7 @@ TNoeudArbre ArbreTypon(const TTypon& t, bool pointeurs, const std::string& date,
     typon.Ajouter("Origine: " + TextePoint(t.Div->Origine));
     typon.Ajouter("Circuit créé avec la version: " + std::string(" ") + TexteVersionInfo(t.Div->Version));
     typon.Ajouter("Feuille: ").Ajouter(t.Div->Feuille->TexteInfo());
-    typon.Ajouter("Image arrière plan: ").Ajouter(t.Div->BmpFond->TexteInfo());
+    typon.Ajouter("Image arrière plan: ").Ajouter(t.Div->BmpFond->TexteInfo(t.NomFichier));
 
     TNoeudArbre& principal = racine.Ajouter("Plan de masse principal", iaPlan);
     principal.Ajouter(t.PlanMasse->TexteInfo());

@@ -3,6 +3,7 @@
 #include "foundation/NomsFichiers.h"
 #include "foundation/SectionTexte.h"
 #include "layout/model/LigneChamps.h"
+#include "primitives/CustomLogo.h"
 #include "primitives/Champs.h"
 #include "primitives/impression0.h"
 #include "platform/Conversions.h"
@@ -112,18 +113,23 @@ void TBmpFond::Lire(std::string_view Ligne)
     Visible = ChampBooleen(5);
 }
 
-bool TBmpFond::NameOK() const { return !NomFichier.empty() && !TrouverFichierSansCasse(NomFichier).empty(); }
-
-void TBmpFond::ChargerFichier(bool Recalculer, int32_t PixelsParPouce)
+std::string TBmpFond::Fichier(const std::string& Document) const
 {
-    if (NomFichier.empty()) return;
-    const std::string chemin = TrouverFichierSansCasse(NomFichier);
+    if (NomFichier.empty()) return {};
+    return FichierImageExistant(CheminImageDocument(NomFichier, Document));
+}
+
+void TBmpFond::ChargerFichier(const std::string& Document, bool Recalculer, int32_t PixelsParPouce)
+{
+    Refusee = false;
+    const std::string chemin = Fichier(Document);
     if (chemin.empty()) return;
     try {
         Bitmap = platform::LireBmp(chemin);
     } catch (const platform::EFileError&) {
         // A damaged picture must not stop the layout from opening: the
         // background simply stays as it was.
+        Refusee = true;
         return;
     }
     if (Recalculer && Bitmap.Hauteur != 0 && PixelsParPouce > 0) {
@@ -132,9 +138,9 @@ void TBmpFond::ChargerFichier(bool Recalculer, int32_t PixelsParPouce)
     }
 }
 
-std::string TBmpFond::TexteInfo() const
+std::string TBmpFond::TexteInfo(const std::string& Document) const
 {
-    return "NameOK: " + TexteBoolean(NameOK(), 1) + ", " + "Vis." + ": " + TexteBoolean(Visible, 1) + ", "
+    return "NameOK: " + TexteBoolean(NameOK(Document), 1) + ", " + "Vis." + ": " + TexteBoolean(Visible, 1) + ", "
            + NomFichier + ", " + "Pos." + TextePoint({PosX, PosY}) + ", " + "Taille" + TextePoint({L, H});
 }
 

@@ -9,11 +9,13 @@
 #include "foundation/MessageSink.h"
 #include "foundation/Progression.h"
 #include "foundation/Texte.h"
+#include "layout/model/Declarations.h"
 #include "layout/model/Figure.h"
 #include "layout/model/TexteT.h"
 #include "layout/model/Typon.h"
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
+#include "primitives/CustomLogo.h"
 
 using platform::FormatFloatFixe;
 using platform::IntToStr;
@@ -243,6 +245,16 @@ int32_t VerifierFichierImage(TTypon& Typon)
         j.EffacerTout();
         j.Titre("Vérification de la présence des fichiers images", Typon.NomFichier);
         n = Typon.LLogo.VerifierFichierImage(Typon.NomFichier, nonValides);
+        // The background picture is the board's own too, named as a logo is.
+        if (const TBmpFond& fond = *Typon.Div->BmpFond; !fond.NomFichier.empty()) {
+            if (!fond.NameOK(Typon.NomFichier)) {
+                SignalerImageAbsente(fond.NomFichier);
+                ++n;
+            } else if (fond.Refusee) {
+                SignalerImageNonValide(fond.NomFichier);
+                ++nonValides;
+            }
+        }
         if (n == 0 && nonValides == 0) j.Texte("Tous les fichiers images sont présents", CouleurJournalVert, fsBold);
     }
     IJournal& j = Journal();

@@ -45,9 +45,10 @@ void CalculerEquipotentiel(TTypon& Typon, platform::TStringList& Liste, int32_t 
 // Writes the analysis report to NomRapport. A file that cannot be written is
 // reported as a warning (message sink); false then.
 bool Analyser(TTypon& Typon, const std::string& NomRapport);
-// The journal lists the pictures whose file is missing, and those whose file
-// gave no picture (damaged, beyond the document's budget); a warning box
-// counts the missing ones. Gives that count.
+// The journal lists the pictures (logos and the background picture) whose
+// file is missing, and those whose file gave no picture (damaged, beyond
+// the document's budget); a warning box counts the missing ones. Gives that
+// count.
 int32_t VerifierFichierImage(TTypon& Typon);
 // While one lives, a series writes the journal (the routing trials, which
 // open each trial's board in a window of its own): the picture check of a

@@ -227,7 +227,7 @@ void TTypon::LireTete(const TVueLignes& F, const TLieuLigne& Lieu)
     });
     PremiereLigne(F, Lieu, SectionFeuille, [&](std::string_view l) { Div->Feuille->Lire(l); });
     PremiereLigne(F, Lieu, SectionBMPFond, [&](std::string_view l) { Div->BmpFond->Lire(l); });
-    Div->BmpFond->ChargerFichier(false);
+    Div->BmpFond->ChargerFichier(NomFichier, false);
 }
 
 void TTypon::LireSections(const TVueLignes& F, const TLieuLigne& Lieu, bool& PlanLu)

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "platform/BoiteMessage.h"
@@ -294,9 +295,19 @@ void TImprimanteQt::PlacerPdf(const QString& temporaire, const std::string& fich
     // A PDF ends with its "%%EOF" mark: a file cut short by a write error
     // lacks it.
     const size_t fin = octets.rfind("%%EOF");
-    if (fin == std::string::npos || octets.size() - fin > 64)
+    if (fin == std::string::npos || octets.size() - fin > 64) {
+        // The writer does not say why it stopped. Stopped at the size the
+        // process may give a file, it is the system's refusal, told as the
+        // saves tell it; otherwise the disk is the likely cause.
+        std::error_code ec;
+        const std::uintmax_t taille = std::filesystem::file_size(temporaire.toStdString(), ec);
+        rlimit limite{};
+        if (!ec && ::getrlimit(RLIMIT_FSIZE, &limite) == 0 && limite.rlim_cur != RLIM_INFINITY
+            && taille >= limite.rlim_cur)
+            throw EFileError("Impossible d'écrire le fichier " + fichier + " : " + RaisonErreurSysteme(EFBIG));
         throw EFileError("Impossible d'écrire le fichier " + fichier +
                          " : l'impression n'a pas pu être écrite en entier (disque plein ?)");
+    }
     EcrireFichierAtomique(fichier, octets);
 }
 

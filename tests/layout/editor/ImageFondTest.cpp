@@ -2,6 +2,7 @@
 // their repeat, loading a picture, Cancel, one dialog per window, and the
 // scanner through a stand-in scanimage on PATH.
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "layout/model/Declarations.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "primitives/widgets/Unit_Wait.h"
+#include "support/ComparaisonImages.h"
 #include "support/ImagesTest.h"
 
 namespace {
@@ -150,6 +152,65 @@ TEST_F(ImageFond, ChargerPuisAnnulerRestaure)
     QApplication::processEvents();
     EXPECT_TRUE(garde.isNull());
     EXPECT_EQ(w.DialogueFond(), nullptr);
+}
+
+// A background picture named relative to the board is the one beside the
+// board: the window shows it whatever the folder the program runs in, where
+// a namesake stands; the I key and the dialog find it there, and a scan
+// under that name goes there.
+TEST_F(ImageFond, UneImageRelativeEstCelleDuDossierDeLaCarte)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(env.home / "ici");
+    auto uni = [](const fs::path& chemin, Qt::GlobalColor couleur) {
+        QImage image(20, 20, QImage::Format_RGB32);
+        image.fill(couleur);
+        ASSERT_TRUE(image.save(QString::fromStdString(chemin.string()), "BMP"));
+    };
+    uni(env.home / "fond.bmp", Qt::red);
+    uni(env.home / "ici/fond.bmp", Qt::blue);
+    auto t = Construire();
+    TBmpFond& f = *t->Div->BmpFond;
+    f.NomFichier = "fond.bmp";
+    f.PosX = 0;
+    f.PosY = 0;
+    f.L = 20000;
+    f.H = 20000;
+    f.Visible = true;
+    const fs::path avant = fs::current_path();
+    fs::current_path(env.home / "ici");
+    TChild& w = Carte(std::move(t));
+    EXPECT_EQ(Fond().Bitmap.Largeur, 20);
+    const QImage rendu = Rendu();
+    rendu.save(essai::DossierSortie("layout_editor") + "/image_fond_relative.png");
+    // Off the grid's dots.
+    const QColor c = rendu.pixelColor(Ecran({613, 787}));
+    EXPECT_GT(c.red(), 200) << c.name().toStdString();
+    EXPECT_LT(c.blue(), 60) << c.name().toStdString();
+    EXPECT_TRUE(Avertissements().empty());
+    Touche(Qt::Key_I);
+    EXPECT_FALSE(Fond().Visible);
+    Touche(Qt::Key_I);
+    EXPECT_TRUE(Fond().Visible);
+    // The dialog takes the name as it stands and loads its picture again.
+    TDlg120& d = Dialogue();
+    EXPECT_EQ(d.Edit1->text().toStdString(), "fond.bmp");
+    Fond().Bitmap = {};
+    d.ChargerImage();
+    d.Apercu();
+    EXPECT_EQ(Fond().NomFichier, "fond.bmp");
+    EXPECT_EQ(Fond().Bitmap.Largeur, 20);
+    ScannerEssai();
+    d.Edit1->setText("scan.bmp");
+    d.SBtn2Click();
+    EXPECT_TRUE(fs::exists(env.home / "scan.bmp"));
+    EXPECT_FALSE(fs::exists(env.home / "ici/scan.bmp"));
+    EXPECT_EQ(Fond().NomFichier, "scan.bmp");
+    EXPECT_EQ(Fond().Bitmap.Largeur, 40);
+    d.OK();
+    fs::current_path(avant);
+    EXPECT_TRUE(boite.messages.empty()) << boite.messages.front().texte;
+    (void)w;
 }
 
 TEST_F(ImageFond, ScannerDansLeDossierDesTypons)

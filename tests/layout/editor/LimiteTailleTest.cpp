@@ -1,15 +1,18 @@
-// Past the file-size limit (ulimit -f) the layout window's save and Gerber
-// export fail as on a full disk, with the programs' own start-up handling of
+// Past the file-size limit (ulimit -f) the layout window's save, Gerber
+// export and print to a PDF file fail as on a full disk, the system's reason told, with the programs' own start-up handling of
 // the signal the system sends (not the test's): the program goes on, the
 // older files are whole and no temporary file is left.
 #include "Support.h"
 
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <sys/resource.h>
 
 #include "editing/Demarrage.h"
+#include "layout/output/widgets/Dial116.h"
 #include "layout/output/widgets/Dial119.h"
+#include "platform/qt/ImprimanteQt.h"
 
 namespace {
 
@@ -31,7 +34,7 @@ struct TLimite {
 
 class LimiteTaille : public essai::TestFenetre {};
 
-TEST_F(LimiteTaille, SauverEtGerberEchouentCommeSurUnDisquePleinEtGardentLesAnciensFichiers)
+TEST_F(LimiteTaille, SauverGerberEtPdfEchouentCommeSurUnDisquePleinEtGardentLesAnciensFichiers)
 {
     IgnorerLimiteTailleFichier();
     const fs::path fao = env.home / "fao";
@@ -45,8 +48,20 @@ TEST_F(LimiteTaille, SauverEtGerberEchouentCommeSurUnDisquePleinEtGardentLesAnci
     ASSERT_GT(document.size(), 1024u);
     const std::string ancienGerber(100, 'g');
     for (int f = 1; f <= 6; ++f) essai::EcrireTout(fao / ("carte_essai.ge" + std::to_string(f)), ancienGerber);
+    // A printer made with its file: the copper side goes there at once.
+    const std::string pdf = (env.home / "carte_essai.pdf").string();
+    struct Imprimante {
+        ~Imprimante() { platform::DefinirImprimante(nullptr); }
+    } imprimante;
+    platform::DefinirImprimante(std::make_unique<platform::TImprimanteQt>(
+        QString::fromStdString(pdf), QPageSize(QPageSize::A4), QMarginsF(5, 5, 5, 5)));
     TChild& w = Ouvrir(chemin);
     w.ExecuterDialogue = [](QDialog& d) {
+        if (auto* impression = dynamic_cast<TDlg116*>(&d)) {
+            impression->RB1->click();
+            QTest::mouseClick(impression->BtnPrint, Qt::LeftButton);
+            return int(QDialog::Rejected);
+        }
         auto* dlg = dynamic_cast<TDlg119*>(&d);
         EXPECT_NE(dlg, nullptr);
         if (!dlg) return int(QDialog::Rejected);
@@ -63,6 +78,7 @@ TEST_F(LimiteTaille, SauverEtGerberEchouentCommeSurUnDisquePleinEtGardentLesAnci
          "Le fichier " + chemin + " n'a pas pu être écrit:\nImpossible d'écrire le fichier " + chemin
              + " : fichier trop grand"},
         {"Gerber", [&w] { w.MenuGerber(); }, "Impossible de créer le fichier \"" + (fao / "carte_essai.ge").string()},
+        {"PDF", [&w] { w.MenuImprimer(); }, "Impossible d'écrire le fichier " + pdf + " : fichier trop grand"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.quoi);
@@ -84,6 +100,7 @@ TEST_F(LimiteTaille, SauverEtGerberEchouentCommeSurUnDisquePleinEtGardentLesAnci
         EXPECT_EQ(textes[0].rfind(c.debutMessage, 0), 0u) << textes[0];
         EXPECT_NE(textes[0].find("fichier trop grand"), std::string::npos) << textes[0];
         EXPECT_EQ(essai::Lire(chemin), document);
+        EXPECT_FALSE(fs::exists(pdf));
         for (int f = 1; f <= 6; ++f)
             EXPECT_EQ(essai::Lire((fao / ("carte_essai.ge" + std::to_string(f))).string()), ancienGerber) << f;
         for (const fs::path& d : {env.home, fao})
@@ -95,6 +112,8 @@ TEST_F(LimiteTaille, SauverEtGerberEchouentCommeSurUnDisquePleinEtGardentLesAnci
     EXPECT_TRUE(w.MenuFichierSauver());
     w.MenuGerber();
     EXPECT_NE(essai::Lire((fao / "carte_essai.ge1").string()), ancienGerber);
+    w.MenuImprimer();
+    EXPECT_TRUE(fs::exists(pdf));
 }
 
 } // namespace

@@ -64,6 +64,7 @@ TEST(Declarations, ImageDeFond)
     const fs::path dossier = fs::temp_directory_path() / ("layout_fond_" + std::to_string(::getpid()));
     fs::create_directories(dossier);
     const std::string chemin = (dossier / "fond.bmp").string();
+    const std::string carte = (dossier / "carte.pv5").string();
     {
         std::ofstream o(chemin, std::ios::binary);
         o << images_test::FaireBmp(100, 50, 24, false);
@@ -73,21 +74,22 @@ TEST(Declarations, ImageDeFond)
     b.PosX = 10;
     b.PosY = -20;
     b.Visible = true;
-    EXPECT_TRUE(b.NameOK());
-    b.ChargerFichier(true, 96);
+    EXPECT_TRUE(b.NameOK(carte));
+    b.ChargerFichier(carte, true, 96);
     EXPECT_EQ(b.Bitmap.Largeur, 100);
     EXPECT_EQ(b.H, 1323);
     EXPECT_EQ(b.L, 2646);
+    EXPECT_FALSE(b.Refusee);
 
     const std::string l = b.EcrireFichier();
     EXPECT_EQ(l, chemin + "·10·-20·2646·1323·1·");
     TBmpFond r;
     r.Lire(l);
     EXPECT_EQ(r.EcrireFichier(), l);
-    EXPECT_EQ(r.TexteInfo(), "NameOK: vrai, Vis.: vrai, " + chemin + ", Pos." + TextePoint({10, -20}) + ", Taille"
-                                 + TextePoint({2646, 1323}));
+    EXPECT_EQ(r.TexteInfo(carte), "NameOK: vrai, Vis.: vrai, " + chemin + ", Pos." + TextePoint({10, -20})
+                                      + ", Taille" + TextePoint({2646, 1323}));
     // Loaded without recomputing, the document's size stays.
-    r.ChargerFichier(false);
+    r.ChargerFichier(carte, false);
     EXPECT_EQ(r.L, 2646);
     EXPECT_EQ(r.Bitmap.Hauteur, 50);
 
@@ -95,18 +97,63 @@ TEST(Declarations, ImageDeFond)
     copie.Assign(r);
     EXPECT_EQ(copie.Bitmap.Pixels, r.Bitmap.Pixels);
 
-    // A damaged or missing picture leaves the bitmap as it was.
+    // A damaged or missing picture leaves the bitmap as it was; the damaged
+    // one is marked refused for the check after reading.
     {
         std::ofstream o(chemin, std::ios::binary | std::ios::trunc);
         o << "BM pas une image";
     }
-    r.ChargerFichier(true);
+    r.ChargerFichier(carte, true);
     EXPECT_EQ(r.Bitmap.Largeur, 100);
     EXPECT_EQ(r.L, 2646);
+    EXPECT_TRUE(r.Refusee);
     fs::remove_all(dossier);
-    r.ChargerFichier(true);
-    EXPECT_FALSE(r.NameOK());
+    r.ChargerFichier(carte, true);
+    EXPECT_FALSE(r.NameOK(carte));
+    EXPECT_FALSE(r.Refusee);
     EXPECT_EQ(r.Bitmap.Largeur, 100);
+}
+
+// A relative picture name is the document's own: it is taken from the
+// document's folder, never from the folder the program runs in, where a
+// namesake may stand; without a document it stands for no file.
+TEST(Declarations, UneImageDeFondRelativeEstCelleDuDossierDuDocument)
+{
+    const fs::path dossier = fs::temp_directory_path() / ("layout_fond_rel_" + std::to_string(::getpid()));
+    fs::create_directories(dossier / "carte");
+    fs::create_directories(dossier / "ici");
+    std::ofstream(dossier / "carte/fond.bmp", std::ios::binary) << images_test::FaireBmp(30, 10, 24, false);
+    std::ofstream(dossier / "ici/fond.bmp", std::ios::binary) << images_test::FaireBmp(8, 8, 24, false);
+    std::ofstream(dossier / "ici/seul.bmp", std::ios::binary) << images_test::FaireBmp(8, 8, 24, false);
+    const fs::path avant = fs::current_path();
+    fs::current_path(dossier / "ici");
+    const std::string carte = (dossier / "carte/carte.pv5").string();
+    const struct {
+        std::string document, nom;
+        int32_t largeur; // 0: no picture
+    } cas[] = {
+        {carte, "fond.bmp", 30},
+        {carte, "./fond.bmp", 30},
+        {carte, "FOND.BMP", 30}, // a name written on Windows
+        {carte, "seul.bmp", 0},
+        {carte, "C:\\Fonds\\fond.bmp", 0},
+        {"", "fond.bmp", 0},
+        // A document named relative to the folder the program runs in has
+        // that folder for its own.
+        {"carte.pv5", "fond.bmp", 8},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.document + " " + c.nom);
+        TBmpFond f;
+        f.NomFichier = c.nom;
+        EXPECT_EQ(f.NameOK(c.document), c.largeur != 0);
+        f.ChargerFichier(c.document, false);
+        EXPECT_EQ(f.Bitmap.Largeur, c.largeur);
+        EXPECT_FALSE(f.Refusee);
+        EXPECT_EQ(f.TexteInfo(c.document).rfind(c.largeur ? "NameOK: vrai" : "NameOK: faux", 0), 0u);
+    }
+    fs::current_path(avant);
+    fs::remove_all(dossier);
 }
 
 TEST(Declarations, ListeEntiers)

@@ -114,7 +114,7 @@ TEST_F(LectureHostile, FondNommantUnPeripheriqueOuUnTubeOuvreAussitot)
         const auto t = TTypon::Ouvrir(chemin);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->Div->BmpFond->NomFichier, fond); // kept for a later save
-        EXPECT_FALSE(t->Div->BmpFond->NameOK());
+        EXPECT_FALSE(t->Div->BmpFond->NameOK(chemin));
         EXPECT_TRUE(t->Div->BmpFond->Bitmap.Vide());
         EXPECT_EQ(t->LCom.Count(), 3);
     }

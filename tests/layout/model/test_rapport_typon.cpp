@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -332,5 +333,74 @@ TEST(RapportTypon, ImagesRefuseesNommeesEtJournalDUneSerie)
     EXPECT_EQ(VerifierFichierImage(t), 0);
     EXPECT_EQ(j.Lignes.back().Texte, presents);
     EXPECT_EQ(j.Lignes.front().Texte, "     |  ");
+    DefinirMessageSink(nullptr);
+}
+
+// The background picture is the board's own: read with the board, a
+// relative name is taken from the board's folder whatever the folder the
+// program runs in, and the check names it as it names a logo when its file
+// is missing (counted in the box) or gave no picture.
+TEST(RapportTypon, ImageDeFondAbsenteOuRefuseeNommeeParLaVerification)
+{
+    essai::EnvironnementTemporaire env;
+    namespace fs = std::filesystem;
+    fs::create_directories(env.home / "carte");
+    fs::create_directories(env.home / "ici");
+    std::ofstream(env.home / "carte/fond.bmp", std::ios::binary) << images_test::FaireBmp(30, 10, 24, false);
+    std::ofstream(env.home / "carte/abime.bmp", std::ios::binary) << "BM pas une image";
+    for (const char* nom : {"fond.bmp", "ailleurs.bmp"})
+        std::ofstream(env.home / "ici" / nom, std::ios::binary) << images_test::FaireBmp(8, 8, 24, false);
+    TJournalEnregistreur j;
+    TJournalTemporaire jt(j);
+    TMessageSinkEnregistreur sink;
+    DefinirMessageSink(&sink);
+    const fs::path avant = fs::current_path();
+    fs::current_path(env.home / "ici");
+    const std::string presents = "Tous les fichiers images sont présents";
+    const std::string boite = "Nombre de fichiers image introuvables: 1\nConsulter le Journal pour plus de détails.";
+    const struct {
+        std::string nom;
+        int32_t largeur; // of the picture read, 0 for none
+        std::vector<std::string> nommee; // the check's lines after its title
+        int32_t absents;
+    } cas[] = {
+        {"fond.bmp", 30, {presents}, 0},
+        {"", 0, {presents}, 0},
+        {"ailleurs.bmp", 0, {"Fichier absent: ", "ailleurs.bmp"}, 1},
+        {"C:\\Fonds\\fond.bmp", 0, {"Fichier absent: ", "C:\\Fonds\\fond.bmp"}, 1},
+        {"abime.bmp", 0, {"abime.bmp: Fichier image non valide"}, 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::string chemin = (env.home / "carte/carte.pv5").string();
+        {
+            TTypon t;
+            t.NomFichier = chemin;
+            t.Div->BmpFond->NomFichier = c.nom;
+            t.Div->BmpFond->Visible = true;
+            t.EcrireFichier();
+        }
+        const auto t = TTypon::Ouvrir(chemin);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->Div->BmpFond->Bitmap.Largeur, c.largeur);
+        j.Lignes.clear();
+        j.Affichages = 0;
+        sink.appels.clear();
+        EXPECT_EQ(VerifierFichierImage(*t), c.absents);
+        // The title ends with an empty line.
+        const std::vector<std::string> textes = Textes(j);
+        const auto titre = std::find(textes.begin(), textes.end(), std::string());
+        ASSERT_NE(titre, textes.end());
+        EXPECT_EQ(std::vector<std::string>(titre + 1, textes.end()), c.nommee);
+        EXPECT_EQ(j.Affichages, c.nommee.front() == presents ? 0 : 1);
+        if (c.absents) {
+            ASSERT_EQ(sink.appels.size(), 1u);
+            EXPECT_EQ(sink.appels[0].texte, boite);
+        } else {
+            EXPECT_TRUE(sink.appels.empty());
+        }
+        EXPECT_EQ(t->Div->BmpFond->NomFichier, c.nom); // kept for the next save
+    }
+    fs::current_path(avant);
     DefinirMessageSink(nullptr);
 }

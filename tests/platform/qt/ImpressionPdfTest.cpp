@@ -269,8 +269,8 @@ TEST(ImpressionPdf, UnPdfEcritEnPartieNEstNiDitEcritNiLaisse)
     }
     ::setrlimit(RLIMIT_FSIZE, &avant);
     std::signal(SIGXFSZ, signalAvant);
-    EXPECT_EQ(message, "Impossible d'écrire le fichier " + fichier +
-                           " : l'impression n'a pas pu être écrite en entier (disque plein ?)");
+    // The system's reason, as a save past the limit gives it.
+    EXPECT_EQ(message, "Impossible d'écrire le fichier " + fichier + " : fichier trop grand");
     EXPECT_EQ(ecrits.size(), 1u) << "a cut job is not told as written";
     std::ifstream f(fichier, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), ancien);

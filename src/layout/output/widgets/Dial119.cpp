@@ -54,8 +54,10 @@ QPushButton* BoutonEditer(const std::string& nom) { return Nomme(new QPushButton
 // Whether a copy of the font was cut short (a full disk, a size limit):
 // empty, or ending without the end of its last line, which may have been
 // cut inside a field that still reads (every later glyph gone). Only the
-// closing line says that nothing is missing after it. A file a person
-// saved that does not read is his to mend: the export names its faulty line.
+// closing line says that nothing is missing after it. A CR alone ends a line
+// only in a file whose lines end so: where they end with CR LF, a last CR
+// is a line end cut in two. A file a person saved that does not read is his
+// to mend: the export names its faulty line.
 bool PoliceCoupee(const std::string& chemin)
 {
     std::string octets;
@@ -65,9 +67,13 @@ bool PoliceCoupee(const std::string& chemin)
         return false;
     }
     if (octets.empty()) return true;
-    if (octets.back() == '\n' || octets.back() == '\r') return false;
-    const std::string derniere =
-        platform::Cp1252VersUtf8(std::string_view(octets).substr(octets.find_last_of("\r\n") + 1));
+    if (octets.back() == '\n') return false;
+    std::string_view lignes(octets);
+    if (lignes.back() == '\r') {
+        if (lignes.find("\r\n") == std::string_view::npos) return false;
+        lignes.remove_suffix(1);
+    }
+    const std::string derniere = platform::Cp1252VersUtf8(lignes.substr(lignes.find_last_of("\r\n") + 1));
     return !(EstEnteteSection(derniere) && LireSection(derniere) == SectionFin);
 }
 

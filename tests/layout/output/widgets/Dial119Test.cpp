@@ -328,12 +328,14 @@ TEST_F(Essai, LaPoliceLivreeEstCopieeDansLeDossierDeFabricationSiElleYManque)
 
     // A user's copy is kept, whether it reads or not (the export names his
     // faulty line): only a copy cut short is the program's to replace.
-    // A whole copy whose editor left out the end of its closing line is his too.
+    // A whole copy whose editor left out the end of its closing line (or
+    // its LF) is his too, and so is one whose lines end with CR alone.
     const std::string livree = essai::LireTout(fs::path(SUITE_BIN_DIR) / "vectorisation.txt");
     ASSERT_TRUE(livree.ends_with("\xA4#FIN\xA4\r\n"));
     for (const std::string& propre : {std::string("\xA4#Taille\xA4\r\n"),
                                       std::string("\xA4#Taille\xA4\r\nA\xB7" "1x\xB7\r\n"),
-                                      livree.substr(0, livree.size() - 2)}) {
+                                      std::string("\xA4#Taille\xA4\rA\xB7" "1x\xB7\r"),
+                                      livree.substr(0, livree.size() - 2), livree.substr(0, livree.size() - 1)}) {
         std::ofstream(option.vector, std::ios::binary) << propre;
         TDlg119 dlg(typon, {0, 0}, option);
         dlg.FormShow();
@@ -358,6 +360,14 @@ std::string PoliceCoupeeDansLeDernierChamp()
 {
     const std::string livree = PoliceLivree();
     return livree.substr(0, livree.find("\xB7\r\n", livree.size() / 2));
+}
+
+// The same cut between the CR and the LF of a line: every line it holds
+// reads, every later glyph is gone.
+std::string PoliceCoupeeEntreCrEtLf()
+{
+    const std::string livree = PoliceLivree();
+    return livree.substr(0, livree.find("\r\n", livree.size() / 2) + 1);
 }
 
 // The copy is whole or absent: under a limit on the size of files that
@@ -387,9 +397,9 @@ TEST_F(Essai, LaCopieDeLaPoliceEstEntiereOuAbsenteEtSonEchecEstDit)
     EXPECT_TRUE(boite.messages.empty());
 }
 
-// A copy that an earlier copying left cut short (in a line, or empty) is
-// replaced by the shipped font and the user is told; the Gerber files then
-// carry the texts again.
+// A copy that an earlier copying left cut short (in a line, between the CR
+// and the LF of one, or empty) is replaced by the shipped font and the user
+// is told; the Gerber files then carry the texts again.
 TEST_F(Essai, UneCopieCoupeeDeLaPoliceEstRemplaceeEtCeciEstDit)
 {
     option.vector = (fao / "vectorisation.txt").string();
@@ -401,7 +411,10 @@ TEST_F(Essai, UneCopieCoupeeDeLaPoliceEstRemplaceeEtCeciEstDit)
         std::exception);
     std::ofstream(option.vector, std::ios::binary) << PoliceCoupeeDansLeDernierChamp();
     ASSERT_TRUE(TPoliceVectorielle().Charger(option.vector));
-    for (const std::string& coupee : {PoliceCoupee(), PoliceCoupeeDansLeDernierChamp(), std::string()}) {
+    std::ofstream(option.vector, std::ios::binary) << PoliceCoupeeEntreCrEtLf();
+    ASSERT_TRUE(TPoliceVectorielle().Charger(option.vector));
+    for (const std::string& coupee :
+         {PoliceCoupee(), PoliceCoupeeDansLeDernierChamp(), PoliceCoupeeEntreCrEtLf(), std::string()}) {
         std::ofstream(option.vector, std::ios::binary) << coupee;
         boite.messages.clear();
         TDlg119 dlg(typon, {0, 0}, option);
