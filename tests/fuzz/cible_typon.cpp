@@ -1,12 +1,13 @@
 // The layout file (".pv5"): opened as the layout window opens it, then read
 // again into a board that already holds objects, which a refused read must
-// leave exactly as it was. A board that opened is saved and opened again: it
-// must come back the same, and its extent (what fitting the view to the
-// board computes as it opens) must compute.
+// leave exactly as it was. A board that opened is written over its file and
+// opened again: it must come back the same, and its extent (what fitting the
+// view to the board computes as it opens) must compute.
 #include "Cible.h"
 
 #include <memory>
 
+#include "foundation/EcritureDocument.h"
 #include "layout/model/AidesTypon.h"
 #include "layout/model/Typon.h"
 #include "platform/StringList.h"
@@ -35,15 +36,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
             TTaille r;
             ouvert->CalculerTaille(r);
         });
+    // The text is the very bytes a save writes (EcrireFichier is this writer,
+    // then the atomic write to disk, whose work no document changes). Put on
+    // disk with a plain write, it spares each input two synced writes and
+    // renames, which took half of its time.
+    auto texte = [](const TTypon& typon) {
+        TEcritureDocument e;
+        typon.Ecrire(e);
+        return std::string(e.Octets());
+    };
     if (ouvert)
         fuzz::RelectureFidele(
             [&] {
-                ouvert->EcrireFichier();
-                return fuzz::Lire(chemin);
+                std::string ecrit = texte(*ouvert);
+                fuzz::Ecrire(ecrit, "entree.pv5");
+                return ecrit;
             },
-            [&] {
-                TTypon::Ouvrir(chemin)->EcrireFichier();
-                return fuzz::Lire(chemin);
-            });
+            [&] { return texte(*TTypon::Ouvrir(chemin)); });
     return 0;
 }

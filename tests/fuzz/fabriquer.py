@@ -3,6 +3,7 @@
 # blew up or crashed a reader (regressions/). Run it from this folder to remake
 # them; the inputs scripts/fuzz adds to regressions/ are kept as they are.
 import os
+import struct
 
 S = "\u00b7"  # field separator
 def sec(n): return "\u00a4" + n + "\u00a4"
@@ -13,6 +14,11 @@ def ecrire(chemin, lignes, fin="\r\n", codage="cp1252"):
     with open(chemin, "wb") as f:
         f.write((fin.join(lignes) + fin).encode(codage))
 
+def ecrire_octets(chemin, octets):
+    os.makedirs(os.path.dirname(chemin), exist_ok=True)
+    with open(chemin, "wb") as f:
+        f.write(octets)
+
 def entete(titre):
     return [titre, sec("#Version"), champs(5, 2), champs("Varnosti Labs", "Varnosti"), champs("V5.2")]
 
@@ -20,19 +26,35 @@ TYPON = "<< Zoduv Plavirex >>"
 SCHEMA = "<< Sch\u00e9ma Dravenel >>"
 FEUILLE = champs(29700, 21000, 0, 0, 0, 0, 0, 0, "Essai", "arial", 500, 0, 0, 4, 0, 1)
 
-def composant(n):
+# A component; entier adds the lines of its value and two free texts, which
+# a component read whole has (without them, the block is cut short).
+def composant(n, entier=False):
+    textes = [champs(t, 762, 812 + 300 * i, 1 if i < 2 else 0, 0, "arial", 300, 0, 0, 0, 0)
+              for i, t in enumerate(["R" + str(n), "10k", "", ""])]
     return [sec("#Composant" + S + str(n)), sec("#Autre"), champs(762, 762),
-            champs(n + 1, 0, 0, 100, "", "", "R", 0, "", "", "", 0),
-            champs("R" + str(n), 762, 812, 1, 0, "arial", 300, 0, 0, 0, 0),
+            champs(n + 1, 0, 0, 100, "", "", "R", 0, "", "", "", 0)] + (textes if entier else textes[:1]) + [
             sec("#Pastille"),
             champs(2540, 2540, 1, 0, 0, "", 0, 3, 1, 160, 160, 0, 160, 160, 0, 80, 80, 0, 0, 0, 0, 0)]
+
+# ---- Pictures that documents name (the targets' folder links to them).
+# A small one, which a seed names and the dictionaries offer: the fuzzer
+# reaches the decoding of a document's pictures at little cost. The large
+# one (grande.jpg) is named by a slow input only, never by a seed or a word:
+# every input that named it took seconds.
+def bmp24(largeur, hauteur):
+    ligne = (largeur * 3 + 3) // 4 * 4
+    pixels = b"".join(bytes((x * 40 + y) % 256 for x in range(largeur * 3)).ljust(ligne, b"\0")
+                      for y in range(hauteur))
+    return (b"BM" + struct.pack("<IHHI", 54 + len(pixels), 0, 0, 54)
+            + struct.pack("<IiiHHIIiiII", 40, largeur, hauteur, 1, 24, 0, len(pixels), 2835, 2835, 0, 0) + pixels)
+ecrire_octets("images/petite.bmp", bmp24(4, 3))
 
 # ---- Seeds: small files that reach each reader's sections.
 ecrire("graines/typon/petit.pv5",
        entete(TYPON) + [sec("#Zoduv"), champs(1016, 2540), sec("#Feuille"), FEUILLE,
-                        sec("#NombreComposant"), champs(1)] + composant(0) + [sec("#FIN"),
-                        sec("#Segment"), champs(2540, 2540, 5080, 2540, 0, 30, 0),
-                        sec("#Logo"), champs(100, 100, 800, 400, "grande.jpg", 1, 2000, 6, 0),
+                        sec("#NombreComposant"), champs(1)] + composant(0, entier=True) + [sec("#FIN"),
+                        sec("#Segment"), champs(2540, 2540, 5080, 2540, 1, 1, 0, 30, 0, 0, 0),
+                        sec("#Logo"), champs(100, 100, 800, 400, "petite.bmp", 1, 2000, 6, 0),
                         sec("#FIN")])
 ecrire("graines/calay/deux_fichiers.txt",
        ["74HC00\tU1\tDIL14", "10k\tR1\tRES", "%%NET%%", "/N1\tU1(1) R1(2);", "/N2\tU1(14) R1(1);"], fin="\n")
@@ -54,12 +76,7 @@ ecrire("graines/ini/melange.ini",
 # Rora ".lmc" footprints: 8-byte records (unused word, flags, X, Y; signed,
 # little-endian). A flag in 0x0380 makes a pad, else bit 0x0001 draws, else
 # the point is a move.
-import struct
 def rora(drapeaux, x, y, libre=0): return struct.pack("<HHhh", libre, drapeaux, x, y)
-def ecrire_octets(chemin, octets):
-    os.makedirs(os.path.dirname(chemin), exist_ok=True)
-    with open(chemin, "wb") as f:
-        f.write(octets)
 genres = (rora(0x0000, 10, 10) + rora(0x0001, 20, 10) + rora(0x0080, 20, 20) + rora(0x0100, -5, 30)
           + rora(0x0200, 40, -50) + rora(0x0381, 0, 0) + rora(0xFFFF, 1, 1, 0xFFFF) + rora(0xFC7E, 2, 2))
 ecrire_octets("graines/rora/tous_les_genres.lmc", genres)
@@ -112,7 +129,10 @@ ecrire("regressions/calay/sans_point_virgule.net",
 # An INI file of many sections.
 ecrire("regressions/ini/nombreuses_sections.ini",
        [l for n in range(40000) for l in ("[S%d]" % n, "k=%d" % n)], codage="utf-8")
-# Nine logos naming one large picture (8000 x 8000, a few hundred bytes).
-ecrire("regressions/typon/neuf_logos.pv5",
+# Slow inputs (lentes/): replayed by the test run like the regressions, but
+# never handed to the fuzzer, which would spend seconds on each input made
+# from them. Nine logos naming one large picture (8000 x 8000, a few hundred
+# bytes): decoded once, at a reduced scale, within the replay's time.
+ecrire("lentes/typon/neuf_logos.pv5",
        entete(TYPON) + [sec("#Feuille"), FEUILLE, sec("#Logo")]
        + [champs(100 * i, 100, 800, 400, "grande.jpg", 1, 2000, 6, 0) for i in range(9)] + [sec("#FIN")])
