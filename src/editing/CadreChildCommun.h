@@ -108,10 +108,19 @@ protected:
     template <class Ouvrir>
     Fenetre* OuvrirUneFois(const std::string& chemin, bool ajouterRecent, Ouvrir&& ouvrir)
     {
+        Fenetre* c = FenetreAJour(chemin);
+        if (c && this->MontrerDocumentOuvert(chemin, ajouterRecent))
+            return c;
+        return ouvrir();
+    }
+    // The window that holds the file at `chemin`, null when none does. A
+    // window left unmodified on a file written again since (a routing trial
+    // of a later series, another program's save) would show what the file no
+    // longer holds: it gives way to the file as it is now, and none is
+    // returned.
+    Fenetre* FenetreAJour(const std::string& chemin)
+    {
         auto* c = qobject_cast<Fenetre*>(this->FenetreDuFichier(chemin));
-        // A window left unmodified on a file written again since (a routing
-        // trial of a later series, another program's save) would show what
-        // the file no longer holds: it gives way to the file as it is now.
         if (c && !c->Modifie() && c->FichierChangeSurDisque()) {
             if (QMdiSubWindow* s = this->SousFenetre(c))
                 delete s;
@@ -119,9 +128,7 @@ protected:
                 delete c;
             c = nullptr;
         }
-        if (c && this->MontrerDocumentOuvert(chemin, ajouterRecent))
-            return c;
-        return ouvrir();
+        return c;
     }
     // The unit button: the active window's unit steps along the program's
     // cycle; a unit outside it starts the cycle again.

@@ -3,8 +3,10 @@
 // it; a running copy that does not answer (stopped) is said to be so instead of
 // a long silent wait; what the command line names but cannot be opened gets
 // the program's message; a session manager's SIGTERM then SIGHUP leave the
-// question about a modified document on the screen. Skipped when Xvfb or
-// openbox cannot be started here.
+// question about a modified document on the screen; a netlist handed over for
+// a board that is open is imported into its window, and a board cut short
+// stays without a name after its update. Skipped when Xvfb or openbox cannot
+// be started here.
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
@@ -18,6 +20,11 @@
 
 #include "BureauXvfb.h"
 #include "foundation/Associations.h"
+#include "foundation/Journal.h"
+#include "foundation/OptionDossier.h"
+#include "layout/model/Composant.h"
+#include "layout/model/ImportNetlist.h"
+#include "layout/model/Typon.h"
 #include "support/EnvironnementTemporaire.h"
 
 namespace fs = std::filesystem;
@@ -81,6 +88,90 @@ bool Terminer(QProcess* p)
 {
     p->terminate();
     return p->waitForFinished(10000);
+}
+
+const std::string FixturesImport = std::string(SUITE_TEST_DATA) + "/layout/import/";
+
+// The suite's folders for the layout program started in this home: boards in
+// typon/, netlists in net/, backup copies in bak/, the import fixtures'
+// footprints.
+struct DossiersImport {
+    fs::path typon, net, bak;
+};
+
+DossiersImport PreparerDossiersImport(const essai::EnvironnementTemporaire& env)
+{
+    const DossiersImport d{env.home / "typon", env.home / "net", env.home / "bak"};
+    for (const fs::path& p : {d.typon, d.net, d.bak})
+        fs::create_directories(p);
+    essai::EcrireTout(env.home / ".config" / "caopvdr" / "aacaopvdr.ini",
+                      "[Dossier_CAO]\ntypon=" + d.typon.string() + "/\nnetlist=" + d.net.string()
+                          + "/\nriroreraz1=" + FixturesImport + "riroreraz1/\nriroreraz2=" + FixturesImport
+                          + "riroreraz2/\npv-sauvegarde=" + d.bak.string() + "/\n");
+    return d;
+}
+
+// The netlist `nom` in net/, as a transfer file and as a Calay pair whose
+// packages are the footprints' own names (no correspondence file to give).
+void NetlistsImport(const DossiersImport& d, const std::string& nom)
+{
+    fs::copy_file(FixturesImport + "essai.tra", d.net / (nom + ".tra"), fs::copy_options::overwrite_existing);
+    fs::copy_file(FixturesImport + "essai.net", d.net / (nom + ".net"), fs::copy_options::overwrite_existing);
+    std::string cmp = essai::LireTout(FixturesImport + "essai.cmp");
+    for (const auto& [boitier, empreinte] : {std::pair<std::string, std::string>{"\tDIL14", "\tDIP14"}, {"\tRES", "\tR400"}})
+        cmp.replace(cmp.find(boitier), boitier.size(), empreinte);
+    essai::EcrireTout(d.net / (nom + ".cmp"), cmp);
+}
+
+// The board typon/`nom`.pv5 as the transfer file made it, its R1 changed to
+// 1k since: an import updates it back to 10k. Empty when it could not be made.
+std::string CarteImportee(const DossiersImport& d, const std::string& nom)
+{
+    const TOptionDossier dossiers = OptionDossier;
+    OptionDossier.PV_RepEmp1 = FixturesImport + "riroreraz1";
+    OptionDossier.PV_RepEmp2 = FixturesImport + "riroreraz2";
+    TJournalEnregistreur journal;
+    TJournalTemporaire journalT{journal};
+    TTypon t;
+    TImportNetlist imp;
+    imp.Zoduv = &t;
+    imp.Format = 1;
+    imp.Fichier1 = (d.net / (nom + ".tra")).string();
+    const bool importe = imp.Importer();
+    OptionDossier = dossiers;
+    TComposant* r1 = t.LCom.ChercherNom("R1");
+    if (!importe || !r1)
+        return {};
+    r1->Champ(2).Text = "1k";
+    t.NomFichier = (d.typon / (nom + ".pv5")).string();
+    t.EcrireFichier();
+    return t.NomFichier;
+}
+
+// The value of R1 in the board's file now, empty when it cannot be read.
+std::string ValeurR1(const std::string& carte)
+{
+    try {
+        const std::unique_ptr<TTypon> t = TTypon::Ouvrir(carte);
+        const TComposant* r1 = t ? t->LCom.ChercherNom("R1") : nullptr;
+        return r1 ? r1->Champ(2).Text : std::string();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+// The import dialog on the handed-over file `nom` comes up and is answered
+// with its default button, "Importer"; true once it is gone.
+bool Importer(const essai::TBureauXvfb& x, const std::string& nom)
+{
+    const std::string titre = "PLAVIREX / Importer une netlist / " + nom;
+    const unsigned long dialogue = x.AttendreFenetre(titre);
+    if (!dialogue)
+        return false;
+    x.Activer(dialogue);
+    QThread::msleep(300);
+    x.Touches({"Return"});
+    return essai::AttendreQue([&] { return x.Fenetre(titre) == 0; }, 20000);
 }
 
 } // namespace second_demarrage
@@ -281,4 +372,120 @@ TEST(E2ESecondDemarrage, SigtermPuisSighupLaissentLaQuestion)
     ASSERT_TRUE(p->waitForFinished(5000)) << "a request repeated later no longer ends the program";
     EXPECT_EQ(p->exitCode(), 0);
     EXPECT_EQ(essai::LireTout(doc), avant);
+}
+
+// A netlist or a transfer file handed by a second start (as the schematic
+// program's transfer does) while a window holds the board of its name: the
+// import updates that window, which Ctrl+S saves; once it is closed no other
+// window is left on the board.
+TEST(E2ESecondDemarrage, UnImportSurUneCarteOuverteGardeUneFenetre)
+{
+    essai::EnvironnementTemporaire env;
+    essai::TBureauXvfb x;
+    if (const std::string raison = x.Demarrer(env.racine / "pixels"); !raison.empty())
+        GTEST_SKIP() << raison;
+    const sd::Programme& prg = sd::Programmes[0];
+    const QString exe = sd::Executable(prg);
+    const sd::DossiersImport d = sd::PreparerDossiersImport(env);
+    for (const std::string recu : {"essai.net", "essai.tra"}) {
+        SCOPED_TRACE(recu);
+        // A first start each time: the frame left empty offers no recent
+        // file under the last one's name.
+        fs::remove(env.home / ".config" / "caopvdr" / "plavirex_option.ini");
+        sd::NetlistsImport(d, "essai");
+        const std::string carte = sd::CarteImportee(d, "essai");
+        ASSERT_FALSE(carte.empty());
+        ASSERT_EQ(sd::ValeurR1(carte), "1k");
+        QProcess* p = x.Lancer(exe, {QString::fromStdString(carte)});
+        const unsigned long cadre = sd::AttendreCadre(x, prg);
+        ASSERT_NE(cadre, 0u) << "no frame";
+        ASSERT_TRUE(sd::MontreLeDocument(x, cadre, "essai.pv5")) << x.Titre(cadre);
+        QThread::msleep(500);
+
+        QProcess* second = x.Lancer(exe, {QString::fromStdString((d.net / recu).string())});
+        ASSERT_TRUE(sd::Importer(x, recu)) << "the import dialog did not come and go";
+        EXPECT_TRUE(second->waitForFinished(10000));
+        x.Activer(cadre);
+        QThread::msleep(500);
+        x.Touches({"ctrl+s"});
+        EXPECT_TRUE(essai::AttendreQue([&] { return sd::ValeurR1(carte) == "10k"; }, 10000))
+            << "the update is not in the board's file";
+        EXPECT_TRUE(sd::MontreLeDocument(x, cadre, "essai.pv5")) << x.Titre(cadre);
+        // "Fichier" > "Fermer": the frame is left without a document.
+        x.Touches({"alt+f", "f"});
+        EXPECT_TRUE(essai::AttendreQue([&] { return x.Titre(cadre) == prg.titre; }, 5000))
+            << "a second window on the board: " << x.Titre(cadre);
+        EXPECT_EQ(sd::ValeurR1(carte), "10k");
+        ASSERT_TRUE(sd::Terminer(p));
+        EXPECT_TRUE(essai::AttendreQue([&] { return x.Pile().empty(); }, 5000));
+    }
+}
+
+// A board cut short, updated from a netlist handed by a second start: its
+// warning said that saving it would ask for a name, and after a change Ctrl+S
+// does ask; cancelled, the cut file stays as it was and gets no copy.
+TEST(E2ESecondDemarrage, UneCarteCoupeeActualiseeDemandeUnNom)
+{
+    essai::EnvironnementTemporaire env;
+    essai::TBureauXvfb x;
+    if (const std::string raison = x.Demarrer(env.racine / "pixels"); !raison.empty())
+        GTEST_SKIP() << raison;
+    const sd::Programme& prg = sd::Programmes[0];
+    const QString exe = sd::Executable(prg);
+    const sd::DossiersImport d = sd::PreparerDossiersImport(env);
+    sd::NetlistsImport(d, "montage");
+    const std::string carte = sd::CarteImportee(d, "montage");
+    ASSERT_FALSE(carte.empty());
+    std::string coupe = essai::LireTout(carte);
+    // Cut before its last line, the document's "#FIN".
+    coupe.resize(coupe.rfind("\xA4#FIN\xA4"));
+    essai::EcrireTout(carte, coupe);
+    auto copies = [&] {
+        std::vector<std::string> r;
+        for (const fs::path& dossier : {d.typon, d.bak})
+            for (const auto& e : fs::directory_iterator(dossier))
+                if (e.path().filename() != "montage.pv5")
+                    r.push_back(e.path().filename().string());
+        return r;
+    };
+
+    QProcess* p = x.Lancer(exe, {});
+    const unsigned long cadre = sd::AttendreCadre(x, prg);
+    ASSERT_NE(cadre, 0u) << "no frame";
+    QThread::msleep(500);
+    QProcess* second = x.Lancer(exe, {QString::fromStdString((d.net / "montage.net").string())});
+    // The warning about the cut file comes first.
+    unsigned long avertissement = 0;
+    ASSERT_TRUE(essai::AttendreQue([&] { return (avertissement = sd::AutreFenetre(x, {cadre})) != 0; }, 15000))
+        << "no warning";
+    EXPECT_EQ(x.Titre(avertissement).find("Importer"), std::string::npos) << x.Titre(avertissement);
+    x.Activer(avertissement);
+    QThread::msleep(300);
+    x.Touches({"Return"});
+    ASSERT_TRUE(sd::Importer(x, "montage.net")) << "the import dialog did not come and go";
+    EXPECT_TRUE(second->waitForFinished(10000));
+    ASSERT_TRUE(sd::MontreLeDocument(x, cadre, "montage.pv5")) << x.Titre(cadre);
+    QThread::msleep(500);
+    const std::vector<unsigned long> pile = x.Pile();
+    const std::set<unsigned long> avant(pile.begin(), pile.end());
+    ASSERT_TRUE(x.ModifierCarte(cadre)) << "the layout was not modified";
+    x.Touches({"ctrl+s"});
+    unsigned long nom = 0;
+    EXPECT_TRUE(essai::AttendreQue([&] { return (nom = sd::AutreFenetre(x, avant)) != 0; }, 10000))
+        << "Ctrl+S asked no name";
+    QThread::msleep(500);
+    EXPECT_TRUE(essai::LireTout(carte) == coupe) << "the cut file was written over";
+    EXPECT_TRUE(copies().empty()) << copies().front();
+    if (nom) {
+        x.Activer(nom);
+        QThread::msleep(300);
+        x.Touches({"Escape"});
+        EXPECT_TRUE(essai::AttendreQue([&] { return sd::AutreFenetre(x, avant) == 0; }, 5000));
+    }
+    QThread::msleep(500);
+    EXPECT_TRUE(essai::LireTout(carte) == coupe) << "the cut file was written over";
+    EXPECT_TRUE(copies().empty()) << copies().front();
+    // The window keeps its change: the end asks about it, and is not waited for here.
+    p->kill();
+    p->waitForFinished(5000);
 }

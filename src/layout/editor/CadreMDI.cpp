@@ -224,11 +224,20 @@ void TMDI::RelierCommandes()
 
 TChild* TMDI::OuvrirDocument(const std::string& chemin, int genre, bool ajouterRecent, bool ajuster)
 {
-    // A netlist or a transfer file is imported into a new board: only a
-    // layout opened as such is held by one window.
     if (genre == gcOuvrir)
         return OuvrirUneFois(chemin, ajouterRecent,
                              [&] { return OuvrirNouvelleFenetre(chemin, genre, ajouterRecent, ajuster); });
+    // A netlist or a transfer file whose layout a window holds is imported
+    // into that window, as its own import command would: a second window on
+    // the file would save over the first one's work.
+    if (genre == gcNetlist || genre == gcTransfert)
+        if (TChild* c = FenetreAJour(TChild::TyponImporte(chemin))) {
+            if (c->AccepterImportRecu(chemin)) {
+                Activer(c);
+                c->ImporterDansCeTypon(chemin, genre);
+            }
+            return c;
+        }
     return OuvrirNouvelleFenetre(chemin, genre, ajouterRecent, ajuster);
 }
 

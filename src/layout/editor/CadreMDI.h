@@ -55,7 +55,9 @@ public:
 
     // Opens a document as a new window (kind: see GenreChild); fitted unless told.
     // A layout already open in a window is not opened again: that window
-    // comes to the front.
+    // comes to the front. A netlist or transfer file whose layout a window
+    // holds is imported into that window, brought to the front (asked first
+    // when it holds changes not saved).
     TChild* OuvrirDocument(const std::string& chemin, int genre, bool ajouterRecent, bool ajuster);
     // A document handed over by a second start or the schematic program.
     void RecevoirFichier(const std::string& chemin);

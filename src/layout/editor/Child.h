@@ -266,6 +266,15 @@ public:
     // "Importer une netlist...": the transfer file imported into this layout
     // (an update when it has components).
     void MenuImporterNetlist();
+    // The same import of a handed-over netlist (gcNetlist) or transfer file
+    // (gcTransfert) `source`, its names in the dialog.
+    void ImporterDansCeTypon(const std::string& source, int genre);
+    // A handed-over file may be imported into this layout: it holds no
+    // changes, or the user agrees to import over them.
+    bool AccepterImportRecu(const std::string& source);
+    // The layout a handed-over netlist or transfer file is imported into:
+    // the layouts folder + its name with ".pv5".
+    static std::string TyponImporte(const std::string& source);
     void MenuEnvoyerMail();
     // Command 65: the background picture dialog of this window (modeless).
     void MenuImageFond() { Btn_BmpFond(); }

@@ -11,6 +11,7 @@
 #include "layout/editor/CadreChild.h"
 #include "layout/editor/Child.h"
 #include "layout/model/widgets/Dlg113.h"
+#include "platform/BoiteMessage.h"
 #include "platform/DossiersUtilisateur.h"
 
 namespace {
@@ -21,7 +22,29 @@ std::string TyponDe(const std::string& chemin)
     return platform::AvecSeparateurFinal(OptionDossier.PV_RepTyp) + EffacerExtension(ExtractFileName(chemin)) + ".pv5";
 }
 
+// The import dialog on a handed-over netlist (gcNetlist) or transfer file:
+// its caption names the file, and the file's names go over the remembered
+// entries.
+void PresenterFichierRecu(TDlg113& dlg, const std::string& source, int genre)
+{
+    dlg.setWindowTitle(QString::fromStdString("PLAVIREX / " + dlg.windowTitle().toStdString() + " / "
+                                              + ExtractFileName(source)));
+    dlg.FormShow();
+    if (genre == gcNetlist) {
+        dlg.Edit1->setText(QString::fromStdString(EffacerExtension(source) + ".cmp"));
+        dlg.Edit2->setText(QString::fromStdString(source));
+        dlg.CB2->setChecked(true);
+    } else {
+        dlg.Edit1->setText(QString::fromStdString(source));
+    }
+}
+
 } // namespace
+
+std::string TChild::TyponImporte(const std::string& source)
+{
+    return TyponDe(source);
+}
 
 int TChild::Executer(QDialog& dialogue)
 {
@@ -45,8 +68,6 @@ void TChild::ImporterCreation()
     const std::string source = m_zoduv->NomFichier;
     const std::string cible = TyponDe(source);
     TDlg113 dlg(this);
-    dlg.setWindowTitle(QString::fromStdString("PLAVIREX / " + dlg.windowTitle().toStdString() + " / "
-                                              + ExtractFileName(source)));
     dlg.Zoduv = m_zoduv.get();
     bool nommer = true;
     if (m_genre == gcNetlist) {
@@ -56,6 +77,9 @@ void TChild::ImporterCreation()
             m_zoduv->NomFichier = cible;
             if (LireFichier()) {
                 dlg.Actualiser = 1;
+                // A layout cut short was read after its warning that saving
+                // it asks for a name: the update keeps that promise.
+                nommer = !m_zoduv->Incomplet;
             } else {
                 // The layout there could not be read: the import builds a new
                 // one that must not be saved over it unasked, or a save would
@@ -70,15 +94,7 @@ void TChild::ImporterCreation()
         dlg.Format = 1;
         dlg.Actualiser = 0;
     }
-    // The handed-over files go over the remembered entries.
-    dlg.FormShow();
-    if (m_genre == gcNetlist) {
-        dlg.Edit1->setText(QString::fromStdString(EffacerExtension(source) + ".cmp"));
-        dlg.Edit2->setText(QString::fromStdString(source));
-        dlg.CB2->setChecked(true);
-    } else {
-        dlg.Edit1->setText(QString::fromStdString(source));
-    }
+    PresenterFichierRecu(dlg, source, m_genre);
     if (Executer(dlg) != QDialog::Accepted) {
         // Nothing was imported: no window stands for the netlist, whose name
         // a save would otherwise give to a layout.
@@ -86,20 +102,38 @@ void TChild::ImporterCreation()
         return;
     }
     // The new layout takes the layout's name, never the netlist's; when the
-    // layout of that name could not be read it stays untitled, so that a
-    // save asks before anything is written over that file.
+    // layout of that name could not be read whole it stays untitled, so that
+    // a save asks before anything is written over that file.
     m_zoduv->NomFichier = cible;
     SetSansTitre(!nommer);
 }
 
+bool TChild::AccepterImportRecu(const std::string& source)
+{
+    if (!Modifie())
+        return true;
+    const std::string question = "Le fichier " + m_zoduv->NomFichier + " a été modifié, mais pas sauvé.\n\nImporter "
+                                 + ExtractFileName(source) + " dans ce typon avec ses modifications ?";
+    return platform::BoiteMessage().Afficher("", question, platform::IconeMessage::Confirmation,
+                                             platform::BoutonsMessage::OuiNon)
+           == platform::ReponseMessage::Oui;
+}
+
 void TChild::MenuImporterNetlist()
+{
+    ImporterDansCeTypon({}, gcTransfert);
+}
+
+void TChild::ImporterDansCeTypon(const std::string& source, int genre)
 {
     if (RefuserOperation())
         return;
     TDlg113 dlg(this);
-    dlg.Format = 1;
+    dlg.Format = genre == gcNetlist ? 0 : 1;
     dlg.Actualiser = m_zoduv->LCom.Count() > 0 ? 1 : 0;
     dlg.Zoduv = m_zoduv.get();
+    if (!source.empty())
+        PresenterFichierRecu(dlg, source, genre);
     if (Executer(dlg) == QDialog::Accepted) {
         // The import replaced components and connections the highlights and
         // the palette may still point at.

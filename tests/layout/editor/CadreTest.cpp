@@ -16,6 +16,7 @@
 #include <fstream>
 #include <set>
 
+#include "CarteEssai.h"
 #include "EssaiPV.h"
 #include "editing/Demarrage.h"
 #include "editing/LigneStatut.h"
@@ -670,6 +671,149 @@ TEST(Cadre, UnImportAnnuleNeLaissePasDeCarteAuNomDeLaNetlist)
     ctrlS();
     EXPECT_FALSE(demande);
     EXPECT_EQ(fichiers(), (std::set<std::string>{"essai.pv5", "essai-0-pv5.bak", "zoduv.pv5", "zoduv-0-pv5.bak"}));
+}
+
+// A netlist or a transfer file handed over while a window holds the board of
+// its name (typon/NAME.pv5): the import goes into that window, brought to the
+// front, as the window's own import command would do it (an update, the
+// window modified, its undo kept); no second window on the board. Holding
+// changes not saved, the window asks first, and No leaves all as it was.
+TEST(Cadre, UnImportSurUneCarteOuverteVaDansSaFenetre)
+{
+    using platform::ReponseMessage;
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    const std::string import = std::string(SUITE_TEST_DATA) + "/layout/import/";
+    const auto net = monde.env.racine / "net";
+    std::filesystem::create_directories(net);
+    for (const char* nom : {"essai.tra", "essai.cmp", "essai.net"})
+        std::filesystem::copy_file(import + nom, net / nom);
+    OptionDossier.PV_RepNet = net.string() + "/";
+    OptionDossier.PV_RepEmp1 = import + "riroreraz1";
+    OptionDossier.PV_RepEmp2 = import + "riroreraz2";
+    const auto typon = monde.env.racine / "typon";
+    std::filesystem::create_directories(typon);
+    OptionDossier.PV_RepTyp = typon.string();
+    const std::string carte = (typon / "essai.pv5").string();
+    const std::string autre = Fichier(monde, "autre.pv5");
+
+    struct TVu {
+        std::string titre;
+        int format, actualiser;
+        std::string edit1;
+    };
+    std::vector<TVu> vus;
+    bool accepter = true;
+    mdi.ExecuterDialogue = [&](QDialog& d) {
+        auto* dlg = qobject_cast<TDlg113*>(&d);
+        if (!dlg)
+            return int(QDialog::Rejected);
+        vus.push_back({d.windowTitle().toStdString(), dlg->Format, dlg->Actualiser, dlg->Edit1->text().toStdString()});
+        if (!accepter)
+            return int(QDialog::Rejected);
+        if (dlg->Format == 0) {
+            // The fixture's footprints are named through the correspondence file.
+            dlg->CB1->setChecked(true);
+            dlg->Edit3->setText(QString::fromStdString(import + "standart.cor"));
+        }
+        dlg->BimpClick();
+        return dlg->result();
+    };
+    auto fenetres = [&] {
+        TzbBarListItem* liste = mdi.Liste(NomListeFenetre);
+        liste->OnGetData(liste);
+        return liste->Items();
+    };
+
+    const struct {
+        const char* nom;
+        int format;
+        std::string edit1;
+    } cas[] = {{"essai.net", 0, (net / "essai.cmp").string()}, {"essai.tra", 1, (net / "essai.tra").string()}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::string recu = (net / c.nom).string();
+        // The board holds R1 at 1k and X9, which the netlist no longer has.
+        {
+            TTypon t;
+            TComposant* r1 = carte::Composant(t, "R1", "1k", 3, {5080, 5080});
+            carte::Pad(*r1, 1, {5080, 5080}, sfCuCo, {180, 180, fRonde}, {180, 180, fRonde});
+            carte::Pad(*r1, 2, {6096, 5080}, sfCuCo, {180, 180, fRonde}, {180, 180, fRonde});
+            carte::Composant(t, "X9", "", 3, {0, 0});
+            t.NomFichier = carte;
+            t.EcrireFichier();
+        }
+        const std::string surDisque = essai::LireTout(carte);
+        mdi.RecevoirFichier(carte);
+        mdi.RecevoirFichier(autre);
+        ASSERT_EQ(mdi.Childs().size(), 2u);
+        TChild* a = mdi.Childs()[0];
+        TChild* b = mdi.Childs()[1];
+        ASSERT_EQ(mdi.ChildActif(), b);
+        monde.boite.messages.clear();
+        vus.clear();
+
+        // Unmodified: imported into it at once.
+        mdi.RecevoirFichier(recu);
+        ASSERT_EQ(mdi.Childs().size(), 2u) << "no second window on the board";
+        EXPECT_EQ(mdi.Childs()[0], a);
+        EXPECT_EQ(mdi.ChildActif(), a) << "the window that holds the board comes to the front";
+        ASSERT_EQ(vus.size(), 1u);
+        EXPECT_EQ(vus[0].titre, std::string("PLAVIREX / Importer une netlist / ") + c.nom);
+        EXPECT_EQ(vus[0].format, c.format);
+        EXPECT_EQ(vus[0].actualiser, 1);
+        EXPECT_EQ(vus[0].edit1, c.edit1);
+        TTypon& d = a->Zoduv();
+        EXPECT_EQ(d.LCom.ChercherNom("X9"), nullptr);
+        ASSERT_NE(d.LCom.ChercherNom("R1"), nullptr);
+        EXPECT_EQ(d.LCom.ChercherNom("R1")->Champ(2).Text, "10k");
+        EXPECT_EQ(d.LCom.Count(), 3);
+        EXPECT_TRUE(a->Modifie());
+        EXPECT_FALSE(a->SansTitre());
+        EXPECT_EQ(a->Caption(), carte);
+        EXPECT_EQ(fenetres(), (std::vector<std::string>{carte, autre}));
+        EXPECT_TRUE(monde.boite.messages.empty()) << monde.boite.Textes().front();
+        EXPECT_EQ(essai::LireTout(carte), surDisque) << "the import is the window's, not yet the file's";
+
+        // Holding changes (a deletion it can undo): asked first.
+        TComposant* enleve = d.LCom.ChercherNom("R1");
+        a->Undo.ValiderUndo(3).ListC.Add(enleve);
+        d.LCom.Remove(enleve);
+        const int composants = d.LCom.Count();
+        mdi.Activer(b);
+        Traiter();
+        const std::string question = "Le fichier " + carte + " a été modifié, mais pas sauvé.\n\nImporter " + c.nom
+                                     + " dans ce typon avec ses modifications ?";
+        for (const ReponseMessage reponse : {ReponseMessage::Non, ReponseMessage::Oui}) {
+            SCOPED_TRACE(reponse == ReponseMessage::Oui ? "Oui" : "Non");
+            monde.boite.messages.clear();
+            monde.boite.reponses = {reponse};
+            vus.clear();
+            mdi.RecevoirFichier(recu);
+            ASSERT_EQ(monde.boite.Textes(), std::vector<std::string>{question});
+            EXPECT_EQ(monde.boite.messages[0].boutons, platform::BoutonsMessage::OuiNon);
+            ASSERT_EQ(mdi.Childs().size(), 2u);
+            EXPECT_EQ(fenetres(), (std::vector<std::string>{carte, autre}));
+            EXPECT_TRUE(a->Modifie());
+            if (reponse == ReponseMessage::Non) {
+                EXPECT_TRUE(vus.empty()) << "no import";
+                EXPECT_EQ(mdi.ChildActif(), b);
+                EXPECT_EQ(a->Zoduv().LCom.Count(), composants);
+            } else {
+                EXPECT_EQ(vus.size(), 1u);
+                EXPECT_EQ(mdi.ChildActif(), a);
+                ASSERT_NE(a->Zoduv().LCom.ChercherNom("R1"), nullptr) << "R1 imported again";
+                // The deletion can still be undone, as after the window's own import.
+                EXPECT_TRUE(a->Undo.Disponible);
+                EXPECT_TRUE(mdi.Item("SB602")->Enabled());
+            }
+        }
+        EXPECT_EQ(essai::LireTout(carte), surDisque);
+        for (TChild* f : mdi.Childs())
+            f->FermerSansQuestion();
+        Traiter();
+    }
 }
 
 // A layout handed over by a second start is shown whole, as the open command

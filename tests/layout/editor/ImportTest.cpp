@@ -151,33 +151,69 @@ TEST_F(ImportFenetre, UneNetlistDontLeTyponExisteLActualise)
     EXPECT_EQ(d.LCom.ChercherNom("R1")->GetPastille(0)->Pos, (TPoint{5080, 5080}));
 }
 
-TEST_F(ImportFenetre, UnTyponIllisibleLaisseLaNouvelleCarteSansTitre)
+// The layout of the netlist's name could not be read whole: unreadable, the
+// import builds a new board; cut short, it updates what was read, as its
+// warning said "ouvert comme un nouveau document". Either way the board stays
+// untitled: a save asks for a name, and cancelled writes nothing, neither the
+// layout nor its copy 0.
+TEST_F(ImportFenetre, UnTyponIllisibleOuCoupeLaisseLaCarteSansTitre)
 {
     Netlist("essai.cmp");
     const std::string net = Netlist("essai.net");
     const std::string cible = (env.home / "typon" / "essai.pv5").string();
+    std::string coupe;
     {
-        std::ofstream f(cible, std::ios::binary);
-        f << "\xA4#Version\xA4\r\nabc\r\n";
+        TTypon t;
+        TComposant* r1 = carte::Composant(t, "R1", "1k", 3, {5080, 5080});
+        carte::Pad(*r1, 1, {5080, 5080}, sfCuCo, {180, 180, fRonde}, {180, 180, fRonde});
+        carte::Pad(*r1, 2, {6096, 5080}, sfCuCo, {180, 180, fRonde}, {180, 180, fRonde});
+        t.NomFichier = cible;
+        t.EcrireFichier();
+        coupe = Lire(cible);
+        // Cut before its last line, the document's "#FIN".
+        coupe.resize(coupe.rfind("\xA4#FIN\xA4"));
     }
-    const std::string avant = Lire(cible);
-    TChild& w = Ouvrir(net, 800, 600, gcNetlist);
-    ASSERT_EQ(vus.size(), 1u);
-    EXPECT_EQ(vus[0].actualiser, 0);
-    EXPECT_EQ(w.Zoduv().LCom.Count(), 3);
-    // Saving asks for a name instead of writing over the unreadable file.
-    EXPECT_TRUE(w.SansTitre());
-    // Named as the layout, never as the netlist: the save-as proposes it,
-    // and cancelled writes nothing.
-    EXPECT_EQ(w.Zoduv().NomFichier, cible);
-    std::string propose;
-    w.ChoisirFichierSauvegarde = [&](const std::string&, const std::string& nom) {
-        propose = nom;
-        return std::string();
+    const struct {
+        const char* nom;
+        std::string contenu;
+        int actualiser;
+        bool averti;
+    } cas[] = {
+        {"illisible", "\xA4#Version\xA4\r\nabc\r\n", 0, false},
+        {"coupé", coupe, 1, true},
     };
-    w.MenuFichierSauver();
-    EXPECT_EQ(ExtractFileName(propose), "essai.pv5");
-    EXPECT_EQ(Lire(cible), avant);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::ofstream(cible, std::ios::binary | std::ios::trunc) << c.contenu;
+        vus.clear();
+        sink.appels.clear();
+        TChild& w = Ouvrir(net, 800, 600, gcNetlist);
+        ASSERT_EQ(vus.size(), 1u);
+        EXPECT_EQ(vus[0].actualiser, c.actualiser);
+        ASSERT_NE(w.Zoduv().LCom.ChercherNom("R1"), nullptr);
+        EXPECT_EQ(w.Zoduv().LCom.ChercherNom("R1")->Champ(2).Text, "10k") << "imported";
+        if (c.averti) {
+            ASSERT_FALSE(sink.appels.empty());
+            EXPECT_NE(sink.appels[0].texte.find("semble incomplet"), std::string::npos) << sink.appels[0].texte;
+        }
+        // Saving asks for a name instead of writing over the file.
+        EXPECT_TRUE(w.SansTitre());
+        // Named as the layout, never as the netlist: the save-as proposes
+        // it, and cancelled writes nothing.
+        EXPECT_EQ(w.Zoduv().NomFichier, cible);
+        std::string propose;
+        w.ChoisirFichierSauvegarde = [&](const std::string&, const std::string& nom) {
+            propose = nom;
+            return std::string();
+        };
+        w.FichierSale();
+        EXPECT_FALSE(w.MenuFichierSauver());
+        EXPECT_EQ(ExtractFileName(propose), "essai.pv5");
+        EXPECT_EQ(Lire(cible), c.contenu);
+        EXPECT_FALSE(std::filesystem::exists(env.home / "typon" / "essai-0-pv5.bak"));
+        EXPECT_FALSE(std::filesystem::exists(env.home / "bak" / "essai-0-pv5.bak"));
+        fenetre.reset();
+    }
 }
 
 TEST_F(ImportFenetre, LaCommandeImporterActualiseUnTyponQuiADesComposants)
