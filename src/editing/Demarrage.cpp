@@ -226,8 +226,10 @@ void OuvrirRecu(QObject* cadre, const std::string& extension, const std::functio
                 const std::string& chemin)
 {
     // A long operation lets the event loop breathe: a document opened in the
-    // middle of it would change what it works on.
-    if (MessagesCalculEnCours()) {
+    // middle of it would change what it works on. A dialog's loop is no
+    // better a place: an import handed over for the board whose own import
+    // dialog is up would run inside that import. The document waits for it.
+    if (MessagesCalculEnCours() || QApplication::activeModalWidget()) {
         QTimer::singleShot(50, cadre, [=] { OuvrirRecu(cadre, extension, ouvrir, chemin); });
         return;
     }

@@ -16,8 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <set>
+#include <unistd.h>
 
 #include "editing/CadreBase.h"
 #include "editing/Demarrage.h"
@@ -28,6 +31,7 @@
 #include "editing/PasZoom.h"
 #include "editing/ZoneMDI.h"
 #include "platform/ProgrammeCourant.h"
+#include "platform/qt/CanalLocal.h"
 #include "support/BoiteEnregistree.h"
 #include "support/EnvironnementTemporaire.h"
 #include "toolbar/zbBarBuilder.h"
@@ -645,6 +649,44 @@ TEST(OutilsCadre, UnProgrammeFrereAbsentOuPresent)
     EXPECT_EQ(essai::LireTout(marque), "0\n");
     EXPECT_EQ(boite.Textes().size(), 1u);
     platform::DefinirCheminExecutable(ancien);
+}
+
+// A document handed over by a second start while a dialog is up waits for
+// the dialog to close: opened inside its loop, it would run in the middle of
+// what the dialog belongs to (an import into the board being imported).
+TEST(Demarrage, UnDocumentRecuAttendQueLeDialogueSeFerme)
+{
+    QObject cadre;
+    std::vector<std::string> recus;
+    platform::TCanalLocal canal;
+    const std::string titre = "ESSAI_RECU_" + std::to_string(::getpid());
+    ASSERT_TRUE(canal.Ecouter(titre));
+    RecevoirDocuments(canal, cadre, {}, [&recus](const std::string& chemin) { recus.push_back(chemin); });
+
+    QDialog dialogue;
+    dialogue.setModal(true);
+    dialogue.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &dialogue);
+    auto envoi = std::async(std::launch::async, [titre] {
+        platform::TCanalLocal emetteur;
+        emetteur.DefinirDelai(5000);
+        return emetteur.Envoyer(titre, {{platform::TMessageProgramme::Genre::Fichier, "/tmp/carte.pv5"}});
+    });
+    while (envoi.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(envoi.get());
+    for (int i = 0; i < 10; ++i) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(20);
+    }
+    EXPECT_TRUE(recus.empty()) << "opened inside the dialog's loop";
+
+    dialogue.close();
+    for (int i = 0; i < 50 && recus.empty(); ++i) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    EXPECT_EQ(recus, std::vector<std::string>{"/tmp/carte.pv5"});
 }
 
 TEST(OutilsCadre, UneAideAbsenteLeDitClairement)
