@@ -139,8 +139,9 @@ TEST(E2EImageFond, LImageDeFondEstCelleDuDossierDeLaCarteQuelQueSoitLeDossierDeT
         QThread::msleep(1500);
         const std::vector<unsigned long> autres = Autres(x, cadre, journal);
         EXPECT_TRUE(autres.empty()) << x.Titre(autres.front());
-        if (journal)
+        if (journal) {
             EXPECT_GE(x.Rang(journal), 0) << "the journal went";
+        }
         const QImage ecran = x.Ecran();
         ASSERT_FALSE(ecran.isNull());
         ecran.save(QString::fromStdString((captures / (std::string("image_fond_") + c.nom + ".png")).string()));
@@ -148,8 +149,9 @@ TEST(E2EImageFond, LImageDeFondEstCelleDuDossierDeLaCarteQuelQueSoitLeDossierDeT
         const QRect g = x.Geometrie(cadre);
         const QImage zone = ecran.copy(g.adjusted(g.width() / 8, g.height() / 5, -g.width() / 8, -g.height() / 8));
         EXPECT_EQ(Pixels(zone, CouleurAilleurs), 0) << "the working folder's namesake is drawn";
-        if (c.dansLaCarte)
+        if (c.dansLaCarte) {
             EXPECT_GT(Pixels(zone, CouleurCarte), zone.width() * zone.height() / 4) << "the board's picture is not drawn";
+        }
         p->kill();
         p->waitForFinished(5000);
         ASSERT_TRUE(essai::AttendreQue([&] { return x.Cadre("PLAVIREX") == 0; }, 10000)) << "the frame stayed";

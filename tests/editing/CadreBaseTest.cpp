@@ -553,8 +553,9 @@ TEST(TraductionsQt, LeDialogueDeFichiersNommeLesDossiersEnFrancais)
     QTemporaryDir d;
     ASSERT_TRUE(QDir(d.path()).mkdir("famille"));
     EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(d.filePath("famille"))).toStdString(), "Dossier");
-    if (installes.size() > 1)
+    if (installes.size() > 1) {
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Annuler");
+    }
 
     QFileDialog dialogue(nullptr, "Enregistrer sous", d.path());
     dialogue.setOption(QFileDialog::DontUseNativeDialog);

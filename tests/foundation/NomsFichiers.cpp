@@ -123,8 +123,9 @@ TEST_F(FichiersTemporaires, UnParametreNonOuvertEstSignale)
         EXPECT_EQ(m_avertissements, c.avertissement.empty() ? std::vector<std::string>{}
                                                             : std::vector<std::string>{c.avertissement});
         ASSERT_EQ(boite.messages.size(), c.message.empty() ? 0u : 1u);
-        if (!c.message.empty())
+        if (!c.message.empty()) {
             EXPECT_EQ(boite.messages[0].texte, c.message);
+        }
     }
     // A name typed in a shell is said as a full path.
     DefinirParametres(std::vector<std::string>{"nulle-part.dr5"});

@@ -113,8 +113,9 @@ TEST_F(ImportFenetre, UnImportAnnuleNeGardePasLaFenetre)
             fenetre.reset();
         }
         EXPECT_EQ(std::filesystem::exists(cible), actualiser);
-        if (actualiser)
+        if (actualiser) {
             EXPECT_EQ(Lire(cible), avant);
+        }
     }
 }
 

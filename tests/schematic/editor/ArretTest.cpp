@@ -88,8 +88,9 @@ TEST_P(Arret, UnArretPendantLaQuestionDeFermetureFinitSansEcrire)
     // The box found by the first stop is cancelled; the changes still get
     // their question.
     ASSERT_EQ(boites.size(), GetParam().boiteAvant ? 2 : 1) << boites.join(" | ").toStdString();
-    if (GetParam().boiteAvant)
+    if (GetParam().boiteAvant) {
         EXPECT_EQ(boites.first(), QStringLiteral("Impression terminée"));
+    }
     EXPECT_NE(boites.last().indexOf(QStringLiteral("modifié, mais pas sauvé")), -1) << boites.last().toStdString();
     EXPECT_EQ(apresSighup, boites.last()) << "the SIGHUP right after the stop dropped the question";
     EXPECT_FALSE(mdi.isVisible()) << "the frame stayed after the second stop";

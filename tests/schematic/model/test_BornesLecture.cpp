@@ -291,7 +291,9 @@ TEST(BornesLecture, UnEnteteTropLongEstRefuseALaLigneQuiLeTient)
         SCOPED_TRACE(c.nom);
         const TCasBorne aLaLimite{c.nom, c.sorte, c.ancien, avant(c.ancien, limite), ""};
         const auto [chemin, ligne] = ModifierExemple(aLaLimite, dossier);
-        if (!chemin.empty()) EXPECT_NO_THROW(ExempleBorne(c.sorte).lire(chemin));
+        if (!chemin.empty()) {
+            EXPECT_NO_THROW(ExempleBorne(c.sorte).lire(chemin));
+        }
     }
 }
 
