@@ -349,6 +349,7 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
     std::string_view l;
     std::vector<std::string_view> vues;
     std::vector<int32_t> entetes;
+    std::vector<std::string_view> nomsBloc;
     TVueLignes lignes;
 
     // The lines up to the first header past the components' count.
@@ -394,10 +395,16 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
         if (!EstEnteteEcrite(l, SectionFin)) return false;
         flux.Marquees(vues);
         vues.pop_back();
-        // A section written twice in the block is the whole reading's to refuse.
-        for (size_t a = 0; a < entetes.size(); ++a)
-            for (size_t b = 0; b < a; ++b)
-                if (LireSectionVue(vues[size_t(entetes[a])]) == LireSectionVue(vues[size_t(entetes[b])])) return false;
+        // A section written twice in the block is the whole reading's to
+        // refuse. Each name is taken once; names of other lengths, as a
+        // block's own are, differ at the first comparison.
+        nomsBloc.clear();
+        for (const int32_t e : entetes) {
+            const std::string_view nom = LireSectionVue(vues[size_t(e)]);
+            for (const std::string_view autre : nomsBloc)
+                if (autre == nom) return false;
+            nomsBloc.push_back(nom);
+        }
         FermerBloc(std::move(vues), std::move(entetes), lignes);
         lire(lignes);
         flux.Demarquer();
