@@ -70,9 +70,13 @@ inline bool TexteSuivi(const char*& p, const char* fin, std::string_view& texte)
 // reads the line again and gives the value or the error of each field.
 // With fewer chiffresMax, a field of more digits stops the run as a bad one
 // does: the values read then lie within +-(10^chiffresMax - 1), so that a
-// record's sizes (6 digits, below DimensionMax) and coordinates (7 digits,
-// below CoordonneeMax) need no test of their bounds one by one; the rare
-// longer value is left to the field reader, which tests it.
+// record's sizes and coordinates (ChiffresDimension, ChiffresCoordonnee)
+// need no test of their bounds one by one; the rare longer value is left to
+// the field reader, which tests it.
+// The digits a field may have for all its values to lie within the
+// coordinates' bounds, and within the sizes'.
+inline constexpr int ChiffresCoordonnee = 7, ChiffresDimension = 6;
+static_assert(9'999'999 <= CoordonneeMax && 999'999 <= DimensionMax);
 template <int chiffresMax = 9>
 [[gnu::always_inline]] inline int EntiersSimples(const char*& p, const char* fin, int32_t* v, int n)
 {

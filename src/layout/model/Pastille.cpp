@@ -58,11 +58,11 @@ bool TPastille::LireCourante(std::string_view Ligne)
     const char* p = Ligne.data();
     const char* const fin = p + Ligne.size();
     std::string_view nom;
-    // The place's fields of at most seven digits and the sizes' of at most
-    // six lie within the readers' bounds (see EntiersSimples); a longer one
-    // is left to the field reader, which tests it.
-    if (EntiersEnSuite<7>(p, fin, v, 5) != 5 || !TexteSuivi(p, fin, nom)
-        || EntiersEnSuite<6>(p, fin, v + 6, 16) != 16 || p != fin)
+    // Held to their digits, the place and the sizes lie within the readers'
+    // bounds (see EntiersSimples); a longer field is left to the field
+    // reader, which tests it.
+    if (EntiersEnSuite<ChiffresCoordonnee>(p, fin, v, 5) != 5 || !TexteSuivi(p, fin, nom)
+        || EntiersEnSuite<ChiffresDimension>(p, fin, v + 6, 16) != 16 || p != fin)
         return false;
     for (const int i : {4, 6, 7, 11, 14, 17, 18})
         if (static_cast<uint32_t>(v[i]) > 255) return false;

@@ -24,9 +24,9 @@ TSegment::TSegment(std::string_view Ligne)
 {
     int32_t v[8];
     const char* p = Ligne.data();
-    // Fields of at most seven digits lie within the coordinates' bounds (see
+    // Held to their digits, the ends lie within the coordinates' bounds (see
     // EntiersSimples); the width is tested against the sizes'.
-    if (EntiersEnSuite<7>(p, p + Ligne.size(), v, 8) == 8 && static_cast<uint32_t>(v[6]) <= 255
+    if (EntiersEnSuite<ChiffresCoordonnee>(p, p + Ligne.size(), v, 8) == 8 && static_cast<uint32_t>(v[6]) <= 255
         && DansBornes(v[7], DimensionMax)) [[likely]] {
         A1 = {v[0], v[1]};
         A2 = {v[2], v[3]};

@@ -349,7 +349,6 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
     std::string_view l;
     std::vector<std::string_view> vues;
     std::vector<int32_t> entetes;
-    std::vector<std::string_view> nomsBloc;
     TVueLignes lignes;
 
     // The lines up to the first header past the components' count.
@@ -396,14 +395,17 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
         flux.Marquees(vues);
         vues.pop_back();
         // A section written twice in the block is the whole reading's to
-        // refuse. Each name is taken once; names of other lengths, as a
-        // block's own are, differ at the first comparison.
-        nomsBloc.clear();
-        for (const int32_t e : entetes) {
-            const std::string_view nom = LireSectionVue(vues[size_t(e)]);
-            for (const std::string_view autre : nomsBloc)
-                if (autre == nom) return false;
-            nomsBloc.push_back(nom);
+        // refuse. A block's own sections have names of different lengths:
+        // a name is compared with those above it only when one of them has
+        // its length.
+        uint64_t longueurs = 0;
+        for (size_t a = 0; a < entetes.size(); ++a) {
+            const std::string_view nom = LireSectionVue(vues[size_t(entetes[a])]);
+            const uint64_t longueur = uint64_t(1) << std::min<size_t>(nom.size(), 63);
+            if (longueurs & longueur)
+                for (size_t b = 0; b < a; ++b)
+                    if (LireSectionVue(vues[size_t(entetes[b])]) == nom) return false;
+            longueurs |= longueur;
         }
         FermerBloc(std::move(vues), std::move(entetes), lignes);
         lire(lignes);
