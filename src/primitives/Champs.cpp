@@ -274,9 +274,12 @@ __m256i ConvertirChamps(__m512i o, uint64_t fins, uint64_t debuts, uint64_t moin
 // values used before being set.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-__attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,bmi2,popcnt"))) int
-EntiersLarges(const char*& p, const char* fin, int32_t* v, int n)
+template <int chiffresMax>
+[[gnu::always_inline]] inline __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,bmi2,popcnt"))) int
+Fenetres(const char*& p, const char* fin, int32_t* v, int n)
 {
+    // A window converts fields of up to eight digits.
+    constexpr int enFenetre = std::min(chiffresMax, 8);
     int k = 0;
     const char* q = p;
     while (k < n && q < fin) {
@@ -292,11 +295,16 @@ EntiersLarges(const char*& p, const char* fin, int32_t* v, int n)
         const uint64_t sepC2 = c2 & (b7 >> 1) & (chiffre << 1);
         const uint64_t sepB7 = b7 & (sepC2 << 1);
         const uint64_t signe = moins & ((sepB7 << 1) | 1) & (chiffre >> 1);
-        // Digits that begin a run of nine: runs of two, four, eight, then nine.
-        const uint64_t deux = chiffre & (chiffre >> 1);
-        const uint64_t quatreChiffres = deux & (deux >> 2);
-        const uint64_t neuf = quatreChiffres & (quatreChiffres >> 4) & (chiffre >> 8);
-        const uint64_t horsOrdre = ~((chiffre & ~neuf) | signe | sepC2 | sepB7) & dans;
+        // Digits that begin a run longer than a window takes: runs of two,
+        // four (and eight), then of one digit more, from two that overlap.
+        uint64_t suite = chiffre;
+        int longueur = 1;
+        while (2 * longueur <= enFenetre + 1) {
+            suite &= suite >> longueur;
+            longueur *= 2;
+        }
+        if (longueur < enFenetre + 1) suite &= suite >> (enFenetre + 1 - longueur);
+        const uint64_t horsOrdre = ~((chiffre & ~suite) | signe | sepC2 | sepB7) & dans;
         const unsigned x = horsOrdre ? static_cast<unsigned>(__builtin_ctzll(horsOrdre)) : w;
         const uint64_t avant = x == 64 ? ~uint64_t(0) : (uint64_t(1) << x) - 1;
         unsigned complets = static_cast<unsigned>(__builtin_popcountll(sepB7 & avant));
@@ -304,7 +312,7 @@ EntiersLarges(const char*& p, const char* fin, int32_t* v, int n)
         if (x == reste && (chiffre >> (x - 1) & 1)) ++complets;
         const int lus = static_cast<int>(std::min({complets, static_cast<unsigned>(n - k), 16u}));
         if (lus == 0) {
-            const int m = EntiersSimples(q, fin, v + k, n - k);
+            const int m = EntiersSimples<chiffresMax>(q, fin, v + k, n - k);
             p = q;
             return k + m;
         }
@@ -329,11 +337,25 @@ EntiersLarges(const char*& p, const char* fin, int32_t* v, int n)
     p = q;
     return k;
 }
+
+__attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2,bmi2,popcnt"))) int
+EntiersLarges(const char*& p, const char* fin, int32_t* v, int n, int chiffresMax)
+{
+    switch (chiffresMax) {
+    case 6: return Fenetres<6>(p, fin, v, n);
+    case 7: return Fenetres<7>(p, fin, v, n);
+    default: return Fenetres<9>(p, fin, v, n);
+    }
+}
 #pragma GCC diagnostic pop
 #else
-int EntiersLarges(const char*& p, const char* fin, int32_t* v, int n)
+int EntiersLarges(const char*& p, const char* fin, int32_t* v, int n, int chiffresMax)
 {
-    return EntiersSimples(p, fin, v, n);
+    switch (chiffresMax) {
+    case 6: return EntiersSimples<6>(p, fin, v, n);
+    case 7: return EntiersSimples<7>(p, fin, v, n);
+    default: return EntiersSimples<9>(p, fin, v, n);
+    }
 }
 #endif
 

@@ -68,8 +68,19 @@ inline bool TexteSuivi(const char*& p, const char* fin, std::string_view& texte)
 // moved past them and their separators. The records a document holds by the
 // thousand are read through it first; where it stops short, TChampsEnPlace
 // reads the line again and gives the value or the error of each field.
+// With fewer chiffresMax, a field of more digits stops the run as a bad one
+// does: the values read then lie within +-(10^chiffresMax - 1), so that a
+// record's sizes and coordinates (ChiffresDimension, ChiffresCoordonnee)
+// need no test of their bounds one by one; the rare longer value is left to
+// the field reader, which tests it.
+// The digits a field may have for all its values to lie within the
+// coordinates' bounds, and within the sizes'.
+inline constexpr int ChiffresCoordonnee = 7, ChiffresDimension = 6;
+static_assert(9'999'999 <= CoordonneeMax && 999'999 <= DimensionMax);
+template <int chiffresMax = 9>
 [[gnu::always_inline]] inline int EntiersSimples(const char*& p, const char* fin, int32_t* v, int n)
 {
+    static_assert(chiffresMax >= 1 && chiffresMax <= 9);
     int k = 0;
     const char* q = p;
     while (k < n && q < fin) {
@@ -77,18 +88,19 @@ inline bool TexteSuivi(const char*& p, const char* fin, std::string_view& texte)
         const char* const chiffres = q + negatif;
         const char* r = chiffres;
         uint32_t x = 0;
-        if (fin - chiffres > 10) [[likely]] {
-            // Ten digits and a separator fit before the end: the loop looks
-            // at no more than ten bytes and needs no test of the end, which
-            // saves a third of the work on every digit of the document.
+        if (fin - chiffres > chiffresMax + 1) [[likely]] {
+            // One digit more than taken and a separator fit before the end:
+            // the loop looks at no more bytes than that and needs no test of
+            // the end, which saves a third of the work on every digit of the
+            // document.
             int i = 0;
-            for (; i < 10; ++i) {
+            for (; i <= chiffresMax; ++i) {
                 const uint32_t c = uint32_t(static_cast<unsigned char>(chiffres[i])) - '0';
                 if (c > 9) break;
                 x = x * 10 + c;
             }
             r = chiffres + i;
-            if (i == 0 || i > 9 || r[0] != '\xC2' || r[1] != '\xB7') break;
+            if (i == 0 || i > chiffresMax || r[0] != '\xC2' || r[1] != '\xB7') break;
             r += 2;
         } else {
             for (; r < fin; ++r) {
@@ -96,7 +108,7 @@ inline bool TexteSuivi(const char*& p, const char* fin, std::string_view& texte)
                 if (c > 9) break;
                 x = x * 10 + c;
             }
-            if (r == chiffres || r - chiffres > 9) break;
+            if (r == chiffres || r - chiffres > chiffresMax) break;
             if (r != fin) {
                 if (fin - r < 2 || r[0] != '\xC2' || r[1] != '\xB7') break;
                 r += 2;
@@ -113,7 +125,8 @@ namespace champs_detail {
 // Whether EntiersEnSuite takes the processor's wide registers (see
 // AutoriserEntiersLarges).
 extern bool g_entiersLarges;
-int EntiersLarges(const char*& p, const char* fin, int32_t* v, int n);
+// chiffresMax is 6, 7 or 9.
+int EntiersLarges(const char*& p, const char* fin, int32_t* v, int n, int chiffresMax = 9);
 } // namespace champs_detail
 
 // Whether every value of v[0 .. n) lies within bounds (CoordonneeMax or
@@ -133,11 +146,12 @@ inline bool ValeursDansBornes(const int32_t* v, int n, int32_t max)
 // loop above mispredicts once per field, which is most of what reading a
 // track costs. Whatever the window does not settle goes through
 // EntiersSimples.
+template <int chiffresMax = 9>
 [[gnu::always_inline]] inline int EntiersEnSuite(const char*& p, const char* fin, int32_t* v, int n)
 {
     // A few fields are read quicker by the loop than a window is set up.
-    if (n >= 6 && champs_detail::g_entiersLarges) return champs_detail::EntiersLarges(p, fin, v, n);
-    return EntiersSimples(p, fin, v, n);
+    if (n >= 6 && champs_detail::g_entiersLarges) return champs_detail::EntiersLarges(p, fin, v, n, chiffresMax);
+    return EntiersSimples<chiffresMax>(p, fin, v, n);
 }
 
 // For the tests: false keeps EntiersEnSuite to EntiersSimples; true gives it

@@ -72,8 +72,9 @@ TEST(ChampsEnPlace, PointEtPolice)
 namespace {
 
 // The plain decimal fields of a line by their definition: at most nine
-// digits after an optional "-", then "\u00B7" or the end of the line.
-int EntiersParDefinition(std::string_view l, int n, std::vector<int32_t>& v, size_t& lu)
+// digits (or chiffresMax) after an optional "-", then "\u00B7" or the end
+// of the line.
+int EntiersParDefinition(std::string_view l, int n, std::vector<int32_t>& v, size_t& lu, size_t chiffresMax = 9)
 {
     size_t i = 0;
     while (static_cast<int>(v.size()) < n && i < l.size()) {
@@ -81,7 +82,7 @@ int EntiersParDefinition(std::string_view l, int n, std::vector<int32_t>& v, siz
         const size_t debut = i + negatif;
         size_t fin = debut;
         while (fin < l.size() && std::isdigit(static_cast<unsigned char>(l[fin]))) ++fin;
-        if (fin == debut || fin - debut > 9) break;
+        if (fin == debut || fin - debut > chiffresMax) break;
         if (fin != l.size() && l.substr(fin, 2) != "\u00B7") break;
         const auto x = static_cast<int32_t>(std::stol(std::string(l.substr(debut, fin - debut))));
         v.push_back(negatif ? -x : x);
@@ -114,6 +115,28 @@ std::vector<std::pair<std::string, TLecteurEntiers>> LecteursEntiers()
             return champs_detail::EntiersLarges(p, fin, v, n);
         });
     }
+    return l;
+}
+
+// The same readers held to fewer digits a field, as the pads' and tracks'
+// fast readings use them to keep their values within bounds.
+template <int chiffresMax>
+std::vector<std::pair<std::string, TLecteurEntiers>> LecteursEntiersCourts()
+{
+    std::vector<std::pair<std::string, TLecteurEntiers>> l = {
+        {"EntiersSimples", [](const char*& p, const char* fin, int32_t* v, int n) {
+             return EntiersSimples<chiffresMax>(p, fin, v, n);
+         }},
+        {"EntiersEnSuite sans registres larges", [](const char*& p, const char* fin, int32_t* v, int n) {
+             AutoriserEntiersLarges(false);
+             const int k = EntiersEnSuite<chiffresMax>(p, fin, v, n);
+             AutoriserEntiersLarges(true);
+             return k;
+         }}};
+    if (AutoriserEntiersLarges(true))
+        l.emplace_back("EntiersLarges", [](const char*& p, const char* fin, int32_t* v, int n) {
+            return champs_detail::EntiersLarges(p, fin, v, n, chiffresMax);
+        });
     return l;
 }
 
@@ -196,5 +219,45 @@ TEST(ChampsEnPlace, EntiersEnSuiteSurLignesLongues)
                 for (int i = k; i < n; ++i) ASSERT_EQ(v[static_cast<size_t>(i)], 0x5A5A5A5A) << nom << " \"" << ligne << "\"";
             }
         }
+    }
+}
+
+// Held to six or seven digits, every reader stops at the first longer field
+// as at a bad one, in a window or in the loop, wherever the field stands
+// (first, in the middle of sixteen, last, alone at the line's end), and
+// gives the same fields as the definition.
+TEST(ChampsEnPlace, EntiersEnSuiteAuPlusNChiffres)
+{
+    const std::vector<std::string> champs = {"0",        "-7",        "999999",   "-999999", "1000000", "-1000000",
+                                             "9999999",  "-9999999",  "10000000", "12345678", "123456789",
+                                             "0000000",  "000000",    "762"};
+    std::mt19937 alea(20261215);
+    for (int essai = 0; essai < 4000; ++essai) {
+        std::string ligne;
+        const int nombre = 1 + static_cast<int>(alea() % 24);
+        for (int i = 0; i < nombre; ++i) {
+            ligne += alea() % 4 ? "762" : champs[alea() % champs.size()];
+            if (i + 1 < nombre || alea() % 2) ligne += "\u00B7";
+        }
+        const auto octets = std::make_unique<char[]>(ligne.size());
+        std::memcpy(octets.get(), ligne.data(), ligne.size());
+        auto verifier = [&](size_t chiffresMax, const auto& lecteurs) {
+            for (const int n : {1, 5, 8, 16, 24}) {
+                std::vector<int32_t> attendu;
+                size_t luAttendu = 0;
+                const int kAttendu = EntiersParDefinition(ligne, n, attendu, luAttendu, chiffresMax);
+                for (const auto& [nom, lire] : lecteurs) {
+                    std::vector<int32_t> v(static_cast<size_t>(n), 0x5A5A5A5A);
+                    const char* p = octets.get();
+                    const int k = lire(p, p + ligne.size(), v.data(), n);
+                    ASSERT_EQ(k, kAttendu) << nom << " " << chiffresMax << " \"" << ligne << "\" n=" << n;
+                    ASSERT_EQ(std::vector<int32_t>(v.begin(), v.begin() + k), attendu) << nom << " \"" << ligne << "\"";
+                    ASSERT_EQ(static_cast<size_t>(p - octets.get()), luAttendu) << nom << " \"" << ligne << "\"";
+                    for (int i = k; i < n; ++i) ASSERT_EQ(v[static_cast<size_t>(i)], 0x5A5A5A5A) << nom;
+                }
+            }
+        };
+        verifier(6, LecteursEntiersCourts<6>());
+        verifier(7, LecteursEntiersCourts<7>());
     }
 }

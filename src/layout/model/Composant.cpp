@@ -192,9 +192,11 @@ void TComposant::LireChamp(int I, std::string_view Line)
     std::string_view lu, nom;
     const char* p = Line.data();
     const char* const fin = p + Line.size();
-    if (TexteSuivi(p, fin, lu) && EntiersEnSuite(p, fin, v, 4) == 4 && TexteSuivi(p, fin, nom)
+    // Held to their digits, the place's fields lie within the coordinates'
+    // bounds (see EntiersSimples); the height is tested against the sizes'.
+    if (TexteSuivi(p, fin, lu) && EntiersEnSuite<ChiffresCoordonnee>(p, fin, v, 4) == 4 && TexteSuivi(p, fin, nom)
         && EntiersEnSuite(p, fin, v + 4, 4) == 4 && static_cast<uint32_t>(v[7]) <= 255
-        && ValeursDansBornes(v, 2, CoordonneeMax) && DansBornes(v[4], DimensionMax)) [[likely]] {
+        && DansBornes(v[4], DimensionMax)) [[likely]] {
         const TNomPolice nomPolice = nom;
         dest.Text.assign(lu);
         dest.Pos = {v[0], v[1]};

@@ -58,14 +58,14 @@ bool TPastille::LireCourante(std::string_view Ligne)
     const char* p = Ligne.data();
     const char* const fin = p + Ligne.size();
     std::string_view nom;
-    if (EntiersEnSuite(p, fin, v, 5) != 5 || !TexteSuivi(p, fin, nom)
-        || EntiersEnSuite(p, fin, v + 6, 16) != 16 || p != fin)
+    // Held to their digits, the place and the sizes lie within the readers'
+    // bounds (see EntiersSimples); a longer field is left to the field
+    // reader, which tests it.
+    if (EntiersEnSuite<ChiffresCoordonnee>(p, fin, v, 5) != 5 || !TexteSuivi(p, fin, nom)
+        || EntiersEnSuite<ChiffresDimension>(p, fin, v + 6, 16) != 16 || p != fin)
         return false;
     for (const int i : {4, 6, 7, 11, 14, 17, 18})
         if (static_cast<uint32_t>(v[i]) > 255) return false;
-    if (!ValeursDansBornes(v, 2, CoordonneeMax)) return false;
-    for (const int i : {9, 10, 12, 13, 15, 16, 21})
-        if (!DansBornes(v[i], DimensionMax)) return false;
     Pos = {v[0], v[1]};
     Numero = v[2];
     Reseau = v[3];

@@ -24,8 +24,10 @@ TSegment::TSegment(std::string_view Ligne)
 {
     int32_t v[8];
     const char* p = Ligne.data();
-    if (EntiersEnSuite(p, p + Ligne.size(), v, 8) == 8 && static_cast<uint32_t>(v[6]) <= 255
-        && ValeursDansBornes(v, 4, CoordonneeMax) && DansBornes(v[7], DimensionMax)) [[likely]] {
+    // Held to their digits, the ends lie within the coordinates' bounds (see
+    // EntiersSimples); the width is tested against the sizes'.
+    if (EntiersEnSuite<ChiffresCoordonnee>(p, p + Ligne.size(), v, 8) == 8 && static_cast<uint32_t>(v[6]) <= 255
+        && DansBornes(v[7], DimensionMax)) [[likely]] {
         A1 = {v[0], v[1]};
         A2 = {v[2], v[3]};
         Reseau = v[4];

@@ -397,10 +397,19 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
         if (!EstEnteteEcrite(l, SectionFin)) return false;
         flux.Marquees(vues);
         vues.pop_back();
-        // A section written twice in the block is the whole reading's to refuse.
-        for (size_t a = 0; a < entetes.size(); ++a)
-            for (size_t b = 0; b < a; ++b)
-                if (LireSectionVue(vues[size_t(entetes[a])]) == LireSectionVue(vues[size_t(entetes[b])])) return false;
+        // A section written twice in the block is the whole reading's to
+        // refuse. A block's own sections have names of different lengths:
+        // a name is compared with those above it only when one of them has
+        // its length.
+        uint64_t longueurs = 0;
+        for (size_t a = 0; a < entetes.size(); ++a) {
+            const std::string_view nom = LireSectionVue(vues[size_t(entetes[a])]);
+            const uint64_t longueur = uint64_t(1) << std::min<size_t>(nom.size(), 63);
+            if (longueurs & longueur)
+                for (size_t b = 0; b < a; ++b)
+                    if (LireSectionVue(vues[size_t(entetes[b])]) == nom) return false;
+            longueurs |= longueur;
+        }
         FermerBloc(std::move(vues), std::move(entetes), lignes);
         lire(lignes);
         flux.Demarquer();
