@@ -534,12 +534,10 @@ void RefuserEntetesEnDouble(const TDocumentCharge& doc, const TFormatDocument& f
     for (const int32_t i : doc.Lignes.Entetes()) {
         const std::string_view ligne = lignes[size_t(i)];
         // Every header passes here once: one too long is refused at its line.
-        if (ligne.size() > LongueurChampMax) [[unlikely]] {
-            try {
-                VerifierEnteteLong(ligne);
-            } catch (const platform::Exception&) {
-                RelancerAvecLieu(doc.Lieu(i));
-            }
+        try {
+            VerifierLongueurEntete(ligne);
+        } catch (const platform::Exception&) {
+            RelancerAvecLieu(doc.Lieu(i));
         }
         if (EstFin(ligne)) {
             dansBloc = false;

@@ -171,24 +171,27 @@ int OuvrirFichierLecture(const std::string& chemin)
     return fd;
 }
 
-std::string LireFichierEntier(const std::string& chemin)
+namespace {
+
+// Reads from fd (closed on the way out) until its end or more than `limite`
+// bytes: a file that grows past the limit is refused rather than filling the
+// memory, unless `couper` asks for its first `limite` bytes only.
+std::string LireDescripteur(int fd, const std::string& chemin, size_t limite, bool couper)
 {
-    // Read to the end rather than trusting the size the system gives: some
-    // files report none, and a file may change while it is read.
-    const int fd = OuvrirFichierLecture(chemin);
     struct stat st {};
     std::string octets;
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) octets.reserve(static_cast<size_t>(st.st_size));
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) octets.reserve(std::min(static_cast<size_t>(st.st_size), limite));
     char tampon[65536];
-    for (;;) {
-        const ssize_t r = ::read(fd, tampon, sizeof tampon);
+    while (!couper || octets.size() < limite) {
+        const size_t voulu = couper ? std::min(sizeof tampon, limite - octets.size()) : sizeof tampon;
+        const ssize_t r = ::read(fd, tampon, voulu);
         if (r < 0) {
             if (errno == EINTR) continue;
             ::close(fd);
             throw EFileError("Erreur de lecture du fichier " + chemin);
         }
         if (r == 0) break;
-        if (octets.size() + static_cast<size_t>(r) > TailleFichierMax) {
+        if (octets.size() + static_cast<size_t>(r) > limite) {
             ::close(fd);
             throw EFileError("Impossible d'ouvrir le fichier " + chemin + " : fichier trop grand");
         }
@@ -198,24 +201,18 @@ std::string LireFichierEntier(const std::string& chemin)
     return octets;
 }
 
+} // namespace
+
+std::string LireFichierEntier(const std::string& chemin)
+{
+    // Read to the end rather than trusting the size the system gives: some
+    // files report none, and a file may change while it is read.
+    return LireDescripteur(OuvrirFichierLecture(chemin), chemin, TailleFichierMax, false);
+}
+
 std::string LireDebutFichier(const std::string& chemin, size_t n)
 {
-    const int fd = OuvrirFichierLecture(chemin);
-    std::string octets(n, '\0');
-    size_t lus = 0;
-    while (lus < n) {
-        const ssize_t r = ::read(fd, octets.data() + lus, n - lus);
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            throw EFileError("Erreur de lecture du fichier " + chemin);
-        }
-        if (r == 0) break;
-        lus += static_cast<size_t>(r);
-    }
-    ::close(fd);
-    octets.resize(lus);
-    return octets;
+    return LireDescripteur(OuvrirFichierLecture(chemin), chemin, n, true);
 }
 
 namespace {

@@ -16,12 +16,6 @@
 
 namespace {
 
-// The layout of that name in the layouts folder.
-std::string TyponDe(const std::string& chemin)
-{
-    return platform::AvecSeparateurFinal(OptionDossier.PV_RepTyp) + EffacerExtension(ExtractFileName(chemin)) + ".pv5";
-}
-
 // The import dialog on a handed-over netlist (gcNetlist) or transfer file:
 // its caption names the file, and the file's names go over the remembered
 // entries.
@@ -43,7 +37,7 @@ void PresenterFichierRecu(TDlg113& dlg, const std::string& source, int genre)
 
 std::string TChild::TyponImporte(const std::string& source)
 {
-    return TyponDe(source);
+    return platform::AvecSeparateurFinal(OptionDossier.PV_RepTyp) + EffacerExtension(ExtractFileName(source)) + ".pv5";
 }
 
 int TChild::Executer(QDialog& dialogue)
@@ -66,7 +60,7 @@ void TChild::ExecuterModification(QDialog& dialogue)
 void TChild::ImporterCreation()
 {
     const std::string source = m_zoduv->NomFichier;
-    const std::string cible = TyponDe(source);
+    const std::string cible = TyponImporte(source);
     TDlg113 dlg(this);
     dlg.Zoduv = m_zoduv.get();
     bool nommer = true;
@@ -142,7 +136,7 @@ void TChild::ImporterDansCeTypon(const std::string& source, int genre)
         Btn_VueEntier();
         FichierSale();
         if (SansTitre()) {
-            m_zoduv->NomFichier = TyponDe(dlg.Edit1->text().toStdString());
+            m_zoduv->NomFichier = TyponImporte(dlg.Edit1->text().toStdString());
             SetChemin(m_zoduv->NomFichier);
         }
         Rafraichir();
