@@ -12,11 +12,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A document reached through a symbolic link is written into the file the
+// link names: its copies are that file's, beside it and under its name.
 std::string CheminDeLaSerie(const std::string& chemin, const std::string& dossier, bool inFolder)
 {
+    const std::string fichier = platform::FichierNomme(chemin);
     if (inFolder && platform::DossierExiste(dossier))
-        return platform::AvecSeparateurFinal(dossier) + ExtractFileName(chemin);
-    return chemin;
+        return platform::AvecSeparateurFinal(dossier) + ExtractFileName(fichier);
+    return fichier;
 }
 
 // Copies source over cible as the document's copies are written (a failed

@@ -6,7 +6,8 @@
 
 // The path of copy n of a document: its path without extension, "-", n, "-",
 // suffix, ".bak" (alim.pv5, "pv5", 0 gives alim-0-pv5.bak). With inFolder and an
-// existing folder, the copy lies in that folder under the same file name.
+// existing folder, the copy lies in that folder under the same file name. A
+// path that is a symbolic link stands for the file the link names.
 std::string CheminFichierBackup(const std::string& chemin, const std::string& suffixe, int32_t n,
                                 const std::string& dossier = {}, bool inFolder = false);
 

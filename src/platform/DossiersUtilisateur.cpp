@@ -37,6 +37,15 @@ std::string AvecSeparateurFinal(std::string dossier)
     return dossier;
 }
 
+std::string FichierNomme(const std::string& chemin)
+{
+    std::error_code ec;
+    if (!fs::is_symlink(chemin, ec))
+        return chemin;
+    const fs::path fin = fs::weakly_canonical(chemin, ec);
+    return ec ? chemin : fin.string();
+}
+
 bool DossierExiste(const std::string& dossier)
 {
     std::error_code ec;

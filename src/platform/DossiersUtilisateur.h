@@ -37,5 +37,9 @@ bool DossierExiste(const std::string& dossier);
 bool DossierInscriptible(const std::string& dossier);
 // Appends "/" when missing (the empty text stays empty).
 std::string AvecSeparateurFinal(std::string dossier);
+// The file a path names: through a symbolic link (or a chain of them) the
+// file at its end, so that what is written as the document or beside it
+// goes where that file stands; any other path as it is.
+std::string FichierNomme(const std::string& chemin);
 
 } // namespace platform

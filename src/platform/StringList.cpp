@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 
 #include "platform/Codec1252.h"
+#include "platform/DossiersUtilisateur.h"
 #include "platform/Erreurs.h"
 
 namespace platform {
@@ -250,12 +251,7 @@ TFichierAtomique::TFichierAtomique(const std::string& chemin, const std::string&
     namespace fs = std::filesystem;
     // A document reached through a symbolic link is saved into the file the
     // link names: replacing the link itself would leave that file unchanged.
-    fs::path cible(chemin);
-    std::error_code ecLien;
-    if (fs::is_symlink(cible, ecLien)) {
-        const fs::path finale = fs::weakly_canonical(cible, ecLien);
-        if (!ecLien) cible = finale;
-    }
+    const fs::path cible = FichierNomme(chemin);
     fs::path dossier = cible.parent_path();
     if (dossier.empty()) dossier = ".";
     // Every name made before the temporary file: nothing can fail once it

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,6 +19,7 @@
 #include "foundation/OptionDossier.h"
 #include "foundation/u_objet.h"
 #include "primitives/PointObjet.h"
+#include "platform/StringList.h"
 #include "primitives/widgets/Regle.h"
 #include "support/EnvironnementTemporaire.h"
 
@@ -216,6 +218,66 @@ TEST(FenetreFeuille, SauverAvecCopies)
             EXPECT_EQ(LireFeuilleTest(dossier / "plan-1-pv5.bak"), "ancienne") << c.quoi;
         }
     }
+}
+
+// A document saved through a symbolic link (to it, to a link to it, or to
+// its folder) is written into the file the link names, and all its copies
+// stand with that file, under its name: copy 0 as the shifted ones, beside it
+// or in the backup folder. The link stays a link, with nothing beside it.
+// The layout and schematic windows save so.
+TEST(FenetreFeuille, LesCopiesDUnDocumentAtteintParUnLienSontCellesDuFichierNomme)
+{
+    namespace fs = std::filesystem;
+    struct Cas {
+        const char* quoi;
+        const char* ouvert; // the path the window holds, under the test's root
+        bool dansDossier;   // the copies in the backup folder
+    };
+    const Cas cas[] = {
+        {"link to the document", "liens/carte.pv5", false},
+        {"link to a link to the document", "liens/relais.pv5", false},
+        {"link to its folder", "dossier/plan.pv5", false},
+        {"link to the document, copies in the backup folder", "liens/carte.pv5", true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        essai::EnvironnementTemporaire env;
+        const fs::path reel = env.racine / "docs", liens = env.racine / "liens", bak = env.racine / "bak";
+        for (const fs::path& d : {reel, liens, bak})
+            fs::create_directories(d);
+        essai::EcrireTout(reel / "plan.pv5", "ancien");
+        fs::create_symlink(reel / "plan.pv5", liens / "carte.pv5");
+        fs::create_symlink("carte.pv5", liens / "relais.pv5");
+        fs::create_directory_symlink(reel, env.racine / "dossier");
+        const fs::path copies = c.dansDossier ? bak : reel;
+        essai::EcrireTout(copies / "plan-0-pv5.bak", "ancienne");
+        OptionDossier.PV_RepBak = bak.string() + "/";
+        TFeuilleTest w;
+        w.SetSansTitre(false);
+        const std::string ouvert = (env.racine / c.ouvert).string();
+        std::string nom = ouvert;
+        // As the programs' writers do: the document, or its copy 0 made from it.
+        auto ecrire = [&](const std::string& copieDe) {
+            platform::EcrireFichierAtomique(nom, copieDe.empty() ? "v" : essai::LireTout(copieDe), copieDe);
+            return true;
+        };
+        ASSERT_TRUE(w.SauverAvecCopies(nom, {"pv5", true, c.dansDossier, 5, c.dansDossier}, ecrire, [] { return false; }));
+        EXPECT_EQ(nom, ouvert);
+        EXPECT_EQ(essai::LireTout(reel / "plan.pv5"), "v");
+        EXPECT_EQ(essai::LireTout(copies / "plan-0-pv5.bak"), "v");
+        EXPECT_EQ(essai::LireTout(copies / "plan-1-pv5.bak"), "ancienne");
+        EXPECT_TRUE(fs::is_symlink(liens / "carte.pv5"));
+        std::vector<std::string> dansLiens;
+        for (const auto& e : fs::directory_iterator(liens))
+            dansLiens.push_back(e.path().filename().string());
+        std::sort(dansLiens.begin(), dansLiens.end());
+        EXPECT_EQ(dansLiens, (std::vector<std::string>{"carte.pv5", "relais.pv5"}));
+        size_t n = 0;
+        for (const fs::path& d : {reel, bak})
+            n += size_t(std::distance(fs::directory_iterator(d), fs::directory_iterator()));
+        EXPECT_EQ(n, 3u) << "the document and its two copies, nothing else";
+    }
+    OptionDossier.PV_RepBak.clear();
 }
 
 TEST(FenetreFeuille, TouchesDeLaListeDUnePalette)

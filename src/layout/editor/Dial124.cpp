@@ -20,6 +20,7 @@
 #include "platform/BoiteMessage.h"
 #include "platform/Canvas.h"
 #include "platform/Conversions.h"
+#include "platform/DossiersUtilisateur.h"
 #include "platform/Erreurs.h"
 #include "platform/StringList.h"
 #include "primitives/widgets/AidesFenetres.h"
@@ -174,9 +175,10 @@ void TDlg124::BitBtn4Click()
 void TDlg124::Button1Click()
 {
     std::string dossier = Edit1->text().toStdString();
-    if (dossier.empty() || (dossier.back() != '/' && dossier.back() != '\\'))
+    // An empty field names no folder: the separator alone would be the root.
+    if (!dossier.empty() && dossier.back() != '/' && dossier.back() != '\\')
         dossier += '/';
-    if (!std::filesystem::is_directory(dossier)) {
+    if (!platform::DossierExiste(dossier)) {
         platform::MessageAvertissement(dossier + ": Ce dossier n'existe pas");
         return;
     }

@@ -637,6 +637,13 @@ TEST_F(Optimisation, SauverLesRirorerazs)
     const auto dossier = env.home / "emp";
     std::filesystem::create_directories(dossier);
     Repondre<TDlg124>([&](TDlg124& d) {
+        // The field as on first use, empty: no folder (not the root), the
+        // same warning, and no file tried (each one tried has its journal line).
+        EXPECT_TRUE(d.Edit1->text().isEmpty());
+        Cliquer(d, "Button1");
+        EXPECT_EQ(boite.Textes(), std::vector<std::string>{": Ce dossier n'existe pas"});
+        EXPECT_TRUE(journal.Lignes.empty());
+        boite.messages.clear();
         // A missing folder: a warning, nothing written.
         d.Edit1->setText(QString::fromStdString((env.home / "absent").string()));
         Cliquer(d, "Button1");

@@ -52,12 +52,12 @@ public:
 QPushButton* BoutonEditer(const std::string& nom) { return Nomme(new QPushButton("Editer"), nom.c_str()); }
 
 // Whether a copy of the font was cut short (a full disk, a size limit):
-// empty, or ending without the end of its last line, which may have been
-// cut inside a field that still reads (every later glyph gone). Only the
-// closing line says that nothing is missing after it. A CR alone ends a line
-// only in a file whose lines end so: where they end with CR LF, a last CR
-// is a line end cut in two. A file a person saved that does not read is his
-// to mend: the export names its faulty line.
+// ending anywhere but on its closing line, even right after the end of a
+// line that reads, every later glyph gone. Only the closing line says that
+// nothing is missing after it, whatever ends the lines (CR LF, LF, a CR
+// alone) or ends the file (a line end, or one cut in two, or none). A copy
+// a person edited that still ends so is his, even when a line of it does not
+// read: the export names that line.
 bool PoliceCoupee(const std::string& chemin)
 {
     std::string octets;
@@ -66,13 +66,10 @@ bool PoliceCoupee(const std::string& chemin)
     } catch (const platform::EFileError&) {
         return false;
     }
-    if (octets.empty()) return true;
-    if (octets.back() == '\n') return false;
     std::string_view lignes(octets);
-    if (lignes.back() == '\r') {
-        if (lignes.find("\r\n") == std::string_view::npos) return false;
-        lignes.remove_suffix(1);
-    }
+    const size_t fin = lignes.find_last_not_of("\r\n");
+    if (fin == std::string_view::npos) return true;
+    lignes.remove_suffix(lignes.size() - fin - 1);
     const std::string derniere = platform::Cp1252VersUtf8(lignes.substr(lignes.find_last_of("\r\n") + 1));
     return !(EstEnteteSection(derniere) && LireSection(derniere) == SectionFin);
 }

@@ -177,7 +177,7 @@ TEST_F(Essai, PoliceMalFormeeArreteLaGenerationAvantToutFichier)
         ~Retirer() { DefinirMessageSink(nullptr); }
     } retirer;
     option.vector = (env.racine / "police.txt").string();
-    std::ofstream(option.vector, std::ios::binary) << "\xA4#Taille\xA4\r\nA\xB7" "1x\xB7\r\n";
+    std::ofstream(option.vector, std::ios::binary) << "\xA4#Taille\xA4\r\nA\xB7" "1x\xB7\r\n\xA4#FIN\xA4\r\n";
     TDlg119 dlg(typon, {0, 0}, option);
     dlg.FormShow();
     dlg.SB25->click();
@@ -314,6 +314,13 @@ TEST_F(Essai, LesCasesRS274DSontGardeesCommeValeursDuDialogue)
 
 namespace {
 
+// The same lines with other line ends (the shipped font's are CR LF).
+std::string FinsDeLigne(std::string texte, const std::string& fin)
+{
+    for (size_t i = 0; (i = texte.find("\r\n", i)) != std::string::npos; i += fin.size()) texte.replace(i, 2, fin);
+    return texte;
+}
+
 // The font shipped beside the program reaches the manufacturing folder the
 // first time the dialog opens, and a user's own copy there is never replaced.
 TEST_F(Essai, LaPoliceLivreeEstCopieeDansLeDossierDeFabricationSiElleYManque)
@@ -326,16 +333,18 @@ TEST_F(Essai, LaPoliceLivreeEstCopieeDansLeDossierDeFabricationSiElleYManque)
     ASSERT_TRUE(fs::exists(option.vector));
     EXPECT_EQ(Contenu(option.vector), Contenu(fs::path(SUITE_BIN_DIR) / "vectorisation.txt"));
 
-    // A user's copy is kept, whether it reads or not (the export names his
-    // faulty line): only a copy cut short is the program's to replace.
-    // A whole copy whose editor left out the end of its closing line (or
-    // its LF) is his too, and so is one whose lines end with CR alone.
+    // A user's copy that ends with its closing line is kept, whether it
+    // reads or not (the export names his faulty line): only a copy cut short
+    // is the program's to replace. A whole copy whose editor left out the end
+    // of its closing line (or its LF), or added empty lines after it, is his
+    // too, and so is one whose lines end with LF or CR alone.
     const std::string livree = essai::LireTout(fs::path(SUITE_BIN_DIR) / "vectorisation.txt");
     ASSERT_TRUE(livree.ends_with("\xA4#FIN\xA4\r\n"));
-    for (const std::string& propre : {std::string("\xA4#Taille\xA4\r\n"),
-                                      std::string("\xA4#Taille\xA4\r\nA\xB7" "1x\xB7\r\n"),
-                                      std::string("\xA4#Taille\xA4\rA\xB7" "1x\xB7\r"),
-                                      livree.substr(0, livree.size() - 2), livree.substr(0, livree.size() - 1)}) {
+    for (const std::string& propre :
+         {std::string("\xA4#Taille\xA4\r\nA\xB7" "1x\xB7\r\n\xA4#FIN\xA4\r\n"),
+          std::string("\xA4#Taille\xA4\rA\xB7" "1x\xB7\r\xA4#FIN\xA4\r"), livree.substr(0, livree.size() - 2),
+          livree.substr(0, livree.size() - 1), livree + "\r\n\r\n", FinsDeLigne(livree, "\n"),
+          FinsDeLigne(livree, "\r")}) {
         std::ofstream(option.vector, std::ios::binary) << propre;
         TDlg119 dlg(typon, {0, 0}, option);
         dlg.FormShow();
@@ -370,6 +379,15 @@ std::string PoliceCoupeeEntreCrEtLf()
     return livree.substr(0, livree.find("\r\n", livree.size() / 2) + 1);
 }
 
+// The same cut right after the end of a line half-way through, in a copy
+// whose lines end with fin: every line it holds reads, every later glyph is
+// gone.
+std::string PoliceCoupeeApresUneLigne(const std::string& fin)
+{
+    const std::string livree = FinsDeLigne(PoliceLivree(), fin);
+    return livree.substr(0, livree.find(fin, livree.size() / 2) + fin.size());
+}
+
 // The copy is whole or absent: under a limit on the size of files that
 // stops it half-way, nothing is left in the folder and a box says that the
 // font could not be copied and why; the next opening copies it.
@@ -398,8 +416,10 @@ TEST_F(Essai, LaCopieDeLaPoliceEstEntiereOuAbsenteEtSonEchecEstDit)
 }
 
 // A copy that an earlier copying left cut short (in a line, between the CR
-// and the LF of one, or empty) is replaced by the shipped font and the user
-// is told; the Gerber files then carry the texts again.
+// and the LF of one, right after the end of one whatever ends the lines, or
+// empty) is replaced by the shipped font and the user is told; the Gerber
+// files then carry the texts again, with glyphs from the lost half of the
+// font.
 TEST_F(Essai, UneCopieCoupeeDeLaPoliceEstRemplaceeEtCeciEstDit)
 {
     option.vector = (fao / "vectorisation.txt").string();
@@ -409,12 +429,22 @@ TEST_F(Essai, UneCopieCoupeeDeLaPoliceEstRemplaceeEtCeciEstDit)
             TPoliceVectorielle().Charger(option.vector);
         },
         std::exception);
-    std::ofstream(option.vector, std::ios::binary) << PoliceCoupeeDansLeDernierChamp();
-    ASSERT_TRUE(TPoliceVectorielle().Charger(option.vector));
-    std::ofstream(option.vector, std::ios::binary) << PoliceCoupeeEntreCrEtLf();
-    ASSERT_TRUE(TPoliceVectorielle().Charger(option.vector));
+    const std::string lisibles[] = {PoliceCoupeeDansLeDernierChamp(), PoliceCoupeeEntreCrEtLf(),
+                                    PoliceCoupeeApresUneLigne("\r\n"), PoliceCoupeeApresUneLigne("\n"),
+                                    PoliceCoupeeApresUneLigne("\r")};
+    // A text whose last letters the cut copies lack: they read, short of them.
+    const std::string texte = "Az~\xC3\xA9\xC2\xB1";
+    for (const std::string& coupee : lisibles) {
+        std::ofstream(option.vector, std::ios::binary) << coupee;
+        TPoliceVectorielle police;
+        ASSERT_TRUE(police.Charger(option.vector));
+        EXPECT_NE(police.Traits("A"), nullptr);
+        EXPECT_EQ(police.Traits("\xC2\xB1"), nullptr);
+    }
     for (const std::string& coupee :
-         {PoliceCoupee(), PoliceCoupeeDansLeDernierChamp(), PoliceCoupeeEntreCrEtLf(), std::string()}) {
+         {PoliceCoupee(), lisibles[0], lisibles[1], lisibles[2], lisibles[3], lisibles[4],
+          std::string("\xA4#Taille\xA4\r\n"), std::string("\xA4#Taille\xA4\r\nA\xB7" "1x\xB7\r\n"),
+          std::string("\xA4#Taille\xA4\rA\xB7" "1x\xB7\r"), std::string()}) {
         std::ofstream(option.vector, std::ios::binary) << coupee;
         boite.messages.clear();
         TDlg119 dlg(typon, {0, 0}, option);
@@ -427,11 +457,15 @@ TEST_F(Essai, UneCopieCoupeeDeLaPoliceEstRemplaceeEtCeciEstDit)
                                                  "programme.");
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(fao), fs::directory_iterator()), 1);
+    typon.LCom.GetComposant(0)->Champ(1).Text = texte;
     TDlg119 dlg(typon, {0, 0}, option);
     dlg.FormShow();
     dlg.SB25->click();
     EXPECT_TRUE(fs::exists(fao / "carte.ge1"));
-    for (const auto& l : journal.Lignes) EXPECT_EQ(l.Texte.find("vectorisation"), std::string::npos) << l.Texte;
+    for (const auto& l : journal.Lignes) {
+        EXPECT_EQ(l.Texte.find("vectorisation"), std::string::npos) << l.Texte;
+        EXPECT_EQ(l.Texte.find("non présente"), std::string::npos) << l.Texte;
+    }
 }
 
 } // namespace
