@@ -4,10 +4,6 @@
 // in part or not at all leaves the window untitled, and no save writes over a
 // board without a question. The untitled window's own import never takes the
 // name of a board that is another's.
-#include <QKeyEvent>
-#include <QMdiSubWindow>
-#include <QTest>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,7 +12,6 @@
 #include "CarteEssai.h"
 #include "EssaiPV.h"
 #include "editing/TableCommandes.h"
-#include "editing/ZoneMDI.h"
 #include "layout/editor/Child.h"
 #include "layout/model/widgets/Dlg113.h"
 #include "toolbar/zbBarListItem.h"
@@ -135,15 +130,6 @@ protected:
                         r.insert(e.path().filename().string());
         return r;
     }
-    void CtrlS()
-    {
-        QWidget* w = mdi.ZoneMDI()->currentSubWindow()->widget();
-        QKeyEvent appui(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier);
-        QApplication::sendEvent(w, &appui);
-        QKeyEvent relache(QEvent::KeyRelease, Qt::Key_S, Qt::ControlModifier);
-        QApplication::sendEvent(w, &relache);
-        Traiter();
-    }
 
     const std::string Import = std::string(SUITE_TEST_DATA) + "/layout/import/";
     Monde monde;
@@ -255,7 +241,7 @@ TEST_F(ImportRecu, LaCarteDuNomEstActualiseeOuLaSauvegardeDemande)
             };
             monde.boite.messages.clear();
             monde.boite.reponses = {ReponseMessage::Non};
-            CtrlS();
+            CtrlS(mdi);
             EXPECT_EQ(nomDemande, l.sauvegarde == Sauvegarde::Nom);
             const std::vector<std::string> questions = monde.boite.Textes();
             EXPECT_EQ(questions.size(), l.sauvegarde == Sauvegarde::Remplacer ? 1u : 0u);
@@ -340,7 +326,7 @@ TEST_F(ImportRecu, UneFenetreSansTitreNePrendPasLeNomDUneCarte)
             propose = nom;
             return std::string();
         };
-        CtrlS();
+        CtrlS(mdi);
         EXPECT_EQ(ExtractFileName(propose), k.prendLeNom ? "essai.pv5" : sonNom) << "the save asks a name";
         if (k.surDisque) {
             EXPECT_TRUE(essai::LireTout(Carte) == entier);
