@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "editing/FenetreDocument.h"
+#include "editing/IdentiteFichier.h"
 #include "editing/ZoneMDI.h"
 
 class ICadreChildCommun {
@@ -38,6 +40,14 @@ public:
     virtual void AjouterFichier(const std::string& chemin) = 0;
     // Runs a modal dialog of the window; a frame under test answers it.
     virtual int ExecuterModal(QDialog& dialogue) { return dialogue.exec(); }
+    // A window of the frame other than `sauf` goes by the name `chemin`
+    // (holds that file, or shows it as the name its save will propose).
+    virtual bool NomDUneAutreFenetre(const std::string& chemin, const TFenetreDocument* sauf) const
+    {
+        (void)chemin;
+        (void)sauf;
+        return false;
+    }
 };
 
 template <class Cadre, class Interface, class Fenetre>
@@ -55,6 +65,13 @@ public:
     void ReleverTousLesBouton() override { Cadre::ReleverTousLesBouton(); }
     void AjouterFichier(const std::string& chemin) override { Cadre::AjouterFichier(chemin); }
     int ExecuterModal(QDialog& d) override { return this->ExecuterDialogue ? this->ExecuterDialogue(d) : d.exec(); }
+    bool NomDUneAutreFenetre(const std::string& chemin, const TFenetreDocument* sauf) const override
+    {
+        for (TFenetreDocument* d : this->Documents())
+            if (d != sauf && (d->Chemin() == chemin || MemeFichier(d->Chemin(), chemin)))
+                return true;
+        return false;
+    }
 
     // A press on the x or y panel of the status line: the left button shows
     // or hides the rulers, the right one opens their menu above the panel.

@@ -5,8 +5,10 @@
 // the program's message; a session manager's SIGTERM then SIGHUP leave the
 // question about a modified document on the screen; a netlist handed over for
 // a board that is open is imported into its window, and a board cut short
-// stays without a name after its update. Skipped when Xvfb or openbox cannot
-// be started here.
+// stays without a name after its update; the schematic program's transfer
+// for a board already saved updates that board. Skipped when Xvfb or openbox
+// cannot be started here.
+#include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
@@ -24,6 +26,10 @@
 #include "foundation/OptionDossier.h"
 #include "layout/model/Composant.h"
 #include "layout/model/ImportNetlist.h"
+#include "layout/model/Segment.h"
+#include "layout/model/TexteT.h"
+#include "schematic/model/Schema.h"
+#include "schematic/model/VRE.h"
 #include "layout/model/Typon.h"
 #include "support/EnvironnementTemporaire.h"
 
@@ -488,4 +494,114 @@ TEST(E2ESecondDemarrage, UneCarteCoupeeActualiseeDemandeUnNom)
     // The window keeps its change: the end asks about it, and is not waited for here.
     p->kill();
     p->waitForFinished(5000);
+}
+
+// The board typon/montage.pv5 saved and closed, routed and with a text on it;
+// then a second "Transfert vers Plavirex" from the schematic program, which
+// starts the layout program on the transfer file: the import updates that
+// board, and the first Ctrl+S after a change writes the update under its
+// name, its track and text kept.
+TEST(E2ETransfertPlavirex, UnSecondTransfertActualiseLaCarteSauvee)
+{
+    essai::EnvironnementTemporaire env;
+    essai::TBureauXvfb x;
+    if (const std::string raison = x.Demarrer(env.racine / "pixels"); !raison.empty())
+        GTEST_SKIP() << raison;
+    const sd::Programme& plavirex = sd::Programmes[0];
+    const sd::Programme& dravenel = sd::Programmes[1];
+    sd::Executable(plavirex);
+    const sd::DossiersImport d = sd::PreparerDossiersImport(env);
+    // The schematic of the transfer fixture, its footprints those of the
+    // import fixtures' folders (DIP14 for DIL14, r0805 as it is).
+    const auto remplacer = [](std::string texte) {
+        for (size_t p = texte.find("DIL14"); p != std::string::npos; p = texte.find("DIL14", p))
+            texte.replace(p, 5, "DIP14");
+        return texte;
+    };
+    const fs::path schema = env.home / "dr-schema" / "montage.dr5";
+    essai::EcrireTout(schema, remplacer(essai::LireTout(fs::path(SUITE_TEST_DATA) / "schematic" / "reseaux_exemple.dr5")));
+    // The first transfer's board, R1 changed to 1k since, routed and titled.
+    {
+        const TParamVRE parametres = ParamVRE;
+        ParamVRE = TParamVRE{};
+        TJournalEnregistreur journal;
+        const TJournalTemporaire journalT{journal};
+        TSchema s;
+        s.FileName = schema.string();
+        s.LireFichier();
+        ASSERT_TRUE(s.CreerTRA((d.net / "montage.tra").string()));
+        ParamVRE = parametres;
+    }
+    const std::string carte = sd::CarteImportee(d, "montage");
+    ASSERT_FALSE(carte.empty());
+    {
+        const std::unique_ptr<TTypon> t = TTypon::Ouvrir(carte);
+        t->LSeg.Add(new TSegment({2540, 2540}, {7620, 2540}, 0, 0, fCu, 60));
+        auto* texte = new TTexteT();
+        texte->Pos = {2540, 5080};
+        texte->Text = "MONTAGE";
+        texte->Police.Haut = 300;
+        t->LTexte.Add(texte);
+        t->EcrireFichier();
+    }
+    const auto lue = [&carte](int& pistes, bool& texte) {
+        pistes = -1;
+        texte = false;
+        try {
+            const std::unique_ptr<TTypon> t = TTypon::Ouvrir(carte);
+            pistes = t->LSeg.Count();
+            for (int i = 0; i < t->LTexte.Count(); ++i)
+                if (const auto* tt = dynamic_cast<const TTexteT*>(t->LTexte.Items(i)); tt && tt->Text == "MONTAGE")
+                    texte = true;
+        } catch (const std::exception&) {
+        }
+    };
+    ASSERT_EQ(sd::ValeurR1(carte), "1k");
+
+    QProcess* schematique = x.Lancer(sd::Executable(dravenel), {QString::fromStdString(schema.string())});
+    const unsigned long cadreDr = sd::AttendreCadre(x, dravenel);
+    ASSERT_NE(cadreDr, 0u) << "no schematic frame";
+    ASSERT_TRUE(sd::MontreLeDocument(x, cadreDr, "montage.dr5")) << x.Titre(cadreDr);
+    QThread::msleep(1000);
+    // "Transfert" > "Transfert vers Plavirex", the eighth item.
+    x.Activer(cadreDr);
+    QThread::msleep(300);
+    x.Touches({"alt+t", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
+
+    // The layout program started on the transfer file: its import dialog.
+    const std::string titre = "PLAVIREX / Importer une netlist / montage.tra";
+    const unsigned long dialogue = x.AttendreFenetre(titre, 30000);
+    ASSERT_NE(dialogue, 0u) << "no import dialog";
+    const unsigned long cadrePv = sd::AttendreCadre(x, plavirex);
+    ASSERT_NE(cadrePv, 0u) << "no layout frame";
+    const std::string pid = x.Propriete(cadrePv, "_NET_WM_PID");
+    const pid_t programme = pid.find('=') == std::string::npos ? 0 : std::atoi(pid.c_str() + pid.find('=') + 1);
+    ASSERT_GT(programme, 0) << pid;
+    QThread::msleep(1000);
+    const QString sorties = QString(SUITE_BIN_DIR) + "/../sorties_tests/transfert";
+    QDir().mkpath(sorties);
+    x.Ecran().save(sorties + "/dialogue_import.png");
+    ASSERT_TRUE(sd::Importer(x, "montage.tra")) << "the import dialog did not come and go";
+    EXPECT_TRUE(sd::MontreLeDocument(x, cadrePv, "montage.pv5")) << x.Titre(cadrePv);
+    EXPECT_EQ(sd::ValeurR1(carte), "1k") << "the import is the window's, not yet the file's";
+
+    x.Activer(cadrePv);
+    QThread::msleep(500);
+    const std::vector<unsigned long> pile = x.Pile();
+    const std::set<unsigned long> avant(pile.begin(), pile.end());
+    ASSERT_TRUE(x.ModifierCarte(cadrePv)) << "the layout was not modified";
+    x.Touches({"ctrl+s"});
+    EXPECT_TRUE(essai::AttendreQue([&] { return sd::ValeurR1(carte) == "10k"; }, 10000))
+        << "the update is not in the board's file";
+    EXPECT_EQ(sd::AutreFenetre(x, avant), 0u) << "a question: " << x.Titre(sd::AutreFenetre(x, avant));
+    int pistes = 0;
+    bool texte = false;
+    lue(pistes, texte);
+    EXPECT_EQ(pistes, 1) << "the routed track was lost";
+    EXPECT_TRUE(texte) << "the text was lost";
+    x.Ecran().save(sorties + "/carte_actualisee.png");
+
+    ::kill(programme, SIGKILL);
+    schematique->kill();
+    schematique->waitForFinished(5000);
 }

@@ -264,7 +264,8 @@ public:
     // true when they were.
     bool RecalculerPlansPerimes();
     // "Importer une netlist...": the transfer file imported into this layout
-    // (an update when it has components).
+    // (an update when it has components). An untitled window stays so; it
+    // takes the board's name only while no file nor other window has it.
     void MenuImporterNetlist();
     // The same import of a handed-over netlist (gcNetlist) or transfer file
     // (gcTransfert) `source`, its names in the dialog.

@@ -63,30 +63,27 @@ void TChild::ImporterCreation()
     const std::string cible = TyponImporte(source);
     TDlg113 dlg(this);
     dlg.Zoduv = m_zoduv.get();
+    dlg.Format = m_genre == gcNetlist ? 0 : 1;
+    dlg.Actualiser = 0;
     bool nommer = true;
-    if (m_genre == gcNetlist) {
-        dlg.Format = 0;
-        dlg.Actualiser = 0;
-        if (std::filesystem::is_regular_file(cible)) {
-            m_zoduv->NomFichier = cible;
-            if (LireFichier()) {
-                dlg.Actualiser = 1;
-                // A layout cut short was read after its warning that saving
-                // it asks for a name: the update keeps that promise.
-                nommer = !m_zoduv->Incomplet;
-            } else {
-                // The layout there could not be read: the import builds a new
-                // one that must not be saved over it unasked, or a save would
-                // replace the file the user may still recover.
-                m_zoduv->NomFichier = source;
-                nommer = false;
-                GarderApresLectureRefusee();
-            }
-            dlg.Zoduv = m_zoduv.get();
+    // Whichever the format, a board of that name is read and updated: a new
+    // board under its name would be saved over it at the first Ctrl+S.
+    if (std::filesystem::is_regular_file(cible)) {
+        m_zoduv->NomFichier = cible;
+        if (LireFichier()) {
+            dlg.Actualiser = 1;
+            // A layout cut short was read after its warning that saving
+            // it asks for a name: the update keeps that promise.
+            nommer = !m_zoduv->Incomplet;
+        } else {
+            // The layout there could not be read: the import builds a new
+            // one that must not be saved over it unasked, or a save would
+            // replace the file the user may still recover.
+            m_zoduv->NomFichier = source;
+            nommer = false;
+            GarderApresLectureRefusee();
         }
-    } else {
-        dlg.Format = 1;
-        dlg.Actualiser = 0;
+        dlg.Zoduv = m_zoduv.get();
     }
     PresenterFichierRecu(dlg, source, m_genre);
     if (Executer(dlg) != QDialog::Accepted) {
@@ -135,9 +132,16 @@ void TChild::ImporterDansCeTypon(const std::string& source, int genre)
         m_zoduv->ActualiserGuide(CV.Face);
         Btn_VueEntier();
         FichierSale();
-        if (SansTitre()) {
-            m_zoduv->NomFichier = TyponImporte(dlg.Edit1->text().toStdString());
-            SetChemin(m_zoduv->NomFichier);
+        // An untitled window is named after the board of the file imported,
+        // the name its save will propose, unless that board is another's: on
+        // disk or in another window. It then keeps its own name, so that the
+        // window list never shows one board twice and the save-as does not
+        // offer to replace a board this window never read.
+        const std::string nom = TyponImporte(dlg.Edit1->text().toStdString());
+        std::error_code ec;
+        if (SansTitre() && !std::filesystem::exists(nom, ec) && !(m_cadre && m_cadre->NomDUneAutreFenetre(nom, this))) {
+            m_zoduv->NomFichier = nom;
+            SetChemin(nom);
         }
         Rafraichir();
     }

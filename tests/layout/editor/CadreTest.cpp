@@ -610,14 +610,6 @@ TEST(Cadre, UnImportAnnuleNeLaissePasDeCarteAuNomDeLaNetlist)
     const auto typon = monde.env.racine / "typon";
     std::filesystem::create_directories(typon);
     OptionDossier.PV_RepTyp = typon.string();
-    auto ctrlS = [&] {
-        QWidget* w = mdi.ZoneMDI()->currentSubWindow()->widget();
-        QKeyEvent appui(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier);
-        QApplication::sendEvent(w, &appui);
-        QKeyEvent relache(QEvent::KeyRelease, Qt::Key_S, Qt::ControlModifier);
-        QApplication::sendEvent(w, &relache);
-        Traiter();
-    };
     auto fichiers = [&] {
         std::set<std::string> r;
         for (const auto& e : std::filesystem::directory_iterator(typon))
@@ -649,7 +641,7 @@ TEST(Cadre, UnImportAnnuleNeLaissePasDeCarteAuNomDeLaNetlist)
         propose = nom;
         return (typon / "zoduv.pv5").string();
     };
-    ctrlS();
+    CtrlS(mdi);
     EXPECT_EQ(propose, "Zoduv 0");
     // The board and its copy 0, nothing named after the netlist.
     EXPECT_EQ(fichiers(), (std::set<std::string>{"zoduv.pv5", "zoduv-0-pv5.bak"}));
@@ -668,7 +660,7 @@ TEST(Cadre, UnImportAnnuleNeLaissePasDeCarteAuNomDeLaNetlist)
         demande = true;
         return std::string();
     };
-    ctrlS();
+    CtrlS(mdi);
     EXPECT_FALSE(demande);
     EXPECT_EQ(fichiers(), (std::set<std::string>{"essai.pv5", "essai-0-pv5.bak", "zoduv.pv5", "zoduv-0-pv5.bak"}));
 }

@@ -3,12 +3,15 @@
 // program's executable in a folder of its own, recorded message boxes, fresh
 // options, and input on the frame's real bar windows.
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "editing/ZoneMDI.h"
 #include "foundation/OptionDossier.h"
 #include "foundation/Version.h"
 #include "layout/editor/CadreMDI.h"
@@ -30,6 +33,17 @@ inline void Traiter()
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
     }
+}
+
+// Ctrl+S pressed and released on the active document window.
+inline void CtrlS(TMDI& mdi)
+{
+    QWidget* w = mdi.ZoneMDI()->currentSubWindow()->widget();
+    QKeyEvent appui(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier);
+    QApplication::sendEvent(w, &appui);
+    QKeyEvent relache(QEvent::KeyRelease, Qt::Key_S, Qt::ControlModifier);
+    QApplication::sendEvent(w, &relache);
+    Traiter();
 }
 
 inline std::string DossierCaptures()
