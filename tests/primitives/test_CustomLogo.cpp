@@ -473,6 +473,7 @@ TEST_F(Logo, ANameWrittenElsewhereStillNamesItsPicture)
         {"logo.bmp", Chemin("A/sous/copie.pv5"), "../logo.bmp"},
         {"img\\LOGO.bmp", Chemin("B/copie.pv5"), "../A/img/logo.bmp"},
         {"../commun/x.bmp", Chemin("B/copie.pv5"), "../commun/x.bmp"},
+        {"..\\commun\\X.BMP", Chemin("B/copie.pv5"), "..\\commun\\X.BMP"},
         {"lien/logo.bmp", Chemin("B/copie.pv5"), "../reel/logo.bmp"},
         {"logo.bmp", Chemin("lienB/copie.pv5"), "../../../A/logo.bmp"},
         {Chemin("A/logo.bmp"), Chemin("B/copie.pv5"), Chemin("A/logo.bmp")},

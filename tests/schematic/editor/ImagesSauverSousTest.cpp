@@ -70,7 +70,10 @@ protected:
         sink.appels.clear();
         fs::create_directories(projets / "t/c");
         fs::current_path(projets / "t/c");
+        std::vector<std::string> avertis;
+        DefinirAvertisseurSchema([&](const std::string& m) { avertis.push_back(m); });
         TChild& w = Ouvrir(chemin);
+        DefinirAvertisseurSchema({});
         fs::current_path(avant);
         const TSchema& s = w.Sch();
         ASSERT_EQ(s.ListLo.Count(), 1);
@@ -81,6 +84,7 @@ protected:
         EXPECT_EQ(image.Gra ? image.Gra->Width() : 0, 30) << image.Fichier;
         EXPECT_TRUE(cartouche.FichierValide) << cartouche.Fichier;
         EXPECT_EQ(cartouche.Gra ? cartouche.Gra->Width() : 0, 40) << cartouche.Fichier;
+        EXPECT_TRUE(avertis.empty()) << avertis.front();
         w.Btn_VueEntier();
         const QImage rendu = Rendu();
         rendu.save(essai::DossierSortie("schematic_editor") + "/images_sauver_sous_schema_"
