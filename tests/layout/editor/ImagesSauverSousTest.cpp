@@ -112,9 +112,14 @@ TEST_F(ImagesSauverSous, UneCarteSauveeAilleursGardeSesImages)
         w.ChoisirFichierSauvegarde = [&](const std::string&, const std::string&) { return c.dest.string(); };
         ASSERT_TRUE(w.MenuFichierSauverSous());
         EXPECT_EQ(w.Chemin(), c.dest.string());
-        // The window's board keeps the names it read.
+        // The window's board keeps the names it read, and its pictures: the
+        // I key still finds the background.
         EXPECT_EQ(Doc().LLogo.Logo(0)->Fichier, c.logo);
         EXPECT_EQ(Doc().Div->BmpFond->NomFichier, c.fond);
+        Touche(Qt::Key_I);
+        EXPECT_FALSE(Doc().Div->BmpFond->Visible);
+        Touche(Qt::Key_I);
+        EXPECT_TRUE(Doc().Div->BmpFond->Visible);
         EXPECT_EQ(NomLogo(c.dest.string()), c.logoEcrit);
         EXPECT_EQ(NomFond(c.dest.string()), c.fondEcrit);
         // Saved again where it now lies, it names them the same way.
