@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 
 #include "foundation/Types.h"
 #include "foundation/Version.h"
@@ -74,6 +75,19 @@ public:
         FinLigne();
     }
 
+    // The document being written lives at `document` and these lines go to
+    // the file at `fichier` (a save under another name, a copy elsewhere):
+    // a name the document holds relative to its own folder (a picture's) is
+    // written as seen from that file. Neither is known for lines kept in
+    // memory, whose names are written as they are.
+    void Lieux(std::string document, std::string fichier)
+    {
+        m_document = std::move(document);
+        m_fichier = std::move(fichier);
+    }
+    const std::string& Document() const { return m_document; }
+    const std::string& Fichier() const { return m_fichier; }
+
     // What has been written, in the writer's encoding.
     std::string_view Octets() const { return {m_octets, m_taille}; }
     // Writes the bytes to the file at chemin through a temporary file and a
@@ -100,6 +114,8 @@ private:
     size_t m_capacite = 0;
     bool m_utf8;
     std::string m_champ; // a text field while it is made safe
+    std::string m_document;
+    std::string m_fichier;
 };
 
 // What ecrire(writer) writes, in UTF-8: the fields of a record line.

@@ -1,14 +1,17 @@
 #include "primitives/CustomLogo.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "foundation/Journal.h"
 #include "foundation/NomsFichiers.h"
 #include "foundation/SectionTexte.h"
 #include "foundation/Texte.h"
+#include "platform/Codec1252.h"
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
 #include "platform/ImageBmp.h"
@@ -72,6 +75,7 @@ public:
 
     // The path a picture name of the document stands for.
     std::string Chemin(const std::string& fichier) const { return CheminImageDocument(fichier, m_document); }
+    const std::string& Document() const { return m_document; }
 
     std::shared_ptr<const platform::TImage> Charger(const std::string& chemin, TGraphique::TGenre genre)
     {
@@ -132,6 +136,11 @@ std::shared_ptr<TImagesDocument::TReserve> TImagesDocument::Courante()
     return ImagesCourantes ? ImagesCourantes->m_reserve : nullptr;
 }
 
+std::string TImagesDocument::DocumentCourant()
+{
+    return ImagesCourantes ? ImagesCourantes->m_reserve->Document() : std::string();
+}
+
 std::shared_ptr<const platform::TImage> TImagesDocument::Charger(const std::string& chemin, TGraphique::TGenre genre,
                                                                  const std::shared_ptr<TReserve>& reserve)
 {
@@ -148,6 +157,45 @@ std::string CheminImageDocument(const std::string& fichier, const std::string& d
     // document's.
     if (NomSurLecteur(fichier) || documentPath.empty()) return {};
     return ExtractFilePath(DocumentAbsolu(documentPath)) + fichier;
+}
+
+std::string NomImageEcrit(const std::string& nom, const std::string& origine, const std::string& fichier)
+{
+    namespace fs = std::filesystem;
+    if (nom.empty() || origine.empty() || fichier.empty() || NomDepuisRacine(nom) || NomSurLecteur(nom)) return nom;
+    const std::string ici = ExtractFilePath(DocumentAbsolu(origine));
+    const std::string la = ExtractFilePath(DocumentAbsolu(fichier));
+    if (ici == la) return nom;
+    // A picture missing at its place has no file to keep naming: its name
+    // stays, for the check after reading to look for it beside the file.
+    const std::string image = FichierImageExistant(CheminImageDocument(nom, origine));
+    if (image.empty()) return nom;
+    std::error_code ec;
+    auto memeImage = [&](const std::string& candidat) {
+        const std::string trouve = FichierImageExistant(CheminImageDocument(candidat, fichier));
+        std::error_code e;
+        return !trouve.empty() && fs::equivalent(trouve, image, e);
+    };
+    // A name that still names the picture from there keeps its form.
+    if (memeImage(nom)) return nom;
+    // ".." climbs the folders the system finds, links followed: the name is
+    // made from the real places of both.
+    const fs::path reelle = fs::weakly_canonical(image, ec);
+    if (ec) return nom;
+    const fs::path dossier = fs::weakly_canonical(fs::path(la).parent_path(), ec);
+    if (ec) return nom;
+    std::vector<std::string> candidats;
+    // Relative where both lie under a folder other than the root, so that
+    // the two move together; whole otherwise.
+    const auto commun = std::mismatch(reelle.begin(), reelle.end(), dossier.begin(), dossier.end());
+    if (std::distance(reelle.begin(), commun.first) > 1)
+        candidats.push_back(reelle.lexically_relative(dossier).string());
+    candidats.push_back(reelle.string());
+    for (const std::string& c : candidats) {
+        // The file holds Windows-1252: a name it cannot hold is no name.
+        if (!c.empty() && platform::Cp1252VersUtf8(platform::Utf8VersCp1252(c)) == c && memeImage(c)) return c;
+    }
+    return nom;
 }
 
 std::string FichierImageExistant(const std::string& chemin)
@@ -250,7 +298,8 @@ std::string TCustomLogo::TexteInfo() const
 
 void TCustomLogo::EcrireChamps(TEcritureDocument& e) const
 {
-    e.Entiers({Pos.X, Pos.Y, L, H}).Champ(Fichier).Booleen(Prop_Garder).Entier(platform::Round(Prop_Ori * 1000));
+    const std::string nom = NomImageEcrit(Fichier, Images ? Images->Document() : std::string(), e.Fichier());
+    e.Entiers({Pos.X, Pos.Y, L, H}).Champ(nom).Booleen(Prop_Garder).Entier(platform::Round(Prop_Ori * 1000));
 }
 
 // ---------------------------------------------------------------- TListCustomLogo

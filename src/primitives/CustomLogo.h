@@ -62,6 +62,8 @@ public:
     class TReserve;
     // The pictures of the document being read in this thread; null outside.
     static std::shared_ptr<TReserve> Courante();
+    // That document's path from the root; empty outside.
+    static std::string DocumentCourant();
     // The pixels of the picture file (an existing regular file) of the given
     // kind, through the pictures of a document (those of the document being
     // read when none is given), decoded at the first call. Raises EFileError
@@ -86,7 +88,7 @@ public:
 
     int32_t L = 0;            // width, 1/100 mm
     int32_t H = 0;            // height, 1/100 mm
-    std::string Fichier;      // full path of the picture file
+    std::string Fichier;      // the picture file: from the root, or from its document's folder
     bool Prop_Garder = false; // keep the proportions when resized
     double Prop_Ori = 0;      // the picture's width / height
     std::unique_ptr<TGraphique> Gra; // none until loaded
@@ -110,7 +112,8 @@ public:
     TAncetre* Dupliquer() const override;
 
     virtual std::string TexteInfo() const;
-    // x·y·L·H·Fichier·Prop_Garder·round(Prop_Ori×1000)· (seven fields, no closing field)
+    // x·y·L·H·Fichier·Prop_Garder·round(Prop_Ori×1000)· (seven fields, no closing field);
+    // Fichier as seen from the file written (NomImageEcrit).
     virtual void EcrireChamps(TEcritureDocument& e) const;
     std::string EcrireFichier() const { return LigneEnregistrement(*this); }
 
@@ -143,6 +146,14 @@ public:
 // a Windows drive, and a relative name without a document, stand for no
 // file here (empty).
 std::string CheminImageDocument(const std::string& fichier, const std::string& documentPath);
+
+// The name a file written at `fichier` stores for the picture named `nom`
+// in the document at `origine`, so that it still names that picture: the
+// name itself where it does (the same folder, a name from the root, a name
+// on a drive, a picture missing, no document or no file); else the picture's
+// path relative to the file's folder when both lie under a folder other than
+// the root, or from the root.
+std::string NomImageEcrit(const std::string& nom, const std::string& origine, const std::string& fichier);
 
 // The lines the check after reading gives a picture of the document: its
 // file there but giving no picture (damaged, beyond the budget), in red

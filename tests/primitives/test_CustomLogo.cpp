@@ -445,3 +445,61 @@ TEST_F(Logo, APictureNamingADeviceOrAPipeIsNoPicture)
     }
     EXPECT_TRUE(FichierImageExistant(tube).empty());
 }
+
+// The name a file written elsewhere gives a picture of its document still
+// names that picture from there: relative where the two share a folder below
+// the root (through the real places of linked folders), from the root
+// otherwise; a name that already does, one from the root or on a drive, one
+// whose picture is missing, or one that Windows-1252 cannot hold, is kept.
+TEST_F(Logo, ANameWrittenElsewhereStillNamesItsPicture)
+{
+    Ecrire("A/logo.bmp", FaireBmp(4, 4, 24, false));
+    Ecrire("A/img/logo.bmp", FaireBmp(4, 4, 24, false));
+    Ecrire("A/\xCE\xA9/logo.bmp", FaireBmp(4, 4, 24, false)); // "Ω"
+    Ecrire("commun/x.bmp", FaireBmp(4, 4, 24, false));
+    Ecrire("reel/logo.bmp", FaireBmp(4, 4, 24, false));
+    fs::create_directories(dossier / "x/y/B2");
+    fs::create_directory_symlink(dossier / "reel", dossier / "A/lien");
+    fs::create_directory_symlink(dossier / "x/y/B2", dossier / "lienB");
+    const std::string origine = Chemin("A/doc.pv5");
+    struct Cas {
+        std::string nom, fichier, attendu;
+        bool absent = false;
+    };
+    std::vector<Cas> cas = {
+        {"logo.bmp", Chemin("A/copie.pv5"), "logo.bmp"},
+        {"logo.bmp", Chemin("B/copie.pv5"), "../A/logo.bmp"},
+        {"logo.bmp", Chemin("copie.pv5"), "A/logo.bmp"},
+        {"logo.bmp", Chemin("A/sous/copie.pv5"), "../logo.bmp"},
+        {"img\\LOGO.bmp", Chemin("B/copie.pv5"), "../A/img/logo.bmp"},
+        {"../commun/x.bmp", Chemin("B/copie.pv5"), "../commun/x.bmp"},
+        {"..\\commun\\X.BMP", Chemin("B/copie.pv5"), "..\\commun\\X.BMP"},
+        {"lien/logo.bmp", Chemin("B/copie.pv5"), "../reel/logo.bmp"},
+        {"logo.bmp", Chemin("lienB/copie.pv5"), "../../../A/logo.bmp"},
+        {Chemin("A/logo.bmp"), Chemin("B/copie.pv5"), Chemin("A/logo.bmp")},
+        {"C:\\Images\\logo.bmp", Chemin("B/copie.pv5"), "C:\\Images\\logo.bmp", true},
+        {"absent.bmp", Chemin("B/copie.pv5"), "absent.bmp", true},
+        {"\xCE\xA9/logo.bmp", Chemin("B/copie.pv5"), "\xCE\xA9/logo.bmp", true},
+    };
+    // Sharing no folder but the root, where such a folder can be had.
+    std::error_code ec;
+    const fs::path ailleurs = fs::path("/dev/shm") / dossier.filename();
+    if (fs::create_directories(ailleurs, ec) && !ec)
+        cas.push_back({"logo.bmp", (ailleurs / "copie.pv5").string(), fs::canonical(Chemin("A/logo.bmp")).string()});
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom + " -> " + c.fichier);
+        // A file is saved into a folder that is there.
+        fs::create_directories(fs::path(c.fichier).parent_path());
+        const std::string ecrit = NomImageEcrit(c.nom, origine, c.fichier);
+        EXPECT_EQ(ecrit, c.attendu);
+        if (!c.absent) {
+            const std::string image = FichierImageExistant(CheminImageDocument(c.nom, origine));
+            const std::string relu = FichierImageExistant(CheminImageDocument(ecrit, c.fichier));
+            EXPECT_TRUE(!relu.empty() && fs::equivalent(relu, image)) << relu;
+        }
+    }
+    fs::remove_all(ailleurs, ec);
+    // Without the document it belongs to, or the file it goes to, a name is kept.
+    EXPECT_EQ(NomImageEcrit("logo.bmp", "", Chemin("B/copie.pv5")), "logo.bmp");
+    EXPECT_EQ(NomImageEcrit("logo.bmp", origine, ""), "logo.bmp");
+}

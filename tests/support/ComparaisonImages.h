@@ -4,6 +4,7 @@
 // re-approves (SUITE_APPROUVER_REFERENCES=1 writes the render as the new
 // reference). Every render is also saved beside the build for a look.
 #include <QDir>
+#include <QColor>
 #include <QImage>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +24,29 @@ inline QString DossierSortie(const std::string& sous)
     const QString d = QString(SUITE_BIN_DIR) + "/../sorties_tests/" + QString::fromStdString(sous);
     QDir().mkpath(d);
     return d;
+}
+
+// A BMP picture of one colour (its folders made), its size telling it from
+// its namesakes.
+inline void BmpUni(const std::filesystem::path& chemin, int largeur, int hauteur, const QColor& couleur)
+{
+    std::filesystem::create_directories(chemin.parent_path());
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    image.fill(couleur);
+    ASSERT_TRUE(image.save(QString::fromStdString(chemin.string()), "BMP"));
+}
+
+// The pixels of a render within a small amount of a colour on every channel.
+inline int PixelsDeCouleur(const QImage& image, const QColor& c)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            n += std::abs(p.red() - c.red()) < 8 && std::abs(p.green() - c.green()) < 8
+                 && std::abs(p.blue() - c.blue()) < 8;
+        }
+    return n;
 }
 
 // Share of the pixels that differ by more than a small amount on any channel.

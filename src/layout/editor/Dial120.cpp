@@ -235,12 +235,25 @@ void TDlg120::Fermer()
 void TDlg120::ChargerImage()
 {
     TBmpFond& f = *Zoduv.Div->BmpFond;
+    const std::string ancien = f.NomFichier;
+    const bool ancienRefuse = f.Refusee;
     f.NomFichier = Edit1->text().toStdString();
     if (!f.NameOK(Zoduv.NomFichier)) {
         platform::MessageAvertissement("Fichier non trouvé");
         return;
     }
-    f.ChargerFichier(Zoduv.NomFichier, true, PixelsParPouce ? PixelsParPouce() : 96);
+    const std::string raison = f.ChargerFichier(Zoduv.NomFichier, true, PixelsParPouce ? PixelsParPouce() : 96);
+    if (f.Refusee) {
+        // A refused file leaves the picture as it was: the board keeps it
+        // under its own name, and so does the entry, which OK and the
+        // preview take.
+        const std::string nom = f.NomFichier;
+        f.NomFichier = ancien;
+        f.Refusee = ancienRefuse;
+        Edit1->setText(QString::fromStdString(ancien));
+        platform::MessageAvertissement(nom + ": " + "Fichier image non valide" + "\n" + raison);
+        return;
+    }
     f.PosX = Zoduv.Div->Origine.X;
     f.PosY = Zoduv.Div->Origine.Y;
     SN1->SetValeurR(f.PosX / 100.0);
@@ -286,7 +299,7 @@ void TDlg120::SBtn2Click()
     }
     // The scan goes where the picture is then looked for: a relative name
     // stands for a file of the document's folder.
-    const std::string chemin = CheminImageDocument(cible, Zoduv.NomFichier);
+    const std::string chemin = CheminImageDocument(cible, Zoduv.Div->BmpFond->DocumentImage(Zoduv.NomFichier));
     const std::string fichier = chemin.empty() ? cible : chemin;
     // An existing picture is replaced only when the user says so.
     if (!FichierImageExistant(fichier).empty()

@@ -99,7 +99,8 @@ std::string T1Feuille::TexteInfo() const
 
 void TBmpFond::EcrireChamps(TEcritureDocument& e) const
 {
-    e.Champ(NomFichier).Entiers({PosX, PosY, L, H, Visible});
+    e.Champ(NomImageEcrit(NomFichier, DocumentImage(e.Document()), e.Fichier()));
+    e.Entiers({PosX, PosY, L, H, Visible});
 }
 
 void TBmpFond::Lire(std::string_view Ligne)
@@ -111,31 +112,33 @@ void TBmpFond::Lire(std::string_view Ligne)
     L = ChampDimension(3);
     H = ChampDimension(4);
     Visible = ChampBooleen(5);
+    DocumentLu = TImagesDocument::DocumentCourant();
 }
 
 std::string TBmpFond::Fichier(const std::string& Document) const
 {
     if (NomFichier.empty()) return {};
-    return FichierImageExistant(CheminImageDocument(NomFichier, Document));
+    return FichierImageExistant(CheminImageDocument(NomFichier, DocumentImage(Document)));
 }
 
-void TBmpFond::ChargerFichier(const std::string& Document, bool Recalculer, int32_t PixelsParPouce)
+std::string TBmpFond::ChargerFichier(const std::string& Document, bool Recalculer, int32_t PixelsParPouce)
 {
     Refusee = false;
     const std::string chemin = Fichier(Document);
-    if (chemin.empty()) return;
+    if (chemin.empty()) return {};
     try {
         Bitmap = platform::LireBmp(chemin);
-    } catch (const platform::EFileError&) {
+    } catch (const platform::EFileError& e) {
         // A damaged picture must not stop the layout from opening: the
         // background simply stays as it was.
         Refusee = true;
-        return;
+        return e.Message();
     }
     if (Recalculer && Bitmap.Hauteur != 0 && PixelsParPouce > 0) {
         H = platform::Round(Bitmap.Hauteur * 2540.0 / PixelsParPouce);
         L = platform::Round(double(H) * Bitmap.Largeur / Bitmap.Hauteur);
     }
+    return {};
 }
 
 std::string TBmpFond::TexteInfo(const std::string& Document) const

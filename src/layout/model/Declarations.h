@@ -79,23 +79,33 @@ public:
     // Not saved: the file was there at the last load but gave no picture
     // (damaged, or too large), for the check after reading to name it.
     bool Refusee = false;
+    // Not saved: the document the name was read with, from the root. A
+    // relative name stays that document's picture whatever the name the
+    // board is saved under later; empty for a name given in the window.
+    std::string DocumentLu;
 
     // Every field, the picture included.
     void Assign(const TBmpFond& Source) { *this = Source; }
     void EcrireChamps(TEcritureDocument& e) const;
     std::string EcrireFichier() const { return LigneEnregistrement(*this); }
     void Lire(std::string_view Ligne);
-    // The picture belongs to the document at Document, as its logos do: a
-    // relative name is taken from the document's folder, never from the
-    // folder the program runs in (CheminImageDocument). The existing file
-    // the name stands for; empty when there is none.
+    // The picture belongs to the document at Document (the one it was read
+    // with, when it was), as its logos do: a relative name is taken from the
+    // document's folder, never from the folder the program runs in
+    // (CheminImageDocument). The existing file the name stands for; empty
+    // when there is none.
     std::string Fichier(const std::string& Document) const;
+    // The document a relative name is taken from, the board being at Document.
+    const std::string& DocumentImage(const std::string& Document) const
+    {
+        return DocumentLu.empty() ? Document : DocumentLu;
+    }
     // The picture file exists.
     bool NameOK(const std::string& Document) const { return !Fichier(Document).empty(); }
     // Loads the picture when its file exists; with Recalculer, the size follows
     // the picture's size on a screen of that many pixels per inch. A file that
-    // cannot be decoded leaves the picture as it was.
-    void ChargerFichier(const std::string& Document, bool Recalculer, int32_t PixelsParPouce = 96);
+    // cannot be decoded leaves the picture as it was and gives why.
+    std::string ChargerFichier(const std::string& Document, bool Recalculer, int32_t PixelsParPouce = 96);
     std::string TexteInfo(const std::string& Document) const;
 };
 

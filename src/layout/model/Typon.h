@@ -46,6 +46,8 @@ public:
     // document (a backup, a routing trial) names the document as CopieDe:
     // it takes that file's permissions and group. Retenue: what the window
     // kept of its file's protection, for a file deleted on disk meanwhile.
+    // The pictures named relative to the document are named from the file
+    // written (a copy in the backup folder, a save under a new name).
     void EcrireFichier(const TVersion& Version = VersionProgramme, const std::string& CopieDe = {},
                        const platform::TProtectionFichier& Retenue = {}) const;
     // The whole file as lines, as EcrireFichier writes them.

@@ -154,6 +154,7 @@ void TTypon::EcrireFichier(const TVersion& Version, const std::string& CopieDe,
         lignes += 12 + size_t(c->LCo.Count() + c->LPa.Count() + c->LAr.Count() + c->LZo.Count());
     }
     f.Reserver(lignes * 48);
+    f.Lieux(CopieDe.empty() ? NomFichier : CopieDe, NomFichier);
     Ecrire(f, Version);
     f.Enregistrer(NomFichier, CopieDe, Retenue);
 }

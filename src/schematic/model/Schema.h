@@ -166,7 +166,8 @@ public:
     // Writes FileName, replacing it only once the whole file is written. A
     // backup copy names the document as CopieDe: it takes that file's
     // permissions and group. Retenue: what the window kept of its file's
-    // protection, for a file deleted on disk meanwhile.
+    // protection, for a file deleted on disk meanwhile. The pictures named
+    // relative to the document are named from the file written.
     void EcrireFichier(const std::string& CopieDe = {}, const platform::TProtectionFichier& Retenue = {}) const;
     // Reads FileName into this document, which must be empty. A read error
     // names the file and the line and leaves the document empty. A file

@@ -82,6 +82,7 @@ void TSchema::EcrireFichier(const std::string& CopieDe, const platform::TProtect
     // Some 40 bytes a record; a symbol's block some 40 records.
     lignes.Reserver(48 * static_cast<size_t>(64 + 40 * ListS.Count() + ListF.Count() + ListJ.Count()
                                              + ListLa.Count() + ListT.Count()));
+    lignes.Lieux(CopieDe.empty() ? FileName : CopieDe, FileName);
     EcrireEnTeteDocument(lignes, TitreSchema);
     lignes.Section("#Schema");
     lignes.Enregistrement(Dive);

@@ -341,3 +341,38 @@ TEST_F(ImageFond, SansScannerLesBoutonsSontInactifs)
 }
 
 } // namespace
+
+// A damaged picture chosen in the dialog is refused with the decoder's
+// reason, as the check after reading names it: the board keeps the picture
+// it showed under its name, the entry shows that name, and OK keeps both.
+TEST_F(ImageFond, UneImageEndommageeEstRefuseeEtLaCarteGardeLaSienne)
+{
+    TChild& w = Carte();
+    TDlg120& d = Dialogue();
+    const std::string bonne = Bmp("bonne.bmp", 48, 96);
+    d.ChoisirFichier = [&] { return bonne; };
+    d.OnClickP();
+    ASSERT_EQ(Fond().Bitmap.Largeur, 48);
+    d.SN1->SetValeurR(12);
+    d.Apercu();
+    const std::string avant = Fond().EcrireFichier();
+    const std::string abimee = (env.home / "abimee.bmp").string();
+    std::string octets = images_test::FaireBmp(30, 30, 24, false);
+    octets.resize(80);
+    std::ofstream(abimee, std::ios::binary) << octets;
+    d.ChoisirFichier = [&] { return abimee; };
+    d.OnClickP();
+    ASSERT_EQ(boite.messages.size(), 1u);
+    const std::string& m = boite.messages[0].texte;
+    EXPECT_EQ(m.rfind(abimee + ": Fichier image non valide\n", 0), 0u) << m;
+    EXPECT_NE(m.find("Image bitmap non valide"), std::string::npos) << m;
+    EXPECT_EQ(Fond().EcrireFichier(), avant);
+    EXPECT_EQ(Fond().Bitmap.Largeur, 48);
+    EXPECT_FALSE(Fond().Refusee);
+    EXPECT_EQ(d.Edit1->text().toStdString(), bonne);
+    d.OK();
+    EXPECT_EQ(Fond().EcrireFichier(), avant);
+    EXPECT_EQ(Fond().Bitmap.Largeur, 48);
+    EXPECT_EQ(boite.messages.size(), 1u);
+    (void)w;
+}

@@ -1,0 +1,156 @@
+// A board's pictures named relative to its folder stay its own when it is
+// saved under another name: the file written names the same pictures from
+// wherever it lies, and opened again from a folder holding namesakes it
+// draws them.
+#include <QImage>
+#include <filesystem>
+
+#include "EditionCarte.h"
+#include "support/ComparaisonImages.h"
+#include "foundation/Backup.h"
+#include "layout/model/LogoPV.h"
+
+namespace {
+
+using namespace petite;
+namespace fs = std::filesystem;
+
+const QColor CouleurLogo(230, 120, 20), CouleurFond(20, 160, 160), CouleurHomonyme(255, 0, 255);
+
+class ImagesSauverSous : public Edition {
+protected:
+    ImagesSauverSous() : projets(env.home / "projets"), avant(fs::current_path()) {}
+    ~ImagesSauverSous() override { fs::current_path(avant); }
+
+    // The board of folder A: a logo and a background picture under these names.
+    std::string Carte(const std::string& logo, const std::string& fond)
+    {
+        auto t = Construire();
+        auto* l = new TLogoPV;
+        l->Fichier = logo;
+        l->Pos = {6100, 1500};
+        l->L = 3000;
+        l->H = 1000;
+        l->Face = sfCu;
+        t->LLogo.Add(l);
+        TBmpFond& f = *t->Div->BmpFond;
+        f.NomFichier = fond;
+        f.L = 20000;
+        f.H = 20000;
+        f.Visible = true;
+        t->NomFichier = (projets / "A" / "carte.pv5").string();
+        t->EcrireFichier();
+        return t->NomFichier;
+    }
+    // A field of the first line of a section of the file.
+    static std::string Champ(const std::string& chemin, const std::string& section, int champ)
+    {
+        const std::string texte = essai::Lire(chemin);
+        const size_t entete = texte.find("\xA4" + section + "\xA4");
+        if (entete == std::string::npos) return {};
+        size_t debut = texte.find('\n', entete) + 1;
+        for (int i = 0; i < champ; ++i) debut = texte.find('\xB7', debut) + 1;
+        return texte.substr(debut, texte.find('\xB7', debut) - debut);
+    }
+    static std::string NomLogo(const std::string& chemin) { return Champ(chemin, "#Logo", 4); }
+    static std::string NomFond(const std::string& chemin) { return Champ(chemin, "#BMPFond", 0); }
+    // The board at chemin, opened from a folder holding a namesake under
+    // every name a save could write, draws its own pictures.
+    void RouvrirDepuisUnTiers(const std::string& chemin)
+    {
+        fenetre.reset();
+        sink.appels.clear();
+        const fs::path tiers = projets / "t" / "c";
+        fs::create_directories(tiers);
+        fs::current_path(tiers);
+        TChild& w = Ouvrir(chemin);
+        fs::current_path(avant);
+        ASSERT_EQ(Doc().LLogo.Count(), 1);
+        const TCustomLogo& l = *Doc().LLogo.Logo(0);
+        EXPECT_TRUE(l.FichierValide) << l.Fichier;
+        EXPECT_EQ(l.Gra ? l.Gra->Width() : 0, 30) << l.Fichier;
+        EXPECT_EQ(Doc().Div->BmpFond->Bitmap.Largeur, 40) << Doc().Div->BmpFond->NomFichier;
+        EXPECT_TRUE(Avertissements().empty());
+        const QImage rendu = Rendu();
+        rendu.save(essai::DossierSortie("layout_editor") + "/images_sauver_sous_carte_"
+                   + QString::fromStdString(fs::path(chemin).stem().string()) + ".png");
+        EXPECT_GT(essai::PixelsDeCouleur(rendu, CouleurLogo), 100);
+        EXPECT_GT(essai::PixelsDeCouleur(rendu, CouleurFond), 1000);
+        EXPECT_EQ(essai::PixelsDeCouleur(rendu, CouleurHomonyme), 0);
+        (void)w;
+    }
+
+    const fs::path projets;
+    const fs::path avant;
+};
+
+TEST_F(ImagesSauverSous, UneCarteSauveeAilleursGardeSesImages)
+{
+    essai::BmpUni(projets / "A/logo.bmp", 30, 10, CouleurLogo);
+    essai::BmpUni(projets / "A/fond.bmp", 40, 20, CouleurFond);
+    // The bare names stand in the other folder too, and under every name a
+    // save may write, seen from the folder the board is opened from again.
+    for (const char* n : {"B/logo.bmp", "B/fond.bmp", "t/c/logo.bmp", "t/c/fond.bmp", "t/c/A/logo.bmp",
+                          "t/c/A/fond.bmp", "t/A/logo.bmp", "t/A/fond.bmp"})
+        essai::BmpUni(projets / n, 7, 7, CouleurHomonyme);
+    const std::string logoEntier = (projets / "A/logo.bmp").string(), fondEntier = (projets / "A/fond.bmp").string();
+    struct Cas {
+        const char* quoi;
+        std::string logo, fond; // as the board names them
+        fs::path dest;
+        std::string logoEcrit, fondEcrit;
+    };
+    const Cas cas[] = {
+        {"même dossier", "logo.bmp", "fond.bmp", projets / "A/copie.pv5", "logo.bmp", "fond.bmp"},
+        {"autre dossier", "logo.bmp", "fond.bmp", projets / "B/copie.pv5", "../A/logo.bmp", "../A/fond.bmp"},
+        {"au-dessus", "logo.bmp", "fond.bmp", projets / "copie.pv5", "A/logo.bmp", "A/fond.bmp"},
+        {"nom absolu", logoEntier, fondEntier, projets / "B/absolu.pv5", logoEntier, fondEntier},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        TChild& w = Ouvrir(Carte(c.logo, c.fond));
+        w.ChoisirFichierSauvegarde = [&](const std::string&, const std::string&) { return c.dest.string(); };
+        ASSERT_TRUE(w.MenuFichierSauverSous());
+        EXPECT_EQ(w.Chemin(), c.dest.string());
+        // The window's board keeps the names it read, and its pictures: the
+        // I key still finds the background.
+        EXPECT_EQ(Doc().LLogo.Logo(0)->Fichier, c.logo);
+        EXPECT_EQ(Doc().Div->BmpFond->NomFichier, c.fond);
+        Touche(Qt::Key_I);
+        EXPECT_FALSE(Doc().Div->BmpFond->Visible);
+        Touche(Qt::Key_I);
+        EXPECT_TRUE(Doc().Div->BmpFond->Visible);
+        EXPECT_EQ(NomLogo(c.dest.string()), c.logoEcrit);
+        EXPECT_EQ(NomFond(c.dest.string()), c.fondEcrit);
+        // Saved again where it now lies, it names them the same way.
+        w.FichierSale();
+        ASSERT_TRUE(w.MenuFichierSauver());
+        EXPECT_EQ(NomLogo(c.dest.string()), c.logoEcrit);
+        RouvrirDepuisUnTiers(c.dest.string());
+    }
+}
+
+// Copy 0 in the backup folder is a copy elsewhere: it names the pictures from
+// there, while the board itself keeps its bare names.
+TEST_F(ImagesSauverSous, LaCopieDansLeDossierDesSauvegardesGardeSesImages)
+{
+    essai::BmpUni(projets / "A/logo.bmp", 30, 10, CouleurLogo);
+    essai::BmpUni(projets / "A/fond.bmp", 40, 20, CouleurFond);
+    Option.bak_userep = true;
+    fs::create_directories(OptionDossier.PV_RepBak);
+    const std::string chemin = Carte("logo.bmp", "fond.bmp");
+    TChild& w = Ouvrir(chemin);
+    w.FichierSale();
+    ASSERT_TRUE(w.MenuFichierSauver());
+    EXPECT_EQ(w.Chemin(), chemin);
+    EXPECT_EQ(NomLogo(chemin), "logo.bmp");
+    EXPECT_EQ(NomFond(chemin), "fond.bmp");
+    const std::string copie = CheminFichierBackup(chemin, "pv5", 0, OptionDossier.PV_RepBak, true);
+    ASSERT_EQ(fs::path(copie).parent_path(), fs::path(OptionDossier.PV_RepBak));
+    ASSERT_TRUE(fs::exists(copie));
+    EXPECT_EQ(NomLogo(copie), "../projets/A/logo.bmp");
+    EXPECT_EQ(NomFond(copie), "../projets/A/fond.bmp");
+    RouvrirDepuisUnTiers(copie);
+}
+
+} // namespace

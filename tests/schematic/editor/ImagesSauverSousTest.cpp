@@ -1,0 +1,152 @@
+// A schematic's pictures named relative to its folder (a picture of the
+// sheet, a title-block picture) stay its own when it is saved under another
+// name, and so do a template's when a schematic made from it is saved: the
+// file written names the same pictures, and opened again from a folder
+// holding namesakes it draws them.
+#include <QApplication>
+#include <filesystem>
+
+#include "Support.h"
+#include "support/ComparaisonImages.h"
+
+using namespace essai_dr;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const QColor CouleurImage(230, 120, 20), CouleurCartouche(120, 40, 200), CouleurHomonyme(255, 0, 255);
+
+class ImagesSauverSous : public TestFenetre {
+protected:
+    ImagesSauverSous() : projets(env.home / "projets"), avant(fs::current_path())
+    {
+        essai::BmpUni(projets / "A/image.bmp", 30, 10, CouleurImage);
+        essai::BmpUni(projets / "A/cartouche.bmp", 40, 20, CouleurCartouche);
+        // The bare names stand in the other folder too, and under every name
+        // a save may write, seen from the folder the schematic is opened from again.
+        for (const char* n : {"B/image.bmp", "B/cartouche.bmp", "t/c/image.bmp", "t/c/cartouche.bmp",
+                              "t/c/A/image.bmp", "t/c/A/cartouche.bmp", "t/A/image.bmp", "t/A/cartouche.bmp"})
+            essai::BmpUni(projets / n, 7, 7, CouleurHomonyme);
+    }
+    ~ImagesSauverSous() override { fs::current_path(avant); }
+
+    // A one-sheet schematic at chemin with a picture and a title-block picture under these names.
+    static void Schema(const fs::path& chemin, const std::string& image, const std::string& cartouche)
+    {
+        TSchema s;
+        s.FileName = chemin.string();
+        s.ListFo.Add(new TFolio("Feuille 1", 0, 3));
+        s.CalculerDimFolio();
+        s.CalculerCadreRepere();
+        auto logo = [](const std::string& nom, TPoint pos) {
+            auto* l = new TLogoDR(0);
+            l->Fichier = nom;
+            l->Pos = pos;
+            l->L = 6000;
+            l->H = 3000;
+            return l;
+        };
+        s.ListLo.Add(logo(image, {3000, 3000}));
+        s.ListFo.Folio(0)->LCartoucheLog.Add(logo(cartouche, {12000, 3000}));
+        fs::create_directories(chemin.parent_path());
+        s.EcrireFichier();
+    }
+    // The picture name of the first line of a section of the file.
+    static std::string NomImage(const std::string& chemin, const std::string& section)
+    {
+        const std::string texte = Lire(chemin);
+        const size_t entete = texte.find("\xA4" + section + "\xA4");
+        if (entete == std::string::npos) return {};
+        size_t debut = texte.find('\n', entete) + 1;
+        for (int i = 0; i < 4; ++i) debut = texte.find('\xB7', debut) + 1;
+        return texte.substr(debut, texte.find('\xB7', debut) - debut);
+    }
+    // The schematic at chemin, opened from a folder holding the namesakes,
+    // draws its own pictures.
+    void RouvrirDepuisUnTiers(const std::string& chemin)
+    {
+        fenetre.reset();
+        sink.appels.clear();
+        fs::create_directories(projets / "t/c");
+        fs::current_path(projets / "t/c");
+        std::vector<std::string> avertis;
+        DefinirAvertisseurSchema([&](const std::string& m) { avertis.push_back(m); });
+        TChild& w = Ouvrir(chemin);
+        DefinirAvertisseurSchema({});
+        fs::current_path(avant);
+        const TSchema& s = w.Sch();
+        ASSERT_EQ(s.ListLo.Count(), 1);
+        ASSERT_EQ(s.ListFo.Folio(0)->LCartoucheLog.Count(), 1);
+        const TCustomLogo& image = *s.ListLo.Logo(0);
+        const TCustomLogo& cartouche = *s.ListFo.Folio(0)->LCartoucheLog.Logo(0);
+        EXPECT_TRUE(image.FichierValide) << image.Fichier;
+        EXPECT_EQ(image.Gra ? image.Gra->Width() : 0, 30) << image.Fichier;
+        EXPECT_TRUE(cartouche.FichierValide) << cartouche.Fichier;
+        EXPECT_EQ(cartouche.Gra ? cartouche.Gra->Width() : 0, 40) << cartouche.Fichier;
+        EXPECT_TRUE(avertis.empty()) << avertis.front();
+        w.Btn_VueEntier();
+        const QImage rendu = Rendu();
+        rendu.save(essai::DossierSortie("schematic_editor") + "/images_sauver_sous_schema_"
+                   + QString::fromStdString(fs::path(chemin).stem().string()) + ".png");
+        EXPECT_GT(essai::PixelsDeCouleur(rendu, CouleurImage), 100);
+        EXPECT_GT(essai::PixelsDeCouleur(rendu, CouleurCartouche), 100);
+        EXPECT_EQ(essai::PixelsDeCouleur(rendu, CouleurHomonyme), 0);
+    }
+
+    const fs::path projets;
+    const fs::path avant;
+};
+
+TEST_F(ImagesSauverSous, UnSchemaSauveAilleursGardeSesImages)
+{
+    const std::string imageEntiere = (projets / "A/image.bmp").string();
+    const std::string cartoucheEntier = (projets / "A/cartouche.bmp").string();
+    struct Cas {
+        const char* quoi;
+        std::string image, cartouche; // as the schematic names them
+        fs::path dest;
+        std::string imageEcrite, cartoucheEcrit;
+    };
+    const Cas cas[] = {
+        {"même dossier", "image.bmp", "cartouche.bmp", projets / "A/copie.dr5", "image.bmp", "cartouche.bmp"},
+        {"autre dossier", "image.bmp", "cartouche.bmp", projets / "B/copie.dr5", "../A/image.bmp",
+         "../A/cartouche.bmp"},
+        {"au-dessus", "image.bmp", "cartouche.bmp", projets / "copie.dr5", "A/image.bmp", "A/cartouche.bmp"},
+        {"nom absolu", imageEntiere, cartoucheEntier, projets / "B/absolu.dr5", imageEntiere, cartoucheEntier},
+        // A template saved from a schematic is written as one.
+        {"modèle", "image.bmp", "cartouche.bmp", projets / "B/modele.dm5", "../A/image.bmp", "../A/cartouche.bmp"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const fs::path origine = projets / "A/schema.dr5";
+        Schema(origine, c.image, c.cartouche);
+        TChild& w = Ouvrir(origine.string());
+        w.ChoisirFichierSauvegarde = [&](const std::string&, const std::string&, int) { return c.dest.string(); };
+        ASSERT_TRUE(w.MenuFichierSauverSous());
+        EXPECT_EQ(w.Chemin(), c.dest.string());
+        // The window's schematic keeps the names it read.
+        EXPECT_EQ(w.Sch().ListLo.Logo(0)->Fichier, c.image);
+        EXPECT_EQ(NomImage(c.dest.string(), "#Logo"), c.imageEcrite);
+        EXPECT_EQ(NomImage(c.dest.string(), "#CartoucheLogo"), c.cartoucheEcrit);
+        RouvrirDepuisUnTiers(c.dest.string());
+    }
+}
+
+// A schematic made from a template beside its pictures is saved among the
+// schematics: its title-block picture is still the template's.
+TEST_F(ImagesSauverSous, UnSchemaFaitDUnModeleGardeSesImages)
+{
+    const fs::path modele = projets / "A/normal.dm5";
+    Schema(modele, "image.bmp", "cartouche.bmp");
+    fenetre = std::make_unique<TChild>(&cadre, true, modele.string(), "Schéma 1", mcDepuisModele);
+    TChild& w = *fenetre;
+    EXPECT_TRUE(w.SansTitre());
+    const std::string dest = (projets / "B/nouveau.dr5").string();
+    w.ChoisirFichierSauvegarde = [&](const std::string&, const std::string&, int) { return dest; };
+    ASSERT_TRUE(w.MenuFichierSauver());
+    EXPECT_EQ(NomImage(dest, "#CartoucheLogo"), "../A/cartouche.bmp");
+    RouvrirDepuisUnTiers(dest);
+}
+
+} // namespace
