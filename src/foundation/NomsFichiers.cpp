@@ -115,14 +115,19 @@ std::string FileNameCourt(const std::string& chemin)
     return chemin.substr(0, premier + 1) + "..." + chemin.substr(dernier);
 }
 
-bool FichierExiste(const std::string& chemin)
+void SignalerFichierIntrouvable(const std::string& chemin)
 {
-    if (EstFichier(chemin)) return true;
     const std::string message = "Le fichier: " + chemin + "\n" + "est introuvable.";
     if (Avertisseur())
         Avertisseur()(message);
     else
         platform::MessageAvertissement(message);
+}
+
+bool FichierExiste(const std::string& chemin)
+{
+    if (EstFichier(chemin)) return true;
+    SignalerFichierIntrouvable(chemin);
     return false;
 }
 

@@ -29,6 +29,8 @@ std::string FileNameCourt(const std::string& chemin);
 // True when the file exists; otherwise warns "Le fichier: PATH / est introuvable."
 // through the warning hook and gives false.
 bool FichierExiste(const std::string& chemin);
+// The same warning alone, for a file looked for elsewhere than at `chemin`.
+void SignalerFichierIntrouvable(const std::string& chemin);
 // The programs install their warning box here; tests install a recorder.
 // Without a hook, the warning goes to the standard error stream.
 void DefinirAvertisseurFichiers(std::function<void(const std::string& message)> avertir);

@@ -225,6 +225,11 @@ void TCustomLogo::LireChamps()
     ChargerFichier();
 }
 
+std::string TCustomLogo::CheminImage(const std::string& nom) const
+{
+    return Images ? Images->Chemin(nom) : CheminImageDocument(nom, std::string());
+}
+
 void TCustomLogo::ChargerFichier()
 {
     // A logo read with its document keeps its pictures, its file found
@@ -237,8 +242,7 @@ void TCustomLogo::ChargerFichier()
     else if (ext == ".jpg")
         Gra = std::make_unique<TGraphique>(TGraphique::TGenre::Jpeg);
 
-    const std::string chemin =
-        FichierImageExistant(Images ? Images->Chemin(Fichier) : CheminImageDocument(Fichier, std::string()));
+    const std::string chemin = FichierImageExistant(CheminImage(Fichier));
     if (chemin.empty()) {
         FichierValide = false;
         return;

@@ -105,6 +105,9 @@ public:
     void ChargerFichier();
     // Sizes a newly placed logo after its picture: one pixel counts 0.1 mm.
     void InitTaille();
+    // The path the picture name `nom` stands for in this logo's document
+    // (empty for a relative name of a logo of no document).
+    std::string CheminImage(const std::string& nom) const;
 
     // Copies every field and a picture of the source's kind sharing its
     // pixels and its document's pictures.

@@ -129,8 +129,13 @@ void TDlg129::BitBtn1Click()
         platform::MessageAvertissement("Il faut sélectionner un fichier");
         return;
     }
-    if (!FichierExiste(chemin))
+    // A relative name is the document's own, not the working folder's: the
+    // picture the logo was read with must stay editable whatever folder the
+    // program runs in.
+    if (FichierImageExistant(Lo.CheminImage(chemin)).empty()) {
+        SignalerFichierIntrouvable(chemin);
         return;
+    }
     if (!SN1->ValeurValide(true) || !SN2->ValeurValide(true))
         return;
     Lo.Fichier = chemin;

@@ -150,3 +150,49 @@ TEST_F(ImagesSauverSous, UnSchemaFaitDUnModeleGardeSesImages)
 }
 
 } // namespace
+
+#include "foundation/NomsFichiers.h"
+#include "schematic/editor/Dial129.h"
+
+namespace {
+
+// The picture dialog's OK finds a relative name where the schematic's
+// pictures are, whatever folder the program runs in: a new size is taken,
+// and a name found nowhere there is refused with its warning.
+TEST_F(ImagesSauverSous, LeDialogueDImageTrouveLImageDuDossierDuSchema)
+{
+    const fs::path origine = projets / "A/schema.dr5";
+    Schema(origine, "image.bmp", "cartouche.bmp");
+    TChild& w = Ouvrir(origine.string());
+    fs::create_directories(projets / "vide");
+    fs::current_path(projets / "vide");
+    std::vector<std::string> avertis;
+    DefinirAvertisseurFichiers([&](const std::string& m) { avertis.push_back(m); });
+    TLogoDR& logo = *static_cast<TLogoDR*>(w.Sch().ListLo.Logo(0));
+    {
+        TDlg129 d(logo, w.Sch(), 1);
+        d.CB10->setChecked(false);
+        d.SN1->SetValeurR(25);
+        d.BitBtn1Click();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(avertis.empty()) << avertis.front();
+    EXPECT_EQ(logo.L, 2500);
+    EXPECT_EQ(logo.Fichier, "image.bmp");
+    EXPECT_TRUE(logo.FichierValide);
+    {
+        // A namesake in the working folder is not the schematic's picture.
+        essai::BmpUni(projets / "vide/autre.bmp", 7, 7, CouleurHomonyme);
+        TDlg129 d(logo, w.Sch(), 1);
+        d.Edit1->setText("autre.bmp");
+        d.BitBtn1Click();
+        EXPECT_NE(d.result(), QDialog::Accepted);
+    }
+    DefinirAvertisseurFichiers({});
+    fs::current_path(avant);
+    ASSERT_EQ(avertis.size(), 1u);
+    EXPECT_EQ(avertis[0], "Le fichier: autre.bmp\nest introuvable.");
+    EXPECT_EQ(logo.Fichier, "image.bmp");
+}
+
+} // namespace
