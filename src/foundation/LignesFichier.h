@@ -34,9 +34,6 @@ private:
     friend class TDecodeur1252;
 };
 
-// Replaces texte by the decoded text of the file. Raises EFileError naming the
-// file when it cannot be read; texte is then untouched.
-void LireTexte1252(const std::string& chemin, TTexteDecode& texte);
 // Replaces texte by the decoded Windows-1252 bytes.
 void DecoderTexte1252(std::string_view octets, TTexteDecode& texte);
 // For the tests: the widest instructions the decoding may use (0 none, 1
@@ -50,7 +47,8 @@ void LimiterDecodeur1252(int niveau);
 // large document once needs neither its whole text nor a view of each line.
 class TFluxLignes1252 {
 public:
-    // Opens the file. Raises EFileError naming it when it cannot be read.
+    // Opens the file. Raises EFileError naming it when it cannot be read or
+    // is larger than a document may be (platform::TailleDocumentMax).
     explicit TFluxLignes1252(const std::string& chemin);
     ~TFluxLignes1252();
     TFluxLignes1252(const TFluxLignes1252&) = delete;
@@ -124,7 +122,8 @@ void PourChaqueLigne(std::string_view texte, F&& chaque)
 }
 
 // Replaces lignes by the lines of the file. Raises EFileError naming the file
-// when it cannot be read; lignes is then untouched.
+// when it cannot be read or is larger than platform::TailleListeMax; lignes is
+// then untouched.
 void LireLignes1252(const std::string& chemin, std::vector<std::string>& lignes);
 // Replaces lignes by the lines of Windows-1252 bytes.
 void DecouperLignes1252(std::string_view octets, std::vector<std::string>& lignes);

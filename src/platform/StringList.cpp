@@ -93,21 +93,29 @@ std::string TStringList::Text() const
 
 void TStringList::SetText(std::string_view texte)
 {
-    std::vector<std::string> lignes;
-    size_t debut = 0;
-    const size_t n = texte.size();
-    size_t i = 0;
-    while (i < n) {
-        const char c = texte[i];
-        if (c == '\r' || c == '\n') {
-            lignes.emplace_back(texte.substr(debut, i - debut));
-            if (c == '\r' && i + 1 < n && texte[i + 1] == '\n') ++i;
-            debut = ++i;
-        } else {
-            ++i;
+    auto couper = [texte](auto&& chaque) {
+        size_t debut = 0;
+        const size_t n = texte.size();
+        size_t i = 0;
+        while (i < n) {
+            const char c = texte[i];
+            if (c == '\r' || c == '\n') {
+                chaque(texte.substr(debut, i - debut));
+                if (c == '\r' && i + 1 < n && texte[i + 1] == '\n') ++i;
+                debut = ++i;
+            } else {
+                ++i;
+            }
         }
-    }
-    if (debut < n) lignes.emplace_back(texte.substr(debut));
+        if (debut < n) chaque(texte.substr(debut));
+    };
+    // Counted first: a text of many short lines would otherwise have the
+    // list moved at each growth, and half again of its room left unused.
+    size_t n = 0;
+    couper([&n](std::string_view) { ++n; });
+    std::vector<std::string> lignes;
+    lignes.reserve(n);
+    couper([&lignes](std::string_view l) { lignes.emplace_back(l); });
     m_lignes = std::move(lignes);
 }
 
@@ -141,7 +149,7 @@ void TStringList::DepuisOctets(std::string_view octets, EncodageFichier enc)
 
 void TStringList::LoadFromFile(const std::string& chemin, EncodageFichier enc)
 {
-    const std::string octets = LireFichierEntier(chemin);
+    const std::string octets = LireFichierEntier(chemin, TailleListeMax);
     DepuisOctets(octets, enc);
 }
 
@@ -150,7 +158,7 @@ void TStringList::SaveToFile(const std::string& chemin, EncodageFichier enc) con
     EcrireFichierAtomique(chemin, Octets(enc));
 }
 
-int OuvrirFichierLecture(const std::string& chemin)
+int OuvrirFichierLecture(const std::string& chemin, uint64_t limite)
 {
     // Opened without waiting: opening a pipe that no program writes to would
     // otherwise block until one does.
@@ -161,7 +169,7 @@ int OuvrirFichierLecture(const std::string& chemin)
     if (::fstat(fd, &st) != 0) raison = RaisonErreurSysteme(errno);
     else if (S_ISDIR(st.st_mode)) raison = "c'est un dossier";
     else if (!S_ISREG(st.st_mode)) raison = "ce n'est pas un fichier ordinaire";
-    else if (static_cast<uint64_t>(st.st_size) > TailleFichierMax) raison = "fichier trop grand";
+    else if (static_cast<uint64_t>(st.st_size) > limite) raison = "fichier trop grand";
     else if (const int drapeaux = ::fcntl(fd, F_GETFL); drapeaux < 0 || ::fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK) != 0)
         raison = RaisonErreurSysteme(errno);
     if (!raison.empty()) {
@@ -203,16 +211,16 @@ std::string LireDescripteur(int fd, const std::string& chemin, size_t limite, bo
 
 } // namespace
 
-std::string LireFichierEntier(const std::string& chemin)
+std::string LireFichierEntier(const std::string& chemin, uint64_t limite)
 {
     // Read to the end rather than trusting the size the system gives: some
     // files report none, and a file may change while it is read.
-    return LireDescripteur(OuvrirFichierLecture(chemin), chemin, TailleFichierMax, false);
+    return LireDescripteur(OuvrirFichierLecture(chemin, limite), chemin, size_t(limite), false);
 }
 
-std::string LireDebutFichier(const std::string& chemin, size_t n)
+std::string LireDebutFichier(const std::string& chemin, size_t n, uint64_t limite)
 {
-    return LireDescripteur(OuvrirFichierLecture(chemin), chemin, n, true);
+    return LireDescripteur(OuvrirFichierLecture(chemin, limite), chemin, n, true);
 }
 
 namespace {
