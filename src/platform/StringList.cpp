@@ -93,29 +93,26 @@ std::string TStringList::Text() const
 
 void TStringList::SetText(std::string_view texte)
 {
-    auto couper = [texte](auto&& chaque) {
-        size_t debut = 0;
-        const size_t n = texte.size();
-        size_t i = 0;
-        while (i < n) {
-            const char c = texte[i];
-            if (c == '\r' || c == '\n') {
-                chaque(texte.substr(debut, i - debut));
-                if (c == '\r' && i + 1 < n && texte[i + 1] == '\n') ++i;
-                debut = ++i;
-            } else {
-                ++i;
-            }
-        }
-        if (debut < n) chaque(texte.substr(debut));
-    };
-    // Counted first: a text of many short lines would otherwise have the
-    // list moved at each growth, and half again of its room left unused.
-    size_t n = 0;
-    couper([&n](std::string_view) { ++n; });
     std::vector<std::string> lignes;
-    lignes.reserve(n);
-    couper([&lignes](std::string_view l) { lignes.emplace_back(l); });
+    // Room for every line at once: a text of many short lines would
+    // otherwise have the list moved at each growth. A CR LF is counted
+    // twice; the room past the last line is never touched.
+    lignes.reserve(size_t(std::count(texte.begin(), texte.end(), '\n') + std::count(texte.begin(), texte.end(), '\r'))
+                   + 1);
+    size_t debut = 0;
+    const size_t n = texte.size();
+    size_t i = 0;
+    while (i < n) {
+        const char c = texte[i];
+        if (c == '\r' || c == '\n') {
+            lignes.emplace_back(texte.substr(debut, i - debut));
+            if (c == '\r' && i + 1 < n && texte[i + 1] == '\n') ++i;
+            debut = ++i;
+        } else {
+            ++i;
+        }
+    }
+    if (debut < n) lignes.emplace_back(texte.substr(debut));
     m_lignes = std::move(lignes);
 }
 
