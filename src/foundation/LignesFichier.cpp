@@ -592,6 +592,10 @@ void LireLignes1252(const std::string& chemin, std::vector<std::string>& lignes)
 // A stream reads in small pieces: the window it holds stays a small part
 // of a large file.
 constexpr size_t kMorceauFlux = 1 << 16;
+// A window, grown by doubling, holds the decoded text of a document at most:
+// the places of its marked lines fit in 32 bits.
+static_assert(2 * (kExpansion * platform::TailleDocumentMax + (kExpansion + 1) * kMorceauFlux + kMarge)
+              < uint64_t(1) << 32);
 
 struct TFluxLignes1252::TEtat {
     explicit TEtat(std::vector<std::string_view>& lignes) : notees{lignes, entetes} {}
@@ -631,7 +635,7 @@ void TFluxLignes1252::Remplir()
         m_debutLigne -= garde;
         if (m_marque) {
             m_origine = 0;
-            for (auto& [debut, longueur] : m_marquees) debut -= garde;
+            for (auto& [debut, longueur] : m_marquees) debut -= uint32_t(garde);
         }
     }
     const size_t besoin = m_rempli + kMorceauFlux * kExpansion + kMarge;
@@ -678,7 +682,7 @@ bool TFluxLignes1252::SuivanteAutre(std::string_view& ligne)
         Remplir();
     }
     ligne = m_lignes[m_prochaine++];
-    if (m_marque) m_marquees.emplace_back(size_t(ligne.data() - m_texte), ligne.size());
+    if (m_marque) m_marquees.emplace_back(uint32_t(ligne.data() - m_texte), uint32_t(ligne.size()));
     return true;
 }
 

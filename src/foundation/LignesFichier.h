@@ -61,7 +61,7 @@ public:
     {
         if (m_prochaine < m_lignes.size()) {
             ligne = m_lignes[m_prochaine++];
-            if (m_marque) m_marquees.emplace_back(size_t(ligne.data() - m_texte), ligne.size());
+            if (m_marque) m_marquees.emplace_back(uint32_t(ligne.data() - m_texte), uint32_t(ligne.size()));
             return true;
         }
         return SuivanteAutre(ligne);
@@ -91,7 +91,10 @@ private:
     size_t m_debutLigne = 0; // where the line being decoded starts
     bool m_marque = false;
     size_t m_origine = 0; // where the first marked line starts
-    std::vector<std::pair<size_t, size_t>> m_marquees;
+    // Where each marked line starts in the window, and its length: a window
+    // holds at most three times a document's bytes, within 32 bits, and a
+    // block of short lines costs half as much to keep.
+    std::vector<std::pair<uint32_t, uint32_t>> m_marquees;
 };
 
 // Calls chaque(ligne) for every line of the text, in order.
