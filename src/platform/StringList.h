@@ -175,8 +175,8 @@ void EcrireFichierAtomique(const std::string& chemin, std::string_view octets, c
 // the memory (no document, setting file or picture comes near it).
 inline constexpr uint64_t TailleFichierMax = uint64_t{1} << 30;
 // The largest document read (layout, footprint, schematic, template, symbol).
-// Its text is kept with a view of each line, so a file of one-byte lines
-// costs some twenty times its size, and a byte above 0x7F three in the text:
+// Its text is kept with a view of each line, so a file of the shortest lines
+// costs some twelve times its size, and a byte above 0x7F three in the text:
 // a larger file is refused before it is read. A board of 16,000 parts takes
 // 15 MB.
 inline constexpr uint64_t TailleDocumentMax = uint64_t{48} << 20;
