@@ -94,11 +94,6 @@ std::string TStringList::Text() const
 void TStringList::SetText(std::string_view texte)
 {
     std::vector<std::string> lignes;
-    // Room for every line at once: a text of many short lines would
-    // otherwise have the list moved at each growth. A CR LF is counted
-    // twice; the room past the last line is never touched.
-    lignes.reserve(size_t(std::count(texte.begin(), texte.end(), '\n') + std::count(texte.begin(), texte.end(), '\r'))
-                   + 1);
     size_t debut = 0;
     const size_t n = texte.size();
     size_t i = 0;
