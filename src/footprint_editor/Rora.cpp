@@ -1,11 +1,11 @@
 #include "footprint_editor/Rora.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "layout/model/Composant.h"
 #include "layout/model/Pastille.h"
+#include "platform/Erreurs.h"
+#include "platform/StringList.h"
 #include "primitives/Contour.h"
 
 namespace {
@@ -29,12 +29,23 @@ bool LireRora(const std::string& chemin, std::vector<TEnregistrementRora>& enreg
         erreur = "Le fichier: " + chemin + "\n" + "est introuvable.";
         return false;
     }
-    std::ifstream f;
     std::string octets;
-    // A folder or a device is no file of records either.
-    if (std::filesystem::is_regular_file(chemin, ec)) f.open(chemin, std::ios::binary);
-    if (f.is_open()) octets.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    if (!f.is_open() || f.bad()) {
+    bool lu = false;
+    // A folder or a device is no file of records either. Each record becomes
+    // an object of the footprint: a file larger than a list of lines may be
+    // is refused, in the words every reader has for it.
+    if (std::filesystem::is_regular_file(chemin, ec)) {
+        try {
+            octets = platform::LireFichierEntier(chemin, platform::TailleListeMax);
+            lu = true;
+        } catch (const platform::EFileError& e) {
+            if (std::filesystem::file_size(chemin, ec) > platform::TailleListeMax && !ec) {
+                erreur = e.Message();
+                return false;
+            }
+        }
+    }
+    if (!lu) {
         erreur = "Lecture impossible du fichier:\n" + chemin;
         return false;
     }

@@ -495,8 +495,8 @@ namespace {
 constexpr size_t kMorceau = 1 << 18;
 
 // Reads the whole file piece by piece into the decoder. False on any system
-// error and when the file has grown past the size a file read whole may have.
-bool Parcourir(int fd, TDecodeur1252& d)
+// error and when the file has grown past limite.
+bool Parcourir(int fd, TDecodeur1252& d, uint64_t limite)
 {
     std::unique_ptr<char[]> tampon(new char[kMorceau]);
     uint64_t lus = 0;
@@ -505,7 +505,7 @@ bool Parcourir(int fd, TDecodeur1252& d)
         if (r < 0) return false;
         if (r == 0) return true;
         lus += static_cast<uint64_t>(r);
-        if (lus > platform::TailleFichierMax) return false;
+        if (lus > limite) return false;
         d.Ajouter(std::string_view(tampon.get(), static_cast<size_t>(r)));
     }
 }
@@ -521,11 +521,11 @@ void DecoderTexte1252(std::string_view octets, TTexteDecode& texte)
 
 namespace {
 
-void Lire1252(const std::string& chemin, TTexteDecode& texte, TLignesNotees* lignes)
+void Lire1252(const std::string& chemin, TTexteDecode& texte, TLignesNotees* lignes, uint64_t limite)
 {
-    // Only a regular file of a sensible size is opened (the platform's error
-    // names the file and the reason otherwise).
-    TFichier f{platform::OuvrirFichierLecture(chemin)};
+    // Only a regular file of at most limite bytes is opened (the platform's
+    // error names the file and the reason otherwise).
+    TFichier f{platform::OuvrirFichierLecture(chemin, limite)};
     struct stat st {};
     const size_t attendue = ::fstat(f.fd, &st) == 0 && st.st_size > 0 ? size_t(st.st_size) : 0;
     // Lines of records run to some 40 bytes: one guess saves most of the
@@ -534,7 +534,7 @@ void Lire1252(const std::string& chemin, TTexteDecode& texte, TLignesNotees* lig
     {
         TDecodeur1252 d(attendue);
         d.NoterLignes(lignes);
-        if (Parcourir(f.fd, d)) {
+        if (Parcourir(f.fd, d, limite)) {
             d.Terminer(texte);
             return;
         }
@@ -546,16 +546,11 @@ void Lire1252(const std::string& chemin, TTexteDecode& texte, TLignesNotees* lig
     }
     TDecodeur1252 d(attendue);
     d.NoterLignes(lignes);
-    d.Ajouter(platform::LireFichierEntier(chemin));
+    d.Ajouter(platform::LireFichierEntier(chemin, limite));
     d.Terminer(texte);
 }
 
 } // namespace
-
-void LireTexte1252(const std::string& chemin, TTexteDecode& texte)
-{
-    Lire1252(chemin, texte, nullptr);
-}
 
 void LireTexte1252EnLignes(const std::string& chemin, TTexteDecode& texte, std::vector<std::string_view>& lignes,
                            std::vector<int32_t>& entetes)
@@ -563,7 +558,7 @@ void LireTexte1252EnLignes(const std::string& chemin, TTexteDecode& texte, std::
     lignes.clear();
     entetes.clear();
     TLignesNotees notees{lignes, entetes};
-    Lire1252(chemin, texte, &notees);
+    Lire1252(chemin, texte, &notees, platform::TailleDocumentMax);
 }
 
 namespace {
@@ -590,13 +585,17 @@ void DecouperLignes1252(std::string_view octets, std::vector<std::string>& ligne
 void LireLignes1252(const std::string& chemin, std::vector<std::string>& lignes)
 {
     TTexteDecode texte;
-    LireTexte1252(chemin, texte);
+    Lire1252(chemin, texte, nullptr, platform::TailleListeMax);
     VersLignes(texte, lignes);
 }
 
 // A stream reads in small pieces: the window it holds stays a small part
 // of a large file.
 constexpr size_t kMorceauFlux = 1 << 16;
+// A window, grown by doubling, holds the decoded text of a document at most:
+// the places of its marked lines fit in 32 bits.
+static_assert(2 * (kExpansion * platform::TailleDocumentMax + (kExpansion + 1) * kMorceauFlux + kMarge)
+              < uint64_t(1) << 32);
 
 struct TFluxLignes1252::TEtat {
     explicit TEtat(std::vector<std::string_view>& lignes) : notees{lignes, entetes} {}
@@ -609,7 +608,7 @@ struct TFluxLignes1252::TEtat {
 
 TFluxLignes1252::TFluxLignes1252(const std::string& chemin) : m_etat(std::make_unique<TEtat>(m_lignes))
 {
-    m_etat->fichier.fd = platform::OuvrirFichierLecture(chemin);
+    m_etat->fichier.fd = platform::OuvrirFichierLecture(chemin, platform::TailleDocumentMax);
     struct stat st {};
     m_taille = ::fstat(m_etat->fichier.fd, &st) == 0 && st.st_size > 0 ? uint64_t(st.st_size) : 0;
     m_chemin = chemin;
@@ -636,7 +635,7 @@ void TFluxLignes1252::Remplir()
         m_debutLigne -= garde;
         if (m_marque) {
             m_origine = 0;
-            for (auto& [debut, longueur] : m_marquees) debut -= garde;
+            for (auto& [debut, longueur] : m_marquees) debut -= uint32_t(garde);
         }
     }
     const size_t besoin = m_rempli + kMorceauFlux * kExpansion + kMarge;
@@ -660,7 +659,7 @@ void TFluxLignes1252::Remplir()
     // The platform's whole-file reader's words for the same faults.
     const ssize_t r = LireMorceau(e.fichier.fd, e.brut.get(), kMorceauFlux);
     if (r < 0) throw platform::EFileError("Erreur de lecture du fichier " + m_chemin);
-    if (m_lus + uint64_t(r) > platform::TailleFichierMax)
+    if (m_lus + uint64_t(r) > platform::TailleDocumentMax)
         throw platform::EFileError("Impossible d'ouvrir le fichier " + m_chemin + " : fichier trop grand");
     char* debutLigne = m_texte + m_debutLigne;
     if (r == 0) {
@@ -683,7 +682,7 @@ bool TFluxLignes1252::SuivanteAutre(std::string_view& ligne)
         Remplir();
     }
     ligne = m_lignes[m_prochaine++];
-    if (m_marque) m_marquees.emplace_back(size_t(ligne.data() - m_texte), ligne.size());
+    if (m_marque) m_marquees.emplace_back(uint32_t(ligne.data() - m_texte), uint32_t(ligne.size()));
     return true;
 }
 

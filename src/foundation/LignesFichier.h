@@ -34,9 +34,6 @@ private:
     friend class TDecodeur1252;
 };
 
-// Replaces texte by the decoded text of the file. Raises EFileError naming the
-// file when it cannot be read; texte is then untouched.
-void LireTexte1252(const std::string& chemin, TTexteDecode& texte);
 // Replaces texte by the decoded Windows-1252 bytes.
 void DecoderTexte1252(std::string_view octets, TTexteDecode& texte);
 // For the tests: the widest instructions the decoding may use (0 none, 1
@@ -50,7 +47,8 @@ void LimiterDecodeur1252(int niveau);
 // large document once needs neither its whole text nor a view of each line.
 class TFluxLignes1252 {
 public:
-    // Opens the file. Raises EFileError naming it when it cannot be read.
+    // Opens the file. Raises EFileError naming it when it cannot be read or
+    // is larger than a document may be (platform::TailleDocumentMax).
     explicit TFluxLignes1252(const std::string& chemin);
     ~TFluxLignes1252();
     TFluxLignes1252(const TFluxLignes1252&) = delete;
@@ -63,7 +61,7 @@ public:
     {
         if (m_prochaine < m_lignes.size()) {
             ligne = m_lignes[m_prochaine++];
-            if (m_marque) m_marquees.emplace_back(size_t(ligne.data() - m_texte), ligne.size());
+            if (m_marque) m_marquees.emplace_back(uint32_t(ligne.data() - m_texte), uint32_t(ligne.size()));
             return true;
         }
         return SuivanteAutre(ligne);
@@ -93,7 +91,10 @@ private:
     size_t m_debutLigne = 0; // where the line being decoded starts
     bool m_marque = false;
     size_t m_origine = 0; // where the first marked line starts
-    std::vector<std::pair<size_t, size_t>> m_marquees;
+    // Where each marked line starts in the window, and its length: a window
+    // holds at most three times a document's bytes, within 32 bits, and a
+    // block of short lines costs half as much to keep.
+    std::vector<std::pair<uint32_t, uint32_t>> m_marquees;
 };
 
 // Calls chaque(ligne) for every line of the text, in order.
@@ -124,7 +125,8 @@ void PourChaqueLigne(std::string_view texte, F&& chaque)
 }
 
 // Replaces lignes by the lines of the file. Raises EFileError naming the file
-// when it cannot be read; lignes is then untouched.
+// when it cannot be read or is larger than platform::TailleListeMax; lignes is
+// then untouched.
 void LireLignes1252(const std::string& chemin, std::vector<std::string>& lignes);
 // Replaces lignes by the lines of Windows-1252 bytes.
 void DecouperLignes1252(std::string_view octets, std::vector<std::string>& lignes);

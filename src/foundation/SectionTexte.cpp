@@ -564,7 +564,9 @@ void RefuserEntetesEnDouble(const TDocumentCharge& doc, const TFormatDocument& f
 
 void VerifierDebutDocument(const std::string& chemin, const TFormatDocument& format)
 {
-    if (!DebutDeDocument(platform::LireDebutFichier(chemin, TailleDebutDocument)))
+    // A file too large for a document is refused here, before any of it is
+    // decoded.
+    if (!DebutDeDocument(platform::LireDebutFichier(chemin, TailleDebutDocument, platform::TailleDocumentMax)))
         throw platform::EFileError("Le fichier " + chemin + " n'est pas " + std::string(format.Nature));
 }
 

@@ -142,7 +142,7 @@ void TStringList::DepuisOctets(std::string_view octets, EncodageFichier enc)
 
 void TStringList::LoadFromFile(const std::string& chemin, EncodageFichier enc)
 {
-    const std::string octets = LireFichierEntier(chemin);
+    const std::string octets = LireFichierEntier(chemin, TailleListeMax);
     DepuisOctets(octets, enc);
 }
 
@@ -151,7 +151,7 @@ void TStringList::SaveToFile(const std::string& chemin, EncodageFichier enc) con
     EcrireFichierAtomique(chemin, Octets(enc));
 }
 
-int OuvrirFichierLecture(const std::string& chemin)
+int OuvrirFichierLecture(const std::string& chemin, uint64_t limite)
 {
     // Opened without waiting: opening a pipe that no program writes to would
     // otherwise block until one does.
@@ -162,7 +162,7 @@ int OuvrirFichierLecture(const std::string& chemin)
     if (::fstat(fd, &st) != 0) raison = RaisonErreurSysteme(errno);
     else if (S_ISDIR(st.st_mode)) raison = "c'est un dossier";
     else if (!S_ISREG(st.st_mode)) raison = "ce n'est pas un fichier ordinaire";
-    else if (static_cast<uint64_t>(st.st_size) > TailleFichierMax) raison = "fichier trop grand";
+    else if (static_cast<uint64_t>(st.st_size) > limite) raison = "fichier trop grand";
     else if (const int drapeaux = ::fcntl(fd, F_GETFL); drapeaux < 0 || ::fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK) != 0)
         raison = RaisonErreurSysteme(errno);
     if (!raison.empty()) {
@@ -204,16 +204,16 @@ std::string LireDescripteur(int fd, const std::string& chemin, size_t limite, bo
 
 } // namespace
 
-std::string LireFichierEntier(const std::string& chemin)
+std::string LireFichierEntier(const std::string& chemin, uint64_t limite)
 {
     // Read to the end rather than trusting the size the system gives: some
     // files report none, and a file may change while it is read.
-    return LireDescripteur(OuvrirFichierLecture(chemin), chemin, TailleFichierMax, false);
+    return LireDescripteur(OuvrirFichierLecture(chemin, limite), chemin, size_t(limite), false);
 }
 
-std::string LireDebutFichier(const std::string& chemin, size_t n)
+std::string LireDebutFichier(const std::string& chemin, size_t n, uint64_t limite)
 {
-    return LireDescripteur(OuvrirFichierLecture(chemin), chemin, n, true);
+    return LireDescripteur(OuvrirFichierLecture(chemin, limite), chemin, n, true);
 }
 
 namespace {

@@ -174,16 +174,26 @@ void EcrireFichierAtomique(const std::string& chemin, std::string_view octets, c
 // The largest file read whole: a larger one is refused rather than filling
 // the memory (no document, setting file or picture comes near it).
 inline constexpr uint64_t TailleFichierMax = uint64_t{1} << 30;
+// The largest document read (layout, footprint, schematic, template, symbol).
+// Its text is kept with a view of each line, so a file of the shortest lines
+// costs some twelve times its size, and a byte above 0x7F three in the text:
+// a larger file is refused before it is read. A board of 16,000 parts takes
+// 15 MB.
+inline constexpr uint64_t TailleDocumentMax = uint64_t{48} << 20;
+// The largest file read into a list of strings, a line each, or of records
+// (imports, settings): an empty line costs the size of a string.
+inline constexpr uint64_t TailleListeMax = uint64_t{16} << 20;
 // Opens a file for reading and gives its descriptor, which the caller closes.
-// Only a regular file of at most TailleFichierMax bytes is opened: a folder, a
-// device or a pipe named where a file is expected would block the program or
-// never end. Raises EFileError naming the file otherwise.
-int OuvrirFichierLecture(const std::string& chemin);
+// Only a regular file of at most limite bytes is opened: a folder, a device
+// or a pipe named where a file is expected would block the program or never
+// end. Raises EFileError naming the file otherwise.
+int OuvrirFichierLecture(const std::string& chemin, uint64_t limite = TailleFichierMax);
 // Reads a whole file; raises EFileError naming the file on failure, and for
-// what OuvrirFichierLecture refuses or a file that grows past TailleFichierMax.
-std::string LireFichierEntier(const std::string& chemin);
+// what OuvrirFichierLecture refuses or a file that grows past limite.
+std::string LireFichierEntier(const std::string& chemin, uint64_t limite = TailleFichierMax);
 // The first n bytes of a file (all of it when it is shorter), without reading
-// the rest; raises EFileError as LireFichierEntier.
-std::string LireDebutFichier(const std::string& chemin, size_t n);
+// the rest; raises EFileError as LireFichierEntier, a file over limite
+// included.
+std::string LireDebutFichier(const std::string& chemin, size_t n, uint64_t limite = TailleFichierMax);
 
 } // namespace platform

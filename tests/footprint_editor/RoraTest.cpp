@@ -5,6 +5,7 @@
 
 #include "Support.h"
 #include "footprint_editor/Rora.h"
+#include "platform/StringList.h"
 #include "primitives/Contour.h"
 
 namespace essai {
@@ -93,6 +94,10 @@ TEST(RoraImport, LesFichiersIllisiblesDonnentLeurMessage)
     const std::string dossier = (env.home / "dossier.lmc").string();
     std::filesystem::create_directory(dossier);
     const std::string absent = (env.home / "absent.lmc").string();
+    // Sparse, of whole records: one more than a list of lines may take.
+    const std::string grand = (env.home / "grand.lmc").string();
+    std::filesystem::copy_file(Rora("trois_cents.lmc"), grand);
+    std::filesystem::resize_file(grand, platform::TailleListeMax + 8);
     const struct {
         std::string chemin, message;
     } cas[] = {
@@ -101,6 +106,7 @@ TEST(RoraImport, LesFichiersIllisiblesDonnentLeurMessage)
                                   + " est tronqué: 5 octet(s) après le dernier enregistrement complet."},
         {absent, "Le fichier: " + absent + "\nest introuvable."},
         {dossier, "Lecture impossible du fichier:\n" + dossier},
+        {grand, "Impossible d'ouvrir le fichier " + grand + " : fichier trop grand"},
     };
     for (const auto& c : cas) {
         TComposant composant;

@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <span>
 
 #include "OutilsSchema.h"
 #include "foundation/SectionTexte.h"
 #include "layout/model/Composant.h"
+#include "layout/model/LectureNetlist.h"
 #include "layout/model/TexteT.h"
 #include "layout/model/Typon.h"
 #include "platform/Codec1252.h"
@@ -325,7 +327,7 @@ TEST(BornesLecture, UnFichierQuiNePeutCommencerUnDocumentEstRefuseSansEtreLu)
             {"z\u00E9ros jusqu'\u00E0 la taille limite",
              [&] {
                  ecrire("");
-                 std::filesystem::resize_file(chemin, platform::TailleFichierMax);
+                 std::filesystem::resize_file(chemin, platform::TailleDocumentMax);
              }},
             {"z\u00E9ros avant le document", [&] { ecrire(std::string(16, '\0') + "\r\n" + document); }},
             {"une longue ligne avant le document", [&] { ecrire(std::string(5000, 'x') + "\r\n" + document); }},
@@ -355,6 +357,74 @@ TEST(BornesLecture, UnFichierQuiNePeutCommencerUnDocumentEstRefuseSansEtreLu)
             ecrire(octets);
             EXPECT_NO_THROW(e.lire(chemin));
         }
+    }
+}
+
+// A document's text is kept with a view of each line, an import's or a
+// setting file's lines each in a string of its own: what a read costs is
+// bounded by the size of the file its reader takes. A larger file is refused
+// when it is opened, before any of it is read (a title followed by a
+// gigabyte of 0x80 took 40 s and 3.2 GB before it was refused); a document
+// at the limit is read.
+TEST(BornesLecture, UnFichierTropGrandPourSonLecteurEstRefuseSansEtreLu)
+{
+    DossierTemporaire dossier;
+    struct TCasTaille {
+        const char* sorte;
+        uint64_t limite;
+        std::string exemple;
+        LecteurBorne lire;
+    };
+    std::vector<TCasTaille> cas;
+    for (const char* sorte : {".pv5", ".cps", ".dr5", ".dm5", ".kmg"}) {
+        const TExempleBorne& e = ExempleBorne(sorte);
+        cas.push_back({sorte, platform::TailleDocumentMax, e.chemin, e.lire});
+    }
+    const std::string donnees = SUITE_TEST_DATA;
+    cas.push_back({".tra", platform::TailleListeMax, donnees + "/layout/import/essai.tra",
+                   [](const std::string& c) { LireFichierTransfert(c); }});
+    cas.push_back({".net", platform::TailleListeMax, donnees + "/layout/import/essai.net", [](const std::string& c) {
+                       platform::TStringList l;
+                       l.LoadFromFile(c);
+                   }});
+    cas.push_back({".ini", platform::TailleListeMax, donnees + "/schematic/options_defaut.ini",
+                   [](const std::string& c) {
+                       platform::TStringList l;
+                       l.LoadFromFile(c, platform::EncodageFichier::Utf8);
+                   }});
+    for (const TCasTaille& c : cas) {
+        SCOPED_TRACE(c.sorte);
+        const std::string chemin = dossier / (std::string("grand") + c.sorte);
+        std::filesystem::copy_file(c.exemple, chemin, std::filesystem::copy_options::overwrite_existing);
+        // Sparse: nothing of it written to the disk.
+        std::filesystem::resize_file(chemin, c.limite + 1);
+        const auto t0 = std::chrono::steady_clock::now();
+        try {
+            c.lire(chemin);
+            ADD_FAILURE() << "lu";
+        } catch (const platform::EFileError& err) {
+            EXPECT_EQ(err.Message(), "Impossible d'ouvrir le fichier " + chemin + " : fichier trop grand");
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(500));
+    }
+
+    // Documents of exactly the limit, written in pieces: the example, then
+    // empty lines, which every reader passes over.
+    for (const char* sorte : {".pv5", ".dr5"}) {
+        SCOPED_TRACE(sorte);
+        const TExempleBorne& e = ExempleBorne(sorte);
+        const std::string chemin = dossier / (std::string("limite") + sorte);
+        {
+            std::ofstream f(chemin, std::ios::binary);
+            const std::string document = platform::LireFichierEntier(e.chemin);
+            f << document;
+            const std::string vides(1 << 20, '\n');
+            uint64_t reste = platform::TailleDocumentMax - document.size();
+            for (; reste > 0; reste -= std::min<uint64_t>(reste, vides.size()))
+                f.write(vides.data(), std::streamsize(std::min<uint64_t>(reste, vides.size())));
+        }
+        ASSERT_EQ(std::filesystem::file_size(chemin), platform::TailleDocumentMax);
+        EXPECT_NO_THROW(e.lire(chemin));
     }
 }
 
