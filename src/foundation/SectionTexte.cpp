@@ -398,6 +398,51 @@ void BlocALaLigne(int entete, const TVueLignes& source, TVueLignes& dest)
 }
 
 namespace {
+// Up to this many names in a block, looking through them costs less than a table.
+constexpr size_t kSectionsSansTable = 16;
+} // namespace
+
+void TSectionsDuBloc::Vider()
+{
+    m_noms.clear();
+    m_table.clear();
+}
+
+void TSectionsDuBloc::Placer(int32_t n)
+{
+    const size_t masque = m_table.size() - 1;
+    size_t h = HacherNomSection(m_noms[size_t(n)].first) & masque;
+    while (m_table[h] >= 0) h = (h + 1) & masque;
+    m_table[h] = n;
+}
+
+int32_t TSectionsDuBloc::Noter(std::string_view nom, int32_t ligne)
+{
+    if (m_noms.size() < kSectionsSansTable) {
+        for (const auto& [autre, premiere] : m_noms)
+            if (autre == nom) return premiere;
+        m_noms.emplace_back(nom, ligne);
+        return -1;
+    }
+    if (m_table.empty()) {
+        m_table.assign(4 * kSectionsSansTable, -1);
+        for (size_t n = 0; n < m_noms.size(); ++n) Placer(int32_t(n));
+    }
+    const size_t masque = m_table.size() - 1;
+    size_t h = HacherNomSection(nom) & masque;
+    for (; m_table[h] >= 0; h = (h + 1) & masque)
+        if (const auto& [autre, premiere] = m_noms[size_t(m_table[h])]; autre == nom) return premiere;
+    m_table[h] = int32_t(m_noms.size());
+    m_noms.emplace_back(nom, ligne);
+    if (m_noms.size() * 2 > m_table.size()) {
+        // Half full: twice the room, every name placed again.
+        m_table.assign(m_table.size() * 2, -1);
+        for (size_t n = 0; n < m_noms.size(); ++n) Placer(int32_t(n));
+    }
+    return -1;
+}
+
+namespace {
 const char* const MessageMemoire = "Mémoire insuffisante pour lire ce document";
 
 // Rethrows the exception being handled as the first of these classes it is
@@ -524,8 +569,7 @@ void RefuserEntetesEnDouble(const TDocumentCharge& doc, const TFormatDocument& f
 {
     const auto& lignes = doc.Lignes.Lignes();
     std::unordered_map<std::string_view, int> vues;
-    // The sections of the block being walked: a handful, looked through.
-    std::vector<std::pair<std::string_view, int>> duBloc;
+    TSectionsDuBloc duBloc;
     bool dansBloc = false;
     auto refuser = [&doc](std::string_view nom, int i, int premiere) {
         throw platform::EFileError(doc.Lieu(i) + "Section " + platform::CiterChamp(nom) + " en double (d\u00E9j\u00E0 ligne "
@@ -546,16 +590,14 @@ void RefuserEntetesEnDouble(const TDocumentCharge& doc, const TFormatDocument& f
         const std::string_view nom = LireSectionVue(ligne);
         const bool bloc = EstNomBloc(nom, format);
         if (dansBloc && !bloc) {
-            for (const auto& [autre, premiere] : duBloc)
-                if (autre == nom) refuser(nom, i, premiere);
-            duBloc.emplace_back(nom, i);
+            if (const int32_t premiere = duBloc.Noter(nom, i); premiere >= 0) refuser(nom, i, premiere);
             continue;
         }
         if (!bloc && !EstNomSection(nom, format)) continue;
         if (const auto [p, nouvelle] = vues.try_emplace(nom, i); !nouvelle) refuser(nom, i, p->second);
         if (bloc) {
             dansBloc = true;
-            duBloc.clear();
+            duBloc.Vider();
         }
     }
 }

@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/LignesFichier.h"
@@ -210,6 +211,28 @@ void FermerBloc(std::vector<std::string_view>&& lignes, std::vector<int32_t>&& e
 // entete of the source (the first of its name, as ChercherEntete finds it),
 // without looking the name up.
 void BlocALaLigne(int entete, const TVueLignes& source, TVueLignes& dest);
+
+// The names of the sections met in one block, each with the line where it
+// first stood: what tells a section written twice in the block. A block
+// holds a handful, looked through; a file may hold hundreds of thousands in
+// one, which a table then takes, so that the check stays linear.
+class TSectionsDuBloc {
+public:
+    // Forgets the names: a new block begins. The room is kept.
+    void Vider();
+    // -1 for a name not met yet, noted at ligne; else the line where it was
+    // first met. The name's text must outlive the block.
+    int32_t Noter(std::string_view nom, int32_t ligne);
+
+private:
+    void Placer(int32_t n);
+
+    // Each name met and its line, in the order met.
+    std::vector<std::pair<std::string_view, int32_t>> m_noms;
+    // Past a handful of names: open addressing over m_noms, -1 for a free
+    // place, kept at most half full.
+    std::vector<int32_t> m_table;
+};
 
 // Called in a catch block while a document is read: raises the error being
 // handled again, of the same class, its message prefixed by `lieu` (where the
