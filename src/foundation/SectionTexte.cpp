@@ -397,17 +397,6 @@ void BlocALaLigne(int entete, const TVueLignes& source, TVueLignes& dest)
     dest.AssignBloc(source, entete + 1, int(fin), LigneFin);
 }
 
-namespace {
-// Up to this many names in a block, looking through them costs less than a table.
-constexpr size_t kSectionsSansTable = 16;
-} // namespace
-
-void TSectionsDuBloc::Vider()
-{
-    m_noms.clear();
-    m_table.clear();
-}
-
 void TSectionsDuBloc::Placer(int32_t n)
 {
     const size_t masque = m_table.size() - 1;
@@ -416,16 +405,16 @@ void TSectionsDuBloc::Placer(int32_t n)
     m_table[h] = n;
 }
 
-int32_t TSectionsDuBloc::Noter(std::string_view nom, int32_t ligne)
+int32_t TSectionsDuBloc::NoterParmi(std::string_view nom, int32_t ligne)
 {
-    if (m_noms.size() < kSectionsSansTable) {
+    if (m_noms.size() < kSansTable) {
         for (const auto& [autre, premiere] : m_noms)
             if (autre == nom) return premiere;
         m_noms.emplace_back(nom, ligne);
         return -1;
     }
     if (m_table.empty()) {
-        m_table.assign(4 * kSectionsSansTable, -1);
+        m_table.assign(4 * kSansTable, -1);
         for (size_t n = 0; n < m_noms.size(); ++n) Placer(int32_t(n));
     }
     const size_t masque = m_table.size() - 1;

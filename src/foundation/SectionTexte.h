@@ -9,6 +9,7 @@
 //
 // In memory the lines are UTF-8: "¤" is U+00A4 and "·" U+00B7, the bytes A4 and
 // B7 of the Windows-1252 file.
+#include <algorithm>
 #include <functional>
 #include <cstdint>
 #include <initializer_list>
@@ -214,22 +215,40 @@ void BlocALaLigne(int entete, const TVueLignes& source, TVueLignes& dest);
 
 // The names of the sections met in one block, each with the line where it
 // first stood: what tells a section written twice in the block. A block
-// holds a handful, looked through; a file may hold hundreds of thousands in
-// one, which a table then takes, so that the check stays linear.
+// holds a handful, of different lengths as a rule, told apart by their
+// lengths alone; a file may hold hundreds of thousands in one, which a
+// table then takes, so that the check stays linear.
 class TSectionsDuBloc {
 public:
     // Forgets the names: a new block begins. The room is kept.
-    void Vider();
+    void Vider()
+    {
+        m_noms.clear();
+        m_table.clear();
+        m_longueurs = 0;
+    }
     // -1 for a name not met yet, noted at ligne; else the line where it was
     // first met. The name's text must outlive the block.
-    int32_t Noter(std::string_view nom, int32_t ligne);
+    int32_t Noter(std::string_view nom, int32_t ligne)
+    {
+        const uint64_t longueur = uint64_t(1) << std::min<size_t>(nom.size(), 63);
+        if (m_noms.size() >= kSansTable || (m_longueurs & longueur)) return NoterParmi(nom, ligne);
+        m_longueurs |= longueur;
+        m_noms.emplace_back(nom, ligne);
+        return -1;
+    }
 
 private:
+    // Up to this many names, looking through them costs less than a table.
+    static constexpr size_t kSansTable = 16;
+    int32_t NoterParmi(std::string_view nom, int32_t ligne);
     void Placer(int32_t n);
 
     // Each name met and its line, in the order met.
     std::vector<std::pair<std::string_view, int32_t>> m_noms;
-    // Past a handful of names: open addressing over m_noms, -1 for a free
+    // A bit for each length of the names met (63 for any longer).
+    uint64_t m_longueurs = 0;
+    // Past kSansTable names: open addressing over m_noms, -1 for a free
     // place, kept at most half full.
     std::vector<int32_t> m_table;
 };
