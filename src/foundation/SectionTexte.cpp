@@ -397,36 +397,38 @@ void BlocALaLigne(int entete, const TVueLignes& source, TVueLignes& dest)
     dest.AssignBloc(source, entete + 1, int(fin), LigneFin);
 }
 
-void TSectionsDuBloc::Placer(int32_t n)
+void TSectionsDuBloc::Placer(int32_t ligne)
 {
     const size_t masque = m_table.size() - 1;
-    size_t h = HacherNomSection(m_noms[size_t(n)].first) & masque;
+    size_t h = HacherNomSection(Nom(ligne)) & masque;
     while (m_table[h] >= 0) h = (h + 1) & masque;
-    m_table[h] = n;
+    m_table[h] = ligne;
 }
 
 int32_t TSectionsDuBloc::NoterParmi(std::string_view nom, int32_t ligne)
 {
-    if (m_noms.size() < kSansTable) {
-        for (const auto& [autre, premiere] : m_noms)
+    if (m_lues.size() < kSansTable) {
+        for (const auto& [autre, premiere] : m_lues)
             if (autre == nom) return premiere;
-        m_noms.emplace_back(nom, ligne);
+        m_lues.emplace_back(nom, ligne);
         return -1;
     }
     if (m_table.empty()) {
         m_table.assign(4 * kSansTable, -1);
-        for (size_t n = 0; n < m_noms.size(); ++n) Placer(int32_t(n));
+        for (const auto& [autre, premiere] : m_lues) Placer(premiere);
+        m_places = m_lues.size();
     }
     const size_t masque = m_table.size() - 1;
     size_t h = HacherNomSection(nom) & masque;
     for (; m_table[h] >= 0; h = (h + 1) & masque)
-        if (const auto& [autre, premiere] = m_noms[size_t(m_table[h])]; autre == nom) return premiere;
-    m_table[h] = int32_t(m_noms.size());
-    m_noms.emplace_back(nom, ligne);
-    if (m_noms.size() * 2 > m_table.size()) {
+        if (Nom(m_table[h]) == nom) return m_table[h];
+    m_table[h] = ligne;
+    if (++m_places * 2 > m_table.size()) {
         // Half full: twice the room, every name placed again.
-        m_table.assign(m_table.size() * 2, -1);
-        for (size_t n = 0; n < m_noms.size(); ++n) Placer(int32_t(n));
+        std::vector<int32_t> anciennes(m_table.size() * 2, -1);
+        anciennes.swap(m_table);
+        for (const int32_t lue : anciennes)
+            if (lue >= 0) Placer(lue);
     }
     return -1;
 }
@@ -558,7 +560,7 @@ void RefuserEntetesEnDouble(const TDocumentCharge& doc, const TFormatDocument& f
 {
     const auto& lignes = doc.Lignes.Lignes();
     std::unordered_map<std::string_view, int> vues;
-    TSectionsDuBloc duBloc;
+    TSectionsDuBloc duBloc(lignes);
     bool dansBloc = false;
     auto refuser = [&doc](std::string_view nom, int i, int premiere) {
         throw platform::EFileError(doc.Lieu(i) + "Section " + platform::CiterChamp(nom) + " en double (d\u00E9j\u00E0 ligne "

@@ -217,24 +217,28 @@ void BlocALaLigne(int entete, const TVueLignes& source, TVueLignes& dest);
 // first stood: what tells a section written twice in the block. A block
 // holds a handful, of different lengths as a rule, told apart by their
 // lengths alone; a file may hold hundreds of thousands in one, which a
-// table then takes, so that the check stays linear.
+// table of their lines then takes, so that the check stays linear and
+// costs a few bytes a name.
 class TSectionsDuBloc {
 public:
+    // Over the header lines of lignes, which must outlive it.
+    explicit TSectionsDuBloc(const std::vector<std::string_view>& lignes) : m_lignes(lignes) {}
     // Forgets the names: a new block begins. The room is kept.
     void Vider()
     {
-        m_noms.clear();
+        m_lues.clear();
         m_table.clear();
+        m_places = 0;
         m_longueurs = 0;
     }
-    // -1 for a name not met yet, noted at ligne; else the line where it was
-    // first met. The name's text must outlive the block.
+    // -1 when nom, the name of the header at ligne of the lines, was not met
+    // yet in the block, and is now; else the line where it was first met.
     int32_t Noter(std::string_view nom, int32_t ligne)
     {
         const uint64_t longueur = uint64_t(1) << std::min<size_t>(nom.size(), 63);
-        if (m_noms.size() >= kSansTable || (m_longueurs & longueur)) return NoterParmi(nom, ligne);
+        if (m_lues.size() >= kSansTable || (m_longueurs & longueur)) return NoterParmi(nom, ligne);
         m_longueurs |= longueur;
-        m_noms.emplace_back(nom, ligne);
+        m_lues.emplace_back(nom, ligne);
         return -1;
     }
 
@@ -242,15 +246,19 @@ private:
     // Up to this many names, looking through them costs less than a table.
     static constexpr size_t kSansTable = 16;
     int32_t NoterParmi(std::string_view nom, int32_t ligne);
-    void Placer(int32_t n);
+    std::string_view Nom(int32_t ligne) const { return LireSectionVue(m_lignes[size_t(ligne)]); }
+    void Placer(int32_t ligne);
 
-    // Each name met and its line, in the order met.
-    std::vector<std::pair<std::string_view, int32_t>> m_noms;
-    // A bit for each length of the names met (63 for any longer).
+    const std::vector<std::string_view>& m_lignes;
+    // The first kSansTable names met and their lines, in the order met.
+    std::vector<std::pair<std::string_view, int32_t>> m_lues;
+    // A bit for each length of those names (63 for any longer).
     uint64_t m_longueurs = 0;
-    // Past kSansTable names: open addressing over m_noms, -1 for a free
-    // place, kept at most half full.
+    // Past them, every name met: open addressing over their lines, -1 for a
+    // free place, kept at most half full.
     std::vector<int32_t> m_table;
+    // The names in the table.
+    size_t m_places = 0;
 };
 
 // Called in a catch block while a document is read: raises the error being

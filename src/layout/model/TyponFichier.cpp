@@ -350,7 +350,7 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
     std::string_view l;
     std::vector<std::string_view> vues;
     std::vector<int32_t> entetes;
-    TSectionsDuBloc sectionsBloc;
+    TSectionsDuBloc sectionsBloc(vues);
     TVueLignes lignes;
 
     // The lines up to the first header past the components' count.
