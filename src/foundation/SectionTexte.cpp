@@ -397,6 +397,42 @@ void BlocALaLigne(int entete, const TVueLignes& source, TVueLignes& dest)
     dest.AssignBloc(source, entete + 1, int(fin), LigneFin);
 }
 
+void TSectionsDuBloc::Placer(int32_t ligne)
+{
+    const size_t masque = m_table.size() - 1;
+    size_t h = HacherNomSection(Nom(ligne)) & masque;
+    while (m_table[h] >= 0) h = (h + 1) & masque;
+    m_table[h] = ligne;
+}
+
+int32_t TSectionsDuBloc::NoterParmi(std::string_view nom, int32_t ligne)
+{
+    if (m_lues.size() < kSansTable) {
+        for (const auto& [autre, premiere] : m_lues)
+            if (autre == nom) return premiere;
+        m_lues.emplace_back(nom, ligne);
+        return -1;
+    }
+    if (m_table.empty()) {
+        m_table.assign(4 * kSansTable, -1);
+        for (const auto& [autre, premiere] : m_lues) Placer(premiere);
+        m_places = m_lues.size();
+    }
+    const size_t masque = m_table.size() - 1;
+    size_t h = HacherNomSection(nom) & masque;
+    for (; m_table[h] >= 0; h = (h + 1) & masque)
+        if (Nom(m_table[h]) == nom) return m_table[h];
+    m_table[h] = ligne;
+    if (++m_places * 2 > m_table.size()) {
+        // Half full: twice the room, every name placed again.
+        std::vector<int32_t> anciennes(m_table.size() * 2, -1);
+        anciennes.swap(m_table);
+        for (const int32_t lue : anciennes)
+            if (lue >= 0) Placer(lue);
+    }
+    return -1;
+}
+
 namespace {
 const char* const MessageMemoire = "Mémoire insuffisante pour lire ce document";
 
@@ -524,8 +560,7 @@ void RefuserEntetesEnDouble(const TDocumentCharge& doc, const TFormatDocument& f
 {
     const auto& lignes = doc.Lignes.Lignes();
     std::unordered_map<std::string_view, int> vues;
-    // The sections of the block being walked: a handful, looked through.
-    std::vector<std::pair<std::string_view, int>> duBloc;
+    TSectionsDuBloc duBloc(lignes);
     bool dansBloc = false;
     auto refuser = [&doc](std::string_view nom, int i, int premiere) {
         throw platform::EFileError(doc.Lieu(i) + "Section " + platform::CiterChamp(nom) + " en double (d\u00E9j\u00E0 ligne "
@@ -546,16 +581,14 @@ void RefuserEntetesEnDouble(const TDocumentCharge& doc, const TFormatDocument& f
         const std::string_view nom = LireSectionVue(ligne);
         const bool bloc = EstNomBloc(nom, format);
         if (dansBloc && !bloc) {
-            for (const auto& [autre, premiere] : duBloc)
-                if (autre == nom) refuser(nom, i, premiere);
-            duBloc.emplace_back(nom, i);
+            if (const int32_t premiere = duBloc.Noter(nom, i); premiere >= 0) refuser(nom, i, premiere);
             continue;
         }
         if (!bloc && !EstNomSection(nom, format)) continue;
         if (const auto [p, nouvelle] = vues.try_emplace(nom, i); !nouvelle) refuser(nom, i, p->second);
         if (bloc) {
             dansBloc = true;
-            duBloc.clear();
+            duBloc.Vider();
         }
     }
 }

@@ -9,6 +9,7 @@
 //
 // In memory the lines are UTF-8: "¤" is U+00A4 and "·" U+00B7, the bytes A4 and
 // B7 of the Windows-1252 file.
+#include <algorithm>
 #include <functional>
 #include <cstdint>
 #include <initializer_list>
@@ -17,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/LignesFichier.h"
@@ -210,6 +212,54 @@ void FermerBloc(std::vector<std::string_view>&& lignes, std::vector<int32_t>&& e
 // entete of the source (the first of its name, as ChercherEntete finds it),
 // without looking the name up.
 void BlocALaLigne(int entete, const TVueLignes& source, TVueLignes& dest);
+
+// The names of the sections met in one block, each with the line where it
+// first stood: what tells a section written twice in the block. A block
+// holds a handful, of different lengths as a rule, told apart by their
+// lengths alone; a file may hold hundreds of thousands in one, which a
+// table of their lines then takes, so that the check stays linear and
+// costs a few bytes a name.
+class TSectionsDuBloc {
+public:
+    // Over the header lines of lignes, which must outlive it.
+    explicit TSectionsDuBloc(const std::vector<std::string_view>& lignes) : m_lignes(lignes) {}
+    // Forgets the names: a new block begins. The room is kept.
+    void Vider()
+    {
+        m_lues.clear();
+        m_table.clear();
+        m_places = 0;
+        m_longueurs = 0;
+    }
+    // -1 when nom, the name of the header at ligne of the lines, was not met
+    // yet in the block, and is now; else the line where it was first met.
+    int32_t Noter(std::string_view nom, int32_t ligne)
+    {
+        const uint64_t longueur = uint64_t(1) << std::min<size_t>(nom.size(), 63);
+        if (m_lues.size() >= kSansTable || (m_longueurs & longueur)) return NoterParmi(nom, ligne);
+        m_longueurs |= longueur;
+        m_lues.emplace_back(nom, ligne);
+        return -1;
+    }
+
+private:
+    // Up to this many names, looking through them costs less than a table.
+    static constexpr size_t kSansTable = 16;
+    int32_t NoterParmi(std::string_view nom, int32_t ligne);
+    std::string_view Nom(int32_t ligne) const { return LireSectionVue(m_lignes[size_t(ligne)]); }
+    void Placer(int32_t ligne);
+
+    const std::vector<std::string_view>& m_lignes;
+    // The first kSansTable names met and their lines, in the order met.
+    std::vector<std::pair<std::string_view, int32_t>> m_lues;
+    // A bit for each length of those names (63 for any longer).
+    uint64_t m_longueurs = 0;
+    // Past them, every name met: open addressing over their lines, -1 for a
+    // free place, kept at most half full.
+    std::vector<int32_t> m_table;
+    // The names in the table.
+    size_t m_places = 0;
+};
 
 // Called in a catch block while a document is read: raises the error being
 // handled again, of the same class, its message prefixed by `lieu` (where the

@@ -12,15 +12,25 @@ namespace {
 // Under this many lines a search reads the lines rather than build an index.
 constexpr size_t kLignesSansIndex = 64;
 
-// Section names are short: their first and last eight bytes and their
-// length tell them apart well enough for an open-addressed table, in a few
-// instructions.
-size_t Hacher(std::string_view nom)
+} // namespace
+
+size_t HacherNomSection(std::string_view nom)
 {
+    // Section names are short: their first and last eight bytes and their
+    // length are the whole name up to sixteen bytes, in a few instructions.
     uint64_t a = 0, b = 0;
     if (nom.size() >= 8) {
         std::memcpy(&a, nom.data(), 8);
         std::memcpy(&b, nom.data() + nom.size() - 8, 8);
+        // A longer one has its middle folded in too: a file can hold any
+        // number of names that differ only there, which would otherwise all
+        // fall on one place of the table and be compared with one another.
+        for (size_t i = 8; i + 8 < nom.size(); i += 8) {
+            uint64_t m;
+            std::memcpy(&m, nom.data() + i, 8);
+            a = (a ^ m) * 0xFF51AFD7ED558CCDu;
+            a ^= a >> 32;
+        }
     } else if (!nom.empty()) {
         std::memcpy(&a, nom.data(), nom.size());
     }
@@ -30,6 +40,8 @@ size_t Hacher(std::string_view nom)
     h *= 0x9E3779B97F4A7C15u;
     return static_cast<size_t>(h ^ (h >> 29));
 }
+
+namespace {
 
 // Whether l is the header of the section nom. A header is "¤" (two bytes),
 // the name and one more character (one to four bytes): the length alone
@@ -160,7 +172,7 @@ void TVueLignes::Indexer() const
     TRecent recents[64];
     for (const int32_t i : Entetes()) {
         const std::string_view nom = LireSectionVue(m_lignes[size_t(i)]);
-        const size_t hache = Hacher(nom);
+        const size_t hache = HacherNomSection(nom);
         TRecent& recent = recents[(hache >> 7) % std::size(recents)];
         if (recent.hache == hache && recent.nom.data() && recent.nom == nom) continue;
         recent = {nom, hache};
@@ -172,7 +184,7 @@ void TVueLignes::Indexer() const
         for (const int32_t j : anciens)
             if (j >= 0) {
                 const std::string_view nom = LireSectionVue(m_lignes[size_t(j)]);
-                placer(nom, j, Hacher(nom));
+                placer(nom, j, HacherNomSection(nom));
             }
     }
     m_indexe = true;
@@ -206,7 +218,7 @@ int TVueLignes::ChercherEntete(std::string_view nom) const
     }
     if (!m_indexe) Indexer();
     const size_t masque = m_index.size() - 1;
-    for (size_t h = Hacher(nom) & masque;; h = (h + 1) & masque) {
+    for (size_t h = HacherNomSection(nom) & masque;; h = (h + 1) & masque) {
         const int32_t j = m_index[h];
         if (j < 0) return -1;
         if (LireSectionVue(m_lignes[size_t(j)]) == nom) return j;

@@ -11,6 +11,10 @@
 
 #include "platform/StringList.h"
 
+// A hash of a section name for the tables of names the readers look
+// headers up in: every byte of the name counts.
+size_t HacherNomSection(std::string_view nom);
+
 class TVueLignes {
 public:
     TVueLignes() = default;

@@ -351,6 +351,7 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
     std::string_view l;
     std::vector<std::string_view> vues;
     std::vector<int32_t> entetes;
+    TSectionsDuBloc sectionsBloc(vues);
     TVueLignes lignes;
 
     // The lines up to the first header past the components' count.
@@ -399,18 +400,10 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
         flux.Marquees(vues);
         vues.pop_back();
         // A section written twice in the block is the whole reading's to
-        // refuse. A block's own sections have names of different lengths:
-        // a name is compared with those above it only when one of them has
-        // its length.
-        uint64_t longueurs = 0;
-        for (size_t a = 0; a < entetes.size(); ++a) {
-            const std::string_view nom = LireSectionVue(vues[size_t(entetes[a])]);
-            const uint64_t longueur = uint64_t(1) << std::min<size_t>(nom.size(), 63);
-            if (longueurs & longueur)
-                for (size_t b = 0; b < a; ++b)
-                    if (LireSectionVue(vues[size_t(entetes[b])]) == nom) return false;
-            longueurs |= longueur;
-        }
+        // refuse.
+        sectionsBloc.Vider();
+        for (const int32_t e : entetes)
+            if (sectionsBloc.Noter(LireSectionVue(vues[size_t(e)]), e) >= 0) return false;
         FermerBloc(std::move(vues), std::move(entetes), lignes);
         lire(lignes);
         flux.Demarquer();

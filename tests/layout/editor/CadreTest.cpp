@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <set>
 
@@ -40,6 +41,7 @@
 #include "toolbar/zbBarUnit.h"
 #include "support/ChampEnorme.h"
 #include "support/ComparaisonImages.h"
+#include "support/EntetesNombreux.h"
 #include "support/StatutImpression.h"
 #include "support/UnDocumentUneFenetre.h"
 
@@ -529,6 +531,35 @@ TEST(Cadre, UnChampEnormeEstRefuseSansFigerLeProgramme)
                                   + " n'est pas compt\u00E9",
                               abime, monde.boite, ouvrir);
     EXPECT_TRUE(monde.boite.messages.empty());
+}
+
+// A board whose first component block holds 160,000 sections of names of
+// their own (two megabytes) opens at once in a window; written with the
+// first of them again after the last, it is refused as soon, naming both
+// lines, and nothing more opens.
+TEST(Cadre, DesMilliersDeSectionsDansUnBlocNeFigentPasLeProgramme)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    const std::string document = essai::OctetsFichier(std::string(SUITE_TEST_DATA) + "/layout/carte_essai.pv5");
+    for (const bool doubler : {false, true}) {
+        SCOPED_TRACE(doubler);
+        const essai::TEntetesNombreux e = essai::EntetesNombreux(document, 160'000, doubler);
+        const std::string chemin = (monde.env.racine / "cartes" / (doubler ? "double.pv5" : "entetes.pv5")).string();
+        essai::EcrireTout(chemin, e.texte);
+        const auto debut = std::chrono::steady_clock::now();
+        mdi.OuvrirDocument(chemin, gcOuvrir, true, true);
+        // Well under a second here; comparing the names took minutes.
+        EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(20));
+        ASSERT_EQ(mdi.Childs().size(), 1u);
+        EXPECT_EQ(mdi.Childs()[0]->Chemin(), (monde.env.racine / "cartes" / "entetes.pv5").string());
+        EXPECT_EQ(mdi.Childs()[0]->Zoduv().LCom.Count(), 4);
+        if (doubler)
+            EXPECT_EQ(monde.boite.Textes(), std::vector<std::string>{"Fichier " + chemin + ", ligne " + e.refus});
+        else
+            EXPECT_TRUE(monde.boite.messages.empty());
+    }
 }
 
 TEST(Cadre, LeDialogueOuvrirOuvreCeQuIlConnait)

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <set>
 
@@ -33,6 +34,7 @@
 #include "schematic/model/Schema.h"
 #include "support/BoiteCurseur.h"
 #include "support/ChampEnorme.h"
+#include "support/EntetesNombreux.h"
 #include "support/StatutImpression.h"
 #include "support/UnDocumentUneFenetre.h"
 #include "toolbar/zbBarButton.h"
@@ -334,6 +336,39 @@ TEST(CadreDR, UnChampEnormeEstRefuseSansFigerLeProgramme)
                                   + " n'est pas compt\u00E9",
                               abime, monde.boite, ouvrir);
     EXPECT_TRUE(monde.boite.messages.empty());
+}
+
+// A schematic whose first sheet block holds 160,000 sections of names of
+// their own (two megabytes) opens at once through "Fichier" > "Ouvrir";
+// written with the first of them again after the last, it is refused as
+// soon, naming both lines, and nothing more opens.
+TEST(CadreDR, DesMilliersDeSectionsDansUnBlocNeFigentPasLeProgramme)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    const std::string document = essai::OctetsFichier(Donnees("plusieurs_folios.dr5"));
+    for (const bool doubler : {false, true}) {
+        SCOPED_TRACE(doubler);
+        const essai::TEntetesNombreux e = essai::EntetesNombreux(document, 160'000, doubler);
+        const std::string chemin = (monde.env.home / (doubler ? "double.dr5" : "entetes.dr5")).string();
+        essai::EcrireTout(chemin, e.texte);
+        mdi.ChoisirFichiers = [&](const std::string&) { return std::vector<std::string>{chemin}; };
+        monde.boite.messages.clear();
+        const auto debut = std::chrono::steady_clock::now();
+        mdi.ChildMenu(2);
+        Traiter();
+        // Well under a second here; comparing the names took minutes.
+        EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(20));
+        ASSERT_EQ(mdi.Childs().size(), 1u);
+        EXPECT_EQ(mdi.Childs()[0]->Chemin(), (monde.env.home / "entetes.dr5").string());
+        EXPECT_EQ(mdi.Childs()[0]->Sch().ListFo.Count(), 3);
+        // The sheets name pictures that are nowhere, as the fixture means them.
+        EXPECT_EQ(monde.boite.Textes(),
+                  std::vector<std::string>{doubler ? "Fichier " + chemin + ", ligne " + e.refus
+                                                   : "Nombre de fichiers image introuvables: 2\nConsulter le Journal "
+                                                     "pour plus de d\u00E9tails."});
+    }
 }
 
 TEST(CadreDR, FichiersRecentsPosition3EchangeeAvecLaPremiere)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/Erreurs.h"
 #include "platform/StringList.h"
 #include "schematic/model/Schema.h"
+#include "support/EntetesNombreux.h"
 
 // Named apart: the folder's test files are compiled together.
 namespace comptes_entetes {
@@ -385,6 +387,44 @@ TEST(ComptesEtEntetes, UnFichierQueSonLecteurNeLiraitPasEntierEstRefuseALaLigne)
         } catch (const platform::Exception& e) {
             EXPECT_EQ(e.Message(), "Fichier " + chemin + ", ligne " + ligne + " : " + quoi);
         }
+    }
+}
+
+// A hundred thousand sections of names of their own in a block, or in a
+// document of a kind without blocks, are read in a moment; in a block, the
+// same with its first section written again after the last is refused as
+// soon, naming both lines. Each header compared with every one above it,
+// or long names that differ only in their middle all put in one place of
+// the table the block's sections are looked up in, held such a file for
+// minutes.
+TEST(ComptesEtEntetes, LesSectionsDUnBlocSontVerifieesEnTempsLineaire)
+{
+    DossierTemporaire dossier;
+    const std::pair<const char*, bool> sortes[] = {
+        {"layout/carte_essai.pv5", true}, {"schematic/plusieurs_folios.dr5", true}, {Modele, true},
+        {Empreinte, false}, {Symbole, false}};
+    for (const auto& [donnee, blocs] : sortes) {
+        const std::string document = platform::LireFichierEntier(std::string(SUITE_TEST_DATA) + "/" + donnee);
+        const std::string nom = donnee;
+        const std::string chemin = dossier / ("entetes" + nom.substr(nom.rfind('.')));
+        for (const char* modele : {essai::NomsCourts, essai::NomsAuMilieu})
+            for (const bool doubler : {false, true}) {
+                // Outside blocks, a name no reader knows is never looked at.
+                if (doubler && !blocs) continue;
+                SCOPED_TRACE(std::string(donnee) + " " + modele + (doubler ? " doubl\u00E9" : ""));
+                const essai::TEntetesNombreux e = essai::EntetesNombreux(document, 100'000, doubler, modele);
+                platform::EcrireFichierAtomique(chemin, e.texte);
+                const auto debut = std::chrono::steady_clock::now();
+                try {
+                    Lire(chemin);
+                    EXPECT_FALSE(doubler) << "lu";
+                } catch (const platform::Exception& err) {
+                    EXPECT_EQ(err.Message(), "Fichier " + chemin + ", ligne " + e.refus);
+                }
+                // A tenth of a second here: the sanitizer build on a loaded
+                // machine stays far below; the comparisons took 40 s.
+                EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(10));
+            }
     }
 }
 
