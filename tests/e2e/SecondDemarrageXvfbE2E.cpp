@@ -499,8 +499,8 @@ TEST(E2ESecondDemarrage, UneCarteCoupeeActualiseeDemandeUnNom)
 // The board typon/montage.pv5 saved and closed, routed and with a text on it;
 // then a second "Transfert vers Plavirex" from the schematic program, which
 // starts the layout program on the transfer file: the import updates that
-// board, and the first Ctrl+S after a change writes the update under its
-// name, its track and text kept.
+// board, and Ctrl+S pressed right after it writes the update under its name,
+// its track and text kept.
 TEST(E2ETransfertPlavirex, UnSecondTransfertActualiseLaCarteSauvee)
 {
     essai::EnvironnementTemporaire env;
@@ -589,7 +589,7 @@ TEST(E2ETransfertPlavirex, UnSecondTransfertActualiseLaCarteSauvee)
     QThread::msleep(500);
     const std::vector<unsigned long> pile = x.Pile();
     const std::set<unsigned long> avant(pile.begin(), pile.end());
-    ASSERT_TRUE(x.ModifierCarte(cadrePv)) << "the layout was not modified";
+    // No change of the user's: the update alone is what the window holds.
     x.Touches({"ctrl+s"});
     EXPECT_TRUE(essai::AttendreQue([&] { return sd::ValeurR1(carte) == "10k"; }, 10000))
         << "the update is not in the board's file";

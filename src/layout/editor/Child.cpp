@@ -78,15 +78,20 @@ TChild::TChild(ICadreChild* cadre, bool ajouterRecent, const std::string& chemin
 
     SetSansTitre(genre != gcOuvrir);
     InitialiserVue();
-    if (genre == gcNetlist || genre == gcTransfert)
-        ImporterCreation();
+    const bool importe = (genre == gcNetlist || genre == gcTransfert) && ImporterCreation();
 
     if (genre == gcOuvrir && LireFichier() && ajouterRecent && m_cadre)
         m_cadre->AjouterFichier(chemin);
 
     BrancherDocument();
     SetChemin(m_zoduv->NomFichier);
-    FichierPropre();
+    // An import changed the board it read, or built one never saved: the
+    // window holds what no file holds yet, so Ctrl+S writes it and closing
+    // asks, instead of dropping it in silence.
+    if (importe)
+        FichierSale();
+    else
+        FichierPropre();
     AppliquerCouleurFond();
     Vue.InitialiserVues();
     if (!Option.regle) {

@@ -622,8 +622,9 @@ private:
     // was open or it holds nothing.
     TBlock* RectangleDansPressePapier(TBlock& nouveau, bool etirer);
     void LacherBlocks();
-    // The import dialog of a window created on a netlist or a transfer file.
-    void ImporterCreation();
+    // The import dialog of a window created on a netlist or a transfer file;
+    // true when the import went through.
+    bool ImporterCreation();
     void DefinirOutils();
     void InitialiserVue();
     void CouchesApresDialogue();

@@ -57,7 +57,7 @@ void TChild::ExecuterModification(QDialog& dialogue)
     FichierSale();
 }
 
-void TChild::ImporterCreation()
+bool TChild::ImporterCreation()
 {
     const std::string source = m_zoduv->NomFichier;
     const std::string cible = TyponImporte(source);
@@ -90,13 +90,14 @@ void TChild::ImporterCreation()
         // Nothing was imported: no window stands for the netlist, whose name
         // a save would otherwise give to a layout.
         RefuserLecture();
-        return;
+        return false;
     }
     // The new layout takes the layout's name, never the netlist's; when the
     // layout of that name could not be read whole it stays untitled, so that
     // a save asks before anything is written over that file.
     m_zoduv->NomFichier = cible;
     SetSansTitre(!nommer);
+    return true;
 }
 
 bool TChild::AccepterImportRecu(const std::string& source)

@@ -279,26 +279,33 @@ bool TImportNetlist::ImporterTRA()
     const std::string chemin = Trouver(Fichier1);
     j.Titre("Lecture du fichier", chemin);
     const TFichierTransfert t = LireFichierTransfert(chemin);
+    // The schematic program always writes its components' section, empty or
+    // not. A file without it (a Calay file or any text chosen by mistake)
+    // would read as a netlist of no component, which an update turns into a
+    // board stripped of every part.
+    if (!t.AvecSymbole) {
+        AfficherErreur("Le fichier " + chemin + " n'est pas un fichier de transfert");
+        ViderListes();
+        return false;
+    }
 
     j.Texte("lecture des réseaux", CouleurJournalBleu, fsBold);
     j.Texte(t.UtiliserCMS ? "Utilisation des rirorerazs CMS" : "Utilisation des rirorerazs classiques",
             CouleurJournalNoir, fsBold);
-    if (t.AvecSymbole) {
-        j.Texte("lecture des composants", CouleurJournalBleu, fsBold);
-        int32_t manquants = 0;
-        for (const TSymboleTransfert& s : t.Symboles) {
-            const std::string& emp = t.UtiliserCMS ? s.RirorerazCMS : s.Riroreraz;
-            const std::string debut = CiterChamp(s.Nom) + " " + ": " + CiterChamp(emp) + "-->";
-            if (TEmpNet* e = AjouterEmpNet(debut, emp, s.Nom, s.Valeur, manquants)) {
-                e->Position = s.Position;
-                e->Visible = s.Visible;
-            }
+    j.Texte("lecture des composants", CouleurJournalBleu, fsBold);
+    int32_t manquants = 0;
+    for (const TSymboleTransfert& s : t.Symboles) {
+        const std::string& emp = t.UtiliserCMS ? s.RirorerazCMS : s.Riroreraz;
+        const std::string debut = CiterChamp(s.Nom) + " " + ": " + CiterChamp(emp) + "-->";
+        if (TEmpNet* e = AjouterEmpNet(debut, emp, s.Nom, s.Valeur, manquants)) {
+            e->Position = s.Position;
+            e->Visible = s.Visible;
         }
-        if (!CreerComposantsDisponibles(manquants, true)) return false;
-        if (Actualiser == 0 && RespecterPosition)
-            for (int i = 0; i < ListeComposant.Count(); ++i)
-                ListeComposant.GetComposant(i)->Positionner(Accroche(ListeEmpNet.Objet<TEmpNet>(i)->Position));
     }
+    if (!CreerComposantsDisponibles(manquants, true)) return false;
+    if (Actualiser == 0 && RespecterPosition)
+        for (int i = 0; i < ListeComposant.Count(); ++i)
+            ListeComposant.GetComposant(i)->Positionner(Accroche(ListeEmpNet.Objet<TEmpNet>(i)->Position));
     if (t.UneFeuille == 0 && RespecterPosition) {
         j.Texte("Information:", CouleurJournalRouge, fsBold);
         j.Texte("Position d'origine des symboles non respectée", CouleurJournalRouge);

@@ -2,8 +2,10 @@
 // board typon/NAME.pv5, whatever stands on disk under that name and whatever
 // window holds it: the board read whole is updated under its name, one read
 // in part or not at all leaves the window untitled, and no save writes over a
-// board without a question. The untitled window's own import never takes the
-// name of a board that is another's.
+// board without a question. The import gone through leaves the window
+// modified, so that the update is saved or asked about, never dropped. The
+// untitled window's own import never takes the name of a board that is
+// another's.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,9 +27,10 @@ using platform::ReponseMessage;
 
 enum class Disque { Absent, Entier, Coupe, Illisible };
 enum class EtatFenetre { Aucune, NonModifiee, Modifiee };
-// What the first Ctrl+S after a change does: writes the board, asks a name
-// (cancelled), or asks whether to replace the file changed on disk (No).
-enum class Sauvegarde { Ecrite, Nom, Remplacer };
+// What Ctrl+S does right after the import dialog: writes the board, asks a
+// name (cancelled), asks whether to replace the file changed on disk (No), or
+// nothing at all, the window holding nothing to save.
+enum class Sauvegarde { Ecrite, Nom, Remplacer, Inactive };
 
 const char* Libelle(Disque d)
 {
@@ -66,6 +69,8 @@ protected:
             if (!dlg)
                 return int(QDialog::Rejected);
             modes.push_back(dlg->Actualiser);
+            if (!accepter)
+                return int(QDialog::Rejected);
             if (dlg->Format == 0) {
                 // The fixture's footprints are named through the correspondence file.
                 dlg->CB1->setChecked(true);
@@ -140,6 +145,8 @@ protected:
     const std::string Carte = (typon / "essai.pv5").string();
     // The mode of each import dialog shown: 1 update, 0 a new board.
     std::vector<int> modes;
+    // "Importer" pressed, else "Annuler".
+    bool accepter = true;
 };
 
 } // namespace
@@ -149,40 +156,49 @@ TEST_F(ImportRecu, LaCarteDuNomEstActualiseeOuLaSauvegardeDemande)
     const struct {
         Disque disque;
         EtatFenetre fenetre;
+        bool importe;           // "Importer", else "Annuler"
         int mode;               // of the dialog
         bool nommee;            // the window named after the board, else untitled
         const char* message;    // the first message, nullptr for none
-        Sauvegarde sauvegarde;  // the first Ctrl+S after a change
+        bool modifie;           // after the dialog: "Sauver" on, closing asks
+        Sauvegarde sauvegarde;  // Ctrl+S then
     } lignes[] = {
-        // No board: a new one. A window left on the board the file has gone
-        // from updates its own; writing it again replaces nobody's work.
-        {Disque::Absent, EtatFenetre::Aucune, 0, true, nullptr, Sauvegarde::Ecrite},
-        {Disque::Absent, EtatFenetre::NonModifiee, 1, true, nullptr, Sauvegarde::Ecrite},
-        {Disque::Absent, EtatFenetre::Modifiee, 1, true, "mais pas sauvé", Sauvegarde::Ecrite},
-        // The board read whole is updated and saved under its name.
-        {Disque::Entier, EtatFenetre::Aucune, 1, true, nullptr, Sauvegarde::Ecrite},
-        {Disque::Entier, EtatFenetre::NonModifiee, 1, true, nullptr, Sauvegarde::Ecrite},
-        {Disque::Entier, EtatFenetre::Modifiee, 1, true, "mais pas sauvé", Sauvegarde::Ecrite},
+        // No board: a new one, never saved. A window left on the board the
+        // file has gone from updates its own; writing it again replaces
+        // nobody's work.
+        {Disque::Absent, EtatFenetre::Aucune, true, 0, true, nullptr, true, Sauvegarde::Ecrite},
+        {Disque::Absent, EtatFenetre::NonModifiee, true, 1, true, nullptr, true, Sauvegarde::Ecrite},
+        {Disque::Absent, EtatFenetre::Modifiee, true, 1, true, "mais pas sauvé", true, Sauvegarde::Ecrite},
+        // The board read whole is updated, and Ctrl+S writes the update under
+        // its name.
+        {Disque::Entier, EtatFenetre::Aucune, true, 1, true, nullptr, true, Sauvegarde::Ecrite},
+        {Disque::Entier, EtatFenetre::NonModifiee, true, 1, true, nullptr, true, Sauvegarde::Ecrite},
+        {Disque::Entier, EtatFenetre::Modifiee, true, 1, true, "mais pas sauvé", true, Sauvegarde::Ecrite},
+        // Cancelled, the import changed nothing: the window keeps its state.
+        {Disque::Entier, EtatFenetre::NonModifiee, false, 1, true, nullptr, false, Sauvegarde::Inactive},
+        {Disque::Entier, EtatFenetre::Modifiee, false, 1, true, "mais pas sauvé", true, Sauvegarde::Ecrite},
         // Cut short on disk since the window read it: an unmodified window
         // gives way to the file as it is, which is updated after its warning
         // and stays untitled; a modified one takes the import, and its save
         // asks before replacing the file changed on disk.
-        {Disque::Coupe, EtatFenetre::Aucune, 1, false, "semble incomplet", Sauvegarde::Nom},
-        {Disque::Coupe, EtatFenetre::NonModifiee, 1, false, "semble incomplet", Sauvegarde::Nom},
-        {Disque::Coupe, EtatFenetre::Modifiee, 1, true, "mais pas sauvé", Sauvegarde::Remplacer},
+        {Disque::Coupe, EtatFenetre::Aucune, true, 1, false, "semble incomplet", true, Sauvegarde::Nom},
+        {Disque::Coupe, EtatFenetre::NonModifiee, true, 1, false, "semble incomplet", true, Sauvegarde::Nom},
+        {Disque::Coupe, EtatFenetre::Modifiee, true, 1, true, "mais pas sauvé", true, Sauvegarde::Remplacer},
         // Unreadable: a new board after the error, untitled.
-        {Disque::Illisible, EtatFenetre::Aucune, 0, false, "", Sauvegarde::Nom},
-        {Disque::Illisible, EtatFenetre::NonModifiee, 0, false, "", Sauvegarde::Nom},
-        {Disque::Illisible, EtatFenetre::Modifiee, 1, true, "mais pas sauvé", Sauvegarde::Remplacer},
+        {Disque::Illisible, EtatFenetre::Aucune, true, 0, false, "", true, Sauvegarde::Nom},
+        {Disque::Illisible, EtatFenetre::NonModifiee, true, 0, false, "", true, Sauvegarde::Nom},
+        {Disque::Illisible, EtatFenetre::Modifiee, true, 1, true, "mais pas sauvé", true, Sauvegarde::Remplacer},
     };
     for (const char* recu : {"essai.net", "essai.tra"}) {
         for (const auto& l : lignes) {
-            SCOPED_TRACE(std::string(recu) + ", " + Libelle(l.disque) + ", " + Libelle(l.fenetre));
+            SCOPED_TRACE(std::string(recu) + ", " + Libelle(l.disque) + ", " + Libelle(l.fenetre)
+                         + (l.importe ? "" : ", annulé"));
             FermerTout();
             fs::remove_all(typon);
             fs::remove_all(monde.env.racine / "bak");
             fs::create_directories(typon);
             modes.clear();
+            accepter = true;
 
             // The window read the board whole; the file changed since.
             const std::string entier = EcrireCarte();
@@ -207,6 +223,7 @@ TEST_F(ImportRecu, LaCarteDuNomEstActualiseeOuLaSauvegardeDemande)
             monde.boite.messages.clear();
             monde.boite.reponses = {ReponseMessage::Oui};
 
+            accepter = l.importe;
             mdi.RecevoirFichier((net / recu).string());
             ASSERT_EQ(modes.size(), 1u) << "one import dialog";
             EXPECT_EQ(modes[0], l.mode);
@@ -216,7 +233,7 @@ TEST_F(ImportRecu, LaCarteDuNomEstActualiseeOuLaSauvegardeDemande)
             EXPECT_EQ(c.Caption(), Carte) << "named after the board, never the netlist";
             EXPECT_EQ(Fenetres(), std::vector<std::string>{Carte});
             ASSERT_NE(c.Zoduv().LCom.ChercherNom("R1"), nullptr);
-            EXPECT_EQ(c.Zoduv().LCom.ChercherNom("R1")->Champ(2).Text, "10k") << "imported";
+            EXPECT_EQ(c.Zoduv().LCom.ChercherNom("R1")->Champ(2).Text, l.importe ? "10k" : "1k");
             if (l.message) {
                 EXPECT_FALSE(monde.boite.messages.empty());
                 if (!monde.boite.messages.empty()) {
@@ -230,9 +247,21 @@ TEST_F(ImportRecu, LaCarteDuNomEstActualiseeOuLaSauvegardeDemande)
                 EXPECT_TRUE(essai::LireTout(Carte) == avant) << "the import is the window's, not yet the file's";
             }
 
-            // A change, then Ctrl+S.
-            AjouterTexte(c.Zoduv(), "APRES");
-            c.FichierSale();
+            // The window holds what no file holds: "Sauver" is on, and
+            // closing (as Ctrl+Q does) asks, Cancel keeping it open.
+            EXPECT_EQ(c.Modifie(), l.modifie);
+            EXPECT_EQ(mdi.Item("CM3")->Enabled(), l.modifie);
+            monde.boite.messages.clear();
+            monde.boite.reponses = {ReponseMessage::Annuler};
+            EXPECT_EQ(c.FermetureAcceptee(), !l.modifie);
+            const std::vector<std::string> fermeture = monde.boite.Textes();
+            EXPECT_EQ(fermeture.size(), l.modifie ? 1u : 0u);
+            if (l.modifie && !fermeture.empty()) {
+                EXPECT_EQ(fermeture[0],
+                          "Le fichier " + Carte + " a été modifié, mais pas sauvé.\n\nSauver ce fichier ?");
+            }
+
+            // Ctrl+S, no change made since the dialog.
             bool nomDemande = false;
             c.ChoisirFichierSauvegarde = [&](const std::string&, const std::string& propose) {
                 nomDemande = true;
@@ -249,26 +278,38 @@ TEST_F(ImportRecu, LaCarteDuNomEstActualiseeOuLaSauvegardeDemande)
                 EXPECT_NE(questions[0].find("a été modifié sur le disque"), std::string::npos) << questions[0];
             }
             if (l.sauvegarde != Sauvegarde::Ecrite) {
-                EXPECT_TRUE(essai::LireTout(Carte) == avant) << "written over without a question";
+                if (existait) {
+                    EXPECT_TRUE(essai::LireTout(Carte) == avant) << "written over without a question";
+                } else {
+                    EXPECT_FALSE(fs::exists(Carte));
+                }
                 EXPECT_TRUE(Copies().empty()) << *Copies().begin();
-                EXPECT_TRUE(c.Modifie());
+                EXPECT_EQ(c.Modifie(), l.modifie);
                 continue;
             }
             // The update of the board the window read: its track and text
             // kept, X9 gone, R1 at its new value; a new board holds the
-            // import only.
+            // import only. Cancelled, the window's own board.
             EXPECT_FALSE(c.Modifie());
+            EXPECT_FALSE(mdi.Item("CM3")->Enabled());
+            if (!fs::exists(Carte)) {
+                ADD_FAILURE() << "Ctrl+S wrote nothing";
+                continue;
+            }
             const std::unique_ptr<TTypon> ecrit = TTypon::Ouvrir(Carte);
             ASSERT_TRUE(ecrit);
-            EXPECT_EQ(ecrit->LCom.Count(), 3);
-            EXPECT_EQ(ecrit->LCom.ChercherNom("X9"), nullptr);
+            EXPECT_EQ(ecrit->LCom.Count(), l.importe ? 3 : 2);
+            EXPECT_EQ(ecrit->LCom.ChercherNom("X9") != nullptr, !l.importe);
             ASSERT_NE(ecrit->LCom.ChercherNom("R1"), nullptr);
-            EXPECT_EQ(ecrit->LCom.ChercherNom("R1")->Champ(2).Text, "10k");
-            EXPECT_TRUE(ATexte(*ecrit, "APRES"));
+            EXPECT_EQ(ecrit->LCom.ChercherNom("R1")->Champ(2).Text, l.importe ? "10k" : "1k");
             const bool miseAJour = l.mode == 1;
             EXPECT_EQ(ecrit->LSeg.Count(), miseAJour ? 1 : 0);
             EXPECT_EQ(ATexte(*ecrit, "ROUTEE"), miseAJour);
             EXPECT_EQ(ATexte(*ecrit, "AVANT"), l.fenetre == EtatFenetre::Modifiee);
+            // Saved, it closes without a question.
+            monde.boite.messages.clear();
+            EXPECT_TRUE(c.FermetureAcceptee());
+            EXPECT_TRUE(monde.boite.messages.empty()) << monde.boite.messages[0].texte;
         }
     }
 }

@@ -337,6 +337,11 @@ TEST_F(Import, EchecsSansEffet)
         std::vector<std::string> avant;  // lines expected before the block
     };
     const std::string tra = Donnees + "essai.tra";
+    const std::string vide = (env.racine / "vide.tra").string();
+    platform::TStringList().SaveToFile(vide);
+    auto pasUnTransfert = [](const std::string& chemin) {
+        return std::vector<std::string>{"Le fichier " + chemin + " n'est pas un fichier de transfert"};
+    };
     const std::vector<Cas> cas = {
         {"tra absent", [&](TImportNetlist& i) { i.Fichier1 = Donnees + "absent.tra"; },
          {"Fichier non trouvé", Donnees + "absent.tra"}, {}},
@@ -394,6 +399,14 @@ TEST_F(Import, EchecsSansEffet)
          },
          {"Fichier " + Donnees + "riroreraz2/ci/CASSE.cps, ligne 19 : 'x12' n'est pas une valeur entière correcte"},
          {}},
+        // Files the dialog may still hold as "Fichier TRA" after a change of
+        // format: none has the components' section, and none may read as a
+        // netlist without components, which would strip the board.
+        {"cmp pris pour un tra", [&](TImportNetlist& i) { i.Fichier1 = Donnees + "essai.cmp"; },
+         pasUnTransfert(Donnees + "essai.cmp"), {}},
+        {"net pris pour un tra", [&](TImportNetlist& i) { i.Fichier1 = Donnees + "essai.net"; },
+         pasUnTransfert(Donnees + "essai.net"), {}},
+        {"fichier vide", [&](TImportNetlist& i) { i.Fichier1 = vide; }, pasUnTransfert(vide), {}},
     };
     for (const Cas& k : cas) {
         TTypon doc;
@@ -432,6 +445,21 @@ TEST_F(Import, EchecsSansEffet)
             EXPECT_EQ(brut.Style, fsBold);
         }
     }
+}
+
+// A schematic without any symbol still writes its components' section: its
+// transfer file is one, and imports as no component.
+TEST_F(Import, UnTransfertSansComposantEstImporte)
+{
+    platform::TStringList l;
+    for (const char* x : {"C:\\Schemas\\vide.tra", "¤#Version¤", "5·2·", "¤#Reseaux¤", "¤#NombreReseaux¤", "0·",
+                          "¤#Symbole¤", "¤#NombreSymbole¤", "0·", "¤#Parametre¤", "1·0·", "¤#FIN¤"})
+        l.Add(x);
+    imp.Fichier1 = (env.racine / "vide.tra").string();
+    l.SaveToFile(imp.Fichier1);
+    ASSERT_TRUE(imp.Importer()) << ::testing::PrintToString(Lignes());
+    EXPECT_TRUE(Contient("  -0 composant(s)"));
+    EXPECT_EQ(t.LCom.Count(), 0);
 }
 
 TEST_F(Import, ActualisationDuTypon)
