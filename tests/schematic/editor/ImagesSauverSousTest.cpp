@@ -160,14 +160,18 @@ TEST_F(ImagesSauverSous, UnSchemaFaitDUnModeleGardeSesImages)
 
 } // namespace
 
+#include <QLineEdit>
+#include <QMouseEvent>
+
 #include "foundation/NomsFichiers.h"
 #include "schematic/editor/Dial129.h"
 
 namespace {
 
 // The picture dialog's OK finds a relative name where the schematic's
-// pictures are, whatever folder the program runs in: a new size is taken,
-// and a name found nowhere there is refused with its warning.
+// pictures are, whatever folder the program runs in, as "Modifier une image"
+// and as "Placer une image": a new size is taken, a picture is placed, and a
+// name found nowhere there is refused with its warning.
 TEST_F(ImagesSauverSous, LeDialogueDImageTrouveLImageDuDossierDuSchema)
 {
     const fs::path origine = projets / "A/schema.dr5";
@@ -197,11 +201,30 @@ TEST_F(ImagesSauverSous, LeDialogueDImageTrouveLImageDuDossierDuSchema)
         d.BitBtn1Click();
         EXPECT_NE(d.result(), QDialog::Accepted);
     }
+    auto placer = [&](const std::string& nom) {
+        return AvecDialogue<TDlg129>(w, &TChild::Btn_Logo, [&](TDlg129& d) {
+            EXPECT_EQ(d.windowTitle().toStdString(), "Placer une image");
+            d.Edit1->setText(QString::fromStdString(nom));
+            d.BitBtn1Click();
+        });
+    };
+    EXPECT_NE(placer("autre.bmp"), QDialog::Accepted);
+    ASSERT_EQ(placer("cartouche.bmp"), QDialog::Accepted);
+    QWidget* zone = w.SB->viewport();
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, QPointF(200, 200), zone->mapToGlobal(QPointF(200, 200)), Qt::LeftButton,
+                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(zone, &e);
+    }
     DefinirAvertisseurFichiers({});
     fs::current_path(avant);
-    ASSERT_EQ(avertis.size(), 1u);
-    EXPECT_EQ(avertis[0], "Le fichier: autre.bmp\nest introuvable.");
+    EXPECT_EQ(avertis, std::vector<std::string>(2, "Le fichier: autre.bmp\nest introuvable."));
     EXPECT_EQ(logo.Fichier, "image.bmp");
+    ASSERT_EQ(w.Sch().ListLo.Count(), 2);
+    const TCustomLogo& pose = *w.Sch().ListLo.Logo(1);
+    EXPECT_EQ(pose.Fichier, "cartouche.bmp");
+    EXPECT_TRUE(pose.FichierValide);
+    EXPECT_EQ(pose.Gra ? pose.Gra->Width() : 0, 40);
 }
 
 } // namespace
