@@ -24,12 +24,14 @@ void TFenetreEdition::SetChemin(const std::string& chemin)
 void TFenetreEdition::FichierSale()
 {
     m_modifie = true;
+    ++m_marques;
     EtatModifieChange(true);
 }
 
 void TFenetreEdition::FichierPropre()
 {
     m_modifie = false;
+    ++m_marques;
     EtatModifieChange(false);
 }
 

@@ -7,6 +7,7 @@
 // A write that fails warns and returns false: the document stays modified and
 // the previous file is kept, since the models write through a temporary file
 // renamed over the target.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,9 @@ public:
     // Set / clear the modified flag; the frame's save item follows.
     void FichierSale();
     void FichierPropre();
+    // How many times the flag was set or cleared: a mark taken back later
+    // (a cancelled dialog) is taken back only when no other came between.
+    uint64_t Marques() const { return m_marques; }
 
     // The close answer: true closes. Not modified: close. Modified: the
     // question of TexteQuestionFermeture with Yes, No and Cancel; Yes runs the
@@ -126,6 +130,7 @@ private:
     std::string m_fichierRetenu;
     TIdentiteFichier m_identiteRetenue;
     bool m_modifie = false;
+    uint64_t m_marques = 0;
     bool m_sansTitre = false;
     bool m_lectureRefusee = false;
 };

@@ -56,6 +56,14 @@ bool NomSurLecteur(const std::string& nom)
     return nom.size() >= 2 && nom[1] == ':' && std::isalpha(static_cast<unsigned char>(nom[0]));
 }
 
+// The place a picture path stands for when no file is there to find: the
+// separators Windows wrote become this system's.
+std::filesystem::path LieuImage(std::string chemin)
+{
+    std::replace(chemin.begin(), chemin.end(), '\\', '/');
+    return chemin;
+}
+
 } // namespace
 
 void SignalerImageNonValide(const std::string& fichier)
@@ -166,22 +174,25 @@ std::string NomImageEcrit(const std::string& nom, const std::string& origine, co
     const std::string ici = ExtractFilePath(DocumentAbsolu(origine));
     const std::string la = ExtractFilePath(DocumentAbsolu(fichier));
     if (ici == la) return nom;
-    // A picture missing at its place has no file to keep naming: its name
-    // stays, for the check after reading to look for it beside the file.
-    const std::string image = FichierImageExistant(CheminImageDocument(nom, origine));
-    if (image.empty()) return nom;
+    // A missing picture is named by its place all the same: kept as it
+    // stands, its name would find whatever file of that name lies beside
+    // the file written, and draw it as the document's own.
+    const std::string lieu = CheminImageDocument(nom, origine);
+    const std::string image = FichierImageExistant(lieu);
     std::error_code ec;
+    // ".." climbs the folders the system finds, links followed: the name is
+    // made from the real places of both.
+    const fs::path reelle = fs::weakly_canonical(image.empty() ? LieuImage(lieu) : fs::path(image), ec);
+    if (ec) return nom;
     auto memeImage = [&](const std::string& candidat) {
-        const std::string trouve = FichierImageExistant(CheminImageDocument(candidat, fichier));
+        const std::string chemin = CheminImageDocument(candidat, fichier);
+        const std::string trouve = FichierImageExistant(chemin);
         std::error_code e;
-        return !trouve.empty() && fs::equivalent(trouve, image, e);
+        if (!image.empty()) return !trouve.empty() && fs::equivalent(trouve, image, e);
+        return trouve.empty() && fs::weakly_canonical(LieuImage(chemin), e) == reelle && !e;
     };
     // A name that still names the picture from there keeps its form.
     if (memeImage(nom)) return nom;
-    // ".." climbs the folders the system finds, links followed: the name is
-    // made from the real places of both.
-    const fs::path reelle = fs::weakly_canonical(image, ec);
-    if (ec) return nom;
     const fs::path dossier = fs::weakly_canonical(fs::path(la).parent_path(), ec);
     if (ec) return nom;
     std::vector<std::string> candidats;
@@ -322,8 +333,13 @@ int32_t TListCustomLogo::VerifierFichierImage(const std::string& documentPath, i
             }
             continue;
         }
+        // Only a name from the root or a drive is re-linked: a relative name
+        // moves with its document, and the file of its name beside the
+        // document is another picture, not this one moved.
+        const bool deplacable = NomDepuisRacine(logo->Fichier) || NomSurLecteur(logo->Fichier);
         const std::string candidat =
-            FichierImageExistant(CheminImageDocument(ExtractFileName(logo->Fichier), documentPath));
+            deplacable ? FichierImageExistant(CheminImageDocument(ExtractFileName(logo->Fichier), documentPath))
+                       : std::string();
         if (!candidat.empty()) {
             Journal().Texte("Fichier renommé: ");
             Journal().Texte(platform::CiterChamp(logo->Fichier) + "-->" + candidat);

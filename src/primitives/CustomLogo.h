@@ -129,13 +129,14 @@ protected:
 class TListCustomLogo : public TListObjetV {
 public:
     TCustomLogo* Logo(int i) const { return Objet<TCustomLogo>(i); }
-    // After a document is read: every logo whose file is missing is looked for
-    // under its file name in the document's folder and re-linked when found;
-    // the others are marked invalid. Reports both to the journal (without
-    // showing it) and returns the count of pictures still missing. A picture
-    // whose file is there but gave no picture (damaged, or beyond the
-    // document's budget) is named again, its line of the reading being
-    // cleared with the journal, and counted in nonValides.
+    // After a document is read: every logo whose file is missing and named
+    // from the root or a drive is looked for under its file name in the
+    // document's folder and re-linked when found; the others are marked
+    // invalid. Reports both to the journal (without showing it) and returns
+    // the count of pictures still missing. A picture whose file is there but
+    // gave no picture (damaged, or beyond the document's budget) is named
+    // again, its line of the reading being cleared with the journal, and
+    // counted in nonValides.
     int32_t VerifierFichierImage(const std::string& documentPath, int32_t& nonValides);
     int32_t VerifierFichierImage(const std::string& documentPath)
     {
@@ -151,11 +152,11 @@ public:
 std::string CheminImageDocument(const std::string& fichier, const std::string& documentPath);
 
 // The name a file written at `fichier` stores for the picture named `nom`
-// in the document at `origine`, so that it still names that picture: the
-// name itself where it does (the same folder, a name from the root, a name
-// on a drive, a picture missing, no document or no file); else the picture's
-// path relative to the file's folder when both lie under a folder other than
-// the root, or from the root.
+// in the document at `origine`, so that it still names that picture, or its
+// place when the picture is missing: the name itself where it does (the same
+// folder, a name from the root, a name on a drive, no document or no file);
+// else the picture's path relative to the file's folder when both lie under a
+// folder other than the root, or from the root.
 std::string NomImageEcrit(const std::string& nom, const std::string& origine, const std::string& fichier);
 
 // The lines the check after reading gives a picture of the document: its

@@ -154,22 +154,30 @@ TEST_F(Logo, VerifierFichierImageRelinksPicturesMovedWithTheDocument)
     auto* deplace = new TCustomLogo(LigneLogo("C:\\Mes documents\\Logo.BMP"));
     auto* perdu = new TCustomLogo(LigneLogo("C:\\ailleurs\\perdu.jpg"));
     auto* present = new TCustomLogo(LigneLogo(Chemin("doc/logo.bmp")));
+    // A relative name moves with its document: the file of its name beside
+    // the document is a namesake, not this picture.
+    auto* relatif = new TCustomLogo(LigneLogo("../autre/logo.bmp"));
     liste.Add(deplace);
     liste.Add(perdu);
     liste.Add(present);
+    liste.Add(relatif);
     EXPECT_FALSE(deplace->FichierValide);
     EXPECT_TRUE(present->FichierValide);
     journal.Lignes.clear();
 
-    EXPECT_EQ(liste.VerifierFichierImage(document), 1);
+    EXPECT_EQ(liste.VerifierFichierImage(document), 2);
     EXPECT_EQ(deplace->Fichier, Chemin("doc/logo.bmp"));
     EXPECT_TRUE(deplace->FichierValide);
     EXPECT_FALSE(perdu->FichierValide);
+    EXPECT_EQ(relatif->Fichier, "../autre/logo.bmp");
+    EXPECT_FALSE(relatif->FichierValide);
     EXPECT_EQ(journal.Lignes, (std::vector<Ligne_>{
                                   {"Fichier renommé: ", CouleurJournalNoir, 0},
                                   {"C:\\Mes documents\\Logo.BMP-->" + Chemin("doc/logo.bmp"), CouleurJournalNoir, 0},
                                   {"Fichier absent: ", CouleurJournalRouge, 0},
                                   {"C:\\ailleurs\\perdu.jpg", CouleurJournalNoir, 0},
+                                  {"Fichier absent: ", CouleurJournalRouge, 0},
+                                  {"../autre/logo.bmp", CouleurJournalNoir, 0},
                               }));
     EXPECT_EQ(journal.Affichages, 0); // the caller decides to show the journal
 }
@@ -264,12 +272,12 @@ TEST_F(Logo, LogosOfOneDocumentShareEachPictureWithinABudget)
     EXPECT_NE(un.Gra->Pixels, deux.Gra->Pixels);
 }
 
-// However a document names a picture (relative to its own folder, found
-// there at reading or re-linked by the check after it, absolute, through a
-// link), it is decoded once for the document and counts once in its budget;
-// a picture beyond the budget is refused with the journal's line wherever
-// its logo stands, and the check after reading names it again (the journal
-// is cleared before it). A copy of a logo keeps its document's pictures.
+// However a document names a picture (relative to its own folder, from a
+// drive and re-linked by the check after reading, absolute, through a link),
+// it is decoded once for the document and counts once in its budget; a
+// picture beyond the budget is refused with the journal's line wherever its
+// logo stands, and the check after reading names it again (the journal is
+// cleared before it). A copy of a logo keeps its document's pictures.
 TEST_F(Logo, EveryNameOfAPictureGoesThroughTheDocumentsPicturesAndBudget)
 {
     Ecrire("grande.bmp", FaireBmp(40, 20, 24, false)); // 800 pixels
@@ -279,7 +287,7 @@ TEST_F(Logo, EveryNameOfAPictureGoesThroughTheDocumentsPicturesAndBudget)
     Ecrire("ici/trop.jpg", FaireJpeg(8, 4, CouleurJpegTest));
     fs::create_symlink(dossier / "grande.bmp", dossier / "lien.bmp");
     const fs::path avant = fs::current_path();
-    const std::vector<std::string> noms = {"ailleurs/grande.bmp", "grande.bmp", Chemin("grande.bmp"),
+    const std::vector<std::string> noms = {"C:\\ailleurs\\grande.bmp", "grande.bmp", Chemin("grande.bmp"),
                                            "lien.bmp", Chemin("ici/../grande.bmp"), "trop.jpg", Chemin("trop.jpg")};
     std::vector<std::unique_ptr<TCustomLogo>> logos;
     TListCustomLogo liste;
@@ -293,7 +301,7 @@ TEST_F(Logo, EveryNameOfAPictureGoesThroughTheDocumentsPicturesAndBudget)
             }
         fs::current_path(avant);
     }
-    EXPECT_FALSE(logos[0]->FichierValide); // no "ailleurs" folder beside the document
+    EXPECT_FALSE(logos[0]->FichierValide); // a Windows drive is no folder here
     EXPECT_TRUE(logos[1]->FichierValide);
     EXPECT_EQ(logos[1]->Fichier, "grande.bmp"); // the stored name is kept
     journal.Lignes.clear();
@@ -447,13 +455,15 @@ TEST_F(Logo, APictureNamingADeviceOrAPipeIsNoPicture)
 }
 
 // The name a file written elsewhere gives a picture of its document still
-// names that picture from there: relative where the two share a folder below
-// the root (through the real places of linked folders), from the root
-// otherwise; a name that already does, one from the root or on a drive, one
-// whose picture is missing, or one that Windows-1252 cannot hold, is kept.
+// names that picture from there, or its place when the picture is missing
+// (never a namesake beside the file written): relative where the two share a
+// folder below the root (through the real places of linked folders), from the
+// root otherwise; a name that already does, one from the root or on a drive,
+// or one that Windows-1252 cannot hold, is kept.
 TEST_F(Logo, ANameWrittenElsewhereStillNamesItsPicture)
 {
     Ecrire("A/logo.bmp", FaireBmp(4, 4, 24, false));
+    Ecrire("B/absent.bmp", FaireBmp(4, 4, 24, false)); // a namesake of a missing picture
     Ecrire("A/img/logo.bmp", FaireBmp(4, 4, 24, false));
     Ecrire("A/\xCE\xA9/logo.bmp", FaireBmp(4, 4, 24, false)); // "Ω"
     Ecrire("commun/x.bmp", FaireBmp(4, 4, 24, false));
@@ -464,7 +474,7 @@ TEST_F(Logo, ANameWrittenElsewhereStillNamesItsPicture)
     const std::string origine = Chemin("A/doc.pv5");
     struct Cas {
         std::string nom, fichier, attendu;
-        bool absent = false;
+        bool garde = false; // kept as it stands, naming nothing from there
     };
     std::vector<Cas> cas = {
         {"logo.bmp", Chemin("A/copie.pv5"), "logo.bmp"},
@@ -478,24 +488,43 @@ TEST_F(Logo, ANameWrittenElsewhereStillNamesItsPicture)
         {"logo.bmp", Chemin("lienB/copie.pv5"), "../../../A/logo.bmp"},
         {Chemin("A/logo.bmp"), Chemin("B/copie.pv5"), Chemin("A/logo.bmp")},
         {"C:\\Images\\logo.bmp", Chemin("B/copie.pv5"), "C:\\Images\\logo.bmp", true},
-        {"absent.bmp", Chemin("B/copie.pv5"), "absent.bmp", true},
         {"\xCE\xA9/logo.bmp", Chemin("B/copie.pv5"), "\xCE\xA9/logo.bmp", true},
+        // Missing pictures.
+        {"absent.bmp", Chemin("B/copie.pv5"), "../A/absent.bmp"},
+        {"absent.bmp", Chemin("A/sous/copie.pv5"), "../absent.bmp"},
+        {"img\\absent.bmp", Chemin("B/copie.pv5"), "../A/img/absent.bmp"},
+        {"manque/absent.bmp", Chemin("copie.pv5"), "A/manque/absent.bmp"},
+        {"../commun/absent.bmp", Chemin("B/copie.pv5"), "../commun/absent.bmp"},
+        {"lien/absent.bmp", Chemin("B/copie.pv5"), "../reel/absent.bmp"},
+        {"absent.bmp", Chemin("A/copie.pv5"), "absent.bmp"},
     };
     // Sharing no folder but the root, where such a folder can be had.
     std::error_code ec;
     const fs::path ailleurs = fs::path("/dev/shm") / dossier.filename();
-    if (fs::create_directories(ailleurs, ec) && !ec)
-        cas.push_back({"logo.bmp", (ailleurs / "copie.pv5").string(), fs::canonical(Chemin("A/logo.bmp")).string()});
+    if (fs::create_directories(ailleurs, ec) && !ec) {
+        const std::string a = fs::canonical(Chemin("A")).string();
+        cas.push_back({"logo.bmp", (ailleurs / "copie.pv5").string(), a + "/logo.bmp"});
+        cas.push_back({"absent.bmp", (ailleurs / "copie.pv5").string(), a + "/absent.bmp"});
+    }
+    // The place a name stands for from a document, when no file is there.
+    auto lieu = [](std::string chemin) {
+        std::replace(chemin.begin(), chemin.end(), '\\', '/');
+        return fs::weakly_canonical(chemin);
+    };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom + " -> " + c.fichier);
         // A file is saved into a folder that is there.
         fs::create_directories(fs::path(c.fichier).parent_path());
         const std::string ecrit = NomImageEcrit(c.nom, origine, c.fichier);
         EXPECT_EQ(ecrit, c.attendu);
-        if (!c.absent) {
-            const std::string image = FichierImageExistant(CheminImageDocument(c.nom, origine));
-            const std::string relu = FichierImageExistant(CheminImageDocument(ecrit, c.fichier));
+        if (c.garde) continue;
+        const std::string image = FichierImageExistant(CheminImageDocument(c.nom, origine));
+        const std::string relu = FichierImageExistant(CheminImageDocument(ecrit, c.fichier));
+        if (!image.empty())
             EXPECT_TRUE(!relu.empty() && fs::equivalent(relu, image)) << relu;
+        else {
+            EXPECT_EQ(relu, "");
+            EXPECT_EQ(lieu(CheminImageDocument(ecrit, c.fichier)), lieu(CheminImageDocument(c.nom, origine)));
         }
     }
     fs::remove_all(ailleurs, ec);

@@ -17,7 +17,17 @@ void TChild::Btn_BmpFond()
     d->Rafraichir = [this] { Rafraichir(); };
     m_dlg120 = d;
     d->show();
+    const bool modifie = Modifie();
     FichierSale();
+    // A cancelled dialog leaves the board as it found it: unmodified when it
+    // was and nothing else marked it since; modified when putting the
+    // picture back changed what a save between wrote.
+    d->Annule = [this, modifie, marque = Marques()](bool change) {
+        if (!modifie && Marques() == marque)
+            FichierPropre();
+        else if (change)
+            FichierSale();
+    };
 }
 
 TDlg120* TChild::DialogueFond() const { return qobject_cast<TDlg120*>(m_dlg120.data()); }

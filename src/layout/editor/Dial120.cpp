@@ -123,7 +123,13 @@ TDlg120::TDlg120(TTypon& zoduv, QWidget* parent)
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
     ChoisirFichier = [this] {
-        return QFileDialog::getOpenFileName(this, QString(), Edit1->text(), "Image BMP (*.bmp)").toStdString();
+        // Opened where the entry's name stands, that name chosen: "Ouvrir"
+        // then gives the board's picture, not a namesake in the folder the
+        // program runs in.
+        const std::string chemin = CheminImage(Edit1->text().toStdString());
+        const std::string existant = FichierImageExistant(chemin);
+        const QString depart = QString::fromStdString(existant.empty() ? chemin : existant);
+        return QFileDialog::getOpenFileName(this, QString(), depart, "Image BMP (*.bmp)").toStdString();
     };
     ChoisirSource = [this](const std::vector<std::string>& sources) {
         QStringList l;
@@ -194,7 +200,11 @@ bool TDlg120::Appliquer()
         f.L = platform::Round(SN3->GetValeurR() * 100);
         f.H = platform::Round(SN4->GetValeurR() * 100);
         f.Visible = CB1->isChecked();
-        f.NomFichier = Edit1->text().toStdString();
+        // A name typed in the entry is taken as "Parcourir..." takes a file:
+        // its picture is loaded, so that the board never shows one picture
+        // under another's name, and a damaged one is refused.
+        if (Edit1->text().toStdString() != f.NomFichier && !LireImageSaisie(false))
+            return f.NameOK(Zoduv.NomFichier);
     }
     if (!f.NameOK(Zoduv.NomFichier)) {
         platform::MessageAvertissement("Fichier non trouvé");
@@ -218,9 +228,12 @@ void TDlg120::OK()
 void TDlg120::Annuler()
 {
     TBmpFond& f = *Zoduv.Div->BmpFond;
+    const bool change = f.EcrireFichier() != m_sauvegarde->EcrireFichier();
     f.Assign(*m_sauvegarde);
     if (Rafraichir && f.NameOK(Zoduv.NomFichier))
         Rafraichir();
+    if (Annule)
+        Annule(change);
     Fermer();
 }
 
@@ -232,26 +245,38 @@ void TDlg120::Fermer()
     deleteLater();
 }
 
-void TDlg120::ChargerImage()
+std::string TDlg120::CheminImage(const std::string& nom) const
+{
+    const std::string chemin = CheminImageDocument(nom, Zoduv.Div->BmpFond->DocumentImage(Zoduv.NomFichier));
+    return chemin.empty() ? nom : chemin;
+}
+
+bool TDlg120::LireImageSaisie(bool recalculer)
 {
     TBmpFond& f = *Zoduv.Div->BmpFond;
     const std::string ancien = f.NomFichier;
     const bool ancienRefuse = f.Refusee;
     f.NomFichier = Edit1->text().toStdString();
+    const std::string raison = f.ChargerFichier(Zoduv.NomFichier, recalculer, PixelsParPouce ? PixelsParPouce() : 96);
+    if (!f.Refusee)
+        return true;
+    // A refused file leaves the picture as it was: the board keeps it under
+    // its own name, and so does the entry, which OK and the preview take.
+    const std::string nom = f.NomFichier;
+    f.NomFichier = ancien;
+    f.Refusee = ancienRefuse;
+    Edit1->setText(QString::fromStdString(ancien));
+    platform::MessageAvertissement(nom + ": " + "Fichier image non valide" + "\n" + raison);
+    return false;
+}
+
+void TDlg120::ChargerImage()
+{
+    if (!LireImageSaisie(true))
+        return;
+    TBmpFond& f = *Zoduv.Div->BmpFond;
     if (!f.NameOK(Zoduv.NomFichier)) {
         platform::MessageAvertissement("Fichier non trouvé");
-        return;
-    }
-    const std::string raison = f.ChargerFichier(Zoduv.NomFichier, true, PixelsParPouce ? PixelsParPouce() : 96);
-    if (f.Refusee) {
-        // A refused file leaves the picture as it was: the board keeps it
-        // under its own name, and so does the entry, which OK and the
-        // preview take.
-        const std::string nom = f.NomFichier;
-        f.NomFichier = ancien;
-        f.Refusee = ancienRefuse;
-        Edit1->setText(QString::fromStdString(ancien));
-        platform::MessageAvertissement(nom + ": " + "Fichier image non valide" + "\n" + raison);
         return;
     }
     f.PosX = Zoduv.Div->Origine.X;
@@ -297,10 +322,8 @@ void TDlg120::SBtn2Click()
         cible = (std::filesystem::path(OptionDossier.PV_RepTyp) / std::filesystem::path(nom).replace_extension(".bmp"))
                     .string();
     }
-    // The scan goes where the picture is then looked for: a relative name
-    // stands for a file of the document's folder.
-    const std::string chemin = CheminImageDocument(cible, Zoduv.Div->BmpFond->DocumentImage(Zoduv.NomFichier));
-    const std::string fichier = chemin.empty() ? cible : chemin;
+    // The scan goes where the picture is then looked for.
+    const std::string fichier = CheminImage(cible);
     // An existing picture is replaced only when the user says so.
     if (!FichierImageExistant(fichier).empty()
         && !platform::QuestionOuiNon("Le fichier " + fichier + " existe déjà." + "\n" + "Ecraser ce fichier" + " ?"))

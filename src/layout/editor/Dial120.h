@@ -24,6 +24,9 @@ public:
     TTypon& Zoduv;
     // Repaints the document's window.
     std::function<void()> Rafraichir;
+    // Cancel has put the board's picture back; `change` when that changed
+    // what the board saves (a save came between).
+    std::function<void(bool change)> Annule;
     // The open dialog and the scanner's source list; tests replace them.
     std::function<std::string()> ChoisirFichier;
     std::function<std::string(const std::vector<std::string>&)> ChoisirSource;
@@ -64,6 +67,14 @@ protected:
 private:
     // The window goes for good, OK or cancelled (modeless, it frees itself).
     void Fermer();
+    // The path a picture name stands for: a relative name is the board's
+    // own, in its folder.
+    std::string CheminImage(const std::string& nom) const;
+    // The picture of the name in the entry becomes the board's, its size
+    // from its pixels when recalculer. A file that cannot be decoded is
+    // refused with why, the board and the entry keeping their picture and
+    // name: false then.
+    bool LireImageSaisie(bool recalculer);
     std::unique_ptr<TBmpFond> m_sauvegarde;
     bool m_premier = true;
     bool m_fini = false;

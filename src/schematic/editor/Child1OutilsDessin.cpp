@@ -8,6 +8,7 @@
 
 #include "editing/TamponDessin.h"
 #include "layout/model/UnitesPV.h"
+#include "primitives/CustomLogo.h"
 #include "schematic/editor/Child1.h"
 #include "schematic/editor/Child1OutilsClic.h"
 #include "schematic/editor/CurseursDR.h"
@@ -299,6 +300,13 @@ void TChild::Btn_Logo()
     L1->L = 300;
     L1->H = 100;
     L1->Prop_Garder = true;
+    // The picture placed is the schematic's own, as those it was read with
+    // are: a relative name stands for a file of its folder, which an
+    // untitled schematic has not.
+    if (!SansTitre()) {
+        const TImagesDocument images(Sch().FileName);
+        L1->Images = TImagesDocument::Courante();
+    }
     TDlg129 dlg(*L1, Sch(), 0, this);
     if (ExecuterDlg(dlg) != QDialog::Accepted) {
         TerminerMode(true);

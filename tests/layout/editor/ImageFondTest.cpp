@@ -2,9 +2,11 @@
 // their repeat, loading a picture, Cancel, one dialog per window, and the
 // scanner through a stand-in scanimage on PATH.
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -342,9 +344,10 @@ TEST_F(ImageFond, SansScannerLesBoutonsSontInactifs)
 
 } // namespace
 
-// A damaged picture chosen in the dialog is refused with the decoder's
-// reason, as the check after reading names it: the board keeps the picture
-// it showed under its name, the entry shows that name, and OK keeps both.
+// A damaged picture chosen in the dialog, or typed in its entry, is refused
+// with the decoder's reason, as the check after reading names it: the board
+// keeps the picture it showed under its name, the entry shows that name, and
+// OK keeps both. A sound picture typed is loaded as one chosen is.
 TEST_F(ImageFond, UneImageEndommageeEstRefuseeEtLaCarteGardeLaSienne)
 {
     TChild& w = Carte();
@@ -370,9 +373,108 @@ TEST_F(ImageFond, UneImageEndommageeEstRefuseeEtLaCarteGardeLaSienne)
     EXPECT_EQ(Fond().Bitmap.Largeur, 48);
     EXPECT_FALSE(Fond().Refusee);
     EXPECT_EQ(d.Edit1->text().toStdString(), bonne);
-    d.OK();
-    EXPECT_EQ(Fond().EcrireFichier(), avant);
-    EXPECT_EQ(Fond().Bitmap.Largeur, 48);
-    EXPECT_EQ(boite.messages.size(), 1u);
+    // Typed, by a relative name of the board's folder: "Aperçu", then OK.
+    for (QPushButton* bouton : {d.Button1, d.findChild<QPushButton*>("BitBtn1")}) {
+        SCOPED_TRACE(bouton->text().toStdString());
+        boite.messages.clear();
+        d.Edit1->setText("abimee.bmp");
+        bouton->click();
+        ASSERT_EQ(boite.messages.size(), 1u);
+        const std::string& t = boite.messages[0].texte;
+        EXPECT_EQ(t.rfind("abimee.bmp: Fichier image non valide\n", 0), 0u) << t;
+        EXPECT_NE(t.find("Image bitmap non valide"), std::string::npos) << t;
+        EXPECT_EQ(Fond().EcrireFichier(), avant);
+        EXPECT_EQ(Fond().Bitmap.Largeur, 48);
+        EXPECT_FALSE(Fond().Refusee);
+        EXPECT_EQ(d.Edit1->text().toStdString(), bonne);
+    }
+    EXPECT_FALSE(d.isVisible());
     (void)w;
+}
+
+TEST_F(ImageFond, UneImageSaineSaisieEstChargee)
+{
+    TChild& w = Carte();
+    TDlg120& d = Dialogue();
+    d.ChoisirFichier = [&] { return Bmp("bonne.bmp", 48, 96); };
+    d.OnClickP();
+    Bmp("autre.bmp", 30, 20);
+    const int32_t l = Fond().L;
+    d.Edit1->setText("autre.bmp");
+    d.Button1->click();
+    EXPECT_TRUE(boite.messages.empty()) << boite.messages.front().texte;
+    EXPECT_EQ(Fond().NomFichier, "autre.bmp");
+    EXPECT_EQ(Fond().Bitmap.Largeur, 30);
+    EXPECT_EQ(Fond().L, l); // the entries keep the size
+    d.OK();
+    (void)w;
+}
+
+// "Parcourir..." opens where the entry's relative name stands, the board's
+// folder, with that name chosen: "Ouvrir" gives the board's picture, not the
+// namesake in the folder the program runs in. A cancelled dialog leaves the
+// board as it found it, unmodified when it was; modified when something else
+// marked it meanwhile, or when a save came between and putting the picture
+// back changes what was saved.
+TEST_F(ImageFond, ParcourirPartDuDossierDeLaCarteEtAnnulerNeChangeRien)
+{
+    namespace fs = std::filesystem;
+    Bmp("fond.bmp", 20, 10);
+    fs::create_directories(env.home / "ici");
+    Bmp("ici/fond.bmp", 30, 30);
+    auto t = Construire();
+    TBmpFond& f = *t->Div->BmpFond;
+    f.NomFichier = "fond.bmp";
+    f.L = 20000;
+    f.H = 10000;
+    f.Visible = true;
+    const fs::path avant = fs::current_path();
+    fs::current_path(env.home / "ici");
+    TChild& w = Carte(std::move(t));
+    ASSERT_FALSE(w.Modifie());
+    const std::string reglage = Fond().EcrireFichier();
+    auto annuler = [](TDlg120& d) {
+        d.findChild<QPushButton*>("BitBtn2")->click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    TDlg120& d = Dialogue();
+    QString dossier, choisi;
+    QTimer::singleShot(0, [&] {
+        auto* o = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(o, nullptr);
+        dossier = o->directory().absolutePath();
+        choisi = o->selectedFiles().value(0);
+        QMetaObject::invokeMethod(o, "accept", Qt::DirectConnection);
+    });
+    d.SBtn3->click();
+    fs::current_path(avant);
+    EXPECT_EQ(dossier.toStdString(), env.home.string());
+    EXPECT_EQ(choisi.toStdString(), (env.home / "fond.bmp").string());
+    EXPECT_EQ(Fond().NomFichier, (env.home / "fond.bmp").string());
+    EXPECT_EQ(Fond().Bitmap.Largeur, 20);
+    EXPECT_TRUE(w.Modifie());
+    annuler(d);
+    EXPECT_EQ(Fond().EcrireFichier(), reglage);
+    EXPECT_FALSE(w.Modifie());
+
+    // Another change marked the board while the dialog was open.
+    TDlg120& d2 = Dialogue();
+    w.FichierSale();
+    annuler(d2);
+    EXPECT_TRUE(w.Modifie());
+    ASSERT_TRUE(w.MenuFichierSauver());
+
+    // A save came between: the file holds the picture browsed, which Cancel takes back.
+    TDlg120& d3 = Dialogue();
+    const std::string autre = Bmp("autre.bmp", 40, 40);
+    d3.ChoisirFichier = [&] { return autre; };
+    d3.OnClickP();
+    d3.Apercu();
+    ASSERT_TRUE(w.MenuFichierSauver());
+    EXPECT_FALSE(w.Modifie());
+    annuler(d3);
+    EXPECT_EQ(Fond().EcrireFichier(), reglage);
+    EXPECT_TRUE(w.Modifie());
+    EXPECT_TRUE(boite.messages.empty()) << boite.messages.front().texte;
 }

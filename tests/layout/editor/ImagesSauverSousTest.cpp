@@ -1,7 +1,7 @@
 // A board's pictures named relative to its folder stay its own when it is
 // saved under another name: the file written names the same pictures from
 // wherever it lies, and opened again from a folder holding namesakes it
-// draws them.
+// draws them; missing ones stay missing there, and are said to be.
 #include <QImage>
 #include <filesystem>
 
@@ -55,8 +55,9 @@ protected:
     static std::string NomLogo(const std::string& chemin) { return Champ(chemin, "#Logo", 4); }
     static std::string NomFond(const std::string& chemin) { return Champ(chemin, "#BMPFond", 0); }
     // The board at chemin, opened from a folder holding a namesake under
-    // every name a save could write, draws its own pictures.
-    void RouvrirDepuisUnTiers(const std::string& chemin)
+    // every name a save could write, draws its own pictures, or warns that
+    // they are missing and draws none.
+    void RouvrirDepuisUnTiers(const std::string& chemin, bool absentes = false)
     {
         fenetre.reset();
         sink.appels.clear();
@@ -67,15 +68,19 @@ protected:
         fs::current_path(avant);
         ASSERT_EQ(Doc().LLogo.Count(), 1);
         const TCustomLogo& l = *Doc().LLogo.Logo(0);
-        EXPECT_TRUE(l.FichierValide) << l.Fichier;
-        EXPECT_EQ(l.Gra ? l.Gra->Width() : 0, 30) << l.Fichier;
-        EXPECT_EQ(Doc().Div->BmpFond->Bitmap.Largeur, 40) << Doc().Div->BmpFond->NomFichier;
-        EXPECT_TRUE(Avertissements().empty());
+        EXPECT_EQ(l.FichierValide, !absentes) << l.Fichier;
+        EXPECT_EQ(l.Gra ? l.Gra->Width() : 0, absentes ? 0 : 30) << l.Fichier;
+        EXPECT_EQ(Doc().Div->BmpFond->Bitmap.Largeur, absentes ? 0 : 40) << Doc().Div->BmpFond->NomFichier;
+        if (absentes)
+            EXPECT_EQ(Avertissements(), std::vector<std::string>{"Nombre de fichiers image introuvables: 2\n"
+                                                                 "Consulter le Journal pour plus de détails."});
+        else
+            EXPECT_TRUE(Avertissements().empty());
         const QImage rendu = Rendu();
         rendu.save(essai::DossierSortie("layout_editor") + "/images_sauver_sous_carte_"
                    + QString::fromStdString(fs::path(chemin).stem().string()) + ".png");
-        EXPECT_GT(essai::PixelsDeCouleur(rendu, CouleurLogo), 100);
-        EXPECT_GT(essai::PixelsDeCouleur(rendu, CouleurFond), 1000);
+        EXPECT_EQ(essai::PixelsDeCouleur(rendu, CouleurLogo) > 100, !absentes);
+        EXPECT_EQ(essai::PixelsDeCouleur(rendu, CouleurFond) > 1000, !absentes);
         EXPECT_EQ(essai::PixelsDeCouleur(rendu, CouleurHomonyme), 0);
         (void)w;
     }
@@ -90,21 +95,25 @@ TEST_F(ImagesSauverSous, UneCarteSauveeAilleursGardeSesImages)
     essai::BmpUni(projets / "A/fond.bmp", 40, 20, CouleurFond);
     // The bare names stand in the other folder too, and under every name a
     // save may write, seen from the folder the board is opened from again.
-    for (const char* n : {"B/logo.bmp", "B/fond.bmp", "t/c/logo.bmp", "t/c/fond.bmp", "t/c/A/logo.bmp",
-                          "t/c/A/fond.bmp", "t/A/logo.bmp", "t/A/fond.bmp"})
-        essai::BmpUni(projets / n, 7, 7, CouleurHomonyme);
+    for (const char* d : {"B/", "t/c/", "t/c/A/", "t/A/"})
+        for (const char* n : {"logo.bmp", "fond.bmp", "perdu.bmp", "fond-perdu.bmp"})
+            essai::BmpUni(projets / d / n, 7, 7, CouleurHomonyme);
     const std::string logoEntier = (projets / "A/logo.bmp").string(), fondEntier = (projets / "A/fond.bmp").string();
     struct Cas {
         const char* quoi;
         std::string logo, fond; // as the board names them
         fs::path dest;
         std::string logoEcrit, fondEcrit;
+        bool absentes = false;
     };
     const Cas cas[] = {
         {"même dossier", "logo.bmp", "fond.bmp", projets / "A/copie.pv5", "logo.bmp", "fond.bmp"},
         {"autre dossier", "logo.bmp", "fond.bmp", projets / "B/copie.pv5", "../A/logo.bmp", "../A/fond.bmp"},
         {"au-dessus", "logo.bmp", "fond.bmp", projets / "copie.pv5", "A/logo.bmp", "A/fond.bmp"},
         {"nom absolu", logoEntier, fondEntier, projets / "B/absolu.pv5", logoEntier, fondEntier},
+        // Missing from A, with namesakes in B.
+        {"images absentes", "perdu.bmp", "fond-perdu.bmp", projets / "B/absentes.pv5", "../A/perdu.bmp",
+         "../A/fond-perdu.bmp", true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
@@ -113,11 +122,11 @@ TEST_F(ImagesSauverSous, UneCarteSauveeAilleursGardeSesImages)
         ASSERT_TRUE(w.MenuFichierSauverSous());
         EXPECT_EQ(w.Chemin(), c.dest.string());
         // The window's board keeps the names it read, and its pictures: the
-        // I key still finds the background.
+        // I key still finds the background, and no namesake of a missing one.
         EXPECT_EQ(Doc().LLogo.Logo(0)->Fichier, c.logo);
         EXPECT_EQ(Doc().Div->BmpFond->NomFichier, c.fond);
         Touche(Qt::Key_I);
-        EXPECT_FALSE(Doc().Div->BmpFond->Visible);
+        EXPECT_EQ(Doc().Div->BmpFond->Visible, c.absentes);
         Touche(Qt::Key_I);
         EXPECT_TRUE(Doc().Div->BmpFond->Visible);
         EXPECT_EQ(NomLogo(c.dest.string()), c.logoEcrit);
@@ -126,7 +135,7 @@ TEST_F(ImagesSauverSous, UneCarteSauveeAilleursGardeSesImages)
         w.FichierSale();
         ASSERT_TRUE(w.MenuFichierSauver());
         EXPECT_EQ(NomLogo(c.dest.string()), c.logoEcrit);
-        RouvrirDepuisUnTiers(c.dest.string());
+        RouvrirDepuisUnTiers(c.dest.string(), c.absentes);
     }
 }
 

@@ -2,7 +2,8 @@
 // sheet, a title-block picture) stay its own when it is saved under another
 // name, and so do a template's when a schematic made from it is saved: the
 // file written names the same pictures, and opened again from a folder
-// holding namesakes it draws them.
+// holding namesakes it draws them; missing ones stay missing there, and are
+// said to be.
 #include <QApplication>
 #include <filesystem>
 
@@ -25,9 +26,9 @@ protected:
         essai::BmpUni(projets / "A/cartouche.bmp", 40, 20, CouleurCartouche);
         // The bare names stand in the other folder too, and under every name
         // a save may write, seen from the folder the schematic is opened from again.
-        for (const char* n : {"B/image.bmp", "B/cartouche.bmp", "t/c/image.bmp", "t/c/cartouche.bmp",
-                              "t/c/A/image.bmp", "t/c/A/cartouche.bmp", "t/A/image.bmp", "t/A/cartouche.bmp"})
-            essai::BmpUni(projets / n, 7, 7, CouleurHomonyme);
+        for (const char* d : {"B/", "t/c/", "t/c/A/", "t/A/"})
+            for (const char* n : {"image.bmp", "cartouche.bmp", "perdue.bmp", "cartouche-perdu.bmp"})
+                essai::BmpUni(projets / d / n, 7, 7, CouleurHomonyme);
     }
     ~ImagesSauverSous() override { fs::current_path(avant); }
 
@@ -63,8 +64,8 @@ protected:
         return texte.substr(debut, texte.find('\xB7', debut) - debut);
     }
     // The schematic at chemin, opened from a folder holding the namesakes,
-    // draws its own pictures.
-    void RouvrirDepuisUnTiers(const std::string& chemin)
+    // draws its own pictures, or warns that they are missing and draws none.
+    void RouvrirDepuisUnTiers(const std::string& chemin, bool absentes = false)
     {
         fenetre.reset();
         sink.appels.clear();
@@ -80,17 +81,21 @@ protected:
         ASSERT_EQ(s.ListFo.Folio(0)->LCartoucheLog.Count(), 1);
         const TCustomLogo& image = *s.ListLo.Logo(0);
         const TCustomLogo& cartouche = *s.ListFo.Folio(0)->LCartoucheLog.Logo(0);
-        EXPECT_TRUE(image.FichierValide) << image.Fichier;
-        EXPECT_EQ(image.Gra ? image.Gra->Width() : 0, 30) << image.Fichier;
-        EXPECT_TRUE(cartouche.FichierValide) << cartouche.Fichier;
-        EXPECT_EQ(cartouche.Gra ? cartouche.Gra->Width() : 0, 40) << cartouche.Fichier;
-        EXPECT_TRUE(avertis.empty()) << avertis.front();
+        EXPECT_EQ(image.FichierValide, !absentes) << image.Fichier;
+        EXPECT_EQ(image.Gra ? image.Gra->Width() : 0, absentes ? 0 : 30) << image.Fichier;
+        EXPECT_EQ(cartouche.FichierValide, !absentes) << cartouche.Fichier;
+        EXPECT_EQ(cartouche.Gra ? cartouche.Gra->Width() : 0, absentes ? 0 : 40) << cartouche.Fichier;
+        if (absentes)
+            EXPECT_EQ(avertis, std::vector<std::string>{"Nombre de fichiers image introuvables: 2\n"
+                                                        "Consulter le Journal pour plus de détails."});
+        else
+            EXPECT_TRUE(avertis.empty()) << avertis.front();
         w.Btn_VueEntier();
         const QImage rendu = Rendu();
         rendu.save(essai::DossierSortie("schematic_editor") + "/images_sauver_sous_schema_"
                    + QString::fromStdString(fs::path(chemin).stem().string()) + ".png");
-        EXPECT_GT(essai::PixelsDeCouleur(rendu, CouleurImage), 100);
-        EXPECT_GT(essai::PixelsDeCouleur(rendu, CouleurCartouche), 100);
+        EXPECT_EQ(essai::PixelsDeCouleur(rendu, CouleurImage) > 100, !absentes);
+        EXPECT_EQ(essai::PixelsDeCouleur(rendu, CouleurCartouche) > 100, !absentes);
         EXPECT_EQ(essai::PixelsDeCouleur(rendu, CouleurHomonyme), 0);
     }
 
@@ -107,6 +112,7 @@ TEST_F(ImagesSauverSous, UnSchemaSauveAilleursGardeSesImages)
         std::string image, cartouche; // as the schematic names them
         fs::path dest;
         std::string imageEcrite, cartoucheEcrit;
+        bool absentes = false;
     };
     const Cas cas[] = {
         {"même dossier", "image.bmp", "cartouche.bmp", projets / "A/copie.dr5", "image.bmp", "cartouche.bmp"},
@@ -116,6 +122,9 @@ TEST_F(ImagesSauverSous, UnSchemaSauveAilleursGardeSesImages)
         {"nom absolu", imageEntiere, cartoucheEntier, projets / "B/absolu.dr5", imageEntiere, cartoucheEntier},
         // A template saved from a schematic is written as one.
         {"modèle", "image.bmp", "cartouche.bmp", projets / "B/modele.dm5", "../A/image.bmp", "../A/cartouche.bmp"},
+        // Missing from A, with namesakes in B.
+        {"images absentes", "perdue.bmp", "cartouche-perdu.bmp", projets / "B/absentes.dr5", "../A/perdue.bmp",
+         "../A/cartouche-perdu.bmp", true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
@@ -129,7 +138,7 @@ TEST_F(ImagesSauverSous, UnSchemaSauveAilleursGardeSesImages)
         EXPECT_EQ(w.Sch().ListLo.Logo(0)->Fichier, c.image);
         EXPECT_EQ(NomImage(c.dest.string(), "#Logo"), c.imageEcrite);
         EXPECT_EQ(NomImage(c.dest.string(), "#CartoucheLogo"), c.cartoucheEcrit);
-        RouvrirDepuisUnTiers(c.dest.string());
+        RouvrirDepuisUnTiers(c.dest.string(), c.absentes);
     }
 }
 
@@ -151,14 +160,18 @@ TEST_F(ImagesSauverSous, UnSchemaFaitDUnModeleGardeSesImages)
 
 } // namespace
 
+#include <QLineEdit>
+#include <QMouseEvent>
+
 #include "foundation/NomsFichiers.h"
 #include "schematic/editor/Dial129.h"
 
 namespace {
 
 // The picture dialog's OK finds a relative name where the schematic's
-// pictures are, whatever folder the program runs in: a new size is taken,
-// and a name found nowhere there is refused with its warning.
+// pictures are, whatever folder the program runs in, as "Modifier une image"
+// and as "Placer une image": a new size is taken, a picture is placed, and a
+// name found nowhere there is refused with its warning.
 TEST_F(ImagesSauverSous, LeDialogueDImageTrouveLImageDuDossierDuSchema)
 {
     const fs::path origine = projets / "A/schema.dr5";
@@ -188,11 +201,30 @@ TEST_F(ImagesSauverSous, LeDialogueDImageTrouveLImageDuDossierDuSchema)
         d.BitBtn1Click();
         EXPECT_NE(d.result(), QDialog::Accepted);
     }
+    auto placer = [&](const std::string& nom) {
+        return AvecDialogue<TDlg129>(w, &TChild::Btn_Logo, [&](TDlg129& d) {
+            EXPECT_EQ(d.windowTitle().toStdString(), "Placer une image");
+            d.Edit1->setText(QString::fromStdString(nom));
+            d.BitBtn1Click();
+        });
+    };
+    EXPECT_NE(placer("autre.bmp"), QDialog::Accepted);
+    ASSERT_EQ(placer("cartouche.bmp"), QDialog::Accepted);
+    QWidget* zone = w.SB->viewport();
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, QPointF(200, 200), zone->mapToGlobal(QPointF(200, 200)), Qt::LeftButton,
+                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(zone, &e);
+    }
     DefinirAvertisseurFichiers({});
     fs::current_path(avant);
-    ASSERT_EQ(avertis.size(), 1u);
-    EXPECT_EQ(avertis[0], "Le fichier: autre.bmp\nest introuvable.");
+    EXPECT_EQ(avertis, std::vector<std::string>(2, "Le fichier: autre.bmp\nest introuvable."));
     EXPECT_EQ(logo.Fichier, "image.bmp");
+    ASSERT_EQ(w.Sch().ListLo.Count(), 2);
+    const TCustomLogo& pose = *w.Sch().ListLo.Logo(1);
+    EXPECT_EQ(pose.Fichier, "cartouche.bmp");
+    EXPECT_TRUE(pose.FichierValide);
+    EXPECT_EQ(pose.Gra ? pose.Gra->Width() : 0, 40);
 }
 
 } // namespace

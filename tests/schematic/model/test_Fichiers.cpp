@@ -32,8 +32,12 @@ TEST_P(AllerRetourSchema, ReadsAndWritesBackByteForByte)
     DossierTemporaire dossier;
     TJournalEnregistreur journal;
     TJournalTemporaire installe(journal);
+    // Read beside the copy: a picture name written into another folder is
+    // rewritten to name the same place from there.
+    const std::string source = dossier / GetParam();
+    std::filesystem::copy_file(Fixture(GetParam()), source);
     TSchema s;
-    s.FileName = Fixture(GetParam());
+    s.FileName = source;
     s.LireFichier();
     s.FileName = dossier / "copie.dr5";
     s.EcrireFichier();

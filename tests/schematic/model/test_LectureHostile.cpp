@@ -246,7 +246,9 @@ TEST(LectureHostile, BlocsSansLeurFinLusCommeAvec)
     s.FileName = abime;
     s.LireFichier();
     EXPECT_TRUE(s.Incomplet);
-    complet.FileName = Fixture("plusieurs_folios.dr5");
+    // Beside the damaged copy, so that both name their pictures alike.
+    complet.FileName = dossier / "complet.dr5";
+    std::filesystem::copy_file(Fixture("plusieurs_folios.dr5"), complet.FileName);
     complet.LireFichier();
     EXPECT_EQ(s.ListFo.Count(), 3);
     EXPECT_EQ(Contenu(s, dossier / "a.dr5"), Contenu(complet, dossier / "b.dr5"));
