@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <unordered_map>
 #include <utility>
 
 #include "foundation/EcritureDocument.h"
@@ -397,12 +396,17 @@ void BlocALaLigne(int entete, const TVueLignes& source, TVueLignes& dest)
     dest.AssignBloc(source, entete + 1, int(fin), LigneFin);
 }
 
-void TSectionsDuBloc::Placer(int32_t ligne)
+bool TSectionsDuBloc::Placer(int32_t ligne)
 {
     const size_t masque = m_table.size() - 1;
     size_t h = HacherNomSection(Nom(ligne)) & masque;
-    while (m_table[h] >= 0) h = (h + 1) & masque;
-    m_table[h] = ligne;
+    for (size_t sonde = 0; sonde < SondesNomSectionMax; ++sonde, h = (h + 1) & masque)
+        if (m_table[h] < 0) {
+            m_table[h] = ligne;
+            return true;
+        }
+    m_debordes.emplace(Nom(ligne), ligne);
+    return false;
 }
 
 int32_t TSectionsDuBloc::NoterParmi(std::string_view nom, int32_t ligne)
@@ -415,20 +419,32 @@ int32_t TSectionsDuBloc::NoterParmi(std::string_view nom, int32_t ligne)
     }
     if (m_table.empty()) {
         m_table.assign(4 * kSansTable, -1);
-        for (const auto& [autre, premiere] : m_lues) Placer(premiere);
-        m_places = m_lues.size();
+        for (const auto& [autre, premiere] : m_lues) m_places += Placer(premiere);
     }
     const size_t masque = m_table.size() - 1;
     size_t h = HacherNomSection(nom) & masque;
-    for (; m_table[h] >= 0; h = (h + 1) & masque)
+    for (size_t sonde = 0; m_table[h] >= 0; ++sonde, h = (h + 1) & masque) {
         if (Nom(m_table[h]) == nom) return m_table[h];
+        // Every place of the name taken: it is looked for, or put, in order.
+        // Places are never freed until all are placed again, so a name set
+        // aside finds them taken for as long as it is looked for.
+        if (sonde + 1 == SondesNomSectionMax) {
+            const auto [premiere, nouveau] = m_debordes.try_emplace(nom, ligne);
+            return nouveau ? -1 : premiere->second;
+        }
+    }
     m_table[h] = ligne;
     if (++m_places * 2 > m_table.size()) {
-        // Half full: twice the room, every name placed again.
+        // Half full: twice the room, every name placed again, those set
+        // aside too.
         std::vector<int32_t> anciennes(m_table.size() * 2, -1);
         anciennes.swap(m_table);
+        std::map<std::string_view, int32_t> debordes;
+        debordes.swap(m_debordes);
+        m_places = 0;
         for (const int32_t lue : anciennes)
-            if (lue >= 0) Placer(lue);
+            if (lue >= 0) m_places += Placer(lue);
+        for (const auto& [autre, lue] : debordes) m_places += Placer(lue);
     }
     return -1;
 }
@@ -559,7 +575,10 @@ bool DebutDeDocument(std::string_view octets)
 void RefuserEntetesEnDouble(const TDocumentCharge& doc, const TFormatDocument& format)
 {
     const auto& lignes = doc.Lignes.Lignes();
-    std::unordered_map<std::string_view, int> vues;
+    // The format's sections and blocks met: a file may hold any number of
+    // blocks of a series, of names it chooses, so they go in a table of the
+    // same kind as a block's sections.
+    TSectionsDuBloc vues(lignes);
     TSectionsDuBloc duBloc(lignes);
     bool dansBloc = false;
     auto refuser = [&doc](std::string_view nom, int i, int premiere) {
@@ -585,7 +604,7 @@ void RefuserEntetesEnDouble(const TDocumentCharge& doc, const TFormatDocument& f
             continue;
         }
         if (!bloc && !EstNomSection(nom, format)) continue;
-        if (const auto [p, nouvelle] = vues.try_emplace(nom, i); !nouvelle) refuser(nom, i, p->second);
+        if (const int32_t premiere = vues.Noter(nom, i); premiere >= 0) refuser(nom, i, premiere);
         if (bloc) {
             dansBloc = true;
             duBloc.Vider();

@@ -1,6 +1,12 @@
 #include "foundation/VueLignes.h"
 
+#include <sys/random.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <iterator>
 #include <utility>
@@ -12,33 +18,87 @@ namespace {
 // Under this many lines a search reads the lines rather than build an index.
 constexpr size_t kLignesSansIndex = 64;
 
+// The key of the hash: drawn from the system once per process, so that a
+// file cannot be made against it.
+struct TCleHachage {
+    uint64_t mot[4];
+};
+
+TCleHachage TirerCle()
+{
+    TCleHachage cle{};
+    auto* octets = reinterpret_cast<unsigned char*>(cle.mot);
+    size_t lus = 0;
+    while (lus < sizeof cle.mot) {
+        const ssize_t n = ::getrandom(octets + lus, sizeof cle.mot - lus, 0);
+        if (n > 0) {
+            lus += size_t(n);
+        } else if (n < 0 && errno != EINTR) {
+            break;
+        }
+    }
+    if (lus < sizeof cle.mot) {
+        // A system without getrandom: the clock and where this process was
+        // laid out in memory are as unknown to a file made elsewhere.
+        uint64_t graine = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count())
+                          ^ uint64_t(reinterpret_cast<uintptr_t>(&cle)) ^ (uint64_t(::getpid()) << 32);
+        for (uint64_t& m : cle.mot) {
+            graine += 0x9E3779B97F4A7C15u;
+            uint64_t z = graine;
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+            m ^= z ^ (z >> 31);
+        }
+    }
+    return cle;
+}
+
+const TCleHachage& Cle()
+{
+    static const TCleHachage cle = TirerCle();
+    return cle;
+}
+
+std::atomic<THachageNomSection> HachageEssai{nullptr};
+
+// The high and low halves of the full product folded together: each bit of
+// the result depends on every bit of both.
+inline uint64_t Melanger(uint64_t a, uint64_t b)
+{
+    __extension__ using U128 = unsigned __int128;
+    const U128 p = U128(a) * b;
+    return uint64_t(p) ^ uint64_t(p >> 64);
+}
+
 } // namespace
+
+void RemplacerHachageNomSection(THachageNomSection hachage)
+{
+    HachageEssai.store(hachage, std::memory_order_relaxed);
+}
 
 size_t HacherNomSection(std::string_view nom)
 {
+    if (const THachageNomSection essai = HachageEssai.load(std::memory_order_relaxed)) [[unlikely]]
+        return essai(nom);
+    const TCleHachage& cle = Cle();
     // Section names are short: their first and last eight bytes and their
     // length are the whole name up to sixteen bytes, in a few instructions.
     uint64_t a = 0, b = 0;
     if (nom.size() >= 8) {
         std::memcpy(&a, nom.data(), 8);
         std::memcpy(&b, nom.data() + nom.size() - 8, 8);
-        // A longer one has its middle folded in too: a file can hold any
-        // number of names that differ only there, which would otherwise all
-        // fall on one place of the table and be compared with one another.
+        // A longer one has its middle folded in too, through the key: a file
+        // can hold any number of names that differ only there.
         for (size_t i = 8; i + 8 < nom.size(); i += 8) {
             uint64_t m;
             std::memcpy(&m, nom.data() + i, 8);
-            a = (a ^ m) * 0xFF51AFD7ED558CCDu;
-            a ^= a >> 32;
+            a = Melanger(a ^ cle.mot[2], m ^ cle.mot[3]);
         }
     } else if (!nom.empty()) {
         std::memcpy(&a, nom.data(), nom.size());
     }
-    uint64_t h = (a * 0x9E3779B97F4A7C15u) ^ (b * 0xC2B2AE3D27D4EB4Fu) ^ nom.size();
-    // Products carry only upwards: the high half is folded down twice.
-    h ^= h >> 32;
-    h *= 0x9E3779B97F4A7C15u;
-    return static_cast<size_t>(h ^ (h >> 29));
+    return static_cast<size_t>(Melanger(a ^ cle.mot[0], b ^ cle.mot[1] ^ (nom.size() * 0x9E3779B97F4A7C15u)));
 }
 
 namespace {
@@ -148,11 +208,15 @@ void TVueLignes::Indexer() const
     // Sized by the names as they come: a file of many blocks has far fewer
     // names than headers, the blocks' own sections repeating theirs.
     m_index.assign(16, -1);
+    m_debordes.clear();
     size_t noms = 0;
-    // Places the header at i unless its name is there; true when placed.
+    // Places the header at i unless its name is there; true when placed in
+    // the table, false when known already or set aside with the names
+    // whose places were all taken.
     auto placer = [this](std::string_view nom, int32_t i, size_t hache) {
         const size_t masque = m_index.size() - 1;
-        for (size_t h = hache & masque;; h = (h + 1) & masque) {
+        size_t h = hache & masque;
+        for (size_t sonde = 0; sonde < SondesNomSectionMax; ++sonde, h = (h + 1) & masque) {
             const int32_t j = m_index[h];
             if (j < 0) {
                 m_index[h] = i;
@@ -161,6 +225,10 @@ void TVueLignes::Indexer() const
             // The first section of a name wins.
             if (LireSectionVue(m_lignes[size_t(j)]) == nom) return false;
         }
+        // Places are never freed until all are placed again: a name set
+        // aside finds its places taken for as long as it is looked for.
+        m_debordes.try_emplace(nom, i);
+        return false;
     };
     // The names met lately, one per hash value: the sections inside blocks
     // repeat theirs in every block, and are told placed already without a
@@ -177,15 +245,20 @@ void TVueLignes::Indexer() const
         if (recent.hache == hache && recent.nom.data() && recent.nom == nom) continue;
         recent = {nom, hache};
         if (!placer(nom, i, hache) || ++noms * 2 <= m_index.size()) continue;
-        // Half full: twice the room, the names placed again (each once).
+        // Half full: twice the room, the names placed again (each once),
+        // those set aside too.
         std::vector<int32_t> anciens;
         anciens.swap(m_index);
         m_index.assign(anciens.size() * 2, -1);
+        std::map<std::string_view, int32_t> debordes;
+        debordes.swap(m_debordes);
+        noms = 0;
         for (const int32_t j : anciens)
             if (j >= 0) {
                 const std::string_view nom = LireSectionVue(m_lignes[size_t(j)]);
-                placer(nom, j, HacherNomSection(nom));
+                noms += placer(nom, j, HacherNomSection(nom));
             }
+        for (const auto& [nom, j] : debordes) noms += placer(nom, j, HacherNomSection(nom));
     }
     m_indexe = true;
 }
@@ -218,9 +291,12 @@ int TVueLignes::ChercherEntete(std::string_view nom) const
     }
     if (!m_indexe) Indexer();
     const size_t masque = m_index.size() - 1;
-    for (size_t h = HacherNomSection(nom) & masque;; h = (h + 1) & masque) {
+    size_t h = HacherNomSection(nom) & masque;
+    for (size_t sonde = 0; sonde < SondesNomSectionMax; ++sonde, h = (h + 1) & masque) {
         const int32_t j = m_index[h];
         if (j < 0) return -1;
         if (LireSectionVue(m_lignes[size_t(j)]) == nom) return j;
     }
+    const auto debord = m_debordes.find(nom);
+    return debord == m_debordes.end() ? -1 : debord->second;
 }

@@ -5,6 +5,7 @@
 // of a file copies no text.
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -12,8 +13,20 @@
 #include "platform/StringList.h"
 
 // A hash of a section name for the tables of names the readers look
-// headers up in: every byte of the name counts.
+// headers up in: every byte of the name counts, and a key drawn once per
+// process is folded in, so that no file can hold names made beforehand to
+// fall on one place of those tables.
 size_t HacherNomSection(std::string_view nom);
+// How many places of such a table a name is looked for in before the table
+// looks it up in order among the names that found those places taken: names
+// that hash alike cost a search in a tree, never a walk over one another.
+inline constexpr size_t SondesNomSectionMax = 8;
+
+// There for the tests that prove the worst case: while set, HacherNomSection
+// gives what hachage gives (every name alike, for one); nullptr puts the
+// keyed hash back.
+using THachageNomSection = size_t (*)(std::string_view nom);
+void RemplacerHachageNomSection(THachageNomSection hachage);
 
 class TVueLignes {
 public:
@@ -64,6 +77,9 @@ private:
     // Open addressing over the header lines of a long list, first of a name
     // kept; built when first searched. A short list (a block) is scanned.
     mutable std::vector<int32_t> m_index;
+    // The names that found the SondesNomSectionMax places of m_index where
+    // they are looked for all taken, with their first header line.
+    mutable std::map<std::string_view, int32_t> m_debordes;
     mutable bool m_indexe = false;
     // Found when first asked for, unless the loader noted them as it cut
     // the lines.

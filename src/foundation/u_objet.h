@@ -6,9 +6,9 @@
 // FreeObjetPointe on the list that holds them before destroying the list.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "foundation/Types.h"
@@ -246,13 +246,10 @@ public:
 
 private:
     // The first header line of each name, and the line count it was built for
-    // (-1: to be built).
+    // (-1: to be built). In order: the names are the file's, and a hash
+    // table of a fixed hash can be filled with names made to collide.
     struct TIndexSections {
-        struct Hachage {
-            using is_transparent = void;
-            size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-        };
-        std::unordered_map<std::string, int, Hachage, std::equal_to<>> premiere;
+        std::map<std::string, int, std::less<>> premiere;
         int nombreLignes = -1;
     };
     void Indexer() const;

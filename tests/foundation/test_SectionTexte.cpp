@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -640,6 +644,106 @@ TEST(SectionTexte, HeadersOfSeveralNamesFoundAtOnceAsOneByOne)
         EXPECT_EQ(vue.FinSection(autre), autre + 2);
         EXPECT_EQ(vue.FinSection(vue.Count() - 1), vue.Count());
     }
+}
+
+TEST(SectionTexte, TablesOfNamesGiveTheFirstOfEachNameHoweverTheNamesHash)
+{
+    // The index of a long list and the table of a block's sections, under
+    // the keyed hash and under hashes that crowd names together: all alike;
+    // a few values; half of the names alike below a bit that the table
+    // reaches as it grows, so that names set aside go back into it. Each
+    // name gives its first header, an absent one none, and a block's table
+    // tells each repeat the line of the first.
+    struct RetablirHachage {
+        ~RetablirHachage() { RemplacerHachageNomSection(nullptr); }
+    } retablir;
+    const std::pair<const char*, THachageNomSection> hachages[] = {
+        {"cl\u00E9", nullptr},
+        {"pareils", [](std::string_view) { return size_t{7}; }},
+        {"trois valeurs", [](std::string_view n) { return std::hash<std::string_view>{}(n) % 3; }},
+        {"grappe", [](std::string_view n) {
+             const size_t h = std::hash<std::string_view>{}(n);
+             return h % 2 ? h : h & ~size_t{0x3FF};
+         }}};
+    Lignes texte;
+    std::map<std::string, int> premieres;
+    uint32_t graine = 11;
+    for (int i = 0; i < 6000; ++i) {
+        graine = graine * 1103515245u + 12345u;
+        if (graine % 4 == 0) {
+            texte.push_back(platform::IntToStr(i) + "\u00B7x\u00B7");
+            continue;
+        }
+        // Names of several lengths, most met more than once.
+        const std::string nom = "#N" + std::to_string((graine >> 8) % 2500);
+        premieres.try_emplace(nom, int(texte.size()));
+        texte.push_back(EcrireSection(nom));
+    }
+    const TStringListFile copies = Source(texte);
+    for (const auto& [titre, hachage] : hachages) {
+        SCOPED_TRACE(titre);
+        RemplacerHachageNomSection(hachage);
+        const TVueLignes vues(copies);
+        for (const auto& [nom, premiere] : premieres) ASSERT_EQ(vues.ChercherEntete(nom), premiere) << nom;
+        for (int k = 0; k < 50; ++k) EXPECT_EQ(vues.ChercherEntete("#Absent" + std::to_string(k)), -1);
+        EXPECT_EQ(vues.ChercherEntete("#N"), -1);
+
+        TSectionsDuBloc bloc(vues.Lignes());
+        for (int fois = 0; fois < 2; ++fois) {
+            bloc.Vider();
+            for (const int32_t i : vues.Entetes()) {
+                const std::string_view nom = LireSectionVue(vues[i]);
+                const int premiere = premieres.at(std::string(nom));
+                ASSERT_EQ(bloc.Noter(nom, i), premiere == i ? -1 : premiere) << nom << " " << i;
+            }
+        }
+    }
+}
+
+TEST(SectionTexte, NamesThatAllHashAlikeAreIndexedAlmostAsFast)
+{
+    // A hundred thousand names in a long list and in a block's table, under
+    // the keyed hash and under one that gives every name the same value:
+    // past a few places taken, the names are looked up in order, never
+    // compared with every one before them (which took minutes).
+    struct RetablirHachage {
+        ~RetablirHachage() { RemplacerHachageNomSection(nullptr); }
+    } retablir;
+    constexpr int n = 100'000;
+    std::vector<std::string> lignes;
+    lignes.reserve(n);
+    for (int k = 0; k < n; ++k) lignes.push_back(EcrireSection("#S" + std::to_string(1'000'000 + k)));
+    const std::vector<std::string_view> vues(lignes.begin(), lignes.end());
+    // The quicker of two rounds, so that a pause of the machine does not
+    // count; each name found at its line, and told apart from every other.
+    int fautes = 0;
+    auto duree = [&] {
+        auto meilleure = std::chrono::steady_clock::duration::max();
+        for (int fois = 0; fois < 2; ++fois) {
+            const auto debut = std::chrono::steady_clock::now();
+            TVueLignes liste;
+            liste.Remplacer(std::vector<std::string_view>(vues));
+            TSectionsDuBloc bloc(vues);
+            for (int k = 0; k < n; ++k) {
+                const std::string_view nom = LireSectionVue(vues[size_t(k)]);
+                fautes += liste.ChercherEntete(nom) != k;
+                fautes += bloc.Noter(nom, k) != -1;
+            }
+            fautes += bloc.Noter(LireSectionVue(vues[n / 2]), n) != n / 2;
+            fautes += liste.ChercherEntete("#S") != -1;
+            meilleure = std::min(meilleure, std::chrono::steady_clock::now() - debut);
+        }
+        return meilleure;
+    };
+    const auto ordinaire = duree();
+    RemplacerHachageNomSection([](std::string_view) { return size_t{0x5EC7}; });
+    const auto pareils = duree();
+    EXPECT_EQ(fautes, 0);
+    // A search in a tree costs a few times a look into a table; a name
+    // compared with every one before it, thousands of times.
+    EXPECT_LT(pareils, 10 * ordinaire + std::chrono::milliseconds(20))
+        << std::chrono::duration<double>(pareils).count() << " s contre "
+        << std::chrono::duration<double>(ordinaire).count() << " s";
 }
 
 TEST(SectionTexte, StreamedLinesAreTheLoadedLinesAndMarkedOnesStay)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "OutilsSchema.h"
+#include "foundation/VueLignes.h"
 #include "layout/model/Composant.h"
 #include "layout/model/Typon.h"
 #include "platform/Codec1252.h"
@@ -394,25 +395,34 @@ TEST(ComptesEtEntetes, UnFichierQueSonLecteurNeLiraitPasEntierEstRefuseALaLigne)
 // document of a kind without blocks, are read in a moment; in a block, the
 // same with its first section written again after the last is refused as
 // soon, naming both lines. Each header compared with every one above it,
-// or long names that differ only in their middle all put in one place of
-// the table the block's sections are looked up in, held such a file for
-// minutes.
+// long names that differ only in their middle all put in one place of the
+// table the block's sections are looked up in, or names made to hash alike
+// under a hash fixed for every process, held such a file for minutes.
 TEST(ComptesEtEntetes, LesSectionsDUnBlocSontVerifieesEnTempsLineaire)
 {
     DossierTemporaire dossier;
     const std::pair<const char*, bool> sortes[] = {
         {"layout/carte_essai.pv5", true}, {"schematic/plusieurs_folios.dr5", true}, {Modele, true},
         {Empreinte, false}, {Symbole, false}};
+    const std::vector<std::string> fixe = essai::NomsDeHachageFixeEgal(100'000);
+    ASSERT_EQ(fixe.size(), 100'000u);
+    EXPECT_TRUE(std::all_of(fixe.begin(), fixe.end(), [&fixe](const std::string& n) {
+        return essai::HachageFixe(n) == essai::HachageFixe(fixe[0]);
+    }));
+    const std::pair<const char*, std::vector<std::string>> series[] = {
+        {essai::NomsCourts, essai::NomsSelon(essai::NomsCourts, 100'000)},
+        {essai::NomsAuMilieu, essai::NomsSelon(essai::NomsAuMilieu, 100'000)},
+        {"hachage fixe", fixe}};
     for (const auto& [donnee, blocs] : sortes) {
         const std::string document = platform::LireFichierEntier(std::string(SUITE_TEST_DATA) + "/" + donnee);
         const std::string nom = donnee;
         const std::string chemin = dossier / ("entetes" + nom.substr(nom.rfind('.')));
-        for (const char* modele : {essai::NomsCourts, essai::NomsAuMilieu})
+        for (const auto& [serie, noms] : series)
             for (const bool doubler : {false, true}) {
                 // Outside blocks, a name no reader knows is never looked at.
                 if (doubler && !blocs) continue;
-                SCOPED_TRACE(std::string(donnee) + " " + modele + (doubler ? " doubl\u00E9" : ""));
-                const essai::TEntetesNombreux e = essai::EntetesNombreux(document, 100'000, doubler, modele);
+                SCOPED_TRACE(std::string(donnee) + " " + serie + (doubler ? " doubl\u00E9" : ""));
+                const essai::TEntetesNombreux e = essai::EntetesNommes(document, noms, doubler);
                 platform::EcrireFichierAtomique(chemin, e.texte);
                 const auto debut = std::chrono::steady_clock::now();
                 try {
@@ -422,9 +432,41 @@ TEST(ComptesEtEntetes, LesSectionsDUnBlocSontVerifieesEnTempsLineaire)
                     EXPECT_EQ(err.Message(), "Fichier " + chemin + ", ligne " + e.refus);
                 }
                 // A tenth of a second here: the sanitizer build on a loaded
-                // machine stays far below; the comparisons took 40 s.
+                // machine stays far below; the comparisons took 40 s, the
+                // names made against the fixed hash a minute and a half.
                 EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(10));
             }
+    }
+}
+
+// Names that all hash alike (a hash set here: no file can make the keyed
+// one do so) go through the same checks at about the same speed: a hundred
+// thousand in the first block of a board and of a schematic, the first
+// written again after the last, are refused as soon, naming both lines.
+TEST(ComptesEtEntetes, DesNomsQuiSeHachentTousPareilSontVerifiesEnTempsLineaire)
+{
+    struct RetablirHachage {
+        ~RetablirHachage() { RemplacerHachageNomSection(nullptr); }
+    } retablir;
+    RemplacerHachageNomSection([](std::string_view) { return size_t{0x5EC7}; });
+    DossierTemporaire dossier;
+    for (const char* donnee : {"layout/carte_essai.pv5", "schematic/plusieurs_folios.dr5"}) {
+        SCOPED_TRACE(donnee);
+        const std::string document = platform::LireFichierEntier(std::string(SUITE_TEST_DATA) + "/" + donnee);
+        const std::string nom = donnee;
+        const std::string chemin = dossier / ("pareils" + nom.substr(nom.rfind('.')));
+        const essai::TEntetesNombreux e = essai::EntetesNombreux(document, 100'000, true);
+        platform::EcrireFichierAtomique(chemin, e.texte);
+        const auto debut = std::chrono::steady_clock::now();
+        try {
+            Lire(chemin);
+            ADD_FAILURE() << "lu";
+        } catch (const platform::Exception& err) {
+            EXPECT_EQ(err.Message(), "Fichier " + chemin + ", ligne " + e.refus);
+        }
+        // A tenth of a second here; one name against every other took
+        // minutes.
+        EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(10));
     }
 }
 
