@@ -80,7 +80,10 @@ TMemIniFile::TMemIniFile(std::string chemin, EncodageFichier enc)
         }
         const auto egal = ligne.find('=');
         if (egal == std::string_view::npos || !courante) return;
-        courante->entrees.push_back({Trim(ligne.substr(0, egal)), Trim(ligne.substr(egal + 1))});
+        // Made in place: moved strings cost a copy each too.
+        Entree& e = courante->entrees.emplace_back();
+        e.cle = SansBlancs(ligne.substr(0, egal));
+        e.valeur = SansBlancs(ligne.substr(egal + 1));
     });
 }
 
