@@ -110,19 +110,26 @@ bool EstFin(std::string_view ligne)
     return true;
 }
 
-// Replaces the lines of dest by lines [debut, fin) of the source. Readers use
-// one destination list for every section: its strings keep their storage from
-// one section to the next, so reading a document allocates little.
-void Copier(const std::vector<std::string>& source, size_t debut, size_t fin, std::vector<std::string>& dest)
+// Replaces the lines of dest by lines [debut, fin) of the source, with room
+// for plus lines more. Readers use one destination list for every section:
+// its strings keep their storage from one section to the next, so reading a
+// document allocates little.
+void Copier(const std::vector<std::string>& source, size_t debut, size_t fin, std::vector<std::string>& dest,
+            size_t plus)
 {
+    const size_t n = fin - debut;
     if (&source == &dest) {
         // A list read into itself: the section alone stays.
-        std::vector<std::string> copie(source.begin() + static_cast<std::ptrdiff_t>(debut),
-                                       source.begin() + static_cast<std::ptrdiff_t>(fin));
+        std::vector<std::string> copie;
+        copie.reserve(n + plus);
+        copie.assign(source.begin() + static_cast<std::ptrdiff_t>(debut),
+                     source.begin() + static_cast<std::ptrdiff_t>(fin));
         dest = std::move(copie);
         return;
     }
-    const size_t n = fin - debut;
+    // A line added past a full list would double it while the old copy is
+    // still held.
+    dest.reserve(n + plus);
     const size_t communs = std::min(n, dest.size());
     for (size_t k = 0; k < communs; ++k) dest[k] = source[debut + k];
     dest.resize(communs);
@@ -319,7 +326,8 @@ struct TFinBloc {
 const std::string LigneFin = EcrireSection(SectionFin);
 
 template <class Fin>
-bool CopierApresEntete(std::string_view cle, const TStringListFile& source, platform::TStringList& dest, Fin estFin)
+bool CopierApresEntete(std::string_view cle, const TStringListFile& source, platform::TStringList& dest, Fin estFin,
+                       size_t plus)
 {
     if (auto* f = dynamic_cast<TStringListFile*>(&dest)) f->Invalider();
     size_t debut = 0, fin = 0;
@@ -327,7 +335,7 @@ bool CopierApresEntete(std::string_view cle, const TStringListFile& source, plat
         dest.Clear();
         return false;
     }
-    Copier(source.Lignes(), debut, fin, dest.Lignes());
+    Copier(source.Lignes(), debut, fin, dest.Lignes(), plus);
     return true;
 }
 
@@ -347,12 +355,12 @@ bool VuesApresEntete(std::string_view cle, const TVueLignes& source, TVueLignes&
 
 bool GetSection(std::string_view cle, const TStringListFile& source, platform::TStringList& dest)
 {
-    return CopierApresEntete(cle, source, dest, EstEnteteSectionVue);
+    return CopierApresEntete(cle, source, dest, EstEnteteSectionVue, 0);
 }
 
 bool GetSectionMultiple(std::string_view cle, const TStringListFile& source, platform::TStringList& dest)
 {
-    if (!CopierApresEntete(cle, source, dest, TFinBloc(cle))) return false;
+    if (!CopierApresEntete(cle, source, dest, TFinBloc(cle), 1)) return false;
     dest.Lignes().push_back(LigneFin);
     return true;
 }
@@ -364,8 +372,12 @@ bool GetSection(std::string_view cle, const TVueLignes& source, TVueLignes& dest
 
 bool GetSectionMultiple(std::string_view cle, const TVueLignes& source, TVueLignes& dest)
 {
-    if (!VuesApresEntete(cle, source, dest, TFinBloc(cle))) return false;
-    dest.Add(LigneFin);
+    size_t debut = 0, fin = 0;
+    if (!ApresEntete(cle, source, TFinBloc(cle), debut, fin)) {
+        dest.Clear();
+        return false;
+    }
+    dest.AssignBloc(source, int(debut), int(fin), LigneFin);
     return true;
 }
 

@@ -193,6 +193,13 @@ void TVueLignes::AssignBloc(const TVueLignes& source, int debut, int fin, std::s
         Add(ajout);
         return;
     }
+    // Room for the last line comes with the others: added past a full
+    // vector, it would double a block of millions of lines while the old
+    // copy is still held. What the vector held is dropped, not moved over.
+    if (const size_t n = size_t(fin - debut) + 1; m_lignes.capacity() < n) {
+        m_lignes.clear();
+        m_lignes.reserve(n);
+    }
     Assign(source, debut, fin);
     m_lignes.push_back(ajout);
     // A block is read section by section: its headers are noted while its

@@ -365,7 +365,11 @@ int ComparerSansCasse(std::string_view a, std::string_view b)
 
 bool EgalSansCasse(std::string_view a, std::string_view b)
 {
-    if (a.size() == b.size() && EstAscii(a) && EstAscii(b)) {
+    // Two ASCII texts of different lengths differ whatever their case: a key
+    // looked up among a section's many others is not compared through two
+    // upper-case copies each time.
+    if (EstAscii(a) && EstAscii(b)) {
+        if (a.size() != b.size()) return false;
         for (size_t i = 0; i < a.size(); ++i) {
             char x = a[i], y = b[i];
             if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);

@@ -1,6 +1,9 @@
 #include "platform/IniFile.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -10,32 +13,78 @@
 
 namespace platform {
 
+namespace {
+
+// The text without the blanks and control characters at its ends, as Trim.
+std::string_view SansBlancs(std::string_view texte)
+{
+    size_t a = 0, b = texte.size();
+    while (a < b && static_cast<unsigned char>(texte[a]) <= ' ') ++a;
+    while (b > a && static_cast<unsigned char>(texte[b - 1]) <= ' ') --b;
+    return texte.substr(a, b - a);
+}
+
+// Calls f on each line of the text that is neither blank nor a comment,
+// without its blanks. The lines are taken where they stand, cut as a string
+// list cuts them (CR, LF or CR LF end one): a string for each would cost a
+// file of empty lines some thirty times its size, and seconds at every read.
+template <class F>
+void PourLignesIni(std::string_view texte, F&& f)
+{
+    for (size_t debut = 0, fin = 0; debut < texte.size(); debut = fin + 1) {
+        fin = debut;
+        while (fin < texte.size() && texte[fin] != '\r' && texte[fin] != '\n') ++fin;
+        const std::string_view ligne = SansBlancs(texte.substr(debut, fin - debut));
+        if (ligne.empty() || ligne[0] == ';' || ligne[0] == '#') continue;
+        f(ligne);
+    }
+}
+
+bool EstEnteteIni(std::string_view ligne) { return ligne.front() == '[' && ligne.back() == ']'; }
+
+} // namespace
+
 TMemIniFile::TMemIniFile(std::string chemin, EncodageFichier enc)
     : m_chemin(std::move(chemin)), m_enc(enc)
 {
     std::error_code ec;
     if (m_chemin.empty() || !std::filesystem::is_regular_file(m_chemin, ec)) return;
-    TStringList lignes;
+    std::string octets;
     try {
-        lignes.LoadFromFile(m_chemin, m_enc);
+        octets = LireFichierEntier(m_chemin, TailleListeMax);
     } catch (const EFileError&) {
         return; // an unreadable file reads as an empty one, like the toolkit's
     }
+    std::string tampon;
+    const std::string_view texte = TexteDepuisOctets(octets, m_enc, tampon);
+    // How many entries follow each section header, so that a section's list
+    // is sized once: grown entry by entry, a section of millions of entries
+    // would be moved over and over onto fresh memory.
+    std::vector<uint32_t> comptes;
+    PourLignesIni(texte, [&comptes](std::string_view ligne) {
+        if (EstEnteteIni(ligne)) comptes.push_back(0);
+        else if (!comptes.empty() && ligne.find('=') != std::string_view::npos) ++comptes.back();
+    });
     Section* courante = nullptr;
-    for (const std::string& brute : lignes.Lignes()) {
-        const std::string ligne = Trim(brute);
-        if (ligne.empty() || ligne[0] == ';' || ligne[0] == '#') continue;
-        if (ligne.front() == '[' && ligne.back() == ']') {
-            const std::string nom = Trim(std::string_view(ligne).substr(1, ligne.size() - 2));
+    size_t entete = 0;
+    PourLignesIni(texte, [&](std::string_view ligne) {
+        if (EstEnteteIni(ligne)) {
+            const std::string nom = Trim(ligne.substr(1, ligne.size() - 2));
             courante = Trouver(nom);
             if (!courante) courante = &AjouterSection(nom);
-            continue;
+            // A section named again grows by doubling, not by its few entries each time.
+            auto& entrees = courante->entrees;
+            if (const size_t n = entrees.size() + comptes[entete++]; n > entrees.capacity())
+                entrees.reserve(std::max(n, 2 * entrees.capacity()));
+            return;
         }
         const auto egal = ligne.find('=');
-        if (egal == std::string::npos || !courante) continue;
-        courante->entrees.push_back({Trim(std::string_view(ligne).substr(0, egal)),
-                                     Trim(std::string_view(ligne).substr(egal + 1))});
-    }
+        if (egal == std::string_view::npos || !courante) return;
+        // Made in place: moved strings cost a copy each too.
+        Entree& e = courante->entrees.emplace_back();
+        e.cle = SansBlancs(ligne.substr(0, egal));
+        e.valeur = SansBlancs(ligne.substr(egal + 1));
+    });
 }
 
 const TMemIniFile::Section* TMemIniFile::Trouver(const std::string& section) const

@@ -128,16 +128,23 @@ std::string TStringList::Octets(EncodageFichier enc) const
     return s;
 }
 
-void TStringList::DepuisOctets(std::string_view octets, EncodageFichier enc)
+std::string_view TexteDepuisOctets(std::string_view octets, EncodageFichier enc, std::string& tampon)
 {
     if (enc == EncodageFichier::Windows1252) {
-        SetText(Cp1252VersUtf8(octets));
-        return;
+        tampon = Cp1252VersUtf8(octets);
+        return tampon;
     }
     std::string_view corps = octets;
     if (corps.size() >= 3 && corps.substr(0, 3) == "\xEF\xBB\xBF") corps.remove_prefix(3);
-    if (EstUtf8Valide(corps)) SetText(corps);
-    else SetText(Cp1252VersUtf8(corps));
+    if (EstUtf8Valide(corps)) return corps;
+    tampon = Cp1252VersUtf8(corps);
+    return tampon;
+}
+
+void TStringList::DepuisOctets(std::string_view octets, EncodageFichier enc)
+{
+    std::string tampon;
+    SetText(TexteDepuisOctets(octets, enc, tampon));
 }
 
 void TStringList::LoadFromFile(const std::string& chemin, EncodageFichier enc)

@@ -195,5 +195,9 @@ std::string LireFichierEntier(const std::string& chemin, uint64_t limite = Taill
 // the rest; raises EFileError as LireFichierEntier, a file over limite
 // included.
 std::string LireDebutFichier(const std::string& chemin, size_t n, uint64_t limite = TailleFichierMax);
+// The UTF-8 text of encoded bytes, as TStringList::DepuisOctets reads them: a
+// view of octets when they need no decoding, else of tampon, which then
+// holds them decoded.
+std::string_view TexteDepuisOctets(std::string_view octets, EncodageFichier enc, std::string& tampon);
 
 } // namespace platform

@@ -163,6 +163,48 @@ TEST(SectionTexte, GetSectionMultipleCopiesABlockUpToFin)
     EXPECT_FALSE(GetSectionMultiple("#composant·0", f, bloc));
 }
 
+TEST(SectionTexte, ABlockTakesRoomForItsLinesAndItsClosingLineAtOnce)
+{
+    // A block of millions of lines closed by a line added past a full vector
+    // would be copied into one twice its size while the first is still held:
+    // its closing line comes in the room taken for the others. A list that
+    // held a shorter block, or a longer one, is filled the same way.
+    for (const int n : {1, 63, 64, 1000, 4096}) {
+        Lignes texte = {"¤#Folio·0¤", "¤#Autre¤"};
+        for (int i = 0; i < n; ++i) texte.push_back(platform::IntToStr(i) + "·");
+        texte.push_back("¤#FIN¤");
+        texte.push_back("¤#Folio·1¤");
+        texte.push_back("1·");
+        const auto copies = Source(texte);
+        const TVueLignes vues(copies);
+        for (const bool apresUnPetit : {false, true}) {
+            TVueLignes v;
+            TStringListFile d;
+            if (apresUnPetit) {
+                ASSERT_TRUE(GetSectionMultiple("#Folio·1", vues, v));
+                ASSERT_TRUE(GetSectionMultiple("#Folio·1", copies, d));
+            }
+            ASSERT_TRUE(GetSectionMultiple("#Folio·0", vues, v));
+            ASSERT_EQ(v.Count(), n + 2);
+            EXPECT_EQ(v.Lignes().capacity(), v.Lignes().size()) << n;
+            EXPECT_EQ(v[n + 1], "¤#FIN¤");
+            ASSERT_TRUE(GetSectionMultiple("#Folio·0", copies, d));
+            ASSERT_EQ(d.Count(), n + 2);
+            EXPECT_EQ(d.Lignes().capacity(), d.Lignes().size()) << n;
+            // The block at its header's line, as the layout reads it.
+            TVueLignes b;
+            BlocALaLigne(0, vues, b);
+            EXPECT_EQ(b.Lignes(), v.Lignes());
+            EXPECT_EQ(b.Lignes().capacity(), b.Lignes().size()) << n;
+            // Read again into the same list: its room is kept, not taken anew.
+            const auto* avant = v.Lignes().data();
+            ASSERT_TRUE(GetSectionMultiple("#Folio·1", vues, v));
+            ASSERT_TRUE(GetSectionMultiple("#Folio·0", vues, v));
+            EXPECT_EQ(v.Lignes().data(), avant);
+        }
+    }
+}
+
 TEST(SectionTexte, EmptyLinesNeverBreakTheScan)
 {
     // Readers drop empty lines first; a source that still holds some reads the

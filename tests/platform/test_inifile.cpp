@@ -112,3 +112,41 @@ TEST(IniFile, IniFileWritesAtEveryChange)
     ini.EraseSection("b");
     EXPECT_EQ(Octets(p), "[A]\r\n\r\n");
 }
+
+TEST(IniFile, LinesEndAtCrLfOrEitherAloneAndRepeatedSectionsKeepTheirOrder)
+{
+    // Entries before any section are dropped; blanks, comments and empty
+    // lines between line ends of every kind are skipped; a section named
+    // again (in another case) goes on where it stopped, its entries in file
+    // order, duplicates kept for the rewrite.
+    const fs::path p = FichierTemp("fins.ini");
+    {
+        std::ofstream f(p, std::ios::binary);
+        f << "orphelin=1\r\n\r\n[A]\ra=1\n\n  b = 2 \r\n\t\r\n# note\r; note\n[B]\rx=9\r\n[ a ]\r\nc=3\ra=4\n"
+             "sans egal\r\n[a]\r\n[b]\ny=8";
+    }
+    TMemIniFile ini(p.string());
+    TStringList valeurs;
+    ini.ReadSectionValues("A", valeurs);
+    EXPECT_EQ(valeurs.Lignes(), (std::vector<std::string>{"a=1", "b=2", "c=3", "a=4"}));
+    EXPECT_EQ(ini.ReadInteger("a", "A", 0), 1);
+    ini.ReadSectionValues("B", valeurs);
+    EXPECT_EQ(valeurs.Lignes(), (std::vector<std::string>{"x=9", "y=8"}));
+    TStringList noms;
+    ini.ReadSections(noms);
+    EXPECT_EQ(noms.Lignes(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(ini.Texte(), "[A]\r\na=1\r\nb=2\r\nc=3\r\na=4\r\n\r\n[B]\r\nx=9\r\ny=8\r\n\r\n");
+
+    // The same bytes in Windows-1252 (not UTF-8), and in UTF-8 after a byte
+    // order mark.
+    {
+        std::ofstream f(p, std::ios::binary);
+        f << "[Dossier]\rNom=\xE9t\xE9\n";
+    }
+    EXPECT_EQ(TMemIniFile(p.string()).ReadString("dossier", "nom", ""), "été");
+    {
+        std::ofstream f(p, std::ios::binary);
+        f << "\xEF\xBB\xBF[Dossier]\r\nNom=été\r\n";
+    }
+    EXPECT_EQ(TMemIniFile(p.string()).ReadString("Dossier", "Nom", ""), "été");
+}

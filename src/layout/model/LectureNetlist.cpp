@@ -13,16 +13,18 @@ using platform::IntToStr;
 void LireSectionChamps(const TStringListFile& Fichier, const std::string& Chemin, const char* Nom,
                        const std::function<void()>& lire)
 {
-    platform::TStringList lignes;
-    if (!GetSection(Nom, Fichier, lignes)) return;
+    // The section is read where it stands: a copy of a section of millions
+    // of lines would double what the file costs.
     const int entete = Fichier.ChercherEntete(Nom);
-    for (int k = 0; k < lignes.Count(); ++k) {
-        if (lignes[k].empty()) continue;
+    if (entete < 0) return;
+    const std::vector<std::string>& lignes = Fichier.Lignes();
+    for (size_t i = size_t(entete) + 1; i < lignes.size() && !EstEnteteSection(lignes[i]); ++i) {
+        if (lignes[i].empty()) continue;
         try {
-            SeparerData(lignes[k]);
+            SeparerData(lignes[i]);
             lire();
         } catch (const std::exception&) {
-            RelancerAvecLieu("Fichier " + Chemin + ", ligne " + IntToStr(entete + 2 + k) + " : ");
+            RelancerAvecLieu("Fichier " + Chemin + ", ligne " + IntToStr(int64_t(i) + 1) + " : ");
         }
     }
 }
@@ -54,8 +56,7 @@ TFichierTransfert LireTransfert(const std::string& Chemin)
         t.UneFeuille = ChampEntier(0);
         t.UtiliserCMS = ChampEntier(1);
     });
-    platform::TStringList lignes;
-    t.AvecSymbole = GetSection("#Symbole", f, lignes);
+    t.AvecSymbole = f.ChercherEntete("#Symbole") >= 0;
     LireSectionChamps(f, Chemin, "#Symbole", [&] {
         TSymboleTransfert s;
         s.Nom = ChampTexte(0);
