@@ -470,8 +470,13 @@ TEST_F(EchecCommande, UnChoixQuiNePeutEtreGardeEstDitUneFois)
     for (const auto& [nom, faire] : dialogues) {
         SCOPED_TRACE(nom);
         // The destructor writes first: its first allocations are the save's.
+        // Counted once the file holds the dialog's section, as it does for
+        // the runs below: the first write, which adds it, allocates more, and
+        // a failure past the save's last allocation would hit the widgets.
         QDialog* d = faire();
-        const long n = echec_allocation::Compter([&] { EcrireDlgControle(d, GetFichierIni(FichierIniOptions)); });
+        const auto ecrire = [&] { EcrireDlgControle(d, GetFichierIni(FichierIniOptions)); };
+        ecrire();
+        const long n = echec_allocation::Compter(ecrire);
         delete d;
         ASSERT_GT(n, 0);
         int dits = 0;
