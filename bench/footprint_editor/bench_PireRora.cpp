@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ApplicationBanc.h"
 #include "../MesurePic.h"
 #include "footprint_editor/Child.h"
 #include "footprint_editor/Option.h"
@@ -57,16 +58,6 @@ void GenererRora(uint16_t drapeaux, const std::string& chemin)
     std::fclose(f);
 }
 
-void ApplicationRora()
-{
-    static int argc = 1;
-    static char nom[] = "bench_footprint_editor";
-    static char* argv[] = {nom, nullptr};
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (!QApplication::instance()) new QApplication(argc, argv);
-    platform::InstallerFabriqueBitmapQt();
-}
-
 bool ImporterLmc(int lecteur, const std::string& chemin)
 {
     if (lecteur == LecteurRora) {
@@ -91,7 +82,7 @@ void BM_PireRoraSeule(benchmark::State& state)
     for (auto _ : state)
         pic::LireEnfant(
             [](int lecteur) {
-                ApplicationRora();
+                ApplicationBanc();
                 RAZOptionPerso(Option);
                 // A small file first brings the code in.
                 const std::string petit =

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <cstdlib>
 
+#include "ApplicationBanc.h"
 #include "editing/TamponDessin.h"
 #include "footprint_editor/Block.h"
 #include "footprint_editor/Child.h"
@@ -18,16 +19,6 @@
 #include "primitives/Contour.h"
 
 namespace {
-
-void Application()
-{
-    static int argc = 1;
-    static char nom[] = "bench_footprint_editor";
-    static char* argv[] = {nom, nullptr};
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    if (!QApplication::instance()) new QApplication(argc, argv);
-    platform::InstallerFabriqueBitmapQt();
-}
 
 void Remplir(TComposant& c, int pads, int segments)
 {
@@ -49,7 +40,7 @@ void Remplir(TComposant& c, int pads, int segments)
 
 void BM_DeplacerBlocPorte(benchmark::State& state)
 {
-    Application();
+    ApplicationBanc();
     RAZOptionPerso(Option);
     TChild w(nullptr, "Riroreraz 0", mcNouveau);
     Remplir(w.Com0(), 1000, 1000);
@@ -76,7 +67,7 @@ BENCHMARK(BM_DeplacerBlocPorte)->Unit(benchmark::kMillisecond);
 
 void BM_AfficherListe(benchmark::State& state)
 {
-    Application();
+    ApplicationBanc();
     TComposant c;
     Remplir(c, 2000, 4000);
     TDlg10 d;

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "../MesureDisque.h"
+#include "../MesurePic.h"
 #include "layout/model/LectureNetlist.h"
 #include "layout/model/Typon.h"
 #include "platform/Conversions.h"
@@ -278,24 +279,11 @@ void BM_EcrireCarteReference(benchmark::State& state)
     state.SetComplexityN(echelle);
 }
 
+using pic::MemoireKo;
+
 // Run in a process of its own (see BM_PremiereLecture): reads the file named
 // by BANC_LECTURE_SEULE once and writes to BANC_LECTURE_RESULTAT the resident
 // memory before, at its peak and while the document is held, in kB.
-// A line of /proc/self/status in kB: "VmRSS" now, "VmHWM" at its peak. The
-// peak of getrusage would not do: it keeps, across the exec, the memory of
-// the process that started this one.
-long MemoireKo(const char* cle)
-{
-    std::ifstream f("/proc/self/status");
-    std::string mot;
-    long ko = 0;
-    while (f >> mot)
-        if (mot == std::string(cle) + ":") {
-            f >> ko;
-            break;
-        }
-    return ko;
-}
 
 // What a first read in a fresh process measured: the resident memory before
 // it, at its peak and while the document is held, and the pages of files
