@@ -81,19 +81,18 @@ void LireEnfant(Prechauffer&& prechauffer, Lire&& lire)
     std::ofstream(resultat) << m.avant << ' ' << m.pic << ' ' << m.processeur << ' ' << m.accepte << '\n';
 }
 
-// Runs the benchmarks of this program matching filtre (the child benchmark
-// alone) in a process of its own, to read chemin with reader lecteur.
-inline TMesure Mesurer(const std::string& filtre, int lecteur, const std::string& chemin)
+// Runs the benchmarks of this program matching filtre (a child benchmark
+// alone) in a process of its own, with this environment and the variables of
+// plus ("NAME=value"), and waits for it. Its output is thrown away, its
+// errors too unless BANC_PIC_DIRE is set.
+inline void LancerEnfant(const std::string& filtre, const std::vector<std::string>& plus)
 {
-    const std::string resultat = chemin + ".mesure";
     std::string option = "--benchmark_filter=" + filtre;
     std::string programme = "/proc/self/exe";
     char* argv[] = {programme.data(), option.data(), nullptr};
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    env.push_back("BANC_PIC_CHEMIN=" + chemin);
-    env.push_back("BANC_PIC_LECTEUR=" + std::to_string(lecteur));
-    env.push_back("BANC_PIC_RESULTAT=" + resultat);
+    env.insert(env.end(), plus.begin(), plus.end());
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -106,6 +105,15 @@ inline TMesure Mesurer(const std::string& filtre, int lecteur, const std::string
     posix_spawn_file_actions_destroy(&actions);
     int etat = 0;
     ::waitpid(pid, &etat, 0);
+}
+
+// Runs the child benchmark matching filtre in a process of its own, to read
+// chemin with reader lecteur.
+inline TMesure Mesurer(const std::string& filtre, int lecteur, const std::string& chemin)
+{
+    const std::string resultat = chemin + ".mesure";
+    LancerEnfant(filtre, {"BANC_PIC_CHEMIN=" + chemin, "BANC_PIC_LECTEUR=" + std::to_string(lecteur),
+                          "BANC_PIC_RESULTAT=" + resultat});
     TMesure m;
     std::ifstream(resultat) >> m.avant >> m.pic >> m.processeur >> m.accepte;
     std::filesystem::remove(resultat);
@@ -120,6 +128,8 @@ inline double ToucherMemoireNeuve(size_t octets)
     const auto debut = mesure::Horloge::now();
     void* p = ::mmap(nullptr, octets, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) std::abort();
+    // In pages of 4 kB, as a reader's allocations mostly come.
+    ::madvise(p, octets, MADV_NOHUGEPAGE);
     auto* c = static_cast<volatile char*>(p);
     for (size_t i = 0; i < octets; i += 4096) c[i] = 1;
     const double s = mesure::Secondes(debut);

@@ -14,11 +14,7 @@
 // "lecture/fichier" the difference: what reading itself costs on top.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
 #include <malloc.h>
-#include <sys/mman.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -281,10 +277,6 @@ void BM_EcrireCarteReference(benchmark::State& state)
 
 using pic::MemoireKo;
 
-// Run in a process of its own (see BM_PremiereLecture): reads the file named
-// by BANC_LECTURE_SEULE once and writes to BANC_LECTURE_RESULTAT the resident
-// memory before, at its peak and while the document is held, in kB.
-
 // What a first read in a fresh process measured: the resident memory before
 // it, at its peak and while the document is held, and the pages of files
 // mapped (kB); the time it took and the time freeing the document took (s).
@@ -293,6 +285,9 @@ struct TPremiereLecture {
     double lecture = 0, liberation = 0;
 };
 
+// Run in a process of its own (see BM_PremiereLecture): reads the file named
+// by BANC_LECTURE_SEULE once and writes what it measured to
+// BANC_LECTURE_RESULTAT.
 void BM_LectureSeule(benchmark::State& state)
 {
     const char* chemin = std::getenv("BANC_LECTURE_SEULE");
@@ -339,45 +334,11 @@ void BM_LectureSeule(benchmark::State& state)
 TPremiereLecture LireDansUnProcessus(const std::string& chemin)
 {
     const std::string resultat = chemin + ".rss";
-    std::string filtre = "--benchmark_filter=^BM_LectureSeule/";
-    std::string programme = "/proc/self/exe";
-    char* argv[] = {programme.data(), filtre.data(), nullptr};
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    env.push_back("BANC_LECTURE_SEULE=" + chemin);
-    env.push_back("BANC_LECTURE_RESULTAT=" + resultat);
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, programme.c_str(), &actions, nullptr, argv, envp.data()) != 0) std::abort();
-    posix_spawn_file_actions_destroy(&actions);
-    int etat = 0;
-    ::waitpid(pid, &etat, 0);
+    pic::LancerEnfant("^BM_LectureSeule/", {"BANC_LECTURE_SEULE=" + chemin, "BANC_LECTURE_RESULTAT=" + resultat});
     TPremiereLecture m;
     std::ifstream(resultat) >> m.avant >> m.pic >> m.garde >> m.fichiers >> m.lecture >> m.liberation;
     std::filesystem::remove(resultat);
     return m;
-}
-
-// The time to touch fresh anonymous memory of that many bytes once a page,
-// in pages of 4 KB: what a first read that needs that memory cannot do
-// without.
-double ToucherMemoireNeuve(size_t octets)
-{
-    const auto debut = mesure::Horloge::now();
-    void* p = ::mmap(nullptr, octets, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) std::abort();
-    ::madvise(p, octets, MADV_NOHUGEPAGE);
-    auto* c = static_cast<volatile char*>(p);
-    for (size_t i = 0; i < octets; i += 4096) c[i] = 1;
-    const double s = mesure::Secondes(debut);
-    ::munmap(p, octets);
-    return s;
 }
 
 // The boards of what the user waits for: 2,000 x echelle components of 8
@@ -401,7 +362,7 @@ void BM_PremiereLecture(benchmark::State& state)
     double toucher = 0;
     for (auto _ : state) {
         m = LireDansUnProcessus(chemin);
-        toucher = ToucherMemoireNeuve(size_t(m.pic - m.avant) * 1024);
+        toucher = pic::ToucherMemoireNeuve(size_t(m.pic - m.avant) * 1024);
         state.SetIterationTime(m.lecture);
     }
     state.counters["pic/fichier"] = double(m.pic - m.avant) * 1024 / taille;
