@@ -408,19 +408,6 @@ void BlocALaLigne(int entete, const TVueLignes& source, TVueLignes& dest)
     dest.AssignBloc(source, entete + 1, int(fin), LigneFin);
 }
 
-bool TSectionsDuBloc::Placer(int32_t ligne)
-{
-    const size_t masque = m_table.size() - 1;
-    size_t h = HacherNomSection(Nom(ligne)) & masque;
-    for (size_t sonde = 0; sonde < SondesNomSectionMax; ++sonde, h = (h + 1) & masque)
-        if (m_table[h] < 0) {
-            m_table[h] = ligne;
-            return true;
-        }
-    m_debordes.emplace(Nom(ligne), ligne);
-    return false;
-}
-
 int32_t TSectionsDuBloc::NoterParmi(std::string_view nom, int32_t ligne)
 {
     if (m_lues.size() < kSansTable) {
@@ -429,36 +416,9 @@ int32_t TSectionsDuBloc::NoterParmi(std::string_view nom, int32_t ligne)
         m_lues.emplace_back(nom, ligne);
         return -1;
     }
-    if (m_table.empty()) {
-        m_table.assign(4 * kSansTable, -1);
-        for (const auto& [autre, premiere] : m_lues) m_places += Placer(premiere);
-    }
-    const size_t masque = m_table.size() - 1;
-    size_t h = HacherNomSection(nom) & masque;
-    for (size_t sonde = 0; m_table[h] >= 0; ++sonde, h = (h + 1) & masque) {
-        if (Nom(m_table[h]) == nom) return m_table[h];
-        // Every place of the name taken: it is looked for, or put, in order.
-        // Places are never freed until all are placed again, so a name set
-        // aside finds them taken for as long as it is looked for.
-        if (sonde + 1 == SondesNomSectionMax) {
-            const auto [premiere, nouveau] = m_debordes.try_emplace(nom, ligne);
-            return nouveau ? -1 : premiere->second;
-        }
-    }
-    m_table[h] = ligne;
-    if (++m_places * 2 > m_table.size()) {
-        // Half full: twice the room, every name placed again, those set
-        // aside too.
-        std::vector<int32_t> anciennes(m_table.size() * 2, -1);
-        anciennes.swap(m_table);
-        std::map<std::string_view, int32_t> debordes;
-        debordes.swap(m_debordes);
-        m_places = 0;
-        for (const int32_t lue : anciennes)
-            if (lue >= 0) m_places += Placer(lue);
-        for (const auto& [autre, lue] : debordes) m_places += Placer(lue);
-    }
-    return -1;
+    if (m_table.Vide())
+        for (const auto& [autre, premiere] : m_lues) m_table.Noter(m_lignes, autre, premiere, HacherNomSection(autre));
+    return m_table.Noter(m_lignes, nom, ligne, HacherNomSection(nom));
 }
 
 namespace {

@@ -13,7 +13,6 @@
 #include <functional>
 #include <cstdint>
 #include <initializer_list>
-#include <map>
 #include <new>
 #include <span>
 #include <stdexcept>
@@ -219,8 +218,7 @@ void BlocALaLigne(int entete, const TVueLignes& source, TVueLignes& dest);
 // holds a handful, of different lengths as a rule, told apart by their
 // lengths alone; a file may hold hundreds of thousands in one, which a
 // table of their lines then takes, so that the check stays linear and
-// costs a few bytes a name. Names that hash alike go to an ordered search
-// instead (see SondesNomSectionMax).
+// costs a few bytes a name.
 class TSectionsDuBloc {
 public:
     // Over the header lines of lignes, which must outlive it.
@@ -229,9 +227,7 @@ public:
     void Vider()
     {
         m_lues.clear();
-        m_table.clear();
-        m_debordes.clear();
-        m_places = 0;
+        m_table.Vider();
         m_longueurs = 0;
     }
     // -1 when nom, the name of the header at ligne of the lines, was not met
@@ -249,24 +245,14 @@ private:
     // Up to this many names, looking through them costs less than a table.
     static constexpr size_t kSansTable = 16;
     int32_t NoterParmi(std::string_view nom, int32_t ligne);
-    std::string_view Nom(int32_t ligne) const { return LireSectionVue(m_lignes[size_t(ligne)]); }
-    // Puts the first line of a name not met yet in the table, or, when
-    // its places are all taken, among m_debordes; true in the table.
-    bool Placer(int32_t ligne);
 
     const std::vector<std::string_view>& m_lignes;
     // The first kSansTable names met and their lines, in the order met.
     std::vector<std::pair<std::string_view, int32_t>> m_lues;
     // A bit for each length of those names (63 for any longer).
     uint64_t m_longueurs = 0;
-    // Past them, every name met: open addressing over their lines, -1 for a
-    // free place, kept at most half full.
-    std::vector<int32_t> m_table;
-    // The names whose SondesNomSectionMax places in the table were all
-    // taken, with their first lines.
-    std::map<std::string_view, int32_t> m_debordes;
-    // The names in the table.
-    size_t m_places = 0;
+    // Past them, every name met.
+    TPremieresLignes m_table;
 };
 
 // Called in a catch block while a document is read: raises the error being

@@ -214,29 +214,7 @@ void TVueLignes::Indexer() const
 {
     // Sized by the names as they come: a file of many blocks has far fewer
     // names than headers, the blocks' own sections repeating theirs.
-    m_index.assign(16, -1);
-    m_debordes.clear();
-    size_t noms = 0;
-    // Places the header at i unless its name is there; true when placed in
-    // the table, false when known already or set aside with the names
-    // whose places were all taken.
-    auto placer = [this](std::string_view nom, int32_t i, size_t hache) {
-        const size_t masque = m_index.size() - 1;
-        size_t h = hache & masque;
-        for (size_t sonde = 0; sonde < SondesNomSectionMax; ++sonde, h = (h + 1) & masque) {
-            const int32_t j = m_index[h];
-            if (j < 0) {
-                m_index[h] = i;
-                return true;
-            }
-            // The first section of a name wins.
-            if (LireSectionVue(m_lignes[size_t(j)]) == nom) return false;
-        }
-        // Places are never freed until all are placed again: a name set
-        // aside finds its places taken for as long as it is looked for.
-        m_debordes.try_emplace(nom, i);
-        return false;
-    };
+    m_index.Vider();
     // The names met lately, one per hash value: the sections inside blocks
     // repeat theirs in every block, and are told placed already without a
     // look into the table.
@@ -251,21 +229,8 @@ void TVueLignes::Indexer() const
         TRecent& recent = recents[(hache >> 7) % std::size(recents)];
         if (recent.hache == hache && recent.nom.data() && recent.nom == nom) continue;
         recent = {nom, hache};
-        if (!placer(nom, i, hache) || ++noms * 2 <= m_index.size()) continue;
-        // Half full: twice the room, the names placed again (each once),
-        // those set aside too.
-        std::vector<int32_t> anciens;
-        anciens.swap(m_index);
-        m_index.assign(anciens.size() * 2, -1);
-        std::map<std::string_view, int32_t> debordes;
-        debordes.swap(m_debordes);
-        noms = 0;
-        for (const int32_t j : anciens)
-            if (j >= 0) {
-                const std::string_view nom = LireSectionVue(m_lignes[size_t(j)]);
-                noms += placer(nom, j, HacherNomSection(nom));
-            }
-        for (const auto& [nom, j] : debordes) noms += placer(nom, j, HacherNomSection(nom));
+        // The first section of a name wins.
+        m_index.Noter(m_lignes, nom, i, hache);
     }
     m_indexe = true;
 }
@@ -297,13 +262,65 @@ int TVueLignes::ChercherEntete(std::string_view nom) const
         return -1;
     }
     if (!m_indexe) Indexer();
-    const size_t masque = m_index.size() - 1;
-    size_t h = HacherNomSection(nom) & masque;
+    return m_index.Chercher(m_lignes, nom, HacherNomSection(nom));
+}
+
+int32_t TPremieresLignes::Noter(const std::vector<std::string_view>& lignes, std::string_view nom, int32_t ligne,
+                                size_t hache)
+{
+    if (m_table.empty()) m_table.assign(16, -1);
+    const size_t masque = m_table.size() - 1;
+    size_t h = hache & masque;
     for (size_t sonde = 0; sonde < SondesNomSectionMax; ++sonde, h = (h + 1) & masque) {
-        const int32_t j = m_index[h];
+        const int32_t j = m_table[h];
+        if (j < 0) {
+            m_table[h] = ligne;
+            if (++m_places * 2 > m_table.size()) Agrandir(lignes);
+            return -1;
+        }
+        if (LireSectionVue(lignes[size_t(j)]) == nom) return j;
+    }
+    const auto [premiere, nouveau] = m_debordes.try_emplace(nom, ligne);
+    return nouveau ? -1 : premiere->second;
+}
+
+int32_t TPremieresLignes::Chercher(const std::vector<std::string_view>& lignes, std::string_view nom,
+                                   size_t hache) const
+{
+    if (m_table.empty()) return -1;
+    const size_t masque = m_table.size() - 1;
+    size_t h = hache & masque;
+    for (size_t sonde = 0; sonde < SondesNomSectionMax; ++sonde, h = (h + 1) & masque) {
+        const int32_t j = m_table[h];
         if (j < 0) return -1;
-        if (LireSectionVue(m_lignes[size_t(j)]) == nom) return j;
+        if (LireSectionVue(lignes[size_t(j)]) == nom) return j;
     }
     const auto debord = m_debordes.find(nom);
     return debord == m_debordes.end() ? -1 : debord->second;
+}
+
+void TPremieresLignes::Agrandir(const std::vector<std::string_view>& lignes)
+{
+    std::vector<int32_t> anciennes(m_table.size() * 2, -1);
+    anciennes.swap(m_table);
+    std::map<std::string_view, int32_t> debordes;
+    debordes.swap(m_debordes);
+    m_places = 0;
+    for (const int32_t j : anciennes)
+        if (j >= 0) Placer(lignes, j);
+    for (const auto& [nom, j] : debordes) Placer(lignes, j);
+}
+
+void TPremieresLignes::Placer(const std::vector<std::string_view>& lignes, int32_t ligne)
+{
+    const std::string_view nom = LireSectionVue(lignes[size_t(ligne)]);
+    const size_t masque = m_table.size() - 1;
+    size_t h = HacherNomSection(nom) & masque;
+    for (size_t sonde = 0; sonde < SondesNomSectionMax; ++sonde, h = (h + 1) & masque)
+        if (m_table[h] < 0) {
+            m_table[h] = ligne;
+            ++m_places;
+            return;
+        }
+    m_debordes.emplace(nom, ligne);
 }

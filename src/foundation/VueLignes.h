@@ -28,6 +28,40 @@ inline constexpr size_t SondesNomSectionMax = 8;
 using THachageNomSection = size_t (*)(std::string_view nom);
 void RemplacerHachageNomSection(THachageNomSection hachage);
 
+// The first line of each section name among header lines, for the tables the
+// readers look names up in: open addressing over the line numbers, kept at
+// most half full; a name whose SondesNomSectionMax places are all taken is
+// set aside in an ordered map, and places are never freed until all are
+// placed again, so such a name finds them taken for as long as it is looked
+// for. The lines are given at each call: the table holds their numbers only.
+class TPremieresLignes {
+public:
+    // Forgets the names; the room is kept.
+    void Vider()
+    {
+        m_table.clear();
+        m_debordes.clear();
+        m_places = 0;
+    }
+    bool Vide() const { return m_table.empty(); }
+    // -1 when nom, the name of the header at ligne of lignes, was not in yet,
+    // and now is; else the line where it first stood. hache is
+    // HacherNomSection(nom).
+    int32_t Noter(const std::vector<std::string_view>& lignes, std::string_view nom, int32_t ligne, size_t hache);
+    // The first line of nom, or -1.
+    int32_t Chercher(const std::vector<std::string_view>& lignes, std::string_view nom, size_t hache) const;
+
+private:
+    // Twice the room, every name placed again, those set aside too.
+    void Agrandir(const std::vector<std::string_view>& lignes);
+    // Puts the first line of a name not in yet.
+    void Placer(const std::vector<std::string_view>& lignes, int32_t ligne);
+
+    std::vector<int32_t> m_table; // -1 for a free place
+    std::map<std::string_view, int32_t> m_debordes;
+    size_t m_places = 0; // the names in m_table
+};
+
 class TVueLignes {
 public:
     TVueLignes() = default;
@@ -74,12 +108,9 @@ private:
     void Oublier();
 
     std::vector<std::string_view> m_lignes;
-    // Open addressing over the header lines of a long list, first of a name
-    // kept; built when first searched. A short list (a block) is scanned.
-    mutable std::vector<int32_t> m_index;
-    // The names that found the SondesNomSectionMax places of m_index where
-    // they are looked for all taken, with their first header line.
-    mutable std::map<std::string_view, int32_t> m_debordes;
+    // The header lines of a long list, first of a name kept; built when
+    // first searched. A short list (a block) is scanned.
+    mutable TPremieresLignes m_index;
     mutable bool m_indexe = false;
     // Found when first asked for, unless the loader noted them as it cut
     // the lines.
