@@ -381,12 +381,17 @@ bool EgalSansCasse(std::string_view a, std::string_view b)
     return MajusculesTexte(a) == MajusculesTexte(b);
 }
 
-std::string Trim(std::string_view texte)
+std::string_view SansBlancs(std::string_view texte)
 {
     size_t a = 0, b = texte.size();
     while (a < b && static_cast<unsigned char>(texte[a]) <= ' ') ++a;
     while (b > a && static_cast<unsigned char>(texte[b - 1]) <= ' ') --b;
-    return std::string(texte.substr(a, b - a));
+    return texte.substr(a, b - a);
+}
+
+std::string Trim(std::string_view texte)
+{
+    return std::string(SansBlancs(texte));
 }
 
 } // namespace platform

@@ -57,6 +57,9 @@ std::string MajusculesTexte(std::string_view texte);
 std::string MinusculesTexte(std::string_view texte);
 bool EgalSansCasse(std::string_view a, std::string_view b);
 int ComparerSansCasse(std::string_view a, std::string_view b);
+// The text without the blanks and control characters at its ends: a copy,
+// or a view of texte.
 std::string Trim(std::string_view texte);
+std::string_view SansBlancs(std::string_view texte);
 
 } // namespace platform

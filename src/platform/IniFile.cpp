@@ -15,15 +15,6 @@ namespace platform {
 
 namespace {
 
-// The text without the blanks and control characters at its ends, as Trim.
-std::string_view SansBlancs(std::string_view texte)
-{
-    size_t a = 0, b = texte.size();
-    while (a < b && static_cast<unsigned char>(texte[a]) <= ' ') ++a;
-    while (b > a && static_cast<unsigned char>(texte[b - 1]) <= ' ') --b;
-    return texte.substr(a, b - a);
-}
-
 // Calls f on each line of the text that is neither blank nor a comment,
 // without its blanks. The lines are taken where they stand, cut as a string
 // list cuts them (CR, LF or CR LF end one): a string for each would cost a
