@@ -1,74 +1,20 @@
 #include "foundation/VueLignes.h"
 
-#include <sys/random.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <iterator>
 #include <utility>
 
 #include "foundation/SectionTexte.h"
+#include "platform/HachageCle.h"
 
 namespace {
 
 // Under this many lines a search reads the lines rather than build an index.
 constexpr size_t kLignesSansIndex = 64;
 
-// The key of the hash: drawn from the system once per process, so that a
-// file cannot be made against it.
-struct TCleHachage {
-    uint64_t mot[4];
-};
-
-TCleHachage TirerCle()
-{
-    TCleHachage cle{};
-    auto* octets = reinterpret_cast<unsigned char*>(cle.mot);
-    size_t lus = 0;
-    while (lus < sizeof cle.mot) {
-        const ssize_t n = ::getrandom(octets + lus, sizeof cle.mot - lus, 0);
-        if (n > 0) {
-            lus += size_t(n);
-        } else if (n < 0 && errno != EINTR) {
-            break;
-        }
-    }
-    if (lus < sizeof cle.mot) {
-        // A system without getrandom: the clock and where this process was
-        // laid out in memory are as unknown to a file made elsewhere.
-        uint64_t graine = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count())
-                          ^ uint64_t(reinterpret_cast<uintptr_t>(&cle)) ^ (uint64_t(::getpid()) << 32);
-        for (uint64_t& m : cle.mot) {
-            graine += 0x9E3779B97F4A7C15u;
-            uint64_t z = graine;
-            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-            z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-            m ^= z ^ (z >> 31);
-        }
-    }
-    return cle;
-}
-
-const TCleHachage& Cle()
-{
-    static const TCleHachage cle = TirerCle();
-    return cle;
-}
-
 std::atomic<THachageNomSection> HachageEssai{nullptr};
-
-// The high and low halves of the full product folded together: each bit of
-// the result depends on every bit of both.
-inline uint64_t Melanger(uint64_t a, uint64_t b)
-{
-    __extension__ using U128 = unsigned __int128;
-    const U128 p = U128(a) * b;
-    return uint64_t(p) ^ uint64_t(p >> 64);
-}
 
 } // namespace
 
@@ -81,24 +27,7 @@ size_t HacherNomSection(std::string_view nom)
 {
     if (const THachageNomSection essai = HachageEssai.load(std::memory_order_relaxed)) [[unlikely]]
         return essai(nom);
-    const TCleHachage& cle = Cle();
-    // Section names are short: their first and last eight bytes and their
-    // length are the whole name up to sixteen bytes, in a few instructions.
-    uint64_t a = 0, b = 0;
-    if (nom.size() >= 8) {
-        std::memcpy(&a, nom.data(), 8);
-        std::memcpy(&b, nom.data() + nom.size() - 8, 8);
-        // A longer one has its middle folded in too, through the key: a file
-        // can hold any number of names that differ only there.
-        for (size_t i = 8; i + 8 < nom.size(); i += 8) {
-            uint64_t m;
-            std::memcpy(&m, nom.data() + i, 8);
-            a = Melanger(a ^ cle.mot[2], m ^ cle.mot[3]);
-        }
-    } else if (!nom.empty()) {
-        std::memcpy(&a, nom.data(), nom.size());
-    }
-    return static_cast<size_t>(Melanger(a ^ cle.mot[0], b ^ cle.mot[1] ^ (nom.size() * 0x9E3779B97F4A7C15u)));
+    return static_cast<size_t>(platform::HacherOctets(nom));
 }
 
 namespace {
