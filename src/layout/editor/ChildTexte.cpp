@@ -17,6 +17,7 @@
 #include "layout/model/LogoPV.h"
 #include "layout/model/TexteT.h"
 #include "layout/model/UnitesPV.h"
+#include "primitives/CustomLogo.h"
 
 using platform::TCanvas;
 
@@ -247,6 +248,15 @@ void TChild::Btn_Logo()
     l.Prop_Garder = true;
     l.Prop_Ori = 0;
     l.Face = sfCu;
+    // The picture placed is the board's own, as those it was read with are:
+    // a relative name stands for a file of its folder, which an untitled
+    // board has not. Taken again at each placing, the board may have been
+    // saved elsewhere since.
+    l.Images.reset();
+    if (!SansTitre()) {
+        const TImagesDocument images(m_zoduv->NomFichier);
+        l.Images = TImagesDocument::Courante();
+    }
     TDlg129 d(l, this);
     if (Executer(d) != QDialog::Accepted) {
         TerminerMode(true);

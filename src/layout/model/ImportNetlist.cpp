@@ -49,6 +49,14 @@ bool Existe(const std::string& chemin)
 
 std::string LigneBilan(int32_t n, const std::string& unite) { return "  -" + IntToStr(n) + " " + unite; }
 
+// A Calay file of no line but blanks: what a failed or interrupted export
+// leaves. Even the netlist of an empty schematic has its header lines.
+bool SansLigne(const platform::TStringList& Lignes)
+{
+    return std::all_of(Lignes.Lignes().begin(), Lignes.Lignes().end(),
+                       [](const std::string& l) { return SupprimerSeparateurFin(l).empty(); });
+}
+
 } // namespace
 
 std::string TEmpSurDisk::Chemin() const
@@ -393,6 +401,15 @@ bool TImportNetlist::ImporterCalay()
     j.Titre("Importation format Callay", Fichier1);
     ViderListes();
     RecenserRirorerazs();
+    // Read as they are, an empty component file would be a netlist of no
+    // component, which an update turns into a board stripped of every part,
+    // and an empty connection file one whose parts lost every connection.
+    auto refuserSansLigne = [&](const platform::TStringList& lignes, const std::string& chemin) {
+        if (!SansLigne(lignes)) return false;
+        AfficherErreur("Problème lors de la lecture du fichier", chemin);
+        ViderListes();
+        return true;
+    };
 
     if (UtiliserCorrespondance) {
         j.Titre("Lecture du fichier COR", Fichier3);
@@ -403,7 +420,7 @@ bool TImportNetlist::ImporterCalay()
 
     j.Titre("Lecture du fichier CMP", Fichier1);
     platform::TStringList cmp;
-    if (!Charger(Fichier1, cmp)) return false;
+    if (!Charger(Fichier1, cmp) || refuserSansLigne(cmp, Fichier1)) return false;
     SupprimerLignesCommencantPar(cmp, "-");
     int32_t manquants = 0;
     for (const std::string& l : cmp.Lignes()) {
@@ -426,7 +443,7 @@ bool TImportNetlist::ImporterCalay()
 
     j.Titre("Lecture du fichier NET", Fichier2);
     platform::TStringList net;
-    if (!Charger(Fichier2, net)) return false;
+    if (!Charger(Fichier2, net) || refuserSansLigne(net, Fichier2)) return false;
     // Records spread over many lines are joined into long ones: memory that
     // runs out on a damaged file is reported with the file's name.
     int32_t n = 1;

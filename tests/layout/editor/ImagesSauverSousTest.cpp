@@ -2,13 +2,17 @@
 // saved under another name: the file written names the same pictures from
 // wherever it lies, and opened again from a folder holding namesakes it
 // draws them; missing ones stay missing there, and are said to be.
+#include <QCheckBox>
 #include <QImage>
+#include <QLineEdit>
 #include <filesystem>
 
 #include "EditionCarte.h"
 #include "support/ComparaisonImages.h"
 #include "foundation/Backup.h"
+#include "layout/editor/Dial129.h"
 #include "layout/model/LogoPV.h"
+#include "primitives/widgets/SaisieNombre.h"
 
 namespace {
 
@@ -160,6 +164,66 @@ TEST_F(ImagesSauverSous, LaCopieDansLeDossierDesSauvegardesGardeSesImages)
     EXPECT_EQ(NomLogo(copie), "../projets/A/logo.bmp");
     EXPECT_EQ(NomFond(copie), "../projets/A/fond.bmp");
     RouvrirDepuisUnTiers(copie);
+}
+
+// "Placer une image" takes a relative name as the board's own pictures are
+// taken, from the board's folder whatever folder the program runs in: the
+// window draws what the board saved and opened again draws. A name found
+// nowhere there is placed as a missing picture, without a message.
+TEST_F(ImagesSauverSous, LOutilImageTrouveLImageDuDossierDeLaCarte)
+{
+    essai::BmpUni(projets / "A/logo.bmp", 30, 10, CouleurLogo);
+    essai::BmpUni(projets / "A/fond.bmp", 40, 20, CouleurFond);
+    const fs::path tiers = projets / "t";
+    for (const char* n : {"logo.bmp", "perdu.bmp"})
+        essai::BmpUni(tiers / n, 7, 7, CouleurHomonyme);
+    const std::string chemin = Carte("logo.bmp", "fond.bmp");
+    fs::current_path(tiers);
+    TChild& w = Ouvrir(chemin);
+    const TPoint ici{6096, 5080}, la{1016, 5080};
+    for (const auto& [nom, ou] : {std::pair{"logo.bmp", ici}, std::pair{"perdu.bmp", la}}) {
+        w.ExecuterDialogue = [nom = std::string(nom)](QDialog& d) {
+            auto& g = dynamic_cast<TDlg129&>(d);
+            g.Edit1->setText(QString::fromStdString(nom));
+            g.CB10->setChecked(false);
+            g.SN1->SetValeurR(30);
+            g.SN2->SetValeurR(10);
+            g.OK();
+            return d.result();
+        };
+        w.Btn_Logo();
+        ASSERT_EQ(w.Mode(), 12) << nom;
+        Cliquer(ou);
+        Cliquer(ou, Qt::RightButton);
+    }
+    ASSERT_EQ(Doc().LLogo.Count(), 3);
+    // The picture's own middle, and the middle of the frame's top edge
+    // where a missing one writes its name.
+    auto centre = [&](TPoint p) { return Ecran({p.X + 1500, p.Y + 500}); };
+    auto verifier = [&](const char* quand, const std::vector<std::string>& avertis) {
+        SCOPED_TRACE(quand);
+        const TCustomLogo& pose = *Doc().LLogo.Logo(1);
+        const TCustomLogo& perdu = *Doc().LLogo.Logo(2);
+        EXPECT_EQ(pose.Fichier, "logo.bmp");
+        EXPECT_TRUE(pose.FichierValide);
+        EXPECT_EQ(pose.Gra ? pose.Gra->Width() : 0, 30);
+        EXPECT_EQ(perdu.Fichier, "perdu.bmp");
+        EXPECT_FALSE(perdu.FichierValide);
+        const QImage rendu = Rendu();
+        rendu.save(essai::DossierSortie("layout_editor") + "/outil_image_" + quand + ".png");
+        EXPECT_EQ(rendu.pixelColor(centre(ici)).rgb(), CouleurLogo.rgb());
+        EXPECT_NE(rendu.pixelColor(centre(la)).rgb(), CouleurLogo.rgb());
+        EXPECT_EQ(essai::PixelsDeCouleur(rendu, CouleurHomonyme), 0);
+        EXPECT_EQ(Avertissements(), avertis);
+    };
+    verifier("placées", {});
+    ASSERT_TRUE(w.MenuFichierSauver());
+    fenetre.reset();
+    sink.appels.clear();
+    Ouvrir(chemin);
+    fs::current_path(avant);
+    // Opening counts the missing one, as for any picture of the board.
+    verifier("rouvertes", {"Nombre de fichiers image introuvables: 1\nConsulter le Journal pour plus de détails."});
 }
 
 } // namespace

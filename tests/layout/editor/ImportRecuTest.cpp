@@ -8,12 +8,17 @@
 // another's.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
 #include "CarteEssai.h"
 #include "EssaiPV.h"
 #include "editing/TableCommandes.h"
+#include "foundation/Journal.h"
 #include "layout/editor/Child.h"
 #include "layout/model/widgets/Dlg113.h"
 #include "toolbar/zbBarListItem.h"
@@ -374,5 +379,87 @@ TEST_F(ImportRecu, UneFenetreSansTitreNePrendPasLeNomDUneCarte)
         } else {
             EXPECT_FALSE(fs::exists(Carte));
         }
+    }
+}
+
+// A Calay netlist whose files hold no line (a failed or interrupted export)
+// is refused, handed over to the program or imported by the window's own
+// command: the board keeps every part, the window stays unmodified, and
+// Ctrl+S writes nothing.
+TEST_F(ImportRecu, UneNetlistCalayVideLaisseLaCarteEntiere)
+{
+    TJournalEnregistreur jou;
+    TJournalTemporaire jouT{jou};
+    enum class Route { Recue, RecueDansLaFenetre, Commande };
+    // Files of no line and of blank lines alike: the model's tests take
+    // every kind on every file.
+    const struct {
+        Route route;
+        const char* contenu;
+    } cas[] = {{Route::Recue, ""}, {Route::RecueDansLaFenetre, "\r\n \t\r\n"}, {Route::Commande, ""}};
+    for (const auto& f : cas) {
+        const Route route = f.route;
+        SCOPED_TRACE("route " + std::to_string(int(route)) + (*f.contenu ? ", lignes blanches" : ", vides"));
+        FermerTout();
+        fs::remove_all(typon);
+        fs::remove_all(monde.env.racine / "bak");
+        fs::create_directories(typon);
+        const std::string entier = EcrireCarte();
+        for (const char* nom : {"essai.cmp", "essai.net"})
+            essai::EcrireTout(net / nom, f.contenu);
+        modes.clear();
+        accepter = true;
+        if (route != Route::Recue) {
+            mdi.RecevoirFichier(Carte);
+            ASSERT_EQ(mdi.Childs().size(), 1u);
+        }
+        jou.Lignes.clear();
+        monde.boite.messages.clear();
+        if (route == Route::Commande) {
+            TChild& c = *mdi.Childs()[0];
+            c.ExecuterDialogue = [&](QDialog& d) {
+                auto* dlg = qobject_cast<TDlg113*>(&d);
+                if (!dlg)
+                    return int(QDialog::Rejected);
+                modes.push_back(dlg->Actualiser);
+                dlg->Combo1->setCurrentIndex(1);
+                dlg->Combo1Change();
+                dlg->CB1->setChecked(true);
+                dlg->Edit3->setText(QString::fromStdString(Import + "standart.cor"));
+                EXPECT_EQ(dlg->Edit1->text().toStdString(), (net / "essai.cmp").string());
+                dlg->BimpClick();
+                return dlg->result();
+            };
+            // "Fichier" > "Importer une netlist...".
+            mdi.ChildMenu(14);
+        } else {
+            mdi.RecevoirFichier((net / "essai.net").string());
+        }
+        EXPECT_EQ(modes, std::vector<int>{1}) << "the update of the board";
+        std::vector<std::string> journal;
+        for (const auto& l : jou.Lignes)
+            journal.push_back(l.Texte);
+        const auto bloc = std::find(journal.begin(), journal.end(), "<<<   ERREUR RENCONTREE !  >>>");
+        ASSERT_NE(bloc, journal.end());
+        ASSERT_GE(journal.end() - bloc, 4);
+        EXPECT_EQ(*(bloc + 1), "Problème lors de la lecture du fichier");
+        EXPECT_EQ(*(bloc + 2), (net / "essai.cmp").string());
+        EXPECT_EQ(*(bloc + 3), "---> Le traitement est inachevé.");
+        EXPECT_TRUE(monde.boite.messages.empty()) << monde.boite.messages[0].texte;
+
+        // Refused as a cancel is: a window made for the netlist goes.
+        ASSERT_EQ(mdi.Childs().size(), route == Route::Recue ? 0u : 1u);
+        for (TChild* c : mdi.Childs()) {
+            EXPECT_EQ(c->Caption(), Carte);
+            EXPECT_FALSE(c->Modifie());
+            ASSERT_NE(c->Zoduv().LCom.ChercherNom("R1"), nullptr);
+            EXPECT_EQ(c->Zoduv().LCom.ChercherNom("R1")->Champ(2).Text, "1k");
+            EXPECT_NE(c->Zoduv().LCom.ChercherNom("X9"), nullptr);
+            EXPECT_EQ(c->Zoduv().LSeg.Count(), 1);
+        }
+        if (!mdi.Childs().empty())
+            CtrlS(mdi);
+        EXPECT_TRUE(essai::LireTout(Carte) == entier) << "written over";
+        EXPECT_TRUE(Copies().empty()) << *Copies().begin();
     }
 }

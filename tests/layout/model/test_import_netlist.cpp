@@ -342,6 +342,21 @@ TEST_F(Import, EchecsSansEffet)
     auto pasUnTransfert = [](const std::string& chemin) {
         return std::vector<std::string>{"Le fichier " + chemin + " n'est pas un fichier de transfert"};
     };
+    // Calay files of no line, or of blank lines only (blanks, tabs, commas).
+    const std::string cmpVide = (env.racine / "vide.cmp").string(), netVide = (env.racine / "vide.net").string();
+    const std::string cmpBlanc = (env.racine / "blanc.cmp").string(), netBlanc = (env.racine / "blanc.net").string();
+    for (const std::string& f : {cmpVide, netVide}) essai::EcrireTout(f, "");
+    for (const std::string& f : {cmpBlanc, netBlanc}) essai::EcrireTout(f, "\r\n \t\r\n, \r\n\r\n");
+    auto calayVide = [&](const std::string& cmp, const std::string& net) {
+        return [&, cmp, net](TImportNetlist& i) {
+            Calay(i);
+            if (!cmp.empty()) i.Fichier1 = cmp;
+            if (!net.empty()) i.Fichier2 = net;
+        };
+    };
+    auto illisible = [](const std::string& chemin) {
+        return std::vector<std::string>{"Problème lors de la lecture du fichier", chemin};
+    };
     const std::vector<Cas> cas = {
         {"tra absent", [&](TImportNetlist& i) { i.Fichier1 = Donnees + "absent.tra"; },
          {"Fichier non trouvé", Donnees + "absent.tra"}, {}},
@@ -407,6 +422,13 @@ TEST_F(Import, EchecsSansEffet)
         {"net pris pour un tra", [&](TImportNetlist& i) { i.Fichier1 = Donnees + "essai.net"; },
          pasUnTransfert(Donnees + "essai.net"), {}},
         {"fichier vide", [&](TImportNetlist& i) { i.Fichier1 = vide; }, pasUnTransfert(vide), {}},
+        // A Calay file with nothing in it would read as a netlist of no
+        // component, or of no connection: the board stripped or unwired.
+        {"cmp vide", calayVide(cmpVide, ""), illisible(cmpVide), {}},
+        {"net vide", calayVide("", netVide), illisible(netVide), {"U1: DIP14-->OK"}},
+        {"cmp et net vides", calayVide(cmpVide, netVide), illisible(cmpVide), {}},
+        {"cmp blanc", calayVide(cmpBlanc, ""), illisible(cmpBlanc), {}},
+        {"net blanc", calayVide("", netBlanc), illisible(netBlanc), {}},
     };
     for (const Cas& k : cas) {
         TTypon doc;
@@ -459,6 +481,20 @@ TEST_F(Import, UnTransfertSansComposantEstImporte)
     l.SaveToFile(imp.Fichier1);
     ASSERT_TRUE(imp.Importer()) << ::testing::PrintToString(Lignes());
     EXPECT_TRUE(Contient("  -0 composant(s)"));
+    EXPECT_EQ(t.LCom.Count(), 0);
+}
+
+// So does its Calay netlist: header lines and no component, no net.
+TEST_F(Import, UneNetlistCalaySansComposantEstImportee)
+{
+    Calay();
+    imp.Fichier1 = (env.racine / "vide.cmp").string();
+    imp.Fichier2 = (env.racine / "vide.net").string();
+    for (const std::string& f : {imp.Fichier1, imp.Fichier2})
+        essai::EcrireTout(f, "- DRAVENEL\r\n- " + f + "\r\n- Date de création: 01/02/2024 à 10:00:00\r\n");
+    ASSERT_TRUE(imp.Importer()) << ::testing::PrintToString(Lignes());
+    EXPECT_TRUE(Contient("  -0 composant(s)"));
+    EXPECT_TRUE(Contient("  -0 réseau(x)"));
     EXPECT_EQ(t.LCom.Count(), 0);
 }
 
