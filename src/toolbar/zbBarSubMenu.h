@@ -92,6 +92,7 @@ public:
     void WMKeyDown(uint16_t& key, TShiftState shift) override;
     void WMLButtonDown(const QPoint& client, Qt::KeyboardModifiers mods) override;
     void WMLButtonUp(const QPoint& client) override;
+    void WMLButtonDblClk(const QPoint& client, Qt::KeyboardModifiers mods) override;
     void WMMouseMove(const QPoint& client) override;
     void WMRButtonDown(const QPoint& client) override;
     void WMRButtonUp(const QPoint& client) override;
@@ -174,6 +175,8 @@ private:
     // Where the placement put the menu on the other side of its owner.
     bool m_flippedH = false, m_flippedV = false;
     bool m_detachCaptionSelected = false;
+    // The last left press in this window was on the mark.
+    bool m_appuiSurMarque = false;
     // Animation: the final window rectangle, client size and picture, the way it grows.
     bool m_animating = false;
     TzbBarTimer m_animTimer;

@@ -204,6 +204,7 @@ void TzbBarSubMenuControl::WMLButtonDown(const QPoint& clientAvant, Qt::Keyboard
     const QPoint client = AfterAnimation(clientAvant);
     if (m_scrollTimer.Active())
         return;
+    m_appuiSurMarque = false;
     QPointer<TzbBarSubMenuControl> moi(this);
     TCustomzbBarWindow::WMLButtonDown(client, mods);
     if (!moi || !BarWindowExists(this) || m_ignoreMouseClick)
@@ -212,7 +213,13 @@ void TzbBarSubMenuControl::WMLButtonDown(const QPoint& clientAvant, Qt::Keyboard
         DoDetachMenu();
         return;
     }
-    if (MarkExists() && MarkRect().contains(client)) {
+    m_appuiSurMarque = MarkExists() && MarkRect().contains(client);
+    if (m_appuiSurMarque) {
+        // The press may show the rarely used items, and an item then stands where
+        // the mark was: the release that ends this press is not a click on it, nor
+        // on whatever bar window it ends over, so the window keeps it for itself.
+        m_ignoreMouseClick = true;
+        m_capture = true;
         if (m_markState == msSelected)
             SetMarkState(msPressed);
         else {
@@ -222,8 +229,23 @@ void TzbBarSubMenuControl::WMLButtonDown(const QPoint& clientAvant, Qt::Keyboard
     }
 }
 
+void TzbBarSubMenuControl::WMLButtonDblClk(const QPoint& client, Qt::KeyboardModifiers mods)
+{
+    if (m_appuiSurMarque) {
+        // The second click of a double click on the mark: the item now under the
+        // mouse was not aimed at either.
+        m_appuiSurMarque = false;
+        m_ignoreMouseClick = true;
+        m_capture = true;
+        return;
+    }
+    TCustomzbBarWindow::WMLButtonDblClk(client, mods);
+}
+
 void TzbBarSubMenuControl::WMLButtonUp(const QPoint& client)
 {
+    if (m_ignoreMouseClick)
+        m_capture = false;
     TCustomzbBarWindow::WMLButtonUp(AfterAnimation(client));
 }
 

@@ -22,6 +22,7 @@
 #include <xcb/xcb.h>
 
 #include "BureauXvfb.h"
+#include "DemarrageProgramme.h"
 #include "foundation/Associations.h"
 #include "platform/ProgrammesEnCours.h"
 #include "support/EnvironnementTemporaire.h"
@@ -106,14 +107,6 @@ bool FaireFlotter(const fs::path& fichier, const std::string& legende, int gauch
     return true;
 }
 
-fs::path Captures()
-{
-    const char* d = std::getenv("SUITE_CAPTURES");
-    fs::path p = d ? fs::path(d) : fs::temp_directory_path() / "suite_captures";
-    fs::create_directories(p);
-    return p;
-}
-
 } // namespace
 
 TEST(BarresFlottantesXvfbE2E, LaBarreFlottanteResteAuDessusDeSonCadre)
@@ -133,7 +126,7 @@ TEST(BarresFlottantesXvfbE2E, LaBarreFlottanteResteAuDessusDeSonCadre)
         {"dravenel", "DRAVENEL", "dr5", "schematic/alim_sur_fil.dr5", false},
     };
     // Chosen before the throw-away home moves the temporary folder into it.
-    const fs::path captures = Captures();
+    const fs::path captures = essai::DossierCaptures();
     for (const Programme& prg : programmes) {
         SCOPED_TRACE(prg.nom);
         const fs::path exe = fs::path(SUITE_BIN_DIR) / prg.nom;
@@ -153,16 +146,7 @@ TEST(BarresFlottantesXvfbE2E, LaBarreFlottanteResteAuDessusDeSonCadre)
         auto photo = [&](const char* etape) { x.Ecran().save(QString::fromStdString(photos + etape + ".png")); };
 
         // A first run writes the layout file, the bars where the program puts them.
-        {
-            QProcess* premier = x.Lancer(programme, {});
-            ASSERT_TRUE(essai::AttendreQue([&] { return x.Cadre(prg.titre) != 0; }, 20000));
-            premier->terminate();
-            ASSERT_TRUE(premier->waitForFinished(20000));
-        }
-        fs::path disposition;
-        for (const auto& e : fs::recursive_directory_iterator(env.home / ".config"))
-            if (e.path().filename() == std::string(prg.nom) + "_zbBar.ini")
-                disposition = e.path();
+        const fs::path disposition = essai::DispositionDUnPremierLancement(x, env, programme, prg.nom, prg.titre);
         ASSERT_FALSE(disposition.empty()) << "no layout file written";
         ASSERT_TRUE(FaireFlotter(disposition, "Bloc", 700, 420));
 

@@ -30,6 +30,16 @@ bool AttendreQue(F condition, int ms = 10000)
     return condition();
 }
 
+// The folder where the tests leave their screenshots ($SUITE_CAPTURES, else a
+// temporary folder): taken before a throw-away home moves the temporary folder.
+inline std::filesystem::path DossierCaptures()
+{
+    const char* d = std::getenv("SUITE_CAPTURES");
+    std::filesystem::path p = d ? std::filesystem::path(d) : std::filesystem::temp_directory_path() / "suite_captures";
+    std::filesystem::create_directories(p);
+    return p;
+}
+
 class TBureauXvfb {
 public:
     ~TBureauXvfb()

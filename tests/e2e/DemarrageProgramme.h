@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BureauXvfb.h"
 #include "platform/IniFile.h"
 #include "platform/ProgrammesEnCours.h"
 #include "support/EnvironnementTemporaire.h"
@@ -18,6 +19,32 @@ namespace essai {
 inline std::filesystem::path FichierOptionsProgramme(const EnvironnementTemporaire& env, const std::string& nom)
 {
     return env.home / ".config" / "caopvdr" / (nom + "_option.ini");
+}
+
+// The program's bar layout file in the temporary home, empty while none was written.
+inline std::filesystem::path FichierDispositionProgramme(const EnvironnementTemporaire& env, const std::string& nom)
+{
+    std::error_code ec;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(env.home / ".config", ec))
+        if (e.path().filename() == nom + "_zbBar.ini")
+            return e.path();
+    return {};
+}
+
+// A first run of the program on this desktop, ended once its frame shows: it
+// writes the bar layout file, whose path is returned (empty when the frame did
+// not show, the run did not end or no file was written).
+inline std::filesystem::path DispositionDUnPremierLancement(TBureauXvfb& x, const EnvironnementTemporaire& env,
+                                                             const QString& programme, const std::string& nom,
+                                                             const std::string& titre)
+{
+    QProcess* p = x.Lancer(programme, {});
+    if (!AttendreQue([&] { return x.Cadre(titre) != 0; }, 20000))
+        return {};
+    p->terminate();
+    if (!p->waitForFinished(20000))
+        return {};
+    return FichierDispositionProgramme(env, nom);
 }
 
 struct TDemarrage {

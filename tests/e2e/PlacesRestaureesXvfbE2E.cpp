@@ -31,14 +31,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path DossierPhotosPlaces()
-{
-    const char* d = std::getenv("SUITE_CAPTURES");
-    fs::path p = d ? fs::path(d) : fs::temp_directory_path() / "suite_captures";
-    fs::create_directories(p);
-    return p;
-}
-
 // The section of the bar with this caption in a layout file, empty for none.
 std::string SectionDeLaBarre(const platform::TMemIniFile& ini, const std::string& legende)
 {
@@ -47,14 +39,6 @@ std::string SectionDeLaBarre(const platform::TMemIniFile& ini, const std::string
     for (int i = 0; i < sections.Count(); ++i)
         if (ini.ReadString(sections[i], "Caption", "") == legende)
             return sections[i];
-    return {};
-}
-
-fs::path FichierDispositionDravenel(const essai::EnvironnementTemporaire& env)
-{
-    for (const auto& e : fs::recursive_directory_iterator(env.home / ".config"))
-        if (e.path().filename() == "dravenel_zbBar.ini")
-            return e.path();
     return {};
 }
 
@@ -97,7 +81,7 @@ TEST(PlacesRestaureesXvfbE2E, LesFenetresRestaureesReviennentSurUnEcranPlusPetit
     if (!fs::exists(exe))
         GTEST_SKIP() << "no schematic program in this build";
     const QString programme = QString::fromStdString(exe.string());
-    const fs::path captures = DossierPhotosPlaces();
+    const fs::path captures = essai::DossierCaptures();
     essai::EnvironnementTemporaire env;
     AssocierExtension("dr5", fs::canonical(exe).string());
     const fs::path document = env.home / "vre.dr5";
@@ -117,13 +101,7 @@ TEST(PlacesRestaureesXvfbE2E, LesFenetresRestaureesReviennentSurUnEcranPlusPetit
         env.Definir("DISPLAY", x.ecran.toStdString());
         // A first run writes the bar layout; the "Bloc" bar is then left
         // floating near the screen's bottom-right corner.
-        {
-            QProcess* p = x.Lancer(programme, {});
-            ASSERT_TRUE(essai::AttendreQue([&] { return x.Cadre("DRAVENEL") != 0; }, 20000));
-            p->terminate();
-            ASSERT_TRUE(p->waitForFinished(20000));
-        }
-        const fs::path disposition = FichierDispositionDravenel(env);
+        const fs::path disposition = essai::DispositionDUnPremierLancement(x, env, programme, "dravenel", "DRAVENEL");
         ASSERT_FALSE(disposition.empty()) << "no layout file written";
         {
             platform::TMemIniFile ini(disposition.string());
@@ -287,7 +265,7 @@ TEST(PlacesRestaureesXvfbE2E, UnePaletteLaisseeAGaucheOuAuDessusRevientEntiere)
                     << "browser " << TexteRect(x.GeometrieAvecCadre(navigateur));
             }
         }
-        x.Ecran().save(QString::fromStdString((DossierPhotosPlaces()
+        x.Ecran().save(QString::fromStdString((essai::DossierCaptures()
                                                / (std::string("places_negatives_") + c.programme + "_" + c.section
                                                   + "_" + std::to_string(c.stockee.x()) + ".png"))
                                                   .string()));

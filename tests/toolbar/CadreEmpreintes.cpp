@@ -330,6 +330,14 @@ TzbBarListItem* CadreEmpreintes::Liste(const std::string& nom) const
     return dynamic_cast<TzbBarListItem*>(Item(nom));
 }
 
+TzbBarPopupMenu* CadreEmpreintes::PopupMenu(const std::string& nom) const
+{
+    for (int i = 0; i < manager->PopupMenuCount(); ++i)
+        if (manager->PopupMenus(i)->Name() == nom)
+            return manager->PopupMenus(i);
+    return nullptr;
+}
+
 TzbBarControl* CadreEmpreintes::FenetreBarre(int i) const
 {
     return dynamic_cast<TzbBarControl*>(Barre(i)->Control());

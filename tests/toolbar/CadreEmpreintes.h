@@ -47,6 +47,7 @@ struct CadreEmpreintes {
     TzbBarItem* Item(const std::string& nom) const;
     TzbBarButton* Bouton(const std::string& nom) const;
     TzbBarListItem* Liste(const std::string& nom) const;
+    TzbBarPopupMenu* PopupMenu(const std::string& nom) const;
     TzbBar* Barre(int i) const { return manager->Bars()->GetItem(i); }
     TzbBarControl* FenetreBarre(int i) const;
     // The control of an item's first link on a bar (nullptr when not shown there).

@@ -2,16 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include "CadreEmpreintes.h"
 #include "toolbar/zbBarDock.h"
 #include "toolbar/zbBarItemLinks.h"
 #include "toolbar/zbBarItemView.h"
 #include "toolbar/zbBarManager.h"
+#include "toolbar/zbBarPopupMenu.h"
 #include "toolbar/zbBarTimer.h"
 
 namespace essai_fenetres {
@@ -169,6 +172,171 @@ TEST(FenetresMenus, UnMenuQuiCacheSesEntreesRaresLesMontreParCtrlBas)
     Touche(saisie, Qt::Key_Escape);
     Touche(saisie, Qt::Key_Escape);
     delete saisie;
+}
+
+// Every link of these menus but the first becomes rarely used: each opens with one
+// entry and the mark under it.
+void SeulePremiereRecente(TzbBarItemLinks* liens)
+{
+    for (int i = 1; i < liens->Count(); ++i)
+        liens->Items(i)->SetMostRecentlyUsed(false);
+}
+
+QPoint SurLaMarque(TzbBarSubMenuControl* menu)
+{
+    return menu->MarkRect().center() + menu->ClientArea().topLeft();
+}
+
+// The three kinds of menu window, each opened with its rarely used entries hidden.
+struct MenuCourt {
+    const char* nom;
+    std::function<TzbBarSubMenuControl*(CadreEmpreintes&)> ouvrir;
+};
+
+const MenuCourt kMenusCourts[] = {
+    {"menu principal",
+     [](CadreEmpreintes& cadre) {
+         SeulePremiereRecente(dynamic_cast<TzbBarSubItem*>(cadre.Item("SubEdition"))->ItemLinks());
+         TzbBarControl* barre = cadre.FenetreBarre(7);
+         Clic(barre, cadre.Controle(barre->ItemLinks(), "SubEdition"));
+         return CadreEmpreintes::DernierMenu();
+     }},
+    {"sous-menu",
+     [](CadreEmpreintes& cadre) -> TzbBarSubMenuControl* {
+         SeulePremiereRecente(dynamic_cast<TzbBarSubItem*>(cadre.Item("SubTourner"))->ItemLinks());
+         TzbBarControl* barre = cadre.FenetreBarre(7);
+         Clic(barre, cadre.Controle(barre->ItemLinks(), "SubEdition"));
+         TzbBarSubMenuControl* edition = CadreEmpreintes::DernierMenu();
+         if (!edition)
+             return nullptr;
+         Clic(edition, CadreEmpreintes::EntreeMenu(edition, "Tourner l'riroreraz"));
+         TzbBarSubMenuControl* m = CadreEmpreintes::DernierMenu();
+         return m != edition ? m : nullptr;
+     }},
+    {"menu surgissant",
+     [](CadreEmpreintes& cadre) {
+         TzbBarPopupMenu* popup = cadre.PopupMenu("zbBarPopupMenuAction");
+         popup->SetUseRecentItems(true);
+         SeulePremiereRecente(popup->ItemLinks());
+         popup->DontUseMessageLoop = true;
+         popup->Popup(300, 300);
+         return dynamic_cast<TzbBarSubMenuControl*>(popup->SubMenuControl());
+     }},
+};
+
+TEST(FenetresMenus, LeRelachementDUnAppuiSurLaMarqueNeLanceRien)
+{
+    for (const MenuCourt& genre : kMenusCourts) {
+        SCOPED_TRACE(genre.nom);
+        CadreEmpreintes cadre(780, 560);
+        TzbBarSubMenuControl* menu = genre.ouvrir(cadre);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(menu->MarkExists());
+        ASSERT_EQ(menu->ItemLinks()->VisibleItemCount(), 1);
+        QPointer<TzbBarSubMenuControl> garde(menu);
+        const QPoint p = SurLaMarque(menu);
+        Deplacer(menu, p);
+        ASSERT_EQ(menu->MarkState(), msSelected);
+        Appuyer(menu, p);
+        // Shown whole at once: a command now stands where the mark was.
+        ASSERT_FALSE(menu->MarkExists());
+        EXPECT_EQ(menu->ItemLinks()->VisibleItemCount(), menu->ItemLinks()->CanVisibleItemCount());
+        TzbBarItemControl* dessous = menu->ItemAtPos(p - menu->ClientArea().topLeft());
+        ASSERT_NE(dessous, nullptr);
+        ASSERT_NE(dynamic_cast<TzbBarButton*>(dessous->Item()), nullptr);
+        // The hand shakes a little before it lets go.
+        Deplacer(menu, p + QPoint(1, 1));
+        Relacher(menu, p + QPoint(1, 1));
+        Traiter();
+        EXPECT_TRUE(cadre.commandes.empty());
+        ASSERT_TRUE(garde);
+        EXPECT_EQ(CadreEmpreintes::DernierMenu(), menu);
+        EXPECT_EQ(menu->ItemLinks()->VisibleItemCount(), menu->ItemLinks()->CanVisibleItemCount());
+        for (int i = 0; i < menu->ItemLinks()->VisibleItemCount(); ++i)
+            EXPECT_FALSE(menu->ItemLinks()->VisibleItems(i)->ItemRect().isEmpty()) << i;
+        // Nor does the second click of a double click on the mark.
+        DoubleCliquer(menu, p + QPoint(1, 1));
+        Traiter();
+        EXPECT_TRUE(cadre.commandes.empty());
+        ASSERT_TRUE(garde);
+        // The next click is an ordinary one: the command under the mouse runs.
+        const int tag = dessous->Item()->Tag();
+        Clic(menu, dessous);
+        Traiter();
+        EXPECT_EQ(cadre.commandes, std::vector<int>{tag});
+        cadre.manager->HideAll();
+        Traiter();
+    }
+}
+
+TEST(FenetresMenus, LeRelachementDUnAppuiSurLaMarqueNeLanceRienOuQuIlFinisse)
+{
+    // Wherever the button comes up: on another command of the menu, on the main
+    // menu bar's entry of this menu, away from every bar window.
+    enum Ou { AutreCommande, EntreeOuverte, Dehors };
+    for (Ou ou : {AutreCommande, EntreeOuverte, Dehors}) {
+        SCOPED_TRACE(ou);
+        CadreEmpreintes cadre(780, 560);
+        TzbBarSubMenuControl* menu = kMenusCourts[0].ouvrir(cadre);
+        ASSERT_NE(menu, nullptr);
+        TzbBarControl* barre = cadre.FenetreBarre(7);
+        const QPoint p = SurLaMarque(menu);
+        Deplacer(menu, p);
+        Appuyer(menu, p);
+        ASSERT_FALSE(menu->MarkExists());
+        QPoint global;
+        switch (ou) {
+        case AutreCommande:
+            global = menu->mapToGlobal(Centre(menu, CadreEmpreintes::EntreeMenu(menu, "Supprimer les pastilles")));
+            break;
+        case EntreeOuverte:
+            global = barre->mapToGlobal(Centre(barre, cadre.Controle(barre->ItemLinks(), "SubEdition")));
+            break;
+        case Dehors:
+            global = cadre.mdi->mapToGlobal(cadre.mdi->rect().bottomRight() - QPoint(20, 20));
+            break;
+        }
+        // The window pressed gets the moves and the release, as the system gives them.
+        Deplacer(menu, menu->mapFromGlobal(global));
+        Relacher(menu, menu->mapFromGlobal(global));
+        Traiter();
+        EXPECT_TRUE(cadre.commandes.empty());
+        ASSERT_EQ(CadreEmpreintes::Menus().size(), 1u);
+        EXPECT_EQ(CadreEmpreintes::DernierMenu(), menu);
+        EXPECT_EQ(menu->ItemLinks()->VisibleItemCount(), menu->ItemLinks()->CanVisibleItemCount());
+        EXPECT_FALSE(menu->HoldsCapture());
+        EXPECT_FALSE(menu->IgnoreMouseClick());
+        cadre.manager->HideAll();
+        Traiter();
+    }
+}
+
+TEST(FenetresMenus, LaMarqueSeDeveloppeToujoursAuReposEtParCtrlBas)
+{
+    for (bool clavier : {false, true}) {
+        SCOPED_TRACE(clavier);
+        CadreEmpreintes cadre(780, 560);
+        ASSERT_TRUE(cadre.manager->ShowFullMenusAfterDelay());
+        TzbBarSubMenuControl* menu = kMenusCourts[0].ouvrir(cadre);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(menu->MarkExists());
+        if (clavier) {
+            auto* saisie = new QLineEdit(cadre.mdi);
+            Touche(saisie, Qt::Key_Down, Qt::ControlModifier);
+            delete saisie;
+        } else {
+            // The mouse rests on the mark for a second.
+            Deplacer(menu, SurLaMarque(menu));
+            zbBarAdvanceTime(999);
+            EXPECT_TRUE(menu->MarkExists());
+            zbBarAdvanceTime(1);
+        }
+        EXPECT_FALSE(menu->MarkExists());
+        EXPECT_EQ(menu->ItemLinks()->VisibleItemCount(), menu->ItemLinks()->CanVisibleItemCount());
+        Clic(menu, CadreEmpreintes::EntreeMenu(menu, "Coller la partie"));
+        Traiter();
+        EXPECT_EQ(cadre.commandes, std::vector<int>{62});
+    }
 }
 
 TEST(FenetresMenus, DansUneBarreVerticaleLaFlecheBasPasseALaSuivante)

@@ -34,14 +34,6 @@ int Pixels(const QFont& f)
     return QFontInfo(f).pixelSize();
 }
 
-TzbBarPopupMenu* Popup(CadreEmpreintes& cadre, const std::string& nom)
-{
-    for (int i = 0; i < cadre.manager->PopupMenuCount(); ++i)
-        if (cadre.manager->PopupMenus(i)->Name() == nom)
-            return cadre.manager->PopupMenus(i);
-    return nullptr;
-}
-
 struct Mesures {
     int menuPrincipal, barre, legende, ligneMenu, indication;
 };
@@ -111,7 +103,7 @@ TEST(FenetresPoliceBarres, LesFenetresSuiventLaPoliceDuBureauSaufUneBarreASaProp
 TEST(FenetresPoliceBarres, UnMenuSurgissantPrendSaPoliceOuCelleDuManager)
 {
     CadreEmpreintes cadre;
-    TzbBarPopupMenu* popup = Popup(cadre, "zbBarPopupMenuAction");
+    TzbBarPopupMenu* popup = cadre.PopupMenu("zbBarPopupMenuAction");
     ASSERT_NE(popup, nullptr);
     popup->DontUseMessageLoop = true;
     auto ouvrir = [&] {

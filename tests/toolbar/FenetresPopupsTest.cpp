@@ -16,18 +16,10 @@
 namespace essai_fenetres {
 namespace {
 
-TzbBarPopupMenu* Popup(CadreEmpreintes& cadre, const std::string& nom)
-{
-    for (int i = 0; i < cadre.manager->PopupMenuCount(); ++i)
-        if (cadre.manager->PopupMenus(i)->Name() == nom)
-            return cadre.manager->PopupMenus(i);
-    return nullptr;
-}
-
 TEST(FenetresPopups, LaBandeLateraleEstPeinteParLeMenuApresSesEntrees)
 {
     CadreEmpreintes cadre;
-    TzbBarPopupMenu* popup = Popup(cadre, "zbBarPopupMenuAction");
+    TzbBarPopupMenu* popup = cadre.PopupMenu("zbBarPopupMenuAction");
     ASSERT_NE(popup, nullptr);
     popup->DontUseMessageLoop = true;
     popup->SetBarSize(18);
