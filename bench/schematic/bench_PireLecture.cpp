@@ -326,8 +326,9 @@ void SymbolesVides(std::vector<std::string>& lignes, std::string& corps, uint64_
 
 void SymbolesAuPlusEtJonctions(std::vector<std::string>& lignes, std::string& corps, uint64_t reste)
 {
-    // The fixture's own junctions section is renamed: the file's is this one.
-    lignes[LigneDe(lignes, "\xA4#Jonction\xA4")] = "\xA4#JonctionFixture\xA4\r\n";
+    // A junctions section of the fixture would be the one read.
+    for (std::string& l : lignes)
+        if (l == "\xA4#Jonction\xA4\r\n") l = "\xA4#JonctionFixture\xA4\r\n";
     BlocsSymbolesVides(lignes, corps, reste, uint64_t(NombreSymboleMax) - 2, "0\xB7" "0\xB7" "0\xB7" "0\xB7\n");
 }
 
@@ -385,8 +386,8 @@ struct TObjetsPlace {
 };
 
 const TObjetsPlace Objets[] = {
-    {{"symboles_vides", FormatToutesSortes, SymbolesVides}, TOu::AvantFin},
-    {{"symboles_au_plus_et_jonctions", FormatToutesSortes, SymbolesAuPlusEtJonctions}, TOu::AvantFin},
+    {{"symboles_vides", Formats[0], SymbolesVides}, TOu::AvantFin},
+    {{"symboles_au_plus_et_jonctions", Formats[0], SymbolesAuPlusEtJonctions}, TOu::AvantFin},
     {{"fils", FormatToutesSortes, Records<SFilBus>}, TOu::AvantFin},
     {{"jonctions", FormatToutesSortes, Records<SJonction>}, TOu::AvantFin},
     {{"labels", FormatToutesSortes, Records<SLabel>}, TOu::AvantFin},
@@ -396,7 +397,7 @@ const TObjetsPlace Objets[] = {
     {{"dessins", FormatToutesSortes, Records<SDSansTexte>}, TOu::AvantFin},
     {{"dessins_texte", FormatToutesSortes, Records<SDAvecTexte>}, TOu::AvantFin},
     {{"logos", FormatToutesSortes, Records<SLogo>}, TOu::AvantFin},
-    {{"entetes_distincts", FormatToutesSortes, EntetesDistincts}, TOu::AvantFinPremierBloc},
+    {{"entetes_distincts", Formats[0], EntetesDistincts}, TOu::AvantFinPremierBloc},
     {{"entetes_distincts", FormatDm5, EntetesDistincts}, TOu::AvantFinPremierBloc},
     {{"entetes_distincts", FormatCps, EntetesDistincts}, TOu::ApresTitre},
     {{"entetes_distincts", FormatKmg, EntetesDistincts}, TOu::ApresTitre},
@@ -441,7 +442,7 @@ void GenererObjets(const TObjetsPlace& o, const std::string& chemin)
 void BM_PireObjets(benchmark::State& state, const TObjetsPlace& o)
 {
     const std::string chemin = (fs::temp_directory_path()
-                                / ("bench_objets_" + std::to_string(::getpid()) + "." + o.objets.format.extension))
+                                / ("bench_objets_" + std::to_string(::getpid()) + "_" + o.objets.nom + "." + o.objets.format.extension))
                                    .string();
     GenererObjets(o, chemin);
     pic::Compter(state, "^BM_PireLectureSeule/", int(o.objets.format.lecteur), chemin);
