@@ -299,8 +299,8 @@ uint64_t Repeter(std::string& corps, uint64_t reste, Ligne ligne, uint64_t max =
     return k;
 }
 
-// Empty symbol blocks numbered on from the fixture's, the count set to match.
-// `plus` more lines after them, as many as fit.
+// Empty symbol blocks numbered on from the fixture's, the count set to match
+// and at most max; `plus` more lines after them, as many as fit.
 void BlocsSymbolesVides(std::vector<std::string>& lignes, std::string& corps, uint64_t reste, uint64_t max,
                         std::string_view plus)
 {
@@ -311,7 +311,7 @@ void BlocsSymbolesVides(std::vector<std::string>& lignes, std::string& corps, ui
         [n0](std::string& l, uint64_t i) {
             l = "\xA4#Symbole\xB7" + std::to_string(n0 + int64_t(i)) + "\xA4\r\n\xA4#FIN\xA4\r\n";
         },
-        max);
+        max - uint64_t(std::min<int64_t>(n0, int64_t(max))));
     if (!plus.empty()) {
         corps += "\xA4#Jonction\xA4\r\n";
         Repeter(corps, reste, [plus](std::string& l, uint64_t) { l = plus; });
@@ -329,7 +329,7 @@ void SymbolesAuPlusEtJonctions(std::vector<std::string>& lignes, std::string& co
     // A junctions section of the fixture would be the one read.
     for (std::string& l : lignes)
         if (l == "\xA4#Jonction\xA4\r\n") l = "\xA4#JonctionFixture\xA4\r\n";
-    BlocsSymbolesVides(lignes, corps, reste, uint64_t(NombreSymboleMax) - 2, "0\xB7" "0\xB7" "0\xB7" "0\xB7\n");
+    BlocsSymbolesVides(lignes, corps, reste, uint64_t(NombreSymboleMax), "0\xB7" "0\xB7" "0\xB7" "0\xB7\n");
 }
 
 // The records of one section, as short as the reader takes them: every
