@@ -12,7 +12,15 @@
 // within 1 GB and the processor time within 10 s on a quiet core.
 // BANC_PIC_DIRE=1 in the environment shows why a file was refused.
 //
-// Run: build/bin/bench_schematic --benchmark_filter=BM_PireLecture
+// BM_PireObjets: the same limit reached with many small objects rather than
+// long lines: empty symbol blocks (refused at their count), as many as a
+// schematic may count with junctions after them, each series of one-line
+// records at its shortest, pins of a symbol file, and headers of millions of
+// distinct names in a block or a file without blocks. BANC_GARDER=1 keeps
+// the files (their paths on the error output), to open them in the programs.
+//
+// Run: build/bin/bench_schematic --benchmark_filter='BM_Pire(Lecture|Objets)'
+
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
