@@ -319,7 +319,7 @@ void BlocsSymbolesVides(std::vector<std::string>& lignes, std::string& corps, ui
         [n0](std::string& l, uint64_t i) {
             l = "\xA4#Symbole\xB7" + std::to_string(n0 + int64_t(i)) + "\xA4\r\n\xA4#FIN\xA4\r\n";
         },
-        max - uint64_t(std::min<int64_t>(n0, int64_t(max))));
+        max - std::min(uint64_t(n0), max));
     if (!plus.empty()) {
         corps += "\xA4#Jonction\xA4\r\n";
         Repeter(corps, reste, [plus](std::string& l, uint64_t) { l = plus; });
