@@ -12,7 +12,15 @@
 // within 1 GB and the processor time within 10 s on a quiet core.
 // BANC_PIC_DIRE=1 in the environment shows why a file was refused.
 //
-// Run: build/bin/bench_schematic --benchmark_filter=BM_PireLecture
+// BM_PireObjets: the same limit reached with many small objects rather than
+// long lines: empty symbol blocks (refused at their count), as many as a
+// schematic may count with junctions after them, each series of one-line
+// records at its shortest, pins of a symbol file, and headers of millions of
+// distinct names in a block or a file without blocks. BANC_GARDER=1 keeps
+// the files (their paths on the error output), to open them in the programs.
+//
+// Run: build/bin/bench_schematic --benchmark_filter='BM_Pire(Lecture|Objets)'
+
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -260,7 +268,205 @@ void BM_PireLecture(benchmark::State& state, const TFormat& format, const TForme
     fs::remove(chemin);
 }
 
+// Files at the limit made of many small objects rather than long lines:
+// numbered blocks left empty, one-line records of a series as short as a
+// reader takes them, or headers of distinct names in one block (each a
+// section of its own, so a table of names grows with them). What the objects
+// leave over of the limit goes to a section no reader knows.
+struct TObjets {
+    const char* nom;
+    const TFormat& format;
+    // Fills corps with the objects, up to reste bytes, leaving room for the
+    // section of what is left over; the fixture's lines may be changed (a
+    // count set). Called again until what it writes in the fixture agrees
+    // with what it put in corps.
+    void (*generer)(std::vector<std::string>& lignes, std::string& corps, uint64_t reste);
+};
+
+constexpr uint64_t ResteMin = 24; // room for the header and line of what is left over
+
+size_t LigneDe(const std::vector<std::string>& lignes, std::string_view debut)
+{
+    for (size_t i = 0; i < lignes.size(); ++i)
+        if (CommencePar(lignes[i], debut)) return i;
+    std::abort();
+}
+
+// Appends ligne(k) for k = 0, 1... while there is room and k < max; gives how many.
+template <class Ligne>
+uint64_t Repeter(std::string& corps, uint64_t reste, Ligne ligne, uint64_t max = UINT64_MAX)
+{
+    uint64_t k = 0;
+    std::string l;
+    for (; k < max; ++k) {
+        l.clear();
+        ligne(l, k);
+        if (corps.size() + l.size() + ResteMin > reste) break;
+        corps += l;
+    }
+    return k;
+}
+
+// Empty symbol blocks numbered on from the fixture's, the count set to match
+// and at most max; `plus` more lines after them, as many as fit.
+void BlocsSymbolesVides(std::vector<std::string>& lignes, std::string& corps, uint64_t reste, uint64_t max,
+                        std::string_view plus)
+{
+    const size_t nombre = LigneDe(lignes, "\xA4#NombreSymbole\xA4") + 1;
+    const int64_t n0 = std::atoll(lignes[nombre].c_str());
+    const uint64_t k = Repeter(
+        corps, reste,
+        [n0](std::string& l, uint64_t i) {
+            l = "\xA4#Symbole\xB7" + std::to_string(n0 + int64_t(i)) + "\xA4\r\n\xA4#FIN\xA4\r\n";
+        },
+        max - std::min(uint64_t(n0), max));
+    if (!plus.empty()) {
+        corps += "\xA4#Jonction\xA4\r\n";
+        Repeter(corps, reste, [plus](std::string& l, uint64_t) { l = plus; });
+    }
+    lignes[nombre] = std::to_string(n0 + int64_t(k)) + "\xB7\r\n";
+}
+
+void SymbolesVides(std::vector<std::string>& lignes, std::string& corps, uint64_t reste)
+{
+    BlocsSymbolesVides(lignes, corps, reste, UINT64_MAX, {});
+}
+
+void SymbolesAuPlusEtJonctions(std::vector<std::string>& lignes, std::string& corps, uint64_t reste)
+{
+    // A junctions section of the fixture would be the one read.
+    for (std::string& l : lignes)
+        if (l == "\xA4#Jonction\xA4\r\n") l = "\xA4#JonctionFixture\xA4\r\n";
+    BlocsSymbolesVides(lignes, corps, reste, uint64_t(NombreSymboleMax), "0\xB7" "0\xB7" "0\xB7" "0\xB7\n");
+}
+
+// The records of one section, as short as the reader takes them: every
+// field of the fixture's first record emptied, or 0 where it holds a number.
+template <const std::string_view& Section>
+void Records(std::vector<std::string>& lignes, std::string& corps, uint64_t reste)
+{
+    const std::string entete = "\xA4" + std::string(Section) + "\xA4\r\n";
+    const size_t i = LigneDe(lignes, entete);
+    std::string court;
+    std::string_view l = lignes[i + 1];
+    while (!l.empty() && (l.back() == '\n' || l.back() == '\r')) l.remove_suffix(1);
+    size_t debut = 0;
+    while (debut < l.size()) {
+        size_t fin = l.find('\xB7', debut);
+        if (fin == std::string_view::npos) fin = l.size();
+        const std::string_view champ = l.substr(debut, fin - debut);
+        if (!champ.empty() && (std::isdigit(static_cast<unsigned char>(champ.back())))) court += '0';
+        court += '\xB7';
+        debut = fin + 1;
+    }
+    court += '\n';
+    lignes[i] = "\xA4" + std::string(Section) + "Fixture\xA4\r\n";
+    corps += entete;
+    Repeter(corps, reste, [&court](std::string& r, uint64_t) { r = court; });
+}
+
+// Headers of distinct names of five characters.
+void EntetesDistincts(std::vector<std::string>&, std::string& corps, uint64_t reste)
+{
+    Repeter(corps, reste, [](std::string& l, uint64_t k) {
+        l = "\xA4";
+        static constexpr char Chiffres[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+        for (int c = 0; c < 5; ++c, k /= 36) l += Chiffres[k % 36];
+        l += "\xA4\n";
+    });
+}
+
+constexpr std::string_view SFilBus = "#FilBus", SJonction = "#Jonction", SLabel = "#Label", SEntreBus = "#EntreBus",
+                           STexte = "#Texte", SZoneTexte = "#ZoneTexte", SDSansTexte = "#DSansTexte",
+                           SDAvecTexte = "#DAvecTexte", SLogo = "#Logo", SBroche = "#Broche";
+
+const TFormat FormatToutesSortes{"dr5", "schematic/toutes_sortes.dr5", TLecteur::Schema, platform::TailleDocumentMax};
+const TFormat& FormatDm5 = Formats[1];
+const TFormat& FormatCps = Formats[3];
+const TFormat& FormatKmg = Formats[4];
+
+// Where each shape's objects go: the line before which they stand.
+enum class TOu { AvantFin, AvantFinPremierBloc, ApresTitre };
+
+struct TObjetsPlace {
+    TObjets objets;
+    TOu ou;
+};
+
+const TObjetsPlace Objets[] = {
+    {{"symboles_vides", Formats[0], SymbolesVides}, TOu::AvantFin},
+    {{"symboles_au_plus_et_jonctions", Formats[0], SymbolesAuPlusEtJonctions}, TOu::AvantFin},
+    {{"fils", FormatToutesSortes, Records<SFilBus>}, TOu::AvantFin},
+    {{"jonctions", FormatToutesSortes, Records<SJonction>}, TOu::AvantFin},
+    {{"labels", FormatToutesSortes, Records<SLabel>}, TOu::AvantFin},
+    {{"entrees_bus", FormatToutesSortes, Records<SEntreBus>}, TOu::AvantFin},
+    {{"textes", FormatToutesSortes, Records<STexte>}, TOu::AvantFin},
+    {{"zones_texte", FormatToutesSortes, Records<SZoneTexte>}, TOu::AvantFin},
+    {{"dessins", FormatToutesSortes, Records<SDSansTexte>}, TOu::AvantFin},
+    {{"dessins_texte", FormatToutesSortes, Records<SDAvecTexte>}, TOu::AvantFin},
+    {{"logos", FormatToutesSortes, Records<SLogo>}, TOu::AvantFin},
+    {{"entetes_distincts", Formats[0], EntetesDistincts}, TOu::AvantFinPremierBloc},
+    {{"entetes_distincts", FormatDm5, EntetesDistincts}, TOu::AvantFinPremierBloc},
+    {{"entetes_distincts", FormatCps, EntetesDistincts}, TOu::ApresTitre},
+    {{"entetes_distincts", FormatKmg, EntetesDistincts}, TOu::ApresTitre},
+    {{"broches", FormatKmg, Records<SBroche>}, TOu::AvantFin},
+};
+
+void GenererObjets(const TObjetsPlace& o, const std::string& chemin)
+{
+    const std::vector<std::string> fixture = LignesFixture(o.objets.format.fixture);
+    std::vector<std::string> lignes;
+    std::string corps;
+    // The count a generator sets may change the fixture's length, and so the
+    // room left: again until it stays.
+    uint64_t fixe = 0, avant = UINT64_MAX;
+    while (fixe != avant) {
+        avant = fixe;
+        lignes = fixture;
+        corps.clear();
+        o.objets.generer(lignes, corps, o.objets.format.taille - std::min(fixe, o.objets.format.taille));
+        fixe = 0;
+        for (const std::string& l : lignes) fixe += l.size();
+    }
+    const uint64_t reste = o.objets.format.taille - fixe - corps.size();
+    if (reste < ResteMin) std::abort();
+    const std::string bourrage = "\xA4#Bourrage\xA4\r\n";
+    corps += bourrage;
+    corps.append(size_t(reste - bourrage.size() - 2), 'a');
+    corps += "\r\n";
+    size_t place = lignes.size() - 1;
+    if (o.ou == TOu::ApresTitre) place = 1;
+    else if (o.ou == TOu::AvantFinPremierBloc) place = LigneDe(lignes, "\xA4#FIN\xA4");
+    std::FILE* f = std::fopen(chemin.c_str(), "wb");
+    if (!f) std::abort();
+    for (size_t i = 0; i < lignes.size(); ++i) {
+        if (i == place) std::fwrite(corps.data(), 1, corps.size(), f);
+        std::fwrite(lignes[i].data(), 1, lignes[i].size(), f);
+    }
+    std::fclose(f);
+    if (fs::file_size(chemin) != o.objets.format.taille) std::abort();
+}
+
+void BM_PireObjets(benchmark::State& state, const TObjetsPlace& o)
+{
+    const std::string chemin = (fs::temp_directory_path()
+                                / ("bench_objets_" + std::to_string(::getpid()) + "_" + o.objets.nom + "." + o.objets.format.extension))
+                                   .string();
+    GenererObjets(o, chemin);
+    pic::Compter(state, "^BM_PireLectureSeule/", int(o.objets.format.lecteur), chemin);
+    if (std::getenv("BANC_GARDER")) std::fprintf(stderr, "%s\n", chemin.c_str());
+    else fs::remove(chemin);
+}
+
 const bool Enregistres = [] {
+    for (const TObjetsPlace& o : Objets)
+        benchmark::RegisterBenchmark(
+            ("BM_PireObjets/" + std::string(o.objets.format.extension) + "/" + o.objets.nom).c_str(),
+            [&o](benchmark::State& s) { BM_PireObjets(s, o); })
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kSecond);
+
     for (const TFormat& f : Formats) {
         std::span<const TForme> formes = FormesListe;
         if (f.taille == platform::TailleDocumentMax) formes = FormesDocument;

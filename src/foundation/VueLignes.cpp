@@ -197,17 +197,18 @@ int TVueLignes::ChercherEntete(std::string_view nom) const
 int32_t TPremieresLignes::Noter(const std::vector<std::string_view>& lignes, std::string_view nom, int32_t ligne,
                                 size_t hache)
 {
-    if (m_table.empty()) m_table.assign(16, -1);
+    if (m_table.empty()) m_table.resize(16);
+    const auto empreinte = static_cast<uint32_t>(hache);
     const size_t masque = m_table.size() - 1;
     size_t h = hache & masque;
     for (size_t sonde = 0; sonde < SondesNomSectionMax; ++sonde, h = (h + 1) & masque) {
-        const int32_t j = m_table[h];
-        if (j < 0) {
-            m_table[h] = ligne;
+        const TPlace p = m_table[h];
+        if (p.ligne < 0) {
+            m_table[h] = {ligne, empreinte};
             if (++m_places * 2 > m_table.size()) Agrandir(lignes);
             return -1;
         }
-        if (LireSectionVue(lignes[size_t(j)]) == nom) return j;
+        if (p.empreinte == empreinte && LireSectionVue(lignes[size_t(p.ligne)]) == nom) return p.ligne;
     }
     const auto [premiere, nouveau] = m_debordes.try_emplace(nom, ligne);
     return nouveau ? -1 : premiere->second;
@@ -217,12 +218,13 @@ int32_t TPremieresLignes::Chercher(const std::vector<std::string_view>& lignes, 
                                    size_t hache) const
 {
     if (m_table.empty()) return -1;
+    const auto empreinte = static_cast<uint32_t>(hache);
     const size_t masque = m_table.size() - 1;
     size_t h = hache & masque;
     for (size_t sonde = 0; sonde < SondesNomSectionMax; ++sonde, h = (h + 1) & masque) {
-        const int32_t j = m_table[h];
-        if (j < 0) return -1;
-        if (LireSectionVue(lignes[size_t(j)]) == nom) return j;
+        const TPlace p = m_table[h];
+        if (p.ligne < 0) return -1;
+        if (p.empreinte == empreinte && LireSectionVue(lignes[size_t(p.ligne)]) == nom) return p.ligne;
     }
     const auto debord = m_debordes.find(nom);
     return debord == m_debordes.end() ? -1 : debord->second;
@@ -230,26 +232,27 @@ int32_t TPremieresLignes::Chercher(const std::vector<std::string_view>& lignes, 
 
 void TPremieresLignes::Agrandir(const std::vector<std::string_view>& lignes)
 {
-    std::vector<int32_t> anciennes(m_table.size() * 2, -1);
+    // A table holds at most a place per line, far fewer than 2^32: the low
+    // half of the hash is all its places are chosen by.
+    std::vector<TPlace> anciennes(m_table.size() * 2);
     anciennes.swap(m_table);
     std::map<std::string_view, int32_t> debordes;
     debordes.swap(m_debordes);
     m_places = 0;
-    for (const int32_t j : anciennes)
-        if (j >= 0) Placer(lignes, j);
-    for (const auto& [nom, j] : debordes) Placer(lignes, j);
+    for (const TPlace& p : anciennes)
+        if (p.ligne >= 0) Placer(lignes, p.ligne, p.empreinte);
+    for (const auto& [nom, j] : debordes) Placer(lignes, j, static_cast<uint32_t>(HacherNomSection(nom)));
 }
 
-void TPremieresLignes::Placer(const std::vector<std::string_view>& lignes, int32_t ligne)
+void TPremieresLignes::Placer(const std::vector<std::string_view>& lignes, int32_t ligne, uint32_t empreinte)
 {
-    const std::string_view nom = LireSectionVue(lignes[size_t(ligne)]);
     const size_t masque = m_table.size() - 1;
-    size_t h = HacherNomSection(nom) & masque;
+    size_t h = empreinte & masque;
     for (size_t sonde = 0; sonde < SondesNomSectionMax; ++sonde, h = (h + 1) & masque)
-        if (m_table[h] < 0) {
-            m_table[h] = ligne;
+        if (m_table[h].ligne < 0) {
+            m_table[h] = {ligne, empreinte};
             ++m_places;
             return;
         }
-    m_debordes.emplace(nom, ligne);
+    m_debordes.emplace(LireSectionVue(lignes[size_t(ligne)]), ligne);
 }

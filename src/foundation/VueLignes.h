@@ -33,7 +33,10 @@ void RemplacerHachageNomSection(THachageNomSection hachage);
 // most half full; a name whose SondesNomSectionMax places are all taken is
 // set aside in an ordered map, and places are never freed until all are
 // placed again, so such a name finds them taken for as long as it is looked
-// for. The lines are given at each call: the table holds their numbers only.
+// for. The lines are given at each call: the table holds their numbers, each
+// with the low half of its name's hash, so that a probe and a growth read the
+// line only when the hashes agree: a block of millions of names would
+// otherwise cost a miss of the cache for every place it meets taken.
 class TPremieresLignes {
 public:
     // Forgets the names; the room is kept.
@@ -54,10 +57,14 @@ public:
 private:
     // Twice the room, every name placed again, those set aside too.
     void Agrandir(const std::vector<std::string_view>& lignes);
-    // Puts the first line of a name not in yet.
-    void Placer(const std::vector<std::string_view>& lignes, int32_t ligne);
+    struct TPlace {
+        int32_t ligne = -1; // -1 for a free place
+        uint32_t empreinte = 0;
+    };
+    // Puts the first line of a name not in yet, empreinte the low half of its hash.
+    void Placer(const std::vector<std::string_view>& lignes, int32_t ligne, uint32_t empreinte);
 
-    std::vector<int32_t> m_table; // -1 for a free place
+    std::vector<TPlace> m_table;
     std::map<std::string_view, int32_t> m_debordes;
     size_t m_places = 0; // the names in m_table
 };

@@ -37,6 +37,7 @@ class QPushButton;
 class QRadioButton;
 class QRect;
 class QShowEvent;
+class QHideEvent;
 class QString;
 class QTabWidget;
 class QTableView;

@@ -39,7 +39,6 @@ TWait::TWait(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedS
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TWait::Timer1Timer);
-    Timer1->start();
     platform::AjouterOccupation(&m_sousLesBoites);
 }
 
@@ -151,5 +150,14 @@ void TWait::showEvent(QShowEvent* e)
     // Its place comes from the options, perhaps from a larger screen, and
     // the screens may have changed since it was last shown.
     platform::RamenerDansEcran(this);
+    // The clock ticks only while there is a time to show: a program that
+    // waits for nothing wakes for nothing.
+    Timer1->start();
     QWidget::showEvent(e);
+}
+
+void TWait::hideEvent(QHideEvent* e)
+{
+    Timer1->stop();
+    QWidget::hideEvent(e);
 }

@@ -35,7 +35,7 @@ public:
     static int Left_defaut();
     static int Top_defaut();
 
-    // Refreshes the elapsed time (every second while the window exists).
+    // Refreshes the elapsed time (every second while the window is shown).
     void Timer1Timer();
 
     QLabel* Label1;
@@ -46,6 +46,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     // A message box does not show over the wait window: it is hidden while the

@@ -19,6 +19,15 @@
 #include "schematic/model/ListSym.h"
 #include "schematic/model/TexteSchema.h"
 
+// The most symbols a document holds: far more than any design, and few
+// enough that a file of that many opens within the memory and time a file at
+// the size limit may take (each symbol, however empty, weighs some
+// kilobytes). A file counting more is refused at once, and a document that
+// came to hold more is not saved into a file that would not read back.
+inline constexpr int32_t NombreSymboleMax = 200'000;
+// "Le nombre de symboles ne peut dépasser 200000."
+std::string TexteNombreSymboleMax();
+
 // Document settings.
 class TSchDiv : public TObject {
 public:

@@ -76,8 +76,15 @@ void PourSectionsListesSchema(S& schema, F f)
 
 } // namespace
 
+std::string TexteNombreSymboleMax()
+{
+    return "Le nombre de symboles ne peut d\u00E9passer " + IntToStr(NombreSymboleMax) + ".";
+}
+
 void TSchema::EcrireFichier(const std::string& CopieDe, const platform::TProtectionFichier& Retenue) const
 {
+    // Written, the file would be refused when opened: the one on disk is kept.
+    if (ListS.Count() > NombreSymboleMax) throw platform::ERangeError(TexteNombreSymboleMax());
     TEcritureDocument lignes;
     // Some 40 bytes a record; a symbol's block some 40 records.
     lignes.Reserver(48 * static_cast<size_t>(64 + 40 * ListS.Count() + ListF.Count() + ListJ.Count()
@@ -158,10 +165,10 @@ void TSchema::LireFichier()
                 folio->Lire(bloc, lieuBloc(f.ChercherEntete(cle)));
             }
 
-            // A block needs at least its header line: no file holds more symbols than lines.
-            const int32_t nSymboleLu = LireNombre(f, "#NombreSymbole", lieu);
-            ExigerBlocsComptes(f, "#NombreSymbole", "#Symbole\u00B7", nSymboleLu, lieu);
-            const int32_t nSymbole = std::min(nSymboleLu, f.Count());
+            const int32_t nSymbole = LireNombre(f, "#NombreSymbole", lieu);
+            if (nSymbole > NombreSymboleMax)
+                throw platform::ERangeError(lieu(f.ChercherEntete("#NombreSymbole") + 1) + TexteNombreSymboleMax());
+            ExigerBlocsComptes(f, "#NombreSymbole", "#Symbole\u00B7", nSymbole, lieu);
             for (int32_t i = 0; i < nSymbole; ++i) {
                 const std::string cle = CleSymbole(i);
                 if (!GetSectionMultiple(cle, f, bloc)) continue;

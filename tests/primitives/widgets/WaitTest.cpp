@@ -56,6 +56,22 @@ TEST(Wait, HorlogeDuCalcul)
     EXPECT_TRUE(w.Timer1->isActive());
 }
 
+// The window lives as long as the program: a clock left running while it is
+// hidden would wake an idle program every second.
+TEST(Wait, LHorlogeNeTourneQuePendantQueLaFenetreEstMontree)
+{
+    TWait w;
+    EXPECT_FALSE(w.Timer1->isActive());
+    w.ShowWithBar("Lecture", true);
+    EXPECT_TRUE(w.Timer1->isActive());
+    w.Hide();
+    EXPECT_FALSE(w.Timer1->isActive());
+    w.ShowWithText("Calcul", false);
+    EXPECT_TRUE(w.Timer1->isActive());
+    w.Hide();
+    EXPECT_FALSE(w.Timer1->isActive());
+}
+
 TEST(Wait, PositionParDefautEtEchap)
 {
     EXPECT_EQ(TWait::Left_defaut(1024), 340);

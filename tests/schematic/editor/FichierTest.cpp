@@ -432,6 +432,30 @@ TEST_F(Fichier, UnFichierDUneAutreSorteOuCoupeEstRefuseEtLaisseIntact)
 
 // A NUL byte inside a damaged field is shown where it stands: the message
 // goes on after it, up to the end.
+// A file counting more symbols than a document may hold is refused at its
+// count, before any symbol is made; the window opens on nothing.
+TEST_F(Fichier, TropDeSymbolesSontRefusesAuNombre)
+{
+    std::string contenu = Lire(Donnees("un_folio.dr5"));
+    const std::string nombre = "\xA4#NombreSymbole\xA4\r\n";
+    const size_t p = contenu.find(nombre);
+    ASSERT_NE(p, std::string::npos);
+    const size_t debut = p + nombre.size();
+    contenu.replace(debut, contenu.find('\r', debut) - debut, "200001\xB7");
+    const std::string chemin = (env.home / "trop.dr5").string();
+    std::ofstream(chemin, std::ios::binary) << contenu;
+    const int ligne = int(std::count(contenu.begin(), contenu.begin() + long(debut), '\n')) + 1;
+
+    TChild& w = Ouvrir(chemin);
+    EXPECT_EQ(boite.Textes(), std::vector<std::string>{"Fichier " + chemin + ", ligne " + std::to_string(ligne)
+                                                       + " : Le nombre de symboles ne peut d\u00E9passer 200000."});
+    EXPECT_TRUE(w.LectureRefusee());
+    EXPECT_TRUE(w.SansTitre());
+    EXPECT_EQ(w.Sch().ListS.Count(), 0);
+    EXPECT_EQ(w.Sch().ListFo.Count(), 1);
+    EXPECT_EQ(Lire(chemin), contenu);
+}
+
 TEST_F(Fichier, UnOctetNulDansUnChampSeVoitDansLeMessage)
 {
     std::string contenu = Lire(Donnees("un_folio.dr5"));

@@ -197,6 +197,11 @@ const Cas CasRefuses[] = {
          return std::pair{RemplacerPremiere(l, "#NombreSymbole", "1\u00B7"),
                           std::string("#NombreSymbole compte 1 bloc : le bloc #Symbole\u00B71 n'est pas compt\u00E9")};
      }},
+    {"symboles au-del\u00E0 du plus grand nombre", Schema,
+     [](Lignes& l) {
+         return std::pair{RemplacerPremiere(l, "#NombreSymbole", std::to_string(NombreSymboleMax + 1) + "\u00B7"),
+                          std::string("Le nombre de symboles ne peut d\u00E9passer 200000.")};
+     }},
     {"sommets d'un contour ferm\u00E9 de symbole plac\u00E9", Schema,
      [](Lignes& l) { return Couper(RetirerUnSommet(l, Indice(l, Entete("#ZoneDessin")) + 1, 3)); }},
     {"sommets d'un contour ferm\u00E9 de symbole", Symbole,
@@ -485,13 +490,40 @@ TEST(ComptesEtEntetes, UnNombrePlusGrandQueLesBlocsPresentsOuvreCommeAvant)
 
     l = LignesDonnee(Schema);
     l[Indice(l, Entete("#NombreFolio")) + 1] = "3\u00B7";
-    l[Indice(l, Entete("#NombreSymbole")) + 1] = "9\u00B7";
-    EcrireLignes(dossier / "grand.dr5", l);
+    for (const int32_t n : {9, NombreSymboleMax}) {
+        l[Indice(l, Entete("#NombreSymbole")) + 1] = std::to_string(n) + "\u00B7";
+        EcrireLignes(dossier / "grand.dr5", l);
+        TSchema s;
+        s.FileName = dossier / "grand.dr5";
+        s.LireFichier();
+        EXPECT_EQ(s.ListFo.Count(), 2);
+        EXPECT_EQ(s.ListS.Count(), 2);
+    }
+}
+
+// A document that came to hold more symbols than a file may count is not
+// written: the file would be refused when opened, and the one it replaced
+// would be lost with it.
+TEST(ComptesEtEntetes, UnSchemaDePlusDeSymbolesQuUnFichierNEnCompteNEstPasEcrit)
+{
+    DossierTemporaire dossier;
+    const std::string chemin = dossier / "trop.dr5";
+    const std::string avant = platform::LireFichierEntier(std::string(SUITE_TEST_DATA) + "/" + Schema);
+    platform::EcrireFichierAtomique(chemin, avant);
     TSchema s;
-    s.FileName = dossier / "grand.dr5";
-    s.LireFichier();
-    EXPECT_EQ(s.ListFo.Count(), 2);
-    EXPECT_EQ(s.ListS.Count(), 2);
+    s.FileName = chemin;
+    // One symbol stands for them all: the count alone is refused, before
+    // any symbol is written.
+    TSymbole symbole;
+    for (int32_t i = 0; i <= NombreSymboleMax; ++i) s.ListS.Add(&symbole);
+    try {
+        s.EcrireFichier();
+        ADD_FAILURE() << "écrit";
+    } catch (const platform::ERangeError& e) {
+        EXPECT_EQ(e.Message(), "Le nombre de symboles ne peut d\u00E9passer 200000.");
+    }
+    s.ListS.Clear();
+    EXPECT_EQ(platform::LireFichierEntier(chemin), avant);
 }
 
 // A sheet block without its settings reads as the empty sheet with its frame
