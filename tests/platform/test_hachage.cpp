@@ -82,7 +82,7 @@ TEST(HachageCle, UnRegistreDeSectionsDeMemeHachageStandardSeLitEnTempsLineaire)
         ~Effacer() { fs::remove_all(d); }
     } effacer{dossier};
     const std::string prefixe = "HKEY_CURRENT_USER\\SUITE\\";
-    const std::vector<std::string> pareils = essai::NomsDeHachageStandardEgal(30'000, prefixe);
+    const std::vector<std::string> pareils = essai::NomsDeHachageStandardEgal(10'000, prefixe);
     const std::vector<std::string> hasard = NomsAuHasard(pareils, prefixe.size());
     auto duree = [&](const std::vector<std::string>& noms) {
         const fs::path chemin = dossier / "registre.ini";

@@ -10,6 +10,11 @@
 #include <unordered_map>
 #include <vector>
 
+// Solving takes some ten million tries of a few products each: optimized
+// even in the build of the sanitizers, where it would take a minute else.
+#pragma GCC push_options
+#pragma GCC optimize("O2")
+
 namespace essai {
 
 // std::hash<std::string> of GCC's library: MurmurHash2-64A-like, of seed
@@ -56,9 +61,14 @@ inline std::vector<std::string> NomsDeHachageStandardEgal(size_t n, std::string_
 {
     uint64_t inverse = MultStandard;
     for (int i = 0; i < 6; ++i) inverse *= 2 - MultStandard * inverse;
+    // Plain arrays: the library's own inline functions stay unoptimized.
     bool signe[256] = {};
-    for (const char c : SignesNomsStandard) signe[static_cast<unsigned char>(c)] = true;
-    const uint64_t nombreSignes = SignesNomsStandard.size();
+    uint64_t signes[64] = {};
+    const size_t nombreSignes = SignesNomsStandard.size();
+    for (size_t k = 0; k < nombreSignes; ++k) {
+        signes[k] = static_cast<unsigned char>(SignesNomsStandard.data()[k]);
+        signe[signes[k]] = true;
+    }
 
     const size_t longueur = prefixe.size() + 16 * BlocsNomsStandard;
     uint64_t etat = 0xc70f6907u ^ (longueur * MultStandard);
@@ -73,8 +83,7 @@ inline std::vector<std::string> NomsDeHachageStandardEgal(size_t n, std::string_
     size_t rang[8] = {};
     uint64_t premier = 0;
     auto poser = [&](int j) {
-        premier = (premier & ~(uint64_t(0xFF) << (8 * j)))
-                  | uint64_t(static_cast<unsigned char>(SignesNomsStandard[rang[j]])) << (8 * j);
+        premier = (premier & ~(uint64_t(0xFF) << (8 * j))) | signes[rang[j]] << (8 * j);
     };
     for (int j = 0; j < 8; ++j) poser(j);
     auto suivant = [&] {
@@ -88,7 +97,7 @@ inline std::vector<std::string> NomsDeHachageStandardEgal(size_t n, std::string_
     auto blocs = [&](uint64_t depart, uint64_t arrivee) {
         std::vector<std::string> trouves;
         const uint64_t voulu = arrivee * inverse;
-        while (trouves.size() < m) {
+        for (size_t nombre = 0; nombre < m;) {
             suivant();
             // MotStandard(second) == voulu ^ (depart ^ MotStandard(premier)) * mult.
             const uint64_t y = (voulu ^ ((depart ^ MotStandard(premier)) * MultStandard)) * inverse;
@@ -100,6 +109,7 @@ inline std::vector<std::string> NomsDeHachageStandardEgal(size_t n, std::string_
             std::memcpy(bloc.data(), &premier, 8);
             std::memcpy(bloc.data() + 8, &second, 8);
             trouves.push_back(std::move(bloc));
+            ++nombre;
         }
         return trouves;
     };
@@ -134,3 +144,5 @@ inline std::vector<int32_t> NombresDUnCasier(size_t n)
 }
 
 } // namespace essai
+
+#pragma GCC pop_options
