@@ -40,7 +40,7 @@ void EcrireCarte(const std::string& chemin, const std::vector<int32_t>& ids, con
 
 TEST(HachageTypon, UneCarteFaiteContreLesHachagesStandardSeLitEtSeReduitEnTempsLineaire)
 {
-    constexpr size_t n = 20'000;
+    constexpr size_t n = 5'000;
     const fs::path dossier = fs::temp_directory_path() / ("suite_hachage_typon_" + std::to_string(::getpid()));
     fs::create_directories(dossier);
     struct Effacer {
@@ -88,7 +88,7 @@ TEST(HachageTypon, UneCarteFaiteContreLesHachagesStandardSeLitEtSeReduitEnTempsL
         const auto meme = duree(cas.ids, cas.noms);
         // Names or numbers compared with every one before them took a
         // hundred times longer.
-        EXPECT_LT(meme, 3 * ordinaire + std::chrono::milliseconds(50))
+        EXPECT_LT(meme, 3 * ordinaire + std::chrono::milliseconds(20))
             << cas.quoi << " : " << std::chrono::duration<double>(meme).count() << " s contre "
             << std::chrono::duration<double>(ordinaire).count() << " s";
     }

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Each two-pin part named after a name, its pin 1 wired to a label of that
-// name and its pin 2 to ground.
+// name (its pin 2 left free: a warning, no error).
 void EcrireSchema(const std::string& chemin, const std::vector<std::string>& noms)
 {
     TSchema s;
@@ -31,8 +31,6 @@ void EcrireSchema(const std::string& chemin, const std::vector<std::string>& nom
         Dipole(s, noms[i], p);
         Fil(s, {p.X - 1000, p.Y}, p);
         Label(s, {p.X - 1000, p.Y}, noms[i]);
-        Fil(s, {p.X + 1000, p.Y}, {p.X + 2000, p.Y});
-        Alim(s, "GND", {p.X + 2000, p.Y});
     }
     s.FileName = chemin;
     s.EcrireFichier();
@@ -42,7 +40,7 @@ void EcrireSchema(const std::string& chemin, const std::vector<std::string>& nom
 
 TEST(HachageSchema, UnSchemaDeNomsDeMemeHachageStandardSeLitEtSeVerifieEnTempsLineaire)
 {
-    constexpr size_t n = 8'000;
+    constexpr size_t n = 3'500;
     const fs::path dossier = fs::temp_directory_path() / ("suite_hachage_schema_" + std::to_string(::getpid()));
     fs::create_directories(dossier);
     struct Effacer {
@@ -72,7 +70,7 @@ TEST(HachageSchema, UnSchemaDeNomsDeMemeHachageStandardSeLitEtSeVerifieEnTempsLi
             s.LireFichier();
             s.LancerVRE(alertes, avertissements, erreurs);
             meilleure = std::min(meilleure, std::chrono::steady_clock::now() - debut);
-            EXPECT_EQ(s.ListS.Count(), int(2 * n));
+            EXPECT_EQ(s.ListS.Count(), int(n));
             EXPECT_EQ(s.ListLa.Count(), int(n));
             EXPECT_EQ(erreurs, 0);
             EXPECT_EQ(s.ListLa.Label(int(n) - 1)->Text, noms.back());
@@ -82,7 +80,7 @@ TEST(HachageSchema, UnSchemaDeNomsDeMemeHachageStandardSeLitEtSeVerifieEnTempsLi
     const auto ordinaire = duree(hasard);
     const auto meme = duree(pareils);
     // Each name compared with every one before it took many times longer.
-    EXPECT_LT(meme, 3 * ordinaire + std::chrono::milliseconds(50))
+    EXPECT_LT(meme, 3 * ordinaire + std::chrono::milliseconds(20))
         << std::chrono::duration<double>(meme).count() << " s contre "
         << std::chrono::duration<double>(ordinaire).count() << " s";
 }
