@@ -5,16 +5,13 @@
 #include <ostream>
 #include <unordered_set>
 
-namespace {
+#include "platform/HachageCle.h"
 
-struct THachage {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-};
+namespace {
 
 struct TTableNoms {
     std::mutex verrou;
-    std::unordered_set<std::string, THachage, std::equal_to<>> noms;
+    platform::TEnsembleCle<std::string> noms;
     const std::string* vide;
     const std::string* arial;
 

@@ -8,8 +8,11 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace platform {
@@ -54,5 +57,12 @@ struct HachageCle {
         return size_t(HacherEntiers(uint64_t(paire.first), uint64_t(paire.second)));
     }
 };
+
+// The tables a file's content fills, under that hash; looked up with a view
+// when their keys are texts.
+template <typename Cle, typename Valeur>
+using TTableCle = std::unordered_map<Cle, Valeur, HachageCle, std::equal_to<>>;
+template <typename Cle>
+using TEnsembleCle = std::unordered_set<Cle, HachageCle, std::equal_to<>>;
 
 } // namespace platform

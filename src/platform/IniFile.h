@@ -6,9 +6,9 @@
 // whole file after each change. Both write through a temporary file and a rename.
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/HachageCle.h"
 #include "platform/StringList.h"
 
 namespace platform {
@@ -66,7 +66,7 @@ protected:
     std::vector<Section> m_sections;
     // The position of each section by its name in upper case: a file of many
     // sections (the registry stand-in) is read in time linear in its size.
-    std::unordered_map<std::string, size_t> m_index;
+    TTableCle<std::string, size_t> m_index;
 };
 
 // Writes the file after every change, like the toolkit's TIniFile over the

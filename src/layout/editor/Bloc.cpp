@@ -16,6 +16,7 @@
 #include "layout/model/TexteT.h"
 #include "layout/model/Typon.h"
 #include "platform/Conversions.h"
+#include "platform/HachageCle.h"
 
 namespace {
 
@@ -186,7 +187,7 @@ void TBlock::Ajouter(TTypon& doc)
     std::set<int32_t> pris;
     for (int i = 0; i < doc.LCom.Count(); ++i)
         if (const TComposant* c = doc.LCom.GetComposant(i)) pris.insert(c->Divers.ID);
-    std::unordered_map<int32_t, int32_t> nouveauID;
+    platform::TTableCle<int32_t, int32_t> nouveauID;
     std::vector<int32_t> ids;
     int32_t libre = 1;
     for (int i = 0; i < ListC.Count(); ++i) {
@@ -300,7 +301,7 @@ bool TBlock::Creer(const TTypon& doc, TPoint c1, const TCV& cv, bool avecPlanMas
         if (c && (c->IsVisibleP(cv) || c->IsVisibleC(cv)) && c->DansRectangle(bas, haut)) ListC.Add(c);
     }
     // One look-up per end in place of a pad-by-pad scan of the block's components.
-    std::unordered_set<uint64_t> pads;
+    platform::TEnsembleCle<uint64_t> pads;
     for (int i = 0; i < ListC.Count(); ++i) {
         const TComposant* c = ListC.GetComposant(i);
         for (int p = 0; p < c->LPa.Count(); ++p)

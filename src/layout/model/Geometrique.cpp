@@ -7,6 +7,7 @@
 
 #include "foundation/Geometrie.h"
 #include "foundation/Texte.h"
+#include "platform/HachageCle.h"
 
 void VecteurR(TVecteurR& V, double X, double Y)
 {
@@ -259,7 +260,7 @@ private:
     }
 
     const std::vector<TSegDroite*>& m_segs;
-    std::unordered_map<uint64_t, std::vector<int>> m_auPoint;
+    platform::TTableCle<uint64_t, std::vector<int>> m_auPoint;
 };
 
 } // namespace

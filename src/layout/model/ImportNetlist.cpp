@@ -552,7 +552,7 @@ void TImportNetlist::AppliquerImport()
 
     // A kept component keeps its ID unless an imported one took it: it then
     // gets a free one, and the old guides follow it.
-    std::unordered_map<int32_t, int32_t> traduction = m_nouveauxID;
+    platform::TTableCle<int32_t, int32_t> traduction = m_nouveauxID;
     std::set<int32_t> pris;
     for (int i = 0; i < ListeComposant.Count(); ++i) pris.insert(ListeComposant.GetComposant(i)->Divers.ID);
     for (TComposant* k : gardes) {

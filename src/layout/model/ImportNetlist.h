@@ -19,6 +19,7 @@
 #include "layout/model/Declarations.h"
 #include "layout/model/ListeComposant.h"
 #include "layout/model/ListeGuide.h"
+#include "platform/HachageCle.h"
 #include "platform/StringList.h"
 
 class TTypon;
@@ -113,9 +114,9 @@ private:
     void Reussite(int32_t NbReseaux);
     // Loads a Calay file; false after the error block when it cannot be read.
     bool Charger(const std::string& Chemin, platform::TStringList& Lignes);
-    std::unordered_map<std::string, int32_t> m_index; // census by upper-case name
+    platform::TTableCle<std::string, int32_t> m_index; // census by upper-case name
     // The layout component IDs of an update and the IDs their copies took.
-    std::unordered_map<int32_t, int32_t> m_nouveauxID;
+    platform::TTableCle<int32_t, int32_t> m_nouveauxID;
 };
 
 // The guide between two pads, not routed, visible.

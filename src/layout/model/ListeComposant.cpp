@@ -9,6 +9,7 @@
 #include "foundation/Geometrie.h"
 #include "layout/model/RemplacerElements.h"
 #include "platform/Conversions.h"
+#include "platform/HachageCle.h"
 
 using platform::AjouterVerifie;
 
@@ -27,7 +28,7 @@ std::string TListCom::GetNom(int32_t ID) const
 
 int32_t TListCom::GetNewID() const
 {
-    std::unordered_set<int32_t> pris;
+    platform::TEnsembleCle<int32_t> pris;
     for (int i = 0; i < Count(); ++i)
         if (const TComposant* c = GetComposant(i)) pris.insert(c->Divers.ID);
     int32_t id = 1;
@@ -205,11 +206,11 @@ void TListCom::TrierSelonOrdre(int32_t Ordre)
 
 void TListCom::Renumeroter(bool Renommer)
 {
-    std::unordered_map<std::string, std::vector<TComposant*>> groupes;
+    platform::TTableCle<std::string, std::vector<TComposant*>> groupes;
     std::vector<std::string> ordre;
     for (int i = Count() - 1; i >= 0; --i)
         if (TComposant* c = GetComposant(i)) groupes[c->Divers.Designator].push_back(c);
-    std::unordered_set<std::string> vus;
+    platform::TEnsembleCle<std::string> vus;
     for (int i = 0; i < Count(); ++i)
         if (const TComposant* c = GetComposant(i); c && vus.insert(c->Divers.Designator).second)
             ordre.push_back(c->Divers.Designator);

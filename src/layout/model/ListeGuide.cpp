@@ -11,6 +11,7 @@
 #include "layout/model/Declarations.h"
 #include "layout/model/Pastille.h"
 #include "layout/model/RemplacerElements.h"
+#include "platform/HachageCle.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ struct TClePaire {
     bool operator==(const TClePaire&) const = default;
 };
 struct HachagePaire {
-    size_t operator()(const TClePaire& c) const { return std::hash<uint64_t>{}(c.a * 0x9E3779B97F4A7C15ull ^ c.b); }
+    size_t operator()(const TClePaire& c) const { return size_t(platform::HacherEntiers(c.a, c.b)); }
 };
 // Equal for two guides joining the same pads in either direction (MemeGuide).
 TClePaire ClePaire(const TGuide& g)
@@ -62,7 +63,7 @@ private:
         const auto it = m_index.find(k);
         return it == m_index.end() ? nullptr : &it->second;
     }
-    std::unordered_map<uint64_t, std::vector<int>> m_index;
+    platform::TTableCle<uint64_t, std::vector<int>> m_index;
 };
 
 // Breadth first from index depart over the guides not yet marked; each

@@ -11,6 +11,7 @@
 #include "layout/model/ListeComposant.h"
 #include "layout/model/RemplacerElements.h"
 #include "platform/Conversions.h"
+#include "platform/HachageCle.h"
 
 namespace {
 
@@ -20,12 +21,10 @@ struct TCleSegment {
     uint8_t face;
     bool operator==(const TCleSegment&) const = default;
 };
-struct HachageCle {
+struct THachageSegment {
     size_t operator()(const TCleSegment& c) const
     {
-        // Mixed in unsigned arithmetic: the codes of ordinary boards overflow
-        // a signed product.
-        return std::hash<uint64_t>{}(uint64_t(c.a) * 1000003u + uint64_t(c.b)) ^ (size_t(c.face) << 1);
+        return size_t(platform::HacherEntiers(platform::HacherEntiers(uint64_t(c.a), uint64_t(c.b)), c.face));
     }
 };
 int64_t Code(TPoint p) { return int64_t(uint64_t(uint32_t(p.X)) << 32 | uint32_t(p.Y)); }
@@ -48,7 +47,7 @@ TSegment* TListSeg::ChercherDouble(const TSegment& S) const
 
 void TListSeg::SupprimerDouble()
 {
-    std::unordered_map<TCleSegment, TSegment*, HachageCle> premiers;
+    std::unordered_map<TCleSegment, TSegment*, THachageSegment> premiers;
     std::vector<TObject*> gardes;
     std::vector<TSegment*> doublons;
     for (int i = 0; i < Count(); ++i) {
@@ -242,7 +241,7 @@ void TListSeg::RenumeroterPiste(TListCom& Coms, int32_t Premier, bool GarderOrdr
     // Taking each time every segment of the first segment's track, scanning
     // from the end, amounts to taking the tracks in the order of their first
     // segment, each in reverse of its former order (or in it, when kept).
-    std::unordered_map<int32_t, std::vector<TSegment*>> pistes;
+    platform::TTableCle<int32_t, std::vector<TSegment*>> pistes;
     std::vector<int32_t> ordre;
     std::vector<TObject*> nuls;
     for (int k = 0; k < Count(); ++k) {
@@ -254,12 +253,12 @@ void TListSeg::RenumeroterPiste(TListCom& Coms, int32_t Premier, bool GarderOrdr
         }
         pistes[s->Piste].push_back(s);
     }
-    std::unordered_set<int32_t> vus;
+    platform::TEnsembleCle<int32_t> vus;
     for (int i = 0; i < Count(); ++i) {
         const TSegment* s = GetSegment(i);
         if (s && vus.insert(s->Piste).second) ordre.push_back(s->Piste);
     }
-    std::unordered_map<int32_t, std::vector<TComposant*>> vias;
+    platform::TTableCle<int32_t, std::vector<TComposant*>> vias;
     for (int k = 0; k < Coms.Count(); ++k) {
         TComposant* c = Coms.GetComposant(GarderOrdre ? k : Coms.Count() - 1 - k);
         if (c && c->Divers.Special == sTraver) vias[c->Divers.ReserveI].push_back(c);

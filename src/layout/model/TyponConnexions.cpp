@@ -7,6 +7,7 @@
 
 #include "layout/model/RemplacerElements.h"
 #include "layout/model/Typon.h"
+#include "platform/HachageCle.h"
 #include "primitives/PointObjet.h"
 
 namespace {
@@ -53,8 +54,8 @@ public:
     }
 
 private:
-    std::unordered_map<uint64_t, TPastille*> m_parID;
-    std::unordered_map<uint64_t, TAuPoint> m_auPoint;
+    platform::TTableCle<uint64_t, TPastille*> m_parID;
+    platform::TTableCle<uint64_t, TAuPoint> m_auPoint;
 };
 
 // A guide end (its ID, number and faces) taken by the pad found under it.
@@ -79,12 +80,6 @@ std::pair<uint64_t, uint64_t> ClePaire(const TGuide& g)
     const uint64_t a = Cle(g.ID1, g.Num1), b = Cle(g.ID2, g.Num2);
     return a < b ? std::pair{a, b} : std::pair{b, a};
 }
-struct HachagePaire {
-    size_t operator()(const std::pair<uint64_t, uint64_t>& p) const
-    {
-        return std::hash<uint64_t>{}(p.first * 0x9E3779B97F4A7C15ull ^ p.second);
-    }
-};
 
 // The index of the point of L nearest to P among those not equal to P; when
 // every point equals P (the last point of a net lying on the tree's centre),
@@ -182,18 +177,18 @@ void TTypon::ReduireConnexion()
     // The routed state of each pair of pad ends as it stands, the first
     // guide of a pair giving it, for the guides that join the same pair
     // after the reduction.
-    std::unordered_map<std::pair<uint64_t, uint64_t>, uint8_t, HachagePaire> premiers;
+    platform::TTableCle<std::pair<uint64_t, uint64_t>, uint8_t> premiers;
     premiers.reserve(size_t(LGui.Count()));
     for (int i = 0; i < LGui.Count(); ++i)
         if (const TGuide* a = LGui.GetGuide(i)) premiers.emplace(ClePaire(*a), a->StateR);
 
-    std::unordered_map<int32_t, std::vector<TPastille*>> pastillesDuReseau;
+    platform::TTableCle<int32_t, std::vector<TPastille*>> pastillesDuReseau;
     for (int i = 0; i < LCom.Count(); ++i) {
         const TComposant* c = LCom.GetComposant(i);
         if (!c) continue;
         for (int p = 0; p < c->LPa.Count(); ++p) pastillesDuReseau[c->GetPastille(p)->Reseau].push_back(c->GetPastille(p));
     }
-    std::unordered_map<int32_t, std::vector<TGuide*>> guidesDuReseau;
+    platform::TTableCle<int32_t, std::vector<TGuide*>> guidesDuReseau;
     std::vector<int32_t> reseaux; // in the order of their first guide
     for (int i = 0; i < LGui.Count(); ++i) {
         TGuide* g = LGui.GetGuide(i);

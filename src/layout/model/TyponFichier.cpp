@@ -16,6 +16,7 @@
 #include "layout/model/UnitesPV.h"
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
+#include "platform/HachageCle.h"
 #include "primitives/Champs.h"
 #include "primitives/CustomLogo.h"
 
@@ -75,7 +76,7 @@ std::vector<TBlocNumerote> BlocsNumerotes(const TVueLignes& f, const std::string
     // numbers than headers, else in a map (a file may claim any count).
     const bool dense = size_t(n) <= entetes.size();
     std::vector<int> premiersDense(dense ? size_t(n) : 0, -1);
-    std::unordered_map<int32_t, int> premiers;
+    platform::TTableCle<int32_t, int> premiers;
     for (const int32_t i : entetes) {
         const std::string_view l = f[i];
         const int32_t k = NumeroBloc(LireSectionVue(l), prefixe, n);

@@ -9,6 +9,7 @@
 #include "layout/model/GrilleBoites.h"
 #include "layout/model/Typon.h"
 #include "platform/Conversions.h"
+#include "platform/HachageCle.h"
 #include "primitives/Contour.h"
 #include "primitives/ZoneDessin.h"
 
@@ -179,7 +180,7 @@ struct CleSegment {
     size_t operator()(const std::pair<TPoint, TPoint>& s) const
     {
         auto h = [](TPoint p) { return (uint64_t(uint32_t(p.X)) << 32) | uint32_t(p.Y); };
-        return std::hash<uint64_t>()(h(s.first) * 0x9E3779B97F4A7C15ull ^ h(s.second));
+        return size_t(platform::HacherEntiers(h(s.first), h(s.second)));
     }
 };
 

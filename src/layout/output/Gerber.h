@@ -19,6 +19,7 @@
 #include "layout/model/Pastille.h"
 #include "layout/model/UnitesPV.h"
 #include "layout/output/GerberOption.h"
+#include "platform/HachageCle.h"
 #include "platform/StringList.h"
 
 class TTypon;
@@ -117,7 +118,7 @@ private:
     };
     bool m_chargee = false;
     bool m_tailleExiste = false;
-    std::unordered_map<uint64_t, TLettre> m_lettres;
+    platform::TTableCle<uint64_t, TLettre> m_lettres;
     mutable std::unordered_map<TCleEchelle, TEchelle, THacheEchelle> m_echelles;
 };
 

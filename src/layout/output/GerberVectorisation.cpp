@@ -8,6 +8,7 @@
 #include "layout/output/Gerber.h"
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
+#include "platform/HachageCle.h"
 #include "primitives/CustomA1A2.h"
 
 namespace {
@@ -89,7 +90,7 @@ uint64_t TPoliceVectorielle::CleLettre(std::string_view Lettre)
 size_t TPoliceVectorielle::THacheEchelle::operator()(const TCleEchelle& C) const
 {
     const uint64_t taille = (uint64_t(uint32_t(C.UX)) << 32) | uint32_t(C.UY);
-    return std::hash<uint64_t>{}(C.Lettre * 0x9E3779B97F4A7C15ull ^ taille * 0xC2B2AE3D27D4EB4Full);
+    return size_t(platform::HacherEntiers(C.Lettre, taille));
 }
 
 void TPoliceVectorielle::Vider()

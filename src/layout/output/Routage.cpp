@@ -19,6 +19,7 @@
 #include "layout/model/Segment.h"
 #include "layout/model/Typon.h"
 #include "platform/Conversions.h"
+#include "platform/HachageCle.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ std::vector<size_t> IlotsCuivre(const std::vector<TPast>& Pads, const std::vecto
 {
     const size_t np = Pads.size();
     TUnion u(np + Segs.size());
-    std::unordered_map<int32_t, std::pair<std::vector<size_t>, std::vector<size_t>>> parReseau;
+    platform::TTableCle<int32_t, std::pair<std::vector<size_t>, std::vector<size_t>>> parReseau;
     for (size_t i = 0; i < np; ++i)
         if (Pads[i].Reseau != 0) parReseau[Pads[i].Reseau].first.push_back(i);
     for (size_t k = PremierSeg; k < Segs.size(); ++k)

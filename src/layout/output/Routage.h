@@ -13,6 +13,7 @@
 #include "foundation/Types.h"
 #include "foundation/u_objet.h"
 #include "layout/output/RouteurGrille.h"
+#include "platform/HachageCle.h"
 
 class TGuide;
 class TPastille;
@@ -137,5 +138,5 @@ private:
     bool m_attente = false; // the wait window is open
     TListObjet m_horsPas;   // off-pitch components, left out of the run
     int32_t m_libre = 0;    // room kept around them, 1/100 mm
-    std::unordered_map<uint64_t, size_t> m_indexCellule;
+    platform::TTableCle<uint64_t, size_t> m_indexCellule;
 };

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/HachageCle.h"
+
 // A pad for the router. Halves are in cells (for a disc both hold the radius).
 struct TPast {
     TPast() = default;
@@ -153,7 +155,7 @@ private:
     // PastillesTuile[DebutPastilles[t] .. DebutPastilles[t + 1]]).
     std::vector<std::vector<uint32_t>> SegmentsTuile;
     std::vector<uint32_t> DebutPastilles, PastillesTuile;
-    std::unordered_map<int32_t, std::vector<uint32_t>> TuilesDuReseau;
+    platform::TTableCle<int32_t, std::vector<uint32_t>> TuilesDuReseau;
     std::vector<uint32_t> MarqueTuile; // Marque: tile already in TuilesPastille
     uint32_t Marque = 0;
     std::vector<uint32_t> TuilesPastille;

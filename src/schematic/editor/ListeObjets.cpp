@@ -12,6 +12,7 @@
 #include "foundation/Texte.h"
 #include "foundation/Version.h"
 #include "platform/Conversions.h"
+#include "platform/HachageCle.h"
 #include "schematic/model/Broche.h"
 #include "schematic/model/DetailSymbole.h"
 #include "schematic/model/ElementsSymbole.h"
@@ -144,7 +145,7 @@ std::vector<std::string> ListeSymboles(const TSchema& sch, const std::string& fi
                                        bool grouper)
 {
     std::vector<std::string> lignes;
-    std::unordered_set<std::string> ecrits;
+    platform::TEnsembleCle<std::string> ecrits;
     for (int i = 0; i < sch.ListS.Count(); ++i) {
         const TSymbole* s = sch.ListS.Symbole(i);
         if (!s || !set.Contient(s->Folio))

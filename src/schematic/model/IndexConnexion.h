@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "foundation/Types.h"
+#include "platform/HachageCle.h"
 
 class TFilBus;
 class TListJon;
@@ -38,23 +39,16 @@ struct TPointFolio {
     }
 };
 
-// A hash of the keys of TTableCles.
-inline uint64_t Melanger(uint64_t h)
-{
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDull;
-    h ^= h >> 33;
-    h *= 0xC4CEB9FE1A85EC53ull;
-    return h ^ (h >> 33);
-}
+// A hash of the keys of TTableCles: the points and names come from the
+// file, so they hash with the per-process key.
 inline uint64_t HacherCle(const TPointFolio& p)
 {
-    return Melanger((uint64_t(uint32_t(p.Folio)) << 40) ^ (uint64_t(uint32_t(p.P.X)) << 20) ^ uint32_t(p.P.Y)
-                    ^ (uint64_t(uint32_t(p.P.Y)) << 43));
+    return platform::HacherEntiers(uint64_t(uint32_t(p.Folio)),
+                                   uint64_t(uint32_t(p.P.X)) << 32 | uint32_t(p.P.Y));
 }
 inline uint64_t HacherCle(const std::string& s)
 {
-    return Melanger(std::hash<std::string>{}(s));
+    return platform::HacherOctets(s);
 }
 
 // Items filed under keys; the items of one key come back in the order they

@@ -2,6 +2,7 @@
 
 #include "foundation/Journal.h"
 #include "platform/Conversions.h"
+#include "platform/HachageCle.h"
 #include "schematic/model/Schema.h"
 #include "schematic/model/Symbole.h"
 #include "schematic/model/VRE.h"
@@ -38,9 +39,9 @@ TSetFolio SetFolioReseau(const TSchema& Schema)
     return Schema.ParamT.SetF;
 }
 
-std::unordered_set<std::string> NomsDeReseau(const TListesReseau& Listes)
+platform::TEnsembleCle<std::string> NomsDeReseau(const TListesReseau& Listes)
 {
-    std::unordered_set<std::string> noms;
+    platform::TEnsembleCle<std::string> noms;
     for (int i = 0; i < Listes.Labels.Count(); ++i) noms.insert(Listes.Labels.Label(i)->Text);
     for (int i = 0; i < Listes.Symboles.Count(); ++i)
         if (Listes.Symboles.Symbole(i)->IsAlim()) noms.insert(Listes.Symboles.Symbole(i)->Champ[1].Text);

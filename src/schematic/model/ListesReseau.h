@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/HachageCle.h"
 #include "schematic/model/FilBus.h"
 #include "schematic/model/ListSym.h"
 
@@ -58,4 +59,4 @@ TSetFolio SetFolioReseau(const TSchema& Schema);
 
 // Every name that may name a net in the lists: label, power-symbol and
 // bus-entry texts.
-std::unordered_set<std::string> NomsDeReseau(const TListesReseau& Listes);
+platform::TEnsembleCle<std::string> NomsDeReseau(const TListesReseau& Listes);

@@ -19,6 +19,7 @@
 #include "foundation/NomsFichiers.h"
 #include "foundation/Texte.h"
 #include "platform/Conversions.h"
+#include "platform/HachageCle.h"
 #include "platform/StringList.h"
 #include "schematic/model/ListesReseau.h"
 #include "schematic/model/Schema.h"
@@ -70,7 +71,7 @@ public:
 
 private:
     platform::TStringList m_lignes;
-    std::unordered_set<std::string> m_deja;
+    platform::TEnsembleCle<std::string> m_deja;
 };
 
 // A net or supply name as a SPICE node: letters, digits and "_" only, so that
@@ -126,7 +127,7 @@ std::string ValeurSpice(const std::string& valeur)
 // read names) to a name the schematic uses.
 class TNoeuds {
 public:
-    TNoeuds(const std::unordered_set<std::string>& utilises, bool sansN) : m_sansN(sansN)
+    TNoeuds(const platform::TEnsembleCle<std::string>& utilises, bool sansN) : m_sansN(sansN)
     {
         for (const std::string& n : utilises) m_utilises.insert(MajusculesTexte(n));
     }
@@ -161,8 +162,8 @@ public:
     }
 
 private:
-    std::unordered_set<std::string> m_utilises;
-    std::unordered_map<std::string, std::string> m_renommes; // upper-case name -> node
+    platform::TEnsembleCle<std::string> m_utilises;
+    platform::TTableCle<std::string, std::string> m_renommes; // upper-case name -> node
     bool m_sansN;
     int64_t m_compteur = 1;
     int64_t m_digital = 0;
@@ -300,7 +301,7 @@ int32_t TSchema::CreerCIR(const std::string& Chemin, bool PourHestrun, const TOp
     rech.Init(run.Symboles, run.Fils, run.EntreBus, run.Labels, run.Jonctions);
     rech.RemplacerNoms(NomMasse);
 
-    std::unordered_set<std::string> utilises = NomsDeReseau(run);
+    platform::TEnsembleCle<std::string> utilises = NomsDeReseau(run);
     utilises.insert("0");
     TNoeuds noeuds(utilises, Options.CIR_notN && !Options.CIR_ForHestrun);
     std::vector<std::string> ponts;

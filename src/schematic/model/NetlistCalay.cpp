@@ -7,6 +7,7 @@
 #include "foundation/NomsFichiers.h"
 #include "foundation/OptionDossier.h"
 #include "platform/Conversions.h"
+#include "platform/HachageCle.h"
 #include "platform/StringList.h"
 #include "schematic/model/ListesReseau.h"
 #include "schematic/model/Schema.h"
@@ -101,7 +102,7 @@ void TSchema::PlacerLabel(const TOptionNum& Options)
     rech.Init(run.Symboles, run.Fils, run.EntreBus, run.Labels, run.Jonctions);
 
     // A new name must not join the net to another one already bearing it.
-    std::unordered_set<std::string> utilises;
+    platform::TEnsembleCle<std::string> utilises;
     for (int i = 0; i < ListLa.Count(); ++i) utilises.insert(ListLa.Label(i)->Text);
     for (int i = 0; i < ListS.Count(); ++i)
         if (ListS.Symbole(i)->IsAlim()) utilises.insert(ListS.Symbole(i)->Champ[1].Text);

@@ -12,6 +12,7 @@
 #include "platform/Conversions.h"
 #include "platform/DossiersUtilisateur.h"
 #include "platform/Erreurs.h"
+#include "platform/HachageCle.h"
 #include "primitives/Arc.h"
 #include "primitives/Contour.h"
 #include "primitives/ZoneDessin.h"
@@ -623,8 +624,8 @@ std::string TSymbole::TextTransfertCalay(bool cms) const
 bool TSymbole::RirorerazValide(const std::vector<int32_t>& numerosPastilles, std::vector<std::string>& messages) const
 {
     messages.clear();
-    const std::unordered_set<int32_t> pastilles(numerosPastilles.begin(), numerosPastilles.end());
-    std::unordered_set<std::string> broches;
+    const platform::TEnsembleCle<int32_t> pastilles(numerosPastilles.begin(), numerosPastilles.end());
+    platform::TEnsembleCle<std::string> broches;
     for (int i = 0; i < LBr.Count(); ++i) {
         const TBroche& b = *Broche(i);
         broches.insert(b.Num);

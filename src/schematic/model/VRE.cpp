@@ -9,6 +9,7 @@
 #include "foundation/Texte.h"
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
+#include "platform/HachageCle.h"
 #include "schematic/model/ListesReseau.h"
 #include "schematic/model/Schema.h"
 #include "schematic/model/connexion01.h"
@@ -177,7 +178,7 @@ void TSchema::LancerVRE(TListObjet& Alertes, int32_t& NbAvertissement, int32_t& 
 
     // 4: gates and designators.
     std::vector<std::unique_ptr<TVRESymbole>> designators;
-    std::unordered_map<std::string, TVRESymbole*> parNom;
+    platform::TTableCle<std::string, TVRESymbole*> parNom;
     for (int i = 0; i < symboles.Count(); ++i) {
         TSymbole& s = *symboles.Symbole(i);
         if (s.IsAlim()) continue;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/Geometrie.h"
+#include "platform/HachageCle.h"
 #include "schematic/model/IndexConnexion.h"
 
 class TBroche;
@@ -61,8 +62,8 @@ private:
     TIndexPoints m_labels;
     TIndexPoints m_broches;
     TIndexPoints m_entrees;
-    std::unordered_map<std::string, int32_t> m_nomsLabels;
-    std::unordered_map<std::string, int32_t> m_nomsEntrees;
+    platform::TTableCle<std::string, int32_t> m_nomsLabels;
+    platform::TTableCle<std::string, int32_t> m_nomsEntrees;
     // Scratch lists of the queries, kept to spare an allocation per query.
     mutable std::vector<int32_t> m_tampon;
     mutable std::vector<int32_t> m_voisins;
