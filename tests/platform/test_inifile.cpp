@@ -150,3 +150,54 @@ TEST(IniFile, LinesEndAtCrLfOrEitherAloneAndRepeatedSectionsKeepTheirOrder)
     }
     EXPECT_EQ(TMemIniFile(p.string()).ReadString("Dossier", "Nom", ""), "été");
 }
+
+TEST(IniFile, LongSectionsFindTheFirstKeyOfANameAndKeepEveryLine)
+{
+    // A section long enough to be looked up through its index of keys: the
+    // first key of a name still wins in any case, empty keys and values and
+    // duplicates are kept for the rewrite, and writes and deletions after a
+    // look-up find what they change.
+    const fs::path p = FichierTemp("longue.ini");
+    std::string attendu = "[Preference]\r\n";
+    {
+        std::ofstream f(p, std::ios::binary);
+        f << "[Preference]\r\n";
+        for (int i = 0; i < 400; ++i) {
+            f << "=\r\n cle" << i << " = " << i << "\r\nCLE" << i << "=autre\r\n";
+            attendu += "=\r\ncle" + std::to_string(i) + "=" + std::to_string(i) + "\r\nCLE" + std::to_string(i) +
+                       "=autre\r\n";
+        }
+        f << "[Fin]\r\nx=1\r\n";
+        attendu += "\r\n[Fin]\r\nx=1\r\n\r\n";
+    }
+    TMemIniFile ini(p.string());
+    EXPECT_EQ(ini.Texte(), attendu);
+    EXPECT_EQ(ini.ReadInteger("preference", "Cle399", -1), 399);
+    EXPECT_EQ(ini.ReadString("Preference", "", "d"), "");
+    EXPECT_EQ(ini.ReadString("Preference", "cle400", "d"), "d");
+    TStringList cles;
+    ini.ReadSection("Preference", cles);
+    ASSERT_EQ(cles.Count(), 1200);
+    EXPECT_EQ(cles[0], "");
+    EXPECT_EQ(cles[2], "CLE0");
+
+    ini.WriteInteger("Preference", "cle7", 70);   // the first of its name changes
+    ini.WriteString("Preference", "Nouvelle", "n"); // appended, found afterwards
+    ini.DeleteKey("PREFERENCE", "cle5");           // the second cle5 comes forward
+    EXPECT_EQ(ini.ReadInteger("Preference", "CLE7", -1), 70);
+    EXPECT_EQ(ini.ReadString("Preference", "nouvelle", ""), "n");
+    EXPECT_EQ(ini.ReadString("Preference", "cle5", ""), "autre");
+    EXPECT_EQ(ini.ReadInteger("Preference", "cle399", -1), 399);
+    ini.ReadSectionValues("Preference", cles);
+    ASSERT_EQ(cles.Count(), 1200);
+    EXPECT_EQ(cles[21], "cle7=70");
+    EXPECT_EQ(cles[16], "CLE5=autre");
+    EXPECT_EQ(cles[1199], "Nouvelle=n");
+    EXPECT_EQ(ini.ReadInteger("Fin", "x", 0), 1);
+
+    // A copy reads and writes on its own.
+    TMemIniFile copie = ini;
+    copie.WriteString("Preference", "cle7", "copie");
+    EXPECT_EQ(ini.ReadInteger("Preference", "cle7", -1), 70);
+    EXPECT_EQ(copie.ReadString("Preference", "cle7", ""), "copie");
+}
