@@ -44,7 +44,10 @@ TMemIniFile::TMemIniFile(std::string chemin, EncodageFichier enc)
     try {
         octets = LireFichierEntier(m_chemin, TailleListeMax);
     } catch (const EFileError&) {
-        return; // an unreadable file reads as an empty one, like the toolkit's
+        // An unreadable file reads as an empty one, like the toolkit's; but
+        // what it holds is not known, so it is never written over.
+        m_nonLu = true;
+        return;
     }
     std::string tampon;
     std::string_view texte = TexteDepuisOctets(octets, m_enc, tampon);
@@ -259,6 +262,8 @@ void TMemIniFile::Clear()
     m_sections.clear();
     m_index.clear();
     m_texte.clear();
+    // Emptied on purpose: the file may be replaced whole.
+    m_nonLu = false;
 }
 
 std::string TMemIniFile::Texte() const
@@ -289,6 +294,11 @@ std::string TMemIniFile::Texte() const
 
 void TMemIniFile::UpdateFile() const
 {
+    // Settings read as empty from a file too large or unreadable would
+    // replace all of it with the few entries written since.
+    if (m_nonLu)
+        throw EFileError("Le fichier de réglages " + CiterChamp(m_chemin) +
+                         " n'a pas pu être lu (trop grand ou illisible) : il n'est pas réécrit.");
     const std::string texte = Texte();
     EcrireFichierAtomique(m_chemin, m_enc == EncodageFichier::Windows1252 ? Utf8VersCp1252(texte) : texte);
 }

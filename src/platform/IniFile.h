@@ -86,6 +86,8 @@ protected:
     // The file's text as read, then the keys and values written since.
     std::string m_texte;
     std::vector<Section> m_sections;
+    // The file exists but could not be read (too large, no permission).
+    bool m_nonLu = false;
     // The position of each section by its name in upper case: a file of many
     // sections (the registry stand-in) is read in time linear in its size.
     std::unordered_map<std::string, size_t> m_index;

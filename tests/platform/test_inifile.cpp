@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/Erreurs.h"
 #include "platform/IniFile.h"
 
 using namespace platform;
@@ -200,4 +201,37 @@ TEST(IniFile, LongSectionsFindTheFirstKeyOfANameAndKeepEveryLine)
     copie.WriteString("Preference", "cle7", "copie");
     EXPECT_EQ(ini.ReadInteger("Preference", "cle7", -1), 70);
     EXPECT_EQ(copie.ReadString("Preference", "cle7", ""), "copie");
+}
+
+TEST(IniFile, AFileTooLargeToReadIsNeverWrittenOver)
+{
+    // Past the limit the file reads as empty; writing the few entries set
+    // since would lose all the rest.
+    const fs::path p = FichierTemp("grand.ini");
+    {
+        std::ofstream f(p, std::ios::binary);
+        f << "[Preference]\r\nhint=1\r\n";
+        f << std::string(TailleListeMax, ';');
+    }
+    const auto taille = fs::file_size(p);
+    for (bool memoire : {true, false}) {
+        if (memoire) {
+            TMemIniFile ini(p.string());
+            EXPECT_TRUE(ini.ReadBool("Preference", "hint", true));
+            EXPECT_FALSE(ini.ValueExists("Preference", "hint"));
+            ini.WriteInteger("Form.Dlg100", "CB1", 1);
+            EXPECT_THROW(ini.UpdateFile(), EFileError);
+        } else {
+            TIniFile ini(p.string());
+            EXPECT_THROW(ini.WriteInteger("Form.Dlg100", "CB1", 1), EFileError);
+        }
+        EXPECT_EQ(fs::file_size(p), taille);
+    }
+    // Emptied on purpose, it may replace the file.
+    TMemIniFile ini(p.string());
+    ini.Clear();
+    ini.WriteInteger("Preference", "hint", 0);
+    ini.UpdateFile();
+    EXPECT_EQ(Octets(p), "[Preference]\r\nhint=0\r\n\r\n");
+    fs::remove(p);
 }

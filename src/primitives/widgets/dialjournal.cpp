@@ -213,7 +213,14 @@ TJournal::~TJournal()
 void TJournal::Texte(const std::string& s, int32_t couleur, uint8_t style)
 {
     CommencerAjouts();
-    RE_Inserer(RE->document(), RE_NombreLignes(RE->document()), s, couleur, style);
+    // Written into the empty last block, which a new empty block then
+    // follows: a line appended costs no search and no split of the list.
+    if (m_formatAjout.couleur != couleur || m_formatAjout.style != style)
+        m_formatAjout = {couleur, style, FormatLigne(couleur, style)};
+    m_ajouts.movePosition(QTextCursor::End);
+    m_ajouts.setBlockCharFormat(m_formatAjout.format);
+    m_ajouts.insertText(QString::fromStdString(s), m_formatAjout.format);
+    m_ajouts.insertBlock(QTextBlockFormat(), QTextCharFormat());
     SuivreFin();
 }
 

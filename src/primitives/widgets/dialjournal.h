@@ -6,6 +6,7 @@
 // on top, press Esc to stop a running computation, and click a line to hand it
 // to the document window linked to the journal.
 #include <QPlainTextEdit>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QWidget>
@@ -117,4 +118,11 @@ private:
     bool m_place = false;
     bool m_finAttendue = false;
     QTextCursor m_ajouts;
+    // The format of the last line appended, kept for the next ones: an
+    // operation writes its lines mostly in one colour.
+    struct {
+        int32_t couleur = -1; // no colour yet
+        uint8_t style = 0;
+        QTextCharFormat format;
+    } m_formatAjout;
 };
