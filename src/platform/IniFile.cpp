@@ -55,8 +55,12 @@ TMemIniFile::TMemIniFile(std::string chemin, EncodageFichier enc)
     std::string& source = texte.data() >= octets.data() && texte.data() <= octets.data() + octets.size() ? octets : tampon;
     const size_t decalage = static_cast<size_t>(texte.data() - source.data());
     const size_t taille = texte.size();
+    // Bytes read that need no decoding are what a write of the same
+    // settings would put back: such a write can be left out.
+    const bool telQuel = &source == &octets && decalage == 0 && taille == octets.size();
     m_texte = std::move(source);
     texte = std::string_view(m_texte).substr(decalage, taille);
+    if (telQuel) m_tailleLue = taille;
     // How many entries follow each section header, so that a section's list
     // is sized once: grown entry by entry, a section of millions of entries
     // would be moved over and over onto fresh memory.
@@ -262,6 +266,7 @@ void TMemIniFile::Clear()
     m_sections.clear();
     m_index.clear();
     m_texte.clear();
+    m_tailleLue.reset();
     // Emptied on purpose: the file may be replaced whole.
     m_nonLu = false;
 }
@@ -300,6 +305,12 @@ void TMemIniFile::UpdateFile() const
         throw EFileError("Le fichier de réglages " + CiterChamp(m_chemin) +
                          " n'a pas pu être lu (trop grand ou illisible) : il n'est pas réécrit.");
     const std::string texte = Texte();
+    // The file already holds exactly this: rewriting it would only cost a
+    // copy of it and a sync at every exit.
+    if (m_tailleLue && m_enc != EncodageFichier::Windows1252 && texte == std::string_view(m_texte).substr(0, *m_tailleLue)) {
+        std::error_code ec;
+        if (std::filesystem::file_size(m_chemin, ec) == texte.size() && !ec) return;
+    }
     EcrireFichierAtomique(m_chemin, m_enc == EncodageFichier::Windows1252 ? Utf8VersCp1252(texte) : texte);
 }
 

@@ -6,6 +6,7 @@
 // whole file after each change. Both write through a temporary file and a rename.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -88,6 +89,9 @@ protected:
     std::vector<Section> m_sections;
     // The file exists but could not be read (too large, no permission).
     bool m_nonLu = false;
+    // The size of the file's bytes at the start of m_texte, when they are
+    // its text as they are.
+    std::optional<size_t> m_tailleLue;
     // The position of each section by its name in upper case: a file of many
     // sections (the registry stand-in) is read in time linear in its size.
     std::unordered_map<std::string, size_t> m_index;

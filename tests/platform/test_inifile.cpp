@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "platform/Erreurs.h"
 #include "platform/IniFile.h"
 
@@ -234,4 +236,37 @@ TEST(IniFile, AFileTooLargeToReadIsNeverWrittenOver)
     ini.UpdateFile();
     EXPECT_EQ(Octets(p), "[Preference]\r\nhint=0\r\n\r\n");
     fs::remove(p);
+}
+
+TEST(IniFile, AnUnchangedFileIsNotWrittenAgain)
+{
+    // Written again only when its text would change: a rewrite is a new
+    // file taking the old one's place, so its inode tells.
+    const fs::path p = FichierTemp("inchange.ini");
+    const auto inode = [&] {
+        struct stat st{};
+        ::stat(p.c_str(), &st);
+        return st.st_ino;
+    };
+    {
+        std::ofstream f(p, std::ios::binary);
+        f << "[A]\nx=1\n"; // not as a write puts it: rewritten once
+    }
+    auto avant = inode();
+    TMemIniFile(p.string()).UpdateFile();
+    EXPECT_NE(inode(), avant);
+    EXPECT_EQ(Octets(p), "[A]\r\nx=1\r\n\r\n");
+    avant = inode();
+    struct Cas { const char* cle; const char* valeur; bool reecrit; };
+    for (const Cas& c : {Cas{"x", "1", false}, Cas{"X", "1", false}, Cas{"x", "2", true}, Cas{"y", "", true}}) {
+        TMemIniFile ini(p.string());
+        ini.WriteString("a", c.cle, c.valeur);
+        ini.UpdateFile();
+        EXPECT_EQ(inode() != avant, c.reecrit) << c.cle << "=" << c.valeur;
+        avant = inode();
+    }
+    EXPECT_EQ(Octets(p), "[A]\r\nx=2\r\ny=\r\n\r\n");
+    TIniFile ini(p.string());
+    ini.WriteString("A", "y", "");
+    EXPECT_EQ(inode(), avant);
 }
