@@ -305,6 +305,11 @@ void TMemIniFile::UpdateFile() const
         throw EFileError("Le fichier de réglages " + CiterChamp(m_chemin) +
                          " n'a pas pu être lu (trop grand ou illisible) : il n'est pas réécrit.");
     const std::string texte = Texte();
+    // Nor is a file written that its reader would refuse: the settings in it
+    // would all read as defaults at the next start.
+    if (texte.size() > TailleListeMax)
+        throw EFileError("Le fichier de réglages " + CiterChamp(m_chemin) +
+                         " dépasserait la taille permise : il n'est pas réécrit.");
     // The file already holds exactly this: rewriting it would only cost a
     // copy of it and a sync at every exit.
     if (m_tailleLue && m_enc != EncodageFichier::Windows1252 && texte == std::string_view(m_texte).substr(0, *m_tailleLue)) {

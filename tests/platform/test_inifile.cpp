@@ -229,6 +229,20 @@ TEST(IniFile, AFileTooLargeToReadIsNeverWrittenOver)
         }
         EXPECT_EQ(fs::file_size(p), taille);
     }
+    // Nor is a file written past the limit, where its reader would stop.
+    {
+        const fs::path q = FichierTemp("limite.ini");
+        {
+            std::ofstream f(q, std::ios::binary);
+            f << "[Preference]\r\nx=" << std::string(TailleListeMax - 26, 'a') << "\r\nhint=1\r\n";
+        }
+        TMemIniFile ini(q.string());
+        EXPECT_TRUE(ini.ValueExists("Preference", "hint"));
+        ini.WriteString("Form.Dlg100", "CB1", "1");
+        EXPECT_THROW(ini.UpdateFile(), EFileError);
+        EXPECT_EQ(fs::file_size(q), TailleListeMax);
+        fs::remove(q);
+    }
     // Emptied on purpose, it may replace the file.
     TMemIniFile ini(p.string());
     ini.Clear();
