@@ -5,7 +5,8 @@
 //            the event loop is idle;
 //   options: a program's options file of 16 MiB, its "Preference" section
 //            all empty entries ("="), read and its keys looked up, then
-//            written back as the frame's close writes it.
+//            written back as the frame's close writes it (refused when the
+//            text written would pass the limit).
 #include <QApplication>
 #include <QTimer>
 
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "../MesurePic.h"
+#include "platform/Erreurs.h"
 #include "platform/IniFile.h"
 #include "platform/StringList.h"
 #include "platform/StylePolice.h"
@@ -96,7 +98,11 @@ bool Lire(const std::string& chemin, int lecteur)
     int32_t somme = 0;
     for (int i = 0; i < 200; ++i)
         somme += ini.ReadInteger("Preference", "cle" + std::to_string(i), i);
-    ini.UpdateFile();
+    try {
+        ini.UpdateFile();
+    } catch (const platform::EFileError&) {
+        // Written back it would pass the limit: refused, as the program says.
+    }
     return somme > 0;
 }
 
