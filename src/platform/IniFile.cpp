@@ -44,10 +44,23 @@ TMemIniFile::TMemIniFile(std::string chemin, EncodageFichier enc)
     try {
         octets = LireFichierEntier(m_chemin, TailleListeMax);
     } catch (const EFileError&) {
-        return; // an unreadable file reads as an empty one, like the toolkit's
+        // An unreadable file reads as an empty one, like the toolkit's; but
+        // what it holds is not known, so it is never written over.
+        m_nonLu = true;
+        return;
     }
     std::string tampon;
-    const std::string_view texte = TexteDepuisOctets(octets, m_enc, tampon);
+    std::string_view texte = TexteDepuisOctets(octets, m_enc, tampon);
+    // The text is kept where it was read or decoded; the entries point into it.
+    std::string& source = texte.data() >= octets.data() && texte.data() <= octets.data() + octets.size() ? octets : tampon;
+    const size_t decalage = static_cast<size_t>(texte.data() - source.data());
+    const size_t taille = texte.size();
+    // Bytes read that need no decoding are what a write of the same
+    // settings would put back: such a write can be left out.
+    const bool telQuel = &source == &octets && decalage == 0 && taille == octets.size();
+    m_texte = std::move(source);
+    texte = std::string_view(m_texte).substr(decalage, taille);
+    if (telQuel) m_tailleLue = taille;
     // How many entries follow each section header, so that a section's list
     // is sized once: grown entry by entry, a section of millions of entries
     // would be moved over and over onto fresh memory.
@@ -56,6 +69,7 @@ TMemIniFile::TMemIniFile(std::string chemin, EncodageFichier enc)
         if (EstEnteteIni(ligne)) comptes.push_back(0);
         else if (!comptes.empty() && ligne.find('=') != std::string_view::npos) ++comptes.back();
     });
+    const auto place = [this](std::string_view t) { return static_cast<uint32_t>(t.data() - m_texte.data()); };
     Section* courante = nullptr;
     size_t entete = 0;
     PourLignesIni(texte, [&](std::string_view ligne) {
@@ -71,10 +85,10 @@ TMemIniFile::TMemIniFile(std::string chemin, EncodageFichier enc)
         }
         const auto egal = ligne.find('=');
         if (egal == std::string_view::npos || !courante) return;
-        // Made in place: moved strings cost a copy each too.
-        Entree& e = courante->entrees.emplace_back();
-        e.cle = SansBlancs(ligne.substr(0, egal));
-        e.valeur = SansBlancs(ligne.substr(egal + 1));
+        const std::string_view cle = SansBlancs(ligne.substr(0, egal));
+        const std::string_view valeur = SansBlancs(ligne.substr(egal + 1));
+        courante->entrees.push_back({place(cle), static_cast<uint32_t>(cle.size()), place(valeur),
+                                     static_cast<uint32_t>(valeur.size())});
     });
 }
 
@@ -92,31 +106,56 @@ TMemIniFile::Section* TMemIniFile::Trouver(const std::string& section)
 
 TMemIniFile::Section& TMemIniFile::AjouterSection(const std::string& nom)
 {
-    m_sections.push_back({nom, {}});
+    m_sections.push_back({nom, {}, {}, false});
     m_index.emplace(MajusculesTexte(nom), m_sections.size() - 1);
     return m_sections.back();
+}
+
+uint32_t TMemIniFile::Garder(std::string_view texte)
+{
+    const size_t place = m_texte.size();
+    m_texte.append(texte);
+    return static_cast<uint32_t>(place);
+}
+
+int64_t TMemIniFile::IndexCle(const Section& s, const std::string& cle) const
+{
+    // A short section is walked: an index would cost more than it saves.
+    constexpr size_t Courte = 32;
+    if (s.entrees.size() <= Courte) {
+        for (size_t i = 0; i < s.entrees.size(); ++i)
+            if (EgalSansCasse(Cle(s.entrees[i]), cle)) return static_cast<int64_t>(i);
+        return -1;
+    }
+    if (!s.indexee) {
+        s.cles.clear();
+        for (size_t i = 0; i < s.entrees.size(); ++i)
+            s.cles.try_emplace(MajusculesTexte(Cle(s.entrees[i])), static_cast<uint32_t>(i));
+        s.indexee = true;
+    }
+    const auto it = s.cles.find(MajusculesTexte(cle));
+    return it == s.cles.end() ? -1 : static_cast<int64_t>(it->second);
 }
 
 const TMemIniFile::Entree* TMemIniFile::TrouverCle(const std::string& section, const std::string& cle) const
 {
     const Section* s = Trouver(section);
     if (!s) return nullptr;
-    for (const auto& e : s->entrees)
-        if (EgalSansCasse(e.cle, cle)) return &e;
-    return nullptr;
+    const int64_t i = IndexCle(*s, cle);
+    return i < 0 ? nullptr : &s->entrees[static_cast<size_t>(i)];
 }
 
 std::string TMemIniFile::ReadString(const std::string& section, const std::string& cle,
                                     const std::string& defaut) const
 {
     const Entree* e = TrouverCle(section, cle);
-    return e ? e->valeur : defaut;
+    return e ? std::string(Valeur(*e)) : defaut;
 }
 
 int32_t TMemIniFile::ReadInteger(const std::string& section, const std::string& cle, int32_t defaut) const
 {
     const Entree* e = TrouverCle(section, cle);
-    return e ? StrToIntDef(e->valeur, defaut) : defaut;
+    return e ? StrToIntDef(std::string(Valeur(*e)), defaut) : defaut;
 }
 
 bool TMemIniFile::ReadBool(const std::string& section, const std::string& cle, bool defaut) const
@@ -128,7 +167,7 @@ double TMemIniFile::ReadFloat(const std::string& section, const std::string& cle
 {
     const Entree* e = TrouverCle(section, cle);
     double v;
-    return e && TryStrToFloat(e->valeur, v) ? v : defaut;
+    return e && TryStrToFloat(std::string(Valeur(*e)), v) ? v : defaut;
 }
 
 void TMemIniFile::WriteString(const std::string& section, const std::string& cle, const std::string& valeur)
@@ -139,12 +178,15 @@ void TMemIniFile::WriteString(const std::string& section, const std::string& cle
         if (c == '\r' || c == '\n') c = ' ';
     Section* s = Trouver(section);
     if (!s) s = &AjouterSection(section);
-    for (auto& e : s->entrees)
-        if (EgalSansCasse(e.cle, cle)) {
-            e.valeur = v;
-            return;
-        }
-    s->entrees.push_back({cle, v});
+    if (const int64_t i = IndexCle(*s, cle); i >= 0) {
+        Entree& e = s->entrees[static_cast<size_t>(i)];
+        if (Valeur(e) != v) e = {e.cle, e.lgCle, Garder(v), static_cast<uint32_t>(v.size())};
+        return;
+    }
+    const uint32_t placeCle = Garder(cle);
+    const uint32_t placeValeur = Garder(v);
+    s->entrees.push_back({placeCle, static_cast<uint32_t>(cle.size()), placeValeur, static_cast<uint32_t>(v.size())});
+    if (s->indexee) s->cles.try_emplace(MajusculesTexte(cle), static_cast<uint32_t>(s->entrees.size() - 1));
 }
 
 void TMemIniFile::WriteInteger(const std::string& section, const std::string& cle, int32_t valeur)
@@ -176,7 +218,7 @@ void TMemIniFile::ReadSection(const std::string& section, TStringList& cles) con
 {
     cles.Clear();
     if (const Section* s = Trouver(section))
-        for (const auto& e : s->entrees) cles.Add(e.cle);
+        for (const auto& e : s->entrees) cles.Add(std::string(Cle(e)));
 }
 
 void TMemIniFile::ReadSections(TStringList& sections) const
@@ -189,7 +231,12 @@ void TMemIniFile::ReadSectionValues(const std::string& section, TStringList& val
 {
     valeurs.Clear();
     if (const Section* s = Trouver(section))
-        for (const auto& e : s->entrees) valeurs.Add(e.cle + "=" + e.valeur);
+        for (const auto& e : s->entrees) {
+            std::string l(Cle(e));
+            l += '=';
+            l += Valeur(e);
+            valeurs.Add(std::move(l));
+        }
 }
 
 void TMemIniFile::EraseSection(const std::string& section)
@@ -206,33 +253,69 @@ void TMemIniFile::DeleteKey(const std::string& section, const std::string& cle)
 {
     Section* s = Trouver(section);
     if (!s) return;
-    for (auto it = s->entrees.begin(); it != s->entrees.end(); ++it)
-        if (EgalSansCasse(it->cle, cle)) {
-            s->entrees.erase(it);
-            return;
-        }
+    const int64_t i = IndexCle(*s, cle);
+    if (i < 0) return;
+    s->entrees.erase(s->entrees.begin() + i);
+    // The entries after it moved down by one.
+    s->indexee = false;
+    s->cles.clear();
 }
 
 void TMemIniFile::Clear()
 {
     m_sections.clear();
     m_index.clear();
+    m_texte.clear();
+    m_tailleLue.reset();
+    // Emptied on purpose: the file may be replaced whole.
+    m_nonLu = false;
 }
 
 std::string TMemIniFile::Texte() const
 {
-    TStringList l;
-    for (size_t i = 0; i < m_sections.size(); ++i) {
-        l.Add("[" + m_sections[i].nom + "]");
-        for (const auto& e : m_sections[i].entrees) l.Add(e.cle + "=" + e.valeur);
-        l.Add("");
+    // Written straight into one text: a list of a line each would cost a
+    // file of millions of empty entries several times its size.
+    size_t n = 0;
+    for (const auto& s : m_sections) {
+        n += s.nom.size() + 6;
+        for (const auto& e : s.entrees) n += e.lgCle + e.lgValeur + 3;
     }
-    return l.Text();
+    std::string t;
+    t.reserve(n);
+    for (const auto& s : m_sections) {
+        t += '[';
+        t += s.nom;
+        t += "]\r\n";
+        for (const auto& e : s.entrees) {
+            t += Cle(e);
+            t += '=';
+            t += Valeur(e);
+            t += "\r\n";
+        }
+        t += "\r\n";
+    }
+    return t;
 }
 
 void TMemIniFile::UpdateFile() const
 {
+    // Settings read as empty from a file too large or unreadable would
+    // replace all of it with the few entries written since.
+    if (m_nonLu)
+        throw EFileError("Le fichier de réglages " + CiterChamp(m_chemin) +
+                         " n'a pas pu être lu (trop grand ou illisible) : il n'est pas réécrit.");
     const std::string texte = Texte();
+    // Nor is a file written that its reader would refuse: the settings in it
+    // would all read as defaults at the next start.
+    if (texte.size() > TailleListeMax)
+        throw EFileError("Le fichier de réglages " + CiterChamp(m_chemin) +
+                         " dépasserait la taille permise : il n'est pas réécrit.");
+    // The file already holds exactly this: rewriting it would only cost a
+    // copy of it and a sync at every exit.
+    if (m_tailleLue && m_enc != EncodageFichier::Windows1252 && texte == std::string_view(m_texte).substr(0, *m_tailleLue)) {
+        std::error_code ec;
+        if (std::filesystem::file_size(m_chemin, ec) == texte.size() && !ec) return;
+    }
     EcrireFichierAtomique(m_chemin, m_enc == EncodageFichier::Windows1252 ? Utf8VersCp1252(texte) : texte);
 }
 

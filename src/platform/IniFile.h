@@ -5,7 +5,10 @@
 // TMemIniFile keeps everything in memory until UpdateFile; TIniFile writes the
 // whole file after each change. Both write through a temporary file and a rename.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/HachageCle.h"
@@ -53,17 +56,41 @@ public:
     std::string Texte() const;
 
 protected:
-    struct Entree { std::string cle, valeur; };
-    struct Section { std::string nom; std::vector<Entree> entrees; };
+    // An entry's key and value are places in m_texte: a file of millions of
+    // short or empty entries costs little more than its text, where two
+    // strings each would cost some thirty times that.
+    struct Entree { uint32_t cle, lgCle, valeur, lgValeur; };
+    struct Section {
+        std::string nom;
+        std::vector<Entree> entrees;
+        // The first entry of each key in upper case, made at the first look-up
+        // in a long section, so that reading its keys one by one does not walk
+        // all of it for each.
+        mutable TTableCle<std::string, uint32_t> cles;
+        mutable bool indexee = false;
+    };
     const Section* Trouver(const std::string& section) const;
     Section* Trouver(const std::string& section);
     const Entree* TrouverCle(const std::string& section, const std::string& cle) const;
+    // The entry of that key in the section, or -1.
+    int64_t IndexCle(const Section& s, const std::string& cle) const;
     // Appends an empty section (the name not yet present).
     Section& AjouterSection(const std::string& nom);
+    std::string_view Cle(const Entree& e) const { return {m_texte.data() + e.cle, e.lgCle}; }
+    std::string_view Valeur(const Entree& e) const { return {m_texte.data() + e.valeur, e.lgValeur}; }
+    // Keeps a written text at the end of m_texte; gives its place.
+    uint32_t Garder(std::string_view texte);
 
     std::string m_chemin;
     EncodageFichier m_enc;
+    // The file's text as read, then the keys and values written since.
+    std::string m_texte;
     std::vector<Section> m_sections;
+    // The file exists but could not be read (too large, no permission).
+    bool m_nonLu = false;
+    // The size of the file's bytes at the start of m_texte, when they are
+    // its text as they are.
+    std::optional<size_t> m_tailleLue;
     // The position of each section by its name in upper case: a file of many
     // sections (the registry stand-in) is read in time linear in its size.
     TTableCle<std::string, size_t> m_index;

@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
+#include "platform/Erreurs.h"
 #include "platform/IniFile.h"
 
 using namespace platform;
@@ -149,4 +152,135 @@ TEST(IniFile, LinesEndAtCrLfOrEitherAloneAndRepeatedSectionsKeepTheirOrder)
         f << "\xEF\xBB\xBF[Dossier]\r\nNom=été\r\n";
     }
     EXPECT_EQ(TMemIniFile(p.string()).ReadString("Dossier", "Nom", ""), "été");
+}
+
+TEST(IniFile, LongSectionsFindTheFirstKeyOfANameAndKeepEveryLine)
+{
+    // A section long enough to be looked up through its index of keys: the
+    // first key of a name still wins in any case, empty keys and values and
+    // duplicates are kept for the rewrite, and writes and deletions after a
+    // look-up find what they change.
+    const fs::path p = FichierTemp("longue.ini");
+    std::string attendu = "[Preference]\r\n";
+    {
+        std::ofstream f(p, std::ios::binary);
+        f << "[Preference]\r\n";
+        for (int i = 0; i < 400; ++i) {
+            f << "=\r\n cle" << i << " = " << i << "\r\nCLE" << i << "=autre\r\n";
+            attendu += "=\r\ncle" + std::to_string(i) + "=" + std::to_string(i) + "\r\nCLE" + std::to_string(i) +
+                       "=autre\r\n";
+        }
+        f << "[Fin]\r\nx=1\r\n";
+        attendu += "\r\n[Fin]\r\nx=1\r\n\r\n";
+    }
+    TMemIniFile ini(p.string());
+    EXPECT_EQ(ini.Texte(), attendu);
+    EXPECT_EQ(ini.ReadInteger("preference", "Cle399", -1), 399);
+    EXPECT_EQ(ini.ReadString("Preference", "", "d"), "");
+    EXPECT_EQ(ini.ReadString("Preference", "cle400", "d"), "d");
+    TStringList cles;
+    ini.ReadSection("Preference", cles);
+    ASSERT_EQ(cles.Count(), 1200);
+    EXPECT_EQ(cles[0], "");
+    EXPECT_EQ(cles[2], "CLE0");
+
+    ini.WriteInteger("Preference", "cle7", 70);   // the first of its name changes
+    ini.WriteString("Preference", "Nouvelle", "n"); // appended, found afterwards
+    ini.DeleteKey("PREFERENCE", "cle5");           // the second cle5 comes forward
+    EXPECT_EQ(ini.ReadInteger("Preference", "CLE7", -1), 70);
+    EXPECT_EQ(ini.ReadString("Preference", "nouvelle", ""), "n");
+    EXPECT_EQ(ini.ReadString("Preference", "cle5", ""), "autre");
+    EXPECT_EQ(ini.ReadInteger("Preference", "cle399", -1), 399);
+    ini.ReadSectionValues("Preference", cles);
+    ASSERT_EQ(cles.Count(), 1200);
+    EXPECT_EQ(cles[21], "cle7=70");
+    EXPECT_EQ(cles[16], "CLE5=autre");
+    EXPECT_EQ(cles[1199], "Nouvelle=n");
+    EXPECT_EQ(ini.ReadInteger("Fin", "x", 0), 1);
+
+    // A copy reads and writes on its own.
+    TMemIniFile copie = ini;
+    copie.WriteString("Preference", "cle7", "copie");
+    EXPECT_EQ(ini.ReadInteger("Preference", "cle7", -1), 70);
+    EXPECT_EQ(copie.ReadString("Preference", "cle7", ""), "copie");
+}
+
+TEST(IniFile, AFileTooLargeToReadIsNeverWrittenOver)
+{
+    // Past the limit the file reads as empty; writing the few entries set
+    // since would lose all the rest.
+    const fs::path p = FichierTemp("grand.ini");
+    {
+        std::ofstream f(p, std::ios::binary);
+        f << "[Preference]\r\nhint=1\r\n";
+        f << std::string(TailleListeMax, ';');
+    }
+    const auto taille = fs::file_size(p);
+    for (bool memoire : {true, false}) {
+        if (memoire) {
+            TMemIniFile ini(p.string());
+            EXPECT_TRUE(ini.ReadBool("Preference", "hint", true));
+            EXPECT_FALSE(ini.ValueExists("Preference", "hint"));
+            ini.WriteInteger("Form.Dlg100", "CB1", 1);
+            EXPECT_THROW(ini.UpdateFile(), EFileError);
+        } else {
+            TIniFile ini(p.string());
+            EXPECT_THROW(ini.WriteInteger("Form.Dlg100", "CB1", 1), EFileError);
+        }
+        EXPECT_EQ(fs::file_size(p), taille);
+    }
+    // Nor is a file written past the limit, where its reader would stop.
+    {
+        const fs::path q = FichierTemp("limite.ini");
+        {
+            std::ofstream f(q, std::ios::binary);
+            f << "[Preference]\r\nx=" << std::string(TailleListeMax - 26, 'a') << "\r\nhint=1\r\n";
+        }
+        TMemIniFile ini(q.string());
+        EXPECT_TRUE(ini.ValueExists("Preference", "hint"));
+        ini.WriteString("Form.Dlg100", "CB1", "1");
+        EXPECT_THROW(ini.UpdateFile(), EFileError);
+        EXPECT_EQ(fs::file_size(q), TailleListeMax);
+        fs::remove(q);
+    }
+    // Emptied on purpose, it may replace the file.
+    TMemIniFile ini(p.string());
+    ini.Clear();
+    ini.WriteInteger("Preference", "hint", 0);
+    ini.UpdateFile();
+    EXPECT_EQ(Octets(p), "[Preference]\r\nhint=0\r\n\r\n");
+    fs::remove(p);
+}
+
+TEST(IniFile, AnUnchangedFileIsNotWrittenAgain)
+{
+    // Written again only when its text would change: a rewrite is a new
+    // file taking the old one's place, so its inode tells.
+    const fs::path p = FichierTemp("inchange.ini");
+    const auto inode = [&] {
+        struct stat st{};
+        ::stat(p.c_str(), &st);
+        return st.st_ino;
+    };
+    {
+        std::ofstream f(p, std::ios::binary);
+        f << "[A]\nx=1\n"; // not as a write puts it: rewritten once
+    }
+    auto avant = inode();
+    TMemIniFile(p.string()).UpdateFile();
+    EXPECT_NE(inode(), avant);
+    EXPECT_EQ(Octets(p), "[A]\r\nx=1\r\n\r\n");
+    avant = inode();
+    struct Cas { const char* cle; const char* valeur; bool reecrit; };
+    for (const Cas& c : {Cas{"x", "1", false}, Cas{"X", "1", false}, Cas{"x", "2", true}, Cas{"y", "", true}}) {
+        TMemIniFile ini(p.string());
+        ini.WriteString("a", c.cle, c.valeur);
+        ini.UpdateFile();
+        EXPECT_EQ(inode() != avant, c.reecrit) << c.cle << "=" << c.valeur;
+        avant = inode();
+    }
+    EXPECT_EQ(Octets(p), "[A]\r\nx=2\r\ny=\r\n\r\n");
+    TIniFile ini(p.string());
+    ini.WriteString("A", "y", "");
+    EXPECT_EQ(inode(), avant);
 }

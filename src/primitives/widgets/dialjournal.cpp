@@ -58,15 +58,18 @@ QTextCharFormat FormatDe(const QTextBlock& b)
 
 // The journal's list: after its own handling of a press (which moves the
 // caret), tells the journal.
-class TListeJournal : public QTextEdit {
+class TListeJournal : public QPlainTextEdit {
 public:
-    using QTextEdit::QTextEdit;
+    using QPlainTextEdit::QPlainTextEdit;
+    std::function<void()> AvantClic;
     std::function<void(const QPoint&)> ApresClic;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override
     {
-        QTextEdit::mousePressEvent(e);
+        if (AvantClic)
+            AvantClic();
+        QPlainTextEdit::mousePressEvent(e);
         if (ApresClic)
             ApresClic(e->position().toPoint());
     }
@@ -83,15 +86,24 @@ IClicJournal::~IClicJournal()
 
 // ---- Rich edit lines
 
+int RE_NombreLignes(const QTextDocument* doc)
+{
+    return doc->blockCount() - 1;
+}
+
 int RE_NombreLignes(const QTextEdit* re)
 {
-    return re->document()->blockCount() - 1;
+    return RE_NombreLignes(re->document());
 }
 
 void RE_Inserer(QTextEdit* re, int index, const std::string& s, int32_t couleur, uint8_t style)
 {
-    QTextDocument* doc = re->document();
-    index = std::clamp(index, 0, RE_NombreLignes(re));
+    RE_Inserer(re->document(), index, s, couleur, style);
+}
+
+void RE_Inserer(QTextDocument* doc, int index, const std::string& s, int32_t couleur, uint8_t style)
+{
+    index = std::clamp(index, 0, RE_NombreLignes(doc));
     // Split before the line: it moves down whole with its own format, and the
     // emptied block takes the new line.
     const QTextBlock bloc = doc->findBlockByNumber(index);
@@ -132,17 +144,22 @@ TJournal::TJournal(QWidget* parent) : QWidget(parent, GenreFenetreSecondaire)
     Journaux().push_back(this);
 
     auto* liste = new TListeJournal(this);
+    liste->AvantClic = [this] { FinirAjouts(); };
     liste->ApresClic = [this](const QPoint& pos) { ClicLigne(pos); };
     RE = liste;
     RE->setObjectName(QStringLiteral("RE"));
     RE->setReadOnly(true);
+    // Nothing of a read-only list is ever undone: a record per line would
+    // only cost memory.
+    RE->setUndoRedoEnabled(false);
     RE->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Long lines wrap: the list scrolls only vertically, so a line cut at the
     // window's edge could not be read.
-    RE->setLineWrapMode(QTextEdit::WidgetWidth);
+    RE->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     RE->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RE->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     RE->installEventFilter(this);
+    RE->viewport()->installEventFilter(this);
     RE->move(8, 8);
 
     Panel1 = new QWidget(this);
@@ -195,14 +212,40 @@ TJournal::~TJournal()
 
 void TJournal::Texte(const std::string& s, int32_t couleur, uint8_t style)
 {
-    RE_Texte(RE, s, couleur, style);
+    CommencerAjouts();
+    // Written into the empty last block, which a new empty block then
+    // follows: a line appended costs no search and no split of the list.
+    if (m_formatAjout.couleur != couleur || m_formatAjout.style != style)
+        m_formatAjout = {couleur, style, FormatLigne(couleur, style)};
+    m_ajouts.movePosition(QTextCursor::End);
+    m_ajouts.setBlockCharFormat(m_formatAjout.format);
+    m_ajouts.insertText(QString::fromStdString(s), m_formatAjout.format);
+    m_ajouts.insertBlock(QTextBlockFormat(), QTextCharFormat());
     SuivreFin();
 }
 
 void TJournal::Inserer(size_t index, const std::string& s, int32_t couleur, uint8_t style)
 {
-    RE_Inserer(RE, static_cast<int>(std::min<size_t>(index, NombreLignes())), s, couleur, style);
+    CommencerAjouts();
+    RE_Inserer(RE->document(), static_cast<int>(std::min<size_t>(index, NombreLignes())), s, couleur, style);
     SuivreFin();
+}
+
+void TJournal::CommencerAjouts()
+{
+    if (m_ajouts.isNull()) {
+        m_ajouts = QTextCursor(RE->document());
+        m_ajouts.beginEditBlock();
+    }
+}
+
+void TJournal::FinirAjouts()
+{
+    if (m_ajouts.isNull())
+        return;
+    QTextCursor c = m_ajouts;
+    m_ajouts = QTextCursor();
+    c.endEditBlock();
 }
 
 void TJournal::SuivreFin()
@@ -221,7 +264,7 @@ void TJournal::SuivreFin()
 
 size_t TJournal::NombreLignes() const
 {
-    return static_cast<size_t>(RE_NombreLignes(RE));
+    return static_cast<size_t>(RE_NombreLignes(RE->document()));
 }
 
 std::string TJournal::Ligne(int index) const
@@ -270,11 +313,13 @@ void TJournal::PlacerDansLeCadre()
 
 void TJournal::EffacerTout()
 {
+    FinirAjouts();
     RE->clear();
 }
 
 void TJournal::AfficherFin()
 {
+    FinirAjouts();
     RE->moveCursor(QTextCursor::End);
     RE->ensureCursorVisible();
     // Down to the list's bottom margin too.
@@ -331,9 +376,10 @@ void TJournal::BasculerToujoursVisible(bool dessus)
 
 void TJournal::ClicLigne(const QPoint& pos)
 {
+    FinirAjouts();
     const QTextBlock bloc = RE->cursorForPosition(pos).block();
     const int index = bloc.blockNumber();
-    if (index < 0 || index >= RE_NombreLignes(RE))
+    if (index < 0 || index >= RE_NombreLignes(RE->document()))
         return;
     TexteCommun = bloc.text().toStdString();
     if (Child)
@@ -342,6 +388,9 @@ void TJournal::ClicLigne(const QPoint& pos)
 
 bool TJournal::eventFilter(QObject* o, QEvent* e)
 {
+    // The list drawn or resized knows every line of the burst first.
+    if (o == RE->viewport() && (e->type() == QEvent::Paint || e->type() == QEvent::Resize))
+        FinirAjouts();
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
         ArretCalcul = true;
         return true;

@@ -5,6 +5,9 @@
 // as "journal.txt" (then opened in the text editor), copy it, clear it, keep it
 // on top, press Esc to stop a running computation, and click a line to hand it
 // to the document window linked to the journal.
+#include <QPlainTextEdit>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QWidget>
 #include <functional>
@@ -32,8 +35,10 @@ void RE_Texte(QTextEdit* re, const std::string& s, int32_t couleur, uint8_t styl
 void RE_SetEnTete(QTextEdit* re, const std::string& s1, const std::string& s2);
 void RE_LigneVide(QTextEdit* re);
 int RE_NombreLignes(const QTextEdit* re);
+int RE_NombreLignes(const QTextDocument* doc);
 // Inserts a line before line index (appended past the end).
 void RE_Inserer(QTextEdit* re, int index, const std::string& s, int32_t couleur, uint8_t style);
+void RE_Inserer(QTextDocument* doc, int index, const std::string& s, int32_t couleur, uint8_t style);
 
 class TJournal : public QWidget, public IJournal {
     Q_OBJECT
@@ -80,7 +85,10 @@ public:
     // cannot be written; the empty text means cancelled.
     std::function<std::string(const std::string& propose)> ChoisirFichier;
 
-    QTextEdit* RE;
+    // A plain-text list lays out only the lines in view: an import may write a
+    // million lines, which a rich-text list would lay out, every one, again
+    // and again as they come.
+    QPlainTextEdit* RE;
     QWidget* Panel1;
     QPushButton* BtnF;
     QPushButton* BitBtn1;
@@ -98,9 +106,23 @@ private:
     void Disposer();
     // Brings the last line into view once the lines being added are in.
     void SuivreFin();
+    // The lines of a burst go into the list as one change, told to its
+    // layout once when the burst ends (at the next turn of the event loop, or
+    // before anything needs the layout); told line by line, the list would
+    // work out its size and scroll bars again for each.
+    void CommencerAjouts();
+    void FinirAjouts();
 
     std::string m_fichierJournal;
     // Placed in the frame once; afterwards it stays where the user puts it.
     bool m_place = false;
     bool m_finAttendue = false;
+    QTextCursor m_ajouts;
+    // The format of the last line appended, kept for the next ones: an
+    // operation writes its lines mostly in one colour.
+    struct {
+        int32_t couleur = -1; // no colour yet
+        uint8_t style = 0;
+        QTextCharFormat format;
+    } m_formatAjout;
 };

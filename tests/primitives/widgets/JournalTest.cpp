@@ -459,3 +459,87 @@ TEST(Journal, LesLignesAjouteesMontrentLaDerniere)
     QTest::qWait(50);
     EXPECT_EQ(barre->value(), barre->maximum());
 }
+
+// Lines written one after another without the event loop turning (an import
+// writing its findings) read back, draw and save as they were written, and go
+// into the list as one change laid out once, in view only.
+TEST(Journal, UneRafaleDeLignesGardeSesLignesEtNeSeMetEnPageQuUneFois)
+{
+    essai::EnvironnementTemporaire env;
+    essai::BoiteEnregistree boite;
+    TJournal j;
+    j.resize(367, 300);
+    j.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
+    int changements = 0;
+    QObject::connect(j.RE->document(), &QTextDocument::contentsChange, [&] { ++changements; });
+
+    struct Attendu { std::string texte; int32_t couleur; uint8_t style; };
+    std::vector<Attendu> attendus;
+    const auto ecrire = [&](const std::string& s, int32_t c, uint8_t st) {
+        j.Texte(s, c, st);
+        attendus.push_back({s, c, st});
+    };
+    j.Titre("Import", "Calay");
+    for (const char* t : {"     |  ", "     |  Import", "     |  Calay", "     |  "})
+        attendus.push_back({t, CouleurJournalBleu, fsBold});
+    attendus.push_back({"", CouleurJournalNoir, 0});
+    constexpr int N = 20000;
+    for (int i = 0; i < N; ++i) {
+        const int genre = i % 4;
+        const std::string s = "R" + std::to_string(i) + " : MODULE" + std::to_string(i) + "-->NON DISPONIBLE";
+        if (genre == 0) ecrire(s, CouleurJournalRouge, fsBold);
+        else if (genre == 1) ecrire(s, CouleurJournalVert, 0);
+        else if (genre == 2) ecrire(s, CouleurJournalNoir, fsBold | fsItalic);
+        else ecrire("", CouleurJournalNoir, 0);
+    }
+    j.Inserer(2, "inséré", CouleurJournalRouge);
+    attendus.insert(attendus.begin() + 2, {"inséré", CouleurJournalRouge, 0});
+    ecrire("Erreur finale", CouleurJournalRouge, fsBold);
+
+    const auto verifier = [&](const char* quand) {
+        ASSERT_EQ(j.NombreLignes(), attendus.size()) << quand;
+        for (size_t i : {size_t{0}, size_t{1}, size_t{2}, size_t{5}, size_t{6}, size_t{7}, size_t{8},
+                         attendus.size() / 2, attendus.size() - 1}) {
+            EXPECT_EQ(j.Ligne(int(i)), attendus[i].texte) << quand << " " << i;
+            EXPECT_EQ(j.CouleurLigne(int(i)), attendus[i].couleur) << quand << " " << i;
+            EXPECT_EQ(j.StyleLigne(int(i)), attendus[i].style) << quand << " " << i;
+        }
+    };
+    verifier("pendant la rafale");
+    EXPECT_EQ(changements, 0) << "the list's layout was told of each line";
+
+    // The burst ends at the next turn of the event loop: one change, the last
+    // line in view, and only the lines in view laid out.
+    QTest::qWait(50);
+    verifier("après la rafale");
+    EXPECT_EQ(changements, 1);
+    QScrollBar* barre = j.RE->verticalScrollBar();
+    EXPECT_EQ(barre->value(), barre->maximum());
+    int misesEnPage = 0;
+    for (QTextBlock b = j.RE->document()->begin(); b.isValid(); b = b.next())
+        if (b.layout() && b.layout()->lineCount() > 0) ++misesEnPage;
+    EXPECT_LT(misesEnPage, 200);
+    // What the window shows: the last line, red.
+    const QImage image = j.RE->viewport()->grab().toImage();
+    bool rouge = false;
+    for (int y = 0; y < image.height() && !rouge; ++y)
+        for (int x = 0; x < image.width() && !rouge; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            rouge = c.red() > 180 && c.green() < 80 && c.blue() < 80;
+        }
+    EXPECT_TRUE(rouge);
+
+    // Saved as written, whether the burst has ended or not.
+    const auto chemin = env.racine / "journal.txt";
+    j.SetFichierJournal(chemin.string());
+    env.Programme("editeur", "exit 0");
+    j.Editeur = [] { return std::string("editeur"); };
+    j.Texte("après", CouleurJournalVert);
+    attendus.push_back({"après", CouleurJournalVert, 0});
+    std::string texte;
+    for (const auto& a : attendus) texte += a.texte + "\r\n";
+    j.Sauver();
+    EXPECT_EQ(essai::LireTout(chemin), texte);
+    verifier("après la sauvegarde");
+}
