@@ -245,6 +245,8 @@ void TTypon::LireSections(const TVueLignes& F, const TLieuLigne& Lieu, bool& Pla
     // A block beyond its series' count would be left out of the document,
     // and out of the file at the next save.
     const int32_t composants = NombreBlocs(F, Lieu, SectionNombreComposant);
+    if (composants > NombreComposantMax)
+        throw platform::ERangeError(Lieu(F.ChercherEntete(SectionNombreComposant) + 1) + TexteNombreComposantMax());
     ExigerBlocsComptes(F, SectionNombreComposant, PrefixeComposant, composants, Lieu);
     for (const TBlocNumerote& b : BlocsNumerotes(F, PrefixeComposant, composants)) {
         auto* c = new TComposant;
@@ -379,6 +381,8 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
     LireTete(lignes, sansLieu);
     const bool avecComposants = rang == kRangNombreComposant;
     const int32_t composants = avecComposants ? NombreBlocs(lignes, sansLieu, SectionNombreComposant) : 0;
+    // Refused by the whole reading, which tells where.
+    if (composants > NombreComposantMax) return false;
     flux.Demarquer();
 
     // A block from the line after its header to its "#FIN", read by lire;

@@ -151,10 +151,11 @@ TEST_F(FichierTypon, BlocDeComposantSupprime)
 
 TEST_F(FichierTypon, CompteDeBlocsDemesureSansBoucleSansFin)
 {
-    // A huge count finds the blocks that are there, in the order of their numbers.
+    // A count as large as a board may hold finds the blocks that are there,
+    // in the order of their numbers.
     std::string texte = Texte(OctetsTypon(DonneeTypon("complet.pv5")));
-    Remplacer(texte, "\u00A4#NombreComposant\u00A4\r\n3\u00B7", "\u00A4#NombreComposant\u00A4\r\n2000000000\u00B7");
-    Remplacer(texte, "\u00A4#Composant\u00B70\u00A4", "\u00A4#Composant\u00B71999999999\u00A4");
+    Remplacer(texte, "\u00A4#NombreComposant\u00A4\r\n3\u00B7", "\u00A4#NombreComposant\u00A4\r\n200000\u00B7");
+    Remplacer(texte, "\u00A4#Composant\u00B70\u00A4", "\u00A4#Composant\u00B7199999\u00A4");
     EcrireTypon(Chemin("compte.pv5"), EnOctets(texte));
     auto t = Lire(Chemin("compte.pv5"));
     ASSERT_EQ(t->LCom.Count(), 3);
@@ -164,14 +165,41 @@ TEST_F(FichierTypon, CompteDeBlocsDemesureSansBoucleSansFin)
 
     // A block whose number is not written as writers write it would never be
     // read: the file is refused rather than opened without it.
-    Remplacer(texte, "\u00A4#Composant\u00B72\u00A4", "\u00A4#Composant\u00B702\u00A4");
-    EcrireTypon(Chemin("compte.pv5"), EnOctets(texte));
+    std::string mal = texte;
+    Remplacer(mal, "\u00A4#Composant\u00B72\u00A4", "\u00A4#Composant\u00B702\u00A4");
+    EcrireTypon(Chemin("compte.pv5"), EnOctets(mal));
     try {
         Lire(Chemin("compte.pv5"));
         ADD_FAILURE() << "lu";
     } catch (const platform::ERangeError& e) {
-        EXPECT_EQ(e.Message(), "Fichier " + Chemin("compte.pv5") + ", ligne 13 : #NombreComposant compte 2000000000 "
+        EXPECT_EQ(e.Message(), "Fichier " + Chemin("compte.pv5") + ", ligne 13 : #NombreComposant compte 200000 "
                                                                     "blocs : le bloc #Composant\u00B702 n'est pas compt\u00E9");
+    }
+}
+
+// More components than a board may hold are refused at their count, whatever
+// blocks follow, and the document that was there stays as it was.
+TEST_F(FichierTypon, PlusDeComposantsQuUnTyponNEnTientSontRefuses)
+{
+    std::string texte = Texte(OctetsTypon(DonneeTypon("complet.pv5")));
+    for (const std::string compte : {"200001", "2000000000"}) {
+        std::string trop = texte;
+        Remplacer(trop, "\u00A4#NombreComposant\u00A4\r\n3\u00B7", "\u00A4#NombreComposant\u00A4\r\n" + compte + "\u00B7");
+        EcrireTypon(Chemin("trop.pv5"), EnOctets(trop));
+        auto t = Lire(DonneeTypon("carte_essai.pv5"));
+        platform::TStringList avant;
+        t->Ecrire(avant);
+        t->NomFichier = Chemin("trop.pv5");
+        try {
+            t->LireFichier();
+            ADD_FAILURE() << compte;
+        } catch (const platform::ERangeError& e) {
+            EXPECT_EQ(e.Message(), "Fichier " + Chemin("trop.pv5")
+                                       + ", ligne 13 : Le nombre de composants ne peut d\u00E9passer 200000.");
+        }
+        platform::TStringList apres;
+        t->Ecrire(apres);
+        EXPECT_EQ(apres.Lignes(), avant.Lignes()) << compte;
     }
 }
 
