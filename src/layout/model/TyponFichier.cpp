@@ -172,6 +172,19 @@ void ALaLigne(const TLieuLigne& Lieu, int indice, Lire&& lire)
     }
 }
 
+// The most ground planes a layout may hold besides its main one: a board has
+// a handful, and a file at its size limit of empty plane blocks would hold
+// 1.7 million, too many to read and show.
+constexpr int32_t NombrePlanMasseMax = 10000;
+
+// The bound of the series counted by the section nom, with its message.
+std::pair<int32_t, std::string> BorneSerie(std::string_view nom)
+{
+    if (nom == SectionNombreComposant) return {NombreComposantMax, TexteNombreComposantMax()};
+    return {NombrePlanMasseMax,
+            "Le nombre de plans de masse ne peut dépasser " + IntToStr(NombrePlanMasseMax) + "."};
+}
+
 // The first line of the first section named nom; a section without lines
 // is refused at its header.
 template <class Lire>
@@ -244,9 +257,14 @@ void TTypon::LireSections(const TVueLignes& F, const TLieuLigne& Lieu, bool& Pla
 
     // A block beyond its series' count would be left out of the document,
     // and out of the file at the next save.
-    const int32_t composants = NombreBlocs(F, Lieu, SectionNombreComposant);
-    if (composants > NombreComposantMax)
-        throw platform::ERangeError(Lieu(F.ChercherEntete(SectionNombreComposant) + 1) + TexteNombreComposantMax());
+    // A series longer than a board may hold is refused at its count.
+    auto nombreBorne = [&](std::string_view nom) {
+        const int32_t n = NombreBlocs(F, Lieu, nom);
+        if (const auto [max, texte] = BorneSerie(nom); n > max)
+            throw platform::ERangeError(Lieu(F.ChercherEntete(nom) + 1) + texte);
+        return n;
+    };
+    const int32_t composants = nombreBorne(SectionNombreComposant);
     ExigerBlocsComptes(F, SectionNombreComposant, PrefixeComposant, composants, Lieu);
     for (const TBlocNumerote& b : BlocsNumerotes(F, PrefixeComposant, composants)) {
         auto* c = new TComposant;
@@ -258,7 +276,7 @@ void TTypon::LireSections(const TVueLignes& F, const TLieuLigne& Lieu, bool& Pla
                  [this](const TVueLignes& bloc, const TLieuLigne& lieu) { PlanMasse->Lire(bloc, lieu); });
         PlanLu = true;
     }
-    const int32_t plans = NombreBlocs(F, Lieu, SectionNombrePMasse);
+    const int32_t plans = nombreBorne(SectionNombrePMasse);
     ExigerBlocsComptes(F, SectionNombrePMasse, PrefixePlan, plans, Lieu);
     for (const TBlocNumerote& b : BlocsNumerotes(F, PrefixePlan, plans)) {
         auto* p = new TPlanMasse;
@@ -382,7 +400,7 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
     const bool avecComposants = rang == kRangNombreComposant;
     const int32_t composants = avecComposants ? NombreBlocs(lignes, sansLieu, SectionNombreComposant) : 0;
     // Refused by the whole reading, which tells where.
-    if (composants > NombreComposantMax) return false;
+    if (composants > BorneSerie(SectionNombreComposant).first) return false;
     flux.Demarquer();
 
     // A block from the line after its header to its "#FIN", read by lire;
@@ -468,6 +486,7 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
         if (vues.size() < 2) return false;
         SeparerData(vues[0]);
         const int32_t plans = ChampNombre(0);
+        if (plans > BorneSerie(SectionNombrePMasse).first) return false;
         flux.Demarquer();
         if (!serie(PrefixePlan, plans, [&](const TVueLignes& b) {
                 auto* p = new TPlanMasse;

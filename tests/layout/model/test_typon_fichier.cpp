@@ -177,14 +177,23 @@ TEST_F(FichierTypon, CompteDeBlocsDemesureSansBoucleSansFin)
     }
 }
 
-// More components than a board may hold are refused at their count, whatever
-// blocks follow, and the document that was there stays as it was.
-TEST_F(FichierTypon, PlusDeComposantsQuUnTyponNEnTientSontRefuses)
+// More components or ground planes than a board may hold are refused at
+// their count, whatever blocks follow, and the document that was there stays
+// as it was.
+TEST_F(FichierTypon, PlusDeComposantsOuDePlansQuUnTyponNEnTientSontRefuses)
 {
-    std::string texte = Texte(OctetsTypon(DonneeTypon("complet.pv5")));
-    for (const std::string compte : {"200001", "2000000000"}) {
+    const std::string texte = Texte(OctetsTypon(DonneeTypon("complet.pv5")));
+    const struct {
+        std::string section, compte, ligne, message;
+    } cas[] = {
+        {"#NombreComposant\u00A4\r\n3", "200001", "13", "Le nombre de composants ne peut d\u00E9passer 200000."},
+        {"#NombreComposant\u00A4\r\n3", "2000000000", "13", "Le nombre de composants ne peut d\u00E9passer 200000."},
+        {"#NombrePMasse\u00A4\r\n2", "10001", "79", "Le nombre de plans de masse ne peut d\u00E9passer 10000."},
+    };
+    for (const auto& c : cas) {
+        const std::string& compte = c.compte;
         std::string trop = texte;
-        Remplacer(trop, "\u00A4#NombreComposant\u00A4\r\n3\u00B7", "\u00A4#NombreComposant\u00A4\r\n" + compte + "\u00B7");
+        Remplacer(trop, "\u00A4" + c.section + "\u00B7", "\u00A4" + c.section.substr(0, c.section.size() - 1) + compte + "\u00B7");
         EcrireTypon(Chemin("trop.pv5"), EnOctets(trop));
         auto t = Lire(DonneeTypon("carte_essai.pv5"));
         platform::TStringList avant;
@@ -194,8 +203,7 @@ TEST_F(FichierTypon, PlusDeComposantsQuUnTyponNEnTientSontRefuses)
             t->LireFichier();
             ADD_FAILURE() << compte;
         } catch (const platform::ERangeError& e) {
-            EXPECT_EQ(e.Message(), "Fichier " + Chemin("trop.pv5")
-                                       + ", ligne 13 : Le nombre de composants ne peut d\u00E9passer 200000.");
+            EXPECT_EQ(e.Message(), "Fichier " + Chemin("trop.pv5") + ", ligne " + c.ligne + " : " + c.message);
         }
         platform::TStringList apres;
         t->Ecrire(apres);
