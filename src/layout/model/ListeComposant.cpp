@@ -284,10 +284,12 @@ void TListCom::Ranger(TPoint Origine, TPoint Limite, int32_t Mode)
     enLignes(premiere, x, limite);
 }
 
-std::string TexteNombreComposantMax()
+std::string TexteNombreMax(std::string_view Quoi, int32_t Max)
 {
-    return "Le nombre de composants ne peut dépasser " + platform::IntToStr(NombreComposantMax) + ".";
+    return "Le nombre de " + std::string(Quoi) + " ne peut dépasser " + platform::IntToStr(Max) + ".";
 }
+
+std::string TexteNombreComposantMax() { return TexteNombreMax("composants", NombreComposantMax); }
 
 TNouveauxID::TNouveauxID(const TListCom& L)
 {

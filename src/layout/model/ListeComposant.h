@@ -17,6 +17,9 @@
 // a layout of empty components at the size limit of its file (some 1.7
 // million) would hold, read and shown within reasonable memory and time.
 inline constexpr int32_t NombreComposantMax = 200000;
+// The refusal of a series longer than a layout may hold: "Le nombre de " +
+// Quoi + " ne peut dépasser " + Max + ".".
+std::string TexteNombreMax(std::string_view Quoi, int32_t Max);
 // "Le nombre de composants ne peut dépasser 200000."
 std::string TexteNombreComposantMax();
 

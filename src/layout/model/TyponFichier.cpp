@@ -1,6 +1,7 @@
 // The ".pv5" layout file: writing and reading.
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -181,8 +182,7 @@ constexpr int32_t NombrePlanMasseMax = 10000;
 std::pair<int32_t, std::string> BorneSerie(std::string_view nom)
 {
     if (nom == SectionNombreComposant) return {NombreComposantMax, TexteNombreComposantMax()};
-    return {NombrePlanMasseMax,
-            "Le nombre de plans de masse ne peut dépasser " + IntToStr(NombrePlanMasseMax) + "."};
+    return {NombrePlanMasseMax, TexteNombreMax("plans de masse", NombrePlanMasseMax)};
 }
 
 // The first line of the first section named nom; a section without lines
@@ -207,23 +207,30 @@ int32_t NombreBlocs(const TVueLignes& F, const TLieuLigne& Lieu, std::string_vie
     return n;
 }
 
-// The sections of one object per line, in the order they are read.
+// The sections of one object per line, in the order they are read, with the
+// most objects of a section a board may hold (0: as many as the file holds)
+// and what they are called in the refusal of more.
 struct TSectionObjets {
     const char* nom;
     TListObjet& (*liste)(TTypon&);
     TObject* (*creer)(std::string_view);
+    int32_t max = 0;
+    const char* quoi = nullptr;
 };
+// A board outline has some hundreds of segments and a board a few pictures;
+// a file at its size limit holds 5 million borders or 2 million pictures,
+// which no window draws in reasonable time.
 const TSectionObjets SectionsObjets[] = {
     {SectionSegment, [](TTypon& t) -> TListObjet& { return t.LSeg; },
      [](std::string_view l) -> TObject* { return new TSegment(l); }},
     {SectionGuide, [](TTypon& t) -> TListObjet& { return t.LGui; },
      [](std::string_view l) -> TObject* { return new TGuide(l); }},
     {SectionBordure, [](TTypon& t) -> TListObjet& { return t.LBor; },
-     [](std::string_view l) -> TObject* { return new TBordure(l); }},
+     [](std::string_view l) -> TObject* { return new TBordure(l); }, 100000, "bordures"},
     {SectionTexte, [](TTypon& t) -> TListObjet& { return t.LTexte; },
      [](std::string_view l) -> TObject* { return new TTexteT(l); }},
     {SectionLogo, [](TTypon& t) -> TListObjet& { return t.LLogo; },
-     [](std::string_view l) -> TObject* { return new TLogoPV(l); }},
+     [](std::string_view l) -> TObject* { return new TLogoPV(l); }, 10000, "logos"},
 };
 
 } // namespace
@@ -287,8 +294,12 @@ void TTypon::LireSections(const TVueLignes& F, const TLieuLigne& Lieu, bool& Pla
     for (const TSectionObjets& s : SectionsObjets) {
         TListObjet& liste = s.liste(*this);
         const int entete = F.ChercherEntete(s.nom);
-        if (entete >= 0) liste.Reserver(F.FinSection(entete) - entete - 1);
-        LireLignesApres(F, entete, Lieu, [&](int, std::string_view l) { liste.Add(s.creer(l)); });
+        if (entete >= 0) liste.Reserver(std::min(F.FinSection(entete) - entete - 1, s.max > 0 ? s.max : INT_MAX));
+        LireLignesApres(F, entete, Lieu, [&](int k, std::string_view l) {
+            // Refused at the first object beyond the bound.
+            if (s.max > 0 && k >= s.max) throw platform::ERangeError(TexteNombreMax(s.quoi, s.max));
+            liste.Add(s.creer(l));
+        });
     }
 }
 
@@ -466,6 +477,9 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
         // so that what is brought in and left unused stays small.
         int suivant = 512, pas = 512;
         for (int n = 0; flux.Suivante(l) && !EstEnteteSection(l); ++n) {
+            // Refused by the whole reading, which tells where.
+            if (s.max > 0 && n >= s.max) [[unlikely]]
+                return false;
             if (n == suivant) [[unlikely]] {
                 liste.AmenerPlace(pas);
                 suivant += pas;

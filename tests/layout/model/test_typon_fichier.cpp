@@ -211,6 +211,47 @@ TEST_F(FichierTypon, PlusDeComposantsOuDePlansQuUnTyponNEnTientSontRefuses)
     }
 }
 
+// Sections of one object a line are bounded where no real board comes near:
+// the first line beyond the bound is refused; at the bound, the file reads.
+TEST_F(FichierTypon, BorduresEtLogosBornes)
+{
+    const std::string texte = Texte(OctetsTypon(DonneeTypon("complet.pv5")));
+    const struct {
+        const char* entete;
+        std::string ligne;
+        int max, numeroEntete;
+        const char* message;
+        int (*compter)(const TTypon&);
+    } cas[] = {
+        {"\u00A4#Bordure\u00A4\r\n", "1\u00B72\u00B73\u00B74\u00B70\u00B7\r\n", 100000, 68,
+         "Le nombre de bordures ne peut d\u00E9passer 100000.", [](const TTypon& t) { return t.LBor.Count(); }},
+        {"\u00A4#Logo\u00A4\r\n", "6000\u00B74000\u00B7800\u00B7400\u00B7absent.bmp\u00B71\u00B72000\u00B76\u00B70\u00B7\r\n",
+         10000, 76, "Le nombre de logos ne peut d\u00E9passer 10000.", [](const TTypon& t) { return t.LLogo.Count(); }},
+    };
+    for (const auto& c : cas) {
+        const size_t apresEntete = texte.find(c.entete) + std::string(c.entete).size();
+        // The fixture's own objects of the section, and then as many more.
+        std::string a = texte;
+        std::string lignes;
+        for (int k = 0; k < c.max; ++k) lignes += c.ligne;
+        a.insert(apresEntete, lignes);
+        const int dejaLa = c.compter(*Lire(DonneeTypon("complet.pv5")));
+        // Those of the fixture make it more than the bound.
+        EcrireTypon(Chemin("borne.pv5"), EnOctets(a));
+        try {
+            Lire(Chemin("borne.pv5"));
+            ADD_FAILURE() << c.message;
+        } catch (const platform::ERangeError& e) {
+            EXPECT_EQ(e.Message(), "Fichier " + Chemin("borne.pv5") + ", ligne "
+                                       + std::to_string(c.numeroEntete + 1 + c.max) + " : " + c.message);
+        }
+        // At the bound it reads.
+        a.erase(apresEntete, c.ligne.size() * size_t(dejaLa));
+        EcrireTypon(Chemin("borne.pv5"), EnOctets(a));
+        EXPECT_EQ(c.compter(*Lire(Chemin("borne.pv5"))), c.max) << c.message;
+    }
+}
+
 TEST_F(FichierTypon, TextesQuiCasseraientLeurLigneRelus)
 {
     // Every text of every record holds what could split a field or a line,
