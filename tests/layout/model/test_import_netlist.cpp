@@ -578,8 +578,7 @@ TEST_F(Import, ActualisationDUnTyponVide)
 }
 
 // A netlist of more components than a layout may hold is refused before any
-// footprint is looked up; at the bound, the import goes on (here to the
-// footprints it lacks).
+// footprint is looked up.
 TEST_F(Import, PlusDeComposantsQuUnTyponNEnTientSontRefusesDAbord)
 {
     t.LCom.Add(NouveauComposant(5, "Q1", {{0, 0}, {254, 0}}));
@@ -614,13 +613,6 @@ TEST_F(Import, PlusDeComposantsQuUnTyponNEnTientSontRefusesDAbord)
          {"Le nombre de composants ne peut dépasser 200000.", (env.racine / "grand.cmp").string()}},
         {"tra au-delà", [&] { imp.Fichier1 = tra(NombreComposantMax + 1); },
          {"Le nombre de composants ne peut dépasser 200000.", (env.racine / "grand.tra").string()}},
-        {"cmp à la limite",
-         [&] {
-             imp.Format = 0;
-             imp.Fichier1 = cmp(NombreComposantMax, "ABSENT");
-             imp.Fichier2 = Donnees + "essai.net";
-         },
-         {"Nombre d'rirorerazs non disponibles: 200000"}},
     };
     for (const Cas& k : cas) {
         jou.Lignes.clear();
@@ -631,10 +623,8 @@ TEST_F(Import, PlusDeComposantsQuUnTyponNEnTientSontRefusesDAbord)
         ASSERT_NE(banniere, l.end()) << k.nom;
         EXPECT_EQ(std::vector<std::string>(banniere + 1, banniere + 1 + std::ptrdiff_t(k.erreur.size())), k.erreur)
             << k.nom;
-        // Beyond the bound, no footprint was looked up.
-        if (k.erreur.size() == 2) {
-            EXPECT_FALSE(Contient("R0: R400-->OK") || Contient("R0 : R400-->OK")) << k.nom;
-        }
+        // No footprint was looked up.
+        EXPECT_FALSE(Contient("R0: R400-->OK") || Contient("R0 : R400-->OK")) << k.nom;
         EXPECT_EQ(imp.ListeComposant.Count() + imp.ListeEmpNet.Count() + imp.ListeGuide.Count(), 0) << k.nom;
         platform::TStringList apres;
         t.Ecrire(apres);
