@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "../MesurePic.h"
+#include "foundation/Journal.h"
 #include "foundation/OptionDossier.h"
 #include "layout/model/Composant.h"
 #include "layout/model/ImportNetlist.h"
@@ -190,7 +191,7 @@ const int LecteurImport = 10;
 std::string GenererCalay(const fs::path& dossier, int64_t n)
 {
     fs::create_directories(dossier / "emp" / "discrets");
-    platform::TStringList emp;
+    std::string emp;
     for (const std::string& l : Plus(TeteComposant(),
                                      {Entete("#Autre"), Champs({"0", "0"}),
                                       Champs({"0", "3", "0", "100", "", "RES", "R", "0", "", "", "", "0"}),
@@ -204,14 +205,14 @@ std::string GenererCalay(const fs::path& dossier, int64_t n)
                                       Champs({"1016", "0", "2", "0", "0", "", "0", "3", "1", "160", "160", "0", "160",
                                               "160", "0", "80", "80", "0", "0", "0", "0", "0"}),
                                       Entete("#FIN")}))
-        emp.Add(l);
-    emp.SaveToFile((dossier / "emp" / "discrets" / "R.cps").string());
+        emp += l + "\r\n";
     std::string cmp, net;
     for (int64_t k = 0; k < n; ++k) {
         cmp += "10k\tR" + std::to_string(k) + "\tR\r\n";
         if (k + 1 < n) net += "/N" + std::to_string(k) + "\tR" + std::to_string(k) + "(2) R" + std::to_string(k + 1) + "(1);\r\n";
     }
-    for (const auto& [nom, octets] : {std::pair{"essai.cmp", &cmp}, std::pair{"essai.net", &net}}) {
+    for (const auto& [nom, octets] : {std::pair{"emp/discrets/R.cps", &emp}, std::pair{"essai.cmp", &cmp},
+                                      std::pair{"essai.net", &net}}) {
         std::FILE* f = std::fopen((dossier / nom).string().c_str(), "wb");
         if (!f || std::fwrite(octets->data(), 1, octets->size(), f) != octets->size()) std::abort();
         std::fclose(f);
@@ -231,7 +232,13 @@ bool Importer(const std::string& cmp)
     i.Format = 0;
     i.Fichier1 = cmp;
     i.Fichier2 = (dossier / "essai.net").string();
-    return i.Importer();
+    // What went wrong is told in the journal, shown with BANC_PIC_DIRE.
+    TJournalEnregistreur journal;
+    TJournalTemporaire installe(journal);
+    const bool ok = i.Importer();
+    if (!ok && std::getenv("BANC_PIC_DIRE"))
+        for (const auto& l : journal.Lignes) std::fprintf(stderr, "%s\n", l.Texte.c_str());
+    return ok;
 }
 
 // Reads the file as the program that opens it does; false when it is refused.
@@ -262,9 +269,11 @@ void BM_LimiteSeule(benchmark::State& state)
                 } else {
                     fs::create_directories(petit);
                     const std::string c = (petit / "petit.pv5").string();
-                    platform::TStringList l;
-                    for (const std::string& x : Plus(TeteTypon(), {Entete("#FIN")})) l.Add(x);
-                    l.SaveToFile(c);
+                    std::string octets;
+                    for (const std::string& x : Plus(TeteTypon(), {Entete("#FIN")})) octets += x + "\r\n";
+                    std::FILE* f = std::fopen(c.c_str(), "wb");
+                    if (!f || std::fwrite(octets.data(), 1, octets.size(), f) != octets.size()) std::abort();
+                    std::fclose(f);
                     Lire(c.c_str(), lecteur);
                 }
                 fs::remove_all(petit);
