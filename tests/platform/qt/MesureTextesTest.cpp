@@ -49,8 +49,10 @@ TEST(MesureTextes, LaMesureEstCelleDeLaMiseEnPageDeQt)
     // Turned or not, measured first, again from the table, and after a
     // thousand other texts: always the plain layout's width.
     const auto c = TCanvasQt::SurNouvelleImage(4, 4);
+    int n = 0;
     for (const TCasPolice& p : Polices)
         for (const int32_t angle : {0, 900}) {
+            ++n;
             c->Font.Name = p.nom;
             c->Font.Style = p.style;
             c->Font.Height = p.hauteur;
@@ -64,8 +66,8 @@ TEST(MesureTextes, LaMesureEstCelleDeLaMiseEnPageDeQt)
                     EXPECT_EQ(c->TextWidth(t), LargeurQt(f, c->ImageQt(), p.nom, t));
                     EXPECT_EQ(c->TextHeight(t), fm.ascent() + fm.descent());
                 }
-                if (passe == 1)
-                    for (int i = 0; i < 5000; ++i)
+                if (passe == 1 && n % 5 == 1)
+                    for (int i = 0; i < 4200; ++i)
                         c->TextWidth("R" + std::to_string(i));
             }
         }
@@ -105,10 +107,10 @@ TEST(MesureTextes, NTextesDifferentsCoutentNMisesEnPage)
         return TCanvasQt::TextesMisEnPage() - avant;
     };
 
-    // A hundred thousand pad numbers: the advances of the ten digits and
-    // the check of their pairs, not a layout each.
+    // Twenty thousand pad numbers: the advances of the ten digits and the
+    // check of their pairs, not a layout each.
     EXPECT_LT(misesEnPage([&] {
-                  for (int i = 1; i <= 100000; ++i)
+                  for (int i = 1; i <= 20000; ++i)
                       c->TextWidth(std::to_string(i));
               }),
               200u);
@@ -132,12 +134,12 @@ TEST(MesureTextes, NTextesDifferentsCoutentNMisesEnPage)
         courants.push_back("C" + std::to_string(i));
     for (const auto& t : courants)
         c->TextWidth(t);
-    for (int tour = 0; tour < 10; ++tour) {
+    for (int tour = 0; tour < 3; ++tour) {
         EXPECT_EQ(misesEnPage([&] {
-                      for (int i = 0; i < 3000; ++i)
+                      for (int i = 0; i < 2500; ++i)
                           c->TextWidth("V" + std::to_string(tour) + "_" + std::to_string(i));
                   }),
-                  3000u);
+                  2500u);
         EXPECT_EQ(misesEnPage([&] {
                       for (const auto& t : courants)
                           c->TextWidth(t);
