@@ -914,6 +914,7 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
     if (Font.Escapement == 0 && m_image && p.worldTransform().isIdentity()
         && !QRect(x + dx - 2, y + dy - asc - 2, w + 4, asc + desc + 4).intersects(m_image->rect()))
         return;
+    bool enPlace = false;
     if (Font.Escapement == 0 && m_painterPropre) {
         // Our own painter: no need to save and restore its whole state, only
         // to forget the pen the shapes left on it.
@@ -927,7 +928,7 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
         if (!FondOpaque() && PochoirsPossibles() && w <= 1024 && asc + desc <= 256 && coin.x() >= 0 && coin.y() >= 0) {
             auto& liste = m.pochoirs;
             auto it = std::find_if(liste.begin(), liste.end(), [&](const auto& e) { return e.first == Font.Color; });
-            const bool enPlace = it == liste.end() && !m.dessine;
+            enPlace = it == liste.end() && !m.dessine;
             m.dessine = true;
             if (enPlace) {
                 // Drawn in place below: stamped only if drawn again.
@@ -959,6 +960,12 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
         p.setFont(police.police);
         p.setPen(PenTexte(Font.Color));
         p.setBackgroundMode(Qt::TransparentMode);
+        if (enPlace) {
+            // Shaped for this one drawing, as a lent painter draws it: a
+            // text drawn once needs no static text kept.
+            p.drawText(QPoint(x + dx, y + dy), m.texte);
+            return;
+        }
         p.drawStaticText(QPointF(x + dx, y + dy - police.ligneDeBase), Statique(police, m));
         return;
     }
