@@ -234,4 +234,14 @@ bool FabriqueBitmapCanvasDefinie();
 // A white bitmap canvas; raises EAbstractError when no maker is installed.
 std::unique_ptr<TBitmapCanvas> CreerBitmapCanvas(int32_t largeur, int32_t hauteur);
 
+// Width and height in pixels of a text written unturned in that font on a
+// bitmap canvas: what a new canvas would measure, on one canvas kept by each
+// thread, so that the texts of a document are not measured each on a canvas
+// made for it. Raises EAbstractError when no maker is installed.
+struct TTailleTexte {
+    int32_t Largeur = 0;
+    int32_t Hauteur = 0;
+};
+TTailleTexte MesurerTexte(const TFont& police, const std::string& texte);
+
 } // namespace platform

@@ -7,31 +7,23 @@ namespace platform {
 TCanvasEtendueTextes::TCanvasEtendueTextes() = default;
 TCanvasEtendueTextes::~TCanvasEtendueTextes() = default;
 
-TBitmapCanvas& TCanvasEtendueTextes::Mesure()
-{
-    if (!m_mesure)
-        m_mesure = CreerBitmapCanvas(1, 1);
-    // Measured unturned: a turned text is as long as it is wide unturned.
-    m_mesure->Font = Font;
-    m_mesure->Font.Escapement = 0;
-    return *m_mesure;
-}
-
+// Measured unturned: a turned text is as long as it is wide unturned.
 int32_t TCanvasEtendueTextes::TextWidth(const std::string& texte)
 {
-    return Mesure().TextWidth(texte);
+    return MesurerTexte(Font, texte).Largeur;
 }
 
 int32_t TCanvasEtendueTextes::TextHeight(const std::string& texte)
 {
-    return Mesure().TextHeight(texte);
+    return MesurerTexte(Font, texte).Hauteur;
 }
 
 void TCanvasEtendueTextes::TextOut(int32_t x, int32_t y, const std::string& texte)
 {
     if (texte.empty())
         return;
-    const int32_t w = TextWidth(texte), h = TextHeight(texte);
+    const TTailleTexte taille = MesurerTexte(Font, texte);
+    const int32_t w = taille.Largeur, h = taille.Hauteur;
     // Along the text (u) and across it (v, downward for an unturned text),
     // from the reference point.
     int32_t u0 = 0, v0 = 0, v1 = h;

@@ -41,9 +41,6 @@ protected:
     void DoArc(TFormeArc, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {}
 
 private:
-    TBitmapCanvas& Mesure();
-
-    std::unique_ptr<TBitmapCanvas> m_mesure;
     TRectCanvas m_etendue;
     bool m_vide = true;
 };

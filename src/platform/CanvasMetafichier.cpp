@@ -22,12 +22,11 @@ void MesurerTexteReference(const TFont& f, const std::string& texte, int32_t& la
     // Small heights are measured enlarged: the hinting of tiny screen fonts
     // would not say how the text spreads at the metafile's true size.
     const int32_t k = h < 200 ? (200 + h - 1) / h : 1;
-    auto c = CreerBitmapCanvas(1, 1);
-    c->Font = f;
-    c->Font.Escapement = 0;
-    c->Font.Height = f.Height * k;
-    largeur = static_cast<int32_t>(std::lround(static_cast<double>(c->TextWidth(texte)) / k));
-    hauteur = static_cast<int32_t>(std::lround(static_cast<double>(c->TextHeight(texte)) / k));
+    TFont agrandie = f;
+    agrandie.Height = f.Height * k;
+    const TTailleTexte t = MesurerTexte(agrandie, texte);
+    largeur = static_cast<int32_t>(std::lround(static_cast<double>(t.Largeur) / k));
+    hauteur = static_cast<int32_t>(std::lround(static_cast<double>(t.Hauteur) / k));
 }
 
 std::string Dib24(const TImage& image)

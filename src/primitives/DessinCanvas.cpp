@@ -25,11 +25,9 @@ void DessinerTexteVertical(TCanvas& Canvas, TPoint P, const std::string& Texte, 
         return;
     const TFontVerticale f(NomPolice, Couleur, Hauteur, Style);
     // Measured unturned: the picture is as wide as the text is high.
-    auto mesure = CreerBitmapCanvas(1, 1);
-    mesure->Font = f;
-    mesure->Font.Escapement = 0;
-    const int32_t largeur = mesure->TextHeight(Texte);
-    const int32_t hauteur = mesure->TextWidth(Texte);
+    const TTailleTexte taille = MesurerTexte(f, Texte);
+    const int32_t largeur = taille.Hauteur;
+    const int32_t hauteur = taille.Largeur;
     if (largeur <= 0 || hauteur <= 0)
         return;
     auto bitmap = CreerBitmapCanvas(largeur, hauteur);

@@ -50,6 +50,33 @@ TEST(Polices, FreeFacesAndTheOhmSign)
     EXPECT_EQ(FaceMetafichier("varnosti cao"), "Arial");
 }
 
+TEST(Canvas, TextsAreMeasuredOnOneKeptCanvasOfTheInstalledMaker)
+{
+    // The documents' texts are measured by thousands: one canvas serves
+    // them all, until another maker is installed, whose canvases measure
+    // from then on. Without a maker the measure fails as making a canvas does.
+    int faits = 0;
+    auto fabrique = [&faits](int32_t l, int32_t h) -> std::unique_ptr<TBitmapCanvas> {
+        ++faits;
+        return std::make_unique<TCanvasEnregistreur>(l, h);
+    };
+    DefinirFabriqueBitmapCanvas(fabrique);
+    TFont f;
+    f.Height = 20;
+    f.Escapement = 900;
+    for (int i = 0; i < 1000; ++i) {
+        const TTailleTexte t = MesurerTexte(f, "abc");
+        ASSERT_EQ(t.Largeur, 30);
+        ASSERT_EQ(t.Hauteur, 20);
+    }
+    EXPECT_EQ(faits, 1);
+    DefinirFabriqueBitmapCanvas(fabrique);
+    EXPECT_EQ(MesurerTexte(f, "\u00E9t\u00E9").Largeur, 30);
+    EXPECT_EQ(faits, 2);
+    DefinirFabriqueBitmapCanvas({});
+    EXPECT_THROW(MesurerTexte(f, "abc"), EAbstractError);
+}
+
 TEST(Canvas, BrushColourMakesAClearBrushSolidAndAnyPointsAreAccepted)
 {
     TBrush b{clWhite, bsClear};

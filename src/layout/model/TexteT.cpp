@@ -12,11 +12,12 @@ namespace {
 
 TMesureTexte MesurerSurBitmap(const std::string& texte, const std::string& nom, uint8_t style, int32_t hauteur)
 {
-    auto canvas = platform::CreerBitmapCanvas(1, 1);
-    canvas->Font.Name = nom;
-    canvas->Font.Height = hauteur;
-    canvas->Font.Style = style;
-    return {canvas->TextWidth(texte), canvas->TextHeight(texte)};
+    platform::TFont police;
+    police.Name = nom;
+    police.Height = hauteur;
+    police.Style = style;
+    const platform::TTailleTexte t = platform::MesurerTexte(police, texte);
+    return {t.Largeur, t.Hauteur};
 }
 
 TMesureurTexte& Mesureur()

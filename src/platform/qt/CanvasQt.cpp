@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QVector>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -775,6 +776,12 @@ QFont TCanvasQt::PoliceQt() const
     return f;
 }
 
+namespace {
+std::atomic<uint64_t> misesEnPage{0};
+} // namespace
+
+uint64_t TCanvasQt::TextesMisEnPage() { return misesEnPage.load(std::memory_order_relaxed); }
+
 TCanvasQt::PoliceMesuree& TCanvasQt::PoliceCourante()
 {
     const QPaintDevice* d = m_painter->device();
@@ -785,13 +792,55 @@ TCanvasQt::PoliceMesuree& TCanvasQt::PoliceCourante()
     m_clePolice = ClePolice{Font.Name, Font.Height, Font.Style, dpi};
     auto it = m_polices.find(m_clePolice);
     if (it == m_polices.end()) {
+        // The canvas that measures a document's texts meets every height the
+        // document holds: their fonts and texts are not all kept.
+        if (m_polices.size() >= 64)
+            m_polices.clear();
         QFont f = PoliceQt();
         QFontMetrics fm(f, m_painter->device());
         const int asc = fm.ascent(), desc = fm.descent();
-        it = m_polices.emplace(m_clePolice, PoliceMesuree{f, fm, asc, desc, QFontMetricsF(f, m_painter->device()).ascent(), {}}).first;
+        it = m_polices
+                 .emplace(m_clePolice,
+                          PoliceMesuree{f, fm, asc, desc, QFontMetricsF(f, m_painter->device()).ascent(),
+                                        Chiffres::AVerifier, {}, {}, {}, {}, 0})
+                 .first;
     }
     m_police = &it->second;
     return *m_police;
+}
+
+int TCanvasQt::LargeurParAvances(PoliceMesuree& p, std::string_view texte) const
+{
+    if (texte.empty())
+        return -1;
+    for (const char c : texte)
+        if (c < '0' || c > '9')
+            return -1;
+    if (p.chiffres == Chiffres::AVerifier) {
+        // The layout's own widths, exact in its 1/64 pixel: each digit alone,
+        // then every pair, which would show a kerning or a ligature.
+        const QFontMetricsF f(p.police, m_painter->device());
+        auto avance = [&f](const QString& s) {
+            misesEnPage.fetch_add(1, std::memory_order_relaxed);
+            return static_cast<int64_t>(std::llround(f.horizontalAdvance(s) * 64));
+        };
+        for (int i = 0; i < 10; ++i)
+            p.avancesChiffres[i] = avance(QString(QChar('0' + i)));
+        p.chiffres = Chiffres::Additifs;
+        for (int i = 0; i < 10 && p.chiffres == Chiffres::Additifs; ++i)
+            for (int j = 0; j < 10; ++j)
+                if (avance(QString(QChar('0' + i)) + QChar('0' + j)) != p.avancesChiffres[i] + p.avancesChiffres[j]) {
+                    p.chiffres = Chiffres::Formes;
+                    break;
+                }
+    }
+    if (p.chiffres != Chiffres::Additifs)
+        return -1;
+    int64_t somme = 0;
+    for (const char c : texte)
+        somme += p.avancesChiffres[c - '0'];
+    // Rounded as the layout rounds its total.
+    return static_cast<int>((somme + 32) >> 6);
 }
 
 TCanvasQt::TexteMesure& TCanvasQt::Mesurer(PoliceMesuree& p, const std::string& texte)
@@ -808,16 +857,40 @@ TCanvasQt::TexteMesure& TCanvasQt::Mesurer(PoliceMesuree& p, const std::string& 
     if (it != p.textes.end())
         return retenir(it->second);
     // Texts seen once (a long list of different ones) must not grow it forever.
-    if (p.textes.size() >= 4096) {
-        p.textes.clear();
+    constexpr size_t Generation = 4096;
+    auto faireDePlace = [&p] {
+        if (p.textes.size() < Generation)
+            return;
+        p.anciens = std::move(p.textes);
+        p.textes = TableTextes();
         p.recents.fill({});
+    };
+    if (auto ancien = p.anciens.find(texte); ancien != p.anciens.end()) {
+        // Moved whole: the measure keeps its place in memory.
+        auto noeud = p.anciens.extract(ancien);
+        faireDePlace();
+        return retenir(p.textes.insert(std::move(noeud)).position->second);
     }
+    faireDePlace();
     QString s = QString::fromStdString(TexteAffiche(Font.Name, texte));
-    const int w = p.metriques.horizontalAdvance(s);
-    QStaticText st(s);
-    st.setTextFormat(Qt::PlainText);
-    st.prepare(QTransform(), p.police);
-    return retenir(p.textes.emplace(texte, TexteMesure{std::move(s), w, std::move(st), {}}).first->second);
+    int w = LargeurParAvances(p, texte);
+    if (w < 0) {
+        misesEnPage.fetch_add(1, std::memory_order_relaxed);
+        w = p.metriques.horizontalAdvance(s);
+    }
+    return retenir(p.textes.emplace(texte, TexteMesure{std::move(s), w, std::nullopt, {}}).first->second);
+}
+
+const QStaticText& TCanvasQt::Statique(const PoliceMesuree& p, TexteMesure& m) const
+{
+    if (!m.statique) {
+        misesEnPage.fetch_add(1, std::memory_order_relaxed);
+        QStaticText st(m.texte);
+        st.setTextFormat(Qt::PlainText);
+        st.prepare(QTransform(), p.police);
+        m.statique = std::move(st);
+    }
+    return *m.statique;
 }
 
 void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
@@ -841,6 +914,7 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
     if (Font.Escapement == 0 && m_image && p.worldTransform().isIdentity()
         && !QRect(x + dx - 2, y + dy - asc - 2, w + 4, asc + desc + 4).intersects(m_image->rect()))
         return;
+    bool enPlace = false;
     if (Font.Escapement == 0 && m_painterPropre) {
         // Our own painter: no need to save and restore its whole state, only
         // to forget the pen the shapes left on it.
@@ -854,7 +928,11 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
         if (!FondOpaque() && PochoirsPossibles() && w <= 1024 && asc + desc <= 256 && coin.x() >= 0 && coin.y() >= 0) {
             auto& liste = m.pochoirs;
             auto it = std::find_if(liste.begin(), liste.end(), [&](const auto& e) { return e.first == Font.Color; });
-            if (it == liste.end()) {
+            enPlace = it == liste.end() && !m.dessine;
+            m.dessine = true;
+            if (enPlace) {
+                // Drawn in place below: stamped only if drawn again.
+            } else if (it == liste.end()) {
                 QImage image(w + 2 * marge, asc + desc + 2 * marge, QImage::Format_ARGB32_Premultiplied);
                 // The same resolution, so that the font takes the same size.
                 image.setDotsPerMeterX(m_image->dotsPerMeterX());
@@ -866,13 +944,15 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
                     q.setRenderHint(QPainter::TextAntialiasing, false);
                     q.setFont(police.police);
                     q.setPen(PenTexte(Font.Color));
-                    q.drawStaticText(QPointF(marge, marge + asc - police.ligneDeBase), m.statique);
+                    q.drawStaticText(QPointF(marge, marge + asc - police.ligneDeBase), Statique(police, m));
                 }
                 liste.emplace_back(Font.Color, FairePochoir(std::move(image)));
                 it = liste.end() - 1;
             }
-            Poser(it->second, coin);
-            return;
+            if (!enPlace) {
+                Poser(it->second, coin);
+                return;
+            }
         }
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         if (FondOpaque())
@@ -880,7 +960,13 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
         p.setFont(police.police);
         p.setPen(PenTexte(Font.Color));
         p.setBackgroundMode(Qt::TransparentMode);
-        p.drawStaticText(QPointF(x + dx, y + dy - police.ligneDeBase), m.statique);
+        if (enPlace) {
+            // Shaped for this one drawing, as a lent painter draws it: a
+            // text drawn once needs no static text kept.
+            p.drawText(QPoint(x + dx, y + dy), m.texte);
+            return;
+        }
+        p.drawStaticText(QPointF(x + dx, y + dy - police.ligneDeBase), Statique(police, m));
         return;
     }
     p.save();
@@ -900,6 +986,9 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
 int32_t TCanvasQt::TextWidth(const std::string& texte)
 {
     PoliceMesuree& police = PoliceCourante();
+    // Numbers (of pads, of pins) need no table: their sum is as quick.
+    if (const int w = LargeurParAvances(police, texte); w >= 0)
+        return w;
     return Mesurer(police, texte).largeur;
 }
 

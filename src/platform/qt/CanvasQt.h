@@ -14,12 +14,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "platform/HachageCle.h"
 
 class QPaintDevice;
 
@@ -69,6 +71,11 @@ public:
     // The Qt font the canvas font is drawn with on this device.
     QFont PoliceQt() const;
 
+    // The texts laid out (shaped) so far by every canvas of the process: a
+    // text measured again, or whose width is a sum of known advances, costs
+    // none. Tests read it.
+    static uint64_t TextesMisEnPage();
+
 protected:
     void DoLine(TPointCanvas a, TPointCanvas b) override;
     void DoPoly(const TPointCanvas* p, size_t n, bool ferme) override;
@@ -110,11 +117,19 @@ private:
     struct TexteMesure {
         QString texte;
         int largeur;
-        // Shaped once, drawn many times.
-        QStaticText statique;
-        // Its stamps by colour, made at the first drawing in that colour.
+        // Shaped at its first drawing: most texts are only measured (the
+        // fit to a drawing, the sizes of a document's texts).
+        std::optional<QStaticText> statique;
+        // Its stamps by colour, made from its second drawing in place on: a
+        // text drawn once (one of a million numbered pads) costs less drawn
+        // than stamped.
         std::vector<std::pair<TColor, Pochoir>> pochoirs;
+        bool dessine = false;
     };
+    using TableTextes = std::unordered_map<std::string, TexteMesure, HachageCle, std::equal_to<>>;
+    // Whether a text of digits alone is laid out as the sum of its digits'
+    // advances in that font: no kerning or ligature between any two of them.
+    enum class Chiffres : uint8_t { AVerifier, Additifs, Formes };
     struct PoliceMesuree {
         QFont police;
         QFontMetrics metriques;
@@ -122,8 +137,16 @@ private:
         int descent;
         // Where a static text puts its baseline below its top.
         qreal ligneDeBase;
-        std::unordered_map<std::string, TexteMesure> textes;
-        // The texts found last, tried before the table: a board's pad
+        Chiffres chiffres = Chiffres::AVerifier;
+        // In 1/64 pixel, the unit the layout sums advances in.
+        std::array<int64_t, 10> avancesChiffres{};
+        // The texts measured lately, and those measured before them: when
+        // the first table is full it takes the place of the second, so that
+        // a long list of different texts costs one measure each while the
+        // texts drawn again and again stay.
+        TableTextes textes;
+        TableTextes anciens;
+        // The texts found last, tried before the tables: a board's pad
         // numbers are the same few short texts over and over.
         std::array<std::pair<std::string, TexteMesure*>, 8> recents{};
         size_t prochainRecent = 0;
@@ -131,6 +154,10 @@ private:
     using ClePolice = std::tuple<std::string, int32_t, uint8_t, int>;
     PoliceMesuree& PoliceCourante();
     TexteMesure& Mesurer(PoliceMesuree& p, const std::string& texte);
+    // The width of a text of digits alone from the table of their advances,
+    // or -1 where the text must be laid out.
+    int LargeurParAvances(PoliceMesuree& p, std::string_view texte) const;
+    const QStaticText& Statique(const PoliceMesuree& p, TexteMesure& m) const;
     const QPen& PenQt();
     const QPen& PenTexte(TColor c);
     const QBrush& BrushQt();

@@ -97,14 +97,13 @@ int32_t TTexte::TailleX() const
 {
     // Measured at the document height taken as pixels, then scaled back, so
     // that the length does not depend on the screen.
-    auto bitmap = platform::CreerBitmapCanvas(1, 1);
-    bitmap->Font.Name = Police.Nom;
-    bitmap->Font.Height = HauteurMesureTexte(Police.Haut, Text[0]);
-    bitmap->Font.Style = Police.Style;
-    const int32_t w = bitmap->TextWidth(Text[0]);
-    const int32_t h = bitmap->TextHeight(Text[0]);
-    if (h == 0) return 0;
-    return EtendueTexteSaturee(double(w) * Police.Haut / h);
+    platform::TFont police;
+    police.Name = Police.Nom;
+    police.Height = HauteurMesureTexte(Police.Haut, Text[0]);
+    police.Style = Police.Style;
+    const platform::TTailleTexte t = platform::MesurerTexte(police, Text[0]);
+    if (t.Hauteur == 0) return 0;
+    return EtendueTexteSaturee(double(t.Largeur) * Police.Haut / t.Hauteur);
 }
 
 void TTexte::CalculerTaille(TTaille& T) const
