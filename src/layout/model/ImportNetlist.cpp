@@ -84,6 +84,7 @@ void TImportNetlist::ViderListes()
     ListeRiroreraz.FreeObjetPointe();
     m_index.clear();
     ListeEmpNet.FreeObjetPointe();
+    m_correspondances.clear();
     ListeComposant.FreeObjetPointe();
     ListeGuide.FreeObjetPointe();
     ListeBordure.FreeObjetPointe();
@@ -208,15 +209,26 @@ int32_t TImportNetlist::ChercherRiroreraz(const std::string& Nom) const
 
 bool TImportNetlist::ChercherCorrespondance(const std::string& Riroreraz, std::string& Remplacement) const
 {
-    for (const std::string& l : ListeCorrespondance.Lignes()) {
-        std::string premier, reste;
-        SeparerPremierChamp(l, premier, reste);
-        if (premier == Riroreraz) {
-            Remplacement = reste;
-            return true;
+    // The lines are split once, at the first look-up: every component line
+    // of the netlist looks its footprint up.
+    if (m_correspondances.empty())
+        for (const std::string& l : ListeCorrespondance.Lignes()) {
+            std::string premier, reste;
+            SeparerPremierChamp(l, premier, reste);
+            m_correspondances.try_emplace(std::move(premier), std::move(reste));
         }
-    }
-    return false;
+    const auto it = m_correspondances.find(Riroreraz);
+    if (it == m_correspondances.end()) return false;
+    Remplacement = it->second;
+    return true;
+}
+
+bool TImportNetlist::RefuserNombreComposants(size_t Nombre, const std::string& Chemin)
+{
+    if (Nombre <= size_t(NombreComposantMax)) return false;
+    AfficherErreur(TexteNombreComposantMax(), Chemin);
+    ViderListes();
+    return true;
 }
 
 TEmpNet* TImportNetlist::AjouterEmpNet(const std::string& Debut, const std::string& Emp, const std::string& Nom,
@@ -256,18 +268,30 @@ bool TImportNetlist::CreerComposantsDisponibles(int32_t Manquants, bool Transfer
 void TImportNetlist::CreerComposants(bool Transfert)
 {
     IJournal& j = Journal();
+    // Each footprint file is read once, and its components are copies: a
+    // netlist names the same few footprints thousands of times.
+    std::unordered_map<int32_t, std::unique_ptr<TComposant>, platform::HachageCle> lus;
+    TNouveauxID ids(ListeComposant);
+    ListeComposant.Reserver(ListeEmpNet.Count());
     for (int i = 0; i < ListeEmpNet.Count(); ++i) {
         const TEmpNet& e = *ListeEmpNet.Objet<TEmpNet>(i);
         const TEmpSurDisk& d = *ListeRiroreraz.Objet<TEmpSurDisk>(e.Index);
         const std::string chemin = d.Chemin();
+        std::unique_ptr<TComposant>& modele = lus[e.Index];
+        if (!modele) {
+            auto lu = std::make_unique<TComposant>();
+            lu->LireFichier(chemin);
+            modele = std::move(lu);
+        }
         auto c = std::make_unique<TComposant>();
-        c->LireFichier(chemin);
+        modele->DupliquerDans(*c);
         c->Champ(1).Text = e.Nom;
         c->Champ(2).Text = e.Valeur;
         c->Champ(4).Text = Transfert ? platform::MinusculesTexte(d.Fichier) : d.Fichier;
         if (Transfert)
             for (int k = 1; k <= 4; ++k) c->Champ(k).Visible = e.Visible[static_cast<size_t>(k - 1)] != 0;
-        ListeComposant.AddNew(c.release());
+        c->Divers.ID = ids.Suivant();
+        ListeComposant.Add(c.release());
         j.Texte(CiterChamp(e.Nom) + "-->" + chemin);
     }
 }
@@ -297,6 +321,7 @@ bool TImportNetlist::ImporterTRA()
         return false;
     }
 
+    if (RefuserNombreComposants(t.Symboles.size(), chemin)) return false;
     j.Texte("lecture des réseaux", CouleurJournalBleu, fsBold);
     j.Texte(t.UtiliserCMS ? "Utilisation des rirorerazs CMS" : "Utilisation des rirorerazs classiques",
             CouleurJournalNoir, fsBold);
@@ -352,6 +377,7 @@ int32_t TImportNetlist::AnalyserReseaux(const std::vector<TReseau>& Reseaux, TLi
     // No pin at all is no net, rather than one.
     NbReseaux = Reseaux.empty() ? 0 : 1;
     int32_t erreurs = 0;
+    const TIndexNoms noms(Composants);
     for (size_t k = 0; k + 1 < Reseaux.size(); ++k) {
         const TReseau& q = Reseaux[k];
         const TReseau& r = Reseaux[k + 1];
@@ -360,8 +386,8 @@ int32_t TImportNetlist::AnalyserReseaux(const std::vector<TReseau>& Reseaux, TLi
             continue;
         }
         int32_t idQ = 0, idR = 0;
-        TPastille* pq = Composants.PastilleDeNom(q.Symbole, q.Numero, idQ);
-        TPastille* pr = Composants.PastilleDeNom(r.Symbole, r.Numero, idR);
+        TPastille* pq = noms.PastilleDeNom(q.Symbole, q.Numero, idQ);
+        TPastille* pr = noms.PastilleDeNom(r.Symbole, r.Numero, idR);
         for (const auto& [p, x] : {std::pair{pq, &q}, std::pair{pr, &r}}) {
             if (p) continue;
             ++erreurs;
@@ -422,6 +448,7 @@ bool TImportNetlist::ImporterCalay()
     platform::TStringList cmp;
     if (!Charger(Fichier1, cmp) || refuserSansLigne(cmp, Fichier1)) return false;
     SupprimerLignesCommencantPar(cmp, "-");
+    if (RefuserNombreComposants(cmp.Lignes().size(), Fichier1)) return false;
     int32_t manquants = 0;
     for (const std::string& l : cmp.Lignes()) {
         std::string valeur, nom, emp;
@@ -447,6 +474,7 @@ bool TImportNetlist::ImporterCalay()
     // Records spread over many lines are joined into long ones: memory that
     // runs out on a damaged file is reported with the file's name.
     int32_t n = 1;
+    const TIndexNoms noms(ListeComposant);
     const bool lu = LireSansDebordement(Fichier2, [&] {
         SupprimerLignesCommencantPar(net, "-");
         JoindreLignesNET(net);
@@ -464,8 +492,8 @@ bool TImportNetlist::ImporterCalay()
                 SeparerNomNumero(champs[k], nom1, num1);
                 SeparerNomNumero(champs[k + 1], nom2, num2);
                 int32_t id1 = 0, id2 = 0;
-                const TPastille* p1 = ListeComposant.PastilleDeNom(nom1, num1, id1);
-                const TPastille* p2 = ListeComposant.PastilleDeNom(nom2, num2, id2);
+                const TPastille* p1 = noms.PastilleDeNom(nom1, num1, id1);
+                const TPastille* p2 = noms.PastilleDeNom(nom2, num2, id2);
                 if (!p1 || !p2) {
                     const std::string& nom = p1 ? nom2 : nom1;
                     AfficherErreur("PROBLEME: Pastille " + IntToStr(p1 ? num2 : num1) + " de " + CiterChamp(nom)
@@ -494,25 +522,31 @@ void TImportNetlist::ActualiserTypon()
     TListCom l;
     m_nouveauxID.clear();
     std::set<std::string> importes;
+    const TIndexNoms existants(Zoduv->LCom);
+    TNouveauxID ids(l);
+    auto ajouter = [&](TComposant* c) {
+        c->Divers.ID = ids.Suivant();
+        l.Add(c);
+    };
     for (int i = 0; i < ListeComposant.Count(); ++i) {
         const TComposant& n = *ListeComposant.GetComposant(i);
         const std::string& nom = n.Champ(1).Text;
         importes.insert(nom);
         auto* copie = new TComposant;
-        if (const TComposant* e = Zoduv->LCom.ChercherMemeNom(n)) {
+        if (const TComposant* e = existants.ChercherNom(nom)) {
             e->DupliquerDans(*copie);
             std::string ligne = CiterChamp(nom) + "-->" + "éxiste déjà";
             if (n.Champ(2).Text != e->Champ(2).Text) {
                 copie->Champ(2).Text = n.Champ(2).Text;
                 ligne += " , valeur modifiée: " + CiterChamp(n.Champ(2).Text);
             }
-            l.AddNew(copie);
+            ajouter(copie);
             m_nouveauxID.emplace(e->Divers.ID, copie->Divers.ID);
             j.Texte(ligne);
         } else {
             n.DupliquerDans(*copie);
             copie->Positionner(Origine);
-            l.AddNew(copie);
+            ajouter(copie);
             j.Texte(CiterChamp(nom) + "-->" + "Rajouté sur le typon");
         }
     }
@@ -555,12 +589,14 @@ void TImportNetlist::AppliquerImport()
     std::unordered_map<int32_t, int32_t> traduction = m_nouveauxID;
     std::set<int32_t> pris;
     for (int i = 0; i < ListeComposant.Count(); ++i) pris.insert(ListeComposant.GetComposant(i)->Divers.ID);
+    // IDs are only ever taken: the search for a free one goes on from the last found.
+    int32_t libre = 1;
     for (TComposant* k : gardes) {
         const int32_t ancien = k->Divers.ID;
         int32_t nouveau = ancien;
         if (pris.count(ancien)) {
-            nouveau = 1;
-            while (pris.count(nouveau)) ++nouveau;
+            while (pris.count(libre)) ++libre;
+            nouveau = libre;
         }
         pris.insert(nouveau);
         k->Divers.ID = nouveau;

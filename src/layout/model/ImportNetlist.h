@@ -110,6 +110,12 @@ private:
     // is missing (false), else the components built from their footprints.
     bool CreerComposantsDisponibles(int32_t Manquants, bool Transfert);
     void CalculerOrigine();
+    // More components than a layout may hold: the error block and emptied
+    // lists (true).
+    bool RefuserNombreComposants(size_t Nombre, const std::string& Chemin);
+    // The correspondence file's lines by their first field (the first line
+    // of each), made at the first look-up.
+    mutable std::unordered_map<std::string, std::string, platform::HachageCle, std::equal_to<>> m_correspondances;
     void Reussite(int32_t NbReseaux);
     // Loads a Calay file; false after the error block when it cannot be read.
     bool Charger(const std::string& Chemin, platform::TStringList& Lignes);

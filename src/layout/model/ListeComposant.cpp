@@ -283,3 +283,74 @@ void TListCom::Ranger(TPoint Origine, TPoint Limite, int32_t Mode)
     H = 0;
     enLignes(premiere, x, limite);
 }
+
+std::string TexteNombreMax(std::string_view Quoi, int32_t Max)
+{
+    return "Le nombre de " + std::string(Quoi) + " ne peut dépasser " + platform::IntToStr(Max) + ".";
+}
+
+std::string TexteNombreComposantMax() { return TexteNombreMax("composants", NombreComposantMax); }
+
+TNouveauxID::TNouveauxID(const TListCom& L)
+{
+    m_pris.reserve(size_t(L.Count()));
+    for (int i = 0; i < L.Count(); ++i)
+        if (const TComposant* c = L.GetComposant(i)) m_pris.push_back(c->Divers.ID);
+    std::sort(m_pris.begin(), m_pris.end());
+}
+
+int32_t TNouveauxID::Suivant()
+{
+    while (m_k < m_pris.size() && m_pris[m_k] <= m_id) {
+        if (m_pris[m_k] == m_id) ++m_id;
+        ++m_k;
+    }
+    return m_id++;
+}
+
+TIndexNoms::TIndexNoms(const TListCom& L) : m_liste(L), m_suivant(size_t(L.Count()), -1)
+{
+    m_premier.reserve(size_t(L.Count()));
+    // Walked from the end, so that each name's chain runs in list order.
+    for (int i = L.Count() - 1; i >= 0; --i) {
+        const TComposant* c = L.GetComposant(i);
+        if (!c) continue;
+        auto [it, nouveau] = m_premier.try_emplace(c->Champ(1).Text, i);
+        if (!nouveau) {
+            m_suivant[size_t(i)] = it->second;
+            it->second = i;
+        }
+    }
+}
+
+TComposant* TIndexNoms::ChercherNom(std::string_view Nom) const
+{
+    const auto it = m_premier.find(Nom);
+    return it == m_premier.end() ? nullptr : m_liste.GetComposant(it->second);
+}
+
+TPastille* TIndexNoms::PastilleDeNom(std::string_view Nom, int32_t Numero, int32_t& ID) const
+{
+    // Beyond a few pads, a component's pads are looked up by number: a net
+    // may name every pin of a footprint of thousands.
+    constexpr int PeuDePastilles = 32;
+    const auto it = m_premier.find(Nom);
+    for (int i = it == m_premier.end() ? -1 : it->second; i >= 0; i = m_suivant[size_t(i)]) {
+        const TComposant* c = m_liste.GetComposant(i);
+        TPastille* p = nullptr;
+        if (c->LPa.Count() <= PeuDePastilles) {
+            p = c->PastilleExiste(Numero);
+        } else {
+            auto [pads, nouveau] = m_pastilles.try_emplace(c);
+            if (nouveau)
+                for (int k = 0; k < c->LPa.Count(); ++k) pads->second.try_emplace(c->GetPastille(k)->Numero, c->GetPastille(k));
+            const auto trouve = pads->second.find(Numero);
+            if (trouve != pads->second.end()) p = trouve->second;
+        }
+        if (p) {
+            ID = c->Divers.ID;
+            return p;
+        }
+    }
+    return nullptr;
+}

@@ -2,11 +2,26 @@
 // The components of a layout, with the searches by ID, name and pad and the
 // bulk operations of the netlist import.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "foundation/Types.h"
 #include "foundation/u_objet.h"
 #include "layout/model/Composant.h"
+#include "platform/HachageCle.h"
+
+// The most components a layout may hold: far above any real board, and what
+// a layout of empty components at the size limit of its file (some 1.7
+// million) would hold, read and shown within reasonable memory and time.
+inline constexpr int32_t NombreComposantMax = 200000;
+// The refusal of a series longer than a layout may hold: "Le nombre de " +
+// Quoi + " ne peut dépasser " + Max + ".".
+std::string TexteNombreMax(std::string_view Quoi, int32_t Max);
+// "Le nombre de composants ne peut dépasser 200000."
+std::string TexteNombreComposantMax();
 
 class TListCom : public TListObjetV {
 public:
@@ -48,4 +63,41 @@ public:
     void Renumeroter(bool Renommer);
     // Lays the components out in rows from Origine (modes 0 to 2).
     void Ranger(TPoint Origine, TPoint Limite, int32_t Mode);
+};
+
+// The smallest IDs from 1 that no component of a list uses, one after the
+// other, as AddNew would give them to components appended in turn: AddNew
+// looks at the whole list every time, which an import of many thousand
+// components cannot afford.
+class TNouveauxID {
+public:
+    explicit TNouveauxID(const TListCom& L);
+    int32_t Suivant();
+
+private:
+    std::vector<int32_t> m_pris; // the IDs in use, sorted
+    size_t m_k = 0;              // the first of them not below m_id
+    int32_t m_id = 1;
+};
+
+// The components of a list by name, for the many look-ups of an import; the
+// list and the names may not change while the index is used.
+class TIndexNoms {
+public:
+    explicit TIndexNoms(const TListCom& L);
+    // As TListCom::ChercherNom.
+    TComposant* ChercherNom(std::string_view Nom) const;
+    // As TListCom::PastilleDeNom.
+    TPastille* PastilleDeNom(std::string_view Nom, int32_t Numero, int32_t& ID) const;
+
+private:
+    const TListCom& m_liste;
+    // The first component of each name, and the next one of the same name.
+    std::unordered_map<std::string_view, int, platform::HachageCle, std::equal_to<>> m_premier;
+    std::vector<int> m_suivant;
+    // The pads of a component of many pads by number (the first of each),
+    // made when it is first looked at.
+    mutable std::unordered_map<const TComposant*, std::unordered_map<int32_t, TPastille*, platform::HachageCle>,
+                               platform::HachageCle>
+        m_pastilles;
 };

@@ -1,6 +1,7 @@
 // The ".pv5" layout file: writing and reading.
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -172,6 +173,18 @@ void ALaLigne(const TLieuLigne& Lieu, int indice, Lire&& lire)
     }
 }
 
+// The most ground planes a layout may hold besides its main one: a board has
+// a handful, and a file at its size limit of empty plane blocks would hold
+// 1.7 million, too many to read and show.
+constexpr int32_t NombrePlanMasseMax = 10000;
+
+// The bound of the series counted by the section nom, with its message.
+std::pair<int32_t, std::string> BorneSerie(std::string_view nom)
+{
+    if (nom == SectionNombreComposant) return {NombreComposantMax, TexteNombreComposantMax()};
+    return {NombrePlanMasseMax, TexteNombreMax("plans de masse", NombrePlanMasseMax)};
+}
+
 // The first line of the first section named nom; a section without lines
 // is refused at its header.
 template <class Lire>
@@ -194,23 +207,30 @@ int32_t NombreBlocs(const TVueLignes& F, const TLieuLigne& Lieu, std::string_vie
     return n;
 }
 
-// The sections of one object per line, in the order they are read.
+// The sections of one object per line, in the order they are read, with the
+// most objects of a section a board may hold (0: as many as the file holds)
+// and what they are called in the refusal of more.
 struct TSectionObjets {
     const char* nom;
     TListObjet& (*liste)(TTypon&);
     TObject* (*creer)(std::string_view);
+    int32_t max = 0;
+    const char* quoi = nullptr;
 };
+// A board outline has some hundreds of segments and a board a few pictures;
+// a file at its size limit holds 5 million borders or 2 million pictures,
+// which no window draws in reasonable time.
 const TSectionObjets SectionsObjets[] = {
     {SectionSegment, [](TTypon& t) -> TListObjet& { return t.LSeg; },
      [](std::string_view l) -> TObject* { return new TSegment(l); }},
     {SectionGuide, [](TTypon& t) -> TListObjet& { return t.LGui; },
      [](std::string_view l) -> TObject* { return new TGuide(l); }},
     {SectionBordure, [](TTypon& t) -> TListObjet& { return t.LBor; },
-     [](std::string_view l) -> TObject* { return new TBordure(l); }},
+     [](std::string_view l) -> TObject* { return new TBordure(l); }, 100000, "bordures"},
     {SectionTexte, [](TTypon& t) -> TListObjet& { return t.LTexte; },
      [](std::string_view l) -> TObject* { return new TTexteT(l); }},
     {SectionLogo, [](TTypon& t) -> TListObjet& { return t.LLogo; },
-     [](std::string_view l) -> TObject* { return new TLogoPV(l); }},
+     [](std::string_view l) -> TObject* { return new TLogoPV(l); }, 10000, "logos"},
 };
 
 } // namespace
@@ -244,7 +264,14 @@ void TTypon::LireSections(const TVueLignes& F, const TLieuLigne& Lieu, bool& Pla
 
     // A block beyond its series' count would be left out of the document,
     // and out of the file at the next save.
-    const int32_t composants = NombreBlocs(F, Lieu, SectionNombreComposant);
+    // A series longer than a board may hold is refused at its count.
+    auto nombreBorne = [&](std::string_view nom) {
+        const int32_t n = NombreBlocs(F, Lieu, nom);
+        if (const auto [max, texte] = BorneSerie(nom); n > max)
+            throw platform::ERangeError(Lieu(F.ChercherEntete(nom) + 1) + texte);
+        return n;
+    };
+    const int32_t composants = nombreBorne(SectionNombreComposant);
     ExigerBlocsComptes(F, SectionNombreComposant, PrefixeComposant, composants, Lieu);
     for (const TBlocNumerote& b : BlocsNumerotes(F, PrefixeComposant, composants)) {
         auto* c = new TComposant;
@@ -256,7 +283,7 @@ void TTypon::LireSections(const TVueLignes& F, const TLieuLigne& Lieu, bool& Pla
                  [this](const TVueLignes& bloc, const TLieuLigne& lieu) { PlanMasse->Lire(bloc, lieu); });
         PlanLu = true;
     }
-    const int32_t plans = NombreBlocs(F, Lieu, SectionNombrePMasse);
+    const int32_t plans = nombreBorne(SectionNombrePMasse);
     ExigerBlocsComptes(F, SectionNombrePMasse, PrefixePlan, plans, Lieu);
     for (const TBlocNumerote& b : BlocsNumerotes(F, PrefixePlan, plans)) {
         auto* p = new TPlanMasse;
@@ -267,8 +294,12 @@ void TTypon::LireSections(const TVueLignes& F, const TLieuLigne& Lieu, bool& Pla
     for (const TSectionObjets& s : SectionsObjets) {
         TListObjet& liste = s.liste(*this);
         const int entete = F.ChercherEntete(s.nom);
-        if (entete >= 0) liste.Reserver(F.FinSection(entete) - entete - 1);
-        LireLignesApres(F, entete, Lieu, [&](int, std::string_view l) { liste.Add(s.creer(l)); });
+        if (entete >= 0) liste.Reserver(std::min(F.FinSection(entete) - entete - 1, s.max > 0 ? s.max : INT_MAX));
+        LireLignesApres(F, entete, Lieu, [&](int k, std::string_view l) {
+            // Refused at the first object beyond the bound.
+            if (s.max > 0 && k >= s.max) throw platform::ERangeError(TexteNombreMax(s.quoi, s.max));
+            liste.Add(s.creer(l));
+        });
     }
 }
 
@@ -379,6 +410,8 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
     LireTete(lignes, sansLieu);
     const bool avecComposants = rang == kRangNombreComposant;
     const int32_t composants = avecComposants ? NombreBlocs(lignes, sansLieu, SectionNombreComposant) : 0;
+    // Refused by the whole reading, which tells where.
+    if (composants > BorneSerie(SectionNombreComposant).first) return false;
     flux.Demarquer();
 
     // A block from the line after its header to its "#FIN", read by lire;
@@ -444,6 +477,9 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
         // so that what is brought in and left unused stays small.
         int suivant = 512, pas = 512;
         for (int n = 0; flux.Suivante(l) && !EstEnteteSection(l); ++n) {
+            // Refused by the whole reading, which tells where.
+            if (s.max > 0 && n >= s.max) [[unlikely]]
+                return false;
             if (n == suivant) [[unlikely]] {
                 liste.AmenerPlace(pas);
                 suivant += pas;
@@ -464,6 +500,7 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
         if (vues.size() < 2) return false;
         SeparerData(vues[0]);
         const int32_t plans = ChampNombre(0);
+        if (plans > BorneSerie(SectionNombrePMasse).first) return false;
         flux.Demarquer();
         if (!serie(PrefixePlan, plans, [&](const TVueLignes& b) {
                 auto* p = new TPlanMasse;

@@ -634,3 +634,35 @@ TEST_F(Fichier, UnFichierDUneAutreSorteOuCoupeEstRefuseEtLaisseIntact)
     essai::AutresSortesRefusees(".pv5", env.home, boite, refuse);
     essai::LigneCoupeeSignalee(essai::Donnees("complet.pv5"), "R1\xB7" "762", (env.home / "coupé.pv5").string(), boite, refuse);
 }
+
+namespace {
+
+class FichierBorne : public essai::TestFenetre {};
+
+// A board of more components than a layout may hold is refused with the
+// line of its count: no window stands for it, and an open board stays as it
+// was.
+TEST_F(FichierBorne, PlusDeComposantsQuUnTyponNEnTientEstRefuse)
+{
+    const auto ouverte = std::make_unique<TChild>(&cadre, true, essai::Donnees("complet.pv5"), gcOuvrir);
+    const int avant = ouverte->Zoduv().LCom.Count();
+    ASSERT_GT(avant, 0);
+    std::string texte = Lire(essai::Donnees("complet.pv5"));
+    const std::string compte = "\xA4#NombreComposant\xA4\r\n3\xB7";
+    ASSERT_NE(texte.find(compte), std::string::npos);
+    texte.replace(texte.find(compte), compte.size(), "\xA4#NombreComposant\xA4\r\n200001\xB7");
+    const std::string chemin = (env.home / "trop.pv5").string();
+    std::ofstream(chemin, std::ios::binary) << texte;
+    boite.messages.clear();
+    TChild& w = Ouvrir(chemin);
+    EXPECT_TRUE(w.LectureRefusee());
+    EXPECT_TRUE(w.SansTitre());
+    EXPECT_EQ(w.Zoduv().LCom.Count(), 0);
+    ASSERT_EQ(boite.messages.size(), 1u);
+    EXPECT_EQ(boite.messages[0].texte,
+              "Fichier " + chemin + ", ligne 13 : Le nombre de composants ne peut d\u00E9passer 200000.");
+    EXPECT_EQ(ouverte->Zoduv().LCom.Count(), avant);
+    EXPECT_EQ(Lire(chemin), texte);
+}
+
+} // namespace

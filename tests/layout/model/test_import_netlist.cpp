@@ -612,3 +612,92 @@ TEST_F(Import, ActualisationDUnTyponVide)
     EXPECT_EQ(t.LCom.Count(), 3);
     EXPECT_TRUE(Contient("C3-->Rajouté sur le typon"));
 }
+
+// A netlist of more components than a layout may hold is refused before any
+// footprint is looked up.
+TEST_F(Import, PlusDeComposantsQuUnTyponNEnTientSontRefusesDAbord)
+{
+    t.LCom.Add(NouveauComposant(5, "Q1", {{0, 0}, {254, 0}}));
+    platform::TStringList avant;
+    t.Ecrire(avant);
+    auto cmp = [&](int n, const std::string& emp) {
+        std::string octets;
+        for (int k = 0; k < n; ++k) octets += "10k\tR" + std::to_string(k) + "\t" + emp + "\r\n";
+        const std::string chemin = (env.racine / "grand.cmp").string();
+        essai::EcrireTout(chemin, octets);
+        return chemin;
+    };
+    auto tra = [&](int n) {
+        std::string octets = "C:\\grand.tra\r\n\xA4#Reseaux\xA4\r\n\xA4#Symbole\xA4\r\n";
+        for (int k = 0; k < n; ++k) octets += "R" + std::to_string(k) + "\xB7" "10k\xB7R400\xB7R400\xB7" "0\xB7" "0\xB7" "1\xB7" "1\xB7" "0\xB7" "0\xB7\r\n";
+        const std::string chemin = (env.racine / "grand.tra").string();
+        essai::EcrireTout(chemin, octets);
+        return chemin;
+    };
+    struct Cas {
+        const char* nom;
+        std::function<void()> preparer;
+        std::vector<std::string> erreur;
+    };
+    const std::vector<Cas> cas = {
+        {"cmp au-delà",
+         [&] {
+             imp.Format = 0;
+             imp.Fichier1 = cmp(NombreComposantMax + 1, "R400");
+             imp.Fichier2 = Donnees + "essai.net";
+         },
+         {"Le nombre de composants ne peut dépasser 200000.", (env.racine / "grand.cmp").string()}},
+        {"tra au-delà", [&] { imp.Fichier1 = tra(NombreComposantMax + 1); },
+         {"Le nombre de composants ne peut dépasser 200000.", (env.racine / "grand.tra").string()}},
+    };
+    for (const Cas& k : cas) {
+        jou.Lignes.clear();
+        k.preparer();
+        EXPECT_FALSE(imp.Importer()) << k.nom;
+        const auto l = Lignes();
+        const auto banniere = std::find(l.begin(), l.end(), "<<<   ERREUR RENCONTREE !  >>>");
+        ASSERT_NE(banniere, l.end()) << k.nom;
+        EXPECT_EQ(std::vector<std::string>(banniere + 1, banniere + 1 + std::ptrdiff_t(k.erreur.size())), k.erreur)
+            << k.nom;
+        // No footprint was looked up.
+        EXPECT_FALSE(Contient("R0: R400-->OK") || Contient("R0 : R400-->OK")) << k.nom;
+        EXPECT_EQ(imp.ListeComposant.Count() + imp.ListeEmpNet.Count() + imp.ListeGuide.Count(), 0) << k.nom;
+        platform::TStringList apres;
+        t.Ecrire(apres);
+        EXPECT_EQ(apres.Lignes(), avant.Lignes()) << k.nom;
+    }
+}
+
+// Thousands of components, each named once by a net: every component is
+// found by its name and given its ID without going through the whole list
+// again, and each footprint file is read once. Quadratic steps would take
+// minutes here.
+TEST_F(Import, MilliersDeComposantsEnTempsLineaire)
+{
+    constexpr int N = 20000;
+    std::string cmp, net;
+    for (int k = 0; k < N; ++k) {
+        cmp += "10k\tR" + std::to_string(k) + "\tR400\r\n";
+        if (k + 1 < N) net += "/N" + std::to_string(k) + "\tR" + std::to_string(k) + "(2) R" + std::to_string(k + 1) + "(1);\r\n";
+    }
+    imp.Format = 0;
+    imp.Fichier1 = (env.racine / "milliers.cmp").string();
+    imp.Fichier2 = (env.racine / "milliers.net").string();
+    essai::EcrireTout(imp.Fichier1, cmp);
+    essai::EcrireTout(imp.Fichier2, net);
+    ASSERT_TRUE(imp.Importer());
+    ASSERT_EQ(t.LCom.Count(), N);
+    ASSERT_EQ(t.LGui.Count(), N - 1);
+    for (int k = 0; k < N; k += 997) {
+        const TComposant& c = *t.LCom.GetComposant(k);
+        EXPECT_EQ(c.Divers.ID, k + 1);
+        EXPECT_EQ(c.Champ(1).Text, "R" + std::to_string(k));
+        EXPECT_EQ(c.LPa.Count(), 2);
+        if (k + 1 < N) {
+            EXPECT_EQ(Guide(*t.LGui.GetGuide(k)), std::to_string(k + 1) + ".2-" + std::to_string(k + 2) + ".1");
+        }
+    }
+    // Each component owns its pads: the copies of one footprint share nothing.
+    EXPECT_NE(t.LCom.GetComposant(0)->GetPastille(0), t.LCom.GetComposant(1)->GetPastille(0));
+    EXPECT_TRUE(Contient("  -" + std::to_string(N - 1) + " réseau(x)"));
+}

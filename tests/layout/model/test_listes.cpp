@@ -61,6 +61,55 @@ TEST(ListeComposant, NouvelIDLePlusPetitLibre)
     EXPECT_EQ(l.ComposantDeID(99), nullptr);
 }
 
+// The IDs given one after the other are those AddNew would give, whatever
+// IDs the list holds already.
+TEST(ListeComposant, NouveauxIDCommeAddNew)
+{
+    for (const std::vector<int32_t>& pris : std::vector<std::vector<int32_t>>{
+             {}, {1, 4, 2}, {5}, {2, 2, 3, 1, 1}, {-3, 0, 1, 7, 6}, {3, 9, 4, 5, 6, 7, 8, 10}}) {
+        Possede<TListCom> l, avecAddNew;
+        for (int32_t id : pris) {
+            l.Add(NouveauComposant(id, "A", {}));
+            avecAddNew.Add(NouveauComposant(id, "A", {}));
+        }
+        TNouveauxID ids(l);
+        for (int k = 0; k < 12; ++k) {
+            auto* c = NouveauComposant(0, "B", {});
+            avecAddNew.AddNew(c);
+            EXPECT_EQ(ids.Suivant(), c->Divers.ID) << ::testing::PrintToString(pris) << " " << k;
+        }
+    }
+}
+
+// The index by name finds what the list's own searches find: the first
+// component of the name, and the first of that name that has the pad; in a
+// component of many pads too, where the first pad of the number wins.
+TEST(ListeComposant, IndexDesNomsCommeLesRecherchesDeLaListe)
+{
+    Possede<TListCom> l;
+    l.Add(NouveauComposant(1, "R1", {{0, 0}}));
+    l.Add(NouveauComposant(2, "R2", {{100, 0}, {200, 0}}));
+    l.Add(NouveauComposant(3, "R1", {{500, 0}, {600, 0}}));
+    l.Add(NouveauComposant(4, "r1", {{700, 0}}));
+    auto* grand = NouveauComposant(5, "U1", {});
+    for (int k = 0; k < 100; ++k) grand->LPa.Add(NouvellePastille(k % 60, {k, 0}));
+    l.Add(grand);
+    const TIndexNoms index(l);
+    for (const char* nom : {"R1", "R2", "r1", "U1", "X", ""}) {
+        EXPECT_EQ(index.ChercherNom(nom), l.ChercherNom(nom)) << nom;
+        for (int32_t numero : {0, 1, 2, 3, 59, 60}) {
+            int32_t id = -1, idListe = -1;
+            EXPECT_EQ(index.PastilleDeNom(nom, numero, id), l.PastilleDeNom(nom, numero, idListe)) << nom << numero;
+            EXPECT_EQ(id, idListe) << nom << numero;
+        }
+    }
+    int32_t id = 0;
+    // Pad 2 of R1 is the second R1's.
+    EXPECT_EQ(index.PastilleDeNom("R1", 2, id), l.GetComposant(2)->GetPastille(1));
+    EXPECT_EQ(id, 3);
+    EXPECT_EQ(index.PastilleDeNom("U1", 5, id), grand->GetPastille(5));
+}
+
 TEST(ListeComposant, RecherchesParNomEtPastille)
 {
     Possede<TListCom> l;

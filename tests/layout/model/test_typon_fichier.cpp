@@ -151,10 +151,11 @@ TEST_F(FichierTypon, BlocDeComposantSupprime)
 
 TEST_F(FichierTypon, CompteDeBlocsDemesureSansBoucleSansFin)
 {
-    // A huge count finds the blocks that are there, in the order of their numbers.
+    // A count as large as a board may hold finds the blocks that are there,
+    // in the order of their numbers.
     std::string texte = Texte(OctetsTypon(DonneeTypon("complet.pv5")));
-    Remplacer(texte, "\u00A4#NombreComposant\u00A4\r\n3\u00B7", "\u00A4#NombreComposant\u00A4\r\n2000000000\u00B7");
-    Remplacer(texte, "\u00A4#Composant\u00B70\u00A4", "\u00A4#Composant\u00B71999999999\u00A4");
+    Remplacer(texte, "\u00A4#NombreComposant\u00A4\r\n3\u00B7", "\u00A4#NombreComposant\u00A4\r\n200000\u00B7");
+    Remplacer(texte, "\u00A4#Composant\u00B70\u00A4", "\u00A4#Composant\u00B7199999\u00A4");
     EcrireTypon(Chemin("compte.pv5"), EnOctets(texte));
     auto t = Lire(Chemin("compte.pv5"));
     ASSERT_EQ(t->LCom.Count(), 3);
@@ -164,14 +165,92 @@ TEST_F(FichierTypon, CompteDeBlocsDemesureSansBoucleSansFin)
 
     // A block whose number is not written as writers write it would never be
     // read: the file is refused rather than opened without it.
-    Remplacer(texte, "\u00A4#Composant\u00B72\u00A4", "\u00A4#Composant\u00B702\u00A4");
-    EcrireTypon(Chemin("compte.pv5"), EnOctets(texte));
+    std::string mal = texte;
+    Remplacer(mal, "\u00A4#Composant\u00B72\u00A4", "\u00A4#Composant\u00B702\u00A4");
+    EcrireTypon(Chemin("compte.pv5"), EnOctets(mal));
     try {
         Lire(Chemin("compte.pv5"));
         ADD_FAILURE() << "lu";
     } catch (const platform::ERangeError& e) {
-        EXPECT_EQ(e.Message(), "Fichier " + Chemin("compte.pv5") + ", ligne 13 : #NombreComposant compte 2000000000 "
+        EXPECT_EQ(e.Message(), "Fichier " + Chemin("compte.pv5") + ", ligne 13 : #NombreComposant compte 200000 "
                                                                     "blocs : le bloc #Composant\u00B702 n'est pas compt\u00E9");
+    }
+}
+
+// More components or ground planes than a board may hold are refused at
+// their count, whatever blocks follow, and the document that was there stays
+// as it was.
+TEST_F(FichierTypon, PlusDeComposantsOuDePlansQuUnTyponNEnTientSontRefuses)
+{
+    const std::string texte = Texte(OctetsTypon(DonneeTypon("complet.pv5")));
+    const struct {
+        std::string section, compte, ligne, message;
+    } cas[] = {
+        {"#NombreComposant\u00A4\r\n3", "200001", "13", "Le nombre de composants ne peut d\u00E9passer 200000."},
+        {"#NombreComposant\u00A4\r\n3", "2000000000", "13", "Le nombre de composants ne peut d\u00E9passer 200000."},
+        {"#NombrePMasse\u00A4\r\n2", "10001", "79", "Le nombre de plans de masse ne peut d\u00E9passer 10000."},
+    };
+    for (const auto& c : cas) {
+        const std::string& compte = c.compte;
+        std::string trop = texte;
+        Remplacer(trop, "\u00A4" + c.section + "\u00B7", "\u00A4" + c.section.substr(0, c.section.size() - 1) + compte + "\u00B7");
+        EcrireTypon(Chemin("trop.pv5"), EnOctets(trop));
+        auto t = Lire(DonneeTypon("carte_essai.pv5"));
+        platform::TStringList avant;
+        t->Ecrire(avant);
+        t->NomFichier = Chemin("trop.pv5");
+        try {
+            t->LireFichier();
+            ADD_FAILURE() << compte;
+        } catch (const platform::ERangeError& e) {
+            EXPECT_EQ(e.Message(), "Fichier " + Chemin("trop.pv5") + ", ligne " + c.ligne + " : " + c.message);
+        }
+        platform::TStringList apres;
+        t->Ecrire(apres);
+        EXPECT_EQ(apres.Lignes(), avant.Lignes()) << compte;
+    }
+}
+
+// Sections of one object a line are bounded where no real board comes near:
+// the first line beyond the bound is refused; at the bound, the file reads.
+TEST_F(FichierTypon, BorduresEtLogosBornes)
+{
+    const std::string texte = Texte(OctetsTypon(DonneeTypon("complet.pv5")));
+    const struct {
+        const char* entete;
+        std::string ligne;
+        int max, numeroEntete;
+        const char* message;
+        int (*compter)(const TTypon&);
+    } cas[] = {
+        {"\u00A4#Bordure\u00A4\r\n", "1\u00B72\u00B73\u00B74\u00B70\u00B7\r\n", 100000, 68,
+         "Le nombre de bordures ne peut d\u00E9passer 100000.", [](const TTypon& t) { return t.LBor.Count(); }},
+        {"\u00A4#Logo\u00A4\r\n", "6000\u00B74000\u00B7800\u00B7400\u00B7absent.bmp\u00B71\u00B72000\u00B76\u00B70\u00B7\r\n",
+         10000, 76, "Le nombre de logos ne peut d\u00E9passer 10000.", [](const TTypon& t) { return t.LLogo.Count(); }},
+    };
+    for (const auto& c : cas) {
+        const size_t apresEntete = texte.find(c.entete) + std::string(c.entete).size();
+        // The fixture's own objects of the section, and then as many more.
+        std::string a = texte;
+        std::string lignes;
+        for (int k = 0; k < c.max; ++k) lignes += c.ligne;
+        a.insert(apresEntete, lignes);
+        const int dejaLa = c.compter(*Lire(DonneeTypon("complet.pv5")));
+        // Those of the fixture make it more than the bound.
+        EcrireTypon(Chemin("borne.pv5"), EnOctets(a));
+        try {
+            Lire(Chemin("borne.pv5"));
+            ADD_FAILURE() << c.message;
+        } catch (const platform::ERangeError& e) {
+            EXPECT_EQ(e.Message(), "Fichier " + Chemin("borne.pv5") + ", ligne "
+                                       + std::to_string(c.numeroEntete + 1 + c.max) + " : " + c.message);
+        }
+        // At the bound it reads (the pictures' bound alone: the borders' is
+        // the same code, and slow to read under the sanitizer).
+        if (c.max > 10000) continue;
+        a.erase(apresEntete, c.ligne.size() * size_t(dejaLa));
+        EcrireTypon(Chemin("borne.pv5"), EnOctets(a));
+        EXPECT_EQ(c.compter(*Lire(Chemin("borne.pv5"))), c.max) << c.message;
     }
 }
 
