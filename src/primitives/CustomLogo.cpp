@@ -24,11 +24,11 @@ namespace {
 thread_local TImagesDocument* ImagesCourantes = nullptr;
 thread_local TRechercheImages* RechercheCourante = nullptr;
 
-std::string ChercherFichierImage(const std::string& chemin)
+std::string ChercherFichierImage(const std::string& chemin, TDossiersListes* dossiers = nullptr)
 {
     std::error_code ec;
     if (std::filesystem::is_regular_file(chemin, ec)) return chemin;
-    const std::string trouve = TrouverFichierSansCasse(chemin);
+    const std::string trouve = TrouverFichierSansCasse(chemin, dossiers);
     if (trouve.empty() || !std::filesystem::is_regular_file(trouve, ec)) return {};
     return trouve;
 }
@@ -233,7 +233,7 @@ std::string TRechercheImages::Existant(const std::string& chemin)
 {
     auto& trouves = RechercheCourante->m_trouves;
     if (const auto i = trouves.find(chemin); i != trouves.end()) return i->second;
-    return trouves.emplace(chemin, ChercherFichierImage(chemin)).first->second;
+    return trouves.emplace(chemin, ChercherFichierImage(chemin, &RechercheCourante->m_dossiers)).first->second;
 }
 
 TCustomLogo::TCustomLogo(std::string_view ligne)

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "foundation/NomsFichiers.h"
 #include "platform/HachageCle.h"
 #include "platform/Image.h"
 #include "platform/ImageBmp.h"
@@ -38,10 +39,11 @@ struct TGraphique {
 };
 
 // While an object of this class lives, the picture files its thread looks
-// for (FichierImageExistant) are looked for once per path: a document naming
-// one missing picture on thousands of lines lists its folder once, not once
-// a line. Only for the span of one reading or one check, so that a picture
-// put in place afterwards is found.
+// for (FichierImageExistant) are looked for once per path, and each folder
+// searched without regard to case is listed once: a document naming
+// thousands of missing pictures lists their folder once, not once a line.
+// Only for the span of one reading or one check, so that a picture put in
+// place afterwards is found.
 class TRechercheImages {
 public:
     TRechercheImages();
@@ -54,6 +56,7 @@ public:
 
 private:
     std::unordered_map<std::string, std::string, platform::HachageCle, std::equal_to<>> m_trouves;
+    TDossiersListes m_dossiers;
     TRechercheImages* m_precedent;
 };
 
