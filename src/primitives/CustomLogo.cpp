@@ -222,7 +222,7 @@ std::string NomImageEcrit(const std::string& nom, const std::string& origine, co
 std::string FichierImageExistant(const std::string& chemin)
 {
     if (chemin.empty()) return {};
-    return RechercheCourante ? TRechercheImages::Existant(chemin) : ChercherFichierImage(chemin);
+    return TRechercheImages::Existant(chemin);
 }
 
 TRechercheImages::TRechercheImages() : m_precedent(RechercheCourante) { RechercheCourante = this; }
@@ -231,6 +231,7 @@ TRechercheImages::~TRechercheImages() { RechercheCourante = m_precedent; }
 
 std::string TRechercheImages::Existant(const std::string& chemin)
 {
+    if (!RechercheCourante) return ChercherFichierImage(chemin);
     auto& trouves = RechercheCourante->m_trouves;
     if (const auto i = trouves.find(chemin); i != trouves.end()) return i->second;
     return trouves.emplace(chemin, ChercherFichierImage(chemin, &RechercheCourante->m_dossiers)).first->second;

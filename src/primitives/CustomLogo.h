@@ -51,7 +51,8 @@ public:
     TRechercheImages(const TRechercheImages&) = delete;
     TRechercheImages& operator=(const TRechercheImages&) = delete;
 
-    // What the path gave, looked for at its first call.
+    // The existing file the path stands for, looked for at its first call
+    // while one lives (again at each call otherwise).
     static std::string Existant(const std::string& chemin);
 
 private:
