@@ -15,7 +15,9 @@
 // BM_PireObjets: the same limit reached with many small objects rather than
 // long lines: empty symbol blocks (refused at their count), as many as a
 // schematic may count with junctions after them, each series of one-line
-// records at its shortest, pins of a symbol file, and headers of millions of
+// records at its shortest (pictures refused at their bound, in the sheets or
+// in a title block, and as many as a document holds, each naming a missing
+// file), pins of a symbol file, and headers of millions of
 // distinct names in a block or a file without blocks. BANC_GARDER=1 keeps
 // the files (their paths on the error output), to open them in the programs.
 //
@@ -365,6 +367,30 @@ void Records(std::vector<std::string>& lignes, std::string& corps, uint64_t rest
     Repeter(corps, reste, [&court](std::string& r, uint64_t) { r = court; });
 }
 
+// Pictures of one sheet's title block, each naming a missing file of its own.
+void LogosCartouche(std::vector<std::string>&, std::string& corps, uint64_t reste)
+{
+    corps += "\xA4#CartoucheLogo\xA4\r\n";
+    Repeter(corps, reste, [](std::string& l, uint64_t k) {
+        l = "0\xB7" "0\xB7" "0\xB7" "0\xB7" + std::to_string(k) + ".bmp\xB7" "0\xB7" "0\xB7" "0\xB7\n";
+    });
+}
+
+// As many pictures as a document may hold, each naming a missing file of its
+// own (each looked for on disk, then by the check after opening); the rest
+// is left over.
+void LogosAuPlus(std::vector<std::string>& lignes, std::string& corps, uint64_t reste)
+{
+    lignes[LigneDe(lignes, "\xA4#Logo\xA4")] = "\xA4#LogoFixture\xA4\r\n";
+    corps += "\xA4#Logo\xA4\r\n";
+    Repeter(
+        corps, reste,
+        [](std::string& l, uint64_t k) {
+            l = "0\xB7" "0\xB7" "0\xB7" "0\xB7" + std::to_string(k) + ".bmp\xB7" "0\xB7" "0\xB7" "0\xB7\n";
+        },
+        uint64_t(NombreLogoMax));
+}
+
 // Headers of distinct names of five characters.
 void EntetesDistincts(std::vector<std::string>&, std::string& corps, uint64_t reste)
 {
@@ -405,6 +431,8 @@ const TObjetsPlace Objets[] = {
     {{"dessins", FormatToutesSortes, Records<SDSansTexte>}, TOu::AvantFin},
     {{"dessins_texte", FormatToutesSortes, Records<SDAvecTexte>}, TOu::AvantFin},
     {{"logos", FormatToutesSortes, Records<SLogo>}, TOu::AvantFin},
+    {{"logos_cartouche", FormatToutesSortes, LogosCartouche}, TOu::AvantFinPremierBloc},
+    {{"logos_au_plus", FormatToutesSortes, LogosAuPlus}, TOu::AvantFin},
     {{"entetes_distincts", Formats[0], EntetesDistincts}, TOu::AvantFinPremierBloc},
     {{"entetes_distincts", FormatDm5, EntetesDistincts}, TOu::AvantFinPremierBloc},
     {{"entetes_distincts", FormatCps, EntetesDistincts}, TOu::ApresTitre},

@@ -136,7 +136,7 @@ void DefinirAvertisseurFichiers(std::function<void(const std::string&)> avertir)
     Avertisseur() = std::move(avertir);
 }
 
-std::string TrouverFichierSansCasse(const std::string& chemin)
+std::string TrouverFichierSansCasse(const std::string& chemin, TDossiersListes* dossiers)
 {
     if (chemin.empty()) return {};
     if (EstFichier(chemin)) return chemin;
@@ -156,16 +156,36 @@ std::string TrouverFichierSansCasse(const std::string& chemin)
         if (nom != ".." && !fs::exists(fs::path(prefixe + nom), ec)) {
             // Several entries may differ only by case: take the first in byte
             // order so that the answer does not depend on the folder's order.
-            std::vector<std::string> candidats;
-            for (const std::string& entree : EntreesDossier(dossier))
-                if (platform::EgalSansCasse(entree, nom)) candidats.push_back(entree);
-            if (candidats.empty()) return {};
-            courant = prefixe + *std::min_element(candidats.begin(), candidats.end());
+            std::string entree;
+            if (dossiers) {
+                entree = dossiers->Entree(dossier, nom);
+            } else {
+                for (const std::string& e : EntreesDossier(dossier))
+                    if (platform::EgalSansCasse(e, nom) && (entree.empty() || e < entree)) entree = e;
+            }
+            if (entree.empty()) return {};
+            courant = prefixe + entree;
         } else {
             courant = prefixe + nom;
         }
     }
     return EstFichier(courant) ? courant : std::string();
+}
+
+std::string TDossiersListes::Entree(const std::string& dossier, const std::string& nom)
+{
+    auto d = m_dossiers.find(dossier);
+    if (d == m_dossiers.end()) {
+        TNoms noms;
+        // The same key as EgalSansCasse compares.
+        for (std::string& e : EntreesDossier(dossier)) {
+            auto [i, nouveau] = noms.try_emplace(platform::MajusculesTexte(e), e);
+            if (!nouveau && e < i->second) i->second = std::move(e);
+        }
+        d = m_dossiers.emplace(dossier, std::move(noms)).first;
+    }
+    const auto i = d->second.find(platform::MajusculesTexte(nom));
+    return i == d->second.end() ? std::string() : i->second;
 }
 
 void DefinirParametres(int argc, const char* const argv[])

@@ -7,7 +7,10 @@
 // TrouverFichierSansCasse finds a stored path whose case no longer matches.
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include "platform/HachageCle.h"
 
 // The toolkit's path parts.
 // Extension with its dot (".pv5"), or empty; only the last name is looked at.
@@ -35,10 +38,27 @@ void SignalerFichierIntrouvable(const std::string& chemin);
 // Without a hook, the warning goes to the standard error stream.
 void DefinirAvertisseurFichiers(std::function<void(const std::string& message)> avertir);
 
+// The folders that a series of look-ups without regard to case has listed,
+// each listed once and its names indexed: a reading that looks for thousands
+// of missing names in one folder does not list it once a name. Only for a
+// span in which the folders are taken not to change.
+class TDossiersListes {
+public:
+    // The name in the folder equal to nom without regard to case, the first
+    // in byte order; empty when there is none.
+    std::string Entree(const std::string& dossier, const std::string& nom);
+
+private:
+    using TNoms = std::unordered_map<std::string, std::string, platform::HachageCle, std::equal_to<>>;
+    // By folder, each name in upper case to the first name that gives it.
+    std::unordered_map<std::string, TNoms, platform::HachageCle, std::equal_to<>> m_dossiers;
+};
+
 // An existing file for a stored path: the path itself when it exists, else the
 // same path looked up component by component without regard to case (either
-// separator accepted). Empty when no such file exists.
-std::string TrouverFichierSansCasse(const std::string& chemin);
+// separator accepted), through the folders already listed when given. Empty
+// when no such file exists.
+std::string TrouverFichierSansCasse(const std::string& chemin, TDossiersListes* dossiers = nullptr);
 
 // The program's command-line parameters (without the program itself), given
 // by main before anything asks for the command-line document.

@@ -22,6 +22,16 @@
 namespace {
 
 thread_local TImagesDocument* ImagesCourantes = nullptr;
+thread_local TRechercheImages* RechercheCourante = nullptr;
+
+std::string ChercherFichierImage(const std::string& chemin, TDossiersListes* dossiers = nullptr)
+{
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(chemin, ec)) return chemin;
+    const std::string trouve = TrouverFichierSansCasse(chemin, dossiers);
+    if (trouve.empty() || !std::filesystem::is_regular_file(trouve, ec)) return {};
+    return trouve;
+}
 
 const platform::TImage& ImageVide()
 {
@@ -212,11 +222,19 @@ std::string NomImageEcrit(const std::string& nom, const std::string& origine, co
 std::string FichierImageExistant(const std::string& chemin)
 {
     if (chemin.empty()) return {};
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(chemin, ec)) return chemin;
-    const std::string trouve = TrouverFichierSansCasse(chemin);
-    if (trouve.empty() || !std::filesystem::is_regular_file(trouve, ec)) return {};
-    return trouve;
+    return TRechercheImages::Existant(chemin);
+}
+
+TRechercheImages::TRechercheImages() : m_precedent(RechercheCourante) { RechercheCourante = this; }
+
+TRechercheImages::~TRechercheImages() { RechercheCourante = m_precedent; }
+
+std::string TRechercheImages::Existant(const std::string& chemin)
+{
+    if (!RechercheCourante) return ChercherFichierImage(chemin);
+    auto& trouves = RechercheCourante->m_trouves;
+    if (const auto i = trouves.find(chemin); i != trouves.end()) return i->second;
+    return trouves.emplace(chemin, ChercherFichierImage(chemin, &RechercheCourante->m_dossiers)).first->second;
 }
 
 TCustomLogo::TCustomLogo(std::string_view ligne)
@@ -321,6 +339,7 @@ void TCustomLogo::EcrireChamps(TEcritureDocument& e) const
 
 int32_t TListCustomLogo::VerifierFichierImage(const std::string& documentPath, int32_t& nonValides)
 {
+    TRechercheImages recherche;
     int32_t absents = 0;
     nonValides = 0;
     for (int i = 0; i < Count(); ++i) {

@@ -8,7 +8,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
+#include "foundation/NomsFichiers.h"
+#include "platform/HachageCle.h"
 #include "platform/Image.h"
 #include "platform/ImageBmp.h"
 #include "primitives/AvecPosition.h"
@@ -33,6 +36,29 @@ struct TGraphique {
     // decoded smaller, the logo's proportions and size stay those of the file).
     int32_t Width() const { return Image().LargeurNominale(); }
     int32_t Height() const { return Image().HauteurNominale(); }
+};
+
+// While an object of this class lives, the picture files its thread looks
+// for (FichierImageExistant) are looked for once per path, and each folder
+// searched without regard to case is listed once: a document naming
+// thousands of missing pictures lists their folder once, not once a line.
+// Only for the span of one reading or one check, so that a picture put in
+// place afterwards is found.
+class TRechercheImages {
+public:
+    TRechercheImages();
+    ~TRechercheImages();
+    TRechercheImages(const TRechercheImages&) = delete;
+    TRechercheImages& operator=(const TRechercheImages&) = delete;
+
+    // The existing file the path stands for, looked for at its first call
+    // while one lives (again at each call otherwise).
+    static std::string Existant(const std::string& chemin);
+
+private:
+    std::unordered_map<std::string, std::string, platform::HachageCle, std::equal_to<>> m_trouves;
+    TDossiersListes m_dossiers;
+    TRechercheImages* m_precedent;
 };
 
 // The decoded pixels a document may hold in all: a damaged or hostile file
@@ -75,6 +101,7 @@ public:
 private:
     std::shared_ptr<TReserve> m_reserve;
     TImagesDocument* m_precedent;
+    TRechercheImages m_recherche;
 };
 
 class TCustomLogo : public TAvecPosition {

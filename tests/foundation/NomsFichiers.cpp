@@ -136,18 +136,29 @@ TEST_F(FichiersTemporaires, UnParametreNonOuvertEstSignale)
                                        "\nest introuvable.");
 }
 
+// Looked up alone, or through folders listed once for a series of look-ups:
+// the same answers, the first name in byte order among those differing by
+// case only, non-ASCII names folded alike.
 TEST_F(FichiersTemporaires, StoredPathsAreFoundWhateverTheCaseAndSeparator)
 {
-    const std::string exact = Chemin("Projets/Alim/Carte.PV5");
-    EXPECT_EQ(TrouverFichierSansCasse(exact), exact);
-    const std::string windows = m_dossier.string() + "\\projets\\ALIM\\carte.pv5";
-    EXPECT_EQ(TrouverFichierSansCasse(windows), exact);
-    EXPECT_EQ(TrouverFichierSansCasse(m_dossier.string() + "/PROJETS\\Mon Plan.PV5"),
-              Chemin("Projets/mon plan.pv5"));
-    EXPECT_EQ(TrouverFichierSansCasse(m_dossier.string() + "/projets/alim/absent.pv5"), "");
-    EXPECT_EQ(TrouverFichierSansCasse(m_dossier.string() + "/projets"), "");  // a folder
-    EXPECT_EQ(TrouverFichierSansCasse(m_dossier.string() + "/projets/maj.pv5/x"), "");
-    EXPECT_EQ(TrouverFichierSansCasse(""), "");
+    for (const std::string nom : {"Logo.bmp", "LOGO.BMP", "logo.BMP", "\u00C9lan.bmp"})
+        std::ofstream(Chemin("Projets/Alim/" + nom)) << "x";
+    TDossiersListes listes;
+    for (TDossiersListes* dossiers : {static_cast<TDossiersListes*>(nullptr), &listes}) {
+        SCOPED_TRACE(dossiers ? "listés" : "seul");
+        auto trouver = [dossiers](const std::string& chemin) { return TrouverFichierSansCasse(chemin, dossiers); };
+        const std::string exact = Chemin("Projets/Alim/Carte.PV5");
+        EXPECT_EQ(trouver(exact), exact);
+        const std::string windows = m_dossier.string() + "\\projets\\ALIM\\carte.pv5";
+        EXPECT_EQ(trouver(windows), exact);
+        EXPECT_EQ(trouver(m_dossier.string() + "/PROJETS\\Mon Plan.PV5"), Chemin("Projets/mon plan.pv5"));
+        EXPECT_EQ(trouver(m_dossier.string() + "/projets/alim/absent.pv5"), "");
+        EXPECT_EQ(trouver(m_dossier.string() + "/projets"), "");  // a folder
+        EXPECT_EQ(trouver(m_dossier.string() + "/projets/maj.pv5/x"), "");
+        EXPECT_EQ(trouver(""), "");
+        EXPECT_EQ(trouver(m_dossier.string() + "/projets/alim/lOgO.bmp"), Chemin("Projets/Alim/LOGO.BMP"));
+        EXPECT_EQ(trouver(m_dossier.string() + "/projets/alim/\u00E9LAN.bmp"), Chemin("Projets/Alim/\u00C9lan.bmp"));
+    }
 }
 
 TEST_F(FichiersTemporaires, CommandLineDocument)

@@ -182,6 +182,29 @@ TEST_F(Logo, VerifierFichierImageRelinksPicturesMovedWithTheDocument)
     EXPECT_EQ(journal.Affichages, 0); // the caller decides to show the journal
 }
 
+// One reading looks for each picture name once, however many lines name it:
+// a picture put in place while it runs is not seen before its end, but the
+// check after it and the next reading find it.
+TEST_F(Logo, UneLectureChercheChaqueImageUneFois)
+{
+    const std::string document = Chemin("doc/schema.dr5");
+    ListeProprietaire<TListCustomLogo> liste;
+    {
+        const TImagesDocument images(document);
+        liste.Add(new TCustomLogo(LigneLogo("Absent.bmp")));
+        Ecrire("doc/absent.bmp", FaireBmp(4, 2, 8, true));
+        liste.Add(new TCustomLogo(LigneLogo("Absent.bmp")));
+        EXPECT_FALSE(liste.Logo(0)->FichierValide);
+        EXPECT_FALSE(liste.Logo(1)->FichierValide);
+    }
+    int32_t nonValides = 0;
+    EXPECT_EQ(liste.VerifierFichierImage(document, nonValides), 0);
+    EXPECT_EQ(nonValides, 2);
+    const TImagesDocument images(document);
+    const TCustomLogo relu(LigneLogo("Absent.bmp"));
+    EXPECT_TRUE(relu.FichierValide);
+}
+
 // A damaged document may name a picture with a path of megabytes: the
 // journal quotes its start, as it would a long field.
 TEST_F(Logo, UnCheminEnormeEstCiteEnPartieDansLeJournal)

@@ -4,11 +4,14 @@
 
 #include "foundation/Geometrie.h"
 #include "foundation/SectionTexte.h"
+#include "layout/model/ListeComposant.h"
+#include "platform/Erreurs.h"
 #include "platform/Conversions.h"
 #include "primitives/Champs.h"
 #include "primitives/OperationsModele.h"
 #include "schematic/model/AgrandirPolice.h"
 #include "schematic/model/EcritureLigne.h"
+#include "schematic/model/LectureSection.h"
 
 // ---------------------------------------------------------------- TCustomDessin
 
@@ -126,6 +129,17 @@ std::string TDessinDaT::TexteInfo() const
 }
 
 // ---------------------------------------------------------------- TLogoDR
+
+std::string TexteNombreLogoMax() { return TexteNombreMax("logos", NombreLogoMax); }
+
+void LireLogosDR(const TVueLignes& lignes, std::string_view cle, TListObjet& liste, const TLieuLigne& lieu,
+                 int32_t place)
+{
+    PourLignesSection(lignes, cle, lieu, [&](std::string_view l, int k) {
+        if (k >= place) throw platform::ERangeError(TexteNombreLogoMax());
+        liste.Add(new TLogoDR(l));
+    });
+}
 
 TLogoDR::TLogoDR(std::string_view ligne)
 {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/SectionTexte.h"
 #include "foundation/Texte.h"
 #include "primitives/CustomA1A2.h"
 #include "primitives/CustomLogo.h"
@@ -82,6 +83,16 @@ public:
     std::string TexteInfo() const;
 };
 
+// The most pictures a document holds, on its sheets and in their title
+// blocks together: far more than any design, and few enough that a document
+// of that many missing pictures opens and is checked in reasonable time
+// (each picture is looked for on disk). A file holding more is refused at
+// the first picture beyond, and a document that came to hold more is not
+// saved into a file that would not read back.
+inline constexpr int32_t NombreLogoMax = 10'000;
+// "Le nombre de logos ne peut dépasser 10000."
+std::string TexteNombreLogoMax();
+
 // A picture on a sheet.
 class TLogoDR : public TCustomLogo {
 public:
@@ -96,6 +107,12 @@ public:
     void EcrireChamps(TEcritureDocument& e) const override;
     std::string TexteInfo() const override;
 };
+
+// Each line of the section named cle becomes a picture of the list, the
+// document having room for `place` more: the first line beyond is refused
+// (ERangeError, with its place through lieu) before its file is looked for.
+void LireLogosDR(const TVueLignes& lignes, std::string_view cle, TListObjet& liste, const TLieuLigne& lieu,
+                 int32_t place);
 
 // The sheet of an object of a document's lists: sheet objects and pictures
 // carry one, other kinds answer -1 and are left alone by the setter.

@@ -404,7 +404,7 @@ void TFolio::Ecrire(platform::TStringList& lignes) const
     EcrireEnLignes(lignes, [this](TEcritureDocument& e) { Ecrire(e); });
 }
 
-void TFolio::Lire(const TVueLignes& lignes, const TLieuLigne& lieu)
+void TFolio::Lire(const TVueLignes& lignes, const TLieuLigne& lieu, int32_t logosPermis)
 {
     const bool autre = PourLignesSection(lignes, "#Autre", lieu, [&](std::string_view l, int k) {
         if (k == 0) {
@@ -439,8 +439,7 @@ void TFolio::Lire(const TVueLignes& lignes, const TLieuLigne& lieu)
                       [&](std::string_view l, int) { LCartoucheTex.Add(new TTexte(std::string_view(l))); });
     PourLignesSection(lignes, "#CartoucheDessinDst", lieu,
                       [&](std::string_view l, int) { LCartoucheDst.Add(new TDessinDsT(std::string_view(l))); });
-    PourLignesSection(lignes, "#CartoucheLogo", lieu,
-                      [&](std::string_view l, int) { LCartoucheLog.Add(new TLogoDR(std::string_view(l))); });
+    LireLogosDR(lignes, "#CartoucheLogo", LCartoucheLog, lieu, logosPermis);
     // The frame is built from the page and ruler settings, those of the
     // empty sheet when the block has none: a sheet saved and read again
     // gets its frame from what was saved, so it must get it from the start.

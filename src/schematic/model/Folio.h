@@ -131,8 +131,9 @@ public:
     // Appends the sheet's block (from "#Autre" to "#FIN", without the block's own header).
     void Ecrire(TEcritureDocument& e) const;
     void Ecrire(platform::TStringList& lignes) const;
-    // Reads a sheet's block; errors name the line through lieu.
-    void Lire(const TVueLignes& lignes, const TLieuLigne& lieu = {});
+    // Reads a sheet's block; errors name the line through lieu. The title
+    // block takes at most logosPermis pictures (the room its document has left).
+    void Lire(const TVueLignes& lignes, const TLieuLigne& lieu = {}, int32_t logosPermis = NombreLogoMax);
 
     std::string TextePublic() const;
     std::string TexteInfo() const;

@@ -423,6 +423,13 @@ void TSchema::ModifierColorSymbole(int32_t couleur)
     for (int i = 0; i < ListS.Count(); ++i) ListS.Symbole(i)->ModifierColor(couleur);
 }
 
+int32_t TSchema::NombreLogos() const
+{
+    int32_t n = ListLo.Count();
+    for (int i = 0; i < ListFo.Count(); ++i) n += ListFo.Folio(i)->LCartoucheLog.Count();
+    return n;
+}
+
 int32_t TSchema::VerifierFichierImage()
 {
     Journal().EffacerTout();

@@ -155,6 +155,8 @@ public:
     // Re-links or marks the missing picture files and names those that gave
     // no picture; the count still missing.
     int32_t VerifierFichierImage();
+    // The pictures of the sheets and of their title blocks.
+    int32_t NombreLogos() const;
     void VerifierParamTransfert();
 
     // ---- Nets: rules check and netlists (VRE.cpp, TransfertTRA.cpp,

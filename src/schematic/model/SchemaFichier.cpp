@@ -85,6 +85,7 @@ void TSchema::EcrireFichier(const std::string& CopieDe, const platform::TProtect
 {
     // Written, the file would be refused when opened: the one on disk is kept.
     if (ListS.Count() > NombreSymboleMax) throw platform::ERangeError(TexteNombreSymboleMax());
+    if (NombreLogos() > NombreLogoMax) throw platform::ERangeError(TexteNombreLogoMax());
     TEcritureDocument lignes;
     // Some 40 bytes a record; a symbol's block some 40 records.
     lignes.Reserver(48 * static_cast<size_t>(64 + 40 * ListS.Count() + ListF.Count() + ListJ.Count()
@@ -157,12 +158,15 @@ void TSchema::LireFichier()
             // document, and out of the file at the next save.
             ExigerBlocsComptes(f, "#NombreFolio", "#Folio\u00B7", nFolio, lieu);
             TVueLignes bloc;
+            // The pictures of the title blocks and of the sheets share one bound.
+            int32_t logos = 0;
             for (int32_t i = 0; i < nFolio; ++i) {
                 const std::string cle = CleFolio(i);
                 if (!GetSectionMultiple(cle, f, bloc)) continue;
                 auto* folio = new TFolio;
                 ListFo.Add(folio);
-                folio->Lire(bloc, lieuBloc(f.ChercherEntete(cle)));
+                folio->Lire(bloc, lieuBloc(f.ChercherEntete(cle)), NombreLogoMax - logos);
+                logos += folio->LCartoucheLog.Count();
             }
 
             const int32_t nSymbole = LireNombre(f, "#NombreSymbole", lieu);
@@ -180,7 +184,8 @@ void TSchema::LireFichier()
             }
 
             PourSectionsListesSchema(*this, [&]<class T>(std::type_identity<T>, std::string_view cle, TListObjet& l) {
-                LireListe<T>(f, cle, l, lieu);
+                if constexpr (std::is_same_v<T, TLogoDR>) LireLogosDR(f, cle, l, lieu, NombreLogoMax - logos);
+                else LireListe<T>(f, cle, l, lieu);
             });
 
             bool avecSet = false;

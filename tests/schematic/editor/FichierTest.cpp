@@ -456,6 +456,31 @@ TEST_F(Fichier, TropDeSymbolesSontRefusesAuNombre)
     EXPECT_EQ(Lire(chemin), contenu);
 }
 
+// A file holding more pictures than a document may is refused at the first
+// beyond; the window opens on nothing and the file stays as it was.
+TEST_F(Fichier, TropDeLogosSontRefusesALeurLigne)
+{
+    std::string contenu = Lire(Donnees("un_folio.dr5"));
+    const std::string entete = "\xA4#Parametre\xA4\r\n";
+    const size_t p = contenu.find(entete);
+    ASSERT_NE(p, std::string::npos);
+    std::string logos = "\xA4#Logo\xA4\r\n";
+    for (int32_t i = 0; i <= NombreLogoMax; ++i) logos += "1000\xB7" "1000\xB7" "500\xB7" "500\xB7" "absent.bmp\xB7" "0\xB7" "0\xB7" "0\xB7\r\n";
+    contenu.insert(p, logos);
+    const std::string chemin = (env.home / "trop_logos.dr5").string();
+    std::ofstream(chemin, std::ios::binary) << contenu;
+    const int ligne = int(std::count(contenu.begin(), contenu.begin() + long(p), '\n')) + 2 + NombreLogoMax;
+
+    TChild& w = Ouvrir(chemin);
+    EXPECT_EQ(boite.Textes(), std::vector<std::string>{"Fichier " + chemin + ", ligne " + std::to_string(ligne)
+                                                       + " : Le nombre de logos ne peut d\u00E9passer 10000."});
+    EXPECT_TRUE(w.LectureRefusee());
+    EXPECT_TRUE(w.SansTitre());
+    EXPECT_EQ(w.Sch().NombreLogos(), 0);
+    EXPECT_EQ(w.Sch().ListFo.Count(), 1);
+    EXPECT_EQ(Lire(chemin), contenu);
+}
+
 TEST_F(Fichier, UnOctetNulDansUnChampSeVoitDansLeMessage)
 {
     std::string contenu = Lire(Donnees("un_folio.dr5"));

@@ -526,6 +526,89 @@ TEST(ComptesEtEntetes, UnSchemaDePlusDeSymbolesQuUnFichierNEnCompteNEstPasEcrit)
     EXPECT_EQ(platform::LireFichierEntier(chemin), avant);
 }
 
+// The pictures of the sheets and those of their title blocks share one bound:
+// at it the document reads; the first picture beyond is refused at its line,
+// before its file is looked for, and nothing read is kept.
+TEST(ComptesEtEntetes, LogosBornesEnsembleAvecCeuxDesCartouches)
+{
+    DossierTemporaire dossier;
+    const Lignes donnee = LignesDonnee(Schema);
+    const std::string logo = "17500\u00B719300\u00B72500\u00B72000\u00B7absent.bmp\u00B70\u00B70\u00B70\u00B70\u00B7";
+    const size_t dejaLa = Indice(donnee, Entete("#Parametre")) - Indice(donnee, Entete("#Logo")) - 1;
+    const int32_t m = NombreLogoMax, moitie = NombreLogoMax / 2;
+    const struct {
+        int32_t cartouche, feuilles;
+        const char* refusDans; // the section of the first picture beyond; null when read
+    } cas[] = {
+        {0, m, nullptr},
+        {moitie, m - moitie, nullptr},
+        {0, m + 1, "#Logo"},
+        {moitie, m - moitie + 1, "#Logo"},
+        {m + 1, int32_t(dejaLa), "#CartoucheLogo"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::to_string(c.cartouche) + " + " + std::to_string(c.feuilles));
+        Lignes l = donnee;
+        const size_t apresLogo = Indice(l, Entete("#Logo")) + 1;
+        l.insert(l.begin() + std::ptrdiff_t(apresLogo), size_t(c.feuilles) - dejaLa, logo);
+        if (c.cartouche > 0) {
+            const size_t fin = Indice(l, Entete("#FIN"), Indice(l, Entete("#Folio\u00B70")));
+            l.insert(l.begin() + std::ptrdiff_t(fin), size_t(c.cartouche), logo);
+            l.insert(l.begin() + std::ptrdiff_t(fin), Entete("#CartoucheLogo"));
+        }
+        const std::string chemin = dossier / "logos.dr5";
+        EcrireLignes(chemin, l);
+        TSchema s;
+        s.FileName = chemin;
+        if (!c.refusDans) {
+            s.LireFichier();
+            EXPECT_EQ(s.ListLo.Count(), c.feuilles);
+            EXPECT_EQ(s.NombreLogos(), m);
+            continue;
+        }
+        const size_t entete = Indice(l, Entete(c.refusDans));
+        const int32_t place = c.refusDans == std::string("#Logo") ? m - c.cartouche : m;
+        try {
+            s.LireFichier();
+            ADD_FAILURE() << "lu";
+        } catch (const platform::ERangeError& e) {
+            EXPECT_EQ(e.Message(), "Fichier " + chemin + ", ligne " + std::to_string(entete + 2 + size_t(place))
+                                       + " : Le nombre de logos ne peut d\u00E9passer 10000.");
+        }
+        EXPECT_EQ(s.ListFo.Count(), 0);
+        EXPECT_EQ(s.NombreLogos(), 0);
+    }
+}
+
+// A document that came to hold more pictures than a file may (those of the
+// title blocks counted) is not written, and the file it would replace stays.
+TEST(ComptesEtEntetes, UnSchemaDePlusDeLogosQuUnFichierNEnTientNEstPasEcrit)
+{
+    DossierTemporaire dossier;
+    const std::string chemin = dossier / "trop.dr5";
+    const std::string avant = platform::LireFichierEntier(std::string(SUITE_TEST_DATA) + "/" + Schema);
+    platform::EcrireFichierAtomique(chemin, avant);
+    TSchema s;
+    s.FileName = chemin;
+    s.ListFo.Add(new TFolio);
+    TLogoDR logo;
+    s.ListFo.Folio(0)->LCartoucheLog.Add(&logo);
+    for (int32_t i = 0; i < NombreLogoMax; ++i) s.ListLo.Add(&logo);
+    try {
+        s.EcrireFichier();
+        ADD_FAILURE() << "\u00E9crit";
+    } catch (const platform::ERangeError& e) {
+        EXPECT_EQ(e.Message(), "Le nombre de logos ne peut d\u00E9passer 10000.");
+    }
+    EXPECT_EQ(platform::LireFichierEntier(chemin), avant);
+    // At the bound, it is written.
+    s.ListLo.Delete(0);
+    s.EcrireFichier();
+    EXPECT_NE(platform::LireFichierEntier(chemin), avant);
+    s.ListLo.Clear();
+    s.ListFo.Folio(0)->LCartoucheLog.Clear();
+}
+
 // A sheet block without its settings reads as the empty sheet with its frame
 // built, as the save of it reads back: the frame flag and the rulers are not
 // kept on by the first read only to be turned off by the next.
