@@ -5,9 +5,9 @@
 // import into a footprint window (offscreen) fitted to the footprint and
 // painted, as the program imports it. The counters are those of
 // bench/MesurePic.h: the peak memory must stay within 1 GB and the processor
-// time within 10 s on a quiet core. Two million numbered pads painted over
-// one another take minutes in the window: the cost of painting them, each
-// number a picture of its own, not of reading them.
+// time within 10 s on a quiet core. A file of pads alone holds more than a
+// footprint may: it is refused at the first pad beyond, before anything is
+// built or painted.
 //
 // Run: build/bin/bench_footprint_editor --benchmark_filter=BM_PireRora
 #include <benchmark/benchmark.h>

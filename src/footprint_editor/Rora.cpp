@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "layout/model/Composant.h"
+#include "layout/model/ListeComposant.h"
 #include "layout/model/Pastille.h"
 #include "platform/Erreurs.h"
 #include "platform/StringList.h"
@@ -60,6 +61,7 @@ bool LireRora(const std::string& chemin, std::vector<TEnregistrementRora>& enreg
     }
     const auto* p = reinterpret_cast<const unsigned char*>(octets.data());
     enregistrements.reserve(octets.size() / TailleEnregistrement);
+    int32_t pastilles = 0;
     for (size_t i = 0; i < octets.size(); i += TailleEnregistrement) {
         const uint16_t drapeaux = Mot(p + i + 2);
         TEnregistrementRora e;
@@ -69,6 +71,14 @@ bool LireRora(const std::string& chemin, std::vector<TEnregistrementRora>& enreg
         e.X = static_cast<int16_t>(Mot(p + i + 4));
         e.Y = static_cast<int16_t>(Mot(p + i + 6));
         e.Position = i;
+        // Refused at the first pad beyond what a footprint may hold, with
+        // the record it stands in (from 1).
+        if (e.Genre == TGenreRora::Pastille && ++pastilles > NombrePastilleMax) {
+            enregistrements.clear();
+            erreur = "Le fichier Rora " + chemin + ", enregistrement " + std::to_string(i / TailleEnregistrement + 1)
+                     + " : " + TexteNombrePastilleMax();
+            return false;
+        }
         enregistrements.push_back(e);
     }
     return true;

@@ -19,7 +19,8 @@ struct TEnregistrementRora {
 };
 
 // The records of the file. False with the French message in erreur when the
-// file is missing, cannot be read, is empty or ends with a cut-short record.
+// file is missing, cannot be read, is empty, ends with a cut-short record or
+// holds more pads than a footprint may.
 bool LireRora(const std::string& chemin, std::vector<TEnregistrementRora>& enregistrements, std::string& erreur);
 
 // Builds the records into the footprint: pads numbered from 1 in file order

@@ -1,10 +1,13 @@
 #include "layout/model/Composant.h"
 
+#include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "foundation/ReprendreListes.h"
 #include "foundation/SectionTexte.h"
 #include "layout/model/LigneChamps.h"
+#include "layout/model/ListeComposant.h"
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
 #include "primitives/Arc.h"
@@ -268,15 +271,19 @@ void TComposant::Lire(const TVueLignes& List, const TLieuLigne& Lieu)
     // A short "#Autre" section lacks lines the block always has.
     if (autre >= 0 && autre < 6) SectionIncomplete(List, SectionAutre, autre, 6, Lieu);
     // Each list is sized once from its section's line count.
-    auto reserver = [&](TListObjet& liste, int entete) {
-        if (entete >= 0) liste.Reserver(List.FinSection(entete) - entete - 1);
+    auto reserver = [&](TListObjet& liste, int entete, int max) {
+        if (entete >= 0) liste.Reserver(std::min(List.FinSection(entete) - entete - 1, max));
     };
-    reserver(LCo, entetes[1]);
-    reserver(LPa, entetes[4]);
+    reserver(LCo, entetes[1], INT_MAX);
+    reserver(LPa, entetes[4], NombrePastilleMax);
     LireLignesApres(List, entetes[1], Lieu, [&](int, std::string_view l) { LCo.Add(new TContour(l)); });
     LireLignesApres(List, entetes[2], Lieu, [&](int, std::string_view l) { LAr.Add(new TArc(l)); });
     LireLignesApres(List, entetes[3], Lieu, [&](int, std::string_view l) { LZo.Add(new TZoneDessin(l)); });
-    LireLignesApres(List, entetes[4], Lieu, [&](int, std::string_view l) { LPa.Add(new TPastille(l)); });
+    LireLignesApres(List, entetes[4], Lieu, [&](int, std::string_view l) {
+        // Refused at the first pad beyond the bound, before it is read.
+        if (LPa.Count() >= NombrePastilleMax) throw platform::ERangeError(TexteNombrePastilleMax());
+        LPa.Add(new TPastille(l));
+    });
 }
 
 void TComposant::EcrireFichier(const std::string& NomFichier, const TVersion& Version,

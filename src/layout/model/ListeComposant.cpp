@@ -292,6 +292,8 @@ std::string TexteNombreMax(std::string_view Quoi, int32_t Max)
 
 std::string TexteNombreComposantMax() { return TexteNombreMax("composants", NombreComposantMax); }
 
+std::string TexteNombrePastilleMax() { return TexteNombreMax("pastilles", NombrePastilleMax); }
+
 TNouveauxID::TNouveauxID(const TListCom& L)
 {
     m_pris.reserve(size_t(L.Count()));

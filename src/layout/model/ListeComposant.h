@@ -22,6 +22,13 @@ inline constexpr int32_t NombreComposantMax = 200000;
 std::string TexteNombreMax(std::string_view Quoi, int32_t Max);
 // "Le nombre de composants ne peut dépasser 200000."
 std::string TexteNombreComposantMax();
+// The most pads a footprint may hold: real ones have a few thousand, and a
+// window draws that many, numbered, within reasonable time; a footprint of
+// the millions of pads its file could hold would take the better part of a
+// minute to show.
+inline constexpr int32_t NombrePastilleMax = 100000;
+// "Le nombre de pastilles ne peut dépasser 100000."
+std::string TexteNombrePastilleMax();
 
 class TListCom : public TListObjetV {
 public:

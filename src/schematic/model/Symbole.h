@@ -37,6 +37,13 @@ struct T2Broche : TObject {
     TBroche* B2;
 };
 
+// The most pins a symbol may hold: real ones have some hundreds, and a
+// symbol of the millions of pins its file could hold would take seconds to
+// read and show. Its block is refused at the first pin beyond.
+inline constexpr int32_t NombreBrocheMax = 100'000;
+// "Le nombre de broches ne peut dépasser 100000."
+std::string TexteNombreBrocheMax();
+
 class TSymbole : public TAvecFolio {
 public:
     // The symbol's other data.

@@ -6,6 +6,7 @@
 #include "foundation/NomsFichiers.h"
 #include "foundation/ReprendreListes.h"
 #include "foundation/SectionTexte.h"
+#include "layout/model/ListeComposant.h"
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
 #include "primitives/Arc.h"
@@ -45,6 +46,8 @@ void PourSectionsListesSymbole(S& symbole, F f)
 }
 
 } // namespace
+
+std::string TexteNombreBrocheMax() { return TexteNombreMax("broches", NombreBrocheMax); }
 
 void TSymbole::Ecrire(TEcritureDocument& e) const
 {
@@ -125,7 +128,14 @@ void TSymbole::Lire(const TVueLignes& lignes, const TLieuLigne& lieu, std::strin
     // the eight fields; the cross-reference settings; the maker's reference.
     ExigerLignesSection(lignes, "#Autre", 10, lieu);
     PourSectionsListesSymbole(*this, [&]<class T>(std::type_identity<T>, std::string_view cle, TListObjet& l) {
-        LireListe<T>(lignes, cle, l, lieu);
+        if constexpr (std::is_same_v<T, TBroche>) {
+            PourLignesSection(lignes, cle, lieu, [&l](std::string_view ligne, int) {
+                if (l.Count() >= NombreBrocheMax) throw platform::ERangeError(TexteNombreBrocheMax());
+                l.Add(new TBroche(ligne));
+            });
+        } else {
+            LireListe<T>(lignes, cle, l, lieu);
+        }
     });
     PourLignesSection(lignes, "#Hestrun", lieu, [&](std::string_view l, int k) {
         if (k == 0) {
