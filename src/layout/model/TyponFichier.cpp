@@ -218,18 +218,20 @@ struct TSectionObjets {
     int32_t max = 0;
     const char* quoi = nullptr;
 };
-// A board outline has some hundreds of segments and a board a few pictures;
-// a file at its size limit holds 5 million borders or 2 million pictures,
-// which no window draws in reasonable time.
+// A board outline has some hundreds of segments, a board a few pictures and
+// texts and some ten thousand track segments; a file at its size limit holds
+// 5 million borders, 2 million pictures, 1.5 million texts or 2.8 million
+// track segments, which no window draws in reasonable time (a large text is
+// drawn from its glyphs' outlines each time, a track with its round ends).
 const TSectionObjets SectionsObjets[] = {
     {SectionSegment, [](TTypon& t) -> TListObjet& { return t.LSeg; },
-     [](std::string_view l) -> TObject* { return new TSegment(l); }},
+     [](std::string_view l) -> TObject* { return new TSegment(l); }, 1000000, "segments"},
     {SectionGuide, [](TTypon& t) -> TListObjet& { return t.LGui; },
      [](std::string_view l) -> TObject* { return new TGuide(l); }},
     {SectionBordure, [](TTypon& t) -> TListObjet& { return t.LBor; },
      [](std::string_view l) -> TObject* { return new TBordure(l); }, 100000, "bordures"},
     {SectionTexte, [](TTypon& t) -> TListObjet& { return t.LTexte; },
-     [](std::string_view l) -> TObject* { return new TTexteT(l); }},
+     [](std::string_view l) -> TObject* { return new TTexteT(l); }, 100000, "textes"},
     {SectionLogo, [](TTypon& t) -> TListObjet& { return t.LLogo; },
      [](std::string_view l) -> TObject* { return new TLogoPV(l); }, 10000, "logos"},
 };

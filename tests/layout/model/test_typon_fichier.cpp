@@ -213,6 +213,7 @@ TEST_F(FichierTypon, PlusDeComposantsOuDePlansQuUnTyponNEnTientSontRefuses)
 
 // Sections of one object a line are bounded where no real board comes near:
 // the first line beyond the bound is refused; at the bound, the file reads.
+// (The track segments' bound, a million, is the same code.)
 TEST_F(FichierTypon, BorduresEtLogosBornes)
 {
     const std::string texte = Texte(OctetsTypon(DonneeTypon("complet.pv5")));
@@ -225,6 +226,8 @@ TEST_F(FichierTypon, BorduresEtLogosBornes)
     } cas[] = {
         {"\u00A4#Bordure\u00A4\r\n", "1\u00B72\u00B73\u00B74\u00B70\u00B7\r\n", 100000, 68,
          "Le nombre de bordures ne peut d\u00E9passer 100000.", [](const TTypon& t) { return t.LBor.Count(); }},
+        {"\u00A4#Texte\u00A4\r\n", "0\u00B70\u00B7a\u00B7arial\u00B7300\u00B70\u00B70\u00B70\u00B70\u00B70\u00B72\u00B71\u00B70\u00B7\r\n",
+         100000, 73, "Le nombre de textes ne peut d\u00E9passer 100000.", [](const TTypon& t) { return t.LTexte.Count(); }},
         {"\u00A4#Logo\u00A4\r\n", "6000\u00B74000\u00B7800\u00B7400\u00B7absent.bmp\u00B71\u00B72000\u00B76\u00B70\u00B7\r\n",
          10000, 76, "Le nombre de logos ne peut d\u00E9passer 10000.", [](const TTypon& t) { return t.LLogo.Count(); }},
     };
