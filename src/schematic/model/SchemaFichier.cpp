@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/SectionTexte.h"
+#include "layout/model/ListeComposant.h"
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
 #include "primitives/Champs.h"
@@ -76,10 +77,7 @@ void PourSectionsListesSchema(S& schema, F f)
 
 } // namespace
 
-std::string TexteNombreSymboleMax()
-{
-    return "Le nombre de symboles ne peut d\u00E9passer " + IntToStr(NombreSymboleMax) + ".";
-}
+std::string TexteNombreSymboleMax() { return TexteNombreMax("symboles", NombreSymboleMax); }
 
 void TSchema::EcrireFichier(const std::string& CopieDe, const platform::TProtectionFichier& Retenue) const
 {
