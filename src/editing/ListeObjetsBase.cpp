@@ -74,7 +74,7 @@ TDlgListeObjetsBase::TDlgListeObjetsBase(QWidget* parent, const std::string& tit
     barre->addWidget(BitBtn3);
     Panel1->setMinimumHeight(barre->sizeHint().height());
     v->addWidget(Panel1);
-    TV = new QTreeWidget;
+    TV = new TVueArbre;
     TV->setObjectName("TV");
     TV->setHeaderHidden(true);
     TV->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -82,8 +82,8 @@ TDlgListeObjetsBase::TDlgListeObjetsBase(QWidget* parent, const std::string& tit
     TV->setFont(QFont(QStringLiteral("varnosti cao"), 8));
     v->addWidget(TV, 1);
 
-    connect(Button1, &QPushButton::clicked, TV, &QTreeWidget::expandAll);
-    connect(Button2, &QPushButton::clicked, TV, &QTreeWidget::collapseAll);
+    connect(Button1, &QPushButton::clicked, TV, &QTreeView::expandAll);
+    connect(Button2, &QPushButton::clicked, TV, &QTreeView::collapseAll);
     connect(SB2, &QToolButton::clicked, this, [this] { SB2Click(); });
     connect(Panel1, &QPushButton::clicked, this, [this] { PanelClick(); });
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
@@ -95,6 +95,7 @@ TDlgListeObjetsBase::TDlgListeObjetsBase(QWidget* parent, const std::string& tit
 void TDlgListeObjetsBase::AfficherListe()
 {
     TSablier sablier;
+    TV->Vider();
     Arbre = Construire();
     RemplirVueArbre(TV, Arbre, m_images);
 }
@@ -114,7 +115,6 @@ void TDlgListeObjetsBase::PanelClick()
 {
     AfficherPointer = true;
     setWindowTitle(QString::fromStdString(Titre + " avec pointeur"));
-    TV->clear();
     AfficherListe();
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/ArbreTexte.h"
+#include "primitives/widgets/VueArbre.h"
 
 #include "platform/qt/DeclarationsQt.h"
 
@@ -49,7 +50,7 @@ public:
     // The report's proposed path: the document's with ".txt".
     std::string FichierPropose() const;
 
-    QTreeWidget* TV;
+    TVueArbre* TV;
     QPushButton *Panel1, *Button1, *Button2, *BitBtn1, *BitBtn3;
     QToolButton* SB2;
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <vector>
 
@@ -177,6 +178,11 @@ private:
     bool m_detachCaptionSelected = false;
     // The last left press in this window was on the mark.
     bool m_appuiSurMarque = false;
+    // Since the press on the mark (or the last press swallowed after it): the
+    // presses that follow within the double-click interval are the rest of a
+    // double or triple click on the mark, not clicks on the item now there.
+    QElapsedTimer m_depuisMarque;
+    bool AppuiQuiSuitLaMarque();
     // Animation: the final window rectangle, client size and picture, the way it grows.
     bool m_animating = false;
     TzbBarTimer m_animTimer;

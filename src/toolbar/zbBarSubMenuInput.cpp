@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QStyleHints>
 
 #include "toolbar/zbBarBars.h"
 #include "toolbar/zbBarHint.h"
@@ -205,6 +206,11 @@ void TzbBarSubMenuControl::WMLButtonDown(const QPoint& clientAvant, Qt::Keyboard
     if (m_scrollTimer.Active())
         return;
     m_appuiSurMarque = false;
+    if (AppuiQuiSuitLaMarque()) {
+        m_ignoreMouseClick = true;
+        m_capture = true;
+        return;
+    }
     QPointer<TzbBarSubMenuControl> moi(this);
     TCustomzbBarWindow::WMLButtonDown(client, mods);
     if (!moi || !BarWindowExists(this) || m_ignoreMouseClick)
@@ -220,6 +226,7 @@ void TzbBarSubMenuControl::WMLButtonDown(const QPoint& clientAvant, Qt::Keyboard
         // on whatever bar window it ends over, so the window keeps it for itself.
         m_ignoreMouseClick = true;
         m_capture = true;
+        m_depuisMarque.start();
         if (m_markState == msSelected)
             SetMarkState(msPressed);
         else {
@@ -229,12 +236,25 @@ void TzbBarSubMenuControl::WMLButtonDown(const QPoint& clientAvant, Qt::Keyboard
     }
 }
 
+bool TzbBarSubMenuControl::AppuiQuiSuitLaMarque()
+{
+    if (!m_depuisMarque.isValid())
+        return false;
+    if (m_depuisMarque.elapsed() > QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+        m_depuisMarque.invalidate();
+        return false;
+    }
+    m_depuisMarque.start();
+    return true;
+}
+
 void TzbBarSubMenuControl::WMLButtonDblClk(const QPoint& client, Qt::KeyboardModifiers mods)
 {
-    if (m_appuiSurMarque) {
+    if (m_appuiSurMarque || AppuiQuiSuitLaMarque()) {
         // The second click of a double click on the mark: the item now under the
         // mouse was not aimed at either.
         m_appuiSurMarque = false;
+        m_depuisMarque.start();
         m_ignoreMouseClick = true;
         m_capture = true;
         return;

@@ -4,8 +4,9 @@
 // the release, a pixel away, runs none of them (no dialog comes, the document
 // stays as it was). The same click on the same spot afterwards is an ordinary
 // one and opens the dialog of the item standing there; Ctrl+Down shows the
-// same whole menu. The recent items come from the bar layout file, prepared
-// as after a few uses of the first command only. Screenshots go to the
+// same whole menu; a triple click on the mark runs nothing either. The recent
+// items come from the bar layout file, prepared as after a few uses of the
+// first command only. Screenshots go to the
 // captures folder. Skipped when the desktop cannot be started here.
 #include <QProcess>
 #include <QRect>
@@ -205,5 +206,30 @@ TEST(MarqueMenuXvfbE2E, LeRelachementDUnAppuiSurLaMarqueNeLanceRien)
     x.Touches({"ctrl+Down"});
     EXPECT_TRUE(essai::AttendreQue([&] { return MenuEn(x, coin) == entier; }, 10000))
         << "Ctrl+Down showed another menu than the mark";
+    x.Touches({"Escape", "Escape"});
+    ASSERT_TRUE(essai::AttendreQue([&] { return MenuEn(x, coin).isEmpty(); }, 10000));
+
+    // A triple click on the mark: the first press shows the whole menu, the two
+    // that follow fall on the item now standing there and run nothing.
+    QThread::msleep(500);
+    x.Cliquer(entree.x(), entree.y());
+    QRect court2;
+    ASSERT_TRUE(essai::AttendreQue(
+        [&] {
+            court2 = MenuEn(x, coin);
+            return !court2.isEmpty() && court2.height() < entier.height();
+        },
+        10000));
+    QThread::msleep(500);
+    court2 = MenuEn(x, coin);
+    const QPoint marque2(court2.center().x(), court2.bottom() - 7);
+    x.Sortie("xdotool", {"mousemove", QString::number(marque2.x()), QString::number(marque2.y())});
+    QThread::msleep(300);
+    x.Sortie("xdotool", {"click", "--repeat", "3", "--delay", "80", "1"});
+    QThread::msleep(1500);
+    EXPECT_GT(MenuEn(x, coin).height(), court2.height()) << "the triple click did not leave the menu whole";
+    EXPECT_EQ(x.Pile(), avant) << "a window opened: the triple click ran an item";
+    EXPECT_EQ(x.Titre(cadre), titre);
+    photo("4_triple");
     x.Touches({"Escape", "Escape"});
 }

@@ -6,7 +6,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTreeWidget>
 
 #include "Support.h"
 #include "footprint_editor/Dial10.h"

@@ -1,7 +1,6 @@
 // The symbol's object list: its tree, the report written from it, and the
 // lines that depend on what the symbol holds.
 #include <QPushButton>
-#include <QTreeWidget>
 
 #include "Support.h"
 #include "schematic/model/ElementsSymbole.h"
@@ -54,8 +53,8 @@ TEST_F(ListeObjets, ArbreEtRapportDeToutesSortes)
 
     // The two roots open: every category shows its picture.
     d.resize(700, 560);
-    for (int i = 0; i < d.TV->topLevelItemCount(); ++i)
-        d.TV->topLevelItem(i)->setExpanded(true);
+    for (int i = 0; i < d.TV->NombreHauts(); ++i)
+        d.TV->setExpanded(d.TV->Ligne({i}), true);
     ComparerImage(ImageDialogue(d), Donnees("dial12.png"), "symbol_editor");
 
     const std::string rapport = (env.home / "rapport.txt").string();
@@ -125,7 +124,7 @@ TEST_F(ListeObjets, LaCommandeDeLaFenetreEtUnRapportImpossible)
         vu = true;
         EXPECT_EQ(d->FileName, w.Chemin());
         EXPECT_EQ(d->S, &w.Sym());
-        EXPECT_GT(d->TV->topLevelItemCount(), 1);
+        EXPECT_GT(d->TV->NombreHauts(), 1);
         d->ChoisirFichier = [&](const std::string&, const std::string&) {
             return (env.home / "absent" / "r.txt").string();
         };

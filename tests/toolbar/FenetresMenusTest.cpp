@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStyleHints>
+#include <QThread>
 
 #include "CadreEmpreintes.h"
 #include "toolbar/zbBarDock.h"
@@ -254,12 +256,23 @@ TEST(FenetresMenus, LeRelachementDUnAppuiSurLaMarqueNeLanceRien)
         EXPECT_EQ(menu->ItemLinks()->VisibleItemCount(), menu->ItemLinks()->CanVisibleItemCount());
         for (int i = 0; i < menu->ItemLinks()->VisibleItemCount(); ++i)
             EXPECT_FALSE(menu->ItemLinks()->VisibleItems(i)->ItemRect().isEmpty()) << i;
-        // Nor does the second click of a double click on the mark.
+        // Nor does the second click of a double click on the mark, nor the third
+        // of a triple click, nor the fourth.
         DoubleCliquer(menu, p + QPoint(1, 1));
         Traiter();
         EXPECT_TRUE(cadre.commandes.empty());
         ASSERT_TRUE(garde);
-        // The next click is an ordinary one: the command under the mouse runs.
+        for (int clic = 3; clic <= 4; ++clic) {
+            Appuyer(menu, p + QPoint(1, 1));
+            Relacher(menu, p + QPoint(1, 1));
+            Traiter();
+            EXPECT_TRUE(cadre.commandes.empty()) << clic;
+            ASSERT_TRUE(garde);
+            EXPECT_FALSE(menu->HoldsCapture());
+        }
+        // Once the double-click interval has passed, the next click is an
+        // ordinary one: the command under the mouse runs.
+        QThread::msleep(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
         const int tag = dessous->Item()->Tag();
         Clic(menu, dessous);
         Traiter();

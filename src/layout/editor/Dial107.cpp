@@ -6,7 +6,6 @@
 #include <QRadioButton>
 #include <QCheckBox>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <filesystem>
 
@@ -104,14 +103,14 @@ TDlg107::TDlg107(TTypon& zoduv, QWidget* parent) : QDialog(parent), Zoduv(zoduv)
     // than cut their captions.
     Panel->setMinimumSize(barre->sizeHint());
     v->addWidget(Panel);
-    TV = Nomme(new QTreeWidget, "TV");
+    TV = Nomme(new TVueArbre, "TV");
     TV->setHeaderHidden(true);
     TV->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TV->setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
     v->addWidget(TV, 1);
 
-    connect(Button1, &QPushButton::clicked, TV, &QTreeWidget::expandAll);
-    connect(Button2, &QPushButton::clicked, TV, &QTreeWidget::collapseAll);
+    connect(Button1, &QPushButton::clicked, TV, &QTreeView::expandAll);
+    connect(Button2, &QPushButton::clicked, TV, &QTreeView::collapseAll);
     connect(SB1, &QToolButton::clicked, this, [this] { SB1Click(); });
     connect(SB2, &QToolButton::clicked, this, [this] { SB2Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
@@ -131,6 +130,8 @@ void TDlg107::AfficherListe()
     IProgression& p = Progression();
     p.SetMax(NombreEtapesArbre(Zoduv));
     p.ShowWithBar("Création de la liste", false);
+    // The view shows the tree where it lies: it lets go of it before it is built again.
+    TV->Vider();
     Arbre = ArbreTypon(Zoduv, AvecPointeur, Date(), [&p] { p.Inc(); });
     RemplirVueArbre(TV, Arbre, Images());
     p.Hide();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/ArbreTexte.h"
+#include "primitives/widgets/VueArbre.h"
 
 #include "platform/qt/DeclarationsQt.h"
 
@@ -46,7 +47,7 @@ public:
     void BitBtn4Click();
     void PanelClick();
 
-    QTreeWidget* TV;
+    TVueArbre* TV;
     QPushButton *Button1, *Button2, *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *Panel;
     QToolButton *SB1, *SB2;
 };

@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "editing/ListeTexte.h"
@@ -66,7 +65,7 @@ TDlg107::TDlg107(QWidget* parent, TSchema& sch, std::string fichier)
     Button1->setAutoDefault(false);
     Button2->setAutoDefault(false);
     RangeeAGauche(v, {SB1, SB2, SB3, SB4, Button1, Button2});
-    TV = new QTreeWidget(this);
+    TV = new TVueArbre(this);
     TV->setObjectName(QStringLiteral("TV"));
     TV->setHeaderHidden(true);
     TV->setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
@@ -91,8 +90,8 @@ TDlg107::TDlg107(QWidget* parent, TSchema& sch, std::string fichier)
         }
     });
     connect(SB4, &QToolButton::clicked, this, &TDlg107::SB4Click);
-    connect(Button1, &QPushButton::clicked, TV, &QTreeWidget::expandAll);
-    connect(Button2, &QPushButton::clicked, TV, &QTreeWidget::collapseAll);
+    connect(Button1, &QPushButton::clicked, TV, &QTreeView::expandAll);
+    connect(Button2, &QPushButton::clicked, TV, &QTreeView::collapseAll);
     connect(Panel1, &QPushButton::clicked, this, &TDlg107::Panel1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn3, &QPushButton::clicked, this, [] { OuvrirAide("dlg_liste_objets"); });
@@ -110,6 +109,8 @@ void TDlg107::AfficherListe()
                    (Pointeurs ? QStringLiteral(" avec pointeur") : QString()));
     IProgression& p = Progression();
     p.ShowWithBar("Création de la liste", false);
+    // The view shows the tree where it lies: it lets go of it before it is built again.
+    TV->Vider();
     Arbre = ArbreObjets(*Sch, Fichier, SetFolio, Pointeurs, Date());
     RemplirVueArbre(TV, Arbre);
     p.Hide();

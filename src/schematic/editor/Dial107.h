@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "primitives/widgets/VueArbre.h"
 #include "schematic/editor/ListeObjets.h"
 
 #include "platform/qt/DeclarationsQt.h"
@@ -28,7 +29,7 @@ public:
     bool Pointeurs = false;
     TNoeud Arbre;
 
-    QTreeWidget* TV;
+    TVueArbre* TV;
     QToolButton *SB1, *SB2, *SB3, *SB4;
     QPushButton *Button1, *Button2, *BitBtn1, *BitBtn3;
     QPushButton* Panel1;

@@ -15,7 +15,6 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QPushButton>
-#include <QTreeWidget>
 
 #include "EditionCarte.h"
 #include "foundation/Journal.h"
@@ -265,14 +264,13 @@ TEST_F(Optimisation, ListeDesObjetsTexteDetailleEtPointeurs)
         d.Date = [] { return std::string("Date de création: 01/02/2026 10:20:30"); };
         d.AfficherListe();
         EXPECT_EQ(d.windowTitle().toStdString(), "Liste des composants");
-        EXPECT_EQ(d.TV->topLevelItemCount(), 10);
+        EXPECT_EQ(d.TV->NombreHauts(), 10);
         d.SB2->click();
         // The pointer mode: each segment line starts with its address.
         d.Panel->click();
         titre = d.windowTitle().toStdString();
-        const QTreeWidgetItem* segments = d.TV->topLevelItem(4);
-        EXPECT_EQ(segments->text(0).toStdString(), "SEGMENT: 2");
-        EXPECT_NE(segments->child(0)->text(0).toStdString().find(" ---> Segment 0: "), std::string::npos);
+        EXPECT_EQ(d.TV->Texte({4}), "SEGMENT: 2");
+        EXPECT_NE(d.TV->Texte({4, 0}).find(" ---> Segment 0: "), std::string::npos);
     });
     w.MenuListeObjet();
     EXPECT_EQ(titre, "Liste des composants avec pointeur");
@@ -360,7 +358,7 @@ TEST_F(Optimisation, SuppressionParNumero)
         d.SB1->click(); // the picture, answered No
         EXPECT_EQ(d.Zoduv.LLogo.Count(), 2);
         d.SB1->click(); // the component-side segment, Yes
-        EXPECT_EQ(d.TV->topLevelItem(4)->text(0).toStdString(), "SEGMENT: 1");
+        EXPECT_EQ(d.TV->Texte({4}), "SEGMENT: 1");
     });
     boite.reponses = {ReponseMessage::Ok, ReponseMessage::Non, ReponseMessage::Oui};
     w.MenuListeObjet();

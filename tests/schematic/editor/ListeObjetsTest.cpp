@@ -3,7 +3,6 @@
 #include <QRadioButton>
 #include <QCheckBox>
 #include <QTest>
-#include <QTreeWidget>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -97,7 +96,7 @@ TEST_F(ListeObjets, DocumentVide)
                                                    "ENTREE DE BUS: 0", "TEXTE: 0", "ZONE DE TEXTE: 0",
                                                    "DESSIN type DST: 0", "DESSIN type DAT: 0", "IMAGE: 0",
                                                    "Commande Hestrun: 0"}));
-        EXPECT_EQ(d.TV->topLevelItemCount(), 15);
+        EXPECT_EQ(d.TV->NombreHauts(), 15);
         EXPECT_EQ(d.Comptes(), (std::array<int32_t, 11>{}));
     });
 }
