@@ -1,0 +1,648 @@
+#!/usr/bin/env python3
+"""The largest documents and settings files the programs accept, each opened
+by the real program in a fresh process, from start to idle.
+
+Every row writes one file at its count bound or byte limit (48 MiB for a
+document, 16 MiB for a settings file) with the heaviest object per byte we
+know of (most vertices, largest and widest arcs, longest texts in most fonts,
+sizes and angles, largest pictures, longest tracks, most sections), starts the
+program on it offscreen with a fresh HOME / XDG folders, and measures its
+processor time (utime + stime) and peak memory (VmHWM) until it is idle: its
+processor time has not grown for a second while it sleeps. A row past the
+timeout is "gelé". Beside each row, the machine's baseline in the same run:
+the processor time to scan the file's bytes for line ends ("base s") and to
+touch fresh memory as large as the program's peak ("touch s").
+
+Run everything (from the top of the worktree, after a build):
+    bench/demarrage.py
+Only some rows:      bench/demarrage.py --filtre 'pv5/(segments|textes)'
+List the rows:       bench/demarrage.py --liste
+Keep the files:      bench/demarrage.py --garder   (their folders are printed)
+Other build folder:  bench/demarrage.py --bin build-asan/bin
+The table goes to the standard output (and to --sortie FILE as tab-separated
+values); BANC_DIRE=1 prints each program's error output. Target of every
+row: within 1 GB and 10 s of processor time ("HORS" marks the others).
+"""
+import argparse
+import mmap
+import os
+import random
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+RACINE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+MIB = 1 << 20
+TAILLE_DOCUMENT = 48 * MIB  # platform::TailleDocumentMax
+TAILLE_LISTE = 16 * MIB     # platform::TailleListeMax
+# The counts the readers bound (src/layout/model/ListeComposant.h,
+# TyponFichier.cpp, src/schematic/model/*.h).
+NOMBRE_COMPOSANT_MAX = 200000
+NOMBRE_PASTILLE_MAX = 100000
+NOMBRE_PLAN_MASSE_MAX = 10000
+NOMBRE_SEGMENT_MAX = 1000000
+NOMBRE_BORDURE_MAX = 100000
+NOMBRE_TEXTE_MAX = 100000
+NOMBRE_LOGO_MAX = 10000
+NOMBRE_SYMBOLE_MAX = 200000
+NOMBRE_BROCHE_MAX = 100000
+NOMBRE_FOLIO_MAX = 250
+
+MARQUE, SEP = b"\xa4", b"\xb7"
+
+
+def E(nom):
+    return MARQUE + nom.encode("cp1252") + MARQUE
+
+
+def C(*champs):
+    return b"".join((c if isinstance(c, bytes) else str(c).encode("cp1252")) + SEP for c in champs)
+
+
+def TETE_TYPON():
+    return [b"<< Zoduv Plavirex >>", E("#Version"), C(5, 2), C("Varnosti Labs", "Varnosti"),
+            C("V5.2 Win. 95,98,Me,XP,NT4,2000"), E("#Zoduv"), C(2032, 2032), E("#Feuille"),
+            C(21000, 29700, 0, 0, 0, 0, 0, 0, "PLAVIREX", "arial", 500, 0, 0, 4, 0, 0), E("#BMPFond"),
+            C("", 0, 0, 0, 0, 0)]
+
+
+def TETE_COMPOSANT():
+    return [b"<< Composant Plavirex >>", E("#Version"), C(5, 2), C("Varnosti Labs", "Varnosti"), C("V5.2"),
+            E("#Autre"), C(1270, 1524), C(0, 4, 0, 100, "banc.cps", "banc", "T", 0, "", "", "Banc", 0),
+            C("T1", 600, 1580, 1, 0, "arial", 200, 0, 0, 0, 0), C("V", 330, 1150, 1, 0, "arial", 150, 0, 0, 0, 0),
+            C("", 500, 3900, 0, 0, "arial", 150, 0, 0, 0, 0), C("", 2700, 1620, 0, 0, "arial", 200, 0, 0, 0, 0)]
+
+
+def TETE_SYMBOLE():
+    return [b"<< Symbole Dravenel & Quobart>>", E("#Version"), C(1, 4), C("Varnosti Labs", "Varnosti"),
+            C("V1.4 Win. 95,98,Me,XP,NT4,2000"), E("#Autre"), C(4000, 4000),
+            C(100, "Essai", "banc", "Banc", "U", 1, 1, 0, 0, 0, 4, 0),
+            C("U1", 200, 300, 1, 0, "arial", 300, 0, 0, 0, 0), C("V", 200, 600, 1, 0, "arial", 300, 0, 0, 0, 0),
+            C("", 800, 5500, 1, 0, "arial", 300, 90, 0, 0, 0), C("", 1000, 7300, 1, 0, "arial", 300, 0, 0, 3, 0)]
+
+
+FIN_SYMBOLE = [E("#RefCroise"), C(-1, 1, -1, 0, 0, 8600, 2400, "NC", "NO", 13, 5, "arial", 200, *([0] * 15)),
+               E("#Contacts"), E("#RefConstructeur"), C("", "", "", "", 0), E("#FIN")]
+
+# Wide enough that every long object crosses the board.
+LARGEUR, HAUTEUR = 160000, 110000
+
+
+def ecrire_document(chemin, tete, objets, fin, limite):
+    """tete, objets (an iterator of lists of lines), fin: written CR LF up to
+    limite bytes; what the objects leave over goes to a section no reader
+    knows, so the file is exactly at the limit. Gives the count of objects."""
+    parts = []
+    taille = sum(len(l) + 2 for l in tete) + sum(len(l) + 2 for l in fin)
+    reserve = len(E("#Bourrage")) + 4 + 16
+    n = 0
+    for lignes in objets:
+        t = sum(len(l) + 2 for l in lignes)
+        if taille + t + reserve > limite:
+            break
+        parts.extend(lignes)
+        taille += t
+        n += 1
+    reste = limite - taille - len(E("#Bourrage")) - 4
+    donnees = b"\r\n".join(tete + parts + [E("#Bourrage"), b"a" * max(reste, 0)] + fin) + b"\r\n"
+    with open(chemin, "wb") as f:
+        f.write(donnees)
+    return n
+
+
+def borne(it, n):
+    for k, x in enumerate(it):
+        if k >= n:
+            return
+        yield x
+
+
+def bmp_max(chemin):
+    """A 24-bit BMP of 8192 x 8192 pixels (the most a picture may hold), not uniform."""
+    cote = 8192
+    ligne = bytes((i * 7) & 0xFF for i in range(cote * 3))
+    taille = 54 + cote * cote * 3
+    tete = (b"BM" + taille.to_bytes(4, "little") + b"\0\0\0\0" + (54).to_bytes(4, "little")
+            + (40).to_bytes(4, "little") + cote.to_bytes(4, "little") + cote.to_bytes(4, "little")
+            + (1).to_bytes(2, "little") + (24).to_bytes(2, "little") + b"\0" * 4
+            + (cote * cote * 3).to_bytes(4, "little") + (2835).to_bytes(4, "little") * 2 + b"\0" * 8)
+    with open(chemin, "wb") as f:
+        f.write(tete)
+        for y in range(cote):
+            f.write(ligne[y % 3:] + ligne[:y % 3])
+
+
+def cercles(r):
+    """Full circles, large and wide, all over the board."""
+    while True:
+        yield [C(r.randrange(LARGEUR), r.randrange(HAUTEUR), r.randrange(20000, 100000), 0, 360, 2000, 0,
+                 16711680, 0, 0)]
+
+
+def contours(r):
+    while True:
+        yield [C(r.randrange(LARGEUR), r.randrange(HAUTEUR), r.randrange(LARGEUR), r.randrange(HAUTEUR),
+                 2000, r.randrange(7), 16711680, 0, 0)]
+
+
+def zones_plein(r):
+    """Filled zones covering the board, 4 vertices each."""
+    while True:
+        x, y = r.randrange(-1000, 1000), r.randrange(-1000, 1000)
+        yield [C(r.randrange(1 << 24), 1, 0, 4, 0, 0, x, y, x + LARGEUR, y, x + LARGEUR, y + HAUTEUR, x,
+                 y + HAUTEUR, 0)]
+
+
+def points(r, octets):
+    pts, taille = [], 0
+    while True:
+        p = C(r.randrange(LARGEUR), r.randrange(HAUTEUR))
+        if taille + len(p) > octets:
+            return pts
+        pts.append(p)
+        taille += len(p)
+
+
+def zone_unique(r, octets):
+    """One zone of as many random vertices (edges crossing everywhere) as fit."""
+    pts = points(r, octets)
+    return C(0, 1, 0, len(pts), 0, 0) + b"".join(pts) + C(0)
+
+
+def pastilles(r):
+    """Pads of a large size in every shape (copper shape field 0..14)."""
+    k = 0
+    while True:
+        forme = k % 15
+        yield [C(r.randrange(LARGEUR), r.randrange(HAUTEUR), k + 1, 0, 0, "", 0, 3, 1, 100000, 60000, forme,
+                 100000, 60000, forme, 50000, 50000, 0, 0, 0, 0, 0)]
+        k += 1
+
+
+POLICES = ["arial", "times new roman", "courier new", "verdana", "tahoma", "georgia", "comic sans ms",
+           "varnosti cao"]
+
+
+def police(k):
+    return POLICES[k % 8] if k % 2 else "inconnue%d" % (k % 5000)
+
+
+def mot(r, n):
+    return "".join(chr(r.randrange(0x41, 0x5B)) for _ in range(n))
+
+
+def textes(r, varies):
+    """Texts of 200 characters; varies: 8 fonts and 5,000 unknown names, 4,000 sizes, any angle."""
+    k = 0
+    while True:
+        if varies:
+            p, taille, angle = police(k), 100 + (k * 37) % 4000, (k * 13) % 360
+        else:
+            p, taille, angle = "arial", 300, 0
+        yield [C(r.randrange(LARGEUR), r.randrange(HAUTEUR), mot(r, 200), p, taille, angle, 0, 0, 0, 0, 2, 0, 0)]
+        k += 1
+
+
+def typon_composant(chemin, section, objets, max_objets=None):
+    tete = TETE_TYPON() + [E("#NombreComposant"), C(1), E("#Composant\xb70"), E(section)]
+    it = objets if max_objets is None else borne(objets, max_objets)
+    return ecrire_document(chemin, tete, it, [E("#FIN"), E("#FIN")], TAILLE_DOCUMENT)
+
+
+def typon_section(chemin, section, objets, max_objets):
+    return ecrire_document(chemin, TETE_TYPON() + [E(section)], borne(objets, max_objets), [E("#FIN")],
+                           TAILLE_DOCUMENT)
+
+
+def typon_zone(chemin, r):
+    tete = TETE_TYPON() + [E("#NombreComposant"), C(1), E("#Composant\xb70"), E("#ZoneDessin")]
+    ecrire_document(chemin, tete, iter([[zone_unique(r, TAILLE_DOCUMENT - 2000)]]), [E("#FIN"), E("#FIN")],
+                    TAILLE_DOCUMENT)
+    return 1
+
+
+def typon_composants_cercles(chemin, r):
+    """200,000 components (the bound), each of as many large circles as its share holds."""
+    par = max((TAILLE_DOCUMENT // NOMBRE_COMPOSANT_MAX - 40) // 48, 1)
+    c = cercles(r)
+
+    def blocs():
+        for k in range(NOMBRE_COMPOSANT_MAX):
+            yield [E("#Composant\xb7%d" % k), E("#Arc")] + [next(c)[0] for _ in range(par)] + [E("#FIN")]
+    tete = TETE_TYPON() + [E("#NombreComposant"), C(NOMBRE_COMPOSANT_MAX)]
+    return ecrire_document(chemin, tete, blocs(), [E("#FIN")], TAILLE_DOCUMENT)
+
+
+def typon_plan(chemin, r):
+    """The main ground plane, one polygon of as many random points as fit."""
+    tete = TETE_TYPON() + [E("#PlanMassePrincipal"), E("#PMAutre"), C(0, 1, 40, 100, 1, 0, "")]
+    pts = points(r, TAILLE_DOCUMENT - 4000)
+    ecrire_document(chemin, tete, iter([[C(len(pts), 0) + b"".join(pts)]]), [E("#FIN"), E("#FIN")],
+                    TAILLE_DOCUMENT)
+    return len(pts)
+
+
+def typon_plans(chemin, r):
+    """10,000 ground planes (the bound), each a random polygon of its share of the file."""
+    par = (TAILLE_DOCUMENT // NOMBRE_PLAN_MASSE_MAX - 120) // 13
+
+    def blocs():
+        for k in range(NOMBRE_PLAN_MASSE_MAX):
+            pts = b"".join(C(r.randrange(LARGEUR), r.randrange(HAUTEUR)) for _ in range(par))
+            yield [E("#PlanMasse\xb7%d" % k), E("#PMAutre"), C(1, 1, 100, 100, 1, 0, ""), C(par, 0) + pts,
+                   E("#FIN")]
+    tete = TETE_TYPON() + [E("#NombrePMasse"), C(NOMBRE_PLAN_MASSE_MAX)]
+    return ecrire_document(chemin, tete, blocs(), [E("#FIN")], TAILLE_DOCUMENT)
+
+
+def segments(r):
+    """Tracks across the board, 5000 wide."""
+    while True:
+        yield [C(r.randrange(LARGEUR), r.randrange(HAUTEUR), r.randrange(LARGEUR), r.randrange(HAUTEUR),
+                 r.randrange(2) + 1, 1, r.randrange(2), 5000, 0, 0, 0)]
+
+
+def bordures(r):
+    while True:
+        yield [C(r.randrange(LARGEUR), r.randrange(HAUTEUR), r.randrange(LARGEUR), r.randrange(HAUTEUR), 0)]
+
+
+def logos_typon(chemin, image):
+    def it():
+        while True:
+            yield [C(0, 0, LARGEUR, HAUTEUR, image, 1, 2000, 6, 0)]
+    return typon_section(chemin, "#Logo", it(), NOMBRE_LOGO_MAX)
+
+
+def composant(chemin, section, objets, max_objets=None):
+    it = objets if max_objets is None else borne(objets, max_objets)
+    return ecrire_document(chemin, TETE_COMPOSANT() + [E(section)], it, [E("#FIN")], TAILLE_DOCUMENT)
+
+
+def composant_zone(chemin, r):
+    ecrire_document(chemin, TETE_COMPOSANT() + [E("#ZoneDessin")], iter([[zone_unique(r, TAILLE_DOCUMENT - 2000)]]),
+                    [E("#FIN")], TAILLE_DOCUMENT)
+    return 1
+
+
+def broches(r):
+    """Pins with long names, in two fonts, turned."""
+    k = 0
+    while True:
+        x, y = r.randrange(LARGEUR), r.randrange(HAUTEUR)
+        yield [C(k + 1, x, y, x + 700, y - 125, x + 100, y - 200, "arial", 250, (k * 90) % 360, 8388608, 0,
+                 "times new roman", 200, 0, 128, 0, k % 5, k % 4, "N%d_" % k + "X" * 40, 600, 0, 2, 0, 0, 0)]
+        k += 1
+
+
+def symbole(chemin, section, objets, max_objets=None):
+    it = objets if max_objets is None else borne(objets, max_objets)
+    return ecrire_document(chemin, TETE_SYMBOLE() + [E(section)], it, FIN_SYMBOLE, TAILLE_DOCUMENT)
+
+
+def symbole_zone(chemin, r):
+    ecrire_document(chemin, TETE_SYMBOLE() + [E("#ZoneDessin")], iter([[zone_unique(r, TAILLE_DOCUMENT - 2000)]]),
+                    FIN_SYMBOLE, TAILLE_DOCUMENT)
+    return 1
+
+
+def lignes_fixture(nom):
+    with open(os.path.join(RACINE, "tests", "data", nom), "rb") as f:
+        return f.read().split(b"\r\n")[:-1]
+
+
+def schema(chemin, section, objets, max_objets=None):
+    """The schematic fixture of every kind, the records of one section added in
+    a section of their own before its last line (the fixture's one renamed)."""
+    lignes = lignes_fixture("schematic/toutes_sortes.dr5")
+    lignes = [E(section + "Fixture") if l == E(section) else l for l in lignes]
+    it = objets if max_objets is None else borne(objets, max_objets)
+    return ecrire_document(chemin, lignes[:-1] + [E(section)], it, lignes[-1:], TAILLE_DOCUMENT)
+
+
+def fils(r):
+    while True:
+        yield [C(r.randrange(21000), r.randrange(29700), r.randrange(21000), r.randrange(29700), r.randrange(2), 1, 0)]
+
+
+def jonctions(r):
+    while True:
+        yield [C(r.randrange(21000), r.randrange(29700), 0, 0)]
+
+
+def labels(r):
+    k = 0
+    while True:
+        yield [C(r.randrange(21000), r.randrange(29700), "NET%d_" % k + "L" * 60, k % 4, 0, police(k),
+                 100 + k % 3000, 0, 0, 0, 0)]
+        k += 1
+
+
+def textes_schema(r):
+    k = 0
+    while True:
+        yield [C(r.randrange(21000), r.randrange(29700), mot(r, 200), "", 0, 0, police(k), 100 + (k * 37) % 4000,
+                 (k * 90) % 360, 8388608, 0, -1, 0)]
+        k += 1
+
+
+def zones_texte(r):
+    k = 0
+    while True:
+        yield [C(r.randrange(21000), r.randrange(29700), 0, 0, police(k), 100 + (k * 37) % 4000, 0, 32768, 0, 0,
+                 mot(r, 60), mot(r, 60), mot(r, 60))]
+        k += 1
+
+
+def dessins(r):
+    while True:
+        yield [C(r.randrange(21000), r.randrange(29700), r.randrange(21000), r.randrange(29700), r.randrange(3),
+                 0, 255, 200, r.randrange(6), 0, 1, 8454143, 0)]
+
+
+def dessins_texte(r):
+    k = 0
+    while True:
+        yield [C(r.randrange(21000), r.randrange(29700), r.randrange(21000), r.randrange(29700), 0, 2300, 20200,
+                 0, 128, 20, 0, 0, 0, 14737663, mot(r, 100), police(k), 100 + (k * 37) % 4000, (k * 90) % 360, 128,
+                 0, 0)]
+        k += 1
+
+
+def symboles_schema(chemin, r):
+    """200,000 symbols (the bound), each of large circles in its share of the file."""
+    lignes = lignes_fixture("schematic/toutes_sortes.dr5")
+    i = lignes.index(E("#NombreSymbole"))
+    n0 = int(lignes[i + 1].split(SEP)[0])
+    # After the fixture's last symbol block.
+    fin_blocs = max(k for k, l in enumerate(lignes) if l == E("#FIN") and k < len(lignes) - 1)
+    n = NOMBRE_SYMBOLE_MAX - n0
+    par = max((TAILLE_DOCUMENT // n - 60) // 40, 1)
+
+    def blocs():
+        for k in range(n):
+            arcs = [C(r.randrange(21000), r.randrange(29700), r.randrange(2000, 20000), 0, 360, 200, 0, 32768, 0, 0)
+                    for _ in range(par)]
+            yield [E("#Symbole\xb7%d" % (n0 + k)), E("#Arc")] + arcs + [E("#FIN")]
+    lignes[i + 1] = C(NOMBRE_SYMBOLE_MAX)
+    return ecrire_document(chemin, lignes[:fin_blocs + 1], blocs(), lignes[fin_blocs + 1:], TAILLE_DOCUMENT)
+
+
+def logos_schema(image):
+    while True:
+        yield [C(0, 0, 21000, 29700, image, 0, 0, 0, 0)]
+
+
+def sections_ini(chemin, r):
+    """A settings file of one-entry sections to the limit (a million)."""
+    lignes, taille, k = [], 0, 0
+    while True:
+        l = b"[s%d]\r\na=1\r\n" % k
+        if taille + len(l) > TAILLE_LISTE:
+            break
+        lignes.append(l)
+        taille += len(l)
+        k += 1
+    with open(chemin, "wb") as f:
+        f.write(b"".join(lignes) + b"\n" * (TAILLE_LISTE - taille))
+    return k
+
+
+def registre(chemin, programmes, plein):
+    """The associations of the four programs (so that no question comes), then
+    with plein as many one-entry sections as fill the settings limit."""
+    t = b""
+    for prog, ext in programmes:
+        t += b"[HKEY_CLASSES_ROOT\\%s_file\\shell\\open\\command]\r\n@=%s \"%%1\"\r\n" % (
+            ext.encode(), os.path.realpath(prog).encode())
+    k = 0
+    if plein:
+        lignes, taille = [t], len(t)
+        while True:
+            l = b"[HKEY_CLASSES_ROOT\\cle%d]\r\n@=%d\r\n" % (k, k)
+            if taille + len(l) > TAILLE_LISTE:
+                break
+            lignes.append(l)
+            taille += len(l)
+            k += 1
+        t = b"".join(lignes) + b"\n" * (TAILLE_LISTE - taille)
+    with open(chemin, "wb") as f:
+        f.write(t)
+    return k
+
+
+def image_max(dossier):
+    # One picture for the whole run, beside the rows' folders.
+    chemin = os.path.join(os.path.dirname(dossier), "image_8192.bmp")
+    if not os.path.exists(chemin):
+        bmp_max(chemin)
+    return chemin
+
+
+def lignes_banc():
+    """(name, program, document extension or None, generator(path, rng, folder) -> count,
+    settings file of the configuration folder or None)."""
+    L = []
+
+    def doc(nom, prog, ext, gen):
+        L.append((nom, prog, ext, gen, None))
+
+    doc("pv5/composants_cercles", "plavirex", "pv5", lambda c, r, d: typon_composants_cercles(c, r))
+    doc("pv5/composant_cercles", "plavirex", "pv5", lambda c, r, d: typon_composant(c, "#Arc", cercles(r)))
+    doc("pv5/composant_contours", "plavirex", "pv5", lambda c, r, d: typon_composant(c, "#Contour", contours(r)))
+    doc("pv5/composant_zone", "plavirex", "pv5", lambda c, r, d: typon_zone(c, r))
+    doc("pv5/composant_zones", "plavirex", "pv5", lambda c, r, d: typon_composant(c, "#ZoneDessin", zones_plein(r)))
+    doc("pv5/pastilles", "plavirex", "pv5",
+        lambda c, r, d: typon_composant(c, "#Pastille", pastilles(r), NOMBRE_PASTILLE_MAX))
+    doc("pv5/plan_points", "plavirex", "pv5", lambda c, r, d: typon_plan(c, r))
+    doc("pv5/plans_points", "plavirex", "pv5", lambda c, r, d: typon_plans(c, r))
+    doc("pv5/bordures", "plavirex", "pv5",
+        lambda c, r, d: typon_section(c, "#Bordure", bordures(r), NOMBRE_BORDURE_MAX))
+    doc("pv5/segments", "plavirex", "pv5",
+        lambda c, r, d: typon_section(c, "#Segment", segments(r), NOMBRE_SEGMENT_MAX))
+    doc("pv5/textes_une_police", "plavirex", "pv5",
+        lambda c, r, d: typon_section(c, "#Texte", textes(r, False), NOMBRE_TEXTE_MAX))
+    doc("pv5/textes_polices_tailles", "plavirex", "pv5",
+        lambda c, r, d: typon_section(c, "#Texte", textes(r, True), NOMBRE_TEXTE_MAX))
+    doc("pv5/logos_bmp", "plavirex", "pv5", lambda c, r, d: logos_typon(c, image_max(d)))
+    doc("cps/pastilles", "riroreraz", "cps",
+        lambda c, r, d: composant(c, "#Pastille", pastilles(r), NOMBRE_PASTILLE_MAX))
+    doc("cps/cercles", "riroreraz", "cps", lambda c, r, d: composant(c, "#Arc", cercles(r)))
+    doc("cps/contours", "riroreraz", "cps", lambda c, r, d: composant(c, "#Contour", contours(r)))
+    doc("cps/zone", "riroreraz", "cps", lambda c, r, d: composant_zone(c, r))
+    doc("cps/zones", "riroreraz", "cps", lambda c, r, d: composant(c, "#ZoneDessin", zones_plein(r)))
+    doc("kmg/broches", "kolmerig", "kmg", lambda c, r, d: symbole(c, "#Broche", broches(r), NOMBRE_BROCHE_MAX))
+    doc("kmg/cercles", "kolmerig", "kmg", lambda c, r, d: symbole(c, "#Arc", cercles(r)))
+    doc("kmg/contours", "kolmerig", "kmg", lambda c, r, d: symbole(c, "#Contour", contours(r)))
+    doc("kmg/zone", "kolmerig", "kmg", lambda c, r, d: symbole_zone(c, r))
+    doc("kmg/zones", "kolmerig", "kmg", lambda c, r, d: symbole(c, "#ZoneDessin", zones_plein(r)))
+    doc("dr5/symboles_cercles", "dravenel", "dr5", lambda c, r, d: symboles_schema(c, r))
+    doc("dr5/fils", "dravenel", "dr5", lambda c, r, d: schema(c, "#FilBus", fils(r)))
+    doc("dr5/jonctions", "dravenel", "dr5", lambda c, r, d: schema(c, "#Jonction", jonctions(r)))
+    doc("dr5/labels", "dravenel", "dr5", lambda c, r, d: schema(c, "#Label", labels(r)))
+    doc("dr5/textes", "dravenel", "dr5", lambda c, r, d: schema(c, "#Texte", textes_schema(r)))
+    doc("dr5/zones_texte", "dravenel", "dr5", lambda c, r, d: schema(c, "#ZoneTexte", zones_texte(r)))
+    doc("dr5/dessins", "dravenel", "dr5", lambda c, r, d: schema(c, "#DSansTexte", dessins(r)))
+    doc("dr5/dessins_texte", "dravenel", "dr5", lambda c, r, d: schema(c, "#DAvecTexte", dessins_texte(r)))
+    doc("dr5/logos_bmp", "dravenel", "dr5",
+        lambda c, r, d: schema(c, "#Logo", logos_schema(image_max(d)), NOMBRE_LOGO_MAX - 2))
+    for prog in ("plavirex", "dravenel", "riroreraz", "kolmerig"):
+        L.append(("ini/%s_option" % prog, prog, None, sections_ini, "%s_option.ini" % prog))
+        L.append(("ini/%s_zbBar" % prog, prog, None, sections_ini, "%s_zbBar.ini" % prog))
+        L.append(("ini/%s_registre" % prog, prog, None, None, "registre.ini"))
+    return L
+
+
+PROGRAMMES = [("plavirex", "pv5"), ("dravenel", "dr5"), ("riroreraz", "cps"), ("kolmerig", "kmg")]
+TICK = os.sysconf("SC_CLK_TCK")
+
+
+def lire_stat(pid):
+    with open("/proc/%d/stat" % pid) as f:
+        s = f.read()
+    champs = s[s.rindex(")") + 2:].split()
+    return champs[0], (int(champs[11]) + int(champs[12])) / TICK  # state, utime + stime
+
+
+def vmhwm(pid):
+    with open("/proc/%d/status" % pid) as f:
+        for l in f:
+            if l.startswith("VmHWM:"):
+                return int(l.split()[1]) / 1024
+    return 0.0
+
+
+def mesurer(argv, env, delai, calme=1.0):
+    """Runs argv until idle (processor time still for `calme` s while it
+    sleeps: a process starved on a loaded machine is runnable, not idle) or
+    delai s. (cpu s, peak MiB, wall s, gelé, ended by itself, error output)."""
+    p = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                         start_new_session=True)
+    debut = time.monotonic()
+    cpu, pic, gele, fini = 0.0, 0.0, False, False
+    dernier, depuis = -1.0, debut
+    try:
+        while True:
+            time.sleep(0.1)
+            if p.poll() is not None:
+                fini = True
+                break
+            try:
+                etat, c = lire_stat(p.pid)
+                pic = max(pic, vmhwm(p.pid))
+            except (FileNotFoundError, ProcessLookupError):
+                fini = True
+                break
+            cpu = c
+            maintenant = time.monotonic()
+            if c != dernier or etat == "R":
+                dernier, depuis = c, maintenant
+            elif maintenant - depuis >= calme and maintenant - debut > 1.5:
+                break
+            if maintenant - debut > delai:
+                gele = True
+                break
+    finally:
+        if p.poll() is None:
+            os.killpg(p.pid, signal.SIGKILL)
+        p.wait()
+    erreurs = p.stderr.read().decode("utf-8", "replace") if p.stderr else ""
+    return cpu, pic, time.monotonic() - debut, gele, fini, erreurs
+
+
+def base_fichier(chemin):
+    """The machine's baseline: processor time to read the file and count its line ends."""
+    t = time.process_time()
+    with open(chemin, "rb") as f:
+        f.read().count(b"\n")
+    return time.process_time() - t
+
+
+def toucher(mio):
+    """Processor time to touch that many MiB of fresh memory once a page."""
+    n = max(int(mio * MIB), 4096)
+    t = time.process_time()
+    m = mmap.mmap(-1, n)
+    for i in range(0, n, 4096):
+        m[i] = 1
+    m.close()
+    return time.process_time() - t
+
+
+def environnement(dossier):
+    env = dict(os.environ)
+    for v in ("HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CACHE_HOME"):
+        d = os.path.join(dossier, v.lower())
+        os.makedirs(d, mode=0o700, exist_ok=True)
+        env[v] = d
+    env["QT_QPA_PLATFORM"] = "offscreen"
+    return env
+
+
+def main():
+    a = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    a.add_argument("--filtre", default="", help="regular expression on the row names")
+    a.add_argument("--bin", default=os.path.join(RACINE, "build", "bin"))
+    a.add_argument("--delai", type=float, default=60.0, help="seconds before a row is 'gelé'")
+    a.add_argument("--garder", action="store_true")
+    a.add_argument("--liste", action="store_true")
+    a.add_argument("--sortie", default="")
+    a.add_argument("--graine", type=int, default=102)
+    o = a.parse_args()
+    lignes = [l for l in lignes_banc() if re.search(o.filtre, l[0])]
+    if o.liste:
+        print("\n".join(l[0] for l in lignes))
+        return
+    racine = tempfile.mkdtemp(prefix="banc_demarrage_")
+    print("%-30s %8s %9s %8s %7s %7s %7s %s" % ("ligne", "objets", "octets", "proc s", "pic Mo", "base s",
+                                              "touch s", "état"), flush=True)
+    sortie = open(o.sortie, "w") if o.sortie else None
+    if sortie:
+        sortie.write("ligne\tobjets\toctets\tprocesseur s\tpic Mo\tbase s\ttoucher s\tetat\n")
+    progs = [(os.path.join(o.bin, p), e) for p, e in PROGRAMMES]
+    try:
+        for nom, prog, ext, gen, reglage in lignes:
+            dossier = os.path.join(racine, nom.replace("/", "_"))
+            os.makedirs(dossier)
+            env = environnement(dossier)
+            config = os.path.join(env["XDG_CONFIG_HOME"], "caopvdr")
+            os.makedirs(config, exist_ok=True)
+            r = random.Random(o.graine)
+            n = registre(os.path.join(config, "registre.ini"), progs, reglage == "registre.ini")
+            if reglage == "registre.ini":
+                chemin = os.path.join(config, reglage)
+            elif reglage:
+                chemin = os.path.join(config, reglage)
+                n = gen(chemin, r)
+            else:
+                chemin = os.path.join(dossier, "banc." + ext)
+                n = gen(chemin, r, dossier)
+            argv = [os.path.join(o.bin, prog)] + ([chemin] if ext else [])
+            cpu, pic, mur, gele, fini, err = mesurer(argv, env, o.delai)
+            base, tch = base_fichier(chemin), toucher(pic)
+            etat = "gelé" if gele else ("sorti" if fini else "repos")
+            if cpu > 10 or pic > 1024:
+                etat += " HORS"
+            octets = os.path.getsize(chemin)
+            print("%-30s %8d %9d %8.2f %7.0f %7.3f %7.3f %s" % (nom, n, octets, cpu, pic, base, tch, etat), flush=True)
+            if err.strip() and os.environ.get("BANC_DIRE"):
+                print("    " + err.strip()[:2000].replace("\n", "\n    "), flush=True)
+            if sortie:
+                sortie.write("%s\t%d\t%d\t%.2f\t%.0f\t%.3f\t%.3f\t%s\n" % (nom, n, octets, cpu, pic, base, tch, etat))
+                sortie.flush()
+            if o.garder:
+                print("    " + dossier, flush=True)
+            else:
+                shutil.rmtree(dossier, ignore_errors=True)
+    finally:
+        if not o.garder:
+            shutil.rmtree(racine, ignore_errors=True)
+        if sortie:
+            sortie.close()
+
+
+if __name__ == "__main__":
+    main()
