@@ -786,10 +786,19 @@ TCanvasQt::PoliceMesuree& TCanvasQt::PoliceCourante()
 {
     const QPaintDevice* d = m_painter->device();
     const int dpi = d ? d->logicalDpiY() : 0;
-    if (m_police && std::get<1>(m_clePolice) == Font.Height && std::get<2>(m_clePolice) == Font.Style
-        && std::get<3>(m_clePolice) == dpi && std::get<0>(m_clePolice) == Font.Name)
+    if (m_police && std::get<2>(m_clePolice) == Font.Height && std::get<3>(m_clePolice) == Font.Style
+        && std::get<4>(m_clePolice) == dpi && m_nomPolice == Font.Name)
         return *m_police;
-    m_clePolice = ClePolice{Font.Name, Font.Height, Font.Style, dpi};
+    auto famille = m_familles.find(Font.Name);
+    if (famille == m_familles.end()) {
+        if (m_familles.size() >= 4096)
+            m_familles.clear();
+        famille = m_familles
+                      .emplace(Font.Name, std::pair{FamillePolice(Font.Name), EstPoliceVarnosti(Font.Name)})
+                      .first;
+    }
+    m_nomPolice = Font.Name;
+    m_clePolice = ClePolice{famille->second.first, famille->second.second, Font.Height, Font.Style, dpi};
     auto it = m_polices.find(m_clePolice);
     if (it == m_polices.end()) {
         // The canvas that measures a document's texts meets every height the
@@ -911,9 +920,17 @@ void TCanvasQt::TextOut(int32_t x, int32_t y, const std::string& texte)
     default: break;
     }
     QPainter& p = *m_painter;
-    if (Font.Escapement == 0 && m_image && p.worldTransform().isIdentity()
-        && !QRect(x + dx - 2, y + dy - asc - 2, w + 4, asc + desc + 4).intersects(m_image->rect()))
-        return;
+    if (m_image && p.worldTransform().isIdentity()) {
+        // A text wholly outside the picture, turned or not, costs no drawing
+        // (a turned one is laid out again at each drawing).
+        QRect boite(dx - 2, dy - asc - 2, w + 4, asc + desc + 4);
+        if (Font.Escapement == 0)
+            boite.translate(x, y);
+        else
+            boite = QTransform().translate(x, y).rotate(-Font.Escapement / 10.0).mapRect(boite).adjusted(-2, -2, 2, 2);
+        if (!boite.intersects(m_image->rect()))
+            return;
+    }
     bool enPlace = false;
     if (Font.Escapement == 0 && m_painterPropre) {
         // Our own painter: no need to save and restore its whole state, only

@@ -151,7 +151,10 @@ private:
         std::array<std::pair<std::string, TexteMesure*>, 8> recents{};
         size_t prochainRecent = 0;
     };
-    using ClePolice = std::tuple<std::string, int32_t, uint8_t, int>;
+    // A font is kept by the family it resolves to (whether it is the suite's
+    // own font as well, whose texts change), not by the name asked for: a
+    // document may name thousands of fonts no system has, all drawn with one.
+    using ClePolice = std::tuple<std::string, bool, int32_t, uint8_t, int>;
     PoliceMesuree& PoliceCourante();
     TexteMesure& Mesurer(PoliceMesuree& p, const std::string& texte);
     // The width of a text of digits alone from the table of their advances,
@@ -163,6 +166,11 @@ private:
     const QBrush& BrushQt();
     std::map<ClePolice, PoliceMesuree> m_polices;
     ClePolice m_clePolice;
+    // The name asked for last, whose font is m_police.
+    std::string m_nomPolice;
+    // Each name asked for, resolved once: its family and whether it is the
+    // suite's own font. Bounded: a document's names come and go.
+    std::unordered_map<std::string, std::pair<std::string, bool>, HachageCle, std::equal_to<>> m_familles;
     PoliceMesuree* m_police = nullptr;
     struct PenConnu {
         TColor couleur;

@@ -378,6 +378,14 @@ void DessinerAuxBords(TCanvas& c, int d, int w, int h)
     c.TextAlign = 0;
     c.TextOut(d - 30, d + 140, "Gauche");
     c.TextOut(d + 2 * w, d + 10, "Loin");
+    // Turned upward: across the left and bottom edges, and far away.
+    c.Font.Escapement = 900;
+    c.TextAlign = AlignBas;
+    c.TextOut(d + 10, d + 150, "Vers le haut");
+    c.TextAlign = 0;
+    c.TextOut(d + 150, d + h + 60, "Bas tourn\u00E9");
+    c.TextOut(d + 3 * w, d - 200, "Loin tourn\u00E9");
+    c.Font.Escapement = 0;
 }
 
 } // namespace

@@ -201,3 +201,71 @@ TEST(MesureTextes, LaMesurePartageeEstCelleDUnCanvasNeuf)
             EXPECT_EQ(m.Hauteur, neuf->TextHeight(t)) << p.nom << " " << p.hauteur << " " << t;
         }
 }
+
+TEST(MesureTextes, UnePoliceInconnueEstResolueUneFois)
+{
+    // Names no system has, interleaved with known ones, at several heights
+    // and both angles: the width is Qt's layout in the family they resolve
+    // to, and a text measured under one unknown name is not laid out again
+    // under another.
+    const auto c = TCanvasQt::SurNouvelleImage(4, 4);
+    const char* const noms[] = {"Police inconnue 1", "arial", "Police inconnue 2", "varnosti cao", "Police inconnue 1",
+                                "courier new", "POLICE INCONNUE 3", "times new roman"};
+    for (const int32_t hauteur : {9, 31, 300})
+        for (const int32_t angle : {0, 900})
+            for (const char* nom : noms)
+                for (const char* t : {"AV Te office", "10 k\u00A3", "PLAVIREX 71"}) {
+                    c->Font.Name = nom;
+                    c->Font.Style = 0;
+                    c->Font.Height = hauteur;
+                    c->Font.Escapement = angle;
+                    EXPECT_EQ(c->TextWidth(t), LargeurQt(c->PoliceQt(), c->ImageQt(), nom, t))
+                        << nom << " " << hauteur << " " << t;
+                }
+    c->Font.Height = 23;
+    c->Font.Name = "Police inconnue 0";
+    c->TextWidth("Un texte sous mille noms");
+    const uint64_t avant = TCanvasQt::TextesMisEnPage();
+    for (int i = 1; i < 1000; ++i) {
+        c->Font.Name = "Police inconnue " + std::to_string(i);
+        c->TextWidth("Un texte sous mille noms");
+    }
+    EXPECT_EQ(TCanvasQt::TextesMisEnPage() - avant, 0u);
+}
+
+TEST(MesureTextes, LaMesureDesDocumentsEstFaiteUneFoisParTextePoliceEtTaille)
+{
+    // A document's texts measured again and again (its extent, each
+    // selection): once each, many more than a canvas keeps in its tables,
+    // and the same size as the first time. Two sizes of document: the
+    // layouts grow as the texts, not more.
+    InstallerFabriqueBitmapQt();
+    auto couts = [](int n) {
+        std::vector<std::pair<TFont, std::string>> textes;
+        for (int i = 0; i < n; ++i) {
+            TFont f;
+            f.Name = i % 7 == 0 ? "Police inconnue " + std::to_string(i) : i % 2 ? "arial" : "courier new";
+            f.Height = 200 + i % 5;
+            f.Style = i % 3 == 0 ? fsBold : 0;
+            textes.emplace_back(f, "Texte de document " + std::to_string(n) + "_" + std::to_string(i));
+        }
+        std::vector<TTailleTexte> premieres;
+        const uint64_t avant = TCanvasQt::TextesMisEnPage();
+        for (const auto& [f, t] : textes)
+            premieres.push_back(MesurerTexte(f, t));
+        const uint64_t premiere = TCanvasQt::TextesMisEnPage() - avant;
+        for (int passe = 0; passe < 2; ++passe)
+            for (size_t i = 0; i < textes.size(); ++i) {
+                const TTailleTexte m = MesurerTexte(textes[i].first, textes[i].second);
+                EXPECT_EQ(m.Largeur, premieres[i].Largeur);
+                EXPECT_EQ(m.Hauteur, premieres[i].Hauteur);
+            }
+        return std::pair{premiere, TCanvasQt::TextesMisEnPage() - avant - premiere};
+    };
+    const auto [petit, petitEncore] = couts(3000);
+    const auto [grand, grandEncore] = couts(12000);
+    EXPECT_EQ(petit, 3000u);
+    EXPECT_EQ(grand, 12000u);
+    EXPECT_EQ(petitEncore, 0u);
+    EXPECT_EQ(grandEncore, 0u);
+}
