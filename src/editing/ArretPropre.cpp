@@ -11,6 +11,8 @@
 
 #include "editing/CadreBase.h"
 #include "editing/FenetreDocument.h"
+#include "platform/Interruption.h"
+#include "primitives/widgets/ScrollBoxPaint.h"
 #include "primitives/widgets/PompeMessages.h"
 
 #include <cerrno>
@@ -49,6 +51,9 @@ void Signal(int)
 {
     const int errnoAvant = errno;
     const int64_t heure = Maintenant();
+    // A paint of a heavy document under way gives up at its next object, so
+    // that the event loop reads the request.
+    platform::DemanderInterruption();
     [[maybe_unused]] auto n = ::write(g_paire[0], &heure, sizeof heure);
     errno = errnoAvant;
 }
@@ -129,6 +134,18 @@ bool AnnulerBoites()
     return vu;
 }
 
+// The request was answered: the program goes on (a question was cancelled),
+// so the paints given up are made whole again.
+void FinInterruption()
+{
+    if (!platform::InterruptionDemandee())
+        return;
+    platform::AnnulerInterruption();
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* zone = dynamic_cast<TScrollBoxPaint*>(w))
+            zone->Invalider();
+}
+
 void Fermer()
 {
     if (QThread::currentThread()->loopLevel() == 0) {
@@ -158,6 +175,7 @@ void Fermer()
         g_fermetureEnCours = true;
         g_cadre->close();
         g_fermetureEnCours = false;
+        FinInterruption();
         return;
     }
     // Before the frame exists the only loop is a question of the start-up

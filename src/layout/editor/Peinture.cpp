@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editing/TamponDessin.h"
+#include "platform/Interruption.h"
 #include "layout/editor/Child.h"
 #include "layout/editor/ObjetExact.h"
 #include "layout/editor/PastillesEcran.h"
@@ -194,11 +195,11 @@ void TChild::DessinerListe(TListObjet* images, TListObjet* plans, bool avecPlanP
     DessinerFaceListes(1, images, plans, textes, aPastilles, parFace[1], mode);
     DessinerFaceListes(2, images, plans, textes, lesComposants, parFace[2], mode);
     if (guides)
-        for (int i = 0; i < guides->Count(); ++i)
+        for (int i = 0; i < guides->Count() && !platform::InterruptionDemandee(); ++i)
             if (const auto* g = ObjetExact<TGuide>(*guides, i); g && !fenetre.Dehors(g->A1.X, g->A1.Y, g->A2.X, g->A2.Y, 0))
                 DessinerGuide(*g, mode);
     if (bordures)
-        for (int i = 0; i < bordures->Count(); ++i)
+        for (int i = 0; i < bordures->Count() && !platform::InterruptionDemandee(); ++i)
             if (const auto* b = ObjetExact<TBordure>(*bordures, i))
                 DessinerBordure(*b, mode);
 }
@@ -207,20 +208,28 @@ void TChild::DessinerFaceListes(int32_t face, TListObjet* images, TListObjet* pl
                                 const std::vector<const TComposant*>& composants,
                                 const std::vector<const TSegment*>& segments, uint8_t mode)
 {
+    // A request to end the program gives the paint up (see Interruption.h).
+    using platform::InterruptionDemandee;
     if (images)
-        for (int i = 0; i < images->Count(); ++i)
+        for (int i = 0; i < images->Count() && !InterruptionDemandee(); ++i)
             if (const auto* l = images->Objet<TLogoPV>(i))
                 DessinerLogo(*l, mode, face, false);
     if (plans)
-        for (int i = 0; i < plans->Count(); ++i)
+        for (int i = 0; i < plans->Count() && !InterruptionDemandee(); ++i)
             if (const auto* p = plans->Objet<TPlanMasse>(i))
                 DessinerPlanMasse(*p, mode, face, false);
-    for (const TSegment* s : segments)
+    for (const TSegment* s : segments) {
+        if (InterruptionDemandee())
+            return;
         DessinerSegment(*s, mode);
-    for (const TComposant* co : composants)
+    }
+    for (const TComposant* co : composants) {
+        if (InterruptionDemandee())
+            return;
         DessinerComposant(*co, mode, face, false);
+    }
     if (textes)
-        for (int i = 0; i < textes->Count(); ++i)
+        for (int i = 0; i < textes->Count() && !InterruptionDemandee(); ++i)
             if (const auto* t = textes->Objet<TTexteT>(i))
                 DessinerTexte(*t, mode, face, false);
 }

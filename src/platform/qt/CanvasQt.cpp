@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
+#include <list>
 #include <map>
 #include <tuple>
 
@@ -16,6 +18,85 @@
 
 namespace platform {
 namespace {
+
+// A picture drawn smaller than it is, as scaled for one drawn size. A board
+// of thousands of logos naming one large picture would otherwise sample the
+// whole picture again for each logo at each paint, each sample far from the
+// one before in memory; scaled once, each logo is a copy of rows. The
+// scaled pictures kept are bounded in bytes, the least recently drawn let go
+// first.
+class TEchelles {
+public:
+    // The picture at the size of `dest`, scaled as drawImage scales it onto
+    // a raster image; null when it is not worth keeping (larger than the
+    // bound).
+    const QImage* Donner(const QImage& src, const TImage& image, const QSize& dest)
+    {
+        const int64_t octets = int64_t{dest.width()} * dest.height() * 4;
+        if (octets <= 0 || octets > OctetsMax / 4)
+            return nullptr;
+        const TCle cle{image.Pixels.data(), image.Largeur, image.Hauteur, dest.width(), dest.height(), Empreinte(image)};
+        for (auto it = m_liste.begin(); it != m_liste.end(); ++it)
+            if (it->cle == cle) {
+                m_liste.splice(m_liste.begin(), m_liste, it);
+                return &m_liste.front().image;
+            }
+        QImage echelle(dest, QImage::Format_RGB32);
+        if (echelle.isNull())
+            return nullptr;
+        {
+            QPainter p(&echelle);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            p.drawImage(QRect(QPoint(0, 0), dest), src);
+        }
+        m_octets += octets;
+        m_liste.push_front({cle, std::move(echelle), octets});
+        while (m_octets > OctetsMax && m_liste.size() > 1) {
+            m_octets -= m_liste.back().octets;
+            m_liste.pop_back();
+        }
+        return &m_liste.front().image;
+    }
+
+private:
+    // A picture freed and another decoded in its place have the same
+    // address: pixels sampled across it tell them apart.
+    static uint64_t Empreinte(const TImage& image)
+    {
+        const size_t n = image.Pixels.size();
+        uint64_t h = 1469598103934665603ull;
+        constexpr size_t Echantillons = 257;
+        for (size_t k = 0; k < Echantillons && n > 0; ++k) {
+            h ^= image.Pixels[(n - 1) * k / (Echantillons - 1)];
+            h *= 1099511628211ull;
+        }
+        return h;
+    }
+    struct TCle {
+        const uint32_t* pixels;
+        int32_t largeur, hauteur, l, h;
+        uint64_t empreinte;
+        bool operator==(const TCle&) const = default;
+    };
+    struct TEntree {
+        TCle cle;
+        QImage image;
+        int64_t octets;
+    };
+    // Enough for a few pictures drawn across a large screen.
+    static constexpr int64_t OctetsMax = int64_t{96} << 20;
+    std::list<TEntree> m_liste;
+    int64_t m_octets = 0;
+};
+
+// Painting happens in the GUI thread; a canvas of another thread (an
+// export) keeps its own.
+TEchelles& Echelles()
+{
+    thread_local TEchelles e;
+    return e;
+}
 
 QColor VersQColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
@@ -1029,7 +1110,18 @@ void TCanvasQt::StretchDraw(const TRectCanvas& r, const TImage& image)
     const QRect dest = QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)).normalized();
     // Without it Qt's PDF writer stores pictures as JPEG, which smears small logos.
     m_painter->setRenderHint(QPainter::LosslessImageRendering, true);
-    m_painter->drawImage(dest, src);
+    // Drawn smaller on an image (the screen's back buffer), the picture is
+    // scaled once for that size; a printer takes it whole, at its resolution.
+    const QImage* echelle = nullptr;
+    if (m_image && m_painter->worldTransform().type() <= QTransform::TxTranslate
+        && int64_t{dest.width()} * dest.height() < int64_t{image.Largeur} * image.Hauteur
+        && m_image->rect().intersects(dest.translated(static_cast<int>(m_painter->worldTransform().dx()),
+                                                      static_cast<int>(m_painter->worldTransform().dy()))))
+        echelle = Echelles().Donner(src, image, dest.size());
+    if (echelle)
+        m_painter->drawImage(dest.topLeft(), *echelle);
+    else
+        m_painter->drawImage(dest, src);
     m_painter->restore();
 }
 

@@ -406,3 +406,37 @@ TEST(CanvasQt, CeQuiEstHorsDeLImageNeManqueJamaisDedans)
     EXPECT_NE(petite->ImageQt()->pixel(60, 1), qRgb(255, 255, 255));
     EXPECT_NE(petite->ImageQt()->pixel(w - 1, 40), qRgb(255, 255, 255));
 }
+
+// A picture drawn smaller on an image is scaled once for its drawn size and
+// kept: every drawing of it, partly off the image or not, gives the pixels
+// that Qt's own scaling gives, and another picture decoded at the same place
+// with the same size is not taken for the one kept.
+TEST(CanvasQt, PictureDrawnSmallerAsQtScalesIt)
+{
+    TImage image(640, 480);
+    for (int32_t y = 0; y < image.Hauteur; ++y)
+        for (int32_t x = 0; x < image.Largeur; ++x)
+            image.SetPixel(x, y, 0xFF000000u | uint32_t(x * 37 + y * 11) << 8 | uint32_t(x ^ y));
+    const QImage src(reinterpret_cast<const uchar*>(image.Pixels.data()), image.Largeur, image.Hauteur,
+                     image.Largeur * 4, QImage::Format_RGB32);
+    for (const TRectCanvas r : {TRectCanvas{10, 20, 210, 170}, TRectCanvas{-50, -30, 150, 120},
+                                TRectCanvas{300, 200, 500, 350}, TRectCanvas{10, 20, 210, 170}}) {
+        QImage attendu(400, 280, QImage::Format_RGB32);
+        attendu.fill(Qt::white);
+        {
+            QPainter p(&attendu);
+            p.drawImage(QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)), src);
+        }
+        const auto c = TCanvasQt::SurNouvelleImage(400, 280);
+        c->StretchDraw(r, image);
+        EXPECT_EQ(outils::PartDifferente(*c->ImageQt(), attendu, 0), 0.0) << r.Left;
+    }
+    const auto avant = TCanvasQt::SurNouvelleImage(400, 280);
+    avant->StretchDraw({0, 0, 200, 150}, image);
+    for (uint32_t& p : image.Pixels)
+        p = 0xFF102030u;
+    const auto apres = TCanvasQt::SurNouvelleImage(400, 280);
+    apres->StretchDraw({0, 0, 200, 150}, image);
+    EXPECT_EQ(apres->ImageQt()->pixel(100, 75), 0xFF102030u);
+    EXPECT_EQ(apres->ImageQt()->pixel(3, 140), 0xFF102030u);
+}
