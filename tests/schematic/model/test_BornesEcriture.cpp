@@ -20,7 +20,7 @@
 
 namespace {
 
-std::string Octets(const std::string& chemin)
+std::string OctetsEcrits(const std::string& chemin)
 {
     std::ifstream f(chemin, std::ios::binary);
     std::ostringstream s;
@@ -30,15 +30,15 @@ std::string Octets(const std::string& chemin)
 
 // Lists `o` n times more; the list lets go of its items (without freeing)
 // when the guard goes, before its owner would free the one object n times.
-class Repetition {
+class RepetitionObjet {
 public:
-    Repetition(TListObjet& l, TObject* o, int64_t n) : m_l(l)
+    RepetitionObjet(TListObjet& l, TObject* o, int64_t n) : m_l(l)
     {
         for (int64_t k = 0; k < n; ++k) l.Add(o);
     }
-    ~Repetition() { m_l.Clear(); }
-    Repetition(const Repetition&) = delete;
-    Repetition& operator=(const Repetition&) = delete;
+    ~RepetitionObjet() { m_l.Clear(); }
+    RepetitionObjet(const RepetitionObjet&) = delete;
+    RepetitionObjet& operator=(const RepetitionObjet&) = delete;
 
 private:
     TListObjet& m_l;
@@ -68,14 +68,14 @@ TEST(BornesEcriture, UnObjetDeTropNEstPasEcrit)
          [](int64_t plus, const Verif& v) {
              auto pastille = std::make_unique<TPastille>();
              TComposant c;
-             Repetition r(c.LPa, pastille.get(), NombrePastilleMax + plus);
+             RepetitionObjet r(c.LPa, pastille.get(), NombrePastilleMax + plus);
              v([&](int64_t n) { return c.DepassementBorne(n); }, [&](const std::string& f) { c.EcrireFichier(f); });
          }},
         {"broches d'un symbole", TexteNombreBrocheMax(),
          [](int64_t plus, const Verif& v) {
              auto broche = std::make_unique<TBroche>();
              TSymbole s;
-             Repetition r(s.LBr, broche.get(), NombreBrocheMax + plus);
+             RepetitionObjet r(s.LBr, broche.get(), NombreBrocheMax + plus);
              v([&](int64_t n) { return s.DepassementBorne(n); },
                [&](const std::string& f) { s.EcrireFichier(f, VersionProgramme); });
          }},
@@ -83,7 +83,7 @@ TEST(BornesEcriture, UnObjetDeTropNEstPasEcrit)
          [](int64_t plus, const Verif& v) {
              auto folio = std::make_unique<TFolio>("F", 0, 0);
              TSchema s;
-             Repetition r(s.ListFo, folio.get(), NombreFolioMax + plus);
+             RepetitionObjet r(s.ListFo, folio.get(), NombreFolioMax + plus);
              v([&](int64_t n) { return s.DepassementBorne({.Folios = n}); }, [&](const std::string& f) {
                  s.FileName = f;
                  s.EcrireFichier();
@@ -94,7 +94,7 @@ TEST(BornesEcriture, UnObjetDeTropNEstPasEcrit)
              auto symbole = std::make_unique<TSymbole>();
              TSchema s;
              s.ListFo.Add(new TFolio("F", 0, 0));
-             Repetition r(s.ListS, symbole.get(), NombreSymboleMax + plus);
+             RepetitionObjet r(s.ListS, symbole.get(), NombreSymboleMax + plus);
              v([&](int64_t n) { return s.DepassementBorne({.Symboles = n}); }, [&](const std::string& f) {
                  s.FileName = f;
                  s.EcrireFichier();
@@ -107,8 +107,8 @@ TEST(BornesEcriture, UnObjetDeTropNEstPasEcrit)
              TSchema s;
              auto* folio = new TFolio("F", 0, 0);
              s.ListFo.Add(folio);
-             Repetition r(s.ListLo, logo.get(), NombreLogoMax - 1);
-             Repetition rc(folio->LCartoucheLog, logo.get(), 1 + plus);
+             RepetitionObjet r(s.ListLo, logo.get(), NombreLogoMax - 1);
+             RepetitionObjet rc(folio->LCartoucheLog, logo.get(), 1 + plus);
              v([&](int64_t n) { return s.DepassementBorne({.Logos = n}); }, [&](const std::string& f) {
                  s.FileName = f;
                  s.EcrireFichier();
@@ -122,7 +122,7 @@ TEST(BornesEcriture, UnObjetDeTropNEstPasEcrit)
              s.ListFo.Add(new TFolio("F", 0, 0));
              auto* symbole = new TSymbole;
              s.ListS.Add(symbole);
-             Repetition r(symbole->LBr, broche.get(), NombreBrocheMax + plus);
+             RepetitionObjet r(symbole->LBr, broche.get(), NombreBrocheMax + plus);
              // An edit adds pins to the symbol; the document checks every symbol's.
              v([&](int64_t n) { return n ? symbole->DepassementBorne(n) : s.DepassementBorne(); },
                [&](const std::string& f) {
@@ -143,7 +143,7 @@ TEST(BornesEcriture, UnObjetDeTropNEstPasEcrit)
             std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
             f << "ce qui \u00E9tait sur le disque\r\n";
         }
-        const std::string avant = Octets(chemin);
+        const std::string avant = OctetsEcrits(chemin);
         c.faire(1, [&](const auto& depassement, const auto& ecrire) {
             EXPECT_EQ(depassement(0), c.message);
             try {
@@ -153,7 +153,7 @@ TEST(BornesEcriture, UnObjetDeTropNEstPasEcrit)
                 EXPECT_EQ(e.Message(), c.message);
             }
         });
-        EXPECT_EQ(Octets(chemin), avant);
+        EXPECT_EQ(OctetsEcrits(chemin), avant);
         // No temporary file is left beside it.
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier / ""), {}), 1);
     }

@@ -17,7 +17,7 @@
 
 namespace {
 
-void RemplirPastilles(TComposant& c, const std::vector<int32_t>& numeros)
+void RemplirPastillesNumeros(TComposant& c, const std::vector<int32_t>& numeros)
 {
     for (int32_t n : numeros) {
         auto* p = new TPastille;
@@ -26,7 +26,7 @@ void RemplirPastilles(TComposant& c, const std::vector<int32_t>& numeros)
     }
 }
 
-void RemplirBroches(TSymbole& s, const std::vector<std::string>& numeros)
+void RemplirBrochesNumeros(TSymbole& s, const std::vector<std::string>& numeros)
 {
     for (const std::string& n : numeros) {
         auto* b = new TBroche;
@@ -36,7 +36,7 @@ void RemplirBroches(TSymbole& s, const std::vector<std::string>& numeros)
 }
 
 // The best of three runs, in seconds.
-double Duree(const std::function<void()>& f)
+double DureeMeilleure(const std::function<void()>& f)
 {
     double meilleure = 1e9;
     for (int k = 0; k < 3; ++k) {
@@ -47,11 +47,12 @@ double Duree(const std::function<void()>& f)
     return meilleure;
 }
 
-// Five times the objects take well under 25 times the time; a slack of a few
-// milliseconds keeps a fast machine's noise out.
+// Ten times the objects take well under a hundred times the time: a table
+// that outgrows the caches costs some more per object, a pass per pair ten
+// times more; a slack of a few milliseconds keeps a busy machine's noise out.
 void ExigerLineaire(double petit, double grand)
 {
-    EXPECT_LT(grand, 12 * petit + 0.005) << petit << " s then " << grand << " s for five times as many";
+    EXPECT_LT(grand, 40 * petit + 0.01) << petit << " s then " << grand << " s for ten times as many";
 }
 
 } // namespace
@@ -76,7 +77,7 @@ TEST(NumerosDoubles, LePremierEnOrdreDeListe)
     for (const auto& c : cas) {
         SCOPED_TRACE(::testing::PrintToString(c.numeros));
         TComposant k;
-        RemplirPastilles(k, c.numeros);
+        RemplirPastillesNumeros(k, c.numeros);
         int32_t n = 12345;
         EXPECT_EQ(k.PastilleDouble(n), c.double_.has_value());
         EXPECT_EQ(n, c.double_.value_or(12345)) << "left alone when none";
@@ -85,13 +86,13 @@ TEST(NumerosDoubles, LePremierEnOrdreDeListe)
         TSymbole s;
         std::vector<std::string> textes;
         for (int32_t v : c.numeros) textes.push_back(std::to_string(v));
-        RemplirBroches(s, textes);
+        RemplirBrochesNumeros(s, textes);
         std::string t = "?";
         EXPECT_EQ(s.BrocheDouble(t), c.double_.has_value());
         EXPECT_EQ(t, c.double_ ? std::to_string(*c.double_) : "?");
     }
     TSymbole s;
-    RemplirBroches(s, {"a1", "A1", "", "b", ""});
+    RemplirBrochesNumeros(s, {"a1", "A1", "", "b", ""});
     std::string t = "?";
     ASSERT_TRUE(s.BrocheDouble(t));
     EXPECT_EQ(t, "") << "letter case counts; an empty number is a number";
@@ -124,8 +125,9 @@ TEST(NumerosDoubles, SymbolesLiesNommesDeuxFois)
     }
 }
 
-// 20,000 then 100,000 pads and pins, all numbered apart but the last two: a
-// comparison of every pair would take 25 times longer at the larger size.
+// 10,000 then 100,000 pads and pins, all numbered apart but the last two: a
+// comparison of every pair would take a hundred times longer at the larger
+// size (minutes, at the bound).
 TEST(NumerosDoubles, UnePasseQuelQueSoitLeNombre)
 {
     auto pastilles = [](int n) {
@@ -136,26 +138,26 @@ TEST(NumerosDoubles, UnePasseQuelQueSoitLeNombre)
     };
     auto mesurerPastilles = [&](int n) {
         TComposant c;
-        RemplirPastilles(c, pastilles(n));
+        RemplirPastillesNumeros(c, pastilles(n));
         int32_t d = 0;
-        const double t = Duree([&] { EXPECT_TRUE(c.PastilleDouble(d)); });
+        const double t = DureeMeilleure([&] { EXPECT_TRUE(c.PastilleDouble(d)); });
         EXPECT_EQ(d, pastilles(n).back());
         return t;
     };
-    ExigerLineaire(mesurerPastilles(20000), mesurerPastilles(100000));
+    ExigerLineaire(mesurerPastilles(10000), mesurerPastilles(100000));
 
     auto mesurerBroches = [](int n) {
         TSymbole s;
         std::vector<std::string> v;
         for (int k = 0; k < n; ++k) v.push_back("P" + std::to_string(k));
         v.back() = v[v.size() - 2];
-        RemplirBroches(s, v);
+        RemplirBrochesNumeros(s, v);
         std::string d;
-        const double t = Duree([&] { EXPECT_TRUE(s.BrocheDouble(d)); });
+        const double t = DureeMeilleure([&] { EXPECT_TRUE(s.BrocheDouble(d)); });
         EXPECT_EQ(d, v.back());
         return t;
     };
-    ExigerLineaire(mesurerBroches(20000), mesurerBroches(100000));
+    ExigerLineaire(mesurerBroches(10000), mesurerBroches(100000));
 
     auto mesurerLies = [](int n) {
         TSymbole s;
@@ -165,9 +167,9 @@ TEST(NumerosDoubles, UnePasseQuelQueSoitLeNombre)
             s.LRe.Add(r);
         }
         bool idem = true;
-        const double t = Duree([&] { idem = s.HasRefCroiseIdem(); });
+        const double t = DureeMeilleure([&] { idem = s.HasRefCroiseIdem(); });
         EXPECT_FALSE(idem);
         return t;
     };
-    ExigerLineaire(mesurerLies(20000), mesurerLies(100000));
+    ExigerLineaire(mesurerLies(10000), mesurerLies(100000));
 }
