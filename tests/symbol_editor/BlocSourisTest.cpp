@@ -399,10 +399,19 @@ TEST_F(BlocSouris, ALaBorneDesBrochesRienNAjouteDeBroche)
     inchange("outil broche");
     Echap();
 
-    // The last two pins placed, a step apart: R would place the third.
-    w.BrochePlacee(*w.Sym().Broche(w.Sym().LBr.Count() - 2));
-    w.BrochePlacee(*w.Sym().Broche(w.Sym().LBr.Count() - 1));
-    QTest::keyClick(fenetre->SB, Qt::Key_R);
+    // Two pins placed a step apart: R would place the third.
+    TBroche a, b;
+    for (auto [p, num, y] : {std::tuple{&a, "A1", 1000}, std::tuple{&b, "A3", 1400}}) {
+        p->Num = num;
+        p->Nom = "D";
+        p->Pos = {500, y};
+        p->Sens = droite;
+        p->Long = 300;
+    }
+    w.BrochePlacee(a);
+    w.BrochePlacee(b);
+    w.FormKeyDown(0);
+    w.FormKeyPress('R');
     inchange("répétition");
 
     w.MenuCopierBlock();
@@ -422,9 +431,9 @@ TEST_F(BlocSouris, ALaBorneDesBrochesRienNAjouteDeBroche)
 
     // A pin deleted, then one added in its stead: its undo would make one too many.
     w.SupprimerBroche(w.Sym().Broche(0));
-    auto* b = new TBroche;
-    b->Pos = {5'000'000, 4'000'000};
-    w.Sym().LBr.Add(b);
+    auto* autre = new TBroche;
+    autre->Pos = {5'000'000, 4'000'000};
+    w.Sym().LBr.Add(autre);
     boite.messages.clear();
     w.Btn_Undo();
     inchange("annuler la suppression");
