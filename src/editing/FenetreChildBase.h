@@ -40,6 +40,7 @@
 
 #include "editing/AnglesContour.h"
 #include "editing/Annulation.h"
+#include "editing/BorneDocument.h"
 #include "editing/Curseurs.h"
 #include "editing/FenetreBloc.h"
 #include "editing/FenetreEdition.h"
@@ -489,11 +490,18 @@ protected:
     }
     // "Annuler la suppression": once the tools have let the document go, the
     // ring's current record goes back through `retablir`, then the repaint;
-    // the objects given back make the document modified.
+    // the objects given back make the document modified. A record that would
+    // take the document past a bound of its file (`depassement`, the
+    // document's DepassementBorne for what the record gives back) is refused
+    // with the bound's message and kept for later.
     template <class R>
-    void AnnulerSuppression(TAnneauAnnulation<R>& anneau, const std::function<void(R&)>& retablir)
+    void AnnulerSuppression(TAnneauAnnulation<R>& anneau, const std::function<void(R&)>& retablir,
+                            const std::function<std::string(const R&)>& depassement = {})
     {
         if (!anneau.Disponible || !Modes.LibererDocument())
+            return;
+        if (const int a = anneau.IndexUndo; depassement && a >= 1 && a <= anneau.Taille && anneau.Record(a).Valide
+                                           && !AjoutAdmis(depassement(anneau.Record(a))))
             return;
         const auto r = anneau.Annuler([&retablir](R& r) {
             retablir(r);

@@ -20,6 +20,8 @@
 //   ValiderUndo, SetCollerActifCadre(bool);
 //   DocumentBloc() (the document a block copy is added to),
 //   DessinerBlock(const B&, mode), CreerBlock(B&, coin, coin),
+//   DepassementBlock(const B&) (the document's DepassementBorne were the
+//   block's copies added),
 //   CopierBlockDansPressePapier(B&, coin, coin), TexteSupprimerBlock(const B&),
 //   ConfirmerSuppression(), ConfirmerCopie().
 #include <cstdint>
@@ -27,6 +29,7 @@
 #include <string>
 
 #include "editing/BlocListes.h"
+#include "editing/BorneDocument.h"
 #include "editing/ModeOutil.h"
 #include "editing/SequenceBloc.h"
 #include "editing/TamponDessin.h"
@@ -111,6 +114,7 @@ struct TOutilsBloc {
             return m_w.CreerBlock(m_b, c1, c2);
         }
         void DupliquerBloc() override { m_b.Dupliquer(); }
+        bool CopieAdmise() override { return AjoutAdmis(m_w.DepassementBlock(m_b)); }
         void PoserCopie() override { m_b.Ajouter(m_w.DocumentBloc()); }
         void DeplacerBloc(TPoint d) override { m_b.Deplacer(d); }
         void TournerBloc() override { m_b.Tourner(m_b.PMilieu); }

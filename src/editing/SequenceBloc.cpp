@@ -11,6 +11,8 @@ bool Seul(uint8_t shift, uint8_t bouton)
 
 void Placer(IBlocSequence& e)
 {
+    // Refused, the block stays in hand and the document as it was.
+    if (!e.CopieAdmise()) return;
     e.EffacerFantome();
     e.DessinerBloc(false);
     e.PoserCopie();

@@ -27,6 +27,9 @@ public:
     virtual bool PrendreBloc(TPoint coin1, TPoint coin2) = 0;
     // The block holds copies of its own (block copy).
     virtual void DupliquerBloc() = 0;
+    // The copies PoserCopie would add keep the document within the bounds of
+    // its file; false, once the editor said which, when they would not.
+    virtual bool CopieAdmise() { return true; }
     // Adds copies of the block's objects to the document; the block keeps its own.
     virtual void PoserCopie() = 0;
     virtual void DeplacerBloc(TPoint delta) = 0;

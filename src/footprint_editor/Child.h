@@ -214,6 +214,8 @@ private:
     }
     TComposant& DocumentBloc() const { return *m_com0; }
     std::string TexteSupprimerBlock(const TBlock& b) const;
+    // The bound a copy of the block would take the document past; empty when none.
+    std::string DepassementBlock(const TBlock& b) const;
     void CreerWidgets();
     void DefinirOutils();
     void DefinirOutilsEdition();

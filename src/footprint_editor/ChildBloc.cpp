@@ -40,6 +40,8 @@ bool TChild::CreerBlock(TBlock& b, TPoint coin1, TPoint coin2)
     return b.Creer(*m_com0, Grille(coin1.X, coin1.Y, 3), Grille(coin2.X, coin2.Y, 3), Accro);
 }
 
+std::string TChild::DepassementBlock(const TBlock& b) const { return m_com0->DepassementBorne(b.LPa.Count()); }
+
 std::string TChild::TexteSupprimerBlock(const TBlock& b) const
 {
     return "Supprimer: \n\nContour: " + std::to_string(b.LCo.Count()) + "\nPastille: " + std::to_string(b.LPa.Count())

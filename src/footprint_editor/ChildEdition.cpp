@@ -444,6 +444,7 @@ void TChild::MouseDownSupprimer(uint8_t shift, int32_t x, int32_t y)
 
 void TChild::Btn_Undo()
 {
-    AnnulerSuppression<TUndo>(Undo,
-                              [this](TUndo& r) { r.Retablir(m_com0->LCo, m_com0->LAr, m_com0->LPa, m_com0->LZo); });
+    AnnulerSuppression<TUndo>(
+        Undo, [this](TUndo& r) { r.Retablir(m_com0->LCo, m_com0->LAr, m_com0->LPa, m_com0->LZo); },
+        [this](const TUndo& r) { return m_com0->DepassementBorne(r.LPa.Count()); });
 }

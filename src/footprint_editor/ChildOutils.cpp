@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "editing/BorneDocument.h"
 #include "editing/FenetreOutilsTrace.h"
 #include "editing/TamponDessin.h"
 #include "footprint_editor/CadreChild.h"
@@ -173,6 +174,8 @@ void TChild::MouseDownPastille(uint8_t shift, int32_t x, int32_t y)
             platform::MessageAvertissement("Il y a déjà une pastille ici !");
             return;
         }
+        if (!AjoutAdmis(m_com0->DepassementBorne(1)))
+            return;
         SB->EffacerFantome();
         auto* n = PastilleMem->Dupliquer();
         n->Numero = NetPMax;

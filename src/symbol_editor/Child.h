@@ -233,6 +233,8 @@ private:
     void EntrerModeBloc(int mode) { BtnSB(-1, mode); }
     TSymbole& DocumentBloc() const { return *m_sym; }
     std::string TexteSupprimerBlock(const TBlock& b) const;
+    // The bound a copy of the block would take the document past; empty when none.
+    std::string DepassementBlock(const TBlock& b) const;
     void CreerWidgets();
     void DefinirOutils();
     void DefinirOutilsEdition();

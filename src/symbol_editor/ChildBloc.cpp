@@ -44,6 +44,8 @@ bool TChild::CopierBlockDansPressePapier(TBlock& b, TPoint coin1, TPoint coin2)
                                          PointDoc(coin2.X, coin2.Y, false));
 }
 
+std::string TChild::DepassementBlock(const TBlock& b) const { return m_sym->DepassementBorne(b.LBr.Count()); }
+
 std::string TChild::TexteSupprimerBlock(const TBlock& b) const
 {
     return "Supprimer: \n\nContour: " + std::to_string(b.LCo.Count()) + "\nArc: " + std::to_string(b.LAr.Count())

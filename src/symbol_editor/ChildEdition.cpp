@@ -679,5 +679,6 @@ void TChild::MouseDownSup(uint8_t shift, int32_t x, int32_t y)
 void TChild::Btn_Undo()
 {
     AnnulerSuppression<TUndo>(
-        Undo, [this](TUndo& r) { r.Retablir(m_sym->LCo, m_sym->LAr, m_sym->LZo, m_sym->LBr, m_sym->LMd); });
+        Undo, [this](TUndo& r) { r.Retablir(m_sym->LCo, m_sym->LAr, m_sym->LZo, m_sym->LBr, m_sym->LMd); },
+        [this](const TUndo& r) { return m_sym->DepassementBorne(r.LBr.Count()); });
 }

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "editing/BorneDocument.h"
 #include "editing/FenetreOutilsTrace.h"
 #include "editing/TamponDessin.h"
 #include "platform/BoiteMessage.h"
@@ -208,6 +209,8 @@ void TChild::MouseDownNewBr(uint8_t shift, int32_t x, int32_t y)
             platform::MessageAvertissement("Il y a déjà une broche ici !");
             return;
         }
+        if (!AjoutAdmis(m_sym->DepassementBorne(1)))
+            return;
         auto* b = static_cast<TBroche*>(Broche1->Dupliquer());
         b->Pos = p;
         b->ReplacerNom();

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 
+#include "editing/BorneDocument.h"
 #include "editing/PasZoom.h"
 #include "editing/TamponDessin.h"
 #include "platform/BoiteMessage.h"
@@ -122,6 +123,8 @@ void TChild::RepeterBroche()
         ::Buzzer("Placement automatique impossible");
         return;
     }
+    if (!AjoutAdmis(m_sym->DepassementBorne(1)))
+        return;
     auto* b = new TBroche(TBroche::Repetition(DerniereBroche, Repetition));
     m_sym->LBr.Add(b);
     DessinerSur(*SB->GetCanvas(), [&] { DessinerBroche(*b, mdNormal); });

@@ -10,6 +10,7 @@
 #include "SourisSupport.h"
 #include "support/MetafichierAilleurs.h"
 #include "footprint_editor/Block.h"
+#include "layout/model/ListeComposant.h"
 #include "support/ComparaisonImages.h"
 
 namespace essai {
@@ -371,6 +372,67 @@ TEST_F(BlocSouris, UnDessinQueLeMetafichierNePeutTenirEstSignaleEtNeChangeRien)
     EXPECT_FALSE(cadre.coller);
     ASSERT_TRUE(w.SauverFichier());
     EXPECT_EQ(SansVersion(Lire(w.Chemin())), SansVersion(avant));
+}
+
+} // namespace
+} // namespace essai
+
+namespace essai {
+namespace {
+
+// A footprint at its bound of pads: the pad tool, a paste, a block copy and
+// the undo of a deletion each add pads; each is refused at once with the
+// bound's message, nothing added, and what was in hand stays there.
+TEST_F(BlocSouris, ALaBorneDesPastillesRienNAjouteDePastille)
+{
+    TChild& w = AvecObjets();
+    Option.Edition.Confirmer = false;
+    // The others far off the view, so that the window draws little.
+    for (int k = w.Com0().LPa.Count(); k < NombrePastilleMax; ++k) {
+        auto* p = new TPastille(*w.PastilleMem);
+        p->Pos = {5'000'000, 5'000'000};
+        p->Numero = k + 1;
+        w.Com0().LPa.Add(p);
+    }
+    const std::vector<std::string> borne{TexteNombrePastilleMax()};
+    auto inchange = [&](const char* route) {
+        EXPECT_EQ(Messages(), borne) << route;
+        EXPECT_EQ(w.Com0().LPa.Count(), NombrePastilleMax) << route;
+        EXPECT_EQ(w.Com0().LCo.Count(), 1) << route;
+        boite.messages.clear();
+    };
+
+    w.Btn_PastillePrecedente();
+    Bouger({2540, 2540});
+    Clic({2540, 2540});
+    inchange("outil pastille");
+    Echap();
+
+    w.MenuCopierBlock();
+    Glisser({0, 0}, {1016, 1016});
+    w.MenuCollerBlock();
+    Bouger({2540, 2540});
+    Clic({2540, 2540});
+    inchange("coller la partie");
+    Echap();
+
+    w.BtnSB(700, 15);
+    Glisser({0, 0}, {1016, 1016});
+    Bouger({2540, 2540});
+    Clic({2540, 2540});
+    inchange("copie de bloc");
+    Echap();
+
+    // A pad deleted, one placed in its stead: its undo would make one too many.
+    w.SupprimerPastille(w.Com0().GetPastille(0));
+    w.Btn_PastillePrecedente();
+    Bouger({2540, 2540});
+    Clic({2540, 2540});
+    Echap();
+    ASSERT_EQ(w.Com0().LPa.Count(), NombrePastilleMax);
+    boite.messages.clear();
+    w.Btn_Undo();
+    inchange("annuler la suppression");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "SourisSupport.h"
 #include "support/MetafichierAilleurs.h"
 #include "support/ComparaisonImages.h"
+#include "symbol_editor/Dial01.h"
 #include "symbol_editor/block.h"
 
 namespace essai {
@@ -358,6 +359,84 @@ TEST_F(BlocSouris, LeMetafichierDUnePartieCopieeSeLitAilleurs)
     // The window's symbol is untouched and the clipboard holds copies.
     EXPECT_EQ(Broches(w.Sym()), (std::vector<TPoint>{{600, 600}}));
     EXPECT_NE(BlockPressePapier().LBr.Items(0), w.Sym().LBr.Items(0));
+}
+
+} // namespace
+} // namespace essai
+
+namespace essai {
+namespace {
+
+// A symbol at its bound of pins: the pin tool, its repetition (key R), a
+// paste, a block copy and the undo of a deletion each add pins; each is
+// refused at once with the bound's message, nothing added.
+TEST_F(BlocSouris, ALaBorneDesBrochesRienNAjouteDeBroche)
+{
+    TChild& w = AvecObjets();
+    // The others far off the view, so that the window draws little.
+    for (int k = w.Sym().LBr.Count(); k < NombreBrocheMax; ++k) {
+        auto* b = new TBroche;
+        b->Pos = {5'000'000, 5'000'000 + 400 * (k % 2)};
+        b->Num = std::to_string(k + 1);
+        w.Sym().LBr.Add(b);
+    }
+    const std::vector<std::string> borne{TexteNombreBrocheMax()};
+    auto inchange = [&](const char* route) {
+        EXPECT_EQ(Messages(), borne) << route;
+        EXPECT_EQ(w.Sym().LBr.Count(), NombreBrocheMax) << route;
+        EXPECT_EQ(w.Sym().LCo.Count(), 1) << route;
+        boite.messages.clear();
+    };
+
+    cadre.modal = [](QDialog& d) {
+        auto& dlg = dynamic_cast<TDlg01&>(d);
+        dlg.OKClick();
+        return d.result();
+    };
+    w.Btn_Broche();
+    Bouger({3000, 3000});
+    Clic({3000, 3000});
+    inchange("outil broche");
+    Echap();
+
+    // Two pins placed a step apart: R would place the third.
+    TBroche a, b;
+    for (auto [p, num, y] : {std::tuple{&a, "A1", 1000}, std::tuple{&b, "A3", 1400}}) {
+        p->Num = num;
+        p->Nom = "D";
+        p->Pos = {500, y};
+        p->Sens = droite;
+        p->Long = 300;
+    }
+    w.BrochePlacee(a);
+    w.BrochePlacee(b);
+    w.FormKeyDown(0);
+    w.FormKeyPress('R');
+    inchange("répétition");
+
+    w.MenuCopierBlock();
+    Glisser({0, 0}, {1200, 1200});
+    w.MenuCollerBlock();
+    Bouger({3000, 3000});
+    Clic({3000, 3000});
+    inchange("coller la partie");
+    Echap();
+
+    w.BtnSB(900, 12);
+    Glisser({0, 0}, {1200, 1200});
+    Bouger({3000, 3000});
+    Clic({3000, 3000});
+    inchange("copie de bloc");
+    Echap();
+
+    // A pin deleted, then one added in its stead: its undo would make one too many.
+    w.SupprimerBroche(w.Sym().Broche(0));
+    auto* autre = new TBroche;
+    autre->Pos = {5'000'000, 4'000'000};
+    w.Sym().LBr.Add(autre);
+    boite.messages.clear();
+    w.Btn_Undo();
+    inchange("annuler la suppression");
 }
 
 } // namespace

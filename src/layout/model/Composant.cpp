@@ -10,6 +10,7 @@
 #include "layout/model/ListeComposant.h"
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
+#include "platform/HachageCle.h"
 #include "primitives/Arc.h"
 #include "primitives/Champs.h"
 #include "primitives/Contour.h"
@@ -286,9 +287,17 @@ void TComposant::Lire(const TVueLignes& List, const TLieuLigne& Lieu)
     });
 }
 
+std::string TComposant::DepassementBorne(int64_t Pastilles) const
+{
+    if (LPa.Count() + Pastilles > NombrePastilleMax) return TexteNombrePastilleMax();
+    return {};
+}
+
 void TComposant::EcrireFichier(const std::string& NomFichier, const TVersion& Version,
                                const platform::TProtectionFichier& Retenue) const
 {
+    // Written, the file would be refused when opened: the one on disk is kept.
+    if (std::string depasse = DepassementBorne(); !depasse.empty()) throw platform::ERangeError(depasse);
     TEcritureDocument f;
     EcrireEnTeteDocument(f, TitreFichierComposant, Version);
     Ecrire(f);
@@ -363,12 +372,16 @@ bool TComposant::PastilleDimValide(std::string& Numero) const
 
 bool TComposant::PastilleDouble(int32_t& Numero) const
 {
+    // The first pad whose number another pad bears, before or after it: the
+    // number seen twice soonest may belong to a later pad than that one.
+    platform::TTableCle<int32_t, int32_t> compte;
+    compte.reserve(size_t(LPa.Count()));
+    for (int i = 0; i < LPa.Count(); ++i) ++compte[LPa.GetPastille(i)->Numero];
     for (int i = 0; i < LPa.Count(); ++i)
-        for (int j = 0; j < LPa.Count(); ++j)
-            if (i != j && LPa.GetPastille(i)->Numero == LPa.GetPastille(j)->Numero) {
-                Numero = LPa.GetPastille(i)->Numero;
-                return true;
-            }
+        if (const int32_t n = LPa.GetPastille(i)->Numero; compte[n] > 1) {
+            Numero = n;
+            return true;
+        }
     return false;
 }
 

@@ -107,8 +107,15 @@ public:
     // is raised again, of the same class, its message prefixed by where the
     // line stands (by default its position in List, from 1).
     void Lire(const TVueLignes& List, const TLieuLigne& Lieu = {});
+    // The message of the first bound the footprint file puts on a series
+    // that this footprint, given Pastilles more pads, would exceed; empty
+    // when none. The writer refuses what its reader would refuse, and every
+    // edit that adds pads asks first: a further bound goes here alone.
+    std::string DepassementBorne(int64_t Pastilles = 0) const;
     // Writes the ".cps" file through a temporary file and a rename; retenue
-    // as for a layout (TTypon::EcrireFichier).
+    // as for a layout (TTypon::EcrireFichier). A footprint past a bound
+    // (DepassementBorne) raises ERangeError with its message, the file on
+    // disk untouched.
     void EcrireFichier(const std::string& NomFichier, const TVersion& Version = VersionProgramme,
                        const platform::TProtectionFichier& Retenue = {}) const;
     // Reads a ".cps" file. On a read error nothing of the file reaches the
@@ -142,6 +149,8 @@ public:
 
     // Checks of the footprint editor before a save.
     bool PastilleDimValide(std::string& Numero) const;
+    // Two pads numbered alike: the number of the first such pad in list
+    // order. One pass and a table, whatever the count.
     bool PastilleDouble(int32_t& Numero) const;
 
     // ---- Geometry

@@ -3,6 +3,7 @@
 // sheet index in step with the document.
 #include <QLabel>
 
+#include "editing/BorneDocument.h"
 #include "platform/BoiteMessage.h"
 #include "schematic/editor/Child1.h"
 #include "schematic/editor/uToolC.h"
@@ -195,6 +196,8 @@ void TChild::MenuDupliquerFolio()
                 platform::MessageInformation("Une feuille ne peut être dupliquée sur elle même.\nLa feuille " +
                                              m_sch->FolioActif()->TextePublic() + " est retirée de la sélection.");
             }
+            if (!AjoutAdmis(m_sch->DepassementBorne(m_sch->AjoutDupliquerTout(source, set))))
+                return;
             TSetFolio pleines;
             for (int32_t i = 0; i < m_sch->ListFo.Count(); ++i)
                 if (set.Contient(i) && !m_sch->FolioVide(i))

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QPushButton>
 
+#include "editing/BorneDocument.h"
 #include "editing/TamponDessin.h"
 #include "layout/model/UnitesPV.h"
 #include "schematic/editor/Child1.h"
@@ -79,7 +80,7 @@ void TChild::SBDragDrop(int32_t x, int32_t y)
     EffacerFantome();
     if (Option.Sym.Juxta && Sch().ListS.JuxtaSymbole(s)) {
         ::Buzzer("Juxtaposition du symbole");
-    } else {
+    } else if (AjoutAdmis(Sch().DepassementBorne({.Symboles = 1}))) {
         s.Folio = Sch().Dive.FActif;
         // A power symbol names its net; a symbol without a prefix keeps its
         // name, as the placement tool does.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "editing/BorneDocument.h"
 #include "editing/TamponDessin.h"
 #include "platform/qt/CanvasQt.h"
 #include "layout/model/UnitesPV.h"
@@ -241,6 +242,10 @@ void TChild::MouseDownBl(uint8_t shift, int32_t x, int32_t y)
                 ::Buzzer("Juxtaposition d'un des symboles");
                 return;
             }
+            // A copy that would take the document past a bound of its file
+            // is refused; the block stays in hand.
+            if (mode != 21 && !AjoutAdmis(Sch().DepassementBorne(b.AjoutBorne(Sch()))))
+                return;
             EffacerFantome();
             if (mode == 21) {
                 b.Clear();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "editing/BorneDocument.h"
 #include "editing/TamponDessin.h"
 #include "layout/model/UnitesPV.h"
 #include "primitives/CustomLogo.h"
@@ -331,7 +332,7 @@ void TChild::MouseMoveNewLo(uint8_t, int32_t x, int32_t y)
 
 void TChild::MouseDownNewLo(uint8_t shift, int32_t x, int32_t y)
 {
-    if (!ClicPoseCopies(*this, L1.get(), shift, x, y))
+    if (!ClicPoseCopies(*this, L1.get(), shift, x, y) || !AjoutAdmis(Sch().DepassementBorne({.Logos = 1})))
         return;
     AjouterCopiePosee(*this, *L1, Sch().ListLo, [](TFolio& f) -> TListObjet& { return f.LCartoucheLog; });
 }

@@ -5,6 +5,7 @@
 // buffer then equals what a fresh paint gives.
 #include <array>
 
+#include "editing/BorneDocument.h"
 #include "foundation/Geometrie.h"
 #include "layout/model/UnitesPV.h"
 #include "platform/BoiteMessage.h"
@@ -688,6 +689,12 @@ void TChild::Btn_Undo()
     // held symbol) must end first.
     if (!Undo.Disponible || (OperationOuverte() && !TerminerPourCommande()))
         return;
+    // Deletions given back past a bound of the file are refused, the record kept.
+    if (const int a = Undo.IndexUndo; a >= 1 && a <= Undo.Taille && Undo.Record(a).Valide) {
+        const TUndo& r = Undo.Record(a);
+        if (!AjoutAdmis(Sch().DepassementBorne({.Symboles = r.ListS.Count(), .Logos = r.ListLo.Count() + r.LCartLog.Count()})))
+            return;
+    }
     Undo.Annuler([this](TUndo& r) { return r.Retablir(Sch()); });
     Rafraichir();
     // The document changed, as by any other command.

@@ -4,6 +4,7 @@
 // palette and the place-symbol dialog hand the prototype over.
 #include <QApplication>
 
+#include "editing/BorneDocument.h"
 #include "editing/TamponDessin.h"
 #include "foundation/Geometrie.h"
 #include "foundation/NomsFichiers.h"
@@ -59,6 +60,8 @@ void TChild::MouseDownNewSy(uint8_t shift, int32_t x, int32_t y)
             ::Buzzer("Juxtaposition du symbole");
             return;
         }
+        if (!AjoutAdmis(Sch().DepassementBorne({.Symboles = 1})))
+            return;
         if (!Sym0->IsAlim() && !Sym0->Divers.Designator.empty()) {
             int32_t porte = -1;
             std::string nom;

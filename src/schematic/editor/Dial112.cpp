@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "editing/BorneDocument.h"
 #include "foundation/OptionDossier.h"
 #include "platform/Conversions.h"
 #include "primitives/widgets/ConstructionDialogue.h"
@@ -96,6 +97,11 @@ void TDlg112::Copier(const TFolio* source, TFolio& cible, int32_t indice) const
 
 void TDlg112::OKClick()
 {
+    // The title block copied brings its pictures along.
+    const TFolio* source = Sch->FolioActif();
+    const int64_t logos = source && RB2->isChecked() && CB1->isChecked() ? source->LCartoucheLog.Count() : 0;
+    if (!AjoutAdmis(Sch->DepassementBorne({.Logos = logos, .Folios = 1})))
+        return;
     const int32_t indice = Sch->ListFo.Count();
     auto* f = new TFolio(Edit1->text().toStdString(), indice, 0);
     Copier(Sch->FolioActif(), *f, indice);

@@ -154,6 +154,12 @@ void TBlock::Ajouter(TSchema& d) const
     }
 }
 
+TAjoutSchema TBlock::AjoutBorne(const TSchema& d) const
+{
+    // The title block's pictures go to the visible sheet's, when there is one.
+    return {.Symboles = ListS.Count(), .Logos = ListLo.Count() + (d.FolioActif() ? LCartLog.Count() : 0)};
+}
+
 void TBlock::Supprimer(TSchema& d, TUndo* undo)
 {
     // What the document gave up goes to the undo record.

@@ -10,6 +10,7 @@
 #include "schematic/model/DessinDR.h"
 #include "schematic/model/FilBus.h"
 #include "schematic/model/ListSym.h"
+#include "schematic/model/Schema.h"
 #include "schematic/model/TexteSchema.h"
 
 class TSchema;
@@ -51,6 +52,8 @@ public:
     // Appends a copy of every object to the document, the title-block
     // objects to the active sheet's title block.
     void Ajouter(TSchema& d) const;
+    // What Ajouter would add to the document's bounded series.
+    TAjoutSchema AjoutBorne(const TSchema& d) const;
     // Takes the objects out of the document (partial wires and entries
     // whole); into the undo record when given, else the block owns them.
     void Supprimer(TSchema& d, TUndo* undo);

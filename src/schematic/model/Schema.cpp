@@ -156,8 +156,9 @@ void TSchema::Vider()
 
 bool TSchema::AjouterFolioValide() const
 {
-    if (ListFo.Count() < NombreFolioMax) return true;
-    Avertir("Le nombre de feuille ne peut dépasser " + IntToStr(NombreFolioMax) + ".");
+    const std::string depasse = DepassementBorne({.Folios = 1});
+    if (depasse.empty()) return true;
+    Avertir(depasse);
     return false;
 }
 
@@ -209,6 +210,14 @@ void TSchema::DupliquerTout(int32_t Source, const TSetFolio& Set)
 {
     for (int32_t c = 0; c <= NombreFolioMax; ++c)
         if (Set.Contient(c) && c != Source) DupliquerUnFolio(Source, c);
+}
+
+TAjoutSchema TSchema::AjoutDupliquerTout(int32_t Source, const TSetFolio& Set) const
+{
+    int64_t cibles = 0;
+    for (int32_t c = 0; c <= NombreFolioMax; ++c)
+        if (Set.Contient(c) && c != Source) ++cibles;
+    return {.Symboles = cibles * ListS.NombreObjet(Source), .Logos = cibles * ListLo.NombreObjet(Source)};
 }
 
 namespace {

@@ -27,6 +27,15 @@
 inline constexpr int32_t NombreSymboleMax = 200'000;
 // "Le nombre de symboles ne peut dépasser 200000."
 std::string TexteNombreSymboleMax();
+// "Le nombre de feuille ne peut dépasser 250."
+std::string TexteNombreFolioMax();
+
+// What an edit would add to a document's bounded series (TSchema::DepassementBorne).
+struct TAjoutSchema {
+    int64_t Symboles = 0;
+    int64_t Logos = 0; // of the sheets and of the title blocks alike
+    int64_t Folios = 0;
+};
 
 // Document settings.
 class TSchDiv : public TObject {
@@ -126,6 +135,8 @@ public:
 
     void InsererUnFolio(int32_t i, const std::string& Nom);
     void DupliquerTout(int32_t Source, const TSetFolio& Set);
+    // What DupliquerTout would add to the bounded series.
+    TAjoutSchema AjoutDupliquerTout(int32_t Source, const TSetFolio& Set) const;
     void DupliquerUnFolio(int32_t Source, int32_t Cible);
     void EffacerUnFolio(int32_t i);
     void SupprimerUnFolio(int32_t i);
@@ -174,11 +185,19 @@ public:
     // Names the unnamed nets of the chosen sheets with new labels.
     void PlacerLabel(const TOptionNum& Options);
 
+    // The message of the first bound the file puts on a series (sheets,
+    // symbols, pictures, each symbol's pins) that this document, given
+    // `ajout` more, would exceed; empty when none. The writer refuses what
+    // the reader would refuse, and every edit that adds to a bounded series
+    // asks first: a further bound goes here alone.
+    std::string DepassementBorne(const TAjoutSchema& ajout = {}) const;
     // Writes FileName, replacing it only once the whole file is written. A
     // backup copy names the document as CopieDe: it takes that file's
     // permissions and group. Retenue: what the window kept of its file's
     // protection, for a file deleted on disk meanwhile. The pictures named
-    // relative to the document are named from the file written.
+    // relative to the document are named from the file written. A document
+    // past a bound (DepassementBorne) raises ERangeError with its message,
+    // the file on disk untouched.
     void EcrireFichier(const std::string& CopieDe = {}, const platform::TProtectionFichier& Retenue = {}) const;
     // Reads FileName into this document, which must be empty. A read error
     // names the file and the line and leaves the document empty. A file

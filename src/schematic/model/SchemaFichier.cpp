@@ -79,11 +79,24 @@ void PourSectionsListesSchema(S& schema, F f)
 
 std::string TexteNombreSymboleMax() { return TexteNombreMax("symboles", NombreSymboleMax); }
 
+std::string TexteNombreFolioMax() { return TexteNombreMax("feuille", NombreFolioMax); }
+
+std::string TSchema::DepassementBorne(const TAjoutSchema& ajout) const
+{
+    if (ListFo.Count() + ajout.Folios > NombreFolioMax) return TexteNombreFolioMax();
+    if (ListS.Count() + ajout.Symboles > NombreSymboleMax) return TexteNombreSymboleMax();
+    if (NombreLogos() + ajout.Logos > NombreLogoMax) return TexteNombreLogoMax();
+    // A placed symbol is a copy of a symbol file, read within its bounds; one
+    // pass still checks them all, as the reader reads each block.
+    for (int i = 0; i < ListS.Count(); ++i)
+        if (std::string depasse = ListS.Symbole(i)->DepassementBorne(); !depasse.empty()) return depasse;
+    return {};
+}
+
 void TSchema::EcrireFichier(const std::string& CopieDe, const platform::TProtectionFichier& Retenue) const
 {
     // Written, the file would be refused when opened: the one on disk is kept.
-    if (ListS.Count() > NombreSymboleMax) throw platform::ERangeError(TexteNombreSymboleMax());
-    if (NombreLogos() > NombreLogoMax) throw platform::ERangeError(TexteNombreLogoMax());
+    if (std::string depasse = DepassementBorne(); !depasse.empty()) throw platform::ERangeError(depasse);
     TEcritureDocument lignes;
     // Some 40 bytes a record; a symbol's block some 40 records.
     lignes.Reserver(48 * static_cast<size_t>(64 + 40 * ListS.Count() + ListF.Count() + ListJ.Count()
@@ -149,8 +162,7 @@ void TSchema::LireFichier()
             const int32_t nFolio = LireNombre(f, "#NombreFolio", lieu);
             if (nFolio > NombreFolioMax) {
                 const int ligne = f.ChercherEntete("#NombreFolio") + 1;
-                throw platform::ERangeError(lieu(ligne) + "Le nombre de feuille ne peut dépasser "
-                                            + IntToStr(NombreFolioMax) + ".");
+                throw platform::ERangeError(lieu(ligne) + TexteNombreFolioMax());
             }
             // A block beyond its series' count would be left out of the
             // document, and out of the file at the next save.

@@ -1,6 +1,5 @@
 #include "schematic/model/Symbole.h"
 
-#include "schematic/model/Ctr_string.h"
 
 #include <exception>
 #include <limits>
@@ -300,25 +299,29 @@ void TSymbole::ChangerBrocheTypeT(uint8_t T)
 
 bool TSymbole::BrocheDouble(std::string& numero) const
 {
+    // The first pin whose number another pin bears, before or after it: the
+    // number seen twice soonest may belong to a later pin than that one.
+    platform::TTableCle<std::string_view, int32_t> compte;
+    compte.reserve(size_t(LBr.Count()));
+    for (int i = 0; i < LBr.Count(); ++i) ++compte[Broche(i)->Num];
     for (int i = 0; i < LBr.Count(); ++i)
-        for (int j = 0; j < LBr.Count(); ++j)
-            if (i != j && Broche(i)->Num == Broche(j)->Num) {
-                numero = Broche(i)->Num;
-                return true;
-            }
+        if (compte.find(std::string_view(Broche(i)->Num))->second > 1) {
+            numero = Broche(i)->Num;
+            return true;
+        }
     return false;
 }
 
 bool TSymbole::HasRefCroiseIdem() const
 {
     if (LRe.Count() < 2) return false;
-    TCtrString ctr;
+    // Letter case aside, as EgalSansCasse compares: the upper-case text is the key.
+    platform::TEnsembleCle<std::string> vus;
+    vus.reserve(size_t(LRe.Count()));
     for (int i = 0; i < LRe.Count(); ++i) {
         const TRefCroise& r = *Ref(i);
-        ctr.AddNewString(r.Fichier.Path + "\\" + r.Fichier.Name);
+        if (!vus.insert(platform::MajusculesTexte(r.Fichier.Path + "\\" + r.Fichier.Name)).second) return true;
     }
-    for (int i = 0; i < ctr.NbDeString(); ++i)
-        if (ctr.GetNombre(i) > 1) return true;
     return false;
 }
 

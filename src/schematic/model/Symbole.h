@@ -130,7 +130,8 @@ public:
     void ChangerBrochePoliceNum(const TPolice& police);
     // Every pin's technology := T.
     void ChangerBrocheTypeT(uint8_t T);
-    // Two pins numbered alike: the number of the first such pin in list order.
+    // Two pins numbered alike: the number of the first such pin in list
+    // order. One pass and a table, whatever the count.
     bool BrocheDouble(std::string& numero) const;
     TBroche* BrocheExiste(const std::string& numero) const;
     int32_t NombreBroche() const;
@@ -172,7 +173,8 @@ public:
     bool IsMaitre() const { return RefCroise.Nature == nMaitre; }
     int32_t NbRefCroisePlace() const;
     bool HasRefCroisePlace() const { return NbRefCroisePlace() != 0; }
-    // One linked symbol file named more than once (letter case aside).
+    // One linked symbol file named more than once (letter case aside). One
+    // pass and a table, whatever the count.
     bool HasRefCroiseIdem() const;
     // Each linked symbol read from the library folder (path "\\" name ".kmg",
     // found in any letter case): the entry takes its pin numbers and, when it
@@ -219,8 +221,16 @@ public:
     // beyond the gate list becomes gate A; when `reparation` is given it then
     // receives the sentence that says so.
     void Lire(const TVueLignes& lignes, const TLieuLigne& lieu = {}, std::string* reparation = nullptr);
+    // The message of the first bound the symbol block puts on a series that
+    // this symbol, given `broches` more pins, would exceed; empty when none.
+    // The writers (of a symbol, of a schematic) refuse what the reader would
+    // refuse, and every edit that adds pins asks first: a further bound goes
+    // here alone.
+    std::string DepassementBorne(int64_t broches = 0) const;
     // Writes a ".kmg" file with the given version in its header; retenue as
-    // for a schematic (TSchema::EcrireFichier).
+    // for a schematic (TSchema::EcrireFichier). A symbol past a bound
+    // (DepassementBorne) raises ERangeError with its message, the file on
+    // disk untouched.
     void EcrireFichier(const std::string& chemin, const TVersion& version,
                        const platform::TProtectionFichier& retenue = {}) const;
     // Reads a ".kmg" file. On a read error the symbol is left as it was and

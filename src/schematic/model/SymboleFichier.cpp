@@ -49,6 +49,12 @@ void PourSectionsListesSymbole(S& symbole, F f)
 
 std::string TexteNombreBrocheMax() { return TexteNombreMax("broches", NombreBrocheMax); }
 
+std::string TSymbole::DepassementBorne(int64_t broches) const
+{
+    if (LBr.Count() + broches > NombreBrocheMax) return TexteNombreBrocheMax();
+    return {};
+}
+
 void TSymbole::Ecrire(TEcritureDocument& e) const
 {
     e.Section("#Autre");
@@ -203,6 +209,8 @@ void TSymbole::Lire(const TVueLignes& lignes, const TLieuLigne& lieu, std::strin
 void TSymbole::EcrireFichier(const std::string& chemin, const TVersion& version,
                              const platform::TProtectionFichier& retenue) const
 {
+    // Written, the file would be refused when opened: the one on disk is kept.
+    if (std::string depasse = DepassementBorne(); !depasse.empty()) throw platform::ERangeError(depasse);
     TEcritureDocument e;
     EcrireEnTeteDocument(e, TitreSymbole, version);
     Ecrire(e);
