@@ -147,8 +147,13 @@ void TCadreMDI::OuvrirSelonExtension(
 {
     for (const std::string& f : fichiers)
         if (!ouvrir(f, platform::MinusculesTexte(ExtractFileExt(f))))
-            platform::MessageAvertissement("Format de fichier inconnu");
+            AvertirFormatInconnu(f);
     RetablirTitre();
+}
+
+void TCadreMDI::AvertirFormatInconnu(const std::string& fichier)
+{
+    platform::MessageAvertissement("Format de fichier inconnu" + std::string("\n") + fichier);
 }
 
 void TCadreMDI::VenirDevant(uint32_t heure)

@@ -231,9 +231,12 @@ public:
     std::vector<std::string> FichiersChoisis();
     // Each file handed in turn to `ouvrir` with its extension in lower case;
     // one whose extension `ouvrir` does not take (it answers false) is warned
-    // "Format de fichier inconnu". The caption is restored last.
+    // of (AvertirFormatInconnu). The caption is restored last.
     void OuvrirSelonExtension(const std::vector<std::string>& fichiers,
                               const std::function<bool(const std::string& fichier, const std::string& ext)>& ouvrir);
+    // "Format de fichier inconnu" and the file's path: among several files
+    // chosen, the user learns which one was left out.
+    static void AvertirFormatInconnu(const std::string& fichier);
     // Runs a modal dialog; tests replace it to fill the dialog and close it.
     std::function<int(QDialog&)> ExecuterDialogue;
 

@@ -228,7 +228,9 @@ void TMDI::MenuFichierOuvrir()
         } else if (ext == ".lmc") {
             CreerFenetre(f, mcRora, true);
         } else {
-            CreerFenetre(f, mcNouveau, true);
+            // Opened as a new footprint under its name, a file of another
+            // kind would be offered to "Sauver sous..." and replaced by one.
+            AvertirFormatInconnu(f);
         }
     }
     RetablirTitre();

@@ -337,6 +337,19 @@ void TCustomLogo::EcrireChamps(TEcritureDocument& e) const
 
 // ---------------------------------------------------------------- TListCustomLogo
 
+void TListCustomLogo::SuivreDocument(const std::string& documentPath)
+{
+    TRechercheImages recherche;
+    const TImagesDocument images(documentPath);
+    const std::shared_ptr<TImagesDocument::TReserve> reserve = TImagesDocument::Courante();
+    for (int i = 0; i < Count(); ++i) {
+        TCustomLogo* logo = Logo(i);
+        if (!logo || logo->Images) continue;
+        logo->Images = reserve;
+        logo->ChargerFichier();
+    }
+}
+
 int32_t TListCustomLogo::VerifierFichierImage(const std::string& documentPath, int32_t& nonValides)
 {
     TRechercheImages recherche;

@@ -170,6 +170,12 @@ public:
         int32_t nonValides = 0;
         return VerifierFichierImage(documentPath, nonValides);
     }
+    // After the document was first written, at documentPath: each logo of
+    // no document (placed while it had none) becomes that document's, its
+    // relative name looked for again from its folder, as the file written
+    // will be when opened. The logos of a document already name their
+    // pictures as the file does (NomImageEcrit).
+    void SuivreDocument(const std::string& documentPath);
 };
 
 // The path a stored picture name stands for in a document: a relative name

@@ -20,6 +20,7 @@
 #include "platform/ProgrammeCourant.h"
 #include "primitives/widgets/SaisieNombre.h"
 #include "support/ComparaisonImages.h"
+#include "support/AutresSortes.h"
 #include "support/ChampEnorme.h"
 #include "support/EssaiCadreBibliotheque.h"
 #include "support/StatutImpression.h"
@@ -103,6 +104,19 @@ TEST_F(Cadre, UnEmpDansLaSelectionArreteLOuverture)
                                   "Il faut convertir les fichiers EMP au format CPS avec le programme PV4_vers_PV5.\n"
                                   "Consultez l'aide pour plus de détail."});
     EXPECT_EQ(m.DernierDossier, (env.racine / "empreintes").string() + "/");
+}
+
+// "Ouvrir" of a document of another kind of the suite: refused with its
+// name, no window that "Sauver sous..." would write over it.
+TEST_F(Cadre, OuvrirUnFichierDUneAutreSorteLeRefuseEnLeNommant)
+{
+    TMDI& m = Creer();
+    essai::AutresSortesOuvertesRefusees(".cps", env.racine, boite, [&](const std::string& chemin) {
+        m.ChoisirFichiers = [chemin](const std::string&) { return std::vector<std::string>{chemin}; };
+        Cliquer("ComFichierOuvrir");
+        EXPECT_TRUE(m.Childs().empty());
+        EXPECT_EQ(boite.Textes(), std::vector<std::string>{"Format de fichier inconnu\n" + chemin});
+    });
 }
 
 TEST_F(Cadre, FichiersRecentsGardentLeurCasse)

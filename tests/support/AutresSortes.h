@@ -65,6 +65,28 @@ inline void AutresSortesRefusees(const std::string& extension, const std::filesy
     }
 }
 
+// Each document of another kind than extension's, under its own extension,
+// chosen in the program's "Fichier" > "Ouvrir" (ouvrir runs the command on
+// that one file and checks that no window came of it): one box that names
+// the file, and the file untouched.
+inline void AutresSortesOuvertesRefusees(const std::string& extension, const std::filesystem::path& dossier,
+                                         BoiteEnregistree& boite,
+                                         const std::function<void(const std::string&)>& ouvrir)
+{
+    for (const TSorteDocumentEssai& s : SortesDocument) {
+        if (s.extension == extension) continue;
+        SCOPED_TRACE(s.exemple);
+        const std::filesystem::path exemple = std::filesystem::path(SUITE_TEST_DATA) / s.exemple;
+        const std::string chemin = (dossier / (std::string("autre") + s.extension)).string();
+        std::filesystem::copy_file(exemple, chemin, std::filesystem::copy_options::overwrite_existing);
+        boite.messages.clear();
+        ouvrir(chemin);
+        ASSERT_EQ(boite.messages.size(), 1u);
+        EXPECT_NE(boite.messages[0].texte.find(chemin), std::string::npos) << boite.messages[0].texte;
+        EXPECT_EQ(OctetsFichier(chemin), OctetsFichier(exemple));
+    }
+}
+
 // The document at exemple cut in the middle of the line that starts with
 // debut, after its first three fields, as a full disk or a copy stopped
 // half-way leaves a file, written to chemin and opened by ouvrir as the

@@ -17,6 +17,7 @@
 #include "platform/ProgrammeCourant.h"
 #include "platform/StringList.h"
 #include "primitives/Contour.h"
+#include "support/AutresSortes.h"
 #include "support/ComparaisonImages.h"
 #include "support/ChampEnorme.h"
 #include "support/EssaiCadreBibliotheque.h"
@@ -131,6 +132,19 @@ TEST_F(Cadre, TroisFichiersAjustesPuisLeDossierEtLesRecents)
 // A symbol whose value field's position begins with megabytes of letters:
 // "Fichier" > "Ouvrir" refuses it at once, naming the file and the line, and
 // the symbol already open stays as it was.
+// "Ouvrir" of a document of another kind of the suite: refused with its
+// name and what it is, no window.
+TEST_F(Cadre, OuvrirUnFichierDUneAutreSorteLeRefuseEnLeNommant)
+{
+    TMDI& m = Creer();
+    essai::AutresSortesOuvertesRefusees(".kmg", env.racine, boite, [&](const std::string& chemin) {
+        m.ChoisirFichiers = [chemin](const std::string&) { return std::vector<std::string>{chemin}; };
+        Cliquer("ComFichierOuvrir");
+        QApplication::processEvents();
+        EXPECT_TRUE(m.Childs().empty());
+    });
+}
+
 TEST_F(Cadre, UnChampEnormeEstRefuseSansFigerLeProgramme)
 {
     TMDI& m = Creer();

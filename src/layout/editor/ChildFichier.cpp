@@ -17,10 +17,13 @@
 #include "layout/editor/CadreChild.h"
 #include "layout/editor/Child.h"
 #include "layout/editor/Option.h"
+#include "layout/model/Declarations.h"
 #include "layout/model/RapportTypon.h"
+#include "layout/model/Typon.h"
 #include "layout/model/UnitesPV.h"
 #include "platform/BoiteMessage.h"
 #include "platform/IniFile.h"
+#include "primitives/CustomLogo.h"
 #include "primitives/ShFileOp.h"
 
 using namespace platform;
@@ -130,6 +133,36 @@ bool TChild::LireFichier()
     return true;
 }
 
+namespace {
+
+// The folder of a document, from the root.
+std::string DossierDocument(const std::string& chemin)
+{
+    std::error_code ec;
+    const std::filesystem::path p = std::filesystem::absolute(chemin, ec);
+    return ExtractFilePath(ec ? chemin : p.string());
+}
+
+// The board just written into another folder, or for the first time: the
+// pictures that belonged to no file (placed, or given in the window, while
+// the board had none or another) are those its file names, looked for from
+// its folder, so that the window draws what the file will draw when opened.
+// Those read with a file keep it: the file written names them from there.
+void SuivreImages(TTypon& t)
+{
+    if (t.LLogo.Count() > 0)
+        t.LLogo.SuivreDocument(t.NomFichier);
+    TBmpFond& f = *t.Div->BmpFond;
+    if (f.NomFichier.empty() || !f.DocumentLu.empty())
+        return;
+    if (f.NameOK(t.NomFichier))
+        f.ChargerFichier(t.NomFichier, false);
+    else
+        f.Bitmap = {};
+}
+
+} // namespace
+
 bool TChild::SauverFichier(const std::string& copieDe, bool afficherWait, std::string* raison)
 {
     TSablier sablier;
@@ -185,12 +218,17 @@ bool TChild::MenuFichierSauverSous()
     if (choisi.empty())
         return false;
     const std::string ancien = m_zoduv->NomFichier;
+    const bool sansTitre = SansTitre();
     const bool ok = SauverSous(choisi, [this, &choisi] {
         m_zoduv->NomFichier = choisi;
         return SauverFichier({}, true);
     });
-    if (!ok)
+    if (!ok) {
         m_zoduv->NomFichier = ancien;
+    } else if (sansTitre || DossierDocument(ancien) != DossierDocument(choisi)) {
+        SuivreImages(*m_zoduv);
+        Rafraichir();
+    }
     return ok;
 }
 

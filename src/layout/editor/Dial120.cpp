@@ -189,9 +189,27 @@ void TDlg120::FormShow()
     SN4->SetValeurR(f.H / 100.0);
     CB1->setChecked(f.Visible);
     Edit1->setText(QString::fromStdString(f.NomFichier));
+    m_ecrit = f.EcrireFichier();
+}
+
+void TDlg120::NoterChangement()
+{
+    std::string ecrit = Zoduv.Div->BmpFond->EcrireFichier();
+    if (ecrit == m_ecrit)
+        return;
+    m_ecrit = std::move(ecrit);
+    if (Change)
+        Change();
 }
 
 bool TDlg120::Appliquer()
+{
+    const bool ok = AppliquerSaisie();
+    NoterChangement();
+    return ok;
+}
+
+bool TDlg120::AppliquerSaisie()
 {
     TBmpFond& f = *Zoduv.Div->BmpFond;
     if (SN1->ValeurValide(true) && SN2->ValeurValide(true) && SN3->ValeurValide(true) && SN4->ValeurValide(true)) {
@@ -221,7 +239,12 @@ void TDlg120::Apercu()
 
 void TDlg120::OK()
 {
+    // A picture refused keeps the dialog open for another choice, its
+    // message read.
+    m_refusee = false;
     Apercu();
+    if (m_refusee)
+        return;
     Fermer();
 }
 
@@ -266,6 +289,7 @@ bool TDlg120::LireImageSaisie(bool recalculer)
     f.NomFichier = ancien;
     f.Refusee = ancienRefuse;
     Edit1->setText(QString::fromStdString(ancien));
+    m_refusee = true;
     platform::MessageAvertissement(nom + ": " + "Fichier image non valide" + "\n" + raison);
     return false;
 }
@@ -276,6 +300,7 @@ void TDlg120::ChargerImage()
         return;
     TBmpFond& f = *Zoduv.Div->BmpFond;
     if (!f.NameOK(Zoduv.NomFichier)) {
+        NoterChangement();
         platform::MessageAvertissement("Fichier non trouvé");
         return;
     }
@@ -285,6 +310,7 @@ void TDlg120::ChargerImage()
     SN2->SetValeurR(f.PosY / 100.0);
     SN3->SetValeurR(f.L / 100.0);
     SN4->SetValeurR(f.H / 100.0);
+    NoterChangement();
 }
 
 void TDlg120::OnClickP()
@@ -349,6 +375,7 @@ void TDlg120::Decaler(int tag)
     const int32_t d = Pas[(tag - 1) % 4];
     int32_t* champ = tag <= 4 ? &f.PosX : tag <= 8 ? &f.PosY : tag <= 12 ? &f.L : &f.H;
     *champ = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(*champ) + d, 0, Limite));
+    NoterChangement();
 }
 
 void TDlg120::AfficherValeurs()

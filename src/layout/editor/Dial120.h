@@ -27,6 +27,8 @@ public:
     // Cancel has put the board's picture back; `change` when that changed
     // what the board saves (a save came between).
     std::function<void(bool change)> Annule;
+    // The dialog has changed what the board saves of its picture.
+    std::function<void()> Change;
     // The open dialog and the scanner's source list; tests replace them.
     std::function<std::string()> ChoisirFichier;
     std::function<std::string(const std::vector<std::string>&)> ChoisirSource;
@@ -75,6 +77,12 @@ private:
     // refused with why, the board and the entry keeping their picture and
     // name: false then.
     bool LireImageSaisie(bool recalculer);
+    bool AppliquerSaisie();
+    // Calls Change when what the board saves of its picture is no longer
+    // what it was at the last call.
+    void NoterChangement();
+    std::string m_ecrit;       // the picture's record at the last NoterChangement
+    bool m_refusee = false;    // a picture was refused since OK was pressed
     std::unique_ptr<TBmpFond> m_sauvegarde;
     bool m_premier = true;
     bool m_fini = false;

@@ -474,23 +474,42 @@ bool TImportNetlist::ImporterCalay()
     // Records spread over many lines are joined into long ones: memory that
     // runs out on a damaged file is reported with the file's name.
     int32_t n = 1;
+    // The records holding any field: a file of them of which none is a net
+    // (a transfer file, any text chosen by mistake) is no netlist, and read
+    // as one it would strip an updated board of every connection.
+    size_t enregistrements = 0;
     const TIndexNoms noms(ListeComposant);
     const bool lu = LireSansDebordement(Fichier2, [&] {
-        SupprimerLignesCommencantPar(net, "-");
-        JoindreLignesNET(net);
-        for (const std::string& l : net.Lignes()) {
+        bool echec = false;
+        ParcourirEnregistrementsNET(net, [&](const std::string& l, const std::vector<TPartieEnregistrement>& parties) {
+            if (echec) return;
             std::vector<std::string> champs;
             SeparerChamps(l, champs);
-            if (champs.size() < 3) continue;
+            if (!champs.empty()) ++enregistrements;
+            if (champs.size() < 3) return;
             const std::string_view reseau = std::string_view(champs[0]).substr(champs[0].empty() ? 0 : 1);
             j.Texte("Réseau n° " + IntToStr(n) + " " + "( " + CiterChamp(reseau) + " )",
                     CouleurJournalNoir, fsBold);
             ++n;
+            // A pin that is no name and number is named by the line it stands on.
+            auto separer = [&](size_t k, std::string& nom, int32_t& numero) {
+                try {
+                    SeparerNomNumero(champs[k], nom, numero);
+                } catch (const std::exception&) {
+                    size_t position = 0;
+                    for (size_t i = 0; i <= k; ++i) {
+                        position = l.find(champs[i], position);
+                        if (i < k) position += champs[i].size();
+                    }
+                    RelancerAvecLieu("Fichier " + Fichier2 + ", ligne "
+                                     + IntToStr(LigneDansEnregistrement(parties, position)) + " : ");
+                }
+            };
             for (size_t k = 1; k + 1 < champs.size(); ++k) {
                 std::string nom1, nom2;
                 int32_t num1 = 0, num2 = 0;
-                SeparerNomNumero(champs[k], nom1, num1);
-                SeparerNomNumero(champs[k + 1], nom2, num2);
+                separer(k, nom1, num1);
+                separer(k + 1, nom2, num2);
                 int32_t id1 = 0, id2 = 0;
                 const TPastille* p1 = noms.PastilleDeNom(nom1, num1, id1);
                 const TPastille* p2 = noms.PastilleDeNom(nom2, num2, id2);
@@ -499,16 +518,22 @@ bool TImportNetlist::ImporterCalay()
                     AfficherErreur("PROBLEME: Pastille " + IntToStr(p1 ? num2 : num1) + " de " + CiterChamp(nom)
                                    + " non trouvée");
                     ViderListes();
-                    return false;
+                    echec = true;
+                    return;
                 }
                 ListeGuide.Add(CreerGuide(*p1, id1, *p2, id2));
                 j.Texte("Connexion: br " + IntToStr(num1) + " de " + CiterChamp(nom1) + " à br " + IntToStr(num2)
                         + " de " + CiterChamp(nom2));
             }
-        }
-        return true;
+        });
+        return !echec;
     });
     if (!lu) return false;
+    if (enregistrements > 0 && n == 1) {
+        AfficherErreur("Problème lors de la lecture du fichier", Fichier2);
+        ViderListes();
+        return false;
+    }
     Reussite(n - 1);
     return true;
 }

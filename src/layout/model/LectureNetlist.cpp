@@ -1,5 +1,9 @@
 #include "layout/model/LectureNetlist.h"
 
+#include <algorithm>
+#include <climits>
+#include <iterator>
+
 #include "foundation/SectionTexte.h"
 #include "foundation/u_objet.h"
 #include "layout/model/LigneChamps.h"
@@ -170,4 +174,33 @@ void JoindreLignesNET(platform::TStringList& Lignes)
         ferme = ferme_ici;
     }
     l.resize(sortie);
+}
+
+void ParcourirEnregistrementsNET(
+    const platform::TStringList& Lignes,
+    const std::function<void(const std::string& Enregistrement, const std::vector<TPartieEnregistrement>& Parties)>&
+        lire)
+{
+    // One record at a time, as the lines come: a file of millions of lines
+    // is not copied to be joined.
+    std::string enregistrement;
+    std::vector<TPartieEnregistrement> parties;
+    const std::vector<std::string>& l = Lignes.Lignes();
+    for (size_t i = 0; i < l.size(); ++i) {
+        if (l[i].empty() || l[i].starts_with("-")) continue;
+        parties.push_back({enregistrement.size(), static_cast<int32_t>(std::min<size_t>(i + 1, INT32_MAX))});
+        enregistrement += l[i];
+        if (l[i].back() != ';') continue;
+        lire(enregistrement, parties);
+        enregistrement.clear();
+        parties.clear();
+    }
+    if (!parties.empty()) lire(enregistrement, parties);
+}
+
+int32_t LigneDansEnregistrement(const std::vector<TPartieEnregistrement>& Parties, size_t Position)
+{
+    const auto p = std::upper_bound(Parties.begin(), Parties.end(), Position,
+                                    [](size_t pos, const TPartieEnregistrement& x) { return pos < x.Position; });
+    return p == Parties.begin() ? (Parties.empty() ? 0 : Parties.front().Ligne) : std::prev(p)->Ligne;
 }

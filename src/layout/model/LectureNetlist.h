@@ -68,3 +68,19 @@ void SupprimerLignesCommencantPar(platform::TStringList& Lignes, const std::stri
 // Joins the continuation lines of a net file: a line whose previous line does
 // not end with ";" is appended to it, so that every record ends with ";".
 void JoindreLignesNET(platform::TStringList& Lignes);
+
+// A part of a net record: where it begins in the joined record, and the line
+// of the file (from 1) it comes from.
+struct TPartieEnregistrement {
+    size_t Position = 0;
+    int32_t Ligne = 0;
+};
+// The records of a net file's lines, made as SupprimerLignesCommencantPar
+// (with "-") then JoindreLignesNET make them, given in turn to lire with the
+// parts they are made of, so that an error names the line it stands on.
+void ParcourirEnregistrementsNET(
+    const platform::TStringList& Lignes,
+    const std::function<void(const std::string& Enregistrement, const std::vector<TPartieEnregistrement>& Parties)>&
+        lire);
+// The file line of the record's character at Position.
+int32_t LigneDansEnregistrement(const std::vector<TPartieEnregistrement>& Parties, size_t Position);

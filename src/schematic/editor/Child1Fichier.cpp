@@ -19,6 +19,7 @@
 #include "schematic/editor/Child1.h"
 #include "schematic/editor/uToolC.h"
 #include "schematic/editor/DialOption.h"
+#include "primitives/CustomLogo.h"
 #include "schematic/model/Schema.h"
 
 using namespace platform;
@@ -132,12 +133,22 @@ bool TChild::MenuFichierSauverSous()
     if (ExtractFileExt(choisi).empty())
         choisi += modele ? ".dm5" : ".dr5";
     const std::string ancien = m_sch->FileName;
+    const bool sansTitre = SansTitre();
     const bool ok = SauverSous(choisi, [this, &choisi] {
         m_sch->FileName = choisi;
         return SauverFichier({});
     });
-    if (!ok)
+    if (!ok) {
         m_sch->FileName = ancien;
+    } else if (sansTitre) {
+        // The schematic just written for the first time: the pictures placed
+        // while it had no file are those its file names, looked for from its
+        // folder, so that the window draws what the file will draw when opened.
+        m_sch->ListLo.SuivreDocument(choisi);
+        for (int i = 0; i < m_sch->ListFo.Count(); ++i)
+            m_sch->ListFo.Folio(i)->LCartoucheLog.SuivreDocument(choisi);
+        Rafraichir();
+    }
     return ok;
 }
 

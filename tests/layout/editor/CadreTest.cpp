@@ -39,6 +39,7 @@
 #include "toolbar/zbBarManager.h"
 #include "toolbar/zbBarSubMenu.h"
 #include "toolbar/zbBarUnit.h"
+#include "support/AutresSortes.h"
 #include "support/ChampEnorme.h"
 #include "support/ComparaisonImages.h"
 #include "support/EntetesNombreux.h"
@@ -580,7 +581,7 @@ TEST(Cadre, LeDialogueOuvrirOuvreCeQuIlConnait)
     ASSERT_EQ(mdi.Childs().size(), 2u);
     EXPECT_EQ(mdi.Childs()[0]->Chemin(), pv5);
     EXPECT_EQ(mdi.Childs()[1]->Chemin(), bak);
-    EXPECT_EQ(monde.boite.Textes(), std::vector<std::string>{"Format de fichier inconnu"});
+    EXPECT_EQ(monde.boite.Textes(), std::vector<std::string>{"Format de fichier inconnu\n" + txt});
     EXPECT_EQ(mdi.DernierDossier, (monde.env.racine / "cartes").string() + "/");
 
     // An old layout first: refused, nothing opened.
@@ -594,6 +595,21 @@ TEST(Cadre, LeDialogueOuvrirOuvreCeQuIlConnait)
     mdi.ChoisirFichiers = [&](const std::string&) { return std::vector<std::string>{}; };
     mdi.ChildMenu(2);
     EXPECT_EQ(mdi.Childs().size(), 2u);
+}
+
+// "Ouvrir" of a document of another kind of the suite: refused with its
+// name, no window.
+TEST(Cadre, OuvrirUnFichierDUneAutreSorteLeRefuseEnLeNommant)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    essai::AutresSortesOuvertesRefusees(".pv5", monde.env.racine, monde.boite, [&](const std::string& chemin) {
+        mdi.ChoisirFichiers = [chemin](const std::string&) { return std::vector<std::string>{chemin}; };
+        mdi.ChildMenu(2);
+        EXPECT_TRUE(mdi.Childs().empty());
+        EXPECT_EQ(monde.boite.Textes(), std::vector<std::string>{"Format de fichier inconnu\n" + chemin});
+    });
 }
 
 TEST(Cadre, LeRecepteurOuvreSelonLExtension)

@@ -85,7 +85,8 @@ TEST_F(ImageFond, EntreesEtDecalages)
     Fond().Visible = true;
     w.FichierPropre();
     TDlg120& d = Dialogue();
-    EXPECT_TRUE(w.Modifie());
+    // Opened, the dialog has changed nothing yet.
+    EXPECT_FALSE(w.Modifie());
     EXPECT_TRUE(d.isVisible());
     EXPECT_DOUBLE_EQ(d.SN1->GetValeurR(), 10);
     EXPECT_DOUBLE_EQ(d.SN2->GetValeurR(), 20);
@@ -108,6 +109,7 @@ TEST_F(ImageFond, EntreesEtDecalages)
         d.SB[static_cast<size_t>(c.tag)]->click();
         EXPECT_EQ(Fond().*c.champ, avant + c.pas) << c.tag;
     }
+    EXPECT_TRUE(w.Modifie());
     EXPECT_DOUBLE_EQ(d.SN1->GetValeurR(), Fond().PosX / 100.0);
     // Held: the timer repeats every 100 ms, the release's click adds one step.
     EXPECT_EQ(d.Timer1->interval(), 100);
@@ -388,8 +390,51 @@ TEST_F(ImageFond, UneImageEndommageeEstRefuseeEtLaCarteGardeLaSienne)
         EXPECT_FALSE(Fond().Refusee);
         EXPECT_EQ(d.Edit1->text().toStdString(), bonne);
     }
-    EXPECT_FALSE(d.isVisible());
+    // Refused on OK, the picture leaves the dialog open for another choice.
+    EXPECT_TRUE(d.isVisible());
     (void)w;
+}
+
+// A board the dialog did not change is not marked: neither opening it, nor a
+// picture refused on OK, which leaves the dialog open; a sound picture then
+// chosen closes it and marks the board, and OK on a dialog that changed
+// nothing marks nothing.
+TEST_F(ImageFond, UneImageRefuseeLaisseLeDialogueOuvertEtLaCarteIntacte)
+{
+    TChild& w = Carte();
+    ASSERT_FALSE(w.Modifie());
+    TDlg120& d = Dialogue();
+    EXPECT_FALSE(w.Modifie());
+    const std::string avant = Fond().EcrireFichier();
+    std::string octets = images_test::FaireBmp(30, 30, 24, false);
+    octets.resize(80);
+    std::ofstream((env.home / "abimee.bmp").string(), std::ios::binary) << octets;
+    QPushButton* ok = d.findChild<QPushButton*>("BitBtn1");
+    d.Edit1->setText("abimee.bmp");
+    ok->click();
+    ASSERT_EQ(boite.Textes().size(), 1u);
+    EXPECT_EQ(boite.Textes()[0].rfind("abimee.bmp: Fichier image non valide\n", 0), 0u) << boite.Textes()[0];
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(Fond().EcrireFichier(), avant);
+    EXPECT_FALSE(w.Modifie());
+
+    boite.messages.clear();
+    Bmp("bonne.bmp", 48, 96);
+    d.Edit1->setText("bonne.bmp");
+    ok->click();
+    EXPECT_TRUE(boite.messages.empty()) << boite.messages.front().texte;
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(Fond().NomFichier, "bonne.bmp");
+    EXPECT_TRUE(w.Modifie());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(w.DialogueFond(), nullptr);
+
+    ASSERT_TRUE(w.MenuFichierSauver());
+    TDlg120& d2 = Dialogue();
+    d2.findChild<QPushButton*>("BitBtn1")->click();
+    EXPECT_FALSE(d2.isVisible());
+    EXPECT_FALSE(w.Modifie());
+    EXPECT_TRUE(boite.messages.empty()) << boite.messages.front().texte;
 }
 
 TEST_F(ImageFond, UneImageSaineSaisieEstChargee)

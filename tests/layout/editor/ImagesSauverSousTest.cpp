@@ -143,6 +143,51 @@ TEST_F(ImagesSauverSous, UneCarteSauveeAilleursGardeSesImages)
     }
 }
 
+// An untitled board names its pictures by relative names it has no folder
+// for: missing until its first save, which gives it one. From then on the
+// window draws them from that folder, as the file written draws them when
+// opened again.
+TEST_F(ImagesSauverSous, UneCarteSansTitreSauveeDessineLesImagesDeSonDossier)
+{
+    essai::BmpUni(projets / "B/logo.bmp", 30, 10, CouleurLogo);
+    essai::BmpUni(projets / "B/fond.bmp", 40, 20, CouleurFond);
+    fs::create_directories(projets / "vide");
+    fs::current_path(projets / "vide");
+    TChild& w = Ouvrir("Zoduv 1", 800, 600, gcNouveau);
+    auto* l = new TLogoPV;
+    l->Fichier = "logo.bmp";
+    l->Pos = {6100, 1500};
+    l->L = 3000;
+    l->H = 1000;
+    l->Face = sfCu;
+    l->ChargerFichier();
+    Doc().LLogo.Add(l);
+    TBmpFond& f = *Doc().Div->BmpFond;
+    f.NomFichier = "fond.bmp";
+    f.L = 20000;
+    f.H = 20000;
+    f.Visible = true;
+    f.ChargerFichier(Doc().NomFichier, false);
+    ASSERT_FALSE(l->FichierValide);
+    ASSERT_TRUE(f.Bitmap.Vide());
+    const std::string dest = (projets / "B/carte.pv5").string();
+    w.ChoisirFichierSauvegarde = [&](const std::string&, const std::string&) { return dest; };
+    w.FichierSale();
+    ASSERT_TRUE(w.MenuFichierSauverSous());
+    fs::current_path(avant);
+    EXPECT_EQ(NomLogo(dest), "logo.bmp");
+    EXPECT_EQ(NomFond(dest), "fond.bmp");
+    const TCustomLogo& pose = *Doc().LLogo.Logo(0);
+    EXPECT_TRUE(pose.FichierValide);
+    EXPECT_EQ(pose.Gra ? pose.Gra->Width() : 0, 30);
+    EXPECT_EQ(Doc().Div->BmpFond->Bitmap.Largeur, 40);
+    const QImage rendu = Rendu();
+    rendu.save(essai::DossierSortie("layout_editor") + "/images_sans_titre_sauvees.png");
+    EXPECT_GT(essai::PixelsDeCouleur(rendu, CouleurLogo), 100);
+    EXPECT_GT(essai::PixelsDeCouleur(rendu, CouleurFond), 1000);
+    RouvrirDepuisUnTiers(dest);
+}
+
 // Copy 0 in the backup folder is a copy elsewhere: it names the pictures from
 // there, while the board itself keeps its bare names.
 TEST_F(ImagesSauverSous, LaCopieDansLeDossierDesSauvegardesGardeSesImages)

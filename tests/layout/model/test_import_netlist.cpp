@@ -354,6 +354,18 @@ TEST_F(Import, EchecsSansEffet)
             if (!net.empty()) i.Fichier2 = net;
         };
     };
+    const std::string binaire = (env.racine / "binaire.net").string();
+    {
+        // Every byte but the separators of fields, as a picture or an archive holds them.
+        std::string octets;
+        for (int k = 0; k < 1024; ++k) {
+            const char c = char((k * 37) & 0xFF);
+            if (c != ' ' && c != '\t' && c != ',') octets += c;
+        }
+        essai::EcrireTout(binaire, octets);
+    }
+    const std::string schema = (env.racine / "schema.net").string();
+    fs::copy_file(std::string(SUITE_TEST_DATA) + "/schematic/toutes_sortes.dr5", schema);
     auto illisible = [](const std::string& chemin) {
         return std::vector<std::string>{"Problème lors de la lecture du fichier", chemin};
     };
@@ -429,6 +441,22 @@ TEST_F(Import, EchecsSansEffet)
         {"cmp et net vides", calayVide(cmpVide, netVide), illisible(cmpVide), {}},
         {"cmp blanc", calayVide(cmpBlanc, ""), illisible(cmpBlanc), {}},
         {"net blanc", calayVide("", netBlanc), illisible(netBlanc), {}},
+        // A connection file of lines none of which is a net: a transfer file
+        // or a binary file given as the ".net" would read as a netlist whose
+        // parts lost every connection.
+        {"tra pris pour un net", calayVide("", tra), illisible(tra), {"U1: DIP14-->OK"}},
+        {"binaire pris pour un net", calayVide("", binaire), illisible(binaire), {}},
+        // One whose lines have fields enough names the line its first pin
+        // stands on; a record written over several lines, the line of the pin.
+        {"schéma pris pour un net", calayVide("", schema),
+         {"Fichier " + schema + ", ligne 1 : '' n'est pas une valeur entière correcte"}, {}},
+        {"broche sans numéro",
+         [&](TImportNetlist& i) {
+             Calay(i);
+             i.Fichier2 = Variante("essai.net", {{"R1(2)\t", "R1(x)\t"}});
+         },
+         {"Fichier " + (env.racine / "essai.net").string() + ", ligne 5 : 'x' n'est pas une valeur entière correcte"},
+         {"Réseau n° 1 ( N1 )"}},
     };
     for (const Cas& k : cas) {
         TTypon doc;

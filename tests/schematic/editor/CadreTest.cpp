@@ -33,6 +33,7 @@
 #include "schematic/editor/TableCommandes.h"
 #include "schematic/model/Schema.h"
 #include "support/BoiteCurseur.h"
+#include "support/AutresSortes.h"
 #include "support/ChampEnorme.h"
 #include "support/EntetesNombreux.h"
 #include "support/StatutImpression.h"
@@ -266,11 +267,27 @@ TEST(CadreDR, OuvrirTroisFichiersDontUnInconnu)
     Traiter();
     EXPECT_EQ(dossier, OptionDossier.DR_RepSch);
     ASSERT_EQ(mdi.Childs().size(), 2u);
-    EXPECT_EQ(monde.boite.Textes(), (std::vector<std::string>{"Format de fichier inconnu"}));
+    EXPECT_EQ(monde.boite.Textes(), (std::vector<std::string>{"Format de fichier inconnu\n" + txt}));
     EXPECT_EQ(Option.Liste[0], dr5);
     EXPECT_EQ(Option.Liste[1], "");
     EXPECT_EQ(mdi.Childs()[1]->TypeDuFichier, tfModele);
     EXPECT_EQ(mdi.DernierDossier, (monde.env.home / "a").string() + "/");
+}
+
+// "Ouvrir" of a document of another kind of the suite: refused with its
+// name, no window.
+TEST(CadreDR, OuvrirUnFichierDUneAutreSorteLeRefuseEnLeNommant)
+{
+    Monde monde;
+    Cadre cadre;
+    TMDI& mdi = *cadre.mdi;
+    essai::AutresSortesOuvertesRefusees(".dr5", monde.env.racine, monde.boite, [&](const std::string& chemin) {
+        mdi.ChoisirFichiers = [chemin](const std::string&) { return std::vector<std::string>{chemin}; };
+        mdi.ChildMenu(2);
+        Traiter();
+        EXPECT_TRUE(mdi.Childs().empty());
+        EXPECT_EQ(monde.boite.Textes(), std::vector<std::string>{"Format de fichier inconnu\n" + chemin});
+    });
 }
 
 // A damaged schematic opened from "Fichier" > "Ouvrir" or named on the

@@ -158,6 +158,37 @@ TEST_F(ImagesSauverSous, UnSchemaFaitDUnModeleGardeSesImages)
     RouvrirDepuisUnTiers(dest);
 }
 
+// An untitled schematic names a picture by a relative name it has no folder
+// for: missing until its first save, which gives it one. From then on the
+// window draws it from that folder, as the file written draws it when opened
+// again.
+TEST_F(ImagesSauverSous, UnSchemaSansTitreSauveDessineLesImagesDeSonDossier)
+{
+    essai::BmpUni(projets / "C/neuve.bmp", 30, 10, CouleurImage);
+    fs::create_directories(projets / "vide");
+    fs::current_path(projets / "vide");
+    TChild& w = Ouvrir("Schéma 0", mcNouveau);
+    auto* l = new TLogoDR(0);
+    l->Fichier = "neuve.bmp";
+    l->Pos = {3000, 3000};
+    l->L = 6000;
+    l->H = 3000;
+    l->ChargerFichier();
+    w.Sch().ListLo.Add(l);
+    ASSERT_FALSE(l->FichierValide);
+    const std::string dest = (projets / "C/schema.dr5").string();
+    w.ChoisirFichierSauvegarde = [&](const std::string&, const std::string&, int) { return dest; };
+    w.FichierSale();
+    ASSERT_TRUE(w.MenuFichierSauverSous());
+    fs::current_path(avant);
+    EXPECT_EQ(NomImage(dest, "#Logo"), "neuve.bmp");
+    const TCustomLogo& image = *w.Sch().ListLo.Logo(0);
+    EXPECT_TRUE(image.FichierValide);
+    EXPECT_EQ(image.Gra ? image.Gra->Width() : 0, 30);
+    w.Btn_VueEntier();
+    EXPECT_GT(essai::PixelsDeCouleur(Rendu(), CouleurImage), 100);
+}
+
 } // namespace
 
 #include <QLineEdit>
