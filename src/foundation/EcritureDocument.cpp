@@ -9,6 +9,8 @@
 #include "foundation/LignesFichier.h"
 #include "foundation/SectionTexte.h"
 #include "platform/Codec1252.h"
+#include "platform/Conversions.h"
+#include "platform/Erreurs.h"
 
 namespace {
 
@@ -96,6 +98,11 @@ void TEcritureDocument::FinLigne()
 void TEcritureDocument::Enregistrer(const std::string& chemin, const std::string& modele,
                                     const platform::TProtectionFichier& retenue) const
 {
+    // The readers refuse a document larger than this: written, it could
+    // never be opened again, and the file it would replace is kept instead.
+    if (m_taille > platform::TailleDocumentMax)
+        throw platform::EFileError("Le fichier " + platform::CiterChamp(chemin)
+                                   + " dépasserait la taille permise d'un document : il n'est pas écrit.");
     platform::EcrireFichierAtomique(chemin, Octets(), modele, retenue);
 }
 

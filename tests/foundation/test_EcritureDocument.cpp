@@ -6,7 +6,10 @@
 
 #include "foundation/EcritureDocument.h"
 #include "foundation/SectionTexte.h"
+#include "platform/Erreurs.h"
 #include "platform/StringList.h"
+
+#include <unistd.h>
 
 namespace {
 
@@ -71,4 +74,33 @@ TEST(EcritureDocument, LigneEtGrandDocument)
     const std::string_view o = e.Octets();
     ASSERT_EQ(o.size(), 100000u * 8);
     EXPECT_EQ(o.substr(o.size() - 8), "1\xB7" "2\xB7x\xB7\r\n");
+}
+
+// A document that its readers would refuse as too large is not written: the
+// file it would replace keeps its bytes, and no temporary file is left.
+TEST(EcritureDocument, UnDocumentTropGrandPourEtreReluNEstPasEcrit)
+{
+    const std::filesystem::path dossier =
+        std::filesystem::temp_directory_path() / ("ecriture_trop_grand_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dossier);
+    const std::string chemin = (dossier / "plaque.pv5").string();
+    platform::EcrireFichierAtomique(chemin, "ancien\r\n");
+    const std::string ligne(1000, 'x');
+    for (const uint64_t taille : {platform::TailleDocumentMax, platform::TailleDocumentMax + 1}) {
+        SCOPED_TRACE(taille);
+        TEcritureDocument e;
+        e.Reserver(size_t(taille));
+        while (e.Octets().size() + ligne.size() + 2 <= taille) e.Add(ligne);
+        e.Add(std::string(size_t(taille - e.Octets().size() - 2), 'y'));
+        ASSERT_EQ(e.Octets().size(), taille);
+        if (taille > platform::TailleDocumentMax) {
+            EXPECT_THROW(e.Enregistrer(chemin), platform::EFileError);
+            EXPECT_EQ(platform::LireFichierEntier(chemin), "ancien\r\n");
+        } else {
+            e.Enregistrer(chemin);
+            EXPECT_EQ(std::filesystem::file_size(chemin), taille);
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier), {}), 1);
+    }
+    std::filesystem::remove_all(dossier);
 }
