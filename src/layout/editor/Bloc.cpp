@@ -364,6 +364,20 @@ void TBlock::Supprimer(TTypon& doc, TUndo* undo)
     undo->ListG.Ajouter(guides);
 }
 
+TAjoutTypon TBlock::Ajout() const
+{
+    TAjoutTypon a;
+    for (int i = 0; i < ListC.Count(); ++i)
+        if (ListC.GetComposant(i)) ++a.Composants;
+    PourSegments(ListDS, [&](TDeleteS&) { ++a.Segments; });
+    // The other lists are copied entry by entry, empty ones included.
+    a.Bordures = ListBo.Count();
+    a.PlansMasse = ListPM.Count();
+    a.Textes = ListT.Count();
+    a.Logos = ListLo.Count();
+    return a;
+}
+
 int32_t TBlock::NombreObjets() const
 {
     return ListC.Count() + ListDS.Count() + ListDG.Count() + ListBo.Count() + ListT.Count() + ListPM.Count()

@@ -12,6 +12,7 @@
 
 #include "foundation/Types.h"
 #include "foundation/u_objet.h"
+#include "layout/model/BornesTypon.h"
 #include "layout/model/Faces.h"
 #include "layout/model/ListeComposant.h"
 
@@ -77,6 +78,8 @@ public:
     // The block references an object of the document.
     bool ReferenceDocument(const TTypon& doc) const;
     int32_t NombreObjets() const;
+    // What Ajouter adds to a board, series by series.
+    TAjoutTypon Ajout() const;
 
 private:
     void ViderEntrees();

@@ -280,6 +280,10 @@ void TChild::Btn_Undo()
     if (RefuserOperation())
         return;
     TTypon& d = *m_zoduv;
+    // A deletion given back past a bound is refused; its record stays for later.
+    if (const int a = Undo.IndexUndo; a >= 1 && a <= TAnneauAnnulation<TUndo>::Taille && Undo.Record(a).Valide
+                                       && !PeutAjouter(Undo.Record(a).Ajout()))
+        return;
     TAnneauAnnulation<TUndo>::TResultat r = TAnneauAnnulation<TUndo>::TResultat::Rien;
     Proteger([&] {
         r = Undo.Annuler(

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,11 @@ public:
     std::string GetNewDesignator(const std::string& prefixe) const;
 
     // ---- Tool modes
+    // An edit that adds `ajout` to the board: true when the board stays
+    // within its bounds (BornesTypon.h). Otherwise the bound's warning, and
+    // false: the edit must change nothing, and the mark of the press or key
+    // that asked for it is taken back from a board it found unmodified.
+    bool PeutAjouter(const TAjoutTypon& ajout);
     void SBMouseDown(uint8_t shift, int32_t x, int32_t y) override;
     void SBMouseMove(uint8_t shift, int32_t x, int32_t y) override;
     void SBMouseUp(uint8_t shift, int32_t x, int32_t y) override;
@@ -710,6 +716,24 @@ private:
     // model becomes a warning with the ghost erased instead of crossing the
     // event loop.
     void Proteger(const std::function<void()>& action);
+    // The modified flag and its count of marks as they stood when the press
+    // or key being handled came (a press marks the board before its tool
+    // sees it).
+    struct TAvantGeste {
+        bool modifie;
+        uint64_t marques;
+    };
+    std::optional<TAvantGeste> m_avantGeste;
+    class TGeste {
+    public:
+        explicit TGeste(TChild& w) : m_w(w) { w.m_avantGeste = TAvantGeste{w.Modifie(), w.Marques()}; }
+        ~TGeste() { m_w.m_avantGeste.reset(); }
+        TGeste(const TGeste&) = delete;
+        TGeste& operator=(const TGeste&) = delete;
+
+    private:
+        TChild& m_w;
+    };
     // Before a command that frees, merges or renumbers objects: true (with
     // a beep) while the open operation must go on; otherwise the operation
     // has let the document's objects go.
@@ -753,7 +777,11 @@ private:
     TSegment* m_segmentSuivi = nullptr;
     // Puts the track tools' ghost (rubber parts, rubber connection, strap line) on screen.
     void AfficherFantomePiste();
-    void FixerElastique(bool toujoursPartie1);
+    // Lays the rubber band's parts on the board as segments; false, nothing
+    // laid, when they would pass the board's bound of segments.
+    bool FixerElastique(bool toujoursPartie1);
+    // How many segments FixerElastique would lay now.
+    int SegmentsElastique(bool toujoursPartie1) const;
     void RecalculerElastique();
     void FinRouteNettoyer();
     void OuvrirRoute(TGuide& g, TPoint clic);

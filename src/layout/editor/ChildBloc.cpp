@@ -162,7 +162,7 @@ bool BlocJuxtapose(TChild& w, TBlock& b)
 // block stays carried for the next copy.
 void PoserCopieBlocPorte(TChild& w, TBlock& b)
 {
-    if (BlocJuxtapose(w, b)) return;
+    if (!w.PeutAjouter(b.Ajout()) || BlocJuxtapose(w, b)) return;
     w.SB->EffacerFantome();
     Dessiner(w, b, mdNormal, true);
     b.Ajouter(w.Zoduv());

@@ -146,7 +146,8 @@ void TChild::MouseDownRouterGu(uint8_t shift, int32_t x, int32_t y)
             return;
         }
         PointPrecedent = Grille(x, y);
-        FixerElastique(true);
+        if (!FixerElastique(true))
+            return;
         const TPoint fin = PisteMem1.A1;
         if (ChercherPastillePoint(fin)) {
             FinRouterConnexion(true);

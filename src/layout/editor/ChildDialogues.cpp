@@ -12,6 +12,7 @@
 #include "layout/model/RepriseTypon.h"
 #include "layout/model/Typon.h"
 #include "platform/BoiteMessage.h"
+#include "platform/Erreurs.h"
 
 void TChild::MenuLargeurPistes()
 {
@@ -41,7 +42,12 @@ void TChild::MenuModifierTypon()
             FichierSale();
         ExecuterEnEntier(ptSegmentsChanges | ptComposantsEntiers | ptGuides | ptBordures | ptPlans | ptTextes
                              | ptOrigine,
-                         [&] { d.Appliquer([this](TObject* p) { m_reprise->Liberer(m_zoduv->LPlanM, p); }); });
+                         [&] {
+                             d.Appliquer([this](TObject* p) { m_reprise->Liberer(m_zoduv->LPlanM, p); });
+                             // A face copied past a bound: the board is given back, the bound told.
+                             if (std::string refus = m_zoduv->DepassementBorne(); !refus.empty())
+                                 throw platform::ERangeError(std::move(refus));
+                         });
         Rafraichir();
         if (mode != 0)
             BtnSB(tag, mode);

@@ -70,7 +70,9 @@ void TChild::SBDragDrop(int32_t x, int32_t y)
     PointPrecedent = p;
     c.Positionner(p);
     SB->EffacerFantome();
-    if (Option.juxtaposition && m_zoduv->LCom.JuxtaComposant(c)) {
+    if (!PeutAjouter({.Composants = 1})) {
+        // Refused as a juxtaposition is: the dragged component is not laid.
+    } else if (Option.juxtaposition && m_zoduv->LCom.JuxtaComposant(c)) {
         Buzzer("Juxtaposition du composant");
     } else {
         c.Champ(1).Text = GetNewDesignator(c.Divers.Designator);

@@ -12,6 +12,7 @@
 #include "layout/editor/Child.h"
 #include "layout/editor/Option.h"
 #include "foundation/EchecCommande.h"
+#include "foundation/MessageSink.h"
 #include "layout/model/UnitesPV.h"
 #include "platform/Conversions.h"
 #include "primitives/widgets/Regle.h"
@@ -194,7 +195,20 @@ void TChild::SBMouseDown(uint8_t shift, int32_t x, int32_t y)
     if (m_reseauEnCours)
         return;
     m_dernierEcran = {x, y};
+    const TGeste geste(*this);
     Proteger([&] { Modes.SourisBas(shift, x, y); });
+}
+
+bool TChild::PeutAjouter(const TAjoutTypon& ajout)
+{
+    const std::string refus = m_zoduv->DepassementBorne(ajout);
+    if (refus.empty())
+        return true;
+    // The press's own mark alone, on a board that was not modified before it.
+    if (m_avantGeste && !m_avantGeste->modifie && Marques() == m_avantGeste->marques + 1)
+        FichierPropre();
+    MessageSink().Avertissement(refus);
+    return false;
 }
 
 void TChild::SBMouseMove(uint8_t shift, int32_t x, int32_t y)

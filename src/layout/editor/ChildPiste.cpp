@@ -62,8 +62,17 @@ void TChild::RecalculerElastique()
     }
 }
 
-void TChild::FixerElastique(bool toujoursPartie1)
+int TChild::SegmentsElastique(bool toujoursPartie1) const
 {
+    // Without the elbow, part 1 is laid up to the pointer.
+    const TPoint fin1 = Option.piste45 ? PisteMem1.A2 : PointPrecedent;
+    return (Option.piste45 && !PisteMem2.IsPoint() ? 1 : 0) + (PisteMem1.A1 != fin1 || toujoursPartie1 ? 1 : 0);
+}
+
+bool TChild::FixerElastique(bool toujoursPartie1)
+{
+    if (!PeutAjouter({.Segments = SegmentsElastique(toujoursPartie1)}))
+        return false;
     SB->EffacerFantome();
     TTypon& d = *m_zoduv;
     if (!Option.piste45)
@@ -82,6 +91,7 @@ void TChild::FixerElastique(bool toujoursPartie1)
     if (!PisteMem1.IsPoint() || toujoursPartie1)
         d.LSeg.Add(PisteMem1.Dupliquer());
     PisteMem1.A1 = Option.piste45 ? PisteMem2.A2 : PisteMem1.A2;
+    return true;
 }
 
 // Part 1 (and its copies) become a zero-length segment at p with the current
@@ -114,7 +124,8 @@ void TChild::MouseDownNewPi(uint8_t shift, int32_t x, int32_t y)
             RepartirDe(PisteMem1, PisteMem2, SegmentMem, debut, NumeroPiste, Face, Largeur);
             AfficherFantomePiste();
         } else {
-            FixerElastique(false);
+            if (!FixerElastique(false))
+                return;
             // The click that fixed nothing (on the anchor itself) never ends the track.
             if (ChercherPastillePoint(p) && !(PisteMem1.IsPoint() && SegmentMem.IsPoint())) {
                 FinPiste();
@@ -169,6 +180,8 @@ void TChild::FinPisteSurPastille()
     const TPastille* pa = ChercherPastilleProche(Grille(m_dernierEcran.X, m_dernierEcran.Y, 3));
     if (!pa)
         return;
+    if (!PeutAjouter({.Segments = 1}))
+        return;
     SB->EffacerFantome();
     PisteMem1.A2 = pa->Pos;
     PisteMem1.Piste = NumeroPiste;
@@ -191,7 +204,11 @@ void TChild::PlacerTraversee()
         return;
     }
     const TPoint p = PointPrecedent;
-    if (!ChercherPastillePoint(p)) {
+    const bool via = !ChercherPastillePoint(p);
+    // The via and the track up to it, or neither.
+    if (!PeutAjouter({.Composants = via ? 1 : 0, .Segments = SegmentsElastique(true)}))
+        return;
+    if (via) {
         TPastille& t = *TraverseeMem;
         t.Pos = {0, 0};
         t.DimCu = {Option.tra_dia, Option.tra_dia, fRonde};
@@ -239,6 +256,9 @@ void TChild::ToucheStrap()
     if (Modes.Mode != 1 && Modes.Mode != 10)
         return;
     if (!StrapEnCours) {
+        // The strap starts where the track is laid: not past the bound.
+        if (!Modes.Premier && !PeutAjouter({.Segments = SegmentsElastique(Modes.Mode == 10)}))
+            return;
         SimulerClic();
         if (Modes.Mode == 1) {
             FinPiste();
@@ -254,6 +274,8 @@ void TChild::ToucheStrap()
         AfficherFantomePiste();
         return;
     }
+    if (!PeutAjouter({.Composants = 1}))
+        return;
     TComposant& c = *ComposantMem;
     c.DefinirCommeStrap(StrapDebut, p, Option.strap_dia, Option.strap_dtp);
     c.Champ(1).Text = GetNewDesignator(c.Divers.Designator);

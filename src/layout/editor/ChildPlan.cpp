@@ -237,6 +237,9 @@ void TChild::DefinirOutilsPlan()
             Buzzer("Les angles sont confondus");
             return;
         }
+        // Refused at its first corner on a board at its bound, and when it closes.
+        if (Modes.Premier && !PeutAjouter({.PlansMasse = 1}))
+            return;
         if (Modes.Premier) {
             z.FreeObjetPointe();
             PlanMem->Face = static_cast<TSetFace>(1 << Face);
@@ -258,6 +261,8 @@ void TChild::DefinirOutilsPlan()
             Buzzer("Un plan de masse se compose de 3 points minimum");
             return;
         }
+        if (!PeutAjouter({.PlansMasse = 1}))
+            return;
         if (z.Count() >= MaxAnglesPlan)
             MessageSink().Avertissement("Le plan de masse comporte trop d'angles ( " + std::to_string(MaxAnglesPlan)
                                         + " max )");
@@ -312,6 +317,8 @@ void TChild::DefinirOutilsPlan()
             return;
         const TPoint p = Grille(x, y);
         TBordure& b = *BordureMem;
+        if (!PeutAjouter({.Bordures = 1}))
+            return;
         if (Modes.Premier) {
             b.A1 = b.A2 = p;
             Modes.Premier = false;

@@ -92,6 +92,8 @@ void TChild::MouseDownAng(uint8_t shift, int32_t x, int32_t y)
             Buzzer("il n'y a pas de piste ici");
             return;
         }
+        if (!PeutAjouter({.Segments = 1}))
+            return;
         const TPoint p = Grille(x, y);
         SB->Dessiner([this, s](platform::TCanvas&) { DessinerSegment(*s, mdEffacer); });
         auto* moitie = new TSegment(p, s->A2, s->Reseau, s->Piste, s->Face, s->Largeur);

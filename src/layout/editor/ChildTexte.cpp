@@ -225,6 +225,11 @@ void TChild::OublierObjetEdition(TObject* objet)
 
 void TChild::Btn_Texte()
 {
+    // A board at its bound takes no text: said before the dialog is filled.
+    if (!PeutAjouter({.Textes = 1})) {
+        TerminerMode(true);
+        return;
+    }
     TDlg105& d = DialogueTexte();
     d.setWindowTitle("Placer un texte");
     d.Charger(*TexteMem);
@@ -239,6 +244,10 @@ void TChild::Btn_Texte()
 
 void TChild::Btn_Logo()
 {
+    if (!PeutAjouter({.Logos = 1})) {
+        TerminerMode(true);
+        return;
+    }
     TLogoPV& l = *LogoMem;
     l.Fichier.clear();
     l.Gra.reset();
@@ -303,12 +312,16 @@ void TChild::DefinirOutilsTexte()
 
     // A placing tool: its ghost follows the snapped pointer, a left press
     // lays a copy of the template there and any other button ends the tool.
-    auto placer = [this](TOutil& outil, TPlaceParPosition modele, std::function<void()> ajouterCopie) {
-        outil.Bas = [this, modele, ajouterCopie](uint8_t shift, int32_t x, int32_t y) {
+    // A copy past the board's bound is refused, the ghost left where it is.
+    auto placer = [this](TOutil& outil, TPlaceParPosition modele, TAjoutTypon ajout,
+                         std::function<void()> ajouterCopie) {
+        outil.Bas = [this, modele, ajout, ajouterCopie](uint8_t shift, int32_t x, int32_t y) {
             if (shift != ssGauche) {
                 TerminerMode(true);
                 return;
             }
+            if (!PeutAjouter(ajout))
+                return;
             SB->EffacerFantome();
             TPoint& pos = *modele.Position();
             pos = Grille(x, y);
@@ -335,14 +348,14 @@ void TChild::DefinirOutilsTexte()
                 const TTexteT& t = *TexteMem;
                 fantomeRect(RectangleEcranTexte(pos, t.Text, t.Police, t.Align));
             }},
-           [this] { m_zoduv->LTexte.Add(TexteMem->Dupliquer()); });
+           {.Textes = 1}, [this] { m_zoduv->LTexte.Add(TexteMem->Dupliquer()); });
 
     // ---- picture tool (mode 12)
     placer(*Modes.Outil(12),
            {[this] { return &LogoMem->Pos; },
             [this](uint8_t mode) { DessinerLogo(*LogoMem, mode, 0, true); },
             [this, fantomeLogo](TPoint pos) { fantomeLogo(pos, LogoMem->L, LogoMem->H); }},
-           [this] { m_zoduv->LLogo.Add(LogoMem->Dupliquer()); });
+           {.Logos = 1}, [this] { m_zoduv->LLogo.Add(LogoMem->Dupliquer()); });
 
     // Where a dragged object goes: the pointer less the grab offset, snapped,
     // Alt keeping the grab's X and Ctrl its Y.

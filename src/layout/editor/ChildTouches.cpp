@@ -111,6 +111,7 @@ void TChild::FormKeyPress(const QString& texte)
     const QPoint souris = SB->viewport()->mapFromGlobal(QCursor::pos());
     const TPoint P = Grille(souris.x(), souris.y(), 3);
     const char32_t k = QChar::toUpper(texte.toUcs4().value(0));
+    const TGeste geste(*this);
     switch (k) {
     case ' ': Rafraichir(); break;
     case '*': Btn_VueEntier(); break;

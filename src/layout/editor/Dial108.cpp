@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -153,6 +154,12 @@ void TDlg108::OK()
     if (autom && !SN3->ValeurValide(true))
         return;
     if (cercle && (!SN30->ValeurValide(true) || !SN31->ValeurValide(true)))
+        return;
+    // An outline past the board's bound of borders is refused, the dialog
+    // left open for another choice.
+    const bool remplacer = CB1->isChecked() && CB1->isEnabled();
+    const int64_t nouvelles = cercle ? std::max(SN31->GetValeurI(), 0) : 4;
+    if (!Zoduv.PeutAjouter({.Bordures = nouvelles - (remplacer ? Zoduv.LBor.Count() : 0)}))
         return;
     if (CB1->isChecked() && CB1->isEnabled())
         Zoduv.LBor.FreeObjetPointe();

@@ -132,6 +132,9 @@ void TDlg122::OK()
 {
     TPlanMasse& p = PlanMasse;
     if (!ModePlan && CB20->isChecked()) {
+        // The main plane becomes one of the board's planes: not past their bound.
+        if (!Zoduv.PeutAjouter({.PlansMasse = 1}))
+            return;
         auto* ancien = new TPlanMasse;
         p.DupliquerDans(*ancien);
         Zoduv.LPlanM.Add(ancien);

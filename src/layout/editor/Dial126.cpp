@@ -115,6 +115,13 @@ void TDlg126::OKClick()
 {
     if (!LireEntrees(true))
         return;
+    // Four segments a turn: a spiral past the board's bound is refused, the
+    // dialog left open for other values.
+    if (Zoduv) {
+        const int32_t spires = platform::Round((Dext - Dint) / ((Ecart + Largeur) * 2));
+        if (spires >= 1 && !Zoduv->PeutAjouter({.Segments = int64_t(spires) * 4}))
+            return;
+    }
     Generer();
     EcrireDlgControle(this, GetFichierIni(FichierIniOptions));
     accept();

@@ -109,6 +109,37 @@ bool TUndo::RetirerPistes(bool speciaux)
     return false;
 }
 
+TAjoutTypon TUndo::Ajout() const
+{
+    auto presents = [](const TListObjet& l) {
+        int64_t n = 0;
+        for (int i = 0; i < l.Count(); ++i)
+            if (l.Items(i))
+                ++n;
+        return n;
+    };
+    TAjoutTypon a;
+    switch (Quoi) {
+    case 0: a.Segments = ListS.Count() > 0 && ListS.Items(0) ? 1 : 0; break;
+    // Two segments back for the one that merged them.
+    case 1: a.Segments = 1; break;
+    case 2:
+        a.Segments = presents(ListS);
+        a.Composants = presents(ListC);
+        break;
+    case 3:
+        a.Segments = presents(ListS);
+        a.Composants = presents(ListC);
+        a.Bordures = presents(ListBo);
+        a.Textes = presents(ListT);
+        a.PlansMasse = presents(ListPM);
+        a.Logos = presents(ListLo);
+        break;
+    default: break;
+    }
+    return a;
+}
+
 bool TUndo::Restaurer(TTypon& doc)
 {
     if (Quoi == 1) {

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "foundation/u_objet.h"
+#include "layout/model/BornesTypon.h"
 
 class TTypon;
 
@@ -37,6 +38,8 @@ public:
     void Vider();
     // Frees what the record owns, then empties the lists.
     void Liberer();
+    // What Restaurer gives back to the board, series by series.
+    TAjoutTypon Ajout() const;
     // Notes which tracks of the removed segments no longer exist in the document.
     void NoterPistesVidees(const TTypon& doc);
     // The object was freed by the document: its entries become null.

@@ -140,6 +140,7 @@ bool TImportNetlist::Importer()
     j.SetEnTete("PLAVIREX", "Importation d'une netlist");
     j.Afficher();
     bool ok = false;
+    const TPoint origineTypon = Zoduv->Div->Origine;
     try {
         CalculerOrigine();
         ok = Format == 0 ? ImporterCalay() : ImporterTRA();
@@ -161,6 +162,16 @@ bool TImportNetlist::Importer()
         AfficherErreur(e.Message());
         ViderListes();
         ok = false;
+    }
+    // A board past a bound once the import is applied could not be saved:
+    // the import is refused with the bound, nothing applied.
+    if (ok) {
+        if (const std::string refus = Zoduv->DepassementBorne(AjoutImport()); !refus.empty()) {
+            AfficherErreur(refus);
+            ViderListes();
+            Zoduv->Div->Origine = origineTypon;
+            ok = false;
+        }
     }
     if (ok) AppliquerImport();
     j.StopTime();
@@ -225,8 +236,8 @@ bool TImportNetlist::ChercherCorrespondance(const std::string& Riroreraz, std::s
 
 bool TImportNetlist::RefuserNombreComposants(size_t Nombre, const std::string& Chemin)
 {
-    if (Nombre <= size_t(NombreComposantMax)) return false;
-    AfficherErreur(TexteNombreComposantMax(), Chemin);
+    if (Nombre <= size_t(BorneSerie(TSerieTypon::Composants))) return false;
+    AfficherErreur(TexteBorneSerie(TSerieTypon::Composants), Chemin);
     ViderListes();
     return true;
 }
@@ -581,6 +592,26 @@ void TImportNetlist::ActualiserTypon()
     }
     ListeComposant.FreeObjetPointe();
     ListeComposant.Assign(l);
+}
+
+TAjoutTypon TImportNetlist::AjoutImport() const
+{
+    const TTypon& t = *Zoduv;
+    TAjoutTypon a;
+    a.Composants = ListeComposant.Count();
+    if (Actualiser == 0) {
+        a.Bordures = ListeBordure.Count();
+        return a;
+    }
+    // As AppliquerImport: the board's components go but for those kept.
+    for (int i = 0; i < t.LCom.Count(); ++i) {
+        const TComposant* c = t.LCom.GetComposant(i);
+        if (!((ConserverStraps && c->IsStrap()) || (ConserverTraversees && c->IsTraverse())
+              || (ConserverTrous && c->IsTrouP())))
+            --a.Composants;
+    }
+    if (SupprimerPistes) a.Segments = -int64_t(t.LSeg.Count());
+    return a;
 }
 
 void TImportNetlist::AppliquerImport()

@@ -16,6 +16,7 @@
 
 #include "foundation/Types.h"
 #include "foundation/u_objet.h"
+#include "layout/model/BornesTypon.h"
 #include "layout/model/Declarations.h"
 #include "layout/model/ListeComposant.h"
 #include "layout/model/ListeGuide.h"
@@ -98,6 +99,8 @@ public:
     int32_t AnalyserReseaux(const std::vector<TReseau>& Reseaux, TListCom& Composants, int32_t& NbReseaux,
                             bool AvecJournal, TListGui& Guides);
     void AppliquerImport();
+    // What AppliquerImport would add to the board, series by series.
+    TAjoutTypon AjoutImport() const;
     void AfficherErreur(const std::string& Message, const std::string& Detail = {});
     // Frees everything the import lists hold.
     void ViderListes();

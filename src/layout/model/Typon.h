@@ -10,6 +10,7 @@
 #include "foundation/Types.h"
 #include "foundation/Version.h"
 #include "foundation/u_objet.h"
+#include "layout/model/BornesTypon.h"
 #include "layout/model/Declarations.h"
 #include "layout/model/ListeBordure.h"
 #include "layout/model/ListeComposant.h"
@@ -50,9 +51,20 @@ public:
     // written (a copy in the backup folder, a save under a new name).
     void EcrireFichier(const TVersion& Version = VersionProgramme, const std::string& CopieDe = {},
                        const platform::TProtectionFichier& Retenue = {}) const;
+    // Both refuse a board past one of its bounds (ERangeError with the
+    // bound's message) before writing anything.
     // The whole file as lines, as EcrireFichier writes them.
     void Ecrire(platform::TStringList& Lignes, const TVersion& Version = VersionProgramme) const;
     void Ecrire(TEcritureDocument& e, const TVersion& Version = VersionProgramme) const;
+    // The message of the first bound (BornesTypon.h) the board would pass
+    // with Ajout added to it: what its reader would refuse. Empty when the
+    // board stays within every bound. Every bound the reader applies is
+    // checked here, so that the writer and the edits refuse what it would.
+    std::string DepassementBorne(const TAjoutTypon& Ajout = {}) const;
+    // The same as an answer: false, after the sink's warning of the bound,
+    // when the edit adding Ajout must be refused.
+    bool PeutAjouter(const TAjoutTypon& Ajout, TMessageSink& Sink) const;
+    bool PeutAjouter(const TAjoutTypon& Ajout) const;
     // Reads NomFichier: the header and the main plane are replaced, the
     // objects appended. The file is read apart first, so a read error (raised
     // with the file and the line) leaves this document as it was. A file

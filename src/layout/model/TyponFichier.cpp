@@ -10,6 +10,7 @@
 #include "foundation/MessageSink.h"
 #include "foundation/ReprendreListes.h"
 #include "foundation/SectionTexte.h"
+#include "layout/model/BornesTypon.h"
 #include "layout/model/LigneChamps.h"
 #include "layout/model/LogoPV.h"
 #include "layout/model/TexteT.h"
@@ -102,8 +103,42 @@ std::vector<TBlocNumerote> BlocsNumerotes(const TVueLignes& f, const std::string
 
 } // namespace
 
+std::string TTypon::DepassementBorne(const TAjoutTypon& Ajout) const
+{
+    const std::pair<TSerieTypon, int64_t> series[] = {
+        {TSerieTypon::Composants, LCom.Count() + Ajout.Composants},
+        {TSerieTypon::PlansMasse, LPlanM.Count() + Ajout.PlansMasse},
+        {TSerieTypon::Segments, LSeg.Count() + Ajout.Segments},
+        {TSerieTypon::Bordures, LBor.Count() + Ajout.Bordures},
+        {TSerieTypon::Textes, LTexte.Count() + Ajout.Textes},
+        {TSerieTypon::Logos, LLogo.Count() + Ajout.Logos},
+    };
+    for (const auto& [serie, nombre] : series)
+        if (nombre > BorneSerie(serie)) return TexteBorneSerie(serie);
+    // An edit adds copies of components the board or a footprint file
+    // already holds, each within its pads' bound.
+    for (int i = 0; i < LCom.Count(); ++i)
+        if (const TComposant* c = LCom.GetComposant(i);
+            c && c->LPa.Count() > BorneSerie(TSerieTypon::PastillesComposant))
+            return TexteBorneSerie(TSerieTypon::PastillesComposant);
+    return {};
+}
+
+bool TTypon::PeutAjouter(const TAjoutTypon& Ajout, TMessageSink& Sink) const
+{
+    const std::string refus = DepassementBorne(Ajout);
+    if (refus.empty()) return true;
+    Sink.Avertissement(refus);
+    return false;
+}
+
+bool TTypon::PeutAjouter(const TAjoutTypon& Ajout) const { return PeutAjouter(Ajout, MessageSink()); }
+
 void TTypon::Ecrire(TEcritureDocument& L, const TVersion& Version) const
 {
+    // Written, the file would be refused when opened: nothing is written,
+    // the file on disk stays as it is.
+    if (std::string refus = DepassementBorne(); !refus.empty()) throw platform::ERangeError(std::move(refus));
     EcrireEnTeteDocument(L, TitreFichierTypon, Version);
     L.Section(SectionZoduv);
     L.Enregistrement(*Div);
@@ -174,16 +209,11 @@ void ALaLigne(const TLieuLigne& Lieu, int indice, Lire&& lire)
     }
 }
 
-// The most ground planes a layout may hold besides its main one: a board has
-// a handful, and a file at its size limit of empty plane blocks would hold
-// 1.7 million, too many to read and show.
-constexpr int32_t NombrePlanMasseMax = 10000;
-
 // The bound of the series counted by the section nom, with its message.
 std::pair<int32_t, std::string> BorneSerie(std::string_view nom)
 {
-    if (nom == SectionNombreComposant) return {NombreComposantMax, TexteNombreComposantMax()};
-    return {NombrePlanMasseMax, TexteNombreMax("plans de masse", NombrePlanMasseMax)};
+    const TSerieTypon serie = nom == SectionNombreComposant ? TSerieTypon::Composants : TSerieTypon::PlansMasse;
+    return {::BorneSerie(serie), TexteBorneSerie(serie)};
 }
 
 // The first line of the first section named nom; a section without lines
@@ -209,31 +239,26 @@ int32_t NombreBlocs(const TVueLignes& F, const TLieuLigne& Lieu, std::string_vie
 }
 
 // The sections of one object per line, in the order they are read, with the
-// most objects of a section a board may hold (0: as many as the file holds)
-// and what they are called in the refusal of more.
+// series whose bound a section may not pass (none: as many as the file holds).
 struct TSectionObjets {
     const char* nom;
     TListObjet& (*liste)(TTypon&);
     TObject* (*creer)(std::string_view);
-    int32_t max = 0;
-    const char* quoi = nullptr;
+    bool borne = false;
+    TSerieTypon serie = TSerieTypon::Segments;
+    int32_t Max() const { return borne ? ::BorneSerie(serie) : INT_MAX; }
 };
-// A board outline has some hundreds of segments, a board a few pictures and
-// texts and some ten thousand track segments; a file at its size limit holds
-// 5 million borders, 2 million pictures, 1.5 million texts or 2.8 million
-// track segments, which no window draws in reasonable time (a large text is
-// drawn from its glyphs' outlines each time, a track with its round ends).
 const TSectionObjets SectionsObjets[] = {
     {SectionSegment, [](TTypon& t) -> TListObjet& { return t.LSeg; },
-     [](std::string_view l) -> TObject* { return new TSegment(l); }, 1000000, "segments"},
+     [](std::string_view l) -> TObject* { return new TSegment(l); }, true, TSerieTypon::Segments},
     {SectionGuide, [](TTypon& t) -> TListObjet& { return t.LGui; },
      [](std::string_view l) -> TObject* { return new TGuide(l); }},
     {SectionBordure, [](TTypon& t) -> TListObjet& { return t.LBor; },
-     [](std::string_view l) -> TObject* { return new TBordure(l); }, 100000, "bordures"},
+     [](std::string_view l) -> TObject* { return new TBordure(l); }, true, TSerieTypon::Bordures},
     {SectionTexte, [](TTypon& t) -> TListObjet& { return t.LTexte; },
-     [](std::string_view l) -> TObject* { return new TTexteT(l); }, 100000, "textes"},
+     [](std::string_view l) -> TObject* { return new TTexteT(l); }, true, TSerieTypon::Textes},
     {SectionLogo, [](TTypon& t) -> TListObjet& { return t.LLogo; },
-     [](std::string_view l) -> TObject* { return new TLogoPV(l); }, 10000, "logos"},
+     [](std::string_view l) -> TObject* { return new TLogoPV(l); }, true, TSerieTypon::Logos},
 };
 
 } // namespace
@@ -297,10 +322,11 @@ void TTypon::LireSections(const TVueLignes& F, const TLieuLigne& Lieu, bool& Pla
     for (const TSectionObjets& s : SectionsObjets) {
         TListObjet& liste = s.liste(*this);
         const int entete = F.ChercherEntete(s.nom);
-        if (entete >= 0) liste.Reserver(std::min(F.FinSection(entete) - entete - 1, s.max > 0 ? s.max : INT_MAX));
+        const int32_t max = s.Max();
+        if (entete >= 0) liste.Reserver(std::min(F.FinSection(entete) - entete - 1, max));
         LireLignesApres(F, entete, Lieu, [&](int k, std::string_view l) {
             // Refused at the first object beyond the bound.
-            if (s.max > 0 && k >= s.max) throw platform::ERangeError(TexteNombreMax(s.quoi, s.max));
+            if (k >= max) throw platform::ERangeError(TexteBorneSerie(s.serie));
             liste.Add(s.creer(l));
         });
     }
@@ -479,9 +505,10 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
         // ahead of them: as much again as is read, at most 8192 at a time,
         // so that what is brought in and left unused stays small.
         int suivant = 512, pas = 512;
+        const int32_t max = s.Max();
         for (int n = 0; flux.Suivante(l) && !EstEnteteSection(l); ++n) {
             // Refused by the whole reading, which tells where.
-            if (s.max > 0 && n >= s.max) [[unlikely]]
+            if (n >= max) [[unlikely]]
                 return false;
             if (n == suivant) [[unlikely]] {
                 liste.AmenerPlace(pas);

@@ -696,6 +696,45 @@ TEST_F(Import, PlusDeComposantsQuUnTyponNEnTientSontRefusesDAbord)
     }
 }
 
+// An import whose result would pass a bound of the board is refused with
+// the bound, nothing applied: what it adds counts with what the board keeps.
+TEST_F(Import, ResultatAuDelaDUneBorneDuTyponRefuse)
+{
+    t.LCom.Add(NouveauComposant(5, "Q1", {{0, 0}, {254, 0}}));
+    t.LCom.Add(NouveauComposant(6, "Q2", {{0, 0}, {254, 0}}));
+    struct Cas {
+        const char* nom;
+        TSerieTypon serie;
+        int32_t max;
+        int actualiser;
+        bool refuse;
+    } cas[] = {
+        // Three components added to two.
+        {"ajout", TSerieTypon::Composants, 4, 0, true},
+        // The outline's four borders.
+        {"bordure", TSerieTypon::Bordures, 3, 0, true},
+        // Three in place of the two.
+        {"actualisation", TSerieTypon::Composants, 3, 1, false},
+    };
+    for (const Cas& k : cas) {
+        const TBorneEssai borne(k.serie, k.max);
+        const std::vector<std::string> avant = Document();
+        jou.Lignes.clear();
+        imp.Fichier1 = Donnees + "essai.tra";
+        imp.Actualiser = k.actualiser;
+        imp.PlacerBordure = true;
+        EXPECT_EQ(imp.Importer(), !k.refuse) << k.nom;
+        if (!k.refuse) continue;
+        const auto l = Lignes();
+        const auto banniere = std::find(l.begin(), l.end(), "<<<   ERREUR RENCONTREE !  >>>");
+        ASSERT_NE(banniere, l.end()) << k.nom;
+        EXPECT_EQ(*(banniere + 1), TexteBorneSerie(k.serie)) << k.nom;
+        EXPECT_EQ(Document(), avant) << k.nom;
+        EXPECT_EQ(imp.ListeComposant.Count() + imp.ListeGuide.Count() + imp.ListeBordure.Count(), 0) << k.nom;
+    }
+    EXPECT_EQ(t.LCom.Count(), 3);
+}
+
 // Thousands of components, each named once by a net: every component is
 // found by its name and given its ID without going through the whole list
 // again, and each footprint file is read once. Quadratic steps would take
