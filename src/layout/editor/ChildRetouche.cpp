@@ -348,16 +348,7 @@ void TChild::SupprimerPiste(int32_t piste, bool garderPourUndo)
 
 void TChild::NettoyerSurbrillance()
 {
-    TTypon& d = *m_zoduv;
-    for (int i = BrilleSegment.Count() - 1; i >= 0; --i)
-        if (d.LSeg.IndexOf(BrilleSegment.Items(i)) < 0)
-            BrilleSegment.Delete(i);
-    for (int i = BrillePastille.Count() - 1; i >= 0; --i)
-        if (!d.PastilleExiste(BrillePastille.Objet<TPastille>(i)))
-            BrillePastille.Delete(i);
-    for (int i = BrillePlan.Count() - 1; i >= 0; --i)
-        if (d.LPlanM.IndexOf(BrillePlan.Items(i)) < 0)
-            BrillePlan.Delete(i);
+    m_zoduv->GarderPresents(BrilleSegment, BrillePastille, BrillePlan);
 }
 
 // ---------------------------------------------------------------- width (mode 4)

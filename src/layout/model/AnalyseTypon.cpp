@@ -5,6 +5,7 @@
 #include "foundation/Journal.h"
 #include "foundation/MessageSink.h"
 #include "foundation/NomsFichiers.h"
+#include "foundation/Progression.h"
 #include "foundation/SectionTexte.h"
 #include "foundation/Texte.h"
 #include "layout/model/Figure.h"
@@ -199,12 +200,30 @@ bool VerifierDRC(TTypon& Typon, double EcartMm, TListObjet& PastillesDRC, TListO
     j.Titre("Fichier analysé: ", Typon.NomFichier);
     j.SousTitre("Ecart minimum: " + platform::FormatFloatFixe(EcartMm, 2) + " " + "mm");
 
+    // A large board takes a while: the wait window and its clock show that
+    // the check goes on, and Esc stops it.
+    IProgression& attente = Progression();
+    attente.ShowWithText("Analyse DRC", true);
+    struct TCacher {
+        IProgression& a;
+        ~TCacher() { a.Hide(); }
+    } cacher{attente};
     TListFigure figures;
     figures.Init(Typon.LSeg, Typon.LCom, nullptr, 2, true, true, false, &Typon.LPlanM);
     int32_t nbPaire = 0;
     const bool resultat = figures.VerifierIsolement(PastillesDRC, SegmentsDRC, nbPaire, ecart);
 
     j.LigneVide();
+    if (ArretCalcul) {
+        // Stopped: nothing half found is highlighted.
+        PastillesDRC.Clear();
+        SegmentsDRC.Clear();
+        j.Texte("Arrêt par Touche ESC ", CouleurJournalRouge, fsBold);
+        j.StopTime();
+        j.AfficherFin();
+        j.Afficher();
+        return false;
+    }
     if (resultat) {
         j.Texte("Il y a " + IntToStr(nbPaire) + " " + "erreur(s) DRC", CouleurJournalRouge, fsBold);
         j.LigneVide();

@@ -986,8 +986,8 @@ bool Eloignees(const TFigureCompacte& P, const TFigureCompacte& Q, double Seuil)
 
 } // namespace
 
-void TListFigure::ParcourirContacts(const TGrilleBoites& Grille, TUnions* Unions, double Ecart,
-                                    std::vector<TPaireProche>* Proches)
+bool TListFigure::ParcourirContacts(const TGrilleBoites& Grille, TUnions* Unions, double Ecart,
+                                    std::vector<TPaireProche>* Proches, bool Arretable, bool* Complet)
 {
     // Only a contact or a distance under the gap counts: a pair surely
     // farther than both is passed over before its exact distance.
@@ -998,10 +998,30 @@ void TListFigure::ParcourirContacts(const TGrilleBoites& Grille, TUnions* Unions
         if (Unions) return Unions->Racine(a) == Unions->Racine(b);
         return FigureIndexee(a).Groupe == FigureIndexee(b).Groupe;
     };
+    if (Complet) *Complet = true;
+    const bool borne = Unions && Complet;
+    // A net of a million segments meets a hundred million pairs of near
+    // figures before the contacts join them: the pairs whose groups joined
+    // since are dropped as the list grows, and a list still too long is
+    // given up for a second walk over the groups once they are known.
+    auto noter = [&](const TPaireProche& v) {
+        Proches->push_back(v);
+        if (!borne || Proches->size() < ProchesMax) return;
+        std::erase_if(*Proches, [&](const TPaireProche& p) { return Unions->Racine(p.P) == Unions->Racine(p.Q); });
+        if (Proches->size() > ProchesMax / 2) {
+            *Proches = {};
+            Proches = nullptr;
+            *Complet = false;
+        }
+    };
+    bool arrete = false;
     // Contact and distance do not depend on the order of the two figures:
     // each pair is tested once.
     Grille.ParcourirPaires(
         [&](int a, int b) {
+            // With the groups known, a pair of one group is neither joined
+            // nor noted: no shape to look at.
+            if (!Unions && MemeGroupe(a, b)) return;
             const TFigureCompacte& p = m_compactes[static_cast<size_t>(a)];
             const TFigureCompacte& q = m_compactes[static_cast<size_t>(b)];
             // The grid gives only figures with a face in common: those that
@@ -1014,7 +1034,7 @@ void TListFigure::ParcourirContacts(const TGrilleBoites& Grille, TUnions* Unions
                 if (SegDroitesSeTouchent(p.A1, p.A2, q.A1, q.A2)) {
                     if (Unions) Unions->Unir(a, b);
                 } else if (Proches && !Eloignees(p, q, seuil) && !MemeGroupe(a, b)) {
-                    Proches->push_back({a, b, DistanceAVenir});
+                    noter({a, b, DistanceAVenir});
                 }
                 return;
             }
@@ -1022,20 +1042,22 @@ void TListFigure::ParcourirContacts(const TGrilleBoites& Grille, TUnions* Unions
             // Too far apart to touch: the distance waits, like that of
             // straight figures.
             if (Proches && Eloignees(p, q, 1)) {
-                if (!MemeGroupe(a, b)) Proches->push_back({a, b, DistanceAVenir});
+                if (!MemeGroupe(a, b)) noter({a, b, DistanceAVenir});
                 return;
             }
             double d = 0;
             if (TFigureCompacte::Contact(p, q, d)) {
                 if (Unions) Unions->Unir(a, b);
             } else if (Proches && d < Ecart && !MemeGroupe(a, b)) {
-                Proches->push_back({a, b, d});
+                noter({a, b, d});
             }
         },
         [&] {
             Pomper();
-            return true;
+            arrete = Arretable && ArretCalcul;
+            return !arrete;
         });
+    return !arrete;
 }
 
 void TListFigure::UnirNumeros(TUnions& Unions)
@@ -1128,14 +1150,21 @@ bool TListFigure::VerifierIsolement(TListObjet& PastillesOut, TListObjet& Segmen
         // Figures of one number touch whatever their shapes: the groups
         // join them without the grid.
         grille.Construire(Boites(), marge, Faces(), m_baseDe);
+        // Esc ends the check with nothing found.
+        auto arreter = [&] {
+            NbPaire = 0;
+            return false;
+        };
         if (SansGroupe()) {
             TUnions unions(static_cast<size_t>(Count()));
             UnirNumeros(unions);
-            ParcourirContacts(grille, &unions, Ecart, &proches);
+            bool complet = true;
+            if (!ParcourirContacts(grille, &unions, Ecart, &proches, true, &complet)) return arreter();
             GrouperTout(unions);
+            if (!complet && !ParcourirContacts(grille, nullptr, Ecart, &proches, true)) return arreter();
         } else {
             NumeroterGroupes();
-            ParcourirContacts(grille, nullptr, Ecart, &proches);
+            if (!ParcourirContacts(grille, nullptr, Ecart, &proches, true)) return arreter();
         }
     }
     std::vector<int32_t> groupes(static_cast<size_t>(Count()));

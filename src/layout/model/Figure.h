@@ -215,7 +215,8 @@ public:
     TFigure* FigureSansGroupe() const;
     // Lists in the journal the pairs of sources of different groups closer
     // than Ecart (1/100 mm), each pair once; their pads and segments are
-    // appended (once each) to the two lists. True when there is one.
+    // appended (once each) to the two lists. True when there is one. Esc
+    // (ArretCalcul) stops it: false, nothing listed.
     bool VerifierIsolement(TListObjet& PastillesOut, TListObjet& SegmentsOut, int32_t& NbPaire, double Ecart);
 
     // Frees every figure with its shape.
@@ -241,9 +242,20 @@ private:
     // touch joined in Unions (when given, after UnirNumeros), the others of
     // different groups (so far) on a common face that may be closer than
     // Ecart appended to Proches (when given): with their distance, closer
-    // than Ecart, when the contact test needed it.
-    void ParcourirContacts(const TGrilleBoites& Grille, TUnions* Unions, double Ecart,
-                           std::vector<TPaireProche>* Proches);
+    // than Ecart, when the contact test needed it. Given Complet as well as
+    // Unions, Proches is kept within ProchesMax pairs by dropping those whose
+    // groups joined since; when that is not enough it is given up, emptied,
+    // and *Complet is false: a walk over the final groups then finds its
+    // pairs. With Arretable, the walk ends early, false, once Esc set
+    // ArretCalcul.
+    bool ParcourirContacts(const TGrilleBoites& Grille, TUnions* Unions, double Ecart,
+                           std::vector<TPaireProche>* Proches, bool Arretable = false, bool* Complet = nullptr);
+public:
+    // The most pairs of figures the clearance check keeps while the groups
+    // are not yet known (16 bytes each); tests lower it.
+    static inline size_t ProchesMax = size_t(1) << 22;
+
+private:
     // Numbers the groups of Unions, once the contacts are in, from 1.
     int32_t GrouperTout(TUnions& Unions);
     // Joins in Unions the figures numbered together.

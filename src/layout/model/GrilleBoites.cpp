@@ -45,8 +45,6 @@ void TGrilleBoites::Construire(std::vector<TBoite64> Boites, int64_t Croissance,
     m_tourFlot = 0;
     m_debut.clear();
     m_contenu.clear();
-    m_entrees32.clear();
-    m_entrees64.clear();
     if (m_boites.empty()) {
         m_colonnes = m_rangees = 0;
         return;
@@ -92,46 +90,11 @@ void TGrilleBoites::Construire(std::vector<TBoite64> Boites, int64_t Croissance,
     if (Etiquettes.size() == m_boites.size())
         for (size_t k = 0; k < m_contenu.size(); ++k)
             m_etiquettesContenu[k] = Etiquettes[static_cast<size_t>(m_contenu[k])];
-    // What the pair walk needs is made at its first call: a grid only
-    // searched around never makes it.
+    // The pair walk takes each box's label and family from here.
     m_etiquettes = Etiquettes.size() == m_boites.size() ? std::move(Etiquettes) : std::vector<uint8_t>{};
     m_familles = Familles.size() == m_boites.size() ? Familles : std::vector<int32_t>{};
     constexpr int64_t Limite32 = int64_t(1) << 30;
     m_entrees32Possibles = xmax - xmin < Limite32 && ymax - ymin < Limite32;
-    m_entreesFaites = false;
-}
-
-void TGrilleBoites::PreparerPaires() const
-{
-    m_entreesFaites = true;
-    if (m_boites.empty()) return;
-    // Filed by increasing left edge, then position, each cell comes out in
-    // that order, for the pair walk to stop early.
-    std::vector<uint64_t> bords(m_boites.size());
-    for (size_t i = 0; i < m_boites.size(); ++i)
-        bords[i] = static_cast<uint64_t>(m_boites[i].Xmin) - static_cast<uint64_t>(m_x0);
-    const std::vector<int> ordre = OrdreParCle(bords);
-    std::vector<int> place(m_debut.begin(), m_debut.end() - 1);
-    const int64_t g = m_croissance;
-    auto remplir = [&](auto& tableau) {
-        using E = std::decay_t<decltype(tableau[0])>;
-        using T = decltype(tableau[0].Xmin);
-        tableau.resize(m_contenu.size());
-        for (int i : ordre) {
-            const size_t u = static_cast<size_t>(i);
-            const TBoite64& b = m_boites[u];
-            const E e{static_cast<T>(b.Xmin - m_x0), static_cast<T>(b.Ymin - m_y0), static_cast<T>(b.Xmax - m_x0),
-                      static_cast<T>(b.Ymax - m_y0), i, m_familles.empty() ? -1 : m_familles[u],
-                      m_etiquettes.empty() ? uint8_t(0xFF) : m_etiquettes[u]};
-            const int64_t c0 = Colonne(b.Xmin), c1 = Colonne(b.Xmax + g);
-            const int64_t r0 = Rangee(b.Ymin), r1 = Rangee(b.Ymax + g);
-            for (int64_t r = r0; r <= r1; ++r)
-                for (int64_t c = c0; c <= c1; ++c)
-                    tableau[static_cast<size_t>(place[static_cast<size_t>(r * m_colonnes + c)]++)] = e;
-        }
-    };
-    if (m_entrees32Possibles) remplir(m_entrees32);
-    else remplir(m_entrees64);
 }
 
 void TGrilleBoites::Chercher(const TBoite64& Zone, int64_t Marge, std::vector<int>& Resultat) const

@@ -95,9 +95,8 @@ public:
     template <class F, class G>
     void ParcourirPaires(F&& f, G&& Apres) const
     {
-        if (!m_entreesFaites) PreparerPaires();
-        if (m_entrees32Possibles) Marcher(m_entrees32, f, Apres);
-        else Marcher(m_entrees64, f, Apres);
+        if (m_entrees32Possibles) Marcher<TEntree<int32_t>>(f, Apres);
+        else Marcher<TEntree<int64_t>>(f, Apres);
     }
 
 private:
@@ -110,19 +109,36 @@ private:
         int32_t Famille;
         uint8_t Etiquette;
     };
+    // The entries are made cell by cell as the walk comes to them: a board
+    // of millions of figures files each in several cells, and the entries
+    // of every cell at once weighed more than the figures themselves.
     template <class E, class F, class G>
-    void Marcher(const std::vector<E>& Entrees, F& f, G& Apres) const
+    void Marcher(F& f, G& Apres) const
     {
+        using T = decltype(E::Xmin);
+        std::vector<E> cellule;
         for (int64_t r = 0; r < m_rangees; ++r) {
             const int64_t y0 = r * m_pas;
             for (int64_t c = 0; c < m_colonnes; ++c) {
                 const int64_t x0 = c * m_pas;
                 const size_t cel = static_cast<size_t>(r * m_colonnes + c);
-                const E* debut = Entrees.data() + m_debut[cel];
-                const E* fin = Entrees.data() + m_debut[cel + 1];
-                // A cell's boxes are in the order of their left edges: past
-                // the first box too far to the right of A, all the others
-                // are too.
+                cellule.clear();
+                for (int k = m_debut[cel]; k < m_debut[cel + 1]; ++k) {
+                    const int i = m_contenu[static_cast<size_t>(k)];
+                    const size_t u = static_cast<size_t>(i);
+                    const TBoite64& b = m_boites[u];
+                    cellule.push_back({static_cast<T>(b.Xmin - m_x0), static_cast<T>(b.Ymin - m_y0),
+                                       static_cast<T>(b.Xmax - m_x0), static_cast<T>(b.Ymax - m_y0), i,
+                                       m_familles.empty() ? -1 : m_familles[u],
+                                       m_etiquettes.empty() ? uint8_t(0xFF) : m_etiquettes[u]});
+                }
+                // By increasing left edge, then position: past the first box
+                // too far to the right of A, all the others are too.
+                std::sort(cellule.begin(), cellule.end(), [](const E& a, const E& b) {
+                    return a.Xmin != b.Xmin ? a.Xmin < b.Xmin : a.Indice < b.Indice;
+                });
+                const E* debut = cellule.data();
+                const E* fin = debut + cellule.size();
                 for (const E* A = debut; A < fin; ++A) {
                     const int64_t limiteX = static_cast<int64_t>(A->Xmax) + m_croissance;
                     for (const E* B = A + 1; B < fin; ++B) {
@@ -163,16 +179,12 @@ private:
     int64_t m_x0 = 0, m_y0 = 0, m_pas = 1;
     double m_inversePas = 1;
     int64_t m_colonnes = 0, m_rangees = 0;
-    // The boxes of cell c are m_contenu[m_debut[c] .. m_debut[c + 1]); one of
-    // the m_entrees holds them for the pair walk, by increasing left edge
-    // (then position).
+    // The boxes of cell c are m_contenu[m_debut[c] .. m_debut[c + 1]), by
+    // position.
     std::vector<int> m_debut;
     std::vector<int> m_contenu;
-    // Made at the first pair walk, from each box's label and family.
-    void PreparerPaires() const;
-    mutable std::vector<TEntree<int32_t>> m_entrees32;
-    mutable std::vector<TEntree<int64_t>> m_entrees64;
-    mutable bool m_entreesFaites = false;
+    // The pair walk reads the boxes from the grid's corner in 32 bits when
+    // its extent allows.
     bool m_entrees32Possibles = true;
     std::vector<uint8_t> m_etiquettes;
     std::vector<int32_t> m_familles;

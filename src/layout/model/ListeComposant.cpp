@@ -99,6 +99,42 @@ TPastille* TListCom::PastilleAuPoint(TPoint P, int32_t& Index, int32_t& ID) cons
     return nullptr;
 }
 
+namespace {
+
+uint64_t CleDeux(int32_t a, int32_t b) { return uint64_t(uint32_t(a)) << 32 | uint32_t(b); }
+
+} // namespace
+
+TIndexPastilles::TIndexPastilles(const TListCom& L)
+{
+    size_t n = 0;
+    for (int i = 0; i < L.Count(); ++i)
+        if (const TComposant* c = L.GetComposant(i)) n += size_t(c->LPa.Count());
+    m_parID.reserve(n);
+    m_auPoint.reserve(n);
+    for (int i = 0; i < L.Count(); ++i) {
+        const TComposant* c = L.GetComposant(i);
+        if (!c) continue;
+        for (int p = 0; p < c->LPa.Count(); ++p) {
+            TPastille* pad = c->GetPastille(p);
+            m_parID.emplace(CleDeux(c->Divers.ID, pad->Numero), pad);
+            m_auPoint.emplace(CleDeux(pad->Pos.X, pad->Pos.Y), TAuPoint{pad, c->Divers.ID, i});
+        }
+    }
+}
+
+TPastille* TIndexPastilles::DeID(int32_t ID, int32_t Numero) const
+{
+    const auto it = m_parID.find(CleDeux(ID, Numero));
+    return it == m_parID.end() ? nullptr : it->second;
+}
+
+const TIndexPastilles::TAuPoint* TIndexPastilles::AuPoint(TPoint P) const
+{
+    const auto it = m_auPoint.find(CleDeux(P.X, P.Y));
+    return it == m_auPoint.end() ? nullptr : &it->second;
+}
+
 void TListCom::PastillesDuReseau(int32_t Net, TListObjet& L) const
 {
     for (int i = 0; i < Count(); ++i) {

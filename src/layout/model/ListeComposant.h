@@ -108,3 +108,24 @@ private:
                                platform::HachageCle>
         m_pastilles;
 };
+
+// What TListCom.PastilleDeID and TListCom.PastilleAuPoint find, looked up in
+// constant time: the first pad of each (ID, number) and of each position, in
+// the order of the components, then of their pads. Valid while no pad moves,
+// changes its number or changes component.
+class TIndexPastilles {
+public:
+    struct TAuPoint {
+        TPastille* Pastille;
+        int32_t ID;
+        int32_t Index; // the component's position in the list
+    };
+
+    explicit TIndexPastilles(const TListCom& L);
+    TPastille* DeID(int32_t ID, int32_t Numero) const;
+    const TAuPoint* AuPoint(TPoint P) const;
+
+private:
+    platform::TTableCle<uint64_t, TPastille*> m_parID;
+    platform::TTableCle<uint64_t, TAuPoint> m_auPoint;
+};

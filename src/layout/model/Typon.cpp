@@ -10,6 +10,7 @@
 #include "layout/model/TexteT.h"
 #include "layout/model/UnitesPV.h"
 #include "platform/Conversions.h"
+#include "platform/HachageCle.h"
 
 namespace {
 
@@ -138,6 +139,48 @@ bool TTypon::PastilleExiste(const TPastille* Pad) const
     for (int i = 0; i < LCom.Count(); ++i)
         if (const TComposant* c = LCom.GetComposant(i); c && c->ContientPastille(Pad)) return true;
     return false;
+}
+
+namespace {
+
+// Keeps in L, in order, the items Present accepts.
+template <class F>
+void Filtrer(TListObjet& L, F&& Present)
+{
+    std::vector<TObject*> gardes;
+    gardes.reserve(static_cast<size_t>(L.Count()));
+    for (TObject* o : L.Elements())
+        if (Present(o)) gardes.push_back(o);
+    if (gardes.size() == L.Elements().size()) return;
+    L.Clear();
+    for (TObject* o : gardes) L.Add(o);
+}
+
+platform::TEnsembleCle<const TObject*> Ensemble(const TListObjet& L)
+{
+    return {L.Elements().begin(), L.Elements().end()};
+}
+
+} // namespace
+
+void TTypon::GarderPresents(TListObjet& Segments, TListObjet& Pastilles, TListObjet& Plans) const
+{
+    if (Segments.Count() > 0) {
+        const auto presents = Ensemble(LSeg);
+        Filtrer(Segments, [&](const TObject* o) { return presents.count(o) != 0; });
+    }
+    if (Pastilles.Count() > 0) {
+        platform::TEnsembleCle<const TObject*> presents;
+        for (int i = 0; i < LCom.Count(); ++i)
+            if (const TComposant* c = LCom.GetComposant(i))
+                presents.insert(c->LPa.Elements().begin(), c->LPa.Elements().end());
+        // A null entry was never a pad of the board.
+        Filtrer(Pastilles, [&](const TObject* o) { return o && presents.count(o) != 0; });
+    }
+    if (Plans.Count() > 0) {
+        const auto presents = Ensemble(LPlanM);
+        Filtrer(Plans, [&](const TObject* o) { return presents.count(o) != 0; });
+    }
 }
 
 TPastille* TTypon::PastilleSousPoint(TPoint P, int32_t Marge, int32_t F, int32_t& ID) const

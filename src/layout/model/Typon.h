@@ -99,6 +99,11 @@ public:
     int32_t NbTexteOpaque() const;
     // One of the components holds this very pad.
     bool PastilleExiste(const TPastille* Pad) const;
+    // Drops from each list, keeping the order of the rest, what is no longer
+    // the board's: segments not in LSeg, pads of no component, planes not in
+    // LPlanM. Each list of the board is looked at once, however many objects
+    // the lists hold (a check may highlight every pad of the board).
+    void GarderPresents(TListObjet& Segments, TListObjet& Pastilles, TListObjet& Plans) const;
     // The first pad near P on face F, with its component's ID.
     TPastille* PastilleSousPoint(TPoint P, int32_t Marge, int32_t F, int32_t& ID) const;
     std::string TexteInfoGuide(const TGuide& G) const;

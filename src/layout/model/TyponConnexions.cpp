@@ -14,50 +14,6 @@ namespace {
 
 uint64_t Cle(int32_t a, int32_t b) { return uint64_t(uint32_t(a)) << 32 | uint32_t(b); }
 
-// What TListCom.PastilleDeID and TListCom.PastilleAuPoint find, looked up in
-// constant time: the first pad of each (ID, number) and of each position, in
-// the order of the components, then of their pads. Valid while no pad moves,
-// changes its number or changes component.
-class TIndexPastilles {
-public:
-    struct TAuPoint {
-        TPastille* Pastille;
-        int32_t ID;
-    };
-
-    explicit TIndexPastilles(const TListCom& L)
-    {
-        size_t n = 0;
-        for (int i = 0; i < L.Count(); ++i)
-            if (const TComposant* c = L.GetComposant(i)) n += size_t(c->LPa.Count());
-        m_parID.reserve(n);
-        m_auPoint.reserve(n);
-        for (int i = 0; i < L.Count(); ++i) {
-            const TComposant* c = L.GetComposant(i);
-            if (!c) continue;
-            for (int p = 0; p < c->LPa.Count(); ++p) {
-                TPastille* pad = c->GetPastille(p);
-                m_parID.emplace(Cle(c->Divers.ID, pad->Numero), pad);
-                m_auPoint.emplace(Cle(pad->Pos.X, pad->Pos.Y), TAuPoint{pad, c->Divers.ID});
-            }
-        }
-    }
-    TPastille* DeID(int32_t ID, int32_t Numero) const
-    {
-        const auto it = m_parID.find(Cle(ID, Numero));
-        return it == m_parID.end() ? nullptr : it->second;
-    }
-    const TAuPoint* AuPoint(TPoint P) const
-    {
-        const auto it = m_auPoint.find(Cle(P.X, P.Y));
-        return it == m_auPoint.end() ? nullptr : &it->second;
-    }
-
-private:
-    platform::TTableCle<uint64_t, TPastille*> m_parID;
-    platform::TTableCle<uint64_t, TAuPoint> m_auPoint;
-};
-
 // A guide end (its ID, number and faces) taken by the pad found under it.
 void Rattacher(int32_t& ID, int32_t& Num, TSetFace& Face, const TIndexPastilles::TAuPoint& q)
 {

@@ -13,7 +13,9 @@
 #include "layout/model/Bordure.h"
 #include "layout/model/Composant.h"
 #include "layout/model/Faces.h"
+#include "layout/model/GrilleBoites.h"
 #include "layout/model/Guide.h"
+#include "layout/model/ListeComposant.h"
 #include "layout/model/Pastille.h"
 #include "layout/model/RapportTypon.h"
 #include "layout/model/Segment.h"
@@ -72,6 +74,49 @@ struct TUnion {
     void Unir(size_t a, size_t b) { Parent[Racine(a)] = Racine(b); }
 };
 
+// The pads of a board on a face, filed by their centres, to find the first
+// component in list order with a pad centre in a rectangle without going
+// through every component for each rectangle.
+class TVoisinsPastilles {
+public:
+    TVoisinsPastilles(const TListCom& L, int32_t Face)
+    {
+        std::vector<TBoite64> boites;
+        for (int i = 0; i < L.Count(); ++i) {
+            const TComposant* c = L.GetComposant(i);
+            if (!c) continue;
+            for (int p = 0; p < c->LPa.Count(); ++p) {
+                const TPastille* pad = c->GetPastille(p);
+                if (Face >= 0 && !pad->IsSurFace(Face)) continue;
+                boites.push_back({pad->Pos.X, pad->Pos.Y, pad->Pos.X, pad->Pos.Y});
+                m_composant.push_back(c);
+            }
+        }
+        m_grille.Construire(std::move(boites));
+    }
+    // As TListCom::ComposantVoisin: the first other component with a pad
+    // centre in C's pad box grown by Marge, edges included.
+    const TComposant* ComposantVoisin(const TComposant& C, int32_t Marge) const
+    {
+        TTaille r;
+        C.EspaceLibreAutour(Marge, r);
+        m_trouves.clear();
+        m_grille.Chercher({std::min(r.Xmin, r.Xmax), std::min(r.Ymin, r.Ymax), std::max(r.Xmin, r.Xmax),
+                           std::max(r.Ymin, r.Ymax)},
+                          0, m_trouves);
+        // The pads were filed in list order: the lowest position found of
+        // another component is on the first such component.
+        for (int i : m_trouves)
+            if (m_composant[size_t(i)] != &C) return m_composant[size_t(i)];
+        return nullptr;
+    }
+
+private:
+    TGrilleBoites m_grille;
+    std::vector<const TComposant*> m_composant;
+    mutable std::vector<int> m_trouves;
+};
+
 } // namespace
 
 // For each router pad, the number of the copper island it belongs to: pads
@@ -80,24 +125,48 @@ std::vector<size_t> IlotsCuivre(const std::vector<TPast>& Pads, const std::vecto
 {
     const size_t np = Pads.size();
     TUnion u(np + Segs.size());
-    platform::TTableCle<int32_t, std::pair<std::vector<size_t>, std::vector<size_t>>> parReseau;
-    for (size_t i = 0; i < np; ++i)
-        if (Pads[i].Reseau != 0) parReseau[Pads[i].Reseau].first.push_back(i);
-    for (size_t k = PremierSeg; k < Segs.size(); ++k)
-        if (Segs[k].Drapeau == 1 && Segs[k].Reseau != 0) parReseau[Segs[k].Reseau].second.push_back(k);
-    for (auto& [reseau, l] : parReseau) {
-        const auto& [pads, segs] = l;
-        for (size_t a = 0; a < segs.size(); ++a) {
-            const TSeg& s = Segs[segs[a]];
-            for (size_t p : pads)
-                if (SurSegment(Pads[p].x, Pads[p].y, s)) u.Unir(p, np + segs[a]);
-            for (size_t b = a + 1; b < segs.size(); ++b) {
-                const TSeg& t = Segs[segs[b]];
-                if (SurSegment(s.x1, s.y1, t) || SurSegment(s.x2, s.y2, t) || SurSegment(t.x1, t.y1, s)
-                    || SurSegment(t.x2, t.y2, s))
-                    u.Unir(np + segs[a], np + segs[b]);
-            }
+    // The router's paths filed by their boxes: each pad centre and each end
+    // of a path is looked up among the paths around it, not among every path
+    // of its net, which a net of thousands of pads would make quadratic.
+    std::vector<TBoite64> boites;
+    std::vector<size_t> chemins;
+    for (size_t k = PremierSeg; k < Segs.size(); ++k) {
+        const TSeg& s = Segs[k];
+        if (s.Drapeau != 1 || s.Reseau == 0) continue;
+        boites.push_back({std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2), std::max(s.y1, s.y2)});
+        chemins.push_back(k);
+    }
+    TGrilleBoites grille;
+    grille.Construire(std::move(boites));
+    std::vector<int> trouves;
+    // Joins the record at position i (a pad, or np + a path) to every path of
+    // the net that the grid point (x, y) lies on.
+    auto joindre = [&](size_t i, int32_t Reseau, int64_t x, int64_t y) {
+        trouves.clear();
+        grille.Chercher({x, y, x, y}, 0, trouves);
+        for (int t : trouves) {
+            const size_t k = chemins[size_t(t)];
+            if (np + k != i && Segs[k].Reseau == Reseau && SurSegment(x, y, Segs[k])) u.Unir(i, np + k);
         }
+    };
+    for (size_t i = 0; i < np; ++i)
+        if (Pads[i].Reseau != 0) joindre(i, Pads[i].Reseau, Pads[i].x, Pads[i].y);
+    // Two paths touch when an end of one lies on the other.
+    for (size_t k : chemins) {
+        const TSeg& s = Segs[k];
+        joindre(np + k, s.Reseau, s.x1, s.y1);
+        joindre(np + k, s.Reseau, s.x2, s.y2);
+    }
+    // A path of no length has every point on it, by the test above: it
+    // joins its whole net.
+    platform::TTableCle<int32_t, size_t> point;
+    for (size_t k : chemins)
+        if (Segs[k].x1 == Segs[k].x2 && Segs[k].y1 == Segs[k].y2) point.emplace(Segs[k].Reseau, np + k);
+    if (!point.empty()) {
+        for (size_t i = 0; i < np; ++i)
+            if (const auto it = point.find(Pads[i].Reseau); Pads[i].Reseau != 0 && it != point.end()) u.Unir(i, it->second);
+        for (size_t k : chemins)
+            if (const auto it = point.find(Segs[k].Reseau); it != point.end()) u.Unir(np + k, it->second);
     }
     std::vector<size_t> r(np);
     for (size_t i = 0; i < np; ++i) r[i] = u.Racine(i);
@@ -238,6 +307,7 @@ void TRoutage::LibererListes()
     Pastilles.clear();
     Segments.clear();
     m_indexCellule.clear();
+    m_pastilles.reset();
 }
 
 bool TRoutage::PastDejaPresente(int32_t x, int32_t y) const { return m_indexCellule.count(Cle(x, y)) != 0; }
@@ -251,10 +321,11 @@ const TPast* TRoutage::TrouverPast(TPoint P) const
 
 bool TRoutage::CreerUnepastille(TPoint P, int32_t Reseau, uint8_t Etat)
 {
-    int32_t index = 0, id = 0;
-    const TPastille* pad = Typon.LCom.PastilleAuPoint(P, index, id);
-    if (!pad) return false;
-    AjouterPast(*pad, Reseau, Etat);
+    // The pads do not move during a run: their centres are indexed once.
+    if (!m_pastilles) m_pastilles.emplace(Typon.LCom);
+    const TIndexPastilles::TAuPoint* q = m_pastilles->AuPoint(P);
+    if (!q) return false;
+    AjouterPast(*q->Pastille, Reseau, Etat);
     return true;
 }
 
@@ -281,9 +352,17 @@ bool TRoutage::Verifier(int32_t Face)
     m_horsPas.Clear();
     Pas = Param.Pas > 0 ? Param.Pas : 254;
     if (t.LGui.Count() == 0) return Stopper("Il n'y a pas de connexion à router.");
-    for (int i = 0; i < t.LCom.Count(); ++i)
-        if (const TComposant* c = t.LCom.GetComposant(i); c && t.LCom.NombreID(c->Divers.ID) > 1)
-            return Stopper("2 composants ont le même ID: " + platform::IntToStr(c->Divers.ID));
+    {
+        // The IDs counted once: the first component in list order whose ID
+        // another one bears, as a count per component would find it.
+        platform::TTableCle<int32_t, int32_t> nombre;
+        nombre.reserve(size_t(t.LCom.Count()));
+        for (int i = 0; i < t.LCom.Count(); ++i)
+            if (const TComposant* c = t.LCom.GetComposant(i)) ++nombre[c->Divers.ID];
+        for (int i = 0; i < t.LCom.Count(); ++i)
+            if (const TComposant* c = t.LCom.GetComposant(i); c && nombre[c->Divers.ID] > 1)
+                return Stopper("2 composants ont le même ID: " + platform::IntToStr(c->Divers.ID));
+    }
     if (t.LTexte.Count() > 0) return Stopper("Il y a un ou plusieurs textes.");
 
     m_libre = platform::Round(Param.EspaceLibre * 100);
@@ -293,9 +372,10 @@ bool TRoutage::Verifier(int32_t Face)
             VerifierPasRoutage(t, Pas);
             return Stopper("Certains composants ne sont pas sur le pas de routage.");
         }
+        const TVoisinsPastilles voisins(t.LCom, Face);
         for (int i = 0; i < m_horsPas.Count(); ++i) {
             const auto* c = m_horsPas.Objet<TComposant>(i);
-            if (const TComposant* v = t.LCom.ComposantVoisin(*c, m_libre, Face))
+            if (const TComposant* v = voisins.ComposantVoisin(*c, m_libre))
                 return Stopper(std::string("Un composant non au pas de routage n'a pas l'espace libre demandé.")
                                + "\n\n" + "Composant non au pas: " + c->TexteInfo() + "\n"
                                + "Composant dans cet espace" + ": " + v->TexteInfo() + "\n" + "Espace libre demandé"
@@ -353,7 +433,10 @@ bool TRoutage::RouterFace(int32_t Face, int32_t DecalagePiste, TResultatRoutage&
     m_face = Face;
     Resultat = {};
     TTypon& t = Typon;
-    if (Afficher) Progression().DemarrerChrono();
+    if (Afficher) {
+        Progression().DemarrerChrono();
+        ArretCalcul = false;
+    }
     const double ecart = Param.Ecart > 0 ? Param.Ecart : 254;
     const double largeur = Param.Largeur;
 
@@ -377,13 +460,28 @@ bool TRoutage::RouterFace(int32_t Face, int32_t DecalagePiste, TResultatRoutage&
         VerifierPasRoutage(t, Pas);
         Journal().SousTitre("Routage", "Composants ignorés car non au pas de routage");
     }
-    for (int i = 0; i < horsPas.Count(); ++i) {
-        auto* c = horsPas.Objet<TComposant>(i);
-        TListObjet siens;
-        t.LGui.ChercherGuideDuComposant(*c, siens);
-        guides.Enlever(siens);
-        std::erase(composants, c);
-        if (Afficher) Journal().Texte(c->TexteInfo());
+    if (horsPas.Count() > 0) {
+        // Their guides, those with an end on one of their pads, and
+        // themselves leave the run, found through one set of their pads and
+        // one of themselves rather than a walk of every guide per pad.
+        platform::TEnsembleCle<std::pair<int32_t, int32_t>> bouts;
+        platform::TEnsembleCle<const TObject*> ignores;
+        for (int i = 0; i < horsPas.Count(); ++i) {
+            auto* c = horsPas.Objet<TComposant>(i);
+            ignores.insert(c);
+            for (int k = 0; k < c->LPa.Count(); ++k)
+                if (const TPastille* pad = c->GetPastille(k)) bouts.emplace(c->Divers.ID, pad->Numero);
+            if (Afficher) Journal().Texte(c->TexteInfo());
+        }
+        TListGui gardes;
+        gardes.Reserver(guides.Count());
+        for (int i = 0; i < guides.Count(); ++i) {
+            TGuide* g = guides.GetGuide(i);
+            if (!bouts.count({g->ID1, g->Num1}) && !bouts.count({g->ID2, g->Num2})) gardes.Add(g);
+        }
+        guides.Clear();
+        guides.Reprendre(gardes);
+        std::erase_if(composants, [&](const TComposant* c) { return ignores.count(c) != 0; });
     }
 
     if (Afficher) {
@@ -445,9 +543,20 @@ bool TRoutage::RouterFace(int32_t Face, int32_t DecalagePiste, TResultatRoutage&
         }
 
     if (Afficher) Progression().SetMax(int32_t(Pastilles.size()));
+    // The one-trial run stops on Esc (a trial of a series runs whole, the
+    // series stopping between trials): nothing of it reaches the document,
+    // which the caller gives back as it was.
+    bool arrete = false;
     if (!RouterGrille(ColonneMax, LigneMax, Pastilles, Segments, largeur / Pas, ecart / Pas / 2, Afficher,
-                      Param.Permettre45))
+                      Param.Permettre45, Afficher ? &arrete : nullptr))
         return Stopper("La grille de calcul est trop grande pour le routage");
+    if (arrete) {
+        Progression().Hide();
+        m_attente = false;
+        LibererListes();
+        Journal().Texte("Arrêt par Touche ESC ", CouleurJournalRouge, fsBold);
+        return false;
+    }
 
     for (size_t k = nbMurs; k < Segments.size(); ++k) {
         const TSeg& s = Segments[k];

@@ -6,12 +6,14 @@
 // its paths back as tracks. Refusals go to the message sink as a warning,
 // findings to the journal, progress to the progress sink.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "foundation/Types.h"
 #include "foundation/u_objet.h"
+#include "layout/model/ListeComposant.h"
 #include "layout/output/RouteurGrille.h"
 #include "platform/HachageCle.h"
 
@@ -67,7 +69,8 @@ int32_t LargeurRoutage(int index);
 // the first pass and routed by the second counts once, as routed. Afficher:
 // journal sections and the wait window (the one-trial command); a trial of a
 // series runs silently. False when the run stopped (told through the message
-// sink); memory running out raises std::bad_alloc. Either way the document
+// sink, or, stopped by Esc in the one-trial run, through the journal); memory
+// running out raises std::bad_alloc. Either way the document
 // may hold part of the run: the caller gives it back.
 bool LancerRoutage(TTypon& Typon, const TParamRoutage& Param, TResultatRoutage& Resultat, bool Afficher);
 
@@ -139,4 +142,6 @@ private:
     TListObjet m_horsPas;   // off-pitch components, left out of the run
     int32_t m_libre = 0;    // room kept around them, 1/100 mm
     platform::TTableCle<uint64_t, size_t> m_indexCellule;
+    // The pads by centre, made at the first guide end looked up.
+    std::optional<TIndexPastilles> m_pastilles;
 };

@@ -842,7 +842,7 @@ bool TRouteurGrille::Tracer(size_t P)
     return true;
 }
 
-void TRouteurGrille::RouterPastilles(bool AfficherProgression)
+bool TRouteurGrille::RouterPastilles(bool AfficherProgression, bool Arretable)
 {
     if (!Prete) Preparer();
     // Nets sorted once: a net with a single pad has nothing to join.
@@ -857,18 +857,21 @@ void TRouteurGrille::RouterPastilles(bool AfficherProgression)
     for (size_t k = 0; k < Pastilles.size(); ++k) {
         if (AfficherProgression) Progression().Inc();
         Progression().TraiterMessages();
+        if (Arretable && ArretCalcul) return false;
         TPast& p = Pastilles[k];
         if (p.Etat != 0 || p.Reseau == 0) continue;
         if (seul(p.Reseau)) p.Etat = 1;
         else RouterUnePastille(k);
     }
+    return true;
 }
 
 bool RouterGrille(int32_t ColonneMax, int32_t LigneMax, std::vector<TPast>& Pastilles, std::vector<TSeg>& Segments,
-                  double LargeurPiste, double DemiIsolement, bool AfficherProgression, bool Permettre45)
+                  double LargeurPiste, double DemiIsolement, bool AfficherProgression, bool Permettre45, bool* Arrete)
 {
+    if (Arrete) *Arrete = false;
     TRouteurGrille r(Pastilles, Segments, LargeurPiste, DemiIsolement, Permettre45);
     if (!r.Allouer(ColonneMax, LigneMax)) return false;
-    r.RouterPastilles(AfficherProgression);
+    if (!r.RouterPastilles(AfficherProgression, Arrete != nullptr)) *Arrete = true;
     return true;
 }

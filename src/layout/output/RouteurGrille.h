@@ -47,9 +47,12 @@ constexpr int64_t CellulesMaxRoutage = int64_t(1) << 28;
 // Routes every pad of status 0 and net other than 0, in list order, appending
 // the paths to Segments. Returns false (nothing routed) when the grid has too
 // many cells; memory running out raises std::bad_alloc, which is not a grid
-// too large and must be told as what it is.
+// too large and must be told as what it is. Given Arrete, the run stops
+// before its next pad once ArretCalcul is set (Esc) and *Arrete says so; the
+// pads routed until then keep their paths.
 bool RouterGrille(int32_t ColonneMax, int32_t LigneMax, std::vector<TPast>& Pastilles, std::vector<TSeg>& Segments,
-                  double LargeurPiste, double DemiIsolement, bool AfficherProgression, bool Permettre45);
+                  double LargeurPiste, double DemiIsolement, bool AfficherProgression, bool Permettre45,
+                  bool* Arrete = nullptr);
 
 // The grid and its operations, open for the tests and the benchmark.
 class TRouteurGrille {
@@ -81,7 +84,8 @@ public:
     // RouterPastilles call it when it has not been built.
     void Preparer();
     void RouterUnePastille(size_t P);
-    void RouterPastilles(bool AfficherProgression);
+    // False when Arretable and ArretCalcul stopped it before its end.
+    bool RouterPastilles(bool AfficherProgression, bool Arretable = false);
 
     bool DansGrille(int64_t x, int64_t y) const { return x >= 0 && y >= 0 && x < ncols && y < nrows; }
     uint8_t& Cellule(int32_t x, int32_t y) { return Grille[size_t(y) * size_t(ncols) + size_t(x)]; }

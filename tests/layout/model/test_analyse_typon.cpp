@@ -6,6 +6,7 @@
 
 #include "AidesTypon.h"
 #include "foundation/Journal.h"
+#include "foundation/Progression.h"
 #include "foundation/MessageSink.h"
 #include "foundation/NomsFichiers.h"
 #include "foundation/OptionDossier.h"
@@ -205,6 +206,38 @@ TEST(AnalyseTypon, DRC)
     EXPECT_EQ(Textes(jou).back(), "Aucune erreur DRC");
     EXPECT_EQ(jou.Lignes.back().Couleur, CouleurJournalVert);
     EXPECT_EQ(pads.Count() + segs.Count(), 0);
+}
+
+// The check shows the wait window while it runs and hides it after; Esc
+// stops it with nothing highlighted, and the journal says so.
+TEST(AnalyseTypon, DRCAttenteEtEchap)
+{
+    TJournalEnregistreur jou;
+    TJournalTemporaire jouT(jou);
+    TProgressionEnregistreur pro;
+    TProgressionTemporaire proT(pro);
+    TTypon t;
+    // Rows of short tracks, each its own net, close enough to fault.
+    for (int r = 0; r < 60; ++r)
+        for (int k = 0; k < 60; ++k)
+            t.LSeg.Add(NouveauSegment({k * 300, r * 60}, {k * 300 + 250, r * 60}, r * 60 + k, fCu, 20));
+    TListObjet pads, segs;
+    EXPECT_TRUE(VerifierDRC(t, 0.5, pads, segs));
+    EXPECT_EQ(pro.Caption, "Analyse DRC");
+    EXPECT_TRUE(pro.AvecDuree);
+    EXPECT_FALSE(pro.Visible);
+    EXPECT_GT(pro.Pompages, 0);
+    EXPECT_GT(segs.Count(), 0);
+
+    jou.Lignes.clear();
+    pro.ArreterApres = pro.Pompages + 1;
+    EXPECT_FALSE(VerifierDRC(t, 0.5, pads, segs));
+    EXPECT_FALSE(pro.Visible);
+    EXPECT_EQ(pads.Count() + segs.Count(), 0);
+    const auto l = Textes(jou);
+    EXPECT_EQ(l.back(), "Arrêt par Touche ESC ");
+    EXPECT_EQ(std::find(l.begin(), l.end(), "Aucune erreur DRC"), l.end());
+    ArretCalcul = false;
 }
 
 // A track drawn by hand straight across the two pads of R1 joins their nets:

@@ -543,3 +543,63 @@ TEST(Figure, IsolementEmpreinteDeTroisCartes)
     }
     EXPECT_EQ(h, 6996449621227882007ull);
 }
+
+// The clearance check keeps its near pairs within a bound while the groups
+// are not known: dropping those of groups joined since, or giving them up
+// for a walk over the final groups, finds the same pairs in the same order.
+TEST(Figure, IsolementBorneCommeSansBorne)
+{
+    struct TRemettre {
+        size_t avant = TListFigure::ProchesMax;
+        ~TRemettre() { TListFigure::ProchesMax = avant; }
+    } remettre;
+    for (uint32_t graine : {5u, 77u}) {
+        Carte c;
+        TGenerateurCarte g(graine);
+        g.Cote = 6000;
+        g.LongueurMax = 400;
+        g.Generer(1200, 200, true, c.Segments, c.Composants, c.Plans);
+        c.Init();
+        std::vector<std::string> reference;
+        for (size_t borne : {remettre.avant, size_t(64), size_t(2)}) {
+            TListFigure::ProchesMax = borne;
+            for (int i = 0; i < c.Figures.Count(); ++i) c.Figures.Figure(i)->Groupe = -1;
+            c.Jou.Lignes.clear();
+            TListObjet pads, segs;
+            int32_t n = 0;
+            std::vector<std::string> trouve{c.Figures.VerifierIsolement(pads, segs, n, 80) ? "oui" : "non",
+                                            std::to_string(n)};
+            for (const std::string& l : c.Lignes()) trouve.push_back(l);
+            for (TObject* p : pads.Elements()) trouve.push_back(static_cast<TPastille*>(p)->TexteInfo(true));
+            for (TObject* s : segs.Elements()) trouve.push_back(std::to_string(c.Segments.IndexOf(s)));
+            for (int i = 0; i < c.Figures.Count(); ++i) trouve.push_back(std::to_string(c.Figures.Figure(i)->Groupe));
+            if (reference.empty()) {
+                reference = trouve;
+                EXPECT_GT(n, 5) << "graine " << graine; // enough findings to tell
+            } else {
+                EXPECT_EQ(trouve, reference) << "graine " << graine << " borne " << borne;
+            }
+        }
+    }
+}
+
+// Esc during the clearance check ends it with nothing found: no pair, no
+// highlight, the journal says it stopped.
+TEST(Figure, IsolementArreteParEchap)
+{
+    Carte c;
+    TGenerateurCarte g(9);
+    g.Cote = 6000;
+    g.Generer(1500, 200, true, c.Segments, c.Composants, c.Plans);
+    c.Figures.Init(c.Segments, c.Composants, nullptr, 2, true, true, false, &c.Plans);
+    c.Pro.ArreterApres = c.Pro.Pompages + 1;
+    TListObjet pads, segs;
+    int32_t n = -1;
+    c.Jou.Lignes.clear();
+    EXPECT_FALSE(c.Figures.VerifierIsolement(pads, segs, n, 80));
+    EXPECT_TRUE(ArretCalcul);
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(pads.Count() + segs.Count(), 0);
+    EXPECT_TRUE(c.Lignes().empty());
+    ArretCalcul = false;
+}

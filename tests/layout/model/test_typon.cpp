@@ -7,6 +7,8 @@
 #include "layout/model/PiecesPlan.h"
 #include "layout/model/TexteT.h"
 #include "layout/model/Typon.h"
+#include "layout/model/PlanMasse.h"
+#include "support/CoutLineaire.h"
 
 namespace {
 
@@ -295,4 +297,59 @@ TEST(Typon, TournerEtMiroirToutLeDocument)
     t.Miroir({0, 0}, false);
     EXPECT_EQ(t.LSeg.GetSegment(0)->A2, TPoint(0, -100));
     EXPECT_EQ(t.LCom.GetComposant(0)->GetPastille(2)->Pos, TPoint(0, -2000));
+}
+
+// The highlights keep, in order, what is still the board's: a segment of
+// LSeg, a pad of one of the components, a plane of LPlanM.
+TEST(Typon, GarderPresentsEnOrdre)
+{
+    TTypon t;
+    t.LCom.Add(NouveauComposant(1, "R1", {{0, 0}, {100, 0}}));
+    t.LCom.Add(NouveauComposant(2, "R2", {{0, 500}}));
+    for (int i = 0; i < 3; ++i) t.LSeg.Add(NouveauSegment({i * 100, 0}, {i * 100 + 50, 0}));
+    t.LPlanM.Add(new TPlanMasse);
+    std::unique_ptr<TComposant> ailleurs(NouveauComposant(3, "R3", {{9, 9}}));
+    std::unique_ptr<TSegment> parti(NouveauSegment({7, 7}, {8, 8}));
+    TPlanMasse autrePlan;
+
+    TComposant& r1 = *t.LCom.GetComposant(0);
+    TComposant& r2 = *t.LCom.GetComposant(1);
+    TListObjet segs, pads, plans;
+    for (TObject* o : {t.LSeg.Items(2), static_cast<TObject*>(parti.get()), t.LSeg.Items(0)}) segs.Add(o);
+    for (TObject* o : {r2.LPa.Items(0), ailleurs->LPa.Items(0), static_cast<TObject*>(nullptr), r1.LPa.Items(1),
+                       r1.LPa.Items(0)})
+        pads.Add(o);
+    for (TObject* o : {static_cast<TObject*>(&autrePlan), t.LPlanM.Items(0)}) plans.Add(o);
+    t.GarderPresents(segs, pads, plans);
+    EXPECT_EQ(segs.Elements(), (std::vector<TObject*>{t.LSeg.Items(2), t.LSeg.Items(0)}));
+    EXPECT_EQ(pads.Elements(), (std::vector<TObject*>{r2.LPa.Items(0), r1.LPa.Items(1), r1.LPa.Items(0)}));
+    EXPECT_EQ(plans.Elements(), std::vector<TObject*>{t.LPlanM.Items(0)});
+    // As each pad's own look-up says.
+    for (TObject* p : pads.Elements()) EXPECT_TRUE(t.PastilleExiste(static_cast<TPastille*>(p)));
+    EXPECT_FALSE(t.PastilleExiste(ailleurs->GetPastille(0)));
+}
+
+// Every pad and segment of a board highlighted (a clearance check on a
+// board of many faults): the clean-up after it is linear in the board.
+TEST(Typon, GarderPresentsEnTempsLineaire)
+{
+    auto carte = [](int n) {
+        auto t = std::make_unique<TTypon>();
+        for (int i = 0; i < n; ++i) {
+            t->LCom.Add(NouveauComposant(i + 1, "R" + std::to_string(i), {{i * 10, 0}, {i * 10, 500}}));
+            t->LSeg.Add(NouveauSegment({i * 10, 0}, {i * 10, 500}));
+        }
+        return t;
+    };
+    auto nettoyer = [](TTypon& t) {
+        TListObjet segs, pads, plans;
+        segs.Ajouter(t.LSeg);
+        for (int i = 0; i < t.LCom.Count(); ++i) pads.Ajouter(t.LCom.GetComposant(i)->LPa);
+        const int avant = pads.Count() + segs.Count();
+        t.GarderPresents(segs, pads, plans);
+        EXPECT_EQ(pads.Count() + segs.Count(), avant);
+    };
+    auto petite = carte(2000), grande = carte(16000);
+    const double rapport = essai::RapportDurees([&] { nettoyer(*petite); }, [&] { nettoyer(*grande); });
+    EXPECT_LT(rapport, 24) << "8 fois plus d'objets";
 }

@@ -1,6 +1,8 @@
 // Routing runs on small hand-made boards and on generated ones.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "CartesRoutage.h"
 #include "foundation/Journal.h"
 #include "foundation/MessageSink.h"
@@ -8,6 +10,7 @@
 #include "layout/model/AnalyseTypon.h"
 #include "layout/model/TexteT.h"
 #include "layout/model/UnitesPV.h"
+#include "support/CoutLineaire.h"
 
 namespace {
 
@@ -544,3 +547,166 @@ TEST(Routage, FormeRoutageEtListes)
 }
 
 } // namespace
+
+namespace {
+
+// Each pad's island as comparing every pair of records of a net finds it:
+// records of one island share a number, those of two islands do not.
+std::vector<size_t> IlotsParPaires(const std::vector<TPast>& Pads, const std::vector<TSeg>& Segs)
+{
+    const size_t np = Pads.size(), n = np + Segs.size();
+    std::vector<size_t> parent(n);
+    for (size_t i = 0; i < n; ++i) parent[i] = i;
+    auto racine = [&](size_t i) {
+        while (parent[i] != i) i = parent[i];
+        return i;
+    };
+    auto sur = [](int64_t x, int64_t y, const TSeg& s) {
+        const int64_t ux = s.x2 - s.x1, uy = s.y2 - s.y1, vx = x - s.x1, vy = y - s.y1;
+        const int64_t p = ux * vx + uy * vy;
+        return ux * vy - uy * vx == 0 && p >= 0 && p <= ux * ux + uy * uy;
+    };
+    for (size_t a = 0; a < Segs.size(); ++a) {
+        const TSeg& s = Segs[a];
+        if (s.Drapeau != 1 || s.Reseau == 0) continue;
+        for (size_t p = 0; p < np; ++p)
+            if (Pads[p].Reseau == s.Reseau && sur(Pads[p].x, Pads[p].y, s)) parent[racine(p)] = racine(np + a);
+        for (size_t b = 0; b < Segs.size(); ++b) {
+            const TSeg& t = Segs[b];
+            if (b == a || t.Drapeau != 1 || t.Reseau != s.Reseau) continue;
+            if (sur(s.x1, s.y1, t) || sur(s.x2, s.y2, t)) parent[racine(np + a)] = racine(np + b);
+        }
+    }
+    std::vector<size_t> r(np);
+    for (size_t i = 0; i < np; ++i) r[i] = racine(i);
+    return r;
+}
+
+// The same partition of the pads, whatever the numbers.
+void MemesIlots(const std::vector<size_t>& a, const std::vector<size_t>& b, uint32_t graine)
+{
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i)
+        for (size_t j = i + 1; j < a.size(); ++j)
+            ASSERT_EQ(a[i] == a[j], b[i] == b[j]) << "graine " << graine << " pastilles " << i << ", " << j;
+}
+
+} // namespace
+
+// Random paths of a few nets, straight and at 45°, touching end to middle,
+// with walls: the islands found through the grid of paths are those of
+// every pair compared.
+TEST(Routage, IlotsCommeParPaires)
+{
+    for (uint32_t graine = 1; graine <= 20; ++graine) {
+        std::mt19937 alea(graine);
+        auto de = [&](int n) { return int32_t(alea() % uint32_t(n)); };
+        std::vector<TPast> pads;
+        std::vector<TSeg> segs;
+        for (int k = 0; k < 6; ++k) segs.emplace_back(de(30), de(30), de(30), de(30), 0.5, 0, 0, 0); // walls
+        for (int k = 0; k < 60; ++k) {
+            const int32_t x = de(30), y = de(30), l = de(8), d = de(4);
+            const int32_t dx = d == 1 ? 0 : l, dy = d == 0 ? 0 : (d == 3 ? -l : l);
+            segs.emplace_back(x, x + dx, y, y + dy, 0.5, 1 + de(3), 1, k + 1);
+        }
+        for (int k = 0; k < 40; ++k) pads.emplace_back(de(30), de(30), 0.5, 0.5, 0, de(4), 1);
+        MemesIlots(IlotsCuivre(pads, segs, 6), IlotsParPaires(pads, segs), graine);
+    }
+}
+
+namespace {
+
+// A board of n two-pad components on the routing pitch, every pair of
+// neighbours joined by a guide, and every tenth component off the pitch,
+// ignored with room around it.
+std::unique_ptr<TTypon> Rangee(int n)
+{
+    auto t = std::make_unique<TTypon>();
+    for (int i = 0; i < n; ++i) {
+        const int32_t x = (i % 200) * 5080 + (i % 10 == 9 ? 50 : 0), y = (i / 200) * 2540;
+        t->LCom.Add(NouveauComposant(i + 1, "R" + std::to_string(i + 1), {{x, y}, {x + 1270, y}}));
+    }
+    for (int i = 0; i + 1 < n; i += 2)
+        if (i % 10 < 8) Relier(*t, i + 1, 2, i + 2, 1);
+    return t;
+}
+
+} // namespace
+
+// The checks before a run, the guide ends found on their pads and the copper
+// islands cost what the board holds, not its square: IDs counted once, pads
+// indexed by centre and by place.
+TEST(Routage, PreparationEnTempsLineaire)
+{
+    Sinks s;
+    TParamRoutage p;
+    p.IgnorerHorsPas = true;
+    p.EspaceLibre = 0.5;
+    auto petite = Rangee(1500), grande = Rangee(12000);
+    auto verifier = [&](TTypon& t) {
+        TRoutage r(t, p);
+        EXPECT_TRUE(r.Verifier(0));
+    };
+    EXPECT_LT(essai::RapportDurees([&] { verifier(*petite); }, [&] { verifier(*grande); }), 24);
+    auto router = [&](TTypon& t) {
+        // Each round routes the whole board again.
+        t.LSeg.FreeObjetPointe();
+        for (int i = 0; i < t.LGui.Count(); ++i) t.LGui.GetGuide(i)->StateR = 0;
+        TResultatRoutage r;
+        ASSERT_TRUE(LancerRoutage(t, p, r, false));
+        EXPECT_GT(r.ARouter, 0);
+        EXPECT_EQ(r.Routees, r.ARouter);
+    };
+    EXPECT_LT(essai::RapportDurees([&] { router(*petite); }, [&] { router(*grande); }), 24);
+    EXPECT_TRUE(s.Avertissements().empty());
+
+    // One net of thousands of pads: its copper islands found through the
+    // paths around each end.
+    std::vector<TPast> pads;
+    std::vector<TSeg> segs;
+    auto reseau = [&](int n) {
+        pads.clear();
+        segs.clear();
+        for (int i = 0; i < n; ++i) {
+            pads.emplace_back(2 * i, 0, 0.5, 0.5, 0, 1, 1);
+            segs.emplace_back(2 * i, 2 * i + 2, 0, 0, 0.5, 1, 1, 1);
+        }
+    };
+    auto ilots = [&](int n) {
+        reseau(n);
+        return [&, n] {
+            reseau(n);
+            const auto r = IlotsCuivre(pads, segs, 0);
+            EXPECT_EQ(r.front(), r.back());
+        };
+    };
+    EXPECT_LT(essai::RapportDurees(ilots(4000), ilots(32000)), 24);
+}
+
+// Esc during a one-trial run stops it before a track is laid: the journal
+// says so, no warning box comes, the wait window goes.
+TEST(Routage, EchapArreteLEssai)
+{
+    Sinks s;
+    auto t = Rangee(400);
+    t->LSeg.Add(NouveauSegment({0, -5000}, {2540, -5000}, 7));
+    TParamRoutage p;
+    p.IgnorerHorsPas = true;
+    p.EspaceLibre = 0.5;
+    s.progression.ArreterApres = 20;
+    TResultatRoutage r;
+    EXPECT_FALSE(LancerRoutage(*t, p, r, true));
+    EXPECT_TRUE(ArretCalcul);
+    EXPECT_TRUE(s.JournalContient("Arrêt par Touche ESC "));
+    EXPECT_TRUE(s.Avertissements().empty());
+    EXPECT_FALSE(s.progression.Visible);
+    ASSERT_EQ(t->LSeg.Count(), 1);
+    EXPECT_EQ(t->LSeg.GetSegment(0)->Piste, 7);
+
+    // A trial of a series runs whole: it looks at no Esc.
+    s.progression.ArreterApres = 0;
+    ArretCalcul = true;
+    EXPECT_TRUE(LancerRoutage(*t, p, r, false));
+    EXPECT_GT(r.Routees, 0);
+    ArretCalcul = false;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Whether a command's cost grows with the size of the document as an index
+// makes it grow, not as a scan of every object per object does: the same
+// work timed at two sizes, k times apart. Linear work takes about k times
+// longer, quadratic work k² times; the bound between them leaves room for a
+// busy machine and the sanitizer build.
+#include <algorithm>
+#include <chrono>
+#include <functional>
+
+namespace essai {
+
+// The quicker of three runs of f, in seconds: a pause of the machine does
+// not count.
+inline double DureeMin(const std::function<void()>& f)
+{
+    double meilleure = 1e9;
+    for (int fois = 0; fois < 3; ++fois) {
+        const auto debut = std::chrono::steady_clock::now();
+        f();
+        meilleure = std::min(meilleure,
+                             std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
+    }
+    return meilleure;
+}
+
+// The ratio of the durations of grand and petit, for sizes k times apart;
+// below 3 k for work close to linear (a quadratic one gives k²).
+inline double RapportDurees(const std::function<void()>& petit, const std::function<void()>& grand)
+{
+    const double a = DureeMin(petit), b = DureeMin(grand);
+    // Below a tenth of a millisecond the clock and the caches decide.
+    return b / std::max(a, 1e-4);
+}
+
+} // namespace essai
