@@ -10,7 +10,8 @@ once the document is open). A command whose processor time passes the delay
 (60 s) is stopped and reported "gelé".
 
 Build (only these targets):
-    cmake --build build --target banc_commandes_plavirex
+    cmake --build build --target banc_commandes_plavirex banc_commandes_dravenel \
+        banc_commandes_riroreraz banc_commandes_kolmerig
 Run everything (from the top of the worktree):
     bench/commandes.py
 Only some rows:      bench/commandes.py --filtre 'pv5/(drc|routage)'
@@ -79,6 +80,10 @@ def typon_segments(chemin, r):
 DOCUMENTS = {
     "pv5_composants": ("pv5", typon_composants),
     "pv5_segments": ("pv5", typon_segments),
+    # 200,000 symbols (the bound) of large circles, beside the fixture's of every kind.
+    "dr5_symboles": ("dr5", D.symboles_schema),
+    "dr5_fils": ("dr5", lambda c, r: D.schema(c, "#FilBus", D.fils(r))),
+    "dr5_labels": ("dr5", lambda c, r: D.schema(c, "#Label", D.labels(r))),
 }
 
 # (row, program, document, command), in the order they run.
@@ -93,6 +98,15 @@ LIGNES = [
     ("pv5/sauver/composants", "plavirex", "pv5_composants", "sauver"),
     ("pv5/sauver/segments", "plavirex", "pv5_segments", "sauver"),
     ("pv5/renumeroter/composants", "plavirex", "pv5_composants", "renumeroter"),
+    ("dr5/vre/symboles", "dravenel", "dr5_symboles", "vre"),
+    ("dr5/vre/fils", "dravenel", "dr5_fils", "vre"),
+    ("dr5/vre/labels", "dravenel", "dr5_labels", "vre"),
+    ("dr5/tra/symboles", "dravenel", "dr5_symboles", "tra"),
+    ("dr5/calay/symboles", "dravenel", "dr5_symboles", "calay"),
+    ("dr5/liste/symboles", "dravenel", "dr5_symboles", "liste"),
+    ("dr5/liste/fils", "dravenel", "dr5_fils", "liste"),
+    ("dr5/sauver/symboles", "dravenel", "dr5_symboles", "sauver"),
+    ("dr5/renumeroter/symboles", "dravenel", "dr5_symboles", "renumeroter"),
 ]
 
 

@@ -22,6 +22,7 @@
 #include "layout/editor/ToolW.h"
 #include "layout/editor/Option.h"
 #include "layout/model/widgets/Dlg121.h"
+#include "foundation/u_objet.h"
 #include "layout/output/widgets/Dial114.h"
 #include "layout/output/widgets/Dial119.h"
 #include "platform/qt/CanalLocal.h"
@@ -77,7 +78,8 @@ int main(int argc, char** argv)
             const double a = banc::Processeur();
             d->SpeedButton3Click();
             dialogue = banc::Processeur();
-            detail = "verification=" + std::to_string(dialogue - a);
+            detail = "verification=" + std::to_string(dialogue - a) + " pastilles=" +
+                     std::to_string(d->PastillesDRC.Count()) + " segments=" + std::to_string(d->SegmentsDRC.Count());
             return int(QDialog::Accepted);
         }
         if (auto* d = dynamic_cast<TDlg119*>(&q)) {
