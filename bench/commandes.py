@@ -84,6 +84,8 @@ DOCUMENTS = {
     "dr5_symboles": ("dr5", D.symboles_schema),
     "dr5_fils": ("dr5", lambda c, r: D.schema(c, "#FilBus", D.fils(r))),
     "dr5_labels": ("dr5", lambda c, r: D.schema(c, "#Label", D.labels(r))),
+    "kmg_broches": ("kmg", lambda c, r: D.symbole(c, "#Broche", D.broches(r), D.NOMBRE_BROCHE_MAX)),
+    "cps_pastilles": ("cps", lambda c, r: D.composant(c, "#Pastille", D.pastilles(r), D.NOMBRE_PASTILLE_MAX)),
 }
 
 # (row, program, document, command), in the order they run.
@@ -107,6 +109,10 @@ LIGNES = [
     ("dr5/liste/fils", "dravenel", "dr5_fils", "liste"),
     ("dr5/sauver/symboles", "dravenel", "dr5_symboles", "sauver"),
     ("dr5/renumeroter/symboles", "dravenel", "dr5_symboles", "renumeroter"),
+    ("kmg/sauver/broches", "kolmerig", "kmg_broches", "sauver"),
+    ("kmg/liste/broches", "kolmerig", "kmg_broches", "liste"),
+    ("cps/sauver/pastilles", "riroreraz", "cps_pastilles", "sauver"),
+    ("cps/liste/pastilles", "riroreraz", "cps_pastilles", "liste"),
 ]
 
 
