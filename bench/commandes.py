@@ -42,9 +42,10 @@ C, E = D.C, D.E
 
 def typon_composants(chemin, r):
     """As many components as the file holds, to the bound (200,000), each with
-    its fields and one pad, on a grid so tight that every pad touches its
-    neighbours of another net (the clearance check finds them all), the
-    components joined two by two by a connection."""
+    its fields and one pad of its own net, on a tight grid, every other one
+    joined by a diagonal track to the next row's that passes 0.01 mm from two
+    pads of other nets without touching them (the clearance check finds them
+    all), and the components joined two by two by a connection."""
     pas, colonnes = 150, 500
 
     def bloc(k):
@@ -54,18 +55,26 @@ def typon_composants(chemin, r):
                 C("R%d" % (k + 1), x, y - 100, 1, 0, "arial", 100, 0, 0, 0, 0),
                 C("10k", x, y + 100, 0, 0, "arial", 100, 0, 0, 0, 0),
                 C("", x, y, 0, 0, "arial", 100, 0, 0, 0, 0), C("", x, y, 0, 0, "arial", 100, 0, 0, 0, 0),
-                E("#Pastille"), C(x, y, 1, 0, 0, "", 0, 3, 1, 160, 160, 0, 160, 160, 0, 80, 80, 0, 0, 0, 0, 0),
+                E("#Pastille"), C(x, y, 1, k + 1, 0, "", 0, 3, 1, 100, 100, 0, 100, 100, 0, 50, 50, 0, 0, 0, 0, 0),
                 E("#FIN")]
 
     def guide(k):
         x, y = 1000 + (k % colonnes) * pas, 1000 + (k // colonnes) * pas
         return C(x, y, x + pas, y, 0, 0, 1, 1, k + 1, 3, 1, k + 2, 3, 0)
 
-    taille_bloc = sum(len(l) + 2 for l in bloc(123456)) + (len(guide(123456)) + 2) / 2
+    def segment(k):
+        # Diagonal, to the pad of the next row: it passes over the two pads
+        # of other nets beside it.
+        x, y = 1000 + (k % colonnes) * pas, 1000 + (k // colonnes) * pas
+        return C(x, y, x + pas, y + pas, 1, 1, 0, 110, 0, 0, 0)
+
+    taille_bloc = (sum(len(l) + 2 for l in bloc(123456)) + (len(guide(123456)) + 2) / 2
+                   + (len(segment(123456)) + 2) / 2)
     n = min(D.NOMBRE_COMPOSANT_MAX, int((D.TAILLE_DOCUMENT - 4000) / taille_bloc)) // 2 * 2
     while True:
         tete = D.TETE_TYPON() + [E("#NombreComposant"), C(n)]
-        fin = [E("#Guide")] + [guide(k) for k in range(0, n, 2)] + [E("#FIN")]
+        fin = ([E("#Segment")] + [segment(k) for k in range(0, n - colonnes - 1, 2)] + [E("#Guide")]
+               + [guide(k) for k in range(0, n, 2)] + [E("#FIN")])
         if D.ecrire_document(chemin, tete, (bloc(k) for k in range(n)), fin, D.TAILLE_DOCUMENT) == n:
             return n
         n -= 1000
