@@ -18,6 +18,8 @@ Only some rows:      bench/commandes.py --filtre 'pv5/(drc|routage)'
 List the rows:       bench/commandes.py --liste
 Keep the documents:  bench/commandes.py --garder   (their folder is printed)
 Other build folder:  bench/commandes.py --bin build-asan/bin
+Where the time goes: bench/commandes.py --pile 20   (gdb's stack of the main
+                     thread 20 processor seconds into each command, in "détail")
 The documents come from bench/demarrage.py's generators where it has them
 (one generated per run, shared by its rows). The table goes to the standard
 output (and to --sortie FILE as tab-separated values); BANC_DIRE=1 prints the
@@ -125,9 +127,23 @@ LIGNES = [
 ]
 
 
-def mesurer(argv, env, delai, delai_ouverture):
+def pile(pid):
+    """The main thread's stack, by gdb (the functions, shortest form)."""
+    r = subprocess.run(["gdb", "-batch", "-p", str(pid), "-ex", "thread 1", "-ex", "bt 40"],
+                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=120)
+    lignes = []
+    for l in r.stdout.decode("utf-8", "replace").splitlines():
+        m = re.match(r"#\d+\s+(?:0x[0-9a-f]+ in )?(\S+?)(?:\(| \()", l)
+        if m and (not lignes or lignes[-1] != m.group(1)):
+            lignes.append(m.group(1))
+    return " < ".join(lignes[:25])
+
+
+def mesurer(argv, env, delai, delai_ouverture, apres=None):
     """Runs argv, reads its BANC lines. (open s, open MiB, command s, peak
-    MiB, detail, state, error output)."""
+    MiB, detail, state, error output). apres: processor seconds into the
+    command when the main thread's stack is taken (in the detail)."""
+    echantillon = ""
     p = subprocess.Popen(argv, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                          start_new_session=True)
     os.set_blocking(p.stdout.fileno(), False)
@@ -154,6 +170,8 @@ def mesurer(argv, env, delai, delai_ouverture):
             except (FileNotFoundError, ProcessLookupError):
                 continue
             maintenant = time.monotonic()
+            if apres is not None and ouvert is not None and not echantillon and cpu - cpu_ouvert > apres:
+                echantillon = "pile: " + pile(p.pid)
             if ouvert is None and maintenant - debut > delai_ouverture:
                 etat = "gelé à l'ouverture"
                 break
@@ -169,12 +187,12 @@ def mesurer(argv, env, delai, delai_ouverture):
     erreurs = p.stderr.read().decode("utf-8", "replace")
     if fait:
         detail = fait[4] if len(fait) > 4 else ""
-        return (float(ouvert[2]), float(ouvert[3]), float(fait[2]), float(fait[3]), detail.strip(), "fini",
-                erreurs)
+        return (float(ouvert[2]), float(ouvert[3]), float(fait[2]), float(fait[3]),
+                (detail.strip() + " " + echantillon).strip(), "fini", erreurs)
     if not etat:
         etat = "sorti (code %s)" % p.returncode
-    return (float(ouvert[2]) if ouvert else 0.0, float(ouvert[3]) if ouvert else 0.0, cpu - cpu_ouvert, pic, "",
-            etat, erreurs)
+    return (float(ouvert[2]) if ouvert else 0.0, float(ouvert[3]) if ouvert else 0.0, cpu - cpu_ouvert, pic,
+            echantillon, etat, erreurs)
 
 
 def main():
@@ -186,6 +204,8 @@ def main():
     a.add_argument("--liste", action="store_true")
     a.add_argument("--sortie", default="")
     a.add_argument("--graine", type=int, default=102)
+    a.add_argument("--pile", type=float, default=None,
+                   help="processor seconds into a command when gdb takes its main thread's stack")
     o = a.parse_args()
     lignes = [l for l in LIGNES if re.search(o.filtre, l[0])]
     if o.liste:
@@ -219,7 +239,7 @@ def main():
                        [(os.path.join(o.bin, "banc_commandes_" + p), e) if p == prog else (os.path.join(o.bin, p), e)
                         for p, e in D.PROGRAMMES], False)
             argv = [os.path.join(o.bin, "banc_commandes_" + prog), chemin, commande]
-            so, mo, cpu, pic, detail, etat, err = mesurer(argv, env, o.delai, 10 * o.delai)
+            so, mo, cpu, pic, detail, etat, err = mesurer(argv, env, o.delai, 10 * o.delai, o.pile)
             if cpu > 10 or pic > 1024:
                 etat += " HORS"
             print("%-30s %7d %8.2f %9.0f %8.2f %7.0f %-10s %s" % (nom, n, so, mo, cpu, pic, etat, detail), flush=True)
