@@ -20,6 +20,7 @@
 #include "schematic/editor/DeclareDR.h"
 #include "schematic/editor/Dial100.h"
 #include "schematic/editor/Dial105.h"
+#include "schematic/editor/Dial113.h"
 #include "schematic/editor/Dial120.h"
 #include "schematic/editor/uToolC.h"
 
@@ -59,8 +60,13 @@ int main(int argc, char** argv)
     banc::Peindre();
     banc::Dire("ouvert", banc::Processeur() - t0);
 
-    // The list and the others: shown and painted, then closed.
+    // The renumbering's dialog is confirmed (OK, on the visible sheet);
+    // the list and the others are shown and painted, then closed.
     w->ExecuterDialogue = [](QDialog& q) {
+        if (auto* d = dynamic_cast<TDlg113*>(&q)) {
+            d->OKClick();
+            return d->result();
+        }
         q.show();
         QApplication::processEvents();
         return int(QDialog::Rejected);
