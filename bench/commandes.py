@@ -1,0 +1,263 @@
+#!/usr/bin/env python3
+"""The commands of the menus on the largest documents, each row one command in
+a fresh process: the real frame of the program offscreen, started as the
+program starts, opens the generated document, then runs the one command
+(build/bin/banc_commandes_<program>, bench/commandes/*.cpp) with every question
+answered yes and its dialog driven as a user would. Measured by the process
+itself: the command's processor time (utime + stime, every thread) and the
+peak memory of the process (VmHWM, document included; "ouvert Mo" is the peak
+once the document is open). A command whose processor time passes the delay
+(60 s) is stopped and reported "gelé".
+
+Build (only these targets):
+    cmake --build build --target banc_commandes_plavirex banc_commandes_dravenel \
+        banc_commandes_riroreraz banc_commandes_kolmerig
+Run everything (from the top of the worktree):
+    bench/commandes.py
+Only some rows:      bench/commandes.py --filtre 'pv5/(drc|routage)'
+List the rows:       bench/commandes.py --liste
+Keep the documents:  bench/commandes.py --garder   (their folder is printed)
+Other build folder:  bench/commandes.py --bin build-asan/bin
+Where the time goes: bench/commandes.py --pile 20   (gdb's stack of the main
+                     thread 20 processor seconds into each command, in "détail")
+The documents come from bench/demarrage.py's generators where it has them
+(one generated per run, shared by its rows). The table goes to the standard
+output (and to --sortie FILE as tab-separated values); BANC_DIRE=1 prints the
+messages each command showed. Target of every row: within 1 GB and 10 s of
+processor time ("HORS" marks the others).
+"""
+import argparse
+import os
+import random
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import demarrage as D  # noqa: E402
+
+C, E = D.C, D.E
+
+
+def typon_composants(chemin, r):
+    """As many components as the file holds, to the bound (200,000), each with
+    its fields and one pad of its own net, on a tight grid, every other one
+    joined by a diagonal track to the next row's that passes 0.01 mm from two
+    pads of other nets without touching them (the clearance check finds them
+    all), and the components joined two by two by a connection."""
+    pas, colonnes = 150, 500
+
+    def bloc(k):
+        x, y = 1000 + (k % colonnes) * pas, 1000 + (k // colonnes) * pas
+        return [E("#Composant\xb7%d" % k), E("#Autre"), C(0, 0),
+                C(k + 1, 0, 0, 100, "", "R", "R", 0, "", "", "", 0),
+                C("R%d" % (k + 1), x, y - 100, 1, 0, "arial", 100, 0, 0, 0, 0),
+                C("10k", x, y + 100, 0, 0, "arial", 100, 0, 0, 0, 0),
+                C("", x, y, 0, 0, "arial", 100, 0, 0, 0, 0), C("", x, y, 0, 0, "arial", 100, 0, 0, 0, 0),
+                E("#Pastille"), C(x, y, 1, k + 1, 0, "", 0, 3, 1, 100, 100, 0, 100, 100, 0, 50, 50, 0, 0, 0, 0, 0),
+                E("#FIN")]
+
+    def guide(k):
+        x, y = 1000 + (k % colonnes) * pas, 1000 + (k // colonnes) * pas
+        return C(x, y, x + pas, y, 0, 0, 1, 1, k + 1, 3, 1, k + 2, 3, 0)
+
+    def segment(k):
+        # Diagonal, to the pad of the next row: it passes over the two pads
+        # of other nets beside it.
+        x, y = 1000 + (k % colonnes) * pas, 1000 + (k // colonnes) * pas
+        return C(x, y, x + pas, y + pas, 1, 1, 0, 110, 0, 0, 0)
+
+    taille_bloc = (sum(len(l) + 2 for l in bloc(123456)) + (len(guide(123456)) + 2) / 2
+                   + (len(segment(123456)) + 2) / 2)
+    n = min(D.NOMBRE_COMPOSANT_MAX, int((D.TAILLE_DOCUMENT - 4000) / taille_bloc)) // 2 * 2
+    while True:
+        tete = D.TETE_TYPON() + [E("#NombreComposant"), C(n)]
+        fin = ([E("#Segment")] + [segment(k) for k in range(0, n - colonnes - 1, 2)] + [E("#Guide")]
+               + [guide(k) for k in range(0, n, 2)] + [E("#FIN")])
+        if D.ecrire_document(chemin, tete, (bloc(k) for k in range(n)), fin, D.TAILLE_DOCUMENT) == n:
+            return n
+        n -= 1000
+
+
+def typon_segments(chemin, r):
+    """A million track segments (the bound), 5000 wide, across the board."""
+    return D.typon_section(chemin, "#Segment", D.segments(r), D.NOMBRE_SEGMENT_MAX)
+
+
+# name: (extension, generator(path, rng) -> count)
+DOCUMENTS = {
+    "pv5_composants": ("pv5", typon_composants),
+    "pv5_segments": ("pv5", typon_segments),
+    # 200,000 symbols (the bound) of large circles, beside the fixture's of every kind.
+    "dr5_symboles": ("dr5", D.symboles_schema),
+    "dr5_fils": ("dr5", lambda c, r: D.schema(c, "#FilBus", D.fils(r))),
+    "dr5_labels": ("dr5", lambda c, r: D.schema(c, "#Label", D.labels(r))),
+    "kmg_broches": ("kmg", lambda c, r: D.symbole(c, "#Broche", D.broches(r), D.NOMBRE_BROCHE_MAX)),
+    "cps_pastilles": ("cps", lambda c, r: D.composant(c, "#Pastille", D.pastilles(r), D.NOMBRE_PASTILLE_MAX)),
+}
+
+# (row, program, document, command), in the order they run.
+LIGNES = [
+    ("pv5/drc/composants", "plavirex", "pv5_composants", "drc"),
+    ("pv5/drc/segments", "plavirex", "pv5_segments", "drc"),
+    ("pv5/routage/composants", "plavirex", "pv5_composants", "routage"),
+    ("pv5/liste/composants", "plavirex", "pv5_composants", "liste"),
+    ("pv5/liste/segments", "plavirex", "pv5_segments", "liste"),
+    ("pv5/gerber/composants", "plavirex", "pv5_composants", "gerber"),
+    ("pv5/gerber/segments", "plavirex", "pv5_segments", "gerber"),
+    ("pv5/sauver/composants", "plavirex", "pv5_composants", "sauver"),
+    ("pv5/sauver/segments", "plavirex", "pv5_segments", "sauver"),
+    ("pv5/renumeroter/composants", "plavirex", "pv5_composants", "renumeroter"),
+    ("dr5/vre/symboles", "dravenel", "dr5_symboles", "vre"),
+    ("dr5/vre/fils", "dravenel", "dr5_fils", "vre"),
+    ("dr5/vre/labels", "dravenel", "dr5_labels", "vre"),
+    ("dr5/tra/symboles", "dravenel", "dr5_symboles", "tra"),
+    ("dr5/calay/symboles", "dravenel", "dr5_symboles", "calay"),
+    ("dr5/liste/symboles", "dravenel", "dr5_symboles", "liste"),
+    ("dr5/liste/fils", "dravenel", "dr5_fils", "liste"),
+    ("dr5/sauver/symboles", "dravenel", "dr5_symboles", "sauver"),
+    ("dr5/renumeroter/symboles", "dravenel", "dr5_symboles", "renumeroter"),
+    ("kmg/sauver/broches", "kolmerig", "kmg_broches", "sauver"),
+    ("kmg/liste/broches", "kolmerig", "kmg_broches", "liste"),
+    ("cps/sauver/pastilles", "riroreraz", "cps_pastilles", "sauver"),
+    ("cps/liste/pastilles", "riroreraz", "cps_pastilles", "liste"),
+]
+
+
+def pile(pid):
+    """The main thread's stack, by gdb (the functions, shortest form)."""
+    r = subprocess.run(["gdb", "-batch", "-p", str(pid), "-ex", "thread 1", "-ex", "bt 40"],
+                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=120)
+    lignes = []
+    for l in r.stdout.decode("utf-8", "replace").splitlines():
+        m = re.match(r"#\d+\s+(?:0x[0-9a-f]+ in )?(\S+?)(?:\(| \()", l)
+        if m and (not lignes or lignes[-1] != m.group(1)):
+            lignes.append(m.group(1))
+    return " < ".join(lignes[:25])
+
+
+def mesurer(argv, env, delai, delai_ouverture, apres=None):
+    """Runs argv, reads its BANC lines. (open s, open MiB, command s, peak
+    MiB, detail, state, error output). apres: processor seconds into the
+    command when the main thread's stack is taken (in the detail)."""
+    echantillon = ""
+    p = subprocess.Popen(argv, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                         start_new_session=True)
+    os.set_blocking(p.stdout.fileno(), False)
+    debut = time.monotonic()
+    ouvert, fait, reste = None, None, ""
+    cpu_ouvert, cpu, pic, etat = 0.0, 0.0, 0.0, ""
+    try:
+        while True:
+            time.sleep(0.1)
+            morceau = p.stdout.read() or b""
+            reste += morceau.decode("utf-8", "replace")
+            for l in reste.splitlines():
+                if l.startswith("BANC ouvert ") and ouvert is None:
+                    ouvert = l.split()
+                    cpu_ouvert = D.lire_stat(p.pid)[1] if p.poll() is None else 0.0
+                    debut_commande = time.monotonic()
+                elif l.startswith("BANC fait "):
+                    fait = l.split(maxsplit=4)
+            if fait or p.poll() is not None:
+                break
+            try:
+                _, cpu = D.lire_stat(p.pid)
+                pic = max(pic, D.vmhwm(p.pid))
+            except (FileNotFoundError, ProcessLookupError):
+                continue
+            maintenant = time.monotonic()
+            if apres is not None and ouvert is not None and not echantillon and cpu - cpu_ouvert > apres:
+                echantillon = "pile: " + pile(p.pid)
+            if ouvert is None and maintenant - debut > delai_ouverture:
+                etat = "gelé à l'ouverture"
+                break
+            # Processor time decides (the machine may be loaded); the wall
+            # clock only past four times the delay.
+            if ouvert is not None and (cpu - cpu_ouvert > delai or maintenant - debut_commande > 4 * delai):
+                etat = "gelé"
+                break
+    finally:
+        if p.poll() is None:
+            os.killpg(p.pid, 9)
+        p.wait()
+    erreurs = p.stderr.read().decode("utf-8", "replace")
+    if fait:
+        detail = fait[4] if len(fait) > 4 else ""
+        return (float(ouvert[2]), float(ouvert[3]), float(fait[2]), float(fait[3]),
+                (detail.strip() + " " + echantillon).strip(), "fini", erreurs)
+    if not etat:
+        etat = "sorti (code %s)" % p.returncode
+    return (float(ouvert[2]) if ouvert else 0.0, float(ouvert[3]) if ouvert else 0.0, cpu - cpu_ouvert, pic,
+            echantillon, etat, erreurs)
+
+
+def main():
+    a = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    a.add_argument("--filtre", default="", help="regular expression on the row names")
+    a.add_argument("--bin", default=os.path.join(D.RACINE, "build", "bin"))
+    a.add_argument("--delai", type=float, default=60.0, help="processor seconds before a command is 'gelé'")
+    a.add_argument("--garder", action="store_true")
+    a.add_argument("--liste", action="store_true")
+    a.add_argument("--sortie", default="")
+    a.add_argument("--graine", type=int, default=102)
+    a.add_argument("--pile", type=float, default=None,
+                   help="processor seconds into a command when gdb takes its main thread's stack")
+    o = a.parse_args()
+    lignes = [l for l in LIGNES if re.search(o.filtre, l[0])]
+    if o.liste:
+        print("\n".join(l[0] for l in lignes))
+        return
+    racine = tempfile.mkdtemp(prefix="banc_commandes_")
+    entete = ("ligne", "objets", "ouvert s", "ouvert Mo", "proc s", "pic Mo", "état", "détail")
+    print("%-30s %7s %8s %9s %8s %7s %-10s %s" % entete, flush=True)
+    sortie = open(o.sortie, "w") if o.sortie else None
+    if sortie:
+        sortie.write("\t".join(entete) + "\n")
+    documents = {}
+    try:
+        for nom, prog, doc, commande in lignes:
+            if doc not in documents:
+                ext, gen = DOCUMENTS[doc]
+                chemin = os.path.join(racine, doc + "." + ext)
+                documents[doc] = (chemin, gen(chemin, random.Random(o.graine)))
+            source, n = documents[doc]
+            # Each row on its own copy (a save or a renumbering changes it),
+            # with fresh settings.
+            dossier = os.path.join(racine, nom.replace("/", "_"))
+            os.makedirs(dossier)
+            chemin = os.path.join(dossier, os.path.basename(source))
+            shutil.copyfile(source, chemin)
+            env = D.environnement(dossier)
+            config = os.path.join(env["XDG_CONFIG_HOME"], "caopvdr")
+            os.makedirs(config, exist_ok=True)
+            # The associations name this executable, so that no question comes.
+            D.registre(os.path.join(config, "registre.ini"),
+                       [(os.path.join(o.bin, "banc_commandes_" + p), e) if p == prog else (os.path.join(o.bin, p), e)
+                        for p, e in D.PROGRAMMES], False)
+            argv = [os.path.join(o.bin, "banc_commandes_" + prog), chemin, commande]
+            so, mo, cpu, pic, detail, etat, err = mesurer(argv, env, o.delai, 10 * o.delai, o.pile)
+            if cpu > 10 or pic > 1024:
+                etat += " HORS"
+            print("%-30s %7d %8.2f %9.0f %8.2f %7.0f %-10s %s" % (nom, n, so, mo, cpu, pic, etat, detail), flush=True)
+            if err.strip() and os.environ.get("BANC_DIRE"):
+                print("    " + err.strip()[:2000].replace("\n", "\n    "), flush=True)
+            if sortie:
+                sortie.write("%s\t%d\t%.2f\t%.0f\t%.2f\t%.0f\t%s\t%s\n" % (nom, n, so, mo, cpu, pic, etat, detail))
+                sortie.flush()
+            if o.garder:
+                print("    " + dossier, flush=True)
+            else:
+                shutil.rmtree(dossier, ignore_errors=True)
+    finally:
+        if not o.garder:
+            shutil.rmtree(racine, ignore_errors=True)
+        if sortie:
+            sortie.close()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,70 @@
+#pragma once
+// What the command benchmarks share (bench/commandes.py runs them, one
+// process per row): the processor time and peak memory of this process, the
+// lines the runner reads on the standard output, and a message box that says
+// yes to every question, as a user going on with the command would.
+#include <sys/resource.h>
+
+#include <QApplication>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "platform/BoiteMessage.h"
+
+namespace banc {
+
+// utime + stime of the whole process (every thread), in seconds.
+inline double Processeur()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// VmHWM, in MiB.
+inline double Pic()
+{
+    std::ifstream f("/proc/self/status");
+    for (std::string l; std::getline(f, l);)
+        if (l.rfind("VmHWM:", 0) == 0)
+            return std::stod(l.substr(6)) / 1024;
+    return 0;
+}
+
+// "BANC <étape> <processor s> <peak MiB> <detail>", flushed at once: the
+// runner times the command from the "ouvert" line on.
+inline void Dire(const char* etape, double processeur, const std::string& detail = {})
+{
+    std::printf("BANC %s %.3f %.1f %s\n", etape, processeur, Pic(), detail.c_str());
+    std::fflush(stdout);
+}
+
+// Yes and OK to everything, each text on the error output (BANC_DIRE=1 shows
+// them): the command goes on to its end as far as its questions allow.
+class TBoiteOui : public platform::IBoiteMessage {
+public:
+    platform::ReponseMessage Afficher(const std::string&, const std::string& texte, platform::IconeMessage,
+                                      platform::BoutonsMessage boutons) override
+    {
+        std::fprintf(stderr, "message: %s\n", texte.c_str());
+        return boutons == platform::BoutonsMessage::Ok || boutons == platform::BoutonsMessage::OkAnnuler
+                   ? platform::ReponseMessage::Ok
+                   : platform::ReponseMessage::Oui;
+    }
+    bool Saisir(const std::string&, const std::string& invite, std::string&) override
+    {
+        std::fprintf(stderr, "saisie: %s\n", invite.c_str());
+        return false;
+    }
+};
+
+// Lets the window paint what the command left.
+inline void Peindre()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+} // namespace banc

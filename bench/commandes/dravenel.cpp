@@ -1,0 +1,95 @@
+// One command of the schematic program on a document, in the real frame
+// offscreen, started as the program starts: banc_commandes_dravenel FILE.dr5
+// COMMAND, COMMAND one of vre ("Vérification VRE"), tra (the netlist in TRA
+// format, its check first), calay (the Calay netlist), liste ("Liste des
+// objets"), sauver (Ctrl+S), renumeroter. Run by bench/commandes.py.
+#include <QApplication>
+
+#include <cstdlib>
+#include <string>
+
+#include "Commun.h"
+#include "editing/Demarrage.h"
+#include "foundation/Journal.h"
+#include "foundation/Progression.h"
+#include "platform/qt/CanalLocal.h"
+#include "primitives/widgets/Unit_Wait.h"
+#include "primitives/widgets/dialjournal.h"
+#include "schematic/editor/CadreMDI.h"
+#include "schematic/editor/Child1.h"
+#include "schematic/editor/DeclareDR.h"
+#include "schematic/editor/Dial100.h"
+#include "schematic/editor/Dial105.h"
+#include "schematic/editor/Dial113.h"
+#include "schematic/editor/Dial120.h"
+#include "schematic/editor/uToolC.h"
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "banc_commandes_dravenel FICHIER.dr5 vre|tra|calay|liste|sauver|renumeroter\n");
+        return 2;
+    }
+    const std::string chemin = argv[1], commande = argv[2];
+    int n = 1;
+    QApplication app(n, argv);
+    platform::TCanalLocal canal;
+    if (!DemarrerProgramme(app, n, argv, {"DRAVENEL", TSoft::DR, ".dr5", {}, {}}, canal))
+        return 3;
+    TMDI mdi;
+    TDlg120 dlg120(&mdi);
+    TDlg100 dlg100(&mdi);
+    TDlg105 dlg105(&mdi);
+    TJournal journal(&mdi);
+    DefinirJournal(&journal);
+    TWait wait(&mdi);
+    DefinirProgression(&wait);
+    TToolC toolC(&mdi);
+    mdi.resize(1280, 800);
+    mdi.show();
+    banc::Peindre();
+    banc::TBoiteOui oui;
+    platform::DefinirBoiteMessage(&oui);
+
+    const double t0 = banc::Processeur();
+    TChild* w = mdi.OuvrirDocument("", chemin, mcOuvrir, false, true);
+    if (!w) {
+        std::fprintf(stderr, "non ouvert\n");
+        return 4;
+    }
+    banc::Peindre();
+    banc::Dire("ouvert", banc::Processeur() - t0);
+
+    // The renumbering's dialog is confirmed (OK, on the visible sheet);
+    // the list and the others are shown and painted, then closed.
+    w->ExecuterDialogue = [](QDialog& q) {
+        if (auto* d = dynamic_cast<TDlg113*>(&q)) {
+            d->OKClick();
+            return d->result();
+        }
+        q.show();
+        QApplication::processEvents();
+        return int(QDialog::Rejected);
+    };
+    w->ChoisirFichierSauvegarde = [&](const std::string&, const std::string&, int) { return chemin; };
+
+    const int tag = commande == "vre"           ? 420
+                    : commande == "tra"         ? 450
+                    : commande == "calay"       ? 455
+                    : commande == "liste"       ? 341
+                    : commande == "sauver"      ? 3
+                    : commande == "renumeroter" ? 313
+                                                : 0;
+    if (!tag) {
+        std::fprintf(stderr, "commande inconnue: %s\n", commande.c_str());
+        return 2;
+    }
+    const double t1 = banc::Processeur();
+    if (tag == 3)
+        w->FichierSale();
+    mdi.ChildMenu(tag);
+    banc::Peindre();
+    banc::Dire("fait", banc::Processeur() - t1);
+    std::fflush(stderr);
+    std::_Exit(0);
+}
