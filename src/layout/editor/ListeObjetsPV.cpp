@@ -13,6 +13,7 @@
 #include "layout/model/Segment.h"
 #include "layout/model/TexteT.h"
 #include "layout/model/Typon.h"
+#include "platform/HachageCle.h"
 
 namespace {
 
@@ -103,9 +104,19 @@ TNoeudArbre ArbreTypon(const TTypon& t, bool pointeurs, const std::string& date,
         pas();
     }
     TNoeudArbre& guides = racine.Ajouter("CONNEXION: " + N(t.LGui.Count()), iaConnexion);
+    // The name of each ID, as the first component bearing it gives it, found
+    // once: each connection's ends looked up in every component cost minutes
+    // on a large board.
+    platform::TTableCle<int32_t, std::string> noms;
+    for (int i = t.LCom.Count() - 1; i >= 0; --i)
+        if (const TComposant* c = t.LCom.GetComposant(i)) noms[c->Divers.ID] = c->Champ(1).Text;
+    auto nom = [&noms](int32_t id) {
+        const auto it = noms.find(id);
+        return it == noms.end() ? std::string(" ?") : it->second;
+    };
     for (int i = 0; i < t.LGui.Count(); ++i) {
         const TGuide* g = t.LGui.GetGuide(i);
-        guides.Ajouter(ptr(g, "Connexion " + N(i) + ": " + t.TexteInfoGuide(*g)));
+        guides.Ajouter(ptr(g, "Connexion " + N(i) + ": " + g->TexteInfoNom(nom(g->ID1), nom(g->ID2))));
         pas();
     }
     TNoeudArbre& plans = racine.Ajouter("PLAN de MASSE: " + N(t.LPlanM.Count()), iaPlan);
