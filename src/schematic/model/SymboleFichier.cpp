@@ -10,6 +10,7 @@
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
 #include "primitives/Arc.h"
+#include "primitives/BornesDessin.h"
 #include "primitives/Champs.h"
 #include "primitives/Contour.h"
 #include "primitives/ZoneDessin.h"
@@ -132,6 +133,15 @@ void TSymbole::Lire(const TVueLignes& lignes, const TLieuLigne& lieu, std::strin
             PourLignesSection(lignes, cle, lieu, [&l](std::string_view ligne, int) {
                 if (l.Count() >= NombreBrocheMax) throw platform::ERangeError(TexteNombreBrocheMax());
                 l.Add(new TBroche(ligne));
+            });
+        } else if constexpr (std::is_same_v<T, TContour> || std::is_same_v<T, TArc> || std::is_same_v<T, TZoneDessin>) {
+            // The drawing is refused at its first line beyond the bound.
+            const char* quoi = std::is_same_v<T, TContour> ? "contours"
+                               : std::is_same_v<T, TArc> ? "cercles et arcs"
+                                                         : "zones de dessin";
+            PourLignesSection(lignes, cle, lieu, [&l, quoi](std::string_view ligne, int) {
+                if (l.Count() >= NombreDessinsMax) throw platform::ERangeError(TexteNombreMax(quoi, NombreDessinsMax));
+                l.Add(new T(ligne));
             });
         } else {
             LireListe<T>(lignes, cle, l, lieu);
