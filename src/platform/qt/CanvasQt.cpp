@@ -767,7 +767,9 @@ bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
     const int w = std::max(1, Pen.Width);
     const int marge = w + 2;
     const bool ligne = forme == Tampon::Ligne;
-    if ((ligne && Pen.Style == psClear) || w > 0xFFFF)
+    // An arc, as a line, leaves the brush alone.
+    const bool sansBrosse = ligne || forme == Tampon::Arc;
+    if ((sansBrosse && Pen.Style == psClear) || w > 0xFFFF)
         return false;
     // Only at positive coordinates, as for texts: the painter rounds the
     // points of an outline toward zero, so a shape straddling the left or top
@@ -777,10 +779,10 @@ bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
     // A line leaves the brush alone: it is no part of its stamp.
     const CleTampon cle{static_cast<uint64_t>(forme) | static_cast<uint64_t>(q.width()) << 8
                             | static_cast<uint64_t>(q.height()) << 16 | static_cast<uint64_t>(Pen.Style) << 24
-                            | static_cast<uint64_t>(ligne ? 0 : Brush.Style) << 28 | static_cast<uint64_t>(w) << 32,
+                            | static_cast<uint64_t>(sansBrosse ? 0 : Brush.Style) << 28 | static_cast<uint64_t>(w) << 32,
                         static_cast<uint64_t>(static_cast<uint32_t>(rx)) | static_cast<uint64_t>(static_cast<uint32_t>(ry)) << 32,
                         static_cast<uint64_t>(static_cast<uint32_t>(Pen.Color))
-                            | static_cast<uint64_t>(static_cast<uint32_t>(ligne ? 0 : Brush.Color)) << 32};
+                            | static_cast<uint64_t>(static_cast<uint32_t>(sansBrosse ? 0 : Brush.Color)) << 32};
     for (const TamponRecent& r : m_recents)
         if (r.pochoir && r.cle == cle) {
             if (groupe)
@@ -806,12 +808,15 @@ bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
         {
             QPainter p(&tampon);
             p.setRenderHint(QPainter::Antialiasing, false);
-            Preparer(p, ligne ? Remplir::Non : Remplir::Oui);
+            Preparer(p, sansBrosse ? Remplir::Non : Remplir::Oui);
             const QRect ici(marge, marge, q.width(), q.height());
             switch (forme) {
             case Tampon::Rectangle: p.drawRect(ici); break;
             case Tampon::Ellipse: p.drawEllipse(ici); break;
             case Tampon::Arrondi: p.drawRoundedRect(ici, rx / 2.0, ry / 2.0, Qt::AbsoluteSize); break;
+            case Tampon::Arc: p.drawArc(ici, rx, ry); break;
+            case Tampon::Secteur: p.drawPie(ici, rx, ry); break;
+            case Tampon::Corde: p.drawChord(ici, rx, ry); break;
             case Tampon::Ligne: {
                 const QPoint a(marge + (rx < 0 ? -rx : 0), marge + (ry < 0 ? -ry : 0));
                 p.drawLine(a.x(), a.y(), a.x() + rx, a.y() + ry);
@@ -847,6 +852,10 @@ void TCanvasQt::DoArc(TFormeArc forme, int32_t l, int32_t t, int32_t r, int32_t 
     const TArcEllipse a = CalculerArc(l, t, r, b, x1, y1, x2, y2);
     const int debut = static_cast<int>(std::lround(a.Debut * 16));
     const int etendue = static_cast<int>(std::lround(a.Etendue * 16));
+    // Circles of a few pixels by the million: each stroked once on a stamp.
+    const Tampon tampon = forme == TFormeArc::Arc ? Tampon::Arc : forme == TFormeArc::Pie ? Tampon::Secteur : Tampon::Corde;
+    if (Tamponner(tampon, q, debut, etendue))
+        return;
     Tracer(q, forme == TFormeArc::Arc ? Remplir::Non : Remplir::Oui, [&](QPainter& p) {
         switch (forme) {
         case TFormeArc::Arc: p.drawArc(q, debut, etendue); break;

@@ -456,3 +456,34 @@ TEST(CanvasQt, PolygonsOfCrossingEdgesAreThoseOfTheLentPainter)
             EXPECT_LT(outils::PartDifferenteVoisinage(*propre->ImageQt(), image, 1, 0), 0.0005);
         }
 }
+
+// Small arcs, pies and chords come from stamps on our own picture, drawn
+// once per shape, pen and brush: the very pixels the painter draws in place.
+TEST(CanvasQt, SmallArcsFromStampsAreThoseOfTheLentPainter)
+{
+    auto dessiner = [](TCanvas& c) {
+        for (int passe = 0; passe < 2; ++passe)
+            for (int i = 0; i < 60; ++i) {
+                const int x = 5 + (i % 10) * 29 + passe, y = 5 + (i / 10) * 31 + passe, d = 6 + i % 17;
+                c.Pen = TPen{static_cast<TColor>(0x203040 * (i % 3)), 1 + i % 4, psSolid, pmCopy};
+                c.Brush = TBrush{static_cast<TColor>(0x4080C0), bsSolid};
+                const int x1 = x + d, y1 = y + (i % 5) * d / 4, x2 = x, y2 = y + d / 2;
+                switch (i % 4) {
+                case 0: c.Arc(x, y, x + d, y + d, x + d, y + d / 2, x + d, y + d / 2); break; // a full circle
+                case 1: c.Arc(x, y, x + d, y + d, x1, y1, x2, y2); break;
+                case 2: c.Pie(x, y, x + d, y + d, x1, y1, x2, y2); break;
+                default: c.Chord(x, y, x + d, y + d, x1, y1, x2, y2); break;
+                }
+            }
+    };
+    const auto propre = TCanvasQt::SurNouvelleImage(300, 200);
+    dessiner(*propre);
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        TCanvasQt prete(&p);
+        dessiner(prete);
+    }
+    EXPECT_EQ(outils::PartDifferente(*propre->ImageQt(), image, 0), 0.0);
+}
