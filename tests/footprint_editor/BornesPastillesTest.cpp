@@ -290,5 +290,49 @@ TEST_F(BornesPastilles, DessinsDeTropRefusesALaLigneQuiDepasse)
     }
 }
 
+// A footprint or a symbol holds no more vertices than a whole board: its
+// zone that passes the million is refused at its line.
+TEST_F(BornesPastilles, SommetsDeTropRefusesALaZoneQuiDepasse)
+{
+    std::string zones;
+    auto zone = [](int n) {
+        std::string l = "255\xB7" "0\xB7" "0\xB7" + std::to_string(n) + "\xB7" "0\xB7" "0\xB7";
+        for (int k = 0; k < n; ++k) l += std::to_string(k % 9000) + "\xB7" + std::to_string(k % 7000) + "\xB7";
+        return l + "0\xB7\r\n";
+    };
+    const std::string grande = zone(100000);
+    for (int k = 0; k < 10; ++k) zones += grande;
+    zones += zone(1);
+    const std::string message = "Le nombre de sommets ne peut d\u00E9passer 1000000.";
+    const std::string cps = Chemin("sommets.cps"), kmg = Chemin("sommets.kmg");
+    TComposant ecrit;
+    ecrit.LZo.Add(new TZoneDessin);
+    ecrit.EcrireFichier(cps);
+    TSymbole s;
+    s.LZo.Add(new TZoneDessin);
+    s.EcrireFichier(kmg, VersionProgramme);
+    for (const std::string& chemin : {cps, kmg}) {
+        std::string octets = LireOctets(chemin);
+        const std::string entete = "\xA4#ZoneDessin\xA4\r\n";
+        const size_t ici = octets.find(entete) + entete.size();
+        const size_t fin = octets.find("\r\n", ici) + 2;
+        octets.replace(ici, fin - ici, zones);
+        EcrireOctets(chemin, octets);
+        const int ligne = int(std::count(octets.begin(), octets.begin() + std::ptrdiff_t(ici), '\n')) + 11;
+        try {
+            if (chemin == cps) {
+                TComposant lu;
+                lu.LireFichier(chemin);
+            } else {
+                TSymbole lu;
+                lu.LireFichier(chemin);
+            }
+            ADD_FAILURE() << chemin;
+        } catch (const platform::ERangeError& e) {
+            EXPECT_EQ(e.Message(), "Fichier " + chemin + ", ligne " + std::to_string(ligne) + " : " + message);
+        }
+    }
+}
+
 } // namespace
 } // namespace essai

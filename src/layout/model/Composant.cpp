@@ -290,9 +290,14 @@ void TComposant::Lire(const TVueLignes& List, const TLieuLigne& Lieu)
         borner(LAr, "cercles et arcs");
         LAr.Add(new TArc(l));
     });
+    // A footprint alone holds no more vertices than a whole board.
+    int64_t sommets = 0;
     LireLignesApres(List, entetes[3], Lieu, [&](int, std::string_view l) {
         borner(LZo, "zones de dessin");
-        LZo.Add(new TZoneDessin(l));
+        auto* z = new TZoneDessin(l);
+        LZo.Add(z);
+        if ((sommets += z->Count()) > NombreSommetsTyponMax)
+            throw platform::ERangeError(TexteNombreSommetsTyponMax());
     });
     LireLignesApres(List, entetes[4], Lieu, [&](int, std::string_view l) {
         // Refused at the first pad beyond the bound, before it is read.

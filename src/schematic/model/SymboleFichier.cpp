@@ -139,9 +139,15 @@ void TSymbole::Lire(const TVueLignes& lignes, const TLieuLigne& lieu, std::strin
             const char* quoi = std::is_same_v<T, TContour> ? "contours"
                                : std::is_same_v<T, TArc> ? "cercles et arcs"
                                                          : "zones de dessin";
-            PourLignesSection(lignes, cle, lieu, [&l, quoi](std::string_view ligne, int) {
+            // A symbol holds no more vertices than a whole board.
+            int64_t sommets = 0;
+            PourLignesSection(lignes, cle, lieu, [&l, &sommets, quoi](std::string_view ligne, int) {
                 if (l.Count() >= NombreDessinsMax) throw platform::ERangeError(TexteNombreMax(quoi, NombreDessinsMax));
-                l.Add(new T(ligne));
+                auto* objet = new T(ligne);
+                l.Add(objet);
+                if constexpr (std::is_same_v<T, TZoneDessin>)
+                    if ((sommets += objet->Count()) > NombreSommetsTyponMax)
+                        throw platform::ERangeError(TexteNombreSommetsTyponMax());
             });
         } else {
             LireListe<T>(lignes, cle, l, lieu);
