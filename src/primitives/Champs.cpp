@@ -10,6 +10,7 @@
 #include "foundation/SectionTexte.h"
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
+#include "primitives/BornesDessin.h"
 
 int32_t ChampEntier(int i)
 {
@@ -33,8 +34,17 @@ int32_t ChampNombre(int i)
     return n;
 }
 
+std::string TexteNombreSommetsPolygoneMax()
+{
+    // Worded as the readers' other count bounds.
+    return "Le nombre de sommets d'un polygone ne peut d\u00E9passer " + platform::IntToStr(NombreSommetsPolygoneMax) + ".";
+}
+
 void RefuserSommetsHorsNombre(int32_t n, int avant, int apres)
 {
+    // Before a vertex is read: a polygon of millions of points is refused at
+    // once, not after its points were all kept.
+    if (n > NombreSommetsPolygoneMax) throw platform::ERangeError(TexteNombreSommetsPolygoneMax());
     const int64_t sommets = (int64_t(NombreChamps()) - avant - apres) / 2;
     if (sommets <= n) return;
     throw platform::ERangeError("Nombre de sommets " + platform::IntToStr(n) + " inf\u00E9rieur aux "

@@ -20,7 +20,8 @@ int32_t ChampNombre(int i);
 // vertices (x and y each) follow the first `avant` fields, then `apres`
 // closing fields; a whole vertex beyond them raises ERangeError "Nombre de
 // sommets 3 inférieur aux 4 sommets de la ligne", so that a file holding it
-// is refused instead of losing it at the next save.
+// is refused instead of losing it at the next save. A count beyond
+// NombreSommetsPolygoneMax raises ERangeError TexteNombreSommetsPolygoneMax().
 void RefuserSommetsHorsNombre(int32_t n, int avant, int apres);
 // Field i as a coordinate, or as a size (width, height, diameter, radius),
 // within the readers' bounds (CoordonneeMax, DimensionMax): one beyond

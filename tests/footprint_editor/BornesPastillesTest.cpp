@@ -12,6 +12,10 @@
 #include "layout/model/Pastille.h"
 #include "layout/model/Typon.h"
 #include "platform/Erreurs.h"
+#include "primitives/Arc.h"
+#include "primitives/BornesDessin.h"
+#include "primitives/Contour.h"
+#include "primitives/ZoneDessin.h"
 #include "schematic/model/Symbole.h"
 
 namespace essai {
@@ -223,6 +227,110 @@ TEST_F(BornesPastilles, LaFenetreRefuseEtResteVide)
         EXPECT_NE(boite.Textes()[0].find("ne peut d\u00E9passer 100000."), std::string::npos) << boite.Textes()[0];
         EXPECT_EQ(w.Com0().LPa.Count() + w.Com0().LCo.Count(), 0) << c.chemin;
         EXPECT_TRUE(w.SansTitre()) << c.chemin;
+    }
+}
+
+// The drawing of a footprint or a symbol (outline segments, arcs, drawing
+// zones), each bounded as the pads are: at the bound the file reads, one more
+// is refused at its line, and what was open is left as it was.
+TEST_F(BornesPastilles, DessinsDeTropRefusesALaLigneQuiDepasse)
+{
+    const struct {
+        const char* section;
+        std::function<TAncetre*()> objet;
+        std::function<TListObjet&(TComposant&)> deComposant;
+        std::function<TListObjet&(TSymbole&)> deSymbole;
+        std::string message;
+    } cas[] = {
+        {"#Contour", [] { return new TContour; }, [](TComposant& c) -> TListObjet& { return c.LCo; },
+         [](TSymbole& s) -> TListObjet& { return s.LCo; }, "Le nombre de contours ne peut d\u00E9passer 100000."},
+        {"#Arc", [] { return new TArc; }, [](TComposant& c) -> TListObjet& { return c.LAr; },
+         [](TSymbole& s) -> TListObjet& { return s.LAr; }, "Le nombre de cercles et arcs ne peut d\u00E9passer 100000."},
+        {"#ZoneDessin", [] { return new TZoneDessin; }, [](TComposant& c) -> TListObjet& { return c.LZo; },
+         [](TSymbole& s) -> TListObjet& { return s.LZo; }, "Le nombre de zones de dessin ne peut d\u00E9passer 100000."},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.section);
+        for (const int n : {NombreDessinsMax, NombreDessinsMax + 1}) {
+            const std::string cps = Chemin("dessin.cps"), kmg = Chemin("dessin.kmg");
+            TComposant ecrit;
+            c.deComposant(ecrit).Add(c.objet());
+            ecrit.EcrireFichier(cps);
+            const int enteteCps = Repeter(cps, c.section, n);
+            TSymbole s;
+            c.deSymbole(s).Add(c.objet());
+            s.EcrireFichier(kmg, VersionProgramme);
+            const int enteteKmg = Repeter(kmg, c.section, n);
+
+            TComposant lu;
+            TSymbole luS;
+            if (n == NombreDessinsMax) {
+                lu.LireFichier(cps);
+                EXPECT_EQ(c.deComposant(lu).Count(), n);
+                luS.LireFichier(kmg);
+                EXPECT_EQ(c.deSymbole(luS).Count(), n);
+                continue;
+            }
+            lu.LPa.Add(UnePastille());
+            try {
+                lu.LireFichier(cps);
+                ADD_FAILURE();
+            } catch (const platform::ERangeError& e) {
+                EXPECT_EQ(e.Message(), "Fichier " + cps + ", ligne " + std::to_string(enteteCps + n) + " : " + c.message);
+            }
+            EXPECT_EQ(lu.LPa.Count() + c.deComposant(lu).Count(), 1);
+            try {
+                luS.LireFichier(kmg);
+                ADD_FAILURE();
+            } catch (const platform::ERangeError& e) {
+                EXPECT_EQ(e.Message(), "Fichier " + kmg + ", ligne " + std::to_string(enteteKmg + n) + " : " + c.message);
+            }
+            EXPECT_EQ(c.deSymbole(luS).Count(), 0);
+        }
+    }
+}
+
+// A footprint or a symbol holds no more vertices than a whole board: its
+// zone that passes the million is refused at its line.
+TEST_F(BornesPastilles, SommetsDeTropRefusesALaZoneQuiDepasse)
+{
+    std::string zones;
+    auto zone = [](int n) {
+        std::string l = "255\xB7" "0\xB7" "0\xB7" + std::to_string(n) + "\xB7" "0\xB7" "0\xB7";
+        for (int k = 0; k < n; ++k) l += std::to_string(k % 9000) + "\xB7" + std::to_string(k % 7000) + "\xB7";
+        return l + "0\xB7\r\n";
+    };
+    const std::string grande = zone(100000);
+    for (int k = 0; k < 10; ++k) zones += grande;
+    zones += zone(1);
+    const std::string message = "Le nombre de sommets ne peut d\u00E9passer 1000000.";
+    const std::string cps = Chemin("sommets.cps"), kmg = Chemin("sommets.kmg");
+    TComposant ecrit;
+    ecrit.LZo.Add(new TZoneDessin);
+    ecrit.EcrireFichier(cps);
+    TSymbole s;
+    s.LZo.Add(new TZoneDessin);
+    s.EcrireFichier(kmg, VersionProgramme);
+    for (const std::string& chemin : {cps, kmg}) {
+        std::string octets = LireOctets(chemin);
+        const std::string entete = "\xA4#ZoneDessin\xA4\r\n";
+        const size_t ici = octets.find(entete) + entete.size();
+        const size_t fin = octets.find("\r\n", ici) + 2;
+        octets.replace(ici, fin - ici, zones);
+        EcrireOctets(chemin, octets);
+        const int ligne = int(std::count(octets.begin(), octets.begin() + std::ptrdiff_t(ici), '\n')) + 11;
+        try {
+            if (chemin == cps) {
+                TComposant lu;
+                lu.LireFichier(chemin);
+            } else {
+                TSymbole lu;
+                lu.LireFichier(chemin);
+            }
+            ADD_FAILURE() << chemin;
+        } catch (const platform::ERangeError& e) {
+            EXPECT_EQ(e.Message(), "Fichier " + chemin + ", ligne " + std::to_string(ligne) + " : " + message);
+        }
     }
 }
 

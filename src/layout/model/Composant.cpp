@@ -12,6 +12,7 @@
 #include "platform/Erreurs.h"
 #include "platform/HachageCle.h"
 #include "primitives/Arc.h"
+#include "primitives/BornesDessin.h"
 #include "primitives/Champs.h"
 #include "primitives/Contour.h"
 #include "primitives/ZoneDessin.h"
@@ -275,11 +276,30 @@ void TComposant::Lire(const TVueLignes& List, const TLieuLigne& Lieu)
     auto reserver = [&](TListObjet& liste, int entete, int max) {
         if (entete >= 0) liste.Reserver(std::min(List.FinSection(entete) - entete - 1, max));
     };
-    reserver(LCo, entetes[1], INT_MAX);
     reserver(LPa, entetes[4], NombrePastilleMax);
-    LireLignesApres(List, entetes[1], Lieu, [&](int, std::string_view l) { LCo.Add(new TContour(l)); });
-    LireLignesApres(List, entetes[2], Lieu, [&](int, std::string_view l) { LAr.Add(new TArc(l)); });
-    LireLignesApres(List, entetes[3], Lieu, [&](int, std::string_view l) { LZo.Add(new TZoneDessin(l)); });
+    reserver(LCo, entetes[1], NombreDessinsMax);
+    // The drawing is refused at its first line beyond the bound, before it
+    // is read.
+    auto borner = [](const TListObjet& liste, const char* quoi) {
+        if (liste.Count() >= NombreDessinsMax) throw platform::ERangeError(TexteNombreMax(quoi, NombreDessinsMax));
+    };
+    LireLignesApres(List, entetes[1], Lieu, [&](int, std::string_view l) {
+        borner(LCo, "contours");
+        LCo.Add(new TContour(l));
+    });
+    LireLignesApres(List, entetes[2], Lieu, [&](int, std::string_view l) {
+        borner(LAr, "cercles et arcs");
+        LAr.Add(new TArc(l));
+    });
+    // A footprint alone holds no more vertices than a whole board.
+    int64_t sommets = 0;
+    LireLignesApres(List, entetes[3], Lieu, [&](int, std::string_view l) {
+        borner(LZo, "zones de dessin");
+        auto* z = new TZoneDessin(l);
+        LZo.Add(z);
+        if ((sommets += z->Count()) > NombreSommetsTyponMax)
+            throw platform::ERangeError(TexteNombreSommetsTyponMax());
+    });
     LireLignesApres(List, entetes[4], Lieu, [&](int, std::string_view l) {
         // Refused at the first pad beyond the bound, before it is read.
         if (LPa.Count() >= NombrePastilleMax) throw platform::ERangeError(TexteNombrePastilleMax());

@@ -330,6 +330,8 @@ std::string TexteNombreComposantMax() { return TexteNombreMax("composants", Nomb
 
 std::string TexteNombrePastilleMax() { return TexteNombreMax("pastilles", NombrePastilleMax); }
 
+std::string TexteNombreSommetsTyponMax() { return TexteNombreMax("sommets", NombreSommetsTyponMax); }
+
 TNouveauxID::TNouveauxID(const TListCom& L)
 {
     m_pris.reserve(size_t(L.Count()));

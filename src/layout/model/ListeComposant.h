@@ -29,6 +29,12 @@ std::string TexteNombreComposantMax();
 inline constexpr int32_t NombrePastilleMax = 100000;
 // "Le nombre de pastilles ne peut dépasser 100000."
 std::string TexteNombrePastilleMax();
+// The vertices of all the polygons of a layout (ground planes' outlines and
+// components' drawing zones): a window fills them in seconds whatever their
+// edges cross.
+inline constexpr int32_t NombreSommetsTyponMax = 1000000;
+// "Le nombre de sommets ne peut dépasser 1000000."
+std::string TexteNombreSommetsTyponMax();
 
 class TListCom : public TListObjetV {
 public:

@@ -11,8 +11,11 @@
 #include "foundation/ReprendreListes.h"
 #include "foundation/SectionTexte.h"
 #include "layout/model/BornesTypon.h"
+#include "layout/model/Composant.h"
 #include "layout/model/LigneChamps.h"
+#include "layout/model/ListeComposant.h"
 #include "layout/model/LogoPV.h"
+#include "layout/model/PlanMasse.h"
 #include "layout/model/TexteT.h"
 #include "layout/model/Typon.h"
 #include "layout/model/UnitesPV.h"
@@ -21,6 +24,7 @@
 #include "platform/HachageCle.h"
 #include "primitives/Champs.h"
 #include "primitives/CustomLogo.h"
+#include "primitives/ZoneDessin.h"
 
 using platform::IntToStr;
 
@@ -263,6 +267,21 @@ const TSectionObjets SectionsObjets[] = {
 
 } // namespace
 
+namespace {
+
+// The vertices of a component's drawing zones.
+int64_t SommetsComposant(const TComposant& c)
+{
+    int64_t n = 0;
+    for (int i = 0; i < c.LZo.Count(); ++i)
+        if (const auto* z = c.LZo.Objet<TZoneDessin>(i)) n += z->Count();
+    return n;
+}
+
+int64_t SommetsPlan(const TPlanMasse& p) { return p.Zone ? p.Zone->Count() : 0; }
+
+} // namespace
+
 void TTypon::LireTete(const TVueLignes& F, const TLieuLigne& Lieu)
 {
     if (const int version = F.ChercherEntete(SectionVersion); version >= 0) {
@@ -299,17 +318,26 @@ void TTypon::LireSections(const TVueLignes& F, const TLieuLigne& Lieu, bool& Pla
             throw platform::ERangeError(Lieu(F.ChercherEntete(nom) + 1) + texte);
         return n;
     };
+    // The vertices of every polygon, counted block by block: the block that
+    // passes the bound is named.
+    int64_t sommets = 0;
+    auto compterSommets = [&](int64_t n, int entete) {
+        sommets += n;
+        if (sommets > NombreSommetsTyponMax) throw platform::ERangeError(Lieu(entete) + TexteNombreSommetsTyponMax());
+    };
     const int32_t composants = nombreBorne(SectionNombreComposant);
     ExigerBlocsComptes(F, SectionNombreComposant, PrefixeComposant, composants, Lieu);
     for (const TBlocNumerote& b : BlocsNumerotes(F, PrefixeComposant, composants)) {
         auto* c = new TComposant;
         LCom.Add(c);
         lireBloc(b, [c](const TVueLignes& bloc, const TLieuLigne& lieu) { c->Lire(bloc, lieu); });
+        compterSommets(SommetsComposant(*c), b.entete);
     }
     if (const int entete = F.ChercherEntete(SectionPlanPrincipal); entete >= 0) {
         lireBloc({0, entete, entete},
                  [this](const TVueLignes& bloc, const TLieuLigne& lieu) { PlanMasse->Lire(bloc, lieu); });
         PlanLu = true;
+        compterSommets(SommetsPlan(*PlanMasse), entete);
     }
     const int32_t plans = nombreBorne(SectionNombrePMasse);
     ExigerBlocsComptes(F, SectionNombrePMasse, PrefixePlan, plans, Lieu);
@@ -317,6 +345,7 @@ void TTypon::LireSections(const TVueLignes& F, const TLieuLigne& Lieu, bool& Pla
         auto* p = new TPlanMasse;
         LPlanM.Add(p);
         lireBloc(b, [p](const TVueLignes& bloc, const TLieuLigne& lieu) { p->Lire(bloc, lieu); });
+        compterSommets(SommetsPlan(*p), b.entete);
     }
 
     for (const TSectionObjets& s : SectionsObjets) {
@@ -477,15 +506,25 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
             if (!EstEnteteDuBloc(l, prefixe, k) || !bloc(lire)) return false;
         return true;
     };
+    // Past the bound on all the vertices, the whole reading tells where.
+    int64_t sommets = 0;
+    auto compterSommets = [&sommets](int64_t n) {
+        if ((sommets += n) > NombreSommetsTyponMax) throw platform::ERangeError(TexteNombreSommetsTyponMax());
+    };
     if (!serie(PrefixeComposant, composants, [&](const TVueLignes& b) {
             auto* c = new TComposant;
             LCom.Add(c);
             c->Lire(b, sansLieu);
+            compterSommets(SommetsComposant(*c));
         }))
         return false;
     rang = kRangNombreComposant;
     if (EstEnteteEcrite(l, SectionPlanPrincipal)) {
-        if (!bloc([&](const TVueLignes& b) { PlanMasse->Lire(b, sansLieu); })) return false;
+        if (!bloc([&](const TVueLignes& b) {
+                PlanMasse->Lire(b, sansLieu);
+                compterSommets(SommetsPlan(*PlanMasse));
+            }))
+            return false;
         PlanLu = true;
         sections = true;
         rang = kRangNombreComposant + 1;
@@ -536,6 +575,7 @@ bool TTypon::LireEnUnePasse(const std::string& chemin, bool& PlanLu)
                 auto* p = new TPlanMasse;
                 LPlanM.Add(p);
                 p->Lire(b, sansLieu);
+                compterSommets(SommetsPlan(*p));
             }))
             return false;
     }

@@ -588,13 +588,113 @@ void TCanvasQt::DoLine(TPointCanvas a, TPointCanvas b)
            [&](QPainter& p) { p.drawLine(a.X, a.Y, b.X, b.Y); });
 }
 
+namespace {
+
+// Fills a polygon of integer vertices even-odd into the rows of a 32-bit
+// picture within zone, as the raster painter's aliased scan converter does:
+// a pixel is inside when its centre is, an edge crossing a row at its centre
+// height. Each crossing flips a cell of the row and the row is then walked
+// once, so the cost is the crossings plus the pixels, however the edges
+// cross: the painter sorts its crossings again at each row, and a polygon of
+// many crossing edges (a ground plane of random points) takes it minutes.
+// span(ligne, x0, x1) is called for each run of inside pixels [x0, x1).
+template <class Span>
+void RemplirPairImpair(const std::vector<QPoint>& p, const QRect& zone, Span span)
+{
+    const int largeur = zone.width(), hauteur = zone.height();
+    if (largeur <= 0 || hauteur <= 0 || p.size() < 3)
+        return;
+    const size_t pas = static_cast<size_t>(largeur) + 1;
+    std::vector<uint8_t> bascules(pas * static_cast<size_t>(hauteur), 0);
+    const int haut = zone.top(), gauche = zone.left();
+    for (size_t i = 0; i < p.size(); ++i) {
+        QPoint a = p[i], b = p[(i + 1) % p.size()];
+        if (a.y() == b.y())
+            continue;
+        if (a.y() > b.y())
+            std::swap(a, b);
+        // Rows whose centre lies in [a.y, b.y).
+        const int y0 = std::max(a.y(), haut), y1 = std::min(b.y(), haut + hauteur);
+        if (y0 >= y1)
+            continue;
+        // The crossing of row y at its centre, in the painter's own 16.16
+        // fixed point (its slope cut to it, its half pixel less one unit),
+        // so that crossings that tie fall on the side the painter puts them.
+        const int64_t pente = b.x() == a.x() ? 0 : static_cast<int64_t>(double(b.x() - a.x()) / double(b.y() - a.y()) * 65536.);
+        int64_t xfp = (int64_t(1) << 15) + (int64_t(a.x()) << 16) - 1;
+        xfp += (pente * ((int64_t(y0 - a.y()) << 16) + (int64_t(1) << 15))) >> 16;
+        uint8_t* cellule = bascules.data() + static_cast<size_t>(y0 - haut) * pas;
+        for (int y = y0; y < y1; ++y, cellule += pas, xfp += pente) {
+            const int64_t c = std::clamp<int64_t>((xfp >> 16) - gauche, 0, largeur);
+            cellule[c] ^= 1;
+        }
+    }
+    for (int y = 0; y < hauteur; ++y) {
+        const uint8_t* ligne = bascules.data() + static_cast<size_t>(y) * pas;
+        bool dedans = false;
+        int debut = 0;
+        for (int x = 0; x < largeur; ++x)
+            if (ligne[x]) {
+                dedans = !dedans;
+                if (dedans)
+                    debut = x;
+                else
+                    span(haut + y, gauche + debut, gauche + x);
+            }
+        if (dedans)
+            span(haut + y, gauche + debut, gauche + largeur);
+    }
+}
+
+} // namespace
+
 void TCanvasQt::DoPoly(const TPointCanvas* pts, size_t n, bool ferme)
 {
     if (n < 2)
         return;
-    QPolygon poly(static_cast<int>(n));
+    // Vertices that fall on the pixel of the one before them change nothing
+    // drawn: a polygon of millions of points at a small zoom keeps a few.
+    std::vector<QPoint> sommets;
+    sommets.reserve(n);
     for (size_t i = 0; i < n; ++i)
-        poly[static_cast<int>(i)] = QPoint(pts[i].X, pts[i].Y);
+        if (sommets.empty() || sommets.back() != QPoint(pts[i].X, pts[i].Y))
+            sommets.emplace_back(pts[i].X, pts[i].Y);
+    if (ferme && sommets.size() > 2 && sommets.back() == sommets.front())
+        sommets.pop_back();
+    if (sommets.size() < 2) {
+        sommets.push_back(sommets.front());
+    }
+    // A closed outline in plain copy on our own picture: filled by our own
+    // scan converter and stroked edge by edge (the union of its round-capped
+    // edges is the painter's round-joined outline), never by the painter's
+    // fill of a path whose edges may cross by millions.
+    if (ferme && sommets.size() >= 3 && PochoirsPossibles() && (Pen.Style == psSolid || Pen.Style == psClear)
+        && (Brush.Style == bsSolid || Brush.Style == bsClear)) {
+        QRect boite = QPolygon(QList<QPoint>(sommets.begin(), sommets.end())).boundingRect();
+        if (HorsImage(boite))
+            return;
+        if (Brush.Style == bsSolid) {
+            QRect zone = boite.intersected(m_image->rect());
+            if (m_clip)
+                zone = zone.intersected(m_rectClip);
+            const QRgb couleur = qRgb(GetRValue(Brush.Color), GetGValue(Brush.Color), GetBValue(Brush.Color));
+            uchar* bits = m_image->bits();
+            const qsizetype pas = m_image->bytesPerLine();
+            RemplirPairImpair(sommets, zone, [&](int y, int x0, int x1) {
+                auto* ligne = reinterpret_cast<QRgb*>(bits + pas * y);
+                std::fill(ligne + x0, ligne + x1, couleur);
+            });
+        }
+        if (Pen.Style == psSolid)
+            for (size_t i = 0; i < sommets.size(); ++i) {
+                const QPoint a = sommets[i], b = sommets[(i + 1) % sommets.size()];
+                DoLine({a.x(), a.y()}, {b.x(), b.y()});
+            }
+        return;
+    }
+    QPolygon poly(static_cast<int>(sommets.size()));
+    for (size_t i = 0; i < sommets.size(); ++i)
+        poly[static_cast<int>(i)] = sommets[i];
     Tracer(poly.boundingRect(), ferme ? Remplir::Oui : Remplir::Non, [&](QPainter& p) {
         if (ferme)
             p.drawPolygon(poly, Qt::OddEvenFill);
@@ -748,7 +848,9 @@ bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
     const int w = std::max(1, Pen.Width);
     const int marge = w + 2;
     const bool ligne = forme == Tampon::Ligne;
-    if ((ligne && Pen.Style == psClear) || w > 0xFFFF)
+    // An arc, as a line, leaves the brush alone.
+    const bool sansBrosse = ligne || forme == Tampon::Arc;
+    if ((sansBrosse && Pen.Style == psClear) || w > 0xFFFF)
         return false;
     // Only at positive coordinates, as for texts: the painter rounds the
     // points of an outline toward zero, so a shape straddling the left or top
@@ -758,10 +860,10 @@ bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
     // A line leaves the brush alone: it is no part of its stamp.
     const CleTampon cle{static_cast<uint64_t>(forme) | static_cast<uint64_t>(q.width()) << 8
                             | static_cast<uint64_t>(q.height()) << 16 | static_cast<uint64_t>(Pen.Style) << 24
-                            | static_cast<uint64_t>(ligne ? 0 : Brush.Style) << 28 | static_cast<uint64_t>(w) << 32,
+                            | static_cast<uint64_t>(sansBrosse ? 0 : Brush.Style) << 28 | static_cast<uint64_t>(w) << 32,
                         static_cast<uint64_t>(static_cast<uint32_t>(rx)) | static_cast<uint64_t>(static_cast<uint32_t>(ry)) << 32,
                         static_cast<uint64_t>(static_cast<uint32_t>(Pen.Color))
-                            | static_cast<uint64_t>(static_cast<uint32_t>(ligne ? 0 : Brush.Color)) << 32};
+                            | static_cast<uint64_t>(static_cast<uint32_t>(sansBrosse ? 0 : Brush.Color)) << 32};
     for (const TamponRecent& r : m_recents)
         if (r.pochoir && r.cle == cle) {
             if (groupe)
@@ -787,12 +889,15 @@ bool TCanvasQt::Tamponner(Tampon forme, const QRect& q, int rx, int ry)
         {
             QPainter p(&tampon);
             p.setRenderHint(QPainter::Antialiasing, false);
-            Preparer(p, ligne ? Remplir::Non : Remplir::Oui);
+            Preparer(p, sansBrosse ? Remplir::Non : Remplir::Oui);
             const QRect ici(marge, marge, q.width(), q.height());
             switch (forme) {
             case Tampon::Rectangle: p.drawRect(ici); break;
             case Tampon::Ellipse: p.drawEllipse(ici); break;
             case Tampon::Arrondi: p.drawRoundedRect(ici, rx / 2.0, ry / 2.0, Qt::AbsoluteSize); break;
+            case Tampon::Arc: p.drawArc(ici, rx, ry); break;
+            case Tampon::Secteur: p.drawPie(ici, rx, ry); break;
+            case Tampon::Corde: p.drawChord(ici, rx, ry); break;
             case Tampon::Ligne: {
                 const QPoint a(marge + (rx < 0 ? -rx : 0), marge + (ry < 0 ? -ry : 0));
                 p.drawLine(a.x(), a.y(), a.x() + rx, a.y() + ry);
@@ -828,6 +933,10 @@ void TCanvasQt::DoArc(TFormeArc forme, int32_t l, int32_t t, int32_t r, int32_t 
     const TArcEllipse a = CalculerArc(l, t, r, b, x1, y1, x2, y2);
     const int debut = static_cast<int>(std::lround(a.Debut * 16));
     const int etendue = static_cast<int>(std::lround(a.Etendue * 16));
+    // Circles of a few pixels by the million: each stroked once on a stamp.
+    const Tampon tampon = forme == TFormeArc::Arc ? Tampon::Arc : forme == TFormeArc::Pie ? Tampon::Secteur : Tampon::Corde;
+    if (Tamponner(tampon, q, debut, etendue))
+        return;
     Tracer(q, forme == TFormeArc::Arc ? Remplir::Non : Remplir::Oui, [&](QPainter& p) {
         switch (forme) {
         case TFormeArc::Arc: p.drawArc(q, debut, etendue); break;

@@ -193,7 +193,10 @@ private:
     // Small rounded shapes (pads and their holes, thousands per board) are
     // drawn once on a stamp and copied: a curve is flattened for each drawing
     // otherwise. Integer offsets give the same pixels as drawing in place.
-    enum class Tampon { Rectangle, Ellipse, Arrondi, Ligne };
+    // An arc, a pie or a chord is keyed by its start and extent (1/16
+    // degree) in place of a run: a footprint's circles come by the thousand
+    // of one size.
+    enum class Tampon { Rectangle, Ellipse, Arrondi, Ligne, Arc, Secteur, Corde };
     // Shape, size, pen and brush packed in three words: a board looks its
     // stamps up tens of thousands of times a paint.
     struct CleTampon {

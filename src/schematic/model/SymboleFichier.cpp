@@ -10,6 +10,7 @@
 #include "platform/Conversions.h"
 #include "platform/Erreurs.h"
 #include "primitives/Arc.h"
+#include "primitives/BornesDessin.h"
 #include "primitives/Champs.h"
 #include "primitives/Contour.h"
 #include "primitives/ZoneDessin.h"
@@ -138,6 +139,21 @@ void TSymbole::Lire(const TVueLignes& lignes, const TLieuLigne& lieu, std::strin
             PourLignesSection(lignes, cle, lieu, [&l](std::string_view ligne, int) {
                 if (l.Count() >= NombreBrocheMax) throw platform::ERangeError(TexteNombreBrocheMax());
                 l.Add(new TBroche(ligne));
+            });
+        } else if constexpr (std::is_same_v<T, TContour> || std::is_same_v<T, TArc> || std::is_same_v<T, TZoneDessin>) {
+            // The drawing is refused at its first line beyond the bound.
+            const char* quoi = std::is_same_v<T, TContour> ? "contours"
+                               : std::is_same_v<T, TArc> ? "cercles et arcs"
+                                                         : "zones de dessin";
+            // A symbol holds no more vertices than a whole board.
+            int64_t sommets = 0;
+            PourLignesSection(lignes, cle, lieu, [&l, &sommets, quoi](std::string_view ligne, int) {
+                if (l.Count() >= NombreDessinsMax) throw platform::ERangeError(TexteNombreMax(quoi, NombreDessinsMax));
+                auto* objet = new T(ligne);
+                l.Add(objet);
+                if constexpr (std::is_same_v<T, TZoneDessin>)
+                    if ((sommets += objet->Count()) > NombreSommetsTyponMax)
+                        throw platform::ERangeError(TexteNombreSommetsTyponMax());
             });
         } else {
             LireListe<T>(lignes, cle, l, lieu);

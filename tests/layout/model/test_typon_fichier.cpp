@@ -539,3 +539,68 @@ TEST_F(FichierTypon, LogosNommantUneGrandeImageLaDecodentUneFois)
     EXPECT_LT(duree, std::chrono::seconds(10));
     EXPECT_TRUE(sink.appels.empty());
 }
+
+namespace {
+
+// A polygon's vertices as the writer writes them, after its count.
+std::string Sommets(int n)
+{
+    std::string s;
+    for (int k = 0; k < n; ++k) s += std::to_string(k % 20000) + "\u00B7" + std::to_string((k * 7) % 15000) + "\u00B7";
+    return s;
+}
+
+int NumeroLigne(const std::string& texte, size_t position)
+{
+    return int(std::count(texte.begin(), texte.begin() + std::ptrdiff_t(position), '\n')) + 1;
+}
+
+} // namespace
+
+// A polygon of millions of points, or millions of points in many polygons,
+// took minutes and gigabytes to draw: a polygon's vertices and all those of
+// a board are bounded, refused at the line or block that passes the bound.
+TEST_F(FichierTypon, SommetsDesPolygonesBornes)
+{
+    const std::string texte = Texte(OctetsTypon(DonneeTypon("complet.pv5")));
+    const std::string planPrincipal = "4\u00B70\u00B71000\u00B71000\u00B77000\u00B71000\u00B77000\u00B75000\u00B71000\u00B75000\u00B7";
+    auto refuse = [&](const std::string& a, int ligne, const std::string& message) {
+        EcrireTypon(Chemin("sommets.pv5"), EnOctets(a));
+        try {
+            Lire(Chemin("sommets.pv5"));
+            ADD_FAILURE() << message;
+        } catch (const platform::ERangeError& e) {
+            EXPECT_EQ(e.Message(), "Fichier " + Chemin("sommets.pv5") + ", ligne " + std::to_string(ligne) + " : " + message);
+        }
+    };
+    // One polygon: the main ground plane's outline.
+    for (const int n : {100000, 100001}) {
+        std::string a = texte;
+        const size_t ici = a.find(planPrincipal);
+        Remplacer(a, planPrincipal, std::to_string(n) + "\u00B70\u00B7" + Sommets(n));
+        if (n > 100000) {
+            refuse(a, NumeroLigne(a, ici), "Le nombre de sommets d'un polygone ne peut d\u00E9passer 100000.");
+        } else {
+            EcrireTypon(Chemin("sommets.pv5"), EnOctets(a));
+            EXPECT_EQ(Lire(Chemin("sommets.pv5"))->PlanMasse->Zone->Count(), n);
+        }
+    }
+    // The whole board: ten drawing zones of the first component, then the
+    // ground planes (4 vertices the main one, 3 and 4 the others).
+    for (const int de : {0, 1}) {
+        std::string zones = "\u00A4#ZoneDessin\u00A4\r\n";
+        for (int k = 0; k < 10; ++k) {
+            const int n = k < 9 ? 100000 : 100000 - 11 + de;
+            zones += "255\u00B70\u00B70\u00B7" + std::to_string(n) + "\u00B70\u00B70\u00B7" + Sommets(n) + "0\u00B7\r\n";
+        }
+        std::string a = texte;
+        a.insert(a.find("\u00A4#Pastille\u00A4"), zones);
+        if (de == 0) {
+            EcrireTypon(Chemin("sommets.pv5"), EnOctets(a));
+            EXPECT_EQ(Lire(Chemin("sommets.pv5"))->LCom.GetComposant(0)->LZo.Count(), 10);
+        } else {
+            // Refused at the last plane's block, the first past the bound.
+            refuse(a, NumeroLigne(a, a.find("\u00A4#PlanMasse\u00B71\u00A4")), "Le nombre de sommets ne peut d\u00E9passer 1000000.");
+        }
+    }
+}

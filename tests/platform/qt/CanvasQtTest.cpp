@@ -440,3 +440,92 @@ TEST(CanvasQt, PictureDrawnSmallerAsQtScalesIt)
     EXPECT_EQ(apres->ImageQt()->pixel(100, 75), 0xFF102030u);
     EXPECT_EQ(apres->ImageQt()->pixel(3, 140), 0xFF102030u);
 }
+
+namespace {
+
+// Random polygons, partly outside the picture, many of their edges crossing,
+// some vertices repeated, in the pens and brushes of ground planes and zones.
+void DessinerPolygonesAuHasard(TCanvas& c, uint32_t graine, int largeurPen, TPenStyle stylePen, TBrushStyle brosse)
+{
+    uint32_t x = graine;
+    auto hasard = [&x](int n) {
+        x = x * 1664525u + 1013904223u;
+        return static_cast<int>((x >> 8) % static_cast<uint32_t>(n));
+    };
+    for (int nombre : {3, 4, 7, 40, 300}) {
+        std::vector<TPointCanvas> points;
+        for (int i = 0; i < nombre; ++i) {
+            if (i > 0 && hasard(8) == 0) {
+                points.push_back(points.back());
+                continue;
+            }
+            points.push_back({hasard(360) - 40, hasard(260) - 30});
+        }
+        c.Pen = TPen{static_cast<TColor>(0x102030 * (nombre % 7)), largeurPen, stylePen, pmCopy};
+        c.Brush = TBrush{static_cast<TColor>(0x2080C0 + nombre), brosse};
+        c.Polygon(points);
+    }
+}
+
+} // namespace
+
+TEST(CanvasQt, PolygonsOfCrossingEdgesAreThoseOfTheLentPainter)
+{
+    struct Cas {
+        int largeur;
+        TPenStyle pen;
+        TBrushStyle brosse;
+    };
+    const Cas cas[] = {{1, psClear, bsSolid}, {1, psSolid, bsSolid}, {2, psSolid, bsSolid},
+                       {5, psSolid, bsClear}, {3, psSolid, bsSolid}};
+    for (const Cas& k : cas)
+        for (uint32_t graine = 1; graine <= 6; ++graine) {
+            SCOPED_TRACE(testing::Message() << "pen " << k.largeur << "/" << int(k.pen) << " graine " << graine);
+            const auto propre = TCanvasQt::SurNouvelleImage(300, 200);
+            DessinerPolygonesAuHasard(*propre, graine, k.largeur, k.pen, k.brosse);
+            QImage image(300, 200, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            {
+                QPainter p(&image);
+                TCanvasQt prete(&p);
+                DessinerPolygonesAuHasard(prete, graine, k.largeur, k.pen, k.brosse);
+            }
+            // A crossing that falls exactly between two pixel centres may be
+            // put one pixel over (the painter's fixed point rounds it either
+            // way), and a one-pixel outline joins its edges its own way: a few
+            // pixels along an edge, nearly all within one pixel.
+            EXPECT_LT(outils::PartDifferente(*propre->ImageQt(), image, 0), 0.002);
+            EXPECT_LT(outils::PartDifferenteVoisinage(*propre->ImageQt(), image, 1, 0), 0.0005);
+        }
+}
+
+// Small arcs, pies and chords come from stamps on our own picture, drawn
+// once per shape, pen and brush: the very pixels the painter draws in place.
+TEST(CanvasQt, SmallArcsFromStampsAreThoseOfTheLentPainter)
+{
+    auto dessiner = [](TCanvas& c) {
+        for (int passe = 0; passe < 2; ++passe)
+            for (int i = 0; i < 60; ++i) {
+                const int x = 5 + (i % 10) * 29 + passe, y = 5 + (i / 10) * 31 + passe, d = 6 + i % 17;
+                c.Pen = TPen{static_cast<TColor>(0x203040 * (i % 3)), 1 + i % 4, psSolid, pmCopy};
+                c.Brush = TBrush{static_cast<TColor>(0x4080C0), bsSolid};
+                const int x1 = x + d, y1 = y + (i % 5) * d / 4, x2 = x, y2 = y + d / 2;
+                switch (i % 4) {
+                case 0: c.Arc(x, y, x + d, y + d, x + d, y + d / 2, x + d, y + d / 2); break; // a full circle
+                case 1: c.Arc(x, y, x + d, y + d, x1, y1, x2, y2); break;
+                case 2: c.Pie(x, y, x + d, y + d, x1, y1, x2, y2); break;
+                default: c.Chord(x, y, x + d, y + d, x1, y1, x2, y2); break;
+                }
+            }
+    };
+    const auto propre = TCanvasQt::SurNouvelleImage(300, 200);
+    dessiner(*propre);
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        TCanvasQt prete(&p);
+        dessiner(prete);
+    }
+    EXPECT_EQ(outils::PartDifferente(*propre->ImageQt(), image, 0), 0.0);
+}
