@@ -310,7 +310,8 @@ void TComposant::Lire(const TVueLignes& List, const TLieuLigne& Lieu)
 std::string TComposant::DepassementBorne(int64_t Pastilles) const
 {
     if (LPa.Count() + Pastilles > NombrePastilleMax) return TexteNombrePastilleMax();
-    return {};
+    int64_t sommets = 0;
+    return DepassementDessin(LCo, LAr, LZo, sommets);
 }
 
 void TComposant::EcrireFichier(const std::string& NomFichier, const TVersion& Version,

@@ -10,6 +10,8 @@
 #include "layout/model/RemplacerElements.h"
 #include "platform/Conversions.h"
 #include "platform/HachageCle.h"
+#include "primitives/BornesDessin.h"
+#include "primitives/ZoneDessin.h"
 
 using platform::AjouterVerifie;
 
@@ -331,6 +333,20 @@ std::string TexteNombreComposantMax() { return TexteNombreMax("composants", Nomb
 std::string TexteNombrePastilleMax() { return TexteNombreMax("pastilles", NombrePastilleMax); }
 
 std::string TexteNombreSommetsTyponMax() { return TexteNombreMax("sommets", NombreSommetsTyponMax); }
+
+std::string DepassementDessin(const TListObjet& contours, const TListObjet& arcs, const TListObjet& zones,
+                              int64_t& sommets)
+{
+    if (contours.Count() > NombreDessinsMax) return TexteNombreMax("contours", NombreDessinsMax);
+    if (arcs.Count() > NombreDessinsMax) return TexteNombreMax("cercles et arcs", NombreDessinsMax);
+    if (zones.Count() > NombreDessinsMax) return TexteNombreMax("zones de dessin", NombreDessinsMax);
+    for (int i = 0; i < zones.Count(); ++i)
+        if (const auto* z = zones.Objet<TZoneDessin>(i)) {
+            if (z->Count() > NombreSommetsPolygoneMax) return TexteNombreSommetsPolygoneMax();
+            if ((sommets += z->Count()) > NombreSommetsTyponMax) return TexteNombreSommetsTyponMax();
+        }
+    return {};
+}
 
 TNouveauxID::TNouveauxID(const TListCom& L)
 {

@@ -35,6 +35,12 @@ std::string TexteNombrePastilleMax();
 inline constexpr int32_t NombreSommetsTyponMax = 1000000;
 // "Le nombre de sommets ne peut dépasser 1000000."
 std::string TexteNombreSommetsTyponMax();
+// The message of the first bound that the drawing of a footprint or symbol
+// passes (its outline segments, arcs and drawing zones, the vertices of each
+// zone and of them all, counted from sommets), as its reader would refuse
+// it; empty when none. sommets ends as the vertices of the drawing zones.
+std::string DepassementDessin(const TListObjet& contours, const TListObjet& arcs, const TListObjet& zones,
+                              int64_t& sommets);
 
 class TListCom : public TListObjetV {
 public:

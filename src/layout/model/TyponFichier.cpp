@@ -17,6 +17,7 @@
 #include "layout/model/LogoPV.h"
 #include "layout/model/PlanMasse.h"
 #include "layout/model/TexteT.h"
+#include "primitives/BornesDessin.h"
 #include "layout/model/Typon.h"
 #include "layout/model/UnitesPV.h"
 #include "platform/Conversions.h"
@@ -120,11 +121,25 @@ std::string TTypon::DepassementBorne(const TAjoutTypon& Ajout) const
     for (const auto& [serie, nombre] : series)
         if (nombre > BorneSerie(serie)) return TexteBorneSerie(serie);
     // An edit adds copies of components the board or a footprint file
-    // already holds, each within its pads' bound.
+    // already holds, each within its pads' and drawing's bounds; the
+    // vertices of every polygon count together.
+    int64_t sommets = 0;
     for (int i = 0; i < LCom.Count(); ++i)
-        if (const TComposant* c = LCom.GetComposant(i);
-            c && c->LPa.Count() > BorneSerie(TSerieTypon::PastillesComposant))
-            return TexteBorneSerie(TSerieTypon::PastillesComposant);
+        if (const TComposant* c = LCom.GetComposant(i)) {
+            if (c->LPa.Count() > BorneSerie(TSerieTypon::PastillesComposant))
+                return TexteBorneSerie(TSerieTypon::PastillesComposant);
+            if (std::string refus = DepassementDessin(c->LCo, c->LAr, c->LZo, sommets); !refus.empty())
+                return refus;
+        }
+    auto plan = [&sommets](const TPlanMasse* p) -> std::string {
+        const int64_t n = p && p->Zone ? p->Zone->Count() : 0;
+        if (n > NombreSommetsPolygoneMax) return TexteNombreSommetsPolygoneMax();
+        if ((sommets += n) > NombreSommetsTyponMax) return TexteNombreSommetsTyponMax();
+        return {};
+    };
+    if (std::string refus = plan(PlanMasse); !refus.empty()) return refus;
+    for (int i = 0; i < LPlanM.Count(); ++i)
+        if (std::string refus = plan(LPlanM.GetPlan(i)); !refus.empty()) return refus;
     return {};
 }
 

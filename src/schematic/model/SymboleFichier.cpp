@@ -53,7 +53,8 @@ std::string TexteNombreBrocheMax() { return TexteNombreMax("broches", NombreBroc
 std::string TSymbole::DepassementBorne(int64_t broches) const
 {
     if (LBr.Count() + broches > NombreBrocheMax) return TexteNombreBrocheMax();
-    return {};
+    int64_t sommets = 0;
+    return DepassementDessin(LCo, LAr, LZo, sommets);
 }
 
 void TSymbole::Ecrire(TEcritureDocument& e) const

@@ -15,6 +15,10 @@
 #include "layout/model/Composant.h"
 #include "layout/model/ListeComposant.h"
 #include "platform/Erreurs.h"
+#include "primitives/Arc.h"
+#include "primitives/BornesDessin.h"
+#include "primitives/Contour.h"
+#include "primitives/ZoneDessin.h"
 #include "schematic/model/Schema.h"
 #include "schematic/model/Symbole.h"
 
@@ -156,5 +160,62 @@ TEST(BornesEcriture, UnObjetDeTropNEstPasEcrit)
         EXPECT_EQ(OctetsEcrits(chemin), avant);
         // No temporary file is left beside it.
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier / ""), {}), 1);
+    }
+}
+
+// The drawing of a footprint, a symbol or a board's components is bounded as
+// its reader bounds it: outline segments, arcs and zones each, the vertices
+// of one zone, and those of every polygon of a board together.
+TEST(BornesEcriture, UnDessinDeTropNEstPasEcrit)
+{
+    DossierTemporaire dossier;
+    const std::string chemin = dossier / "garde.cps";
+    auto contour = std::make_unique<TContour>();
+    auto arc = std::make_unique<TArc>();
+    auto grande = std::make_unique<TZoneDessin>();
+    for (int i = 0; i <= NombreSommetsPolygoneMax; ++i) grande->LPt.AddPoint({i, i % 7});
+    auto moyenne = std::make_unique<TZoneDessin>();
+    for (int i = 0; i < NombreSommetsPolygoneMax; ++i) moyenne->LPt.AddPoint({i, i % 5});
+
+    {
+        std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
+        f << "ce qui \u00E9tait sur le disque\r\n";
+    }
+    const std::string avant = OctetsEcrits(chemin);
+    auto refuse = [&](const std::function<void()>& ecrire, const std::string& message) {
+        try {
+            ecrire();
+            ADD_FAILURE() << "written";
+        } catch (const platform::ERangeError& e) {
+            EXPECT_EQ(e.Message(), message);
+        }
+        EXPECT_EQ(OctetsEcrits(chemin), avant);
+    };
+    {
+        TComposant c;
+        RepetitionObjet r(c.LCo, contour.get(), NombreDessinsMax);
+        EXPECT_EQ(c.DepassementBorne(), "");
+        RepetitionObjet r1(c.LCo, contour.get(), 1);
+        EXPECT_EQ(c.DepassementBorne(), TexteNombreMax("contours", NombreDessinsMax));
+        refuse([&] { c.EcrireFichier(chemin); }, TexteNombreMax("contours", NombreDessinsMax));
+    }
+    {
+        TSymbole s;
+        RepetitionObjet r(s.LAr, arc.get(), NombreDessinsMax + 1);
+        refuse([&] { s.EcrireFichier(chemin, VersionProgramme); },
+               TexteNombreMax("cercles et arcs", NombreDessinsMax));
+    }
+    {
+        TComposant c;
+        RepetitionObjet r(c.LZo, grande.get(), 1);
+        refuse([&] { c.EcrireFichier(chemin); }, TexteNombreSommetsPolygoneMax());
+    }
+    {
+        // Ten zones at their bound make a footprint's million; one more passes it.
+        TComposant c;
+        RepetitionObjet r(c.LZo, moyenne.get(), NombreSommetsTyponMax / NombreSommetsPolygoneMax);
+        EXPECT_EQ(c.DepassementBorne(), "");
+        RepetitionObjet r1(c.LZo, moyenne.get(), 1);
+        refuse([&] { c.EcrireFichier(chemin); }, TexteNombreSommetsTyponMax());
     }
 }
