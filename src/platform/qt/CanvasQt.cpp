@@ -664,11 +664,15 @@ void TCanvasQt::DoPoly(const TPointCanvas* pts, size_t n, bool ferme)
     if (sommets.size() < 2) {
         sommets.push_back(sommets.front());
     }
-    // A closed outline in plain copy on our own picture: filled by our own
-    // scan converter and stroked edge by edge (the union of its round-capped
-    // edges is the painter's round-joined outline), never by the painter's
-    // fill of a path whose edges may cross by millions.
-    if (ferme && sommets.size() >= 3 && PochoirsPossibles() && (Pen.Style == psSolid || Pen.Style == psClear)
+    // A closed outline of many vertices in plain copy on our own picture:
+    // filled by our own scan converter and stroked edge by edge (the union
+    // of its round-capped edges is the painter's round-joined outline), never
+    // by the painter's fill of a path whose edges may cross by millions. A
+    // crossing that ties between two pixel centres may fall one pixel over
+    // the painter's: small shapes (pads, real zones) stay the painter's to
+    // keep their very pixels.
+    constexpr size_t SommetsNombreux = 32;
+    if (ferme && sommets.size() >= SommetsNombreux && PochoirsPossibles() && (Pen.Style == psSolid || Pen.Style == psClear)
         && (Brush.Style == bsSolid || Brush.Style == bsClear)) {
         QRect boite = QPolygon(QList<QPoint>(sommets.begin(), sommets.end())).boundingRect();
         if (HorsImage(boite))
