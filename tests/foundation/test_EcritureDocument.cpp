@@ -84,10 +84,10 @@ TEST(EcritureDocument, UnDocumentTropGrandPourEtreReluNEstPasEcrit)
         std::filesystem::temp_directory_path() / ("ecriture_trop_grand_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dossier);
     const std::string chemin = (dossier / "plaque.pv5").string();
-    platform::EcrireFichierAtomique(chemin, "ancien\r\n");
     const std::string ligne(1000, 'x');
     for (const uint64_t taille : {platform::TailleDocumentMax, platform::TailleDocumentMax + 1}) {
         SCOPED_TRACE(taille);
+        platform::EcrireFichierAtomique(chemin, "ancien\r\n");
         TEcritureDocument e;
         e.Reserver(size_t(taille));
         while (e.Octets().size() + ligne.size() + 2 <= taille) e.Add(ligne);
@@ -95,7 +95,7 @@ TEST(EcritureDocument, UnDocumentTropGrandPourEtreReluNEstPasEcrit)
         ASSERT_EQ(e.Octets().size(), taille);
         if (taille > platform::TailleDocumentMax) {
             EXPECT_THROW(e.Enregistrer(chemin), platform::EFileError);
-            EXPECT_EQ(platform::LireFichierEntier(chemin), "ancien\r\n");
+            EXPECT_TRUE(platform::LireFichierEntier(chemin) == "ancien\r\n");
         } else {
             e.Enregistrer(chemin);
             EXPECT_EQ(std::filesystem::file_size(chemin), taille);

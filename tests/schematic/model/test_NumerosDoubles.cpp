@@ -47,12 +47,13 @@ double DureeMeilleure(const std::function<void()>& f)
     return meilleure;
 }
 
-// Ten times the objects take well under a hundred times the time: a table
-// that outgrows the caches costs some more per object, a pass per pair ten
-// times more; a slack of a few milliseconds keeps a busy machine's noise out.
+// Fifty times the objects take well under 2,500 times the time: a table
+// that outgrows the caches costs a few times more per object, a pass per pair
+// fifty times more; a slack of a few milliseconds keeps a busy machine's
+// noise out.
 void ExigerLineaire(double petit, double grand)
 {
-    EXPECT_LT(grand, 40 * petit + 0.01) << petit << " s then " << grand << " s for ten times as many";
+    EXPECT_LT(grand, 400 * petit + 0.02) << petit << " s then " << grand << " s for fifty times as many";
 }
 
 } // namespace
@@ -144,7 +145,7 @@ TEST(NumerosDoubles, UnePasseQuelQueSoitLeNombre)
         EXPECT_EQ(d, pastilles(n).back());
         return t;
     };
-    ExigerLineaire(mesurerPastilles(10000), mesurerPastilles(100000));
+    ExigerLineaire(mesurerPastilles(2000), mesurerPastilles(100000));
 
     auto mesurerBroches = [](int n) {
         TSymbole s;
@@ -157,7 +158,7 @@ TEST(NumerosDoubles, UnePasseQuelQueSoitLeNombre)
         EXPECT_EQ(d, v.back());
         return t;
     };
-    ExigerLineaire(mesurerBroches(10000), mesurerBroches(100000));
+    ExigerLineaire(mesurerBroches(2000), mesurerBroches(100000));
 
     auto mesurerLies = [](int n) {
         TSymbole s;
@@ -171,5 +172,5 @@ TEST(NumerosDoubles, UnePasseQuelQueSoitLeNombre)
         EXPECT_FALSE(idem);
         return t;
     };
-    ExigerLineaire(mesurerLies(10000), mesurerLies(100000));
+    ExigerLineaire(mesurerLies(2000), mesurerLies(100000));
 }
