@@ -140,7 +140,8 @@ TMemIniFile::TMemIniFile(std::string chemin, EncodageFichier enc)
 void TMemIniFile::Detacher()
 {
     m_modifie = true;
-    // Others read it too (the readers of the same file, what is kept of it).
+    // Others read it too (the readers of the same file, what is kept of it
+    // for the next reader): this reader's changes are its own until written.
     if (m_c.use_count() > 1) m_c = std::make_shared<Contenu>(*m_c);
 }
 
