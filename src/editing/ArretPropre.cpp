@@ -11,6 +11,7 @@
 
 #include "editing/CadreBase.h"
 #include "editing/FenetreDocument.h"
+#include "platform/BoiteMessage.h"
 #include "platform/Interruption.h"
 #include "primitives/widgets/ScrollBoxPaint.h"
 #include "primitives/widgets/PompeMessages.h"
@@ -175,6 +176,11 @@ void Fermer()
         g_fermetureEnCours = true;
         g_cadre->close();
         g_fermetureEnCours = false;
+        // The frame closed: the program ends, and what its end still has to
+        // say (a settings file that cannot be written back) goes to the error
+        // stream. A box there would wait for nobody and hold the end forever.
+        if (!g_cadre || !g_cadre->isVisible())
+            platform::DefinirBoiteMessage(nullptr);
         FinInterruption();
         return;
     }
