@@ -411,21 +411,21 @@ void TMemIniFile::UpdateFile() const
     // Settings read as empty from a file too large or unreadable would
     // replace all of it with the few entries written since.
     // The user was told so when it was read, once: it is kept as it is.
-    if (m_c->nonLu) {
-        if (!DireUneFois(m_chemin)) return;
-        throw EFileError("Le fichier de réglages " + CiterChamp(m_chemin) +
-                         " n'a pas pu être lu (trop grand ou illisible) : il n'est pas réécrit.");
-    }
+    if (m_c->nonLu) return;
     const std::string texte = Texte();
     // Nor is a file written that its reader would refuse: the settings in it
     // would all read as defaults at the next start. A file nobody changed
     // stays as it is without a word (its lines written as a write puts them
-    // may grow past the limit), and a refusal is said once per file: the
-    // exit writes the options again, and a box there would hold it.
+    // may grow past the limit). A change refused is told here, once per file
+    // and whoever wrote it: several writers (the bars, each dialog's stored
+    // values, the options) write the file at the exit, some of them without
+    // a word of their own.
     if (texte.size() > TailleListeMax) {
-        if (!m_modifie || !DireUneFois(m_chemin)) return;
-        throw EFileError("Le fichier de réglages " + CiterChamp(m_chemin) +
-                         " dépasserait la taille permise : il n'est pas réécrit.");
+        if (m_modifie && DireUneFois(m_chemin))
+            MessageAvertissement("Le fichier de réglages " + CiterChamp(m_chemin) +
+                                 " dépasserait la taille permise (" + std::to_string(TailleListeMax >> 20) +
+                                 " Mio) : il n'est pas réécrit.");
+        return;
     }
     // The file already holds exactly this: rewriting it would only cost a
     // copy of it and a sync at every exit.

@@ -51,7 +51,11 @@ public:
     // Empties everything (the file is untouched until UpdateFile).
     void Clear();
 
-    // Writes the whole file (temporary file and rename). Raises EFileError on failure.
+    // Writes the whole file (temporary file and rename). Raises EFileError on
+    // failure. A file that could not be read, or whose text would pass the
+    // size its reader takes, is left as it is: the user is told once per file
+    // (the first reader of an unreadable one, the first changed write of the
+    // other), never at each writer.
     virtual void UpdateFile() const;
     // The file's text as UpdateFile writes it (UTF-8).
     std::string Texte() const;

@@ -261,8 +261,11 @@ TEST(IniFile, AFileTooLargeToReadIsNeverWrittenOver)
         TMemIniFile ini(q.string());
         EXPECT_TRUE(ini.ValueExists("Preference", "hint"));
         ini.WriteString("Form.Dlg100", "CB1", "1");
-        EXPECT_THROW(ini.UpdateFile(), EFileError);
+        EXPECT_NO_THROW(ini.UpdateFile());
         EXPECT_EQ(fs::file_size(q), TailleListeMax);
+        ASSERT_EQ(boite.textes.size(), 2u);
+        EXPECT_EQ(boite.textes[1], "Le fichier de réglages " + CiterChamp(q.string()) +
+                                       " dépasserait la taille permise (16 Mio) : il n'est pas réécrit.");
         fs::remove(q);
     }
     // Emptied on purpose, it may replace the file.
@@ -365,8 +368,8 @@ TEST(IniFile, AnUnchangedFileTooLargeOnceRewrittenIsLeftWithoutAWord)
 {
     // A file of a million one-entry sections written with bare line feeds
     // fits, but would not as a write puts it (CR LF and a blank line per
-    // section). Nothing changed: the exit leaves it as it is, no error (a box
-    // there held the exit). A real change is refused once, then no more.
+    // section). Nothing changed: the exit leaves it as it is without a word
+    // (a box there held the exit). A real change is refused, said once.
     TMemIniFile::OublierLectures();
     BoiteNotee boite;
     const fs::path p = FichierTemp("serre.ini");
@@ -381,11 +384,12 @@ TEST(IniFile, AnUnchangedFileTooLargeOnceRewrittenIsLeftWithoutAWord)
     ini.WriteString("A", "x", "1");
     EXPECT_NO_THROW(ini.UpdateFile());
     EXPECT_EQ(fs::file_size(p), taille);
-    ini.WriteString("A", "x", "2");
-    EXPECT_THROW(ini.UpdateFile(), EFileError);
-    EXPECT_NO_THROW(ini.UpdateFile());
-    EXPECT_NO_THROW(TIniFile(p.string()).WriteString("A", "x", "3"));
-    EXPECT_EQ(fs::file_size(p), taille);
     EXPECT_TRUE(boite.textes.empty());
+    ini.WriteString("A", "x", "2");
+    ini.UpdateFile();
+    ini.UpdateFile();
+    TIniFile(p.string()).WriteString("A", "x", "3");
+    EXPECT_EQ(fs::file_size(p), taille);
+    EXPECT_EQ(boite.textes.size(), 1u);
     fs::remove(p);
 }
