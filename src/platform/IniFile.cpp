@@ -124,6 +124,11 @@ TMemIniFile::TMemIniFile(std::string chemin, EncodageFichier enc)
     m_c = std::make_shared<Contenu>();
     Lire();
     ++g_lectures;
+    // A program reads a handful of settings files; other files read through
+    // this class (a stock file chosen by the user) must not pile up for the
+    // whole run: past a few, what was kept is let go.
+    constexpr size_t FichiersGardes = 16;
+    if (gardees.size() >= FichiersGardes) gardees.clear();
     gardees[m_chemin] = {*id, m_enc, m_c};
     if (m_c->nonLu && DireUneFois(m_chemin)) {
         // Its settings all read as defaults: unsaid, a question they answer
