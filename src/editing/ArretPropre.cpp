@@ -206,6 +206,13 @@ void InstallerArretPropre(QWidget* cadre)
     g_cadre = cadre;
     // A new frame starts with no request under way.
     g_sansQuestion = g_boitesAnnulees = g_fermetureEnCours = g_signalRecu = false;
+    // A request that came while the frame was being built (it closed a box
+    // of the frame's start-up, a settings file said too large) would be lost:
+    // the start-up asked ArretDemande before. The frame closes once the loop runs.
+    if (cadre && g_arretDemande) {
+        g_arretDemande = false;
+        QTimer::singleShot(0, [] { Fermer(); });
+    }
     if (g_paire[0] >= 0)
         return;
     // Neither end is handed to the programs the suite starts; a handler

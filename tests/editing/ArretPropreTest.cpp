@@ -183,3 +183,21 @@ TEST(ArretPropre, ApresLeCadreFermeParUneDemandeLaFinNeMontrePlusDeBoite)
     InstallerArretPropre(nullptr);
     platform::DefinirBoiteMessage(nullptr);
 }
+
+TEST(ArretPropre, UneDemandePendantLaConstructionDuCadreLeFermeEnsuite)
+{
+    // The frame's start-up showed a box (a settings file too large); the
+    // request closed it before the frame was installed, and the program
+    // stayed with its window open.
+    InstallerArretPropre(nullptr);
+    std::raise(SIGTERM);
+    Traiter(100);
+    EXPECT_TRUE(ArretDemande());
+    Cadre cadre;
+    cadre.show();
+    InstallerArretPropre(&cadre);
+    Traiter(100);
+    EXPECT_EQ(cadre.fermetures, 1);
+    InstallerArretPropre(nullptr);
+    platform::DefinirBoiteMessage(nullptr);
+}
