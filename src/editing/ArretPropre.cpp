@@ -11,6 +11,7 @@
 
 #include "editing/CadreBase.h"
 #include "editing/FenetreDocument.h"
+#include "platform/BoiteMessage.h"
 #include "platform/Interruption.h"
 #include "primitives/widgets/ScrollBoxPaint.h"
 #include "primitives/widgets/PompeMessages.h"
@@ -175,6 +176,11 @@ void Fermer()
         g_fermetureEnCours = true;
         g_cadre->close();
         g_fermetureEnCours = false;
+        // The frame closed: the program ends, and what its end still has to
+        // say (a settings file that cannot be written back) goes to the error
+        // stream. A box there would wait for nobody and hold the end forever.
+        if (!g_cadre || !g_cadre->isVisible())
+            platform::DefinirBoiteMessage(nullptr);
         FinInterruption();
         return;
     }
@@ -200,6 +206,13 @@ void InstallerArretPropre(QWidget* cadre)
     g_cadre = cadre;
     // A new frame starts with no request under way.
     g_sansQuestion = g_boitesAnnulees = g_fermetureEnCours = g_signalRecu = false;
+    // A request that came while the frame was being built (it closed a box
+    // of the frame's start-up, a settings file said too large) would be lost:
+    // the start-up asked ArretDemande before. The frame closes once the loop runs.
+    if (cadre && g_arretDemande) {
+        g_arretDemande = false;
+        QTimer::singleShot(0, [] { Fermer(); });
+    }
     if (g_paire[0] >= 0)
         return;
     // Neither end is handed to the programs the suite starts; a handler

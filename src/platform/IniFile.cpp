@@ -9,7 +9,12 @@
 
 #include "platform/Codec1252.h"
 #include "platform/Conversions.h"
+#include "platform/BoiteMessage.h"
 #include "platform/Erreurs.h"
+
+#include <sys/stat.h>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace platform {
 
@@ -35,18 +40,125 @@ bool EstEnteteIni(std::string_view ligne) { return ligne.front() == '[' && ligne
 
 } // namespace
 
+namespace {
+
+// Which file, as it is on disk now: another write (a rename over it, or the
+// same file grown or touched) changes one of them.
+struct IdentiteIni {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t taille = 0;
+    int64_t mtime = 0;
+    bool operator==(const IdentiteIni&) const = default;
+};
+
+std::optional<IdentiteIni> Identite(const std::string& chemin)
+{
+    struct stat st {};
+    if (::stat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return IdentiteIni{st.st_dev, st.st_ino, st.st_size,
+                       int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+template <class C>
+struct LectureGardee {
+    IdentiteIni identite;
+    EncodageFichier enc;
+    std::shared_ptr<const C> contenu;
+};
+
+uint64_t g_lectures = 0;
+
+// The files whose fault was already told the user in this process: a file
+// read by every dialog says it once, not at each reader.
+std::unordered_set<std::string>& FautesDites()
+{
+    static std::unordered_set<std::string> dites;
+    return dites;
+}
+
+bool DireUneFois(const std::string& chemin)
+{
+    return FautesDites().insert(chemin).second;
+}
+
+} // namespace
+
+// Kept for the thread that read them: a reader's section indexes are made at
+// its first look-up, which another thread must not see half made.
+template <class C>
+static std::unordered_map<std::string, LectureGardee<C>>& Gardees()
+{
+    thread_local std::unordered_map<std::string, LectureGardee<C>> gardees;
+    return gardees;
+}
+
+uint64_t TMemIniFile::NombreLectures() { return g_lectures; }
+
+void TMemIniFile::OublierLectures()
+{
+    Gardees<Contenu>().clear();
+    FautesDites().clear();
+}
+
 TMemIniFile::TMemIniFile(std::string chemin, EncodageFichier enc)
     : m_chemin(std::move(chemin)), m_enc(enc)
 {
-    std::error_code ec;
-    if (m_chemin.empty() || !std::filesystem::is_regular_file(m_chemin, ec)) return;
+    if (m_chemin.empty()) {
+        m_c = std::make_shared<Contenu>();
+        return;
+    }
+    const std::optional<IdentiteIni> id = Identite(m_chemin);
+    auto& gardees = Gardees<Contenu>();
+    if (!id) {
+        gardees.erase(m_chemin);
+        m_c = std::make_shared<Contenu>();
+        return;
+    }
+    if (const auto it = gardees.find(m_chemin);
+        it != gardees.end() && it->second.identite == *id && it->second.enc == m_enc) {
+        // Shared until this reader changes something (Detacher).
+        m_c = std::const_pointer_cast<Contenu>(it->second.contenu);
+        return;
+    }
+    m_c = std::make_shared<Contenu>();
+    Lire();
+    ++g_lectures;
+    // A program reads a handful of settings files; other files read through
+    // this class (a stock file chosen by the user) must not pile up for the
+    // whole run: past a few, what was kept is let go.
+    constexpr size_t FichiersGardes = 16;
+    if (gardees.size() >= FichiersGardes) gardees.clear();
+    gardees[m_chemin] = {*id, m_enc, m_c};
+    if (m_c->nonLu && DireUneFois(m_chemin)) {
+        // Its settings all read as defaults: unsaid, a question they answer
+        // (the file association) would come back at every start.
+        const bool tropGrand = static_cast<uint64_t>(id->taille) > TailleListeMax;
+        MessageAvertissement("Le fichier de réglages " + CiterChamp(m_chemin) +
+                             (tropGrand ? " dépasse la taille permise (" + std::to_string(TailleListeMax >> 20) +
+                                              " Mio)"
+                                        : " n'a pas pu être lu") +
+                             " : ses réglages sont ignorés et il n'est pas réécrit.");
+    }
+}
+
+void TMemIniFile::Detacher()
+{
+    m_modifie = true;
+    // Others read it too (the readers of the same file, what is kept of it
+    // for the next reader): this reader's changes are its own until written.
+    if (m_c.use_count() > 1) m_c = std::make_shared<Contenu>(*m_c);
+}
+
+void TMemIniFile::Lire()
+{
     std::string octets;
     try {
         octets = LireFichierEntier(m_chemin, TailleListeMax);
     } catch (const EFileError&) {
         // An unreadable file reads as an empty one, like the toolkit's; but
         // what it holds is not known, so it is never written over.
-        m_nonLu = true;
+        m_c->nonLu = true;
         return;
     }
     std::string tampon;
@@ -58,9 +170,9 @@ TMemIniFile::TMemIniFile(std::string chemin, EncodageFichier enc)
     // Bytes read that need no decoding are what a write of the same
     // settings would put back: such a write can be left out.
     const bool telQuel = &source == &octets && decalage == 0 && taille == octets.size();
-    m_texte = std::move(source);
-    texte = std::string_view(m_texte).substr(decalage, taille);
-    if (telQuel) m_tailleLue = taille;
+    m_c->texte = std::move(source);
+    texte = std::string_view(m_c->texte).substr(decalage, taille);
+    if (telQuel) m_c->tailleLue = taille;
     // How many entries follow each section header, so that a section's list
     // is sized once: grown entry by entry, a section of millions of entries
     // would be moved over and over onto fresh memory.
@@ -69,7 +181,7 @@ TMemIniFile::TMemIniFile(std::string chemin, EncodageFichier enc)
         if (EstEnteteIni(ligne)) comptes.push_back(0);
         else if (!comptes.empty() && ligne.find('=') != std::string_view::npos) ++comptes.back();
     });
-    const auto place = [this](std::string_view t) { return static_cast<uint32_t>(t.data() - m_texte.data()); };
+    const auto place = [this](std::string_view t) { return static_cast<uint32_t>(t.data() - m_c->texte.data()); };
     Section* courante = nullptr;
     size_t entete = 0;
     PourLignesIni(texte, [&](std::string_view ligne) {
@@ -95,8 +207,8 @@ TMemIniFile::TMemIniFile(std::string chemin, EncodageFichier enc)
 const TMemIniFile::Section* TMemIniFile::Trouver(const std::string& section) const
 {
     // Names compare as EgalSansCasse does: equal once both are in upper case.
-    const auto it = m_index.find(MajusculesTexte(section));
-    return it == m_index.end() ? nullptr : &m_sections[it->second];
+    const auto it = m_c->index.find(MajusculesTexte(section));
+    return it == m_c->index.end() ? nullptr : &m_c->sections[it->second];
 }
 
 TMemIniFile::Section* TMemIniFile::Trouver(const std::string& section)
@@ -106,15 +218,15 @@ TMemIniFile::Section* TMemIniFile::Trouver(const std::string& section)
 
 TMemIniFile::Section& TMemIniFile::AjouterSection(const std::string& nom)
 {
-    m_sections.push_back({nom, {}, {}, false});
-    m_index.emplace(MajusculesTexte(nom), m_sections.size() - 1);
-    return m_sections.back();
+    m_c->sections.push_back({nom, {}, {}, false});
+    m_c->index.emplace(MajusculesTexte(nom), m_c->sections.size() - 1);
+    return m_c->sections.back();
 }
 
 uint32_t TMemIniFile::Garder(std::string_view texte)
 {
-    const size_t place = m_texte.size();
-    m_texte.append(texte);
+    const size_t place = m_c->texte.size();
+    m_c->texte.append(texte);
     return static_cast<uint32_t>(place);
 }
 
@@ -176,6 +288,10 @@ void TMemIniFile::WriteString(const std::string& section, const std::string& cle
     std::string v = valeur;
     for (char& c : v)
         if (c == '\r' || c == '\n') c = ' ';
+    // The same value written again changes nothing: the content stays shared
+    // and the file is not counted as changed.
+    if (const Entree* e = TrouverCle(section, cle); e && Valeur(*e) == v) return;
+    Detacher();
     Section* s = Trouver(section);
     if (!s) s = &AjouterSection(section);
     if (const int64_t i = IndexCle(*s, cle); i >= 0) {
@@ -224,7 +340,7 @@ void TMemIniFile::ReadSection(const std::string& section, TStringList& cles) con
 void TMemIniFile::ReadSections(TStringList& sections) const
 {
     sections.Clear();
-    for (const auto& s : m_sections) sections.Add(s.nom);
+    for (const auto& s : m_c->sections) sections.Add(s.nom);
 }
 
 void TMemIniFile::ReadSectionValues(const std::string& section, TStringList& valeurs) const
@@ -241,20 +357,21 @@ void TMemIniFile::ReadSectionValues(const std::string& section, TStringList& val
 
 void TMemIniFile::EraseSection(const std::string& section)
 {
+    if (!Trouver(section)) return;
+    Detacher();
     const Section* s = Trouver(section);
-    if (!s) return;
-    m_sections.erase(m_sections.begin() + (s - m_sections.data()));
+    m_c->sections.erase(m_c->sections.begin() + (s - m_c->sections.data()));
     // The sections after it moved down by one.
-    m_index.clear();
-    for (size_t i = 0; i < m_sections.size(); ++i) m_index.emplace(MajusculesTexte(m_sections[i].nom), i);
+    m_c->index.clear();
+    for (size_t i = 0; i < m_c->sections.size(); ++i) m_c->index.emplace(MajusculesTexte(m_c->sections[i].nom), i);
 }
 
 void TMemIniFile::DeleteKey(const std::string& section, const std::string& cle)
 {
+    if (!TrouverCle(section, cle)) return;
+    Detacher();
     Section* s = Trouver(section);
-    if (!s) return;
     const int64_t i = IndexCle(*s, cle);
-    if (i < 0) return;
     s->entrees.erase(s->entrees.begin() + i);
     // The entries after it moved down by one.
     s->indexee = false;
@@ -263,12 +380,9 @@ void TMemIniFile::DeleteKey(const std::string& section, const std::string& cle)
 
 void TMemIniFile::Clear()
 {
-    m_sections.clear();
-    m_index.clear();
-    m_texte.clear();
-    m_tailleLue.reset();
     // Emptied on purpose: the file may be replaced whole.
-    m_nonLu = false;
+    m_c = std::make_shared<Contenu>();
+    m_modifie = true;
 }
 
 std::string TMemIniFile::Texte() const
@@ -276,13 +390,13 @@ std::string TMemIniFile::Texte() const
     // Written straight into one text: a list of a line each would cost a
     // file of millions of empty entries several times its size.
     size_t n = 0;
-    for (const auto& s : m_sections) {
+    for (const auto& s : m_c->sections) {
         n += s.nom.size() + 6;
         for (const auto& e : s.entrees) n += e.lgCle + e.lgValeur + 3;
     }
     std::string t;
     t.reserve(n);
-    for (const auto& s : m_sections) {
+    for (const auto& s : m_c->sections) {
         t += '[';
         t += s.nom;
         t += "]\r\n";
@@ -301,18 +415,26 @@ void TMemIniFile::UpdateFile() const
 {
     // Settings read as empty from a file too large or unreadable would
     // replace all of it with the few entries written since.
-    if (m_nonLu)
-        throw EFileError("Le fichier de réglages " + CiterChamp(m_chemin) +
-                         " n'a pas pu être lu (trop grand ou illisible) : il n'est pas réécrit.");
+    // The user was told so when it was read, once: it is kept as it is.
+    if (m_c->nonLu) return;
     const std::string texte = Texte();
     // Nor is a file written that its reader would refuse: the settings in it
-    // would all read as defaults at the next start.
-    if (texte.size() > TailleListeMax)
-        throw EFileError("Le fichier de réglages " + CiterChamp(m_chemin) +
-                         " dépasserait la taille permise : il n'est pas réécrit.");
+    // would all read as defaults at the next start. A file nobody changed
+    // stays as it is without a word (its lines written as a write puts them
+    // may grow past the limit). A change refused is told here, once per file
+    // and whoever wrote it: several writers (the bars, each dialog's stored
+    // values, the options) write the file at the exit, some of them without
+    // a word of their own.
+    if (texte.size() > TailleListeMax) {
+        if (m_modifie && DireUneFois(m_chemin))
+            MessageAvertissement("Le fichier de réglages " + CiterChamp(m_chemin) +
+                                 " dépasserait la taille permise (" + std::to_string(TailleListeMax >> 20) +
+                                 " Mio) : il n'est pas réécrit.");
+        return;
+    }
     // The file already holds exactly this: rewriting it would only cost a
     // copy of it and a sync at every exit.
-    if (m_tailleLue && m_enc != EncodageFichier::Windows1252 && texte == std::string_view(m_texte).substr(0, *m_tailleLue)) {
+    if (m_c->tailleLue && m_enc != EncodageFichier::Windows1252 && texte == std::string_view(m_c->texte).substr(0, *m_c->tailleLue)) {
         std::error_code ec;
         if (std::filesystem::file_size(m_chemin, ec) == texte.size() && !ec) return;
     }

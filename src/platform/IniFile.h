@@ -6,6 +6,7 @@
 // whole file after each change. Both write through a temporary file and a rename.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,13 +51,23 @@ public:
     // Empties everything (the file is untouched until UpdateFile).
     void Clear();
 
-    // Writes the whole file (temporary file and rename). Raises EFileError on failure.
+    // Writes the whole file (temporary file and rename). Raises EFileError on
+    // failure. A file that could not be read, or whose text would pass the
+    // size its reader takes, is left as it is: the user is told once per file
+    // (the first reader of an unreadable one, the first changed write of the
+    // other), never at each writer.
     virtual void UpdateFile() const;
     // The file's text as UpdateFile writes it (UTF-8).
     std::string Texte() const;
 
+    // How many times a file was parsed in this process: the readers of one
+    // file share what was read until the file changes on disk.
+    static uint64_t NombreLectures();
+    // Forgets what was read of every file (a test's fresh start).
+    static void OublierLectures();
+
 protected:
-    // An entry's key and value are places in m_texte: a file of millions of
+    // An entry's key and value are places in the content's text: a file of millions of
     // short or empty entries costs little more than its text, where two
     // strings each would cost some thirty times that.
     struct Entree { uint32_t cle, lgCle, valeur, lgValeur; };
@@ -76,24 +87,37 @@ protected:
     int64_t IndexCle(const Section& s, const std::string& cle) const;
     // Appends an empty section (the name not yet present).
     Section& AjouterSection(const std::string& nom);
-    std::string_view Cle(const Entree& e) const { return {m_texte.data() + e.cle, e.lgCle}; }
-    std::string_view Valeur(const Entree& e) const { return {m_texte.data() + e.valeur, e.lgValeur}; }
-    // Keeps a written text at the end of m_texte; gives its place.
+    std::string_view Cle(const Entree& e) const { return {m_c->texte.data() + e.cle, e.lgCle}; }
+    std::string_view Valeur(const Entree& e) const { return {m_c->texte.data() + e.valeur, e.lgValeur}; }
+    // Keeps a written text at the end of the text; gives its place.
     uint32_t Garder(std::string_view texte);
+
+    // What was read of a file and written since. Readers of one file share
+    // it (see Detacher): a settings file read by several dialogs and at each
+    // look-up of the registry is parsed once per start, not once per reader.
+    struct Contenu {
+        // The file's text as read, then the keys and values written since.
+        std::string texte;
+        std::vector<Section> sections;
+        // The position of each section by its name in upper case: a file of
+        // many sections (the registry stand-in) is read in time linear in its size.
+        TTableCle<std::string, size_t> index;
+        // The file exists but could not be read (too large, no permission).
+        bool nonLu = false;
+        // The size of the file's bytes at the start of texte, when they are
+        // its text as they are.
+        std::optional<size_t> tailleLue;
+    };
+    // Makes the content this reader's own before a change.
+    void Detacher();
+    void Lire();
 
     std::string m_chemin;
     EncodageFichier m_enc;
-    // The file's text as read, then the keys and values written since.
-    std::string m_texte;
-    std::vector<Section> m_sections;
-    // The file exists but could not be read (too large, no permission).
-    bool m_nonLu = false;
-    // The size of the file's bytes at the start of m_texte, when they are
-    // its text as they are.
-    std::optional<size_t> m_tailleLue;
-    // The position of each section by its name in upper case: a file of many
-    // sections (the registry stand-in) is read in time linear in its size.
-    TTableCle<std::string, size_t> m_index;
+    std::shared_ptr<Contenu> m_c;
+    // A change was made since the file was read: an unchanged one is never
+    // refused at its write (the exit would be stopped by a file nobody touched).
+    bool m_modifie = false;
 };
 
 // Writes the file after every change, like the toolkit's TIniFile over the

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <string>
+#include <vector>
 #include <csignal>
 #include <filesystem>
 #include <fcntl.h>
@@ -18,6 +20,7 @@
 #include <unistd.h>
 
 #include "editing/ArretPropre.h"
+#include "platform/BoiteMessage.h"
 #include "primitives/widgets/PompeMessages.h"
 
 namespace {
@@ -139,4 +142,62 @@ TEST(ArretPropre, LeGestionnaireNeToucheNiErrnoNiLesProgrammesLances)
     Traiter(300);
     EXPECT_EQ(cadre.fermetures, 1);
     InstallerArretPropre(nullptr);
+}
+
+namespace {
+
+// The program's box, as a window that waits for a click; here it notes.
+struct BoiteNotee : platform::IBoiteMessage {
+    std::vector<std::string> textes;
+    platform::ReponseMessage Afficher(const std::string&, const std::string& texte, platform::IconeMessage,
+                                      platform::BoutonsMessage) override
+    {
+        textes.push_back(texte);
+        return platform::ReponseMessage::Ok;
+    }
+    bool Saisir(const std::string&, const std::string&, std::string&) override { return false; }
+};
+
+} // namespace
+
+TEST(ArretPropre, ApresLeCadreFermeParUneDemandeLaFinNeMontrePlusDeBoite)
+{
+    // The frame's destruction writes the options; a settings file that
+    // cannot be written back showed a box there, which nobody answers once
+    // a stop was asked: the program never ended. A close cancelled by a
+    // question keeps the program's box, the program going on.
+    BoiteNotee boite;
+    for (bool refuser : {true, false}) {
+        platform::DefinirBoiteMessage(&boite);
+        boite.textes.clear();
+        Cadre cadre;
+        cadre.refuser = refuser;
+        cadre.show();
+        InstallerArretPropre(&cadre);
+        std::raise(SIGTERM);
+        Traiter(100);
+        EXPECT_EQ(cadre.fermetures, 1);
+        platform::MessageAvertissement("fin");
+        EXPECT_EQ(boite.textes.size(), refuser ? 1u : 0u) << refuser;
+    }
+    InstallerArretPropre(nullptr);
+    platform::DefinirBoiteMessage(nullptr);
+}
+
+TEST(ArretPropre, UneDemandePendantLaConstructionDuCadreLeFermeEnsuite)
+{
+    // The frame's start-up showed a box (a settings file too large); the
+    // request closed it before the frame was installed, and the program
+    // stayed with its window open.
+    InstallerArretPropre(nullptr);
+    std::raise(SIGTERM);
+    Traiter(100);
+    EXPECT_TRUE(ArretDemande());
+    Cadre cadre;
+    cadre.show();
+    InstallerArretPropre(&cadre);
+    Traiter(100);
+    EXPECT_EQ(cadre.fermetures, 1);
+    InstallerArretPropre(nullptr);
+    platform::DefinirBoiteMessage(nullptr);
 }

@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+#include "platform/BoiteMessage.h"
+#include "platform/Conversions.h"
 #include "platform/Erreurs.h"
 #include "platform/IniFile.h"
 
@@ -26,6 +28,19 @@ std::string Octets(const fs::path& p)
     std::ifstream f(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
 }
+
+// Records the messages instead of showing them.
+struct BoiteNotee : IBoiteMessage {
+    std::vector<std::string> textes;
+    BoiteNotee() { DefinirBoiteMessage(this); }
+    ~BoiteNotee() override { DefinirBoiteMessage(nullptr); }
+    ReponseMessage Afficher(const std::string&, const std::string& texte, IconeMessage, BoutonsMessage) override
+    {
+        textes.push_back(texte);
+        return ReponseMessage::Ok;
+    }
+    bool Saisir(const std::string&, const std::string&, std::string&) override { return false; }
+};
 
 } // namespace
 
@@ -208,7 +223,10 @@ TEST(IniFile, LongSectionsFindTheFirstKeyOfANameAndKeepEveryLine)
 TEST(IniFile, AFileTooLargeToReadIsNeverWrittenOver)
 {
     // Past the limit the file reads as empty; writing the few entries set
-    // since would lose all the rest.
+    // since would lose all the rest. The user is told once, naming the file,
+    // by whichever reader comes first: its settings are not silently lost.
+    TMemIniFile::OublierLectures();
+    BoiteNotee boite;
     const fs::path p = FichierTemp("grand.ini");
     {
         std::ofstream f(p, std::ios::binary);
@@ -222,13 +240,17 @@ TEST(IniFile, AFileTooLargeToReadIsNeverWrittenOver)
             EXPECT_TRUE(ini.ReadBool("Preference", "hint", true));
             EXPECT_FALSE(ini.ValueExists("Preference", "hint"));
             ini.WriteInteger("Form.Dlg100", "CB1", 1);
-            EXPECT_THROW(ini.UpdateFile(), EFileError);
+            EXPECT_NO_THROW(ini.UpdateFile());
         } else {
             TIniFile ini(p.string());
-            EXPECT_THROW(ini.WriteInteger("Form.Dlg100", "CB1", 1), EFileError);
+            EXPECT_NO_THROW(ini.WriteInteger("Form.Dlg100", "CB1", 1));
         }
         EXPECT_EQ(fs::file_size(p), taille);
     }
+    ASSERT_EQ(boite.textes.size(), 1u);
+    EXPECT_EQ(boite.textes[0], "Le fichier de réglages " + CiterChamp(p.string()) +
+                                   " dépasse la taille permise (16 Mio) : ses réglages sont ignorés et il "
+                                   "n'est pas réécrit.");
     // Nor is a file written past the limit, where its reader would stop.
     {
         const fs::path q = FichierTemp("limite.ini");
@@ -239,8 +261,11 @@ TEST(IniFile, AFileTooLargeToReadIsNeverWrittenOver)
         TMemIniFile ini(q.string());
         EXPECT_TRUE(ini.ValueExists("Preference", "hint"));
         ini.WriteString("Form.Dlg100", "CB1", "1");
-        EXPECT_THROW(ini.UpdateFile(), EFileError);
+        EXPECT_NO_THROW(ini.UpdateFile());
         EXPECT_EQ(fs::file_size(q), TailleListeMax);
+        ASSERT_EQ(boite.textes.size(), 2u);
+        EXPECT_EQ(boite.textes[1], "Le fichier de réglages " + CiterChamp(q.string()) +
+                                       " dépasserait la taille permise (16 Mio) : il n'est pas réécrit.");
         fs::remove(q);
     }
     // Emptied on purpose, it may replace the file.
@@ -283,4 +308,88 @@ TEST(IniFile, AnUnchangedFileIsNotWrittenAgain)
     TIniFile ini(p.string());
     ini.WriteString("A", "y", "");
     EXPECT_EQ(inode(), avant);
+}
+
+TEST(IniFile, AFileIsReadOncePerStartWhateverItsReaders)
+{
+    // The options file is read by the options, by each dialog's stored
+    // values and by the bars: parsed at each reader, a file of a million
+    // sections cost seconds per reader. Its readers share one reading until
+    // the file changes on disk; the count does not grow with the readers.
+    TMemIniFile::OublierLectures();
+    const fs::path p = FichierTemp("partage.ini");
+    const auto ecrire = [&](size_t sections) {
+        std::string t;
+        for (size_t i = 0; i < sections; ++i) t += "[S" + std::to_string(i) + "]\nk=" + std::to_string(i) + "\n";
+        std::ofstream(p, std::ios::binary) << t;
+    };
+    for (const size_t sections : {size_t{10}, size_t{20000}}) {
+        ecrire(sections);
+        const uint64_t avant = TMemIniFile::NombreLectures();
+        for (int lecteur = 0; lecteur < 5; ++lecteur) {
+            const TMemIniFile ini(p.string());
+            EXPECT_EQ(ini.ReadInteger("S" + std::to_string(sections - 1), "k", -1), int(sections - 1));
+        }
+        EXPECT_EQ(TMemIniFile::NombreLectures() - avant, 1u) << sections;
+    }
+    // A reader's change is its own until written; the others keep the file's.
+    {
+        TMemIniFile a(p.string());
+        const TMemIniFile b(p.string());
+        a.WriteString("S0", "k", "change");
+        a.EraseSection("S1");
+        EXPECT_EQ(b.ReadString("S0", "k", ""), "0");
+        EXPECT_TRUE(b.SectionExists("S1"));
+        EXPECT_EQ(TMemIniFile(p.string()).ReadString("S0", "k", ""), "0");
+        // Written, the file is read again by the next reader, and once.
+        const uint64_t avant = TMemIniFile::NombreLectures();
+        a.UpdateFile();
+        for (int lecteur = 0; lecteur < 3; ++lecteur) {
+            const TMemIniFile c(p.string());
+            EXPECT_EQ(c.ReadString("S0", "k", ""), "change");
+            EXPECT_FALSE(c.SectionExists("S1"));
+        }
+        EXPECT_EQ(TMemIniFile::NombreLectures() - avant, 1u);
+    }
+    // Changed by another program (same size, a new time), it is read again.
+    {
+        const TMemIniFile avantChange(p.string());
+        std::string t = Octets(p);
+        t.replace(t.find("k=change"), 8, "k=autre!");
+        { std::ofstream(p.string() + ".tmp", std::ios::binary) << t; }
+        fs::rename(p.string() + ".tmp", p);
+        EXPECT_EQ(TMemIniFile(p.string()).ReadString("S0", "k", ""), "autre!");
+        EXPECT_EQ(avantChange.ReadString("S0", "k", ""), "change");
+    }
+    fs::remove(p);
+}
+
+TEST(IniFile, AnUnchangedFileTooLargeOnceRewrittenIsLeftWithoutAWord)
+{
+    // A file of a million one-entry sections written with bare line feeds
+    // fits, but would not as a write puts it (CR LF and a blank line per
+    // section). Nothing changed: the exit leaves it as it is without a word
+    // (a box there held the exit). A real change is refused, said once.
+    TMemIniFile::OublierLectures();
+    BoiteNotee boite;
+    const fs::path p = FichierTemp("serre.ini");
+    {
+        std::string t = "[A]\nx=1\n";
+        t += "[B]\ny=" + std::string(TailleListeMax - t.size() - 8, 'b') + "\n";
+        std::ofstream(p, std::ios::binary) << t;
+    }
+    const auto taille = fs::file_size(p);
+    TMemIniFile ini(p.string());
+    ASSERT_EQ(ini.ReadString("A", "x", ""), "1");
+    ini.WriteString("A", "x", "1");
+    EXPECT_NO_THROW(ini.UpdateFile());
+    EXPECT_EQ(fs::file_size(p), taille);
+    EXPECT_TRUE(boite.textes.empty());
+    ini.WriteString("A", "x", "2");
+    ini.UpdateFile();
+    ini.UpdateFile();
+    TIniFile(p.string()).WriteString("A", "x", "3");
+    EXPECT_EQ(fs::file_size(p), taille);
+    EXPECT_EQ(boite.textes.size(), 1u);
+    fs::remove(p);
 }
