@@ -476,6 +476,9 @@ TEST_F(EchecCommande, UnChoixQuiNePeutEtreGardeEstDitUneFois)
         QDialog* d = faire();
         const auto ecrire = [&] { EcrireDlgControle(d, GetFichierIni(FichierIniOptions)); };
         ecrire();
+        // The file just written is read again once, then kept: counted as
+        // the dialogs below find it.
+        ecrire();
         const long n = echec_allocation::Compter(ecrire);
         delete d;
         ASSERT_GT(n, 0);
