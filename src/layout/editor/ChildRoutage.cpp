@@ -172,6 +172,9 @@ bool TChild::RouterUnEssai(TRetraitRoutage& fait)
     }
     // The run told why it stopped; the tracks it replaced come back.
     if (!ok) return false;
+    // Tracks and vias past one of the board's bounds would make a board that
+    // no save writes: the run is refused and the board given back.
+    if (!m_zoduv->PeutAjouter({})) return false;
     Rafraichir();
     std::string texte = std::string("Essai terminé avec succès.") + "\n\n" + "Connexions:" + "\n" + " - Total: "
                         + platform::IntToStr(r.Total) + "\n" + " - A router" + ": " + platform::IntToStr(r.ARouter)

@@ -7,6 +7,7 @@
 
 #include "foundation/Journal.h"
 #include "layout/model/AidesTypon.h"
+#include "layout/model/BornesTypon.h"
 #include "layout/model/Bordure.h"
 #include "layout/model/LogoPV.h"
 #include "layout/model/TexteT.h"
@@ -147,6 +148,23 @@ TEST_F(RoutageFenetre, UnEssaiRouteEtSauveLaCarte)
         const TPastille* autre = lu->LCom.ComposantDeID(g->ID2)->GetPastille(g->Num2 - 1);
         EXPECT_GE(pads.IndexOf(autre), 0) << i;
     }
+}
+
+// A run whose tracks would take the board past its bound of segments is
+// refused with it: the board is given back, unmodified.
+TEST_F(RoutageFenetre, UnEssaiQuiPasseUneBorneEstRefuse)
+{
+    TChild& f = Ouvrir(Carte());
+    const TBorneEssai borne(TSerieTypon::Segments, 1);
+    f.MenuRouterUnEssai();
+    std::vector<std::string> avertissements;
+    for (const auto& a : sink.appels)
+        if (a.genre == TMessageSinkEnregistreur::Genre::Avertissement) avertissements.push_back(a.texte);
+    EXPECT_EQ(avertissements, std::vector<std::string>{TexteBorneSerie(TSerieTypon::Segments)});
+    EXPECT_TRUE(boite.Textes().empty());
+    EXPECT_EQ(f.Zoduv().LSeg.Count(), 0);
+    for (int i = 0; i < f.Zoduv().LGui.Count(); ++i) EXPECT_EQ(f.Zoduv().LGui.GetGuide(i)->StateR, 0) << i;
+    EXPECT_FALSE(f.Modifie());
 }
 
 TEST_F(RoutageFenetre, UnEssaiAvecComposantIgnoreEtPistesExistantes)
