@@ -258,4 +258,35 @@ TEST_F(ImagesSauverSous, LeDialogueDImageTrouveLImageDuDossierDuSchema)
     EXPECT_EQ(pose.Gra ? pose.Gra->Width() : 0, 40);
 }
 
+
+// At the bound of the pictures, "Placer une image" places none: the click
+// says the bound and the schematic's pictures stay as they were.
+TEST_F(ImagesSauverSous, ALaBorneDesImagesLaPoseEstRefusee)
+{
+    const fs::path origine = projets / "A/schema.dr5";
+    Schema(origine, "image.bmp", "cartouche.bmp");
+    TChild& w = Ouvrir(origine.string());
+    TListObjet& images = w.Sch().ListLo;
+    TObject* premiere = images.Items(0);
+    const int avant = images.Count();
+    // The same picture listed up to the bound; let go of without freeing.
+    while (w.Sch().NombreLogos() < NombreLogoMax) images.Add(premiere);
+    ASSERT_EQ(AvecDialogue<TDlg129>(w, &TChild::Btn_Logo, [&](TDlg129& d) {
+                  d.Edit1->setText("cartouche.bmp");
+                  d.BitBtn1Click();
+              }),
+              QDialog::Accepted);
+    boite.messages.clear();
+    const int plein = images.Count();
+    QWidget* zone = w.SB->viewport();
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, QPointF(200, 200), zone->mapToGlobal(QPointF(200, 200)), Qt::LeftButton,
+                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(zone, &e);
+    }
+    EXPECT_EQ(boite.Textes(), std::vector<std::string>{TexteNombreLogoMax()});
+    EXPECT_EQ(images.Count(), plein);
+    while (images.Count() > avant) images.Delete(images.Count() - 1);
+}
+
 } // namespace
