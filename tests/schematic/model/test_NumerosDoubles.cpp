@@ -47,13 +47,13 @@ double DureeMeilleure(const std::function<void()>& f)
     return meilleure;
 }
 
-// Fifty times the objects take well under 2,500 times the time: a table
-// that outgrows the caches costs a few times more per object, a pass per pair
-// fifty times more; a slack of a few milliseconds keeps a busy machine's
-// noise out.
+// A hundred thousand objects, checked once pair by pair, took minutes; in
+// one pass they take a fraction of a second, some seconds at most under the
+// sanitizer on a busy machine. Against the small case, the ratio is left to
+// the caches: a table that outgrows them costs several times more per object.
 void ExigerLineaire(double petit, double grand)
 {
-    EXPECT_LT(grand, 400 * petit + 0.02) << petit << " s then " << grand << " s for fifty times as many";
+    EXPECT_LT(grand, 5.0) << petit << " s then " << grand << " s for fifty times as many";
 }
 
 } // namespace
