@@ -6,8 +6,12 @@
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QDialog>
 
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
 #include <fstream>
 #include <string>
 
@@ -65,6 +69,44 @@ inline void Peindre()
 {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
+}
+
+
+// Opens chemin in the frame (quietly answered yes) and runs on its window
+// the command named `commande` among `commandes`, each step painted and its
+// processor time said; a dialog the command opens is shown, painted, then
+// closed. The exit code of the benchmark program.
+template <class Fenetre, class Cadre>
+int OuvrirPuisExecuter(Cadre& cadre, const std::string& chemin, const std::string& commande,
+                       const std::map<std::string, std::function<void(Fenetre&)>>& commandes)
+{
+    const auto c = commandes.find(commande);
+    if (c == commandes.end()) {
+        std::fprintf(stderr, "commande inconnue: %s\n", commande.c_str());
+        return 2;
+    }
+    Peindre();
+    TBoiteOui oui;
+    platform::DefinirBoiteMessage(&oui);
+    const double t0 = Processeur();
+    Fenetre* w = cadre.OuvrirDocument(chemin);
+    if (!w) {
+        std::fprintf(stderr, "non ouvert\n");
+        return 4;
+    }
+    Peindre();
+    Dire("ouvert", Processeur() - t0);
+    w->ExecuterDialogue = [](QDialog& q) {
+        q.show();
+        QApplication::processEvents();
+        return int(QDialog::Rejected);
+    };
+    const double t1 = Processeur();
+    c->second(*w);
+    Peindre();
+    Dire("fait", Processeur() - t1);
+    std::fflush(stderr);
+    std::_Exit(0);
 }
 
 } // namespace banc

@@ -35,36 +35,7 @@ int main(int argc, char** argv)
     DefinirDlg12(&dlg12);
     mdi.resize(1280, 800);
     mdi.show();
-    banc::Peindre();
-    banc::TBoiteOui oui;
-    platform::DefinirBoiteMessage(&oui);
-
-    const double t0 = banc::Processeur();
-    TChild* w = mdi.OuvrirDocument(chemin);
-    if (!w) {
-        std::fprintf(stderr, "non ouvert\n");
-        return 4;
-    }
-    banc::Peindre();
-    banc::Dire("ouvert", banc::Processeur() - t0);
-    // The list and the others: shown and painted, then closed.
-    w->ExecuterDialogue = [](QDialog& q) {
-        q.show();
-        QApplication::processEvents();
-        return int(QDialog::Rejected);
-    };
-
-    const double t1 = banc::Processeur();
-    if (commande == "sauver")
-        w->MenuFichierSauver();
-    else if (commande == "liste")
-        w->MenuListeObjet();
-    else {
-        std::fprintf(stderr, "commande inconnue: %s\n", commande.c_str());
-        return 2;
-    }
-    banc::Peindre();
-    banc::Dire("fait", banc::Processeur() - t1);
-    std::fflush(stderr);
-    std::_Exit(0);
+    return banc::OuvrirPuisExecuter<TChild>(mdi, chemin, commande,
+                                            {{"sauver", [](TChild& w) { w.MenuFichierSauver(); }},
+                                             {"liste", [](TChild& w) { w.MenuListeObjet(); }}});
 }
