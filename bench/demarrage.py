@@ -50,6 +50,12 @@ NOMBRE_LOGO_MAX = 10000
 NOMBRE_SYMBOLE_MAX = 200000
 NOMBRE_BROCHE_MAX = 100000
 NOMBRE_FOLIO_MAX = 250
+# What the drawing of a component, footprint or symbol holds: each of its
+# outlines, arcs and zones, the vertices of one polygon (a zone or a ground
+# plane), and of all those of a document.
+NOMBRE_DESSINS_MAX = 100000
+NOMBRE_SOMMETS_POLYGONE_MAX = 100000
+NOMBRE_SOMMETS_DOCUMENT_MAX = 1000000
 
 MARQUE, SEP = b"\xa4", b"\xb7"
 
@@ -158,20 +164,23 @@ def zones_plein(r):
                  y + HAUTEUR, 0)]
 
 
-def points(r, octets):
+def points(r, octets, n=NOMBRE_SOMMETS_POLYGONE_MAX):
     pts, taille = [], 0
-    while True:
+    while len(pts) < n:
         p = C(r.randrange(LARGEUR), r.randrange(HAUTEUR))
         if taille + len(p) > octets:
-            return pts
+            break
         pts.append(p)
         taille += len(p)
+    return pts
 
 
-def zone_unique(r, octets):
-    """One zone of as many random vertices (edges crossing everywhere) as fit."""
-    pts = points(r, octets)
-    return C(0, 1, 0, len(pts), 0, 0) + b"".join(pts) + C(0)
+def zones_aleatoires(r):
+    """Zones of as many random vertices (edges crossing everywhere) as a
+    polygon may hold, as many as the document's vertices allow."""
+    for _ in range(NOMBRE_SOMMETS_DOCUMENT_MAX // NOMBRE_SOMMETS_POLYGONE_MAX):
+        pts = points(r, TAILLE_DOCUMENT)
+        yield [C(0, 1, 0, len(pts), 0, 0) + b"".join(pts) + C(0)]
 
 
 def pastilles(r):
@@ -208,10 +217,35 @@ def textes(r, varies):
         k += 1
 
 
-def typon_composant(chemin, section, objets, max_objets=None):
-    tete = TETE_TYPON() + [E("#NombreComposant"), C(1), E("#Composant\xb70"), E(section)]
-    it = objets if max_objets is None else borne(objets, max_objets)
-    return ecrire_document(chemin, tete, it, [E("#FIN"), E("#FIN")], TAILLE_DOCUMENT)
+def typon_composants(chemin, section, objets, par_composant, total=None):
+    """Components of par_composant objects of one section each (the bound of
+    one component), as many as the file holds: the objects given in blocks
+    of the whole component. total bounds the objects of the board."""
+    tete0 = TETE_TYPON() + [E("#NombreComposant"), C(NOMBRE_COMPOSANT_MAX)]
+    taille = sum(len(l) + 2 for l in tete0) + 64
+    blocs, n = [], 0
+    while total is None or n < total:
+        lignes = [E("#Composant\xb7%d" % len(blocs)), E(section)]
+        t = sum(len(l) + 2 for l in lignes) + len(E("#FIN")) + 2
+        k = 0
+        while k < par_composant and (total is None or n < total):
+            o = next(objets, None)
+            if o is None:
+                break
+            u = sum(len(l) + 2 for l in o)
+            if taille + t + u > TAILLE_DOCUMENT:
+                break
+            lignes.extend(o)
+            t += u
+            k += 1
+            n += 1
+        if k == 0:
+            break
+        blocs.append(lignes + [E("#FIN")])
+        taille += t
+    tete = TETE_TYPON() + [E("#NombreComposant"), C(len(blocs))]
+    ecrire_document(chemin, tete, iter(blocs), [E("#FIN")], TAILLE_DOCUMENT)
+    return n
 
 
 def typon_section(chemin, section, objets, max_objets):
@@ -219,11 +253,6 @@ def typon_section(chemin, section, objets, max_objets):
                            TAILLE_DOCUMENT)
 
 
-def typon_zone(chemin, r):
-    tete = TETE_TYPON() + [E("#NombreComposant"), C(1), E("#Composant\xb70"), E("#ZoneDessin")]
-    ecrire_document(chemin, tete, iter([[zone_unique(r, TAILLE_DOCUMENT - 2000)]]), [E("#FIN"), E("#FIN")],
-                    TAILLE_DOCUMENT)
-    return 1
 
 
 def typon_composants_cercles(chemin, r):
@@ -239,17 +268,23 @@ def typon_composants_cercles(chemin, r):
 
 
 def typon_plan(chemin, r):
-    """The main ground plane, one polygon of as many random points as fit."""
-    tete = TETE_TYPON() + [E("#PlanMassePrincipal"), E("#PMAutre"), C(0, 1, 40, 100, 1, 0, "")]
-    pts = points(r, TAILLE_DOCUMENT - 4000)
-    ecrire_document(chemin, tete, iter([[C(len(pts), 0) + b"".join(pts)]]), [E("#FIN"), E("#FIN")],
-                    TAILLE_DOCUMENT)
-    return len(pts)
+    """Ground planes of as many random points as a polygon holds (the main
+    one among them), as many as the board's vertices allow."""
+    n = NOMBRE_SOMMETS_DOCUMENT_MAX // NOMBRE_SOMMETS_POLYGONE_MAX
+    plans = [C(len(p), 0) + b"".join(p) for p in (points(r, TAILLE_DOCUMENT) for _ in range(n))]
+    tete = (TETE_TYPON() + [E("#PlanMassePrincipal"), E("#PMAutre"), C(0, 1, 40, 100, 1, 0, ""), plans[0],
+                            E("#FIN"), E("#NombrePMasse"), C(n - 1)])
+    blocs = ([E("#PlanMasse\xb7%d" % k), E("#PMAutre"), C(1, 1, 100, 100, 1, 0, ""), plans[k + 1], E("#FIN")]
+             for k in range(n - 1))
+    ecrire_document(chemin, tete, blocs, [E("#FIN")], TAILLE_DOCUMENT)
+    return NOMBRE_SOMMETS_DOCUMENT_MAX
 
 
 def typon_plans(chemin, r):
-    """10,000 ground planes (the bound), each a random polygon of its share of the file."""
-    par = (TAILLE_DOCUMENT // NOMBRE_PLAN_MASSE_MAX - 120) // 13
+    """10,000 ground planes (the bound), each a random polygon of its share
+    of the file and of the board's vertices."""
+    par = min((TAILLE_DOCUMENT // NOMBRE_PLAN_MASSE_MAX - 120) // 13,
+              NOMBRE_SOMMETS_DOCUMENT_MAX // NOMBRE_PLAN_MASSE_MAX)
 
     def blocs():
         for k in range(NOMBRE_PLAN_MASSE_MAX):
@@ -285,9 +320,7 @@ def composant(chemin, section, objets, max_objets=None):
 
 
 def composant_zone(chemin, r):
-    ecrire_document(chemin, TETE_COMPOSANT() + [E("#ZoneDessin")], iter([[zone_unique(r, TAILLE_DOCUMENT - 2000)]]),
-                    [E("#FIN")], TAILLE_DOCUMENT)
-    return 1
+    return composant(chemin, "#ZoneDessin", zones_aleatoires(r))
 
 
 def broches(r):
@@ -306,9 +339,7 @@ def symbole(chemin, section, objets, max_objets=None):
 
 
 def symbole_zone(chemin, r):
-    ecrire_document(chemin, TETE_SYMBOLE() + [E("#ZoneDessin")], iter([[zone_unique(r, TAILLE_DOCUMENT - 2000)]]),
-                    FIN_SYMBOLE, TAILLE_DOCUMENT)
-    return 1
+    return symbole(chemin, "#ZoneDessin", zones_aleatoires(r))
 
 
 def lignes_fixture(nom):
@@ -316,10 +347,17 @@ def lignes_fixture(nom):
         return f.read().split(b"\r\n")[:-1]
 
 
+def schema_fixture(chemin):
+    """The schematic fixture of every kind, its pictures beside the document
+    (its missing one left out): the opening has nothing to say."""
+    shutil.copy(os.path.join(RACINE, "tests", "data", "schematic", "logo_essai.bmp"), os.path.dirname(chemin))
+    return [l for l in lignes_fixture("schematic/toutes_sortes.dr5") if b"absent.bmp" not in l]
+
+
 def schema(chemin, section, objets, max_objets=None):
     """The schematic fixture of every kind, the records of one section added in
     a section of their own before its last line (the fixture's one renamed)."""
-    lignes = lignes_fixture("schematic/toutes_sortes.dr5")
+    lignes = schema_fixture(chemin)
     lignes = [E(section + "Fixture") if l == E(section) else l for l in lignes]
     it = objets if max_objets is None else borne(objets, max_objets)
     return ecrire_document(chemin, lignes[:-1] + [E(section)], it, lignes[-1:], TAILLE_DOCUMENT)
@@ -376,7 +414,7 @@ def dessins_texte(r):
 
 def symboles_schema(chemin, r):
     """200,000 symbols (the bound), each of large circles in its share of the file."""
-    lignes = lignes_fixture("schematic/toutes_sortes.dr5")
+    lignes = schema_fixture(chemin)
     i = lignes.index(E("#NombreSymbole"))
     n0 = int(lignes[i + 1].split(SEP)[0])
     # After the fixture's last symbol block.
@@ -453,12 +491,17 @@ def lignes_banc():
         L.append((nom, prog, ext, gen, None))
 
     doc("pv5/composants_cercles", "plavirex", "pv5", lambda c, r, d: typon_composants_cercles(c, r))
-    doc("pv5/composant_cercles", "plavirex", "pv5", lambda c, r, d: typon_composant(c, "#Arc", cercles(r)))
-    doc("pv5/composant_contours", "plavirex", "pv5", lambda c, r, d: typon_composant(c, "#Contour", contours(r)))
-    doc("pv5/composant_zone", "plavirex", "pv5", lambda c, r, d: typon_zone(c, r))
-    doc("pv5/composant_zones", "plavirex", "pv5", lambda c, r, d: typon_composant(c, "#ZoneDessin", zones_plein(r)))
+    doc("pv5/composant_cercles", "plavirex", "pv5",
+        lambda c, r, d: typon_composants(c, "#Arc", cercles(r), NOMBRE_DESSINS_MAX))
+    doc("pv5/composant_contours", "plavirex", "pv5",
+        lambda c, r, d: typon_composants(c, "#Contour", contours(r), NOMBRE_DESSINS_MAX))
+    doc("pv5/composant_zone", "plavirex", "pv5",
+        lambda c, r, d: typon_composants(c, "#ZoneDessin", zones_aleatoires(r), 1))
+    doc("pv5/composant_zones", "plavirex", "pv5",
+        lambda c, r, d: typon_composants(c, "#ZoneDessin", zones_plein(r), NOMBRE_DESSINS_MAX,
+                                         NOMBRE_SOMMETS_DOCUMENT_MAX // 4))
     doc("pv5/pastilles", "plavirex", "pv5",
-        lambda c, r, d: typon_composant(c, "#Pastille", pastilles(r), NOMBRE_PASTILLE_MAX))
+        lambda c, r, d: typon_composants(c, "#Pastille", pastilles(r), NOMBRE_PASTILLE_MAX))
     doc("pv5/plan_points", "plavirex", "pv5", lambda c, r, d: typon_plan(c, r))
     doc("pv5/plans_points", "plavirex", "pv5", lambda c, r, d: typon_plans(c, r))
     doc("pv5/bordures", "plavirex", "pv5",
@@ -472,15 +515,15 @@ def lignes_banc():
     doc("pv5/logos_bmp", "plavirex", "pv5", lambda c, r, d: logos_typon(c, image_max(d)))
     doc("cps/pastilles", "riroreraz", "cps",
         lambda c, r, d: composant(c, "#Pastille", pastilles(r), NOMBRE_PASTILLE_MAX))
-    doc("cps/cercles", "riroreraz", "cps", lambda c, r, d: composant(c, "#Arc", cercles(r)))
-    doc("cps/contours", "riroreraz", "cps", lambda c, r, d: composant(c, "#Contour", contours(r)))
+    doc("cps/cercles", "riroreraz", "cps", lambda c, r, d: composant(c, "#Arc", cercles(r), NOMBRE_DESSINS_MAX))
+    doc("cps/contours", "riroreraz", "cps", lambda c, r, d: composant(c, "#Contour", contours(r), NOMBRE_DESSINS_MAX))
     doc("cps/zone", "riroreraz", "cps", lambda c, r, d: composant_zone(c, r))
-    doc("cps/zones", "riroreraz", "cps", lambda c, r, d: composant(c, "#ZoneDessin", zones_plein(r)))
+    doc("cps/zones", "riroreraz", "cps", lambda c, r, d: composant(c, "#ZoneDessin", zones_plein(r), NOMBRE_DESSINS_MAX))
     doc("kmg/broches", "kolmerig", "kmg", lambda c, r, d: symbole(c, "#Broche", broches(r), NOMBRE_BROCHE_MAX))
-    doc("kmg/cercles", "kolmerig", "kmg", lambda c, r, d: symbole(c, "#Arc", cercles(r)))
-    doc("kmg/contours", "kolmerig", "kmg", lambda c, r, d: symbole(c, "#Contour", contours(r)))
+    doc("kmg/cercles", "kolmerig", "kmg", lambda c, r, d: symbole(c, "#Arc", cercles(r), NOMBRE_DESSINS_MAX))
+    doc("kmg/contours", "kolmerig", "kmg", lambda c, r, d: symbole(c, "#Contour", contours(r), NOMBRE_DESSINS_MAX))
     doc("kmg/zone", "kolmerig", "kmg", lambda c, r, d: symbole_zone(c, r))
-    doc("kmg/zones", "kolmerig", "kmg", lambda c, r, d: symbole(c, "#ZoneDessin", zones_plein(r)))
+    doc("kmg/zones", "kolmerig", "kmg", lambda c, r, d: symbole(c, "#ZoneDessin", zones_plein(r), NOMBRE_DESSINS_MAX))
     doc("dr5/symboles_cercles", "dravenel", "dr5", lambda c, r, d: symboles_schema(c, r))
     doc("dr5/fils", "dravenel", "dr5", lambda c, r, d: schema(c, "#FilBus", fils(r)))
     doc("dr5/jonctions", "dravenel", "dr5", lambda c, r, d: schema(c, "#Jonction", jonctions(r)))
@@ -553,6 +596,24 @@ def mesurer(argv, env, delai, calme=1.0):
         p.wait()
     erreurs = p.stderr.read().decode("utf-8", "replace") if p.stderr else ""
     return cpu, pic, time.monotonic() - debut, gele, fini, erreurs
+
+
+def refus(banc, ext, chemin, dossier, delai):
+    """What the program said on opening the document, through its command
+    benchmark opening it alone ("rien"): a row whose document the reader
+    refuses measures nothing. Empty when it opened without a word."""
+    env = environnement(os.path.join(dossier, "refus"))
+    config = os.path.join(env["XDG_CONFIG_HOME"], "caopvdr")
+    os.makedirs(config, exist_ok=True)
+    registre(os.path.join(config, "registre.ini"), [(banc, ext)], False)
+    try:
+        p = subprocess.run([banc, chemin, "rien"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                           timeout=delai)
+    except subprocess.TimeoutExpired:
+        return "(ouverture par le banc de commandes au-delà du délai)"
+    dit = [l[len("message: "):] for l in p.stderr.decode("utf-8", "replace").splitlines()
+           if l.startswith("message: ") or l == "non ouvert"]
+    return " / ".join(dit)[:300]
 
 
 def base_fichier(chemin):
@@ -628,6 +689,11 @@ def main():
             etat = "gelé" if gele else ("sorti" if fini else "repos")
             if cpu > 10 or pic > 1024:
                 etat += " HORS"
+            banc = os.path.join(o.bin, "banc_commandes_" + prog)
+            if ext and os.path.exists(banc):
+                dit = refus(banc, ext, chemin, dossier, o.delai)
+                if dit:
+                    etat += " REFUSÉ: " + dit
             octets = os.path.getsize(chemin)
             print("%-30s %8d %9d %8.2f %7.0f %7.3f %7.3f %s" % (nom, n, octets, cpu, pic, base, tch, etat), flush=True)
             if err.strip() and os.environ.get("BANC_DIRE"):

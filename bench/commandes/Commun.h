@@ -80,8 +80,10 @@ template <class Fenetre, class Cadre>
 int OuvrirPuisExecuter(Cadre& cadre, const std::string& chemin, const std::string& commande,
                        const std::map<std::string, std::function<void(Fenetre&)>>& commandes)
 {
+    // "rien" only opens: what the document costs to open, and what its
+    // opening said (bench/demarrage.py checks its documents are accepted).
     const auto c = commandes.find(commande);
-    if (c == commandes.end()) {
+    if (commande != "rien" && c == commandes.end()) {
         std::fprintf(stderr, "commande inconnue: %s\n", commande.c_str());
         return 2;
     }
@@ -102,7 +104,8 @@ int OuvrirPuisExecuter(Cadre& cadre, const std::string& chemin, const std::strin
         return int(QDialog::Rejected);
     };
     const double t1 = Processeur();
-    c->second(*w);
+    if (c != commandes.end())
+        c->second(*w);
     Peindre();
     Dire("fait", Processeur() - t1);
     std::fflush(stderr);
