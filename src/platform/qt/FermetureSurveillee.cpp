@@ -33,7 +33,8 @@ namespace {
 // "Annuler".
 class TSuiteFermeture : public QObject {
 public:
-    TSuiteFermeture()
+    // The application's own: it goes with it when the close ended the program.
+    TSuiteFermeture() : QObject(qApp)
     {
         qApp->installEventFilter(this);
         m_depuis.start();
