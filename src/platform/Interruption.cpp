@@ -25,6 +25,8 @@ void DemanderFermeture() { g_fermeture.store(true, std::memory_order_relaxed); }
 
 void AnnulerFermeture() { g_fermeture.store(false, std::memory_order_relaxed); }
 
+bool FermetureDemandee() { return g_fermeture.load(std::memory_order_relaxed); }
+
 void DebutPeinture() { g_peintures.fetch_add(1, std::memory_order_relaxed); }
 
 void FinPeinture() { g_peintures.fetch_sub(1, std::memory_order_relaxed); }

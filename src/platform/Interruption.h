@@ -15,6 +15,7 @@ bool InterruptionDemandee();
 // until the close was handled. Set from another thread.
 void DemanderFermeture();
 void AnnulerFermeture();
+bool FermetureDemandee();
 
 // A paint is under way on the GUI thread (a close seen meanwhile makes it
 // give up; one seen otherwise is left to the event loop alone).

@@ -67,7 +67,7 @@ void AjouterZones(std::vector<std::string>& lignes, int n)
     }
 }
 
-void Empreinte(const fs::path& chemin)
+void Empreinte(const fs::path& chemin, int zones = 100000)
 {
     std::vector<std::string> l = {
         "<< Composant Plavirex >>", Section("#Version"), Champs({"5", "2"}), Champs({"Varnosti Labs", "Varnosti"}),
@@ -77,7 +77,7 @@ void Empreinte(const fs::path& chemin)
         Champs({"V", "330", "1150", "1", "0", "arial", "150", "0", "0", "0", "0"}),
         Champs({"", "500", "3900", "0", "0", "arial", "150", "0", "0", "0", "0"}),
         Champs({"", "2700", "1620", "0", "0", "arial", "200", "0", "0", "0", "0"})};
-    AjouterZones(l, 100000);
+    AjouterZones(l, zones);
     l.push_back(Section("#FIN"));
     Ecrire(chemin, l);
 }
@@ -145,6 +145,28 @@ double Processeur(qint64 pid)
     return t / double(::sysconf(_SC_CLK_TCK));
 }
 
+// Waits until the processor time of the process stops growing for a second.
+bool AttendreRepos(qint64 pid, int ms)
+{
+    double avant = -1;
+    return essai::AttendreQue(
+        [&] {
+            QThread::msleep(950);
+            const double t = Processeur(pid);
+            const bool repos = t == avant;
+            avant = t;
+            return repos;
+        },
+        ms);
+}
+
+// The click of the window manager's close button of that frame.
+void CliquerFermer(const essai::TBureauXvfb& x, unsigned long cadre)
+{
+    const QRect dehors = x.GeometrieAvecCadre(cadre), dedans = x.Geometrie(cadre);
+    x.Cliquer(dehors.right() - 9, (dehors.top() + dedans.top()) / 2);
+}
+
 // The frame: a managed window owned by none.
 unsigned long CadreSeul(const essai::TBureauXvfb& x)
 {
@@ -164,7 +186,7 @@ TEST(E2EArretPeinture, UnArretOuUneFermeturePendantLaPeintureFinitLeProgrammeEnQ
     if (const std::string raison = x.Demarrer(env.racine / "pixels"); !raison.empty())
         GTEST_SKIP() << raison;
 
-    for (const Programme& prg : {Programme{"riroreraz", "cps", Empreinte}, Programme{"kolmerig", "kmg", Symbole},
+    for (const Programme& prg : {Programme{"riroreraz", "cps", [](const fs::path& c) { Empreinte(c); }}, Programme{"kolmerig", "kmg", Symbole},
                                  Programme{"dravenel", "dr5", Schema}}) {
         const fs::path exe = fs::path(SUITE_BIN_DIR) / prg.nom;
         ASSERT_TRUE(fs::exists(exe));
@@ -194,9 +216,8 @@ TEST(E2EArretPeinture, UnArretOuUneFermeturePendantLaPeintureFinitLeProgrammeEnQ
             if (parGestionnaire) {
                 // A click on the close button, right in the title bar that
                 // the window manager draws above the frame.
-                const QRect dehors = x.GeometrieAvecCadre(cadre), dedans = x.Geometrie(cadre);
-                ASSERT_GT(dedans.top(), dehors.top()) << "no title bar";
-                x.Cliquer(dehors.right() - 9, (dehors.top() + dedans.top()) / 2);
+                ASSERT_GT(x.Geometrie(cadre).top(), x.GeometrieAvecCadre(cadre).top()) << "no title bar";
+                CliquerFermer(x, cadre);
             } else {
                 ::kill(static_cast<pid_t>(p->processId()), SIGTERM);
             }
@@ -211,4 +232,47 @@ TEST(E2EArretPeinture, UnArretOuUneFermeturePendantLaPeintureFinitLeProgrammeEnQ
             EXPECT_EQ(essai::LireTout(doc), avant);
         }
     }
+}
+
+// A modified footprint closed during a heavy paint: its question comes at
+// once; "Annuler" leaves the program running, the footprint painted whole.
+TEST(E2EArretPeinture, UneFermeturePendantLaPeintureDUnDocumentModifiePoseSaQuestionAussitot)
+{
+    using namespace arret_peinture;
+    essai::EnvironnementTemporaire env;
+    essai::TBureauXvfb x;
+    if (const std::string raison = x.Demarrer(env.racine / "pixels"); !raison.empty())
+        GTEST_SKIP() << raison;
+    const fs::path exe = fs::path(SUITE_BIN_DIR) / "riroreraz";
+    AssocierExtension("cps", fs::canonical(exe).string());
+    const fs::path doc = env.home / "lourd.cps";
+    Empreinte(doc, 20000);
+    const std::string avant = essai::LireTout(doc);
+    QProcess* p = x.Lancer(QString::fromStdString(exe.string()), {QString::fromStdString(doc.string())});
+    ASSERT_TRUE(p->waitForStarted(5000));
+    unsigned long cadre = 0;
+    ASSERT_TRUE(essai::AttendreQue([&] { return (cadre = CadreSeul(x)) != 0; }, 30000)) << "no frame";
+    ASSERT_TRUE(AttendreRepos(p->processId(), 120000)) << "the first paint does not end";
+    // The arrow keys move the whole footprint: modified, painted again.
+    const QRect g = x.Geometrie(cadre);
+    x.Cliquer(g.center().x(), g.center().y());
+    QThread::msleep(300);
+    const double t = Processeur(p->processId());
+    x.Touches({"Right"});
+    ASSERT_TRUE(essai::AttendreQue([&] { return Processeur(p->processId()) - t > 0.5; }, 5000)) << "no paint";
+    CliquerFermer(x, cadre);
+    std::vector<unsigned long> boites;
+    EXPECT_TRUE(essai::AttendreQue([&] { return !(boites = x.Possedees(cadre)).empty(); }, 4000))
+        << "no question within seconds";
+    const double question = Processeur(p->processId());
+    x.Touches({"Escape"});
+    EXPECT_TRUE(essai::AttendreQue([&] { return x.Possedees(cadre).empty(); }, 5000)) << "the question stayed";
+    // Still running, and painting the footprint again, whole, until it rests.
+    EXPECT_TRUE(AttendreRepos(p->processId(), 120000));
+    EXPECT_GT(Processeur(p->processId()) - question, 0.5) << "not painted again";
+    EXPECT_EQ(p->state(), QProcess::Running);
+    EXPECT_EQ(x.Pile().size(), 1u);
+    p->kill();
+    p->waitForFinished(5000);
+    EXPECT_EQ(essai::LireTout(doc), avant);
 }

@@ -36,19 +36,14 @@ public:
     // The application's own: it goes with it when the close ended the program.
     TSuiteFermeture() : QObject(qApp)
     {
-        qApp->installEventFilter(this);
         m_depuis.start();
         m_veille.setInterval(50);
         connect(&m_veille, &QTimer::timeout, this, [this] { Veiller(); });
         m_veille.start();
     }
 
-    bool eventFilter(QObject* cible, QEvent* e) override
-    {
-        if (e->type() == QEvent::Close && cible->isWindowType())
-            m_vue = true;
-        return false;
-    }
+    // The close reached a window.
+    void Vue() { m_vue = true; }
 
 private:
     void Veiller()
@@ -60,9 +55,11 @@ private:
         if (!m_vue ? m_depuis.elapsed() < AttenteMax : QApplication::activeModalWidget() != nullptr)
             return;
         AnnulerFermeture();
-        for (QWidget* w : QApplication::topLevelWidgets())
+        // Each widget: a parent's update leaves its opaque children as they are.
+        for (QWidget* w : QApplication::allWidgets())
             if (w->isVisible())
                 w->update();
+        m_veille.stop();
         deleteLater();
     }
 
@@ -73,11 +70,31 @@ private:
 
 QPointer<TSuiteFermeture> g_suite;
 
-// In the GUI thread, after the paint under way gave up.
-void FermetureVue()
+TSuiteFermeture& Suite()
 {
     if (!g_suite)
         g_suite = new TSuiteFermeture;
+    return *g_suite;
+}
+
+// Sees the close reach a window, which may come before or after the word of
+// the watching thread (FermetureVue): both are queued for the event loop.
+class TGuetteurFermeture : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* cible, QEvent* e) override
+    {
+        if (e->type() == QEvent::Close && FermetureDemandee() && cible->isWindowType())
+            Suite().Vue();
+        return false;
+    }
+};
+
+// In the GUI thread, after the paint under way gave up.
+void FermetureVue()
+{
+    if (FermetureDemandee())
+        Suite();
 }
 
 std::atomic<bool> g_fin{false};
@@ -184,6 +201,7 @@ void SurveillerFermetures()
     if (!c)
         return;
     faite = true;
+    qApp->installEventFilter(new TGuetteurFermeture(qApp));
     static TSurveillance surveillance;
     if (!surveillance.Demarrer(xcb_get_setup(c)->resource_id_base))
         return;
