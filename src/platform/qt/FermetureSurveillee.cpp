@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <thread>
 
